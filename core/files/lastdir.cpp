@@ -1,0 +1,91 @@
+// Writing and reading the last-folder files.
+#include "core/files/lastdir.h"
+
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "core/files/atomicfile.h"
+#include "core/vb/record.h"
+
+namespace kelvo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ProductMode of the second product mode; JobKind of a whole-model project being opened or saved.
+constexpr int kProductModeSecond = 1;
+constexpr int kJobKindWholeModel = 100;
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[k]) != lower(b[k])) return false;
+    }
+    return true;
+}
+
+// The entry of `folder` named `name`: the exact spelling when it exists, else the first entry whose
+// name equals it without regard to ASCII case, else nothing.
+std::optional<fs::path> FindEntryIgnoringCase(const fs::path& folder, const std::string& name)
+{
+    std::error_code ec;
+    if (fs::exists(folder / name, ec)) return folder / name;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (SameNameIgnoringCase(it->path().filename().string(), name)) return it->path();
+    }
+    return std::nullopt;
+}
+
+bool WriteLastDirFile(const fs::path& file, const std::string& projectFolder, const std::string& projectFileTitle)
+{
+    RecordWriter w;
+    w.str(projectFolder).str(projectFileTitle).endLine();
+    return WriteFileAtomically(file, w.bytes());
+}
+
+}  // namespace
+
+bool SaveLastDir(const std::string& dataFolder, int productMode, int jobKind, const std::string& projectFolder,
+                 const std::string& projectFileTitle)
+{
+    const fs::path systemData = fs::path(dataFolder) / kLastDirSystemData;
+    std::error_code ec;
+    fs::create_directories(systemData, ec);
+    if (ec) return false;
+
+    const char* name = productMode == kProductModeSecond ? kLastDirSecondMode
+                       : jobKind == kJobKindWholeModel   ? kLastDirWholeModel
+                                                         : kLastDirSinglePond;
+    bool ok = WriteLastDirFile(systemData / name, projectFolder, projectFileTitle);
+    if (jobKind != kJobKindWholeModel)
+        ok = WriteLastDirFile(systemData / kLastDirWholeModel, projectFolder, projectFileTitle) && ok;
+    return ok;
+}
+
+LastDir ReadLastDir(const std::string& dataFolder, const std::string& name)
+{
+    LastDir result;
+    if (auto file = FindEntryIgnoringCase(fs::path(dataFolder) / kLastDirSystemData, name)) {
+        if (auto bytes = ReadWholeFile(*file)) {
+            RecordReader r(*bytes);
+            try {
+                result.folder = r.str();
+                result.file = r.str();
+            } catch (const RecordError&) {
+                // A short record leaves the missing values empty.
+            }
+        }
+    }
+    if (result.file.empty()) result.file = kLastDirDefaultFile;
+    if (result.folder.empty()) {
+        auto data = FindEntryIgnoringCase(fs::path(dataFolder), kLastDirDefaultFolder);
+        result.folder = (data ? *data : fs::path(dataFolder) / kLastDirDefaultFolder).string() + "/";
+    }
+    return result;
+}
+
+}  // namespace kelvo

@@ -1,0 +1,36 @@
+// The Model: every shared table and value of the program, in one object. Procedures take
+// `Model& m` and read the tables as `m.OutletSill(st, p, k)`.
+#pragma once
+
+#include "core/format/pens.h"
+#include "core/model/identitytables.h"
+#include "core/model/lateraltables.h"
+#include "core/model/leveltables.h"
+#include "core/model/outlettables.h"
+#include "core/model/projectvalues.h"
+#include "core/model/rivertables.h"
+#include "core/model/runvalues.h"
+#include "core/model/table.h"
+
+namespace kelvo {
+
+// TableRegistry must stay the first base: tables register with it while the Model is built.
+struct Model : TableRegistry,
+               ProjectValues,
+               RunValues,
+               PondIdentityTables,
+               OutletTables,
+               LevelSeriesTables,
+               RiverChannelTables,
+               LateralPondTables,
+               LateralRunValues,
+               PenTables {
+    Model() { closeRegistration(); }
+    Model(const Model&) = default;
+    Model& operator=(const Model&) = default;
+
+    // Stage bound of the per-pond tables: StageCount rounded to the nearest whole number.
+    int stageBound() const;
+};
+
+}  // namespace kelvo

@@ -1,0 +1,198 @@
+// Outlet-facility tables of a pond: the entered outlet sheets, their routing and report copies,
+// and the inflow tank of a two-tank pond.
+//
+// A pond discharges through up to 10 facilities and a spillway, tried for up to 5 assumed outlet
+// sections (cases). Facility index: in the entered sets facility k (1..10) is the k-th row of the
+// outlet sheet and element 11 is the spillway (for the inflow tank: its high-water weir). The
+// routing, report and calculation copies use compact order: slots 1..n are the n facilities
+// (n = OutletFacilityCount, or TankOutletCount for the inflow tank) and slot n+1 holds what element
+// 11 of the entered set holds; slots after n+1 stay 0. Every table here is sized by ModelAlloc.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/model/table.h"
+
+namespace kelvo {
+
+// Facility slots per pond (10 facilities + the spillway) and assumed outlet sections (cases).
+inline constexpr int kOutletSlots = 11, kSectionCases = 5;
+// Rows of the inflow tank's level-area-volume tables.
+inline constexpr int kTankHvRows = 100;
+
+// Kind code of an outlet facility (OutletKindCode), stored in OutletShape, OutletRtShape,
+// OutletRepShape, TankOutletKind and TankCalcKind.
+enum OutletKind : int16_t {
+    kOutletRaisedOrifice = 0,    // orifice whose opening height is raised after the rain (DL2 in M2)
+    kOutletRectOrifice = 1,      // rectangular orifice
+    kOutletCircOrifice = 2,      // circular orifice (BL = diameter)
+    kOutletConstInfil = 3,       // constant-amount infiltration (一定量差引モデル)
+    kOutletPump = 4,             // pump: starts at its sill, stops at DL
+    kOutletTrench = 5,           // infiltration trench (貯留浸透モデル)
+    kOutletBottom = 6,           // pond bottom without outlet (穴無底)
+    kOutletTrapWeir = 7,         // trapezoidal weir (spillway)
+    kOutletRectWeir = 8,         // rectangular weir (spillway)
+    kOutletInfilPond = 9,        // infiltration pond
+    kOutletCylBasin = 10,        // cylindrical infiltration basin (浸透円筒ます)
+    kOutletRectBasin = 11,       // rectangular infiltration basin (浸透矩形ます)
+    kOutletLargeInfil = 12,      // large storage-infiltration facility (大型貯留浸透施設)
+    kOutletTankWeir = 13,        // two-tank pond: overflow weir ("越流堰") or flap gate
+};
+
+struct OutletTables {
+    // --- pond-level counts and flags
+    PondTable<int16_t> OutletFacilityCount{"OutletFacilityCount", Grp::Main};  // number of outlet facilities (1..10)
+    PondTable<int16_t> SectionCaseCount{"SectionCaseCount", Grp::Main};        // assumed outlet sections (cases) 1..5; 0 = pond without outlet section
+    // Facility mix of the case being routed, set by the routing engine at the start of a run:
+    // 1 all infiltration kinds (3, 5, 9..12), 2 some, 3 none, 4 all pumps, 5 infiltration with at
+    // least one pump (the table routing counts only kinds 3 and 5 as infiltration and never sets 5).
+    PondTable<int16_t> OutletMix{"OutletMix", Grp::Main};
+    // 1 when the level of entry 1 equals that of entry OutletFacilityCount+1 for the current case;
+    // the level-discharge table then uses a 0.001 m pitch and 50 rows.
+    PondTable<int16_t> OutletLevelsEqual{"OutletLevelsEqual", Grp::Main};
+    PondTable<int16_t, 1> SectionHasTrench{"SectionHasTrench", Grp::Main, {kSectionCases}};  // per case: 1 when it holds an infiltration trench (kind 5), else 0
+    PondTable<float, 1> CaseVoidVolume{"CaseVoidVolume", Grp::Main, {kSectionCases}};        // per case: sum of OutletVoidVolume over its facilities (m3)
+
+    // --- entered set (outlet-facility sheets; stored in the project file), (facility 1..11, case 1..5)
+    // The numeric columns BL, DL, C1, C2, LenN, M2 are shared by the kinds; their meaning follows
+    // the kind and the sheet:
+    //   orifices and weirs: BL opening or weir width (m), circular orifice diameter D; DL opening or
+    //     weir height (m); C1 orifice discharge coefficient; C2 weir or small-orifice coefficient;
+    //     M2 trapezoidal-weir side slope m2, or for kind 0 the opening height after the rain DL2 (m).
+    //     With MieFlowFormula 1, C1 also takes the codes 9.9 and 9.0 of the two pressure-flow rules.
+    //   pump (4): DL stop level Hu (m); C1 pump discharge Qo (m3/s).
+    //   simple outlet sheet (GuidelineInfiltration 1):
+    //     kind 3 (constant-amount infiltration): DL upper level Wm (m), C1 infiltration Qo (m3/s),
+    //       C2 slope a;
+    //     kind 5 (trench): BL bottom width (m), DL height (m), C1 Qo per m of trench (m3/s/m),
+    //       C2 slope a, LenN total length L (m), M2 porosity as a decimal.
+    //   guideline outlet sheet (GuidelineInfiltration 2), infiltration kinds (5, 9..12):
+    //     BL trench or basin width W (m), cylinder diameter R; DL infiltration height D (m);
+    //     C1 fixed infiltration Qo, or the basin or large-facility length L (m); C2 saturated
+    //     hydraulic conductivity ko of the soil (m/hr); LenN trench length L (m), number of basins N,
+    //     or the pond's top area S2; M2 porosity (%).
+    PondTable<double, 1> OutletSill{"OutletSill", Grp::Main, {kOutletSlots}};  // sill level (m) per facility (pump: start level; kind 6: pond bottom); 11 = HWL, the spillway crest
+    PondTable<int16_t, 2> OutletShape{"OutletShape", Grp::Main, {kOutletSlots, kSectionCases}};        // kind code (OutletKind / OutletKindCode 0..13)
+    PondTable<std::string, 2> OutletName{"OutletName", Grp::Main, {kOutletSlots, kSectionCases}};      // facility name as typed
+    PondTable<float, 2> OutletBL{"OutletBL", Grp::Main, {kOutletSlots, kSectionCases}};                // column BL (see above)
+    PondTable<float, 2> OutletDL{"OutletDL", Grp::Main, {kOutletSlots, kSectionCases}};                // column DL (see above)
+    PondTable<double, 2> OutletC1{"OutletC1", Grp::Main, {kOutletSlots, kSectionCases}};               // column C1 (see above)
+    PondTable<float, 2> OutletC2{"OutletC2", Grp::Main, {kOutletSlots, kSectionCases}};                // column C2 (see above)
+    PondTable<float, 2> OutletLenN{"OutletLenN", Grp::Main, {kOutletSlots, kSectionCases}};            // column LenN (see above)
+    PondTable<float, 2> OutletM2{"OutletM2", Grp::Main, {kOutletSlots, kSectionCases}};                // column M2 (see above)
+    // Infiltrating faces of an infiltration facility (also of the large storage-infiltration
+    // facility, kind 12): 1 全側面底面 (all sides and bottom), 2 底面 (bottom), 3 全側面 (all
+    // sides), 4 片側面底面 (one side and bottom), 5 片側面 (one side).
+    PondTable<int32_t, 2> OutletInfilPos{"OutletInfilPos", Grp::Main, {kOutletSlots, kSectionCases}};
+    PondTable<float, 2> OutletCw{"OutletCw", Grp::Main, {kOutletSlots, kSectionCases}};                // groundwater-level influence coefficient Cw (infiltration kinds)
+    PondTable<float, 2> OutletCm{"OutletCm", Grp::Main, {kOutletSlots, kSectionCases}};                // clogging influence coefficient Cm (infiltration kinds)
+    PondTable<int32_t, 2> OutletAddHead{"OutletAddHead", Grp::Main, {kOutletSlots, kSectionCases}};    // additional water head (付加水圧) of an infiltration facility: 1 considered, 2 not
+    PondTable<double, 2> OutletOrificeLen{"OutletOrificeLen", Grp::Main, {kOutletSlots, kSectionCases}};  // orifice conduit length L (m), used when the river level influences the outlet
+    PondTable<float, 2> OutletEntryLoss{"OutletEntryLoss", Grp::Main, {kOutletSlots, kSectionCases}};     // orifice conduit entrance loss coefficient λ
+    PondTable<float, 2> OutletRoughness{"OutletRoughness", Grp::Main, {kOutletSlots, kSectionCases}};     // orifice conduit Manning roughness n
+    // Level (m) of each entry in compact order: 1..n the facilities' levels, n+1 the HWL; the
+    // lateral-overflow pond sets entry 1 to the weir crest.
+    PondTable<double, 1> OutletEntryLevel{"OutletEntryLevel", Grp::Main, {kOutletSlots}};
+
+    // --- routing copy (compact order, filled from the entered set by the outlet level table
+    // builder before routing), (slot 1..11, case 1..5)
+    // Level (m) used by the routing: the entry level, or for orifice kinds under one option the
+    // opening-centre level, rounded to 0.001 m.
+    PondTable<double, 2> OutletRtLevel{"OutletRtLevel", Grp::Main, {kOutletSlots, kSectionCases}};
+    PondTable<int16_t, 2> OutletRtShape{"OutletRtShape", Grp::Main, {kOutletSlots, kSectionCases}};          // kind code (OutletKind)
+    PondTable<std::string, 2> OutletNameSorted{"OutletNameSorted", Grp::Main, {kOutletSlots, kSectionCases}};  // names in the order of the outlet level table
+    PondTable<float, 2> OutletRtBL{"OutletRtBL", Grp::Main, {kOutletSlots, kSectionCases}};  // column BL; a circular orifice routed as a square: side √(3.1415926·D²/4)
+    PondTable<float, 2> OutletRtDL{"OutletRtDL", Grp::Main, {kOutletSlots, kSectionCases}};  // column DL; a circular orifice routed as a square: side √(3.1415926·D²/4)
+    // Diameter D of a circular orifice routed as its equivalent square (0 otherwise); element
+    // (1, 1) is also the orifice diameter edited in the main window's automatic-calculation frame.
+    PondTable<float, 2> OutletRtDiameter{"OutletRtDiameter", Grp::Main, {kOutletSlots, kSectionCases}};
+    PondTable<double, 2> OutletRtC1{"OutletRtC1", Grp::Main, {kOutletSlots, kSectionCases}};              // column C1
+    PondTable<float, 2> OutletRtC2{"OutletRtC2", Grp::Main, {kOutletSlots, kSectionCases}};               // column C2
+    PondTable<float, 2> OutletRtLenN{"OutletRtLenN", Grp::Main, {kOutletSlots, kSectionCases}};           // column LenN
+    PondTable<float, 2> OutletRtM2{"OutletRtM2", Grp::Main, {kOutletSlots, kSectionCases}};               // column M2
+    PondTable<int32_t, 2> OutletRtInfilPos{"OutletRtInfilPos", Grp::Main, {kOutletSlots, kSectionCases}};  // infiltrating faces (codes of OutletInfilPos)
+    PondTable<int32_t, 2> OutletRtAddHead{"OutletRtAddHead", Grp::Main, {kOutletSlots, kSectionCases}};    // additional water head: 1 considered, 2 not
+    PondTable<float, 2> OutletRtCw{"OutletRtCw", Grp::Main, {kOutletSlots, kSectionCases}};               // groundwater-level influence coefficient Cw
+    PondTable<float, 2> OutletRtCm{"OutletRtCm", Grp::Main, {kOutletSlots, kSectionCases}};               // clogging influence coefficient Cm
+    PondTable<double, 2> OutletRtOrificeLen{"OutletRtOrificeLen", Grp::Main, {kOutletSlots, kSectionCases}};  // orifice conduit length L (m)
+    PondTable<float, 2> OutletRtEntryLoss{"OutletRtEntryLoss", Grp::Main, {kOutletSlots, kSectionCases}};     // orifice conduit entrance loss λ
+    PondTable<float, 2> OutletRtRoughness{"OutletRtRoughness", Grp::Main, {kOutletSlots, kSectionCases}};     // orifice conduit roughness n
+    // Void storage of an infiltration trench = BL × porosity × LenN × DL, rounded to 0.001 (m3);
+    // 0 for other kinds.
+    PondTable<float, 2> OutletVoidVolume{"OutletVoidVolume", Grp::Main, {kOutletSlots, kSectionCases}};
+    // Bottom level of an infiltration trench = sill − D, rounded to 0.001 (m); 0 for other kinds.
+    PondTable<float, 2> OutletTrenchBottom{"OutletTrenchBottom", Grp::Main, {kOutletSlots, kSectionCases}};
+    // Text of the infiltration discharge Qd at H = D per facility (11 = spillway row), printed on
+    // the infiltration pages.
+    PondTable<std::string, 1> OutletQdText{"OutletQdText", Grp::Main, {kOutletSlots}};
+
+    // --- report copy (made with the routing copy; compact order), (slot 1..11, case 1..5)
+    PondTable<double, 2> OutletPrintLevel{"OutletPrintLevel", Grp::Main, {kOutletSlots, kSectionCases}};  // copy of OutletRtLevel, printed as the sill ("敷高=") or a pump's stop level
+    PondTable<std::string, 2> OutletNamePrint{"OutletNamePrint", Grp::Main, {kOutletSlots, kSectionCases}};  // second copy of the sorted names (OutletNameSorted)
+    PondTable<int16_t, 2> OutletRepShape{"OutletRepShape", Grp::Main, {kOutletSlots, kSectionCases}};      // kind code (OutletKind)
+    PondTable<float, 2> OutletRepBL{"OutletRepBL", Grp::Main, {kOutletSlots, kSectionCases}};              // column BL
+    PondTable<float, 2> OutletRepDL{"OutletRepDL", Grp::Main, {kOutletSlots, kSectionCases}};              // column DL
+    PondTable<float, 2> OutletRepDiameter{"OutletRepDiameter", Grp::Main, {kOutletSlots, kSectionCases}};  // circular-orifice diameter (as OutletRtDiameter)
+    PondTable<float, 2> OutletRepC1{"OutletRepC1", Grp::Main, {kOutletSlots, kSectionCases}};              // column C1, held as single here (printed C1 has single precision)
+    PondTable<float, 2> OutletRepC2{"OutletRepC2", Grp::Main, {kOutletSlots, kSectionCases}};              // column C2
+    PondTable<float, 2> OutletRepLenN{"OutletRepLenN", Grp::Main, {kOutletSlots, kSectionCases}};          // column LenN
+    PondTable<float, 2> OutletRepM2{"OutletRepM2", Grp::Main, {kOutletSlots, kSectionCases}};              // column M2
+    PondTable<float, 2> OutletRepCw{"OutletRepCw", Grp::Main, {kOutletSlots, kSectionCases}};              // groundwater-level influence coefficient Cw
+    PondTable<float, 2> OutletRepCm{"OutletRepCm", Grp::Main, {kOutletSlots, kSectionCases}};              // clogging influence coefficient Cm
+    PondTable<int32_t, 2> OutletRepAddHead{"OutletRepAddHead", Grp::Main, {kOutletSlots, kSectionCases}};  // additional water head: 1 considered, 2 not
+
+    // --- inflow tank of a two-tank pond: entered set (TankOutlet..., facility 1..11) and
+    // calculation copy (TankCalc..., compact order), (slot, case 1..5)
+    // Slot 11 of the entered set (slot n+1 of the copy) is the tank's high-water weir, "槽HWL": a
+    // rectangular or trapezoidal weir at the tank's high water level ("矩形堰(槽HWLのみ)",
+    // "台形堰(槽HWLのみ)"). The overflow weir into the regulating pond (kind 13, "越流堰") is always
+    // the last facility of the tank; its crest is WeirCrest and its width WeirWidth.
+    PondTable<int16_t, 1> TankOutletCount{"TankOutletCount", Grp::Main, {kSectionCases}};  // number of inflow-tank outlets per case (only case 1 is used)
+    PondTable<int16_t> TankCaseCount{"TankCaseCount", Grp::Main};                          // number of assumed cases of the inflow tank
+    PondTable<double, 2> TankOutletSill{"TankOutletSill", Grp::Main, {kOutletSlots, kSectionCases}};  // sill level (m); slot 11 = the tank's high water level
+    PondTable<double, 2> TankCalcSill{"TankCalcSill", Grp::Main, {kOutletSlots, kSectionCases}};      // sill level (m); slot n+1 = the tank's high water level
+    PondTable<std::string, 2> TankOutletName{"TankOutletName", Grp::Main, {kOutletSlots, kSectionCases}};  // facility name
+    PondTable<std::string, 2> TankCalcName{"TankCalcName", Grp::Main, {kOutletSlots, kSectionCases}};      // facility name
+    PondTable<int16_t, 2> TankOutletKind{"TankOutletKind", Grp::Main, {kOutletSlots, kSectionCases}};  // kind code (OutletKind); 13 = overflow weir "越流堰", always last
+    PondTable<int16_t, 2> TankCalcKind{"TankCalcKind", Grp::Main, {kOutletSlots, kSectionCases}};      // kind code (OutletKind); 13 = overflow weir "越流堰", always last
+    PondTable<float, 2> TankOutletBL{"TankOutletBL", Grp::Main, {kOutletSlots, kSectionCases}};  // width (m); circular orifice: diameter
+    PondTable<float, 2> TankCalcBL{"TankCalcBL", Grp::Main, {kOutletSlots, kSectionCases}};      // width (m); equivalent-square side of a converted circular orifice
+    PondTable<float, 2> TankCalcDiameter{"TankCalcDiameter", Grp::Main, {kOutletSlots, kSectionCases}};  // diameter of a circular orifice converted to a square (0 otherwise)
+    PondTable<float, 2> TankOutletDL{"TankOutletDL", Grp::Main, {kOutletSlots, kSectionCases}};  // height (m)
+    PondTable<float, 2> TankCalcDL{"TankCalcDL", Grp::Main, {kOutletSlots, kSectionCases}};      // height (m); equivalent-square side of a converted circular orifice
+    PondTable<double, 2> TankOutletC1{"TankOutletC1", Grp::Main, {kOutletSlots, kSectionCases}};  // column C1
+    PondTable<double, 2> TankCalcC1{"TankCalcC1", Grp::Main, {kOutletSlots, kSectionCases}};      // column C1
+    PondTable<float, 2> TankOutletC2{"TankOutletC2", Grp::Main, {kOutletSlots, kSectionCases}};   // column C2
+    PondTable<float, 2> TankCalcC2{"TankCalcC2", Grp::Main, {kOutletSlots, kSectionCases}};       // column C2
+    PondTable<float, 2> TankOutletLenN{"TankOutletLenN", Grp::Main, {kOutletSlots, kSectionCases}};  // column LenN
+    PondTable<float, 2> TankCalcLenN{"TankCalcLenN", Grp::Main, {kOutletSlots, kSectionCases}};      // column LenN
+    PondTable<float, 2> TankOutletM2{"TankOutletM2", Grp::Main, {kOutletSlots, kSectionCases}};  // column M2
+    PondTable<float, 2> TankCalcM2{"TankCalcM2", Grp::Main, {kOutletSlots, kSectionCases}};      // column M2
+    PondTable<float, 2> TankOutletCw{"TankOutletCw", Grp::Main, {kOutletSlots, kSectionCases}};  // groundwater-level influence coefficient Cw
+    PondTable<float, 2> TankCalcCw{"TankCalcCw", Grp::Main, {kOutletSlots, kSectionCases}};      // groundwater-level influence coefficient Cw
+    PondTable<float, 2> TankOutletCm{"TankOutletCm", Grp::Main, {kOutletSlots, kSectionCases}};  // clogging influence coefficient Cm
+    PondTable<float, 2> TankCalcCm{"TankCalcCm", Grp::Main, {kOutletSlots, kSectionCases}};      // clogging influence coefficient Cm
+
+    // --- inflow tank's level-area-volume table, (row 1..100, case 1..5)
+    PondTable<int16_t, 1> TankHvCount{"TankHvCount", Grp::Main, {kSectionCases}};      // rows of the table per case
+    PondTable<double, 2> TankHvH{"TankHvH", Grp::Main, {kTankHvRows, kSectionCases}};  // water levels H(i) (m), rising
+    PondTable<double, 2> TankHvA{"TankHvA", Grp::Main, {kTankHvRows, kSectionCases}};  // water-surface area (m2) per level
+    PondTable<double, 2> TankHvV{"TankHvV", Grp::Main, {kTankHvRows, kSectionCases}};  // storage volume (m3) per level
+    // The table prepared for routing (not stored), (row 1..100, 1).
+    PondTable<int16_t, 1> TankHvUsedCount{"TankHvUsedCount", Grp::Main, {1}};          // row count of the prepared table
+    PondTable<double, 2> TankHvUsedH{"TankHvUsedH", Grp::Main, {kTankHvRows, 1}};      // levels (m)
+    PondTable<double, 2> TankHvUsedA{"TankHvUsedA", Grp::Main, {kTankHvRows, 1}};      // areas (m2)
+    PondTable<double, 2> TankHvUsedV{"TankHvUsedV", Grp::Main, {kTankHvRows, 1}};      // volumes (m3)
+
+    // --- two-tank series per time step: bound 1, enlarged to the number of calculation steps by
+    // the network calculation driver before routing
+    // Discharge (m3/s) over the overflow weir, signed: positive from the inflow tank into the
+    // regulating pond, negative back over the weir.
+    PondTable<double, 1> TankOverflowSeries{"TankOverflowSeries", Grp::Main, {1}};
+    // Flow back from the regulating pond into the inflow tank through the flap gate (the
+    // regulating pond's facility 1 when that is an orifice), stored one step later.
+    PondTable<double, 1> TankReturnSeries{"TankReturnSeries", Grp::Main, {1}};
+};
+
+}  // namespace kelvo

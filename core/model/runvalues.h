@@ -1,0 +1,62 @@
+// Run-wide values that nearly every screen and calculation reads: product mode, current case,
+// job kinds, navigation flags, time bases of the run, file names and read status.
+// Work values that only one subsystem uses stay with that subsystem.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kelvo {
+
+inline constexpr int16_t kProductLateral = 1;  // ProductMode of "KELVO2(横越流式調節池の設計)"
+inline constexpr int16_t kProductNetwork = 2;  // ProductMode of "KELVO1(雨水流出抑制施設の総合設計)"
+
+// JobKind codes.
+inline constexpr int16_t kJobNetwork = 0;       // the pond network
+inline constexpr int16_t kJobPondData = 11;     // a pond's data-file input
+inline constexpr int16_t kJobHydroOut = 12;     // hydrograph output
+inline constexpr int16_t kJobPondChain = 14;    // a pond's input chain
+inline constexpr int16_t kJobProject = 100;     // a project being opened or saved
+
+struct RunValues {
+    // --- product and job
+    int16_t ProductMode = kProductNetwork;  // 2 first product mode (network, active at start), 1 second (lateral)
+    int16_t JobKind = 0;          // the work the user started: 0 network, 14 input chain, 11 pond data file,
+                                  // 12 hydrograph output, 100 project open/save; tools 4..18, 81, 82
+    int16_t PrintJobKind = 0;     // report and input chain 1..13 (1 main design report, 2 simplified method, ...)
+    int16_t PrintJobSubKind = 0;  // sub-report of a print job
+    // --- current case and loop
+    int16_t CurSectionCase = 1;   // assumed outlet section (case) being calculated, 1..SectionCaseCount
+    int16_t LoopI = 0;            // shared loop counter; tells the outlet-discharge routine the facility slot
+    // --- time bases of the routing run, set by the network driver
+    float RoutingResultStep = 0;  // minutes per result step
+    float RainDurationMin = 0;    // rainfall duration (min); compared in single precision
+    float JisekiDurationMin = 0;  // duration (min) of a recorded rainfall
+    float RowTimeMin = 0;         // time (min) of the row being filled
+    int32_t RainEndStep = 0;      // last step of the rainfall
+    double PeakRain = 0;          // largest step rainfall (mm) of the pond's design hyetograph, scales the rain
+                                  // axis of the graphs; also called BasinPeakInflow (result file), RainPeakDepth
+    // --- navigation of the input chains
+    int16_t NavBackFlag = 0;      // 1 when the previous screen was left backwards (next screen recomputes)
+    int16_t SkipMainRefresh = 0;  // 1 tells the main window not to reload after a modal screen returns
+    int16_t ReturnContext = 0;    // which screen opened a shared sub-screen (e.g. 8: drainage-time from input)
+    std::string InputCaption;     // window caption of the input screens
+    // --- change tracking
+    int16_t DataChanged = 0;      // 1 after an input changed that has not been saved
+    int16_t OptionsDirty = 0;     // 1 after the settings changed
+    int16_t ProjectSaved = 0;     // 1 after the whole project was saved
+    // --- files
+    std::string DataFolder;       // root of DATA, SystemData, ... (Lunetra/KELVO-1 under the documents folder)
+    std::string DataFileName;     // path of the project or pond data file in use
+    std::string ProjectFolder;    // folder of the last project or pond data file (ends in a separator)
+    std::string ProjectFileTitle; // file name of that file
+    std::string PathFolder;       // result of SplitPath / SplitExt: folder part, or name up to its last "."
+    std::string PathFile;         // result of SplitPath / SplitExt: file part, or the extension
+    std::string FileTag;          // tag of the record being read
+    std::string WorkText;         // first item of a pond record as read
+    int16_t ReadStatus = 0;       // 0 read, 1 another kind of data, 2 not readable
+    int16_t DialogErrNo = 0;      // 0 when the last file dialog chose a file
+    std::string FlowFormat;       // flow mask "###0.0000" or "###0.000"
+};
+
+}  // namespace kelvo

@@ -1,0 +1,117 @@
+// CP932 <-> UTF-8 through iconv, one descriptor per direction per thread.
+#include "core/vb/cp932.h"
+
+#include <cerrno>
+#include <iconv.h>
+#include <limits>
+#include <stdexcept>
+
+namespace kelvo {
+
+namespace {
+
+constexpr const char* kCodePage = "CP932";
+constexpr const char* kUtf8 = "UTF-8";
+constexpr char kEncodeReplacement = '?';
+constexpr std::string_view kDecodeReplacement = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
+constexpr std::size_t kChunk = 256;                               // output bytes per iconv call
+
+// An iconv descriptor owned by one thread, opened on first use.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from))
+    {
+        if (cd_ == reinterpret_cast<iconv_t>(-1))
+            throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+    }
+    ~Converter() { iconv_close(cd_); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Converts `in` whole. At an invalid or unconvertible input sequence `skip` says how many input
+    // bytes to drop, `replacement` is appended and *ok is cleared; conversion then goes on.
+    template <class Skip>
+    std::string convert(std::string_view in, std::string_view replacement, bool* ok, Skip skip)
+    {
+        bool allOk = true;
+        std::string out;
+        out.reserve(in.size() * 2);
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
+
+        char* src = const_cast<char*>(in.data());
+        std::size_t srcLeft = in.size();
+        char buf[kChunk];
+        while (srcLeft > 0) {
+            char* dst = buf;
+            std::size_t dstLeft = sizeof buf;
+            std::size_t r = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
+            out.append(buf, static_cast<std::size_t>(dst - buf));
+            if (r != static_cast<std::size_t>(-1)) continue;
+            if (errno == E2BIG) continue;
+            // EILSEQ (invalid or unconvertible sequence) or EINVAL (incomplete sequence at the end).
+            allOk = false;
+            out += replacement;
+            std::size_t n = errno == EINVAL ? srcLeft : skip(std::string_view(src, srcLeft));
+            src += n;
+            srcLeft -= n;
+            iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        }
+        if (ok) *ok = allOk;
+        return out;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+// Length of the UTF-8 sequence that starts `s` (1 for a byte that cannot start one).
+std::size_t Utf8SequenceLength(std::string_view s)
+{
+    const auto lead = static_cast<unsigned char>(s[0]);
+    std::size_t n = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+    if (n > s.size()) return 1;
+    for (std::size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(s[k]) & 0xC0) != 0x80) return 1;
+    return n;
+}
+
+Converter& Encoder()
+{
+    thread_local Converter c(kCodePage, kUtf8);
+    return c;
+}
+
+Converter& Decoder()
+{
+    thread_local Converter c(kUtf8, kCodePage);
+    return c;
+}
+
+}  // namespace
+
+std::string Cp932Encode(std::string_view utf8, bool* ok)
+{
+    return Encoder().convert(utf8, std::string_view(&kEncodeReplacement, 1), ok, Utf8SequenceLength);
+}
+
+std::string Cp932Decode(std::string_view cp932, bool* ok)
+{
+    // A bad byte is dropped alone, so the byte after it starts the next character.
+    return Decoder().convert(cp932, kDecodeReplacement, ok, [](std::string_view) { return std::size_t{1}; });
+}
+
+bool Cp932Encodable(std::string_view utf8)
+{
+    bool ok = true;
+    Cp932Encode(utf8, &ok);
+    return ok;
+}
+
+int32_t AnsiLenB(std::string_view utf8)
+{
+    std::size_t n = Cp932Encode(utf8).size();
+    return n > static_cast<std::size_t>(std::numeric_limits<int32_t>::max()) ? std::numeric_limits<int32_t>::max()
+                                                                             : static_cast<int32_t>(n);
+}
+
+}  // namespace kelvo

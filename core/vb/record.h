@@ -1,0 +1,118 @@
+// Records of the data files as the old Write # wrote them and Input # / Line Input # read them:
+// CP932 text, values of one line separated by ",", strings in double quotes, numbers as number text
+// (NumText), every line ended by CR LF.
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "core/vb/vbtext.h"
+
+namespace kelvo {
+
+// A record that cannot be read: data ended before the value asked for, or a number that does not fit
+// the type it is read into. The file readers catch it and refuse the file with a message.
+class RecordError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Builds a data file in memory, one value at a time (UTF-8 in, CP932 bytes out).
+//
+//   RecordWriter w;
+//   w.num(6.02f).str("KE-GEN-I").endLine();   // 6.02,"KE-GEN-I"\r\n
+//
+// Values of one line are separated by ","; endLine() ends the line with CR LF (a line with no value
+// is an empty line). Every call returns the writer so that a line reads as one statement.
+class RecordWriter {
+public:
+    // A string in double quotes. A '"' inside is written doubled ("") so it cannot end the string early;
+    // commas, blanks and Japanese text are kept as they are.
+    RecordWriter& str(std::string_view utf8);
+    // Number text of a Single ("0.5", "1E-05"), a Double, or an Integer/Long.
+    RecordWriter& num(float value) { return field(NumText(value)); }
+    RecordWriter& num(double value) { return field(NumText(value)); }
+    template <std::integral T>
+        requires(!std::same_as<T, bool>)
+    RecordWriter& num(T value)
+    {
+        return field(NumText(value));
+    }
+    // An empty field (an Empty variant): nothing between its separators.
+    RecordWriter& empty() { return field({}); }
+    // Ends the current line with CR LF.
+    RecordWriter& endLine();
+    // A whole line written as it stands, followed by CR LF (the old Print #). A line with values
+    // not yet ended is ended first.
+    RecordWriter& rawLine(std::string_view utf8);
+
+    // The file so far, in CP932. A line not yet ended is included without its CR LF.
+    const std::string& bytes() const { return bytes_; }
+    // False when some character had no CP932 code (it was written as "?").
+    bool encodeOk() const { return encodeOk_; }
+
+private:
+    RecordWriter& field(std::string_view ascii);
+    void separator();
+    void appendText(std::string_view utf8);
+
+    std::string bytes_;
+    bool lineOpen_ = false;  // the current line holds at least one value
+    bool encodeOk_ = true;
+};
+
+// Reads a data file value by value (CP932 bytes in, UTF-8 out), as Input # did.
+//
+// Values are read in order whatever the line breaks: a line end ends a value just as a "," does.
+// An empty line, or nothing between two separators, is an empty value. Line ends may be CR LF, LF or
+// CR. Every read past the end of the data throws RecordError.
+class RecordReader {
+public:
+    explicit RecordReader(std::string_view cp932);
+
+    // The next value as a string. Quoted: everything up to the closing quote, "" read as one '"',
+    // commas, blanks and line breaks kept (anything after the closing quote up to the separator is
+    // dropped). Unquoted: up to the next "," or line end, leading and trailing blanks dropped.
+    std::string str();
+    // The next value read as a number by Val's rules (an empty value and text read 0).
+    // Throws RecordError for a value beyond the range of the type (the old "overflow").
+    double num();
+    float numF();
+    int16_t numI();  // rounded half to even as CInt
+    int32_t numL();  // rounded half to even as CLng
+    // A general (variant) number: false for an empty value (quoted "" included), which leaves `value`
+    // unchanged; otherwise `value` = the number and true.
+    bool numOrEmpty(double& value);
+    // The rest of the current line as it stands, without its line end (the old Line Input #); after a
+    // value that ended its line this is the whole next line.
+    std::string line();
+    // True when the read position is at the end of the data (as the old EOF: also when a "," at the
+    // very end still leaves an empty value to read).
+    bool eof() const { return pos_ >= text_.size(); }
+
+    // False when the data held bytes that are not CP932 (read as U+FFFD).
+    bool decodeOk() const { return decodeOk_; }
+    // Line number (from 1) of the read position, for messages.
+    int lineNumber() const { return line_; }
+
+private:
+    // The next value's text; `quoted` tells whether it was in quotes.
+    std::string field(bool* quoted = nullptr);
+    [[noreturn]] void fail(const std::string& what) const;
+    bool atLineEnd() const;
+    void skipLineEnd();
+    void skipBlanks();
+    void endField();
+
+    std::string text_;  // decoded UTF-8
+    std::size_t pos_ = 0;
+    int line_ = 1;
+    bool pendingEmpty_ = false;  // a "," was read: an (empty) value follows even at the end of the data
+    bool decodeOk_ = true;
+};
+
+}  // namespace kelvo

@@ -1,0 +1,62 @@
+// Whole-number conversions and the two rounding forms of the old runtime.
+//
+// `Int` is floor, also for negatives. A conversion to a whole number that is not called Int
+// rounds half to even (the old CInt/CLng and every implicit conversion to an integer).
+// Calculated values are rounded by one of two forms, always called by name:
+//   Round5001(x, F) = Int(x * F + 0.5001) / F      Round5(x, F) = Int(x * F + 0.5) / F
+// The `f` variants form the product x * F in single precision first, as the old code did when
+// both x and F were singles (or F an integer literal); the addition and the division are double.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+
+namespace kelvo {
+
+// Raised where the old runtime raised "overflow" (error 6) on a conversion.
+class VbOverflow : public std::overflow_error {
+public:
+    using std::overflow_error::overflow_error;
+};
+
+// Int(x): the largest whole number not above x.
+inline double Int(double x) { return std::floor(x); }
+
+// Rounds to the nearest whole number, halves to the even one (banker's rounding).
+inline double RoundHalfEven(double x) { return std::nearbyint(x); }
+
+// CInt: 16-bit integer, halves to even; outside -32768..32767 raises VbOverflow.
+inline int16_t CInt(double x)
+{
+    double r = RoundHalfEven(x);
+    if (!(r >= -32768.0 && r <= 32767.0)) throw VbOverflow("CInt overflow");
+    return static_cast<int16_t>(r);
+}
+
+// CLng: 32-bit integer, halves to even; outside the range raises VbOverflow.
+inline int32_t CLng(double x)
+{
+    double r = RoundHalfEven(x);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0)) throw VbOverflow("CLng overflow");
+    return static_cast<int32_t>(r);
+}
+
+// Int(x * F + 0.5001) / F
+inline double Round5001(double x, double F) { return Int(x * F + 0.5001) / F; }
+// Int(x * F + 0.5) / F
+inline double Round5(double x, double F) { return Int(x * F + 0.5) / F; }
+
+// The same forms with the product x * F taken in single precision.
+inline double Round5001f(float x, float F)
+{
+    float p = x * F;
+    return Int(static_cast<double>(p) + 0.5001) / static_cast<double>(F);
+}
+inline double Round5f(float x, float F)
+{
+    float p = x * F;
+    return Int(static_cast<double>(p) + 0.5) / static_cast<double>(F);
+}
+
+}  // namespace kelvo

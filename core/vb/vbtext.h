@@ -1,0 +1,54 @@
+// Number text of the old runtime: Val (reading the leading number of a text) and the number text
+// that the data files store (what Write # wrote for a Single, a Double or an integer).
+//
+// Both are independent of the C locale: the decimal point is always ".".
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace kelvo {
+
+// Significant digits of the number text of a Single and of a Double.
+inline constexpr int kSingleDigits = 7;
+inline constexpr int kDoubleDigits = 15;
+
+// Val(text): the leading numeric value of `text`, as the old Val read it.
+//
+// Leading blanks and tabs are skipped; then an optional sign, digits with at most one ".", and an
+// optional exponent (E, e, D or d, an optional sign and digits) make the number; reading stops at the
+// first character that does not fit ("12abc" is 12, "1,000" is 1, "1.2.3" is 1.2, "1e" is 1).
+// ".5" and "0.5" both read 0.5. An empty or non-numeric text is 0. "&H"/"&O" prefixes are not read.
+// A magnitude beyond the double range gives +/-infinity (the old runtime stopped with an overflow
+// here; callers that must refuse such a value test std::isfinite), one below it gives 0.
+double Val(std::string_view text);
+
+// The same reading rounded once, straight to single precision (no double rounding on the way):
+// what Input # stored into a Single. Beyond the single range gives +/-infinity.
+float ValF(std::string_view text);
+
+// Number text of a Single as the data files store it: at most 7 significant digits (rounded from the
+// exact single value), no leading blank, trailing zeros and a trailing "." removed, "0" before the
+// point ("0.5", "-0.25"), zero (also -0) as "0". Plain notation when the decimal exponent e of the
+// rounded value satisfies -5 < e < 7, otherwise the trimmed mantissa, "E", a sign and at least two
+// exponent digits: "1E-05", "1.5E+20", "1.234568E+07".
+// 0.1f gives "0.1", 1.0f/3 gives "0.3333333". A value that is not finite gives the old runtime's
+// "1.#INF", "-1.#INF" or "-1.#IND" (the program never stores one on purpose).
+std::string NumText(float value);
+
+// Number text of a Double: as for a Single with at most 15 significant digits and plain notation
+// for -5 < e < 15 ("1E+15", "123456789012345", "0.3" for 0.1 + 0.2).
+std::string NumText(double value);
+
+// Number text of an Integer or Long (any integer type): plain decimal digits, "-" for negatives.
+template <std::integral T>
+    requires(!std::same_as<T, bool>)
+std::string NumText(T value)
+{
+    return std::to_string(value);
+}
+
+}  // namespace kelvo
