@@ -25,11 +25,21 @@ struct NumericPrefix {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-NumericPrefix ScanNumber(std::string_view s)
+// Characters that Val drops wherever they stand, so that "1 000" reads 1000.
+bool IsValBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+NumericPrefix ScanNumber(std::string_view text)
 {
+    std::string stripped;
+    std::string_view s = text;
+    if (s.find_first_of(" \t\n") != std::string_view::npos) {
+        for (char c : text)
+            if (!IsValBlank(c)) stripped += c;
+        s = stripped;
+    }
+
     NumericPrefix p;
     std::size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
         p.negative = s[i] == '-';
         ++i;

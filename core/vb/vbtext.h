@@ -18,9 +18,10 @@ inline constexpr int kDoubleDigits = 15;
 
 // Val(text): the leading numeric value of `text`, as the old Val read it.
 //
-// Leading blanks and tabs are skipped; then an optional sign, digits with at most one ".", and an
-// optional exponent (E, e, D or d, an optional sign and digits) make the number; reading stops at the
-// first character that does not fit ("12abc" is 12, "1,000" is 1, "1.2.3" is 1.2, "1e" is 1).
+// Blanks, tabs and line feeds are dropped wherever they stand (leading ones and also "1 000", which
+// reads 1000, as the old Val did); then an optional sign, digits with at most one ".", and an optional
+// exponent (E, e, D or d, an optional sign and digits) make the number; reading stops at the first
+// character that does not fit ("12abc" is 12, "1,000" is 1, "1.2.3" is 1.2, "1e" is 1).
 // ".5" and "0.5" both read 0.5. An empty or non-numeric text is 0. "&H"/"&O" prefixes are not read.
 // A magnitude beyond the double range gives +/-infinity (the old runtime stopped with an overflow
 // here; callers that must refuse such a value test std::isfinite), one below it gives 0.

@@ -25,6 +25,7 @@ TEST(Cp932Codec, MapsBothWays)
         {"－", "\x81\x7C"},  // U+FF0D
         {"ﾒｯｾｰｼﾞ", "\xD2\xAF\xBE\xB0\xBC\xDE"},
         {"河川水位", "\x89\xCD\x90\xEC\x90\x85\x88\xCA"},
+        {"ソ表\\~", "\x83\x5C\x95\x5C\x5C\x7E"},  // "\" as a trail byte and as itself; "~" stays ASCII
         {"KE-GEN-I", "KE-GEN-I"},
         {"", ""},
     };
