@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/files/atomicfile.h"
+#include "core/model/model.h"
 #include "core/vb/record.h"
 
 namespace kelvo {
@@ -64,6 +65,11 @@ bool SaveLastDir(const std::string& dataFolder, int productMode, int jobKind, co
     if (jobKind != kJobKindWholeModel)
         ok = WriteLastDirFile(systemData / kLastDirWholeModel, projectFolder, projectFileTitle) && ok;
     return ok;
+}
+
+bool SaveLastDir(const Model& m)
+{
+    return SaveLastDir(m.DataFolder, m.ProductMode, m.JobKind, m.ProjectFolder, m.ProjectFileTitle);
 }
 
 LastDir ReadLastDir(const std::string& dataFolder, const std::string& name)

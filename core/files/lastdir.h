@@ -31,6 +31,10 @@ inline constexpr const char* kLastDirDefaultFolder = "Data";
 bool SaveLastDir(const std::string& dataFolder, int productMode, int jobKind, const std::string& projectFolder,
                  const std::string& projectFileTitle);
 
+struct Model;
+// The same from the model: DataFolder, ProductMode, JobKind, ProjectFolder and ProjectFileTitle.
+bool SaveLastDir(const Model& m);
+
 struct LastDir {
     std::string folder;
     std::string file;
