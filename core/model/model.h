@@ -3,14 +3,18 @@
 #pragma once
 
 #include "core/format/pens.h"
+#include "core/model/filevalues.h"
 #include "core/model/identitytables.h"
 #include "core/model/lateraltables.h"
 #include "core/model/leveltables.h"
+#include "core/model/optionvalues.h"
 #include "core/model/outlettables.h"
 #include "core/model/projectvalues.h"
 #include "core/model/rivertables.h"
+#include "core/model/routingstate.h"
 #include "core/model/runvalues.h"
 #include "core/model/table.h"
+#include "core/model/toolrecords.h"
 
 namespace kelvo {
 
@@ -24,6 +28,10 @@ struct Model : TableRegistry,
                RiverChannelTables,
                LateralPondTables,
                LateralRunValues,
+               RoutingState,
+               OptionValues,
+               FileValues,
+               ToolRecords,
                PenTables {
     Model() { closeRegistration(); }
     Model(const Model&) = default;

@@ -1,0 +1,14 @@
+// (being written)
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/model/table.h"
+
+namespace kelvo {
+
+struct FileValues {
+};
+
+}  // namespace kelvo
