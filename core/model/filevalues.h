@@ -1,4 +1,6 @@
-// (being written)
+// Values that saving and opening a project file use besides the tables: the page-numbering
+// settings as last saved, the automatic-calculation save request and the caption head of the input
+// windows.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +11,26 @@
 namespace kelvo {
 
 struct FileValues {
+    // --- page numbering as last saved: ProjectWrite (whole network) and the main window's load set
+    // them equal to PageNumberStart, PageNumberFromPage, PageNumberStyle and PageNumberPosition; the
+    // main window compares them to tell whether the page numbering changed since the last save
+    int16_t PageNumberStartStored = 0;
+    int16_t PageNumberFromPageStored = 0;
+    int16_t PageNumberStyleStored = 0;
+    int16_t PageNumberPositionStored = 0;
+
+    // --- automatic calculation of the main window
+    // 1 while a save should store the automatic-calculation result: the user answered Yes to
+    // "自動計算結果を保存しますか"; set by the caller of ProjectWrite before the call and reset to 0 after it
+    int16_t AutoCalcSaveResult = 0;
+    // 1 while the results on screen come from the main window's automatic-calculation frame;
+    // ProjectWrite sets 0 after saving such a result
+    int16_t AutoCalcActive = 0;
+
+    // --- captions
+    // head of the input windows' caption, e.g. "厳密解法データ入力"; ProjectWrite sets InputCaption to
+    // it + two blanks + ProjectFileTitle, the project reader to it + "【" + PondTypeName + "】 " + title
+    std::string InputCaptionHead;
 };
 
 }  // namespace kelvo

@@ -60,7 +60,7 @@ struct PondIdentityTables {
     // BasinRowQNPavement, BasinRowQNTotal, BasinRowNBasins, BasinRowNTrench, BasinRowNPavement,
     // BasinRowQBasins, BasinRowQTrench, BasinRowQPavement (see each table's "modified RRL" note).
     PondTable<int16_t> BasinRowCount{"BasinRowCount", Grp::Main};    // number of sub-area rows of the basin grid (1..10; 0 in a new pond, the basin screen stores 1)
-    PondTable<int16_t> RainDays{"RainDays", Grp::Main};              // rainfall duration in days of a pond record of data version 2.1 or older, right after HyetoShape in the record; the reader turns it into RainHours; moved and cleared with BasinRowCount, read by no calculation
+    PondTable<int16_t> RainDays{"RainDays", Grp::Main};              // rainfall duration in days of a pond record of data version 2.1 or older, right after HyetoShape in the record; the reader turns it into RainHours; moved and cleared with BasinRowCount, read by no calculation; also called RainSpareFlag (the same slot of the earlier lateral record)
     PondTable<std::string, 1> BasinAreaName{"BasinAreaName", Grp::Main, {10}};  // name of each sub-area row (modified RRL: land-use name)
     PondTable<int16_t, 1> BasinRowZone{"BasinRowZone", Grp::Main, {10}};        // zone of each row: 1 infiltration-treated area (浸透処理区域), 2 direct-runoff area (直接流出域); modified RRL: 1 "間接流出域", 2 "直接流出域", 0 not set
     PondTable<double, 1> BasinRowArea{"BasinRowArea", Grp::Main, {10}};         // area Ai (ha) of each row (modified RRL: total area of the row)

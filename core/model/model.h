@@ -4,6 +4,7 @@
 
 #include "core/format/pens.h"
 #include "core/model/filevalues.h"
+#include "core/model/hydrovalues.h"
 #include "core/model/identitytables.h"
 #include "core/model/lateraltables.h"
 #include "core/model/leveltables.h"
@@ -12,6 +13,7 @@
 #include "core/model/projectvalues.h"
 #include "core/model/rivertables.h"
 #include "core/model/routingstate.h"
+#include "core/model/routingwork.h"
 #include "core/model/runvalues.h"
 #include "core/model/table.h"
 #include "core/model/toolrecords.h"
@@ -29,8 +31,11 @@ struct Model : TableRegistry,
                LateralPondTables,
                LateralRunValues,
                RoutingState,
+               RoutingWork,
                OptionValues,
                FileValues,
+               HydrographValues,
+               PatternValues,
                ToolRecords,
                PenTables {
     Model() { closeRegistration(); }

@@ -1,4 +1,12 @@
-// (being written)
+// Values of the stand-alone calculation tools that are kept in their settings files, their data
+// files and the project file: one small group per tool, composed into ToolRecords so that code
+// reads `m.TocFormula`, `m.KanbenFacArea(r)` as everywhere else.
+//
+// The tables are fixed 1-based tables (FixedTable): ModelAlloc never touches them, so a tool's data
+// lives for the whole run. Values of the tools that other groups already hold are not repeated
+// here: RoughVolume, TocStoredTime, TaisaPlanVolume, OrificeToolShape, SpillAdoptedRow,
+// KanbenStd, KanbenFormulaForm, SpillFormulaForm, KadoyaFormulaForm (projectvalues.h) and
+// FileTag (runvalues.h, the tag of a "Rit" record as read).
 #pragma once
 
 #include <cstdint>
@@ -8,7 +16,299 @@
 
 namespace kelvo {
 
-struct ToolRecords {
+// Table bounds of the tool records.
+inline constexpr int kTocRows = 50;            // reaches of the concentration-time tool
+inline constexpr int kKanbenRows = 20;         // rows of the simplified-method tables
+inline constexpr int kDrainH1Size = 2;         // DrainH1: 1 the depth H1 (stored), 2 the ponding time T
+inline constexpr int kTaisaItemNames = 21;     // item names and unit volumes of the sediment tool
+inline constexpr int kTaisaAreaItems = 5;      // items of the sediment area table
+inline constexpr int kTaisaYears = 21;         // years of the sediment area table
+inline constexpr int kSintoTestRows = 50;      // test points of the design-infiltration tool
+inline constexpr int kInfilTrenchNearSize = 2; // InfilTrenchNear: element 1 is stored
+inline constexpr int kRitDurations = 30;       // durations of the probability-rainfall tool
+inline constexpr int kRitYears = 200;          // years of annual maxima of that tool
+inline constexpr int kUsuiKanbnRows = 20;      // land-use rows of the infiltration-facility sizing tool
+inline constexpr int kTaniKinds = 6;           // facility kinds of the unit design infiltration tool
+inline constexpr int kTaniPositions = 5;       // infiltration positions of that tool
+
+// Flood concentration time tool (settings file "Time.$dt").
+struct TocTool {
+    int16_t TocFormula = 0;    // 1 uniform-flow velocity, 2 Kraven, 3 Rziha, 4 Public Works Research
+                               // Institute, 5 Kadoya formula; 0 none chosen yet
+    int16_t TocRowCount = 0;   // reaches in use, 0..kTocRows (formulas 1 to 3)
+    float TocInflowTime = 0;   // inflow time (min)
+    FixedTable<double, 1> TocSectionLength{{kTocRows}};    // reach length (m)
+    FixedTable<double, 1> TocSectionVelocity{{kTocRows}};  // flow velocity of the reach (m/s), formula 1
+    FixedTable<double, 1> TocSectionDrop{{kTocRows}};      // elevation difference of the reach (m), formulas 2, 3
+    FixedTable<int16_t, 1> TocRowCode{{kTocRows}};         // reach code (formula 3); element 1 is the
+                                                           // land-use code of formula 4
+    double DokenL = 0;         // channel length L of the Public Works Research Institute formula
+    double DokenH = 0;         // elevation difference H of that formula
+    int16_t KadoyaCoefCMode = 0;   // how the Kadoya coefficient C is given
+    float TocKadoyaC = 0;          // coefficient C
+    int16_t KadoyaTimeUnit = 0;    // time unit of the Kadoya formula
+    double KadoyaArea1 = 0;        // basin areas of the Kadoya formula
+    double KadoyaArea2 = 0;
+    float TocKadoyaCoef1 = 0;      // runoff coefficients of the two areas
+    float TocKadoyaCoef2 = 0;
+    double KadoyaA = 0, KadoyaB = 0, KadoyaN = 0, KadoyaM = 0;  // intensity formula a, b, n, m
 };
+
+// Inlet (orifice) section tool (settings file "Orifis.$dt").
+struct InletTool {
+    int16_t InletSectionShape = 0;  // 1 rectangle, 2 circle, 0 not yet chosen
+    double InletAlpha = 0;          // height-to-width ratio of a rectangular section, parts alpha ...
+    double InletBeta = 0;           // ... and beta
+    double InletQc = 0;             // allowable discharge Qc (m3/s)
+    double InletC1 = 0;             // discharge coefficient C1
+    double InletHL = 0;             // orifice sill level HL (m)
+    double InletHHL = 0;            // planned high water level HHL (m)
+    // The section found; the block stores InletHeight first, then InletWidth.
+    double InletHeight = 0;         // "縦": height of a rectangular section, or the diameter of a
+                                    // circular one (m); also called InletVertical
+    double InletWidth = 0;          // "横": width of a rectangular section, 0 for a circle (m);
+                                    // also called InletHorizontal
+};
+
+// Spillway and overflow-weir tool (settings file "Kouzibaki.$dt"); SpillFormulaForm is in
+// DataSettings.
+struct SpillTool {
+    float KouzibakiVersion = 0;     // version of the stored block (written 1.03); in blocks older than
+                                    // 1.01 the first value was the design-probability code
+    int16_t SpillReturnPeriod = 0;  // N of the annual exceedance probability 1/N
+    float SpillRainFactor = 0;      // rainfall factor
+    int16_t SpillwayType = 0;       // kind of spillway or weir
+    float SpillOldFormatValue = 0;  // reserved value of the block (written 0): the probability code of
+                                    // a block older than 1.01
+    float SpillQFactor = 0;         // discharge factor
+    float SpillArrivalTime = 0;     // flood arrival time (min)
+    double SpillBasinArea = 0;      // basin area (ha)
+    float SpillRunoffCoef = 0;      // runoff coefficient
+    double SpillRainA = 0;          // intensity formula a, b, n, m
+    double SpillRainB = 0;
+    float SpillRainN = 0;
+    float SpillRainM = 0;
+    float SpillFreeboard = 0;       // freeboard S (m)
+    float SpillWeirCoef = 0;        // C of the spillway, mu of the weir
+    float SpillTopLevel = 0;        // top level EL (m)
+    float SpillCrestLevel = 0;      // crest level HWL (m)
+    int16_t SpillCurvePoint = 0;    // adopted row of the H-L table, 1..50
+    float SpillwayL = 0;            // adopted overflow width L (m)
+    float SpillwayH = 0;            // adopted overflow depth H (m)
+    float SpillwayS = 0;            // adopted freeboard S (m)
+};
+
+// Intensity-formula tools: composition of two formulas ("KE-KYOD1.$dt") and conversion between
+// minute and hour units ("KE-KYOD2.$dt"). Both share IntensityToolMaxDuration, IntensityToolPitch,
+// IntensityUnitConvert, IntensityToolA and IntensityToolB.
+struct IntensityTool {
+    int16_t SynthMethod = 0;              // composition method
+    double IntensityToolMaxDuration = 0;  // longest duration
+    double IntensityToolSplitDuration = 0;  // duration where formula 1 hands over to formula 2
+    double IntensityToolA1 = 0, IntensityToolB1 = 0, IntensityToolN1 = 0, IntensityToolM1 = 0;  // formula 1
+    double IntensityToolA2 = 0, IntensityToolB2 = 0, IntensityToolN2 = 0, IntensityToolM2 = 0;  // formula 2
+    double IntensityToolPitch = 0;        // duration pitch
+    int16_t IntensityUnitConvert = 0;     // unit conversion chosen
+    double IntensityToolA = 0;            // a and b of the composed formula (KE-KYOD1) or of the
+    double IntensityToolB = 0;            // formula to convert (KE-KYOD2)
+    std::string SynthExpText;             // exponent of the composed formula, as text
+    double IntensityToolN = 0;            // n and m of the formula to convert
+    double IntensityToolM = 0;
+    double IntensityToolConvA = 0;        // a and b of the converted formula
+    double IntensityToolConvB = 0;
+    std::string ConvExpText;              // exponent of the converted formula, as text
+};
+
+// Simplified-method volume tool: record "KE-KANBN". KanbenStd and KanbenFormulaForm are in
+// DataSettings.
+struct KanbenTool {
+    std::string KanbenFileTag;      // tag of the record as read
+    float KanbenFileVersion = 0;    // version of the record (2.7 written by the save step; 0 none)
+    std::string KanbenTitle;
+    std::string KanbenOfficeName;
+    double KanbenArea = 0;          // basin area A (ha)
+    float KanbenCoefF = 0;          // runoff coefficient f
+    double KanbenA = 0;             // intensity formula a
+    double KanbenB = 0;             // intensity formula b
+    float KanbenN = 0;              // exponent numerator n
+    float KanbenDuration = 0;       // duration T (min)
+    float KanbenQc = 0;             // allowable discharge Qc (m3/s)
+    float KanbenZ = 0;
+    int16_t KanbenFacilityRows = 0;  // rows n of both row tables, 0..kKanbenRows
+    int16_t KanbenKind = 0;          // kind of calculation
+    int16_t KanbenSite = 0;          // 1 on-site, 2 off-site
+    float KanbenM = 0;               // exponent denominator m
+    double KanbenInfilPondArea = 0;  // bottom area a' of the infiltration pond (m2)
+    float KanbenInfilK = 0;          // infiltration coefficient K (cm/s)
+    int16_t KanbenTiUnit = 0;        // unit of ti
+    float KanbenOffTpch = 0;         // flood arrival time Tpch of the off-site method (min)
+    // Off-site sub-area rows.
+    FixedTable<int16_t, 1> KanbenRowZone{{kKanbenRows}};     // 1 infiltration-treated, 2 direct runoff
+    FixedTable<float, 1> KanbenSubCoef{{kKanbenRows}};       // runoff coefficient
+    FixedTable<double, 1> KanbenSubBasinQ{{kKanbenRows}};    // unit infiltration of the basins
+    FixedTable<double, 1> KanbenSubTrenchQ{{kKanbenRows}};   // unit infiltration of the trenches
+    FixedTable<double, 1> KanbenSubBasinN{{kKanbenRows}};    // number of basins
+    FixedTable<double, 1> KanbenSubTrenchN{{kKanbenRows}};   // trench length
+    // Permeable-pavement columns of the off-site rows: used by the off-site screen, its calculation
+    // and report, but not part of the record (a record read leaves them as they were).
+    FixedTable<double, 1> KanbenSubPavementQ{{kKanbenRows}};
+    FixedTable<double, 1> KanbenSubPavementN{{kKanbenRows}};
+    // Facility rows.
+    FixedTable<std::string, 1> KanbenFacilityName{{kKanbenRows}};
+    FixedTable<double, 1> KanbenFacArea{{kKanbenRows}};      // collecting area
+    FixedTable<double, 1> KanbenFacVolume{{kKanbenRows}};    // storable volume
+    FixedTable<double, 1> KanbenFacQ{{kKanbenRows}};         // infiltration discharge
+    FixedTable<double, 1> KanbenFacRc{{kKanbenRows}};        // infiltration intensity
+    float KanbenCoefF1 = 0;          // runoff coefficient after development
+    float KanbenCoefF2 = 0;          // before development
+    double KanbenAreaInside = 0, KanbenAreaOutside = 0, KanbenAreaDirect = 0;  // areas A1, A2, A3 (ha)
+    double KanbenA50 = 0, KanbenA1y = 0, KanbenA100 = 0;  // a of the 1/50-year, 1-year, 1/100-year formulas
+    double KanbenB50 = 0, KanbenB1y = 0, KanbenB100 = 0;  // their b
+    float KanbenN50 = 0, KanbenN1y = 0, KanbenN100 = 0;   // their n
+    float KanbenM50 = 0, KanbenM1y = 0, KanbenM100 = 0;   // their m
+    float KanbenHeadH = 0;           // head h
+    float KanbenOverflowHh = 0;      // overflow depth hh
+    float KanbenSpillB0 = 0;         // spillway widths B0, B1
+    float KanbenSpillB1 = 0;
+    // Drainage time.
+    float DrainArea = 0;             // plan area A of the storage (m2)
+    float DrainCoefC = 0;            // orifice coefficient C
+    float DrainOrificeArea = 0;      // orifice area a (m2)
+    FixedTable<float, 1> DrainH1{{kDrainH1Size}};  // 1 depth H1 (m, stored), 2 ponding time T (min)
+    float DrainH2 = 0;               // depth H2 (m)
+    int16_t FcFormula = 0;           // 0 Fc = Q/(10 A), 1 Fc = Q/(10 f A)
+};
+
+// Planned sediment tool: record "KE-TAISA".
+struct TaisaTool {
+    std::string TaisaFileTag;       // tag of the record as read
+    float TaisaFileVersion = 0;     // version of the record (2.7)
+    std::string TaisaTitle;
+    std::string TaisaOfficeName;
+    int16_t SedimentMethod = 0;     // 1 by construction area, else by yearly removal
+    int16_t SedimentItemCount = 0;  // items, 0..kTaisaItemNames (0..kTaisaAreaItems with years)
+    int16_t SedimentYears = 0;      // years, 0..kTaisaYears
+    int16_t SedimentDevYears = 0;   // development years
+    FixedTable<std::string, 1> TaisaAreaName{{kTaisaItemNames}};
+    FixedTable<double, 1> TaisaUnitVolume{{kTaisaItemNames}};             // m3/ha per year
+    FixedTable<double, 2> TaisaArea{{kTaisaAreaItems, kTaisaYears}};      // (item, year) area (ha)
+};
+
+// Design infiltration tool: record "KE-SINTO".
+struct SintoTool {
+    std::string SintoFileTag;       // tag of the record as read
+    float SintoFileVersion = 0;     // version of the record (2.8)
+    std::string SintoTitle;
+    std::string SintoOfficeName;
+    int16_t InfilTestKind = 0;      // 1 cylinder-type test facility, 2 full-scale model
+    int16_t InfilTestRows = 0;      // test points, 0..kSintoTestRows
+    int16_t A15Mode = 0;            // 1 a15 from the test points, 2 entered
+    FixedTable<double, 1> SintoTestArea{{kSintoTestRows}};   // bottom area (cm2)
+    FixedTable<double, 1> SintoTestDepth{{kSintoTestRows}};  // ponding depth (cm)
+    FixedTable<double, 1> SintoTestQ{{kSintoTestRows}};      // measured infiltration (cm3/hr)
+    FixedTable<float, 1> InfilTestTemp{{kSintoTestRows}};    // water temperature (deg C)
+    float SintoK1 = 0, SintoK2 = 0, SintoK3 = 0, SintoK4 = 0, SintoK5 = 0;  // factors K1..K5
+    float SintoAlpha = 0;           // safety factor alpha
+    float SintoHD = 0;              // design depth HD (m)
+    float SintoAP = 0;              // infiltrating bottom area AP (m2)
+    int16_t InfilFacilityShape = 0;  // 1 trench, 2 cylinder
+    double SintoTrenchWidth = 0;     // cm
+    int16_t InfilSideOn = 0;         // 1 infiltration through the cylinder's side faces
+    FixedTable<int16_t, 1> InfilTrenchNear{{kInfilTrenchNearSize}};  // (1): 1 within 2 m of a trench
+    double SintoCylDiameter = 0;     // cm
+    double SintoLambda = 0;
+    float SintoSo = 0;
+    double SintoCatchArea = 0;       // m2
+    float SintoCoefF = 0;
+    double SintoInfilArea = 0;       // m2
+    double SintoAnnualRain = 0;      // m/year
+    int16_t SintoServiceLife = 0;    // service life T (years) of the clogging line; also called
+                                     // InfilTrenchWidthCm
+    float SintoA15 = 0;              // a15 (1/hr) when entered
+    float SintoK2Input = 0;          // K2 typed directly, 0 = from the clogging formula
+    double SintoQD = 0;              // result QD (m3/s), 0 when not calculated
+};
+
+// Probability rainfall tool: record "Rit". Its tag as read goes into FileTag (runvalues.h).
+struct RitTool {
+    float RitVersion = 0;            // version of the record (1.6 written)
+    int16_t RitMethod = 0;           // 1 all five methods, 2 plot, 3 Gumbel, 4 log-normal, 5, 6 Iwai
+    int16_t IntensityFormulaType = 0;  // formula type 1..4
+    int16_t RitThomasPoints = 0;     // 1 all years, 2 the largest RitThomasTopN
+    int16_t RitThomasTopN = 0;
+    int16_t RitYearPlusOne = 0;      // 1 every return period one year larger, 2 not
+    int16_t RitDurationCount = 0;    // durations, 0..kRitDurations
+    int16_t RitYearCount = 0;        // years, 0..kRitYears
+    FixedTable<int16_t, 1> RitDurations{{kRitDurations}};              // in RitDurationUnit
+    FixedTable<std::string, 2> RitDates{{kRitDurations, kRitYears}};   // (duration, year) date text
+    FixedTable<float, 2> RitRain{{kRitDurations, kRitYears}};          // (duration, year) rainfall (mm)
+    int16_t RitCalendar = 0;         // 1 Japanese era, 2 Western
+    int16_t RitDurationUnit = 0;     // 1 minutes, 2 hours
+    std::string RitTitle;
+    std::string RitOffice;
+    float RitPlotting = 0;           // 1 Thomas, other Hazen
+    float RitAdoptYears = 0;         // return period of the adopted formula
+    float RitAdoptIndex = 0;         // index of the adopted return period
+    float RitAdoptA = 0;             // a of the adopted formula, 0 = none adopted
+    float RitAdoptB = 0;             // b of the adopted formula
+    std::string RitAdoptN;           // exponent n of the adopted formula, as text
+};
+
+// Infiltration-facility sizing tool ("UsuiKanbn" files).
+struct UsuiKanbnTool {
+    double KanbnTarget = 0;          // target infiltration (mm/hr)
+    int16_t KanbnRowCount = 0;       // land-use rows, 0..kUsuiKanbnRows
+    FixedTable<std::string, 1> KanbnLandUse{{kUsuiKanbnRows}};
+    FixedTable<double, 1> KanbnUntreatedArea{{kUsuiKanbnRows}};  // ha
+    FixedTable<double, 1> KanbnTreatedArea{{kUsuiKanbnRows}};    // ha
+    FixedTable<double, 1> KanbnTrenchLength{{kUsuiKanbnRows}};   // m
+    FixedTable<double, 1> KanbnBasinCount{{kUsuiKanbnRows}};     // basins
+    FixedTable<double, 1> KanbnPavementArea{{kUsuiKanbnRows}};   // m2
+    FixedTable<double, 1> KanbnQoTrench{{kUsuiKanbnRows}};       // m3/hr per m
+    FixedTable<double, 1> KanbnQoBasin{{kUsuiKanbnRows}};        // m3/hr per basin
+    FixedTable<double, 1> KanbnQoPavement{{kUsuiKanbnRows}};     // m3/hr per m2
+    // Results of the screen, not stored.
+    FixedTable<double, 1> KanbnRowQ{{kUsuiKanbnRows}};           // design infiltration of the row (m3/hr)
+    double KanbnTotalUntreated = 0, KanbnTotalTreated = 0, KanbnTotalTrench = 0, KanbnTotalBasins = 0;
+    double KanbnTotalPavement = 0, KanbnTotalQ = 0, KanbnTotalArea = 0;
+    double KanbnIntensity = 0;       // design infiltration intensity (mm/hr)
+};
+
+// Unit design infiltration tool ("UsuiTani" files): every table is (kind 1..6, position 1..5).
+struct UsuiTaniTool {
+    using Cells = FixedTable<float, 2>;
+    Cells TaniL{{kTaniKinds, kTaniPositions}};         // length L (m)
+    Cells TaniD{{kTaniKinds, kTaniPositions}};         // design head D (m)
+    Cells TaniR1{{kTaniKinds, kTaniPositions}};        // conduit diameter (m)
+    Cells TaniKo{{kTaniKinds, kTaniPositions}};        // saturated hydraulic conductivity (m/hr)
+    Cells TaniCw{{kTaniKinds, kTaniPositions}};        // influence coefficient of the groundwater level
+    Cells TaniCm{{kTaniKinds, kTaniPositions}};        // influence coefficient of clogging
+    Cells TaniPorosity{{kTaniKinds, kTaniPositions}};  // porosity (%)
+    Cells TaniW{{kTaniKinds, kTaniPositions}};         // width W (m)
+    Cells TaniD2{{kTaniKinds, kTaniPositions}};        // conduit height D2 (m)
+    FixedTable<int16_t, 2> TaniSelected{{kTaniKinds, kTaniPositions}};  // position mark of the screen
+    Cells TaniH{{kTaniKinds, kTaniPositions}};         // additional water pressure h (m)
+    // Results of the screen, not stored.
+    Cells TaniQo{{kTaniKinds, kTaniPositions}};            // unit design infiltration Qo
+    Cells TaniKf{{kTaniKinds, kTaniPositions}};            // specific infiltration Kf
+    Cells TaniBodyStorage{{kTaniKinds, kTaniPositions}};   // storage of the facility body per unit
+    Cells TaniVoidStorage{{kTaniKinds, kTaniPositions}};   // storage in the voids per unit
+    Cells TaniUnitStorage{{kTaniKinds, kTaniPositions}};   // their sum
+    FixedTable<std::string, 2> TaniKfText{{kTaniKinds, kTaniPositions}};
+    FixedTable<std::string, 2> TaniQoText{{kTaniKinds, kTaniPositions}};
+    FixedTable<std::string, 2> TaniAlphaText{{kTaniKinds, kTaniPositions}};
+    FixedTable<std::string, 2> TaniBetaText{{kTaniKinds, kTaniPositions}};
+};
+
+struct ToolRecords : TocTool,
+                     InletTool,
+                     SpillTool,
+                     IntensityTool,
+                     KanbenTool,
+                     TaisaTool,
+                     SintoTool,
+                     RitTool,
+                     UsuiKanbnTool,
+                     UsuiTaniTool {};
 
 }  // namespace kelvo

@@ -1,0 +1,376 @@
+// Hydrograph files and the choice of a pond's case (see hydrograph.h).
+#include "core/files/hydrograph.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "core/calc/pitch.h"
+#include "core/files/atomicfile.h"
+#include "core/files/paths.h"
+#include "core/vb/record.h"
+#include "core/vb/vbmath.h"
+#include "core/vb/vbtext.h"
+
+namespace kelvo {
+
+namespace {
+
+// Allowable discharge that means "no limit": the peak-cut pass-through needs 0 < Qc < this.
+constexpr float kQcNoLimit = 100.0f;
+// Pond types whose hydrograph is the rain's (infiltration-type facility, whole basin without
+// facility), the lateral-overflow types, and AutoCalcMode "no automatic calculation".
+constexpr int kTypeInfiltration = 9;
+constexpr int kTypeNoFacility = 10;
+constexpr int kTypeLateralFirst = 11;
+constexpr int kTypeLateralLast = 13;
+constexpr int kAutoCalcNone = 1;
+// Guideline outlet sheet (GuidelineInfiltration).
+constexpr int kGuidelineSheet = 2;
+// Columns of RoutingResultTable after the n facilities and the spillway.
+constexpr int kColHydrograph = 3;  // n+3: the sum exported
+constexpr int kColDownstream = 5;  // n+5: discharge to the downstream side
+constexpr int kColTotalNoCase = 2; // column read for a pond without cases
+// HydroFileFacilityOut values.
+constexpr int16_t kSlotIncluded = 1;
+constexpr int16_t kSlotExcluded = 2;
+// Criteria of the case choice.
+constexpr int kCriteria = 4;
+constexpr int kCriterionQoMax = 1, kCriterionQoMin = 2, kCriterionHMin = 3, kCriterionEmptyMin = 4;
+
+// An element when the table holds it, else the cleared value.
+template <class Tab, class... I>
+typename Tab::value_type Get(const Tab& t, I... idx)
+{
+    if (t.inBounds({static_cast<int>(idx)...})) return t(idx...);
+    return typename Tab::value_type{};
+}
+
+bool InLayout(int st, int p) { return st >= 1 && st <= kMaxStages && p >= 1 && p <= kMaxPondsPerStage; }
+
+// The shape of one export: single-tank (HdgWrite1) or two-tank (HdgWrite2).
+struct Shape {
+    bool twoTank = false;
+    int n = 0;          // facilities (inflow-tank outlets of a two-tank pond)
+    int cases = 0;      // SectionCaseCount or TankCaseCount
+    bool peakCut = false;
+    int slots = 0;      // n+1, or n+2 under peak cut
+};
+
+Shape ShapeOf(const Model& m, int st, int p, bool twoTank)
+{
+    Shape s;
+    s.twoTank = twoTank;
+    s.n = twoTank ? Get(m.TankOutletCount, st, p, 1) : Get(m.OutletFacilityCount, st, p);
+    s.cases = twoTank ? Get(m.TankCaseCount, st, p) : Get(m.SectionCaseCount, st, p);
+    const float qc = Get(m.AllowableQc, st, p);
+    s.peakCut = !twoTank && Get(m.PeakCutMethod, st, p) == 1 && m.PeakCutStd == 1 && qc > 0 && qc < kQcNoLimit;
+    s.slots = s.peakCut ? s.n + 2 : s.n + 1;
+    return s;
+}
+
+int KindOfSlot(const Model& m, const Shape& s, int st, int p, int slot, int kase)
+{
+    return s.twoTank ? Get(m.TankCalcKind, st, p, slot, kase) : Get(m.OutletRtShape, st, p, slot, kase);
+}
+
+// Step 2 of an automatic call: the case to export and the unset output settings.
+void ChooseCaseAndSettings(Model& m, const Shape& s, int st, int p)
+{
+    const int type = Get(m.PondType, st, p);
+    const int prev = m.HydroFileCase(st, p);
+    if (s.cases != 1 && type != kTypeInfiltration && type != kTypeNoFacility) {
+        const int noOutlet = Get(m.NoOutletPond, st, p);
+        const int rule = noOutlet != 0 ? noOutlet : BestCaseSelect(m, st, p);
+        if (prev < 1 || prev > s.cases) m.HydroFileCase(st, p) = static_cast<int16_t>(rule);
+        m.HydroCaseMatch(st, p) = rule == prev ? 1 : 2;
+        if (static_cast<float>(st) == m.StageCount) {
+            for (int a = 1; a <= std::min(m.stageBound(), kMaxStages); ++a)
+                for (int b = 1; b <= std::min<int>(m.PondsPerStage(a), kMaxPondsPerStage); ++b)
+                    if (Get(m.HydroCaseMatch, a, b) == 2) m.HydroCaseAnyMismatch = 2;
+        }
+    } else {
+        m.HydroFileCase(st, p) = 1;
+    }
+
+    if (m.HydroFileOut(st, p) == 0) m.HydroFileOut(st, p) = 1;
+    m.HdgFilePath = HdgPathFor(m.DataFileName);
+
+    const int kase = m.HydroFileCase(st, p);
+    if (m.HydroFileOut(st, p) == 1 && kase > 0) {
+        m.HydroFileFacilityOut.growLast(s.slots);
+        for (int slot = 1; slot <= s.slots; ++slot) {
+            if (m.HydroFileFacilityOut(st, p, slot) != 0) continue;
+            m.HydroFileFacilityOut(st, p, slot) = HydroSlotDefault(KindOfSlot(m, s, st, p, slot, kase));
+        }
+    }
+
+    if (m.HydroFileEndTime(st, p) == 0) {
+        if (type == kTypeInfiltration || type == kTypeNoFacility) {
+            m.HydroFileEndTime(st, p) = m.RainDurationMin;
+        } else {
+            if (m.HydroFileCase(st, p) == 0 && type >= kTypeLateralFirst && type <= kTypeLateralLast &&
+                m.ProductMode == kProductLateral)
+                m.HydroFileCase(st, p) = 1;
+            const int c = m.HydroFileCase(st, p);
+            if (m.CaseEndTime.inBounds({st, p, c})) m.HydroFileEndTime(st, p) = m.CaseEndTime(st, p, c);
+        }
+    }
+}
+
+// Rounds a flow to 4 decimals: Int(q * RoundFactor4 + 0.5) / RoundFactor4.
+double RoundFlow(const Model& m, double q) { return Round5(q, m.RoundFactor4); }
+
+bool ExportHydrograph(Model& m, int autoChoose, int writeFile, int st, int p, bool twoTank)
+{
+    if (!InLayout(st, p) || !m.HydroFileCase.inBounds({st, p})) return false;
+    const Shape s = ShapeOf(m, st, p, twoTank);
+    m.HydroCaseAnyMismatch = 0;
+    m.HdgName = m.HydroFloodName(st, p);
+
+    if (Get(m.AutoCalcMode, m.CurStage, m.CurPond) == kAutoCalcNone) {
+        m.AdoptedCase = static_cast<int16_t>(s.cases != 0 ? s.cases : 1);
+        if (autoChoose == 1) ChooseCaseAndSettings(m, s, st, p);
+    } else {
+        m.AdoptedCase = 1;
+    }
+
+    const int c = m.HydroFileCase(st, p);
+    if (c < 1 || c > m.AdoptedCase) return false;
+
+    // Where the flows come from, and how many the result table holds.
+    const VbArray<double, 3>& table = m.RoutingResultTable;
+    const int type = Get(m.PondType, st, p);
+    int col = s.n + kColHydrograph;
+    int colCase = c;
+    if (!twoTank && s.cases == 0) {
+        if (type == kTypeInfiltration && m.GuidelineInfiltration == kGuidelineSheet) {
+            col = s.n + kColDownstream;
+        } else {
+            col = kColTotalNoCase;
+            colCase = 1;
+        }
+    }
+    if (s.n < 0 || !table.inBounds({col, 1, colCase})) return false;
+    if (s.cases != 0 && !table.inBounds({s.n + kColHydrograph, 1, c})) return false;
+    const int stepBound = table.ubound(2);
+
+    m.CurSectionCase = static_cast<int16_t>(c);
+    int n = 0;
+    if (s.cases != 0) {
+        // N = Int(end time / result step + 0.5) + 1, at most the steps of the table.
+        const float ratio = m.HydroFileEndTime(st, p) / m.RoutingResultStep;
+        const double wanted = Int(static_cast<double>(ratio) + 0.5) + 1;
+        n = std::isnan(wanted) ? stepBound : static_cast<int>(std::clamp<double>(wanted, 0, stepBound));
+        const int sumCol = s.n + kColHydrograph;
+        const float qc = Get(m.AllowableQc, st, p);
+        for (int i = 1; i <= n; ++i) {
+            double sum = 0;
+            for (int j = 1; j <= s.n + 1; ++j) {
+                if (twoTank && j == s.n) continue;  // the inflow tank's overflow weir
+                if (Get(m.HydroFileFacilityOut, st, p, j) == kSlotIncluded) sum = RoundFlow(m, sum + table(j, i, c));
+            }
+            if (s.peakCut && Get(m.HydroFileFacilityOut, st, p, s.n + 2) == kSlotIncluded) {
+                // The inflow passed on without storage: min(Qi, Qc).
+                const double qi = Get(m.PondInflowSeries, st, p, i);
+                sum = RoundFlow(m, sum + (static_cast<float>(qi) >= qc ? static_cast<double>(qc) : qi));
+            }
+            m.RoutingResultTable(sumCol, i, c) = sum;
+        }
+    } else {
+        n = std::clamp<int>(Get(m.PondStepCount, st, p), 0, stepBound);
+    }
+
+    m.HydroCount(st, p) = n;
+    m.PrintSteps[0] = n;
+    const int pondSteps = Get(m.PondStepCount, st, p);
+    m.UpstreamLagged.growLast(std::max(n, pondSteps));
+    m.HydroFlows.growLast(std::max(n, pondSteps));
+    for (int k = 1; k <= pondSteps; ++k) m.UpstreamLagged(st, p, k) = 0;
+
+    std::vector<float> flows(static_cast<std::size_t>(n));
+    for (int k = 1; k <= n; ++k)
+        flows[static_cast<std::size_t>(k - 1)] = static_cast<float>(RoundFlow(m, table(col, k, colCase)));
+
+    if (writeFile == 0) {
+        for (int k = 1; k <= n; ++k) m.UpstreamLagged(st, p, k) = flows[static_cast<std::size_t>(k - 1)];
+        return true;
+    }
+    if (m.HdgFilePath.empty()) return false;
+    RecordWriter w;
+    w.str(m.HdgName).num(n).num(m.DeltaT).endLine();
+    for (float q : flows) w.num(q).endLine();
+    return WriteFileAtomically(m.HdgFilePath, w.bytes());
+}
+
+// Marks the cases of extreme value of one measure; returns the number of marks.
+template <class T>
+int MarkExtreme(const std::vector<T>& v, bool largest, std::vector<bool>& marks)
+{
+    marks.assign(v.size(), false);
+    if (v.empty()) return 0;
+    T extreme = v[0];
+    for (const T& x : v)
+        if (largest ? x > extreme : x < extreme) extreme = x;
+    int count = 0;
+    for (std::size_t i = 0; i < v.size(); ++i)
+        if (v[i] == extreme) {
+            marks[i] = true;
+            ++count;
+        }
+    return count;
+}
+
+}  // namespace
+
+int16_t HydroSlotDefault(int kind)
+{
+    switch (kind) {
+    case kOutletRaisedOrifice:
+    case kOutletRectOrifice:
+    case kOutletCircOrifice:
+    case kOutletPump:
+    case kOutletTrapWeir:
+    case kOutletRectWeir:
+        return kSlotIncluded;
+    case kOutletConstInfil:
+    case kOutletTrench:
+    case kOutletBottom:
+    case kOutletInfilPond:
+    case kOutletCylBasin:
+    case kOutletRectBasin:
+    case kOutletLargeInfil:
+    case kOutletTankWeir:
+        return kSlotExcluded;
+    default:
+        return 0;
+    }
+}
+
+std::string HdgPathFor(const std::string& dataPath)
+{
+    const PathParts parts = SplitExt(dataPath);
+    if (parts.folder.empty()) return {};
+    return parts.folder + kHdgExt;
+}
+
+bool HdgWrite1(Model& m, int autoChoose, int writeFile, int stage, int pond)
+{
+    return ExportHydrograph(m, autoChoose, writeFile, stage, pond, false);
+}
+
+bool HdgWrite2(Model& m, int autoChoose, int writeFile, int stage, int pond)
+{
+    return ExportHydrograph(m, autoChoose, writeFile, stage, pond, true);
+}
+
+int BestCaseSelect(const Model& m, int stage, int pond)
+{
+    int cases = Get(m.SectionCaseCount, stage, pond);
+    if (cases < 1 || !m.CaseQoMax.inBounds({stage, pond, 1}) || !m.CaseHMax.inBounds({stage, pond, 1}) ||
+        !m.CaseEmptyTime.inBounds({stage, pond, 1}))
+        return 0;
+    cases = std::min({cases, m.CaseQoMax.ubound(3), m.CaseHMax.ubound(3), m.CaseEmptyTime.ubound(3)});
+
+    std::vector<double> qo, h;
+    std::vector<float> empty;
+    for (int c = 1; c <= cases; ++c) {
+        qo.push_back(m.CaseQoMax(stage, pond, c));
+        h.push_back(m.CaseHMax(stage, pond, c));
+        empty.push_back(m.CaseEmptyTime(stage, pond, c));
+    }
+    std::vector<bool> marks[kCriteria + 1];
+    int count[kCriteria + 1] = {};
+    count[kCriterionQoMax] = MarkExtreme(qo, true, marks[kCriterionQoMax]);
+    count[kCriterionQoMin] = MarkExtreme(qo, false, marks[kCriterionQoMin]);
+    count[kCriterionHMin] = MarkExtreme(h, false, marks[kCriterionHMin]);
+    count[kCriterionEmptyMin] = MarkExtreme(empty, false, marks[kCriterionEmptyMin]);
+
+    const int order[3] = {m.CaseSelectOrder2, m.CaseSelectOrder3, m.CaseSelectOrder4};
+    for (int k = 0; k < 3; ++k) {
+        const int code = order[k];
+        if (code < 1 || code > kCriteria) continue;
+        const bool last = k == 2;
+        if (count[code] == 1 || (last && count[code] > 1)) {
+            for (int c = 0; c < cases; ++c)
+                if (marks[code][static_cast<std::size_t>(c)]) return c + 1;
+        }
+    }
+    return 0;
+}
+
+bool HdgRead(Model& m, Prompt& prompt)
+{
+    const int p = m.CurPond;
+    if (!InLayout(1, p)) return false;
+    const std::string path = HdgPathFor(m.PondFilePath(1, p));
+    if (path.empty()) return false;
+
+    const std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes || !m.HydroFlows.inBounds({1, p, 1}) || !m.UpstreamLagged.inBounds({1, p, 1}) ||
+        !m.PondStepCount.inBounds({1, p})) {
+        prompt.message(kHdgUnreadable + path);
+        return false;
+    }
+
+    std::string name;
+    float pitch = 0;
+    std::vector<double> flows;
+    try {
+        RecordReader r(*bytes);
+        name = r.str();
+        const int32_t count = r.numL();
+        pitch = r.numF();
+        if (count < 0 || count > kHdgMaxFlows || !(pitch > 0)) throw RecordError("bad count or pitch");
+        for (int32_t k = 1; k <= count; ++k) {
+            if (r.eof()) throw RecordError("fewer flows than the count");
+            flows.push_back(r.num());
+        }
+    } catch (const RecordError&) {
+        prompt.message(kHdgDamaged + path);
+        return false;
+    }
+
+    const bool resample = m.DeltaT > 0 && pitch != m.DeltaT;
+    if (resample) {
+        // The flows at the calculation step; refuse a series that would become too long.
+        const int steps = ResampledStepCount(static_cast<int>(flows.size()), pitch, m.DeltaT);
+        if (steps > kHdgMaxFlows) {
+            prompt.message(kHdgTooLong + path);
+            return false;
+        }
+        flows = ResampleSeries(flows, pitch, m.DeltaT);
+    }
+
+    const int n = static_cast<int>(flows.size());
+    m.HydroFloodName(1, p) = name;
+    m.HydroCount(1, p) = n;
+    m.UpstreamLagged.growLast(n);
+    m.HydroFlows.growLast(n);
+    m.PondStepCount(1, p) = n;
+    for (int k = 1; k <= n; ++k) {
+        m.HydroFlows(1, p, k) = flows[static_cast<std::size_t>(k - 1)];
+        m.UpstreamLagged(1, p, k) = m.HydroFlows(1, p, k);
+    }
+    if (resample)
+        prompt.message(kHdgPitchNote1 + NumText(pitch) + kHdgPitchNote2 + NumText(m.DeltaT) + kHdgPitchNote3 + path);
+    return true;
+}
+
+bool HdgWrite(Model& m)
+{
+    const int p = m.CurPond;
+    if (!InLayout(1, p) || !m.HydroCount.inBounds({1, p}) || !m.HydroFlows.inBounds({1, p, 1})) return false;
+    const std::string path = HdgPathFor(m.PondFilePath(1, p));
+    if (path.empty()) return false;
+
+    const int32_t count = std::max<int32_t>(m.HydroCount(1, p), 0);
+    m.HydroFlows.growLast(count);
+    RecordWriter w;
+    w.str(m.HydroFloodName(1, p)).num(m.HydroCount(1, p)).num(m.DeltaT).endLine();
+    for (int k = 1; k <= count; ++k) w.num(m.HydroFlows(1, p, k)).endLine();
+    return WriteFileAtomically(path, w.bytes());
+}
+
+}  // namespace kelvo

@@ -1,0 +1,90 @@
+// Hydrograph files and the choice of a pond's case: the outflow hydrograph of a routed pond, handed
+// to the downstream pond or exported as a hydrograph file, and the hand-entered inflow hydrograph of
+// a first-stage entry.
+//
+// Hydrograph file (extension "hdg"; CP932 text, CR LF):
+//   line 1       flood name (string), number of flows N, pitch (min, single)
+//   lines 2..N+1 one flow (m3/s) a line
+// Files written from the routing results hold single-precision flows rounded to 4 decimals, files
+// of the input screen the flows as entered (double). The pitch written is always DeltaT.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/model/model.h"
+#include "core/seams/prompt.h"
+
+namespace kelvo {
+
+inline const std::string kHdgExt = "hdg";
+// Layout of the file as the hydrograph-input screen states it; the flows follow.
+inline const std::string kHdgLayoutText = "名称、流量数、ピッチ、";
+
+// Refusals of HdgRead and the note on a file of another pitch; the path follows each.
+inline const std::string kHdgUnreadable = "ハイドロファイルを読み込めません。\r\n";
+inline const std::string kHdgDamaged = "ハイドロファイルの内容が正しくありません。\r\n";
+inline const std::string kHdgTooLong = "ハイドロファイルの流量数が多すぎます。\r\n";
+// kHdgPitchNote1 + file pitch + kHdgPitchNote2 + DeltaT + kHdgPitchNote3 + path.
+inline const std::string kHdgPitchNote1 = "ハイドロファイルのピッチ(";
+inline const std::string kHdgPitchNote2 = "分)が計算時間ピッチ(";
+inline const std::string kHdgPitchNote3 = "分)と異なるため、計算時間ピッチの流量に補間して読み込みました。\r\n";
+
+// Largest number of flows of a hydrograph (a pond's calculation steps are at most this many).
+inline constexpr int32_t kHdgMaxFlows = 100000;
+
+
+// Which facility slots an automatic call marks for the hydrograph (HydroFileFacilityOut) by the
+// slot's kind: 1 included, 2 excluded, 0 left unset (codes outside 0..13).
+int16_t HydroSlotDefault(int kind);
+
+// The hydrograph file of a data file: its path with everything after the last "." of the file name
+// replaced by "hdg"; empty when the file name has no ".".
+std::string HdgPathFor(const std::string& dataPath);
+
+// HdgWrite1: the outflow hydrograph of the single-tank pond (stage, pond) from the routing results.
+//   autoChoose 1: under AutoCalcMode 1 the case to export is chosen when the stored one is out of
+//     range (NoOutletPond, else BestCaseSelect), HydroCaseMatch and hv.HydroCaseAnyMismatch are set,
+//     and unset output settings (HydroFileOut, the facility flags, HydroFileEndTime) are filled;
+//     hv.HdgFilePath becomes HdgPathFor(DataFileName).
+//   writeFile 0: the flows go to UpstreamLagged (the inflow of the next stage); otherwise to the file
+//     hv.HdgFilePath (replaced only when the whole write succeeds; its case is kept).
+// The flow of a step is the sum, rounded to 4 decimals after each addition, of the flagged slots
+// 1..n+1 of the case (under the peak-cut method with 0 < Qc < 100 also slot n+2, the inflow passed
+// on up to Qc); it is stored in column n+3 of RoutingResultTable. N = Int(HydroFileEndTime /
+// RoutingResultStep + 0.5) + 1 flows (PondStepCount for a pond without cases), at most the steps the
+// result table holds. HydroCount and hv.PrintSteps[0] receive N; UpstreamLagged and HydroFlows are
+// enlarged to max(N, PondStepCount) and UpstreamLagged of the pond is cleared in both modes.
+// CurSectionCase is set to the case exported. Returns false when no case is exported (HydroFileCase
+// 0 or beyond AdoptedCase) or the result table does not hold the case (the choice and settings of an
+// automatic call are still made, no flow is touched), and when the file could not be written.
+bool HdgWrite1(Model& m, int autoChoose, int writeFile, int stage, int pond);
+
+// HdgWrite2: the same for a two-tank pond: TankCaseCount cases, n = TankOutletCount(stage, pond, 1),
+// kinds from TankCalcKind, no peak cut, slot n (the inflow tank's last facility, its overflow weir)
+// never summed, and always column n+3 of the case.
+bool HdgWrite2(Model& m, int autoChoose, int writeFile, int stage, int pond);
+
+// BestCaseSelect: the case of the pond chosen by the criteria CaseSelectOrder2, 3 and 4 (1 largest
+// CaseQoMax, 2 smallest CaseQoMax, 3 smallest CaseHMax, 4 smallest CaseEmptyTime) over the cases
+// 1..SectionCaseCount: a criterion decides when exactly one case has its extreme value (the third
+// criterion also when several have: the first of them); otherwise the next criterion is judged over
+// all cases again. 0 when no criterion decides.
+int BestCaseSelect(const Model& m, int stage, int pond);
+
+// HdgRead: reads the hydrograph file of the first-stage entry CurPond (HdgPathFor(PondFilePath(1,
+// CurPond))) into HydroFloodName, HydroCount, PondStepCount, HydroFlows and UpstreamLagged of
+// (1, CurPond), enlarging the two series when needed. A file whose pitch differs from DeltaT is
+// interpolated onto DeltaT (ResampleSeries: the last flow keeps its step) and the user is told so
+// once. An empty path (or one without extension) reads nothing (false, no message); a missing file,
+// a count below 0 or above kHdgMaxFlows (also after interpolation), a pitch not above 0, fewer flows
+// than the count or a broken value are refused with a message naming the file, changing nothing.
+bool HdgRead(Model& m, Prompt& prompt);
+
+// HdgWrite: writes the hand-entered hydrograph of the first-stage entry CurPond (HydroFloodName,
+// HydroCount, DeltaT, then HydroFlows 1..HydroCount) to HdgPathFor(PondFilePath(1, CurPond)).
+// False when the path is empty or the write failed (an existing file is then left as it was).
+bool HdgWrite(Model& m);
+
+}  // namespace kelvo

@@ -1,0 +1,1331 @@
+// Clearing, writing, reading and importing the lateral-overflow data of a pond.
+#include "core/files/lateralblock.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "core/calc/pitch.h"
+#include "core/files/atomicfile.h"
+#include "core/vb/vbmath.h"
+#include "core/vb/vbtext.h"
+
+namespace kelvo {
+
+namespace {
+
+// Section description kinds (SectionDataKind).
+constexpr float kKindDimensions = 1.0f;   // dimensions or coordinates
+constexpr float kKindWidthTable = 2.0f;   // 14 rows of level and water-surface width
+constexpr float kKindFullTable = 3.0f;    // 14 rows of level, width and wetted perimeter
+
+constexpr int16_t kYes = 1;
+constexpr int16_t kNo = 2;
+constexpr int16_t kInflowComputed = 1;     // InflowMethod: from the pond's rainfall
+constexpr int16_t kHyetoRecorded = 5;      // HyetoShape of a recorded rainfall
+constexpr int16_t kZoneDirect = 2;         // BasinRowZone: direct runoff
+constexpr float kStartTableEntered = 2.0f; // StartTableMode "手入力"
+constexpr int16_t kSectionsByDimensions = 1;  // ChanSectionInputMode "寸法入力(単･複断面)"
+constexpr int16_t kImportWeirCoefCase = 4;    // weir-coefficient case of a record without one
+constexpr float kImportTolerance = 0.0001f;   // TrackLevelTol and OverflowTolFactor of an import
+constexpr float kImportVersionFull = 1.01f;   // earlier records from this version carry items 10 and 13
+constexpr int kOutletFacilities = 11;
+constexpr int kOutletCases = 5;
+constexpr double kMinutesPerHour = 60.0;
+constexpr double kLeadRound = 0.5001;      // rounding of the lead L of the inflow series
+constexpr int kReservedWeirSingles = 5;    // record 6
+constexpr int kReservedCoefSingles = 3;    // record 7
+constexpr int kReservedSingles = 5;        // record 8
+constexpr int kReservedTexts = 5;          // record 8
+constexpr int kReservedTableSingles = 2;   // section line of a table section
+constexpr int kImportReservedCoefSingles = 4;
+constexpr int kImportReservedSectionSingles = 3;
+constexpr int kDateChars = 10;             // yyyy.mm.dd
+constexpr int kTimeChars = 5;              // hh:mm
+constexpr std::array<int, 12> kDaysInMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr int kLeapFebruary = 29;
+constexpr int kLeapCycle = 4;
+
+// ---------------------------------------------------------------------------------------------
+// Table access that never throws: the writer and the clear only touch what a table holds.
+
+template <class T, int N, class... I>
+T ValueAt(const VbArray<T, N>& a, I... idx)
+{
+    if (!a.inBounds({static_cast<int>(idx)...})) return T{};
+    return a(idx...);
+}
+
+template <class T, int N, class V, class... I>
+void SetAt(VbArray<T, N>& a, const V& v, I... idx)
+{
+    if (a.inBounds({static_cast<int>(idx)...})) a(idx...) = static_cast<T>(v);
+}
+
+template <class T, int N>
+int UboundOr0(const VbArray<T, N>& a, int dim)
+{
+    return a.allocated() ? a.ubound(dim) : 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Re-sizing
+
+// Gives `a` the bounds `dims`, keeping every element that lies inside both the old and the new bounds.
+template <class T, int N>
+void ResizeKeep(VbArray<T, N>& a, const std::type_identity_t<std::array<Dim, N>>& dims)
+{
+    VbArray<T, N> b;
+    b.redimBounds(dims);
+    if (a.allocated() && a.size() > 0) {
+        std::array<int, N> idx;
+        for (int k = 0; k < N; ++k) idx[k] = a.dims()[k].lo;
+        for (std::size_t n = 0; n < a.size(); ++n) {
+            if (b.inBounds(idx)) std::apply([&](auto... i) { b(i...) = a.raw()[n]; }, idx);
+            for (int k = 0; k < N; ++k) {  // storage order: the first index varies fastest
+                if (++idx[k] <= a.dims()[k].hi) break;
+                idx[k] = a.dims()[k].lo;
+            }
+        }
+    }
+    a = std::move(b);
+}
+
+// Enlarges dimension `dim` (1-based) of a sized table to at least `hi`, keeping the contents.
+template <class T, int N>
+void GrowDim(VbArray<T, N>& a, int dim, int hi)
+{
+    if (!a.allocated() || a.ubound(dim) >= hi) return;
+    std::array<Dim, N> dims = a.dims();
+    dims[static_cast<std::size_t>(dim - 1)].hi = hi;
+    ResizeKeep(a, dims);
+}
+
+// Dimensions (1..stages, 1..ponds, 1..inner...) of a per-pond table of the model.
+template <int N>
+std::array<Dim, N> PondDims(const Model& m, const std::array<int, N - 2>& inner)
+{
+    std::array<Dim, N> dims;
+    dims[0] = Dim{1, m.stageBound()};
+    dims[1] = Dim{1, m.MaxPondsPerStage};
+    for (int k = 0; k < N - 2; ++k) dims[static_cast<std::size_t>(k + 2)] = Dim{1, inner[static_cast<std::size_t>(k)]};
+    return dims;
+}
+
+// Re-creates a per-pond table, cleared, with the given inner bounds.
+template <class T, int N>
+void Recreate(VbArray<T, N>& a, const Model& m, const std::array<int, N - 2>& inner)
+{
+    a.redimBounds(PondDims<N>(m, inner));
+}
+
+// Re-creates a per-pond table with the given inner bounds, keeping its contents.
+template <class T, int N>
+void RecreateKeep(VbArray<T, N>& a, const Model& m, const std::array<int, N - 2>& inner)
+{
+    ResizeKeep(a, PondDims<N>(m, inner));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Counts
+
+// Loop count of a stored count (a Single count rounded half to even): 0 for a count of 0 or less;
+// a count above `limit` refuses the data.
+int LoopCount(double n, int limit, const char* what)
+{
+    const double r = RoundHalfEven(n);
+    if (!(r <= limit)) throw RecordError(std::string(what) + " " + NumText(n) + " above " + std::to_string(limit));
+    return r < 0 ? 0 : static_cast<int>(r);
+}
+
+// Loop count of a count the writer loops over (no limit; a count of 0 or less writes nothing).
+int WriteCount(double n)
+{
+    const double r = RoundHalfEven(n);
+    if (!(r > 0)) return 0;
+    return r > 32767 ? 32767 : static_cast<int>(r);
+}
+
+// A whole number of steps that must fit an Integer.
+int16_t StepsToInteger(double x, const char* what)
+{
+    if (!(x >= -32768.0 && x <= 32767.0)) throw RecordError(std::string(what) + " out of range");
+    return static_cast<int16_t>(x);
+}
+
+void SkipSingles(RecordReader& r, int n)
+{
+    for (int k = 0; k < n; ++k) r.numF();
+}
+
+void SkipTexts(RecordReader& r, int n)
+{
+    for (int k = 0; k < n; ++k) r.str();
+}
+
+// Runs a reader, turning an index or conversion fault of the old runtime into a refused record.
+template <class F>
+void Refusing(const char* what, F&& read)
+{
+    try {
+        read();
+    } catch (const VbSubscriptError& e) {
+        throw RecordError(std::string(what) + ": " + e.what());
+    } catch (const VbOverflow& e) {
+        throw RecordError(std::string(what) + ": " + e.what());
+    }
+}
+
+// First `n` characters (not bytes) of a UTF-8 text; `start` is the 1-based first character.
+std::string MidChars(const std::string& s, int start, int n)
+{
+    std::size_t pos = 0;
+    int ch = 1;
+    auto next = [&](std::size_t p) {
+        ++p;
+        while (p < s.size() && (static_cast<unsigned char>(s[p]) & 0xC0) == 0x80) ++p;
+        return p;
+    };
+    while (pos < s.size() && ch < start) {
+        pos = next(pos);
+        ++ch;
+    }
+    std::size_t end = pos;
+    for (int k = 0; k < n && end < s.size(); ++k) end = next(end);
+    return s.substr(pos, end - pos);
+}
+
+std::string TwoDigits(int v)
+{
+    std::string s = std::to_string(v);
+    if (v >= 0 && v < 10) s.insert(s.begin(), '0');
+    return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Clearing
+
+void ClearPondRecord(Model& m, int st, int p)
+{
+    SetAt(m.DataVersion, 0.0f, st, p);
+    SetAt(m.PondName, std::string(), st, p);
+    SetAt(m.PondOfficeName, std::string(), st, p);
+    SetAt(m.BasinRowCount, 0, st, p);
+    SetAt(m.AreaTotal, 0.0, st, p);
+    SetAt(m.CoefTotal, 0.0f, st, p);
+    SetAt(m.ArrivalTime, 0.0f, st, p);
+    SetAt(m.AllowableQc, 0.0f, st, p);
+    SetAt(m.SedimentLevel, 0.0, st, p);
+    for (int row = 1; row <= UboundOr0(m.BasinRowArea, 3); ++row) {
+        SetAt(m.BasinRowArea, 0.0, st, p, row);
+        SetAt(m.BasinRowCoef, 0.0f, st, p, row);
+        SetAt(m.BasinRowZone, 0, st, p, row);
+        SetAt(m.BasinAreaName, std::string(), st, p, row);
+        SetAt(m.BasinRowQBasins, 0.0, st, p, row);
+        SetAt(m.BasinRowQTrench, 0.0, st, p, row);
+        SetAt(m.BasinRowQPavement, 0.0, st, p, row);
+        SetAt(m.BasinRowNBasins, 0.0, st, p, row);
+        SetAt(m.BasinRowNTrench, 0.0, st, p, row);
+        SetAt(m.BasinRowNPavement, 0.0, st, p, row);
+        SetAt(m.BasinRowQNBasins, 0.0, st, p, row);
+        SetAt(m.BasinRowQNTrench, 0.0, st, p, row);
+        SetAt(m.BasinRowQNPavement, 0.0, st, p, row);
+        SetAt(m.BasinRowQNTotal, 0.0, st, p, row);
+        SetAt(m.BasinVoidArea, 0.0f, st, p, row);
+        SetAt(m.BasinVoidHeight, 0.0f, st, p, row);
+        SetAt(m.BasinVoidPorosity, 0.0f, st, p, row);
+        SetAt(m.BasinRowVoidVolume, 0.0, st, p, row);
+        SetAt(m.BasinRowVoidStorage, 0.0, st, p, row);
+    }
+
+    // rainfall
+    SetAt(m.HyetoShape, 0, st, p);
+    SetAt(m.RainDays, 0, st, p);
+    SetAt(m.Rain48, 0.0, st, p);
+    SetAt(m.Rain72, 0.0, st, p);
+    SetAt(m.TiUnit, 0, st, p);
+    SetAt(m.TiUnitFactor, 0.0f, st, p);
+    SetAt(m.TiUnitText, std::string("0"), st, p);
+    SetAt(m.DurationMode, 0, st, p);
+    SetAt(m.RainHours, 0.0f, st, p);
+    SetAt(m.RainLong, 0.0, st, p);
+    SetAt(m.FormulaCount, 0, st, p);
+    SetAt(m.FormulaJunction, 0, st, p);
+    SetAt(m.FormulaA1, 0.0, st, p);
+    SetAt(m.FormulaB1, 0.0, st, p);
+    SetAt(m.FormulaN1, 0.0f, st, p);
+    SetAt(m.FormulaA2, 0.0, st, p);
+    SetAt(m.FormulaB2, 0.0, st, p);
+    SetAt(m.FormulaN2, 0.0f, st, p);
+    SetAt(m.FormulaAAdopted, 0.0, st, p);
+    SetAt(m.FormulaBAdopted, 0.0, st, p);
+    SetAt(m.FormulaNSynth, 0.0f, st, p);
+    SetAt(m.FormulaM1, 0.0f, st, p);
+    SetAt(m.FormulaM2, 0.0f, st, p);
+    SetAt(m.FormulaMSynth, 0.0f, st, p);
+    SetAt(m.RecRainEntryCount, 0, st, p);
+    SetAt(m.PeakPosition, 0.0f, st, p);
+    SetAt(m.ReturnPeriod, 0, st, p);
+    SetAt(m.RecRainStartDate, std::string("0"), st, p);
+    SetAt(m.RecRainStartTime, std::string("0"), st, p);
+    SetAt(m.RecRainEndDate, std::string("0"), st, p);
+    SetAt(m.RecRainEndTime, std::string("0"), st, p);
+    SetAt(m.FormulaMerge, 0, st, p);
+    Recreate(m.RainSeries, m, {kLatClearedSteps});
+    Recreate(m.RecRainDates, m, {kLatClearedSteps});
+    Recreate(m.RecRainTimes, m, {kLatClearedSteps});
+    Recreate(m.InflowFlows, m, {kLatClearedSteps});
+    SetAt(m.StageFloodName, std::string(), p);
+
+    SetAt(m.InflowCount, 0, st, p);
+    SetAt(m.InflowPitch, 0, st, p);
+    SetAt(m.LevelTableRowCount, 0, st, p);
+    SetAt(m.HvInputMode, 0, st, p);
+    SetAt(m.SedimentRecalcAt, 0, st, p);
+    SetAt(m.HvRecalcPitch, 0.0f, st, p);
+
+    // outlets
+    for (int k = 1; k <= kOutletFacilities; ++k) {
+        SetAt(m.OutletSill, 0.0, st, p, k);
+        for (int c = 1; c <= kOutletCases; ++c) {
+            SetAt(m.OutletShape, 0, st, p, k, c);
+            SetAt(m.OutletDL, 0.0f, st, p, k, c);
+            SetAt(m.OutletBL, 0.0f, st, p, k, c);
+            SetAt(m.OutletC1, 0.0, st, p, k, c);
+            SetAt(m.OutletC2, 0.0f, st, p, k, c);
+            SetAt(m.OutletName, std::string(), st, p, k, c);
+            SetAt(m.OutletLenN, 0.0f, st, p, k, c);
+            SetAt(m.OutletM2, 0.0f, st, p, k, c);
+            SetAt(m.OutletInfilPos, 0, st, p, k, c);
+            SetAt(m.OutletOrificeLen, 0.0, st, p, k, c);
+            SetAt(m.OutletEntryLoss, 0.0f, st, p, k, c);
+            SetAt(m.OutletRoughness, 0.0f, st, p, k, c);
+        }
+    }
+
+    // level tables
+    for (int row = 1; row <= UboundOr0(m.HvEntH, 3); ++row) {
+        SetAt(m.HvEntH, 0.0, st, p, row);
+        SetAt(m.HvEntA, 0.0, st, p, row);
+        SetAt(m.HvEntV, 0.0, st, p, row);
+        SetAt(m.HvUsedH, 0.0, st, p, row);
+        SetAt(m.HvUsedA, 0.0, st, p, row);
+        SetAt(m.HvUsedV, 0.0, st, p, row);
+        SetAt(m.HvPitchH, 0.0, st, p, row);
+        SetAt(m.HvPitchA, 0.0, st, p, row);
+        SetAt(m.HvPitchV, 0.0, st, p, row);
+    }
+}
+
+void ClearLateralInputs(Model& m, int st, int p)
+{
+    SetAt(m.LatWeirCount, 0, st, p);
+    SetAt(m.InflowMethod, 0, st, p);
+    m.PondSide = 0;
+    SetAt(m.LatOutletPresent, 0, st, p);
+    SetAt(m.WeirSlopeMode, 0, st, p);
+    SetAt(m.WeirWidth, 0.0f, st, p);
+    SetAt(m.WeirSlope, 0.0f, st, p);
+    SetAt(m.WeirCrest, 0.0f, st, p);
+    SetAt(m.GatePresent, 0, st, p);
+    SetAt(m.WeirFroude, 0.0f, st, p);
+    SetAt(m.WeirVelocityHeadFactor, 0.0f, st, p);
+    m.WeirCoef = m.WeirCoef2 = m.WeirCoef3 = m.WeirCoef4 = m.WeirCoef5 = 0.0f;
+    m.WeirFreeLimit = m.WeirSubmergedLimit = 0.0f;
+    m.TrackLevelTol = 0.0f;
+    m.OverflowTolFactor = 0.0f;
+    SetAt(m.WeirCoefCase, 0, st, p);
+    SetAt(m.WeirCrestLength, 0.0f, st, p);
+    SetAt(m.WeirM1, 0.0f, st, p);
+    SetAt(m.WeirN1, 0.0f, st, p);
+    SetAt(m.WeirM2, 0.0f, st, p);
+    SetAt(m.WeirN2, 0.0f, st, p);
+    SetAt(m.LatRiverInfluence, 0, st, p);
+    SetAt(m.TrackPitch, 0.0f, st, p);
+    SetAt(m.StartSectionHWL, 0.0, st, p);
+
+    for (int w = 1; w <= UboundOr0(m.SectionDataKind, 3); ++w) {
+        SetAt(m.SectionDataKind, 0.0f, st, p, w);
+        SetAt(m.ChannelSectionCount, 0.0f, st, p, w);
+        SetAt(m.StartTableRowCount, 0.0f, st, p, w);
+        SetAt(m.WidthChangeRule, 0.0f, st, p, w);
+        SetAt(m.GateTableRowCount, 0.0f, st, p, w);
+        SetAt(m.LatWeirSpare, 0.0f, st, p, w);
+        for (int k = 1; k <= UboundOr0(m.ChannelSectionName, 4); ++k) {
+            SetAt(m.ChannelSectionName, std::string(), st, p, w, k);
+            SetAt(m.ChannelSectionDistance, 0.0, st, p, w, k);
+            SetAt(m.ChannelSectionSlope, 0.0f, st, p, w, k);
+            SetAt(m.ChannelSectionRoughness, 0.0f, st, p, w, k);
+            SetAt(m.ChannelSectionShape, 0, st, p, w, k);
+            SetAt(m.ChannelSectionB, 0.0f, st, p, w, k);
+            SetAt(m.ChannelSectionHL, 0.0f, st, p, w, k);
+            SetAt(m.ChannelSectionHR, 0.0f, st, p, w, k);
+            SetAt(m.ChannelSectionDL, 0.0f, st, p, w, k);
+            SetAt(m.ChannelSectionDR, 0.0f, st, p, w, k);
+            SetAt(m.ChannelSectionBL, 0.0f, st, p, w, k);
+            SetAt(m.ChannelSectionBR, 0.0f, st, p, w, k);
+            SetAt(m.ChannelSectionUL, 0.0f, st, p, w, k);
+            SetAt(m.ChannelSectionUR, 0.0f, st, p, w, k);
+            SetAt(m.ChannelSectionHUL, 0.0f, st, p, w, k);
+            SetAt(m.ChannelSectionHUR, 0.0f, st, p, w, k);
+            SetAt(m.SectionWeirSlope, 0.0f, st, p, w, k);
+            SetAt(m.LatSectionPointCount, 0.0f, st, p, w, k);
+            for (int j = 1; j <= UboundOr0(m.LatSectionX, 5); ++j) {
+                SetAt(m.LatSectionX, 0.0f, st, p, w, k, j);
+                SetAt(m.LatSectionY, 0.0f, st, p, w, k, j);
+            }
+        }
+        for (int j = 1; j <= kLatMaxTableRows; ++j) {
+            SetAt(m.StartTableLevel, 0.0f, st, p, w, j);
+            SetAt(m.StartTableFlow, 0.0, st, p, w, j);
+        }
+    }
+}
+
+void ClearCalcSections(Model& m, int st, int p)
+{
+    for (int w = 1; w <= UboundOr0(m.CalcSectionCount, 3); ++w) {
+        SetAt(m.CalcSectionCount, 0.0f, st, p, w);
+        for (int k = 1; k <= UboundOr0(m.CalcSectionName, 4); ++k) {
+            SetAt(m.CalcSectionName, std::string("0"), st, p, w, k);
+            SetAt(m.CalcSectionDistance, 0.0, st, p, w, k);
+            SetAt(m.CalcSectionSlope, 0.0f, st, p, w, k);
+            SetAt(m.CalcSectionRoughness, 0.0f, st, p, w, k);
+            SetAt(m.CalcSectionShape, 0.0f, st, p, w, k);
+            SetAt(m.CalcSectionB, 0.0f, st, p, w, k);
+            SetAt(m.CalcSectionHL, 0.0f, st, p, w, k);
+            SetAt(m.CalcSectionHR, 0.0f, st, p, w, k);
+            SetAt(m.CalcSectionDL, 0.0f, st, p, w, k);
+            SetAt(m.CalcSectionDR, 0.0f, st, p, w, k);
+            SetAt(m.CalcSectionBL, 0.0f, st, p, w, k);
+            SetAt(m.CalcSectionBR, 0.0f, st, p, w, k);
+            SetAt(m.CalcSectionUL, 0.0f, st, p, w, k);
+            SetAt(m.CalcSectionUR, 0.0f, st, p, w, k);
+            SetAt(m.CalcSectionHUL, 0.0f, st, p, w, k);
+            SetAt(m.CalcSectionHUR, 0.0f, st, p, w, k);
+            SetAt(m.CalcSectionWeirSlope, 0.0f, st, p, w, k);
+            SetAt(m.ChannelSectionPointCount, 0.0f, st, p, w, k);
+            for (int j = 1; j <= UboundOr0(m.ChannelSectionX, 5); ++j) {
+                SetAt(m.ChannelSectionX, 0.0f, st, p, w, k, j);
+                SetAt(m.ChannelSectionY, 0.0f, st, p, w, k, j);
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sections shared by the readers
+
+// The per-weir tables hold at least `weirs` weirs, the per-section tables at least `sections`
+// sections (contents kept).
+void FitWeirTables(Model& m, int weirs)
+{
+    GrowDim(m.SectionDataKind, 3, weirs);
+    GrowDim(m.ChannelSectionCount, 3, weirs);
+    GrowDim(m.StartTableRowCount, 3, weirs);
+    GrowDim(m.WidthChangeRule, 3, weirs);
+    GrowDim(m.GateTableRowCount, 3, weirs);
+    GrowDim(m.LatWeirSpare, 3, weirs);
+    GrowDim(m.GateTripLevel, 3, weirs);
+    GrowDim(m.CalcSectionCount, 3, weirs);
+    GrowDim(m.StartTableLevel, 3, weirs);
+    GrowDim(m.StartTableFlow, 3, weirs);
+    GrowDim(m.GateTableLevel, 3, weirs);
+    GrowDim(m.GateTableFlow, 3, weirs);
+}
+
+template <class T, int N>
+void FitSections(VbArray<T, N>& a, int weirs, int sections)
+{
+    GrowDim(a, 3, weirs);
+    GrowDim(a, 4, sections);
+}
+
+void FitSectionTables(Model& m, int weirs, int sections)
+{
+    FitSections(m.ChannelSectionName, weirs, sections);
+    FitSections(m.ChannelSectionDistance, weirs, sections);
+    FitSections(m.ChannelSectionSlope, weirs, sections);
+    FitSections(m.ChannelSectionRoughness, weirs, sections);
+    FitSections(m.ChannelSectionShape, weirs, sections);
+    FitSections(m.ChannelSectionB, weirs, sections);
+    FitSections(m.ChannelSectionHL, weirs, sections);
+    FitSections(m.ChannelSectionHR, weirs, sections);
+    FitSections(m.ChannelSectionDL, weirs, sections);
+    FitSections(m.ChannelSectionDR, weirs, sections);
+    FitSections(m.ChannelSectionBL, weirs, sections);
+    FitSections(m.ChannelSectionBR, weirs, sections);
+    FitSections(m.ChannelSectionUL, weirs, sections);
+    FitSections(m.ChannelSectionUR, weirs, sections);
+    FitSections(m.ChannelSectionHUL, weirs, sections);
+    FitSections(m.ChannelSectionHUR, weirs, sections);
+    FitSections(m.SectionWeirSlope, weirs, sections);
+    FitSections(m.LatSectionPointCount, weirs, sections);
+    FitSections(m.LatSectionX, weirs, sections);
+    FitSections(m.LatSectionY, weirs, sections);
+    FitSections(m.ChannelSectionPointCount, weirs, sections);
+    FitSections(m.ChannelSectionX, weirs, sections);
+    FitSections(m.ChannelSectionY, weirs, sections);
+    FitSections(m.CalcSectionName, weirs, sections);
+    FitSections(m.CalcSectionDistance, weirs, sections);
+    FitSections(m.CalcSectionSlope, weirs, sections);
+    FitSections(m.CalcSectionRoughness, weirs, sections);
+    FitSections(m.CalcSectionShape, weirs, sections);
+    FitSections(m.CalcSectionB, weirs, sections);
+    FitSections(m.CalcSectionHL, weirs, sections);
+    FitSections(m.CalcSectionHR, weirs, sections);
+    FitSections(m.CalcSectionDL, weirs, sections);
+    FitSections(m.CalcSectionDR, weirs, sections);
+    FitSections(m.CalcSectionBL, weirs, sections);
+    FitSections(m.CalcSectionBR, weirs, sections);
+    FitSections(m.CalcSectionUL, weirs, sections);
+    FitSections(m.CalcSectionUR, weirs, sections);
+    FitSections(m.CalcSectionHUL, weirs, sections);
+    FitSections(m.CalcSectionHUR, weirs, sections);
+    FitSections(m.CalcSectionWeirSlope, weirs, sections);
+}
+
+// Copies an entered section of dimensions or coordinates into its calculation section.
+void CopyDimensionSection(Model& m, int st, int p, int w, int k)
+{
+    m.CalcSectionName(st, p, w, k) = m.ChannelSectionName(st, p, w, k);
+    m.CalcSectionDistance(st, p, w, k) = m.ChannelSectionDistance(st, p, w, k);
+    m.CalcSectionSlope(st, p, w, k) = m.ChannelSectionSlope(st, p, w, k);
+    m.CalcSectionRoughness(st, p, w, k) = m.ChannelSectionRoughness(st, p, w, k);
+    m.CalcSectionShape(st, p, w, k) = m.ChannelSectionShape(st, p, w, k);
+    m.CalcSectionB(st, p, w, k) = m.ChannelSectionB(st, p, w, k);
+    m.CalcSectionHL(st, p, w, k) = m.ChannelSectionHL(st, p, w, k);
+    m.CalcSectionHR(st, p, w, k) = m.ChannelSectionHR(st, p, w, k);
+    m.CalcSectionDL(st, p, w, k) = m.ChannelSectionDL(st, p, w, k);
+    m.CalcSectionDR(st, p, w, k) = m.ChannelSectionDR(st, p, w, k);
+    m.CalcSectionBL(st, p, w, k) = m.ChannelSectionBL(st, p, w, k);
+    m.CalcSectionBR(st, p, w, k) = m.ChannelSectionBR(st, p, w, k);
+    m.CalcSectionUL(st, p, w, k) = m.ChannelSectionUL(st, p, w, k);
+    m.CalcSectionUR(st, p, w, k) = m.ChannelSectionUR(st, p, w, k);
+    m.CalcSectionHUL(st, p, w, k) = m.ChannelSectionHUL(st, p, w, k);
+    m.CalcSectionHUR(st, p, w, k) = m.ChannelSectionHUR(st, p, w, k);
+    m.CalcSectionWeirSlope(st, p, w, k) = m.SectionWeirSlope(st, p, w, k);
+}
+
+// Copies the name, distance, roughness and weir slope of a section given by a table.
+void CopyTableSection(Model& m, int st, int p, int w, int k)
+{
+    m.CalcSectionName(st, p, w, k) = m.ChannelSectionName(st, p, w, k);
+    m.CalcSectionDistance(st, p, w, k) = m.ChannelSectionDistance(st, p, w, k);
+    m.CalcSectionRoughness(st, p, w, k) = m.ChannelSectionRoughness(st, p, w, k);
+    m.CalcSectionWeirSlope(st, p, w, k) = m.SectionWeirSlope(st, p, w, k);
+}
+
+// The 14 rows of one level table of a section.
+void ReadSectionTable(RecordReader& r, VbArray<float, 5>& t, int st, int p, int w, int k)
+{
+    for (int j = 1; j <= kLatSectionTableRows; ++j) t(st, p, w, k, j) = r.numF();
+}
+
+void WriteSectionTable(RecordWriter& out, const VbArray<float, 5>& t, int st, int p, int w, int k)
+{
+    for (int j = 1; j <= kLatSectionTableRows; ++j) out.num(ValueAt(t, st, p, w, k, j)).endLine();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The block
+
+void WriteBlock(Model& m, RecordWriter& out)
+{
+    const int st = m.CurStage, p = m.CurPond;
+    const int weirs = WriteCount(ValueAt(m.LatWeirCount, st, p));
+
+    // Largest counts over the weirs, starting from weir 1's.
+    int maxSections = WriteCount(ValueAt(m.ChannelSectionCount, st, p, 1));
+    int maxStart = WriteCount(ValueAt(m.StartTableRowCount, st, p, 1));
+    int maxGate = WriteCount(ValueAt(m.GateTableRowCount, st, p, 1));
+    for (int w = 2; w <= weirs; ++w) {
+        maxSections = std::max(maxSections, WriteCount(ValueAt(m.ChannelSectionCount, st, p, w)));
+        maxStart = std::max(maxStart, WriteCount(ValueAt(m.StartTableRowCount, st, p, w)));
+        maxGate = std::max(maxGate, WriteCount(ValueAt(m.GateTableRowCount, st, p, w)));
+    }
+    SetAt(m.LatMaxSectionCount, maxSections, st, p);
+    SetAt(m.LatMaxStartRowCount, maxStart, st, p);
+    SetAt(m.LatMaxGateRowCount, maxGate, st, p);
+
+    // 1-3: header, weirs, inflow method
+    const int32_t span = ValueAt(m.RecRainSpanCount, st);
+    out.num(static_cast<int16_t>(maxSections)).num(static_cast<int16_t>(maxStart)).num(static_cast<int16_t>(maxGate));
+    out.num(span).num(span).endLine();
+    out.num(ValueAt(m.LatWeirCount, st, p)).endLine();
+    const int16_t method = ValueAt(m.InflowMethod, st, p);
+    out.num(method).endLine();
+
+    // 4: the flow series
+    if (method == 2 || method == 3) {
+        const int16_t count = ValueAt(m.InflowCount, st, p);
+        out.str(ValueAt(m.StageFloodName, p)).num(count).num(ValueAt(m.InflowPitch, st, p)).endLine();
+        for (int j = 1; j <= count; ++j) out.num(ValueAt(m.InflowFlows, st, p, j)).endLine();
+    }
+
+    // 5-8: weir
+    const int16_t gate = ValueAt(m.GatePresent, st, p);
+    out.num(m.PondSide).num(ValueAt(m.LatOutletPresent, st, p)).num(ValueAt(m.WeirSlopeMode, st, p));
+    out.num(ValueAt(m.WeirWidth, st, p)).num(ValueAt(m.WeirSlope, st, p)).num(ValueAt(m.WeirCrest, st, p));
+    out.num(gate).endLine();
+    out.num(ValueAt(m.WeirFroude, st, p)).num(ValueAt(m.WeirVelocityHeadFactor, st, p));
+    for (int k = 0; k < kReservedWeirSingles; ++k) out.num(0.0f);
+    out.endLine();
+    out.num(ValueAt(m.WeirCoefCase, st, p)).num(ValueAt(m.WeirCrestLength, st, p));
+    out.num(ValueAt(m.WeirM1, st, p)).num(ValueAt(m.WeirN1, st, p));
+    out.num(ValueAt(m.WeirM2, st, p)).num(ValueAt(m.WeirN2, st, p));
+    out.num(ValueAt(m.LatRiverInfluence, st, p));
+    for (int k = 0; k < kReservedCoefSingles; ++k) out.num(0.0f);
+    out.endLine();
+    for (int k = 0; k < kReservedSingles; ++k) out.num(0.0f);
+    for (int k = 0; k < kReservedTexts; ++k) out.str("");
+    out.endLine();
+
+    // 9: each weir
+    for (int w = 1; w <= weirs; ++w) {
+        const float kind = ValueAt(m.SectionDataKind, st, p, w);
+        const float sectionCount = ValueAt(m.ChannelSectionCount, st, p, w);
+        out.num(kind).num(sectionCount).num(ValueAt(m.StartTableRowCount, st, p, w));
+        out.num(ValueAt(m.WidthChangeRule, st, p, w)).num(ValueAt(m.GateTableRowCount, st, p, w));
+        out.num(ValueAt(m.LatWeirSpare, st, p, w)).endLine();
+        const int sections = WriteCount(sectionCount);
+
+        if (kind == kKindDimensions) {
+            out.num(ValueAt(m.ChanSectionInputMode, st, p, 1)).endLine();
+            for (int k = 1; k <= sections; ++k) {
+                out.str(ValueAt(m.ChannelSectionName, st, p, w, k));
+                out.num(ValueAt(m.ChannelSectionDistance, st, p, w, k));
+                out.num(ValueAt(m.ChannelSectionSlope, st, p, w, k));
+                out.num(ValueAt(m.ChannelSectionRoughness, st, p, w, k));
+                out.num(ValueAt(m.ChannelSectionShape, st, p, w, k));
+                out.num(ValueAt(m.ChannelSectionB, st, p, w, k));
+                out.num(ValueAt(m.ChannelSectionDL, st, p, w, k));
+                out.num(ValueAt(m.ChannelSectionDR, st, p, w, k));
+                out.num(ValueAt(m.ChannelSectionHL, st, p, w, k));
+                out.num(ValueAt(m.ChannelSectionBR, st, p, w, k));
+                out.num(ValueAt(m.ChannelSectionBL, st, p, w, k));
+                out.num(ValueAt(m.ChannelSectionUL, st, p, w, k));
+                out.num(ValueAt(m.ChannelSectionUR, st, p, w, k));
+                out.num(ValueAt(m.SectionWeirSlope, st, p, w, k));
+                out.num(ValueAt(m.ChannelSectionHR, st, p, w, k));
+                out.num(ValueAt(m.ChannelSectionHUL, st, p, w, k));
+                out.num(ValueAt(m.ChannelSectionHUR, st, p, w, k)).endLine();
+                const float points = ValueAt(m.LatSectionPointCount, st, p, w, k);
+                out.num(points).endLine();
+                for (int j = 1; j <= WriteCount(points); ++j) {
+                    out.num(ValueAt(m.LatSectionX, st, p, w, k, j)).num(ValueAt(m.LatSectionY, st, p, w, k, j)).endLine();
+                }
+            }
+            out.num(ValueAt(m.TrackPitch, st, p)).num(ValueAt(m.AllowableQc, st, p));
+            out.num(ValueAt(m.StartSectionHWL, st, p)).endLine();
+        } else if (kind == kKindWidthTable || kind == kKindFullTable) {
+            for (int k = 1; k <= sections; ++k) {
+                out.str(ValueAt(m.ChannelSectionName, st, p, w, k));
+                out.num(ValueAt(m.ChannelSectionDistance, st, p, w, k));
+                out.num(ValueAt(m.ChannelSectionRoughness, st, p, w, k));
+                out.num(ValueAt(m.SectionWeirSlope, st, p, w, k));
+                for (int j = 0; j < kReservedTableSingles; ++j) out.num(0.0f);
+                out.endLine();
+                WriteSectionTable(out, m.SectionTableLevel, st, p, w, k);
+                WriteSectionTable(out, m.SectionTableWidth, st, p, w, k);
+                if (kind == kKindFullTable) WriteSectionTable(out, m.SectionTablePerimeter, st, p, w, k);
+            }
+        }
+
+        out.num(ValueAt(m.StartTableMode, st, p)).num(ValueAt(m.RiverBedLevel, st, p)).endLine();
+        for (int j = 1; j <= WriteCount(ValueAt(m.StartTableRowCount, st, p, w)); ++j) {
+            out.num(ValueAt(m.StartTableLevel, st, p, w, j)).num(ValueAt(m.StartTableFlow, st, p, w, j)).endLine();
+        }
+        if (gate == kYes) {
+            for (int j = 1; j <= WriteCount(ValueAt(m.GateTableRowCount, st, p, w)); ++j) {
+                out.num(ValueAt(m.GateTableLevel, st, p, w, j)).num(ValueAt(m.GateTableFlow, st, p, w, j)).endLine();
+            }
+            out.num(ValueAt(m.GateTripLevel, st, p, w)).endLine();
+        }
+    }
+}
+
+// LatStepCount of a read block: the steps of the channel inflow.
+int32_t BlockStepCount(const Model& m, int st, int p)
+{
+    const float dt = m.DeltaT;
+    if (!(dt > 0.0f)) return 0;
+    if (m.InflowMethod(st, p) == kInflowComputed) {
+        if (m.HyetoShape(st, p) == kHyetoRecorded) {
+            const float pitch = m.JisekiPitch(st, p);
+            const float steps = static_cast<float>(m.RecRainEntryCount(st, p)) * pitch / dt + pitch / dt - 1.0f;
+            return CLng(steps);
+        }
+        const float span = (m.RainHours(st, p) * 60.0f + m.ArrivalTime(st, p)) / dt + 1.0f;
+        const double whole = Int(span);
+        if (!(whole >= -2147483648.0 && whole <= 2147483647.0)) throw RecordError("step count out of range");
+        return static_cast<int32_t>(whole);
+    }
+    const int32_t flowMinutes = static_cast<int32_t>(m.InflowCount(st, p)) * m.InflowPitch(st, p);
+    return CLng(static_cast<float>(flowMinutes) / dt);
+}
+
+struct BlockCounts {
+    int weirs = 0;
+    int maxSections = 0;
+};
+
+// Records 1-3: the largest counts, the recorded-rain span, the weirs and the inflow method.
+BlockCounts ReadBlockHeader(Model& m, RecordReader& r, int st, int p)
+{
+    m.LatMaxSectionCount(st, p) = r.numI();
+    m.LatMaxStartRowCount(st, p) = r.numI();
+    m.LatMaxGateRowCount(st, p) = r.numI();
+    m.RecRainSpanCount(st) = r.numL();
+    m.RecRainSpanCount(st) = r.numL();
+    BlockCounts c;
+    c.maxSections = LoopCount(m.LatMaxSectionCount(st, p), kLatMaxSections, "largest section count");
+    LoopCount(m.LatMaxStartRowCount(st, p), kLatMaxTableRows, "largest start-table row count");
+    LoopCount(m.LatMaxGateRowCount(st, p), kLatMaxTableRows, "largest gate-table row count");
+    m.LatWeirCount(st, p) = r.numI();
+    c.weirs = LoopCount(m.LatWeirCount(st, p), kLatMaxWeirs, "weir count");
+    m.InflowMethod(st, p) = r.numI();
+    return c;
+}
+
+// Arrival steps, and the inflow and infiltration series re-created with PondStepCount + L steps,
+// L = Int((ArrivalTime + RainPitch) / DeltaT + 0.5001) (0 without a pitch).
+void RecreateInflowSeries(Model& m, int st, int p)
+{
+    const float dt = m.DeltaT;
+    const float arrival = m.ArrivalTime(st, p);
+    double lead = 0;
+    if (dt > 0.0f) {
+        m.LatArrivalSteps(st, p) = StepsToInteger(Int(arrival / dt), "arrival steps");
+        lead = Int(static_cast<double>((arrival + m.RainPitch(st, p)) / dt) + kLeadRound);
+    } else {
+        m.LatArrivalSteps(st, p) = 0;
+    }
+    const double length = static_cast<double>(m.PondStepCount(st, p)) + lead;
+    if (!(length <= kLatMaxSeriesSteps)) {
+        throw RecordError("inflow series longer than " + std::to_string(kLatMaxSeriesSteps) + " steps");
+    }
+    const int steps = length > 0 ? static_cast<int>(length) : 0;
+    Recreate(m.InflowFlows, m, {steps});
+    Recreate(m.PondInfilSeries, m, {steps});
+}
+
+// Record 4: the entered flow series (inflow methods 2 and 3); a series longer than the
+// re-created table enlarges it.
+void ReadFlowSeries(Model& m, RecordReader& r, int st, int p)
+{
+    const int16_t method = m.InflowMethod(st, p);
+    if (method != 2 && method != 3) return;
+    m.StageFloodName(p) = r.str();
+    m.InflowCount(st, p) = r.numI();
+    m.InflowPitch(st, p) = r.numI();
+    const int count = LoopCount(m.InflowCount(st, p), 32767, "inflow count");
+    m.InflowFlows.growLast(count);
+    for (int j = 1; j <= count; ++j) m.InflowFlows(st, p, j) = r.num();
+}
+
+// Records 5-8: side, outlets, weir and its coefficients.
+void ReadWeirRecords(Model& m, RecordReader& r, int st, int p)
+{
+    m.PondSide = r.numI();
+    m.LatOutletPresent(st, p) = r.numI();
+    m.WeirSlopeMode(st, p) = r.numI();
+    m.WeirWidth(st, p) = r.numF();
+    m.WeirSlope(st, p) = r.numF();
+    m.WeirCrest(st, p) = r.numF();
+    m.GatePresent(st, p) = r.numI();
+    if (m.LatOutletPresent(st, p) != kYes && m.LatOutletPresent(st, p) != kNo) m.LatOutletPresent(st, p) = kNo;
+    m.WeirFroude(st, p) = r.numF();
+    m.WeirVelocityHeadFactor(st, p) = r.numF();
+    SkipSingles(r, kReservedWeirSingles);
+    m.WeirCoefCase(st, p) = r.numI();
+    m.WeirCrestLength(st, p) = r.numF();
+    m.WeirM1(st, p) = r.numF();
+    m.WeirN1(st, p) = r.numF();
+    m.WeirM2(st, p) = r.numF();
+    m.WeirN2(st, p) = r.numF();
+    m.LatRiverInfluence(st, p) = r.numI();
+    SkipSingles(r, kReservedCoefSingles);
+    if (m.LatRiverInfluence(st, p) == 0) m.LatRiverInfluence(st, p) = kYes;
+    SkipSingles(r, kReservedSingles);
+    SkipTexts(r, kReservedTexts);
+}
+
+// Record 9.2: sections of a weir entered by dimensions or coordinates, each copied into its
+// calculation section, then the reach values.
+void ReadDimensionSections(Model& m, RecordReader& r, int st, int p, int w, int sections)
+{
+    m.ChanSectionInputMode(st, p, 1) = r.numI();
+    m.LatSectionX.redimPreserve(kLatMaxPoints);
+    m.LatSectionY.redimPreserve(kLatMaxPoints);
+    m.ChannelSectionX.redimPreserve(kLatMaxPoints);
+    m.ChannelSectionY.redimPreserve(kLatMaxPoints);
+    for (int k = 1; k <= sections; ++k) {
+        m.ChannelSectionName(st, p, w, k) = r.str();
+        m.ChannelSectionDistance(st, p, w, k) = r.num();
+        m.ChannelSectionSlope(st, p, w, k) = r.numF();
+        m.ChannelSectionRoughness(st, p, w, k) = r.numF();
+        m.ChannelSectionShape(st, p, w, k) = r.numI();
+        m.ChannelSectionB(st, p, w, k) = r.numF();
+        m.ChannelSectionDL(st, p, w, k) = r.numF();
+        m.ChannelSectionDR(st, p, w, k) = r.numF();
+        m.ChannelSectionHL(st, p, w, k) = r.numF();
+        m.ChannelSectionBR(st, p, w, k) = r.numF();
+        m.ChannelSectionBL(st, p, w, k) = r.numF();
+        m.ChannelSectionUL(st, p, w, k) = r.numF();
+        m.ChannelSectionUR(st, p, w, k) = r.numF();
+        m.SectionWeirSlope(st, p, w, k) = r.numF();
+        m.ChannelSectionHR(st, p, w, k) = r.numF();
+        m.ChannelSectionHUL(st, p, w, k) = r.numF();
+        m.ChannelSectionHUR(st, p, w, k) = r.numF();
+        CopyDimensionSection(m, st, p, w, k);
+        m.LatSectionPointCount(st, p, w, k) = r.numF();
+        m.ChannelSectionPointCount(st, p, w, k) = m.LatSectionPointCount(st, p, w, k);
+        const int points = LoopCount(m.LatSectionPointCount(st, p, w, k), kLatMaxPoints, "point count");
+        for (int j = 1; j <= points; ++j) {
+            m.LatSectionX(st, p, w, k, j) = r.numF();
+            m.LatSectionY(st, p, w, k, j) = r.numF();
+            m.ChannelSectionX(st, p, w, k, j) = m.LatSectionX(st, p, w, k, j);
+            m.ChannelSectionY(st, p, w, k, j) = m.LatSectionY(st, p, w, k, j);
+        }
+    }
+    m.TrackPitch(st, p) = r.numF();
+    m.AllowableQc(st, p) = r.numF();
+    m.StartSectionHWL(st, p) = r.num();
+}
+
+// Record 9.3 (and item 15.3 of the earlier record): sections of a weir given by 14-row tables.
+void ReadTableSections(Model& m, RecordReader& r, int st, int p, int w, int sections, float kind)
+{
+    for (int k = 1; k <= sections; ++k) {
+        m.ChannelSectionName(st, p, w, k) = r.str();
+        m.ChannelSectionDistance(st, p, w, k) = r.num();
+        m.ChannelSectionRoughness(st, p, w, k) = r.numF();
+        m.SectionWeirSlope(st, p, w, k) = r.numF();
+        SkipSingles(r, kReservedTableSingles);
+        CopyTableSection(m, st, p, w, k);
+        ReadSectionTable(r, m.SectionTableLevel, st, p, w, k);
+        ReadSectionTable(r, m.SectionTableWidth, st, p, w, k);
+        if (kind == kKindFullTable) ReadSectionTable(r, m.SectionTablePerimeter, st, p, w, k);
+    }
+}
+
+// Record 9 of weir w: counts, sections, start table and gate table.
+void ReadWeirBlock(Model& m, RecordReader& r, int st, int p, int w, const BlockCounts& c)
+{
+    m.SectionDataKind(st, p, w) = r.numF();
+    m.ChannelSectionCount(st, p, w) = r.numF();
+    m.StartTableRowCount(st, p, w) = r.numF();
+    m.WidthChangeRule(st, p, w) = r.numF();
+    m.GateTableRowCount(st, p, w) = r.numF();
+    m.LatWeirSpare(st, p, w) = r.numF();
+    m.CalcSectionCount(st, p, w) = m.ChannelSectionCount(st, p, w);
+    const float kind = m.SectionDataKind(st, p, w);
+    const int sections = LoopCount(m.CalcSectionCount(st, p, w), kLatMaxSections, "section count");
+    const int startRows = LoopCount(m.StartTableRowCount(st, p, w), kLatMaxTableRows, "start-table row count");
+    const int gateRows = LoopCount(m.GateTableRowCount(st, p, w), kLatMaxTableRows, "gate-table row count");
+    FitSectionTables(m, c.weirs, sections);
+
+    if (kind == kKindDimensions) {
+        ReadDimensionSections(m, r, st, p, w, sections);
+    } else if (kind == kKindWidthTable || kind == kKindFullTable) {
+        if (sections > c.maxSections) throw RecordError("section count above the block's largest section count");
+        ReadTableSections(m, r, st, p, w, sections, kind);
+    }
+
+    m.StartTableMode(st, p) = r.numF();
+    m.RiverBedLevel(st, p) = r.numF();
+    for (int j = 1; j <= startRows; ++j) {
+        m.StartTableLevel(st, p, w, j) = r.numF();
+        m.StartTableFlow(st, p, w, j) = r.num();
+    }
+    if (m.GatePresent(st, p) == kYes) {
+        for (int j = 1; j <= gateRows; ++j) {
+            m.GateTableLevel(st, p, w, j) = r.numF();
+            m.GateTableFlow(st, p, w, j) = r.num();
+        }
+        m.GateTripLevel(st, p, w) = r.numF();
+    }
+}
+
+void ReadBlock(Model& m, RecordReader& r)
+{
+    const int st = m.CurStage, p = m.CurPond;
+    const BlockCounts c = ReadBlockHeader(m, r, st, p);
+    RecreateInflowSeries(m, st, p);
+    ReadFlowSeries(m, r, st, p);
+    m.LatStepCount(st, p) = BlockStepCount(m, st, p);
+    ReadWeirRecords(m, r, st, p);
+
+    Recreate(m.SectionTableLevel, m, {c.weirs, c.maxSections, kLatSectionTableRows});
+    Recreate(m.SectionTableWidth, m, {c.weirs, c.maxSections, kLatSectionTableRows});
+    Recreate(m.SectionTablePerimeter, m, {c.weirs, c.maxSections, kLatSectionTableRows});
+    FitWeirTables(m, c.weirs);
+    for (int w = 1; w <= c.weirs; ++w) ReadWeirBlock(m, r, st, p, w, c);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The earlier record
+
+// Re-creates the tables that depend on the weir and section counts of an earlier record.
+void RecreateImportTables(Model& m, int weirs, int sections)
+{
+    for (auto* t : {&m.SectionDataKind, &m.ChannelSectionCount, &m.StartTableRowCount, &m.WidthChangeRule,
+                    &m.GateTableRowCount, &m.LatWeirSpare, &m.CalcSectionCount}) {
+        Recreate(*t, m, {weirs});
+    }
+    Recreate(m.ChannelSectionName, m, {weirs, sections});
+    Recreate(m.ChannelSectionDistance, m, {weirs, sections});
+    Recreate(m.SectionWeirSlope, m, {weirs, sections});
+    RecreateKeep(m.ChannelSectionShape, m, {weirs, sections});
+    for (auto* t : {&m.ChannelSectionB, &m.ChannelSectionHL, &m.ChannelSectionHR, &m.ChannelSectionHUL,
+                    &m.ChannelSectionHUR, &m.ChannelSectionBL, &m.ChannelSectionBR, &m.ChannelSectionDL,
+                    &m.ChannelSectionDR, &m.ChannelSectionUL, &m.ChannelSectionUR, &m.ChannelSectionSlope,
+                    &m.ChannelSectionRoughness}) {
+        RecreateKeep(*t, m, {weirs, sections});
+    }
+    Recreate(m.StartTableLevel, m, {weirs, kLatMaxTableRows});
+    Recreate(m.StartTableFlow, m, {weirs, kLatMaxTableRows});
+    Recreate(m.PointFlow, m, {sections});
+    Recreate(m.PointHydRadius, m, {sections});
+    for (auto* t : {&m.PointPerimeter, &m.PointTopWidth, &m.PointUnitOverflow, &m.PointArea, &m.PointLevelMax,
+                    &m.PointLevelMaxTime}) {
+        Recreate(*t, m, {sections});
+    }
+    Recreate(m.PointDx, m, {weirs, sections});
+    Recreate(m.PointBedLevel, m, {weirs, sections});
+    Recreate(m.PointCrestLevel, m, {weirs, sections});
+    // The calculation sections are not re-created; they only need room for the record's sections.
+    FitSectionTables(m, weirs, sections);
+    GrowDim(m.GateTripLevel, 3, weirs);
+}
+
+void ReadImportRainfall(Model& m, RecordReader& r, int st, int p)
+{
+    m.HyetoShape(st, p) = r.numI();
+    m.RainDays(st, p) = r.numI();
+    m.Rain48(st, p) = r.num();
+    m.Rain72(st, p) = r.num();
+    m.TiUnit(st, p) = r.numI();
+    m.TiUnitFactor(st, p) = r.numF();
+    m.TiUnitText(st, p) = r.str();
+    m.DurationMode(st, p) = r.numI();
+    m.RainHours(st, p) = r.numF();
+    m.RainLong(st, p) = r.num();
+    m.FormulaCount(st, p) = r.numI();
+    m.FormulaJunction(st, p) = r.numI();
+    m.FormulaA1(st, p) = r.num();
+    m.FormulaB1(st, p) = r.num();
+    m.FormulaN1(st, p) = r.numF();
+    m.FormulaA2(st, p) = r.num();
+    m.FormulaB2(st, p) = r.num();
+    m.FormulaN2(st, p) = r.numF();
+    m.FormulaAAdopted(st, p) = r.num();
+    m.FormulaBAdopted(st, p) = r.num();
+    m.FormulaNSynth(st, p) = r.numF();
+    m.FormulaM1(st, p) = r.numF();
+    m.FormulaM2(st, p) = r.numF();
+    m.FormulaMSynth(st, p) = r.numF();
+    m.RecRainEntryCount(st, p) = r.numI();
+    m.PeakPosition(st, p) = r.numF();
+    r.numI();  // reserved
+    m.ReturnPeriod(st, p) = r.numI();
+    m.RecRainStartDate(st, p) = r.str();
+    m.RecRainStartTime(st, p) = r.str();
+    m.RecRainEndDate(st, p) = r.str();
+    m.RecRainEndTime(st, p) = r.str();
+    m.FormulaMerge(st, p) = r.numI();
+    r.numF();  // reserved
+    if (m.FormulaCount(st, p) == 2 && m.FormulaMerge(st, p) == 0) m.FormulaMerge(st, p) = 1;
+}
+
+void ReadImportRecordedRain(Model& m, RecordReader& r, int st, int p)
+{
+    const int rows = LoopCount(m.RecRainEntryCount(st, p), kLatMaxRecRainRows, "recorded-rain rows");
+    Recreate(m.RecRainDates, m, {rows});
+    Recreate(m.RecRainTimes, m, {rows});
+    Recreate(m.RainSeries, m, {rows});
+    Recreate(m.RiverRainSeries, m, {rows});
+    Recreate(m.RecRainValues, m, {rows});
+    for (int row = 1; row <= rows; ++row) {
+        m.RecRainValues(st, p, row) = r.num();
+        m.RecRainDates(st, p, row) = MidChars(r.str(), 1, kDateChars);
+        m.RecRainTimes(st, p, row) = MidChars(r.str(), 1, kTimeChars);
+        m.RainSeries(st, p, row) = m.RecRainValues(st, p, row);
+    }
+}
+
+void ReadImportBasinInfiltration(Model& m, RecordReader& r, int st, int p, int basinRows)
+{
+    m.InfilTableKind(st, p) = r.numI();
+    m.AreaInfilZone(st, p) = r.num();
+    m.AreaDirectZone(st, p) = r.num();
+    m.CoefInfilZone(st, p) = r.numF();
+    m.CoefDirectZone(st, p) = r.numF();
+    for (auto* t : {&m.BasinInfilQNBasins, &m.BasinInfilQNTrench, &m.BasinInfilQNPavement, &m.BasinInfilNBasins,
+                    &m.BasinInfilNTrench, &m.BasinInfilNPavement, &m.BasinInfilFc, &m.BasinInfilQ,
+                    &m.BasinInfilQNTotal, &m.BasinVoidAreaTotal, &m.BasinVoidVolumeTotal, &m.BasinVoidStorage}) {
+        (*t)(st, p) = r.num();
+    }
+    for (int row = 1; row <= basinRows; ++row) {
+        m.BasinRowZone(st, p, row) = r.numI();
+        m.BasinAreaName(st, p, row) = r.str();
+        for (auto* t : {&m.BasinRowQBasins, &m.BasinRowQTrench, &m.BasinRowQPavement, &m.BasinRowNBasins,
+                        &m.BasinRowNTrench, &m.BasinRowNPavement, &m.BasinRowQNBasins, &m.BasinRowQNTrench,
+                        &m.BasinRowQNPavement, &m.BasinRowQNTotal}) {
+            (*t)(st, p, row) = r.num();
+        }
+        m.BasinVoidArea(st, p, row) = r.numF();
+        m.BasinVoidHeight(st, p, row) = r.numF();
+        m.BasinVoidPorosity(st, p, row) = r.numF();
+        m.BasinRowVoidVolume(st, p, row) = r.num();
+        m.BasinRowVoidStorage(st, p, row) = r.num();
+    }
+}
+
+void ReadImportWeirs(Model& m, RecordReader& r, int st, int p, int weirs, int maxSections)
+{
+    bool levelTablesSized = false;
+    bool perimeterSized = false;
+    for (int w = 1; w <= weirs; ++w) {
+        m.SectionDataKind(st, p, w) = r.numF();
+        m.ChannelSectionCount(st, p, w) = r.numF();
+        m.StartTableRowCount(st, p, w) = r.numF();
+        m.WidthChangeRule(st, p, w) = r.numF();
+        m.GateTableRowCount(st, p, w) = r.numF();
+        m.LatWeirSpare(st, p, w) = r.numF();
+        m.CalcSectionCount(st, p, w) = m.ChannelSectionCount(st, p, w);
+        const float kind = m.SectionDataKind(st, p, w);
+        const int sections = LoopCount(m.ChannelSectionCount(st, p, w), maxSections, "section count");
+        const int startRows = LoopCount(m.StartTableRowCount(st, p, w), kLatMaxTableRows, "start-table row count");
+        LoopCount(m.GateTableRowCount(st, p, w), kLatMaxTableRows, "gate-table row count");
+
+        if (kind == kKindDimensions) {
+            for (int k = 1; k <= sections; ++k) {
+                m.ChannelSectionName(st, p, w, k) = r.str();
+                m.ChannelSectionDistance(st, p, w, k) = r.num();
+                m.ChannelSectionSlope(st, p, w, k) = r.numF();
+                m.ChannelSectionRoughness(st, p, w, k) = r.numF();
+                m.ChannelSectionShape(st, p, w, k) = r.numI();
+                m.ChannelSectionB(st, p, w, k) = r.numF();
+                m.ChannelSectionDL(st, p, w, k) = r.numF();
+                m.ChannelSectionDR(st, p, w, k) = r.numF();
+                m.ChannelSectionHL(st, p, w, k) = r.numF();
+                m.ChannelSectionBR(st, p, w, k) = r.numF();
+                m.ChannelSectionBL(st, p, w, k) = r.numF();
+                m.ChannelSectionUL(st, p, w, k) = r.numF();
+                m.ChannelSectionUR(st, p, w, k) = r.numF();
+                m.SectionWeirSlope(st, p, w, k) = r.numF();
+                SkipSingles(r, kImportReservedSectionSingles);
+                // The earlier layout has one bank height: both banks are equally high.
+                m.ChannelSectionHR(st, p, w, k) = m.ChannelSectionHL(st, p, w, k);
+                CopyDimensionSection(m, st, p, w, k);
+            }
+            m.TrackPitch(st, p) = r.numF();
+            r.num();  // reserved
+            m.StartSectionHWL(st, p) = r.num();
+        } else if (kind == kKindWidthTable || kind == kKindFullTable) {
+            if (!levelTablesSized) {
+                Recreate(m.SectionTableLevel, m, {weirs, maxSections, kLatSectionTableRows});
+                Recreate(m.SectionTableWidth, m, {weirs, maxSections, kLatSectionTableRows});
+                levelTablesSized = true;
+            }
+            if (kind == kKindFullTable && !perimeterSized) {
+                Recreate(m.SectionTablePerimeter, m, {weirs, maxSections, kLatSectionTableRows});
+                perimeterSized = true;
+            }
+            ReadTableSections(m, r, st, p, w, sections, kind);
+        }
+
+        m.StartTableMode(st, p) = kStartTableEntered;
+        m.ChanSectionInputMode(st, p, 1) = kSectionsByDimensions;
+        for (int j = 1; j <= startRows; ++j) {
+            m.StartTableLevel(st, p, w, j) = r.numF();
+            m.StartTableFlow(st, p, w, j) = r.num();
+        }
+        m.RiverBedLevel(st, p) = m.StartTableLevel(st, p, 1, 1);
+        m.GatePresent(st, p) = kNo;
+    }
+}
+
+// Writes the date and time of every calculation step of an imported recorded rainfall.
+void WriteImportWorkFile(const Model& m, int st, int p)
+{
+    const std::string& startDate = m.RecRainStartDate(st, p);
+    const std::string& startTime = m.RecRainStartTime(st, p);
+    int year = CInt(Val(MidChars(startDate, 1, 4)));
+    int month = CInt(Val(MidChars(startDate, 6, 2)));
+    int day = CInt(Val(MidChars(startDate, 9, 2)));
+    int hour = CInt(Val(MidChars(startTime, 1, 2)));
+    int minute = CInt(Val(MidChars(startTime, 4, 2)));
+    if (month < 1 || month > 12) throw RecordError("recorded rainfall without a usable start date");
+    std::array<int, 12> days = kDaysInMonth;
+    if (year % kLeapCycle == 0) days[1] = kLeapFebruary;
+
+    RecordWriter out;
+    const int32_t steps = m.LatStepCount(st, p);
+    for (int32_t step = 1; step <= steps; ++step) {
+        if (step == 1) {
+            out.str(std::string(kDateChars, ' ')).str(std::string(kTimeChars, ' ')).endLine();
+            continue;
+        }
+        if (step == 2) {
+            out.str(MidChars(startDate, 1, kDateChars)).str(MidChars(startTime, 1, kTimeChars)).endLine();
+            continue;
+        }
+        minute = CInt(static_cast<float>(minute) + m.DeltaT);
+        if (minute > 59) {
+            minute -= 60;
+            ++hour;
+        }
+        if (hour > 23) {
+            hour -= 24;
+            ++day;
+        }
+        if (day > days[static_cast<std::size_t>(month - 1)]) {
+            day -= days[static_cast<std::size_t>(month - 1)];
+            ++month;
+        }
+        if (month > 12) {
+            month -= 12;
+            ++year;
+        }
+        out.str(std::to_string(year) + "." + TwoDigits(month) + "." + TwoDigits(day));
+        out.str(TwoDigits(hour) + ":" + TwoDigits(minute)).endLine();
+    }
+    const std::filesystem::path path = m.ProjectFolder + kLateralWorkFileName;
+    std::string error;
+    if (!WriteFileAtomically(path, out.bytes(), &error)) throw RecordError("work file not written: " + error);
+}
+
+struct ImportCounts {
+    int32_t storedSteps = 0;  // flood arrival times of the inflow
+    int weirs = 0;
+    int maxSections = 0;
+    int basinRows = 0;
+};
+
+// Items 2-5: version, names, counts; re-creates the tables of the record's weirs and sections.
+ImportCounts ReadImportHead(Model& m, RecordReader& r, int st, int p)
+{
+    ImportCounts c;
+    m.DataVersion(st, p) = r.numF();
+    m.PondName(st, p) = r.str();
+    m.PondOfficeName(st, p) = r.str();
+    c.storedSteps = r.numL();
+    if (c.storedSteps < 0) throw RecordError("negative step count");
+    m.HqTableRowCount(st, p) = r.numI();
+    m.HvStoredRowCount(st, p) = r.numI();
+    m.LatMaxSectionCount(st, p) = r.numI();
+    m.LatMaxStartRowCount(st, p) = r.numI();
+    m.LatMaxGateRowCount(st, p) = r.numI();
+    m.RecRainSpanCount(st) = r.numL();
+    m.RecRainSpanCount(st) = r.numL();
+    c.maxSections = LoopCount(m.LatMaxSectionCount(st, p), kLatMaxSections, "largest section count");
+    LoopCount(m.LatMaxStartRowCount(st, p), kLatMaxTableRows, "largest start-table row count");
+    LoopCount(m.LatMaxGateRowCount(st, p), kLatMaxTableRows, "largest gate-table row count");
+    m.LatWeirCount(st, p) = r.numI();
+    c.weirs = LoopCount(m.LatWeirCount(st, p), kLatMaxWeirs, "weir count");
+    RecreateImportTables(m, c.weirs, c.maxSections);
+    return c;
+}
+
+// Item 6, then the calculation pitch: the stored pitch, or the arrival time when that is not a
+// whole multiple of it; the step counts follow from the stored count of arrival times.
+void ReadImportBasinAndPitch(Model& m, RecordReader& r, int st, int p, ImportCounts& c)
+{
+    m.BasinRowCount(st, p) = r.numI();
+    c.basinRows = LoopCount(m.BasinRowCount(st, p), UboundOr0(m.BasinRowArea, 3), "basin rows");
+    m.AreaTotal(st, p) = r.num();
+    m.CoefTotal(st, p) = r.numF();
+    m.ArrivalTime(st, p) = r.numF();
+    float pitch = r.numF();
+    m.AllowableQc(st, p) = r.numF();
+    m.SedimentLevel(st, p) = r.num();
+
+    const float arrival = m.ArrivalTime(st, p);
+    if (!(arrival > 0.0f) || !(pitch > 0.0f)) throw RecordError("arrival time or calculation pitch not above 0");
+    if (IsNotMultiple(arrival, pitch) == 1) pitch = arrival;
+    m.DeltaT = pitch;
+    const int16_t arrivalSteps = StepsToInteger(Int(arrival / m.DeltaT), "arrival steps");
+    if (arrivalSteps < 1) throw RecordError("arrival time shorter than the calculation pitch");
+    const double stepCount = static_cast<double>(c.storedSteps) * arrivalSteps;
+    if (!(stepCount + arrivalSteps <= kLatMaxSeriesSteps)) throw RecordError("inflow series too long");
+    m.LatArrivalSteps(st, p) = arrivalSteps;
+    m.LatStepCount(st, p) = static_cast<int32_t>(stepCount);
+    m.PondStepCount(st, p) = m.LatStepCount(st, p);
+    const int seriesSteps = static_cast<int>(stepCount) + arrivalSteps;
+    Recreate(m.InflowFlows, m, {seriesSteps});
+    Recreate(m.PondInfilSeries, m, {seriesSteps});
+    m.ResArea.redimBounds({Dim{1, seriesSteps}, Dim{0, 1}});
+}
+
+// Items 7-8: the basin and its rainfall, or the flow series (one value per arrival time).
+// Returns true for a recorded rainfall.
+bool ReadImportInflow(Model& m, RecordReader& r, int st, int p, const ImportCounts& c)
+{
+    m.InflowMethod(st, p) = r.numI();
+    const int16_t method = m.InflowMethod(st, p);
+    if (method == kInflowComputed) {
+        for (int row = 1; row <= c.basinRows; ++row) {
+            m.BasinRowArea(st, p, row) = r.num();
+            m.BasinRowCoef(st, p, row) = r.numF();
+        }
+        ReadImportRainfall(m, r, st, p);
+        if (m.HyetoShape(st, p) != kHyetoRecorded) return false;
+        ReadImportRecordedRain(m, r, st, p);
+        return true;
+    }
+    if (method == 2 || method == 3) {
+        m.StageFloodName(p) = r.str();
+        m.InflowCount(st, p) = r.numI();
+        m.InflowPitch(st, p) = r.numI();
+        if (m.InflowPitch(st, p) == 0) m.InflowPitch(st, p) = CInt(m.ArrivalTime(st, p));
+        const int32_t flowMinutes = static_cast<int32_t>(m.InflowCount(st, p)) * m.InflowPitch(st, p);
+        m.RainHours(st, p) = static_cast<float>(flowMinutes / kMinutesPerHour);
+        const int16_t every = m.LatArrivalSteps(st, p);
+        for (int32_t i = every; i <= m.LatStepCount(st, p); i += every) m.InflowFlows(st, p, i) = r.num();
+    }
+    return false;
+}
+
+// Items 9-10: the level table, sediment and basin infiltration; a record before version 1.01 uses
+// the entered level table and counts every basin row as direct runoff.
+void ReadImportLevels(Model& m, RecordReader& r, int st, int p, const ImportCounts& c)
+{
+    m.HvEntRowCount(st, p) = r.numI();
+    m.HvInputMode(st, p) = r.numI();
+    m.SedimentRecalcAt(st, p) = r.numI();
+    m.HvRecalcPitch(st, p) = r.numF();
+    const int entRows = LoopCount(m.HvEntRowCount(st, p), UboundOr0(m.HvEntH, 3), "level-table rows");
+    for (int row = 1; row <= entRows; ++row) {
+        m.HvEntH(st, p, row) = r.num();
+        m.HvEntA(st, p, row) = r.num();
+        m.HvEntV(st, p, row) = r.num();
+    }
+    if (m.DataVersion(st, p) >= kImportVersionFull) {
+        m.HvUsedRowCount(st, p) = r.numI();
+        m.SedimentRecalc(st, p) = r.numI();
+        m.SedimentVolume(st, p) = r.num();
+        m.PitArea(st, p) = r.num();
+        m.SedimentLevelArea(st, p) = r.num();
+        m.SedimentLevelVolume(st, p) = r.num();
+        const int usedRows = LoopCount(m.HvUsedRowCount(st, p), UboundOr0(m.HvUsedH, 3), "used level-table rows");
+        for (int row = 1; row <= usedRows; ++row) {
+            m.HvUsedH(st, p, row) = r.num();
+            m.HvUsedA(st, p, row) = r.num();
+            m.HvUsedV(st, p, row) = r.num();
+        }
+        ReadImportBasinInfiltration(m, r, st, p, c.basinRows);
+        m.RainPitch(st, p) = r.numF();
+    } else {
+        if (entRows > UboundOr0(m.HvUsedH, 3)) throw RecordError("level-table rows above the used table");
+        m.HvUsedRowCount(st, p) = m.HvEntRowCount(st, p);
+        for (int row = 1; row <= entRows; ++row) {
+            m.HvUsedH(st, p, row) = m.HvEntH(st, p, row);
+            m.HvUsedA(st, p, row) = m.HvEntA(st, p, row);
+            m.HvUsedV(st, p, row) = m.HvEntV(st, p, row);
+        }
+        m.SedimentRecalc(st, p) = kNo;
+        m.SedimentVolume(st, p) = 0;
+        m.PitArea(st, p) = 0;
+        m.SedimentLevelArea(st, p) = 0;
+        m.SedimentLevelVolume(st, p) = 0;
+        for (int row = 1; row <= c.basinRows; ++row) m.BasinRowZone(st, p, row) = kZoneDirect;
+        m.RainPitch(st, p) = m.ArrivalTime(st, p);
+    }
+
+    // Rows added above the used table at the recalculation pitch:
+    // Int((top level - bottom level) / pitch + 0.5), for areas recalculated at a pitch.
+    const int usedTop = m.HvUsedRowCount(st, p);
+    const bool atPitch = m.HvInputMode(st, p) == 1 && m.SedimentRecalcAt(st, p) == 2;
+    if (atPitch && m.HvRecalcPitch(st, p) != 0.0f && usedTop >= 1) {
+        const double span = m.HvUsedH(st, p, usedTop) - m.HvUsedH(st, p, 1);
+        m.HvExtraRows(st, p) = StepsToInteger(Int(span / m.HvRecalcPitch(st, p) + 0.5), "extra level rows");
+    } else {
+        m.HvExtraRows(st, p) = 0;
+    }
+}
+
+// Items 11-14: the weir; the stored pond side is not taken over.
+void ReadImportWeir(Model& m, RecordReader& r, int st, int p)
+{
+    r.numI();  // pond side
+    m.LatOutletPresent(st, p) = r.numI();
+    m.WeirSlopeMode(st, p) = r.numI();
+    m.WeirWidth(st, p) = r.numF();
+    m.WeirSlope(st, p) = r.numF();
+    m.WeirCrest(st, p) = r.numF();
+    m.GatePresent(st, p) = r.numI();
+    if (m.LatOutletPresent(st, p) != kYes && m.LatOutletPresent(st, p) != kNo) m.LatOutletPresent(st, p) = kNo;
+    m.WeirFroude(st, p) = r.numF();
+    m.WeirVelocityHeadFactor(st, p) = r.numF();
+    SkipSingles(r, kReservedWeirSingles);
+    m.TrackLevelTol = kImportTolerance;
+    m.OverflowTolFactor = kImportTolerance;
+    if (m.DataVersion(st, p) >= kImportVersionFull) {
+        m.WeirCoefCase(st, p) = r.numI();
+        m.WeirCrestLength(st, p) = r.numF();
+        m.WeirM1(st, p) = r.numF();
+        m.WeirN1(st, p) = r.numF();
+        m.WeirM2(st, p) = r.numF();
+        m.WeirN2(st, p) = r.numF();
+        SkipSingles(r, kImportReservedCoefSingles);
+    } else {
+        m.WeirCoefCase(st, p) = kImportWeirCoefCase;
+    }
+    SkipSingles(r, kReservedSingles);
+    SkipTexts(r, kReservedTexts);
+}
+
+void ReadImport(Model& m, RecordReader& r)
+{
+    const int st = m.CurStage, p = m.CurPond;
+    ImportCounts c = ReadImportHead(m, r, st, p);
+    ReadImportBasinAndPitch(m, r, st, p, c);
+    const bool recordedRain = ReadImportInflow(m, r, st, p, c);
+    ReadImportLevels(m, r, st, p, c);
+    ReadImportWeir(m, r, st, p);
+    ReadImportWeirs(m, r, st, p, c.weirs, c.maxSections);
+
+    m.PondType(st, p) = kLateralImportPondType;
+    m.PondTypeName(st, p) = kLateralImportCaption;
+    if (m.PondSide == 0) m.PondSide = kYes;
+    m.StageCount = 1;
+
+    // Written last, so that a refused record leaves no work file behind.
+    if (recordedRain) WriteImportWorkFile(m, st, p);
+}
+
+}  // namespace
+
+void LateralDataClear(Model& m, int level)
+{
+    if (level != 3 && level != 4) return;
+    const int st = m.CurStage, p = m.CurPond;
+    if (level == 4) ClearPondRecord(m, st, p);
+    ClearLateralInputs(m, st, p);
+    ClearCalcSections(m, st, p);
+}
+
+void LateralDataWrite(Model& m, RecordWriter& w)
+{
+    WriteBlock(m, w);
+}
+
+void LateralDataRead2(Model& m, RecordReader& r)
+{
+    Refusing("lateral-overflow block", [&] { ReadBlock(m, r); });
+}
+
+void LateralDataRead(Model& m, RecordReader& r)
+{
+    Refusing("earlier lateral-overflow record", [&] { ReadImport(m, r); });
+}
+
+}  // namespace kelvo

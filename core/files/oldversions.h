@@ -1,0 +1,180 @@
+// Older data versions of the project file: the version at which each part of the pond record and
+// of the whole-project container appeared, the reading of the gated groups, the values that stand
+// in for what an older record lacks, and the three forms of the network description.
+//
+// Every reader here reads at the position of `r`, the open project file, into pond (st, p)
+// (stage 1..StageCount, pond 1..MaxPondsPerStage), gating each field on the pond record's own data
+// version `v` (single precision, compared with float literals so that a version equal to a
+// threshold counts as that version). They throw RecordError for data that ends early, a number
+// that does not fit its type or a count outside its table, VbSubscriptError / VbOverflow where the
+// old runtime stopped; the project reader turns each into its read-error message.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/model/model.h"
+#include "core/model/readvalues.h"
+#include "core/vb/record.h"
+
+namespace kelvo {
+
+// --- data versions of the pond record at which a field or group appeared or changed
+inline constexpr float kVerHeader = 2.1f;          // below: no version or tag in front; old outlet layout
+inline constexpr float kVerSingleFormula = 2.1f;   // up to: one intensity formula only
+inline constexpr float kVerTwoFormulas = 2.2f;     // duration and two intensity formulas
+inline constexpr float kVerAdoptedFormula = 2.21f; // adopted / synthesized formula
+inline constexpr float kVerTiUnit = 2.225f;        // unit of ti in the formulas
+inline constexpr float kVerExponentDivisor = 2.5f; // divisors m; before: n stored as n/1000
+inline constexpr float kVerSedimentPitch = 2.51f;  // SedimentRecalcAt, HvRecalcPitch
+inline constexpr float kVerHyetoShape = 2.6f;      // before: HyetoShape stored one lower
+inline constexpr float kVerTag = 2.7f;             // record tag; facility name, LenN, M2
+inline constexpr float kVerLevelPitchCode = 2.8f;  // up to: the level-pitch field sets HqPitchCode
+inline constexpr float kVerUsedTable = 2.8f;       // used level table and reserved lines
+inline constexpr float kVerInfilZones = 2.9f;      // zone split, basin infiltration; full row counts
+inline constexpr float kVerRiver = 3.1f;           // river block; before: the list of upstream files
+inline constexpr float kVerHydroFileFlags = 3.2f;  // C3b
+inline constexpr float kVerTail = 3.3f;            // modified RRL, lateral/two-tank part, settings
+inline constexpr float kVerPageStart = 3.4f;       // C6
+inline constexpr float kVerLateralType11 = 3.5f;   // a type-11 pond counts as lateral-overflow pond
+inline constexpr float kVerPageFrom = 3.51f;       // C7
+inline constexpr float kVerPageStyle = 3.52f;      // C8
+inline constexpr float kVerGuideline = 3.53f;      // guideline values, second basin line; kind 8 kept
+inline constexpr float kVerCwCm = 3.54f;           // Cw, Cm of the outlets
+inline constexpr float kVerOutletReserved = 3.55f; // reserved field of the outlet line
+inline constexpr float kVerTwoTank = 4.5f;         // two-tank section
+inline constexpr float kVerSettingsLine = 4.51f;   // settings line and PrintPitch
+inline constexpr float kVerInfilPos = 4.52f;       // infiltration position of the outlets
+inline constexpr float kVerPeakCutMethod = 6.01f;  // PeakCutMethod and its reserved fields
+inline constexpr float kVerAddHead = 6.02f;        // added head of the outlets
+
+// --- bounds that every count read is checked against
+inline constexpr int kMaxStageCount = 10;          // stages of a network
+inline constexpr int kMaxFacilities = 10;          // outlet facilities (entry 11 is the spillway)
+inline constexpr int kMaxCases = 5;                // assumed outlet sections
+inline constexpr int kMaxBasinRows = 10;           // basin rows and river sub-basin rows
+inline constexpr int kMaxRrlRows = 50;             // modified-RRL rows, curve points and bands
+inline constexpr int kMaxTankRows = 100;           // rows of an inflow tank's level table
+inline constexpr int kMaxUpstream = 10;            // upstream ponds of an old two-stage network
+// Entered and used level tables grow beyond their 100 rows; a row count is an integer.
+inline constexpr int kMaxLevelRows = 32767;
+// Calculation steps of a pond: the longest run the writer can ask for, 5 x the highest cut-off
+// code 6 x a 120-hour rain at a 0.1-minute step, with room to spare.
+inline constexpr int kMaxPondSteps = 2500000;
+// Rows of entered river levels (ten days at one-minute pitch) and points of a channel section.
+inline constexpr int kRiverLevelRows = 14400;
+inline constexpr int kMaxSectionPoints = 1000;
+
+// --- reading helpers shared by the reader's files
+
+// A whole number read as an integer field that must lie in lo..hi; RecordError otherwise.
+int16_t ReadCount(RecordReader& r, int lo, int hi, std::string_view what);
+// `n` checked to lie in lo..hi; RecordError otherwise.
+int CheckCount(double n, int lo, int hi, std::string_view what);
+// A count held as a single or general number: rounded to the nearest whole number (halves to the
+// even one) and checked to lie in 0..hi (a negative count gives no rows).
+int RowsOfCount(double count, int hi, std::string_view what);
+// Reads and discards `n` fields.
+void SkipFields(RecordReader& r, int n);
+// The first `n` characters (not bytes) of a UTF-8 text, as the old Left$.
+std::string LeftChars(const std::string& text, std::size_t n);
+
+// --- conversions of single values
+
+// HqTableRowCount of a record below 2.9, stored in tenths: 3277 or more gives 32760, any other
+// value ten times itself (VbOverflow below -3276).
+int16_t HqTableRowCountFromTenths(int16_t stored);
+// The level-pitch code of the level pitch field of a record up to 2.8: 0.1 m -> 1, 0.05 -> 2,
+// 0.02 -> 3, 0.01 -> 4 (compared in single precision); false for any other pitch.
+bool HqPitchCodeFromPitch(float pitch, int16_t& code);
+// Each of FormulaForm, KanbenFormulaForm, SpillFormulaForm, KadoyaFormulaForm that is -1 or 3
+// and above becomes 0.
+void NormaliseFormulaForms(Model& m);
+
+// --- pond record groups with their version gates
+
+// G5, the rainfall line, with the older forms: no ti unit below 2.225; up to 2.1 one formula
+// (FormulaCount 1, FormulaJunction 1440, DurationMode 1, RainHours = 24 x RainDays); between 2.1
+// and 2.2 no formula; no adopted formula below 2.21; below 2.5 the exponents n x 1000 and the
+// divisors 1000; below 2.6 HyetoShape + 1; up to 2.8 the level pitch sets HqPitchCode, above it
+// the field is skipped (DischargePitch is never read).
+void RainfallLineRead(Model& m, RecordReader& r, int st, int p, float v);
+
+// G7..G9, the outlet facilities: facility and case counts, then below 2.1 the old three-facility
+// layout (facility 3, the spillway, moved to entry 11), from 2.1 the 11 sills and per facility
+// 1..11 and case the two lines, each field from the version that has it; every facility and case
+// of an older record then gets the stand-ins of what it lacks (see OutletStandIns).
+void OutletsRead(Model& m, RecordReader& r, int st, int p, float v);
+
+// The stand-ins of one facility (k, c) of an older record after its lines were read, in record
+// order: below 3.54 Cw = Cm = 0.9 for kinds 5 and 9..12, else 0; below 4.52 the infiltration
+// position (1 for kinds 5, 10, 11; LenN rounded for kind 12; else 0); below 6.02 the added head 1;
+// below 3.3 kind 7 takes its side slope from C1 and kinds 1, 2, 7, 8 get conduit length 5.0 m,
+// entry loss 0.5 and roughness 0.025 where those are 0; last, below 3.53, kind 8 becomes 5.
+void OutletStandIns(Model& m, int st, int p, int k, int c, float v);
+
+// G10..G14, the entered and used level tables (grown beyond 100 rows when the record has more):
+// below 2.51 SedimentRecalcAt 1 and HvRecalcPitch 0; below 2.8 the used table is the entered one,
+// SedimentRecalc 2, the sediment values 0, GuidelineInfiltration and CircularOrificeCalc 1 and
+// every basin row in zone 2.
+void LevelTablesRead(Model& m, RecordReader& r, int st, int p, float v);
+
+// G15 from 2.9: the basin infiltration totals. BasinInfilFc and BasinInfilQ are taken unless the
+// pond's facility class is 1 or 3, the record is from 3.53 on and GuidelineInfiltration is 2.
+// Below 2.9: GuidelineInfiltration and CircularOrificeCalc 1 (from 2.8), every basin row in zone 2,
+// and the whole basin in the direct-runoff zone.
+void BasinTotalsRead(Model& m, RecordReader& r, int st, int p, float v);
+
+// G16 from 3.53: the guideline and pattern values ("0" as place name becomes empty;
+// CircularOrificeCalc 0, or any value with GuidelineInfiltration 1, becomes 1); below 3.53
+// GuidelineInfiltration and CircularOrificeCalc 1.
+void GuidelineValuesRead(Model& m, RecordReader& r, float v);
+
+// G17: per basin row the first line from 2.9 and the second from 3.53.
+void BasinRowsRead(Model& m, RecordReader& r, int st, int p, float v);
+
+// G26, the two-tank section of a pond that is not a lateral-overflow pond (records from 4.5 on);
+// PeakCutMethod and its reserved fields from 6.01 on.
+void TwoTankSectionRead(Model& m, RecordReader& r, int st, int p, float v);
+
+// G27 and G28 (records from 4.51 on): the settings line and PrintPitch, then MieRainPattern 2
+// unless MieFlowFormula is 1 (else 1 when it was 0, and AreaNo 1 when outside 1..20), and
+// RiverHeadFormula 0 becomes 2.
+void SettingsLineRead(Model& m, RecordReader& r);
+// The stand-ins of G27 and G28 for records from 3.3 to below 4.51: the settings defaults.
+void SettingsFromDefaults(Model& m);
+
+// The file list at the end of a record below 3.1: LegacyPondCount (0..12), the names, and from
+// 2.5 on the times (below 2.5 the times are 0).
+void LegacyListRead(ReadValues& rv, RecordReader& r, float v);
+
+// --- the network description after the pond records (whole project, OldVersionData 0)
+
+// Splits `stored` (a Windows or a local path) with SplitPath and puts its file name into `folder`.
+// An empty name stays empty; a name without any separator is taken whole.
+std::string RerootPath(const std::string& folder, const std::string& stored);
+// `path` with the extension of its file-name part replaced by `ext` (appended after a "." when the
+// file name has none); the folder part is never touched.
+std::string ReplaceExtension(const std::string& path, std::string_view ext);
+
+// Unpacks the last value of C3b of pond (st, p) with n facilities: 10 or more puts its units digit
+// into entry n+2 and the rest / 10 into entry n+1; below 10 entry n+1 takes the value and entry
+// n+2 the value 2. An entry beyond 11 (n = 10) is never touched.
+void UnpackHydroFacilityFlags(Model& m, int st, int p, int n, int packed);
+
+// The diagram of an old network: two stages with `upstream` ponds in stage 1 (slots 5, 6, 4, ...)
+// and one pond in stage 2 (slot 5), or one pond when `upstream` is 0.
+void OldNetworkLayout(Model& m, int upstream);
+
+// Reads the network description of a whole project in the form that the version `vCurrent` of the
+// current pond asks for: below 2.9 nothing is read (the network comes from the last record's file
+// list); from 2.9 to below 3.1 the upstream count, the per-pond lines and the tool results; from
+// 3.1 on the slot tables and per-pond lines, the tool results and, gated on the version of pond 1
+// of the last stage, the hydrograph-file flags, the tool blocks, the graph line and the page
+// numbering (a page value of 0 becomes 1). Every stored pond file path is put into ProjectFolder;
+// a one-stage network's pond file is `path` itself.
+void NetworkDescriptionRead(Model& m, ReadValues& rv, RecordReader& r, const std::string& path,
+                            float vCurrent);
+
+}  // namespace kelvo

@@ -1,0 +1,105 @@
+// The pond record of the project file: everything the file keeps of one pond, tagged "KE-GEN-I",
+// written in the same form into the whole-network and the single-pond container.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <string_view>
+
+#include "core/model/model.h"
+#include "core/vb/record.h"
+
+namespace kelvo {
+
+// Data version and tag that the writer puts at the head of every pond record it writes.
+inline constexpr float kPondRecordVersion = 6.02f;
+inline constexpr const char* kPondRecordTag = "KE-GEN-I";
+
+// Pond types (PondType) that are lateral-overflow ponds: their record carries the lateral-overflow
+// block in place of the two-tank section.
+inline constexpr int16_t kLateralPondTypeFirst = 11;
+inline constexpr int16_t kLateralPondTypeLast = 13;
+inline bool IsLateralPondType(int pondType)
+{
+    return pondType >= kLateralPondTypeFirst && pondType <= kLateralPondTypeLast;
+}
+
+// Writes the pond record of pond (st, p) (stage 1..StageCount, pond 1..MaxPondsPerStage) at the
+// current end of `w`, the open project file. It first sets DataVersion(st, p) to 6.02 and
+// RecordTag(st, p) to "KE-GEN-I"; while it writes, CurStage and CurPond are (st, p) (the
+// lateral-overflow block writer reads the current pond), and they are restored before it returns.
+// The record, one line a row:
+//   G1 version and tag; G2 step and row counts; G3 identity and basin totals; G4 basin rows;
+//   G5 the rainfall line; G6 recorded rainfall rows (HyetoShape 5); G7 facility and case counts;
+//   G8 the 11 sills; G9 two lines per facility 1..11 and case; G10/G11 the entered level table;
+//   G12/G13 the used level table; G14 four reserved lines; G15 basin infiltration totals;
+//   G16 guideline and pattern values; G17 two lines per basin row; G18..G23 river influence (the
+//   later groups only as RiverConditions, RiverLevelInfluence, RiverLevelMethod and RiverRainSame
+//   ask); G24 modified-RRL data; G25 the lateral-overflow block (PondType 11..13) or G26 the
+//   two-tank section (every other pond); G27 the settings line; G28 PrintPitch.
+// A count that points past its table's rows raises VbSubscriptError (the caller treats it as a
+// failed save); nothing else is reported.
+void PondRecordWrite(Model& m, RecordWriter& w, int st, int p);
+
+// One line of a project-file record whose values are checked against the layout's element types
+// at compile time: each method takes exactly the type the layout names (integer = int16_t,
+// long = int32_t, single = float, double = double), so a table declared with another type cannot
+// reach the file with another number text unnoticed. end() ends the line with CR LF.
+//
+//   RecordLine(w).i16(m.OutletFacilityCount(st, p)).i16(m.SectionCaseCount(st, p)).end();
+class RecordLine {
+public:
+    explicit RecordLine(RecordWriter& w) : w_(w) {}
+
+    template <class T>
+        requires std::same_as<T, int16_t>
+    RecordLine& i16(T v)
+    {
+        w_.num(v);
+        return *this;
+    }
+    template <class T>
+        requires std::same_as<T, int32_t>
+    RecordLine& i32(T v)
+    {
+        w_.num(v);
+        return *this;
+    }
+    template <class T>
+        requires std::same_as<T, float>
+    RecordLine& f32(T v)
+    {
+        w_.num(v);
+        return *this;
+    }
+    template <class T>
+        requires std::same_as<T, double>
+    RecordLine& f64(T v)
+    {
+        w_.num(v);
+        return *this;
+    }
+    // A string in double quotes (a '"' inside written doubled).
+    RecordLine& text(std::string_view utf8)
+    {
+        w_.str(utf8);
+        return *this;
+    }
+    // `count` reserved values of one type: written as 0, or as "" for reserved strings.
+    RecordLine& reservedNumbers(int count)
+    {
+        for (int i = 0; i < count; ++i) w_.num(0);
+        return *this;
+    }
+    RecordLine& reservedTexts(int count)
+    {
+        for (int i = 0; i < count; ++i) w_.str({});
+        return *this;
+    }
+    void end() { w_.endLine(); }
+
+private:
+    RecordWriter& w_;
+};
+
+}  // namespace kelvo

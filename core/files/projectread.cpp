@@ -1,0 +1,604 @@
+// Opening a project file (see projectread.h): the sequence of one read, its checks and messages.
+#include "core/files/projectread.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <map>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <type_traits>
+
+#include "core/calc/pitch.h"
+#include "core/files/atomicfile.h"
+#include "core/files/lastdir.h"
+#include "core/files/lateralblock.h"
+#include "core/files/oldversions.h"
+#include "core/files/optionfile.h"
+#include "core/files/paths.h"
+#include "core/files/readprep.h"
+#include "core/model/modelalloc.h"
+#include "core/vb/record.h"
+#include "core/vb/vbarray.h"
+#include "core/vb/vbmath.h"
+#include "core/vb/vbtext.h"
+
+namespace kelvo {
+
+namespace {
+
+// The first data version this program cannot read: the integer part of the version it writes, + 1.
+constexpr float kFirstUnreadableVersion = 7.0f;
+// Extensions of files of other kinds, compared case-sensitively with the path's last characters.
+constexpr std::array<const char*, 5> kOtherKindExtensions = {"CSV", "rid", "fut", "ukn", "usi"};
+constexpr const char* kHydrographExtension = "hdg";
+constexpr const char* kWholeProjectExtensions[] = {"kel", "kem"};
+constexpr const char* kSinglePondExtension = "dat";
+// Codes the sequence looks at.
+constexpr int16_t kRecordedRainfall = 5;
+constexpr int16_t kTableRouting = 2;
+constexpr int16_t kGuidelineSheet = 2;
+constexpr int16_t kYes = 1, kNo = 2;
+constexpr int16_t kLateralTypeFirst = 11, kLateralTypeOnly12 = 12, kLateralTypeOnly13 = 13;
+constexpr int kSlots = 11;
+constexpr int kClearedLevelRows = 100;
+constexpr int kHydroFileStages = 2;
+
+// ---- the reader's values beside the model until the model holds them ----------------------------
+
+std::map<const void*, ReadValues>& SideValues()
+{
+    static std::map<const void*, ReadValues> values;
+    return values;
+}
+
+template <class M>
+ReadValues& ValuesOf(M& m)
+{
+    if constexpr (std::is_base_of_v<ReadValues, M>)
+        return static_cast<ReadValues&>(m);
+    else
+        return SideValues()[&m];
+}
+
+template <class M>
+void ForgetValues(const M& m)
+{
+    if constexpr (!std::is_base_of_v<ReadValues, M>) SideValues().erase(&m);
+}
+
+// ---- messages -----------------------------------------------------------------------------------
+
+std::string NotTargetMessage(const std::string& name)
+{
+    return kReadNameHead + name + kReadNotTargetHead + kReadLineBreak + kReadNotTarget;
+}
+
+std::string PathMessage(const std::string& path, const std::string& sentence)
+{
+    return kReadNameHead + path + kReadPathHead + kReadLineBreak + sentence;
+}
+
+std::string HydroWord(int16_t option) { return option == 1 ? kReadHydroYes : kReadHydroNo; }
+
+std::string HydroQuestion(int16_t project, int16_t settings)
+{
+    const std::string x = HydroWord(project), y = HydroWord(settings);
+    return kReadHydroQ1 + x + kReadHydroQ2 + kReadHydroQ3 + y + kReadHydroQ4 + kReadQuestionBreak + kReadHydroQ5 +
+           x + kReadHydroQ6;
+}
+
+// A refusal of the file: ReadStatus, whether a beep sounds first, the message (none when empty).
+struct Refusal {
+    int16_t status;
+    bool beep;
+    std::string text;
+};
+
+// The question about the hydrograph option was answered No.
+struct HydroOptionDeclined {};
+
+bool EndsWith(const std::string& text, std::string_view tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Settings-file fields that a read may change after the hydrograph question: the file is written
+// with their values at the time of the answer.
+struct OptionFieldsAtAnswer {
+    int16_t HqPitchCode = 0, InitStageCount = 0, CalcCutoffCode = 0;
+};
+
+// Step 3 of a pond read: the current pond's entered data is cleared before its file is read. A
+// model not yet sized has nothing to clear (the read then fails at its first pond value).
+void ClearPondEntries(Model& m, int st, int p)
+{
+    if (!m.OutletSill.inBounds({st, p, 1})) return;
+    auto clear = [](auto& table, auto... index) {
+        table(index...) = typename std::remove_reference_t<decltype(table)>::value_type{};
+    };
+    for (int k = 1; k <= kSlots; ++k) {
+        clear(m.OutletSill, st, p, k);
+        for (int c = 1; c <= m.OutletShape.ubound(4); ++c) {
+            clear(m.OutletShape, st, p, k, c);
+            clear(m.OutletDL, st, p, k, c);
+            clear(m.OutletBL, st, p, k, c);
+            clear(m.OutletC1, st, p, k, c);
+            clear(m.OutletC2, st, p, k, c);
+            clear(m.OutletName, st, p, k, c);
+            clear(m.OutletLenN, st, p, k, c);
+            clear(m.OutletInfilPos, st, p, k, c);
+            clear(m.OutletM2, st, p, k, c);
+            clear(m.OutletOrificeLen, st, p, k, c);
+            clear(m.OutletEntryLoss, st, p, k, c);
+            clear(m.OutletRoughness, st, p, k, c);
+            clear(m.OutletCw, st, p, k, c);
+            clear(m.OutletCm, st, p, k, c);
+            clear(m.OutletAddHead, st, p, k, c);
+        }
+    }
+    auto clearRows = [&](auto& table) {
+        for (int row = 1; row <= std::min(kClearedLevelRows, table.ubound(3)); ++row) clear(table, st, p, row);
+    };
+    clearRows(m.HvEntH);
+    clearRows(m.HvEntA);
+    clearRows(m.HvEntV);
+    clearRows(m.HvUsedH);
+    clearRows(m.HvUsedA);
+    clearRows(m.HvUsedV);
+    clearRows(m.HvPitchH);
+    clearRows(m.HvPitchA);
+    clearRows(m.HvPitchV);
+    m.GuidelineInfiltration = 0;
+    m.CircularOrificeCalc = 0;
+    m.PatternNo = 0;
+    m.KouuBairitsu = 0.0f;
+    m.PatternAreaName.clear();
+    m.PatternPlaceName.clear();
+    for (int row = 1; row <= kMaxBasinRows; ++row) {
+        clear(m.BasinAreaName, st, p, row);
+        clear(m.BasinRowZone, st, p, row);
+        clear(m.BasinRowArea, st, p, row);
+        clear(m.BasinRowCoef, st, p, row);
+        clear(m.BasinRowQBasins, st, p, row);
+        clear(m.BasinRowQTrench, st, p, row);
+        clear(m.BasinRowQPavement, st, p, row);
+        clear(m.BasinRowNBasins, st, p, row);
+        clear(m.BasinRowNTrench, st, p, row);
+        clear(m.BasinRowNPavement, st, p, row);
+        clear(m.BasinRowQNBasins, st, p, row);
+        clear(m.BasinRowQNTrench, st, p, row);
+        clear(m.BasinRowQNPavement, st, p, row);
+        clear(m.BasinRowQNTotal, st, p, row);
+        clear(m.BasinRowUnitVoidTrench, st, p, row);
+        clear(m.BasinRowUnitVoidBasins, st, p, row);
+        clear(m.BasinRowUnitVoidPavement, st, p, row);
+        clear(m.BasinRowVoidTrench, st, p, row);
+        clear(m.BasinRowVoidBasins, st, p, row);
+        clear(m.BasinRowVoidPavement, st, p, row);
+        clear(m.BasinRowVoidFacilities, st, p, row);
+        clear(m.BasinRowHeadTrench, st, p, row);
+        clear(m.BasinRowHeadBasins, st, p, row);
+        clear(m.BasinRowHeadPavement, st, p, row);
+        clear(m.BasinRowQHTrench, st, p, row);
+        clear(m.BasinRowQHBasins, st, p, row);
+        clear(m.BasinRowQHPavement, st, p, row);
+        clear(m.BasinRowQHTotal, st, p, row);
+        clear(m.BasinRowMeanHead, st, p, row);
+        clear(m.BasinVoidArea, st, p, row);
+        clear(m.BasinVoidHeight, st, p, row);
+        clear(m.BasinVoidPorosity, st, p, row);
+        clear(m.BasinRowVoidVolume, st, p, row);
+        clear(m.BasinRowVoidStorage, st, p, row);
+    }
+    for (auto* total : {&m.BasinInfilQNBasins, &m.BasinInfilQNTrench, &m.BasinInfilQNPavement, &m.BasinInfilNBasins,
+                        &m.BasinInfilNTrench, &m.BasinInfilNPavement, &m.BasinInfilQNTotal, &m.BasinInfilFc,
+                        &m.BasinInfilQ, &m.BasinVoidTrenchTotal, &m.BasinVoidBasinsTotal, &m.BasinVoidPavementTotal,
+                        &m.BasinVoidFacilitiesTotal, &m.BasinQHTotal, &m.BasinMeanHead, &m.BasinVoidAreaTotal,
+                        &m.BasinVoidVolumeTotal, &m.BasinVoidStorage})
+        (*total)(st, p) = 0.0;
+    m.InfilModel(st, p) = 0;
+    m.PeakCutMethod(st, p) = kNo;
+}
+
+// One read of one file into a model (the caller's copy).
+class Reader {
+public:
+    Reader(Model& m, ReadValues& rv, Prompt& prompt, const std::string& path, int mode)
+        : m_(m), rv_(rv), prompt_(prompt), path_(path), mode_(mode)
+    {
+    }
+
+    // Reads the whole file; throws Refusal, HydroOptionDeclined or a read error.
+    void run();
+
+    bool adoptHydroOption() const { return adoptHydro_; }
+    const OptionFieldsAtAnswer& optionFieldsAtAnswer() const { return atAnswer_; }
+    // The caller's path after the read: its file name's extension "dat" after a "YOKO-K" record.
+    std::string finalPath() const { return lateralRead_ ? ReplaceExtension(path_, kSinglePondExtension) : path_; }
+
+private:
+    void beforeOpening();
+    void wholeHeader(float first);
+    void hydroOptionCheck();
+    void stages();
+    void pondRecord();
+    void pondRecordBody(int st, int p, float v);
+    void modifiedRrlRead(int st, int p);
+    void afterClosing();
+
+    Model& m_;
+    ReadValues& rv_;
+    Prompt& prompt_;
+    const std::string path_;
+    const int mode_;
+    std::string bytes_;
+    RecordReader r_{std::string_view{}};
+    bool singleRecord_ = false;
+    bool lateralRead_ = false;
+    bool adoptHydro_ = false;
+    OptionFieldsAtAnswer atAnswer_;
+};
+
+void Reader::run()
+{
+    beforeOpening();
+
+    // 8. Open the file and read the first number and the container tag.
+    r_ = RecordReader(bytes_);
+    const int16_t savedStage = m_.CurStage, savedPond = m_.CurPond;
+    const float first = r_.numF();
+    const std::string tag = r_.str();
+
+    // 9. A first number of 0 is not data of the first product mode.
+    if (first == 0.0f && m_.ProductMode != kProductLateral)
+        throw Refusal{kReadStatusRefused, true, kReadNotExactData};
+
+    // 10. The container.
+    if (tag == kReadWholeTag) {
+        if (m_.JobKind == kJobPondData) throw Refusal{kReadStatusOtherKind, true, kReadWholeProjectRefused};
+        if (m_.JobKind == kJobProject)
+            wholeHeader(first);
+        else
+            SkipFields(r_, 3);
+        stages();
+        const bool hydroStage = static_cast<int>(Int(m_.StageCount)) == kHydroFileStages &&
+                                m_.AutoHydroCalc == kNo;
+        m_.CurStage = hydroStage ? static_cast<int16_t>(kHydroFileStages) : savedStage;
+        m_.CurPond = hydroStage ? static_cast<int16_t>(1) : savedPond;
+        // 12. The network description of a whole project.
+        if (m_.JobKind == kJobProject && rv_.OldVersionData == 0) {
+            const float current = m_.DataVersion(m_.CurStage, m_.CurPond);
+            NetworkDescriptionRead(m_, rv_, r_, path_, current);
+        }
+    } else if (tag == kReadSingleTag) {
+        const float pitch = r_.numF();
+        if (m_.JobKind == kJobProject) {
+            m_.StageCount = 1.0f;
+            if (m_.MaxPondsPerStage < 1 || m_.MaxPondsPerStage > kMaxPondsPerStage) m_.MaxPondsPerStage = 1;
+            ModelAlloc(m_);
+            m_.PondFilePath(1, 1) = path_;
+            m_.DeltaT = pitch;
+        }
+        singleRecord_ = true;
+        pondRecord();
+    } else {
+        // An untagged pond file of an early release: the record starts at the first field.
+        r_ = RecordReader(bytes_);
+        if (m_.JobKind == kJobProject && rv_.OldVersionData == 0) {
+            m_.StageCount = 1.0f;
+            m_.MaxPondsPerStage = 1;
+            ModelAlloc(m_);
+            m_.PondFilePath(1, 1) = path_;
+        }
+        singleRecord_ = true;
+        pondRecord();
+    }
+
+    // 13, 14. The file is closed; the preparation after reading.
+    afterClosing();
+}
+
+// Steps 1 to 7: before the file is opened.
+void Reader::beforeOpening()
+{
+    const PathParts parts = SplitPath(path_);
+    m_.ProjectFolder = parts.folder;
+    m_.ProjectFileTitle = parts.file;
+    rv_.ProjectReadPath = path_;
+    if (!m_.DataFolder.empty()) SaveLastDir(m_);
+    m_.CurSectionCase = 0;
+
+    for (const char* ext : kOtherKindExtensions)
+        if (EndsWith(path_, ext)) throw Refusal{kReadStatusRefused, false, NotTargetMessage(m_.ProjectFileTitle)};
+
+    if (m_.JobKind != kJobProject) ClearPondEntries(m_, m_.CurStage, m_.CurPond);
+
+    if (m_.PrinterOutputFlag == 0)
+        for (int i = 1; i <= kPrintItems; ++i) rv_.PrintItemFlags(i) = 0;
+    m_.GraphHourMax = 0.0f;
+    m_.GraphRainMax = 0.0f;
+    m_.GraphLevelMax = 0.0f;
+    if (m_.AutoVolumeScaled.inBounds({m_.CurStage, m_.CurPond})) m_.AutoVolumeScaled(m_.CurStage, m_.CurPond) = 0;
+
+    if (EndsWith(path_, kHydrographExtension))
+        throw Refusal{kReadStatusOtherKind, true, PathMessage(path_, kReadHydrographData)};
+    if (path_.empty() || m_.ProjectFileTitle.empty()) throw Refusal{kReadStatusOtherKind, false, {}};
+    auto bytes = ReadWholeFile(path_);
+    if (!bytes) throw Refusal{kReadStatusOtherKind, false, PathMessage(path_, kReadNotRoutingData)};
+    bytes_ = std::move(*bytes);
+}
+
+// The header of a whole project opened as such: dimensions, the hydrograph option, DeltaT.
+void Reader::wholeHeader(float first)
+{
+    const int16_t ponds = ReadCount(r_, 1, kMaxPondsPerStage, "ponds per stage");
+    rv_.ProjectAutoHydroCalc = r_.numI();
+    if (!(first >= 1.0f && first <= static_cast<float>(kMaxStageCount) && first == Int(first)))
+        throw RecordError("stage count outside 1..10");
+    m_.MaxPondsPerStage = ponds;
+    hydroOptionCheck();
+    if (first == 1.0f) m_.PondFilePath(1, 1) = path_;
+    m_.StageCount = first;
+    ModelAlloc(m_);
+    m_.DeltaT = r_.numF();
+}
+
+// The project keeps another hydrograph option than the settings: ask whether to adopt it.
+void Reader::hydroOptionCheck()
+{
+    if (rv_.ProjectAutoHydroCalc == m_.AutoHydroCalc) return;
+    bool wholeExtension = false;
+    for (const char* ext : kWholeProjectExtensions) wholeExtension = wholeExtension || EndsWith(path_, ext);
+    if (!wholeExtension) return;
+    prompt_.beep();
+    if (!prompt_.askYesNo(HydroQuestion(rv_.ProjectAutoHydroCalc, m_.AutoHydroCalc))) throw HydroOptionDeclined{};
+    m_.AutoHydroCalc = rv_.ProjectAutoHydroCalc;
+    adoptHydro_ = true;
+    atAnswer_ = {m_.HqPitchCode, m_.InitStageCount, m_.CalcCutoffCode};
+}
+
+// Step 11: each stage's pond count and pond records.
+void Reader::stages()
+{
+    const int stageCount = static_cast<int>(Int(m_.StageCount));
+    for (int st = 1; st <= stageCount; ++st) {
+        m_.PondsPerStage(st) = ReadCount(r_, 0, m_.MaxPondsPerStage, "ponds of a stage");
+        // A two-stage network whose first stage is given as hydrograph files has no records there.
+        if (stageCount == kHydroFileStages && m_.AutoHydroCalc == kNo && st == 1) continue;
+        for (int p = 1; p <= m_.PondsPerStage(st); ++p) {
+            m_.CurStage = static_cast<int16_t>(st);
+            m_.CurPond = static_cast<int16_t>(p);
+            pondRecord();
+        }
+    }
+}
+
+// One pond record into the current pond.
+void Reader::pondRecord()
+{
+    const int st = m_.CurStage, p = m_.CurPond;
+    const std::string head = r_.str();
+    if (head == kReadLateralTag) {
+        if (m_.ProductMode != kProductLateral)
+            throw Refusal{kReadStatusRefused, true, kReadLateralBlock1 + kReadLineBreak + kReadLateralBlock2};
+        LateralDataClear(m_, 4);
+        m_.FileTag = head;
+        LateralDataRead(m_, r_);
+        lateralRead_ = true;
+        m_.PrintPitch = m_.DeltaT;
+        NormaliseFormulaForms(m_);
+        return;
+    }
+    if (head.empty()) throw Refusal{kReadStatusRefused, false, {}};
+
+    const float v = ValF(head);
+    m_.DataVersion(st, p) = v;
+    if (v == 0.0f) throw Refusal{kReadStatusOtherKind, true, PathMessage(path_, kReadNotRoutingData)};
+    if (v >= kFirstUnreadableVersion) throw Refusal{kReadStatusRefused, true, kReadNewerVersion};
+    // Records of the earliest releases carry no version in front: read from the file's start.
+    if (v < kVerHeader) r_ = RecordReader(bytes_);
+    if (v >= kVerTag) {
+        m_.RecordTag(st, p) = r_.str();
+        if (m_.RecordTag(st, p) != kReadRecordTag)
+            throw Refusal{kReadStatusOtherKind, true, PathMessage(path_, kReadNotRoutingData)};
+    }
+    pondRecordBody(st, p, v);
+
+    if (m_.PondKind(st, p) == 0) m_.PondKind(st, p) = 1;
+    NormaliseFormulaForms(m_);
+}
+
+// Groups G2 to G28 of a pond record of version v, with what the reader derives on the way.
+void Reader::pondRecordBody(int st, int p, float v)
+{
+    // G2
+    m_.PondStepCount(st, p) = CheckCount(r_.numL(), 0, kMaxPondSteps, "steps");
+    const int16_t hqRows = r_.numI();
+    m_.HqTableRowCount(st, p) = v < kVerInfilZones ? HqTableRowCountFromTenths(hqRows) : hqRows;
+    m_.HvStoredRowCount(st, p) = r_.numI();
+
+    // G3
+    m_.PondName(st, p) = r_.str();
+    m_.PondOfficeName(st, p) = r_.str();
+    m_.BasinRowCount(st, p) = ReadCount(r_, 0, kMaxBasinRows, "basin rows");
+    m_.AreaTotal(st, p) = r_.num();
+    m_.CoefTotal(st, p) = r_.numF();
+    m_.ArrivalTime(st, p) = r_.numF();
+    float pitch = r_.numF();
+    m_.AllowableQc(st, p) = r_.numF();
+    m_.PondTypeName(st, p) = r_.str();
+    m_.SedimentLevel(st, p) = r_.num();
+    if (v < kVerRiver && m_.StageCombinedFlag(st) == 1) {
+        if (!(pitch > 0.0f)) throw Refusal{kReadStatusRefused, true, PathMessage(path_, kReadNotRoutingData)};
+        if (IsNotMultiple(m_.ArrivalTime(st, p), pitch) != 0) pitch = m_.ArrivalTime(st, p);
+        m_.DeltaT = pitch;
+    }
+    if (mode_ == kReadModeFull)
+        m_.InputCaption = m_.InputCaptionHead + "【" + m_.PondTypeName(st, p) + "】 " + m_.ProjectFileTitle;
+
+    // G4
+    for (int row = 1; row <= m_.BasinRowCount(st, p); ++row) {
+        m_.BasinRowArea(st, p, row) = r_.num();
+        m_.BasinRowCoef(st, p, row) = r_.numF();
+    }
+
+    // G5, G6
+    RainfallLineRead(m_, r_, st, p, v);
+    if (singleRecord_ || v <= kVerLevelPitchCode) FacilityClassFromType(m_, st, p);
+    FormulaMergeDefault(m_, st, p);
+    if (m_.HyetoShape(st, p) == kRecordedRainfall) {
+        RecRainRowsRead(m_, r_, st, p, mode_);
+        if (v < kVerTail) {
+            m_.MieRainPattern = 0;
+            RecRainSeriesRebuild(m_, st, p);
+        }
+    }
+
+    // G7..G9
+    OutletsRead(m_, r_, st, p, v);
+    if (mode_ == kReadModeFull) OutletRoutingCopy(m_, st, p);
+
+    // G10..G14
+    LevelTablesRead(m_, r_, st, p, v);
+    LevelExtraRows(m_, st, p, mode_);
+
+    // G15..G17
+    BasinTotalsRead(m_, r_, st, p, v);
+    GuidelineValuesRead(m_, r_, v);
+    if (v >= kVerGuideline && m_.RoutingOption == kTableRouting && m_.GuidelineInfiltration == kGuidelineSheet)
+        prompt_.message(kReadTableRouting1 + kReadLineBreak + kReadTableRouting2 + kReadLineBreak + kReadTableRouting3);
+    BasinRowsRead(m_, r_, st, p, v);
+
+    // The file list of an early record, or the river block G18..G23.
+    if (v < kVerRiver)
+        LegacyListRead(rv_, r_, v);
+    else
+        RiverBlockRead(m_, r_, st, p, v);
+
+    if (v < kVerTail) {
+        m_.PrintPitch = m_.DeltaT;
+        if (m_.PondType(st, p) < kLateralTypeFirst && m_.ProductMode == kProductLateral)
+            throw Refusal{kReadStatusRefused, true, kReadFirstModeData1 + kReadLineBreak + kReadFirstModeData2};
+        return;
+    }
+
+    // G24..G28
+    modifiedRrlRead(st, p);
+    const int16_t type = m_.PondType(st, p);
+    const bool lateral = type == kLateralTypeOnly12 || type == kLateralTypeOnly13 ||
+                         (v >= kVerLateralType11 && type == kLateralTypeFirst);
+    const bool lateralType = type >= kLateralTypeFirst && type <= kLateralTypeOnly13;
+    if (v >= kVerTwoTank && !lateralType) TwoTankSectionRead(m_, r_, st, p, v);
+    if (lateral) {
+        if (m_.ProductMode != kProductLateral) throw Refusal{kReadStatusRefused, true, kReadSetSecondMode};
+        LateralDataClear(m_, 3);
+        LateralDataRead2(m_, r_);
+    } else if (type < kLateralTypeFirst && m_.ProductMode == kProductLateral) {
+        throw Refusal{kReadStatusRefused, true, kReadSetFirstMode};
+    }
+    if (v >= kVerSettingsLine)
+        SettingsLineRead(m_, r_);
+    else
+        SettingsFromDefaults(m_);
+    if (v < kVerPeakCutMethod) m_.PeakCutMethod(st, p) = m_.PeakCutStd == kYes ? kYes : kNo;
+    if (m_.HyetoShape(st, p) == kRecordedRainfall) RecRainSeriesRebuild(m_, st, p);
+}
+
+// G24: the modified-RRL data; the counts held as singles (and the band count as a general number)
+// bound their rows after rounding.
+void Reader::modifiedRrlRead(int st, int p)
+{
+    m_.RrlK(st, p) = r_.numF();
+    m_.RrlN(st, p) = r_.numF();
+    m_.RrlS1Full(st, p) = r_.numF();
+    m_.RrlS2Count(st, p) = r_.numF();
+    const int s2Rows = RowsOfCount(m_.RrlS2Count(st, p), kMaxRrlRows, "storage rows");
+    for (int row = 1; row <= s2Rows; ++row) {
+        m_.RrlS2Q(st, p, row) = r_.numF();
+        m_.RrlS2(st, p, row) = r_.numF();
+    }
+    m_.RrlCurveCount(st, p) = r_.numF();
+    const int curveRows = RowsOfCount(m_.RrlCurveCount(st, p), kMaxRrlRows, "curve points");
+    for (int i = 1; i <= curveRows; ++i) {
+        m_.RrlCurveQ(st, p, i) = r_.numF();
+        for (int j = 1; j <= 3; ++j) m_.RrlCurveS(st, p, i, j) = r_.numF();
+    }
+    double bands = 0.0;
+    VariantNumber& bandCount = m_.RrlBandCount(st, p);
+    bandCount = VariantNumber{};
+    if (r_.numOrEmpty(bands)) bandCount.set(bands);
+    const int bandRows = RowsOfCount(bandCount.num(), kMaxRrlRows, "bands");
+    for (int row = 1; row <= bandRows; ++row) {
+        m_.RrlBandTime(st, p, row) = r_.numF();
+        m_.RrlBandArea(st, p, row) = r_.numF();
+    }
+}
+
+// Steps 13 and 14: the preparation after the file is closed.
+void Reader::afterClosing()
+{
+    const int16_t st = m_.CurStage, p = m_.CurPond;
+    const float current = m_.DataVersion.inBounds({st, p}) ? m_.DataVersion(st, p) : 0.0f;
+    const bool legacyProject = current < kVerRiver && m_.JobKind == kJobProject && rv_.OldVersionData == 0;
+    if (!legacyProject) SeriesSizesAfterRead(m_, rv_);
+    if (m_.AutoHydroCalc == kNo && m_.CurStage == kHydroFileStages) StageOneHydrographsRead(m_, prompt_);
+}
+
+}  // namespace
+
+ReadValues& ReadValuesOf(Model& m) { return ValuesOf(m); }
+
+ReadOutcome ProjectRead(Model& m, std::string& path, int mode, Prompt& prompt)
+{
+    auto fresh = std::make_unique<Model>(m);
+    ReadValues& freshValues = ValuesOf(*fresh);
+    freshValues = ValuesOf(m);
+    struct Forget {
+        const Model& model;
+        ~Forget() { ForgetValues(model); }
+    } forget{*fresh};
+
+    Reader reader(*fresh, freshValues, prompt, path, mode);
+    auto refuse = [&](const Refusal& refusal) {
+        if (refusal.beep) prompt.beep();
+        if (!refusal.text.empty()) prompt.message(refusal.text);
+        m.ReadStatus = refusal.status;
+        return refusal.status == kReadStatusRefused ? ReadOutcome::Unreadable : ReadOutcome::OtherKind;
+    };
+    const Refusal readError{kReadStatusOtherKind, true, PathMessage(path, kReadNotRoutingData)};
+    try {
+        reader.run();
+    } catch (const Refusal& refusal) {
+        return refuse(refusal);
+    } catch (const HydroOptionDeclined&) {
+        return ReadOutcome::Declined;
+    } catch (const std::exception&) {
+        // RecordError, VbSubscriptError, VbOverflow, an exhausted memory: the read error.
+        return refuse(readError);
+    }
+
+    // The whole file was read: the read model replaces the current one.
+    const ReadValues values = freshValues;
+    const std::string newPath = reader.finalPath();
+    m = *fresh;
+    ValuesOf(m) = values;
+    path = newPath;
+    if (reader.adoptHydroOption()) {
+        // The settings file takes the adopted option; the settings a read may have changed since the
+        // question are written as they were when it was answered.
+        const OptionFieldsAtAnswer& at = reader.optionFieldsAtAnswer();
+        const OptionFieldsAtAnswer now{m.HqPitchCode, m.InitStageCount, m.CalcCutoffCode};
+        m.HqPitchCode = at.HqPitchCode;
+        m.InitStageCount = at.InitStageCount;
+        m.CalcCutoffCode = at.CalcCutoffCode;
+        OptionFileWrite(m);
+        m.HqPitchCode = now.HqPitchCode;
+        m.InitStageCount = now.InitStageCount;
+        m.CalcCutoffCode = now.CalcCutoffCode;
+    }
+    return ReadOutcome::Read;
+}
+
+}  // namespace kelvo

@@ -1,0 +1,437 @@
+// Saving the project file (see projectwrite.h): the containers, the network description, the
+// automatic-calculation result taken over as entered data, and the save retry.
+#include "core/files/projectwrite.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <limits>
+#include <vector>
+
+#include "core/files/atomicfile.h"
+#include "core/files/lastdir.h"
+#include "core/files/paths.h"
+#include "core/files/pondrecord.h"
+#include "core/files/toolblocks.h"
+#include "core/vb/record.h"
+#include "core/vb/vbmath.h"
+
+namespace kelvo {
+
+namespace {
+
+// Diagram slots per stage, facility entries of the outlet tables (the 11th the spillway), cases.
+constexpr int kSlots = kMaxPondsPerStage;
+constexpr int kSpillwayEntry = kOutletSlots;
+constexpr int kFacilitiesMax = kOutletSlots - 1;
+// PondKind of a single-tank and of a two-tank pond.
+constexpr int16_t kSingleTank = 1, kTwoTank = 2;
+// AutoHydroCalc 2: inflow hydrographs of the first stage are given as hydrograph files.
+constexpr int16_t kHydroFromFiles = 2;
+// LatOutletPresent 2: a lateral-overflow pond without outlet facilities.
+constexpr int16_t kLatNoOutlets = 2;
+// InflowMethod 1: the channel inflow is computed from the pond's rainfall.
+constexpr int16_t kInflowFromRain = 1;
+constexpr int16_t kHyetoRecorded = 5, kHyetoBackLoaded = 3;
+// Steps added for a back-loaded hyetograph of a lateral-overflow pond without outlets.
+constexpr int kBackLoadedExtraSteps = 10;
+// Routing lasts 5 × CalcCutoffCode times the rain duration, taken as at least 24 h.
+constexpr float kCutoffMultiple = 5.0f, kMinRainHours = 24.0f, kMinutesPerHour = 60.0f;
+// The used level table reaches this far (m) above its top for the level-discharge table.
+constexpr double kHqHeadroom = 0.5;
+// Automatic-calculation choice after a saved result: mode 1 (none), options 1, 0, 0, 0.
+constexpr int16_t kAutoCalcNone = 1;
+constexpr int kAutoCalcOptions = 4;
+// Multiplier of the tens digit of the packed hydrograph-file flags.
+constexpr int kPackTens = 10;
+
+int16_t ClampToInt16(double v)
+{
+    return static_cast<int16_t>(std::clamp(v, static_cast<double>(std::numeric_limits<int16_t>::min()),
+                                           static_cast<double>(std::numeric_limits<int16_t>::max())));
+}
+
+bool FitsInt32(double v)
+{
+    return std::isfinite(v) && v >= static_cast<double>(std::numeric_limits<int32_t>::min()) &&
+           v <= static_cast<double>(std::numeric_limits<int32_t>::max());
+}
+
+// Restores CurStage/CurPond when the writer leaves, however it leaves.
+class PondIndexGuard {
+public:
+    explicit PondIndexGuard(Model& m) : m_(m), st_(m.CurStage), p_(m.CurPond) {}
+    ~PondIndexGuard() { restore(); }
+    void restore()
+    {
+        m_.CurStage = st_;
+        m_.CurPond = p_;
+    }
+    PondIndexGuard(const PondIndexGuard&) = delete;
+    PondIndexGuard& operator=(const PondIndexGuard&) = delete;
+
+private:
+    Model& m_;
+    int16_t st_, p_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Automatic-calculation result taken over as entered data
+
+// The entered level table of one pond as it was before the refined table replaced it, with exactly
+// the rows it held.
+struct LevelSnapshot {
+    int st = 0, p = 0;
+    int16_t count = 0;
+    std::vector<double> h, a, v;
+};
+
+// Copies the outlets found by the automatic calculation back into the entered outlet tables:
+// compact order (slot e) to sheet order (entry k), the slot after the facilities returning to the
+// spillway entry 11.
+void TakeOverOutlets(Model& m, int st, int p)
+{
+    if (m.PondKind(st, p) == kSingleTank) {
+        const int n = std::clamp<int>(m.OutletFacilityCount(st, p), 0, kFacilitiesMax);
+        const int cases = std::clamp<int>(m.SectionCaseCount(st, p), 0, kSectionCases);
+        for (int e = 1; e <= n + 1; ++e) {
+            const int k = e <= n ? e : kSpillwayEntry;
+            m.OutletSill(st, p, k) = m.OutletEntryLevel(st, p, e);
+            for (int c = 1; c <= cases; ++c) {
+                m.OutletShape(st, p, k, c) = m.OutletRtShape(st, p, e, c);
+                m.OutletDL(st, p, k, c) = m.OutletRtDL(st, p, e, c);
+                m.OutletBL(st, p, k, c) = m.OutletRtBL(st, p, e, c);
+                m.OutletC1(st, p, k, c) = m.OutletRtC1(st, p, e, c);
+                m.OutletC2(st, p, k, c) = m.OutletRtC2(st, p, e, c);
+                m.OutletLenN(st, p, k, c) = m.OutletRtLenN(st, p, e, c);
+                m.OutletInfilPos(st, p, k, c) = m.OutletRtInfilPos(st, p, e, c);
+                m.OutletM2(st, p, k, c) = m.OutletRtM2(st, p, e, c);
+                m.OutletOrificeLen(st, p, k, c) = m.OutletRtOrificeLen(st, p, e, c);
+                m.OutletEntryLoss(st, p, k, c) = m.OutletRtEntryLoss(st, p, e, c);
+                m.OutletRoughness(st, p, k, c) = m.OutletRtRoughness(st, p, e, c);
+                m.OutletName(st, p, k, c) = m.OutletNameSorted(st, p, e, c);
+            }
+        }
+    } else if (m.PondKind(st, p) == kTwoTank) {
+        const int n = std::clamp<int>(m.TankOutletCount(st, p, 1), 0, kFacilitiesMax);
+        const int cases = std::clamp<int>(m.TankCaseCount(st, p), 0, kSectionCases);
+        for (int f = 1; f <= n + 1; ++f) {
+            const int k = f <= n ? f : kSpillwayEntry;
+            for (int c = 1; c <= cases; ++c) {
+                m.TankOutletSill(st, p, k, c) = m.TankCalcSill(st, p, f, c);
+                m.TankOutletKind(st, p, k, c) = m.TankCalcKind(st, p, f, c);
+                m.TankOutletDL(st, p, k, c) = m.TankCalcDL(st, p, f, c);
+                m.TankOutletBL(st, p, k, c) = m.TankCalcBL(st, p, f, c);
+                m.TankOutletC1(st, p, k, c) = m.TankCalcC1(st, p, f, c);
+                m.TankOutletC2(st, p, k, c) = m.TankCalcC2(st, p, f, c);
+                m.TankOutletName(st, p, k, c) = m.TankCalcName(st, p, f, c);
+                m.TankOutletLenN(st, p, k, c) = m.TankCalcLenN(st, p, f, c);
+                m.TankOutletM2(st, p, k, c) = m.TankCalcM2(st, p, f, c);
+                m.TankOutletCw(st, p, k, c) = m.TankCalcCw(st, p, f, c);
+                m.TankOutletCm(st, p, k, c) = m.TankCalcCm(st, p, f, c);
+            }
+        }
+    }
+}
+
+// Puts the refined level table in place of the entered one when the two differ, keeping the
+// entered rows in `snapshots`. The entered table grows when the refined one has more rows; a pond
+// without a refined table (LevelTableRowCount 0) keeps its entered table.
+void TakeOverLevelTable(Model& m, int st, int p, std::vector<LevelSnapshot>& snapshots)
+{
+    const int pitchRows = m.HvPitchH.ubound(3);
+    const int entered = std::clamp<int>(m.HvEntRowCount(st, p), 0, m.HvEntH.ubound(3));
+    bool same = true;
+    for (int r = 1; r <= entered && same; ++r)
+        same = r <= pitchRows && m.HvPitchH(st, p, r) == m.HvEntH(st, p, r) &&
+               m.HvPitchA(st, p, r) == m.HvEntA(st, p, r) && m.HvPitchV(st, p, r) == m.HvEntV(st, p, r);
+    if (same) return;
+    const int refined = std::min<int>(m.LevelTableRowCount(st, p), pitchRows);
+    if (refined < 1) return;
+
+    LevelSnapshot snap;
+    snap.st = st;
+    snap.p = p;
+    snap.count = static_cast<int16_t>(entered);
+    for (int r = 1; r <= entered; ++r) {
+        snap.h.push_back(m.HvEntH(st, p, r));
+        snap.a.push_back(m.HvEntA(st, p, r));
+        snap.v.push_back(m.HvEntV(st, p, r));
+    }
+    snapshots.push_back(std::move(snap));
+
+    m.HvEntH.growLast(refined);
+    m.HvEntA.growLast(refined);
+    m.HvEntV.growLast(refined);
+    m.HvEntRowCount(st, p) = static_cast<int16_t>(refined);
+    for (int r = 1; r <= refined; ++r) {
+        m.HvEntH(st, p, r) = m.HvPitchH(st, p, r);
+        m.HvEntA(st, p, r) = m.HvPitchA(st, p, r);
+        m.HvEntV(st, p, r) = m.HvPitchV(st, p, r);
+    }
+}
+
+// Makes the automatic-calculation result the entered data of every pond of the network; the
+// current pond follows the pond being changed and is put back afterwards.
+void TakeOverAutoCalcResult(Model& m, std::vector<LevelSnapshot>& snapshots)
+{
+    PondIndexGuard guard(m);
+    const int stages = std::min(m.stageBound(), kMaxStages);
+    for (int st = 1; st <= stages; ++st) {
+        const int ponds = std::min<int>(m.PondsPerStage(st), m.MaxPondsPerStage);
+        for (int p = 1; p <= ponds; ++p) {
+            m.CurStage = static_cast<int16_t>(st);
+            m.CurPond = static_cast<int16_t>(p);
+            TakeOverOutlets(m, st, p);
+            TakeOverLevelTable(m, st, p, snapshots);
+        }
+    }
+}
+
+// Gives every replaced pond its entered level table back.
+void RestoreLevelTables(Model& m, const std::vector<LevelSnapshot>& snapshots)
+{
+    for (const LevelSnapshot& s : snapshots) {
+        m.HvEntRowCount(s.st, s.p) = s.count;
+        for (int r = 1; r <= s.count; ++r) {
+            m.HvEntH(s.st, s.p, r) = s.h[static_cast<std::size_t>(r - 1)];
+            m.HvEntA(s.st, s.p, r) = s.a[static_cast<std::size_t>(r - 1)];
+            m.HvEntV(s.st, s.p, r) = s.v[static_cast<std::size_t>(r - 1)];
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Containers
+
+// C3b of one pond: the hydrograph-file options, one flag line per facility, and the flags of the
+// two slots after the facilities packed into one number (tens and units). A slot beyond the
+// table's 11 (the second one of a pond with 10 facilities) counts as 0.
+void WriteHydroFileFlags(Model& m, RecordWriter& w, int st, int p)
+{
+    RecordLine(w).i16(m.HydroFileOut(st, p)).f32(m.HydroFileEndTime(st, p)).i16(m.HydroFileCase(st, p)).end();
+    const int n = m.OutletFacilityCount(st, p);
+    for (int k = 1; k <= n; ++k) RecordLine(w).i16(m.HydroFileFacilityOut(st, p, k)).end();
+    const int slots = m.HydroFileFacilityOut.ubound(3);
+    auto flag = [&](int k) { return k >= 1 && k <= slots ? static_cast<int>(m.HydroFileFacilityOut(st, p, k)) : 0; };
+    RecordLine(w).i16(static_cast<int16_t>(flag(n + 1) * kPackTens + flag(n + 2))).end();
+}
+
+// C3: per stage the diagram slots, then per pond its network line (C3a) and hydrograph-file
+// flags (C3b).
+void WriteNetworkDescription(Model& m, RecordWriter& w, int stages)
+{
+    for (int st = 1; st <= stages; ++st) {
+        for (int j = 1; j <= kSlots; ++j) RecordLine(w).i16(m.SlotUsed(st, j)).end();
+        for (int p = 1; p <= m.PondsPerStage(st); ++p) RecordLine(w).i16(m.PondSlot(st, p)).end();
+        for (int j = 1; j <= kSlots; ++j) RecordLine(w).i16(m.SlotPond(st, j)).end();
+        for (int p = 1; p <= m.PondsPerStage(st); ++p) {
+            RecordLine(w)
+                .i16(m.PondFacilityClass(st, p))
+                .text(m.HydroFloodName(st, p))
+                .text(m.PondFilePath(st, p))
+                .f64(m.PondQiDiagram(st, p))
+                .f64(m.PondQoDiagram(st, p))
+                .f64(m.PondQsDiagram(st, p))
+                .f32(m.PondLinkTime(st, p))
+                .end();
+            WriteHydroFileFlags(m, w, st, p);
+        }
+    }
+}
+
+// C4..C8: the tools' last results, the tool blocks, the graph line and the page numbering.
+void WriteProjectTail(Model& m, RecordWriter& w)
+{
+    RecordLine(w)
+        .f64(m.RoughVolume)
+        .f32(m.TocStoredTime)
+        .f64(m.TaisaPlanVolume)
+        .i16(m.OrificeToolShape)
+        .i16(m.SpillAdoptedRow)
+        .end();
+    KanbnRecWrite(m, w, kPlaceProject);
+    TimeSettingsWrite(m, w, kPlaceProject);
+    OrifisSettingsWrite(m, w, kPlaceProject);
+    TaisaRecWrite(m, w, kPlaceProject);
+    KouzibakiSettingsWrite(m, w, kPlaceProject);
+    RitRecWrite(m, w, kPlaceProject);
+    Kyod1SettingsWrite(m, w, kPlaceProject);
+    Kyod2SettingsWrite(m, w, kPlaceProject);
+    SintoRecWrite(m, w, kPlaceProject);
+    RecordLine(w)
+        .i16(m.GraphScaleMode)
+        .f32(m.GraphHourMax)
+        .f32(m.GraphRainMax)
+        .f32(m.GraphLevelMin)
+        .f32(m.GraphLevelMax)
+        .f32(m.GraphFlowMax)
+        .end();
+    RecordLine(w).i16(m.PageNumberStart).end();
+    RecordLine(w).i16(m.PageNumberFromPage).end();
+    RecordLine(w).i16(m.PageNumberStyle).i16(m.PageNumberPosition).end();
+}
+
+// The whole network, "全データ" (C1..C8).
+void WriteWholeNetwork(Model& m, RecordWriter& w)
+{
+    const int stages = m.stageBound();
+    RecordLine(w)
+        .f32(m.StageCount)
+        .text(kWholeNetworkTag)
+        .i16(m.MaxPondsPerStage)
+        .i16(m.AutoHydroCalc)
+        .f32(m.DeltaT)
+        .end();
+    // A two-stage network whose first stage is given as hydrograph files keeps those ponds' data in
+    // their hydrograph files: only their count (and below their slots and lines) is written.
+    const bool firstStageFromFiles = m.StageCount == 2.0f && m.AutoHydroCalc == kHydroFromFiles;
+    for (int st = 1; st <= stages; ++st) {
+        RecordLine(w).i16(m.PondsPerStage(st)).end();
+        if (st == 1 && firstStageFromFiles) continue;
+        for (int p = 1; p <= m.PondsPerStage(st); ++p) PondRecordWrite(m, w, st, p);
+    }
+    WriteNetworkDescription(m, w, stages);
+    WriteProjectTail(m, w);
+}
+
+// One pond, "個データ".
+void WriteSinglePond(Model& m, RecordWriter& w)
+{
+    RecordLine(w).i16(int16_t{1}).text(kSinglePondTag).f32(m.DeltaT).end();
+    PondRecordWrite(m, w, m.CurStage, m.CurPond);
+}
+
+// The file's bytes in `bytes`; false when the model could not be written (a count beyond its
+// table, a table never sized).
+bool BuildProjectFile(Model& m, std::string& bytes, bool& encodeOk)
+{
+    PondIndexGuard guard(m);
+    try {
+        RecordWriter w;
+        if (m.JobKind == kJobProject)
+            WriteWholeNetwork(m, w);
+        else
+            WriteSinglePond(m, w);
+        bytes = w.bytes();
+        encodeOk = w.encodeOk();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+void ProjectDerivedCounts(Model& m, int st, int p)
+{
+    if (!m.PondStepCount.inBounds({st, p})) return;
+
+    // Steps of the routing: Int(5 × code × T × 60 / ΔT) + 1, T the rain duration but at least
+    // 24 h, every product and quotient in single precision.
+    const float rainHours = m.RainHours(st, p);
+    const float t = rainHours >= kMinRainHours ? rainHours : kMinRainHours;
+    const float multiple = kCutoffMultiple * static_cast<float>(m.CalcCutoffCode);
+    const float span = multiple * t * kMinutesPerHour / m.DeltaT;
+    const double steps = Int(static_cast<double>(span)) + 1.0;
+    if (m.DeltaT > 0.0f && FitsInt32(steps)) m.PondStepCount(st, p) = static_cast<int32_t>(steps);
+
+    // A lateral-overflow pond without outlets is routed over its rainfall or inflow series only.
+    const bool lateral = IsLateralPondType(m.PondType(st, p)) && m.ProductMode == kProductLateral;
+    if (lateral && m.LatOutletPresent(st, p) == kLatNoOutlets) {
+        if (m.InflowMethod(st, p) != kInflowFromRain) {
+            m.PondStepCount(st, p) = m.InflowCount(st, p);
+        } else if (m.HyetoShape(st, p) == kHyetoRecorded) {
+            m.PondStepCount(st, p) = m.RecRainEntryCount(st, p);
+        } else if (m.ArrivalTime(st, p) > 0.0f) {
+            // Int(T × 60 / t + 0.99): the product and quotient single, the sum double.
+            const float rainSteps = rainHours * kMinutesPerHour / m.ArrivalTime(st, p);
+            double n = Int(static_cast<double>(rainSteps) + 0.99);
+            if (m.HyetoShape(st, p) == kHyetoBackLoaded) n += kBackLoadedExtraSteps;
+            if (FitsInt32(n)) m.PondStepCount(st, p) = static_cast<int32_t>(n);
+        }
+    }
+
+    // Rows of the level-discharge table: from the first level of the used table to 0.5 m above
+    // its top, one row per DischargePitch (capped to the 16-bit count).
+    const int top = m.HvUsedRowCount(st, p) != 0 ? m.HvUsedRowCount(st, p) : m.HvEntRowCount(st, p);
+    const float pitch = m.DischargePitch(st, p);
+    if ((lateral || m.SectionCaseCount(st, p) != 0) && pitch != 0.0f && top >= 1 && top <= m.HvUsedH.ubound(3)) {
+        const double rows = Int((m.HvUsedH(st, p, top) + kHqHeadroom - m.HvUsedH(st, p, 1)) / pitch + 0.5);
+        if (std::isfinite(rows)) m.HqTableRowCount(st, p) = ClampToInt16(rows);
+    }
+
+    m.HvStoredRowCount(st, p) = static_cast<int16_t>(m.HvUsedRowCount(st, p) + 1);
+}
+
+ProjectWriteResult ProjectWrite(Model& m, std::string& path, Prompt& prompt)
+{
+    ProjectWriteResult result;
+    if (path.empty()) return result;
+
+    PondIndexGuard guard(m);
+    const int st = m.CurStage, p = m.CurPond;
+    const bool saveAutoCalc = m.AutoCalcSaveResult == 1;
+    std::vector<LevelSnapshot> snapshots;
+
+    bool written = false;
+    bool encodeOk = true;
+    try {
+        if (saveAutoCalc) TakeOverAutoCalcResult(m, snapshots);
+        if (m.StageCount == 1.0f) m.PondFilePath(1, 1) = path;
+        const PathParts parts = SplitPath(path);
+        m.ProjectFolder = parts.folder;
+        m.ProjectFileTitle = parts.file;
+        // The last-folder file lives in the data folder; without one there is nowhere to keep it.
+        if (!m.DataFolder.empty()) SaveLastDir(m);
+        ProjectDerivedCounts(m, st, p);
+
+        // Build the whole file, then replace the old one in one step; on failure ask to try again.
+        for (;;) {
+            std::string bytes;
+            if (BuildProjectFile(m, bytes, encodeOk) && WriteFileAtomically(std::filesystem::path(path), bytes)) {
+                written = true;
+                break;
+            }
+            prompt.beep();
+            if (!prompt.askYesNo(kSaveRetryQuestion)) break;
+        }
+    } catch (const std::exception&) {
+        // The model could not be prepared for writing (a table never sized): nothing was written.
+        prompt.beep();
+        prompt.message(kSaveFailedMessage);
+    }
+    guard.restore();
+
+    if (!written) {
+        RestoreLevelTables(m, snapshots);
+        return result;
+    }
+
+    if (m.JobKind == kJobProject) {
+        m.PageNumberStartStored = m.PageNumberStart;
+        m.PageNumberFromPageStored = m.PageNumberFromPage;
+        m.PageNumberStyleStored = m.PageNumberStyle;
+        m.PageNumberPositionStored = m.PageNumberPosition;
+    }
+    m.InputCaption = m.InputCaptionHead + kCaptionGap + m.ProjectFileTitle;
+    result.ok = true;
+    result.caption = m.InputCaption;
+
+    if (saveAutoCalc) {
+        if (m.AutoCalcMode.inBounds({st, p})) {
+            m.AutoCalcMode(st, p) = kAutoCalcNone;
+            for (int k = 1; k <= kAutoCalcOptions; ++k) m.AutoCalcOption(st, p, k) = k == 1 ? 1 : 0;
+        }
+        m.AutoCalcActive = 0;
+        RestoreLevelTables(m, snapshots);
+    }
+    if (!encodeOk) prompt.message(kUnencodableWarning);
+    return result;
+}
+
+}  // namespace kelvo

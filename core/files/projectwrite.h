@@ -1,0 +1,71 @@
+// Saving the project file: the whole pond network ("全データ") or the current pond alone
+// ("個データ"), each pond as one pond record "KE-GEN-I".
+#pragma once
+
+#include <string>
+
+#include "core/model/model.h"
+#include "core/seams/prompt.h"
+
+namespace kelvo {
+
+// Container tags of the project file.
+inline const std::string kWholeNetworkTag = "全データ";
+inline const std::string kSinglePondTag = "個データ";
+
+// Question asked when the file could not be written; Yes writes it again, No abandons the save.
+inline const std::string kSaveRetryQuestion = "ファイルの登録ができません。再度登録を試みますか";
+// Shown when the model could not be prepared for writing (nothing was written).
+inline const std::string kSaveFailedMessage = "ファイルの登録ができません";
+// Shown after a save that had to write some characters of a name or text as "?", because the
+// file's Japanese code page has no code for them.
+inline const std::string kUnencodableWarning =
+    "ファイルの文字コードで表せない文字があるため、その文字を「?」として登録しました";
+// Between the caption head and the file name in InputCaption.
+inline const std::string kCaptionGap = "  ";
+
+struct ProjectWriteResult {
+    bool ok = false;      // the file was written completely and replaced the previous one
+    std::string caption;  // the caption for the caller's window (InputCaption); empty unless ok
+};
+
+// Writes the project file `path` (UTF-8, "/" separators, kept in the case the user chose).
+//
+// JobKind 100 writes the whole network: the header line, each stage's pond count and pond records
+// (not those of stage 1 of a two-stage network whose first stage is given as hydrograph files,
+// AutoHydroCalc 2), the diagram slots and per-pond lines with the hydrograph-file flags, the tool
+// results and tool blocks, the graph line and the page numbering. Any other JobKind writes the
+// current pond (CurStage, CurPond) alone after the line 1,"個データ",DeltaT.
+//
+// Before writing it
+//   - with AutoCalcSaveResult 1, makes the automatic-calculation result (the routing copies of the
+//     outlet tables and the refined level table) the entered data of every pond;
+//   - sets PondFilePath(1, 1) to `path` when the network has one stage, ProjectFolder and
+//     ProjectFileTitle from `path`, and the last-folder file (when DataFolder is set);
+//   - brings PondStepCount, HqTableRowCount and HvStoredRowCount of the current pond up to date.
+// The file is built in memory and then replaces `path` atomically: a failed save leaves an existing
+// file as it was. On a failure the user is asked kSaveRetryQuestion (after a beep): Yes tries again,
+// No abandons the save and returns ok = false.
+//
+// On success: PageNumber...Stored take the page numbering (whole network), InputCaption becomes
+// InputCaptionHead + "  " + ProjectFileTitle and is returned as the caption; with AutoCalcSaveResult
+// 1 the current pond's automatic calculation is reset (AutoCalcMode 1, AutoCalcOption 1, 0, 0, 0,
+// AutoCalcActive 0). On success and on failure alike the current pond is restored and every entered
+// level table replaced for the file is given back; the copied outlet tables stay.
+// An empty path does nothing and returns ok = false.
+ProjectWriteResult ProjectWrite(Model& m, std::string& path, Prompt& prompt);
+
+// Brings the derived counts of pond (st, p) up to date as a save does (stage 1..StageCount,
+// pond 1..MaxPondsPerStage):
+//   PondStepCount = Int(5 × CalcCutoffCode × max(RainHours, 24) × 60 / DeltaT) + 1, or for a
+//     lateral-overflow pond of the second product mode without outlets (LatOutletPresent 2) the
+//     steps of its rainfall or inflow series;
+//   HqTableRowCount = Int((top level + 0.5 − first level) / DischargePitch + 0.5) from the used
+//     level table (capped to 32767), when the pond has an outlet section (or is a lateral pond of
+//     the second product mode) and a pitch;
+//   HvStoredRowCount = HvUsedRowCount + 1.
+// A value that cannot be formed (a zero DeltaT or arrival time, no level row, a result beyond the
+// count's type) leaves that count as it was.
+void ProjectDerivedCounts(Model& m, int st, int p);
+
+}  // namespace kelvo

@@ -1,0 +1,452 @@
+// What the project reader derives besides the stored fields (see readprep.h).
+#include "core/files/readprep.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "core/calc/pitch.h"
+#include "core/files/hydrograph.h"
+#include "core/files/oldversions.h"
+#include "core/files/paths.h"
+#include "core/files/riverlevel.h"
+#include "core/model/modelalloc.h"
+#include "core/vb/vbmath.h"
+#include "core/vb/vbtext.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr int16_t kRecordedRainfall = 5;
+constexpr int kSlots = 11;
+constexpr int16_t kYes = 1;
+// Outlet kinds of the routing copy that the automatic calculation and the extra rows look at.
+constexpr int16_t kKindRectOrifice = 1, kKindCircOrifice = 2, kKindTrench = 5;
+constexpr int16_t kKindInfilPond = 9, kKindLargeFacility = 12;
+constexpr int16_t kAutoCalcMinOrifice = 2;
+constexpr int kAutoCalcOptions = 4;
+// Entered river levels and their pitch.
+constexpr float kRiverLevelFromFlow = 1.0f;
+constexpr float kRiverOwnFormula = 2.0f, kRiverPondFormula = 1.0f;
+// Calendar of the step labels.
+constexpr int kMonths = 12;
+constexpr int kDaysInMonth[kMonths] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr int kLeapFebruary = 29, kLeapYearDivisor = 4;
+constexpr float kMinutesPerHour = 60.0f;
+constexpr int kHoursPerDay = 24;
+constexpr float kMinuteTenths = 10.0f;
+constexpr int kSecondsPerTenth = 6;
+constexpr std::size_t kDateChars = 10, kTimeChars = 5, kLabelTimeChars = 8;
+// StepDateTime holds two more rows than the steps.
+constexpr int kLabelSpareRows = 2;
+
+// Characters from..from+len-1 (1-based) of an ASCII date or time text, read as a number.
+double MidVal(const std::string& text, std::size_t from, std::size_t len)
+{
+    if (text.size() < from) return 0.0;
+    return Val(text.substr(from - 1, len));
+}
+
+// Raises PondStepCount of the pond to `steps`, checked against the step limit.
+void RaiseStepCount(Model& m, int st, int p, double steps)
+{
+    if (steps > m.PondStepCount(st, p))
+        m.PondStepCount(st, p) = static_cast<int32_t>(CheckCount(steps, 0, kMaxPondSteps, "steps"));
+}
+
+// The quotient a / b of two singles (the old Single division); a zero divisor is a read error.
+float SingleQuotient(float a, float b)
+{
+    if (b == 0.0f) throw RecordError("division by a zero pitch");
+    return a / b;
+}
+
+// Steps per row (or rows per step) of a series at another pitch: Int(quotient + 0.5001).
+int StepRatio(float quotient)
+{
+    return CheckCount(Int(static_cast<double>(quotient) + 0.5001), 0, kMaxPondSteps, "steps per row");
+}
+
+// The last row (at most `count`) whose value is not 0, or `count` when every row is 0.
+template <class Values>
+int LastWetRow(const Values& values, int st, int p, int count)
+{
+    if (count < 1 || values(st, p, count) != 0.0) return count;
+    for (int j = count - 1; j >= 1; --j)
+        if (values(st, p, j) != 0.0) return j;
+    return count;
+}
+
+// The count-and-pitch line of entered river levels, the levels, and their resampling.
+void EnteredRiverLevelsRead(Model& m, RecordReader& r, int st, int p)
+{
+    const std::string line = r.line();
+    const std::size_t comma = line.find(',');
+    m.RiverLevelCount(st, p) = ValF(line.substr(0, comma));
+    m.RiverLevelPitch(st, p) = comma == std::string::npos ? m.DeltaT : ValF(line.substr(comma + 1));
+    const int rows = RowsOfCount(m.RiverLevelCount(st, p), kRiverLevelRows, "river levels");
+    m.RiverLevels.growLast(kRiverLevelRows);
+    for (int i = 1; i <= rows; ++i) m.RiverLevels(st, p, i) = r.num();
+    SeriesResample(m, m.RiverLevelPitch, m.RiverLevelCount, m.RiverLevels, m.RiverLevelSteps, m.RiverLevelAtStep);
+}
+
+// G21: the river basin's own rainfall line and input pitch, then its recorded rows.
+void RiverRainfallRead(Model& m, RecordReader& r, int st, int p, float v)
+{
+    m.RiverHyetoShape(st, p) = r.numI();
+    m.RiverRain48(st, p) = r.num();
+    m.RiverRain72(st, p) = r.num();
+    m.RiverTiUnit(st, p) = r.numI();
+    m.RiverTiUnitFactor(st, p) = r.numF();
+    m.RiverTiUnitText(st, p) = r.str();
+    m.RiverDurationMode(st, p) = r.numI();
+    m.RiverRainHours(st, p) = r.numF();
+    m.RiverRainLong(st, p) = r.num();
+    m.RiverFormulaCount(st, p) = r.numI();
+    m.RiverFormulaMerge(st, p) = r.numI();
+    m.RiverFormulaJunction(st, p) = r.numI();
+    m.RiverFormulaA1(st, p) = r.num();
+    m.RiverFormulaB1(st, p) = r.num();
+    m.RiverFormulaN1(st, p) = r.numF();
+    m.RiverFormulaM1(st, p) = r.numF();
+    m.RiverFormulaA2(st, p) = r.num();
+    m.RiverFormulaB2(st, p) = r.num();
+    m.RiverFormulaN2(st, p) = r.numF();
+    m.RiverFormulaM2(st, p) = r.numF();
+    m.RiverFormulaA3(st, p) = r.num();
+    m.RiverFormulaB3(st, p) = r.num();
+    m.RiverFormulaN3(st, p) = r.numF();
+    m.RiverFormulaM3(st, p) = r.numF();
+    m.RiverRecRainCount(st, p) = r.numI();
+    m.RiverPeakPosition(st, p) = r.numF();
+    m.RiverReturnPeriod(st, p) = r.numI();
+    m.RiverRecRainStartDate(st, p) = r.str();
+    m.RiverRecRainStartTime(st, p) = r.str();
+    m.RiverRecRainEndDate(st, p) = r.str();
+    m.RiverRecRainEndTime(st, p) = r.str();
+    m.RiverRecRainRows(st, p) = r.numI();
+    m.RiverStepCount(st) = r.numI();
+    if (v >= kVerTail) m.RiverJisekiPitch(st, p) = r.numF();
+    if (m.RiverHyetoShape(st, p) == kRecordedRainfall) RiverRecRainLoad(m, &r, 1);
+}
+
+// G22: the river basin rows and the channel section at the discharge point (weir 1, section 1).
+void RiverSectionRead(Model& m, RecordReader& r, int st, int p, float v)
+{
+    const int rows = ReadCount(r, 0, kMaxBasinRows, "river basin rows");
+    m.RiverBasinCount(st, p) = static_cast<int16_t>(rows);
+    for (int i = 1; i <= rows; ++i) {
+        m.RiverBasinArea(st, p, i) = r.num();
+        m.RiverBasinCoef(st, p, i) = r.numF();
+    }
+    m.ChannelSectionShape(st, p, 1, 1) = r.numI();
+    m.RiverBasinAreaTotal(st, p) = r.numF();
+    m.RiverBasinCoefMean(st, p) = r.numF();
+    m.RiverArrivalTime(st, p) = r.numF();
+    m.RiverBedLevel(st, p) = r.numF();
+    m.ChannelSectionB(st, p, 1, 1) = r.numF();
+    m.ChannelSectionHL(st, p, 1, 1) = r.numF();
+    m.ChannelSectionHR(st, p, 1, 1) = r.numF();
+    m.ChannelSectionHUL(st, p, 1, 1) = r.numF();
+    m.ChannelSectionHUR(st, p, 1, 1) = r.numF();
+    m.ChannelSectionBL(st, p, 1, 1) = r.numF();
+    m.ChannelSectionBR(st, p, 1, 1) = r.numF();
+    m.ChannelSectionDL(st, p, 1, 1) = r.numF();
+    m.ChannelSectionDR(st, p, 1, 1) = r.numF();
+    m.ChannelSectionUL(st, p, 1, 1) = r.numF();
+    m.ChannelSectionUR(st, p, 1, 1) = r.numF();
+    m.ChannelSectionSlope(st, p, 1, 1) = r.numF();
+    m.ChannelSectionRoughness(st, p, 1, 1) = r.numF();
+    if (v < kVerTail) return;
+    m.ChannelSectionPointCount(st, p, 1, 1) = r.numF();
+    const int points = RowsOfCount(m.ChannelSectionPointCount(st, p, 1, 1), kMaxSectionPoints, "section points");
+    m.ChannelSectionX.growLast(points);
+    m.ChannelSectionY.growLast(points);
+    for (int i = 1; i <= points; ++i) {
+        m.ChannelSectionX(st, p, 1, 1, i) = r.numF();
+        m.ChannelSectionY(st, p, 1, 1, i) = r.numF();
+    }
+}
+
+}  // namespace
+
+// ---- while a pond record is read ----------------------------------------------------------------
+
+void FacilityClassFromType(Model& m, int st, int p)
+{
+    switch (m.PondType(st, p)) {
+    case 2: case 4: case 6: case 8: m.PondFacilityClass(st, p) = 3; break;
+    case 9: m.PondFacilityClass(st, p) = 1; break;
+    case 10: m.PondFacilityClass(st, p) = 5; break;
+    case 1: case 3: case 5: case 7: m.PondFacilityClass(st, p) = 2; break;
+    default: break;
+    }
+}
+
+void FormulaMergeDefault(Model& m, int st, int p)
+{
+    if (m.FormulaCount(st, p) == 2 && m.FormulaMerge(st, p) == 0) m.FormulaMerge(st, p) = 1;
+}
+
+void RecRainRowsRead(Model& m, RecordReader& r, int st, int p, int mode)
+{
+    const int rows = CheckCount(m.RecRainEntryCount(st, p), 0, kMaxLevelRows, "recorded rainfall rows");
+    if (mode == kReadModeFull) {
+        if (m.DeltaT != 0.0f) {
+            // L = (RecRainEntryCount x JisekiPitch + ArrivalTime) / DeltaT + 1, each step a single.
+            float last = static_cast<float>(rows) * m.JisekiPitch(st, p);
+            last = last + m.ArrivalTime(st, p);
+            last = last / m.DeltaT;
+            last = last + 1.0f;
+            RaiseStepCount(m, st, p, RoundHalfEven(last));
+        }
+        const int steps = m.PondStepCount(st, p);
+        m.RecRainDates.growLast(steps);
+        m.RecRainTimes.growLast(steps);
+        m.RainSeries.growLast(steps);
+        m.RecRainValues.growLast(steps);
+        m.RiverRainSeries.growLast(steps);
+        m.StepDateTime.redimPreserve(std::max(m.StepDateTime.ubound(3), steps) + kLabelSpareRows);
+    }
+    m.RecRainDates.growLast(rows);
+    m.RecRainTimes.growLast(rows);
+    m.RecRainValues.growLast(rows);
+    for (int j = 1; j <= rows; ++j) {
+        m.RecRainValues(st, p, j) = r.num();
+        m.RecRainDates(st, p, j) = LeftChars(r.str(), kDateChars);
+        m.RecRainTimes(st, p, j) = LeftChars(r.str(), kTimeChars);
+    }
+    if (mode != kReadModeFull) return;
+    const int labels = m.StepDateTime.ubound(3);
+    const std::vector<std::string> texts =
+        RecRainStepLabels(m.RecRainStartDate(st, p), m.RecRainStartTime(st, p), m.DeltaT, labels);
+    for (int k = 1; k <= labels; ++k) m.StepDateTime(st, p, k) = texts[static_cast<std::size_t>(k - 1)];
+}
+
+std::vector<std::string> RecRainStepLabels(const std::string& startDate, const std::string& startTime,
+                                           float deltaT, int steps)
+{
+    std::vector<std::string> labels;
+    if (steps < 1) return labels;
+    labels.reserve(static_cast<std::size_t>(steps));
+    const bool withSeconds = deltaT < 1.0f;
+
+    int year = static_cast<int>(MidVal(startDate, 1, 4));
+    int month = static_cast<int>(MidVal(startDate, 6, 2));
+    int day = static_cast<int>(MidVal(startDate, 9, 2));
+    int hour = static_cast<int>(MidVal(startTime, 1, 2));
+    float minute = static_cast<float>(MidVal(startTime, 4, 2));
+    const int february = year % kLeapYearDivisor == 0 ? kLeapFebruary : kDaysInMonth[1];
+    auto daysOf = [&](int mo) {
+        if (mo < 1 || mo > kMonths) return kDaysInMonth[0];
+        return mo == 2 ? february : kDaysInMonth[mo - 1];
+    };
+
+    std::string firstTime = startTime + (withSeconds ? ":00" : "");
+    labels.push_back(LeftChars(startDate, kDateChars) + " " + LeftChars(firstTime, kLabelTimeChars));
+    for (int k = 2; k <= steps; ++k) {
+        minute = minute + deltaT;
+        minute = static_cast<float>(Round5001f(minute, kMinuteTenths));
+        if (minute >= kMinutesPerHour) {
+            minute -= kMinutesPerHour;
+            ++hour;
+        }
+        if (hour >= kHoursPerDay) {
+            hour -= kHoursPerDay;
+            ++day;
+        }
+        if (day > daysOf(month)) {
+            day -= daysOf(month);
+            ++month;
+        }
+        if (month >= kMonths + 1) {
+            month -= kMonths;
+            ++year;
+        }
+        const int wholeMinute = static_cast<int>(Int(minute));
+        const int tenths = static_cast<int>(std::lround(minute * kMinuteTenths)) % 10;
+        const int seconds = minute != static_cast<float>(wholeMinute) ? tenths * kSecondsPerTenth : 0;
+        char date[32], time[32];
+        std::snprintf(date, sizeof date, "%d.%02d.%02d", year, month, day);
+        if (withSeconds)
+            std::snprintf(time, sizeof time, "%02d:%02d:%02d", hour, wholeMinute, seconds);
+        else
+            std::snprintf(time, sizeof time, "%02d:%02d", hour, wholeMinute);
+        labels.push_back(LeftChars(date, kDateChars) + " " + LeftChars(time, kLabelTimeChars));
+    }
+    return labels;
+}
+
+void RecRainSeriesRebuild(Model& m, int st, int p)
+{
+    int count = CheckCount(m.RecRainEntryCount(st, p), 0, kMaxLevelRows, "recorded rainfall rows");
+    m.RecRainValues.growLast(count);
+    count = LastWetRow(m.RecRainValues, st, p, count);
+    m.RecRainEntryCount(st, p) = static_cast<int16_t>(count);
+
+    const float pitch = m.JisekiPitch(st, p);
+    const bool spreading = pitch >= m.DeltaT;
+    const int ratio = StepRatio(spreading ? SingleQuotient(pitch, m.DeltaT) : SingleQuotient(m.DeltaT, pitch));
+
+    float factor = 1.0f;
+    if (m.MieRainPattern == kYes) {
+        if (m.KouuBairitsu == 0.0f) m.KouuBairitsu = 1.0f;
+        factor = m.KouuBairitsu;
+    }
+
+    const double needed = spreading ? static_cast<double>(count) * ratio : (ratio > 0 ? (count + ratio - 1) / ratio : 0);
+    const int steps = CheckCount(needed, 0, kMaxPondSteps, "rainfall steps");
+    m.RainSeries.growLast(steps);
+    for (int k = 1; k <= m.RainSeries.ubound(3); ++k) m.RainSeries(st, p, k) = 0.0;
+
+    int k = 0;
+    if (spreading) {
+        for (int j = 1; j <= count; ++j)
+            for (int i = 1; i <= ratio; ++i) m.RainSeries(st, p, ++k) = factor * m.RecRainValues(st, p, j) / ratio;
+    } else if (ratio > 0) {
+        const int rows = m.RecRainValues.ubound(3);
+        for (int j = 1; j <= count; j += ratio) {
+            float sum = 0.0f;
+            for (int i = j; i <= j + ratio - 1 && i <= rows; ++i)
+                sum = static_cast<float>(sum + m.RecRainValues(st, p, i));
+            m.RainSeries(st, p, ++k) = factor * sum;
+        }
+    }
+    m.RainPitch(st, p) = m.DeltaT;
+}
+
+void OutletRoutingCopy(Model& m, int st, int p)
+{
+    const int n = m.OutletFacilityCount(st, p);
+    const int cases = m.SectionCaseCount(st, p);
+    int e = 0;
+    for (int f = 1; f <= kSlots; ++f) {
+        if (f > n && f != kSlots) continue;
+        ++e;
+        m.OutletEntryLevel(st, p, e) = m.OutletSill(st, p, f);
+        for (int c = 1; c <= cases; ++c) {
+            m.OutletRtShape(st, p, e, c) = m.OutletShape(st, p, f, c);
+            m.OutletRtDL(st, p, e, c) = m.OutletDL(st, p, f, c);
+            m.OutletRtBL(st, p, e, c) = m.OutletBL(st, p, f, c);
+            m.OutletRtC1(st, p, e, c) = m.OutletC1(st, p, f, c);
+            m.OutletRtC2(st, p, e, c) = m.OutletC2(st, p, f, c);
+            m.OutletNameSorted(st, p, e, c) = m.OutletName(st, p, f, c);
+            m.OutletRtLenN(st, p, e, c) = m.OutletLenN(st, p, f, c);
+            m.OutletRtInfilPos(st, p, e, c) = m.OutletInfilPos(st, p, f, c);
+            m.OutletRtM2(st, p, e, c) = m.OutletM2(st, p, f, c);
+            m.OutletRtOrificeLen(st, p, e, c) = m.OutletOrificeLen(st, p, f, c);
+            m.OutletRtEntryLoss(st, p, e, c) = m.OutletEntryLoss(st, p, f, c);
+            m.OutletRtRoughness(st, p, e, c) = m.OutletRoughness(st, p, f, c);
+            m.OutletRtCw(st, p, e, c) = m.OutletCw(st, p, f, c);
+            m.OutletRtCm(st, p, e, c) = m.OutletCm(st, p, f, c);
+            m.OutletRtAddHead(st, p, e, c) = m.OutletAddHead(st, p, f, c);
+        }
+    }
+    const int16_t kind = m.OutletRtShape(st, p, 1, 1);
+    const bool openRect = kind == kKindRectOrifice && (m.OutletRtDL(st, p, 1, 1) == 0.0f || m.OutletRtBL(st, p, 1, 1) == 0.0f);
+    const bool openCirc = kind == kKindCircOrifice && m.OutletRtBL(st, p, 1, 1) == 0.0f;
+    if (openRect || openCirc) {
+        m.AutoCalcMode(st, p) = kAutoCalcMinOrifice;
+        for (int i = 1; i <= kAutoCalcOptions; ++i) m.AutoCalcOption(st, p, i) = i == 1 ? 1 : 0;
+    }
+}
+
+void LevelExtraRows(Model& m, int st, int p, int mode)
+{
+    m.HvUsedRowCountBase(st, p) = m.HvUsedRowCount(st, p);
+    if (mode != kReadModeFull) return;
+    int infiltration = 0;
+    for (int e = 1; e <= m.OutletFacilityCount(st, p); ++e) {
+        const int16_t kind = m.OutletRtShape(st, p, e, 1);
+        if (kind == kKindTrench || (kind >= kKindInfilPond && kind <= kKindLargeFacility)) ++infiltration;
+    }
+    const float pitch = m.HvRecalcPitch(st, p);
+    if (pitch == 0.0f) return;
+    double rows = 2.0 * infiltration;
+    if (m.HvInputMode(st, p) == 1 && m.SedimentRecalcAt(st, p) == 2) {
+        const int top = std::max<int>(1, m.HvUsedRowCount(st, p));
+        rows += Int((m.HvUsedH(st, p, top) - m.HvUsedH(st, p, 1)) / pitch + 0.5);
+    }
+    m.HvExtraRows(st, p) = CInt(rows);
+}
+
+void RiverBlockRead(Model& m, RecordReader& r, int st, int p, float v)
+{
+    const int16_t record = r.numI();
+    const int16_t before = m.RiverConditions;
+    m.RiverConditions = record;
+    // The river tables exist only under the settings that sized them: size them now when the
+    // record considers the river level and the model was sized without it.
+    if (record == kYes && (before == 0 || before == 2)) ModelAlloc2(m);
+    if (record != kYes) return;
+    m.RiverLevelInfluence(st, p) = r.numI();
+    if (m.RiverLevelInfluence(st, p) != kYes) return;
+    m.RiverLevelMethod(st, p) = r.numF();
+    m.RiverRainSame(st, p) = r.numF();
+    if (m.RiverLevelMethod(st, p) != kRiverLevelFromFlow) {
+        EnteredRiverLevelsRead(m, r, st, p);
+        return;
+    }
+    if (m.RiverRainSame(st, p) == kRiverOwnFormula)
+        RiverRainfallRead(m, r, st, p, v);
+    else if (m.RiverRainSame(st, p) == kRiverPondFormula && m.HyetoShape(st, p) == kRecordedRainfall)
+        RiverRecRainLoad(m, nullptr, 2);
+    RiverSectionRead(m, r, st, p, v);
+    RiverStepRainBuild(m, st, p);
+}
+
+void RiverStepRainBuild(Model& m, int st, int p)
+{
+    const bool own = m.RiverHyetoShape(st, p) == kRecordedRainfall;
+    const bool pond = m.HyetoShape(st, p) == kRecordedRainfall && m.RiverRainSame(st, p) == kRiverPondFormula;
+    if (!own && !pond) return;
+    int count = CheckCount(m.RiverRecRainCount(st, p), 0, kMaxLevelRows, "river rainfall rows");
+    m.RiverRecRain.growLast(count);
+    count = LastWetRow(m.RiverRecRain, st, p, count);
+    m.RiverRecRainCount(st, p) = static_cast<int16_t>(count);
+    const int ratio = StepRatio(SingleQuotient(m.RiverJisekiPitch(st, p), m.DeltaT));
+    const int steps = CheckCount(static_cast<double>(count) * ratio, 0, kMaxPondSteps, "river rainfall steps");
+    m.RiverStepRain.growLast(steps);
+    for (int k = 1; k <= m.RiverStepRain.ubound(3); ++k) m.RiverStepRain(st, p, k) = 0.0;
+    int k = 0;
+    for (int j = 1; j <= count && ratio > 0; ++j)
+        for (int i = 1; i <= ratio; ++i) m.RiverStepRain(st, p, ++k) = m.RiverRecRain(st, p, j) / ratio;
+    m.RiverRainPitch(st, p) = m.DeltaT;
+}
+
+// ---- after the file is closed -------------------------------------------------------------------
+
+void SeriesSizesAfterRead(Model& m, ReadValues& rv)
+{
+    int steps = 0;
+    for (int st = 1; st <= m.PondStepCount.ubound(1); ++st)
+        for (int p = 1; p <= m.PondStepCount.ubound(2); ++p) steps = std::max<int>(steps, m.PondStepCount(st, p));
+    m.UpstreamLagged.growLast(steps);
+    m.HydroFlows.growLast(steps);
+    m.UpstreamInflowSum.growLast(steps);
+
+    bool multiCase = false;
+    const int stages = static_cast<int>(Int(m.StageCount));
+    for (int st = 1; st <= stages && st <= m.SectionCaseCount.ubound(1); ++st)
+        for (int p = 1; p <= m.PondsPerStage(st) && p <= m.SectionCaseCount.ubound(2); ++p)
+            multiCase = multiCase || m.SectionCaseCount(st, p) >= 2;
+    rv.MultiCaseNetwork = stages > 1 && multiCase ? 1 : 2;
+}
+
+void StageOneHydrographsRead(Model& m, Prompt& prompt)
+{
+    const int16_t stage = m.CurStage, pond = m.CurPond;
+    m.CurStage = 1;
+    for (int j = 1; j <= m.PondsPerStage(1); ++j) {
+        if (SplitPath(m.PondFilePath(1, j)).file.empty()) continue;
+        m.CurPond = static_cast<int16_t>(j);
+        HdgRead(m, prompt);
+    }
+    m.CurStage = stage;
+    m.CurPond = pond;
+    PitchCheck(m, prompt, 1);
+}
+
+}  // namespace kelvo

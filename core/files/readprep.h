@@ -1,0 +1,104 @@
+// What the project reader derives besides the stored fields: the facility class of old records,
+// the recorded rainfall at the calculation step with its date-time labels, the routing copy of the
+// outlets, the extra level rows, the river-side block and its step rainfall, and, after the file is
+// closed, the series sizes and the first-stage hydrograph files.
+//
+// Procedures that read take the open project file `r` and pond (st, p), the current pond; like the
+// group readers they throw RecordError, VbSubscriptError or VbOverflow (a division by a zero pitch
+// is a RecordError), which the reader turns into its read-error message.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/model/model.h"
+#include "core/model/readvalues.h"
+#include "core/seams/prompt.h"
+#include "core/vb/record.h"
+
+namespace kelvo {
+
+// Reading modes of the project reader: 2 full preparation (every caller), 1 without the step
+// labels, the routing copy and the extra level rows.
+inline constexpr int kReadModeFields = 1;
+inline constexpr int kReadModeFull = 2;
+
+// --- while a pond record is read
+
+// The facility class of pond (st, p) from its design type: 2, 4, 6, 8 -> 3 (infiltration
+// facilities), 9 -> 1 (infiltration-type facility), 10 -> 5 (no facility), 1, 3, 5, 7 -> 2
+// (storage facility); any other type leaves it unchanged.
+void FacilityClassFromType(Model& m, int st, int p);
+
+// Two intensity formulas not yet marked for merging are merged: FormulaMerge 0 -> 1 when
+// FormulaCount is 2.
+void FormulaMergeDefault(Model& m, int st, int p);
+
+// G6, the recorded rainfall rows (HyetoShape 5). In mode 2 PondStepCount is first raised to the
+// last step CLng((RecRainEntryCount x JisekiPitch + ArrivalTime) / DeltaT + 1) (single precision,
+// skipped for a zero DeltaT), the row tables and RainSeries, RiverRainSeries are enlarged to at
+// least PondStepCount rows and StepDateTime to 2 more, and after the rows the step labels are
+// built. Every mode enlarges the row tables to the rows read. Dates keep 10 characters, times 5.
+void RecRainRowsRead(Model& m, RecordReader& r, int st, int p, int mode);
+
+// The date-time label of steps 1..`steps` of a recorded rainfall starting at `startDate`
+// ("yyyy.mm.dd") and `startTime` ("hh:mm") at the step `deltaT` (min): element k-1 is step k.
+// Step 1 is the start as stored; each later step adds deltaT to the minute (rounded to 0.1 min as
+// Int(x*10 + 0.5001)/10 in single precision) and carries minute, hour, day and month once each
+// (February of a start year divisible by 4 has 29 days; a month outside 1..12 counts 31 days).
+// Dates are "yyyy.mm.dd"; times "hh:mm", with DeltaT below 1 min "hh:mm:ss" (the tenths of the
+// minute give the seconds, ":00" when there are none). A label is the date's first 10 characters,
+// a blank and the time's first 8.
+std::vector<std::string> RecRainStepLabels(const std::string& startDate, const std::string& startTime,
+                                           float deltaT, int steps);
+
+// The recorded rainfall of pond (st, p) at the calculation step: trailing dry rows are dropped from
+// RecRainEntryCount; with JisekiPitch >= DeltaT each row is spread evenly over
+// r = Int(JisekiPitch / DeltaT + 0.5001) steps, else r = Int(DeltaT / JisekiPitch + 0.5001) rows are
+// summed (in single precision) into one step; the values are multiplied by KouuBairitsu (taken as 1,
+// and stored as 1, when 0) when MieRainPattern is 1. RainSeries is cleared first and enlarged as
+// needed; RainPitch becomes DeltaT. A zero pitch is a RecordError.
+void RecRainSeriesRebuild(Model& m, int st, int p);
+
+// The routing copy of the outlets of pond (st, p) (mode 2, after the outlet groups): entries 1..n
+// the facilities (n = OutletFacilityCount) and entry n+1 the spillway (entered facility 11), their
+// levels in OutletEntryLevel and every column of every case in the OutletRt tables and
+// OutletNameSorted. A first entry that is a rectangular orifice with DL or BL 0, or a circular
+// orifice with BL 0, switches the automatic calculation on (AutoCalcMode 2, options 1, 0, 0, 0).
+void OutletRoutingCopy(Model& m, int st, int p);
+
+// HvUsedRowCountBase = HvUsedRowCount; in mode 2, with m the routing entries 1..n of case 1 that
+// are infiltration facilities (kinds 5, 9..12) and a non-zero HvRecalcPitch: HvExtraRows =
+// Int((top used level - first used level) / HvRecalcPitch + 0.5) + 2m when the table was entered by
+// areas (HvInputMode 1) and is recalculated at the pitch (SedimentRecalcAt 2), else 2m.
+void LevelExtraRows(Model& m, int st, int p, int mode);
+
+// G18..G23, the river block of a record from 3.1 on, with what the reader derives from it: the
+// river tables are sized (ModelAlloc2) when the record considers the river level while the model's
+// RiverConditions is 0 or 2; entered river levels are read from their count-and-pitch line and
+// resampled to DeltaT; the river's own rainfall (and from 3.3 its input pitch) and its recorded rows
+// (RiverRecRainLoad with the project file), or the pond's recorded rainfall (RiverRecRainLoad
+// without it), the river basin, the channel section (its points from 3.3, the point tables enlarged
+// to the count) and the river step rainfall.
+void RiverBlockRead(Model& m, RecordReader& r, int st, int p, float v);
+
+// The river step rainfall of pond (st, p) when the river has a recorded rainfall of its own or takes
+// the pond's: trailing dry rows are dropped from RiverRecRainCount and each row is spread over
+// r = Int(RiverJisekiPitch / DeltaT + 0.5001) steps of RiverStepRain (cleared first, enlarged as
+// needed); RiverRainPitch becomes DeltaT.
+void RiverStepRainBuild(Model& m, int st, int p);
+
+// --- after the file is closed
+
+// UpstreamLagged, HydroFlows and UpstreamInflowSum get at least the largest PondStepCount of any
+// pond as their step bound (contents kept), and MultiCaseNetwork is set: 1 when the network has more
+// than one stage and some pond two or more assumed section cases, else 2.
+void SeriesSizesAfterRead(Model& m, ReadValues& rv);
+
+// The inflow hydrographs of a first stage given as hydrograph files (AutoHydroCalc 2, current
+// stage 2): each stage-1 pond with a file name reads its file (HdgRead), then the flood arrival
+// times are checked against the calculation pitch (PitchCheck with mode 1, which may ask to change
+// DeltaT). The current pond is kept.
+void StageOneHydrographsRead(Model& m, Prompt& prompt);
+
+}  // namespace kelvo

@@ -1,0 +1,423 @@
+// Writing, reading and deleting the per-pond result files.
+#include "core/files/resultfile.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <new>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <system_error>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "core/files/atomicfile.h"
+#include "core/files/paths.h"
+#include "core/model/model.h"
+#include "core/vb/record.h"
+#include "core/vb/vbmath.h"
+
+namespace kelvo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kTwoTankPond = 2;           // PondKind of a two-tank pond
+constexpr int kInfiltrationPondType = 9;  // PondType of the infiltration-type pond
+constexpr int kGuidelineSheet = 2;        // GuidelineInfiltration: infiltration facilities on the outlet sheet
+constexpr int kDirectRouting = 1;         // RoutingOption: direct routing (one table row per case)
+constexpr int kMaxDischargeSets = 2;      // HqDischarge sets: as entered, and after the rain
+
+// The counts that shape a result file.
+struct Shape {
+    int32_t steps = 0;       // ResultStepCount
+    int cases = 0;           // C
+    int rows = 0;            // R
+    int facilities = 0;      // n
+    int tankOutlets = 0;     // m
+    int pondKind = 0;
+    int routingOption = 0;
+    int sets = 0;            // OrificeRaiseRule + 1
+
+    bool twoTank() const { return pondKind == kTwoTankPond; }
+    // Loop counts: a negative count runs no loop.
+    int32_t stepN() const { return std::max<int32_t>(steps, 0); }
+    int caseN() const { return std::max(cases, 0); }
+    int rowN() const { return std::max(rows, 0); }
+    int setN() const { return std::max(sets, 0); }
+    // Columns of block D for case c.
+    int routingColumns(int c) const
+    {
+        return std::max(twoTank() ? (c == 1 ? tankOutlets + 5 : facilities + 2) : facilities + 5, 0);
+    }
+    // Column bound RoutingResultTable needs.
+    int routingColumnBound() const
+    {
+        return twoTank() ? std::max(tankOutlets + 5, facilities + 2) : facilities + 5;
+    }
+};
+
+bool IsLateralPondType(int type) { return type >= 11 && type <= 13; }
+
+// The counts of pond (CurStage, CurPond) from the model; the set count from OrificeRaiseRule.
+// Throws VbSubscriptError when the pond index lies outside the per-pond tables.
+Shape CurrentShape(const Model& m)
+{
+    const int st = m.CurStage, p = m.CurPond;
+    Shape s;
+    s.steps = m.PondStepCount(st, p);
+    s.pondKind = m.PondKind(st, p);
+    s.facilities = m.OutletFacilityCount(st, p);
+    s.tankOutlets = m.TankOutletCount(st, p, 1);
+    s.routingOption = m.RoutingOption;
+    s.sets = m.OrificeRaiseRule + 1;
+
+    const int type = m.PondType(st, p);
+    const int sectionCases = m.SectionCaseCount(st, p);
+    const bool lateral = IsLateralPondType(type) && m.ProductMode == kProductLateral;
+    if ((lateral && sectionCases == 0) || (type == kInfiltrationPondType && m.GuidelineInfiltration == kGuidelineSheet))
+        s.cases = 1;
+    else if (s.pondKind == kTwoTankPond)
+        s.cases = 2;
+    else
+        s.cases = sectionCases;
+    s.rows = m.RoutingOption == kDirectRouting ? 1 : m.HqRowCount(st, p);
+    return s;
+}
+
+// The tables of blocks A to D, and one value's place in them.
+enum class Tbl { ResLevel, ResArea, ResStorage, HqDischarge, HqVolume, HqLevel, Routing };
+struct Item {
+    Tbl table;
+    int i1, i2, i3, i4;
+};
+
+// Calls value(item) for every value of blocks A to D in file order, and endRecord() after each
+// record (line).
+template <class Value, class EndRecord>
+void ForEachItem(const Shape& s, Value value, EndRecord endRecord)
+{
+    const int C = s.caseN(), R = s.rowN(), n = s.facilities;
+    const int32_t T = s.stepN();
+    // Block A: for step, case: level, area, storage.
+    for (int32_t k = 1; k <= T; ++k) {
+        for (int c = 1; c <= C; ++c) {
+            value(Item{Tbl::ResLevel, k, c, 0, 0});
+            value(Item{Tbl::ResArea, k, c, 0, 0});
+            value(Item{Tbl::ResStorage, k, c, 0, 0});
+            endRecord();
+        }
+    }
+    // Block B: for case, set, column 1..n+3, row: one discharge.
+    for (int c = 1; c <= C; ++c)
+        for (int set = 1; set <= s.setN(); ++set)
+            for (int j = 1; j <= n + 3; ++j)
+                for (int r = 1; r <= R; ++r) {
+                    value(Item{Tbl::HqDischarge, c, set, j, r});
+                    endRecord();
+                }
+    // Block C: for row, case: volume, level.
+    for (int r = 1; r <= R; ++r)
+        for (int c = 1; c <= C; ++c) {
+            value(Item{Tbl::HqVolume, c, r, 0, 0});
+            value(Item{Tbl::HqLevel, c, r, 0, 0});
+            endRecord();
+        }
+    // Block D: step, case, column for a two-tank pond; column, step, case otherwise.
+    if (s.twoTank()) {
+        for (int32_t k = 1; k <= T; ++k)
+            for (int c = 1; c <= C; ++c)
+                for (int j = 1; j <= s.routingColumns(c); ++j) {
+                    value(Item{Tbl::Routing, j, k, c, 0});
+                    endRecord();
+                }
+    } else {
+        for (int j = 1; j <= s.routingColumns(1); ++j)
+            for (int32_t k = 1; k <= T; ++k)
+                for (int c = 1; c <= C; ++c) {
+                    value(Item{Tbl::Routing, j, k, c, 0});
+                    endRecord();
+                }
+    }
+}
+
+// Pointers to the seven tables of blocks A to D (the model's, or replacements being filled).
+template <bool Const>
+struct TableSet {
+    template <class T>
+    using Ptr = std::conditional_t<Const, const T*, T*>;
+    Ptr<VbArray<double, 2>> resLevel, resArea, resStorage, hqVolume, hqLevel;
+    Ptr<VbArray<double, 4>> hqDischarge;
+    Ptr<VbArray<double, 3>> routing;
+
+    // The element of `it`; throws VbSubscriptError outside a table's bounds.
+    auto& at(const Item& it) const
+    {
+        switch (it.table) {
+        case Tbl::ResLevel: return (*resLevel)(it.i1, it.i2);
+        case Tbl::ResArea: return (*resArea)(it.i1, it.i2);
+        case Tbl::ResStorage: return (*resStorage)(it.i1, it.i2);
+        case Tbl::HqDischarge: return (*hqDischarge)(it.i1, it.i2, it.i3, it.i4);
+        case Tbl::HqVolume: return (*hqVolume)(it.i1, it.i2);
+        case Tbl::HqLevel: return (*hqLevel)(it.i1, it.i2);
+        case Tbl::Routing: break;
+        }
+        return (*routing)(it.i1, it.i2, it.i3);
+    }
+};
+
+template <bool Const, class M>
+TableSet<Const> TablesOf(M& m)
+{
+    return {&m.ResLevel, &m.ResArea, &m.ResStorage, &m.HqVolume, &m.HqLevel, &m.HqDischarge, &m.RoutingResultTable};
+}
+
+// A cleared replacement for `t` when `t` is too small for indices 1..need in some dimension: each
+// new upper bound is the larger of the old and the needed one. Nothing when `t` is large enough or
+// the range is empty.
+template <int N>
+std::optional<VbArray<double, N>> Enlarged(const VbArray<double, N>& t, std::array<int, N> need)
+{
+    for (int k = 0; k < N; ++k)
+        if (need[k] <= 0) return std::nullopt;
+    bool small = !t.allocated();
+    for (int k = 0; k < N && !small; ++k) small = t.lbound(k + 1) > 1 || t.ubound(k + 1) < need[k];
+    if (!small) return std::nullopt;
+    std::array<Dim, N> dims;
+    for (int k = 0; k < N; ++k) {
+        const Dim old = t.allocated() ? t.dims()[k] : Dim{1, 0};
+        dims[k] = Dim{std::min(old.lo, 1), std::max(old.hi, need[k])};
+    }
+    VbArray<double, N> out;
+    out.redimBounds(dims);
+    return out;
+}
+
+void SplitDataFileName(Model& m)
+{
+    PathParts parts = SplitPath(m.DataFileName);
+    m.PathFolder = parts.folder;
+    m.PathFile = parts.file;
+}
+
+// Values of the header and lines 1 to 3, and of blocks A to D in file order.
+struct FileContent {
+    int16_t noOrificeCase = 0, hqvPrintPitch = 0, rainStepCount = 0;
+    float resultStep = 0, rainDuration = 0;
+    double peakRain = 0;
+    int16_t facilityCount = 0, axisExtendPct = 0, autoHydroCalc = 0;
+    double peakOutflow = 0;
+    int16_t orificeRaiseRule = 0, formulaForm = 0;
+    std::vector<double> values;
+};
+
+// Parses a whole result file against the counts `expect` of the current data (its set count is
+// taken from the file). Nothing when the file does not fit them. Throws RecordError for a record
+// that cannot be read.
+std::optional<FileContent> ParseResultFile(RecordReader& r, Shape expect)
+{
+    if (r.str() != kStageResultTag) return std::nullopt;
+    const float version = r.numF();
+    if (!(version >= 1.0f && version <= kStageResultVersion)) return std::nullopt;
+    Shape file;
+    file.steps = r.numL();
+    file.cases = r.numI();
+    file.rows = r.numI();
+    file.facilities = r.numI();
+    file.tankOutlets = r.numI();
+    file.pondKind = r.numI();
+    const int headerRaiseRule = r.numI();
+    file.routingOption = r.numI();
+    if (file.steps != expect.steps || file.cases != expect.cases || file.rows != expect.rows ||
+        file.facilities != expect.facilities || file.pondKind != expect.pondKind ||
+        file.routingOption != expect.routingOption)
+        return std::nullopt;
+    if (expect.twoTank() && file.tankOutlets != expect.tankOutlets) return std::nullopt;
+
+    FileContent fc;
+    fc.noOrificeCase = r.numI();
+    r.str();  // written as 0, dropped
+    fc.hqvPrintPitch = r.numI();
+    fc.resultStep = r.numF();
+    fc.rainDuration = r.numF();
+    fc.rainStepCount = r.numI();
+    fc.peakRain = r.num();
+    fc.facilityCount = r.numI();
+    fc.axisExtendPct = r.numI();
+    fc.peakOutflow = r.num();
+    fc.autoHydroCalc = r.numI();
+    fc.orificeRaiseRule = r.numI();
+    fc.formulaForm = r.numI();
+    // Block B has one set per value of the rule stored with the pond: 1 or 2.
+    if (fc.orificeRaiseRule != headerRaiseRule || fc.orificeRaiseRule < 0 ||
+        fc.orificeRaiseRule + 1 > kMaxDischargeSets)
+        return std::nullopt;
+    expect.sets = fc.orificeRaiseRule + 1;
+
+    std::size_t count = 0;
+    ForEachItem(expect, [&](const Item&) { ++count; }, [] {});
+    fc.values.reserve(count);
+    ForEachItem(expect, [&](const Item&) { fc.values.push_back(r.num()); }, [] {});
+    if (!r.eof() || !r.decodeOk()) return std::nullopt;
+    return fc;
+}
+
+// Stores a parsed file in the model. Every table that must grow is allocated before the first
+// value is stored, so that a failed allocation (the only failure left) changes nothing.
+void Commit(Model& m, const Shape& s, FileContent& fc)
+{
+    const int C = s.caseN(), R = s.rowN(), n = s.facilities;
+    const int T = static_cast<int>(s.stepN());
+    auto resLevel = Enlarged<2>(m.ResLevel, {T, C});
+    auto resArea = Enlarged<2>(m.ResArea, {T, C});
+    auto resStorage = Enlarged<2>(m.ResStorage, {T, C});
+    auto hqDischarge = Enlarged<4>(m.HqDischarge, {C, s.setN(), n + 3, R});
+    auto hqVolume = Enlarged<2>(m.HqVolume, {C, R});
+    auto hqLevel = Enlarged<2>(m.HqLevel, {C, R});
+    auto routing = Enlarged<3>(m.RoutingResultTable, {s.routingColumnBound(), T, C});
+
+    auto target = [](auto& replacement, auto& own) { return replacement ? &*replacement : &own; };
+    TableSet<false> t{target(resLevel, m.ResLevel),     target(resArea, m.ResArea),
+                      target(resStorage, m.ResStorage), target(hqVolume, m.HqVolume),
+                      target(hqLevel, m.HqLevel),       target(hqDischarge, m.HqDischarge),
+                      target(routing, m.RoutingResultTable)};
+    std::size_t next = 0;
+    ForEachItem(s, [&](const Item& it) { t.at(it) = fc.values[next++]; }, [] {});
+
+    auto install = [](auto& replacement, auto& own) {
+        if (replacement) own = std::move(*replacement);
+    };
+    install(resLevel, m.ResLevel);
+    install(resArea, m.ResArea);
+    install(resStorage, m.ResStorage);
+    install(hqDischarge, m.HqDischarge);
+    install(hqVolume, m.HqVolume);
+    install(hqLevel, m.HqLevel);
+    install(routing, m.RoutingResultTable);
+
+    m.NoOrificeCase = fc.noOrificeCase;
+    m.HqvPrintPitch = fc.hqvPrintPitch;
+    m.RoutingResultStep = fc.resultStep;
+    m.RainDurationMin = fc.rainDuration;
+    m.RainStepCount = fc.rainStepCount;
+    m.PeakRain = fc.peakRain;
+    m.ResultFacilityCount = fc.facilityCount;
+    m.GraphAxisExtendPct = fc.axisExtendPct;
+    m.PeakOutflow = fc.peakOutflow;
+    m.AutoHydroCalc = fc.autoHydroCalc;
+    m.OrificeRaiseRule = fc.orificeRaiseRule;
+    m.FormulaForm = fc.formulaForm;
+    m.ResultStepCount = s.steps;
+}
+
+}  // namespace
+
+std::string CircledNumeral(int pond)
+{
+    if (pond < 1 || pond > static_cast<int>(kCircledNumerals.size())) return {};
+    return kCircledNumerals[static_cast<std::size_t>(pond - 1)];
+}
+
+std::string StageResultFileName(int stage, int pond)
+{
+    const std::string mark = CircledNumeral(pond);
+    if (mark.empty()) return {};
+    return std::to_string(stage) + kStageResultStageWord + mark + kStageResultSuffix;
+}
+
+std::string StageResultPath(const Model& m, int stage, int pond)
+{
+    const std::string name = StageResultFileName(stage, pond);
+    if (name.empty()) return {};
+    return m.DataFolder + "/" + kStageResultFolder + "/" + name;
+}
+
+int DeleteStageResultFiles(const Model& m)
+{
+    std::set<std::string> names;
+    for (int st = 1; st <= kStageResultMaxStage; ++st)
+        for (int p = 1; p <= kStageResultMaxPond; ++p) names.insert(StageResultFileName(st, p));
+    const std::string suffix = kStageResultSuffix;
+
+    std::vector<fs::path> doomed;
+    std::error_code ec;
+    const fs::path folder = fs::path(m.DataFolder) / kStageResultFolder;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeEc;
+        if (!it->is_regular_file(typeEc)) continue;
+        const std::string name = it->path().filename().string();
+        if (names.count(name) != 0 || name.ends_with(suffix)) doomed.push_back(it->path());
+    }
+    int removed = 0;
+    for (const fs::path& file : doomed) {
+        std::error_code removeEc;
+        if (fs::remove(file, removeEc)) ++removed;
+    }
+    return removed;
+}
+
+bool StageResultWrite(Model& m)
+{
+    SplitDataFileName(m);
+    const std::string path = StageResultPath(m, m.CurStage, m.CurPond);
+    if (path.empty()) return false;
+    RecordWriter w;
+    try {
+        const Shape s = CurrentShape(m);
+        m.ResultStepCount = s.steps;
+        if (s.sets < 1 || s.sets > kMaxDischargeSets) return false;
+
+        w.str(kStageResultTag).num(kStageResultVersion).num(s.steps).num(s.cases).num(s.rows);
+        w.num(s.facilities).num(s.tankOutlets).num(s.pondKind).num(m.OrificeRaiseRule).num(s.routingOption).endLine();
+        w.num(m.NoOrificeCase).num(0).num(m.HqvPrintPitch).num(m.RoutingResultStep).num(m.RainDurationMin);
+        w.num(m.RainStepCount).num(m.PeakRain).endLine();
+        w.num(m.ResultFacilityCount).num(m.GraphAxisExtendPct).num(m.PeakOutflow).num(m.AutoHydroCalc).endLine();
+        w.num(m.OrificeRaiseRule).num(m.FormulaForm).endLine();
+
+        const TableSet<true> t = TablesOf<true>(std::as_const(m));
+        ForEachItem(s, [&](const Item& it) { w.num(t.at(it)); }, [&] { w.endLine(); });
+    } catch (const VbSubscriptError&) {
+        return false;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(fs::path(m.DataFolder) / kStageResultFolder, ec);
+    return WriteFileAtomically(path, w.bytes());
+}
+
+StageResultStatus StageResultRead(Model& m)
+{
+    SplitDataFileName(m);
+    const std::string path = StageResultPath(m, m.CurStage, m.CurPond);
+    if (path.empty()) return StageResultStatus::Refused;
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return ec ? StageResultStatus::Refused : StageResultStatus::Missing;
+    try {
+        const std::optional<std::string> bytes = ReadWholeFile(path);
+        if (!bytes) return StageResultStatus::Refused;
+        Shape s = CurrentShape(m);
+        RecordReader r(*bytes);
+        std::optional<FileContent> fc = ParseResultFile(r, s);
+        if (!fc) return StageResultStatus::Refused;
+        s.sets = fc->orificeRaiseRule + 1;
+        Commit(m, s, *fc);
+    } catch (const RecordError&) {
+        return StageResultStatus::Refused;
+    } catch (const VbSubscriptError&) {
+        return StageResultStatus::Refused;
+    } catch (const VbOverflow&) {
+        return StageResultStatus::Refused;
+    } catch (const std::bad_alloc&) {
+        return StageResultStatus::Refused;
+    } catch (const std::length_error&) {
+        return StageResultStatus::Refused;
+    }
+    return StageResultStatus::Read;
+}
+
+}  // namespace kelvo

@@ -1,0 +1,336 @@
+// River water-level series file and river-side data (see riverlevel.h).
+#include "core/files/riverlevel.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+
+#include "core/files/atomicfile.h"
+#include "core/vb/vbmath.h"
+#include "core/vb/vbtext.h"
+
+namespace kelvo {
+
+namespace {
+
+// Steps of a recorded river rainfall beyond which the project file counts as broken (the routing
+// itself stops at 100000 steps).
+constexpr double kRiverMaxSteps = 1000000;
+// Characters kept of a row's date and time texts.
+constexpr std::size_t kRowDateChars = 10;
+constexpr std::size_t kRowTimeChars = 5;
+// Clock and calendar of the step labels.
+constexpr int kMinutesPerHour = 60;
+constexpr int kHoursPerDay = 24;
+constexpr int kMonthsPerYear = 12;
+constexpr std::array<int, kMonthsPerYear> kDaysInMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr int kLeapYearEvery = 4;
+constexpr int kLeapFebruaryDays = 29;
+// Part values of a date or time text beyond this are not calendar values at all.
+constexpr double kPartLimit = 1e6;
+
+// Sets an element to its cleared value when the table holds it.
+template <class Tab, class... I>
+void Clear(Tab& t, I... idx)
+{
+    if (t.inBounds({static_cast<int>(idx)...})) t(idx...) = typename Tab::value_type{};
+}
+
+// The first n characters (UTF-8) of a text.
+std::string LeftChars(const std::string& s, std::size_t n)
+{
+    std::size_t i = 0;
+    for (std::size_t chars = 0; i < s.size(); ++i) {
+        bool lead = (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80;
+        if (lead && chars++ == n) break;
+    }
+    return s.substr(0, i);
+}
+
+// Mid$(s, start, n) on ASCII date and time texts.
+std::string MidBytes(const std::string& s, std::size_t start, std::size_t n)
+{
+    if (start < 1 || start > s.size()) return {};
+    return s.substr(start - 1, n);
+}
+
+// The whole-number value of a part of a date or time text (Val, rounded half to even).
+int PartValue(const std::string& text)
+{
+    double v = RoundHalfEven(Val(text));
+    return static_cast<int>(std::clamp(v, -kPartLimit, kPartLimit));
+}
+
+// Two digits at least: a leading "0" below 10.
+std::string Pad2(int v)
+{
+    std::string s = v < 10 ? "0" : "";
+    s += std::to_string(v);
+    return s;
+}
+
+std::string Refusal(const std::string& what, const std::string& path) { return what + path; }
+
+}  // namespace
+
+bool RiverLevelRead(Model& m, const std::string& path, Prompt& prompt)
+{
+    const std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes) {
+        prompt.message(Refusal(kRiverLevelUnreadable, path));
+        return false;
+    }
+    const int st = m.CurStage;
+    const int p = m.CurPond;
+    float count = 0;
+    float pitch = 0;
+    std::vector<double> levels;
+    try {
+        RecordReader r(*bytes);
+        if (r.str() != kRiverLevelTag) {
+            prompt.message(kRiverLevelNotLevels);
+            return false;
+        }
+        const std::string line2 = r.line();
+        const std::size_t comma = line2.find(',');
+        if (comma != std::string::npos) {
+            count = ValF(line2.substr(0, comma));
+            pitch = ValF(line2.substr(comma + 1));
+            if (!(pitch > 0) || !std::isfinite(pitch)) throw RecordError("pitch not above 0");
+        } else {
+            count = ValF(line2);
+            pitch = m.DeltaT;
+        }
+        if (!(count >= 0) || !std::isfinite(count)) throw RecordError("bad count");
+        const double n = RoundHalfEven(count);
+        if (n > kRiverLevelMaxCount) throw RecordError("count above its bound");
+        for (int i = 1; i <= static_cast<int>(n); ++i) levels.push_back(r.num());
+        if (!m.RiverLevels.inBounds({st, p, 1}) || !m.RiverLevelCount.inBounds({st, p}))
+            throw RecordError("river tables not sized");
+    } catch (const RecordError&) {
+        prompt.message(Refusal(kRiverLevelDamaged, path));
+        return false;
+    }
+
+    // Everything was read: store it.
+    m.RiverLevels.growLast(static_cast<int>(levels.size()));
+    m.RiverLevelCount(st, p) = count;
+    m.RiverLevelPitch(st, p) = pitch;
+    for (std::size_t i = 0; i < levels.size(); ++i) m.RiverLevels(st, p, static_cast<int>(i + 1)) = levels[i];
+    return true;
+}
+
+bool RiverLevelWrite(Model& m, const std::string& path)
+{
+    const int st = m.CurStage;
+    const int p = m.CurPond;
+    if (!m.RiverLevelCount.inBounds({st, p})) return false;
+    const float count = m.RiverLevelCount(st, p);
+    const double n = std::isfinite(count) ? std::clamp<double>(RoundHalfEven(count), 0, kRiverLevelMaxCount) : 0;
+
+    RecordWriter w;
+    w.str(kRiverLevelTag).endLine();
+    w.num(count).num(m.RiverLevelPitch(st, p)).endLine();
+    for (int i = 1; i <= static_cast<int>(n); ++i)
+        w.num(m.RiverLevels.inBounds({st, p, i}) ? m.RiverLevels(st, p, i) : 0.0).endLine();
+    return WriteFileAtomically(path, w.bytes());
+}
+
+void RiverLevelReset(Model& m, int mode)
+{
+    const int st = m.CurStage;
+    const int p = m.CurPond;
+
+    // River rainfall conditions.
+    Clear(m.RiverHyetoShape, st, p);
+    Clear(m.RiverTiUnitText, st, p);
+    Clear(m.RiverFormulaCount, st, p);
+    Clear(m.RiverFormulaMerge, st, p);
+    Clear(m.RiverFormulaJunction, st, p);
+    Clear(m.RiverDurationMode, st, p);
+    Clear(m.RiverTiUnit, st, p);
+    Clear(m.RiverReturnPeriod, st, p);
+    Clear(m.RiverTiUnitFactor, st, p);
+    Clear(m.RiverRainHours, st, p);
+    Clear(m.RiverPeakPosition, st, p);
+    Clear(m.RiverFormulaN1, st, p);
+    Clear(m.RiverFormulaN2, st, p);
+    Clear(m.RiverFormulaN3, st, p);
+    Clear(m.RiverFormulaM1, st, p);
+    Clear(m.RiverFormulaM2, st, p);
+    Clear(m.RiverFormulaM3, st, p);
+    Clear(m.RiverFormulaA1, st, p);
+    Clear(m.RiverFormulaA2, st, p);
+    Clear(m.RiverFormulaA3, st, p);
+    Clear(m.RiverFormulaB1, st, p);
+    Clear(m.RiverFormulaB2, st, p);
+    Clear(m.RiverFormulaB3, st, p);
+    Clear(m.RiverRain48, st, p);
+    Clear(m.RiverRain72, st, p);
+    Clear(m.RiverRainLong, st, p);
+
+    // Recorded river rainfall.
+    Clear(m.RiverRecRainStartDate, st, p);
+    Clear(m.RiverRecRainEndDate, st, p);
+    Clear(m.RiverRecRainStartTime, st, p);
+    Clear(m.RiverRecRainEndTime, st, p);
+    if (m.RiverRecRainTimes.allocated())
+        for (int k = 1; k <= m.RiverRecRainTimes.ubound(3); ++k) Clear(m.RiverRecRainTimes, st, p, k);
+    if (m.RiverRecRainDates.allocated())
+        for (int k = 1; k <= m.RiverRecRainDates.ubound(3); ++k) Clear(m.RiverRecRainDates, st, p, k);
+    if (m.RiverRecRain.allocated())
+        for (int k = 1; k <= m.RiverRecRain.ubound(3); ++k) Clear(m.RiverRecRain, st, p, k);
+    Clear(m.RiverRecRainCount, st, p);
+    Clear(m.RiverRecRainRows, st, p);
+    Clear(m.RiverStepCount, st);
+    Clear(m.RiverJisekiPitch, st, p);
+    if (mode == 2) return;
+
+    // River basin and channel section 1.
+    Clear(m.RiverBasinCount, st, p);
+    for (int row = 1; row <= 10; ++row) {
+        Clear(m.RiverBasinArea, st, p, row);
+        Clear(m.RiverBasinCoef, st, p, row);
+    }
+    Clear(m.RiverBasinAreaTotal, st, p);
+    Clear(m.RiverBasinCoefMean, st, p);
+    Clear(m.RiverArrivalTime, st, p);
+    Clear(m.RiverBedLevel, st, p);
+    Clear(m.ChannelSectionShape, st, p, 1, 1);
+    Clear(m.ChannelSectionB, st, p, 1, 1);
+    Clear(m.ChannelSectionHL, st, p, 1, 1);
+    Clear(m.ChannelSectionHR, st, p, 1, 1);
+    Clear(m.ChannelSectionHUL, st, p, 1, 1);
+    Clear(m.ChannelSectionHUR, st, p, 1, 1);
+    Clear(m.ChannelSectionBL, st, p, 1, 1);
+    Clear(m.ChannelSectionBR, st, p, 1, 1);
+    Clear(m.ChannelSectionDL, st, p, 1, 1);
+    Clear(m.ChannelSectionDR, st, p, 1, 1);
+    Clear(m.ChannelSectionUL, st, p, 1, 1);
+    Clear(m.ChannelSectionUR, st, p, 1, 1);
+    Clear(m.ChannelSectionSlope, st, p, 1, 1);
+    Clear(m.ChannelSectionRoughness, st, p, 1, 1);
+}
+
+void RiverRecRainLoad(Model& m, RecordReader* projectFile, int mode)
+{
+    const int st = m.CurStage;
+    const int p = m.CurPond;
+    const bool fromFile = mode == 1 && projectFile != nullptr;
+
+    // 1. Last step of the river's recorded rainfall, from the river values in place now:
+    //    L = (count * pitch + arrival time) / DeltaT + 1, in single precision.
+    if (m.DeltaT != 0) {
+        const float last = (static_cast<float>(m.RiverRecRainCount(st, p)) * m.RiverJisekiPitch(st, p) +
+                            m.ArrivalTime(st, p)) /
+                               m.DeltaT +
+                           1.0f;
+        if (!(std::abs(last) <= kRiverMaxSteps)) throw RecordError("recorded river rainfall too long");
+        const int32_t steps = CLng(last);
+        if (m.PondStepCount(st, p) < steps) m.PondStepCount(st, p) = steps;
+    }
+
+    // 2. Rows and step series at least PondStepCount long.
+    const int stepBound = std::max<int>(m.PondStepCount(st, p), 1);
+    m.RiverRecRainDates.growLast(stepBound);
+    m.RiverRecRainTimes.growLast(stepBound);
+    m.RiverStepRain.growLast(stepBound);
+    m.RiverRecRain.growLast(stepBound);
+    m.RiverStepMeanIntensity.growLast(stepBound);
+    m.RiverStepDateTime.growLast(stepBound);
+
+    // 3. The rows: from the project file, or the pond's own recorded rainfall.
+    if (fromFile) {
+        const int count = m.RiverRecRainCount(st, p);
+        m.RiverRecRainDates.growLast(count);
+        m.RiverRecRainTimes.growLast(count);
+        m.RiverRecRain.growLast(count);
+        for (int k = 1; k <= count; ++k) {
+            m.RiverRecRain(st, p, k) = projectFile->num();
+            m.RiverRecRainDates(st, p, k) = projectFile->str();
+            m.RiverRecRainTimes(st, p, k) = projectFile->str();
+        }
+    } else {
+        m.RiverJisekiPitch(st, p) = m.JisekiPitch(st, p);
+        m.RiverRecRainCount(st, p) = m.RecRainEntryCount(st, p);
+        m.RiverRecRainStartDate(st, p) = m.RecRainStartDate(st, p);
+        m.RiverRecRainEndDate(st, p) = m.RecRainEndDate(st, p);
+        m.RiverRecRainStartTime(st, p) = m.RecRainStartTime(st, p);
+        m.RiverRecRainEndTime(st, p) = m.RecRainEndTime(st, p);
+        const int count = m.RiverRecRainCount(st, p);
+        m.RiverRecRainDates.growLast(count);
+        m.RiverRecRainTimes.growLast(count);
+        m.RiverRecRain.growLast(count);
+        for (int k = 1; k <= count; ++k) {
+            const bool held = m.RecRainValues.inBounds({st, p, k});
+            m.RiverRecRain(st, p, k) = held ? m.RecRainValues(st, p, k) : 0.0;
+            m.RiverRecRainDates(st, p, k) = m.RecRainDates.inBounds({st, p, k}) ? m.RecRainDates(st, p, k) : "";
+            m.RiverRecRainTimes(st, p, k) = m.RecRainTimes.inBounds({st, p, k}) ? m.RecRainTimes(st, p, k) : "";
+        }
+    }
+    for (int k = 1; k <= m.RiverRecRainCount(st, p); ++k) {
+        m.RiverRecRainDates(st, p, k) = LeftChars(m.RiverRecRainDates(st, p, k), kRowDateChars);
+        m.RiverRecRainTimes(st, p, k) = LeftChars(m.RiverRecRainTimes(st, p, k), kRowTimeChars);
+    }
+
+    // 4. The date-time label of every step.
+    const int steps = m.PondStepCount(st, p);
+    const std::vector<std::string> labels =
+        RiverStepLabels(m.RiverRecRainStartDate(st, p), m.RiverRecRainStartTime(st, p), m.DeltaT, steps);
+    m.RiverStepDateTime.growLast(steps);
+    for (int k = 1; k <= steps; ++k) m.RiverStepDateTime(st, p, k) = labels[static_cast<std::size_t>(k - 1)];
+}
+
+std::vector<std::string> RiverStepLabels(const std::string& startDate, const std::string& startTime,
+                                         float deltaT, int steps)
+{
+    std::array<int, kMonthsPerYear> daysInMonth = kDaysInMonth;
+    int year = PartValue(MidBytes(startDate, 1, 4));
+    int month = PartValue(MidBytes(startDate, 6, 2));
+    int day = PartValue(MidBytes(startDate, 9, 2));
+    int hour = PartValue(MidBytes(startTime, 1, 2));
+    int minute = PartValue(MidBytes(startTime, 4, 2));
+    if (year % kLeapYearEvery == 0) daysInMonth[1] = kLeapFebruaryDays;
+
+    std::vector<std::string> labels;
+    labels.reserve(static_cast<std::size_t>(std::max(steps, 0)));
+    for (int k = 1; k <= steps; ++k) {
+        std::string date;
+        std::string time;
+        if (k == 1) {
+            date.assign(kStepLabelDateChars, ' ');
+            time.assign(kStepLabelTimeChars, ' ');
+        } else if (k == 2) {
+            date = startDate;
+            time = startTime;
+        } else {
+            // minute += DeltaT, rounded half to even to a whole minute; then one carry each.
+            const float next = static_cast<float>(minute) + deltaT;
+            minute = static_cast<int>(std::clamp<double>(RoundHalfEven(next), -kPartLimit, kPartLimit));
+            if (minute >= kMinutesPerHour) {
+                minute -= kMinutesPerHour;
+                ++hour;
+            }
+            if (hour >= kHoursPerDay) {
+                hour -= kHoursPerDay;
+                ++day;
+            }
+            if (month >= 1 && month <= kMonthsPerYear && day > daysInMonth[static_cast<std::size_t>(month - 1)]) {
+                day -= daysInMonth[static_cast<std::size_t>(month - 1)];
+                ++month;
+            }
+            if (month > kMonthsPerYear) {
+                month -= kMonthsPerYear;
+                ++year;
+            }
+            date = std::to_string(year) + "." + Pad2(month) + "." + Pad2(day);
+            time = Pad2(hour) + ":" + Pad2(minute);
+        }
+        labels.push_back(LeftChars(date, kStepLabelDateChars) + " " + LeftChars(time, kStepLabelTimeChars));
+    }
+    return labels;
+}
+
+}  // namespace kelvo

@@ -1,0 +1,670 @@
+// Direct routing of a single-tank pond (DirectRouting1) and its steps.
+#include "core/routing/directrouting.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <tuple>
+
+#include "core/routing/riverstep.h"
+#include "core/routing/routingsummary.h"
+#include "core/routing/stepdischarge.h"
+#include "core/vb/vbmath.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr double kLevelRoundFactor = 1000000.0;  // levels of the direct routing kept to 0.000001 m
+constexpr double kVolumeRoundFactor = 1000.0;    // volumes kept to 0.001 m3
+constexpr double kInfilRoundFactor = 1000.0;     // equivalent area (m2), rate per metre of head and model levels
+constexpr double kBaseBelowZero = 0.5001;        // m: the search base of a facility at or below 0 lies a metre lower
+constexpr int kSearchDigits = 7;                 // decades searched: 1 m, 0.1 m, .. 0.000001 m
+constexpr std::array<double, kSearchDigits> kDecade = {1.0, 0.1, 0.01, 0.001, 0.0001, 0.00001, 0.000001};  // m
+constexpr int kLastDigit = kSearchDigits - 1;
+constexpr int kMetreTrials = 300;                // trials of the 1 m digit
+constexpr int kDigitTrials = 20;                 // trials of each finer digit
+constexpr double kHeldAboveHwl = 0.0000001;      // m: a pond held full is recorded this much above the HWL
+constexpr double kLevelAboveRow = 0.00001;       // m: a level this close above a row takes the row's volume
+constexpr double kSecondsPerMinute = 60.0;       // dt (min) x 60 = the step in s
+constexpr double kHalfStepSeconds = 30.0;        // dt (min) x 30 = the step in s times the 1/2 of a mean of two flows
+constexpr double kSecondsPerHour = 3600.0;
+constexpr double kMinutesPerHour = 60.0;         // min per hour of rain pitches and emptying times
+constexpr double kRationalDivisor = 360.0;       // Q (m3/s) = r (mm/hr) x A (ha) / 360
+constexpr double kPercent = 100.0;
+constexpr int kProgressPerCutoff = 3;            // progress is full after PondStepCount / (CalcCutoffCode x 3) steps
+constexpr int16_t kHyetoRecorded = 5;            // HyetoShape: recorded rainfall
+constexpr int16_t kPondTypeInfil = 9;            // PondType: infiltration-type pond
+constexpr int16_t kEmptyHoursType1 = 7;          // PondType 7 and 8 report the emptying time in hours
+constexpr int16_t kEmptyHoursType2 = 8;
+constexpr int16_t kGuidelineSheet = 2;           // GuidelineInfiltration: the infiltration guideline
+constexpr int16_t kClassInfilType = 1;           // PondFacilityClass: infiltration-type
+constexpr int16_t kClassInfilFacilities = 3;     // PondFacilityClass: infiltration facilities
+constexpr int16_t kClassNone = 5;                // PondFacilityClass: none
+constexpr int16_t kInfilModelEffectiveRain = 1;  // InfilModel 1, 2, 3
+constexpr int16_t kInfilModelConstant = 2;
+constexpr int16_t kInfilModelStorage = 3;
+constexpr int16_t kOn = 1;
+constexpr float kRiverLevelComputed = 1.0f;      // RiverLevelMethod: computed from the river flow
+constexpr int16_t kPeakCutKumamoto = 1;
+constexpr int16_t kPeakCutGeneral = 2;
+// OutletMix
+constexpr int16_t kMixAllInfil = 1, kMixSomeInfil = 2, kMixNoInfil = 3, kMixAllPumps = 4, kMixInfilPump = 5;
+// NoOrificeCase
+constexpr int16_t kNoOrifice = 1, kWithOrifice = 2;
+// RoutingEndState
+constexpr int16_t kEndRanThrough = 0, kEndEmpty = 1, kEndSteadyBottom = 2;
+constexpr char kEndedMark = 'E';                 // WorkText once the run has ended
+
+bool IsInfiltrationKind(int16_t kind)
+{
+    return kind == kOutletConstInfil || kind == kOutletTrench || (kind >= kOutletInfilPond && kind <= kOutletLargeInfil);
+}
+
+// OutletMix 1, 2 and 5: the case has infiltration facilities.
+bool MixHasInfiltration(int16_t mix) { return mix == kMixAllInfil || mix == kMixSomeInfil || mix == kMixInfilPump; }
+
+bool InfiltrationTypePond(const Model& m)
+{
+    return m.PondType(m.CurStage, m.CurPond) == kPondTypeInfil && m.GuidelineInfiltration == kGuidelineSheet;
+}
+
+// Enlarges dimension `dim` (1-based) of `a` to at least `hi`, keeping the contents.
+template <class T, int N>
+void GrowDimension(VbArray<T, N>& a, int dim, int hi)
+{
+    if (!a.allocated() || a.ubound(dim) >= hi) return;
+    std::array<Dim, N> dims = a.dims();
+    dims[dim - 1].hi = hi;
+    VbArray<T, N> grown;
+    grown.redimBounds(dims);
+    const std::array<Dim, N>& old = a.dims();
+    std::array<int, N> idx;
+    for (int k = 0; k < N; ++k) {
+        if (old[k].count() == 0) return;  // nothing to keep
+        idx[k] = old[k].lo;
+    }
+    for (;;) {
+        std::apply([&](auto... k) { grown(k...) = a(k...); }, idx);
+        int k = 0;
+        while (k < N && ++idx[k] > old[k].hi) {
+            idx[k] = old[k].lo;
+            ++k;
+        }
+        if (k == N) break;
+    }
+    a = std::move(grown);
+}
+
+// Level to volume of the recomputation after the loop: the first row above the level brackets it;
+// beyond the last row the volume of the top-volume row; a flat segment keeps `previous`.
+double LevelToVolume(const DirectRun& run, double h, double previous)
+{
+    for (int r = 2; r <= run.rows; ++r) {
+        if (h < run.tableH[r]) {
+            if (run.tableH[r] == run.tableH[r - 1]) return previous;
+            // d = H - H(r-1), 0 when not above 0.00001 m
+            double d = h - run.tableH[r - 1];
+            if (d <= kLevelAboveRow) d = 0.0;
+            // V = V(r-1) + (Vr - V(r-1)) d / (Hr - H(r-1))
+            return run.tableV[r - 1] + (run.tableV[r] - run.tableV[r - 1]) * d / (run.tableH[r] - run.tableH[r - 1]);
+        }
+    }
+    return run.tableV[run.topVolumeRow];
+}
+
+// Area at level h by the rows that bracket it (step 11); `previous` on a flat segment.
+double LevelToArea(const Model& m, const DirectRun& run, double h, double previous)
+{
+    int r = std::max(run.rows, 2);
+    for (int k = 2; k <= run.rows; ++k) {
+        if (h < run.tableH[k]) {
+            r = k;
+            break;
+        }
+    }
+    if (run.tableH[r] == run.tableH[r - 1]) return previous;
+    if (h >= m.PondHWL(run.st, run.p)) return run.tableA[run.heldRow];
+    // A = A(r-1) + (Ar - A(r-1)) (H - H(r-1)) / (Hr - H(r-1))
+    return run.tableA[r - 1] + (run.tableA[r] - run.tableA[r - 1]) * (h - run.tableH[r - 1]) /
+                                   (run.tableH[r] - run.tableH[r - 1]);
+}
+
+}  // namespace
+
+double DirectSearchBase(double rt1)
+{
+    // Int(Rt1) above 0, else Int(Rt1 - 0.5001): the first trial lies a whole metre above the base
+    return rt1 > 0.0 ? Int(rt1) : Int(rt1 - kBaseBelowZero);
+}
+
+void DirectResetCase(Model& m, DirectRun& run)
+{
+    run.st = m.CurStage;
+    run.p = m.CurPond;
+    run.c = m.CurSectionCase;
+    run.n = m.OutletFacilityCount(run.st, run.p);
+    run.rt1 = m.OutletRtLevel(run.st, run.p, 1, run.c);
+    run.infilPeak = 0.0;
+    const int st = run.st, p = run.p, c = run.c;
+
+    m.WorkText.clear();
+    m.CaseQoMax(st, p, c) = 0.0;
+    m.CaseQohorMax(st, p, c) = 0.0;
+    m.CaseQsMax(st, p, c) = 0.0;
+    m.CaseFMax(st, p, c) = 0.0;
+    m.CaseVMax(st, p, c) = 0.0;
+    m.CaseHMax(st, p, c) = run.rt1;
+    m.RoutingEndState(st, p) = kEndRanThrough;
+    m.SectionCutoffMark(st, p, c).clear();
+    m.RoutedStepCount = 0;
+    m.CaseStepCount(st, p, c) = 0;
+    m.CurCaseStepCount = m.RainEndStep;
+    for (int k = 1; k <= m.ResInflow.ubound(1); ++k) m.ResInflow(k, c) = 0.0;
+    for (int k = 1; k <= m.ResLevel.ubound(1); ++k) m.ResLevel(k, c) = 0.0;
+    for (int k = 1; k <= m.ResArea.ubound(1); ++k) m.ResArea(k, c) = 0.0;
+    for (int k = 1; k <= m.ResStorage.ubound(1); ++k) m.ResStorage(k, c) = 0.0;
+    for (int k = 1; k <= m.RoutingResultTable.ubound(2); ++k) {
+        for (int col = 1; col <= m.RoutingResultTable.ubound(1); ++col) m.RoutingResultTable(col, k, c) = 0.0;
+    }
+    m.PondFullFlag = 0;
+    // Computed by the case set-up only when facility 1 is a pond bottom without outlet and facility 2
+    // is not; otherwise 0, which adds nothing to the outflow limit (an empty pond is already in it)
+    // and keeps a value of the pond routed before out of this run.
+    m.LowestOutletVolume = 0.0;
+}
+
+void DirectInitialState(Model& m, DirectRun& run)
+{
+    const int st = run.st, p = run.p, c = run.c;
+    m.ResLevel(1, c) = run.rt1;
+    m.ResArea(1, c) = m.HvPitchA(st, p, 1);
+    // V(1) = HqVolume(c, 1): no table is built in this routing mode, so 0
+    m.ResStorage(1, c) = m.HqVolume.inBounds({c, 1}) ? m.HqVolume(c, 1) : 0.0;
+    m.SedimentLevel(st, p) = Round5001(m.SedimentLevel(st, p), kLevelRoundFactor);
+}
+
+double DirectEmptyLevel(const Model& m, const DirectRun& run)
+{
+    const double printed = m.OutletPrintLevel(run.st, run.p, 1, run.c);
+    const double sediment = m.SedimentLevel(run.st, run.p);
+    const double spillway = m.OutletRtLevel(run.st, run.p, run.n + 1, run.c);
+    // the sediment level counts when it lies below the spillway and on the side of facility 1 that
+    // its printed level lies on
+    const bool sedimentCounts =
+        sediment <= spillway && ((printed <= run.rt1 && sediment >= run.rt1) || (printed > run.rt1 && sediment <= run.rt1));
+    return sedimentCounts ? sediment : Round5001(run.rt1, kLevelRoundFactor);
+}
+
+void DirectTableRows(Model& m, DirectRun& run)
+{
+    const int st = run.st, p = run.p;
+    if (m.HvUsedRowCountBase(st, p) < 1) m.HvUsedRowCountBase(st, p) = 1;
+    const double topLevel = m.HvUsedH(st, p, m.HvUsedRowCountBase(st, p));
+    const int rows = m.LevelTableRowCount(st, p);
+    int entered = 0;
+    for (int r = 1; r <= rows; ++r) {
+        if (m.HvPitchH(st, p, r) == topLevel) {
+            entered = r;
+            break;
+        }
+    }
+    m.HvEnteredTopRow(st, p) = static_cast<int16_t>(entered);
+    run.topVolumeRow = TopVolumeRow(m);
+    // where no refined row has the top level of the used table, the pond is held at the top row
+    run.heldRow = entered > 0 ? entered : run.topVolumeRow;
+
+    // the run's copy of the refined table, rows 1..max(rows, 2) (row 2 of a one-row table is the
+    // cleared row after it)
+    run.rows = rows;
+    const int copied = std::min(std::max(rows, 2), m.HvPitchH.ubound(3));
+    run.tableH.assign(static_cast<std::size_t>(copied) + 1, 0.0);
+    run.tableA.assign(static_cast<std::size_t>(copied) + 1, 0.0);
+    run.tableV.assign(static_cast<std::size_t>(copied) + 1, 0.0);
+    for (int r = 1; r <= copied; ++r) {
+        run.tableH[r] = m.HvPitchH(st, p, r);
+        run.tableA[r] = m.HvPitchA(st, p, r);
+        run.tableV[r] = m.HvPitchV(st, p, r);
+    }
+    run.volumesRise = true;
+    for (int r = 3; r <= rows; ++r) {
+        if (run.tableV[r] < run.tableV[r - 1]) run.volumesRise = false;
+    }
+}
+
+bool DirectNoSectionPond(Model& m, DirectRun& run)
+{
+    const int st = run.st, p = run.p, c = run.c;
+    if (m.SectionCaseCount(st, p) != 0 || InfiltrationTypePond(m)) return false;
+
+    const int steps = m.PondInflowSeries.ubound(3);
+    GrowDimension(m.ResInflow, 1, steps);
+    GrowDimension(m.RoutingResultTable, 2, steps);
+    m.PondInfilSeries.growLast(steps);
+    m.PondSummarySeries.growLast(steps);
+
+    // the outflow is the inflow: columns 2 and 3 carry it, column 4 the basin's infiltration
+    constexpr int kColFlow = 2, kColFlowCopy = 3, kColInfil = 4;
+    m.NoOutletPond(st, p) = 1;
+    m.CaseQoMax(st, p, 1) = 0.0;
+    int lastFlowing = 0;
+    for (int i = 1; i <= steps; ++i) {
+        const double q = m.PondInflowSeries(st, p, i);
+        m.ResInflow(i, 1) = q;
+        m.RoutingResultTable(kColFlow, i, 1) = q;
+        m.RoutingResultTable(kColFlowCopy, i, 1) = q;
+        if (m.PondFacilityClass(st, p) == kClassNone) {
+            m.PondInfilSeries(st, p, i) = 0.0;
+            m.RoutingResultTable(kColInfil, i, 1) = 0.0;
+        } else {
+            m.RoutingResultTable(kColInfil, i, 1) = m.PondInfilSeries(st, p, i);
+        }
+        if (q > m.CaseQoMax(st, p, 1)) m.CaseQoMax(st, p, 1) = q;
+        m.PondSummarySeries(st, p, 1, i) = m.RoutingResultTable(kColFlow, i, 1);
+        m.PondSummarySeries(st, p, 2, i) = m.RoutingResultTable(kColInfil, i, 1);
+        m.PondSummarySeries(st, p, 3, i) = 0.0;
+        if (q > 0.0) lastFlowing = i;
+    }
+    m.CaseStepCount(st, p, c) = lastFlowing > 0 ? lastFlowing + 1 : m.PondStepCount(st, p);
+    return true;
+}
+
+void DirectCaseSetup(Model& m, DirectRun& run)
+{
+    const int st = run.st, p = run.p, c = run.c, n = run.n;
+    int nonOrifice = 0, infiltration = 0, pumps = 0;
+    for (int f = 1; f <= n; ++f) {
+        const int16_t kind = m.OutletRtShape(st, p, f, c);
+        if (kind >= kOutletConstInfil) ++nonOrifice;
+        if (IsInfiltrationKind(kind)) ++infiltration;
+        if (kind == kOutletPump) ++pumps;
+    }
+    m.NoOrificeCase = nonOrifice == n ? kNoOrifice : kWithOrifice;
+    int16_t mix = infiltration == n ? kMixAllInfil : (infiltration > 0 ? kMixSomeInfil : kMixNoInfil);
+    if (pumps == n) mix = kMixAllPumps;
+    if ((mix == kMixAllInfil || mix == kMixSomeInfil) && pumps > 0) mix = kMixInfilPump;
+    m.OutletMix(st, p) = mix;
+
+    if (m.RiverConditions == kOn && m.RiverLevelInfluence(st, p) == kOn && m.RiverLevelMethod(st, p) == kRiverLevelComputed) {
+        RoutingStep(m);
+    }
+
+    // Storage up to the level of facility 2 when facility 1 is a pond bottom without outlet:
+    // V = V(r-1) + (Vr - V(r-1)) (L2 - H(r-1)) / (Hr - H(r-1)), r the first row above L2
+    const int16_t kind1 = m.OutletRtShape(st, p, 1, c);
+    if (kind1 == kOutletBottom && m.OutletRtShape(st, p, 2, c) != kOutletBottom) {
+        const double level2 = m.OutletRtLevel(st, p, 2, c);
+        int r = run.rows;
+        for (int k = 2; k <= run.rows; ++k) {
+            if (run.tableH[k] > level2) {
+                r = k;
+                break;
+            }
+        }
+        if (r >= 2 && run.tableH[r] != run.tableH[r - 1]) {
+            const double v = run.tableV[r - 1] + (run.tableV[r] - run.tableV[r - 1]) * (level2 - run.tableH[r - 1]) /
+                                                     (run.tableH[r] - run.tableH[r - 1]);
+            m.LowestOutletVolume = Round5(v, kVolumeRoundFactor);
+        }
+    }
+
+    run.searchBase = DirectSearchBase(run.rt1);
+    run.singlePit = kind1 == kOutletBottom && n == 1 &&
+                    (m.PeakCutStd != kPeakCutKumamoto || m.PeakCutMethod(st, p) == kPeakCutGeneral || PeakCutActive(m));
+    run.storage2 = PeakCutStorageFormula2(m);
+    run.inflowPrev = 0.0;
+    run.inflowCur = 0.0;
+    run.stepCase = PrepareStepCase(m);
+}
+
+void DirectInflowPair(Model& m, DirectRun& run, int32_t i)
+{
+    run.inflowPrev = PeakCutInflow(m, m.PondInflowSeries(run.st, run.p, i - 1));
+    run.inflowCur = PeakCutInflow(m, m.PondInflowSeries(run.st, run.p, i));
+}
+
+double DirectVolumeToLevel(const Model& m, const DirectRun& run, double v, double previousLevel)
+{
+    // the first row r from 2 whose volume exceeds V
+    int r = 0;
+    if (run.volumesRise) {
+        const auto first = run.tableV.begin() + 2;
+        const auto last = run.tableV.begin() + std::max(run.rows + 1, 2);
+        const auto it = std::upper_bound(first, last, v);
+        if (it != last) r = static_cast<int>(it - run.tableV.begin());
+    } else {
+        for (int k = 2; k <= run.rows; ++k) {
+            if (v < run.tableV[k]) {
+                r = k;
+                break;
+            }
+        }
+    }
+    if (r == 0) return m.PondHWL(run.st, run.p);  // beyond the last row
+    double h = previousLevel;                        // a flat segment keeps the previous level
+    if (run.tableV[r] != run.tableV[r - 1]) {
+        // H = H(r-1) + (Hr - H(r-1)) (V - V(r-1)) / (Vr - V(r-1))
+        h = run.tableH[r - 1] + (run.tableH[r] - run.tableH[r - 1]) * (v - run.tableV[r - 1]) /
+                                    (run.tableV[r] - run.tableV[r - 1]);
+    }
+    return Round5(h, kLevelRoundFactor);
+}
+
+void DirectEvaluateStep(Model& m, DirectRun& run, int32_t i, bool convert)
+{
+    const int c = run.c, n = run.n;
+    // columns 1..n+5 of the step lie side by side (the first index varies fastest); bounds checked
+    // at column n+5
+    double* col = &m.RoutingResultTable(n + 5, i, c) - (n + 4);
+    std::fill(col, col + n + 5, 0.0);
+    int32_t step = i;
+    InfiltrationRouting(m, step, run.stepCase);
+
+    const double out = col[n + 1];
+    const double vPrev = m.ResStorage(i - 1, c);
+    const double dt = m.DeltaT;
+    double v;
+    if (Round5001(vPrev, kVolumeRoundFactor) == 0.0) {
+        // empty before: V(i) = (Ib - Oi) dt 30, or dt 60 under storage formula 2
+        v = (run.inflowCur - out) * dt * (run.storage2 ? kSecondsPerMinute : kHalfStepSeconds);
+    } else if (run.storage2) {
+        // V(i) = V(i-1) + (Ib - Oi) dt 60
+        v = vPrev + (run.inflowCur - out) * dt * kSecondsPerMinute;
+    } else {
+        // V(i) = V(i-1) + (Ia + Ib - O(i-1) - Oi) dt 30
+        v = vPrev + (run.inflowPrev + run.inflowCur - m.RoutingResultTable(n + 2, i - 1, c) - out) * dt * kHalfStepSeconds;
+    }
+    if (v < 0.0) v = 0.0;
+    m.ResStorage(i, c) = v;
+    if (convert) m.ResLevel(i, c) = DirectVolumeToLevel(m, run, v, m.ResLevel(i - 1, c));
+}
+
+void DirectLevelSearch(Model& m, DirectRun& run, int32_t i)
+{
+    const int16_t mix = m.OutletMix(run.st, run.p);
+    double& level = m.ResLevel(i, run.c);  // H(i): the trial, replaced by the level of its storage
+    double best = run.searchBase;
+    bool searchEnded = false;
+    for (int d = 0; d < kSearchDigits && !searchEnded; ++d) {
+        const double increment = kDecade[static_cast<std::size_t>(d)];
+        const int trials = d == 0 ? kMetreTrials : kDigitTrials;
+        double trial = best;
+        for (int t = 0; t < trials; ++t) {
+            trial = trial + increment;
+            best = trial;
+            level = trial;
+            DirectEvaluateStep(m, run, i, true);
+            if (run.singlePit) {
+                // one facility, a pit: the level of the storage is the answer
+                DirectEvaluateStep(m, run, i, false);
+                searchEnded = true;
+                break;
+            }
+            if (level >= trial) continue;  // the storage still stands at or above the trial
+            // too high: the digit is the one before
+            best = trial - increment;
+            if (d == kLastDigit && MixHasInfiltration(mix)) {
+                level = trial;
+                DirectEvaluateStep(m, run, i, false);
+            }
+            break;
+        }
+    }
+    level = Round5001(level, kLevelRoundFactor);
+}
+
+void DirectHoldAtHwl(Model& m, DirectRun& run, int32_t i)
+{
+    const int st = run.st, p = run.p, c = run.c, n = run.n;
+    const double hwl = m.PondHWL(st, p);
+    const double heldVolume = run.tableV[run.heldRow];
+    double& level = m.ResLevel(i, c);
+    double& storage = m.ResStorage(i, c);
+    const bool keep = level < hwl &&
+                      (hwl != m.OutletEntryLevel(st, p, n + 1) || !(m.RoutingResultTable(n + 1, i, c) > 0.0)) &&
+                      Round5001(heldVolume, kVolumeRoundFactor) >= storage;
+    if (keep) {
+        m.PondFullFlag = 0;
+        return;
+    }
+    m.PondFullFlag = 1;
+    level = hwl + kHeldAboveHwl;
+    storage = heldVolume;
+}
+
+void DirectStepBookkeeping(Model& m, DirectRun& run, int32_t i, ProgressSink& progress)
+{
+    const int st = run.st, p = run.p, c = run.c, n = run.n;
+    const double total = m.RoutingResultTable(n + 2, i, c);
+    const double infil = m.RoutingResultTable(n + 4, i, c);
+    const double down = m.RoutingResultTable(n + 5, i, c);
+    if (c == 1) {
+        m.PondSummarySeries(st, p, 1, i) = total;
+        m.PondSummarySeries(st, p, 2, i) = infil;
+        m.PondSummarySeries(st, p, 3, i) = down;
+    }
+    const double level = m.ResLevel(i, c);
+    m.CaseVMax(st, p, c) = std::max(m.CaseVMax(st, p, c), m.ResStorage(i, c));
+    m.CaseQoMax(st, p, c) = std::max(m.CaseQoMax(st, p, c), down);
+    m.CaseHMax(st, p, c) = std::max(m.CaseHMax(st, p, c), level);
+    if (MixHasInfiltration(m.OutletMix(st, p))) {
+        m.CaseQohorMax(st, p, c) = std::max(m.CaseQohorMax(st, p, c), down);
+        m.CaseQsMax(st, p, c) = std::max(m.CaseQsMax(st, p, c), infil);
+    }
+    if (m.HvInputMode(st, p) == 1) {
+        double area = LevelToArea(m, run, level, m.ResArea(i - 1, c));
+        if (area < 0.0) area = 0.0;
+        m.ResArea(i, c) = area;
+        m.CaseFMax(st, p, c) = std::max(m.CaseFMax(st, p, c), area);
+    }
+    // CInt(i / (PondStepCount / (CalcCutoffCode x 3)) x 100), at most 100
+    const double fullAt = static_cast<double>(m.PondStepCount(st, p)) / (m.CalcCutoffCode * kProgressPerCutoff);
+    double percent = static_cast<double>(i) / fullAt * kPercent;
+    if (!(percent >= 0.0)) percent = 0.0;
+    progress.setValue(CInt(std::min(percent, kPercent)));
+}
+
+bool DirectEndTest(Model& m, DirectRun& run, int32_t i)
+{
+    const int st = run.st, p = run.p, c = run.c, n = run.n;
+    const bool rainOver = m.HyetoShape(st, p) == kHyetoRecorded
+                              ? i >= m.RainEndStep
+                              : static_cast<float>(static_cast<double>(m.RoutingResultStep) * i) > m.RainDurationMin;
+    if (!rainOver) return false;
+
+    const double inflow = m.PondInflowSeries(st, p, i);
+    double& level = m.ResLevel(i, c);
+    const double h = Round5(level, kLevelRoundFactor);
+    bool ended = false;
+    if (m.RiverLevelInfluence(st, p) == kOn) {
+        // with the river acting, an empty pond goes on while there is inflow
+        if (inflow == 0.0 && h <= run.emptyLevel) {
+            m.RoutingEndState(st, p) = kEndEmpty;
+            ended = true;
+        }
+    } else if (h <= run.emptyLevel) {
+        m.RoutingEndState(st, p) = kEndEmpty;
+        ended = true;
+    } else if (inflow == 0.0 && m.RoutingResultTable(n + 2, i, c) == 0.0 &&
+               m.ResStorage(i, c) == m.ResStorage(i - 1, c) && level != 0.0 && level == m.ResLevel(i - 1, c)) {
+        // steady: nothing comes in, nothing goes out
+        if (m.OutletRtShape(st, p, 1, c) == kOutletBottom) {
+            m.RoutingEndState(st, p) = kEndSteadyBottom;
+        } else {
+            m.ResStorage(i, c) = 0.0;
+            m.ResArea(i, c) = run.tableA[1];
+            level = run.emptyLevel;
+            m.RoutingEndState(st, p) = kEndEmpty;
+        }
+        ended = true;
+    }
+    if (ended) {
+        // WorkText "E": the run ended (built by push_back: GCC 12 warns falsely on assigning a literal)
+        m.WorkText.clear();
+        m.WorkText.push_back(kEndedMark);
+    }
+    return ended;
+}
+
+void DirectAfterLoop(Model& m, DirectRun& run, int32_t s)
+{
+    const int st = run.st, p = run.p, c = run.c;
+    const int32_t steps = m.PondStepCount(st, p);
+    const int32_t last = std::min(s, m.ResStorage.ubound(1));
+
+    if (!InfiltrationTypePond(m)) {
+        // the storage of every step again from its level
+        m.CaseVMax(st, p, c) = 0.0;
+        for (int32_t k = 1; k <= last; ++k) {
+            double v;
+            if (k == 1 && c == 1) {
+                // case 1 starts at the pond bottom
+                m.ResLevel(1, c) = run.tableH[1];
+                v = 0.0;
+            } else {
+                v = LevelToVolume(run, m.ResLevel(k, c), k > 1 ? m.ResStorage(k - 1, c) : 0.0);
+            }
+            v = Round5(v, kVolumeRoundFactor);
+            if (v < 0.0) v = 0.0;
+            m.ResStorage(k, c) = v;
+            m.CaseVMax(st, p, c) = std::max(m.CaseVMax(st, p, c), v);
+        }
+    }
+
+    const int32_t routed = (s >= steps || m.RoutingEndState(st, p) == kEndSteadyBottom) ? s - 1 : s;
+    m.RoutedStepCount = routed;
+    m.CaseStepCount(st, p, c) = routed;
+    // Int(RoutingResultStep x (CaseStepCount - 1) + 0.5), kept as a single
+    const float endTime = static_cast<float>(Int(static_cast<double>(m.RoutingResultStep) * (routed - 1) + 0.5));
+    m.CaseEndTime(st, p, c) = endTime;
+    for (int32_t k = routed + 1; k <= steps; ++k) {
+        if (k <= m.ResLevel.ubound(1)) m.ResLevel(k, c) = 0.0;
+        if (k <= m.ResArea.ubound(1)) m.ResArea(k, c) = 0.0;
+        if (k <= m.ResStorage.ubound(1)) m.ResStorage(k, c) = 0.0;
+    }
+    const int16_t type = m.PondType(st, p);
+    if (type == kEmptyHoursType1 || type == kEmptyHoursType2) {
+        // hours after the end of the rain
+        const float rain = m.HyetoShape(st, p) == kHyetoRecorded ? m.JisekiDurationMin : m.RainDurationMin;
+        m.CaseEmptyTime(st, p, c) = (endTime - rain) / static_cast<float>(kMinutesPerHour);
+    } else {
+        m.CaseEmptyTime(st, p, c) = endTime;
+    }
+}
+
+int32_t DirectPeakStep(const Model& m, const DirectRun& run)
+{
+    const int32_t steps = std::min(m.PondStepCount(run.st, run.p), m.RoutingResultTable.ubound(2));
+    const int32_t stored = m.PeakInflowStep(run.st, run.p);
+    if (stored >= 1 && stored <= steps) return stored;
+    int32_t peak = 1;
+    for (int32_t k = 2; k <= steps && k <= m.PondInflowSeries.ubound(3); ++k) {
+        if (m.PondInflowSeries(run.st, run.p, k) > m.PondInflowSeries(run.st, run.p, peak)) peak = k;
+    }
+    return peak;
+}
+
+void DirectInfiltrationModel(Model& m, DirectRun& run, int32_t i)
+{
+    const int st = run.st, p = run.p, c = run.c, n = run.n;
+    RoutingSummary(m);
+    for (int col = 1; col <= n + 5; ++col) m.RoutingResultTable(col, i, c) = 0.0;
+    double& col1 = m.RoutingResultTable(1, i, c);
+    double& colTotal = m.RoutingResultTable(n + 2, i, c);
+    double& colInfil = m.RoutingResultTable(n + 4, i, c);
+    double& colDown = m.RoutingResultTable(n + 5, i, c);
+    const double q = m.PondInflowSeries(st, p, i);
+    const double frf = m.FlowRoundFactor;
+    const double infilQ = m.BasinInfilQ(st, p);
+    const double dt = m.DeltaT;
+
+    switch (m.InfilModel(st, p)) {
+    case kInfilModelEffectiveRain: {
+        // rain on the infiltration zone R and what the zone infiltrates in a pitch F (mm)
+        const double rain = Round5001(m.CoefInfilZone(st, p) * m.RainSeries(st, p, i - 1), frf);
+        const double pitch = m.RainPitch(st, p);
+        const double capacity = Round5001(pitch * m.BasinInfilFc(st, p) / kMinutesPerHour, frf);
+        col1 = rain < capacity ? rain : capacity;
+        // the rest runs off: (R - col 1) / 360 x 60 / RainPitch x AreaInfilZone
+        if (pitch > 0.0) {
+            colDown = Round5001((rain - col1) / kRationalDivisor * kMinutesPerHour / pitch * m.AreaInfilZone(st, p), frf);
+        }
+        colInfil = q < infilQ ? q : infilQ;
+        break;
+    }
+    case kInfilModelConstant:
+        col1 = q < infilQ ? q : infilQ;
+        colTotal = q;
+        colInfil = col1;
+        colDown = q - colInfil;
+        m.ResLevel(i, c) = 0.0;
+        m.ResStorage(i, c) = 0.0;
+        break;
+    case kInfilModelStorage: {
+        // W = dt Q(i) 60 + V(i-1): the water of the step
+        double water = dt * q * kSecondsPerMinute + m.ResStorage(i - 1, c);
+        if (water < 0.0) water = 0.0;
+        const double meanHead = m.BasinMeanHead(st, p);
+        double equivArea = 0.0, ratePerHead = 0.0;
+        if (meanHead > 0.0) {
+            // Ae = void storage / mean head; q = design infiltration / mean head / 3600
+            equivArea = Round5001(m.BasinVoidFacilitiesTotal(st, p) / meanHead, kInfilRoundFactor);
+            ratePerHead = Round5001(m.BasinInfilQNTotal(st, p) / meanHead / kSecondsPerHour, kInfilRoundFactor);
+        }
+        const double head = equivArea > 0.0 ? water / equivArea : 0.0;
+        col1 = std::min(Round5001(ratePerHead * head, frf), infilQ);
+        colInfil = col1;
+        const double infiltrated = dt * col1 * kSecondsPerMinute;
+        const double voids = m.BasinVoidFacilitiesTotal(st, p);
+        if (!(infiltrated + voids > water) && dt > 0.0) colDown = (water - infiltrated - voids) / (dt * kSecondsPerMinute);
+        colTotal = colInfil + colDown;
+        double v = Round5001(water - (col1 + colDown) * dt * kSecondsPerMinute, kVolumeRoundFactor);
+        if (v < 0.0) v = 0.0;
+        m.ResStorage(i, c) = v;
+        if (equivArea > 0.0) m.ResLevel(i, c) = Round5001(v / equivArea, kInfilRoundFactor);
+        break;
+    }
+    default:
+        break;  // the columns stay 0
+    }
+
+    run.infilPeak = std::max(run.infilPeak, colInfil);
+    m.CaseQsMax(st, p, 1) = run.infilPeak;
+    m.CaseQoMax(st, p, 1) = m.RoutingResultTable(n + 5, DirectPeakStep(m, run), c);
+}
+
+void DirectRouting1(Model& m, ProgressSink& progress)
+{
+    DirectRun run;
+    DirectResetCase(m, run);
+    DirectInitialState(m, run);
+    run.emptyLevel = DirectEmptyLevel(m, run);
+    DirectTableRows(m, run);
+    if (DirectNoSectionPond(m, run)) return;
+    DirectCaseSetup(m, run);
+
+    const int32_t steps = m.PondStepCount(run.st, run.p);
+    if (run.c == 1) m.PondSummarySeries.growLast(steps);
+    const int16_t facilityClass = m.PondFacilityClass(run.st, run.p);
+    const bool infiltrationModel = (facilityClass == kClassInfilType || facilityClass == kClassInfilFacilities) &&
+                                   m.GuidelineInfiltration == kGuidelineSheet;
+
+    int32_t endStep = steps + 1;  // the loop ran through
+    for (int32_t i = 2; i <= steps; ++i) {
+        DirectInflowPair(m, run, i);
+        if (infiltrationModel) {
+            DirectInfiltrationModel(m, run, i);
+        } else {
+            DirectLevelSearch(m, run, i);
+            DirectHoldAtHwl(m, run, i);
+        }
+        DirectStepBookkeeping(m, run, i, progress);
+        if (DirectEndTest(m, run, i)) {
+            endStep = i;
+            break;
+        }
+    }
+    DirectAfterLoop(m, run, endStep);
+}
+
+}  // namespace kelvo

@@ -1,0 +1,99 @@
+// Direct routing of a single-tank pond ("しない(詳細計算)"): the level of every calculation step is
+// searched decimal digit by decimal digit; at each trial level InfiltrationRouting gives the
+// outflows, the storage equation the storage, and the refined level-area-volume table turns that
+// storage back into a level. Also the pond without outlet section, the basin infiltration models
+// of the infiltration-type ponds, the peak-cut method, the hold at the high water level and the end
+// of the run once the pond is empty after the rain.
+//
+// DirectRouting1 is the driver; the functions after it are its steps in the order it calls them,
+// public so that each can be checked on its own. Levels m (elevations), volumes m3, flows m3/s,
+// times min; steps 1..PondStepCount, step 1 the initial state.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/model/model.h"
+#include "core/routing/stepdischarge.h"
+#include "core/seams/progresssink.h"
+
+namespace kelvo {
+
+// Values of one run that outlive no run.
+struct DirectRun {
+    int st = 1, p = 1, c = 1;  // pond and case routed
+    int n = 0;                 // OutletFacilityCount
+    double rt1 = 0;            // level of facility 1 (m)
+    double emptyLevel = 0;     // level at which the pond counts as empty (m)
+    double searchBase = 0;     // whole metre below facility 1 from which every level search starts (m)
+    int topVolumeRow = 1;      // row of the refined table at the high water level (TopVolumeRow)
+    int heldRow = 1;           // row a full pond is held at: HvEnteredTopRow, else topVolumeRow
+    bool singlePit = false;    // facility 1 is the only one and a pond bottom without outlet: direct solution
+    bool storage2 = false;     // storage formula 2 of the peak-cut method
+    double inflowPrev = 0;     // inflow pair of the storage equation (m3/s), peak-cut adjusted
+    double inflowCur = 0;
+    double infilPeak = 0;      // largest in-pond infiltration of the infiltration-model branch (m3/s)
+    // The refined table (rows 1..count, element 0 unused), read once per run: the routing changes
+    // none of it. `volumesRise` when no volume is below the one before, which lets the
+    // volume-to-level conversion bisect instead of scanning and find the same row.
+    std::vector<double> tableH, tableA, tableV;
+    int rows = 0;
+    bool volumesRise = true;
+    StepCase stepCase;  // the routing copy of the case as every evaluation of a step reads it
+};
+
+// DirectRouting1: routes case CurSectionCase of the single-tank pond (CurStage, CurPond) and leaves
+// the results in ResLevel, ResStorage, ResArea, RoutingResultTable, PondSummarySeries (case 1) and
+// the per-case results; sets RoutingEndState, OutletMix, NoOrificeCase, HvEnteredTopRow and, for a
+// pond without outlet section, NoOutletPond. `progress` gets 0..100 after every step. Expects the
+// routing copy of the outlet tables, the refined level table and the per-step tables sized for
+// PondStepCount steps. No message; arithmetic is guarded (storage below 0 becomes 0, flat table
+// segments take the previous step's value).
+void DirectRouting1(Model& m, ProgressSink& progress);
+
+// Step 1: clears the results of the case and the run values.
+void DirectResetCase(Model& m, DirectRun& run);
+// Step 2: the initial state of step 1 (level of facility 1, area of row 1) and SedimentLevel
+// rounded to 0.000001 m.
+void DirectInitialState(Model& m, DirectRun& run);
+// Step 3: the empty level: SedimentLevel when it lies between facility 1 and the spillway on the
+// side of facility 1's printed level, else the level of facility 1 rounded to 0.000001 m.
+double DirectEmptyLevel(const Model& m, const DirectRun& run);
+// Step 4: HvUsedRowCountBase at least 1, HvEnteredTopRow, the top-volume row and the held row; and
+// the run's copy of the refined table.
+void DirectTableRows(Model& m, DirectRun& run);
+// Step 5: a pond without outlet section that is not an infiltration-type pond passes its inflow;
+// returns true when it handled the pond (the run then ends).
+bool DirectNoSectionPond(Model& m, DirectRun& run);
+// Step 6: OutletMix, NoOrificeCase, the river level series, LowestOutletVolume, the search base,
+// the single-pit flag, and the run's reading of the routing copy of the case.
+void DirectCaseSetup(Model& m, DirectRun& run);
+// The search base: Int(level) for a level of facility 1 above 0, else Int(level - 0.5001).
+//   12.345 -> 12 (first trial 13), 0 -> -1.
+double DirectSearchBase(double rt1);
+// Step 7: the inflow pair of step i (2..PondStepCount).
+void DirectInflowPair(Model& m, DirectRun& run, int32_t i);
+// Step 8: the level search of step i.
+void DirectLevelSearch(Model& m, DirectRun& run, int32_t i);
+// Step 9: the outflows of step i at ResLevel(i), the storage, and with `convert` the level of that
+// storage.
+void DirectEvaluateStep(Model& m, DirectRun& run, int32_t i, bool convert);
+// Step 9.3: the level (m) of the storage `v` (m3) by the refined table; PondHWL beyond its last row;
+// `previousLevel` on a flat segment.
+double DirectVolumeToLevel(const Model& m, const DirectRun& run, double v, double previousLevel);
+// Step 10: hold at the high water level; sets PondFullFlag.
+void DirectHoldAtHwl(Model& m, DirectRun& run, int32_t i);
+// Step 11: summary series, maxima, area and progress of step i.
+void DirectStepBookkeeping(Model& m, DirectRun& run, int32_t i, ProgressSink& progress);
+// Step 12: whether the run ends at step i (after the rain only); sets RoutingEndState and WorkText.
+bool DirectEndTest(Model& m, DirectRun& run, int32_t i);
+// Step 13: storages from the levels, the routed step count, the end and empty times. `s` is the step
+// at which the loop ended, PondStepCount + 1 when it ran through.
+void DirectAfterLoop(Model& m, DirectRun& run, int32_t s);
+// Step 14: step i of the basin infiltration models (PondFacilityClass 1 or 3 under the guideline).
+void DirectInfiltrationModel(Model& m, DirectRun& run, int32_t i);
+// The step of the largest inflow: PeakInflowStep of the pond, or, when that is no step of the
+// routing (0 before the inflow was built), the first step holding the largest inflow.
+int32_t DirectPeakStep(const Model& m, const DirectRun& run);
+
+}  // namespace kelvo

@@ -1,0 +1,209 @@
+// Discharge of every outlet facility of the case at the level the table routing has found for a step.
+#include "core/routing/facilitydischarges.h"
+
+#include <array>
+#include <cstddef>
+
+#include "core/routing/riverlevelsearch.h"
+#include "core/vb/vbmath.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr float kHalfMinuteSeconds = 30.0f;  // dt (min) x 60 s / 2: the trapezoid of two flows over a step
+constexpr double kStorageTruncate = 1000.0;  // storage truncated to 0.001 m3 for the empty-pond tests
+constexpr double kSmallTrenchStorage = 30.0; // m3: a trench-first pond this nearly empty passes at most its inflow
+constexpr int kMaxColumns = 16;              // columns 1..n+5 with n <= 10 (element 0 unused)
+
+double Round4(const Model& m, double x) { return Round5(x, m.RoundFactor4); }
+
+// Storage truncated to 0.001 m3: Int(V x 1000) / 1000.
+double TruncatedStorage(double v) { return Int(v * kStorageTruncate) / kStorageTruncate; }
+
+bool IsInfiltrationColumn(int16_t kind) { return kind == kOutletConstInfil || kind == kOutletTrench; }
+
+// What the evaluation of one step reads.
+struct StepView {
+    int32_t t;
+    double h;         // H(t)
+    double v;         // V(t)
+    double vPrev;     // V(t-1)
+    double inflow;    // I(t)
+    bool river;       // the river level acts on the outlets
+    double riverLevel;  // R(t), when it does
+};
+
+// Pump in slot f: C1 between its start and stop levels.
+double PumpDischarge(Model& m, TableRunState& w, const StepView& s, int f)
+{
+    const TableSlot& slot = w.slots[static_cast<std::size_t>(f)];
+    if (s.h < slot.level) return 0;
+    // A stop level DL of 0 or less with facility 1 at or above 0 means no stop level.
+    const bool noStopLevel = slot.dl <= 0 && w.l1 >= 0;
+    if (static_cast<float>(s.h) > slot.dl && !noStopLevel) return 0;
+    if (TruncatedStorage(s.v) == 0) return s.inflow <= slot.c1 ? s.inflow : slot.c1;  // an empty pond passes at most its inflow
+    w.LastPumpSlot = static_cast<int16_t>(f);
+    // A running pump does not slow down while the pond holds water.
+    const double previous = m.RoutingResultTable(f, s.t - 1, w.c);
+    return slot.c1 < previous ? previous : slot.c1;
+}
+
+// Kinds 3, 5, 6 (not holding water above its level) and 9..13: the facility's rate from its sill up.
+double RateDischarge(const TableRunState& w, const StepView& s, int f)
+{
+    const TableSlot& slot = w.slots[static_cast<std::size_t>(f)];
+    if (s.h < slot.level) return 0;
+    double q;
+    if (slot.kind == kOutletTrench) {
+        // q = LenN C1 + C2 (H - Lf)
+        q = slot.lenN * slot.c1 + slot.c2 * (s.h - slot.level);
+    } else if (static_cast<float>(s.h) > slot.dl) {
+        // q = C2 DL + C1 above the upper level DL (C2 DL single)
+        q = static_cast<double>(slot.c2 * slot.dl) + slot.c1;
+    } else {
+        // q = C2 (H - L1) + C1
+        q = slot.c2 * (s.h - w.l1) + slot.c1;
+    }
+    if (s.h > slot.level) return q;
+    // Exactly at the sill: an empty pond passes at most its inflow; with water in the pond a second
+    // facility's pond that receives less than the rate does not start it.
+    if (TruncatedStorage(s.v) == 0) return s.inflow <= q ? s.inflow : q;
+    return w.n != 1 && s.inflow < q ? 0.0 : q;
+}
+
+// The facility's own column of the table at H(t), linear between the rows that bracket it; 0 when no
+// row does or the bracketing row has no height.
+double TableColumnDischarge(const TableRunState& w, int bracketRow, int f, double h)
+{
+    if (bracketRow == 0) return 0;
+    const auto r = static_cast<std::size_t>(bracketRow);
+    const double rise = w.hqLevel[r] - w.hqLevel[r - 1];
+    if (rise == 0) return 0;
+    const double q1 = w.hqAt(w.TableSet, f, bracketRow - 1), q2 = w.hqAt(w.TableSet, f, bracketRow);
+    // Q = Qf(r-1) + (Qf(r) - Qf(r-1)) (H - L(r-1)) / (L(r) - L(r-1))
+    return q1 + (q2 - q1) * (h - w.hqLevel[r - 1]) / rise;
+}
+
+// Totals n+2 and n+4 summed again over slots 1..n+1, and n+5.
+void SumColumns(const TableRunState& w, const Model& m, std::array<double, kMaxColumns>& q)
+{
+    const int n = w.n;
+    q[static_cast<std::size_t>(n + 2)] = 0;
+    q[static_cast<std::size_t>(n + 4)] = 0;
+    for (int f = 1; f <= n + 1; ++f) {
+        const double qf = q[static_cast<std::size_t>(f)];
+        q[static_cast<std::size_t>(n + 2)] = Round4(m, q[static_cast<std::size_t>(n + 2)] + qf);
+        if (IsInfiltrationColumn(w.slots[static_cast<std::size_t>(f)].kind)) {
+            const double s = Round4(m, q[static_cast<std::size_t>(n + 4)] + qf);
+            q[static_cast<std::size_t>(n + 4)] = s < 0 ? 0 : s;
+        }
+    }
+    const double out = q[static_cast<std::size_t>(n + 2)] - q[static_cast<std::size_t>(n + 4)];
+    q[static_cast<std::size_t>(n + 5)] = out < 0 ? 0 : out;
+}
+
+// Excess over the inflow of a pond that was empty (or a trench-first pond nearly so): taken off
+// facilities n..1, the spillway untouched.
+void LimitToInflow(const Model& m, const TableRunState& w, const StepView& s, std::array<double, kMaxColumns>& q)
+{
+    const int n = w.n;
+    const double total = q[static_cast<std::size_t>(n + 2)];
+    const bool nearlyEmpty = s.vPrev == 0 || (w.slots[1].kind == kOutletTrench && s.vPrev <= kSmallTrenchStorage);
+    if (!(s.inflow < total && nearlyEmpty)) return;
+    const double F = m.FlowRoundFactor;
+    double excess = total - s.inflow;
+    for (int f = n; f >= 1 && excess > 0; --f) {
+        double& qf = q[static_cast<std::size_t>(f)];
+        if (qf > excess) {
+            qf = Round5001(qf - excess, F);
+            excess = 0;
+        } else {
+            excess -= qf;
+            qf = Round5001(0.0, F);
+        }
+        excess = Round5001(excess, F);
+    }
+    SumColumns(w, m, q);
+}
+
+}  // namespace
+
+void FacilityDischarges(Model& m, TableRunState& w)
+{
+    const int n = w.n, c = w.c;
+    StepView s{};
+    s.t = w.Step;
+    s.h = m.ResLevel(s.t, c);
+    s.v = m.ResStorage(s.t, c);
+    s.vPrev = m.ResStorage(s.t - 1, c);
+    s.inflow = m.PondInflowSeries(w.st, w.p, s.t);
+    s.river = m.RiverConditions == 1 && m.RiverLevelInfluence(w.st, w.p) == 1;
+    if (s.river) s.riverLevel = m.RiverLevelAtStep(w.st, w.p, s.t);
+    const int bracket = w.hqBracketRow(s.h);  // the same row for every facility
+
+    // The step's columns 1..n+5, built here from 0 and written back at the end.
+    std::array<double, kMaxColumns> q{};
+    const auto total = static_cast<std::size_t>(n + 2), infil = static_cast<std::size_t>(n + 4);
+    w.DryFacilityCount = 0;
+    for (int f = 1; f <= n + 1; ++f) {
+        const TableSlot& slot = w.slots[static_cast<std::size_t>(f)];
+        double qf = 0;
+        if (slot.kind == kOutletBottom && s.v != 0 && s.h >= slot.level) {
+            qf = slot.c1;  // a pond bottom holding water drains at its rate
+        } else if (slot.kind == kOutletPump) {
+            qf = PumpDischarge(m, w, s, f);
+        } else if (IsTableDischargeKind(slot.kind)) {
+            if (f == n + 1 && w.spillAtEntryLevel1) {
+                // Infiltration-type pond whose facility 1 lies at the HWL: the spillway passes what
+                // the other slots leave of the inflow.
+                qf = s.inflow - q[total];
+            } else if (s.river && s.riverLevel > slot.level && slot.kind != kOutletRectWeir) {
+                // Gates under the river. The rectangular spillway weir keeps its table discharge: it
+                // is a weir with no opening height, which the gate formulas do not describe.
+                qf = RiverGateDischarge(m, w, static_cast<int16_t>(f), s.h, s.riverLevel);
+            } else {
+                qf = TableColumnDischarge(w, bracket, f, s.h);
+            }
+        } else {
+            qf = RateDischarge(w, s, f);  // kinds 3, 5, 6, 9..13
+        }
+
+        // Writing the slot.
+        qf = Round4(m, qf);
+        if (f <= n && qf == 0) ++w.DryFacilityCount;
+        if (f == n + 1 && s.h > w.hwl) {
+            // Above the HWL the spillway takes at least the inflow the facilities leave.
+            if (w.DryFacilityCount < n && qf > 0 && s.inflow - q[total] > qf) {
+                qf = s.inflow - q[total];
+                if (!(qf > 0)) qf = 0;
+            }
+            if (n == 1 && w.slots[1].kind == kOutletPump && qf < 0) qf = 0;
+        }
+        q[static_cast<std::size_t>(f)] = qf;
+        q[total] = Round4(m, q[total] + qf);
+        if (IsInfiltrationColumn(slot.kind)) {
+            const double sum = Round4(m, q[infil] + qf);
+            q[infil] = sum < 0 ? 0 : sum;
+        }
+    }
+    const double out = q[total] - q[infil];
+    q[static_cast<std::size_t>(n + 5)] = out < 0 ? 0 : out;
+    LimitToInflow(m, w, s, q);
+
+    for (int k = 1; k <= n + 5; ++k) m.RoutingResultTable(k, s.t, c) = q[static_cast<std::size_t>(k)];
+    m.ResInflow(s.t, c) = q[total];
+    if (c == 1) {
+        m.PondSummarySeries(w.st, w.p, 1, s.t) = q[total];
+        m.PondSummarySeries(w.st, w.p, 2, s.t) = q[infil];
+        m.PondSummarySeries(w.st, w.p, 3, s.t) = q[static_cast<std::size_t>(n + 5)];
+    }
+    if (s.river) {
+        // V(t) = V(t-1) + (I(t-1) + I(t) - O(t-1) - O(t)) dt 30, not below 0
+        const double v = s.vPrev + (m.PondInflowSeries(w.st, w.p, s.t - 1) + s.inflow - m.ResInflow(s.t - 1, c) - q[total]) *
+                                       static_cast<double>(m.DeltaT) * kHalfMinuteSeconds;
+        m.ResStorage(s.t, c) = v < 0 ? 0 : v;
+    }
+}
+
+}  // namespace kelvo

@@ -1,0 +1,31 @@
+// Discharge of every outlet facility of the case at the level the table routing has found for a
+// step, with the step's summary columns (total outflow, in-pond infiltration, discharge downstream).
+#pragma once
+
+#include "core/model/model.h"
+#include "core/routing/tablerouting.h"
+
+namespace kelvo {
+
+// FacilityDischarges: fills columns 1..n+5 of step t = w.Step of RoutingResultTable (case w.c) for
+// the level H(t) and storage V(t), and sets O(t) = RRT(n+2, t) and, for case 1, PondSummarySeries
+// (columns n+2, n+4, n+5). Per slot f = 1..n+1 (m3/s):
+//   pond bottom without outlet (6), holding water at or above its level: C1;
+//   pump (4): C1 from its start level up to its stop level DL (an empty pond passes at most the
+//     inflow); a running pump never delivers less than in the previous step;
+//   other kinds of code 3 and above (3, 5, 6, 9..13): the rate C2 DL + C1 (trench LenN C1 + C2 head)
+//     above the sill; exactly at the sill at most the inflow (empty pond), or nothing while a second
+//     facility's pond receives less than the rate;
+//   orifices, trapezoidal and rectangular weirs (0, 1, 2, 7, 8): their own column of the table,
+//     linear in level, 0 outside the table; under a river level above the facility the river head
+//     formulas (rectangular weir excepted, see the .cpp); the spillway of an infiltration-type
+//     pond (PondType 9) whose facility 1 lies at the HWL passes the inflow the other slots leave.
+// Each column is rounded with RoundFactor4. Above the HWL the spillway passes at least the inflow
+// the facilities leave. A pond empty at the previous step (or a trench-first pond holding at most
+// 30 m3) never releases more than the inflow: the excess is taken off facilities n..1.
+// Sets w.DryFacilityCount, w.LastPumpSlot and, at a gate under the river, w.BackflowFlag. With the
+// river level acting on the outlets (RiverConditions 1, RiverLevelInfluence 1) it also sets V(t)
+// by continuity. Whatever step t's columns held before is replaced.
+void FacilityDischarges(Model& m, TableRunState& w);
+
+}  // namespace kelvo

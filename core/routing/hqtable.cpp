@@ -1,0 +1,335 @@
+// Level-discharge-storage table of a pond and case.
+#include "core/routing/hqtable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "core/routing/leveltable.h"
+#include "core/routing/outletdischarge.h"
+#include "core/routing/stacksort.h"
+#include "core/vb/vbmath.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr float kEqualLevelStep = 0.001f;    // m, level step when facility 1 lies at the HWL
+constexpr int kEqualLevelRows = 50;          // rows of that table (facility levels included)
+constexpr double kLevelRound = 1000.0;       // table levels to 0.001 m
+constexpr double kBottomRateHeight = 0.01;   // m, the height per which the bottom volume rate counts
+constexpr float kFineStep = 0.01f;           // m, a level step at most this fine ...
+constexpr float kSmallBottomRate = 0.01f;    // m3 per 0.01 m, ... over a bottom this flat: strict start
+constexpr double kWeirLimitFactor = 1.2;     // weir flow up to 1.2 DL above the sill
+constexpr double kOrificeLimitFactor = 1.8;  // orifice flow from 1.8 DL above the sill
+constexpr double kMieCoefCode = 9.0;         // C1 of 9 or more marks a Mie-formula facility
+constexpr double kRimExponent = 1.5;         // overflow over the rim: C2 × perimeter × head^1.5
+constexpr int kSet1 = 1, kSet2 = 2;          // discharges as entered, after the rain
+constexpr double kRowCountRound = 1.5;       // grid rows: the first row (1) plus rounding (0.5)
+
+// What every slot of the table shares.
+struct TableFrame {
+    int st, p, c, n;
+    double l1;           // level of routing slot 1 (m): the datum of the evaluation point
+    double hwl;          // PondHWL (m)
+    double rim;          // PondCircumference (m)
+    bool equalLevels;    // OutletLevelsEqual
+    bool afterRain;      // OrificeRaiseRule 1: set 2 is filled
+    bool mie;            // MieFlowFormula 1
+    float step;          // level step (m)
+    float bottomRate;    // volume (m3) per 0.01 m of the lowest rising segment
+    double flowRound;    // FlowRoundFactor
+};
+
+// One slot of the routing copy with its limits (m from L1).
+struct Slot {
+    int l;
+    bool spillway;
+    int16_t kind;
+    float dl, m2, lenN, c2;
+    double c1;
+    double level;        // OutletRtLevel (m)
+    double off, top, wl, ol, wl2, ol2;
+};
+
+// Q_r(x): FacilityQ of the slot at level x (m from L1) in regime r.
+double Q(Model& m, Slot& s, int16_t regime, double x)
+{
+    m.RtFlowRegime = regime;
+    m.RtLevel = x;
+    OutletDischarge(m, s.kind);
+    return m.FacilityQ;
+}
+
+// Weir of the spillway slot, regime 4 (coefficient × 10^7) when facility 1 lies at the HWL.
+int16_t SpillwayWeirRegime(const TableFrame& f) { return f.equalLevels ? kRegimeUnlimitedWeir : kRegimeRectWeir; }
+
+// Overflow over the pond rim above the HWL: C2 × perimeter × (level − HWL)^1.5.
+double RimOverflow(const TableFrame& f, const Slot& s, double level)
+{
+    if (!(level > f.hwl)) return 0;
+    return s.c2 * f.rim * std::pow(level - f.hwl, kRimExponent);
+}
+
+// Orifices (kinds 0, 1, 2) and the trapezoidal weir (7) at level `level` (h = level − L1).
+void OpeningDischarge(Model& m, const TableFrame& f, Slot& s, double level, double& q1, double& q2)
+{
+    const double h = level - f.l1;
+    if (h < s.off) {
+        q1 = q2 = 0;
+        return;
+    }
+    if (s.spillway) {
+        q1 = s.kind == kOutletTrapWeir ? Q(m, s, kRegimeTrapWeir, h) : Q(m, s, SpillwayWeirRegime(f), h);
+        q1 += RimOverflow(f, s, level);
+        q2 = q1;
+        return;
+    }
+    if (f.mie && s.c1 >= kMieCoefCode) {
+        q1 = s.dl + s.off >= h ? Q(m, s, kRegimeOpeningWeir, h) : Q(m, s, kRegimeOrifice, h);
+        q2 = q1;
+        return;
+    }
+    if (s.kind == kOutletTrapWeir) {
+        const double qTop = Q(m, s, kRegimeTrapWeir, s.top);
+        if (h <= s.top) {
+            q1 = Q(m, s, kRegimeTrapWeir, h);
+        } else if (h <= s.ol) {
+            // Straight line from the weir at the opening's top to the full opening at OL.
+            if (s.ol - s.top != 0)
+                q1 = qTop + (h - s.top) * (Q(m, s, kRegimeTrapOrifice, s.ol) - qTop) / (s.ol - s.top);
+        } else {
+            q1 = Q(m, s, kRegimeTrapOrifice, h);
+        }
+        if (h > s.top && q1 < qTop) q1 = qTop;
+        q2 = q1;
+        return;
+    }
+    // Kinds 0, 1, 2: the head is held at the HWL above it.
+    const double hh = level >= f.hwl ? f.hwl - f.l1 : h;
+    q1 = OrificeRuleDischarge(m, s.kind, hh, s.wl, s.ol);
+    // A kind-0 orifice after the rain: uncapped head, limits of its after-rain height DL2.
+    q2 = s.kind == kOutletRaisedOrifice && f.afterRain ? OrificeRuleDischarge(m, s.kind, h, s.wl2, s.ol2) : q1;
+}
+
+// Every other kind at level `level`. q1 keeps its value from the row below where the table carries
+// no discharge for the kind (9..13).
+void OtherDischarge(Model& m, const TableFrame& f, Slot& s, double level, double& q1, double& q2)
+{
+    const double h = level - f.l1;
+    if (s.kind == kOutletRectWeir) {
+        // The rectangular spillway weir as the direct routing computes it.
+        q1 = h < s.off ? 0.0 : Q(m, s, SpillwayWeirRegime(f), h) + (s.spillway ? RimOverflow(f, s, level) : 0.0);
+        q2 = q1;
+        return;
+    }
+    // Over a very flat bottom at a fine step the facility starts only above its sill.
+    const bool strictStart = f.step <= kFineStep && f.bottomRate < kSmallBottomRate;
+    const bool running = strictStart ? h > s.off : h >= s.off;
+    if (!running) {
+        q1 = 0;
+    } else {
+        switch (s.kind) {
+        case kOutletConstInfil:
+        case kOutletPump:
+        case kOutletBottom:
+            // q = C1 + C2 × min(h, DL − L1): DL holds the upper level of the facility.
+            q1 = s.c1 + s.c2 * std::min(h, static_cast<double>(s.dl) - f.l1);
+            break;
+        case kOutletTrench:
+            // q = LenN × C1 + C2 × (level − sill) from the sill up.
+            q1 = level >= s.level ? s.lenN * s.c1 + s.c2 * (level - s.level) : 0.0;
+            break;
+        default:
+            break;
+        }
+    }
+    // A pump stops at its stop level DL.
+    if (s.kind == kOutletPump && static_cast<float>(level) >= s.dl && (f.l1 < 0 || s.dl > 0)) q1 = 0;
+    q2 = q1;
+}
+
+// --- table steps -------------------------------------------------------------------------------
+
+// Volume per 0.01 m of the lowest rising segment of the refined table, as a single.
+float BottomVolumeRate(Model& m, int st, int p)
+{
+    const int rows = m.LevelTableRowCount(st, p);
+    for (int r = 2; r <= rows; ++r) {
+        const double rise = m.HvPitchH(st, p, r) - m.HvPitchH(st, p, r - 1);
+        if (rise > 0)
+            return static_cast<float>((m.HvPitchV(st, p, r) - m.HvPitchV(st, p, r - 1)) / (rise / kBottomRateHeight));
+    }
+    return 0.0f;
+}
+
+// The three result tables hold at least `rows` rows of case c with n + 3 columns.
+void EnsureCapacity(Model& m, int c, int n, int rows)
+{
+    GrowPreserve<double, 2>(m.HqLevel, {c, rows});
+    GrowPreserve<double, 2>(m.HqVolume, {c, rows});
+    GrowPreserve<double, 4>(m.HqDischarge, {c, kSet2, n + 3, rows});
+}
+
+// Grid levels and facility levels of the table, sorted; returns the row count.
+int BuildLevels(Model& m, const TableFrame& f, int rows)
+{
+    auto level = [&](int r) -> double& { return m.HqLevel(f.c, r); };
+    int filled = 0;
+    for (int i = 1; i <= rows - f.n - 1; ++i) {
+        // (i − 1) × step in single precision, from L1, to the millimetre.
+        const float rise = static_cast<float>(i - 1) * f.step;
+        level(++filled) = Round5001(static_cast<double>(rise) + f.l1, kLevelRound);
+    }
+    for (int l = 1; l <= f.n + 1; ++l) {
+        const double sill = m.OutletRtLevel(f.st, f.p, l, f.c);
+        bool present = false;
+        for (int r = 1; r <= filled && !present; ++r) present = level(r) == sill;
+        if (!present) level(++filled) = sill;
+    }
+    std::vector<double> keys(static_cast<std::size_t>(filled));
+    for (int r = 1; r <= filled; ++r) keys[static_cast<std::size_t>(r - 1)] = level(r);
+    StackQuickSort(keys);
+    for (int r = 1; r <= filled; ++r) level(r) = keys[static_cast<std::size_t>(r - 1)];
+    return filled;
+}
+
+Slot SlotOf(Model& m, const TableFrame& f, int l)
+{
+    Slot s{};
+    s.l = l;
+    s.spillway = l == f.n + 1;
+    s.kind = m.OutletRtShape(f.st, f.p, l, f.c);
+    s.dl = m.OutletRtDL(f.st, f.p, l, f.c);
+    s.m2 = m.OutletRtM2(f.st, f.p, l, f.c);
+    s.lenN = m.OutletRtLenN(f.st, f.p, l, f.c);
+    s.c1 = m.OutletRtC1(f.st, f.p, l, f.c);
+    s.c2 = m.OutletRtC2(f.st, f.p, l, f.c);
+    s.level = m.OutletRtLevel(f.st, f.p, l, f.c);
+    s.off = s.level - f.l1;
+    s.top = s.dl + s.off;
+    s.wl = kWeirLimitFactor * s.dl + s.off;
+    s.ol = kOrificeLimitFactor * s.dl + s.off;
+    s.wl2 = kWeirLimitFactor * s.m2 + s.off;
+    s.ol2 = kOrificeLimitFactor * s.m2 + s.off;
+    return s;
+}
+
+// Discharges of every slot at every row, with the totals.
+void FillDischarges(Model& m, const TableFrame& f, int rows)
+{
+    const int total = f.n + 2, totalAtC1 = f.n + 3;
+    auto R = [&](double x) { return Round5(x, f.flowRound); };
+    for (int r = 1; r <= rows; ++r)
+        for (int set = kSet1; set <= (f.afterRain ? kSet2 : kSet1); ++set) {
+            m.HqDischarge(f.c, set, total, r) = 0;
+            m.HqDischarge(f.c, set, totalAtC1, r) = 0;
+        }
+    for (int l = 1; l <= f.n + 1; ++l) {
+        Slot s = SlotOf(m, f, l);
+        m.RtSillOffset = s.off;
+        m.RtOpeningTop = s.top;
+        m.RtWeirLimit = s.wl;
+        m.RtOrificeLimit = s.ol;
+        if (f.afterRain) {
+            m.RtWeirLimit2 = s.wl2;
+            m.RtOrificeLimit2 = s.ol2;
+        }
+        m.LoopI = static_cast<int16_t>(l);
+        const bool opening = s.kind <= kOutletCircOrifice || s.kind == kOutletTrapWeir;
+        const bool idleAtC1 = s.kind == kOutletPump || s.kind == kOutletBottom;
+        double q1 = 0, q2 = 0;
+        for (int r = 1; r <= rows; ++r) {
+            const double level = m.HqLevel(f.c, r);
+            if (opening)
+                OpeningDischarge(m, f, s, level, q1, q2);
+            else
+                OtherDischarge(m, f, s, level, q1, q2);
+            m.HqDischarge(f.c, kSet1, l, r) = R(q1);
+            m.HqDischarge(f.c, kSet1, total, r) = R(m.HqDischarge(f.c, kSet1, total, r) + q1);
+            // An idle pump or pond bottom counts with its C1 in the last column.
+            const double q3 = idleAtC1 && q1 == 0 ? s.c1 : q1;
+            m.HqDischarge(f.c, kSet1, totalAtC1, r) = R(m.HqDischarge(f.c, kSet1, totalAtC1, r) + q3);
+            if (f.afterRain) {
+                m.HqDischarge(f.c, kSet2, l, r) = R(q2);
+                m.HqDischarge(f.c, kSet2, total, r) = R(m.HqDischarge(f.c, kSet2, total, r) + q2);
+                m.HqDischarge(f.c, kSet2, totalAtC1, r) = R(m.HqDischarge(f.c, kSet2, totalAtC1, r) + q2);
+            }
+        }
+    }
+}
+
+// Storage of every row, linear in the refined table; a pair of rows at one level splits the
+// segments there.
+void FillVolumes(Model& m, const TableFrame& f, int rows)
+{
+    const int last = m.LevelTableRowCount(f.st, f.p);
+    auto H = [&](int r) { return m.HvPitchH(f.st, f.p, r); };
+    auto V = [&](int r) { return m.HvPitchV(f.st, f.p, r); };
+    if (last < 2) {
+        for (int r = 1; r <= rows; ++r) m.HqVolume(f.c, r) = last == 1 ? V(1) : 0.0;
+        return;
+    }
+    int start = 2;
+    for (int r = 1; r <= rows; ++r) {
+        const double level = m.HqLevel(f.c, r);
+        int k = last;
+        for (int j = start; j <= last - 1; ++j)
+            if (level < H(j) && H(j) != H(j - 1)) {
+                k = j;
+                start = j;
+                break;
+            }
+        const double d = std::max(0.0, level - H(k - 1));
+        // V = (V(k) − V(k−1)) × d / (H(k) − H(k−1)) + V(k−1)
+        if (H(k) != H(k - 1)) m.HqVolume(f.c, r) = (V(k) - V(k - 1)) * d / (H(k) - H(k - 1)) + V(k - 1);
+    }
+}
+
+}  // namespace
+
+void LevelDischargeTable(Model& m)
+{
+    TableFrame f{};
+    f.st = m.CurStage;
+    f.p = m.CurPond;
+    f.c = m.CurSectionCase;
+    f.n = m.OutletFacilityCount(f.st, f.p);
+    f.l1 = m.OutletRtLevel(f.st, f.p, 1, f.c);
+    f.hwl = m.PondHWL(f.st, f.p);
+    f.rim = m.PondCircumference(f.st, f.p);
+    f.afterRain = m.OrificeRaiseRule == 1;
+    f.mie = m.MieFlowFormula == 1;
+    f.flowRound = m.FlowRoundFactor;
+
+    // Steps 1 and 2: the level step and the row count (facility levels included).
+    f.equalLevels = f.l1 == m.OutletRtLevel(f.st, f.p, f.n + 1, f.c);
+    m.OutletLevelsEqual(f.st, f.p) = f.equalLevels ? 1 : 0;
+    int rows = m.HqRowCount(f.st, f.p);
+    if (f.equalLevels) {
+        f.step = kEqualLevelStep;
+        rows = kEqualLevelRows;
+    } else {
+        f.step = m.DischargePitch(f.st, f.p);
+        if (f.step != 0) {
+            const int top = m.LevelTableRowCount(f.st, f.p);
+            const double span = m.HvPitchH(f.st, f.p, top) - m.HvPitchH(f.st, f.p, 1);
+            rows = static_cast<int>(Int(span / f.step + kRowCountRound)) + f.n + 1;
+        }
+    }
+    // Step 3: room for the rows, more than the driver gave when the case needs it.
+    // (At least n + 1 rows: the facility levels fit even when a zero step left no grid.)
+    const int capacity = rows > m.HqTableRowCount(f.st, f.p) ? rows + f.n + 1 : rows;
+    EnsureCapacity(m, f.c, f.n, std::max(capacity, f.n + 1));
+    // Step 4: the bottom volume rate of the start test.
+    f.bottomRate = BottomVolumeRate(m, f.st, f.p);
+
+    // Steps 5 to 10.
+    rows = BuildLevels(m, f, rows);
+    m.HqRowCount(f.st, f.p) = static_cast<int16_t>(rows);
+    FillDischarges(m, f, rows);
+    FillVolumes(m, f, rows);
+}
+
+}  // namespace kelvo

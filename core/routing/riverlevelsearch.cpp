@@ -1,0 +1,60 @@
+// Table routing under a river water level: the level search of a step and the gate discharges.
+#include "core/routing/riverlevelsearch.h"
+
+#include <cmath>
+
+#include "core/routing/facilitydischarges.h"
+#include "core/routing/riverhead.h"
+#include "core/vb/vbmath.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr int kSearchDigits = 5;       // increments 1, 0.1, 0.01, 0.001, 0.0001 m
+constexpr int kRaisesPerDigit = 10;    // at most ten raises of one increment
+constexpr float kLevelRound = 10000.0f;  // the searched level to 0.0001 m
+constexpr double kDecade = 10.0;
+
+}  // namespace
+
+void RiverLevelSearch(Model& m, TableRunState& w)
+{
+    const int32_t t = w.Step;
+    double& level = m.ResLevel(t, w.c);
+    // Search base, increment and trial level are singles.
+    float base = static_cast<float>(Int(w.l1));
+    for (int d = 0; d < kSearchDigits; ++d) {
+        const float increment = static_cast<float>(std::pow(kDecade, -d));
+        float trial = base;
+        for (int k = 1; k <= kRaisesPerDigit; ++k) {
+            trial = trial + increment;
+            level = trial;
+            base = static_cast<float>(level);
+            // The discharges at the trial level give V(t) by continuity, and that storage a level.
+            FacilityDischarges(m, w);
+            LevelFromStorage(m, w);
+            if (!(static_cast<float>(level) >= base)) {
+                // The storage no longer reaches the trial level: one increment lower is the base of
+                // the next digit.
+                base = trial - increment;
+                break;
+            }
+        }
+    }
+    // H(t) = Int(Hs x 10000 + 0.5001) / 10000, the product single.
+    level = Round5001f(base, kLevelRound);
+    FacilityDischarges(m, w);
+}
+
+double RiverGateDischarge(Model& m, TableRunState& w, int16_t f, double H, double R)
+{
+    if (H <= R) {
+        w.BackflowFlag = 1;  // the river stands at or above the pond: the gate stays shut
+        return 0;
+    }
+    if (w.slots[static_cast<std::size_t>(f)].kind == kOutletRaisedOrifice) return 0;
+    return RiverHeadDischarge(m, f, H, R);
+}
+
+}  // namespace kelvo

@@ -1,0 +1,604 @@
+// Facility discharges of one direct-routing step (InfiltrationRouting).
+#include "core/routing/stepdischarge.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "core/calc/infilformulas.h"
+#include "core/routing/miecoef.h"
+#include "core/routing/outletdischarge.h"
+#include "core/routing/riverhead.h"
+#include "core/vb/vbmath.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr double kWeirLimitFactor = 1.2;       // weir limit: sill + 1.2 DL (m)
+constexpr double kOrificeLimitFactor = 1.8;    // orifice limit: sill + 1.8 DL (m)
+constexpr double kHeadRoundFactor = 1000.0;    // guideline head hs kept to 0.001 m
+constexpr double kHwlMatchFactor = 100000.0;   // the HWL row is matched to 0.00001 m
+constexpr double kVolumeRoundFactor = 1000.0;  // storages compared to 0.001 m3
+constexpr double kSecondsPerMinute = 60.0;     // dt (min) x 60 = the step in s
+constexpr double kHalfStepSeconds = 30.0;      // dt (min) x 30 = the step in s times the 1/2 of a mean of two flows
+constexpr double kTwoG = 19.6;                 // 2g (m/s2) of the orifice terms
+constexpr double kPiOpening = 3.14159;         // pi of a circular opening's area
+constexpr double kFreeWeirCoef = 1.75;         // free weir 1.75 BL h^1.5 (m^0.5/s) under a river below the sill
+constexpr double kWeirExponent = 1.5;          // h^1.5 of the weir terms
+constexpr float kQcNone = 100.0f;              // AllowableQc 100 (m3/s) stands for "no allowable discharge"
+constexpr int16_t kOn = 1;                     // value of an option that is switched on
+constexpr int16_t kPeakCutKumamoto = 1;        // PeakCutMethod / PeakCutStd: the peak-cut method
+constexpr int16_t kStorageFormula2 = 2;        // PeakCutStorageFormula: V(i) = V(i-1) + (I - O) dt
+constexpr int16_t kCircleAsCircle = 2;         // CircularOrificeCalc: a circle computed as a circle
+
+// Infiltration kinds: 3 and 5 on the simple outlet sheet, also 9..12 on the guideline sheet.
+bool IsInfiltrationKind(int16_t kind, bool guideline)
+{
+    if (kind == kOutletConstInfil || kind == kOutletTrench) return true;
+    return guideline && kind >= kOutletInfilPond && kind <= kOutletLargeInfil;
+}
+
+// The facility kinds whose discharge is an infiltration (3, 5, 9..12), whatever the sheet.
+bool IsAnyInfiltrationKind(int16_t kind) { return IsInfiltrationKind(kind, true); }
+
+// Orifices and weirs: no discharge while the head is below their (rounded) sill.
+bool IsOpeningKind(int16_t kind, bool guideline)
+{
+    if (kind == kOutletRaisedOrifice || kind == kOutletRectOrifice || kind == kOutletCircOrifice ||
+        kind == kOutletTrapWeir) {
+        return true;
+    }
+    return guideline && kind == kOutletRectWeir;
+}
+
+// One evaluation: the case, the step and its level. The columns of a step lie side by side in
+// RoutingResultTable (its first index varies fastest), so the step holds pointers to column 1 of
+// steps i and i - 1, checked against the table's bounds once (at column n+5).
+struct StepView {
+    const StepCase& sc;
+    int32_t i = 2;
+    double H = 0;   // level tried (m)
+    double ip = 0;  // inflow of step i-1 (m3/s), peak-cut adjusted
+    double ic = 0;  // inflow of step i (m3/s), peak-cut adjusted
+    double rv = 0;  // river level of the step (m), when the river acts on the pond
+    double* col = nullptr;            // col[k - 1] = RoutingResultTable(k, i, case)
+    const double* colPrev = nullptr;  // colPrev[k - 1] = RoutingResultTable(k, i - 1, case)
+};
+
+// One slot at the level tried.
+struct Slot {
+    int16_t f = 0;
+    int16_t kind = 0;  // a copy: OutletDischarge takes the kind by reference
+    const StepSlot* d = nullptr;
+    bool spillway = false;
+    double h = 0;   // H - L1 (m)
+    double hh = 0;  // h capped at the high water level (m)
+    float hi = 0;   // infiltration head above the slot (m), guideline rules
+};
+
+// q1: the discharge with the facilities as entered; q2: after the rain (orifice raised).
+struct SlotQ {
+    double q1 = 0;
+    double q2 = 0;
+    bool ownQ2 = false;  // q2 has a rule of its own (a kind-0 orifice without the Mie rule)
+};
+
+// FacilityQ of the slot in `regime` at `level` above facility 1.
+double Q(Model& m, Slot& s, int16_t regime, double level)
+{
+    m.RtFlowRegime = regime;
+    m.RtLevel = level;
+    OutletDischarge(m, s.kind);
+    return static_cast<double>(m.FacilityQ);
+}
+
+// The slot's limits into the work values, as the discharge evaluation of a slot leaves them.
+void SetWorkLimits(Model& m, const StepCase& sc, const StepSlot& d)
+{
+    m.RtSillOffset = d.off;
+    m.RtOpeningTop = d.top;
+    m.RtWeirLimit = d.wl;
+    m.RtOrificeLimit = d.ol;
+    if (sc.raise) {
+        m.RtWeirLimit2 = d.wl2;
+        m.RtOrificeLimit2 = d.ol2;
+    }
+    if (sc.guideline && d.kind == kOutletCircOrifice) {
+        m.RtCircleTop = d.circleTop;
+        m.RtCircleOrificeLimit = d.circleOl;
+    }
+}
+
+void SetHeads(const StepView& v, Slot& s)
+{
+    const StepCase& sc = v.sc;
+    s.h = v.H - sc.L1;
+    s.hh = v.H >= sc.hwl ? sc.hwl - sc.L1 : s.h;
+    if (sc.guideline) {
+        // hs = Int((H - Lf) x 1000 + 0.5001) / 1000 as a single; at and above the HWL the head there
+        const float hs = static_cast<float>(Round5001(v.H - s.d->lf, kHeadRoundFactor));
+        s.hi = v.H < sc.hwl ? hs : static_cast<float>(sc.hwl - s.d->lf);
+    }
+}
+
+// Mie rule: weir flow while the level is not above the top of the opening, else orifice flow.
+double MieRule(Model& m, Slot& s)
+{
+    return s.d->dl + s.d->off >= s.h ? Q(m, s, kRegimeOpeningWeir, s.h) : Q(m, s, kRegimeOrifice, s.h);
+}
+
+bool MieApplies(const StepCase& sc, const Slot& s) { return sc.mie && s.d->c1 >= kMieCoefCode; }
+
+// Trapezoid rule: trapezoidal weir up to the top of the opening, the opening flowing full above
+// the orifice limit, a straight line between; never less above the top than at the top.
+double TrapezoidRule(Model& m, Slot& s)
+{
+    const StepSlot& d = *s.d;
+    if (s.h <= d.top) return Q(m, s, kRegimeTrapWeir, s.h);
+    const double qTop = Q(m, s, kRegimeTrapWeir, d.top);
+    double q = 0.0;
+    if (s.h <= d.ol) {
+        // q = Q5(top) + (h - top) (Q6(OL) - Q5(top)) / (OL - top); a zero interval skips the division
+        if (d.ol != d.top) q = qTop + (s.h - d.top) * (Q(m, s, kRegimeTrapOrifice, d.ol) - qTop) / (d.ol - d.top);
+    } else {
+        q = Q(m, s, kRegimeTrapOrifice, s.h);
+    }
+    return std::max(q, qTop);
+}
+
+// Full-pond rule of a spillway at or above the high water level: the spillway passes what keeps the
+// storage at the top volume (or, once the pond is held full, the inflow less the other facilities).
+double FullPondRule(Model& m, const StepView& v)
+{
+    const StepCase& sc = v.sc;
+    // S = RRT(1) + .. + RRT(n), the facilities already written for this step
+    double others = 0.0;
+    for (int f = 1; f <= sc.n; ++f) others += v.col[f - 1];
+    double q;
+    if (!sc.guideline && m.PondFullFlag != 0) {
+        q = v.ic - others;
+    } else if (sc.guideline && m.PondFullFlag == kOn && v.ic != 0.0) {
+        q = v.ic - others;
+    } else {
+        const double vPrev = m.ResStorage(v.i - 1, sc.c);
+        if (sc.storage2) {
+            // q = Ic - S - (Vtop - V(i-1)) / (dt x 60)
+            q = v.ic - others;
+            if (sc.dt > 0.0) q -= (sc.vTop - vPrev) / (sc.dt * kSecondsPerMinute);
+        } else {
+            // q = Ip + Ic - RRT(n+2, i-1) - S - (Vtop - V(i-1)) / (dt x 30)
+            q = v.ip + v.ic - v.colPrev[sc.n + 1] - others;
+            if (sc.dt > 0.0) q -= (sc.vTop - vPrev) / (sc.dt * kHalfStepSeconds);
+        }
+    }
+    return std::max(q, 0.0);
+}
+
+// Spillway of kinds 0..2 (simple sheet) or rectangular weir of kind 8 (guideline sheet).
+double RectangularSpillway(Model& m, const StepView& v, Slot& s)
+{
+    if (v.sc.levelsEqual) return Q(m, s, kRegimeUnlimitedWeir, s.h);
+    double q = Q(m, s, kRegimeRectWeir, s.h);
+    if (v.H >= v.sc.hwl) q = FullPondRule(m, v);
+    return q;
+}
+
+// Constant-rate infiltration and pump of the simple sheet: C1 + C2 x min(h, DL - L1).
+double SimpleRateRule(const StepCase& sc, const Slot& s)
+{
+    return s.d->c1 + s.d->c2 * std::min(s.h, s.d->dl - sc.L1);
+}
+
+SlotQ SimpleRule(Model& m, const StepView& v, Slot& s)
+{
+    const StepCase& sc = v.sc;
+    const StepSlot& d = *s.d;
+    SlotQ q;
+    switch (s.kind) {
+    case kOutletRaisedOrifice:
+    case kOutletRectOrifice:
+    case kOutletCircOrifice:
+        if (s.spillway) {
+            q.q1 = RectangularSpillway(m, v, s);
+        } else if (MieApplies(sc, s)) {
+            q.q1 = MieRule(m, s);
+        } else {
+            q.q1 = OrificeRuleDischarge(m, s.kind, s.hh, d.wl, d.ol);
+            if (s.kind == kOutletRaisedOrifice && sc.raise) {
+                q.q2 = OrificeRuleDischarge(m, s.kind, s.h, d.wl2, d.ol2);
+                q.ownQ2 = true;
+            }
+        }
+        break;
+    case kOutletTrapWeir:
+        if (s.spillway) {
+            q.q1 = Q(m, s, kRegimeTrapWeir, s.h);
+        } else {
+            q.q1 = MieApplies(sc, s) ? MieRule(m, s) : TrapezoidRule(m, s);
+        }
+        break;
+    case kOutletConstInfil:
+        q.q1 = s.h > d.off ? SimpleRateRule(sc, s) : d.c1;
+        break;
+    case kOutletPump:
+        q.q1 = s.h >= d.off ? SimpleRateRule(sc, s) : 0.0;
+        break;
+    case kOutletTrench:
+        // LenN x C1 + C2 x (H - Lf)
+        q.q1 = s.h >= d.off && v.H >= d.lf ? d.lenN * d.c1 + d.c2 * (v.H - d.lf) : 0.0;
+        break;
+    default:
+        break;  // 6 and 8 and above: nothing
+    }
+    return q;
+}
+
+// The design infiltration of a guideline infiltration facility at the head hi.
+double GuidelineInfiltration(Model& m, const Slot& s)
+{
+    float head = s.hi;
+    int16_t& slot = m.LoopI;
+    int16_t& caseNo = m.CurSectionCase;
+    switch (s.kind) {
+    case kOutletTrench: return InfilCalcTrench(m, slot, caseNo, head);
+    case kOutletInfilPond: return InfilCalcPond(m, slot, caseNo, head);
+    case kOutletCylBasin: return InfilCalcCylBasin(m, slot, caseNo, head);
+    case kOutletRectBasin: return InfilCalcRectBasin(m, slot, caseNo, head);
+    case kOutletLargeInfil: return InfilCalcLarge(m, slot, caseNo, head);
+    default: return 0.0;
+    }
+}
+
+SlotQ GuidelineRule(Model& m, const StepView& v, Slot& s)
+{
+    const StepCase& sc = v.sc;
+    const StepSlot& d = *s.d;
+    SlotQ q;
+    switch (s.kind) {
+    case kOutletRaisedOrifice:
+        if (MieApplies(sc, s)) {
+            q.q1 = MieRule(m, s);
+        } else {
+            // only the after-rain value: the orifice as entered passes nothing on this sheet
+            q.ownQ2 = true;
+            if (sc.raise) q.q2 = OrificeRuleDischarge(m, s.kind, s.h, d.wl2, d.ol2);
+        }
+        break;
+    case kOutletRectOrifice:
+        q.q1 = MieApplies(sc, s) ? MieRule(m, s) : OrificeRuleDischarge(m, s.kind, s.hh, d.wl, d.ol);
+        break;
+    case kOutletCircOrifice:
+        q.q1 = MieApplies(sc, s) ? MieRule(m, s) : OrificeRuleDischarge(m, s.kind, s.hh, d.circleTop, d.circleOl);
+        break;
+    case kOutletConstInfil:
+        q.q1 = d.c1;
+        break;
+    case kOutletPump:
+        q.q1 = s.h >= d.off ? d.c1 : 0.0;
+        break;
+    case kOutletTrench:
+    case kOutletInfilPond:
+    case kOutletCylBasin:
+    case kOutletRectBasin:
+    case kOutletLargeInfil:
+        q.q1 = s.h >= d.off ? GuidelineInfiltration(m, s) : 0.0;
+        break;
+    case kOutletTrapWeir:
+        q.q1 = TrapezoidRule(m, s);
+        break;
+    case kOutletRectWeir:
+        q.q1 = RectangularSpillway(m, v, s);
+        break;
+    default:
+        break;  // 6, 13: nothing
+    }
+    return q;
+}
+
+// River influence on a gate facility (kinds 1, 2 and 7, and 8 on the guideline sheet) whose level
+// lies below the river level of the step: closed while the pond is not above the river, else the
+// head formula that RiverHeadFormula chooses. Formula 0 (river level not considered) leaves q1.
+void RiverInfluence(Model& m, const StepView& v, const Slot& s, double& q1)
+{
+    const StepCase& sc = v.sc;
+    if (!sc.river || !(v.rv > s.d->lf)) return;
+    const bool gate = s.kind == kOutletRectOrifice || s.kind == kOutletCircOrifice || s.kind == kOutletTrapWeir ||
+                      (sc.guideline && s.kind == kOutletRectWeir);
+    if (!gate) return;
+    switch (m.RiverHeadFormula) {
+    case kRiverHeadSluiceGate:
+        q1 = v.H <= v.rv ? 0.0 : SluiceGateDischarge(m, s.f, v.H, v.rv);
+        break;
+    case kRiverHeadSubmergedOrifice:
+        q1 = v.H <= v.rv ? 0.0 : DirectSubmergedOrifice(m, s.f, v.H, v.rv, s.d->wl, s.d->ol, sc.guideline);
+        break;
+    case kRiverHeadMie:
+        q1 = v.H <= v.rv ? 0.0 : MieRiverDischarge(m, s.f, v.H, v.rv);
+        break;
+    default:
+        break;
+    }
+}
+
+// Adds a slot's discharge to the totals of the step: column n+2 (total), n+4 (infiltration kinds
+// of `guideline`'s set) and n+5 (downstream side), each total rounded with RoundFactor4.
+void AddToTotals(const StepView& v, int16_t kind, double q, bool guideline)
+{
+    const int n = v.sc.n;
+    double& total = v.col[n + 1];
+    double& infil = v.col[n + 3];
+    double& down = v.col[n + 4];
+    total = Round5(total + q, v.sc.rf4);
+    if (IsInfiltrationKind(kind, guideline)) {
+        infil = Round5(infil + q, v.sc.rf4);
+        if (infil < 0.0) infil = 0.0;
+    }
+    down = std::max(total - infil, 0.0);
+}
+
+// Outflow limit of an empty or nearly empty pond: the facilities n down to 1 give up the excess of
+// the computed total over what may flow out; the spillway is not cut.
+void LimitOutflow(Model& m, const StepView& v)
+{
+    const StepCase& sc = v.sc;
+    const int n = sc.n;
+    const double total = v.col[n + 1];
+    const double vPrev = m.ResStorage(v.i - 1, sc.c);
+    double excess;
+    if (Round5001(vPrev, kVolumeRoundFactor) == 0.0) {
+        // E = T - Ic
+        excess = total - v.ic;
+    } else {
+        // What may flow out by continuity with the storage of step i as the caller left it:
+        //   A = Ic - (V(i) - V(i-1)) / (dt x 60)                        (storage formula 2)
+        //   A = Ip + Ic - RRT(n+2, i-1) - (V(i) - V(i-1)) / (dt x 30)   (otherwise)
+        // The excess is the computed total less A, as in the empty branch above and in the limit of
+        // the table routing; the opposite sign (A - T) would cut the facilities of a pond that has
+        // water to spare and leave an overdrawn one alone.
+        const double vCur = m.ResStorage(v.i, sc.c);
+        double allowed = sc.storage2 ? v.ic : v.ip + v.ic - v.colPrev[n + 1];
+        if (sc.dt > 0.0) allowed -= (vCur - vPrev) / (sc.dt * (sc.storage2 ? kSecondsPerMinute : kHalfStepSeconds));
+        excess = total > allowed ? total - allowed : 0.0;
+    }
+    if (!(excess > 0.0 && v.ic < total)) return;
+    const int16_t kind1 = sc.slots[1].kind;
+    const bool lowestReached = kind1 == kOutletBottom && Round5001(m.LowestOutletVolume, kVolumeRoundFactor) ==
+                                                              Round5001(vPrev, kVolumeRoundFactor);
+    const bool infil1 = kind1 != kOutletConstInfil && IsAnyInfiltrationKind(kind1);
+    if (!(vPrev == 0.0 || infil1 || lowestReached)) return;
+
+    for (int f = n; f >= 1; --f) {
+        double& q = v.col[f - 1];
+        if (static_cast<float>(q) > excess) {
+            q = std::max(Round5001(q - excess, sc.F), 0.0);
+            excess = 0.0;
+        } else {
+            excess -= q;
+            q = 0.0;
+        }
+        excess = Round5001(excess, sc.F);
+        if (excess <= 0.0) break;
+    }
+    // the totals again over slots 1..n+1, with the infiltration kinds 3, 5 and 9..12
+    v.col[n + 1] = 0.0;
+    v.col[n + 3] = 0.0;
+    v.col[n + 4] = 0.0;
+    for (int f = 1; f <= n + 1; ++f) AddToTotals(v, sc.slots[static_cast<std::size_t>(f)].kind, v.col[f - 1], true);
+}
+
+// The discharge of slot f at the level tried, into its column and the totals.
+void SlotDischarge(Model& m, const StepView& v, int16_t f)
+{
+    const StepCase& sc = v.sc;
+    Slot s;
+    s.f = f;
+    s.d = &sc.slots[static_cast<std::size_t>(f)];
+    s.kind = s.d->kind;
+    s.spillway = f == sc.n + 1;
+    m.LoopI = f;
+    SetWorkLimits(m, sc, *s.d);
+    SetHeads(v, s);
+
+    SlotQ q;
+    if (!(IsOpeningKind(s.kind, sc.guideline) && s.h < s.d->off)) {
+        q = sc.guideline ? GuidelineRule(m, v, s) : SimpleRule(m, v, s);
+    }
+    // pump stop: at and above its stop level DL (compared as singles)
+    if (s.kind == kOutletPump && static_cast<float>(v.H) >= static_cast<float>(s.d->dl) &&
+        (sc.L1 < 0.0 || s.d->dl > 0.0)) {
+        q = SlotQ{};
+    }
+    // Infiltration never adds water to the pond: a rule that comes out below 0 (a negative slope
+    // C2, an upper level below facility 1) infiltrates nothing.
+    if (IsAnyInfiltrationKind(s.kind)) q.q1 = std::max(q.q1, 0.0);
+    if (!q.ownQ2) q.q2 = q.q1;  // after the rain as before, but for a raised kind-0 orifice
+    RiverInfluence(m, v, s, q.q1);
+
+    double& col = v.col[f - 1];
+    col = Round5(sc.raise ? q.q2 : q.q1, sc.F);
+    AddToTotals(v, s.kind, col, sc.guideline);
+}
+
+// The part of the inflow q above the allowable discharge qc, the inflow compared as a single:
+// q - Qc when q >= Qc, else 0.
+double InflowAboveQc(double q, float qc) { return static_cast<float>(q) >= qc ? q - static_cast<double>(qc) : 0.0; }
+
+// PeakCutInflow with the settings read beforehand.
+double CutInflow(const StepCase& sc, double q) { return sc.peakCut ? InflowAboveQc(q, sc.qc) : q; }
+
+}  // namespace
+
+bool PeakCutActive(const Model& m)
+{
+    const float qc = m.AllowableQc(m.CurStage, m.CurPond);
+    return m.PeakCutMethod(m.CurStage, m.CurPond) == kPeakCutKumamoto && m.PeakCutStd == kPeakCutKumamoto &&
+           qc > 0.0f && qc < kQcNone;
+}
+
+double PeakCutInflow(const Model& m, double q)
+{
+    return PeakCutActive(m) ? InflowAboveQc(q, m.AllowableQc(m.CurStage, m.CurPond)) : q;
+}
+
+bool PeakCutStorageFormula2(const Model& m)
+{
+    return m.PeakCutMethod(m.CurStage, m.CurPond) == kPeakCutKumamoto && m.PeakCutStd == kPeakCutKumamoto &&
+           m.PeakCutStorageFormula == kStorageFormula2;
+}
+
+int TopVolumeRow(const Model& m)
+{
+    const int st = m.CurStage, p = m.CurPond;
+    const int rows = m.LevelTableRowCount(st, p);
+    const double hwl = Round5001(m.PondHWL(st, p), kHwlMatchFactor);
+    for (int r = 1; r <= rows; ++r) {
+        if (m.HvPitchH(st, p, r) == hwl) return r;
+    }
+    return rows > 0 ? rows : 1;
+}
+
+int HeldTopRow(const Model& m)
+{
+    const int row = m.HvEnteredTopRow(m.CurStage, m.CurPond);
+    return row > 0 ? row : TopVolumeRow(m);
+}
+
+double DirectSubmergedOrifice(Model& m, int16_t slot, double H, double rv, double weirLimit,
+                              double orificeLimit, bool guideline)
+{
+    const int st = m.CurStage, p = m.CurPond, c = m.CurSectionCase;
+    const double lf = m.OutletRtLevel(st, p, slot, c);
+    const double l1 = m.OutletRtLevel(st, p, 1, c);
+    const double bl = m.OutletRtBL(st, p, slot, c);
+    const double dl = m.OutletRtDL(st, p, slot, c);
+    const int16_t kind = m.OutletRtShape(st, p, slot, c);
+    // sill and top of the opening as singles
+    const float sill = static_cast<float>(lf);
+    const float top = static_cast<float>(lf + dl);
+    const double hp = H - static_cast<double>(sill);
+    if (hp <= 0.0) return 0.0;
+
+    const double coef = RiverGateCoefficient(m, slot, H, rv);
+    // A = BL DL, or pi/4 BL^2 for a circle computed as a circle on the guideline sheet
+    double area = bl * dl;
+    if (guideline && kind == kOutletCircOrifice && m.CircularOrificeCalc == kCircleAsCircle) {
+        area = kPiOpening / 4.0 * bl * bl;
+    }
+    // Q = A C sqrt(2g head), nothing for a head that is not positive
+    auto orifice = [&](double head) { return head > 0.0 ? area * coef * std::sqrt(kTwoG * head) : 0.0; };
+    // straight line in the level between qa at the weir limit and qb at the orifice limit
+    const double y = H - l1;  // the level's height above facility 1, the datum of the limits
+    auto between = [&](double qa, double qb) {
+        if (orificeLimit == weirLimit) return qa;  // a zero interval skips the division
+        return qa + (y - weirLimit) * (qb - qa) / (orificeLimit - weirLimit);
+    };
+    const double weirLevel = l1 + weirLimit;        // the limits as elevations (m)
+    const double orificeLevel = l1 + orificeLimit;
+    const float rvSingle = static_cast<float>(rv);
+
+    if (rvSingle >= sill && rvSingle <= top) {
+        // river within the opening: the head on the orifice side is taken to the middle between the
+        // top of the opening and the river level, hm = (top + Rv) / 2
+        const double hm = (static_cast<double>(top) + rv) / 2.0;
+        if (y <= weirLimit) return orifice(H - rv);
+        if (y >= orificeLimit) return orifice(H - hm);
+        return between(orifice(std::max(0.0, weirLevel - rv)), orifice(std::max(0.0, orificeLevel - hm)));
+    }
+    if (rvSingle > top) {
+        // river above the opening: every regime on the head H - Rv
+        if (y <= weirLimit || y >= orificeLimit) return orifice(H - rv);
+        return between(orifice(std::max(0.0, weirLevel - rv)), orifice(std::max(0.0, orificeLevel - rv)));
+    }
+    // River below the sill as a single though above it as a double: the opening flows free, a weir
+    // 1.75 BL hp^1.5 up to the weir limit and an orifice A C sqrt(2g (hp - DL/2)) from the orifice
+    // limit, with the limits' heads above the sill (both rule sets).
+    const double off = Round5001(lf - l1, m.FlowRoundFactor);
+    auto weir = [&](double head) { return head > 0.0 ? kFreeWeirCoef * bl * std::pow(head, kWeirExponent) : 0.0; };
+    if (y <= weirLimit) return weir(hp);
+    if (y >= orificeLimit) return orifice(hp - dl / 2.0);
+    return between(weir(weirLimit - off), orifice(orificeLimit - off - dl / 2.0));
+}
+
+StepCase PrepareStepCase(const Model& m)
+{
+    StepCase sc;
+    sc.st = m.CurStage;
+    sc.p = m.CurPond;
+    sc.c = m.CurSectionCase;
+    sc.n = m.OutletFacilityCount(sc.st, sc.p);
+    sc.L1 = m.OutletRtLevel(sc.st, sc.p, 1, sc.c);
+    sc.hwl = m.PondHWL(sc.st, sc.p);
+    sc.F = m.FlowRoundFactor;
+    sc.rf4 = m.RoundFactor4;
+    sc.dt = m.DeltaT;
+    sc.vTop = m.HvPitchV(sc.st, sc.p, HeldTopRow(m));
+    sc.guideline = m.GuidelineInfiltration != kSimpleOutletSheet;
+    // The flag the table builder leaves in OutletLevelsEqual belongs to the last table built, which
+    // the direct routing never builds: the step derives it from the case itself.
+    sc.levelsEqual = sc.L1 == m.OutletRtLevel(sc.st, sc.p, sc.n + 1, sc.c);
+    sc.raise = m.OrificeRaiseRule == kOn;
+    sc.mie = m.MieFlowFormula == kOn;
+    sc.river = m.RiverConditions == kOn && m.RiverLevelInfluence(sc.st, sc.p) == kOn;
+    sc.storage2 = PeakCutStorageFormula2(m);
+    sc.peakCut = PeakCutActive(m);
+    sc.qc = m.AllowableQc(sc.st, sc.p);
+
+    sc.slots.assign(static_cast<std::size_t>(sc.n) + 2, StepSlot{});
+    for (int f = 1; f <= sc.n + 1; ++f) {
+        StepSlot& d = sc.slots[static_cast<std::size_t>(f)];
+        d.kind = m.OutletRtShape(sc.st, sc.p, f, sc.c);
+        d.lf = m.OutletRtLevel(sc.st, sc.p, f, sc.c);
+        d.bl = m.OutletRtBL(sc.st, sc.p, f, sc.c);
+        d.dl = m.OutletRtDL(sc.st, sc.p, f, sc.c);
+        d.c1 = m.OutletRtC1(sc.st, sc.p, f, sc.c);
+        d.c2 = m.OutletRtC2(sc.st, sc.p, f, sc.c);
+        d.lenN = m.OutletRtLenN(sc.st, sc.p, f, sc.c);
+        d.m2 = m.OutletRtM2(sc.st, sc.p, f, sc.c);
+        // limits, each Int(F x + 0.5001) / F: off = Lf - L1; top = DL + off; WL = 1.2 DL + off;
+        // OL = 1.8 DL + off
+        d.off = Round5001(d.lf - sc.L1, sc.F);
+        d.top = Round5001(d.dl + d.off, sc.F);
+        d.wl = Round5001(kWeirLimitFactor * d.dl + d.off, sc.F);
+        d.ol = Round5001(kOrificeLimitFactor * d.dl + d.off, sc.F);
+        if (sc.raise) {
+            // after the rain the opening height is DL2 (the M2 column)
+            d.wl2 = Round5001(kWeirLimitFactor * d.m2 + d.off, sc.F);
+            d.ol2 = Round5001(kOrificeLimitFactor * d.m2 + d.off, sc.F);
+        }
+        if (sc.guideline && d.kind == kOutletCircOrifice) {
+            // circle of diameter BL: top = BL + off, orifice limit 1.8 BL + off
+            d.circleTop = Round5001(d.bl + d.off, sc.F);
+            d.circleOl = Round5001(kOrificeLimitFactor * d.bl + d.off, sc.F);
+        }
+    }
+    return sc;
+}
+
+void InfiltrationRouting(Model& m, int32_t& i)
+{
+    const StepCase sc = PrepareStepCase(m);
+    InfiltrationRouting(m, i, sc);
+}
+
+void InfiltrationRouting(Model& m, int32_t& i, const StepCase& sc)
+{
+    StepView v{sc};
+    v.i = i;
+    v.H = m.ResLevel(i, sc.c);
+    v.ip = CutInflow(sc, m.PondInflowSeries(sc.st, sc.p, i - 1));
+    v.ic = CutInflow(sc, m.PondInflowSeries(sc.st, sc.p, i));
+    if (sc.river) v.rv = m.RiverLevelAtStep(sc.st, sc.p, i);
+    // columns 1..n+5 of steps i and i-1, their bounds checked at column n+5
+    v.col = &m.RoutingResultTable(sc.n + 5, i, sc.c) - (sc.n + 4);
+    v.colPrev = &m.RoutingResultTable(sc.n + 5, i - 1, sc.c) - (sc.n + 4);
+
+    for (int16_t f = 1; f <= sc.n + 1; ++f) {
+        // a slot above the level tried: its column stays 0 and adds nothing to the totals
+        if (v.H < sc.slots[static_cast<std::size_t>(f)].lf) continue;
+        SlotDischarge(m, v, f);
+    }
+    LimitOutflow(m, v);
+}
+
+}  // namespace kelvo

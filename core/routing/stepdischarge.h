@@ -1,0 +1,100 @@
+// Facility discharges of one step of the direct routing of a single-tank pond: at the level being
+// tried, the discharge of every outlet facility and of the spillway, the in-pond infiltration and
+// the discharge to the downstream side, written into the step's columns of RoutingResultTable.
+//
+// Columns of step i, case CurSectionCase, n = OutletFacilityCount (m3/s):
+//   1..n  facility f (infiltration kinds: its infiltration)    n+1  spillway
+//   n+2   total outflow, rounded with RoundFactor4              n+3  not written here
+//   n+4   in-pond infiltration (>= 0)                           n+5  n+2 - n+4 (>= 0)
+// Levels are elevations in m; the outlet evaluation point (RtLevel, RtSillOffset) is measured from
+// the level L1 of facility 1, as OutletDischarge expects.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/model/model.h"
+
+namespace kelvo {
+
+// GuidelineInfiltration: 1 the simple outlet sheet; any other value the infiltration guideline.
+inline constexpr int16_t kSimpleOutletSheet = 1;
+
+// The inflow of one step as the storage equation takes it (m3/s): under the peak-cut method
+// (PeakCutMethod of the pond 1, PeakCutStd 1 and 0 < AllowableQc < 100) an inflow q that is, as a
+// single, at least Qc enters as q - Qc and a smaller one as 0; otherwise q itself.
+//   Qc 0.5: q 0.4 -> 0, q 0.7 -> 0.2.
+double PeakCutInflow(const Model& m, double q);
+
+// True when the peak-cut method applies to pond (CurStage, CurPond).
+bool PeakCutActive(const Model& m);
+
+// True when the storage equation of the peak-cut method, V(i) = V(i-1) + (I(i) - O(i)) dt, applies:
+// PeakCutMethod 1, PeakCutStd 1 and PeakCutStorageFormula 2 (whatever Qc is).
+bool PeakCutStorageFormula2(const Model& m);
+
+// Row of the refined table (HvPitchH/A/V) whose level is the high water level: the first row whose
+// level equals Int(PondHWL x 100000 + 0.5001) / 100000; LevelTableRowCount when none; 1 when the
+// table has no row.
+int TopVolumeRow(const Model& m);
+
+// Row whose volume a full pond is held at: HvEnteredTopRow, or the top row of the table
+// (TopVolumeRow) when HvEnteredTopRow is 0 (no refined row has the top level of the used table),
+// so that a held pond never reads row 0.
+int HeldTopRow(const Model& m);
+
+// The routing copy of the current case as the step reads it: per slot 1..n+1 its kind, level and
+// columns and the limits that depend on nothing else (rounded with FlowRoundFactor), and the
+// settings the step reads. The routing changes none of these during a run, so a run reads them
+// once (PrepareStepCase) instead of at every trial level.
+struct StepSlot {
+    int16_t kind = 0;
+    double lf = 0;                                   // level of the slot (m)
+    double bl = 0, dl = 0, c1 = 0, c2 = 0, lenN = 0, m2 = 0;
+    double off = 0, top = 0, wl = 0, ol = 0;         // sill, top, weir and orifice limit above facility 1 (m)
+    double wl2 = 0, ol2 = 0;                         // the limits of the after-rain height DL2 (OrificeRaiseRule 1)
+    double circleTop = 0, circleOl = 0;              // a circular orifice on the guideline sheet
+};
+struct StepCase {
+    int st = 1, p = 1, c = 1, n = 0;
+    double L1 = 0;            // level of facility 1 (m): datum of the evaluation point
+    double hwl = 0;           // PondHWL (m)
+    double F = 0;             // FlowRoundFactor
+    double rf4 = 0;           // RoundFactor4
+    double dt = 0;            // DeltaT (min)
+    double vTop = 0;          // volume (m3) of the row a full pond is held at (HeldTopRow)
+    bool guideline = false;   // rules of the infiltration guideline (else the simple outlet sheet)
+    bool levelsEqual = false; // facility 1 at the level of the spillway
+    bool raise = false;       // OrificeRaiseRule 1: the after-rain value is written
+    bool mie = false;         // MieFlowFormula 1
+    bool river = false;       // the river level acts on the outlets
+    bool storage2 = false;    // storage formula 2 of the peak-cut method
+    bool peakCut = false;     // the peak-cut method applies (PeakCutActive) ...
+    float qc = 0;             // ... with the allowable discharge Qc (m3/s)
+    std::vector<StepSlot> slots;  // 1..n+1 (element 0 unused)
+};
+
+// Reads the routing copy of case CurSectionCase of pond (CurStage, CurPond) and the settings of the
+// step. Sets nothing.
+StepCase PrepareStepCase(const Model& m);
+
+// InfiltrationRouting: fills columns 1..n+2, n+4 and n+5 of step `i` (2..PondStepCount) of
+// RoutingResultTable, case CurSectionCase of pond (CurStage, CurPond), at the level
+// ResLevel(i, case). The caller clears the columns before every call. Reads the previous step's
+// storage and total outflow, ResStorage(i, case) as the caller left it (the outflow limit of a
+// nearly empty pond), PondFullFlag and LowestOutletVolume. Sets the outlet work values (RtLevel,
+// RtSillOffset, RtWeirLimit, ..., FacilityQ) and LoopI as its last evaluation left them. No message.
+void InfiltrationRouting(Model& m, int32_t& i);
+
+// The same with the case read beforehand by PrepareStepCase (the direct routing reads it once a run).
+void InfiltrationRouting(Model& m, int32_t& i, const StepCase& sc);
+
+// Formula 2 of the river head ("もぐりｵﾘﾌｨｽ公式") in the form of the direct step: the discharge
+// (m3/s) of slot `slot` at pond level H under the river level rv (elevations, m), rv above the
+// slot's level. `weirLimit` and `orificeLimit` are the slot's limits above facility 1 (m), and the
+// level is compared with them as its height above facility 1, H - L1. `guideline` selects the
+// guideline sheet's opening area for a circular orifice computed as a circle.
+double DirectSubmergedOrifice(Model& m, int16_t slot, double H, double rv, double weirLimit,
+                              double orificeLimit, bool guideline);
+
+}  // namespace kelvo

@@ -1,0 +1,162 @@
+// Corrections of a table-routing step that carries flows to four decimals.
+#include "core/routing/tablecorrections.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "core/vb/vbmath.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr double kPassThroughSlack = 0.0002;  // m3/s: a shortfall up to this much still passes the inflow through
+constexpr double kHwlHoldRise = 0.0001;       // m: a held level stands this much above the HWL
+constexpr int16_t kRecordedRain = 5;          // HyetoShape of a recorded rainfall
+
+double Round4(const Model& m, double x) { return Round5(x, m.RoundFactor4); }
+
+// The two rules that give a difference to one facility. Rule A (after a pass-through) also lets a
+// pond bottom without outlet take it (and drop it); rule B only gates, weirs and pumps.
+enum class GiveRule { PassThrough, InflowMatch };
+
+// Gates, weirs and pumps that can take a difference: kinds 0, 1, 2, 4, 7 and the rectangular
+// spillway weir 8, which carries its table discharge as the other spillway kinds do.
+bool TakesDifference(int16_t kind) { return IsTableDischargeKind(kind) || kind == kOutletPump; }
+
+// Gives the difference `delta` (m3/s) of step t to the first slot that qualifies, then adds it to
+// the totals n+2 and n+5; nothing changes when no slot qualifies.
+void GiveDifference(Model& m, const TableRunState& w, double delta, GiveRule rule)
+{
+    const int n = w.n, c = w.c;
+    const int32_t t = w.Step;
+    for (int f = 1; f <= n + 1; ++f) {
+        const int16_t kind = w.slots[static_cast<std::size_t>(f)].kind;
+        const bool bottom = rule == GiveRule::PassThrough && kind == kOutletBottom;
+        if (!TakesDifference(kind) && !bottom) continue;
+        if (kind == kOutletPump && w.PumpCount > 1 && f < w.LastPumpSlot) continue;
+        double& q = m.RoutingResultTable(f, t, c);
+        if (bottom && f <= n) {
+            // A pond bottom without outlet stops, and the difference is dropped.
+            q = 0;
+            delta = 0;
+        } else {
+            q += delta;
+            if (q < 0) {
+                q = 0;
+                delta = 0;
+            }
+        }
+        m.RoutingResultTable(n + 2, t, c) += delta;
+        m.RoutingResultTable(n + 5, t, c) += delta;
+        return;
+    }
+}
+
+// PondSummarySeries of case 1 from the step's totals.
+void RefreshSummary(Model& m, const TableRunState& w)
+{
+    if (w.c != 1) return;
+    const int n = w.n;
+    const int32_t t = w.Step;
+    m.PondSummarySeries(w.st, w.p, 1, t) = m.RoutingResultTable(n + 2, t, w.c);
+    m.PondSummarySeries(w.st, w.p, 2, t) = m.RoutingResultTable(n + 4, t, w.c);
+    m.PondSummarySeries(w.st, w.p, 3, t) = m.RoutingResultTable(n + 5, t, w.c);
+}
+
+// Correction 1: the outflow against the inflow.
+void OutflowAgainstInflow(Model& m, TableRunState& w, double dQo, double dQf)
+{
+    const int st = w.st, p = w.p, c = w.c, n = w.n;
+    const int32_t t = w.Step;
+    const double inflow = m.PondInflowSeries(st, p, t);
+    const double h = m.ResLevel(t, c);
+    if (m.ResStorage(t - 1, c) == 0 &&
+        !(dQo < 0 && std::fabs(dQo) > kPassThroughSlack && dQf < 0 && std::fabs(dQf) > kPassThroughSlack)) {
+        // An empty pond passes the inflow straight through at the level of facility 1.
+        w.TrialOutflow = inflow;
+        m.ResInflow(t, c) = Round4(m, inflow);
+        m.ResLevel(t, c) = w.l1;
+        m.ResArea(t, c) = w.pitchA[1];
+        m.ResStorage(t, c) = 0;
+        const double delta = Round4(m, m.ResInflow(t, c) - m.RoutingResultTable(n + 2, t, c));
+        if (delta != 0) {
+            GiveDifference(m, w, delta, GiveRule::PassThrough);
+            RefreshSummary(m, w);
+        }
+        w.PassThroughFlag = 1;
+        return;
+    }
+    const int16_t shape = m.HyetoShape(st, p);
+    const double inflowPrev = m.PondInflowSeries(st, p, t - 1);
+    const bool risingDesignStorm = t <= w.PeakStep && shape != kRecordedRain && inflow > 0 && dQf > 0;
+    const bool fallingRecorded = shape == kRecordedRain && h < m.SedimentLevel(st, p) && t > w.PeakStep && inflow > 0 &&
+                                 inflow < inflowPrev && dQf < 0;
+    if (!(risingDesignStorm || fallingRecorded)) return;
+    w.TrialOutflow = inflow;
+    m.ResInflow(t, c) = Round4(m, inflow);
+    const double delta = Round4(m, inflow - m.RoutingResultTable(n + 2, t, c));
+    if (delta != 0) {
+        GiveDifference(m, w, delta, GiveRule::InflowMatch);
+        RefreshSummary(m, w);
+    }
+}
+
+// Correction 3: the level held at the HWL.
+void HoldAtHwl(Model& m, TableRunState& w)
+{
+    const int st = w.st, p = w.p, c = w.c, n = w.n;
+    const int32_t t = w.Step;
+    if (w.SmallPeakFlag == 1) {
+        // The spillway passes the inflow the gates, weirs and pumps leave.
+        double& total = m.RoutingResultTable(n + 2, t, c);
+        total = 0;
+        for (int f = 1; f <= n; ++f)
+            if (TakesDifference(w.slots[static_cast<std::size_t>(f)].kind)) total += m.RoutingResultTable(f, t, c);
+        double& spill = m.RoutingResultTable(n + 1, t, c);
+        spill = m.PondInflowSeries(st, p, t) - total;
+        if (spill < 0) spill = 0;
+        total += spill;
+        const double out = total - m.RoutingResultTable(n + 4, t, c);
+        m.RoutingResultTable(n + 5, t, c) = out < 0 ? 0 : out;
+        RefreshSummary(m, w);
+    }
+    ++w.HwlHoldCount;
+    m.ResLevel(t, c) = w.hwl + kHwlHoldRise;
+    const auto below = static_cast<std::size_t>(std::max(w.pitchRows - 1, 0));
+    m.ResArea(t, c) = w.pitchA[below];
+    m.ResStorage(t, c) = w.pitchV[below];
+}
+
+}  // namespace
+
+void TableStepCorrections(Model& m, TableRunState& w)
+{
+    const int st = w.st, p = w.p, c = w.c, n = w.n;
+    const int32_t t = w.Step;
+    const double inflow = m.PondInflowSeries(st, p, t);
+    w.PassThroughFlag = 0;
+    // dQo: the table outflow less the inflow; dQf: the facility total less the inflow.
+    const double dQo = Round4(m, Round4(m, w.TrialOutflow) - inflow);
+    const double dQf = Round4(m, m.RoutingResultTable(n + 2, t, c) - inflow);
+
+    const int16_t mix = m.OutletMix(st, p);
+    if (((mix != 1 && mix != 4) || m.ResLevel(t, c) > w.hwl) && w.BackflowFlag != 1) OutflowAgainstInflow(m, w, dQo, dQf);
+    w.BackflowFlag = 0;
+
+    if (m.ResLevel(t, c) >= w.hwl && (w.SmallPeakFlag == 1 || (w.SmallPeakFlag == 2 && w.HwlHoldCount <= 1)))
+        HoldAtHwl(m, w);
+
+    const double inflowPrev = m.PondInflowSeries(st, p, t - 1);
+    if (m.ResLevel(t, c) < m.SedimentLevel(st, p) && w.LevelHoldFlag == 0 && t > w.PeakStep && inflow > 0 &&
+        inflow < inflowPrev && dQf < 0) {
+        // Once per run a falling-limb step below the sediment level repeats the previous step.
+        w.LevelHoldFlag = 1;
+        m.ResLevel(t, c) = m.ResLevel(t - 1, c);
+        m.ResArea(t, c) = m.ResArea(t - 1, c);
+        m.ResStorage(t, c) = m.ResStorage(t - 1, c);
+    }
+}
+
+}  // namespace kelvo

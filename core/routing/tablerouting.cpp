@@ -1,0 +1,698 @@
+// Routing of a pond's inflow through its level-discharge-storage table (storage indication).
+#include "core/routing/tablerouting.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <utility>
+
+#include "core/routing/facilitydischarges.h"
+#include "core/routing/riverlevelsearch.h"
+#include "core/routing/riverstep.h"
+#include "core/routing/tablecorrections.h"
+#include "core/vb/vbmath.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr float kHalfMinuteSeconds = 30.0f;   // dt (min) x 60 s / 2: the trapezoid of two flows over a step
+constexpr double kRound3 = 1000.0;            // levels and volumes to 0.001 (m, m3)
+constexpr double kSmallPeakInflow = 0.2;      // m3/s: below it the pond is held at the HWL at every step
+constexpr double kCheckPeakInflow = 1.0;      // m3/s: below it a consistent step is re-evaluated at the check storage
+constexpr float kOldSedimentVersion = 2.22f;  // data versions up to this one had no separate sediment level
+constexpr int16_t kRecordedRain = 5;          // HyetoShape of a recorded rainfall
+constexpr int16_t kNoCombinedUse = 2;         // CombinedUse: the pond is used with no other facility
+constexpr int16_t kFourDecimals = 1;          // FlowDecimals: flows to four decimals (corrections on)
+constexpr float kComputedRiverLevel = 1.0f;   // RiverLevelMethod: river level from the river flow
+constexpr int16_t kLevelAreaMode = 1;         // HvInputMode: levels and areas entered
+constexpr int kProgressFull = 100;            // percent
+constexpr int kCutoffSpan = 3;                // progress reaches 100 at PondStepCount / (3 x CalcCutoffCode)
+constexpr int16_t kHoursPondTypeA = 7, kHoursPondTypeB = 8;  // PondTypes that report the empty time in hours
+constexpr float kMinutesPerHour = 60.0f;
+constexpr double kHalf = 0.5;                 // Int(x + 0.5): times to the nearest minute
+constexpr char kCutoffMark = '*';             // SectionCutoffMark of a run cut at its last step
+constexpr char kEmptiedMarker = 'E';          // end marker of a run that ended because the pond emptied
+
+// Table search.
+constexpr double kToleranceStep = 0.0001;     // m3/s added to the bracket tolerance per widened pass
+constexpr double kAcceptAnyTolerance = 0.1;   // m3/s: from this tolerance any row is accepted
+constexpr int32_t kFlatFallbackPasses = 1000; // widened passes after which a flat segment falls back
+constexpr int32_t kSearchPassLimit = 1000;    // beyond this many widened passes the last row examined is taken
+constexpr double kInflowMatch = 0.01;         // m3/s: an outflow this close to the inflow is searched exactly
+constexpr double kSmallFlatQ = 0.01;          // m3/s: a flat segment this low with no inflow falls back
+constexpr double kUsableSegmentDq = 0.001;    // m3/s: a segment this steep is always usable
+constexpr int32_t kUsablePasses = 10;         // fewer widened passes keep a flatter segment usable
+
+// Per-step tables of the case.
+double& I(Model& m, const TableRunState& w, int32_t t) { return m.PondInflowSeries(w.st, w.p, t); }
+double& O(Model& m, const TableRunState& w, int32_t t) { return m.ResInflow(t, w.c); }
+double& H(Model& m, const TableRunState& w, int32_t t) { return m.ResLevel(t, w.c); }
+double& A(Model& m, const TableRunState& w, int32_t t) { return m.ResArea(t, w.c); }
+double& V(Model& m, const TableRunState& w, int32_t t) { return m.ResStorage(t, w.c); }
+
+double Round3(double x) { return Round5(x, kRound3); }
+double Round4(const Model& m, double x) { return Round5(x, m.RoundFactor4); }
+
+// Time (min) of k result steps, single precision.
+float StepsTime(const Model& m, int32_t k) { return m.RoutingResultStep * static_cast<float>(k); }
+
+// "dt x 30" standing alone: single x integer, single.
+double DeltaT30(const Model& m) { return static_cast<double>(m.DeltaT * kHalfMinuteSeconds); }
+
+// V(t-1) + (I(t-1) + I(t) - O(t-1) - outflow) x dt x 30: the continuity equation over step t.
+double Continuity(Model& m, const TableRunState& w, int32_t t, double outflow)
+{
+    return V(m, w, t - 1) +
+           (I(m, w, t - 1) + I(m, w, t) - O(m, w, t - 1) - outflow) * static_cast<double>(m.DeltaT) * kHalfMinuteSeconds;
+}
+
+// Q(r): the total outflow of the table at row r for the step's set and limb.
+double TotalQ(const TableRunState& w, int r) { return w.hqAt(w.TableSet, w.n + 2 + w.FallingLimbFlag, r); }
+
+// --- set-up -------------------------------------------------------------------------------------
+
+// Results of the case reset, the step tables cleared and step 1 set to the initial state.
+void ResetCase(Model& m, TableRunState& w, double l1)
+{
+    const int st = w.st, p = w.p, c = w.c;
+    m.CaseQoMax(st, p, c) = 0;
+    m.CaseQohorMax(st, p, c) = 0;
+    m.CaseQsMax(st, p, c) = 0;
+    m.CaseHMax(st, p, c) = l1;
+    m.CaseFMax(st, p, c) = 0;
+    m.CaseVMax(st, p, c) = 0;
+    m.SectionCutoffMark(st, p, c).clear();
+    m.RoutedStepCount = 0;
+    m.CaseStepCount(st, p, c) = 0;
+    m.CurCaseStepCount = m.RainEndStep;
+    // The live graph of the calculation screen (its base line and step width) is preset by the
+    // screen that shows it; the routing has no drawing state of its own.
+
+    const int32_t steps = m.PondStepCount(st, p);
+    for (int32_t t = 1; t <= steps; ++t) {
+        O(m, w, t) = 0;
+        H(m, w, t) = 0;
+        A(m, w, t) = 0;
+        V(m, w, t) = 0;
+    }
+    O(m, w, 1) = 0;
+    H(m, w, 1) = l1;
+    A(m, w, 1) = m.HvPitchA(st, p, 1);
+    V(m, w, 1) = m.HqVolume(c, 1);
+}
+
+// Sediment level (rounded, and the level of facility 1 for old data) and the empty level.
+void SetEmptyLevel(Model& m, TableRunState& w, double l1)
+{
+    const int st = w.st, p = w.p, c = w.c;
+    const int n = m.OutletFacilityCount(st, p);
+    if (m.DataVersion(st, p) <= kOldSedimentVersion) m.SedimentLevel(st, p) = H(m, w, 1);
+    m.SedimentLevel(st, p) = Round3(m.SedimentLevel(st, p));
+    const double pl = m.OutletPrintLevel(st, p, 1, c), sl = m.SedimentLevel(st, p);
+    const double tl = m.OutletRtLevel(st, p, n + 1, c);
+    // The sediment level counts when it lies between facility 1 and the top, on the side the
+    // printed sill of facility 1 lies on.
+    const bool sedimentCounts = sl <= tl && ((pl <= l1 && sl >= l1) || (pl > l1 && sl <= l1));
+    w.EmptyLevel = sedimentCounts ? sl : Round3(l1);
+}
+
+// Every column of the case's result table cleared for every step.
+void ClearResultTable(Model& m, int c)
+{
+    auto& rrt = m.RoutingResultTable;
+    for (int t = rrt.lbound(2); t <= rrt.ubound(2); ++t)
+        for (int k = rrt.lbound(1); k <= rrt.ubound(1); ++k) rrt(k, t, c) = 0;
+}
+
+// The peak step: the first step whose inflow equals PeakInflow. PeakInflow is meant to be the
+// largest inflow of the series; when no step matches it exactly (a value carried through a file or
+// rounded elsewhere), the first step of the largest inflow is the peak step, which is what the
+// rising-limb and falling-limb corrections mean by it.
+int32_t FindPeakStep(Model& m, const TableRunState& w)
+{
+    const int32_t steps = m.PondStepCount(w.st, w.p);
+    const double peak = m.PeakInflow(w.st, w.p);
+    int32_t largest = 1;
+    for (int32_t t = 1; t <= steps; ++t) {
+        if (I(m, w, t) == peak) return t;
+        if (I(m, w, t) > I(m, w, largest)) largest = t;
+    }
+    return largest;
+}
+
+// HvEnteredTopRow: the lowest refined row whose level is the top level of the used table.
+void FindEnteredTopRow(Model& m, const TableRunState& w)
+{
+    const int st = w.st, p = w.p;
+    m.HvEnteredTopRow(st, p) = 0;
+    const int base = m.HvUsedRowCountBase(st, p);
+    if (!m.HvUsedH.inBounds({st, p, base})) return;  // no used table: no row to find
+    const double top = m.HvUsedH(st, p, base);
+    for (int r = m.LevelTableRowCount(st, p); r >= 1; --r)
+        if (m.HvPitchH(st, p, r) == top) m.HvEnteredTopRow(st, p) = static_cast<int16_t>(r);
+}
+
+// No outlet section: the pond passes its inflow, as case 1.
+void NoOutletRouting(Model& m, const TableRunState& w)
+{
+    constexpr int kCase = 1;
+    constexpr int kTotal = 2, kTotalAgain = 3, kInfil = 4;  // columns n+2, n+3, n+4 of a pond with n = 0
+    constexpr int16_t kNoFacilityClass = 5;                 // PondFacilityClass: no facilities
+    const int st = w.st, p = w.p;
+    m.NoOutletPond(st, p) = 1;
+    m.CaseQoMax(st, p, kCase) = 0;
+    const int32_t steps = m.PondStepCount(st, p);
+    for (int32_t t = 1; t <= steps; ++t) {
+        const double inflow = m.PondInflowSeries(st, p, t);
+        m.ResInflow(t, kCase) = inflow;
+        m.RoutingResultTable(kTotal, t, kCase) = inflow;
+        m.RoutingResultTable(kTotalAgain, t, kCase) = inflow;
+        if (m.PondFacilityClass(st, p) == kNoFacilityClass) {
+            m.PondInfilSeries(st, p, t) = 0;
+            m.RoutingResultTable(kInfil, t, kCase) = 0;
+        } else {
+            m.RoutingResultTable(kInfil, t, kCase) = m.PondInfilSeries(st, p, t);
+        }
+        if (inflow > m.CaseQoMax(st, p, kCase)) m.CaseQoMax(st, p, kCase) = inflow;
+        m.PondSummarySeries(st, p, 1, t) = m.RoutingResultTable(kTotal, t, kCase);
+        m.PondSummarySeries(st, p, 2, t) = m.RoutingResultTable(kInfil, t, kCase);
+        m.PondSummarySeries(st, p, 3, t) = 0;
+    }
+    m.CaseStepCount(st, p, w.c) = steps;
+}
+
+// NoOrificeCase, OutletMix and the pump count of the case's facilities 1..n.
+void Composition(Model& m, TableRunState& w)
+{
+    int infil = 0, pumps = 0, orifices = 0;
+    for (int f = 1; f <= w.n; ++f) {
+        const int16_t k = w.slots[static_cast<std::size_t>(f)].kind;
+        if (k < kOutletConstInfil) ++orifices;
+        if (k == kOutletConstInfil || k == kOutletTrench) ++infil;
+        if (k == kOutletPump) ++pumps;
+    }
+    m.NoOrificeCase = orifices == 0 ? 1 : 2;
+    int16_t mix = infil == w.n ? 1 : (infil > 0 ? 2 : 3);
+    if (pumps == w.n) mix = 4;
+    m.OutletMix(w.st, w.p) = mix;
+    w.PumpCount = static_cast<int16_t>(pumps);
+}
+
+// --- the step -----------------------------------------------------------------------------------
+
+// Flat segment of the search (Q(r) = Q(r-1)) that makes the step fall back.
+bool FlatSegmentFallsBack(Model& m, const TableRunState& w, int r, double q2, double inflow)
+{
+    const int16_t kind1 = w.slots[1].kind;
+    const bool kind1Rate = kind1 >= kOutletConstInfil && kind1 <= kOutletBottom;  // kinds 3..6
+    return (r == w.SearchEndRow && m.NoOrificeCase == 1) ||
+           (w.SearchIteration >= kFlatFallbackPasses && m.NoOrificeCase == 2) ||
+           (kind1Rate && w.SearchIteration >= 1) ||
+           (inflow == 0 && m.NoOrificeCase == 2 && q2 > 0 && q2 <= kSmallFlatQ);
+}
+
+// The table search of the storage indication: the segment r-1..r of the table on which the outflow
+// Qo solving  SI = V + Qo dt 30,  V = a Qo + b,  lies within the segment's discharges (widened by a
+// tolerance that grows with each exhausted pass). Returns true when the step is to use the accepted
+// segment, false when FallbackStep has run instead.
+bool TableSearch(Model& m, TableRunState& w)
+{
+    const int32_t t = w.Step;
+    const int rows = w.hqRows;
+    const double inflow = I(m, w, t);
+    const double dt30 = DeltaT30(m);
+    const bool withinRain = StepsTime(m, t) <= m.RainDurationMin;
+    w.SearchIteration = 0;
+    w.SearchPass = 0;
+    w.SearchEndRow = static_cast<int16_t>(rows);
+    bool bracketed = false;
+    while (!bracketed) {
+        int r = 2;
+        for (; r <= w.SearchEndRow && !bracketed; ++r) {
+            const double q2 = TotalQ(w, r), q1 = TotalQ(w, r - 1);
+            w.RowQ1 = q1;
+            w.RowQ2 = q2;
+            if (q2 == q1) {
+                if (FlatSegmentFallsBack(m, w, r, q2, inflow)) {
+                    FallbackStep(m, w);
+                    return false;
+                }
+                if (r == 2) w.SearchTolerance = 0;  // the outflow keeps its value
+            } else {
+                const double v2 = w.hqVolume[static_cast<std::size_t>(r)], v1 = w.hqVolume[static_cast<std::size_t>(r - 1)];
+                // V = a Q + b through the segment; SI = V + Qo dt 30  =>  Qo = (SI - b) / (dt 30 + a)
+                w.SlopeA = (v2 - v1) / (q2 - q1);
+                w.InterceptB = v1 - w.SlopeA * q1;
+                if (dt30 + w.SlopeA != 0) w.TrialOutflow = (w.StorageIndication - w.InterceptB) / (dt30 + w.SlopeA);
+                const bool exact = withinRain && !(m.NoOrificeCase == 2 && (std::fabs(w.TrialOutflow - inflow) > kInflowMatch ||
+                                                                            w.SearchIteration >= 1));
+                w.SearchTolerance = exact ? 0.0 : kToleranceStep * (w.SearchIteration + 1);
+            }
+            const double qo = w.TrialOutflow, tol = w.SearchTolerance;
+            bracketed = (q1 - tol <= qo && qo <= q2 + tol && q2 != q1) || tol >= kAcceptAnyTolerance;
+        }
+        if (bracketed) break;
+        // The pass ended without a bracket (r = SearchEndRow + 1).
+        ++w.SearchPass;
+        if (r > rows && m.NoOrificeCase == 2) {
+            if (w.SearchPass != 1) ++w.SearchIteration;
+        } else if (r > rows && m.NoOrificeCase == 1) {
+            w.SearchEndRow = 2;
+            ++w.SearchIteration;
+        } else {
+            break;  // the last row examined is taken
+        }
+        // Guard: a search that cannot widen (no tolerance within the rain and no row left to try)
+        // takes the last row examined instead of passing for ever.
+        if (w.SearchIteration > kSearchPassLimit) break;
+    }
+    if (std::fabs(w.RowQ2 - w.RowQ1) > kUsableSegmentDq || (w.SearchIteration < kUsablePasses && m.HyetoShape(w.st, w.p) != kRecordedRain))
+        return true;
+    FallbackStep(m, w);
+    return false;
+}
+
+// Item 9 of a step: the storage recomputed by continuity from the facility discharges at the routed
+// level, and the step re-evaluated there when it disagrees with the table's storage.
+void CheckStep(Model& m, TableRunState& w)
+{
+    const int32_t t = w.Step;
+    w.CheckStorage = std::max(0.0, Round3(Continuity(m, w, t, O(m, w, t))));
+    const bool consistent = (m.OutletMix(w.st, w.p) != 1 && w.PumpCount == 0) || w.CheckStorage <= 0 ||
+                            Int(V(m, w, t) + kHalf) == Int(w.CheckStorage + kHalf) || w.DryFacilityCount == w.n;
+    if (consistent) {
+        if (m.PeakInflow(w.st, w.p) < kCheckPeakInflow && m.OutletMix(w.st, w.p) < 3) {
+            V(m, w, t) = w.CheckStorage;
+            LevelFromStorage(m, w);
+            FacilityDischarges(m, w);
+        }
+        return;
+    }
+    V(m, w, t) = w.CheckStorage;
+    LevelFromStorage(m, w);
+    FacilityDischarges(m, w);
+    V(m, w, t) = std::max(0.0, Continuity(m, w, t, O(m, w, t)));
+    if (w.BackflowFlag != 1) LevelFromStorage(m, w);
+}
+
+enum class StepEnd { Routed, Drained, RunEnds };
+
+// Items 2 to 10 of a step without river influence.
+StepEnd TableStep(Model& m, TableRunState& w)
+{
+    const int32_t t = w.Step;
+    const double vPrev = V(m, w, t - 1);
+    w.FallingLimbFlag = vPrev != 0 && vPrev < m.CaseVMax(w.st, w.p, w.c) ? 1 : 0;
+    if (m.CombinedUse(w.st, w.p) == kNoCombinedUse && t > m.RainEndStep) I(m, w, t) = 0;
+    w.StorageIndication = Continuity(m, w, t, 0.0);
+
+    bool searched = false;
+    if (w.StorageIndication <= 0) {
+        if (m.RiverLevelInfluence(w.st, w.p) == 1 || w.PumpCount > 0) {
+            V(m, w, t) = 0;
+        } else {
+            return DrainedStep(m, w) ? StepEnd::RunEnds : StepEnd::Drained;
+        }
+    } else {
+        searched = TableSearch(m, w);
+    }
+    if (searched) {
+        // The accepted segment: V = a Qo + b.
+        V(m, w, t) = std::max(0.0, w.SlopeA * w.TrialOutflow + w.InterceptB);
+        if (!(w.TrialOutflow > 0)) w.TrialOutflow = 0;
+        O(m, w, t) = Round4(m, w.TrialOutflow);
+        if (m.NoOrificeCase == 1) V(m, w, t) = Round3(V(m, w, t));
+    }
+    if (V(m, w, t) < 0) V(m, w, t) = 0;
+    LevelFromStorage(m, w);
+    FacilityDischarges(m, w);
+    CheckStep(m, w);
+    if (m.FlowDecimals == kFourDecimals) TableStepCorrections(m, w);
+    return StepEnd::Routed;
+}
+
+// Item 11: the maxima of the case.
+void UpdateMaxima(Model& m, const TableRunState& w)
+{
+    const int st = w.st, p = w.p, c = w.c, n = w.n;
+    const int32_t t = w.Step;
+    m.CaseVMax(st, p, c) = std::max(m.CaseVMax(st, p, c), V(m, w, t));
+    m.CaseQoMax(st, p, c) = std::max(m.CaseQoMax(st, p, c), m.RoutingResultTable(n + 5, t, c));
+    m.CaseHMax(st, p, c) = std::max(m.CaseHMax(st, p, c), H(m, w, t));
+    const int16_t mix = m.OutletMix(st, p);
+    if (mix == 1 || mix == 2) {
+        m.CaseQohorMax(st, p, c) = std::max(m.CaseQohorMax(st, p, c), m.RoutingResultTable(n + 5, t, c));
+        m.CaseQsMax(st, p, c) = std::max(m.CaseQsMax(st, p, c), m.RoutingResultTable(n + 4, t, c));
+    }
+}
+
+// Item 12: the water-surface area at H(t), for a table entered as levels and areas.
+void UpdateArea(Model& m, const TableRunState& w)
+{
+    if (m.HvInputMode(w.st, w.p) != kLevelAreaMode) return;
+    const int32_t t = w.Step;
+    if (w.PassThroughFlag != 1) {
+        const int r = w.pitchRowAboveLevel(H(m, w, t));
+        const auto ur = static_cast<std::size_t>(r);
+        const double rise = w.pitchH[ur] - w.pitchH[ur - 1];
+        // A = A(r-1) + (A(r) - A(r-1)) (H - H(r-1)) / (H(r) - H(r-1))
+        A(m, w, t) = rise == 0 ? A(m, w, t - 1)
+                               : w.pitchA[ur - 1] + (w.pitchA[ur] - w.pitchA[ur - 1]) * (H(m, w, t) - w.pitchH[ur - 1]) / rise;
+    }
+    if (A(m, w, t) < 0) A(m, w, t) = 0;
+    m.CaseFMax(w.st, w.p, w.c) = std::max(m.CaseFMax(w.st, w.p, w.c), A(m, w, t));
+}
+
+// Item 13: t / (PondStepCount / (3 CalcCutoffCode)) x 100, nearest (halves to even), at most 100.
+void ReportProgress(Model& m, const TableRunState& w, ProgressSink& progress)
+{
+    const double span = static_cast<double>(m.PondStepCount(w.st, w.p)) / (m.CalcCutoffCode * kCutoffSpan);
+    const double pct = std::min(RoundHalfEven(static_cast<double>(w.Step) / span * kProgressFull), static_cast<double>(kProgressFull));
+    progress.setValue(pct > 0 ? static_cast<int>(pct) : 0);
+}
+
+// Item 14: true when the pond counts as empty after the rain.
+bool PondEmptied(Model& m, const TableRunState& w)
+{
+    const int32_t t = w.Step;
+    if (m.HyetoShape(w.st, w.p) == kRecordedRain) {
+        if (t < m.RainEndStep) return false;
+    } else if (StepsTime(m, t) <= m.RainDurationMin) {
+        return false;
+    }
+    const double h = Round3(H(m, w, t));
+    if (m.RiverLevelInfluence(w.st, w.p) == 1) return I(m, w, t) == 0 && h <= w.EmptyLevel;
+    return h <= w.EmptyLevel;
+}
+
+}  // namespace
+
+// --- frame --------------------------------------------------------------------------------------
+
+TableRunState::TableRunState(const Model& m)
+{
+    st = m.CurStage;
+    p = m.CurPond;
+    c = m.CurSectionCase;
+    n = m.OutletFacilityCount(st, p);
+    l1 = m.OutletRtLevel(st, p, 1, c);
+    hwl = m.PondHWL(st, p);
+    spillAtEntryLevel1 = m.PondType(st, p) == 9 && m.OutletEntryLevel(st, p, 1) == m.OutletEntryLevel(st, p, n + 1);
+
+    slots.assign(static_cast<std::size_t>(n + 2), TableSlot{});
+    for (int f = 1; f <= n + 1; ++f) {
+        TableSlot& s = slots[static_cast<std::size_t>(f)];
+        s.kind = m.OutletRtShape(st, p, f, c);
+        s.level = m.OutletRtLevel(st, p, f, c);
+        s.c1 = m.OutletRtC1(st, p, f, c);
+        s.c2 = m.OutletRtC2(st, p, f, c);
+        s.dl = m.OutletRtDL(st, p, f, c);
+        s.lenN = m.OutletRtLenN(st, p, f, c);
+    }
+
+    // The table of the case; a set or row the driver did not size reads as 0.
+    hqRows = m.HqRowCount(st, p);
+    const auto rowSlots = static_cast<std::size_t>(hqRows + 1);
+    hqLevel.assign(rowSlots, 0.0);
+    hqVolume.assign(rowSlots, 0.0);
+    hqQ.assign(static_cast<std::size_t>(2 * (n + 3)) * rowSlots, 0.0);
+    for (int r = 1; r <= hqRows; ++r) {
+        if (m.HqLevel.inBounds({c, r})) hqLevel[static_cast<std::size_t>(r)] = m.HqLevel(c, r);
+        if (m.HqVolume.inBounds({c, r})) hqVolume[static_cast<std::size_t>(r)] = m.HqVolume(c, r);
+        for (int set = 1; set <= 2; ++set)
+            for (int col = 1; col <= n + 3; ++col)
+                if (m.HqDischarge.inBounds({c, set, col, r}))
+                    hqQ[static_cast<std::size_t>((set - 1) * (n + 3) + (col - 1)) * rowSlots + static_cast<std::size_t>(r)] =
+                        m.HqDischarge(c, set, col, r);
+    }
+
+    pitchRows = m.LevelTableRowCount(st, p);
+    // At least rows 0..2, so that a table of fewer than two rows reads as a flat segment of zeros.
+    const auto pitchSlots = static_cast<std::size_t>(std::max(pitchRows, 2) + 1);
+    pitchH.assign(pitchSlots, 0.0);
+    pitchA.assign(pitchSlots, 0.0);
+    pitchV.assign(pitchSlots, 0.0);
+    for (int r = 1; r <= pitchRows; ++r) {
+        pitchH[static_cast<std::size_t>(r)] = m.HvPitchH(st, p, r);
+        pitchA[static_cast<std::size_t>(r)] = m.HvPitchA(st, p, r);
+        pitchV[static_cast<std::size_t>(r)] = m.HvPitchV(st, p, r);
+    }
+    for (int r = 2; r <= hqRows; ++r) hqLevelsRising = hqLevelsRising && !(hqLevel[static_cast<std::size_t>(r)] < hqLevel[static_cast<std::size_t>(r - 1)]);
+    for (int r = 2; r <= pitchRows; ++r) {
+        const auto ur = static_cast<std::size_t>(r);
+        pitchLevelsRising = pitchLevelsRising && !(pitchH[ur] < pitchH[ur - 1]);
+        pitchVolumesRising = pitchVolumesRising && !(pitchV[ur] < pitchV[ur - 1]);
+    }
+}
+
+// The row searches below scan the rows in order as the routing describes them; on rows that never
+// fall (as the builders make them) a binary search finds the same row.
+
+int TableRunState::hqBracketRow(double h) const
+{
+    if (!hqLevelsRising) {
+        for (int r = 2; r <= hqRows; ++r) {
+            const auto ur = static_cast<std::size_t>(r);
+            if (hqLevel[ur - 1] <= h && h <= hqLevel[ur]) return r;
+        }
+        return 0;
+    }
+    if (hqRows < 2) return 0;
+    // The first row from 2 at or above h; the row below it lies below h unless it is row 1.
+    const auto first = hqLevel.begin() + 2, last = hqLevel.begin() + hqRows + 1;
+    const auto it = std::lower_bound(first, last, h);
+    if (it == last) return 0;
+    const int r = static_cast<int>(it - hqLevel.begin());
+    return hqLevel[static_cast<std::size_t>(r - 1)] <= h ? r : 0;
+}
+
+int TableRunState::pitchRowAboveLevel(double h) const
+{
+    const int none = std::max(pitchRows, 2);  // the last row (row 2 of a table of fewer rows)
+    if (!pitchLevelsRising) {
+        for (int r = 2; r <= pitchRows; ++r)
+            if (pitchH[static_cast<std::size_t>(r)] > h) return r;
+        return none;
+    }
+    if (pitchRows < 2) return none;
+    const auto first = pitchH.begin() + 2, last = pitchH.begin() + pitchRows + 1;
+    const auto it = std::upper_bound(first, last, h);
+    return it == last ? none : static_cast<int>(it - pitchH.begin());
+}
+
+int TableRunState::pitchRowAboveVolume(double v) const
+{
+    if (!pitchVolumesRising) {
+        int r = 2;
+        while (r <= pitchRows && !(v < pitchV[static_cast<std::size_t>(r)])) ++r;
+        return r;
+    }
+    if (pitchRows < 2) return pitchRows + 1;
+    const auto first = pitchV.begin() + 2, last = pitchV.begin() + pitchRows + 1;
+    return static_cast<int>(std::upper_bound(first, last, v) - pitchV.begin());
+}
+
+// --- step helpers -------------------------------------------------------------------------------
+
+void LevelFromStorage(Model& m, TableRunState& w)
+{
+    const int32_t t = w.Step;
+    const double v = V(m, w, t);
+    const int r = w.pitchRowAboveVolume(v);
+    if (r > w.pitchRows) {
+        H(m, w, t) = w.hwl;  // beyond the refined table: the HWL, unrounded
+        return;
+    }
+    const auto ur = static_cast<std::size_t>(r);
+    const double dv = w.pitchV[ur] - w.pitchV[ur - 1];
+    // H = H(r-1) + (H(r) - H(r-1)) (V - V(r-1)) / (V(r) - V(r-1))
+    const double h = dv != 0 ? w.pitchH[ur - 1] + (w.pitchH[ur] - w.pitchH[ur - 1]) * (v - w.pitchV[ur - 1]) / dv
+                             : H(m, w, t - 1);
+    H(m, w, t) = Round3(h);
+}
+
+void FallbackStep(Model& m, TableRunState& w)
+{
+    const int32_t t = w.Step;
+    w.TrialOutflow = w.RowQ2;
+    O(m, w, t) = Round4(m, w.TrialOutflow);
+    if (V(m, w, t - 1) == 0 && w.TrialOutflow > I(m, w, t)) {
+        // An empty pond passes at most its inflow.
+        w.TrialOutflow = I(m, w, t);
+        O(m, w, t) = Round4(m, I(m, w, t));
+        V(m, w, t) = 0;
+    } else {
+        V(m, w, t) = Continuity(m, w, t, O(m, w, t));
+    }
+    V(m, w, t) = Round3(V(m, w, t));
+}
+
+bool DrainedStep(Model& m, TableRunState& w)
+{
+    const int32_t t = w.Step;
+    if (I(m, w, t) == 0) {
+        O(m, w, t) = 0;
+        H(m, w, t) = w.l1;
+        A(m, w, t) = w.pitchA[1];
+        V(m, w, t) = 0;
+        return false;
+    }
+    O(m, w, t) = I(m, w, t);
+    const double out = O(m, w, t);
+    int r = 2;
+    while (r <= w.hqRows - 1 && !(TotalQ(w, r) > out)) ++r;
+    if (r > w.hqRows - 1) return true;  // the outflow lies beyond the table: the run ends here
+    const double q2 = TotalQ(w, r), q1 = TotalQ(w, r - 1);
+    const auto ur = static_cast<std::size_t>(r);
+    // H = L(r-1) + (L(r) - L(r-1)) (O - Q(r-1)) / (Q(r) - Q(r-1))
+    double h = q2 == q1 ? H(m, w, t - 1) : w.hqLevel[ur - 1] + (w.hqLevel[ur] - w.hqLevel[ur - 1]) * (out - q1) / (q2 - q1);
+    h = Round3(h);
+    H(m, w, t) = std::max(h, w.l1);
+
+    const int k = w.pitchRowAboveLevel(H(m, w, t));
+    const auto uk = static_cast<std::size_t>(k);
+    const double rise = w.pitchH[uk] - w.pitchH[uk - 1];
+    const double above = H(m, w, t) - w.pitchH[uk - 1];
+    if (m.HvInputMode(w.st, w.p) == kLevelAreaMode) {
+        if (rise != 0) A(m, w, t) = w.pitchA[uk - 1] + (w.pitchA[uk] - w.pitchA[uk - 1]) * above / rise;
+        m.CaseFMax(w.st, w.p, w.c) = std::max(m.CaseFMax(w.st, w.p, w.c), A(m, w, t));
+    }
+    if (rise != 0) V(m, w, t) = w.pitchV[uk - 1] + (w.pitchV[uk] - w.pitchV[uk - 1]) * above / rise;
+    V(m, w, t) = std::max(0.0, Round3(V(m, w, t)));
+    m.CaseVMax(w.st, w.p, w.c) = std::max(m.CaseVMax(w.st, w.p, w.c), V(m, w, t));
+    return false;
+}
+
+void SpreadTotal(Model& m, TableRunState& w)
+{
+    const int n = w.n, c = w.c;
+    const int32_t steps = m.CaseStepCount(w.st, w.p, c);
+    for (int32_t t = 1; t <= steps; ++t) {
+        float rest = static_cast<float>(m.RoutingResultTable(n + 2, t, c));  // single, as the remainder is kept
+        for (int f = 1; f <= n; ++f) {
+            double& q = m.RoutingResultTable(f, t, c);
+            if (q >= rest) {
+                q = rest;
+                rest = 0;
+                break;
+            }
+            rest = static_cast<float>(rest - q);
+        }
+        m.RoutingResultTable(n + 1, t, c) = rest;
+    }
+}
+
+void TableRoutingEnd(Model& m, TableRunState& w, int32_t lastStep)
+{
+    const int st = w.st, p = w.p, c = w.c;
+    const int32_t steps = m.PondStepCount(st, p);
+    const int32_t ns = lastStep;
+    m.RoutedStepCount = ns;
+    m.CaseStepCount(st, p, c) = ns;
+
+    // d: the last level change, single (a run of a single step has none).
+    float d = ns >= 2 ? static_cast<float>(H(m, w, ns - 1) - H(m, w, ns)) : 0.0f;
+    const bool levelsEqual = m.OutletLevelsEqual(st, p) == 1;
+    auto endAt = [&](int32_t k) { return static_cast<float>(Int(static_cast<double>(StepsTime(m, k)) + kHalf)); };
+    if (StepsTime(m, ns - 1) == m.RainDurationMin) {
+        d = 1;
+        m.CaseEndTime(st, p, c) = endAt(ns - 1);
+    } else if (ns == steps || d == 0 || levelsEqual) {
+        m.SectionCutoffMark(st, p, c).assign(1, kCutoffMark);
+        m.CaseEndTime(st, p, c) = endAt(ns);
+    } else if (w.EndMarker.size() == 1 && w.EndMarker[0] == kEmptiedMarker) {
+        m.CaseEndTime(st, p, c) = endAt(ns - 1);
+    } else {
+        // The run stopped in a drained step whose inflow exceeds every tabulated discharge: the
+        // pond did not empty and its last step has no computed level. Extrapolating the last level
+        // change from that zero level to the sediment level gives no meaningful time, so the run is
+        // reported as cut off: "*" with the time of the last step whose state was computed.
+        m.SectionCutoffMark(st, p, c).assign(1, kCutoffMark);
+        m.CaseEndTime(st, p, c) = endAt(ns - 1);
+    }
+    for (int32_t t = ns + 1; t <= steps; ++t) {
+        H(m, w, t) = 0;
+        A(m, w, t) = 0;
+        V(m, w, t) = 0;
+    }
+    if (d == 0 || levelsEqual) m.SectionCutoffMark(st, p, c).clear();
+
+    const int16_t type = m.PondType(st, p);
+    if (type == kHoursPondTypeA || type == kHoursPondTypeB) {
+        const float rain = m.HyetoShape(st, p) == kRecordedRain ? m.JisekiDurationMin : m.RainDurationMin;
+        m.CaseEmptyTime(st, p, c) = (m.CaseEndTime(st, p, c) - rain) / kMinutesPerHour;
+    } else {
+        m.CaseEmptyTime(st, p, c) = m.CaseEndTime(st, p, c);
+    }
+    if (m.NoOrificeCase == 1) SpreadTotal(m, w);
+}
+
+// --- driver -------------------------------------------------------------------------------------
+
+void TableRouting(Model& m, ProgressSink& progress)
+{
+    TableRunState w;
+    w.st = m.CurStage;
+    w.p = m.CurPond;
+    w.c = m.CurSectionCase;
+    const int st = w.st, p = w.p;
+    const double l1 = m.OutletRtLevel(st, p, 1, w.c);
+
+    // Set-up.
+    w.SmallPeakFlag = m.PeakInflow(st, p) < kSmallPeakInflow ? 1 : 2;
+    ResetCase(m, w, l1);
+    SetEmptyLevel(m, w, l1);
+    ClearResultTable(m, w.c);
+    w.PeakStep = FindPeakStep(m, w);
+    FindEnteredTopRow(m, w);
+    if (m.SectionCaseCount(st, p) == 0) {
+        NoOutletRouting(m, w);
+        return;
+    }
+    {
+        // The frame of the case; the run values set so far carry over.
+        TableRunState frame(m);
+        frame.SmallPeakFlag = w.SmallPeakFlag;
+        frame.EmptyLevel = w.EmptyLevel;
+        frame.PeakStep = w.PeakStep;
+        w = std::move(frame);
+    }
+    Composition(m, w);
+    const bool riverMode = m.RiverConditions == 1 && m.RiverLevelInfluence(st, p) == 1;
+    if (riverMode && m.RiverLevelMethod(st, p) == kComputedRiverLevel) RoutingStep(m);
+
+    // Time loop; step 1 holds the initial state.
+    const int32_t steps = m.PondStepCount(st, p);
+    int32_t lastStep = std::max<int32_t>(steps, 1);
+    for (int32_t t = 2; t <= steps; ++t) {
+        w.Step = t;
+        w.PassThroughFlag = 0;
+        const bool afterRain = m.OrificeRaiseRule == 1 && StepsTime(m, t - 1) > m.RainDurationMin;
+        w.TableSet = afterRain ? 2 : 1;
+        bool drained = false;
+        if (riverMode) {
+            RiverLevelSearch(m, w);
+        } else {
+            const StepEnd end = TableStep(m, w);
+            if (end == StepEnd::RunEnds) {
+                lastStep = t;
+                break;
+            }
+            drained = end == StepEnd::Drained;
+        }
+        if (!drained) {
+            UpdateMaxima(m, w);
+            UpdateArea(m, w);
+        }
+        ReportProgress(m, w, progress);
+        if (PondEmptied(m, w)) {
+            w.EndMarker.assign(1, kEmptiedMarker);
+            lastStep = t;
+            break;
+        }
+    }
+    TableRoutingEnd(m, w, lastStep);
+}
+
+}  // namespace kelvo

@@ -1,0 +1,152 @@
+// Routing of a pond's inflow through its level-discharge-storage table (storage indication): the
+// run driver TableRouting, its step helpers and the work values its procedures share.
+//
+// The table of the case (HqLevel, HqVolume, HqDischarge, rows 1..HqRowCount) and the refined
+// level-area-volume table (HvPitchH/A/V) do not change while a case is routed, so a run reads them
+// once into its TableRunState; every step then works on those copies and on the per-step tables of
+// the model (ResLevel, ResStorage, ResArea, ResInflow, RoutingResultTable). Notation used in the
+// comments of the table-routing files: n facilities of the case, t the step being routed, I(t) the
+// pond's inflow (m3/s), O(t) = ResInflow(t, case) its total outflow (m3/s), H(t) level (m), A(t)
+// area (m2), V(t) storage (m3), RRT(k, t) = RoutingResultTable(k, t, case), L1 the level of
+// facility 1, the bottom of the table.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/model/model.h"
+#include "core/seams/progresssink.h"
+
+namespace kelvo {
+
+// Kinds whose discharge the table routing reads from their own column of the level-discharge-
+// storage table: the orifices (0, 1, 2), the trapezoidal weir (7) and the rectangular spillway weir
+// (8), which the table builder computes as the direct routing does (weir formula and rim overflow).
+inline bool IsTableDischargeKind(int16_t kind)
+{
+    return kind == kOutletRaisedOrifice || kind == kOutletRectOrifice || kind == kOutletCircOrifice ||
+           kind == kOutletTrapWeir || kind == kOutletRectWeir;
+}
+
+// One slot of the routing copy of the case, as the table routing reads it (slot n+1 the spillway).
+struct TableSlot {
+    int16_t kind = 0;  // kind code (OutletKind)
+    double level = 0;  // OutletRtLevel: sill, pump start or pond-bottom level (m)
+    double c1 = 0;     // C1: orifice coefficient, pump or infiltration rate (m3/s)
+    float c2 = 0;      // C2: weir coefficient or infiltration slope
+    float dl = 0;      // DL: opening height, pump stop level or upper level (m)
+    float lenN = 0;    // LenN: trench length (m)
+};
+
+// State of one table-routing run: the frame read from the model when the run starts (fixed for the
+// run) and the work values that the run's procedures hand each other from step to step. Nothing in
+// it outlives the run.
+struct TableRunState {
+    TableRunState() = default;
+    // Reads the frame of the current pond (CurStage, CurPond) and case CurSectionCase: the routing
+    // copy of its slots, its level-discharge-storage table and its refined level table. The work
+    // values start as a run starts them (0, empty end marker).
+    explicit TableRunState(const Model& m);
+
+    // --- frame
+    int st = 1, p = 1, c = 1;  // pond index pair and case being routed
+    int n = 0;                 // facilities of the case (slot n+1 is the spillway)
+    double l1 = 0;             // level of facility 1 (m): the bottom of the table
+    double hwl = 0;            // PondHWL (m)
+    bool spillAtEntryLevel1 = false;  // PondType 9 whose entry level 1 equals entry level n+1
+    std::vector<TableSlot> slots;     // 1..n+1 (element 0 unused)
+    int hqRows = 0;                   // rows of the level-discharge-storage table
+    std::vector<double> hqLevel;      // 1..hqRows: level (m) of each row
+    std::vector<double> hqVolume;     // 1..hqRows: storage (m3) at each row
+    std::vector<double> hqQ;          // discharges (m3/s) by set 1..2, column 1..n+3, row 1..hqRows
+    int pitchRows = 0;                // rows of the refined level table (LevelTableRowCount)
+    std::vector<double> pitchH, pitchA, pitchV;  // 1..pitchRows: level (m), area (m2), volume (m3)
+
+    bool hqLevelsRising = true;    // HqLevel never falls from row to row (the builder sorts it)
+    bool pitchLevelsRising = true; // HvPitchH never falls
+    bool pitchVolumesRising = true;// HvPitchV never falls
+
+    // The first row r from 2 with HqLevel(r-1) <= h <= HqLevel(r); 0 when none.
+    int hqBracketRow(double h) const;
+    // The first refined row r from 2 whose level exceeds h; the last row when none does.
+    int pitchRowAboveLevel(double h) const;
+    // The first refined row r from 2 whose volume exceeds v; pitchRows + 1 when none does.
+    int pitchRowAboveVolume(double v) const;
+
+    // HqDischarge(case, set, column, row) of the frame.
+    double hqAt(int set, int column, int row) const
+    {
+        return hqQ[(static_cast<std::size_t>((set - 1) * (n + 3) + (column - 1))) * static_cast<std::size_t>(hqRows + 1) +
+                   static_cast<std::size_t>(row)];
+    }
+
+    // --- work values of the step being routed
+    int32_t Step = 0;               // t, the step being routed (2..PondStepCount)
+    int16_t TableSet = 1;           // discharge set of the step: 2 after the rain when OrificeRaiseRule is 1, else 1
+    int16_t FallingLimbFlag = 0;    // 1: the step reads the second total column (falling limb)
+    double StorageIndication = 0;   // V(t-1) + (I(t-1) + I(t) - O(t-1)) x dt x 30 (m3)
+    double TrialOutflow = 0;        // Qo: the outflow solved on a table segment, the accepted outflow of the step (m3/s)
+    double SlopeA = 0;              // a of the segment written as V = a Q + b (s)
+    double InterceptB = 0;          // b of that segment (m3)
+    double RowQ1 = 0, RowQ2 = 0;    // totals Q(r-1), Q(r) of the last table row examined (m3/s)
+    double SearchTolerance = 0;     // bracket tolerance of the table search (m3/s)
+    int32_t SearchIteration = 0;    // widened passes of the table search in this step
+    int16_t SearchPass = 0;         // exhausted passes of the table search in this step
+    int16_t SearchEndRow = 0;       // last row of a search pass
+    double CheckStorage = 0;        // storage (m3) recomputed from the facility discharges at the routed level
+    int16_t PassThroughFlag = 0;    // 1 when the step passed the inflow straight through an empty pond
+    int16_t DryFacilityCount = 0;   // facilities 1..n that discharge nothing at the routed level
+
+    // --- work values of the run (set when the run starts)
+    double EmptyLevel = 0;          // level (m) at or below which the pond counts as empty after the rain
+    int16_t SmallPeakFlag = 2;      // 1 when PeakInflow < 0.2 m3/s, else 2
+    int32_t PeakStep = 0;           // step of the peak inflow
+    int16_t PumpCount = 0;          // P: pumps (kind 4) among facilities 1..n
+    int16_t HwlHoldCount = 0;       // steps held at the HWL so far
+    int16_t LevelHoldFlag = 0;      // 1 once a falling-limb step repeated the previous level
+    int16_t BackflowFlag = 0;       // 1 when the pond stood at or below the river level at a gate facility
+    int16_t LastPumpSlot = 0;       // last pump found running while the pond held water
+    std::string EndMarker;          // "E" when the run ended because the pond emptied
+};
+
+// TableRouting: routes the inflow of pond (CurStage, CurPond) through the level-discharge-storage
+// table of case CurSectionCase, step 1 (time 0, the initial state at the level of facility 1) to
+// the step at which the pond is empty after the rain or PondStepCount. Fills ResLevel, ResStorage,
+// ResArea, ResInflow (the total outflow) and RoutingResultTable of the case, the per-case maxima,
+// CaseStepCount, CaseEndTime, CaseEmptyTime and SectionCutoffMark, OutletMix, NoOrificeCase and
+// HvEnteredTopRow; it rounds SedimentLevel to 0.001 m, and clears the inflow of the steps after
+// RainEndStep of a pond without combined use in PondInflowSeries itself. A pond without outlet
+// section (SectionCaseCount 0) passes its inflow through as case 1. Sets `progress` (0..100) once
+// per step. Shows no message; the driver has sized the per-step tables (PondStepCount steps) and
+// built the table of the case.
+void TableRouting(Model& m, ProgressSink& progress);
+
+// LevelFromStorage: H(t) from V(t) in the refined level table, linear between the two rows whose
+// volumes bracket it and rounded to 0.001 m; a segment of equal volumes keeps H(t-1); a storage at
+// or above the last row's volume gives PondHWL (unrounded).
+void LevelFromStorage(Model& m, TableRunState& w);
+
+// FallbackStep: the step's outflow is the total Q2 of the last table row examined (rounded to
+// RoundFactor4); an empty pond passes at most its inflow; V(t) by continuity, to 0.001 m3.
+void FallbackStep(Model& m, TableRunState& w);
+
+// DrainedStep: a step whose storage indication is not positive (no river influence, no pump). The
+// outflow is the inflow, the level is read from the table at that outflow, area and storage from
+// the refined table at that level. Returns true when the inflow exceeds every tabulated discharge:
+// the run then ends at this step, whose level, area and storage stay 0.
+bool DrainedStep(Model& m, TableRunState& w);
+
+// TableRoutingEnd: end processing of a run whose last step is `lastStep` (1..PondStepCount):
+// CaseStepCount, RoutedStepCount,
+// CaseEndTime, SectionCutoffMark, CaseEmptyTime, the cleared steps after the last one and, for a
+// case without orifice, SpreadTotal.
+void TableRoutingEnd(Model& m, TableRunState& w, int32_t lastStep);
+
+// SpreadTotal: for a case without orifice, shares each step's total outflow RRT(n+2) over the
+// facilities in slot order (a facility takes at most what is left) and gives the rest to the
+// spillway column n+1; steps 1..CaseStepCount.
+void SpreadTotal(Model& m, TableRunState& w);
+
+}  // namespace kelvo

@@ -1,0 +1,795 @@
+// The lateral-overflow block: clearing, the block's round trip, the import of the earlier "YOKO-K"
+// record, and refusal of counts above their limits and of cut-off data.
+#include "core/files/lateralblock.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "core/files/atomicfile.h"
+#include "core/model/modelalloc.h"
+#include "core/vb/cp932.h"
+
+namespace kelvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A second-mode model of one pond with the values the pond record's common part gives.
+Model LateralModel()
+{
+    Model m;
+    m.ProductMode = kProductLateral;
+    m.StageCount = 1;
+    m.MaxPondsPerStage = 1;
+    ModelAlloc(m);
+    m.CurStage = 1;
+    m.CurPond = 1;
+    m.DeltaT = 10.0f;
+    m.ArrivalTime(1, 1) = 30.0f;
+    m.RainPitch(1, 1) = 10.0f;
+    m.PondStepCount(1, 1) = 100;
+    m.RecRainSpanCount(1) = 37;
+    // the channel screen works with 50 coordinate points
+    m.LatSectionX.redimPreserve(kLatMaxPoints);
+    m.LatSectionY.redimPreserve(kLatMaxPoints);
+    m.ChannelSectionX.redimPreserve(kLatMaxPoints);
+    m.ChannelSectionY.redimPreserve(kLatMaxPoints);
+    return m;
+}
+
+// A pond with one weir of two sections entered by dimensions and coordinates, a start table of
+// three rows, a tilting gate and a flow series of four values.
+void FillPond(Model& m)
+{
+    m.LatWeirCount(1, 1) = 1;
+    m.InflowMethod(1, 1) = 2;
+    m.StageFloodName(1) = "計画洪水 \"A\"";
+    m.InflowCount(1, 1) = 4;
+    m.InflowPitch(1, 1) = 10;
+    m.InflowFlows.growLast(300);  // as the channel inflow screen does
+    const double flows[] = {0.5, 12.25, 30.125, 8.0};
+    for (int j = 1; j <= 4; ++j) m.InflowFlows(1, 1, j) = flows[j - 1];
+    m.PondSide = 2;
+    m.LatOutletPresent(1, 1) = 1;
+    m.WeirSlopeMode(1, 1) = 2;
+    m.WeirWidth(1, 1) = 45.5f;
+    m.WeirSlope(1, 1) = 800.0f;
+    m.WeirCrest(1, 1) = 12.34f;
+    m.GatePresent(1, 1) = 1;
+    m.WeirFroude(1, 1) = 1.0f;
+    m.WeirVelocityHeadFactor(1, 1) = 1.1f;
+    m.WeirCoefCase(1, 1) = 3;
+    m.WeirCrestLength(1, 1) = 2.5f;
+    m.WeirM1(1, 1) = 1.0f;
+    m.WeirN1(1, 1) = 2.0f;
+    m.WeirM2(1, 1) = 1.0f;
+    m.WeirN2(1, 1) = 3.0f;
+    m.LatRiverInfluence(1, 1) = 2;
+
+    m.SectionDataKind(1, 1, 1) = 1;
+    m.ChannelSectionCount(1, 1, 1) = 2;
+    m.StartTableRowCount(1, 1, 1) = 3;
+    m.WidthChangeRule(1, 1, 1) = 1;
+    m.GateTableRowCount(1, 1, 1) = 2;
+    m.ChanSectionInputMode(1, 1, 1) = 2;
+
+    // section 1: coordinates
+    m.ChannelSectionName(1, 1, 1, 1) = "越流堰下流端";
+    m.ChannelSectionDistance(1, 1, 1, 1) = 0.0;
+    m.ChannelSectionSlope(1, 1, 1, 1) = 1200.0f;
+    m.ChannelSectionRoughness(1, 1, 1, 1) = 0.035f;
+    m.ChannelSectionShape(1, 1, 1, 1) = 3;
+    m.SectionWeirSlope(1, 1, 1, 1) = 800.0f;
+    m.LatSectionPointCount(1, 1, 1, 1) = 4;
+    const float xs[] = {0.0f, 2.0f, 8.0f, 10.0f};
+    const float ys[] = {14.5f, 10.0f, 10.0f, 14.5f};
+    for (int j = 1; j <= 4; ++j) {
+        m.LatSectionX(1, 1, 1, 1, j) = xs[j - 1];
+        m.LatSectionY(1, 1, 1, 1, j) = ys[j - 1];
+    }
+    // section 2: compound section by dimensions
+    m.ChannelSectionName(1, 1, 1, 2) = "越流堰上流端";
+    m.ChannelSectionDistance(1, 1, 1, 2) = 45.5;
+    m.ChannelSectionSlope(1, 1, 1, 2) = 1200.0f;
+    m.ChannelSectionRoughness(1, 1, 1, 2) = 0.03f;
+    m.ChannelSectionShape(1, 1, 1, 2) = 2;
+    m.ChannelSectionB(1, 1, 1, 2) = 6.0f;
+    m.ChannelSectionHL(1, 1, 1, 2) = 2.5f;
+    m.ChannelSectionHR(1, 1, 1, 2) = 2.7f;
+    m.ChannelSectionDL(1, 1, 1, 2) = 1.5f;
+    m.ChannelSectionDR(1, 1, 1, 2) = 2.0f;
+    m.ChannelSectionBL(1, 1, 1, 2) = 3.0f;
+    m.ChannelSectionBR(1, 1, 1, 2) = 4.0f;
+    m.ChannelSectionUL(1, 1, 1, 2) = 2.0f;
+    m.ChannelSectionUR(1, 1, 1, 2) = 2.5f;
+    m.ChannelSectionHUL(1, 1, 1, 2) = 1.2f;
+    m.ChannelSectionHUR(1, 1, 1, 2) = 1.4f;
+    m.SectionWeirSlope(1, 1, 1, 2) = 800.0f;
+
+    m.TrackPitch(1, 1) = 2.0f;
+    m.AllowableQc(1, 1) = 15.5f;
+    m.StartSectionHWL(1, 1) = 14.256;
+    m.StartTableMode(1, 1) = 2.0f;
+    m.RiverBedLevel(1, 1) = 10.0f;
+    const float levels[] = {10.0f, 12.0f, 14.5f};
+    const double qs[] = {0.0, 20.5, 61.25};
+    for (int j = 1; j <= 3; ++j) {
+        m.StartTableLevel(1, 1, 1, j) = levels[j - 1];
+        m.StartTableFlow(1, 1, 1, j) = qs[j - 1];
+    }
+    m.GateTableLevel(1, 1, 1, 1) = 12.0f;
+    m.GateTableFlow(1, 1, 1, 1) = 0.0;
+    m.GateTableLevel(1, 1, 1, 2) = 13.0f;
+    m.GateTableFlow(1, 1, 1, 2) = 4.75;
+    m.GateTripLevel(1, 1, 1) = 13.1f;
+}
+
+std::string BlockBytes(Model& m)
+{
+    RecordWriter w;
+    LateralDataWrite(m, w);
+    return w.bytes();
+}
+
+void ReadBlockBytes(Model& m, const std::string& bytes)
+{
+    RecordReader r(bytes);
+    LateralDataRead2(m, r);
+}
+
+// Names of the tables that differ between two models.
+std::set<std::string> DifferingTables(Model& a, Model& b)
+{
+    std::set<std::string> names;
+    for (TableBase* t : a.tables()) {
+        TableBase* o = b.find(t->name());
+        if (!o || !t->sameAs(*o)) names.insert(t->name());
+    }
+    return names;
+}
+
+// Tables that a read derives rather than restores; checked separately.
+const std::set<std::string> kDerivedTables = {
+    "CalcSectionCount", "CalcSectionName", "CalcSectionDistance", "CalcSectionSlope", "CalcSectionRoughness",
+    "CalcSectionShape", "CalcSectionB", "CalcSectionHL", "CalcSectionHR", "CalcSectionDL", "CalcSectionDR",
+    "CalcSectionBL", "CalcSectionBR", "CalcSectionUL", "CalcSectionUR", "CalcSectionHUL", "CalcSectionHUR",
+    "CalcSectionWeirSlope", "ChannelSectionPointCount", "ChannelSectionX", "ChannelSectionY", "InflowFlows",
+    "PondInfilSeries", "LatStepCount", "LatArrivalSteps", "SectionTableLevel", "SectionTableWidth",
+    "SectionTablePerimeter"};
+
+std::set<std::string> Without(std::set<std::string> s, const std::set<std::string>& drop)
+{
+    for (const std::string& n : drop) s.erase(n);
+    return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Round trip of the block
+
+TEST(LateralBlock, RoundTripRestoresEveryLateralTable)
+{
+    Model m = LateralModel();
+    FillPond(m);
+    const std::string bytes = BlockBytes(m);
+    EXPECT_EQ(m.LatMaxSectionCount(1, 1), 2);
+    EXPECT_EQ(m.LatMaxStartRowCount(1, 1), 3);
+    EXPECT_EQ(m.LatMaxGateRowCount(1, 1), 2);
+    Model written = m;
+
+    LateralDataClear(m, 3);
+    ReadBlockBytes(m, bytes);
+
+    EXPECT_EQ(Without(DifferingTables(m, written), kDerivedTables), std::set<std::string>{});
+    EXPECT_EQ(m.PondSide, 2);
+    EXPECT_EQ(m.StageFloodName(1), "計画洪水 \"A\"");
+    EXPECT_EQ(BlockBytes(m), bytes);
+
+    // The calculation sections are the entered ones; beyond them the cleared text "0" stays.
+    EXPECT_EQ(m.CalcSectionCount(1, 1, 1), 2.0f);
+    for (int k = 1; k <= 2; ++k) {
+        EXPECT_EQ(m.CalcSectionName(1, 1, 1, k), m.ChannelSectionName(1, 1, 1, k));
+        EXPECT_EQ(m.CalcSectionDistance(1, 1, 1, k), m.ChannelSectionDistance(1, 1, 1, k));
+        EXPECT_EQ(m.CalcSectionShape(1, 1, 1, k), m.ChannelSectionShape(1, 1, 1, k));
+        EXPECT_EQ(m.CalcSectionHR(1, 1, 1, k), m.ChannelSectionHR(1, 1, 1, k));
+        EXPECT_EQ(m.CalcSectionHUR(1, 1, 1, k), m.ChannelSectionHUR(1, 1, 1, k));
+        EXPECT_EQ(m.CalcSectionWeirSlope(1, 1, 1, k), m.SectionWeirSlope(1, 1, 1, k));
+        EXPECT_EQ(m.ChannelSectionPointCount(1, 1, 1, k), m.LatSectionPointCount(1, 1, 1, k));
+    }
+    EXPECT_EQ(m.CalcSectionName(1, 1, 1, 3), "0");
+    for (int j = 1; j <= 4; ++j) {
+        EXPECT_EQ(m.ChannelSectionX(1, 1, 1, 1, j), m.LatSectionX(1, 1, 1, 1, j));
+        EXPECT_EQ(m.ChannelSectionY(1, 1, 1, 1, j), m.LatSectionY(1, 1, 1, 1, j));
+    }
+
+    // Inflow series: PondStepCount 100 + L, L = Int((30 + 10) / 10 + 0.5001) = 4.
+    EXPECT_EQ(m.InflowFlows.ubound(3), 104);
+    EXPECT_EQ(m.PondInfilSeries.ubound(3), 104);
+    for (int j = 1; j <= 4; ++j) EXPECT_EQ(m.InflowFlows(1, 1, j), written.InflowFlows(1, 1, j));
+    EXPECT_EQ(m.InflowFlows(1, 1, 5), 0.0);
+    EXPECT_EQ(m.LatArrivalSteps(1, 1), 3);  // Int(30 / 10)
+    EXPECT_EQ(m.LatStepCount(1, 1), 4);     // 4 flows x 10 min / 10 min
+    // per-section level tables: 1 weir x LatMaxSectionCount 2 x 14 rows
+    EXPECT_EQ(m.SectionTableLevel.ubound(4), 2);
+    EXPECT_EQ(m.SectionTableLevel.ubound(5), 14);
+}
+
+TEST(LateralBlock, RecordsOfTheBlock)
+{
+    Model m = LateralModel();
+    FillPond(m);
+    const std::string text = Cp932Decode(BlockBytes(m));
+    std::vector<std::string> lines;
+    for (std::size_t a = 0, b; (b = text.find("\r\n", a)) != std::string::npos; a = b + 2) lines.push_back(text.substr(a, b - a));
+    const std::vector<std::string> expected = {
+        "2,3,2,37,37",                        // 1 largest counts, recorded-rain span twice
+        "1",                                  // 2 weirs
+        "2",                                  // 3 inflow method
+        "\"計画洪水 \"\"A\"\"\",4,10",         // 4.1
+        "0.5", "12.25", "30.125", "8",        // 4.2
+        "2,1,2,45.5,800,12.34,1",             // 5
+        "1,1.1,0,0,0,0,0",                    // 6
+        "3,2.5,1,2,1,3,2,0,0,0",              // 7
+        "0,0,0,0,0,\"\",\"\",\"\",\"\",\"\"",  // 8
+        "1,2,3,1,2,0",                        // 9.1
+        "2",                                  // 9.2.1 input mode
+        "\"越流堰下流端\",0,1200,0.035,3,0,0,0,0,0,0,0,0,800,0,0,0",
+        "4", "0,14.5", "2,10", "8,10", "10,14.5",
+        "\"越流堰上流端\",45.5,1200,0.03,2,6,1.5,2,2.5,4,3,2,2.5,800,2.7,1.2,1.4",
+        "0",                                  // no points
+        "2,15.5,14.256",                      // 9.2.3
+        "2,10",                               // 9.4
+        "10,0", "12,20.5", "14.5,61.25",      // 9.5
+        "12,0", "13,4.75", "13.1",            // 9.6
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+struct TableKindCase {
+    float kind;
+    int linesPerSection;  // 1 section line + 14 lines per table
+};
+
+TEST(LateralBlock, SectionsGivenByTables)
+{
+    const TableKindCase cases[] = {{2.0f, 1 + 28}, {3.0f, 1 + 42}};
+    for (const TableKindCase& c : cases) {
+        Model m = LateralModel();
+        FillPond(m);
+        m.SectionDataKind(1, 1, 1) = c.kind;
+        m.GatePresent(1, 1) = 2;     // no gate: neither rows nor trip level are written
+        m.InflowMethod(1, 1) = 1;    // computed inflow: no flow series
+        m.RainHours(1, 1) = 2.0f;
+        m.SectionTableLevel.redim({1, 1, 1, 2, 14});
+        m.SectionTableWidth.redim({1, 1, 1, 2, 14});
+        m.SectionTablePerimeter.redim({1, 1, 1, 2, 14});
+        for (int k = 1; k <= 2; ++k) {
+            for (int j = 1; j <= 14; ++j) {
+                m.SectionTableLevel(1, 1, 1, k, j) = 10.0f + 0.25f * static_cast<float>(j);
+                m.SectionTableWidth(1, 1, 1, k, j) = 5.0f + static_cast<float>(j + k);
+                if (c.kind == 3.0f) m.SectionTablePerimeter(1, 1, 1, k, j) = 0.5f * static_cast<float>(j);
+            }
+        }
+        const std::string bytes = BlockBytes(m);
+        // header 3 + weir 4 + 9.1 + sections + 9.4 + 3 start rows
+        const std::string text = Cp932Decode(bytes);
+        int lines = 0;
+        for (std::size_t a = 0; (a = text.find("\r\n", a)) != std::string::npos; a += 2) ++lines;
+        EXPECT_EQ(lines, 3 + 4 + 1 + 2 * c.linesPerSection + 1 + 3) << c.kind;
+
+        Model written = m;
+        LateralDataClear(m, 3);
+        ReadBlockBytes(m, bytes);
+        // A section given by a table carries no dimensions, no points and no reach values.
+        const std::set<std::string> notCarried = {
+            "ChannelSectionSlope", "ChannelSectionShape", "ChannelSectionB", "ChannelSectionHL", "ChannelSectionHR",
+            "ChannelSectionDL", "ChannelSectionDR", "ChannelSectionBL", "ChannelSectionBR", "ChannelSectionUL",
+            "ChannelSectionUR", "ChannelSectionHUL", "ChannelSectionHUR", "LatSectionPointCount", "LatSectionX",
+            "LatSectionY", "TrackPitch", "StartSectionHWL"};
+        EXPECT_EQ(Without(DifferingTables(m, written), kDerivedTables), notCarried) << c.kind;
+        EXPECT_EQ(m.ChannelSectionB(1, 1, 1, 2), 0.0f) << c.kind;
+        EXPECT_TRUE(m.SectionTableLevel.sameAs(written.SectionTableLevel)) << c.kind;
+        EXPECT_TRUE(m.SectionTableWidth.sameAs(written.SectionTableWidth)) << c.kind;
+        EXPECT_EQ(m.SectionTablePerimeter(1, 1, 1, 2, 14), c.kind == 3.0f ? 7.0f : 0.0f) << c.kind;
+        EXPECT_EQ(m.CalcSectionName(1, 1, 1, 2), "越流堰上流端") << c.kind;
+        EXPECT_EQ(m.CalcSectionB(1, 1, 1, 2), 0.0f) << c.kind;  // tables carry no dimensions
+        EXPECT_EQ(m.InflowFlows(1, 1, 1), 0.0) << c.kind;
+        // (2 h x 60 + 30 min) / 10 min + 1 = 16 steps
+        EXPECT_EQ(m.LatStepCount(1, 1), 16) << c.kind;
+    }
+}
+
+TEST(LateralBlock, ReadNormalisesOutletAndRiverChoices)
+{
+    struct Case {
+        int outlet, river;
+        int outletRead, riverRead;
+    };
+    const Case cases[] = {{0, 0, 2, 1}, {3, 2, 2, 2}, {1, 1, 1, 1}, {2, 5, 2, 5}};
+    for (const Case& c : cases) {
+        Model m = LateralModel();
+        FillPond(m);
+        m.LatOutletPresent(1, 1) = static_cast<int16_t>(c.outlet);
+        m.LatRiverInfluence(1, 1) = static_cast<int16_t>(c.river);
+        const std::string bytes = BlockBytes(m);
+        LateralDataClear(m, 3);
+        ReadBlockBytes(m, bytes);
+        EXPECT_EQ(m.LatOutletPresent(1, 1), c.outletRead) << c.outlet;
+        EXPECT_EQ(m.LatRiverInfluence(1, 1), c.riverRead) << c.river;
+    }
+}
+
+TEST(LateralBlock, HalfCountsRoundToEven)
+{
+    const std::pair<float, int> cases[] = {{2.5f, 2}, {1.5f, 2}, {0.5f, 0}};
+    for (auto [count, loops] : cases) {
+        Model m = LateralModel();
+        FillPond(m);
+        m.StartTableRowCount(1, 1, 1) = count;
+        const std::string bytes = BlockBytes(m);
+        EXPECT_EQ(m.LatMaxStartRowCount(1, 1), loops) << count;
+        Model fresh = LateralModel();
+        ReadBlockBytes(fresh, bytes);
+        for (int j = 1; j <= 3; ++j) {
+            EXPECT_EQ(fresh.StartTableLevel(1, 1, 1, j), j <= loops ? m.StartTableLevel(1, 1, 1, j) : 0.0f) << count;
+        }
+        EXPECT_EQ(fresh.GateTripLevel(1, 1, 1), 13.1f) << count;  // the block stays in step
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Clearing
+
+TEST(LateralBlock, ClearLevels)
+{
+    struct Case {
+        int level;
+        bool pondRecord;  // group A cleared
+        bool lateral;     // groups B and C cleared
+    };
+    const Case cases[] = {{3, false, true}, {4, true, true}, {2, false, false}};
+    for (const Case& c : cases) {
+        Model m = LateralModel();
+        FillPond(m);
+        m.PondName(1, 1) = "第1調節池";
+        m.TiUnitText(1, 1) = "分";
+        m.RecRainStartDate(1, 1) = "2024.02.28";
+        m.OutletSill(1, 1, 11) = 13.5;
+        m.OutletName(1, 1, 2, 3) = "オリフィス";
+        m.HvEntH(1, 1, 100) = 9.5;
+        m.BasinRowQNTotal(1, 1, 10) = 2.5;
+        m.InflowFlows.growLast(500);
+        m.CalcSectionName(1, 1, 1, 1) = "No.1";
+        m.CalcSectionB(1, 1, 1, 200) = 4.0f;
+        m.ChannelSectionX(1, 1, 1, 1, 1) = 3.0f;
+        m.SectionTableLevel(1, 1, 1, 1, 1) = 11.0f;
+        m.WeirCoef = 0.9f;
+        m.TrackLevelTol = 0.0001f;
+        const Model before = m;
+
+        LateralDataClear(m, c.level);
+
+        // group A
+        EXPECT_EQ(m.PondName(1, 1), c.pondRecord ? "" : "第1調節池") << c.level;
+        EXPECT_EQ(m.TiUnitText(1, 1), c.pondRecord ? "0" : "分") << c.level;
+        EXPECT_EQ(m.RecRainStartDate(1, 1), c.pondRecord ? "0" : "2024.02.28") << c.level;
+        EXPECT_EQ(m.RecRainEndTime(1, 1), c.pondRecord ? "0" : "") << c.level;
+        EXPECT_EQ(m.OutletSill(1, 1, 11), c.pondRecord ? 0.0 : 13.5) << c.level;
+        EXPECT_EQ(m.OutletName(1, 1, 2, 3), c.pondRecord ? "" : "オリフィス") << c.level;
+        EXPECT_EQ(m.HvEntH(1, 1, 100), c.pondRecord ? 0.0 : 9.5) << c.level;
+        EXPECT_EQ(m.BasinRowQNTotal(1, 1, 10), c.pondRecord ? 0.0 : 2.5) << c.level;
+        EXPECT_EQ(m.InflowFlows.ubound(3), c.pondRecord ? kLatClearedSteps : 500) << c.level;
+        EXPECT_EQ(m.InflowFlows(1, 1, 1), c.pondRecord ? 0.0 : 0.5) << c.level;
+        EXPECT_EQ(m.RainSeries.ubound(3), c.pondRecord ? kLatClearedSteps : 1) << c.level;
+        EXPECT_EQ(m.StageFloodName(1), c.pondRecord ? "" : "計画洪水 \"A\"") << c.level;
+        // group B
+        EXPECT_EQ(m.WeirWidth(1, 1), c.lateral ? 0.0f : 45.5f) << c.level;
+        EXPECT_EQ(m.PondSide, c.lateral ? 0 : 2) << c.level;
+        EXPECT_EQ(m.WeirCoef, c.lateral ? 0.0f : 0.9f) << c.level;
+        EXPECT_EQ(m.TrackLevelTol, c.lateral ? 0.0f : 0.0001f) << c.level;
+        EXPECT_EQ(m.ChannelSectionName(1, 1, 1, 1), c.lateral ? "" : "越流堰下流端") << c.level;
+        EXPECT_EQ(m.ChannelSectionHUR(1, 1, 1, 2), c.lateral ? 0.0f : 1.4f) << c.level;
+        EXPECT_EQ(m.LatSectionY(1, 1, 1, 1, 4), c.lateral ? 0.0f : 14.5f) << c.level;
+        EXPECT_EQ(m.StartTableFlow(1, 1, 1, 3), c.lateral ? 0.0 : 61.25) << c.level;
+        EXPECT_EQ(m.ChannelSectionCount(1, 1, 1), c.lateral ? 0.0f : 2.0f) << c.level;
+        // group C
+        EXPECT_EQ(m.CalcSectionName(1, 1, 1, 1), c.lateral ? "0" : "No.1") << c.level;
+        EXPECT_EQ(m.CalcSectionName(1, 1, 1, 200), c.lateral ? "0" : "") << c.level;
+        EXPECT_EQ(m.CalcSectionB(1, 1, 1, 200), c.lateral ? 0.0f : 4.0f) << c.level;
+        EXPECT_EQ(m.ChannelSectionX(1, 1, 1, 1, 1), c.lateral ? 0.0f : 3.0f) << c.level;
+        // never cleared: start-table mode, bed level, input mode, gate table and trip level,
+        // per-section level tables
+        for (const char* name : {"StartTableMode", "RiverBedLevel", "ChanSectionInputMode", "GateTableLevel",
+                                 "GateTableFlow", "GateTripLevel", "SectionTableLevel"}) {
+            Model& mm = m;
+            Model b = before;
+            EXPECT_TRUE(mm.find(name)->sameAs(*b.find(name))) << name << " level " << c.level;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Import of the earlier record
+
+struct OldWeir {
+    float kind;
+    std::vector<std::string> names;
+};
+
+struct OldRecord {
+    float version = 1.01f;
+    int16_t weirCount = -1;  // -1: the number of weirs given
+    int16_t maxSections = 2;
+    int32_t storedSteps = 40;
+    float arrival = 30.0f;
+    float pitch = 10.0f;
+    int16_t method = 2;
+    int16_t basinRows = 2;
+    int16_t hyeto = 2;
+    int16_t recRows = 0;
+    std::string startDate = "2024.02.28";
+    std::string startTime = "23:40";
+    int16_t hvRows = 3;
+    float startRows = 3.0f;
+    std::vector<OldWeir> weirs = {{1.0f, {"下流端", "上流端"}}};
+};
+
+// An earlier "YOKO-K" record after its tag, item by item.
+std::string ImportBytes(const OldRecord& s)
+{
+    RecordWriter w;
+    w.num(s.version).endLine();                                                           // 2
+    w.str("旧調節池").str("旧事業所").endLine();                                           // 3
+    w.num(s.storedSteps).num(int16_t{50}).num(int16_t{20}).num(s.maxSections);             // 4
+    w.num(int16_t{3}).num(int16_t{0}).num(int32_t{12}).num(int32_t{12}).endLine();
+    const int16_t weirs = s.weirCount >= 0 ? s.weirCount : static_cast<int16_t>(s.weirs.size());
+    w.num(weirs).endLine();                                                               // 5
+    w.num(s.basinRows).num(1.75).num(0.8f).num(s.arrival).num(s.pitch).num(15.5f).num(9.5).endLine();  // 6
+    w.num(s.method).endLine();                                                            // 7
+    if (s.method == 1) {
+        for (int r = 1; r <= s.basinRows; ++r) w.num(0.5 * r).num(0.7f).endLine();       // 8.1
+        w.num(s.hyeto).num(int16_t{0}).num(0.0).num(0.0).num(int16_t{1}).num(1.0f).str("分");  // 8.2
+        w.num(int16_t{1}).num(24.0f).num(0.0).num(int16_t{2}).num(int16_t{60});
+        w.num(5000.0).num(40.0).num(0.75f).num(6000.0).num(45.0).num(0.8f).num(5500.0).num(42.0).num(0.78f);
+        w.num(1.0f).num(1.0f).num(1.0f).num(s.recRows).num(0.5f).num(int16_t{0}).num(int16_t{10});
+        w.str(s.startDate).str(s.startTime).str("2024.02.29").str("00:20").num(int16_t{0}).num(0.0f).endLine();
+        if (s.hyeto == 5) {
+            for (int r = 1; r <= s.recRows; ++r) w.num(2.5 * r).str(s.startDate + "X").str("23:40:00").endLine();  // 8.3
+        }
+    } else {
+        w.str("旧洪水").num(int16_t{8}).num(int16_t{0}).endLine();                          // 8.4
+        for (int i = 1; i <= s.storedSteps; ++i) w.num(0.25 * i).endLine();               // 8.5
+    }
+    w.num(s.hvRows).num(int16_t{1}).num(int16_t{2}).num(0.5f).endLine();                  // 9
+    for (int r = 1; r <= s.hvRows; ++r) w.num(10.0 + r).num(100.0 * r).num(0.0).endLine();
+    if (s.version >= 1.01f) {
+        w.num(int16_t{2}).num(int16_t{2}).num(0.0).num(0.0).num(0.0).num(0.0).endLine();  // 10.1
+        for (int r = 1; r <= 2; ++r) w.num(10.0 + r).num(150.0 * r).num(0.0).endLine();
+        w.num(int16_t{1});                                                                // 10.2
+        for (int k = 0; k < 2; ++k) w.num(0.5);
+        for (int k = 0; k < 2; ++k) w.num(0.6f);
+        for (int k = 0; k < 12; ++k) w.num(0.0);
+        w.endLine();
+        for (int r = 1; r <= s.basinRows; ++r) {                                         // 10.3
+            w.num(int16_t{1}).str("宅地");
+            for (int k = 0; k < 10; ++k) w.num(0.0);
+            w.num(0.0f).num(0.0f).num(0.0f).num(0.0).num(0.0).endLine();
+        }
+        w.num(12.0f).endLine();                                                           // 10.4
+    }
+    w.num(int16_t{2}).num(int16_t{7}).num(int16_t{1}).num(40.0f).num(0.0f).num(11.5f).num(int16_t{1}).endLine();  // 11
+    w.num(1.0f).num(1.1f).num(0.0f).num(0.0f).num(0.0f).num(0.0f).num(0.0f).endLine();     // 12
+    if (s.version >= 1.01f) {
+        w.num(int16_t{2}).num(3.0f).num(1.0f).num(2.0f).num(1.0f).num(2.0f);              // 13
+        w.num(0.0f).num(0.0f).num(0.0f).num(0.0f).endLine();
+    }
+    for (int k = 0; k < 5; ++k) w.num(0.0f);                                             // 14
+    for (int k = 0; k < 5; ++k) w.str("");
+    w.endLine();
+    for (const OldWeir& ws : s.weirs) {                                                  // 15
+        const float count = static_cast<float>(ws.names.size());
+        w.num(ws.kind).num(count).num(s.startRows).num(2.0f).num(0.0f).num(0.0f).endLine();
+        if (ws.kind == 1.0f) {
+            float b = 5.0f;
+            for (const std::string& n : ws.names) {
+                w.str(n).num(20.0).num(1500.0f).num(0.03f).num(int16_t{1}).num(b).num(1.5f).num(2.0f).num(2.2f);
+                w.num(0.0f).num(0.0f).num(0.0f).num(0.0f).num(1500.0f).num(0.0f).num(0.0f).num(0.0f).endLine();
+                b += 1.0f;
+            }
+            w.num(2.0f).num(0.0).num(13.75).endLine();
+        } else {
+            for (const std::string& n : ws.names) {
+                w.str(n).num(30.0).num(0.04f).num(900.0f).num(0.0f).num(0.0f).endLine();
+                for (int j = 1; j <= 14; ++j) w.num(10.0f + 0.5f * static_cast<float>(j)).endLine();
+                for (int j = 1; j <= 14; ++j) w.num(4.0f + static_cast<float>(j)).endLine();
+                if (ws.kind == 3.0f) {
+                    for (int j = 1; j <= 14; ++j) w.num(1.0f).endLine();
+                }
+            }
+        }
+        for (int j = 1; j <= static_cast<int>(s.startRows); ++j) w.num(9.0f + static_cast<float>(j)).num(5.0 * j).endLine();  // 15.4
+    }
+    return w.bytes();
+}
+
+class LateralImport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = fs::temp_directory_path() /
+                  ("kelvo-latimport-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    // The project reader's steps around the import: clear at level 4, then read.
+    Model import(const OldRecord& s)
+    {
+        Model m = LateralModel();
+        m.ProjectFolder = folder_.string() + "/";
+        LateralDataClear(m, 4);
+        RecordReader r(ImportBytes(s));
+        LateralDataRead(m, r);
+        EXPECT_TRUE(r.eof());
+        return m;
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(LateralImport, FlowSeriesRecordOfVersion101)
+{
+    // Arrival 30 min with a stored pitch of 10 min: DeltaT 10, 3 steps per arrival time, and the
+    // 40 stored values land on steps 3, 6, ..., 120.
+    const Model m = import(OldRecord{});
+    EXPECT_EQ(m.DeltaT, 10.0f);
+    EXPECT_EQ(m.LatArrivalSteps(1, 1), 3);
+    EXPECT_EQ(m.LatStepCount(1, 1), 120);
+    EXPECT_EQ(m.PondStepCount(1, 1), 120);
+    EXPECT_EQ(m.InflowFlows.ubound(3), 123);
+    EXPECT_EQ(m.ResArea.lbound(2), 0);
+    EXPECT_EQ(m.ResArea.ubound(1), 123);
+    EXPECT_EQ(m.InflowFlows(1, 1, 3), 0.25);
+    EXPECT_EQ(m.InflowFlows(1, 1, 120), 10.0);
+    EXPECT_EQ(m.InflowFlows(1, 1, 4), 0.0);
+    EXPECT_EQ(m.InflowPitch(1, 1), 30);  // 0 becomes the arrival time
+    EXPECT_EQ(m.RainHours(1, 1), 4.0f);  // 8 values x 30 min
+    EXPECT_EQ(m.StageFloodName(1), "旧洪水");
+
+    EXPECT_EQ(m.DataVersion(1, 1), 1.01f);
+    EXPECT_EQ(m.PondName(1, 1), "旧調節池");
+    EXPECT_EQ(m.HvUsedRowCount(1, 1), 2);
+    EXPECT_EQ(m.HvUsedH(1, 1, 2), 12.0);
+    EXPECT_EQ(m.HvExtraRows(1, 1), 2);  // Int((12 - 11) / 0.5 + 0.5)
+    EXPECT_EQ(m.BasinRowZone(1, 1, 2), 1);
+    EXPECT_EQ(m.RainPitch(1, 1), 12.0f);
+    EXPECT_EQ(m.WeirCoefCase(1, 1), 2);
+    EXPECT_EQ(m.LatOutletPresent(1, 1), 2);  // 7 is no choice
+    EXPECT_EQ(m.WeirCrest(1, 1), 11.5f);
+    EXPECT_EQ(m.TrackLevelTol, 0.0001f);
+
+    // sections: the right bank as high as the left, copied into the calculation sections
+    EXPECT_EQ(m.ChannelSectionName(1, 1, 1, 2), "上流端");
+    EXPECT_EQ(m.ChannelSectionHR(1, 1, 1, 2), 2.2f);
+    EXPECT_EQ(m.CalcSectionHR(1, 1, 1, 2), 2.2f);
+    EXPECT_EQ(m.CalcSectionB(1, 1, 1, 2), 6.0f);
+    EXPECT_EQ(m.CalcSectionCount(1, 1, 1), 2.0f);
+    EXPECT_EQ(m.ChannelSectionName.ubound(4), 2);  // re-created with LatMaxSectionCount sections
+    EXPECT_EQ(m.TrackPitch(1, 1), 2.0f);
+    EXPECT_EQ(m.StartSectionHWL(1, 1), 13.75);
+    // the start table counts as entered; its first row is the bed level
+    EXPECT_EQ(m.StartTableMode(1, 1), 2.0f);
+    EXPECT_EQ(m.RiverBedLevel(1, 1), 10.0f);
+    EXPECT_EQ(m.StartTableFlow(1, 1, 1, 3), 15.0);
+    EXPECT_EQ(m.ChanSectionInputMode(1, 1, 1), 1);
+
+    // what the earlier layout never had
+    EXPECT_EQ(m.GatePresent(1, 1), 2);
+    EXPECT_EQ(m.PondSide, 1);  // the stored side 2 is ignored
+    EXPECT_EQ(m.LatRiverInfluence(1, 1), 0);
+    EXPECT_EQ(m.PondType(1, 1), 11);
+    EXPECT_EQ(m.PondTypeName(1, 1), "横越流施設（オフサイト貯留施設）の設計");
+    EXPECT_EQ(m.StageCount, 1.0f);
+    EXPECT_FALSE(fs::exists(folder_ / kLateralWorkFileName));
+}
+
+TEST_F(LateralImport, RecordedRainfallOfVersion100WritesTheWorkFile)
+{
+    OldRecord s;
+    s.version = 1.0f;
+    s.arrival = 20.0f;
+    s.storedSteps = 3;  // 3 arrival times of 2 steps: 6 steps
+    s.method = 1;
+    s.hyeto = 5;
+    s.recRows = 4;
+    s.weirs = {{2.0f, {"No.1", "No.2"}}, {3.0f, {"No.3"}}};
+    const Model m = import(s);
+
+    EXPECT_EQ(m.LatStepCount(1, 1), 6);
+    EXPECT_EQ(m.RecRainValues.ubound(3), 4);
+    EXPECT_EQ(m.RecRainDates(1, 1, 2), "2024.02.28");  // cut to 10 characters
+    EXPECT_EQ(m.RecRainTimes(1, 1, 2), "23:40");       // cut to 5 characters
+    EXPECT_EQ(m.RainSeries(1, 1, 4), 10.0);
+    EXPECT_EQ(m.FormulaMerge(1, 1), 1);  // two formulas, merge 0
+    EXPECT_EQ(m.TiUnitText(1, 1), "分");
+
+    // version 1.00: no item 10 and no item 13
+    EXPECT_EQ(m.HvUsedRowCount(1, 1), 3);
+    EXPECT_EQ(m.HvUsedH(1, 1, 3), m.HvEntH(1, 1, 3));
+    EXPECT_EQ(m.SedimentRecalc(1, 1), 2);
+    EXPECT_EQ(m.BasinRowZone(1, 1, 1), 2);
+    EXPECT_EQ(m.BasinRowZone(1, 1, 2), 2);
+    EXPECT_EQ(m.RainPitch(1, 1), 20.0f);
+    EXPECT_EQ(m.WeirCoefCase(1, 1), 4);
+
+    // two weirs of table sections
+    EXPECT_EQ(m.LatWeirCount(1, 1), 2);
+    EXPECT_EQ(m.SectionTableLevel.ubound(3), 2);
+    EXPECT_EQ(m.SectionTableLevel.ubound(4), 2);
+    EXPECT_EQ(m.SectionTableLevel(1, 1, 2, 1, 14), 17.0f);
+    EXPECT_EQ(m.SectionTablePerimeter(1, 1, 2, 1, 1), 1.0f);
+    EXPECT_EQ(m.CalcSectionName(1, 1, 2, 1), "No.3");
+    EXPECT_EQ(m.CalcSectionRoughness(1, 1, 1, 2), 0.04f);
+    EXPECT_EQ(m.StartTableLevel(1, 1, 2, 1), 10.0f);
+
+    // Work file: step 1 blank, step 2 the start, then every 10 min across midnight of 28 February
+    // of a leap year.
+    const std::string expected = "\"          \",\"     \"\r\n"
+                                 "\"2024.02.28\",\"23:40\"\r\n"
+                                 "\"2024.02.28\",\"23:50\"\r\n"
+                                 "\"2024.02.29\",\"00:00\"\r\n"
+                                 "\"2024.02.29\",\"00:10\"\r\n"
+                                 "\"2024.02.29\",\"00:20\"\r\n";
+    EXPECT_EQ(ReadWholeFile(folder_ / kLateralWorkFileName), expected);
+}
+
+TEST_F(LateralImport, PitchThatDoesNotDivideTheArrivalTime)
+{
+    OldRecord s;
+    s.arrival = 25.0f;  // not a multiple of 10: the pitch becomes 25
+    s.storedSteps = 5;
+    const Model m = import(s);
+    EXPECT_EQ(m.DeltaT, 25.0f);
+    EXPECT_EQ(m.LatArrivalSteps(1, 1), 1);
+    EXPECT_EQ(m.LatStepCount(1, 1), 5);
+    EXPECT_EQ(m.InflowFlows(1, 1, 5), 1.25);
+}
+
+TEST_F(LateralImport, ImportedTwoWeirPondSavesAndReadsBack)
+{
+    OldRecord s;
+    s.weirs = {{1.0f, {"A", "B"}}, {2.0f, {"C"}}};
+    Model m = import(s);
+    m.LatRiverInfluence(1, 1) = 1;  // the outlet sheet stores 1 for the unset choice
+    const std::string bytes = BlockBytes(m);
+
+    // A fresh second-mode model holds one weir; the read enlarges the tables.
+    Model fresh = LateralModel();
+    fresh.PondStepCount(1, 1) = m.PondStepCount(1, 1);
+    fresh.RainPitch(1, 1) = m.RainPitch(1, 1);
+    ReadBlockBytes(fresh, bytes);
+    EXPECT_EQ(fresh.LatWeirCount(1, 1), 2);
+    EXPECT_EQ(fresh.ChannelSectionName(1, 1, 2, 1), "C");
+    EXPECT_EQ(fresh.ChannelSectionName(1, 1, 1, 2), "B");
+    EXPECT_EQ(fresh.ChannelSectionB(1, 1, 1, 2), 6.0f);
+    EXPECT_EQ(fresh.SectionTableWidth(1, 1, 2, 1, 14), 18.0f);
+    EXPECT_EQ(fresh.StartTableFlow(1, 1, 2, 3), 15.0);
+    EXPECT_EQ(fresh.CalcSectionName(1, 1, 2, 1), "C");
+    EXPECT_EQ(fresh.SectionDataKind.ubound(3), 2);
+    EXPECT_EQ(BlockBytes(fresh), bytes);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Refusals
+
+TEST(LateralBlock, CountsAboveTheirLimitsAreRefused)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Model&)> change;
+    };
+    const Case cases[] = {
+        {"weirs", [](Model& m) { m.LatWeirCount(1, 1) = kLatMaxWeirs + 1; }},
+        {"sections", [](Model& m) { m.ChannelSectionCount(1, 1, 1) = kLatMaxSections + 1; }},
+        {"start rows", [](Model& m) { m.StartTableRowCount(1, 1, 1) = kLatMaxTableRows + 1; }},
+        {"gate rows", [](Model& m) { m.GateTableRowCount(1, 1, 1) = kLatMaxTableRows + 1; }},
+        {"points", [](Model& m) { m.LatSectionPointCount(1, 1, 1, 2) = kLatMaxPoints + 1; }},
+        {"table sections above the largest count",
+         [](Model& m) {
+             m.SectionDataKind(1, 1, 1) = 2;
+             m.LatWeirCount(1, 1) = 1;
+             m.ChannelSectionCount(1, 1, 1) = 2;  // the block's largest count is made 1 below
+         }},
+        {"steps", [](Model& m) { m.PondStepCount(1, 1) = kLatMaxSeriesSteps; }},
+    };
+    for (const Case& c : cases) {
+        Model m = LateralModel();
+        FillPond(m);
+        c.change(m);
+        std::string bytes = BlockBytes(m);
+        if (std::string(c.name).rfind("table sections", 0) == 0) bytes[0] = '1';  // largest count 1
+        Model fresh = LateralModel();
+        fresh.PondStepCount(1, 1) = m.PondStepCount(1, 1);
+        EXPECT_THROW(ReadBlockBytes(fresh, bytes), RecordError) << c.name;
+    }
+}
+
+TEST_F(LateralImport, UnusableRecordsAreRefused)
+{
+    struct Case {
+        const char* name;
+        std::function<void(OldRecord&)> change;
+    };
+    const Case cases[] = {
+        {"weirs", [](OldRecord& s) { s.weirCount = kLatMaxWeirs + 1; }},
+        {"largest section count", [](OldRecord& s) { s.maxSections = kLatMaxSections + 1; }},
+        {"sections above the largest count", [](OldRecord& s) { s.maxSections = 1; }},
+        {"start rows", [](OldRecord& s) { s.startRows = kLatMaxTableRows + 1; }},
+        {"basin rows", [](OldRecord& s) { s.basinRows = 11; }},
+        {"level rows", [](OldRecord& s) { s.hvRows = 101; }},
+        {"recorded rows", [](OldRecord& s) { s.method = 1; s.hyeto = 5; s.recRows = kLatMaxRecRainRows + 1; }},
+        {"arrival time 0", [](OldRecord& s) { s.arrival = 0.0f; }},
+        {"pitch 0", [](OldRecord& s) { s.pitch = 0.0f; }},
+        {"negative step count", [](OldRecord& s) { s.storedSteps = -1; }},
+        {"too many steps", [](OldRecord& s) { s.storedSteps = kLatMaxSeriesSteps; s.method = 1; }},
+        {"start date", [](OldRecord& s) { s.method = 1; s.hyeto = 5; s.recRows = 2; s.startDate = std::string("0"); }},  // no month
+    };
+    for (const Case& c : cases) {
+        OldRecord s;
+        c.change(s);
+        Model m = LateralModel();
+        m.ProjectFolder = folder_.string() + "/";
+        LateralDataClear(m, 4);
+        RecordReader r(ImportBytes(s));
+        EXPECT_THROW(LateralDataRead(m, r), RecordError) << c.name;
+    }
+}
+
+// Every cut of a good block or record either reads or is refused; nothing else escapes.
+TEST_F(LateralImport, CutOffDataNeverEscapesAsAnotherError)
+{
+    Model filled = LateralModel();
+    FillPond(filled);
+    const std::string block = BlockBytes(filled);
+    OldRecord s;
+    s.method = 1;
+    s.hyeto = 5;
+    s.recRows = 2;
+    const std::string record = ImportBytes(s);
+
+    struct Data {
+        const std::string* bytes;
+        bool import;
+    };
+    Model base = LateralModel();
+    base.ProjectFolder = folder_.string() + "/";
+    for (const Data& d : {Data{&block, false}, Data{&record, true}}) {
+        int refused = 0;
+        for (std::size_t cut = 0; cut < d.bytes->size(); ++cut) {
+            Model m = base;
+            RecordReader r(d.bytes->substr(0, cut));
+            try {
+                if (d.import) {
+                    LateralDataClear(m, 4);
+                    LateralDataRead(m, r);
+                } else {
+                    LateralDataRead2(m, r);
+                }
+            } catch (const RecordError&) {
+                ++refused;
+            }
+        }
+        // only a cut inside the very last number can still read
+        EXPECT_GE(refused, static_cast<int>(d.bytes->size()) - 8) << d.import;
+    }
+}
+
+}  // namespace
+}  // namespace kelvo

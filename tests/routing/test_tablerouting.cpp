@@ -1,0 +1,1084 @@
+// Routing through the level-discharge-storage table: the progress value, the end of a run (cut-off
+// mark, end time, empty time, early ends), the river level search, the HWL hold of small and large
+// floods, conservation of volume, agreement with an independent level-pool solution, the facility
+// discharges at a routed level, the step corrections, the rectangular spillway weir, the peak step
+// and the state carried between runs.
+#include "core/routing/tablerouting.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/model/modelalloc.h"
+#include "core/routing/facilitydischarges.h"
+#include "core/routing/hqtable.h"
+#include "core/routing/tablecorrections.h"
+
+namespace kelvo {
+namespace {
+
+constexpr double kTolFlow = 1e-9;   // m3/s: discharges already rounded to 0.0001
+constexpr double kTolLevel = 1e-9;  // m: levels already rounded to 0.001 or 0.0001
+constexpr int kTableRows = 400;     // rows the test sizes the level-discharge-storage table for
+
+struct SlotSpec {
+    int16_t kind;
+    double level;
+    float bl = 0, dl = 0;
+    double c1 = 0;
+    float c2 = 0, m2 = 0, lenN = 0;
+};
+
+// A prismatic pond: constant area from `bottom` to `top`, refined rows every `rowStep` m. Facility
+// 1 lies at the bottom unless a test says otherwise; the spillway crest is the HWL.
+struct PondSpec {
+    double bottom = 10.0, top = 12.1, area = 1000.0, rowStep = 0.1;
+    std::vector<SlotSpec> facilities = {{kOutletRectOrifice, 10.0, 0.3f, 0.3f, 0.6, 1.8f}};
+    SlotSpec spillway{kOutletRectOrifice, 12.0, 5.0f, 0.5f, 0.6, 1.8f};
+    float pitch = 0.05f;            // DischargePitch (m)
+    double circumference = 130.0;   // PondCircumference (m)
+    int16_t flowDecimals = 1;       // 1 four decimals (corrections on), 2 three decimals
+};
+
+// Model of one pond and one case, ready for TableRouting: settings, routing copy of the outlets,
+// refined level table, inflow series, per-step tables and the level-discharge-storage table (built
+// by the table builder).
+void SetUpPond(Model& m, const PondSpec& s, const std::vector<double>& inflow)
+{
+    m.StageCount = 1;
+    m.MaxPondsPerStage = 1;
+    ModelAlloc(m);
+    m.CurStage = m.CurPond = m.CurSectionCase = 1;
+    m.RoutingOption = 2;
+    m.FlowDecimals = s.flowDecimals;
+    m.FlowRoundFactor = s.flowDecimals == 1 ? 10000.0f : 1000.0f;
+    m.RoundFactor4 = 10000;
+    m.CircularOrificeCalc = 1;
+    m.OrificeRaiseRule = 0;
+    m.RiverConditions = 2;
+    m.DeltaT = 1.0f;
+    m.RoutingResultStep = 1.0f;
+    m.CalcCutoffCode = 1;
+    m.RainDurationMin = 90.0f;
+    m.RainEndStep = 91;
+    m.DataVersion(1, 1) = 6.02f;
+    m.HyetoShape(1, 1) = 2;
+    m.PondType(1, 1) = 1;
+    m.CombinedUse(1, 1) = 1;
+    m.PondFacilityClass(1, 1) = 2;
+    m.HvInputMode(1, 1) = 1;
+    m.SectionCaseCount(1, 1) = 1;
+    m.RiverLevelInfluence(1, 1) = 2;
+
+    const int n = static_cast<int>(s.facilities.size());
+    m.OutletFacilityCount(1, 1) = static_cast<int16_t>(n);
+    auto put = [&](int k, const SlotSpec& x) {
+        m.OutletRtShape(1, 1, k, 1) = x.kind;
+        m.OutletRtLevel(1, 1, k, 1) = x.level;
+        m.OutletPrintLevel(1, 1, k, 1) = x.level;
+        m.OutletEntryLevel(1, 1, k) = x.level;
+        m.OutletRtBL(1, 1, k, 1) = x.bl;
+        m.OutletRtDL(1, 1, k, 1) = x.dl;
+        m.OutletRtC1(1, 1, k, 1) = x.c1;
+        m.OutletRtC2(1, 1, k, 1) = x.c2;
+        m.OutletRtM2(1, 1, k, 1) = x.m2;
+        m.OutletRtLenN(1, 1, k, 1) = x.lenN;
+    };
+    for (int k = 1; k <= n; ++k) put(k, s.facilities[static_cast<std::size_t>(k - 1)]);
+    put(n + 1, s.spillway);
+    m.PondHWL(1, 1) = s.spillway.level;
+    m.PondCircumference(1, 1) = s.circumference;
+    m.SedimentLevel(1, 1) = s.bottom;
+
+    const int rows = static_cast<int>(std::lround((s.top - s.bottom) / s.rowStep)) + 1;
+    m.HvPitchH.growLast(rows);
+    m.HvPitchA.growLast(rows);
+    m.HvPitchV.growLast(rows);
+    m.HvUsedH.growLast(rows);
+    for (int r = 1; r <= rows; ++r) {
+        const double h = s.bottom + (r - 1) * s.rowStep;
+        m.HvPitchH(1, 1, r) = h;
+        m.HvPitchA(1, 1, r) = s.area;
+        m.HvPitchV(1, 1, r) = s.area * (h - s.bottom);
+        m.HvUsedH(1, 1, r) = h;
+    }
+    m.LevelTableRowCount(1, 1) = static_cast<int16_t>(rows);
+    m.HvUsedRowCountBase(1, 1) = static_cast<int16_t>(rows);
+    m.DischargePitch(1, 1) = s.pitch;
+    m.HqTableRowCount(1, 1) = kTableRows;
+
+    const int steps = static_cast<int>(inflow.size());
+    m.PondStepCount(1, 1) = steps;
+    m.PondInflowSeries.growLast(steps);
+    m.PondInfilSeries.growLast(steps);
+    m.RiverLevelAtStep.growLast(steps);
+    m.PondSummarySeries.growLast(steps);
+    double peak = 0;
+    for (int t = 1; t <= steps; ++t) {
+        m.PondInflowSeries(1, 1, t) = inflow[static_cast<std::size_t>(t - 1)];
+        peak = std::max(peak, inflow[static_cast<std::size_t>(t - 1)]);
+    }
+    m.PeakInflow(1, 1) = peak;
+    m.ResLevel.redim({steps, 1});
+    m.ResStorage.redim({steps, 1});
+    m.ResArea.redim({steps, 1});
+    m.ResInflow.redim({steps, 1});
+    m.RoutingResultTable.redim({n + 5, steps, 1});
+    m.HqLevel.redim({1, kTableRows});
+    m.HqVolume.redim({1, kTableRows});
+    m.HqDischarge.redim({1, 2, n + 3, kTableRows});
+    LevelDischargeTable(m);
+}
+
+// Inflow (m3/s) rising linearly from 0 at step 1 to `peak` at `peakStep`, back to 0 at `endStep`.
+std::vector<double> Triangle(int steps, double peak, int peakStep, int endStep)
+{
+    std::vector<double> q(static_cast<std::size_t>(steps), 0.0);
+    for (int t = 1; t <= steps; ++t) {
+        double v = 0;
+        if (t <= peakStep) {
+            v = peak * (t - 1) / (peakStep - 1);
+        } else if (t < endStep) {
+            v = peak * (endStep - t) / (endStep - peakStep);
+        }
+        q[static_cast<std::size_t>(t - 1)] = v;
+    }
+    return q;
+}
+
+std::vector<double> Constant(int steps, double q)
+{
+    std::vector<double> v(static_cast<std::size_t>(steps), q);
+    v[0] = 0;
+    return v;
+}
+
+std::vector<int> Route(Model& m)
+{
+    RecordingProgress progress;
+    TableRouting(m, progress);
+    return progress.values;
+}
+
+// --- progress -----------------------------------------------------------------------------------
+
+struct ProgressCase {
+    int steps;
+    int16_t cutoffCode;
+    std::vector<int> first;  // values of steps 2, 3, ..
+};
+
+class TableRoutingProgress : public ::testing::TestWithParam<ProgressCase> {};
+
+TEST_P(TableRoutingProgress, ReachesHundredAtAThirdOfTheCutoffSpanAndStays)
+{
+    const ProgressCase& pc = GetParam();
+    Model m;
+    SetUpPond(m, PondSpec{}, Constant(pc.steps, 0.2));
+    m.CalcCutoffCode = pc.cutoffCode;
+    m.RainDurationMin = 1000.0f;  // the rain outlasts the run: no step ends it
+    const std::vector<int> values = Route(m);
+    ASSERT_EQ(values.size(), static_cast<std::size_t>(pc.steps - 1));  // once per step 2..steps
+    for (std::size_t i = 0; i < pc.first.size(); ++i) EXPECT_EQ(values[i], pc.first[i]) << "step " << i + 2;
+    // From step PondStepCount / (3 x code) on the value is 100.
+    const int full = pc.steps / (3 * pc.cutoffCode);
+    for (int t = full; t <= pc.steps; ++t) EXPECT_EQ(values[static_cast<std::size_t>(t - 2)], 100) << "step " << t;
+}
+
+// 24 steps, code 1: span 8 steps, value t / 8 x 100: 25, 37.5 -> 38, 50, 62.5 -> 62 (halves to
+// even), 75, 87.5 -> 88, 100 at step 8. 60 steps, code 2: span 10 steps, value 10 t, 100 at step 10.
+INSTANTIATE_TEST_SUITE_P(TableRouting, TableRoutingProgress,
+                         ::testing::Values(ProgressCase{24, 1, {25, 38, 50, 62, 75, 88, 100}},
+                                           ProgressCase{60, 2, {20, 30, 40, 50, 60, 70, 80, 90, 100}}));
+
+// --- end of a run ---------------------------------------------------------------------------------
+
+TEST(TableRouting, RunStillMovingAtTheLastStepIsMarkedAndEndsAtThatStep)
+{
+    // A steady inflow of 0.5 m3/s fills the pond for all 58 steps of 0.25 min; the rain (100 min)
+    // outlasts the run. CaseEndTime = Int(0.25 x 58 + 0.5) = Int(15.0) = 15.
+    Model m;
+    SetUpPond(m, PondSpec{}, Constant(58, 0.5));
+    m.DeltaT = 0.25f;
+    m.RoutingResultStep = 0.25f;
+    m.RainDurationMin = 100.0f;
+    Route(m);
+    EXPECT_EQ(m.CaseStepCount(1, 1, 1), 58);
+    EXPECT_EQ(m.RoutedStepCount, 58);
+    EXPECT_GT(m.ResLevel(58, 1), m.ResLevel(57, 1));
+    EXPECT_EQ(m.SectionCutoffMark(1, 1, 1), "*");
+    EXPECT_EQ(m.CaseEndTime(1, 1, 1), 15.0f);
+    EXPECT_EQ(m.CaseEmptyTime(1, 1, 1), 15.0f);
+}
+
+TEST(TableRouting, FacilityAtTheHwlLeavesNoCutoffMark)
+{
+    // Facility 1 at the spillway crest: the table is the degenerate one of equal levels
+    // (OutletLevelsEqual 1), so the run to the last step leaves the mark empty; the end time is
+    // still Int(1 x 30 + 0.5) = 30.
+    Model m;
+    PondSpec s;
+    s.facilities = {{kOutletRectOrifice, 12.0, 0.3f, 0.3f, 0.6, 1.8f}};
+    SetUpPond(m, s, Constant(30, 0.5));
+    m.RainDurationMin = 100.0f;
+    Route(m);
+    ASSERT_EQ(m.OutletLevelsEqual(1, 1), 1);
+    EXPECT_EQ(m.CaseStepCount(1, 1, 1), 30);
+    EXPECT_EQ(m.SectionCutoffMark(1, 1, 1), "");
+    EXPECT_EQ(m.CaseEndTime(1, 1, 1), 30.0f);
+}
+
+struct EndCase {
+    const char* name;
+    int16_t hyetoShape;
+    int16_t pondType;
+    int32_t expectedSteps;
+    float expectedEnd;    // CaseEndTime (min)
+    float expectedEmpty;  // CaseEmptyTime (min, or h for pond types 7 and 8)
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
+class TableRoutingEnds : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(TableRoutingEnds, EmptyPondEndsOnlyAfterTheRain)
+{
+    // No inflow at all: the pond stays empty at the level of facility 1 (every step drains). Rain of
+    // 10 min (design storm) or a recorded rainfall ending at step 15 (JisekiDurationMin 14 min).
+    const EndCase& ec = GetParam();
+    Model m;
+    SetUpPond(m, PondSpec{}, std::vector<double>(100, 0.0));
+    m.HyetoShape(1, 1) = ec.hyetoShape;
+    m.PondType(1, 1) = ec.pondType;
+    m.RainDurationMin = 10.0f;
+    m.RainEndStep = 15;
+    m.JisekiDurationMin = 14.0f;
+    Route(m);
+    EXPECT_EQ(m.CaseStepCount(1, 1, 1), ec.expectedSteps);
+    EXPECT_EQ(m.CaseEndTime(1, 1, 1), ec.expectedEnd);
+    EXPECT_FLOAT_EQ(m.CaseEmptyTime(1, 1, 1), ec.expectedEmpty);
+    EXPECT_EQ(m.SectionCutoffMark(1, 1, 1), "");
+    for (int t = 1; t <= ec.expectedSteps; ++t) EXPECT_NEAR(m.ResLevel(t, 1), 10.0, kTolLevel);
+    for (int t = ec.expectedSteps + 1; t <= 100; ++t) EXPECT_EQ(m.ResLevel(t, 1), 0.0) << t;
+}
+
+// Design storm: the end test starts at step 11 (1 x 11 > 10), the first step after the rain; step
+// 11 lies 10 min after the start, the rain duration itself, so CaseEndTime = Int(10 + 0.5) = 10.
+// Pond type 7 reports (10 - 10) / 60 = 0 h.
+// Recorded rainfall: the end test starts at RainEndStep 15; the level never changed (d = 0), so the
+// time is Int(1 x 15 + 0.5) = 15 and the cut-off mark is emptied again. Pond type 8 reports
+// (15 - 14) / 60 h.
+INSTANTIATE_TEST_SUITE_P(TableRouting, TableRoutingEnds,
+                         ::testing::Values(EndCase{"design", 2, 1, 11, 10.0f, 10.0f},
+                                           EndCase{"designType7", 2, 7, 11, 10.0f, 0.0f},
+                                           EndCase{"recorded", 5, 1, 15, 15.0f, 15.0f},
+                                           EndCase{"recordedType8", 5, 8, 15, 15.0f, 1.0f / 60.0f}),
+                         [](const ::testing::TestParamInfo<EndCase>& i) { return std::string(i.param.name); });
+
+TEST(TableRouting, EmptiedPondEndsWithTheTimeOfThePreviousStep)
+{
+    // A flood of 1 m3/s for 10 min (600 m3) drains through the orifice; with the sediment level at
+    // 10.3 m (the printed sill of facility 1 at the bottom) the pond counts as empty at 10.3 m. The
+    // run ends at the first step whose level (to the millimetre) is back there, with the time of
+    // the step before it.
+    Model m;
+    std::vector<double> in(300, 0.0);
+    for (int t = 2; t <= 11; ++t) in[static_cast<std::size_t>(t - 1)] = 1.0;
+    SetUpPond(m, PondSpec{}, in);
+    m.SedimentLevel(1, 1) = 10.3;
+    m.RainDurationMin = 10.0f;
+    m.RainEndStep = 11;
+    Route(m);
+    const int32_t ns = m.CaseStepCount(1, 1, 1);
+    ASSERT_LT(ns, 300);
+    ASSERT_GT(ns, 12);
+    EXPECT_LE(m.ResLevel(ns, 1), 10.3 + kTolLevel);
+    EXPECT_GT(m.ResLevel(ns - 1, 1), 10.3);
+    EXPECT_EQ(m.CaseEndTime(1, 1, 1), static_cast<float>(ns - 1));
+    EXPECT_EQ(m.SectionCutoffMark(1, 1, 1), "");
+}
+
+TEST(TableRouting, DrainedStepBeyondTheTableEndsTheRunAsCutOff)
+{
+    // A step whose storage indication is not positive and whose inflow (5 m3/s) exceeds every total
+    // of the table below its last row: the run ends there with the step's level, area and storage
+    // left at 0. The pond did not empty, so the end is reported as a cut-off ("*") at the time of
+    // the last step whose state was computed: Int(1 x (12 - 1) + 0.5) = 11.
+    Model m;
+    SetUpPond(m, PondSpec{}, Constant(40, 0.0));
+    TableRunState w(m);
+    w.Step = 12;
+    m.ResLevel(11, 1) = 10.2;
+    m.PondInflowSeries(1, 1, 12) = 5.0;
+    EXPECT_TRUE(DrainedStep(m, w));
+    EXPECT_NEAR(m.ResInflow(12, 1), 5.0, kTolFlow);
+    EXPECT_EQ(m.ResLevel(12, 1), 0.0);
+    EXPECT_EQ(m.ResStorage(12, 1), 0.0);
+    TableRoutingEnd(m, w, 12);
+    EXPECT_EQ(m.CaseStepCount(1, 1, 1), 12);
+    EXPECT_EQ(m.SectionCutoffMark(1, 1, 1), "*");
+    EXPECT_EQ(m.CaseEndTime(1, 1, 1), 11.0f);
+}
+
+TEST(TableRouting, DrainedStepReadsTheLevelOfTheInflowFromTheTable)
+{
+    // Inflow 0.1 m3/s: the first total above it is at 10.35 m (orifice weir flow
+    // 1.8 x 0.3 x 0.35^1.5 = 0.1118; at 10.30 m 1.8 x 0.3 x 0.30^1.5 = 0.0887):
+    // H = 10.30 + 0.05 x (0.1 - 0.0887) / (0.1118 - 0.0887) = 10.32446 -> 10.324 (to the
+    // millimetre); storage 1000 x 0.324 = 324 m3.
+    Model m;
+    SetUpPond(m, PondSpec{}, Constant(40, 0.0));
+    TableRunState w(m);
+    w.Step = 5;
+    m.PondInflowSeries(1, 1, 5) = 0.1;
+    EXPECT_FALSE(DrainedStep(m, w));
+    EXPECT_NEAR(m.ResLevel(5, 1), 10.324, kTolLevel);
+    EXPECT_NEAR(m.ResStorage(5, 1), 324.0, 1e-6);
+    EXPECT_NEAR(m.ResArea(5, 1), 1000.0, 1e-9);
+    EXPECT_NEAR(m.ResInflow(5, 1), 0.1, kTolFlow);
+}
+
+// --- set-up values written into the model -----------------------------------------------------------
+
+struct SedimentCase {
+    float dataVersion;
+    double entered;
+    double expected;
+};
+
+class TableRoutingSediment : public ::testing::TestWithParam<SedimentCase> {};
+
+TEST_P(TableRoutingSediment, SedimentLevelIsRoundedAndOldDataUsesTheBottom)
+{
+    const SedimentCase& sc = GetParam();
+    Model m;
+    SetUpPond(m, PondSpec{}, Constant(20, 0.1));
+    m.DataVersion(1, 1) = sc.dataVersion;
+    m.SedimentLevel(1, 1) = sc.entered;
+    Route(m);
+    EXPECT_NEAR(m.SedimentLevel(1, 1), sc.expected, kTolLevel);
+}
+
+// 6.02: 10.3004 -> Int(10300.4 + 0.5) / 1000 = 10.300; 10.30051 -> Int(10301.01) / 1000 = 10.301. Version 2.22 and older:
+// the level of facility 1, 10.0.
+INSTANTIATE_TEST_SUITE_P(TableRouting, TableRoutingSediment,
+                         ::testing::Values(SedimentCase{6.02f, 10.3004, 10.300}, SedimentCase{6.02f, 10.30051, 10.301},
+                                           SedimentCase{2.22f, 10.3, 10.0}, SedimentCase{2.1f, 10.3, 10.0}));
+
+TEST(TableRouting, PondWithoutCombinedUseLosesTheInflowAfterTheRain)
+{
+    Model m;
+    SetUpPond(m, PondSpec{}, Constant(40, 0.2));
+    m.CombinedUse(1, 1) = 2;
+    m.RainDurationMin = 1000.0f;
+    m.RainEndStep = 20;
+    Route(m);
+    for (int t = 2; t <= 20; ++t) EXPECT_EQ(m.PondInflowSeries(1, 1, t), 0.2) << t;
+    for (int t = 21; t <= 40; ++t) EXPECT_EQ(m.PondInflowSeries(1, 1, t), 0.0) << t;
+}
+
+TEST(TableRouting, PondWithoutOutletSectionPassesItsInflow)
+{
+    Model m;
+    std::vector<double> in = Triangle(30, 1.2, 11, 25);
+    SetUpPond(m, PondSpec{}, in);
+    m.SectionCaseCount(1, 1) = 0;
+    m.PondFacilityClass(1, 1) = 5;
+    for (int t = 1; t <= 30; ++t) m.PondInfilSeries(1, 1, t) = 0.05;
+    Route(m);
+    EXPECT_EQ(m.NoOutletPond(1, 1), 1);
+    EXPECT_EQ(m.CaseStepCount(1, 1, 1), 30);
+    EXPECT_NEAR(m.CaseQoMax(1, 1, 1), 1.2, kTolFlow);
+    for (int t = 1; t <= 30; ++t) {
+        const double q = in[static_cast<std::size_t>(t - 1)];
+        EXPECT_EQ(m.ResInflow(t, 1), q);
+        EXPECT_EQ(m.RoutingResultTable(2, t, 1), q);
+        EXPECT_EQ(m.RoutingResultTable(3, t, 1), q);
+        EXPECT_EQ(m.RoutingResultTable(4, t, 1), 0.0);  // facility class 5: no infiltration
+        EXPECT_EQ(m.PondInfilSeries(1, 1, t), 0.0);
+        EXPECT_EQ(m.PondSummarySeries(1, 1, 1, t), q);
+        EXPECT_EQ(m.PondSummarySeries(1, 1, 3, t), 0.0);
+    }
+}
+
+struct CompositionCase {
+    std::vector<SlotSpec> facilities;
+    int16_t outletMix, noOrifice;
+};
+
+class TableRoutingComposition : public ::testing::TestWithParam<CompositionCase> {};
+
+TEST_P(TableRoutingComposition, FacilityMixOfTheCase)
+{
+    const CompositionCase& cc = GetParam();
+    Model m;
+    PondSpec s;
+    s.facilities = cc.facilities;
+    SetUpPond(m, s, Constant(3, 0.1));
+    Route(m);
+    EXPECT_EQ(m.OutletMix(1, 1), cc.outletMix);
+    EXPECT_EQ(m.NoOrificeCase, cc.noOrifice);
+}
+
+const SlotSpec kConstInfil{kOutletConstInfil, 10.0, 0.0f, 11.0f, 0.01};
+const SlotSpec kTrenchAtBottom{kOutletTrench, 10.0, 0.0f, 0.0f, 0.001, 0.0f, 0.0f, 10.0f};
+const SlotSpec kPumpAtBottom{kOutletPump, 10.0, 0.0f, 11.5f, 0.05};
+
+// OutletMix: 1 all facilities infiltrate (kinds 3, 5), 2 some, 3 none, 4 all pump; NoOrificeCase 1
+// when no facility is an orifice (kinds 0..2).
+INSTANTIATE_TEST_SUITE_P(TableRouting, TableRoutingComposition,
+                         ::testing::Values(CompositionCase{{{kOutletRectOrifice, 10.0, 0.3f, 0.3f, 0.6, 1.8f}}, 3, 2},
+                                           CompositionCase{{kConstInfil, kTrenchAtBottom}, 1, 1},
+                                           CompositionCase{{{kOutletRectOrifice, 10.0, 0.3f, 0.3f, 0.6, 1.8f}, kTrenchAtBottom}, 2, 2},
+                                           CompositionCase{{kPumpAtBottom, kPumpAtBottom}, 4, 1}));
+
+TEST(TableRouting, EnteredTopRowIsTheLowestRefinedRowAtTheTopLevel)
+{
+    // The used table tops out at 12.1 m; the refined table holds 12.1 twice (rows 22 and 23): row 22.
+    Model m;
+    SetUpPond(m, PondSpec{}, Constant(3, 0.1));
+    m.HvPitchH(1, 1, 23) = 12.1;
+    m.HvPitchA(1, 1, 23) = 1000.0;
+    m.HvPitchV(1, 1, 23) = 2100.0;
+    m.HvPitchH(1, 1, 22) = 12.1;
+    m.HvPitchV(1, 1, 22) = 2100.0;
+    m.LevelTableRowCount(1, 1) = 23;
+    m.HvUsedH(1, 1, 22) = 12.1;
+    m.HvUsedRowCountBase(1, 1) = 22;
+    Route(m);
+    EXPECT_EQ(m.HvEnteredTopRow(1, 1), 22);
+}
+
+// --- river level --------------------------------------------------------------------------------
+
+TEST(TableRoutingRiver, SearchedLevelIsATenthOfAMillimetreGridBelowTheSearchCeiling)
+{
+    // Entered river level 10.2 m (above the orifice's sill 10.0) and the sluice-gate formula: every
+    // routed level is a multiple of 0.0001 m and at most Int(10.0) + 11.111 m.
+    Model m;
+    PondSpec s;
+    SetUpPond(m, s, Triangle(120, 1.0, 31, 91));
+    m.RiverConditions = 1;
+    m.RiverLevelInfluence(1, 1) = 1;
+    m.RiverLevelMethod(1, 1) = 2.0f;
+    m.RiverHeadFormula = 1;
+    for (int t = 1; t <= 120; ++t) m.RiverLevelAtStep(1, 1, t) = 10.2;
+    Route(m);
+    bool rose = false;
+    for (int t = 2; t <= m.CaseStepCount(1, 1, 1); ++t) {
+        const double tenths = m.ResLevel(t, 1) * 10000.0;
+        EXPECT_NEAR(tenths, std::round(tenths), 1e-6) << t;
+        EXPECT_LE(m.ResLevel(t, 1), 21.111 + kTolLevel) << t;
+        rose = rose || m.ResLevel(t, 1) > 10.5;
+    }
+    EXPECT_TRUE(rose);
+}
+
+TEST(TableRoutingRiver, SearchStopsAtElevenMetresAndAHalfAboveTheWholeMetres)
+{
+    // A pond of 10 m2 up to 40 m with 5 m3/s against a river above every gate: one minute brings
+    // 150 m3 (15 m), so every trial level up to the last one is reached: 10 + 10 + 1 + 0.1 + 0.01 +
+    // 0.001 = 21.111 m.
+    Model m;
+    PondSpec s;
+    s.area = 10.0;
+    s.top = 40.0;
+    s.rowStep = 1.0;
+    s.spillway.level = 39.0;
+    SetUpPond(m, s, Constant(3, 5.0));
+    m.RiverConditions = 1;
+    m.RiverLevelInfluence(1, 1) = 1;
+    m.RiverLevelMethod(1, 1) = 2.0f;
+    m.RiverHeadFormula = 1;
+    for (int t = 1; t <= 3; ++t) m.RiverLevelAtStep(1, 1, t) = 35.0;
+    Route(m);
+    EXPECT_NEAR(m.ResLevel(2, 1), 21.111, kTolLevel);
+    EXPECT_EQ(m.RoutingResultTable(1, 2, 1), 0.0);  // the river stands above the pond: the gate is shut
+}
+
+// --- HWL hold -----------------------------------------------------------------------------------
+
+// A pond of 100 m2 from 10.0 to 10.6 m with its HWL at 10.5 (second-last refined row) and a small
+// orifice; a long steady inflow fills it.
+PondSpec SmallPond()
+{
+    PondSpec s;
+    s.area = 100.0;
+    s.top = 10.6;
+    s.facilities = {{kOutletRectOrifice, 10.0, 0.05f, 0.05f, 0.6, 1.8f}};
+    s.spillway = {kOutletRectOrifice, 10.5, 2.0f, 0.5f, 0.6, 1.8f};
+    s.pitch = 0.01f;
+    return s;
+}
+
+constexpr double kHeldLevel = 10.5001;  // PondHWL + 0.0001 m
+
+int HeldSteps(const Model& m)
+{
+    int held = 0;
+    for (int t = 2; t <= m.CaseStepCount(1, 1, 1); ++t)
+        if (std::fabs(m.ResLevel(t, 1) - kHeldLevel) < kTolLevel) ++held;
+    return held;
+}
+
+TEST(TableRoutingCorrections, SmallFloodIsHeldAtTheHwlAndItsSpillwayTakesTheRest)
+{
+    // Peak 0.15 m3/s (< 0.2): every step that reaches the HWL is held at 10.5001 m with the storage
+    // of the HWL row (50 m3); the spillway passes the inflow the orifice leaves.
+    Model m;
+    SetUpPond(m, SmallPond(), Constant(60, 0.15));
+    m.RainDurationMin = 1000.0f;
+    Route(m);
+    ASSERT_GT(HeldSteps(m), 2);
+    for (int t = 2; t <= m.CaseStepCount(1, 1, 1); ++t) {
+        if (m.ResLevel(t, 1) < 10.5) continue;
+        EXPECT_NEAR(m.ResLevel(t, 1), kHeldLevel, kTolLevel) << t;
+        EXPECT_NEAR(m.ResStorage(t, 1), 50.0, 1e-9) << t;
+        const double orifice = m.RoutingResultTable(1, t, 1);
+        EXPECT_NEAR(m.RoutingResultTable(2, t, 1), 0.15 - orifice, 1e-12) << t;
+        EXPECT_NEAR(m.RoutingResultTable(3, t, 1), 0.15, 1e-12) << t;
+    }
+}
+
+TEST(TableRoutingCorrections, LargeFloodIsHeldAtTheHwlOnlyTwice)
+{
+    // Peak 0.3 m3/s (>= 0.2): only the first two steps that reach the HWL are held.
+    Model m;
+    SetUpPond(m, SmallPond(), Constant(60, 0.3));
+    m.RainDurationMin = 1000.0f;
+    Route(m);
+    EXPECT_EQ(HeldSteps(m), 2);
+}
+
+TEST(TableRoutingCorrections, ThreeDecimalFlowsAreNeverHeld)
+{
+    // FlowDecimals 2: no correction runs; the level reaches the HWL but is never lifted to 10.5001.
+    Model m;
+    PondSpec s = SmallPond();
+    s.flowDecimals = 2;
+    SetUpPond(m, s, Constant(60, 0.15));
+    m.RainDurationMin = 1000.0f;
+    Route(m);
+    EXPECT_EQ(HeldSteps(m), 0);
+    EXPECT_GE(m.CaseHMax(1, 1, 1), 10.5);
+}
+
+// --- conservation and agreement -------------------------------------------------------------------
+
+// Reference pond: 1000 m2 from 10.0 m, orifice 0.3 m x 0.3 m at the bottom (C1 0.6, C2 1.8) and a
+// rectangular weir 2 m wide at 10.8 m (a trapezoidal weir with vertical sides, C2 0.6, opening
+// 3 m high so it never flows full); the HWL at 12.0 m is not reached. Inflow: 0 -> 3 m3/s at
+// 30 min -> 0 at 90 min, 1 min steps.
+PondSpec ReferencePond(float pitch)
+{
+    PondSpec s;
+    s.facilities = {{kOutletRectOrifice, 10.0, 0.3f, 0.3f, 0.6, 1.8f},
+                    {kOutletTrapWeir, 10.8, 2.0f, 3.0f, 0.6, 0.6f, 0.0f}};
+    s.pitch = pitch;
+    return s;
+}
+
+const std::vector<double> kReferenceInflow = Triangle(400, 3.0, 31, 91);
+
+struct ConservationCase {
+    const char* name;
+    std::vector<SlotSpec> extra;  // facilities added to the reference pond's two
+    double river;                 // entered river level (m); 0: none
+};
+
+void PrintTo(const ConservationCase& c, std::ostream* os) { *os << c.name; }
+
+class TableRoutingConservation : public ::testing::TestWithParam<ConservationCase> {};
+
+TEST_P(TableRoutingConservation, InflowVolumeIsOutflowVolumePlusStorage)
+{
+    // Over the run, inflow volume = outflow volume + storage at the end (trapezoids of 1 min steps,
+    // 30 s x (q1 + q2)). The storage indication solves every step's continuity on its table
+    // segment and a step that disagrees with it is recomputed by continuity; the outflow kept is
+    // the facility total at the level rounded to 1 mm, so a step's residual stays below 0.1 m3 and
+    // the run's below 0.5 m3 of the 8100 m3 of inflow.
+    const ConservationCase& cc = GetParam();
+    PondSpec s = ReferencePond(0.05f);
+    s.facilities.insert(s.facilities.end(), cc.extra.begin(), cc.extra.end());
+    Model m;
+    SetUpPond(m, s, kReferenceInflow);
+    if (cc.river > 0) {
+        m.RiverConditions = 1;
+        m.RiverLevelInfluence(1, 1) = 1;
+        m.RiverLevelMethod(1, 1) = 2.0f;
+        m.RiverHeadFormula = 1;
+        for (int t = 1; t <= m.PondStepCount(1, 1); ++t) m.RiverLevelAtStep(1, 1, t) = cc.river;
+    }
+    Route(m);
+    const int n = m.OutletFacilityCount(1, 1);
+    const int32_t ns = m.CaseStepCount(1, 1, 1);
+    double in = 0, out = 0;
+    for (int t = 2; t <= ns; ++t) {
+        const double dIn = (m.PondInflowSeries(1, 1, t - 1) + m.PondInflowSeries(1, 1, t)) * 30.0;
+        const double dOut = (m.ResInflow(t - 1, 1) + m.ResInflow(t, 1)) * 30.0;
+        EXPECT_NEAR(m.ResStorage(t, 1) - m.ResStorage(t - 1, 1), dIn - dOut, 0.1) << t;
+        in += dIn;
+        out += dOut;
+    }
+    EXPECT_NEAR(in, 8100.0, 1e-6);  // 3 m3/s x 90 min x 60 s / 2
+    EXPECT_NEAR(in, out + m.ResStorage(ns, 1) - m.ResStorage(1, 1), 0.5);
+    // The total outflow column is the sum of the facility and spillway columns.
+    for (int t = 2; t <= ns; ++t) {
+        double sum = 0;
+        for (int k = 1; k <= n + 1; ++k) sum += m.RoutingResultTable(k, t, 1);
+        EXPECT_NEAR(m.RoutingResultTable(n + 2, t, 1), sum, 1e-9) << t;
+    }
+}
+
+// With a pump (P > 0) a step whose table storage disagrees with continuity is recomputed by
+// continuity; the river level (10.3 m, above the orifice's sill) makes every step a level search
+// with the storage by continuity.
+INSTANTIATE_TEST_SUITE_P(TableRouting, TableRoutingConservation,
+                         ::testing::Values(ConservationCase{"reference", {}, 0},
+                                           ConservationCase{"pump", {{kOutletPump, 10.5, 0.0f, 11.8f, 0.2}}, 0},
+                                           ConservationCase{"river", {}, 10.3}),
+                         [](const ::testing::TestParamInfo<ConservationCase>& i) { return std::string(i.param.name); });
+
+// Discharge (m3/s) of the reference pond at level H (m), written from the discharge formulas:
+// orifice weir flow C2 BL h^1.5 up to 1.2 DL, orifice flow C1 BL DL sqrt(19.6 (h - DL/2)) from
+// 1.8 DL, straight between; the weir (2/15) C2 sqrt(19.6) (5 BL) hw^1.5 = (2/3) C2 sqrt(2g) BL hw^1.5.
+double ReferenceDischarge(double H)
+{
+    const double h = H - 10.0;
+    auto weirFlow = [](double x) { return 1.8 * 0.3 * std::pow(x, 1.5); };
+    auto orificeFlow = [](double x) { return 0.6 * 0.3 * 0.3 * std::sqrt(19.6 * (x - 0.15)); };
+    double q = 0;
+    if (h > 0.54) {
+        q = orificeFlow(h);
+    } else if (h > 0.36) {
+        q = weirFlow(0.36) + (h - 0.36) * (orificeFlow(0.54) - weirFlow(0.36)) / 0.18;
+    } else if (h > 0) {
+        q = weirFlow(h);
+    }
+    const double hw = H - 10.8;
+    if (hw > 0) q += 2.0 / 15.0 * 0.6 * std::sqrt(19.6) * 10.0 * std::pow(hw, 1.5);
+    return q;
+}
+
+TEST(TableRouting, AgreesWithAnIndependentLevelPoolSolution)
+{
+    // Level pool dV/dt = I(t) - Q(H), H = 10 + V / 1000, integrated by the fourth-order Runge-Kutta
+    // method in 0.01 min steps with the inflow linear between the minutes. With a 0.01 m table the
+    // routed level stays within 5 mm of it at every step (levels are kept to 1 mm, the table is
+    // linear between its 0.01 m rows and the storage indication takes 1 min trapezoids); the peak
+    // level within 2 mm and the peak outflow within 0.5 %.
+    Model m;
+    SetUpPond(m, ReferencePond(0.01f), kReferenceInflow);
+    Route(m);
+    const int32_t ns = m.CaseStepCount(1, 1, 1);
+    auto inflowAt = [](double minutes) {
+        const auto k = static_cast<std::size_t>(minutes);
+        if (k + 1 >= kReferenceInflow.size()) return 0.0;
+        return kReferenceInflow[k] + (kReferenceInflow[k + 1] - kReferenceInflow[k]) * (minutes - static_cast<double>(k));
+    };
+    auto dVdt = [&](double minutes, double v) { return (inflowAt(minutes) - ReferenceDischarge(10.0 + v / 1000.0)) * 60.0; };
+    constexpr int kSubSteps = 100;
+    constexpr double kH = 1.0 / kSubSteps;  // min
+    double v = 0, peakLevel = 10.0, peakQ = 0;
+    for (int t = 2; t <= ns; ++t) {
+        for (int j = 0; j < kSubSteps; ++j) {
+            const double t0 = (t - 2) + j * kH;
+            const double k1 = dVdt(t0, v), k2 = dVdt(t0 + kH / 2, v + kH / 2 * k1);
+            const double k3 = dVdt(t0 + kH / 2, v + kH / 2 * k2), k4 = dVdt(t0 + kH, v + kH * k3);
+            v += kH / 6 * (k1 + 2 * k2 + 2 * k3 + k4);
+        }
+        const double level = 10.0 + v / 1000.0;
+        peakLevel = std::max(peakLevel, level);
+        peakQ = std::max(peakQ, ReferenceDischarge(level));
+        EXPECT_NEAR(m.ResLevel(t, 1), level, 0.005) << t;
+    }
+    EXPECT_NEAR(m.CaseHMax(1, 1, 1), peakLevel, 0.002);
+    EXPECT_NEAR(m.CaseQoMax(1, 1, 1), peakQ, 0.005 * peakQ);
+    EXPECT_GT(peakLevel, 11.2);  // the weir has run
+}
+
+// --- state between runs -------------------------------------------------------------------------
+
+struct RunRecord {
+    std::vector<double> level, storage, area, outflow, columns;
+    double hMax, vMax, qoMax, fMax;
+    float endTime;
+    std::string mark;
+    int32_t steps;
+    std::vector<int> progress;
+    bool operator==(const RunRecord&) const = default;
+};
+
+RunRecord Record(Model& m, std::vector<int> progress)
+{
+    RunRecord r;
+    const int n = m.OutletFacilityCount(1, 1);
+    for (int t = 1; t <= m.PondStepCount(1, 1); ++t) {
+        r.level.push_back(m.ResLevel(t, 1));
+        r.storage.push_back(m.ResStorage(t, 1));
+        r.area.push_back(m.ResArea(t, 1));
+        r.outflow.push_back(m.ResInflow(t, 1));
+        for (int k = 1; k <= n + 5; ++k) r.columns.push_back(m.RoutingResultTable(k, t, 1));
+    }
+    r.hMax = m.CaseHMax(1, 1, 1);
+    r.vMax = m.CaseVMax(1, 1, 1);
+    r.qoMax = m.CaseQoMax(1, 1, 1);
+    r.fMax = m.CaseFMax(1, 1, 1);
+    r.endTime = m.CaseEndTime(1, 1, 1);
+    r.mark = m.SectionCutoffMark(1, 1, 1);
+    r.steps = m.CaseStepCount(1, 1, 1);
+    r.progress = std::move(progress);
+    return r;
+}
+
+TEST(TableRouting, RunCarriesNothingIntoTheNextRun)
+{
+    // Run A (reference pond), then B (a small flood held at the HWL, river level on the gates, a
+    // pump), then A again on the same Model: A comes out identical.
+    Model m;
+    SetUpPond(m, ReferencePond(0.05f), kReferenceInflow);
+    const RunRecord first = Record(m, Route(m));
+
+    PondSpec b = SmallPond();
+    b.facilities.push_back({kOutletPump, 10.1, 0.0f, 10.4f, 0.02});
+    SetUpPond(m, b, Constant(80, 0.15));
+    m.RiverConditions = 1;
+    m.RiverLevelInfluence(1, 1) = 1;
+    m.RiverLevelMethod(1, 1) = 2.0f;
+    m.RiverHeadFormula = 2;
+    for (int t = 1; t <= 80; ++t) m.RiverLevelAtStep(1, 1, t) = 10.02;
+    Route(m);
+
+    SetUpPond(m, ReferencePond(0.05f), kReferenceInflow);
+    const RunRecord again = Record(m, Route(m));
+    EXPECT_TRUE(first == again);
+}
+
+// --- facility discharges at a routed level ----------------------------------------------------------
+
+struct DischargeCase {
+    const char* name;
+    std::vector<SlotSpec> facilities;
+    int16_t spillwayKind;
+    double level, storage, previousStorage, inflow;
+    double previousQ1;         // RRT(1, t-1)
+    double river;              // river level at the step; 0: no river influence
+    int16_t riverFormula;
+    std::vector<double> expected;  // RRT(1..n+5, t)
+    int16_t dry;                   // DryFacilityCount
+};
+
+void PrintTo(const DischargeCase& c, std::ostream* os) { *os << c.name; }
+
+class TableRoutingDischarges : public ::testing::TestWithParam<DischargeCase> {};
+
+TEST_P(TableRoutingDischarges, ColumnsAtTheRoutedLevel)
+{
+    const DischargeCase& dc = GetParam();
+    Model m;
+    PondSpec s;
+    s.top = 13.0;
+    s.facilities = dc.facilities;
+    s.spillway.kind = dc.spillwayKind;
+    SetUpPond(m, s, Constant(10, 0.0));
+    if (dc.river > 0) {
+        m.RiverConditions = 1;
+        m.RiverLevelInfluence(1, 1) = 1;
+        m.RiverHeadFormula = dc.riverFormula;
+        m.RiverLevelAtStep(1, 1, 5) = dc.river;
+    }
+    constexpr int t = 5;
+    m.ResLevel(t, 1) = dc.level;
+    m.ResStorage(t, 1) = dc.storage;
+    m.ResStorage(t - 1, 1) = dc.previousStorage;
+    m.PondInflowSeries(1, 1, t) = dc.inflow;
+    m.RoutingResultTable(1, t - 1, 1) = dc.previousQ1;
+    TableRunState w(m);
+    w.Step = t;
+    FacilityDischarges(m, w);
+    const int n = static_cast<int>(dc.facilities.size());
+    ASSERT_EQ(dc.expected.size(), static_cast<std::size_t>(n + 5));
+    for (int k = 1; k <= n + 5; ++k)
+        EXPECT_NEAR(m.RoutingResultTable(k, t, 1), dc.expected[static_cast<std::size_t>(k - 1)], kTolFlow) << "column " << k;
+    EXPECT_NEAR(m.ResInflow(t, 1), dc.expected[static_cast<std::size_t>(n + 1)], kTolFlow);
+    EXPECT_EQ(w.DryFacilityCount, dc.dry);
+    EXPECT_NEAR(m.PondSummarySeries(1, 1, 1, t), dc.expected[static_cast<std::size_t>(n + 1)], kTolFlow);
+}
+
+const SlotSpec kOrifice{kOutletRectOrifice, 10.0, 0.3f, 0.3f, 0.6, 1.8f};
+const SlotSpec kPump{kOutletPump, 10.0, 0.0f, 11.5f, 0.5};
+const SlotSpec kTrench{kOutletTrench, 10.5, 0.0f, 0.0f, 0.01, 0.05f, 0.0f, 20.0f};
+
+// Working of the expected values (table rows every 0.05 m, discharges rounded to 0.0001 m3/s):
+//   orifice 0.3 x 0.3 m at 10.0, at 10.5 m (h = 0.5 between 1.2 DL = 0.36 and 1.8 DL = 0.54):
+//     1.8 x 0.3 x 0.36^1.5 = 0.11664; 0.6 x 0.09 x sqrt(19.6 x 0.39) = 0.14930;
+//     0.11664 + 0.14 x (0.14930 - 0.11664) / 0.18 = 0.14204 -> 0.1420
+//   the same at 10.3 m (second orifice's sill), at 10.5 m (h = 0.2): 1.8 x 0.3 x 0.2^1.5 = 0.0483
+//   orifice at and above the HWL 12.0 (head held at 2.0): 0.054 x sqrt(19.6 x 1.85) = 0.3252
+//   spillway 5 m at 12.0, at 12.1 m: 1.8 x 5 x 0.1^1.5 = 0.28460 plus the rim
+//     1.8 x 130 x 0.1^1.5 = 7.39973: 7.6843
+//   trench 20 m at 10.5: LenN C1 + C2 x 0 = 0.2
+//   river formula 2, orifice 0.5 x 0.5 m at 10.0, river 10.2, pond 10.4: H - L1 = 0.4 is below the
+//     weir limit 0.6: Qa = 0.5 x 0.6 x 0.5 x sqrt(19.6 x 0.2) = 0.2970 (the elevation 10.4 compared
+//     with the limits would give Qb = 0.15 x sqrt(19.6 x 0.05) = 0.1485)
+INSTANTIATE_TEST_SUITE_P(
+    TableRouting, TableRoutingDischarges,
+    ::testing::Values(
+        // A pump at its start level with an empty pond delivers the inflow below its rate.
+        DischargeCase{"pumpEmptyPassesInflow", {kPump}, kOutletRectOrifice, 10.0, 0.0, 0.0, 0.2, 0.0, 0, 0,
+                      {0.2, 0.0, 0.2, 0.0, 0.0, 0.2}, 0},
+        // A running pump does not slow down below its previous discharge.
+        DischargeCase{"pumpKeepsPace", {kPump}, kOutletRectOrifice, 10.8, 800.0, 700.0, 0.3, 0.6, 0, 0,
+                      {0.6, 0.0, 0.6, 0.0, 0.0, 0.6}, 0},
+        // Above its stop level 11.5 the pump stops.
+        DischargeCase{"pumpStopped", {kPump}, kOutletRectOrifice, 11.6, 1600.0, 1600.0, 0.3, 0.5, 0, 0,
+                      {0.0, 0.0, 0.0, 0.0, 0.0, 0.0}, 1},
+        // A trench exactly at its sill in a pond of two facilities receiving less than its rate: 0.
+        DischargeCase{"trenchAtSillBelowRate", {kOrifice, kTrench}, kOutletRectOrifice, 10.5, 500.0, 450.0, 0.1, 0, 0, 0,
+                      {0.1420, 0.0, 0.0, 0.1420, 0.0, 0.0, 0.1420}, 1},
+        // ... and its rate when the inflow reaches it; it counts as in-pond infiltration.
+        DischargeCase{"trenchAtSillAtRate", {kOrifice, kTrench}, kOutletRectOrifice, 10.5, 500.0, 450.0, 0.3, 0, 0, 0,
+                      {0.1420, 0.2, 0.0, 0.3420, 0.0, 0.2, 0.1420}, 0},
+        // Above the table's top level the orifice and the spillway discharge nothing.
+        DischargeCase{"aboveTheTable", {kOrifice}, kOutletRectOrifice, 13.5, 3500.0, 3400.0, 0.5, 0, 0, 0,
+                      {0.0, 0.0, 0.0, 0.0, 0.0, 0.0}, 1},
+        // Above the HWL the spillway takes the inflow the orifice leaves: 10 - 0.3252.
+        DischargeCase{"spillwayTakesTheRest", {kOrifice}, kOutletRectOrifice, 12.1, 2100.0, 2050.0, 10.0, 0, 0, 0,
+                      {0.3252, 9.6748, 10.0, 0.0, 0.0, 10.0}, 0},
+        // A rectangular spillway weir (kind 8) reads its own column of the table: weir and rim.
+        DischargeCase{"rectangularSpillwayWeir", {kOrifice}, kOutletRectWeir, 12.1, 2100.0, 2050.0, 0.0, 0, 0, 0,
+                      {0.3252, 7.6843, 8.0095, 0.0, 0.0, 8.0095}, 0},
+        // An empty pond releases no more than the inflow 0.1: the excess 0.0903 is taken off slot 2
+        // (0.0483, to 0) and then slot 1 (0.1420 - 0.0420 = 0.1000).
+        DischargeCase{"emptyPondLimitedToInflow", {kOrifice, {kOutletRectOrifice, 10.3, 0.3f, 0.3f, 0.6, 1.8f}},
+                      kOutletRectOrifice, 10.5, 500.0, 0.0, 0.1, 0, 0, 0, {0.1, 0.0, 0.0, 0.1, 0.0, 0.0, 0.1}, 0},
+        // The river at 10.8 stands above the pond at 10.7: the gate is shut.
+        DischargeCase{"riverAbovePond", {kOrifice}, kOutletRectOrifice, 10.7, 700.0, 650.0, 0.5, 0, 10.8, 1,
+                      {0.0, 0.0, 0.0, 0.0, 0.0, 0.0}, 1},
+        // Submerged-orifice formula: the height above facility 1 meets the limits.
+        DischargeCase{"riverFormula2", {{kOutletRectOrifice, 10.0, 0.5f, 0.5f, 0.6, 1.8f}}, kOutletRectOrifice, 10.4,
+                      400.0, 350.0, 0.5, 0, 10.2, 2, {0.2970, 0.0, 0.2970, 0.0, 0.0, 0.2970}, 0}),
+    [](const ::testing::TestParamInfo<DischargeCase>& i) { return std::string(i.param.name); });
+
+TEST(TableRoutingDischarges, GateBelowTheRiverSetsTheBackflowFlag)
+{
+    Model m;
+    SetUpPond(m, PondSpec{}, Constant(10, 0.0));
+    m.RiverConditions = 1;
+    m.RiverLevelInfluence(1, 1) = 1;
+    m.RiverHeadFormula = 1;
+    m.RiverLevelAtStep(1, 1, 5) = 10.8;
+    m.ResLevel(5, 1) = 10.7;
+    TableRunState w(m);
+    w.Step = 5;
+    FacilityDischarges(m, w);
+    EXPECT_EQ(w.BackflowFlag, 1);
+    // River mode: the storage follows by continuity from the inflow (none) and the outflows (none).
+    EXPECT_EQ(m.ResStorage(5, 1), 0.0);
+}
+
+TEST(TableRouting, RectangularSpillwayWeirRoutesLikeTheSimpleSheetsRectangularSpillway)
+{
+    // The guideline outlet sheet stores a rectangular spillway as kind 8, the simple sheet as kind 1;
+    // both are the same weir with the rim overflow above the HWL, so a flood over the HWL routes
+    // identically, with four-decimal flows (level held at the HWL, outflow corrections) and with
+    // three (no corrections, the level rises over the HWL).
+    for (int16_t decimals : {1, 2}) {
+        std::vector<RunRecord> runs;
+        for (int16_t kind : {kOutletRectOrifice, kOutletRectWeir}) {
+            Model m;
+            PondSpec s;
+            s.top = 13.0;
+            s.spillway.kind = kind;
+            s.flowDecimals = decimals;
+            SetUpPond(m, s, Triangle(200, 6.0, 21, 61));
+            const std::vector<int> progress = Route(m);
+            double spilled = 0;
+            for (int t = 1; t <= m.CaseStepCount(1, 1, 1); ++t) spilled = std::max(spilled, m.RoutingResultTable(2, t, 1));
+            EXPECT_GT(spilled, 1.0) << kind;
+            runs.push_back(Record(m, progress));
+        }
+        EXPECT_TRUE(runs[0] == runs[1]) << "FlowDecimals " << decimals;
+    }
+}
+
+TEST(TableRouting, PeakStepFallsOnTheLargestInflowWhenNoneMatchesExactly)
+{
+    // Two floods, the second the larger (peak 1.5 m3/s at step 61). While the pond drains between
+    // them (before the peak step) its outflow is held to the inflow, which needs the peak step. A
+    // recorded PeakInflow that differs from every inflow in its last digits routes as the exact one.
+    std::vector<double> in(200, 0.0);
+    for (int t = 1; t <= 200; ++t) {
+        double q = 0;
+        if (t <= 21) q = 1.0 * (t - 1) / 20.0;
+        else if (t <= 41) q = 1.0 - 0.7 * (t - 21) / 20.0;
+        else if (t <= 61) q = 0.3 + 1.2 * (t - 41) / 20.0;
+        else if (t <= 121) q = 1.5 * (121 - t) / 60.0;
+        in[static_cast<std::size_t>(t - 1)] = q;
+    }
+    Model exact;
+    SetUpPond(exact, ReferencePond(0.05f), in);
+    ASSERT_EQ(exact.PeakInflow(1, 1), in[60]);
+    const RunRecord a = Record(exact, Route(exact));
+    bool held = false;  // some step before the peak has its outflow set to the inflow
+    for (int t = 22; t <= 41; ++t) held = held || std::fabs(exact.ResInflow(t, 1) - in[static_cast<std::size_t>(t - 1)]) < 1e-9;
+    EXPECT_TRUE(held);
+    Model off;
+    SetUpPond(off, ReferencePond(0.05f), in);
+    off.PeakInflow(1, 1) = in[60] * (1 + 1e-12);
+    const RunRecord b = Record(off, Route(off));
+    EXPECT_TRUE(a == b);
+}
+
+// --- step corrections ---------------------------------------------------------------------------
+
+class TableRoutingCorrectionsUnit : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        PondSpec s;
+        s.facilities = {kOrifice};
+        SetUpPond(m, s, Constant(20, 0.0));
+        w = TableRunState(m);
+        w.PeakStep = 5;
+        w.SmallPeakFlag = 2;
+    }
+    // Step t with H, V, A, the inflow pair and the facility columns (orifice, spillway, total).
+    void Step(int t, double h, double v, double inflowPrev, double inflow, double orifice)
+    {
+        w.Step = t;
+        m.ResLevel(t, 1) = h;
+        m.ResStorage(t, 1) = v;
+        m.ResArea(t, 1) = 1000.0;
+        m.PondInflowSeries(1, 1, t - 1) = inflowPrev;
+        m.PondInflowSeries(1, 1, t) = inflow;
+        m.RoutingResultTable(1, t, 1) = orifice;
+        m.RoutingResultTable(3, t, 1) = orifice;
+        m.RoutingResultTable(6, t, 1) = orifice;
+        m.ResInflow(t, 1) = orifice;
+        m.OutletMix(1, 1) = 3;
+    }
+    Model m;
+    TableRunState w;
+};
+
+TEST_F(TableRoutingCorrectionsUnit, EmptyPondPassesTheInflowThrough)
+{
+    // Previous storage 0; table outflow 0.02 and facility total 0.03 against an inflow of 0.01: the
+    // pond stays empty at 10.0 m with outflow 0.01; the difference 0.01 - 0.03 = -0.02 is taken off
+    // the orifice (0.03 -> 0.01) and the totals.
+    Step(8, 10.02, 20.0, 0.01, 0.01, 0.03);
+    m.ResStorage(7, 1) = 0;
+    w.TrialOutflow = 0.02;
+    TableStepCorrections(m, w);
+    EXPECT_EQ(w.PassThroughFlag, 1);
+    EXPECT_NEAR(m.ResInflow(8, 1), 0.01, kTolFlow);
+    EXPECT_NEAR(m.ResLevel(8, 1), 10.0, kTolLevel);
+    EXPECT_EQ(m.ResStorage(8, 1), 0.0);
+    EXPECT_NEAR(m.RoutingResultTable(1, 8, 1), 0.01, kTolFlow);
+    EXPECT_NEAR(m.RoutingResultTable(3, 8, 1), 0.01, kTolFlow);
+    EXPECT_NEAR(m.RoutingResultTable(6, 8, 1), 0.01, kTolFlow);
+    EXPECT_NEAR(m.PondSummarySeries(1, 1, 1, 8), 0.01, kTolFlow);
+}
+
+TEST_F(TableRoutingCorrectionsUnit, DifferenceLargerThanTheFacilityLeavesTheTotals)
+{
+    // The pass-through difference 0.01 - 0.03 = -0.02 exceeds the orifice's 0.005 (the spillway
+    // carries the rest): the orifice ends at 0 and the totals are not reduced.
+    Step(8, 10.02, 20.0, 0.01, 0.01, 0.005);
+    m.RoutingResultTable(3, 8, 1) = 0.03;
+    m.RoutingResultTable(6, 8, 1) = 0.03;
+    m.ResStorage(7, 1) = 0;
+    w.TrialOutflow = 0.02;
+    TableStepCorrections(m, w);
+    EXPECT_EQ(m.RoutingResultTable(1, 8, 1), 0.0);
+    EXPECT_NEAR(m.RoutingResultTable(3, 8, 1), 0.03, kTolFlow);
+    EXPECT_NEAR(m.RoutingResultTable(6, 8, 1), 0.03, kTolFlow);
+}
+
+TEST_F(TableRoutingCorrectionsUnit, RisingLimbOutflowAboveTheInflowIsCutToIt)
+{
+    // Step 4 (before the peak step 5) with water in the pond: facilities 0.25 against an inflow of
+    // 0.2: the outflow becomes 0.2 and the orifice gives up 0.05; level and storage stay.
+    Step(4, 10.3, 300.0, 0.15, 0.2, 0.25);
+    m.ResStorage(3, 1) = 250.0;
+    w.TrialOutflow = 0.25;
+    TableStepCorrections(m, w);
+    EXPECT_EQ(w.PassThroughFlag, 0);
+    EXPECT_NEAR(m.ResInflow(4, 1), 0.2, kTolFlow);
+    EXPECT_NEAR(m.RoutingResultTable(1, 4, 1), 0.2, kTolFlow);
+    EXPECT_NEAR(m.RoutingResultTable(3, 4, 1), 0.2, kTolFlow);
+    EXPECT_NEAR(m.ResLevel(4, 1), 10.3, kTolLevel);
+    EXPECT_NEAR(m.ResStorage(4, 1), 300.0, 1e-9);
+}
+
+TEST_F(TableRoutingCorrectionsUnit, FallingLimbBelowTheSedimentLevelRepeatsThePreviousStepOnce)
+{
+    // Sediment level 10.3; after the peak, the inflow falls (0.2 -> 0.1) and the facilities release
+    // less (0.05): step 10 at 10.2 m takes the level, area and storage of step 9; step 11 alike
+    // is left alone.
+    m.SedimentLevel(1, 1) = 10.3;
+    m.ResLevel(9, 1) = 10.25;
+    m.ResArea(9, 1) = 990.0;
+    m.ResStorage(9, 1) = 250.0;
+    m.ResStorage(8, 1) = 260.0;
+    Step(10, 10.2, 200.0, 0.2, 0.1, 0.05);
+    w.TrialOutflow = 0.05;
+    TableStepCorrections(m, w);
+    EXPECT_EQ(w.LevelHoldFlag, 1);
+    EXPECT_NEAR(m.ResLevel(10, 1), 10.25, kTolLevel);
+    EXPECT_NEAR(m.ResArea(10, 1), 990.0, 1e-9);
+    EXPECT_NEAR(m.ResStorage(10, 1), 250.0, 1e-9);
+    Step(11, 10.15, 150.0, 0.1, 0.05, 0.02);
+    TableStepCorrections(m, w);
+    EXPECT_NEAR(m.ResLevel(11, 1), 10.15, kTolLevel);
+}
+
+// --- step helpers -------------------------------------------------------------------------------
+
+TEST(TableRouting, LevelFromStorageInterpolatesRoundsAndStopsAtTheHwl)
+{
+    // 1000 m2 from 10.0: V = 1234.5678 m3 -> 11.2345678 -> 11.235 (to the millimetre); a storage
+    // beyond the last row (2100 m3 at 12.1) gives the HWL 12.0 unrounded.
+    Model m;
+    SetUpPond(m, PondSpec{}, Constant(10, 0.0));
+    TableRunState w(m);
+    w.Step = 3;
+    m.ResStorage(3, 1) = 1234.5678;
+    LevelFromStorage(m, w);
+    EXPECT_NEAR(m.ResLevel(3, 1), 11.235, kTolLevel);
+    m.ResStorage(3, 1) = 2500.0;
+    LevelFromStorage(m, w);
+    EXPECT_EQ(m.ResLevel(3, 1), 12.0);
+}
+
+TEST(TableRouting, SpreadTotalSharesTheTotalInSlotOrder)
+{
+    // Step 1: total 0.5 over 0.3 and 0.4: facility 1 keeps 0.3, facility 2 takes the 0.2 left, the
+    // spillway nothing. Step 2: total 0.5 over 0.1 and 0.1: the spillway gets 0.3 (single).
+    Model m;
+    PondSpec s;
+    s.facilities = {{kOutletConstInfil, 10.0, 0, 11.0f, 0.1}, {kOutletConstInfil, 10.0, 0, 11.0f, 0.1}};
+    SetUpPond(m, s, Constant(4, 0.0));
+    m.CaseStepCount(1, 1, 1) = 2;
+    const double cols[2][3] = {{0.3, 0.4, 0.5}, {0.1, 0.1, 0.5}};
+    for (int t = 1; t <= 2; ++t) {
+        m.RoutingResultTable(1, t, 1) = cols[t - 1][0];
+        m.RoutingResultTable(2, t, 1) = cols[t - 1][1];
+        m.RoutingResultTable(4, t, 1) = cols[t - 1][2];
+    }
+    TableRunState w(m);
+    SpreadTotal(m, w);
+    EXPECT_NEAR(m.RoutingResultTable(1, 1, 1), 0.3, 1e-9);
+    EXPECT_NEAR(m.RoutingResultTable(2, 1, 1), 0.2, 1e-7);
+    EXPECT_NEAR(m.RoutingResultTable(3, 1, 1), 0.0, 1e-9);
+    EXPECT_NEAR(m.RoutingResultTable(3, 2, 1), 0.3, 1e-7);
+}
+
+}  // namespace
+}  // namespace kelvo
