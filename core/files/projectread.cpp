@@ -6,8 +6,6 @@
 #include <exception>
 #include <map>
 #include <memory>
-#include <new>
-#include <stdexcept>
 #include <type_traits>
 
 #include "core/calc/pitch.h"
@@ -20,7 +18,6 @@
 #include "core/files/readprep.h"
 #include "core/model/modelalloc.h"
 #include "core/vb/record.h"
-#include "core/vb/vbarray.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
 
@@ -40,7 +37,8 @@ constexpr int16_t kRecordedRainfall = 5;
 constexpr int16_t kTableRouting = 2;
 constexpr int16_t kGuidelineSheet = 2;
 constexpr int16_t kYes = 1, kNo = 2;
-constexpr int16_t kLateralTypeFirst = 11, kLateralTypeOnly12 = 12, kLateralTypeOnly13 = 13;
+// Design types of the lateral-overflow ponds: storage, infiltration, and the variant no screen sets.
+constexpr int16_t kLateralStorageType = 11, kLateralInfilType = 12, kLateralVariantType = 13;
 constexpr int kSlots = 11;
 constexpr int kClearedLevelRows = 100;
 constexpr int kHydroFileStages = 2;
@@ -479,7 +477,7 @@ void Reader::pondRecordBody(int st, int p, float v)
 
     if (v < kVerTail) {
         m_.PrintPitch = m_.DeltaT;
-        if (m_.PondType(st, p) < kLateralTypeFirst && m_.ProductMode == kProductLateral)
+        if (m_.PondType(st, p) < kLateralStorageType && m_.ProductMode == kProductLateral)
             throw Refusal{kReadStatusRefused, true, kReadFirstModeData1 + kReadLineBreak + kReadFirstModeData2};
         return;
     }
@@ -487,15 +485,17 @@ void Reader::pondRecordBody(int st, int p, float v)
     // G24..G28
     modifiedRrlRead(st, p);
     const int16_t type = m_.PondType(st, p);
-    const bool lateral = type == kLateralTypeOnly12 || type == kLateralTypeOnly13 ||
-                         (v >= kVerLateralType11 && type == kLateralTypeFirst);
-    const bool lateralType = type >= kLateralTypeFirst && type <= kLateralTypeOnly13;
+    // A type-11 pond counts as a lateral-overflow pond only from 3.5 on; before that its record has
+    // neither the two-tank section nor the lateral-overflow block.
+    const bool lateral = type == kLateralInfilType || type == kLateralVariantType ||
+                         (v >= kVerLateralType11 && type == kLateralStorageType);
+    const bool lateralType = type >= kLateralStorageType && type <= kLateralVariantType;
     if (v >= kVerTwoTank && !lateralType) TwoTankSectionRead(m_, r_, st, p, v);
     if (lateral) {
         if (m_.ProductMode != kProductLateral) throw Refusal{kReadStatusRefused, true, kReadSetSecondMode};
         LateralDataClear(m_, 3);
         LateralDataRead2(m_, r_);
-    } else if (type < kLateralTypeFirst && m_.ProductMode == kProductLateral) {
+    } else if (type < kLateralStorageType && m_.ProductMode == kProductLateral) {
         throw Refusal{kReadStatusRefused, true, kReadSetFirstMode};
     }
     if (v >= kVerSettingsLine)

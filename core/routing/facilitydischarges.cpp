@@ -1,6 +1,7 @@
 // Discharge of every outlet facility of the case at the level the table routing has found for a step.
 #include "core/routing/facilitydischarges.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -14,6 +15,7 @@ namespace {
 constexpr float kHalfMinuteSeconds = 30.0f;  // dt (min) x 60 s / 2: the trapezoid of two flows over a step
 constexpr double kStorageTruncate = 1000.0;  // storage truncated to 0.001 m3 for the empty-pond tests
 constexpr double kSmallTrenchStorage = 30.0; // m3: a trench-first pond this nearly empty passes at most its inflow
+constexpr int kSummaryCase = 1;              // the case whose totals PondSummarySeries keeps
 constexpr int kMaxColumns = 16;              // columns 1..n+5 with n <= 10 (element 0 unused)
 
 double Round4(const Model& m, double x) { return Round5(x, m.RoundFactor4); }
@@ -69,7 +71,7 @@ double RateDischarge(const TableRunState& w, const StepView& s, int f)
     // Exactly at the sill: an empty pond passes at most its inflow; with water in the pond a second
     // facility's pond that receives less than the rate does not start it.
     if (TruncatedStorage(s.v) == 0) return s.inflow <= q ? s.inflow : q;
-    return w.n != 1 && s.inflow < q ? 0.0 : q;
+    return w.n != 1 && s.inflow < q ? 0.0 : q;  // n = 1: the facility is the pond's only one
 }
 
 // The facility's own column of the table at H(t), linear between the rows that bracket it; 0 when no
@@ -138,7 +140,7 @@ void FacilityDischarges(Model& m, TableRunState& w)
     s.v = m.ResStorage(s.t, c);
     s.vPrev = m.ResStorage(s.t - 1, c);
     s.inflow = m.PondInflowSeries(w.st, w.p, s.t);
-    s.river = m.RiverConditions == 1 && m.RiverLevelInfluence(w.st, w.p) == 1;
+    s.river = RiverActsOnOutlets(m, w.st, w.p);
     if (s.river) s.riverLevel = m.RiverLevelAtStep(w.st, w.p, s.t);
     const int bracket = w.hqBracketRow(s.h);  // the same row for every facility
 
@@ -158,9 +160,10 @@ void FacilityDischarges(Model& m, TableRunState& w)
                 // Infiltration-type pond whose facility 1 lies at the HWL: the spillway passes what
                 // the other slots leave of the inflow.
                 qf = s.inflow - q[total];
-            } else if (s.river && s.riverLevel > slot.level && slot.kind != kOutletRectWeir) {
-                // Gates under the river. The rectangular spillway weir keeps its table discharge: it
-                // is a weir with no opening height, which the gate formulas do not describe.
+            } else if (s.river && s.riverLevel > slot.level) {
+                // Under a river level above the facility the head formulas replace the table; the
+                // rectangular spillway weir takes them as the spillway of the simple outlet sheet
+                // (kind 1) and as the direct routing does.
                 qf = RiverGateDischarge(m, w, static_cast<int16_t>(f), s.h, s.riverLevel);
             } else {
                 qf = TableColumnDischarge(w, bracket, f, s.h);
@@ -191,9 +194,13 @@ void FacilityDischarges(Model& m, TableRunState& w)
     q[static_cast<std::size_t>(n + 5)] = out < 0 ? 0 : out;
     LimitToInflow(m, w, s, q);
 
-    for (int k = 1; k <= n + 5; ++k) m.RoutingResultTable(k, s.t, c) = q[static_cast<std::size_t>(k)];
+    // Columns 1..n+5 of one step are adjacent in the table (its first index runs fastest); both
+    // ends go through the bounds check.
+    double* row = &m.RoutingResultTable(1, s.t, c);
+    m.RoutingResultTable(n + 5, s.t, c) = q[static_cast<std::size_t>(n + 5)];
+    std::copy(q.begin() + 1, q.begin() + n + 5, row);
     m.ResInflow(s.t, c) = q[total];
-    if (c == 1) {
+    if (c == kSummaryCase) {
         m.PondSummarySeries(w.st, w.p, 1, s.t) = q[total];
         m.PondSummarySeries(w.st, w.p, 2, s.t) = q[infil];
         m.PondSummarySeries(w.st, w.p, 3, s.t) = q[static_cast<std::size_t>(n + 5)];

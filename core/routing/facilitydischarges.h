@@ -18,8 +18,8 @@ namespace kelvo {
 //     facility's pond receives less than the rate;
 //   orifices, trapezoidal and rectangular weirs (0, 1, 2, 7, 8): their own column of the table,
 //     linear in level, 0 outside the table; under a river level above the facility the river head
-//     formulas (rectangular weir excepted, see the .cpp); the spillway of an infiltration-type
-//     pond (PondType 9) whose facility 1 lies at the HWL passes the inflow the other slots leave.
+//     formulas (RiverGateDischarge); the spillway of an infiltration-type pond (PondType 9) whose
+//     facility 1 lies at the HWL passes the inflow the other slots leave.
 // Each column is rounded with RoundFactor4. Above the HWL the spillway passes at least the inflow
 // the facilities leave. A pond empty at the previous step (or a trench-first pond holding at most
 // 30 m3) never releases more than the inflow: the excess is taken off facilities n..1.

@@ -50,7 +50,7 @@ void RiverLevelSearch(Model& m, TableRunState& w)
 double RiverGateDischarge(Model& m, TableRunState& w, int16_t f, double H, double R)
 {
     if (H <= R) {
-        w.BackflowFlag = 1;  // the river stands at or above the pond: the gate stays shut
+        w.BackflowFlag = kFlagOn;  // the river stands at or above the pond: the gate stays shut
         return 0;
     }
     if (w.slots[static_cast<std::size_t>(f)].kind == kOutletRaisedOrifice) return 0;

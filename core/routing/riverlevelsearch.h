@@ -17,8 +17,9 @@ namespace kelvo {
 // at most 11.111 m above the whole metres of facility 1.
 void RiverLevelSearch(Model& m, TableRunState& w);
 
-// Discharge (m3/s) of gate slot f (an orifice of kind 0, 1, 2 or the trapezoidal weir 7) at pond
-// level H with the river at R above the slot's level (elevations, m): nothing, with
+// Discharge (m3/s) of gate slot f (an orifice of kind 0, 1, 2, the trapezoidal weir 7 or the
+// rectangular spillway weir 8, which routes as the simple sheet's kind-1 spillway) at pond level H
+// with the river at R above the slot's level (elevations, m): nothing, with
 // w.BackflowFlag = 1, when the pond does not stand above the river; nothing for a kind-0 orifice;
 // otherwise the river head formula chosen by RiverHeadFormula (nothing for formula 0).
 double RiverGateDischarge(Model& m, TableRunState& w, int16_t f, double H, double R);

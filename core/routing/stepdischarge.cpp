@@ -487,8 +487,12 @@ double DirectSubmergedOrifice(Model& m, int16_t slot, double H, double rv, doubl
     }
     // Q = A C sqrt(2g head), nothing for a head that is not positive
     auto orifice = [&](double head) { return head > 0.0 ? area * coef * std::sqrt(kTwoG * head) : 0.0; };
-    // straight line in the level between qa at the weir limit and qb at the orifice limit
-    const double y = H - l1;  // the level's height above facility 1, the datum of the limits
+    // The limits are heights above facility 1, so the level is compared as its height above
+    // facility 1, y = H - L1, and the limits' own levels are L1 + WL and L1 + OL. (Compared with the
+    // head over the slot's sill, the transition of every slot above facility 1 would sit too high
+    // and the discharge would jump at both limits.) Straight line in the level between qa at the
+    // weir limit and qb at the orifice limit.
+    const double y = H - l1;
     auto between = [&](double qa, double qb) {
         if (orificeLimit == weirLimit) return qa;  // a zero interval skips the division
         return qa + (y - weirLimit) * (qb - qa) / (orificeLimit - weirLimit);

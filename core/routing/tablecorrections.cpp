@@ -14,6 +14,8 @@ namespace {
 constexpr double kPassThroughSlack = 0.0002;  // m3/s: a shortfall up to this much still passes the inflow through
 constexpr double kHwlHoldRise = 0.0001;       // m: a held level stands this much above the HWL
 constexpr int16_t kRecordedRain = 5;          // HyetoShape of a recorded rainfall
+constexpr int16_t kLargePeakHolds = 2;        // steps a flood of 0.2 m3/s or more is held at the HWL
+constexpr int kSummaryCase = 1;               // the case whose totals PondSummarySeries keeps
 
 double Round4(const Model& m, double x) { return Round5(x, m.RoundFactor4); }
 
@@ -57,7 +59,7 @@ void GiveDifference(Model& m, const TableRunState& w, double delta, GiveRule rul
 // PondSummarySeries of case 1 from the step's totals.
 void RefreshSummary(Model& m, const TableRunState& w)
 {
-    if (w.c != 1) return;
+    if (w.c != kSummaryCase) return;
     const int n = w.n;
     const int32_t t = w.Step;
     m.PondSummarySeries(w.st, w.p, 1, t) = m.RoutingResultTable(n + 2, t, w.c);
@@ -85,7 +87,7 @@ void OutflowAgainstInflow(Model& m, TableRunState& w, double dQo, double dQf)
             GiveDifference(m, w, delta, GiveRule::PassThrough);
             RefreshSummary(m, w);
         }
-        w.PassThroughFlag = 1;
+        w.PassThroughFlag = kFlagOn;
         return;
     }
     const int16_t shape = m.HyetoShape(st, p);
@@ -108,7 +110,7 @@ void HoldAtHwl(Model& m, TableRunState& w)
 {
     const int st = w.st, p = w.p, c = w.c, n = w.n;
     const int32_t t = w.Step;
-    if (w.SmallPeakFlag == 1) {
+    if (w.SmallPeakFlag == kSmallPeak) {
         // The spillway passes the inflow the gates, weirs and pumps leave.
         double& total = m.RoutingResultTable(n + 2, t, c);
         total = 0;
@@ -142,17 +144,17 @@ void TableStepCorrections(Model& m, TableRunState& w)
     const double dQf = Round4(m, m.RoutingResultTable(n + 2, t, c) - inflow);
 
     const int16_t mix = m.OutletMix(st, p);
-    if (((mix != 1 && mix != 4) || m.ResLevel(t, c) > w.hwl) && w.BackflowFlag != 1) OutflowAgainstInflow(m, w, dQo, dQf);
+    if (((mix != kMixAllInfiltrate && mix != kMixAllPumps) || m.ResLevel(t, c) > w.hwl) && w.BackflowFlag != kFlagOn) OutflowAgainstInflow(m, w, dQo, dQf);
     w.BackflowFlag = 0;
 
-    if (m.ResLevel(t, c) >= w.hwl && (w.SmallPeakFlag == 1 || (w.SmallPeakFlag == 2 && w.HwlHoldCount <= 1)))
+    if (m.ResLevel(t, c) >= w.hwl && (w.SmallPeakFlag == kSmallPeak || (w.SmallPeakFlag == kLargePeak && w.HwlHoldCount < kLargePeakHolds)))
         HoldAtHwl(m, w);
 
     const double inflowPrev = m.PondInflowSeries(st, p, t - 1);
     if (m.ResLevel(t, c) < m.SedimentLevel(st, p) && w.LevelHoldFlag == 0 && t > w.PeakStep && inflow > 0 &&
         inflow < inflowPrev && dQf < 0) {
         // Once per run a falling-limb step below the sediment level repeats the previous step.
-        w.LevelHoldFlag = 1;
+        w.LevelHoldFlag = kFlagOn;
         m.ResLevel(t, c) = m.ResLevel(t - 1, c);
         m.ResArea(t, c) = m.ResArea(t - 1, c);
         m.ResStorage(t, c) = m.ResStorage(t - 1, c);

@@ -26,6 +26,8 @@ constexpr int16_t kNoCombinedUse = 2;         // CombinedUse: the pond is used w
 constexpr int16_t kFourDecimals = 1;          // FlowDecimals: flows to four decimals (corrections on)
 constexpr float kComputedRiverLevel = 1.0f;   // RiverLevelMethod: river level from the river flow
 constexpr int16_t kLevelAreaMode = 1;         // HvInputMode: levels and areas entered
+constexpr int16_t kRiverInfluenceYes = 1;     // RiverLevelInfluence: "有"
+constexpr int16_t kInfiltrationPondType = 9;  // PondType of the infiltration-type pond
 constexpr int kProgressFull = 100;            // percent
 constexpr int kCutoffSpan = 3;                // progress reaches 100 at PondStepCount / (3 x CalcCutoffCode)
 constexpr int16_t kHoursPondTypeA = 7, kHoursPondTypeB = 8;  // PondTypes that report the empty time in hours
@@ -53,6 +55,12 @@ double& V(Model& m, const TableRunState& w, int32_t t) { return m.ResStorage(t, 
 
 double Round3(double x) { return Round5(x, kRound3); }
 double Round4(const Model& m, double x) { return Round5(x, m.RoundFactor4); }
+
+// Sets `first`, `last` and every element between them to `value`. Both are elements of one table
+// that differ only in their leading indices: a table stores its first index fastest, so such a run
+// (steps 1..T of one case, or columns and steps of one case) is one block of memory. Both ends are
+// read through the table's bounds check.
+void FillSlice(double& first, double& last, double value) { std::fill(&first, &last + 1, value); }
 
 // Time (min) of k result steps, single precision.
 float StepsTime(const Model& m, int32_t k) { return m.RoutingResultStep * static_cast<float>(k); }
@@ -90,11 +98,11 @@ void ResetCase(Model& m, TableRunState& w, double l1)
     // screen that shows it; the routing has no drawing state of its own.
 
     const int32_t steps = m.PondStepCount(st, p);
-    for (int32_t t = 1; t <= steps; ++t) {
-        O(m, w, t) = 0;
-        H(m, w, t) = 0;
-        A(m, w, t) = 0;
-        V(m, w, t) = 0;
+    if (steps >= 1) {
+        FillSlice(O(m, w, 1), O(m, w, steps), 0.0);
+        FillSlice(H(m, w, 1), H(m, w, steps), 0.0);
+        FillSlice(A(m, w, 1), A(m, w, steps), 0.0);
+        FillSlice(V(m, w, 1), V(m, w, steps), 0.0);
     }
     O(m, w, 1) = 0;
     H(m, w, 1) = l1;
@@ -121,8 +129,7 @@ void SetEmptyLevel(Model& m, TableRunState& w, double l1)
 void ClearResultTable(Model& m, int c)
 {
     auto& rrt = m.RoutingResultTable;
-    for (int t = rrt.lbound(2); t <= rrt.ubound(2); ++t)
-        for (int k = rrt.lbound(1); k <= rrt.ubound(1); ++k) rrt(k, t, c) = 0;
+    FillSlice(rrt(rrt.lbound(1), rrt.lbound(2), c), rrt(rrt.ubound(1), rrt.ubound(2), c), 0.0);
 }
 
 // The peak step: the first step whose inflow equals PeakInflow. PeakInflow is meant to be the
@@ -160,7 +167,7 @@ void NoOutletRouting(Model& m, const TableRunState& w)
     constexpr int kTotal = 2, kTotalAgain = 3, kInfil = 4;  // columns n+2, n+3, n+4 of a pond with n = 0
     constexpr int16_t kNoFacilityClass = 5;                 // PondFacilityClass: no facilities
     const int st = w.st, p = w.p;
-    m.NoOutletPond(st, p) = 1;
+    m.NoOutletPond(st, p) = 1;  // routed without outlet section
     m.CaseQoMax(st, p, kCase) = 0;
     const int32_t steps = m.PondStepCount(st, p);
     for (int32_t t = 1; t <= steps; ++t) {
@@ -192,9 +199,9 @@ void Composition(Model& m, TableRunState& w)
         if (k == kOutletConstInfil || k == kOutletTrench) ++infil;
         if (k == kOutletPump) ++pumps;
     }
-    m.NoOrificeCase = orifices == 0 ? 1 : 2;
-    int16_t mix = infil == w.n ? 1 : (infil > 0 ? 2 : 3);
-    if (pumps == w.n) mix = 4;
+    m.NoOrificeCase = orifices == 0 ? kCaseWithoutOrifice : kCaseWithOrifice;
+    int16_t mix = infil == w.n ? kMixAllInfiltrate : (infil > 0 ? kMixSomeInfiltrate : kMixNoneInfiltrate);
+    if (pumps == w.n) mix = kMixAllPumps;
     m.OutletMix(w.st, w.p) = mix;
     w.PumpCount = static_cast<int16_t>(pumps);
 }
@@ -206,10 +213,10 @@ bool FlatSegmentFallsBack(Model& m, const TableRunState& w, int r, double q2, do
 {
     const int16_t kind1 = w.slots[1].kind;
     const bool kind1Rate = kind1 >= kOutletConstInfil && kind1 <= kOutletBottom;  // kinds 3..6
-    return (r == w.SearchEndRow && m.NoOrificeCase == 1) ||
-           (w.SearchIteration >= kFlatFallbackPasses && m.NoOrificeCase == 2) ||
+    return (r == w.SearchEndRow && m.NoOrificeCase == kCaseWithoutOrifice) ||
+           (w.SearchIteration >= kFlatFallbackPasses && m.NoOrificeCase == kCaseWithOrifice) ||
            (kind1Rate && w.SearchIteration >= 1) ||
-           (inflow == 0 && m.NoOrificeCase == 2 && q2 > 0 && q2 <= kSmallFlatQ);
+           (inflow == 0 && m.NoOrificeCase == kCaseWithOrifice && q2 > 0 && q2 <= kSmallFlatQ);
 }
 
 // The table search of the storage indication: the segment r-1..r of the table on which the outflow
@@ -245,7 +252,7 @@ bool TableSearch(Model& m, TableRunState& w)
                 w.SlopeA = (v2 - v1) / (q2 - q1);
                 w.InterceptB = v1 - w.SlopeA * q1;
                 if (dt30 + w.SlopeA != 0) w.TrialOutflow = (w.StorageIndication - w.InterceptB) / (dt30 + w.SlopeA);
-                const bool exact = withinRain && !(m.NoOrificeCase == 2 && (std::fabs(w.TrialOutflow - inflow) > kInflowMatch ||
+                const bool exact = withinRain && !(m.NoOrificeCase == kCaseWithOrifice && (std::fabs(w.TrialOutflow - inflow) > kInflowMatch ||
                                                                             w.SearchIteration >= 1));
                 w.SearchTolerance = exact ? 0.0 : kToleranceStep * (w.SearchIteration + 1);
             }
@@ -255,9 +262,9 @@ bool TableSearch(Model& m, TableRunState& w)
         if (bracketed) break;
         // The pass ended without a bracket (r = SearchEndRow + 1).
         ++w.SearchPass;
-        if (r > rows && m.NoOrificeCase == 2) {
+        if (r > rows && m.NoOrificeCase == kCaseWithOrifice) {
             if (w.SearchPass != 1) ++w.SearchIteration;
-        } else if (r > rows && m.NoOrificeCase == 1) {
+        } else if (r > rows && m.NoOrificeCase == kCaseWithoutOrifice) {
             w.SearchEndRow = 2;
             ++w.SearchIteration;
         } else {
@@ -273,16 +280,16 @@ bool TableSearch(Model& m, TableRunState& w)
     return false;
 }
 
-// Item 9 of a step: the storage recomputed by continuity from the facility discharges at the routed
+// The check of a routed step: the storage recomputed by continuity from the facility discharges at the routed
 // level, and the step re-evaluated there when it disagrees with the table's storage.
 void CheckStep(Model& m, TableRunState& w)
 {
     const int32_t t = w.Step;
     w.CheckStorage = std::max(0.0, Round3(Continuity(m, w, t, O(m, w, t))));
-    const bool consistent = (m.OutletMix(w.st, w.p) != 1 && w.PumpCount == 0) || w.CheckStorage <= 0 ||
+    const bool consistent = (m.OutletMix(w.st, w.p) != kMixAllInfiltrate && w.PumpCount == 0) || w.CheckStorage <= 0 ||
                             Int(V(m, w, t) + kHalf) == Int(w.CheckStorage + kHalf) || w.DryFacilityCount == w.n;
     if (consistent) {
-        if (m.PeakInflow(w.st, w.p) < kCheckPeakInflow && m.OutletMix(w.st, w.p) < 3) {
+        if (m.PeakInflow(w.st, w.p) < kCheckPeakInflow && m.OutletMix(w.st, w.p) < kMixNoneInfiltrate) {
             V(m, w, t) = w.CheckStorage;
             LevelFromStorage(m, w);
             FacilityDischarges(m, w);
@@ -293,12 +300,13 @@ void CheckStep(Model& m, TableRunState& w)
     LevelFromStorage(m, w);
     FacilityDischarges(m, w);
     V(m, w, t) = std::max(0.0, Continuity(m, w, t, O(m, w, t)));
-    if (w.BackflowFlag != 1) LevelFromStorage(m, w);
+    if (w.BackflowFlag != kFlagOn) LevelFromStorage(m, w);
 }
 
 enum class StepEnd { Routed, Drained, RunEnds };
 
-// Items 2 to 10 of a step without river influence.
+// One step without river influence: storage indication, table search (or drained step), level,
+// facility discharges, check and corrections.
 StepEnd TableStep(Model& m, TableRunState& w)
 {
     const int32_t t = w.Step;
@@ -309,7 +317,7 @@ StepEnd TableStep(Model& m, TableRunState& w)
 
     bool searched = false;
     if (w.StorageIndication <= 0) {
-        if (m.RiverLevelInfluence(w.st, w.p) == 1 || w.PumpCount > 0) {
+        if (m.RiverLevelInfluence(w.st, w.p) == kRiverInfluenceYes || w.PumpCount > 0) {
             V(m, w, t) = 0;
         } else {
             return DrainedStep(m, w) ? StepEnd::RunEnds : StepEnd::Drained;
@@ -322,7 +330,7 @@ StepEnd TableStep(Model& m, TableRunState& w)
         V(m, w, t) = std::max(0.0, w.SlopeA * w.TrialOutflow + w.InterceptB);
         if (!(w.TrialOutflow > 0)) w.TrialOutflow = 0;
         O(m, w, t) = Round4(m, w.TrialOutflow);
-        if (m.NoOrificeCase == 1) V(m, w, t) = Round3(V(m, w, t));
+        if (m.NoOrificeCase == kCaseWithoutOrifice) V(m, w, t) = Round3(V(m, w, t));
     }
     if (V(m, w, t) < 0) V(m, w, t) = 0;
     LevelFromStorage(m, w);
@@ -332,7 +340,7 @@ StepEnd TableStep(Model& m, TableRunState& w)
     return StepEnd::Routed;
 }
 
-// Item 11: the maxima of the case.
+// The maxima of the case after a step.
 void UpdateMaxima(Model& m, const TableRunState& w)
 {
     const int st = w.st, p = w.p, c = w.c, n = w.n;
@@ -341,18 +349,18 @@ void UpdateMaxima(Model& m, const TableRunState& w)
     m.CaseQoMax(st, p, c) = std::max(m.CaseQoMax(st, p, c), m.RoutingResultTable(n + 5, t, c));
     m.CaseHMax(st, p, c) = std::max(m.CaseHMax(st, p, c), H(m, w, t));
     const int16_t mix = m.OutletMix(st, p);
-    if (mix == 1 || mix == 2) {
+    if (mix == kMixAllInfiltrate || mix == kMixSomeInfiltrate) {
         m.CaseQohorMax(st, p, c) = std::max(m.CaseQohorMax(st, p, c), m.RoutingResultTable(n + 5, t, c));
         m.CaseQsMax(st, p, c) = std::max(m.CaseQsMax(st, p, c), m.RoutingResultTable(n + 4, t, c));
     }
 }
 
-// Item 12: the water-surface area at H(t), for a table entered as levels and areas.
+// The water-surface area at H(t), for a table entered as levels and areas.
 void UpdateArea(Model& m, const TableRunState& w)
 {
     if (m.HvInputMode(w.st, w.p) != kLevelAreaMode) return;
     const int32_t t = w.Step;
-    if (w.PassThroughFlag != 1) {
+    if (w.PassThroughFlag != kFlagOn) {
         const int r = w.pitchRowAboveLevel(H(m, w, t));
         const auto ur = static_cast<std::size_t>(r);
         const double rise = w.pitchH[ur] - w.pitchH[ur - 1];
@@ -364,7 +372,7 @@ void UpdateArea(Model& m, const TableRunState& w)
     m.CaseFMax(w.st, w.p, w.c) = std::max(m.CaseFMax(w.st, w.p, w.c), A(m, w, t));
 }
 
-// Item 13: t / (PondStepCount / (3 CalcCutoffCode)) x 100, nearest (halves to even), at most 100.
+// Progress: t / (PondStepCount / (3 CalcCutoffCode)) x 100, nearest (halves to even), at most 100.
 void ReportProgress(Model& m, const TableRunState& w, ProgressSink& progress)
 {
     const double span = static_cast<double>(m.PondStepCount(w.st, w.p)) / (m.CalcCutoffCode * kCutoffSpan);
@@ -372,7 +380,7 @@ void ReportProgress(Model& m, const TableRunState& w, ProgressSink& progress)
     progress.setValue(pct > 0 ? static_cast<int>(pct) : 0);
 }
 
-// Item 14: true when the pond counts as empty after the rain.
+// End test: true when the pond counts as empty after the rain.
 bool PondEmptied(Model& m, const TableRunState& w)
 {
     const int32_t t = w.Step;
@@ -382,7 +390,7 @@ bool PondEmptied(Model& m, const TableRunState& w)
         return false;
     }
     const double h = Round3(H(m, w, t));
-    if (m.RiverLevelInfluence(w.st, w.p) == 1) return I(m, w, t) == 0 && h <= w.EmptyLevel;
+    if (m.RiverLevelInfluence(w.st, w.p) == kRiverInfluenceYes) return I(m, w, t) == 0 && h <= w.EmptyLevel;
     return h <= w.EmptyLevel;
 }
 
@@ -398,7 +406,7 @@ TableRunState::TableRunState(const Model& m)
     n = m.OutletFacilityCount(st, p);
     l1 = m.OutletRtLevel(st, p, 1, c);
     hwl = m.PondHWL(st, p);
-    spillAtEntryLevel1 = m.PondType(st, p) == 9 && m.OutletEntryLevel(st, p, 1) == m.OutletEntryLevel(st, p, n + 1);
+    spillAtEntryLevel1 = m.PondType(st, p) == kInfiltrationPondType && m.OutletEntryLevel(st, p, 1) == m.OutletEntryLevel(st, p, n + 1);
 
     slots.assign(static_cast<std::size_t>(n + 2), TableSlot{});
     for (int f = 1; f <= n + 1; ++f) {
@@ -420,7 +428,7 @@ TableRunState::TableRunState(const Model& m)
     for (int r = 1; r <= hqRows; ++r) {
         if (m.HqLevel.inBounds({c, r})) hqLevel[static_cast<std::size_t>(r)] = m.HqLevel(c, r);
         if (m.HqVolume.inBounds({c, r})) hqVolume[static_cast<std::size_t>(r)] = m.HqVolume(c, r);
-        for (int set = 1; set <= 2; ++set)
+        for (int set = kSetAsEntered; set <= kSetAfterRain; ++set)
             for (int col = 1; col <= n + 3; ++col)
                 if (m.HqDischarge.inBounds({c, set, col, r}))
                     hqQ[static_cast<std::size_t>((set - 1) * (n + 3) + (col - 1)) * rowSlots + static_cast<std::size_t>(r)] =
@@ -593,10 +601,10 @@ void TableRoutingEnd(Model& m, TableRunState& w, int32_t lastStep)
 
     // d: the last level change, single (a run of a single step has none).
     float d = ns >= 2 ? static_cast<float>(H(m, w, ns - 1) - H(m, w, ns)) : 0.0f;
-    const bool levelsEqual = m.OutletLevelsEqual(st, p) == 1;
+    const bool levelsEqual = m.OutletLevelsEqual(st, p) == kFlagOn;
     auto endAt = [&](int32_t k) { return static_cast<float>(Int(static_cast<double>(StepsTime(m, k)) + kHalf)); };
     if (StepsTime(m, ns - 1) == m.RainDurationMin) {
-        d = 1;
+        d = 1;  // the run ended with the rain: taken as a level change
         m.CaseEndTime(st, p, c) = endAt(ns - 1);
     } else if (ns == steps || d == 0 || levelsEqual) {
         m.SectionCutoffMark(st, p, c).assign(1, kCutoffMark);
@@ -625,7 +633,7 @@ void TableRoutingEnd(Model& m, TableRunState& w, int32_t lastStep)
     } else {
         m.CaseEmptyTime(st, p, c) = m.CaseEndTime(st, p, c);
     }
-    if (m.NoOrificeCase == 1) SpreadTotal(m, w);
+    if (m.NoOrificeCase == kCaseWithoutOrifice) SpreadTotal(m, w);
 }
 
 // --- driver -------------------------------------------------------------------------------------
@@ -640,7 +648,7 @@ void TableRouting(Model& m, ProgressSink& progress)
     const double l1 = m.OutletRtLevel(st, p, 1, w.c);
 
     // Set-up.
-    w.SmallPeakFlag = m.PeakInflow(st, p) < kSmallPeakInflow ? 1 : 2;
+    w.SmallPeakFlag = m.PeakInflow(st, p) < kSmallPeakInflow ? kSmallPeak : kLargePeak;
     ResetCase(m, w, l1);
     SetEmptyLevel(m, w, l1);
     ClearResultTable(m, w.c);
@@ -659,7 +667,7 @@ void TableRouting(Model& m, ProgressSink& progress)
         w = std::move(frame);
     }
     Composition(m, w);
-    const bool riverMode = m.RiverConditions == 1 && m.RiverLevelInfluence(st, p) == 1;
+    const bool riverMode = RiverActsOnOutlets(m, st, p);
     if (riverMode && m.RiverLevelMethod(st, p) == kComputedRiverLevel) RoutingStep(m);
 
     // Time loop; step 1 holds the initial state.
@@ -668,8 +676,8 @@ void TableRouting(Model& m, ProgressSink& progress)
     for (int32_t t = 2; t <= steps; ++t) {
         w.Step = t;
         w.PassThroughFlag = 0;
-        const bool afterRain = m.OrificeRaiseRule == 1 && StepsTime(m, t - 1) > m.RainDurationMin;
-        w.TableSet = afterRain ? 2 : 1;
+        const bool afterRain = m.OrificeRaiseRule == kFlagOn && StepsTime(m, t - 1) > m.RainDurationMin;
+        w.TableSet = afterRain ? kSetAfterRain : kSetAsEntered;
         bool drained = false;
         if (riverMode) {
             RiverLevelSearch(m, w);

@@ -21,6 +21,28 @@
 
 namespace kelvo {
 
+// Codes of the values the table-routing procedures read and share.
+inline constexpr int16_t kMixAllInfiltrate = 1;   // OutletMix: every facility infiltrates (kinds 3, 5)
+inline constexpr int16_t kMixSomeInfiltrate = 2;  // OutletMix: some do
+inline constexpr int16_t kMixNoneInfiltrate = 3;  // OutletMix: none does
+inline constexpr int16_t kMixAllPumps = 4;        // OutletMix: every facility is a pump
+inline constexpr int16_t kCaseWithoutOrifice = 1; // NoOrificeCase: no facility is an orifice (kinds 0..2)
+inline constexpr int16_t kCaseWithOrifice = 2;    // NoOrificeCase: some facility is
+inline constexpr int16_t kSmallPeak = 1;          // SmallPeakFlag: PeakInflow below 0.2 m3/s
+inline constexpr int16_t kLargePeak = 2;          // SmallPeakFlag: otherwise
+inline constexpr int16_t kSetAsEntered = 1;       // HqDischarge set: the openings as entered
+inline constexpr int16_t kSetAfterRain = 2;       // HqDischarge set: after the rain (OrificeRaiseRule 1)
+inline constexpr int16_t kFlagOn = 1;             // PassThroughFlag, LevelHoldFlag, BackflowFlag, the special
+                                                  // standards (OrificeRaiseRule) and OutletLevelsEqual when set
+
+// The river water level acts on the outlets of pond (st, p): RiverConditions 1 ("考慮する") and
+// RiverLevelInfluence 1 ("有").
+inline bool RiverActsOnOutlets(const Model& m, int st, int p)
+{
+    constexpr int16_t kConsidered = 1;
+    return m.RiverConditions == kConsidered && m.RiverLevelInfluence(st, p) == kConsidered;
+}
+
 // Kinds whose discharge the table routing reads from their own column of the level-discharge-
 // storage table: the orifices (0, 1, 2), the trapezoidal weir (7) and the rectangular spillway weir
 // (8), which the table builder computes as the direct routing does (weir formula and rim overflow).
@@ -84,7 +106,7 @@ struct TableRunState {
 
     // --- work values of the step being routed
     int32_t Step = 0;               // t, the step being routed (2..PondStepCount)
-    int16_t TableSet = 1;           // discharge set of the step: 2 after the rain when OrificeRaiseRule is 1, else 1
+    int16_t TableSet = kSetAsEntered;           // discharge set of the step: 2 after the rain when OrificeRaiseRule is 1, else 1
     int16_t FallingLimbFlag = 0;    // 1: the step reads the second total column (falling limb)
     double StorageIndication = 0;   // V(t-1) + (I(t-1) + I(t) - O(t-1)) x dt x 30 (m3)
     double TrialOutflow = 0;        // Qo: the outflow solved on a table segment, the accepted outflow of the step (m3/s)
@@ -101,7 +123,7 @@ struct TableRunState {
 
     // --- work values of the run (set when the run starts)
     double EmptyLevel = 0;          // level (m) at or below which the pond counts as empty after the rain
-    int16_t SmallPeakFlag = 2;      // 1 when PeakInflow < 0.2 m3/s, else 2
+    int16_t SmallPeakFlag = kLargePeak;  // 1 when PeakInflow < 0.2 m3/s, else 2
     int32_t PeakStep = 0;           // step of the peak inflow
     int16_t PumpCount = 0;          // P: pumps (kind 4) among facilities 1..n
     int16_t HwlHoldCount = 0;       // steps held at the HWL so far

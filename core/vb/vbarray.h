@@ -128,21 +128,34 @@ private:
         return dims_[dim - 1];
     }
 
+    // Checked element offset; kept small so that it inlines, with the error path out of line.
     std::size_t offset(std::array<int, N> idx) const
     {
-        if (!allocated_) throw VbSubscriptError("table was never sized");
+        if (!allocated_) [[unlikely]]
+            throwNeverSized();
         std::size_t off = 0;
         std::size_t stride = 1;
         for (int k = 0; k < N; ++k) {
             const Dim& d = dims_[k];
-            if (idx[k] < d.lo || idx[k] > d.hi)
-                throw VbSubscriptError("subscript out of range: dimension " + std::to_string(k + 1) +
-                                       " index " + std::to_string(idx[k]) + " not in " +
-                                       std::to_string(d.lo) + ".." + std::to_string(d.hi));
+            if (idx[k] < d.lo || idx[k] > d.hi) [[unlikely]]
+                throwOutOfRange(k, idx[k]);
             off += static_cast<std::size_t>(idx[k] - d.lo) * stride;
-            stride *= static_cast<std::size_t>(d.count());
+            stride *= static_cast<std::size_t>(d.hi - d.lo + 1);
         }
         return off;
+    }
+
+    [[noreturn, gnu::noinline, gnu::cold]] static void throwNeverSized()
+    {
+        throw VbSubscriptError("table was never sized");
+    }
+
+    [[noreturn, gnu::noinline, gnu::cold]] void throwOutOfRange(int k, int index) const
+    {
+        const Dim& d = dims_[k];
+        throw VbSubscriptError("subscript out of range: dimension " + std::to_string(k + 1) +
+                               " index " + std::to_string(index) + " not in " +
+                               std::to_string(d.lo) + ".." + std::to_string(d.hi));
     }
 
     std::array<Dim, N> dims_{};

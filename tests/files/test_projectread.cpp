@@ -298,6 +298,31 @@ TEST_F(ProjectReadTest, TruncatedFilesAreReadErrorsAndChangeNothing)
     }
 }
 
+TEST_F(ProjectReadTest, DamagedValuesAreReadOrRefusedNeverHalfRead)
+{
+    const std::string network = savedNetwork("whole.kel");
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = network.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(network.substr(start, end - start));
+    openProject();
+    const Model before = m_;
+    // Every eleventh line replaced by a value far out of range, negative, or beyond every type.
+    for (std::size_t i = 0; i < lines.size(); i += 11) {
+        for (const char* damage : {"99999", "-3", "1E+30"}) {
+            std::string bytes;
+            for (std::size_t k = 0; k < lines.size(); ++k) bytes += (k == i ? std::string(damage) : lines[k]) + "\r\n";
+            const ReadOutcome outcome = read("damaged.kel", bytes);
+            if (outcome == ReadOutcome::Read) {
+                openProject();
+                continue;
+            }
+            EXPECT_NE(outcome, ReadOutcome::Declined) << "line " << i + 1 << " " << damage;
+            m_.ReadStatus = 0;
+            ExpectSameProject(before, m_);
+        }
+    }
+}
+
 TEST_F(ProjectReadTest, HydrographOptionQuestion)
 {
     const std::string network = savedNetwork("asked.kel");  // saved with "有"

@@ -479,7 +479,7 @@ TEST(TableRoutingRiver, SearchedLevelIsATenthOfAMillimetreGridBelowTheSearchCeil
     EXPECT_TRUE(rose);
 }
 
-TEST(TableRoutingRiver, SearchStopsAtElevenMetresAndAHalfAboveTheWholeMetres)
+TEST(TableRoutingRiver, SearchStopsElevenPointOneOneOneMetresAboveTheWholeMetres)
 {
     // A pond of 10 m2 up to 40 m with 5 m3/s against a river above every gate: one minute brings
     // 150 m3 (15 m), so every trial level up to the last one is reached: 10 + 10 + 1 + 0.1 + 0.01 +
@@ -886,24 +886,36 @@ TEST(TableRouting, RectangularSpillwayWeirRoutesLikeTheSimpleSheetsRectangularSp
 {
     // The guideline outlet sheet stores a rectangular spillway as kind 8, the simple sheet as kind 1;
     // both are the same weir with the rim overflow above the HWL, so a flood over the HWL routes
-    // identically, with four-decimal flows (level held at the HWL, outflow corrections) and with
-    // three (no corrections, the level rises over the HWL).
-    for (int16_t decimals : {1, 2}) {
+    // identically: with four-decimal flows (level held at the HWL, outflow corrections), with
+    // three (no corrections, the level rises over the HWL), and with a river at 12.2 m above the
+    // crest (sluice-gate formula on both).
+    struct Variant {
+        int16_t decimals;
+        double river;  // m; 0: none
+    };
+    for (const Variant v : {Variant{1, 0}, Variant{2, 0}, Variant{1, 12.2}}) {
         std::vector<RunRecord> runs;
         for (int16_t kind : {kOutletRectOrifice, kOutletRectWeir}) {
             Model m;
             PondSpec s;
             s.top = 13.0;
             s.spillway.kind = kind;
-            s.flowDecimals = decimals;
+            s.flowDecimals = v.decimals;
             SetUpPond(m, s, Triangle(200, 6.0, 21, 61));
+            if (v.river > 0) {
+                m.RiverConditions = 1;
+                m.RiverLevelInfluence(1, 1) = 1;
+                m.RiverLevelMethod(1, 1) = 2.0f;
+                m.RiverHeadFormula = 1;
+                for (int t = 1; t <= 200; ++t) m.RiverLevelAtStep(1, 1, t) = v.river;
+            }
             const std::vector<int> progress = Route(m);
             double spilled = 0;
             for (int t = 1; t <= m.CaseStepCount(1, 1, 1); ++t) spilled = std::max(spilled, m.RoutingResultTable(2, t, 1));
-            EXPECT_GT(spilled, 1.0) << kind;
+            EXPECT_GT(spilled, 0.5) << kind << " " << v.decimals << " " << v.river;
             runs.push_back(Record(m, progress));
         }
-        EXPECT_TRUE(runs[0] == runs[1]) << "FlowDecimals " << decimals;
+        EXPECT_TRUE(runs[0] == runs[1]) << "FlowDecimals " << v.decimals << " river " << v.river;
     }
 }
 
