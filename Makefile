@@ -8,13 +8,20 @@ BUILD    := build
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test build deps clean
+.PHONY: run test build asan deps clean
 
 run: build
 	./$(BUILD)/kelvo
 
-test: build
+test: build asan
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS) -R '$(ASAN_TESTS)'
+
+# The file readers once more under AddressSanitizer and UBSan: damaged files must never crash.
+ASAN_TESTS := ProjectRead|Robust|OldVersion|Record|ResultFile|Hdg|Hydrograph|RiverLevel|Pattern|ToolBlocks|ToolOwnFiles|InfilTool|Lateral|OptionFile|LastDir
+asan: deps
+	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_SANITIZE=ON -DKELVO_BUILD_BENCH=OFF
+	cmake --build $(BUILD)-asan -j $(JOBS) --target kelvo_core_tests
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
@@ -31,4 +38,4 @@ deps:
 	fi
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD)-asan

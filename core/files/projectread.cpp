@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <exception>
-#include <map>
 #include <memory>
 #include <type_traits>
 
@@ -42,29 +41,6 @@ constexpr int16_t kLateralStorageType = 11, kLateralInfilType = 12, kLateralVari
 constexpr int kSlots = 11;
 constexpr int kClearedLevelRows = 100;
 constexpr int kHydroFileStages = 2;
-
-// ---- the reader's values beside the model until the model holds them ----------------------------
-
-std::map<const void*, ReadValues>& SideValues()
-{
-    static std::map<const void*, ReadValues> values;
-    return values;
-}
-
-template <class M>
-ReadValues& ValuesOf(M& m)
-{
-    if constexpr (std::is_base_of_v<ReadValues, M>)
-        return static_cast<ReadValues&>(m);
-    else
-        return SideValues()[&m];
-}
-
-template <class M>
-void ForgetValues(const M& m)
-{
-    if constexpr (!std::is_base_of_v<ReadValues, M>) SideValues().erase(&m);
-}
 
 // ---- messages -----------------------------------------------------------------------------------
 
@@ -548,17 +524,10 @@ void Reader::afterClosing()
 
 }  // namespace
 
-ReadValues& ReadValuesOf(Model& m) { return ValuesOf(m); }
-
 ReadOutcome ProjectRead(Model& m, std::string& path, int mode, Prompt& prompt)
 {
     auto fresh = std::make_unique<Model>(m);
-    ReadValues& freshValues = ValuesOf(*fresh);
-    freshValues = ValuesOf(m);
-    struct Forget {
-        const Model& model;
-        ~Forget() { ForgetValues(model); }
-    } forget{*fresh};
+    ReadValues& freshValues = *fresh;
 
     Reader reader(*fresh, freshValues, prompt, path, mode);
     auto refuse = [&](const Refusal& refusal) {
@@ -580,10 +549,8 @@ ReadOutcome ProjectRead(Model& m, std::string& path, int mode, Prompt& prompt)
     }
 
     // The whole file was read: the read model replaces the current one.
-    const ReadValues values = freshValues;
     const std::string newPath = reader.finalPath();
     m = *fresh;
-    ValuesOf(m) = values;
     path = newPath;
     if (reader.adoptHydroOption()) {
         // The settings file takes the adopted option; the settings a read may have changed since the

@@ -86,8 +86,4 @@ enum class ReadOutcome {
 // part of `path` becomes "dat" (only of the file name; the path is never lower-cased).
 ReadOutcome ProjectRead(Model& m, std::string& path, int mode, Prompt& prompt);
 
-// The reader's values of `m`: `m` itself once the model holds ReadValues, until then a record
-// kept beside the model.
-ReadValues& ReadValuesOf(Model& m);
-
 }  // namespace kelvo

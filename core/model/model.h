@@ -11,6 +11,7 @@
 #include "core/model/optionvalues.h"
 #include "core/model/outlettables.h"
 #include "core/model/projectvalues.h"
+#include "core/model/readvalues.h"
 #include "core/model/rivertables.h"
 #include "core/model/routingstate.h"
 #include "core/model/routingwork.h"
@@ -34,6 +35,7 @@ struct Model : TableRegistry,
                RoutingWork,
                OptionValues,
                FileValues,
+               ReadValues,
                HydrographValues,
                PatternValues,
                ToolRecords,

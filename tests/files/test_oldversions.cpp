@@ -446,8 +446,8 @@ TEST_F(OldVersions, NetworkFromTheFileListBelow29)
         EXPECT_EQ(m_.PondFilePath(2, 1), folder_ / "old.kel");
         EXPECT_EQ(m_.PondLinkTime(1, 2), 25.0f);
         EXPECT_EQ(m_.HydroFloodName(1, 2), "洪水二");
-        EXPECT_EQ(ReadValuesOf(m_).LegacyUpstreamCount, 2);
-        EXPECT_EQ(ReadValuesOf(m_).NodeClass, 4);
+        EXPECT_EQ(m_.LegacyUpstreamCount, 2);
+        EXPECT_EQ(m_.NodeClass, 4);
     }
 
     // Below 2.5 the list has no times.

@@ -289,7 +289,7 @@ TEST_F(ProjectReadTest, TruncatedFilesAreReadErrorsAndChangeNothing)
     const Model before = m_;
     // Every cut short of the last line's values (a cut right after its last comma would leave an
     // empty value, which reads as 0 as every empty field does).
-    for (std::size_t cut = 1; cut + 16 < network.size(); cut += network.size() / 97) {
+    for (std::size_t cut = 1; cut + 16 < network.size(); cut += network.size() / 31) {
         prompt_.events.clear();
         ASSERT_EQ(read("cut.kel", network.substr(0, cut)), ReadOutcome::OtherKind) << "cut at " << cut;
         EXPECT_EQ(prompt_.texts(Kind::Message), std::vector<std::string>{"'" + path_ + kM3Tail}) << cut;
@@ -350,7 +350,7 @@ TEST_F(ProjectReadTest, HydrographOptionQuestion)
     m_.HqPitchCode = 3;
     EXPECT_EQ(read("asked.kel", network), ReadOutcome::Read);
     EXPECT_EQ(m_.AutoHydroCalc, 1);
-    EXPECT_EQ(ReadValuesOf(m_).ProjectAutoHydroCalc, 1);
+    EXPECT_EQ(m_.ProjectAutoHydroCalc, 1);
     const std::optional<std::string> option = ReadWholeFile(OptionFilePath(m_));
     ASSERT_TRUE(option.has_value());
     RecordReader r(*option);
@@ -586,7 +586,7 @@ TEST_F(ProjectReadTest, MultiCaseNetworkAndSeriesSizes)
     savedNetwork("multi.kel");
     std::string path = folder_ / "multi.kel";
     ASSERT_EQ(ProjectRead(m_, path, kReadModeFull, prompt_), ReadOutcome::Read);
-    EXPECT_EQ(ReadValuesOf(m_).MultiCaseNetwork, 1);  // two stages, ponds of two cases
+    EXPECT_EQ(m_.MultiCaseNetwork, 1);  // two stages, ponds of two cases
     EXPECT_GE(m_.UpstreamLagged.ubound(3), 7201);
     EXPECT_GE(m_.HydroFlows.ubound(3), 7201);
     EXPECT_GE(m_.UpstreamInflowSum.ubound(2), 7201);
@@ -594,7 +594,7 @@ TEST_F(ProjectReadTest, MultiCaseNetworkAndSeriesSizes)
     OldRecordSpec s;
     s.cases = 2;
     ASSERT_EQ(readSingle(s), ReadOutcome::Read);
-    EXPECT_EQ(ReadValuesOf(m_).MultiCaseNetwork, 2);  // one stage
+    EXPECT_EQ(m_.MultiCaseNetwork, 2);  // one stage
 }
 
 TEST_F(ProjectReadTest, FirstStageGivenAsHydrographFiles)

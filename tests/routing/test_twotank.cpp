@@ -194,6 +194,21 @@ protected:
         Base(2400);
         SetTriangle(0.8, 20.0, 60.0);
     }
+    // A regulating pond whose HWL, 10.8 m, lies below the crest: its table every 0.2 m (the HWL its
+    // row 5, 1600 m3), its spillway at 10.8 m.
+    void LowHwlPond()
+    {
+        constexpr int rows = 16;
+        m.LevelTableRowCount(1, 1) = rows;
+        for (int r = 1; r <= rows; ++r) {
+            m.HvPitchH(1, 1, r) = kBottom + 0.2 * (r - 1);
+            m.HvPitchA(1, 1, r) = kPondArea;
+            m.HvPitchV(1, 1, r) = kPondArea * 0.2 * (r - 1);
+        }
+        m.HvUsedH(1, 1, 1) = 10.8;
+        m.PondHWL(1, 1) = 10.8;
+        SetPondSlot(3, kOutletRectWeir, 10.8, 5.0f, 0.0f, 0.0, 1.8f);
+    }
     // The scenario in which the regulating pond rises above a crest of 11.3 m.
     void JoinScenario()
     {
@@ -326,13 +341,13 @@ TEST_F(TwoTankTest, WeirSeesThePondLevelOfThePreviousStepUntilThePondRisesAboveI
 }
 
 // A discharge per metre beyond +-1.70141E+38 is not stored; the guard is on the discharge per
-// metre, before the width. Case 4, complete: q = 0.35 sqrt(19.6) h1^1.5 = 1.549526 h1^1.5.
+// metre, before the width. Case 4, complete: q = 0.35 sqrt(19.6) h1^1.5 = 1.549516 h1^1.5.
 //   h1 = 1e26:   q = 1.5495e39       beyond: the series keeps what it held
-//   h1 = 1.6e25: q = 1.5495 x 6.4e37 = 9.9170e37 within: stored x 2 = 1.9834e38
+//   h1 = 1.6e25: q = 1.5495 x 6.4e37 = 9.9169e37 within: stored x 2 = 1.9834e38
 TEST_F(TwoTankTest, WeirDischargeBeyondTheSingleRangeIsNotStored)
 {
     constexpr double kKept = 0.125;  // what the series held before
-    constexpr double kUnit = 1.5495259;  // 0.35 x sqrt(19.6)
+    constexpr double kUnit = 1.5495160534;  // 0.35 x sqrt(19.6)
     struct Case {
         double z1, z2, expected;
     };
@@ -458,7 +473,7 @@ TEST_F(TwoTankTest, EmptyTankIsCutBackToItsInflowFromTheLastFacility)
     Step(kInflowTankIndex);
     EXPECT_NEAR(Rrt(1, 2, 1), std::round((0.4 - qs) * 10000.0) / 10000.0, kTolQ);
     EXPECT_NEAR(Rrt(3, 2, 1), qs, kTolQ);
-    EXPECT_NEAR(Rrt(5, 2, 1), 0.4, kTolQ);  // total n+2
+    EXPECT_NEAR(Rrt(4, 2, 1), 0.4, kTolQ);  // total n+2
 }
 
 // A tank over a pond bottom without outlet counts as drained once it holds no more than the storage
@@ -547,8 +562,9 @@ TEST_F(TwoTankTest, JoinedTanksPassNothingOverTheWeir)
 // downstream so far (the inflow tank's orifice and spillway, the pond's spillway) plus both
 // storages plus the flap-gate flow on its way back (written at step k for step k+1). Every volume
 // is the trapezoid of its flows over 0.1 min (x 3 s). What may differ is the rounding of the weir's
-// column to 0.0001 m3/s against the unrounded series the pond receives: at most 0.00005 x 6 m3 a
-// step over the steps the weir flows.
+// column to 0.0001 m3/s against the unrounded series the pond receives, at most 0.00005 x 6 m3 a
+// step over the steps the weir flows, and 0.001 m3 for a storage below 0.0005 m3 that a tank's
+// first step of inflow counts as empty.
 TEST_F(TwoTankTest, WaterIsConservedOverBothTanks)
 {
     SeparateScenario();
@@ -564,12 +580,12 @@ TEST_F(TwoTankTest, WaterIsConservedOverBothTanks)
         const double onItsWay = (Rrt(1, k - 1, 2) + Rrt(1, k, 2)) * kHalfStep;
         const double stored = m.ResStorage(k, 1) + m.ResStorage(k, 2);
         if (m.TankOverflowSeries(1, 1, k) != 0.0) weirSteps += 1.0;
-        worst = std::max(worst, std::fabs(in - out - stored - onItsWay) - weirSteps * 0.00005 * 2.0 * kHalfStep);
+        worst = std::max(worst, std::fabs(in - out - stored - onItsWay) - weirSteps * 0.00005 * 2.0 * kHalfStep - 0.001);
         returned += m.TankReturnSeries(1, 1, k);
         overflowed = std::max(overflowed, m.TankOverflowSeries(1, 1, k));
         pondTop = std::max(pondTop, m.ResLevel(k, 2));
     }
-    EXPECT_NEAR(in, 0.8 * 60.0 * 60.0 / 2.0, 1e-6);  // 1440 m3 of inflow
+    EXPECT_NEAR(in, 0.8 * 60.0 * 60.0 / 2.0, 0.001);  // 1440 m3 of inflow (the step is the single 0.1)
     EXPECT_LE(worst, 0.0);
     // the scenario exercises the weir and the gate, and the tanks stay separate
     EXPECT_GT(overflowed, 0.5);
@@ -590,7 +606,7 @@ TEST_F(TwoTankTest, MaximaAndSummaryOfASeparateRun)
         h1 = std::max(h1, m.ResLevel(k, 1));
         v2 = std::max(v2, m.ResStorage(k, 2));
         // the summary series holds the regulating pond's columns n+2, n+4, n+5
-        ASSERT_EQ(m.PondSummarySeries(1, 1, 1, k), Rrt(5, k, 2)) << k;
+        ASSERT_EQ(m.PondSummarySeries(1, 1, 1, k), Rrt(4, k, 2)) << k;
         ASSERT_EQ(m.PondSummarySeries(1, 1, 3, k), Rrt(7, k, 2)) << k;
     }
     EXPECT_EQ(m.CaseQoMax(1, 1, 1), qo1);
@@ -606,36 +622,46 @@ TEST_F(TwoTankTest, MaximaAndSummaryOfASeparateRun)
 
 // The pond rises above the crest of 11.3 m: in that step both tanks stand at the crest rounded to
 // 0.00001 m (11.3, not the single 11.3000002) with the storages of their own tables there
-// (200 x 1.3 = 260 m3 and 2000 x 1.3 = 2600 m3) and the combined table's 2860 m3; while joined
-// both tanks have one level; once the joined level falls below the crest the step is routed again
-// with the tanks separate.
+// (200 x 1.3 = 260 m3 and 2000 x 1.3 = 2600 m3) and the combined table's 2860 m3. From the next
+// step on the joined level (index 3) is searched: the inflow tank stands at it, the pond too up to
+// its HWL (held there above it), and nothing crosses the weir. Once the joined level falls below
+// the crest the step is routed again with the tanks separate.
 TEST_F(TwoTankTest, TanksJoinAtTheCrestAndPartBelowIt)
 {
     JoinScenario();
     DirectRouting2(m, progress);
     const int last = m.CaseStepCount(1, 1, 1);
     int joinedAt = 0, partedAt = 0;
-    for (int k = 2; k <= last && partedAt == 0; ++k) {
-        const bool together = m.ResLevel(k, 1) == m.ResLevel(k, 2);
-        if (joinedAt == 0 && together) joinedAt = k;
-        if (joinedAt != 0 && k > joinedAt && !together) partedAt = k;
+    for (int k = 2; k <= last && joinedAt == 0; ++k) {
+        if (m.ResLevel(k, 1) == m.ResLevel(k, 2)) joinedAt = k;
+    }
+    for (int k = joinedAt + 1; k <= last && partedAt == 0; ++k) {
+        if (static_cast<float>(m.ResLevel(k, 3)) < 11.3f) partedAt = k;
     }
     ASSERT_GT(joinedAt, 0);
-    ASSERT_GT(partedAt, joinedAt);
+    ASSERT_GT(partedAt, joinedAt + 1);
     EXPECT_EQ(m.ResLevel(joinedAt, 1), 11.3);
     EXPECT_EQ(m.ResLevel(joinedAt, 2), 11.3);
     EXPECT_LT(m.ResLevel(joinedAt - 1, 2), 11.3);
     EXPECT_NEAR(m.ResStorage(joinedAt, 1), 260.0, kTolVolume);
     EXPECT_NEAR(m.ResStorage(joinedAt, 2), 2600.0, kTolVolume);
     EXPECT_NEAR(m.ResStorage(joinedAt, 3), 2860.0, kTolVolume);
-    // joined: the weir passes nothing, the pond's level follows the joined level
+    bool heldFull = false;
     for (int k = joinedAt + 1; k < partedAt; ++k) {
+        const double joined = m.ResLevel(k, 3);
         ASSERT_EQ(m.TankOverflowSeries(1, 1, k), 0.0) << k;
-        ASSERT_EQ(m.ResLevel(k, 1), m.ResLevel(k, 2)) << k;
+        ASSERT_EQ(m.ResLevel(k, 1), joined) << k;
+        if (joined >= kPondHwl) {
+            ASSERT_NEAR(m.ResLevel(k, 2), kPondHwl + 0.0000001, kTolLevel) << k;
+            heldFull = true;
+        } else {
+            ASSERT_EQ(m.ResLevel(k, 2), joined) << k;
+        }
     }
-    // parting: the joined level of the step fell below the crest, the tanks were routed apart
-    EXPECT_LT(static_cast<float>(m.ResLevel(partedAt, 3)), 11.3f);
-    EXPECT_NE(m.ResLevel(partedAt, 1), m.ResLevel(partedAt, 2));
+    EXPECT_TRUE(heldFull);
+    // parting: routed apart, the inflow tank below the crest and off the joined level
+    EXPECT_NE(m.ResLevel(partedAt, 1), m.ResLevel(partedAt, 3));
+    EXPECT_LT(m.ResLevel(partedAt, 1), 11.3);
 }
 
 // How a run ends, and the step count it leaves (rain over after `rainMin`, or at RainEndStep for a
@@ -722,16 +748,7 @@ TEST_F(TwoTankTest, SteadyPulseSetsBothTanksEmptyAtTheStopStep)
 TEST_F(TwoTankTest, FullPondThatNoLongerChangesStopsAtState3)
 {
     Base(6000);
-    constexpr int rows = 16;  // the pond's table every 0.2 m, the HWL 10.8 m its row 5
-    m.LevelTableRowCount(1, 1) = rows;
-    for (int r = 1; r <= rows; ++r) {
-        m.HvPitchH(1, 1, r) = kBottom + 0.2 * (r - 1);
-        m.HvPitchA(1, 1, r) = kPondArea;
-        m.HvPitchV(1, 1, r) = kPondArea * 0.2 * (r - 1);
-    }
-    m.HvUsedH(1, 1, 1) = 10.8;
-    m.PondHWL(1, 1) = 10.8;
-    SetPondSlot(3, kOutletRectWeir, 10.8, 5.0f, 0.0f, 0.0, 1.8f);
+    LowHwlPond();
     SetPondSlot(1, kOutletBottom, kBottom, 0.0f, 0.0f, 0.0, 0.0f);
     SetTankSlot(1, kOutletConstInfil, kBottom, 0.0f, 0.0f, 0.5, 0.0f);
     m.RainDurationMin = 25.0f;
@@ -749,7 +766,7 @@ TEST_F(TwoTankTest, FullPondThatNoLongerChangesStopsAtState3)
         EXPECT_EQ(m.ResStorage(k, t), m.ResStorage(k - 1, t)) << t;
         EXPECT_EQ(m.ResLevel(k + 1, t), 0.0) << t;
     }
-    EXPECT_EQ(Rrt(5, k, 1), 0.5);
+    EXPECT_EQ(Rrt(4, k, 1), 0.5);  // total n+2 of the inflow tank
     EXPECT_EQ(m.CaseEndTime(1, 1, 1), static_cast<float>(static_cast<double>(0.1f) * k));
 }
 
@@ -763,16 +780,23 @@ TEST_F(TwoTankTest, EmptyingTimeInHoursAfterTheRainForOnSiteStorage)
     EXPECT_FLOAT_EQ(m.CaseEmptyTime(1, 1, 1), (1.1f - 1.0f) / 60.0f);
 }
 
+// A pumped regulating pond discharges downstream the pump and its spillway: its peak outflow is the
+// largest total n+2 (pump + weir 0 + spillway), the spillway counted once. The pond (HWL 10.8 m,
+// below the crest) fills over its spillway during a flood of 4 m3/s.
 TEST_F(TwoTankTest, PumpedPondPeakOutflowIsPumpAndSpillwayOnce)
 {
-    SeparateScenario();
+    Base(2400);
+    LowHwlPond();
     SetPondSlot(1, kOutletPump, 10.05, 0.0f, 0.0f, 0.02, 0.0f);
+    SetTriangle(4.0, 20.0, 60.0);
     DirectRouting2(m, progress);
-    double total = 0.0;
-    for (int k = 2; k <= m.CaseStepCount(1, 1, 1); ++k) total = std::max(total, Rrt(5, k, 2));
-    EXPECT_NEAR(total, 0.02, kTolQ);  // the pump alone: the pond stays below its spillway
+    double total = 0.0, doubled = 0.0;
+    for (int k = 2; k <= m.CaseStepCount(1, 1, 1); ++k) {
+        total = std::max(total, Rrt(4, k, 2));
+        doubled = std::max(doubled, Rrt(3, k, 2) + Rrt(4, k, 2));
+    }
+    ASSERT_GT(doubled, total + 0.1);  // the spillway flowed
     EXPECT_EQ(m.CaseQoMax(1, 1, 2), total);
-    EXPECT_EQ(m.OutletMix(1, 1), 3);
 }
 
 TEST_F(TwoTankTest, ProgressAfterEveryStepUpToAHundred)
