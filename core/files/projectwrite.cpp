@@ -208,11 +208,12 @@ void RestoreLevelTables(Model& m, const std::vector<LevelSnapshot>& snapshots)
 
 // C3b of one pond: the hydrograph-file options, one flag line per facility, and the flags of the
 // two slots after the facilities packed into one number (tens and units). A slot beyond the
-// table's 11 (the second one of a pond with 10 facilities) counts as 0.
-void WriteHydroFileFlags(Model& m, RecordWriter& w, int st, int p)
+// table's 11 (the second one of a pond with 10 facilities) counts as 0. A pond written without a
+// record (a first-stage hydrograph file) has no facilities for the reader, so none are written.
+void WriteHydroFileFlags(Model& m, RecordWriter& w, int st, int p, bool hasRecord)
 {
     RecordLine(w).i16(m.HydroFileOut(st, p)).f32(m.HydroFileEndTime(st, p)).i16(m.HydroFileCase(st, p)).end();
-    const int n = m.OutletFacilityCount(st, p);
+    const int n = hasRecord ? static_cast<int>(m.OutletFacilityCount(st, p)) : 0;
     for (int k = 1; k <= n; ++k) RecordLine(w).i16(m.HydroFileFacilityOut(st, p, k)).end();
     const int slots = m.HydroFileFacilityOut.ubound(3);
     auto flag = [&](int k) { return k >= 1 && k <= slots ? static_cast<int>(m.HydroFileFacilityOut(st, p, k)) : 0; };
@@ -221,7 +222,7 @@ void WriteHydroFileFlags(Model& m, RecordWriter& w, int st, int p)
 
 // C3: per stage the diagram slots, then per pond its network line (C3a) and hydrograph-file
 // flags (C3b).
-void WriteNetworkDescription(Model& m, RecordWriter& w, int stages)
+void WriteNetworkDescription(Model& m, RecordWriter& w, int stages, bool firstStageFromFiles)
 {
     for (int st = 1; st <= stages; ++st) {
         for (int j = 1; j <= kSlots; ++j) RecordLine(w).i16(m.SlotUsed(st, j)).end();
@@ -237,7 +238,7 @@ void WriteNetworkDescription(Model& m, RecordWriter& w, int stages)
                 .f64(m.PondQsDiagram(st, p))
                 .f32(m.PondLinkTime(st, p))
                 .end();
-            WriteHydroFileFlags(m, w, st, p);
+            WriteHydroFileFlags(m, w, st, p, !(st == 1 && firstStageFromFiles));
         }
     }
 }
@@ -293,7 +294,7 @@ void WriteWholeNetwork(Model& m, RecordWriter& w)
         if (st == 1 && firstStageFromFiles) continue;
         for (int p = 1; p <= m.PondsPerStage(st); ++p) PondRecordWrite(m, w, st, p);
     }
-    WriteNetworkDescription(m, w, stages);
+    WriteNetworkDescription(m, w, stages, firstStageFromFiles);
     WriteProjectTail(m, w);
 }
 

@@ -104,7 +104,7 @@ void RoutingDispatch(Model& m, ProgressSink& progress, Prompt& prompt)
             DirectRouting2(m, progress);
         }
     } else {
-        DirectRouting1(m, progress);
+        TableRouting(m, progress);
     }
 
     // 4. the pond's peak outflow

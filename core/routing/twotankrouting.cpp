@@ -53,6 +53,11 @@ constexpr int16_t kNoOrifice = 1, kWithOrifice = 2;
 constexpr int16_t kEndRanThrough = 0, kEndEmpty = 1, kEndSteadyBottom = 2, kEndFullSteady = 3;
 constexpr char kEndedMark = 'E';                 // WorkText once the run has stopped early
 constexpr int kFirstTank = kInflowTankIndex, kLastTank = kRegulatingPondIndex;
+constexpr int kMaxFacilities = kOutletSlots - 1;     // facilities of a tank; slot n+1 the spillway
+constexpr int kMaxColumns = kMaxFacilities + 6;      // columns 1..n+5 of a step
+
+// Columns 1..n+5 of one tank at one step while the step is evaluated (element 0 unused).
+using StepColumns = std::array<double, kMaxColumns + 1>;
 
 // Weir coefficient sets of WeirCoefCase 1..4.
 struct WeirCoefSet {
@@ -238,7 +243,8 @@ TankFrame ReadTankFrame(const Model& m, int16_t t)
     f.t = t;
     const int st = f.st, p = f.p, c = f.c;
     const bool tank = t == kInflowTankIndex;
-    f.n = tank ? m.TankOutletCount(st, p, 1) : m.OutletFacilityCount(st, p);
+    const int count = tank ? m.TankOutletCount(st, p, 1) : m.OutletFacilityCount(st, p);
+    f.n = std::clamp(count, 0, kMaxFacilities);
     f.slots.assign(static_cast<std::size_t>(f.n) + 2, TankSlot{});
     for (int s = 1; s <= f.n + 1; ++s) {
         TankSlot& d = f.slots[static_cast<std::size_t>(s)];
@@ -396,14 +402,15 @@ double TrapezoidSlot(Model& m, const TankFrame& f, const TankSlot& d, const Limi
 
 // Kind 8, the tank's spillway: the weir formula; at and above the top T it passes what holds the
 // tank at its top storage.
-double SpillwaySlot(Model& m, const TankFrame& f, const TankSlot& d, int32_t i, int16_t joined, double level, double h)
+double SpillwaySlot(Model& m, const TankFrame& f, const TankSlot& d, const StepColumns& col, int32_t i, int16_t joined,
+                    double level, double h)
 {
     if (f.levelsEqual) return Evaluate(m, f, d.kind, kRegimeUnlimitedWeir, h);
     double q = Evaluate(m, f, d.kind, kRegimeRectWeir, h);
     if (static_cast<float>(level) < f.top) return q;
     // S: the other outlets at this step; V, Qo: the tank's storage and total outflow at step i-1
     double others = 0.0;
-    for (int s = 1; s <= f.n; ++s) others += m.RoutingResultTable(s, i, f.t);
+    for (int s = 1; s <= f.n; ++s) others += col[static_cast<std::size_t>(s)];
     const double v = m.ResStorage(i - 1, f.t);
     const double qoPrev = m.RoutingResultTable(f.n + 2, i - 1, f.t);
     const double vTop = joined != 0 && f.t == kInflowTankIndex ? f.joinedTopStorage : f.topStorage;
@@ -503,8 +510,8 @@ struct SlotQ {
     bool recordQ2 = false;
 };
 
-SlotQ SlotDischarge(Model& m, const TankFrame& f, const TankSlot& d, const Limits& L, int32_t i, int16_t joined,
-                    double level)
+SlotQ SlotDischarge(Model& m, const TankFrame& f, const TankSlot& d, const Limits& L, const StepColumns& col, int32_t i,
+                    int16_t joined, double level)
 {
     SlotQ r;
     const double h = level - f.L1;
@@ -538,7 +545,7 @@ SlotQ SlotDischarge(Model& m, const TankFrame& f, const TankSlot& d, const Limit
         if (!belowSill) r.q = TrapezoidSlot(m, f, d, L, h);
         break;
     case kOutletRectWeir:
-        if (!belowSill) r.q = SpillwaySlot(m, f, d, i, joined, level, h);
+        if (!belowSill) r.q = SpillwaySlot(m, f, d, col, i, joined, level, h);
         break;
     case kOutletTankWeir:
         if (!belowSill && f.t == kInflowTankIndex) {
@@ -554,12 +561,12 @@ SlotQ SlotDischarge(Model& m, const TankFrame& f, const TankSlot& d, const Limit
     return r;
 }
 
-// Adds column s to the totals n+2, n+4 and n+5 of step i.
-void AddToTotals(Model& m, const TankFrame& f, int32_t i, int16_t kind, double colS)
+// Adds column s to the totals n+2, n+4 and n+5.
+void AddToTotals(const TankFrame& f, StepColumns& col, int16_t kind, double colS)
 {
-    double& total = m.RoutingResultTable(f.n + 2, i, f.t);
-    double& infil = m.RoutingResultTable(f.n + 4, i, f.t);
-    double& down = m.RoutingResultTable(f.n + 5, i, f.t);
+    double& total = col[static_cast<std::size_t>(f.n + 2)];
+    double& infil = col[static_cast<std::size_t>(f.n + 4)];
+    double& down = col[static_cast<std::size_t>(f.n + 5)];
     total = Round5(total + colS, f.rf4);
     if (IsInfiltrationKind(kind)) infil = std::max(Round5(infil + colS, f.rf4), 0.0);
     down = std::max(total - infil, 0.0);
@@ -568,9 +575,9 @@ void AddToTotals(Model& m, const TankFrame& f, int32_t i, int16_t kind, double c
 // Cut-back: a tank empty at step i-1 (or holding at most 30 m3 before an infiltration facility 1,
 // or drained to its lowest outlet above a pond bottom) never releases more than its inflow; the
 // excess is taken off the facilities n down to 1, the spillway keeps its discharge.
-void CutBack(Model& m, const TankFrame& f, int32_t i)
+void CutBack(const Model& m, const TankFrame& f, StepColumns& col, int32_t i)
 {
-    const double total = m.RoutingResultTable(f.n + 2, i, f.t);
+    const double total = col[static_cast<std::size_t>(f.n + 2)];
     const double qin = TankInflow(m, f, i);
     const double v = m.ResStorage(i - 1, f.t);
     if (!(qin < total)) return;
@@ -582,30 +589,33 @@ void CutBack(Model& m, const TankFrame& f, int32_t i)
 
     float excess = static_cast<float>(total - qin);  // E, single
     for (int s = f.n; s >= 1; --s) {
-        double& col = m.RoutingResultTable(s, i, f.t);
+        double& q = col[static_cast<std::size_t>(s)];
         double kept, given;
-        if (col > static_cast<double>(excess)) {
-            kept = col - static_cast<double>(excess);
+        if (q > static_cast<double>(excess)) {
+            kept = q - static_cast<double>(excess);
             given = excess;
         } else {
             kept = 0.0;
-            given = col;
+            given = q;
         }
-        col = std::max(Round5001(kept, f.F), 0.0);
+        q = std::max(Round5001(kept, f.F), 0.0);
         excess = static_cast<float>(Round5001(static_cast<double>(excess) - given, f.F));
         if (excess <= 0.0f) break;
     }
-    m.RoutingResultTable(f.n + 2, i, f.t) = 0.0;
-    m.RoutingResultTable(f.n + 4, i, f.t) = 0.0;
-    m.RoutingResultTable(f.n + 5, i, f.t) = 0.0;
+    col[static_cast<std::size_t>(f.n + 2)] = 0.0;
+    col[static_cast<std::size_t>(f.n + 4)] = 0.0;
+    col[static_cast<std::size_t>(f.n + 5)] = 0.0;
     for (int s = 1; s <= f.n + 1; ++s) {
-        AddToTotals(m, f, i, f.slots[static_cast<std::size_t>(s)].kind, m.RoutingResultTable(s, i, f.t));
+        AddToTotals(f, col, f.slots[static_cast<std::size_t>(s)].kind, col[static_cast<std::size_t>(s)]);
     }
 }
 
 void StepWithFrame(Model& m, const TankFrame& f, int32_t i, int16_t joined)
 {
     const double level = m.ResLevel(i, f.t);
+    // the step's columns as the caller left them, worked on locally and written back at the end
+    StepColumns col{};
+    for (int k = 1; k <= f.n + 5; ++k) col[static_cast<std::size_t>(k)] = m.RoutingResultTable(k, i, f.t);
     for (int s = 1; s <= f.n + 1; ++s) {
         const TankSlot& d = f.slots[static_cast<std::size_t>(s)];
         const bool gate = f.t == kRegulatingPondIndex && s == 1 && IsOrificeKind(d.kind);
@@ -616,13 +626,14 @@ void StepWithFrame(Model& m, const TankFrame& f, int32_t i, int16_t joined)
         }
         m.LoopI = static_cast<int16_t>(s);
         const Limits L = SetLimits(m, f, d);
-        SlotQ r = SlotDischarge(m, f, d, L, i, joined, level);
+        SlotQ r = SlotDischarge(m, f, d, L, col, i, joined, level);
         if (gate) FlapGate(m, f, d, L, i, r.q, r.q2);
-        double& col = m.RoutingResultTable(s, i, f.t);
-        col = Round5(r.recordQ2 ? r.q2 : r.q, f.F);
-        AddToTotals(m, f, i, d.kind, col);
+        double& q = col[static_cast<std::size_t>(s)];
+        q = Round5(r.recordQ2 ? r.q2 : r.q, f.F);
+        AddToTotals(f, col, d.kind, q);
     }
-    CutBack(m, f, i);
+    CutBack(m, f, col, i);
+    for (int k = 1; k <= f.n + 5; ++k) m.RoutingResultTable(k, i, f.t) = col[static_cast<std::size_t>(k)];
 }
 
 // --- DirectRouting2 ------------------------------------------------------------------------------

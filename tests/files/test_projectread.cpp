@@ -603,8 +603,9 @@ TEST_F(ProjectReadTest, FirstStageGivenAsHydrographFiles)
     fixture::FillNetwork(saved, folder_.root());
     saved.DataFolder = m_.DataFolder;
     saved.AutoHydroCalc = 2;
-    // the entries of a hydrograph stage carry no outlet data
-    saved.OutletFacilityCount(1, 1) = saved.OutletFacilityCount(1, 2) = 0;
+    // the entries of a hydrograph stage keep outlet data from earlier in memory: the save must
+    // still read back (their hydrograph flags are written for no facilities, as the reader sees them)
+    ASSERT_GT(saved.OutletFacilityCount(1, 1), 0);
     std::string path = folder_ / "hydro.kem";
     ASSERT_TRUE(ProjectWrite(saved, path, prompt_).ok);
     for (int j = 1; j <= 2; ++j) {
