@@ -113,8 +113,10 @@ double SluiceGateDischarge(Model& m, int16_t slot, double H, double R)
         // drowned on both sides: Q = BL D sqrt(2g delta / K)
         return g.bl * d * std::sqrt(2.0 * kGravity * delta / k);
     }
-    if (h1 > d && d > h2) {
+    if (h1 > d && d >= h2) {
         // Q = (2 C / 3) BL sqrt(2g) (delta^1.5 - delta1^1.5) + BL h2 sqrt(2g delta / K)
+        // (the river exactly at the top of the opening, h2 = D, belongs here: the first term is
+        // then 0 and Q equals the drowned form, so the discharge does not drop to 0 there)
         return 2.0 * coef / 3.0 * g.bl * root2g * (PositivePower(delta) - PositivePower(delta1)) + submerged;
     }
     return 0.0;

@@ -438,7 +438,7 @@ void WriteReturnFlow(Model& m, const TankFrame& f, int32_t i, double q)
 // river head formula takes it for a gate under a river level.
 double GateCoefficient(const TankFrame& f, const TankSlot& d, double h1, double h2, double opening)
 {
-    if (!f.mie || !MieApplies(f, d)) return d.c1;
+    if (!MieApplies(f, d)) return d.c1;
     return MieFlowCoefficient(h2, std::max(h1, d.level), static_cast<float>(opening), d.c1);
 }
 

@@ -72,6 +72,8 @@ TEST_F(RiverHeadTest, SluiceGateWithFrictionInEachBranch)
         // Q = (2 x 0.6 / 3) x 1 x 4.4271887 x (0.7^1.5 - 0.5^1.5) + 1 x 0.3 x sqrt(19.6 x 0.7 / K)
         //   = 1.7708755 x (0.5856620 - 0.3535534) + 0.3 x 2.5807462 = 0.4110403 + 0.7742239
         {"filled on the pond side only", 11.0, 10.3, 1.1852494},
+        // h2 = D = 0.5 exactly: the drowned form, Q = 0.5 x sqrt(19.6 x 0.5 / 2.0600351) = 1.0905504
+        {"river at the top of the opening", 11.0, 10.5, 1.0905504},
         {"pond at the river level", 10.8, 10.8, 0.0},
         {"pond below the river level", 10.7, 10.9, 0.0},
     };
