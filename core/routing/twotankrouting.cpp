@@ -227,7 +227,9 @@ bool LevelAtStorage(const LevelTable& tb, double v, double flat, double& level)
 }
 
 // The storage up to the level of facility 2 of a tank whose facility 1 is a pond bottom without
-// outlet and whose facility 2 is not; 0 otherwise.
+// outlet and whose facility 2 is not; 0 otherwise. Each tank takes it from its own table for each
+// run, as the single-tank routing does for its pond (the shared LowestOutletVolume holds what the
+// last single-tank run left and belongs to neither tank).
 double LowestOutletVolumeOf(const LevelTable& tb, const std::vector<TankSlot>& slots, int n)
 {
     if (n < 2 || slots[1].kind != kOutletBottom || slots[2].kind == kOutletBottom) return 0.0;

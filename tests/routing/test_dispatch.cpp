@@ -32,9 +32,10 @@ protected:
     void SetUp() override
     {
         m.StageCount = 1;
-        m.MaxPondsPerStage = 1;
+        m.MaxPondsPerStage = 2;
         ModelAlloc(m);
-        m.CurStage = m.CurPond = m.CurSectionCase = 1;
+        m.CurStage = m.CurSectionCase = 1;
+        m.CurPond = static_cast<int16_t>(p);
         m.ProductMode = kProductNetwork;
         m.RoutingOption = 1;
         m.FlowDecimals = 1;
@@ -51,33 +52,33 @@ protected:
         m.MieFlowFormula = 0;
         m.RiverConditions = 2;
         m.PeakCutStd = 2;
-        m.DataVersion(1, 1) = 6.02f;
-        m.PondType(1, 1) = 1;
-        m.PondKind(1, 1) = 1;
-        m.AutoCalcMode(1, 1) = 1;
-        m.PeakCutMethod(1, 1) = 2;
-        m.AllowableQc(1, 1) = 100.0f;
-        m.RiverLevelInfluence(1, 1) = 2;
-        m.PondFacilityClass(1, 1) = 2;
-        m.CombinedUse(1, 1) = 1;
-        m.HyetoShape(1, 1) = 1;
-        m.SectionCaseCount(1, 1) = 1;
-        m.DischargePitch(1, 1) = 0.05f;
-        m.HqTableRowCount(1, 1) = kHqRows;
+        m.DataVersion(1, p) = 6.02f;
+        m.PondType(1, p) = 1;
+        m.PondKind(1, p) = 1;
+        m.AutoCalcMode(1, p) = 1;
+        m.PeakCutMethod(1, p) = 2;
+        m.AllowableQc(1, p) = 100.0f;
+        m.RiverLevelInfluence(1, p) = 2;
+        m.PondFacilityClass(1, p) = 2;
+        m.CombinedUse(1, p) = 1;
+        m.HyetoShape(1, p) = 1;
+        m.SectionCaseCount(1, p) = 1;
+        m.DischargePitch(1, p) = 0.05f;
+        m.HqTableRowCount(1, p) = kHqRows;
 
         // used table: 10, 10.5, .. 12 m, 1000 m2
-        m.HvInputMode(1, 1) = 1;
-        m.SedimentRecalcAt(1, 1) = 1;
-        m.HvUsedRowCount(1, 1) = kUsedRows;
-        m.HvUsedRowCountBase(1, 1) = kUsedRows;
+        m.HvInputMode(1, p) = 1;
+        m.SedimentRecalcAt(1, p) = 1;
+        m.HvUsedRowCount(1, p) = kUsedRows;
+        m.HvUsedRowCountBase(1, p) = kUsedRows;
         for (int r = 1; r <= kUsedRows; ++r) {
-            m.HvUsedH(1, 1, r) = 10.0 + 0.5 * (r - 1);
-            m.HvUsedA(1, 1, r) = 1000.0;
-            m.HvUsedV(1, 1, r) = 500.0 * (r - 1);
+            m.HvUsedH(1, p, r) = 10.0 + 0.5 * (r - 1);
+            m.HvUsedA(1, p, r) = 1000.0;
+            m.HvUsedV(1, p, r) = 500.0 * (r - 1);
         }
         SetSheets(1);
 
-        m.PondStepCount(1, 1) = kSteps;
+        m.PondStepCount(1, p) = kSteps;
         m.PondInflowSeries.growLast(kSteps);
         m.PondInfilSeries.growLast(kSteps);
         m.RiverLevelAtStep.growLast(kSteps);
@@ -88,32 +89,32 @@ protected:
         for (int i = 1; i <= kSteps; ++i) {
             const double t = (i - 1) * 0.1;  // min
             const double q = t <= 10.0 ? 0.2 * t : std::max(0.0, 2.0 - 0.1 * (t - 10.0));
-            m.PondInflowSeries(1, 1, i) = q;
+            m.PondInflowSeries(1, p, i) = q;
             peak = std::max(peak, q);
         }
-        m.PeakInflow(1, 1) = peak;
+        m.PeakInflow(1, p) = peak;
         SizeResults(1);
     }
 
     // The outlet sheets of cases 1..cases, all alike.
     void SetSheets(int cases)
     {
-        m.SectionCaseCount(1, 1) = static_cast<int16_t>(cases);
-        m.OutletFacilityCount(1, 1) = 1;
+        m.SectionCaseCount(1, p) = static_cast<int16_t>(cases);
+        m.OutletFacilityCount(1, p) = 1;
         for (int c = 1; c <= cases; ++c) {
-            m.OutletShape(1, 1, 1, c) = kOutletRectOrifice;
-            m.OutletBL(1, 1, 1, c) = 0.3f;
-            m.OutletDL(1, 1, 1, c) = 0.3f;
-            m.OutletC1(1, 1, 1, c) = 0.6;
-            m.OutletC2(1, 1, 1, c) = 1.8f;
-            m.OutletShape(1, 1, 11, c) = kOutletRectOrifice;  // the spillway (simple sheet: code 1)
-            m.OutletBL(1, 1, 11, c) = 5.0f;
-            m.OutletDL(1, 1, 11, c) = 0.5f;
-            m.OutletC1(1, 1, 11, c) = 0.6;
-            m.OutletC2(1, 1, 11, c) = 1.8f;
+            m.OutletShape(1, p, 1, c) = kOutletRectOrifice;
+            m.OutletBL(1, p, 1, c) = 0.3f;
+            m.OutletDL(1, p, 1, c) = 0.3f;
+            m.OutletC1(1, p, 1, c) = 0.6;
+            m.OutletC2(1, p, 1, c) = 1.8f;
+            m.OutletShape(1, p, 11, c) = kOutletRectOrifice;  // the spillway (simple sheet: code 1)
+            m.OutletBL(1, p, 11, c) = 5.0f;
+            m.OutletDL(1, p, 11, c) = 0.5f;
+            m.OutletC1(1, p, 11, c) = 0.6;
+            m.OutletC2(1, p, 11, c) = 1.8f;
         }
-        m.OutletEntryLevel(1, 1, 1) = 10.0;
-        m.OutletEntryLevel(1, 1, 2) = 12.0;
+        m.OutletEntryLevel(1, p, 1) = 10.0;
+        m.OutletEntryLevel(1, p, 2) = 12.0;
         RoutingCopyRefresh(m);
     }
 
@@ -141,32 +142,32 @@ protected:
     // the crest of 11 m.
     void MakeTwoTank()
     {
-        m.PondKind(1, 1) = 2;
-        m.OutletFacilityCount(1, 1) = 2;
-        m.OutletShape(1, 1, 2, 1) = kOutletTankWeir;
-        m.OutletEntryLevel(1, 1, 2) = 11.0;
-        m.OutletEntryLevel(1, 1, 3) = 12.0;
+        m.PondKind(1, p) = 2;
+        m.OutletFacilityCount(1, p) = 2;
+        m.OutletShape(1, p, 2, 1) = kOutletTankWeir;
+        m.OutletEntryLevel(1, p, 2) = 11.0;
+        m.OutletEntryLevel(1, p, 3) = 12.0;
         RoutingCopyRefresh(m);
-        m.WeirCrest(1, 1) = 11.0f;
-        m.WeirWidth(1, 1) = 2.0f;
-        m.WeirCoefCase(1, 1) = 4;
-        m.TankOutletCount(1, 1, 1) = 2;
+        m.WeirCrest(1, p) = 11.0f;
+        m.WeirWidth(1, p) = 2.0f;
+        m.WeirCoefCase(1, p) = 4;
+        m.TankOutletCount(1, p, 1) = 2;
         auto slot = [&](int s, int16_t kind, double level, float bl, float dl, double c1, float c2) {
-            m.TankCalcKind(1, 1, s, 1) = kind;
-            m.TankCalcSill(1, 1, s, 1) = level;
-            m.TankCalcBL(1, 1, s, 1) = bl;
-            m.TankCalcDL(1, 1, s, 1) = dl;
-            m.TankCalcC1(1, 1, s, 1) = c1;
-            m.TankCalcC2(1, 1, s, 1) = c2;
+            m.TankCalcKind(1, p, s, 1) = kind;
+            m.TankCalcSill(1, p, s, 1) = level;
+            m.TankCalcBL(1, p, s, 1) = bl;
+            m.TankCalcDL(1, p, s, 1) = dl;
+            m.TankCalcC1(1, p, s, 1) = c1;
+            m.TankCalcC2(1, p, s, 1) = c2;
         };
         slot(1, kOutletRectOrifice, 9.0, 0.3f, 0.3f, 0.6, 1.8f);
         slot(2, kOutletTankWeir, 11.0, 0.0f, 0.0f, 0.0, 0.0f);
         slot(3, kOutletRectWeir, 13.0, 5.0f, 0.0f, 0.0, 1.8f);
-        m.TankHvCount(1, 1, 1) = 5;
+        m.TankHvCount(1, p, 1) = 5;
         for (int r = 1; r <= 5; ++r) {
-            m.TankHvH(1, 1, r, 1) = 9.0 + (r - 1);
-            m.TankHvA(1, 1, r, 1) = 200.0;
-            m.TankHvV(1, 1, r, 1) = 200.0 * (r - 1);
+            m.TankHvH(1, p, r, 1) = 9.0 + (r - 1);
+            m.TankHvA(1, p, r, 1) = 200.0;
+            m.TankHvV(1, p, r, 1) = 200.0 * (r - 1);
         }
         SizeResults(3);
     }
@@ -185,6 +186,7 @@ protected:
     }
 
     Model m;
+    int p = 1;  // the pond routed: (1, p)
     NullProgress progress;
     ScriptedPrompt prompt;
 };
@@ -294,6 +296,23 @@ TEST_F(DispatchTest, UsedLevelTableIsPutBackAfterTheRouting)
         EXPECT_EQ(m.HvUsedV(1, 1, kUsedRows + 1), 0.0) << option;
         EXPECT_EQ(m.HvUsedH(1, 1, kUsedRows), 12.0) << option;
     }
+}
+
+// Only the pond routed gets its used table back: the used table of another pond, whatever its
+// saved row count says, stays as it is.
+TEST_F(DispatchTest, OnlyThePondRoutedGetsItsUsedTableBack)
+{
+    p = 2;
+    SetUp();  // pond 2 the one routed
+    m.HvUsedRowCount(1, 1) = 4;  // pond 1: rows and a saved count that differ
+    m.HvUsedRowCountSaved(1, 1) = 2;
+    m.HvUsedH(1, 1, 3) = 11.0;
+    RoutingDispatch(m, progress, prompt);
+    EXPECT_GT(m.CaseHMax(1, 2, 1), 10.0);  // pond 2 was routed
+    EXPECT_EQ(m.HvUsedRowCount(1, 2), kUsedRows);
+    EXPECT_EQ(m.HvUsedRowCount(1, 1), 4);
+    EXPECT_EQ(m.HvUsedRowCountSaved(1, 1), 2);
+    EXPECT_EQ(m.HvUsedH(1, 1, 3), 11.0);
 }
 
 // A first-mode pond without outlet section gets no preparation and no table; it is still routed
