@@ -8,20 +8,21 @@ BUILD    := build
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test build asan deps clean
+.PHONY: run test build asan-test deps clean
 
 run: build
 	./$(BUILD)/kelvo
 
-test: build asan
+test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
-	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS) -R '$(ASAN_TESTS)'
 
-# The file readers once more under AddressSanitizer and UBSan: damaged files must never crash.
+# The file readers' tests under AddressSanitizer and UBSan (damaged files must never crash).
+# Not part of `make test`: the sanitizer build doubles the build time.
 ASAN_TESTS := ProjectRead|Robust|OldVersion|Record|ResultFile|Hdg|Hydrograph|RiverLevel|Pattern|ToolBlocks|ToolOwnFiles|InfilTool|Lateral|OptionFile|LastDir
-asan: deps
-	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_SANITIZE=ON -DKELVO_BUILD_BENCH=OFF
+asan-test: deps
+	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS=-O1 -DKELVO_SANITIZE=ON -DKELVO_BUILD_BENCH=OFF
 	cmake --build $(BUILD)-asan -j $(JOBS) --target kelvo_core_tests
+	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS) -R '$(ASAN_TESTS)'
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release

@@ -40,9 +40,14 @@ struct Model : TableRegistry,
                PatternValues,
                ToolRecords,
                PenTables {
-    Model() { closeRegistration(); }
-    Model(const Model&) = default;
-    Model& operator=(const Model&) = default;
+    // Out of line: the model has several hundred members, and inlining its special members into
+    // every file that makes a Model costs minutes of compile time.
+    Model();
+    Model(const Model&);
+    Model(Model&&);
+    Model& operator=(const Model&);
+    Model& operator=(Model&&);
+    ~Model();
 
     // Stage bound of the per-pond tables: StageCount rounded to the nearest whole number.
     int stageBound() const;
