@@ -14,7 +14,6 @@
 #include "core/model/readvalues.h"
 #include "core/model/rivertables.h"
 #include "core/model/routingstate.h"
-#include "core/model/routingwork.h"
 #include "core/model/runvalues.h"
 #include "core/model/table.h"
 #include "core/model/toolrecords.h"
@@ -32,7 +31,6 @@ struct Model : TableRegistry,
                LateralPondTables,
                LateralRunValues,
                RoutingState,
-               RoutingWork,
                OptionValues,
                FileValues,
                ReadValues,
