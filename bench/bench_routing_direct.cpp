@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/model/modelalloc.h"
 #include "core/routing/directrouting.h"
 #include "core/seams/progresssink.h"
+#include "tests/routing/pond_fixture.h"
 
 namespace {
 
@@ -25,14 +25,7 @@ constexpr double kStormMinutes = 1440.0;  // one storm a day
 void SetSlot(Model& m, int slot, int16_t kind, double level, float bl, float dl, double c1, float c2,
              float lenN = 0.0f, float m2 = 0.0f)
 {
-    m.OutletRtShape(1, 1, slot, 1) = kind;
-    m.OutletRtLevel(1, 1, slot, 1) = level;
-    m.OutletPrintLevel(1, 1, slot, 1) = level;
-    m.OutletEntryLevel(1, 1, slot) = level;
-    m.OutletRtBL(1, 1, slot, 1) = bl;
-    m.OutletRtDL(1, 1, slot, 1) = dl;
-    m.OutletRtC1(1, 1, slot, 1) = c1;
-    m.OutletRtC2(1, 1, slot, 1) = c2;
+    fixture::SetRoutingSlot(m, slot, kind, level, bl, dl, c1, c2);
     m.OutletRtLenN(1, 1, slot, 1) = lenN;
     m.OutletRtM2(1, 1, slot, 1) = m2;
 }
@@ -42,12 +35,7 @@ void SetSlot(Model& m, int slot, int16_t kind, double level, float bl, float dl,
 // one of the 100000 steps is routed.
 void BuildPond(Model& m)
 {
-    m.StageCount = 1;
-    m.MaxPondsPerStage = 1;
-    ModelAlloc(m);
-    m.CurStage = 1;
-    m.CurPond = 1;
-    m.CurSectionCase = 1;
+    fixture::SizeOnePond(m);
     m.RoutingOption = 1;
     m.FlowRoundFactor = 10000.0f;
     m.RoundFactor4 = 10000.0f;
@@ -100,11 +88,7 @@ void BuildPond(Model& m)
     SetSlot(m, 11, kOutletRectOrifice, kHwl, 10.0f, 1.0f, 0.6, 1.8f);  // spillway
 
     m.PondStepCount(1, 1) = kSteps;
-    m.ResLevel.redim({kSteps, 1});
-    m.ResStorage.redim({kSteps, 1});
-    m.ResArea.redim({kSteps, 1});
-    m.ResInflow.redim({kSteps, 1});
-    m.RoutingResultTable.redim({kFacilities + 5, kSteps, 1});
+    fixture::SizeResultTables(m, kFacilities + 5, kSteps, 1);
     m.HqVolume.redim({1, 1});
     m.PondInflowSeries.growLast(kSteps);
     m.PondSummarySeries.growLast(kSteps);

@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "core/model/model.h"
-#include "core/model/modelalloc.h"
 #include "core/routing/hqtable.h"
 #include "core/routing/tablerouting.h"
+#include "tests/routing/pond_fixture.h"
 
 namespace {
 
@@ -45,10 +45,7 @@ constexpr Facility kFacilitySet[kFacilities] = {
 
 void SetUpBenchPond(Model& m)
 {
-    m.StageCount = 1;
-    m.MaxPondsPerStage = 1;
-    ModelAlloc(m);
-    m.CurStage = m.CurPond = m.CurSectionCase = 1;
+    fixture::SizeOnePond(m);
     m.RoutingOption = 2;
     m.FlowDecimals = 1;
     m.FlowRoundFactor = 10000;
@@ -69,14 +66,7 @@ void SetUpBenchPond(Model& m)
     m.RiverLevelInfluence(1, 1) = 2;
     m.OutletFacilityCount(1, 1) = kFacilities;
     auto put = [&](int k, const Facility& f) {
-        m.OutletRtShape(1, 1, k, 1) = f.kind;
-        m.OutletRtLevel(1, 1, k, 1) = f.level;
-        m.OutletPrintLevel(1, 1, k, 1) = f.level;
-        m.OutletEntryLevel(1, 1, k) = f.level;
-        m.OutletRtBL(1, 1, k, 1) = f.bl;
-        m.OutletRtDL(1, 1, k, 1) = f.dl;
-        m.OutletRtC1(1, 1, k, 1) = f.c1;
-        m.OutletRtC2(1, 1, k, 1) = f.c2;
+        fixture::SetRoutingSlot(m, k, f.kind, f.level, f.bl, f.dl, f.c1, f.c2);
         m.OutletRtM2(1, 1, k, 1) = f.m2;
         m.OutletRtLenN(1, 1, k, 1) = f.lenN;
     };
@@ -114,11 +104,7 @@ void SetUpBenchPond(Model& m)
         peak = std::max(peak, q);
     }
     m.PeakInflow(1, 1) = peak;
-    m.ResLevel.redim({kSteps, 1});
-    m.ResStorage.redim({kSteps, 1});
-    m.ResArea.redim({kSteps, 1});
-    m.ResInflow.redim({kSteps, 1});
-    m.RoutingResultTable.redim({kFacilities + 5, kSteps, 1});
+    fixture::SizeResultTables(m, kFacilities + 5, kSteps, 1);
     m.HqLevel.redim({1, kTableRows});
     m.HqVolume.redim({1, kTableRows});
     m.HqDischarge.redim({1, 2, kFacilities + 3, kTableRows});

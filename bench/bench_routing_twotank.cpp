@@ -7,9 +7,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/model/modelalloc.h"
 #include "core/routing/twotankrouting.h"
 #include "core/seams/progresssink.h"
+#include "tests/routing/pond_fixture.h"
 
 namespace {
 
@@ -35,27 +35,12 @@ void TankSlot(Model& m, int s, int16_t kind, double level, float bl, float dl, d
     m.TankCalcC2(1, 1, s, 1) = c2;
 }
 
-void PondSlot(Model& m, int s, int16_t kind, double level, float bl, float dl, double c1, float c2)
-{
-    m.OutletRtShape(1, 1, s, 1) = kind;
-    m.OutletRtLevel(1, 1, s, 1) = level;
-    m.OutletPrintLevel(1, 1, s, 1) = level;
-    m.OutletEntryLevel(1, 1, s) = level;
-    m.OutletRtBL(1, 1, s, 1) = bl;
-    m.OutletRtDL(1, 1, s, 1) = dl;
-    m.OutletRtC1(1, 1, s, 1) = c1;
-    m.OutletRtC2(1, 1, s, 1) = c2;
-}
-
 // An inflow tank of 300 m2 with three orifices, the weir and a spillway at 13 m; a regulating pond
 // of 3000 + 500 (H - 10) m2 behind a flap gate, its spillway at the HWL; the rain never ends, so
 // that every step is routed.
 void BuildPond(Model& m)
 {
-    m.StageCount = 1;
-    m.MaxPondsPerStage = 1;
-    ModelAlloc(m);
-    m.CurStage = m.CurPond = m.CurSectionCase = 1;
+    fixture::SizeOnePond(m);
     m.RoutingOption = 1;
     m.FlowRoundFactor = 10000.0f;
     m.RoundFactor4 = 10000.0f;
@@ -90,9 +75,9 @@ void BuildPond(Model& m)
     }
 
     m.OutletFacilityCount(1, 1) = 2;
-    PondSlot(m, 1, kOutletRectOrifice, 10.0, 0.4f, 0.4f, 0.6, 1.8f);
-    PondSlot(m, 2, kOutletTankWeir, kCrest, 0.0f, 0.0f, 0.0, 0.0f);
-    PondSlot(m, 3, kOutletRectWeir, kPondHwl, 8.0f, 0.0f, 0.0, 1.8f);
+    fixture::SetRoutingSlot(m, 1, kOutletRectOrifice, 10.0, 0.4f, 0.4f, 0.6, 1.8f);
+    fixture::SetRoutingSlot(m, 2, kOutletTankWeir, kCrest, 0.0f, 0.0f, 0.0, 0.0f);
+    fixture::SetRoutingSlot(m, 3, kOutletRectWeir, kPondHwl, 8.0f, 0.0f, 0.0, 1.8f);
     m.HvPitchH.growLast(kPondRows);
     m.HvPitchA.growLast(kPondRows);
     m.HvPitchV.growLast(kPondRows);
@@ -109,12 +94,8 @@ void BuildPond(Model& m)
     m.PondHWL(1, 1) = kPondHwl;
 
     m.PondStepCount(1, 1) = kSteps;
-    m.ResLevel.redim({kSteps, 3});
-    m.ResStorage.redim({kSteps, 3});
-    m.ResArea.redim({kSteps, 3});
-    m.ResInflow.redim({kSteps, 3});
-    m.RoutingResultTable.redim({4 + 5, kSteps, 3});
-    for (auto* t : {&m.CaseQoMax, &m.CaseQohorMax, &m.CaseQsMax, &m.CaseHMax, &m.CaseFMax, &m.CaseVMax}) t->growLast(3);
+    fixture::SizeResultTables(m, 4 + 5, kSteps, 3);
+    fixture::GrowCaseMaxima(m, 3);
     m.PondInflowSeries.growLast(kSteps);
     m.PondSummarySeries.growLast(kSteps);
     m.TankOverflowSeries.growLast(kSteps);

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "core/model/modelalloc.h"
 #include "core/routing/directrouting.h"
 #include "core/routing/stepdischarge.h"
 #include "core/seams/progresssink.h"
+#include "tests/routing/pond_fixture.h"
 
 namespace kelvo {
 namespace {
@@ -44,12 +44,7 @@ protected:
     // bottom) and the spillway at the HWL; per-step tables for `steps` steps and `cases` cases.
     void Base(int steps, int cases = 1)
     {
-        m.StageCount = 1;
-        m.MaxPondsPerStage = 1;
-        ModelAlloc(m);
-        m.CurStage = 1;
-        m.CurPond = 1;
-        m.CurSectionCase = 1;
+        fixture::SizeOnePond(m);
         m.RoutingOption = 1;
         m.FlowRoundFactor = 10000.0f;
         m.RoundFactor4 = 10000.0f;
@@ -92,15 +87,9 @@ protected:
         m.PondHWL(1, 1) = kHwl;
 
         m.PondStepCount(1, 1) = steps;
-        m.ResLevel.redim({steps, cases});
-        m.ResStorage.redim({steps, cases});
-        m.ResArea.redim({steps, cases});
-        m.ResInflow.redim({steps, cases});
-        m.RoutingResultTable.redim({kColumns, steps, cases});
+        fixture::SizeResultTables(m, kColumns, steps, cases);
         m.HqVolume.redim({cases, 1});
-        for (auto* t : {&m.CaseQoMax, &m.CaseQohorMax, &m.CaseQsMax, &m.CaseHMax, &m.CaseFMax, &m.CaseVMax}) {
-            t->growLast(cases);
-        }
+        fixture::GrowCaseMaxima(m, cases);
         m.PondInflowSeries.growLast(steps);
         m.PondInfilSeries.growLast(steps);
         m.RainSeries.growLast(steps);
@@ -115,14 +104,7 @@ protected:
     void SetSlot(int slot, int16_t kind, double level, float bl, float dl, double c1, float c2, float lenN = 0.0f,
                  float m2 = 0.0f, int c = 1)
     {
-        m.OutletRtShape(1, 1, slot, c) = kind;
-        m.OutletRtLevel(1, 1, slot, c) = level;
-        m.OutletPrintLevel(1, 1, slot, c) = level;
-        m.OutletEntryLevel(1, 1, slot) = level;
-        m.OutletRtBL(1, 1, slot, c) = bl;
-        m.OutletRtDL(1, 1, slot, c) = dl;
-        m.OutletRtC1(1, 1, slot, c) = c1;
-        m.OutletRtC2(1, 1, slot, c) = c2;
+        fixture::SetRoutingSlot(m, slot, kind, level, bl, dl, c1, c2, c);
         m.OutletRtLenN(1, 1, slot, c) = lenN;
         m.OutletRtM2(1, 1, slot, c) = m2;
     }

@@ -14,6 +14,7 @@
 #include "core/routing/twotankrouting.h"
 #include "core/seams/progresssink.h"
 #include "core/seams/prompt.h"
+#include "tests/routing/pond_fixture.h"
 
 namespace kelvo {
 namespace {
@@ -122,17 +123,11 @@ protected:
     // filled with a sentinel that no routing writes.
     void SizeResults(int cases)
     {
-        m.ResLevel.redim({kSteps, cases});
-        m.ResStorage.redim({kSteps, cases});
-        m.ResArea.redim({kSteps, cases});
-        m.ResInflow.redim({kSteps, cases});
-        m.RoutingResultTable.redim({kColumns, kSteps, cases});
+        fixture::SizeResultTables(m, kColumns, kSteps, cases);
         m.HqLevel.redim({cases, kHqRows});
         m.HqVolume.redim({cases, kHqRows});
         m.HqDischarge.redim({cases, 2, kColumns, kHqRows});
-        for (auto* t : {&m.CaseQoMax, &m.CaseQohorMax, &m.CaseQsMax, &m.CaseHMax, &m.CaseFMax, &m.CaseVMax}) {
-            t->growLast(cases);
-        }
+        fixture::GrowCaseMaxima(m, cases);
         for (int i = 1; i <= kSteps; ++i)
             for (int c = 1; c <= cases; ++c) m.ResLevel(i, c) = kSentinel;
     }

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/model/modelalloc.h"
+#include "tests/routing/pond_fixture.h"
 
 namespace kelvo {
 namespace {
@@ -16,9 +16,7 @@ namespace {
 constexpr double kTol = 1e-9;       // m, m3: rounded levels and interpolated volumes
 constexpr double kFlowTol = 1e-12;  // m3/s: discharges already rounded by FlowRoundFactor
 
-struct Row {
-    double h, a, v;
-};
+using Row = fixture::Row;
 
 // A slot of the routing copy of case 1.
 struct Slot {
@@ -31,12 +29,7 @@ struct Slot {
 
 Model& OnePond(Model& m)
 {
-    m.StageCount = 1;
-    m.MaxPondsPerStage = 1;
-    ModelAlloc(m);
-    m.CurStage = 1;
-    m.CurPond = 1;
-    m.CurSectionCase = 1;
+    fixture::SizeOnePond(m);
     m.RoutingOption = 2;
     m.FlowRoundFactor = 10000;
     m.CircularOrificeCalc = 1;
@@ -44,17 +37,6 @@ Model& OnePond(Model& m)
     m.DischargePitch(1, 1) = 0.1f;
     m.HqTableRowCount(1, 1) = 100;
     return m;
-}
-
-void SetRefined(Model& m, const std::vector<Row>& rows)
-{
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int r = static_cast<int>(i) + 1;
-        m.HvPitchH(1, 1, r) = rows[i].h;
-        m.HvPitchA(1, 1, r) = rows[i].a;
-        m.HvPitchV(1, 1, r) = rows[i].v;
-    }
-    m.LevelTableRowCount(1, 1) = static_cast<int16_t>(rows.size());
 }
 
 // Facilities 1..n and the spillway in slot n+1; the spillway's level is the HWL.
@@ -100,7 +82,7 @@ TEST(LevelDischargeTable, GridLevelsWithTheFacilityLevelsSorted)
 {
     Model model;
     Model& m = OnePond(model);
-    SetRefined(m, {{10.0, 100, 0}, {11.0, 400, 250}, {12.0, 900, 900}});
+    fixture::FillRefinedTable(m, {{10.0, 100, 0}, {11.0, 400, 250}, {12.0, 900, 900}});
     Slot second = kOrifice;
     second.level = 10.25;
     SetSlots(m, {kOrifice, second}, kSpillway);
@@ -123,7 +105,7 @@ TEST(LevelDischargeTable, FirstFacilityAtTheHwlGivesAMillimetreTableWithTheUnlim
 {
     Model model;
     Model& m = OnePond(model);
-    SetRefined(m, kTable);
+    fixture::FillRefinedTable(m, kTable);
     Slot first = kOrifice;
     first.level = 12.0;
     SetSlots(m, {first}, kSpillway);
@@ -151,7 +133,7 @@ TEST(LevelDischargeTable, ThreeDecimalFlowsRoundHalfUp)
         Model model;
         Model& m = OnePond(model);
         m.FlowRoundFactor = 1000;
-        SetRefined(m, kTable);
+        fixture::FillRefinedTable(m, kTable);
         SetSlots(m, {Slot{3, 10.0, 0, 12.0f, cs.q, 0}}, kSpillway);
         LevelDischargeTable(m);
         EXPECT_NEAR(Column(m, 1, 1, 10.0), cs.want, kFlowTol) << cs.q;
@@ -168,7 +150,7 @@ TEST(LevelDischargeTable, RectangularSpillwayWeirIsTabledAsTheSpillwayOfTheSimpl
         Model model;
         Model& m = OnePond(model);
         m.FlowRoundFactor = 1000;
-        SetRefined(m, kTable);
+        fixture::FillRefinedTable(m, kTable);
         Slot spill = kSpillway;
         spill.kind = kind;
         SetSlots(m, {kOrifice}, spill);
@@ -186,7 +168,7 @@ TEST(LevelDischargeTable, OrificeAboveTheHwlKeepsItsHwlDischarge)
 {
     Model model;
     Model& m = OnePond(model);
-    SetRefined(m, kTable);
+    fixture::FillRefinedTable(m, kTable);
     SetSlots(m, {kOrifice}, kSpillway);
     LevelDischargeTable(m);
     // From 12.0 up the head is held at 2.0 m: 0.6 × 0.3 × 0.3 × √(19.6 × (2.0 − 0.15)) = 0.32517
@@ -199,7 +181,7 @@ TEST(LevelDischargeTable, PumpStopsAtItsStopLevelAndCountsWithC1InTheLastColumn)
 {
     Model model;
     Model& m = OnePond(model);
-    SetRefined(m, kTable);
+    fixture::FillRefinedTable(m, kTable);
     // Pump from 10.0, stop level 10.5, Qo = 0.2, slope 0.1: C1 + C2 × min(h, DL − L1).
     SetSlots(m, {Slot{4, 10.0, 0, 10.5f, 0.2, 0.1f}}, kSpillway);
     LevelDischargeTable(m);
@@ -219,7 +201,7 @@ TEST(LevelDischargeTable, AfterRainSetUsesTheRaisedOpeningLimitsAndAnUncappedHea
     Model model;
     Model& m = OnePond(model);
     m.OrificeRaiseRule = 1;
-    SetRefined(m, kTable);
+    fixture::FillRefinedTable(m, kTable);
     Slot raised{0, 10.0, 0.3f, 0.3f, 0.6, 1.8f, 0.6f};  // DL2 = 0.6 m
     Slot spill = kSpillway;
     spill.level = 11.0;
@@ -241,7 +223,7 @@ TEST(LevelDischargeTable, StorageSplitsAtTwoRowsOfOneLevel)
     Model model;
     Model& m = OnePond(model);
     // A refined table with the rows a trench inserted: two rows at 10.0.
-    SetRefined(m, {{9.0, 20, 0}, {10.0, 20, 8}, {10.0, 100, 8}, {10.5, 225, 89.25}, {11.0, 400, 258}});
+    fixture::FillRefinedTable(m, {{9.0, 20, 0}, {10.0, 20, 8}, {10.0, 100, 8}, {10.5, 225, 89.25}, {11.0, 400, 258}});
     m.DischargePitch(1, 1) = 0.5f;
     Slot first = kOrifice;
     first.level = 9.0;
@@ -272,7 +254,7 @@ TEST(LevelDischargeTable, TablesGrowWhenTheCaseNeedsMoreRowsKeepingTheOtherCases
     m.HqDischarge.redim({2, 2, 4, 12});
     m.HqLevel(2, 7) = 42.0;
     m.HqDischarge(2, 1, 3, 12) = 1.5;
-    SetRefined(m, kTable);
+    fixture::FillRefinedTable(m, kTable);
     SetSlots(m, {kOrifice}, kSpillway);
     LevelDischargeTable(m);
     // N = Int(2.5 / 0.1 + 1.5) + 2 = 28 > 10: the row dimension becomes 28 + 2 = 30.
@@ -290,12 +272,12 @@ TEST(LevelDischargeTable, BuildingAnotherPondBetweenLeavesNoTrace)
     Model model;
     Model& m = OnePond(model);
     auto pondA = [&] {
-        SetRefined(m, {{9.0, 20, 0}, {9.0, 60, 0}, {10.0, 100, 80}, {12.0, 900, 1080}, {12.5, 900, 1530}});
+        fixture::FillRefinedTable(m, {{9.0, 20, 0}, {9.0, 60, 0}, {10.0, 100, 80}, {12.0, 900, 1080}, {12.5, 900, 1530}});
         SetSlots(m, {Slot{5, 9.0, 2.0f, 1.0f, 0.01, 0.1f, 0, 10.0f}, kOrifice}, kSpillway);
         m.DischargePitch(1, 1) = 0.01f;
     };
     auto pondB = [&] {
-        SetRefined(m, {{10.0, 100, 0}, {10.001, 100, 0.0001}, {12.5, 900, 1350}});
+        fixture::FillRefinedTable(m, {{10.0, 100, 0}, {10.001, 100, 0.0001}, {12.5, 900, 1350}});
         Slot first = kOrifice;
         first.level = 12.0;
         SetSlots(m, {first}, kSpillway);

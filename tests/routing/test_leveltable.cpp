@@ -9,40 +9,19 @@
 #include <cmath>
 #include <vector>
 
-#include "core/model/modelalloc.h"
+#include "tests/routing/pond_fixture.h"
 
 namespace kelvo {
 namespace {
 
 constexpr double kTol = 1e-9;  // m, m2, m3: values rounded to 0.001 compare exactly up to this
 
-struct Row {
-    double h, a, v;
-};
+using Row = fixture::Row;
 
 Model& OnePond(Model& m)
 {
-    m.StageCount = 1;
-    m.MaxPondsPerStage = 1;
-    ModelAlloc(m);
-    m.CurStage = 1;
-    m.CurPond = 1;
-    m.CurSectionCase = 1;
+    fixture::SizeOnePond(m);
     return m;
-}
-
-void SetUsed(Model& m, const std::vector<Row>& rows)
-{
-    m.HvUsedH.growLast(static_cast<int>(rows.size()));
-    m.HvUsedA.growLast(static_cast<int>(rows.size()));
-    m.HvUsedV.growLast(static_cast<int>(rows.size()));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int r = static_cast<int>(i) + 1;
-        m.HvUsedH(1, 1, r) = rows[i].h;
-        m.HvUsedA(1, 1, r) = rows[i].a;
-        m.HvUsedV(1, 1, r) = rows[i].v;
-    }
-    m.HvUsedRowCount(1, 1) = static_cast<int16_t>(rows.size());
 }
 
 void ExpectRefined(Model& m, const std::vector<Row>& want)
@@ -68,7 +47,7 @@ TEST(LevelTableRefine, AddsPitchLevelsWithSquareRootAreasAndTrapezoidVolumes)
 {
     Model model;
     Model& m = OnePond(model);
-    SetUsed(m, {{10.0, 100, 0}, {11.0, 400, 250}, {12.0, 900, 900}});
+    fixture::FillUsedTable(m, {{10.0, 100, 0}, {11.0, 400, 250}, {12.0, 900, 900}});
     PitchRefinement(m, 0.5f, 4);
     LevelTableRefine(m);
     // Added 10.5, 11.0, 11.5, 12.0; 11.0 and 12.0 are entered levels and dropped: 5 rows.
@@ -81,7 +60,7 @@ TEST(LevelTableRefine, PitchLevelsAreRoundedToTheMillimetre)
 {
     Model model;
     Model& m = OnePond(model);
-    SetUsed(m, {{10.0, 100, 0}, {12.0, 900, 1000}});
+    fixture::FillUsedTable(m, {{10.0, 100, 0}, {12.0, 900, 1000}});
     PitchRefinement(m, 0.3f, 6);
     LevelTableRefine(m);
     // k × 0.3 in single precision (3 × 0.3f = 0.90000004) never shows after rounding.
@@ -99,7 +78,7 @@ TEST(LevelTableRefine, TablesThatNeedNoRefinementAreCopied)
     for (Case cs : {Case{2, 2}, Case{2, 1}, Case{1, 1}}) {
         Model model;
         Model& m = OnePond(model);
-        SetUsed(m, {{10.0, 0, 0}, {10.7, 0, 120}, {12.0, 0, 480}});
+        fixture::FillUsedTable(m, {{10.0, 0, 0}, {10.7, 0, 120}, {12.0, 0, 480}});
         m.HvInputMode(1, 1) = static_cast<int16_t>(cs.inputMode);
         m.SedimentRecalcAt(1, 1) = static_cast<int16_t>(cs.calcMode);
         m.HvRecalcPitch(1, 1) = 0.5f;
@@ -114,7 +93,7 @@ TEST(LevelTableRefine, EqualEnteredLevelsAreGivenOutInOrder)
 {
     Model model;
     Model& m = OnePond(model);
-    SetUsed(m, {{10.0, 100, 0}, {11.0, 400, 250}, {11.0, 500, 250}, {12.0, 900, 950}});
+    fixture::FillUsedTable(m, {{10.0, 100, 0}, {11.0, 400, 250}, {11.0, 500, 250}, {12.0, 900, 950}});
     PitchRefinement(m, 0.5f, 4);
     LevelTableRefine(m);
     // 11.5 lies between the second 11.0 row (area 500) and 12.0:
@@ -135,7 +114,7 @@ TEST(LevelTableRefine, GrowsTheRefinedArraysBeyond150Rows)
     // 101 used rows (the routing's extension row included), 10.0 .. 20.0 every 0.1 m.
     std::vector<Row> rows;
     for (int i = 0; i <= 100; ++i) rows.push_back({(100 + i) / 10.0, 100, i * 10.0});
-    SetUsed(m, rows);
+    fixture::FillUsedTable(m, rows);
     // Every 0.05 m from 10.0: the 100 odd multiples fall between entered levels, the rest are
     // entered levels and dropped. 101 + 100 = 201 rows.
     PitchRefinement(m, 0.05f, 200);

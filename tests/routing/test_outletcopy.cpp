@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/model/modelalloc.h"
 #include "core/routing/leveltable.h"
+#include "tests/routing/pond_fixture.h"
 
 namespace kelvo {
 namespace {
@@ -19,9 +19,7 @@ namespace {
 constexpr double kTol = 1e-9;   // m, m2, m3: rounded table values
 constexpr float kTolF = 1e-6f;  // m: single-precision dimensions
 
-struct Row {
-    double h, a, v;
-};
+using Row = fixture::Row;
 
 // One row of an outlet sheet.
 struct Facility {
@@ -35,12 +33,7 @@ struct Facility {
 
 Model& OnePond(Model& m)
 {
-    m.StageCount = 1;
-    m.MaxPondsPerStage = 1;
-    ModelAlloc(m);
-    m.CurStage = 1;
-    m.CurPond = 1;
-    m.CurSectionCase = 1;
+    fixture::SizeOnePond(m);
     m.GuidelineInfiltration = 1;
     m.CircularOrificeCalc = 1;
     m.PondKind(1, 1) = 1;
@@ -50,16 +43,7 @@ Model& OnePond(Model& m)
 
 void SetUsed(Model& m, const std::vector<Row>& rows, int inputMode = 1)
 {
-    const int n = static_cast<int>(rows.size());
-    m.HvUsedH.growLast(n);
-    m.HvUsedA.growLast(n);
-    m.HvUsedV.growLast(n);
-    for (int r = 1; r <= n; ++r) {
-        m.HvUsedH(1, 1, r) = rows[static_cast<std::size_t>(r - 1)].h;
-        m.HvUsedA(1, 1, r) = rows[static_cast<std::size_t>(r - 1)].a;
-        m.HvUsedV(1, 1, r) = rows[static_cast<std::size_t>(r - 1)].v;
-    }
-    m.HvUsedRowCount(1, 1) = static_cast<int16_t>(n);
+    fixture::FillUsedTable(m, rows);
     m.HvInputMode(1, 1) = static_cast<int16_t>(inputMode);
     m.SedimentRecalcAt(1, 1) = 1;  // volumes at the entered levels: the refined table is a copy
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/model/modelalloc.h"
 #include "core/routing/outletdischarge.h"
+#include "tests/routing/pond_fixture.h"
 
 namespace kelvo {
 namespace {
@@ -19,12 +19,7 @@ class OutletDischargeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m.StageCount = 1;
-        m.MaxPondsPerStage = 1;
-        ModelAlloc(m);
-        m.CurStage = 1;
-        m.CurPond = 1;
-        m.CurSectionCase = 1;
+        fixture::SizeOnePond(m);
         m.RoutingOption = 2;  // table routing unless a test says otherwise
         m.CircularOrificeCalc = 1;
         m.MieFlowFormula = 0;

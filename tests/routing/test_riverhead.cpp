@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "core/model/modelalloc.h"
 #include "core/routing/riverhead.h"
+#include "tests/routing/pond_fixture.h"
 
 namespace kelvo {
 namespace {
@@ -18,12 +18,7 @@ class RiverHeadTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m.StageCount = 1;
-        m.MaxPondsPerStage = 1;
-        ModelAlloc(m);
-        m.CurStage = 1;
-        m.CurPond = 1;
-        m.CurSectionCase = 1;
+        fixture::SizeOnePond(m);
         m.RoundFactor4 = 10000;
         m.FlowRoundFactor = 10000;
         m.MieFlowFormula = 0;

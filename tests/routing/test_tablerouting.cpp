@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "core/model/modelalloc.h"
 #include "core/routing/facilitydischarges.h"
 #include "core/routing/hqtable.h"
 #include "core/routing/tablecorrections.h"
+#include "tests/routing/pond_fixture.h"
 
 namespace kelvo {
 namespace {
@@ -50,10 +50,7 @@ struct PondSpec {
 // by the table builder).
 void SetUpPond(Model& m, const PondSpec& s, const std::vector<double>& inflow)
 {
-    m.StageCount = 1;
-    m.MaxPondsPerStage = 1;
-    ModelAlloc(m);
-    m.CurStage = m.CurPond = m.CurSectionCase = 1;
+    fixture::SizeOnePond(m);
     m.RoutingOption = 2;
     m.FlowDecimals = s.flowDecimals;
     m.FlowRoundFactor = s.flowDecimals == 1 ? 10000.0f : 1000.0f;
@@ -78,14 +75,7 @@ void SetUpPond(Model& m, const PondSpec& s, const std::vector<double>& inflow)
     const int n = static_cast<int>(s.facilities.size());
     m.OutletFacilityCount(1, 1) = static_cast<int16_t>(n);
     auto put = [&](int k, const SlotSpec& x) {
-        m.OutletRtShape(1, 1, k, 1) = x.kind;
-        m.OutletRtLevel(1, 1, k, 1) = x.level;
-        m.OutletPrintLevel(1, 1, k, 1) = x.level;
-        m.OutletEntryLevel(1, 1, k) = x.level;
-        m.OutletRtBL(1, 1, k, 1) = x.bl;
-        m.OutletRtDL(1, 1, k, 1) = x.dl;
-        m.OutletRtC1(1, 1, k, 1) = x.c1;
-        m.OutletRtC2(1, 1, k, 1) = x.c2;
+        fixture::SetRoutingSlot(m, k, x.kind, x.level, x.bl, x.dl, x.c1, x.c2);
         m.OutletRtM2(1, 1, k, 1) = x.m2;
         m.OutletRtLenN(1, 1, k, 1) = x.lenN;
     };
@@ -124,11 +114,7 @@ void SetUpPond(Model& m, const PondSpec& s, const std::vector<double>& inflow)
         peak = std::max(peak, inflow[static_cast<std::size_t>(t - 1)]);
     }
     m.PeakInflow(1, 1) = peak;
-    m.ResLevel.redim({steps, 1});
-    m.ResStorage.redim({steps, 1});
-    m.ResArea.redim({steps, 1});
-    m.ResInflow.redim({steps, 1});
-    m.RoutingResultTable.redim({n + 5, steps, 1});
+    fixture::SizeResultTables(m, n + 5, steps, 1);
     m.HqLevel.redim({1, kTableRows});
     m.HqVolume.redim({1, kTableRows});
     m.HqDischarge.redim({1, 2, n + 3, kTableRows});

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "core/model/modelalloc.h"
 #include "core/routing/twotankrouting.h"
 #include "core/seams/progresssink.h"
+#include "tests/routing/pond_fixture.h"
 
 namespace kelvo {
 namespace {
@@ -44,12 +44,7 @@ protected:
 
     void Base(int steps)
     {
-        m.StageCount = 1;
-        m.MaxPondsPerStage = 1;
-        ModelAlloc(m);
-        m.CurStage = 1;
-        m.CurPond = 1;
-        m.CurSectionCase = 1;
+        fixture::SizeOnePond(m);
         m.RoutingOption = 1;
         m.FlowRoundFactor = 10000.0f;
         m.RoundFactor4 = 10000.0f;
@@ -102,14 +97,8 @@ protected:
         m.PondHWL(1, 1) = kPondHwl;
 
         m.PondStepCount(1, 1) = steps;
-        m.ResLevel.redim({steps, 3});
-        m.ResStorage.redim({steps, 3});
-        m.ResArea.redim({steps, 3});
-        m.ResInflow.redim({steps, 3});
-        m.RoutingResultTable.redim({kColumns, steps, 3});
-        for (auto* t : {&m.CaseQoMax, &m.CaseQohorMax, &m.CaseQsMax, &m.CaseHMax, &m.CaseFMax, &m.CaseVMax}) {
-            t->growLast(3);
-        }
+        fixture::SizeResultTables(m, kColumns, steps, 3);
+        fixture::GrowCaseMaxima(m, 3);
         m.PondInflowSeries.growLast(steps);
         m.PondInfilSeries.growLast(steps);
         m.PondSummarySeries.growLast(steps);
@@ -129,14 +118,7 @@ protected:
     }
     void SetPondSlot(int s, int16_t kind, double level, float bl, float dl, double c1, float c2, float m2 = 0.0f)
     {
-        m.OutletRtShape(1, 1, s, 1) = kind;
-        m.OutletRtLevel(1, 1, s, 1) = level;
-        m.OutletPrintLevel(1, 1, s, 1) = level;
-        m.OutletEntryLevel(1, 1, s) = level;
-        m.OutletRtBL(1, 1, s, 1) = bl;
-        m.OutletRtDL(1, 1, s, 1) = dl;
-        m.OutletRtC1(1, 1, s, 1) = c1;
-        m.OutletRtC2(1, 1, s, 1) = c2;
+        fixture::SetRoutingSlot(m, s, kind, level, bl, dl, c1, c2);
         m.OutletRtM2(1, 1, s, 1) = m2;
     }
 

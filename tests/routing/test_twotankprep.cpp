@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/model/modelalloc.h"
+#include "tests/routing/pond_fixture.h"
 
 namespace kelvo {
 namespace {
@@ -15,9 +16,7 @@ namespace {
 constexpr double kLevelTol = 1e-6;  // m: combined levels are kept in single precision once moved
 constexpr double kTol = 1e-9;       // m2, m3: values rounded to 0.001
 
-struct Row {
-    double h, a, v;
-};
+using Row = fixture::Row;
 
 Model& OnePond(Model& m)
 {
@@ -40,16 +39,7 @@ void SetTables(Model& m, const std::vector<Row>& tank, const std::vector<Row>& p
         m.TankHvV(1, 1, r, 1) = tank[i].v;
     }
     m.TankHvCount(1, 1, 1) = static_cast<int16_t>(tank.size());
-    m.HvPitchH.growLast(static_cast<int>(pond.size()));
-    m.HvPitchA.growLast(static_cast<int>(pond.size()));
-    m.HvPitchV.growLast(static_cast<int>(pond.size()));
-    for (std::size_t i = 0; i < pond.size(); ++i) {
-        const int r = static_cast<int>(i) + 1;
-        m.HvPitchH(1, 1, r) = pond[i].h;
-        m.HvPitchA(1, 1, r) = pond[i].a;
-        m.HvPitchV(1, 1, r) = pond[i].v;
-    }
-    m.LevelTableRowCount(1, 1) = static_cast<int16_t>(pond.size());
+    fixture::FillRefinedTable(m, pond);
 }
 
 std::vector<Row> LevelsOnly(const std::vector<double>& levels)
