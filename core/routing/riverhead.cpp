@@ -165,9 +165,10 @@ double MieRiverDischarge(Model& m, int16_t slot, double H, double R)
     int16_t f = slot;
     const double coef = LevelToDischarge(m, upper, lower, f);
     const double head = H - R;
-    // H compared unrounded, in single precision, with top' as the formula defines it (measured
-    // from facility 1 while H is an elevation)
-    if (static_cast<float>(H) <= static_cast<float>(topRel)) {
+    // top' is a height above facility 1, so the level is compared as its height above facility 1,
+    // H - L1 (unrounded, in single precision): below the top of the opening the gate is a free
+    // weir. (Comparing the elevation H itself would take the weir branch only for a pond at 0 m.)
+    if (static_cast<float>(H - g.l1) <= static_cast<float>(topRel)) {
         // free weir on the head H - R: Q = 0.6 sqrt(g) BL (H - R)^1.5
         return kMieWeirCoef * std::sqrt(kGravity) * g.bl * PositivePower(head);
     }

@@ -160,6 +160,18 @@ TEST_F(RiverHeadTest, MieFormulaIsAFreeWeirBelowTheTopAndAnOrificeAbove)
     EXPECT_EQ(RiverHeadDischarge(m, 2, 1.5, 0.6), MieRiverDischarge(m, 2, 1.5, 0.6));
 }
 
+TEST_F(RiverHeadTest, MieFormulaComparesTheHeightAboveFacilityOneWithTheTop)
+{
+    // The same gate with the whole pond 10 m higher: facility 1 at 10.0 m, the gate at 10.5 m,
+    // top' = 10.5 + 0.5 - 10.0 = 1.0 (a height). H = 10.9 is 0.9 m above facility 1, below the top
+    // of the opening: the free weir, 0.6 sqrt(9.8) x 1 x (10.9 - 10.6)^1.5 = 0.3086357, as at 0 m.
+    SetGate(1, kOutletRectOrifice, 10.0, 0.6);
+    SetGate(2, kOutletRectOrifice, 10.5, 9.0);
+    m.MieFlowFormula = 1;
+    EXPECT_NEAR(MieRiverDischarge(m, 2, 10.9, 10.6), 0.3086357, kTolQ);
+    EXPECT_NEAR(MieRiverDischarge(m, 2, 11.5, 10.6), 1.3314, kTolQ);
+}
+
 TEST_F(RiverHeadTest, GateCoefficientIsC1UnlessTheMieStandardCodesIt)
 {
     SetGate(1, kOutletRectOrifice, 0.0, 0.6);
