@@ -162,21 +162,33 @@ Eval EvalPond(const Inputs& in, float head)
     return Finish(in, kf, 1.0f, beta, in.c1, false);
 }
 
+// "×Cw×Cm" of the formula texts.
+void AppendCwCm(std::string& t, const Inputs& in)
+{
+    t += kTextTimes;
+    t += VbFormat(in.cw, kMaskCoef);
+    t += kTextTimes;
+    t += VbFormat(in.cm, kMaskCoef);
+}
+
+// "/3600=Q(m3/s)" (with the line break the shape's text asks for) closing the formula texts.
+void AppendQ(std::string& t, std::string_view per3600, const Eval& e)
+{
+    t += per3600;
+    t += VbFormat(e.q, kMaskQ);
+    t += kTextUnit;
+}
+
 // ko×Kf×Cw×Cm×S1/3600@ =Q(m3/s)
 std::string TextPond(const Inputs& in, const Eval& e)
 {
     std::string t = VbFormat(in.ko, kMaskKo);
     t += kTextTimes;
     t += VbFormat(e.kf, kMaskKf);
-    t += kTextTimes;
-    t += VbFormat(in.cw, kMaskCoef);
-    t += kTextTimes;
-    t += VbFormat(in.cm, kMaskCoef);
+    AppendCwCm(t, in);
     t += kTextTimes;
     t += VbFormat(in.c1, kMaskArea);
-    t += kTextPer3600Break;
-    t += VbFormat(e.q, kMaskQ);
-    t += kTextUnit;
+    AppendQ(t, kTextPer3600Break, e);
     return t;
 }
 
@@ -237,15 +249,10 @@ std::string TextTrench(const Inputs& in, const Eval& e)
     t.append(kTrenchIndent, ' ');
     t += kTextTimes;
     t += VbFormat(e.alpha, kMaskFactor);
-    t += kTextTimes;
-    t += VbFormat(in.cw, kMaskCoef);
-    t += kTextTimes;
-    t += VbFormat(in.cm, kMaskCoef);
+    AppendCwCm(t, in);
     t += kTextTimes;
     t += VbFormat(in.lenN, kMaskLength);
-    t += kTextPer3600;
-    t += VbFormat(e.q, kMaskQ);
-    t += kTextUnit;
+    AppendQ(t, kTextPer3600, e);
     return t;
 }
 
@@ -374,15 +381,10 @@ std::string TextBasin(const Inputs& in, const Eval& e)
         t += kTextTimes;
         t += VbFormat(e.alpha, kMaskFactor);
     }
-    t += kTextTimes;
-    t += VbFormat(in.cw, kMaskCoef);
-    t += kTextTimes;
-    t += VbFormat(in.cm, kMaskCoef);
+    AppendCwCm(t, in);
     t += kTextTimes;
     t += VbFormat(in.lenN, kMaskCount);
-    t += kTextPer3600Break;
-    t += VbFormat(e.q, kMaskQ);
-    t += kTextUnit;
+    AppendQ(t, kTextPer3600Break, e);
     return t;
 }
 
@@ -452,13 +454,8 @@ std::string TextLarge(const Inputs& in, const Eval& e)
     std::string t = VbFormat(in.ko, kMaskKo);
     t += kTextTimes;
     t += VbFormat(e.kf, kMaskKf);
-    t += kTextTimes;
-    t += VbFormat(in.cw, kMaskCoef);
-    t += kTextTimes;
-    t += VbFormat(in.cm, kMaskCoef);
-    t += kTextPer3600;
-    t += VbFormat(e.q, kMaskQ);
-    t += kTextUnit;
+    AppendCwCm(t, in);
+    AppendQ(t, kTextPer3600, e);
     return t;
 }
 
