@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "core/routing/stepdischarge.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
@@ -126,9 +127,12 @@ void HoldAtHwl(Model& m, TableRunState& w)
     }
     ++w.HwlHoldCount;
     m.ResLevel(t, c) = w.hwl + kHwlHoldRise;
-    const auto below = static_cast<std::size_t>(std::max(w.pitchRows - 1, 0));
-    m.ResArea(t, c) = w.pitchA[below];
-    m.ResStorage(t, c) = w.pitchV[below];
+    // Held with the area and storage of the refined row at the HWL (the last row when none is).
+    // The row before the last would hold too much water wherever the refined table runs more than
+    // one row above the HWL.
+    const auto held = static_cast<std::size_t>(std::clamp(TopVolumeRow(m), 0, w.pitchRows));
+    m.ResArea(t, c) = w.pitchA[held];
+    m.ResStorage(t, c) = w.pitchV[held];
 }
 
 }  // namespace

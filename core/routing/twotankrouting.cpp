@@ -20,7 +20,6 @@ namespace {
 
 constexpr double kLevelRoundFactor = 1000000.0;  // levels of the direct routing kept to 0.000001 m
 constexpr double kVolumeRoundFactor = 1000.0;    // storages kept to 0.001 m3
-constexpr double kCrestRoundFactor = 100000.0;   // the tanks join at the crest to 0.00001 m
 constexpr double kBaseBelowZero = 0.5001;        // m: the search start of a level below 0 lies a metre lower
 constexpr int kSearchDigits = 7;                 // decades searched: 1 m, 0.1 m, .. 0.000001 m
 constexpr std::array<double, kSearchDigits> kDecade = {1.0, 0.1, 0.01, 0.001, 0.0001, 0.00001, 0.000001};  // m
@@ -648,9 +647,10 @@ struct TwoTankRun {
     double emptyLevel = 0;    // E2 (m)
     std::array<double, 3> start{};  // search starts G1, G2 (m), index 1 and 2
     float crest = 0;          // Hc as a single
-    double crestLevel = 0;    // the joined level of the joining step: Hc to 0.00001 m
     bool joined = false;      // J
     int joinedSteps = 0;
+    int32_t joinStep = 0;      // the step in which the tanks last joined
+    double joinOutflow = 0;   // what left the two tanks in that step (m3/s)
     std::array<TankFrame, 3> tank;  // index 1 and 2
     LevelTable combined;
 };
@@ -788,6 +788,8 @@ void SetUp(Model& m, TwoTankRun& run)
     m.SedimentLevel(st, p) = Round5001(m.SedimentLevel(st, p), kLevelRoundFactor);
     run.joined = false;
     run.joinedSteps = 0;
+    run.joinStep = 0;
+    run.joinOutflow = 0.0;
     run.emptyLevel = EmptyLevel(m, run);
     m.PondFullFlag = 0;
     for (int t = kFirstTank; t <= kLastTank; ++t) {
@@ -805,7 +807,6 @@ void SetUp(Model& m, TwoTankRun& run)
         m.TankReturnSeries(st, p, k) = 0.0;
     }
     run.crest = m.WeirCrest(st, p);
-    run.crestLevel = Round5001(static_cast<double>(run.crest), kCrestRoundFactor);
     run.tank[kInflowTankIndex] = ReadTankFrame(m, kInflowTankIndex);
     run.tank[kRegulatingPondIndex] = ReadTankFrame(m, kRegulatingPondIndex);
     run.combined = ReadCombinedTable(m, st, p);
@@ -826,8 +827,9 @@ void ContinuityStorage(Model& m, const TwoTankRun& run, int32_t i, int16_t t, bo
         v = (qin - qo) * f.dt * kHalfStepSeconds;
     } else {
         // V(i) = V(i-1) + (Qin(i-1) + Qin(i) - Qo(i-1) - Qo(i)) dt 30
-        v = vPrev + (TankInflow(m, f, i - 1) + qin - m.RoutingResultTable(f.n + 2, i - 1, t) - qo) * f.dt *
-                        kHalfStepSeconds;
+        // joined, the step after the joining step starts from what left both tanks in that step
+        const double qoPrev = joined && i - 1 == run.joinStep ? run.joinOutflow : m.RoutingResultTable(f.n + 2, i - 1, t);
+        v = vPrev + (TankInflow(m, f, i - 1) + qin - qoPrev - qo) * f.dt * kHalfStepSeconds;
     }
     m.ResStorage(i, index) = std::max(v, 0.0);
 }
@@ -897,37 +899,37 @@ void LevelSearch(Model& m, const TwoTankRun& run, int32_t i, int16_t t, bool joi
     }
 }
 
-// The regulating pond has risen above the crest: both tanks stand at the crest, the joined storage
-// is the combined table's at the crest.
-void JoinAtCrest(Model& m, TwoTankRun& run, int32_t i)
+// The regulating pond has risen above the crest. The joined body holds the water the two tanks hold
+// after this step's separate routing, and both tanks stand at the level of that water in the
+// combined table, each with the storage of its own table there. (Setting both to the crest would
+// cut away the water above it, and start the joined steps from a storage the tanks do not hold.)
+// Where that level lies below the crest (the inflow tank still low) the tanks stay apart this step.
+// The joined body's outflow in this step, for the next step's balance, is what leaves the two
+// tanks: the inflow tank's total without the weir (which stays inside the body) and the pond's.
+void JoinTanks(Model& m, TwoTankRun& run, int32_t i)
 {
+    constexpr int16_t t1 = kInflowTankIndex, t2 = kRegulatingPondIndex;
+    const double v = m.ResStorage(i, t1) + m.ResStorage(i, t2);
+    double level = 0.0;
+    const bool inTable = LevelAtStorage(run.combined, v, m.ResLevel(i, t2), level);
+    if (inTable && static_cast<float>(level) < run.crest) return;
     run.joined = true;
     run.joinedSteps = 0;
-    const LevelTable& tb = run.combined;
-    // first row r >= 2 whose level, as a single, is above Hc
-    int r = 0;
-    for (int k = 2; k <= tb.rows; ++k) {
-        if (static_cast<float>(tb.h[static_cast<std::size_t>(k)]) > run.crest) {
-            r = k;
-            break;
-        }
-    }
-    double v;
-    if (r == 0) {
-        v = tb.v[static_cast<std::size_t>(tb.top())];
-    } else {
-        const std::size_t k = static_cast<std::size_t>(r);
-        v = m.ResStorage(i - 1, kJoinedTanksIndex);
-        const double hc = run.crest;
-        // V = V(r-1) + (V(r) - V(r-1)) (Hc - H(r-1)) / (H(r) - H(r-1))
-        if (tb.h[k] != tb.h[k - 1]) v = tb.v[k - 1] + (tb.v[k] - tb.v[k - 1]) * (hc - tb.h[k - 1]) / (tb.h[k] - tb.h[k - 1]);
-        v = Round5(v, kVolumeRoundFactor);
-    }
+    run.joinStep = i;
+    const int n1 = run.tank[t1].n, n2 = run.tank[t2].n;
+    run.joinOutflow = m.RoutingResultTable(n1 + 2, i, t1) - m.RoutingResultTable(n1, i, t1) +
+                      m.RoutingResultTable(n2 + 2, i, t2);
     m.ResStorage(i, kJoinedTanksIndex) = v;
+    if (!inTable) {
+        // beyond the combined table: its last level, the tanks keep their own
+        m.ResLevel(i, kJoinedTanksIndex) = run.combined.h[static_cast<std::size_t>(run.combined.top())];
+        return;
+    }
+    m.ResLevel(i, kJoinedTanksIndex) = level;
     for (int16_t t = kFirstTank; t <= kLastTank; ++t) {
         const TankFrame& f = run.tank[static_cast<std::size_t>(t)];
-        m.ResLevel(i, t) = run.crestLevel;
-        m.ResStorage(i, t) = StorageAtLevel(f.table, run.crestLevel, f.topStorage, m.ResStorage(i - 1, t));
+        m.ResLevel(i, t) = level;
+        m.ResStorage(i, t) = StorageAtLevel(f.table, level, f.topStorage, m.ResStorage(i - 1, t));
     }
 }
 
@@ -937,7 +939,7 @@ void RouteStep(Model& m, TwoTankRun& run, int32_t i)
     if (!run.joined) {
         LevelSearch(m, run, i, kInflowTankIndex, false);
         LevelSearch(m, run, i, kRegulatingPondIndex, false);
-        if (static_cast<float>(m.ResLevel(i, kRegulatingPondIndex)) > run.crest) JoinAtCrest(m, run, i);
+        if (static_cast<float>(m.ResLevel(i, kRegulatingPondIndex)) > run.crest) JoinTanks(m, run, i);
     }
     if (!run.joined) return;
     ++run.joinedSteps;

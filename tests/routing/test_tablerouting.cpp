@@ -515,19 +515,26 @@ int HeldSteps(const Model& m)
 TEST(TableRoutingCorrections, SmallFloodIsHeldAtTheHwlAndItsSpillwayTakesTheRest)
 {
     // Peak 0.15 m3/s (< 0.2): every step that reaches the HWL is held at 10.5001 m with the storage
-    // of the HWL row (50 m3); the spillway passes the inflow the orifice leaves.
-    Model m;
-    SetUpPond(m, SmallPond(), Constant(60, 0.15));
-    m.RainDurationMin = 1000.0f;
-    Route(m);
-    ASSERT_GT(HeldSteps(m), 2);
-    for (int t = 2; t <= m.CaseStepCount(1, 1, 1); ++t) {
-        if (m.ResLevel(t, 1) < 10.5) continue;
-        EXPECT_NEAR(m.ResLevel(t, 1), kHeldLevel, kTolLevel) << t;
-        EXPECT_NEAR(m.ResStorage(t, 1), 50.0, 1e-9) << t;
-        const double orifice = m.RoutingResultTable(1, t, 1);
-        EXPECT_NEAR(m.RoutingResultTable(2, t, 1), 0.15 - orifice, 1e-12) << t;
-        EXPECT_NEAR(m.RoutingResultTable(3, t, 1), 0.15, 1e-12) << t;
+    // of the HWL row (50 m3), also where the table runs several rows above the HWL; the spillway
+    // passes the inflow the orifice leaves.
+    for (const double top : {10.6, 11.0}) {
+        SCOPED_TRACE(top);
+        Model m;
+        PondSpec spec = SmallPond();
+        spec.top = top;
+        SetUpPond(m, spec, Constant(60, 0.15));
+        m.RainDurationMin = 1000.0f;
+        Route(m);
+        ASSERT_GT(HeldSteps(m), 2);
+        for (int t = 2; t <= m.CaseStepCount(1, 1, 1); ++t) {
+            if (m.ResLevel(t, 1) < 10.5) continue;
+            EXPECT_NEAR(m.ResLevel(t, 1), kHeldLevel, kTolLevel) << t;
+            EXPECT_NEAR(m.ResStorage(t, 1), 50.0, 1e-9) << t;
+            EXPECT_NEAR(m.ResArea(t, 1), 100.0, 1e-9) << t;
+            const double orifice = m.RoutingResultTable(1, t, 1);
+            EXPECT_NEAR(m.RoutingResultTable(2, t, 1), 0.15 - orifice, 1e-12) << t;
+            EXPECT_NEAR(m.RoutingResultTable(3, t, 1), 0.15, 1e-12) << t;
+        }
     }
 }
 

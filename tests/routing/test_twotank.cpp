@@ -574,6 +574,32 @@ TEST_F(TwoTankTest, WaterIsConservedOverBothTanks)
     EXPECT_LT(pondTop, kCrest);
 }
 
+// The same balance over a run in which the tanks join above the crest and part again: while they
+// are joined the water is the joined body's storage (index 3), and nothing is lost in the step in
+// which they join.
+TEST_F(TwoTankTest, WaterIsConservedOverARunInWhichTheTanksJoin)
+{
+    JoinScenario();
+    DirectRouting2(m, progress);
+    const int last = m.CaseStepCount(1, 1, 1);
+    constexpr double kHalfStep = 3.0;
+    double in = 0.0, out = 0.0, worst = 0.0, weirSteps = 0.0;
+    int joinedSteps = 0;
+    auto downstream = [&](int k) { return Rrt(1, k, 1) + Rrt(3, k, 1) + Rrt(3, k, 2); };
+    for (int k = 2; k <= last; ++k) {
+        in += (m.PondInflowSeries(1, 1, k - 1) + m.PondInflowSeries(1, 1, k)) * kHalfStep;
+        out += (downstream(k - 1) + downstream(k)) * kHalfStep;
+        const double onItsWay = (Rrt(1, k - 1, 2) + Rrt(1, k, 2)) * kHalfStep;
+        const bool joined = m.ResLevel(k, 3) != 0.0 && m.ResLevel(k, 1) == m.ResLevel(k, 3);
+        if (joined) ++joinedSteps;
+        const double stored = joined ? m.ResStorage(k, 3) : m.ResStorage(k, 1) + m.ResStorage(k, 2);
+        if (m.TankOverflowSeries(1, 1, k) != 0.0) weirSteps += 1.0;
+        worst = std::max(worst, std::fabs(in - out - stored - onItsWay) - weirSteps * 0.00005 * 2.0 * kHalfStep - 0.002);
+    }
+    EXPECT_GT(joinedSteps, 10);
+    EXPECT_LE(worst, 0.0);
+}
+
 TEST_F(TwoTankTest, MaximaAndSummaryOfASeparateRun)
 {
     SeparateScenario();
@@ -601,13 +627,13 @@ TEST_F(TwoTankTest, MaximaAndSummaryOfASeparateRun)
     EXPECT_EQ(m.RoutedStepCount, last);
 }
 
-// The pond rises above the crest of 11.3 m: in that step both tanks stand at the crest rounded to
-// 0.00001 m (11.3, not the single 11.3000002) with the storages of their own tables there
-// (200 x 1.3 = 260 m3 and 2000 x 1.3 = 2600 m3) and the combined table's 2860 m3. From the next
-// step on the joined level (index 3) is searched: the inflow tank stands at it, the pond too up to
-// its HWL (held there above it), and nothing crosses the weir. Once the joined level falls below
-// the crest the step is routed again with the tanks separate.
-TEST_F(TwoTankTest, TanksJoinAtTheCrestAndPartBelowIt)
+// The pond rises above the crest of 11.3 m: in that step the two tanks join at the level of the
+// water they hold, above the crest, each with the storage of its own table there (200 and 2000 m2
+// from 10 m) and the joined body with their sum. From the next step on the joined level (index 3)
+// is searched: the inflow tank stands at it, the pond too up to its HWL (held there above it), and
+// nothing crosses the weir. Once the joined level falls below the crest the step is routed again
+// with the tanks separate.
+TEST_F(TwoTankTest, TanksJoinAboveTheCrestAndPartBelowIt)
 {
     JoinScenario();
     DirectRouting2(m, progress);
@@ -621,12 +647,14 @@ TEST_F(TwoTankTest, TanksJoinAtTheCrestAndPartBelowIt)
     }
     ASSERT_GT(joinedAt, 0);
     ASSERT_GT(partedAt, joinedAt + 1);
-    EXPECT_EQ(m.ResLevel(joinedAt, 1), 11.3);
-    EXPECT_EQ(m.ResLevel(joinedAt, 2), 11.3);
+    const double joinLevel = m.ResLevel(joinedAt, 1);
+    EXPECT_GT(static_cast<float>(joinLevel), 11.3f);
+    EXPECT_EQ(m.ResLevel(joinedAt, 2), joinLevel);
+    EXPECT_EQ(m.ResLevel(joinedAt, 3), joinLevel);
     EXPECT_LT(m.ResLevel(joinedAt - 1, 2), 11.3);
-    EXPECT_NEAR(m.ResStorage(joinedAt, 1), 260.0, kTolVolume);
-    EXPECT_NEAR(m.ResStorage(joinedAt, 2), 2600.0, kTolVolume);
-    EXPECT_NEAR(m.ResStorage(joinedAt, 3), 2860.0, kTolVolume);
+    EXPECT_NEAR(m.ResStorage(joinedAt, 1), 200.0 * (joinLevel - 10.0), kTolVolume);
+    EXPECT_NEAR(m.ResStorage(joinedAt, 2), 2000.0 * (joinLevel - 10.0), kTolVolume);
+    EXPECT_NEAR(m.ResStorage(joinedAt, 3), m.ResStorage(joinedAt, 1) + m.ResStorage(joinedAt, 2), 0.002);
     bool heldFull = false;
     for (int k = joinedAt + 1; k < partedAt; ++k) {
         const double joined = m.ResLevel(k, 3);
