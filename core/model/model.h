@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/format/pens.h"
+#include "core/model/calcvalues.h"
 #include "core/model/filevalues.h"
 #include "core/model/hydrovalues.h"
 #include "core/model/identitytables.h"
@@ -37,7 +38,8 @@ struct Model : TableRegistry,
                HydrographValues,
                PatternValues,
                ToolRecords,
-               PenTables {
+               PenTables,
+               CalcValues {
     // Out of line: the model has several hundred members, and inlining its special members into
     // every file that makes a Model costs minutes of compile time.
     Model();

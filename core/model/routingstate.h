@@ -84,7 +84,7 @@ struct RoutingState {
     // --- values that the per-pond result file keeps with the results
     int32_t ResultStepCount = 0;      // steps held by the result file: PondStepCount(stage, pond) when the file was written or read
     int16_t ResultFacilityCount = 0;  // facility count n of the pond being prepared for routing (the first item of line 2 of the result file)
-    int16_t RainStepCount = 0;        // blocks of the pond's design hyetograph: Int(60 / RainPitch * RainHours + 0.5), or the steps of a recorded rainfall
+    int32_t RainStepCount = 0;        // blocks of the pond's design hyetograph: Int(60 / RainPitch * RainHours + 0.5), or the steps of a recorded rainfall
     int16_t GraphAxisExtendPct = 0;   // percentage (400 when the main window sets it) added to the graph maxima of the level-volume graph of the minimum-volume automatic calculation
 };
 

@@ -117,7 +117,9 @@ struct Snapshot {
     VbArray<double, 2> resLevel, resArea, resStorage, hqLevel, hqVolume;
     VbArray<double, 3> routing;
     VbArray<double, 4> hqDischarge;
-    int16_t noOrificeCase, hqvPrintPitch, rainStepCount, facilityCount, axisExtend, autoHydro, raiseRule, formulaForm;
+    int16_t noOrificeCase, hqvPrintPitch;
+    int32_t rainStepCount;
+    int16_t facilityCount, axisExtend, autoHydro, raiseRule, formulaForm;
     float resultStep, rainDuration;
     double peakRain, peakOutflow;
     int32_t resultStepCount;

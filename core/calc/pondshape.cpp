@@ -1,0 +1,7 @@
+#include "core/calc/pondshape.h"
+
+namespace kelvo {
+
+bool PondShapeText(const Model&, std::string&) { return false; }
+
+}  // namespace kelvo

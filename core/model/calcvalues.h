@@ -1,0 +1,40 @@
+// Values of the network calculation: the run-wide values of the hyetographs, the inflow and the
+// per-pond chain, and the state of the automatic search of one pond.
+#pragma once
+
+#include <cstdint>
+
+#include "core/model/table.h"
+
+namespace kelvo {
+
+struct CalcValues {
+    // --- hyetographs and inflow of the pond being calculated
+    int32_t RiverRainStepCount = 0;   // blocks of the river-side hyetograph (or steps of the recorded river rainfall) last built
+    double RiverPeakRain = 0;         // largest block rain (mm) of the river-side hyetograph
+    int16_t NegativeIntensity = 0;    // 1 when a block increment of an intensity formula came out negative
+    double FormulaAEdit = 0;          // coefficient a of the formula used for the last block (the rainfall screen's edit buffer)
+    double FormulaBEdit = 0;          // coefficient b of that formula
+    float FormulaNEdit = 0;           // exponent part n of that formula
+    float FormulaMEdit = 0;           // exponent part m of that formula
+    int32_t RainLagSteps = 0;         // steps of one block's runoff response: Int((ArrivalTime + RainPitch) / DeltaT + 0.5)
+    int32_t RiverRainLagSteps = 0;    // the same for the river basin
+    // --- per-pond chain and network driver
+    float PrintEndMinutes = 0;        // end time (min) the reports print to; cleared for each pond calculated
+    int16_t PrintChoiceMade = 0;      // 1 once the report-choice window has set up its choices; a calculation clears it
+    int16_t RoutingDoneMark = 0;      // cleared before each pond of a calculation
+    int16_t ToolCalcFresh = 0;        // cleared before each pond of a calculation
+    float DischargePitchCur = 0;      // level step (m) of the level-discharge table of the pond being calculated
+    // --- automatic calculation of one pond
+    int16_t AutoOrificeLimit = 1;     // what the orifice search keeps: 1 the HWL and the allowable discharge, 2 the HWL, 3 the allowable discharge
+    int16_t AutoVolumeMaxMultiple = 3;  // the volume search enlarges the pond at most to this many times (2..5)
+    float OrificeRatioH = 1;          // height part of the trial orifice's section ratio
+    float OrificeRatioW = 1;          // width part of the trial orifice's section ratio
+    float AutoOrificeRatio = 1;       // height / width of the trial orifice, to 0.001
+    float AutoVolumeRate = 0;         // volume change rate (%) of the volume search, two decimals
+    PondTable<double, 1> AutoHvSavedA{"AutoHvSavedA", Grp::Main, {100}};  // used-table areas (m2) before the volume search scaled them
+    PondTable<double, 1> AutoHvSavedV{"AutoHvSavedV", Grp::Main, {100}};  // used-table volumes (m3) before the volume search scaled them
+    PondTable<double, 1> UpstreamOutflow{"UpstreamOutflow", Grp::Main, {1}};  // placeholder (steps): the pond's adopted outflow per step as the hydrograph writer left it, before the delay to the next stage (UpstreamLagged holds the delayed copy)
+};
+
+}  // namespace kelvo
