@@ -1,6 +1,7 @@
 // Routing copy of the outlets, used-table extension, table preparation and outlet order.
 #include "core/routing/outletcopy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -237,6 +238,15 @@ void RoutingCopyRefresh(Model& m)
     for (int c = 1; c <= cases; ++c)
         for (int k = 1; k <= n + 1; ++k) RefreshSlot(m, st, p, k, c, n);
     if (m.PondKind(st, p) == kTwoTankPond) RefreshTankCopy(m, st, p);
+    // A level table the volume search scaled gets its areas and volumes back.
+    if (m.AutoVolumeScaled(st, p) == 1) {
+        const int rows = std::min({static_cast<int>(m.HvUsedRowCount(st, p)), m.AutoHvSavedA.ubound(3),
+                                   m.HvUsedA.ubound(3)});
+        for (int r = 1; r <= rows; ++r) {
+            m.HvUsedA(st, p, r) = m.AutoHvSavedA(st, p, r);
+            m.HvUsedV(st, p, r) = m.AutoHvSavedV(st, p, r);
+        }
+    }
 }
 
 void HvTableExtend(Model& m)

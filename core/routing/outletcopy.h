@@ -19,6 +19,8 @@ namespace kelvo {
 // sill put where the square's centre meets the circle's, rounded to 0.001) or as a circle (2).
 // The kind is read from the outlet sheet (OutletShape), so that a kind changed on the sheet takes
 // effect at once. For a two-tank pond also rebuilds the inflow tank's calculation copy (TankCalc...).
+// Last, a used level table that the volume search scaled (AutoVolumeScaled 1) gets back the
+// areas and volumes saved before the search (AutoHvSavedA/V) over its rows 1..HvUsedRowCount.
 // The per-pond chain runs it only while the pond is not under automatic calculation.
 void RoutingCopyRefresh(Model& m);
 

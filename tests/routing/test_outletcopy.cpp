@@ -157,6 +157,30 @@ TEST(RoutingCopyRefresh, CircularOrificeAsSquareOrAsCircle)
     }
 }
 
+TEST(RoutingCopyRefresh, TableScaledByTheVolumeSearchIsRestored)
+{
+    for (const int16_t scaled : {0, 1}) {
+        Model model;
+        Model& m = OnePond(model);
+        SetUsed(m, kPondTable);
+        SetSheet(m, 1, {Facility{1, 10.0, 0.3f, 0.3f, 0.6, 1.8f}}, kSpillway);
+        const int rows = m.HvUsedRowCount(1, 1);
+        for (int r = 1; r <= rows; ++r) {
+            m.AutoHvSavedA(1, 1, r) = m.HvUsedA(1, 1, r);
+            m.AutoHvSavedV(1, 1, r) = m.HvUsedV(1, 1, r);
+            m.HvUsedA(1, 1, r) *= 1.5;  // as the search scaled them
+            m.HvUsedV(1, 1, r) *= 1.5;
+        }
+        m.AutoVolumeScaled(1, 1) = scaled;
+        RoutingCopyRefresh(m);
+        for (int r = 1; r <= rows; ++r) {
+            const double factor = scaled == 1 ? 1.0 : 1.5;
+            EXPECT_EQ(m.HvUsedA(1, 1, r), m.AutoHvSavedA(1, 1, r) * factor) << r;
+            EXPECT_EQ(m.HvUsedV(1, 1, r), m.AutoHvSavedV(1, 1, r) * factor) << r;
+        }
+    }
+}
+
 TEST(OutletLevelTable, TrenchComesFirstAndItsStorageEntersTheTable)
 {
     struct Case {
