@@ -185,16 +185,20 @@ bool ExportHydrograph(Model& m, int autoChoose, int writeFile, int st, int p, bo
     m.HydroCount(st, p) = n;
     m.PrintSteps[0] = n;
     const int pondSteps = Get(m.PondStepCount, st, p);
+    // UpstreamOutflow keeps the undelayed series; UpstreamInflow delays a copy of it into
+    // UpstreamLagged for each calculation of the next stage.
     m.UpstreamLagged.growLast(std::max(n, pondSteps));
+    m.UpstreamOutflow.growLast(std::max(n, pondSteps));
     m.HydroFlows.growLast(std::max(n, pondSteps));
-    for (int k = 1; k <= pondSteps; ++k) m.UpstreamLagged(st, p, k) = 0;
+    for (int k = 1; k <= pondSteps; ++k) m.UpstreamLagged(st, p, k) = m.UpstreamOutflow(st, p, k) = 0;
 
     std::vector<float> flows(static_cast<std::size_t>(n));
     for (int k = 1; k <= n; ++k)
         flows[static_cast<std::size_t>(k - 1)] = static_cast<float>(RoundFlow(m, table(col, k, colCase)));
 
     if (writeFile == 0) {
-        for (int k = 1; k <= n; ++k) m.UpstreamLagged(st, p, k) = flows[static_cast<std::size_t>(k - 1)];
+        for (int k = 1; k <= n; ++k)
+            m.UpstreamLagged(st, p, k) = m.UpstreamOutflow(st, p, k) = flows[static_cast<std::size_t>(k - 1)];
         return true;
     }
     if (m.HdgFilePath.empty()) return false;
