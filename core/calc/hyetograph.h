@@ -6,13 +6,18 @@
 
 namespace kelvo {
 
-// The design hyetograph of the current pond (CurStage, CurPond) into RainIntensitySeries and
-// RainSeries (blocks 1..RainStepCount of RainPitch minutes), PeakRain and NegativeIntensity.
+// The design hyetograph of the current pond (CurStage, CurPond) into RainIntensitySeries
+// (RiverRainSeries) and RainSeries (blocks 1..RainStepCount of RainPitch minutes, intensity in
+// mm/hr, rain in mm), PeakRain, NegativeIntensity (set, never cleared) and the formula edit buffers.
+// The caller sets RainPitch and RainStepCount; the series' step bound grows to RainStepCount.
+// Nothing happens when the pond's tables are not sized.
 void BasinHydrograph(Model& m);
-// Shape 4 (Ishiguro type) of the current pond; called by BasinHydrograph.
+// Shape 4 (Ishiguro type) of the current pond; called by BasinHydrograph. The peak sits at
+// Int(M x PeakPosition + 0.5), kept within 1..M.
 void IshiguroHyetograph(Model& m);
 // The river-basin hyetograph of the current pond into RiverStepMeanIntensity and RiverStepRain
-// (blocks 1..RiverRainStepCount of RiverRainPitch minutes) and RiverPeakRain.
+// (blocks 1..RiverRainStepCount of RiverRainPitch minutes) and RiverPeakRain. With RiverRainSame 1
+// the pond's rainfall settings (all but PeakPosition) are first copied to the river side.
 void RiverHydrograph(Model& m);
 // Shape 4 of the river basin; called by RiverHydrograph.
 void RiverIshiguroHyetograph(Model& m);

@@ -5,7 +5,12 @@
 
 namespace kelvo {
 
-// Minutes from RecRainStartDate/Time to RecRainEndDate/Time of the current pond.
+// Minutes from RecRainStartDate/Time to RecRainEndDate/Time of the current pond (CurStage,
+// CurPond). Dates are read as yyyy.mm.dd (month at characters 6-7, day at 9-10; the year is not
+// used), times as hh:mm; a field that is not a number there reads as 0. The end is taken to lie in
+// the start month or in the month after it (February counts 28 days; a month outside 1..12 counts
+// none). An end before the start gives a negative span; a span beyond the 16-bit range is limited
+// to -32768..32767 minutes. 0 when the pond's tables are not sized.
 float RecordedRainMinutes(const Model& m);
 // The same for the river basin's recorded rainfall (RiverRecRainStartDate ...).
 float RecordedRainMinutesRiver(const Model& m);
