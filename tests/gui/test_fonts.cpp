@@ -7,14 +7,8 @@
 
 namespace {
 
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "kelvo_gui_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
+// The tests' application object, made by their entry.
+QApplication& App() { return *qobject_cast<QApplication*>(QCoreApplication::instance()); }
 
 TEST(Fonts, OldFacesMapToIpaFonts)
 {

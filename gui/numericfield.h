@@ -1,0 +1,195 @@
+// NumericField: the numeric input box of every screen. Each field declares only its mask, its
+// typing limit, its checks with their messages, where its value is stored and what to recompute;
+// the behaviour is the program's one pattern:
+//   - getting the focus: the stored value is shown through the mask, right-aligned to the typing
+//     limit, and the whole text is selected;
+//   - Enter: the typed number is stored (the text is not re-formatted) and checked; a refused value
+//     beeps and shows the Enter message, and the focus stays with the typed text; an accepted one
+//     right-aligns the box and moves the focus on. The key is swallowed either way, so it never
+//     presses a dialog's default button;
+//   - leaving: the number is stored, shown again through the mask and checked; a refused value
+//     beeps and shows its message, stays stored, and the focus is taken back into the field (unless
+//     the screen turns that off); an accepted value shows the guideline warning where one applies
+//     (no beep, the value is kept) and then runs the field's on-stored action.
+// Focus that moves to another window (a message box, another program, a popup menu) and back is
+// neither leaving nor entering the field, and while a handler of the field runs (its message box
+// open) a focus change does not run the field's handlers again: each refusal is reported once.
+// The rules themselves live in NumericRule, which needs no widgets.
+#pragma once
+
+#include <QLineEdit>
+#include <QPointer>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/seams/prompt.h"
+
+class QFocusEvent;
+class QHideEvent;
+class QInputMethodEvent;
+class QKeyEvent;
+
+namespace kelvo::gui {
+
+// A range of values; a missing bound is no limit. For a single-precision value compare with
+// single-precision bounds (AtLeast(0.1f)) where the field's check states its constant as a single.
+struct NumericRange {
+    std::optional<double> min;
+    bool minInclusive = true;
+    std::optional<double> max;
+    bool maxInclusive = true;
+
+    // True when `value` lies in the range (never for NaN).
+    bool contains(double value) const;
+
+    static NumericRange AtLeast(double min) { return {min, true, std::nullopt, true}; }      // v ≥ min
+    static NumericRange Above(double min) { return {min, false, std::nullopt, true}; }       // v > min
+    static NumericRange AtMost(double max) { return {std::nullopt, true, max, true}; }       // v ≤ max
+    static NumericRange Below(double max) { return {std::nullopt, true, max, false}; }       // v < max
+    static NumericRange Between(double min, double max) { return {min, true, max, true}; }  // min ≤ v ≤ max
+};
+
+// How the bound model value keeps a number: the stored value is the typed number converted so.
+enum class NumericStorage {
+    Double,  // as read
+    Single,  // the nearest single-precision value; shown as a single (7 significant digits)
+    Integer  // the nearest 16-bit integer, halves to the even one, held within -32768..32767
+};
+
+// The rules of one numeric field: reading, storing, showing, checking and the typing limit.
+class NumericRule {
+public:
+    using Test = std::function<bool(double value)>;
+    enum class Occasion { Enter, Leave };
+
+    // `mask`: the FormatR mask ("##0.000"); the typing limit starts as the mask's length.
+    explicit NumericRule(std::string mask = "0", NumericStorage storage = NumericStorage::Double);
+
+    // Most characters the user may type into the box (0: no limit). Longer texts that the field
+    // shows itself (a value wider than its mask) are shown whole.
+    NumericRule& setTypingLimit(int chars);
+    // Whether a refusal beeps before its message (it does unless a field says otherwise).
+    NumericRule& setBeepOnRefusal(bool beep);
+    // Title of the refusal and warning boxes ("": a box without a title of its own).
+    NumericRule& setMessageTitle(std::string title);
+
+    // Refusal checks, tested in the order added; the first failing one gives its message.
+    // `enterMessage` is the text shown when Enter is pressed (empty: the same as `message`).
+    NumericRule& refuseOutside(NumericRange accepted, std::string message, std::string enterMessage = {});
+    NumericRule& refuseUnless(Test accepts, std::string message, std::string enterMessage = {});
+    // Guideline warnings, tested on leaving only and only for an accepted value; they keep it.
+    NumericRule& warnOutside(NumericRange recommended, std::string message);
+    NumericRule& warnUnless(Test recommended, std::string message);
+
+    const std::string& mask() const { return mask_; }
+    NumericStorage storage() const { return storage_; }
+    int typingLimit() const { return typingLimit_; }
+    bool beepOnRefusal() const { return beep_; }
+    const std::string& messageTitle() const { return title_; }
+
+    // The number a box's text holds: its leading number as Val reads it (blanks anywhere ignored,
+    // trailing letters ignored, 0 for a text without a number).
+    static double Parse(std::string_view text);
+    // `typed` converted to the storage (see NumericStorage).
+    double toStorage(double typed) const;
+    // The box's text for a stored value: FormatR with the mask, right-aligned to the typing limit
+    // (RightAlignText); a text wider than both is returned whole.
+    std::string display(double stored) const;
+    // The message of the first refusal check that `stored` fails, for Enter or for leaving;
+    // nothing when the value is accepted.
+    std::optional<std::string> refusal(double stored, Occasion occasion) const;
+    // The message of the first guideline warning that `stored` hits; nothing when none does.
+    std::optional<std::string> warning(double stored) const;
+    // How many characters typing may still insert into a box holding `textChars` characters of
+    // which `selectedChars` are selected (typing replaces the selection); never negative.
+    int typingRoom(int textChars, int selectedChars) const;
+
+private:
+    struct Check {
+        Test passes;
+        std::string message;
+        std::string enterMessage;
+    };
+
+    std::string mask_;
+    NumericStorage storage_;
+    int typingLimit_;
+    bool beep_ = true;
+    std::string title_;
+    std::vector<Check> refusals_;
+    std::vector<Check> warnings_;
+};
+
+class NumericField : public QLineEdit {
+    Q_OBJECT
+
+public:
+    using Getter = std::function<double()>;
+    using Setter = std::function<void(double)>;
+
+    // `prompt`: where the beeps and messages go (it must outlive the field).
+    explicit NumericField(Prompt& prompt, QWidget* parent = nullptr);
+    NumericField(Prompt& prompt, NumericRule rule, QWidget* parent = nullptr);
+    ~NumericField() override;
+
+    void setRule(NumericRule rule) { rule_ = std::move(rule); }
+    const NumericRule& rule() const { return rule_; }
+    NumericRule& rule() { return rule_; }
+
+    // The model value the field shows and stores. Until bound the field keeps a value of its own.
+    // The setter receives the number already converted to the rule's storage.
+    void bind(Getter get, Setter set);
+    // What to do after an accepted value has been stored on leaving (recompute, redisplay).
+    void setOnStored(std::function<void()> onStored) { onStored_ = std::move(onStored); }
+    // Where Enter sends the focus after an accepted value: `next` when it is shown and enabled,
+    // else `fallback` when that is; when neither is, the focus stays. Without a target set, Enter
+    // sends the focus to the next widget in the tab order.
+    void setEnterTarget(QWidget* next, QWidget* fallback = nullptr);
+    // What an accepted Enter does besides moving on (runs just before the focus moves).
+    void setOnEnter(std::function<void()> onEnter) { onEnter_ = std::move(onEnter); }
+    // Whether a value refused on leaving takes the focus back into the field (default on). Off, the
+    // focus goes where the user sent it, as on the screens that say so.
+    void setRefocusOnRefusal(bool on) { refocus_ = on; }
+
+    // The stored value, read through the getter.
+    double storedValue() const;
+    // Shows the stored value through the mask, right-aligned (what a screen does when it fills
+    // its boxes); the selection is not touched.
+    void showStored();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void enter();
+    void pressEnter();
+    void leave();
+    void storeText();
+    void refuse(const std::string& message);
+    QWidget* enterTarget() const;
+    int typingRoom() const;
+    void insertLimited(const QString& text);
+
+    Prompt& prompt_;
+    NumericRule rule_;
+    Getter get_;
+    Setter set_;
+    double ownValue_ = 0;
+    std::function<void()> onStored_;
+    std::function<void()> onEnter_;
+    bool hasEnterTarget_ = false;
+    QPointer<QWidget> next_;
+    QPointer<QWidget> fallback_;
+    bool refocus_ = true;
+    bool busy_ = false;     // a handler of this field is running (a message box may be open)
+    bool entered_ = false;  // the field has been entered and not yet left
+};
+
+}  // namespace kelvo::gui

@@ -1,0 +1,38 @@
+// QtFileChooser: the open and save file dialogs over Qt's own (non-native) file dialog.
+// A cancelled dialog gives an empty path. The open dialog accepts only an existing file; the save
+// dialog accepts a new name and asks before an existing file is replaced.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <string>
+
+#include "core/seams/filechooser.h"
+
+namespace kelvo::gui {
+
+class QtFileChooser : public FileChooser {
+public:
+    explicit QtFileChooser(QWidget* parent = nullptr) : parent_(parent) {}
+
+    void setParent(QWidget* parent) { parent_ = parent; }
+    QWidget* parent() const { return parent_; }
+
+    std::string openFile(const FileDialogSpec& dialog) override;
+    std::string saveFile(const FileDialogSpec& dialog) override;
+
+    // The dialog's filter from the program's form "説明|*.ext|説明2|*.a;*.b": each description
+    // with its patterns in parentheses, entries joined by ";;" ("説明 (*.ext);;説明2 (*.a *.b)").
+    // "*.*" matches every file, as it did on Windows, and becomes "*". A filter without "|" is
+    // taken as Qt's own form and returned unchanged; an empty one gives "".
+    static QString QtFilter(const std::string& filter);
+    // Where the dialog starts: the proposed file name in the dialog's folder (the name alone when
+    // the folder is empty or the name is already a full path).
+    static QString StartPath(const FileDialogSpec& dialog);
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+}  // namespace kelvo::gui

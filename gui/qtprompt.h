@@ -1,0 +1,34 @@
+// QtPrompt: the program's message boxes and beep over Qt. A message is an OK-only box without an
+// icon; a question is a Yes/No box with the critical icon whose default button is No. An empty
+// title gives a box without a title of its own.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <string>
+
+#include "core/seams/prompt.h"
+
+namespace kelvo::gui {
+
+class QtPrompt : public Prompt {
+public:
+    // `parent`: the window the boxes are centred on and modal to (none: application-modal).
+    explicit QtPrompt(QWidget* parent = nullptr) : parent_(parent) {}
+
+    void setParent(QWidget* parent) { parent_ = parent; }
+    QWidget* parent() const { return parent_; }
+
+    void message(const std::string& text, const std::string& title = kMessageTitle) override;
+    bool askYesNo(const std::string& text, const std::string& title = kMessageTitle) override;
+    void beep() override;
+
+    // Text of a box: the program joins lines with CR LF; the box shows a line break for it.
+    static QString BoxText(const std::string& text);
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+}  // namespace kelvo::gui

@@ -1,0 +1,410 @@
+// FlexGrid and the floating edit box: headings, cell texts, the leave-before-move order, merged
+// headings, clipboard texts, and the edit box's opening and keys.
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gui/flexgrid.h"
+#include "gui/gridedit.h"
+
+namespace {
+
+using kelvo::gui::FlexGrid;
+using kelvo::gui::GridBlock;
+
+// The application object lives for this file's suites only, unless one exists already.
+class GuiTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (QApplication::instance()) return;
+        static int argc = 1;
+        static char name[] = "kelvo_gui_tests";
+        static char* argv[] = {name, nullptr};
+        owned_ = new QApplication(argc, argv);
+    }
+    static void TearDownTestSuite()
+    {
+        delete owned_;
+        owned_ = nullptr;
+    }
+
+    // Shows `window` and makes it the active window, so that focus changes raise focus events.
+    static void Activate(QWidget& window)
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QApplication::processEvents();
+    }
+
+    static bool SendKey(QWidget* to, int key, const QString& text = QString())
+    {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        return QCoreApplication::sendEvent(to, &event) && event.isAccepted();
+    }
+
+    static void Click(FlexGrid& grid, int row, int col)
+    {
+        QTableWidget* view = grid.view();
+        const QPointF at = view->visualRect(view->model()->index(row, col)).center();
+        const QPointF global = view->viewport()->mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &release);
+    }
+
+private:
+    static inline QApplication* owned_ = nullptr;
+};
+
+// A grid of `rows` × `cols` with one fixed row and one fixed column, in a shown window.
+struct GridWindow {
+    QWidget window;
+    FlexGrid* grid;
+    QLineEdit* box;
+    GridWindow(int rows, int cols, int fixedRows = 1, int fixedCols = 1)
+    {
+        window.resize(400, 200);
+        grid = new FlexGrid(&window);
+        grid->setObjectName(QStringLiteral("fa"));
+        grid->setGeometry(20, 30, 360, 160);
+        grid->setRows(rows);
+        grid->setCols(cols);
+        grid->setFixedRows(fixedRows);
+        grid->setFixedCols(fixedCols);
+        box = new QLineEdit(&window);
+        box->setObjectName(QStringLiteral("Text"));
+        box->hide();
+    }
+};
+
+using FlexGridTest = GuiTest;
+using GridEditTest = GuiTest;
+
+TEST_F(FlexGridTest, FixedCellsAreGreyHeadingsThatAreNeverEditedAndNeverScrollAway)
+{
+    GridWindow w(30, 4);
+    w.grid->setEditable(true);
+    w.grid->setTextMatrix(0, 1, QStringLiteral("水位"));
+    w.grid->setTextMatrix(29, 0, QStringLiteral("29"));
+    GuiTest::Activate(w.window);
+    QTableWidget* view = w.grid->view();
+
+    EXPECT_EQ(w.grid->CellBackColor(0, 1), w.grid->BackColorFixed());
+    EXPECT_EQ(w.grid->CellBackColor(5, 0), w.grid->BackColorFixed());
+    EXPECT_EQ(w.grid->CellBackColor(5, 2), w.grid->BackColor());
+    EXPECT_NE(w.grid->BackColorFixed(), w.grid->BackColor());
+
+    struct Case { int row, col; bool editable; };
+    // The data cell comes last: its editor stays open. Qt warns of each refused edit.
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    for (const Case& c : {Case{0, 1, false}, Case{0, 0, false}, Case{4, 0, false}, Case{4, 2, true}}) {
+        view->edit(view->model()->index(c.row, c.col));
+        EXPECT_EQ(view->viewport()->findChild<QLineEdit*>() != nullptr, c.editable) << c.row << "," << c.col;
+    }
+    qInstallMessageHandler(previous);
+
+    // Scrolled to the bottom, the heading row stays on top and the fixed column follows the rows.
+    auto* headings = w.grid->findChild<QTableView*>(QStringLiteral("fixedRows"));
+    auto* rowNumbers = w.grid->findChild<QTableView*>(QStringLiteral("fixedCols"));
+    ASSERT_TRUE(headings && rowNumbers);
+    const QRect headingBefore = headings->visualRect(headings->model()->index(0, 1));
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    ASSERT_GT(view->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(headings->isVisible());
+    EXPECT_EQ(headings->visualRect(headings->model()->index(0, 1)), headingBefore);
+    const QRect lastData = view->visualRect(view->model()->index(29, 2));
+    const QRect lastNumber = rowNumbers->visualRect(rowNumbers->model()->index(29, 0));
+    EXPECT_EQ(view->viewport()->mapToGlobal(lastData.topLeft()).y(),
+              rowNumbers->viewport()->mapToGlobal(lastNumber.topLeft()).y());
+    // Scrolled sideways, the headings follow the columns and the fixed column stays.
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    ASSERT_GT(view->horizontalScrollBar()->value(), 0);
+    const QRect heading3 = headings->visualRect(headings->model()->index(0, 3));
+    const QRect data3 = view->visualRect(view->model()->index(29, 3));
+    EXPECT_EQ(headings->viewport()->mapToGlobal(heading3.topLeft()).x(),
+              view->viewport()->mapToGlobal(data3.topLeft()).x());
+    EXPECT_EQ(rowNumbers->visualRect(rowNumbers->model()->index(29, 0)).x(), 0);
+    EXPECT_TRUE(view->isRowHidden(0));
+    EXPECT_TRUE(view->isColumnHidden(0));
+}
+
+TEST_F(FlexGridTest, TextMatrixRoundTripsAndAgreesWithTextArray)
+{
+    FlexGrid grid;
+    grid.setRows(4);
+    grid.setCols(3);
+    struct Case { int row, col; QString text; };
+    const std::vector<Case> cases = {
+        {0, 0, QStringLiteral("  No")},            // a fixed cell
+        {1, 1, QStringLiteral("   3.142")},        // leading blanks kept
+        {3, 2, QStringLiteral("浸透処理区域")},
+        {2, 1, QString()},
+    };
+    for (const Case& c : cases) {
+        grid.setTextMatrix(c.row, c.col, c.text);
+        EXPECT_EQ(grid.TextMatrix(c.row, c.col), c.text);
+        EXPECT_EQ(grid.TextArray(kelvo::gui::GridCellIndex(grid, c.row, c.col)), c.text);
+    }
+    grid.setTextMatrix(4, 0, QStringLiteral("x"));  // outside: ignored
+    EXPECT_EQ(grid.TextMatrix(4, 0), QString());
+    EXPECT_EQ(grid.Rows(), 4);
+
+    grid.setRow(3);
+    grid.setCol(2);
+    EXPECT_EQ(grid.Text(), QStringLiteral("浸透処理区域"));
+    grid.Clear();
+    EXPECT_EQ(grid.TextMatrix(1, 1), QString());
+    EXPECT_EQ(grid.Row(), 3);
+}
+
+TEST_F(FlexGridTest, CellLeavingComesWhileTheOldCellIsStillCurrent)
+{
+    GridWindow w(10, 4);
+    GuiTest::Activate(w.window);
+    FlexGrid& grid = *w.grid;
+    grid.setRow(2);
+    grid.setCol(1);
+    std::vector<std::string> log;
+    auto cell = [](int r, int c) { return std::to_string(r) + "," + std::to_string(c); };
+    QObject::connect(&grid, &FlexGrid::cellLeaving, [&](int r, int c) {
+        log.push_back("leave " + cell(r, c) + " current " + cell(grid.Row(), grid.Col()));
+    });
+    QObject::connect(&grid, &FlexGrid::cellEntered, [&](int r, int c) { log.push_back("enter " + cell(r, c)); });
+
+    grid.setRow(3);                                  // from code
+    SendKey(grid.view(), Qt::Key_Down);              // by the keyboard
+    GuiTest::Click(grid, 2, 3);                      // by the mouse
+    const std::vector<std::string> expected = {
+        "leave 2,1 current 2,1", "enter 3,1",
+        "leave 3,1 current 3,1", "enter 4,1",
+        "leave 4,1 current 4,1", "enter 2,3",
+    };
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(FlexGridTest, EqualHeadingsMergeAlongFlaggedRowsAndDownFlaggedColumns)
+{
+    GridWindow w(5, 5, 2, 1);
+    FlexGrid& grid = *w.grid;
+    grid.setMergeCells(FlexGrid::MergeMode::FixedOnly);
+    grid.setMergeRow(0, true);
+    for (int c = 0; c < grid.Cols(); ++c) grid.setMergeCol(c, true);
+    const QStringList row0 = {QStringLiteral("No"), QStringLiteral("設計水頭"), QStringLiteral("設計水頭"),
+                              QStringLiteral("面積"), QString()};
+    const QStringList row1 = {QStringLiteral("No"), QStringLiteral("Q"), QStringLiteral("Q"),
+                              QStringLiteral("面積"), QString()};
+    for (int c = 0; c < grid.Cols(); ++c) {
+        grid.setTextMatrix(0, c, row0[c]);
+        grid.setTextMatrix(1, c, row1[c]);
+    }
+    grid.setTextMatrix(2, 3, QStringLiteral("面積"));  // a data cell never merges into a heading
+    GuiTest::Activate(w.window);
+
+    struct Case { int row, col; GridBlock block; };
+    const std::vector<Case> cases = {
+        {0, 0, {0, 0, 1, 0}},  // one tall cell down the fixed column
+        {0, 2, {0, 1, 0, 2}},  // a group heading over two columns
+        {1, 2, {1, 2, 1, 2}},  // row 1 is not flagged: equal texts stay apart
+        {1, 3, {0, 3, 1, 3}},  // a column heading written in both heading rows
+        {0, 4, {0, 4, 0, 4}},  // empty headings stay apart
+        {2, 3, {2, 3, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        const GridBlock b = grid.MergedBlock(c.row, c.col);
+        EXPECT_EQ(std::vector<int>({b.top, b.left, b.bottom, b.right}),
+                  std::vector<int>({c.block.top, c.block.left, c.block.bottom, c.block.right}))
+            << c.row << "," << c.col;
+    }
+    auto* headings = grid.findChild<QTableView*>(QStringLiteral("fixedRows"));
+    ASSERT_NE(headings, nullptr);
+    EXPECT_EQ(headings->columnSpan(0, 1), 2);
+    EXPECT_EQ(headings->rowSpan(0, 3), 2);
+}
+
+TEST_F(FlexGridTest, CopiedBlockHasTabsBetweenCellsAndCrLfAfterEveryRow)
+{
+    FlexGrid grid;
+    grid.setRows(4);
+    grid.setCols(3);
+    grid.setTextMatrix(1, 1, QStringLiteral("  10.000"));
+    grid.setTextMatrix(1, 2, QStringLiteral("   5.5"));
+    grid.setTextMatrix(2, 1, QStringLiteral("  11.000"));
+    grid.setRow(2);
+    grid.setCol(2);
+    grid.setRowSel(1);
+    grid.setColSel(1);
+    const GridBlock selected = grid.Selection();
+    EXPECT_EQ(std::vector<int>({selected.top, selected.left, selected.bottom, selected.right}),
+              std::vector<int>({1, 1, 2, 2}));
+    EXPECT_EQ(grid.RowSel(), 1);
+    EXPECT_EQ(grid.ColSel(), 1);
+
+    grid.CopySelection();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("  10.000\t   5.5\r\n  11.000\t\r\n"));
+}
+
+TEST_F(FlexGridTest, PasteTakesRowsEndedByCrLfOrLfAndDropsWhatFallsOutside)
+{
+    struct Case { const char* name; QString text; int row, col; std::vector<QString> cells; GridBlock block; };
+    // cells: rows 1..3 × cols 1..2 after the paste, row by row.
+    const std::vector<Case> cases = {
+        {"CR LF", QStringLiteral("1\t2\r\n3\t4\r\n"), 1, 1, {"1", "2", "3", "4", "", ""}, {1, 1, 2, 2}},
+        {"LF, no last break", QStringLiteral("1\t2\n3\t4"), 1, 1, {"1", "2", "3", "4", "", ""}, {1, 1, 2, 2}},
+        {"empty line between", QStringLiteral("1\r\n\r\n5\r\n"), 1, 2, {"", "1", "", "", "", "5"}, {1, 2, 3, 2}},
+        {"clipped at the edges", QStringLiteral("1\t2\t3\n4\t5\t6\n7\n8\n"), 2, 2, {"", "", "", "1", "", "4"}, {2, 2, 3, 2}},
+        {"nothing", QString(), 1, 1, {"", "", "", "", "", ""}, {}},
+    };
+    for (const Case& c : cases) {
+        FlexGrid grid;
+        grid.setRows(4);
+        grid.setCols(3);
+        const GridBlock b = grid.PasteText(c.text, c.row, c.col);
+        std::vector<QString> cells;
+        for (int r = 1; r <= 3; ++r) {
+            for (int col = 1; col <= 2; ++col) cells.push_back(grid.TextMatrix(r, col));
+        }
+        EXPECT_EQ(cells, c.cells) << c.name;
+        EXPECT_EQ(b.empty(), c.block.empty()) << c.name;
+        if (!b.empty()) {
+            EXPECT_EQ(std::vector<int>({b.top, b.left, b.bottom, b.right}),
+                      std::vector<int>({c.block.top, c.block.left, c.block.bottom, c.block.right}))
+                << c.name;
+        }
+    }
+}
+
+TEST_F(FlexGridTest, OwnEditorCommitRaisesAfterEditWithTheCell)
+{
+    GridWindow w(6, 3);
+    w.grid->setEditable(true);
+    GuiTest::Activate(w.window);
+    std::vector<std::pair<int, int>> edits;
+    QObject::connect(w.grid, &FlexGrid::afterEdit, [&](int r, int c) { edits.emplace_back(r, c); });
+    QTableWidget* view = w.grid->view();
+    w.grid->setRow(3);
+    w.grid->setCol(2);
+    view->edit(view->currentIndex());
+    auto* editor = view->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("12.5"));
+    SendKey(editor, Qt::Key_Return);
+    QApplication::processEvents();  // the editor commits on a queued call
+    EXPECT_EQ(w.grid->TextMatrix(3, 2), QStringLiteral("12.5"));
+    EXPECT_EQ(edits, (std::vector<std::pair<int, int>>{{3, 2}}));
+}
+
+TEST_F(GridEditTest, CellIndexCountsRowByRowFromTheTopLeftCell)
+{
+    struct Case { int row, col, cols, index; };
+    for (const Case& c : {Case{2, 3, 5, 13}, Case{0, 0, 5, 0}, Case{0, 4, 5, 4}, Case{1, 0, 5, 5},
+                          Case{100, 3, 4, 403}}) {
+        EXPECT_EQ(kelvo::gui::GridCellIndex(c.row, c.col, c.cols), c.index);
+    }
+}
+
+TEST_F(GridEditTest, PlaceOpensTheBoxOverTheCurrentCell)
+{
+    GridWindow w(10, 4);
+    w.grid->setTextMatrix(3, 2, QStringLiteral("  12.500"));
+    GuiTest::Activate(w.window);
+    w.grid->setRow(3);
+    w.grid->setCol(2);
+    const QRect cell = w.grid->CellRect();
+    ASSERT_FALSE(cell.isEmpty());
+
+    struct Case { const char* name; int key; QString typed; QString text; int caret; };
+    const std::vector<Case> cases = {
+        {"digit", '5', QString(), QStringLiteral("5"), 1},
+        {"double-byte character", -32096, QStringLiteral("あ"), QStringLiteral("あ"), 1},
+        {"double click", kelvo::gui::kGridDoubleClickKey, QString(), QStringLiteral("  12.500"), 8},
+        {"Backspace", 8, QStringLiteral("\b"), QStringLiteral("  12.500"), 8},
+    };
+    for (const Case& c : cases) {
+        w.box->hide();
+        kelvo::gui::GridEditPlace(*w.grid, *w.box, c.key, c.typed);
+        EXPECT_EQ(w.box->text(), c.text) << c.name;
+        EXPECT_EQ(w.box->cursorPosition(), c.caret) << c.name;
+        EXPECT_EQ(w.box->geometry(), cell.translated(w.grid->pos())) << c.name;
+        EXPECT_TRUE(w.box->isVisible()) << c.name;
+        EXPECT_TRUE(w.box->hasFocus()) << c.name;
+    }
+}
+
+// A screen's store handlers as the grid screens write them: while the box is shown, gotFocus and
+// cellLeaving take its text into the cell; after Enter, gotFocus moves one column right.
+struct ScreenHandlers {
+    int stores = 0;
+    ScreenHandlers(FlexGrid& grid, QLineEdit& box)
+    {
+        QObject::connect(&grid, &FlexGrid::gotFocus, [this, &grid, &box] {
+            if (!box.isVisible()) return;
+            kelvo::gui::GridEditTake(grid, box);
+            ++stores;
+            if (grid.Tag() == kelvo::gui::kGridTagEnter && grid.Col() < grid.Cols() - 1) grid.setCol(grid.Col() + 1);
+            grid.setTag(QString());
+        });
+        QObject::connect(&grid, &FlexGrid::cellLeaving, [this, &grid, &box](int, int) {
+            if (!box.isVisible()) return;
+            kelvo::gui::GridEditTake(grid, box);
+            ++stores;
+        });
+    }
+};
+
+TEST_F(GridEditTest, EnterStoresWithTagREscCancelsUpAndDownStoreThenMove)
+{
+    struct Case {
+        const char* name;
+        int startRow;
+        int key;
+        QString cell;      // text of the edited cell (start row, column 1) afterwards
+        int row, col;      // current cell afterwards
+        int stores;
+    };
+    const std::vector<Case> cases = {
+        {"Enter", 4, Qt::Key_Return, QStringLiteral("7"), 4, 2, 1},
+        {"Esc", 4, Qt::Key_Escape, QStringLiteral("old"), 4, 1, 0},
+        {"Up", 4, Qt::Key_Up, QStringLiteral("7"), 3, 1, 1},
+        {"Up on the first data row", 1, Qt::Key_Up, QStringLiteral("7"), 1, 1, 1},
+        {"Down", 4, Qt::Key_Down, QStringLiteral("7"), 5, 1, 1},
+        {"Down on the last row", 9, Qt::Key_Down, QStringLiteral("7"), 9, 1, 1},
+    };
+    for (const Case& c : cases) {
+        GridWindow w(10, 4);
+        kelvo::gui::GridEditBinding binding(*w.grid, *w.box);
+        ScreenHandlers screen(*w.grid, *w.box);
+        GuiTest::Activate(w.window);
+        w.grid->setRow(c.startRow);
+        w.grid->setCol(1);
+        w.grid->setTextMatrix(c.startRow, 1, QStringLiteral("old"));
+        w.grid->setFocus();
+        QApplication::processEvents();
+
+        SendKey(w.grid->view(), Qt::Key_7, QStringLiteral("7"));  // typed on the grid: opens the box
+        ASSERT_TRUE(w.box->isVisible()) << c.name;
+        EXPECT_TRUE(w.box->hasFocus()) << c.name;
+        EXPECT_TRUE(SendKey(w.box, c.key)) << c.name << ": the key is used up";
+
+        EXPECT_FALSE(w.box->isVisible()) << c.name;
+        EXPECT_TRUE(w.grid->hasFocus()) << c.name;
+        EXPECT_EQ(w.grid->TextMatrix(c.startRow, 1), c.cell) << c.name;
+        EXPECT_EQ(w.grid->Row(), c.row) << c.name;
+        EXPECT_EQ(w.grid->Col(), c.col) << c.name;
+        EXPECT_EQ(screen.stores, c.stores) << c.name;
+        EXPECT_EQ(w.grid->Tag(), QString()) << c.name;
+    }
+}
+
+}  // namespace
