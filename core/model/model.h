@@ -9,6 +9,7 @@
 #include "core/model/identitytables.h"
 #include "core/model/lateraltables.h"
 #include "core/model/leveltables.h"
+#include "core/model/mainwindowvalues.h"
 #include "core/model/optionvalues.h"
 #include "core/model/outlettables.h"
 #include "core/model/projectvalues.h"
@@ -39,7 +40,8 @@ struct Model : TableRegistry,
                PatternValues,
                ToolRecords,
                PenTables,
-               CalcValues {
+               CalcValues,
+               MainWindowValues {
     // Out of line: the model has several hundred members, and inlining its special members into
     // every file that makes a Model costs minutes of compile time.
     Model();

@@ -1,0 +1,45 @@
+// State of the main window that other screens and the reports read: the selected pond, the phase
+// of the network layout, the result kind on show, the automatic-calculation frame's choices, and
+// the program title and version line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/model/projectvalues.h"
+#include "core/model/table.h"
+
+namespace kelvo {
+
+inline constexpr int kPondResultCaptions = 12;  // result-label captions kept per pond
+
+struct MainWindowValues {
+    // --- the pond network
+    int16_t SelStage = 0;         // stage of the selected pond (0 none)
+    int16_t SelPond = 0;          // diagram slot 1..10 of the selected pond (0 none)
+    int16_t PrevSelStage = 0;     // stage of the pond label last highlighted
+    int16_t PrevSelSlot = 0;      // slot of the pond label last highlighted
+    int16_t NetworkPhase = 0;     // 0 not yet set, 1 layout being edited, 2 layout confirmed; also called LayoutState
+    int16_t PondClickMode = 0;    // 1 a pond click also opens the per-pond menu, 2 it only selects; 0 before the first activation
+    int16_t RelayoutMode = 0;     // 1 while ponds are being deleted from a confirmed layout; also called PondEditMode
+    FixedTable<int16_t, 2> RemovedPondMarks{{kMaxStages, kMaxPondsPerStage}};  // 1 = the pond of this stage and slot is marked for deletion; also called SlotDeleteMark
+    int16_t UsedSlotMin = 0;      // leftmost used diagram slot over all stages (set when the layout is confirmed)
+    int16_t UsedSlotMax = 0;      // rightmost used diagram slot over all stages
+    float LastDeltaT = 0;         // the calculation pitch last applied to the network
+    // --- results on show
+    int16_t PreviewKind = 0;          // result view: 0 none, 1 evaluation diagram, 2 level-area-volume graph, 3 flood-control graph, 4 inflow-outflow graph, 5 whole report, 6 result values
+    int16_t PreviousPreviewKind = 0;  // PreviewKind before a window left it 0
+    FixedTable<std::string, 3> PondResultCaptions{{kMaxStages, kMaxPondsPerStage, kPondResultCaptions}};  // the result frame's twelve label captions of each pond
+    // --- automatic-calculation frame
+    int16_t AutoCalcUnsaved = 0;    // 1 while an automatic-calculation result is not saved
+    int16_t SelectedAutoMode = 0;   // mode option chosen on the frame and not yet calculated (0 none)
+    int16_t AutoCalcPending = 0;    // 1 while a chosen mode waits for 計算開始
+    // --- start and end of the program
+    int16_t StartRoute = 1;         // 1 main window in the first mode, 2 in the second mode, 3 the mode choice first
+    int16_t ExitRequested = 0;      // 1 once 終了 was chosen: only then the main window closes
+    int16_t KeepFramesOnLoad = 0;   // 1: the next reset of the main window keeps the pond-setup and result frames shown
+    std::string AppTitle;           // program title, "ＫＥＬＶＯ-１ For Windows" once the splash is up
+    std::string VersionText;        // the splash's version line
+};
+
+}  // namespace kelvo
