@@ -1,8 +1,354 @@
+// The network calculation driver (MainCalc) and the values it derives from each pond's results:
+// the adopted case, the "Over" marks, the diagram values, the stage inflow totals.
 #include "core/calc/network.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "core/calc/pitch.h"
+#include "core/files/resultfile.h"
+#include "core/format/formatr.h"
+#include "core/vb/vbmath.h"
+#include "core/vb/vbtext.h"
 
 namespace kelvo {
 
-void NodeCalc(Model&, CalcView&, int, int, int, Prompt&) {}
-void MainCalc(Model&, CalcView&, int, Prompt&) {}
+namespace {
+
+constexpr int16_t kSingleTank = 1;          // PondKind
+constexpr int16_t kTwoTank = 2;
+constexpr int kInflowTank = 1;              // case index of a two-tank pond's inflow tank
+constexpr int kRegulatingPond = 2;          // ... and of its regulating pond
+constexpr int16_t kReceivingSlot = 5;       // diagram slot of a stage's first pond
+constexpr int16_t kYes = 1;                 // YesNoCode and the flags that share it
+constexpr int16_t kNoOutlets = 2;           // LatOutletPresent: a lateral pond without outlet facilities
+constexpr int16_t kLateralFirst = 11;       // PondType 11..13: lateral-overflow ponds
+constexpr int16_t kLateralLast = 13;
+constexpr int16_t kLateralStorage = 11;     // the two lateral types whose page tabs change
+constexpr int16_t kLateralInfil = 12;
+constexpr int16_t kInflowFromRain = 1;      // InflowMethod
+constexpr int16_t kDirectRouting = 1;       // RoutingOption
+constexpr int16_t kCalcHydrographs = 1;     // AutoHydroCalc: hydrographs calculated
+constexpr int16_t kHandHydrographs = 2;     // AutoHydroCalc: given by hand
+constexpr int16_t kAutoCalcNone = 1;        // AutoCalcMode
+constexpr int16_t kMultiCase = 1;           // MultiCaseNetwork
+constexpr int16_t kCaseMismatch = 2;        // HydroCaseAnyMismatch
+constexpr int16_t kReadStopped = 1;         // ReadStatus
+constexpr int kAutoCalcOptions = 4;         // elements of AutoCalcOption
+constexpr double kMarkOffset = 0.5001;      // rounding offset of the "Over" marks
+constexpr float kPercent = 100.0f;
+constexpr int kSummaryInfil = 2;            // PondSummarySeries column of the in-pond infiltration
+
+// An element when the table holds it, else the cleared value.
+template <class Tab, class... I>
+typename Tab::value_type At(const Tab& t, I... idx)
+{
+    if (t.inBounds({static_cast<int>(idx)...})) return t(idx...);
+    return typename Tab::value_type{};
+}
+
+// Outlet mixes that hold infiltration facilities (OutletMix 1 all, 2 some, 5 with pumps).
+bool MixInfiltrates(int16_t mix, bool withPumps) { return mix == 1 || mix == 2 || (withPumps && mix == 5); }
+
+int StageCountOf(const Model& m) { return std::min(m.stageBound(), kMaxStages); }
+int PondsOf(const Model& m, int st) { return std::min<int>(m.PondsPerStage(st), kMaxPondsPerStage); }
+
+// A pond is calculated with calculated hydrographs, and with hand-given ones in a one-stage network
+// or in stage 2.
+bool IsCalculated(const Model& m, int st)
+{
+    constexpr int kHydrographStage = 2;
+    return m.AutoHydroCalc == kCalcHydrographs ||
+           (m.AutoHydroCalc == kHandHydrographs && (CInt(m.StageCount) == 1 || st == kHydrographStage));
+}
+
+// Step 2.1: the page tabs for the current pond.
+void LabelPageTabs(const Model& m, CalcView& view)
+{
+    const int st = m.CurStage, p = m.CurPond;
+    const int16_t type = At(m.PondType, st, p);
+    const bool lateral = (type == kLateralStorage || type == kLateralInfil) && m.ProductMode == kProductLateral;
+    bool rainTab = true, levelTab = true;
+    if (lateral) {
+        view.setPageTab(CalcPageTab::FacilityFlows, kTabChannelLevels, true);
+        rainTab = At(m.InflowMethod, st, p) == kInflowFromRain;
+        levelTab = At(m.LatOutletPresent, st, p) == kYes;
+    } else {
+        view.setPageTab(CalcPageTab::FacilityFlows, kTabFacilityFlows, true);
+    }
+    if (m.RoutingOption == kDirectRouting) levelTab = false;
+    view.setPageTab(CalcPageTab::RainRunoff, {}, rainTab);
+    view.setPageTab(CalcPageTab::LevelFlowStorage, {}, levelTab);
+}
+
+// Steps 3 to 5: what a run must not inherit.
+void ResetRunState(Model& m, bool all)
+{
+    for (int s = 1; s <= StageCountOf(m); ++s) {
+        m.StageInflowTotals(s, 1) = 0;
+        m.StageInflowTotals(s, 2) = 0;
+        if (!all) continue;
+        for (int p = 1; p <= PondsOf(m, s); ++p)
+            if (m.AutoCalcMode(s, p) <= kAutoCalcNone) m.HydroFileEndTime(s, p) = 0;
+    }
+    m.PondEmptyTimeMax(m.CurStage, m.CurPond) = 0;
+    if (!all) return;
+    for (int s = 1; s <= StageCountOf(m); ++s) {
+        for (int p = 1; p <= PondsOf(m, s); ++p) {
+            if (m.AutoCalcMode(s, p) != 0) continue;
+            m.AutoCalcMode(s, p) = kAutoCalcNone;
+            for (int k = 1; k <= kAutoCalcOptions; ++k) m.AutoCalcOption(s, p, k) = k == 1 ? 1 : 0;
+            m.AutoVolumeScaled(s, p) = 0;
+        }
+    }
+    if (m.AutoCalcMode(m.CurStage, m.CurPond) != kAutoCalcNone) return;
+    for (int s = 1; s <= StageCountOf(m); ++s)
+        for (int p = 1; p <= PondsOf(m, s); ++p)
+            for (int c = 1; c <= m.CaseSelect.ubound(3); ++c)
+                m.CaseSelect(s, p, c) = c <= m.SectionCaseCount(s, p) ? 1 : 0;
+}
+
+// The progress of position p of stage s: ((s − 1) × ponds + p) / (stages × ponds) × 100, in single
+// precision.
+int Progress(const Model& m, int s, int p)
+{
+    const int ponds = m.PondsPerStage(s);
+    const float done = static_cast<float>((s - 1) * ponds + p) / (m.StageCount * static_cast<float>(ponds));
+    return CInt(done * kPercent);
+}
+
+// Int(x × RoundFactor4 + 0.5001) / RoundFactor4 of an outflow (double) and of Qc (single).
+double MarkRound(double q, float factor) { return Int(q * factor + kMarkOffset) / factor; }
+
+}  // namespace
+
+bool IsReceivingPond(const Model& m, int st, int p)
+{
+    return st > 1 && At(m.PondSlot, st, p) == kReceivingSlot && At(m.CombinedUse, st, p) == kYes;
+}
+
+bool IsLateralPond(const Model& m, int st, int p)
+{
+    const int16_t type = At(m.PondType, st, p);
+    return type >= kLateralFirst && type <= kLateralLast && m.ProductMode == kProductLateral;
+}
+
+int FeasibleCase(const Model& m, int st, int p)
+{
+    const int sections = m.SectionCaseCount(st, p);
+    const int n = m.OutletFacilityCount(st, p);
+    const double crest = At(m.OutletEntryLevel, st, p, n + 1);
+    const float qc = m.AllowableQc(st, p);
+    const bool twoTank = m.PondKind(st, p) == kTwoTank;
+    int held = 0;
+    double heldVolume = 0;
+    for (int c = 1; c <= sections; ++c) {
+        const double q = At(m.CaseQoMax, st, p, twoTank ? kInflowTank : c);
+        const double h = At(m.CaseHMax, st, p, twoTank ? kRegulatingPond : c);
+        const bool withinQc = qc == kNoAllowableLimit || static_cast<float>(q) <= qc;
+        if (!withinQc || !(h <= crest)) continue;
+        const double volume = std::max(0.0, At(m.CaseVMax, st, p, c) - At(m.CaseVoidVolume, st, p, c));
+        if (heldVolume == 0 || heldVolume > volume) {
+            held = c;
+            heldVolume = volume;
+        }
+    }
+    return held;
+}
+
+double MarkLimitLevel(const Model& m, int st, int p)
+{
+    const double crest = At(m.OutletEntryLevel, st, p, m.OutletFacilityCount(st, p) + 1);
+    const double channel = At(m.StartSectionHWL, st, p);
+    const int16_t type = At(m.PondType, st, p);
+    if (m.PondKind(st, p) == kTwoTank) return channel > 0 ? channel : crest;
+    const bool lateralType = type >= kLateralFirst && type <= kLateralLast;
+    if (lateralType && At(m.LatOutletPresent, st, p) == kNoOutlets) return channel;
+    return crest;
+}
+
+void SetOverMarks(Model& m, int st, int p)
+{
+    const int16_t kind = m.PondKind(st, p);
+    if (kind != kSingleTank && kind != kTwoTank) return;
+    const bool twoTank = kind == kTwoTank;
+    const float qc = m.AllowableQc(st, p);
+    const float factor = m.RoundFactor4;
+    const double limit = MarkLimitLevel(m, st, p);
+    const int cases = std::min<int>(m.SectionCaseCount(st, p), m.SectionQOverMark.ubound(3));
+    for (int c = 1; c <= cases; ++c) {
+        const double q = At(m.CaseQoMax, st, p, twoTank ? kInflowTank : c);
+        const double h = At(m.CaseHMax, st, p, twoTank ? kRegulatingPond : c);
+        const bool qWithin = qc == kNoAllowableLimit || Round5001f(qc, factor) >= MarkRound(q, factor);
+        m.SectionQOverMark(st, p, c) = qWithin ? kWithinMark : kOverMark;
+        m.SectionHOverMark(st, p, c) = h > limit ? kOverMark : kWithinMark;
+    }
+}
+
+void SetDiagramValues(Model& m, int st, int p)
+{
+    const int adopted = m.NoOutletPond(st, p) != 0 ? m.NoOutletPond(st, p) : 1;
+    const int k = m.PeakInflowStep(st, p);
+    m.PondQoDiagram(st, p) = At(m.CaseQoMax, st, p, adopted);
+    if (!IsReceivingPond(m, st, p)) {
+        m.PondQiDiagram(st, p) = m.PeakInflow(st, p);
+        if (MixInfiltrates(m.OutletMix(st, p), true) || m.InfilZonePresent(st, p) == kYes) {
+            m.PondQsDiagram(st, p) = At(m.CaseQsMax, st, p, 1) + At(m.PondInfilSeries, st, p, k);
+        } else if (m.SectionCaseCount(st, p) == 0) {
+            m.PondQsDiagram(st, p) = m.BasinInfilQ(st, p);
+        }
+        return;
+    }
+    if (k == 0) return;
+    const int up = st - 1;
+    m.PondQiDiagram(st, p) = At(m.InflowFlows, st, p, k) + At(m.UpstreamInflowSum, up, k);
+    for (int j = 1; j <= PondsOf(m, up); ++j) {
+        m.UpstreamQAtPeak(up, j) = At(m.UpstreamLagged, up, j, k);
+        if (MixInfiltrates(m.OutletMix(up, j), false) || m.InfilZonePresent(up, j) == kYes) {
+            m.UpstreamQsAtPeak(up, j) =
+                At(m.PondSummarySeries, up, j, kSummaryInfil, k) + At(m.PondInfilSeries, up, j, k);
+        } else if (m.SectionCaseCount(up, j) == 0) {
+            m.UpstreamQsAtPeak(up, j) = m.BasinInfilQ(up, j);
+        }
+    }
+}
+
+void SumStageInflowTotals(Model& m)
+{
+    const int stages = StageCountOf(m);
+    for (int s = 1; s <= stages; ++s) {
+        m.StageInflowTotals(s, 1) = 0;
+        m.StageInflowTotals(s, 2) = 0;
+    }
+    if (stages == 1) {
+        const int k = m.PeakInflowStep(1, 1);
+        if (k != 0) m.StageInflowTotals(1, 1) = At(m.InflowFlows, 1, 1, k);
+        m.StageInflowTotals(1, 2) = m.StageInflowTotals(1, 1);
+        return;
+    }
+    double running = 0;
+    for (int s = 1; s < stages; ++s) {
+        m.StageInflowTotals(s + 1, 2) = 0;
+        for (int j = 1; j <= PondsOf(m, s); ++j) {
+            const int k = m.PeakInflowStep(s, j);
+            if (k != 0) m.StageInflowTotals(s, 1) += At(m.InflowFlows, s, j, k);
+        }
+        running += m.StageInflowTotals(s, 1);
+        const int first = m.SlotPond(s, kReceivingSlot);
+        const int next = m.SlotPond(s + 1, kReceivingSlot);
+        const int k = At(m.PeakInflowStep, s, first);
+        if (k != 0) m.StageInflowTotals(s + 1, 2) = At(m.InflowFlows, s + 1, next, k) + running;
+    }
+}
+
+void MarkPondNotCalculated(Model& m, int st, int p)
+{
+    m.NoOutletPond(st, p) = 0;
+    for (int c = 1; c <= m.SectionQOverMark.ubound(3); ++c) {
+        m.SectionQOverMark(st, p, c) = kNoResultMark;
+        m.SectionHOverMark(st, p, c) = kNoResultMark;
+    }
+    m.PondQiDiagram(st, p) = 0;
+    m.PondQoDiagram(st, p) = 0;
+    m.PondQsDiagram(st, p) = 0;
+    for (auto* t : {&m.CaseQoMax, &m.CaseQohorMax, &m.CaseQsMax, &m.CaseHMax, &m.CaseFMax, &m.CaseVMax})
+        for (int c = 1; c <= t->ubound(3); ++c) (*t)(st, p, c) = 0;
+    m.PeakInflow(st, p) = 0;
+    m.PeakInflowStep(st, p) = 0;
+    for (auto* t : {&m.UpstreamLagged, &m.UpstreamOutflow})
+        for (int i = 1; i <= t->ubound(3); ++i) (*t)(st, p, i) = 0;
+    const std::string path = StageResultPath(m, st, p);
+    std::error_code ignored;
+    if (!m.DataFolder.empty() && !path.empty()) std::filesystem::remove(path, ignored);
+    m.ReadStatus = kReadStopped;
+}
+
+void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
+{
+    if (m.CurStage == 0 || m.CurPond == 0) return;
+    const bool all = calcMode == kCalcAll;
+
+    // 1. and 2. the pointers, the page tabs and the pitch checks
+    m.PrintChoiceMade = 0;
+    view.setBusy(true);
+    m.ReadStatus = 0;  // a run starts afresh: no stop of an earlier run carries over
+    if (all) {
+        LabelPageTabs(m, view);
+        const float before = m.DeltaT;
+        const bool pitchCancel = PitchCheck(m, prompt, 1).cancel;
+        if (m.DeltaT != before) view.setPitchText(RightAlignText(FormatR(m.DeltaT, kPitchMask), kPitchBoxLength));
+        const bool linkCancel = DownstreamPitchCheck(m, prompt);
+        if (pitchCancel || linkCancel) {
+            view.setBusy(false);
+            return;
+        }
+    }
+    // 3. to 5. what the run must not inherit
+    ResetRunState(m, all);
+
+    // 6. every pond from the first stage of the mode on
+    const int16_t startStage = m.CurStage, startPond = m.CurPond;
+    for (int s = all ? 1 : startStage; s <= StageCountOf(m); ++s) {
+        m.CurStage = static_cast<int16_t>(s);
+        for (int p = 1; p <= PondsOf(m, s); ++p) {
+            if (!m.PondFilePath(s, p).empty()) {
+                m.CurPond = static_cast<int16_t>(p);
+                m.DataFileName = m.PondFilePath(s, p);
+                m.StageCombinedFlag(s) = 0;
+                m.CurSectionCase = 0;
+                m.RoutingDoneMark = 0;
+                m.ToolCalcFresh = 0;
+                m.HdgName.clear();
+                if (!all) m.StageFloodName(p).clear();
+
+                if (IsReceivingPond(m, s, p)) {
+                    m.StageCombinedFlag(s) = 1;
+                    const float arrival = m.ArrivalTime(s, p);
+                    if (all && IsNotMultiple(arrival, m.DeltaT) == 1) {
+                        prompt.message(kArrivalText1 + NumText(arrival) + kArrivalText2 + kCalcLineBreak +
+                                       kArrivalText3 + NumText(m.DeltaT) + kArrivalText4);
+                        view.setBusy(false);
+                        return;
+                    }
+                }
+
+                const bool calculated = IsCalculated(m, s);
+                if (calculated) {
+                    const NodeOutcome outcome = NodeCalcPond(m, view, calcMode, startStage, startPond, prompt);
+                    if (outcome == NodeOutcome::ArrivalRefused) {
+                        // its old results are not this run's: nothing of them is shown or passed on
+                        MarkPondNotCalculated(m, s, p);
+                        view.setBusy(false);
+                        return;
+                    }
+                    if (all) {
+                        view.setHydroCaseReleaseVisible(m.MultiCaseNetwork == kMultiCase &&
+                                                        m.HydroCaseAnyMismatch == kCaseMismatch);
+                        if (m.ReadStatus == kReadStopped) {
+                            view.setBusy(false);
+                            return;
+                        }
+                    }
+                }
+
+                m.HdgName = m.StageFloodName(p);
+                if (calculated) m.HydroFloodName(s, p) = m.HdgName;
+                SetDiagramValues(m, s, p);
+                SetOverMarks(m, s, p);
+                if (calculated) StageResultWrite(m);
+            }
+            if (all) view.progress().setValue(Progress(m, s, p));
+        }
+    }
+
+    // 7. the normal end
+    if (all) view.progress().setValue(0);
+    view.setBusy(false);
+    m.CurStage = startStage;
+    m.CurPond = startPond;
+}
 
 }  // namespace kelvo

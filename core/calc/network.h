@@ -1,6 +1,14 @@
 // The network calculation: every pond of every stage (CalcMode 1), or the stages from the current
-// one on with the automatic calculation of the current pond (CalcMode 0).
+// one on with the automatic calculation of the current pond (CalcMode 0); the per-pond chain that
+// calculates one pond; and the values the main window, the system diagram and the reports take
+// from each pond's results (adopted case, "Over" marks, diagram values, stage inflow totals).
+//
+// Stages st 1..StageCount, ponds p 1..PondsPerStage(st), cases c 1..SectionCaseCount; flows m3/s,
+// levels m, volumes m3, times min.
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 #include "core/model/model.h"
 #include "core/seams/calcview.h"
@@ -11,9 +19,129 @@ namespace kelvo {
 inline constexpr int kCalcFromCurrentStage = 0;
 inline constexpr int kCalcAll = 1;
 
+// The "Over" marks of a case: over the limit, within it, and no result (a pond refused).
+inline const std::string kOverMark = "Over";
+inline const std::string kWithinMark = "    ";
+inline const std::string kNoResultMark = "";
+
+// Captions of the page tab Label24(6): a lateral-overflow pond of the second product mode shows
+// the levels of its channel sections, any other pond the discharge of each facility.
+inline const std::string kTabChannelLevels = "各河道断面水位";
+inline const std::string kTabFacilityFlows = "ｵﾘﾌｨｽごとの計算放流量";
+
+// Message of the driver when a receiving pond's flood arrival time is not a whole multiple of the
+// calculation step: kArrivalText1 + t + kArrivalText2 + kCalcLineBreak + kArrivalText3 + Δt +
+// kArrivalText4 (numbers as their shortest decimal text).
+inline const std::string kArrivalText1 = "洪水到達時間(";
+inline const std::string kArrivalText2 = ")は、";
+inline const std::string kArrivalText3 = "計算時間(";
+inline const std::string kArrivalText4 = "分)の倍数を入力すること";
+inline const std::string kCalcLineBreak = "\r\n";
+
+// Notice of the per-pond chain for a pond whose arrival time does not fit the step:
+// kPondArrivalText1 + DataFileName + kPondArrivalText2 + t + kPondArrivalText3 + Δt + kPondArrivalText4.
+inline const std::string kPondArrivalText1 = "'";
+inline const std::string kPondArrivalText2 = "'の洪水到達時間(";
+inline const std::string kPondArrivalText3 = "分)は､計算時間(";
+inline const std::string kPondArrivalText4 = "分)の倍数に";
+
+// Message (after a beep) when a network with a two-tank pond is calculated at another step:
+// kTwoTankPitchText1 + FormatR(0.1, "##0.0") + kTwoTankPitchText2 + DeltaT + kTwoTankPitchText3.
+inline const std::string kTwoTankPitchText1 = "２槽式洪水調節池を含む場合の計算時間は";
+inline const std::string kTwoTankPitchText2 = "分に固定です(現在:";
+inline const std::string kTwoTankPitchText3 = "分)";
+
+// Message when the river side is set to a formula of its own that was never entered.
+inline const std::string kRiverFormulaMissing =
+    "河川側の降雨強度式が異なる設定ですが、未入力のため同じ降雨強度式で計算します";
+
+// Mask of the calculation-pitch box, and the box's width in characters.
+inline constexpr const char* kPitchMask = "##0.0";
+inline constexpr int kPitchBoxLength = 5;
+// The calculation step of a network that holds a two-tank pond (min).
+inline constexpr float kTwoTankDeltaT = 0.1f;
+// The allowable discharge that stands for "no limit" (m3/s).
+inline constexpr float kNoAllowableLimit = 100.0f;
+// Largest number of calculation steps of a pond.
+inline constexpr int32_t kMaxPondSteps = 100000;
+
+// How the per-pond chain ended.
+enum class NodeOutcome {
+    Calculated,      // the pond was calculated (its routing may have been refused, ReadStatus 2)
+    ArrivalRefused,  // its arrival time is not a multiple of DeltaT: nothing calculated
+    RoutingStopped,  // a case's routing stopped (ReadStatus 1): no case summary, no outflow
+};
+
 // One pond, the current one, within a network calculation.
 void NodeCalc(Model& m, CalcView& view, int calcMode, int startStage, int startPond, Prompt& prompt);
-// The network calculation.
+// The same, telling how the chain ended.
+NodeOutcome NodeCalcPond(Model& m, CalcView& view, int calcMode, int startStage, int startPond, Prompt& prompt);
+// The network calculation. Nothing at all happens while CurStage or CurPond is 0.
 void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt);
+
+// ---- steps of the chain and the driver, each usable on its own --------------------------------
+
+// Pond (st, p) is its stage's receiving pond: slot 5, CombinedUse 1, stage above 1.
+bool IsReceivingPond(const Model& m, int st, int p);
+// Pond (st, p) is a lateral-overflow pond: PondType 11..13 in the second product mode.
+bool IsLateralPond(const Model& m, int st, int p);
+
+// The output settings of the chain: a 0 in HqPitchCode, FlowDecimals, AreaDecimals, HqvPrintPitch
+// or RoutingOption takes its default (1, 1, 2, 1, 1); DischargePitch of the current pond and
+// DischargePitchCur from HqPitchCode (0.1, 0.05, 0.02, 0.01 m; another code leaves them);
+// FlowRoundFactor and FlowFormat, AreaRoundFactor, AreaFormat and AreaFormatWide by the decimals;
+// RoundFactor4 10000.
+void ApplyOutputSettings(Model& m);
+
+// InfilZonePresent, DirectZonePresent and InfilRatePresent of pond (st, p) from its basin rows
+// 1..BasinRowCount: 1 when a row has zone 1, zone 2, or zone 1 with a void area, else 0.
+void SetBasinZoneFlags(Model& m, int st, int p);
+
+// PondStepCount of the current pond (and for a lateral-overflow pond LatArrivalSteps and
+// LatStepCount), with n = RoundEven((RainHours × 60 + ArrivalTime) / DeltaT + 1) in single
+// precision (no n while DeltaT is 0): an ordinary pond keeps the larger of its count and n, a pond
+// without outlet section takes n; at most kMaxPondSteps. With two stages whose first stage is
+// given as hydrographs, each stage-1 count is first set to its hydrograph's length (HydroCount)
+// plus the largest link lag Int(PondLinkTime / DeltaT) of the stage, and PondStepCount(2, 1) to
+// the largest of them, afresh in every run.
+void SetPondStepCount(Model& m);
+
+// The adopted case of pond (st, p): among the cases 1..SectionCaseCount whose peak outflow keeps
+// AllowableQc (compared in single precision; kNoAllowableLimit keeps every case) and whose peak
+// level keeps the spillway crest OutletEntryLevel(OutletFacilityCount + 1) — a two-tank pond
+// compares CaseQoMax(1) and CaseHMax(2) for every case — the one with the smallest net volume
+// CaseVMax − CaseVoidVolume (0 when negative); a held net volume of 0 gives way to any later
+// qualifying case, equal volumes keep the earlier case. 0 when no case qualifies.
+int FeasibleCase(const Model& m, int st, int p);
+
+// The level that the level mark of pond (st, p) compares with: StartSectionHWL for a
+// lateral-overflow pond without outlet facilities (LatOutletPresent 2) or a two-tank pond whose
+// StartSectionHWL is above 0, else the spillway crest OutletEntryLevel(OutletFacilityCount + 1).
+double MarkLimitLevel(const Model& m, int st, int p);
+
+// The "Over" marks of every case 1..SectionCaseCount of pond (st, p): the outflow mark compares
+// Int(x × RoundFactor4 + 0.5001) / RoundFactor4 of AllowableQc and of the case's peak outflow
+// (never over when AllowableQc is kNoAllowableLimit), the level mark the peak level with
+// MarkLimitLevel; a two-tank pond takes CaseQoMax(1) and CaseHMax(2) for every case. No marks for
+// a PondKind other than 1 and 2.
+void SetOverMarks(Model& m, int st, int p);
+
+// The inflow, outflow and infiltration of pond (st, p) on the diagram, from its adopted case
+// (NoOutletPond, 1 when 0) and its peak inflow step; a receiving pond also sets UpstreamQAtPeak
+// and UpstreamQsAtPeak of the previous stage's ponds. A peak step 0 (no inflow ever calculated)
+// reads the step series as 0.
+void SetDiagramValues(Model& m, int st, int p);
+
+// StageInflowTotals of every stage, computed from zero: one stage, element 1 the basin inflow of
+// pond (1, 1) at its peak step and element 2 the same; several stages, element 1 of stage s the
+// sum over its ponds of their basin inflow at their peak step, element 2 of stage s + 1 the basin
+// inflow of its first pond at the peak step of stage s's first pond plus the running total of the
+// element-1 sums down to stage s.
+void SumStageInflowTotals(Model& m);
+
+// What the driver leaves for a pond that could not be calculated: no adopted case, no marks
+// (kNoResultMark), no diagram values, no case maxima, no peak inflow, no outflow for the next
+// stage and no result file; ReadStatus 1, so that callers see the calculation stopped.
+void MarkPondNotCalculated(Model& m, int st, int p);
 
 }  // namespace kelvo

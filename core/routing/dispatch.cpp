@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/calc/pondshape.h"
 #include "core/routing/directrouting.h"
 #include "core/routing/hqtable.h"
 #include "core/routing/outletcopy.h"
@@ -72,9 +73,31 @@ void RestoreUsedTable(Model& m)
     }
 }
 
-}  // namespace
+// The result frame's labels around the routing; no labels when the caller has no view.
+struct FrameLabels {
+    CalcView* view = nullptr;
+    int calcMode = 1;
+    bool fromSearch = false;
+};
 
-void RoutingDispatch(Model& m, ProgressSink& progress, Prompt& prompt)
+constexpr int kCalcModeFromCurrent = 0;  // CalcMode: from the current stage on, with the automatic search
+
+// Step 3 of the dispatcher: the trial's shape in the notice label and "計算中" shown.
+void ShowTrial(const Model& m, const FrameLabels& labels)
+{
+    if (!labels.view || labels.calcMode != kCalcModeFromCurrent || !labels.fromSearch) return;
+    std::string caption;
+    if (PondShapeText(m, caption)) labels.view->setNotice(caption);
+    labels.view->setCalculatingVisible(true);
+}
+
+// Step 5 of the dispatcher: "計算中" hidden again.
+void HideCalculating(const FrameLabels& labels)
+{
+    if (labels.view && labels.calcMode == kCalcModeFromCurrent) labels.view->setCalculatingVisible(false);
+}
+
+void Dispatch(Model& m, ProgressSink& progress, Prompt& prompt, const FrameLabels& labels)
 {
     const int st = m.CurStage, p = m.CurPond;
     const int16_t type = m.PondType(st, p);
@@ -88,6 +111,7 @@ void RoutingDispatch(Model& m, ProgressSink& progress, Prompt& prompt)
     }
     // 2. the level-discharge-storage table of the case
     if (type != kLateralVariantType && hasSection && m.RoutingOption == kTableRouting) LevelDischargeTable(m);
+    ShowTrial(m, labels);
 
     // 3. the routing
     if (IsLateralPond(type)) {
@@ -106,11 +130,21 @@ void RoutingDispatch(Model& m, ProgressSink& progress, Prompt& prompt)
     } else {
         TableRouting(m, progress);
     }
+    HideCalculating(labels);
 
     // 4. the pond's peak outflow
     CollectPeakOutflow(m);
     // 5. the used table as before
     if (extended) RestoreUsedTable(m);
+}
+
+}  // namespace
+
+void RoutingDispatch(Model& m, ProgressSink& progress, Prompt& prompt) { Dispatch(m, progress, prompt, {}); }
+
+void RoutingDispatch(Model& m, CalcView& view, int calcMode, bool fromSearch, Prompt& prompt)
+{
+    Dispatch(m, view.progress(), prompt, {&view, calcMode, fromSearch});
 }
 
 }  // namespace kelvo

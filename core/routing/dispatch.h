@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/model/model.h"
+#include "core/seams/calcview.h"
 #include "core/seams/progresssink.h"
 #include "core/seams/prompt.h"
 
@@ -40,5 +41,14 @@ inline constexpr int16_t kDispatchRefused = 2;  // the pond is not routed in thi
 //   5. When step 1 extended the used table: HvUsedRowCount of the pond back to
 //      HvUsedRowCountSaved and the row after it (HvUsedH, HvUsedA, HvUsedV) cleared.
 void RoutingDispatch(Model& m, ProgressSink& progress, Prompt& prompt);
+
+// The same, with the main window's result frame: `calcMode` is the network calculation's CalcMode
+// (0 from the current stage on with the automatic calculation of the current pond, 1 all ponds),
+// `fromSearch` true when the automatic search calls. Between the preparation and the routing, with
+// CalcMode 0 and fromSearch, the notice label receives the pond's shape text (PondShapeText, when
+// it gives one) and "計算中" is shown; after the routing, with CalcMode 0, "計算中" is hidden again
+// (not after the early finish of a refused lateral-overflow pond). The routing advances
+// view.progress().
+void RoutingDispatch(Model& m, CalcView& view, int calcMode, bool fromSearch, Prompt& prompt);
 
 }  // namespace kelvo

@@ -1,0 +1,551 @@
+// The per-pond calculation chain (NodeCalc): the calculation of the current pond in its fixed order
+// of nineteen steps — pitch checks, settings, routing copies, step count, array sizes, hyetographs,
+// inflow, routing of every case (or the automatic search), the adopted case, the outflow for the
+// next stage and, after the last stage, the stage inflow totals.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "core/calc/autocalc.h"
+#include "core/calc/hyetograph.h"
+#include "core/calc/network.h"
+#include "core/calc/pitch.h"
+#include "core/calc/recordedrain.h"
+#include "core/calc/runoff.h"
+#include "core/files/hydrograph.h"
+#include "core/format/formatr.h"
+#include "core/routing/dispatch.h"
+#include "core/routing/outletcopy.h"
+#include "core/vb/vbmath.h"
+#include "core/vb/vbtext.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr int16_t kTwoTank = 2;              // PondKind
+constexpr int16_t kAutoCalcNone = 1;         // AutoCalcMode: no automatic calculation
+constexpr int16_t kHyetoRecorded = 5;        // HyetoShape / RiverHyetoShape: recorded rainfall
+constexpr int16_t kInfiltrationType = 9;     // PondType of the infiltration-type facility
+constexpr int16_t kLateralStorage = 11;      // PondType 11, 12: lateral-overflow ponds with an inflow
+constexpr int16_t kLateralInfil = 12;
+constexpr int16_t kLateralVariant = 13;      // PondType 13: the lateral-overflow variant
+constexpr int16_t kInflowFromRain = 1;       // InflowMethod: channel inflow computed from the rain
+constexpr int16_t kHandHydrographs = 2;      // AutoHydroCalc: hydrographs given by hand
+constexpr int16_t kGuidelineSheet = 2;       // GuidelineInfiltration: the guideline outlet sheet
+constexpr int16_t kYes = 1;                  // YesNoCode and the flags that share it
+constexpr float kRiverFromFlow = 1.0f;       // RiverLevelMethod: level computed from the river flow
+constexpr float kRiverOwnFormula = 2.0f;     // RiverRainSame: the river's own formula
+constexpr float kRiverSameFormula = 1.0f;    // RiverRainSame: the pond's formula
+constexpr int16_t kTriangularRunoff = 1;     // RunoffMethod: triangular unit hydrograph
+constexpr int16_t kRaisedOrificeRule = 1;    // OrificeRaiseRule: the opening changes after the rain
+constexpr int16_t kReadStopped = 1;          // ReadStatus: the routing stopped
+constexpr float kMinutesPerHour = 60.0f;
+constexpr double kHalfUp = 0.5;              // Int(x + 0.5)
+constexpr double kHalfUp5001 = 0.5001;       // Int(x + 0.5001)
+constexpr int kTwoTankCases = 3;             // case dimension of a two-tank pond's results
+constexpr int kTankCase = 1;                 // the inflow tank's outlet count is that of case 1
+constexpr int kFirstStage = 1;
+constexpr int kTwoStages = 2;
+constexpr float kRecordedTailSteps = 2.0f;   // steps a recorded rainfall's span is lengthened by
+
+// An element when the table holds it, else the cleared value.
+template <class Tab, class... I>
+typename Tab::value_type At(const Tab& t, I... idx)
+{
+    if (t.inBounds({static_cast<int>(idx)...})) return t(idx...);
+    return typename Tab::value_type{};
+}
+
+// A whole number of steps from a rounded value: 0 for a negative or undefined value, and never
+// beyond what a step count can hold.
+int32_t Steps(double x)
+{
+    constexpr double kLargest = 1.0e9;
+    if (!(x > 0)) return 0;
+    return static_cast<int32_t>(std::min(x, kLargest));
+}
+
+int32_t CapSteps(int64_t x) { return static_cast<int32_t>(std::clamp<int64_t>(x, 0, kMaxPondSteps)); }
+
+// Enlarges the step dimension of a per-pond series to at least `steps`, keeping its contents; a
+// series that was never sized is sized for the network.
+template <class T>
+void GrowSteps(const Model& m, VbArray<T, 3>& t, int steps)
+{
+    if (!t.allocated()) {
+        t.redim({std::max(1, m.stageBound()), std::max<int>(1, m.MaxPondsPerStage), std::max(1, steps)});
+        return;
+    }
+    t.growLast(steps);
+}
+
+// Sets the step dimension of a per-pond series to exactly `steps`, keeping its contents.
+template <class T>
+void SetSteps(const Model& m, VbArray<T, 3>& t, int steps)
+{
+    steps = std::max(1, steps);
+    if (!t.allocated()) {
+        t.redim({std::max(1, m.stageBound()), std::max<int>(1, m.MaxPondsPerStage), steps});
+        return;
+    }
+    t.redimPreserve(steps);
+}
+
+// What the chain knows of the current pond.
+struct Pond {
+    int st = 1, p = 1;
+    bool lateral = false;        // lateral-overflow pond of the second product mode
+    bool twoTank = false;
+    bool riverComputed = false;  // river level from the river flow
+    bool riverRecorded = false;  // recorded river rainfall
+    bool recorded = false;       // recorded rainfall of the pond
+    int cases = 0;               // C: SectionCaseCount, 1 for a lateral pond without section
+    int caseDim = 1;             // K: case dimension of the result tables
+    int facilities = 0;          // F: facility count of the result tables
+    int32_t extra = 0;           // E: steps after the rainfall's response
+    int32_t recordedSteps = 0;   // b: steps of the recorded rainfall
+    int32_t tableSteps = 0;      // T: step dimension of the result tables
+};
+
+bool AnyTwoTankPond(const Model& m)
+{
+    for (int s = 1; s <= std::min(m.stageBound(), kMaxStages); ++s)
+        for (int p = 1; p <= std::min<int>(m.PondsPerStage(s), kMaxPondsPerStage); ++p)
+            if (At(m.PondKind, s, p) == kTwoTank) return true;
+    return false;
+}
+
+std::string PitchBoxText(float deltaT) { return RightAlignText(FormatR(deltaT, kPitchMask), kPitchBoxLength); }
+
+// Step 2: a network with a two-tank pond is calculated at 0.1 min.
+void FixTwoTankPitch(Model& m, CalcView& view, Prompt& prompt)
+{
+    if (!AnyTwoTankPond(m) || m.DeltaT == kTwoTankDeltaT) return;
+    prompt.beep();
+    prompt.message(kTwoTankPitchText1 + FormatR(0.1, kPitchMask) + kTwoTankPitchText2 + NumText(m.DeltaT) +
+                   kTwoTankPitchText3);
+    m.DeltaT = kTwoTankDeltaT;
+    view.setPitchText(PitchBoxText(m.DeltaT));
+}
+
+// Step 3: false (with the notice) when the pond's arrival time is not a multiple of DeltaT.
+bool ArrivalFits(Model& m, CalcView& view, Prompt& prompt, const Pond& d)
+{
+    const float arrival = m.ArrivalTime(d.st, d.p);
+    if (IsNotMultiple(arrival, m.DeltaT) != 1) return true;
+    prompt.beep();
+    view.setNotice(kPondArrivalText1 + m.DataFileName + kPondArrivalText2 + NumText(arrival) + kPondArrivalText3 +
+                   NumText(m.DeltaT) + kPondArrivalText4);
+    view.setNoticeVisible(true);
+    return false;
+}
+
+// Step 7: the level-discharge tables, and the step dimension T of the result tables.
+void SizeLevelTablesAndSteps(Model& m, Pond& d)
+{
+    const int st = d.st, p = d.p;
+    const int sections = m.SectionCaseCount(st, p);
+    d.caseDim = sections == 0 ? 1 : (d.twoTank ? kTwoTankCases : sections);
+    d.facilities = m.OutletFacilityCount(st, p);
+    if (d.twoTank) d.facilities = std::max<int>(d.facilities, At(m.TankOutletCount, st, p, kTankCase));
+    const int hqRows = std::max<int>(0, m.HqTableRowCount(st, p)) + d.facilities + 1;
+    m.HqVolume.redim({d.caseDim, hqRows});
+    m.HqLevel.redim({d.caseDim, hqRows});
+
+    // E = Int((ArrivalTime + RainPitch) / DeltaT + 0.5001), with the pitch as the pond stores it
+    const float arrival = m.ArrivalTime(st, p);
+    const float dt = m.DeltaT;
+    d.extra = dt != 0 ? Steps(Int(static_cast<double>((arrival + m.RainPitch(st, p)) / dt) + kHalfUp5001)) : 0;
+
+    int32_t n = 0;
+    if (d.lateral) {
+        n = std::max({At(m.LatStepCount, st, p) + At(m.LatArrivalSteps, st, p), m.PondInflowSeries.ubound(3),
+                      m.InflowFlows.ubound(3)});
+    } else {
+        // the two-tank series only grow: their present length does not lengthen the next run
+        n = m.PondStepCount(st, p);
+        GrowSteps(m, m.TankOverflowSeries, n + d.extra);
+        GrowSteps(m, m.TankReturnSeries, n + d.extra);
+    }
+
+    if (d.recorded) {
+        const float pitch = m.JisekiPitch(st, p);
+        const int16_t count = m.RecRainEntryCount(st, p);
+        int32_t a = count;
+        // the span's steps at the input pitch, two more, at least the rows entered
+        if (pitch != 0) {
+            const float span = RecordedRainMinutes(m) / pitch + kRecordedTailSteps;
+            a = std::max(a, Steps(Int(static_cast<double>(span))));
+        }
+        if (dt != 0) {
+            const float perStep = pitch / dt;
+            const float steps = m.MieRainPattern == kYes && pitch < dt ? count * pitch / dt + 1.0f
+                                                                       : count * pitch / dt + perStep - 1.0f;
+            d.recordedSteps = Steps(RoundHalfEven(steps));
+        }
+        n = std::max({n, a, d.recordedSteps});
+    }
+    d.tableSteps = n + d.extra;
+}
+
+// Step 8: every per-step series sized for T steps, the per-step results cleared.
+void SizeStepSeries(Model& m, const Pond& d)
+{
+    const int st = d.st, p = d.p;
+    const int t = d.tableSteps;
+    GrowSteps(m, m.PondInflowSeries, t);
+    if (m.RiverConditions == kYes && m.RiverLevelInfluence(st, p) == kYes) {
+        const int river = std::max({t, m.RiverFlow.allocated() ? m.RiverFlow.ubound(3) : 0,
+                                    m.RiverLevelAtStep.allocated() ? m.RiverLevelAtStep.ubound(3) : 0});
+        GrowSteps(m, m.RiverFlow, river);
+        GrowSteps(m, m.RiverLevelAtStep, river);
+    }
+    GrowSteps(m, m.InflowFlows, t);
+    m.UpstreamInflowSum.growLast(t);
+    const int upstream = m.UpstreamInflowSum.ubound(2);
+    GrowSteps(m, m.UpstreamLagged, upstream);
+    GrowSteps(m, m.UpstreamOutflow, upstream);
+    GrowSteps(m, m.HydroFlows, upstream);
+    if (m.RunoffMethod == kTriangularRunoff) {
+        SetSteps(m, m.RainArranged, t);
+        SetSteps(m, m.RiverRainArranged, t);
+    }
+    GrowSteps(m, m.PondInfilSeries, t);
+    m.PondSummarySeries.growLast(t);
+    const int k = d.caseDim;
+    m.ResInflow.redim({t, k});
+    m.ResLevel.redim({t, k});
+    m.ResArea.redim({t, k});
+    m.ResStorage.redim({t, k});
+}
+
+// Step 9: the time bases of the run and the allowable discharge.
+void SetRunValues(Model& m, const Pond& d)
+{
+    const int st = d.st, p = d.p;
+    const float arrival = m.ArrivalTime(st, p);
+    m.RoutingResultStep = arrival == 0 ? m.DeltaT : std::min(arrival, m.DeltaT);
+    m.RainDurationMin = m.RainHours(st, p) * kMinutesPerHour;
+    m.JisekiDurationMin = m.RecRainEntryCount(st, p) * m.JisekiPitch(st, p);
+    if (m.AllowableQc(st, p) == 0) m.AllowableQc(st, p) = kNoAllowableLimit;
+}
+
+// Step 10: the recorded rainfall as intensities, or the block length of the design hyetograph.
+void PondRainfall(Model& m, const Pond& d)
+{
+    const int st = d.st, p = d.p;
+    if (!d.recorded) {
+        const float arrival = m.ArrivalTime(st, p);
+        m.RainPitch(st, p) = arrival != 0 ? arrival : m.DeltaT;
+        return;
+    }
+    m.RainStepCount = d.recordedSteps;
+    GrowSteps(m, m.RiverRainSeries, m.RainStepCount + 1);
+    GrowSteps(m, m.RainSeries, m.RainStepCount + 1);
+    m.PeakRain = 0;
+    for (int i = 1; i <= m.RiverRainSeries.ubound(3); ++i) m.RiverRainSeries(st, p, i) = 0;
+    const float pitch = m.RainPitch(st, p);
+    for (int i = 1; i <= m.RainStepCount; ++i) {
+        const double rain = m.RainSeries(st, p, i);
+        // the step's rain (mm) as an intensity (mm/hr)
+        if (pitch != 0) m.RiverRainSeries(st, p, i) = rain * kMinutesPerHour / pitch;
+        m.PeakRain = std::max(m.PeakRain, rain);
+    }
+}
+
+// Step 11: the recorded river rainfall as intensities, or the river's block length.
+void RiverRainfall(Model& m, const Pond& d)
+{
+    if (!d.riverComputed) return;
+    const int st = d.st, p = d.p;
+    if (!d.riverRecorded) {
+        const float arrival = At(m.RiverArrivalTime, st, p);
+        m.RiverRainPitch(st, p) = arrival != 0 ? arrival : m.DeltaT;
+        return;
+    }
+    if (m.DeltaT != 0)
+        m.RiverRainStepCount =
+            Steps(RoundHalfEven(At(m.RiverRecRainCount, st, p) * At(m.RiverJisekiPitch, st, p) / m.DeltaT));
+    m.RiverPeakRain = 0;
+    GrowSteps(m, m.RiverStepRain, m.RiverRainStepCount);
+    GrowSteps(m, m.RiverStepMeanIntensity, m.RiverRainStepCount);
+    const float pitch = m.RiverRainPitch(st, p);
+    for (int i = 1; i <= m.RiverRainStepCount; ++i) {
+        const double rain = m.RiverStepRain(st, p, i);
+        if (pitch != 0) m.RiverStepMeanIntensity(st, p, i) = rain * kMinutesPerHour / pitch;
+        m.RiverPeakRain = std::max(m.RiverPeakRain, rain);
+    }
+}
+
+// Step 13: the design hyetograph of the pond.
+void DesignHyetograph(Model& m, const Pond& d)
+{
+    const int st = d.st, p = d.p;
+    const int16_t type = m.PondType(st, p);
+    const bool lateralWithoutRain =
+        (type == kLateralStorage || type == kLateralInfil) && m.InflowMethod(st, p) != kInflowFromRain;
+    if (d.recorded || type == kLateralVariant || lateralWithoutRain) return;
+    GrowSteps(m, m.RainSeries, m.PondStepCount(st, p));
+    GrowSteps(m, m.RiverRainSeries, m.PondStepCount(st, p));
+    const float pitch = m.RainPitch(st, p);
+    if (pitch != 0)
+        m.RainStepCount = Steps(Int(static_cast<double>(kMinutesPerHour / pitch * m.RainHours(st, p)) + kHalfUp));
+    BasinHydrograph(m);
+}
+
+// Step 14: the design hyetograph of the river basin. The river's own formula counts as not
+// entered while its adopted formula has a = 0 or m = 0: the pond's formula is used instead.
+void RiverHyetograph(Model& m, const Pond& d, Prompt& prompt)
+{
+    if (!d.riverComputed || d.riverRecorded) return;
+    const int st = d.st, p = d.p;
+    if (m.RiverRainSame(st, p) == kRiverOwnFormula &&
+        (At(m.RiverFormulaA3, st, p) == 0 || At(m.RiverFormulaM3, st, p) == 0)) {
+        prompt.message(kRiverFormulaMissing);
+        m.RiverRainSame(st, p) = kRiverSameFormula;
+    }
+    if (m.RiverRainSame(st, p) == kRiverSameFormula && m.RiverRainHours.inBounds({st, p}))
+        m.RiverRainHours(st, p) = m.RainHours(st, p);
+    GrowSteps(m, m.RiverStepRain, m.PondStepCount(st, p));
+    GrowSteps(m, m.RiverStepMeanIntensity, m.PondStepCount(st, p));
+    const float pitch = m.RiverRainPitch(st, p);
+    if (pitch != 0)
+        m.RiverRainStepCount =
+            Steps(Int(static_cast<double>(kMinutesPerHour / pitch * At(m.RiverRainHours, st, p)) + kHalfUp));
+    RiverHydrograph(m);
+}
+
+// Step 15: the upstream inflow of a receiving pond, the response lengths and the combined inflow.
+void Inflow(Model& m, const Pond& d)
+{
+    const int st = d.st, p = d.p;
+    if (IsReceivingPond(m, st, p)) UpstreamInflow(m);
+    const float dt = m.DeltaT;
+    if (dt != 0) {
+        m.RainLagSteps = Steps(Int(static_cast<double>((m.ArrivalTime(st, p) + m.RainPitch(st, p)) / dt) + kHalfUp));
+        if (d.riverComputed) {
+            const float riverLag = (At(m.RiverArrivalTime, st, p) + m.RiverRainPitch(st, p)) / dt;
+            m.RiverRainLagSteps = Steps(Int(static_cast<double>(riverLag) + kHalfUp));
+        }
+    }
+    const int16_t type = m.PondType(st, p);
+    const bool lateralWithoutRain =
+        (type == kLateralStorage || type == kLateralInfil) && m.InflowMethod(st, p) != kInflowFromRain;
+    if (m.ProductMode == kProductNetwork || (type != kLateralVariant && !lateralWithoutRain)) PondInflow(m);
+}
+
+// Steps 16.1 and 16.2: the raised-orifice rule and the result tables of the routing.
+void PrepareRouting(Model& m, const Pond& d)
+{
+    const int st = d.st, p = d.p;
+    const int sections = m.SectionCaseCount(st, p);
+    if (!d.lateral && m.PondType(st, p) != kInfiltrationType) {
+        const int slots = std::min<int>(m.OutletFacilityCount(st, p) + 1, m.OutletRtShape.ubound(3));
+        const int cases = std::min(sections, m.OutletRtShape.ubound(4));
+        for (int c = 1; c <= cases; ++c)
+            for (int k = 1; k <= slots; ++k)
+                if (m.OutletRtShape(st, p, k, c) == kOutletRaisedOrifice) m.OrificeRaiseRule = kRaisedOrificeRule;
+    }
+    const int k = d.caseDim, f = d.facilities;
+    m.HqDischarge.redim({k, 2, f + 3, std::max<int>(0, m.HqTableRowCount(st, p)) + f + 1});
+    m.RoutingResultTable.redim({f + 5, d.tableSteps, k});
+    for (auto* t : {&m.CaseQoMax, &m.CaseQohorMax, &m.CaseQsMax, &m.CaseHMax, &m.CaseFMax, &m.CaseVMax}) t->growLast(k);
+    for (int c = 1; c <= std::min(sections, m.CaseEndTime.ubound(3)); ++c) m.CaseEndTime(st, p, c) = 0;
+}
+
+// Step 17: the longest emptying time, the trench void volumes and the adopted case.
+void CaseSummary(Model& m, const Pond& d)
+{
+    const int st = d.st, p = d.p;
+    const int sections = m.SectionCaseCount(st, p);
+    const int cases = std::min(sections, m.CaseEndTime.ubound(3));
+    if (d.lateral) {
+        m.PondEmptyTimeMax(st, p) = std::max(m.PondEmptyTimeMax(st, p), m.CaseEndTime(st, p, 1));
+    } else if (sections > 0 ||
+               (m.PondType(st, p) == kInfiltrationType && m.GuidelineInfiltration == kGuidelineSheet)) {
+        float longest = m.CaseEndTime(st, p, 1);
+        for (int c = 2; c <= cases; ++c) longest = std::max(longest, m.CaseEndTime(st, p, c));
+        m.PondEmptyTimeMax(st, p) = longest;
+    }
+    const int n = std::min<int>(m.OutletFacilityCount(st, p), m.OutletVoidVolume.ubound(3));
+    for (int c = 1; c <= std::min(sections, m.CaseVoidVolume.ubound(3)); ++c) {
+        if (m.SectionHasTrench(st, p, c) != kYes) continue;
+        float sum = 0;
+        for (int k = 1; k <= n; ++k) sum += m.OutletVoidVolume(st, p, k, c);
+        m.CaseVoidVolume(st, p, c) = sum;
+    }
+    m.NoOutletPond(st, p) = static_cast<int16_t>(FeasibleCase(m, st, p));
+}
+
+}  // namespace
+
+void ApplyOutputSettings(Model& m)
+{
+    constexpr std::array<float, 4> kLevelPitch = {0.1f, 0.05f, 0.02f, 0.01f};  // m, by HqPitchCode 1..4
+    constexpr float kFourDecimals = 10000.0f, kThreeDecimals = 1000.0f;
+    constexpr int16_t kDecimals4 = 1;  // FlowDecimals and AreaDecimals: 1 four decimals
+    constexpr int16_t kDefaultAreaDecimals = 2;
+    if (m.HqPitchCode == 0) m.HqPitchCode = 1;
+    if (m.HqPitchCode >= 1 && m.HqPitchCode <= static_cast<int>(kLevelPitch.size())) {
+        const float pitch = kLevelPitch[static_cast<std::size_t>(m.HqPitchCode - 1)];
+        m.DischargePitch(m.CurStage, m.CurPond) = pitch;
+        m.DischargePitchCur = pitch;
+    }
+    if (m.FlowDecimals == 0) m.FlowDecimals = kDecimals4;
+    const bool flow4 = m.FlowDecimals == kDecimals4;
+    m.FlowRoundFactor = flow4 ? kFourDecimals : kThreeDecimals;
+    m.FlowFormat = flow4 ? "###0.0000" : "###0.000";
+    if (m.AreaDecimals == 0) m.AreaDecimals = kDefaultAreaDecimals;
+    const bool area4 = m.AreaDecimals == kDecimals4;
+    m.AreaRoundFactor = area4 ? kFourDecimals : kThreeDecimals;
+    m.AreaFormat = area4 ? "##0.0000" : "##0.000";
+    m.AreaFormatWide = area4 ? "##0.0000" : "###0.000";
+    if (m.HqvPrintPitch == 0) m.HqvPrintPitch = 1;
+    if (m.RoutingOption == 0) m.RoutingOption = 1;
+    m.RoundFactor4 = kFourDecimals;
+}
+
+void SetBasinZoneFlags(Model& m, int st, int p)
+{
+    constexpr int16_t kInfilZone = 1, kDirectZone = 2;
+    m.InfilZonePresent(st, p) = 0;
+    m.DirectZonePresent(st, p) = 0;
+    m.InfilRatePresent(st, p) = 0;
+    const int rows = std::min<int>(m.BasinRowCount(st, p), m.BasinRowZone.ubound(3));
+    for (int r = 1; r <= rows; ++r) {
+        const int16_t zone = m.BasinRowZone(st, p, r);
+        if (zone == kInfilZone) {
+            m.InfilZonePresent(st, p) = 1;
+            if (At(m.BasinVoidArea, st, p, r) != 0) m.InfilRatePresent(st, p) = 1;
+        } else if (zone == kDirectZone) {
+            m.DirectZonePresent(st, p) = 1;
+        }
+    }
+}
+
+void SetPondStepCount(Model& m)
+{
+    const int st = m.CurStage, p = m.CurPond;
+    const float dt = m.DeltaT;
+
+    // 6.1 two stages whose first stage is given as hydrographs: each stage-1 hydrograph reaches
+    // the stage-2 pond after its lag; the counts are derived from the hydrographs in every run
+    if (CInt(m.StageCount) == kTwoStages && m.AutoHydroCalc == kHandHydrographs) {
+        const int ponds = std::min<int>(m.PondsPerStage(kFirstStage), kMaxPondsPerStage);
+        int32_t lag = 0;
+        if (dt != 0)
+            for (int k = 1; k <= ponds; ++k)
+                lag = std::max(lag, Steps(Int(static_cast<double>(m.PondLinkTime(kFirstStage, k) / dt))));
+        int32_t longest = 0;
+        for (int k = 1; k <= ponds; ++k) {
+            const int32_t steps = CapSteps(static_cast<int64_t>(At(m.HydroCount, kFirstStage, k)) + lag);
+            m.PondStepCount(kFirstStage, k) = steps;
+            longest = std::max(longest, steps);
+        }
+        m.PondStepCount(kTwoStages, 1) = longest;
+    }
+
+    // 6.2 the steps of the rainfall and its response
+    const bool haveN = dt != 0;
+    int32_t n = 0;
+    if (haveN) n = Steps(RoundHalfEven((m.RainHours(st, p) * kMinutesPerHour + m.ArrivalTime(st, p)) / dt + 1.0f));
+
+    int32_t steps = m.PondStepCount(st, p);
+    if (haveN) steps = std::max(steps, n);
+    if (IsLateralPond(m, st, p)) {
+        // 6.3 the channel inflow runs over the arrival-time sub-steps of every step
+        steps += 2;
+        const int16_t lag =
+            dt != 0 ? static_cast<int16_t>(std::min<int32_t>(Steps(Int(static_cast<double>(m.ArrivalTime(st, p) / dt) +
+                                                                        kHalfUp5001)),
+                                                              INT16_MAX))
+                    : At(m.LatArrivalSteps, st, p);
+        const int64_t lateral =
+            m.HyetoShape(st, p) == kHyetoRecorded ? steps : static_cast<int64_t>(lag) * steps;
+        if (m.LatArrivalSteps.inBounds({st, p})) m.LatArrivalSteps(st, p) = lag;
+        if (m.LatStepCount.inBounds({st, p})) m.LatStepCount(st, p) = CapSteps(lateral);
+        m.PondStepCount(st, p) = CapSteps(lateral);
+        return;
+    }
+    // 6.4 an ordinary pond; a pond without outlet section is routed over exactly n steps
+    const bool noSection = m.SectionCaseCount(st, p) == 0;
+    if (noSection && haveN) steps = n;
+    m.PondStepCount(st, p) = CapSteps(steps);
+}
+
+NodeOutcome NodeCalcPond(Model& m, CalcView& view, int calcMode, int startStage, int startPond, Prompt& prompt)
+{
+    Pond d;
+    d.st = m.CurStage;
+    d.p = m.CurPond;
+    const int st = d.st, p = d.p;
+    d.lateral = IsLateralPond(m, st, p);
+    d.twoTank = m.PondKind(st, p) == kTwoTank;
+    d.recorded = m.HyetoShape(st, p) == kHyetoRecorded;
+    d.riverComputed = m.RiverConditions == kYes && m.RiverLevelInfluence(st, p) == kYes &&
+                      m.RiverLevelMethod(st, p) == kRiverFromFlow;
+    d.riverRecorded = d.riverComputed && (At(m.RiverHyetoShape, st, p) == kHyetoRecorded ||
+                                          (d.recorded && m.RiverRainSame(st, p) == kRiverSameFormula));
+
+    // 1. the notice label of a pond under automatic calculation
+    if (calcMode == kCalcFromCurrentStage && m.AutoCalcMode(st, p) != kAutoCalcNone) view.setNoticeVisible(true);
+    // 2. and 3. the calculation step
+    FixTwoTankPitch(m, view, prompt);
+    if (!ArrivalFits(m, view, prompt, d)) return NodeOutcome::ArrivalRefused;
+
+    // 4. settings and flags
+    m.PrintEndMinutes = 0;
+    d.cases = m.SectionCaseCount(st, p);
+    if (d.lateral && d.cases == 0) d.cases = 1;
+    SetBasinZoneFlags(m, st, p);
+    ApplyOutputSettings(m);
+    // 5. the routing copies, unless an automatic search set them
+    if (m.AutoCalcMode(st, p) == kAutoCalcNone) RoutingCopyRefresh(m);
+    // 6. to 8. step count and sizes
+    SetPondStepCount(m);
+    SizeLevelTablesAndSteps(m, d);
+    SizeStepSeries(m, d);
+    // 9. to 15. time bases, rainfall and inflow
+    SetRunValues(m, d);
+    PondRainfall(m, d);
+    RiverRainfall(m, d);
+    m.NegativeIntensity = 0;
+    DesignHyetograph(m, d);
+    RiverHyetograph(m, d, prompt);
+    Inflow(m, d);
+
+    // 16. routing of every case, or the automatic search of the pond the run started from
+    PrepareRouting(m, d);
+    const bool startPondSearched = calcMode != kCalcAll && st == startStage && p == startPond &&
+                                   m.AutoCalcMode(st, p) > kAutoCalcNone;
+    if (!startPondSearched) {
+        const int cases = std::max<int>(1, m.SectionCaseCount(st, p));
+        for (int c = 1; c <= cases; ++c) {
+            m.CurSectionCase = static_cast<int16_t>(c);
+            RoutingDispatch(m, view, calcMode, false, prompt);
+            if (m.ReadStatus == kReadStopped) return NodeOutcome::RoutingStopped;
+        }
+    } else {
+        AutoCalcSearch(m, view, calcMode, prompt);
+    }
+
+    // 17. to 19. the adopted case, the outflow for the next stage, the stage totals
+    CaseSummary(m, d);
+    if (d.twoTank) {
+        HdgWrite2(m, 1, 0, st, p);
+    } else {
+        HdgWrite1(m, 1, 0, st, p);
+    }
+    if (st == CInt(m.StageCount)) SumStageInflowTotals(m);
+    return NodeOutcome::Calculated;
+}
+
+void NodeCalc(Model& m, CalcView& view, int calcMode, int startStage, int startPond, Prompt& prompt)
+{
+    NodeCalcPond(m, view, calcMode, startStage, startPond, prompt);
+}
+
+}  // namespace kelvo

@@ -1,0 +1,245 @@
+// Pond networks for the network-calculation tests and benchmarks (see network_fixture.h).
+#include "tests/calc/network_fixture.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "core/files/readprep.h"
+#include "core/model/modelalloc.h"
+
+namespace kelvo::fixture {
+
+namespace {
+
+constexpr int kSpillway = 11;             // entered element of the spillway
+constexpr float kCoefficient = 0.8f;      // runoff coefficient of every basin
+constexpr double kPondArea = 10000.0;     // m2
+constexpr double kBottom = 10.0;          // m, the pond's bottom and its orifice sill
+constexpr double kHwl = 13.0;             // m, the spillway crest
+constexpr float kSpillwayWidth = 5.0f;    // m
+constexpr float kSpillwayHeight = 0.5f;   // m
+constexpr double kOrificeC = 0.6;
+constexpr float kWeirC = 1.8f;
+constexpr float kLevelPitch = 0.1f;       // m, HqPitchCode 1
+
+// The level-area-volume table of a prismatic pond, as entered and as used.
+void FillLevelTable(Model& m, int st, int p, double bottom, double top, double area)
+{
+    const int rows = static_cast<int>(top - bottom) + 1;  // one row a metre
+    m.HvInputMode(st, p) = 1;
+    m.HvEntRowCount(st, p) = static_cast<int16_t>(rows);
+    m.HvUsedRowCount(st, p) = static_cast<int16_t>(rows);
+    m.HvStoredRowCount(st, p) = static_cast<int16_t>(rows + 1);
+    for (int r = 1; r <= rows; ++r) {
+        const double h = bottom + (r - 1);
+        const double v = area * (h - bottom);
+        m.HvEntH(st, p, r) = m.HvUsedH(st, p, r) = h;
+        m.HvEntA(st, p, r) = m.HvUsedA(st, p, r) = area;
+        m.HvEntV(st, p, r) = m.HvUsedV(st, p, r) = v;
+    }
+    m.SedimentRecalc(st, p) = 2;
+    m.SedimentRecalcAt(st, p) = 1;
+    m.DischargePitch(st, p) = kLevelPitch;
+    m.HqTableRowCount(st, p) = static_cast<int16_t>((top + 0.5 - bottom) / kLevelPitch + 0.5);
+}
+
+// One outlet row of case c: kind, sill (for a facility), width, height.
+void SetOutlet(Model& m, int st, int p, int k, int c, int16_t kind, float bl, float dl, const char* name)
+{
+    m.OutletShape(st, p, k, c) = kind;
+    m.OutletBL(st, p, k, c) = bl;
+    m.OutletDL(st, p, k, c) = dl;
+    m.OutletC1(st, p, k, c) = kOrificeC;
+    m.OutletC2(st, p, k, c) = kWeirC;
+    m.OutletName(st, p, k, c) = name;
+}
+
+// What the project reader derives after reading a pond: the routing copy of the outlets and the
+// base row count of the used level table.
+void DeriveAsRead(Model& m, int st, int p)
+{
+    OutletRoutingCopy(m, st, p);
+    LevelExtraRows(m, st, p, kReadModeFull);
+}
+
+}  // namespace
+
+void SetNetworkSettings(Model& m, float deltaT, int16_t routingOption)
+{
+    m.ProductMode = kProductNetwork;
+    m.AutoHydroCalc = 1;
+    m.RunoffMethod = 0;
+    m.RiverConditions = 2;
+    m.GuidelineInfiltration = 1;
+    m.CircularOrificeCalc = 1;
+    m.PeakCutStd = 2;
+    m.MieFlowFormula = 0;
+    m.MieRainPattern = 2;
+    m.OrificeRaiseRule = 0;
+    m.FormulaForm = 0;
+    m.FlowDecimals = 1;
+    m.AreaDecimals = 2;
+    m.HqPitchCode = 1;
+    m.HqvPrintPitch = 1;
+    m.CalcCutoffCode = 1;
+    m.PrintPitch = 10.0f;
+    m.RoutingOption = routingOption;
+    m.DeltaT = deltaT;
+    // the settings file's defaults of the case choice: largest outflow, lowest level, shortest
+    // emptying time
+    m.CaseSelectOrder2 = 1;
+    m.CaseSelectOrder3 = 3;
+    m.CaseSelectOrder4 = 4;
+}
+
+void SizeNetwork(Model& m, const std::vector<int>& pondsPerStage, const std::string& folder, float linkTime)
+{
+    const int stages = static_cast<int>(pondsPerStage.size());
+    m.StageCount = static_cast<float>(stages);
+    m.MaxPondsPerStage = static_cast<int16_t>(*std::max_element(pondsPerStage.begin(), pondsPerStage.end()));
+    ModelAlloc(m);
+    m.JobKind = kJobProject;
+    for (int st = 1; st <= stages; ++st) {
+        const int ponds = pondsPerStage[static_cast<std::size_t>(st - 1)];
+        m.PondsPerStage(st) = static_cast<int16_t>(ponds);
+        LayoutStageSlots(m, st, ponds);
+        for (int p = 1; p <= ponds; ++p) {
+            m.PondFilePath(st, p) = folder + "pond" + std::to_string(st) + "_" + std::to_string(p) + ".dat";
+            m.PondLinkTime(st, p) = st < stages ? linkTime : 0.0f;
+            // as the layout confirmation sets it: combined with the other facilities in a network
+            // of several stages
+            m.CombinedUse(st, p) = static_cast<int16_t>(stages > 1 ? 1 : 2);
+            m.PondFacilityClass(st, p) = 2;
+            m.HydroFloodName(st, p) = "計画洪水";
+        }
+    }
+    m.CurStage = 1;
+    m.CurPond = 1;
+}
+
+void FillDesignPond(Model& m, int st, int p, const DesignPond& d)
+{
+    m.PondName(st, p) = "調節池" + std::to_string(st) + "-" + std::to_string(p);
+    m.PondOfficeName(st, p) = "事務所";
+    m.PondType(st, p) = 1;
+    m.PondTypeName(st, p) = PondTypeCaption(1);
+    m.PondKind(st, p) = 1;
+    m.PeakCutMethod(st, p) = 2;
+    m.AutoCalcMode(st, p) = 1;
+    m.AutoCalcOption(st, p, 1) = 1;
+    m.RiverLevelInfluence(st, p) = 2;
+
+    // basin: one row of direct runoff
+    m.BasinRowCount(st, p) = 1;
+    m.BasinAreaName(st, p, 1) = "宅地";
+    m.BasinRowZone(st, p, 1) = 2;
+    m.BasinRowArea(st, p, 1) = d.basinHa;
+    m.BasinRowCoef(st, p, 1) = kCoefficient;
+    m.AreaDirectZone(st, p) = m.AreaTotal(st, p) = d.basinHa;
+    m.CoefDirectZone(st, p) = m.CoefTotal(st, p) = kCoefficient;
+    m.InfilTableKind(st, p) = 1;
+    m.ArrivalTime(st, p) = d.arrival;
+    m.AllowableQc(st, p) = d.qc;
+
+    // rainfall: 24 hours, central, r = 1000 / (t^(3/5) + 5)
+    m.HyetoShape(st, p) = 2;
+    m.DurationMode(st, p) = 1;
+    m.RainHours(st, p) = 24.0f;
+    m.ReturnPeriod(st, p) = 10;
+    m.FormulaCount(st, p) = 1;
+    m.FormulaMerge(st, p) = 1;
+    m.TiUnit(st, p) = 1;
+    m.TiUnitFactor(st, p) = 1.0f;
+    m.TiUnitText(st, p) = "分";
+    m.FormulaA1(st, p) = m.FormulaAAdopted(st, p) = 1000.0;
+    m.FormulaB1(st, p) = m.FormulaBAdopted(st, p) = 5.0;
+    m.FormulaN1(st, p) = m.FormulaNSynth(st, p) = 3.0f;
+    m.FormulaM1(st, p) = m.FormulaMSynth(st, p) = 5.0f;
+    m.PeakPosition(st, p) = 0.5f;
+
+    // outlets: one square orifice a case, the spillway 5 m wide
+    const int cases = static_cast<int>(d.orifices.size());
+    m.OutletFacilityCount(st, p) = 1;
+    m.SectionCaseCount(st, p) = static_cast<int16_t>(cases);
+    m.OutletSill(st, p, 1) = kBottom;
+    m.OutletSill(st, p, kSpillway) = kHwl;
+    for (int c = 1; c <= cases; ++c) {
+        const float side = d.orifices[static_cast<std::size_t>(c - 1)];
+        SetOutlet(m, st, p, 1, c, kOutletRectOrifice, side, side, "ｵﾘﾌｨｽ");
+        SetOutlet(m, st, p, kSpillway, c, kOutletRectOrifice, kSpillwayWidth, kSpillwayHeight, "余水吐");
+    }
+    FillLevelTable(m, st, p, kBottom, kHwl, kPondArea);
+    DeriveAsRead(m, st, p);
+}
+
+void MakeTwoTankPond(Model& m, int st, int p)
+{
+    constexpr double kTankBottom = 9.0, kTankTop = 13.0, kTankArea = 200.0;
+    constexpr double kWeirCrest = 11.0, kRegulatingHwl = 12.0, kRegulatingArea = 1000.0;
+    constexpr float kGate = 0.3f;
+    m.PondKind(st, p) = 2;
+
+    // the regulating pond: the flap gate, the overflow weir from the inflow tank, its spillway
+    m.OutletFacilityCount(st, p) = 2;
+    m.SectionCaseCount(st, p) = 1;
+    m.OutletSill(st, p, 1) = kBottom;
+    m.OutletSill(st, p, 2) = kWeirCrest;
+    m.OutletSill(st, p, kSpillway) = kRegulatingHwl;
+    SetOutlet(m, st, p, 1, 1, kOutletRectOrifice, kGate, kGate, "ﾌﾗｯﾌﾟｹﾞｰﾄ");
+    SetOutlet(m, st, p, 2, 1, kOutletTankWeir, 0.0f, 0.0f, "越流堰");
+    FillLevelTable(m, st, p, kBottom, kRegulatingHwl, kRegulatingArea);
+
+    // the inflow tank: its orifice, the overflow weir, its spillway at the top
+    m.TankCaseCount(st, p) = 1;
+    m.TankOutletCount(st, p, 1) = 2;
+    auto tankSlot = [&](int k, int16_t kind, double sill, float bl, float dl, const char* name) {
+        m.TankOutletKind(st, p, k, 1) = kind;
+        m.TankOutletSill(st, p, k, 1) = sill;
+        m.TankOutletBL(st, p, k, 1) = bl;
+        m.TankOutletDL(st, p, k, 1) = dl;
+        m.TankOutletC1(st, p, k, 1) = kOrificeC;
+        m.TankOutletC2(st, p, k, 1) = kWeirC;
+        m.TankOutletName(st, p, k, 1) = name;
+    };
+    tankSlot(1, kOutletRectOrifice, kTankBottom, kGate, kGate, "ｵﾘﾌｨｽ");
+    tankSlot(2, kOutletTankWeir, kWeirCrest, 0.0f, 0.0f, "越流堰");
+    tankSlot(kSpillway, kOutletRectWeir, kTankTop, kSpillwayWidth, 0.0f, "余水吐");
+    const int rows = static_cast<int>(kTankTop - kTankBottom) + 1;
+    m.TankHvCount(st, p, 1) = static_cast<int16_t>(rows);
+    for (int r = 1; r <= rows; ++r) {
+        m.TankHvH(st, p, r, 1) = kTankBottom + (r - 1);
+        m.TankHvA(st, p, r, 1) = kTankArea;
+        m.TankHvV(st, p, r, 1) = kTankArea * (r - 1);
+    }
+    m.WeirCrest(st, p) = static_cast<float>(kWeirCrest);
+    m.WeirWidth(st, p) = 2.0f;
+    m.WeirCoefCase(st, p) = 4;
+    DeriveAsRead(m, st, p);
+}
+
+void FillThreePondProject(Model& m, const std::string& folder)
+{
+    SetNetworkSettings(m, 0.1f, 1);
+    SizeNetwork(m, {2, 1}, folder, 10.0f);
+    FillDesignPond(m, 1, 1, {10.0, 10.0f, 0.5f, {0.8f, 0.4f}});
+    FillDesignPond(m, 1, 2, {2.0, 10.0f, 1.0f, {0.3f}});
+    MakeTwoTankPond(m, 1, 2);
+    FillDesignPond(m, 2, 1, {5.0, 20.0f, 2.0f, {0.5f}});
+    m.PondLinkTime(1, 2) = 20.0f;
+    m.CurStage = 2;
+    m.CurPond = 1;
+}
+
+void FillBenchNetwork(Model& m, int stages, int ponds, float deltaT, int16_t routingOption, const std::string& folder,
+                      int cases)
+{
+    SetNetworkSettings(m, deltaT, routingOption);
+    SizeNetwork(m, std::vector<int>(static_cast<std::size_t>(stages), ponds), folder, 10.0f);
+    std::vector<float> orifices = {0.4f, 0.3f};
+    orifices.resize(static_cast<std::size_t>(std::clamp(cases, 1, 2)));
+    for (int st = 1; st <= stages; ++st)
+        for (int p = 1; p <= ponds; ++p) FillDesignPond(m, st, p, {5.0, 10.0f, 1.0f, orifices});
+}
+
+}  // namespace kelvo::fixture

@@ -1,0 +1,57 @@
+// Pond networks for the network-calculation tests and benchmarks: routable single-tank ponds with
+// a design rainfall, a two-tank pond, the three-pond project of the end-to-end test and the large
+// network of the benchmarks. No test framework is needed here, so bench/ can build it too.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/model/model.h"
+
+namespace kelvo::fixture {
+
+// A single-tank pond: a basin of `basinHa` ha (runoff coefficient 0.8, all direct runoff), flood
+// arrival time `arrival` min, allowable discharge `qc` m3/s; a 24-hour central design rainfall of
+// the formula r = 1000 / (t^0.6 + 5) (mm/hr, t in min); a pond of 10000 m2 from 10 to 13 m whose
+// spillway (5 m wide) lies at 13 m; one square orifice at 10 m per case, of the sides in `orifices`
+// (m), one case per side.
+struct DesignPond {
+    double basinHa = 10.0;
+    float arrival = 10.0f;
+    float qc = 1.0f;
+    std::vector<float> orifices = {0.4f};
+};
+
+// Settings shared by every network here: first product mode, calculated hydrographs, the rational
+// runoff, no river, the simple outlet sheet, four-decimal flows, the settings file's criteria of
+// the case choice, step `deltaT` min and `routingOption` (1 direct, 2 through the
+// level-discharge-storage table).
+void SetNetworkSettings(Model& m, float deltaT, int16_t routingOption);
+
+// Sizes the model for `pondsPerStage` (one entry per stage) and lays each stage out in the diagram
+// slots; every pond is combined with the other facilities (CombinedUse 1) when there are several
+// stages, so the first pond of every stage above 1 receives the previous stage's outflow. Each pond
+// gets a data-file path under `folder` (ending in "/"), named after its stage and pond, and a
+// travel time of `linkTime` min to the next stage. The current pond becomes (1, 1).
+void SizeNetwork(Model& m, const std::vector<int>& pondsPerStage, const std::string& folder, float linkTime);
+
+// Fills pond (st, p) as described by `d`.
+void FillDesignPond(Model& m, int st, int p, const DesignPond& d);
+
+// Makes pond (st, p) a two-tank pond: the design pond's basin and rainfall drain into an inflow
+// tank of 200 m2 from 9 to 13 m that discharges through a 0.3 m square orifice at 9 m and
+// overflows at 11 m (a weir 2 m wide) into a regulating pond of 1000 m2 from 10 to 12 m, which
+// drains back through a 0.3 m flap gate at 10 m; one case.
+void MakeTwoTankPond(Model& m, int st, int p);
+
+// The end-to-end project: two stages at 0.1 min; stage 1 a single-tank pond whose first case
+// (a 0.8 m orifice) exceeds its allowable discharge of 0.5 m3/s while its second (0.4 m) keeps it,
+// and a two-tank pond; stage 2 one receiving pond with its own basin. The current pond is (2, 1).
+void FillThreePondProject(Model& m, const std::string& folder);
+
+// The benchmark network: `stages` stages of `ponds` single-tank ponds each, of `cases` cases (1 or
+// 2: orifices of 0.4 m, then 0.3 m), step `deltaT`, `routingOption`. Link times of 10 min.
+void FillBenchNetwork(Model& m, int stages, int ponds, float deltaT, int16_t routingOption, const std::string& folder,
+                      int cases = 2);
+
+}  // namespace kelvo::fixture
