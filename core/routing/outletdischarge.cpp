@@ -16,7 +16,6 @@ constexpr double kTwoG = 19.6;                       // 2g (m/s2) of the orifice
 constexpr double kGravity = 9.8;                     // g (m/s2) under the root of the Mie weir
 constexpr double kPiOrifice = 3.14159;               // pi of the circular orifice area
 constexpr double kHalfPi = 1.5708;                   // pi/2 in arccos x = pi/2 - atan(x / sqrt(1 - x^2))
-constexpr double kWeirExponent = 1.5;                // h^1.5 of every weir formula
 constexpr double kUnlimitedWeirFactor = 10000000.0;  // regime 4: C2 x 10^7
 constexpr double kTrapWeirFactor = 2.0 / 15.0;       // (2/15) of the trapezoidal weir
 constexpr double kMieWeirCoef = 0.6;                 // Mie set, regime 1: C fixed at 0.6
@@ -43,8 +42,10 @@ struct FacilityView {
 };
 
 // Weir term h^1.5, 0 for a head that is not positive (guard: a negative head never reaches the
-// fractional power; the callers evaluate weirs only at or above the sill anyway).
-double WeirPower(double h) { return h > 0.0 ? std::pow(h, kWeirExponent) : 0.0; }
+// fractional power; the callers evaluate weirs only at or above the sill anyway). h^1.5 is taken
+// as h sqrt(h): the same value to the last bit or one, at a fraction of the cost of pow in the
+// level searches.
+double WeirPower(double h) { return h > 0.0 ? h * std::sqrt(h) : 0.0; }
 
 // Regime 1 of a circular opening of diameter d computed as a circle: the sum over horizontal strips
 // of height dy from the water surface down, q = C2 b dy sqrt(2g i dy), b the chord at the strip's
@@ -111,7 +112,7 @@ double TrapezoidWeir(const FacilityView& f, double h)
 {
     if (h <= 0.0) return 0.0;
     return kTrapWeirFactor * f.c2 * std::sqrt(kTwoG) * (3.0 * f.bl + 2.0 * (f.bl + 2.0 * h * f.m2)) *
-           std::pow(h, kWeirExponent);
+           WeirPower(h);
 }
 
 // Regime 6: Q = C2 (2 m DL + 2 BL) DL / 2 sqrt(2g (h - DL/2)), the flow area of the trapezoid of
