@@ -269,6 +269,12 @@ void MarkPondNotCalculated(Model& m, int st, int p)
 void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
 {
     if (m.CurStage == 0 || m.CurPond == 0) return;
+    // A pitch below 0.1 minute is refused before anything is calculated.
+    if (!(m.DeltaT >= kMinCalcPitch)) {
+        prompt.beep();
+        prompt.message(kPitchBelowMinimum, "");
+        return;
+    }
     const bool all = calcMode == kCalcAll;
 
     // 1. and 2. the pointers, the page tabs and the pitch checks

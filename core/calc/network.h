@@ -20,6 +20,9 @@ inline constexpr int kCalcFromCurrentStage = 0;
 inline constexpr int kCalcAll = 1;
 
 // The "Over" marks of a case: over the limit, within it, and no result (a pond refused).
+// The smallest calculation pitch (min) and the message that refuses a smaller one.
+inline constexpr float kMinCalcPitch = 0.1f;
+inline const std::string kPitchBelowMinimum = "Δt≧0.1の値を入力のこと";
 inline const std::string kOverMark = "Over";
 inline const std::string kWithinMark = "    ";
 inline const std::string kNoResultMark = "";

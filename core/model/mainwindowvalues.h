@@ -40,6 +40,22 @@ struct MainWindowValues {
     int16_t KeepFramesOnLoad = 0;   // 1: the next reset of the main window keeps the pond-setup and result frames shown
     std::string AppTitle;           // program title, "ＫＥＬＶＯ-１ For Windows" once the splash is up
     std::string VersionText;        // the splash's version line
+    // --- the project file (added with the project commands: open, save, close, new)
+    std::string ProjectFilePath;    // the whole-project file: set by a successful open and by 全データ名前を付けて保存; kept by 閉じる and 新規作成
+    std::string ProjectFileLabel;   // ProjectFileTitle with the "(VerN)" of its data version, shown after "池の選択 " in the network frame's caption
+    int16_t ProjectChanged = 0;     // 1 after a change that only the project file keeps (the layout, the pitch, the automatic-calculation settings) and that was not saved: closing asks
+    int16_t InputOrigin = 0;        // 1 when the data in memory came from a file opened with 開く
+    // --- report choices that opening a project resets
+    FixedTable<int16_t, 2> PrintPondSelect{{kMaxStages, kMaxPondsPerStage}};  // 1 = the pond (stage, pond) is printed in the main report
+    int16_t GraphAxisOverride = 0;  // -1: the user's standing axis values replace the graphs' computed ones
+    int16_t LevelDecimals = 3;      // decimals of printed water levels (2..6)
+    // --- the automatic calculation and the result kinds (added with the calculation frames)
+    int16_t StartingUp = 0;         // 1 while the start routine runs: the automatic calculation then only clears its labels
+    double NetCaseVolume = 0;       // peak storage of case 1 less its trench void storage, never below 0 (m3), as the result frame shows it
+    int16_t PrintLoopLimit = 0;     // result pages of the compact graphs: 4, or 5 when the pond infiltrates
+    int16_t ResultPrintOn = 0;      // 1 = the whole report prints the flood-routing results
+    int16_t PreviewScale = 2;       // 1 the whole report opens in the preview window, 2 it shows in the main window's small preview
+    int16_t AutoPrintRequest = 0;   // 1 = print every page as soon as the whole report is shown
 };
 
 }  // namespace kelvo

@@ -132,8 +132,13 @@ void Dispatch(Model& m, ProgressSink& progress, Prompt& prompt, const FrameLabel
     }
     HideCalculating(labels);
 
-    // 4. the pond's peak outflow
+    // 4. the pond's peak outflow, and the number of curves of its compact graphs: 5 with
+    // infiltration (an infiltration facility among the outlets, or an infiltration zone in the
+    // basin), else 4
     CollectPeakOutflow(m);
+    const int16_t mix = m.OutletMix(st, p);
+    const bool infiltrates = mix == 1 || mix == 2 || mix == 5 || m.InfilZonePresent(st, p) == 1;
+    m.PrintLoopLimit = infiltrates ? 5 : 4;
     // 5. the used table as before
     if (extended) RestoreUsedTable(m);
 }

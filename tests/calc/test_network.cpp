@@ -377,6 +377,22 @@ TEST(NetworkRun, NoCurrentPondDoesNothingAtAll)
     }
 }
 
+TEST(NetworkRun, APitchBelowOneTenthIsRefusedBeforeAnythingRuns)
+{
+    Model m;
+    m.CurStage = 1;
+    m.CurPond = 1;
+    m.DeltaT = 0.05f;
+    m.ReadStatus = 7;  // untouched: the run never starts
+    ScriptedPrompt prompt;
+    RecordingCalcView view;
+    MainCalc(m, view, kCalcAll, prompt);
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{kPitchBelowMinimum});
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Beep).size(), 1u);
+    EXPECT_TRUE(view.busy.empty());
+    EXPECT_EQ(m.ReadStatus, 7);
+}
+
 TEST(NetworkRun, FromALaterStageLeavesTheEarlierStagesAlone)
 {
     TempFolder folder;

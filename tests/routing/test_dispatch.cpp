@@ -347,5 +347,21 @@ TEST_F(DispatchTest, PeakOutflowOverTheCasesOrOfTheInflowTank)
     EXPECT_NE(m.PeakOutflow, m.CaseQoMax(1, 1, 2));
 }
 
+TEST_F(DispatchTest, CompactGraphsGetAnInfiltrationCurveWhenThePondInfiltrates)
+{
+    struct Case {
+        int16_t zone;
+        int16_t want;
+    };
+    for (const Case c : {Case{0, 4}, Case{1, 5}}) {
+        SetUp();
+        SetSheets(1);
+        SizeResults(1);
+        m.InfilZonePresent(1, 1) = c.zone;
+        RoutingDispatch(m, progress, prompt);
+        EXPECT_EQ(m.PrintLoopLimit, c.want) << c.zone;
+    }
+}
+
 }  // namespace
 }  // namespace kelvo

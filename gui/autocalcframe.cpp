@@ -1,0 +1,411 @@
+// The automatic-calculation frame of the main window (see autocalcframe.h).
+#include "gui/autocalcframe.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/calc/network.h"
+#include "core/vb/vbformat.h"
+#include "gui/pitchbox.h"
+
+namespace kelvo::gui {
+
+namespace {
+
+constexpr int16_t kTwoTank = 2;            // PondKind
+constexpr int16_t kHydroByHand = 2;        // AutoHydroCalc
+constexpr int16_t kInfiltrationType = 9;   // PondType: infiltration facility
+constexpr int16_t kFirstNonOrifice = 3;    // OutletKindCode: orifice kinds are 0, 1 and 2
+constexpr int16_t kCircleAsRectangle = 1;  // CircularOrificeCalc
+constexpr int kAutoModes = 4;
+constexpr const char* kShapeMask = "0.000";
+constexpr const char* kMultipleMask = "0";
+
+template <class Table, class... I>
+auto At(const Table& t, I... idx) -> std::decay_t<decltype(t(idx...))>
+{
+    if (!t.inBounds({static_cast<int>(idx)...})) return {};
+    return t(idx...);
+}
+
+bool TwoTank(const Model& m) { return At(m.PondKind, m.CurStage, m.CurPond) == kTwoTank; }
+
+int16_t LowestKind(const Model& m)
+{
+    const int st = m.CurStage, p = m.CurPond;
+    return TwoTank(m) ? At(m.TankCalcKind, st, p, 1, 1) : At(m.OutletRtShape, st, p, 1, 1);
+}
+
+// Sets the option states of a pond: element `mode` 1, the others 0.
+void SetOptions(Model& m, int st, int p, int mode)
+{
+    for (int k = 1; k <= kAutoModes; ++k)
+        if (m.AutoCalcOption.inBounds({st, p, k})) m.AutoCalcOption(st, p, k) = k == mode ? 1 : 0;
+}
+
+}  // namespace
+
+const OrificeBoxSpec& OrificeBoxOf(OrificeBox box)
+{
+    for (const OrificeBoxSpec& spec : kOrificeBoxes)
+        if (spec.box == box) return spec;
+    return kOrificeBoxes[0];
+}
+
+std::string VolumeModeCaption(int multiple)
+{
+    return kModeVolumeHead + VbFormat(multiple, kMultipleMask) + kModeVolumeTail;
+}
+
+int Icommand6OK(const Model& m)
+{
+    const int stages = std::min(m.stageBound(), kMaxStages);
+    for (int st = 1; st <= stages; ++st)
+        for (int p = 1; p <= m.PondsPerStage(st); ++p)
+            if (m.PondFilePath(st, p).empty()) return 1;
+    return 0;
+}
+
+bool LowestOrificeRectangular(const Model& m) { return LowestKind(m) == kOutletRectOrifice; }
+
+std::optional<std::string> EnteredOrificeText(const Model& m)
+{
+    const int st = m.CurStage, p = m.CurPond;
+    const bool twoTank = TwoTank(m);
+    const int16_t kind = LowestKind(m);
+    const float bl = twoTank ? At(m.TankOutletBL, st, p, 1, 1) : At(m.OutletBL, st, p, 1, 1);
+    const float dl = twoTank ? At(m.TankOutletDL, st, p, 1, 1) : At(m.OutletDL, st, p, 1, 1);
+    if (kind == kOutletRectOrifice)
+        return "□" + VbFormat(bl, kShapeMask) + "×" + VbFormat(dl, kShapeMask) + "(m)";
+    if (kind != kOutletCircOrifice) return std::nullopt;
+    std::string text = "φ" + VbFormat(bl, kShapeMask) + "(m)";
+    if (m.CircularOrificeCalc == kCircleAsRectangle) {
+        const float w = twoTank ? At(m.TankCalcBL, st, p, 1, 1) : At(m.OutletRtBL, st, p, 1, 1);
+        const float h = twoTank ? At(m.TankCalcDL, st, p, 1, 1) : At(m.OutletRtDL, st, p, 1, 1);
+        text += "(" + VbFormat(w, kShapeMask) + "×" + VbFormat(h, kShapeMask) + ")";
+    }
+    return text;
+}
+
+AutoCalcFrameController::AutoCalcFrameController(Model& m, Prompt& prompt, ResultFrameController& results,
+                                                 AutoCalcFrameHooks hooks)
+    : m_(m), prompt_(prompt), results_(results), hooks_(std::move(hooks))
+{
+    state_.option4Caption = VolumeModeCaption(m_.AutoVolumeMaxMultiple);
+}
+
+// --- the frame's procedures ---------------------------------------------------------------------
+
+void AutoCalcFrameController::Frame2Set()
+{
+    const int bottom = hooks_.previewBottomTwips ? hooks_.previewBottomTwips() : 0;
+    state_.topTwips = bottom - kAutoFrameAbovePreviewBottom;
+    const int mode = At(m_.AutoCalcMode, m_.CurStage, m_.CurPond);
+    setHigh(mode > kAutoNone);
+    if (mode >= kAutoNone && mode <= kAutoGiven) selectMode(mode);
+    if (!results_.state().visible && mode > kAutoNone) state_.command7Visible = true;
+}
+
+void AutoCalcFrameController::Jmenuno()
+{
+    const int st = m_.CurStage, p = m_.CurPond;
+    const std::string suffix = "(" + std::to_string(st) + "-" + std::to_string(p) + ")";
+    state_.caption = kAutoFrameCaption + suffix;
+    results_.state().caption = kResultFrameCaption + suffix;
+    const bool none = (m_.stageBound() == 2 && m_.AutoHydroCalc == kHydroByHand && st == 1) ||
+                      At(m_.PondType, st, p) == kInfiltrationType || TwoTank(m_);
+    const bool orifice = !none && At(m_.OutletRtShape, st, p, 1, 1) < kFirstNonOrifice;
+    state_.option4Enabled = !none;
+    state_.option3Enabled = orifice;
+    state_.option5Enabled = orifice;
+}
+
+void AutoCalcFrameController::JidoSet()
+{
+    const int stages = std::min(m_.stageBound(), kMaxStages);
+    for (int st = 1; st <= stages; ++st) {
+        for (int p = 1; p <= m_.PondsPerStage(st); ++p) {
+            if (!m_.AutoCalcMode.inBounds({st, p})) continue;
+            m_.AutoCalcMode(st, p) = kAutoNone;
+            SetOptions(m_, st, p, kAutoNone);
+            m_.AutoVolumeScaled(st, p) = 0;
+        }
+    }
+}
+
+void AutoCalcFrameController::JidoLabelTF(bool show)
+{
+    state_.ratioVisible = state_.rectVisible = state_.circleVisible = show;
+}
+
+void AutoCalcFrameController::DISP3()
+{
+    JidoLabelTF(false);
+    if (!LowestOrificeRectangular(m_)) return;
+    state_.ratioVisible = true;
+    if (m_.OrificeRatioH == 0 || m_.OrificeRatioW == 0) m_.OrificeRatioH = m_.OrificeRatioW = 1;
+}
+
+void AutoCalcFrameController::DISP4() { JidoLabelTF(false); }
+
+void AutoCalcFrameController::DISP5()
+{
+    JidoLabelTF(false);
+    if (LowestOrificeRectangular(m_))
+        state_.rectVisible = true;
+    else
+        state_.circleVisible = true;
+}
+
+// --- the lowest-orifice boxes -------------------------------------------------------------------
+
+float* AutoCalcFrameController::boxTarget(OrificeBox box)
+{
+    const int st = m_.CurStage, p = m_.CurPond;
+    const bool twoTank = TwoTank(m_);
+    auto slot = [&](PondTable<float, 2>& single, PondTable<float, 2>& tank) -> float* {
+        PondTable<float, 2>& t = twoTank ? tank : single;
+        return t.inBounds({st, p, 1, 1}) ? &t(st, p, 1, 1) : nullptr;
+    };
+    switch (box) {
+    case OrificeBox::RatioH:
+        return &m_.OrificeRatioH;
+    case OrificeBox::RatioW:
+        return &m_.OrificeRatioW;
+    case OrificeBox::Width:
+        return slot(m_.OutletRtBL, m_.TankCalcBL);
+    case OrificeBox::Height:
+        return slot(m_.OutletRtDL, m_.TankCalcDL);
+    case OrificeBox::Diameter:
+        return slot(m_.OutletRtDiameter, m_.TankCalcDiameter);
+    }
+    return nullptr;
+}
+
+double AutoCalcFrameController::boxValue(OrificeBox box) const
+{
+    const float* target = const_cast<AutoCalcFrameController*>(this)->boxTarget(box);
+    return target ? *target : 0.0;
+}
+
+void AutoCalcFrameController::setBoxValue(OrificeBox box, double value)
+{
+    if (float* target = boxTarget(box)) *target = static_cast<float>(value);
+}
+
+// --- the mode options ---------------------------------------------------------------------------
+
+void AutoCalcFrameController::optionClick(int mode)
+{
+    state_.checkedMode = mode;
+    switch (mode) {
+    case kAutoNone:
+        setHigh(false);
+        state_.command2Visible = state_.command9Visible = state_.command11Visible = false;
+        state_.frame3Visible = false;
+        results_.state().noticeAlert = false;
+        results_.state().visible = false;
+        JidoLabelTF(false);
+        return;
+    case kAutoOrifice:
+        state_.command9Visible = true;
+        state_.command11Visible = false;
+        break;
+    case kAutoVolume:
+        state_.command9Visible = false;
+        state_.command11Visible = At(m_.AutoCalcMode, m_.CurStage, m_.CurPond) != kAutoVolume;
+        state_.frame3Visible = false;
+        break;
+    case kAutoGiven:
+        state_.command9Visible = state_.command11Visible = false;
+        state_.frame3Visible = false;
+        break;
+    default:
+        return;
+    }
+    m_.AutoCalcPending = 1;
+    m_.SelectedAutoMode = static_cast<int16_t>(mode);
+    setHigh(true);
+    state_.command2Visible = true;
+}
+
+void AutoCalcFrameController::optionMouseUp(int mode)
+{
+    const int st = m_.CurStage, p = m_.CurPond;
+    switch (mode) {
+    case kAutoNone:
+        if (!m_.AutoCalcMode.inBounds({st, p}) || m_.AutoCalcMode(st, p) == kAutoNone) return;
+        m_.AutoCalcMode(st, p) = kAutoNone;
+        SetOptions(m_, st, p, kAutoNone);
+        MarkProjectUnsaved(m_);
+        results_.Jidokeisan(1);
+        m_.AutoVolumeScaled(st, p) = 0;
+        m_.AutoCalcUnsaved = 0;
+        return;
+    case kAutoOrifice:
+        DISP3();
+        return;
+    case kAutoVolume:
+        DISP4();
+        return;
+    case kAutoGiven:
+        DISP5();
+        return;
+    default:
+        return;
+    }
+}
+
+void AutoCalcFrameController::selectMode(int mode)
+{
+    if (state_.checkedMode == mode) return;
+    optionClick(mode);
+}
+
+void AutoCalcFrameController::limitClick(int limit) { m_.AutoOrificeLimit = static_cast<int16_t>(limit); }
+
+void AutoCalcFrameController::limitMouseUp()
+{
+    if (state_.frame3Visible) state_.focusRequest = "Command10";
+}
+
+void AutoCalcFrameController::command9Click() { state_.frame3Visible = true; }
+void AutoCalcFrameController::command10Click() { state_.frame3Visible = false; }
+void AutoCalcFrameController::command11Click() { state_.frame4Visible = true; }
+void AutoCalcFrameController::settingMouseUp() { state_.focusRequest = "Command2"; }
+
+void AutoCalcFrameController::combo3Click(int index)
+{
+    m_.AutoVolumeMaxMultiple = static_cast<int16_t>(index + kMinVolumeMultiple);
+    state_.option4Caption = VolumeModeCaption(m_.AutoVolumeMaxMultiple);
+}
+
+void AutoCalcFrameController::combo3LostFocus()
+{
+    if (state_.frame4Visible) state_.focusRequest = "Command12";
+}
+
+void AutoCalcFrameController::command12Click() { state_.frame4Visible = false; }
+
+// --- the commands -------------------------------------------------------------------------------
+
+void AutoCalcFrameController::command2Click()
+{
+    const int st = m_.CurStage, p = m_.CurPond;
+    state_.frame3Visible = false;
+    state_.command7Visible = false;
+    const int mode = m_.SelectedAutoMode;
+    if (mode <= kAutoNone || !m_.AutoCalcMode.inBounds({st, p})) return;
+    if (At(m_.AutoCalcOption, st, p, mode) == 1) {
+        prompt_.message(kReleaseFirst, "");
+        return;
+    }
+    m_.AutoCalcActive = m_.AutoCalcPending;
+    m_.AutoCalcMode(st, p) = static_cast<int16_t>(mode);
+    MarkProjectUnsaved(m_);
+
+    bool run = true;
+    if (mode == kAutoVolume && m_.DeltaT <= kVolumeSearchSlowPitch)
+        run = prompt_.askYesNo(kSmallPitchQuestion1 + VbFormat(m_.DeltaT, "0.0") + kSmallPitchQuestion2);
+    if (run) {
+        ResultFrameState& r = results_.state();
+        if (mode == kAutoOrifice || mode == kAutoGiven) {
+            SetOptions(m_, st, p, mode);
+            r.labels["Label43"].text = kOrificeShapeHeading;
+            r.labels["Label44"].visible = r.labels["Label45"].visible = true;
+            r.fa.visible = false;
+            r.labels["Label46"].visible = false;
+            r.noticeAlert = false;
+            if (auto text = EnteredOrificeText(m_)) r.labels["Label44"].text = *text;
+        } else {
+            SetOptions(m_, st, p, kAutoVolume);
+            results_.LayoutLevelGrids();
+            results_.Hdisp();
+            results_.Hdisp2();
+            r.labels["Label43"].text = kLevelVolumeHeading;
+            r.labels["Label44"].visible = r.labels["Label45"].visible = false;
+            r.fa.visible = true;
+            r.labels["Label46"].visible = true;
+        }
+        r.visible = true;
+        results_.Jidokeisan(1);
+        m_.AutoCalcUnsaved = 1;
+    }
+    if (m_.AutoCalcMode(st, p) == kAutoVolume) state_.command11Visible = false;
+}
+
+void AutoCalcFrameController::command3Click()
+{
+    results_.state().visible = false;
+    state_.command7Visible = true;
+    results_.state().noticeAlert = false;
+}
+
+void AutoCalcFrameController::command7Click()
+{
+    ResultFrameState& r = results_.state();
+    results_.RestoreCaptions();
+    const int mode = At(m_.AutoCalcMode, m_.CurStage, m_.CurPond);
+    if (mode == kAutoOrifice || mode == kAutoGiven) {
+        r.labels["Label43"].text = kOrificeShapeHeading;
+        r.labels["Label44"].visible = r.labels["Label45"].visible = true;
+        r.labels["Label46"].visible = false;
+        r.fa.visible = r.fb.visible = false;
+        r.printer3Visible = false;
+    } else if (mode == kAutoVolume) {
+        results_.LayoutLevelGrids();
+        r.noticeAlert = false;
+        r.labels["Label43"].text = kLevelVolumeHeading;
+        r.labels["Label44"].visible = r.labels["Label45"].visible = false;
+        r.fa.visible = r.fb.visible = true;
+        r.labels["Label46"].visible = true;
+        r.printer3Visible = false;
+        results_.Hdisp();
+        results_.Hdisp2();
+    }
+    r.visible = true;
+}
+
+void AutoCalcFrameController::command7MouseUp()
+{
+    state_.focusRequest = "Command2";
+    state_.command7Visible = false;
+}
+
+void AutoCalcFrameController::command8Click()
+{
+    setHigh(false);
+    state_.command2Visible = false;
+    results_.state().noticeAlert = false;
+    m_.AutoCalcActive = 0;
+    const int stages = std::min(m_.stageBound(), kMaxStages);
+    for (int st = 1; st <= stages; ++st) {
+        for (int p = 1; p <= m_.PondsPerStage(st); ++p) {
+            if (!m_.AutoCalcMode.inBounds({st, p})) continue;
+            m_.AutoCalcMode(st, p) = kAutoNone;
+            SetOptions(m_, st, p, kAutoNone);
+        }
+    }
+    MarkProjectUnsaved(m_);
+    if (hooks_.mainCalcAll)
+        hooks_.mainCalcAll();
+    else
+        RunMainCalc(m_, results_.calcView(), kCalcAll, prompt_);
+    if (hooks_.refresh) hooks_.refresh();
+    if (hooks_.tokushu) hooks_.tokushu();
+    if (hooks_.selectFirstResultKind) hooks_.selectFirstResultKind();
+    if (hooks_.renderSmallPreview) hooks_.renderSmallPreview();
+    m_.AutoCalcUnsaved = 0;
+    JidoLabelTF(false);
+    results_.state().visible = false;
+    // Every pond of the tables, beyond the layout too.
+    for (int st = m_.AutoVolumeScaled.lbound(1); st <= m_.AutoVolumeScaled.ubound(1); ++st)
+        for (int p = m_.AutoVolumeScaled.lbound(2); p <= m_.AutoVolumeScaled.ubound(2); ++p)
+            m_.AutoVolumeScaled(st, p) = 0;
+}
+
+void AutoCalcFrameController::command8MouseUp() { state_.focusRequest = "Command4"; }
+
+void AutoCalcFrameController::command4Click() { prompt_.message(kCautionText, ""); }
+
+}  // namespace kelvo::gui

@@ -1,0 +1,125 @@
+// The calculation-pitch box's checks and what an accepted pitch sets off (see pitchbox.h).
+#include "gui/pitchbox.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "core/calc/network.h"
+#include "core/calc/pitch.h"
+#include "core/vb/vbmath.h"
+
+namespace kelvo::gui {
+
+namespace {
+
+constexpr float kWholeMinute = 1.0f;
+// The pitches below one minute that the box accepts, as singles.
+constexpr std::array<float, 9> kTenths = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f};
+constexpr float kRiverLevelSeries = 2.0f;  // RiverLevelMethod: levels entered as a series
+
+// The current pond, when one is set and its tables hold it.
+bool HasCurrentPond(const Model& m)
+{
+    return m.CurStage > 0 && m.CurPond > 0 && m.ArrivalTime.inBounds({m.CurStage, m.CurPond}) &&
+           m.AreaTotal.inBounds({m.CurStage, m.CurPond});
+}
+
+}  // namespace
+
+bool PitchPasses(const Model& m, PitchCheck check, float deltaT)
+{
+    switch (check) {
+    case PitchCheck::Minimum:
+        return deltaT >= kMinCalcPitch;
+    case PitchCheck::Tenths:
+        return deltaT >= kWholeMinute || std::find(kTenths.begin(), kTenths.end(), deltaT) != kTenths.end();
+    case PitchCheck::Whole:
+        return deltaT < kWholeMinute || static_cast<double>(deltaT) == Int(deltaT);
+    case PitchCheck::Arrival: {
+        if (!HasCurrentPond(m)) return true;
+        const float arrival = m.ArrivalTime(m.CurStage, m.CurPond);
+        if (!(m.AreaTotal(m.CurStage, m.CurPond) > 0 && arrival > 0)) return true;
+        if (arrival < deltaT) return false;
+        return !(arrival > deltaT && IsNotMultiple(arrival, deltaT) == 1);
+    }
+    }
+    return true;
+}
+
+const std::string& PitchMessage(PitchCheck check)
+{
+    switch (check) {
+    case PitchCheck::Minimum:
+        return kPitchBelowMinimum;
+    case PitchCheck::Tenths:
+        return kPitchTenthsOnly;
+    case PitchCheck::Whole:
+        return kPitchWholeOnly;
+    case PitchCheck::Arrival:
+        break;
+    }
+    return kPitchArrivalNotDivisible;
+}
+
+std::optional<std::string> PitchRefusal(const Model& m, float deltaT)
+{
+    for (PitchCheck check : kPitchChecks)
+        if (!PitchPasses(m, check, deltaT)) return PitchMessage(check);
+    return std::nullopt;
+}
+
+bool RunMainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
+{
+    // MainCalc itself refuses a pitch below 0.1 minute with its message
+    MainCalc(m, view, calcMode, prompt);
+    return m.DeltaT >= kMinCalcPitch;
+}
+
+void MarkProjectUnsaved(Model& m)
+{
+    m.ProjectChanged = 1;
+    m.ProjectSaved = 0;
+}
+
+void ResampleRiverLevels(Model& m)
+{
+    const int16_t stage = m.CurStage, pond = m.CurPond;
+    const int stages = std::min(m.stageBound(), kMaxStages);
+    for (int st = 1; st <= stages; ++st) {
+        for (int p = 1; p <= m.PondsPerStage(st); ++p) {
+            if (!m.RiverLevelMethod.inBounds({st, p}) || m.RiverLevelMethod(st, p) != kRiverLevelSeries) continue;
+            m.CurStage = static_cast<int16_t>(st);
+            m.CurPond = static_cast<int16_t>(p);
+            SeriesResample(m, m.RiverLevelPitch, m.RiverLevelCount, m.RiverLevels, m.RiverLevelSteps,
+                           m.RiverLevelAtStep);
+        }
+    }
+    m.CurStage = stage;
+    m.CurPond = pond;
+}
+
+PitchBoxController::PitchBoxController(Model& m, CalcView& view, Prompt& prompt, PitchBoxHooks hooks)
+    : m_(m), view_(view), prompt_(prompt), hooks_(std::move(hooks))
+{
+}
+
+bool PitchBoxController::apply()
+{
+    if (refusal(m_.DeltaT)) return false;
+    if (m_.DeltaT == m_.LastDeltaT) return false;
+    if (hooks_.repaint) hooks_.repaint();
+    m_.PrintPitch = m_.DeltaT;
+    MarkProjectUnsaved(m_);
+    // Every entered series follows the new step before the network is calculated with it.
+    ResampleRiverLevels(m_);
+    if (hooks_.mainCalc)
+        hooks_.mainCalc(kCalcAll);
+    else
+        RunMainCalc(m_, view_, kCalcAll, prompt_);
+    if (hooks_.printerPrintm) hooks_.printerPrintm();
+    m_.LastDeltaT = m_.DeltaT;
+    return true;
+}
+
+}  // namespace kelvo::gui

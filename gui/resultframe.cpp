@@ -1,0 +1,305 @@
+// The result frame "計算結果" of the main window (see resultframe.h).
+#include "gui/resultframe.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "core/calc/network.h"
+#include "core/calc/pondshape.h"
+#include "core/format/formatr.h"
+#include "core/format/pens.h"
+#include "core/vb/vbformat.h"
+#include "core/vb/vbmath.h"
+#include "gui/pitchbox.h"
+
+namespace kelvo::gui {
+
+namespace {
+
+constexpr int16_t kSingleTank = 1, kTwoTank = 2;       // PondKind
+constexpr int kInflowTank = 1, kRegulatingPond = 2;    // case index of a two-tank pond's maxima
+constexpr int16_t kAreasEntered = 1;                   // HvInputMode: levels with areas
+constexpr int16_t kNoAutoCalc = 1, kAutoVolume = 3;    // AutoCalcMode
+constexpr int16_t kNoLateralOutlets = 2;               // LatOutletPresent
+constexpr int16_t kGraphScaleAuto = 2;                 // GraphScaleMode
+constexpr int16_t kPagesPlain = 4, kPagesInfil = 5;    // PrintLoopLimit
+constexpr double kMillimetre = 1000.0;                 // steps per metre of the level rounding
+
+// An element of a pond table, 0 (or the empty text) where the table does not hold it.
+template <class Table, class... I>
+auto At(const Table& t, I... idx) -> std::decay_t<decltype(t(idx...))>
+{
+    if (!t.inBounds({static_cast<int>(idx)...})) return {};
+    return t(idx...);
+}
+
+// The "Over" mark of a comparison.
+const std::string& Mark(bool over) { return over ? kOverMark : kWithinMark; }
+
+}  // namespace
+
+// --- LevelGrid ---------------------------------------------------------------------------------
+
+std::string LevelGrid::cell(int row, int col) const
+{
+    if (row < 0 || row >= rows() || col < 0 || col >= static_cast<int>(cells[static_cast<size_t>(row)].size()))
+        return {};
+    return cells[static_cast<size_t>(row)][static_cast<size_t>(col)];
+}
+
+void LevelGrid::setCell(int row, int col, const std::string& text)
+{
+    if (row < 0 || col < 0 || col >= cols()) return;
+    while (rows() <= row) {
+        std::vector<std::string> line(static_cast<size_t>(cols()));
+        line[0] = std::to_string(rows());  // a grown row numbers itself as the laid-out ones
+        cells.push_back(std::move(line));
+    }
+    cells[static_cast<size_t>(row)][static_cast<size_t>(col)] = text;
+}
+
+// --- ResultFrameState --------------------------------------------------------------------------
+
+ResultFrameState::ResultFrameState()
+{
+    for (const char* name : {"Label43", "Label44", "Label47", "Label40", "Label41", "Label49", "Label53", "Label34",
+                             "Label42", "Label38", "Label39"})
+        labels[name] = {};
+    labels["Label45"] = {kInitialCaption, true};
+    labels["Label46"] = {kInitialCaption, false};
+    labels["Label37"] = {kCalculatingCaption, false};
+}
+
+// --- ResultFrameController ---------------------------------------------------------------------
+
+ResultFrameController::ResultFrameController(Model& m, Prompt& prompt, ProgressSink& progress, ResultFrameHooks hooks)
+    : m_(m), prompt_(prompt), progress_(progress), hooks_(std::move(hooks))
+{
+}
+
+void ResultFrameController::setBusy(bool on)
+{
+    if (hooks_.setBusy) hooks_.setBusy(on);
+}
+
+void ResultFrameController::setPitchText(const std::string& text)
+{
+    if (hooks_.setPitchText) hooks_.setPitchText(text);
+}
+
+void ResultFrameController::setResultValues(const std::string& outflow, const std::string& outflowMark,
+                                            const std::string& level, const std::string& levelMark)
+{
+    state_.labels["Label49"].text = outflow;
+    state_.labels["Label53"].text = outflowMark;
+    state_.labels["Label34"].text = level;
+    state_.labels["Label42"].text = levelMark;
+}
+
+void ResultFrameController::setPageTab(CalcPageTab tab, const std::string& caption, bool enabled)
+{
+    if (hooks_.setPageTab) hooks_.setPageTab(tab, caption, enabled);
+}
+
+void ResultFrameController::setHydroCaseReleaseVisible(bool visible)
+{
+    if (hooks_.setHydroCaseReleaseVisible) hooks_.setHydroCaseReleaseVisible(visible);
+}
+
+double ResultFrameController::PondHwl() const
+{
+    const int st = m_.CurStage, p = m_.CurPond;
+    if (At(m_.PondKind, st, p) == kTwoTank) {
+        const int top = At(m_.TankOutletCount, st, p, 1) + 1;
+        return At(m_.TankCalcSill, st, p, top, 1);
+    }
+    return At(m_.OutletEntryLevel, st, p, At(m_.OutletFacilityCount, st, p) + 1);
+}
+
+void ResultFrameController::SetAutoCalcOverMarks()
+{
+    const int st = m_.CurStage, p = m_.CurPond;
+    const int16_t kind = At(m_.PondKind, st, p);
+    const bool twoTank = kind == kTwoTank;
+    const float qc = At(m_.AllowableQc, st, p);
+    const double channel = At(m_.StartSectionHWL, st, p);
+    // The limit level: the channel start section's HWL where the pond has one, else the spillway.
+    double limit = At(m_.OutletEntryLevel, st, p, At(m_.OutletFacilityCount, st, p) + 1);
+    if (twoTank ? channel > 0 : At(m_.LatOutletPresent, st, p) == kNoLateralOutlets) limit = channel;
+    const int cases = At(m_.SectionCaseCount, st, p);
+    for (int k = 1; k <= cases; ++k) {
+        if (!m_.SectionQOverMark.inBounds({st, p, k}) || !m_.SectionHOverMark.inBounds({st, p, k})) break;
+        const auto q = static_cast<float>(At(m_.CaseQoMax, st, p, twoTank ? kInflowTank : k));
+        const double h = At(m_.CaseHMax, st, p, twoTank ? kRegulatingPond : k);
+        m_.SectionQOverMark(st, p, k) = Mark(qc != kNoAllowableLimit && q > qc);
+        m_.SectionHOverMark(st, p, k) = Mark(h > limit);
+    }
+}
+
+void ResultFrameController::Jidokeisan(int flag)
+{
+    auto& L = state_.labels;
+    for (const char* name : {"Label47", "Label49", "Label34", "Label38", "Label39", "Label40", "Label41", "Label53",
+                             "Label42"})
+        L[name].text.clear();
+    state_.printer3Visible = true;
+    state_.fb.visible = false;
+    m_.GraphAxisExtendPct = kResultGraphAxisExtend;
+    if (m_.StartingUp == 1) return;
+
+    setBusy(true);
+    m_.PrinterOutputFlag = 0;
+    SetPenSetColor(m_);
+    if (hooks_.resetPrinter3) hooks_.resetPrinter3();
+
+    const int st = m_.CurStage, p = m_.CurPond;
+    const int16_t mode = At(m_.AutoCalcMode, st, p);
+    L["Label40"].text = kQcPrefix + VbFormat(At(m_.AllowableQc, st, p), kQcMask);
+    L["Label41"].text = kHwlPrefix + VbFormat(PondHwl(), kHwlMask);
+    if (At(m_.SectionCaseCount, st, p) != 0 && mode != kAutoVolume && hooks_.printerPrintm) hooks_.printerPrintm(2);
+
+    if (flag == 1) {
+        if (hooks_.mainCalc)
+            hooks_.mainCalc(kCalcFromCurrentStage);
+        else
+            RunMainCalc(m_, calcView(), kCalcFromCurrentStage, prompt_);
+        SetAutoCalcOverMarks();
+    } else {
+        PondShapeText(m_, L["Label47"].text);
+    }
+
+    // The adopted results: case 1; a two-tank pond's level, area and storage are the regulating pond's.
+    const int j = At(m_.PondKind, st, p) == kTwoTank ? kRegulatingPond : kInflowTank;
+    const double qmax = At(m_.CaseQoMax, st, p, 1);
+    L["Label49"].text = VbFormat(qmax, m_.FlowFormat);
+    L["Label53"].text = At(m_.SectionQOverMark, st, p, 1);
+    L["Label34"].text = VbFormat(At(m_.CaseHMax, st, p, j), m_.LevelFormat);
+    L["Label42"].text = At(m_.SectionHOverMark, st, p, 1);
+    const bool areas = At(m_.HvInputMode, st, p) == kAreasEntered;
+    if (areas) L["Label38"].text = VbFormat(At(m_.CaseFMax, st, p, j), kAreaVolumeMask);
+    L["Label38"].visible = areas;
+    m_.NetCaseVolume =
+        std::max(0.0, At(m_.CaseVMax, st, p, j) - static_cast<double>(At(m_.CaseVoidVolume, st, p, 1)));
+    L["Label39"].text = VbFormat(m_.NetCaseVolume, kAreaVolumeMask);
+    if (mode != kNoAutoCalc) L["Label47"].visible = true;
+
+    if (mode == kAutoVolume) {
+        state_.printer3Visible = false;
+        state_.fb.visible = true;
+        Hdisp();
+    } else {
+        const int16_t mix = At(m_.OutletMix, st, p);
+        const bool infiltrates = mix == 1 || mix == 2 || mix == 5 || At(m_.InfilZonePresent, st, p) == 1;
+        m_.PrintLoopLimit = infiltrates ? kPagesInfil : kPagesPlain;
+        if (m_.GraphScaleMode == 0) m_.GraphScaleMode = kGraphScaleAuto;
+        if (hooks_.resetPrinter3) hooks_.resetPrinter3();
+        if (hooks_.printerPrintm) hooks_.printerPrintm(3);
+        if (hooks_.repaint) hooks_.repaint();
+    }
+
+    if (hooks_.showResultChoice) hooks_.showResultChoice();
+    if (hooks_.printerPrintm) hooks_.printerPrintm(1);
+    setBusy(false);
+    StoreCaptions();
+}
+
+void ResultFrameController::LayoutLevelGrids()
+{
+    const int st = m_.CurStage, p = m_.CurPond;
+    const bool areas = At(m_.HvInputMode, st, p) == kAreasEntered;
+    const int cols = areas ? 4 : 3;
+    auto layout = [&](LevelGrid& grid, int dataRows) {
+        grid.widthTwips = areas ? kGridWidthAreas : kGridWidthVolumes;
+        grid.colWidths.assign(std::begin(kGridColWidths), std::begin(kGridColWidths) + cols);
+        grid.tintedCol = areas ? 3 : -1;
+        grid.cells.assign(static_cast<size_t>(std::max(dataRows, 0) + 1), std::vector<std::string>(static_cast<size_t>(cols)));
+        grid.cells[0][0] = kGridNo;
+        grid.cells[0][1] = kGridLevel;
+        grid.cells[0][2] = areas ? kGridArea : kGridVolume;
+        if (areas) grid.cells[0][3] = kGridVolume;
+        for (int r = 1; r < grid.rows(); ++r) grid.cells[static_cast<size_t>(r)][0] = std::to_string(r);
+    };
+    layout(state_.fb, At(m_.LevelTableRowCount, st, p));
+    layout(state_.fa, At(m_.HvEntRowCount, st, p));
+}
+
+void ResultFrameController::fillGrid(LevelGrid& grid, int rows, const std::function<double(int row, int col)>& value)
+{
+    const int16_t input = At(m_.HvInputMode, m_.CurStage, m_.CurPond);
+    const int bodyCols = 4 - input;
+    for (int c = 1; c <= bodyCols; ++c) {
+        const char* mask = c == 1 ? kGridLevelMask : (c == 2 && input == kAreasEntered) ? kGridAreaMask : kGridVolumeMask;
+        for (int r = 1; r <= rows; ++r) grid.setCell(r, c, FormatR(value(r, c), mask));
+    }
+}
+
+void ResultFrameController::Hdisp()
+{
+    const int st = m_.CurStage, p = m_.CurPond;
+    const bool areas = At(m_.HvInputMode, st, p) == kAreasEntered;
+    fillGrid(state_.fb, At(m_.LevelTableRowCount, st, p), [&](int r, int c) {
+        if (c == 1) return At(m_.HvPitchH, st, p, r);
+        if (c == 2 && areas) return At(m_.HvPitchA, st, p, r);
+        return At(m_.HvPitchV, st, p, r);
+    });
+}
+
+void ResultFrameController::Hdisp2()
+{
+    const int st = m_.CurStage, p = m_.CurPond;
+    const int16_t kind = At(m_.PondKind, st, p);
+    const bool areas = At(m_.HvInputMode, st, p) == kAreasEntered;
+    if (kind == kSingleTank) {
+        fillGrid(state_.fa, At(m_.HvEntRowCount, st, p), [&](int r, int c) {
+            if (c == 1) return At(m_.HvEntH, st, p, r);
+            if (c == 2 && areas) return At(m_.HvEntA, st, p, r);
+            return At(m_.HvEntV, st, p, r);
+        });
+        return;
+    }
+    if (kind != kTwoTank) return;
+    const int rows = At(m_.HvUsedRowCount, st, p);
+    if (areas) {
+        // The volumes from the areas, the level step rounded to the millimetre (trapezoid rule);
+        // a row at the first facility's sill with no area starts again from 0.
+        //   V(1) = 0;  V(r) = V(r-1) + Int((H(r) - H(r-1)) × 1000 + 0.5) / 1000 × (A(r) + A(r-1)) / 2
+        const double sill = At(m_.OutletSill, st, p, 1);
+        for (int r = 1; r <= rows && m_.HvUsedV.inBounds({st, p, r}); ++r) {
+            const double h = m_.HvUsedH(st, p, r), a = m_.HvUsedA(st, p, r);
+            double v = 0;
+            if (r > 1 && !(h == sill && a == 0)) {
+                const double dh = Int((h - m_.HvUsedH(st, p, r - 1)) * kMillimetre + 0.5) / kMillimetre;
+                v = m_.HvUsedV(st, p, r - 1) + dh * (a + m_.HvUsedA(st, p, r - 1)) * 0.5;
+            }
+            m_.HvUsedV(st, p, r) = v;
+        }
+    }
+    fillGrid(state_.fa, rows, [&](int r, int c) {
+        if (c == 1) return At(m_.HvUsedH, st, p, r);
+        if (c == 2 && areas) return At(m_.HvUsedA, st, p, r);
+        return At(m_.HvUsedV, st, p, r);
+    });
+}
+
+void ResultFrameController::StoreCaptions()
+{
+    const int st = m_.CurStage, p = m_.CurPond;
+    for (size_t i = 0; i < kKeptResultLabels.size(); ++i) {
+        const int k = static_cast<int>(i) + 1;
+        if (!m_.PondResultCaptions.inBounds({st, p, k})) return;
+        m_.PondResultCaptions(st, p, k) = state_.labels[kKeptResultLabels[i]].text;
+    }
+}
+
+void ResultFrameController::RestoreCaptions()
+{
+    const int st = m_.CurStage, p = m_.CurPond;
+    for (size_t i = 0; i < kKeptResultLabels.size(); ++i) {
+        const int k = static_cast<int>(i) + 1;
+        if (!m_.PondResultCaptions.inBounds({st, p, k})) return;
+        state_.labels[kKeptResultLabels[i]].text = m_.PondResultCaptions(st, p, k);
+    }
+}
+
+}  // namespace kelvo::gui

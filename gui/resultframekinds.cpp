@@ -1,0 +1,120 @@
+// The result kinds of the main window (see resultframekinds.h).
+#include "gui/resultframekinds.h"
+
+#include <utility>
+
+namespace kelvo::gui {
+
+namespace {
+
+constexpr int16_t kHydroByHand = 2;  // AutoHydroCalc: inflow hydrographs given by hand
+constexpr int kPreviewWindow = 1;    // PreviewScale: the whole report in its own window
+
+bool PondHasFile(const Model& m)
+{
+    return m.PondFilePath.inBounds({m.CurStage, m.CurPond}) && !m.PondFilePath(m.CurStage, m.CurPond).empty();
+}
+
+}  // namespace
+
+std::optional<std::string> ResultKindRefusal(const Model& m, int kind)
+{
+    if (kind == kKindEvaluation) return std::nullopt;
+    if (m.CurStage == 0 || m.CurPond == 0) return kNoDataEntered;
+    const bool byHand = m.AutoHydroCalc == kHydroByHand;
+    const int stages = m.stageBound();
+    if (kind == kKindWholeReport) {
+        if (stages == 2 && byHand && m.CurStage == 1) return kFirstStageOutflowOnlyReport;
+        if (!PondHasFile(m) && byHand && (stages == 1 || (stages == 2 && m.CurStage == 2))) return kNoDataEntered;
+        return std::nullopt;
+    }
+    if (byHand && m.CurStage == 1) return kFirstStageOutflowOnly;
+    if (byHand && m.CurStage == 2 && !PondHasFile(m)) return kNoDataEntered;
+    return std::nullopt;
+}
+
+int ResultValuesZoom(const Model& m, int current)
+{
+    int ponds = 0;
+    const int stages = m.stageBound();
+    for (int st = 1; st <= stages && st <= kMaxStages; ++st) ponds += m.PondsPerStage(st);
+    if (m.CurStage < stages || ponds <= 2) return kZoomFull;
+    if (ponds == 3) return kZoomThreePonds;
+    return current;
+}
+
+ResultKindController::ResultKindController(Model& m, Prompt& prompt, ResultKindHooks hooks)
+    : m_(m), prompt_(prompt), hooks_(std::move(hooks))
+{
+}
+
+bool ResultKindController::click(int kind)
+{
+    if (kind == kKindWholeReport && hooks_.setBusy) hooks_.setBusy(true);
+    const auto refusal = ResultKindRefusal(m_, kind);
+    if (kind == kKindWholeReport && hooks_.setBusy) hooks_.setBusy(false);
+    if (refusal) {
+        prompt_.message(*refusal, "");
+        click(kKindEvaluation);
+        return false;
+    }
+    state_.checkedKind = kind;
+    switch (kind) {
+    case kKindEvaluation:
+        if (state_.frame18Visible) state_.frame1Visible = true;
+        state_.frame17Visible = false;
+        state_.okVisible = false;
+        break;
+    case kKindWholeReport:
+        m_.PreviousPreviewKind = m_.PreviewKind;
+        m_.ResultPrintOn = 1;
+        break;
+    case kKindResultValues:
+        state_.frame1Visible = false;
+        state_.frame17Visible = false;
+        state_.okVisible = true;
+        state_.zoom = ResultValuesZoom(m_, state_.zoom);
+        break;
+    default:
+        state_.frame1Visible = false;
+        state_.frame17Visible = false;
+        state_.okVisible = false;
+        break;
+    }
+    m_.PreviewKind = static_cast<int16_t>(kind);
+    return true;
+}
+
+void ResultKindController::mouseUp(int kind)
+{
+    if (ResultKindRefusal(m_, kind)) return;
+    if (kind != kKindWholeReport) {
+        if (hooks_.renderSmallPreview) hooks_.renderSmallPreview();
+        return;
+    }
+    if (m_.PreviewScale == kPreviewWindow) {
+        if (hooks_.openPreviewWindow) hooks_.openPreviewWindow();
+        return;
+    }
+    state_.frame1Visible = false;
+    state_.frame17Visible = true;
+    state_.okVisible = true;
+    if (hooks_.renderSmallPreview) hooks_.renderSmallPreview();
+    if (m_.AutoPrintRequest == 1 && hooks_.printAllPages) hooks_.printAllPages();
+    m_.AutoPrintRequest = 0;
+}
+
+void ResultKindController::mouseClick(int kind)
+{
+    click(kind);
+    mouseUp(kind);
+}
+
+void ResultKindController::ShowAfterAutoCalc()
+{
+    if (state_.frame18Visible) state_.frame1Visible = true;
+    state_.frame17Visible = false;
+    state_.okVisible = false;
+}
+
+}  // namespace kelvo::gui

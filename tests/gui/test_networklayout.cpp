@@ -1,0 +1,609 @@
+// The pond network's rules without widgets: slot placement and numbering, views and colours, the
+// pond clicks by phase, the stage-count box, the confirmation, the deletion re-layout that moves
+// pond data, and the small shared routines.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/format/formatr.h"
+#include "core/model/modelalloc.h"
+#include "gui/networklayout.h"
+#include "gui/smallroutines.h"
+
+namespace kelvo::gui {
+namespace {
+
+// Counts of the hook calls.
+struct HookLog {
+    std::map<std::string, int> calls;
+    NetworkHooks hooks()
+    {
+        NetworkHooks h;
+        auto count = [this](const char* name) { return [this, name] { ++calls[name]; }; };
+        h.MainCalc = count("MainCalc");
+        h.Printerprintm = count("Printerprintm");
+        h.ClearPreview = count("ClearPreview");
+        h.Nashing = [this](int part, bool show) { ++calls["Nashing" + std::to_string(part) + (show ? "t" : "f")]; };
+        h.HidePageListAndPrintAll = count("HidePageList");
+        h.HideResultFrame = count("HideResultFrame");
+        h.SelectEvaluationDiagram = count("SelectEvaluationDiagram");
+        h.OpenPondMenu = count("OpenPondMenu");
+        h.Jmenuno = count("Jmenuno");
+        h.Frame2Set = count("Frame2Set");
+        h.Disp3 = count("Disp3");
+        h.Disp4 = count("Disp4");
+        h.Disp5 = count("Disp5");
+        h.JidoSet = count("JidoSet");
+        h.ProjectFileLabel = [] { return std::string("net.kel(Ver6)"); };
+        return h;
+    }
+    int operator[](const std::string& name) const
+    {
+        auto it = calls.find(name);
+        return it == calls.end() ? 0 : it->second;
+    }
+};
+
+// A new project as the main window's load leaves it: one stage, calculated hydrographs, editing.
+struct Fixture {
+    Model m;
+    HookLog log;
+    NetworkLayoutController c{m, log.hooks()};
+    Fixture()
+    {
+        m.AutoHydroCalc = 1;
+        SetBack(m);
+        ModelAlloc(m);
+        m.NetworkPhase = 1;
+        c.Settei();
+        c.ISESEN(1);
+    }
+    // Stage count and pond counts of the ordinary stages, then "池確定".
+    void layout(const std::vector<int>& pondsOfOrdinaryStages)
+    {
+        c.stageCountChosen(FormatR(static_cast<int>(pondsOfOrdinaryStages.size()) + 1, "#0"));
+        for (std::size_t i = 0; i < pondsOfOrdinaryStages.size(); ++i)
+            c.pondCountChosen(static_cast<int>(i), FormatR(pondsOfOrdinaryStages[i], "#0"));
+    }
+    std::set<int> usedSlots(int st) const
+    {
+        std::set<int> out;
+        for (int s = 1; s <= 10; ++s)
+            if (m.SlotUsed(st, s) == 1) out.insert(s);
+        return out;
+    }
+};
+
+// ---- placement and numbering
+
+struct PlacementCase {
+    int ponds;
+    std::set<int> slots;  // slots the count fills, in the standard order 5, 6, 4, 7, 3, ...
+};
+
+class Placement : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(Placement, CountFillsSlotsFromTheCentreAndConfirmationNumbersFromTheLeft)
+{
+    const PlacementCase& pc = GetParam();
+    Fixture f;
+    f.layout({pc.ponds});
+    EXPECT_EQ(f.usedSlots(1), pc.slots);
+    // While editing, pond j stands in the j-th slot of the standard order.
+    const int order[] = {5, 6, 4, 7, 3, 8, 2, 9, 1, 10};
+    for (int j = 1; j <= pc.ponds; ++j) EXPECT_EQ(f.m.PondSlot(1, j), order[j - 1]) << "pond " << j;
+
+    f.c.confirmPressed();
+    int k = 0;
+    for (int s : pc.slots) {  // ascending
+        ++k;
+        EXPECT_EQ(f.m.SlotPond(1, s), k) << "slot " << s;
+        EXPECT_EQ(f.m.PondSlot(1, k), s);
+    }
+    EXPECT_EQ(f.m.PondsPerStage(1), pc.ponds);
+    EXPECT_EQ(f.m.MaxPondsPerStage, pc.ponds);
+    EXPECT_EQ(f.m.UsedSlotMin, *pc.slots.begin());
+    EXPECT_EQ(f.m.UsedSlotMax, *pc.slots.rbegin());
+}
+
+INSTANTIATE_TEST_SUITE_P(NetworkLayout, Placement,
+                         ::testing::Values(PlacementCase{1, {5}}, PlacementCase{3, {4, 5, 6}},  // pond 1 in slot 4
+                                           PlacementCase{4, {4, 5, 6, 7}},
+                                           PlacementCase{10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}));
+
+TEST(NetworkLayout, ThreePondsAreNumberedOneInSlotFourTwoInFiveThreeInSix)
+{
+    Fixture f;
+    f.layout({3});
+    EXPECT_EQ(f.m.SlotPond(1, 5), 1);
+    EXPECT_EQ(f.m.SlotPond(1, 6), 2);
+    EXPECT_EQ(f.m.SlotPond(1, 4), 3);
+    f.c.confirmPressed();
+    EXPECT_EQ(f.m.SlotPond(1, 4), 1);
+    EXPECT_EQ(f.m.SlotPond(1, 5), 2);
+    EXPECT_EQ(f.m.SlotPond(1, 6), 3);
+}
+
+TEST(NetworkLayout, ThreeStageLayoutConfirmed)
+{
+    Fixture f;
+    f.m.ProjectSaved = 1;
+    f.m.PondFacilityClass(1, 2) = 3;
+    f.layout({3, 2});
+    const uint32_t before = f.m.AllocGeneration;
+    const int drawn = f.log["Printerprintm"];
+    f.c.confirmPressed();
+
+    EXPECT_EQ(f.m.NetworkPhase, 2);
+    EXPECT_EQ(f.m.PondsPerStage(1), 3);
+    EXPECT_EQ(f.m.PondsPerStage(2), 2);
+    EXPECT_EQ(f.m.PondsPerStage(3), 1);
+    EXPECT_EQ(f.m.PondSlot(3, 1), 5);  // the final pond
+    EXPECT_EQ(f.m.MaxPondsPerStage, 3);
+    EXPECT_EQ(f.m.ProjectSaved, 0);
+    // Classes: 0 becomes storage, a chosen class stays; several stages combine every pond.
+    EXPECT_EQ(f.m.PondFacilityClass(1, 1), 2);
+    EXPECT_EQ(f.m.PondFacilityClass(1, 2), 3);
+    EXPECT_EQ(f.m.CombinedUse(3, 1), 1);
+    // A new layout outside opening a project: the per-pond tables are allocated afresh.
+    EXPECT_EQ(f.m.AllocGeneration, before + 1);
+    EXPECT_EQ(f.m.AutoCalcMode.ubound(1), 3);
+    EXPECT_EQ(f.m.AutoCalcMode.ubound(2), 3);
+    EXPECT_EQ(f.log["MainCalc"], 0);  // only the deletion re-layout recalculates
+    EXPECT_EQ(f.log["Printerprintm"], drawn + 1);
+    EXPECT_EQ(f.log["JidoSet"], 1);
+    EXPECT_EQ(f.log["Nashing2t"], 1);
+
+    // The confirmed view: only occupied slots with their lines; the final pond below.
+    const DiagramState& st = f.c.state();
+    for (int s = 1; s <= 10; ++s) {
+        const bool used1 = s >= 4 && s <= 6;
+        const bool used2 = s == 5 || s == 6;
+        EXPECT_EQ(st.labels[0][s - 1].visible, used1) << "row 1 slot " << s;
+        EXPECT_EQ(st.lines[0][s - 1], used1);
+        EXPECT_EQ(st.labels[1][s - 1].visible, used2) << "row 2 slot " << s;
+    }
+    const PondLabel& fin = st.labels[2][4];
+    EXPECT_TRUE(fin.visible);
+    EXPECT_EQ(fin.caption, "最終池");
+    EXPECT_EQ(fin.width, 855);
+    EXPECT_EQ(fin.left, 1250);
+    EXPECT_EQ(st.labels[0][4].colour, kPondColour);           // stage 1 has no stage above
+    EXPECT_EQ(st.labels[1][4].colour, kReceivingPondColour);  // slot 5 of stage 2 receives stage 1
+    EXPECT_EQ(st.labels[1][5].colour, kPondColour);
+    EXPECT_FALSE(st.combo2Visible);
+    EXPECT_FALSE(st.confirmVisible);
+    EXPECT_TRUE(st.clickModeVisible);
+    EXPECT_EQ(st.frame14Caption, "池の選択 net.kel(Ver6)");
+    EXPECT_EQ(st.frame16Caption, " Hydro自動");
+    EXPECT_EQ(st.label26Caption, "太字：　　ﾃﾞｰﾀ入力済");
+    for (bool v : st.combo1Visible) EXPECT_FALSE(v);
+}
+
+TEST(NetworkLayout, SetBackLeavesOneStageWithOnePondInTheCentre)
+{
+    Fixture f;
+    f.layout({4, 2});
+    f.c.confirmPressed();
+    f.m.AutoCalcActive = 1;
+    SetBack(f.m);
+    EXPECT_EQ(f.m.StageCount, 1.0f);
+    EXPECT_EQ(f.m.MaxPondsPerStage, 1);
+    EXPECT_EQ(f.m.PondsPerStage(1), 1);
+    EXPECT_EQ(f.usedSlots(1), std::set<int>{5});
+    EXPECT_TRUE(f.usedSlots(2).empty());
+    EXPECT_EQ(f.m.SlotPond(1, 5), 1);
+    EXPECT_EQ(f.m.PondSlot(1, 1), 5);
+    EXPECT_EQ(f.m.PondsPerStage(2), 2);  // the counts of the other stages stay
+    EXPECT_EQ(f.m.AutoCalcActive, 0);
+}
+
+// ---- the stage-count box
+
+TEST(NetworkLayout, StageCountRefillFiresNothing)
+{
+    Fixture f;
+    f.layout({2, 2});
+    f.m.PondFilePath(1, 1) = "C:\\data\\a.dat";
+    const uint32_t generation = f.m.AllocGeneration;
+    f.c.refillStageCountBox();
+    f.c.ISESEN(1);
+    EXPECT_EQ(f.c.state().combo2Items.size(), 10u);
+    EXPECT_EQ(f.c.state().combo2Items.front(), " 1");
+    EXPECT_EQ(f.c.state().combo2Text, " 3");
+    EXPECT_EQ(f.m.PondFilePath(1, 1), "C:\\data\\a.dat");
+    EXPECT_EQ(f.m.AllocGeneration, generation);
+    // The user choosing the count already in force changes nothing either.
+    f.c.stageCountChosen(" 3");
+    EXPECT_EQ(f.m.PondFilePath(1, 1), "C:\\data\\a.dat");
+    EXPECT_EQ(f.m.AllocGeneration, generation);
+    // A text that is no entry of the list is refused.
+    f.c.stageCountChosen("11");
+    EXPECT_EQ(f.m.StageCount, 3.0f);
+    EXPECT_EQ(f.c.state().combo2Text, " 3");
+}
+
+TEST(NetworkLayout, UserStageCountChangeReLaysTheNetworkAndDropsDataFiles)
+{
+    Fixture f;
+    f.layout({3});
+    f.m.PondFilePath(1, 2) = "C:\\data\\a.dat";
+    f.m.HydroFloodName(1, 2) = "S56";
+    f.m.ProjectSaved = 1;
+    f.c.stageCountChosen(" 3");  // growing from 2 to 3 stages
+    EXPECT_EQ(f.m.StageCount, 3.0f);
+    EXPECT_EQ(f.usedSlots(1), (std::set<int>{4, 5, 6}));  // below the old count: kept
+    EXPECT_EQ(f.usedSlots(2), std::set<int>{5});
+    EXPECT_EQ(f.usedSlots(3), std::set<int>{5});
+    EXPECT_TRUE(f.m.PondFilePath(1, 2).empty());
+    EXPECT_TRUE(f.m.HydroFloodName(1, 2).empty());
+    EXPECT_EQ(f.m.ProjectSaved, 0);
+    EXPECT_EQ(f.m.AutoCalcMode.ubound(1), 3);  // re-allocated for the new count
+    EXPECT_TRUE(f.c.state().combo1Visible[1]);
+    EXPECT_FALSE(f.c.state().combo1Visible[2]);
+}
+
+TEST(NetworkLayout, HandGivenHydrographsOfferTwoStagesAndCapTheCount)
+{
+    Fixture f;
+    f.layout({2, 2});  // three stages
+    f.m.AutoHydroCalc = 2;
+    f.c.ISESEN(1);
+    EXPECT_EQ(f.m.StageCount, 2.0f);
+    EXPECT_EQ(f.c.state().combo2Items, (std::vector<std::string>{" 1", " 2"}));
+    EXPECT_EQ(f.c.state().combo2Text, " 2");
+    EXPECT_TRUE(f.usedSlots(3).empty());  // the network follows the capped count
+    EXPECT_EQ(f.usedSlots(2), std::set<int>{5});
+    EXPECT_EQ(f.c.state().frame16Caption, "池の設定と池の選択 Hydro手動");
+}
+
+// ---- pond clicks
+
+struct EditClickCase {
+    int ponds;              // ponds of stage 1, placed by count
+    int clickedSlot;
+    std::set<int> after;    // occupied slots after the click
+};
+
+class EditClick : public ::testing::TestWithParam<EditClickCase> {};
+
+TEST_P(EditClick, CountDecidesTheSlots)
+{
+    const EditClickCase& ec = GetParam();
+    Fixture f;
+    f.layout({ec.ponds});
+    f.m.ProjectSaved = 1;
+    f.m.SelStage = 1;
+    f.m.SelPond = 4;
+    f.c.labelClicked(1, ec.clickedSlot, true);
+    EXPECT_EQ(f.usedSlots(1), ec.after);
+    EXPECT_EQ(f.m.PondsPerStage(1), static_cast<int>(ec.after.size()));
+    EXPECT_EQ(f.c.state().combo1Text[0], FormatR(static_cast<int>(ec.after.size()), "#0"));
+    EXPECT_EQ(f.m.SelStage, 0);
+    EXPECT_EQ(f.m.SelPond, 0);
+    EXPECT_EQ(f.m.ProjectSaved, 0);
+    EXPECT_EQ(f.log["Jmenuno"], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(NetworkLayout, EditClick,
+                         ::testing::Values(EditClickCase{3, 9, {4, 5, 6, 7}},  // added: next slot of the order
+                                           EditClickCase{3, 6, {5, 6}},        // removed: the last of the order
+                                           EditClickCase{10, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9}}));
+
+TEST(NetworkLayout, CentreSlotClickWhileEditingDoesNothing)
+{
+    Fixture f;
+    f.layout({3});
+    f.m.ProjectSaved = 1;
+    f.c.labelClicked(1, 5, true);
+    f.c.labelClicked(2, 5, true);  // the final pond
+    EXPECT_EQ(f.usedSlots(1), (std::set<int>{4, 5, 6}));
+    EXPECT_EQ(f.m.ProjectSaved, 1);
+    EXPECT_EQ(f.log["Jmenuno"], 0);
+}
+
+struct SelectCase {
+    int clickMode;
+    bool fromUser;
+    int menus;  // per-pond menus opened
+};
+
+class ConfirmedClick : public ::testing::TestWithParam<SelectCase> {};
+
+TEST_P(ConfirmedClick, SelectsThePondAndOpensItsMenuOnlyForAUserInInputMode)
+{
+    const SelectCase& sc = GetParam();
+    Fixture f;
+    f.layout({1, 3});  // stage 2 with ponds in slots 4, 5, 6
+    f.c.confirmPressed();
+    f.m.PondClickMode = static_cast<int16_t>(sc.clickMode);
+    f.m.AutoCalcMode(2, 3) = 3;
+    f.c.labelClicked(2, 6, sc.fromUser);
+    EXPECT_EQ(f.m.SelStage, 2);
+    EXPECT_EQ(f.m.SelPond, 6);
+    EXPECT_EQ(f.m.CurStage, 2);
+    EXPECT_EQ(f.m.CurPond, 3);
+    EXPECT_EQ(f.m.PrevSelStage, 2);
+    EXPECT_EQ(f.m.PrevSelSlot, 6);
+    EXPECT_EQ(f.c.state().labels[1][5].colour, kSelectedPondColour);
+    EXPECT_EQ(f.log["OpenPondMenu"], sc.menus);
+    EXPECT_EQ(f.log["SelectEvaluationDiagram"], 1);
+    EXPECT_EQ(f.log["Disp4"], 1);  // automatic mode 3
+}
+
+INSTANTIATE_TEST_SUITE_P(NetworkLayout, ConfirmedClick,
+                         ::testing::Values(SelectCase{1, true, 1}, SelectCase{2, true, 0}, SelectCase{1, false, 0}));
+
+TEST(NetworkLayout, SelectionMovesTheHighlightAndEmptySlotsSelectNothing)
+{
+    Fixture f;
+    f.layout({1, 3});
+    f.c.confirmPressed();
+    f.m.PondClickMode = 2;
+    f.c.labelClicked(2, 5, true);
+    EXPECT_EQ(f.c.state().labels[1][4].colour, kSelectedPondColour);
+    f.c.labelClicked(2, 4, true);
+    EXPECT_EQ(f.c.state().labels[1][4].colour, kReceivingPondColour);  // slot 5 of stage 2 again
+    EXPECT_EQ(f.c.state().labels[1][3].colour, kSelectedPondColour);
+    f.c.labelClicked(2, 4, true);  // the same pond again stays highlighted
+    EXPECT_EQ(f.c.state().labels[1][3].colour, kSelectedPondColour);
+    f.c.labelClicked(1, 9, true);  // empty slot
+    EXPECT_EQ(f.m.SelStage, 2);
+    EXPECT_EQ(f.m.SelPond, 4);
+    EXPECT_EQ(f.log["Jmenuno"], 4);  // refreshed on every click but slot 5 while editing
+}
+
+TEST(NetworkLayout, ClickModeButtonToggles)
+{
+    Fixture f;
+    f.c.clickModeToggled();  // from 0 (before the first activation)
+    EXPECT_EQ(f.m.PondClickMode, 1);
+    EXPECT_EQ(f.c.state().clickModeCaption, "池の選択ﾃﾞｰﾀ入力");
+    f.c.clickModeToggled();
+    EXPECT_EQ(f.m.PondClickMode, 2);
+    EXPECT_EQ(f.c.state().clickModeCaption, "池の選択");
+}
+
+// ---- the pond-deletion re-layout
+
+// Five ponds in slots 3..7 of stage 1 (ponds 1..5), final pond in stage 2, each pond's data file
+// named after its number; confirmed.
+struct FivePonds : Fixture {
+    FivePonds()
+    {
+        layout({5});
+        confirmPressed();
+    }
+    void confirmPressed() { c.confirmPressed(); }
+};
+
+TEST(NetworkLayout, DeletionEditMovesEveryPondsDataToItsNewNumber)
+{
+    FivePonds f;
+    for (int p = 1; p <= 5; ++p) f.m.PondFilePath(1, p) = "C:\\d\\pond" + std::to_string(p) + ".dat";
+    f.m.CurStage = 1;
+    f.m.CurPond = 2;
+    f.c.startRelayout();
+    EXPECT_EQ(f.m.RelayoutMode, 1);
+    EXPECT_EQ(f.c.state().frame14Caption, "池の削除 net.kel(Ver6)");
+    EXPECT_FALSE(f.c.state().combo2Visible);
+    EXPECT_TRUE(f.c.state().combo1Enabled);
+
+    f.c.labelClicked(1, 4, true);
+    f.c.labelClicked(1, 6, true);
+    f.c.labelClicked(1, 9, true);  // empty: nothing
+    EXPECT_EQ(f.usedSlots(1), (std::set<int>{3, 5, 7}));
+    EXPECT_EQ(f.m.RemovedPondMarks(1, 4), 1);
+    EXPECT_EQ(f.m.RemovedPondMarks(1, 6), 1);
+    EXPECT_EQ(f.m.RemovedPondMarks(1, 9), 0);
+    EXPECT_EQ(f.m.PondsPerStage(1), 5);  // unchanged until the confirmation
+    EXPECT_EQ(f.c.state().combo1Text[0], " 3");
+    // While ponds are marked the pond-count boxes are disabled and refuse a choice.
+    EXPECT_FALSE(f.c.state().combo1Enabled);
+    f.c.pondCountChosen(0, " 2");
+    EXPECT_EQ(f.usedSlots(1), (std::set<int>{3, 5, 7}));
+
+    const uint32_t generation = f.m.AllocGeneration;
+    f.c.confirmPressed();
+    EXPECT_EQ(f.m.PondsPerStage(1), 3);
+    EXPECT_EQ(f.m.PondFilePath(1, 1), "C:\\d\\pond1.dat");
+    EXPECT_EQ(f.m.PondFilePath(1, 2), "C:\\d\\pond3.dat");
+    EXPECT_EQ(f.m.PondFilePath(1, 3), "C:\\d\\pond5.dat");
+    EXPECT_EQ(f.m.AllocGeneration, generation);  // the data is kept, not re-allocated
+    EXPECT_EQ(f.log["MainCalc"], 1);
+    EXPECT_EQ(f.m.RelayoutMode, 0);
+    EXPECT_EQ(f.m.SelStage, 2);  // the final pond is selected
+    EXPECT_EQ(f.m.SelPond, 5);
+    EXPECT_EQ(f.m.CurStage, 1);  // the current pond keeps its numbers
+    EXPECT_EQ(f.m.CurPond, 2);
+    EXPECT_TRUE(f.c.state().labels[0][2].bold);  // ponds with data files are marked
+}
+
+TEST(NetworkLayout, DeletionEditRefusesALargerPondCount)
+{
+    FivePonds f;
+    f.c.startRelayout();
+    f.c.pondCountChosen(0, " 7");
+    EXPECT_EQ(f.c.state().combo1Text[0], " 5");
+    EXPECT_EQ(f.usedSlots(1), (std::set<int>{3, 4, 5, 6, 7}));
+    f.c.pondCountChosen(0, " 2");  // smaller: laid out again in the standard order
+    EXPECT_EQ(f.usedSlots(1), (std::set<int>{5, 6}));
+}
+
+// Gives every pond of stages 1..2 values naming it in tables of several element types and ranks.
+void Tag(Model& m, int st, int p)
+{
+    const double tag = st * 100 + p;
+    m.PondName(st, p) = "pond" + std::to_string(st) + "-" + std::to_string(p);
+    for (int k = 1; k <= 11; ++k) m.OutletSill(st, p, k) = tag + k / 100.0;
+    m.OutletName(st, p, 2, 3) = "orifice" + std::to_string(st * 100 + p);
+    m.OutletRtBL(st, p, 11, 5) = static_cast<float>(tag);
+    m.AutoCalcMode(st, p) = static_cast<int16_t>(tag);
+    m.RiverLevels(st, p, 7) = tag;  // a row beyond the entered count
+    m.ChannelSectionX(st, p, 1, 1, 1) = static_cast<float>(tag);
+    m.PondFilePath(st, p) = "f" + std::to_string(st * 100 + p);
+    m.CombinedUse(st, p) = static_cast<int16_t>(tag);
+    m.PondLinkTime(st, p) = static_cast<float>(tag);
+    m.PondResultCaptions(st, p, 12) = "caption" + std::to_string(st * 100 + p);
+}
+
+// The pond whose tags pond (st, p) carries (0 when the tags are mixed). The confirmation sets
+// CombinedUse afresh, so after it that table is not compared.
+int TaggedAs(const Model& m, int st, int p, bool withCombinedUse = true)
+{
+    const int q = static_cast<int>(m.AutoCalcMode(st, p)) - st * 100;
+    const double tag = st * 100 + q;
+    const bool all = m.PondName(st, p) == "pond" + std::to_string(st) + "-" + std::to_string(q) &&
+                     m.OutletSill(st, p, 11) == tag + 0.11 &&
+                     m.OutletName(st, p, 2, 3) == "orifice" + std::to_string(st * 100 + q) &&
+                     m.OutletRtBL(st, p, 11, 5) == static_cast<float>(tag) && m.RiverLevels(st, p, 7) == tag &&
+                     m.ChannelSectionX(st, p, 1, 1, 1) == static_cast<float>(tag) &&
+                     m.PondFilePath(st, p) == "f" + std::to_string(st * 100 + q) &&
+                     (!withCombinedUse || m.CombinedUse(st, p) == tag) && m.PondLinkTime(st, p) == static_cast<float>(tag) &&
+                     m.PondResultCaptions(st, p, 12) == "caption" + std::to_string(st * 100 + q);
+    return all ? q : 0;
+}
+
+struct SortCase {
+    const char* name;
+    int ponds;                   // ponds of stage 1 (numbered left to right)
+    std::vector<int> deleted;    // old pond numbers marked for deletion
+    std::vector<int> survivors;  // old pond of each new number
+};
+
+class DataSortCases : public ::testing::TestWithParam<SortCase> {};
+
+TEST_P(DataSortCases, RemainingPondsCarryTheirWholeData)
+{
+    const SortCase& sc = GetParam();
+    Fixture f;
+    f.layout({sc.ponds, 2});
+    f.c.confirmPressed();
+    for (int st = 1; st <= 2; ++st)
+        for (int p = 1; p <= f.m.PondsPerStage(st); ++p) {
+            f.m.RiverLevels.growLast(8);
+            Tag(f.m, st, p);
+        }
+    f.m.RelayoutMode = 1;
+    for (int old : sc.deleted) f.m.RemovedPondMarks(1, f.m.PondSlot(1, old)) = 1;
+    f.m.RemovedPondMarks(5, 3) = 1;  // a mark in a stage above StageCount is ignored
+    f.m.CurStage = 1;
+    f.m.CurPond = 3;
+
+    DataSort(f.m);
+    for (std::size_t k = 0; k < sc.survivors.size(); ++k)
+        EXPECT_EQ(TaggedAs(f.m, 1, static_cast<int>(k) + 1), sc.survivors[k]) << "new pond " << k + 1;
+    // Places beyond the new count keep what they held.
+    for (int j = static_cast<int>(sc.survivors.size()) + 1; j <= sc.ponds; ++j) EXPECT_EQ(TaggedAs(f.m, 1, j), j);
+    // Another stage does not move; the current pond keeps its numbers.
+    EXPECT_EQ(TaggedAs(f.m, 2, 1), 1);
+    EXPECT_EQ(TaggedAs(f.m, 2, 2), 2);
+    EXPECT_EQ(f.m.CurPond, 3);
+
+    // The rebuild, then a second run of the re-ordering, which moves nothing.
+    for (int old : sc.deleted) f.m.SlotUsed(1, f.m.PondSlot(1, old)) = 0;
+    f.m.RelayoutMode = 0;
+    ConfirmLayoutTables(f.m);
+    DataSort(f.m);  // the marked slots are empty now
+    EXPECT_EQ(f.m.PondsPerStage(1), static_cast<int>(sc.survivors.size()));
+    for (std::size_t k = 0; k < sc.survivors.size(); ++k)
+        EXPECT_EQ(TaggedAs(f.m, 1, static_cast<int>(k) + 1, false), sc.survivors[k]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NetworkLayout, DataSortCases,
+    ::testing::Values(SortCase{"NoMark", 4, {}, {1, 2, 3, 4}}, SortCase{"Middle", 4, {2}, {1, 3, 4}},
+                      SortCase{"Last", 4, {4}, {1, 2, 3}}, SortCase{"First", 3, {1}, {2, 3}},
+                      SortCase{"TwoAdjacent", 5, {2, 3}, {1, 4, 5}},
+                      SortCase{"TwoWithOneBetween", 5, {2, 4}, {1, 3, 5}}),
+    [](const ::testing::TestParamInfo<SortCase>& i) { return std::string(i.param.name); });
+
+TEST(NetworkLayout, EveryModelTableIsKnownToThePondMove)
+{
+    Model m;
+    int ponds = 0, stages = 0;
+    for (const TableBase* t : m.tables()) {
+        const TableLead lead = LeadOf(*t);
+        EXPECT_NE(lead, TableLead::Unknown) << t->name() << " would not move with its pond";
+        ponds += lead == TableLead::Pond;
+        stages += lead == TableLead::Stage;
+    }
+    EXPECT_GT(ponds, 400);
+    EXPECT_GT(stages, 0);
+}
+
+// ---- small shared routines
+
+struct FitCase {
+    double value;
+    const char* mask;
+    const char* text;
+};
+
+class FormatFitCases : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(FormatFitCases, FitsTheMaskWidth)
+{
+    EXPECT_EQ(FormatFit(GetParam().value, GetParam().mask), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallRoutines, FormatFitCases,
+                         ::testing::Values(FitCase{5, "00", "05"},
+                                           FitCase{-0.0004, "0.000", "0.000"},  // no negative zero
+                                           FitCase{12.3456, "0.00", "12.3"},    // "12.35" loses one decimal, no rounding
+                                           FitCase{12345, "000", "12345"},      // no point: longer than the mask
+                                           FitCase{-1.5, "0.0", " -1"},         // decimals equal the excess: point dropped
+                                           FitCase{123.456, "0.0", "123"},      // too few decimals: integer part alone
+                                           FitCase{2.5, "0.00", "2.50"}, FitCase{7, "###0", "   7"}));
+
+TEST(SmallRoutines, RemoveMarker)
+{
+    EXPECT_EQ(RemoveMarker("Qd=@ 1.2@ ×3", "@ "), "Qd=1.2×3");
+    EXPECT_EQ(RemoveMarker("no marker here", "@ "), "no marker here");
+    const std::string tail(250, 'x');
+    EXPECT_EQ(RemoveMarker("a@ " + tail, "@ "), "a" + std::string(200, 'x'));
+    // With twenty occurrences everything after the twentieth is dropped.
+    std::string many;
+    for (int i = 0; i < 21; ++i) many += std::to_string(i % 10) + "@ ";
+    EXPECT_EQ(RemoveMarker(many, "@ "), "01234567890123456789");
+}
+
+TEST(SmallRoutines, FindSameFacilityMapsToTheFirstMatchingRoutingPosition)
+{
+    Model m;
+    m.StageCount = 1;
+    m.MaxPondsPerStage = 1;
+    ModelAlloc(m);
+    m.CurStage = 1;
+    m.CurPond = 1;
+    m.OutletFacilityCount(1, 1) = 4;
+    auto rt = [&](int i, int16_t kind, float dl) {
+        m.OutletRtShape(1, 1, i, 1) = kind;
+        m.OutletRtDL(1, 1, i, 1) = dl;
+        m.OutletRtBL(1, 1, i, 1) = 0.6f;
+        m.OutletRtLenN(1, 1, i, 1) = 20;
+    };
+    auto rep = [&](int n, int16_t kind, float dl) {
+        m.OutletRepShape(1, 1, n, 1) = kind;
+        m.OutletRepDL(1, 1, n, 1) = dl;
+        m.OutletRepBL(1, 1, n, 1) = 0.6f;
+        m.OutletRepLenN(1, 1, n, 1) = 20;
+    };
+    rt(1, 2, 0.3f);    // circular orifice
+    rt(2, 5, 0.8f);    // trench
+    rt(3, 5, 0.9f);    // another trench
+    rt(4, 5, 0.8f);    // the same trench again
+    rep(1, 2, 0.3f);
+    rep(2, 5, 0.9f);
+    rep(4, 5, 0.8004f);  // equal at three decimals
+    EXPECT_EQ(FindSameFacility(m, 4), 2);
+    EXPECT_EQ(FindSameFacility(m, 2), 3);
+    EXPECT_EQ(FindSameFacility(m, 1), 0);  // not an infiltration facility
+    EXPECT_FALSE(InDevEnvironment());
+}
+
+}  // namespace
+}  // namespace kelvo::gui
