@@ -1,27 +1,54 @@
-// Program entry: starts the Qt application and opens the main window.
+// Program entry: the data folder, the single-instance splash, then the main window of the first
+// product mode for the rest of the run.
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+#include <QDialog>
 
+#include "core/model/model.h"
 #include "gui/fonts.h"
+#include "gui/instancelock.h"
+#include "gui/mainwindow.h"
+#include "gui/qtfilechooser.h"
+#include "gui/qtprompt.h"
+#include "gui/startup.h"
 
 namespace {
-const QString kTitle = QStringLiteral("KELVO1(雨水流出抑制施設の総合設計)");
-}
+
+// Point size of the screens' font.
+constexpr double kScreenFontPoints = 10;
+// The start routine opens the main window in the first product mode.
+constexpr int16_t kStartMainWindowFirstMode = 1;
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    app.setFont(kelvo::gui::UiFont(kelvo::gui::kGothicFace, 10));
+    app.setFont(kelvo::gui::UiFont(kelvo::gui::kGothicFace, kScreenFontPoints));
 
-    // Until the main window is built, a plain window with the program's title.
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("Modelmenu"));
-    window.setWindowTitle(kTitle);
-    auto* label = new QLabel(kTitle, &window);
-    label->setAlignment(Qt::AlignCenter);
-    window.setCentralWidget(label);
-    window.resize(800, 600);
+    kelvo::Model m;
+    // Nothing is current until a project is opened or begun.
+    m.CurStage = 0;
+    m.CurPond = 0;
+    m.StartRoute = kStartMainWindowFirstMode;
+    // The data folder and its first-run copies come before anything reads a file from them.
+    kelvo::gui::PrepareDataFolder(m);
+
+    kelvo::gui::InstanceLock lock(QString::fromStdString(m.DataFolder));
+    kelvo::gui::QtPrompt prompt;
+    kelvo::gui::QtFileChooser files;
+    {
+        // Refuses a second instance (the program then ends), else shows itself for 3 s and sets
+        // the first product mode.
+        kelvo::gui::KelvoGamen splash(m, prompt, lock);
+        if (splash.exec() != QDialog::Accepted) return 0;
+    }
+    // The title of the program's own message boxes, as the splash gave it.
+    m.AppTitle = kelvo::gui::kAppTitle.toStdString();
+
+    kelvo::gui::MainWindow window(m, prompt, files);
+    prompt.setParent(&window);
+    files.setParent(&window);
     window.show();
+    window.activate();
     return app.exec();
 }

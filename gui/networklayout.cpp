@@ -11,6 +11,7 @@
 #include "core/format/formatr.h"
 #include "core/model/modelalloc.h"
 #include "core/vb/vbmath.h"
+#include "gui/pitchbox.h"
 
 namespace kelvo::gui {
 
@@ -258,7 +259,7 @@ void NetworkLayoutController::layoutStage(int stage, int count)
     Bancolor(stage, stage);
     m_.SelStage = 0;
     m_.SelPond = 0;
-    m_.ProjectSaved = 0;
+    MarkProjectUnsaved(m_);  // the layout is kept by the project file only
     if (state_.confirmVisible) state_.focusConfirmRequested = true;
 }
 
@@ -357,6 +358,20 @@ void NetworkLayoutController::refillStageCountBox()
         for (int i = 1; i <= limit; ++i) state_.combo2Items.push_back(CountText(i));
         state_.combo2Text = CountText(WholeStageCount(m_));
     }
+    changed();
+}
+
+void NetworkLayoutController::setFrame14Caption(const std::string& caption)
+{
+    state_.frame14Caption = caption;
+    changed();
+}
+
+void NetworkLayoutController::ShowInputSteps(bool show)
+{
+    const bool firstMode = m_.ProductMode != kProductLateral;
+    state_.label27Visible = show && firstMode;
+    state_.label28Visible = show && !firstMode;
     changed();
 }
 
@@ -618,7 +633,7 @@ void NetworkLayoutController::labelClicked(int stage, int slot, bool fromUser)
                 if (m_.SlotUsed(stage, slot) == 1) {
                     m_.SlotUsed(stage, slot) = 0;
                     m_.RemovedPondMarks(stage, slot) = 1;
-                    m_.ProjectSaved = 0;
+                    MarkProjectUnsaved(m_);
                     int left = 0;
                     for (int s = 1; s <= kSlots; ++s) left += m_.SlotUsed(stage, s) == 1;
                     state_.combo1Text[stage - 1] = CountText(left);

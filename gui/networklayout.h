@@ -232,6 +232,11 @@ public:
     void refillStageCountBox();
     // Decides the pond-count boxes' enabled state (disabled while ponds are marked for deletion).
     void updateCountBoxesEnabled();
+    // The caption of the network frame Frame14, set by the project commands (after a save).
+    void setFrame14Caption(const std::string& caption);
+    // The input-steps note of the product mode (Label27 in the first, Label28 in the second)
+    // shown, or both hidden.
+    void ShowInputSteps(bool show);
 
 private:
     void layoutStage(int stage, int count);

@@ -1,0 +1,181 @@
+// MainMenus: the main window's menu bar, its toolbar and the help viewer. Every entry carries its
+// old control name as objectName ("mnuFileNew", an element of a control array "mnuFileMRU_1"),
+// its caption with the "(&N)" accelerator and its Ctrl+letter shortcut, and runs one hook.
+//
+// Rules kept here:
+//   - An entry whose hook is left empty is disabled: the screens of later subsystems (settings,
+//     tools, report choice, printer settings, graph export, design guide, version window) are in
+//     the menus from the start and become usable when their hooks are wired. The help entries are
+//     this class's own and always enabled.
+//   - layOutForMode() is the menu part of the window's activation: the second product mode hides
+//     the edit menu, the single-pond save entries with the separator before them and the design
+//     guide menu, and renames the two whole-project save entries; the first mode shows those
+//     entries again with their "全データ" captions (the design-guide menu stays as it is).
+//   - "Kelvo1,Kelvo2の切り替え" is always shown, in both modes, so the second mode can be reached.
+//   - Shortcuts have the window as their context. A line edit that has the focus keeps its own
+//     Ctrl+C/V/X/A/Z (copy, paste, cut, select all, undo): typing in a number box never closes
+//     the project or ends the program. Anywhere else these keys run 閉じる, ﾊﾞｰｼﾞｮﾝ情報, 終了,
+//     全データ名前を付けて保存 and 特殊基準のデフォルト値設定.
+//   - The help entries open the manual PDFs that lie in the program's folder with the desktop's
+//     default program (no shell command is built); a missing file is reported with its path.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <string>
+
+#include "core/model/model.h"
+#include "core/seams/prompt.h"
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QToolBar;
+
+namespace kelvo::gui {
+
+// --- Texts -------------------------------------------------------------------------------------
+
+// Menus of the menu bar.
+inline const std::string kMenuFileCaption = "ﾌｧｲﾙ(&F)";
+inline const std::string kMenuEditCaption = "編集(&E)";
+inline const std::string kMenuSettingsCaption = "基準等の設定(&K)";
+inline const std::string kMenuToolsCaption = "厳密解法以外の計算(&Q)";
+inline const std::string kMenuGuideCaption = "設計ガイド";
+inline const std::string kMenuHelpCaption = "ﾍﾙﾌﾟ(&H)";
+
+// Entries whose caption depends on the product mode.
+inline const std::string kSaveAllCaption = "全データ上書き保存(&S)";
+inline const std::string kSaveAllAsCaption = "全データ名前を付けて保存(&A)...";
+inline const std::string kSaveSecondModeCaption = "上書き保存(&S)";
+inline const std::string kSaveAsSecondModeCaption = "名前を付けて保存(&A)";
+
+// 印刷内容指定 before any calculation (OK box without title).
+inline const std::string kNotCalculatedMessage = "計算が終わっていません";
+// Help viewer: a missing document (its full path precedes this) and no program for PDF files.
+inline const std::string kHelpNotFoundTail = " が見つかりません！！！";
+inline const std::string kNoPdfViewerMessage =
+    "Acrobat Reader がインストールされていないため\r\nヘルプを表示できません！！！";
+
+// Toolbar tbToolBar: button keys (also the buttons' objectNames).
+inline const std::string kToolNewKey = "新規作成";
+inline const std::string kToolOpenKey = "開く";
+inline const std::string kToolSaveKey = "上書き保存";
+inline const std::string kToolPrintKey = "印刷";
+
+// --- Hooks: the commands the menus run ------------------------------------------------------------
+// Each is the Click work of one entry (no arguments). An empty hook disables its entry (and the
+// toolbar button that runs it). Every window a hook opens is modal; the main window's activation
+// work after it returns is the hook owner's explicit call.
+struct MenuHooks {
+    // ﾌｧｲﾙ(&F)
+    std::function<void()> newProject;    // mnuFileNew "新規作成(&N)": the guard, then a new project
+    std::function<void()> open;          // mnuFileOpen "開く(&O)...": open a project
+    std::function<void()> close;         // mnuFileClose "閉じる(&C)": the guard, then the data cleared
+    std::function<void()> saveAll;       // mnuFileSave: the whole project under its file (Save As when none)
+    std::function<void()> saveAllAs;     // mnuFileSaveAs: the whole project under a chosen name
+    std::function<void()> savePond;      // mnuFileSaveOnly "個別データ上書き保存(&M)": the current pond
+    std::function<void()> savePondAs;    // mnuFileSaveAsOnly "個別データ名前を付けて保存(&B)...": the current pond as
+    std::function<void()> printerSetup;  // mnuFilePageSetup "ﾌﾟﾘﾝﾀｰ設定(&U)...": the printer settings window ZPriSet
+    // mnuFilePrint "印刷内容指定(&P)..." (and the toolbar's "印刷"): the report choice window
+    // ZprintOut. Not called when no stage is current: the menus show kNotCalculatedMessage instead.
+    std::function<void()> reportChoice;
+    std::function<void()> graphExport;   // mnuGraphFileOut "グラフデータファイル出力(&G)": the window ZPriGraph
+    std::function<void()> exit;          // mnuFileExit "終了(&X)": the guard; on success the program ends
+    // 編集(&E)
+    std::function<void()> relayout;         // mnuKeisanSet "池の再設定-横方向の池の削除(&I)": re-layout (the pond-deletion state)
+    std::function<void()> clearKeepLayout;  // mnuEditCopy "池の設定を残して全データ消去(&D)"
+    // 基準等の設定(&K): the window of the product mode in force (first mode / second mode)
+    std::function<void()> specialDefaults;  // mnuKeisanKI "特殊基準のデフォルト値設定(&Z)": ZKizyun / ZKizyunK2
+    std::function<void()> generalSettings;  // mnuKeisanOP "基本設定(&R)": ZOption / ZOptionK2
+    std::function<void()> modeSwitch;       // mnuKeisanKe1Ke2 "Kelvo1,Kelvo2の切り替え": 閉じる, then the mode choice Ke1Ke2Menu
+    // 厳密解法以外の計算(&Q)
+    std::function<void()> tools;  // mnuAnoKeisan2 "厳密解法以外の計算(&Y)": the tools menu window
+    // 設計ガイド: the static guide windows
+    std::function<void()> designGuide1;  // mnuAnoGaide1 "浸透施設と調節池の複合施設設定": SintoDisp
+    std::function<void()> designGuide2;  // mnuAnoGaide2 "調節池の複合施設設定": SintoDisp2
+    std::function<void()> designGuide3;  // mnuAutoKeisan "自動計算方法": JidoDisp
+    // ﾍﾙﾌﾟ(&H) (the three documents are opened by MainMenus itself)
+    std::function<void()> version;  // mnuHelpAbout "ﾊﾞｰｼﾞｮﾝ情報(&V)": the version window frmVersionInfo
+};
+
+// --- Help documents ------------------------------------------------------------------------------
+
+enum class HelpDocument {
+    Manual,     // mnuHelpContents "マニュアル(&L)"
+    Procedure,  // mnuHelpSearchForHelpOn "計算手順(&T)..."
+    Questions,  // Question "よくある質問集"
+};
+
+// File name of a help document for a product mode: "(Kelvo2)..." when productMode is 1 (the
+// second mode), "(Kelvo1)..." for any other value.
+std::string HelpDocumentFileName(HelpDocument doc, int productMode);
+
+// Opens help documents. `open` starts the desktop's program for a file and returns false when
+// none could be started (the default is OpenDocument of gui/opendocument.h).
+class HelpViewer {
+public:
+    using Opener = std::function<bool(const std::string& path)>;
+    explicit HelpViewer(Prompt& prompt, Opener open = {});
+
+    // Opens `path` (UTF-8). A missing file: path + kHelpNotFoundTail; a file that no program
+    // could open: kNoPdfViewerMessage (both OK boxes without title). True when it was opened.
+    bool Show(const std::string& path);
+
+private:
+    Prompt& prompt_;
+    Opener open_;
+};
+
+// --- The menus -----------------------------------------------------------------------------------
+
+class MainMenus : public QObject {
+public:
+    // Builds the menu bar of `window` (window.menuBar()) and adds the toolbar tbToolBar. The
+    // object is owned by the caller (it is not a child of the window); `m` and `prompt` must
+    // outlive it. Lays the menus out for m.ProductMode.
+    MainMenus(QMainWindow& window, Model& m, Prompt& prompt, MenuHooks hooks);
+    ~MainMenus() override;
+
+    // Replaces the hooks; entries are enabled or disabled again by which hooks are set.
+    void setHooks(MenuHooks hooks);
+    const MenuHooks& hooks() const { return hooks_; }
+
+    // The menu part of the window's activation, for m.ProductMode (see the file's head).
+    void layOutForMode();
+
+    // The folder of the help documents (default: QCoreApplication::applicationDirPath()) and the
+    // program that opens them (default: OpenDocument); for tests and packaging.
+    void setHelpFolder(const std::string& folder);
+    void setDocumentOpener(HelpViewer::Opener open);
+    // Full path of a help document for m.ProductMode.
+    std::string helpDocumentPath(HelpDocument doc) const;
+
+    // The Click work of the entries that do more than call their hook.
+    void filePrint();                    // mnuFilePrint: kNotCalculatedMessage when CurStage is 0
+    bool showHelp(HelpDocument doc);     // the help entries (see HelpViewer::Show)
+    // tbToolBar ButtonClick: runs the command of `key` (kTool...Key); another key does nothing.
+    // A command that throws ends quietly.
+    void runToolbarButton(const std::string& key);
+
+    // An entry or separator by its objectName ("mnuFileSave"); nullptr when there is none.
+    QAction* action(const QString& objectName) const;
+    // A top-level menu by its objectName: mnuFile, mnuEdit, mnuKeisan, mnuAnoKeisan, mnuAnoGaide, mnuHelp.
+    QMenu* menu(const QString& objectName) const;
+    QToolBar* toolBar() const;
+
+private:
+    void build();
+    void refreshEnabled();
+
+    QMainWindow& window_;
+    Model& m_;
+    Prompt& prompt_;
+    MenuHooks hooks_;
+    std::string helpFolder_;
+    HelpViewer::Opener opener_;
+    QPointer<QToolBar> toolBar_;
+};
+
+}  // namespace kelvo::gui

@@ -1,0 +1,917 @@
+// The main window assembled from its parts (see mainwindow.h).
+#include "gui/mainwindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "core/calc/network.h"
+#include "core/files/optionfile.h"
+#include "core/files/projectread.h"
+#include "core/format/pens.h"
+#include "core/vb/vbmath.h"
+#include "gui/autocalcframewidget.h"
+#include "gui/caption.h"
+#include "gui/mainmenus.h"
+#include "gui/networkpanel.h"
+#include "gui/pitchboxfield.h"
+#include "gui/resultframewidget.h"
+#include "gui/startup.h"
+#include "gui/twips.h"
+
+namespace kelvo::gui {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Codes of the model.
+constexpr int16_t kTwoTank = 2;               // PondKind
+constexpr int16_t kTriangularUnit = 1;        // RunoffMethod
+constexpr int16_t kPondTypeNoFacility = 10;   // "全流出域（施設なし）"
+constexpr int16_t kPondTypeInfiltration = 9;  // "浸透型施設"
+constexpr int16_t kGuidelineSheet = 2;        // GuidelineInfiltration
+constexpr int16_t kPhaseEditing = 1, kPhaseConfirmed = 2;  // NetworkPhase
+constexpr int16_t kClickSelects = 2, kClickOpensMenu = 1;  // PondClickMode
+constexpr int16_t kPrintAllAtOnce = 1, kPreviewReport = 2;  // AutoPrintRequest
+constexpr int16_t kPreviewInWindow = 1;       // PreviewScale
+constexpr int16_t kReadOtherKind = 1, kReadRefused = 2;  // ReadStatus
+constexpr int kReadDisplayMode = 2;           // ProjectRead's mode of the window's re-read
+constexpr int kDiagramStages = 9;             // stages with a pond-count box
+constexpr int kNashingSetup = 1, kNashingBoth = 3;
+constexpr int kViewChosenKind = 1;            // Printerprintm views
+
+// Files of the load.
+constexpr const char* kWorkFolder = "Work";
+constexpr const char* kSystemDataFolder = "SystemData";
+constexpr const char* kBitmapExt = ".bmp";
+
+// Places of the window's controls (twips, within the window's client area). The network frame
+// stands at the left; the result choice above the preview Printer2; the paper, legend and page
+// list at the right of the preview; the result frame over the preview's right part.
+constexpr int kWindowWidth = 15360, kWindowHeight = 10800;
+constexpr int kFrame16Left = 60, kFrame16Top = 60;
+constexpr int kFrame16Height = 6130;
+constexpr int kPreviewTop = 1080, kPreviewLeft = 3240;
+constexpr int kPreviewBelow = 1200, kPreviewRightGap = 2000;
+constexpr int kFrame18Top = 60, kFrame18Height = 960, kFrame18Width = 7680;
+constexpr int kKindColumns = 3, kKindWidth = 2460, kKindHeight = 270, kKindLeft0 = 120, kKindTop0 = 240, kKindRow = 330;
+constexpr int kAutoFrameLeft = kPreviewLeft;
+constexpr int kResultFrameTop = 1200, kResultFrameLeft = 8280;
+constexpr int kFrame3Top = 6720, kFrame4Top = 6840, kSettingFrameLeft = 3240;
+constexpr int kRightPaneFromRight = 1900;
+constexpr int kFrame15BelowPreviewTop = 1920, kFrame15Width = 975, kFrame15Height = 555;
+constexpr int kFrame1Top = 4080, kFrame1Width = 1000, kFrame1Height = 1815;
+constexpr int kFrame17BelowPreviewTop = 2640, kFrame17FromRight = 1170, kFrame17Width = 1725, kFrame17Height = 2200;
+constexpr int kPageLabelLeft = 60, kPageLabelTop0 = 240, kPageLabelRow = 240, kPageLabelHeight = 225;
+constexpr int kButtonGap = 30, kButtonHeight = 345, kButtonWidth = 855, kButtonStep = 960, kCommand5Width = 1335;
+constexpr int kCommand6Top = 6300, kCommand6Width = 1335;
+constexpr int kProgressTop = 6720, kProgressWidth = 3000, kProgressHeight = 255;
+constexpr int kPitchLeft = 2400, kPitchTop = 360, kPitchWidth = 600, kPitchHeight = 300;
+constexpr int kPitchCaptionLeft = 1620, kPitchCaptionTop = 120, kPitchCaptionWidth = 1500, kPitchCaptionHeight = 225;
+constexpr int kOptionWidth = 450, kOptionHeight = 255, kPortraitLeft = 60, kLandscapeLeft = 510, kOptionTop = 240;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+template <class F, class... A>
+void Call(const F& hook, A&&... args)
+{
+    if (hook) hook(std::forward<A>(args)...);
+}
+
+template <class Table, class... I>
+auto At(const Table& t, I... idx) -> std::decay_t<decltype(t(idx...))>
+{
+    if (!t.inBounds({static_cast<int>(idx)...})) return {};
+    return t(idx...);
+}
+
+int Stages(const Model& m) { return std::clamp(m.stageBound(), 0, kMaxStages); }
+
+int PondsOf(const Model& m, int st) { return std::clamp<int>(m.PondsPerStage(st), 0, kMaxPondsPerStage); }
+
+bool FirstMode(const Model& m) { return m.ProductMode != kProductLateral; }
+
+bool CurrentPondSet(const Model& m) { return m.CurStage > 0 && m.CurPond > 0; }
+
+// Creates `folder` when missing; reports nothing (a folder that cannot be made shows up where a
+// file in it is needed).
+void MakeFolder(const fs::path& folder)
+{
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+}
+
+// Deletes the bitmaps the graph export left in the Work folder.
+void DeleteBitmaps(const fs::path& folder)
+{
+    std::error_code ec;
+    std::vector<fs::path> doomed;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string ext = it->path().extension().string();
+        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (ext == kBitmapExt && it->is_regular_file(ec)) doomed.push_back(it->path());
+    }
+    for (const fs::path& p : doomed) fs::remove(p, ec);
+}
+
+}  // namespace
+
+// ---- the window's rules ----------------------------------------------------------------------
+
+void LoadWindowValues(Model& m)
+{
+    m.ExitRequested = 0;
+    if (!m.DataFolder.empty()) {
+        const fs::path work = fs::path(m.DataFolder) / kWorkFolder;
+        MakeFolder(work);
+        DeleteBitmaps(work);
+        MakeFolder(fs::path(m.DataFolder) / kSystemDataFolder);
+    }
+    // The pens of the graphs. The print frame's other drawing constants (line widths, scales,
+    // circled numerals, facility-kind names) belong to the report pages, which set them.
+    SetPenSetColor(m);
+    m.ProjectSaved = 0;
+    m.AutoPrintRequest = 0;
+    m.AutoCalcActive = 1;
+    m.SelectedAutoMode = 0;
+    m.AutoCalcPending = 0;
+    m.AutoOrificeLimit = 1;
+    // The settings: the standards of the data cleared, the settings file read and completed.
+    OptionSetZero(m);
+    if (!m.DataFolder.empty()) OptionFileRead(m);
+    else OptionDefaults(m);
+    // Values still 0 take their defaults. The printer's settings (page-number switch, colour,
+    // duplex, preview mode, orientation, font scale) come with the print settings file of the
+    // report pages.
+    if (m.ResultPrintOn == 0) m.ResultPrintOn = 1;
+    if (m.NetworkPhase == 0) m.NetworkPhase = kPhaseEditing;
+    if (m.StageCount == 0) m.StageCount = m.InitStageCount;
+    if (m.DeltaT == 0) m.DeltaT = kDefaultDeltaT;
+    for (int16_t* page : {&m.PageNumberStart, &m.PageNumberFromPage, &m.PageNumberStyle, &m.PageNumberPosition})
+        if (*page == 0) *page = 1;
+    m.PageNumberStartStored = m.PageNumberStart;
+    m.PageNumberFromPageStored = m.PageNumberFromPage;
+    m.PageNumberStyleStored = m.PageNumberStyle;
+    m.PageNumberPositionStored = m.PageNumberPosition;
+    m.OptionsDirty = 0;
+    m.AutoCalcUnsaved = 0;
+    for (int st = 1; st <= kDiagramStages; ++st)
+        if (m.PondsPerStage(st) == 0) m.PondsPerStage(st) = 1;
+    m.LastDeltaT = m.DeltaT;
+    if (m.AutoOrificeLimit < 1 || m.AutoOrificeLimit > 3) m.AutoOrificeLimit = 1;
+    if (m.AutoVolumeMaxMultiple < kMinVolumeMultiple || m.AutoVolumeMaxMultiple > kMaxVolumeMultiple)
+        m.AutoVolumeMaxMultiple = 3;
+}
+
+ActivationPath ActivationGate(const Model& m)
+{
+    if (m.SkipMainRefresh == 1 && FirstMode(m)) return ActivationPath::Light;
+    if (m.SkipMainRefresh == 1 && (m.JobKind == kJobHydroOut || (!FirstMode(m) && m.JobKind == kJobPondChain)))
+        return ActivationPath::End;
+    return ActivationPath::Full;
+}
+
+bool AutoCalcFrameAllowed(const Model& m)
+{
+    if (!FirstMode(m) || !CurrentPondSet(m)) return false;
+    const int16_t type = At(m.PondType, m.CurStage, m.CurPond);
+    if (type == kPondTypeNoFacility) return false;
+    if (type == kPondTypeInfiltration && m.GuidelineInfiltration == kGuidelineSheet) return false;
+    for (int st = 1; st <= Stages(m); ++st)
+        for (int p = 1; p <= PondsOf(m, st); ++p)
+            if (m.PondFilePath(st, p).empty()) return false;
+    return true;
+}
+
+bool MiePatternRefused(const Model& m)
+{
+    return m.KouuBairitsu > 0 && m.MieRainPattern == 0 && m.PatternNo > 0 && !m.PatternAreaName.empty();
+}
+
+void ActivationPitchAndSlots(Model& m)
+{
+    if (CurrentPondSet(m) && At(m.PondKind, m.CurStage, m.CurPond) == kTwoTank)
+        m.DeltaT = kTwoTankDeltaT;
+    if (m.RunoffMethod == kTriangularUnit) m.DeltaT = kTriangularUnitDeltaT;
+    m.LastDeltaT = m.DeltaT;
+    for (int st = 1; st <= kMaxStages; ++st)
+        m.SlotUsed(st, kCentreSlot) = static_cast<float>(st) > m.StageCount ? 0 : 1;
+}
+
+bool ReleaseHydroCases(Model& m)
+{
+    if (!CurrentPondSet(m) || At(m.PondFilePath, m.CurStage, m.CurPond).empty()) return false;
+    for (int st = 1; st <= Stages(m); ++st)
+        for (int p = 1; p <= PondsOf(m, st); ++p) {
+            if (m.HydroFileCase.inBounds({st, p})) m.HydroFileCase(st, p) = 0;
+            if (m.HydroFileEndTime.inBounds({st, p})) m.HydroFileEndTime(st, p) = 0;
+        }
+    return true;
+}
+
+std::optional<std::string> SimulationRefusal(const Model& m)
+{
+    if (m.StageCount > kSimulationMaxStages || m.MaxPondsPerStage > kSimulationMaxPonds) return kSimulationTooLarge;
+    return std::nullopt;
+}
+
+// ---- the progress bar --------------------------------------------------------------------------
+
+void ProgressBarSink::setBar(QProgressBar* bar) { bar_ = bar; }
+
+void ProgressBarSink::setValue(int percent)
+{
+    if (bar_) bar_->setValue(percent);
+}
+
+// ---- the window --------------------------------------------------------------------------------
+
+MainWindow::MainWindow(Model& m, Prompt& prompt, FileChooser& files, QWidget* parent)
+    : QMainWindow(parent),
+      m_(m),
+      prompt_(prompt),
+      quit_([] { QCoreApplication::quit(); }),
+      results_(m, prompt, progress_),
+      kinds_(m, prompt),
+      autoCalc_(m, prompt, results_),
+      pitch_(m, results_.calcView(), prompt,
+             PitchBoxHooks{[this] { repaint(); }, [this] { printerPrintm(kViewChosenKind); },
+                           [this](int mode) { mainCalc(mode); }}),
+      network_(m),
+      commands_(m, prompt, files)
+{
+    setObjectName(QStringLiteral("Modelmenu"));
+    resize(Twips::ToPixels(kWindowWidth), Twips::ToPixels(kWindowHeight));
+    buildControls();
+    wireHooks();
+    installMenus();
+    load();
+}
+
+MainWindow::~MainWindow()
+{
+    // The controls call the controllers, which are members: they go first.
+    delete takeCentralWidget();
+    menus_.reset();
+}
+
+bool MainWindow::pondCurrent() const { return CurrentPondSet(m_); }
+
+// ---- controls ------------------------------------------------------------------------------------
+
+void MainWindow::buildControls()
+{
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("ModelmenuClient"));
+    setCentralWidget(central);
+
+    networkPanel_ = new NetworkPanel(network_, central);
+    networkPanel_->move(Twips::Point(kFrame16Left, kFrame16Top));
+
+    // The pitch box at the top right of the pond-setup frame.
+    auto* pitchCaption = new QLabel(Q(kPitchCaption), networkPanel_);
+    Twips::Place(*pitchCaption, kPitchCaptionLeft, kPitchCaptionTop, kPitchCaptionWidth, kPitchCaptionHeight);
+    pitchBox_ = new PitchBox(pitch_, prompt_, networkPanel_);
+    Twips::Place(*pitchBox_, kPitchLeft, kPitchTop, kPitchWidth, kPitchHeight);
+    pitchBox_->setToolTip(Q(kPitchCaption));
+
+    buildPreviewPanes(central);
+    buildResultChoice(central);
+
+    resultWidget_ = new ResultFrameWidget(results_, central);
+    resultWidget_->move(Twips::Point(kResultFrameLeft, kResultFrameTop));
+    autoCalcWidget_ = new AutoCalcFrameWidget(autoCalc_, prompt_, resultWidget_, central);
+    autoCalcWidget_->move(Twips::Point(kAutoFrameLeft, 0));
+    autoCalcWidget_->frame3()->move(Twips::Point(kSettingFrameLeft, kFrame3Top));
+    autoCalcWidget_->frame4()->move(Twips::Point(kSettingFrameLeft, kFrame4Top));
+    autoCalcWidget_->hide();
+    // The automatic-calculation frame lies over the preview.
+    autoCalcWidget_->raise();
+    resultWidget_->raise();
+
+    command6_ = new QPushButton(Q(kSimulationCaption), central);
+    command6_->setObjectName(QStringLiteral("Command6"));
+    Twips::Place(*command6_, kFrame16Left, kCommand6Top, kCommand6Width, kButtonHeight);
+    connect(command6_, &QPushButton::clicked, this, [this] { startSimulation(); });
+
+    progress1_ = new QProgressBar(central);
+    progress1_->setObjectName(QStringLiteral("Progress1"));
+    progress1_->setRange(0, 100);
+    progress1_->setValue(0);
+    progress1_->setTextVisible(false);
+    Twips::Place(*progress1_, kFrame16Left, kProgressTop, kProgressWidth, kProgressHeight);
+    progress_.setBar(progress1_);
+
+    // The label the print dispatcher is handed; the main report does not write it.
+    label35_ = new QLabel(central);
+    label35_->setObjectName(QStringLiteral("Label35"));
+    label35_->hide();
+
+    pitchBox_->setOption23(kindOptions_[0]);
+    if (auto* combo2 = networkPanel_->findChild<QWidget*>(QStringLiteral("Combo2"))) setTabOrder(combo2, pitchBox_);
+}
+
+void MainWindow::buildResultChoice(QWidget* central)
+{
+    frame18_ = new QGroupBox(Q(kResultChoiceCaption), central);
+    frame18_->setObjectName(QStringLiteral("Frame18"));
+    Twips::Place(*frame18_, kPreviewLeft, kFrame18Top, kFrame18Width, kFrame18Height);
+    for (int kind = 1; kind <= kKindCount; ++kind) {
+        const int i = kind - 1;
+        auto* option = new MouseUpRadio(Q(kKindCaptions[i]), frame18_);
+        option->setObjectName(QStringLiteral("Option%1").arg(kFirstKindOption + i));
+        option->setToolTip(Q(kKindTips[static_cast<std::size_t>(i)]));
+        Twips::Place(*option, kKindLeft0 + (i % kKindColumns) * kKindWidth, kKindTop0 + (i / kKindColumns) * kKindRow,
+                     kKindWidth, kKindHeight);
+        // A click (mouse or keyboard) chooses the kind; a mouse release then renders it.
+        connect(option, &QRadioButton::clicked, this, [this, kind] {
+            kinds_.click(kind);
+            syncKinds();
+        });
+        connect(option, &MouseUpRadio::mouseUp, this, [this, kind] {
+            kinds_.mouseUp(kind);
+            syncKinds();
+        });
+        kindOptions_[static_cast<std::size_t>(i)] = option;
+    }
+}
+
+void MainWindow::buildPreviewPanes(QWidget* central)
+{
+    // The page-rendering control. The report pages that it shows are not built yet: it stays empty.
+    printer2_ = new QWidget(central);
+    printer2_->setObjectName(QStringLiteral("Printer2"));
+    printer2_->setAutoFillBackground(true);
+    QPalette paper = printer2_->palette();
+    paper.setColor(QPalette::Window, Qt::white);
+    printer2_->setPalette(paper);
+
+    auto button = [&](QPushButton*& b, const char* name, const std::string& caption, const std::string& tip) {
+        b = new QPushButton(Q(caption), central);
+        b->setObjectName(QString::fromLatin1(name));
+        if (!tip.empty()) b->setToolTip(Q(tip));
+    };
+    // Printing needs the report pages: until they exist, 頁印刷, 頁コピｰ and 全印刷 are disabled.
+    button(printPage_, "PrintPage", kPrintPageCaption, kPrintPageTip);
+    button(copyPage_, "CopyPage", kCopyPageCaption, {});
+    button(ok_, "Ok", kPrintAllCaption, kPrintAllTip);
+    for (QPushButton* b : {printPage_, copyPage_, ok_}) b->setEnabled(false);
+    button(command5_, "Command5", kHydroCaseReleaseCaption, {});
+    connect(command5_, &QPushButton::clicked, this, [this] { releaseHydroCases(); });
+
+    frame15_ = new QGroupBox(Q(kPaperCaption), central);
+    frame15_->setObjectName(QStringLiteral("Frame15"));
+    frame15_->setToolTip(Q(kPaperTip));
+    option21_ = new QRadioButton(Q(kPortraitCaption), frame15_);
+    option21_->setObjectName(QStringLiteral("Option21"));
+    option21_->setToolTip(Q(kPortraitTip));
+    Twips::Place(*option21_, kPortraitLeft, kOptionTop, kOptionWidth, kOptionHeight);
+    option22_ = new QRadioButton(Q(kLandscapeCaption), frame15_);
+    option22_->setObjectName(QStringLiteral("Option22"));
+    option22_->setToolTip(Q(kLandscapeTip));
+    Twips::Place(*option22_, kLandscapeLeft, kOptionTop, kOptionWidth, kOptionHeight);
+    // The orientation, its line metrics and the printer-settings file belong to the print frame of
+    // the report pages; until then the options only show the choice.
+    option21_->setChecked(true);
+
+    frame1_ = new QGroupBox(Q(kLegendCaption), central);
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+
+    frame17_ = new QGroupBox(Q(kPageListCaption), central);
+    frame17_->setObjectName(QStringLiteral("Frame17"));
+    for (std::size_t k = 0; k < kPageListCaptions.size(); ++k) {
+        // Jumping to a report section needs the report's section pages: the labels show the list.
+        auto* label = new QLabel(Q(kPageListCaptions[k]), frame17_);
+        label->setObjectName(QStringLiteral("Label24_%1").arg(k));
+        label->setToolTip(label->text());
+        Twips::Place(*label, kPageLabelLeft, kPageLabelTop0 + static_cast<int>(k) * kPageLabelRow,
+                     kFrame17Width - 2 * kPageLabelLeft, kPageLabelHeight);
+        label24_[k] = label;
+    }
+}
+
+void MainWindow::layoutPanes()
+{
+    // Sizes that come out negative for a small window are not applied; the rest is placed anyway.
+    const int w = Twips::FromPixels(centralWidget()->width());
+    const int h = Twips::FromPixels(centralWidget()->height());
+    const int previewHeight = h - kPreviewTop - kPreviewBelow;
+    const int previewWidth = w - kPreviewLeft - kPreviewRightGap;
+    printer2_->move(Twips::Point(kPreviewLeft, kPreviewTop));
+    printer2_->resize(Twips::ToPixels(std::max(previewWidth, 0)), Twips::ToPixels(std::max(previewHeight, 0)));
+    const int shownHeight = Twips::FromPixels(printer2_->height());
+    const int shownWidth = Twips::FromPixels(printer2_->width());
+
+    autoCalcWidget_->move(Twips::Point(kAutoFrameLeft, previewBottomTwips() - kAutoFrameAbovePreviewBottom));
+    if (pondCurrent()) {
+        const int16_t mode = At(m_.AutoCalcMode, m_.CurStage, m_.CurPond);
+        if (mode == kAutoNone) autoCalc_.state().heightTwips = kAutoFrameLow;
+        else if (mode >= kAutoOrifice && mode <= kAutoGiven) autoCalc_.state().heightTwips = kAutoFrameHigh;
+    }
+    autoCalc_.state().topTwips = previewBottomTwips() - kAutoFrameAbovePreviewBottom;
+
+    Twips::Place(*frame15_, w - kRightPaneFromRight, kPreviewTop + kFrame15BelowPreviewTop, kFrame15Width,
+                 kFrame15Height);
+    Twips::Place(*frame1_, w - kRightPaneFromRight, kFrame1Top, kFrame1Width, kFrame1Height);
+    Twips::Place(*frame17_, w - kFrame17FromRight, kPreviewTop + kFrame17BelowPreviewTop, kFrame17Width,
+                 kFrame17Height);
+    networkPanel_->resize(networkPanel_->width(), Twips::ToPixels(kFrame16Height));
+
+    const int buttonTop = kPreviewTop + shownHeight + kButtonGap;
+    const int printLeft = kPreviewLeft + shownWidth / 3;
+    Twips::Place(*printPage_, printLeft, buttonTop, kButtonWidth, kButtonHeight);
+    Twips::Place(*copyPage_, printLeft + kButtonStep, buttonTop, kButtonWidth, kButtonHeight);
+    Twips::Place(*ok_, printLeft + 2 * kButtonStep, buttonTop, kButtonWidth, kButtonHeight);
+    Twips::Place(*command5_, kPreviewLeft, buttonTop, kCommand5Width, kButtonHeight);
+    autoCalcWidget_->sync();
+}
+
+int MainWindow::previewBottomTwips() const
+{
+    return Twips::FromPixels(printer2_->y() + printer2_->height());
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (centralWidget()) layoutPanes();
+}
+
+// ---- hooks ---------------------------------------------------------------------------------------
+
+void MainWindow::wireHooks()
+{
+    NetworkHooks& n = network_.hooks();
+    n.MainCalc = [this] { mainCalc(kCalcAll); };
+    n.Printerprintm = [this] { printerPrintm(kViewChosenKind); };
+    // Printer2 holds no document yet: nothing to clear.
+    n.ClearPreview = [] {};
+    n.Nashing = [this](int part, bool show) { nashing(part, show); };
+    n.HidePageListAndPrintAll = [this] {
+        kinds_.state().frame17Visible = false;
+        kinds_.state().okVisible = false;
+        syncKinds();
+    };
+    n.HideResultFrame = [this] {
+        results_.state().visible = false;
+        resultWidget_->sync();
+    };
+    n.SelectEvaluationDiagram = [this] { selectEvaluationDiagram(); };
+    // The per-pond menu and the input chain's start screen are screens of later work: the click
+    // selects the pond and opens nothing. When they exist, the hook shows the screen modally and
+    // then calls activate().
+    n.OpenPondMenu = [] {};
+    n.OpenStartScreen = [] {};
+    n.Jmenuno = [this] {
+        autoCalc_.Jmenuno();
+        autoCalcWidget_->sync();
+    };
+    n.Frame2Set = [this] {
+        if (!autoCalcShown_) return;
+        autoCalc_.Frame2Set();
+        autoCalcWidget_->sync();
+    };
+    n.Disp3 = [this] { autoCalc_.DISP3(); autoCalcWidget_->sync(); };
+    n.Disp4 = [this] { autoCalc_.DISP4(); autoCalcWidget_->sync(); };
+    n.Disp5 = [this] { autoCalc_.DISP5(); autoCalcWidget_->sync(); };
+    n.JidoSet = [this] { autoCalc_.JidoSet(); };
+    n.ProjectFileLabel = [this] { return m_.ProjectFileLabel; };
+
+    ProjectCommandHooks& c = commands_.hooks();
+    c.load = [this] { load(); };
+    c.confirmLayout = [this] { network_.confirmPressed(); };
+    c.mainCalc = [this](int mode) { mainCalc(mode); };
+    c.nashing = [this](int part, bool show) { nashing(part, show); };
+    c.networkFrameForm = [this](int form) { network_.ISESEN(form); };
+    c.layoutDiagram = [this] { network_.Settei(); };
+    c.highlightSelectedPond = [this] {
+        network_.Bancolor2(0);
+        m_.PrevSelStage = m_.SelStage;
+        m_.PrevSelSlot = m_.SelPond;
+        networkPanel_->sync();
+    };
+    c.boldPondLabel = [this](int st, int p, bool bold) {
+        network_.Fbold(st, p, bold ? 0 : 1);
+        networkPanel_->sync();
+    };
+    c.showPitch = [this] { showPitch(); };
+    c.showAutoCalcFrame = [this](bool show) { showAutoCalcFrame(show); };
+    c.showSimulationButton = [this](bool show) { command6_->setVisible(show); };
+    c.selectNoAutoCalc = [this] {
+        autoCalc_.selectMode(kAutoNone);
+        autoCalcWidget_->sync();
+    };
+    c.selectEvaluationDiagram = [this] {
+        kinds_.click(kKindEvaluation);
+        syncKinds();
+    };
+    c.showPreview = [this] {
+        syncKinds();
+        if (kindOptions_[0]->isVisible()) kindOptions_[0]->setFocus(Qt::OtherFocusReason);
+        printerPrintm(kViewChosenKind);
+    };
+    c.setNetworkFrameCaption = [this](const std::string& caption) { network_.setFrame14Caption(caption); };
+    c.showInputSteps = [this] { network_.ShowInputSteps(true); };
+    c.setBusy = [this](bool on) { setBusy(on); };
+    c.repaint = [this] { repaint(); };
+
+    ResultFrameHooks& r = results_.hooks();
+    r.mainCalc = [this](int mode) { mainCalc(mode); };
+    r.printerPrintm = [this](int view) { printerPrintm(view); };
+    // Printer3 holds no document yet: nothing to discard.
+    r.resetPrinter3 = [] {};
+    r.repaint = [this] { repaint(); };
+    r.setBusy = [this](bool on) { setBusy(on); };
+    r.showResultChoice = [this] {
+        kinds_.ShowAfterAutoCalc();
+        syncKinds();
+    };
+    r.setPitchText = [this](const std::string& text) { pitchBox_->setText(Q(text)); };
+    r.setPageTab = [this](CalcPageTab tab, const std::string& caption, bool enabled) { setPageTab(tab, caption, enabled); };
+    r.setHydroCaseReleaseVisible = [this](bool visible) { command5_->setVisible(visible); };
+
+    ResultKindHooks& k = kinds_.hooks();
+    k.renderSmallPreview = [this] { printerPrintm(kViewChosenKind); };
+    // The preview window of the report pages is later work: the whole report opens nothing yet.
+    k.openPreviewWindow = [] {};
+    // 全印刷 is disabled until the report pages exist: nothing is printed.
+    k.printAllPages = [] {};
+    k.setBusy = [this](bool on) { setBusy(on); };
+
+    AutoCalcFrameHooks& a = autoCalc_.hooks();
+    a.previewBottomTwips = [this] { return previewBottomTwips(); };
+    a.mainCalcAll = [this] { mainCalc(kCalcAll); };
+    a.refresh = [this] { repaint(); };
+    a.tokushu = [this] { setWindowTitle(Q(MainWindowCaption(m_))); };
+    a.selectFirstResultKind = [this] {
+        kinds_.click(kKindEvaluation);
+        syncKinds();
+        focusKindOption(kKindEvaluation);
+    };
+    a.renderSmallPreview = [this] { printerPrintm(kViewChosenKind); };
+}
+
+void MainWindow::installMenus()
+{
+    // Each command runs and then shows every part's state again. The entries of screens that are
+    // later work (settings, tools, report choice, printer settings, graph export, the guides, the
+    // version window) keep empty hooks: the menus show them disabled.
+    auto run = [this](auto command) {
+        return [this, command] {
+            command();
+            syncAll();
+        };
+    };
+    MenuHooks h;
+    h.newProject = [this] { newProject(); };
+    h.open = run([this] { commands_.Open(); });
+    h.close = run([this] { commands_.Close(); });
+    h.saveAll = run([this] { commands_.SaveAll(); });
+    h.saveAllAs = run([this] { commands_.SaveAllAs(); });
+    h.savePond = run([this] { commands_.SavePond(); });
+    h.savePondAs = run([this] { commands_.SavePondAs(); });
+    h.exit = [this] { exitProgram(); };
+    h.relayout = run([this] { network_.startRelayout(); });
+    h.clearKeepLayout = run([this] { commands_.ClearKeepLayout(); });
+    menus_ = std::make_unique<MainMenus>(*this, m_, prompt_, std::move(h));
+}
+
+// ---- the window's procedures ---------------------------------------------------------------------
+
+void MainWindow::setBusy(bool on)
+{
+    // The hourglass over the whole application, as the old pointer was: on or off, not counted.
+    if (on == busy_) return;
+    busy_ = on;
+    if (on) QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    else QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::showPitch()
+{
+    pitchBox_->showStored();
+}
+
+void MainWindow::showAutoCalcFrame(bool show)
+{
+    autoCalcShown_ = show;
+    if (show) {
+        autoCalc_.Frame2Set();
+        autoCalc_.Jmenuno();
+    }
+    autoCalcWidget_->setVisible(show);
+    autoCalcWidget_->sync();
+}
+
+void MainWindow::setPageTab(CalcPageTab tab, const std::string& caption, bool enabled)
+{
+    const auto k = static_cast<std::size_t>(tab);
+    if (k >= label24_.size()) return;
+    if (!caption.empty()) {
+        label24_[k]->setText(Q(caption));
+        label24_[k]->setToolTip(Q(caption));
+    }
+    label24_[k]->setEnabled(enabled);
+}
+
+void MainWindow::selectEvaluationDiagram()
+{
+    if (kinds_.state().checkedKind == kKindEvaluation) return;
+    kinds_.click(kKindEvaluation);
+    syncKinds();
+    printerPrintm(kViewChosenKind);
+}
+
+void MainWindow::focusKindOption(int kind)
+{
+    if (kind < 1 || kind > kKindCount) return;
+    QRadioButton* option = kindOptions_[static_cast<std::size_t>(kind - 1)];
+    // A hidden or disabled option cannot take the focus: that is no error.
+    if (option->isVisible() && option->isEnabled()) option->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::nashing(int part, bool show)
+{
+    if (part == kNashingSetup) {
+        networkPanel_->setVisible(show);
+        return;
+    }
+    ResultKindState& k = kinds_.state();
+    k.frame18Visible = show;
+    k.frame1Visible = show;
+    k.frame17Visible = show;
+    k.okVisible = show;
+    frame15_->setVisible(show);
+    if (!show) {
+        autoCalcShown_ = false;
+        autoCalcWidget_->hide();
+        command6_->hide();
+    }
+    printer2_->setVisible(show);
+    printPage_->setVisible(show);
+    copyPage_->setVisible(show);
+    syncKinds();
+    if (part == kNashingBoth) networkPanel_->setVisible(show);
+}
+
+void MainWindow::syncKinds()
+{
+    const ResultKindState& k = kinds_.state();
+    frame18_->setVisible(k.frame18Visible);
+    frame1_->setVisible(k.frame1Visible);
+    frame17_->setVisible(k.frame17Visible);
+    ok_->setVisible(k.okVisible);
+    for (int kind = 1; kind <= kKindCount; ++kind) {
+        QRadioButton* option = kindOptions_[static_cast<std::size_t>(kind - 1)];
+        option->setAutoExclusive(false);
+        option->setChecked(kind == k.checkedKind);
+        option->setAutoExclusive(true);
+    }
+}
+
+void MainWindow::syncAll()
+{
+    networkPanel_->sync();
+    autoCalcWidget_->setVisible(autoCalcShown_);
+    autoCalcWidget_->sync();
+    syncKinds();
+}
+
+void MainWindow::mainCalc(int calcMode)
+{
+    RunMainCalc(m_, results_.calcView(), calcMode, prompt_);
+    resultWidget_->sync();
+}
+
+void MainWindow::printerPrintm(int view)
+{
+    // A result kind above 1 needs a current pond.
+    if (m_.PreviewKind > kKindEvaluation && !pondCurrent()) return;
+    setBusy(true);
+    progress_.setValue(0);
+    // The report pages (the evaluation diagram, the graphs, the whole report, the result tables)
+    // are not built yet: Printer2 and Printer3 get an empty document, and 頁印刷, 頁コピｰ and
+    // 全印刷 stay disabled. The page geometry, the printer choice and the document file
+    // "printdoc.$$$" come with them.
+    (void)view;
+    progress_.setValue(0);
+    setBusy(false);
+}
+
+void MainWindow::load()
+{
+    // 1., 2. The window centred; the hidden controls.
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - rect().center());
+    }
+    label35_->hide();
+    command5_->hide();
+    autoCalc_.state().command7Visible = false;
+    network_.ShowInputSteps(false);
+    // 3. The network in its editing form (nothing before the settings are known).
+    network_.ISESEN(1);
+    // 5. to 10., 13. to 15., 18., 19. The model's starting values.
+    LoadWindowValues(m_);
+    results_.state().visible = false;
+    results_.state().labels["Label37"].visible = false;
+    command6_->hide();
+    showPitch();
+    // 16. The network laid out; every frame hidden unless the layout is kept.
+    network_.Settei();
+    if (m_.KeepFramesOnLoad != 1) nashing(kNashingBoth, false);
+    m_.KeepFramesOnLoad = 0;
+    // 18., 19. The limits and the multiple of the automatic searches.
+    autoCalc_.state().frame3Visible = false;
+    autoCalc_.state().frame4Visible = false;
+    autoCalc_.combo3Click(m_.AutoVolumeMaxMultiple - kMinVolumeMultiple);
+    // 20. The progress bar.
+    progress1_->setRange(0, 100);
+    progress1_->setValue(0);
+    setWindowTitle(Q(MainWindowCaption(m_)));
+    syncAll();
+}
+
+void MainWindow::activate()
+{
+    // 1. A negative rainfall intensity of the last calculation.
+    if (m_.NegativeIntensity == 1) {
+        prompt_.message(kNegativeIntensityWarning, m_.AppTitle);
+        m_.NegativeIntensity = 0;
+    }
+    // 2. The caption with the special standards.
+    setWindowTitle(Q(MainWindowCaption(m_)));
+    // 3. The menus of the product mode. The second mode has its single pond in one stage.
+    if (menus_) menus_->layOutForMode();
+    if (!FirstMode(m_)) m_.StageCount = 1;
+    // 4. "ｼﾐｭﾚｰｼｮﾝ" when every pond has its data; the automatic-calculation frame.
+    command6_->setVisible(pondCurrent() && Icommand6OK(m_) == 0);
+    showAutoCalcFrame(AutoCalcFrameAllowed(m_));
+    // 5. The first activation: a click on a pond of the confirmed layout opens its menu.
+    if (m_.PondClickMode == 0) {
+        if (FirstMode(m_)) {
+            m_.PondClickMode = kClickSelects;
+            network_.clickModeToggled();
+        } else {
+            m_.PondClickMode = kClickOpensMenu;
+        }
+    }
+    // 6., 7. The gate: the light activation restores only the focus of the result choice.
+    switch (ActivationGate(m_)) {
+    case ActivationPath::Light:
+        if (m_.PreviewKind == 0) m_.PreviewKind = m_.PreviousPreviewKind;
+        focusKindOption(m_.PreviewKind);
+        m_.SkipMainRefresh = 0;
+        syncAll();
+        return;
+    case ActivationPath::End:
+        m_.SkipMainRefresh = 0;
+        syncAll();
+        return;
+    case ActivationPath::Full:
+        break;
+    }
+    // 8. The pitch and the first slot of every stage.
+    m_.DataChanged = 0;
+    ActivationPitchAndSlots(m_);
+    showPitch();
+    // 9. The work of the screen that closed.
+    if (m_.JobKind == kJobPondData || m_.JobKind == kJobHydroOut || m_.JobKind == kJobPondChain) {
+        const int st = m_.CurStage, p = m_.CurPond;
+        std::string path = At(m_.PondFilePath, st, p);
+        std::error_code ec;
+        if (m_.JobKind == kJobPondChain && !path.empty() && fs::is_regular_file(fs::path(path), ec)) {
+            ProjectRead(m_, path, kReadDisplayMode, prompt_);
+            if (autoCalcShown_) {
+                autoCalc_.Jmenuno();
+                autoCalcWidget_->sync();
+            }
+            network_.setFrame14Caption(kNetworkFrameSelecting + m_.ProjectFileLabel);
+        }
+        if (m_.JobKind == kJobPondData && !m_.ProjectFileTitle.empty()) {
+            MenuFnameS(m_);
+            network_.setFrame14Caption(kNetworkFrameSelecting + m_.ProjectFileLabel);
+        }
+        if (m_.JobKind == kJobPondData || m_.JobKind == kJobPondChain) network_.Fbold(st, p, 0);
+        if (m_.JobKind == kJobPondData && m_.ReadStatus == kReadOtherKind) {
+            m_.ReadStatus = 0;
+        } else {
+            repaint();
+            mainCalc(kCalcAll);
+        }
+    } else if (m_.OptionsChanged == 1) {
+        if (MiePatternRefused(m_)) {
+            prompt_.message(kMiePatternNotSet, m_.AppTitle);
+            m_.ReadStatus = kReadRefused;
+            syncAll();
+            return;
+        }
+        repaint();
+        mainCalc(kCalcAll);
+    }
+    // 10. The hydrograph setting changed on a settings screen: a new project.
+    m_.JobKind = kJobNetwork;
+    if (!pondCurrent()) {
+        m_.AutoHydroCalcChanged = 0;
+    } else if (m_.AutoHydroCalcChanged == 1) {
+        // The frame's " Hydro自動" / " Hydro手動" follows AutoHydroCalc when the network frame
+        // takes its editing form.
+        newProject();
+        m_.AutoHydroCalcChanged = 0;
+    }
+    // 11. The stage-count box (empty for a confirmed layout); its refill runs no re-layout.
+    network_.refillStageCountBox();
+    // 12. The network in its phase, the selection restored without opening the pond's menu.
+    network_.Bancolor(1, static_cast<int>(std::floor(m_.StageCount)) - 1);
+    if (m_.NetworkPhase == kPhaseEditing) {
+        network_.ShowLayoutEditing();
+    } else if (m_.NetworkPhase == kPhaseConfirmed) {
+        network_.confirmClick();
+        if (m_.SelStage != 0 && m_.SelPond != 0) network_.labelClicked(m_.SelStage, m_.SelPond, false);
+    }
+    // 13. The result choice.
+    if (m_.PreviewKind == 0) m_.PreviewKind = kKindEvaluation;
+    kinds_.state().checkedKind = m_.PreviewKind;
+    syncKinds();
+    if (m_.PreviewKind > kKindEvaluation) focusKindOption(m_.PreviewKind);
+    // 14. The printer and its font are the print settings' (with the report pages).
+    // 15. A print or preview that the report choice asked for; else the preview redrawn.
+    if (m_.AutoPrintRequest == kPrintAllAtOnce) {
+        m_.PreviewKind = kKindWholeReport;
+        printerPrintm(kViewChosenKind);
+        Call(kinds_.hooks().printAllPages);
+    } else if (m_.AutoPrintRequest == kPreviewReport) {
+        m_.PreviewKind = kKindWholeReport;
+        kinds_.click(kKindWholeReport);
+        if (m_.PreviewScale == kPreviewInWindow) Call(kinds_.hooks().openPreviewWindow);
+        else printerPrintm(kViewChosenKind);
+    } else if (m_.PreviewKind != kKindWholeReport || m_.OptionsChanged == 1) {
+        printerPrintm(kViewChosenKind);
+        m_.OptionsChanged = 0;
+    }
+    m_.AutoPrintRequest = 0;
+    syncAll();
+}
+
+void MainWindow::newProject()
+{
+    commands_.New();
+    syncAll();
+}
+
+void MainWindow::releaseHydroCases()
+{
+    if (!ReleaseHydroCases(m_)) {
+        prompt_.beep();
+        prompt_.message(kNoPondFile, {});
+        return;
+    }
+    prompt_.message(kHydroCasesReleased, {});
+    repaint();
+    mainCalc(kCalcAll);
+    printerPrintm(kViewChosenKind);
+    command5_->hide();
+}
+
+void MainWindow::startSimulation()
+{
+    if (const auto refusal = SimulationRefusal(m_)) {
+        prompt_.message(*refusal, {});
+        return;
+    }
+    // The simulation window is later work. When it exists: SkipMainRefresh 1, the window shown
+    // modally, then activate().
+}
+
+bool MainWindow::exitProgram()
+{
+    // The guard's questions; a Yes whose save is cancelled or fails keeps the program running.
+    if (!commands_.Exit()) return false;
+    close();
+    quit_();
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // Only 終了 (which sets ExitRequested) closes the window.
+    if (m_.ExitRequested == 0) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+}  // namespace kelvo::gui

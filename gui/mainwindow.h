@@ -1,0 +1,253 @@
+// The main window "Modelmenu" of the first product mode, assembled: the pond network (NetworkPanel),
+// the calculation-pitch box, the automatic-calculation and result frames, the result kinds with
+// the preview and its print controls, the project commands and the menus. The window's own work
+// is its load (also its reset), its activation (the catching-up after a screen it opened has
+// closed), its resize and its close, which only "終了(&X)" may start.
+//
+// The activation runs by an explicit call, activate(): once after the window is first shown and
+// each time a modal screen opened from it returns; never from Qt's activation or focus events,
+// which message boxes and dialogs trigger too.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/model/model.h"
+#include "core/seams/filechooser.h"
+#include "core/seams/progresssink.h"
+#include "core/seams/prompt.h"
+#include "gui/autocalcframe.h"
+#include "gui/networklayout.h"
+#include "gui/pitchbox.h"
+#include "gui/projectcommands.h"
+#include "gui/resultframe.h"
+#include "gui/resultframekinds.h"
+
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace kelvo::gui {
+
+class AutoCalcFrameWidget;
+class MainMenus;
+class MouseUpRadio;
+class NetworkPanel;
+class PitchBox;
+class ResultFrameWidget;
+
+// ---- texts -----------------------------------------------------------------------------------
+
+inline const std::string kResultChoiceCaption = "計算結果選択（プレビューと印刷）";  // Frame18
+inline const std::string kLegendCaption = "凡例";                                    // Frame1
+inline const std::string kPaperCaption = "Ａ４用紙";                                 // Frame15
+inline const std::string kPaperTip = "Ａ４用紙に印刷する際の縦置、横置を選択";
+inline const std::string kPortraitCaption = "縦";                                     // Option21
+inline const std::string kPortraitTip = "Ａ４番用紙の縦置きに設定";
+inline const std::string kLandscapeCaption = "横";                                    // Option22
+inline const std::string kLandscapeTip = "Ａ４番用紙の横置きに設定";
+inline const std::string kPageListCaption = "表示ページ";                             // Frame17
+inline const std::string kPrintAllCaption = "全印刷";                                 // Ok
+inline const std::string kPrintAllTip = "全頁の印刷を行います。";
+inline const std::string kPrintPageCaption = "頁印刷";                                // PrintPage
+inline const std::string kPrintPageTip = "表示されている画面を印刷します";
+inline const std::string kCopyPageCaption = "頁コピｰ";                                // CopyPage
+inline const std::string kHydroCaseReleaseCaption = "ﾊｲﾄﾞﾛCase解除";                  // Command5
+inline const std::string kSimulationCaption = "ｼﾐｭﾚｰｼｮﾝ";                             // Command6
+inline const std::string kPitchCaption = "計算時間ﾋﾟｯﾁΔt(分)";                        // beside Text2
+// The page list Label24(0..7): the sections of the main report.
+inline const std::array<std::string, 8> kPageListCaptions = {
+    "表紙", "計算条件", "計算結果（ピーク値）", "雨量･降雨強度･流出量", "水位･放流量･貯留量",
+    "洪水調節計算結果", "ｵﾘﾌｨｽごとの計算放流量", "結果曲線グラフ"};
+// Tool tips of the result-kind options Option23..Option28 (kinds 1..6).
+inline const std::array<std::string, 6> kKindTips = {
+    "流入量及び流出量等の流量のフロー", "池の水位－水面積－容量グラフ", "調節計算グラフ",
+    "流入量・放流量グラフ",             "結果のすべてを表示（印刷用）", "池ごとの洪水調節計算結果"};
+
+// Messages.
+inline const std::string kNegativeIntensityWarning = "降雨強度が負の値になります\r\n降雨強度式を見直してください";
+inline const std::string kMiePatternNotSet =
+    "三重県の降雨パターン使用のデータですが、[三重県の降雨パターン使用]になっていません\r\n"
+    "[メニュー][基準等の設定][特殊基準][降雨強度式の選択]\r\n[三重県の降雨パターン使用する]に設定して下さい";
+inline const std::string kNoPondFile = "ファイルがありません";
+inline const std::string kHydroCasesReleased = "ﾊｲﾄﾞﾛ出力Caseを解除しました\r\nCaseの自動選定に切り替えます";
+inline const std::string kSimulationTooLarge = "池段数は５段､横の池数は５個\r\nまでの範囲で実行可能です";
+
+// ---- constants -------------------------------------------------------------------------------
+
+inline constexpr float kDefaultDeltaT = 10.0f;        // min, the pitch of a window without one
+inline constexpr float kTriangularUnitDeltaT = 10.0f;  // min, the pitch of the triangular unit hydrograph
+inline constexpr int kSimulationMaxStages = 5;         // largest network the simulation shows
+inline constexpr int kSimulationMaxPonds = 5;
+
+// ---- the window's rules without widgets ------------------------------------------------------
+
+// The model part of the window's load (also its reset), in the load's order: the Work folder
+// (created; its bitmaps deleted) and SystemData (created) under DataFolder; the pens; ProjectSaved
+// 0, AutoPrintRequest 0, AutoCalcActive 1, no automatic mode chosen, AutoOrificeLimit 1; the
+// special standards cleared and the settings file read with its start-up defaults; the defaults of
+// the values still 0 (ResultPrintOn 1, NetworkPhase 1, StageCount InitStageCount, DeltaT 10 min,
+// page numbering 1) and the stored page-numbering copies equal to the settings, OptionsDirty 0;
+// AutoCalcUnsaved 0; a pond count of 0 of stages 1..9 becomes 1; LastDeltaT = DeltaT; a volume
+// multiple outside 2..5 becomes 3. ExitRequested 0.
+void LoadWindowValues(Model& m);
+
+// Where an activation goes after its first steps.
+enum class ActivationPath {
+    Light,  // only the focus of the result choice is restored
+    End,    // SkipMainRefresh is cleared and nothing more happens
+    Full,   // the full refresh that may recalculate the network
+};
+// The gate of the activation: SkipMainRefresh 1 in the first product mode → Light; hydrograph
+// output (JobKind 12), or the second mode's pond chain (JobKind 14), with SkipMainRefresh 1 → End;
+// otherwise Full.
+ActivationPath ActivationGate(const Model& m);
+
+// Whether the automatic-calculation frame may be shown: the first product mode, a pond current,
+// the pond neither without facility (type 10) nor an infiltration facility under the guideline's
+// sheet (type 9 with GuidelineInfiltration 2), and every pond of the layout with its data file.
+bool AutoCalcFrameAllowed(const Model& m);
+
+// The rainfall-pattern check of an activation after the settings changed: true (refused) when the
+// data use a stored rainfall pattern (KouuBairitsu > 0, PatternNo > 0, a region name) while the Mie
+// rainfall pattern is not chosen (MieRainPattern 0).
+bool MiePatternRefused(const Model& m);
+
+// The pitch an activation shows: DeltaT 0.1 min for a current two-tank pond, then 10 min under the
+// triangular unit hydrograph (RunoffMethod 1), which wins; slot 5 of every stage up to StageCount
+// used, of the stages above not. LastDeltaT = DeltaT.
+void ActivationPitchAndSlots(Model& m);
+
+// "ﾊｲﾄﾞﾛCase解除": every pond's hydrograph-output case and end time back to automatic (0). False,
+// changing nothing, when the current pond has no data file.
+bool ReleaseHydroCases(Model& m);
+
+// "ｼﾐｭﾚｰｼｮﾝ": the refusal of a network larger than 5 stages or 5 ponds a stage; nothing when it fits.
+std::optional<std::string> SimulationRefusal(const Model& m);
+
+// ---- the window ------------------------------------------------------------------------------
+
+// The progress bar Progress1 as the calculation's progress sink.
+class ProgressBarSink : public ProgressSink {
+public:
+    void setBar(QProgressBar* bar);
+    void setValue(int percent) override;
+
+private:
+    QPointer<QProgressBar> bar_;
+};
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // `prompt` and `files`: the message boxes and file dialogs of the window and its commands (the
+    // Qt ones in the program, scripted ones in tests); they and the model outlive the window. The
+    // window runs its load at once; show it, then call activate().
+    MainWindow(Model& m, Prompt& prompt, FileChooser& files, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // What ends the program once "終了(&X)" was accepted (default: QCoreApplication::quit).
+    void setQuit(std::function<void()> quit) { quit_ = std::move(quit); }
+
+    // Load: the window's starting state, also its reset (新規作成, 開く, 閉じる and the clearings).
+    void load();
+    // Activate: the catching-up after the window was shown or a modal screen it opened returned.
+    void activate();
+    // "終了(&X)": the unsaved-data guard; when it lets the program end, the result files are
+    // deleted, the window closes and the program ends. False when a cancelled save stopped it.
+    bool exitProgram();
+
+    // Printerprintm: view 1 the chosen result kind on Printer2, 2 and 3 the compact graphs on
+    // Printer3. The report pages are not built yet: the document stays empty.
+    void printerPrintm(int view);
+    // Nashing: part 1 the pond-setup frame, 2 the result and printing controls (on hiding also the
+    // automatic-calculation frame and "ｼﾐｭﾚｰｼｮﾝ"), 3 both.
+    void nashing(int part, bool show);
+    // MainCalc with the window's result controls, refusing a pitch below 0.1 min.
+    void mainCalc(int calcMode);
+    // "ﾊｲﾄﾞﾛCase解除" and "ｼﾐｭﾚｰｼｮﾝ".
+    void releaseHydroCases();
+    void startSimulation();
+    // New project (新規作成) as the menu runs it; also the activation's answer to a changed
+    // hydrograph setting.
+    void newProject();
+
+    // The parts, for the tests.
+    MainMenus& menus() { return *menus_; }
+    Model& model() { return m_; }
+    ProjectCommands& commands() { return commands_; }
+    NetworkLayoutController& network() { return network_; }
+    AutoCalcFrameController& autoCalc() { return autoCalc_; }
+    ResultFrameController& results() { return results_; }
+    ResultKindController& kinds() { return kinds_; }
+    // Shows every controller's state on its controls again.
+    void syncAll();
+
+protected:
+    // QueryUnload: the close box and the system menu do not close the window.
+    void closeEvent(QCloseEvent* event) override;
+    // Resize: lays the preview and the panes around it out for the window's size.
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildControls();
+    void buildResultChoice(QWidget* central);
+    void buildPreviewPanes(QWidget* central);
+    void wireHooks();
+    void installMenus();
+    void layoutPanes();
+    void syncKinds();
+    void setBusy(bool on);
+    void showAutoCalcFrame(bool show);
+    void showPitch();
+    void setPageTab(CalcPageTab tab, const std::string& caption, bool enabled);
+    void selectEvaluationDiagram();
+    void focusKindOption(int kind);
+    bool pondCurrent() const;
+    int previewBottomTwips() const;
+
+    Model& m_;
+    Prompt& prompt_;
+    std::function<void()> quit_;
+    bool busy_ = false;
+    ProgressBarSink progress_;
+    ResultFrameController results_;
+    ResultKindController kinds_;
+    AutoCalcFrameController autoCalc_;
+    PitchBoxController pitch_;
+    NetworkLayoutController network_;
+    ProjectCommands commands_;
+
+    NetworkPanel* networkPanel_ = nullptr;
+    PitchBox* pitchBox_ = nullptr;
+    ResultFrameWidget* resultWidget_ = nullptr;
+    AutoCalcFrameWidget* autoCalcWidget_ = nullptr;
+    bool autoCalcShown_ = false;
+    QGroupBox* frame18_ = nullptr;  // result kinds
+    std::array<MouseUpRadio*, kKindCount> kindOptions_{};
+    QGroupBox* frame1_ = nullptr;   // legend
+    QGroupBox* frame15_ = nullptr;  // paper
+    QRadioButton* option21_ = nullptr;
+    QRadioButton* option22_ = nullptr;
+    QGroupBox* frame17_ = nullptr;  // page list
+    std::array<QLabel*, kPageListCaptions.size()> label24_{};
+    QWidget* printer2_ = nullptr;
+    QPushButton* printPage_ = nullptr;
+    QPushButton* copyPage_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* command5_ = nullptr;
+    QPushButton* command6_ = nullptr;
+    QProgressBar* progress1_ = nullptr;
+    QLabel* label35_ = nullptr;
+    std::unique_ptr<MainMenus> menus_;
+};
+
+}  // namespace kelvo::gui

@@ -1,0 +1,459 @@
+// The main window assembled: its first start, a layout drawn and confirmed, a project opened,
+// calculated, saved, closed and reopened through the menus, and its close rule. Offscreen, with
+// scripted answers and dialogs injected through the window's constructor.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/files/projectwrite.h"
+#include "core/model/model.h"
+#include "core/seams/filechooser.h"
+#include "core/seams/prompt.h"
+#include "core/vb/vbformat.h"
+#include "gui/mainmenus.h"
+#include "gui/mainwindow.h"
+#include "gui/projectcommands.h"
+#include "gui/startup.h"
+#include "tests/calc/network_fixture.h"
+
+namespace kelvo::gui {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Press(QWidget* w, Qt::Key key, const QString& text = {})
+{
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(w, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(w, &up);
+}
+
+// A window on a data folder of its own, as the program starts it: nothing current, shown, then
+// activated once.
+struct Window {
+    QTemporaryDir home;
+    std::string data;
+    Model m;
+    ScriptedPrompt prompt;
+    ScriptedFileChooser files;
+    int quits = 0;
+    std::unique_ptr<MainWindow> w;
+
+    explicit Window(const std::string& dataFolder = {})
+    {
+        data = dataFolder.empty() ? home.path().toStdString() + "/data" : dataFolder;
+        fs::create_directories(data + "/SystemData");
+        m.DataFolder = data;
+        m.CurStage = 0;
+        m.CurPond = 0;
+        w = std::make_unique<MainWindow>(m, prompt, files);
+        w->setQuit([this] { ++quits; });
+        w->show();
+        w->activateWindow();
+        QApplication::processEvents();
+        w->activate();
+    }
+
+    template <class W = QWidget>
+    W* find(const char* name) const
+    {
+        W* widget = w->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    bool shown(const char* name) const { return find(name)->isVisibleTo(w.get()); }
+    QString text(const char* name) const { return find<QLabel>(name)->text(); }
+    void menu(const char* entry)
+    {
+        QAction* action = w->menus().action(QString::fromLatin1(entry));
+        ASSERT_NE(action, nullptr) << entry;
+        ASSERT_TRUE(action->isEnabled()) << entry;
+        action->trigger();
+        QApplication::processEvents();
+    }
+    std::vector<std::string> questions() const { return prompt.texts(ScriptedPrompt::Kind::Question); }
+};
+
+// A project of two stages written to `path`: stage 1 two ponds, stage 2 the receiving pond, whose
+// allowable discharge lies far below its outflow.
+void WriteProject(const std::string& path, const std::string& folder, Prompt& prompt)
+{
+    Model w;
+    fixture::SetNetworkSettings(w, 10.0f, 1);
+    fixture::SizeNetwork(w, {2, 1}, folder, 10.0f);
+    fixture::FillDesignPond(w, 1, 1, {});
+    fixture::FillDesignPond(w, 1, 2, {2.0, 10.0f, 1.0f, {0.3f}});
+    fixture::FillDesignPond(w, 2, 1, {5.0, 20.0f, 0.05f, {0.4f}});
+    w.InputCaptionHead = "厳密解法データ入力";
+    w.JobKind = kJobProject;
+    w.CurStage = 2;
+    w.CurPond = 1;
+    std::string p = path;
+    ASSERT_TRUE(ProjectWrite(w, p, prompt).ok);
+}
+
+// What must come back identical when a saved project is opened again.
+struct Snapshot {
+    float stageCount = 0;
+    std::vector<int> ponds, used;
+    std::vector<std::string> names, files;
+    std::vector<double> levels, areas, qc, peaks;
+
+    static Snapshot Of(const Model& m)
+    {
+        Snapshot s;
+        s.stageCount = m.StageCount;
+        for (int st = 1; st <= m.stageBound(); ++st) {
+            s.ponds.push_back(m.PondsPerStage(st));
+            for (int k = 1; k <= kMaxPondsPerStage; ++k) s.used.push_back(m.SlotUsed(st, k));
+            for (int p = 1; p <= m.PondsPerStage(st); ++p) {
+                s.names.push_back(m.PondName(st, p));
+                s.files.push_back(m.PondFilePath(st, p));
+                s.qc.push_back(m.AllowableQc(st, p));
+                s.peaks.push_back(m.CaseQoMax(st, p, 1));
+                for (int r = 1; r <= m.HvEntRowCount(st, p); ++r) {
+                    s.levels.push_back(m.HvEntH(st, p, r));
+                    s.areas.push_back(m.HvEntA(st, p, r));
+                }
+            }
+        }
+        return s;
+    }
+    bool operator==(const Snapshot&) const = default;
+};
+
+// ---- the rules without widgets ------------------------------------------------------------------
+
+TEST(MainWindowRules, ActivationGate)
+{
+    struct Case {
+        int16_t mode, skip, job;
+        ActivationPath path;
+    };
+    const Case cases[] = {
+        {kProductNetwork, 1, kJobPondChain, ActivationPath::Light},  // back from an input screen
+        {kProductNetwork, 1, kJobHydroOut, ActivationPath::Light},
+        {kProductNetwork, 0, kJobPondChain, ActivationPath::Full},
+        {kProductLateral, 1, kJobPondChain, ActivationPath::End},
+        {kProductLateral, 1, kJobHydroOut, ActivationPath::End},
+        {kProductLateral, 1, kJobNetwork, ActivationPath::Full},  // SkipMainRefresh stays 1 then
+    };
+    for (const Case& c : cases) {
+        Model m;
+        m.ProductMode = c.mode;
+        m.SkipMainRefresh = c.skip;
+        m.JobKind = c.job;
+        EXPECT_EQ(ActivationGate(m), c.path) << c.mode << " " << c.skip << " " << c.job;
+    }
+}
+
+TEST(MainWindowRules, ActivationPitchOfTwoTankPondsAndTheTriangularMethod)
+{
+    struct Case {
+        int16_t kind, runoff;
+        float deltaT;
+    };
+    const Case cases[] = {{1, 0, 5.0f}, {2, 0, 0.1f}, {2, 1, 10.0f}, {1, 1, 10.0f}};
+    for (const Case& c : cases) {
+        Model m;
+        fixture::SizeNetwork(m, {1, 1, 1}, "/x/", 10.0f);
+        m.CurStage = 2;
+        m.PondKind(2, 1) = c.kind;
+        m.RunoffMethod = c.runoff;
+        m.DeltaT = 5.0f;
+        m.StageCount = 2;  // the third stage was dropped
+        ActivationPitchAndSlots(m);
+        EXPECT_EQ(m.DeltaT, c.deltaT) << c.kind << " " << c.runoff;
+        EXPECT_EQ(m.LastDeltaT, c.deltaT);
+        EXPECT_EQ(m.SlotUsed(2, 5), 1);
+        EXPECT_EQ(m.SlotUsed(3, 5), 0);
+    }
+}
+
+TEST(MainWindowRules, AutomaticCalculationFrameNeedsEveryPondsDataAndAFacility)
+{
+    struct Case {
+        const char* name;
+        int16_t type, guideline;
+        bool allFiles;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"storage pond", 1, 1, true, true},
+        {"one pond without data", 1, 1, false, false},
+        {"no facility", 10, 1, true, false},
+        {"infiltration facility under the guideline's sheet", 9, 2, true, false},
+        {"infiltration facility, simple sheet", 9, 1, true, true},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        fixture::SizeNetwork(m, {2, 1}, "/x/", 10.0f);
+        m.CurStage = 2;
+        m.PondType(2, 1) = c.type;
+        m.GuidelineInfiltration = c.guideline;
+        if (!c.allFiles) m.PondFilePath(1, 2).clear();
+        EXPECT_EQ(AutoCalcFrameAllowed(m), c.allowed) << c.name;
+    }
+}
+
+// ---- the window ---------------------------------------------------------------------------------
+
+TEST(MainWindow, FirstStartSetsUpTheDataFolderAndShowsOnlyTheMenus)
+{
+    QTemporaryDir documents, program;
+    const QString programPath = program.path();
+    QDir(programPath).mkpath(QStringLiteral("DATA"));
+    std::ofstream((programPath + QStringLiteral("/DATA/sample.kel")).toStdString()) << "x";
+    QDir(programPath).mkpath(QStringLiteral("SystemData"));
+
+    Model start;
+    ASSERT_TRUE(PrepareDataFolder(start, documents.path(), programPath));
+    const fs::path folder = start.DataFolder;
+    EXPECT_EQ(folder, fs::path(documents.path().toStdString()) / "Lunetra" / "KELVO-1");
+    for (const char* sub : {"KelvoPicture", "ExcelData", "SystemData", "Work", "DATA"})
+        EXPECT_TRUE(fs::is_directory(folder / sub)) << sub;
+    EXPECT_TRUE(fs::exists(folder / "DATA" / "sample.kel"));
+
+    std::ofstream(folder / "Work" / "graph.bmp") << "x";  // a bitmap a graph export left behind
+    Window win(start.DataFolder);
+    EXPECT_FALSE(fs::exists(folder / "Work" / "graph.bmp"));
+    EXPECT_EQ(win.w->objectName(), QStringLiteral("Modelmenu"));
+    EXPECT_EQ(win.w->windowTitle(), QStringLiteral("雨水流出抑制計算及び総合評価メニュー"));
+    // Until 新規作成 or 開く the window shows its menus only.
+    for (const char* hidden : {"Frame16", "Frame18", "Printer2", "Frame2", "Frame5", "Command6", "Command5"})
+        EXPECT_FALSE(win.shown(hidden)) << hidden;
+    EXPECT_EQ(win.m.NetworkPhase, 1);
+    EXPECT_EQ(win.m.PondClickMode, 1);  // a pond click of the confirmed layout opens its menu
+    EXPECT_EQ(win.m.DeltaT, 10.0f);
+    EXPECT_EQ(win.find<QLineEdit>("Text2")->text(), QStringLiteral(" 10.0"));
+    EXPECT_TRUE(win.prompt.events.empty());
+}
+
+TEST(MainWindow, ThreeStagesAreLaidOutConfirmedAndDrawn)
+{
+    Window win;
+    win.menu("mnuFileNew");
+    ASSERT_TRUE(win.shown("Frame16"));
+    auto* stages = win.find<QComboBox>("Combo2");
+    ASSERT_TRUE(stages->isVisibleTo(win.w.get()));
+    emit stages->activated(stages->findText(QStringLiteral(" 3")));
+    EXPECT_EQ(win.m.StageCount, 3.0f);
+    // The editing view: every slot of the two upper rows, the final pond below them.
+    for (const char* slot : {"Label1_0", "Label1_9", "Label2_3", "Label3_4"}) EXPECT_TRUE(win.shown(slot)) << slot;
+    EXPECT_FALSE(win.shown("Label4_4"));
+
+    win.find<QPushButton>("Command27")->click();  // 池確定
+
+    EXPECT_EQ(win.m.NetworkPhase, 2);
+    struct Pond {
+        const char* label;
+        QString caption;
+    };
+    for (const Pond& p : {Pond{"Label1_4", QStringLiteral("5")}, Pond{"Label2_4", QStringLiteral("5")},
+                          Pond{"Label3_4", QStringLiteral("最終池")}}) {
+        EXPECT_TRUE(win.shown(p.label)) << p.label;
+        EXPECT_EQ(win.text(p.label), p.caption) << p.label;
+    }
+    for (const char* empty : {"Label1_3", "Label1_5", "Label2_0"}) EXPECT_FALSE(win.shown(empty)) << empty;
+    EXPECT_FALSE(win.shown("Combo2"));
+    EXPECT_FALSE(win.shown("Command27"));
+    EXPECT_EQ(win.find<QPushButton>("Command1")->text(), QStringLiteral("池の選択ﾃﾞｰﾀ入力"));
+    // The result choice and the preview appear; printing waits for the report pages.
+    EXPECT_TRUE(win.shown("Frame18"));
+    EXPECT_TRUE(win.shown("Printer2"));
+    EXPECT_FALSE(win.find("Ok")->isEnabled());
+    EXPECT_EQ(win.m.PondsPerStage(1), 1);
+    EXPECT_EQ(win.m.PondSlot(3, 1), 5);
+    EXPECT_EQ(win.m.ProjectSaved, 0);
+}
+
+TEST(MainWindow, ProjectOpenedCalculatedSavedClosedAndReopened)
+{
+    Window win;
+    const std::string path = win.data + "/net.kel";
+    WriteProject(path, win.data + "/", win.prompt);
+
+    // 開く: the layout confirmed and calculated, the final pond current.
+    win.files.answers = {path};
+    win.menu("mnuFileOpen");
+    ASSERT_EQ(win.m.ProjectFilePath, path);
+    EXPECT_EQ(win.m.NetworkPhase, 2);
+    EXPECT_EQ(win.m.CurStage, 2);
+    EXPECT_EQ(win.m.CurPond, 1);
+    for (const char* pond : {"Label1_4", "Label1_5", "Label2_4"}) EXPECT_TRUE(win.shown(pond)) << pond;
+    EXPECT_FALSE(win.shown("Label1_3"));
+    EXPECT_TRUE(win.find<QLabel>("Label2_4")->font().bold());  // the pond has its data
+    EXPECT_TRUE(win.shown("Frame16"));
+    EXPECT_TRUE(win.shown("Frame2"));  // every pond has its data
+    EXPECT_TRUE(win.find<QRadioButton>("Option23")->isChecked());
+    ASSERT_GT(win.m.CaseQoMax(2, 1, 1), 0.05);
+    const Snapshot opened = Snapshot::Of(win.m);
+
+    // The pond's result for its own lowest orifice, from the automatic-calculation frame.
+    win.find<QRadioButton>("Option5")->click();
+    ASSERT_TRUE(win.shown("Command2"));
+    win.find<QPushButton>("Command2")->click();  // 計算開始
+    EXPECT_TRUE(win.shown("Frame5"));
+    EXPECT_EQ(win.text("Label49").toStdString(), VbFormat(win.m.CaseQoMax(2, 1, 1), win.m.FlowFormat));
+    EXPECT_EQ(win.text("Label53"), QStringLiteral("Over"));
+    EXPECT_EQ(win.text("Label34").toStdString(), VbFormat(win.m.CaseHMax(2, 1, 1), win.m.LevelFormat));
+    EXPECT_EQ(win.text("Label42").toStdString(), win.m.SectionHOverMark(2, 1, 1));
+    EXPECT_EQ(win.text("Label40"), QStringLiteral("Qc=0.050"));
+    EXPECT_EQ(win.m.AutoCalcUnsaved, 1);
+    EXPECT_EQ(win.m.ProjectChanged, 1);
+
+    // 全データ上書き保存: the result question, then the project file.
+    const auto written = fs::last_write_time(path);
+    win.prompt.answers = {true};
+    win.menu("mnuFileSave");
+    EXPECT_EQ(win.questions(), std::vector<std::string>{kAutoResultQuestion});
+    EXPECT_EQ(win.m.ProjectSaved, 1);
+    EXPECT_EQ(win.m.ProjectChanged, 0);
+    EXPECT_GE(fs::last_write_time(path), written);
+    EXPECT_TRUE(win.files.answers.empty());  // saved under its own name, no dialog
+
+    // 閉じる with nothing unsaved asks nothing.
+    win.prompt.events.clear();
+    win.menu("mnuFileClose");
+    EXPECT_TRUE(win.prompt.events.empty());
+    EXPECT_EQ(win.m.CurStage, 0);
+    EXPECT_FALSE(win.shown("Frame16"));
+
+    // 開く again: the same project.
+    win.files.answers = {path};
+    win.menu("mnuFileOpen");
+    EXPECT_EQ(Snapshot::Of(win.m), opened);
+
+    // A new pitch is a change only the project file keeps: 閉じる asks. Yes with a cancelled
+    // save keeps the project; No closes it.
+    auto* pitch = win.find<QLineEdit>("Text2");
+    pitch->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    pitch->selectAll();
+    Press(pitch, Qt::Key_unknown, QStringLiteral("5"));
+    Press(pitch, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(win.m.DeltaT, 5.0f);
+    EXPECT_EQ(win.m.LastDeltaT, 5.0f);
+    EXPECT_EQ(win.m.ProjectChanged, 1);
+
+    win.prompt.events.clear();
+    win.prompt.answers = {true};
+    win.files.answers = {""};
+    win.menu("mnuFileClose");
+    EXPECT_EQ(win.questions(), std::vector<std::string>{kGuardCloseQuestion});
+    EXPECT_EQ(win.m.CurStage, 2);
+    EXPECT_EQ(win.m.ProjectFilePath, path);
+    EXPECT_TRUE(win.shown("Frame16"));
+
+    win.prompt.events.clear();
+    win.prompt.answers = {false};
+    win.menu("mnuFileClose");
+    EXPECT_EQ(win.questions(), std::vector<std::string>{kGuardCloseQuestion});
+    EXPECT_EQ(win.m.CurStage, 0);
+    EXPECT_FALSE(win.shown("Frame16"));
+}
+
+TEST(MainWindow, ActivationAfterAScreenReturnedCatchesUpAsTheFlagsSay)
+{
+    Window win;
+    const std::string path = win.data + "/net.kel";
+    WriteProject(path, win.data + "/", win.prompt);
+    win.files.answers = {path};
+    win.menu("mnuFileOpen");
+    ASSERT_EQ(win.m.SelStage, 2);
+    const std::string rainPattern = "三重県北部";
+
+    struct Case {
+        const char* name;
+        int16_t skip, job, optionsChanged;
+        bool miePattern;
+        bool recalculated;
+        int16_t jobAfter, skipAfter, optionsChangedAfter;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"back from an input screen by its navigation", 1, kJobPondChain, 0, false, false, kJobPondChain, 0, 0, {}},
+        {"the input chain saved its pond", 0, kJobPondChain, 0, false, true, kJobNetwork, 0, 0, {}},
+        {"a tool closed", 0, kJobNetwork, 0, false, false, kJobNetwork, 0, 0, {}},
+        {"settings changed", 0, kJobNetwork, 1, false, true, kJobNetwork, 0, 0, {}},
+        {"settings changed, the Mie pattern not chosen", 0, kJobNetwork, 1, true, false, kJobNetwork, 0, 1,
+         {kMiePatternNotSet}},
+    };
+    for (const Case& c : cases) {
+        win.prompt.events.clear();
+        win.m.CaseQoMax(2, 1, 1) = 0;  // a recalculation gives it back
+        win.m.SkipMainRefresh = c.skip;
+        win.m.JobKind = c.job;
+        win.m.OptionsChanged = c.optionsChanged;
+        win.m.KouuBairitsu = c.miePattern ? 1.0f : 0.0f;
+        win.m.PatternNo = c.miePattern ? 3 : 0;
+        win.m.PatternAreaName = c.miePattern ? rainPattern : std::string();
+        win.m.MieRainPattern = 0;
+        win.w->activate();
+        EXPECT_EQ(win.m.CaseQoMax(2, 1, 1) > 0, c.recalculated) << c.name;
+        EXPECT_EQ(win.m.JobKind, c.jobAfter) << c.name;
+        EXPECT_EQ(win.m.SkipMainRefresh, c.skipAfter) << c.name;
+        EXPECT_EQ(win.m.OptionsChanged, c.optionsChangedAfter) << c.name;
+        EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), c.messages) << c.name;
+        // The selection stays, and re-selecting it opened nothing.
+        EXPECT_EQ(win.m.SelStage, 2) << c.name;
+        EXPECT_EQ(win.m.CurStage, 2) << c.name;
+        EXPECT_TRUE(win.prompt.texts(ScriptedPrompt::Kind::Question).empty()) << c.name;
+    }
+    EXPECT_TRUE(win.find<QRadioButton>("Option23")->isChecked());
+    EXPECT_EQ(win.m.ReadStatus, 2);  // the refused pattern
+}
+
+TEST(MainWindow, OnlyExitClosesTheWindowAfterTheGuard)
+{
+    Window win;
+    win.w->close();  // the close box
+    QApplication::processEvents();
+    EXPECT_TRUE(win.w->isVisible());
+    EXPECT_EQ(win.quits, 0);
+
+    // Unsaved changes: a Yes whose save is cancelled keeps the program running.
+    const std::string path = win.data + "/net.kel";
+    WriteProject(path, win.data + "/", win.prompt);
+    win.files.answers = {path};
+    win.menu("mnuFileOpen");
+    ASSERT_EQ(win.m.CurStage, 2);
+    win.m.ProjectChanged = 1;
+    std::ofstream(win.data + "/SystemData/stage1.$$$") << "x";
+    win.prompt.answers = {true};
+    win.files.answers = {""};
+    win.menu("mnuFileExit");
+    EXPECT_EQ(win.questions(), std::vector<std::string>{kGuardCloseQuestion});
+    EXPECT_TRUE(win.w->isVisible());
+    EXPECT_EQ(win.quits, 0);
+    EXPECT_EQ(win.m.ExitRequested, 0);
+    EXPECT_TRUE(fs::exists(win.data + "/SystemData/stage1.$$$"));
+    win.w->close();
+    EXPECT_TRUE(win.w->isVisible());
+
+    // No: the result files go, the window closes and the program ends.
+    win.prompt.answers = {false};
+    win.menu("mnuFileExit");
+    EXPECT_FALSE(win.w->isVisible());
+    EXPECT_EQ(win.quits, 1);
+    EXPECT_FALSE(fs::exists(win.data + "/SystemData/stage1.$$$"));
+}
+
+}  // namespace
+}  // namespace kelvo::gui
