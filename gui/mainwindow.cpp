@@ -585,6 +585,20 @@ void MainWindow::installMenus()
     h.exit = [this] { exitProgram(); };
     h.relayout = run([this] { network_.startRelayout(); });
     h.clearKeepLayout = run([this] { commands_.ClearKeepLayout(); });
+    // The mode switch: 閉じる first (its questions may stop it), then the mode choice, modal; the
+    // window then lays itself out for the mode chosen (closing the choice with its close box keeps
+    // the mode the file holds).
+    h.modeSwitch = [this] {
+        if (!commands_.Close()) {
+            syncAll();
+            return;
+        }
+        Ke1Ke2Menu choice(m_, this);
+        choice.exec();
+        load();
+        activate();
+        syncAll();
+    };
     menus_ = std::make_unique<MainMenus>(*this, m_, prompt_, std::move(h));
 }
 

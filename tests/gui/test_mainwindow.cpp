@@ -242,6 +242,11 @@ TEST(MainWindow, FirstStartSetsUpTheDataFolderAndShowsOnlyTheMenus)
     EXPECT_EQ(win.m.DeltaT, 10.0f);
     EXPECT_EQ(win.find<QLineEdit>("Text2")->text(), QStringLiteral(" 10.0"));
     EXPECT_TRUE(win.prompt.events.empty());
+    // the second product mode can be reached
+    auto* modeSwitch = win.w->findChild<QAction*>(QStringLiteral("mnuKeisanKe1Ke2"));
+    ASSERT_NE(modeSwitch, nullptr);
+    EXPECT_TRUE(modeSwitch->isVisible());
+    EXPECT_TRUE(modeSwitch->isEnabled());
 }
 
 TEST(MainWindow, ThreeStagesAreLaidOutConfirmedAndDrawn)
