@@ -285,6 +285,7 @@ TEST_P(EditClick, CountDecidesTheSlots)
     EXPECT_EQ(f.m.SelStage, 0);
     EXPECT_EQ(f.m.SelPond, 0);
     EXPECT_EQ(f.m.ProjectSaved, 0);
+    EXPECT_EQ(f.m.ProjectChanged, 1);  // only the project file keeps the layout: closing asks
     EXPECT_EQ(f.log["Jmenuno"], 1);
 }
 
