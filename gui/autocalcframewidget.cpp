@@ -20,6 +20,8 @@ namespace {
 constexpr int kFrameWidth = 4560;
 constexpr int kRow = 300;       // twips between rows
 constexpr int kCtlHeight = 270;
+// Characters the user may type: the ratio boxes Text4, Text5 and the size boxes Text6..Text8.
+constexpr int kRatioTypingLimit = 2, kSizeTypingLimit = 6;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -41,6 +43,8 @@ NumericRule OrificeBoxRule(OrificeBox box)
 {
     const OrificeBoxSpec& spec = OrificeBoxOf(box);
     NumericRule rule(spec.mask, NumericStorage::Single);
+    const bool ratio = box == OrificeBox::RatioH || box == OrificeBox::RatioW;
+    rule.setTypingLimit(ratio ? kRatioTypingLimit : kSizeTypingLimit);
     rule.refuseOutside(NumericRange::Above(0), spec.message);
     return rule;
 }

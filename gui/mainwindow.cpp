@@ -51,6 +51,9 @@ constexpr int kReadDisplayMode = 2;           // ProjectRead's mode of the windo
 constexpr int kDiagramStages = 9;             // stages with a pond-count box
 constexpr int kNashingSetup = 1, kNashingBoth = 3;
 constexpr int kViewChosenKind = 1;            // Printerprintm views
+constexpr double kWindowFontPoints = 15;      // the window's own font size
+// MainWindowState: the window's state as the model keeps it.
+constexpr int16_t kStateNormal = 0, kStateMinimized = 1, kStateMaximized = 2;
 
 // Files of the load.
 constexpr const char* kWorkFolder = "Work";
@@ -62,7 +65,6 @@ constexpr const char* kBitmapExt = ".bmp";
 // list at the right of the preview; the result frame over the preview's right part.
 constexpr int kWindowWidth = 15360, kWindowHeight = 10800;
 constexpr int kFrame16Left = 60, kFrame16Top = 60;
-constexpr int kFrame16Height = 6130;
 constexpr int kPreviewTop = 1080, kPreviewLeft = 3240;
 constexpr int kPreviewBelow = 1200, kPreviewRightGap = 2000;
 constexpr int kFrame18Top = 60, kFrame18Height = 960, kFrame18Width = 7680;
@@ -124,6 +126,31 @@ void DeleteBitmaps(const fs::path& folder)
         if (ext == kBitmapExt && it->is_regular_file(ec)) doomed.push_back(it->path());
     }
     for (const fs::path& p : doomed) fs::remove(p, ec);
+}
+
+// MainWindowState of a window state (a minimised window counts as minimised whatever else it is).
+int16_t StateCode(Qt::WindowStates states)
+{
+    if (states & Qt::WindowMinimized) return kStateMinimized;
+    if (states & (Qt::WindowMaximized | Qt::WindowFullScreen)) return kStateMaximized;
+    return kStateNormal;
+}
+
+// Gives `window` its own font size while its controls keep the size they have: every direct child
+// that has no font of its own gets its present size explicitly, so the window's size does not
+// reach it.
+void SetOwnFontSize(QWidget& window, double points)
+{
+    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() || child->testAttribute(Qt::WA_SetFont)) continue;
+        QFont kept = child->font();
+        if (kept.pointSizeF() > 0) kept.setPointSizeF(kept.pointSizeF());
+        else kept.setPixelSize(kept.pixelSize());
+        child->setFont(kept);
+    }
+    QFont own = window.font();
+    own.setPointSizeF(points);
+    window.setFont(own);
 }
 
 }  // namespace
@@ -410,7 +437,9 @@ void MainWindow::layoutPanes()
     const int previewHeight = h - kPreviewTop - kPreviewBelow;
     const int previewWidth = w - kPreviewLeft - kPreviewRightGap;
     printer2_->move(Twips::Point(kPreviewLeft, kPreviewTop));
-    printer2_->resize(Twips::ToPixels(std::max(previewWidth, 0)), Twips::ToPixels(std::max(previewHeight, 0)));
+    // A negative size is not applied: the preview keeps the size it had in that direction.
+    printer2_->resize(previewWidth >= 0 ? Twips::ToPixels(previewWidth) : printer2_->width(),
+                      previewHeight >= 0 ? Twips::ToPixels(previewHeight) : printer2_->height());
     const int shownHeight = Twips::FromPixels(printer2_->height());
     const int shownWidth = Twips::FromPixels(printer2_->width());
 
@@ -427,7 +456,9 @@ void MainWindow::layoutPanes()
     Twips::Place(*frame1_, w - kRightPaneFromRight, kFrame1Top, kFrame1Width, kFrame1Height);
     Twips::Place(*frame17_, w - kFrame17FromRight, kPreviewTop + kFrame17BelowPreviewTop, kFrame17Width,
                  kFrame17Height);
-    networkPanel_->resize(networkPanel_->width(), Twips::ToPixels(kFrame16Height));
+    // Frame16 keeps the height of its product mode (6130 twips in the first, the mode with the
+    // diagram; the second mode's activation makes it 1600).
+    networkPanel_->resize(networkPanel_->width(), Twips::ToPixels(network_.state().frame16Height));
 
     const int buttonTop = kPreviewTop + shownHeight + kButtonGap;
     const int printLeft = kPreviewLeft + shownWidth / 3;
@@ -446,7 +477,15 @@ int MainWindow::previewBottomTwips() const
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    m_.MainWindowState = StateCode(windowState());
     if (centralWidget()) layoutPanes();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // Minimising resizes nothing: the state is kept here too.
+    if (event->type() == QEvent::WindowStateChange) m_.MainWindowState = StateCode(windowState());
 }
 
 // ---- hooks ---------------------------------------------------------------------------------------
@@ -737,11 +776,18 @@ void MainWindow::load()
     network_.ShowInputSteps(false);
     // 3. The network in its editing form (nothing before the settings are known).
     network_.ISESEN(1);
+    // 4. The window state of the last resize.
+    if (m_.MainWindowState == kStateMinimized) setWindowState(Qt::WindowMinimized);
+    else if (m_.MainWindowState == kStateMaximized) setWindowState(Qt::WindowMaximized);
+    else setWindowState(Qt::WindowNoState);
     // 5. to 10., 13. to 15., 18., 19. The model's starting values.
     LoadWindowValues(m_);
     results_.state().visible = false;
     results_.state().labels["Label37"].visible = false;
     command6_->hide();
+    // 11. The hint under the diagram; the window's own font size.
+    network_.ShowConfirmHint();
+    SetOwnFontSize(*this, kWindowFontPoints);
     showPitch();
     // 16. The network laid out; every frame hidden unless the layout is kept.
     network_.Settei();
@@ -769,6 +815,7 @@ void MainWindow::activate()
     setWindowTitle(Q(MainWindowCaption(m_)));
     // 3. The menus of the product mode. The second mode has its single pond in one stage.
     if (menus_) menus_->layOutForMode();
+    network_.LayOutForProductMode();
     if (!FirstMode(m_)) m_.StageCount = 1;
     // 4. "ｼﾐｭﾚｰｼｮﾝ" when every pond has its data; the automatic-calculation frame.
     command6_->setVisible(pondCurrent() && Icommand6OK(m_) == 0);

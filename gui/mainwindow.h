@@ -194,8 +194,11 @@ public:
 protected:
     // QueryUnload: the close box and the system menu do not close the window.
     void closeEvent(QCloseEvent* event) override;
-    // Resize: lays the preview and the panes around it out for the window's size.
+    // Resize: keeps the window state in MainWindowState and lays the preview and the panes around
+    // it out for the window's size.
     void resizeEvent(QResizeEvent* event) override;
+    // A change of the window state (minimising resizes nothing) is kept in MainWindowState too.
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildControls();

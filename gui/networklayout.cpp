@@ -307,14 +307,20 @@ void NetworkLayoutController::stageCountChosen(const std::string& text)
     changed();
 }
 
-void NetworkLayoutController::applyStageCount(float oldCount, int newCount)
+void NetworkLayoutController::setStageSlots(float oldCount, int newCount)
 {
     // Rows from the smaller count on are emptied; slot 5 holds the first pond of every stage.
-    const int low = oldCount == 0 ? newCount
+    const int low = oldCount <= 0 ? newCount
                                   : std::clamp(static_cast<int>(RoundHalfEven(std::min<float>(oldCount, static_cast<float>(newCount)))), 1, kStages);
     for (int st = low; st <= kStages; ++st)
         for (int s = 1; s <= kSlots; ++s) m_.SlotUsed(st, s) = 0;
     for (int st = 1; st <= kStages; ++st) m_.SlotUsed(st, kCentreSlot) = st <= newCount ? 1 : 0;
+}
+
+void NetworkLayoutController::applyStageCount(float oldCount, int newCount)
+{
+    setStageSlots(oldCount, newCount);
+    MarkProjectUnsaved(m_);  // the layout is kept by the project file only
     Settei();
     const int16_t oldMax = m_.MaxPondsPerStage;
     IKEKAKUTEI();
@@ -341,23 +347,53 @@ void NetworkLayoutController::applyStageCount(float oldCount, int newCount)
     if (m_.CurStage != 0 && m_.CurPond != 0) Call(hooks_.Printerprintm);
 }
 
+void NetworkLayoutController::capStageCount(bool nonPositiveToo)
+{
+    if (m_.AutoHydroCalc == kHydroCalculated) return;
+    const float old = m_.StageCount;
+    if (!(old > kStagesByHand || (nonPositiveToo && old <= 0))) return;
+    m_.StageCount = kStagesByHand;
+    setStageSlots(old, kStagesByHand);
+    Settei();
+}
+
 void NetworkLayoutController::refillStageCountBox()
 {
-    int limit = kStagesCalculated;
-    if (m_.AutoHydroCalc != kHydroCalculated) {
-        limit = kStagesByHand;
-        if (m_.StageCount > kStagesByHand) {
-            const float old = m_.StageCount;
-            m_.StageCount = kStagesByHand;
-            applyStageCount(old, kStagesByHand);
-        }
-    }
+    capStageCount(false);
+    fillStageCountBox(m_.AutoHydroCalc == kHydroCalculated ? kStagesCalculated : kStagesByHand);
+}
+
+void NetworkLayoutController::fillStageCountBox(int limit)
+{
     state_.combo2Items.clear();
     state_.combo2Text.clear();
     if (m_.NetworkPhase != kViewConfirmed) {
         for (int i = 1; i <= limit; ++i) state_.combo2Items.push_back(CountText(i));
         state_.combo2Text = CountText(WholeStageCount(m_));
     }
+    changed();
+}
+
+void NetworkLayoutController::LayOutForProductMode()
+{
+    // In the first mode the stage-count box and the click-mode button, which share their place,
+    // and the grey swatch of the empty slots show as the view has them (a light activation does
+    // not draw the view again).
+    const bool firstMode = m_.ProductMode != kProductLateral;
+    const bool confirmed = m_.NetworkPhase == kViewConfirmed;
+    state_.combo2Visible = firstMode && !confirmed && m_.RelayoutMode != 1;
+    state_.clickModeVisible = firstMode && confirmed;
+    state_.label26Visible = firstMode;
+    state_.label14Visible = state_.label15Visible = state_.label19Visible = state_.label20Visible = firstMode;
+    state_.label18Visible = state_.label22Visible = firstMode && !confirmed;
+    state_.frame16Height = firstMode ? kFrame16Height : kFrame16SecondModeHeight;
+    state_.frame14Height = firstMode ? kFrame14Height : kFrame14SecondModeHeight;
+    changed();
+}
+
+void NetworkLayoutController::ShowConfirmHint()
+{
+    state_.label26Caption = kConfirmThenClickHint;
     changed();
 }
 
@@ -512,10 +548,15 @@ void NetworkLayoutController::ISESEN(int form)
     if (form != kViewEditing && form != kViewConfirmed) return;
     const bool firstMode = m_.ProductMode != kProductLateral;
     if (form == kViewEditing) {
-        // The stage-count box is refilled without running its handling (a count capped for
-        // hand-given hydrographs lays the network out again first).
-        refillStageCountBox();
         ShowLayoutEditing();
+        // The stage-count box is refilled without running its handling; with hand-given
+        // hydrographs a count above 2 or not above 0 becomes 2 first.
+        if (m_.AutoHydroCalc != kHydroCalculated) {
+            capStageCount(true);
+            fillStageCountBox(kStagesByHand);
+        } else if (m_.StageCount > 0) {
+            fillStageCountBox(kStagesCalculated);
+        }
         state_.confirmVisible = true;
         state_.label12Visible = true;
         state_.combo2Visible = m_.RelayoutMode != 1;

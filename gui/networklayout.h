@@ -42,6 +42,7 @@ inline const std::string kLegendInflowTip = "上段池から流入のある池";
 inline const std::string kLegendNoInflowTip = "上段池から流入のない池";    // Label15 at load
 inline const std::string kBoldLegendDesign = "太字･ﾗｲﾝ有＝入力済";         // Label26 at load
 inline const std::string kBoldLegendConfirmed = "太字：　　ﾃﾞｰﾀ入力済";  // Label26 once confirmed
+inline const std::string kConfirmThenClickHint = "池確定後､入力池をｸﾘｯｸ";  // Label26 after the window's load
 // Tool tips of the pond-count boxes of stages 1..9.
 inline const std::array<std::string, 9> kPondCountTips = {
     "１段目の池数", "２段目の池数", "３段目の池数", "４段目の池数", "５段目の池数",
@@ -71,6 +72,10 @@ inline constexpr int kPondLabelSize = 255;
 inline constexpr int kCentreLabelLeft = 1560;
 inline constexpr int kFinalLabelLeft = 1250, kFinalLabelWidth = 855, kFinalLabelHeight = 320;
 inline constexpr int kLabel10Top = 4560, kLabel10Height = 300;
+// Heights of the frames Frame16 and Frame14 in the first product mode and in the second, which has
+// no diagram but the single pond's label.
+inline constexpr int kFrame16Height = 6130, kFrame16SecondModeHeight = 1600;
+inline constexpr int kFrame14Height = 4950, kFrame14SecondModeHeight = 800;
 
 // One pond label: element s-1 of the array of its row.
 struct PondLabel {
@@ -104,12 +109,16 @@ struct DiagramState {
     std::string frame14Caption;
     std::string frame16Caption = kFrame16Caption;
     std::string label26Caption = kBoldLegendDesign;
+    bool label26Visible = true;
     bool label27Visible = true, label28Visible = true;
     bool label14Visible = true, label15Visible = true, label18Visible = true;
     bool label19Visible = true, label20Visible = true, label22Visible = true;
     std::string label20Caption = kLegendNoInflowCaption, label22Caption = kLegendUnselectedCaption;
     std::string label15Tip = kLegendNoInflowTip, label20Tip, label18Tip = kLegendUnselectedCaption,
                 label22Tip;
+    // heights of Frame16 and Frame14 (twips), by product mode
+    int frame16Height = kFrame16Height;
+    int frame14Height = kFrame14Height;
     // set when "池確定" should take the focus (the widget gives it and clears the request)
     bool focusConfirmRequested = false;
 };
@@ -226,10 +235,18 @@ public:
     void ISESEN(int form);
     void IKEKAKUTEI();
     void Fbold(int stage, int pond, int clear);
-    // Refills the stage-count box from StageCount and AutoHydroCalc (" 1".."10", or " 1" and " 2"
-    // with hand-given hydrographs, which first caps StageCount at 2; empty in the confirmed view).
-    // A refill never runs the stage-count handling.
+    // The activation's refill of the stage-count box: with hand-given hydrographs a StageCount
+    // above 2 first becomes 2 (see capStageCount); then " 1".."10", or " 1" and " 2" with
+    // hand-given hydrographs, showing StageCount; empty in the confirmed view. A refill never runs
+    // the stage-count handling: no pond loses its file and nothing is re-allocated.
     void refillStageCountBox();
+    // The activation's controls of the product mode: in the first mode the legend shown, the
+    // stage-count box (unless ponds are being deleted) or, for a confirmed layout, the click-mode
+    // button in its place, Frame16 6130 and Frame14 4950 twips high; in the second mode the box,
+    // the button and the legend hidden, Frame16 1600 and Frame14 800 twips high.
+    void LayOutForProductMode();
+    // The window's load: Label26 reads the hint "池確定後､入力池をｸﾘｯｸ".
+    void ShowConfirmHint();
     // Decides the pond-count boxes' enabled state (disabled while ponds are marked for deletion).
     void updateCountBoxesEnabled();
     // The caption of the network frame Frame14, set by the project commands (after a save).
@@ -247,6 +264,16 @@ private:
     void afterLabelClick();
     void changed();
     void applyStageCount(float oldCount, int newCount);
+    // The stage rows' slots for a stage count changed from oldCount to newCount: the rows from the
+    // smaller count (the new one when the old was not above 0) to 10 emptied, then slot 5 used
+    // exactly in stages 1..newCount.
+    void setStageSlots(float oldCount, int newCount);
+    // With hand-given hydrographs a StageCount above 2 (or, with nonPositiveToo, not above 0)
+    // becomes 2 and the diagram is laid out again for it (slots and Settei). The ponds keep their
+    // data files and the tables their contents; the confirmation renumbers the ponds later.
+    void capStageCount(bool nonPositiveToo);
+    // The stage-count box's entries " 1".."limit" showing StageCount, or empty in the confirmed view.
+    void fillStageCountBox(int limit);
 
     Model& m_;
     NetworkHooks hooks_;

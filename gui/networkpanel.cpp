@@ -19,8 +19,9 @@ namespace kelvo::gui {
 namespace {
 
 // Frame16 and the controls around the diagram (twips, relative to their frame).
-constexpr int kFrame16Width = 3150, kFrame16Height = 6130;
-constexpr int kFrame14Left = 50, kFrame14Top = 750, kFrame14Width = 3070, kFrame14Height = 4950;
+// (the heights of Frame16 and Frame14 follow the product mode: DiagramState)
+constexpr int kFrame16Width = 3150;
+constexpr int kFrame14Left = 50, kFrame14Top = 750, kFrame14Width = 3070;
 constexpr int kLabel12Left = 120, kLabel12Top = 360, kLabel12Width = 900, kLabel12Height = 255;
 constexpr int kCombo2Left = 1080, kCombo2Top = 360, kCombo2Width = 735, kCombo2Height = 300;
 constexpr int kCommand1Left = 90, kCommand1Top = 240, kCommand1Width = 1515, kCommand1Height = 495;
@@ -95,7 +96,7 @@ NetworkPanel::NetworkPanel(NetworkLayoutController& controller, QWidget* parent)
     : QGroupBox(parent), controller_(controller)
 {
     setObjectName(QStringLiteral("Frame16"));
-    resize(Twips::ToPixels(kFrame16Width), Twips::ToPixels(kFrame16Height));
+    resize(Twips::ToPixels(kFrame16Width), Twips::ToPixels(controller_.state().frame16Height));
 
     label12_ = new QLabel(Q(kStageCountLabel), this);
     label12_->setObjectName(QStringLiteral("Label12"));
@@ -119,7 +120,7 @@ NetworkPanel::NetworkPanel(NetworkLayoutController& controller, QWidget* parent)
 
     frame14_ = new DiagramFrame(controller_, this);
     frame14_->setObjectName(QStringLiteral("Frame14"));
-    Twips::Place(*frame14_, kFrame14Left, kFrame14Top, kFrame14Width, kFrame14Height);
+    Twips::Place(*frame14_, kFrame14Left, kFrame14Top, kFrame14Width, controller_.state().frame14Height);
 
     for (int r = 1; r <= kFinalRow; ++r)
         for (int s = 1; s <= kMaxPondsPerStage; ++s) {
@@ -216,6 +217,8 @@ void NetworkPanel::sync()
     const DiagramState& st = controller_.state();
     setTitle(Q(st.frame16Caption));
     frame14_->setTitle(Q(st.frame14Caption));
+    resize(width(), Twips::ToPixels(st.frame16Height));
+    frame14_->resize(frame14_->width(), Twips::ToPixels(st.frame14Height));
 
     for (int r = 1; r <= kFinalRow; ++r)
         for (int s = 1; s <= kMaxPondsPerStage; ++s) {
@@ -260,6 +263,7 @@ void NetworkPanel::sync()
     command1_->setText(Q(st.clickModeCaption));
 
     label26_->setText(Q(st.label26Caption));
+    label26_->setVisible(st.label26Visible);
     label27_->setVisible(st.label27Visible);
     label28_->setVisible(st.label28Visible);
     label14_->setVisible(st.label14Visible);

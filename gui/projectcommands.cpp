@@ -231,7 +231,9 @@ GuardOutcome ProjectCommands::SaveGuard(GuardCaller caller)
 {
     // 1. Unsaved settings or project changes.
     if (UnsavedSettingsQuestionDue(m_)) {
-        const std::string& question = SecondMode(m_)                 ? kGuardSecondModeQuestion
+        const std::string& question = caller == GuardCaller::Exit
+                                          ? (SecondMode(m_) ? kGuardExitSecondModeQuestion : kGuardExitQuestion)
+                                      : SecondMode(m_)               ? kGuardSecondModeQuestion
                                       : caller == GuardCaller::Close ? kGuardCloseQuestion
                                                                      : kGuardNewOpenQuestion;
         if (prompt_.askYesNo(question)) {
@@ -510,7 +512,7 @@ bool ProjectCommands::New()
 bool ProjectCommands::Exit()
 {
     m_.ExitRequested = 1;
-    if (SaveGuard(GuardCaller::Close) == GuardOutcome::Cancelled) {
+    if (SaveGuard(GuardCaller::Exit) == GuardOutcome::Cancelled) {
         m_.ExitRequested = 0;
         return false;
     }
@@ -530,17 +532,19 @@ void ProjectCommands::clearAll()
     m_.RelayoutMode = 0;
     DeleteResultFiles(m_.DataFolder);
     m_.ProjectChanged = 0;
-    if (!pondCurrent()) {
-        Call(hooks_.load);
-        return;
-    }
+    // The layout, the ponds' files, the stage count and the pitch are reset also when no pond is
+    // current (a layout drawn but never entered): the window's load then starts from InitStageCount
+    // and its default pitch. Only the current pond's details need a current pond.
+    const bool current = pondCurrent();
     const int stages = Stages(m_);
     for (int st = 1; st <= kMaxStages; ++st) {
         for (int s = 1; s <= kMaxPondsPerStage; ++s) {
             m_.SlotUsed(st, s) = 0;
             m_.SlotPond(st, s) = 0;
         }
-        for (int p = 1; p <= PondsOf(m_, st); ++p) {
+        // Every pond place, also beyond the stage's count (New and Close have already reset the
+        // counts to one stage with one pond): no pond keeps a file.
+        for (int p = 1; p <= kMaxPondsPerStage; ++p) {
             Call(hooks_.boldPondLabel, st, p, false);
             m_.PondSlot(st, p) = 0;
             m_.PondFilePath(st, p).clear();
@@ -556,7 +560,7 @@ void ProjectCommands::clearAll()
         }
         m_.PondsPerStage(st) = 0;
     }
-    clearCurrentPondDetails();
+    if (current) clearCurrentPondDetails();
     m_.CurStage = 0;
     m_.CurPond = 0;
     m_.LegacyPondCount = 0;

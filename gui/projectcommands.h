@@ -32,6 +32,9 @@ namespace kelvo::gui {
 inline const std::string kGuardCloseQuestion = "全データが保存されていません。保存しますか";
 inline const std::string kGuardNewOpenQuestion = "全データおよび変更データが保存されていません。保存しますか";
 inline const std::string kGuardSecondModeQuestion = "変更データが保存されていません。保存しますか";
+// The exit's first question, in the first and in the second mode.
+inline const std::string kGuardExitQuestion = "全データおよび変更データが保存されていません\r\n保存しますか";
+inline const std::string kGuardExitSecondModeQuestion = "変更データが保存されていません\r\n保存しますか";
 // The result question of the guard and of the save commands.
 inline const std::string kAutoResultQuestion = "自動計算結果を保存しますか";
 // A save without a current pond (OK box without title).
@@ -85,9 +88,9 @@ enum class SaveOutcome {
     Failed,         // the write failed (ProjectWrite has told the user)
 };
 
-// Who asks the guard: Close (also the exit) and New/Open have their own first question; Open
-// ends after a Yes to it.
-enum class GuardCaller { Close, New, Open };
+// Who asks the guard: Close, New/Open and Exit have their own first question; Open ends after a
+// Yes to it.
+enum class GuardCaller { Close, New, Open, Exit };
 
 enum class GuardOutcome {
     Proceed,     // go on: nothing was due, the user answered No, or the save succeeded

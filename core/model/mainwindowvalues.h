@@ -58,6 +58,8 @@ struct MainWindowValues {
     int16_t AutoPrintRequest = 0;   // 1 = print every page as soon as the whole report is shown
     // --- the main window's catching-up after a screen closed (added with the window's assembly)
     int16_t OptionsChanged = 0;     // 1 when a settings screen changed calculation options or standards: the main window's activation recalculates and redraws, then sets 0
+    // --- the window state (added with the main window's load and resize)
+    int16_t MainWindowState = 0;    // 0 normal, 1 minimised, 2 maximised: kept at every resize of the main window, given back at its load
 };
 
 }  // namespace kelvo

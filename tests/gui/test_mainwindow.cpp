@@ -23,11 +23,13 @@
 #include "core/model/model.h"
 #include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
+#include "core/format/formatr.h"
 #include "core/vb/vbformat.h"
 #include "gui/mainmenus.h"
 #include "gui/mainwindow.h"
 #include "gui/projectcommands.h"
 #include "gui/startup.h"
+#include "gui/twips.h"
 #include "tests/calc/network_fixture.h"
 
 namespace kelvo::gui {
@@ -242,6 +244,9 @@ TEST(MainWindow, FirstStartSetsUpTheDataFolderAndShowsOnlyTheMenus)
     EXPECT_EQ(win.m.DeltaT, 10.0f);
     EXPECT_EQ(win.find<QLineEdit>("Text2")->text(), QStringLiteral(" 10.0"));
     EXPECT_TRUE(win.prompt.events.empty());
+    EXPECT_EQ(win.text("Label26"), QStringLiteral("池確定後､入力池をｸﾘｯｸ"));
+    EXPECT_EQ(win.w->font().pointSizeF(), 15.0);  // the window's own font; its controls keep theirs
+    EXPECT_NE(win.find("Label12")->font().pointSizeF(), 15.0);
     // the second product mode can be reached
     auto* modeSwitch = win.w->findChild<QAction*>(QStringLiteral("mnuKeisanKe1Ke2"));
     ASSERT_NE(modeSwitch, nullptr);
@@ -285,6 +290,93 @@ TEST(MainWindow, ThreeStagesAreLaidOutConfirmedAndDrawn)
     EXPECT_EQ(win.m.PondsPerStage(1), 1);
     EXPECT_EQ(win.m.PondSlot(3, 1), 5);
     EXPECT_EQ(win.m.ProjectSaved, 0);
+}
+
+TEST(MainWindow, NewStartsFromTheStartUpStageCountAndPitchAndOffersEveryCount)
+{
+    Window win;
+    ASSERT_EQ(win.m.CurStage, 0);
+    ASSERT_NE(win.m.InitStageCount, 1);
+    win.m.DeltaT = 3.0f;  // say a pitch was typed before anything was entered
+    win.menu("mnuFileNew");
+    EXPECT_EQ(win.m.StageCount, static_cast<float>(win.m.InitStageCount));
+    EXPECT_EQ(win.m.DeltaT, 10.0f);
+    auto* stages = win.find<QComboBox>("Combo2");
+    EXPECT_EQ(stages->count(), 10);
+    EXPECT_EQ(stages->currentText().toStdString(), FormatR(win.m.InitStageCount, "#0"));
+
+    // After 池確定, 新規作成 and 池の設定を残して全データ消去 give the box its entries again.
+    emit stages->activated(stages->findText(QStringLiteral(" 3")));
+    win.find<QPushButton>("Command27")->click();
+    ASSERT_EQ(win.m.NetworkPhase, 2);
+    win.menu("mnuFileNew");
+    EXPECT_EQ(stages->count(), 10);
+    EXPECT_TRUE(stages->isVisibleTo(win.w.get()));
+    emit stages->activated(stages->findText(QStringLiteral(" 3")));
+    win.find<QPushButton>("Command27")->click();
+    win.prompt.answers = {true};
+    win.menu("mnuEditCopy");
+    EXPECT_EQ(stages->count(), 10);
+    EXPECT_EQ(stages->currentText(), QStringLiteral(" 3"));
+}
+
+TEST(MainWindow, HandGivenHydrographsCapAConfirmedNetworkWithoutLosingItsFiles)
+{
+    Window win;
+    const std::string path = win.data + "/net.kel";
+    WriteProject(path, win.data + "/", win.prompt);
+    win.files.answers = {path};
+    win.menu("mnuFileOpen");
+    ASSERT_EQ(win.m.NetworkPhase, 2);
+    // A third stage whose final pond has a file too.
+    win.m.StageCount = 3;
+    win.m.SlotUsed(3, 5) = 1;
+    win.m.PondsPerStage(3) = 1;
+    win.m.PondFilePath(3, 1) = win.data + "/pond31.dat";
+    const std::vector<std::string> files = {win.m.PondFilePath(1, 1), win.m.PondFilePath(1, 2),
+                                            win.m.PondFilePath(2, 1)};
+    for (const std::string& f : files) ASSERT_FALSE(f.empty());
+    const uint32_t generation = win.m.AllocGeneration;
+
+    win.m.AutoHydroCalc = 2;  // the setting changed on a screen that did not ask for a new project
+    win.w->activate();
+    EXPECT_EQ(win.m.StageCount, 2.0f);
+    EXPECT_EQ((std::vector<std::string>{win.m.PondFilePath(1, 1), win.m.PondFilePath(1, 2), win.m.PondFilePath(2, 1)}),
+              files);
+    EXPECT_EQ(win.m.AllocGeneration, generation);
+    EXPECT_EQ(win.m.NetworkPhase, 2);
+    EXPECT_EQ(win.text("Label2_4"), QStringLiteral("最終池"));
+    EXPECT_FALSE(win.shown("Label3_4"));
+}
+
+TEST(MainWindow, SecondModeShowsTheShortFrameWithoutStageCountOrLegend)
+{
+    Window win;
+    win.m.ProductMode = kProductLateral;
+    win.menu("mnuFileNew");
+    win.w->activate();
+    const int pixel = Twips::FromPixels(1);  // the heights are whole pixels
+    EXPECT_NEAR(Twips::FromPixels(win.find("Frame16")->height()), 1600, pixel);
+    EXPECT_NEAR(Twips::FromPixels(win.find("Frame14")->height()), 800, pixel);
+    for (const char* hidden : {"Combo2", "Command1", "Label14", "Label15", "Label18", "Label19", "Label20", "Label22",
+                               "Label26"})
+        EXPECT_FALSE(win.shown(hidden)) << hidden;
+    EXPECT_EQ(win.m.StageCount, 1.0f);
+}
+
+TEST(MainWindow, WindowStateIsKeptAndGivenBackByTheLoad)
+{
+    Window win;
+    win.w->showMaximized();
+    EXPECT_EQ(win.m.MainWindowState, 2);
+    win.w->showMinimized();
+    EXPECT_EQ(win.m.MainWindowState, 1);
+    win.m.MainWindowState = 2;
+    win.w->load();
+    EXPECT_TRUE(win.w->windowState() & Qt::WindowMaximized);
+    win.m.MainWindowState = 0;
+    win.w->load();
+    EXPECT_EQ(win.w->windowState(), Qt::WindowNoState);
 }
 
 TEST(MainWindow, ProjectOpenedCalculatedSavedClosedAndReopened)
@@ -444,7 +536,7 @@ TEST(MainWindow, OnlyExitClosesTheWindowAfterTheGuard)
     win.prompt.answers = {true};
     win.files.answers = {""};
     win.menu("mnuFileExit");
-    EXPECT_EQ(win.questions(), std::vector<std::string>{kGuardCloseQuestion});
+    EXPECT_EQ(win.questions(), std::vector<std::string>{"全データおよび変更データが保存されていません\r\n保存しますか"});
     EXPECT_TRUE(win.w->isVisible());
     EXPECT_EQ(win.quits, 0);
     EXPECT_EQ(win.m.ExitRequested, 0);

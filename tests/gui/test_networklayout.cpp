@@ -208,6 +208,7 @@ TEST(NetworkLayout, StageCountRefillFiresNothing)
     Fixture f;
     f.layout({2, 2});
     f.m.PondFilePath(1, 1) = "C:\\data\\a.dat";
+    f.m.ProjectChanged = 0;
     const uint32_t generation = f.m.AllocGeneration;
     f.c.refillStageCountBox();
     f.c.ISESEN(1);
@@ -220,6 +221,7 @@ TEST(NetworkLayout, StageCountRefillFiresNothing)
     f.c.stageCountChosen(" 3");
     EXPECT_EQ(f.m.PondFilePath(1, 1), "C:\\data\\a.dat");
     EXPECT_EQ(f.m.AllocGeneration, generation);
+    EXPECT_EQ(f.m.ProjectChanged, 0);
     // A text that is no entry of the list is refused.
     f.c.stageCountChosen("11");
     EXPECT_EQ(f.m.StageCount, 3.0f);
@@ -233,8 +235,10 @@ TEST(NetworkLayout, UserStageCountChangeReLaysTheNetworkAndDropsDataFiles)
     f.m.PondFilePath(1, 2) = "C:\\data\\a.dat";
     f.m.HydroFloodName(1, 2) = "S56";
     f.m.ProjectSaved = 1;
+    f.m.ProjectChanged = 0;
     f.c.stageCountChosen(" 3");  // growing from 2 to 3 stages
     EXPECT_EQ(f.m.StageCount, 3.0f);
+    EXPECT_EQ(f.m.ProjectChanged, 1);  // closing now asks
     EXPECT_EQ(f.usedSlots(1), (std::set<int>{4, 5, 6}));  // below the old count: kept
     EXPECT_EQ(f.usedSlots(2), std::set<int>{5});
     EXPECT_EQ(f.usedSlots(3), std::set<int>{5});
@@ -244,6 +248,60 @@ TEST(NetworkLayout, UserStageCountChangeReLaysTheNetworkAndDropsDataFiles)
     EXPECT_EQ(f.m.AutoCalcMode.ubound(1), 3);  // re-allocated for the new count
     EXPECT_TRUE(f.c.state().combo1Visible[1]);
     EXPECT_FALSE(f.c.state().combo1Visible[2]);
+}
+
+// A confirmed network of three stages whose ponds all have their files, then hydrographs given by
+// hand (the setting changed while the window showed the network).
+struct HandGivenAfterThreeStages : Fixture {
+    uint32_t generation = 0;
+    HandGivenAfterThreeStages()
+    {
+        layout({2, 2});
+        c.confirmPressed();
+        for (int st = 1; st <= 3; ++st)
+            for (int p = 1; p <= m.PondsPerStage(st); ++p) {
+                m.PondFilePath(st, p) = "C:\\data\\p" + std::to_string(st * 10 + p) + ".dat";
+                m.HydroFloodName(st, p) = "S" + std::to_string(st * 10 + p);
+            }
+        m.ProjectChanged = 0;
+        m.AutoHydroCalc = 2;
+        generation = m.AllocGeneration;
+        log.calls.clear();
+    }
+    bool everyFileKept() const
+    {
+        for (int st = 1; st <= 3; ++st)
+            for (int p = 1; p <= 2; ++p)
+                if (st < 3 || p == 1)
+                    if (m.PondFilePath(st, p) != "C:\\data\\p" + std::to_string(st * 10 + p) + ".dat" ||
+                        m.HydroFloodName(st, p) != "S" + std::to_string(st * 10 + p))
+                        return false;
+        return true;
+    }
+};
+
+TEST(NetworkLayout, ActivationCapsTheStageCountWithoutDroppingAnyPondsFile)
+{
+    HandGivenAfterThreeStages f;
+    f.c.refillStageCountBox();  // as the activation refills the box of the confirmed layout
+    EXPECT_EQ(f.m.StageCount, 2.0f);
+    EXPECT_TRUE(f.everyFileKept());
+    EXPECT_EQ(f.m.AllocGeneration, f.generation);  // nothing re-allocated
+    EXPECT_EQ(f.m.ProjectChanged, 0);
+    EXPECT_EQ(f.log["ClearPreview"] + f.log["Printerprintm"] + f.log["MainCalc"], 0);
+    EXPECT_TRUE(f.c.state().combo2Items.empty());  // the confirmed view's box stays empty
+    // The diagram follows the count: stage 2 holds the final pond alone, stage 3 nothing.
+    EXPECT_EQ(f.usedSlots(1), (std::set<int>{5, 6}));
+    EXPECT_EQ(f.usedSlots(2), std::set<int>{5});
+    EXPECT_TRUE(f.usedSlots(3).empty());
+    EXPECT_EQ(f.c.state().labels[1][4].caption, "最終池");
+    EXPECT_FALSE(f.c.state().labels[2][4].visible);
+    // The activation's confirmation then numbers the ponds of the capped layout.
+    f.c.confirmClick();
+    EXPECT_EQ(f.m.PondsPerStage(2), 1);
+    EXPECT_EQ(f.m.PondsPerStage(3), 0);
+    EXPECT_EQ(f.m.MaxPondsPerStage, 2);
+    EXPECT_TRUE(f.everyFileKept());
 }
 
 TEST(NetworkLayout, HandGivenHydrographsOfferTwoStagesAndCapTheCount)
@@ -258,6 +316,48 @@ TEST(NetworkLayout, HandGivenHydrographsOfferTwoStagesAndCapTheCount)
     EXPECT_TRUE(f.usedSlots(3).empty());  // the network follows the capped count
     EXPECT_EQ(f.usedSlots(2), std::set<int>{5});
     EXPECT_EQ(f.c.state().frame16Caption, "池の設定と池の選択 Hydro手動");
+}
+
+TEST(NetworkLayout, EditingViewGivesHandGivenHydrographsACountOfOneOrTwo)
+{
+    struct Case {
+        float count, after;
+    };
+    const Case cases[] = {{5, 2}, {3, 2}, {1, 1}, {0, 2}, {-1, 2}};
+    for (const Case& k : cases) {
+        Fixture f;
+        f.m.AutoHydroCalc = 2;
+        f.m.StageCount = k.count;
+        f.m.PondFilePath(1, 1) = "C:\\data\\a.dat";
+        const uint32_t generation = f.m.AllocGeneration;
+        f.c.ISESEN(1);
+        EXPECT_EQ(f.m.StageCount, k.after) << k.count;
+        EXPECT_EQ(f.c.state().combo2Items, (std::vector<std::string>{" 1", " 2"})) << k.count;
+        EXPECT_EQ(f.c.state().combo2Text, FormatR(static_cast<int>(k.after), "#0")) << k.count;
+        for (int st = 1; st <= 10; ++st) EXPECT_EQ(f.m.SlotUsed(st, 5), st <= k.after ? 1 : 0) << k.count << " " << st;
+        EXPECT_EQ(f.m.PondFilePath(1, 1), "C:\\data\\a.dat") << k.count;
+        EXPECT_EQ(f.m.AllocGeneration, generation) << k.count;
+    }
+}
+
+TEST(NetworkLayout, EditingViewAfterTheConfirmationOffersTheStageCountsAgain)
+{
+    struct Case {
+        int16_t hydro;
+        std::size_t entries;
+    };
+    for (const Case& k : {Case{1, 10}, Case{2, 2}}) {
+        Fixture f;
+        f.m.AutoHydroCalc = k.hydro;
+        f.layout({3});
+        f.c.confirmPressed();
+        ASSERT_EQ(f.m.NetworkPhase, 2);
+        f.c.ISESEN(1);  // as the window's load runs it after 新規作成 or a clearing
+        EXPECT_EQ(f.m.NetworkPhase, 1);
+        EXPECT_EQ(f.c.state().combo2Items.size(), k.entries) << k.hydro;
+        EXPECT_EQ(f.c.state().combo2Text, " 2") << k.hydro;
+        EXPECT_TRUE(f.c.state().combo2Visible) << k.hydro;
+    }
 }
 
 // ---- pond clicks

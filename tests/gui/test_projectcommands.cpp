@@ -607,6 +607,61 @@ TEST_F(ProjectCommandsTest, ExitEndsOnlyWhenNothingUnsavedIsLost)
     }
 }
 
+TEST_F(ProjectCommandsTest, ExitAsksItsOwnQuestionInEachMode)
+{
+    struct Case {
+        int16_t mode;
+        std::string question;
+    };
+    const Case cases[] = {
+        {kProductNetwork, "全データおよび変更データが保存されていません\r\n保存しますか"},
+        {kProductLateral, "変更データが保存されていません\r\n保存しますか"},
+    };
+    for (const Case& c : cases) {
+        Load({2, 1}, dir_ + "loaded.kel");
+        m_.ProductMode = c.mode;
+        m_.OptionsDirty = 1;
+        m_.ProjectSaved = 0;
+        m_.ExitRequested = 0;
+        prompt_.events.clear();
+        prompt_.answers = {false};
+        EXPECT_TRUE(cmds_.Exit()) << c.mode;
+        EXPECT_EQ(Questions(), std::vector<std::string>{c.question}) << c.mode;
+    }
+}
+
+TEST_F(ProjectCommandsTest, ClearingWithoutACurrentPondStillResetsTheLayoutCountAndPitch)
+{
+    struct Case {
+        int16_t hydro;
+        float stageCount;  // InitStageCount with calculated hydrographs, else 2
+    };
+    for (const Case& c : {Case{1, 3.0f}, Case{2, 2.0f}}) {
+        Load({2, 2, 1});  // a network in memory, no pond current
+        m_.CurStage = 0;
+        m_.CurPond = 0;
+        m_.AutoHydroCalc = c.hydro;
+        m_.InitStageCount = 3;
+        m_.DeltaT = 5.0f;
+        prompt_.events.clear();
+        calls_.clear();
+        EXPECT_TRUE(cmds_.New()) << c.hydro;
+        EXPECT_TRUE(prompt_.events.empty()) << c.hydro;
+        EXPECT_EQ(m_.StageCount, c.stageCount) << c.hydro;
+        EXPECT_EQ(m_.DeltaT, 0.0f) << c.hydro;  // the window's load gives it its default
+        // No pond keeps a file, also those beyond the one pond SETBACK left in stage 1.
+        for (int st = 1; st <= kMaxStages; ++st) {
+            EXPECT_EQ(m_.PondsPerStage(st), 0) << st;
+            for (int s = 1; s <= kMaxPondsPerStage; ++s) {
+                EXPECT_EQ(m_.SlotUsed(st, s), 0) << st << " " << s;
+                EXPECT_TRUE(m_.PondFilePath(st, s).empty()) << st << " " << s;
+            }
+        }
+        EXPECT_TRUE(Called("load")) << c.hydro;
+        EXPECT_EQ(m_.CurStage, 1) << c.hydro;  // New makes the first pond current
+    }
+}
+
 TEST_F(ProjectCommandsTest, NewAsksEverythingBeforeItResetsTheLayout)
 {
     Load({2, 1}, dir_ + "loaded.kel");
