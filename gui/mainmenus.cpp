@@ -170,13 +170,20 @@ std::string HelpDocumentFileName(HelpDocument doc, int productMode)
     return {};
 }
 
-HelpViewer::HelpViewer(Prompt& prompt, Opener open) : prompt_(prompt), open_(std::move(open))
+HelpViewer::HelpViewer(Prompt& prompt, Opener open, Finder find)
+    : prompt_(prompt), open_(std::move(open)), find_(std::move(find))
 {
     if (!open_) open_ = OpenDocument;
+    if (!find_) find_ = FindPdfViewer;
 }
 
 bool HelpViewer::Show(const std::string& path)
 {
+    if (viewer_.empty()) viewer_ = find_();
+    if (viewer_.empty()) {
+        prompt_.message(kNoPdfViewerMessage, kNoTitle);
+        return false;
+    }
     std::error_code ec;
     if (path.empty() || !std::filesystem::exists(std::filesystem::path(path), ec)) {
         prompt_.message(path + kHelpNotFoundTail, kNoTitle);
@@ -307,7 +314,17 @@ void MainMenus::layOutForMode()
 
 void MainMenus::setHelpFolder(const std::string& folder) { helpFolder_ = folder; }
 
-void MainMenus::setDocumentOpener(HelpViewer::Opener open) { opener_ = std::move(open); }
+void MainMenus::setDocumentOpener(HelpViewer::Opener open)
+{
+    opener_ = std::move(open);
+    help_.reset();
+}
+
+void MainMenus::setViewerFinder(HelpViewer::Finder find)
+{
+    finder_ = std::move(find);
+    help_.reset();
+}
 
 std::string MainMenus::helpDocumentPath(HelpDocument doc) const
 {
@@ -325,8 +342,8 @@ void MainMenus::filePrint()
 
 bool MainMenus::showHelp(HelpDocument doc)
 {
-    HelpViewer viewer(prompt_, opener_);
-    return viewer.Show(helpDocumentPath(doc));
+    if (!help_) help_ = std::make_unique<HelpViewer>(prompt_, opener_, finder_);
+    return help_->Show(helpDocumentPath(doc));
 }
 
 void MainMenus::runToolbarButton(const std::string& key)

@@ -23,6 +23,7 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/model/model.h"
@@ -112,20 +113,26 @@ enum class HelpDocument {
 // second mode), "(Kelvo1)..." for any other value.
 std::string HelpDocumentFileName(HelpDocument doc, int productMode);
 
-// Opens help documents. `open` starts the desktop's program for a file and returns false when
-// none could be started (the default is OpenDocument of gui/opendocument.h).
+// Opens help documents. The desktop's program for PDF files is looked for first (`find`, default
+// FindPdfViewer of gui/opendocument.h: empty when none is registered); a program found is kept for
+// the viewer's life, a failed lookup is repeated at the next call. `open` starts the desktop's
+// program for a file and returns false when none could be started (default OpenDocument).
 class HelpViewer {
 public:
     using Opener = std::function<bool(const std::string& path)>;
-    explicit HelpViewer(Prompt& prompt, Opener open = {});
+    using Finder = std::function<std::string()>;
+    explicit HelpViewer(Prompt& prompt, Opener open = {}, Finder find = {});
 
-    // Opens `path` (UTF-8). A missing file: path + kHelpNotFoundTail; a file that no program
-    // could open: kNoPdfViewerMessage (both OK boxes without title). True when it was opened.
+    // Opens `path` (UTF-8). No program for PDF files (or none could be started):
+    // kNoPdfViewerMessage; with a program, a missing file: path + kHelpNotFoundTail (both OK boxes
+    // without title). True when it was opened.
     bool Show(const std::string& path);
 
 private:
     Prompt& prompt_;
     Opener open_;
+    Finder find_;
+    std::string viewer_;  // the program found for PDF files, empty until one has been found
 };
 
 // --- The menus -----------------------------------------------------------------------------------
@@ -149,6 +156,8 @@ public:
     // program that opens them (default: OpenDocument); for tests and packaging.
     void setHelpFolder(const std::string& folder);
     void setDocumentOpener(HelpViewer::Opener open);
+    // Replaces the lookup of the desktop's program for PDF files (for tests).
+    void setViewerFinder(HelpViewer::Finder find);
     // Full path of a help document for m.ProductMode.
     std::string helpDocumentPath(HelpDocument doc) const;
 
@@ -175,6 +184,8 @@ private:
     MenuHooks hooks_;
     std::string helpFolder_;
     HelpViewer::Opener opener_;
+    HelpViewer::Finder finder_;
+    std::unique_ptr<HelpViewer> help_;  // made at the first help command, kept for the run
     QPointer<QToolBar> toolBar_;
 };
 

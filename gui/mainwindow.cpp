@@ -196,6 +196,7 @@ void LoadWindowValues(Model& m)
     m.AutoCalcUnsaved = 0;
     for (int st = 1; st <= kDiagramStages; ++st)
         if (m.PondsPerStage(st) == 0) m.PondsPerStage(st) = 1;
+    PlaceMissingCentrePonds(m);
     m.LastDeltaT = m.DeltaT;
     if (m.AutoOrificeLimit < 1 || m.AutoOrificeLimit > 3) m.AutoOrificeLimit = 1;
     if (m.AutoVolumeMaxMultiple < kMinVolumeMultiple || m.AutoVolumeMaxMultiple > kMaxVolumeMultiple)
@@ -531,6 +532,7 @@ void MainWindow::wireHooks()
     ProjectCommandHooks& c = commands_.hooks();
     c.load = [this] { load(); };
     c.confirmLayout = [this] { network_.confirmPressed(); };
+    c.confirmLayoutClick = [this] { network_.confirmClick(); };
     c.mainCalc = [this](int mode) { mainCalc(mode); };
     c.nashing = [this](int part, bool show) { nashing(part, show); };
     c.networkFrameForm = [this](int form) { network_.ISESEN(form); };

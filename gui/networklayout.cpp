@@ -133,6 +133,20 @@ void SetBack(Model& m)
     m.AutoCalcActive = 0;
 }
 
+void PlaceMissingCentrePonds(Model& m)
+{
+    const int stages = WholeStageCount(m);
+    for (int st = 1; st <= stages; ++st) {
+        bool any = false;
+        for (int s = 1; s <= kSlots && !any; ++s) any = m.SlotUsed(st, s) == 1;
+        if (any) continue;
+        m.SlotUsed(st, kCentreSlot) = 1;
+        m.PondSlot(st, 1) = kCentreSlot;
+        m.SlotPond(st, kCentreSlot) = 1;
+        m.PondsPerStage(st) = 1;
+    }
+}
+
 void ConfirmLayoutTables(Model& m)
 {
     if (m.RelayoutMode == 1) DataSort(m);

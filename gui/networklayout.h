@@ -165,6 +165,11 @@ struct NetworkHooks {
 // The counts of stages 2..10 stay.
 void SetBack(Model& m);
 
+// A stage of 1..StageCount without any used slot gets its first pond in slot 5 (SlotUsed,
+// PondSlot, SlotPond, PondsPerStage 1), as a choice of the stage count gives it: a network reset
+// to the start-up stage count can be confirmed as it is drawn.
+void PlaceMissingCentrePonds(Model& m);
+
 // IKEKAKUTEI without the screen: DATASORT first while RelayoutMode is 1; ProjectSaved 0; the used
 // slots of every stage numbered from the left (SlotPond, PondSlot, PondsPerStage; entries of empty
 // slots and pond numbers above the count stay); UsedSlotMin/Max over all stages (5 when only slot 5

@@ -27,8 +27,13 @@ constexpr int kCombo2Left = 1080, kCombo2Top = 360, kCombo2Width = 735, kCombo2H
 constexpr int kCommand1Left = 90, kCommand1Top = 240, kCommand1Width = 1515, kCommand1Height = 495;
 constexpr int kCommand27Left = 2280, kCommand27Top = 5280, kCommand27Width = 735, kCommand27Height = 400;
 constexpr int kLabel26Left = 120, kLabel26Top = 4515, kLabel26Width = 2800, kLabel26Height = 255;
-constexpr int kInputNoteLeft = 120, kInputNoteWidth = 2100, kInputNoteHeight = 200;
-constexpr int kLabel27Top = 5280, kLabel28Top = 5480;
+// The input-steps notes stand beside the frame, on the window itself.
+constexpr int kInputNoteLeft = 5400, kInputNoteWidth = 3900;
+constexpr int kLabel27Top = 1920, kLabel27Height = 1500;
+constexpr int kLabel28Top = 3960, kLabel28Height = 600;
+constexpr const char* kLabel27Text =
+    "入力手順\n１．池の段数の選択\n２．各段の池の数の選択\n３．池の確定を押します\n４．池をクリックしてデータを入力";
+constexpr const char* kLabel28Text = "入力手順\n１．最終池をクリックしてデータを入力";
 constexpr int kLegendTop = 5730, kSwatchSize = 255, kLegendTextHeight = 255;
 constexpr int kCombo1Left = 30, kCombo1Width = 550, kCombo1Height = 300;
 // Connector line of pond (r, s): from (720 + 240 (s - 1), 480 r) to (1680, 480 r + 240).
@@ -160,12 +165,14 @@ NetworkPanel::NetworkPanel(NetworkLayoutController& controller, QWidget* parent)
     // clicked comes from the mouse and from the keyboard alike: both run the whole confirmation.
     connect(command27_, &QPushButton::clicked, this, [this] { controller_.confirmPressed(); });
 
-    label27_ = new QLabel(this);
+    QWidget* window = parentWidget() ? parentWidget() : this;
+    label27_ = new QLabel(Q(kLabel27Text), window);
     label27_->setObjectName(QStringLiteral("Label27"));
-    Twips::Place(*label27_, kInputNoteLeft, kLabel27Top, kInputNoteWidth, kInputNoteHeight);
-    label28_ = new QLabel(this);
+    Twips::Place(*label27_, kInputNoteLeft, kLabel27Top, kInputNoteWidth, kLabel27Height);
+    label28_ = new QLabel(Q(kLabel28Text), window);
     label28_->setObjectName(QStringLiteral("Label28"));
-    Twips::Place(*label28_, kInputNoteLeft, kLabel28Top, kInputNoteWidth, kInputNoteHeight);
+    Twips::Place(*label28_, kInputNoteLeft, kLabel28Top, kInputNoteWidth, kLabel28Height);
+    for (QLabel* note : {label27_, label28_}) note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     struct Legend {
         QLabel*& swatch;
@@ -266,6 +273,8 @@ void NetworkPanel::sync()
     label26_->setVisible(st.label26Visible);
     label27_->setVisible(st.label27Visible);
     label28_->setVisible(st.label28Visible);
+    if (st.label27Visible) label27_->raise();
+    if (st.label28Visible) label28_->raise();
     label14_->setVisible(st.label14Visible);
     label15_->setVisible(st.label15Visible);
     label18_->setVisible(st.label18Visible);

@@ -10,4 +10,8 @@ namespace kelvo::gui {
 // (the caller shows its own "not found" message) or when the desktop could not start a program.
 bool OpenDocument(const std::string& path);
 
+// The desktop's program registered for PDF files (its desktop entry, as "xdg-mime query default
+// application/pdf" names it); empty when none is registered or the query cannot run.
+std::string FindPdfViewer();
+
 }  // namespace kelvo::gui

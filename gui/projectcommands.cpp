@@ -686,6 +686,9 @@ bool ProjectCommands::Open()
     Busy busy(hooks_);
     Model fresh = m_;
     SetBack(fresh);
+    // Ponds marked for deletion in the project before belong to it alone.
+    for (int st = 1; st <= kMaxStages; ++st)
+        for (int s = 1; s <= kMaxPondsPerStage; ++s) fresh.RemovedPondMarks(st, s) = 0;
     fresh.RelayoutMode = 1;
     fresh.JobKind = kJobProject;
     fresh.ProjectSaved = 0;
@@ -744,7 +747,7 @@ void ProjectCommands::afterRead()
     m_.NetworkPhase = 2;
     if (m_.ReadStatus == 0) {
         Call(hooks_.layoutDiagram);
-        Call(hooks_.confirmLayout);
+        Call(hooks_.confirmLayoutClick);
     }
 
     // 11. The report's pond selection: the final stage's first pond alone.

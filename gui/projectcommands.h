@@ -108,6 +108,9 @@ struct ProjectCommandHooks {
     // "池確定": the whole layout confirmation, as a click with its release work (IKEKAKUTEI, the
     // network in its selection form, ProjectSaved 0).
     std::function<void()> confirmLayout;
+    // "池確定" as an opened project confirms its layout: the click's work alone (IKEKAKUTEI and the
+    // selection form), without the release's calculation.
+    std::function<void()> confirmLayoutClick;
     // MainCalc(m, the window's CalcView, calcMode, prompt), refusing a pitch below 0.1 min.
     std::function<void(int calcMode)> mainCalc;
     // Nashing(part, show): part 1 the pond-setup frame, 2 the result frames (on hiding also the

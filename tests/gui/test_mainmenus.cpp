@@ -228,6 +228,22 @@ TEST(MainMenus, HelpEntriesOpenTheModesDocumentOrReportItMissing)
         opened.push_back(path);
         return openerWorks;
     });
+    // The program for PDF files is looked for first: without one nothing else is tried, and the
+    // lookup is repeated at the next call until a program is found, then kept.
+    std::string viewer;
+    int lookups = 0;
+    f.menus->setViewerFinder([&] {
+        ++lookups;
+        return viewer;
+    });
+    for (int k = 0; k < 2; ++k) {
+        f.prompt.events.clear();
+        f.act("mnuHelpContents")->trigger();
+        ASSERT_EQ(f.prompt.events.size(), 1u);
+        EXPECT_EQ(f.prompt.events[0].text, "Acrobat Reader がインストールされていないため\r\nヘルプを表示できません！！！");
+    }
+    EXPECT_EQ(lookups, 2);
+    viewer = "pdfviewer.desktop";
 
     struct Row {
         const char* entry;
@@ -269,6 +285,7 @@ TEST(MainMenus, HelpEntriesOpenTheModesDocumentOrReportItMissing)
     f.act("mnuHelpContents")->trigger();
     ASSERT_EQ(f.prompt.events.size(), 1u);
     EXPECT_EQ(f.prompt.events[0].text, "Acrobat Reader がインストールされていないため\r\nヘルプを表示できません！！！");
+    EXPECT_EQ(lookups, 3);
 }
 
 TEST(MainMenus, EntriesAndToolbarButtonsRunTheirHooks)

@@ -320,6 +320,70 @@ TEST(MainWindow, NewStartsFromTheStartUpStageCountAndPitchAndOffersEveryCount)
     EXPECT_EQ(stages->currentText(), QStringLiteral(" 3"));
 }
 
+TEST(MainWindow, NewThenConfirmKeepsOnePondOnEveryStage)
+{
+    Window win;
+    win.menu("mnuFileNew");
+    const int stages = static_cast<int>(win.m.StageCount);
+    ASSERT_GE(stages, 2);
+    win.find<QPushButton>("Command27")->click();  // 池確定 straight away
+    ASSERT_EQ(win.m.NetworkPhase, 2);
+    for (int st = 1; st <= stages; ++st) {
+        EXPECT_EQ(win.m.PondsPerStage(st), 1) << st;
+        EXPECT_EQ(win.m.PondSlot(st, 1), 5) << st;
+    }
+    EXPECT_TRUE(win.shown("Label1_4"));
+}
+
+TEST(MainWindow, InputStepNotesOfEachModeStandWhereTheyBelong)
+{
+    struct Case {
+        int16_t mode;
+        const char* shown;
+        const char* hidden;
+        int top;
+        const char* lastStep;
+    };
+    for (const Case& c : {Case{kProductNetwork, "Label27", "Label28", 1920, "池の確定を押します"},
+                          Case{kProductLateral, "Label28", "Label27", 3960, "１．最終池をクリックしてデータを入力"}}) {
+        Window win;
+        win.m.ProductMode = c.mode;
+        win.menu("mnuFileNew");
+        const int pixel = Twips::FromPixels(1);
+        if (c.mode == kProductNetwork) {
+            // Shown until the layout is confirmed.
+            ASSERT_TRUE(win.shown(c.shown)) << c.shown;
+            EXPECT_FALSE(win.shown(c.hidden));
+            QWidget* note = win.find(c.shown);
+            const QPoint at = note->mapTo(win.w.get(), QPoint(0, 0)) - win.w->centralWidget()->mapTo(win.w.get(), QPoint(0, 0));
+            EXPECT_NEAR(Twips::FromPixels(at.x()), 5400, pixel);
+            EXPECT_NEAR(Twips::FromPixels(at.y()), c.top, pixel);
+        }
+        const QString text = win.text(c.shown);
+        EXPECT_TRUE(text.startsWith(QStringLiteral("入力手順"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.lastStep))) << text.toStdString();
+    }
+}
+
+TEST(MainWindow, OpenForgetsPondsMarkedForDeletionInTheProjectBefore)
+{
+    Window win;
+    const std::string path = win.data + "/net.kel";
+    WriteProject(path, win.data + "/", win.prompt);
+    win.files.answers = {path};
+    win.menu("mnuFileOpen");
+    const Snapshot opened = Snapshot::Of(win.m);
+    ASSERT_EQ(opened.ponds, (std::vector<int>{2, 1}));
+
+    // A pond marked in a re-layout that was never confirmed, then the same file opened again.
+    win.m.RemovedPondMarks(1, 5) = 1;
+    win.files.answers = {path};
+    win.menu("mnuFileOpen");
+    EXPECT_EQ(Snapshot::Of(win.m), opened);
+    for (int st = 1; st <= kMaxStages; ++st)
+        for (int s = 1; s <= kMaxPondsPerStage; ++s) EXPECT_EQ(win.m.RemovedPondMarks(st, s), 0);
+}
+
 TEST(MainWindow, HandGivenHydrographsCapAConfirmedNetworkWithoutLosingItsFiles)
 {
     Window win;

@@ -204,6 +204,7 @@ protected:
         ProjectCommandHooks& h = cmds_.hooks();
         h.load = [this] { calls_.push_back(m_.KeepFramesOnLoad ? "load-keep" : "load"); };
         h.confirmLayout = [this] { calls_.push_back("confirm"); };
+        h.confirmLayoutClick = [this] { calls_.push_back("confirm-click"); };
         h.mainCalc = [this](int mode) { calls_.push_back("calc" + std::to_string(mode)); };
         h.nashing = [this](int part, bool show) {
             calls_.push_back("nashing" + std::to_string(part) + (show ? "+" : "-"));
@@ -293,7 +294,9 @@ TEST_F(ProjectCommandsTest, OpenReadsTheChosenProjectConfirmsItsLayoutAndCalcula
     EXPECT_EQ(m_.NetworkPhase, 2);
     EXPECT_EQ(m_.RelayoutMode, 1);
     EXPECT_EQ(m_.JobKind, kJobNetwork);
-    const auto confirm = std::find(calls_.begin(), calls_.end(), "confirm");
+    // the confirmation's click alone: its release would calculate a second time
+    EXPECT_FALSE(Called("confirm"));
+    const auto confirm = std::find(calls_.begin(), calls_.end(), "confirm-click");
     const auto calc = std::find(calls_.begin(), calls_.end(), "calc1");
     ASSERT_NE(confirm, calls_.end());
     ASSERT_NE(calc, calls_.end());
