@@ -36,27 +36,9 @@ void SetSlot(Model& m, int slot, int16_t kind, double level, float bl, float dl,
 void BuildPond(Model& m)
 {
     fixture::SizeOnePond(m);
-    m.RoutingOption = 1;
-    m.FlowRoundFactor = 10000.0f;
-    m.RoundFactor4 = 10000.0f;
-    m.DeltaT = 1.0f;
-    m.RoutingResultStep = 1.0f;
-    m.RainDurationMin = 1.0e9f;
-    m.RainEndStep = kSteps + 1;
-    m.CalcCutoffCode = 1;
-    m.GuidelineInfiltration = 1;
-    m.PeakCutStd = 2;
-    m.CircularOrificeCalc = 1;
-    m.RiverConditions = 2;
-    m.PondType(1, 1) = 1;
-    m.PondKind(1, 1) = 1;
-    m.PeakCutMethod(1, 1) = 2;
-    m.AllowableQc(1, 1) = 100.0f;
-    m.RiverLevelInfluence(1, 1) = 2;
-    m.PondFacilityClass(1, 1) = 2;
-    m.HvInputMode(1, 1) = 1;
+    fixture::SetEndlessRun(m, 1.0f, kSteps);
+    fixture::SetSingleTankDesign(m);
     m.SectionCaseCount(1, 1) = 1;
-    m.HyetoShape(1, 1) = 1;
     m.PondCircumference(1, 1) = 600.0;
 
     m.HvPitchH.growLast(kRows);

@@ -41,21 +41,9 @@ void TankSlot(Model& m, int s, int16_t kind, double level, float bl, float dl, d
 void BuildPond(Model& m)
 {
     fixture::SizeOnePond(m);
-    m.RoutingOption = 1;
-    m.FlowRoundFactor = 10000.0f;
-    m.RoundFactor4 = 10000.0f;
-    m.DeltaT = kStep;
-    m.RoutingResultStep = kStep;
-    m.RainDurationMin = 1.0e9f;
-    m.RainEndStep = kSteps + 1;
-    m.CalcCutoffCode = 1;
-    m.GuidelineInfiltration = 1;
-    m.CircularOrificeCalc = 1;
-    m.PondType(1, 1) = 1;
+    fixture::SetEndlessRun(m, kStep, kSteps);
     m.PondKind(1, 1) = 2;
     m.SectionCaseCount(1, 1) = 1;
-    m.HyetoShape(1, 1) = 1;
-    m.HvInputMode(1, 1) = 1;
     m.PondCircumference(1, 1) = 200.0;
     m.WeirCrest(1, 1) = kCrest;
     m.WeirWidth(1, 1) = 3.0f;

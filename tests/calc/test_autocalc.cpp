@@ -49,35 +49,18 @@ protected:
         ModelAlloc(m);
         m.CurStage = m.CurPond = m.CurSectionCase = 1;
         m.ProductMode = kProductNetwork;
-        m.RoutingOption = routingOption;
         m.FlowDecimals = 1;
-        m.FlowRoundFactor = 10000.0f;
-        m.RoundFactor4 = 10000.0f;
+        fixture::SetEndlessRun(m, 0.1f, kSteps);
+        fixture::SetSingleTankDesign(m);
+        m.RoutingOption = routingOption;
         m.FlowFormat = "###0.0000";
         m.LevelFormat = "###0.000";
-        m.DeltaT = 0.1f;
-        m.RoutingResultStep = 0.1f;
-        m.RainDurationMin = 1.0e9f;
-        m.RainEndStep = kSteps + 1;
-        m.CalcCutoffCode = 1;
-        m.GuidelineInfiltration = 1;
-        m.CircularOrificeCalc = 1;
-        m.RiverConditions = 2;
-        m.PeakCutStd = 2;
         m.DataVersion(1, 1) = 6.02f;
-        m.PondType(1, 1) = 1;
-        m.PondKind(1, 1) = 1;
-        m.PeakCutMethod(1, 1) = 2;
-        m.AllowableQc(1, 1) = 100.0f;
-        m.RiverLevelInfluence(1, 1) = 2;
-        m.PondFacilityClass(1, 1) = 2;
         m.CombinedUse(1, 1) = 1;
-        m.HyetoShape(1, 1) = 1;
         m.DischargePitch(1, 1) = 0.1f;
         m.HqTableRowCount(1, 1) = kHqRows;
         m.AutoCalcMode(1, 1) = 1;
 
-        m.HvInputMode(1, 1) = 1;
         SetTable({kBottom, 10.5, 11.0, 11.5, kCrest});
 
         m.SectionCaseCount(1, 1) = 1;

@@ -16,6 +16,34 @@ void SizeOnePond(Model& m)
     m.CurSectionCase = 1;
 }
 
+void SetEndlessRun(Model& m, float dt, int32_t steps, int pond)
+{
+    m.RoutingOption = 1;
+    m.FlowRoundFactor = 10000.0f;
+    m.RoundFactor4 = 10000.0f;
+    m.DeltaT = dt;
+    m.RoutingResultStep = dt;
+    m.RainDurationMin = 1.0e9f;  // the rain never ends: no stop test
+    m.RainEndStep = steps + 1;
+    m.CalcCutoffCode = 1;
+    m.GuidelineInfiltration = 1;
+    m.CircularOrificeCalc = 1;
+    m.PondType(1, pond) = 1;
+    m.HyetoShape(1, pond) = 1;
+    m.HvInputMode(1, pond) = 1;
+}
+
+void SetSingleTankDesign(Model& m, int pond)
+{
+    m.RiverConditions = 2;
+    m.PeakCutStd = 2;
+    m.PondKind(1, pond) = 1;
+    m.PeakCutMethod(1, pond) = 2;
+    m.AllowableQc(1, pond) = 100.0f;
+    m.RiverLevelInfluence(1, pond) = 2;
+    m.PondFacilityClass(1, pond) = 2;
+}
+
 void FillUsedTable(Model& m, const std::vector<Row>& rows)
 {
     const int n = static_cast<int>(rows.size());

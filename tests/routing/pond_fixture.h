@@ -17,6 +17,16 @@ struct Row {
 // Sizes the model for one stage of one pond and makes stage 1, pond 1 and case 1 current.
 void SizeOnePond(Model& m);
 
+// The run settings of a routing test: direct routing (RoutingOption 1), flows and levels rounded
+// as the program rounds them, a step of `dt` minutes (also the result step) and a rain that never
+// ends, so that all `steps` steps are routed; pond `pond` of stage 1 a single pond (type 1) with
+// the central hyetograph and its level-area table entered by levels and areas.
+void SetEndlessRun(Model& m, float dt, int32_t steps, int pond = 1);
+
+// Pond `pond` of stage 1 a single-tank design pond under the general standard: no river
+// influence, no peak cut, an allowable outflow of 100 m3/s, a storage facility.
+void SetSingleTankDesign(Model& m, int pond = 1);
+
 // Fills pond 1's level-area-volume table as entered (HvUsed*) with `rows` and sets its row count.
 void FillUsedTable(Model& m, const std::vector<Row>& rows);
 

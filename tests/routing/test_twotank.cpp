@@ -45,24 +45,12 @@ protected:
     void Base(int steps)
     {
         fixture::SizeOnePond(m);
-        m.RoutingOption = 1;
-        m.FlowRoundFactor = 10000.0f;
-        m.RoundFactor4 = 10000.0f;
-        m.DeltaT = 0.1f;
-        m.RoutingResultStep = 0.1f;
-        m.RainDurationMin = 1.0e9f;  // the rain never ends: no stop test
+        fixture::SetEndlessRun(m, 0.1f, steps);
         m.JisekiDurationMin = 0.0f;
-        m.RainEndStep = steps + 1;
-        m.CalcCutoffCode = 1;
-        m.GuidelineInfiltration = 1;
         m.OrificeRaiseRule = 0;
         m.MieFlowFormula = 0;
-        m.CircularOrificeCalc = 1;
-        m.PondType(1, 1) = 1;
         m.PondKind(1, 1) = 2;
         m.SectionCaseCount(1, 1) = 1;
-        m.HyetoShape(1, 1) = 1;
-        m.HvInputMode(1, 1) = 1;
         m.PondCircumference(1, 1) = 100.0;
         m.SedimentLevel(1, 1) = 0.0;
         m.WeirCrest(1, 1) = kCrest;
