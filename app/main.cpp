@@ -6,10 +6,10 @@
 #include "core/model/model.h"
 #include "gui/fonts.h"
 #include "gui/instancelock.h"
-#include "gui/mainwindow.h"
+#include "app/mainwindow.h"
 #include "gui/qtfilechooser.h"
 #include "gui/qtprompt.h"
-#include "gui/startup.h"
+#include "app/startup.h"
 
 namespace {
 

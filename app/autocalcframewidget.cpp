@@ -1,5 +1,5 @@
 // The automatic-calculation frame built in code (see autocalcframewidget.h).
-#include "gui/autocalcframewidget.h"
+#include "app/autocalcframewidget.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,7 +10,7 @@
 #include <QMouseEvent>
 
 #include "core/format/formatr.h"
-#include "gui/resultframewidget.h"
+#include "app/resultframewidget.h"
 #include "gui/twips.h"
 
 namespace kelvo::gui {
@@ -26,18 +26,6 @@ constexpr int kRatioTypingLimit = 2, kSizeTypingLimit = 6;
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
-
-void MouseUpRadio::mouseReleaseEvent(QMouseEvent* event)
-{
-    QRadioButton::mouseReleaseEvent(event);
-    emit mouseUp();
-}
-
-void MouseUpButton::mouseReleaseEvent(QMouseEvent* event)
-{
-    QPushButton::mouseReleaseEvent(event);
-    emit mouseUp();
-}
 
 NumericRule OrificeBoxRule(OrificeBox box)
 {

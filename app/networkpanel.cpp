@@ -1,5 +1,5 @@
 // The pond-network frame's controls, placed in twips and wired to the network controller.
-#include "gui/networkpanel.h"
+#include "app/networkpanel.h"
 
 #include <QComboBox>
 #include <QEvent>

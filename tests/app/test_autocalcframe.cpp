@@ -16,10 +16,10 @@
 #include "core/model/modelalloc.h"
 #include "core/seams/progresssink.h"
 #include "core/seams/prompt.h"
-#include "gui/autocalcframe.h"
-#include "gui/autocalcframewidget.h"
-#include "gui/resultframe.h"
-#include "gui/resultframewidget.h"
+#include "app/autocalcframe.h"
+#include "app/autocalcframewidget.h"
+#include "app/resultframe.h"
+#include "app/resultframewidget.h"
 
 namespace kelvo::gui {
 namespace {

@@ -21,12 +21,12 @@
 #include "core/seams/filechooser.h"
 #include "core/seams/progresssink.h"
 #include "core/seams/prompt.h"
-#include "gui/autocalcframe.h"
-#include "gui/networklayout.h"
-#include "gui/pitchbox.h"
-#include "gui/projectcommands.h"
-#include "gui/resultframe.h"
-#include "gui/resultframekinds.h"
+#include "app/autocalcframe.h"
+#include "app/networklayout.h"
+#include "app/pitchbox.h"
+#include "app/projectcommands.h"
+#include "app/resultframe.h"
+#include "app/resultframekinds.h"
 
 class QGroupBox;
 class QLabel;

@@ -25,7 +25,7 @@
 #include "core/version.h"
 #include "gui/instancelock.h"
 #include "gui/palette16.h"
-#include "gui/startup.h"
+#include "app/startup.h"
 
 namespace kelvo::gui {
 namespace {

@@ -16,8 +16,8 @@
 #include "core/model/modelalloc.h"
 #include "core/seams/calcview.h"
 #include "core/seams/prompt.h"
-#include "gui/pitchbox.h"
-#include "gui/pitchboxfield.h"
+#include "app/pitchbox.h"
+#include "app/pitchboxfield.h"
 
 namespace kelvo::gui {
 namespace {

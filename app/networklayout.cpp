@@ -1,6 +1,6 @@
 // The pond network's rules: slot placement, views, colours, clicks, confirmation and the moving of
 // pond data past deleted ponds.
-#include "gui/networklayout.h"
+#include "app/networklayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "core/format/formatr.h"
 #include "core/model/modelalloc.h"
 #include "core/vb/vbmath.h"
-#include "gui/pitchbox.h"
+#include "app/pitchbox.h"
 
 namespace kelvo::gui {
 

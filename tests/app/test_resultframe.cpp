@@ -13,8 +13,8 @@
 #include "core/seams/progresssink.h"
 #include "core/seams/prompt.h"
 #include "core/vb/vbformat.h"
-#include "gui/resultframe.h"
-#include "gui/resultframekinds.h"
+#include "app/resultframe.h"
+#include "app/resultframekinds.h"
 
 namespace kelvo::gui {
 namespace {

@@ -16,9 +16,9 @@
 #include "core/model/modelalloc.h"
 #include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
-#include "gui/caption.h"
-#include "gui/projectcommands.h"
-#include "gui/networklayout.h"
+#include "app/caption.h"
+#include "app/projectcommands.h"
+#include "app/networklayout.h"
 
 namespace kelvo::gui {
 namespace {

@@ -1,5 +1,5 @@
 // The calculation-pitch box's checks and what an accepted pitch sets off (see pitchbox.h).
-#include "gui/pitchbox.h"
+#include "app/pitchbox.h"
 
 #include <algorithm>
 #include <array>

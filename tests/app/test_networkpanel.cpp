@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/model/modelalloc.h"
-#include "gui/networkpanel.h"
+#include "app/networkpanel.h"
 #include "gui/smallroutines.h"
 #include "gui/twips.h"
 

@@ -8,7 +8,7 @@
 #include <QGroupBox>
 #include <array>
 
-#include "gui/networklayout.h"
+#include "app/networklayout.h"
 
 class QComboBox;
 class QLabel;

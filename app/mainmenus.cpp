@@ -1,5 +1,5 @@
 // The main window's menu bar, toolbar and help viewer (see mainmenus.h).
-#include "gui/mainmenus.h"
+#include "app/mainmenus.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // Program start: data folder set-up, the splash window and the product-mode choice window.
-#include "gui/startup.h"
+#include "app/startup.h"
 
 #include <QApplication>
 #include <QDir>

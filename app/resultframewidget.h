@@ -10,7 +10,7 @@
 #include <string>
 
 #include "gui/flexgrid.h"
-#include "gui/resultframe.h"
+#include "app/resultframe.h"
 
 namespace kelvo::gui {
 

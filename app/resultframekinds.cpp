@@ -1,5 +1,5 @@
 // The result kinds of the main window (see resultframekinds.h).
-#include "gui/resultframekinds.h"
+#include "app/resultframekinds.h"
 
 #include <utility>
 

@@ -11,7 +11,7 @@
 
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
-#include "gui/resultframe.h"
+#include "app/resultframe.h"
 
 namespace kelvo::gui {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "gui/numericfield.h"
-#include "gui/pitchbox.h"
+#include "app/pitchbox.h"
 
 namespace kelvo::gui {
 

@@ -1,5 +1,5 @@
 // The calculation-pitch box Text2 (see pitchboxfield.h).
-#include "gui/pitchboxfield.h"
+#include "app/pitchboxfield.h"
 
 namespace kelvo::gui {
 

@@ -11,7 +11,8 @@
 #include <map>
 #include <string>
 
-#include "gui/autocalcframe.h"
+#include "app/autocalcframe.h"
+#include "gui/mouseup.h"
 #include "gui/numericfield.h"
 
 class QComboBox;
@@ -20,31 +21,6 @@ class QLabel;
 namespace kelvo::gui {
 
 class ResultFrameWidget;
-
-// An option button that tells when a mouse button is released on it, after its click (the old
-// controls' Click followed by MouseUp); the keyboard selects it with the click alone.
-class MouseUpRadio : public QRadioButton {
-    Q_OBJECT
-public:
-    using QRadioButton::QRadioButton;
-signals:
-    void mouseUp();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-};
-
-// The same for a command button.
-class MouseUpButton : public QPushButton {
-    Q_OBJECT
-public:
-    using QPushButton::QPushButton;
-signals:
-    void mouseUp();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-};
 
 // The rule of a lowest-orifice box: its mask, single storage, its typing limit (2 characters for
 // the ratios Text4 and Text5, 6 for the sizes Text6..Text8), and the refusal of a value not above

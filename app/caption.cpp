@@ -1,5 +1,5 @@
 // The main window's caption, data-file label and layout reset (see caption.h).
-#include "gui/caption.h"
+#include "app/caption.h"
 
 #include "core/vb/vbtext.h"
 

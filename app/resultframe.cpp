@@ -1,5 +1,5 @@
 // The result frame "計算結果" of the main window (see resultframe.h).
-#include "gui/resultframe.h"
+#include "app/resultframe.h"
 
 #include <algorithm>
 #include <string>
@@ -11,7 +11,7 @@
 #include "core/format/pens.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
-#include "gui/pitchbox.h"
+#include "app/pitchbox.h"
 
 namespace kelvo::gui {
 

@@ -1,6 +1,6 @@
 // The project commands of the main window (see projectcommands.h).
-#include "gui/projectcommands.h"
-#include "gui/networklayout.h"
+#include "app/projectcommands.h"
+#include "app/networklayout.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,7 +14,7 @@
 #include "core/files/projectread.h"
 #include "core/files/projectwrite.h"
 #include "core/model/modelalloc.h"
-#include "gui/caption.h"
+#include "app/caption.h"
 
 namespace kelvo::gui {
 

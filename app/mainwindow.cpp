@@ -1,5 +1,5 @@
 // The main window assembled from its parts (see mainwindow.h).
-#include "gui/mainwindow.h"
+#include "app/mainwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,13 +21,13 @@
 #include "core/files/projectread.h"
 #include "core/format/pens.h"
 #include "core/vb/vbmath.h"
-#include "gui/autocalcframewidget.h"
-#include "gui/caption.h"
-#include "gui/mainmenus.h"
-#include "gui/networkpanel.h"
-#include "gui/pitchboxfield.h"
-#include "gui/resultframewidget.h"
-#include "gui/startup.h"
+#include "app/autocalcframewidget.h"
+#include "app/caption.h"
+#include "app/mainmenus.h"
+#include "app/networkpanel.h"
+#include "app/pitchboxfield.h"
+#include "app/resultframewidget.h"
+#include "app/startup.h"
 #include "gui/twips.h"
 
 namespace kelvo::gui {

@@ -10,7 +10,7 @@
 
 #include "core/format/formatr.h"
 #include "core/model/modelalloc.h"
-#include "gui/networklayout.h"
+#include "app/networklayout.h"
 #include "gui/smallroutines.h"
 
 namespace kelvo::gui {

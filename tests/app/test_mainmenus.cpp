@@ -19,7 +19,7 @@
 
 #include "core/model/model.h"
 #include "core/model/runvalues.h"
-#include "gui/mainmenus.h"
+#include "app/mainmenus.h"
 
 // Qt's own entry for a key press that may be a shortcut (the one its test library uses): offers
 // the key to the focus widget as ShortcutOverride and, when it is not claimed, to the shortcuts.

@@ -1,5 +1,5 @@
 // The result frame "計算結果" built in code (see resultframewidget.h).
-#include "gui/resultframewidget.h"
+#include "app/resultframewidget.h"
 
 #include <QPushButton>
 

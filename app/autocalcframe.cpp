@@ -1,12 +1,12 @@
 // The automatic-calculation frame of the main window (see autocalcframe.h).
-#include "gui/autocalcframe.h"
+#include "app/autocalcframe.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "core/calc/network.h"
 #include "core/vb/vbformat.h"
-#include "gui/pitchbox.h"
+#include "app/pitchbox.h"
 
 namespace kelvo::gui {
 
