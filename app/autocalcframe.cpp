@@ -45,10 +45,10 @@ void SetOptions(Model& m, int st, int p, int mode)
 
 }  // namespace
 
-const OrificeBoxSpec& OrificeBoxOf(OrificeBox box)
+const OrificeBoxRuleSet& OrificeBoxOf(OrificeBox box)
 {
-    for (const OrificeBoxSpec& spec : kOrificeBoxes)
-        if (spec.box == box) return spec;
+    for (const OrificeBoxRuleSet& setup : kOrificeBoxes)
+        if (setup.box == box) return setup;
     return kOrificeBoxes[0];
 }
 

@@ -63,20 +63,20 @@ inline constexpr int16_t kAutoNone = 1, kAutoOrifice = 2, kAutoVolume = 3, kAuto
 
 // The lowest-orifice boxes.
 enum class OrificeBox { RatioH = 4, RatioW = 5, Width = 6, Height = 7, Diameter = 8 };  // Text4..Text8
-struct OrificeBoxSpec {
+struct OrificeBoxRuleSet {
     OrificeBox box;
     const char* mask;
     const char* enterTarget;  // control name
     std::string message;      // a value not above 0
 };
-inline const OrificeBoxSpec kOrificeBoxes[] = {
+inline const OrificeBoxRuleSet kOrificeBoxes[] = {
     {OrificeBox::RatioH, "#0", "Text5", "縦の比率は0より大きいこと"},
     {OrificeBox::RatioW, "#0", "Command2", "横の比率は0より大きいこと"},
     {OrificeBox::Width, "#0.000", "Command2", "幅は､ 0より大きいこと"},
     {OrificeBox::Height, "#0.000", "Text6", "高さは､ 0より大きいこと"},
     {OrificeBox::Diameter, "#0.000", "Command2", "直径は､ 0より大きいこと"},
 };
-const OrificeBoxSpec& OrificeBoxOf(OrificeBox box);
+const OrificeBoxRuleSet& OrificeBoxOf(OrificeBox box);
 
 // Caption of Option4 for a multiple.
 std::string VolumeModeCaption(int multiple);

@@ -29,11 +29,11 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 NumericRule OrificeBoxRule(OrificeBox box)
 {
-    const OrificeBoxSpec& spec = OrificeBoxOf(box);
-    NumericRule rule(spec.mask, NumericStorage::Single);
+    const OrificeBoxRuleSet& setup = OrificeBoxOf(box);
+    NumericRule rule(setup.mask, NumericStorage::Single);
     const bool ratio = box == OrificeBox::RatioH || box == OrificeBox::RatioW;
     rule.setTypingLimit(ratio ? kRatioTypingLimit : kSizeTypingLimit);
-    rule.refuseOutside(NumericRange::Above(0), spec.message);
+    rule.refuseOutside(NumericRange::Above(0), setup.message);
     return rule;
 }
 
@@ -109,9 +109,9 @@ AutoCalcFrameWidget::AutoCalcFrameWidget(AutoCalcFrameController& controller, Pr
                     [this, box](double v) { controller_.setBoxValue(box, v); });
         field->setRefocusOnRefusal(false);  // a refused value only beeps and shows its message
     }
-    for (const OrificeBoxSpec& spec : kOrificeBoxes) {
-        auto* field = static_cast<NumericField*>(controls_["Text" + std::to_string(static_cast<int>(spec.box))]);
-        field->setEnterTarget(controls_[spec.enterTarget]);
+    for (const OrificeBoxRuleSet& setup : kOrificeBoxes) {
+        auto* field = static_cast<NumericField*>(controls_["Text" + std::to_string(static_cast<int>(setup.box))]);
+        field->setEnterTarget(controls_[setup.enterTarget]);
     }
     auto* rectangle = add(new QFrame(this), "Shape3", 1560, 1290, 900, 600);
     rectangle->setFrameShape(QFrame::Box);

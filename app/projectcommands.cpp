@@ -389,7 +389,7 @@ SaveOutcome ProjectCommands::saveAllAsBody()
         return SaveOutcome::NothingToSave;
     }
 
-    FileDialogSpec dialog;
+    FileDialogRequest dialog;
     dialog.title = kSaveDialogTitle;
     dialog.folder = m_.ProjectFilePath.empty() ? m_.ProjectFolder : std::string();
     dialog.fileName = m_.ProjectFilePath;
@@ -435,7 +435,7 @@ SaveOutcome ProjectCommands::savePondAsBody()
     const int st = m_.CurStage, p = m_.CurPond;
     if (st > kMaxStages || p > kMaxPondsPerStage || m_.PondFilePath(st, p).empty()) return SaveOutcome::NothingToSave;
 
-    FileDialogSpec dialog;
+    FileDialogRequest dialog;
     dialog.title = kSaveDialogTitle;
     dialog.fileName = m_.PondFilePath(st, p);
     dialog.filter = kSavePondFilter;
@@ -670,7 +670,7 @@ bool ProjectCommands::Open()
     if (folder.empty()) folder = stored.folder;
     if (title.empty() || !Exists(folder + title)) title = "*." + ext;
 
-    FileDialogSpec dialog;
+    FileDialogRequest dialog;
     dialog.title = kOpenDialogTitle;
     dialog.folder = folder;
     dialog.fileName = title;

@@ -47,7 +47,7 @@ QString QtFileChooser::QtFilter(const std::string& filter)
     return entries.join(QStringLiteral(";;"));
 }
 
-QString QtFileChooser::StartPath(const FileDialogSpec& dialog)
+QString QtFileChooser::StartPath(const FileDialogRequest& dialog)
 {
     const QString name = QString::fromStdString(dialog.fileName);
     const QString folder = QString::fromStdString(dialog.folder);
@@ -55,7 +55,7 @@ QString QtFileChooser::StartPath(const FileDialogSpec& dialog)
     return QDir(folder).filePath(name);
 }
 
-std::string QtFileChooser::openFile(const FileDialogSpec& dialog)
+std::string QtFileChooser::openFile(const FileDialogRequest& dialog)
 {
     const QString filter = QtFilter(dialog.filter);
     QString selected = FirstFilter(filter);
@@ -64,7 +64,7 @@ std::string QtFileChooser::openFile(const FileDialogSpec& dialog)
         .toStdString();
 }
 
-std::string QtFileChooser::saveFile(const FileDialogSpec& dialog)
+std::string QtFileChooser::saveFile(const FileDialogRequest& dialog)
 {
     const QString filter = QtFilter(dialog.filter);
     QString selected = FirstFilter(filter);

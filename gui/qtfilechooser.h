@@ -19,8 +19,8 @@ public:
     void setParent(QWidget* parent) { parent_ = parent; }
     QWidget* parent() const { return parent_; }
 
-    std::string openFile(const FileDialogSpec& dialog) override;
-    std::string saveFile(const FileDialogSpec& dialog) override;
+    std::string openFile(const FileDialogRequest& dialog) override;
+    std::string saveFile(const FileDialogRequest& dialog) override;
 
     // The dialog's filter from the program's form "説明|*.ext|説明2|*.a;*.b": each description
     // with its patterns in parentheses, entries joined by ";;" ("説明 (*.ext);;説明2 (*.a *.b)").
@@ -29,7 +29,7 @@ public:
     static QString QtFilter(const std::string& filter);
     // Where the dialog starts: the proposed file name in the dialog's folder (the name alone when
     // the folder is empty or the name is already a full path).
-    static QString StartPath(const FileDialogSpec& dialog);
+    static QString StartPath(const FileDialogRequest& dialog);
 
 private:
     QPointer<QWidget> parent_;

@@ -8,7 +8,7 @@
 
 namespace kelvo {
 
-struct FileDialogSpec {
+struct FileDialogRequest {
     std::string title;     // dialog caption
     std::string folder;    // folder the dialog opens in
     std::string fileName;  // file name proposed
@@ -20,9 +20,9 @@ public:
     virtual ~FileChooser() = default;
 
     // Shows an open dialog; returns the chosen path, or an empty string when cancelled.
-    virtual std::string openFile(const FileDialogSpec& dialog) = 0;
+    virtual std::string openFile(const FileDialogRequest& dialog) = 0;
     // Shows a save dialog; returns the chosen path, or an empty string when cancelled.
-    virtual std::string saveFile(const FileDialogSpec& dialog) = 0;
+    virtual std::string saveFile(const FileDialogRequest& dialog) = 0;
 };
 
 // A FileChooser for tests: answers from a queue (cancel once it runs out) and records each dialog.
@@ -31,18 +31,18 @@ public:
     enum class Kind { Open, Save };
     struct Request {
         Kind kind;
-        FileDialogSpec dialog;
+        FileDialogRequest dialog;
     };
 
     // Paths for the coming dialogs, first queued first used; "" stands for cancel.
     std::deque<std::string> answers;
     std::vector<Request> requests;
 
-    std::string openFile(const FileDialogSpec& dialog) override { return answer(Kind::Open, dialog); }
-    std::string saveFile(const FileDialogSpec& dialog) override { return answer(Kind::Save, dialog); }
+    std::string openFile(const FileDialogRequest& dialog) override { return answer(Kind::Open, dialog); }
+    std::string saveFile(const FileDialogRequest& dialog) override { return answer(Kind::Save, dialog); }
 
 private:
-    std::string answer(Kind kind, const FileDialogSpec& dialog)
+    std::string answer(Kind kind, const FileDialogRequest& dialog)
     {
         requests.push_back({kind, dialog});
         if (answers.empty()) return {};

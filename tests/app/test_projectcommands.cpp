@@ -274,7 +274,7 @@ TEST_F(ProjectCommandsTest, OpenReadsTheChosenProjectConfirmsItsLayoutAndCalcula
     ASSERT_TRUE(cmds_.Open());
 
     ASSERT_EQ(files_.requests.size(), 1u);
-    const FileDialogSpec& dialog = files_.requests[0].dialog;
+    const FileDialogRequest& dialog = files_.requests[0].dialog;
     EXPECT_EQ(files_.requests[0].kind, ScriptedFileChooser::Kind::Open);
     EXPECT_EQ(dialog.folder, m_.DataFolder + "/Data/");  // no last-folder file yet
     EXPECT_EQ(dialog.fileName, "*.kel");

@@ -588,7 +588,7 @@ std::set<std::string> DifferingTables(const Model& a, const Model& b)
 
 // ---- old pond records ---------------------------------------------------------------------------
 
-std::string OldPondRecord(const OldRecordSpec& s)
+std::string OldPondRecord(const OldRecordLayout& s)
 {
     RecordWriter w;
     const float v = s.version;

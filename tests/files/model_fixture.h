@@ -35,7 +35,7 @@ std::set<std::string> DifferingTables(const Model& a, const Model& b);
 
 // ---- pond records of older data versions
 
-struct OldRecordSpec {
+struct OldRecordLayout {
     float version = 6.02f;
     std::string versionText;           // written in place of the version when not empty
     bool emptyVersion = false;         // an empty first field in place of the version
@@ -104,7 +104,7 @@ struct OldRecordSpec {
 
 // The text of one pond record (CP932 bytes, CR LF), each field present only from the version that
 // has it; the early layouts below 2.1 have no version or tag in front and three outlet facilities.
-std::string OldPondRecord(const OldRecordSpec& s);
+std::string OldPondRecord(const OldRecordLayout& s);
 
 // A single-pond file: 1, "個データ", deltaT, then the record.
 std::string SinglePondFile(float deltaT, const std::string& record);

@@ -19,14 +19,14 @@ namespace kelvo {
 namespace {
 
 using fixture::OldPondRecord;
-using fixture::OldRecordSpec;
+using fixture::OldRecordLayout;
 using fixture::SinglePondFile;
 using fixture::TempFolder;
 
 // Reads one pond record of `s` from a single-pond file opened as the whole model.
 class OldVersions : public ::testing::Test {
 protected:
-    ReadOutcome readSingle(const OldRecordSpec& s, float deltaT = 10.0f)
+    ReadOutcome readSingle(const OldRecordLayout& s, float deltaT = 10.0f)
     {
         const std::string path = folder_ / "pond.dat";
         fixture::WriteBytes(path, SinglePondFile(deltaT, OldPondRecord(s)));
@@ -76,7 +76,7 @@ TEST_F(OldVersions, IntensityFormulaOfEachForm)
         m.FormulaJunction(1, 1) = 777;
         m.DurationMode(1, 1) = 7;
         m.RainHours(1, 1) = 5.0f;
-        OldRecordSpec s;
+        OldRecordLayout s;
         s.version = c.version;
         const std::string path = folder_ / "pond.dat";
         fixture::WriteBytes(path, SinglePondFile(10.0f, OldPondRecord(s)));
@@ -101,7 +101,7 @@ TEST_F(OldVersions, LevelPitchSetsThePitchCodeUpTo28)
                           {2.8f, 0.01f, 4}, {2.8f, 0.03f, 9}, {2.9f, 0.05f, 9}};
     for (const Case& c : cases) {
         m_.HqPitchCode = 9;
-        OldRecordSpec s;
+        OldRecordLayout s;
         s.version = c.version;
         s.levelPitch = c.pitch;
         ASSERT_EQ(readSingle(s), ReadOutcome::Read);
@@ -113,7 +113,7 @@ TEST_F(OldVersions, LevelPitchSetsThePitchCodeUpTo28)
 TEST_F(OldVersions, ShapeCodeAndExponentsOfVersion24)
 {
     // Below 2.6 the shape was stored one lower; below 2.5 n was stored as n / 1000.
-    OldRecordSpec s;
+    OldRecordLayout s;
     s.version = 2.4f;
     s.hyetoStored = 2;
     ASSERT_EQ(readSingle(s), ReadOutcome::Read);
@@ -140,7 +140,7 @@ TEST_F(OldVersions, RowCountStoredInTenthsBelow29)
     };
     const Case cases[] = {{2.8f, 3276, 32760}, {2.8f, 3277, 32760}, {2.8f, 100, 1000}, {2.9f, 3276, 3276}};
     for (const Case& c : cases) {
-        OldRecordSpec s;
+        OldRecordLayout s;
         s.version = c.version;
         s.hqRows = c.stored;
         ASSERT_EQ(readSingle(s), ReadOutcome::Read);
@@ -153,7 +153,7 @@ TEST_F(OldVersions, RowCountStoredInTenthsBelow29)
 TEST_F(OldVersions, KindEightBecomesATrenchBelow353)
 {
     for (float version : {3.52f, 3.53f}) {
-        OldRecordSpec s;
+        OldRecordLayout s;
         s.version = version;
         s.kinds = {8, 1};
         ASSERT_EQ(readSingle(s), ReadOutcome::Read);
@@ -166,7 +166,7 @@ TEST_F(OldVersions, KindEightBecomesATrenchBelow353)
 
 TEST_F(OldVersions, InfiltrationStandInsOfVersion353)
 {
-    OldRecordSpec s;
+    OldRecordLayout s;
     s.version = 3.53f;
     s.kinds = {12, 5, 1, 10};
     s.lenN = 2.5f;
@@ -192,7 +192,7 @@ TEST_F(OldVersions, InfiltrationStandInsOfVersion353)
 
 TEST_F(OldVersions, ConduitStandInsBelow33)
 {
-    OldRecordSpec s;
+    OldRecordLayout s;
     s.version = 3.2f;
     s.kinds = {7, 1, 3};
     s.c1 = 0.625;
@@ -222,7 +222,7 @@ TEST_F(OldVersions, EarliestLayoutHasNoHeaderAndThreeFacilities)
 {
     // An untagged file: its first field, PondStepCount 2, reads as a version below 2.1, so the
     // record is read again from the file's start.
-    OldRecordSpec s;
+    OldRecordLayout s;
     s.version = 2.0f;
     s.steps = 2;
     s.cases = 2;
@@ -257,7 +257,7 @@ TEST_F(OldVersions, EarliestLayoutHasNoHeaderAndThreeFacilities)
 
 TEST_F(OldVersions, UsedTableAndZonesOfEarlyRecords)
 {
-    OldRecordSpec s;
+    OldRecordLayout s;
     s.version = 2.7f;
     s.levelRows = 3;
     ASSERT_EQ(readSingle(s), ReadOutcome::Read);
@@ -291,7 +291,7 @@ TEST_F(OldVersions, GuidelineValuesOf353)
     };
     const Case cases[] = {{2, 0, "0", 1, ""}, {2, 2, "津", 2, "津"}, {1, 2, "津", 1, "津"}};
     for (const Case& c : cases) {
-        OldRecordSpec s;
+        OldRecordLayout s;
         s.version = 3.53f;
         s.guideline = c.guideline;
         s.circular = c.circular;
@@ -313,7 +313,7 @@ TEST_F(OldVersions, BasinTotalsOfGuidelineFacilitiesAreNotTaken)
     const Case cases[] = {{2, 2, 0.0}, {1, 2, 3.5}, {2, 1, 3.5}};
     for (const Case& c : cases) {
         m_.GuidelineInfiltration = c.guideline;  // the value of the record read before
-        OldRecordSpec s;
+        OldRecordLayout s;
         s.pondType = c.type;
         s.guideline = c.guideline;
         ASSERT_EQ(readSingle(s), ReadOutcome::Read);
@@ -331,7 +331,7 @@ TEST_F(OldVersions, SettingsFromTheDefaultsBelow451)
     m_.RiverHeadFormulaDefault = 1;
     m_.PeakCutStdDefault = 1;
     m_.PeakCutStorageFormulaDefault = 2;
-    OldRecordSpec s;
+    OldRecordLayout s;
     s.settings = {0, 1, 2, 0, 0, 25, 0, 9, 9, 2, 9, 9, 9, 3, 0, 9, 9, 9, 9, 9, 9, 4, 9, 2, 9, 1, -1, 3, 1, 9, 9, 9, 9, 9, 9, 9};
     s.printPitch = 15.0f;
 
@@ -390,7 +390,7 @@ TEST_F(OldVersions, EarlyPitchOfACombinedStage)
         m_.StageCombinedFlag(1) = 1;
         m_.ReadStatus = 0;
         prompt_.events.clear();
-        OldRecordSpec s;
+        OldRecordLayout s;
         s.version = 3.0f;
         s.pitch = c.pitch;
         s.arrival = c.arrival;
@@ -408,7 +408,7 @@ TEST_F(OldVersions, EarlyPitchOfACombinedStage)
 // ---- the network description --------------------------------------------------------------------
 
 // A whole-project file of one stage with one pond record, then `tail`.
-std::string WholeOfOneRecord(const OldRecordSpec& s, const std::string& tail)
+std::string WholeOfOneRecord(const OldRecordLayout& s, const std::string& tail)
 {
     RecordWriter w;
     w.num(1.0f).str("全データ").num(int16_t{1}).num(int16_t{1}).num(10.0f).endLine();
@@ -428,7 +428,7 @@ TEST_F(OldVersions, NetworkFromTheFileListBelow29)
         m_.AutoHydroCalc = c.autoHydro;
         m_.StageFloodName(1) = "洪水一";
         m_.StageFloodName(2) = "洪水二";
-        OldRecordSpec s;
+        OldRecordLayout s;
         s.version = 2.5f;
         s.legacyFiles = {"C:\\OLD\\UP1.KEL", "up2.old"};
         s.legacyTimes = {15.0f, 25.0f};
@@ -452,7 +452,7 @@ TEST_F(OldVersions, NetworkFromTheFileListBelow29)
 
     // Below 2.5 the list has no times.
     m_.AutoHydroCalc = 1;
-    OldRecordSpec s;
+    OldRecordLayout s;
     s.version = 2.4f;
     s.legacyFiles = {"a.dat"};
     s.legacyTimes = {15.0f};
@@ -462,7 +462,7 @@ TEST_F(OldVersions, NetworkFromTheFileListBelow29)
 
 TEST_F(OldVersions, NetworkOfVersion295WithThreeUpstreamPonds)
 {
-    OldRecordSpec s;
+    OldRecordLayout s;
     s.version = 2.95f;
     RecordWriter tail;
     tail.num(int16_t{3}).endLine();
@@ -498,7 +498,7 @@ TEST_F(OldVersions, NetworkOfVersion295WithThreeUpstreamPonds)
 
 TEST_F(OldVersions, UpstreamCountsAboveTheirLimitsAreReadErrors)
 {
-    OldRecordSpec s;
+    OldRecordLayout s;
     s.version = 2.95f;
     RecordWriter tail;
     tail.num(int16_t{11}).endLine();

@@ -25,7 +25,7 @@ namespace {
 
 using fixture::DifferingTables;
 using fixture::OldPondRecord;
-using fixture::OldRecordSpec;
+using fixture::OldRecordLayout;
 using fixture::SinglePondFile;
 using fixture::TempFolder;
 using Kind = ScriptedPrompt::Kind;
@@ -71,7 +71,7 @@ protected:
         fixture::WriteBytes(path_, bytes);
         return ProjectRead(m_, path_, kReadModeFull, prompt_);
     }
-    ReadOutcome readSingle(const OldRecordSpec& s, float deltaT = 10.0f, const std::string& name = "pond.dat")
+    ReadOutcome readSingle(const OldRecordLayout& s, float deltaT = 10.0f, const std::string& name = "pond.dat")
     {
         return read(name, SinglePondFile(deltaT, OldPondRecord(s)));
     }
@@ -124,7 +124,7 @@ TEST_F(ProjectReadTest, VersionOfThePondRecord)
     for (const Case& c : cases) {
         m_.ReadStatus = 0;
         prompt_.events.clear();
-        OldRecordSpec s;
+        OldRecordLayout s;
         s.versionText = c.text;
         s.emptyVersion = c.text[0] == '\0';
         EXPECT_EQ(readSingle(s), c.outcome) << c.text;
@@ -143,7 +143,7 @@ TEST_F(ProjectReadTest, VersionOfThePondRecord)
 
 TEST_F(ProjectReadTest, ExtensionsOfOtherKindsAreRefusedCaseSensitively)
 {
-    OldRecordSpec s;
+    OldRecordLayout s;
     const std::string single = SinglePondFile(10.0f, OldPondRecord(s));
     for (const char* name : {"list.CSV", "a.rid", "a.fut", "tool.ukn", "tool.usi"}) {
         prompt_.events.clear();
@@ -196,17 +196,17 @@ TEST_F(ProjectReadTest, RefusalsLeaveTheCurrentProjectAsItWas)
     const std::string network = savedNetwork("other.kel");
     RecordWriter zero;
     zero.num(0.0f).str("全データ").num(int16_t{1}).num(int16_t{1}).num(10.0f).endLine();
-    OldRecordSpec wrongTag;
+    OldRecordLayout wrongTag;
     wrongTag.tag = "KE-GEN-X";
-    OldRecordSpec newer;
+    OldRecordLayout newer;
     newer.versionText = "7.5";
-    OldRecordSpec tooManyRows;
+    OldRecordLayout tooManyRows;
     tooManyRows.basinRows = 11;
-    OldRecordSpec tooManyFacilities;
+    OldRecordLayout tooManyFacilities;
     tooManyFacilities.kinds = std::vector<int16_t>(11, 1);
-    OldRecordSpec tooManyCases;
+    OldRecordLayout tooManyCases;
     tooManyCases.cases = 6;
-    OldRecordSpec lateral;
+    OldRecordLayout lateral;
     lateral.pondType = 12;
 
     struct Case {
@@ -272,7 +272,7 @@ TEST_F(ProjectReadTest, ProductModeOfTheRecord)
     for (const Case& c : cases) {
         m_.ProductMode = c.mode;
         prompt_.events.clear();
-        OldRecordSpec s;
+        OldRecordLayout s;
         s.version = c.version;
         s.pondType = c.type;
         EXPECT_EQ(readSingle(s), c.outcome) << c.version << " " << c.type;
@@ -377,7 +377,7 @@ TEST_F(ProjectReadTest, HydrographOptionQuestion)
 TEST_F(ProjectReadTest, TableRoutingWithTheGuidelineIsWarnedAbout)
 {
     m_.RoutingOption = 2;
-    OldRecordSpec s;
+    OldRecordLayout s;
     s.guideline = 2;
     EXPECT_EQ(readSingle(s), ReadOutcome::Read);
     EXPECT_TRUE(prompt_.texts(Kind::Beep).empty());
@@ -397,7 +397,7 @@ TEST_F(ProjectReadTest, PondScreenReadsIntoTheCurrentPondOnly)
     m_.CurPond = 1;
     m_.BasinRowArea(2, 1, 3) = 99.0;  // row 3 of the pond: not in the file, cleared before reading
     const Model before = m_;
-    OldRecordSpec s;
+    OldRecordLayout s;
     s.name = "読んだ池";
     ASSERT_EQ(readSingle(s), ReadOutcome::Read);
     EXPECT_EQ(m_.PondName(2, 1), "読んだ池");
@@ -412,7 +412,7 @@ TEST_F(ProjectReadTest, PondScreenReadsIntoTheCurrentPondOnly)
 
 TEST_F(ProjectReadTest, EnteredLevelTablesLongerThan100Rows)
 {
-    OldRecordSpec s;
+    OldRecordLayout s;
     s.levelRows = 150;
     s.usedRows = 120;
     ASSERT_EQ(readSingle(s), ReadOutcome::Read);
@@ -448,7 +448,7 @@ TEST_F(ProjectReadTest, RecordedRainfallAtTheCalculationStep)
         {"pattern factor 1.5", 10.0f, 10.0f, {2.0, 4.0}, {1, 1}, 1.5f, {3.0, 6.0, 0.0}, 2},
     };
     for (const Case& c : cases) {
-        OldRecordSpec s;
+        OldRecordLayout s;
         s.hyetoStored = 5;
         s.recValues = c.rows;
         s.jisekiPitch = c.pitch;
@@ -468,7 +468,7 @@ TEST_F(ProjectReadTest, RecordedRainfallAtTheCalculationStep)
 
 TEST_F(ProjectReadTest, RecordedRainfallRowsStepsAndLabels)
 {
-    OldRecordSpec s;
+    OldRecordLayout s;
     s.hyetoStored = 5;
     s.recValues = {1.0, 2.0, 3.0};
     s.jisekiPitch = 10.0f;
@@ -514,7 +514,7 @@ TEST_F(ProjectReadTest, RoutingCopyOfTheOutlets)
     };
     const Case cases[] = {{{1, 2, 5}, 0.4f, 0}, {{1, 2, 5}, 0.0f, 2}, {{2}, 0.0f, 2}, {{4}, 0.0f, 0}};
     for (const Case& c : cases) {
-        OldRecordSpec s;
+        OldRecordLayout s;
         s.kinds = c.kinds;
         s.bl = c.bl;
         ASSERT_EQ(readSingle(s), ReadOutcome::Read);
@@ -547,7 +547,7 @@ TEST_F(ProjectReadTest, ExtraLevelRows)
     for (const Case& c : cases) {
         m_.StageCount = 1;
         m_.MaxPondsPerStage = 1;
-        OldRecordSpec s;
+        OldRecordLayout s;
         s.kinds = {5, 9, 1};
         s.hvInputMode = c.inputMode;
         s.sedimentRecalcAt = c.recalcAt;
@@ -568,7 +568,7 @@ TEST_F(ProjectReadTest, EnteredRiverLevelsWithAndWithoutTheirPitch)
         float pitch;
     };
     for (const Case& c : {Case{"5", 10.0f}, Case{"5,30", 30.0f}}) {
-        OldRecordSpec s;
+        OldRecordLayout s;
         s.riverConditions = 1;
         s.riverBlock = std::string("1\n2,1\n") + c.line + "\n7.5\n7.75\n8\n8.25\n8.5\n";
         ASSERT_EQ(readSingle(s, 10.0f), ReadOutcome::Read) << c.line;
@@ -591,7 +591,7 @@ TEST_F(ProjectReadTest, MultiCaseNetworkAndSeriesSizes)
     EXPECT_GE(m_.HydroFlows.ubound(3), 7201);
     EXPECT_GE(m_.UpstreamInflowSum.ubound(2), 7201);
 
-    OldRecordSpec s;
+    OldRecordLayout s;
     s.cases = 2;
     ASSERT_EQ(readSingle(s), ReadOutcome::Read);
     EXPECT_EQ(m_.MultiCaseNetwork, 2);  // one stage

@@ -26,7 +26,7 @@ constexpr double kTolFlow = 1e-9;   // m3/s: discharges already rounded to 0.000
 constexpr double kTolLevel = 1e-9;  // m: levels already rounded to 0.001 or 0.0001
 constexpr int kTableRows = 400;     // rows the test sizes the level-discharge-storage table for
 
-struct SlotSpec {
+struct SlotSetup {
     int16_t kind;
     double level;
     float bl = 0, dl = 0;
@@ -36,10 +36,10 @@ struct SlotSpec {
 
 // A prismatic pond: constant area from `bottom` to `top`, refined rows every `rowStep` m. Facility
 // 1 lies at the bottom unless a test says otherwise; the spillway crest is the HWL.
-struct PondSpec {
+struct PondSetup {
     double bottom = 10.0, top = 12.1, area = 1000.0, rowStep = 0.1;
-    std::vector<SlotSpec> facilities = {{kOutletRectOrifice, 10.0, 0.3f, 0.3f, 0.6, 1.8f}};
-    SlotSpec spillway{kOutletRectOrifice, 12.0, 5.0f, 0.5f, 0.6, 1.8f};
+    std::vector<SlotSetup> facilities = {{kOutletRectOrifice, 10.0, 0.3f, 0.3f, 0.6, 1.8f}};
+    SlotSetup spillway{kOutletRectOrifice, 12.0, 5.0f, 0.5f, 0.6, 1.8f};
     float pitch = 0.05f;            // DischargePitch (m)
     double circumference = 130.0;   // PondCircumference (m)
     int16_t flowDecimals = 1;       // 1 four decimals (corrections on), 2 three decimals
@@ -48,7 +48,7 @@ struct PondSpec {
 // Model of one pond and one case, ready for TableRouting: settings, routing copy of the outlets,
 // refined level table, inflow series, per-step tables and the level-discharge-storage table (built
 // by the table builder).
-void SetUpPond(Model& m, const PondSpec& s, const std::vector<double>& inflow)
+void SetUpPond(Model& m, const PondSetup& s, const std::vector<double>& inflow)
 {
     fixture::SizeOnePond(m);
     m.RoutingOption = 2;
@@ -74,7 +74,7 @@ void SetUpPond(Model& m, const PondSpec& s, const std::vector<double>& inflow)
 
     const int n = static_cast<int>(s.facilities.size());
     m.OutletFacilityCount(1, 1) = static_cast<int16_t>(n);
-    auto put = [&](int k, const SlotSpec& x) {
+    auto put = [&](int k, const SlotSetup& x) {
         fixture::SetRoutingSlot(m, k, x.kind, x.level, x.bl, x.dl, x.c1, x.c2);
         m.OutletRtM2(1, 1, k, 1) = x.m2;
         m.OutletRtLenN(1, 1, k, 1) = x.lenN;
@@ -165,7 +165,7 @@ TEST_P(TableRoutingProgress, ReachesHundredAtAThirdOfTheCutoffSpanAndStays)
 {
     const ProgressCase& pc = GetParam();
     Model m;
-    SetUpPond(m, PondSpec{}, Constant(pc.steps, 0.2));
+    SetUpPond(m, PondSetup{}, Constant(pc.steps, 0.2));
     m.CalcCutoffCode = pc.cutoffCode;
     m.RainDurationMin = 1000.0f;  // the rain outlasts the run: no step ends it
     const std::vector<int> values = Route(m);
@@ -189,7 +189,7 @@ TEST(TableRouting, RunStillMovingAtTheLastStepIsMarkedAndEndsAtThatStep)
     // A steady inflow of 0.5 m3/s fills the pond for all 58 steps of 0.25 min; the rain (100 min)
     // outlasts the run. CaseEndTime = Int(0.25 x 58 + 0.5) = Int(15.0) = 15.
     Model m;
-    SetUpPond(m, PondSpec{}, Constant(58, 0.5));
+    SetUpPond(m, PondSetup{}, Constant(58, 0.5));
     m.DeltaT = 0.25f;
     m.RoutingResultStep = 0.25f;
     m.RainDurationMin = 100.0f;
@@ -208,7 +208,7 @@ TEST(TableRouting, FacilityAtTheHwlLeavesNoCutoffMark)
     // (OutletLevelsEqual 1), so the run to the last step leaves the mark empty; the end time is
     // still Int(1 x 30 + 0.5) = 30.
     Model m;
-    PondSpec s;
+    PondSetup s;
     s.facilities = {{kOutletRectOrifice, 12.0, 0.3f, 0.3f, 0.6, 1.8f}};
     SetUpPond(m, s, Constant(30, 0.5));
     m.RainDurationMin = 100.0f;
@@ -238,7 +238,7 @@ TEST_P(TableRoutingEnds, EmptyPondEndsOnlyAfterTheRain)
     // 10 min (design storm) or a recorded rainfall ending at step 15 (JisekiDurationMin 14 min).
     const EndCase& ec = GetParam();
     Model m;
-    SetUpPond(m, PondSpec{}, std::vector<double>(100, 0.0));
+    SetUpPond(m, PondSetup{}, std::vector<double>(100, 0.0));
     m.HyetoShape(1, 1) = ec.hyetoShape;
     m.PondType(1, 1) = ec.pondType;
     m.RainDurationMin = 10.0f;
@@ -275,7 +275,7 @@ TEST(TableRouting, EmptiedPondEndsWithTheTimeOfThePreviousStep)
     Model m;
     std::vector<double> in(300, 0.0);
     for (int t = 2; t <= 11; ++t) in[static_cast<std::size_t>(t - 1)] = 1.0;
-    SetUpPond(m, PondSpec{}, in);
+    SetUpPond(m, PondSetup{}, in);
     m.SedimentLevel(1, 1) = 10.3;
     m.RainDurationMin = 10.0f;
     m.RainEndStep = 11;
@@ -296,7 +296,7 @@ TEST(TableRouting, DrainedStepBeyondTheTableEndsTheRunAsCutOff)
     // left at 0. The pond did not empty, so the end is reported as a cut-off ("*") at the time of
     // the last step whose state was computed: Int(1 x (12 - 1) + 0.5) = 11.
     Model m;
-    SetUpPond(m, PondSpec{}, Constant(40, 0.0));
+    SetUpPond(m, PondSetup{}, Constant(40, 0.0));
     TableRunState w(m);
     w.Step = 12;
     m.ResLevel(11, 1) = 10.2;
@@ -318,7 +318,7 @@ TEST(TableRouting, DrainedStepReadsTheLevelOfTheInflowFromTheTable)
     // H = 10.30 + 0.05 x (0.1 - 0.0887) / (0.1118 - 0.0887) = 10.32446 -> 10.324 (to the
     // millimetre); storage 1000 x 0.324 = 324 m3.
     Model m;
-    SetUpPond(m, PondSpec{}, Constant(40, 0.0));
+    SetUpPond(m, PondSetup{}, Constant(40, 0.0));
     TableRunState w(m);
     w.Step = 5;
     m.PondInflowSeries(1, 1, 5) = 0.1;
@@ -343,7 +343,7 @@ TEST_P(TableRoutingSediment, SedimentLevelIsRoundedAndOldDataUsesTheBottom)
 {
     const SedimentCase& sc = GetParam();
     Model m;
-    SetUpPond(m, PondSpec{}, Constant(20, 0.1));
+    SetUpPond(m, PondSetup{}, Constant(20, 0.1));
     m.DataVersion(1, 1) = sc.dataVersion;
     m.SedimentLevel(1, 1) = sc.entered;
     Route(m);
@@ -359,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(TableRouting, TableRoutingSediment,
 TEST(TableRouting, PondWithoutCombinedUseLosesTheInflowAfterTheRain)
 {
     Model m;
-    SetUpPond(m, PondSpec{}, Constant(40, 0.2));
+    SetUpPond(m, PondSetup{}, Constant(40, 0.2));
     m.CombinedUse(1, 1) = 2;
     m.RainDurationMin = 1000.0f;
     m.RainEndStep = 20;
@@ -372,7 +372,7 @@ TEST(TableRouting, PondWithoutOutletSectionPassesItsInflow)
 {
     Model m;
     std::vector<double> in = Triangle(30, 1.2, 11, 25);
-    SetUpPond(m, PondSpec{}, in);
+    SetUpPond(m, PondSetup{}, in);
     m.SectionCaseCount(1, 1) = 0;
     m.PondFacilityClass(1, 1) = 5;
     for (int t = 1; t <= 30; ++t) m.PondInfilSeries(1, 1, t) = 0.05;
@@ -393,7 +393,7 @@ TEST(TableRouting, PondWithoutOutletSectionPassesItsInflow)
 }
 
 struct CompositionCase {
-    std::vector<SlotSpec> facilities;
+    std::vector<SlotSetup> facilities;
     int16_t outletMix, noOrifice;
 };
 
@@ -403,7 +403,7 @@ TEST_P(TableRoutingComposition, FacilityMixOfTheCase)
 {
     const CompositionCase& cc = GetParam();
     Model m;
-    PondSpec s;
+    PondSetup s;
     s.facilities = cc.facilities;
     SetUpPond(m, s, Constant(3, 0.1));
     Route(m);
@@ -411,9 +411,9 @@ TEST_P(TableRoutingComposition, FacilityMixOfTheCase)
     EXPECT_EQ(m.NoOrificeCase, cc.noOrifice);
 }
 
-const SlotSpec kConstInfil{kOutletConstInfil, 10.0, 0.0f, 11.0f, 0.01};
-const SlotSpec kTrenchAtBottom{kOutletTrench, 10.0, 0.0f, 0.0f, 0.001, 0.0f, 0.0f, 10.0f};
-const SlotSpec kPumpAtBottom{kOutletPump, 10.0, 0.0f, 11.5f, 0.05};
+const SlotSetup kConstInfil{kOutletConstInfil, 10.0, 0.0f, 11.0f, 0.01};
+const SlotSetup kTrenchAtBottom{kOutletTrench, 10.0, 0.0f, 0.0f, 0.001, 0.0f, 0.0f, 10.0f};
+const SlotSetup kPumpAtBottom{kOutletPump, 10.0, 0.0f, 11.5f, 0.05};
 
 // OutletMix: 1 all facilities infiltrate (kinds 3, 5), 2 some, 3 none, 4 all pump; NoOrificeCase 1
 // when no facility is an orifice (kinds 0..2).
@@ -427,7 +427,7 @@ TEST(TableRouting, EnteredTopRowIsTheLowestRefinedRowAtTheTopLevel)
 {
     // The used table tops out at 12.1 m; the refined table holds 12.1 twice (rows 22 and 23): row 22.
     Model m;
-    SetUpPond(m, PondSpec{}, Constant(3, 0.1));
+    SetUpPond(m, PondSetup{}, Constant(3, 0.1));
     m.HvPitchH(1, 1, 23) = 12.1;
     m.HvPitchA(1, 1, 23) = 1000.0;
     m.HvPitchV(1, 1, 23) = 2100.0;
@@ -447,7 +447,7 @@ TEST(TableRoutingRiver, SearchedLevelIsATenthOfAMillimetreGridBelowTheSearchCeil
     // Entered river level 10.2 m (above the orifice's sill 10.0) and the sluice-gate formula: every
     // routed level is a multiple of 0.0001 m and at most Int(10.0) + 11.111 m.
     Model m;
-    PondSpec s;
+    PondSetup s;
     SetUpPond(m, s, Triangle(120, 1.0, 31, 91));
     m.RiverConditions = 1;
     m.RiverLevelInfluence(1, 1) = 1;
@@ -471,7 +471,7 @@ TEST(TableRoutingRiver, SearchStopsElevenPointOneOneOneMetresAboveTheWholeMetres
     // 150 m3 (15 m), so every trial level up to the last one is reached: 10 + 10 + 1 + 0.1 + 0.01 +
     // 0.001 = 21.111 m.
     Model m;
-    PondSpec s;
+    PondSetup s;
     s.area = 10.0;
     s.top = 40.0;
     s.rowStep = 1.0;
@@ -491,9 +491,9 @@ TEST(TableRoutingRiver, SearchStopsElevenPointOneOneOneMetresAboveTheWholeMetres
 
 // A pond of 100 m2 from 10.0 to 10.6 m with its HWL at 10.5 (second-last refined row) and a small
 // orifice; a long steady inflow fills it.
-PondSpec SmallPond()
+PondSetup SmallPond()
 {
-    PondSpec s;
+    PondSetup s;
     s.area = 100.0;
     s.top = 10.6;
     s.facilities = {{kOutletRectOrifice, 10.0, 0.05f, 0.05f, 0.6, 1.8f}};
@@ -520,9 +520,9 @@ TEST(TableRoutingCorrections, SmallFloodIsHeldAtTheHwlAndItsSpillwayTakesTheRest
     for (const double top : {10.6, 11.0}) {
         SCOPED_TRACE(top);
         Model m;
-        PondSpec spec = SmallPond();
-        spec.top = top;
-        SetUpPond(m, spec, Constant(60, 0.15));
+        PondSetup setup = SmallPond();
+        setup.top = top;
+        SetUpPond(m, setup, Constant(60, 0.15));
         m.RainDurationMin = 1000.0f;
         Route(m);
         ASSERT_GT(HeldSteps(m), 2);
@@ -552,7 +552,7 @@ TEST(TableRoutingCorrections, ThreeDecimalFlowsAreNeverHeld)
 {
     // FlowDecimals 2: no correction runs; the level reaches the HWL but is never lifted to 10.5001.
     Model m;
-    PondSpec s = SmallPond();
+    PondSetup s = SmallPond();
     s.flowDecimals = 2;
     SetUpPond(m, s, Constant(60, 0.15));
     m.RainDurationMin = 1000.0f;
@@ -567,9 +567,9 @@ TEST(TableRoutingCorrections, ThreeDecimalFlowsAreNeverHeld)
 // rectangular weir 2 m wide at 10.8 m (a trapezoidal weir with vertical sides, C2 0.6, opening
 // 3 m high so it never flows full); the HWL at 12.0 m is not reached. Inflow: 0 -> 3 m3/s at
 // 30 min -> 0 at 90 min, 1 min steps.
-PondSpec ReferencePond(float pitch)
+PondSetup ReferencePond(float pitch)
 {
-    PondSpec s;
+    PondSetup s;
     s.facilities = {{kOutletRectOrifice, 10.0, 0.3f, 0.3f, 0.6, 1.8f},
                     {kOutletTrapWeir, 10.8, 2.0f, 3.0f, 0.6, 0.6f, 0.0f}};
     s.pitch = pitch;
@@ -580,7 +580,7 @@ const std::vector<double> kReferenceInflow = Triangle(400, 3.0, 31, 91);
 
 struct ConservationCase {
     const char* name;
-    std::vector<SlotSpec> extra;  // facilities added to the reference pond's two
+    std::vector<SlotSetup> extra;  // facilities added to the reference pond's two
     double river;                 // entered river level (m); 0: none
 };
 
@@ -596,7 +596,7 @@ TEST_P(TableRoutingConservation, InflowVolumeIsOutflowVolumePlusStorage)
     // the facility total at the level rounded to 1 mm, so a step's residual stays below 0.1 m3 and
     // the run's below 0.5 m3 of the 8100 m3 of inflow.
     const ConservationCase& cc = GetParam();
-    PondSpec s = ReferencePond(0.05f);
+    PondSetup s = ReferencePond(0.05f);
     s.facilities.insert(s.facilities.end(), cc.extra.begin(), cc.extra.end());
     Model m;
     SetUpPond(m, s, kReferenceInflow);
@@ -737,7 +737,7 @@ TEST(TableRouting, RunCarriesNothingIntoTheNextRun)
     SetUpPond(m, ReferencePond(0.05f), kReferenceInflow);
     const RunRecord first = Record(m, Route(m));
 
-    PondSpec b = SmallPond();
+    PondSetup b = SmallPond();
     b.facilities.push_back({kOutletPump, 10.1, 0.0f, 10.4f, 0.02});
     SetUpPond(m, b, Constant(80, 0.15));
     m.RiverConditions = 1;
@@ -756,7 +756,7 @@ TEST(TableRouting, RunCarriesNothingIntoTheNextRun)
 
 struct DischargeCase {
     const char* name;
-    std::vector<SlotSpec> facilities;
+    std::vector<SlotSetup> facilities;
     int16_t spillwayKind;
     double level, storage, previousStorage, inflow;
     double previousQ1;         // RRT(1, t-1)
@@ -774,7 +774,7 @@ TEST_P(TableRoutingDischarges, ColumnsAtTheRoutedLevel)
 {
     const DischargeCase& dc = GetParam();
     Model m;
-    PondSpec s;
+    PondSetup s;
     s.top = 13.0;
     s.facilities = dc.facilities;
     s.spillway.kind = dc.spillwayKind;
@@ -803,9 +803,9 @@ TEST_P(TableRoutingDischarges, ColumnsAtTheRoutedLevel)
     EXPECT_NEAR(m.PondSummarySeries(1, 1, 1, t), dc.expected[static_cast<std::size_t>(n + 1)], kTolFlow);
 }
 
-const SlotSpec kOrifice{kOutletRectOrifice, 10.0, 0.3f, 0.3f, 0.6, 1.8f};
-const SlotSpec kPump{kOutletPump, 10.0, 0.0f, 11.5f, 0.5};
-const SlotSpec kTrench{kOutletTrench, 10.5, 0.0f, 0.0f, 0.01, 0.05f, 0.0f, 20.0f};
+const SlotSetup kOrifice{kOutletRectOrifice, 10.0, 0.3f, 0.3f, 0.6, 1.8f};
+const SlotSetup kPump{kOutletPump, 10.0, 0.0f, 11.5f, 0.5};
+const SlotSetup kTrench{kOutletTrench, 10.5, 0.0f, 0.0f, 0.01, 0.05f, 0.0f, 20.0f};
 
 // Working of the expected values (table rows every 0.05 m, discharges rounded to 0.0001 m3/s):
 //   orifice 0.3 x 0.3 m at 10.0, at 10.5 m (h = 0.5 between 1.2 DL = 0.36 and 1.8 DL = 0.54):
@@ -861,7 +861,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TableRoutingDischarges, GateBelowTheRiverSetsTheBackflowFlag)
 {
     Model m;
-    SetUpPond(m, PondSpec{}, Constant(10, 0.0));
+    SetUpPond(m, PondSetup{}, Constant(10, 0.0));
     m.RiverConditions = 1;
     m.RiverLevelInfluence(1, 1) = 1;
     m.RiverHeadFormula = 1;
@@ -890,7 +890,7 @@ TEST(TableRouting, RectangularSpillwayWeirRoutesLikeTheSimpleSheetsRectangularSp
         std::vector<RunRecord> runs;
         for (int16_t kind : {kOutletRectOrifice, kOutletRectWeir}) {
             Model m;
-            PondSpec s;
+            PondSetup s;
             s.top = 13.0;
             s.spillway.kind = kind;
             s.flowDecimals = v.decimals;
@@ -946,7 +946,7 @@ class TableRoutingCorrectionsUnit : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        PondSpec s;
+        PondSetup s;
         s.facilities = {kOrifice};
         SetUpPond(m, s, Constant(20, 0.0));
         w = TableRunState(m);
@@ -1051,7 +1051,7 @@ TEST(TableRouting, LevelFromStorageInterpolatesRoundsAndStopsAtTheHwl)
     // 1000 m2 from 10.0: V = 1234.5678 m3 -> 11.2345678 -> 11.235 (to the millimetre); a storage
     // beyond the last row (2100 m3 at 12.1) gives the HWL 12.0 unrounded.
     Model m;
-    SetUpPond(m, PondSpec{}, Constant(10, 0.0));
+    SetUpPond(m, PondSetup{}, Constant(10, 0.0));
     TableRunState w(m);
     w.Step = 3;
     m.ResStorage(3, 1) = 1234.5678;
@@ -1067,7 +1067,7 @@ TEST(TableRouting, SpreadTotalSharesTheTotalInSlotOrder)
     // Step 1: total 0.5 over 0.3 and 0.4: facility 1 keeps 0.3, facility 2 takes the 0.2 left, the
     // spillway nothing. Step 2: total 0.5 over 0.1 and 0.1: the spillway gets 0.3 (single).
     Model m;
-    PondSpec s;
+    PondSetup s;
     s.facilities = {{kOutletConstInfil, 10.0, 0, 11.0f, 0.1}, {kOutletConstInfil, 10.0, 0, 11.0f, 0.1}};
     SetUpPond(m, s, Constant(4, 0.0));
     m.CaseStepCount(1, 1, 1) = 2;
