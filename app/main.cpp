@@ -4,11 +4,14 @@
 #include <QDialog>
 
 #include "core/model/model.h"
+#include "gui/application.h"
+#include "gui/errorboundary.h"
 #include "gui/fonts.h"
 #include "gui/instancelock.h"
 #include "app/mainwindow.h"
 #include "gui/qtfilechooser.h"
 #include "gui/qtprompt.h"
+#include "app/recoveryoffer.h"
 #include "app/startup.h"
 
 namespace {
@@ -22,7 +25,7 @@ constexpr int16_t kStartMainWindowFirstMode = 1;
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    kelvo::gui::Application app(argc, argv);
     app.setFont(kelvo::gui::UiFont(kelvo::gui::kGothicFace, kScreenFontPoints));
 
     kelvo::Model m;
@@ -36,6 +39,8 @@ int main(int argc, char* argv[])
     kelvo::gui::InstanceLock lock(QString::fromStdString(m.DataFolder));
     kelvo::gui::QtPrompt prompt;
     kelvo::gui::QtFileChooser files;
+    // From here on an error in a handler is reported and the open project kept, never the end.
+    kelvo::gui::ErrorBoundary::install(&m, &prompt);
     {
         // Refuses a second instance (the program then ends), else shows itself for 3 s and sets
         // the first product mode.
@@ -50,5 +55,8 @@ int main(int argc, char* argv[])
     files.setParent(&window);
     window.show();
     window.activate();
+    // The project an error interrupted last time, when the user wants it back.
+    kelvo::gui::ErrorBoundary::guard("前回のデータの読み込み",
+                                     [&] { kelvo::gui::OfferRecoveryCopy(m, prompt, window.commands()); });
     return app.exec();
 }

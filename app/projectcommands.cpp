@@ -681,7 +681,11 @@ bool ProjectCommands::Open()
     if (SplitExt(path).file.empty() && ext != kExtAny && !ext.empty() && !Exists(path) &&
         Exists(path + "." + ext))
         path += "." + ext;
+    return OpenPath(path);
+}
 
+bool ProjectCommands::OpenPath(std::string path)
+{
     // 3, 8. The read, into a copy prepared as the old command prepared the window's model.
     Busy busy(hooks_);
     Model fresh = m_;

@@ -177,6 +177,10 @@ public:
     // "開く(&O)...": the guard, the open dialog, the read into a copy of the model and, when it was
     // read, the new layout confirmed, calculated and shown. Returns true when a project was read.
     bool Open();
+    // Open's read of the file `path` once it was chosen (without the guard and the dialog): the read
+    // into a copy of the model and, when it was read, the new layout confirmed, calculated and
+    // shown. Returns true when the project was read; a refused file leaves the model as it was.
+    bool OpenPath(std::string path);
 
     // "全データ上書き保存(&S)": the whole project under ProjectFilePath (Save As when none).
     SaveOutcome SaveAll();

@@ -9,6 +9,7 @@
 //   KelvoGamen splash(m, prompt, lock);           // refuses a second instance, ProductMode = 2
 //   if (splash.exec() != QDialog::Accepted) return 0;   // refused: the program ends
 //   ... show the main window, not modal ...
+//   ... once it is up, OfferRecoveryCopy (app/recoveryoffer.h): the project an error interrupted ...
 #pragma once
 
 #include <QDialog>

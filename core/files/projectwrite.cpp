@@ -15,6 +15,7 @@
 #include "core/files/paths.h"
 #include "core/files/pondrecord.h"
 #include "core/files/toolblocks.h"
+#include "core/model/currentpond.h"
 #include "core/vb/record.h"
 #include "core/vb/vbmath.h"
 
@@ -58,24 +59,6 @@ bool FitsInt32(double v)
     return std::isfinite(v) && v >= static_cast<double>(std::numeric_limits<int32_t>::min()) &&
            v <= static_cast<double>(std::numeric_limits<int32_t>::max());
 }
-
-// Restores CurStage/CurPond when the writer leaves, however it leaves.
-class PondIndexGuard {
-public:
-    explicit PondIndexGuard(Model& m) : m_(m), st_(m.CurStage), p_(m.CurPond) {}
-    ~PondIndexGuard() { restore(); }
-    void restore()
-    {
-        m_.CurStage = st_;
-        m_.CurPond = p_;
-    }
-    PondIndexGuard(const PondIndexGuard&) = delete;
-    PondIndexGuard& operator=(const PondIndexGuard&) = delete;
-
-private:
-    Model& m_;
-    int16_t st_, p_;
-};
 
 // ---------------------------------------------------------------------------------------------
 // Automatic-calculation result taken over as entered data
@@ -177,7 +160,7 @@ void TakeOverLevelTable(Model& m, int st, int p, std::vector<LevelSnapshot>& sna
 // current pond follows the pond being changed and is put back afterwards.
 void TakeOverAutoCalcResult(Model& m, std::vector<LevelSnapshot>& snapshots)
 {
-    PondIndexGuard guard(m);
+    CurrentPondScope guard(m);
     const int stages = std::min(m.stageBound(), kMaxStages);
     for (int st = 1; st <= stages; ++st) {
         const int ponds = std::min<int>(m.PondsPerStage(st), m.MaxPondsPerStage);
@@ -309,7 +292,7 @@ void WriteSinglePond(Model& m, RecordWriter& w)
 // table, a table never sized).
 bool BuildProjectFile(Model& m, std::string& bytes, bool& encodeOk)
 {
-    PondIndexGuard guard(m);
+    CurrentPondScope guard(m);
     try {
         RecordWriter w;
         if (m.JobKind == kJobProject)
@@ -374,7 +357,7 @@ ProjectWriteResult ProjectWrite(Model& m, std::string& path, Prompt& prompt)
     ProjectWriteResult result;
     if (path.empty()) return result;
 
-    PondIndexGuard guard(m);
+    CurrentPondScope guard(m);
     const int st = m.CurStage, p = m.CurPond;
     const bool saveAutoCalc = m.AutoCalcSaveResult == 1;
     std::vector<LevelSnapshot> snapshots;

@@ -37,8 +37,11 @@ struct RunValues {
     double PeakRain = 0;          // largest step rainfall (mm) of the pond's design hyetograph, scales the rain
                                   // axis of the graphs; also called BasinPeakInflow (result file), RainPeakDepth
     // --- navigation of the input chains
-    int16_t NavBackFlag = 0;      // 1 when the previous screen was left backwards (next screen recomputes)
+    int16_t NavBackFlag = 0;      // -1 when the last input screen was left by "当初", "前画面" or "ﾒﾆｭｰ", 0 when left
+                                  // forwards ("次画面", "完了"); the start screen reads it when activated
     int16_t SkipMainRefresh = 0;  // 1 tells the main window not to reload after a modal screen returns
+    int16_t SkipToolPrint = 0;    // 1 while the user moves between a stand-alone tool's screens; 0 lets the
+                                  // tools menu preview the tool's report when it is activated again
     int16_t ReturnContext = 0;    // which screen opened a shared sub-screen (e.g. 8: drainage-time from input)
     std::string InputCaption;     // window caption of the input screens
     // --- change tracking

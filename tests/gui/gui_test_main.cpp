@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "gui/application.h"
+
 int main(int argc, char** argv)
 {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::testing::InitGoogleTest(&argc, argv);
-    new QApplication(argc, argv);
+    new kelvo::gui::Application(argc, argv);
     return RUN_ALL_TESTS();
 }

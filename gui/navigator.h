@@ -1,0 +1,181 @@
+// The input-chain navigator: moves through the screens of a chain (a pond's input chain, a
+// stand-alone tool's chain) one at a time, in a loop. Each screen is made from its factory, shown
+// modally and deleted when it closes; it closes by saying which way it leaves (its route), and the
+// navigator then makes the next screen. No screen ever shows another one itself, so however long
+// the user walks back and forth, only one screen is open and the call depth stays the same.
+//
+// The navigation values are set here alone, when a screen is left and before the next one is made
+// (SetNavigationValues), and the main window's activation runs once when the chain ends.
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QDialog;
+class QPushButton;
+class QWidget;
+
+namespace kelvo {
+struct RunValues;
+}
+
+namespace kelvo::gui {
+
+// --- Routes ----------------------------------------------------------------------------------------
+
+enum class RouteKind {
+    Next,    // "次画面": forwards
+    Back,    // "前画面": backwards
+    First,   // "当初": to the chain's start screen
+    Menu,    // "ﾒﾆｭｰ": out of the chain, back to the window that started it
+    Done,    // "完了": out of the chain, the work finished
+    Goto,    // a named screen that is neither forwards nor backwards (a tool the screen calls on)
+    Closed,  // the screen was closed without a route (its close box): the chain ends, nothing is set
+};
+
+// Which way a screen leaves. Next, Back and First may name the screen to show (the screen decides by
+// the pond's settings); without a name the chain's order decides. Goto always names one.
+struct Route {
+    RouteKind kind = RouteKind::Closed;
+    std::string screen;
+
+    static Route next(std::string screen = {}) { return {RouteKind::Next, std::move(screen)}; }
+    static Route back(std::string screen = {}) { return {RouteKind::Back, std::move(screen)}; }
+    static Route first(std::string screen = {}) { return {RouteKind::First, std::move(screen)}; }
+    static Route menu() { return {RouteKind::Menu, {}}; }
+    static Route done() { return {RouteKind::Done, {}}; }
+    static Route to(std::string screen) { return {RouteKind::Goto, std::move(screen)}; }
+
+    bool operator==(const Route&) const = default;
+};
+
+// --- What a screen gets ------------------------------------------------------------------------------
+
+// A screen's way out: leave(route) closes the screen with that route. The first call counts; later
+// ones are ignored. Called while the screen is being made (its load), the screen is not shown at
+// all. A copy may be kept by the screen's buttons; it does nothing once the screen is gone.
+class ScreenExit {
+public:
+    ScreenExit() = default;
+    explicit ScreenExit(std::function<void(const Route&)> leave) : leave_(std::move(leave)) {}
+    void leave(const Route& route) const
+    {
+        if (leave_) leave_(route);
+    }
+
+private:
+    std::function<void(const Route&)> leave_;
+};
+
+// Makes a screen (not shown yet) as a child of `parent`; the screen keeps `exit` to leave by.
+using ScreenFactory = std::function<std::unique_ptr<QDialog>(QWidget* parent, const ScreenExit& exit)>;
+
+// The screens the chains can show, by name (the old form name, e.g. "Sekkeishurui").
+class ScreenRegistry {
+public:
+    // Registers (or replaces) the factory of screen `name`.
+    void add(const std::string& name, ScreenFactory factory);
+    bool contains(const std::string& name) const { return factories_.count(name) != 0; }
+    // The screen `name` made by its factory; nullptr when no screen of that name is registered.
+    std::unique_ptr<QDialog> make(const std::string& name, QWidget* parent, const ScreenExit& exit) const;
+
+private:
+    std::map<std::string, ScreenFactory> factories_;
+};
+
+// --- Chains ------------------------------------------------------------------------------------------
+
+struct Chain {
+    // The screens in forward order; the first is the start screen that "当初" returns to. Screens
+    // that only named routes reach need not be listed, but next and back without a name can only
+    // leave a listed screen.
+    std::vector<std::string> order;
+    // JobKind while the chain runs (kJobPondChain 14 for a pond's input chain, a tool's number).
+    int16_t jobKind = 0;
+    // A stand-alone tool's chain: SkipToolPrint is kept 1 while the user moves between its screens
+    // and set to 0 when the tool is left to the tools menu.
+    bool tool = false;
+};
+
+// The navigation values set when a screen is left by `kind`, in `values` (the model's run values):
+//   NavBackFlag      0 for Next and Done; -1 for Back, First and Menu; unchanged for Goto and Closed
+//   SkipMainRefresh  1 in the second product mode (ProductMode 1) for Next, Back, First and Goto;
+//                    unchanged otherwise ("ﾒﾆｭｰ" and "完了" leave it to the main window)
+//   SkipToolPrint    in a tool's chain: 1 for Next, Back, First and Goto, 0 for Menu and Done;
+//                    unchanged otherwise and for Closed
+void SetNavigationValues(RunValues& values, RouteKind kind, bool toolChain);
+
+// --- The navigator -----------------------------------------------------------------------------------
+
+class Navigator {
+public:
+    // `values`: the model's run values; `screens`: the registry (both outlive the navigator);
+    // `activate`: the main window's activation, run once when a chain ends (may be empty);
+    // `parent`: the window the screens are shown over.
+    Navigator(RunValues& values, const ScreenRegistry& screens, std::function<void()> activate,
+              QWidget* parent = nullptr);
+
+    // Runs `chain` from `start` (empty: its first screen) until a screen leaves it: by Menu, Done or
+    // Closed, by Next from its last screen or Back from its first (a step that shows no screen). Sets
+    // JobKind to the chain's job kind first and leaves it so (the activation reads and resets it).
+    // Returns the route that ended the chain.
+    //
+    // Failures are faults of the program, thrown as std::logic_error after the activation has run:
+    // a route names an unregistered screen, next/back without a name leave a screen that is not in
+    // the chain's order, or run is called while a chain runs. An exception thrown by a screen
+    // passes through the same way (the screen is deleted first).
+    Route run(const Chain& chain, const std::string& start = {});
+
+    bool running() const { return running_; }
+    // The screen shown now (empty between screens and outside a chain).
+    const std::string& current() const { return current_; }
+
+private:
+    // The screen a route leads to from screen `from`, or nothing when it ends the chain.
+    std::optional<std::string> target(const Chain& chain, const std::string& from, const Route& route) const;
+    Route loop(const Chain& chain, std::string name);
+
+    RunValues& values_;
+    const ScreenRegistry& screens_;
+    std::function<void()> activate_;
+    QWidget* parent_;
+    bool running_ = false;
+    std::string current_;
+};
+
+// --- The chain buttons -------------------------------------------------------------------------------
+
+// Fixed names and captions of the chain buttons (kind Next, Back, First, Menu or Done).
+QString ChainButtonName(RouteKind kind);
+QString ChainButtonCaption(RouteKind kind);
+
+struct ChainButton {
+    ChainButton(RouteKind kind, int left, int top, int width, int height,
+                std::function<std::optional<Route>()> decide = {})
+        : kind(kind), left(left), top(top), width(width), height(height), decide(std::move(decide))
+    {
+    }
+
+    RouteKind kind;                      // Next, Back, First, Menu or Done
+    int left, top, width, height;        // place on the form, twips
+    // The screen's work before it is left (its checks, its choice of the next screen by the pond's
+    // settings); empty: leave by `kind` at once. Returning nothing keeps the screen open; a route
+    // leaves by it.
+    std::function<std::optional<Route>()> decide;
+};
+
+// Places a push button for each entry on `form` with its fixed name and caption, at its place, and
+// connects its click to "leave by its route" through `exit` (after `decide`, run inside the error
+// boundary: an error keeps the screen open). Returns the buttons in the order given.
+std::vector<QPushButton*> PlaceChainButtons(QWidget& form, const std::vector<ChainButton>& buttons,
+                                            const ScreenExit& exit);
+
+}  // namespace kelvo::gui
