@@ -18,6 +18,7 @@
 #include "core/format/formatr.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
+#include "gui/focuskeys.h"
 
 namespace kelvo::gui {
 
@@ -43,13 +44,6 @@ QPointer<NumericField>& Reclaiming()
 {
     static QPointer<NumericField> field;
     return field;
-}
-
-// Focus moves that are not the user going from one control to another: another window (a message
-// box among them) became active, or a popup menu opened.
-bool IsWindowChange(const QFocusEvent* event)
-{
-    return event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
 }
 
 // Sets a flag for the span of a handler.
@@ -214,7 +208,7 @@ void NumericField::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
     if (busy_) return;
-    if (IsWindowChange(event) && entered_) return;  // back from a message box or another window
+    if (FocusGoesToOtherWindow(event->reason()) && entered_) return;  // back from a message box or another window
     if (Reclaiming() == this) Reclaiming().clear();
     entered_ = true;
     enter();
@@ -226,7 +220,7 @@ void NumericField::focusOutEvent(QFocusEvent* event)
     // A message box opened by this field's own handler takes the focus: not a second leave.
     if (busy_ || !entered_) return;
     // Another window became active: the user has not left the field.
-    if (IsWindowChange(event)) return;
+    if (FocusGoesToOtherWindow(event->reason())) return;
     entered_ = false;
     if (Reclaiming() && Reclaiming() != this) return;  // only passed through
     leave();
@@ -234,7 +228,7 @@ void NumericField::focusOutEvent(QFocusEvent* event)
 
 void NumericField::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (IsEnterKey(*event)) {
         event->accept();  // swallowed: no character, no default button
         pressEnter();
         return;
