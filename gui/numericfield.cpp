@@ -96,6 +96,12 @@ NumericRule& NumericRule::setMessageTitle(std::string title)
     return *this;
 }
 
+NumericRule& NumericRule::setStorage(NumericStorage storage)
+{
+    storage_ = storage;
+    return *this;
+}
+
 NumericRule& NumericRule::refuseOutside(NumericRange accepted, std::string message, std::string enterMessage)
 {
     return refuseUnless([accepted](double v) { return accepted.contains(v); }, std::move(message),
@@ -103,6 +109,19 @@ NumericRule& NumericRule::refuseOutside(NumericRange accepted, std::string messa
 }
 
 NumericRule& NumericRule::refuseUnless(Test accepts, std::string message, std::string enterMessage)
+{
+    Composer enter;
+    if (!enterMessage.empty()) enter = [text = std::move(enterMessage)](double) { return text; };
+    return refuseUnless(std::move(accepts), [text = std::move(message)](double) { return text; }, std::move(enter));
+}
+
+NumericRule& NumericRule::refuseOutside(NumericRange accepted, Composer message, Composer enterMessage)
+{
+    return refuseUnless([accepted](double v) { return accepted.contains(v); }, std::move(message),
+                        std::move(enterMessage));
+}
+
+NumericRule& NumericRule::refuseUnless(Test accepts, Composer message, Composer enterMessage)
 {
     refusals_.push_back({std::move(accepts), std::move(message), std::move(enterMessage)});
     return *this;
@@ -115,7 +134,7 @@ NumericRule& NumericRule::warnOutside(NumericRange recommended, std::string mess
 
 NumericRule& NumericRule::warnUnless(Test recommended, std::string message)
 {
-    warnings_.push_back({std::move(recommended), std::move(message), {}});
+    warnings_.push_back({std::move(recommended), [text = std::move(message)](double) { return text; }, {}});
     return *this;
 }
 
@@ -149,8 +168,8 @@ std::optional<std::string> NumericRule::refusal(double stored, Occasion occasion
 {
     for (const Check& c : refusals_) {
         if (c.passes(stored)) continue;
-        if (occasion == Occasion::Enter && !c.enterMessage.empty()) return c.enterMessage;
-        return c.message;
+        if (occasion == Occasion::Enter && c.enterMessage) return c.enterMessage(stored);
+        return c.message(stored);
     }
     return std::nullopt;
 }
@@ -158,7 +177,7 @@ std::optional<std::string> NumericRule::refusal(double stored, Occasion occasion
 std::optional<std::string> NumericRule::warning(double stored) const
 {
     for (const Check& c : warnings_)
-        if (!c.passes(stored)) return c.message;
+        if (!c.passes(stored)) return c.message(stored);
     return std::nullopt;
 }
 
