@@ -6,6 +6,7 @@
 #include "core/model/model.h"
 #include "gui/fonts.h"
 #include "gui/instancelock.h"
+#include "gui/programicon.h"
 #include "app/mainwindow.h"
 #include "gui/qtfilechooser.h"
 #include "gui/qtprompt.h"
@@ -24,6 +25,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     app.setFont(kelvo::gui::UiFont(kelvo::gui::kGothicFace, kScreenFontPoints));
+    // Every window carries the program's icon.
+    kelvo::gui::ProgramIcon();
 
     kelvo::Model m;
     // Nothing is current until a project is opened or begun.
