@@ -2,7 +2,7 @@
 // (m.OutletSill(st, p, k)), with the field's storage kind taken from the value's type at compile
 // time (float: single, double: double, int16_t: 16-bit integer), so a field can never store a
 // double into a single-precision table. And MessageText, which composes a refusal message from the
-// pieces a screen gives (texts, and numbers written as text) for fields of a grid or an array.
+// parts a screen gives (texts, and numbers written as text) for fields of a grid or an array.
 #pragma once
 
 #include <array>
@@ -65,24 +65,24 @@ void BindCell(NumericField& field, VbArray<T, N>& table, std::type_identity_t<st
     BindCell<T, N>(field, table, std::function<std::array<int, N>()>([index] { return index; }));
 }
 
-// A message from pieces (a refusal composer receives the refused value as a double: cast the value
+// A message from parts (a refusal composer receives the refused value as a double: cast the value
 // of a single-precision field back to float to write it as the single it is): texts as they are, whole numbers in plain digits, singles and doubles as
 // the number text of the data files (NumText: 0.5, 1E-05). MessageText("仮定断面", 2, "･No", 5, "の幅")
 // gives "仮定断面2･No5の幅".
-template <class... Pieces>
-std::string MessageText(const Pieces&... pieces)
+template <class... Parts>
+std::string MessageText(const Parts&... parts)
 {
     std::string text;
-    auto append = [&text](const auto& piece) {
-        using P = std::decay_t<decltype(piece)>;
+    auto append = [&text](const auto& part) {
+        using P = std::decay_t<decltype(part)>;
         if constexpr (std::is_same_v<P, bool>)
             static_assert(sizeof(P) == 0, "write a flag as text");
         else if constexpr (std::is_arithmetic_v<P>)
-            text += NumText(piece);
+            text += NumText(part);
         else
-            text += std::string_view(piece);
+            text += std::string_view(part);
     };
-    (append(pieces), ...);
+    (append(parts), ...);
     return text;
 }
 

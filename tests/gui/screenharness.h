@@ -120,15 +120,15 @@ std::string CaseName(const Parts&... parts)
     bool afterText = false;
     auto add = [&](const auto& part) {
         using P = std::decay_t<decltype(part)>;
-        std::string piece;
+        std::string text;
         const bool number = std::is_arithmetic_v<P>;
         if constexpr (std::is_arithmetic_v<P>)
-            piece = case_name_detail::Number(static_cast<double>(part));
+            text = case_name_detail::Number(static_cast<double>(part));
         else
-            piece = case_name_detail::Text(part);
-        if (piece.empty()) return;
+            text = case_name_detail::Text(part);
+        if (text.empty()) return;
         if (!name.empty() && !(number && afterText)) name += '_';
-        name += piece;
+        name += text;
         afterText = !number;
     };
     (add(parts), ...);
