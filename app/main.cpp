@@ -8,6 +8,7 @@
 #include "gui/errorboundary.h"
 #include "gui/fonts.h"
 #include "gui/instancelock.h"
+#include "gui/programicon.h"
 #include "app/mainwindow.h"
 #include "gui/qtfilechooser.h"
 #include "gui/qtprompt.h"
@@ -27,6 +28,8 @@ int main(int argc, char* argv[])
 {
     kelvo::gui::Application app(argc, argv);
     app.setFont(kelvo::gui::UiFont(kelvo::gui::kGothicFace, kScreenFontPoints));
+    // Every window carries the program's icon.
+    kelvo::gui::ProgramIcon();
 
     kelvo::Model m;
     // Nothing is current until a project is opened or begun.

@@ -28,6 +28,7 @@
 #include "app/pitchboxfield.h"
 #include "app/resultframewidget.h"
 #include "app/startup.h"
+#include "app/versionwindow.h"
 #include "gui/twips.h"
 
 namespace kelvo::gui {
@@ -607,8 +608,8 @@ void MainWindow::wireHooks()
 void MainWindow::installMenus()
 {
     // Each command runs and then shows every part's state again. The entries of screens that are
-    // later work (settings, tools, report choice, printer settings, graph export, the guides, the
-    // version window) keep empty hooks: the menus show them disabled.
+    // later work (settings, tools, report choice, printer settings, graph export, the guides) keep
+    // empty hooks: the menus show them disabled.
     auto run = [this](auto command) {
         return [this, command] {
             command();
@@ -626,6 +627,10 @@ void MainWindow::installMenus()
     h.exit = [this] { exitProgram(); };
     h.relayout = run([this] { network_.startRelayout(); });
     h.clearKeepLayout = run([this] { commands_.ClearKeepLayout(); });
+    h.version = [this] {
+        VersionWindow window(m_, prompt_, VersionNumbers{}, this);
+        window.exec();
+    };
     // The mode switch: 閉じる first (its questions may stop it), then the mode choice, modal; the
     // window then lays itself out for the mode chosen (closing the choice with its close box keeps
     // the mode the file holds).

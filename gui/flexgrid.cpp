@@ -8,7 +8,6 @@
 // never become current and are never edited.
 #include "gui/flexgrid.h"
 
-#include "core/vb/cp932.h"
 #include "gui/twips.h"
 
 #include <QApplication>
@@ -32,51 +31,10 @@ namespace kelvo::gui {
 
 namespace {
 
-// Key codes of the old runtime.
-constexpr int kVbBackspace = 8;
-constexpr int kVbTab = 9;
-constexpr int kVbEnter = 13;
-constexpr int kVbShiftKey = 16;
-constexpr int kVbControlKey = 17;
-constexpr int kVbAltKey = 18;
-constexpr int kVbEscape = 27;
-constexpr int kVbSpace = 32;
-constexpr int kVbPageUp = 33;
-constexpr int kVbPageDown = 34;
-constexpr int kVbEnd = 35;
-constexpr int kVbHome = 36;
-constexpr int kVbLeft = 37;
-constexpr int kVbUp = 38;
-constexpr int kVbRight = 39;
-constexpr int kVbDown = 40;
-constexpr int kVbInsert = 45;
-constexpr int kVbDelete = 46;
-constexpr int kVbNumpad0 = 96;
-constexpr int kVbF1 = 112;
-constexpr int kVbLastF = 16;  // F1..F16 had codes
-
-// Mouse buttons and shift states of the old runtime.
-constexpr int kVbLeftButton = 1;
-constexpr int kVbRightButton = 2;
-constexpr int kVbMiddleButton = 4;
-constexpr int kVbShiftMask = 1;
-constexpr int kVbCtrlMask = 2;
-constexpr int kVbAltMask = 4;
-
 // Space between a row's text and its borders, in pixels, added to the font height.
 constexpr int kRowPaddingPx = 4;
 
 const Qt::Alignment kDefaultAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-
-int VbButton(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton: return kVbLeftButton;
-    case Qt::RightButton: return kVbRightButton;
-    case Qt::MiddleButton: return kVbMiddleButton;
-    default: return 0;
-    }
-}
 
 // True for the keys the grid itself moves the current cell with.
 bool IsNavigationKey(int key)
@@ -109,63 +67,6 @@ void ConfigureView(QTableView& view)
 }
 
 }  // namespace
-
-int VbKeyCode(const QKeyEvent& event)
-{
-    const int key = event.key();
-    switch (key) {
-    case Qt::Key_Return: case Qt::Key_Enter: return kVbEnter;
-    case Qt::Key_Escape: return kVbEscape;
-    case Qt::Key_Backspace: return kVbBackspace;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return kVbTab;
-    case Qt::Key_Space: return kVbSpace;
-    case Qt::Key_PageUp: return kVbPageUp;
-    case Qt::Key_PageDown: return kVbPageDown;
-    case Qt::Key_End: return kVbEnd;
-    case Qt::Key_Home: return kVbHome;
-    case Qt::Key_Left: return kVbLeft;
-    case Qt::Key_Up: return kVbUp;
-    case Qt::Key_Right: return kVbRight;
-    case Qt::Key_Down: return kVbDown;
-    case Qt::Key_Insert: return kVbInsert;
-    case Qt::Key_Delete: return kVbDelete;
-    case Qt::Key_Shift: return kVbShiftKey;
-    case Qt::Key_Control: return kVbControlKey;
-    case Qt::Key_Alt: return kVbAltKey;
-    default: break;
-    }
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-        // Qt's digit keys carry the ASCII codes the old runtime used; the keypad had its own.
-        return (event.modifiers() & Qt::KeypadModifier) ? kVbNumpad0 + (key - Qt::Key_0) : key;
-    }
-    if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;
-    if (key >= Qt::Key_F1 && key < Qt::Key_F1 + kVbLastF) return kVbF1 + (key - Qt::Key_F1);
-    return 0;
-}
-
-int VbShift(Qt::KeyboardModifiers modifiers)
-{
-    int shift = 0;
-    if (modifiers & Qt::ShiftModifier) shift |= kVbShiftMask;
-    if (modifiers & Qt::ControlModifier) shift |= kVbCtrlMask;
-    if (modifiers & Qt::AltModifier) shift |= kVbAltMask;
-    return shift;
-}
-
-int VbCharCode(const QString& text)
-{
-    if (text.isEmpty()) return 0;
-    const char16_t first = text.at(0).unicode();
-    if (first < 0x80) return first;
-    // Other characters: their code in the ANSI code page, a double-byte code read as a signed
-    // 16-bit number (negative), a single byte (half-width katakana) as itself.
-    const int length = text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1;
-    const std::string bytes = Cp932Encode(text.left(length).toStdString());
-    if (bytes.size() == 1) return static_cast<unsigned char>(bytes[0]);
-    const auto high = static_cast<unsigned char>(bytes[0]);
-    const auto low = bytes.size() > 1 ? static_cast<unsigned char>(bytes[1]) : 0;
-    return static_cast<int16_t>(static_cast<uint16_t>((high << 8) | low));
-}
 
 // ---------------------------------------------------------------------------------------------
 // Inner classes.
@@ -1196,16 +1097,13 @@ void FlexGrid::NoteMouse(QWidget* from, MouseKind kind, const QPoint& pos, Qt::M
 
 // The focus events the screens see are those of the old controls: none while the grid's own cell
 // editor has the focus, and none while a message box, another window or a pop-up menu holds it
-// for a while and gives it back.
+// for a while and gives it back (FocusGoesToOtherWindow).
 void FlexGrid::FocusIn(Qt::FocusReason reason)
 {
     const FocusPark park = focusPark_;
     focusPark_ = FocusPark::None;
     if (park == FocusPark::Editor) return;
-    if (park == FocusPark::Window &&
-        (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)) {
-        return;
-    }
+    if (park == FocusPark::Window && FocusGoesToOtherWindow(reason)) return;
     emit gotFocus();
 }
 
@@ -1216,7 +1114,7 @@ void FlexGrid::FocusOut(Qt::FocusReason reason)
         focusPark_ = FocusPark::Editor;
         return;
     }
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+    if (FocusGoesToOtherWindow(reason)) {
         focusPark_ = FocusPark::Window;
         return;
     }

@@ -7,7 +7,7 @@
 // other), shown in frozen strips at the top and left that never scroll away, never take the current
 // cell and are never edited. Sizes are in twips (15 twips = 1 pixel). Mouse positions in the
 // signals are in twips from the grid's top-left corner; key codes and shift states are those of
-// the old runtime (Enter 13, Esc 27, Up 38, Down 40; shift 1, ctrl 2, alt 4), see VbKeyCode.
+// the old runtime (Enter 13, Esc 27, Up 38, Down 40; shift 1, ctrl 2, alt 4), see gui/focuskeys.h.
 #pragma once
 
 #include <QColor>
@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <functional>
 #include <vector>
+
+#include "gui/focuskeys.h"
 
 class QKeyEvent;
 class QTableView;
@@ -24,16 +26,6 @@ namespace kelvo::gui {
 
 class FlexTable;
 class FixedView;
-
-// The key code the old runtime gave a key (13 Enter, 27 Esc, 37..40 arrows, 65..90 letters,
-// 48..57 digits, 112.. F1.., 8 Backspace, 9 Tab, 32 space, 46 Delete); 0 for keys it had none for.
-int VbKeyCode(const QKeyEvent& event);
-// The shift state of the old runtime: 1 shift + 2 ctrl + 4 alt.
-int VbShift(Qt::KeyboardModifiers modifiers);
-// The character code of a typed text as the old KeyPress passed it: the code of an ASCII
-// character (13 for Enter, 27 for Esc, 8 for Backspace); a negative code for any other character
-// (the old double-byte characters arrived negative); 0 for an empty text.
-int VbCharCode(const QString& text);
 
 // A block of cells, corners included, rows and columns 0-based; empty when bottom < top.
 struct GridBlock {

@@ -17,4 +17,19 @@ void MouseUpButton::mouseReleaseEvent(QMouseEvent* event)
     emit mouseUp();
 }
 
+void MouseUpLabel::mousePressEvent(QMouseEvent* event)
+{
+    QLabel::mousePressEvent(event);
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void MouseUpLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click) emit clicked();
+    emit mouseUp();
+}
+
 }  // namespace kelvo::gui

@@ -1,7 +1,8 @@
-// Buttons that tell when a mouse button is released over them, after their click: the old
-// controls ran Click and then MouseUp, and several commands act on the release only.
+// Buttons and labels that tell when a mouse button is released over them, after their click: the
+// old controls ran Click and then MouseUp, and several commands act on the release only.
 #pragma once
 
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -30,6 +31,24 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A label that tells when it is clicked (left button pressed and released over it) and when a
+// mouse button is released on it, as the old labels' Click and MouseUp.
+class MouseUpLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void clicked();
+    void mouseUp();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
 };
 
 }  // namespace kelvo::gui

@@ -18,6 +18,7 @@
 #include "core/format/formatr.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
+#include "gui/focuskeys.h"
 
 namespace kelvo::gui {
 
@@ -43,13 +44,6 @@ QPointer<NumericField>& Reclaiming()
 {
     static QPointer<NumericField> field;
     return field;
-}
-
-// Focus moves that are not the user going from one control to another: another window (a message
-// box among them) became active, or a popup menu opened.
-bool IsWindowChange(const QFocusEvent* event)
-{
-    return event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
 }
 
 // Sets a flag for the span of a handler.
@@ -102,6 +96,12 @@ NumericRule& NumericRule::setMessageTitle(std::string title)
     return *this;
 }
 
+NumericRule& NumericRule::setStorage(NumericStorage storage)
+{
+    storage_ = storage;
+    return *this;
+}
+
 NumericRule& NumericRule::refuseOutside(NumericRange accepted, std::string message, std::string enterMessage)
 {
     return refuseUnless([accepted](double v) { return accepted.contains(v); }, std::move(message),
@@ -109,6 +109,19 @@ NumericRule& NumericRule::refuseOutside(NumericRange accepted, std::string messa
 }
 
 NumericRule& NumericRule::refuseUnless(Test accepts, std::string message, std::string enterMessage)
+{
+    Composer enter;
+    if (!enterMessage.empty()) enter = [text = std::move(enterMessage)](double) { return text; };
+    return refuseUnless(std::move(accepts), [text = std::move(message)](double) { return text; }, std::move(enter));
+}
+
+NumericRule& NumericRule::refuseOutside(NumericRange accepted, Composer message, Composer enterMessage)
+{
+    return refuseUnless([accepted](double v) { return accepted.contains(v); }, std::move(message),
+                        std::move(enterMessage));
+}
+
+NumericRule& NumericRule::refuseUnless(Test accepts, Composer message, Composer enterMessage)
 {
     refusals_.push_back({std::move(accepts), std::move(message), std::move(enterMessage)});
     return *this;
@@ -121,7 +134,7 @@ NumericRule& NumericRule::warnOutside(NumericRange recommended, std::string mess
 
 NumericRule& NumericRule::warnUnless(Test recommended, std::string message)
 {
-    warnings_.push_back({std::move(recommended), std::move(message), {}});
+    warnings_.push_back({std::move(recommended), [text = std::move(message)](double) { return text; }, {}});
     return *this;
 }
 
@@ -155,8 +168,8 @@ std::optional<std::string> NumericRule::refusal(double stored, Occasion occasion
 {
     for (const Check& c : refusals_) {
         if (c.passes(stored)) continue;
-        if (occasion == Occasion::Enter && !c.enterMessage.empty()) return c.enterMessage;
-        return c.message;
+        if (occasion == Occasion::Enter && c.enterMessage) return c.enterMessage(stored);
+        return c.message(stored);
     }
     return std::nullopt;
 }
@@ -164,7 +177,7 @@ std::optional<std::string> NumericRule::refusal(double stored, Occasion occasion
 std::optional<std::string> NumericRule::warning(double stored) const
 {
     for (const Check& c : warnings_)
-        if (!c.passes(stored)) return c.message;
+        if (!c.passes(stored)) return c.message(stored);
     return std::nullopt;
 }
 
@@ -214,7 +227,7 @@ void NumericField::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
     if (busy_) return;
-    if (IsWindowChange(event) && entered_) return;  // back from a message box or another window
+    if (FocusGoesToOtherWindow(event->reason()) && entered_) return;  // back from a message box or another window
     if (Reclaiming() == this) Reclaiming().clear();
     entered_ = true;
     enter();
@@ -226,7 +239,7 @@ void NumericField::focusOutEvent(QFocusEvent* event)
     // A message box opened by this field's own handler takes the focus: not a second leave.
     if (busy_ || !entered_) return;
     // Another window became active: the user has not left the field.
-    if (IsWindowChange(event)) return;
+    if (FocusGoesToOtherWindow(event->reason())) return;
     entered_ = false;
     if (Reclaiming() && Reclaiming() != this) return;  // only passed through
     leave();
@@ -234,7 +247,7 @@ void NumericField::focusOutEvent(QFocusEvent* event)
 
 void NumericField::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (IsEnterKey(*event)) {
         event->accept();  // swallowed: no character, no default button
         pressEnter();
         return;

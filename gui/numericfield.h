@@ -76,10 +76,20 @@ public:
     // Title of the refusal and warning boxes ("": a box without a title of its own).
     NumericRule& setMessageTitle(std::string title);
 
+    // How the bound model value keeps the number (a field bound to a model value gets the kind of
+    // that value's type, see gui/fieldbinding.h).
+    NumericRule& setStorage(NumericStorage storage);
+
     // Refusal checks, tested in the order added; the first failing one gives its message.
     // `enterMessage` is the text shown when Enter is pressed (empty: the same as `message`).
     NumericRule& refuseOutside(NumericRange accepted, std::string message, std::string enterMessage = {});
     NumericRule& refuseUnless(Test accepts, std::string message, std::string enterMessage = {});
+    // The same with a message composed when the value is refused, from the refused (stored) value
+    // and whatever the screen captures (the row of a grid, the case of an array; see MessageText in
+    // gui/fieldbinding.h). An empty `enterMessage` composes the same message for Enter.
+    using Composer = std::function<std::string(double refused)>;
+    NumericRule& refuseOutside(NumericRange accepted, Composer message, Composer enterMessage = {});
+    NumericRule& refuseUnless(Test accepts, Composer message, Composer enterMessage = {});
     // Guideline warnings, tested on leaving only and only for an accepted value; they keep it.
     NumericRule& warnOutside(NumericRange recommended, std::string message);
     NumericRule& warnUnless(Test recommended, std::string message);
@@ -110,8 +120,8 @@ public:
 private:
     struct Check {
         Test passes;
-        std::string message;
-        std::string enterMessage;
+        Composer message;
+        Composer enterMessage;  // empty: `message` also for Enter
     };
 
     std::string mask_;

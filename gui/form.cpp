@@ -1,0 +1,431 @@
+// The forms built from control tables (see form.h).
+#include "gui/form.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <utility>
+
+#include "gui/codechoice.h"
+#include "gui/errorboundary.h"
+#include "gui/flexgrid.h"
+#include "gui/linecontrol.h"
+#include "gui/mouseup.h"
+#include "gui/namefield.h"
+#include "gui/numericfield.h"
+#include "gui/optiongroup.h"
+#include "gui/twips.h"
+
+namespace kelvo::gui {
+
+namespace {
+
+constexpr int kProgressMax = 100;
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Runs a test on the events of one control; the test returns true to swallow the event. Owned by
+// the control.
+class EventHook : public QObject {
+public:
+    EventHook(QWidget& control, std::function<bool(QEvent*)> test) : QObject(&control), test_(std::move(test))
+    {
+        control.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (test_(event)) return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<bool(QEvent*)> test_;
+};
+
+// The caption without the "&" of its access key ("&&" stays one "&").
+std::string PlainCaption(const std::string& caption)
+{
+    std::string plain;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+        plain += caption[i];
+    }
+    return plain;
+}
+
+}  // namespace
+
+FormCore::FormCore(QWidget& window, Prompt& prompt, std::function<void()> refresh)
+    : window_(window), prompt_(prompt), refresh_(std::move(refresh))
+{
+}
+
+void FormCore::setSurface(QWidget& surface)
+{
+    surface_ = &surface;
+}
+
+// --- building ------------------------------------------------------------------------------------
+
+QWidget* FormCore::make(const ControlRow& row, QWidget& parent, const ControlFactory& custom)
+{
+    const QString caption = Q(row.caption);
+    switch (row.kind) {
+    case ControlKind::Label: {
+        auto* label = new MouseUpLabel(caption, &parent);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::NumericField: {
+        auto* field = new NumericField(prompt_, &parent);
+        field->setText(caption);
+        return field;
+    }
+    case ControlKind::NameField: {
+        auto* field = new NameField(&parent);
+        field->setText(caption);
+        return field;
+    }
+    case ControlKind::CommandButton:
+    case ControlKind::MouseUpButton: {
+        QPushButton* button = row.kind == ControlKind::MouseUpButton ? new MouseUpButton(caption, &parent)
+                                                                     : new QPushButton(caption, &parent);
+        button->setAutoDefault(true);  // Enter on the focused button presses it, as Space does
+        return button;
+    }
+    case ControlKind::OptionButton: return new MouseUpRadio(caption, &parent);
+    case ControlKind::CheckBox: return new QCheckBox(caption, &parent);
+    case ControlKind::ComboBox: {
+        auto* combo = new QComboBox(&parent);
+        combo->setEditable(false);
+        return combo;
+    }
+    case ControlKind::ListBox: return new QListWidget(&parent);
+    case ControlKind::Frame: return new QGroupBox(caption, &parent);
+    case ControlKind::PictureBox: {
+        auto* picture = new QLabel(&parent);
+        picture->setFrameShape(QFrame::Box);
+        return picture;
+    }
+    case ControlKind::Image: {
+        auto* image = new QLabel(&parent);
+        image->setScaledContents(true);
+        return image;
+    }
+    case ControlKind::Shape: {
+        auto* shape = new QFrame(&parent);
+        shape->setFrameShape(QFrame::Box);
+        return shape;
+    }
+    case ControlKind::Grid: return new FlexGrid(&parent);
+    case ControlKind::ProgressBar: {
+        auto* bar = new QProgressBar(&parent);
+        bar->setRange(0, kProgressMax);
+        bar->setValue(0);
+        bar->setTextVisible(false);
+        return bar;
+    }
+    case ControlKind::Line: return new LineControl(&parent);
+    case ControlKind::Custom: break;
+    }
+    if (!custom) throw ControlLookupError(std::string("control table: no factory for the custom control ") + row.name);
+    QWidget* widget = custom(row, parent);
+    if (!widget) throw ControlLookupError(std::string("control table: the factory made no control ") + row.name);
+    return widget;
+}
+
+void FormCore::build(std::span<const ControlRow> rows, const ControlFactory& custom)
+{
+    struct Tabbed {
+        int tab;
+        std::size_t order;
+        QWidget* widget;
+    };
+    std::vector<Tabbed> tabbed;
+    for (const ControlRow& row : rows) {
+        QWidget* parent = surface_ ? surface_ : &window_;
+        if (row.parent[0] != '\0') parent = &entry(row.parent).widget;
+        const bool array = row.repeat.count > 0;
+        const int count = array ? row.repeat.count : 1;
+        for (int k = 0; k < count; ++k) {
+            const int index = row.repeat.first + k;
+            const std::string name = array ? std::string(row.name) + "_" + std::to_string(index) : std::string(row.name);
+            if (entries_.count(name)) throw ControlLookupError("control table: the name " + name + " is used twice");
+            const int left = row.place.left + k * row.repeat.stepLeft;
+            const int top = row.place.top + k * row.repeat.stepTop;
+            QWidget* widget = make(row, *parent, custom);
+            widget->setObjectName(Q(name));
+            if (auto* line = qobject_cast<LineControl*>(widget))
+                line->setLine(left, top, left + row.place.width, top + row.place.height);
+            else
+                Twips::Place(*widget, left, top, row.place.width, row.place.height);
+            if (row.toolTip[0] != '\0') widget->setToolTip(Q(row.toolTip));
+            entries_.emplace(name, Entry{*widget, row.layouts, row.caption, true});
+            order_.push_back(name);
+            if (row.tab != kNoTab) tabbed.push_back({row.tab, order_.size(), widget});
+        }
+    }
+    std::stable_sort(tabbed.begin(), tabbed.end(), [](const Tabbed& a, const Tabbed& b) { return a.tab < b.tab; });
+    for (std::size_t i = 1; i < tabbed.size(); ++i) QWidget::setTabOrder(tabbed[i - 1].widget, tabbed[i].widget);
+    showLayout(layout_);
+}
+
+void FormCore::setClientSize(int widthTwips, int heightTwips)
+{
+    const QSize size(Twips::ToPixels(widthTwips), Twips::ToPixels(heightTwips));
+    QWidget& surface = surface_ ? *surface_ : window_;
+    surface.setFixedSize(size);
+    if (&surface != &window_) window_.adjustSize();
+}
+
+// --- finding -------------------------------------------------------------------------------------
+
+const FormCore::Entry& FormCore::entry(std::string_view name) const
+{
+    const auto it = entries_.find(name);
+    if (it == entries_.end())
+        throw ControlLookupError("no control " + std::string(name) + " on the form " +
+                                 window_.objectName().toStdString());
+    return it->second;
+}
+
+FormCore::Entry& FormCore::entry(std::string_view name)
+{
+    return const_cast<Entry&>(std::as_const(*this).entry(name));
+}
+
+std::string FormCore::wrongTypeMessage(std::string_view name, const QWidget& widget, const char* wanted)
+{
+    return "control " + std::string(name) + " is a " + widget.metaObject()->className() + ", not a " + wanted;
+}
+
+bool FormCore::has(std::string_view name) const
+{
+    return entries_.find(name) != entries_.end();
+}
+
+std::vector<std::string> FormCore::names() const
+{
+    return order_;
+}
+
+// --- showing -------------------------------------------------------------------------------------
+
+void FormCore::applyVisibility(Entry& e) const
+{
+    const bool inLayout = (e.layouts & Layouts(layout_)) != 0;
+    e.widget.setVisible(inLayout && e.shown);
+}
+
+void FormCore::showLayout(int layout)
+{
+    layout_ = layout;
+    for (auto& [name, e] : entries_) applyVisibility(e);
+}
+
+void FormCore::setShown(std::string_view name, bool shown)
+{
+    Entry& e = entry(name);
+    e.shown = shown;
+    applyVisibility(e);
+}
+
+void FormCore::setCaption(std::string_view name, const std::string& caption)
+{
+    Entry& e = entry(name);
+    const QString text = QString::fromStdString(caption);
+    if (auto* label = qobject_cast<QLabel*>(&e.widget)) label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(&e.widget)) button->setText(text);
+    else if (auto* frame = qobject_cast<QGroupBox*>(&e.widget)) frame->setTitle(text);
+    else if (auto* box = qobject_cast<QLineEdit*>(&e.widget)) box->setText(text);
+    else throw ControlLookupError(wrongTypeMessage(name, e.widget, "control with a caption"));
+    e.caption = caption;
+}
+
+void FormCore::enableControl(std::string_view name, bool enabled)
+{
+    entry(name).widget.setEnabled(enabled);
+}
+
+void FormCore::windowShown()
+{
+    if (centred_) centre();
+}
+
+void FormCore::centre()
+{
+    centred_ = true;
+    const QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    const QRect frame = window_.frameGeometry();
+    window_.move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+}
+
+// --- running -------------------------------------------------------------------------------------
+
+bool FormCore::run(const std::string& doing, const Handler& handler)
+{
+    // A choice from code lets its own handler through, nested; the handler that made it refreshes.
+    const bool fromCode = CodeChoice::take();
+    if (running_) return fromCode && ErrorBoundary::guard(doing, handler);
+    running_ = true;
+    const bool done = ErrorBoundary::guard(doing, handler);
+    running_ = false;
+    refreshForm();
+    return done;
+}
+
+void FormCore::refreshForm()
+{
+    const bool was = running_;
+    running_ = true;
+    ErrorBoundary::guard(kRefreshDoing, [this] {
+        if (refresh_) refresh_();
+        for (const std::string& name : order_) {
+            auto* field = qobject_cast<NumericField*>(&entries_.find(name)->second.widget);
+            if (field && field->isVisibleTo(&window_) && !field->hasFocus()) field->showStored();
+        }
+    });
+    running_ = was;
+}
+
+std::string FormCore::doingFor(std::string_view name, std::string doing) const
+{
+    if (!doing.empty()) return doing;
+    const std::string caption = PlainCaption(entry(name).caption);
+    return caption.empty() ? kScreenWorkDoing : "「" + caption + "」の操作";
+}
+
+// --- wiring --------------------------------------------------------------------------------------
+
+OptionGroup& FormCore::optionGroup(std::initializer_list<std::pair<std::string_view, int>> buttons)
+{
+    auto* group = new OptionGroup(&window_);
+    for (const auto& [name, value] : buttons) group->add(control<QRadioButton>(name), value);
+    return *group;
+}
+
+void FormCore::onClick(std::string_view name, Handler handler, std::string doing)
+{
+    auto work = [this, handler = std::move(handler), doing = doingFor(name, std::move(doing))] { run(doing, handler); };
+    QWidget& widget = entry(name).widget;
+    if (auto* button = qobject_cast<QAbstractButton*>(&widget))
+        QObject::connect(button, &QAbstractButton::clicked, &window_, work);
+    else if (auto* label = qobject_cast<MouseUpLabel*>(&widget))
+        QObject::connect(label, &MouseUpLabel::clicked, &window_, work);
+    else
+        throw ControlLookupError(wrongTypeMessage(name, widget, "control with a click"));
+}
+
+void FormCore::onMouseUp(std::string_view name, Handler handler, std::string doing)
+{
+    auto work = [this, handler = std::move(handler), doing = doingFor(name, std::move(doing))] { run(doing, handler); };
+    QWidget& widget = entry(name).widget;
+    if (auto* button = qobject_cast<MouseUpButton*>(&widget))
+        QObject::connect(button, &MouseUpButton::mouseUp, &window_, work);
+    else if (auto* option = qobject_cast<MouseUpRadio*>(&widget))
+        QObject::connect(option, &MouseUpRadio::mouseUp, &window_, work);
+    else if (auto* label = qobject_cast<MouseUpLabel*>(&widget))
+        QObject::connect(label, &MouseUpLabel::mouseUp, &window_, work);
+    else
+        throw ControlLookupError(wrongTypeMessage(name, widget, "control with a mouse release"));
+}
+
+void FormCore::onStored(std::string_view field, Handler handler, std::string doing)
+{
+    control<NumericField>(field).setOnStored(
+        [this, handler = std::move(handler), doing = doingFor(field, std::move(doing))] { run(doing, handler); });
+}
+
+void FormCore::onEnter(std::string_view field, Handler handler, std::string doing)
+{
+    control<NumericField>(field).setOnEnter(
+        [this, handler = std::move(handler), doing = doingFor(field, std::move(doing))] { run(doing, handler); });
+}
+
+void FormCore::onChosen(std::string_view name, std::function<void(int index)> handler, std::string doing)
+{
+    QWidget& widget = entry(name).widget;
+    doing = doingFor(name, std::move(doing));
+    auto work = [this, handler = std::move(handler), doing](int index) { run(doing, [&] { handler(index); }); };
+    if (auto* combo = qobject_cast<QComboBox*>(&widget))
+        QObject::connect(combo, &QComboBox::activated, &window_, work);
+    else if (auto* list = qobject_cast<QListWidget*>(&widget))
+        QObject::connect(list, &QListWidget::currentRowChanged, &window_, work);
+    else
+        throw ControlLookupError(wrongTypeMessage(name, widget, "QComboBox or QListWidget"));
+}
+
+void FormCore::onLeave(std::string_view name, Handler handler, std::string doing)
+{
+    new EventHook(entry(name).widget,
+                  [this, handler = std::move(handler), doing = doingFor(name, std::move(doing))](QEvent* event) {
+                      if (event->type() == QEvent::FocusOut &&
+                          !FocusGoesToOtherWindow(static_cast<QFocusEvent*>(event)->reason()))
+                          run(doing, handler);
+                      return false;
+                  });
+}
+
+void FormCore::onKeyDown(std::string_view name, std::function<bool(int keyCode, int shift)> handler, std::string doing)
+{
+    new EventHook(entry(name).widget,
+                  [this, handler = std::move(handler), doing = doingFor(name, std::move(doing))](QEvent* event) {
+                      if (event->type() != QEvent::KeyPress) return false;
+                      const auto* key = static_cast<QKeyEvent*>(event);
+                      bool swallow = false;
+                      run(doing, [&] { swallow = handler(VbKeyCode(*key), VbShift(key->modifiers())); });
+                      return swallow;
+                  });
+}
+
+void FormCore::swallowEnter(std::string_view name)
+{
+    new EventHook(entry(name).widget, [](QEvent* event) {
+        return event->type() == QEvent::KeyPress && IsEnterKey(*static_cast<QKeyEvent*>(event));
+    });
+}
+
+namespace {
+
+// The work of an option's handler: `doing` when given, else named after the option's caption.
+std::string OptionDoing(const OptionGroup& group, int value, const std::string& doing)
+{
+    if (!doing.empty()) return doing;
+    const QRadioButton* button = group.button(value);
+    const std::string caption = button ? PlainCaption(button->text().toStdString()) : std::string();
+    return caption.empty() ? kScreenWorkDoing : "「" + caption + "」の操作";
+}
+
+}  // namespace
+
+void FormCore::onChoice(OptionGroup& group, std::function<void(int value)> handler, std::string doing)
+{
+    QObject::connect(&group, &OptionGroup::clicked, &window_, [this, &group, handler = std::move(handler), doing](int v) {
+        run(OptionDoing(group, v, doing), [&] { handler(v); });
+    });
+}
+
+void FormCore::onMouseUp(OptionGroup& group, std::function<void(int value)> handler, std::string doing)
+{
+    QObject::connect(&group, &OptionGroup::mouseUp, &window_, [this, &group, handler = std::move(handler), doing](int v) {
+        run(OptionDoing(group, v, doing), [&] { handler(v); });
+    });
+}
+
+}  // namespace kelvo::gui

@@ -1,0 +1,291 @@
+// Forms: a screen of the program is an old fixed-size form rebuilt from its control table. The
+// form builds the controls, finds them by their old names with a checked cast, shows one of its
+// layouts, centres itself, and runs every event handler through one `run` (a re-entry guard, the
+// error boundary, then the form's refresh from its controller). Form (a dialog) and MainForm (a
+// main window) share one implementation, FormCore.
+//
+// The pattern to copy: a screen is its control table, a controller without widgets and the wiring
+// (the version window, app/versionwindow.{h,cpp}):
+//
+//   class VersionInfo {                                   // the controller: no widgets, tested alone
+//   public:
+//       VersionInfo(int16_t productMode, VersionNumbers version);
+//       std::string productLine() const;                  // " KELVO1   雨水流出抑制施設の総合設計"
+//       std::string versionLine() const;                  // "Version 1.0 [Rev.0]"
+//   };
+//
+//   class VersionWindow : public Form {
+//   public:
+//       VersionWindow(const Model& m, Prompt& prompt, VersionNumbers version = {}, QWidget* parent = nullptr);
+//   protected:
+//       void refresh() override;                          // shows the controller's state
+//   private:
+//       VersionInfo info_;
+//   };
+//
+//   constexpr ControlRow kControls[] = {                  // old name, kind, caption, place in twips,
+//       {"Image1", ControlKind::Image, "", {240, 240, 480, 480}},        // parent, layouts, tab order
+//       {"lblTitle", ControlKind::Label, "", {870, 300, 5565, 285}},
+//       {"lblVersion", ControlKind::Label, "", {1410, 690, 4335, 345}},
+//       {"Line1", ControlKind::Line, "", {120, 2520, 6450, 0}},
+//       {"Command1", ControlKind::CommandButton, "OK", {5280, 2730, 1250, 450}, "", kAllLayouts, 0},
+//   };
+//
+//   VersionWindow::VersionWindow(const Model& m, Prompt& prompt, VersionNumbers version, QWidget* parent)
+//       : Form(prompt, parent), info_(m.ProductMode, version)
+//   {
+//       setObjectName(QStringLiteral("frmVersionInfo"));
+//       setWindowTitle(QString::fromStdString(kVersionWindowCaption));
+//       build(kControls);
+//       setClientSize(6690, 3390);
+//       onClick("Command1", [this] { accept(); });       // the wiring: one line per event
+//       refreshForm();
+//       centre();
+//   }
+//
+//   void VersionWindow::refresh()
+//   {
+//       setCaption("lblTitle", info_.productLine());
+//       setCaption("lblVersion", info_.versionLine());
+//   }
+//
+// Fields: control<NumericField>("Text3") gets its rule (mask, checks, messages) and is bound with
+// BindValue / BindCell (gui/fieldbinding.h); onStored("Text3", ...) runs what an accepted value
+// recomputes. Option buttons of one choice: optionGroup({{"Option1", 1}, {"Option2", 2}}), shown in
+// refresh() with show(v) and wired with onChoice(group, ...). Tests drive the screen with the
+// screen harness (tests/gui/screenharness.h) by the controls' old names.
+#pragma once
+
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QShowEvent>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "gui/controltable.h"
+#include "gui/focuskeys.h"
+
+namespace kelvo {
+class Prompt;
+}
+
+namespace kelvo::gui {
+
+class OptionGroup;
+
+// A control looked up by a name the form does not have, or as a type it is not; a control table
+// that names an unknown parent or a name twice. A fault of the program, never of the user: it is
+// thrown so the fault shows at once (the error boundary reports it when a handler meets it).
+class ControlLookupError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// What the error boundary reports when the form's own refresh fails, and when a handler wired
+// without a phrase of its own fails on a control without caption.
+inline const std::string kRefreshDoing = "画面の表示";
+inline const std::string kScreenWorkDoing = "画面の操作";
+
+class FormCore {
+public:
+    using Handler = std::function<void()>;
+    // Makes the widget of a ControlKind::Custom row inside `parent`.
+    using ControlFactory = std::function<QWidget*(const ControlRow& row, QWidget& parent)>;
+
+    // `window`: the form's window (centred, and the parent of its option groups); `prompt`: the
+    // messages of its numeric fields; `refresh`: shows the controller's state on the controls.
+    FormCore(QWidget& window, Prompt& prompt, std::function<void()> refresh);
+    FormCore(const FormCore&) = delete;
+    FormCore& operator=(const FormCore&) = delete;
+
+    // The widget the controls of the form (parent "") are placed on: the dialog itself, or the
+    // main window's central widget. Set once, before build.
+    void setSurface(QWidget& surface);
+
+    // Builds the controls of `rows` in order (a parent before the controls it holds), names them,
+    // places them through Twips, sets captions and tool tips, orders the tab chain and shows
+    // layout 0. Throws ControlLookupError for an unknown parent, a repeated name, or a Custom row
+    // without `custom` factory.
+    void build(std::span<const ControlRow> rows, const ControlFactory& custom = {});
+    // The client area of the fixed-size form, in twips.
+    void setClientSize(int widthTwips, int heightTwips);
+
+    // The control of that old name as a W (QLabel, NumericField, MouseUpRadio...). Never null:
+    // throws ControlLookupError naming the control and the wanted type when there is none or it is
+    // not a W.
+    template <class W>
+    W& control(std::string_view name) const
+    {
+        QWidget& widget = entry(name).widget;
+        if (W* typed = qobject_cast<W*>(&widget)) return *typed;
+        throw ControlLookupError(wrongTypeMessage(name, widget, W::staticMetaObject.className()));
+    }
+    bool has(std::string_view name) const;
+    // Every control's old name, in table order.
+    std::vector<std::string> names() const;
+
+    // Shows layout `layout` (0..31): a control is visible when the layout is one of its row's and
+    // the screen has not hidden it with setShown.
+    void showLayout(int layout);
+    int currentLayout() const { return layout_; }
+    // Shows or hides a control within the layouts that show it.
+    void setShown(std::string_view name, bool shown);
+    // The caption of a label, button, option, check box or frame, or the text of a field (UTF-8).
+    void setCaption(std::string_view name, const std::string& caption);
+    void enableControl(std::string_view name, bool enabled);
+
+    // Centres the window on its screen (the whole screen, as the old forms did), now and again each
+    // time it is shown (its frame is known only then).
+    void centre();
+    // Called by the window when it is shown.
+    void windowShown();
+
+    // Runs an event handler. While another handler of the form runs (a focus change while its
+    // message box is open, a signal raised by a refresh), the handler is skipped, unless a
+    // CodeChoice lets it through (then it runs nested and the outer handler refreshes). The
+    // handler runs inside ErrorBoundary::guard (`doing` names the work in its report); then the
+    // form refreshes. Returns false when skipped or when the handler failed.
+    bool run(const std::string& doing, const Handler& handler);
+    // Whether a handler (or the refresh) is running.
+    bool running() const { return running_; }
+    // Shows the controller's state: the form's refresh(), then every visible numeric field that
+    // does not hold the focus shows its stored value. Signals raised meanwhile run no handler.
+    void refreshForm();
+
+    // An option group over the named option buttons with their values; owned by the form.
+    OptionGroup& optionGroup(std::initializer_list<std::pair<std::string_view, int>> buttons);
+
+    // The wiring: each connects one event of a control to a handler run through run(). An empty
+    // `doing` names the work after the control's caption. A control of the wrong kind throws
+    // ControlLookupError.
+    void onClick(std::string_view name, Handler handler, std::string doing = {});    // button, option, check box, label
+    void onMouseUp(std::string_view name, Handler handler, std::string doing = {});  // mouse-up button, option, label
+    void onStored(std::string_view field, Handler handler, std::string doing = {});  // a numeric field's value accepted on leaving
+    void onEnter(std::string_view field, Handler handler, std::string doing = {});   // a numeric field's accepted Enter
+    // A choice in a combo box (the user's only) or list box (row, from 0).
+    void onChosen(std::string_view name, std::function<void(int index)> handler, std::string doing = {});
+    // The user leaves the control (not: another window takes the focus for a while).
+    void onLeave(std::string_view name, Handler handler, std::string doing = {});
+    // A key pressed on the control, as the old KeyDown (VbKeyCode, VbShift); the handler returns
+    // true to swallow the key.
+    void onKeyDown(std::string_view name, std::function<bool(int keyCode, int shift)> handler, std::string doing = {});
+    // Enter on the control does nothing (the old boxes ignored it; no default button is pressed).
+    void swallowEnter(std::string_view name);
+    // The user's click (and a select() from code) and mouse release on an option of a group.
+    void onChoice(OptionGroup& group, std::function<void(int value)> handler, std::string doing = {});
+    void onMouseUp(OptionGroup& group, std::function<void(int value)> handler, std::string doing = {});
+
+    Prompt& prompt() const { return prompt_; }
+
+private:
+    struct Entry {
+        QWidget& widget;
+        LayoutMask layouts;
+        std::string caption;
+        bool shown = true;
+    };
+
+    const Entry& entry(std::string_view name) const;
+    Entry& entry(std::string_view name);
+    static std::string wrongTypeMessage(std::string_view name, const QWidget& widget, const char* wanted);
+    std::string doingFor(std::string_view name, std::string doing) const;
+    void applyVisibility(Entry& e) const;
+    QWidget* make(const ControlRow& row, QWidget& parent, const ControlFactory& custom);
+
+    QWidget& window_;
+    QWidget* surface_ = nullptr;
+    Prompt& prompt_;
+    std::function<void()> refresh_;
+    std::map<std::string, Entry, std::less<>> entries_;
+    std::vector<std::string> order_;
+    int layout_ = 0;
+    bool running_ = false;
+    bool centred_ = false;
+};
+
+// The form base over a window class (QDialog or QMainWindow): the window with a FormCore, whose
+// work it offers under the same names. A screen derives from Form or MainForm, builds its table in
+// its constructor and overrides refresh().
+template <class Window>
+class FormWindow : public Window {
+public:
+    explicit FormWindow(Prompt& prompt, QWidget* parent = nullptr)
+        : Window(parent), form_(*this, prompt, [this] { refresh(); })
+    {
+        if constexpr (std::is_base_of_v<QMainWindow, Window>) {
+            auto* surface = new QWidget(this);
+            this->setCentralWidget(surface);
+            form_.setSurface(*surface);
+        } else {
+            form_.setSurface(*this);
+        }
+    }
+
+    FormCore& form() { return form_; }
+    const FormCore& form() const { return form_; }
+
+    void build(std::span<const ControlRow> rows, const FormCore::ControlFactory& custom = {}) { form_.build(rows, custom); }
+    void setClientSize(int widthTwips, int heightTwips) { form_.setClientSize(widthTwips, heightTwips); }
+    template <class W = QWidget>
+    W& control(std::string_view name) const { return form_.template control<W>(name); }
+    void showLayout(int layout) { form_.showLayout(layout); }
+    int currentLayout() const { return form_.currentLayout(); }
+    void setShown(std::string_view name, bool shown) { form_.setShown(name, shown); }
+    void setCaption(std::string_view name, const std::string& caption) { form_.setCaption(name, caption); }
+    void enableControl(std::string_view name, bool enabled) { form_.enableControl(name, enabled); }
+    void centre() { form_.centre(); }
+    bool run(const std::string& doing, const FormCore::Handler& handler) { return form_.run(doing, handler); }
+    void refreshForm() { form_.refreshForm(); }
+    OptionGroup& optionGroup(std::initializer_list<std::pair<std::string_view, int>> buttons) { return form_.optionGroup(buttons); }
+    void onClick(std::string_view name, FormCore::Handler h, std::string doing = {}) { form_.onClick(name, std::move(h), std::move(doing)); }
+    void onMouseUp(std::string_view name, FormCore::Handler h, std::string doing = {}) { form_.onMouseUp(name, std::move(h), std::move(doing)); }
+    void onStored(std::string_view field, FormCore::Handler h, std::string doing = {}) { form_.onStored(field, std::move(h), std::move(doing)); }
+    void onEnter(std::string_view field, FormCore::Handler h, std::string doing = {}) { form_.onEnter(field, std::move(h), std::move(doing)); }
+    void onChosen(std::string_view name, std::function<void(int)> h, std::string doing = {}) { form_.onChosen(name, std::move(h), std::move(doing)); }
+    void onLeave(std::string_view name, FormCore::Handler h, std::string doing = {}) { form_.onLeave(name, std::move(h), std::move(doing)); }
+    void onKeyDown(std::string_view name, std::function<bool(int, int)> h, std::string doing = {}) { form_.onKeyDown(name, std::move(h), std::move(doing)); }
+    void swallowEnter(std::string_view name) { form_.swallowEnter(name); }
+    void onChoice(OptionGroup& g, std::function<void(int)> h, std::string doing = {}) { form_.onChoice(g, std::move(h), std::move(doing)); }
+    void onMouseUp(OptionGroup& g, std::function<void(int)> h, std::string doing = {}) { form_.onMouseUp(g, std::move(h), std::move(doing)); }
+    Prompt& prompt() const { return form_.prompt(); }
+
+protected:
+    // Shows the controller's state on the controls; run after every handler (see FormCore::run).
+    virtual void refresh() {}
+
+    // A dialog form neither closes on Esc nor presses a default button on Enter, as the old forms
+    // did not: Enter and Space press only the button that has the focus.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if constexpr (std::is_base_of_v<QDialog, Window>) {
+            if (event->key() == Qt::Key_Escape || IsEnterKey(*event)) {
+                event->accept();
+                return;
+            }
+        }
+        Window::keyPressEvent(event);
+    }
+
+    void showEvent(QShowEvent* event) override
+    {
+        Window::showEvent(event);
+        form_.windowShown();
+    }
+
+private:
+    FormCore form_;
+};
+
+using Form = FormWindow<QDialog>;
+using MainForm = FormWindow<QMainWindow>;
+
+}  // namespace kelvo::gui

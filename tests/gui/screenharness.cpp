@@ -1,0 +1,296 @@
+// The screen-test harness (see screenharness.h).
+#include "tests/gui/screenharness.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <cmath>
+#include <cstdio>
+
+#include "gui/linecontrol.h"
+
+namespace kelvo::gui {
+
+namespace {
+
+std::string S(const QString& text) { return text.toStdString(); }
+
+// The width a caption needs inside its control, in pixels; 0 for a control without caption.
+int CaptionWidth(const QWidget& w, QString text)
+{
+    text.remove(QLatin1Char('&'));
+    const QFontMetrics fm(w.font());
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, fm.horizontalAdvance(line));
+    if (widest == 0) return 0;
+    const QStyle* style = w.style();
+    if (qobject_cast<const QRadioButton*>(&w))
+        return widest + style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+               style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    if (qobject_cast<const QCheckBox*>(&w))
+        return widest + style->pixelMetric(QStyle::PM_IndicatorWidth) + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+    if (qobject_cast<const QPushButton*>(&w)) return widest + 2 * style->pixelMetric(QStyle::PM_ButtonMargin);
+    return widest;
+}
+
+// The cut captions of one control.
+void CaptionFaults(const QWidget& w, std::vector<std::string>& faults)
+{
+    QString text;
+    int room = w.width();
+    int lines = 1;
+    if (const auto* label = qobject_cast<const QLabel*>(&w)) {
+        text = label->text();
+        room = label->contentsRect().width();
+        lines = static_cast<int>(text.count(QLatin1Char('\n'))) + 1;
+        const QFontMetrics fm(label->font());
+        if (!text.isEmpty() && lines * fm.height() > label->contentsRect().height())
+            faults.push_back(S(w.objectName()) + ": caption \"" + S(text) + "\" is taller than its control");
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(&w)) {
+        text = button->text();
+    } else if (const auto* frame = qobject_cast<const QGroupBox*>(&w)) {
+        text = frame->title();
+    } else {
+        return;
+    }
+    if (CaptionWidth(w, text) > room)
+        faults.push_back(S(w.objectName()) + ": caption \"" + S(text) + "\" is wider than its control");
+}
+
+bool Decoration(const QWidget& w)
+{
+    return qobject_cast<const LineControl*>(&w) || std::string(w.metaObject()->className()) == "QFrame";
+}
+
+// The faults among the shown named children of `parent`, and within each of them.
+void LayoutFaults(const QWidget& parent, std::vector<std::string>& faults)
+{
+    std::vector<const QWidget*> shown;
+    for (const QObject* child : parent.children()) {
+        const auto* w = qobject_cast<const QWidget*>(child);
+        if (!w || w->isWindow() || !w->isVisibleTo(&parent) || w->objectName().isEmpty()) continue;
+        shown.push_back(w);
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        CaptionFaults(*shown[i], faults);
+        if (!Decoration(*shown[i]) && !parent.rect().contains(shown[i]->geometry()))
+            faults.push_back(S(shown[i]->objectName()) + ": lies outside " + S(parent.objectName()));
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            if (Decoration(*shown[i]) || Decoration(*shown[j])) continue;
+            if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                faults.push_back(S(shown[i]->objectName()) + " and " + S(shown[j]->objectName()) + " overlap");
+        }
+        LayoutFaults(*shown[i], faults);
+    }
+}
+
+// The key that types an ASCII character (letters without shift); Key_unknown for the others.
+Qt::Key KeyOf(QChar c)
+{
+    const char16_t u = c.toUpper().unicode();
+    if ((u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9')) return static_cast<Qt::Key>(u);
+    switch (u) {
+    case u'.': return Qt::Key_Period;
+    case u'-': return Qt::Key_Minus;
+    case u'+': return Qt::Key_Plus;
+    case u' ': return Qt::Key_Space;
+    default: return Qt::Key_unknown;
+    }
+}
+
+void SendKey(QWidget& w, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(&w, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(&w, &up);
+}
+
+}  // namespace
+
+// --- BoxPrompt -----------------------------------------------------------------------------------
+
+void BoxPrompt::message(const std::string& text, const std::string& title)
+{
+    ScriptedPrompt::message(text, title);
+    takeFocusAWhile();
+}
+
+bool BoxPrompt::askYesNo(const std::string& text, const std::string& title)
+{
+    const bool answer = ScriptedPrompt::askYesNo(text, title);
+    takeFocusAWhile();
+    return answer;
+}
+
+void BoxPrompt::takeFocusAWhile()
+{
+    QWidget* had = QApplication::focusWidget();
+    if (!had) return;
+    QWidget box;
+    box.show();
+    box.activateWindow();
+    QApplication::processEvents();
+    box.hide();
+    had->window()->activateWindow();
+    QApplication::processEvents();
+}
+
+// --- ScreenHarness -------------------------------------------------------------------------------
+
+ScreenHarness::ScreenHarness()
+{
+    if (!QApplication::instance()) throw HarnessError("the screen harness needs the tests' QApplication");
+}
+
+void ScreenHarness::settle()
+{
+    for (int k = 0; k < 3; ++k) QApplication::processEvents();
+}
+
+void ScreenHarness::open(QWidget& screen)
+{
+    screen_ = &screen;
+    screen.show();
+    screen.activateWindow();
+    settle();
+    if (QApplication::activeWindow() != &screen) throw HarnessError("the screen did not become the active window");
+}
+
+QWidget& ScreenHarness::findWidget(std::string_view name) const
+{
+    if (!screen_) throw HarnessError("no screen is open");
+    const QString qname = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    const QList<QWidget*> found = screen_->findChildren<QWidget*>(qname);
+    if (found.isEmpty()) throw HarnessError("no control " + std::string(name) + " on the screen");
+    if (found.size() > 1) throw HarnessError("more than one control is named " + std::string(name));
+    return *found.front();
+}
+
+QWidget& ScreenHarness::focusWidget() const
+{
+    QWidget* w = QApplication::focusWidget();
+    if (!w) throw HarnessError("no control has the focus");
+    return *w;
+}
+
+std::string ScreenHarness::text(std::string_view name) const
+{
+    QWidget& w = findWidget(name);
+    if (auto* label = qobject_cast<QLabel*>(&w)) return S(label->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(&w)) return S(button->text());
+    if (auto* box = qobject_cast<QLineEdit*>(&w)) return S(box->text());
+    if (auto* frame = qobject_cast<QGroupBox*>(&w)) return S(frame->title());
+    throw HarnessError("control " + std::string(name) + " has no caption");
+}
+
+bool ScreenHarness::shown(std::string_view name) const
+{
+    return findWidget(name).isVisible();
+}
+
+bool ScreenHarness::enabled(std::string_view name) const
+{
+    return findWidget(name).isEnabled();
+}
+
+std::string ScreenHarness::focused() const
+{
+    QWidget* w = QApplication::focusWidget();
+    return w ? S(w->objectName()) : std::string();
+}
+
+void ScreenHarness::type(std::string_view field, const QString& text)
+{
+    auto& box = find<QLineEdit>(field);
+    if (!box.isVisible() || !box.isEnabled()) throw HarnessError("field " + std::string(field) + " cannot be typed into");
+    if (!box.hasFocus()) {
+        box.setFocus(Qt::TabFocusReason);
+        settle();
+    }
+    box.selectAll();
+    for (const QChar c : text) SendKey(box, KeyOf(c), QString(c), Qt::NoModifier);
+}
+
+void ScreenHarness::pressEnter()
+{
+    pressKey(Qt::Key_Return, QStringLiteral("\r"));
+}
+
+void ScreenHarness::pressKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers)
+{
+    SendKey(focusWidget(), key, text, modifiers);
+    settle();
+}
+
+void ScreenHarness::leave()
+{
+    SendKey(focusWidget(), Qt::Key_Tab, QStringLiteral("\t"), Qt::NoModifier);
+    settle();
+}
+
+void ScreenHarness::click(std::string_view name)
+{
+    QWidget& w = findWidget(name);
+    if (!w.isVisible()) throw HarnessError("control " + std::string(name) + " is hidden: it cannot be clicked");
+    if (!w.isEnabled()) throw HarnessError("control " + std::string(name) + " is disabled: it cannot be clicked");
+    // A check box or option takes clicks on its box and caption only: click its box.
+    QPointF centre = QRectF(w.rect()).center();
+    if (qobject_cast<QRadioButton*>(&w) || qobject_cast<QCheckBox*>(&w))
+        centre.setX(std::min(centre.x(), static_cast<qreal>(w.style()->pixelMetric(QStyle::PM_IndicatorWidth)) / 2));
+    const QPointF global = w.mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &press);
+    settle();
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &release);
+    settle();
+}
+
+std::vector<std::string> ScreenHarness::layoutFaults() const
+{
+    if (!screen_) throw HarnessError("no screen is open");
+    std::vector<std::string> faults;
+    LayoutFaults(*screen_, faults);
+    return faults;
+}
+
+// --- CaseName ------------------------------------------------------------------------------------
+
+namespace case_name_detail {
+
+std::string Text(std::string_view text)
+{
+    std::string out;
+    for (char c : text)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) out += c;
+    return out;
+}
+
+std::string Number(double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.15g", value);
+    std::string out;
+    for (const char* p = buffer; *p; ++p) {
+        if (*p == '-') out += "minus";
+        else if (*p == '.') out += 'p';
+        else if (*p == '+') continue;
+        else out += *p;
+    }
+    return out;
+}
+
+}  // namespace case_name_detail
+
+}  // namespace kelvo::gui

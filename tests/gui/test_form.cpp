@@ -1,0 +1,448 @@
+// Forms built from control tables: naming, placing, lookup by old name with a checked cast,
+// layouts, the handlers' run (re-entry guard, error boundary, refresh), option groups, field
+// bindings with their storage kinds, composed refusal messages, the byte-limited name field, the
+// old key codes, and the harness's own layout check and case names.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gui/fieldbinding.h"
+#include "gui/form.h"
+#include "gui/mouseup.h"
+#include "gui/namefield.h"
+#include "gui/numericfield.h"
+#include "gui/optiongroup.h"
+#include "gui/twips.h"
+#include "tests/gui/screenharness.h"
+
+namespace kelvo::gui {
+namespace {
+
+// A small screen: a frame with two options, a numeric field, a name field, two buttons, a label
+// of layout 1 only and a control array of three labels.
+constexpr ControlRow kTestRows[] = {
+    {"Frame1", ControlKind::Frame, "方式", {120, 120, 3000, 900}},
+    {"Option1", ControlKind::OptionButton, "直接", {120, 240, 1300, 270}, "Frame1", kAllLayouts, 3},
+    {"Option2", ControlKind::OptionButton, "表", {1500, 240, 1300, 270}, "Frame1", kAllLayouts, 4},
+    {"Text1", ControlKind::NumericField, "", {120, 1200, 900, 270}, "", kAllLayouts, 1},
+    {"Text2", ControlKind::NameField, "", {1200, 1200, 1800, 270}, "", kAllLayouts, 2},
+    {"Command1", ControlKind::CommandButton, "計算", {120, 1680, 900, 360}, "", kAllLayouts, 0},
+    {"Command2", ControlKind::MouseUpButton, "表示", {1200, 1680, 900, 360}, "", kAllLayouts, 5},
+    {"Label1", ControlKind::Label, "第2画面のみ", {120, 2160, 1800, 270}, "", Layouts(1)},
+    {"Label24", ControlKind::Label, "池", {3300, 120, 300, 270}, "", kAllLayouts, kNoTab, "池の名称",
+     {1, 3, 0, 300}},
+};
+
+class TestScreen : public Form {
+public:
+    TestScreen(Model& m, Prompt& prompt) : Form(prompt), m_(m)
+    {
+        build(kTestRows);
+        setClientSize(4200, 2700);
+        BindValue(control<NumericField>("Text1"), m_.DeltaT);
+        modes = &optionGroup({{"Option1", 1}, {"Option2", 2}});
+        refreshForm();
+    }
+    int refreshes = 0;
+    int mode = 2;  // the controller's state the options show
+    OptionGroup* modes = nullptr;
+
+protected:
+    void refresh() override
+    {
+        ++refreshes;
+        modes->show(mode);
+    }
+
+private:
+    Model& m_;
+};
+
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override { h.open(screen); }
+    ScreenHarness h;
+    TestScreen screen{h.m, h.prompt};
+};
+
+TEST_F(FormTest, BuildsEveryRowNamedPlacedInItsFrameAndInTabOrder)
+{
+    auto& option2 = h.find<QRadioButton>("Option2");
+    EXPECT_EQ(option2.parentWidget(), &h.find<QGroupBox>("Frame1"));
+    EXPECT_EQ(option2.geometry(), Twips::Rect(1500, 240, 1300, 270));  // within the frame
+    EXPECT_EQ(h.text("Option2"), "表");
+    EXPECT_EQ(h.find<QGroupBox>("Frame1").title(), QStringLiteral("方式"));
+    EXPECT_NE(qobject_cast<MouseUpButton*>(&h.find("Command2")), nullptr);
+    // the control array: Label24_1..Label24_3, 300 twips (20 px) apart, each with the tool tip
+    for (int k = 1; k <= 3; ++k) {
+        auto& label = h.find<QLabel>("Label24_" + std::to_string(k));
+        EXPECT_EQ(label.geometry(), Twips::Rect(3300, 120 + 300 * (k - 1), 300, 270)) << k;
+        EXPECT_EQ(label.toolTip(), QStringLiteral("池の名称"));
+    }
+    EXPECT_EQ(screen.size(), QSize(Twips::ToPixels(4200), Twips::ToPixels(2700)));
+    // Tab follows the rows' tab order: Command1 (0), Text1, Text2, Option1, ...
+    h.find("Command1").setFocus(Qt::OtherFocusReason);
+    ScreenHarness::settle();
+    std::vector<std::string> chain;
+    for (int k = 0; k < 3; ++k) {
+        h.leave();
+        chain.push_back(h.focused());
+    }
+    EXPECT_EQ(chain, (std::vector<std::string>{"Text1", "Text2", "Option1"}));
+    EXPECT_TRUE(h.layoutFaults().empty()) << h.layoutFaults().front();
+}
+
+TEST_F(FormTest, LookupFailsLoudlyWithTheNameAndTheWantedType)
+{
+    EXPECT_EQ(&screen.control<QPushButton>("Command1"), &h.find("Command1"));
+    EXPECT_EQ(&screen.control<QPushButton>("Command2"), &h.find("Command2"));  // a mouse-up button is a QPushButton
+    try {
+        screen.control<NumericField>("Text2");
+        FAIL() << "no error for a wrong type";
+    } catch (const ControlLookupError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("Text2"), std::string::npos) << what;
+        EXPECT_NE(what.find("kelvo::gui::NumericField"), std::string::npos) << what;
+        EXPECT_NE(what.find("kelvo::gui::NameField"), std::string::npos) << what;
+    }
+    EXPECT_THROW(screen.control<QWidget>("Text9"), ControlLookupError);
+    EXPECT_THROW(screen.onMouseUp("Command1", [] {}), ControlLookupError);  // a plain button has no mouse release
+
+    ScriptedPrompt prompt;
+    const ControlRow twice[] = {{"Label1", ControlKind::Label}, {"Label1", ControlKind::Label}};
+    const ControlRow orphan[] = {{"Option1", ControlKind::OptionButton, "", {}, "Frame9"}};
+    const ControlRow custom[] = {{"Picture1", ControlKind::Custom}};
+    for (std::span<const ControlRow> rows : {std::span<const ControlRow>(twice), std::span<const ControlRow>(orphan),
+                                             std::span<const ControlRow>(custom)}) {
+        Form form(prompt);
+        EXPECT_THROW(form.build(rows), ControlLookupError) << rows.front().name;
+    }
+}
+
+TEST_F(FormTest, ALayoutShowsOnlyItsControlsAndKeepsWhatTheScreenHid)
+{
+    EXPECT_FALSE(h.shown("Label1"));
+    EXPECT_TRUE(h.shown("Text1"));
+    screen.setShown("Text1", false);
+    screen.showLayout(1);
+    EXPECT_TRUE(h.shown("Label1"));
+    EXPECT_FALSE(h.shown("Text1"));  // hidden by the screen, in every layout
+    screen.setShown("Text1", true);
+    EXPECT_TRUE(h.shown("Text1"));
+    screen.showLayout(0);
+    EXPECT_FALSE(h.shown("Label1"));
+    screen.setShown("Label1", true);  // still outside the layout
+    EXPECT_FALSE(h.shown("Label1"));
+}
+
+TEST_F(FormTest, RunRefreshesAfterTheHandlerAlsoWhenItFails)
+{
+    int calculated = 0;
+    screen.onClick("Command1", [&] {
+        ++calculated;
+        screen.mode = 1;
+    });
+    const int before = screen.refreshes;
+    h.click("Command1");
+    EXPECT_EQ(calculated, 1);
+    EXPECT_EQ(screen.refreshes, before + 1);
+    EXPECT_EQ(screen.modes->value(), 1);  // the refresh showed the controller's new state
+
+    // A failing handler is caught by the error boundary; the form refreshes and goes on.
+    screen.mode = 2;
+    EXPECT_FALSE(screen.run("計算", [] { throw std::runtime_error("broken"); }));
+    EXPECT_EQ(screen.refreshes, before + 2);
+    EXPECT_EQ(screen.modes->value(), 2);
+    h.click("Command1");
+    EXPECT_EQ(calculated, 2);
+}
+
+TEST_F(FormTest, AHandlerRaisedWhileAnotherRunsIsSkipped)
+{
+    // Leaving the name box runs its handler; a focus move made by a running handler does not.
+    int left = 0;
+    screen.onLeave("Text2", [&] { ++left; });
+    screen.onClick("Command1", [&] { h.find("Command2").setFocus(Qt::OtherFocusReason); });
+    h.type("Text2", QStringLiteral("a"));
+    screen.control<QPushButton>("Command1").click();  // from code: the focus stays in Text2 until the handler moves it
+    ScreenHarness::settle();
+    EXPECT_EQ(h.focused(), "Command2");
+    EXPECT_EQ(left, 0);
+    h.leave();  // the user leaves the focused button; then into Text2 and out again by the user
+    h.find("Text2").setFocus(Qt::TabFocusReason);
+    h.leave();
+    EXPECT_EQ(left, 1);
+
+    // A nested run skips its handler and refreshes nothing of its own.
+    int inner = 0;
+    const int before = screen.refreshes;
+    screen.run("外側", [&] { EXPECT_FALSE(screen.run("内側", [&] { ++inner; })); });
+    EXPECT_EQ(inner, 0);
+    EXPECT_EQ(screen.refreshes, before + 1);
+}
+
+TEST_F(FormTest, OptionGroupShowFiresNothingSelectFiresTheClickOnceEvenInsideAHandler)
+{
+    std::vector<int> clicks, mouseUps;
+    screen.onChoice(*screen.modes, [&](int v) { clicks.push_back(v); });
+    screen.onMouseUp(*screen.modes, [&](int v) { mouseUps.push_back(v); });
+
+    screen.modes->show(1);
+    screen.modes->show(0);
+    EXPECT_EQ(screen.modes->value(), 0);  // none checked
+    EXPECT_TRUE(clicks.empty());
+
+    // A choice from code inside another handler: its click runs once, nested; one refresh after.
+    const int before = screen.refreshes;
+    screen.mode = 1;
+    screen.run("既定値", [&] { screen.modes->select(1); });
+    EXPECT_EQ(clicks, std::vector<int>{1});
+    EXPECT_EQ(screen.refreshes, before + 1);
+    EXPECT_EQ(screen.modes->value(), 1);
+
+    // The user's click: the click, then the mouse release.
+    h.click("Option2");
+    EXPECT_EQ(clicks, (std::vector<int>{1, 2}));
+    EXPECT_EQ(mouseUps, std::vector<int>{2});
+}
+
+TEST_F(FormTest, AStoredFieldRunsItsHandlerAndAnEnterRefusalIsReportedOnce)
+{
+    int recomputed = 0;
+    screen.control<NumericField>("Text1").setRule(NumericRule("##0.0").refuseOutside(
+        NumericRange::AtLeast(0.1), [](double v) { return MessageText("Δt=", static_cast<float>(v), "は不可"); }));
+    BindValue(screen.control<NumericField>("Text1"), h.m.DeltaT);
+    screen.onStored("Text1", [&] { ++recomputed; });
+
+    h.type("Text1", QStringLiteral("0.05"));
+    h.pressEnter();
+    EXPECT_EQ(h.messages(), std::vector<std::string>{"Δt=0.05は不可"});
+    EXPECT_EQ(h.focused(), "Text1");
+    h.type("Text1", QStringLiteral("0.3"));
+    h.leave();
+    EXPECT_EQ(h.m.DeltaT, 0.3f);  // stored as a single
+    EXPECT_EQ(recomputed, 1);
+    EXPECT_EQ(h.messages().size(), 1u);
+}
+
+TEST_F(FormTest, KeysAndChoicesReachTheirHandlersInTheOldTerms)
+{
+    std::vector<int> keys;
+    screen.onKeyDown("Text2", [&](int key, int shift) {
+        keys.push_back(key * 10 + shift);
+        return key == VbKey::F1;  // swallowed
+    });
+    h.type("Text2", QStringLiteral("a"));
+    h.pressKey(Qt::Key_F1, {}, Qt::ShiftModifier);
+    h.pressKey(Qt::Key_B, QStringLiteral("b"));
+    EXPECT_EQ(keys, (std::vector<int>{650, 1121, 660}));  // "a" typed, F1 with shift, "b"
+    EXPECT_EQ(h.text("Text2"), "ab");
+}
+
+// Records the keys that reach a widget.
+class KeySpy : public QObject {
+public:
+    explicit KeySpy(QWidget& w) { w.installEventFilter(this); }
+    std::vector<int> keys;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) keys.push_back(static_cast<QKeyEvent*>(event)->key());
+        return false;
+    }
+};
+
+TEST(MainForm, BuildsOnItsCentralWidget)
+{
+    ScreenHarness h;
+    MainForm form(h.prompt);
+    const ControlRow rows[] = {{"Frame16", ControlKind::Frame, "池の設定と選択", {0, 0, 3150, 1500}},
+                               {"Combo2", ControlKind::ComboBox, "", {1080, 360, 735, 300}, "Frame16"}};
+    form.build(rows);
+    form.setClientSize(4500, 3000);
+    h.open(form);
+    EXPECT_EQ(form.control<QGroupBox>("Frame16").parentWidget(), form.centralWidget());
+    EXPECT_EQ(form.centralWidget()->size(), QSize(300, 200));
+    std::vector<int> chosen;
+    form.onChosen("Combo2", [&](int index) { chosen.push_back(index); });
+    form.swallowEnter("Combo2");
+    auto& combo = h.find<QComboBox>("Combo2");
+    combo.addItems({QStringLiteral("1"), QStringLiteral("2")});
+    combo.setCurrentIndex(1);  // from code: no choice
+    emit combo.activated(0);   // the user's
+    EXPECT_EQ(chosen, std::vector<int>{0});
+    // Enter ends in the combo box: the window never sees it (a combo box passes it on otherwise).
+    KeySpy spy(*form.centralWidget());
+    combo.setFocus(Qt::TabFocusReason);
+    ScreenHarness::settle();
+    h.pressEnter();
+    h.pressKey(Qt::Key_F2);
+    EXPECT_EQ(spy.keys, std::vector<int>{Qt::Key_F2});
+}
+
+// --- Bindings and messages -------------------------------------------------------------------------
+
+static_assert(StorageOf<float>() == NumericStorage::Single);
+static_assert(StorageOf<double>() == NumericStorage::Double);
+static_assert(StorageOf<int16_t>() == NumericStorage::Integer);
+
+// Enters the field, types `typed` and leaves it, as the user does.
+void EnterTypeLeave(NumericField& field, const QString& typed)
+{
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&field, &in);
+    field.setText(typed);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&field, &out);
+}
+
+TEST(FieldBinding, ACellKeepsTheTypedNumberAsItsElementTypeAndFollowsItsIndex)
+{
+    ScriptedPrompt prompt;
+    VbArray<float, 2> singles({2, 3});
+    VbArray<double, 1> doubles({2});
+    VbArray<int16_t, 1> integers({2});
+    NumericField a(prompt, NumericRule("0.000000000")), b(prompt, NumericRule("0.000000000")), c(prompt);
+    int row = 1;
+    BindCell(a, singles, [&row] { return std::array{2, row}; });
+    BindCell(b, doubles, {2});
+    BindCell(c, integers, {1});
+    EnterTypeLeave(a, QStringLiteral("1.23456789"));
+    EnterTypeLeave(b, QStringLiteral("1.23456789"));
+    EnterTypeLeave(c, QStringLiteral("2.5"));
+    EXPECT_EQ(singles(2, 1), 1.23456789f);
+    EXPECT_EQ(doubles(2), 1.23456789);
+    EXPECT_EQ(integers(1), 2);  // 2.5 to the even integer
+
+    row = 3;  // the field follows its index: now the cell (2, 3)
+    EnterTypeLeave(a, QStringLiteral("7"));
+    EXPECT_EQ(singles(2, 3), 7.0f);
+    EXPECT_EQ(singles(2, 1), 1.23456789f);
+    row = 4;
+    EXPECT_THROW(a.storedValue(), VbSubscriptError);
+}
+
+TEST(FieldBinding, MessageTextWritesNumbersAsTheDataFilesDo)
+{
+    EXPECT_EQ(MessageText("仮定断面", 2, "･No", int16_t{5}, "の幅"), "仮定断面2･No5の幅");
+    EXPECT_EQ(MessageText("B=", 0.5f, " H=", 1e-5, " n=", -3), "B=0.5 H=1E-05 n=-3");
+    EXPECT_EQ(MessageText(std::string("a"), std::string_view("b")), "ab");
+}
+
+// --- NameField ------------------------------------------------------------------------------------
+
+TEST(NameField, TypingStopsAtTheByteLimitWhileCodeShowsLongTextsWhole)
+{
+    struct Case {
+        const char* text;
+        int bytes;
+        const char* fits;
+    };
+    const Case cases[] = {
+        {"ab池池c", 6, "ab池池"}, {"ab池池", 5, "ab池"}, {"ｱｲｳ", 2, "ｱｲ"},  // half-width katakana: 1 byte
+        {"池", 1, ""},           {"abc", 0, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FitCp932(QString::fromUtf8(c.text), c.bytes), QString::fromUtf8(c.fits)) << c.text << " " << c.bytes;
+
+    NameField box;
+    box.setByteLimit(6);
+    box.setUtf8("調節池の名称です");  // 16 bytes, shown whole
+    EXPECT_EQ(box.utf8(), "調節池の名称です");
+    box.clear();
+    auto typeText = [&box](const QString& text) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+        QApplication::sendEvent(&box, &key);
+    };
+    for (const char* t : {"a", "b", "池", "池", "c"}) typeText(QString::fromUtf8(t));
+    EXPECT_EQ(box.utf8(), "ab池池");
+    box.setText(QStringLiteral("abcde"));  // 5 bytes: a full-width character no longer fits, a half-width one does
+    typeText(QStringLiteral("池"));
+    typeText(QStringLiteral("f"));
+    EXPECT_EQ(box.utf8(), "abcdef");
+    box.selectAll();  // typing replaces the selection
+    typeText(QStringLiteral("池"));
+    EXPECT_EQ(box.utf8(), "池");
+    QApplication::clipboard()->setText(QStringLiteral("調節池"));
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(&box, &paste);
+    EXPECT_EQ(box.utf8(), "池調節");  // what fits the 4 bytes left
+}
+
+// --- Keys and focus --------------------------------------------------------------------------------
+
+TEST(FocusKeys, QtKeysBecomeTheOldCodesAndShiftStates)
+{
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int code;
+    };
+    const Case cases[] = {
+        {Qt::Key_Return, Qt::NoModifier, 13}, {Qt::Key_Enter, Qt::KeypadModifier, 13},
+        {Qt::Key_Escape, Qt::NoModifier, 27}, {Qt::Key_Tab, Qt::NoModifier, 9},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 9}, {Qt::Key_Left, Qt::NoModifier, 37},
+        {Qt::Key_Up, Qt::NoModifier, 38},     {Qt::Key_Right, Qt::NoModifier, 39},
+        {Qt::Key_Down, Qt::NoModifier, 40},   {Qt::Key_F1, Qt::NoModifier, 112},
+        {Qt::Key_F12, Qt::NoModifier, 123},   {Qt::Key_5, Qt::NoModifier, 53},
+        {Qt::Key_5, Qt::KeypadModifier, 101}, {Qt::Key_A, Qt::ShiftModifier, 65},
+        {Qt::Key_Delete, Qt::NoModifier, 46}, {Qt::Key_Print, Qt::NoModifier, 0},
+    };
+    for (const Case& c : cases) {
+        const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers);
+        EXPECT_EQ(VbKeyCode(event), c.code) << c.key;
+    }
+    EXPECT_EQ(VbShift(Qt::NoModifier), 0);
+    EXPECT_EQ(VbShift(Qt::ShiftModifier), 1);
+    EXPECT_EQ(VbShift(Qt::ControlModifier | Qt::AltModifier), 6);
+    EXPECT_EQ(VbShift(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier), 7);
+    EXPECT_TRUE(FocusGoesToOtherWindow(Qt::ActiveWindowFocusReason));
+    EXPECT_TRUE(FocusGoesToOtherWindow(Qt::PopupFocusReason));
+    EXPECT_FALSE(FocusGoesToOtherWindow(Qt::TabFocusReason));
+    EXPECT_FALSE(FocusGoesToOtherWindow(Qt::MouseFocusReason));
+}
+
+// --- The harness's own checks --------------------------------------------------------------------
+
+TEST(ScreenHarness, FindsCutCaptionsAndOverlapsAndRefusesHiddenControls)
+{
+    ScreenHarness h;
+    Form form(h.prompt);
+    const ControlRow rows[] = {
+        {"Label1", ControlKind::Label, "雨水流出抑制施設の総合設計", {0, 0, 600, 270}},
+        {"Command1", ControlKind::CommandButton, "OK", {0, 600, 900, 360}},
+        {"Command2", ControlKind::CommandButton, "中止", {600, 700, 900, 360}},
+        {"Check1", ControlKind::CheckBox, "有", {0, 1200, 900, 270}, "", Layouts(1)},
+    };
+    form.build(rows);
+    form.setClientSize(3000, 2000);
+    h.open(form);
+    EXPECT_EQ(h.layoutFaults(), (std::vector<std::string>{
+                                    "Label1: caption \"雨水流出抑制施設の総合設計\" is wider than its control",
+                                    "Command1 and Command2 overlap"}));
+    EXPECT_THROW(h.click("Check1"), HarnessError);
+    EXPECT_THROW(h.find<QLabel>("Command1"), HarnessError);
+    EXPECT_THROW(h.find("Label9"), HarnessError);
+}
+
+TEST(CaseName, NamesACaseFromItsFields)
+{
+    EXPECT_EQ(CaseName("mode", 2, "v", 2, 0, "rev", 5), "mode2_v2_0_rev5");
+    EXPECT_EQ(CaseName("dt", -1.5, "二段"), "dtminus1p5");  // text without ASCII letters drops out
+    EXPECT_EQ(CaseName(""), "case");
+}
+
+}  // namespace
+}  // namespace kelvo::gui
