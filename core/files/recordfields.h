@@ -113,17 +113,18 @@ public:
         if (!(r > 0)) return 0;
         return r > kRecordRowLimit ? kRecordRowLimit : static_cast<int>(r);
     }
-    // `n` reserved values of type T, written as 0 (or ""), read as T and dropped.
+    // `n` reserved values of the type of `blank`, written as `blank` (0.0f, "", ...), read as that
+    // type (so a value beyond it refuses the record) and dropped.
     template <RecordValue T>
-    RecordOut& reserved(int n)
+    RecordOut& reserved(int n, const T& blank)
     {
-        for (int i = 0; i < n; ++i) field(T{});
+        for (int i = 0; i < n; ++i) field(blank);
         return *this;
     }
     // `n` unused numbers written as 0, or unused texts written as "", that a read skips whatever
     // they hold.
-    RecordOut& unused(int n) { return reserved<int16_t>(n); }
-    RecordOut& unusedTexts(int n) { return reserved<std::string>(n); }
+    RecordOut& unused(int n) { return reserved(n, int16_t{0}); }
+    RecordOut& unusedTexts(int n) { return reserved(n, std::string()); }
     // The values of one line that is read as a whole line (Line Input #): written as fields.
     template <RecordValue... T>
     RecordOut& line(const T&... values)
@@ -190,7 +191,7 @@ public:
         return RecordCountIn(RoundHalfEven(count), 0, hi, what);
     }
     template <RecordValue T>
-    RecordIn& reserved(int n)
+    RecordIn& reserved(int n, const T& /*blank*/)
     {
         for (int i = 0; i < n; ++i) (void)read<T>();
         return *this;
