@@ -1,16 +1,14 @@
-// Speed of the project file's records: writing every pond record of a filled network, reading the
-// whole project back, and writing and reading a lateral-overflow block.
+// Speed of the project file's records: writing and reading the pond records of a filled network,
+// and writing and reading a lateral-overflow block.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "core/files/lateralblock.h"
 #include "core/files/pondrecord.h"
-#include "core/files/projectread.h"
-#include "core/files/projectwrite.h"
 #include "core/files/readprep.h"
-#include "core/seams/prompt.h"
 #include "core/vb/record.h"
+#include "core/vb/vbtext.h"
 #include "tests/files/model_fixture.h"
 
 namespace {
@@ -34,30 +32,38 @@ void BM_PondRecordsWrite(benchmark::State& state)
 }
 BENCHMARK(BM_PondRecordsWrite);
 
-void BM_ProjectRead(benchmark::State& state)
+// Reading the three pond records of the filled network (arg 0), or of the same network without
+// recorded rainfall and river (arg 1), where the fields are most of the work.
+void BM_PondRecordsRead(benchmark::State& state)
 {
     kelvo::fixture::TempFolder folder;
-    kelvo::ScriptedPrompt prompt;
-    Model opening;
-    kelvo::fixture::PrepareForOpening(opening, folder);
-    {
-        Model saved;
-        kelvo::fixture::FillNetwork(saved, folder.root());
-        saved.DataFolder = opening.DataFolder;
-        std::string path = folder / "bench.kel";
-        if (!kelvo::ProjectWrite(saved, path, prompt).ok) state.SkipWithError("project not written");
+    Model m;
+    kelvo::fixture::FillNetwork(m, folder.root());
+    if (state.range(0) == 1) {
+        m.RiverConditions = 2;
+        m.HyetoShape(1, 1) = m.HyetoShape(1, 2) = m.HyetoShape(2, 1) = 2;
     }
+    const int stages[] = {1, 1, 2}, ponds[] = {1, 2, 1};
+    std::string bytes[3];
+    for (int i = 0; i < 3; ++i) {
+        kelvo::RecordWriter w;
+        kelvo::PondRecordWrite(m, w, stages[i], ponds[i]);
+        bytes[i] = w.bytes();
+    }
+    const kelvo::PondReadContext ctx{kelvo::kReadModeFields, false, {}, nullptr};
     for (auto _ : state) {
-        state.PauseTiming();
-        Model m = opening;
-        std::string path = folder / "bench.kel";
-        state.ResumeTiming();
-        if (kelvo::ProjectRead(m, path, kelvo::kReadModeFull, prompt) != kelvo::ReadOutcome::Read)
-            state.SkipWithError("project not read");
+        for (int i = 0; i < 3; ++i) {
+            m.CurStage = static_cast<int16_t>(stages[i]);
+            m.CurPond = static_cast<int16_t>(ponds[i]);
+            kelvo::RecordReader r(bytes[i]);
+            const float v = kelvo::ValF(r.str());
+            (void)r.str();  // the tag
+            kelvo::PondRecordRead(m, r, stages[i], ponds[i], v, ctx);
+        }
         benchmark::DoNotOptimize(m.DeltaT);
     }
 }
-BENCHMARK(BM_ProjectRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PondRecordsRead)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_LateralBlockRoundTrip(benchmark::State& state)
 {
