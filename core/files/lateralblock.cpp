@@ -12,6 +12,7 @@
 
 #include "core/calc/pitch.h"
 #include "core/files/atomicfile.h"
+#include "core/files/recordfields.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
 
@@ -156,16 +157,6 @@ int16_t StepsToInteger(double x, const char* what)
 {
     if (!(x >= -32768.0 && x <= 32767.0)) throw RecordError(std::string(what) + " out of range");
     return static_cast<int16_t>(x);
-}
-
-void SkipSingles(RecordReader& r, int n)
-{
-    for (int k = 0; k < n; ++k) r.numF();
-}
-
-void SkipTexts(RecordReader& r, int n)
-{
-    for (int k = 0; k < n; ++k) r.str();
 }
 
 // Runs a reader, turning an index or conversion fault of the old runtime into a refused record.
@@ -521,26 +512,99 @@ void CopyTableSection(Model& m, int st, int p, int w, int k)
     m.CalcSectionWeirSlope(st, p, w, k) = m.SectionWeirSlope(st, p, w, k);
 }
 
-// The 14 rows of one level table of a section.
-void ReadSectionTable(RecordReader& r, VbArray<float, 5>& t, int st, int p, int w, int k)
+// ---------------------------------------------------------------------------------------------
+// Field lists shared by the block and the earlier record
+
+// Record 5 (item 11): pond side, outlets, weir and gate; record 6 (item 12): the weir's Froude
+// number and velocity-head factor. A LatOutletPresent other than 1 or 2 reads as 2.
+template <class IO>
+void WeirFields(IO& io, Model& m, int st, int p, int16_t& side)
 {
-    for (int j = 1; j <= kLatSectionTableRows; ++j) t(st, p, w, k, j) = r.numF();
+    io.field(side).cell(m.LatOutletPresent, st, p).cell(m.WeirSlopeMode, st, p);
+    io.cell(m.WeirWidth, st, p).cell(m.WeirSlope, st, p).cell(m.WeirCrest, st, p);
+    io.cell(m.GatePresent, st, p).endLine();
+    if constexpr (IO::reading)
+        if (m.LatOutletPresent(st, p) != kYes && m.LatOutletPresent(st, p) != kNo) m.LatOutletPresent(st, p) = kNo;
+    io.cell(m.WeirFroude, st, p).cell(m.WeirVelocityHeadFactor, st, p).reserved(kReservedWeirSingles, 0.0f);
+    io.endLine();
 }
 
-void WriteSectionTable(RecordWriter& out, const VbArray<float, 5>& t, int st, int p, int w, int k)
+// The weir coefficients at the head of record 7 (item 13).
+template <class IO>
+void WeirCoefFields(IO& io, Model& m, int st, int p)
 {
-    for (int j = 1; j <= kLatSectionTableRows; ++j) out.num(ValueAt(t, st, p, w, k, j)).endLine();
+    io.cell(m.WeirCoefCase, st, p).cell(m.WeirCrestLength, st, p);
+    io.cell(m.WeirM1, st, p).cell(m.WeirN1, st, p).cell(m.WeirM2, st, p).cell(m.WeirN2, st, p);
+}
+
+// Record 8 (item 14): reserved values only.
+template <class IO>
+void WeirTailFields(IO& io)
+{
+    io.reserved(kReservedSingles, 0.0f).reserved(kReservedTexts, std::string()).endLine();
+}
+
+// The count line of weir w (record 9.1, item 15.1); the calculation sections take its section count.
+template <class IO>
+void WeirCountFields(IO& io, Model& m, int st, int p, int w)
+{
+    io.cell(m.SectionDataKind, st, p, w).cell(m.ChannelSectionCount, st, p, w);
+    io.cell(m.StartTableRowCount, st, p, w).cell(m.WidthChangeRule, st, p, w);
+    io.cell(m.GateTableRowCount, st, p, w).cell(m.LatWeirSpare, st, p, w).endLine();
+    if constexpr (IO::reading) m.CalcSectionCount(st, p, w) = m.ChannelSectionCount(st, p, w);
+}
+
+// The dimensions of section k of weir w that both layouts keep, in their order.
+template <class IO>
+void SectionDimensionFields(IO& io, Model& m, int st, int p, int w, int k)
+{
+    io.cell(m.ChannelSectionName, st, p, w, k).cell(m.ChannelSectionDistance, st, p, w, k);
+    io.cell(m.ChannelSectionSlope, st, p, w, k).cell(m.ChannelSectionRoughness, st, p, w, k);
+    io.cell(m.ChannelSectionShape, st, p, w, k).cell(m.ChannelSectionB, st, p, w, k);
+    io.cell(m.ChannelSectionDL, st, p, w, k).cell(m.ChannelSectionDR, st, p, w, k);
+    io.cell(m.ChannelSectionHL, st, p, w, k).cell(m.ChannelSectionBR, st, p, w, k);
+    io.cell(m.ChannelSectionBL, st, p, w, k).cell(m.ChannelSectionUL, st, p, w, k);
+    io.cell(m.ChannelSectionUR, st, p, w, k).cell(m.SectionWeirSlope, st, p, w, k);
+}
+
+// The 14 rows of one level table of section k of weir w, one line each.
+template <class IO>
+void SectionTableFields(IO& io, VbArray<float, 5>& t, int st, int p, int w, int k)
+{
+    for (int j = 1; j <= kLatSectionTableRows; ++j) io.cell(t, st, p, w, k, j).endLine();
+}
+
+// Record 9.3 (item 15.3): sections of weir w given by 14-row tables of level and width (and
+// wetted perimeter for kind 3), each copied into its calculation section.
+template <class IO>
+void TableSectionFields(IO& io, Model& m, int st, int p, int w, int sections, float kind)
+{
+    for (int k = 1; k <= sections; ++k) {
+        io.cell(m.ChannelSectionName, st, p, w, k).cell(m.ChannelSectionDistance, st, p, w, k);
+        io.cell(m.ChannelSectionRoughness, st, p, w, k).cell(m.SectionWeirSlope, st, p, w, k);
+        io.reserved(kReservedTableSingles, 0.0f).endLine();
+        if constexpr (IO::reading) CopyTableSection(m, st, p, w, k);
+        SectionTableFields(io, m.SectionTableLevel, st, p, w, k);
+        SectionTableFields(io, m.SectionTableWidth, st, p, w, k);
+        if (kind == kKindFullTable) SectionTableFields(io, m.SectionTablePerimeter, st, p, w, k);
+    }
+}
+
+// The start table of weir w: rows of level and flow.
+template <class IO>
+void StartRowFields(IO& io, Model& m, int st, int p, int w, int rows)
+{
+    for (int j = 1; j <= rows; ++j) io.cell(m.StartTableLevel, st, p, w, j).cell(m.StartTableFlow, st, p, w, j).endLine();
 }
 
 // ---------------------------------------------------------------------------------------------
 // The block
 
-void WriteBlock(Model& m, RecordWriter& out)
+// The largest section, start-table and gate-table counts over the weirs, starting from weir 1's,
+// stored in LatMaxSectionCount, LatMaxStartRowCount and LatMaxGateRowCount before a write.
+std::array<int16_t, 3> LargestCounts(Model& m, int st, int p)
 {
-    const int st = m.CurStage, p = m.CurPond;
     const int weirs = WriteCount(ValueAt(m.LatWeirCount, st, p));
-
-    // Largest counts over the weirs, starting from weir 1's.
     int maxSections = WriteCount(ValueAt(m.ChannelSectionCount, st, p, 1));
     int maxStart = WriteCount(ValueAt(m.StartTableRowCount, st, p, 1));
     int maxGate = WriteCount(ValueAt(m.GateTableRowCount, st, p, 1));
@@ -552,102 +616,7 @@ void WriteBlock(Model& m, RecordWriter& out)
     SetAt(m.LatMaxSectionCount, maxSections, st, p);
     SetAt(m.LatMaxStartRowCount, maxStart, st, p);
     SetAt(m.LatMaxGateRowCount, maxGate, st, p);
-
-    // 1-3: header, weirs, inflow method
-    const int32_t span = ValueAt(m.RecRainSpanCount, st);
-    out.num(static_cast<int16_t>(maxSections)).num(static_cast<int16_t>(maxStart)).num(static_cast<int16_t>(maxGate));
-    out.num(span).num(span).endLine();
-    out.num(ValueAt(m.LatWeirCount, st, p)).endLine();
-    const int16_t method = ValueAt(m.InflowMethod, st, p);
-    out.num(method).endLine();
-
-    // 4: the flow series
-    if (method == 2 || method == 3) {
-        const int16_t count = ValueAt(m.InflowCount, st, p);
-        out.str(ValueAt(m.StageFloodName, p)).num(count).num(ValueAt(m.InflowPitch, st, p)).endLine();
-        for (int j = 1; j <= count; ++j) out.num(ValueAt(m.InflowFlows, st, p, j)).endLine();
-    }
-
-    // 5-8: weir
-    const int16_t gate = ValueAt(m.GatePresent, st, p);
-    out.num(m.PondSide).num(ValueAt(m.LatOutletPresent, st, p)).num(ValueAt(m.WeirSlopeMode, st, p));
-    out.num(ValueAt(m.WeirWidth, st, p)).num(ValueAt(m.WeirSlope, st, p)).num(ValueAt(m.WeirCrest, st, p));
-    out.num(gate).endLine();
-    out.num(ValueAt(m.WeirFroude, st, p)).num(ValueAt(m.WeirVelocityHeadFactor, st, p));
-    for (int k = 0; k < kReservedWeirSingles; ++k) out.num(0.0f);
-    out.endLine();
-    out.num(ValueAt(m.WeirCoefCase, st, p)).num(ValueAt(m.WeirCrestLength, st, p));
-    out.num(ValueAt(m.WeirM1, st, p)).num(ValueAt(m.WeirN1, st, p));
-    out.num(ValueAt(m.WeirM2, st, p)).num(ValueAt(m.WeirN2, st, p));
-    out.num(ValueAt(m.LatRiverInfluence, st, p));
-    for (int k = 0; k < kReservedCoefSingles; ++k) out.num(0.0f);
-    out.endLine();
-    for (int k = 0; k < kReservedSingles; ++k) out.num(0.0f);
-    for (int k = 0; k < kReservedTexts; ++k) out.str("");
-    out.endLine();
-
-    // 9: each weir
-    for (int w = 1; w <= weirs; ++w) {
-        const float kind = ValueAt(m.SectionDataKind, st, p, w);
-        const float sectionCount = ValueAt(m.ChannelSectionCount, st, p, w);
-        out.num(kind).num(sectionCount).num(ValueAt(m.StartTableRowCount, st, p, w));
-        out.num(ValueAt(m.WidthChangeRule, st, p, w)).num(ValueAt(m.GateTableRowCount, st, p, w));
-        out.num(ValueAt(m.LatWeirSpare, st, p, w)).endLine();
-        const int sections = WriteCount(sectionCount);
-
-        if (kind == kKindDimensions) {
-            out.num(ValueAt(m.ChanSectionInputMode, st, p, 1)).endLine();
-            for (int k = 1; k <= sections; ++k) {
-                out.str(ValueAt(m.ChannelSectionName, st, p, w, k));
-                out.num(ValueAt(m.ChannelSectionDistance, st, p, w, k));
-                out.num(ValueAt(m.ChannelSectionSlope, st, p, w, k));
-                out.num(ValueAt(m.ChannelSectionRoughness, st, p, w, k));
-                out.num(ValueAt(m.ChannelSectionShape, st, p, w, k));
-                out.num(ValueAt(m.ChannelSectionB, st, p, w, k));
-                out.num(ValueAt(m.ChannelSectionDL, st, p, w, k));
-                out.num(ValueAt(m.ChannelSectionDR, st, p, w, k));
-                out.num(ValueAt(m.ChannelSectionHL, st, p, w, k));
-                out.num(ValueAt(m.ChannelSectionBR, st, p, w, k));
-                out.num(ValueAt(m.ChannelSectionBL, st, p, w, k));
-                out.num(ValueAt(m.ChannelSectionUL, st, p, w, k));
-                out.num(ValueAt(m.ChannelSectionUR, st, p, w, k));
-                out.num(ValueAt(m.SectionWeirSlope, st, p, w, k));
-                out.num(ValueAt(m.ChannelSectionHR, st, p, w, k));
-                out.num(ValueAt(m.ChannelSectionHUL, st, p, w, k));
-                out.num(ValueAt(m.ChannelSectionHUR, st, p, w, k)).endLine();
-                const float points = ValueAt(m.LatSectionPointCount, st, p, w, k);
-                out.num(points).endLine();
-                for (int j = 1; j <= WriteCount(points); ++j) {
-                    out.num(ValueAt(m.LatSectionX, st, p, w, k, j)).num(ValueAt(m.LatSectionY, st, p, w, k, j)).endLine();
-                }
-            }
-            out.num(ValueAt(m.TrackPitch, st, p)).num(ValueAt(m.AllowableQc, st, p));
-            out.num(ValueAt(m.StartSectionHWL, st, p)).endLine();
-        } else if (kind == kKindWidthTable || kind == kKindFullTable) {
-            for (int k = 1; k <= sections; ++k) {
-                out.str(ValueAt(m.ChannelSectionName, st, p, w, k));
-                out.num(ValueAt(m.ChannelSectionDistance, st, p, w, k));
-                out.num(ValueAt(m.ChannelSectionRoughness, st, p, w, k));
-                out.num(ValueAt(m.SectionWeirSlope, st, p, w, k));
-                for (int j = 0; j < kReservedTableSingles; ++j) out.num(0.0f);
-                out.endLine();
-                WriteSectionTable(out, m.SectionTableLevel, st, p, w, k);
-                WriteSectionTable(out, m.SectionTableWidth, st, p, w, k);
-                if (kind == kKindFullTable) WriteSectionTable(out, m.SectionTablePerimeter, st, p, w, k);
-            }
-        }
-
-        out.num(ValueAt(m.StartTableMode, st, p)).num(ValueAt(m.RiverBedLevel, st, p)).endLine();
-        for (int j = 1; j <= WriteCount(ValueAt(m.StartTableRowCount, st, p, w)); ++j) {
-            out.num(ValueAt(m.StartTableLevel, st, p, w, j)).num(ValueAt(m.StartTableFlow, st, p, w, j)).endLine();
-        }
-        if (gate == kYes) {
-            for (int j = 1; j <= WriteCount(ValueAt(m.GateTableRowCount, st, p, w)); ++j) {
-                out.num(ValueAt(m.GateTableLevel, st, p, w, j)).num(ValueAt(m.GateTableFlow, st, p, w, j)).endLine();
-            }
-            out.num(ValueAt(m.GateTripLevel, st, p, w)).endLine();
-        }
-    }
+    return {static_cast<int16_t>(maxSections), static_cast<int16_t>(maxStart), static_cast<int16_t>(maxGate)};
 }
 
 // LatStepCount of a read block: the steps of the channel inflow.
@@ -668,29 +637,6 @@ int32_t BlockStepCount(const Model& m, int st, int p)
     }
     const int32_t flowMinutes = static_cast<int32_t>(m.InflowCount(st, p)) * m.InflowPitch(st, p);
     return CLng(static_cast<float>(flowMinutes) / dt);
-}
-
-struct BlockCounts {
-    int weirs = 0;
-    int maxSections = 0;
-};
-
-// Records 1-3: the largest counts, the recorded-rain span, the weirs and the inflow method.
-BlockCounts ReadBlockHeader(Model& m, RecordReader& r, int st, int p)
-{
-    m.LatMaxSectionCount(st, p) = r.numI();
-    m.LatMaxStartRowCount(st, p) = r.numI();
-    m.LatMaxGateRowCount(st, p) = r.numI();
-    m.RecRainSpanCount(st) = r.numL();
-    m.RecRainSpanCount(st) = r.numL();
-    BlockCounts c;
-    c.maxSections = LoopCount(m.LatMaxSectionCount(st, p), kLatMaxSections, "largest section count");
-    LoopCount(m.LatMaxStartRowCount(st, p), kLatMaxTableRows, "largest start-table row count");
-    LoopCount(m.LatMaxGateRowCount(st, p), kLatMaxTableRows, "largest gate-table row count");
-    m.LatWeirCount(st, p) = r.numI();
-    c.weirs = LoopCount(m.LatWeirCount(st, p), kLatMaxWeirs, "weir count");
-    m.InflowMethod(st, p) = r.numI();
-    return c;
 }
 
 // Arrival steps, and the inflow and infiltration series re-created with PondStepCount + L steps,
@@ -717,156 +663,119 @@ void RecreateInflowSeries(Model& m, int st, int p)
 
 // Record 4: the entered flow series (inflow methods 2 and 3); a series longer than the
 // re-created table enlarges it.
-void ReadFlowSeries(Model& m, RecordReader& r, int st, int p)
+template <class IO>
+void FlowSeriesFields(IO& io, Model& m, int st, int p)
 {
-    const int16_t method = m.InflowMethod(st, p);
+    const int16_t method = ValueAt(m.InflowMethod, st, p);
     if (method != 2 && method != 3) return;
-    m.StageFloodName(p) = r.str();
-    m.InflowCount(st, p) = r.numI();
-    m.InflowPitch(st, p) = r.numI();
-    const int count = LoopCount(m.InflowCount(st, p), 32767, "inflow count");
-    m.InflowFlows.growLast(count);
-    for (int j = 1; j <= count; ++j) m.InflowFlows(st, p, j) = r.num();
+    io.cell(m.StageFloodName, p).cell(m.InflowCount, st, p).cell(m.InflowPitch, st, p).endLine();
+    const int count = io.rows(ValueAt(m.InflowCount, st, p), kRecordRowLimit, "inflow count");
+    if constexpr (IO::reading) m.InflowFlows.growLast(count);
+    for (int j = 1; j <= count; ++j) io.cell(m.InflowFlows, st, p, j).endLine();
 }
 
-// Records 5-8: side, outlets, weir and its coefficients.
-void ReadWeirRecords(Model& m, RecordReader& r, int st, int p)
+// Record 9.2: sections of weir w entered by dimensions or coordinates, each copied into its
+// calculation section with its points, then the reach values.
+template <class IO>
+void DimensionSectionFields(IO& io, Model& m, int st, int p, int w, int sections)
 {
-    m.PondSide = r.numI();
-    m.LatOutletPresent(st, p) = r.numI();
-    m.WeirSlopeMode(st, p) = r.numI();
-    m.WeirWidth(st, p) = r.numF();
-    m.WeirSlope(st, p) = r.numF();
-    m.WeirCrest(st, p) = r.numF();
-    m.GatePresent(st, p) = r.numI();
-    if (m.LatOutletPresent(st, p) != kYes && m.LatOutletPresent(st, p) != kNo) m.LatOutletPresent(st, p) = kNo;
-    m.WeirFroude(st, p) = r.numF();
-    m.WeirVelocityHeadFactor(st, p) = r.numF();
-    SkipSingles(r, kReservedWeirSingles);
-    m.WeirCoefCase(st, p) = r.numI();
-    m.WeirCrestLength(st, p) = r.numF();
-    m.WeirM1(st, p) = r.numF();
-    m.WeirN1(st, p) = r.numF();
-    m.WeirM2(st, p) = r.numF();
-    m.WeirN2(st, p) = r.numF();
-    m.LatRiverInfluence(st, p) = r.numI();
-    SkipSingles(r, kReservedCoefSingles);
-    if (m.LatRiverInfluence(st, p) == 0) m.LatRiverInfluence(st, p) = kYes;
-    SkipSingles(r, kReservedSingles);
-    SkipTexts(r, kReservedTexts);
-}
-
-// Record 9.2: sections of a weir entered by dimensions or coordinates, each copied into its
-// calculation section, then the reach values.
-void ReadDimensionSections(Model& m, RecordReader& r, int st, int p, int w, int sections)
-{
-    m.ChanSectionInputMode(st, p, 1) = r.numI();
-    m.LatSectionX.redimPreserve(kLatMaxPoints);
-    m.LatSectionY.redimPreserve(kLatMaxPoints);
-    m.ChannelSectionX.redimPreserve(kLatMaxPoints);
-    m.ChannelSectionY.redimPreserve(kLatMaxPoints);
+    io.cell(m.ChanSectionInputMode, st, p, 1).endLine();
+    if constexpr (IO::reading) {
+        m.LatSectionX.redimPreserve(kLatMaxPoints);
+        m.LatSectionY.redimPreserve(kLatMaxPoints);
+        m.ChannelSectionX.redimPreserve(kLatMaxPoints);
+        m.ChannelSectionY.redimPreserve(kLatMaxPoints);
+    }
     for (int k = 1; k <= sections; ++k) {
-        m.ChannelSectionName(st, p, w, k) = r.str();
-        m.ChannelSectionDistance(st, p, w, k) = r.num();
-        m.ChannelSectionSlope(st, p, w, k) = r.numF();
-        m.ChannelSectionRoughness(st, p, w, k) = r.numF();
-        m.ChannelSectionShape(st, p, w, k) = r.numI();
-        m.ChannelSectionB(st, p, w, k) = r.numF();
-        m.ChannelSectionDL(st, p, w, k) = r.numF();
-        m.ChannelSectionDR(st, p, w, k) = r.numF();
-        m.ChannelSectionHL(st, p, w, k) = r.numF();
-        m.ChannelSectionBR(st, p, w, k) = r.numF();
-        m.ChannelSectionBL(st, p, w, k) = r.numF();
-        m.ChannelSectionUL(st, p, w, k) = r.numF();
-        m.ChannelSectionUR(st, p, w, k) = r.numF();
-        m.SectionWeirSlope(st, p, w, k) = r.numF();
-        m.ChannelSectionHR(st, p, w, k) = r.numF();
-        m.ChannelSectionHUL(st, p, w, k) = r.numF();
-        m.ChannelSectionHUR(st, p, w, k) = r.numF();
-        CopyDimensionSection(m, st, p, w, k);
-        m.LatSectionPointCount(st, p, w, k) = r.numF();
-        m.ChannelSectionPointCount(st, p, w, k) = m.LatSectionPointCount(st, p, w, k);
-        const int points = LoopCount(m.LatSectionPointCount(st, p, w, k), kLatMaxPoints, "point count");
+        SectionDimensionFields(io, m, st, p, w, k);
+        io.cell(m.ChannelSectionHR, st, p, w, k).cell(m.ChannelSectionHUL, st, p, w, k);
+        io.cell(m.ChannelSectionHUR, st, p, w, k).endLine();
+        if constexpr (IO::reading) CopyDimensionSection(m, st, p, w, k);
+        io.cell(m.LatSectionPointCount, st, p, w, k).endLine();
+        if constexpr (IO::reading) m.ChannelSectionPointCount(st, p, w, k) = m.LatSectionPointCount(st, p, w, k);
+        const int points = io.rows(ValueAt(m.LatSectionPointCount, st, p, w, k), kLatMaxPoints, "point count");
         for (int j = 1; j <= points; ++j) {
-            m.LatSectionX(st, p, w, k, j) = r.numF();
-            m.LatSectionY(st, p, w, k, j) = r.numF();
-            m.ChannelSectionX(st, p, w, k, j) = m.LatSectionX(st, p, w, k, j);
-            m.ChannelSectionY(st, p, w, k, j) = m.LatSectionY(st, p, w, k, j);
+            io.cell(m.LatSectionX, st, p, w, k, j).cell(m.LatSectionY, st, p, w, k, j).endLine();
+            if constexpr (IO::reading) {
+                m.ChannelSectionX(st, p, w, k, j) = m.LatSectionX(st, p, w, k, j);
+                m.ChannelSectionY(st, p, w, k, j) = m.LatSectionY(st, p, w, k, j);
+            }
         }
     }
-    m.TrackPitch(st, p) = r.numF();
-    m.AllowableQc(st, p) = r.numF();
-    m.StartSectionHWL(st, p) = r.num();
+    io.cell(m.TrackPitch, st, p).cell(m.AllowableQc, st, p).cell(m.StartSectionHWL, st, p).endLine();
 }
 
-// Record 9.3 (and item 15.3 of the earlier record): sections of a weir given by 14-row tables.
-void ReadTableSections(Model& m, RecordReader& r, int st, int p, int w, int sections, float kind)
+// Record 9 of weir w: counts, sections, start table and, with a gate, the gate table. A read sizes
+// the section tables for the weir's sections; table sections may not exceed the block's largest
+// section count.
+template <class IO>
+void WeirBlockFields(IO& io, Model& m, int st, int p, int w, int weirs, int maxSections)
 {
-    for (int k = 1; k <= sections; ++k) {
-        m.ChannelSectionName(st, p, w, k) = r.str();
-        m.ChannelSectionDistance(st, p, w, k) = r.num();
-        m.ChannelSectionRoughness(st, p, w, k) = r.numF();
-        m.SectionWeirSlope(st, p, w, k) = r.numF();
-        SkipSingles(r, kReservedTableSingles);
-        CopyTableSection(m, st, p, w, k);
-        ReadSectionTable(r, m.SectionTableLevel, st, p, w, k);
-        ReadSectionTable(r, m.SectionTableWidth, st, p, w, k);
-        if (kind == kKindFullTable) ReadSectionTable(r, m.SectionTablePerimeter, st, p, w, k);
-    }
-}
-
-// Record 9 of weir w: counts, sections, start table and gate table.
-void ReadWeirBlock(Model& m, RecordReader& r, int st, int p, int w, const BlockCounts& c)
-{
-    m.SectionDataKind(st, p, w) = r.numF();
-    m.ChannelSectionCount(st, p, w) = r.numF();
-    m.StartTableRowCount(st, p, w) = r.numF();
-    m.WidthChangeRule(st, p, w) = r.numF();
-    m.GateTableRowCount(st, p, w) = r.numF();
-    m.LatWeirSpare(st, p, w) = r.numF();
-    m.CalcSectionCount(st, p, w) = m.ChannelSectionCount(st, p, w);
-    const float kind = m.SectionDataKind(st, p, w);
-    const int sections = LoopCount(m.CalcSectionCount(st, p, w), kLatMaxSections, "section count");
-    const int startRows = LoopCount(m.StartTableRowCount(st, p, w), kLatMaxTableRows, "start-table row count");
-    const int gateRows = LoopCount(m.GateTableRowCount(st, p, w), kLatMaxTableRows, "gate-table row count");
-    FitSectionTables(m, c.weirs, sections);
+    WeirCountFields(io, m, st, p, w);
+    const float kind = ValueAt(m.SectionDataKind, st, p, w);
+    const int sections = io.rows(ValueAt(m.ChannelSectionCount, st, p, w), kLatMaxSections, "section count");
+    const int startRows = io.rows(ValueAt(m.StartTableRowCount, st, p, w), kLatMaxTableRows, "start-table row count");
+    const int gateRows = io.rows(ValueAt(m.GateTableRowCount, st, p, w), kLatMaxTableRows, "gate-table row count");
+    if constexpr (IO::reading) FitSectionTables(m, weirs, sections);
 
     if (kind == kKindDimensions) {
-        ReadDimensionSections(m, r, st, p, w, sections);
+        DimensionSectionFields(io, m, st, p, w, sections);
     } else if (kind == kKindWidthTable || kind == kKindFullTable) {
-        if (sections > c.maxSections) throw RecordError("section count above the block's largest section count");
-        ReadTableSections(m, r, st, p, w, sections, kind);
+        if constexpr (IO::reading)
+            if (sections > maxSections) throw RecordError("section count above the block's largest section count");
+        TableSectionFields(io, m, st, p, w, sections, kind);
     }
 
-    m.StartTableMode(st, p) = r.numF();
-    m.RiverBedLevel(st, p) = r.numF();
-    for (int j = 1; j <= startRows; ++j) {
-        m.StartTableLevel(st, p, w, j) = r.numF();
-        m.StartTableFlow(st, p, w, j) = r.num();
-    }
-    if (m.GatePresent(st, p) == kYes) {
-        for (int j = 1; j <= gateRows; ++j) {
-            m.GateTableLevel(st, p, w, j) = r.numF();
-            m.GateTableFlow(st, p, w, j) = r.num();
-        }
-        m.GateTripLevel(st, p, w) = r.numF();
+    io.cell(m.StartTableMode, st, p).cell(m.RiverBedLevel, st, p).endLine();
+    StartRowFields(io, m, st, p, w, startRows);
+    if (ValueAt(m.GatePresent, st, p) == kYes) {
+        for (int j = 1; j <= gateRows; ++j)
+            io.cell(m.GateTableLevel, st, p, w, j).cell(m.GateTableFlow, st, p, w, j).endLine();
+        io.cell(m.GateTripLevel, st, p, w).endLine();
     }
 }
 
-void ReadBlock(Model& m, RecordReader& r)
+// The block of the current pond (st, p): records 1-3 (largest counts, recorded-rain span, weirs,
+// inflow method), 4 (flow series), 5-8 (weir), then record 9 per weir. The writer writes 0 for a
+// cell outside its table; the reader re-creates and sizes the tables as it goes.
+template <class IO>
+void BlockFields(IO& io, Model& m, int st, int p)
 {
-    const int st = m.CurStage, p = m.CurPond;
-    const BlockCounts c = ReadBlockHeader(m, r, st, p);
-    RecreateInflowSeries(m, st, p);
-    ReadFlowSeries(m, r, st, p);
-    m.LatStepCount(st, p) = BlockStepCount(m, st, p);
-    ReadWeirRecords(m, r, st, p);
+    std::array<int16_t, 3> largest{};
+    if constexpr (!IO::reading) largest = LargestCounts(m, st, p);
+    io.field(largest[0]).field(largest[1]).field(largest[2]);
+    io.cell(m.RecRainSpanCount, st).cell(m.RecRainSpanCount, st).endLine();
+    int maxSections = 0;
+    if constexpr (IO::reading) {
+        m.LatMaxSectionCount(st, p) = largest[0];
+        m.LatMaxStartRowCount(st, p) = largest[1];
+        m.LatMaxGateRowCount(st, p) = largest[2];
+        maxSections = io.rows(largest[0], kLatMaxSections, "largest section count");
+        io.rows(largest[1], kLatMaxTableRows, "largest start-table row count");
+        io.rows(largest[2], kLatMaxTableRows, "largest gate-table row count");
+    }
+    io.cell(m.LatWeirCount, st, p).endLine();
+    const int weirs = io.rows(ValueAt(m.LatWeirCount, st, p), kLatMaxWeirs, "weir count");
+    io.cell(m.InflowMethod, st, p).endLine();
+    if constexpr (IO::reading) RecreateInflowSeries(m, st, p);
 
-    Recreate(m.SectionTableLevel, m, {c.weirs, c.maxSections, kLatSectionTableRows});
-    Recreate(m.SectionTableWidth, m, {c.weirs, c.maxSections, kLatSectionTableRows});
-    Recreate(m.SectionTablePerimeter, m, {c.weirs, c.maxSections, kLatSectionTableRows});
-    FitWeirTables(m, c.weirs);
-    for (int w = 1; w <= c.weirs; ++w) ReadWeirBlock(m, r, st, p, w, c);
+    FlowSeriesFields(io, m, st, p);
+    if constexpr (IO::reading) m.LatStepCount(st, p) = BlockStepCount(m, st, p);
+
+    WeirFields(io, m, st, p, m.PondSide);
+    WeirCoefFields(io, m, st, p);
+    io.cell(m.LatRiverInfluence, st, p).reserved(kReservedCoefSingles, 0.0f).endLine();
+    if constexpr (IO::reading)
+        if (m.LatRiverInfluence(st, p) == 0) m.LatRiverInfluence(st, p) = kYes;
+    WeirTailFields(io);
+
+    if constexpr (IO::reading) {
+        Recreate(m.SectionTableLevel, m, {weirs, maxSections, kLatSectionTableRows});
+        Recreate(m.SectionTableWidth, m, {weirs, maxSections, kLatSectionTableRows});
+        Recreate(m.SectionTablePerimeter, m, {weirs, maxSections, kLatSectionTableRows});
+        FitWeirTables(m, weirs);
+    }
+    for (int w = 1; w <= weirs; ++w) WeirBlockFields(io, m, st, p, w, weirs, maxSections);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -988,47 +897,29 @@ void ReadImportBasinInfiltration(Model& m, RecordReader& r, int st, int p, int b
     }
 }
 
+// Item 15 per weir: the count line, the sections (by dimensions, with one bank height for both
+// banks, or by tables) and the start table; the entered start table, its first level as river-bed
+// level, no gate.
 void ReadImportWeirs(Model& m, RecordReader& r, int st, int p, int weirs, int maxSections)
 {
+    RecordIn io(r);
     bool levelTablesSized = false;
     bool perimeterSized = false;
     for (int w = 1; w <= weirs; ++w) {
-        m.SectionDataKind(st, p, w) = r.numF();
-        m.ChannelSectionCount(st, p, w) = r.numF();
-        m.StartTableRowCount(st, p, w) = r.numF();
-        m.WidthChangeRule(st, p, w) = r.numF();
-        m.GateTableRowCount(st, p, w) = r.numF();
-        m.LatWeirSpare(st, p, w) = r.numF();
-        m.CalcSectionCount(st, p, w) = m.ChannelSectionCount(st, p, w);
+        WeirCountFields(io, m, st, p, w);
         const float kind = m.SectionDataKind(st, p, w);
-        const int sections = LoopCount(m.ChannelSectionCount(st, p, w), maxSections, "section count");
-        const int startRows = LoopCount(m.StartTableRowCount(st, p, w), kLatMaxTableRows, "start-table row count");
-        LoopCount(m.GateTableRowCount(st, p, w), kLatMaxTableRows, "gate-table row count");
+        const int sections = io.rows(m.ChannelSectionCount(st, p, w), maxSections, "section count");
+        const int startRows = io.rows(m.StartTableRowCount(st, p, w), kLatMaxTableRows, "start-table row count");
+        io.rows(m.GateTableRowCount(st, p, w), kLatMaxTableRows, "gate-table row count");
 
         if (kind == kKindDimensions) {
             for (int k = 1; k <= sections; ++k) {
-                m.ChannelSectionName(st, p, w, k) = r.str();
-                m.ChannelSectionDistance(st, p, w, k) = r.num();
-                m.ChannelSectionSlope(st, p, w, k) = r.numF();
-                m.ChannelSectionRoughness(st, p, w, k) = r.numF();
-                m.ChannelSectionShape(st, p, w, k) = r.numI();
-                m.ChannelSectionB(st, p, w, k) = r.numF();
-                m.ChannelSectionDL(st, p, w, k) = r.numF();
-                m.ChannelSectionDR(st, p, w, k) = r.numF();
-                m.ChannelSectionHL(st, p, w, k) = r.numF();
-                m.ChannelSectionBR(st, p, w, k) = r.numF();
-                m.ChannelSectionBL(st, p, w, k) = r.numF();
-                m.ChannelSectionUL(st, p, w, k) = r.numF();
-                m.ChannelSectionUR(st, p, w, k) = r.numF();
-                m.SectionWeirSlope(st, p, w, k) = r.numF();
-                SkipSingles(r, kImportReservedSectionSingles);
-                // The earlier layout has one bank height: both banks are equally high.
+                SectionDimensionFields(io, m, st, p, w, k);
+                io.reserved(kImportReservedSectionSingles, 0.0f);
                 m.ChannelSectionHR(st, p, w, k) = m.ChannelSectionHL(st, p, w, k);
                 CopyDimensionSection(m, st, p, w, k);
             }
-            m.TrackPitch(st, p) = r.numF();
-            r.num();  // reserved
-            m.StartSectionHWL(st, p) = r.num();
+            io.field(m.TrackPitch(st, p)).reserved(1, 0.0).field(m.StartSectionHWL(st, p));
         } else if (kind == kKindWidthTable || kind == kKindFullTable) {
             if (!levelTablesSized) {
                 Recreate(m.SectionTableLevel, m, {weirs, maxSections, kLatSectionTableRows});
@@ -1039,15 +930,12 @@ void ReadImportWeirs(Model& m, RecordReader& r, int st, int p, int weirs, int ma
                 Recreate(m.SectionTablePerimeter, m, {weirs, maxSections, kLatSectionTableRows});
                 perimeterSized = true;
             }
-            ReadTableSections(m, r, st, p, w, sections, kind);
+            TableSectionFields(io, m, st, p, w, sections, kind);
         }
 
         m.StartTableMode(st, p) = kStartTableEntered;
         m.ChanSectionInputMode(st, p, 1) = kSectionsByDimensions;
-        for (int j = 1; j <= startRows; ++j) {
-            m.StartTableLevel(st, p, w, j) = r.numF();
-            m.StartTableFlow(st, p, w, j) = r.num();
-        }
+        StartRowFields(io, m, st, p, w, startRows);
         m.RiverBedLevel(st, p) = m.StartTableLevel(st, p, 1, 1);
         m.GatePresent(st, p) = kNo;
     }
@@ -1252,35 +1140,22 @@ void ReadImportLevels(Model& m, RecordReader& r, int st, int p, const ImportCoun
     }
 }
 
-// Items 11-14: the weir; the stored pond side is not taken over.
+// Items 11-14: the weir; the stored pond side is not taken over; the weir coefficients from 1.01 on
+// (before: weir-coefficient case 4).
 void ReadImportWeir(Model& m, RecordReader& r, int st, int p)
 {
-    r.numI();  // pond side
-    m.LatOutletPresent(st, p) = r.numI();
-    m.WeirSlopeMode(st, p) = r.numI();
-    m.WeirWidth(st, p) = r.numF();
-    m.WeirSlope(st, p) = r.numF();
-    m.WeirCrest(st, p) = r.numF();
-    m.GatePresent(st, p) = r.numI();
-    if (m.LatOutletPresent(st, p) != kYes && m.LatOutletPresent(st, p) != kNo) m.LatOutletPresent(st, p) = kNo;
-    m.WeirFroude(st, p) = r.numF();
-    m.WeirVelocityHeadFactor(st, p) = r.numF();
-    SkipSingles(r, kReservedWeirSingles);
+    RecordIn io(r);
+    int16_t storedSide = 0;
+    WeirFields(io, m, st, p, storedSide);
     m.TrackLevelTol = kImportTolerance;
     m.OverflowTolFactor = kImportTolerance;
     if (m.DataVersion(st, p) >= kImportVersionFull) {
-        m.WeirCoefCase(st, p) = r.numI();
-        m.WeirCrestLength(st, p) = r.numF();
-        m.WeirM1(st, p) = r.numF();
-        m.WeirN1(st, p) = r.numF();
-        m.WeirM2(st, p) = r.numF();
-        m.WeirN2(st, p) = r.numF();
-        SkipSingles(r, kImportReservedCoefSingles);
+        WeirCoefFields(io, m, st, p);
+        io.reserved(kImportReservedCoefSingles, 0.0f);
     } else {
         m.WeirCoefCase(st, p) = kImportWeirCoefCase;
     }
-    SkipSingles(r, kReservedSingles);
-    SkipTexts(r, kReservedTexts);
+    WeirTailFields(io);
 }
 
 void ReadImport(Model& m, RecordReader& r)
@@ -1315,12 +1190,14 @@ void LateralDataClear(Model& m, int level)
 
 void LateralDataWrite(Model& m, RecordWriter& w)
 {
-    WriteBlock(m, w);
+    RecordOut io(w);
+    BlockFields(io, m, m.CurStage, m.CurPond);
 }
 
 void LateralDataRead2(Model& m, RecordReader& r)
 {
-    Refusing("lateral-overflow block", [&] { ReadBlock(m, r); });
+    RecordIn io(r);
+    Refusing("lateral-overflow block", [&] { BlockFields(io, m, m.CurStage, m.CurPond); });
 }
 
 void LateralDataRead(Model& m, RecordReader& r)

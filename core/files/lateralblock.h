@@ -3,7 +3,9 @@
 // and importing the earlier pond record that begins with the tag "YOKO-K".
 //
 // All procedures work on the current pond (CurStage, CurPond). The project writer and reader open
-// the project file and hand it over; these procedures read or write their part of it only.
+// the project file and hand it over; these procedures read or write their part of it only. The
+// block is one field list for writing and reading (recordfields.h), and the earlier record reads the
+// fields it shares with the block through the same lists.
 #pragma once
 
 #include "core/model/model.h"

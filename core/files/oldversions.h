@@ -1,10 +1,10 @@
 // Older data versions of the project file: the version at which each part of the pond record and
-// of the whole-project container appeared, the reading of the gated groups, the values that stand
-// in for what an older record lacks, and the three forms of the network description.
+// of the whole-project container appeared (the pond record's field list gates its fields on them),
+// the values that stand in for what an older record lacks, and the three forms of the network
+// description.
 //
-// Every reader here reads at the position of `r`, the open project file, into pond (st, p)
-// (stage 1..StageCount, pond 1..MaxPondsPerStage), gating each field on the pond record's own data
-// version `v` (single precision, compared with float literals so that a version equal to a
+// Every reader here reads at the position of `r`, the open project file, gating each field on the
+// data version `v` (single precision, compared with float literals so that a version equal to a
 // threshold counts as that version). They throw RecordError for data that ends early, a number
 // that does not fit its type or a count outside its table, VbSubscriptError / VbOverflow where the
 // old runtime stopped; the project reader turns each into its read-error message.
@@ -92,62 +92,10 @@ bool HqPitchCodeFromPitch(float pitch, int16_t& code);
 // and above becomes 0.
 void NormaliseFormulaForms(Model& m);
 
-// --- pond record groups with their version gates
+// --- stand-ins of the pond record
 
-// G5, the rainfall line, with the older forms: no ti unit below 2.225; up to 2.1 one formula
-// (FormulaCount 1, FormulaJunction 1440, DurationMode 1, RainHours = 24 x RainDays); between 2.1
-// and 2.2 no formula; no adopted formula below 2.21; below 2.5 the exponents n x 1000 and the
-// divisors 1000; below 2.6 HyetoShape + 1; up to 2.8 the level pitch sets HqPitchCode, above it
-// the field is skipped (DischargePitch is never read).
-void RainfallLineRead(Model& m, RecordReader& r, int st, int p, float v);
-
-// G7..G9, the outlet facilities: facility and case counts, then below 2.1 the old three-facility
-// layout (facility 3, the spillway, moved to entry 11), from 2.1 the 11 sills and per facility
-// 1..11 and case the two lines, each field from the version that has it; every facility and case
-// of an older record then gets the stand-ins of what it lacks (see OutletStandIns).
-void OutletsRead(Model& m, RecordReader& r, int st, int p, float v);
-
-// The stand-ins of one facility (k, c) of an older record after its lines were read, in record
-// order: below 3.54 Cw = Cm = 0.9 for kinds 5 and 9..12, else 0; below 4.52 the infiltration
-// position (1 for kinds 5, 10, 11; LenN rounded for kind 12; else 0); below 6.02 the added head 1;
-// below 3.3 kind 7 takes its side slope from C1 and kinds 1, 2, 7, 8 get conduit length 5.0 m,
-// entry loss 0.5 and roughness 0.025 where those are 0; last, below 3.53, kind 8 becomes 5.
-void OutletStandIns(Model& m, int st, int p, int k, int c, float v);
-
-// G10..G14, the entered and used level tables (grown beyond 100 rows when the record has more):
-// below 2.51 SedimentRecalcAt 1 and HvRecalcPitch 0; below 2.8 the used table is the entered one,
-// SedimentRecalc 2, the sediment values 0, GuidelineInfiltration and CircularOrificeCalc 1 and
-// every basin row in zone 2.
-void LevelTablesRead(Model& m, RecordReader& r, int st, int p, float v);
-
-// G15 from 2.9: the basin infiltration totals. BasinInfilFc and BasinInfilQ are taken unless the
-// pond's facility class is 1 or 3, the record is from 3.53 on and GuidelineInfiltration is 2.
-// Below 2.9: GuidelineInfiltration and CircularOrificeCalc 1 (from 2.8), every basin row in zone 2,
-// and the whole basin in the direct-runoff zone.
-void BasinTotalsRead(Model& m, RecordReader& r, int st, int p, float v);
-
-// G16 from 3.53: the guideline and pattern values ("0" as place name becomes empty;
-// CircularOrificeCalc 0, or any value with GuidelineInfiltration 1, becomes 1); below 3.53
-// GuidelineInfiltration and CircularOrificeCalc 1.
-void GuidelineValuesRead(Model& m, RecordReader& r, float v);
-
-// G17: per basin row the first line from 2.9 and the second from 3.53.
-void BasinRowsRead(Model& m, RecordReader& r, int st, int p, float v);
-
-// G26, the two-tank section of a pond that is not a lateral-overflow pond (records from 4.5 on);
-// PeakCutMethod and its reserved fields from 6.01 on.
-void TwoTankSectionRead(Model& m, RecordReader& r, int st, int p, float v);
-
-// G27 and G28 (records from 4.51 on): the settings line and PrintPitch, then MieRainPattern 2
-// unless MieFlowFormula is 1 (else 1 when it was 0, and AreaNo 1 when outside 1..20), and
-// RiverHeadFormula 0 becomes 2.
-void SettingsLineRead(Model& m, RecordReader& r);
 // The stand-ins of G27 and G28 for records from 3.3 to below 4.51: the settings defaults.
 void SettingsFromDefaults(Model& m);
-
-// The file list at the end of a record below 3.1: LegacyPondCount (0..12), the names, and from
-// 2.5 on the times (below 2.5 the times are 0).
-void LegacyListRead(ReadValues& rv, RecordReader& r, float v);
 
 // --- the network description after the pond records (whole project, OldVersionData 0)
 

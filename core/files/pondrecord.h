@@ -1,13 +1,18 @@
 // The pond record of the project file: everything the file keeps of one pond, tagged "KE-GEN-I",
-// written in the same form into the whole-network and the single-pond container.
+// written in the same form into the whole-network and the single-pond container, and read back in
+// every data version since the first. Writing and reading share one field list (recordfields.h).
 #pragma once
 
 #include <concepts>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "core/files/readprep.h"
 #include "core/model/model.h"
+#include "core/seams/prompt.h"
 #include "core/vb/record.h"
+#include "core/vb/vbarray.h"
 
 namespace kelvo {
 
@@ -40,6 +45,44 @@ inline bool IsLateralPondType(int pondType)
 // A count that points past its table's rows raises VbSubscriptError (the caller treats it as a
 // failed save); nothing else is reported.
 void PondRecordWrite(Model& m, RecordWriter& w, int st, int p);
+
+// What reading a pond record needs from the project reader besides the file.
+struct PondReadContext {
+    int mode = kReadModeFull;   // kReadModeFields or kReadModeFull (see ProjectRead)
+    bool singleRecord = false;  // the file is a single-pond file (its record alone)
+    std::string path;           // the file, for the refusal message
+    Prompt* prompt = nullptr;   // shows the warning about table routing; none when null
+};
+
+// A file refused for what a record holds: ReadStatus, whether a beep sounds first, the message
+// (none when empty).
+struct ReadRefusal {
+    int16_t status;
+    bool beep;
+    std::string text;
+};
+
+// Reads groups G2..G28 of a pond record of data version `v` into pond (st, p), the current pond
+// (CurStage, CurPond), from the position of `r` just after G1 (the project reader has read the
+// version and the tag and decided from them that a pond record follows; below 2.1 the record has
+// neither and `r` is at its first field). Each field is read from the version that has it; what an
+// older record lacks gets its stand-in, and what the reader derives (the routing copy of the
+// outlets, the extra level rows, the recorded rainfall at the calculation step, the river series)
+// is derived on the way, as `ctx.mode` asks.
+// Throws ReadRefusal for a record of the other product mode or, below 3.1, a combined stage
+// without a calculation pitch; RecordError, VbSubscriptError or VbOverflow for a broken record.
+// The model is then partly read and must be discarded.
+void PondRecordRead(Model& m, RecordReader& r, int st, int p, float v, const PondReadContext& ctx);
+
+// The rows 1..`rows` of a recorded rainfall of pond (st, p), one line each: the rainfall (mm), its
+// date and its time. The pond's own rows (G6) and the river basin's (G21) have this layout.
+template <class IO>
+void RecordedRainRowFields(IO& io, VbArray<double, 3>& values, VbArray<std::string, 3>& dates,
+                           VbArray<std::string, 3>& times, int st, int p, int rows)
+{
+    for (int j = 1; j <= rows; ++j)
+        io.field(values(st, p, j)).field(dates(st, p, j)).field(times(st, p, j)).endLine();
+}
 
 // One line of a project-file record whose values are checked against the layout's element types
 // at compile time: each method takes exactly the type the layout names (integer = int16_t,

@@ -14,6 +14,7 @@
 #include "core/files/oldversions.h"
 #include "core/files/optionfile.h"
 #include "core/files/paths.h"
+#include "core/files/pondrecord.h"
 #include "core/files/readprep.h"
 #include "core/model/modelalloc.h"
 #include "core/vb/record.h"
@@ -32,12 +33,7 @@ constexpr const char* kHydrographExtension = "hdg";
 constexpr const char* kWholeProjectExtensions[] = {"kel", "kem"};
 constexpr const char* kSinglePondExtension = "dat";
 // Codes the sequence looks at.
-constexpr int16_t kRecordedRainfall = 5;
-constexpr int16_t kTableRouting = 2;
-constexpr int16_t kGuidelineSheet = 2;
-constexpr int16_t kYes = 1, kNo = 2;
-// Design types of the lateral-overflow ponds: storage, infiltration, and the variant no screen sets.
-constexpr int16_t kLateralStorageType = 11, kLateralInfilType = 12, kLateralVariantType = 13;
+constexpr int16_t kNo = 2;
 constexpr int kSlots = 11;
 constexpr int kClearedLevelRows = 100;
 constexpr int kHydroFileStages = 2;
@@ -64,11 +60,7 @@ std::string HydroQuestion(int16_t project, int16_t settings)
 }
 
 // A refusal of the file: ReadStatus, whether a beep sounds first, the message (none when empty).
-struct Refusal {
-    int16_t status;
-    bool beep;
-    std::string text;
-};
+using Refusal = ReadRefusal;
 
 // The question about the hydrograph option was answered No.
 struct HydroOptionDeclined {};
@@ -198,8 +190,6 @@ private:
     void hydroOptionCheck();
     void stages();
     void pondRecord();
-    void pondRecordBody(int st, int p, float v);
-    void modifiedRrlRead(int st, int p);
     void afterClosing();
 
     Model& m_;
@@ -378,138 +368,10 @@ void Reader::pondRecord()
         if (m_.RecordTag(st, p) != kReadRecordTag)
             throw Refusal{kReadStatusOtherKind, true, PathMessage(path_, kReadNotRoutingData)};
     }
-    pondRecordBody(st, p, v);
+    PondRecordRead(m_, r_, st, p, v, PondReadContext{mode_, singleRecord_, path_, &prompt_});
 
     if (m_.PondKind(st, p) == 0) m_.PondKind(st, p) = 1;
     NormaliseFormulaForms(m_);
-}
-
-// Groups G2 to G28 of a pond record of version v, with what the reader derives on the way.
-void Reader::pondRecordBody(int st, int p, float v)
-{
-    // G2
-    m_.PondStepCount(st, p) = CheckCount(r_.numL(), 0, kMaxPondSteps, "steps");
-    const int16_t hqRows = r_.numI();
-    m_.HqTableRowCount(st, p) = v < kVerInfilZones ? HqTableRowCountFromTenths(hqRows) : hqRows;
-    m_.HvStoredRowCount(st, p) = r_.numI();
-
-    // G3
-    m_.PondName(st, p) = r_.str();
-    m_.PondOfficeName(st, p) = r_.str();
-    m_.BasinRowCount(st, p) = ReadCount(r_, 0, kMaxBasinRows, "basin rows");
-    m_.AreaTotal(st, p) = r_.num();
-    m_.CoefTotal(st, p) = r_.numF();
-    m_.ArrivalTime(st, p) = r_.numF();
-    float pitch = r_.numF();
-    m_.AllowableQc(st, p) = r_.numF();
-    m_.PondTypeName(st, p) = r_.str();
-    m_.SedimentLevel(st, p) = r_.num();
-    if (v < kVerRiver && m_.StageCombinedFlag(st) == 1) {
-        if (!(pitch > 0.0f)) throw Refusal{kReadStatusRefused, true, PathMessage(path_, kReadNotRoutingData)};
-        if (IsNotMultiple(m_.ArrivalTime(st, p), pitch) != 0) pitch = m_.ArrivalTime(st, p);
-        m_.DeltaT = pitch;
-    }
-    if (mode_ == kReadModeFull)
-        m_.InputCaption = m_.InputCaptionHead + "【" + m_.PondTypeName(st, p) + "】 " + m_.ProjectFileTitle;
-
-    // G4
-    for (int row = 1; row <= m_.BasinRowCount(st, p); ++row) {
-        m_.BasinRowArea(st, p, row) = r_.num();
-        m_.BasinRowCoef(st, p, row) = r_.numF();
-    }
-
-    // G5, G6
-    RainfallLineRead(m_, r_, st, p, v);
-    if (singleRecord_ || v <= kVerLevelPitchCode) FacilityClassFromType(m_, st, p);
-    FormulaMergeDefault(m_, st, p);
-    if (m_.HyetoShape(st, p) == kRecordedRainfall) {
-        RecRainRowsRead(m_, r_, st, p, mode_);
-        if (v < kVerTail) {
-            m_.MieRainPattern = 0;
-            RecRainSeriesRebuild(m_, st, p);
-        }
-    }
-
-    // G7..G9
-    OutletsRead(m_, r_, st, p, v);
-    if (mode_ == kReadModeFull) OutletRoutingCopy(m_, st, p);
-
-    // G10..G14
-    LevelTablesRead(m_, r_, st, p, v);
-    LevelExtraRows(m_, st, p, mode_);
-
-    // G15..G17
-    BasinTotalsRead(m_, r_, st, p, v);
-    GuidelineValuesRead(m_, r_, v);
-    if (v >= kVerGuideline && m_.RoutingOption == kTableRouting && m_.GuidelineInfiltration == kGuidelineSheet)
-        prompt_.message(kReadTableRouting1 + kReadLineBreak + kReadTableRouting2 + kReadLineBreak + kReadTableRouting3);
-    BasinRowsRead(m_, r_, st, p, v);
-
-    // The file list of an early record, or the river block G18..G23.
-    if (v < kVerRiver)
-        LegacyListRead(rv_, r_, v);
-    else
-        RiverBlockRead(m_, r_, st, p, v);
-
-    if (v < kVerTail) {
-        m_.PrintPitch = m_.DeltaT;
-        if (m_.PondType(st, p) < kLateralStorageType && m_.ProductMode == kProductLateral)
-            throw Refusal{kReadStatusRefused, true, kReadFirstModeData1 + kReadLineBreak + kReadFirstModeData2};
-        return;
-    }
-
-    // G24..G28
-    modifiedRrlRead(st, p);
-    const int16_t type = m_.PondType(st, p);
-    // A type-11 pond counts as a lateral-overflow pond only from 3.5 on; before that its record has
-    // neither the two-tank section nor the lateral-overflow block.
-    const bool lateral = type == kLateralInfilType || type == kLateralVariantType ||
-                         (v >= kVerLateralType11 && type == kLateralStorageType);
-    const bool lateralType = type >= kLateralStorageType && type <= kLateralVariantType;
-    if (v >= kVerTwoTank && !lateralType) TwoTankSectionRead(m_, r_, st, p, v);
-    if (lateral) {
-        if (m_.ProductMode != kProductLateral) throw Refusal{kReadStatusRefused, true, kReadSetSecondMode};
-        LateralDataClear(m_, 3);
-        LateralDataRead2(m_, r_);
-    } else if (type < kLateralStorageType && m_.ProductMode == kProductLateral) {
-        throw Refusal{kReadStatusRefused, true, kReadSetFirstMode};
-    }
-    if (v >= kVerSettingsLine)
-        SettingsLineRead(m_, r_);
-    else
-        SettingsFromDefaults(m_);
-    if (v < kVerPeakCutMethod) m_.PeakCutMethod(st, p) = m_.PeakCutStd == kYes ? kYes : kNo;
-    if (m_.HyetoShape(st, p) == kRecordedRainfall) RecRainSeriesRebuild(m_, st, p);
-}
-
-// G24: the modified-RRL data; the counts held as singles (and the band count as a general number)
-// bound their rows after rounding.
-void Reader::modifiedRrlRead(int st, int p)
-{
-    m_.RrlK(st, p) = r_.numF();
-    m_.RrlN(st, p) = r_.numF();
-    m_.RrlS1Full(st, p) = r_.numF();
-    m_.RrlS2Count(st, p) = r_.numF();
-    const int s2Rows = RowsOfCount(m_.RrlS2Count(st, p), kMaxRrlRows, "storage rows");
-    for (int row = 1; row <= s2Rows; ++row) {
-        m_.RrlS2Q(st, p, row) = r_.numF();
-        m_.RrlS2(st, p, row) = r_.numF();
-    }
-    m_.RrlCurveCount(st, p) = r_.numF();
-    const int curveRows = RowsOfCount(m_.RrlCurveCount(st, p), kMaxRrlRows, "curve points");
-    for (int i = 1; i <= curveRows; ++i) {
-        m_.RrlCurveQ(st, p, i) = r_.numF();
-        for (int j = 1; j <= 3; ++j) m_.RrlCurveS(st, p, i, j) = r_.numF();
-    }
-    double bands = 0.0;
-    VariantNumber& bandCount = m_.RrlBandCount(st, p);
-    bandCount = VariantNumber{};
-    if (r_.numOrEmpty(bands)) bandCount.set(bands);
-    const int bandRows = RowsOfCount(bandCount.num(), kMaxRrlRows, "bands");
-    for (int row = 1; row <= bandRows; ++row) {
-        m_.RrlBandTime(st, p, row) = r_.numF();
-        m_.RrlBandArea(st, p, row) = r_.numF();
-    }
 }
 
 // Steps 13 and 14: the preparation after the file is closed.

@@ -11,7 +11,6 @@
 #include "core/files/oldversions.h"
 #include "core/files/paths.h"
 #include "core/files/riverlevel.h"
-#include "core/model/modelalloc.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
 
@@ -27,9 +26,8 @@ constexpr int16_t kKindRectOrifice = 1, kKindCircOrifice = 2, kKindTrench = 5;
 constexpr int16_t kKindInfilPond = 9, kKindLargeFacility = 12;
 constexpr int16_t kAutoCalcMinOrifice = 2;
 constexpr int kAutoCalcOptions = 4;
-// Entered river levels and their pitch.
-constexpr float kRiverLevelFromFlow = 1.0f;
-constexpr float kRiverOwnFormula = 2.0f, kRiverPondFormula = 1.0f;
+// The river takes the pond's rainfall.
+constexpr float kRiverPondFormula = 1.0f;
 // Calendar of the step labels.
 constexpr int kMonths = 12;
 constexpr int kDaysInMonth[kMonths] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -79,97 +77,6 @@ int LastWetRow(const Values& values, int st, int p, int count)
     return count;
 }
 
-// The count-and-pitch line of entered river levels, the levels, and their resampling.
-void EnteredRiverLevelsRead(Model& m, RecordReader& r, int st, int p)
-{
-    const std::string line = r.line();
-    const std::size_t comma = line.find(',');
-    m.RiverLevelCount(st, p) = ValF(line.substr(0, comma));
-    m.RiverLevelPitch(st, p) = comma == std::string::npos ? m.DeltaT : ValF(line.substr(comma + 1));
-    const int rows = RowsOfCount(m.RiverLevelCount(st, p), kRiverLevelRows, "river levels");
-    m.RiverLevels.growLast(kRiverLevelRows);
-    for (int i = 1; i <= rows; ++i) m.RiverLevels(st, p, i) = r.num();
-    SeriesResample(m, m.RiverLevelPitch, m.RiverLevelCount, m.RiverLevels, m.RiverLevelSteps, m.RiverLevelAtStep);
-}
-
-// G21: the river basin's own rainfall line and input pitch, then its recorded rows.
-void RiverRainfallRead(Model& m, RecordReader& r, int st, int p, float v)
-{
-    m.RiverHyetoShape(st, p) = r.numI();
-    m.RiverRain48(st, p) = r.num();
-    m.RiverRain72(st, p) = r.num();
-    m.RiverTiUnit(st, p) = r.numI();
-    m.RiverTiUnitFactor(st, p) = r.numF();
-    m.RiverTiUnitText(st, p) = r.str();
-    m.RiverDurationMode(st, p) = r.numI();
-    m.RiverRainHours(st, p) = r.numF();
-    m.RiverRainLong(st, p) = r.num();
-    m.RiverFormulaCount(st, p) = r.numI();
-    m.RiverFormulaMerge(st, p) = r.numI();
-    m.RiverFormulaJunction(st, p) = r.numI();
-    m.RiverFormulaA1(st, p) = r.num();
-    m.RiverFormulaB1(st, p) = r.num();
-    m.RiverFormulaN1(st, p) = r.numF();
-    m.RiverFormulaM1(st, p) = r.numF();
-    m.RiverFormulaA2(st, p) = r.num();
-    m.RiverFormulaB2(st, p) = r.num();
-    m.RiverFormulaN2(st, p) = r.numF();
-    m.RiverFormulaM2(st, p) = r.numF();
-    m.RiverFormulaA3(st, p) = r.num();
-    m.RiverFormulaB3(st, p) = r.num();
-    m.RiverFormulaN3(st, p) = r.numF();
-    m.RiverFormulaM3(st, p) = r.numF();
-    m.RiverRecRainCount(st, p) = r.numI();
-    m.RiverPeakPosition(st, p) = r.numF();
-    m.RiverReturnPeriod(st, p) = r.numI();
-    m.RiverRecRainStartDate(st, p) = r.str();
-    m.RiverRecRainStartTime(st, p) = r.str();
-    m.RiverRecRainEndDate(st, p) = r.str();
-    m.RiverRecRainEndTime(st, p) = r.str();
-    m.RiverRecRainRows(st, p) = r.numI();
-    m.RiverStepCount(st) = r.numI();
-    if (v >= kVerTail) m.RiverJisekiPitch(st, p) = r.numF();
-    if (m.RiverHyetoShape(st, p) == kRecordedRainfall) RiverRecRainLoad(m, &r, 1);
-}
-
-// G22: the river basin rows and the channel section at the discharge point (weir 1, section 1).
-void RiverSectionRead(Model& m, RecordReader& r, int st, int p, float v)
-{
-    const int rows = ReadCount(r, 0, kMaxBasinRows, "river basin rows");
-    m.RiverBasinCount(st, p) = static_cast<int16_t>(rows);
-    for (int i = 1; i <= rows; ++i) {
-        m.RiverBasinArea(st, p, i) = r.num();
-        m.RiverBasinCoef(st, p, i) = r.numF();
-    }
-    m.ChannelSectionShape(st, p, 1, 1) = r.numI();
-    m.RiverBasinAreaTotal(st, p) = r.numF();
-    m.RiverBasinCoefMean(st, p) = r.numF();
-    m.RiverArrivalTime(st, p) = r.numF();
-    m.RiverBedLevel(st, p) = r.numF();
-    m.ChannelSectionB(st, p, 1, 1) = r.numF();
-    m.ChannelSectionHL(st, p, 1, 1) = r.numF();
-    m.ChannelSectionHR(st, p, 1, 1) = r.numF();
-    m.ChannelSectionHUL(st, p, 1, 1) = r.numF();
-    m.ChannelSectionHUR(st, p, 1, 1) = r.numF();
-    m.ChannelSectionBL(st, p, 1, 1) = r.numF();
-    m.ChannelSectionBR(st, p, 1, 1) = r.numF();
-    m.ChannelSectionDL(st, p, 1, 1) = r.numF();
-    m.ChannelSectionDR(st, p, 1, 1) = r.numF();
-    m.ChannelSectionUL(st, p, 1, 1) = r.numF();
-    m.ChannelSectionUR(st, p, 1, 1) = r.numF();
-    m.ChannelSectionSlope(st, p, 1, 1) = r.numF();
-    m.ChannelSectionRoughness(st, p, 1, 1) = r.numF();
-    if (v < kVerTail) return;
-    m.ChannelSectionPointCount(st, p, 1, 1) = r.numF();
-    const int points = RowsOfCount(m.ChannelSectionPointCount(st, p, 1, 1), kMaxSectionPoints, "section points");
-    m.ChannelSectionX.growLast(points);
-    m.ChannelSectionY.growLast(points);
-    for (int i = 1; i <= points; ++i) {
-        m.ChannelSectionX(st, p, 1, 1, i) = r.numF();
-        m.ChannelSectionY(st, p, 1, 1, i) = r.numF();
-    }
-}
-
 }  // namespace
 
 // ---- while a pond record is read ----------------------------------------------------------------
@@ -190,7 +97,7 @@ void FormulaMergeDefault(Model& m, int st, int p)
     if (m.FormulaCount(st, p) == 2 && m.FormulaMerge(st, p) == 0) m.FormulaMerge(st, p) = 1;
 }
 
-void RecRainRowsRead(Model& m, RecordReader& r, int st, int p, int mode)
+int RecRainRowsPrepare(Model& m, int st, int p, int mode)
 {
     const int rows = CheckCount(m.RecRainEntryCount(st, p), 0, kMaxLevelRows, "recorded rainfall rows");
     if (mode == kReadModeFull) {
@@ -213,10 +120,14 @@ void RecRainRowsRead(Model& m, RecordReader& r, int st, int p, int mode)
     m.RecRainDates.growLast(rows);
     m.RecRainTimes.growLast(rows);
     m.RecRainValues.growLast(rows);
+    return rows;
+}
+
+void RecRainRowsFinish(Model& m, int st, int p, int rows, int mode)
+{
     for (int j = 1; j <= rows; ++j) {
-        m.RecRainValues(st, p, j) = r.num();
-        m.RecRainDates(st, p, j) = LeftChars(r.str(), kDateChars);
-        m.RecRainTimes(st, p, j) = LeftChars(r.str(), kTimeChars);
+        m.RecRainDates(st, p, j) = LeftChars(m.RecRainDates(st, p, j), kDateChars);
+        m.RecRainTimes(st, p, j) = LeftChars(m.RecRainTimes(st, p, j), kTimeChars);
     }
     if (mode != kReadModeFull) return;
     const int labels = m.StepDateTime.ubound(3);
@@ -370,31 +281,6 @@ void LevelExtraRows(Model& m, int st, int p, int mode)
         rows += Int((m.HvUsedH(st, p, top) - m.HvUsedH(st, p, 1)) / pitch + 0.5);
     }
     m.HvExtraRows(st, p) = CInt(rows);
-}
-
-void RiverBlockRead(Model& m, RecordReader& r, int st, int p, float v)
-{
-    const int16_t record = r.numI();
-    const int16_t before = m.RiverConditions;
-    m.RiverConditions = record;
-    // The river tables exist only under the settings that sized them: size them now when the
-    // record considers the river level and the model was sized without it.
-    if (record == kYes && (before == 0 || before == 2)) ModelAlloc2(m);
-    if (record != kYes) return;
-    m.RiverLevelInfluence(st, p) = r.numI();
-    if (m.RiverLevelInfluence(st, p) != kYes) return;
-    m.RiverLevelMethod(st, p) = r.numF();
-    m.RiverRainSame(st, p) = r.numF();
-    if (m.RiverLevelMethod(st, p) != kRiverLevelFromFlow) {
-        EnteredRiverLevelsRead(m, r, st, p);
-        return;
-    }
-    if (m.RiverRainSame(st, p) == kRiverOwnFormula)
-        RiverRainfallRead(m, r, st, p, v);
-    else if (m.RiverRainSame(st, p) == kRiverPondFormula && m.HyetoShape(st, p) == kRecordedRainfall)
-        RiverRecRainLoad(m, nullptr, 2);
-    RiverSectionRead(m, r, st, p, v);
-    RiverStepRainBuild(m, st, p);
 }
 
 void RiverStepRainBuild(Model& m, int st, int p)

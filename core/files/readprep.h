@@ -1,11 +1,11 @@
 // What the project reader derives besides the stored fields: the facility class of old records,
 // the recorded rainfall at the calculation step with its date-time labels, the routing copy of the
-// outlets, the extra level rows, the river-side block and its step rainfall, and, after the file is
-// closed, the series sizes and the first-stage hydrograph files.
+// outlets, the extra level rows, the river step rainfall, and, after the file is closed, the series
+// sizes and the first-stage hydrograph files.
 //
-// Procedures that read take the open project file `r` and pond (st, p), the current pond; like the
-// group readers they throw RecordError, VbSubscriptError or VbOverflow (a division by a zero pitch
-// is a RecordError), which the reader turns into its read-error message.
+// Procedures work on pond (st, p), the current pond; like the pond record's reading they throw
+// RecordError, VbSubscriptError or VbOverflow (a division by a zero pitch is a RecordError), which
+// the reader turns into its read-error message.
 #pragma once
 
 #include <string>
@@ -34,12 +34,15 @@ void FacilityClassFromType(Model& m, int st, int p);
 // FormulaCount is 2.
 void FormulaMergeDefault(Model& m, int st, int p);
 
-// G6, the recorded rainfall rows (HyetoShape 5). In mode 2 PondStepCount is first raised to the
-// last step CLng((RecRainEntryCount x JisekiPitch + ArrivalTime) / DeltaT + 1) (single precision,
-// skipped for a zero DeltaT), the row tables and RainSeries, RiverRainSeries are enlarged to at
-// least PondStepCount rows and StepDateTime to 2 more, and after the rows the step labels are
-// built. Every mode enlarges the row tables to the rows read. Dates keep 10 characters, times 5.
-void RecRainRowsRead(Model& m, RecordReader& r, int st, int p, int mode);
+// G6, the recorded rainfall rows (HyetoShape 5), read by the pond record's field list between these
+// two steps. Prepare returns the rows, RecRainEntryCount checked to lie in 0..32767; in mode 2 it
+// first raises PondStepCount to the last step CLng((RecRainEntryCount x JisekiPitch + ArrivalTime) /
+// DeltaT + 1) (single precision, skipped for a zero DeltaT) and enlarges the row tables and
+// RainSeries, RiverRainSeries to at least PondStepCount rows and StepDateTime to 2 more; every mode
+// enlarges the row tables to the rows. Finish keeps 10 characters of each date and 5 of each time
+// and, in mode 2, builds the step labels.
+int RecRainRowsPrepare(Model& m, int st, int p, int mode);
+void RecRainRowsFinish(Model& m, int st, int p, int rows, int mode);
 
 // The date-time label of steps 1..`steps` of a recorded rainfall starting at `startDate`
 // ("yyyy.mm.dd") and `startTime` ("hh:mm") at the step `deltaT` (min): element k-1 is step k.
@@ -72,15 +75,6 @@ void OutletRoutingCopy(Model& m, int st, int p);
 // Int((top used level - first used level) / HvRecalcPitch + 0.5) + 2m when the table was entered by
 // areas (HvInputMode 1) and is recalculated at the pitch (SedimentRecalcAt 2), else 2m.
 void LevelExtraRows(Model& m, int st, int p, int mode);
-
-// G18..G23, the river block of a record from 3.1 on, with what the reader derives from it: the
-// river tables are sized (ModelAlloc2) when the record considers the river level while the model's
-// RiverConditions is 0 or 2; entered river levels are read from their count-and-pitch line and
-// resampled to DeltaT; the river's own rainfall (and from 3.3 its input pitch) and its recorded rows
-// (RiverRecRainLoad with the project file), or the pond's recorded rainfall (RiverRecRainLoad
-// without it), the river basin, the channel section (its points from 3.3, the point tables enlarged
-// to the count) and the river step rainfall.
-void RiverBlockRead(Model& m, RecordReader& r, int st, int p, float v);
 
 // The river step rainfall of pond (st, p) when the river has a recorded rainfall of its own or takes
 // the pond's: trailing dry rows are dropped from RiverRecRainCount and each row is spread over

@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "core/files/atomicfile.h"
+#include "core/files/pondrecord.h"
+#include "core/files/recordfields.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
 
@@ -214,12 +216,11 @@ void RiverLevelReset(Model& m, int mode)
     Clear(m.ChannelSectionRoughness, st, p, 1, 1);
 }
 
-void RiverRecRainLoad(Model& m, RecordReader* projectFile, int mode)
-{
-    const int st = m.CurStage;
-    const int p = m.CurPond;
-    const bool fromFile = mode == 1 && projectFile != nullptr;
+namespace {
 
+// Steps 1 and 2 of RiverRecRainLoad.
+void RiverRecRainSteps(Model& m, int st, int p)
+{
     // 1. Last step of the river's recorded rainfall, from the river values in place now:
     //    L = (count * pitch + arrival time) / DeltaT + 1, in single precision.
     if (m.DeltaT != 0) {
@@ -240,36 +241,32 @@ void RiverRecRainLoad(Model& m, RecordReader* projectFile, int mode)
     m.RiverRecRain.growLast(stepBound);
     m.RiverStepMeanIntensity.growLast(stepBound);
     m.RiverStepDateTime.growLast(stepBound);
+}
 
-    // 3. The rows: from the project file, or the pond's own recorded rainfall.
-    if (fromFile) {
-        const int count = m.RiverRecRainCount(st, p);
-        m.RiverRecRainDates.growLast(count);
-        m.RiverRecRainTimes.growLast(count);
-        m.RiverRecRain.growLast(count);
-        for (int k = 1; k <= count; ++k) {
-            m.RiverRecRain(st, p, k) = projectFile->num();
-            m.RiverRecRainDates(st, p, k) = projectFile->str();
-            m.RiverRecRainTimes(st, p, k) = projectFile->str();
-        }
-    } else {
-        m.RiverJisekiPitch(st, p) = m.JisekiPitch(st, p);
-        m.RiverRecRainCount(st, p) = m.RecRainEntryCount(st, p);
-        m.RiverRecRainStartDate(st, p) = m.RecRainStartDate(st, p);
-        m.RiverRecRainEndDate(st, p) = m.RecRainEndDate(st, p);
-        m.RiverRecRainStartTime(st, p) = m.RecRainStartTime(st, p);
-        m.RiverRecRainEndTime(st, p) = m.RecRainEndTime(st, p);
-        const int count = m.RiverRecRainCount(st, p);
-        m.RiverRecRainDates.growLast(count);
-        m.RiverRecRainTimes.growLast(count);
-        m.RiverRecRain.growLast(count);
-        for (int k = 1; k <= count; ++k) {
-            const bool held = m.RecRainValues.inBounds({st, p, k});
-            m.RiverRecRain(st, p, k) = held ? m.RecRainValues(st, p, k) : 0.0;
-            m.RiverRecRainDates(st, p, k) = m.RecRainDates.inBounds({st, p, k}) ? m.RecRainDates(st, p, k) : "";
-            m.RiverRecRainTimes(st, p, k) = m.RecRainTimes.inBounds({st, p, k}) ? m.RecRainTimes(st, p, k) : "";
-        }
-    }
+// The row tables hold at least `count` rows.
+void RiverRecRainRowsFit(Model& m, int count)
+{
+    m.RiverRecRainDates.growLast(count);
+    m.RiverRecRainTimes.growLast(count);
+    m.RiverRecRain.growLast(count);
+}
+
+}  // namespace
+
+int RiverRecRainBegin(Model& m)
+{
+    const int st = m.CurStage;
+    const int p = m.CurPond;
+    RiverRecRainSteps(m, st, p);
+    const int count = m.RiverRecRainCount(st, p);
+    RiverRecRainRowsFit(m, count);
+    return count;
+}
+
+void RiverRecRainEnd(Model& m)
+{
+    const int st = m.CurStage;
+    const int p = m.CurPond;
     for (int k = 1; k <= m.RiverRecRainCount(st, p); ++k) {
         m.RiverRecRainDates(st, p, k) = LeftChars(m.RiverRecRainDates(st, p, k), kRowDateChars);
         m.RiverRecRainTimes(st, p, k) = LeftChars(m.RiverRecRainTimes(st, p, k), kRowTimeChars);
@@ -281,6 +278,37 @@ void RiverRecRainLoad(Model& m, RecordReader* projectFile, int mode)
         RiverStepLabels(m.RiverRecRainStartDate(st, p), m.RiverRecRainStartTime(st, p), m.DeltaT, steps);
     m.RiverStepDateTime.growLast(steps);
     for (int k = 1; k <= steps; ++k) m.RiverStepDateTime(st, p, k) = labels[static_cast<std::size_t>(k - 1)];
+}
+
+void RiverRecRainLoad(Model& m, RecordReader* projectFile, int mode)
+{
+    const int st = m.CurStage;
+    const int p = m.CurPond;
+    const bool fromFile = mode == 1 && projectFile != nullptr;
+
+    // 3. The rows: from the project file, or the pond's own recorded rainfall.
+    if (fromFile) {
+        const int count = RiverRecRainBegin(m);
+        RecordIn io(*projectFile);
+        RecordedRainRowFields(io, m.RiverRecRain, m.RiverRecRainDates, m.RiverRecRainTimes, st, p, count);
+    } else {
+        RiverRecRainSteps(m, st, p);
+        m.RiverJisekiPitch(st, p) = m.JisekiPitch(st, p);
+        m.RiverRecRainCount(st, p) = m.RecRainEntryCount(st, p);
+        m.RiverRecRainStartDate(st, p) = m.RecRainStartDate(st, p);
+        m.RiverRecRainEndDate(st, p) = m.RecRainEndDate(st, p);
+        m.RiverRecRainStartTime(st, p) = m.RecRainStartTime(st, p);
+        m.RiverRecRainEndTime(st, p) = m.RecRainEndTime(st, p);
+        const int count = m.RiverRecRainCount(st, p);
+        RiverRecRainRowsFit(m, count);
+        for (int k = 1; k <= count; ++k) {
+            const bool held = m.RecRainValues.inBounds({st, p, k});
+            m.RiverRecRain(st, p, k) = held ? m.RecRainValues(st, p, k) : 0.0;
+            m.RiverRecRainDates(st, p, k) = m.RecRainDates.inBounds({st, p, k}) ? m.RecRainDates(st, p, k) : "";
+            m.RiverRecRainTimes(st, p, k) = m.RecRainTimes.inBounds({st, p, k}) ? m.RecRainTimes(st, p, k) : "";
+        }
+    }
+    RiverRecRainEnd(m);
 }
 
 std::vector<std::string> RiverStepLabels(const std::string& startDate, const std::string& startTime,

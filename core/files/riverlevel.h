@@ -78,6 +78,12 @@ void RiverLevelReset(Model& m, int mode);
 // refuses the file), and VbSubscriptError when the river tables were never sized.
 void RiverRecRainLoad(Model& m, RecordReader* projectFile, int mode);
 
+// RiverRecRainLoad mode 1 around its rows, for the pond record's field list that reads them itself:
+// Begin takes steps 1 and 2 and enlarges the row tables to RiverRecRainCount rows (returned); End
+// cuts the dates and times and builds the step labels (step 4).
+int RiverRecRainBegin(Model& m);
+void RiverRecRainEnd(Model& m);
+
 // The label of every step of a recorded rainfall that starts at `startDate` (yyyy.mm.dd) and
 // `startTime` (hh:mm), at the calculation step `deltaT` (min): element k-1 is the label of step k,
 // k = 1..steps, as RiverRecRainLoad step 4 builds them.
