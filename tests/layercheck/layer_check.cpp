@@ -1,0 +1,292 @@
+// The layer check: scans a source tree for places that break the code's shape and prints each as
+// "file:line: rule: hint"; exits with 1 when it found one. Usage: kelvo_layer_check <source root>
+//
+// Each rule is a pattern, a hint saying what to do instead, and an escape: a line carrying
+//     // layer-check: allow <rule> — reason
+// is exempt from that rule (the reason is required). The rules:
+//   qt              Qt only in gui/ and the screen folders: core/ and report/canvas/ are standard
+//                   library only (no Qt include, no Q-class, no Qt:: name)
+//   bare-widget     screens build no QLineEdit, QTableWidget, QRadioButton or QCheckBox of their
+//                   own: they use the widget layer
+//   upward-include  gui/ includes no screen folder; core/ and report/canvas/ include neither gui/
+//                   nor a screen folder
+//   core-line       core's folders form the line vb -> format -> model -> files -> routing -> calc,
+//                   each using only those before it; seams is used from files onwards and uses only
+//                   vb and model; startup may use all of core
+//   doc-mention     no mention of the documents this system was written from, their Parts or pieces,
+//                   in code, comments, tests, build files or file names
+//   ui-file         screens are built in code: no .ui file
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Where a file lives, as far as the layers are concerned.
+enum class Zone {
+    Core,    // core/ (standard library and iconv only)
+    Canvas,  // report/canvas/ (standard library only, built into the core library)
+    Gui,     // gui/ (the widget layer)
+    Screen,  // app/ input/ lateral/ tools/ anim/ report/
+    Other,   // tests/, bench/, build files
+};
+
+const std::vector<std::string> kScreenFolders = {"app", "input", "lateral", "tools", "anim", "report"};
+// core's folders in the order in which they may use each other.
+const std::vector<std::string> kCoreLine = {"vb", "format", "model", "files", "routing", "calc"};
+
+const char* const kHintQt =
+    "core/ and report/canvas/ are standard library only: put the Qt code in gui/ or a screen folder "
+    "and reach it through a seam (core/seams)";
+const char* const kHintBareWidget =
+    "use the widget layer: NumericField or the text field, FlexGrid, an option group, a check box "
+    "from the form's control table";
+const char* const kHintGuiUp =
+    "gui/ is the widget layer below the screens: move the shared piece into gui/ or let the screen "
+    "hand it in";
+const char* const kHintCoreUp =
+    "core/ sits below gui/ and the screens: declare a seam in core/seams and let the app implement it";
+const char* const kHintCoreLine =
+    "core's line is vb, format, model, files, routing, calc (seams from files on, using only vb and "
+    "model; startup uses all): move the used code down to a folder the user may use";
+const char* const kHintSpec =
+    "write as this system's own developer: name the behaviour, not the document or its Parts";
+const char* const kHintUi = "screens are built in code from their control table: remove the .ui file";
+
+struct Fault {
+    std::string file;
+    int line;
+    std::string rule;
+    std::string hint;
+};
+
+struct Place {
+    Zone zone = Zone::Other;
+    std::string coreFolder;  // for Zone::Core: "vb", "files", ...; empty for a file at core's top
+};
+
+std::vector<std::string> SplitPath(const std::string& rel)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= rel.size()) {
+        std::size_t slash = rel.find('/', start);
+        if (slash == std::string::npos) slash = rel.size();
+        parts.push_back(rel.substr(start, slash - start));
+        start = slash + 1;
+    }
+    return parts;
+}
+
+// The zone of a path relative to the source root ("core/files/paths.h").
+Place Classify(const std::string& rel)
+{
+    const std::vector<std::string> p = SplitPath(rel);
+    Place place;
+    if (p.size() < 2) return place;
+    if (p[0] == "core") {
+        place.zone = Zone::Core;
+        if (p.size() > 2) place.coreFolder = p[1];
+    } else if (p[0] == "report" && p[1] == "canvas") {
+        place.zone = Zone::Canvas;
+    } else if (p[0] == "gui") {
+        place.zone = Zone::Gui;
+    } else if (std::find(kScreenFolders.begin(), kScreenFolders.end(), p[0]) != kScreenFolders.end()) {
+        place.zone = Zone::Screen;
+    }
+    return place;
+}
+
+int LineIndex(const std::string& folder)
+{
+    auto it = std::find(kCoreLine.begin(), kCoreLine.end(), folder);
+    return it == kCoreLine.end() ? -1 : static_cast<int>(it - kCoreLine.begin());
+}
+
+bool KnownCoreFolder(const std::string& f)
+{
+    return f.empty() || f == "seams" || f == "startup" || LineIndex(f) >= 0;
+}
+
+// Whether a file in core folder `from` may include one in core folder `to`.
+bool CoreMayUse(const std::string& from, const std::string& to)
+{
+    if (!KnownCoreFolder(from) || !KnownCoreFolder(to)) return false;
+    if (from == to || to.empty() || from == "startup") return true;
+    if (to == "startup") return false;
+    if (from == "seams") return to == "vb" || to == "model";
+    if (from.empty()) return false;  // a file at core's top uses only the standard library
+    if (to == "seams") return LineIndex(from) >= LineIndex("files");
+    return LineIndex(to) <= LineIndex(from);
+}
+
+std::string Lower(std::string s)
+{
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool EndsWith(const std::string& s, const std::string& tail)
+{
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool IsCode(const std::string& rel)
+{
+    return EndsWith(rel, ".h") || EndsWith(rel, ".cpp") || EndsWith(rel, ".hpp") || EndsWith(rel, ".cc");
+}
+
+// Files whose text is read for mentions: code, build files and docs (not the data trees).
+bool IsText(const std::string& rel)
+{
+    if (rel.rfind("share/", 0) == 0) return false;
+    const std::string name = fs::path(rel).filename().string();
+    for (const char* ext : {".h", ".hpp", ".cpp", ".cc", ".cmake", ".txt", ".md", ".sh", ".py", ".yml", ".yaml"})
+        if (EndsWith(name, ext)) return true;
+    return name == "Makefile" || name == ".gitignore" || rel.rfind(".ci/", 0) == 0;
+}
+
+// The mention patterns, matched case-insensitively. The words are split in the source so that
+// this file does not mention them itself.
+const std::regex kPartRe(R"(\bpart [0-9]+\.[0-9]+|piece-[0-9]{2}|shared/spe)" "c", std::regex::icase);
+const std::regex kWordRe(R"(\bspecificat)" R"(ion\b)", std::regex::icase);
+
+bool Mentions(const std::string& text, bool docs)
+{
+    const std::string low = Lower(text);
+    const bool maybe = low.find("part ") != std::string::npos || low.find("piece-") != std::string::npos ||
+                       low.find("shared/") != std::string::npos || low.find("specificat") != std::string::npos;
+    if (!maybe) return false;
+    if (std::regex_search(text, kPartRe)) return true;
+    // Docs may name the documents in general, never their Parts or pieces.
+    return !docs && std::regex_search(text, kWordRe);
+}
+
+const std::regex kIncludeRe(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+const std::regex kQtUseRe(R"(\bQ[A-Z][a-z]\w*|\bQt::|\bQ_[A-Z]+)");
+const std::regex kBareWidgetRe(
+    R"((\bnew\s+|make_unique\s*<\s*|make_shared\s*<\s*|^\s*)(QLineEdit|QTableWidget|QRadioButton|QCheckBox)\b(\s*[>(){;]|\s+\w+\s*[({;=]))");
+const std::regex kEscapeRe(R"(layer-check:\s*allow\s+([a-z-]+)\s*[^\s])");
+
+// Whether the line carries an escape comment that names the rule and gives a reason.
+bool Allowed(const std::string& line, const std::string& rule)
+{
+    std::smatch m;
+    return std::regex_search(line, m, kEscapeRe) && m[1] == rule;
+}
+
+class Checker {
+public:
+    explicit Checker(fs::path root) : root_(std::move(root)) {}
+
+    std::vector<Fault> run()
+    {
+        std::vector<std::string> files;
+        collect(root_, files);
+        std::sort(files.begin(), files.end());
+        for (const std::string& rel : files) checkFile(rel);
+        return faults_;
+    }
+
+private:
+    // Every file under dir, relative to the root, skipping version control and build trees.
+    void collect(const fs::path& dir, std::vector<std::string>& out)
+    {
+        for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
+            const std::string name = e.path().filename().string();
+            if (name == ".git") continue;
+            if (e.is_directory()) {
+                if (fs::exists(e.path() / "CMakeCache.txt")) continue;  // a build tree
+                collect(e.path(), out);
+            } else if (e.is_regular_file()) {
+                out.push_back(fs::relative(e.path(), root_).generic_string());
+            }
+        }
+    }
+
+    void add(const std::string& file, int line, const char* rule, const std::string& hint)
+    {
+        faults_.push_back(Fault{file, line, rule, hint});
+    }
+
+    void checkFile(const std::string& rel)
+    {
+        if (EndsWith(rel, ".ui")) add(rel, 1, "ui-file", kHintUi);
+        if (Mentions(rel, false)) add(rel, 1, "doc-mention", kHintSpec);
+        if (!IsText(rel)) return;
+
+        const Place place = Classify(rel);
+        const bool code = IsCode(rel);
+        const bool docs = EndsWith(rel, ".md");
+        std::ifstream in(root_ / rel, std::ios::binary);
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (Mentions(line, docs) && !Allowed(line, "doc-mention")) add(rel, n, "doc-mention", kHintSpec);
+            if (code) checkCodeLine(rel, place, line, n);
+        }
+    }
+
+    void checkCodeLine(const std::string& rel, const Place& place, const std::string& line, int n)
+    {
+        const std::string code = line.substr(0, line.find("//"));
+        std::smatch inc;
+        const bool isInclude = std::regex_search(line, inc, kIncludeRe);
+        const bool stdOnly = place.zone == Zone::Core || place.zone == Zone::Canvas;
+
+        if (stdOnly && !Allowed(line, "qt")) {
+            const bool qtInclude = isInclude && inc[2].str().rfind('Q', 0) == 0;
+            if (qtInclude || (!isInclude && std::regex_search(code, kQtUseRe))) add(rel, n, "qt", kHintQt);
+        }
+        if (place.zone == Zone::Screen && code.find('Q') != std::string::npos &&
+            std::regex_search(code, kBareWidgetRe) && !Allowed(line, "bare-widget"))
+            add(rel, n, "bare-widget", kHintBareWidget);
+        if (isInclude && inc[1] == "\"") checkInclude(rel, place, inc[2].str(), line, n);
+    }
+
+    void checkInclude(const std::string& rel, const Place& from, const std::string& target, const std::string& line,
+                      int n)
+    {
+        const Place to = Classify(target);
+        const bool up = (from.zone == Zone::Gui && to.zone == Zone::Screen) ||
+                        ((from.zone == Zone::Core || from.zone == Zone::Canvas) &&
+                         (to.zone == Zone::Gui || to.zone == Zone::Screen));
+        if (up && !Allowed(line, "upward-include"))
+            add(rel, n, "upward-include", from.zone == Zone::Gui ? kHintGuiUp : kHintCoreUp);
+        if (from.zone == Zone::Core && to.zone == Zone::Core && !CoreMayUse(from.coreFolder, to.coreFolder) &&
+            !Allowed(line, "core-line")) {
+            std::string hint = "core/" + from.coreFolder + " may not use core/" + to.coreFolder + ": " + kHintCoreLine;
+            if (!KnownCoreFolder(from.coreFolder) || !KnownCoreFolder(to.coreFolder))
+                hint = "a core folder that is not on core's line: place it on the line in this check";
+            add(rel, n, "core-line", hint);
+        }
+    }
+
+    fs::path root_;
+    std::vector<Fault> faults_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2 || !fs::is_directory(argv[1])) {
+        std::cerr << "usage: kelvo_layer_check <source root>\n";
+        return 2;
+    }
+    const std::vector<Fault> faults = Checker(argv[1]).run();
+    for (const Fault& f : faults) std::cout << f.file << ':' << f.line << ": " << f.rule << ": " << f.hint << '\n';
+    if (faults.empty()) {
+        std::cerr << "layer check passed\n";
+        return 0;
+    }
+    std::cerr << "layer check: " << faults.size() << " fault(s)\n";
+    return 1;
+}
