@@ -20,6 +20,7 @@
 #include "core/files/optionfile.h"
 #include "core/files/projectread.h"
 #include "core/format/pens.h"
+#include "core/model/modelalloc.h"
 #include "core/vb/vbmath.h"
 #include "app/autocalcframewidget.h"
 #include "app/caption.h"
@@ -197,6 +198,8 @@ void LoadWindowValues(Model& m)
     for (int st = 1; st <= kDiagramStages; ++st)
         if (m.PondsPerStage(st) == 0) m.PondsPerStage(st) = 1;
     PlaceMissingCentrePonds(m);
+    // Every per-pond table sized for the network drawn, before any screen reads one.
+    if (m.stageBound() >= 1 && m.stageBound() <= kMaxStages) ModelAllocReset(m);
     m.LastDeltaT = m.DeltaT;
     if (m.AutoOrificeLimit < 1 || m.AutoOrificeLimit > 3) m.AutoOrificeLimit = 1;
     if (m.AutoVolumeMaxMultiple < kMinVolumeMultiple || m.AutoVolumeMaxMultiple > kMaxVolumeMultiple)

@@ -96,7 +96,8 @@ inline constexpr int kSimulationMaxPonds = 5;
 // the values still 0 (ResultPrintOn 1, NetworkPhase 1, StageCount InitStageCount, DeltaT 10 min,
 // page numbering 1) and the stored page-numbering copies equal to the settings, OptionsDirty 0;
 // AutoCalcUnsaved 0; a pond count of 0 of stages 1..9 becomes 1; LastDeltaT = DeltaT; a volume
-// multiple outside 2..5 becomes 3. ExitRequested 0.
+// multiple outside 2..5 becomes 3; every per-pond table sized for the network drawn
+// (ModelAllocReset). ExitRequested 0.
 void LoadWindowValues(Model& m);
 
 // Where an activation goes after its first steps.

@@ -269,6 +269,9 @@ std::string NetworkLayoutController::frame16Suffix() const
 void NetworkLayoutController::layoutStage(int stage, int count)
 {
     m_.PondsPerStage(stage) = static_cast<int16_t>(count);
+    // A new layout that outgrows the per-pond tables: they are sized for it (no pond has data
+    // yet), so that a calculation before the confirmation finds every pond drawn.
+    if (m_.RelayoutMode != 1 && count > m_.MaxPondsPerStage) ModelAllocReset(m_);
     LayoutStageSlots(m_, stage, count);
     Bancolor(stage, stage);
     m_.SelStage = 0;

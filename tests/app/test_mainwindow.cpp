@@ -320,6 +320,41 @@ TEST(MainWindow, NewStartsFromTheStartUpStageCountAndPitchAndOffersEveryCount)
     EXPECT_EQ(stages->currentText(), QStringLiteral(" 3"));
 }
 
+TEST(MainWindow, EveryPerPondTableIsSizedAtStartUpAndAfterNewAndClose)
+{
+    Window win;
+    auto sized = [&win](const char* when) {
+        for (const TableBase* t : win.m.tables()) {
+            EXPECT_FALSE(t->bounds().empty()) << t->name() << " " << when;
+        }
+    };
+    sized("start");
+    // The pitch box left with a new pitch right after 新規作成: applying it calculates the network.
+    win.menu("mnuFileNew");
+    sized("new");
+    auto* pitch = win.find<QLineEdit>("Text2");
+    auto typePitchAndLeave = [&](const QString& typed) {
+        pitch->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        pitch->selectAll();
+        Press(pitch, Qt::Key_unknown, typed);
+        win.find("Combo2")->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    };
+    typePitchAndLeave(QStringLiteral("5"));
+    EXPECT_EQ(win.m.DeltaT, 5.0f);
+    EXPECT_EQ(win.m.LastDeltaT, 5.0f);
+    // More ponds drawn on the first stage, not yet confirmed.
+    auto* ponds = win.find<QComboBox>("Combo1_0");
+    emit ponds->activated(ponds->findText(QStringLiteral(" 3")));
+    ASSERT_EQ(win.m.PondsPerStage(1), 3);
+    typePitchAndLeave(QStringLiteral("2"));
+    EXPECT_EQ(win.m.LastDeltaT, 2.0f);
+    win.prompt.answers = {false};
+    win.menu("mnuFileClose");
+    sized("close");
+}
+
 TEST(MainWindow, NewThenConfirmKeepsOnePondOnEveryStage)
 {
     Window win;
