@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "core/files/projectwrite.h"
+#include "core/files/resultfile.h"
 #include "core/model/model.h"
 #include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
@@ -563,6 +565,36 @@ TEST(MainWindow, ProjectOpenedCalculatedSavedClosedAndReopened)
     EXPECT_EQ(win.questions(), std::vector<std::string>{kGuardCloseQuestion});
     EXPECT_EQ(win.m.CurStage, 0);
     EXPECT_FALSE(win.shown("Frame16"));
+}
+
+TEST(MainWindow, PerStageResultFilesGoOnCloseOnClearingAndOnExit)
+{
+    Window win;
+    const std::string path = win.data + "/net.kel";
+    WriteProject(path, win.data + "/", win.prompt);
+    auto resultFiles = [&win] {
+        int n = 0;
+        for (int st = 1; st <= 2; ++st)
+            for (int p = 1; p <= 2; ++p) n += fs::exists(StageResultPath(win.m, st, p));
+        return n;
+    };
+    struct Step {
+        const char* entry;
+        std::deque<bool> answers;
+    };
+    // 閉じる, 池の設定を残して全データ消去, 新規作成, then 終了, each after the project was opened and
+    // calculated (which writes a file for each of its three ponds).
+    for (const Step& step : {Step{"mnuFileClose", {}}, Step{"mnuEditCopy", {true}}, Step{"mnuFileNew", {}},
+                             Step{"mnuFileExit", {}}}) {
+        win.files.answers = {path};
+        win.menu("mnuFileOpen");
+        ASSERT_EQ(resultFiles(), 3) << step.entry;
+        ASSERT_EQ(StageResultFileName(1, 2), "1段目②$$$");
+        win.prompt.answers = step.answers;
+        win.menu(step.entry);
+        EXPECT_EQ(resultFiles(), 0) << step.entry;
+    }
+    EXPECT_EQ(win.quits, 1);
 }
 
 TEST(MainWindow, ActivationAfterAScreenReturnedCatchesUpAsTheFlagsSay)
