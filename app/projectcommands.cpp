@@ -241,7 +241,8 @@ GuardOutcome ProjectCommands::SaveGuard(GuardCaller caller)
             const SaveOutcome saved = guardSave();
             if (saved == SaveOutcome::Cancelled || saved == SaveOutcome::Failed) return GuardOutcome::Cancelled;
             m_.OptionsDirty = 0;
-            if (caller == GuardCaller::Open) return GuardOutcome::SavedFirst;
+            // With nothing to save, Open goes on to its dialog.
+            if (caller == GuardCaller::Open && saved == SaveOutcome::Saved) return GuardOutcome::SavedFirst;
         } else {
             m_.OptionsDirty = 0;
         }

@@ -94,7 +94,8 @@ enum class GuardCaller { Close, New, Open, Exit };
 
 enum class GuardOutcome {
     Proceed,     // go on: nothing was due, the user answered No, or the save succeeded
-    SavedFirst,  // Open only: the first question was answered Yes and the save succeeded (Open ends)
+    SavedFirst,  // Open only: the first question was answered Yes and the save succeeded (Open ends;
+                 // with nothing to save the guard proceeds and Open goes on to its dialog)
     Cancelled,   // a Yes whose save was cancelled or failed: the caller stops
 };
 

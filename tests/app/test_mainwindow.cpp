@@ -421,6 +421,38 @@ TEST(MainWindow, OpenForgetsPondsMarkedForDeletionInTheProjectBefore)
         for (int s = 1; s <= kMaxPondsPerStage; ++s) EXPECT_EQ(win.m.RemovedPondMarks(st, s), 0);
 }
 
+TEST(MainWindow, YesToTheSaveQuestionWithNothingToSaveGoesOnToTheOpenDialog)
+{
+    Window win;
+    const std::string path = win.data + "/net.kel";
+    WriteProject(path, win.data + "/", win.prompt);
+    win.menu("mnuFileNew");
+    auto* stages = win.find<QComboBox>("Combo2");
+    emit stages->activated(stages->findText(QStringLiteral(" 4")));
+    ASSERT_EQ(win.m.ProjectChanged, 1);  // a layout drawn, no pond entered
+
+    // Cancelled in the dialog: the layout drawn stays.
+    win.prompt.answers = {true};
+    win.files.answers = {""};
+    win.menu("mnuFileOpen");
+    EXPECT_EQ(win.questions(), std::vector<std::string>{kGuardNewOpenQuestion});
+    ASSERT_EQ(win.files.requests.size(), 1u);
+    EXPECT_EQ(win.files.requests.back().kind, ScriptedFileChooser::Kind::Open);
+    EXPECT_EQ(win.m.StageCount, 4.0f);
+    EXPECT_TRUE(win.shown("Frame16"));
+    EXPECT_TRUE(win.shown("Label3_0"));
+
+    // A project chosen: it is read.
+    win.prompt.events.clear();
+    win.prompt.answers = {true};
+    win.files.answers = {path};
+    win.menu("mnuFileOpen");
+    EXPECT_EQ(win.questions(), std::vector<std::string>{kGuardNewOpenQuestion});
+    EXPECT_EQ(win.files.requests.back().kind, ScriptedFileChooser::Kind::Open);
+    EXPECT_EQ(win.m.ProjectFilePath, path);
+    EXPECT_EQ(win.m.StageCount, 2.0f);
+}
+
 TEST(MainWindow, HandGivenHydrographsCapAConfirmedNetworkWithoutLosingItsFiles)
 {
     Window win;
