@@ -794,9 +794,13 @@ void MainWindow::load()
     network_.ShowConfirmHint();
     SetOwnFontSize(*this, kWindowFontPoints);
     showPitch();
-    // 16. The network laid out; every frame hidden unless the layout is kept.
+    // 16. The network laid out, no pond marked as entered (the reset left none with its data);
+    // every frame hidden unless the layout is kept, and the automatic-calculation frame, which
+    // needs a current pond, hidden either way.
     network_.Settei();
+    network_.clearDataMarks();
     if (m_.KeepFramesOnLoad != 1) nashing(kNashingBoth, false);
+    if (!AutoCalcFrameAllowed(m_)) autoCalcShown_ = false;
     m_.KeepFramesOnLoad = 0;
     // 18., 19. The limits and the multiple of the automatic searches.
     autoCalc_.state().frame3Visible = false;

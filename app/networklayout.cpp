@@ -597,6 +597,13 @@ void NetworkLayoutController::Fbold(int stage, int pond, int clear)
     if (PondLabel* l = label(stage, slot)) l->bold = clear != 1;
 }
 
+void NetworkLayoutController::clearDataMarks()
+{
+    for (auto& row : state_.labels)
+        for (PondLabel& l : row) l.bold = false;
+    changed();
+}
+
 void NetworkLayoutController::IKEKAKUTEI()
 {
     ConfirmLayoutTables(m_);

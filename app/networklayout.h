@@ -240,6 +240,8 @@ public:
     void ISESEN(int form);
     void IKEKAKUTEI();
     void Fbold(int stage, int pond, int clear);
+    // Every pond label back to normal weight: after a reset or a clearing no pond has its data.
+    void clearDataMarks();
     // The activation's refill of the stage-count box: with hand-given hydrographs a StageCount
     // above 2 first becomes 2 (see capStageCount); then " 1".."10", or " 1" and " 2" with
     // hand-given hydrographs, showing StageCount; empty in the confirmed view. A refill never runs

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -597,6 +598,34 @@ TEST(MainWindow, ProjectOpenedCalculatedSavedClosedAndReopened)
     EXPECT_EQ(win.questions(), std::vector<std::string>{kGuardCloseQuestion});
     EXPECT_EQ(win.m.CurStage, 0);
     EXPECT_FALSE(win.shown("Frame16"));
+}
+
+TEST(MainWindow, ClearingLeavesNoDataMarkAndNoAutomaticCalculationFrame)
+{
+    Window win;
+    const std::string path = win.data + "/net.kel";
+    WriteProject(path, win.data + "/", win.prompt);
+    auto boldLabels = [&win] {
+        QStringList bold;
+        for (QLabel* l : win.w->findChildren<QLabel*>())
+            if (QRegularExpression(QStringLiteral("^Label\\d+_\\d$")).match(l->objectName()).hasMatch() &&
+                l->font().bold())
+                bold << l->objectName();
+        return bold.join(QLatin1Char(' ')).toStdString();
+    };
+    // 新規作成, 池の設定を残して全データ消去 and 閉じる after an opened project.
+    for (const char* entry : {"mnuFileNew", "mnuEditCopy", "mnuFileClose"}) {
+        win.files.answers = {path};
+        win.menu("mnuFileOpen");
+        ASSERT_FALSE(boldLabels().empty()) << entry;
+        ASSERT_TRUE(win.shown("Frame2")) << entry;
+        win.prompt.answers = {true};
+        win.menu(entry);
+        EXPECT_EQ(boldLabels(), "") << entry;
+        EXPECT_FALSE(win.shown("Frame2")) << entry;
+        EXPECT_FALSE(win.shown("Frame3")) << entry;
+        EXPECT_FALSE(win.shown("Frame4")) << entry;
+    }
 }
 
 TEST(MainWindow, PerStageResultFilesGoOnCloseOnClearingAndOnExit)
