@@ -336,6 +336,8 @@ void MainWindow::buildControls()
     command6_->setObjectName(QStringLiteral("Command6"));
     Twips::Place(*command6_, kFrame16Left, kCommand6Top, kCommand6Width, kButtonHeight);
     connect(command6_, &QPushButton::clicked, this, [this] { startSimulation(); });
+    // The simulation window is later work: until it exists the button is shown disabled.
+    command6_->setEnabled(false);
 
     progress1_ = new QProgressBar(central);
     progress1_->setObjectName(QStringLiteral("Progress1"));
@@ -512,11 +514,10 @@ void MainWindow::wireHooks()
         resultWidget_->sync();
     };
     n.SelectEvaluationDiagram = [this] { selectEvaluationDiagram(); };
-    // The per-pond menu and the input chain's start screen are screens of later work: the click
-    // selects the pond and opens nothing. When they exist, the hook shows the screen modally and
-    // then calls activate().
-    n.OpenPondMenu = [] {};
-    n.OpenStartScreen = [] {};
+    // The per-pond menu and the input chain's start screen are screens of later work: their hooks
+    // stay unset, so the clicks that would only open them are disabled (a click in the selection
+    // mode still selects). When they exist, the hook shows the screen modally and then calls
+    // activate().
     n.Jmenuno = [this] {
         autoCalc_.Jmenuno();
         autoCalcWidget_->sync();

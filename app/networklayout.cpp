@@ -671,6 +671,13 @@ void NetworkLayoutController::confirmRelease()
 
 // ---- pond clicks and the re-layout
 
+bool NetworkLayoutController::pondClickEnabled(int stage) const
+{
+    if (m_.ProductMode == kProductLateral) return stage != 1 || static_cast<bool>(hooks_.OpenStartScreen);
+    if (m_.NetworkPhase == kViewConfirmed && m_.PondClickMode == 1) return static_cast<bool>(hooks_.OpenPondMenu);
+    return true;
+}
+
 void NetworkLayoutController::labelClicked(int stage, int slot, bool fromUser)
 {
     if (!label(stage, slot)) return;

@@ -142,9 +142,11 @@ struct NetworkHooks {
     // and redraw the preview (Printerprintm); otherwise nothing.
     std::function<void()> SelectEvaluationDiagram;
     // Show the per-pond menu ZikeInKei modally for the current pond and, when it has closed, run
-    // the main window's catching-up work (its activation) by an explicit call.
+    // the main window's catching-up work (its activation) by an explicit call. Unset: the screen
+    // does not exist yet, and the pond clicks of the input mode are disabled (pondClickEnabled).
     std::function<void()> OpenPondMenu;
     // Second product mode: show the start screen of the pond's input modally, then the catching-up.
+    // Unset: the single pond's label "入　力" is disabled.
     std::function<void()> OpenStartScreen;
     // Jmenuno: caption the automatic-calculation and result frames for the current pond.
     std::function<void()> Jmenuno;
@@ -225,6 +227,11 @@ public:
     // The two parts on their own, for the commands that run only the first (open, activation).
     void confirmClick();
     void confirmRelease();
+    // Whether a user's click on a pond label of `stage` does anything the user can
+    // see: false when the click would only open a screen that is not there (its hook unset) — the
+    // per-pond menu of a click in the input mode (PondClickMode 1) of the confirmed layout, or the
+    // second mode's start screen. The widget disables such a label.
+    bool pondClickEnabled(int stage) const;
     // LabelClick(stage, slot, fromUser): a click on the pond label of `stage` (1..10) and `slot`
     // (1..10); fromUser false when the window re-selects its selection (no per-pond menu then).
     void labelClicked(int stage, int slot, bool fromUser);

@@ -241,6 +241,7 @@ void NetworkPanel::sync()
             w->setFont(f);
             Twips::Place(*w, l.left, l.top, l.width, l.height);
             w->setVisible(l.visible);
+            w->setEnabled(controller_.pondClickEnabled(r));
         }
 
     for (int k = 0; k < kDiagramRows; ++k) {
