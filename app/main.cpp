@@ -2,6 +2,7 @@
 // product mode for the rest of the run.
 #include <QApplication>
 #include <QDialog>
+#include <QLocale>
 
 #include "core/model/model.h"
 #include "gui/fonts.h"
@@ -24,6 +25,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     app.setFont(kelvo::gui::UiFont(kelvo::gui::kGothicFace, kScreenFontPoints));
+    // Qt's standard buttons and dialogs in Japanese, as every screen of the program is.
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    kelvo::gui::InstallQtTranslations(app);
 
     kelvo::Model m;
     // Nothing is current until a project is opened or begun.
