@@ -16,6 +16,17 @@ constexpr int kLeft = 120, kValueLeft = 1320, kRowTop = 840, kRowStep = 240, kRo
 constexpr int kPreviewTop = 1860, kPreviewHeight = 2400, kInitialTop = 4320;
 constexpr int kGridWidth = 4260;
 
+// A caption with the unit m³: the caption keeps a blank after "m" for the exponent, which is
+// composed into that place as the superscript character, so it stands right after the "m"
+// whatever the font.
+QString WithCubeExponent(const std::string& caption)
+{
+    QString text = QString::fromStdString(caption);
+    const qsizetype at = text.indexOf(QStringLiteral("(m "));
+    if (at >= 0 && kCubeExponent == "3") text[at + 2] = QChar(0x00B3);  // "³"
+    return text;
+}
+
 QLabel* MakeLabel(QWidget* parent, const std::string& name, int left, int top, int width, bool white = false)
 {
     auto* label = new QLabel(parent);
@@ -51,12 +62,8 @@ ResultFrameWidget::ResultFrameWidget(ResultFrameController& controller, QWidget*
     const char* values[] = {"Label49", "Label34", "Label38", "Label39"};
     for (int row = 0; row < 4; ++row) {
         const int top = kRowTop + row * kRowStep;
-        auto* caption = new QLabel(QString::fromStdString(captions[row]), this);
+        auto* caption = new QLabel(WithCubeExponent(captions[row]), this);
         Twips::Place(*caption, kLeft, top, 1200, kRowHeight);
-        if (row == 0 || row == 3) {  // the exponent of m3 in the blank
-            auto* cube = new QLabel(QString::fromStdString(kCubeExponent), this);
-            Twips::Place(*cube, kLeft + (row == 0 ? 570 : 690), top - 60, 120, 180);
-        }
         labels_[values[row]] = MakeLabel(this, values[row], kValueLeft, top, 1200, true);
     }
     labels_["Label40"] = MakeLabel(this, "Label40", 2640, kRowTop, 1200);

@@ -736,6 +736,23 @@ TEST(MainWindow, ActivationAfterAScreenReturnedCatchesUpAsTheFlagsSay)
     EXPECT_EQ(win.m.ReadStatus, 2);  // the refused pattern
 }
 
+TEST(MainWindow, ResultUnitsCarryTheirCubeRightAfterTheM)
+{
+    Window win;
+    const std::string path = win.data + "/net.kel";
+    WriteProject(path, win.data + "/", win.prompt);
+    win.files.answers = {path};
+    win.menu("mnuFileOpen");
+    win.find<QRadioButton>("Option5")->click();
+    win.find<QPushButton>("Command2")->click();
+    ASSERT_TRUE(win.shown("Frame5"));
+    QStringList texts;
+    for (QLabel* l : win.find("Frame5")->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) texts << l->text();
+    EXPECT_FALSE(texts.contains(QStringLiteral("3"))) << "an exponent laid over a caption";
+    for (const QString& unit : {QStringLiteral("放流量(m³/s)"), QStringLiteral("貯留量(m³)")})
+        EXPECT_TRUE(texts.contains(unit)) << texts.join(QLatin1Char(' ')).toStdString();
+}
+
 TEST(MainWindow, OnlyExitClosesTheWindowAfterTheGuard)
 {
     Window win;
