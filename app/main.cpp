@@ -14,8 +14,6 @@
 
 namespace {
 
-// Point size of the screens' font.
-constexpr double kScreenFontPoints = 10;
 // The start routine opens the main window in the first product mode.
 constexpr int16_t kStartMainWindowFirstMode = 1;
 
@@ -24,7 +22,7 @@ constexpr int16_t kStartMainWindowFirstMode = 1;
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    app.setFont(kelvo::gui::UiFont(kelvo::gui::kGothicFace, kScreenFontPoints));
+    app.setFont(kelvo::gui::UiFont(kelvo::gui::kGothicFace, kelvo::gui::kScreenFontPoints));
     // Qt's standard buttons and dialogs in Japanese, as every screen of the program is.
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     kelvo::gui::InstallQtTranslations(app);

@@ -200,6 +200,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // A change of the window state (minimising resizes nothing) is kept in MainWindowState too.
     void changeEvent(QEvent* event) override;
+    // The preview gives way to the result and automatic-calculation frames as they are shown,
+    // hidden, moved or resized.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -208,6 +211,9 @@ private:
     void wireHooks();
     void installMenus();
     void layoutPanes();
+    void placePitchRow();
+    void placePreview();
+    int previewAreaRightTwips() const;
     void syncKinds();
     void setBusy(bool on);
     void showAutoCalcFrame(bool show);
@@ -232,6 +238,7 @@ private:
 
     NetworkPanel* networkPanel_ = nullptr;
     PitchBox* pitchBox_ = nullptr;
+    QLabel* pitchCaption_ = nullptr;
     ResultFrameWidget* resultWidget_ = nullptr;
     AutoCalcFrameWidget* autoCalcWidget_ = nullptr;
     bool autoCalcShown_ = false;

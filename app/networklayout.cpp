@@ -405,6 +405,7 @@ void NetworkLayoutController::LayOutForProductMode()
     state_.label18Visible = state_.label22Visible = firstMode && !confirmed;
     state_.frame16Height = firstMode ? kFrame16Height : kFrame16SecondModeHeight;
     state_.frame14Height = firstMode ? kFrame14Height : kFrame14SecondModeHeight;
+    state_.frame14Top = firstMode ? kFrame14Top : kFrame14SecondModeTop;
     changed();
 }
 

@@ -73,9 +73,12 @@ inline constexpr int kCentreLabelLeft = 1560;
 inline constexpr int kFinalLabelLeft = 1250, kFinalLabelWidth = 855, kFinalLabelHeight = 320;
 inline constexpr int kLabel10Top = 4560, kLabel10Height = 300;
 // Heights of the frames Frame16 and Frame14 in the first product mode and in the second, which has
-// no diagram but the single pond's label.
-inline constexpr int kFrame16Height = 6130, kFrame16SecondModeHeight = 1600;
-inline constexpr int kFrame14Height = 4950, kFrame14SecondModeHeight = 800;
+// no diagram but the single pond's label. In the first mode the stage-count row and the pitch row
+// stand above Frame14, the hint Label26 below its tenth row, the legend and "池確定" below it; in
+// the second mode the pitch row alone stands above it.
+inline constexpr int kFrame16Height = 7350, kFrame16SecondModeHeight = 1600;
+inline constexpr int kFrame14Height = 5250, kFrame14SecondModeHeight = 800;
+inline constexpr int kFrame14Top = 1110, kFrame14SecondModeTop = 750;
 
 // One pond label: element s-1 of the array of its row.
 struct PondLabel {
@@ -119,6 +122,7 @@ struct DiagramState {
     // heights of Frame16 and Frame14 (twips), by product mode
     int frame16Height = kFrame16Height;
     int frame14Height = kFrame14Height;
+    int frame14Top = kFrame14Top;
     // set when "池確定" should take the focus (the widget gives it and clears the request)
     bool focusConfirmRequested = false;
 };
@@ -256,8 +260,8 @@ public:
     void refillStageCountBox();
     // The activation's controls of the product mode: in the first mode the legend shown, the
     // stage-count box (unless ponds are being deleted) or, for a confirmed layout, the click-mode
-    // button in its place, Frame16 6130 and Frame14 4950 twips high; in the second mode the box,
-    // the button and the legend hidden, Frame16 1600 and Frame14 800 twips high.
+    // button in its place, Frame16 7350 and Frame14 5250 twips high, Frame14 at 1110; in the second
+    // mode the box, the button and the legend hidden, Frame16 1600 and Frame14 800 twips high, at 750.
     void LayOutForProductMode();
     // The window's load: Label26 reads the hint "池確定後､入力池をｸﾘｯｸ".
     void ShowConfirmHint();

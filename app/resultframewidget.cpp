@@ -2,6 +2,8 @@
 #include "app/resultframewidget.h"
 
 #include <QPushButton>
+#include <QStyle>
+#include <QTableWidget>
 
 #include "gui/palette16.h"
 #include "gui/twips.h"
@@ -138,8 +140,28 @@ void ResultFrameWidget::syncGrid(FlexGrid& grid, const LevelGrid& state)
             grid.setCellBackColor(r, c, c == state.tintedCol ? Palette16(kPaletteLightCyan) : QColor());
         }
     }
-    grid.setRedraw(true);
     grid.resize(Twips::ToPixels(state.widthTwips), grid.height());
+    fitColumns(grid, state);
+    grid.setRedraw(true);
+}
+
+void ResultFrameWidget::fitColumns(FlexGrid& grid, const LevelGrid& state)
+{
+    // The columns fill the grid's width; its frame and, when the rows need it, its vertical scroll
+    // bar take room from them: the last column gives it up, so that no column is hidden.
+    const auto* table = grid.findChild<QTableWidget*>();
+    if (!table || state.cols() == 0) return;
+    const int frame = 2 * table->frameWidth();
+    int rows = 0;
+    for (int r = 0; r < state.rows(); ++r) rows += Twips::ToPixels(grid.RowHeight(r));
+    const bool scrolls = rows > grid.height() - frame;
+    const int bar = scrolls ? table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table) : 0;
+    int columns = 0;
+    for (int w : state.colWidths) columns += Twips::ToPixels(w);
+    const int excess = columns - (grid.width() - frame - bar);
+    if (excess <= 0) return;
+    const int last = state.cols() - 1;
+    grid.setColWidth(last, Twips::FromPixels(Twips::ToPixels(state.colWidths[static_cast<size_t>(last)]) - excess));
 }
 
 }  // namespace kelvo::gui
