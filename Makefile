@@ -2,7 +2,7 @@
 #   make run   installs what is missing, builds a release build and starts the program
 #   make test  installs what is missing, builds and runs every test through CTest
 
-PACKAGES := g++ cmake make pkg-config qt6-base-dev libgl-dev fonts-ipafont-gothic fonts-ipafont-mincho \
+PACKAGES := g++ cmake make pkg-config qt6-base-dev qt6-translations-l10n libgl-dev fonts-ipafont-gothic fonts-ipafont-mincho \
             googletest libgtest-dev libgmock-dev libbenchmark-dev poppler-utils xvfb xauth
 BUILD    := build
 JOBS     := $(shell nproc 2>/dev/null || echo 2)

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "core/format/formatr.h"
 #include "app/resultframewidget.h"
@@ -20,6 +21,12 @@ namespace {
 constexpr int kFrameWidth = 4560;
 constexpr int kRow = 300;       // twips between rows
 constexpr int kCtlHeight = 270;
+// With the program's fonts the mode options' captions are whole only one under another; the
+// sketches of the orifice stand beside them, the buttons and the orifice boxes (one row) below.
+constexpr int kOptionLeft = 120, kOptionTop = 240, kOptionRow = 255, kOptionWidth = 3360, kOptionHeight = 255;
+constexpr int kButtonTop = 1290, kBoxTop = 1680, kBoxWidth = 750;
+// The frame is never lower than its options and buttons need (the low frame of "なし(解除)").
+constexpr int kFrameLowest = 1680;
 // Characters the user may type: the ratio boxes Text4, Text5 and the size boxes Text6..Text8.
 constexpr int kRatioTypingLimit = 2, kSizeTypingLimit = 6;
 
@@ -57,9 +64,8 @@ AutoCalcFrameWidget::AutoCalcFrameWidget(AutoCalcFrameController& controller, Pr
     const std::string modeCaptions[] = {kModeNoneCaption, kModeOrificeCaption, controller.state().option4Caption,
                                         kModeGivenCaption};
     for (int mode = kAutoNone; mode <= kAutoGiven; ++mode) {
-        const int column = (mode - 1) % 2, row = (mode - 1) / 2;
         auto* option = add(new MouseUpRadio(Q(modeCaptions[mode - 1]), this), "Option" + std::to_string(mode + 1),
-                           120 + column * 2220, 240 + row * kRow, 2160, kCtlHeight);
+                           kOptionLeft, kOptionTop + (mode - 1) * kOptionRow, kOptionWidth, kOptionHeight);
         modeOptions_[mode] = option;
         connect(option, &QRadioButton::clicked, this, [this, mode] { act([=, this] { controller_.optionClick(mode); }); });
         connect(option, &MouseUpRadio::mouseUp, this, [this, mode] { act([=, this] { controller_.optionMouseUp(mode); }); });
@@ -69,12 +75,12 @@ AutoCalcFrameWidget::AutoCalcFrameWidget(AutoCalcFrameController& controller, Pr
     auto button = [&](const std::string& name, const std::string& caption, int left, int top, int width) {
         return add(new MouseUpButton(Q(caption), this), name, left, top, width, kCtlHeight + 60);
     };
-    auto* start = button("Command2", kStartCaption, 120, 870, 1000);
-    auto* caution = button("Command4", kCautionCaption, 1200, 870, 600);
-    auto* show = button("Command7", kShowCaption, 1880, 870, 600);
-    auto* releaseAll = button("Command8", kReleaseAllCaption, 2560, 870, 800);
-    auto* limits = button("Command9", kSetCaption, 3440, 870, 500);
-    auto* multiple = button("Command11", kSetCaption, 3440, 870, 500);
+    auto* start = button("Command2", kStartCaption, 120, kButtonTop, 1000);
+    auto* caution = button("Command4", kCautionCaption, 1200, kButtonTop, 600);
+    auto* show = button("Command7", kShowCaption, 1880, kButtonTop, 600);
+    auto* releaseAll = button("Command8", kReleaseAllCaption, 2560, kButtonTop, 800);
+    auto* limits = button("Command9", kSetCaption, 3440, kButtonTop, 500);
+    auto* multiple = button("Command11", kSetCaption, 3440, kButtonTop, 500);
     connect(start, &QPushButton::clicked, this, [this] { act([this] { controller_.command2Click(); }); });
     connect(caution, &QPushButton::clicked, this, [this] { act([this] { controller_.command4Click(); }); });
     connect(show, &QPushButton::clicked, this, [this] { act([this] { controller_.command7Click(); }); });
@@ -90,20 +96,20 @@ AutoCalcFrameWidget::AutoCalcFrameWidget(AutoCalcFrameController& controller, Pr
     auto caption = [&](const std::string& name, const std::string& text, int left, int top, int width) {
         add(new QLabel(Q(text), this), name, left, top, width, kCtlHeight);
     };
-    caption("Label33", kRatioCaption, 120, 1290, 2400);
-    caption("Label32", kRatioColon, 3120, 1290, 180);
-    caption("Label31", kWidthCaption, 120, 1290, 700);
-    caption("Label30", kHeightCaption, 120, 1620, 700);
-    caption("Label29", kDiameterCaption, 120, 1290, 700);
+    caption("Label33", kRatioCaption, 120, kBoxTop, 2850);
+    caption("Label32", kRatioColon, 3570, kBoxTop, 240);
+    caption("Label31", kWidthCaption, 120, kBoxTop, 660);
+    caption("Label30", kHeightCaption, 1590, kBoxTop, 840);
+    caption("Label29", kDiameterCaption, 120, kBoxTop, 840);
     struct BoxPlace {
         OrificeBox box;
-        int left, top;
+        int left, width;
     };
-    for (const BoxPlace& b : {BoxPlace{OrificeBox::RatioH, 2520, 1290}, BoxPlace{OrificeBox::RatioW, 3300, 1290},
-                              BoxPlace{OrificeBox::Width, 840, 1290}, BoxPlace{OrificeBox::Height, 840, 1620},
-                              BoxPlace{OrificeBox::Diameter, 840, 1290}}) {
+    for (const BoxPlace& b : {BoxPlace{OrificeBox::RatioH, 2970, 600}, BoxPlace{OrificeBox::RatioW, 3810, 600},
+                              BoxPlace{OrificeBox::Width, 780, kBoxWidth}, BoxPlace{OrificeBox::Height, 2430, kBoxWidth},
+                              BoxPlace{OrificeBox::Diameter, 960, kBoxWidth}}) {
         auto* field = add(new NumericField(prompt, OrificeBoxRule(b.box), this),
-                          "Text" + std::to_string(static_cast<int>(b.box)), b.left, b.top, 600, kCtlHeight);
+                          "Text" + std::to_string(static_cast<int>(b.box)), b.left, kBoxTop, b.width, kCtlHeight);
         const OrificeBox box = b.box;
         field->bind([this, box] { return controller_.boxValue(box); },
                     [this, box](double v) { controller_.setBoxValue(box, v); });
@@ -113,16 +119,20 @@ AutoCalcFrameWidget::AutoCalcFrameWidget(AutoCalcFrameController& controller, Pr
         auto* field = static_cast<NumericField*>(controls_["Text" + std::to_string(static_cast<int>(setup.box))]);
         field->setEnterTarget(controls_[setup.enterTarget]);
     }
-    auto* rectangle = add(new QFrame(this), "Shape3", 1560, 1290, 900, 600);
+    auto* rectangle = add(new QFrame(this), "Shape3", 3540, 300, 900, 600);
     rectangle->setFrameShape(QFrame::Box);
-    auto* circle = add(new QFrame(this), "Shape1", 1560, 1290, 600, 600);
+    auto* circle = add(new QFrame(this), "Shape1", 3690, 300, 600, 600);
     circle->setFrameShape(QFrame::Panel);
-    auto* diameter = add(new QFrame(this), "Line21", 1560, 1575, 600, 30);
+    // The diameter: a line of one pixel across the circle.
+    auto* diameter = add(new QFrame(this), "Line21", 3690, 592, 600, 15);
     diameter->setFrameShape(QFrame::HLine);
+    diameter->setFrameShadow(QFrame::Plain);
 
     // Frame3: the limits of mode 2, beside the frame on the main window
+    // The setting frames take this frame's place while shown: opaque, and this frame hidden.
     frame3_ = new QGroupBox(Q(kLimitFrameCaption), parent);
     frame3_->setObjectName(QStringLiteral("Frame3"));
+    frame3_->setAutoFillBackground(true);
     frame3_->resize(Twips::ToPixels(4560), Twips::ToPixels(1500));
     for (int limit = 1; limit <= 3; ++limit) {
         auto* option = new MouseUpRadio(Q(kLimitCaptions[limit - 1]), frame3_);
@@ -141,6 +151,7 @@ AutoCalcFrameWidget::AutoCalcFrameWidget(AutoCalcFrameController& controller, Pr
     // Frame4: the multiple of mode 3
     frame4_ = new QGroupBox(Q(kMultipleFrameCaption), parent);
     frame4_->setObjectName(QStringLiteral("Frame4"));
+    frame4_->setAutoFillBackground(true);
     frame4_->resize(Twips::ToPixels(4560), Twips::ToPixels(1260));
     auto* before = new QLabel(Q(kMultipleBefore), frame4_);
     Twips::Place(*before, 120, 300, 420, kCtlHeight);
@@ -154,7 +165,7 @@ AutoCalcFrameWidget::AutoCalcFrameWidget(AutoCalcFrameController& controller, Pr
     auto* after = new QLabel(Q(kMultipleAfter), frame4_);
     Twips::Place(*after, 1260, 300, 1500, kCtlHeight);
     auto* note = new QLabel(Q(kMultipleNote), frame4_);
-    Twips::Place(*note, 120, 660, 4200, kCtlHeight);
+    Twips::Place(*note, 120, 630, 4200, kCtlHeight);
     auto* multipleOk = new QPushButton(QStringLiteral("OK"), frame4_);
     multipleOk->setObjectName(QStringLiteral("Command12"));
     Twips::Place(*multipleOk, 3600, 900, 840, 300);
@@ -163,6 +174,21 @@ AutoCalcFrameWidget::AutoCalcFrameWidget(AutoCalcFrameController& controller, Pr
 
     if (results_) results_->setOnOk([this] { act([this] { controller_.command3Click(); }); });
     sync();
+}
+
+void AutoCalcFrameWidget::setVisible(bool visible)
+{
+    shown_ = visible;
+    showFrames();
+}
+
+void AutoCalcFrameWidget::showFrames()
+{
+    const AutoCalcFrameState& s = controller_.state();
+    const bool setting = s.frame3Visible || s.frame4Visible;
+    if (frame3_) frame3_->setVisible(shown_ && s.frame3Visible);
+    if (frame4_) frame4_->setVisible(shown_ && s.frame4Visible);
+    QGroupBox::setVisible(shown_ && !setting);
 }
 
 QWidget* AutoCalcFrameWidget::control(const std::string& name) const
@@ -197,8 +223,14 @@ void AutoCalcFrameWidget::sync()
     AutoCalcFrameState& s = controller_.state();
     const Model& m = controller_.model();
     setTitle(Q(s.caption));
-    if (s.topTwips > 0) move(x(), Twips::ToPixels(s.topTwips));
-    resize(width(), Twips::ToPixels(s.heightTwips));
+    // The frame and the setting frames in its place stand on the edge the controller measures its
+    // top from (the bottom of the preview area).
+    resize(width(), Twips::ToPixels(std::max(s.heightTwips, kFrameLowest)));
+    if (s.topTwips > 0) {
+        const int edge = Twips::ToPixels(s.topTwips + kAutoFrameAbovePreviewBottom);
+        move(x(), edge - height());
+        for (QGroupBox* setting : {frame3_, frame4_}) setting->move(x(), edge - setting->height());
+    }
 
     // the selected mode (none: every option off)
     for (auto& [mode, option] : modeOptions_) {
@@ -223,8 +255,7 @@ void AutoCalcFrameWidget::sync()
         {"Shape1", s.circleVisible},     {"Line21", s.circleVisible},
     };
     for (const auto& [name, visible] : shown) controls_[name]->setVisible(visible);
-    frame3_->setVisible(s.frame3Visible);
-    frame4_->setVisible(s.frame4Visible);
+    showFrames();
     for (int box = 4; box <= 8; ++box) {
         auto* field = static_cast<NumericField*>(controls_["Text" + std::to_string(box)]);
         if (field->isVisibleTo(this) && !field->hasFocus()) field->showStored();

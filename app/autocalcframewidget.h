@@ -1,6 +1,6 @@
 // AutoCalcFrameWidget: the automatic-calculation frame "自動計算メニュー" (Frame2) built in code, with
 // its two setting frames "許容値の設定(最小最下段オリフィス断面のみ)" (Frame3) and
-// "容量の計算最大倍数の設定(最小池容量のみ)" (Frame4), which stand beside it on the main window. The
+// "容量の計算最大倍数の設定(最小池容量のみ)" (Frame4), which take its place on the main window. The
 // widgets show AutoCalcFrameController's state and pass the user's clicks, mouse releases and
 // field edits to it.
 #pragma once
@@ -40,6 +40,9 @@ public:
 
     QGroupBox* frame3() const { return frame3_; }
     QGroupBox* frame4() const { return frame4_; }
+    // Shows or hides the frame with its setting frames: a setting frame shown stands in the
+    // frame's place, which is hidden meanwhile.
+    void setVisible(bool visible) override;
     // A control of the three frames by its name ("Option3", "Text6", "Combo3").
     QWidget* control(const std::string& name) const;
 
@@ -50,6 +53,7 @@ private:
     template <class W>
     W* add(W* widget, const std::string& name, int left, int top, int width, int height);
     void act(const std::function<void()>& action);
+    void showFrames();
 
     AutoCalcFrameController& controller_;
     ResultFrameWidget* results_;
@@ -58,6 +62,7 @@ private:
     QComboBox* combo3_ = nullptr;
     std::map<std::string, QWidget*> controls_;
     std::map<int, MouseUpRadio*> modeOptions_;  // by mode 1..4
+    bool shown_ = true;  // shown by the window (a setting frame may stand in its place)
 };
 
 }  // namespace kelvo::gui

@@ -2,6 +2,7 @@
 // product mode for the rest of the run.
 #include <QApplication>
 #include <QDialog>
+#include <QLocale>
 
 #include "core/model/model.h"
 #include "gui/application.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-// Point size of the screens' font.
-constexpr double kScreenFontPoints = 10;
 // The start routine opens the main window in the first product mode.
 constexpr int16_t kStartMainWindowFirstMode = 1;
 
@@ -27,7 +26,10 @@ constexpr int16_t kStartMainWindowFirstMode = 1;
 int main(int argc, char* argv[])
 {
     kelvo::gui::Application app(argc, argv);
-    app.setFont(kelvo::gui::UiFont(kelvo::gui::kGothicFace, kScreenFontPoints));
+    app.setFont(kelvo::gui::UiFont(kelvo::gui::kGothicFace, kelvo::gui::kScreenFontPoints));
+    // Qt's standard buttons and dialogs in Japanese, as every screen of the program is.
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    kelvo::gui::InstallQtTranslations(app);
     // Every window carries the program's icon.
     kelvo::gui::ProgramIcon();
 

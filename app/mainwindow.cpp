@@ -20,6 +20,7 @@
 #include "core/files/optionfile.h"
 #include "core/files/projectread.h"
 #include "core/format/pens.h"
+#include "core/model/modelalloc.h"
 #include "core/vb/vbmath.h"
 #include "app/autocalcframewidget.h"
 #include "app/caption.h"
@@ -63,27 +64,30 @@ constexpr const char* kBitmapExt = ".bmp";
 
 // Places of the window's controls (twips, within the window's client area). The network frame
 // stands at the left; the result choice above the preview Printer2; the paper, legend and page
-// list at the right of the preview; the result frame over the preview's right part.
+// list at the right of the preview. The result frame stands at the preview area's right, the
+// automatic-calculation frame (or a setting frame in its place) on its bottom edge; the preview
+// gives way to the frames shown, so that no control covers another.
 constexpr int kWindowWidth = 15360, kWindowHeight = 10800;
 constexpr int kFrame16Left = 60, kFrame16Top = 60;
 constexpr int kPreviewTop = 1080, kPreviewLeft = 3240;
-constexpr int kPreviewBelow = 1200, kPreviewRightGap = 2000;
+constexpr int kPreviewBelow = 1200, kPreviewRightGap = 2460;
+constexpr int kPaneGap = 60;  // between the preview and a frame beside or below it
 constexpr int kFrame18Top = 60, kFrame18Height = 960, kFrame18Width = 7680;
 constexpr int kKindColumns = 3, kKindWidth = 2460, kKindHeight = 270, kKindLeft0 = 120, kKindTop0 = 240, kKindRow = 330;
 constexpr int kAutoFrameLeft = kPreviewLeft;
-constexpr int kResultFrameTop = 1200, kResultFrameLeft = 8280;
-constexpr int kFrame3Top = 6720, kFrame4Top = 6840, kSettingFrameLeft = 3240;
-constexpr int kRightPaneFromRight = 1900;
-constexpr int kFrame15BelowPreviewTop = 1920, kFrame15Width = 975, kFrame15Height = 555;
+constexpr int kResultFrameTop = 1200;
+constexpr int kRightPaneFromRight = 2400;
+constexpr int kFrame15BelowPreviewTop = 1920, kFrame15Width = 1260, kFrame15Height = 555;
 constexpr int kFrame1Top = 4080, kFrame1Width = 1000, kFrame1Height = 1815;
-constexpr int kFrame17BelowPreviewTop = 2640, kFrame17FromRight = 1170, kFrame17Width = 1725, kFrame17Height = 2200;
+constexpr int kFrame17BelowPreviewTop = 2640, kFrame17FromRight = 2400, kFrame17Width = 2250, kFrame17Height = 2200;
 constexpr int kPageLabelLeft = 60, kPageLabelTop0 = 240, kPageLabelRow = 240, kPageLabelHeight = 225;
 constexpr int kButtonGap = 30, kButtonHeight = 345, kButtonWidth = 855, kButtonStep = 960, kCommand5Width = 1335;
-constexpr int kCommand6Top = 6300, kCommand6Width = 1335;
-constexpr int kProgressTop = 6720, kProgressWidth = 3000, kProgressHeight = 255;
-constexpr int kPitchLeft = 2400, kPitchTop = 360, kPitchWidth = 600, kPitchHeight = 300;
-constexpr int kPitchCaptionLeft = 1620, kPitchCaptionTop = 120, kPitchCaptionWidth = 1500, kPitchCaptionHeight = 225;
-constexpr int kOptionWidth = 450, kOptionHeight = 255, kPortraitLeft = 60, kLandscapeLeft = 510, kOptionTop = 240;
+constexpr int kCommand6Top = 7470, kCommand6Width = 1335;
+constexpr int kProgressTop = 7890, kProgressWidth = 3000, kProgressHeight = 255;
+// The pitch row of Frame16: under the stage-count row in the first mode, in its place in the second.
+constexpr int kPitchLeft = 2340, kPitchTop = 750, kPitchSecondModeTop = 300, kPitchWidth = 660, kPitchHeight = 300;
+constexpr int kPitchCaptionLeft = 120, kPitchCaptionBelowBoxTop = 30, kPitchCaptionWidth = 1950, kPitchCaptionHeight = 255;
+constexpr int kOptionWidth = 540, kOptionHeight = 255, kPortraitLeft = 60, kLandscapeLeft = 630, kOptionTop = 240;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -198,6 +202,8 @@ void LoadWindowValues(Model& m)
     for (int st = 1; st <= kDiagramStages; ++st)
         if (m.PondsPerStage(st) == 0) m.PondsPerStage(st) = 1;
     PlaceMissingCentrePonds(m);
+    // Every per-pond table sized for the network drawn, before any screen reads one.
+    if (m.stageBound() >= 1 && m.stageBound() <= kMaxStages) ModelAllocReset(m);
     m.LastDeltaT = m.DeltaT;
     if (m.AutoOrificeLimit < 1 || m.AutoOrificeLimit > 3) m.AutoOrificeLimit = 1;
     if (m.AutoVolumeMaxMultiple < kMinVolumeMultiple || m.AutoVolumeMaxMultiple > kMaxVolumeMultiple)
@@ -309,31 +315,32 @@ void MainWindow::buildControls()
     networkPanel_ = new NetworkPanel(network_, central);
     networkPanel_->move(Twips::Point(kFrame16Left, kFrame16Top));
 
-    // The pitch box at the top right of the pond-setup frame.
-    auto* pitchCaption = new QLabel(Q(kPitchCaption), networkPanel_);
-    Twips::Place(*pitchCaption, kPitchCaptionLeft, kPitchCaptionTop, kPitchCaptionWidth, kPitchCaptionHeight);
+    // The pitch box with its caption in a row of the pond-setup frame (placePitchRow).
+    pitchCaption_ = new QLabel(Q(kPitchCaption), networkPanel_);
     pitchBox_ = new PitchBox(pitch_, prompt_, networkPanel_);
-    Twips::Place(*pitchBox_, kPitchLeft, kPitchTop, kPitchWidth, kPitchHeight);
     pitchBox_->setToolTip(Q(kPitchCaption));
+    placePitchRow();
 
     buildPreviewPanes(central);
     buildResultChoice(central);
 
     resultWidget_ = new ResultFrameWidget(results_, central);
-    resultWidget_->move(Twips::Point(kResultFrameLeft, kResultFrameTop));
+    resultWidget_->move(Twips::Point(kPreviewLeft, kResultFrameTop));
     autoCalcWidget_ = new AutoCalcFrameWidget(autoCalc_, prompt_, resultWidget_, central);
     autoCalcWidget_->move(Twips::Point(kAutoFrameLeft, 0));
-    autoCalcWidget_->frame3()->move(Twips::Point(kSettingFrameLeft, kFrame3Top));
-    autoCalcWidget_->frame4()->move(Twips::Point(kSettingFrameLeft, kFrame4Top));
     autoCalcWidget_->hide();
-    // The automatic-calculation frame lies over the preview.
-    autoCalcWidget_->raise();
-    resultWidget_->raise();
+    // The preview gives way to these frames whenever one is shown, moved or resized.
+    for (QWidget* frame : {static_cast<QWidget*>(resultWidget_), static_cast<QWidget*>(autoCalcWidget_),
+                           static_cast<QWidget*>(autoCalcWidget_->frame3()),
+                           static_cast<QWidget*>(autoCalcWidget_->frame4())})
+        frame->installEventFilter(this);
 
     command6_ = new QPushButton(Q(kSimulationCaption), central);
     command6_->setObjectName(QStringLiteral("Command6"));
     Twips::Place(*command6_, kFrame16Left, kCommand6Top, kCommand6Width, kButtonHeight);
     connect(command6_, &QPushButton::clicked, this, [this] { startSimulation(); });
+    // The simulation window is later work: until it exists the button is shown disabled.
+    command6_->setEnabled(false);
 
     progress1_ = new QProgressBar(central);
     progress1_->setObjectName(QStringLiteral("Progress1"));
@@ -431,19 +438,55 @@ void MainWindow::buildPreviewPanes(QWidget* central)
     }
 }
 
+void MainWindow::placePitchRow()
+{
+    const int top = FirstMode(m_) ? kPitchTop : kPitchSecondModeTop;
+    Twips::Place(*pitchBox_, kPitchLeft, top, kPitchWidth, kPitchHeight);
+    Twips::Place(*pitchCaption_, kPitchCaptionLeft, top + kPitchCaptionBelowBoxTop, kPitchCaptionWidth,
+                 kPitchCaptionHeight);
+}
+
+int MainWindow::previewAreaRightTwips() const
+{
+    return std::max(kPreviewLeft, Twips::FromPixels(centralWidget()->width()) - kPreviewRightGap);
+}
+
+void MainWindow::placePreview()
+{
+    // The preview area less the frames shown beside it (the result frame) and below it (the
+    // automatic-calculation frame or a setting frame in its place).
+    const int gap = Twips::ToPixels(kPaneGap);
+    int right = Twips::ToPixels(previewAreaRightTwips());
+    int bottom = Twips::ToPixels(previewBottomTwips());
+    if (!resultWidget_->isHidden()) right = std::min(right, resultWidget_->x() - gap);
+    for (const QWidget* frame : {static_cast<const QWidget*>(autoCalcWidget_),
+                                 static_cast<const QWidget*>(autoCalcWidget_->frame3()),
+                                 static_cast<const QWidget*>(autoCalcWidget_->frame4())})
+        if (!frame->isHidden()) bottom = std::min(bottom, frame->y() - gap);
+    const QPoint topLeft = Twips::Point(kPreviewLeft, kPreviewTop);
+    printer2_->setGeometry(topLeft.x(), topLeft.y(), std::max(0, right - topLeft.x()), std::max(0, bottom - topLeft.y()));
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (centralWidget()) placePreview();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void MainWindow::layoutPanes()
 {
-    // Sizes that come out negative for a small window are not applied; the rest is placed anyway.
     const int w = Twips::FromPixels(centralWidget()->width());
-    const int h = Twips::FromPixels(centralWidget()->height());
-    const int previewHeight = h - kPreviewTop - kPreviewBelow;
-    const int previewWidth = w - kPreviewLeft - kPreviewRightGap;
-    printer2_->move(Twips::Point(kPreviewLeft, kPreviewTop));
-    // A negative size is not applied: the preview keeps the size it had in that direction.
-    printer2_->resize(previewWidth >= 0 ? Twips::ToPixels(previewWidth) : printer2_->width(),
-                      previewHeight >= 0 ? Twips::ToPixels(previewHeight) : printer2_->height());
-    const int shownHeight = Twips::FromPixels(printer2_->height());
-    const int shownWidth = Twips::FromPixels(printer2_->width());
+    const int areaRight = previewAreaRightTwips();
+    resultWidget_->move(Twips::ToPixels(areaRight) - resultWidget_->width(), Twips::ToPixels(kResultFrameTop));
 
     autoCalcWidget_->move(Twips::Point(kAutoFrameLeft, previewBottomTwips() - kAutoFrameAbovePreviewBottom));
     if (pondCurrent()) {
@@ -458,22 +501,25 @@ void MainWindow::layoutPanes()
     Twips::Place(*frame1_, w - kRightPaneFromRight, kFrame1Top, kFrame1Width, kFrame1Height);
     Twips::Place(*frame17_, w - kFrame17FromRight, kPreviewTop + kFrame17BelowPreviewTop, kFrame17Width,
                  kFrame17Height);
-    // Frame16 keeps the height of its product mode (6130 twips in the first, the mode with the
+    // Frame16 keeps the height of its product mode (7350 twips in the first, the mode with the
     // diagram; the second mode's activation makes it 1600).
     networkPanel_->resize(networkPanel_->width(), Twips::ToPixels(network_.state().frame16Height));
 
-    const int buttonTop = kPreviewTop + shownHeight + kButtonGap;
-    const int printLeft = kPreviewLeft + shownWidth / 3;
+    // The buttons under the preview area, below the frames that stand on its bottom edge.
+    const int buttonTop = previewBottomTwips() + kButtonGap;
+    const int printLeft = kPreviewLeft + (areaRight - kPreviewLeft) / 3;
     Twips::Place(*printPage_, printLeft, buttonTop, kButtonWidth, kButtonHeight);
     Twips::Place(*copyPage_, printLeft + kButtonStep, buttonTop, kButtonWidth, kButtonHeight);
     Twips::Place(*ok_, printLeft + 2 * kButtonStep, buttonTop, kButtonWidth, kButtonHeight);
     Twips::Place(*command5_, kPreviewLeft, buttonTop, kCommand5Width, kButtonHeight);
     autoCalcWidget_->sync();
+    placePreview();
 }
 
 int MainWindow::previewBottomTwips() const
 {
-    return Twips::FromPixels(printer2_->y() + printer2_->height());
+    // The bottom of the preview area (the preview itself may give way to a frame above it).
+    return std::max(kPreviewTop, Twips::FromPixels(centralWidget()->height()) - kPreviewBelow);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -510,11 +556,10 @@ void MainWindow::wireHooks()
         resultWidget_->sync();
     };
     n.SelectEvaluationDiagram = [this] { selectEvaluationDiagram(); };
-    // The per-pond menu and the input chain's start screen are screens of later work: the click
-    // selects the pond and opens nothing. When they exist, the hook shows the screen modally and
-    // then calls activate().
-    n.OpenPondMenu = [] {};
-    n.OpenStartScreen = [] {};
+    // The per-pond menu and the input chain's start screen are screens of later work: their hooks
+    // stay unset, so the clicks that would only open them are disabled (a click in the selection
+    // mode still selects). When they exist, the hook shows the screen modally and then calls
+    // activate().
     n.Jmenuno = [this] {
         autoCalc_.Jmenuno();
         autoCalcWidget_->sync();
@@ -743,6 +788,7 @@ void MainWindow::syncKinds()
 
 void MainWindow::syncAll()
 {
+    placePitchRow();
     networkPanel_->sync();
     autoCalcWidget_->setVisible(autoCalcShown_);
     autoCalcWidget_->sync();
@@ -796,9 +842,13 @@ void MainWindow::load()
     network_.ShowConfirmHint();
     SetOwnFontSize(*this, kWindowFontPoints);
     showPitch();
-    // 16. The network laid out; every frame hidden unless the layout is kept.
+    // 16. The network laid out, no pond marked as entered (the reset left none with its data);
+    // every frame hidden unless the layout is kept, and the automatic-calculation frame, which
+    // needs a current pond, hidden either way.
     network_.Settei();
+    network_.clearDataMarks();
     if (m_.KeepFramesOnLoad != 1) nashing(kNashingBoth, false);
+    if (!AutoCalcFrameAllowed(m_)) autoCalcShown_ = false;
     m_.KeepFramesOnLoad = 0;
     // 18., 19. The limits and the multiple of the automatic searches.
     autoCalc_.state().frame3Visible = false;

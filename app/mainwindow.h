@@ -96,7 +96,8 @@ inline constexpr int kSimulationMaxPonds = 5;
 // the values still 0 (ResultPrintOn 1, NetworkPhase 1, StageCount InitStageCount, DeltaT 10 min,
 // page numbering 1) and the stored page-numbering copies equal to the settings, OptionsDirty 0;
 // AutoCalcUnsaved 0; a pond count of 0 of stages 1..9 becomes 1; LastDeltaT = DeltaT; a volume
-// multiple outside 2..5 becomes 3. ExitRequested 0.
+// multiple outside 2..5 becomes 3; every per-pond table sized for the network drawn
+// (ModelAllocReset). ExitRequested 0.
 void LoadWindowValues(Model& m);
 
 // Where an activation goes after its first steps.
@@ -199,6 +200,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // A change of the window state (minimising resizes nothing) is kept in MainWindowState too.
     void changeEvent(QEvent* event) override;
+    // The preview gives way to the result and automatic-calculation frames as they are shown,
+    // hidden, moved or resized.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -207,6 +211,9 @@ private:
     void wireHooks();
     void installMenus();
     void layoutPanes();
+    void placePitchRow();
+    void placePreview();
+    int previewAreaRightTwips() const;
     void syncKinds();
     void setBusy(bool on);
     void showAutoCalcFrame(bool show);
@@ -231,6 +238,7 @@ private:
 
     NetworkPanel* networkPanel_ = nullptr;
     PitchBox* pitchBox_ = nullptr;
+    QLabel* pitchCaption_ = nullptr;
     ResultFrameWidget* resultWidget_ = nullptr;
     AutoCalcFrameWidget* autoCalcWidget_ = nullptr;
     bool autoCalcShown_ = false;

@@ -269,6 +269,9 @@ std::string NetworkLayoutController::frame16Suffix() const
 void NetworkLayoutController::layoutStage(int stage, int count)
 {
     m_.PondsPerStage(stage) = static_cast<int16_t>(count);
+    // A new layout that outgrows the per-pond tables: they are sized for it (no pond has data
+    // yet), so that a calculation before the confirmation finds every pond drawn.
+    if (m_.RelayoutMode != 1 && count > m_.MaxPondsPerStage) ModelAllocReset(m_);
     LayoutStageSlots(m_, stage, count);
     Bancolor(stage, stage);
     m_.SelStage = 0;
@@ -402,6 +405,7 @@ void NetworkLayoutController::LayOutForProductMode()
     state_.label18Visible = state_.label22Visible = firstMode && !confirmed;
     state_.frame16Height = firstMode ? kFrame16Height : kFrame16SecondModeHeight;
     state_.frame14Height = firstMode ? kFrame14Height : kFrame14SecondModeHeight;
+    state_.frame14Top = firstMode ? kFrame14Top : kFrame14SecondModeTop;
     changed();
 }
 
@@ -594,6 +598,13 @@ void NetworkLayoutController::Fbold(int stage, int pond, int clear)
     if (PondLabel* l = label(stage, slot)) l->bold = clear != 1;
 }
 
+void NetworkLayoutController::clearDataMarks()
+{
+    for (auto& row : state_.labels)
+        for (PondLabel& l : row) l.bold = false;
+    changed();
+}
+
 void NetworkLayoutController::IKEKAKUTEI()
 {
     ConfirmLayoutTables(m_);
@@ -660,6 +671,13 @@ void NetworkLayoutController::confirmRelease()
 }
 
 // ---- pond clicks and the re-layout
+
+bool NetworkLayoutController::pondClickEnabled(int stage) const
+{
+    if (m_.ProductMode == kProductLateral) return stage != 1 || static_cast<bool>(hooks_.OpenStartScreen);
+    if (m_.NetworkPhase == kViewConfirmed && m_.PondClickMode == 1) return static_cast<bool>(hooks_.OpenPondMenu);
+    return true;
+}
 
 void NetworkLayoutController::labelClicked(int stage, int slot, bool fromUser)
 {

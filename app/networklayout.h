@@ -73,9 +73,12 @@ inline constexpr int kCentreLabelLeft = 1560;
 inline constexpr int kFinalLabelLeft = 1250, kFinalLabelWidth = 855, kFinalLabelHeight = 320;
 inline constexpr int kLabel10Top = 4560, kLabel10Height = 300;
 // Heights of the frames Frame16 and Frame14 in the first product mode and in the second, which has
-// no diagram but the single pond's label.
-inline constexpr int kFrame16Height = 6130, kFrame16SecondModeHeight = 1600;
-inline constexpr int kFrame14Height = 4950, kFrame14SecondModeHeight = 800;
+// no diagram but the single pond's label. In the first mode the stage-count row and the pitch row
+// stand above Frame14, the hint Label26 below its tenth row, the legend and "池確定" below it; in
+// the second mode the pitch row alone stands above it.
+inline constexpr int kFrame16Height = 7350, kFrame16SecondModeHeight = 1600;
+inline constexpr int kFrame14Height = 5250, kFrame14SecondModeHeight = 800;
+inline constexpr int kFrame14Top = 1110, kFrame14SecondModeTop = 750;
 
 // One pond label: element s-1 of the array of its row.
 struct PondLabel {
@@ -119,6 +122,7 @@ struct DiagramState {
     // heights of Frame16 and Frame14 (twips), by product mode
     int frame16Height = kFrame16Height;
     int frame14Height = kFrame14Height;
+    int frame14Top = kFrame14Top;
     // set when "池確定" should take the focus (the widget gives it and clears the request)
     bool focusConfirmRequested = false;
 };
@@ -142,9 +146,11 @@ struct NetworkHooks {
     // and redraw the preview (Printerprintm); otherwise nothing.
     std::function<void()> SelectEvaluationDiagram;
     // Show the per-pond menu ZikeInKei modally for the current pond and, when it has closed, run
-    // the main window's catching-up work (its activation) by an explicit call.
+    // the main window's catching-up work (its activation) by an explicit call. Unset: the screen
+    // does not exist yet, and the pond clicks of the input mode are disabled (pondClickEnabled).
     std::function<void()> OpenPondMenu;
     // Second product mode: show the start screen of the pond's input modally, then the catching-up.
+    // Unset: the single pond's label "入　力" is disabled.
     std::function<void()> OpenStartScreen;
     // Jmenuno: caption the automatic-calculation and result frames for the current pond.
     std::function<void()> Jmenuno;
@@ -225,6 +231,11 @@ public:
     // The two parts on their own, for the commands that run only the first (open, activation).
     void confirmClick();
     void confirmRelease();
+    // Whether a user's click on a pond label of `stage` does anything the user can
+    // see: false when the click would only open a screen that is not there (its hook unset) — the
+    // per-pond menu of a click in the input mode (PondClickMode 1) of the confirmed layout, or the
+    // second mode's start screen. The widget disables such a label.
+    bool pondClickEnabled(int stage) const;
     // LabelClick(stage, slot, fromUser): a click on the pond label of `stage` (1..10) and `slot`
     // (1..10); fromUser false when the window re-selects its selection (no per-pond menu then).
     void labelClicked(int stage, int slot, bool fromUser);
@@ -240,6 +251,8 @@ public:
     void ISESEN(int form);
     void IKEKAKUTEI();
     void Fbold(int stage, int pond, int clear);
+    // Every pond label back to normal weight: after a reset or a clearing no pond has its data.
+    void clearDataMarks();
     // The activation's refill of the stage-count box: with hand-given hydrographs a StageCount
     // above 2 first becomes 2 (see capStageCount); then " 1".."10", or " 1" and " 2" with
     // hand-given hydrographs, showing StageCount; empty in the confirmed view. A refill never runs
@@ -247,8 +260,8 @@ public:
     void refillStageCountBox();
     // The activation's controls of the product mode: in the first mode the legend shown, the
     // stage-count box (unless ponds are being deleted) or, for a confirmed layout, the click-mode
-    // button in its place, Frame16 6130 and Frame14 4950 twips high; in the second mode the box,
-    // the button and the legend hidden, Frame16 1600 and Frame14 800 twips high.
+    // button in its place, Frame16 7350 and Frame14 5250 twips high, Frame14 at 1110; in the second
+    // mode the box, the button and the legend hidden, Frame16 1600 and Frame14 800 twips high, at 750.
     void LayOutForProductMode();
     // The window's load: Label26 reads the hint "池確定後､入力池をｸﾘｯｸ".
     void ShowConfirmHint();

@@ -20,13 +20,16 @@ namespace {
 
 // Frame16 and the controls around the diagram (twips, relative to their frame).
 // (the heights of Frame16 and Frame14 follow the product mode: DiagramState)
+// With the program's fonts every caption is whole and no control covers another: the stage-count
+// row (or the click-mode button) under the frame's title, Label26 under the tenth row, the legend
+// one entry a row with "池確定" beside it under Frame14.
 constexpr int kFrame16Width = 3150;
-constexpr int kFrame14Left = 50, kFrame14Top = 750, kFrame14Width = 3070;
-constexpr int kLabel12Left = 120, kLabel12Top = 360, kLabel12Width = 900, kLabel12Height = 255;
-constexpr int kCombo2Left = 1080, kCombo2Top = 360, kCombo2Width = 735, kCombo2Height = 300;
-constexpr int kCommand1Left = 90, kCommand1Top = 240, kCommand1Width = 1515, kCommand1Height = 495;
-constexpr int kCommand27Left = 2280, kCommand27Top = 5280, kCommand27Width = 735, kCommand27Height = 400;
-constexpr int kLabel26Left = 120, kLabel26Top = 4515, kLabel26Width = 2800, kLabel26Height = 255;
+constexpr int kFrame14Left = 50, kFrame14Width = 3070;
+constexpr int kLabel12Left = 120, kLabel12Top = 330, kLabel12Width = 900, kLabel12Height = 255;
+constexpr int kCombo2Left = 1080, kCombo2Top = 300, kCombo2Width = 735, kCombo2Height = 300;
+constexpr int kCommand1Left = 90, kCommand1Top = 270, kCommand1Width = 1800, kCommand1Height = 420;
+constexpr int kCommand27Left = 2280, kCommand27Top = 6480, kCommand27Width = 735, kCommand27Height = 400;
+constexpr int kLabel26Left = 120, kLabel26Top = 4920, kLabel26Width = 2880, kLabel26Height = 255;
 // The input-steps notes stand beside the frame, on the window itself.
 constexpr int kInputNoteLeft = 5400, kInputNoteWidth = 3900;
 constexpr int kLabel27Top = 1920, kLabel27Height = 1500;
@@ -34,8 +37,13 @@ constexpr int kLabel28Top = 3960, kLabel28Height = 600;
 constexpr const char* kLabel27Text =
     "入力手順\n１．池の段数の選択\n２．各段の池の数の選択\n３．池の確定を押します\n４．池をクリックしてデータを入力";
 constexpr const char* kLabel28Text = "入力手順\n１．最終池をクリックしてデータを入力";
-constexpr int kLegendTop = 5730, kSwatchSize = 255, kLegendTextHeight = 255;
-constexpr int kCombo1Left = 30, kCombo1Width = 550, kCombo1Height = 300;
+constexpr int kLegendTop = 6420, kLegendRow = 285, kSwatchSize = 255, kLegendTextHeight = 255;
+constexpr int kSwatchLeft = 120, kLegendTextLeft = 420, kLegendTextWidth = 1800;
+constexpr int kCombo1Left = 30, kCombo1Width = 550, kCombo1Height = 270;
+// The pond-count boxes keep their narrow place left of the first slot: a narrow drop-down button
+// leaves room for "10".
+const QString kCombo1Style =
+    QStringLiteral("QComboBox { padding: 1px 0px 1px 3px; } QComboBox::drop-down { width: 12px; }");
 // Connector line of pond (r, s): from (720 + 240 (s - 1), 480 r) to (1680, 480 r + 240).
 constexpr int kLineStartX0 = 720, kLineEndX = 1680, kLineDrop = 240;
 
@@ -125,7 +133,7 @@ NetworkPanel::NetworkPanel(NetworkLayoutController& controller, QWidget* parent)
 
     frame14_ = new DiagramFrame(controller_, this);
     frame14_->setObjectName(QStringLiteral("Frame14"));
-    Twips::Place(*frame14_, kFrame14Left, kFrame14Top, kFrame14Width, controller_.state().frame14Height);
+    Twips::Place(*frame14_, kFrame14Left, controller_.state().frame14Top, kFrame14Width, controller_.state().frame14Height);
 
     for (int r = 1; r <= kFinalRow; ++r)
         for (int s = 1; s <= kMaxPondsPerStage; ++s) {
@@ -142,6 +150,7 @@ NetworkPanel::NetworkPanel(NetworkLayoutController& controller, QWidget* parent)
         c->setObjectName(QStringLiteral("Combo1_%1").arg(k));
         c->setEditable(false);
         c->setToolTip(Q(kPondCountTips[static_cast<std::size_t>(k)]));
+        c->setStyleSheet(kCombo1Style);
         for (int n = 1; n <= kMaxPondsPerStage; ++n) c->addItem(Q(FormatR(n, kCountMask)));
         c->setCurrentIndex(-1);
         const int rowTop = kRowTop0 + kRowPitch * k - (kCombo1Height - kPondLabelSize) / 2;
@@ -177,26 +186,25 @@ NetworkPanel::NetworkPanel(NetworkLayoutController& controller, QWidget* parent)
     struct Legend {
         QLabel*& swatch;
         const char* swatchName;
-        int swatchLeft;
         uint32_t colour;
         QLabel*& text;
         const char* textName;
-        int textLeft;
-        int textWidth;
     };
     const Legend legend[] = {
-        {label14_, "Label14", 120, kLegendInflowColour, label19_, "Label19", 360, 840},
-        {label15_, "Label15", 1200, kLegendNoInflowColour, label20_, "Label20", 1440, 840},
-        {label18_, "Label18", 2280, kLegendUnselectedColour, label22_, "Label22", 2540, 600},
+        {label14_, "Label14", kLegendInflowColour, label19_, "Label19"},
+        {label15_, "Label15", kLegendNoInflowColour, label20_, "Label20"},
+        {label18_, "Label18", kLegendUnselectedColour, label22_, "Label22"},
     };
+    int legendTop = kLegendTop;
     for (const Legend& g : legend) {
         g.swatch = new QLabel(this);
         g.swatch->setObjectName(QString::fromLatin1(g.swatchName));
         g.swatch->setStyleSheet(Background(g.colour));
-        Twips::Place(*g.swatch, g.swatchLeft, kLegendTop, kSwatchSize, kSwatchSize);
+        Twips::Place(*g.swatch, kSwatchLeft, legendTop, kSwatchSize, kSwatchSize);
         g.text = new QLabel(this);
         g.text->setObjectName(QString::fromLatin1(g.textName));
-        Twips::Place(*g.text, g.textLeft, kLegendTop, g.textWidth, kLegendTextHeight);
+        Twips::Place(*g.text, kLegendTextLeft, legendTop, kLegendTextWidth, kLegendTextHeight);
+        legendTop += kLegendRow;
     }
     label14_->setToolTip(Q(kLegendInflowTip));
     label19_->setText(Q(kLegendInflowCaption));
@@ -225,6 +233,7 @@ void NetworkPanel::sync()
     setTitle(Q(st.frame16Caption));
     frame14_->setTitle(Q(st.frame14Caption));
     resize(width(), Twips::ToPixels(st.frame16Height));
+    frame14_->move(frame14_->x(), Twips::ToPixels(st.frame14Top));
     frame14_->resize(frame14_->width(), Twips::ToPixels(st.frame14Height));
 
     for (int r = 1; r <= kFinalRow; ++r)
@@ -241,6 +250,7 @@ void NetworkPanel::sync()
             w->setFont(f);
             Twips::Place(*w, l.left, l.top, l.width, l.height);
             w->setVisible(l.visible);
+            w->setEnabled(controller_.pondClickEnabled(r));
         }
 
     for (int k = 0; k < kDiagramRows; ++k) {

@@ -13,6 +13,7 @@
 #include "core/files/paths.h"
 #include "core/files/projectread.h"
 #include "core/files/projectwrite.h"
+#include "core/files/resultfile.h"
 #include "core/model/modelalloc.h"
 #include "app/caption.h"
 
@@ -240,7 +241,8 @@ GuardOutcome ProjectCommands::SaveGuard(GuardCaller caller)
             const SaveOutcome saved = guardSave();
             if (saved == SaveOutcome::Cancelled || saved == SaveOutcome::Failed) return GuardOutcome::Cancelled;
             m_.OptionsDirty = 0;
-            if (caller == GuardCaller::Open) return GuardOutcome::SavedFirst;
+            // With nothing to save, Open goes on to its dialog.
+            if (caller == GuardCaller::Open && saved == SaveOutcome::Saved) return GuardOutcome::SavedFirst;
         } else {
             m_.OptionsDirty = 0;
         }
@@ -516,7 +518,7 @@ bool ProjectCommands::Exit()
         m_.ExitRequested = 0;
         return false;
     }
-    DeleteResultFiles(m_.DataFolder);
+    DeleteStageResultFiles(m_);
     return true;
 }
 
@@ -530,7 +532,7 @@ bool ProjectCommands::ClearAllData()
 void ProjectCommands::clearAll()
 {
     m_.RelayoutMode = 0;
-    DeleteResultFiles(m_.DataFolder);
+    DeleteStageResultFiles(m_);
     m_.ProjectChanged = 0;
     // The layout, the ponds' files, the stage count and the pitch are reset also when no pond is
     // current (a layout drawn but never entered): the window's load then starts from InitStageCount
@@ -573,6 +575,7 @@ bool ProjectCommands::ClearKeepLayout()
 {
     if (!prompt_.askYesNo(kClearKeepLayoutQuestion)) return false;
     m_.RelayoutMode = 0;
+    DeleteStageResultFiles(m_);
     const int stages = Stages(m_);
     for (int st = 1; st <= stages; ++st)
         for (int p = 1; p <= PondsOf(m_, st); ++p) {

@@ -76,7 +76,7 @@ inline const std::string kExtCalculated = "kel";  // whole project, hydrographs 
 inline const std::string kExtHandGiven = "kem";   // whole project, hydrographs given by hand
 inline const std::string kExtPond = "dat";        // one pond; also the second mode's project
 inline const std::string kExtAny = "*";
-// Per-stage result files in SystemData, deleted when the data are cleared and at exit.
+// Extension of the old result files in SystemData (DeleteResultFiles).
 inline const std::string kResultFileExt = ".$$$";
 
 // --- Outcomes ----------------------------------------------------------------------------------
@@ -94,7 +94,8 @@ enum class GuardCaller { Close, New, Open, Exit };
 
 enum class GuardOutcome {
     Proceed,     // go on: nothing was due, the user answered No, or the save succeeded
-    SavedFirst,  // Open only: the first question was answered Yes and the save succeeded (Open ends)
+    SavedFirst,  // Open only: the first question was answered Yes and the save succeeded (Open ends;
+                 // with nothing to save the guard proceeds and Open goes on to its dialog)
     Cancelled,   // a Yes whose save was cancelled or failed: the caller stops
 };
 
@@ -163,7 +164,9 @@ std::string ProjectSaveExtension(const Model& m);
 // setting differs from its stored copy or OptionsDirty is set.
 bool UnsavedSettingsQuestionDue(const Model& m);
 
-// Deletes every "*.$$$" file in dataFolder/SystemData. Returns how many were deleted.
+// Deletes every "*.$$$" file in dataFolder/SystemData. Returns how many were deleted. The
+// commands delete the per-stage result files by their writer's own names (DeleteStageResultFiles,
+// which takes these too).
 int DeleteResultFiles(const std::string& dataFolder);
 
 // --- The controller ------------------------------------------------------------------------------
@@ -195,12 +198,14 @@ public:
     bool Close();
     // "新規作成(&N)": the guard, then the model cleared and a new layout begun.
     bool New();
-    // "終了(&X)": the guard's questions; true when the program may end (the result files are then
-    // deleted and ExitRequested is 1), false when a cancelled or failed save stopped it.
+    // "終了(&X)": the guard's questions; true when the program may end (the per-stage result files
+    // are then deleted and ExitRequested is 1), false when a cancelled or failed save stopped it.
     bool Exit();
-    // ClearAllData: the whole model including the layout. Returns false when the user answered No.
+    // ClearAllData: the whole model including the layout, and the per-stage result files. Returns
+    // false when the user answered No.
     bool ClearAllData();
-    // "池の設定を残して全データ消去(&D)": every pond's data, keeping the layout. False on No.
+    // "池の設定を残して全データ消去(&D)": every pond's data and result file, keeping the layout.
+    // False on No.
     bool ClearKeepLayout();
 
     // The two questions before the model is replaced or discarded (see GuardOutcome).

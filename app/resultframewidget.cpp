@@ -2,6 +2,8 @@
 #include "app/resultframewidget.h"
 
 #include <QPushButton>
+#include <QStyle>
+#include <QTableWidget>
 
 #include "gui/palette16.h"
 #include "gui/twips.h"
@@ -15,6 +17,17 @@ constexpr int kFrameWidth = 4560, kFrameHeight = 6600;
 constexpr int kLeft = 120, kValueLeft = 1320, kRowTop = 840, kRowStep = 240, kRowHeight = 225;
 constexpr int kPreviewTop = 1860, kPreviewHeight = 2400, kInitialTop = 4320;
 constexpr int kGridWidth = 4260;
+
+// A caption with the unit m³: the caption keeps a blank after "m" for the exponent, which is
+// composed into that place as the superscript character, so it stands right after the "m"
+// whatever the font.
+QString WithCubeExponent(const std::string& caption)
+{
+    QString text = QString::fromStdString(caption);
+    const qsizetype at = text.indexOf(QStringLiteral("(m "));
+    if (at >= 0 && kCubeExponent == "3") text[at + 2] = QChar(0x00B3);  // "³"
+    return text;
+}
 
 QLabel* MakeLabel(QWidget* parent, const std::string& name, int left, int top, int width, bool white = false)
 {
@@ -51,12 +64,8 @@ ResultFrameWidget::ResultFrameWidget(ResultFrameController& controller, QWidget*
     const char* values[] = {"Label49", "Label34", "Label38", "Label39"};
     for (int row = 0; row < 4; ++row) {
         const int top = kRowTop + row * kRowStep;
-        auto* caption = new QLabel(QString::fromStdString(captions[row]), this);
+        auto* caption = new QLabel(WithCubeExponent(captions[row]), this);
         Twips::Place(*caption, kLeft, top, 1200, kRowHeight);
-        if (row == 0 || row == 3) {  // the exponent of m3 in the blank
-            auto* cube = new QLabel(QString::fromStdString(kCubeExponent), this);
-            Twips::Place(*cube, kLeft + (row == 0 ? 570 : 690), top - 60, 120, 180);
-        }
         labels_[values[row]] = MakeLabel(this, values[row], kValueLeft, top, 1200, true);
     }
     labels_["Label40"] = MakeLabel(this, "Label40", 2640, kRowTop, 1200);
@@ -131,8 +140,28 @@ void ResultFrameWidget::syncGrid(FlexGrid& grid, const LevelGrid& state)
             grid.setCellBackColor(r, c, c == state.tintedCol ? Palette16(kPaletteLightCyan) : QColor());
         }
     }
-    grid.setRedraw(true);
     grid.resize(Twips::ToPixels(state.widthTwips), grid.height());
+    fitColumns(grid, state);
+    grid.setRedraw(true);
+}
+
+void ResultFrameWidget::fitColumns(FlexGrid& grid, const LevelGrid& state)
+{
+    // The columns fill the grid's width; its frame and, when the rows need it, its vertical scroll
+    // bar take room from them: the last column gives it up, so that no column is hidden.
+    const auto* table = grid.findChild<QTableWidget*>();
+    if (!table || state.cols() == 0) return;
+    const int frame = 2 * table->frameWidth();
+    int rows = 0;
+    for (int r = 0; r < state.rows(); ++r) rows += Twips::ToPixels(grid.RowHeight(r));
+    const bool scrolls = rows > grid.height() - frame;
+    const int bar = scrolls ? table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table) : 0;
+    int columns = 0;
+    for (int w : state.colWidths) columns += Twips::ToPixels(w);
+    const int excess = columns - (grid.width() - frame - bar);
+    if (excess <= 0) return;
+    const int last = state.cols() - 1;
+    grid.setColWidth(last, Twips::FromPixels(Twips::ToPixels(state.colWidths[static_cast<size_t>(last)]) - excess));
 }
 
 }  // namespace kelvo::gui

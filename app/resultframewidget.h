@@ -32,6 +32,7 @@ public:
 
 private:
     void syncGrid(FlexGrid& grid, const LevelGrid& state);
+    void fitColumns(FlexGrid& grid, const LevelGrid& state);
 
     ResultFrameController& controller_;
     std::map<std::string, QLabel*> labels_;

@@ -7,12 +7,15 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include "core/files/productmode.h"
@@ -90,6 +93,20 @@ std::string SecondInstanceMessage(const QString& programFileName)
 {
     const QString name = QFileInfo(programFileName).completeBaseName().toUpper();
     return kSecondInstanceHead + name.toStdString() + kSecondInstanceTail;
+}
+
+// --- Qt's own texts ----------------------------------------------------------------------------
+
+QTranslator* InstallQtTranslations(QCoreApplication& app)
+{
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator);
+    return translator;
 }
 
 // --- The splash window -------------------------------------------------------------------------

@@ -20,9 +20,11 @@
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 
+class QCoreApplication;
 class QLabel;
 class QPushButton;
 class QTimer;
+class QTranslator;
 
 namespace kelvo::gui {
 
@@ -43,6 +45,7 @@ inline const QString kModeChoiceLateralButton = QStringLiteral("KELVO2(横越流
 // --- Constants ---------------------------------------------------------------------------------
 
 inline constexpr int kSplashDelayMs = 3000;       // how long the splash stays (ms)
+inline constexpr double kScreenFontPoints = 10;   // point size of the screens' font ("ＭＳ ゴシック")
 inline constexpr int kModeChoiceHeightTwips = 9720;  // height of the mode-choice window
 
 // --- The data folder ---------------------------------------------------------------------------
@@ -63,6 +66,14 @@ bool PrepareDataFolder(Model& m, const QString& documentsPath, const QString& pr
 // The refusal of a second instance for the program file `programFileName` (path or name): its
 // name without the extension, in capitals, between the head and the tail above.
 std::string SecondInstanceMessage(const QString& programFileName);
+
+// --- Qt's own texts ----------------------------------------------------------------------------
+
+// Installs Qt's own Japanese translations (qtbase_ja.qm from Qt's translations folder) on `app`,
+// so that standard buttons read はい/いいえ/キャンセル and the file dialogs are Japanese. Returns
+// the translator installed (it belongs to `app`), or nullptr, installing nothing, when the file is
+// missing (package qt6-translations-l10n): Qt's texts then stay English.
+QTranslator* InstallQtTranslations(QCoreApplication& app);
 
 // --- The splash window -------------------------------------------------------------------------
 

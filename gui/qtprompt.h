@@ -1,14 +1,18 @@
 // QtPrompt: the program's message boxes and beep over Qt. A message is an OK-only box without an
-// icon; a question is a Yes/No box with the critical icon whose default button is No. An empty
-// title gives a box without a title of its own.
+// icon; a question is a Yes/No box with the critical icon whose default button is No. A box without
+// a title of its own (an empty title) is titled "ﾒｯｾｰｼﾞ" (kMessageTitle), never with the program's
+// file name that the window system would show in its place.
 #pragma once
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <string>
 
 #include "core/seams/prompt.h"
+
+class QMessageBox;
 
 namespace kelvo::gui {
 
@@ -26,6 +30,11 @@ public:
 
     // Text of a box: the program joins lines with CR LF; the box shows a line break for it.
     static QString BoxText(const std::string& text);
+    // The boxes message() and askYesNo() show, built but not shown.
+    static std::unique_ptr<QMessageBox> MessageBox(const std::string& text, const std::string& title,
+                                                   QWidget* parent = nullptr);
+    static std::unique_ptr<QMessageBox> QuestionBox(const std::string& text, const std::string& title,
+                                                    QWidget* parent = nullptr);
 
 private:
     QPointer<QWidget> parent_;

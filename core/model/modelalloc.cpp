@@ -1,6 +1,7 @@
 // Sizing of the per-pond tables by allocation group.
 #include "core/model/modelalloc.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "core/vb/vbmath.h"
@@ -66,6 +67,20 @@ void ModelAlloc2(Model& m)
         if (m.ProductMode == kProductLateral) AllocGroups(m, {Grp::ChannelLat}, true);
     }
     AllocGroups(m, {Grp::RiverSeries}, true);
+}
+
+void ModelAllocReset(Model& m)
+{
+    int most = 1;
+    for (int st = 1; st <= std::min(m.stageBound(), kMaxStages); ++st)
+        most = std::max<int>(most, m.PondsPerStage(st));
+    m.MaxPondsPerStage = static_cast<int16_t>(std::min(most, kMaxPondsPerStage));
+    m.ModelAllocated = 1;
+    ++m.AllocGeneration;
+    AllocGroups(m,
+                {Grp::Main, Grp::RiverR, Grp::RiverSeries, Grp::RunoffM, Grp::Lateral, Grp::ChannelCore,
+                 Grp::ChannelShape, Grp::ChannelLat, Grp::RiverBed},
+                false);
 }
 
 }  // namespace kelvo

@@ -21,4 +21,11 @@ void ModelAlloc(Model& m);
 // contents, so calling it once per pond never loses the river data of ponds read earlier.
 void ModelAlloc2(Model& m);
 
+// The allocation of the main window's start-up and of every reset (新規作成, 閉じる, the
+// clearings): MaxPondsPerStage becomes the largest pond count of stages 1..StageCount (at least 1),
+// then every table of every group is sized and cleared for the current dimensions, whatever the
+// settings say, as ModelAlloc with every group wanted. Before any pond has data, each screen can
+// then read any table of a pond of the layout. The caller has set StageCount to 1..10.
+void ModelAllocReset(Model& m);
+
 }  // namespace kelvo

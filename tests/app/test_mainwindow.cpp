@@ -10,9 +10,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "core/files/projectwrite.h"
+#include "core/files/resultfile.h"
 #include "core/model/model.h"
 #include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
@@ -320,6 +323,41 @@ TEST(MainWindow, NewStartsFromTheStartUpStageCountAndPitchAndOffersEveryCount)
     EXPECT_EQ(stages->currentText(), QStringLiteral(" 3"));
 }
 
+TEST(MainWindow, EveryPerPondTableIsSizedAtStartUpAndAfterNewAndClose)
+{
+    Window win;
+    auto sized = [&win](const char* when) {
+        for (const TableBase* t : win.m.tables()) {
+            EXPECT_FALSE(t->bounds().empty()) << t->name() << " " << when;
+        }
+    };
+    sized("start");
+    // The pitch box left with a new pitch right after 新規作成: applying it calculates the network.
+    win.menu("mnuFileNew");
+    sized("new");
+    auto* pitch = win.find<QLineEdit>("Text2");
+    auto typePitchAndLeave = [&](const QString& typed) {
+        pitch->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        pitch->selectAll();
+        Press(pitch, Qt::Key_unknown, typed);
+        win.find("Combo2")->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    };
+    typePitchAndLeave(QStringLiteral("5"));
+    EXPECT_EQ(win.m.DeltaT, 5.0f);
+    EXPECT_EQ(win.m.LastDeltaT, 5.0f);
+    // More ponds drawn on the first stage, not yet confirmed.
+    auto* ponds = win.find<QComboBox>("Combo1_0");
+    emit ponds->activated(ponds->findText(QStringLiteral(" 3")));
+    ASSERT_EQ(win.m.PondsPerStage(1), 3);
+    typePitchAndLeave(QStringLiteral("2"));
+    EXPECT_EQ(win.m.LastDeltaT, 2.0f);
+    win.prompt.answers = {false};
+    win.menu("mnuFileClose");
+    sized("close");
+}
+
 TEST(MainWindow, NewThenConfirmKeepsOnePondOnEveryStage)
 {
     Window win;
@@ -382,6 +420,38 @@ TEST(MainWindow, OpenForgetsPondsMarkedForDeletionInTheProjectBefore)
     EXPECT_EQ(Snapshot::Of(win.m), opened);
     for (int st = 1; st <= kMaxStages; ++st)
         for (int s = 1; s <= kMaxPondsPerStage; ++s) EXPECT_EQ(win.m.RemovedPondMarks(st, s), 0);
+}
+
+TEST(MainWindow, YesToTheSaveQuestionWithNothingToSaveGoesOnToTheOpenDialog)
+{
+    Window win;
+    const std::string path = win.data + "/net.kel";
+    WriteProject(path, win.data + "/", win.prompt);
+    win.menu("mnuFileNew");
+    auto* stages = win.find<QComboBox>("Combo2");
+    emit stages->activated(stages->findText(QStringLiteral(" 4")));
+    ASSERT_EQ(win.m.ProjectChanged, 1);  // a layout drawn, no pond entered
+
+    // Cancelled in the dialog: the layout drawn stays.
+    win.prompt.answers = {true};
+    win.files.answers = {""};
+    win.menu("mnuFileOpen");
+    EXPECT_EQ(win.questions(), std::vector<std::string>{kGuardNewOpenQuestion});
+    ASSERT_EQ(win.files.requests.size(), 1u);
+    EXPECT_EQ(win.files.requests.back().kind, ScriptedFileChooser::Kind::Open);
+    EXPECT_EQ(win.m.StageCount, 4.0f);
+    EXPECT_TRUE(win.shown("Frame16"));
+    EXPECT_TRUE(win.shown("Label3_0"));
+
+    // A project chosen: it is read.
+    win.prompt.events.clear();
+    win.prompt.answers = {true};
+    win.files.answers = {path};
+    win.menu("mnuFileOpen");
+    EXPECT_EQ(win.questions(), std::vector<std::string>{kGuardNewOpenQuestion});
+    EXPECT_EQ(win.files.requests.back().kind, ScriptedFileChooser::Kind::Open);
+    EXPECT_EQ(win.m.ProjectFilePath, path);
+    EXPECT_EQ(win.m.StageCount, 2.0f);
 }
 
 TEST(MainWindow, HandGivenHydrographsCapAConfirmedNetworkWithoutLosingItsFiles)
@@ -530,6 +600,91 @@ TEST(MainWindow, ProjectOpenedCalculatedSavedClosedAndReopened)
     EXPECT_FALSE(win.shown("Frame16"));
 }
 
+TEST(MainWindow, ClearingLeavesNoDataMarkAndNoAutomaticCalculationFrame)
+{
+    Window win;
+    const std::string path = win.data + "/net.kel";
+    WriteProject(path, win.data + "/", win.prompt);
+    auto boldLabels = [&win] {
+        QStringList bold;
+        for (QLabel* l : win.w->findChildren<QLabel*>())
+            if (QRegularExpression(QStringLiteral("^Label\\d+_\\d$")).match(l->objectName()).hasMatch() &&
+                l->font().bold())
+                bold << l->objectName();
+        return bold.join(QLatin1Char(' ')).toStdString();
+    };
+    // 新規作成, 池の設定を残して全データ消去 and 閉じる after an opened project.
+    for (const char* entry : {"mnuFileNew", "mnuEditCopy", "mnuFileClose"}) {
+        win.files.answers = {path};
+        win.menu("mnuFileOpen");
+        ASSERT_FALSE(boldLabels().empty()) << entry;
+        ASSERT_TRUE(win.shown("Frame2")) << entry;
+        win.prompt.answers = {true};
+        win.menu(entry);
+        EXPECT_EQ(boldLabels(), "") << entry;
+        EXPECT_FALSE(win.shown("Frame2")) << entry;
+        EXPECT_FALSE(win.shown("Frame3")) << entry;
+        EXPECT_FALSE(win.shown("Frame4")) << entry;
+    }
+}
+
+TEST(MainWindow, PerStageResultFilesGoOnCloseOnClearingAndOnExit)
+{
+    Window win;
+    const std::string path = win.data + "/net.kel";
+    WriteProject(path, win.data + "/", win.prompt);
+    auto resultFiles = [&win] {
+        int n = 0;
+        for (int st = 1; st <= 2; ++st)
+            for (int p = 1; p <= 2; ++p) n += fs::exists(StageResultPath(win.m, st, p));
+        return n;
+    };
+    struct Step {
+        const char* entry;
+        std::deque<bool> answers;
+    };
+    // 閉じる, 池の設定を残して全データ消去, 新規作成, then 終了, each after the project was opened and
+    // calculated (which writes a file for each of its three ponds).
+    for (const Step& step : {Step{"mnuFileClose", {}}, Step{"mnuEditCopy", {true}}, Step{"mnuFileNew", {}},
+                             Step{"mnuFileExit", {}}}) {
+        win.files.answers = {path};
+        win.menu("mnuFileOpen");
+        ASSERT_EQ(resultFiles(), 3) << step.entry;
+        ASSERT_EQ(StageResultFileName(1, 2), "1段目②$$$");
+        win.prompt.answers = step.answers;
+        win.menu(step.entry);
+        EXPECT_EQ(resultFiles(), 0) << step.entry;
+    }
+    EXPECT_EQ(win.quits, 1);
+}
+
+TEST(MainWindow, ControlsOfScreensNotBuiltYetAreDisabled)
+{
+    Window win;
+    const std::string path = win.data + "/net.kel";
+    WriteProject(path, win.data + "/", win.prompt);
+    win.files.answers = {path};
+    win.menu("mnuFileOpen");
+    win.w->activate();
+    ASSERT_TRUE(win.shown("Command6"));
+    EXPECT_FALSE(win.find("Command6")->isEnabled());  // ｼﾐｭﾚｰｼｮﾝ
+    // The input mode's pond click would open the per-pond menu; the selection mode's selects.
+    ASSERT_EQ(win.m.PondClickMode, 1);
+    EXPECT_FALSE(win.find("Label1_5")->isEnabled());
+    win.find<QPushButton>("Command1")->click();
+    ASSERT_EQ(win.m.PondClickMode, 2);
+    EXPECT_TRUE(win.find("Label1_5")->isEnabled());
+
+    // The second mode's "入　力" would open the input's start screen.
+    Window second;
+    second.m.ProductMode = kProductLateral;
+    second.menu("mnuFileNew");
+    second.w->activate();
+    ASSERT_EQ(second.text("Label1_4"), QStringLiteral("入　力"));
+    EXPECT_TRUE(second.shown("Label1_4"));
+    EXPECT_FALSE(second.find("Label1_4")->isEnabled());
+}
+
 TEST(MainWindow, ActivationAfterAScreenReturnedCatchesUpAsTheFlagsSay)
 {
     Window win;
@@ -579,6 +734,23 @@ TEST(MainWindow, ActivationAfterAScreenReturnedCatchesUpAsTheFlagsSay)
     }
     EXPECT_TRUE(win.find<QRadioButton>("Option23")->isChecked());
     EXPECT_EQ(win.m.ReadStatus, 2);  // the refused pattern
+}
+
+TEST(MainWindow, ResultUnitsCarryTheirCubeRightAfterTheM)
+{
+    Window win;
+    const std::string path = win.data + "/net.kel";
+    WriteProject(path, win.data + "/", win.prompt);
+    win.files.answers = {path};
+    win.menu("mnuFileOpen");
+    win.find<QRadioButton>("Option5")->click();
+    win.find<QPushButton>("Command2")->click();
+    ASSERT_TRUE(win.shown("Frame5"));
+    QStringList texts;
+    for (QLabel* l : win.find("Frame5")->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) texts << l->text();
+    EXPECT_FALSE(texts.contains(QStringLiteral("3"))) << "an exponent laid over a caption";
+    for (const QString& unit : {QStringLiteral("放流量(m³/s)"), QStringLiteral("貯留量(m³)")})
+        EXPECT_TRUE(texts.contains(unit)) << texts.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST(MainWindow, OnlyExitClosesTheWindowAfterTheGuard)

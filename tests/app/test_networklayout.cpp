@@ -457,6 +457,35 @@ TEST(NetworkLayout, SelectionMovesTheHighlightAndEmptySlotsSelectNothing)
     EXPECT_EQ(f.log["Jmenuno"], 4);  // refreshed on every click but slot 5 while editing
 }
 
+TEST(NetworkLayout, PondClicksThatWouldOnlyOpenAMissingScreenAreDisabled)
+{
+    struct Case {
+        const char* name;
+        int16_t mode, clickMode;
+        bool hooksSet, confirmed;
+        int stage;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"input mode, per-pond menu there", kProductNetwork, 1, true, true, 2, true},
+        {"input mode, no per-pond menu", kProductNetwork, 1, false, true, 2, false},
+        {"selection mode, no per-pond menu", kProductNetwork, 2, false, true, 2, true},
+        {"layout editing, no per-pond menu", kProductNetwork, 1, false, false, 1, true},
+        {"second mode, start screen there", kProductLateral, 1, true, true, 1, true},
+        {"second mode, no start screen", kProductLateral, 1, false, true, 1, false},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.layout({1, 3});
+        if (c.confirmed) f.c.confirmPressed();
+        f.m.ProductMode = c.mode;
+        f.m.PondClickMode = c.clickMode;
+        if (c.hooksSet) f.c.hooks().OpenStartScreen = [] {};
+        else f.c.hooks().OpenPondMenu = nullptr;
+        EXPECT_EQ(f.c.pondClickEnabled(c.stage), c.enabled) << c.name;
+    }
+}
+
 TEST(NetworkLayout, ClickModeButtonToggles)
 {
     Fixture f;

@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -25,6 +29,7 @@
 #include "core/version.h"
 #include "gui/instancelock.h"
 #include "gui/palette16.h"
+#include "gui/qtprompt.h"
 #include "app/startup.h"
 
 namespace kelvo::gui {
@@ -328,6 +333,28 @@ TEST_F(StartupFolder, SplashRefusesASecondInstance)
     EXPECT_EQ(m.ProductMode, 1);  // nothing else happened
     EXPECT_FALSE(splash.isVisible());
     EXPECT_TRUE(running.isLocked());
+}
+
+TEST(QtTexts, StandardButtonsAndTheFileDialogReadJapanese)
+{
+    QApplication& app = App();
+    QTranslator* japanese = InstallQtTranslations(app);
+    ASSERT_NE(japanese, nullptr) << "qtbase_ja.qm (package qt6-translations-l10n) is missing";
+    const auto question = QtPrompt::QuestionBox("保存しますか", {});
+    EXPECT_EQ(question->windowTitle(), QStringLiteral("ﾒｯｾｰｼﾞ"));
+    EXPECT_TRUE(question->button(QMessageBox::Yes)->text().contains(QStringLiteral("はい")));
+    EXPECT_TRUE(question->button(QMessageBox::No)->text().contains(QStringLiteral("いいえ")));
+    QMessageBox cancel(QMessageBox::NoIcon, QStringLiteral("t"), QStringLiteral("x"), QMessageBox::Cancel);
+    EXPECT_TRUE(cancel.button(QMessageBox::Cancel)->text().contains(QStringLiteral("キャンセル")));
+    QFileDialog dialog(nullptr, QStringLiteral("開く"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+        auto* label = dialog.findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_FALSE(label->text().contains(QRegularExpression(QStringLiteral("[A-Za-z]{3}")))) << name;
+    }
+    QCoreApplication::removeTranslator(japanese);
+    delete japanese;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -168,6 +169,23 @@ TEST(QtPrompt, BoxTextShowsLineBreaksForCrLf)
     EXPECT_EQ(prompt.parent(), &owner);
     EXPECT_EQ(QtPrompt::BoxText("(Δt)は\r\n1以上の場合は整数値を入力のこと"),
               QStringLiteral("(Δt)は\n1以上の場合は整数値を入力のこと"));
+}
+
+TEST(QtPrompt, BoxesWithoutATitleOfTheirOwnAreTitledMessage)
+{
+    App();
+    struct Case {
+        std::string title;
+        QString shown;
+    };
+    for (const Case& c : {Case{"", QStringLiteral("ﾒｯｾｰｼﾞ")}, Case{"ＫＥＬＶＯ", QStringLiteral("ＫＥＬＶＯ")}}) {
+        const auto message = QtPrompt::MessageBox("データが入力されていません", c.title);
+        EXPECT_EQ(message->windowTitle(), c.shown) << c.title;
+        EXPECT_EQ(message->text(), QStringLiteral("データが入力されていません"));
+        const auto question = QtPrompt::QuestionBox("全データを消去します\r\nよろしいですか", c.title);
+        EXPECT_EQ(question->windowTitle(), c.shown) << c.title;
+        EXPECT_EQ(question->defaultButton(), question->button(QMessageBox::No));
+    }
 }
 
 TEST(QtFileChooser, OldFiltersBecomeQtFilters)

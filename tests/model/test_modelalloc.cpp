@@ -161,6 +161,33 @@ TEST(ModelAlloc, EveryTableIsSizedWhenEveryGroupApplies)
     EXPECT_GT(names.size(), 400u);
 }
 
+// The window's start-up and reset: whatever the settings skip, every table is sized for the network
+// drawn, with the pond bound its largest stage.
+TEST(ModelAllocReset, SizesEveryGroupForTheLargestStageWhateverTheSettings)
+{
+    Model m;
+    Dimension(m, 3, 0, kProductNetwork, 2, 0);  // no river, no unit hydrograph, no pond bound yet
+    m.PondsPerStage(1) = 1;
+    m.PondsPerStage(2) = 4;
+    m.PondsPerStage(3) = 1;
+    m.PondsPerStage(4) = 7;  // beyond the stage count: not counted
+    m.AutoCalcOption.redimBounds({Dim{1, 1}, Dim{1, 1}, Dim{1, 4}});
+    ModelAllocReset(m);
+    EXPECT_EQ(m.MaxPondsPerStage, 4);
+    EXPECT_EQ(m.ModelAllocated, 1);
+    for (const TableBase* t : std::as_const(m).tables()) EXPECT_FALSE(t->bounds().empty()) << t->name();
+    EXPECT_EQ(BoundsOf(m, "RiverBasinArea"), B({{1, 3}, {1, 4}, {1, 10}}));
+    EXPECT_EQ(BoundsOf(m, "ChannelSectionB"), B({{1, 3}, {1, 4}, {1, 1}, {1, 1}}));
+    EXPECT_EQ(BoundsOf(m, "AutoCalcOption"), B({{1, 3}, {1, 4}, {1, 4}}));
+
+    // No stage with a pond yet: one pond a stage.
+    Model empty;
+    Dimension(empty, 2, 0, kProductLateral, 2, 0);
+    ModelAllocReset(empty);
+    EXPECT_EQ(empty.MaxPondsPerStage, 1);
+    EXPECT_EQ(BoundsOf(empty, "ChannelSectionB"), B({{1, 2}, {1, 1}, {1, 1}, {1, 200}}));
+}
+
 // Reading river data pond by pond calls ModelAlloc2 before each pond: the data of the ponds read
 // earlier must survive.
 TEST(ModelAlloc2, KeepsTheRiverDataOfPondsReadEarlier)
