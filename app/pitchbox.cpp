@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/calc/network.h"
-#include "core/calc/pitch.h"
+#include "core/files/pitch.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo::gui {

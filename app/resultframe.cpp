@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/calc/network.h"
-#include "core/calc/pondshape.h"
+#include "core/routing/pondshape.h"
 #include "core/format/formatr.h"
 #include "core/format/pens.h"
 #include "core/vb/vbformat.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <system_error>
 
-#include "core/calc/pitch.h"
+#include "core/files/pitch.h"
 #include "core/files/resultfile.h"
 #include "core/format/formatr.h"
 #include "core/vb/vbmath.h"

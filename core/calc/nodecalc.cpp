@@ -11,7 +11,7 @@
 #include "core/calc/autocalc.h"
 #include "core/calc/hyetograph.h"
 #include "core/calc/network.h"
-#include "core/calc/pitch.h"
+#include "core/files/pitch.h"
 #include "core/calc/recordedrain.h"
 #include "core/calc/runoff.h"
 #include "core/files/hydrograph.h"

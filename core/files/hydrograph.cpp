@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/calc/pitch.h"
+#include "core/files/pitch.h"
 #include "core/files/atomicfile.h"
 #include "core/files/paths.h"
 #include "core/vb/record.h"

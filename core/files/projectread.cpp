@@ -7,7 +7,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "core/calc/pitch.h"
+#include "core/files/pitch.h"
 #include "core/files/atomicfile.h"
 #include "core/files/lastdir.h"
 #include "core/files/lateralblock.h"

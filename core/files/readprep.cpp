@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/calc/pitch.h"
+#include "core/files/pitch.h"
 #include "core/files/hydrograph.h"
 #include "core/files/oldversions.h"
 #include "core/files/paths.h"

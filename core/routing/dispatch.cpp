@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "core/calc/pondshape.h"
+#include "core/routing/pondshape.h"
 #include "core/routing/directrouting.h"
 #include "core/routing/hqtable.h"
 #include "core/routing/outletcopy.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/calc/infilformulas.h"
+#include "core/routing/infilformulas.h"
 #include "core/routing/miecoef.h"
 #include "core/routing/outletdischarge.h"
 #include "core/routing/riverhead.h"

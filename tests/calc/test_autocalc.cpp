@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/pondshape.h"
+#include "core/routing/pondshape.h"
 #include "core/format/formatr.h"
 #include "core/model/modelalloc.h"
 #include "core/routing/dispatch.h"

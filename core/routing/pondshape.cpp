@@ -1,5 +1,5 @@
 // The result frame's caption of the lowest orifice or of the volume change rate (PondShapeText).
-#include "core/calc/pondshape.h"
+#include "core/routing/pondshape.h"
 
 #include "core/vb/vbformat.h"
 

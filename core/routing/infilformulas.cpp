@@ -1,6 +1,6 @@
 // Design infiltration of the infiltration pond, trench, cylindrical and rectangular basins and the
 // large storage-infiltration facility, with the formula texts of the reports.
-#include "core/calc/infilformulas.h"
+#include "core/routing/infilformulas.h"
 
 #include <cmath>
 #include <iterator>
