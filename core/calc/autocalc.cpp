@@ -11,23 +11,9 @@ namespace kelvo {
 
 namespace {
 
-constexpr int kAutoMinOrifice = 2;        // AutoCalcMode: smallest lowest orifice
-constexpr int kAutoMinVolume = 3;         // AutoCalcMode: smallest pond volume
-constexpr int kAutoGivenOrifice = 4;      // AutoCalcMode: result of a given lowest orifice
-constexpr int kLimitBoth = 1;             // AutoOrificeLimit: the HWL and the allowable discharge
-constexpr int kLimitLevel = 2;            // AutoOrificeLimit: the HWL only
-constexpr int kLimitDischarge = 3;        // AutoOrificeLimit: the allowable discharge only
-constexpr int kCaseChosen = 1;            // CaseSelect of the case the search works on
-constexpr int kCaseSetAside = 2;          // CaseSelect of the other cases
-constexpr int kTwoTankPond = 2;           // PondKind
-constexpr int kLevelAreaInput = 1;        // HvInputMode: levels and areas entered
-constexpr int kCircularAsSquare = 1;      // CircularOrificeCalc: the square of equal area
-constexpr int kCircularAsCircle = 2;      // CircularOrificeCalc: the circle itself
 constexpr int kLowestSlot = 1;            // the lowest facility: slot 1 of the routing copy, facility 1 of the sheet
 constexpr int kSpillwayElement = 11;      // the spillway's element on the outlet sheets
 constexpr int kTankCase = 1;              // the inflow tank's case index
-constexpr int kInflowTank = 1;            // per-case maxima of a two-tank pond: the inflow tank
-constexpr int kRegulatingPond = 2;        // and the regulating pond
 constexpr int kFirstCase = 1;
 
 constexpr double kTwiceGravity = 19.6;    // 2g (m/s2) of the orifice formula Q = C1·a·√(2g·h)
@@ -69,7 +55,7 @@ class PondSearch {
 public:
     PondSearch(Model& m, CalcView& view, int calcMode, Prompt& prompt)
         : m_(m), view_(view), calcMode_(calcMode), prompt_(prompt), st_(m.CurStage), p_(m.CurPond),
-          twoTank_(m.PondKind(st_, p_) == kTwoTankPond)
+          twoTank_(m.PondKind(st_, p_) == kPondKindTwoTank)
     {
     }
 
@@ -124,15 +110,15 @@ bool PondSearch::Route()
     view_.progress().setValue(0);
     const int16_t before = m_.ReadStatus;
     RoutingDispatch(m_, view_, calcMode_, /*fromSearch*/ true, prompt_);
-    if (m_.ReadStatus == kDispatchFailed) return false;
-    return !(m_.ReadStatus == kDispatchRefused && before != kDispatchRefused);
+    if (m_.ReadStatus == kReadStatusOtherKind) return false;
+    return !(m_.ReadStatus == kReadStatusRefused && before != kReadStatusRefused);
 }
 
 // The trial results: those of the search case, or the inflow tank's of a two-tank pond.
 TrialResult PondSearch::Read() const
 {
     TrialResult r;
-    const int c = twoTank_ ? kInflowTank : c_;
+    const int c = twoTank_ ? kInflowTankIndex : c_;
     r.q = CaseValue(m_.CaseQoMax, st_, p_, c);
     r.h = CaseValue(m_.CaseHMax, st_, p_, c);
     r.crest = twoTank_ ? m_.TankOutletSill(st_, p_, kSpillwayElement, kTankCase)
@@ -145,7 +131,7 @@ TrialResult PondSearch::Read() const
 // pond), its mark.
 void PondSearch::ShowValues()
 {
-    const int e = twoTank_ ? kRegulatingPond : kFirstCase;
+    const int e = twoTank_ ? kRegulatingPondIndex : kFirstCase;
     view_.setResultValues(FormatR(CaseValue(m_.CaseQoMax, st_, p_, kFirstCase), m_.FlowFormat),
                           CaseMark(m_.SectionQOverMark, st_, p_, kFirstCase),
                           FormatR(CaseValue(m_.CaseHMax, st_, p_, e), m_.LevelFormat),
@@ -164,9 +150,9 @@ bool PondSearch::OrificeAccepted(const TrialResult& r) const
 {
     const bool level = r.h < r.hwl && r.h <= r.crest;
     switch (m_.AutoOrificeLimit) {
-    case kLimitBoth: return WithinQc(r.q) && level;
-    case kLimitLevel: return level;
-    case kLimitDischarge: return WithinQc(r.q);
+    case kAutoLimitBoth: return WithinQc(r.q) && level;
+    case kAutoLimitLevel: return level;
+    case kAutoLimitDischarge: return WithinQc(r.q);
     default: return false;
     }
 }
@@ -258,7 +244,7 @@ int PondSearch::SedimentRow() const
 // the sediment row as saved, the others Int((rate/100 + 1)·saved·1000 + 0.5)/1000.
 void PondSearch::ScaleUsedTable(int sedimentRow)
 {
-    const bool areas = m_.HvInputMode(st_, p_) == kLevelAreaInput;
+    const bool areas = m_.HvInputMode(st_, p_) == kHvLevelArea;
     auto& used = areas ? m_.HvUsedA : m_.HvUsedV;
     const auto& saved = areas ? m_.AutoHvSavedA : m_.AutoHvSavedV;
     const float factor = m_.AutoVolumeRate / kPercent + 1.0f;
@@ -350,7 +336,7 @@ int AutoCalcCase(Model& m)
     const int st = m.CurStage, p = m.CurPond;
     const int count = m.SectionCaseCount(st, p);
     // a case named by `c` that the last calculation left selectable; 0 otherwise
-    auto valid = [&](int c) { return c >= 1 && c <= count && m.CaseSelect(st, p, c) == kCaseChosen ? c : 0; };
+    auto valid = [&](int c) { return c >= 1 && c <= count && m.CaseSelect(st, p, c) == kCaseListed ? c : 0; };
     int chosen = kFirstCase;
     if (count != 1) {
         const int a = valid(m.NoOutletPond(st, p));
@@ -358,7 +344,7 @@ int AutoCalcCase(Model& m)
         chosen = b > 0 ? b : a > 0 ? a : kFirstCase;
     }
     for (int c = 1; c <= count; ++c)
-        m.CaseSelect(st, p, c) = static_cast<int16_t>(c == chosen ? kCaseChosen : kCaseSetAside);
+        m.CaseSelect(st, p, c) = static_cast<int16_t>(c == chosen ? kCaseListed : kCaseSetAside);
     return chosen;
 }
 
@@ -366,17 +352,17 @@ void AutoCalcSearch(Model& m, CalcView& view, int calcMode, Prompt& prompt)
 {
     const int st = m.CurStage, p = m.CurPond;
     const int mode = m.AutoCalcMode.inBounds({st, p}) ? m.AutoCalcMode(st, p) : 0;
-    if (mode < kAutoMinOrifice || mode > kAutoGivenOrifice) {
+    if (mode < kAutoCalcMinOrifice || mode > kAutoCalcGivenOrifice) {
         view.progress().setValue(0);
         return;
     }
     PondSearch search(m, view, calcMode, prompt);
     switch (mode) {
-    case kAutoMinOrifice:
+    case kAutoCalcMinOrifice:
         search.SelectCase();
         search.EndNotice(search.MinOrifice());
         break;
-    case kAutoMinVolume:
+    case kAutoCalcMinVolume:
         search.EndNotice(search.MinVolume());
         break;
     default:

@@ -18,26 +18,6 @@ namespace kelvo {
 
 namespace {
 
-constexpr int16_t kSingleTank = 1;          // PondKind
-constexpr int16_t kTwoTank = 2;
-constexpr int kInflowTank = 1;              // case index of a two-tank pond's inflow tank
-constexpr int kRegulatingPond = 2;          // ... and of its regulating pond
-constexpr int16_t kReceivingSlot = 5;       // diagram slot of a stage's first pond
-constexpr int16_t kYes = 1;                 // YesNoCode and the flags that share it
-constexpr int16_t kNoOutlets = 2;           // LatOutletPresent: a lateral pond without outlet facilities
-constexpr int16_t kLateralFirst = 11;       // PondType 11..13: lateral-overflow ponds
-constexpr int16_t kLateralLast = 13;
-constexpr int16_t kLateralStorage = 11;     // the two lateral types whose page tabs change
-constexpr int16_t kLateralInfil = 12;
-constexpr int16_t kInflowFromRain = 1;      // InflowMethod
-constexpr int16_t kDirectRouting = 1;       // RoutingOption
-constexpr int16_t kCalcHydrographs = 1;     // AutoHydroCalc: hydrographs calculated
-constexpr int16_t kHandHydrographs = 2;     // AutoHydroCalc: given by hand
-constexpr int16_t kAutoCalcNone = 1;        // AutoCalcMode
-constexpr int16_t kMultiCase = 1;           // MultiCaseNetwork
-constexpr int16_t kCaseMismatch = 2;        // HydroCaseAnyMismatch
-constexpr int16_t kReadStopped = 1;         // ReadStatus
-constexpr int kAutoCalcOptions = 4;         // elements of AutoCalcOption
 constexpr double kMarkOffset = 0.5001;      // rounding offset of the "Over" marks
 constexpr float kPercent = 100.0f;
 constexpr int kSummaryInfil = 2;            // PondSummarySeries column of the in-pond infiltration
@@ -61,8 +41,8 @@ int PondsOf(const Model& m, int st) { return std::min<int>(m.PondsPerStage(st), 
 bool IsCalculated(const Model& m, int st)
 {
     constexpr int kHydrographStage = 2;
-    return m.AutoHydroCalc == kCalcHydrographs ||
-           (m.AutoHydroCalc == kHandHydrographs && (CInt(m.StageCount) == 1 || st == kHydrographStage));
+    return m.AutoHydroCalc == kHydroCalculated ||
+           (m.AutoHydroCalc == kHydroByHand && (CInt(m.StageCount) == 1 || st == kHydrographStage));
 }
 
 // Step 2.1: the page tabs for the current pond.
@@ -70,16 +50,16 @@ void LabelPageTabs(const Model& m, CalcView& view)
 {
     const int st = m.CurStage, p = m.CurPond;
     const int16_t type = At(m.PondType, st, p);
-    const bool lateral = (type == kLateralStorage || type == kLateralInfil) && m.ProductMode == kProductLateral;
+    const bool lateral = (type == kPondTypeLateralStorage || type == kPondTypeLateralInfil) && m.ProductMode == kProductLateral;
     bool rainTab = true, levelTab = true;
     if (lateral) {
         view.setPageTab(CalcPageTab::FacilityFlows, kTabChannelLevels, true);
         rainTab = At(m.InflowMethod, st, p) == kInflowFromRain;
-        levelTab = At(m.LatOutletPresent, st, p) == kYes;
+        levelTab = At(m.LatOutletPresent, st, p) == kYesCode;
     } else {
         view.setPageTab(CalcPageTab::FacilityFlows, kTabFacilityFlows, true);
     }
-    if (m.RoutingOption == kDirectRouting) levelTab = false;
+    if (m.RoutingOption == kRoutingDirect) levelTab = false;
     view.setPageTab(CalcPageTab::RainRunoff, {}, rainTab);
     view.setPageTab(CalcPageTab::LevelFlowStorage, {}, levelTab);
 }
@@ -98,9 +78,9 @@ void ResetRunState(Model& m, bool all)
     if (!all) return;
     for (int s = 1; s <= StageCountOf(m); ++s) {
         for (int p = 1; p <= PondsOf(m, s); ++p) {
-            if (m.AutoCalcMode(s, p) != 0) continue;
+            if (m.AutoCalcMode(s, p) != kCodeUnset) continue;
             m.AutoCalcMode(s, p) = kAutoCalcNone;
-            for (int k = 1; k <= kAutoCalcOptions; ++k) m.AutoCalcOption(s, p, k) = k == 1 ? 1 : 0;
+            for (int k = 1; k <= kAutoCalcModes; ++k) m.AutoCalcOption(s, p, k) = k == 1 ? 1 : 0;
             m.AutoVolumeScaled(s, p) = 0;
         }
     }
@@ -127,13 +107,13 @@ double MarkRound(double q, float factor) { return Int(q * factor + kMarkOffset) 
 
 bool IsReceivingPond(const Model& m, int st, int p)
 {
-    return st > 1 && At(m.PondSlot, st, p) == kReceivingSlot && At(m.CombinedUse, st, p) == kYes;
+    return st > 1 && At(m.PondSlot, st, p) == kReceivingSlot && At(m.CombinedUse, st, p) == kYesCode;
 }
 
 bool IsLateralPond(const Model& m, int st, int p)
 {
     const int16_t type = At(m.PondType, st, p);
-    return type >= kLateralFirst && type <= kLateralLast && m.ProductMode == kProductLateral;
+    return type >= kPondTypeLateralStorage && type <= kPondTypeLateralVariant && m.ProductMode == kProductLateral;
 }
 
 int FeasibleCase(const Model& m, int st, int p)
@@ -142,12 +122,12 @@ int FeasibleCase(const Model& m, int st, int p)
     const int n = m.OutletFacilityCount(st, p);
     const double crest = At(m.OutletEntryLevel, st, p, n + 1);
     const float qc = m.AllowableQc(st, p);
-    const bool twoTank = m.PondKind(st, p) == kTwoTank;
+    const bool twoTank = m.PondKind(st, p) == kPondKindTwoTank;
     int held = 0;
     double heldVolume = 0;
     for (int c = 1; c <= sections; ++c) {
-        const double q = At(m.CaseQoMax, st, p, twoTank ? kInflowTank : c);
-        const double h = At(m.CaseHMax, st, p, twoTank ? kRegulatingPond : c);
+        const double q = At(m.CaseQoMax, st, p, twoTank ? kInflowTankIndex : c);
+        const double h = At(m.CaseHMax, st, p, twoTank ? kRegulatingPondIndex : c);
         const bool withinQc = qc == kNoAllowableLimit || static_cast<float>(q) <= qc;
         if (!withinQc || !(h <= crest)) continue;
         const double volume = std::max(0.0, At(m.CaseVMax, st, p, c) - At(m.CaseVoidVolume, st, p, c));
@@ -164,24 +144,24 @@ double MarkLimitLevel(const Model& m, int st, int p)
     const double crest = At(m.OutletEntryLevel, st, p, m.OutletFacilityCount(st, p) + 1);
     const double channel = At(m.StartSectionHWL, st, p);
     const int16_t type = At(m.PondType, st, p);
-    if (m.PondKind(st, p) == kTwoTank) return channel > 0 ? channel : crest;
-    const bool lateralType = type >= kLateralFirst && type <= kLateralLast;
-    if (lateralType && At(m.LatOutletPresent, st, p) == kNoOutlets) return channel;
+    if (m.PondKind(st, p) == kPondKindTwoTank) return channel > 0 ? channel : crest;
+    const bool lateralType = type >= kPondTypeLateralStorage && type <= kPondTypeLateralVariant;
+    if (lateralType && At(m.LatOutletPresent, st, p) == kNoCode) return channel;
     return crest;
 }
 
 void SetOverMarks(Model& m, int st, int p)
 {
     const int16_t kind = m.PondKind(st, p);
-    if (kind != kSingleTank && kind != kTwoTank) return;
-    const bool twoTank = kind == kTwoTank;
+    if (kind != kPondKindSingle && kind != kPondKindTwoTank) return;
+    const bool twoTank = kind == kPondKindTwoTank;
     const float qc = m.AllowableQc(st, p);
     const float factor = m.RoundFactor4;
     const double limit = MarkLimitLevel(m, st, p);
     const int cases = std::min<int>(m.SectionCaseCount(st, p), m.SectionQOverMark.ubound(3));
     for (int c = 1; c <= cases; ++c) {
-        const double q = At(m.CaseQoMax, st, p, twoTank ? kInflowTank : c);
-        const double h = At(m.CaseHMax, st, p, twoTank ? kRegulatingPond : c);
+        const double q = At(m.CaseQoMax, st, p, twoTank ? kInflowTankIndex : c);
+        const double h = At(m.CaseHMax, st, p, twoTank ? kRegulatingPondIndex : c);
         const bool qWithin = qc == kNoAllowableLimit || Round5001f(qc, factor) >= MarkRound(q, factor);
         m.SectionQOverMark(st, p, c) = qWithin ? kWithinMark : kOverMark;
         m.SectionHOverMark(st, p, c) = h > limit ? kOverMark : kWithinMark;
@@ -195,7 +175,7 @@ void SetDiagramValues(Model& m, int st, int p)
     m.PondQoDiagram(st, p) = At(m.CaseQoMax, st, p, adopted);
     if (!IsReceivingPond(m, st, p)) {
         m.PondQiDiagram(st, p) = m.PeakInflow(st, p);
-        if (MixInfiltrates(m.OutletMix(st, p), true) || m.InfilZonePresent(st, p) == kYes) {
+        if (MixInfiltrates(m.OutletMix(st, p), true) || m.InfilZonePresent(st, p) == kYesCode) {
             m.PondQsDiagram(st, p) = At(m.CaseQsMax, st, p, 1) + At(m.PondInfilSeries, st, p, k);
         } else if (m.SectionCaseCount(st, p) == 0) {
             m.PondQsDiagram(st, p) = m.BasinInfilQ(st, p);
@@ -207,7 +187,7 @@ void SetDiagramValues(Model& m, int st, int p)
     m.PondQiDiagram(st, p) = At(m.InflowFlows, st, p, k) + At(m.UpstreamInflowSum, up, k);
     for (int j = 1; j <= PondsOf(m, up); ++j) {
         m.UpstreamQAtPeak(up, j) = At(m.UpstreamLagged, up, j, k);
-        if (MixInfiltrates(m.OutletMix(up, j), false) || m.InfilZonePresent(up, j) == kYes) {
+        if (MixInfiltrates(m.OutletMix(up, j), false) || m.InfilZonePresent(up, j) == kYesCode) {
             m.UpstreamQsAtPeak(up, j) =
                 At(m.PondSummarySeries, up, j, kSummaryInfil, k) + At(m.PondInfilSeries, up, j, k);
         } else if (m.SectionCaseCount(up, j) == 0) {
@@ -263,7 +243,7 @@ void MarkPondNotCalculated(Model& m, int st, int p)
     const std::string path = StageResultPath(m, st, p);
     std::error_code ignored;
     if (!m.DataFolder.empty() && !path.empty()) std::filesystem::remove(path, ignored);
-    m.ReadStatus = kReadStopped;
+    m.ReadStatus = kReadStatusOtherKind;
 }
 
 void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
@@ -280,7 +260,7 @@ void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
     // 1. and 2. the pointers, the page tabs and the pitch checks
     m.PrintChoiceMade = 0;
     view.setBusy(true);
-    m.ReadStatus = 0;  // a run starts afresh: no stop of an earlier run carries over
+    m.ReadStatus = kReadStatusOk;  // a run starts afresh: no stop of an earlier run carries over
     if (all) {
         LabelPageTabs(m, view);
         const float before = m.DeltaT;
@@ -331,9 +311,9 @@ void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
                         return;
                     }
                     if (all) {
-                        view.setHydroCaseReleaseVisible(m.MultiCaseNetwork == kMultiCase &&
-                                                        m.HydroCaseAnyMismatch == kCaseMismatch);
-                        if (m.ReadStatus == kReadStopped) {
+                        view.setHydroCaseReleaseVisible(m.MultiCaseNetwork == kYesCode &&
+                                                        m.HydroCaseAnyMismatch == kHydroCaseDiffers);
+                        if (m.ReadStatus == kReadStatusOtherKind) {
                             view.setBusy(false);
                             return;
                         }

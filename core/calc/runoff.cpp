@@ -14,23 +14,6 @@ namespace kelvo {
 
 namespace {
 
-// RunoffMethod codes.
-constexpr int16_t kRunoffRational = 0;    // Q = f·I·A / 360 through a trapezoidal time-area response
-constexpr int16_t kRunoffTriangular = 1;  // triangular unit hydrograph
-constexpr int16_t kRunoffModifiedRrl = 2; // modified RRL branch: the rain per pitch through the trapezoid
-
-constexpr int16_t kHyetoRecorded = 5;        // HyetoShape / RiverHyetoShape of a recorded rainfall
-constexpr int16_t kMiePatternInUse = 1;      // MieRainPattern: recorded rainfall from the pattern library
-constexpr int16_t kHydroByHand = 2;          // AutoHydroCalc: hydrographs given by hand
-constexpr int16_t kRiverConsidered = 1;      // RiverConditions
-constexpr int16_t kRiverInfluences = 1;      // RiverLevelInfluence
-constexpr float kRiverLevelComputed = 1.0f;  // RiverLevelMethod: level computed from the river flow
-constexpr int16_t kInfilInBasinRows = 1;     // GuidelineInfiltration: facilities entered with the basin rows
-constexpr int16_t kCombinedUse = 1;          // CombinedUse: the pond takes the previous stage's outflow
-constexpr int16_t kReceivingSlot = 5;        // PondSlot of a stage's receiving pond
-constexpr int16_t kJobPondDataFile = 11;     // JobKind: a pond's data-file input
-constexpr int16_t kJobHydroOutput = 12;      // JobKind: hydrograph output
-
 constexpr double kRationalDivisor = 360;     // Q (m3/s) = f × I (mm/hr) × A (ha) / 360
 constexpr double kSecondsPerMinute = 60;
 constexpr double kHaPerKm2 = 100;            // the unit peak takes the area in km²
@@ -77,7 +60,7 @@ int16_t SaturateInt16(int x) { return static_cast<int16_t>(std::min<int>(x, std:
 
 bool RiverComputed(const Model& m, int st, int p)
 {
-    return m.RiverConditions == kRiverConsidered && At(m.RiverLevelInfluence, st, p) == kRiverInfluences &&
+    return m.RiverConditions == kRiverConditionsOn && At(m.RiverLevelInfluence, st, p) == kYesCode &&
            static_cast<float>(At(m.RiverLevelMethod, st, p)) == kRiverLevelComputed;
 }
 
@@ -85,7 +68,7 @@ bool ReceivingPond(const Model& m)
 {
     const int st = m.CurStage, p = m.CurPond;
     if (st <= 1 || st > kMaxStages || p < 1 || p > kMaxPondsPerStage) return false;
-    return m.CombinedUse(st, p) == kCombinedUse && m.PondSlot(st, p) == kReceivingSlot;
+    return m.CombinedUse(st, p) == kCombinedWithOthers && m.PondSlot(st, p) == kReceivingSlot;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -262,7 +245,7 @@ void PondRational(Model& m, int st, int p, const Pitches& pit, bool rrl)
 {
     const float t = static_cast<float>(At(m.ArrivalTime, st, p));
     const int blocks = m.RainStepCount;
-    const bool recorded = At(m.HyetoShape, st, p) == kHyetoRecorded;
+    const bool recorded = At(m.HyetoShape, st, p) == kHyetoShapeRecorded;
 
     Trapezoid z;
     z.rise = t;
@@ -278,7 +261,7 @@ void PondRational(Model& m, int st, int p, const Pitches& pit, bool rrl)
         z.endStep = ClampSteps((recorded ? static_cast<double>(blocks) + 1 : designEnd) + pit.perBlock);
     if (!rrl) {
         z.firstStep = 2;
-        z.shift = recorded && m.MieRainPattern != kMiePatternInUse ? 1 : 0;
+        z.shift = recorded && m.MieRainPattern != kMiePatternUsed ? 1 : 0;
     }
 
     // Block peak over blocks 1..M + 1: Qp = f × I × A / 360; the RRL branch over blocks 1..M with
@@ -330,7 +313,7 @@ void RiverRational(Model& m, int st, int p, const Pitches& pit)
 {
     const float tr = static_cast<float>(At(m.RiverArrivalTime, st, p));
     const int blocks = m.RiverRainStepCount;
-    const bool recorded = At(m.RiverHyetoShape, st, p) == kHyetoRecorded;
+    const bool recorded = At(m.RiverHyetoShape, st, p) == kHyetoShapeRecorded;
 
     Trapezoid z;
     z.rise = tr;
@@ -386,7 +369,7 @@ void CombineInflow(Model& m, int st, int p)
 {
     const int steps = static_cast<int>(At(m.PondStepCount, st, p));
     const bool receiving = ReceivingPond(m);
-    const bool infiltrates = At(m.BasinInfilQ, st, p) != 0 && m.GuidelineInfiltration == kInfilInBasinRows;
+    const bool infiltrates = At(m.BasinInfilQ, st, p) != 0 && m.GuidelineInfiltration == kGuidelineSimpleSheet;
     const double infilQ = At(m.BasinInfilQ, st, p);
     const double voidStorage = At(m.BasinVoidStorage, st, p);
     const bool peakStepHeld = st >= 1 && st <= kMaxStages && p >= 1 && p <= kMaxPondsPerStage;
@@ -433,7 +416,7 @@ void CombineInflow(Model& m, int st, int p)
     }
 
     // Length of the combined inflow for the reports: the last step that carries flow.
-    const bool singleOrJob = m.StageCount == 1 || m.JobKind == kJobPondDataFile || m.JobKind == kJobHydroOutput;
+    const bool singleOrJob = m.StageCount == 1 || m.JobKind == kJobPondData || m.JobKind == kJobHydroOut;
     if (singleOrJob || receiving) {
         int s = st;
         if (singleOrJob) {
@@ -555,7 +538,7 @@ void PondInflow(Model& m)
         Put(m.PondInflowSeries, 0, st, p, j);
         Put(m.InflowFlows, 0, st, p, j);
     }
-    if (m.RiverConditions == kRiverConsidered && At(m.RiverLevelInfluence, st, p) == kRiverInfluences)
+    if (m.RiverConditions == kRiverConditionsOn && At(m.RiverLevelInfluence, st, p) == kYesCode)
         for (int j = 1; j <= StepBound(m.RiverFlow); ++j) Put(m.RiverFlow, 0, st, p, j);
 
     if (dt > 0) {

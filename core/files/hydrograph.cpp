@@ -21,23 +21,14 @@ namespace {
 constexpr float kQcNoLimit = 100.0f;
 // Pond types whose hydrograph is the rain's (infiltration-type facility, whole basin without
 // facility), the lateral-overflow types, and AutoCalcMode "no automatic calculation".
-constexpr int kTypeInfiltration = 9;
-constexpr int kTypeNoFacility = 10;
-constexpr int kTypeLateralFirst = 11;
-constexpr int kTypeLateralLast = 13;
-constexpr int kAutoCalcNone = 1;
 // Guideline outlet sheet (GuidelineInfiltration).
-constexpr int kGuidelineSheet = 2;
 // Columns of RoutingResultTable after the n facilities and the spillway.
 constexpr int kColHydrograph = 3;  // n+3: the sum exported
 constexpr int kColDownstream = 5;  // n+5: discharge to the downstream side
 constexpr int kColTotalNoCase = 2; // column read for a pond without cases
 // HydroFileFacilityOut values.
-constexpr int16_t kSlotIncluded = 1;
-constexpr int16_t kSlotExcluded = 2;
 // Criteria of the case choice.
 constexpr int kCriteria = 4;
-constexpr int kCriterionQoMax = 1, kCriterionQoMin = 2, kCriterionHMin = 3, kCriterionEmptyMin = 4;
 
 // An element when the table holds it, else the cleared value.
 template <class Tab, class... I>
@@ -65,7 +56,7 @@ Shape ShapeOf(const Model& m, int st, int p, bool twoTank)
     s.n = twoTank ? Get(m.TankOutletCount, st, p, 1) : Get(m.OutletFacilityCount, st, p);
     s.cases = twoTank ? Get(m.TankCaseCount, st, p) : Get(m.SectionCaseCount, st, p);
     const float qc = Get(m.AllowableQc, st, p);
-    s.peakCut = !twoTank && Get(m.PeakCutMethod, st, p) == 1 && m.PeakCutStd == 1 && qc > 0 && qc < kQcNoLimit;
+    s.peakCut = !twoTank && Get(m.PeakCutMethod, st, p) == kPeakCutKumamoto && m.PeakCutStd == kPeakCutKumamoto && qc > 0 && qc < kQcNoLimit;
     s.slots = s.peakCut ? s.n + 2 : s.n + 1;
     return s;
 }
@@ -80,7 +71,7 @@ void ChooseCaseAndSettings(Model& m, const Shape& s, int st, int p)
 {
     const int type = Get(m.PondType, st, p);
     const int prev = m.HydroFileCase(st, p);
-    if (s.cases != 1 && type != kTypeInfiltration && type != kTypeNoFacility) {
+    if (s.cases != 1 && type != kPondTypeInfiltration && type != kPondTypeNoFacility) {
         const int noOutlet = Get(m.NoOutletPond, st, p);
         const int rule = noOutlet != 0 ? noOutlet : BestCaseSelect(m, st, p);
         if (prev < 1 || prev > s.cases) m.HydroFileCase(st, p) = static_cast<int16_t>(rule);
@@ -88,29 +79,29 @@ void ChooseCaseAndSettings(Model& m, const Shape& s, int st, int p)
         if (static_cast<float>(st) == m.StageCount) {
             for (int a = 1; a <= std::min(m.stageBound(), kMaxStages); ++a)
                 for (int b = 1; b <= std::min<int>(m.PondsPerStage(a), kMaxPondsPerStage); ++b)
-                    if (Get(m.HydroCaseMatch, a, b) == 2) m.HydroCaseAnyMismatch = 2;
+                    if (Get(m.HydroCaseMatch, a, b) == kHydroCaseDiffers) m.HydroCaseAnyMismatch = kHydroCaseDiffers;
         }
     } else {
         m.HydroFileCase(st, p) = 1;
     }
 
-    if (m.HydroFileOut(st, p) == 0) m.HydroFileOut(st, p) = 1;
+    if (m.HydroFileOut(st, p) == kCodeUnset) m.HydroFileOut(st, p) = kYesCode;
     m.HdgFilePath = HdgPathFor(m.DataFileName);
 
     const int kase = m.HydroFileCase(st, p);
-    if (m.HydroFileOut(st, p) == 1 && kase > 0) {
+    if (m.HydroFileOut(st, p) == kYesCode && kase > 0) {
         m.HydroFileFacilityOut.growLast(s.slots);
         for (int slot = 1; slot <= s.slots; ++slot) {
-            if (m.HydroFileFacilityOut(st, p, slot) != 0) continue;
+            if (m.HydroFileFacilityOut(st, p, slot) != kCodeUnset) continue;
             m.HydroFileFacilityOut(st, p, slot) = HydroSlotDefault(KindOfSlot(m, s, st, p, slot, kase));
         }
     }
 
     if (m.HydroFileEndTime(st, p) == 0) {
-        if (type == kTypeInfiltration || type == kTypeNoFacility) {
+        if (type == kPondTypeInfiltration || type == kPondTypeNoFacility) {
             m.HydroFileEndTime(st, p) = m.RainDurationMin;
         } else {
-            if (m.HydroFileCase(st, p) == 0 && type >= kTypeLateralFirst && type <= kTypeLateralLast &&
+            if (m.HydroFileCase(st, p) == 0 && type >= kPondTypeLateralStorage && type <= kPondTypeLateralVariant &&
                 m.ProductMode == kProductLateral)
                 m.HydroFileCase(st, p) = 1;
             const int c = m.HydroFileCase(st, p);
@@ -145,7 +136,7 @@ bool ExportHydrograph(Model& m, int autoChoose, int writeFile, int st, int p, bo
     int col = s.n + kColHydrograph;
     int colCase = c;
     if (!twoTank && s.cases == 0) {
-        if (type == kTypeInfiltration && m.GuidelineInfiltration == kGuidelineSheet) {
+        if (type == kPondTypeInfiltration && m.GuidelineInfiltration == kGuidelineSheet) {
             col = s.n + kColDownstream;
         } else {
             col = kColTotalNoCase;
@@ -169,9 +160,9 @@ bool ExportHydrograph(Model& m, int autoChoose, int writeFile, int st, int p, bo
             double sum = 0;
             for (int j = 1; j <= s.n + 1; ++j) {
                 if (twoTank && j == s.n) continue;  // the inflow tank's overflow weir
-                if (Get(m.HydroFileFacilityOut, st, p, j) == kSlotIncluded) sum = RoundFlow(m, sum + table(j, i, c));
+                if (Get(m.HydroFileFacilityOut, st, p, j) == kYesCode) sum = RoundFlow(m, sum + table(j, i, c));
             }
-            if (s.peakCut && Get(m.HydroFileFacilityOut, st, p, s.n + 2) == kSlotIncluded) {
+            if (s.peakCut && Get(m.HydroFileFacilityOut, st, p, s.n + 2) == kYesCode) {
                 // The inflow passed on without storage: min(Qi, Qc).
                 const double qi = Get(m.PondInflowSeries, st, p, i);
                 sum = RoundFlow(m, sum + (static_cast<float>(qi) >= qc ? static_cast<double>(qc) : qi));
@@ -237,7 +228,7 @@ int16_t HydroSlotDefault(int kind)
     case kOutletPump:
     case kOutletTrapWeir:
     case kOutletRectWeir:
-        return kSlotIncluded;
+        return kYesCode;
     case kOutletConstInfil:
     case kOutletTrench:
     case kOutletBottom:
@@ -246,7 +237,7 @@ int16_t HydroSlotDefault(int kind)
     case kOutletRectBasin:
     case kOutletLargeInfil:
     case kOutletTankWeir:
-        return kSlotExcluded;
+        return kNoCode;
     default:
         return 0;
     }

@@ -13,9 +13,6 @@ namespace kelvo {
 namespace {
 
 // Outlet kind codes the stand-ins look at.
-constexpr int16_t kKindRectOrifice = 1, kKindCircOrifice = 2, kKindTrench = 5;
-constexpr int16_t kKindTrapezoidWeir = 7, kKindRectWeir = 8, kKindInfilPond = 9;
-constexpr int16_t kKindCylBasin = 10, kKindRectBasin = 11, kKindLargeFacility = 12;
 // Stand-in coefficients of the infiltration kinds, and of an outlet conduit (length m, entry loss,
 // Manning roughness).
 constexpr float kStandInCwCm = 0.9f;
@@ -39,11 +36,7 @@ constexpr int kGuidelineReservedLead = 2, kGuidelineReservedTail = 4;
 constexpr int kTankReservedFields = 1;
 constexpr int kPeakCutReservedFields = 19;
 // Settings codes.
-constexpr int16_t kYes = 1, kNo = 2;
-constexpr int16_t kRecordedRainfall = 5;
 constexpr int16_t kAreaNoLast = 20;
-constexpr int16_t kRiverHeadSubmergedOrifice = 2;
-constexpr int16_t kFormulaFormLast = 2;
 // Page numbering value that stands for a 0 read.
 constexpr int16_t kPageDefault = 1;
 // Stage 2 of an old two-stage network.
@@ -51,7 +44,7 @@ constexpr int kLowerStage = 2;
 
 bool IsInfiltrationKind(int kind)
 {
-    return kind == kKindTrench || (kind >= kKindInfilPond && kind <= kKindLargeFacility);
+    return kind == kOutletTrench || (kind >= kOutletInfilPond && kind <= kOutletLargeInfil);
 }
 
 // Reads a field as a 16-bit integer into a model value.
@@ -113,11 +106,11 @@ void NetworkFromLegacyList(Model& m, ReadValues& rv, const std::string& path)
     for (int j = 1; j <= rv.LegacyUpstreamCount; ++j) {
         m.HydroFloodName(1, j) = m.StageFloodName(j);
         std::string file = RerootPath(m.ProjectFolder, rv.LegacyUpstreamFiles(j));
-        if (m.AutoHydroCalc == 1 && !file.empty()) file = ReplaceExtension(file, "dat");
+        if (m.AutoHydroCalc == kHydroCalculated && !file.empty()) file = ReplaceExtension(file, "dat");
         m.PondFilePath(1, j) = file;
         m.PondLinkTime(1, j) = rv.LegacyUpstreamTimes(j);
     }
-    rv.NodeClass = 4;
+    rv.NodeClass = kFacilityClassOldLayout;
 }
 
 // Form 2 (current pond from 2.9 to below 3.1): the upstream count, the per-pond lines, C4.
@@ -227,7 +220,7 @@ bool HqPitchCodeFromPitch(float pitch, int16_t& code)
 void NormaliseFormulaForms(Model& m)
 {
     for (int16_t* form : {&m.FormulaForm, &m.KanbenFormulaForm, &m.SpillFormulaForm, &m.KadoyaFormulaForm})
-        if (*form == -1 || *form > kFormulaFormLast) *form = 0;
+        if (*form == -1 || *form > kFormulaFormKinki) *form = 0;
 }
 
 // ---- pond record groups -------------------------------------------------------------------------
@@ -251,7 +244,7 @@ void RainfallLineRead(Model& m, RecordReader& r, int st, int p, float v)
         m.FormulaN1(st, p) = r.numF();
         m.FormulaCount(st, p) = 1;
         m.FormulaJunction(st, p) = kOldJunctionMinutes;
-        m.DurationMode(st, p) = 1;
+        m.DurationMode(st, p) = kDurationMode24h;
         m.RainHours(st, p) = kHoursPerDay * m.RainDays(st, p);
     } else if (v >= kVerTwoFormulas) {
         m.DurationMode(st, p) = r.numI();
@@ -298,7 +291,7 @@ void RainfallLineRead(Model& m, RecordReader& r, int st, int p, float v)
     m.FormulaMerge(st, p) = r.numI();
     m.KouuBairitsu = r.numF();
     // Records from 2.2 to below 2.5 carried the step rainfall of a recorded rainfall after the line.
-    if (v >= kVerTwoFormulas && v < kVerExponentDivisor && m.HyetoShape(st, p) == kRecordedRainfall) {
+    if (v >= kVerTwoFormulas && v < kVerExponentDivisor && m.HyetoShape(st, p) == kHyetoShapeRecorded) {
         const int steps = CheckCount(m.PondStepCount(st, p), 0, kMaxPondSteps, "steps");
         SkipFields(r, 2 * steps);
     }
@@ -314,24 +307,24 @@ void OutletStandIns(Model& m, int st, int p, int k, int c, float v)
     }
     if (v < kVerInfilPos) {
         int32_t pos = 0;
-        if (kind == kKindTrench || kind == kKindCylBasin || kind == kKindRectBasin) pos = 1;
-        if (kind == kKindLargeFacility) pos = CLng(m.OutletLenN(st, p, k, c));
+        if (kind == kOutletTrench || kind == kOutletCylBasin || kind == kOutletRectBasin) pos = 1;
+        if (kind == kOutletLargeInfil) pos = CLng(m.OutletLenN(st, p, k, c));
         m.OutletInfilPos(st, p, k, c) = pos;
     }
-    if (v < kVerAddHead) m.OutletAddHead(st, p, k, c) = 1;
+    if (v < kVerAddHead) m.OutletAddHead(st, p, k, c) = kAddHeadConsidered;
     if (v < kVerTail) {
-        if (kind == kKindTrapezoidWeir) {
+        if (kind == kOutletTrapWeir) {
             m.OutletM2(st, p, k, c) = static_cast<float>(m.OutletC1(st, p, k, c));
             m.OutletC1(st, p, k, c) = 0.0;
         }
-        if (kind == kKindRectOrifice || kind == kKindCircOrifice || kind == kKindTrapezoidWeir ||
-            kind == kKindRectWeir) {
+        if (kind == kOutletRectOrifice || kind == kOutletCircOrifice || kind == kOutletTrapWeir ||
+            kind == kOutletRectWeir) {
             if (m.OutletOrificeLen(st, p, k, c) == 0.0) m.OutletOrificeLen(st, p, k, c) = kStandInConduitLength;
             if (m.OutletEntryLoss(st, p, k, c) == 0.0f) m.OutletEntryLoss(st, p, k, c) = kStandInEntryLoss;
             if (m.OutletRoughness(st, p, k, c) == 0.0f) m.OutletRoughness(st, p, k, c) = kStandInRoughness;
         }
     }
-    if (v < kVerGuideline && kind == kKindRectWeir) m.OutletShape(st, p, k, c) = kKindTrench;
+    if (v < kVerGuideline && kind == kOutletRectWeir) m.OutletShape(st, p, k, c) = kOutletTrench;
 }
 
 namespace {
@@ -368,7 +361,7 @@ void OldOutletLayoutRead(Model& m, RecordReader& r, int st, int p)
         m.OutletBL(st, p, kSlots, c) = m.OutletBL(st, p, kOldFacilities, c);
         m.OutletC1(st, p, kSlots, c) = m.OutletC1(st, p, kOldFacilities, c);
         m.OutletC2(st, p, kSlots, c) = m.OutletC2(st, p, kOldFacilities, c);
-        m.OutletShape(st, p, kOldFacilities, c) = 0;
+        m.OutletShape(st, p, kOldFacilities, c) = kOutletRaisedOrifice;
         m.OutletDL(st, p, kOldFacilities, c) = 0.0f;
         m.OutletBL(st, p, kOldFacilities, c) = 0.0f;
         m.OutletC1(st, p, kOldFacilities, c) = 0.0;
@@ -431,7 +424,7 @@ void LevelTablesRead(Model& m, RecordReader& r, int st, int p, float v)
         m.SedimentRecalcAt(st, p) = r.numI();
         m.HvRecalcPitch(st, p) = r.numF();
     } else {
-        m.SedimentRecalcAt(st, p) = 1;
+        m.SedimentRecalcAt(st, p) = kSedimentAtEntered;
         m.HvRecalcPitch(st, p) = 0.0f;
     }
     m.HvEntH.growLast(entRows);
@@ -470,22 +463,22 @@ void LevelTablesRead(Model& m, RecordReader& r, int st, int p, float v)
         m.HvUsedA(st, p, row) = m.HvEntA(st, p, row);
         m.HvUsedV(st, p, row) = m.HvEntV(st, p, row);
     }
-    m.SedimentRecalc(st, p) = kNo;
+    m.SedimentRecalc(st, p) = kNoCode;
     m.SedimentVolume(st, p) = 0.0;
     m.PitArea(st, p) = 0.0;
     m.SedimentLevelArea(st, p) = 0.0;
     m.SedimentLevelVolume(st, p) = 0.0;
-    m.GuidelineInfiltration = 1;
-    m.CircularOrificeCalc = 1;
-    for (int row = 1; row <= kMaxBasinRows; ++row) m.BasinRowZone(st, p, row) = kNo;
+    m.GuidelineInfiltration = kGuidelineSimpleSheet;
+    m.CircularOrificeCalc = kCircularAsSquare;
+    for (int row = 1; row <= kMaxBasinRows; ++row) m.BasinRowZone(st, p, row) = kNoCode;
 }
 
 void BasinTotalsRead(Model& m, RecordReader& r, int st, int p, float v)
 {
     if (v < kVerInfilZones) {
-        m.GuidelineInfiltration = 1;
-        m.CircularOrificeCalc = 1;
-        for (int row = 1; row <= kMaxBasinRows; ++row) m.BasinRowZone(st, p, row) = kNo;
+        m.GuidelineInfiltration = kGuidelineSimpleSheet;
+        m.CircularOrificeCalc = kCircularAsSquare;
+        for (int row = 1; row <= kMaxBasinRows; ++row) m.BasinRowZone(st, p, row) = kNoCode;
         m.AreaInfilZone(st, p) = 0.0;
         m.CoefInfilZone(st, p) = 0.0f;
         m.AreaDirectZone(st, p) = m.AreaTotal(st, p);
@@ -505,7 +498,7 @@ void BasinTotalsRead(Model& m, RecordReader& r, int st, int p, float v)
     m.BasinInfilNPavement(st, p) = r.num();
     const double fc = r.num(), q = r.num();
     const int16_t cls = m.PondFacilityClass(st, p);
-    const bool guidelineFacility = (cls == 1 || cls == 3) && v >= kVerGuideline && m.GuidelineInfiltration == kNo;
+    const bool guidelineFacility = (cls == 1 || cls == 3) && v >= kVerGuideline && m.GuidelineInfiltration == kNoCode;
     if (!guidelineFacility) {
         m.BasinInfilFc(st, p) = fc;
         m.BasinInfilQ(st, p) = q;
@@ -519,8 +512,8 @@ void BasinTotalsRead(Model& m, RecordReader& r, int st, int p, float v)
 void GuidelineValuesRead(Model& m, RecordReader& r, float v)
 {
     if (v < kVerGuideline) {
-        m.GuidelineInfiltration = 1;
-        m.CircularOrificeCalc = 1;
+        m.GuidelineInfiltration = kGuidelineSimpleSheet;
+        m.CircularOrificeCalc = kCircularAsSquare;
         return;
     }
     m.GuidelineInfiltration = r.numI();
@@ -530,7 +523,7 @@ void GuidelineValuesRead(Model& m, RecordReader& r, float v)
     m.PatternPlaceName = r.str();
     SkipFields(r, kGuidelineReservedTail);
     if (m.PatternPlaceName == "0") m.PatternPlaceName.clear();
-    if (m.CircularOrificeCalc == 0 || m.GuidelineInfiltration == 1) m.CircularOrificeCalc = 1;
+    if (m.CircularOrificeCalc == kCodeUnset || m.GuidelineInfiltration == kGuidelineSimpleSheet) m.CircularOrificeCalc = kCircularAsSquare;
 }
 
 void BasinRowsRead(Model& m, RecordReader& r, int st, int p, float v)
@@ -639,13 +632,13 @@ void SettingsLineRead(Model& m, RecordReader& r)
     ReadI(r, m.KadoyaFormulaForm);      // 29
     SkipFields(r, 7);                   // 30-36
     m.PrintPitch = r.numF();
-    if (m.MieFlowFormula != kYes) {
-        m.MieRainPattern = kNo;
+    if (m.MieFlowFormula != kYesCode) {
+        m.MieRainPattern = kNoCode;
     } else {
-        if (m.MieRainPattern == 0) m.MieRainPattern = kYes;
+        if (m.MieRainPattern == kCodeUnset) m.MieRainPattern = kYesCode;
         if (m.AreaNo < 1 || m.AreaNo > kAreaNoLast) m.AreaNo = 1;
     }
-    if (m.RiverHeadFormula == 0) m.RiverHeadFormula = kRiverHeadSubmergedOrifice;
+    if (m.RiverHeadFormula == kRiverHeadNone) m.RiverHeadFormula = kRiverHeadSubmergedOrifice;
 }
 
 void SettingsFromDefaults(Model& m)
@@ -659,10 +652,10 @@ void SettingsFromDefaults(Model& m)
     m.RiverHeadFormula = m.RiverHeadFormulaDefault;
     m.PeakCutStd = m.PeakCutStdDefault;
     m.PeakCutStorageFormula = m.PeakCutStorageFormulaDefault;
-    if (m.MieFlowFormulaDefault != kYes)
-        m.MieRainPattern = kNo;
-    else if (m.MieRainPattern == 0)
-        m.MieRainPattern = kYes;
+    if (m.MieFlowFormulaDefault != kYesCode)
+        m.MieRainPattern = kNoCode;
+    else if (m.MieRainPattern == kCodeUnset)
+        m.MieRainPattern = kYesCode;
     NormaliseFormulaForms(m);
 }
 
@@ -692,7 +685,7 @@ std::string ReplaceExtension(const std::string& path, std::string_view ext)
 
 void UnpackHydroFacilityFlags(Model& m, int st, int p, int n, int packed)
 {
-    int first = packed, second = kNo;
+    int first = packed, second = kNoCode;
     if (packed >= 10) {
         second = packed % 10;
         first = (packed - second) / 10;

@@ -32,12 +32,7 @@ constexpr const char* kHydrographExtension = "hdg";
 constexpr const char* kWholeProjectExtensions[] = {"kel", "kem"};
 constexpr const char* kSinglePondExtension = "dat";
 // Codes the sequence looks at.
-constexpr int16_t kRecordedRainfall = 5;
-constexpr int16_t kTableRouting = 2;
-constexpr int16_t kGuidelineSheet = 2;
-constexpr int16_t kYes = 1, kNo = 2;
 // Design types of the lateral-overflow ponds: storage, infiltration, and the variant no screen sets.
-constexpr int16_t kLateralStorageType = 11, kLateralInfilType = 12, kLateralVariantType = 13;
 constexpr int kSlots = 11;
 constexpr int kClearedLevelRows = 100;
 constexpr int kHydroFileStages = 2;
@@ -124,8 +119,8 @@ void ClearPondEntries(Model& m, int st, int p)
     clearRows(m.HvPitchH);
     clearRows(m.HvPitchA);
     clearRows(m.HvPitchV);
-    m.GuidelineInfiltration = 0;
-    m.CircularOrificeCalc = 0;
+    m.GuidelineInfiltration = kCodeUnset;
+    m.CircularOrificeCalc = kCodeUnset;
     m.PatternNo = 0;
     m.KouuBairitsu = 0.0f;
     m.PatternAreaName.clear();
@@ -173,7 +168,7 @@ void ClearPondEntries(Model& m, int st, int p)
                         &m.BasinVoidVolumeTotal, &m.BasinVoidStorage})
         (*total)(st, p) = 0.0;
     m.InfilModel(st, p) = 0;
-    m.PeakCutMethod(st, p) = kNo;
+    m.PeakCutMethod(st, p) = kNoCode;
 }
 
 // One read of one file into a model (the caller's copy).
@@ -238,7 +233,7 @@ void Reader::run()
             SkipFields(r_, 3);
         stages();
         const bool hydroStage = static_cast<int>(Int(m_.StageCount)) == kHydroFileStages &&
-                                m_.AutoHydroCalc == kNo;
+                                m_.AutoHydroCalc == kNoCode;
         m_.CurStage = hydroStage ? static_cast<int16_t>(kHydroFileStages) : savedStage;
         m_.CurPond = hydroStage ? static_cast<int16_t>(1) : savedPond;
         // 12. The network description of a whole project.
@@ -290,7 +285,7 @@ void Reader::beforeOpening()
     if (m_.JobKind != kJobProject) ClearPondEntries(m_, m_.CurStage, m_.CurPond);
 
     if (m_.PrinterOutputFlag == 0)
-        for (int i = 1; i <= kPrintItems; ++i) rv_.PrintItemFlags(i) = 0;
+        for (int i = 1; i <= kPrintItems; ++i) rv_.PrintItemFlags(i) = kCodeUnset;
     m_.GraphHourMax = 0.0f;
     m_.GraphRainMax = 0.0f;
     m_.GraphLevelMax = 0.0f;
@@ -340,7 +335,7 @@ void Reader::stages()
     for (int st = 1; st <= stageCount; ++st) {
         m_.PondsPerStage(st) = ReadCount(r_, 0, m_.MaxPondsPerStage, "ponds of a stage");
         // A two-stage network whose first stage is given as hydrograph files has no records there.
-        if (stageCount == kHydroFileStages && m_.AutoHydroCalc == kNo && st == 1) continue;
+        if (stageCount == kHydroFileStages && m_.AutoHydroCalc == kNoCode && st == 1) continue;
         for (int p = 1; p <= m_.PondsPerStage(st); ++p) {
             m_.CurStage = static_cast<int16_t>(st);
             m_.CurPond = static_cast<int16_t>(p);
@@ -380,7 +375,7 @@ void Reader::pondRecord()
     }
     pondRecordBody(st, p, v);
 
-    if (m_.PondKind(st, p) == 0) m_.PondKind(st, p) = 1;
+    if (m_.PondKind(st, p) == kCodeUnset) m_.PondKind(st, p) = kPondKindSingle;
     NormaliseFormulaForms(m_);
 }
 
@@ -422,10 +417,10 @@ void Reader::pondRecordBody(int st, int p, float v)
     RainfallLineRead(m_, r_, st, p, v);
     if (singleRecord_ || v <= kVerLevelPitchCode) FacilityClassFromType(m_, st, p);
     FormulaMergeDefault(m_, st, p);
-    if (m_.HyetoShape(st, p) == kRecordedRainfall) {
+    if (m_.HyetoShape(st, p) == kHyetoShapeRecorded) {
         RecRainRowsRead(m_, r_, st, p, mode_);
         if (v < kVerTail) {
-            m_.MieRainPattern = 0;
+            m_.MieRainPattern = kCodeUnset;
             RecRainSeriesRebuild(m_, st, p);
         }
     }
@@ -441,7 +436,7 @@ void Reader::pondRecordBody(int st, int p, float v)
     // G15..G17
     BasinTotalsRead(m_, r_, st, p, v);
     GuidelineValuesRead(m_, r_, v);
-    if (v >= kVerGuideline && m_.RoutingOption == kTableRouting && m_.GuidelineInfiltration == kGuidelineSheet)
+    if (v >= kVerGuideline && m_.RoutingOption == kRoutingTable && m_.GuidelineInfiltration == kGuidelineSheet)
         prompt_.message(kReadTableRouting1 + kReadLineBreak + kReadTableRouting2 + kReadLineBreak + kReadTableRouting3);
     BasinRowsRead(m_, r_, st, p, v);
 
@@ -453,7 +448,7 @@ void Reader::pondRecordBody(int st, int p, float v)
 
     if (v < kVerTail) {
         m_.PrintPitch = m_.DeltaT;
-        if (m_.PondType(st, p) < kLateralStorageType && m_.ProductMode == kProductLateral)
+        if (m_.PondType(st, p) < kPondTypeLateralStorage && m_.ProductMode == kProductLateral)
             throw Refusal{kReadStatusRefused, true, kReadFirstModeData1 + kReadLineBreak + kReadFirstModeData2};
         return;
     }
@@ -463,23 +458,23 @@ void Reader::pondRecordBody(int st, int p, float v)
     const int16_t type = m_.PondType(st, p);
     // A type-11 pond counts as a lateral-overflow pond only from 3.5 on; before that its record has
     // neither the two-tank section nor the lateral-overflow block.
-    const bool lateral = type == kLateralInfilType || type == kLateralVariantType ||
-                         (v >= kVerLateralType11 && type == kLateralStorageType);
-    const bool lateralType = type >= kLateralStorageType && type <= kLateralVariantType;
+    const bool lateral = type == kPondTypeLateralInfil || type == kPondTypeLateralVariant ||
+                         (v >= kVerLateralType11 && type == kPondTypeLateralStorage);
+    const bool lateralType = type >= kPondTypeLateralStorage && type <= kPondTypeLateralVariant;
     if (v >= kVerTwoTank && !lateralType) TwoTankSectionRead(m_, r_, st, p, v);
     if (lateral) {
         if (m_.ProductMode != kProductLateral) throw Refusal{kReadStatusRefused, true, kReadSetSecondMode};
         LateralDataClear(m_, 3);
         LateralDataRead2(m_, r_);
-    } else if (type < kLateralStorageType && m_.ProductMode == kProductLateral) {
+    } else if (type < kPondTypeLateralStorage && m_.ProductMode == kProductLateral) {
         throw Refusal{kReadStatusRefused, true, kReadSetFirstMode};
     }
     if (v >= kVerSettingsLine)
         SettingsLineRead(m_, r_);
     else
         SettingsFromDefaults(m_);
-    if (v < kVerPeakCutMethod) m_.PeakCutMethod(st, p) = m_.PeakCutStd == kYes ? kYes : kNo;
-    if (m_.HyetoShape(st, p) == kRecordedRainfall) RecRainSeriesRebuild(m_, st, p);
+    if (v < kVerPeakCutMethod) m_.PeakCutMethod(st, p) = m_.PeakCutStd == kYesCode ? kYesCode : kNoCode;
+    if (m_.HyetoShape(st, p) == kHyetoShapeRecorded) RecRainSeriesRebuild(m_, st, p);
 }
 
 // G24: the modified-RRL data; the counts held as singles (and the band count as a general number)
@@ -519,7 +514,7 @@ void Reader::afterClosing()
     const float current = m_.DataVersion.inBounds({st, p}) ? m_.DataVersion(st, p) : 0.0f;
     const bool legacyProject = current < kVerRiver && m_.JobKind == kJobProject && rv_.OldVersionData == 0;
     if (!legacyProject) SeriesSizesAfterRead(m_, rv_);
-    if (m_.AutoHydroCalc == kNo && m_.CurStage == kHydroFileStages) StageOneHydrographsRead(m_, prompt_);
+    if (m_.AutoHydroCalc == kNoCode && m_.CurStage == kHydroFileStages) StageOneHydrographsRead(m_, prompt_);
 }
 
 }  // namespace

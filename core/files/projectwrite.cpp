@@ -27,14 +27,9 @@ constexpr int kSlots = kMaxPondsPerStage;
 constexpr int kSpillwayEntry = kOutletSlots;
 constexpr int kFacilitiesMax = kOutletSlots - 1;
 // PondKind of a single-tank and of a two-tank pond.
-constexpr int16_t kSingleTank = 1, kTwoTank = 2;
 // AutoHydroCalc 2: inflow hydrographs of the first stage are given as hydrograph files.
-constexpr int16_t kHydroFromFiles = 2;
 // LatOutletPresent 2: a lateral-overflow pond without outlet facilities.
-constexpr int16_t kLatNoOutlets = 2;
 // InflowMethod 1: the channel inflow is computed from the pond's rainfall.
-constexpr int16_t kInflowFromRain = 1;
-constexpr int16_t kHyetoRecorded = 5, kHyetoBackLoaded = 3;
 // Steps added for a back-loaded hyetograph of a lateral-overflow pond without outlets.
 constexpr int kBackLoadedExtraSteps = 10;
 // Routing lasts 5 × CalcCutoffCode times the rain duration, taken as at least 24 h.
@@ -42,8 +37,6 @@ constexpr float kCutoffMultiple = 5.0f, kMinRainHours = 24.0f, kMinutesPerHour =
 // The used level table reaches this far (m) above its top for the level-discharge table.
 constexpr double kHqHeadroom = 0.5;
 // Automatic-calculation choice after a saved result: mode 1 (none), options 1, 0, 0, 0.
-constexpr int16_t kAutoCalcNone = 1;
-constexpr int kAutoCalcOptions = 4;
 // Multiplier of the tens digit of the packed hydrograph-file flags.
 constexpr int kPackTens = 10;
 
@@ -93,7 +86,7 @@ struct LevelSnapshot {
 // spillway entry 11.
 void TakeOverOutlets(Model& m, int st, int p)
 {
-    if (m.PondKind(st, p) == kSingleTank) {
+    if (m.PondKind(st, p) == kPondKindSingle) {
         const int n = std::clamp<int>(m.OutletFacilityCount(st, p), 0, kFacilitiesMax);
         const int cases = std::clamp<int>(m.SectionCaseCount(st, p), 0, kSectionCases);
         for (int e = 1; e <= n + 1; ++e) {
@@ -114,7 +107,7 @@ void TakeOverOutlets(Model& m, int st, int p)
                 m.OutletName(st, p, k, c) = m.OutletNameSorted(st, p, e, c);
             }
         }
-    } else if (m.PondKind(st, p) == kTwoTank) {
+    } else if (m.PondKind(st, p) == kPondKindTwoTank) {
         const int n = std::clamp<int>(m.TankOutletCount(st, p, 1), 0, kFacilitiesMax);
         const int cases = std::clamp<int>(m.TankCaseCount(st, p), 0, kSectionCases);
         for (int f = 1; f <= n + 1; ++f) {
@@ -288,7 +281,7 @@ void WriteWholeNetwork(Model& m, RecordWriter& w)
         .end();
     // A two-stage network whose first stage is given as hydrograph files keeps those ponds' data in
     // their hydrograph files: only their count (and below their slots and lines) is written.
-    const bool firstStageFromFiles = m.StageCount == 2.0f && m.AutoHydroCalc == kHydroFromFiles;
+    const bool firstStageFromFiles = m.StageCount == 2.0f && m.AutoHydroCalc == kHydroByHand;
     for (int st = 1; st <= stages; ++st) {
         RecordLine(w).i16(m.PondsPerStage(st)).end();
         if (st == 1 && firstStageFromFiles) continue;
@@ -343,16 +336,16 @@ void ProjectDerivedCounts(Model& m, int st, int p)
 
     // A lateral-overflow pond without outlets is routed over its rainfall or inflow series only.
     const bool lateral = IsLateralPondType(m.PondType(st, p)) && m.ProductMode == kProductLateral;
-    if (lateral && m.LatOutletPresent(st, p) == kLatNoOutlets) {
+    if (lateral && m.LatOutletPresent(st, p) == kNoCode) {
         if (m.InflowMethod(st, p) != kInflowFromRain) {
             m.PondStepCount(st, p) = m.InflowCount(st, p);
-        } else if (m.HyetoShape(st, p) == kHyetoRecorded) {
+        } else if (m.HyetoShape(st, p) == kHyetoShapeRecorded) {
             m.PondStepCount(st, p) = m.RecRainEntryCount(st, p);
         } else if (m.ArrivalTime(st, p) > 0.0f) {
             // Int(T × 60 / t + 0.99): the product and quotient single, the sum double.
             const float rainSteps = rainHours * kMinutesPerHour / m.ArrivalTime(st, p);
             double n = Int(static_cast<double>(rainSteps) + 0.99);
-            if (m.HyetoShape(st, p) == kHyetoBackLoaded) n += kBackLoadedExtraSteps;
+            if (m.HyetoShape(st, p) == kHyetoShapeBack) n += kBackLoadedExtraSteps;
             if (FitsInt32(n)) m.PondStepCount(st, p) = static_cast<int32_t>(n);
         }
     }
@@ -426,7 +419,7 @@ ProjectWriteResult ProjectWrite(Model& m, std::string& path, Prompt& prompt)
     if (saveAutoCalc) {
         if (m.AutoCalcMode.inBounds({st, p})) {
             m.AutoCalcMode(st, p) = kAutoCalcNone;
-            for (int k = 1; k <= kAutoCalcOptions; ++k) m.AutoCalcOption(st, p, k) = k == 1 ? 1 : 0;
+            for (int k = 1; k <= kAutoCalcModes; ++k) m.AutoCalcOption(st, p, k) = k == 1 ? 1 : 0;
         }
         m.AutoCalcActive = 0;
         RestoreLevelTables(m, snapshots);

@@ -19,17 +19,9 @@ namespace kelvo {
 
 namespace {
 
-constexpr int16_t kRecordedRainfall = 5;
 constexpr int kSlots = 11;
-constexpr int16_t kYes = 1;
 // Outlet kinds of the routing copy that the automatic calculation and the extra rows look at.
-constexpr int16_t kKindRectOrifice = 1, kKindCircOrifice = 2, kKindTrench = 5;
-constexpr int16_t kKindInfilPond = 9, kKindLargeFacility = 12;
-constexpr int16_t kAutoCalcMinOrifice = 2;
-constexpr int kAutoCalcOptions = 4;
 // Entered river levels and their pitch.
-constexpr float kRiverLevelFromFlow = 1.0f;
-constexpr float kRiverOwnFormula = 2.0f, kRiverPondFormula = 1.0f;
 // Calendar of the step labels.
 constexpr int kMonths = 12;
 constexpr int kDaysInMonth[kMonths] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -129,7 +121,7 @@ void RiverRainfallRead(Model& m, RecordReader& r, int st, int p, float v)
     m.RiverRecRainRows(st, p) = r.numI();
     m.RiverStepCount(st) = r.numI();
     if (v >= kVerTail) m.RiverJisekiPitch(st, p) = r.numF();
-    if (m.RiverHyetoShape(st, p) == kRecordedRainfall) RiverRecRainLoad(m, &r, 1);
+    if (m.RiverHyetoShape(st, p) == kHyetoShapeRecorded) RiverRecRainLoad(m, &r, 1);
 }
 
 // G22: the river basin rows and the channel section at the discharge point (weir 1, section 1).
@@ -177,17 +169,23 @@ void RiverSectionRead(Model& m, RecordReader& r, int st, int p, float v)
 void FacilityClassFromType(Model& m, int st, int p)
 {
     switch (m.PondType(st, p)) {
-    case 2: case 4: case 6: case 8: m.PondFacilityClass(st, p) = 3; break;
-    case 9: m.PondFacilityClass(st, p) = 1; break;
-    case 10: m.PondFacilityClass(st, p) = 5; break;
-    case 1: case 3: case 5: case 7: m.PondFacilityClass(st, p) = 2; break;
+    case kPondTypeRegulatingInfil:
+    case kPondTypeAdjustingInfil:
+    case kPondTypeSewerInfil:
+    case kPondTypeOnsiteMixed: m.PondFacilityClass(st, p) = kFacilityClassMixed; break;
+    case kPondTypeInfiltration: m.PondFacilityClass(st, p) = kFacilityClassInfilType; break;
+    case kPondTypeNoFacility: m.PondFacilityClass(st, p) = kFacilityClassNone; break;
+    case kPondTypeRegulatingStorage:
+    case kPondTypeAdjustingStorage:
+    case kPondTypeSewerStorage:
+    case kPondTypeOnsiteStorage: m.PondFacilityClass(st, p) = kFacilityClassStorage; break;
     default: break;
     }
 }
 
 void FormulaMergeDefault(Model& m, int st, int p)
 {
-    if (m.FormulaCount(st, p) == 2 && m.FormulaMerge(st, p) == 0) m.FormulaMerge(st, p) = 1;
+    if (m.FormulaCount(st, p) == 2 && m.FormulaMerge(st, p) == kCodeUnset) m.FormulaMerge(st, p) = kFormulaMergeLeastSquares;
 }
 
 void RecRainRowsRead(Model& m, RecordReader& r, int st, int p, int mode)
@@ -291,7 +289,7 @@ void RecRainSeriesRebuild(Model& m, int st, int p)
     const int ratio = StepRatio(spreading ? SingleQuotient(pitch, m.DeltaT) : SingleQuotient(m.DeltaT, pitch));
 
     float factor = 1.0f;
-    if (m.MieRainPattern == kYes) {
+    if (m.MieRainPattern == kYesCode) {
         if (m.KouuBairitsu == 0.0f) m.KouuBairitsu = 1.0f;
         factor = m.KouuBairitsu;
     }
@@ -345,11 +343,11 @@ void OutletRoutingCopy(Model& m, int st, int p)
         }
     }
     const int16_t kind = m.OutletRtShape(st, p, 1, 1);
-    const bool openRect = kind == kKindRectOrifice && (m.OutletRtDL(st, p, 1, 1) == 0.0f || m.OutletRtBL(st, p, 1, 1) == 0.0f);
-    const bool openCirc = kind == kKindCircOrifice && m.OutletRtBL(st, p, 1, 1) == 0.0f;
+    const bool openRect = kind == kOutletRectOrifice && (m.OutletRtDL(st, p, 1, 1) == 0.0f || m.OutletRtBL(st, p, 1, 1) == 0.0f);
+    const bool openCirc = kind == kOutletCircOrifice && m.OutletRtBL(st, p, 1, 1) == 0.0f;
     if (openRect || openCirc) {
         m.AutoCalcMode(st, p) = kAutoCalcMinOrifice;
-        for (int i = 1; i <= kAutoCalcOptions; ++i) m.AutoCalcOption(st, p, i) = i == 1 ? 1 : 0;
+        for (int i = 1; i <= kAutoCalcModes; ++i) m.AutoCalcOption(st, p, i) = i == 1 ? 1 : 0;
     }
 }
 
@@ -360,12 +358,12 @@ void LevelExtraRows(Model& m, int st, int p, int mode)
     int infiltration = 0;
     for (int e = 1; e <= m.OutletFacilityCount(st, p); ++e) {
         const int16_t kind = m.OutletRtShape(st, p, e, 1);
-        if (kind == kKindTrench || (kind >= kKindInfilPond && kind <= kKindLargeFacility)) ++infiltration;
+        if (kind == kOutletTrench || (kind >= kOutletInfilPond && kind <= kOutletLargeInfil)) ++infiltration;
     }
     const float pitch = m.HvRecalcPitch(st, p);
     if (pitch == 0.0f) return;
     double rows = 2.0 * infiltration;
-    if (m.HvInputMode(st, p) == 1 && m.SedimentRecalcAt(st, p) == 2) {
+    if (m.HvInputMode(st, p) == kHvLevelArea && m.SedimentRecalcAt(st, p) == kSedimentAtPitch) {
         const int top = std::max<int>(1, m.HvUsedRowCount(st, p));
         rows += Int((m.HvUsedH(st, p, top) - m.HvUsedH(st, p, 1)) / pitch + 0.5);
     }
@@ -379,19 +377,19 @@ void RiverBlockRead(Model& m, RecordReader& r, int st, int p, float v)
     m.RiverConditions = record;
     // The river tables exist only under the settings that sized them: size them now when the
     // record considers the river level and the model was sized without it.
-    if (record == kYes && (before == 0 || before == 2)) ModelAlloc2(m);
-    if (record != kYes) return;
+    if (record == kYesCode && (before == 0 || before == 2)) ModelAlloc2(m);
+    if (record != kYesCode) return;
     m.RiverLevelInfluence(st, p) = r.numI();
-    if (m.RiverLevelInfluence(st, p) != kYes) return;
+    if (m.RiverLevelInfluence(st, p) != kYesCode) return;
     m.RiverLevelMethod(st, p) = r.numF();
     m.RiverRainSame(st, p) = r.numF();
-    if (m.RiverLevelMethod(st, p) != kRiverLevelFromFlow) {
+    if (m.RiverLevelMethod(st, p) != kRiverLevelComputed) {
         EnteredRiverLevelsRead(m, r, st, p);
         return;
     }
-    if (m.RiverRainSame(st, p) == kRiverOwnFormula)
+    if (m.RiverRainSame(st, p) == kRiverRainOwn)
         RiverRainfallRead(m, r, st, p, v);
-    else if (m.RiverRainSame(st, p) == kRiverPondFormula && m.HyetoShape(st, p) == kRecordedRainfall)
+    else if (m.RiverRainSame(st, p) == kRiverRainSameAsPond && m.HyetoShape(st, p) == kHyetoShapeRecorded)
         RiverRecRainLoad(m, nullptr, 2);
     RiverSectionRead(m, r, st, p, v);
     RiverStepRainBuild(m, st, p);
@@ -399,8 +397,8 @@ void RiverBlockRead(Model& m, RecordReader& r, int st, int p, float v)
 
 void RiverStepRainBuild(Model& m, int st, int p)
 {
-    const bool own = m.RiverHyetoShape(st, p) == kRecordedRainfall;
-    const bool pond = m.HyetoShape(st, p) == kRecordedRainfall && m.RiverRainSame(st, p) == kRiverPondFormula;
+    const bool own = m.RiverHyetoShape(st, p) == kHyetoShapeRecorded;
+    const bool pond = m.HyetoShape(st, p) == kHyetoShapeRecorded && m.RiverRainSame(st, p) == kRiverRainSameAsPond;
     if (!own && !pond) return;
     int count = CheckCount(m.RiverRecRainCount(st, p), 0, kMaxLevelRows, "river rainfall rows");
     m.RiverRecRain.growLast(count);

@@ -354,7 +354,7 @@ void LevelTableRefine(Model& m)
         t.V(r) = m.HvUsedV(st, p, r);
     }
     // Step 2: volumes at the entered levels, or a level-and-volume table: nothing to refine.
-    if (mode == 2 || (mode == 1 && m.SedimentRecalcAt(st, p) == 1)) {
+    if (mode == 2 || (mode == 1 && m.SedimentRecalcAt(st, p) == kSedimentAtEntered)) {
         m.LevelTableRowCount(st, p) = static_cast<int16_t>(n);
         return;
     }
@@ -398,7 +398,7 @@ bool InfilStorageStep(Model& m, int k)
     PitchTable t{m, st, p};
     StorageInsert ins;
     ins.kind = kind;
-    ins.guideline = m.GuidelineInfiltration != 1;
+    ins.guideline = m.GuidelineInfiltration != kGuidelineSimpleSheet;
     ins.n = m.LevelTableRowCount(st, p);
     ins.s = m.OutletRtLevel(st, p, k, c);
     // b = round(s − D): the facility's bottom level.
@@ -420,7 +420,7 @@ bool InfilStorageStep(Model& m, int k)
     // Steps 2, 4 and 5, then the gap and the bottom rows (6, 7).
     ins.cls = ClassifyBottom(t, ins.n, ins.b, m.OutletRtLevel(st, p, 1, c));
     BottomValues(t, ins);
-    ins.d = GapRows(t, ins, m.HvInputMode(st, p) == 1);
+    ins.d = GapRows(t, ins, m.HvInputMode(st, p) == kHvLevelArea);
     t.reserve(std::max(ins.n + ins.d, ins.r0 + kRowsBeyondBottom));
     OpenGap(t, ins);
     WriteBottomRows(t, ins);

@@ -22,11 +22,6 @@ constexpr double kMieWeirCoef = 0.6;                 // Mie set, regime 1: C fix
 constexpr float kStripHeight = 0.01f;                // m, strips of the circle integration (single)
 constexpr double kTankDefaultPerimeter = 100.0;      // m, inflow tank rim when PondCircumference is 0
 
-// Setting codes read here.
-constexpr int16_t kDirectRouting = 1;      // RoutingOption: direct routing
-constexpr int16_t kCircleAsCircle = 2;     // CircularOrificeCalc: a circular opening computed as a circle
-constexpr int16_t kMieFormulaOn = 1;       // MieFlowFormula: the Mie flow formula is in use
-
 // One facility as the formulas see it (the tables' singles widened; intermediates are double).
 struct FacilityView {
     double bl = 0;         // width BL (m); diameter of a circular opening computed as a circle
@@ -84,7 +79,7 @@ double CircleStripWeir(double h, double d, double c2)
 double OpeningWeir(const Model& m, const FacilityView& f, double h)
 {
     const double absolute = m.RtLevel + f.datum;
-    if (m.RoutingOption == kDirectRouting && absolute > f.hwl) {
+    if (m.RoutingOption == kRoutingDirect && absolute > f.hwl) {
         // Q = C2 P (RtLevel + L1 - HWL)^1.5
         return f.c2 * f.perimeter * WeirPower(absolute - f.hwl);
     }
@@ -199,7 +194,7 @@ void OutletDischarge(Model& m, int16_t& kind)
     f.datum = m.OutletRtLevel(st, p, 1, c);
     f.hwl = m.PondHWL(st, p);
     f.perimeter = m.PondCircumference(st, p);
-    f.circle = kind == kOutletCircOrifice && m.CircularOrificeCalc == kCircleAsCircle;
+    f.circle = kind == kOutletCircOrifice && m.CircularOrificeCalc == kCircularAsCircle;
     f.mie = f.c1 >= kMieCoefCode && m.MieFlowFormula == kMieFormulaOn;
 
     float mieCoef = 0.0f;
@@ -222,7 +217,7 @@ void OutletDischarge2(Model& m, int16_t& kind)
     f.hwl = m.TankCalcSill(st, p, m.TankOutletCount(st, p, kTankCase) + 1, kTankCase);
     f.perimeter = m.PondCircumference(st, p);
     if (f.perimeter == 0.0) f.perimeter = kTankDefaultPerimeter;
-    f.circle = kind == kOutletCircOrifice && m.CircularOrificeCalc == kCircleAsCircle;
+    f.circle = kind == kOutletCircOrifice && m.CircularOrificeCalc == kCircularAsCircle;
     f.mie = f.c1 >= kMieCoefCode && m.MieFlowFormula == kMieFormulaOn;
 
     float mieCoef = 0.0f;

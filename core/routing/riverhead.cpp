@@ -19,7 +19,6 @@ constexpr double kWeirLimitFactor = 1.2;        // weir limit: sill + 1.2 DL
 constexpr double kOrificeLimitFactor = 1.8;     // orifice limit: sill + 1.8 DL
 constexpr double kLimitRoundFactor = 1000.0;    // limits of formula 2 kept to 0.001 m
 constexpr double kMieWeirCoef = 0.6;            // formula 3 below the top: C fixed at 0.6
-constexpr int16_t kMieFormulaOn = 1;            // MieFlowFormula: the Mie flow formula is in use
 
 // Slot values that every formula reads.
 struct GateView {

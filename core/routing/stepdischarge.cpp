@@ -27,10 +27,6 @@ constexpr double kPiOpening = 3.14159;         // pi of a circular opening's are
 constexpr double kFreeWeirCoef = 1.75;         // free weir 1.75 BL h^1.5 (m^0.5/s) under a river below the sill
 constexpr double kWeirExponent = 1.5;          // h^1.5 of the weir terms
 constexpr float kQcNone = 100.0f;              // AllowableQc 100 (m3/s) stands for "no allowable discharge"
-constexpr int16_t kOn = 1;                     // value of an option that is switched on
-constexpr int16_t kPeakCutKumamoto = 1;        // PeakCutMethod / PeakCutStd: the peak-cut method
-constexpr int16_t kStorageFormula2 = 2;        // PeakCutStorageFormula: V(i) = V(i-1) + (I - O) dt
-constexpr int16_t kCircleAsCircle = 2;         // CircularOrificeCalc: a circle computed as a circle
 
 // Infiltration kinds: 3 and 5 on the simple outlet sheet, also 9..12 on the guideline sheet.
 bool IsInfiltrationKind(int16_t kind, bool guideline)
@@ -158,7 +154,7 @@ double FullPondRule(Model& m, const StepView& v)
     double q;
     if (!sc.guideline && m.PondFullFlag != 0) {
         q = v.ic - others;
-    } else if (sc.guideline && m.PondFullFlag == kOn && v.ic != 0.0) {
+    } else if (sc.guideline && m.PondFullFlag == kFlagOn && v.ic != 0.0) {
         q = v.ic - others;
     } else {
         const double vPrev = m.ResStorage(v.i - 1, sc.c);
@@ -444,7 +440,7 @@ double PeakCutInflow(const Model& m, double q)
 bool PeakCutStorageFormula2(const Model& m)
 {
     return m.PeakCutMethod(m.CurStage, m.CurPond) == kPeakCutKumamoto && m.PeakCutStd == kPeakCutKumamoto &&
-           m.PeakCutStorageFormula == kStorageFormula2;
+           m.PeakCutStorageFormula == kPeakCutStorageNet;
 }
 
 int TopVolumeRow(const Model& m)
@@ -482,7 +478,7 @@ double DirectSubmergedOrifice(Model& m, int16_t slot, double H, double rv, doubl
     const double coef = RiverGateCoefficient(m, slot, H, rv);
     // A = BL DL, or pi/4 BL^2 for a circle computed as a circle on the guideline sheet
     double area = bl * dl;
-    if (guideline && kind == kOutletCircOrifice && m.CircularOrificeCalc == kCircleAsCircle) {
+    if (guideline && kind == kOutletCircOrifice && m.CircularOrificeCalc == kCircularAsCircle) {
         area = kPiOpening / 4.0 * bl * bl;
     }
     // Q = A C sqrt(2g head), nothing for a head that is not positive
@@ -537,13 +533,13 @@ StepCase PrepareStepCase(const Model& m)
     sc.rf4 = m.RoundFactor4;
     sc.dt = m.DeltaT;
     sc.vTop = m.HvPitchV(sc.st, sc.p, HeldTopRow(m));
-    sc.guideline = m.GuidelineInfiltration != kSimpleOutletSheet;
+    sc.guideline = m.GuidelineInfiltration != kGuidelineSimpleSheet;
     // The flag the table builder leaves in OutletLevelsEqual belongs to the last table built, which
     // the direct routing never builds: the step derives it from the case itself.
     sc.levelsEqual = sc.L1 == m.OutletRtLevel(sc.st, sc.p, sc.n + 1, sc.c);
-    sc.raise = m.OrificeRaiseRule == kOn;
-    sc.mie = m.MieFlowFormula == kOn;
-    sc.river = m.RiverConditions == kOn && m.RiverLevelInfluence(sc.st, sc.p) == kOn;
+    sc.raise = m.OrificeRaiseRule == kOrificeRaiseOn;
+    sc.mie = m.MieFlowFormula == kMieFormulaOn;
+    sc.river = m.RiverConditions == kRiverConditionsOn && m.RiverLevelInfluence(sc.st, sc.p) == kYesCode;
     sc.storage2 = PeakCutStorageFormula2(m);
     sc.peakCut = PeakCutActive(m);
     sc.qc = m.AllowableQc(sc.st, sc.p);

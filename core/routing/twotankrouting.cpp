@@ -38,18 +38,9 @@ constexpr double kInfilEmptyStorage = 30.0;      // m3: a tank whose facility 1 
 constexpr double kPercent = 100.0;
 constexpr double kMinutesPerHour = 60.0;
 constexpr int kProgressPerCutoff = 3;            // progress is full after PondStepCount / (CalcCutoffCode x 3) steps
-constexpr int16_t kOn = 1;                       // value of a setting that is switched on
-constexpr int16_t kCircleAsCircle = 2;           // CircularOrificeCalc: a circle computed as a circle
-constexpr int16_t kAreasEntered = 1;             // HvInputMode: levels and areas entered
-constexpr int16_t kHyetoRecorded = 5;            // HyetoShape: recorded rainfall
-constexpr int16_t kEmptyHoursType1 = 7;          // PondType 7 and 8 report the emptying time in hours
-constexpr int16_t kEmptyHoursType2 = 8;
 // OutletMix
-constexpr int16_t kMixAllInfil = 1, kMixSomeInfil = 2, kMixNoInfil = 3, kMixAllPumps = 4, kMixInfilPump = 5;
 // NoOrificeCase
-constexpr int16_t kNoOrifice = 1, kWithOrifice = 2;
 // RoutingEndState
-constexpr int16_t kEndRanThrough = 0, kEndEmpty = 1, kEndSteadyBottom = 2, kEndFullSteady = 3;
 constexpr char kEndedMark = 'E';                 // WorkText once the run has stopped early
 constexpr int kFirstTank = kInflowTankIndex, kLastTank = kRegulatingPondIndex;
 constexpr int kMaxFacilities = kOutletSlots - 1;     // facilities of a tank; slot n+1 the spillway
@@ -86,7 +77,7 @@ bool IsOrificeKind(int16_t kind)
     return kind == kOutletRaisedOrifice || kind == kOutletRectOrifice || kind == kOutletCircOrifice;
 }
 
-bool MixHasInfiltration(int16_t mix) { return mix == kMixAllInfil || mix == kMixSomeInfil || mix == kMixInfilPump; }
+bool MixHasInfiltration(int16_t mix) { return mix == kMixAllInfiltrate || mix == kMixSomeInfiltrate || mix == kMixInfilPump; }
 
 // A level-area-volume table read once: rows 1..rows (element 0 unused; at least one row, cleared
 // when the model has none).
@@ -299,9 +290,9 @@ TankFrame ReadTankFrame(const Model& m, int16_t t)
     f.F = m.FlowRoundFactor;
     f.rf4 = m.RoundFactor4;
     f.dt = m.DeltaT;
-    f.raise = m.OrificeRaiseRule == kOn;
-    f.mie = m.MieFlowFormula == kOn;
-    f.circle = m.CircularOrificeCalc == kCircleAsCircle;
+    f.raise = m.OrificeRaiseRule == kOrificeRaiseOn;
+    f.mie = m.MieFlowFormula == kMieFormulaOn;
+    f.circle = m.CircularOrificeCalc == kCircularAsCircle;
     return f;
 }
 
@@ -766,10 +757,10 @@ void FacilityMix(Model& m, const TwoTankRun& run)
         if (IsInfiltrationKind(kind)) ++infiltration;
         if (kind == kOutletPump) ++pumps;
     }
-    m.NoOrificeCase = nonOrifice == n ? kNoOrifice : kWithOrifice;
-    int16_t mix = infiltration == n ? kMixAllInfil : (infiltration > 0 ? kMixSomeInfil : kMixNoInfil);
+    m.NoOrificeCase = nonOrifice == n ? kCaseWithoutOrifice : kCaseWithOrifice;
+    int16_t mix = infiltration == n ? kMixAllInfiltrate : (infiltration > 0 ? kMixSomeInfiltrate : kMixNoneInfiltrate);
     if (pumps == n) mix = kMixAllPumps;
-    if ((mix == kMixAllInfil || mix == kMixSomeInfil) && pumps > 0) mix = kMixInfilPump;
+    if ((mix == kMixAllInfiltrate || mix == kMixSomeInfiltrate) && pumps > 0) mix = kMixInfilPump;
     m.OutletMix(st, p) = mix;
 }
 
@@ -782,7 +773,7 @@ void SetUp(Model& m, TwoTankRun& run)
     EnsureTables(m, run);
     run.peakStep = PeakStep(m, run);
     ResetResults(m, run);
-    m.RoutingEndState(st, p) = kEndRanThrough;
+    m.RoutingEndState(st, p) = kRoutingEndRanThrough;
     m.RoutedStepCount = 0;
     m.CurCaseStepCount = m.RainEndStep;
     m.SedimentLevel(st, p) = Round5001(m.SedimentLevel(st, p), kLevelRoundFactor);
@@ -992,7 +983,7 @@ void Bookkeeping(Model& m, const TwoTankRun& run, int32_t i, int16_t t)
         m.CaseQohorMax(st, p, t) = std::max(m.CaseQohorMax(st, p, t), down);
         m.CaseQsMax(st, p, t) = std::max(m.CaseQsMax(st, p, t), infil);
     }
-    if (m.HvInputMode(st, p) == kAreasEntered) {
+    if (m.HvInputMode(st, p) == kHvLevelArea) {
         const LevelTable& tb = f.table;
         // first row r >= 2 above the level, at most the last row
         int r = std::max(tb.rows, 2);
@@ -1030,7 +1021,7 @@ void Progress(const Model& m, const TwoTankRun& run, int32_t i, ProgressSink& pr
 bool EndTest(Model& m, const TwoTankRun& run, int32_t i)
 {
     const int st = run.st, p = run.p;
-    const bool recorded = m.HyetoShape(st, p) == kHyetoRecorded;
+    const bool recorded = m.HyetoShape(st, p) == kHyetoShapeRecorded;
     if (recorded && i < m.RainEndStep) return false;
     if (!(recorded || static_cast<float>(static_cast<double>(m.RoutingResultStep) * i) > m.RainDurationMin)) return false;
 
@@ -1040,7 +1031,7 @@ bool EndTest(Model& m, const TwoTankRun& run, int32_t i)
     const double tankBottom = m.TankCalcSill(st, p, 1, 1);
     bool stop = false;
     if (m.ResLevel(i, t1) <= tankBottom && m.ResLevel(i, t2) <= run.emptyLevel) {
-        m.RoutingEndState(st, p) = kEndEmpty;
+        m.RoutingEndState(st, p) = kRoutingEndEmpty;
         stop = true;
     } else if (m.PondInflowSeries(st, p, i) + m.TankReturnSeries(st, p, i) == 0.0 &&
                m.RoutingResultTable(n1 + 2, i, t1) == 0.0 && same(m.ResStorage, t1) && m.ResLevel(i, t1) != 0.0 &&
@@ -1049,7 +1040,7 @@ bool EndTest(Model& m, const TwoTankRun& run, int32_t i)
                same(m.ResLevel, t2)) {
         // nothing flows and nothing changes
         if (m.OutletRtShape(st, p, 1, run.c) == kOutletBottom) {
-            m.RoutingEndState(st, p) = kEndSteadyBottom;
+            m.RoutingEndState(st, p) = kRoutingEndSteadyBottom;
         } else {
             m.ResStorage(i, t1) = 0.0;
             m.ResStorage(i, t2) = 0.0;
@@ -1057,7 +1048,7 @@ bool EndTest(Model& m, const TwoTankRun& run, int32_t i)
             m.ResArea(i, t2) = m.HvPitchA(st, p, 1);
             m.ResLevel(i, t1) = tankBottom;
             m.ResLevel(i, t2) = run.emptyLevel;
-            m.RoutingEndState(st, p) = kEndEmpty;
+            m.RoutingEndState(st, p) = kRoutingEndEmpty;
         }
         stop = true;
     } else if (m.ResLevel(i, t2) >= m.PondHWL(st, p) && i > run.peakStep &&
@@ -1065,7 +1056,7 @@ bool EndTest(Model& m, const TwoTankRun& run, int32_t i)
                same(m.ResLevel, t2) && same(m.ResArea, t1) && same(m.ResArea, t2) && same(m.ResStorage, t1) &&
                same(m.ResStorage, t2)) {
         // the regulating pond stays full after the peak and nothing changes
-        m.RoutingEndState(st, p) = kEndFullSteady;
+        m.RoutingEndState(st, p) = kRoutingEndFullSteady;
         stop = true;
     }
     if (stop) {
@@ -1080,7 +1071,7 @@ bool EndTest(Model& m, const TwoTankRun& run, int32_t i)
 void AfterLoop(Model& m, const TwoTankRun& run, int32_t s)
 {
     const int st = run.st, p = run.p;
-    const int32_t last = (s < run.steps && m.RoutingEndState(st, p) != kEndSteadyBottom) ? s : s - 1;
+    const int32_t last = (s < run.steps && m.RoutingEndState(st, p) != kRoutingEndSteadyBottom) ? s : s - 1;
     m.RoutedStepCount = last;
     m.CaseStepCount(st, p, kInflowTankIndex) = last;
     // RoutingResultStep x CaseStepCount(1) as a single, not rounded
@@ -1094,9 +1085,9 @@ void AfterLoop(Model& m, const TwoTankRun& run, int32_t s)
         }
     }
     const int16_t type = m.PondType(st, p);
-    if (type == kEmptyHoursType1 || type == kEmptyHoursType2) {
+    if (type == kPondTypeOnsiteStorage || type == kPondTypeOnsiteMixed) {
         // hours after the end of the rain
-        const float rainEnd = m.HyetoShape(st, p) == kHyetoRecorded ? m.JisekiDurationMin : m.RainDurationMin;
+        const float rainEnd = m.HyetoShape(st, p) == kHyetoShapeRecorded ? m.JisekiDurationMin : m.RainDurationMin;
         m.CaseEmptyTime(st, p, kInflowTankIndex) = (endTime - rainEnd) / static_cast<float>(kMinutesPerHour);
     } else {
         m.CaseEmptyTime(st, p, kInflowTankIndex) = endTime;
