@@ -5,6 +5,7 @@
 
 #include "core/format/formatr.h"
 #include "core/routing/dispatch.h"
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
@@ -16,7 +17,6 @@ constexpr int kSpillwayElement = 11;      // the spillway's element on the outle
 constexpr int kTankCase = 1;              // the inflow tank's case index
 constexpr int kFirstCase = 1;
 
-constexpr double kTwiceGravity = 19.6;    // 2g (m/s2) of the orifice formula Q = C1·a·√(2g·h)
 constexpr double kPiSquare = 3.1415926;   // π of the equal-area square and circle
 constexpr double kPiEstimate = 3.14159;   // π of the first estimate's circle
 constexpr double kMilli = 1000.0;         // levels and dimensions to 0.001 m
@@ -31,7 +31,6 @@ constexpr int kRateTrialsPerPercent = 100;  // trials of 1 % per multiple of the
 constexpr int kShrinkTrials = 100;        // trials of 1 % when the volume shrinks
 constexpr int kFineTrials = 10;           // trials of the 0.1 % and 0.01 % passes
 constexpr double kRateDecimals = 100.0;   // the rate is kept to 0.01 %
-constexpr float kPercent = 100.0f;
 
 // What one trial leaves: the peak outflow (m3/s) and peak level (m) of the pond, the crest it must
 // keep and the pond's HWL (m).
@@ -168,7 +167,7 @@ double PondSearch::WidthBound() const
     const int kind = twoTank_ ? m_.TankOutletKind(st_, p_, kLowestSlot, kTankCase) : m_.OutletShape(st_, p_, kLowestSlot, c_);
     double w0 = kFallbackWidth;
     if (head > 0 && c1 > 0) {
-        const double a = static_cast<double>(m_.AllowableQc(st_, p_)) / (std::sqrt(kTwiceGravity * head) * c1);
+        const double a = static_cast<double>(m_.AllowableQc(st_, p_)) / (std::sqrt(units::kTwoG * head) * c1);
         if (std::isfinite(a) && a >= 0) {
             const bool square = kind == kOutletRectOrifice ||
                                 (kind == kOutletCircOrifice && m_.CircularOrificeCalc == kCircularAsSquare);
@@ -247,7 +246,7 @@ void PondSearch::ScaleUsedTable(int sedimentRow)
     const bool areas = m_.HvInputMode(st_, p_) == kHvLevelArea;
     auto& used = areas ? m_.HvUsedA : m_.HvUsedV;
     const auto& saved = areas ? m_.AutoHvSavedA : m_.AutoHvSavedV;
-    const float factor = m_.AutoVolumeRate / kPercent + 1.0f;
+    const float factor = m_.AutoVolumeRate / units::kPercentF + 1.0f;
     for (int r = 1; r <= m_.HvUsedRowCount(st_, p_); ++r) {
         const double s = saved(st_, p_, r);
         used(st_, p_, r) = r < sedimentRow ? s : Round5(static_cast<double>(factor) * s, kMilli);

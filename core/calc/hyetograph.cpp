@@ -8,14 +8,13 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
 
 namespace {
 
-constexpr double kMinutesPerHour = 60.0;     // block rain (mm) = pitch (min) x intensity (mm/hr) / 60
-constexpr float kMinutesPerHourF = 60.0f;    // block count: 60 / pitch (min) x duration (h)
 constexpr float kDayHours = 24.0f;           // a 24-hour rainfall's formula duration (h)
 constexpr float kTwoDayHours = 48.0f;        // duration (h) of the 48-hour probable rainfall
 constexpr float kThreeDayHours = 72.0f;      // duration (h) of the 72-hour probable rainfall
@@ -185,7 +184,7 @@ struct Blocks {
     void set(int n, double in, double pitch)
     {
         intensity[static_cast<std::size_t>(n)] = in;
-        rain[static_cast<std::size_t>(n)] = pitch * in / kMinutesPerHour;
+        rain[static_cast<std::size_t>(n)] = pitch * in / units::kMinutesPerHour;
     }
 };
 
@@ -409,7 +408,7 @@ void BuildIshiguro(const Model& m, const HyetoSettings& s, HyetoOutputs& out)
             InstantIntensity(s.form, s.adopted, tau, r);
         }
         out.intensity(st, p, pos) = r;
-        out.rain(st, p, pos) = s.pitch * r / kMinutesPerHour;
+        out.rain(st, p, pos) = s.pitch * r / units::kMinutesPerHour;
     };
     if (ch == 0) {
         for (int i = 1; i <= steps; ++i) put(i, i, 1.0f);
@@ -438,7 +437,7 @@ void BuildHyetograph(Model& m, const HyetoSettings& s, HyetoOutputs out)
 
     // N = Int(60 / pitch x H + 0.5), H the formula's duration (h)
     const float hours = s.durationMode == kDurationMode24h && !(s.rainHours < kDayHours) ? kDayHours : s.rainHours;
-    const int count = s.pitch > 0 ? std::max(0, static_cast<int>(Int(kMinutesPerHourF / s.pitch * hours + 0.5))) : 0;
+    const int count = s.pitch > 0 ? std::max(0, static_cast<int>(Int(units::kMinutesPerHourF / s.pitch * hours + 0.5))) : 0;
 
     Blocks blk(std::max(count, steps));
     const double lastMean = FormulaBlocks(m, s, count, blk);

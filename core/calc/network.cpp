@@ -11,6 +11,7 @@
 #include "core/files/pitch.h"
 #include "core/files/resultfile.h"
 #include "core/format/formatr.h"
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
 
@@ -19,7 +20,6 @@ namespace kelvo {
 namespace {
 
 constexpr double kMarkOffset = 0.5001;      // rounding offset of the "Over" marks
-constexpr float kPercent = 100.0f;
 constexpr int kSummaryInfil = 2;            // PondSummarySeries column of the in-pond infiltration
 
 // An element when the table holds it, else the cleared value.
@@ -97,7 +97,7 @@ int Progress(const Model& m, int s, int p)
 {
     const int ponds = m.PondsPerStage(s);
     const float done = static_cast<float>((s - 1) * ponds + p) / (m.StageCount * static_cast<float>(ponds));
-    return CInt(done * kPercent);
+    return CInt(done * units::kPercentF);
 }
 
 // Int(x × RoundFactor4 + 0.5001) / RoundFactor4 of an outflow (double) and of Qc (single).

@@ -18,6 +18,7 @@
 #include "core/format/formatr.h"
 #include "core/routing/dispatch.h"
 #include "core/routing/outletcopy.h"
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
 
@@ -25,7 +26,6 @@ namespace kelvo {
 
 namespace {
 
-constexpr float kMinutesPerHour = 60.0f;
 constexpr double kHalfUp = 0.5;              // Int(x + 0.5)
 constexpr double kHalfUp5001 = 0.5001;       // Int(x + 0.5001)
 constexpr int kTwoTankCases = 3;             // case dimension of a two-tank pond's results
@@ -211,7 +211,7 @@ void SetRunValues(Model& m, const Pond& d)
     const int st = d.st, p = d.p;
     const float arrival = m.ArrivalTime(st, p);
     m.RoutingResultStep = arrival == 0 ? m.DeltaT : std::min(arrival, m.DeltaT);
-    m.RainDurationMin = m.RainHours(st, p) * kMinutesPerHour;
+    m.RainDurationMin = m.RainHours(st, p) * units::kMinutesPerHourF;
     m.JisekiDurationMin = m.RecRainEntryCount(st, p) * m.JisekiPitch(st, p);
     if (m.AllowableQc(st, p) == 0) m.AllowableQc(st, p) = kNoAllowableLimit;
 }
@@ -234,7 +234,7 @@ void PondRainfall(Model& m, const Pond& d)
     for (int i = 1; i <= m.RainStepCount; ++i) {
         const double rain = m.RainSeries(st, p, i);
         // the step's rain (mm) as an intensity (mm/hr)
-        if (pitch != 0) m.RiverRainSeries(st, p, i) = rain * kMinutesPerHour / pitch;
+        if (pitch != 0) m.RiverRainSeries(st, p, i) = rain * units::kMinutesPerHourF / pitch;
         m.PeakRain = std::max(m.PeakRain, rain);
     }
 }
@@ -258,7 +258,7 @@ void RiverRainfall(Model& m, const Pond& d)
     const float pitch = m.RiverRainPitch(st, p);
     for (int i = 1; i <= m.RiverRainStepCount; ++i) {
         const double rain = m.RiverStepRain(st, p, i);
-        if (pitch != 0) m.RiverStepMeanIntensity(st, p, i) = rain * kMinutesPerHour / pitch;
+        if (pitch != 0) m.RiverStepMeanIntensity(st, p, i) = rain * units::kMinutesPerHourF / pitch;
         m.RiverPeakRain = std::max(m.RiverPeakRain, rain);
     }
 }
@@ -275,7 +275,7 @@ void DesignHyetograph(Model& m, const Pond& d)
     GrowSteps(m, m.RiverRainSeries, m.PondStepCount(st, p));
     const float pitch = m.RainPitch(st, p);
     if (pitch != 0)
-        m.RainStepCount = Steps(Int(static_cast<double>(kMinutesPerHour / pitch * m.RainHours(st, p)) + kHalfUp));
+        m.RainStepCount = Steps(Int(static_cast<double>(units::kMinutesPerHourF / pitch * m.RainHours(st, p)) + kHalfUp));
     BasinHydrograph(m);
 }
 
@@ -297,7 +297,7 @@ void RiverHyetograph(Model& m, const Pond& d, Prompt& prompt)
     const float pitch = m.RiverRainPitch(st, p);
     if (pitch != 0)
         m.RiverRainStepCount =
-            Steps(Int(static_cast<double>(kMinutesPerHour / pitch * At(m.RiverRainHours, st, p)) + kHalfUp));
+            Steps(Int(static_cast<double>(units::kMinutesPerHourF / pitch * At(m.RiverRainHours, st, p)) + kHalfUp));
     RiverHydrograph(m);
 }
 
@@ -431,7 +431,7 @@ void SetPondStepCount(Model& m)
     // 6.2 the steps of the rainfall and its response
     const bool haveN = dt != 0;
     int32_t n = 0;
-    if (haveN) n = Steps(RoundHalfEven((m.RainHours(st, p) * kMinutesPerHour + m.ArrivalTime(st, p)) / dt + 1.0f));
+    if (haveN) n = Steps(RoundHalfEven((m.RainHours(st, p) * units::kMinutesPerHourF + m.ArrivalTime(st, p)) / dt + 1.0f));
 
     int32_t steps = m.PondStepCount(st, p);
     if (haveN) steps = std::max(steps, n);

@@ -8,6 +8,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
@@ -15,8 +16,6 @@ namespace kelvo {
 namespace {
 
 constexpr double kRationalDivisor = 360;     // Q (m3/s) = f × I (mm/hr) × A (ha) / 360
-constexpr double kSecondsPerMinute = 60;
-constexpr double kHaPerKm2 = 100;            // the unit peak takes the area in km²
 constexpr double kUnitPeakFactor = 0.8;      // unit peak q = 0.8 × A(km²) × f / (3.6 × t(h))
 constexpr double kUnitPeakHourFactor = 3.6;
 constexpr float kUnitGraphPitch = 10;        // minutes between the ordinates of the unit-hydrograph table
@@ -209,8 +208,8 @@ std::vector<TriangleStep> TriangleResponse(const TriangleInputs& in, int stepLim
     for (int i = 1; i <= rainSteps; ++i) stepRain[static_cast<std::size_t>(i)] = rain((i - 1) / perBlock + 1) / perBlock;
 
     // q = (0.8 × A / 100 × f) / (t × 3.6 / 60): m3/s per mm of rain at the triangle's peak.
-    const double q = (kUnitPeakFactor * in.areaHa * in.coef / kHaPerKm2) /
-                     (static_cast<double>(in.arrival) * kUnitPeakHourFactor / kSecondsPerMinute);
+    const double q = (kUnitPeakFactor * in.areaHa * in.coef / units::kHaPerKm2) /
+                     (static_cast<double>(in.arrival) * kUnitPeakHourFactor / units::kSecondsPerMinute);
     std::vector<TriangleStep> out;
     for (int j = 2; j <= lastStep; ++j) {
         // S = Σ Int(U(k) × R(j − 1 − k) × F + 0.5) / F, a negative term counting as 0.
@@ -270,7 +269,7 @@ void PondRational(Model& m, int st, int p, const Pitches& pit, bool rrl)
     std::vector<double> qp(static_cast<std::size_t>(std::max(rrl ? blocks : blocks + 1, 0)));
     for (int k = 1; k <= static_cast<int>(qp.size()); ++k) {
         const double intensity = At(m.RiverRainSeries, st, p, k);
-        qp[static_cast<std::size_t>(k - 1)] = rrl ? static_cast<double>(m.DeltaT) * intensity / kSecondsPerMinute
+        qp[static_cast<std::size_t>(k - 1)] = rrl ? static_cast<double>(m.DeltaT) * intensity / units::kSecondsPerMinute
                                                   : coef * intensity * area / kRationalDivisor;
     }
     const std::vector<double> sums = TrapezoidSums(z, qp);
@@ -389,7 +388,7 @@ void CombineInflow(Model& m, int st, int p)
             else
                 volume = static_cast<float>(static_cast<double>(volume) +
                                             (m.PondInflowSeries(st, p, j) + m.PondInflowSeries(st, p, j - 1)) *
-                                                static_cast<double>(m.DeltaT) * kSecondsPerMinute / 2);
+                                                static_cast<double>(m.DeltaT) * units::kSecondsPerMinute / 2);
             if (voidStorage <= 0 || static_cast<float>(voidStorage) < volume)
                 qs = infilQ;
             else

@@ -6,6 +6,7 @@
 
 #include "core/files/paths.h"
 #include "core/files/toolblocks.h"
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
@@ -19,8 +20,7 @@ constexpr float kStandInCwCm = 0.9f;
 constexpr double kStandInConduitLength = 5.0;
 constexpr float kStandInEntryLoss = 0.5f, kStandInRoughness = 0.025f;
 // Stand-ins of the intensity formula of a record up to 2.1.
-constexpr int16_t kOldJunctionMinutes = 1440;
-constexpr float kHoursPerDay = 24.0f;
+constexpr int16_t kOldJunctionMinutes = units::kMinutesPerDayInt;
 // Exponents stored as n/1000 before divisors existed.
 constexpr float kOldExponentScale = 1000.0f;
 // Row count in tenths below 2.9.
@@ -245,7 +245,7 @@ void RainfallLineRead(Model& m, RecordReader& r, int st, int p, float v)
         m.FormulaCount(st, p) = 1;
         m.FormulaJunction(st, p) = kOldJunctionMinutes;
         m.DurationMode(st, p) = kDurationMode24h;
-        m.RainHours(st, p) = kHoursPerDay * m.RainDays(st, p);
+        m.RainHours(st, p) = units::kHoursPerDayF * m.RainDays(st, p);
     } else if (v >= kVerTwoFormulas) {
         m.DurationMode(st, p) = r.numI();
         m.RainHours(st, p) = r.numF();

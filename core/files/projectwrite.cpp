@@ -16,6 +16,7 @@
 #include "core/files/pondrecord.h"
 #include "core/files/toolblocks.h"
 #include "core/vb/record.h"
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
@@ -33,7 +34,7 @@ constexpr int kFacilitiesMax = kOutletSlots - 1;
 // Steps added for a back-loaded hyetograph of a lateral-overflow pond without outlets.
 constexpr int kBackLoadedExtraSteps = 10;
 // Routing lasts 5 × CalcCutoffCode times the rain duration, taken as at least 24 h.
-constexpr float kCutoffMultiple = 5.0f, kMinRainHours = 24.0f, kMinutesPerHour = 60.0f;
+constexpr float kCutoffMultiple = 5.0f, kMinRainHours = 24.0f;
 // The used level table reaches this far (m) above its top for the level-discharge table.
 constexpr double kHqHeadroom = 0.5;
 // Automatic-calculation choice after a saved result: mode 1 (none), options 1, 0, 0, 0.
@@ -330,7 +331,7 @@ void ProjectDerivedCounts(Model& m, int st, int p)
     const float rainHours = m.RainHours(st, p);
     const float t = rainHours >= kMinRainHours ? rainHours : kMinRainHours;
     const float multiple = kCutoffMultiple * static_cast<float>(m.CalcCutoffCode);
-    const float span = multiple * t * kMinutesPerHour / m.DeltaT;
+    const float span = multiple * t * units::kMinutesPerHourF / m.DeltaT;
     const double steps = Int(static_cast<double>(span)) + 1.0;
     if (m.DeltaT > 0.0f && FitsInt32(steps)) m.PondStepCount(st, p) = static_cast<int32_t>(steps);
 
@@ -343,7 +344,7 @@ void ProjectDerivedCounts(Model& m, int st, int p)
             m.PondStepCount(st, p) = m.RecRainEntryCount(st, p);
         } else if (m.ArrivalTime(st, p) > 0.0f) {
             // Int(T × 60 / t + 0.99): the product and quotient single, the sum double.
-            const float rainSteps = rainHours * kMinutesPerHour / m.ArrivalTime(st, p);
+            const float rainSteps = rainHours * units::kMinutesPerHourF / m.ArrivalTime(st, p);
             double n = Int(static_cast<double>(rainSteps) + 0.99);
             if (m.HyetoShape(st, p) == kHyetoShapeBack) n += kBackLoadedExtraSteps;
             if (FitsInt32(n)) m.PondStepCount(st, p) = static_cast<int32_t>(n);

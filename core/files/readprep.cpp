@@ -12,6 +12,7 @@
 #include "core/files/paths.h"
 #include "core/files/riverlevel.h"
 #include "core/model/modelalloc.h"
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
 
@@ -23,11 +24,8 @@ constexpr int kSlots = 11;
 // Outlet kinds of the routing copy that the automatic calculation and the extra rows look at.
 // Entered river levels and their pitch.
 // Calendar of the step labels.
-constexpr int kMonths = 12;
-constexpr int kDaysInMonth[kMonths] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr int kDaysInMonth[units::kMonthsPerYearInt] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr int kLeapFebruary = 29, kLeapYearDivisor = 4;
-constexpr float kMinutesPerHour = 60.0f;
-constexpr int kHoursPerDay = 24;
 constexpr float kMinuteTenths = 10.0f;
 constexpr int kSecondsPerTenth = 6;
 constexpr std::size_t kDateChars = 10, kTimeChars = 5, kLabelTimeChars = 8;
@@ -238,7 +236,7 @@ std::vector<std::string> RecRainStepLabels(const std::string& startDate, const s
     float minute = static_cast<float>(MidVal(startTime, 4, 2));
     const int february = year % kLeapYearDivisor == 0 ? kLeapFebruary : kDaysInMonth[1];
     auto daysOf = [&](int mo) {
-        if (mo < 1 || mo > kMonths) return kDaysInMonth[0];
+        if (mo < 1 || mo > units::kMonthsPerYearInt) return kDaysInMonth[0];
         return mo == 2 ? february : kDaysInMonth[mo - 1];
     };
 
@@ -247,20 +245,20 @@ std::vector<std::string> RecRainStepLabels(const std::string& startDate, const s
     for (int k = 2; k <= steps; ++k) {
         minute = minute + deltaT;
         minute = static_cast<float>(Round5001f(minute, kMinuteTenths));
-        if (minute >= kMinutesPerHour) {
-            minute -= kMinutesPerHour;
+        if (minute >= units::kMinutesPerHourF) {
+            minute -= units::kMinutesPerHourF;
             ++hour;
         }
-        if (hour >= kHoursPerDay) {
-            hour -= kHoursPerDay;
+        if (hour >= units::kHoursPerDayInt) {
+            hour -= units::kHoursPerDayInt;
             ++day;
         }
         if (day > daysOf(month)) {
             day -= daysOf(month);
             ++month;
         }
-        if (month >= kMonths + 1) {
-            month -= kMonths;
+        if (month >= units::kMonthsPerYearInt + 1) {
+            month -= units::kMonthsPerYearInt;
             ++year;
         }
         const int wholeMinute = static_cast<int>(Int(minute));

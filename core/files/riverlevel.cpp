@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/files/atomicfile.h"
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
 
@@ -22,10 +23,7 @@ constexpr double kRiverMaxSteps = 1000000;
 constexpr std::size_t kRowDateChars = 10;
 constexpr std::size_t kRowTimeChars = 5;
 // Clock and calendar of the step labels.
-constexpr int kMinutesPerHour = 60;
-constexpr int kHoursPerDay = 24;
-constexpr int kMonthsPerYear = 12;
-constexpr std::array<int, kMonthsPerYear> kDaysInMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr std::array<int, units::kMonthsPerYearInt> kDaysInMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr int kLeapYearEvery = 4;
 constexpr int kLeapFebruaryDays = 29;
 // Part values of a date or time text beyond this are not calendar values at all.
@@ -286,7 +284,7 @@ void RiverRecRainLoad(Model& m, RecordReader* projectFile, int mode)
 std::vector<std::string> RiverStepLabels(const std::string& startDate, const std::string& startTime,
                                          float deltaT, int steps)
 {
-    std::array<int, kMonthsPerYear> daysInMonth = kDaysInMonth;
+    std::array<int, units::kMonthsPerYearInt> daysInMonth = kDaysInMonth;
     int year = PartValue(MidBytes(startDate, 1, 4));
     int month = PartValue(MidBytes(startDate, 6, 2));
     int day = PartValue(MidBytes(startDate, 9, 2));
@@ -309,20 +307,20 @@ std::vector<std::string> RiverStepLabels(const std::string& startDate, const std
             // minute += DeltaT, rounded half to even to a whole minute; then one carry each.
             const float next = static_cast<float>(minute) + deltaT;
             minute = static_cast<int>(std::clamp<double>(RoundHalfEven(next), -kPartLimit, kPartLimit));
-            if (minute >= kMinutesPerHour) {
-                minute -= kMinutesPerHour;
+            if (minute >= units::kMinutesPerHourInt) {
+                minute -= units::kMinutesPerHourInt;
                 ++hour;
             }
-            if (hour >= kHoursPerDay) {
-                hour -= kHoursPerDay;
+            if (hour >= units::kHoursPerDayInt) {
+                hour -= units::kHoursPerDayInt;
                 ++day;
             }
-            if (month >= 1 && month <= kMonthsPerYear && day > daysInMonth[static_cast<std::size_t>(month - 1)]) {
+            if (month >= 1 && month <= units::kMonthsPerYearInt && day > daysInMonth[static_cast<std::size_t>(month - 1)]) {
                 day -= daysInMonth[static_cast<std::size_t>(month - 1)];
                 ++month;
             }
-            if (month > kMonthsPerYear) {
-                month -= kMonthsPerYear;
+            if (month > units::kMonthsPerYearInt) {
+                month -= units::kMonthsPerYearInt;
                 ++year;
             }
             date = std::to_string(year) + "." + Pad2(month) + "." + Pad2(day);

@@ -9,6 +9,7 @@
 #include "core/routing/riverstep.h"
 #include "core/routing/routingsummary.h"
 #include "core/routing/stepdischarge.h"
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
@@ -26,12 +27,8 @@ constexpr int kMetreTrials = 300;                // trials of the 1 m digit
 constexpr int kDigitTrials = 20;                 // trials of each finer digit
 constexpr double kHeldAboveHwl = 0.0000001;      // m: a pond held full is recorded this much above the HWL
 constexpr double kLevelAboveRow = 0.00001;       // m: a level this close above a row takes the row's volume
-constexpr double kSecondsPerMinute = 60.0;       // dt (min) x 60 = the step in s
-constexpr double kHalfStepSeconds = 30.0;        // dt (min) x 30 = the step in s times the 1/2 of a mean of two flows
-constexpr double kSecondsPerHour = 3600.0;
-constexpr double kMinutesPerHour = 60.0;         // min per hour of rain pitches and emptying times
+constexpr double kHalfStepSeconds = units::kSecondsPerMinute / 2; // dt (min) x 30 = the step in s times the 1/2 of a mean of two flows
 constexpr double kRationalDivisor = 360.0;       // Q (m3/s) = r (mm/hr) x A (ha) / 360
-constexpr double kPercent = 100.0;
 constexpr int kProgressPerCutoff = 3;            // progress is full after PondStepCount / (CalcCutoffCode x 3) steps
 // OutletMix
 // NoOrificeCase
@@ -348,10 +345,10 @@ void DirectEvaluateStep(Model& m, DirectRun& run, int32_t i, bool convert)
     double v;
     if (Round5001(vPrev, kVolumeRoundFactor) == 0.0) {
         // empty before: V(i) = (Ib - Oi) dt 30, or dt 60 under storage formula 2
-        v = (run.inflowCur - out) * dt * (run.storage2 ? kSecondsPerMinute : kHalfStepSeconds);
+        v = (run.inflowCur - out) * dt * (run.storage2 ? units::kSecondsPerMinute : kHalfStepSeconds);
     } else if (run.storage2) {
         // V(i) = V(i-1) + (Ib - Oi) dt 60
-        v = vPrev + (run.inflowCur - out) * dt * kSecondsPerMinute;
+        v = vPrev + (run.inflowCur - out) * dt * units::kSecondsPerMinute;
     } else {
         // V(i) = V(i-1) + (Ia + Ib - O(i-1) - Oi) dt 30
         v = vPrev + (run.inflowPrev + run.inflowCur - m.RoutingResultTable(n + 2, i - 1, c) - out) * dt * kHalfStepSeconds;
@@ -441,9 +438,9 @@ void DirectStepBookkeeping(Model& m, DirectRun& run, int32_t i, ProgressSink& pr
     }
     // CInt(i / (PondStepCount / (CalcCutoffCode x 3)) x 100), at most 100
     const double fullAt = static_cast<double>(m.PondStepCount(st, p)) / (m.CalcCutoffCode * kProgressPerCutoff);
-    double percent = static_cast<double>(i) / fullAt * kPercent;
+    double percent = static_cast<double>(i) / fullAt * units::kPercent;
     if (!(percent >= 0.0)) percent = 0.0;
-    progress.setValue(CInt(std::min(percent, kPercent)));
+    progress.setValue(CInt(std::min(percent, units::kPercent)));
 }
 
 bool DirectEndTest(Model& m, DirectRun& run, int32_t i)
@@ -528,7 +525,7 @@ void DirectAfterLoop(Model& m, DirectRun& run, int32_t s)
     if (type == kPondTypeOnsiteStorage || type == kPondTypeOnsiteMixed) {
         // hours after the end of the rain
         const float rain = m.HyetoShape(st, p) == kHyetoShapeRecorded ? m.JisekiDurationMin : m.RainDurationMin;
-        m.CaseEmptyTime(st, p, c) = (endTime - rain) / static_cast<float>(kMinutesPerHour);
+        m.CaseEmptyTime(st, p, c) = (endTime - rain) / static_cast<float>(units::kMinutesPerHour);
     } else {
         m.CaseEmptyTime(st, p, c) = endTime;
     }
@@ -565,11 +562,11 @@ void DirectInfiltrationModel(Model& m, DirectRun& run, int32_t i)
         // rain on the infiltration zone R and what the zone infiltrates in a pitch F (mm)
         const double rain = Round5001(m.CoefInfilZone(st, p) * m.RainSeries(st, p, i - 1), frf);
         const double pitch = m.RainPitch(st, p);
-        const double capacity = Round5001(pitch * m.BasinInfilFc(st, p) / kMinutesPerHour, frf);
+        const double capacity = Round5001(pitch * m.BasinInfilFc(st, p) / units::kMinutesPerHour, frf);
         col1 = rain < capacity ? rain : capacity;
         // the rest runs off: (R - col 1) / 360 x 60 / RainPitch x AreaInfilZone
         if (pitch > 0.0) {
-            colDown = Round5001((rain - col1) / kRationalDivisor * kMinutesPerHour / pitch * m.AreaInfilZone(st, p), frf);
+            colDown = Round5001((rain - col1) / kRationalDivisor * units::kMinutesPerHour / pitch * m.AreaInfilZone(st, p), frf);
         }
         colInfil = q < infilQ ? q : infilQ;
         break;
@@ -584,23 +581,23 @@ void DirectInfiltrationModel(Model& m, DirectRun& run, int32_t i)
         break;
     case kInfilModelStorage: {
         // W = dt Q(i) 60 + V(i-1): the water of the step
-        double water = dt * q * kSecondsPerMinute + m.ResStorage(i - 1, c);
+        double water = dt * q * units::kSecondsPerMinute + m.ResStorage(i - 1, c);
         if (water < 0.0) water = 0.0;
         const double meanHead = m.BasinMeanHead(st, p);
         double equivArea = 0.0, ratePerHead = 0.0;
         if (meanHead > 0.0) {
             // Ae = void storage / mean head; q = design infiltration / mean head / 3600
             equivArea = Round5001(m.BasinVoidFacilitiesTotal(st, p) / meanHead, kInfilRoundFactor);
-            ratePerHead = Round5001(m.BasinInfilQNTotal(st, p) / meanHead / kSecondsPerHour, kInfilRoundFactor);
+            ratePerHead = Round5001(m.BasinInfilQNTotal(st, p) / meanHead / units::kSecondsPerHour, kInfilRoundFactor);
         }
         const double head = equivArea > 0.0 ? water / equivArea : 0.0;
         col1 = std::min(Round5001(ratePerHead * head, frf), infilQ);
         colInfil = col1;
-        const double infiltrated = dt * col1 * kSecondsPerMinute;
+        const double infiltrated = dt * col1 * units::kSecondsPerMinute;
         const double voids = m.BasinVoidFacilitiesTotal(st, p);
-        if (!(infiltrated + voids > water) && dt > 0.0) colDown = (water - infiltrated - voids) / (dt * kSecondsPerMinute);
+        if (!(infiltrated + voids > water) && dt > 0.0) colDown = (water - infiltrated - voids) / (dt * units::kSecondsPerMinute);
         colTotal = colInfil + colDown;
-        double v = Round5001(water - (col1 + colDown) * dt * kSecondsPerMinute, kVolumeRoundFactor);
+        double v = Round5001(water - (col1 + colDown) * dt * units::kSecondsPerMinute, kVolumeRoundFactor);
         if (v < 0.0) v = 0.0;
         m.ResStorage(i, c) = v;
         if (equivArea > 0.0) m.ResLevel(i, c) = Round5001(v / equivArea, kInfilRoundFactor);

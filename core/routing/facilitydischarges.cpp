@@ -6,13 +6,14 @@
 #include <cstddef>
 
 #include "core/routing/riverlevelsearch.h"
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
 
 namespace {
 
-constexpr float kHalfMinuteSeconds = 30.0f;  // dt (min) x 60 s / 2: the trapezoid of two flows over a step
+constexpr float kHalfMinuteSeconds = units::kSecondsPerMinuteF / 2; // dt (min) x 60 s / 2: the trapezoid of two flows over a step
 constexpr double kStorageTruncate = 1000.0;  // storage truncated to 0.001 m3 for the empty-pond tests
 constexpr double kSmallTrenchStorage = 30.0; // m3: a trench-first pond this nearly empty passes at most its inflow
 constexpr int kSummaryCase = 1;              // the case whose totals PondSummarySeries keeps

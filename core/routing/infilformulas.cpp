@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/vb/units.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
 
@@ -14,7 +15,6 @@ namespace kelvo {
 
 namespace {
 
-constexpr double kSecondsPerHour = 3600.0;  // s/hr: ko is in m/hr, Q in m3/s
 constexpr float kRound3Factor = 1000.0f;    // round3: three decimals, Int(x × 1000 + 0.5001) / 1000
 
 // Infiltrating-face codes (OutletRtInfilPos).
@@ -129,7 +129,7 @@ float UsedBeta(const Inputs& in, const Head& hd, BetaFormula formula)
 // held at 0 and above.
 Eval Finish(const Inputs& in, double kf, float alpha, float beta, float quantity, bool showAlpha)
 {
-    const double q = in.ko * kf * alpha * beta * in.cw * in.cm * quantity / kSecondsPerHour;
+    const double q = in.ko * kf * alpha * beta * in.cw * in.cm * quantity / units::kSecondsPerHour;
     Eval e;
     e.kf = kf;
     e.alpha = alpha;

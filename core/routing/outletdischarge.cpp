@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/routing/miecoef.h"
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
@@ -12,8 +13,6 @@ namespace kelvo {
 namespace {
 
 // Constants exactly as the discharge formulas write them.
-constexpr double kTwoG = 19.6;                       // 2g (m/s2) of the orifice formulas
-constexpr double kGravity = 9.8;                     // g (m/s2) under the root of the Mie weir
 constexpr double kPiOrifice = 3.14159;               // pi of the circular orifice area
 constexpr double kHalfPi = 1.5708;                   // pi/2 in arccos x = pi/2 - atan(x / sqrt(1 - x^2))
 constexpr double kUnlimitedWeirFactor = 10000000.0;  // regime 4: C2 x 10^7
@@ -69,7 +68,7 @@ double CircleStripWeir(double h, double d, double c2)
         const double theta = kHalfPi - std::atan(x / std::sqrt(1.0 - x * x));
         const double chord = d * std::sin(theta);
         // q = C2 b dy sqrt(2g i dy)
-        q += c2 * chord * dy * std::sqrt(kTwoG * i * dy);
+        q += c2 * chord * dy * std::sqrt(units::kTwoG * i * dy);
     }
     return q;
 }
@@ -96,9 +95,9 @@ double OrificeFlow(const FacilityView& f, double c, double h)
     if (f.circle) {
         const double headD = h - f.bl / 2.0;
         if (headD <= 0.0) return 0.0;
-        return c * kPiOrifice * f.bl * f.bl / 4.0 * std::sqrt(kTwoG * headD);
+        return c * kPiOrifice * f.bl * f.bl / 4.0 * std::sqrt(units::kTwoG * headD);
     }
-    return c * f.bl * f.dl * std::sqrt(kTwoG * headDL);
+    return c * f.bl * f.dl * std::sqrt(units::kTwoG * headDL);
 }
 
 // Regime 5: Q = (2/15) C2 sqrt(2g) (3 BL + 2 (BL + 2 h m)) h^1.5, the water-surface width
@@ -106,7 +105,7 @@ double OrificeFlow(const FacilityView& f, double c, double h)
 double TrapezoidWeir(const FacilityView& f, double h)
 {
     if (h <= 0.0) return 0.0;
-    return kTrapWeirFactor * f.c2 * std::sqrt(kTwoG) * (3.0 * f.bl + 2.0 * (f.bl + 2.0 * h * f.m2)) *
+    return kTrapWeirFactor * f.c2 * std::sqrt(units::kTwoG) * (3.0 * f.bl + 2.0 * (f.bl + 2.0 * h * f.m2)) *
            WeirPower(h);
 }
 
@@ -118,7 +117,7 @@ double TrapezoidOrifice(const FacilityView& f, double h)
 {
     const double headDL = h - f.dl / 2.0;
     if (headDL <= 0.0) return 0.0;
-    return f.c2 * (2.0 * f.m2 * f.dl + 2.0 * f.bl) * f.dl / 2.0 * std::sqrt(kTwoG * headDL);
+    return f.c2 * (2.0 * f.m2 * f.dl + 2.0 * f.bl) * f.dl / 2.0 * std::sqrt(units::kTwoG * headDL);
 }
 
 // Evaluates regime RtFlowRegime for the facility and stores FacilityQ; `mieCoef` is the Mie
@@ -132,7 +131,7 @@ void EvaluateRegime(Model& m, const FacilityView& f, float mieCoef)
     case kRegimeOpeningWeir:
         if (f.mie) {
             // Mie set: Q = 0.6 sqrt(g) BL h^1.5 (the open-channel state with C fixed at 0.6)
-            q = kMieWeirCoef * std::sqrt(kGravity) * f.bl * WeirPower(h);
+            q = kMieWeirCoef * std::sqrt(units::kGravity) * f.bl * WeirPower(h);
         } else if (f.circle) {
             q = CircleStripWeir(h, f.bl, f.c2);
         } else {

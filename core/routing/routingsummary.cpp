@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
@@ -11,7 +12,6 @@ namespace kelvo {
 namespace {
 
 constexpr double kThousandths = 1000.0;         // products, coefficients and heads kept to 0.001
-constexpr double kSecondsPerHour = 3600.0;      // m3/hr to m3/s
 constexpr double kHaToMmPerM3 = 10.0;           // m3/hr over ha x 10 gives mm/hr
 
 // R3(x) = Int(x * 1000 + 0.5001) / 1000 and R3h(x) = Int(x * 1000 + 0.5) / 1000.
@@ -152,7 +152,7 @@ void PondTotals(Model& m, int st, int p)
     if (m.AreaInfilZone(st, p) != 0.0)
         m.BasinInfilFc(st, p) = R3h(m.BasinInfilQNTotal(st, p) / (m.AreaInfilZone(st, p) * kHaToMmPerM3));
     // BasinInfilQ = Int(QN total / 3600 x FlowRoundFactor + 0.5) / FlowRoundFactor (m3/s)
-    m.BasinInfilQ(st, p) = Round5(m.BasinInfilQNTotal(st, p) / kSecondsPerHour, m.FlowRoundFactor);
+    m.BasinInfilQ(st, p) = Round5(m.BasinInfilQNTotal(st, p) / units::kSecondsPerHour, m.FlowRoundFactor);
 }
 
 }  // namespace

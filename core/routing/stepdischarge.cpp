@@ -9,6 +9,7 @@
 #include "core/routing/miecoef.h"
 #include "core/routing/outletdischarge.h"
 #include "core/routing/riverhead.h"
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
@@ -20,9 +21,7 @@ constexpr double kOrificeLimitFactor = 1.8;    // orifice limit: sill + 1.8 DL (
 constexpr double kHeadRoundFactor = 1000.0;    // guideline head hs kept to 0.001 m
 constexpr double kHwlMatchFactor = 100000.0;   // the HWL row is matched to 0.00001 m
 constexpr double kVolumeRoundFactor = 1000.0;  // storages compared to 0.001 m3
-constexpr double kSecondsPerMinute = 60.0;     // dt (min) x 60 = the step in s
-constexpr double kHalfStepSeconds = 30.0;      // dt (min) x 30 = the step in s times the 1/2 of a mean of two flows
-constexpr double kTwoG = 19.6;                 // 2g (m/s2) of the orifice terms
+constexpr double kHalfStepSeconds = units::kSecondsPerMinute / 2; // dt (min) x 30 = the step in s times the 1/2 of a mean of two flows
 constexpr double kPiOpening = 3.14159;         // pi of a circular opening's area
 constexpr double kFreeWeirCoef = 1.75;         // free weir 1.75 BL h^1.5 (m^0.5/s) under a river below the sill
 constexpr double kWeirExponent = 1.5;          // h^1.5 of the weir terms
@@ -161,7 +160,7 @@ double FullPondRule(Model& m, const StepView& v)
         if (sc.storage2) {
             // q = Ic - S - (Vtop - V(i-1)) / (dt x 60)
             q = v.ic - others;
-            if (sc.dt > 0.0) q -= (sc.vTop - vPrev) / (sc.dt * kSecondsPerMinute);
+            if (sc.dt > 0.0) q -= (sc.vTop - vPrev) / (sc.dt * units::kSecondsPerMinute);
         } else {
             // q = Ip + Ic - RRT(n+2, i-1) - S - (Vtop - V(i-1)) / (dt x 30)
             q = v.ip + v.ic - v.colPrev[sc.n + 1] - others;
@@ -354,7 +353,7 @@ void LimitOutflow(Model& m, const StepView& v)
         // water to spare and leave an overdrawn one alone.
         const double vCur = m.ResStorage(v.i, sc.c);
         double allowed = sc.storage2 ? v.ic : v.ip + v.ic - v.colPrev[n + 1];
-        if (sc.dt > 0.0) allowed -= (vCur - vPrev) / (sc.dt * (sc.storage2 ? kSecondsPerMinute : kHalfStepSeconds));
+        if (sc.dt > 0.0) allowed -= (vCur - vPrev) / (sc.dt * (sc.storage2 ? units::kSecondsPerMinute : kHalfStepSeconds));
         excess = total > allowed ? total - allowed : 0.0;
     }
     if (!(excess > 0.0 && v.ic < total)) return;
@@ -482,7 +481,7 @@ double DirectSubmergedOrifice(Model& m, int16_t slot, double H, double rv, doubl
         area = kPiOpening / 4.0 * bl * bl;
     }
     // Q = A C sqrt(2g head), nothing for a head that is not positive
-    auto orifice = [&](double head) { return head > 0.0 ? area * coef * std::sqrt(kTwoG * head) : 0.0; };
+    auto orifice = [&](double head) { return head > 0.0 ? area * coef * std::sqrt(units::kTwoG * head) : 0.0; };
     // The limits are heights above facility 1, so the level is compared as its height above
     // facility 1, y = H - L1, and the limits' own levels are L1 + WL and L1 + OL. (Compared with the
     // head over the slot's sill, the transition of every slot above facility 1 would sit too high

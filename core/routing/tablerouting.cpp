@@ -10,20 +10,20 @@
 #include "core/routing/riverlevelsearch.h"
 #include "core/routing/riverstep.h"
 #include "core/routing/tablecorrections.h"
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
 
 namespace {
 
-constexpr float kHalfMinuteSeconds = 30.0f;   // dt (min) x 60 s / 2: the trapezoid of two flows over a step
+constexpr float kHalfMinuteSeconds = units::kSecondsPerMinuteF / 2; // dt (min) x 60 s / 2: the trapezoid of two flows over a step
 constexpr double kRound3 = 1000.0;            // levels and volumes to 0.001 (m, m3)
 constexpr double kSmallPeakInflow = 0.2;      // m3/s: below it the pond is held at the HWL at every step
 constexpr double kCheckPeakInflow = 1.0;      // m3/s: below it a consistent step is re-evaluated at the check storage
 constexpr float kOldSedimentVersion = 2.22f;  // data versions up to this one had no separate sediment level
 constexpr int kProgressFull = 100;            // percent
 constexpr int kCutoffSpan = 3;                // progress reaches 100 at PondStepCount / (3 x CalcCutoffCode)
-constexpr float kMinutesPerHour = 60.0f;
 constexpr double kHalf = 0.5;                 // Int(x + 0.5): times to the nearest minute
 constexpr char kCutoffMark = '*';             // SectionCutoffMark of a run cut at its last step
 constexpr char kEmptiedMarker = 'E';          // end marker of a run that ended because the pond emptied
@@ -620,7 +620,7 @@ void TableRoutingEnd(Model& m, TableRunState& w, int32_t lastStep)
     const int16_t type = m.PondType(st, p);
     if (type == kPondTypeOnsiteStorage || type == kPondTypeOnsiteMixed) {
         const float rain = m.HyetoShape(st, p) == kHyetoShapeRecorded ? m.JisekiDurationMin : m.RainDurationMin;
-        m.CaseEmptyTime(st, p, c) = (m.CaseEndTime(st, p, c) - rain) / kMinutesPerHour;
+        m.CaseEmptyTime(st, p, c) = (m.CaseEndTime(st, p, c) - rain) / units::kMinutesPerHourF;
     } else {
         m.CaseEmptyTime(st, p, c) = m.CaseEndTime(st, p, c);
     }

@@ -12,6 +12,7 @@
 #include "core/routing/outletdischarge.h"
 #include "core/routing/stepdischarge.h"
 #include "core/routing/twotankprep.h"
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
@@ -26,17 +27,14 @@ constexpr std::array<double, kSearchDigits> kDecade = {1.0, 0.1, 0.01, 0.001, 0.
 constexpr int kMetreTrials = 100;                // trials of the 1 m digit
 constexpr int kDigitTrials = 10;                 // trials of each finer digit
 constexpr double kHeldAboveTop = 0.0000001;      // m: a full tank is recorded this much above its top
-constexpr double kHalfStepSeconds = 30.0;        // dt (min) x 30 = the step in s times the 1/2 of a mean of two flows
+constexpr double kHalfStepSeconds = units::kSecondsPerMinute / 2; // dt (min) x 30 = the step in s times the 1/2 of a mean of two flows
 constexpr double kWeirLimitFactor = 1.2;         // weir limit: sill + 1.2 DL (m)
 constexpr double kOrificeLimitFactor = 1.8;      // orifice limit: sill + 1.8 DL (m)
-constexpr double kTwoG = 19.6;                   // 2g (m/s2)
 constexpr double kRootExponent = 0.5;            // the weir's square roots are taken as the power 0.5
 constexpr double kWeirExponent = 1.5;            // g^1.5 of the free gate weir
 constexpr double kPiOpening = 3.14159;           // pi of a circular gate's area
 constexpr double kFreeGateWeirCoef = 1.75;       // free gate weir 1.75 BL g^1.5 (m^0.5/s)
 constexpr double kInfilEmptyStorage = 30.0;      // m3: a tank whose facility 1 infiltrates counts as empty up to this
-constexpr double kPercent = 100.0;
-constexpr double kMinutesPerHour = 60.0;
 constexpr int kProgressPerCutoff = 3;            // progress is full after PondStepCount / (CalcCutoffCode x 3) steps
 // OutletMix
 // NoOrificeCase
@@ -461,7 +459,7 @@ void FlapGate(Model& m, const TankFrame& f, const TankSlot& d, const Limits& L, 
     // A = pi BL^2 / 4 for a circle computed as a circle, else BL x DL
     const double area = circle ? kPiOpening * d.bl * d.bl / 4.0 : d.bl * opening;
     // Q = A C sqrt(19.6 head), 0 for a head that is not positive, rounded with RoundFactor4
-    auto orifice = [&](double head) { return head > 0.0 ? Round5(area * c * std::sqrt(kTwoG * head), f.rf4) : 0.0; };
+    auto orifice = [&](double head) { return head > 0.0 ? Round5(area * c * std::sqrt(units::kTwoG * head), f.rf4) : 0.0; };
     // straight line in g between qa at the weir limit and qb at the orifice limit
     auto between = [&](double qa, double qb) {
         if (g <= wl) return qa;
@@ -487,7 +485,7 @@ void FlapGate(Model& m, const TankFrame& f, const TankSlot& d, const Limits& L, 
         // free outflow: weir Qw = R4(1.75 BL g^1.5), orifice Qo = R4(C BL DL sqrt(19.6 (g - DL/2)))
         const double qw = g > 0.0 ? Round5(kFreeGateWeirCoef * d.bl * std::pow(g, kWeirExponent), f.rf4) : 0.0;
         const double qo = g <= opening / 2.0 ? 0.0
-                                              : Round5(c * d.bl * opening * std::sqrt(kTwoG * (g - opening / 2.0)), f.rf4);
+                                              : Round5(c * d.bl * opening * std::sqrt(units::kTwoG * (g - opening / 2.0)), f.rf4);
         gate = between(qw, qo);
     }
     q = gate;
@@ -1012,9 +1010,9 @@ void Progress(const Model& m, const TwoTankRun& run, int32_t i, ProgressSink& pr
 {
     // CInt(i / (PondStepCount / (3 x CalcCutoffCode)) x 100), at most 100
     const double fullAt = static_cast<double>(m.PondStepCount(run.st, run.p)) / (kProgressPerCutoff * m.CalcCutoffCode);
-    double percent = static_cast<double>(i) / fullAt * kPercent;
+    double percent = static_cast<double>(i) / fullAt * units::kPercent;
     if (!(percent >= 0.0)) percent = 0.0;
-    progress.setValue(CInt(std::min(percent, kPercent)));
+    progress.setValue(CInt(std::min(percent, units::kPercent)));
 }
 
 // End tests of step i, only once the rain is over; sets RoutingEndState and WorkText on a stop.
@@ -1088,7 +1086,7 @@ void AfterLoop(Model& m, const TwoTankRun& run, int32_t s)
     if (type == kPondTypeOnsiteStorage || type == kPondTypeOnsiteMixed) {
         // hours after the end of the rain
         const float rainEnd = m.HyetoShape(st, p) == kHyetoShapeRecorded ? m.JisekiDurationMin : m.RainDurationMin;
-        m.CaseEmptyTime(st, p, kInflowTankIndex) = (endTime - rainEnd) / static_cast<float>(kMinutesPerHour);
+        m.CaseEmptyTime(st, p, kInflowTankIndex) = (endTime - rainEnd) / static_cast<float>(units::kMinutesPerHour);
     } else {
         m.CaseEmptyTime(st, p, kInflowTankIndex) = endTime;
     }
@@ -1146,13 +1144,13 @@ void TwoTankSub(Model& m, int32_t i, int16_t /*tank: not used*/)
     double q;
     if (r <= m.WeirFreeLimit || static_cast<float>(m.HvPitchH(st, p, 1)) == hc) {
         // complete overflow ("完全"): q = C h1 (19.6 h1)^0.5
-        q = coef * H1 * std::pow(kTwoG * H1, kRootExponent);
+        q = coef * H1 * std::pow(units::kTwoG * H1, kRootExponent);
     } else if (r > m.WeirSubmergedLimit) {
         // submerged overflow ("潜り"): q = c1 c2 h2 (19.6 (h1 - h2))^0.5
-        q = static_cast<double>(m.WeirCoef) * m.WeirCoef2 * H2 * std::pow(kTwoG * (H1 - H2), kRootExponent);
+        q = static_cast<double>(m.WeirCoef) * m.WeirCoef2 * H2 * std::pow(units::kTwoG * (H1 - H2), kRootExponent);
     } else {
         // incomplete overflow ("不完全"): q = C (c5 - c4 h2 / h1) h1 (19.6 h1)^0.5
-        q = coef * (m.WeirCoef5 - m.WeirCoef4 * H2 / H1) * H1 * std::pow(kTwoG * H1, kRootExponent);
+        q = coef * (m.WeirCoef5 - m.WeirCoef4 * H2 / H1) * H1 * std::pow(units::kTwoG * H1, kRootExponent);
     }
     const double perMetre = sign * q;
     if (perMetre < -kWeirDischargeLimit || perMetre > kWeirDischargeLimit) return;  // out of range: not stored
