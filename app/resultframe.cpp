@@ -183,7 +183,7 @@ void ResultFrameController::Jidokeisan(int flag)
         Hdisp();
     } else {
         const int16_t mix = At(m_.OutletMix, st, p);
-        const bool infiltrates = mix == 1 || mix == 2 || mix == 5 || At(m_.InfilZonePresent, st, p) == 1;
+        const bool infiltrates = mix == kMixAllInfiltrate || mix == kMixSomeInfiltrate || mix == kMixInfilPump || At(m_.InfilZonePresent, st, p) == kFlagOn;
         m_.PrintLoopLimit = infiltrates ? kResultPagesInfil : kResultPagesPlain;
         if (m_.GraphScaleMode == kCodeUnset) m_.GraphScaleMode = kGraphScaleAuto;
         if (hooks_.resetPrinter3) hooks_.resetPrinter3();

@@ -31,7 +31,7 @@ typename Tab::value_type At(const Tab& t, I... idx)
 }
 
 // Outlet mixes that hold infiltration facilities (OutletMix 1 all, 2 some, 5 with pumps).
-bool MixInfiltrates(int16_t mix, bool withPumps) { return mix == 1 || mix == 2 || (withPumps && mix == 5); }
+bool MixInfiltrates(int16_t mix, bool withPumps) { return mix == kMixAllInfiltrate || mix == kMixSomeInfiltrate || (withPumps && mix == kMixInfilPump); }
 
 int StageCountOf(const Model& m) { return std::min(m.stageBound(), kMaxStages); }
 int PondsOf(const Model& m, int st) { return std::min<int>(m.PondsPerStage(st), kMaxPondsPerStage); }
@@ -107,7 +107,7 @@ double MarkRound(double q, float factor) { return Int(q * factor + kMarkOffset) 
 
 bool IsReceivingPond(const Model& m, int st, int p)
 {
-    return st > 1 && At(m.PondSlot, st, p) == kReceivingSlot && At(m.CombinedUse, st, p) == kYesCode;
+    return st > 1 && At(m.PondSlot, st, p) == kReceivingSlot && At(m.CombinedUse, st, p) == kCombinedWithOthers;
 }
 
 bool IsLateralPond(const Model& m, int st, int p)
@@ -175,7 +175,7 @@ void SetDiagramValues(Model& m, int st, int p)
     m.PondQoDiagram(st, p) = At(m.CaseQoMax, st, p, adopted);
     if (!IsReceivingPond(m, st, p)) {
         m.PondQiDiagram(st, p) = m.PeakInflow(st, p);
-        if (MixInfiltrates(m.OutletMix(st, p), true) || m.InfilZonePresent(st, p) == kYesCode) {
+        if (MixInfiltrates(m.OutletMix(st, p), true) || m.InfilZonePresent(st, p) == kFlagOn) {
             m.PondQsDiagram(st, p) = At(m.CaseQsMax, st, p, 1) + At(m.PondInfilSeries, st, p, k);
         } else if (m.SectionCaseCount(st, p) == 0) {
             m.PondQsDiagram(st, p) = m.BasinInfilQ(st, p);
@@ -187,7 +187,7 @@ void SetDiagramValues(Model& m, int st, int p)
     m.PondQiDiagram(st, p) = At(m.InflowFlows, st, p, k) + At(m.UpstreamInflowSum, up, k);
     for (int j = 1; j <= PondsOf(m, up); ++j) {
         m.UpstreamQAtPeak(up, j) = At(m.UpstreamLagged, up, j, k);
-        if (MixInfiltrates(m.OutletMix(up, j), false) || m.InfilZonePresent(up, j) == kYesCode) {
+        if (MixInfiltrates(m.OutletMix(up, j), false) || m.InfilZonePresent(up, j) == kFlagOn) {
             m.UpstreamQsAtPeak(up, j) =
                 At(m.PondSummarySeries, up, j, kSummaryInfil, k) + At(m.PondInfilSeries, up, j, k);
         } else if (m.SectionCaseCount(up, j) == 0) {

@@ -165,7 +165,7 @@ void SizeLevelTablesAndSteps(Model& m, Pond& d)
         }
         if (dt != 0) {
             const float perStep = pitch / dt;
-            const float steps = m.MieRainPattern == kYesCode && pitch < dt ? count * pitch / dt + 1.0f
+            const float steps = m.MieRainPattern == kMiePatternUsed && pitch < dt ? count * pitch / dt + 1.0f
                                                                        : count * pitch / dt + perStep - 1.0f;
             d.recordedSteps = Steps(RoundHalfEven(steps));
         }
@@ -180,7 +180,7 @@ void SizeStepSeries(Model& m, const Pond& d)
     const int st = d.st, p = d.p;
     const int t = d.tableSteps;
     GrowSteps(m, m.PondInflowSeries, t);
-    if (m.RiverConditions == kYesCode && m.RiverLevelInfluence(st, p) == kYesCode) {
+    if (m.RiverConditions == kRiverConditionsOn && m.RiverLevelInfluence(st, p) == kYesCode) {
         const int river = std::max({t, m.RiverFlow.allocated() ? m.RiverFlow.ubound(3) : 0,
                                     m.RiverLevelAtStep.allocated() ? m.RiverLevelAtStep.ubound(3) : 0});
         GrowSteps(m, m.RiverFlow, river);
@@ -355,7 +355,7 @@ void CaseSummary(Model& m, const Pond& d)
     }
     const int n = std::min<int>(m.OutletFacilityCount(st, p), m.OutletVoidVolume.ubound(3));
     for (int c = 1; c <= std::min(sections, m.CaseVoidVolume.ubound(3)); ++c) {
-        if (m.SectionHasTrench(st, p, c) != kYesCode) continue;
+        if (m.SectionHasTrench(st, p, c) != kFlagOn) continue;
         float sum = 0;
         for (int k = 1; k <= n; ++k) sum += m.OutletVoidVolume(st, p, k, c);
         m.CaseVoidVolume(st, p, c) = sum;
@@ -465,7 +465,7 @@ NodeOutcome NodeCalcPond(Model& m, CalcView& view, int calcMode, int startStage,
     d.lateral = IsLateralPond(m, st, p);
     d.twoTank = m.PondKind(st, p) == kPondKindTwoTank;
     d.recorded = m.HyetoShape(st, p) == kHyetoShapeRecorded;
-    d.riverComputed = m.RiverConditions == kYesCode && m.RiverLevelInfluence(st, p) == kYesCode &&
+    d.riverComputed = m.RiverConditions == kRiverConditionsOn && m.RiverLevelInfluence(st, p) == kYesCode &&
                       m.RiverLevelMethod(st, p) == kRiverLevelComputed;
     d.riverRecorded = d.riverComputed && (At(m.RiverHyetoShape, st, p) == kHyetoShapeRecorded ||
                                           (d.recorded && m.RiverRainSame(st, p) == kRiverRainSameAsPond));

@@ -470,7 +470,7 @@ void LevelTablesRead(Model& m, RecordReader& r, int st, int p, float v)
     m.SedimentLevelVolume(st, p) = 0.0;
     m.GuidelineInfiltration = kGuidelineSimpleSheet;
     m.CircularOrificeCalc = kCircularAsSquare;
-    for (int row = 1; row <= kMaxBasinRows; ++row) m.BasinRowZone(st, p, row) = kNoCode;
+    for (int row = 1; row <= kMaxBasinRows; ++row) m.BasinRowZone(st, p, row) = kBasinZoneDirect;
 }
 
 void BasinTotalsRead(Model& m, RecordReader& r, int st, int p, float v)
@@ -478,7 +478,7 @@ void BasinTotalsRead(Model& m, RecordReader& r, int st, int p, float v)
     if (v < kVerInfilZones) {
         m.GuidelineInfiltration = kGuidelineSimpleSheet;
         m.CircularOrificeCalc = kCircularAsSquare;
-        for (int row = 1; row <= kMaxBasinRows; ++row) m.BasinRowZone(st, p, row) = kNoCode;
+        for (int row = 1; row <= kMaxBasinRows; ++row) m.BasinRowZone(st, p, row) = kBasinZoneDirect;
         m.AreaInfilZone(st, p) = 0.0;
         m.CoefInfilZone(st, p) = 0.0f;
         m.AreaDirectZone(st, p) = m.AreaTotal(st, p);
@@ -498,7 +498,7 @@ void BasinTotalsRead(Model& m, RecordReader& r, int st, int p, float v)
     m.BasinInfilNPavement(st, p) = r.num();
     const double fc = r.num(), q = r.num();
     const int16_t cls = m.PondFacilityClass(st, p);
-    const bool guidelineFacility = (cls == 1 || cls == 3) && v >= kVerGuideline && m.GuidelineInfiltration == kNoCode;
+    const bool guidelineFacility = (cls == kFacilityClassInfilType || cls == kFacilityClassMixed) && v >= kVerGuideline && m.GuidelineInfiltration == kGuidelineSheet;
     if (!guidelineFacility) {
         m.BasinInfilFc(st, p) = fc;
         m.BasinInfilQ(st, p) = q;
@@ -632,10 +632,10 @@ void SettingsLineRead(Model& m, RecordReader& r)
     ReadI(r, m.KadoyaFormulaForm);      // 29
     SkipFields(r, 7);                   // 30-36
     m.PrintPitch = r.numF();
-    if (m.MieFlowFormula != kYesCode) {
-        m.MieRainPattern = kNoCode;
+    if (m.MieFlowFormula != kMieFormulaOn) {
+        m.MieRainPattern = kMiePatternNotUsed;
     } else {
-        if (m.MieRainPattern == kCodeUnset) m.MieRainPattern = kYesCode;
+        if (m.MieRainPattern == kCodeUnset) m.MieRainPattern = kMiePatternUsed;
         if (m.AreaNo < 1 || m.AreaNo > kAreaNoLast) m.AreaNo = 1;
     }
     if (m.RiverHeadFormula == kRiverHeadNone) m.RiverHeadFormula = kRiverHeadSubmergedOrifice;
@@ -652,10 +652,10 @@ void SettingsFromDefaults(Model& m)
     m.RiverHeadFormula = m.RiverHeadFormulaDefault;
     m.PeakCutStd = m.PeakCutStdDefault;
     m.PeakCutStorageFormula = m.PeakCutStorageFormulaDefault;
-    if (m.MieFlowFormulaDefault != kYesCode)
-        m.MieRainPattern = kNoCode;
+    if (m.MieFlowFormulaDefault != kMieFormulaOn)
+        m.MieRainPattern = kMiePatternNotUsed;
     else if (m.MieRainPattern == kCodeUnset)
-        m.MieRainPattern = kYesCode;
+        m.MieRainPattern = kMiePatternUsed;
     NormaliseFormulaForms(m);
 }
 

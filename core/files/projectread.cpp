@@ -168,7 +168,7 @@ void ClearPondEntries(Model& m, int st, int p)
                         &m.BasinVoidVolumeTotal, &m.BasinVoidStorage})
         (*total)(st, p) = 0.0;
     m.InfilModel(st, p) = 0;
-    m.PeakCutMethod(st, p) = kNoCode;
+    m.PeakCutMethod(st, p) = kPeakCutGeneral;
 }
 
 // One read of one file into a model (the caller's copy).
@@ -233,7 +233,7 @@ void Reader::run()
             SkipFields(r_, 3);
         stages();
         const bool hydroStage = static_cast<int>(Int(m_.StageCount)) == kHydroFileStages &&
-                                m_.AutoHydroCalc == kNoCode;
+                                m_.AutoHydroCalc == kHydroByHand;
         m_.CurStage = hydroStage ? static_cast<int16_t>(kHydroFileStages) : savedStage;
         m_.CurPond = hydroStage ? static_cast<int16_t>(1) : savedPond;
         // 12. The network description of a whole project.
@@ -335,7 +335,7 @@ void Reader::stages()
     for (int st = 1; st <= stageCount; ++st) {
         m_.PondsPerStage(st) = ReadCount(r_, 0, m_.MaxPondsPerStage, "ponds of a stage");
         // A two-stage network whose first stage is given as hydrograph files has no records there.
-        if (stageCount == kHydroFileStages && m_.AutoHydroCalc == kNoCode && st == 1) continue;
+        if (stageCount == kHydroFileStages && m_.AutoHydroCalc == kHydroByHand && st == 1) continue;
         for (int p = 1; p <= m_.PondsPerStage(st); ++p) {
             m_.CurStage = static_cast<int16_t>(st);
             m_.CurPond = static_cast<int16_t>(p);
@@ -473,7 +473,7 @@ void Reader::pondRecordBody(int st, int p, float v)
         SettingsLineRead(m_, r_);
     else
         SettingsFromDefaults(m_);
-    if (v < kVerPeakCutMethod) m_.PeakCutMethod(st, p) = m_.PeakCutStd == kYesCode ? kYesCode : kNoCode;
+    if (v < kVerPeakCutMethod) m_.PeakCutMethod(st, p) = m_.PeakCutStd == kPeakCutKumamoto ? kPeakCutKumamoto : kPeakCutGeneral;
     if (m_.HyetoShape(st, p) == kHyetoShapeRecorded) RecRainSeriesRebuild(m_, st, p);
 }
 
@@ -514,7 +514,7 @@ void Reader::afterClosing()
     const float current = m_.DataVersion.inBounds({st, p}) ? m_.DataVersion(st, p) : 0.0f;
     const bool legacyProject = current < kVerRiver && m_.JobKind == kJobProject && rv_.OldVersionData == 0;
     if (!legacyProject) SeriesSizesAfterRead(m_, rv_);
-    if (m_.AutoHydroCalc == kNoCode && m_.CurStage == kHydroFileStages) StageOneHydrographsRead(m_, prompt_);
+    if (m_.AutoHydroCalc == kHydroByHand && m_.CurStage == kHydroFileStages) StageOneHydrographsRead(m_, prompt_);
 }
 
 }  // namespace

@@ -287,7 +287,7 @@ void RecRainSeriesRebuild(Model& m, int st, int p)
     const int ratio = StepRatio(spreading ? SingleQuotient(pitch, m.DeltaT) : SingleQuotient(m.DeltaT, pitch));
 
     float factor = 1.0f;
-    if (m.MieRainPattern == kYesCode) {
+    if (m.MieRainPattern == kMiePatternUsed) {
         if (m.KouuBairitsu == 0.0f) m.KouuBairitsu = 1.0f;
         factor = m.KouuBairitsu;
     }
@@ -375,8 +375,8 @@ void RiverBlockRead(Model& m, RecordReader& r, int st, int p, float v)
     m.RiverConditions = record;
     // The river tables exist only under the settings that sized them: size them now when the
     // record considers the river level and the model was sized without it.
-    if (record == kYesCode && (before == 0 || before == 2)) ModelAlloc2(m);
-    if (record != kYesCode) return;
+    if (record == kRiverConditionsOn && (before == kCodeUnset || before == kRiverConditionsOff)) ModelAlloc2(m);
+    if (record != kRiverConditionsOn) return;
     m.RiverLevelInfluence(st, p) = r.numI();
     if (m.RiverLevelInfluence(st, p) != kYesCode) return;
     m.RiverLevelMethod(st, p) = r.numF();

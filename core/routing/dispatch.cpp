@@ -128,7 +128,7 @@ void Dispatch(Model& m, ProgressSink& progress, Prompt& prompt, const FrameLabel
     // basin), else 4
     CollectPeakOutflow(m);
     const int16_t mix = m.OutletMix(st, p);
-    const bool infiltrates = mix == 1 || mix == 2 || mix == 5 || m.InfilZonePresent(st, p) == 1;
+    const bool infiltrates = mix == kMixAllInfiltrate || mix == kMixSomeInfiltrate || mix == kMixInfilPump || m.InfilZonePresent(st, p) == kFlagOn;
     m.PrintLoopLimit = infiltrates ? 5 : 4;
     // 5. the used table as before
     if (extended) RestoreUsedTable(m);
