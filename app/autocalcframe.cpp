@@ -15,26 +15,19 @@ namespace {
 constexpr const char* kShapeMask = "0.000";
 constexpr const char* kMultipleMask = "0";
 
-template <class Table, class... I>
-auto At(const Table& t, I... idx) -> std::decay_t<decltype(t(idx...))>
-{
-    if (!t.inBounds({static_cast<int>(idx)...})) return {};
-    return t(idx...);
-}
-
-bool TwoTank(const Model& m) { return At(m.PondKind, m.CurStage, m.CurPond) == kPondKindTwoTank; }
+bool TwoTank(const Model& m) { return m.PondKind.get(m.CurStage, m.CurPond) == kPondKindTwoTank; }
 
 int16_t LowestKind(const Model& m)
 {
     const int st = m.CurStage, p = m.CurPond;
-    return TwoTank(m) ? At(m.TankCalcKind, st, p, 1, 1) : At(m.OutletRtShape, st, p, 1, 1);
+    return TwoTank(m) ? m.TankCalcKind.get(st, p, 1, 1) : m.OutletRtShape.get(st, p, 1, 1);
 }
 
 // Sets the option states of a pond: element `mode` 1, the others 0.
 void SetOptions(Model& m, int st, int p, int mode)
 {
     for (int k = 1; k <= kAutoCalcModes; ++k)
-        if (m.AutoCalcOption.inBounds({st, p, k})) m.AutoCalcOption(st, p, k) = k == mode ? 1 : 0;
+        m.AutoCalcOption.setIfInBounds(k == mode ? 1 : 0, st, p, k);
 }
 
 }  // namespace
@@ -67,15 +60,15 @@ std::optional<std::string> EnteredOrificeText(const Model& m)
     const int st = m.CurStage, p = m.CurPond;
     const bool twoTank = TwoTank(m);
     const int16_t kind = LowestKind(m);
-    const float bl = twoTank ? At(m.TankOutletBL, st, p, 1, 1) : At(m.OutletBL, st, p, 1, 1);
-    const float dl = twoTank ? At(m.TankOutletDL, st, p, 1, 1) : At(m.OutletDL, st, p, 1, 1);
+    const float bl = twoTank ? m.TankOutletBL.get(st, p, 1, 1) : m.OutletBL.get(st, p, 1, 1);
+    const float dl = twoTank ? m.TankOutletDL.get(st, p, 1, 1) : m.OutletDL.get(st, p, 1, 1);
     if (kind == kOutletRectOrifice)
         return "□" + VbFormat(bl, kShapeMask) + "×" + VbFormat(dl, kShapeMask) + "(m)";
     if (kind != kOutletCircOrifice) return std::nullopt;
     std::string text = "φ" + VbFormat(bl, kShapeMask) + "(m)";
     if (m.CircularOrificeCalc == kCircularAsSquare) {
-        const float w = twoTank ? At(m.TankCalcBL, st, p, 1, 1) : At(m.OutletRtBL, st, p, 1, 1);
-        const float h = twoTank ? At(m.TankCalcDL, st, p, 1, 1) : At(m.OutletRtDL, st, p, 1, 1);
+        const float w = twoTank ? m.TankCalcBL.get(st, p, 1, 1) : m.OutletRtBL.get(st, p, 1, 1);
+        const float h = twoTank ? m.TankCalcDL.get(st, p, 1, 1) : m.OutletRtDL.get(st, p, 1, 1);
         text += "(" + VbFormat(w, kShapeMask) + "×" + VbFormat(h, kShapeMask) + ")";
     }
     return text;
@@ -94,7 +87,7 @@ void AutoCalcFrameController::Frame2Set()
 {
     const int bottom = hooks_.previewBottomTwips ? hooks_.previewBottomTwips() : 0;
     state_.topTwips = bottom - kAutoFrameAbovePreviewBottom;
-    const int mode = At(m_.AutoCalcMode, m_.CurStage, m_.CurPond);
+    const int mode = m_.AutoCalcMode.get(m_.CurStage, m_.CurPond);
     setHigh(mode > kAutoCalcNone);
     if (mode >= kAutoCalcNone && mode <= kAutoCalcGivenOrifice) selectMode(mode);
     if (!results_.state().visible && mode > kAutoCalcNone) state_.command7Visible = true;
@@ -107,8 +100,8 @@ void AutoCalcFrameController::Jmenuno()
     state_.caption = kAutoFrameCaption + suffix;
     results_.state().caption = kResultFrameCaption + suffix;
     const bool none = (m_.stageBound() == 2 && m_.AutoHydroCalc == kHydroByHand && st == 1) ||
-                      At(m_.PondType, st, p) == kPondTypeInfiltration || TwoTank(m_);
-    const bool orifice = !none && At(m_.OutletRtShape, st, p, 1, 1) < kOutletConstInfil;
+                      m_.PondType.get(st, p) == kPondTypeInfiltration || TwoTank(m_);
+    const bool orifice = !none && m_.OutletRtShape.get(st, p, 1, 1) < kOutletConstInfil;
     state_.option4Enabled = !none;
     state_.option3Enabled = orifice;
     state_.option5Enabled = orifice;
@@ -207,7 +200,7 @@ void AutoCalcFrameController::optionClick(int mode)
         break;
     case kAutoCalcMinVolume:
         state_.command9Visible = false;
-        state_.command11Visible = At(m_.AutoCalcMode, m_.CurStage, m_.CurPond) != kAutoCalcMinVolume;
+        state_.command11Visible = m_.AutoCalcMode.get(m_.CurStage, m_.CurPond) != kAutoCalcMinVolume;
         state_.frame3Visible = false;
         break;
     case kAutoCalcGivenOrifice:
@@ -290,7 +283,7 @@ void AutoCalcFrameController::command2Click()
     state_.command7Visible = false;
     const int mode = m_.SelectedAutoMode;
     if (mode <= kAutoCalcNone || !m_.AutoCalcMode.inBounds({st, p})) return;
-    if (At(m_.AutoCalcOption, st, p, mode) == 1) {
+    if (m_.AutoCalcOption.get(st, p, mode) == 1) {
         prompt_.message(kReleaseFirst, "");
         return;
     }
@@ -339,7 +332,7 @@ void AutoCalcFrameController::command7Click()
 {
     ResultFrameState& r = results_.state();
     results_.RestoreCaptions();
-    const int mode = At(m_.AutoCalcMode, m_.CurStage, m_.CurPond);
+    const int mode = m_.AutoCalcMode.get(m_.CurStage, m_.CurPond);
     if (mode == kAutoCalcMinOrifice || mode == kAutoCalcGivenOrifice) {
         r.labels["Label43"].text = kOrificeShapeHeading;
         r.labels["Label44"].visible = r.labels["Label45"].visible = true;

@@ -81,13 +81,6 @@ void Call(const F& hook, A&&... args)
     if (hook) hook(std::forward<A>(args)...);
 }
 
-template <class Table, class... I>
-auto At(const Table& t, I... idx) -> std::decay_t<decltype(t(idx...))>
-{
-    if (!t.inBounds({static_cast<int>(idx)...})) return {};
-    return t(idx...);
-}
-
 int Stages(const Model& m) { return std::clamp(m.stageBound(), 0, kMaxStages); }
 
 int PondsOf(const Model& m, int st) { return std::clamp<int>(m.PondsPerStage(st), 0, kMaxPondsPerStage); }
@@ -203,7 +196,7 @@ ActivationPath ActivationGate(const Model& m)
 bool AutoCalcFrameAllowed(const Model& m)
 {
     if (!FirstMode(m) || !CurrentPondSet(m)) return false;
-    const int16_t type = At(m.PondType, m.CurStage, m.CurPond);
+    const int16_t type = m.PondType.get(m.CurStage, m.CurPond);
     if (type == kPondTypeNoFacility) return false;
     if (type == kPondTypeInfiltration && m.GuidelineInfiltration == kGuidelineSheet) return false;
     for (int st = 1; st <= Stages(m); ++st)
@@ -219,7 +212,7 @@ bool MiePatternRefused(const Model& m)
 
 void ActivationPitchAndSlots(Model& m)
 {
-    if (CurrentPondSet(m) && At(m.PondKind, m.CurStage, m.CurPond) == kPondKindTwoTank)
+    if (CurrentPondSet(m) && m.PondKind.get(m.CurStage, m.CurPond) == kPondKindTwoTank)
         m.DeltaT = kTwoTankDeltaT;
     if (m.RunoffMethod == kRunoffTriangular) m.DeltaT = kTriangularUnitDeltaT;
     m.LastDeltaT = m.DeltaT;
@@ -229,11 +222,11 @@ void ActivationPitchAndSlots(Model& m)
 
 bool ReleaseHydroCases(Model& m)
 {
-    if (!CurrentPondSet(m) || At(m.PondFilePath, m.CurStage, m.CurPond).empty()) return false;
+    if (!CurrentPondSet(m) || m.PondFilePath.get(m.CurStage, m.CurPond).empty()) return false;
     for (int st = 1; st <= Stages(m); ++st)
         for (int p = 1; p <= PondsOf(m, st); ++p) {
-            if (m.HydroFileCase.inBounds({st, p})) m.HydroFileCase(st, p) = 0;
-            if (m.HydroFileEndTime.inBounds({st, p})) m.HydroFileEndTime(st, p) = 0;
+            m.HydroFileCase.setIfInBounds(0, st, p);
+            m.HydroFileEndTime.setIfInBounds(0, st, p);
         }
     return true;
 }
@@ -435,7 +428,7 @@ void MainWindow::layoutPanes()
 
     autoCalcWidget_->move(Twips::Point(kAutoFrameLeft, previewBottomTwips() - kAutoFrameAbovePreviewBottom));
     if (pondCurrent()) {
-        const int16_t mode = At(m_.AutoCalcMode, m_.CurStage, m_.CurPond);
+        const int16_t mode = m_.AutoCalcMode.get(m_.CurStage, m_.CurPond);
         if (mode == kAutoCalcNone) autoCalc_.state().heightTwips = kAutoFrameLow;
         else if (mode >= kAutoCalcMinOrifice && mode <= kAutoCalcGivenOrifice) autoCalc_.state().heightTwips = kAutoFrameHigh;
     }
@@ -842,7 +835,7 @@ void MainWindow::activate()
     // 9. The work of the screen that closed.
     if (m_.JobKind == kJobPondData || m_.JobKind == kJobHydroOut || m_.JobKind == kJobPondChain) {
         const int st = m_.CurStage, p = m_.CurPond;
-        std::string path = At(m_.PondFilePath, st, p);
+        std::string path = m_.PondFilePath.get(st, p);
         std::error_code ec;
         if (m_.JobKind == kJobPondChain && !path.empty() && fs::is_regular_file(fs::path(path), ec)) {
             ProjectRead(m_, path, kReadDisplayMode, prompt_);

@@ -85,7 +85,7 @@ int Stages(const Model& m) { return std::clamp(m.stageBound(), 0, kMaxStages); }
 // The automatic-calculation choice of pond (st, p) back to "なし(解除)".
 void AutoChoiceNone(Model& m, int st, int p)
 {
-    if (m.AutoCalcMode.inBounds({st, p})) m.AutoCalcMode(st, p) = kAutoCalcNone;
+    m.AutoCalcMode.setIfInBounds(kAutoCalcNone, st, p);
     if (m.AutoCalcOption.inBounds({st, p, 1}))
         for (int k = 1; k <= kAutoCalcModes; ++k) m.AutoCalcOption(st, p, k) = k == 1 ? 1 : 0;
 }
@@ -94,7 +94,7 @@ void AutoChoiceNone(Model& m, int st, int p)
 template <class T>
 void ClearPond(PondTable<T>& t, int st, int p)
 {
-    if (t.inBounds({st, p})) t(st, p) = T{};
+    t.setIfInBounds(T{}, st, p);
 }
 template <class T>
 void ClearPond(PondTable<T, 1>& t, int st, int p)
@@ -756,7 +756,7 @@ void ProjectCommands::afterRead()
         for (int st = 1; st <= Stages(m_); ++st)
             for (int p = 1; p <= PondsOf(m_, st); ++p) {
                 AutoChoiceNone(m_, st, p);
-                if (m_.AutoVolumeScaled.inBounds({st, p})) m_.AutoVolumeScaled(st, p) = 0;
+                m_.AutoVolumeScaled.setIfInBounds(0, st, p);
             }
         Call(hooks_.mainCalc, 1);
         if (m_.ReadStatus == kReadStatusOtherKind) return;

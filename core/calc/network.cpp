@@ -22,14 +22,6 @@ namespace {
 constexpr double kMarkOffset = 0.5001;      // rounding offset of the "Over" marks
 constexpr int kSummaryInfil = 2;            // PondSummarySeries column of the in-pond infiltration
 
-// An element when the table holds it, else the cleared value.
-template <class Tab, class... I>
-typename Tab::value_type At(const Tab& t, I... idx)
-{
-    if (t.inBounds({static_cast<int>(idx)...})) return t(idx...);
-    return typename Tab::value_type{};
-}
-
 // Outlet mixes that hold infiltration facilities (OutletMix 1 all, 2 some, 5 with pumps).
 bool MixInfiltrates(int16_t mix, bool withPumps) { return mix == kMixAllInfiltrate || mix == kMixSomeInfiltrate || (withPumps && mix == kMixInfilPump); }
 
@@ -49,13 +41,13 @@ bool IsCalculated(const Model& m, int st)
 void LabelPageTabs(const Model& m, CalcView& view)
 {
     const int st = m.CurStage, p = m.CurPond;
-    const int16_t type = At(m.PondType, st, p);
+    const int16_t type = m.PondType.get(st, p);
     const bool lateral = (type == kPondTypeLateralStorage || type == kPondTypeLateralInfil) && m.ProductMode == kProductLateral;
     bool rainTab = true, levelTab = true;
     if (lateral) {
         view.setPageTab(CalcPageTab::FacilityFlows, kTabChannelLevels, true);
-        rainTab = At(m.InflowMethod, st, p) == kInflowFromRain;
-        levelTab = At(m.LatOutletPresent, st, p) == kYesCode;
+        rainTab = m.InflowMethod.get(st, p) == kInflowFromRain;
+        levelTab = m.LatOutletPresent.get(st, p) == kYesCode;
     } else {
         view.setPageTab(CalcPageTab::FacilityFlows, kTabFacilityFlows, true);
     }
@@ -107,12 +99,12 @@ double MarkRound(double q, float factor) { return Int(q * factor + kMarkOffset) 
 
 bool IsReceivingPond(const Model& m, int st, int p)
 {
-    return st > 1 && At(m.PondSlot, st, p) == kReceivingSlot && At(m.CombinedUse, st, p) == kCombinedWithOthers;
+    return st > 1 && m.PondSlot.get(st, p) == kReceivingSlot && m.CombinedUse.get(st, p) == kCombinedWithOthers;
 }
 
 bool IsLateralPond(const Model& m, int st, int p)
 {
-    const int16_t type = At(m.PondType, st, p);
+    const int16_t type = m.PondType.get(st, p);
     return type >= kPondTypeLateralStorage && type <= kPondTypeLateralVariant && m.ProductMode == kProductLateral;
 }
 
@@ -120,17 +112,17 @@ int FeasibleCase(const Model& m, int st, int p)
 {
     const int sections = m.SectionCaseCount(st, p);
     const int n = m.OutletFacilityCount(st, p);
-    const double crest = At(m.OutletEntryLevel, st, p, n + 1);
+    const double crest = m.OutletEntryLevel.get(st, p, n + 1);
     const float qc = m.AllowableQc(st, p);
     const bool twoTank = m.PondKind(st, p) == kPondKindTwoTank;
     int held = 0;
     double heldVolume = 0;
     for (int c = 1; c <= sections; ++c) {
-        const double q = At(m.CaseQoMax, st, p, twoTank ? kInflowTankIndex : c);
-        const double h = At(m.CaseHMax, st, p, twoTank ? kRegulatingPondIndex : c);
+        const double q = m.CaseQoMax.get(st, p, twoTank ? kInflowTankIndex : c);
+        const double h = m.CaseHMax.get(st, p, twoTank ? kRegulatingPondIndex : c);
         const bool withinQc = qc == kNoAllowableLimit || static_cast<float>(q) <= qc;
         if (!withinQc || !(h <= crest)) continue;
-        const double volume = std::max(0.0, At(m.CaseVMax, st, p, c) - At(m.CaseVoidVolume, st, p, c));
+        const double volume = std::max(0.0, m.CaseVMax.get(st, p, c) - m.CaseVoidVolume.get(st, p, c));
         if (heldVolume == 0 || heldVolume > volume) {
             held = c;
             heldVolume = volume;
@@ -141,12 +133,12 @@ int FeasibleCase(const Model& m, int st, int p)
 
 double MarkLimitLevel(const Model& m, int st, int p)
 {
-    const double crest = At(m.OutletEntryLevel, st, p, m.OutletFacilityCount(st, p) + 1);
-    const double channel = At(m.StartSectionHWL, st, p);
-    const int16_t type = At(m.PondType, st, p);
+    const double crest = m.OutletEntryLevel.get(st, p, m.OutletFacilityCount(st, p) + 1);
+    const double channel = m.StartSectionHWL.get(st, p);
+    const int16_t type = m.PondType.get(st, p);
     if (m.PondKind(st, p) == kPondKindTwoTank) return channel > 0 ? channel : crest;
     const bool lateralType = type >= kPondTypeLateralStorage && type <= kPondTypeLateralVariant;
-    if (lateralType && At(m.LatOutletPresent, st, p) == kNoCode) return channel;
+    if (lateralType && m.LatOutletPresent.get(st, p) == kNoCode) return channel;
     return crest;
 }
 
@@ -160,8 +152,8 @@ void SetOverMarks(Model& m, int st, int p)
     const double limit = MarkLimitLevel(m, st, p);
     const int cases = std::min<int>(m.SectionCaseCount(st, p), m.SectionQOverMark.ubound(3));
     for (int c = 1; c <= cases; ++c) {
-        const double q = At(m.CaseQoMax, st, p, twoTank ? kInflowTankIndex : c);
-        const double h = At(m.CaseHMax, st, p, twoTank ? kRegulatingPondIndex : c);
+        const double q = m.CaseQoMax.get(st, p, twoTank ? kInflowTankIndex : c);
+        const double h = m.CaseHMax.get(st, p, twoTank ? kRegulatingPondIndex : c);
         const bool qWithin = qc == kNoAllowableLimit || Round5001f(qc, factor) >= MarkRound(q, factor);
         m.SectionQOverMark(st, p, c) = qWithin ? kWithinMark : kOverMark;
         m.SectionHOverMark(st, p, c) = h > limit ? kOverMark : kWithinMark;
@@ -172,11 +164,11 @@ void SetDiagramValues(Model& m, int st, int p)
 {
     const int adopted = m.NoOutletPond(st, p) != 0 ? m.NoOutletPond(st, p) : 1;
     const int k = m.PeakInflowStep(st, p);
-    m.PondQoDiagram(st, p) = At(m.CaseQoMax, st, p, adopted);
+    m.PondQoDiagram(st, p) = m.CaseQoMax.get(st, p, adopted);
     if (!IsReceivingPond(m, st, p)) {
         m.PondQiDiagram(st, p) = m.PeakInflow(st, p);
         if (MixInfiltrates(m.OutletMix(st, p), true) || m.InfilZonePresent(st, p) == kFlagOn) {
-            m.PondQsDiagram(st, p) = At(m.CaseQsMax, st, p, 1) + At(m.PondInfilSeries, st, p, k);
+            m.PondQsDiagram(st, p) = m.CaseQsMax.get(st, p, 1) + m.PondInfilSeries.get(st, p, k);
         } else if (m.SectionCaseCount(st, p) == 0) {
             m.PondQsDiagram(st, p) = m.BasinInfilQ(st, p);
         }
@@ -184,12 +176,12 @@ void SetDiagramValues(Model& m, int st, int p)
     }
     if (k == 0) return;
     const int up = st - 1;
-    m.PondQiDiagram(st, p) = At(m.InflowFlows, st, p, k) + At(m.UpstreamInflowSum, up, k);
+    m.PondQiDiagram(st, p) = m.InflowFlows.get(st, p, k) + m.UpstreamInflowSum.get(up, k);
     for (int j = 1; j <= PondsOf(m, up); ++j) {
-        m.UpstreamQAtPeak(up, j) = At(m.UpstreamLagged, up, j, k);
+        m.UpstreamQAtPeak(up, j) = m.UpstreamLagged.get(up, j, k);
         if (MixInfiltrates(m.OutletMix(up, j), false) || m.InfilZonePresent(up, j) == kFlagOn) {
             m.UpstreamQsAtPeak(up, j) =
-                At(m.PondSummarySeries, up, j, kSummaryInfil, k) + At(m.PondInfilSeries, up, j, k);
+                m.PondSummarySeries.get(up, j, kSummaryInfil, k) + m.PondInfilSeries.get(up, j, k);
         } else if (m.SectionCaseCount(up, j) == 0) {
             m.UpstreamQsAtPeak(up, j) = m.BasinInfilQ(up, j);
         }
@@ -205,7 +197,7 @@ void SumStageInflowTotals(Model& m)
     }
     if (stages == 1) {
         const int k = m.PeakInflowStep(1, 1);
-        if (k != 0) m.StageInflowTotals(1, 1) = At(m.InflowFlows, 1, 1, k);
+        if (k != 0) m.StageInflowTotals(1, 1) = m.InflowFlows.get(1, 1, k);
         m.StageInflowTotals(1, 2) = m.StageInflowTotals(1, 1);
         return;
     }
@@ -214,13 +206,13 @@ void SumStageInflowTotals(Model& m)
         m.StageInflowTotals(s + 1, 2) = 0;
         for (int j = 1; j <= PondsOf(m, s); ++j) {
             const int k = m.PeakInflowStep(s, j);
-            if (k != 0) m.StageInflowTotals(s, 1) += At(m.InflowFlows, s, j, k);
+            if (k != 0) m.StageInflowTotals(s, 1) += m.InflowFlows.get(s, j, k);
         }
         running += m.StageInflowTotals(s, 1);
         const int first = m.SlotPond(s, kReceivingSlot);
         const int next = m.SlotPond(s + 1, kReceivingSlot);
-        const int k = At(m.PeakInflowStep, s, first);
-        if (k != 0) m.StageInflowTotals(s + 1, 2) = At(m.InflowFlows, s + 1, next, k) + running;
+        const int k = m.PeakInflowStep.get(s, first);
+        if (k != 0) m.StageInflowTotals(s + 1, 2) = m.InflowFlows.get(s + 1, next, k) + running;
     }
 }
 

@@ -34,14 +34,6 @@ constexpr int kFirstStage = 1;
 constexpr int kTwoStages = 2;
 constexpr float kRecordedTailSteps = 2.0f;   // steps a recorded rainfall's span is lengthened by
 
-// An element when the table holds it, else the cleared value.
-template <class Tab, class... I>
-typename Tab::value_type At(const Tab& t, I... idx)
-{
-    if (t.inBounds({static_cast<int>(idx)...})) return t(idx...);
-    return typename Tab::value_type{};
-}
-
 // A whole number of steps from a rounded value: 0 for a negative or undefined value, and never
 // beyond what a step count can hold.
 int32_t Steps(double x)
@@ -97,7 +89,7 @@ bool AnyTwoTankPond(const Model& m)
 {
     for (int s = 1; s <= std::min(m.stageBound(), kMaxStages); ++s)
         for (int p = 1; p <= std::min<int>(m.PondsPerStage(s), kMaxPondsPerStage); ++p)
-            if (At(m.PondKind, s, p) == kPondKindTwoTank) return true;
+            if (m.PondKind.get(s, p) == kPondKindTwoTank) return true;
     return false;
 }
 
@@ -133,7 +125,7 @@ void SizeLevelTablesAndSteps(Model& m, Pond& d)
     const int sections = m.SectionCaseCount(st, p);
     d.caseDim = sections == 0 ? 1 : (d.twoTank ? kTwoTankCases : sections);
     d.facilities = m.OutletFacilityCount(st, p);
-    if (d.twoTank) d.facilities = std::max<int>(d.facilities, At(m.TankOutletCount, st, p, kTankCase));
+    if (d.twoTank) d.facilities = std::max<int>(d.facilities, m.TankOutletCount.get(st, p, kTankCase));
     const int hqRows = std::max<int>(0, m.HqTableRowCount(st, p)) + d.facilities + 1;
     m.HqVolume.redim({d.caseDim, hqRows});
     m.HqLevel.redim({d.caseDim, hqRows});
@@ -145,7 +137,7 @@ void SizeLevelTablesAndSteps(Model& m, Pond& d)
 
     int32_t n = 0;
     if (d.lateral) {
-        n = std::max({At(m.LatStepCount, st, p) + At(m.LatArrivalSteps, st, p), m.PondInflowSeries.ubound(3),
+        n = std::max({m.LatStepCount.get(st, p) + m.LatArrivalSteps.get(st, p), m.PondInflowSeries.ubound(3),
                       m.InflowFlows.ubound(3)});
     } else {
         // the two-tank series only grow: their present length does not lengthen the next run
@@ -245,13 +237,13 @@ void RiverRainfall(Model& m, const Pond& d)
     if (!d.riverComputed) return;
     const int st = d.st, p = d.p;
     if (!d.riverRecorded) {
-        const float arrival = At(m.RiverArrivalTime, st, p);
+        const float arrival = m.RiverArrivalTime.get(st, p);
         m.RiverRainPitch(st, p) = arrival != 0 ? arrival : m.DeltaT;
         return;
     }
     if (m.DeltaT != 0)
         m.RiverRainStepCount =
-            Steps(RoundHalfEven(At(m.RiverRecRainCount, st, p) * At(m.RiverJisekiPitch, st, p) / m.DeltaT));
+            Steps(RoundHalfEven(m.RiverRecRainCount.get(st, p) * m.RiverJisekiPitch.get(st, p) / m.DeltaT));
     m.RiverPeakRain = 0;
     GrowSteps(m, m.RiverStepRain, m.RiverRainStepCount);
     GrowSteps(m, m.RiverStepMeanIntensity, m.RiverRainStepCount);
@@ -286,18 +278,17 @@ void RiverHyetograph(Model& m, const Pond& d, Prompt& prompt)
     if (!d.riverComputed || d.riverRecorded) return;
     const int st = d.st, p = d.p;
     if (m.RiverRainSame(st, p) == kRiverRainOwn &&
-        (At(m.RiverFormulaA3, st, p) == 0 || At(m.RiverFormulaM3, st, p) == 0)) {
+        (m.RiverFormulaA3.get(st, p) == 0 || m.RiverFormulaM3.get(st, p) == 0)) {
         prompt.message(kRiverFormulaMissing);
         m.RiverRainSame(st, p) = kRiverRainSameAsPond;
     }
-    if (m.RiverRainSame(st, p) == kRiverRainSameAsPond && m.RiverRainHours.inBounds({st, p}))
-        m.RiverRainHours(st, p) = m.RainHours(st, p);
+    if (m.RiverRainSame(st, p) == kRiverRainSameAsPond) m.RiverRainHours.setIfInBounds(m.RainHours(st, p), st, p);
     GrowSteps(m, m.RiverStepRain, m.PondStepCount(st, p));
     GrowSteps(m, m.RiverStepMeanIntensity, m.PondStepCount(st, p));
     const float pitch = m.RiverRainPitch(st, p);
     if (pitch != 0)
         m.RiverRainStepCount =
-            Steps(Int(static_cast<double>(units::kMinutesPerHourF / pitch * At(m.RiverRainHours, st, p)) + kHalfUp));
+            Steps(Int(static_cast<double>(units::kMinutesPerHourF / pitch * m.RiverRainHours.get(st, p)) + kHalfUp));
     RiverHydrograph(m);
 }
 
@@ -310,7 +301,7 @@ void Inflow(Model& m, const Pond& d)
     if (dt != 0) {
         m.RainLagSteps = Steps(Int(static_cast<double>((m.ArrivalTime(st, p) + m.RainPitch(st, p)) / dt) + kHalfUp));
         if (d.riverComputed) {
-            const float riverLag = (At(m.RiverArrivalTime, st, p) + m.RiverRainPitch(st, p)) / dt;
+            const float riverLag = (m.RiverArrivalTime.get(st, p) + m.RiverRainPitch(st, p)) / dt;
             m.RiverRainLagSteps = Steps(Int(static_cast<double>(riverLag) + kHalfUp));
         }
     }
@@ -399,7 +390,7 @@ void SetBasinZoneFlags(Model& m, int st, int p)
         const int16_t zone = m.BasinRowZone(st, p, r);
         if (zone == kBasinZoneInfil) {
             m.InfilZonePresent(st, p) = 1;
-            if (At(m.BasinVoidArea, st, p, r) != 0) m.InfilRatePresent(st, p) = 1;
+            if (m.BasinVoidArea.get(st, p, r) != 0) m.InfilRatePresent(st, p) = 1;
         } else if (zone == kBasinZoneDirect) {
             m.DirectZonePresent(st, p) = 1;
         }
@@ -421,7 +412,7 @@ void SetPondStepCount(Model& m)
                 lag = std::max(lag, Steps(Int(static_cast<double>(m.PondLinkTime(kFirstStage, k) / dt))));
         int32_t longest = 0;
         for (int k = 1; k <= ponds; ++k) {
-            const int32_t steps = CapSteps(static_cast<int64_t>(At(m.HydroCount, kFirstStage, k)) + lag);
+            const int32_t steps = CapSteps(static_cast<int64_t>(m.HydroCount.get(kFirstStage, k)) + lag);
             m.PondStepCount(kFirstStage, k) = steps;
             longest = std::max(longest, steps);
         }
@@ -442,11 +433,11 @@ void SetPondStepCount(Model& m)
             dt != 0 ? static_cast<int16_t>(std::min<int32_t>(Steps(Int(static_cast<double>(m.ArrivalTime(st, p) / dt) +
                                                                         kHalfUp5001)),
                                                               INT16_MAX))
-                    : At(m.LatArrivalSteps, st, p);
+                    : m.LatArrivalSteps.get(st, p);
         const int64_t lateral =
             m.HyetoShape(st, p) == kHyetoShapeRecorded ? steps : static_cast<int64_t>(lag) * steps;
-        if (m.LatArrivalSteps.inBounds({st, p})) m.LatArrivalSteps(st, p) = lag;
-        if (m.LatStepCount.inBounds({st, p})) m.LatStepCount(st, p) = CapSteps(lateral);
+        m.LatArrivalSteps.setIfInBounds(lag, st, p);
+        m.LatStepCount.setIfInBounds(CapSteps(lateral), st, p);
         m.PondStepCount(st, p) = CapSteps(lateral);
         return;
     }
@@ -467,7 +458,7 @@ NodeOutcome NodeCalcPond(Model& m, CalcView& view, int calcMode, int startStage,
     d.recorded = m.HyetoShape(st, p) == kHyetoShapeRecorded;
     d.riverComputed = m.RiverConditions == kRiverConditionsOn && m.RiverLevelInfluence(st, p) == kYesCode &&
                       m.RiverLevelMethod(st, p) == kRiverLevelComputed;
-    d.riverRecorded = d.riverComputed && (At(m.RiverHyetoShape, st, p) == kHyetoShapeRecorded ||
+    d.riverRecorded = d.riverComputed && (m.RiverHyetoShape.get(st, p) == kHyetoShapeRecorded ||
                                           (d.recorded && m.RiverRainSame(st, p) == kRiverRainSameAsPond));
 
     // 1. the notice label of a pond under automatic calculation

@@ -30,14 +30,6 @@ constexpr int kColTotalNoCase = 2; // column read for a pond without cases
 // Criteria of the case choice.
 constexpr int kCriteria = 4;
 
-// An element when the table holds it, else the cleared value.
-template <class Tab, class... I>
-typename Tab::value_type Get(const Tab& t, I... idx)
-{
-    if (t.inBounds({static_cast<int>(idx)...})) return t(idx...);
-    return typename Tab::value_type{};
-}
-
 bool InLayout(int st, int p) { return st >= 1 && st <= kMaxStages && p >= 1 && p <= kMaxPondsPerStage; }
 
 // The shape of one export: single-tank (HdgWrite1) or two-tank (HdgWrite2).
@@ -53,33 +45,33 @@ Shape ShapeOf(const Model& m, int st, int p, bool twoTank)
 {
     Shape s;
     s.twoTank = twoTank;
-    s.n = twoTank ? Get(m.TankOutletCount, st, p, 1) : Get(m.OutletFacilityCount, st, p);
-    s.cases = twoTank ? Get(m.TankCaseCount, st, p) : Get(m.SectionCaseCount, st, p);
-    const float qc = Get(m.AllowableQc, st, p);
-    s.peakCut = !twoTank && Get(m.PeakCutMethod, st, p) == kPeakCutKumamoto && m.PeakCutStd == kPeakCutKumamoto && qc > 0 && qc < kQcNoLimit;
+    s.n = twoTank ? m.TankOutletCount.get(st, p, 1) : m.OutletFacilityCount.get(st, p);
+    s.cases = twoTank ? m.TankCaseCount.get(st, p) : m.SectionCaseCount.get(st, p);
+    const float qc = m.AllowableQc.get(st, p);
+    s.peakCut = !twoTank && m.PeakCutMethod.get(st, p) == kPeakCutKumamoto && m.PeakCutStd == kPeakCutKumamoto && qc > 0 && qc < kQcNoLimit;
     s.slots = s.peakCut ? s.n + 2 : s.n + 1;
     return s;
 }
 
 int KindOfSlot(const Model& m, const Shape& s, int st, int p, int slot, int kase)
 {
-    return s.twoTank ? Get(m.TankCalcKind, st, p, slot, kase) : Get(m.OutletRtShape, st, p, slot, kase);
+    return s.twoTank ? m.TankCalcKind.get(st, p, slot, kase) : m.OutletRtShape.get(st, p, slot, kase);
 }
 
 // Step 2 of an automatic call: the case to export and the unset output settings.
 void ChooseCaseAndSettings(Model& m, const Shape& s, int st, int p)
 {
-    const int type = Get(m.PondType, st, p);
+    const int type = m.PondType.get(st, p);
     const int prev = m.HydroFileCase(st, p);
     if (s.cases != 1 && type != kPondTypeInfiltration && type != kPondTypeNoFacility) {
-        const int noOutlet = Get(m.NoOutletPond, st, p);
+        const int noOutlet = m.NoOutletPond.get(st, p);
         const int rule = noOutlet != 0 ? noOutlet : BestCaseSelect(m, st, p);
         if (prev < 1 || prev > s.cases) m.HydroFileCase(st, p) = static_cast<int16_t>(rule);
         m.HydroCaseMatch(st, p) = rule == prev ? 1 : 2;
         if (static_cast<float>(st) == m.StageCount) {
             for (int a = 1; a <= std::min(m.stageBound(), kMaxStages); ++a)
                 for (int b = 1; b <= std::min<int>(m.PondsPerStage(a), kMaxPondsPerStage); ++b)
-                    if (Get(m.HydroCaseMatch, a, b) == kHydroCaseDiffers) m.HydroCaseAnyMismatch = kHydroCaseDiffers;
+                    if (m.HydroCaseMatch.get(a, b) == kHydroCaseDiffers) m.HydroCaseAnyMismatch = kHydroCaseDiffers;
         }
     } else {
         m.HydroFileCase(st, p) = 1;
@@ -120,7 +112,7 @@ bool ExportHydrograph(Model& m, int autoChoose, int writeFile, int st, int p, bo
     m.HydroCaseAnyMismatch = 0;
     m.HdgName = m.HydroFloodName(st, p);
 
-    if (Get(m.AutoCalcMode, m.CurStage, m.CurPond) == kAutoCalcNone) {
+    if (m.AutoCalcMode.get(m.CurStage, m.CurPond) == kAutoCalcNone) {
         m.AdoptedCase = static_cast<int16_t>(s.cases != 0 ? s.cases : 1);
         if (autoChoose == 1) ChooseCaseAndSettings(m, s, st, p);
     } else {
@@ -132,7 +124,7 @@ bool ExportHydrograph(Model& m, int autoChoose, int writeFile, int st, int p, bo
 
     // Where the flows come from, and how many the result table holds.
     const VbArray<double, 3>& table = m.RoutingResultTable;
-    const int type = Get(m.PondType, st, p);
+    const int type = m.PondType.get(st, p);
     int col = s.n + kColHydrograph;
     int colCase = c;
     if (!twoTank && s.cases == 0) {
@@ -155,27 +147,27 @@ bool ExportHydrograph(Model& m, int autoChoose, int writeFile, int st, int p, bo
         const double wanted = Int(static_cast<double>(ratio) + 0.5) + 1;
         n = std::isnan(wanted) ? stepBound : static_cast<int>(std::clamp<double>(wanted, 0, stepBound));
         const int sumCol = s.n + kColHydrograph;
-        const float qc = Get(m.AllowableQc, st, p);
+        const float qc = m.AllowableQc.get(st, p);
         for (int i = 1; i <= n; ++i) {
             double sum = 0;
             for (int j = 1; j <= s.n + 1; ++j) {
                 if (twoTank && j == s.n) continue;  // the inflow tank's overflow weir
-                if (Get(m.HydroFileFacilityOut, st, p, j) == kYesCode) sum = RoundFlow(m, sum + table(j, i, c));
+                if (m.HydroFileFacilityOut.get(st, p, j) == kYesCode) sum = RoundFlow(m, sum + table(j, i, c));
             }
-            if (s.peakCut && Get(m.HydroFileFacilityOut, st, p, s.n + 2) == kYesCode) {
+            if (s.peakCut && m.HydroFileFacilityOut.get(st, p, s.n + 2) == kYesCode) {
                 // The inflow passed on without storage: min(Qi, Qc).
-                const double qi = Get(m.PondInflowSeries, st, p, i);
+                const double qi = m.PondInflowSeries.get(st, p, i);
                 sum = RoundFlow(m, sum + (static_cast<float>(qi) >= qc ? static_cast<double>(qc) : qi));
             }
             m.RoutingResultTable(sumCol, i, c) = sum;
         }
     } else {
-        n = std::clamp<int>(Get(m.PondStepCount, st, p), 0, stepBound);
+        n = std::clamp<int>(m.PondStepCount.get(st, p), 0, stepBound);
     }
 
     m.HydroCount(st, p) = n;
     m.PrintSteps[0] = n;
-    const int pondSteps = Get(m.PondStepCount, st, p);
+    const int pondSteps = m.PondStepCount.get(st, p);
     // UpstreamOutflow keeps the undelayed series; UpstreamInflow delays a copy of it into
     // UpstreamLagged for each calculation of the next stage.
     m.UpstreamLagged.growLast(std::max(n, pondSteps));
@@ -262,7 +254,7 @@ bool HdgWrite2(Model& m, int autoChoose, int writeFile, int stage, int pond)
 
 int BestCaseSelect(const Model& m, int stage, int pond)
 {
-    int cases = Get(m.SectionCaseCount, stage, pond);
+    int cases = m.SectionCaseCount.get(stage, pond);
     if (cases < 1 || !m.CaseQoMax.inBounds({stage, pond, 1}) || !m.CaseHMax.inBounds({stage, pond, 1}) ||
         !m.CaseEmptyTime.inBounds({stage, pond, 1}))
         return 0;

@@ -289,7 +289,7 @@ void Reader::beforeOpening()
     m_.GraphHourMax = 0.0f;
     m_.GraphRainMax = 0.0f;
     m_.GraphLevelMax = 0.0f;
-    if (m_.AutoVolumeScaled.inBounds({m_.CurStage, m_.CurPond})) m_.AutoVolumeScaled(m_.CurStage, m_.CurPond) = 0;
+    m_.AutoVolumeScaled.setIfInBounds(0, m_.CurStage, m_.CurPond);
 
     if (EndsWith(path_, kHydrographExtension))
         throw Refusal{kReadStatusOtherKind, true, PathMessage(path_, kReadHydrographData)};

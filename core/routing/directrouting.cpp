@@ -332,14 +332,11 @@ double DirectVolumeToLevel(const Model& m, const DirectRun& run, double v, doubl
 void DirectEvaluateStep(Model& m, DirectRun& run, int32_t i, bool convert)
 {
     const int c = run.c, n = run.n;
-    // columns 1..n+5 of the step lie side by side (the first index varies fastest); bounds checked
-    // at column n+5
-    double* col = &m.RoutingResultTable(n + 5, i, c) - (n + 4);
-    std::fill(col, col + n + 5, 0.0);
+    m.RoutingResultTable.fillFirst(0.0, 1, n + 5, i, c);  // columns 1..n+5 of the step
     int32_t step = i;
     InfiltrationRouting(m, step, run.stepCase);
 
-    const double out = col[n + 1];
+    const double out = m.RoutingResultTable(n + 2, i, c);
     const double vPrev = m.ResStorage(i - 1, c);
     const double dt = m.DeltaT;
     double v;

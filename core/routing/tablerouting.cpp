@@ -48,12 +48,6 @@ double& V(Model& m, const TableRunState& w, int32_t t) { return m.ResStorage(t, 
 double Round3(double x) { return Round5(x, kRound3); }
 double Round4(const Model& m, double x) { return Round5(x, m.RoundFactor4); }
 
-// Sets `first`, `last` and every element between them to `value`. Both are elements of one table
-// that differ only in their leading indices: a table stores its first index fastest, so such a run
-// (steps 1..T of one case, or columns and steps of one case) is one block of memory. Both ends are
-// read through the table's bounds check.
-void FillSlice(double& first, double& last, double value) { std::fill(&first, &last + 1, value); }
-
 // Time (min) of k result steps, single precision.
 float StepsTime(const Model& m, int32_t k) { return m.RoutingResultStep * static_cast<float>(k); }
 
@@ -91,10 +85,10 @@ void ResetCase(Model& m, TableRunState& w, double l1)
 
     const int32_t steps = m.PondStepCount(st, p);
     if (steps >= 1) {
-        FillSlice(O(m, w, 1), O(m, w, steps), 0.0);
-        FillSlice(H(m, w, 1), H(m, w, steps), 0.0);
-        FillSlice(A(m, w, 1), A(m, w, steps), 0.0);
-        FillSlice(V(m, w, 1), V(m, w, steps), 0.0);
+        m.ResInflow.fillFirst(0.0, 1, steps, c);
+        m.ResLevel.fillFirst(0.0, 1, steps, c);
+        m.ResArea.fillFirst(0.0, 1, steps, c);
+        m.ResStorage.fillFirst(0.0, 1, steps, c);
     }
     O(m, w, 1) = 0;
     H(m, w, 1) = l1;
@@ -121,7 +115,7 @@ void SetEmptyLevel(Model& m, TableRunState& w, double l1)
 void ClearResultTable(Model& m, int c)
 {
     auto& rrt = m.RoutingResultTable;
-    FillSlice(rrt(rrt.lbound(1), rrt.lbound(2), c), rrt(rrt.ubound(1), rrt.ubound(2), c), 0.0);
+    for (int t = rrt.lbound(2); t <= rrt.ubound(2); ++t) rrt.fillFirst(0.0, rrt.lbound(1), rrt.ubound(1), t, c);
 }
 
 // The peak step: the first step whose inflow equals PeakInflow. PeakInflow is meant to be the
