@@ -12,35 +12,22 @@ namespace kelvo::gui {
 
 namespace {
 
-constexpr int16_t kTwoTank = 2;            // PondKind
-constexpr int16_t kHydroByHand = 2;        // AutoHydroCalc
-constexpr int16_t kInfiltrationType = 9;   // PondType: infiltration facility
-constexpr int16_t kFirstNonOrifice = 3;    // OutletKindCode: orifice kinds are 0, 1 and 2
-constexpr int16_t kCircleAsRectangle = 1;  // CircularOrificeCalc
-constexpr int kAutoModes = 4;
 constexpr const char* kShapeMask = "0.000";
 constexpr const char* kMultipleMask = "0";
 
-template <class Table, class... I>
-auto At(const Table& t, I... idx) -> std::decay_t<decltype(t(idx...))>
-{
-    if (!t.inBounds({static_cast<int>(idx)...})) return {};
-    return t(idx...);
-}
-
-bool TwoTank(const Model& m) { return At(m.PondKind, m.CurStage, m.CurPond) == kTwoTank; }
+bool TwoTank(const Model& m) { return m.PondKind.get(m.CurStage, m.CurPond) == kPondKindTwoTank; }
 
 int16_t LowestKind(const Model& m)
 {
     const int st = m.CurStage, p = m.CurPond;
-    return TwoTank(m) ? At(m.TankCalcKind, st, p, 1, 1) : At(m.OutletRtShape, st, p, 1, 1);
+    return TwoTank(m) ? m.TankCalcKind.get(st, p, 1, 1) : m.OutletRtShape.get(st, p, 1, 1);
 }
 
 // Sets the option states of a pond: element `mode` 1, the others 0.
 void SetOptions(Model& m, int st, int p, int mode)
 {
-    for (int k = 1; k <= kAutoModes; ++k)
-        if (m.AutoCalcOption.inBounds({st, p, k})) m.AutoCalcOption(st, p, k) = k == mode ? 1 : 0;
+    for (int k = 1; k <= kAutoCalcModes; ++k)
+        m.AutoCalcOption.setIfInBounds(k == mode ? 1 : 0, st, p, k);
 }
 
 }  // namespace
@@ -73,15 +60,15 @@ std::optional<std::string> EnteredOrificeText(const Model& m)
     const int st = m.CurStage, p = m.CurPond;
     const bool twoTank = TwoTank(m);
     const int16_t kind = LowestKind(m);
-    const float bl = twoTank ? At(m.TankOutletBL, st, p, 1, 1) : At(m.OutletBL, st, p, 1, 1);
-    const float dl = twoTank ? At(m.TankOutletDL, st, p, 1, 1) : At(m.OutletDL, st, p, 1, 1);
+    const float bl = twoTank ? m.TankOutletBL.get(st, p, 1, 1) : m.OutletBL.get(st, p, 1, 1);
+    const float dl = twoTank ? m.TankOutletDL.get(st, p, 1, 1) : m.OutletDL.get(st, p, 1, 1);
     if (kind == kOutletRectOrifice)
         return "□" + VbFormat(bl, kShapeMask) + "×" + VbFormat(dl, kShapeMask) + "(m)";
     if (kind != kOutletCircOrifice) return std::nullopt;
     std::string text = "φ" + VbFormat(bl, kShapeMask) + "(m)";
-    if (m.CircularOrificeCalc == kCircleAsRectangle) {
-        const float w = twoTank ? At(m.TankCalcBL, st, p, 1, 1) : At(m.OutletRtBL, st, p, 1, 1);
-        const float h = twoTank ? At(m.TankCalcDL, st, p, 1, 1) : At(m.OutletRtDL, st, p, 1, 1);
+    if (m.CircularOrificeCalc == kCircularAsSquare) {
+        const float w = twoTank ? m.TankCalcBL.get(st, p, 1, 1) : m.OutletRtBL.get(st, p, 1, 1);
+        const float h = twoTank ? m.TankCalcDL.get(st, p, 1, 1) : m.OutletRtDL.get(st, p, 1, 1);
         text += "(" + VbFormat(w, kShapeMask) + "×" + VbFormat(h, kShapeMask) + ")";
     }
     return text;
@@ -100,10 +87,10 @@ void AutoCalcFrameController::Frame2Set()
 {
     const int bottom = hooks_.previewBottomTwips ? hooks_.previewBottomTwips() : 0;
     state_.topTwips = bottom - kAutoFrameAbovePreviewBottom;
-    const int mode = At(m_.AutoCalcMode, m_.CurStage, m_.CurPond);
-    setHigh(mode > kAutoNone);
-    if (mode >= kAutoNone && mode <= kAutoGiven) selectMode(mode);
-    if (!results_.state().visible && mode > kAutoNone) state_.command7Visible = true;
+    const int mode = m_.AutoCalcMode.get(m_.CurStage, m_.CurPond);
+    setHigh(mode > kAutoCalcNone);
+    if (mode >= kAutoCalcNone && mode <= kAutoCalcGivenOrifice) selectMode(mode);
+    if (!results_.state().visible && mode > kAutoCalcNone) state_.command7Visible = true;
 }
 
 void AutoCalcFrameController::Jmenuno()
@@ -113,8 +100,8 @@ void AutoCalcFrameController::Jmenuno()
     state_.caption = kAutoFrameCaption + suffix;
     results_.state().caption = kResultFrameCaption + suffix;
     const bool none = (m_.stageBound() == 2 && m_.AutoHydroCalc == kHydroByHand && st == 1) ||
-                      At(m_.PondType, st, p) == kInfiltrationType || TwoTank(m_);
-    const bool orifice = !none && At(m_.OutletRtShape, st, p, 1, 1) < kFirstNonOrifice;
+                      m_.PondType.get(st, p) == kPondTypeInfiltration || TwoTank(m_);
+    const bool orifice = !none && m_.OutletRtShape.get(st, p, 1, 1) < kOutletConstInfil;
     state_.option4Enabled = !none;
     state_.option3Enabled = orifice;
     state_.option5Enabled = orifice;
@@ -126,8 +113,8 @@ void AutoCalcFrameController::JidoSet()
     for (int st = 1; st <= stages; ++st) {
         for (int p = 1; p <= m_.PondsPerStage(st); ++p) {
             if (!m_.AutoCalcMode.inBounds({st, p})) continue;
-            m_.AutoCalcMode(st, p) = kAutoNone;
-            SetOptions(m_, st, p, kAutoNone);
+            m_.AutoCalcMode(st, p) = kAutoCalcNone;
+            SetOptions(m_, st, p, kAutoCalcNone);
             m_.AutoVolumeScaled(st, p) = 0;
         }
     }
@@ -199,7 +186,7 @@ void AutoCalcFrameController::optionClick(int mode)
 {
     state_.checkedMode = mode;
     switch (mode) {
-    case kAutoNone:
+    case kAutoCalcNone:
         setHigh(false);
         state_.command2Visible = state_.command9Visible = state_.command11Visible = false;
         state_.frame3Visible = false;
@@ -207,16 +194,16 @@ void AutoCalcFrameController::optionClick(int mode)
         results_.state().visible = false;
         JidoLabelTF(false);
         return;
-    case kAutoOrifice:
+    case kAutoCalcMinOrifice:
         state_.command9Visible = true;
         state_.command11Visible = false;
         break;
-    case kAutoVolume:
+    case kAutoCalcMinVolume:
         state_.command9Visible = false;
-        state_.command11Visible = At(m_.AutoCalcMode, m_.CurStage, m_.CurPond) != kAutoVolume;
+        state_.command11Visible = m_.AutoCalcMode.get(m_.CurStage, m_.CurPond) != kAutoCalcMinVolume;
         state_.frame3Visible = false;
         break;
-    case kAutoGiven:
+    case kAutoCalcGivenOrifice:
         state_.command9Visible = state_.command11Visible = false;
         state_.frame3Visible = false;
         break;
@@ -233,22 +220,22 @@ void AutoCalcFrameController::optionMouseUp(int mode)
 {
     const int st = m_.CurStage, p = m_.CurPond;
     switch (mode) {
-    case kAutoNone:
-        if (!m_.AutoCalcMode.inBounds({st, p}) || m_.AutoCalcMode(st, p) == kAutoNone) return;
-        m_.AutoCalcMode(st, p) = kAutoNone;
-        SetOptions(m_, st, p, kAutoNone);
+    case kAutoCalcNone:
+        if (!m_.AutoCalcMode.inBounds({st, p}) || m_.AutoCalcMode(st, p) == kAutoCalcNone) return;
+        m_.AutoCalcMode(st, p) = kAutoCalcNone;
+        SetOptions(m_, st, p, kAutoCalcNone);
         MarkProjectUnsaved(m_);
         results_.Jidokeisan(1);
         m_.AutoVolumeScaled(st, p) = 0;
         m_.AutoCalcUnsaved = 0;
         return;
-    case kAutoOrifice:
+    case kAutoCalcMinOrifice:
         DISP3();
         return;
-    case kAutoVolume:
+    case kAutoCalcMinVolume:
         DISP4();
         return;
-    case kAutoGiven:
+    case kAutoCalcGivenOrifice:
         DISP5();
         return;
     default:
@@ -295,8 +282,8 @@ void AutoCalcFrameController::command2Click()
     state_.frame3Visible = false;
     state_.command7Visible = false;
     const int mode = m_.SelectedAutoMode;
-    if (mode <= kAutoNone || !m_.AutoCalcMode.inBounds({st, p})) return;
-    if (At(m_.AutoCalcOption, st, p, mode) == 1) {
+    if (mode <= kAutoCalcNone || !m_.AutoCalcMode.inBounds({st, p})) return;
+    if (m_.AutoCalcOption.get(st, p, mode) == 1) {
         prompt_.message(kReleaseFirst, "");
         return;
     }
@@ -305,11 +292,11 @@ void AutoCalcFrameController::command2Click()
     MarkProjectUnsaved(m_);
 
     bool run = true;
-    if (mode == kAutoVolume && m_.DeltaT <= kVolumeSearchSlowPitch)
+    if (mode == kAutoCalcMinVolume && m_.DeltaT <= kVolumeSearchSlowPitch)
         run = prompt_.askYesNo(kSmallPitchQuestion1 + VbFormat(m_.DeltaT, "0.0") + kSmallPitchQuestion2);
     if (run) {
         ResultFrameState& r = results_.state();
-        if (mode == kAutoOrifice || mode == kAutoGiven) {
+        if (mode == kAutoCalcMinOrifice || mode == kAutoCalcGivenOrifice) {
             SetOptions(m_, st, p, mode);
             r.labels["Label43"].text = kOrificeShapeHeading;
             r.labels["Label44"].visible = r.labels["Label45"].visible = true;
@@ -318,7 +305,7 @@ void AutoCalcFrameController::command2Click()
             r.noticeAlert = false;
             if (auto text = EnteredOrificeText(m_)) r.labels["Label44"].text = *text;
         } else {
-            SetOptions(m_, st, p, kAutoVolume);
+            SetOptions(m_, st, p, kAutoCalcMinVolume);
             results_.LayoutLevelGrids();
             results_.Hdisp();
             results_.Hdisp2();
@@ -331,7 +318,7 @@ void AutoCalcFrameController::command2Click()
         results_.Jidokeisan(1);
         m_.AutoCalcUnsaved = 1;
     }
-    if (m_.AutoCalcMode(st, p) == kAutoVolume) state_.command11Visible = false;
+    if (m_.AutoCalcMode(st, p) == kAutoCalcMinVolume) state_.command11Visible = false;
 }
 
 void AutoCalcFrameController::command3Click()
@@ -345,14 +332,14 @@ void AutoCalcFrameController::command7Click()
 {
     ResultFrameState& r = results_.state();
     results_.RestoreCaptions();
-    const int mode = At(m_.AutoCalcMode, m_.CurStage, m_.CurPond);
-    if (mode == kAutoOrifice || mode == kAutoGiven) {
+    const int mode = m_.AutoCalcMode.get(m_.CurStage, m_.CurPond);
+    if (mode == kAutoCalcMinOrifice || mode == kAutoCalcGivenOrifice) {
         r.labels["Label43"].text = kOrificeShapeHeading;
         r.labels["Label44"].visible = r.labels["Label45"].visible = true;
         r.labels["Label46"].visible = false;
         r.fa.visible = r.fb.visible = false;
         r.printer3Visible = false;
-    } else if (mode == kAutoVolume) {
+    } else if (mode == kAutoCalcMinVolume) {
         results_.LayoutLevelGrids();
         r.noticeAlert = false;
         r.labels["Label43"].text = kLevelVolumeHeading;
@@ -382,8 +369,8 @@ void AutoCalcFrameController::command8Click()
     for (int st = 1; st <= stages; ++st) {
         for (int p = 1; p <= m_.PondsPerStage(st); ++p) {
             if (!m_.AutoCalcMode.inBounds({st, p})) continue;
-            m_.AutoCalcMode(st, p) = kAutoNone;
-            SetOptions(m_, st, p, kAutoNone);
+            m_.AutoCalcMode(st, p) = kAutoCalcNone;
+            SetOptions(m_, st, p, kAutoCalcNone);
         }
     }
     MarkProjectUnsaved(m_);

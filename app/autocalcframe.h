@@ -58,9 +58,6 @@ inline constexpr float kVolumeSearchSlowPitch = 1.0f;
 // Multiples of the volume search offered by Combo3.
 inline constexpr int kMinVolumeMultiple = 2, kMaxVolumeMultiple = 5;
 
-// The automatic-calculation modes (AutoCalcModeCode), shown by Option2..Option5.
-inline constexpr int16_t kAutoNone = 1, kAutoOrifice = 2, kAutoVolume = 3, kAutoGiven = 4;
-
 // The lowest-orifice boxes.
 enum class OrificeBox { RatioH = 4, RatioW = 5, Width = 6, Height = 7, Diameter = 8 };  // Text4..Text8
 struct OrificeBoxRuleSet {

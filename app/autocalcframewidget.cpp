@@ -63,7 +63,7 @@ AutoCalcFrameWidget::AutoCalcFrameWidget(AutoCalcFrameController& controller, Pr
     // the mode options
     const std::string modeCaptions[] = {kModeNoneCaption, kModeOrificeCaption, controller.state().option4Caption,
                                         kModeGivenCaption};
-    for (int mode = kAutoNone; mode <= kAutoGiven; ++mode) {
+    for (int mode = kAutoCalcNone; mode <= kAutoCalcGivenOrifice; ++mode) {
         auto* option = add(new MouseUpRadio(Q(modeCaptions[mode - 1]), this), "Option" + std::to_string(mode + 1),
                            kOptionLeft, kOptionTop + (mode - 1) * kOptionRow, kOptionWidth, kOptionHeight);
         modeOptions_[mode] = option;
@@ -238,10 +238,10 @@ void AutoCalcFrameWidget::sync()
         option->setChecked(mode == s.checkedMode);
         option->setAutoExclusive(true);
     }
-    modeOptions_[kAutoOrifice]->setEnabled(s.option3Enabled);
-    modeOptions_[kAutoVolume]->setEnabled(s.option4Enabled);
-    modeOptions_[kAutoGiven]->setEnabled(s.option5Enabled);
-    modeOptions_[kAutoVolume]->setText(Q(s.option4Caption));
+    modeOptions_[kAutoCalcMinOrifice]->setEnabled(s.option3Enabled);
+    modeOptions_[kAutoCalcMinVolume]->setEnabled(s.option4Enabled);
+    modeOptions_[kAutoCalcGivenOrifice]->setEnabled(s.option5Enabled);
+    modeOptions_[kAutoCalcMinVolume]->setText(Q(s.option4Caption));
     for (int limit = 1; limit <= 3; ++limit)
         static_cast<QRadioButton*>(controls_["Option" + std::to_string(limit + 5)])->setChecked(m.AutoOrificeLimit == limit);
     combo3_->setCurrentIndex(m.AutoVolumeMaxMultiple - kMinVolumeMultiple);

@@ -8,12 +8,6 @@ namespace kelvo::gui {
 namespace {
 
 // Option codes of the special standards.
-constexpr int16_t kOn = 1;                    // the standard or option is in force
-constexpr int16_t kHandGivenHydrographs = 2;  // AutoHydroCalc "無"
-constexpr int16_t kFormulaNagano = 1;
-constexpr int16_t kFormulaKinki = 2;
-constexpr int16_t kRunoffSapporo = 1;
-constexpr int16_t kRunoffModifiedRrl = 2;
 
 // One row of a version table: data below `below` (or up to `upTo` when inclusive) was written by
 // program version `program`.
@@ -48,26 +42,26 @@ std::string MainWindowCaption(const Model& m)
 {
     std::string marks;
     bool shown = false;
-    if (m.AutoHydroCalc == kHandGivenHydrographs) {
+    if (m.AutoHydroCalc == kHydroByHand) {
         marks = kMarkHandHydro;
         shown = true;
     }
-    if (m.OrificeRaiseRule == kOn || m.MieFlowFormula == kOn || m.MieRainPattern == kOn ||
-        m.FormulaForm == kFormulaNagano || m.RunoffMethod == kRunoffSapporo)
+    if (m.OrificeRaiseRule == kOrificeRaiseOn || m.MieFlowFormula == kMieFormulaOn || m.MieRainPattern == kMiePatternUsed ||
+        m.FormulaForm == kFormulaFormNagano || m.RunoffMethod == kRunoffTriangular)
         marks += kMarkSpecialHead;
     auto mark = [&](bool when, const std::string& text) {
         if (!when) return;
         marks += text;
         shown = true;
     };
-    mark(m.OrificeRaiseRule == kOn, kMarkSakakino);
-    mark(m.MieFlowFormula == kOn || m.MieRainPattern == kOn, kMarkMie);
-    mark(m.FormulaForm == kFormulaNagano, kMarkNagano);
-    mark(m.FormulaForm == kFormulaKinki, kMarkKinki);
-    mark(m.RunoffMethod == kRunoffSapporo, kMarkSapporo);
+    mark(m.OrificeRaiseRule == kOrificeRaiseOn, kMarkSakakino);
+    mark(m.MieFlowFormula == kMieFormulaOn || m.MieRainPattern == kMiePatternUsed, kMarkMie);
+    mark(m.FormulaForm == kFormulaFormNagano, kMarkNagano);
+    mark(m.FormulaForm == kFormulaFormKinki, kMarkKinki);
+    mark(m.RunoffMethod == kRunoffTriangular, kMarkSapporo);
     mark(m.RunoffMethod == kRunoffModifiedRrl, kMarkModifiedRrl);
-    mark(m.PeakCutStd == kOn, kMarkKumamotoPeakCut);
-    mark(m.KanbenStd == kOn, kMarkKanben);
+    mark(m.PeakCutStd == kPeakCutKumamoto, kMarkKumamotoPeakCut);
+    mark(m.KanbenStd == kKanbenStdShizuoka, kMarkKanben);
 
     const std::string& title = m.ProductMode == kProductLateral ? kCaptionLateralMenu : kCaptionNetworkMenu;
     return shown ? title + kCaptionMarksGap + marks : title;

@@ -19,7 +19,6 @@
 namespace {
 
 // The start routine opens the main window in the first product mode.
-constexpr int16_t kStartMainWindowFirstMode = 1;
 
 }  // namespace
 
@@ -37,7 +36,7 @@ int main(int argc, char* argv[])
     // Nothing is current until a project is opened or begun.
     m.CurStage = 0;
     m.CurPond = 0;
-    m.StartRoute = kStartMainWindowFirstMode;
+    m.StartRoute = kelvo::kStartFirstMode;
     // The data folder and its first-run copies come before anything reads a file from them.
     kelvo::gui::PrepareDataFolder(m);
 

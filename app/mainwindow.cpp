@@ -39,23 +39,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // Codes of the model.
-constexpr int16_t kTwoTank = 2;               // PondKind
-constexpr int16_t kTriangularUnit = 1;        // RunoffMethod
-constexpr int16_t kPondTypeNoFacility = 10;   // "全流出域（施設なし）"
-constexpr int16_t kPondTypeInfiltration = 9;  // "浸透型施設"
-constexpr int16_t kGuidelineSheet = 2;        // GuidelineInfiltration
-constexpr int16_t kPhaseEditing = 1, kPhaseConfirmed = 2;  // NetworkPhase
-constexpr int16_t kClickSelects = 2, kClickOpensMenu = 1;  // PondClickMode
-constexpr int16_t kPrintAllAtOnce = 1, kPreviewReport = 2;  // AutoPrintRequest
-constexpr int16_t kPreviewInWindow = 1;       // PreviewScale
-constexpr int16_t kReadOtherKind = 1, kReadRefused = 2;  // ReadStatus
 constexpr int kReadDisplayMode = 2;           // ProjectRead's mode of the window's re-read
 constexpr int kDiagramStages = 9;             // stages with a pond-count box
 constexpr int kNashingSetup = 1, kNashingBoth = 3;
 constexpr int kViewChosenKind = 1;            // Printerprintm views
 constexpr double kWindowFontPoints = 15;      // the window's own font size
 // MainWindowState: the window's state as the model keeps it.
-constexpr int16_t kStateNormal = 0, kStateMinimized = 1, kStateMaximized = 2;
 
 // Files of the load.
 constexpr const char* kWorkFolder = "Work";
@@ -97,13 +86,6 @@ void Call(const F& hook, A&&... args)
     if (hook) hook(std::forward<A>(args)...);
 }
 
-template <class Table, class... I>
-auto At(const Table& t, I... idx) -> std::decay_t<decltype(t(idx...))>
-{
-    if (!t.inBounds({static_cast<int>(idx)...})) return {};
-    return t(idx...);
-}
-
 int Stages(const Model& m) { return std::clamp(m.stageBound(), 0, kMaxStages); }
 
 int PondsOf(const Model& m, int st) { return std::clamp<int>(m.PondsPerStage(st), 0, kMaxPondsPerStage); }
@@ -136,9 +118,9 @@ void DeleteBitmaps(const fs::path& folder)
 // MainWindowState of a window state (a minimised window counts as minimised whatever else it is).
 int16_t StateCode(Qt::WindowStates states)
 {
-    if (states & Qt::WindowMinimized) return kStateMinimized;
-    if (states & (Qt::WindowMaximized | Qt::WindowFullScreen)) return kStateMaximized;
-    return kStateNormal;
+    if (states & Qt::WindowMinimized) return kWindowMinimized;
+    if (states & (Qt::WindowMaximized | Qt::WindowFullScreen)) return kWindowMaximized;
+    return kWindowNormal;
 }
 
 // Gives `window` its own font size while its controls keep the size they have: every direct child
@@ -177,9 +159,9 @@ void LoadWindowValues(Model& m)
     m.ProjectSaved = 0;
     m.AutoPrintRequest = 0;
     m.AutoCalcActive = 1;
-    m.SelectedAutoMode = 0;
+    m.SelectedAutoMode = kCodeUnset;
     m.AutoCalcPending = 0;
-    m.AutoOrificeLimit = 1;
+    m.AutoOrificeLimit = kAutoLimitBoth;
     // The settings: the standards of the data cleared, the settings file read and completed.
     OptionSetZero(m);
     if (!m.DataFolder.empty()) OptionFileRead(m);
@@ -188,7 +170,7 @@ void LoadWindowValues(Model& m)
     // duplex, preview mode, orientation, font scale) come with the print settings file of the
     // report pages.
     if (m.ResultPrintOn == 0) m.ResultPrintOn = 1;
-    if (m.NetworkPhase == 0) m.NetworkPhase = kPhaseEditing;
+    if (m.NetworkPhase == kCodeUnset) m.NetworkPhase = kNetworkPhaseEditing;
     if (m.StageCount == 0) m.StageCount = m.InitStageCount;
     if (m.DeltaT == 0) m.DeltaT = kDefaultDeltaT;
     for (int16_t* page : {&m.PageNumberStart, &m.PageNumberFromPage, &m.PageNumberStyle, &m.PageNumberPosition})
@@ -205,7 +187,7 @@ void LoadWindowValues(Model& m)
     // Every per-pond table sized for the network drawn, before any screen reads one.
     if (m.stageBound() >= 1 && m.stageBound() <= kMaxStages) ModelAllocReset(m);
     m.LastDeltaT = m.DeltaT;
-    if (m.AutoOrificeLimit < 1 || m.AutoOrificeLimit > 3) m.AutoOrificeLimit = 1;
+    if (m.AutoOrificeLimit < kAutoLimitBoth || m.AutoOrificeLimit > kAutoLimitDischarge) m.AutoOrificeLimit = kAutoLimitBoth;
     if (m.AutoVolumeMaxMultiple < kMinVolumeMultiple || m.AutoVolumeMaxMultiple > kMaxVolumeMultiple)
         m.AutoVolumeMaxMultiple = 3;
 }
@@ -221,7 +203,7 @@ ActivationPath ActivationGate(const Model& m)
 bool AutoCalcFrameAllowed(const Model& m)
 {
     if (!FirstMode(m) || !CurrentPondSet(m)) return false;
-    const int16_t type = At(m.PondType, m.CurStage, m.CurPond);
+    const int16_t type = m.PondType.get(m.CurStage, m.CurPond);
     if (type == kPondTypeNoFacility) return false;
     if (type == kPondTypeInfiltration && m.GuidelineInfiltration == kGuidelineSheet) return false;
     for (int st = 1; st <= Stages(m); ++st)
@@ -232,14 +214,14 @@ bool AutoCalcFrameAllowed(const Model& m)
 
 bool MiePatternRefused(const Model& m)
 {
-    return m.KouuBairitsu > 0 && m.MieRainPattern == 0 && m.PatternNo > 0 && !m.PatternAreaName.empty();
+    return m.KouuBairitsu > 0 && m.MieRainPattern == kCodeUnset && m.PatternNo > 0 && !m.PatternAreaName.empty();
 }
 
 void ActivationPitchAndSlots(Model& m)
 {
-    if (CurrentPondSet(m) && At(m.PondKind, m.CurStage, m.CurPond) == kTwoTank)
+    if (CurrentPondSet(m) && m.PondKind.get(m.CurStage, m.CurPond) == kPondKindTwoTank)
         m.DeltaT = kTwoTankDeltaT;
-    if (m.RunoffMethod == kTriangularUnit) m.DeltaT = kTriangularUnitDeltaT;
+    if (m.RunoffMethod == kRunoffTriangular) m.DeltaT = kTriangularUnitDeltaT;
     m.LastDeltaT = m.DeltaT;
     for (int st = 1; st <= kMaxStages; ++st)
         m.SlotUsed(st, kCentreSlot) = static_cast<float>(st) > m.StageCount ? 0 : 1;
@@ -247,11 +229,11 @@ void ActivationPitchAndSlots(Model& m)
 
 bool ReleaseHydroCases(Model& m)
 {
-    if (!CurrentPondSet(m) || At(m.PondFilePath, m.CurStage, m.CurPond).empty()) return false;
+    if (!CurrentPondSet(m) || m.PondFilePath.get(m.CurStage, m.CurPond).empty()) return false;
     for (int st = 1; st <= Stages(m); ++st)
         for (int p = 1; p <= PondsOf(m, st); ++p) {
-            if (m.HydroFileCase.inBounds({st, p})) m.HydroFileCase(st, p) = 0;
-            if (m.HydroFileEndTime.inBounds({st, p})) m.HydroFileEndTime(st, p) = 0;
+            m.HydroFileCase.setIfInBounds(0, st, p);
+            m.HydroFileEndTime.setIfInBounds(0, st, p);
         }
     return true;
 }
@@ -490,9 +472,9 @@ void MainWindow::layoutPanes()
 
     autoCalcWidget_->move(Twips::Point(kAutoFrameLeft, previewBottomTwips() - kAutoFrameAbovePreviewBottom));
     if (pondCurrent()) {
-        const int16_t mode = At(m_.AutoCalcMode, m_.CurStage, m_.CurPond);
-        if (mode == kAutoNone) autoCalc_.state().heightTwips = kAutoFrameLow;
-        else if (mode >= kAutoOrifice && mode <= kAutoGiven) autoCalc_.state().heightTwips = kAutoFrameHigh;
+        const int16_t mode = m_.AutoCalcMode.get(m_.CurStage, m_.CurPond);
+        if (mode == kAutoCalcNone) autoCalc_.state().heightTwips = kAutoFrameLow;
+        else if (mode >= kAutoCalcMinOrifice && mode <= kAutoCalcGivenOrifice) autoCalc_.state().heightTwips = kAutoFrameHigh;
     }
     autoCalc_.state().topTwips = previewBottomTwips() - kAutoFrameAbovePreviewBottom;
 
@@ -597,11 +579,11 @@ void MainWindow::wireHooks()
     c.showAutoCalcFrame = [this](bool show) { showAutoCalcFrame(show); };
     c.showSimulationButton = [this](bool show) { command6_->setVisible(show); };
     c.selectNoAutoCalc = [this] {
-        autoCalc_.selectMode(kAutoNone);
+        autoCalc_.selectMode(kAutoCalcNone);
         autoCalcWidget_->sync();
     };
     c.selectEvaluationDiagram = [this] {
-        kinds_.click(kKindEvaluation);
+        kinds_.click(kPreviewEvaluation);
         syncKinds();
     };
     c.showPreview = [this] {
@@ -643,9 +625,9 @@ void MainWindow::wireHooks()
     a.refresh = [this] { repaint(); };
     a.tokushu = [this] { setWindowTitle(Q(MainWindowCaption(m_))); };
     a.selectFirstResultKind = [this] {
-        kinds_.click(kKindEvaluation);
+        kinds_.click(kPreviewEvaluation);
         syncKinds();
-        focusKindOption(kKindEvaluation);
+        focusKindOption(kPreviewEvaluation);
     };
     a.renderSmallPreview = [this] { printerPrintm(kViewChosenKind); };
 }
@@ -733,8 +715,8 @@ void MainWindow::setPageTab(CalcPageTab tab, const std::string& caption, bool en
 
 void MainWindow::selectEvaluationDiagram()
 {
-    if (kinds_.state().checkedKind == kKindEvaluation) return;
-    kinds_.click(kKindEvaluation);
+    if (kinds_.state().checkedKind == kPreviewEvaluation) return;
+    kinds_.click(kPreviewEvaluation);
     syncKinds();
     printerPrintm(kViewChosenKind);
 }
@@ -804,7 +786,7 @@ void MainWindow::mainCalc(int calcMode)
 void MainWindow::printerPrintm(int view)
 {
     // A result kind above 1 needs a current pond.
-    if (m_.PreviewKind > kKindEvaluation && !pondCurrent()) return;
+    if (m_.PreviewKind > kPreviewEvaluation && !pondCurrent()) return;
     setBusy(true);
     progress_.setValue(0);
     // The report pages (the evaluation diagram, the graphs, the whole report, the result tables)
@@ -830,8 +812,8 @@ void MainWindow::load()
     // 3. The network in its editing form (nothing before the settings are known).
     network_.ISESEN(1);
     // 4. The window state of the last resize.
-    if (m_.MainWindowState == kStateMinimized) setWindowState(Qt::WindowMinimized);
-    else if (m_.MainWindowState == kStateMaximized) setWindowState(Qt::WindowMaximized);
+    if (m_.MainWindowState == kWindowMinimized) setWindowState(Qt::WindowMinimized);
+    else if (m_.MainWindowState == kWindowMaximized) setWindowState(Qt::WindowMaximized);
     else setWindowState(Qt::WindowNoState);
     // 5. to 10., 13. to 15., 18., 19. The model's starting values.
     LoadWindowValues(m_);
@@ -878,18 +860,18 @@ void MainWindow::activate()
     command6_->setVisible(pondCurrent() && Icommand6OK(m_) == 0);
     showAutoCalcFrame(AutoCalcFrameAllowed(m_));
     // 5. The first activation: a click on a pond of the confirmed layout opens its menu.
-    if (m_.PondClickMode == 0) {
+    if (m_.PondClickMode == kCodeUnset) {
         if (FirstMode(m_)) {
-            m_.PondClickMode = kClickSelects;
+            m_.PondClickMode = kPondClickSelects;
             network_.clickModeToggled();
         } else {
-            m_.PondClickMode = kClickOpensMenu;
+            m_.PondClickMode = kPondClickOpensMenu;
         }
     }
     // 6., 7. The gate: the light activation restores only the focus of the result choice.
     switch (ActivationGate(m_)) {
     case ActivationPath::Light:
-        if (m_.PreviewKind == 0) m_.PreviewKind = m_.PreviousPreviewKind;
+        if (m_.PreviewKind == kPreviewNone) m_.PreviewKind = m_.PreviousPreviewKind;
         focusKindOption(m_.PreviewKind);
         m_.SkipMainRefresh = 0;
         syncAll();
@@ -908,7 +890,7 @@ void MainWindow::activate()
     // 9. The work of the screen that closed.
     if (m_.JobKind == kJobPondData || m_.JobKind == kJobHydroOut || m_.JobKind == kJobPondChain) {
         const int st = m_.CurStage, p = m_.CurPond;
-        std::string path = At(m_.PondFilePath, st, p);
+        std::string path = m_.PondFilePath.get(st, p);
         std::error_code ec;
         if (m_.JobKind == kJobPondChain && !path.empty() && fs::is_regular_file(fs::path(path), ec)) {
             ProjectRead(m_, path, kReadDisplayMode, prompt_);
@@ -923,8 +905,8 @@ void MainWindow::activate()
             network_.setFrame14Caption(kNetworkFrameSelecting + m_.ProjectFileLabel);
         }
         if (m_.JobKind == kJobPondData || m_.JobKind == kJobPondChain) network_.Fbold(st, p, 0);
-        if (m_.JobKind == kJobPondData && m_.ReadStatus == kReadOtherKind) {
-            m_.ReadStatus = 0;
+        if (m_.JobKind == kJobPondData && m_.ReadStatus == kReadStatusOtherKind) {
+            m_.ReadStatus = kReadStatusOk;
         } else {
             repaint();
             mainCalc(kCalcAll);
@@ -932,7 +914,7 @@ void MainWindow::activate()
     } else if (m_.OptionsChanged == 1) {
         if (MiePatternRefused(m_)) {
             prompt_.message(kMiePatternNotSet, m_.AppTitle);
-            m_.ReadStatus = kReadRefused;
+            m_.ReadStatus = kReadStatusRefused;
             syncAll();
             return;
         }
@@ -953,29 +935,29 @@ void MainWindow::activate()
     network_.refillStageCountBox();
     // 12. The network in its phase, the selection restored without opening the pond's menu.
     network_.Bancolor(1, static_cast<int>(std::floor(m_.StageCount)) - 1);
-    if (m_.NetworkPhase == kPhaseEditing) {
+    if (m_.NetworkPhase == kNetworkPhaseEditing) {
         network_.ShowLayoutEditing();
-    } else if (m_.NetworkPhase == kPhaseConfirmed) {
+    } else if (m_.NetworkPhase == kNetworkPhaseConfirmed) {
         network_.confirmClick();
         if (m_.SelStage != 0 && m_.SelPond != 0) network_.labelClicked(m_.SelStage, m_.SelPond, false);
     }
     // 13. The result choice.
-    if (m_.PreviewKind == 0) m_.PreviewKind = kKindEvaluation;
+    if (m_.PreviewKind == kPreviewNone) m_.PreviewKind = kPreviewEvaluation;
     kinds_.state().checkedKind = m_.PreviewKind;
     syncKinds();
-    if (m_.PreviewKind > kKindEvaluation) focusKindOption(m_.PreviewKind);
+    if (m_.PreviewKind > kPreviewEvaluation) focusKindOption(m_.PreviewKind);
     // 14. The printer and its font are the print settings' (with the report pages).
     // 15. A print or preview that the report choice asked for; else the preview redrawn.
-    if (m_.AutoPrintRequest == kPrintAllAtOnce) {
-        m_.PreviewKind = kKindWholeReport;
+    if (m_.AutoPrintRequest == kAutoPrintAll) {
+        m_.PreviewKind = kPreviewWholeReport;
         printerPrintm(kViewChosenKind);
         Call(kinds_.hooks().printAllPages);
-    } else if (m_.AutoPrintRequest == kPreviewReport) {
-        m_.PreviewKind = kKindWholeReport;
-        kinds_.click(kKindWholeReport);
-        if (m_.PreviewScale == kPreviewInWindow) Call(kinds_.hooks().openPreviewWindow);
+    } else if (m_.AutoPrintRequest == kAutoPrintPreview) {
+        m_.PreviewKind = kPreviewWholeReport;
+        kinds_.click(kPreviewWholeReport);
+        if (m_.PreviewScale == kPreviewScaleWindow) Call(kinds_.hooks().openPreviewWindow);
         else printerPrintm(kViewChosenKind);
-    } else if (m_.PreviewKind != kKindWholeReport || m_.OptionsChanged == 1) {
+    } else if (m_.PreviewKind != kPreviewWholeReport || m_.OptionsChanged == 1) {
         printerPrintm(kViewChosenKind);
         m_.OptionsChanged = 0;
     }

@@ -20,14 +20,8 @@ namespace {
 constexpr int kSlots = kMaxPondsPerStage;   // diagram slots per stage row
 constexpr int kStages = kMaxStages;         // stage rows of the layout tables
 constexpr int kMarkStages = 9;              // stages whose deletion marks the re-layout clears
-constexpr int kFacilityClassStorage = 2;    // PondFacilityClass given to a pond without one
-constexpr int kCombinedWithOthers = 1;      // CombinedUse of the ponds of a network of several stages
-constexpr int kCombinedNone = 2;            // CombinedUse of the single pond of one stage
-constexpr int kHydroCalculated = 1;         // AutoHydroCalc: hydrographs calculated
 constexpr int kStagesCalculated = 10;       // stage-count entries with calculated hydrographs
 constexpr int kStagesByHand = 2;            // ... with hydrographs given by hand
-constexpr int kViewEditing = 1;
-constexpr int kViewConfirmed = 2;
 
 template <class F, class... A>
 void Call(const F& f, A... a)
@@ -170,7 +164,7 @@ void ConfirmLayoutTables(Model& m)
     for (int st = 2; st <= stages; ++st) m.MaxPondsPerStage = std::max(m.MaxPondsPerStage, m.PondsPerStage(st));
     for (int st = 1; st <= stages; ++st)
         for (int p = 1; p <= m.PondsPerStage(st); ++p) {
-            if (m.PondFacilityClass(st, p) == 0) m.PondFacilityClass(st, p) = kFacilityClassStorage;
+            if (m.PondFacilityClass(st, p) == kCodeUnset) m.PondFacilityClass(st, p) = kFacilityClassStorage;
             m.CombinedUse(st, p) = static_cast<int16_t>(m.StageCount > 1 ? kCombinedWithOthers : kCombinedNone);
         }
 }
@@ -355,7 +349,7 @@ void NetworkLayoutController::applyStageCount(float oldCount, int newCount)
             for (int p = 1; p <= kMaxPondsPerStage; ++p) {
                 m_.PeakInflowStep(st, p) = 0;
                 m_.PondLinkTime(st, p) = 0;
-                m_.CombinedUse(st, p) = 0;
+                m_.CombinedUse(st, p) = kCodeUnset;
             }
         }
         ModelAlloc(m_);
@@ -384,7 +378,7 @@ void NetworkLayoutController::fillStageCountBox(int limit)
 {
     state_.combo2Items.clear();
     state_.combo2Text.clear();
-    if (m_.NetworkPhase != kViewConfirmed) {
+    if (m_.NetworkPhase != kNetworkPhaseConfirmed) {
         for (int i = 1; i <= limit; ++i) state_.combo2Items.push_back(CountText(i));
         state_.combo2Text = CountText(WholeStageCount(m_));
     }
@@ -397,7 +391,7 @@ void NetworkLayoutController::LayOutForProductMode()
     // and the grey swatch of the empty slots show as the view has them (a light activation does
     // not draw the view again).
     const bool firstMode = m_.ProductMode != kProductLateral;
-    const bool confirmed = m_.NetworkPhase == kViewConfirmed;
+    const bool confirmed = m_.NetworkPhase == kNetworkPhaseConfirmed;
     state_.combo2Visible = firstMode && !confirmed && m_.RelayoutMode != 1;
     state_.clickModeVisible = firstMode && confirmed;
     state_.label26Visible = firstMode;
@@ -432,12 +426,12 @@ void NetworkLayoutController::ShowInputSteps(bool show)
 void NetworkLayoutController::clickModeToggled()
 {
     if (m_.ProductMode == kProductLateral) return;
-    if (m_.PondClickMode == 1) {
+    if (m_.PondClickMode == kPondClickOpensMenu) {
         state_.clickModeCaption = kClickModeSelectCaption;
-        m_.PondClickMode = 2;
+        m_.PondClickMode = kPondClickSelects;
     } else {
         state_.clickModeCaption = kClickModeInputCaption;
-        m_.PondClickMode = 1;
+        m_.PondClickMode = kPondClickOpensMenu;
     }
     changed();
 }
@@ -458,7 +452,7 @@ void NetworkLayoutController::legendForViews()
 
 void NetworkLayoutController::ShowLayoutEditing()
 {
-    m_.NetworkPhase = kViewEditing;
+    m_.NetworkPhase = kNetworkPhaseEditing;
     Bancolor(1, WholeStageCount(m_));
     state_.confirmColour = kConfirmButtonColour;
     state_.frame14Caption = (m_.RelayoutMode == 1 ? kFrame14DeletePrefix : kFrame14EditPrefix) + fileLabel();
@@ -471,7 +465,7 @@ void NetworkLayoutController::ShowLayoutEditing()
         state_.label18Visible = true;
         state_.label22Visible = true;
     }
-    IKEBHYOJI(kViewEditing);
+    IKEBHYOJI(kNetworkPhaseEditing);
     updateCountBoxesEnabled();
     changed();
 }
@@ -516,7 +510,7 @@ void NetworkLayoutController::Settei()
 
 void NetworkLayoutController::Bancolor(int firstStage, int lastStage)
 {
-    if (m_.NetworkPhase == 0) return;
+    if (m_.NetworkPhase == kCodeUnset) return;
     for (int r = std::max(firstStage, 1); r <= std::min(lastStage, kDiagramRows); ++r)
         for (int s = 1; s <= kSlots; ++s) {
             PondLabel& l = state_.labels[r - 1][s - 1];
@@ -543,29 +537,29 @@ void NetworkLayoutController::IKEBHYOJI(int view)
     for (int r = 1; r <= std::min(c - 1, kDiagramRows); ++r)
         for (int s = 1; s <= kSlots; ++s) {
             PondLabel& l = state_.labels[r - 1][s - 1];
-            const bool shown = view != kViewConfirmed || m_.SlotUsed(r, s) == 1;
+            const bool shown = view != kNetworkPhaseConfirmed || m_.SlotUsed(r, s) == 1;
             l.visible = shown;
             state_.lines[r - 1][s - 1] = shown;
             if (!shown) continue;
             const int p = m_.SlotPond(r, s);
             l.tooltip = p >= 1 && p <= kMaxPondsPerStage ? SplitPath(m_.PondFilePath(r, p)).file : std::string();
         }
-    if (view == kViewConfirmed && c >= 1)
+    if (view == kNetworkPhaseConfirmed && c >= 1)
         if (PondLabel* fin = label(c, kCentreSlot)) fin->tooltip = SplitPath(m_.PondFilePath(c, 1)).file;
     if (c != 0)
         for (int k = 1; k <= kDiagramRows; ++k) {
-            state_.combo1Visible[k - 1] = view != kViewConfirmed && k <= c - 1;
-            if (view != kViewConfirmed) state_.combo1Text[k - 1] = CountText(m_.PondsPerStage(k));
+            state_.combo1Visible[k - 1] = view != kNetworkPhaseConfirmed && k <= c - 1;
+            if (view != kNetworkPhaseConfirmed) state_.combo1Text[k - 1] = CountText(m_.PondsPerStage(k));
         }
-    Bancolor2(view == kViewConfirmed ? 0 : 1);
+    Bancolor2(view == kNetworkPhaseConfirmed ? 0 : 1);
 }
 
 void NetworkLayoutController::ISESEN(int form)
 {
-    if (m_.AutoHydroCalc == 0) return;
-    if (form != kViewEditing && form != kViewConfirmed) return;
+    if (m_.AutoHydroCalc == kCodeUnset) return;
+    if (form != kNetworkPhaseEditing && form != kNetworkPhaseConfirmed) return;
     const bool firstMode = m_.ProductMode != kProductLateral;
-    if (form == kViewEditing) {
+    if (form == kNetworkPhaseEditing) {
         ShowLayoutEditing();
         // The stage-count box is refilled without running its handling; with hand-given
         // hydrographs a count above 2 or not above 0 becomes 2 first.
@@ -622,10 +616,10 @@ void NetworkLayoutController::confirmPressed()
 void NetworkLayoutController::confirmClick()
 {
     const bool firstMode = m_.ProductMode != kProductLateral;
-    ISESEN(kViewConfirmed);
+    ISESEN(kNetworkPhaseConfirmed);
     state_.label27Visible = false;
     state_.label28Visible = false;
-    m_.NetworkPhase = kViewConfirmed;
+    m_.NetworkPhase = kNetworkPhaseConfirmed;
     const int c = WholeStageCount(m_);
     Bancolor(1, c);
     state_.label26Caption = kBoldLegendConfirmed;
@@ -639,7 +633,7 @@ void NetworkLayoutController::confirmClick()
         state_.label18Visible = false;
         state_.label22Visible = false;
     }
-    IKEBHYOJI(kViewConfirmed);
+    IKEBHYOJI(kNetworkPhaseConfirmed);
     IKEKAKUTEI();
     for (int st = 1; st <= WholeStageCount(m_); ++st)
         for (int p = 1; p <= m_.PondsPerStage(st); ++p) Fbold(st, p, 0);
@@ -675,7 +669,7 @@ void NetworkLayoutController::confirmRelease()
 bool NetworkLayoutController::pondClickEnabled(int stage) const
 {
     if (m_.ProductMode == kProductLateral) return stage != 1 || static_cast<bool>(hooks_.OpenStartScreen);
-    if (m_.NetworkPhase == kViewConfirmed && m_.PondClickMode == 1) return static_cast<bool>(hooks_.OpenPondMenu);
+    if (m_.NetworkPhase == kNetworkPhaseConfirmed && m_.PondClickMode == kPondClickOpensMenu) return static_cast<bool>(hooks_.OpenPondMenu);
     return true;
 }
 
@@ -695,7 +689,7 @@ void NetworkLayoutController::labelClicked(int stage, int slot, bool fromUser)
         return;
     }
     Call(hooks_.HideResultFrame);
-    if (m_.NetworkPhase == kViewEditing) {
+    if (m_.NetworkPhase == kNetworkPhaseEditing) {
         if (slot == kCentreSlot) {
             changed();
             return;
@@ -724,7 +718,7 @@ void NetworkLayoutController::labelClicked(int stage, int slot, bool fromUser)
         Bancolor(stage, stage);
         m_.SelStage = 0;
         m_.SelPond = 0;
-    } else if (m_.NetworkPhase == kViewConfirmed && m_.SlotUsed(stage, slot) == 1) {
+    } else if (m_.NetworkPhase == kNetworkPhaseConfirmed && m_.SlotUsed(stage, slot) == 1) {
         m_.SelStage = static_cast<int16_t>(stage);
         m_.SelPond = static_cast<int16_t>(slot);
         Bancolor2(0);
@@ -734,7 +728,7 @@ void NetworkLayoutController::labelClicked(int stage, int slot, bool fromUser)
         Call(hooks_.SelectEvaluationDiagram);
         m_.CurStage = m_.SelStage;
         m_.CurPond = m_.SlotPond(m_.SelStage, m_.SelPond);
-        if (fromUser && m_.PondClickMode == 1) Call(hooks_.OpenPondMenu);
+        if (fromUser && m_.PondClickMode == kPondClickOpensMenu) Call(hooks_.OpenPondMenu);
     }
     afterLabelClick();
     changed();
@@ -749,9 +743,9 @@ void NetworkLayoutController::afterLabelClick()
     if (st < 1 || st > WholeStageCount(m_) || p < 1 || p > m_.PondsPerStage(st)) return;
     if (!m_.AutoCalcMode.inBounds({st, p})) return;
     switch (m_.AutoCalcMode(st, p)) {
-    case 2: Call(hooks_.Disp3); break;
-    case 3: Call(hooks_.Disp4); break;
-    case 4: Call(hooks_.Disp5); break;
+    case kAutoCalcMinOrifice: Call(hooks_.Disp3); break;
+    case kAutoCalcMinVolume: Call(hooks_.Disp4); break;
+    case kAutoCalcGivenOrifice: Call(hooks_.Disp5); break;
     default: break;
     }
 }
@@ -761,8 +755,8 @@ void NetworkLayoutController::startRelayout()
     m_.RelayoutMode = 1;
     for (int st = 1; st <= kMarkStages; ++st)
         for (int s = 1; s <= kSlots; ++s) m_.RemovedPondMarks(st, s) = 0;
-    m_.NetworkPhase = kViewEditing;
-    ISESEN(kViewEditing);
+    m_.NetworkPhase = kNetworkPhaseEditing;
+    ISESEN(kNetworkPhaseEditing);
     updateCountBoxesEnabled();
     changed();
 }

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/calc/network.h"
-#include "core/calc/pitch.h"
+#include "core/files/pitch.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo::gui {
@@ -16,7 +16,6 @@ namespace {
 constexpr float kWholeMinute = 1.0f;
 // The pitches below one minute that the box accepts, as singles.
 constexpr std::array<float, 9> kTenths = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f};
-constexpr float kRiverLevelSeries = 2.0f;  // RiverLevelMethod: levels entered as a series
 
 // The current pond, when one is set and its tables hold it.
 bool HasCurrentPond(const Model& m)
@@ -88,7 +87,7 @@ void ResampleRiverLevels(Model& m)
     const int stages = std::min(m.stageBound(), kMaxStages);
     for (int st = 1; st <= stages; ++st) {
         for (int p = 1; p <= m.PondsPerStage(st); ++p) {
-            if (!m.RiverLevelMethod.inBounds({st, p}) || m.RiverLevelMethod(st, p) != kRiverLevelSeries) continue;
+            if (!m.RiverLevelMethod.inBounds({st, p}) || m.RiverLevelMethod(st, p) != kRiverLevelEntered) continue;
             m.CurStage = static_cast<int16_t>(st);
             m.CurPond = static_cast<int16_t>(p);
             SeriesResample(m, m.RiverLevelPitch, m.RiverLevelCount, m.RiverLevels, m.RiverLevelSteps,

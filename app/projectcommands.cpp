@@ -24,20 +24,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // Option codes.
-constexpr int16_t kHydroCalculated = 1;  // AutoHydroCalc "有"
-constexpr int16_t kHydroHandGiven = 2;   // AutoHydroCalc "無"
 constexpr int16_t kDataChangedByCaller = 2;  // DataChanged while Close, New or Open clear the data
-constexpr int16_t kAutoNone = 1;         // AutoCalcMode "なし"
-constexpr int16_t kAutoFirstMode = 2;    // automatic modes 2..4 produce results on screen
-constexpr int16_t kAutoLastMode = 4;
-constexpr int kAutoOptions = 4;          // AutoCalcOption elements
-constexpr int16_t kPondTypeNoFacility = 10;  // "全流出域（施設なし）"
-constexpr int16_t kPondTypeInfiltration = 9;
-constexpr int16_t kGuidelineSheet = 2;       // GuidelineInfiltration: the guideline's sheet
 constexpr int kNetworkFrameSelectionForm = 2;  // ISESEN form of a confirmed layout
 constexpr int kNashingSetup = 1, kNashingResults = 2, kNashingBoth = 3;
 constexpr int kReadDisplayMode = 2;      // ProjectRead's mode for every caller here
-constexpr int16_t kPreviewEvaluation = 1;  // PreviewKind "流出抑制効 果 図"
 constexpr int16_t kPrintJobMainReport = 1;
 constexpr int16_t kDefaultLevelDecimals = 3;
 constexpr int16_t kSecondModeStages = 2;     // StageCount after clearing with hand-given hydrographs
@@ -83,7 +73,7 @@ int16_t AutoMode(const Model& m, int st, int p)
     return m.AutoCalcMode.inBounds({st, p}) ? m.AutoCalcMode(st, p) : int16_t{0};
 }
 
-bool AutoModeShowsResults(int16_t mode) { return mode >= kAutoFirstMode && mode <= kAutoLastMode; }
+bool AutoModeShowsResults(int16_t mode) { return mode >= kAutoCalcMinOrifice && mode <= kAutoCalcGivenOrifice; }
 
 // Ponds of stage `st` as a loop bound (0..10, whatever the table holds).
 int PondsOf(const Model& m, int st)
@@ -96,16 +86,16 @@ int Stages(const Model& m) { return std::clamp(m.stageBound(), 0, kMaxStages); }
 // The automatic-calculation choice of pond (st, p) back to "なし(解除)".
 void AutoChoiceNone(Model& m, int st, int p)
 {
-    if (m.AutoCalcMode.inBounds({st, p})) m.AutoCalcMode(st, p) = kAutoNone;
+    m.AutoCalcMode.setIfInBounds(kAutoCalcNone, st, p);
     if (m.AutoCalcOption.inBounds({st, p, 1}))
-        for (int k = 1; k <= kAutoOptions; ++k) m.AutoCalcOption(st, p, k) = k == 1 ? 1 : 0;
+        for (int k = 1; k <= kAutoCalcModes; ++k) m.AutoCalcOption(st, p, k) = k == 1 ? 1 : 0;
 }
 
 // Every element of pond (st, p) of a per-pond table back to its empty value.
 template <class T>
 void ClearPond(PondTable<T>& t, int st, int p)
 {
-    if (t.inBounds({st, p})) t(st, p) = T{};
+    t.setIfInBounds(T{}, st, p);
 }
 template <class T>
 void ClearPond(PondTable<T, 1>& t, int st, int p)
@@ -137,9 +127,9 @@ std::string OpenDialogExtension(const Model& m)
     if (m.AutoHydroCalc != kHydroCalculated) return kExtHandGiven;
     if (SecondMode(m)) return kExtPond;
     switch (m.PreferredExt) {
-    case 1: return kExtCalculated;
-    case 2: return kExtPond;
-    case 3: return kExtAny;
+    case kPreferredKel: return kExtCalculated;
+    case kPreferredDat: return kExtPond;
+    case kPreferredAny: return kExtAny;
     default: return {};
     }
 }
@@ -551,7 +541,7 @@ void ProjectCommands::clearAll()
             m_.PondSlot(st, p) = 0;
             m_.PondFilePath(st, p).clear();
             m_.HydroFloodName(st, p).clear();
-            m_.PondFacilityClass(st, p) = 0;
+            m_.PondFacilityClass(st, p) = kCodeUnset;
             m_.PeakInflowStep(st, p) = 0;
             m_.PrintPondSelect(st, p) = 0;
             if (st <= stages) {
@@ -582,7 +572,7 @@ bool ProjectCommands::ClearKeepLayout()
             Call(hooks_.boldPondLabel, st, p, false);
             m_.PondFilePath(st, p).clear();
             m_.HydroFloodName(st, p).clear();
-            m_.PondFacilityClass(st, p) = 0;
+            m_.PondFacilityClass(st, p) = kCodeUnset;
             ClearPond(m_.PondQiDiagram, st, p);
             ClearPond(m_.PondQoDiagram, st, p);
             ClearPond(m_.PondQsDiagram, st, p);
@@ -643,7 +633,7 @@ void ProjectCommands::clearCurrentPondDetails()
     ClearPond(m.BasinVoidPorosity, st, p);
     ClearPond(m.BasinRowVoidVolume, st, p);
     ClearPond(m.BasinRowVoidStorage, st, p);
-    if (st >= 1 && st <= kMaxStages && p >= 1 && p <= kMaxPondsPerStage) m.CombinedUse(st, p) = 0;
+    if (st >= 1 && st <= kMaxStages && p >= 1 && p <= kMaxPondsPerStage) m.CombinedUse(st, p) = kCodeUnset;
 }
 
 // ---- open ----------------------------------------------------------------------------------------
@@ -703,7 +693,7 @@ bool ProjectCommands::OpenPath(std::string path)
     fresh.PrintJobSubKind = 1;
     fresh.InputOrigin = 1;
     fresh.OldVersionData = 0;
-    fresh.ReadStatus = 0;
+    fresh.ReadStatus = kReadStatusOk;
     fresh.CurStage = 1;
     fresh.CurPond = 1;
     fresh.StageCombinedFlag(1) = 1;
@@ -751,8 +741,8 @@ void ProjectCommands::afterRead()
     m_.SelPond = kMiddleSlot;
     Call(hooks_.highlightSelectedPond);
     m_.OldVersionData = 0;
-    m_.NetworkPhase = 2;
-    if (m_.ReadStatus == 0) {
+    m_.NetworkPhase = kNetworkPhaseConfirmed;
+    if (m_.ReadStatus == kReadStatusOk) {
         Call(hooks_.layoutDiagram);
         Call(hooks_.confirmLayoutClick);
     }
@@ -766,14 +756,14 @@ void ProjectCommands::afterRead()
     Call(hooks_.repaint);
 
     // 12. The calculation, unless the stored hydrograph option still disagrees with the setting.
-    const bool hydroMismatch = last == kLegacyStages && m_.ProjectAutoHydroCalc >= 1 &&
+    const bool hydroMismatch = last == kLegacyStages && m_.ProjectAutoHydroCalc >= kHydroCalculated &&
                                m_.ProjectAutoHydroCalc != m_.AutoHydroCalc;
-    if (m_.ReadStatus == 0 && !hydroMismatch) {
+    if (m_.ReadStatus == kReadStatusOk && !hydroMismatch) {
         Call(hooks_.repaint);
         for (int st = 1; st <= Stages(m_); ++st)
             for (int p = 1; p <= PondsOf(m_, st); ++p) {
                 AutoChoiceNone(m_, st, p);
-                if (m_.AutoVolumeScaled.inBounds({st, p})) m_.AutoVolumeScaled(st, p) = 0;
+                m_.AutoVolumeScaled.setIfInBounds(0, st, p);
             }
         Call(hooks_.mainCalc, 1);
         if (m_.ReadStatus == kReadStatusOtherKind) return;
@@ -830,13 +820,13 @@ void ProjectCommands::readOldPondFiles()
             if (p <= kStageFloodNames) m_.StageFloodName(p).clear();
             m_.StageCombinedFlag(st) = m_.PondSlot(st, p) == kMiddleSlot && st > 1 ? 1 : 0;
             const bool read = m_.AutoHydroCalc == kHydroCalculated ||
-                              (m_.AutoHydroCalc == kHydroHandGiven && (stages == 1 || st == kLegacyStages));
+                              (m_.AutoHydroCalc == kHydroByHand && (stages == 1 || st == kLegacyStages));
             if (read) {
                 std::string pondPath = m_.PondFilePath(st, p);
                 if (ProjectRead(m_, pondPath, kReadDisplayMode, prompt_) != ReadOutcome::Read) {
                     // A pond whose file could not be read has no data: its file is not kept.
                     m_.PondFilePath(st, p).clear();
-                    m_.ReadStatus = 0;
+                    m_.ReadStatus = kReadStatusOk;
                 }
             }
             if (m_.StageCombinedFlag(st) == 1) {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/calc/network.h"
-#include "core/calc/pondshape.h"
+#include "core/routing/pondshape.h"
 #include "core/format/formatr.h"
 #include "core/format/pens.h"
 #include "core/vb/vbformat.h"
@@ -17,22 +17,7 @@ namespace kelvo::gui {
 
 namespace {
 
-constexpr int16_t kSingleTank = 1, kTwoTank = 2;       // PondKind
-constexpr int kInflowTank = 1, kRegulatingPond = 2;    // case index of a two-tank pond's maxima
-constexpr int16_t kAreasEntered = 1;                   // HvInputMode: levels with areas
-constexpr int16_t kNoAutoCalc = 1, kAutoVolume = 3;    // AutoCalcMode
-constexpr int16_t kNoLateralOutlets = 2;               // LatOutletPresent
-constexpr int16_t kGraphScaleAuto = 2;                 // GraphScaleMode
-constexpr int16_t kPagesPlain = 4, kPagesInfil = 5;    // PrintLoopLimit
 constexpr double kMillimetre = 1000.0;                 // steps per metre of the level rounding
-
-// An element of a pond table, 0 (or the empty text) where the table does not hold it.
-template <class Table, class... I>
-auto At(const Table& t, I... idx) -> std::decay_t<decltype(t(idx...))>
-{
-    if (!t.inBounds({static_cast<int>(idx)...})) return {};
-    return t(idx...);
-}
 
 // The "Over" mark of a comparison.
 const std::string& Mark(bool over) { return over ? kOverMark : kWithinMark; }
@@ -110,28 +95,28 @@ void ResultFrameController::setHydroCaseReleaseVisible(bool visible)
 double ResultFrameController::PondHwl() const
 {
     const int st = m_.CurStage, p = m_.CurPond;
-    if (At(m_.PondKind, st, p) == kTwoTank) {
-        const int top = At(m_.TankOutletCount, st, p, 1) + 1;
-        return At(m_.TankCalcSill, st, p, top, 1);
+    if (m_.PondKind.get(st, p) == kPondKindTwoTank) {
+        const int top = m_.TankOutletCount.get(st, p, 1) + 1;
+        return m_.TankCalcSill.get(st, p, top, 1);
     }
-    return At(m_.OutletEntryLevel, st, p, At(m_.OutletFacilityCount, st, p) + 1);
+    return m_.OutletEntryLevel.get(st, p, m_.OutletFacilityCount.get(st, p) + 1);
 }
 
 void ResultFrameController::SetAutoCalcOverMarks()
 {
     const int st = m_.CurStage, p = m_.CurPond;
-    const int16_t kind = At(m_.PondKind, st, p);
-    const bool twoTank = kind == kTwoTank;
-    const float qc = At(m_.AllowableQc, st, p);
-    const double channel = At(m_.StartSectionHWL, st, p);
+    const int16_t kind = m_.PondKind.get(st, p);
+    const bool twoTank = kind == kPondKindTwoTank;
+    const float qc = m_.AllowableQc.get(st, p);
+    const double channel = m_.StartSectionHWL.get(st, p);
     // The limit level: the channel start section's HWL where the pond has one, else the spillway.
-    double limit = At(m_.OutletEntryLevel, st, p, At(m_.OutletFacilityCount, st, p) + 1);
-    if (twoTank ? channel > 0 : At(m_.LatOutletPresent, st, p) == kNoLateralOutlets) limit = channel;
-    const int cases = At(m_.SectionCaseCount, st, p);
+    double limit = m_.OutletEntryLevel.get(st, p, m_.OutletFacilityCount.get(st, p) + 1);
+    if (twoTank ? channel > 0 : m_.LatOutletPresent.get(st, p) == kNoCode) limit = channel;
+    const int cases = m_.SectionCaseCount.get(st, p);
     for (int k = 1; k <= cases; ++k) {
         if (!m_.SectionQOverMark.inBounds({st, p, k}) || !m_.SectionHOverMark.inBounds({st, p, k})) break;
-        const auto q = static_cast<float>(At(m_.CaseQoMax, st, p, twoTank ? kInflowTank : k));
-        const double h = At(m_.CaseHMax, st, p, twoTank ? kRegulatingPond : k);
+        const auto q = static_cast<float>(m_.CaseQoMax.get(st, p, twoTank ? kInflowTankIndex : k));
+        const double h = m_.CaseHMax.get(st, p, twoTank ? kRegulatingPondIndex : k);
         m_.SectionQOverMark(st, p, k) = Mark(qc != kNoAllowableLimit && q > qc);
         m_.SectionHOverMark(st, p, k) = Mark(h > limit);
     }
@@ -154,10 +139,10 @@ void ResultFrameController::Jidokeisan(int flag)
     if (hooks_.resetPrinter3) hooks_.resetPrinter3();
 
     const int st = m_.CurStage, p = m_.CurPond;
-    const int16_t mode = At(m_.AutoCalcMode, st, p);
-    L["Label40"].text = kQcPrefix + VbFormat(At(m_.AllowableQc, st, p), kQcMask);
+    const int16_t mode = m_.AutoCalcMode.get(st, p);
+    L["Label40"].text = kQcPrefix + VbFormat(m_.AllowableQc.get(st, p), kQcMask);
     L["Label41"].text = kHwlPrefix + VbFormat(PondHwl(), kHwlMask);
-    if (At(m_.SectionCaseCount, st, p) != 0 && mode != kAutoVolume && hooks_.printerPrintm) hooks_.printerPrintm(2);
+    if (m_.SectionCaseCount.get(st, p) != 0 && mode != kAutoCalcMinVolume && hooks_.printerPrintm) hooks_.printerPrintm(2);
 
     if (flag == 1) {
         if (hooks_.mainCalc)
@@ -170,29 +155,29 @@ void ResultFrameController::Jidokeisan(int flag)
     }
 
     // The adopted results: case 1; a two-tank pond's level, area and storage are the regulating pond's.
-    const int j = At(m_.PondKind, st, p) == kTwoTank ? kRegulatingPond : kInflowTank;
-    const double qmax = At(m_.CaseQoMax, st, p, 1);
+    const int j = m_.PondKind.get(st, p) == kPondKindTwoTank ? kRegulatingPondIndex : kInflowTankIndex;
+    const double qmax = m_.CaseQoMax.get(st, p, 1);
     L["Label49"].text = VbFormat(qmax, m_.FlowFormat);
-    L["Label53"].text = At(m_.SectionQOverMark, st, p, 1);
-    L["Label34"].text = VbFormat(At(m_.CaseHMax, st, p, j), m_.LevelFormat);
-    L["Label42"].text = At(m_.SectionHOverMark, st, p, 1);
-    const bool areas = At(m_.HvInputMode, st, p) == kAreasEntered;
-    if (areas) L["Label38"].text = VbFormat(At(m_.CaseFMax, st, p, j), kAreaVolumeMask);
+    L["Label53"].text = m_.SectionQOverMark.get(st, p, 1);
+    L["Label34"].text = VbFormat(m_.CaseHMax.get(st, p, j), m_.LevelFormat);
+    L["Label42"].text = m_.SectionHOverMark.get(st, p, 1);
+    const bool areas = m_.HvInputMode.get(st, p) == kHvLevelArea;
+    if (areas) L["Label38"].text = VbFormat(m_.CaseFMax.get(st, p, j), kAreaVolumeMask);
     L["Label38"].visible = areas;
     m_.NetCaseVolume =
-        std::max(0.0, At(m_.CaseVMax, st, p, j) - static_cast<double>(At(m_.CaseVoidVolume, st, p, 1)));
+        std::max(0.0, m_.CaseVMax.get(st, p, j) - static_cast<double>(m_.CaseVoidVolume.get(st, p, 1)));
     L["Label39"].text = VbFormat(m_.NetCaseVolume, kAreaVolumeMask);
-    if (mode != kNoAutoCalc) L["Label47"].visible = true;
+    if (mode != kAutoCalcNone) L["Label47"].visible = true;
 
-    if (mode == kAutoVolume) {
+    if (mode == kAutoCalcMinVolume) {
         state_.printer3Visible = false;
         state_.fb.visible = true;
         Hdisp();
     } else {
-        const int16_t mix = At(m_.OutletMix, st, p);
-        const bool infiltrates = mix == 1 || mix == 2 || mix == 5 || At(m_.InfilZonePresent, st, p) == 1;
-        m_.PrintLoopLimit = infiltrates ? kPagesInfil : kPagesPlain;
-        if (m_.GraphScaleMode == 0) m_.GraphScaleMode = kGraphScaleAuto;
+        const int16_t mix = m_.OutletMix.get(st, p);
+        const bool infiltrates = mix == kMixAllInfiltrate || mix == kMixSomeInfiltrate || mix == kMixInfilPump || m_.InfilZonePresent.get(st, p) == kFlagOn;
+        m_.PrintLoopLimit = infiltrates ? kResultPagesInfil : kResultPagesPlain;
+        if (m_.GraphScaleMode == kCodeUnset) m_.GraphScaleMode = kGraphScaleAuto;
         if (hooks_.resetPrinter3) hooks_.resetPrinter3();
         if (hooks_.printerPrintm) hooks_.printerPrintm(3);
         if (hooks_.repaint) hooks_.repaint();
@@ -207,7 +192,7 @@ void ResultFrameController::Jidokeisan(int flag)
 void ResultFrameController::LayoutLevelGrids()
 {
     const int st = m_.CurStage, p = m_.CurPond;
-    const bool areas = At(m_.HvInputMode, st, p) == kAreasEntered;
+    const bool areas = m_.HvInputMode.get(st, p) == kHvLevelArea;
     const int cols = areas ? 4 : 3;
     auto layout = [&](LevelGrid& grid, int dataRows) {
         grid.widthTwips = areas ? kGridWidthAreas : kGridWidthVolumes;
@@ -220,16 +205,16 @@ void ResultFrameController::LayoutLevelGrids()
         if (areas) grid.cells[0][3] = kGridVolume;
         for (int r = 1; r < grid.rows(); ++r) grid.cells[static_cast<size_t>(r)][0] = std::to_string(r);
     };
-    layout(state_.fb, At(m_.LevelTableRowCount, st, p));
-    layout(state_.fa, At(m_.HvEntRowCount, st, p));
+    layout(state_.fb, m_.LevelTableRowCount.get(st, p));
+    layout(state_.fa, m_.HvEntRowCount.get(st, p));
 }
 
 void ResultFrameController::fillGrid(LevelGrid& grid, int rows, const std::function<double(int row, int col)>& value)
 {
-    const int16_t input = At(m_.HvInputMode, m_.CurStage, m_.CurPond);
+    const int16_t input = m_.HvInputMode.get(m_.CurStage, m_.CurPond);
     const int bodyCols = 4 - input;
     for (int c = 1; c <= bodyCols; ++c) {
-        const char* mask = c == 1 ? kGridLevelMask : (c == 2 && input == kAreasEntered) ? kGridAreaMask : kGridVolumeMask;
+        const char* mask = c == 1 ? kGridLevelMask : (c == 2 && input == kHvLevelArea) ? kGridAreaMask : kGridVolumeMask;
         for (int r = 1; r <= rows; ++r) grid.setCell(r, c, FormatR(value(r, c), mask));
     }
 }
@@ -237,34 +222,34 @@ void ResultFrameController::fillGrid(LevelGrid& grid, int rows, const std::funct
 void ResultFrameController::Hdisp()
 {
     const int st = m_.CurStage, p = m_.CurPond;
-    const bool areas = At(m_.HvInputMode, st, p) == kAreasEntered;
-    fillGrid(state_.fb, At(m_.LevelTableRowCount, st, p), [&](int r, int c) {
-        if (c == 1) return At(m_.HvPitchH, st, p, r);
-        if (c == 2 && areas) return At(m_.HvPitchA, st, p, r);
-        return At(m_.HvPitchV, st, p, r);
+    const bool areas = m_.HvInputMode.get(st, p) == kHvLevelArea;
+    fillGrid(state_.fb, m_.LevelTableRowCount.get(st, p), [&](int r, int c) {
+        if (c == 1) return m_.HvPitchH.get(st, p, r);
+        if (c == 2 && areas) return m_.HvPitchA.get(st, p, r);
+        return m_.HvPitchV.get(st, p, r);
     });
 }
 
 void ResultFrameController::Hdisp2()
 {
     const int st = m_.CurStage, p = m_.CurPond;
-    const int16_t kind = At(m_.PondKind, st, p);
-    const bool areas = At(m_.HvInputMode, st, p) == kAreasEntered;
-    if (kind == kSingleTank) {
-        fillGrid(state_.fa, At(m_.HvEntRowCount, st, p), [&](int r, int c) {
-            if (c == 1) return At(m_.HvEntH, st, p, r);
-            if (c == 2 && areas) return At(m_.HvEntA, st, p, r);
-            return At(m_.HvEntV, st, p, r);
+    const int16_t kind = m_.PondKind.get(st, p);
+    const bool areas = m_.HvInputMode.get(st, p) == kHvLevelArea;
+    if (kind == kPondKindSingle) {
+        fillGrid(state_.fa, m_.HvEntRowCount.get(st, p), [&](int r, int c) {
+            if (c == 1) return m_.HvEntH.get(st, p, r);
+            if (c == 2 && areas) return m_.HvEntA.get(st, p, r);
+            return m_.HvEntV.get(st, p, r);
         });
         return;
     }
-    if (kind != kTwoTank) return;
-    const int rows = At(m_.HvUsedRowCount, st, p);
+    if (kind != kPondKindTwoTank) return;
+    const int rows = m_.HvUsedRowCount.get(st, p);
     if (areas) {
         // The volumes from the areas, the level step rounded to the millimetre (trapezoid rule);
         // a row at the first facility's sill with no area starts again from 0.
         //   V(1) = 0;  V(r) = V(r-1) + Int((H(r) - H(r-1)) × 1000 + 0.5) / 1000 × (A(r) + A(r-1)) / 2
-        const double sill = At(m_.OutletSill, st, p, 1);
+        const double sill = m_.OutletSill.get(st, p, 1);
         for (int r = 1; r <= rows && m_.HvUsedV.inBounds({st, p, r}); ++r) {
             const double h = m_.HvUsedH(st, p, r), a = m_.HvUsedA(st, p, r);
             double v = 0;
@@ -276,9 +261,9 @@ void ResultFrameController::Hdisp2()
         }
     }
     fillGrid(state_.fa, rows, [&](int r, int c) {
-        if (c == 1) return At(m_.HvUsedH, st, p, r);
-        if (c == 2 && areas) return At(m_.HvUsedA, st, p, r);
-        return At(m_.HvUsedV, st, p, r);
+        if (c == 1) return m_.HvUsedH.get(st, p, r);
+        if (c == 2 && areas) return m_.HvUsedA.get(st, p, r);
+        return m_.HvUsedV.get(st, p, r);
     });
 }
 

@@ -7,9 +7,6 @@ namespace kelvo::gui {
 
 namespace {
 
-constexpr int16_t kHydroByHand = 2;  // AutoHydroCalc: inflow hydrographs given by hand
-constexpr int kPreviewWindow = 1;    // PreviewScale: the whole report in its own window
-
 bool PondHasFile(const Model& m)
 {
     return m.PondFilePath.inBounds({m.CurStage, m.CurPond}) && !m.PondFilePath(m.CurStage, m.CurPond).empty();
@@ -19,11 +16,11 @@ bool PondHasFile(const Model& m)
 
 std::optional<std::string> ResultKindRefusal(const Model& m, int kind)
 {
-    if (kind == kKindEvaluation) return std::nullopt;
+    if (kind == kPreviewEvaluation) return std::nullopt;
     if (m.CurStage == 0 || m.CurPond == 0) return kNoDataEntered;
     const bool byHand = m.AutoHydroCalc == kHydroByHand;
     const int stages = m.stageBound();
-    if (kind == kKindWholeReport) {
+    if (kind == kPreviewWholeReport) {
         if (stages == 2 && byHand && m.CurStage == 1) return kFirstStageOutflowOnlyReport;
         if (!PondHasFile(m) && byHand && (stages == 1 || (stages == 2 && m.CurStage == 2))) return kNoDataEntered;
         return std::nullopt;
@@ -50,26 +47,26 @@ ResultKindController::ResultKindController(Model& m, Prompt& prompt, ResultKindH
 
 bool ResultKindController::click(int kind)
 {
-    if (kind == kKindWholeReport && hooks_.setBusy) hooks_.setBusy(true);
+    if (kind == kPreviewWholeReport && hooks_.setBusy) hooks_.setBusy(true);
     const auto refusal = ResultKindRefusal(m_, kind);
-    if (kind == kKindWholeReport && hooks_.setBusy) hooks_.setBusy(false);
+    if (kind == kPreviewWholeReport && hooks_.setBusy) hooks_.setBusy(false);
     if (refusal) {
         prompt_.message(*refusal, "");
-        click(kKindEvaluation);
+        click(kPreviewEvaluation);
         return false;
     }
     state_.checkedKind = kind;
     switch (kind) {
-    case kKindEvaluation:
+    case kPreviewEvaluation:
         if (state_.frame18Visible) state_.frame1Visible = true;
         state_.frame17Visible = false;
         state_.okVisible = false;
         break;
-    case kKindWholeReport:
+    case kPreviewWholeReport:
         m_.PreviousPreviewKind = m_.PreviewKind;
         m_.ResultPrintOn = 1;
         break;
-    case kKindResultValues:
+    case kPreviewResultValues:
         state_.frame1Visible = false;
         state_.frame17Visible = false;
         state_.okVisible = true;
@@ -88,11 +85,11 @@ bool ResultKindController::click(int kind)
 void ResultKindController::mouseUp(int kind)
 {
     if (ResultKindRefusal(m_, kind)) return;
-    if (kind != kKindWholeReport) {
+    if (kind != kPreviewWholeReport) {
         if (hooks_.renderSmallPreview) hooks_.renderSmallPreview();
         return;
     }
-    if (m_.PreviewScale == kPreviewWindow) {
+    if (m_.PreviewScale == kPreviewScaleWindow) {
         if (hooks_.openPreviewWindow) hooks_.openPreviewWindow();
         return;
     }
@@ -100,7 +97,7 @@ void ResultKindController::mouseUp(int kind)
     state_.frame17Visible = true;
     state_.okVisible = true;
     if (hooks_.renderSmallPreview) hooks_.renderSmallPreview();
-    if (m_.AutoPrintRequest == 1 && hooks_.printAllPages) hooks_.printAllPages();
+    if (m_.AutoPrintRequest == kAutoPrintAll && hooks_.printAllPages) hooks_.printAllPages();
     m_.AutoPrintRequest = 0;
 }
 

@@ -19,7 +19,6 @@ inline const std::string kKindCaptions[] = {"流出抑制効 果 図", "ＨＦ�
                                             "流入放流グ ラ フ", "計算書全  体",    "結果数値"};
 inline constexpr int kFirstKindOption = 23;  // Option23 shows kind 1, ..., Option28 kind 6
 inline constexpr int kKindCount = 6;
-inline constexpr int16_t kKindEvaluation = 1, kKindWholeReport = 5, kKindResultValues = 6;
 
 // Refusals of a kind.
 inline const std::string kNoDataEntered = "データが入力されていません";

@@ -46,24 +46,24 @@ constexpr Facility kFacilitySet[kFacilities] = {
 void SetUpBenchPond(Model& m)
 {
     fixture::SizeOnePond(m);
-    m.RoutingOption = 2;
-    m.FlowDecimals = 1;
+    m.RoutingOption = kRoutingTable;
+    m.FlowDecimals = kDecimalsFour;
     m.FlowRoundFactor = 10000;
     m.RoundFactor4 = 10000;
-    m.CircularOrificeCalc = 1;
-    m.RiverConditions = 2;
+    m.CircularOrificeCalc = kCircularAsSquare;
+    m.RiverConditions = kRiverConditionsOff;
     m.DeltaT = 1.0f;
     m.RoutingResultStep = 1.0f;
     m.CalcCutoffCode = 6;
     m.RainDurationMin = 2.0f * kSteps;  // the rain outlasts the run: every step is routed
     m.RainEndStep = kSteps;
     m.DataVersion(1, 1) = 6.02f;
-    m.HyetoShape(1, 1) = 2;
-    m.PondType(1, 1) = 1;
-    m.CombinedUse(1, 1) = 1;
-    m.HvInputMode(1, 1) = 1;
+    m.HyetoShape(1, 1) = kHyetoShapeCentral;
+    m.PondType(1, 1) = kPondTypeRegulatingStorage;
+    m.CombinedUse(1, 1) = kCombinedWithOthers;
+    m.HvInputMode(1, 1) = kHvLevelArea;
     m.SectionCaseCount(1, 1) = 1;
-    m.RiverLevelInfluence(1, 1) = 2;
+    m.RiverLevelInfluence(1, 1) = kNoCode;
     m.OutletFacilityCount(1, 1) = kFacilities;
     auto put = [&](int k, const Facility& f) {
         fixture::SetRoutingSlot(m, k, f.kind, f.level, f.bl, f.dl, f.c1, f.c2);

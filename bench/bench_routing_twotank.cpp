@@ -42,7 +42,7 @@ void BuildPond(Model& m)
 {
     fixture::SizeOnePond(m);
     fixture::SetEndlessRun(m, kStep, kSteps);
-    m.PondKind(1, 1) = 2;
+    m.PondKind(1, 1) = kPondKindTwoTank;
     m.SectionCaseCount(1, 1) = 1;
     m.PondCircumference(1, 1) = 200.0;
     m.WeirCrest(1, 1) = kCrest;

@@ -16,13 +16,6 @@ namespace {
 constexpr int kMatchCase = 1;           // facilities are compared in section case 1
 constexpr double kMatchFactor = 1000;   // dimensions compared at three decimals
 
-// Outlet kinds that FindSameFacility matches.
-constexpr int16_t kKindTrench = 5;
-constexpr int16_t kKindInfilPond = 9;
-constexpr int16_t kKindCylinderBasin = 10;
-constexpr int16_t kKindRectBasin = 11;
-constexpr int16_t kKindLargeFacility = 12;
-
 // Number of UTF-8 characters in `s`.
 std::size_t CharCount(std::string_view s)
 {
@@ -90,13 +83,13 @@ int FindSameFacility(const Model& m, int n)
         if (!m.OutletRtShape.inBounds({st, p, i, kMatchCase})) break;
         const int16_t k = m.OutletRtShape(st, p, i, kMatchCase);
         if (k != kind) continue;
-        if (k != kKindTrench && k != kKindInfilPond && k != kKindCylinderBasin && k != kKindRectBasin &&
-            k != kKindLargeFacility)
+        if (k != kOutletTrench && k != kOutletInfilPond && k != kOutletCylBasin && k != kOutletRectBasin &&
+            k != kOutletLargeInfil)
             continue;
         bool same = SameAt3(m.OutletRtDL(st, p, i, kMatchCase), m.OutletRepDL(st, p, n, kMatchCase)) &&
                     SameAt3(m.OutletRtBL(st, p, i, kMatchCase), m.OutletRepBL(st, p, n, kMatchCase)) &&
                     SameAt3(m.OutletRtLenN(st, p, i, kMatchCase), m.OutletRepLenN(st, p, n, kMatchCase));
-        if (k == kKindRectBasin)
+        if (k == kOutletRectBasin)
             same = same && SameAt3(m.OutletRtC1(st, p, i, kMatchCase), m.OutletRepC1(st, p, n, kMatchCase));
         if (same) return i;
     }

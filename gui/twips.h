@@ -6,15 +6,17 @@
 #include <QPoint>
 #include <QRect>
 
+#include "core/vb/units.h"
+
 class QWidget;
 
 namespace kelvo::gui {
 
 struct Twips {
-    static constexpr int kPerInch = 1440;       // twips per inch
+    static constexpr int kPerInch = units::kTwipsPerInchInt;  // twips per inch
     static constexpr int kScreenDpi = 96;       // pixels per inch of the screen layout
     static constexpr int kPerPixel = kPerInch / kScreenDpi;  // 15 twips per pixel
-    static constexpr double kPerMm = 56.7;      // twips per millimetre, as the print frame counts
+    static constexpr double kPerMm = units::kTwipsPerMm;      // twips per millimetre, as the print frame counts
 
     // Pixels of a length or position in twips, rounded to the nearest pixel (halves away from 0).
     static int ToPixels(double twips);

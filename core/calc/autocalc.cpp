@@ -5,32 +5,18 @@
 
 #include "core/format/formatr.h"
 #include "core/routing/dispatch.h"
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
 
 namespace {
 
-constexpr int kAutoMinOrifice = 2;        // AutoCalcMode: smallest lowest orifice
-constexpr int kAutoMinVolume = 3;         // AutoCalcMode: smallest pond volume
-constexpr int kAutoGivenOrifice = 4;      // AutoCalcMode: result of a given lowest orifice
-constexpr int kLimitBoth = 1;             // AutoOrificeLimit: the HWL and the allowable discharge
-constexpr int kLimitLevel = 2;            // AutoOrificeLimit: the HWL only
-constexpr int kLimitDischarge = 3;        // AutoOrificeLimit: the allowable discharge only
-constexpr int kCaseChosen = 1;            // CaseSelect of the case the search works on
-constexpr int kCaseSetAside = 2;          // CaseSelect of the other cases
-constexpr int kTwoTankPond = 2;           // PondKind
-constexpr int kLevelAreaInput = 1;        // HvInputMode: levels and areas entered
-constexpr int kCircularAsSquare = 1;      // CircularOrificeCalc: the square of equal area
-constexpr int kCircularAsCircle = 2;      // CircularOrificeCalc: the circle itself
 constexpr int kLowestSlot = 1;            // the lowest facility: slot 1 of the routing copy, facility 1 of the sheet
 constexpr int kSpillwayElement = 11;      // the spillway's element on the outlet sheets
 constexpr int kTankCase = 1;              // the inflow tank's case index
-constexpr int kInflowTank = 1;            // per-case maxima of a two-tank pond: the inflow tank
-constexpr int kRegulatingPond = 2;        // and the regulating pond
 constexpr int kFirstCase = 1;
 
-constexpr double kTwiceGravity = 19.6;    // 2g (m/s2) of the orifice formula Q = C1·a·√(2g·h)
 constexpr double kPiSquare = 3.1415926;   // π of the equal-area square and circle
 constexpr double kPiEstimate = 3.14159;   // π of the first estimate's circle
 constexpr double kMilli = 1000.0;         // levels and dimensions to 0.001 m
@@ -45,7 +31,6 @@ constexpr int kRateTrialsPerPercent = 100;  // trials of 1 % per multiple of the
 constexpr int kShrinkTrials = 100;        // trials of 1 % when the volume shrinks
 constexpr int kFineTrials = 10;           // trials of the 0.1 % and 0.01 % passes
 constexpr double kRateDecimals = 100.0;   // the rate is kept to 0.01 %
-constexpr float kPercent = 100.0f;
 
 // What one trial leaves: the peak outflow (m3/s) and peak level (m) of the pond, the crest it must
 // keep and the pond's HWL (m).
@@ -69,7 +54,7 @@ class PondSearch {
 public:
     PondSearch(Model& m, CalcView& view, int calcMode, Prompt& prompt)
         : m_(m), view_(view), calcMode_(calcMode), prompt_(prompt), st_(m.CurStage), p_(m.CurPond),
-          twoTank_(m.PondKind(st_, p_) == kTwoTankPond)
+          twoTank_(m.PondKind(st_, p_) == kPondKindTwoTank)
     {
     }
 
@@ -124,15 +109,15 @@ bool PondSearch::Route()
     view_.progress().setValue(0);
     const int16_t before = m_.ReadStatus;
     RoutingDispatch(m_, view_, calcMode_, /*fromSearch*/ true, prompt_);
-    if (m_.ReadStatus == kDispatchFailed) return false;
-    return !(m_.ReadStatus == kDispatchRefused && before != kDispatchRefused);
+    if (m_.ReadStatus == kReadStatusOtherKind) return false;
+    return !(m_.ReadStatus == kReadStatusRefused && before != kReadStatusRefused);
 }
 
 // The trial results: those of the search case, or the inflow tank's of a two-tank pond.
 TrialResult PondSearch::Read() const
 {
     TrialResult r;
-    const int c = twoTank_ ? kInflowTank : c_;
+    const int c = twoTank_ ? kInflowTankIndex : c_;
     r.q = CaseValue(m_.CaseQoMax, st_, p_, c);
     r.h = CaseValue(m_.CaseHMax, st_, p_, c);
     r.crest = twoTank_ ? m_.TankOutletSill(st_, p_, kSpillwayElement, kTankCase)
@@ -145,7 +130,7 @@ TrialResult PondSearch::Read() const
 // pond), its mark.
 void PondSearch::ShowValues()
 {
-    const int e = twoTank_ ? kRegulatingPond : kFirstCase;
+    const int e = twoTank_ ? kRegulatingPondIndex : kFirstCase;
     view_.setResultValues(FormatR(CaseValue(m_.CaseQoMax, st_, p_, kFirstCase), m_.FlowFormat),
                           CaseMark(m_.SectionQOverMark, st_, p_, kFirstCase),
                           FormatR(CaseValue(m_.CaseHMax, st_, p_, e), m_.LevelFormat),
@@ -164,9 +149,9 @@ bool PondSearch::OrificeAccepted(const TrialResult& r) const
 {
     const bool level = r.h < r.hwl && r.h <= r.crest;
     switch (m_.AutoOrificeLimit) {
-    case kLimitBoth: return WithinQc(r.q) && level;
-    case kLimitLevel: return level;
-    case kLimitDischarge: return WithinQc(r.q);
+    case kAutoLimitBoth: return WithinQc(r.q) && level;
+    case kAutoLimitLevel: return level;
+    case kAutoLimitDischarge: return WithinQc(r.q);
     default: return false;
     }
 }
@@ -182,7 +167,7 @@ double PondSearch::WidthBound() const
     const int kind = twoTank_ ? m_.TankOutletKind(st_, p_, kLowestSlot, kTankCase) : m_.OutletShape(st_, p_, kLowestSlot, c_);
     double w0 = kFallbackWidth;
     if (head > 0 && c1 > 0) {
-        const double a = static_cast<double>(m_.AllowableQc(st_, p_)) / (std::sqrt(kTwiceGravity * head) * c1);
+        const double a = static_cast<double>(m_.AllowableQc(st_, p_)) / (std::sqrt(units::kTwoG * head) * c1);
         if (std::isfinite(a) && a >= 0) {
             const bool square = kind == kOutletRectOrifice ||
                                 (kind == kOutletCircOrifice && m_.CircularOrificeCalc == kCircularAsSquare);
@@ -258,10 +243,10 @@ int PondSearch::SedimentRow() const
 // the sediment row as saved, the others Int((rate/100 + 1)·saved·1000 + 0.5)/1000.
 void PondSearch::ScaleUsedTable(int sedimentRow)
 {
-    const bool areas = m_.HvInputMode(st_, p_) == kLevelAreaInput;
+    const bool areas = m_.HvInputMode(st_, p_) == kHvLevelArea;
     auto& used = areas ? m_.HvUsedA : m_.HvUsedV;
     const auto& saved = areas ? m_.AutoHvSavedA : m_.AutoHvSavedV;
-    const float factor = m_.AutoVolumeRate / kPercent + 1.0f;
+    const float factor = m_.AutoVolumeRate / units::kPercentF + 1.0f;
     for (int r = 1; r <= m_.HvUsedRowCount(st_, p_); ++r) {
         const double s = saved(st_, p_, r);
         used(st_, p_, r) = r < sedimentRow ? s : Round5(static_cast<double>(factor) * s, kMilli);
@@ -350,7 +335,7 @@ int AutoCalcCase(Model& m)
     const int st = m.CurStage, p = m.CurPond;
     const int count = m.SectionCaseCount(st, p);
     // a case named by `c` that the last calculation left selectable; 0 otherwise
-    auto valid = [&](int c) { return c >= 1 && c <= count && m.CaseSelect(st, p, c) == kCaseChosen ? c : 0; };
+    auto valid = [&](int c) { return c >= 1 && c <= count && m.CaseSelect(st, p, c) == kCaseListed ? c : 0; };
     int chosen = kFirstCase;
     if (count != 1) {
         const int a = valid(m.NoOutletPond(st, p));
@@ -358,7 +343,7 @@ int AutoCalcCase(Model& m)
         chosen = b > 0 ? b : a > 0 ? a : kFirstCase;
     }
     for (int c = 1; c <= count; ++c)
-        m.CaseSelect(st, p, c) = static_cast<int16_t>(c == chosen ? kCaseChosen : kCaseSetAside);
+        m.CaseSelect(st, p, c) = static_cast<int16_t>(c == chosen ? kCaseListed : kCaseSetAside);
     return chosen;
 }
 
@@ -366,17 +351,17 @@ void AutoCalcSearch(Model& m, CalcView& view, int calcMode, Prompt& prompt)
 {
     const int st = m.CurStage, p = m.CurPond;
     const int mode = m.AutoCalcMode.inBounds({st, p}) ? m.AutoCalcMode(st, p) : 0;
-    if (mode < kAutoMinOrifice || mode > kAutoGivenOrifice) {
+    if (mode < kAutoCalcMinOrifice || mode > kAutoCalcGivenOrifice) {
         view.progress().setValue(0);
         return;
     }
     PondSearch search(m, view, calcMode, prompt);
     switch (mode) {
-    case kAutoMinOrifice:
+    case kAutoCalcMinOrifice:
         search.SelectCase();
         search.EndNotice(search.MinOrifice());
         break;
-    case kAutoMinVolume:
+    case kAutoCalcMinVolume:
         search.EndNotice(search.MinVolume());
         break;
     default:

@@ -8,34 +8,20 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
 
 namespace {
 
-constexpr double kMinutesPerHour = 60.0;     // block rain (mm) = pitch (min) x intensity (mm/hr) / 60
-constexpr float kMinutesPerHourF = 60.0f;    // block count: 60 / pitch (min) x duration (h)
 constexpr float kDayHours = 24.0f;           // a 24-hour rainfall's formula duration (h)
 constexpr float kTwoDayHours = 48.0f;        // duration (h) of the 48-hour probable rainfall
 constexpr float kThreeDayHours = 72.0f;      // duration (h) of the 72-hour probable rainfall
 constexpr double kCompletionHours = 24.0;    // hours 24..48 and 48..72 of a completed rainfall
-constexpr int16_t kJunctionMean = 9999;      // FormulaJunction: the mean of both formulas everywhere
 constexpr double kRiverMeanFactor = 100000;  // river side: mean intensity kept to 0.00001 mm/hr
 constexpr double kRiverDepthFactor = 1000;   // river side: cumulative depth kept to 0.001 mm
 
-constexpr int16_t kDuration24h = 1;   // DurationMode: 24-hour rainfall completed to longer durations
-constexpr int16_t kDurationOwn = 2;   // DurationMode: the rainfall's own duration
-constexpr int16_t kShapeFront = 1;    // HyetoShape: front-loaded
-constexpr int16_t kShapeBack = 3;     // HyetoShape: back-loaded
-constexpr int16_t kShapeIshiguro = 4; // HyetoShape: Ishiguro type
-constexpr int16_t kShapeCentralLeft = 12;  // HyetoShape: central, second block left of the peak
-constexpr int16_t kMergeSideBySide = 2;    // FormulaMerge: two formulas split at the junction
-constexpr float kRiverSameRain = 1.0f;     // RiverRainSame: the river uses the pond's rainfall
-
-constexpr int16_t kForm0 = 0;  // r = a / (t^x + b)
-constexpr int16_t kForm1 = 1;  // r = a / (t + b)^x
-constexpr int16_t kForm2 = 2;  // r = a / (sqrt(t) + b)^x
 
 // One intensity formula: coefficients a, b (double) and the exponent parts n, m (single).
 struct Formula {
@@ -150,9 +136,9 @@ bool MeanIntensity(int16_t form, const Formula& f, float t, double& r)
     const double x = f.exponent();
     const double td = t;
     switch (form) {
-    case kForm0: r = f.a / (std::pow(td, x) + f.b); return true;
-    case kForm1: r = f.a / std::pow(td + f.b, x); return true;
-    case kForm2:
+    case kFormulaFormGeneral: r = f.a / (std::pow(td, x) + f.b); return true;
+    case kFormulaFormNagano: r = f.a / std::pow(td + f.b, x); return true;
+    case kFormulaFormKinki:
         if (!(t > 0)) return false;
         r = f.a / std::pow(std::sqrt(td) + f.b, x);
         return true;
@@ -170,13 +156,13 @@ bool InstantIntensity(int16_t form, const Formula& f, float tau, double& r)
     const double x = f.exponent();
     const double td = tau;
     switch (form) {
-    case kForm0: {
+    case kFormulaFormGeneral: {
         const double w = std::pow(td, x);
         r = f.a * ((1.0 - x) * w + f.b) / ((w + f.b) * (w + f.b));
         return true;
     }
-    case kForm1: r = f.a * ((1.0 - x) * td + f.b) / std::pow(td + f.b, x + 1.0); return true;
-    case kForm2: {
+    case kFormulaFormNagano: r = f.a * ((1.0 - x) * td + f.b) / std::pow(td + f.b, x + 1.0); return true;
+    case kFormulaFormKinki: {
         if (!(tau > 0)) return false;
         const double s = std::sqrt(td);
         r = f.a * ((1.0 - x / 2.0) * s + f.b) / std::pow(s + f.b, x + 1.0);
@@ -198,7 +184,7 @@ struct Blocks {
     void set(int n, double in, double pitch)
     {
         intensity[static_cast<std::size_t>(n)] = in;
-        rain[static_cast<std::size_t>(n)] = pitch * in / kMinutesPerHour;
+        rain[static_cast<std::size_t>(n)] = pitch * in / units::kMinutesPerHour;
     }
 };
 
@@ -212,7 +198,7 @@ double FormulaBlocks(Model& m, const HyetoSettings& s, int count, Blocks& blk)
     for (int n = 1; n <= count; ++n) {
         const float elapsed = static_cast<float>(n) * s.pitch;  // n x pitch (min)
         if (s.merge == 0 || s.merge == 1) inUse = s.adopted;
-        else if (s.merge == kMergeSideBySide) inUse = elapsed > static_cast<float>(s.junction) ? s.f2 : s.f1;
+        else if (s.merge == kFormulaMergeSideBySide) inUse = elapsed > static_cast<float>(s.junction) ? s.f2 : s.f1;
         if (!s.river) {
             m.FormulaAEdit = inUse.a;
             m.FormulaBEdit = inUse.b;
@@ -222,7 +208,7 @@ double FormulaBlocks(Model& m, const HyetoSettings& s, int count, Blocks& blk)
 
         const float t = elapsed / s.tiFactor;  // t_n in the formula's time unit
         double r1 = 0.0, r2 = 0.0;
-        if (s.junction == kJunctionMean) {
+        if (s.junction == kFormulaJunctionMean) {
             // r_n = (r1(t_n) + r2(t_n)) / 2; the pond side needs both m non-zero
             const bool guard = s.river || (s.f1.m != 0 && s.f2.m != 0);
             if (guard && MeanIntensity(s.form, s.f1, t, r1) && MeanIntensity(s.form, s.f2, t, r2))
@@ -279,7 +265,7 @@ void LeadingZeros(Blocks& blk, int count, double& peakRain)
 // N + 1.. get the rain of each further period spread evenly; neither clamped nor flagged.
 void CompleteLongRain(const HyetoSettings& s, int count, int steps, double lastMean, Blocks& blk)
 {
-    if (s.durationMode == kDurationOwn || !(s.rainHours > kDayHours)) return;
+    if (s.durationMode == kDurationModeOwn || !(s.rainHours > kDayHours)) return;
     auto fill = [&](int from, int to, double intensity) {
         for (int n = from; n <= std::min(to, steps); ++n) blk.set(n, intensity, s.pitch);
     };
@@ -323,7 +309,7 @@ struct Arranged {
 void ArrangeFront(const HyetoSettings& s, int steps, const Blocks& blk, Arranged& out)
 {
     for (int i = 1; i <= steps; ++i) out.place(i, blk, i);
-    if (s.merge != kMergeSideBySide || !(s.pitch > 0)) return;
+    if (s.merge != kFormulaMergeSideBySide || !(s.pitch > 0)) return;
     const float junction = static_cast<float>(s.junction) / s.pitch + 1.0f;
     const double j = RoundHalfEven(junction);
     if (j >= 1 && j <= steps) out.place(static_cast<int>(j), blk, static_cast<int>(j) + 1);
@@ -334,7 +320,7 @@ void ArrangeFront(const HyetoSettings& s, int steps, const Blocks& blk, Arranged
 void ArrangeBack(const HyetoSettings& s, int steps, const Blocks& blk, Arranged& out)
 {
     for (int i = 1; i <= steps; ++i) out.place(i, blk, steps - i + 1);
-    if (s.merge != kMergeSideBySide || !(s.pitch > 0)) return;
+    if (s.merge != kFormulaMergeSideBySide || !(s.pitch > 0)) return;
     const double i = static_cast<double>(steps) - static_cast<double>(static_cast<float>(s.junction) / s.pitch);
     if (i >= 1 && i <= steps && i == Int(i)) {
         const int pos = static_cast<int>(i);
@@ -379,10 +365,10 @@ void ArrangeCentralOnePass(int steps, const Blocks& blk, Arranged& out)
 void Arrange(const HyetoSettings& s, int steps, const Blocks& blk, Arranged& out)
 {
     if (steps < 1) return;
-    if (s.shape == kShapeFront) ArrangeFront(s, steps, blk, out);
-    else if (s.shape == kShapeBack) ArrangeBack(s, steps, blk, out);
+    if (s.shape == kHyetoShapeFront) ArrangeFront(s, steps, blk, out);
+    else if (s.shape == kHyetoShapeBack) ArrangeBack(s, steps, blk, out);
     else if (s.river) ArrangeCentralOnePass(steps, blk, out);
-    else if (s.shape == kShapeCentralLeft) ArrangeCentralLeft(steps, blk, out);
+    else if (s.shape == kHyetoShapeCentralLeft) ArrangeCentralLeft(steps, blk, out);
     else ArrangeCentral(steps, blk, out);
 }
 
@@ -422,7 +408,7 @@ void BuildIshiguro(const Model& m, const HyetoSettings& s, HyetoOutputs& out)
             InstantIntensity(s.form, s.adopted, tau, r);
         }
         out.intensity(st, p, pos) = r;
-        out.rain(st, p, pos) = s.pitch * r / kMinutesPerHour;
+        out.rain(st, p, pos) = s.pitch * r / units::kMinutesPerHour;
     };
     if (ch == 0) {
         for (int i = 1; i <= steps; ++i) put(i, i, 1.0f);
@@ -443,15 +429,15 @@ void BuildHyetograph(Model& m, const HyetoSettings& s, HyetoOutputs out)
     ClearSeries(out.intensity, st, p);
     ClearSeries(out.rain, st, p);
 
-    if (s.shape == kShapeIshiguro) {
+    if (s.shape == kHyetoShapeIshiguro) {
         BuildIshiguro(m, s, out);
         ClampSeries(m, out, steps);
         return;
     }
 
     // N = Int(60 / pitch x H + 0.5), H the formula's duration (h)
-    const float hours = s.durationMode == kDuration24h && !(s.rainHours < kDayHours) ? kDayHours : s.rainHours;
-    const int count = s.pitch > 0 ? std::max(0, static_cast<int>(Int(kMinutesPerHourF / s.pitch * hours + 0.5))) : 0;
+    const float hours = s.durationMode == kDurationMode24h && !(s.rainHours < kDayHours) ? kDayHours : s.rainHours;
+    const int count = s.pitch > 0 ? std::max(0, static_cast<int>(Int(units::kMinutesPerHourF / s.pitch * hours + 0.5))) : 0;
 
     Blocks blk(std::max(count, steps));
     const double lastMean = FormulaBlocks(m, s, count, blk);
@@ -526,7 +512,7 @@ void RiverHydrograph(Model& m)
     if (!RiverInputsHold(m, st, p)) return;
     HyetoOutputs out = RiverOutputs(m);
     if (!PrepareOutputs(m, out, std::max(m.RiverRainStepCount, 0))) return;
-    if (m.RiverRainSame(st, p) == kRiverSameRain) CopyPondRainToRiver(m, st, p);
+    if (m.RiverRainSame(st, p) == kRiverRainSameAsPond) CopyPondRainToRiver(m, st, p);
     BuildHyetograph(m, RiverSettings(m, st, p), out);
 }
 

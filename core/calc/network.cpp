@@ -8,9 +8,10 @@
 #include <string>
 #include <system_error>
 
-#include "core/calc/pitch.h"
+#include "core/files/pitch.h"
 #include "core/files/resultfile.h"
 #include "core/format/formatr.h"
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
 
@@ -18,40 +19,11 @@ namespace kelvo {
 
 namespace {
 
-constexpr int16_t kSingleTank = 1;          // PondKind
-constexpr int16_t kTwoTank = 2;
-constexpr int kInflowTank = 1;              // case index of a two-tank pond's inflow tank
-constexpr int kRegulatingPond = 2;          // ... and of its regulating pond
-constexpr int16_t kReceivingSlot = 5;       // diagram slot of a stage's first pond
-constexpr int16_t kYes = 1;                 // YesNoCode and the flags that share it
-constexpr int16_t kNoOutlets = 2;           // LatOutletPresent: a lateral pond without outlet facilities
-constexpr int16_t kLateralFirst = 11;       // PondType 11..13: lateral-overflow ponds
-constexpr int16_t kLateralLast = 13;
-constexpr int16_t kLateralStorage = 11;     // the two lateral types whose page tabs change
-constexpr int16_t kLateralInfil = 12;
-constexpr int16_t kInflowFromRain = 1;      // InflowMethod
-constexpr int16_t kDirectRouting = 1;       // RoutingOption
-constexpr int16_t kCalcHydrographs = 1;     // AutoHydroCalc: hydrographs calculated
-constexpr int16_t kHandHydrographs = 2;     // AutoHydroCalc: given by hand
-constexpr int16_t kAutoCalcNone = 1;        // AutoCalcMode
-constexpr int16_t kMultiCase = 1;           // MultiCaseNetwork
-constexpr int16_t kCaseMismatch = 2;        // HydroCaseAnyMismatch
-constexpr int16_t kReadStopped = 1;         // ReadStatus
-constexpr int kAutoCalcOptions = 4;         // elements of AutoCalcOption
 constexpr double kMarkOffset = 0.5001;      // rounding offset of the "Over" marks
-constexpr float kPercent = 100.0f;
 constexpr int kSummaryInfil = 2;            // PondSummarySeries column of the in-pond infiltration
 
-// An element when the table holds it, else the cleared value.
-template <class Tab, class... I>
-typename Tab::value_type At(const Tab& t, I... idx)
-{
-    if (t.inBounds({static_cast<int>(idx)...})) return t(idx...);
-    return typename Tab::value_type{};
-}
-
 // Outlet mixes that hold infiltration facilities (OutletMix 1 all, 2 some, 5 with pumps).
-bool MixInfiltrates(int16_t mix, bool withPumps) { return mix == 1 || mix == 2 || (withPumps && mix == 5); }
+bool MixInfiltrates(int16_t mix, bool withPumps) { return mix == kMixAllInfiltrate || mix == kMixSomeInfiltrate || (withPumps && mix == kMixInfilPump); }
 
 int StageCountOf(const Model& m) { return std::min(m.stageBound(), kMaxStages); }
 int PondsOf(const Model& m, int st) { return std::min<int>(m.PondsPerStage(st), kMaxPondsPerStage); }
@@ -61,25 +33,25 @@ int PondsOf(const Model& m, int st) { return std::min<int>(m.PondsPerStage(st), 
 bool IsCalculated(const Model& m, int st)
 {
     constexpr int kHydrographStage = 2;
-    return m.AutoHydroCalc == kCalcHydrographs ||
-           (m.AutoHydroCalc == kHandHydrographs && (CInt(m.StageCount) == 1 || st == kHydrographStage));
+    return m.AutoHydroCalc == kHydroCalculated ||
+           (m.AutoHydroCalc == kHydroByHand && (CInt(m.StageCount) == 1 || st == kHydrographStage));
 }
 
 // Step 2.1: the page tabs for the current pond.
 void LabelPageTabs(const Model& m, CalcView& view)
 {
     const int st = m.CurStage, p = m.CurPond;
-    const int16_t type = At(m.PondType, st, p);
-    const bool lateral = (type == kLateralStorage || type == kLateralInfil) && m.ProductMode == kProductLateral;
+    const int16_t type = m.PondType.get(st, p);
+    const bool lateral = (type == kPondTypeLateralStorage || type == kPondTypeLateralInfil) && m.ProductMode == kProductLateral;
     bool rainTab = true, levelTab = true;
     if (lateral) {
         view.setPageTab(CalcPageTab::FacilityFlows, kTabChannelLevels, true);
-        rainTab = At(m.InflowMethod, st, p) == kInflowFromRain;
-        levelTab = At(m.LatOutletPresent, st, p) == kYes;
+        rainTab = m.InflowMethod.get(st, p) == kInflowFromRain;
+        levelTab = m.LatOutletPresent.get(st, p) == kYesCode;
     } else {
         view.setPageTab(CalcPageTab::FacilityFlows, kTabFacilityFlows, true);
     }
-    if (m.RoutingOption == kDirectRouting) levelTab = false;
+    if (m.RoutingOption == kRoutingDirect) levelTab = false;
     view.setPageTab(CalcPageTab::RainRunoff, {}, rainTab);
     view.setPageTab(CalcPageTab::LevelFlowStorage, {}, levelTab);
 }
@@ -98,9 +70,9 @@ void ResetRunState(Model& m, bool all)
     if (!all) return;
     for (int s = 1; s <= StageCountOf(m); ++s) {
         for (int p = 1; p <= PondsOf(m, s); ++p) {
-            if (m.AutoCalcMode(s, p) != 0) continue;
+            if (m.AutoCalcMode(s, p) != kCodeUnset) continue;
             m.AutoCalcMode(s, p) = kAutoCalcNone;
-            for (int k = 1; k <= kAutoCalcOptions; ++k) m.AutoCalcOption(s, p, k) = k == 1 ? 1 : 0;
+            for (int k = 1; k <= kAutoCalcModes; ++k) m.AutoCalcOption(s, p, k) = k == 1 ? 1 : 0;
             m.AutoVolumeScaled(s, p) = 0;
         }
     }
@@ -117,7 +89,7 @@ int Progress(const Model& m, int s, int p)
 {
     const int ponds = m.PondsPerStage(s);
     const float done = static_cast<float>((s - 1) * ponds + p) / (m.StageCount * static_cast<float>(ponds));
-    return CInt(done * kPercent);
+    return CInt(done * units::kPercentF);
 }
 
 // Int(x × RoundFactor4 + 0.5001) / RoundFactor4 of an outflow (double) and of Qc (single).
@@ -127,30 +99,30 @@ double MarkRound(double q, float factor) { return Int(q * factor + kMarkOffset) 
 
 bool IsReceivingPond(const Model& m, int st, int p)
 {
-    return st > 1 && At(m.PondSlot, st, p) == kReceivingSlot && At(m.CombinedUse, st, p) == kYes;
+    return st > 1 && m.PondSlot.get(st, p) == kReceivingSlot && m.CombinedUse.get(st, p) == kCombinedWithOthers;
 }
 
 bool IsLateralPond(const Model& m, int st, int p)
 {
-    const int16_t type = At(m.PondType, st, p);
-    return type >= kLateralFirst && type <= kLateralLast && m.ProductMode == kProductLateral;
+    const int16_t type = m.PondType.get(st, p);
+    return type >= kPondTypeLateralStorage && type <= kPondTypeLateralVariant && m.ProductMode == kProductLateral;
 }
 
 int FeasibleCase(const Model& m, int st, int p)
 {
     const int sections = m.SectionCaseCount(st, p);
     const int n = m.OutletFacilityCount(st, p);
-    const double crest = At(m.OutletEntryLevel, st, p, n + 1);
+    const double crest = m.OutletEntryLevel.get(st, p, n + 1);
     const float qc = m.AllowableQc(st, p);
-    const bool twoTank = m.PondKind(st, p) == kTwoTank;
+    const bool twoTank = m.PondKind(st, p) == kPondKindTwoTank;
     int held = 0;
     double heldVolume = 0;
     for (int c = 1; c <= sections; ++c) {
-        const double q = At(m.CaseQoMax, st, p, twoTank ? kInflowTank : c);
-        const double h = At(m.CaseHMax, st, p, twoTank ? kRegulatingPond : c);
+        const double q = m.CaseQoMax.get(st, p, twoTank ? kInflowTankIndex : c);
+        const double h = m.CaseHMax.get(st, p, twoTank ? kRegulatingPondIndex : c);
         const bool withinQc = qc == kNoAllowableLimit || static_cast<float>(q) <= qc;
         if (!withinQc || !(h <= crest)) continue;
-        const double volume = std::max(0.0, At(m.CaseVMax, st, p, c) - At(m.CaseVoidVolume, st, p, c));
+        const double volume = std::max(0.0, m.CaseVMax.get(st, p, c) - m.CaseVoidVolume.get(st, p, c));
         if (heldVolume == 0 || heldVolume > volume) {
             held = c;
             heldVolume = volume;
@@ -161,27 +133,27 @@ int FeasibleCase(const Model& m, int st, int p)
 
 double MarkLimitLevel(const Model& m, int st, int p)
 {
-    const double crest = At(m.OutletEntryLevel, st, p, m.OutletFacilityCount(st, p) + 1);
-    const double channel = At(m.StartSectionHWL, st, p);
-    const int16_t type = At(m.PondType, st, p);
-    if (m.PondKind(st, p) == kTwoTank) return channel > 0 ? channel : crest;
-    const bool lateralType = type >= kLateralFirst && type <= kLateralLast;
-    if (lateralType && At(m.LatOutletPresent, st, p) == kNoOutlets) return channel;
+    const double crest = m.OutletEntryLevel.get(st, p, m.OutletFacilityCount(st, p) + 1);
+    const double channel = m.StartSectionHWL.get(st, p);
+    const int16_t type = m.PondType.get(st, p);
+    if (m.PondKind(st, p) == kPondKindTwoTank) return channel > 0 ? channel : crest;
+    const bool lateralType = type >= kPondTypeLateralStorage && type <= kPondTypeLateralVariant;
+    if (lateralType && m.LatOutletPresent.get(st, p) == kNoCode) return channel;
     return crest;
 }
 
 void SetOverMarks(Model& m, int st, int p)
 {
     const int16_t kind = m.PondKind(st, p);
-    if (kind != kSingleTank && kind != kTwoTank) return;
-    const bool twoTank = kind == kTwoTank;
+    if (kind != kPondKindSingle && kind != kPondKindTwoTank) return;
+    const bool twoTank = kind == kPondKindTwoTank;
     const float qc = m.AllowableQc(st, p);
     const float factor = m.RoundFactor4;
     const double limit = MarkLimitLevel(m, st, p);
     const int cases = std::min<int>(m.SectionCaseCount(st, p), m.SectionQOverMark.ubound(3));
     for (int c = 1; c <= cases; ++c) {
-        const double q = At(m.CaseQoMax, st, p, twoTank ? kInflowTank : c);
-        const double h = At(m.CaseHMax, st, p, twoTank ? kRegulatingPond : c);
+        const double q = m.CaseQoMax.get(st, p, twoTank ? kInflowTankIndex : c);
+        const double h = m.CaseHMax.get(st, p, twoTank ? kRegulatingPondIndex : c);
         const bool qWithin = qc == kNoAllowableLimit || Round5001f(qc, factor) >= MarkRound(q, factor);
         m.SectionQOverMark(st, p, c) = qWithin ? kWithinMark : kOverMark;
         m.SectionHOverMark(st, p, c) = h > limit ? kOverMark : kWithinMark;
@@ -192,11 +164,11 @@ void SetDiagramValues(Model& m, int st, int p)
 {
     const int adopted = m.NoOutletPond(st, p) != 0 ? m.NoOutletPond(st, p) : 1;
     const int k = m.PeakInflowStep(st, p);
-    m.PondQoDiagram(st, p) = At(m.CaseQoMax, st, p, adopted);
+    m.PondQoDiagram(st, p) = m.CaseQoMax.get(st, p, adopted);
     if (!IsReceivingPond(m, st, p)) {
         m.PondQiDiagram(st, p) = m.PeakInflow(st, p);
-        if (MixInfiltrates(m.OutletMix(st, p), true) || m.InfilZonePresent(st, p) == kYes) {
-            m.PondQsDiagram(st, p) = At(m.CaseQsMax, st, p, 1) + At(m.PondInfilSeries, st, p, k);
+        if (MixInfiltrates(m.OutletMix(st, p), true) || m.InfilZonePresent(st, p) == kFlagOn) {
+            m.PondQsDiagram(st, p) = m.CaseQsMax.get(st, p, 1) + m.PondInfilSeries.get(st, p, k);
         } else if (m.SectionCaseCount(st, p) == 0) {
             m.PondQsDiagram(st, p) = m.BasinInfilQ(st, p);
         }
@@ -204,12 +176,12 @@ void SetDiagramValues(Model& m, int st, int p)
     }
     if (k == 0) return;
     const int up = st - 1;
-    m.PondQiDiagram(st, p) = At(m.InflowFlows, st, p, k) + At(m.UpstreamInflowSum, up, k);
+    m.PondQiDiagram(st, p) = m.InflowFlows.get(st, p, k) + m.UpstreamInflowSum.get(up, k);
     for (int j = 1; j <= PondsOf(m, up); ++j) {
-        m.UpstreamQAtPeak(up, j) = At(m.UpstreamLagged, up, j, k);
-        if (MixInfiltrates(m.OutletMix(up, j), false) || m.InfilZonePresent(up, j) == kYes) {
+        m.UpstreamQAtPeak(up, j) = m.UpstreamLagged.get(up, j, k);
+        if (MixInfiltrates(m.OutletMix(up, j), false) || m.InfilZonePresent(up, j) == kFlagOn) {
             m.UpstreamQsAtPeak(up, j) =
-                At(m.PondSummarySeries, up, j, kSummaryInfil, k) + At(m.PondInfilSeries, up, j, k);
+                m.PondSummarySeries.get(up, j, kSummaryInfil, k) + m.PondInfilSeries.get(up, j, k);
         } else if (m.SectionCaseCount(up, j) == 0) {
             m.UpstreamQsAtPeak(up, j) = m.BasinInfilQ(up, j);
         }
@@ -225,7 +197,7 @@ void SumStageInflowTotals(Model& m)
     }
     if (stages == 1) {
         const int k = m.PeakInflowStep(1, 1);
-        if (k != 0) m.StageInflowTotals(1, 1) = At(m.InflowFlows, 1, 1, k);
+        if (k != 0) m.StageInflowTotals(1, 1) = m.InflowFlows.get(1, 1, k);
         m.StageInflowTotals(1, 2) = m.StageInflowTotals(1, 1);
         return;
     }
@@ -234,13 +206,13 @@ void SumStageInflowTotals(Model& m)
         m.StageInflowTotals(s + 1, 2) = 0;
         for (int j = 1; j <= PondsOf(m, s); ++j) {
             const int k = m.PeakInflowStep(s, j);
-            if (k != 0) m.StageInflowTotals(s, 1) += At(m.InflowFlows, s, j, k);
+            if (k != 0) m.StageInflowTotals(s, 1) += m.InflowFlows.get(s, j, k);
         }
         running += m.StageInflowTotals(s, 1);
         const int first = m.SlotPond(s, kReceivingSlot);
         const int next = m.SlotPond(s + 1, kReceivingSlot);
-        const int k = At(m.PeakInflowStep, s, first);
-        if (k != 0) m.StageInflowTotals(s + 1, 2) = At(m.InflowFlows, s + 1, next, k) + running;
+        const int k = m.PeakInflowStep.get(s, first);
+        if (k != 0) m.StageInflowTotals(s + 1, 2) = m.InflowFlows.get(s + 1, next, k) + running;
     }
 }
 
@@ -263,7 +235,7 @@ void MarkPondNotCalculated(Model& m, int st, int p)
     const std::string path = StageResultPath(m, st, p);
     std::error_code ignored;
     if (!m.DataFolder.empty() && !path.empty()) std::filesystem::remove(path, ignored);
-    m.ReadStatus = kReadStopped;
+    m.ReadStatus = kReadStatusOtherKind;
 }
 
 void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
@@ -280,7 +252,7 @@ void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
     // 1. and 2. the pointers, the page tabs and the pitch checks
     m.PrintChoiceMade = 0;
     view.setBusy(true);
-    m.ReadStatus = 0;  // a run starts afresh: no stop of an earlier run carries over
+    m.ReadStatus = kReadStatusOk;  // a run starts afresh: no stop of an earlier run carries over
     if (all) {
         LabelPageTabs(m, view);
         const float before = m.DeltaT;
@@ -331,9 +303,9 @@ void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
                         return;
                     }
                     if (all) {
-                        view.setHydroCaseReleaseVisible(m.MultiCaseNetwork == kMultiCase &&
-                                                        m.HydroCaseAnyMismatch == kCaseMismatch);
-                        if (m.ReadStatus == kReadStopped) {
+                        view.setHydroCaseReleaseVisible(m.MultiCaseNetwork == kYesCode &&
+                                                        m.HydroCaseAnyMismatch == kHydroCaseDiffers);
+                        if (m.ReadStatus == kReadStatusOtherKind) {
                             view.setBusy(false);
                             return;
                         }

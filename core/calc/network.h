@@ -11,13 +11,11 @@
 #include <string>
 
 #include "core/model/model.h"
+#include "core/routing/dispatch.h"
 #include "core/seams/calcview.h"
 #include "core/seams/prompt.h"
 
 namespace kelvo {
-
-inline constexpr int kCalcFromCurrentStage = 0;
-inline constexpr int kCalcAll = 1;
 
 // The "Over" marks of a case: over the limit, within it, and no result (a pond refused).
 // The smallest calculation pitch (min) and the message that refuses a smaller one.

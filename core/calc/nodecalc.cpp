@@ -11,13 +11,14 @@
 #include "core/calc/autocalc.h"
 #include "core/calc/hyetograph.h"
 #include "core/calc/network.h"
-#include "core/calc/pitch.h"
+#include "core/files/pitch.h"
 #include "core/calc/recordedrain.h"
 #include "core/calc/runoff.h"
 #include "core/files/hydrograph.h"
 #include "core/format/formatr.h"
 #include "core/routing/dispatch.h"
 #include "core/routing/outletcopy.h"
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
 
@@ -25,24 +26,6 @@ namespace kelvo {
 
 namespace {
 
-constexpr int16_t kTwoTank = 2;              // PondKind
-constexpr int16_t kAutoCalcNone = 1;         // AutoCalcMode: no automatic calculation
-constexpr int16_t kHyetoRecorded = 5;        // HyetoShape / RiverHyetoShape: recorded rainfall
-constexpr int16_t kInfiltrationType = 9;     // PondType of the infiltration-type facility
-constexpr int16_t kLateralStorage = 11;      // PondType 11, 12: lateral-overflow ponds with an inflow
-constexpr int16_t kLateralInfil = 12;
-constexpr int16_t kLateralVariant = 13;      // PondType 13: the lateral-overflow variant
-constexpr int16_t kInflowFromRain = 1;       // InflowMethod: channel inflow computed from the rain
-constexpr int16_t kHandHydrographs = 2;      // AutoHydroCalc: hydrographs given by hand
-constexpr int16_t kGuidelineSheet = 2;       // GuidelineInfiltration: the guideline outlet sheet
-constexpr int16_t kYes = 1;                  // YesNoCode and the flags that share it
-constexpr float kRiverFromFlow = 1.0f;       // RiverLevelMethod: level computed from the river flow
-constexpr float kRiverOwnFormula = 2.0f;     // RiverRainSame: the river's own formula
-constexpr float kRiverSameFormula = 1.0f;    // RiverRainSame: the pond's formula
-constexpr int16_t kTriangularRunoff = 1;     // RunoffMethod: triangular unit hydrograph
-constexpr int16_t kRaisedOrificeRule = 1;    // OrificeRaiseRule: the opening changes after the rain
-constexpr int16_t kReadStopped = 1;          // ReadStatus: the routing stopped
-constexpr float kMinutesPerHour = 60.0f;
 constexpr double kHalfUp = 0.5;              // Int(x + 0.5)
 constexpr double kHalfUp5001 = 0.5001;       // Int(x + 0.5001)
 constexpr int kTwoTankCases = 3;             // case dimension of a two-tank pond's results
@@ -50,14 +33,6 @@ constexpr int kTankCase = 1;                 // the inflow tank's outlet count i
 constexpr int kFirstStage = 1;
 constexpr int kTwoStages = 2;
 constexpr float kRecordedTailSteps = 2.0f;   // steps a recorded rainfall's span is lengthened by
-
-// An element when the table holds it, else the cleared value.
-template <class Tab, class... I>
-typename Tab::value_type At(const Tab& t, I... idx)
-{
-    if (t.inBounds({static_cast<int>(idx)...})) return t(idx...);
-    return typename Tab::value_type{};
-}
 
 // A whole number of steps from a rounded value: 0 for a negative or undefined value, and never
 // beyond what a step count can hold.
@@ -114,7 +89,7 @@ bool AnyTwoTankPond(const Model& m)
 {
     for (int s = 1; s <= std::min(m.stageBound(), kMaxStages); ++s)
         for (int p = 1; p <= std::min<int>(m.PondsPerStage(s), kMaxPondsPerStage); ++p)
-            if (At(m.PondKind, s, p) == kTwoTank) return true;
+            if (m.PondKind.get(s, p) == kPondKindTwoTank) return true;
     return false;
 }
 
@@ -150,7 +125,7 @@ void SizeLevelTablesAndSteps(Model& m, Pond& d)
     const int sections = m.SectionCaseCount(st, p);
     d.caseDim = sections == 0 ? 1 : (d.twoTank ? kTwoTankCases : sections);
     d.facilities = m.OutletFacilityCount(st, p);
-    if (d.twoTank) d.facilities = std::max<int>(d.facilities, At(m.TankOutletCount, st, p, kTankCase));
+    if (d.twoTank) d.facilities = std::max<int>(d.facilities, m.TankOutletCount.get(st, p, kTankCase));
     const int hqRows = std::max<int>(0, m.HqTableRowCount(st, p)) + d.facilities + 1;
     m.HqVolume.redim({d.caseDim, hqRows});
     m.HqLevel.redim({d.caseDim, hqRows});
@@ -162,7 +137,7 @@ void SizeLevelTablesAndSteps(Model& m, Pond& d)
 
     int32_t n = 0;
     if (d.lateral) {
-        n = std::max({At(m.LatStepCount, st, p) + At(m.LatArrivalSteps, st, p), m.PondInflowSeries.ubound(3),
+        n = std::max({m.LatStepCount.get(st, p) + m.LatArrivalSteps.get(st, p), m.PondInflowSeries.ubound(3),
                       m.InflowFlows.ubound(3)});
     } else {
         // the two-tank series only grow: their present length does not lengthen the next run
@@ -182,7 +157,7 @@ void SizeLevelTablesAndSteps(Model& m, Pond& d)
         }
         if (dt != 0) {
             const float perStep = pitch / dt;
-            const float steps = m.MieRainPattern == kYes && pitch < dt ? count * pitch / dt + 1.0f
+            const float steps = m.MieRainPattern == kMiePatternUsed && pitch < dt ? count * pitch / dt + 1.0f
                                                                        : count * pitch / dt + perStep - 1.0f;
             d.recordedSteps = Steps(RoundHalfEven(steps));
         }
@@ -197,7 +172,7 @@ void SizeStepSeries(Model& m, const Pond& d)
     const int st = d.st, p = d.p;
     const int t = d.tableSteps;
     GrowSteps(m, m.PondInflowSeries, t);
-    if (m.RiverConditions == kYes && m.RiverLevelInfluence(st, p) == kYes) {
+    if (m.RiverConditions == kRiverConditionsOn && m.RiverLevelInfluence(st, p) == kYesCode) {
         const int river = std::max({t, m.RiverFlow.allocated() ? m.RiverFlow.ubound(3) : 0,
                                     m.RiverLevelAtStep.allocated() ? m.RiverLevelAtStep.ubound(3) : 0});
         GrowSteps(m, m.RiverFlow, river);
@@ -209,7 +184,7 @@ void SizeStepSeries(Model& m, const Pond& d)
     GrowSteps(m, m.UpstreamLagged, upstream);
     GrowSteps(m, m.UpstreamOutflow, upstream);
     GrowSteps(m, m.HydroFlows, upstream);
-    if (m.RunoffMethod == kTriangularRunoff) {
+    if (m.RunoffMethod == kRunoffTriangular) {
         SetSteps(m, m.RainArranged, t);
         SetSteps(m, m.RiverRainArranged, t);
     }
@@ -228,7 +203,7 @@ void SetRunValues(Model& m, const Pond& d)
     const int st = d.st, p = d.p;
     const float arrival = m.ArrivalTime(st, p);
     m.RoutingResultStep = arrival == 0 ? m.DeltaT : std::min(arrival, m.DeltaT);
-    m.RainDurationMin = m.RainHours(st, p) * kMinutesPerHour;
+    m.RainDurationMin = m.RainHours(st, p) * units::kMinutesPerHourF;
     m.JisekiDurationMin = m.RecRainEntryCount(st, p) * m.JisekiPitch(st, p);
     if (m.AllowableQc(st, p) == 0) m.AllowableQc(st, p) = kNoAllowableLimit;
 }
@@ -251,7 +226,7 @@ void PondRainfall(Model& m, const Pond& d)
     for (int i = 1; i <= m.RainStepCount; ++i) {
         const double rain = m.RainSeries(st, p, i);
         // the step's rain (mm) as an intensity (mm/hr)
-        if (pitch != 0) m.RiverRainSeries(st, p, i) = rain * kMinutesPerHour / pitch;
+        if (pitch != 0) m.RiverRainSeries(st, p, i) = rain * units::kMinutesPerHourF / pitch;
         m.PeakRain = std::max(m.PeakRain, rain);
     }
 }
@@ -262,20 +237,20 @@ void RiverRainfall(Model& m, const Pond& d)
     if (!d.riverComputed) return;
     const int st = d.st, p = d.p;
     if (!d.riverRecorded) {
-        const float arrival = At(m.RiverArrivalTime, st, p);
+        const float arrival = m.RiverArrivalTime.get(st, p);
         m.RiverRainPitch(st, p) = arrival != 0 ? arrival : m.DeltaT;
         return;
     }
     if (m.DeltaT != 0)
         m.RiverRainStepCount =
-            Steps(RoundHalfEven(At(m.RiverRecRainCount, st, p) * At(m.RiverJisekiPitch, st, p) / m.DeltaT));
+            Steps(RoundHalfEven(m.RiverRecRainCount.get(st, p) * m.RiverJisekiPitch.get(st, p) / m.DeltaT));
     m.RiverPeakRain = 0;
     GrowSteps(m, m.RiverStepRain, m.RiverRainStepCount);
     GrowSteps(m, m.RiverStepMeanIntensity, m.RiverRainStepCount);
     const float pitch = m.RiverRainPitch(st, p);
     for (int i = 1; i <= m.RiverRainStepCount; ++i) {
         const double rain = m.RiverStepRain(st, p, i);
-        if (pitch != 0) m.RiverStepMeanIntensity(st, p, i) = rain * kMinutesPerHour / pitch;
+        if (pitch != 0) m.RiverStepMeanIntensity(st, p, i) = rain * units::kMinutesPerHourF / pitch;
         m.RiverPeakRain = std::max(m.RiverPeakRain, rain);
     }
 }
@@ -286,13 +261,13 @@ void DesignHyetograph(Model& m, const Pond& d)
     const int st = d.st, p = d.p;
     const int16_t type = m.PondType(st, p);
     const bool lateralWithoutRain =
-        (type == kLateralStorage || type == kLateralInfil) && m.InflowMethod(st, p) != kInflowFromRain;
-    if (d.recorded || type == kLateralVariant || lateralWithoutRain) return;
+        (type == kPondTypeLateralStorage || type == kPondTypeLateralInfil) && m.InflowMethod(st, p) != kInflowFromRain;
+    if (d.recorded || type == kPondTypeLateralVariant || lateralWithoutRain) return;
     GrowSteps(m, m.RainSeries, m.PondStepCount(st, p));
     GrowSteps(m, m.RiverRainSeries, m.PondStepCount(st, p));
     const float pitch = m.RainPitch(st, p);
     if (pitch != 0)
-        m.RainStepCount = Steps(Int(static_cast<double>(kMinutesPerHour / pitch * m.RainHours(st, p)) + kHalfUp));
+        m.RainStepCount = Steps(Int(static_cast<double>(units::kMinutesPerHourF / pitch * m.RainHours(st, p)) + kHalfUp));
     BasinHydrograph(m);
 }
 
@@ -302,19 +277,18 @@ void RiverHyetograph(Model& m, const Pond& d, Prompt& prompt)
 {
     if (!d.riverComputed || d.riverRecorded) return;
     const int st = d.st, p = d.p;
-    if (m.RiverRainSame(st, p) == kRiverOwnFormula &&
-        (At(m.RiverFormulaA3, st, p) == 0 || At(m.RiverFormulaM3, st, p) == 0)) {
+    if (m.RiverRainSame(st, p) == kRiverRainOwn &&
+        (m.RiverFormulaA3.get(st, p) == 0 || m.RiverFormulaM3.get(st, p) == 0)) {
         prompt.message(kRiverFormulaMissing);
-        m.RiverRainSame(st, p) = kRiverSameFormula;
+        m.RiverRainSame(st, p) = kRiverRainSameAsPond;
     }
-    if (m.RiverRainSame(st, p) == kRiverSameFormula && m.RiverRainHours.inBounds({st, p}))
-        m.RiverRainHours(st, p) = m.RainHours(st, p);
+    if (m.RiverRainSame(st, p) == kRiverRainSameAsPond) m.RiverRainHours.setIfInBounds(m.RainHours(st, p), st, p);
     GrowSteps(m, m.RiverStepRain, m.PondStepCount(st, p));
     GrowSteps(m, m.RiverStepMeanIntensity, m.PondStepCount(st, p));
     const float pitch = m.RiverRainPitch(st, p);
     if (pitch != 0)
         m.RiverRainStepCount =
-            Steps(Int(static_cast<double>(kMinutesPerHour / pitch * At(m.RiverRainHours, st, p)) + kHalfUp));
+            Steps(Int(static_cast<double>(units::kMinutesPerHourF / pitch * m.RiverRainHours.get(st, p)) + kHalfUp));
     RiverHydrograph(m);
 }
 
@@ -327,14 +301,14 @@ void Inflow(Model& m, const Pond& d)
     if (dt != 0) {
         m.RainLagSteps = Steps(Int(static_cast<double>((m.ArrivalTime(st, p) + m.RainPitch(st, p)) / dt) + kHalfUp));
         if (d.riverComputed) {
-            const float riverLag = (At(m.RiverArrivalTime, st, p) + m.RiverRainPitch(st, p)) / dt;
+            const float riverLag = (m.RiverArrivalTime.get(st, p) + m.RiverRainPitch(st, p)) / dt;
             m.RiverRainLagSteps = Steps(Int(static_cast<double>(riverLag) + kHalfUp));
         }
     }
     const int16_t type = m.PondType(st, p);
     const bool lateralWithoutRain =
-        (type == kLateralStorage || type == kLateralInfil) && m.InflowMethod(st, p) != kInflowFromRain;
-    if (m.ProductMode == kProductNetwork || (type != kLateralVariant && !lateralWithoutRain)) PondInflow(m);
+        (type == kPondTypeLateralStorage || type == kPondTypeLateralInfil) && m.InflowMethod(st, p) != kInflowFromRain;
+    if (m.ProductMode == kProductNetwork || (type != kPondTypeLateralVariant && !lateralWithoutRain)) PondInflow(m);
 }
 
 // Steps 16.1 and 16.2: the raised-orifice rule and the result tables of the routing.
@@ -342,12 +316,12 @@ void PrepareRouting(Model& m, const Pond& d)
 {
     const int st = d.st, p = d.p;
     const int sections = m.SectionCaseCount(st, p);
-    if (!d.lateral && m.PondType(st, p) != kInfiltrationType) {
+    if (!d.lateral && m.PondType(st, p) != kPondTypeInfiltration) {
         const int slots = std::min<int>(m.OutletFacilityCount(st, p) + 1, m.OutletRtShape.ubound(3));
         const int cases = std::min(sections, m.OutletRtShape.ubound(4));
         for (int c = 1; c <= cases; ++c)
             for (int k = 1; k <= slots; ++k)
-                if (m.OutletRtShape(st, p, k, c) == kOutletRaisedOrifice) m.OrificeRaiseRule = kRaisedOrificeRule;
+                if (m.OutletRtShape(st, p, k, c) == kOutletRaisedOrifice) m.OrificeRaiseRule = kOrificeRaiseOn;
     }
     const int k = d.caseDim, f = d.facilities;
     m.HqDischarge.redim({k, 2, f + 3, std::max<int>(0, m.HqTableRowCount(st, p)) + f + 1});
@@ -365,14 +339,14 @@ void CaseSummary(Model& m, const Pond& d)
     if (d.lateral) {
         m.PondEmptyTimeMax(st, p) = std::max(m.PondEmptyTimeMax(st, p), m.CaseEndTime(st, p, 1));
     } else if (sections > 0 ||
-               (m.PondType(st, p) == kInfiltrationType && m.GuidelineInfiltration == kGuidelineSheet)) {
+               (m.PondType(st, p) == kPondTypeInfiltration && m.GuidelineInfiltration == kGuidelineSheet)) {
         float longest = m.CaseEndTime(st, p, 1);
         for (int c = 2; c <= cases; ++c) longest = std::max(longest, m.CaseEndTime(st, p, c));
         m.PondEmptyTimeMax(st, p) = longest;
     }
     const int n = std::min<int>(m.OutletFacilityCount(st, p), m.OutletVoidVolume.ubound(3));
     for (int c = 1; c <= std::min(sections, m.CaseVoidVolume.ubound(3)); ++c) {
-        if (m.SectionHasTrench(st, p, c) != kYes) continue;
+        if (m.SectionHasTrench(st, p, c) != kFlagOn) continue;
         float sum = 0;
         for (int k = 1; k <= n; ++k) sum += m.OutletVoidVolume(st, p, k, c);
         m.CaseVoidVolume(st, p, c) = sum;
@@ -386,41 +360,38 @@ void ApplyOutputSettings(Model& m)
 {
     constexpr std::array<float, 4> kLevelPitch = {0.1f, 0.05f, 0.02f, 0.01f};  // m, by HqPitchCode 1..4
     constexpr float kFourDecimals = 10000.0f, kThreeDecimals = 1000.0f;
-    constexpr int16_t kDecimals4 = 1;  // FlowDecimals and AreaDecimals: 1 four decimals
-    constexpr int16_t kDefaultAreaDecimals = 2;
     if (m.HqPitchCode == 0) m.HqPitchCode = 1;
     if (m.HqPitchCode >= 1 && m.HqPitchCode <= static_cast<int>(kLevelPitch.size())) {
         const float pitch = kLevelPitch[static_cast<std::size_t>(m.HqPitchCode - 1)];
         m.DischargePitch(m.CurStage, m.CurPond) = pitch;
         m.DischargePitchCur = pitch;
     }
-    if (m.FlowDecimals == 0) m.FlowDecimals = kDecimals4;
-    const bool flow4 = m.FlowDecimals == kDecimals4;
+    if (m.FlowDecimals == kCodeUnset) m.FlowDecimals = kDecimalsFour;
+    const bool flow4 = m.FlowDecimals == kDecimalsFour;
     m.FlowRoundFactor = flow4 ? kFourDecimals : kThreeDecimals;
     m.FlowFormat = flow4 ? "###0.0000" : "###0.000";
-    if (m.AreaDecimals == 0) m.AreaDecimals = kDefaultAreaDecimals;
-    const bool area4 = m.AreaDecimals == kDecimals4;
+    if (m.AreaDecimals == kCodeUnset) m.AreaDecimals = kDecimalsThree;
+    const bool area4 = m.AreaDecimals == kDecimalsFour;
     m.AreaRoundFactor = area4 ? kFourDecimals : kThreeDecimals;
     m.AreaFormat = area4 ? "##0.0000" : "##0.000";
     m.AreaFormatWide = area4 ? "##0.0000" : "###0.000";
     if (m.HqvPrintPitch == 0) m.HqvPrintPitch = 1;
-    if (m.RoutingOption == 0) m.RoutingOption = 1;
+    if (m.RoutingOption == kCodeUnset) m.RoutingOption = kRoutingDirect;
     m.RoundFactor4 = kFourDecimals;
 }
 
 void SetBasinZoneFlags(Model& m, int st, int p)
 {
-    constexpr int16_t kInfilZone = 1, kDirectZone = 2;
     m.InfilZonePresent(st, p) = 0;
     m.DirectZonePresent(st, p) = 0;
     m.InfilRatePresent(st, p) = 0;
     const int rows = std::min<int>(m.BasinRowCount(st, p), m.BasinRowZone.ubound(3));
     for (int r = 1; r <= rows; ++r) {
         const int16_t zone = m.BasinRowZone(st, p, r);
-        if (zone == kInfilZone) {
+        if (zone == kBasinZoneInfil) {
             m.InfilZonePresent(st, p) = 1;
-            if (At(m.BasinVoidArea, st, p, r) != 0) m.InfilRatePresent(st, p) = 1;
-        } else if (zone == kDirectZone) {
+            if (m.BasinVoidArea.get(st, p, r) != 0) m.InfilRatePresent(st, p) = 1;
+        } else if (zone == kBasinZoneDirect) {
             m.DirectZonePresent(st, p) = 1;
         }
     }
@@ -433,7 +404,7 @@ void SetPondStepCount(Model& m)
 
     // 6.1 two stages whose first stage is given as hydrographs: each stage-1 hydrograph reaches
     // the stage-2 pond after its lag; the counts are derived from the hydrographs in every run
-    if (CInt(m.StageCount) == kTwoStages && m.AutoHydroCalc == kHandHydrographs) {
+    if (CInt(m.StageCount) == kTwoStages && m.AutoHydroCalc == kHydroByHand) {
         const int ponds = std::min<int>(m.PondsPerStage(kFirstStage), kMaxPondsPerStage);
         int32_t lag = 0;
         if (dt != 0)
@@ -441,7 +412,7 @@ void SetPondStepCount(Model& m)
                 lag = std::max(lag, Steps(Int(static_cast<double>(m.PondLinkTime(kFirstStage, k) / dt))));
         int32_t longest = 0;
         for (int k = 1; k <= ponds; ++k) {
-            const int32_t steps = CapSteps(static_cast<int64_t>(At(m.HydroCount, kFirstStage, k)) + lag);
+            const int32_t steps = CapSteps(static_cast<int64_t>(m.HydroCount.get(kFirstStage, k)) + lag);
             m.PondStepCount(kFirstStage, k) = steps;
             longest = std::max(longest, steps);
         }
@@ -451,7 +422,7 @@ void SetPondStepCount(Model& m)
     // 6.2 the steps of the rainfall and its response
     const bool haveN = dt != 0;
     int32_t n = 0;
-    if (haveN) n = Steps(RoundHalfEven((m.RainHours(st, p) * kMinutesPerHour + m.ArrivalTime(st, p)) / dt + 1.0f));
+    if (haveN) n = Steps(RoundHalfEven((m.RainHours(st, p) * units::kMinutesPerHourF + m.ArrivalTime(st, p)) / dt + 1.0f));
 
     int32_t steps = m.PondStepCount(st, p);
     if (haveN) steps = std::max(steps, n);
@@ -462,11 +433,11 @@ void SetPondStepCount(Model& m)
             dt != 0 ? static_cast<int16_t>(std::min<int32_t>(Steps(Int(static_cast<double>(m.ArrivalTime(st, p) / dt) +
                                                                         kHalfUp5001)),
                                                               INT16_MAX))
-                    : At(m.LatArrivalSteps, st, p);
+                    : m.LatArrivalSteps.get(st, p);
         const int64_t lateral =
-            m.HyetoShape(st, p) == kHyetoRecorded ? steps : static_cast<int64_t>(lag) * steps;
-        if (m.LatArrivalSteps.inBounds({st, p})) m.LatArrivalSteps(st, p) = lag;
-        if (m.LatStepCount.inBounds({st, p})) m.LatStepCount(st, p) = CapSteps(lateral);
+            m.HyetoShape(st, p) == kHyetoShapeRecorded ? steps : static_cast<int64_t>(lag) * steps;
+        m.LatArrivalSteps.setIfInBounds(lag, st, p);
+        m.LatStepCount.setIfInBounds(CapSteps(lateral), st, p);
         m.PondStepCount(st, p) = CapSteps(lateral);
         return;
     }
@@ -483,12 +454,12 @@ NodeOutcome NodeCalcPond(Model& m, CalcView& view, int calcMode, int startStage,
     d.p = m.CurPond;
     const int st = d.st, p = d.p;
     d.lateral = IsLateralPond(m, st, p);
-    d.twoTank = m.PondKind(st, p) == kTwoTank;
-    d.recorded = m.HyetoShape(st, p) == kHyetoRecorded;
-    d.riverComputed = m.RiverConditions == kYes && m.RiverLevelInfluence(st, p) == kYes &&
-                      m.RiverLevelMethod(st, p) == kRiverFromFlow;
-    d.riverRecorded = d.riverComputed && (At(m.RiverHyetoShape, st, p) == kHyetoRecorded ||
-                                          (d.recorded && m.RiverRainSame(st, p) == kRiverSameFormula));
+    d.twoTank = m.PondKind(st, p) == kPondKindTwoTank;
+    d.recorded = m.HyetoShape(st, p) == kHyetoShapeRecorded;
+    d.riverComputed = m.RiverConditions == kRiverConditionsOn && m.RiverLevelInfluence(st, p) == kYesCode &&
+                      m.RiverLevelMethod(st, p) == kRiverLevelComputed;
+    d.riverRecorded = d.riverComputed && (m.RiverHyetoShape.get(st, p) == kHyetoShapeRecorded ||
+                                          (d.recorded && m.RiverRainSame(st, p) == kRiverRainSameAsPond));
 
     // 1. the notice label of a pond under automatic calculation
     if (calcMode == kCalcFromCurrentStage && m.AutoCalcMode(st, p) != kAutoCalcNone) view.setNoticeVisible(true);
@@ -526,7 +497,7 @@ NodeOutcome NodeCalcPond(Model& m, CalcView& view, int calcMode, int startStage,
         for (int c = 1; c <= cases; ++c) {
             m.CurSectionCase = static_cast<int16_t>(c);
             RoutingDispatch(m, view, calcMode, false, prompt);
-            if (m.ReadStatus == kReadStopped) return NodeOutcome::RoutingStopped;
+            if (m.ReadStatus == kReadStatusOtherKind) return NodeOutcome::RoutingStopped;
         }
     } else {
         AutoCalcSearch(m, view, calcMode, prompt);

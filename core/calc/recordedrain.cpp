@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
 
@@ -13,12 +14,8 @@ namespace kelvo {
 
 namespace {
 
-constexpr int kMinutesPerHour = 60;
-constexpr int kHoursPerDay = 24;
-constexpr int kMinutesPerDay = 1440;
-constexpr int kMonths = 12;
 // Month lengths; February always counts 28 days.
-constexpr std::array<int16_t, kMonths> kDaysInMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr std::array<int16_t, units::kMonthsPerYearInt> kDaysInMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr int16_t kSpanMax = INT16_MAX;  // the span is a 16-bit number of minutes
 constexpr int16_t kSpanMin = INT16_MIN;
 
@@ -40,7 +37,7 @@ int16_t Field(const std::string& text, std::size_t pos)
 // Days of month `month` (1..12); a month outside 1..12 counts no days.
 int16_t MonthDays(int16_t month)
 {
-    return month >= 1 && month <= kMonths ? kDaysInMonth[static_cast<std::size_t>(month - 1)] : int16_t{0};
+    return month >= 1 && month <= units::kMonthsPerYearInt ? kDaysInMonth[static_cast<std::size_t>(month - 1)] : int16_t{0};
 }
 
 // Minutes from the start to the end date and time: the end lies in the start month or the month
@@ -58,21 +55,21 @@ float SpanMinutes(const std::string& startDate, const std::string& startTime, co
     int minutes = ne - ns;
     int borrowHour = 0;
     if (minutes < 0) {
-        minutes += kMinutesPerHour;
+        minutes += units::kMinutesPerHourInt;
         borrowHour = 1;
     }
     // hours, borrowing one day when negative
     int hours = he - borrowHour - hs;
     int borrowDay = 0;
     if (hours < 0) {
-        hours += kHoursPerDay;
+        hours += units::kHoursPerDayInt;
         borrowDay = 1;
     }
     // days: within the start month, or across one month end
     const int days = ms == me ? de - borrowDay - ds : MonthDays(ms) + de - ds - borrowDay;
 
     // span = d x 1440 + h x 60 + m
-    const long span = static_cast<long>(days) * kMinutesPerDay + static_cast<long>(hours) * kMinutesPerHour + minutes;
+    const long span = static_cast<long>(days) * units::kMinutesPerDayInt + static_cast<long>(hours) * units::kMinutesPerHourInt + minutes;
     if (span > kSpanMax) return static_cast<float>(kSpanMax);
     if (span < kSpanMin) return static_cast<float>(kSpanMin);
     return static_cast<float>(span);

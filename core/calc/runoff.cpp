@@ -8,53 +8,20 @@
 #include <limits>
 #include <vector>
 
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
 
 namespace {
 
-// RunoffMethod codes.
-constexpr int16_t kRunoffRational = 0;    // Q = f·I·A / 360 through a trapezoidal time-area response
-constexpr int16_t kRunoffTriangular = 1;  // triangular unit hydrograph
-constexpr int16_t kRunoffModifiedRrl = 2; // modified RRL branch: the rain per pitch through the trapezoid
-
-constexpr int16_t kHyetoRecorded = 5;        // HyetoShape / RiverHyetoShape of a recorded rainfall
-constexpr int16_t kMiePatternInUse = 1;      // MieRainPattern: recorded rainfall from the pattern library
-constexpr int16_t kHydroByHand = 2;          // AutoHydroCalc: hydrographs given by hand
-constexpr int16_t kRiverConsidered = 1;      // RiverConditions
-constexpr int16_t kRiverInfluences = 1;      // RiverLevelInfluence
-constexpr float kRiverLevelComputed = 1.0f;  // RiverLevelMethod: level computed from the river flow
-constexpr int16_t kInfilInBasinRows = 1;     // GuidelineInfiltration: facilities entered with the basin rows
-constexpr int16_t kCombinedUse = 1;          // CombinedUse: the pond takes the previous stage's outflow
-constexpr int16_t kReceivingSlot = 5;        // PondSlot of a stage's receiving pond
-constexpr int16_t kJobPondDataFile = 11;     // JobKind: a pond's data-file input
-constexpr int16_t kJobHydroOutput = 12;      // JobKind: hydrograph output
-
 constexpr double kRationalDivisor = 360;     // Q (m3/s) = f × I (mm/hr) × A (ha) / 360
-constexpr double kSecondsPerMinute = 60;
-constexpr double kHaPerKm2 = 100;            // the unit peak takes the area in km²
 constexpr double kUnitPeakFactor = 0.8;      // unit peak q = 0.8 × A(km²) × f / (3.6 × t(h))
 constexpr double kUnitPeakHourFactor = 3.6;
 constexpr float kUnitGraphPitch = 10;        // minutes between the ordinates of the unit-hydrograph table
 // A step bound beyond every series the chain sizes (at most 100000 steps plus one response); keeps
 // a damaged time value from sizing a huge series.
 constexpr double kStepGuard = 1000000;
-
-// An element when the table holds it, else 0.
-template <class Tab, class... I>
-double At(const Tab& t, I... idx)
-{
-    if (t.inBounds({static_cast<int>(idx)...})) return static_cast<double>(t(idx...));
-    return 0;
-}
-
-// Stores an element when the table holds it; a write beyond a bound is left out.
-template <class Tab, class... I>
-void Put(Tab& t, double v, I... idx)
-{
-    if (t.inBounds({static_cast<int>(idx)...})) t(idx...) = static_cast<typename Tab::value_type>(v);
-}
 
 // Step bound of a per-pond step series (0 when never sized).
 template <class Tab>
@@ -77,15 +44,15 @@ int16_t SaturateInt16(int x) { return static_cast<int16_t>(std::min<int>(x, std:
 
 bool RiverComputed(const Model& m, int st, int p)
 {
-    return m.RiverConditions == kRiverConsidered && At(m.RiverLevelInfluence, st, p) == kRiverInfluences &&
-           static_cast<float>(At(m.RiverLevelMethod, st, p)) == kRiverLevelComputed;
+    return m.RiverConditions == kRiverConditionsOn && m.RiverLevelInfluence.get(st, p) == kYesCode &&
+           m.RiverLevelMethod.get(st, p) == kRiverLevelComputed;
 }
 
 bool ReceivingPond(const Model& m)
 {
     const int st = m.CurStage, p = m.CurPond;
     if (st <= 1 || st > kMaxStages || p < 1 || p > kMaxPondsPerStage) return false;
-    return m.CombinedUse(st, p) == kCombinedUse && m.PondSlot(st, p) == kReceivingSlot;
+    return m.CombinedUse(st, p) == kCombinedWithOthers && m.PondSlot(st, p) == kReceivingSlot;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -226,8 +193,8 @@ std::vector<TriangleStep> TriangleResponse(const TriangleInputs& in, int stepLim
     for (int i = 1; i <= rainSteps; ++i) stepRain[static_cast<std::size_t>(i)] = rain((i - 1) / perBlock + 1) / perBlock;
 
     // q = (0.8 × A / 100 × f) / (t × 3.6 / 60): m3/s per mm of rain at the triangle's peak.
-    const double q = (kUnitPeakFactor * in.areaHa * in.coef / kHaPerKm2) /
-                     (static_cast<double>(in.arrival) * kUnitPeakHourFactor / kSecondsPerMinute);
+    const double q = (kUnitPeakFactor * in.areaHa * in.coef / units::kHaPerKm2) /
+                     (static_cast<double>(in.arrival) * kUnitPeakHourFactor / units::kSecondsPerMinute);
     std::vector<TriangleStep> out;
     for (int j = 2; j <= lastStep; ++j) {
         // S = Σ Int(U(k) × R(j − 1 − k) × F + 0.5) / F, a negative term counting as 0.
@@ -260,13 +227,13 @@ struct Pitches {
 
 void PondRational(Model& m, int st, int p, const Pitches& pit, bool rrl)
 {
-    const float t = static_cast<float>(At(m.ArrivalTime, st, p));
+    const float t = m.ArrivalTime.get(st, p);
     const int blocks = m.RainStepCount;
-    const bool recorded = At(m.HyetoShape, st, p) == kHyetoRecorded;
+    const bool recorded = m.HyetoShape.get(st, p) == kHyetoShapeRecorded;
 
     Trapezoid z;
     z.rise = t;
-    z.block = static_cast<float>(At(m.RainPitch, st, p));
+    z.block = m.RainPitch.get(st, p);
     z.dt = m.DeltaT;
     z.lagSteps = m.RainLagSteps;
     z.stepsPerBlock = pit.perBlock;
@@ -278,16 +245,16 @@ void PondRational(Model& m, int st, int p, const Pitches& pit, bool rrl)
         z.endStep = ClampSteps((recorded ? static_cast<double>(blocks) + 1 : designEnd) + pit.perBlock);
     if (!rrl) {
         z.firstStep = 2;
-        z.shift = recorded && m.MieRainPattern != kMiePatternInUse ? 1 : 0;
+        z.shift = recorded && m.MieRainPattern != kMiePatternUsed ? 1 : 0;
     }
 
     // Block peak over blocks 1..M + 1: Qp = f × I × A / 360; the RRL branch over blocks 1..M with
     // Qp = Δt × I / 60, the rain per pitch. I is the pond's arranged intensity (RainIntensitySeries).
-    const double coef = At(m.CoefTotal, st, p), area = At(m.AreaTotal, st, p);
+    const double coef = m.CoefTotal.get(st, p), area = m.AreaTotal.get(st, p);
     std::vector<double> qp(static_cast<std::size_t>(std::max(rrl ? blocks : blocks + 1, 0)));
     for (int k = 1; k <= static_cast<int>(qp.size()); ++k) {
-        const double intensity = At(m.RiverRainSeries, st, p, k);
-        qp[static_cast<std::size_t>(k - 1)] = rrl ? static_cast<double>(m.DeltaT) * intensity / kSecondsPerMinute
+        const double intensity = m.RiverRainSeries.get(st, p, k);
+        qp[static_cast<std::size_t>(k - 1)] = rrl ? static_cast<double>(m.DeltaT) * intensity / units::kSecondsPerMinute
                                                   : coef * intensity * area / kRationalDivisor;
     }
     const std::vector<double> sums = TrapezoidSums(z, qp);
@@ -295,46 +262,46 @@ void PondRational(Model& m, int st, int p, const Pitches& pit, bool rrl)
     if (!rrl && m.PondInflowSeries.allocated()) m.PondInflowSeries.growLast(z.endStep);
     for (int j = 1; j <= z.endStep; ++j) {
         const double sum = sums[static_cast<std::size_t>(j)];
-        Put(m.InflowFlows, sum, st, p, j);  // InflowFlows keeps the unrounded sums
-        Put(m.PondInflowSeries, Round5(sum, m.RoundFactor4), st, p, j);
+        m.InflowFlows.setIfInBounds(sum, st, p, j);  // InflowFlows keeps the unrounded sums
+        m.PondInflowSeries.setIfInBounds(Round5(sum, m.RoundFactor4), st, p, j);
     }
 }
 
 void PondTriangular(Model& m, int st, int p)
 {
-    Put(m.PondInflowSeries, 0, st, p, 1);
-    Put(m.InflowFlows, 0, st, p, 1);
-    Put(m.RainArranged, 0, st, p, 1);
+    m.PondInflowSeries.setIfInBounds(0, st, p, 1);
+    m.InflowFlows.setIfInBounds(0, st, p, 1);
+    m.RainArranged.setIfInBounds(0, st, p, 1);
 
     TriangleInputs in;
-    in.arrival = static_cast<float>(At(m.ArrivalTime, st, p));
-    in.block = static_cast<float>(At(m.RainPitch, st, p));
+    in.arrival = m.ArrivalTime.get(st, p);
+    in.block = m.RainPitch.get(st, p);
     in.dt = m.DeltaT;
     in.blocks = m.RainStepCount;
-    in.areaHa = At(m.AreaTotal, st, p);
-    in.coef = At(m.CoefTotal, st, p);
+    in.areaHa = m.AreaTotal.get(st, p);
+    in.coef = m.CoefTotal.get(st, p);
     in.flowFactor = m.FlowRoundFactor;
     in.round4 = m.RoundFactor4;
     const int limit = std::max({StepBound(m.PondInflowSeries), StepBound(m.InflowFlows), StepBound(m.RainArranged)});
     const std::vector<TriangleStep> steps =
-        TriangleResponse(in, limit, [&](int b) { return At(m.RainSeries, st, p, b); });
+        TriangleResponse(in, limit, [&](int b) { return m.RainSeries.get(st, p, b); });
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const int j = static_cast<int>(i) + 2;
-        Put(m.RainArranged, steps[i].arranged, st, p, j);
-        Put(m.PondInflowSeries, steps[i].flow, st, p, j);
-        Put(m.InflowFlows, steps[i].flow, st, p, j);
+        m.RainArranged.setIfInBounds(steps[i].arranged, st, p, j);
+        m.PondInflowSeries.setIfInBounds(steps[i].flow, st, p, j);
+        m.InflowFlows.setIfInBounds(steps[i].flow, st, p, j);
     }
 }
 
 void RiverRational(Model& m, int st, int p, const Pitches& pit)
 {
-    const float tr = static_cast<float>(At(m.RiverArrivalTime, st, p));
+    const float tr = m.RiverArrivalTime.get(st, p);
     const int blocks = m.RiverRainStepCount;
-    const bool recorded = At(m.RiverHyetoShape, st, p) == kHyetoRecorded;
+    const bool recorded = m.RiverHyetoShape.get(st, p) == kHyetoShapeRecorded;
 
     Trapezoid z;
     z.rise = tr;
-    z.block = static_cast<float>(At(m.RiverRainPitch, st, p));
+    z.block = m.RiverRainPitch.get(st, p);
     z.dt = m.DeltaT;
     z.lagSteps = m.RiverRainLagSteps;
     z.stepsPerBlock = pit.riverPerBlock;
@@ -344,38 +311,38 @@ void RiverRational(Model& m, int st, int p, const Pitches& pit)
     z.endStep = ClampSteps(end + pit.riverPerBlock);
 
     // Qp = fr × I × Ar / 360 over blocks 1..Mr + 1.
-    const double coef = At(m.RiverBasinCoefMean, st, p), area = At(m.RiverBasinAreaTotal, st, p);
+    const double coef = m.RiverBasinCoefMean.get(st, p), area = m.RiverBasinAreaTotal.get(st, p);
     std::vector<double> qp(static_cast<std::size_t>(std::max(blocks + 1, 0)));
     for (int k = 1; k <= static_cast<int>(qp.size()); ++k)
-        qp[static_cast<std::size_t>(k - 1)] = coef * At(m.RiverStepMeanIntensity, st, p, k) * area / kRationalDivisor;
+        qp[static_cast<std::size_t>(k - 1)] = coef * m.RiverStepMeanIntensity.get(st, p, k) * area / kRationalDivisor;
     const std::vector<double> sums = TrapezoidSums(z, qp);
 
     if (!m.RiverFlow.allocated()) return;
     m.RiverFlow.growLast(z.endStep);
-    for (int j = 1; j <= z.endStep; ++j) Put(m.RiverFlow, Round5(sums[static_cast<std::size_t>(j)], m.RoundFactor4), st, p, j);
+    for (int j = 1; j <= z.endStep; ++j) m.RiverFlow.setIfInBounds(Round5(sums[static_cast<std::size_t>(j)], m.RoundFactor4), st, p, j);
 }
 
 void RiverTriangular(Model& m, int st, int p)
 {
-    Put(m.RiverFlow, 0, st, p, 1);
-    Put(m.RiverRainArranged, 0, st, p, 1);
+    m.RiverFlow.setIfInBounds(0, st, p, 1);
+    m.RiverRainArranged.setIfInBounds(0, st, p, 1);
 
     TriangleInputs in;
-    in.arrival = static_cast<float>(At(m.RiverArrivalTime, st, p));
-    in.block = static_cast<float>(At(m.RiverRainPitch, st, p));
+    in.arrival = m.RiverArrivalTime.get(st, p);
+    in.block = m.RiverRainPitch.get(st, p);
     in.dt = m.DeltaT;
     in.blocks = m.RiverRainStepCount;
-    in.areaHa = At(m.RiverBasinAreaTotal, st, p);
-    in.coef = At(m.RiverBasinCoefMean, st, p);
+    in.areaHa = m.RiverBasinAreaTotal.get(st, p);
+    in.coef = m.RiverBasinCoefMean.get(st, p);
     in.flowFactor = m.FlowRoundFactor;
     in.round4 = m.RoundFactor4;
     const int limit = std::max(StepBound(m.RiverFlow), StepBound(m.RiverRainArranged));
     const std::vector<TriangleStep> steps =
-        TriangleResponse(in, limit, [&](int b) { return At(m.RiverStepRain, st, p, b); });
+        TriangleResponse(in, limit, [&](int b) { return m.RiverStepRain.get(st, p, b); });
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const int j = static_cast<int>(i) + 2;
-        Put(m.RiverRainArranged, steps[i].arranged, st, p, j);
-        Put(m.RiverFlow, steps[i].flow, st, p, j);
+        m.RiverRainArranged.setIfInBounds(steps[i].arranged, st, p, j);
+        m.RiverFlow.setIfInBounds(steps[i].flow, st, p, j);
     }
 }
 
@@ -384,14 +351,14 @@ void RiverTriangular(Model& m, int st, int p)
 
 void CombineInflow(Model& m, int st, int p)
 {
-    const int steps = static_cast<int>(At(m.PondStepCount, st, p));
+    const int steps = static_cast<int>(m.PondStepCount.get(st, p));
     const bool receiving = ReceivingPond(m);
-    const bool infiltrates = At(m.BasinInfilQ, st, p) != 0 && m.GuidelineInfiltration == kInfilInBasinRows;
-    const double infilQ = At(m.BasinInfilQ, st, p);
-    const double voidStorage = At(m.BasinVoidStorage, st, p);
+    const bool infiltrates = m.BasinInfilQ.get(st, p) != 0 && m.GuidelineInfiltration == kGuidelineSimpleSheet;
+    const double infilQ = m.BasinInfilQ.get(st, p);
+    const double voidStorage = m.BasinVoidStorage.get(st, p);
     const bool peakStepHeld = st >= 1 && st <= kMaxStages && p >= 1 && p <= kMaxPondsPerStage;
 
-    Put(m.PeakInflow, 0, st, p);
+    m.PeakInflow.setIfInBounds(0, st, p);
     double peak = 0;
     float volume = 0;  // V, the inflow volume so far (m3), single precision
     const int bound = m.PondInflowSeries.inBounds({st, p, 1}) ? std::min(steps, StepBound(m.PondInflowSeries)) : 0;
@@ -406,21 +373,21 @@ void CombineInflow(Model& m, int st, int p)
             else
                 volume = static_cast<float>(static_cast<double>(volume) +
                                             (m.PondInflowSeries(st, p, j) + m.PondInflowSeries(st, p, j - 1)) *
-                                                static_cast<double>(m.DeltaT) * kSecondsPerMinute / 2);
+                                                static_cast<double>(m.DeltaT) * units::kSecondsPerMinute / 2);
             if (voidStorage <= 0 || static_cast<float>(voidStorage) < volume)
                 qs = infilQ;
             else
                 qs = Round5(volume * infilQ / voidStorage, m.FlowRoundFactor);
         }
         // Gross inflow G: the basin runoff, plus the upstream sum for the receiving pond.
-        double gross = At(m.InflowFlows, st, p, j);
-        if (receiving) gross += At(m.UpstreamInflowSum, st - 1, j);
+        double gross = m.InflowFlows.get(st, p, j);
+        if (receiving) gross += m.UpstreamInflowSum.get(st - 1, j);
         if (gross - qs < 0) qs = gross;  // infiltration never exceeds the inflow
-        Put(m.PondInfilSeries, qs, st, p, j);
+        m.PondInfilSeries.setIfInBounds(qs, st, p, j);
         m.PondInflowSeries(st, p, j) = Round5(gross - qs, m.RoundFactor4);
         if (gross > peak) {
             peak = gross;
-            Put(m.PeakInflow, gross, st, p);
+            m.PeakInflow.setIfInBounds(gross, st, p);
             if (peakStepHeld) m.PeakInflowStep(st, p) = SaturateInt16(j);
         }
     }
@@ -433,7 +400,7 @@ void CombineInflow(Model& m, int st, int p)
     }
 
     // Length of the combined inflow for the reports: the last step that carries flow.
-    const bool singleOrJob = m.StageCount == 1 || m.JobKind == kJobPondDataFile || m.JobKind == kJobHydroOutput;
+    const bool singleOrJob = m.StageCount == 1 || m.JobKind == kJobPondData || m.JobKind == kJobHydroOut;
     if (singleOrJob || receiving) {
         int s = st;
         if (singleOrJob) {
@@ -443,7 +410,7 @@ void CombineInflow(Model& m, int st, int p)
         }
         if (m.RecRainSpanCount.inBounds({s})) {
             for (int j = StepBound(m.PondInflowSeries); j >= 1; --j) {
-                if (At(m.PondInflowSeries, st, p, j) > 0) {
+                if (m.PondInflowSeries.get(st, p, j) > 0) {
                     m.RecRainSpanCount(s) = j;
                     break;
                 }
@@ -456,7 +423,7 @@ void CombineInflow(Model& m, int st, int p)
     if (RiverComputed(m, st, p) && m.RiverStepCount.inBounds({st})) {
         int last = 0;
         for (int j = StepBound(m.RiverFlow); j >= 1; --j) {
-            if (At(m.RiverFlow, st, p, j) > 0) {
+            if (m.RiverFlow.get(st, p, j) > 0) {
                 last = j;
                 break;
             }
@@ -485,14 +452,14 @@ void UpstreamInflow(Model& m)
         m.UpstreamOutflow.growLast(steps);
         const int ponds = std::clamp<int>(m.PondsPerStage(1), 0, kMaxPondsPerStage);
         for (int i = 1; i <= ponds; ++i)
-            for (int j = 1; j <= steps; ++j) Put(m.UpstreamOutflow, At(m.HydroFlows, 1, i, j), 1, i, j);
+            for (int j = 1; j <= steps; ++j) m.UpstreamOutflow.setIfInBounds(m.HydroFlows.get(1, i, j), 1, i, j);
     }
 
     const int ponds = std::clamp<int>(m.PondsPerStage(up), 0, kMaxPondsPerStage);
     const int laggedBound = StepBound(m.UpstreamLagged);
     for (int i = 1; i <= ponds; ++i) {
         if (!m.UpstreamLagged.inBounds({up, i, 1})) continue;
-        for (int j = 1; j <= laggedBound; ++j) m.UpstreamLagged(up, i, j) = At(m.UpstreamOutflow, up, i, j);
+        for (int j = 1; j <= laggedBound; ++j) m.UpstreamLagged(up, i, j) = m.UpstreamOutflow.get(up, i, j);
 
         // L = Int(link time / Δt) in single precision; no delay for a link time below one pitch.
         int lag = 0;
@@ -511,21 +478,21 @@ void UpstreamInflow(Model& m)
     // The sum over the ponds of the stage, each over its own steps.
     const int sumBound = StepBound(m.UpstreamInflowSum);
     for (int i = 1; i <= ponds; ++i) {
-        const int n = std::min(static_cast<int>(At(m.PondStepCount, up, i)), sumBound);
-        for (int j = 1; j <= n; ++j) Put(m.UpstreamInflowSum, 0, up, j);
+        const int n = std::min(static_cast<int>(m.PondStepCount.get(up, i)), sumBound);
+        for (int j = 1; j <= n; ++j) m.UpstreamInflowSum.setIfInBounds(0, up, j);
     }
     for (int i = 1; i <= ponds; ++i) {
-        const int n = std::min(static_cast<int>(At(m.PondStepCount, up, i)), sumBound);
+        const int n = std::min(static_cast<int>(m.PondStepCount.get(up, i)), sumBound);
         for (int j = 1; j <= n; ++j)
-            if (m.UpstreamInflowSum.inBounds({up, j})) m.UpstreamInflowSum(up, j) += At(m.UpstreamLagged, up, i, j);
+            if (m.UpstreamInflowSum.inBounds({up, j})) m.UpstreamInflowSum(up, j) += m.UpstreamLagged.get(up, i, j);
     }
 
     // Hand-given hydrographs: the diagram shows each upstream pond's largest delayed flow.
     if (byHand) {
         for (int i = 1; i <= ponds; ++i) {
             double largest = 0;
-            for (int j = 1; j <= steps; ++j) largest = std::max(largest, At(m.UpstreamLagged, up, i, j));
-            Put(m.PondQoDiagram, largest, up, i);
+            for (int j = 1; j <= steps; ++j) largest = std::max(largest, m.UpstreamLagged.get(up, i, j));
+            m.PondQoDiagram.setIfInBounds(largest, up, i);
         }
     }
 }
@@ -539,24 +506,24 @@ void PondInflow(Model& m)
     if (!m.PondStepCount.inBounds({st, p})) return;
     const float dt = m.DeltaT;
 
-    Put(m.PeakInflow, 0, st, p);
+    m.PeakInflow.setIfInBounds(0, st, p);
     Pitches pit;
     if (dt != 0) {
-        const float t = static_cast<float>(At(m.ArrivalTime, st, p));
-        const float block = static_cast<float>(At(m.RainPitch, st, p));
+        const float t = m.ArrivalTime.get(st, p);
+        const float block = m.RainPitch.get(st, p);
         pit.perBlock = RoundEvenSteps(block / dt);
-        pit.riverPerBlock = RoundEvenSteps(static_cast<float>(At(m.RiverRainPitch, st, p)) / dt);
+        pit.riverPerBlock = RoundEvenSteps(m.RiverRainPitch.get(st, p) / dt);
         // RainEndStep = RoundEven((M × T + t) / Δt + 1), the last step the rain reaches.
         m.RainEndStep = RoundEvenSteps((static_cast<float>(m.RainStepCount) * block + t) / dt + 1);
     }
 
     // Clear the pond's series over the step range of PondInflowSeries (and the river flow).
     for (int j = 1; j <= StepBound(m.PondInflowSeries); ++j) {
-        Put(m.PondInflowSeries, 0, st, p, j);
-        Put(m.InflowFlows, 0, st, p, j);
+        m.PondInflowSeries.setIfInBounds(0, st, p, j);
+        m.InflowFlows.setIfInBounds(0, st, p, j);
     }
-    if (m.RiverConditions == kRiverConsidered && At(m.RiverLevelInfluence, st, p) == kRiverInfluences)
-        for (int j = 1; j <= StepBound(m.RiverFlow); ++j) Put(m.RiverFlow, 0, st, p, j);
+    if (m.RiverConditions == kRiverConditionsOn && m.RiverLevelInfluence.get(st, p) == kYesCode)
+        for (int j = 1; j <= StepBound(m.RiverFlow); ++j) m.RiverFlow.setIfInBounds(0, st, p, j);
 
     if (dt > 0) {
         switch (m.RunoffMethod) {

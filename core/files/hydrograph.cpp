@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/calc/pitch.h"
+#include "core/files/pitch.h"
 #include "core/files/atomicfile.h"
 #include "core/files/paths.h"
 #include "core/vb/record.h"
@@ -21,31 +21,14 @@ namespace {
 constexpr float kQcNoLimit = 100.0f;
 // Pond types whose hydrograph is the rain's (infiltration-type facility, whole basin without
 // facility), the lateral-overflow types, and AutoCalcMode "no automatic calculation".
-constexpr int kTypeInfiltration = 9;
-constexpr int kTypeNoFacility = 10;
-constexpr int kTypeLateralFirst = 11;
-constexpr int kTypeLateralLast = 13;
-constexpr int kAutoCalcNone = 1;
 // Guideline outlet sheet (GuidelineInfiltration).
-constexpr int kGuidelineSheet = 2;
 // Columns of RoutingResultTable after the n facilities and the spillway.
 constexpr int kColHydrograph = 3;  // n+3: the sum exported
 constexpr int kColDownstream = 5;  // n+5: discharge to the downstream side
 constexpr int kColTotalNoCase = 2; // column read for a pond without cases
 // HydroFileFacilityOut values.
-constexpr int16_t kSlotIncluded = 1;
-constexpr int16_t kSlotExcluded = 2;
 // Criteria of the case choice.
 constexpr int kCriteria = 4;
-constexpr int kCriterionQoMax = 1, kCriterionQoMin = 2, kCriterionHMin = 3, kCriterionEmptyMin = 4;
-
-// An element when the table holds it, else the cleared value.
-template <class Tab, class... I>
-typename Tab::value_type Get(const Tab& t, I... idx)
-{
-    if (t.inBounds({static_cast<int>(idx)...})) return t(idx...);
-    return typename Tab::value_type{};
-}
 
 bool InLayout(int st, int p) { return st >= 1 && st <= kMaxStages && p >= 1 && p <= kMaxPondsPerStage; }
 
@@ -62,55 +45,55 @@ Shape ShapeOf(const Model& m, int st, int p, bool twoTank)
 {
     Shape s;
     s.twoTank = twoTank;
-    s.n = twoTank ? Get(m.TankOutletCount, st, p, 1) : Get(m.OutletFacilityCount, st, p);
-    s.cases = twoTank ? Get(m.TankCaseCount, st, p) : Get(m.SectionCaseCount, st, p);
-    const float qc = Get(m.AllowableQc, st, p);
-    s.peakCut = !twoTank && Get(m.PeakCutMethod, st, p) == 1 && m.PeakCutStd == 1 && qc > 0 && qc < kQcNoLimit;
+    s.n = twoTank ? m.TankOutletCount.get(st, p, 1) : m.OutletFacilityCount.get(st, p);
+    s.cases = twoTank ? m.TankCaseCount.get(st, p) : m.SectionCaseCount.get(st, p);
+    const float qc = m.AllowableQc.get(st, p);
+    s.peakCut = !twoTank && m.PeakCutMethod.get(st, p) == kPeakCutKumamoto && m.PeakCutStd == kPeakCutKumamoto && qc > 0 && qc < kQcNoLimit;
     s.slots = s.peakCut ? s.n + 2 : s.n + 1;
     return s;
 }
 
 int KindOfSlot(const Model& m, const Shape& s, int st, int p, int slot, int kase)
 {
-    return s.twoTank ? Get(m.TankCalcKind, st, p, slot, kase) : Get(m.OutletRtShape, st, p, slot, kase);
+    return s.twoTank ? m.TankCalcKind.get(st, p, slot, kase) : m.OutletRtShape.get(st, p, slot, kase);
 }
 
 // Step 2 of an automatic call: the case to export and the unset output settings.
 void ChooseCaseAndSettings(Model& m, const Shape& s, int st, int p)
 {
-    const int type = Get(m.PondType, st, p);
+    const int type = m.PondType.get(st, p);
     const int prev = m.HydroFileCase(st, p);
-    if (s.cases != 1 && type != kTypeInfiltration && type != kTypeNoFacility) {
-        const int noOutlet = Get(m.NoOutletPond, st, p);
+    if (s.cases != 1 && type != kPondTypeInfiltration && type != kPondTypeNoFacility) {
+        const int noOutlet = m.NoOutletPond.get(st, p);
         const int rule = noOutlet != 0 ? noOutlet : BestCaseSelect(m, st, p);
         if (prev < 1 || prev > s.cases) m.HydroFileCase(st, p) = static_cast<int16_t>(rule);
         m.HydroCaseMatch(st, p) = rule == prev ? 1 : 2;
         if (static_cast<float>(st) == m.StageCount) {
             for (int a = 1; a <= std::min(m.stageBound(), kMaxStages); ++a)
                 for (int b = 1; b <= std::min<int>(m.PondsPerStage(a), kMaxPondsPerStage); ++b)
-                    if (Get(m.HydroCaseMatch, a, b) == 2) m.HydroCaseAnyMismatch = 2;
+                    if (m.HydroCaseMatch.get(a, b) == kHydroCaseDiffers) m.HydroCaseAnyMismatch = kHydroCaseDiffers;
         }
     } else {
         m.HydroFileCase(st, p) = 1;
     }
 
-    if (m.HydroFileOut(st, p) == 0) m.HydroFileOut(st, p) = 1;
+    if (m.HydroFileOut(st, p) == kCodeUnset) m.HydroFileOut(st, p) = kYesCode;
     m.HdgFilePath = HdgPathFor(m.DataFileName);
 
     const int kase = m.HydroFileCase(st, p);
-    if (m.HydroFileOut(st, p) == 1 && kase > 0) {
+    if (m.HydroFileOut(st, p) == kYesCode && kase > 0) {
         m.HydroFileFacilityOut.growLast(s.slots);
         for (int slot = 1; slot <= s.slots; ++slot) {
-            if (m.HydroFileFacilityOut(st, p, slot) != 0) continue;
+            if (m.HydroFileFacilityOut(st, p, slot) != kCodeUnset) continue;
             m.HydroFileFacilityOut(st, p, slot) = HydroSlotDefault(KindOfSlot(m, s, st, p, slot, kase));
         }
     }
 
     if (m.HydroFileEndTime(st, p) == 0) {
-        if (type == kTypeInfiltration || type == kTypeNoFacility) {
+        if (type == kPondTypeInfiltration || type == kPondTypeNoFacility) {
             m.HydroFileEndTime(st, p) = m.RainDurationMin;
         } else {
-            if (m.HydroFileCase(st, p) == 0 && type >= kTypeLateralFirst && type <= kTypeLateralLast &&
+            if (m.HydroFileCase(st, p) == 0 && type >= kPondTypeLateralStorage && type <= kPondTypeLateralVariant &&
                 m.ProductMode == kProductLateral)
                 m.HydroFileCase(st, p) = 1;
             const int c = m.HydroFileCase(st, p);
@@ -129,7 +112,7 @@ bool ExportHydrograph(Model& m, int autoChoose, int writeFile, int st, int p, bo
     m.HydroCaseAnyMismatch = 0;
     m.HdgName = m.HydroFloodName(st, p);
 
-    if (Get(m.AutoCalcMode, m.CurStage, m.CurPond) == kAutoCalcNone) {
+    if (m.AutoCalcMode.get(m.CurStage, m.CurPond) == kAutoCalcNone) {
         m.AdoptedCase = static_cast<int16_t>(s.cases != 0 ? s.cases : 1);
         if (autoChoose == 1) ChooseCaseAndSettings(m, s, st, p);
     } else {
@@ -141,11 +124,11 @@ bool ExportHydrograph(Model& m, int autoChoose, int writeFile, int st, int p, bo
 
     // Where the flows come from, and how many the result table holds.
     const VbArray<double, 3>& table = m.RoutingResultTable;
-    const int type = Get(m.PondType, st, p);
+    const int type = m.PondType.get(st, p);
     int col = s.n + kColHydrograph;
     int colCase = c;
     if (!twoTank && s.cases == 0) {
-        if (type == kTypeInfiltration && m.GuidelineInfiltration == kGuidelineSheet) {
+        if (type == kPondTypeInfiltration && m.GuidelineInfiltration == kGuidelineSheet) {
             col = s.n + kColDownstream;
         } else {
             col = kColTotalNoCase;
@@ -164,27 +147,27 @@ bool ExportHydrograph(Model& m, int autoChoose, int writeFile, int st, int p, bo
         const double wanted = Int(static_cast<double>(ratio) + 0.5) + 1;
         n = std::isnan(wanted) ? stepBound : static_cast<int>(std::clamp<double>(wanted, 0, stepBound));
         const int sumCol = s.n + kColHydrograph;
-        const float qc = Get(m.AllowableQc, st, p);
+        const float qc = m.AllowableQc.get(st, p);
         for (int i = 1; i <= n; ++i) {
             double sum = 0;
             for (int j = 1; j <= s.n + 1; ++j) {
                 if (twoTank && j == s.n) continue;  // the inflow tank's overflow weir
-                if (Get(m.HydroFileFacilityOut, st, p, j) == kSlotIncluded) sum = RoundFlow(m, sum + table(j, i, c));
+                if (m.HydroFileFacilityOut.get(st, p, j) == kYesCode) sum = RoundFlow(m, sum + table(j, i, c));
             }
-            if (s.peakCut && Get(m.HydroFileFacilityOut, st, p, s.n + 2) == kSlotIncluded) {
+            if (s.peakCut && m.HydroFileFacilityOut.get(st, p, s.n + 2) == kYesCode) {
                 // The inflow passed on without storage: min(Qi, Qc).
-                const double qi = Get(m.PondInflowSeries, st, p, i);
+                const double qi = m.PondInflowSeries.get(st, p, i);
                 sum = RoundFlow(m, sum + (static_cast<float>(qi) >= qc ? static_cast<double>(qc) : qi));
             }
             m.RoutingResultTable(sumCol, i, c) = sum;
         }
     } else {
-        n = std::clamp<int>(Get(m.PondStepCount, st, p), 0, stepBound);
+        n = std::clamp<int>(m.PondStepCount.get(st, p), 0, stepBound);
     }
 
     m.HydroCount(st, p) = n;
     m.PrintSteps[0] = n;
-    const int pondSteps = Get(m.PondStepCount, st, p);
+    const int pondSteps = m.PondStepCount.get(st, p);
     // UpstreamOutflow keeps the undelayed series; UpstreamInflow delays a copy of it into
     // UpstreamLagged for each calculation of the next stage.
     m.UpstreamLagged.growLast(std::max(n, pondSteps));
@@ -237,7 +220,7 @@ int16_t HydroSlotDefault(int kind)
     case kOutletPump:
     case kOutletTrapWeir:
     case kOutletRectWeir:
-        return kSlotIncluded;
+        return kYesCode;
     case kOutletConstInfil:
     case kOutletTrench:
     case kOutletBottom:
@@ -246,7 +229,7 @@ int16_t HydroSlotDefault(int kind)
     case kOutletRectBasin:
     case kOutletLargeInfil:
     case kOutletTankWeir:
-        return kSlotExcluded;
+        return kNoCode;
     default:
         return 0;
     }
@@ -271,7 +254,7 @@ bool HdgWrite2(Model& m, int autoChoose, int writeFile, int stage, int pond)
 
 int BestCaseSelect(const Model& m, int stage, int pond)
 {
-    int cases = Get(m.SectionCaseCount, stage, pond);
+    int cases = m.SectionCaseCount.get(stage, pond);
     if (cases < 1 || !m.CaseQoMax.inBounds({stage, pond, 1}) || !m.CaseHMax.inBounds({stage, pond, 1}) ||
         !m.CaseEmptyTime.inBounds({stage, pond, 1}))
         return 0;

@@ -15,10 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// ProductMode of the second product mode; JobKind of a whole-model project being opened or saved.
-constexpr int kProductModeSecond = 1;
-constexpr int kJobKindWholeModel = 100;
-
 bool SameNameIgnoringCase(const std::string& a, const std::string& b)
 {
     if (a.size() != b.size()) return false;
@@ -58,11 +54,11 @@ bool SaveLastDir(const std::string& dataFolder, int productMode, int jobKind, co
     fs::create_directories(systemData, ec);
     if (ec) return false;
 
-    const char* name = productMode == kProductModeSecond ? kLastDirSecondMode
-                       : jobKind == kJobKindWholeModel   ? kLastDirWholeModel
+    const char* name = productMode == kProductLateral ? kLastDirSecondMode
+                       : jobKind == kJobProject   ? kLastDirWholeModel
                                                          : kLastDirSinglePond;
     bool ok = WriteLastDirFile(systemData / name, projectFolder, projectFileTitle);
-    if (jobKind != kJobKindWholeModel)
+    if (jobKind != kJobProject)
         ok = WriteLastDirFile(systemData / kLastDirWholeModel, projectFolder, projectFileTitle) && ok;
     return ok;
 }

@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/calc/pitch.h"
+#include "core/files/pitch.h"
 #include "core/files/atomicfile.h"
 #include "core/files/recordfields.h"
 #include "core/vb/vbmath.h"

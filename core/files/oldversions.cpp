@@ -6,6 +6,7 @@
 
 #include "core/files/paths.h"
 #include "core/files/toolblocks.h"
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
@@ -84,11 +85,11 @@ void NetworkFromLegacyList(Model& m, ReadValues& rv, const std::string& path)
     for (int j = 1; j <= rv.LegacyUpstreamCount; ++j) {
         m.HydroFloodName(1, j) = m.StageFloodName(j);
         std::string file = RerootPath(m.ProjectFolder, rv.LegacyUpstreamFiles(j));
-        if (m.AutoHydroCalc == 1 && !file.empty()) file = ReplaceExtension(file, "dat");
+        if (m.AutoHydroCalc == kHydroCalculated && !file.empty()) file = ReplaceExtension(file, "dat");
         m.PondFilePath(1, j) = file;
         m.PondLinkTime(1, j) = rv.LegacyUpstreamTimes(j);
     }
-    rv.NodeClass = 4;
+    rv.NodeClass = kFacilityClassOldLayout;
 }
 
 // Form 2 (current pond from 2.9 to below 3.1): the upstream count, the per-pond lines, C4.
@@ -198,7 +199,7 @@ bool HqPitchCodeFromPitch(float pitch, int16_t& code)
 void NormaliseFormulaForms(Model& m)
 {
     for (int16_t* form : {&m.FormulaForm, &m.KanbenFormulaForm, &m.SpillFormulaForm, &m.KadoyaFormulaForm})
-        if (*form == -1 || *form > kFormulaFormLast) *form = 0;
+        if (*form == -1 || *form > kFormulaFormKinki) *form = 0;
 }
 
 // ---- stand-ins ----------------------------------------------------------------------------------
@@ -214,10 +215,10 @@ void SettingsFromDefaults(Model& m)
     m.RiverHeadFormula = m.RiverHeadFormulaDefault;
     m.PeakCutStd = m.PeakCutStdDefault;
     m.PeakCutStorageFormula = m.PeakCutStorageFormulaDefault;
-    if (m.MieFlowFormulaDefault != kYes)
-        m.MieRainPattern = kNo;
-    else if (m.MieRainPattern == 0)
-        m.MieRainPattern = kYes;
+    if (m.MieFlowFormulaDefault != kMieFormulaOn)
+        m.MieRainPattern = kMiePatternNotUsed;
+    else if (m.MieRainPattern == kCodeUnset)
+        m.MieRainPattern = kMiePatternUsed;
     NormaliseFormulaForms(m);
 }
 
@@ -239,7 +240,7 @@ std::string ReplaceExtension(const std::string& path, std::string_view ext)
 
 void UnpackHydroFacilityFlags(Model& m, int st, int p, int n, int packed)
 {
-    int first = packed, second = kNo;
+    int first = packed, second = kNoCode;
     if (packed >= 10) {
         second = packed % 10;
         first = (packed - second) / 10;

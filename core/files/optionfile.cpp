@@ -50,13 +50,7 @@ const std::array<int16_t Model::*, kOptionSettingCount> kOptionFields = {
 constexpr int16_t kReservedValue = 0;
 
 // Defaults that replace 0.
-constexpr int16_t kFirstChoice = 1;
-constexpr int16_t kSecondChoice = 2;
-constexpr int16_t kCaseOrder2Default = 1;         // "放流量最大"
-constexpr int16_t kCaseOrder3Default = 3;         // "水位最小"
-constexpr int16_t kCaseOrder4Default = 4;         // "湛水時間最小"
 constexpr int16_t kStartLevelPitchDefault = 10;   // 10 x 0.1 m = 1.0 m
-constexpr int16_t kPreferredExtDefault = 2;       // "dat"
 constexpr int16_t kInitStageCountDefault = 2;     // two stages
 constexpr int16_t kCalcCutoffDefault = 2;         // 10 x the rainfall duration
 constexpr float kAreaRound4 = 10000.0f, kAreaRound3 = 1000.0f;
@@ -146,39 +140,39 @@ void OptionSetZero(Model& m)
 {
     m.OrificeRaiseRule = 0;
     m.MieFlowFormula = 0;
-    m.MieRainPattern = 0;
+    m.MieRainPattern = kCodeUnset;
     m.KanbenStd = 0;
-    m.RunoffMethod = 0;
-    m.RiverConditions = 0;
-    m.RiverHeadFormula = 0;
-    m.PeakCutStd = 0;
+    m.RunoffMethod = kRunoffRational;
+    m.RiverConditions = kCodeUnset;
+    m.RiverHeadFormula = kRiverHeadNone;
+    m.PeakCutStd = kCodeUnset;
     m.PeakCutStorageFormula = 0;
-    m.FormulaForm = -1;
-    m.KanbenFormulaForm = -1;
-    m.SpillFormulaForm = -1;
-    m.KadoyaFormulaForm = -1;
+    m.FormulaForm = kFormulaFormUnset;
+    m.KanbenFormulaForm = kFormulaFormUnset;
+    m.SpillFormulaForm = kFormulaFormUnset;
+    m.KadoyaFormulaForm = kFormulaFormUnset;
     m.AutoHydroCalcChanged = 0;
 }
 
 void OptionNewSet(Model& m, int startupMarker)
 {
-    DefaultWhenZero(m.AutoHydroCalc, kFirstChoice);
-    DefaultWhenZero(m.FlowDecimals, kFirstChoice);
-    DefaultWhenZero(m.AreaDecimals, kFirstChoice);
-    DefaultWhenZero(m.FormulaBDecimals, kFirstChoice);
-    DefaultWhenZero(m.CircularOrificeCalcDefault, kSecondChoice);
+    DefaultWhenZero(m.AutoHydroCalc, kHydroCalculated);
+    DefaultWhenZero(m.FlowDecimals, kDecimalsFour);
+    DefaultWhenZero(m.AreaDecimals, kDecimalsFour);
+    DefaultWhenZero(m.FormulaBDecimals, kBDecimalsThree);
+    DefaultWhenZero(m.CircularOrificeCalcDefault, kCircularAsCircle);
     if (startupMarker == kOptionAtStartup) {
-        DefaultWhenZero(m.PreferredExt, kPreferredExtDefault);
+        DefaultWhenZero(m.PreferredExt, kPreferredDat);
         DefaultWhenZero(m.InitStageCount, kInitStageCountDefault);
         DefaultWhenZero(m.CalcCutoffCode, kCalcCutoffDefault);
     }
-    DefaultWhenZero(m.RoutingOption, kFirstChoice);
-    DefaultWhenZero(m.CaseSelectOrder2, kCaseOrder2Default);
-    DefaultWhenZero(m.CaseSelectOrder3, kCaseOrder3Default);
-    DefaultWhenZero(m.CaseSelectOrder4, kCaseOrder4Default);
+    DefaultWhenZero(m.RoutingOption, kRoutingDirect);
+    DefaultWhenZero(m.CaseSelectOrder2, kCriterionQoMax);
+    DefaultWhenZero(m.CaseSelectOrder3, kCriterionHMin);
+    DefaultWhenZero(m.CaseSelectOrder4, kCriterionEmptyMin);
     DefaultWhenZero(m.LatStartLevelPitchIndex, kStartLevelPitchDefault);
-    DefaultWhenZero(m.GuidelineInfiltrationDefault, kSecondChoice);
-    DefaultWhenZero(m.LatRevetmentOverMode, kSecondChoice);
+    DefaultWhenZero(m.GuidelineInfiltrationDefault, kGuidelineSheet);
+    DefaultWhenZero(m.LatRevetmentOverMode, kRevetmentSlope);
 
     DeriveLevelMasks(m);
     DeriveAreaMasks(m);
@@ -189,14 +183,14 @@ void OptionNewSet(Model& m, int startupMarker)
 
 void DeriveLevelMasks(Model& m)
 {
-    const bool fine = m.RoutingOption == 1 && m.FlowDecimals == 1;
+    const bool fine = m.RoutingOption == kRoutingDirect && m.FlowDecimals == kDecimalsFour;
     m.LevelFormat = fine ? kLevelFormatFine : kLevelFormatPlain;
     m.FineRoundFactor = fine ? kFineRoundFactorFine : kFineRoundFactorPlain;
 }
 
 void DeriveAreaMasks(Model& m)
 {
-    const bool three = m.AreaDecimals == 2;
+    const bool three = m.AreaDecimals == kDecimalsThree;
     m.AreaFormat = three ? kAreaFormat3 : kAreaFormat4;
     m.AreaFormatWide = three ? kAreaFormatWide3 : kAreaFormatWide4;
     m.AreaRoundFactor = three ? kAreaRound3 : kAreaRound4;
@@ -204,14 +198,14 @@ void DeriveAreaMasks(Model& m)
 
 void DeriveFormulaBMasks(Model& m)
 {
-    const bool four = m.FormulaBDecimals == 2;
+    const bool four = m.FormulaBDecimals == kBDecimalsFour;
     m.FormulaBFormat = four ? kFormulaBFormat4 : kFormulaBFormat3;
     m.CoefBRoundFactor = four ? kCoefBRound4 : kCoefBRound3;
 }
 
 void DeriveFlowMasks(Model& m)
 {
-    const bool three = m.FlowDecimals == 2;
+    const bool three = m.FlowDecimals == kDecimalsThree;
     m.FlowFormat = three ? kFlowFormat3 : kFlowFormat4;
     m.FlowRoundFactor = three ? kFlowRound3 : kFlowRound4;
 }

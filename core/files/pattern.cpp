@@ -21,8 +21,6 @@ constexpr int kSpareIntegers = 4;
 constexpr int kSpareTexts = 5;
 constexpr int kSpareFields = kSpareIntegers + kSpareTexts;
 // RunoffMethod of the general rational formula and MieRainPattern "use the patterns".
-constexpr int kRunoffRational = 0;
-constexpr int kMiePatternsUsed = 1;
 constexpr int kModeLoad = 1;
 
 bool SameIgnoringCase(const std::string& a, const std::string& b)
@@ -111,7 +109,7 @@ void ClearRainFrom(Model& m, int from)
 
 PatternLibrary PatternLibraryFor(const Model& m)
 {
-    if (m.RunoffMethod == kRunoffRational && m.MieRainPattern == kMiePatternsUsed)
+    if (m.RunoffMethod == kRunoffRational && m.MieRainPattern == kMiePatternUsed)
         return {kPatternLibraryMie, kPatternPrefixMie};
     return {kPatternLibrarySapporo, kPatternPrefixSapporo};
 }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/calc/pitch.h"
+#include "core/files/pitch.h"
 #include "core/files/lateralblock.h"
 #include "core/files/oldversions.h"
 #include "core/files/projectread.h"

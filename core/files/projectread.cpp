@@ -7,7 +7,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "core/calc/pitch.h"
+#include "core/files/pitch.h"
 #include "core/files/atomicfile.h"
 #include "core/files/lastdir.h"
 #include "core/files/lateralblock.h"
@@ -116,8 +116,8 @@ void ClearPondEntries(Model& m, int st, int p)
     clearRows(m.HvPitchH);
     clearRows(m.HvPitchA);
     clearRows(m.HvPitchV);
-    m.GuidelineInfiltration = 0;
-    m.CircularOrificeCalc = 0;
+    m.GuidelineInfiltration = kCodeUnset;
+    m.CircularOrificeCalc = kCodeUnset;
     m.PatternNo = 0;
     m.KouuBairitsu = 0.0f;
     m.PatternAreaName.clear();
@@ -165,7 +165,7 @@ void ClearPondEntries(Model& m, int st, int p)
                         &m.BasinVoidVolumeTotal, &m.BasinVoidStorage})
         (*total)(st, p) = 0.0;
     m.InfilModel(st, p) = 0;
-    m.PeakCutMethod(st, p) = kNo;
+    m.PeakCutMethod(st, p) = kPeakCutGeneral;
 }
 
 // One read of one file into a model (the caller's copy).
@@ -228,7 +228,7 @@ void Reader::run()
             SkipFields(r_, 3);
         stages();
         const bool hydroStage = static_cast<int>(Int(m_.StageCount)) == kHydroFileStages &&
-                                m_.AutoHydroCalc == kNo;
+                                m_.AutoHydroCalc == kHydroByHand;
         m_.CurStage = hydroStage ? static_cast<int16_t>(kHydroFileStages) : savedStage;
         m_.CurPond = hydroStage ? static_cast<int16_t>(1) : savedPond;
         // 12. The network description of a whole project.
@@ -280,11 +280,11 @@ void Reader::beforeOpening()
     if (m_.JobKind != kJobProject) ClearPondEntries(m_, m_.CurStage, m_.CurPond);
 
     if (m_.PrinterOutputFlag == 0)
-        for (int i = 1; i <= kPrintItems; ++i) rv_.PrintItemFlags(i) = 0;
+        for (int i = 1; i <= kPrintItems; ++i) rv_.PrintItemFlags(i) = kCodeUnset;
     m_.GraphHourMax = 0.0f;
     m_.GraphRainMax = 0.0f;
     m_.GraphLevelMax = 0.0f;
-    if (m_.AutoVolumeScaled.inBounds({m_.CurStage, m_.CurPond})) m_.AutoVolumeScaled(m_.CurStage, m_.CurPond) = 0;
+    m_.AutoVolumeScaled.setIfInBounds(0, m_.CurStage, m_.CurPond);
 
     if (EndsWith(path_, kHydrographExtension))
         throw Refusal{kReadStatusOtherKind, true, PathMessage(path_, kReadHydrographData)};
@@ -330,7 +330,7 @@ void Reader::stages()
     for (int st = 1; st <= stageCount; ++st) {
         m_.PondsPerStage(st) = ReadCount(r_, 0, m_.MaxPondsPerStage, "ponds of a stage");
         // A two-stage network whose first stage is given as hydrograph files has no records there.
-        if (stageCount == kHydroFileStages && m_.AutoHydroCalc == kNo && st == 1) continue;
+        if (stageCount == kHydroFileStages && m_.AutoHydroCalc == kHydroByHand && st == 1) continue;
         for (int p = 1; p <= m_.PondsPerStage(st); ++p) {
             m_.CurStage = static_cast<int16_t>(st);
             m_.CurPond = static_cast<int16_t>(p);
@@ -370,7 +370,7 @@ void Reader::pondRecord()
     }
     PondRecordRead(m_, r_, st, p, v, PondReadContext{mode_, singleRecord_, path_, &prompt_});
 
-    if (m_.PondKind(st, p) == 0) m_.PondKind(st, p) = 1;
+    if (m_.PondKind(st, p) == kCodeUnset) m_.PondKind(st, p) = kPondKindSingle;
     NormaliseFormulaForms(m_);
 }
 
@@ -381,7 +381,7 @@ void Reader::afterClosing()
     const float current = m_.DataVersion.inBounds({st, p}) ? m_.DataVersion(st, p) : 0.0f;
     const bool legacyProject = current < kVerRiver && m_.JobKind == kJobProject && rv_.OldVersionData == 0;
     if (!legacyProject) SeriesSizesAfterRead(m_, rv_);
-    if (m_.AutoHydroCalc == kNo && m_.CurStage == kHydroFileStages) StageOneHydrographsRead(m_, prompt_);
+    if (m_.AutoHydroCalc == kHydroByHand && m_.CurStage == kHydroFileStages) StageOneHydrographsRead(m_, prompt_);
 }
 
 }  // namespace

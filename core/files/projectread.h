@@ -55,8 +55,6 @@ inline const std::string kReadLateralTag = "YOKO-K";
 
 // ReadStatus after a read: 0 read (left as the caller set it), 1 another kind of data or a read
 // error, 2 refused.
-inline constexpr int16_t kReadStatusOtherKind = 1;
-inline constexpr int16_t kReadStatusRefused = 2;
 
 enum class ReadOutcome {
     Read,        // the file was read completely and the model replaced

@@ -17,6 +17,7 @@
 #include "core/files/toolblocks.h"
 #include "core/model/currentpond.h"
 #include "core/vb/record.h"
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
@@ -28,23 +29,16 @@ constexpr int kSlots = kMaxPondsPerStage;
 constexpr int kSpillwayEntry = kOutletSlots;
 constexpr int kFacilitiesMax = kOutletSlots - 1;
 // PondKind of a single-tank and of a two-tank pond.
-constexpr int16_t kSingleTank = 1, kTwoTank = 2;
 // AutoHydroCalc 2: inflow hydrographs of the first stage are given as hydrograph files.
-constexpr int16_t kHydroFromFiles = 2;
 // LatOutletPresent 2: a lateral-overflow pond without outlet facilities.
-constexpr int16_t kLatNoOutlets = 2;
 // InflowMethod 1: the channel inflow is computed from the pond's rainfall.
-constexpr int16_t kInflowFromRain = 1;
-constexpr int16_t kHyetoRecorded = 5, kHyetoBackLoaded = 3;
 // Steps added for a back-loaded hyetograph of a lateral-overflow pond without outlets.
 constexpr int kBackLoadedExtraSteps = 10;
 // Routing lasts 5 × CalcCutoffCode times the rain duration, taken as at least 24 h.
-constexpr float kCutoffMultiple = 5.0f, kMinRainHours = 24.0f, kMinutesPerHour = 60.0f;
+constexpr float kCutoffMultiple = 5.0f, kMinRainHours = 24.0f;
 // The used level table reaches this far (m) above its top for the level-discharge table.
 constexpr double kHqHeadroom = 0.5;
 // Automatic-calculation choice after a saved result: mode 1 (none), options 1, 0, 0, 0.
-constexpr int16_t kAutoCalcNone = 1;
-constexpr int kAutoCalcOptions = 4;
 // Multiplier of the tens digit of the packed hydrograph-file flags.
 constexpr int kPackTens = 10;
 
@@ -76,7 +70,7 @@ struct LevelSnapshot {
 // spillway entry 11.
 void TakeOverOutlets(Model& m, int st, int p)
 {
-    if (m.PondKind(st, p) == kSingleTank) {
+    if (m.PondKind(st, p) == kPondKindSingle) {
         const int n = std::clamp<int>(m.OutletFacilityCount(st, p), 0, kFacilitiesMax);
         const int cases = std::clamp<int>(m.SectionCaseCount(st, p), 0, kSectionCases);
         for (int e = 1; e <= n + 1; ++e) {
@@ -97,7 +91,7 @@ void TakeOverOutlets(Model& m, int st, int p)
                 m.OutletName(st, p, k, c) = m.OutletNameSorted(st, p, e, c);
             }
         }
-    } else if (m.PondKind(st, p) == kTwoTank) {
+    } else if (m.PondKind(st, p) == kPondKindTwoTank) {
         const int n = std::clamp<int>(m.TankOutletCount(st, p, 1), 0, kFacilitiesMax);
         const int cases = std::clamp<int>(m.TankCaseCount(st, p), 0, kSectionCases);
         for (int f = 1; f <= n + 1; ++f) {
@@ -271,7 +265,7 @@ void WriteWholeNetwork(Model& m, RecordWriter& w)
         .end();
     // A two-stage network whose first stage is given as hydrograph files keeps those ponds' data in
     // their hydrograph files: only their count (and below their slots and lines) is written.
-    const bool firstStageFromFiles = m.StageCount == 2.0f && m.AutoHydroCalc == kHydroFromFiles;
+    const bool firstStageFromFiles = m.StageCount == 2.0f && m.AutoHydroCalc == kHydroByHand;
     for (int st = 1; st <= stages; ++st) {
         RecordLine(w).i16(m.PondsPerStage(st)).end();
         if (st == 1 && firstStageFromFiles) continue;
@@ -320,22 +314,22 @@ void ProjectDerivedCounts(Model& m, int st, int p)
     const float rainHours = m.RainHours(st, p);
     const float t = rainHours >= kMinRainHours ? rainHours : kMinRainHours;
     const float multiple = kCutoffMultiple * static_cast<float>(m.CalcCutoffCode);
-    const float span = multiple * t * kMinutesPerHour / m.DeltaT;
+    const float span = multiple * t * units::kMinutesPerHourF / m.DeltaT;
     const double steps = Int(static_cast<double>(span)) + 1.0;
     if (m.DeltaT > 0.0f && FitsInt32(steps)) m.PondStepCount(st, p) = static_cast<int32_t>(steps);
 
     // A lateral-overflow pond without outlets is routed over its rainfall or inflow series only.
     const bool lateral = IsLateralPondType(m.PondType(st, p)) && m.ProductMode == kProductLateral;
-    if (lateral && m.LatOutletPresent(st, p) == kLatNoOutlets) {
+    if (lateral && m.LatOutletPresent(st, p) == kNoCode) {
         if (m.InflowMethod(st, p) != kInflowFromRain) {
             m.PondStepCount(st, p) = m.InflowCount(st, p);
-        } else if (m.HyetoShape(st, p) == kHyetoRecorded) {
+        } else if (m.HyetoShape(st, p) == kHyetoShapeRecorded) {
             m.PondStepCount(st, p) = m.RecRainEntryCount(st, p);
         } else if (m.ArrivalTime(st, p) > 0.0f) {
             // Int(T × 60 / t + 0.99): the product and quotient single, the sum double.
-            const float rainSteps = rainHours * kMinutesPerHour / m.ArrivalTime(st, p);
+            const float rainSteps = rainHours * units::kMinutesPerHourF / m.ArrivalTime(st, p);
             double n = Int(static_cast<double>(rainSteps) + 0.99);
-            if (m.HyetoShape(st, p) == kHyetoBackLoaded) n += kBackLoadedExtraSteps;
+            if (m.HyetoShape(st, p) == kHyetoShapeBack) n += kBackLoadedExtraSteps;
             if (FitsInt32(n)) m.PondStepCount(st, p) = static_cast<int32_t>(n);
         }
     }
@@ -409,7 +403,7 @@ ProjectWriteResult ProjectWrite(Model& m, std::string& path, Prompt& prompt)
     if (saveAutoCalc) {
         if (m.AutoCalcMode.inBounds({st, p})) {
             m.AutoCalcMode(st, p) = kAutoCalcNone;
-            for (int k = 1; k <= kAutoCalcOptions; ++k) m.AutoCalcOption(st, p, k) = k == 1 ? 1 : 0;
+            for (int k = 1; k <= kAutoCalcModes; ++k) m.AutoCalcOption(st, p, k) = k == 1 ? 1 : 0;
         }
         m.AutoCalcActive = 0;
         RestoreLevelTables(m, snapshots);

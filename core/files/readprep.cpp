@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <string>
 
-#include "core/calc/pitch.h"
+#include "core/files/pitch.h"
 #include "core/files/hydrograph.h"
 #include "core/files/oldversions.h"
 #include "core/files/paths.h"
 #include "core/files/riverlevel.h"
+#include "core/model/modelalloc.h"
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
 
@@ -18,22 +20,10 @@ namespace kelvo {
 
 namespace {
 
-constexpr int16_t kRecordedRainfall = 5;
 constexpr int kSlots = 11;
-constexpr int16_t kYes = 1;
-// Outlet kinds of the routing copy that the automatic calculation and the extra rows look at.
-constexpr int16_t kKindRectOrifice = 1, kKindCircOrifice = 2, kKindTrench = 5;
-constexpr int16_t kKindInfilPond = 9, kKindLargeFacility = 12;
-constexpr int16_t kAutoCalcMinOrifice = 2;
-constexpr int kAutoCalcOptions = 4;
-// The river takes the pond's rainfall.
-constexpr float kRiverPondFormula = 1.0f;
 // Calendar of the step labels.
-constexpr int kMonths = 12;
-constexpr int kDaysInMonth[kMonths] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr int kDaysInMonth[units::kMonthsPerYearInt] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr int kLeapFebruary = 29, kLeapYearDivisor = 4;
-constexpr float kMinutesPerHour = 60.0f;
-constexpr int kHoursPerDay = 24;
 constexpr float kMinuteTenths = 10.0f;
 constexpr int kSecondsPerTenth = 6;
 constexpr std::size_t kDateChars = 10, kTimeChars = 5, kLabelTimeChars = 8;
@@ -84,17 +74,23 @@ int LastWetRow(const Values& values, int st, int p, int count)
 void FacilityClassFromType(Model& m, int st, int p)
 {
     switch (m.PondType(st, p)) {
-    case 2: case 4: case 6: case 8: m.PondFacilityClass(st, p) = 3; break;
-    case 9: m.PondFacilityClass(st, p) = 1; break;
-    case 10: m.PondFacilityClass(st, p) = 5; break;
-    case 1: case 3: case 5: case 7: m.PondFacilityClass(st, p) = 2; break;
+    case kPondTypeRegulatingInfil:
+    case kPondTypeAdjustingInfil:
+    case kPondTypeSewerInfil:
+    case kPondTypeOnsiteMixed: m.PondFacilityClass(st, p) = kFacilityClassMixed; break;
+    case kPondTypeInfiltration: m.PondFacilityClass(st, p) = kFacilityClassInfilType; break;
+    case kPondTypeNoFacility: m.PondFacilityClass(st, p) = kFacilityClassNone; break;
+    case kPondTypeRegulatingStorage:
+    case kPondTypeAdjustingStorage:
+    case kPondTypeSewerStorage:
+    case kPondTypeOnsiteStorage: m.PondFacilityClass(st, p) = kFacilityClassStorage; break;
     default: break;
     }
 }
 
 void FormulaMergeDefault(Model& m, int st, int p)
 {
-    if (m.FormulaCount(st, p) == 2 && m.FormulaMerge(st, p) == 0) m.FormulaMerge(st, p) = 1;
+    if (m.FormulaCount(st, p) == 2 && m.FormulaMerge(st, p) == kCodeUnset) m.FormulaMerge(st, p) = kFormulaMergeLeastSquares;
 }
 
 int RecRainRowsPrepare(Model& m, int st, int p, int mode)
@@ -151,7 +147,7 @@ std::vector<std::string> RecRainStepLabels(const std::string& startDate, const s
     float minute = static_cast<float>(MidVal(startTime, 4, 2));
     const int february = year % kLeapYearDivisor == 0 ? kLeapFebruary : kDaysInMonth[1];
     auto daysOf = [&](int mo) {
-        if (mo < 1 || mo > kMonths) return kDaysInMonth[0];
+        if (mo < 1 || mo > units::kMonthsPerYearInt) return kDaysInMonth[0];
         return mo == 2 ? february : kDaysInMonth[mo - 1];
     };
 
@@ -160,20 +156,20 @@ std::vector<std::string> RecRainStepLabels(const std::string& startDate, const s
     for (int k = 2; k <= steps; ++k) {
         minute = minute + deltaT;
         minute = static_cast<float>(Round5001f(minute, kMinuteTenths));
-        if (minute >= kMinutesPerHour) {
-            minute -= kMinutesPerHour;
+        if (minute >= units::kMinutesPerHourF) {
+            minute -= units::kMinutesPerHourF;
             ++hour;
         }
-        if (hour >= kHoursPerDay) {
-            hour -= kHoursPerDay;
+        if (hour >= units::kHoursPerDayInt) {
+            hour -= units::kHoursPerDayInt;
             ++day;
         }
         if (day > daysOf(month)) {
             day -= daysOf(month);
             ++month;
         }
-        if (month >= kMonths + 1) {
-            month -= kMonths;
+        if (month >= units::kMonthsPerYearInt + 1) {
+            month -= units::kMonthsPerYearInt;
             ++year;
         }
         const int wholeMinute = static_cast<int>(Int(minute));
@@ -202,7 +198,7 @@ void RecRainSeriesRebuild(Model& m, int st, int p)
     const int ratio = StepRatio(spreading ? SingleQuotient(pitch, m.DeltaT) : SingleQuotient(m.DeltaT, pitch));
 
     float factor = 1.0f;
-    if (m.MieRainPattern == kYes) {
+    if (m.MieRainPattern == kMiePatternUsed) {
         if (m.KouuBairitsu == 0.0f) m.KouuBairitsu = 1.0f;
         factor = m.KouuBairitsu;
     }
@@ -256,11 +252,11 @@ void OutletRoutingCopy(Model& m, int st, int p)
         }
     }
     const int16_t kind = m.OutletRtShape(st, p, 1, 1);
-    const bool openRect = kind == kKindRectOrifice && (m.OutletRtDL(st, p, 1, 1) == 0.0f || m.OutletRtBL(st, p, 1, 1) == 0.0f);
-    const bool openCirc = kind == kKindCircOrifice && m.OutletRtBL(st, p, 1, 1) == 0.0f;
+    const bool openRect = kind == kOutletRectOrifice && (m.OutletRtDL(st, p, 1, 1) == 0.0f || m.OutletRtBL(st, p, 1, 1) == 0.0f);
+    const bool openCirc = kind == kOutletCircOrifice && m.OutletRtBL(st, p, 1, 1) == 0.0f;
     if (openRect || openCirc) {
         m.AutoCalcMode(st, p) = kAutoCalcMinOrifice;
-        for (int i = 1; i <= kAutoCalcOptions; ++i) m.AutoCalcOption(st, p, i) = i == 1 ? 1 : 0;
+        for (int i = 1; i <= kAutoCalcModes; ++i) m.AutoCalcOption(st, p, i) = i == 1 ? 1 : 0;
     }
 }
 
@@ -271,12 +267,12 @@ void LevelExtraRows(Model& m, int st, int p, int mode)
     int infiltration = 0;
     for (int e = 1; e <= m.OutletFacilityCount(st, p); ++e) {
         const int16_t kind = m.OutletRtShape(st, p, e, 1);
-        if (kind == kKindTrench || (kind >= kKindInfilPond && kind <= kKindLargeFacility)) ++infiltration;
+        if (kind == kOutletTrench || (kind >= kOutletInfilPond && kind <= kOutletLargeInfil)) ++infiltration;
     }
     const float pitch = m.HvRecalcPitch(st, p);
     if (pitch == 0.0f) return;
     double rows = 2.0 * infiltration;
-    if (m.HvInputMode(st, p) == 1 && m.SedimentRecalcAt(st, p) == 2) {
+    if (m.HvInputMode(st, p) == kHvLevelArea && m.SedimentRecalcAt(st, p) == kSedimentAtPitch) {
         const int top = std::max<int>(1, m.HvUsedRowCount(st, p));
         rows += Int((m.HvUsedH(st, p, top) - m.HvUsedH(st, p, 1)) / pitch + 0.5);
     }
@@ -285,8 +281,8 @@ void LevelExtraRows(Model& m, int st, int p, int mode)
 
 void RiverStepRainBuild(Model& m, int st, int p)
 {
-    const bool own = m.RiverHyetoShape(st, p) == kRecordedRainfall;
-    const bool pond = m.HyetoShape(st, p) == kRecordedRainfall && m.RiverRainSame(st, p) == kRiverPondFormula;
+    const bool own = m.RiverHyetoShape(st, p) == kHyetoShapeRecorded;
+    const bool pond = m.HyetoShape(st, p) == kHyetoShapeRecorded && m.RiverRainSame(st, p) == kRiverRainSameAsPond;
     if (!own && !pond) return;
     int count = CheckCount(m.RiverRecRainCount(st, p), 0, kMaxLevelRows, "river rainfall rows");
     m.RiverRecRain.growLast(count);

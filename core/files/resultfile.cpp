@@ -26,10 +26,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kTwoTankPond = 2;           // PondKind of a two-tank pond
-constexpr int kInfiltrationPondType = 9;  // PondType of the infiltration-type pond
-constexpr int kGuidelineSheet = 2;        // GuidelineInfiltration: infiltration facilities on the outlet sheet
-constexpr int kDirectRouting = 1;         // RoutingOption: direct routing (one table row per case)
 constexpr int kMaxDischargeSets = 2;      // HqDischarge sets: as entered, and after the rain
 
 // The counts that shape a result file.
@@ -43,7 +39,7 @@ struct Shape {
     int routingOption = 0;
     int sets = 0;            // OrificeRaiseRule + 1
 
-    bool twoTank() const { return pondKind == kTwoTankPond; }
+    bool twoTank() const { return pondKind == kPondKindTwoTank; }
     // Loop counts: a negative count runs no loop.
     int32_t stepN() const { return std::max<int32_t>(steps, 0); }
     int caseN() const { return std::max(cases, 0); }
@@ -61,7 +57,7 @@ struct Shape {
     }
 };
 
-bool IsLateralPondType(int type) { return type >= 11 && type <= 13; }
+bool IsLateralPondType(int type) { return type >= kPondTypeLateralStorage && type <= kPondTypeLateralVariant; }
 
 // The counts of pond (CurStage, CurPond) from the model; the set count from OrificeRaiseRule.
 // Throws VbSubscriptError when the pond index lies outside the per-pond tables.
@@ -79,13 +75,13 @@ Shape CurrentShape(const Model& m)
     const int type = m.PondType(st, p);
     const int sectionCases = m.SectionCaseCount(st, p);
     const bool lateral = IsLateralPondType(type) && m.ProductMode == kProductLateral;
-    if ((lateral && sectionCases == 0) || (type == kInfiltrationPondType && m.GuidelineInfiltration == kGuidelineSheet))
+    if ((lateral && sectionCases == 0) || (type == kPondTypeInfiltration && m.GuidelineInfiltration == kGuidelineSheet))
         s.cases = 1;
-    else if (s.pondKind == kTwoTankPond)
+    else if (s.pondKind == kPondKindTwoTank)
         s.cases = 2;
     else
         s.cases = sectionCases;
-    s.rows = m.RoutingOption == kDirectRouting ? 1 : m.HqRowCount(st, p);
+    s.rows = m.RoutingOption == kRoutingDirect ? 1 : m.HqRowCount(st, p);
     return s;
 }
 

@@ -10,6 +10,7 @@
 #include "core/files/atomicfile.h"
 #include "core/files/pondrecord.h"
 #include "core/files/recordfields.h"
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
 
@@ -24,21 +25,11 @@ constexpr double kRiverMaxSteps = 1000000;
 constexpr std::size_t kRowDateChars = 10;
 constexpr std::size_t kRowTimeChars = 5;
 // Clock and calendar of the step labels.
-constexpr int kMinutesPerHour = 60;
-constexpr int kHoursPerDay = 24;
-constexpr int kMonthsPerYear = 12;
-constexpr std::array<int, kMonthsPerYear> kDaysInMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr std::array<int, units::kMonthsPerYearInt> kDaysInMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr int kLeapYearEvery = 4;
 constexpr int kLeapFebruaryDays = 29;
 // Part values of a date or time text beyond this are not calendar values at all.
 constexpr double kPartLimit = 1e6;
-
-// Sets an element to its cleared value when the table holds it.
-template <class Tab, class... I>
-void Clear(Tab& t, I... idx)
-{
-    if (t.inBounds({static_cast<int>(idx)...})) t(idx...) = typename Tab::value_type{};
-}
 
 // The first n characters (UTF-8) of a text.
 std::string LeftChars(const std::string& s, std::size_t n)
@@ -146,74 +137,74 @@ void RiverLevelReset(Model& m, int mode)
     const int p = m.CurPond;
 
     // River rainfall conditions.
-    Clear(m.RiverHyetoShape, st, p);
-    Clear(m.RiverTiUnitText, st, p);
-    Clear(m.RiverFormulaCount, st, p);
-    Clear(m.RiverFormulaMerge, st, p);
-    Clear(m.RiverFormulaJunction, st, p);
-    Clear(m.RiverDurationMode, st, p);
-    Clear(m.RiverTiUnit, st, p);
-    Clear(m.RiverReturnPeriod, st, p);
-    Clear(m.RiverTiUnitFactor, st, p);
-    Clear(m.RiverRainHours, st, p);
-    Clear(m.RiverPeakPosition, st, p);
-    Clear(m.RiverFormulaN1, st, p);
-    Clear(m.RiverFormulaN2, st, p);
-    Clear(m.RiverFormulaN3, st, p);
-    Clear(m.RiverFormulaM1, st, p);
-    Clear(m.RiverFormulaM2, st, p);
-    Clear(m.RiverFormulaM3, st, p);
-    Clear(m.RiverFormulaA1, st, p);
-    Clear(m.RiverFormulaA2, st, p);
-    Clear(m.RiverFormulaA3, st, p);
-    Clear(m.RiverFormulaB1, st, p);
-    Clear(m.RiverFormulaB2, st, p);
-    Clear(m.RiverFormulaB3, st, p);
-    Clear(m.RiverRain48, st, p);
-    Clear(m.RiverRain72, st, p);
-    Clear(m.RiverRainLong, st, p);
+    m.RiverHyetoShape.setIfInBounds({}, st, p);
+    m.RiverTiUnitText.setIfInBounds({}, st, p);
+    m.RiverFormulaCount.setIfInBounds({}, st, p);
+    m.RiverFormulaMerge.setIfInBounds({}, st, p);
+    m.RiverFormulaJunction.setIfInBounds({}, st, p);
+    m.RiverDurationMode.setIfInBounds({}, st, p);
+    m.RiverTiUnit.setIfInBounds({}, st, p);
+    m.RiverReturnPeriod.setIfInBounds({}, st, p);
+    m.RiverTiUnitFactor.setIfInBounds({}, st, p);
+    m.RiverRainHours.setIfInBounds({}, st, p);
+    m.RiverPeakPosition.setIfInBounds({}, st, p);
+    m.RiverFormulaN1.setIfInBounds({}, st, p);
+    m.RiverFormulaN2.setIfInBounds({}, st, p);
+    m.RiverFormulaN3.setIfInBounds({}, st, p);
+    m.RiverFormulaM1.setIfInBounds({}, st, p);
+    m.RiverFormulaM2.setIfInBounds({}, st, p);
+    m.RiverFormulaM3.setIfInBounds({}, st, p);
+    m.RiverFormulaA1.setIfInBounds({}, st, p);
+    m.RiverFormulaA2.setIfInBounds({}, st, p);
+    m.RiverFormulaA3.setIfInBounds({}, st, p);
+    m.RiverFormulaB1.setIfInBounds({}, st, p);
+    m.RiverFormulaB2.setIfInBounds({}, st, p);
+    m.RiverFormulaB3.setIfInBounds({}, st, p);
+    m.RiverRain48.setIfInBounds({}, st, p);
+    m.RiverRain72.setIfInBounds({}, st, p);
+    m.RiverRainLong.setIfInBounds({}, st, p);
 
     // Recorded river rainfall.
-    Clear(m.RiverRecRainStartDate, st, p);
-    Clear(m.RiverRecRainEndDate, st, p);
-    Clear(m.RiverRecRainStartTime, st, p);
-    Clear(m.RiverRecRainEndTime, st, p);
+    m.RiverRecRainStartDate.setIfInBounds({}, st, p);
+    m.RiverRecRainEndDate.setIfInBounds({}, st, p);
+    m.RiverRecRainStartTime.setIfInBounds({}, st, p);
+    m.RiverRecRainEndTime.setIfInBounds({}, st, p);
     if (m.RiverRecRainTimes.allocated())
-        for (int k = 1; k <= m.RiverRecRainTimes.ubound(3); ++k) Clear(m.RiverRecRainTimes, st, p, k);
+        for (int k = 1; k <= m.RiverRecRainTimes.ubound(3); ++k) m.RiverRecRainTimes.setIfInBounds({}, st, p, k);
     if (m.RiverRecRainDates.allocated())
-        for (int k = 1; k <= m.RiverRecRainDates.ubound(3); ++k) Clear(m.RiverRecRainDates, st, p, k);
+        for (int k = 1; k <= m.RiverRecRainDates.ubound(3); ++k) m.RiverRecRainDates.setIfInBounds({}, st, p, k);
     if (m.RiverRecRain.allocated())
-        for (int k = 1; k <= m.RiverRecRain.ubound(3); ++k) Clear(m.RiverRecRain, st, p, k);
-    Clear(m.RiverRecRainCount, st, p);
-    Clear(m.RiverRecRainRows, st, p);
-    Clear(m.RiverStepCount, st);
-    Clear(m.RiverJisekiPitch, st, p);
+        for (int k = 1; k <= m.RiverRecRain.ubound(3); ++k) m.RiverRecRain.setIfInBounds({}, st, p, k);
+    m.RiverRecRainCount.setIfInBounds({}, st, p);
+    m.RiverRecRainRows.setIfInBounds({}, st, p);
+    m.RiverStepCount.setIfInBounds({}, st);
+    m.RiverJisekiPitch.setIfInBounds({}, st, p);
     if (mode == 2) return;
 
     // River basin and channel section 1.
-    Clear(m.RiverBasinCount, st, p);
+    m.RiverBasinCount.setIfInBounds({}, st, p);
     for (int row = 1; row <= 10; ++row) {
-        Clear(m.RiverBasinArea, st, p, row);
-        Clear(m.RiverBasinCoef, st, p, row);
+        m.RiverBasinArea.setIfInBounds({}, st, p, row);
+        m.RiverBasinCoef.setIfInBounds({}, st, p, row);
     }
-    Clear(m.RiverBasinAreaTotal, st, p);
-    Clear(m.RiverBasinCoefMean, st, p);
-    Clear(m.RiverArrivalTime, st, p);
-    Clear(m.RiverBedLevel, st, p);
-    Clear(m.ChannelSectionShape, st, p, 1, 1);
-    Clear(m.ChannelSectionB, st, p, 1, 1);
-    Clear(m.ChannelSectionHL, st, p, 1, 1);
-    Clear(m.ChannelSectionHR, st, p, 1, 1);
-    Clear(m.ChannelSectionHUL, st, p, 1, 1);
-    Clear(m.ChannelSectionHUR, st, p, 1, 1);
-    Clear(m.ChannelSectionBL, st, p, 1, 1);
-    Clear(m.ChannelSectionBR, st, p, 1, 1);
-    Clear(m.ChannelSectionDL, st, p, 1, 1);
-    Clear(m.ChannelSectionDR, st, p, 1, 1);
-    Clear(m.ChannelSectionUL, st, p, 1, 1);
-    Clear(m.ChannelSectionUR, st, p, 1, 1);
-    Clear(m.ChannelSectionSlope, st, p, 1, 1);
-    Clear(m.ChannelSectionRoughness, st, p, 1, 1);
+    m.RiverBasinAreaTotal.setIfInBounds({}, st, p);
+    m.RiverBasinCoefMean.setIfInBounds({}, st, p);
+    m.RiverArrivalTime.setIfInBounds({}, st, p);
+    m.RiverBedLevel.setIfInBounds({}, st, p);
+    m.ChannelSectionShape.setIfInBounds({}, st, p, 1, 1);
+    m.ChannelSectionB.setIfInBounds({}, st, p, 1, 1);
+    m.ChannelSectionHL.setIfInBounds({}, st, p, 1, 1);
+    m.ChannelSectionHR.setIfInBounds({}, st, p, 1, 1);
+    m.ChannelSectionHUL.setIfInBounds({}, st, p, 1, 1);
+    m.ChannelSectionHUR.setIfInBounds({}, st, p, 1, 1);
+    m.ChannelSectionBL.setIfInBounds({}, st, p, 1, 1);
+    m.ChannelSectionBR.setIfInBounds({}, st, p, 1, 1);
+    m.ChannelSectionDL.setIfInBounds({}, st, p, 1, 1);
+    m.ChannelSectionDR.setIfInBounds({}, st, p, 1, 1);
+    m.ChannelSectionUL.setIfInBounds({}, st, p, 1, 1);
+    m.ChannelSectionUR.setIfInBounds({}, st, p, 1, 1);
+    m.ChannelSectionSlope.setIfInBounds({}, st, p, 1, 1);
+    m.ChannelSectionRoughness.setIfInBounds({}, st, p, 1, 1);
 }
 
 namespace {
@@ -314,7 +305,7 @@ void RiverRecRainLoad(Model& m, RecordReader* projectFile, int mode)
 std::vector<std::string> RiverStepLabels(const std::string& startDate, const std::string& startTime,
                                          float deltaT, int steps)
 {
-    std::array<int, kMonthsPerYear> daysInMonth = kDaysInMonth;
+    std::array<int, units::kMonthsPerYearInt> daysInMonth = kDaysInMonth;
     int year = PartValue(MidBytes(startDate, 1, 4));
     int month = PartValue(MidBytes(startDate, 6, 2));
     int day = PartValue(MidBytes(startDate, 9, 2));
@@ -337,20 +328,20 @@ std::vector<std::string> RiverStepLabels(const std::string& startDate, const std
             // minute += DeltaT, rounded half to even to a whole minute; then one carry each.
             const float next = static_cast<float>(minute) + deltaT;
             minute = static_cast<int>(std::clamp<double>(RoundHalfEven(next), -kPartLimit, kPartLimit));
-            if (minute >= kMinutesPerHour) {
-                minute -= kMinutesPerHour;
+            if (minute >= units::kMinutesPerHourInt) {
+                minute -= units::kMinutesPerHourInt;
                 ++hour;
             }
-            if (hour >= kHoursPerDay) {
-                hour -= kHoursPerDay;
+            if (hour >= units::kHoursPerDayInt) {
+                hour -= units::kHoursPerDayInt;
                 ++day;
             }
-            if (month >= 1 && month <= kMonthsPerYear && day > daysInMonth[static_cast<std::size_t>(month - 1)]) {
+            if (month >= 1 && month <= units::kMonthsPerYearInt && day > daysInMonth[static_cast<std::size_t>(month - 1)]) {
                 day -= daysInMonth[static_cast<std::size_t>(month - 1)];
                 ++month;
             }
-            if (month > kMonthsPerYear) {
-                month -= kMonthsPerYear;
+            if (month > units::kMonthsPerYearInt) {
+                month -= units::kMonthsPerYearInt;
                 ++year;
             }
             date = std::to_string(year) + "." + Pad2(month) + "." + Pad2(day);

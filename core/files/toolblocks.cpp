@@ -17,13 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Concentration-time formulas.
-constexpr int16_t kTocVelocity = 1;
-constexpr int16_t kTocKraven = 2;
-constexpr int16_t kTocRziha = 3;
-constexpr int16_t kTocPwri = 4;
-constexpr int16_t kTocKadoya = 5;
-
 // Versions that change the spillway block's layout.
 constexpr float kKouzibakiHasHead = 1.01f;       // return period, rain factor, type, reserved
 constexpr float kKouzibakiHasQFactor = 1.02f;    // SpillQFactor
@@ -47,9 +40,6 @@ constexpr float kKanbenHasOffSite = 2.62f;       // KanbenOffTpch, sub-area rows
 constexpr float kKanbenHasFormulaForm = 2.7f;
 constexpr float kOldExponentScale = 1000.0f;     // n stored as a fraction before 2.5: n/m, m = 1000
 constexpr int16_t kKanbenOldKindShiftFrom = 3;   // kinds from 3 moved up one when KanbenSite came
-constexpr int16_t kKanbenOffSite = 2;
-constexpr int16_t kFormulaFormUnset = -1;
-constexpr int16_t kFormulaFormMax = 2;
 
 // Version of the design-infiltration file above which the reserved line exists.
 constexpr float kSintoHasReservedLine = 2.7f;
@@ -353,7 +343,7 @@ enum class LoadOutcome { Read, OtherKind, Newer };
 // -1 or a value above 2 is no formula form of the simplified-method tool: 0.
 void NormaliseKanbenFormulaForm(Model& m)
 {
-    if (m.KanbenFormulaForm == kFormulaFormUnset || m.KanbenFormulaForm > kFormulaFormMax) m.KanbenFormulaForm = 0;
+    if (m.KanbenFormulaForm == kFormulaFormUnset || m.KanbenFormulaForm > kFormulaFormKinki) m.KanbenFormulaForm = kFormulaFormGeneral;
 }
 
 // Own data file of the simplified-method tool, every version.

@@ -8,6 +8,11 @@
 
 namespace kelvo {
 
+// AutoOrificeLimit: what the orifice search keeps.
+inline constexpr int16_t kAutoLimitBoth = 1;       // the HWL and the allowable discharge
+inline constexpr int16_t kAutoLimitLevel = 2;      // the HWL only
+inline constexpr int16_t kAutoLimitDischarge = 3;  // the allowable discharge only
+
 struct CalcValues {
     // --- hyetographs and inflow of the pond being calculated
     int32_t RiverRainStepCount = 0;   // blocks of the river-side hyetograph (or steps of the recorded river rainfall) last built

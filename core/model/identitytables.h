@@ -42,6 +42,61 @@ inline std::string PondTypeCaption(int code)
     return kPondTypeCaptions[static_cast<std::size_t>(code - 1)];
 }
 
+// Design type (PondType, PondTypeCode), as the captions above name them.
+inline constexpr int16_t kPondTypeRegulatingStorage = 1;  // 防災調節池, storage
+inline constexpr int16_t kPondTypeRegulatingInfil = 2;    // 防災調節池, infiltration
+inline constexpr int16_t kPondTypeAdjustingStorage = 3;   // 防災調整池, storage
+inline constexpr int16_t kPondTypeAdjustingInfil = 4;     // 防災調整池, infiltration
+inline constexpr int16_t kPondTypeSewerStorage = 5;       // 下水道雨水調整池, storage
+inline constexpr int16_t kPondTypeSewerInfil = 6;         // 下水道雨水調整池, infiltration
+inline constexpr int16_t kPondTypeOnsiteStorage = 7;      // 流域貯留施設, on-site storage (emptying time in hours)
+inline constexpr int16_t kPondTypeOnsiteMixed = 8;        // 流域貯留施設, on-site storage and infiltration (hours)
+inline constexpr int16_t kPondTypeInfiltration = 9;       // 浸透型施設
+inline constexpr int16_t kPondTypeNoFacility = 10;        // 全流出域（施設なし）
+inline constexpr int16_t kPondTypeLateralStorage = 11;    // 横越流施設, storage: first lateral-overflow type
+inline constexpr int16_t kPondTypeLateralInfil = 12;      // 横越流施設, infiltration
+inline constexpr int16_t kPondTypeLateralVariant = 13;    // lateral-overflow variant, no caption: last lateral-overflow type
+
+// PondKind (PondKindCode).
+inline constexpr int16_t kPondKindSingle = 1;   // single-tank pond
+inline constexpr int16_t kPondKindTwoTank = 2;  // two-tank pond: inflow tank and regulating pond
+
+// BasinRowZone.
+inline constexpr int16_t kBasinZoneInfil = 1;   // infiltration-treated zone (浸透処理区域; modified RRL "間接流出域")
+inline constexpr int16_t kBasinZoneDirect = 2;  // direct-runoff zone (直接流出域)
+
+// InfilTableKind.
+inline constexpr int16_t kInfilTableUnitRates = 1;  // unit design infiltration rates and quantities
+inline constexpr int16_t kInfilTableAmounts = 2;    // infiltration amount entered per row
+
+// InfilModel.
+inline constexpr int16_t kInfilModelEffectiveRain = 1;  // the zone's rain infiltrates up to its capacity
+inline constexpr int16_t kInfilModelConstant = 2;       // constant amount taken off the inflow
+inline constexpr int16_t kInfilModelStorage = 3;        // storage and infiltration (the infiltration-type pond)
+
+// HyetoShape (HyetoShapeCode), also RiverHyetoShape.
+inline constexpr int16_t kHyetoShapeFront = 1;        // front-loaded
+inline constexpr int16_t kHyetoShapeCentral = 2;      // central
+inline constexpr int16_t kHyetoShapeBack = 3;         // back-loaded
+inline constexpr int16_t kHyetoShapeIshiguro = 4;     // Ishiguro type
+inline constexpr int16_t kHyetoShapeRecorded = 5;     // recorded rainfall
+inline constexpr int16_t kHyetoShapeCentralLeft = 12; // central, the second-largest block left of the peak
+
+// DurationMode, also RiverDurationMode.
+inline constexpr int16_t kDurationMode24h = 1;  // 24-hour rainfall completed to longer durations
+inline constexpr int16_t kDurationModeOwn = 2;  // the rainfall's own duration
+
+// FormulaMerge, also RiverFormulaMerge.
+inline constexpr int16_t kFormulaMergeLeastSquares = 1;  // the two formulas made one by least squares
+inline constexpr int16_t kFormulaMergeSideBySide = 2;    // the two formulas used side by side, split at the junction
+
+// FormulaJunction, also RiverFormulaJunction: the simple mean of both formulas everywhere.
+inline constexpr int16_t kFormulaJunctionMean = 9999;
+
+// TiUnit, also RiverTiUnit.
+inline constexpr int16_t kTiUnitMinutes = 1;  // ti in minutes
+inline constexpr int16_t kTiUnitHours = 2;    // ti in hours
+
 struct PondIdentityTables {
     // --- identity and type of a pond
     PondTable<float> DataVersion{"DataVersion", Grp::Main};          // data version of the pond's record, as read or as set by the writer; the reader gates later fields on it

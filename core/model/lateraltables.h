@@ -17,6 +17,10 @@ inline constexpr int kLatSections = 200;   // entered and calculation sections, 
 inline constexpr int kLatTableRows = 100;  // rows of the start-section and gate tables
 inline constexpr int kLatCases = 5;        // cases of the per-case maxima
 
+// InflowMethod.
+inline constexpr int16_t kInflowFromRain = 1;  // channel inflow computed from the pond's rainfall
+inline constexpr int16_t kInflowSeries = 2;    // a flow series entered ("流量データ入力")
+
 struct LateralPondTables {
     // --- Lateral-overflow pond inputs sized in both product modes
     // pond has outlet facilities: 1 "あり", 2 "なし" (outlet sheet); 0 in the first product mode; any

@@ -15,6 +15,35 @@
 
 namespace kelvo {
 
+// HvInputMode.
+inline constexpr int16_t kHvLevelArea = 1;    // levels and areas entered
+inline constexpr int16_t kHvLevelVolume = 2;  // levels and volumes entered
+
+// SedimentRecalcAt.
+inline constexpr int16_t kSedimentAtEntered = 1;  // the table recalculated at the entered levels
+inline constexpr int16_t kSedimentAtPitch = 2;    // at the pitch HvRecalcPitch
+
+// HydroCaseMatch, also HydroCaseAnyMismatch.
+inline constexpr int16_t kHydroCaseSame = 1;     // the export chose the case stored before
+inline constexpr int16_t kHydroCaseDiffers = 2;  // it chose another case
+
+// CaseSelect.
+inline constexpr int16_t kCaseListed = 1;     // a case listed and selectable
+inline constexpr int16_t kCaseSetAside = 2;   // a case set aside by the automatic calculation
+
+// RoutingEndState: how the last direct run stopped.
+inline constexpr int16_t kRoutingEndRanThrough = 0;    // ran to the last step
+inline constexpr int16_t kRoutingEndEmpty = 1;         // the pond emptied
+inline constexpr int16_t kRoutingEndSteadyBottom = 2;  // steady level over a pond bottom without outlet
+inline constexpr int16_t kRoutingEndFullSteady = 3;    // the regulating pond stayed full after the peak
+
+// AutoCalcMode (AutoCalcModeCode); AutoCalcOption has one element per mode.
+inline constexpr int16_t kAutoCalcNone = 1;          // no automatic calculation
+inline constexpr int16_t kAutoCalcMinOrifice = 2;    // smallest lowest-orifice section
+inline constexpr int16_t kAutoCalcMinVolume = 3;     // smallest pond volume
+inline constexpr int16_t kAutoCalcGivenOrifice = 4;  // result of a given lowest orifice
+inline constexpr int kAutoCalcModes = 4;
+
 struct LevelSeriesTables {
     // --- level-area-volume tables of the pond
     PondTable<int16_t> HvInputMode{"HvInputMode", Grp::Main};                 // table entered as 1 level and area, 2 level and volume

@@ -13,6 +13,45 @@ namespace kelvo {
 
 inline constexpr int kPondResultCaptions = 12;  // result-label captions kept per pond
 
+// NetworkPhase.
+inline constexpr int16_t kNetworkPhaseEditing = 1;    // layout being edited
+inline constexpr int16_t kNetworkPhaseConfirmed = 2;  // layout confirmed
+
+// PondClickMode.
+inline constexpr int16_t kPondClickOpensMenu = 1;  // a pond click also opens the per-pond menu
+inline constexpr int16_t kPondClickSelects = 2;    // it only selects
+
+// PreviewKind: the result view.
+inline constexpr int16_t kPreviewNone = 0;
+inline constexpr int16_t kPreviewEvaluation = 1;    // evaluation diagram
+inline constexpr int16_t kPreviewLevelGraph = 2;    // level-area-volume graph
+inline constexpr int16_t kPreviewFloodGraph = 3;    // flood-control graph
+inline constexpr int16_t kPreviewFlowGraph = 4;     // inflow-outflow graph
+inline constexpr int16_t kPreviewWholeReport = 5;   // whole report
+inline constexpr int16_t kPreviewResultValues = 6;  // result values
+
+// PreviewScale.
+inline constexpr int16_t kPreviewScaleWindow = 1;  // the whole report opens in the preview window
+inline constexpr int16_t kPreviewScaleSmall = 2;   // it shows in the main window's small preview
+
+// AutoPrintRequest.
+inline constexpr int16_t kAutoPrintAll = 1;      // print every page once the whole report is shown
+inline constexpr int16_t kAutoPrintPreview = 2;  // show the whole report as the preview scale says
+
+// StartRoute.
+inline constexpr int16_t kStartFirstMode = 1;   // main window in the first mode
+inline constexpr int16_t kStartSecondMode = 2;  // main window in the second mode
+inline constexpr int16_t kStartModeChoice = 3;  // the mode choice first
+
+// MainWindowState.
+inline constexpr int16_t kWindowNormal = 0;
+inline constexpr int16_t kWindowMinimized = 1;
+inline constexpr int16_t kWindowMaximized = 2;
+
+// PrintLoopLimit: result pages of the compact graphs.
+inline constexpr int16_t kResultPagesPlain = 4;
+inline constexpr int16_t kResultPagesInfil = 5;  // the pond infiltrates
+
 struct MainWindowValues {
     // --- the pond network
     int16_t SelStage = 0;         // stage of the selected pond (0 none)

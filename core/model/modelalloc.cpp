@@ -14,7 +14,7 @@ constexpr int kLateralSections = 200;  // channel sections per weir in the secon
 
 bool RiverGroupsWanted(const Model& m)
 {
-    return m.RiverConditions == 0 || m.RiverConditions == 1;
+    return m.RiverConditions == kCodeUnset || m.RiverConditions == kRiverConditionsOn;
 }
 
 AllocDims BaseDims(const Model& m)
@@ -52,7 +52,7 @@ void ModelAlloc(Model& m)
     ++m.AllocGeneration;
     AllocGroups(m, {Grp::Main}, false);
     if (RiverGroupsWanted(m)) AllocGroups(m, {Grp::RiverR, Grp::RiverSeries}, false);
-    if (m.RunoffMethod == 1) AllocGroups(m, {Grp::RunoffM}, false);
+    if (m.RunoffMethod == kRunoffTriangular) AllocGroups(m, {Grp::RunoffM}, false);
     if (m.ProductMode == kProductLateral) AllocGroups(m, {Grp::Lateral}, false);
     if (!(m.ProductMode == kProductLateral || RiverGroupsWanted(m))) return;
     AllocGroups(m, {Grp::ChannelCore, Grp::ChannelShape, Grp::RiverBed}, false);

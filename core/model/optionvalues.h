@@ -13,6 +13,25 @@
 
 namespace kelvo {
 
+// CaseSelectOrder2..4 (CaseSelectCriterionCode).
+inline constexpr int16_t kCriterionQoMax = 1;     // 放流量最大
+inline constexpr int16_t kCriterionQoMin = 2;     // 放流量最小
+inline constexpr int16_t kCriterionHMin = 3;      // 水位最小
+inline constexpr int16_t kCriterionEmptyMin = 4;  // 湛水時間最小
+
+// FormulaBDecimals.
+inline constexpr int16_t kBDecimalsThree = 1;  // 小数以下３桁
+inline constexpr int16_t kBDecimalsFour = 2;   // 小数以下４桁
+
+// LatRevetmentOverMode: the level above the river revetment.
+inline constexpr int16_t kRevetmentVertical = 1;  // 垂直にあげる
+inline constexpr int16_t kRevetmentSlope = 2;     // 続きの勾配で
+
+// PreferredExt.
+inline constexpr int16_t kPreferredKel = 1;  // "kel"
+inline constexpr int16_t kPreferredDat = 2;  // "dat"
+inline constexpr int16_t kPreferredAny = 3;  // "*"
+
 struct OptionValues {
     // --- defaults of the special standards: the input chains copy each into the current data's
     // standard while that one is still unset

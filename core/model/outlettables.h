@@ -40,6 +40,24 @@ enum OutletKind : int16_t {
     kOutletTankWeir = 13,        // two-tank pond: overflow weir ("越流堰") or flap gate
 };
 
+// OutletMix: the facility mix of the case being routed.
+inline constexpr int16_t kMixAllInfiltrate = 1;   // every facility infiltrates
+inline constexpr int16_t kMixSomeInfiltrate = 2;  // some do
+inline constexpr int16_t kMixNoneInfiltrate = 3;  // none does
+inline constexpr int16_t kMixAllPumps = 4;        // every facility is a pump
+inline constexpr int16_t kMixInfilPump = 5;       // infiltration with at least one pump
+
+// OutletInfilPos, OutletRtInfilPos: the infiltrating faces.
+inline constexpr int32_t kInfilPosAllAndBottom = 1;  // 全側面底面
+inline constexpr int32_t kInfilPosBottom = 2;        // 底面
+inline constexpr int32_t kInfilPosAllSides = 3;      // 全側面
+inline constexpr int32_t kInfilPosOneSideBottom = 4; // 片側面底面 (trench only)
+inline constexpr int32_t kInfilPosOneSide = 5;       // 片側面 (trench only)
+
+// OutletAddHead, OutletRtAddHead, OutletRepAddHead: the additional water head (付加水圧).
+inline constexpr int32_t kAddHeadConsidered = 1;
+inline constexpr int32_t kAddHeadIgnored = 2;
+
 struct OutletTables {
     // --- pond-level counts and flags
     PondTable<int16_t> OutletFacilityCount{"OutletFacilityCount", Grp::Main};  // number of outlet facilities (1..10)

@@ -14,6 +14,82 @@ inline constexpr int kMaxStages = 10;         // fixed stage bound of the layout
 inline constexpr int kMaxPondsPerStage = 10;  // ponds (and diagram slots) per stage
 inline constexpr int kStageFloodNames = 12;   // length of the stage's flood-name list
 
+// CombinedUse.
+inline constexpr int16_t kCombinedWithOthers = 1;  // used with other facilities
+inline constexpr int16_t kCombinedNone = 2;        // used alone
+
+// PondFacilityClass, also NodeClass.
+inline constexpr int16_t kFacilityClassInfilType = 1;   // infiltration-type
+inline constexpr int16_t kFacilityClassStorage = 2;     // storage
+inline constexpr int16_t kFacilityClassMixed = 3;       // storage and infiltration facilities
+inline constexpr int16_t kFacilityClassOldLayout = 4;   // NodeClass of a network of the oldest layout
+inline constexpr int16_t kFacilityClassNone = 5;        // no facility
+
+// OrificeRaiseRule: the opening of a kind-0 orifice changes after the rain.
+inline constexpr int16_t kOrificeRaiseOn = 1;
+// MieFlowFormula: "三重県の流量公式使用".
+inline constexpr int16_t kMieFormulaOn = 1;
+
+// KanbenStd: the simplified-method tool's standard.
+inline constexpr int16_t kKanbenStdShizuoka = 1;  // 静岡県土地利用事業の適正化に関する指導要綱
+
+// FormulaForm, also the tools' formula forms.
+inline constexpr int16_t kFormulaFormUnset = -1;   // not yet set
+inline constexpr int16_t kFormulaFormGeneral = 0;  // 一般基準
+inline constexpr int16_t kFormulaFormNagano = 1;   // 長野県基準
+inline constexpr int16_t kFormulaFormKinki = 2;    // 近畿地方整備局基準
+
+// RunoffMethod.
+inline constexpr int16_t kRunoffRational = 0;     // 一般合理式 Q = 1/360 f I A
+inline constexpr int16_t kRunoffTriangular = 1;   // triangular unit hydrograph (札幌市)
+inline constexpr int16_t kRunoffModifiedRrl = 2;  // 修正RRL法
+
+// MieRainPattern.
+inline constexpr int16_t kMiePatternUsed = 1;     // recorded rainfall from the pattern library
+inline constexpr int16_t kMiePatternNotUsed = 2;
+
+// RiverConditions: "河川水位の影響の考慮".
+inline constexpr int16_t kRiverConditionsOn = 1;   // 考慮する
+inline constexpr int16_t kRiverConditionsOff = 2;  // 考慮しない
+
+// RiverHeadFormula.
+inline constexpr int16_t kRiverHeadNone = 0;              // river level not considered
+inline constexpr int16_t kRiverHeadSluiceGate = 1;        // 樋門公式
+inline constexpr int16_t kRiverHeadSubmergedOrifice = 2;  // もぐりｵﾘﾌｨｽ公式
+inline constexpr int16_t kRiverHeadMie = 3;               // 三重県の流量公式
+
+// PeakCutStd, also PeakCutMethod of a pond.
+inline constexpr int16_t kPeakCutKumamoto = 1;  // 熊本県ピークカット方式
+inline constexpr int16_t kPeakCutGeneral = 2;   // 一般基準
+
+// PeakCutStorageFormula.
+inline constexpr int16_t kPeakCutStorageMeans = 1;  // mean inflow less mean outflow
+inline constexpr int16_t kPeakCutStorageNet = 2;    // [I(n) - O(n)]
+
+// GuidelineInfiltration.
+inline constexpr int16_t kGuidelineSimpleSheet = 1;  // the simple outlet sheet
+inline constexpr int16_t kGuidelineSheet = 2;        // the infiltration guideline's sheet
+
+// CircularOrificeCalc.
+inline constexpr int16_t kCircularAsSquare = 1;  // a circular orifice as the square of equal area
+inline constexpr int16_t kCircularAsCircle = 2;  // as the circle itself
+
+// AutoHydroCalc, also ProjectAutoHydroCalc: "ﾊｲﾄﾞﾛ自動計算".
+inline constexpr int16_t kHydroCalculated = 1;  // 有: hydrographs calculated
+inline constexpr int16_t kHydroByHand = 2;      // 無: given as hydrograph files
+
+// RoutingOption.
+inline constexpr int16_t kRoutingDirect = 1;  // しない(詳細計算): direct routing
+inline constexpr int16_t kRoutingTable = 2;   // する(従来): through the level-discharge-storage table
+
+// FlowDecimals, also AreaDecimals.
+inline constexpr int16_t kDecimalsFour = 1;   // 小数以下４桁
+inline constexpr int16_t kDecimalsThree = 2;  // 小数以下３桁
+
+// GraphScaleMode.
+inline constexpr int16_t kGraphScaleUser = 1;  // axis limits given by the user
+inline constexpr int16_t kGraphScaleAuto = 2;  // automatic
+
 // Dimensions of the model and the pond index pair.
 struct NetworkDims {
     float StageCount = 0;           // stages of the network (a whole number, 1..10); the stage bound
@@ -94,6 +170,9 @@ struct ReportToolValues {
 };
 
 struct ProjectValues : NetworkDims, NetworkLayout, DataSettings, CalcSettings, ReportToolValues {};
+
+// Diagram slot of a stage's first pond, the one that receives the previous stage's outflow.
+inline constexpr int16_t kReceivingSlot = 5;
 
 // The diagram slots that the ponds of a stage take in turn.
 inline constexpr int kSlotOrder[kMaxPondsPerStage] = {5, 6, 4, 7, 3, 8, 2, 9, 1, 10};

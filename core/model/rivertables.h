@@ -9,6 +9,19 @@
 
 namespace kelvo {
 
+// RiverLevelMethod (a single).
+inline constexpr float kRiverLevelComputed = 1.0f;  // level computed from the river flow and section
+inline constexpr float kRiverLevelEntered = 2.0f;   // entered level series ("手入力")
+
+// RiverRainSame (a single).
+inline constexpr float kRiverRainSameAsPond = 1.0f;  // the river takes the pond's rainfall formula
+inline constexpr float kRiverRainOwn = 2.0f;         // the river has a formula of its own
+
+// ChannelSectionShape (also CalcSectionShape, held as a single).
+inline constexpr int16_t kSectionShapeSingle = 1;       // 単断面
+inline constexpr int16_t kSectionShapeCompound = 2;     // 複断面
+inline constexpr int16_t kSectionShapeCoordinates = 3;  // 座標入力
+
 struct RiverChannelTables {
     // --- River water level at the discharge point (always sized)
     PondTable<int16_t> RiverLevelInfluence{"RiverLevelInfluence", Grp::Main};          // the river level influences the pond's outflow: 1 "有", 2 "無"

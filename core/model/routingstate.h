@@ -28,6 +28,19 @@
 
 namespace kelvo {
 
+// Case index of the per-step and per-case results of a two-tank pond.
+inline constexpr int16_t kInflowTankIndex = 1;      // the inflow tank
+inline constexpr int16_t kRegulatingPondIndex = 2;  // the regulating pond
+inline constexpr int16_t kJoinedTanksIndex = 3;     // the two tanks joined (level, storage, area)
+
+// Discharge set of HqDischarge.
+inline constexpr int16_t kSetAsEntered = 1;  // the openings as entered
+inline constexpr int16_t kSetAfterRain = 2;  // after the rain (OrificeRaiseRule 1)
+
+// NoOrificeCase.
+inline constexpr int16_t kCaseWithoutOrifice = 1;  // no facility of the case is an orifice (kinds 0..2)
+inline constexpr int16_t kCaseWithOrifice = 2;     // some facility is
+
 struct RoutingState {
     // --- per-step results of the pond routed last, (step 1..PondStepCount, case)
     VbArray<double, 2> ResLevel;    // water level H (m) at the step

@@ -18,6 +18,11 @@ inline constexpr int16_t kJobHydroOut = 12;     // hydrograph output
 inline constexpr int16_t kJobPondChain = 14;    // a pond's input chain
 inline constexpr int16_t kJobProject = 100;     // a project being opened or saved
 
+// ReadStatus after a read (and after a routing).
+inline constexpr int16_t kReadStatusOk = 0;         // read (or routed)
+inline constexpr int16_t kReadStatusOtherKind = 1;  // another kind of data, a read error; a case that could not be routed
+inline constexpr int16_t kReadStatusRefused = 2;    // refused; a pond not routed in this product mode
+
 struct RunValues {
     // --- product and job
     int16_t ProductMode = kProductNetwork;  // 2 first product mode (network, active at start), 1 second (lateral)

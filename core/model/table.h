@@ -21,6 +21,12 @@
 
 namespace kelvo {
 
+// Codes that many tables share.
+inline constexpr int16_t kCodeUnset = 0;  // a code or setting not chosen yet
+inline constexpr int16_t kYesCode = 1;    // YesNoCode: yes ("有", "する"); the 1/2 flags of the tables
+inline constexpr int16_t kNoCode = 2;     // YesNoCode: no ("無", "しない")
+inline constexpr int16_t kFlagOn = 1;     // a 0/1 flag that is set
+
 // Allocation groups of ModelAlloc and ModelAlloc2.
 enum class Grp : std::uint8_t {
     Main,          // always sized by ModelAlloc

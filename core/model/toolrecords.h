@@ -32,6 +32,12 @@ inline constexpr int kTaniKinds = 6;           // facility kinds of the unit des
 inline constexpr int kTaniPositions = 5;       // infiltration positions of that tool
 
 // Flood concentration time tool (settings file "Time.$dt").
+// TocFormula.
+inline constexpr int16_t kTocVelocity = 1;  // uniform-flow velocity
+inline constexpr int16_t kTocKraven = 2;    // Kraven
+inline constexpr int16_t kTocRziha = 3;     // Rziha
+inline constexpr int16_t kTocPwri = 4;      // Public Works Research Institute
+inline constexpr int16_t kTocKadoya = 5;    // Kadoya
 struct TocTool {
     int16_t TocFormula = 0;    // 1 uniform-flow velocity, 2 Kraven, 3 Rziha, 4 Public Works Research
                                // Institute, 5 Kadoya formula; 0 none chosen yet
@@ -121,6 +127,10 @@ struct IntensityTool {
 
 // Simplified-method volume tool: record "KE-KANBN". KanbenStd and KanbenFormulaForm are in
 // DataSettings.
+// KanbenSite.
+inline constexpr int16_t kKanbenOnSite = 1;
+inline constexpr int16_t kKanbenOffSite = 2;
+
 struct KanbenTool {
     std::string KanbenFileTag;      // tag of the record as read
     float KanbenFileVersion = 0;    // version of the record (2.7 written by the save step; 0 none)

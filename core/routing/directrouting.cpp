@@ -9,6 +9,7 @@
 #include "core/routing/riverstep.h"
 #include "core/routing/routingsummary.h"
 #include "core/routing/stepdischarge.h"
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
@@ -26,34 +27,12 @@ constexpr int kMetreTrials = 300;                // trials of the 1 m digit
 constexpr int kDigitTrials = 20;                 // trials of each finer digit
 constexpr double kHeldAboveHwl = 0.0000001;      // m: a pond held full is recorded this much above the HWL
 constexpr double kLevelAboveRow = 0.00001;       // m: a level this close above a row takes the row's volume
-constexpr double kSecondsPerMinute = 60.0;       // dt (min) x 60 = the step in s
-constexpr double kHalfStepSeconds = 30.0;        // dt (min) x 30 = the step in s times the 1/2 of a mean of two flows
-constexpr double kSecondsPerHour = 3600.0;
-constexpr double kMinutesPerHour = 60.0;         // min per hour of rain pitches and emptying times
+constexpr double kHalfStepSeconds = units::kSecondsPerMinute / 2; // dt (min) x 30 = the step in s times the 1/2 of a mean of two flows
 constexpr double kRationalDivisor = 360.0;       // Q (m3/s) = r (mm/hr) x A (ha) / 360
-constexpr double kPercent = 100.0;
 constexpr int kProgressPerCutoff = 3;            // progress is full after PondStepCount / (CalcCutoffCode x 3) steps
-constexpr int16_t kHyetoRecorded = 5;            // HyetoShape: recorded rainfall
-constexpr int16_t kPondTypeInfil = 9;            // PondType: infiltration-type pond
-constexpr int16_t kEmptyHoursType1 = 7;          // PondType 7 and 8 report the emptying time in hours
-constexpr int16_t kEmptyHoursType2 = 8;
-constexpr int16_t kGuidelineSheet = 2;           // GuidelineInfiltration: the infiltration guideline
-constexpr int16_t kClassInfilType = 1;           // PondFacilityClass: infiltration-type
-constexpr int16_t kClassInfilFacilities = 3;     // PondFacilityClass: infiltration facilities
-constexpr int16_t kClassNone = 5;                // PondFacilityClass: none
-constexpr int16_t kInfilModelEffectiveRain = 1;  // InfilModel 1, 2, 3
-constexpr int16_t kInfilModelConstant = 2;
-constexpr int16_t kInfilModelStorage = 3;
-constexpr int16_t kOn = 1;
-constexpr float kRiverLevelComputed = 1.0f;      // RiverLevelMethod: computed from the river flow
-constexpr int16_t kPeakCutKumamoto = 1;
-constexpr int16_t kPeakCutGeneral = 2;
 // OutletMix
-constexpr int16_t kMixAllInfil = 1, kMixSomeInfil = 2, kMixNoInfil = 3, kMixAllPumps = 4, kMixInfilPump = 5;
 // NoOrificeCase
-constexpr int16_t kNoOrifice = 1, kWithOrifice = 2;
 // RoutingEndState
-constexpr int16_t kEndRanThrough = 0, kEndEmpty = 1, kEndSteadyBottom = 2;
 constexpr char kEndedMark = 'E';                 // WorkText once the run has ended
 
 bool IsInfiltrationKind(int16_t kind)
@@ -62,11 +41,11 @@ bool IsInfiltrationKind(int16_t kind)
 }
 
 // OutletMix 1, 2 and 5: the case has infiltration facilities.
-bool MixHasInfiltration(int16_t mix) { return mix == kMixAllInfil || mix == kMixSomeInfil || mix == kMixInfilPump; }
+bool MixHasInfiltration(int16_t mix) { return mix == kMixAllInfiltrate || mix == kMixSomeInfiltrate || mix == kMixInfilPump; }
 
 bool InfiltrationTypePond(const Model& m)
 {
-    return m.PondType(m.CurStage, m.CurPond) == kPondTypeInfil && m.GuidelineInfiltration == kGuidelineSheet;
+    return m.PondType(m.CurStage, m.CurPond) == kPondTypeInfiltration && m.GuidelineInfiltration == kGuidelineSheet;
 }
 
 // Enlarges dimension `dim` (1-based) of `a` to at least `hi`, keeping the contents.
@@ -155,7 +134,7 @@ void DirectResetCase(Model& m, DirectRun& run)
     m.CaseFMax(st, p, c) = 0.0;
     m.CaseVMax(st, p, c) = 0.0;
     m.CaseHMax(st, p, c) = run.rt1;
-    m.RoutingEndState(st, p) = kEndRanThrough;
+    m.RoutingEndState(st, p) = kRoutingEndRanThrough;
     m.SectionCutoffMark(st, p, c).clear();
     m.RoutedStepCount = 0;
     m.CaseStepCount(st, p, c) = 0;
@@ -253,7 +232,7 @@ bool DirectNoSectionPond(Model& m, DirectRun& run)
         m.ResInflow(i, 1) = q;
         m.RoutingResultTable(kColFlow, i, 1) = q;
         m.RoutingResultTable(kColFlowCopy, i, 1) = q;
-        if (m.PondFacilityClass(st, p) == kClassNone) {
+        if (m.PondFacilityClass(st, p) == kFacilityClassNone) {
             m.PondInfilSeries(st, p, i) = 0.0;
             m.RoutingResultTable(kColInfil, i, 1) = 0.0;
         } else {
@@ -279,13 +258,13 @@ void DirectCaseSetup(Model& m, DirectRun& run)
         if (IsInfiltrationKind(kind)) ++infiltration;
         if (kind == kOutletPump) ++pumps;
     }
-    m.NoOrificeCase = nonOrifice == n ? kNoOrifice : kWithOrifice;
-    int16_t mix = infiltration == n ? kMixAllInfil : (infiltration > 0 ? kMixSomeInfil : kMixNoInfil);
+    m.NoOrificeCase = nonOrifice == n ? kCaseWithoutOrifice : kCaseWithOrifice;
+    int16_t mix = infiltration == n ? kMixAllInfiltrate : (infiltration > 0 ? kMixSomeInfiltrate : kMixNoneInfiltrate);
     if (pumps == n) mix = kMixAllPumps;
-    if ((mix == kMixAllInfil || mix == kMixSomeInfil) && pumps > 0) mix = kMixInfilPump;
+    if ((mix == kMixAllInfiltrate || mix == kMixSomeInfiltrate) && pumps > 0) mix = kMixInfilPump;
     m.OutletMix(st, p) = mix;
 
-    if (m.RiverConditions == kOn && m.RiverLevelInfluence(st, p) == kOn && m.RiverLevelMethod(st, p) == kRiverLevelComputed) {
+    if (m.RiverConditions == kRiverConditionsOn && m.RiverLevelInfluence(st, p) == kYesCode && m.RiverLevelMethod(st, p) == kRiverLevelComputed) {
         RoutingStep(m);
     }
 
@@ -353,23 +332,20 @@ double DirectVolumeToLevel(const Model& m, const DirectRun& run, double v, doubl
 void DirectEvaluateStep(Model& m, DirectRun& run, int32_t i, bool convert)
 {
     const int c = run.c, n = run.n;
-    // columns 1..n+5 of the step lie side by side (the first index varies fastest); bounds checked
-    // at column n+5
-    double* col = &m.RoutingResultTable(n + 5, i, c) - (n + 4);
-    std::fill(col, col + n + 5, 0.0);
+    m.RoutingResultTable.fillFirst(0.0, 1, n + 5, i, c);  // columns 1..n+5 of the step
     int32_t step = i;
     InfiltrationRouting(m, step, run.stepCase);
 
-    const double out = col[n + 1];
+    const double out = m.RoutingResultTable(n + 2, i, c);
     const double vPrev = m.ResStorage(i - 1, c);
     const double dt = m.DeltaT;
     double v;
     if (Round5001(vPrev, kVolumeRoundFactor) == 0.0) {
         // empty before: V(i) = (Ib - Oi) dt 30, or dt 60 under storage formula 2
-        v = (run.inflowCur - out) * dt * (run.storage2 ? kSecondsPerMinute : kHalfStepSeconds);
+        v = (run.inflowCur - out) * dt * (run.storage2 ? units::kSecondsPerMinute : kHalfStepSeconds);
     } else if (run.storage2) {
         // V(i) = V(i-1) + (Ib - Oi) dt 60
-        v = vPrev + (run.inflowCur - out) * dt * kSecondsPerMinute;
+        v = vPrev + (run.inflowCur - out) * dt * units::kSecondsPerMinute;
     } else {
         // V(i) = V(i-1) + (Ia + Ib - O(i-1) - Oi) dt 30
         v = vPrev + (run.inflowPrev + run.inflowCur - m.RoutingResultTable(n + 2, i - 1, c) - out) * dt * kHalfStepSeconds;
@@ -451,7 +427,7 @@ void DirectStepBookkeeping(Model& m, DirectRun& run, int32_t i, ProgressSink& pr
         m.CaseQohorMax(st, p, c) = std::max(m.CaseQohorMax(st, p, c), down);
         m.CaseQsMax(st, p, c) = std::max(m.CaseQsMax(st, p, c), infil);
     }
-    if (m.HvInputMode(st, p) == 1) {
+    if (m.HvInputMode(st, p) == kHvLevelArea) {
         double area = LevelToArea(m, run, level, m.ResArea(i - 1, c));
         if (area < 0.0) area = 0.0;
         m.ResArea(i, c) = area;
@@ -459,15 +435,15 @@ void DirectStepBookkeeping(Model& m, DirectRun& run, int32_t i, ProgressSink& pr
     }
     // CInt(i / (PondStepCount / (CalcCutoffCode x 3)) x 100), at most 100
     const double fullAt = static_cast<double>(m.PondStepCount(st, p)) / (m.CalcCutoffCode * kProgressPerCutoff);
-    double percent = static_cast<double>(i) / fullAt * kPercent;
+    double percent = static_cast<double>(i) / fullAt * units::kPercent;
     if (!(percent >= 0.0)) percent = 0.0;
-    progress.setValue(CInt(std::min(percent, kPercent)));
+    progress.setValue(CInt(std::min(percent, units::kPercent)));
 }
 
 bool DirectEndTest(Model& m, DirectRun& run, int32_t i)
 {
     const int st = run.st, p = run.p, c = run.c, n = run.n;
-    const bool rainOver = m.HyetoShape(st, p) == kHyetoRecorded
+    const bool rainOver = m.HyetoShape(st, p) == kHyetoShapeRecorded
                               ? i >= m.RainEndStep
                               : static_cast<float>(static_cast<double>(m.RoutingResultStep) * i) > m.RainDurationMin;
     if (!rainOver) return false;
@@ -476,25 +452,25 @@ bool DirectEndTest(Model& m, DirectRun& run, int32_t i)
     double& level = m.ResLevel(i, c);
     const double h = Round5(level, kLevelRoundFactor);
     bool ended = false;
-    if (m.RiverLevelInfluence(st, p) == kOn) {
+    if (m.RiverLevelInfluence(st, p) == kYesCode) {
         // with the river acting, an empty pond goes on while there is inflow
         if (inflow == 0.0 && h <= run.emptyLevel) {
-            m.RoutingEndState(st, p) = kEndEmpty;
+            m.RoutingEndState(st, p) = kRoutingEndEmpty;
             ended = true;
         }
     } else if (h <= run.emptyLevel) {
-        m.RoutingEndState(st, p) = kEndEmpty;
+        m.RoutingEndState(st, p) = kRoutingEndEmpty;
         ended = true;
     } else if (inflow == 0.0 && m.RoutingResultTable(n + 2, i, c) == 0.0 &&
                m.ResStorage(i, c) == m.ResStorage(i - 1, c) && level != 0.0 && level == m.ResLevel(i - 1, c)) {
         // steady: nothing comes in, nothing goes out
         if (m.OutletRtShape(st, p, 1, c) == kOutletBottom) {
-            m.RoutingEndState(st, p) = kEndSteadyBottom;
+            m.RoutingEndState(st, p) = kRoutingEndSteadyBottom;
         } else {
             m.ResStorage(i, c) = 0.0;
             m.ResArea(i, c) = run.tableA[1];
             level = run.emptyLevel;
-            m.RoutingEndState(st, p) = kEndEmpty;
+            m.RoutingEndState(st, p) = kRoutingEndEmpty;
         }
         ended = true;
     }
@@ -531,7 +507,7 @@ void DirectAfterLoop(Model& m, DirectRun& run, int32_t s)
         }
     }
 
-    const int32_t routed = (s >= steps || m.RoutingEndState(st, p) == kEndSteadyBottom) ? s - 1 : s;
+    const int32_t routed = (s >= steps || m.RoutingEndState(st, p) == kRoutingEndSteadyBottom) ? s - 1 : s;
     m.RoutedStepCount = routed;
     m.CaseStepCount(st, p, c) = routed;
     // Int(RoutingResultStep x (CaseStepCount - 1) + 0.5), kept as a single
@@ -543,10 +519,10 @@ void DirectAfterLoop(Model& m, DirectRun& run, int32_t s)
         if (k <= m.ResStorage.ubound(1)) m.ResStorage(k, c) = 0.0;
     }
     const int16_t type = m.PondType(st, p);
-    if (type == kEmptyHoursType1 || type == kEmptyHoursType2) {
+    if (type == kPondTypeOnsiteStorage || type == kPondTypeOnsiteMixed) {
         // hours after the end of the rain
-        const float rain = m.HyetoShape(st, p) == kHyetoRecorded ? m.JisekiDurationMin : m.RainDurationMin;
-        m.CaseEmptyTime(st, p, c) = (endTime - rain) / static_cast<float>(kMinutesPerHour);
+        const float rain = m.HyetoShape(st, p) == kHyetoShapeRecorded ? m.JisekiDurationMin : m.RainDurationMin;
+        m.CaseEmptyTime(st, p, c) = (endTime - rain) / static_cast<float>(units::kMinutesPerHour);
     } else {
         m.CaseEmptyTime(st, p, c) = endTime;
     }
@@ -583,11 +559,11 @@ void DirectInfiltrationModel(Model& m, DirectRun& run, int32_t i)
         // rain on the infiltration zone R and what the zone infiltrates in a pitch F (mm)
         const double rain = Round5001(m.CoefInfilZone(st, p) * m.RainSeries(st, p, i - 1), frf);
         const double pitch = m.RainPitch(st, p);
-        const double capacity = Round5001(pitch * m.BasinInfilFc(st, p) / kMinutesPerHour, frf);
+        const double capacity = Round5001(pitch * m.BasinInfilFc(st, p) / units::kMinutesPerHour, frf);
         col1 = rain < capacity ? rain : capacity;
         // the rest runs off: (R - col 1) / 360 x 60 / RainPitch x AreaInfilZone
         if (pitch > 0.0) {
-            colDown = Round5001((rain - col1) / kRationalDivisor * kMinutesPerHour / pitch * m.AreaInfilZone(st, p), frf);
+            colDown = Round5001((rain - col1) / kRationalDivisor * units::kMinutesPerHour / pitch * m.AreaInfilZone(st, p), frf);
         }
         colInfil = q < infilQ ? q : infilQ;
         break;
@@ -602,23 +578,23 @@ void DirectInfiltrationModel(Model& m, DirectRun& run, int32_t i)
         break;
     case kInfilModelStorage: {
         // W = dt Q(i) 60 + V(i-1): the water of the step
-        double water = dt * q * kSecondsPerMinute + m.ResStorage(i - 1, c);
+        double water = dt * q * units::kSecondsPerMinute + m.ResStorage(i - 1, c);
         if (water < 0.0) water = 0.0;
         const double meanHead = m.BasinMeanHead(st, p);
         double equivArea = 0.0, ratePerHead = 0.0;
         if (meanHead > 0.0) {
             // Ae = void storage / mean head; q = design infiltration / mean head / 3600
             equivArea = Round5001(m.BasinVoidFacilitiesTotal(st, p) / meanHead, kInfilRoundFactor);
-            ratePerHead = Round5001(m.BasinInfilQNTotal(st, p) / meanHead / kSecondsPerHour, kInfilRoundFactor);
+            ratePerHead = Round5001(m.BasinInfilQNTotal(st, p) / meanHead / units::kSecondsPerHour, kInfilRoundFactor);
         }
         const double head = equivArea > 0.0 ? water / equivArea : 0.0;
         col1 = std::min(Round5001(ratePerHead * head, frf), infilQ);
         colInfil = col1;
-        const double infiltrated = dt * col1 * kSecondsPerMinute;
+        const double infiltrated = dt * col1 * units::kSecondsPerMinute;
         const double voids = m.BasinVoidFacilitiesTotal(st, p);
-        if (!(infiltrated + voids > water) && dt > 0.0) colDown = (water - infiltrated - voids) / (dt * kSecondsPerMinute);
+        if (!(infiltrated + voids > water) && dt > 0.0) colDown = (water - infiltrated - voids) / (dt * units::kSecondsPerMinute);
         colTotal = colInfil + colDown;
-        double v = Round5001(water - (col1 + colDown) * dt * kSecondsPerMinute, kVolumeRoundFactor);
+        double v = Round5001(water - (col1 + colDown) * dt * units::kSecondsPerMinute, kVolumeRoundFactor);
         if (v < 0.0) v = 0.0;
         m.ResStorage(i, c) = v;
         if (equivArea > 0.0) m.ResLevel(i, c) = Round5001(v / equivArea, kInfilRoundFactor);
@@ -646,7 +622,7 @@ void DirectRouting1(Model& m, ProgressSink& progress)
     const int32_t steps = m.PondStepCount(run.st, run.p);
     if (run.c == 1) m.PondSummarySeries.growLast(steps);
     const int16_t facilityClass = m.PondFacilityClass(run.st, run.p);
-    const bool infiltrationModel = (facilityClass == kClassInfilType || facilityClass == kClassInfilFacilities) &&
+    const bool infiltrationModel = (facilityClass == kFacilityClassInfilType || facilityClass == kFacilityClassMixed) &&
                                    m.GuidelineInfiltration == kGuidelineSheet;
 
     int32_t endStep = steps + 1;  // the loop ran through

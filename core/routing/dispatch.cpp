@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "core/calc/pondshape.h"
+#include "core/routing/pondshape.h"
 #include "core/routing/directrouting.h"
 #include "core/routing/hqtable.h"
 #include "core/routing/outletcopy.h"
@@ -14,14 +14,7 @@ namespace kelvo {
 
 namespace {
 
-constexpr int16_t kLateralVariantType = 13;   // PondType of the lateral-overflow variant: no outlet preparation
-constexpr int16_t kLateralFirstType = 11;     // PondType 11..13: lateral-overflow ponds
-constexpr int16_t kDirectRouting = 1;         // RoutingOption: direct routing
-constexpr int16_t kTableRouting = 2;          // RoutingOption: through the level-discharge-storage table
-constexpr int16_t kSingleTank = 1;            // PondKind
-constexpr int16_t kTwoTank = 2;
-
-bool IsLateralPond(int16_t type) { return type >= kLateralFirstType && type <= kLateralVariantType; }
+bool IsLateralPond(int16_t type) { return type >= kPondTypeLateralStorage && type <= kPondTypeLateralVariant; }
 
 // A lateral-overflow pond is not routed here: in either product mode the reason is shown and
 // ReadStatus tells the caller; returns false (nothing shown) in any other mode.
@@ -30,7 +23,7 @@ bool RefuseLateral(Model& m, Prompt& prompt)
     if (m.ProductMode == kProductNetwork) {
         prompt.beep();
         prompt.message(kLateralOptionLine1 + kDispatchLineBreak + kLateralOptionLine2);
-        m.ReadStatus = kDispatchRefused;
+        m.ReadStatus = kReadStatusRefused;
         return true;
     }
     if (m.ProductMode == kProductLateral) {
@@ -38,7 +31,7 @@ bool RefuseLateral(Model& m, Prompt& prompt)
         // rather than carry on with results that were never computed
         prompt.beep();
         prompt.message(kLateralNotAvailable);
-        m.ReadStatus = kDispatchFailed;
+        m.ReadStatus = kReadStatusOtherKind;
         return true;
     }
     return false;
@@ -48,7 +41,7 @@ bool RefuseLateral(Model& m, Prompt& prompt)
 void CollectPeakOutflow(Model& m)
 {
     const int st = m.CurStage, p = m.CurPond;
-    if (m.PondKind(st, p) == kTwoTank) {
+    if (m.PondKind(st, p) == kPondKindTwoTank) {
         // the inflow tank's largest discharge downstream
         m.PeakOutflow = m.CaseQoMax.inBounds({st, p, kInflowTankIndex}) ? m.CaseQoMax(st, p, kInflowTankIndex) : 0.0;
         return;
@@ -76,16 +69,14 @@ void RestoreUsedTable(Model& m)
 // The result frame's labels around the routing; no labels when the caller has no view.
 struct FrameLabels {
     CalcView* view = nullptr;
-    int calcMode = 1;
+    int calcMode = kCalcAll;
     bool fromSearch = false;
 };
-
-constexpr int kCalcModeFromCurrent = 0;  // CalcMode: from the current stage on, with the automatic search
 
 // Step 3 of the dispatcher: the trial's shape in the notice label and "計算中" shown.
 void ShowTrial(const Model& m, const FrameLabels& labels)
 {
-    if (!labels.view || labels.calcMode != kCalcModeFromCurrent || !labels.fromSearch) return;
+    if (!labels.view || labels.calcMode != kCalcFromCurrentStage || !labels.fromSearch) return;
     std::string caption;
     if (PondShapeText(m, caption)) labels.view->setNotice(caption);
     labels.view->setCalculatingVisible(true);
@@ -94,7 +85,7 @@ void ShowTrial(const Model& m, const FrameLabels& labels)
 // Step 5 of the dispatcher: "計算中" hidden again.
 void HideCalculating(const FrameLabels& labels)
 {
-    if (labels.view && labels.calcMode == kCalcModeFromCurrent) labels.view->setCalculatingVisible(false);
+    if (labels.view && labels.calcMode == kCalcFromCurrentStage) labels.view->setCalculatingVisible(false);
 }
 
 void Dispatch(Model& m, ProgressSink& progress, Prompt& prompt, const FrameLabels& labels)
@@ -104,13 +95,13 @@ void Dispatch(Model& m, ProgressSink& progress, Prompt& prompt, const FrameLabel
     const bool hasSection = m.SectionCaseCount(st, p) > 0;
 
     // 1. the routing copy of the case, the used table extended for the run
-    const bool extended = type != kLateralVariantType && (hasSection || m.ProductMode == kProductLateral);
+    const bool extended = type != kPondTypeLateralVariant && (hasSection || m.ProductMode == kProductLateral);
     if (extended) {
         OutletTableCopy(m);
         TablePrep(m);
     }
     // 2. the level-discharge-storage table of the case
-    if (type != kLateralVariantType && hasSection && m.RoutingOption == kTableRouting) LevelDischargeTable(m);
+    if (type != kPondTypeLateralVariant && hasSection && m.RoutingOption == kRoutingTable) LevelDischargeTable(m);
     ShowTrial(m, labels);
 
     // 3. the routing
@@ -120,11 +111,11 @@ void Dispatch(Model& m, ProgressSink& progress, Prompt& prompt, const FrameLabel
             return;
         }
         // another product mode: no routing
-    } else if (m.RoutingOption == kDirectRouting) {
+    } else if (m.RoutingOption == kRoutingDirect) {
         const int16_t kind = m.PondKind(st, p);
-        if (kind == kSingleTank) {
+        if (kind == kPondKindSingle) {
             DirectRouting1(m, progress);
-        } else if (kind == kTwoTank) {
+        } else if (kind == kPondKindTwoTank) {
             DirectRouting2(m, progress);
         }
     } else {
@@ -137,7 +128,7 @@ void Dispatch(Model& m, ProgressSink& progress, Prompt& prompt, const FrameLabel
     // basin), else 4
     CollectPeakOutflow(m);
     const int16_t mix = m.OutletMix(st, p);
-    const bool infiltrates = mix == 1 || mix == 2 || mix == 5 || m.InfilZonePresent(st, p) == 1;
+    const bool infiltrates = mix == kMixAllInfiltrate || mix == kMixSomeInfiltrate || mix == kMixInfilPump || m.InfilZonePresent(st, p) == kFlagOn;
     m.PrintLoopLimit = infiltrates ? 5 : 4;
     // 5. the used table as before
     if (extended) RestoreUsedTable(m);

@@ -21,10 +21,6 @@ inline const std::string kDispatchLineBreak = "\r\n";
 // lateral-overflow routing.
 inline const std::string kLateralNotAvailable = "横越流計算は未実装です";
 
-// ReadStatus values the dispatcher sets.
-inline constexpr int16_t kDispatchFailed = 1;   // the case could not be routed; the calculation stops
-inline constexpr int16_t kDispatchRefused = 2;  // the pond is not routed in this product mode
-
 // RoutingDispatch: routes case CurSectionCase of pond (CurStage, CurPond).
 //   1. For a pond of PondType other than 13 that has an assumed section (SectionCaseCount > 0) or
 //      in the second product mode: OutletTableCopy (the used level table extended above the HWL)
@@ -41,6 +37,10 @@ inline constexpr int16_t kDispatchRefused = 2;  // the pond is not routed in thi
 //   5. When step 1 extended the used table: HvUsedRowCount of the pond back to
 //      HvUsedRowCountSaved and the row after it (HvUsedH, HvUsedA, HvUsedV) cleared.
 void RoutingDispatch(Model& m, ProgressSink& progress, Prompt& prompt);
+
+// CalcMode of the network calculation.
+inline constexpr int kCalcFromCurrentStage = 0;  // the stages from the current one on, with the automatic search
+inline constexpr int kCalcAll = 1;               // every pond of every stage
 
 // The same, with the main window's result frame: `calcMode` is the network calculation's CalcMode
 // (0 from the current stage on with the automatic calculation of the current pond, 1 all ponds),

@@ -6,13 +6,14 @@
 #include <cstddef>
 
 #include "core/routing/riverlevelsearch.h"
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
 
 namespace {
 
-constexpr float kHalfMinuteSeconds = 30.0f;  // dt (min) x 60 s / 2: the trapezoid of two flows over a step
+constexpr float kHalfMinuteSeconds = units::kSecondsPerMinuteF / 2; // dt (min) x 60 s / 2: the trapezoid of two flows over a step
 constexpr double kStorageTruncate = 1000.0;  // storage truncated to 0.001 m3 for the empty-pond tests
 constexpr double kSmallTrenchStorage = 30.0; // m3: a trench-first pond this nearly empty passes at most its inflow
 constexpr int kSummaryCase = 1;              // the case whose totals PondSummarySeries keeps
@@ -194,11 +195,10 @@ void FacilityDischarges(Model& m, TableRunState& w)
     q[static_cast<std::size_t>(n + 5)] = out < 0 ? 0 : out;
     LimitToInflow(m, w, s, q);
 
-    // Columns 1..n+5 of one step are adjacent in the table (its first index runs fastest); both
-    // ends go through the bounds check.
-    double* row = &m.RoutingResultTable(1, s.t, c);
+    // Columns 1..n+5 of the step, column n+5 first: a facility count beyond the table's columns
+    // throws before anything is stored.
     m.RoutingResultTable(n + 5, s.t, c) = q[static_cast<std::size_t>(n + 5)];
-    std::copy(q.begin() + 1, q.begin() + n + 5, row);
+    for (int k = 1; k <= n + 4; ++k) m.RoutingResultTable(k, s.t, c) = q[static_cast<std::size_t>(k)];
     m.ResInflow(s.t, c) = q[total];
     if (c == kSummaryCase) {
         m.PondSummarySeries(w.st, w.p, 1, s.t) = q[total];

@@ -25,7 +25,6 @@ constexpr double kWeirLimitFactor = 1.2;     // weir flow up to 1.2 DL above the
 constexpr double kOrificeLimitFactor = 1.8;  // orifice flow from 1.8 DL above the sill
 constexpr double kMieCoefCode = 9.0;         // C1 of 9 or more marks a Mie-formula facility
 constexpr double kRimExponent = 1.5;         // overflow over the rim: C2 × perimeter × head^1.5
-constexpr int kSet1 = 1, kSet2 = 2;          // discharges as entered, after the rain
 constexpr double kRowCountRound = 1.5;       // grid rows: the first row (1) plus rounding (0.5)
 
 // What every slot of the table shares.
@@ -169,7 +168,7 @@ void EnsureCapacity(Model& m, int c, int n, int rows)
 {
     GrowPreserve<double, 2>(m.HqLevel, {c, rows});
     GrowPreserve<double, 2>(m.HqVolume, {c, rows});
-    GrowPreserve<double, 4>(m.HqDischarge, {c, kSet2, n + 3, rows});
+    GrowPreserve<double, 4>(m.HqDischarge, {c, kSetAfterRain, n + 3, rows});
 }
 
 // Grid levels and facility levels of the table, sorted; returns the row count.
@@ -222,7 +221,7 @@ void FillDischarges(Model& m, const TableFrame& f, int rows)
     const int total = f.n + 2, totalAtC1 = f.n + 3;
     auto R = [&](double x) { return Round5(x, f.flowRound); };
     for (int r = 1; r <= rows; ++r)
-        for (int set = kSet1; set <= (f.afterRain ? kSet2 : kSet1); ++set) {
+        for (int set = kSetAsEntered; set <= (f.afterRain ? kSetAfterRain : kSetAsEntered); ++set) {
             m.HqDischarge(f.c, set, total, r) = 0;
             m.HqDischarge(f.c, set, totalAtC1, r) = 0;
         }
@@ -246,15 +245,15 @@ void FillDischarges(Model& m, const TableFrame& f, int rows)
                 OpeningDischarge(m, f, s, level, q1, q2);
             else
                 OtherDischarge(m, f, s, level, q1, q2);
-            m.HqDischarge(f.c, kSet1, l, r) = R(q1);
-            m.HqDischarge(f.c, kSet1, total, r) = R(m.HqDischarge(f.c, kSet1, total, r) + q1);
+            m.HqDischarge(f.c, kSetAsEntered, l, r) = R(q1);
+            m.HqDischarge(f.c, kSetAsEntered, total, r) = R(m.HqDischarge(f.c, kSetAsEntered, total, r) + q1);
             // An idle pump or pond bottom counts with its C1 in the last column.
             const double q3 = idleAtC1 && q1 == 0 ? s.c1 : q1;
-            m.HqDischarge(f.c, kSet1, totalAtC1, r) = R(m.HqDischarge(f.c, kSet1, totalAtC1, r) + q3);
+            m.HqDischarge(f.c, kSetAsEntered, totalAtC1, r) = R(m.HqDischarge(f.c, kSetAsEntered, totalAtC1, r) + q3);
             if (f.afterRain) {
-                m.HqDischarge(f.c, kSet2, l, r) = R(q2);
-                m.HqDischarge(f.c, kSet2, total, r) = R(m.HqDischarge(f.c, kSet2, total, r) + q2);
-                m.HqDischarge(f.c, kSet2, totalAtC1, r) = R(m.HqDischarge(f.c, kSet2, totalAtC1, r) + q2);
+                m.HqDischarge(f.c, kSetAfterRain, l, r) = R(q2);
+                m.HqDischarge(f.c, kSetAfterRain, total, r) = R(m.HqDischarge(f.c, kSetAfterRain, total, r) + q2);
+                m.HqDischarge(f.c, kSetAfterRain, totalAtC1, r) = R(m.HqDischarge(f.c, kSetAfterRain, totalAtC1, r) + q2);
             }
         }
     }
@@ -299,8 +298,8 @@ void LevelDischargeTable(Model& m)
     f.l1 = m.OutletRtLevel(f.st, f.p, 1, f.c);
     f.hwl = m.PondHWL(f.st, f.p);
     f.rim = m.PondCircumference(f.st, f.p);
-    f.afterRain = m.OrificeRaiseRule == 1;
-    f.mie = m.MieFlowFormula == 1;
+    f.afterRain = m.OrificeRaiseRule == kOrificeRaiseOn;
+    f.mie = m.MieFlowFormula == kMieFormulaOn;
     f.flowRound = m.FlowRoundFactor;
 
     // Steps 1 and 2: the level step and the row count (facility levels included).

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/routing/stacksort.h"
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
@@ -14,8 +15,6 @@ namespace kelvo {
 namespace {
 
 constexpr double kPi = 3.1415926;            // π as the void volumes of the basins take it
-constexpr double kPercent = 100.0;           // porosity in % under the infiltration guideline
-constexpr float kPercentF = 100.0f;          // the same, where the whole product is single
 constexpr int kMaxRepeatRemovals = 10;       // repeated rows removed per facility, at most
 constexpr int kRowsBeyondBottom = 3;         // rows above the bottom row that the class-1 check reads
 
@@ -128,31 +127,31 @@ FacilityStorage StorageOf(Model& m, int st, int p, int k, int c, bool guideline)
     case kOutletTrench:
         // Vd = BL × M2 × LenN × D (porosity a fraction), or BL × LenN × D × M2 / 100 (percent);
         // Ab0 = At0 = BL × LenN. Single-precision products.
-        f.vd = guideline ? RoundStorageF(bl * lenN * d * m2 / kPercentF) : RoundStorageF(bl * m2 * lenN * d);
+        f.vd = guideline ? RoundStorageF(bl * lenN * d * m2 / units::kPercentF) : RoundStorageF(bl * m2 * lenN * d);
         f.ab0 = static_cast<float>(RoundStorageF(bl * lenN));
         f.at0 = f.ab0;
         break;
     case kOutletInfilPond:
         // Vd = (LenN + C1) / 2 × D × M2 / 100; Ab0 = C1 (bottom area), At0 = LenN (top area).
-        f.vd = RoundStorage((lenN + c1) / 2 * d * m2 / kPercent);
+        f.vd = RoundStorage((lenN + c1) / 2 * d * m2 / units::kPercent);
         f.ab0 = static_cast<float>(RoundStorage(c1));
         f.at0 = static_cast<float>(RoundStorageF(lenN));
         break;
     case kOutletCylBasin:
         // Vd = BL × π × BL / 4 × D × LenN × M2 / 100; Ab0 = At0 = BL × π × BL / 4 × LenN.
-        f.vd = RoundStorage(bl * kPi * bl / 4 * d * lenN * m2 / kPercent);
+        f.vd = RoundStorage(bl * kPi * bl / 4 * d * lenN * m2 / units::kPercent);
         f.ab0 = static_cast<float>(RoundStorage(bl * kPi * bl / 4 * lenN));
         f.at0 = f.ab0;
         break;
     case kOutletRectBasin:
         // Vd = BL × C1 × D × LenN × M2 / 100; Ab0 = At0 = BL × C1 × LenN.
-        f.vd = RoundStorage(bl * c1 * d * lenN * m2 / kPercent);
+        f.vd = RoundStorage(bl * c1 * d * lenN * m2 / units::kPercent);
         f.ab0 = static_cast<float>(RoundStorage(bl * c1 * lenN));
         f.at0 = f.ab0;
         break;
     case kOutletLargeInfil:
         // Vd = BL × C1 × D × M2 / 100; Ab0 = At0 = BL × C1.
-        f.vd = RoundStorage(bl * c1 * d * m2 / kPercent);
+        f.vd = RoundStorage(bl * c1 * d * m2 / units::kPercent);
         f.ab0 = static_cast<float>(RoundStorage(bl * c1));
         f.at0 = f.ab0;
         break;
@@ -354,7 +353,7 @@ void LevelTableRefine(Model& m)
         t.V(r) = m.HvUsedV(st, p, r);
     }
     // Step 2: volumes at the entered levels, or a level-and-volume table: nothing to refine.
-    if (mode == 2 || (mode == 1 && m.SedimentRecalcAt(st, p) == 1)) {
+    if (mode == 2 || (mode == 1 && m.SedimentRecalcAt(st, p) == kSedimentAtEntered)) {
         m.LevelTableRowCount(st, p) = static_cast<int16_t>(n);
         return;
     }
@@ -398,7 +397,7 @@ bool InfilStorageStep(Model& m, int k)
     PitchTable t{m, st, p};
     StorageInsert ins;
     ins.kind = kind;
-    ins.guideline = m.GuidelineInfiltration != 1;
+    ins.guideline = m.GuidelineInfiltration != kGuidelineSimpleSheet;
     ins.n = m.LevelTableRowCount(st, p);
     ins.s = m.OutletRtLevel(st, p, k, c);
     // b = round(s − D): the facility's bottom level.
@@ -420,7 +419,7 @@ bool InfilStorageStep(Model& m, int k)
     // Steps 2, 4 and 5, then the gap and the bottom rows (6, 7).
     ins.cls = ClassifyBottom(t, ins.n, ins.b, m.OutletRtLevel(st, p, 1, c));
     BottomValues(t, ins);
-    ins.d = GapRows(t, ins, m.HvInputMode(st, p) == 1);
+    ins.d = GapRows(t, ins, m.HvInputMode(st, p) == kHvLevelArea);
     t.reserve(std::max(ins.n + ins.d, ins.r0 + kRowsBeyondBottom));
     OpenGap(t, ins);
     WriteBottomRows(t, ins);

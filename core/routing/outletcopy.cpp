@@ -23,11 +23,6 @@ constexpr double kHwlMargin = 0.5;        // m, height of the extension row abov
 constexpr double kMilli = 1000.0;         // rounding factor of levels and height steps (0.001 m)
 constexpr int kSpillwayElement = 11;      // the spillway's element on the outlet sheets
 constexpr int kTankLastFacility = 10;     // last facility element of the inflow tank's sheet
-constexpr int kCircularAsSquare = 1;      // CircularOrificeCalc: the square of equal area
-constexpr int kCircularAsCircle = 2;      // CircularOrificeCalc: the circle itself
-constexpr int kAutoNone = 1;              // AutoCalcMode: no automatic calculation
-constexpr int kAutoGivenOrifice = 4;      // AutoCalcMode: result of a given lowest orifice
-constexpr int kTwoTankPond = 2;           // PondKind of a pond with an inflow tank
 
 // Element of the outlet sheet that routing slot k (1..n+1) copies.
 int EnteredElement(int k, int n) { return k <= n ? k : kSpillwayElement; }
@@ -84,7 +79,7 @@ void RefreshTankCopy(Model& m, int st, int p)
     for (int c = 1; c <= cases; ++c) {
         const int count = m.TankOutletCount(st, p, c);
         for (int k = 1; k <= kOutletSlots; ++k) {
-            m.TankCalcKind(st, p, k, c) = 0;
+            m.TankCalcKind(st, p, k, c) = kOutletRaisedOrifice;
             m.TankCalcSill(st, p, k, c) = 0;
             m.TankCalcBL(st, p, k, c) = 0;
             m.TankCalcDL(st, p, k, c) = 0;
@@ -166,7 +161,7 @@ void SetAutoCalcLevel(Model& m, int st, int p, int i, int c)
         return;
     }
     // The search itself sets the level of the circular orifice it changes.
-    if (m.AutoCalcMode(st, p) == kAutoGivenOrifice && i == 1 && c == 1) return;
+    if (m.AutoCalcMode(st, p) == kAutoCalcGivenOrifice && i == 1 && c == 1) return;
     if (m.CircularOrificeCalc == kCircularAsSquare)
         m.OutletRtLevel(st, p, i, c) =
             SquareSill(m.OutletRtDiameter(st, p, i, c), entry, m.OutletRtDL(st, p, i, c));
@@ -237,7 +232,7 @@ void RoutingCopyRefresh(Model& m)
     // Second pass: dimensions and levels from the sheets.
     for (int c = 1; c <= cases; ++c)
         for (int k = 1; k <= n + 1; ++k) RefreshSlot(m, st, p, k, c, n);
-    if (m.PondKind(st, p) == kTwoTankPond) RefreshTankCopy(m, st, p);
+    if (m.PondKind(st, p) == kPondKindTwoTank) RefreshTankCopy(m, st, p);
     // A level table the volume search scaled gets its areas and volumes back.
     if (m.AutoVolumeScaled(st, p) == 1) {
         const int rows = std::min({static_cast<int>(m.HvUsedRowCount(st, p)), m.AutoHvSavedA.ubound(3),
@@ -260,7 +255,7 @@ void HvTableExtend(Model& m)
     auto H = [&](int r) -> double& { return m.HvUsedH(st, p, r); };
     auto A = [&](int r) -> double& { return m.HvUsedA(st, p, r); };
     auto V = [&](int r) -> double& { return m.HvUsedV(st, p, r); };
-    const bool areaInput = m.HvInputMode(st, p) == 1;
+    const bool areaInput = m.HvInputMode(st, p) == kHvLevelArea;
 
     // HWL: the table's top when it lies above the crest (both to the millimetre), else the crest.
     const double crest = m.OutletEntryLevel(st, p, facilities + 1);
@@ -335,13 +330,13 @@ void OutletLevelTable(Model& m)
     m.SectionHasTrench(st, p, c) = 0;
 
     // Step 2: the sheets into the routing copy, only without automatic calculation.
-    if (autoMode == kAutoNone) CopySheetsToRoutingCopy(m, st, p, n);
+    if (autoMode == kAutoCalcNone) CopySheetsToRoutingCopy(m, st, p, n);
     // Step 3: the lowest level at entry, read by the storage insertion's last adjustment.
     m.ResultFacilityCount = static_cast<int16_t>(n);
     const double lowestAtEntry = m.OutletRtLevel(st, p, 1, c);
     // Step 4: working levels under automatic calculation, then the report copy.
     for (int i = 1; i <= n + 1; ++i) {
-        if (autoMode >= 2 && autoMode <= kAutoGivenOrifice) SetAutoCalcLevel(m, st, p, i, c);
+        if (autoMode >= kAutoCalcMinOrifice && autoMode <= kAutoCalcGivenOrifice) SetAutoCalcLevel(m, st, p, i, c);
         CopyToReport(m, st, p, i, c);
     }
     // Step 5: only a case with an infiltration facility is reordered.
@@ -365,7 +360,7 @@ void OutletLevelTable(Model& m)
             static_cast<float>(Round5001f(m.OutletTrenchBottom(st, p, k, c), static_cast<float>(kMilli)));
     }
     // Step 10: the last area adjustment under the guideline, unless an infiltration pond was met.
-    if (m.GuidelineInfiltration != 1 && !pondProcessed) InfilAreaAdjust(m, lowestAtEntry);
+    if (m.GuidelineInfiltration != kGuidelineSimpleSheet && !pondProcessed) InfilAreaAdjust(m, lowestAtEntry);
 }
 
 }  // namespace kelvo

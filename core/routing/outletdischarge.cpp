@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/routing/miecoef.h"
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
@@ -12,8 +13,6 @@ namespace kelvo {
 namespace {
 
 // Constants exactly as the discharge formulas write them.
-constexpr double kTwoG = 19.6;                       // 2g (m/s2) of the orifice formulas
-constexpr double kGravity = 9.8;                     // g (m/s2) under the root of the Mie weir
 constexpr double kPiOrifice = 3.14159;               // pi of the circular orifice area
 constexpr double kHalfPi = 1.5708;                   // pi/2 in arccos x = pi/2 - atan(x / sqrt(1 - x^2))
 constexpr double kUnlimitedWeirFactor = 10000000.0;  // regime 4: C2 x 10^7
@@ -21,11 +20,6 @@ constexpr double kTrapWeirFactor = 2.0 / 15.0;       // (2/15) of the trapezoida
 constexpr double kMieWeirCoef = 0.6;                 // Mie set, regime 1: C fixed at 0.6
 constexpr float kStripHeight = 0.01f;                // m, strips of the circle integration (single)
 constexpr double kTankDefaultPerimeter = 100.0;      // m, inflow tank rim when PondCircumference is 0
-
-// Setting codes read here.
-constexpr int16_t kDirectRouting = 1;      // RoutingOption: direct routing
-constexpr int16_t kCircleAsCircle = 2;     // CircularOrificeCalc: a circular opening computed as a circle
-constexpr int16_t kMieFormulaOn = 1;       // MieFlowFormula: the Mie flow formula is in use
 
 // One facility as the formulas see it (the tables' singles widened; intermediates are double).
 struct FacilityView {
@@ -74,7 +68,7 @@ double CircleStripWeir(double h, double d, double c2)
         const double theta = kHalfPi - std::atan(x / std::sqrt(1.0 - x * x));
         const double chord = d * std::sin(theta);
         // q = C2 b dy sqrt(2g i dy)
-        q += c2 * chord * dy * std::sqrt(kTwoG * i * dy);
+        q += c2 * chord * dy * std::sqrt(units::kTwoG * i * dy);
     }
     return q;
 }
@@ -84,7 +78,7 @@ double CircleStripWeir(double h, double d, double c2)
 double OpeningWeir(const Model& m, const FacilityView& f, double h)
 {
     const double absolute = m.RtLevel + f.datum;
-    if (m.RoutingOption == kDirectRouting && absolute > f.hwl) {
+    if (m.RoutingOption == kRoutingDirect && absolute > f.hwl) {
         // Q = C2 P (RtLevel + L1 - HWL)^1.5
         return f.c2 * f.perimeter * WeirPower(absolute - f.hwl);
     }
@@ -101,9 +95,9 @@ double OrificeFlow(const FacilityView& f, double c, double h)
     if (f.circle) {
         const double headD = h - f.bl / 2.0;
         if (headD <= 0.0) return 0.0;
-        return c * kPiOrifice * f.bl * f.bl / 4.0 * std::sqrt(kTwoG * headD);
+        return c * kPiOrifice * f.bl * f.bl / 4.0 * std::sqrt(units::kTwoG * headD);
     }
-    return c * f.bl * f.dl * std::sqrt(kTwoG * headDL);
+    return c * f.bl * f.dl * std::sqrt(units::kTwoG * headDL);
 }
 
 // Regime 5: Q = (2/15) C2 sqrt(2g) (3 BL + 2 (BL + 2 h m)) h^1.5, the water-surface width
@@ -111,7 +105,7 @@ double OrificeFlow(const FacilityView& f, double c, double h)
 double TrapezoidWeir(const FacilityView& f, double h)
 {
     if (h <= 0.0) return 0.0;
-    return kTrapWeirFactor * f.c2 * std::sqrt(kTwoG) * (3.0 * f.bl + 2.0 * (f.bl + 2.0 * h * f.m2)) *
+    return kTrapWeirFactor * f.c2 * std::sqrt(units::kTwoG) * (3.0 * f.bl + 2.0 * (f.bl + 2.0 * h * f.m2)) *
            WeirPower(h);
 }
 
@@ -123,7 +117,7 @@ double TrapezoidOrifice(const FacilityView& f, double h)
 {
     const double headDL = h - f.dl / 2.0;
     if (headDL <= 0.0) return 0.0;
-    return f.c2 * (2.0 * f.m2 * f.dl + 2.0 * f.bl) * f.dl / 2.0 * std::sqrt(kTwoG * headDL);
+    return f.c2 * (2.0 * f.m2 * f.dl + 2.0 * f.bl) * f.dl / 2.0 * std::sqrt(units::kTwoG * headDL);
 }
 
 // Evaluates regime RtFlowRegime for the facility and stores FacilityQ; `mieCoef` is the Mie
@@ -137,7 +131,7 @@ void EvaluateRegime(Model& m, const FacilityView& f, float mieCoef)
     case kRegimeOpeningWeir:
         if (f.mie) {
             // Mie set: Q = 0.6 sqrt(g) BL h^1.5 (the open-channel state with C fixed at 0.6)
-            q = kMieWeirCoef * std::sqrt(kGravity) * f.bl * WeirPower(h);
+            q = kMieWeirCoef * std::sqrt(units::kGravity) * f.bl * WeirPower(h);
         } else if (f.circle) {
             q = CircleStripWeir(h, f.bl, f.c2);
         } else {
@@ -199,7 +193,7 @@ void OutletDischarge(Model& m, int16_t& kind)
     f.datum = m.OutletRtLevel(st, p, 1, c);
     f.hwl = m.PondHWL(st, p);
     f.perimeter = m.PondCircumference(st, p);
-    f.circle = kind == kOutletCircOrifice && m.CircularOrificeCalc == kCircleAsCircle;
+    f.circle = kind == kOutletCircOrifice && m.CircularOrificeCalc == kCircularAsCircle;
     f.mie = f.c1 >= kMieCoefCode && m.MieFlowFormula == kMieFormulaOn;
 
     float mieCoef = 0.0f;
@@ -222,7 +216,7 @@ void OutletDischarge2(Model& m, int16_t& kind)
     f.hwl = m.TankCalcSill(st, p, m.TankOutletCount(st, p, kTankCase) + 1, kTankCase);
     f.perimeter = m.PondCircumference(st, p);
     if (f.perimeter == 0.0) f.perimeter = kTankDefaultPerimeter;
-    f.circle = kind == kOutletCircOrifice && m.CircularOrificeCalc == kCircleAsCircle;
+    f.circle = kind == kOutletCircOrifice && m.CircularOrificeCalc == kCircularAsCircle;
     f.mie = f.c1 >= kMieCoefCode && m.MieFlowFormula == kMieFormulaOn;
 
     float mieCoef = 0.0f;

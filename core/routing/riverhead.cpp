@@ -5,21 +5,19 @@
 #include <cmath>
 
 #include "core/routing/miecoef.h"
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
 
 namespace {
 
-constexpr double kGravity = 9.8;                // g (m/s2) as the formulas write it (2 x 9.8)
-constexpr double kTwoG = 19.6;                  // 2g (m/s2) of the orifice terms
 constexpr double kWeirExponent = 1.5;           // head^1.5 of the weir terms
 constexpr double kFrictionExponent = 4.0 / 3.0; // Rh^(4/3) of Manning's friction loss
 constexpr double kWeirLimitFactor = 1.2;        // weir limit: sill + 1.2 DL
 constexpr double kOrificeLimitFactor = 1.8;     // orifice limit: sill + 1.8 DL
 constexpr double kLimitRoundFactor = 1000.0;    // limits of formula 2 kept to 0.001 m
 constexpr double kMieWeirCoef = 0.6;            // formula 3 below the top: C fixed at 0.6
-constexpr int16_t kMieFormulaOn = 1;            // MieFlowFormula: the Mie flow formula is in use
 
 // Slot values that every formula reads.
 struct GateView {
@@ -91,7 +89,7 @@ double SluiceGateDischarge(Model& m, int16_t slot, double H, double R)
     // friction loss coefficient fr = 2 g L n^2 / Rh^(4/3) (head loss fr V^2 / 2g); 0 when Rh <= 0
     const double rh = GateHydraulicRadius(g, H);
     double fr = 0.0;
-    if (rh > 0.0) fr = std::max(0.0, 2.0 * kGravity * conduitLen * roughness * roughness / std::pow(rh, kFrictionExponent));
+    if (rh > 0.0) fr = std::max(0.0, 2.0 * units::kGravity * conduitLen * roughness * roughness / std::pow(rh, kFrictionExponent));
     // K = 1 + entrance loss + fr
     const double k = 1.0 + entryLoss + fr;
     if (k <= 0.0) return 0.0;  // no loss coefficient to divide by: no discharge
@@ -101,9 +99,9 @@ double SluiceGateDischarge(Model& m, int16_t slot, double H, double R)
     const double d = std::max(0.0, g.dl);       // opening height
     const double delta = std::max(0.0, h1 - h2);
     const double delta1 = std::max(0.0, h1 - d);
-    const double root2g = std::sqrt(2.0 * kGravity);
+    const double root2g = std::sqrt(2.0 * units::kGravity);
     // submerged part: BL h2 sqrt(2g delta / K)
-    const double submerged = g.bl * h2 * std::sqrt(2.0 * kGravity * delta / k);
+    const double submerged = g.bl * h2 * std::sqrt(2.0 * units::kGravity * delta / k);
 
     if (d >= h1 && h1 > h2) {
         // opening not filled on the pond side: Q = (2 C2 / 3) BL sqrt(2g) delta^1.5 + BL h2 sqrt(2g delta / K)
@@ -111,7 +109,7 @@ double SluiceGateDischarge(Model& m, int16_t slot, double H, double R)
     }
     if (h1 > h2 && h2 > d) {
         // drowned on both sides: Q = BL D sqrt(2g delta / K)
-        return g.bl * d * std::sqrt(2.0 * kGravity * delta / k);
+        return g.bl * d * std::sqrt(2.0 * units::kGravity * delta / k);
     }
     if (h1 > d && d >= h2) {
         // Q = (2 C / 3) BL sqrt(2g) (delta^1.5 - delta1^1.5) + BL h2 sqrt(2g delta / K)
@@ -133,7 +131,7 @@ double SubmergedOrificeDischarge(Model& m, int16_t slot, double H, double R)
 
     // Q(head) = BL C DL sqrt(2g head), 0 for a head that is not positive, rounded with RoundFactor4
     auto orifice = [&](double head) {
-        const double q = head > 0.0 ? g.bl * coef * g.dl * std::sqrt(kTwoG * head) : 0.0;
+        const double q = head > 0.0 ? g.bl * coef * g.dl * std::sqrt(units::kTwoG * head) : 0.0;
         return Round5(q, m.RoundFactor4);
     };
     double qa, qb;
@@ -170,10 +168,10 @@ double MieRiverDischarge(Model& m, int16_t slot, double H, double R)
     // weir. (Comparing the elevation H itself would take the weir branch only for a pond at 0 m.)
     if (static_cast<float>(H - g.l1) <= static_cast<float>(topRel)) {
         // free weir on the head H - R: Q = 0.6 sqrt(g) BL (H - R)^1.5
-        return kMieWeirCoef * std::sqrt(kGravity) * g.bl * PositivePower(head);
+        return kMieWeirCoef * std::sqrt(units::kGravity) * g.bl * PositivePower(head);
     }
     // Q = BL C DL sqrt(2g (H - R))
-    return head > 0.0 ? g.bl * coef * g.dl * std::sqrt(kTwoG * head) : 0.0;
+    return head > 0.0 ? g.bl * coef * g.dl * std::sqrt(units::kTwoG * head) : 0.0;
 }
 
 double RiverHeadDischarge(Model& m, int16_t slot, double H, double R)

@@ -15,11 +15,6 @@
 
 namespace kelvo {
 
-// RiverHeadFormula codes.
-inline constexpr int16_t kRiverHeadSluiceGate = 1;
-inline constexpr int16_t kRiverHeadSubmergedOrifice = 2;
-inline constexpr int16_t kRiverHeadMie = 3;
-
 // Orifice coefficient C of formulas 1 and 2: C1 of the slot; under MieFlowFormula 1 a slot whose
 // C1 is a Mie code (9 or more) takes the Mie coefficient LevelToDischarge(H, R, slot) instead.
 double RiverGateCoefficient(Model& m, int16_t slot, double H, double R);

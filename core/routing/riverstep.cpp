@@ -17,9 +17,6 @@ namespace {
 
 constexpr int kSectionWeir = 1;      // the discharge-point section is weir 1, section 1 of the
 constexpr int kSectionNo = 1;        // channel-section tables
-constexpr int16_t kShapeSingle = 1;  // 単断面
-constexpr int16_t kShapeCompound = 2;  // 複断面
-constexpr int16_t kShapeCoordinates = 3;  // 座標入力
 
 // Decimal search of the depth: increments 1, 0.1, .., 0.0001 m (single), 20 tries of 1 m, then 10
 // tries of each finer decimal; the deepest depth reached is 20 + 1 + 0.1 + 0.01 + 0.001 = 21.111 m.
@@ -121,7 +118,7 @@ void PrepareZones(RiverSection& r)
     const double upperSides = SideLength(r.ur) + SideLength(r.ul);
     // second zone over both berms: A0 + (H1 DR + B + H1 DL + BR + BL) y + (UR + UL) y^2 / 2
     r.secondBoth = ZoneForm{a0, topWidth + r.br + r.bl, upperSlopes, static_cast<double>(p0) + r.br + r.bl, upperSides};
-    if (r.shape != kShapeCompound) return;
+    if (r.shape != kSectionShapeCompound) return;
 
     if (r.hl != r.hr) {
         // the lower bank is the right one when HL > HR; its berm floods first
@@ -239,7 +236,7 @@ double SearchLevel(const RiverSection& r, float qr, float fineRoundFactor)
         const int tries = k == 0 ? kFirstDecimalTries : kOtherDecimalTries;
         for (int t = 1; t <= tries; ++t) {
             h = ReadBack(h + static_cast<double>(inc), kDepthMask);
-            const DepthTry d = r.shape == kShapeCoordinates ? TryCoordinates(r, h) : TryZones(r, h, qr);
+            const DepthTry d = r.shape == kSectionShapeCoordinates ? TryCoordinates(r, h) : TryZones(r, h, qr);
             if (d.kind == DepthTry::BankTop) return d.level;
             if (d.kind == DepthTry::Skip) continue;
             if (qr < d.q) {
@@ -249,7 +246,7 @@ double SearchLevel(const RiverSection& r, float qr, float fineRoundFactor)
             }
         }
     }
-    const float base = r.shape == kShapeCoordinates ? r.ymin : r.bed;
+    const float base = r.shape == kSectionShapeCoordinates ? r.ymin : r.bed;
     // Int((base + h) * FineRoundFactor + 0.5001) / FineRoundFactor
     return Round5001(static_cast<double>(base) + h, static_cast<double>(fineRoundFactor));
 }
@@ -310,9 +307,9 @@ void RoutingStep(Model& m)
     for (int j = 1; j <= steps; ++j) m.RiverLevelAtStep(st, p, j) = 0.0;
 
     RiverSection r = ReadSection(m);
-    if (r.shape == kShapeSingle || r.shape == kShapeCompound) {
+    if (r.shape == kSectionShapeSingle || r.shape == kSectionShapeCompound) {
         PrepareZones(r);
-    } else if (r.shape == kShapeCoordinates) {
+    } else if (r.shape == kSectionShapeCoordinates) {
         PrepareCoordinates(m, r);
     } else {
         return;  // no section: the levels stay 0

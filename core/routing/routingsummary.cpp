@@ -4,19 +4,14 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
 
 namespace {
 
-constexpr int16_t kZoneInfiltration = 1;  // BasinRowZone: infiltration-treated zone (浸透処理区域)
-constexpr int16_t kZoneDirect = 2;        // BasinRowZone: direct-runoff zone (直接流出域)
-constexpr int16_t kTableUnitRates = 1;    // InfilTableKind: unit design infiltration and quantities
-constexpr int16_t kTableAmounts = 2;      // InfilTableKind: amounts entered per row
-
 constexpr double kThousandths = 1000.0;         // products, coefficients and heads kept to 0.001
-constexpr double kSecondsPerHour = 3600.0;      // m3/hr to m3/s
 constexpr double kHaToMmPerM3 = 10.0;           // m3/hr over ha x 10 gives mm/hr
 
 // R3(x) = Int(x * 1000 + 0.5001) / 1000 and R3h(x) = Int(x * 1000 + 0.5) / 1000.
@@ -67,7 +62,7 @@ void AddRowFacilities(Model& m, int st, int p, int row)
 {
     const int16_t kind = m.InfilTableKind(st, p);
     FacilityProducts basins, trench, pavement;
-    if (kind == kTableUnitRates) {
+    if (kind == kInfilTableUnitRates) {
         m.BasinInfilNTrench(st, p) += m.BasinRowNTrench(st, p, row);
         m.BasinInfilNBasins(st, p) += m.BasinRowNBasins(st, p, row);
         m.BasinInfilNPavement(st, p) += m.BasinRowNPavement(st, p, row);
@@ -83,7 +78,7 @@ void AddRowFacilities(Model& m, int st, int p, int row)
         m.BasinRowVoidBasins(st, p, row) = basins.voids;
         m.BasinRowVoidTrench(st, p, row) = trench.voids;
         m.BasinRowVoidPavement(st, p, row) = pavement.voids;
-    } else if (kind == kTableAmounts) {
+    } else if (kind == kInfilTableAmounts) {
         basins = FromAmounts(m.BasinRowQNBasins(st, p, row), m.BasinRowVoidBasins(st, p, row),
                              m.BasinRowHeadBasins(st, p, row));
         trench = FromAmounts(m.BasinRowQNTrench(st, p, row), m.BasinRowVoidTrench(st, p, row),
@@ -121,10 +116,10 @@ void AddRows(Model& m, int st, int p)
         const double area = m.BasinRowArea(st, p, row);
         const double weighted = area * static_cast<double>(m.BasinRowCoef(st, p, row));
         const int16_t zone = m.BasinRowZone(st, p, row);
-        if (zone == kZoneDirect) {
+        if (zone == kBasinZoneDirect) {
             m.AreaDirectZone(st, p) += area;
             m.CoefDirectZone(st, p) = static_cast<float>(m.CoefDirectZone(st, p) + weighted);
-        } else if (zone == kZoneInfiltration) {
+        } else if (zone == kBasinZoneInfil) {
             m.AreaInfilZone(st, p) += area;
             m.CoefInfilZone(st, p) = static_cast<float>(m.CoefInfilZone(st, p) + weighted);
             AddRowFacilities(m, st, p, row);
@@ -157,7 +152,7 @@ void PondTotals(Model& m, int st, int p)
     if (m.AreaInfilZone(st, p) != 0.0)
         m.BasinInfilFc(st, p) = R3h(m.BasinInfilQNTotal(st, p) / (m.AreaInfilZone(st, p) * kHaToMmPerM3));
     // BasinInfilQ = Int(QN total / 3600 x FlowRoundFactor + 0.5) / FlowRoundFactor (m3/s)
-    m.BasinInfilQ(st, p) = Round5(m.BasinInfilQNTotal(st, p) / kSecondsPerHour, m.FlowRoundFactor);
+    m.BasinInfilQ(st, p) = Round5(m.BasinInfilQNTotal(st, p) / units::kSecondsPerHour, m.FlowRoundFactor);
 }
 
 }  // namespace

@@ -5,10 +5,11 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/calc/infilformulas.h"
+#include "core/routing/infilformulas.h"
 #include "core/routing/miecoef.h"
 #include "core/routing/outletdischarge.h"
 #include "core/routing/riverhead.h"
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
@@ -20,17 +21,11 @@ constexpr double kOrificeLimitFactor = 1.8;    // orifice limit: sill + 1.8 DL (
 constexpr double kHeadRoundFactor = 1000.0;    // guideline head hs kept to 0.001 m
 constexpr double kHwlMatchFactor = 100000.0;   // the HWL row is matched to 0.00001 m
 constexpr double kVolumeRoundFactor = 1000.0;  // storages compared to 0.001 m3
-constexpr double kSecondsPerMinute = 60.0;     // dt (min) x 60 = the step in s
-constexpr double kHalfStepSeconds = 30.0;      // dt (min) x 30 = the step in s times the 1/2 of a mean of two flows
-constexpr double kTwoG = 19.6;                 // 2g (m/s2) of the orifice terms
+constexpr double kHalfStepSeconds = units::kSecondsPerMinute / 2; // dt (min) x 30 = the step in s times the 1/2 of a mean of two flows
 constexpr double kPiOpening = 3.14159;         // pi of a circular opening's area
 constexpr double kFreeWeirCoef = 1.75;         // free weir 1.75 BL h^1.5 (m^0.5/s) under a river below the sill
 constexpr double kWeirExponent = 1.5;          // h^1.5 of the weir terms
 constexpr float kQcNone = 100.0f;              // AllowableQc 100 (m3/s) stands for "no allowable discharge"
-constexpr int16_t kOn = 1;                     // value of an option that is switched on
-constexpr int16_t kPeakCutKumamoto = 1;        // PeakCutMethod / PeakCutStd: the peak-cut method
-constexpr int16_t kStorageFormula2 = 2;        // PeakCutStorageFormula: V(i) = V(i-1) + (I - O) dt
-constexpr int16_t kCircleAsCircle = 2;         // CircularOrificeCalc: a circle computed as a circle
 
 // Infiltration kinds: 3 and 5 on the simple outlet sheet, also 9..12 on the guideline sheet.
 bool IsInfiltrationKind(int16_t kind, bool guideline)
@@ -158,14 +153,14 @@ double FullPondRule(Model& m, const StepView& v)
     double q;
     if (!sc.guideline && m.PondFullFlag != 0) {
         q = v.ic - others;
-    } else if (sc.guideline && m.PondFullFlag == kOn && v.ic != 0.0) {
+    } else if (sc.guideline && m.PondFullFlag == kFlagOn && v.ic != 0.0) {
         q = v.ic - others;
     } else {
         const double vPrev = m.ResStorage(v.i - 1, sc.c);
         if (sc.storage2) {
             // q = Ic - S - (Vtop - V(i-1)) / (dt x 60)
             q = v.ic - others;
-            if (sc.dt > 0.0) q -= (sc.vTop - vPrev) / (sc.dt * kSecondsPerMinute);
+            if (sc.dt > 0.0) q -= (sc.vTop - vPrev) / (sc.dt * units::kSecondsPerMinute);
         } else {
             // q = Ip + Ic - RRT(n+2, i-1) - S - (Vtop - V(i-1)) / (dt x 30)
             q = v.ip + v.ic - v.colPrev[sc.n + 1] - others;
@@ -358,7 +353,7 @@ void LimitOutflow(Model& m, const StepView& v)
         // water to spare and leave an overdrawn one alone.
         const double vCur = m.ResStorage(v.i, sc.c);
         double allowed = sc.storage2 ? v.ic : v.ip + v.ic - v.colPrev[n + 1];
-        if (sc.dt > 0.0) allowed -= (vCur - vPrev) / (sc.dt * (sc.storage2 ? kSecondsPerMinute : kHalfStepSeconds));
+        if (sc.dt > 0.0) allowed -= (vCur - vPrev) / (sc.dt * (sc.storage2 ? units::kSecondsPerMinute : kHalfStepSeconds));
         excess = total > allowed ? total - allowed : 0.0;
     }
     if (!(excess > 0.0 && v.ic < total)) return;
@@ -444,7 +439,7 @@ double PeakCutInflow(const Model& m, double q)
 bool PeakCutStorageFormula2(const Model& m)
 {
     return m.PeakCutMethod(m.CurStage, m.CurPond) == kPeakCutKumamoto && m.PeakCutStd == kPeakCutKumamoto &&
-           m.PeakCutStorageFormula == kStorageFormula2;
+           m.PeakCutStorageFormula == kPeakCutStorageNet;
 }
 
 int TopVolumeRow(const Model& m)
@@ -482,11 +477,11 @@ double DirectSubmergedOrifice(Model& m, int16_t slot, double H, double rv, doubl
     const double coef = RiverGateCoefficient(m, slot, H, rv);
     // A = BL DL, or pi/4 BL^2 for a circle computed as a circle on the guideline sheet
     double area = bl * dl;
-    if (guideline && kind == kOutletCircOrifice && m.CircularOrificeCalc == kCircleAsCircle) {
+    if (guideline && kind == kOutletCircOrifice && m.CircularOrificeCalc == kCircularAsCircle) {
         area = kPiOpening / 4.0 * bl * bl;
     }
     // Q = A C sqrt(2g head), nothing for a head that is not positive
-    auto orifice = [&](double head) { return head > 0.0 ? area * coef * std::sqrt(kTwoG * head) : 0.0; };
+    auto orifice = [&](double head) { return head > 0.0 ? area * coef * std::sqrt(units::kTwoG * head) : 0.0; };
     // The limits are heights above facility 1, so the level is compared as its height above
     // facility 1, y = H - L1, and the limits' own levels are L1 + WL and L1 + OL. (Compared with the
     // head over the slot's sill, the transition of every slot above facility 1 would sit too high
@@ -537,13 +532,13 @@ StepCase PrepareStepCase(const Model& m)
     sc.rf4 = m.RoundFactor4;
     sc.dt = m.DeltaT;
     sc.vTop = m.HvPitchV(sc.st, sc.p, HeldTopRow(m));
-    sc.guideline = m.GuidelineInfiltration != kSimpleOutletSheet;
+    sc.guideline = m.GuidelineInfiltration != kGuidelineSimpleSheet;
     // The flag the table builder leaves in OutletLevelsEqual belongs to the last table built, which
     // the direct routing never builds: the step derives it from the case itself.
     sc.levelsEqual = sc.L1 == m.OutletRtLevel(sc.st, sc.p, sc.n + 1, sc.c);
-    sc.raise = m.OrificeRaiseRule == kOn;
-    sc.mie = m.MieFlowFormula == kOn;
-    sc.river = m.RiverConditions == kOn && m.RiverLevelInfluence(sc.st, sc.p) == kOn;
+    sc.raise = m.OrificeRaiseRule == kOrificeRaiseOn;
+    sc.mie = m.MieFlowFormula == kMieFormulaOn;
+    sc.river = m.RiverConditions == kRiverConditionsOn && m.RiverLevelInfluence(sc.st, sc.p) == kYesCode;
     sc.storage2 = PeakCutStorageFormula2(m);
     sc.peakCut = PeakCutActive(m);
     sc.qc = m.AllowableQc(sc.st, sc.p);

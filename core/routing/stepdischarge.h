@@ -17,9 +17,6 @@
 
 namespace kelvo {
 
-// GuidelineInfiltration: 1 the simple outlet sheet; any other value the infiltration guideline.
-inline constexpr int16_t kSimpleOutletSheet = 1;
-
 // The inflow of one step as the storage equation takes it (m3/s): under the peak-cut method
 // (PeakCutMethod of the pond 1, PeakCutStd 1 and 0 < AllowableQc < 100) an inflow q that is, as a
 // single, at least Qc enters as q - Qc and a smaller one as 0; otherwise q itself.

@@ -14,7 +14,6 @@ namespace {
 
 constexpr double kPassThroughSlack = 0.0002;  // m3/s: a shortfall up to this much still passes the inflow through
 constexpr double kHwlHoldRise = 0.0001;       // m: a held level stands this much above the HWL
-constexpr int16_t kRecordedRain = 5;          // HyetoShape of a recorded rainfall
 constexpr int16_t kLargePeakHolds = 2;        // steps a flood of 0.2 m3/s or more is held at the HWL
 constexpr int kSummaryCase = 1;               // the case whose totals PondSummarySeries keeps
 
@@ -93,8 +92,8 @@ void OutflowAgainstInflow(Model& m, TableRunState& w, double dQo, double dQf)
     }
     const int16_t shape = m.HyetoShape(st, p);
     const double inflowPrev = m.PondInflowSeries(st, p, t - 1);
-    const bool risingDesignStorm = t <= w.PeakStep && shape != kRecordedRain && inflow > 0 && dQf > 0;
-    const bool fallingRecorded = shape == kRecordedRain && h < m.SedimentLevel(st, p) && t > w.PeakStep && inflow > 0 &&
+    const bool risingDesignStorm = t <= w.PeakStep && shape != kHyetoShapeRecorded && inflow > 0 && dQf > 0;
+    const bool fallingRecorded = shape == kHyetoShapeRecorded && h < m.SedimentLevel(st, p) && t > w.PeakStep && inflow > 0 &&
                                  inflow < inflowPrev && dQf < 0;
     if (!(risingDesignStorm || fallingRecorded)) return;
     w.TrialOutflow = inflow;

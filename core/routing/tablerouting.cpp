@@ -10,28 +10,20 @@
 #include "core/routing/riverlevelsearch.h"
 #include "core/routing/riverstep.h"
 #include "core/routing/tablecorrections.h"
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
 
 namespace {
 
-constexpr float kHalfMinuteSeconds = 30.0f;   // dt (min) x 60 s / 2: the trapezoid of two flows over a step
+constexpr float kHalfMinuteSeconds = units::kSecondsPerMinuteF / 2; // dt (min) x 60 s / 2: the trapezoid of two flows over a step
 constexpr double kRound3 = 1000.0;            // levels and volumes to 0.001 (m, m3)
 constexpr double kSmallPeakInflow = 0.2;      // m3/s: below it the pond is held at the HWL at every step
 constexpr double kCheckPeakInflow = 1.0;      // m3/s: below it a consistent step is re-evaluated at the check storage
 constexpr float kOldSedimentVersion = 2.22f;  // data versions up to this one had no separate sediment level
-constexpr int16_t kRecordedRain = 5;          // HyetoShape of a recorded rainfall
-constexpr int16_t kNoCombinedUse = 2;         // CombinedUse: the pond is used with no other facility
-constexpr int16_t kFourDecimals = 1;          // FlowDecimals: flows to four decimals (corrections on)
-constexpr float kComputedRiverLevel = 1.0f;   // RiverLevelMethod: river level from the river flow
-constexpr int16_t kLevelAreaMode = 1;         // HvInputMode: levels and areas entered
-constexpr int16_t kRiverInfluenceYes = 1;     // RiverLevelInfluence: "有"
-constexpr int16_t kInfiltrationPondType = 9;  // PondType of the infiltration-type pond
 constexpr int kProgressFull = 100;            // percent
 constexpr int kCutoffSpan = 3;                // progress reaches 100 at PondStepCount / (3 x CalcCutoffCode)
-constexpr int16_t kHoursPondTypeA = 7, kHoursPondTypeB = 8;  // PondTypes that report the empty time in hours
-constexpr float kMinutesPerHour = 60.0f;
 constexpr double kHalf = 0.5;                 // Int(x + 0.5): times to the nearest minute
 constexpr char kCutoffMark = '*';             // SectionCutoffMark of a run cut at its last step
 constexpr char kEmptiedMarker = 'E';          // end marker of a run that ended because the pond emptied
@@ -55,12 +47,6 @@ double& V(Model& m, const TableRunState& w, int32_t t) { return m.ResStorage(t, 
 
 double Round3(double x) { return Round5(x, kRound3); }
 double Round4(const Model& m, double x) { return Round5(x, m.RoundFactor4); }
-
-// Sets `first`, `last` and every element between them to `value`. Both are elements of one table
-// that differ only in their leading indices: a table stores its first index fastest, so such a run
-// (steps 1..T of one case, or columns and steps of one case) is one block of memory. Both ends are
-// read through the table's bounds check.
-void FillSlice(double& first, double& last, double value) { std::fill(&first, &last + 1, value); }
 
 // Time (min) of k result steps, single precision.
 float StepsTime(const Model& m, int32_t k) { return m.RoutingResultStep * static_cast<float>(k); }
@@ -99,10 +85,10 @@ void ResetCase(Model& m, TableRunState& w, double l1)
 
     const int32_t steps = m.PondStepCount(st, p);
     if (steps >= 1) {
-        FillSlice(O(m, w, 1), O(m, w, steps), 0.0);
-        FillSlice(H(m, w, 1), H(m, w, steps), 0.0);
-        FillSlice(A(m, w, 1), A(m, w, steps), 0.0);
-        FillSlice(V(m, w, 1), V(m, w, steps), 0.0);
+        m.ResInflow.fillFirst(0.0, 1, steps, c);
+        m.ResLevel.fillFirst(0.0, 1, steps, c);
+        m.ResArea.fillFirst(0.0, 1, steps, c);
+        m.ResStorage.fillFirst(0.0, 1, steps, c);
     }
     O(m, w, 1) = 0;
     H(m, w, 1) = l1;
@@ -129,7 +115,7 @@ void SetEmptyLevel(Model& m, TableRunState& w, double l1)
 void ClearResultTable(Model& m, int c)
 {
     auto& rrt = m.RoutingResultTable;
-    FillSlice(rrt(rrt.lbound(1), rrt.lbound(2), c), rrt(rrt.ubound(1), rrt.ubound(2), c), 0.0);
+    for (int t = rrt.lbound(2); t <= rrt.ubound(2); ++t) rrt.fillFirst(0.0, rrt.lbound(1), rrt.ubound(1), t, c);
 }
 
 // The peak step: the first step whose inflow equals PeakInflow. PeakInflow is meant to be the
@@ -165,7 +151,6 @@ void NoOutletRouting(Model& m, const TableRunState& w)
 {
     constexpr int kCase = 1;
     constexpr int kTotal = 2, kTotalAgain = 3, kInfil = 4;  // columns n+2, n+3, n+4 of a pond with n = 0
-    constexpr int16_t kNoFacilityClass = 5;                 // PondFacilityClass: no facilities
     const int st = w.st, p = w.p;
     m.NoOutletPond(st, p) = 1;  // routed without outlet section
     m.CaseQoMax(st, p, kCase) = 0;
@@ -175,7 +160,7 @@ void NoOutletRouting(Model& m, const TableRunState& w)
         m.ResInflow(t, kCase) = inflow;
         m.RoutingResultTable(kTotal, t, kCase) = inflow;
         m.RoutingResultTable(kTotalAgain, t, kCase) = inflow;
-        if (m.PondFacilityClass(st, p) == kNoFacilityClass) {
+        if (m.PondFacilityClass(st, p) == kFacilityClassNone) {
             m.PondInfilSeries(st, p, t) = 0;
             m.RoutingResultTable(kInfil, t, kCase) = 0;
         } else {
@@ -274,7 +259,7 @@ bool TableSearch(Model& m, TableRunState& w)
         // takes the last row examined instead of passing for ever.
         if (w.SearchIteration > kSearchPassLimit) break;
     }
-    if (std::fabs(w.RowQ2 - w.RowQ1) > kUsableSegmentDq || (w.SearchIteration < kUsablePasses && m.HyetoShape(w.st, w.p) != kRecordedRain))
+    if (std::fabs(w.RowQ2 - w.RowQ1) > kUsableSegmentDq || (w.SearchIteration < kUsablePasses && m.HyetoShape(w.st, w.p) != kHyetoShapeRecorded))
         return true;
     FallbackStep(m, w);
     return false;
@@ -312,12 +297,12 @@ StepEnd TableStep(Model& m, TableRunState& w)
     const int32_t t = w.Step;
     const double vPrev = V(m, w, t - 1);
     w.FallingLimbFlag = vPrev != 0 && vPrev < m.CaseVMax(w.st, w.p, w.c) ? 1 : 0;
-    if (m.CombinedUse(w.st, w.p) == kNoCombinedUse && t > m.RainEndStep) I(m, w, t) = 0;
+    if (m.CombinedUse(w.st, w.p) == kCombinedNone && t > m.RainEndStep) I(m, w, t) = 0;
     w.StorageIndication = Continuity(m, w, t, 0.0);
 
     bool searched = false;
     if (w.StorageIndication <= 0) {
-        if (m.RiverLevelInfluence(w.st, w.p) == kRiverInfluenceYes || w.PumpCount > 0) {
+        if (m.RiverLevelInfluence(w.st, w.p) == kYesCode || w.PumpCount > 0) {
             V(m, w, t) = 0;
         } else {
             return DrainedStep(m, w) ? StepEnd::RunEnds : StepEnd::Drained;
@@ -336,7 +321,7 @@ StepEnd TableStep(Model& m, TableRunState& w)
     LevelFromStorage(m, w);
     FacilityDischarges(m, w);
     CheckStep(m, w);
-    if (m.FlowDecimals == kFourDecimals) TableStepCorrections(m, w);
+    if (m.FlowDecimals == kDecimalsFour) TableStepCorrections(m, w);
     return StepEnd::Routed;
 }
 
@@ -358,7 +343,7 @@ void UpdateMaxima(Model& m, const TableRunState& w)
 // The water-surface area at H(t), for a table entered as levels and areas.
 void UpdateArea(Model& m, const TableRunState& w)
 {
-    if (m.HvInputMode(w.st, w.p) != kLevelAreaMode) return;
+    if (m.HvInputMode(w.st, w.p) != kHvLevelArea) return;
     const int32_t t = w.Step;
     if (w.PassThroughFlag != kFlagOn) {
         const int r = w.pitchRowAboveLevel(H(m, w, t));
@@ -384,13 +369,13 @@ void ReportProgress(Model& m, const TableRunState& w, ProgressSink& progress)
 bool PondEmptied(Model& m, const TableRunState& w)
 {
     const int32_t t = w.Step;
-    if (m.HyetoShape(w.st, w.p) == kRecordedRain) {
+    if (m.HyetoShape(w.st, w.p) == kHyetoShapeRecorded) {
         if (t < m.RainEndStep) return false;
     } else if (StepsTime(m, t) <= m.RainDurationMin) {
         return false;
     }
     const double h = Round3(H(m, w, t));
-    if (m.RiverLevelInfluence(w.st, w.p) == kRiverInfluenceYes) return I(m, w, t) == 0 && h <= w.EmptyLevel;
+    if (m.RiverLevelInfluence(w.st, w.p) == kYesCode) return I(m, w, t) == 0 && h <= w.EmptyLevel;
     return h <= w.EmptyLevel;
 }
 
@@ -406,7 +391,7 @@ TableRunState::TableRunState(const Model& m)
     n = m.OutletFacilityCount(st, p);
     l1 = m.OutletRtLevel(st, p, 1, c);
     hwl = m.PondHWL(st, p);
-    spillAtEntryLevel1 = m.PondType(st, p) == kInfiltrationPondType && m.OutletEntryLevel(st, p, 1) == m.OutletEntryLevel(st, p, n + 1);
+    spillAtEntryLevel1 = m.PondType(st, p) == kPondTypeInfiltration && m.OutletEntryLevel(st, p, 1) == m.OutletEntryLevel(st, p, n + 1);
 
     slots.assign(static_cast<std::size_t>(n + 2), TableSlot{});
     for (int f = 1; f <= n + 1; ++f) {
@@ -562,7 +547,7 @@ bool DrainedStep(Model& m, TableRunState& w)
     const auto uk = static_cast<std::size_t>(k);
     const double rise = w.pitchH[uk] - w.pitchH[uk - 1];
     const double above = H(m, w, t) - w.pitchH[uk - 1];
-    if (m.HvInputMode(w.st, w.p) == kLevelAreaMode) {
+    if (m.HvInputMode(w.st, w.p) == kHvLevelArea) {
         if (rise != 0) A(m, w, t) = w.pitchA[uk - 1] + (w.pitchA[uk] - w.pitchA[uk - 1]) * above / rise;
         m.CaseFMax(w.st, w.p, w.c) = std::max(m.CaseFMax(w.st, w.p, w.c), A(m, w, t));
     }
@@ -627,9 +612,9 @@ void TableRoutingEnd(Model& m, TableRunState& w, int32_t lastStep)
     if (d == 0 || levelsEqual) m.SectionCutoffMark(st, p, c).clear();
 
     const int16_t type = m.PondType(st, p);
-    if (type == kHoursPondTypeA || type == kHoursPondTypeB) {
-        const float rain = m.HyetoShape(st, p) == kRecordedRain ? m.JisekiDurationMin : m.RainDurationMin;
-        m.CaseEmptyTime(st, p, c) = (m.CaseEndTime(st, p, c) - rain) / kMinutesPerHour;
+    if (type == kPondTypeOnsiteStorage || type == kPondTypeOnsiteMixed) {
+        const float rain = m.HyetoShape(st, p) == kHyetoShapeRecorded ? m.JisekiDurationMin : m.RainDurationMin;
+        m.CaseEmptyTime(st, p, c) = (m.CaseEndTime(st, p, c) - rain) / units::kMinutesPerHourF;
     } else {
         m.CaseEmptyTime(st, p, c) = m.CaseEndTime(st, p, c);
     }
@@ -668,7 +653,7 @@ void TableRouting(Model& m, ProgressSink& progress)
     }
     Composition(m, w);
     const bool riverMode = RiverActsOnOutlets(m, st, p);
-    if (riverMode && m.RiverLevelMethod(st, p) == kComputedRiverLevel) RoutingStep(m);
+    if (riverMode && m.RiverLevelMethod(st, p) == kRiverLevelComputed) RoutingStep(m);
 
     // Time loop; step 1 holds the initial state.
     const int32_t steps = m.PondStepCount(st, p);

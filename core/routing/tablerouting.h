@@ -22,25 +22,15 @@
 namespace kelvo {
 
 // Codes of the values the table-routing procedures read and share.
-inline constexpr int16_t kMixAllInfiltrate = 1;   // OutletMix: every facility infiltrates (kinds 3, 5)
-inline constexpr int16_t kMixSomeInfiltrate = 2;  // OutletMix: some do
-inline constexpr int16_t kMixNoneInfiltrate = 3;  // OutletMix: none does
-inline constexpr int16_t kMixAllPumps = 4;        // OutletMix: every facility is a pump
-inline constexpr int16_t kCaseWithoutOrifice = 1; // NoOrificeCase: no facility is an orifice (kinds 0..2)
-inline constexpr int16_t kCaseWithOrifice = 2;    // NoOrificeCase: some facility is
 inline constexpr int16_t kSmallPeak = 1;          // SmallPeakFlag: PeakInflow below 0.2 m3/s
 inline constexpr int16_t kLargePeak = 2;          // SmallPeakFlag: otherwise
-inline constexpr int16_t kSetAsEntered = 1;       // HqDischarge set: the openings as entered
-inline constexpr int16_t kSetAfterRain = 2;       // HqDischarge set: after the rain (OrificeRaiseRule 1)
-inline constexpr int16_t kFlagOn = 1;             // PassThroughFlag, LevelHoldFlag, BackflowFlag, the special
                                                   // standards (OrificeRaiseRule) and OutletLevelsEqual when set
 
 // The river water level acts on the outlets of pond (st, p): RiverConditions 1 ("考慮する") and
 // RiverLevelInfluence 1 ("有").
 inline bool RiverActsOnOutlets(const Model& m, int st, int p)
 {
-    constexpr int16_t kConsidered = 1;
-    return m.RiverConditions == kConsidered && m.RiverLevelInfluence(st, p) == kConsidered;
+    return m.RiverConditions == kRiverConditionsOn && m.RiverLevelInfluence(st, p) == kYesCode;
 }
 
 // Kinds whose discharge the table routing reads from their own column of the level-discharge-

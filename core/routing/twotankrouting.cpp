@@ -12,6 +12,7 @@
 #include "core/routing/outletdischarge.h"
 #include "core/routing/stepdischarge.h"
 #include "core/routing/twotankprep.h"
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
@@ -26,30 +27,18 @@ constexpr std::array<double, kSearchDigits> kDecade = {1.0, 0.1, 0.01, 0.001, 0.
 constexpr int kMetreTrials = 100;                // trials of the 1 m digit
 constexpr int kDigitTrials = 10;                 // trials of each finer digit
 constexpr double kHeldAboveTop = 0.0000001;      // m: a full tank is recorded this much above its top
-constexpr double kHalfStepSeconds = 30.0;        // dt (min) x 30 = the step in s times the 1/2 of a mean of two flows
+constexpr double kHalfStepSeconds = units::kSecondsPerMinute / 2; // dt (min) x 30 = the step in s times the 1/2 of a mean of two flows
 constexpr double kWeirLimitFactor = 1.2;         // weir limit: sill + 1.2 DL (m)
 constexpr double kOrificeLimitFactor = 1.8;      // orifice limit: sill + 1.8 DL (m)
-constexpr double kTwoG = 19.6;                   // 2g (m/s2)
 constexpr double kRootExponent = 0.5;            // the weir's square roots are taken as the power 0.5
 constexpr double kWeirExponent = 1.5;            // g^1.5 of the free gate weir
 constexpr double kPiOpening = 3.14159;           // pi of a circular gate's area
 constexpr double kFreeGateWeirCoef = 1.75;       // free gate weir 1.75 BL g^1.5 (m^0.5/s)
 constexpr double kInfilEmptyStorage = 30.0;      // m3: a tank whose facility 1 infiltrates counts as empty up to this
-constexpr double kPercent = 100.0;
-constexpr double kMinutesPerHour = 60.0;
 constexpr int kProgressPerCutoff = 3;            // progress is full after PondStepCount / (CalcCutoffCode x 3) steps
-constexpr int16_t kOn = 1;                       // value of a setting that is switched on
-constexpr int16_t kCircleAsCircle = 2;           // CircularOrificeCalc: a circle computed as a circle
-constexpr int16_t kAreasEntered = 1;             // HvInputMode: levels and areas entered
-constexpr int16_t kHyetoRecorded = 5;            // HyetoShape: recorded rainfall
-constexpr int16_t kEmptyHoursType1 = 7;          // PondType 7 and 8 report the emptying time in hours
-constexpr int16_t kEmptyHoursType2 = 8;
 // OutletMix
-constexpr int16_t kMixAllInfil = 1, kMixSomeInfil = 2, kMixNoInfil = 3, kMixAllPumps = 4, kMixInfilPump = 5;
 // NoOrificeCase
-constexpr int16_t kNoOrifice = 1, kWithOrifice = 2;
 // RoutingEndState
-constexpr int16_t kEndRanThrough = 0, kEndEmpty = 1, kEndSteadyBottom = 2, kEndFullSteady = 3;
 constexpr char kEndedMark = 'E';                 // WorkText once the run has stopped early
 constexpr int kFirstTank = kInflowTankIndex, kLastTank = kRegulatingPondIndex;
 constexpr int kMaxFacilities = kOutletSlots - 1;     // facilities of a tank; slot n+1 the spillway
@@ -86,7 +75,7 @@ bool IsOrificeKind(int16_t kind)
     return kind == kOutletRaisedOrifice || kind == kOutletRectOrifice || kind == kOutletCircOrifice;
 }
 
-bool MixHasInfiltration(int16_t mix) { return mix == kMixAllInfil || mix == kMixSomeInfil || mix == kMixInfilPump; }
+bool MixHasInfiltration(int16_t mix) { return mix == kMixAllInfiltrate || mix == kMixSomeInfiltrate || mix == kMixInfilPump; }
 
 // A level-area-volume table read once: rows 1..rows (element 0 unused; at least one row, cleared
 // when the model has none).
@@ -299,9 +288,9 @@ TankFrame ReadTankFrame(const Model& m, int16_t t)
     f.F = m.FlowRoundFactor;
     f.rf4 = m.RoundFactor4;
     f.dt = m.DeltaT;
-    f.raise = m.OrificeRaiseRule == kOn;
-    f.mie = m.MieFlowFormula == kOn;
-    f.circle = m.CircularOrificeCalc == kCircleAsCircle;
+    f.raise = m.OrificeRaiseRule == kOrificeRaiseOn;
+    f.mie = m.MieFlowFormula == kMieFormulaOn;
+    f.circle = m.CircularOrificeCalc == kCircularAsCircle;
     return f;
 }
 
@@ -470,7 +459,7 @@ void FlapGate(Model& m, const TankFrame& f, const TankSlot& d, const Limits& L, 
     // A = pi BL^2 / 4 for a circle computed as a circle, else BL x DL
     const double area = circle ? kPiOpening * d.bl * d.bl / 4.0 : d.bl * opening;
     // Q = A C sqrt(19.6 head), 0 for a head that is not positive, rounded with RoundFactor4
-    auto orifice = [&](double head) { return head > 0.0 ? Round5(area * c * std::sqrt(kTwoG * head), f.rf4) : 0.0; };
+    auto orifice = [&](double head) { return head > 0.0 ? Round5(area * c * std::sqrt(units::kTwoG * head), f.rf4) : 0.0; };
     // straight line in g between qa at the weir limit and qb at the orifice limit
     auto between = [&](double qa, double qb) {
         if (g <= wl) return qa;
@@ -496,7 +485,7 @@ void FlapGate(Model& m, const TankFrame& f, const TankSlot& d, const Limits& L, 
         // free outflow: weir Qw = R4(1.75 BL g^1.5), orifice Qo = R4(C BL DL sqrt(19.6 (g - DL/2)))
         const double qw = g > 0.0 ? Round5(kFreeGateWeirCoef * d.bl * std::pow(g, kWeirExponent), f.rf4) : 0.0;
         const double qo = g <= opening / 2.0 ? 0.0
-                                              : Round5(c * d.bl * opening * std::sqrt(kTwoG * (g - opening / 2.0)), f.rf4);
+                                              : Round5(c * d.bl * opening * std::sqrt(units::kTwoG * (g - opening / 2.0)), f.rf4);
         gate = between(qw, qo);
     }
     q = gate;
@@ -766,10 +755,10 @@ void FacilityMix(Model& m, const TwoTankRun& run)
         if (IsInfiltrationKind(kind)) ++infiltration;
         if (kind == kOutletPump) ++pumps;
     }
-    m.NoOrificeCase = nonOrifice == n ? kNoOrifice : kWithOrifice;
-    int16_t mix = infiltration == n ? kMixAllInfil : (infiltration > 0 ? kMixSomeInfil : kMixNoInfil);
+    m.NoOrificeCase = nonOrifice == n ? kCaseWithoutOrifice : kCaseWithOrifice;
+    int16_t mix = infiltration == n ? kMixAllInfiltrate : (infiltration > 0 ? kMixSomeInfiltrate : kMixNoneInfiltrate);
     if (pumps == n) mix = kMixAllPumps;
-    if ((mix == kMixAllInfil || mix == kMixSomeInfil) && pumps > 0) mix = kMixInfilPump;
+    if ((mix == kMixAllInfiltrate || mix == kMixSomeInfiltrate) && pumps > 0) mix = kMixInfilPump;
     m.OutletMix(st, p) = mix;
 }
 
@@ -782,7 +771,7 @@ void SetUp(Model& m, TwoTankRun& run)
     EnsureTables(m, run);
     run.peakStep = PeakStep(m, run);
     ResetResults(m, run);
-    m.RoutingEndState(st, p) = kEndRanThrough;
+    m.RoutingEndState(st, p) = kRoutingEndRanThrough;
     m.RoutedStepCount = 0;
     m.CurCaseStepCount = m.RainEndStep;
     m.SedimentLevel(st, p) = Round5001(m.SedimentLevel(st, p), kLevelRoundFactor);
@@ -992,7 +981,7 @@ void Bookkeeping(Model& m, const TwoTankRun& run, int32_t i, int16_t t)
         m.CaseQohorMax(st, p, t) = std::max(m.CaseQohorMax(st, p, t), down);
         m.CaseQsMax(st, p, t) = std::max(m.CaseQsMax(st, p, t), infil);
     }
-    if (m.HvInputMode(st, p) == kAreasEntered) {
+    if (m.HvInputMode(st, p) == kHvLevelArea) {
         const LevelTable& tb = f.table;
         // first row r >= 2 above the level, at most the last row
         int r = std::max(tb.rows, 2);
@@ -1021,16 +1010,16 @@ void Progress(const Model& m, const TwoTankRun& run, int32_t i, ProgressSink& pr
 {
     // CInt(i / (PondStepCount / (3 x CalcCutoffCode)) x 100), at most 100
     const double fullAt = static_cast<double>(m.PondStepCount(run.st, run.p)) / (kProgressPerCutoff * m.CalcCutoffCode);
-    double percent = static_cast<double>(i) / fullAt * kPercent;
+    double percent = static_cast<double>(i) / fullAt * units::kPercent;
     if (!(percent >= 0.0)) percent = 0.0;
-    progress.setValue(CInt(std::min(percent, kPercent)));
+    progress.setValue(CInt(std::min(percent, units::kPercent)));
 }
 
 // End tests of step i, only once the rain is over; sets RoutingEndState and WorkText on a stop.
 bool EndTest(Model& m, const TwoTankRun& run, int32_t i)
 {
     const int st = run.st, p = run.p;
-    const bool recorded = m.HyetoShape(st, p) == kHyetoRecorded;
+    const bool recorded = m.HyetoShape(st, p) == kHyetoShapeRecorded;
     if (recorded && i < m.RainEndStep) return false;
     if (!(recorded || static_cast<float>(static_cast<double>(m.RoutingResultStep) * i) > m.RainDurationMin)) return false;
 
@@ -1040,7 +1029,7 @@ bool EndTest(Model& m, const TwoTankRun& run, int32_t i)
     const double tankBottom = m.TankCalcSill(st, p, 1, 1);
     bool stop = false;
     if (m.ResLevel(i, t1) <= tankBottom && m.ResLevel(i, t2) <= run.emptyLevel) {
-        m.RoutingEndState(st, p) = kEndEmpty;
+        m.RoutingEndState(st, p) = kRoutingEndEmpty;
         stop = true;
     } else if (m.PondInflowSeries(st, p, i) + m.TankReturnSeries(st, p, i) == 0.0 &&
                m.RoutingResultTable(n1 + 2, i, t1) == 0.0 && same(m.ResStorage, t1) && m.ResLevel(i, t1) != 0.0 &&
@@ -1049,7 +1038,7 @@ bool EndTest(Model& m, const TwoTankRun& run, int32_t i)
                same(m.ResLevel, t2)) {
         // nothing flows and nothing changes
         if (m.OutletRtShape(st, p, 1, run.c) == kOutletBottom) {
-            m.RoutingEndState(st, p) = kEndSteadyBottom;
+            m.RoutingEndState(st, p) = kRoutingEndSteadyBottom;
         } else {
             m.ResStorage(i, t1) = 0.0;
             m.ResStorage(i, t2) = 0.0;
@@ -1057,7 +1046,7 @@ bool EndTest(Model& m, const TwoTankRun& run, int32_t i)
             m.ResArea(i, t2) = m.HvPitchA(st, p, 1);
             m.ResLevel(i, t1) = tankBottom;
             m.ResLevel(i, t2) = run.emptyLevel;
-            m.RoutingEndState(st, p) = kEndEmpty;
+            m.RoutingEndState(st, p) = kRoutingEndEmpty;
         }
         stop = true;
     } else if (m.ResLevel(i, t2) >= m.PondHWL(st, p) && i > run.peakStep &&
@@ -1065,7 +1054,7 @@ bool EndTest(Model& m, const TwoTankRun& run, int32_t i)
                same(m.ResLevel, t2) && same(m.ResArea, t1) && same(m.ResArea, t2) && same(m.ResStorage, t1) &&
                same(m.ResStorage, t2)) {
         // the regulating pond stays full after the peak and nothing changes
-        m.RoutingEndState(st, p) = kEndFullSteady;
+        m.RoutingEndState(st, p) = kRoutingEndFullSteady;
         stop = true;
     }
     if (stop) {
@@ -1080,7 +1069,7 @@ bool EndTest(Model& m, const TwoTankRun& run, int32_t i)
 void AfterLoop(Model& m, const TwoTankRun& run, int32_t s)
 {
     const int st = run.st, p = run.p;
-    const int32_t last = (s < run.steps && m.RoutingEndState(st, p) != kEndSteadyBottom) ? s : s - 1;
+    const int32_t last = (s < run.steps && m.RoutingEndState(st, p) != kRoutingEndSteadyBottom) ? s : s - 1;
     m.RoutedStepCount = last;
     m.CaseStepCount(st, p, kInflowTankIndex) = last;
     // RoutingResultStep x CaseStepCount(1) as a single, not rounded
@@ -1094,10 +1083,10 @@ void AfterLoop(Model& m, const TwoTankRun& run, int32_t s)
         }
     }
     const int16_t type = m.PondType(st, p);
-    if (type == kEmptyHoursType1 || type == kEmptyHoursType2) {
+    if (type == kPondTypeOnsiteStorage || type == kPondTypeOnsiteMixed) {
         // hours after the end of the rain
-        const float rainEnd = m.HyetoShape(st, p) == kHyetoRecorded ? m.JisekiDurationMin : m.RainDurationMin;
-        m.CaseEmptyTime(st, p, kInflowTankIndex) = (endTime - rainEnd) / static_cast<float>(kMinutesPerHour);
+        const float rainEnd = m.HyetoShape(st, p) == kHyetoShapeRecorded ? m.JisekiDurationMin : m.RainDurationMin;
+        m.CaseEmptyTime(st, p, kInflowTankIndex) = (endTime - rainEnd) / static_cast<float>(units::kMinutesPerHour);
     } else {
         m.CaseEmptyTime(st, p, kInflowTankIndex) = endTime;
     }
@@ -1155,13 +1144,13 @@ void TwoTankSub(Model& m, int32_t i, int16_t /*tank: not used*/)
     double q;
     if (r <= m.WeirFreeLimit || static_cast<float>(m.HvPitchH(st, p, 1)) == hc) {
         // complete overflow ("完全"): q = C h1 (19.6 h1)^0.5
-        q = coef * H1 * std::pow(kTwoG * H1, kRootExponent);
+        q = coef * H1 * std::pow(units::kTwoG * H1, kRootExponent);
     } else if (r > m.WeirSubmergedLimit) {
         // submerged overflow ("潜り"): q = c1 c2 h2 (19.6 (h1 - h2))^0.5
-        q = static_cast<double>(m.WeirCoef) * m.WeirCoef2 * H2 * std::pow(kTwoG * (H1 - H2), kRootExponent);
+        q = static_cast<double>(m.WeirCoef) * m.WeirCoef2 * H2 * std::pow(units::kTwoG * (H1 - H2), kRootExponent);
     } else {
         // incomplete overflow ("不完全"): q = C (c5 - c4 h2 / h1) h1 (19.6 h1)^0.5
-        q = coef * (m.WeirCoef5 - m.WeirCoef4 * H2 / H1) * H1 * std::pow(kTwoG * H1, kRootExponent);
+        q = coef * (m.WeirCoef5 - m.WeirCoef4 * H2 / H1) * H1 * std::pow(units::kTwoG * H1, kRootExponent);
     }
     const double perMetre = sign * q;
     if (perMetre < -kWeirDischargeLimit || perMetre > kWeirDischargeLimit) return;  // out of range: not stored

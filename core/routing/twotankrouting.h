@@ -24,11 +24,6 @@
 
 namespace kelvo {
 
-// Tank index of the per-step and per-case results of a two-tank pond.
-inline constexpr int16_t kInflowTankIndex = 1;
-inline constexpr int16_t kRegulatingPondIndex = 2;
-inline constexpr int16_t kJoinedTanksIndex = 3;
-
 // Largest magnitude of a weir discharge per metre of width that is stored (m3/s/m): the largest
 // power of two of the old single-precision range.
 inline constexpr double kWeirDischargeLimit = 1.70141e38;

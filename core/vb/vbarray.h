@@ -80,6 +80,36 @@ public:
     // Sets every element back to its cleared value; the bounds stay.
     void clearValues() { std::fill(data_.begin(), data_.end(), T{}); }
 
+    // Sets every element to `value`; the bounds stay.
+    void fill(const T& value) { std::fill(data_.begin(), data_.end(), value); }
+
+    // Sets the run of elements (lead..., k), k = from..to, along the last index to `value`;
+    // nothing when to < from. Both ends are checked as an element access is (VbSubscriptError).
+    template <class... I>
+    void fillLast(const T& value, int from, int to, I... lead)
+    {
+        static_assert(sizeof...(I) == N - 1, "wrong number of leading indices");
+        if (to < from) return;
+        const std::size_t first = offset({static_cast<int>(lead)..., from});
+        const std::size_t last = offset({static_cast<int>(lead)..., to});
+        const std::size_t stride = data_.size() / static_cast<std::size_t>(dims_[N - 1].count());
+        for (std::size_t off = first; off <= last; off += stride) data_[off] = value;
+    }
+
+    // Sets the run of elements (k, trail...), k = from..to, along the first index to `value`;
+    // nothing when to < from. The run lies side by side in memory (the first index varies
+    // fastest). Both ends are checked as an element access is (VbSubscriptError).
+    template <class... I>
+    void fillFirst(const T& value, int from, int to, I... trail)
+    {
+        static_assert(sizeof...(I) == N - 1, "wrong number of trailing indices");
+        if (to < from) return;
+        const std::size_t first = offset({from, static_cast<int>(trail)...});
+        const std::size_t last = offset({to, static_cast<int>(trail)...});
+        const auto begin = data_.begin() + static_cast<std::ptrdiff_t>(first);
+        std::fill(begin, begin + static_cast<std::ptrdiff_t>(last - first + 1), value);
+    }
+
     // Releases the table (the old Erase of a dynamic array).
     void erase()
     {
@@ -99,6 +129,36 @@ public:
     {
         static_assert(sizeof...(I) == N, "wrong number of indices");
         return data_[offset({static_cast<int>(idx)...})];
+    }
+
+    // The element, or the cleared value (0, empty string) when an index lies outside the bounds or
+    // the table was never sized.
+    template <class... I>
+    T get(I... idx) const
+    {
+        static_assert(sizeof...(I) == N, "wrong number of indices");
+        return valueOr(T{}, idx...);
+    }
+
+    // The element, or `def` when an index lies outside the bounds or the table was never sized.
+    template <class... I>
+    T valueOr(const T& def, I... idx) const
+    {
+        static_assert(sizeof...(I) == N, "wrong number of indices");
+        const std::array<int, N> at{static_cast<int>(idx)...};
+        return inBounds(at) ? data_[offset(at)] : def;
+    }
+
+    // Stores `value` when every index lies inside the bounds; returns whether it stored. A table
+    // that was never sized stores nothing.
+    template <class... I>
+    bool setIfInBounds(const T& value, I... idx)
+    {
+        static_assert(sizeof...(I) == N, "wrong number of indices");
+        const std::array<int, N> at{static_cast<int>(idx)...};
+        if (!inBounds(at)) return false;
+        data_[offset(at)] = value;
+        return true;
     }
 
     // LBound / UBound of dimension `dim` (1-based, as the old functions count).

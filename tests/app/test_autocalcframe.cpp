@@ -40,15 +40,15 @@ struct Fixture {
         m.StageCount = static_cast<float>(stages);
         m.MaxPondsPerStage = 2;
         ModelAlloc(m);
-        m.AutoHydroCalc = 1;
+        m.AutoHydroCalc = kHydroCalculated;
         m.DeltaT = 2.0f;
         for (int st = 1; st <= stages; ++st) {
             m.PondsPerStage(st) = 2;
             for (int p = 1; p <= 2; ++p) {
                 m.PondFilePath(st, p) = "pond.dat";
-                m.PondType(st, p) = 1;
-                m.PondKind(st, p) = 1;
-                m.AutoCalcMode(st, p) = 1;
+                m.PondType(st, p) = kPondTypeRegulatingStorage;
+                m.PondKind(st, p) = kPondKindSingle;
+                m.AutoCalcMode(st, p) = kAutoCalcNone;
                 m.AutoCalcOption(st, p, 1) = 1;
                 m.OutletShape(st, p, 1, 1) = m.OutletRtShape(st, p, 1, 1) = kOutletRectOrifice;
                 m.OutletBL(st, p, 1, 1) = m.OutletRtBL(st, p, 1, 1) = 0.5f;
@@ -148,7 +148,7 @@ TEST(AutoCalcFrame, OrificeBoxesOfEachModeFollowTheLowestOrifice)
     // The boxes edit the routing copy, the inflow tank's for a two-tank pond.
     f.frame.setBoxValue(OrificeBox::Width, 0.7);
     EXPECT_EQ(f.m.OutletRtBL(1, 1, 1, 1), 0.7f);
-    f.m.PondKind(1, 1) = 2;
+    f.m.PondKind(1, 1) = kPondKindTwoTank;
     f.frame.setBoxValue(OrificeBox::Diameter, 0.4);
     EXPECT_EQ(f.m.TankCalcDiameter(1, 1, 1, 1), 0.4f);
     EXPECT_EQ(f.m.OutletRtDiameter(1, 1, 1, 1), 0.0f);
@@ -257,7 +257,7 @@ TEST(AutoCalcFrame, ReleaseAllResetsEveryPondAndRecalculatesTheNetwork)
     Fixture f;
     for (int st = 1; st <= 2; ++st)
         for (int p = 1; p <= 2; ++p) {
-            f.m.AutoCalcMode(st, p) = 3;
+            f.m.AutoCalcMode(st, p) = kAutoCalcMinVolume;
             f.m.AutoCalcOption(st, p, 1) = 0;
             f.m.AutoCalcOption(st, p, 3) = 1;
             f.m.AutoVolumeScaled(st, p) = 1;
@@ -292,9 +292,9 @@ TEST(AutoCalcFrame, DataFilesOfTheLayoutAndTheEnteredOrificeText)
     f.m.OutletRtShape(1, 1, 1, 1) = kOutletCircOrifice;
     f.m.OutletBL(1, 1, 1, 1) = 0.6f;
     f.m.OutletRtBL(1, 1, 1, 1) = f.m.OutletRtDL(1, 1, 1, 1) = 0.532f;
-    f.m.CircularOrificeCalc = 2;
+    f.m.CircularOrificeCalc = kCircularAsCircle;
     EXPECT_EQ(EnteredOrificeText(f.m), "φ0.600(m)");
-    f.m.CircularOrificeCalc = 1;
+    f.m.CircularOrificeCalc = kCircularAsSquare;
     EXPECT_EQ(EnteredOrificeText(f.m), "φ0.600(m)(0.532×0.532)");
     f.m.OutletRtShape(1, 1, 1, 1) = kOutletPump;
     EXPECT_EQ(EnteredOrificeText(f.m), std::nullopt);

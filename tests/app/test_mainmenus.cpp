@@ -186,7 +186,7 @@ TEST(MainMenus, EntriesWithoutHooksAreDisabled)
 TEST(MainMenus, SecondModeHidesAndRenamesEntries)
 {
     Fixture f;
-    f.m.StartRoute = 1;  // the switch is offered whatever route the program started by
+    f.m.StartRoute = kelvo::kStartFirstMode;  // the switch is offered whatever route the program started by
     auto expectFirstModeEntries = [&] {
         EXPECT_TRUE(f.menuVisible("mnuEdit"));
         for (const char* name : {"mnuFileBar0", "mnuFileSaveOnly", "mnuFileSaveAsOnly"}) EXPECT_TRUE(f.act(name)->isVisible()) << name;

@@ -472,7 +472,7 @@ TEST(MainWindow, HandGivenHydrographsCapAConfirmedNetworkWithoutLosingItsFiles)
     for (const std::string& f : files) ASSERT_FALSE(f.empty());
     const uint32_t generation = win.m.AllocGeneration;
 
-    win.m.AutoHydroCalc = 2;  // the setting changed on a screen that did not ask for a new project
+    win.m.AutoHydroCalc = kHydroByHand;  // the setting changed on a screen that did not ask for a new project
     win.w->activate();
     EXPECT_EQ(win.m.StageCount, 2.0f);
     EXPECT_EQ((std::vector<std::string>{win.m.PondFilePath(1, 1), win.m.PondFilePath(1, 2), win.m.PondFilePath(2, 1)}),
@@ -505,10 +505,10 @@ TEST(MainWindow, WindowStateIsKeptAndGivenBackByTheLoad)
     EXPECT_EQ(win.m.MainWindowState, 2);
     win.w->showMinimized();
     EXPECT_EQ(win.m.MainWindowState, 1);
-    win.m.MainWindowState = 2;
+    win.m.MainWindowState = kWindowMaximized;
     win.w->load();
     EXPECT_TRUE(win.w->windowState() & Qt::WindowMaximized);
-    win.m.MainWindowState = 0;
+    win.m.MainWindowState = kWindowNormal;
     win.w->load();
     EXPECT_EQ(win.w->windowState(), Qt::WindowNoState);
 }
@@ -720,7 +720,7 @@ TEST(MainWindow, ActivationAfterAScreenReturnedCatchesUpAsTheFlagsSay)
         win.m.KouuBairitsu = c.miePattern ? 1.0f : 0.0f;
         win.m.PatternNo = c.miePattern ? 3 : 0;
         win.m.PatternAreaName = c.miePattern ? rainPattern : std::string();
-        win.m.MieRainPattern = 0;
+        win.m.MieRainPattern = kCodeUnset;
         win.w->activate();
         EXPECT_EQ(win.m.CaseQoMax(2, 1, 1) > 0, c.recalculated) << c.name;
         EXPECT_EQ(win.m.JobKind, c.jobAfter) << c.name;

@@ -185,7 +185,7 @@ TEST(MainWindowLayout, ConfirmedLayoutWithTheAutomaticCalculationAndItsSettingFr
         // The whole report with its page list (Frame17) in the window.
         win.m.PreviewScale = 0;
         win.find<QRadioButton>("Option27")->click();
-        win.w->kinds().mouseUp(kKindWholeReport);
+        win.w->kinds().mouseUp(kPreviewWholeReport);
         win.w->syncAll();
         ASSERT_TRUE(win.shown("Frame17"));
         win.expectClean("page-list");

@@ -54,10 +54,10 @@ struct Fixture {
     NetworkLayoutController c{m, log.hooks()};
     Fixture()
     {
-        m.AutoHydroCalc = 1;
+        m.AutoHydroCalc = kHydroCalculated;
         SetBack(m);
         ModelAlloc(m);
-        m.NetworkPhase = 1;
+        m.NetworkPhase = kNetworkPhaseEditing;
         c.Settei();
         c.ISESEN(1);
     }
@@ -131,7 +131,7 @@ TEST(NetworkLayout, ThreeStageLayoutConfirmed)
 {
     Fixture f;
     f.m.ProjectSaved = 1;
-    f.m.PondFacilityClass(1, 2) = 3;
+    f.m.PondFacilityClass(1, 2) = kFacilityClassMixed;
     f.layout({3, 2});
     const uint32_t before = f.m.AllocGeneration;
     const int drawn = f.log["Printerprintm"];
@@ -264,7 +264,7 @@ struct HandGivenAfterThreeStages : Fixture {
                 m.HydroFloodName(st, p) = "S" + std::to_string(st * 10 + p);
             }
         m.ProjectChanged = 0;
-        m.AutoHydroCalc = 2;
+        m.AutoHydroCalc = kHydroByHand;
         generation = m.AllocGeneration;
         log.calls.clear();
     }
@@ -308,7 +308,7 @@ TEST(NetworkLayout, HandGivenHydrographsOfferTwoStagesAndCapTheCount)
 {
     Fixture f;
     f.layout({2, 2});  // three stages
-    f.m.AutoHydroCalc = 2;
+    f.m.AutoHydroCalc = kHydroByHand;
     f.c.ISESEN(1);
     EXPECT_EQ(f.m.StageCount, 2.0f);
     EXPECT_EQ(f.c.state().combo2Items, (std::vector<std::string>{" 1", " 2"}));
@@ -326,7 +326,7 @@ TEST(NetworkLayout, EditingViewGivesHandGivenHydrographsACountOfOneOrTwo)
     const Case cases[] = {{5, 2}, {3, 2}, {1, 1}, {0, 2}, {-1, 2}};
     for (const Case& k : cases) {
         Fixture f;
-        f.m.AutoHydroCalc = 2;
+        f.m.AutoHydroCalc = kHydroByHand;
         f.m.StageCount = k.count;
         f.m.PondFilePath(1, 1) = "C:\\data\\a.dat";
         const uint32_t generation = f.m.AllocGeneration;
@@ -421,7 +421,7 @@ TEST_P(ConfirmedClick, SelectsThePondAndOpensItsMenuOnlyForAUserInInputMode)
     f.layout({1, 3});  // stage 2 with ponds in slots 4, 5, 6
     f.c.confirmPressed();
     f.m.PondClickMode = static_cast<int16_t>(sc.clickMode);
-    f.m.AutoCalcMode(2, 3) = 3;
+    f.m.AutoCalcMode(2, 3) = kAutoCalcMinVolume;
     f.c.labelClicked(2, 6, sc.fromUser);
     EXPECT_EQ(f.m.SelStage, 2);
     EXPECT_EQ(f.m.SelPond, 6);
@@ -443,7 +443,7 @@ TEST(NetworkLayout, SelectionMovesTheHighlightAndEmptySlotsSelectNothing)
     Fixture f;
     f.layout({1, 3});
     f.c.confirmPressed();
-    f.m.PondClickMode = 2;
+    f.m.PondClickMode = kPondClickSelects;
     f.c.labelClicked(2, 5, true);
     EXPECT_EQ(f.c.state().labels[1][4].colour, kSelectedPondColour);
     f.c.labelClicked(2, 4, true);

@@ -26,10 +26,10 @@ struct Panel {
         c.hooks().Printerprintm = [this] { ++printed; };
         c.hooks().JidoSet = [this] { ++jidoSet; };
         c.hooks().MainCalc = [this] { ++recalculated; };
-        m.AutoHydroCalc = 1;
+        m.AutoHydroCalc = kHydroCalculated;
         SetBack(m);
         ModelAlloc(m);
-        m.NetworkPhase = 1;
+        m.NetworkPhase = kNetworkPhaseEditing;
         c.Settei();
         c.ISESEN(1);
         panel.show();

@@ -130,10 +130,10 @@ void MakeNetwork(Model& m, const std::vector<int>& ponds, const std::string& fol
 {
     m.StageCount = static_cast<float>(ponds.size());
     m.MaxPondsPerStage = static_cast<int16_t>(*std::max_element(ponds.begin(), ponds.end()));
-    m.RiverConditions = 2;
-    m.RunoffMethod = 0;
+    m.RiverConditions = kRiverConditionsOff;
+    m.RunoffMethod = kRunoffRational;
     ModelAlloc(m);
-    m.AutoHydroCalc = 1;
+    m.AutoHydroCalc = kHydroCalculated;
     m.DeltaT = 1.0f;
     m.CalcCutoffCode = 1;
     m.CurStage = 1;
@@ -145,13 +145,13 @@ void MakeNetwork(Model& m, const std::vector<int>& ponds, const std::string& fol
         for (int p = 1; p <= n; ++p) {
             m.PondFilePath(st, p) = folder + "pond" + std::to_string(st) + std::to_string(p) + ".dat";
             m.PondName(st, p) = "池" + std::to_string(st) + "-" + std::to_string(p);
-            m.PondType(st, p) = 1;
-            m.PondKind(st, p) = 1;
+            m.PondType(st, p) = kPondTypeRegulatingStorage;
+            m.PondKind(st, p) = kPondKindSingle;
             m.BasinRowCount(st, p) = 1;
             m.BasinRowArea(st, p, 1) = 12.5 * st + p;
             m.BasinRowCoef(st, p, 1) = 0.9f;
             m.RainHours(st, p) = 24.0f;
-            m.HyetoShape(st, p) = 2;
+            m.HyetoShape(st, p) = kHyetoShapeCentral;
             m.OutletFacilityCount(st, p) = 1;
             m.SectionCaseCount(st, p) = 1;
             m.HvEntRowCount(st, p) = 2;
@@ -221,8 +221,8 @@ protected:
     {
         m.DataFolder = dir_ + "data";
         m.ProductMode = kProductNetwork;
-        m.AutoHydroCalc = 1;
-        m.PreferredExt = 1;
+        m.AutoHydroCalc = kHydroCalculated;
+        m.PreferredExt = kPreferredKel;
         m.InitStageCount = 2;
         m.InputCaptionHead = "厳密解法データ入力";
         m.CurStage = 0;
@@ -247,7 +247,7 @@ protected:
     {
         MakeNetwork(m_, ponds, dir_);
         m_.ProjectFilePath = path;
-        m_.NetworkPhase = 2;
+        m_.NetworkPhase = kNetworkPhaseConfirmed;
     }
 
     bool Called(const std::string& call) const
@@ -398,7 +398,7 @@ TEST_F(ProjectCommandsTest, OpenDialogStartsFromTheLastFolderFile)
 TEST_F(ProjectCommandsTest, SavedProjectReopensIdentical)
 {
     Load({3, 1});
-    m_.AutoCalcMode(1, 1) = 3;  // results of an automatic calculation on show
+    m_.AutoCalcMode(1, 1) = kAutoCalcMinVolume;  // results of an automatic calculation on show
     prompt_.answers = {false};  // do not store them
     files_.answers = {dir_ + "saved.dat"};
 

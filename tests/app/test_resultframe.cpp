@@ -28,23 +28,23 @@ constexpr int kSpillway = 11;  // entered element of the spillway
 void MakeCalculablePond(Model& m, float qc, float orifice)
 {
     m.ProductMode = kProductNetwork;
-    m.AutoHydroCalc = 1;
-    m.RunoffMethod = 0;
-    m.RiverConditions = 2;
-    m.GuidelineInfiltration = 1;
-    m.CircularOrificeCalc = 1;
-    m.PeakCutStd = 2;
-    m.FlowDecimals = 1;
-    m.AreaDecimals = 2;
+    m.AutoHydroCalc = kHydroCalculated;
+    m.RunoffMethod = kRunoffRational;
+    m.RiverConditions = kRiverConditionsOff;
+    m.GuidelineInfiltration = kGuidelineSimpleSheet;
+    m.CircularOrificeCalc = kCircularAsSquare;
+    m.PeakCutStd = kPeakCutGeneral;
+    m.FlowDecimals = kDecimalsFour;
+    m.AreaDecimals = kDecimalsThree;
     m.HqPitchCode = 1;
     m.HqvPrintPitch = 1;
     m.CalcCutoffCode = 1;
-    m.RoutingOption = 1;
+    m.RoutingOption = kRoutingDirect;
     m.DeltaT = 1.0f;
     m.PrintPitch = 10.0f;
-    m.CaseSelectOrder2 = 1;
-    m.CaseSelectOrder3 = 3;
-    m.CaseSelectOrder4 = 4;
+    m.CaseSelectOrder2 = kCriterionQoMax;
+    m.CaseSelectOrder3 = kCriterionHMin;
+    m.CaseSelectOrder4 = kCriterionEmptyMin;
     m.LevelFormat = "##0.000";
 
     m.StageCount = 1;
@@ -54,36 +54,36 @@ void MakeCalculablePond(Model& m, float qc, float orifice)
     m.PondsPerStage(1) = 1;
     LayoutStageSlots(m, 1, 1);
     m.PondFilePath(1, 1) = "/tmp/pond1_1.dat";
-    m.CombinedUse(1, 1) = 2;
-    m.PondFacilityClass(1, 1) = 2;
+    m.CombinedUse(1, 1) = kCombinedNone;
+    m.PondFacilityClass(1, 1) = kFacilityClassStorage;
     m.CurStage = 1;
     m.CurPond = 1;
 
     m.PondName(1, 1) = "調節池";
-    m.PondType(1, 1) = 1;
+    m.PondType(1, 1) = kPondTypeRegulatingStorage;
     m.PondTypeName(1, 1) = PondTypeCaption(1);
-    m.PondKind(1, 1) = 1;
-    m.PeakCutMethod(1, 1) = 2;
-    m.AutoCalcMode(1, 1) = 1;
+    m.PondKind(1, 1) = kPondKindSingle;
+    m.PeakCutMethod(1, 1) = kPeakCutGeneral;
+    m.AutoCalcMode(1, 1) = kAutoCalcNone;
     m.AutoCalcOption(1, 1, 1) = 1;
-    m.RiverLevelInfluence(1, 1) = 2;
+    m.RiverLevelInfluence(1, 1) = kNoCode;
     m.BasinRowCount(1, 1) = 1;
     m.BasinAreaName(1, 1, 1) = "宅地";
-    m.BasinRowZone(1, 1, 1) = 2;
+    m.BasinRowZone(1, 1, 1) = kBasinZoneDirect;
     m.BasinRowArea(1, 1, 1) = 10.0;
     m.BasinRowCoef(1, 1, 1) = 0.8f;
     m.AreaDirectZone(1, 1) = m.AreaTotal(1, 1) = 10.0;
     m.CoefDirectZone(1, 1) = m.CoefTotal(1, 1) = 0.8f;
-    m.InfilTableKind(1, 1) = 1;
+    m.InfilTableKind(1, 1) = kInfilTableUnitRates;
     m.ArrivalTime(1, 1) = 10.0f;
     m.AllowableQc(1, 1) = qc;
-    m.HyetoShape(1, 1) = 2;
-    m.DurationMode(1, 1) = 1;
+    m.HyetoShape(1, 1) = kHyetoShapeCentral;
+    m.DurationMode(1, 1) = kDurationMode24h;
     m.RainHours(1, 1) = 24.0f;
     m.ReturnPeriod(1, 1) = 10;
     m.FormulaCount(1, 1) = 1;
-    m.FormulaMerge(1, 1) = 1;
-    m.TiUnit(1, 1) = 1;
+    m.FormulaMerge(1, 1) = kFormulaMergeLeastSquares;
+    m.TiUnit(1, 1) = kTiUnitMinutes;
     m.TiUnitFactor(1, 1) = 1.0f;
     m.TiUnitText(1, 1) = "分";
     m.FormulaA1(1, 1) = m.FormulaAAdopted(1, 1) = 1000.0;
@@ -107,7 +107,7 @@ void MakeCalculablePond(Model& m, float qc, float orifice)
     outlet(1, orifice, orifice, "ｵﾘﾌｨｽ");
     outlet(kSpillway, 5.0f, 0.5f, "余水吐");
 
-    m.HvInputMode(1, 1) = 1;
+    m.HvInputMode(1, 1) = kHvLevelArea;
     m.HvEntRowCount(1, 1) = m.HvUsedRowCount(1, 1) = 4;
     m.HvStoredRowCount(1, 1) = 5;
     for (int r = 1; r <= 4; ++r) {
@@ -116,8 +116,8 @@ void MakeCalculablePond(Model& m, float qc, float orifice)
         m.HvEntA(1, 1, r) = m.HvUsedA(1, 1, r) = 10000.0;
         m.HvEntV(1, 1, r) = m.HvUsedV(1, 1, r) = 10000.0 * (h - 10.0);
     }
-    m.SedimentRecalc(1, 1) = 2;
-    m.SedimentRecalcAt(1, 1) = 1;
+    m.SedimentRecalc(1, 1) = kNoCode;
+    m.SedimentRecalcAt(1, 1) = kSedimentAtEntered;
     m.DischargePitch(1, 1) = 0.1f;
     m.HqTableRowCount(1, 1) = 35;
     OutletRoutingCopy(m, 1, 1);
@@ -251,8 +251,8 @@ TEST(ResultFrame, VolumeModeShowsTheLevelTableAndVolumesEnteredHideTheArea)
 {
     Model m;
     MakeCalculablePond(m, 1.0f, 0.5f);
-    m.AutoCalcMode(1, 1) = 3;
-    m.HvInputMode(1, 1) = 2;
+    m.AutoCalcMode(1, 1) = kAutoCalcMinVolume;
+    m.HvInputMode(1, 1) = kHvLevelVolume;
     m.CaseVMax.redim({1, 1, 1});
     m.CaseVMax(1, 1, 1) = 100.0;
     m.CaseVoidVolume(1, 1, 1) = 150.0f;  // more void storage than storage
@@ -303,7 +303,7 @@ TEST(ResultFrame, TwoTankInitialTableComputesItsVolumes)
 {
     Model m;
     MakeCalculablePond(m, 1.0f, 0.5f);
-    m.PondKind(1, 1) = 2;
+    m.PondKind(1, 1) = kPondKindTwoTank;
     m.OutletSill(1, 1, 1) = 10.0;
     const std::vector<double> h = {9.0, 9.5, 10.0, 10.0004, 10.0012};
     const std::vector<double> a = {100, 100, 0, 200, 200};
@@ -373,10 +373,10 @@ TEST(ResultKinds, RefusedKindFallsBackToTheFirstAndKeyboardChoiceRendersNothing)
 {
     Model m;
     m.StageCount = 2;
-    m.AutoHydroCalc = 2;
+    m.AutoHydroCalc = kHydroByHand;
     m.CurStage = 1;
     m.CurPond = 1;
-    m.PreviewKind = 4;
+    m.PreviewKind = kPreviewFlowGraph;
     ScriptedPrompt prompt;
     int renders = 0;
     ResultKindController kinds(m, prompt, {[&] { ++renders; }, {}, {}, {}});
@@ -409,9 +409,9 @@ TEST(ResultKinds, WholeReportInTheSmallPreviewPrintsOnRequest)
     m.StageCount = 1;
     m.PondsPerStage(1) = 1;
     m.PondFilePath(1, 1) = "a.dat";
-    m.PreviewKind = 2;
-    m.PreviewScale = 2;
-    m.AutoPrintRequest = 1;
+    m.PreviewKind = kPreviewLevelGraph;
+    m.PreviewScale = kPreviewScaleSmall;
+    m.AutoPrintRequest = kAutoPrintAll;
     ScriptedPrompt prompt;
     int renders = 0, prints = 0, windows = 0;
     ResultKindController kinds(m, prompt, {[&] { ++renders; }, [&] { ++windows; }, [&] { ++prints; }, {}});
@@ -425,7 +425,7 @@ TEST(ResultKinds, WholeReportInTheSmallPreviewPrintsOnRequest)
     EXPECT_EQ(prints, 1);
     EXPECT_EQ(m.AutoPrintRequest, 0);
 
-    m.PreviewScale = 1;  // the large preview: its own window
+    m.PreviewScale = kPreviewScaleWindow;  // the large preview: its own window
     kinds.mouseClick(5);
     EXPECT_EQ(windows, 1);
     EXPECT_EQ(renders, 1);

@@ -221,7 +221,7 @@ TEST_F(ModeChoiceTest, MenuWindowHighlightsAndChoosesByMouse)
 {
     App();
     store("1\r\n");
-    m_.ProductMode = 2;
+    m_.ProductMode = kProductNetwork;
     Ke1Ke2Menu menu(m_);
     auto* command1 = menu.findChild<QPushButton*>(QStringLiteral("Command1"));
     auto* command2 = menu.findChild<QPushButton*>(QStringLiteral("Command2"));
@@ -250,7 +250,7 @@ TEST_F(ModeChoiceTest, MenuWindowHighlightsAndChoosesByMouse)
     EXPECT_EQ(ReadWholeFile(ProductModeFilePath(m_.DataFolder)), "1\r\n");
 
     // A click on the second button chooses it and closes the window.
-    m_.ProductMode = 2;
+    m_.ProductMode = kProductNetwork;
     SendMouse(command2, QEvent::MouseButtonPress, inside);
     SendMouse(command2, QEvent::MouseButtonRelease, inside);
     EXPECT_EQ(m_.ProductMode, 1);
@@ -282,7 +282,7 @@ TEST_F(StartupFolder, SplashShowsTheVersionSetsTheFirstModeAndClosesItself)
     InstanceLock lock(tmp_.path());
     ScriptedPrompt prompt;
     Model m;
-    m.ProductMode = 1;
+    m.ProductMode = kProductLateral;
     KelvoGamen splash(m, prompt, lock, 0);
     EXPECT_FALSE(splash.refused());
     EXPECT_TRUE(lock.isLocked());
@@ -322,7 +322,7 @@ TEST_F(StartupFolder, SplashRefusesASecondInstance)
     InstanceLock second(tmp_.path());
     ScriptedPrompt prompt;
     Model m;
-    m.ProductMode = 1;
+    m.ProductMode = kProductLateral;
     KelvoGamen splash(m, prompt, second, 0);
 
     EXPECT_TRUE(splash.refused());

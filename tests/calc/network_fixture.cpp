@@ -27,7 +27,7 @@ constexpr float kLevelPitch = 0.1f;       // m, HqPitchCode 1
 void FillLevelTable(Model& m, int st, int p, double bottom, double top, double area)
 {
     const int rows = static_cast<int>(top - bottom) + 1;  // one row a metre
-    m.HvInputMode(st, p) = 1;
+    m.HvInputMode(st, p) = kHvLevelArea;
     m.HvEntRowCount(st, p) = static_cast<int16_t>(rows);
     m.HvUsedRowCount(st, p) = static_cast<int16_t>(rows);
     m.HvStoredRowCount(st, p) = static_cast<int16_t>(rows + 1);
@@ -38,8 +38,8 @@ void FillLevelTable(Model& m, int st, int p, double bottom, double top, double a
         m.HvEntA(st, p, r) = m.HvUsedA(st, p, r) = area;
         m.HvEntV(st, p, r) = m.HvUsedV(st, p, r) = v;
     }
-    m.SedimentRecalc(st, p) = 2;
-    m.SedimentRecalcAt(st, p) = 1;
+    m.SedimentRecalc(st, p) = kNoCode;
+    m.SedimentRecalcAt(st, p) = kSedimentAtEntered;
     m.DischargePitch(st, p) = kLevelPitch;
     m.HqTableRowCount(st, p) = static_cast<int16_t>((top + 0.5 - bottom) / kLevelPitch + 0.5);
 }
@@ -68,18 +68,18 @@ void DeriveAsRead(Model& m, int st, int p)
 void SetNetworkSettings(Model& m, float deltaT, int16_t routingOption)
 {
     m.ProductMode = kProductNetwork;
-    m.AutoHydroCalc = 1;
-    m.RunoffMethod = 0;
-    m.RiverConditions = 2;
-    m.GuidelineInfiltration = 1;
-    m.CircularOrificeCalc = 1;
-    m.PeakCutStd = 2;
+    m.AutoHydroCalc = kHydroCalculated;
+    m.RunoffMethod = kRunoffRational;
+    m.RiverConditions = kRiverConditionsOff;
+    m.GuidelineInfiltration = kGuidelineSimpleSheet;
+    m.CircularOrificeCalc = kCircularAsSquare;
+    m.PeakCutStd = kPeakCutGeneral;
     m.MieFlowFormula = 0;
-    m.MieRainPattern = 2;
+    m.MieRainPattern = kMiePatternNotUsed;
     m.OrificeRaiseRule = 0;
-    m.FormulaForm = 0;
-    m.FlowDecimals = 1;
-    m.AreaDecimals = 2;
+    m.FormulaForm = kFormulaFormGeneral;
+    m.FlowDecimals = kDecimalsFour;
+    m.AreaDecimals = kDecimalsThree;
     m.HqPitchCode = 1;
     m.HqvPrintPitch = 1;
     m.CalcCutoffCode = 1;
@@ -88,9 +88,9 @@ void SetNetworkSettings(Model& m, float deltaT, int16_t routingOption)
     m.DeltaT = deltaT;
     // the settings file's defaults of the case choice: largest outflow, lowest level, shortest
     // emptying time
-    m.CaseSelectOrder2 = 1;
-    m.CaseSelectOrder3 = 3;
-    m.CaseSelectOrder4 = 4;
+    m.CaseSelectOrder2 = kCriterionQoMax;
+    m.CaseSelectOrder3 = kCriterionHMin;
+    m.CaseSelectOrder4 = kCriterionEmptyMin;
 }
 
 void SizeNetwork(Model& m, const std::vector<int>& pondsPerStage, const std::string& folder, float linkTime)
@@ -110,7 +110,7 @@ void SizeNetwork(Model& m, const std::vector<int>& pondsPerStage, const std::str
             // as the layout confirmation sets it: combined with the other facilities in a network
             // of several stages
             m.CombinedUse(st, p) = static_cast<int16_t>(stages > 1 ? 1 : 2);
-            m.PondFacilityClass(st, p) = 2;
+            m.PondFacilityClass(st, p) = kFacilityClassStorage;
             m.HydroFloodName(st, p) = "計画洪水";
         }
     }
@@ -122,34 +122,34 @@ void FillDesignPond(Model& m, int st, int p, const DesignPond& d)
 {
     m.PondName(st, p) = "調節池" + std::to_string(st) + "-" + std::to_string(p);
     m.PondOfficeName(st, p) = "事務所";
-    m.PondType(st, p) = 1;
+    m.PondType(st, p) = kPondTypeRegulatingStorage;
     m.PondTypeName(st, p) = PondTypeCaption(1);
-    m.PondKind(st, p) = 1;
-    m.PeakCutMethod(st, p) = 2;
-    m.AutoCalcMode(st, p) = 1;
+    m.PondKind(st, p) = kPondKindSingle;
+    m.PeakCutMethod(st, p) = kPeakCutGeneral;
+    m.AutoCalcMode(st, p) = kAutoCalcNone;
     m.AutoCalcOption(st, p, 1) = 1;
-    m.RiverLevelInfluence(st, p) = 2;
+    m.RiverLevelInfluence(st, p) = kNoCode;
 
     // basin: one row of direct runoff
     m.BasinRowCount(st, p) = 1;
     m.BasinAreaName(st, p, 1) = "宅地";
-    m.BasinRowZone(st, p, 1) = 2;
+    m.BasinRowZone(st, p, 1) = kBasinZoneDirect;
     m.BasinRowArea(st, p, 1) = d.basinHa;
     m.BasinRowCoef(st, p, 1) = kCoefficient;
     m.AreaDirectZone(st, p) = m.AreaTotal(st, p) = d.basinHa;
     m.CoefDirectZone(st, p) = m.CoefTotal(st, p) = kCoefficient;
-    m.InfilTableKind(st, p) = 1;
+    m.InfilTableKind(st, p) = kInfilTableUnitRates;
     m.ArrivalTime(st, p) = d.arrival;
     m.AllowableQc(st, p) = d.qc;
 
     // rainfall: 24 hours, central, r = 1000 / (t^(3/5) + 5)
-    m.HyetoShape(st, p) = 2;
-    m.DurationMode(st, p) = 1;
+    m.HyetoShape(st, p) = kHyetoShapeCentral;
+    m.DurationMode(st, p) = kDurationMode24h;
     m.RainHours(st, p) = 24.0f;
     m.ReturnPeriod(st, p) = 10;
     m.FormulaCount(st, p) = 1;
-    m.FormulaMerge(st, p) = 1;
-    m.TiUnit(st, p) = 1;
+    m.FormulaMerge(st, p) = kFormulaMergeLeastSquares;
+    m.TiUnit(st, p) = kTiUnitMinutes;
     m.TiUnitFactor(st, p) = 1.0f;
     m.TiUnitText(st, p) = "分";
     m.FormulaA1(st, p) = m.FormulaAAdopted(st, p) = 1000.0;
@@ -178,7 +178,7 @@ void MakeTwoTankPond(Model& m, int st, int p)
     constexpr double kTankBottom = 9.0, kTankTop = 13.0, kTankArea = 200.0;
     constexpr double kWeirCrest = 11.0, kRegulatingHwl = 12.0, kRegulatingArea = 1000.0;
     constexpr float kGate = 0.3f;
-    m.PondKind(st, p) = 2;
+    m.PondKind(st, p) = kPondKindTwoTank;
 
     // the regulating pond: the flap gate, the overflow weir from the inflow tank, its spillway
     m.OutletFacilityCount(st, p) = 2;

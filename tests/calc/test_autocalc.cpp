@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/pondshape.h"
+#include "core/routing/pondshape.h"
 #include "core/format/formatr.h"
 #include "core/model/modelalloc.h"
 #include "core/routing/dispatch.h"
@@ -49,17 +49,17 @@ protected:
         ModelAlloc(m);
         m.CurStage = m.CurPond = m.CurSectionCase = 1;
         m.ProductMode = kProductNetwork;
-        m.FlowDecimals = 1;
+        m.FlowDecimals = kDecimalsFour;
         fixture::SetEndlessRun(m, 0.1f, kSteps);
         fixture::SetSingleTankDesign(m);
         m.RoutingOption = routingOption;
         m.FlowFormat = "###0.0000";
         m.LevelFormat = "###0.000";
         m.DataVersion(1, 1) = 6.02f;
-        m.CombinedUse(1, 1) = 1;
+        m.CombinedUse(1, 1) = kCombinedWithOthers;
         m.DischargePitch(1, 1) = 0.1f;
         m.HqTableRowCount(1, 1) = kHqRows;
-        m.AutoCalcMode(1, 1) = 1;
+        m.AutoCalcMode(1, 1) = kAutoCalcNone;
 
         SetTable({kBottom, 10.5, 11.0, 11.5, kCrest});
 
@@ -106,7 +106,7 @@ protected:
     void Calculate()
     {
         const int16_t mode = m.AutoCalcMode(1, 1);
-        m.AutoCalcMode(1, 1) = 1;
+        m.AutoCalcMode(1, 1) = kAutoCalcNone;
         RoutingCopyRefresh(m);
         RouteOnce();
         m.AutoCalcMode(1, 1) = mode;
@@ -165,8 +165,8 @@ protected:
 TEST_P(AutoCalcTest, SmallestOrificeKeepsHwlAndQcAndTheNarrowerOneDoesNot)
 {
     m.AllowableQc(1, 1) = 0.8f;
-    m.AutoCalcMode(1, 1) = 2;
-    m.AutoOrificeLimit = 1;
+    m.AutoCalcMode(1, 1) = kAutoCalcMinOrifice;
+    m.AutoOrificeLimit = kAutoLimitBoth;
     AutoCalcSearch(m, view, 0, prompt);
 
     const float w = m.OutletRtBL(1, 1, 1, 1);
@@ -197,7 +197,7 @@ TEST_P(AutoCalcTest, OrificeLimitChoosesWhatTheWidthMustKeep)
     auto search = [&](int16_t limit) {
         Build(GetParam());
         m.AllowableQc(1, 1) = 1.5f;
-        m.AutoCalcMode(1, 1) = 2;
+        m.AutoCalcMode(1, 1) = kAutoCalcMinOrifice;
         m.AutoOrificeLimit = limit;
         AutoCalcSearch(m, view, 0, prompt);
         EXPECT_LE(static_cast<float>(m.CaseQoMax(1, 1, 1)), 1.5f);
@@ -219,8 +219,8 @@ TEST_P(AutoCalcTest, OrificeLimitChoosesWhatTheWidthMustKeep)
 TEST_P(AutoCalcTest, NoWidthFitsLeavesTheAlertAndTheLastOpening)
 {
     m.AllowableQc(1, 1) = 0.01f;
-    m.AutoCalcMode(1, 1) = 2;
-    m.AutoOrificeLimit = 1;
+    m.AutoCalcMode(1, 1) = kAutoCalcMinOrifice;
+    m.AutoOrificeLimit = kAutoLimitBoth;
     AutoCalcSearch(m, view, 0, prompt);
     EXPECT_TRUE(view.noticeAlert);
     EXPECT_EQ(view.notice, "条件を満たす値が見つかりません");
@@ -241,8 +241,8 @@ TEST_P(AutoCalcTest, SectionRatioShapesTheTrialOpening)
     for (const Case& c : std::vector<Case>{{0.0f, 2.0f, 1.0f}, {2.0f, 0.0f, 1.0f}, {2.0f, 1.0f, 2.0f}, {1.0f, 3.0f, 0.333f}}) {
         SCOPED_TRACE(testing::Message() << c.h << ":" << c.w);
         Build(GetParam());
-        m.AutoCalcMode(1, 1) = 2;
-        m.AutoOrificeLimit = 2;
+        m.AutoCalcMode(1, 1) = kAutoCalcMinOrifice;
+        m.AutoOrificeLimit = kAutoLimitLevel;
         m.OrificeRatioH = c.h;
         m.OrificeRatioW = c.w;
         AutoCalcSearch(m, view, 0, prompt);
@@ -266,8 +266,8 @@ TEST_P(AutoCalcTest, CircularLowestOrificeGetsTheDiameterOfTheTrial)
         m.CircularOrificeCalc = calc;
         m.OutletShape(1, 1, 1, 1) = kOutletCircOrifice;
         Calculate();
-        m.AutoCalcMode(1, 1) = 2;
-        m.AutoOrificeLimit = 2;
+        m.AutoCalcMode(1, 1) = kAutoCalcMinOrifice;
+        m.AutoOrificeLimit = kAutoLimitLevel;
         AutoCalcSearch(m, view, 0, prompt);
         const float bl = m.OutletRtBL(1, 1, 1, 1), dl = m.OutletRtDL(1, 1, 1, 1);
         const double d = calc == 1 ? std::sqrt(bl * dl * 4 / 3.1415926) : bl;
@@ -284,8 +284,8 @@ TEST_P(AutoCalcTest, NoFirstEstimateSearchesUpToOnePointOneMetres)
         Build(GetParam());
         m.OutletC1(1, 1, 1, 1) = c1;
         m.AllowableQc(1, 1) = 0.01f;
-        m.AutoCalcMode(1, 1) = 2;
-        m.AutoOrificeLimit = 3;
+        m.AutoCalcMode(1, 1) = kAutoCalcMinOrifice;
+        m.AutoOrificeLimit = kAutoLimitDischarge;
         AutoCalcSearch(m, view, 0, prompt);
         EXPECT_TRUE(view.noticeAlert);
         EXPECT_GT(m.OutletRtBL(1, 1, 1, 1), 1.085f);
@@ -297,7 +297,7 @@ TEST_P(AutoCalcTest, NoFirstEstimateSearchesUpToOnePointOneMetres)
 TEST_P(AutoCalcTest, RepeatedSearchGivesTheSameOpening)
 {
     m.AllowableQc(1, 1) = 0.8f;
-    m.AutoCalcMode(1, 1) = 2;
+    m.AutoCalcMode(1, 1) = kAutoCalcMinOrifice;
     AutoCalcSearch(m, view, 0, prompt);
     const float first = m.OutletRtBL(1, 1, 1, 1);
     const double q = m.CaseQoMax(1, 1, 1), h = m.CaseHMax(1, 1, 1);
@@ -324,7 +324,7 @@ int GrowingTrials(int r100)
 TEST_P(AutoCalcTest, VolumeGrowsToTheSmallestAcceptedRate)
 {
     m.AllowableQc(1, 1) = 0.5f;
-    m.AutoCalcMode(1, 1) = 3;
+    m.AutoCalcMode(1, 1) = kAutoCalcMinVolume;
     ASSERT_GE(m.CaseHMax(1, 1, 1), kCrest);
     AutoCalcSearch(m, view, 0, prompt);
 
@@ -357,7 +357,7 @@ TEST_P(AutoCalcTest, VolumeShrinksToTheLastRateThatKeeps)
     m.OutletBL(1, 1, 1, 1) = 0.6f;
     m.OutletDL(1, 1, 1, 1) = 0.6f;
     Calculate();
-    m.AutoCalcMode(1, 1) = 3;
+    m.AutoCalcMode(1, 1) = kAutoCalcMinVolume;
     ASSERT_LT(m.CaseHMax(1, 1, 1), kCrest);
     AutoCalcSearch(m, view, 0, prompt);
 
@@ -383,7 +383,7 @@ TEST_P(AutoCalcTest, RowsBelowTheSedimentLevelAreNeverScaled)
         m.SedimentLevel(1, 1) = 10.2004;
         m.AllowableQc(1, 1) = 0.5f;
         Calculate();
-        m.AutoCalcMode(1, 1) = 3;
+        m.AutoCalcMode(1, 1) = kAutoCalcMinVolume;
         const std::vector<double> a = {m.HvUsedA(1, 1, 1), m.HvUsedA(1, 1, 2)};
         const std::vector<double> v = {m.HvUsedV(1, 1, 1), m.HvUsedV(1, 1, 2)};
         AutoCalcSearch(m, view, 0, prompt);
@@ -421,7 +421,7 @@ TEST_P(AutoCalcTest, GivenCircularOrificeBecomesItsTrialOpening)
         m.OutletShape(1, 1, 1, 1) = kOutletCircOrifice;
         m.OutletBL(1, 1, 1, 1) = 0.4f;
         Calculate();
-        m.AutoCalcMode(1, 1) = 4;
+        m.AutoCalcMode(1, 1) = kAutoCalcGivenOrifice;
         view = RecordingCalcView();
         AutoCalcSearch(m, view, 0, prompt);
         EXPECT_NEAR(m.OutletRtBL(1, 1, 1, 1), c.bl, 1e-5);

@@ -49,11 +49,11 @@ void OnePond(Model& m)
 // The pond's rainfall: one formula (adopted = formula 1 = kFormula), own duration.
 void PondRain(Model& m, int16_t shape, float pitch, float hours, int steps)
 {
-    m.FormulaForm = 0;
+    m.FormulaForm = kFormulaFormGeneral;
     m.HyetoShape(1, 1) = shape;
-    m.DurationMode(1, 1) = 2;
+    m.DurationMode(1, 1) = kDurationModeOwn;
     m.RainHours(1, 1) = hours;
-    m.FormulaMerge(1, 1) = 0;
+    m.FormulaMerge(1, 1) = kCodeUnset;
     m.FormulaJunction(1, 1) = 0;
     m.FormulaA1(1, 1) = m.FormulaAAdopted(1, 1) = kFormula.a;
     m.FormulaB1(1, 1) = m.FormulaBAdopted(1, 1) = kFormula.b;
@@ -67,12 +67,12 @@ void PondRain(Model& m, int16_t shape, float pitch, float hours, int steps)
 // The river's own rainfall: as PondRain on the river-side variables.
 void RiverRain(Model& m, int16_t shape, float pitch, float hours, int steps)
 {
-    m.FormulaForm = 0;
-    m.RiverRainSame(1, 1) = 2.0f;
+    m.FormulaForm = kFormulaFormGeneral;
+    m.RiverRainSame(1, 1) = kRiverRainOwn;
     m.RiverHyetoShape(1, 1) = shape;
-    m.RiverDurationMode(1, 1) = 2;
+    m.RiverDurationMode(1, 1) = kDurationModeOwn;
     m.RiverRainHours(1, 1) = hours;
-    m.RiverFormulaMerge(1, 1) = 0;
+    m.RiverFormulaMerge(1, 1) = kCodeUnset;
     m.RiverFormulaJunction(1, 1) = 0;
     m.RiverFormulaA3(1, 1) = kFormula.a;
     m.RiverFormulaB3(1, 1) = kFormula.b;
@@ -193,7 +193,7 @@ TEST(Hyetograph, TwentyFourHourRainIsCompletedFromTheProbableRainfalls)
         OnePond(m);
         const int steps = static_cast<int>(c.hours);
         PondRain(m, 1, 60, c.hours, steps);
-        m.DurationMode(1, 1) = 1;
+        m.DurationMode(1, 1) = kDurationMode24h;
         m.Rain48(1, 1) = kRain48;
         m.Rain72(1, 1) = kRain72;
         m.RainLong(1, 1) = kRainLong;
@@ -221,7 +221,7 @@ TEST(Hyetograph, JunctionNineNineNineNineTakesTheMeanOfBothFormulas)
         OnePond(m);
         PondRain(m, 1, 10, 1, 6);
         m.FormulaMerge(1, 1) = merge;
-        m.FormulaJunction(1, 1) = 9999;
+        m.FormulaJunction(1, 1) = kFormulaJunctionMean;
         m.FormulaA2(1, 1) = kSecond.a;
         m.FormulaB2(1, 1) = kSecond.b;
         m.FormulaN2(1, 1) = kSecond.n;
@@ -259,7 +259,7 @@ TEST(Hyetograph, SideBySideFormulasSkipTheJunctionBlock)
         Model m;
         OnePond(m);
         PondRain(m, shape, 10, 1, 6);
-        m.FormulaMerge(1, 1) = 2;
+        m.FormulaMerge(1, 1) = kFormulaMergeSideBySide;
         m.FormulaJunction(1, 1) = 30;
         m.FormulaA2(1, 1) = kSecond.a;
         m.FormulaB2(1, 1) = kSecond.b;
@@ -436,7 +436,7 @@ TEST(Hyetograph, RiverRoundsMeanAndCumulativeDepth)
         Model m;
         OnePond(m);
         RiverRain(m, 1, 10, 1, 6);
-        m.FormulaForm = 1;
+        m.FormulaForm = kFormulaFormNagano;
         m.RiverFormulaA3(1, 1) = 40 * c.r3;
         m.RiverFormulaB3(1, 1) = 10;
         m.RiverFormulaN3(1, 1) = 1;
@@ -456,7 +456,7 @@ TEST(Hyetograph, RiverTakesThePondsRainfallButKeepsItsPeakPosition)
     OnePond(m);
     PondRain(m, 2, 12, 1, 5);
     m.FormulaCount(1, 1) = 1;
-    m.TiUnit(1, 1) = 1;
+    m.TiUnit(1, 1) = kTiUnitMinutes;
     m.TiUnitText(1, 1) = "分";
     m.Rain48(1, 1) = 300;
     m.PeakPosition(1, 1) = 0.2f;
@@ -464,7 +464,7 @@ TEST(Hyetograph, RiverTakesThePondsRainfallButKeepsItsPeakPosition)
     m.RiverFormulaA3(1, 1) = 1;
     m.RiverFormulaM1(1, 1) = 9;
     m.RiverPeakPosition(1, 1) = 0.8f;
-    m.RiverRainSame(1, 1) = 1.0f;
+    m.RiverRainSame(1, 1) = kRiverRainSameAsPond;
 
     BasinHydrograph(m);
     RiverHydrograph(m);
@@ -482,7 +482,7 @@ TEST(Hyetograph, RiverTakesThePondsRainfallButKeepsItsPeakPosition)
 
     // both Ishiguro type on the same rainfall: the pond peaks at Int(5 x 0.2 + 0.5) = 1, the river
     // at Int(5 x 0.8 + 0.5) = 4
-    m.HyetoShape(1, 1) = 4;
+    m.HyetoShape(1, 1) = kHyetoShapeIshiguro;
     BasinHydrograph(m);
     RiverHydrograph(m);
     EXPECT_EQ(BlockOrder(Series(m.RiverRainSeries, 5))[0], 1);
@@ -501,7 +501,7 @@ TEST(Hyetograph, ALongerRunLeavesNoTraceInAShorterOne)
     };
     const auto first = shortRun();
     PondRain(m, 1, 10, 48, 288);
-    m.DurationMode(1, 1) = 1;
+    m.DurationMode(1, 1) = kDurationMode24h;
     m.Rain48(1, 1) = 500;
     BasinHydrograph(m);
     ASSERT_GE(m.RainSeries.ubound(3), 288);

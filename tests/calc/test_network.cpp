@@ -52,7 +52,7 @@ void ResultsPond(Model& m, int cases)
     m.MaxPondsPerStage = 1;
     ModelAlloc(m);
     m.PondsPerStage(1) = 1;
-    m.PondKind(1, 1) = 1;
+    m.PondKind(1, 1) = kPondKindSingle;
     m.OutletFacilityCount(1, 1) = 1;
     m.SectionCaseCount(1, 1) = static_cast<int16_t>(cases);
     m.OutletEntryLevel(1, 1, 2) = kCrest;
@@ -96,7 +96,7 @@ TEST(NetworkFeasibleCase, SmallestNetVolumeWithinBothLimits)
     for (const FeasibleRow& r : rows) {
         Model m;
         ResultsPond(m, r.cases);
-        if (r.twoTank) m.PondKind(1, 1) = 2;
+        if (r.twoTank) m.PondKind(1, 1) = kPondKindTwoTank;
         m.AllowableQc(1, 1) = r.qc;
         for (std::size_t i = 0; i < r.qo.size(); ++i) {
             const int c = static_cast<int>(i) + 1;
@@ -161,7 +161,7 @@ TEST(NetworkOverMarks, TwoTanksMarkEveryCaseByTheInflowTankAndTheRegulatingPond)
     for (const Row& r : rows) {
         Model m;
         ResultsPond(m, 2);
-        m.PondKind(1, 1) = 2;
+        m.PondKind(1, 1) = kPondKindTwoTank;
         m.AllowableQc(1, 1) = 1.0f;
         m.StartSectionHWL(1, 1) = r.channelHwl;
         m.CaseQoMax(1, 1, 1) = 1.5;   // the inflow tank: over Qc
@@ -223,7 +223,7 @@ TEST(NetworkStepCount, HandGivenHydrographsAreLengthenedOncePerRun)
     m.StageCount = 2;
     m.MaxPondsPerStage = 2;
     ModelAlloc(m);
-    m.AutoHydroCalc = 2;
+    m.AutoHydroCalc = kHydroByHand;
     m.DeltaT = 10.0f;
     m.PondsPerStage(1) = 2;
     m.PondsPerStage(2) = 1;
@@ -256,7 +256,7 @@ TEST(NetworkDiagram, InflowOutflowAndInfiltrationOfThePonds)
     m.PondsPerStage(2) = 1;
     LayoutStageSlots(m, 1, 2);
     LayoutStageSlots(m, 2, 1);
-    m.CombinedUse(2, 1) = 1;
+    m.CombinedUse(2, 1) = kCombinedWithOthers;
     for (auto* t : {&m.CaseQoMax, &m.CaseQsMax}) t->growLast(2);
     for (auto* t : {&m.InflowFlows, &m.PondInfilSeries, &m.UpstreamLagged}) t->growLast(5);
     m.UpstreamInflowSum.growLast(5);
@@ -270,11 +270,11 @@ TEST(NetworkDiagram, InflowOutflowAndInfiltrationOfThePonds)
     m.CaseQoMax(1, 1, 2) = 0.7;
     m.CaseQsMax(1, 1, 1) = 0.25;
     m.PondInfilSeries(1, 1, 3) = 0.125;
-    m.OutletMix(1, 1) = 5;
+    m.OutletMix(1, 1) = kMixInfilPump;
     m.SectionCaseCount(1, 1) = 2;
     // (1, 2): no infiltration, no section, no adopted case (case 1 is shown)
     m.CaseQoMax(1, 2, 1) = 1.5;
-    m.OutletMix(1, 2) = 3;
+    m.OutletMix(1, 2) = kMixNoneInfiltrate;
     m.BasinInfilQ(1, 2) = 0.05;
     m.PondQsDiagram(1, 2) = -1;
     SetDiagramValues(m, 1, 1);
@@ -292,7 +292,7 @@ TEST(NetworkDiagram, InflowOutflowAndInfiltrationOfThePonds)
     m.CaseQoMax(2, 1, 1) = 0.8;
     m.UpstreamLagged(1, 1, 4) = 0.75;
     m.UpstreamLagged(1, 2, 4) = 0.5;
-    m.OutletMix(1, 1) = 1;
+    m.OutletMix(1, 1) = kMixAllInfiltrate;
     m.PondSummarySeries(1, 1, 2, 4) = 0.0625;
     m.PondInfilSeries(1, 1, 4) = 0.03125;
     m.PondQsDiagram(2, 1) = -1;
@@ -307,7 +307,7 @@ TEST(NetworkDiagram, InflowOutflowAndInfiltrationOfThePonds)
 
     // a pond whose inflow was never calculated (peak step 0) reads its series as 0
     m.PeakInflowStep(1, 1) = 0;
-    m.OutletMix(1, 1) = 2;
+    m.OutletMix(1, 1) = kMixSomeInfiltrate;
     SetDiagramValues(m, 1, 1);
     EXPECT_EQ(m.PondQsDiagram(1, 1), 0.25);
 }
@@ -564,7 +564,7 @@ TEST(NetworkRun, RecordedRainfallKeepsEveryStep)
     Model m;
     DesignNetwork(m, folder, {1}, 0.1f);
     // 300 rows of 10 min at 0.1 min: RoundEven(300 x 100 + 100 - 1) = 30099 steps
-    m.HyetoShape(1, 1) = 5;
+    m.HyetoShape(1, 1) = kHyetoShapeRecorded;
     m.JisekiPitch(1, 1) = 10.0f;
     m.RecRainEntryCount(1, 1) = 300;
     m.RainPitch(1, 1) = 0.1f;
@@ -597,14 +597,14 @@ TEST(NetworkRun, ARiverFormulaNeverEnteredGivesWayToThePondsFormula)
         TempFolder folder;
         Model m;
         fixture::SetNetworkSettings(m, 1.0f, 1);
-        m.RiverConditions = 1;
+        m.RiverConditions = kRiverConditionsOn;
         fixture::SizeNetwork(m, {1}, folder.root(), 10.0f);
         fixture::FillDesignPond(m, 1, 1, {});
         m.DataFolder = folder / "data";
-        m.RiverLevelInfluence(1, 1) = 1;
-        m.RiverLevelMethod(1, 1) = 1.0f;
-        m.RiverRainSame(1, 1) = 2.0f;
-        m.RiverHyetoShape(1, 1) = 2;
+        m.RiverLevelInfluence(1, 1) = kYesCode;
+        m.RiverLevelMethod(1, 1) = kRiverLevelComputed;
+        m.RiverRainSame(1, 1) = kRiverRainOwn;
+        m.RiverHyetoShape(1, 1) = kHyetoShapeCentral;
         m.RiverArrivalTime(1, 1) = 10.0f;
         m.RiverRainHours(1, 1) = 12.0f;
         m.RiverFormulaA3(1, 1) = r.a3;
@@ -728,12 +728,12 @@ void ExpectSame(const Snapshot& a, const Snapshot& b, const char* run)
 void ReadProject(Model& m, const TempFolder& folder, std::string path, ScriptedPrompt& prompt)
 {
     fixture::PrepareForOpening(m, folder);
-    m.CaseSelectOrder2 = 1;  // the settings file's criteria of the case choice
-    m.CaseSelectOrder3 = 3;
-    m.CaseSelectOrder4 = 4;
+    m.CaseSelectOrder2 = kCriterionQoMax;  // the settings file's criteria of the case choice
+    m.CaseSelectOrder3 = kCriterionHMin;
+    m.CaseSelectOrder4 = kCriterionEmptyMin;
     ASSERT_EQ(ProjectRead(m, path, kReadModeFull, prompt), ReadOutcome::Read);
     for (int st = 1; st <= m.stageBound(); ++st)
-        for (int p = 1; p <= m.PondsPerStage(st); ++p) m.CombinedUse(st, p) = 1;
+        for (int p = 1; p <= m.PondsPerStage(st); ++p) m.CombinedUse(st, p) = kCombinedWithOthers;
     m.CurStage = 2;
     m.CurPond = 1;
 }

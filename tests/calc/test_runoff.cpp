@@ -23,15 +23,15 @@ void Network(Model& m, int stages, int ponds, int steps, int bound = 60)
 {
     m.StageCount = static_cast<float>(stages);
     m.MaxPondsPerStage = static_cast<int16_t>(ponds);
-    m.RiverConditions = 1;
-    m.RunoffMethod = 1;  // sizes the unit-hydrograph series too
+    m.RiverConditions = kRiverConditionsOn;
+    m.RunoffMethod = kRunoffTriangular;  // sizes the unit-hydrograph series too
     ModelAlloc(m);
     for (int s = 1; s <= stages; ++s) {
         m.PondsPerStage(s) = static_cast<int16_t>(ponds);
         LayoutStageSlots(m, s, ponds);
         for (int p = 1; p <= ponds; ++p) {
             m.PondStepCount(s, p) = steps;
-            m.CombinedUse(s, p) = 1;
+            m.CombinedUse(s, p) = kCombinedWithOthers;
         }
     }
     for (auto* t : {&m.PondInflowSeries, &m.InflowFlows, &m.PondInfilSeries, &m.RainSeries, &m.RiverRainSeries,
@@ -41,10 +41,10 @@ void Network(Model& m, int stages, int ponds, int steps, int bound = 60)
     m.UpstreamInflowSum.growLast(bound);
     m.CurStage = 1;
     m.CurPond = 1;
-    m.RunoffMethod = 0;
-    m.RiverConditions = 2;
-    m.GuidelineInfiltration = 1;
-    m.AutoHydroCalc = 1;
+    m.RunoffMethod = kRunoffRational;
+    m.RiverConditions = kRiverConditionsOff;
+    m.GuidelineInfiltration = kGuidelineSimpleSheet;
+    m.AutoHydroCalc = kHydroCalculated;
     m.FlowRoundFactor = 10000;
     m.RoundFactor4 = 10000;
 }
@@ -70,7 +70,7 @@ void Rational(Model& m, float t, float T, float dt, const std::vector<double>& q
 void PassThrough(Model& m, const std::vector<double>& flows)
 {
     Rational(m, 1, 1, 1, flows, 5);
-    m.MieRainPattern = 2;
+    m.MieRainPattern = kMiePatternNotUsed;
 }
 
 std::vector<double> Series(const Model& m, const PondTable<double, 1>& t, int from, int to)
@@ -138,7 +138,7 @@ TEST(Runoff, ModifiedRrlBranchSumsTheRainPerPitchWithoutAreaAndEndsWithoutTheBlo
     Rational(m, 10, 10, 1, {60});
     m.AreaTotal(1, 1) = 5;
     m.CoefTotal(1, 1) = 0.3f;
-    m.RunoffMethod = 2;
+    m.RunoffMethod = kRunoffModifiedRrl;
     PondInflow(m);
     EXPECT_NEAR(m.InflowFlows(1, 1, 1), 0, kFlowTol);
     EXPECT_NEAR(m.InflowFlows(1, 1, 6), 0.5, 1e-6);
@@ -153,7 +153,7 @@ TEST(Runoff, TriangularUnitHydrographAtTenMinutesIsTheTableConvolution)
     // RainArranged(j) = Σ Round4(U(k) × R(j − 1 − k)), the flow q × that with q = 0.8 / 1.8.
     Model m;
     Network(m, 1, 1, 12);
-    m.RunoffMethod = 1;
+    m.RunoffMethod = kRunoffTriangular;
     m.DeltaT = 10;
     m.ArrivalTime(1, 1) = 30;
     m.RainPitch(1, 1) = 10;
@@ -191,7 +191,7 @@ double TriangleVolume(float t, float dt)
     Model m;
     const int steps = static_cast<int>(240 / dt) + 2;
     Network(m, 1, 1, steps, steps);
-    m.RunoffMethod = 1;
+    m.RunoffMethod = kRunoffTriangular;
     m.DeltaT = dt;
     m.ArrivalTime(1, 1) = t;
     m.RainPitch(1, 1) = 10;
@@ -228,9 +228,9 @@ TEST(Runoff, RiverRunoffOnlyWhenTheRiverLevelIsComputedAndOverTheRiversBlocks)
     for (float method : {1.0f, 2.0f}) {
         Model m;
         Network(m, 1, 1, 30);
-        m.RunoffMethod = 1;
-        m.RiverConditions = 1;
-        m.RiverLevelInfluence(1, 1) = 1;
+        m.RunoffMethod = kRunoffTriangular;
+        m.RiverConditions = kRiverConditionsOn;
+        m.RiverLevelInfluence(1, 1) = kYesCode;
         m.RiverLevelMethod(1, 1) = method;
         m.DeltaT = 10;
         m.ArrivalTime(1, 1) = 10;
@@ -278,9 +278,9 @@ TEST(Runoff, RiverRationalResponseUsesTheRiverValues)
         Network(m, 1, 1, 40);
         Rational(m, 10, 10, 1, {1.0});
         m.RunoffMethod = method;
-        m.RiverConditions = 1;
-        m.RiverLevelInfluence(1, 1) = 1;
-        m.RiverLevelMethod(1, 1) = 1.0f;
+        m.RiverConditions = kRiverConditionsOn;
+        m.RiverLevelInfluence(1, 1) = kYesCode;
+        m.RiverLevelMethod(1, 1) = kRiverLevelComputed;
         m.RiverArrivalTime(1, 1) = 20;
         m.RiverRainPitch(1, 1) = 10;
         m.RiverBasinCoefMean(1, 1) = 0.5f;
@@ -402,7 +402,7 @@ TEST(UpstreamInflow, HandGivenHydrographsAreDelayedFromTheEnteredFlows)
 {
     Model m;
     Network(m, 2, 2, 8);
-    m.AutoHydroCalc = 2;
+    m.AutoHydroCalc = kHydroByHand;
     m.DeltaT = 10;
     m.PondLinkTime(1, 1) = 10;
     m.PondLinkTime(1, 2) = 0;
@@ -431,16 +431,16 @@ TEST(UpstreamInflow, TheHydrographWriterLeavesTheUndelayedOutflowForTheNextStage
     Network(m, 2, 1, 5);
     m.DeltaT = 10;
     m.RoutingResultStep = 10;
-    m.PondKind(1, 1) = 1;
-    m.PondType(1, 1) = 1;
-    m.AutoCalcMode(1, 1) = 1;
-    m.PeakCutMethod(1, 1) = 2;
+    m.PondKind(1, 1) = kPondKindSingle;
+    m.PondType(1, 1) = kPondTypeRegulatingStorage;
+    m.AutoCalcMode(1, 1) = kAutoCalcNone;
+    m.PeakCutMethod(1, 1) = kPeakCutGeneral;
     m.OutletFacilityCount(1, 1) = 1;
     m.SectionCaseCount(1, 1) = 1;
     m.HydroFileCase(1, 1) = 1;
     m.HydroFileEndTime(1, 1) = 40;
-    m.HydroFileFacilityOut(1, 1, 1) = 1;
-    m.HydroFileFacilityOut(1, 1, 2) = 1;
+    m.HydroFileFacilityOut(1, 1, 1) = kYesCode;
+    m.HydroFileFacilityOut(1, 1, 2) = kYesCode;
     m.RoutingResultTable.redim({6, 5, 1});
     for (int i = 1; i <= 5; ++i) m.RoutingResultTable(1, i, 1) = 0.25 * i;
     ASSERT_TRUE(HdgWrite1(m, 0, 0, 1, 1));
@@ -574,7 +574,7 @@ TEST(CombinedInflow, HandGivenHydrographsGiveEveryStageOnePondTheFirstPondsPeakS
 {
     Model m;
     Network(m, 2, 3, 4);
-    m.AutoHydroCalc = 2;
+    m.AutoHydroCalc = kHydroByHand;
     m.PeakInflowStep(1, 1) = 6;
     m.PeakInflowStep(1, 2) = 2;
     m.PeakInflowStep(1, 3) = 3;

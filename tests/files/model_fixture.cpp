@@ -43,14 +43,14 @@ void FillCommon(Model& m, int st, int p, int seed)
     }
 
     // rainfall
-    m.HyetoShape(st, p) = 2;
+    m.HyetoShape(st, p) = kHyetoShapeCentral;
     m.RainDays(st, p) = 1;
     m.Rain48(st, p) = 210.5 + d;
     m.Rain72(st, p) = 250.25 + d;
-    m.TiUnit(st, p) = 1;
+    m.TiUnit(st, p) = kTiUnitMinutes;
     m.TiUnitFactor(st, p) = 1.0f;
     m.TiUnitText(st, p) = "分";
-    m.DurationMode(st, p) = 2;
+    m.DurationMode(st, p) = kDurationModeOwn;
     m.RainHours(st, p) = 12.0f;
     m.RainLong(st, p) = 300.5 + d;
     m.FormulaCount(st, p) = 2;
@@ -69,14 +69,14 @@ void FillCommon(Model& m, int st, int p, int seed)
     m.FormulaMSynth(st, p) = 1000.0f;
     m.JisekiPitch(st, p) = 10.0f;
     m.PeakPosition(st, p) = 0.375f;
-    m.PondType(st, p) = 1;
+    m.PondType(st, p) = kPondTypeRegulatingStorage;
     m.DischargePitch(st, p) = 0.0f;  // written, never read back (the calculation derives it)
     m.ReturnPeriod(st, p) = static_cast<int16_t>(10 * seed);
     m.RecRainStartDate(st, p) = "2004.02.28";
     m.RecRainStartTime(st, p) = "23:50";
     m.RecRainEndDate(st, p) = "2004.02.29";
     m.RecRainEndTime(st, p) = "00:30";
-    m.FormulaMerge(st, p) = 2;
+    m.FormulaMerge(st, p) = kFormulaMergeSideBySide;
 
     // outlets: three facilities and the spillway, two cases
     m.OutletFacilityCount(st, p) = 3;
@@ -108,8 +108,8 @@ void FillCommon(Model& m, int st, int p, int seed)
 
     // level tables
     m.HvEntRowCount(st, p) = 4;
-    m.HvInputMode(st, p) = 1;
-    m.SedimentRecalcAt(st, p) = 2;
+    m.HvInputMode(st, p) = kHvLevelArea;
+    m.SedimentRecalcAt(st, p) = kSedimentAtPitch;
     m.HvRecalcPitch(st, p) = 0.25f;
     for (int r = 1; r <= 4; ++r) {
         m.HvEntH(st, p, r) = 10.0 + 0.5 * r + d;
@@ -118,7 +118,7 @@ void FillCommon(Model& m, int st, int p, int seed)
     }
     m.HvUsedRowCount(st, p) = 5;
     m.HvStoredRowCount(st, p) = 6;
-    m.SedimentRecalc(st, p) = 1;
+    m.SedimentRecalc(st, p) = kYesCode;
     m.SedimentVolume(st, p) = 12.5;
     m.PitArea(st, p) = 2.25;
     m.SedimentLevelArea(st, p) = 50.5;
@@ -130,7 +130,7 @@ void FillCommon(Model& m, int st, int p, int seed)
     }
 
     // basin infiltration
-    m.InfilTableKind(st, p) = 1;
+    m.InfilTableKind(st, p) = kInfilTableUnitRates;
     m.AreaInfilZone(st, p) = 4.5;
     m.AreaDirectZone(st, p) = 8.0 + d;
     m.CoefInfilZone(st, p) = 0.625f;
@@ -140,7 +140,7 @@ void FillCommon(Model& m, int st, int p, int seed)
                         &m.BasinInfilFc(st, p),       &m.BasinInfilQ(st, p),        &m.BasinInfilQNTotal(st, p),
                         &m.BasinVoidAreaTotal(st, p), &m.BasinVoidVolumeTotal(st, p), &m.BasinVoidStorage(st, p)};
     for (int i = 0; i < 12; ++i) *totals[i] = 1.5 * (i + 1) + d;
-    m.InfilModel(st, p) = 2;
+    m.InfilModel(st, p) = kInfilModelConstant;
     for (int r = 1; r <= 3; ++r) {
         const double dr = r;
         m.BasinRowZone(st, p, r) = static_cast<int16_t>(r % 2 + 1);
@@ -185,30 +185,30 @@ void FillCommon(Model& m, int st, int p, int seed)
     }
 
     // single-tank pond: the two-tank section holds one inflow-tank case of zeros
-    m.PondKind(st, p) = 1;
+    m.PondKind(st, p) = kPondKindSingle;
     m.TankCaseCount(st, p) = 0;
     m.PeakCutMethod(st, p) = static_cast<int16_t>(seed % 2 + 1);
 
     // hydrograph-file settings of the network description
-    m.HydroFileOut(st, p) = 1;
+    m.HydroFileOut(st, p) = kYesCode;
     m.HydroFileEndTime(st, p) = 600.0f + f;
     m.HydroFileCase(st, p) = 2;
-    m.HydroFileFacilityOut(st, p, 1) = 1;
-    m.HydroFileFacilityOut(st, p, 2) = 2;
-    m.HydroFileFacilityOut(st, p, 3) = 1;
-    m.HydroFileFacilityOut(st, p, 4) = 1;  // the spillway
-    m.HydroFileFacilityOut(st, p, 5) = 2;  // the inflow passed on under peak cut
+    m.HydroFileFacilityOut(st, p, 1) = kYesCode;
+    m.HydroFileFacilityOut(st, p, 2) = kNoCode;
+    m.HydroFileFacilityOut(st, p, 3) = kYesCode;
+    m.HydroFileFacilityOut(st, p, 4) = kYesCode;  // the spillway
+    m.HydroFileFacilityOut(st, p, 5) = kNoCode;  // the inflow passed on under peak cut
     m.PondQiDiagram(st, p) = 3.25 + d;
     m.PondQoDiagram(st, p) = 1.125 + d;
     m.PondQsDiagram(st, p) = 0.5 + d;
 
-    m.RiverLevelInfluence(st, p) = 2;
+    m.RiverLevelInfluence(st, p) = kNoCode;
 }
 
 // (1, 1): recorded rainfall of five rows at 10 min.
 void FillRecordedRainfall(Model& m)
 {
-    m.HyetoShape(1, 1) = 5;
+    m.HyetoShape(1, 1) = kHyetoShapeRecorded;
     m.RecRainEntryCount(1, 1) = 5;
     m.RecRainValues.growLast(5);
     m.RecRainDates.growLast(5);
@@ -225,7 +225,7 @@ void FillRecordedRainfall(Model& m)
 // (1, 2): a two-tank pond; its river level is entered every 30 min.
 void FillTwoTank(Model& m)
 {
-    m.PondKind(1, 2) = 2;
+    m.PondKind(1, 2) = kPondKindTwoTank;
     m.TankCaseCount(1, 2) = 2;
     for (int c = 1; c <= 2; ++c) {
         m.TankOutletCount(1, 2, c) = static_cast<int16_t>(c + 1);
@@ -260,9 +260,9 @@ void FillTwoTank(Model& m)
     m.WeirM2(1, 2) = 1.5f;
     m.WeirN2(1, 2) = 3.0f;
 
-    m.RiverLevelInfluence(1, 2) = 1;
-    m.RiverLevelMethod(1, 2) = 2.0f;
-    m.RiverRainSame(1, 2) = 1.0f;
+    m.RiverLevelInfluence(1, 2) = kYesCode;
+    m.RiverLevelMethod(1, 2) = kRiverLevelEntered;
+    m.RiverRainSame(1, 2) = kRiverRainSameAsPond;
     m.RiverLevelCount(1, 2) = 5.0f;
     m.RiverLevelPitch(1, 2) = 30.0f;
     m.RiverLevels.growLast(14400);
@@ -272,20 +272,20 @@ void FillTwoTank(Model& m)
 // (2, 1): the river level from the river's own basin, with a recorded river rainfall.
 void FillRiverPond(Model& m)
 {
-    m.RiverLevelInfluence(2, 1) = 1;
-    m.RiverLevelMethod(2, 1) = 1.0f;
-    m.RiverRainSame(2, 1) = 2.0f;
-    m.RiverHyetoShape(2, 1) = 5;
+    m.RiverLevelInfluence(2, 1) = kYesCode;
+    m.RiverLevelMethod(2, 1) = kRiverLevelComputed;
+    m.RiverRainSame(2, 1) = kRiverRainOwn;
+    m.RiverHyetoShape(2, 1) = kHyetoShapeRecorded;
     m.RiverRain48(2, 1) = 220.5;
     m.RiverRain72(2, 1) = 260.25;
-    m.RiverTiUnit(2, 1) = 2;
+    m.RiverTiUnit(2, 1) = kTiUnitHours;
     m.RiverTiUnitFactor(2, 1) = 60.0f;
     m.RiverTiUnitText(2, 1) = "時間";
-    m.RiverDurationMode(2, 1) = 1;
+    m.RiverDurationMode(2, 1) = kDurationMode24h;
     m.RiverRainHours(2, 1) = 24.0f;
     m.RiverRainLong(2, 1) = 310.5;
     m.RiverFormulaCount(2, 1) = 2;
-    m.RiverFormulaMerge(2, 1) = 1;
+    m.RiverFormulaMerge(2, 1) = kFormulaMergeLeastSquares;
     m.RiverFormulaJunction(2, 1) = 120;
     m.RiverFormulaA1(2, 1) = 4000.5;
     m.RiverFormulaB1(2, 1) = 30.25;
@@ -323,7 +323,7 @@ void FillRiverPond(Model& m)
         m.RiverBasinArea(2, 1, r) = 150.5 * r;
         m.RiverBasinCoef(2, 1, r) = 0.5f + 0.125f * static_cast<float>(r);
     }
-    m.ChannelSectionShape(2, 1, 1, 1) = 3;
+    m.ChannelSectionShape(2, 1, 1, 1) = kSectionShapeCoordinates;
     m.RiverBasinAreaTotal(2, 1) = 451.5f;
     m.RiverBasinCoefMean(2, 1) = 0.6875f;
     m.RiverArrivalTime(2, 1) = 90.0f;
@@ -355,26 +355,26 @@ void FillRiverPond(Model& m)
 // The settings and project-wide values of a filled project.
 void FillProjectValues(Model& m)
 {
-    m.AutoHydroCalc = 1;
+    m.AutoHydroCalc = kHydroCalculated;
     m.DeltaT = 1.0f;
-    m.RoutingOption = 1;
+    m.RoutingOption = kRoutingDirect;
     m.OrificeRaiseRule = 0;
-    m.MieFlowFormula = 1;
-    m.FormulaForm = 2;
-    m.KanbenStd = 1;
+    m.MieFlowFormula = kMieFormulaOn;
+    m.FormulaForm = kFormulaFormKinki;
+    m.KanbenStd = kKanbenStdShizuoka;
     m.AreaNo = 5;
-    m.MieRainPattern = 1;
+    m.MieRainPattern = kMiePatternUsed;
     m.InitStageCount = 2;
-    m.RiverHeadFormula = 3;
+    m.RiverHeadFormula = kRiverHeadMie;
     m.CalcCutoffCode = 1;
-    m.PeakCutStd = 2;
-    m.PeakCutStorageFormula = 1;
-    m.KanbenFormulaForm = 1;
-    m.SpillFormulaForm = 2;
-    m.KadoyaFormulaForm = 1;
+    m.PeakCutStd = kPeakCutGeneral;
+    m.PeakCutStorageFormula = kPeakCutStorageMeans;
+    m.KanbenFormulaForm = kFormulaFormNagano;
+    m.SpillFormulaForm = kFormulaFormKinki;
+    m.KadoyaFormulaForm = kFormulaFormNagano;
     m.PrintPitch = 10.0f;
-    m.GuidelineInfiltration = 2;
-    m.CircularOrificeCalc = 2;
+    m.GuidelineInfiltration = kGuidelineSheet;
+    m.CircularOrificeCalc = kCircularAsCircle;
     m.PatternNo = 3;
     m.KouuBairitsu = 1.5f;
     m.PatternAreaName = "地域A";
@@ -384,7 +384,7 @@ void FillProjectValues(Model& m)
     m.TaisaPlanVolume = 321.25;
     m.OrificeToolShape = 2;
     m.SpillAdoptedRow = 3;
-    m.GraphScaleMode = 1;
+    m.GraphScaleMode = kGraphScaleUser;
     m.GraphHourMax = 48.0f;
     m.GraphRainMax = 80.0f;
     m.GraphLevelMin = 5.5f;
@@ -406,8 +406,8 @@ void CopyBlockNames(std::set<std::string>& names, std::initializer_list<const ch
 void FillNetwork(Model& m, const std::string& folder)
 {
     m.ProductMode = kProductNetwork;
-    m.RiverConditions = 1;
-    m.RunoffMethod = 2;
+    m.RiverConditions = kRiverConditionsOn;
+    m.RunoffMethod = kRunoffModifiedRrl;
     m.StageCount = 2.0f;
     m.MaxPondsPerStage = 2;
     ModelAlloc(m);
@@ -425,7 +425,7 @@ void FillNetwork(Model& m, const std::string& folder)
             m.PondFilePath(st, p) = folder + "pond" + std::to_string(st) + std::to_string(p) + ".dat";
             m.HydroFloodName(st, p) = "洪水" + std::to_string(seed);
             m.PondLinkTime(st, p) = 10.0f * static_cast<float>(seed);
-            m.PondFacilityClass(st, p) = 2;
+            m.PondFacilityClass(st, p) = kFacilityClassStorage;
         }
     }
     FillRecordedRainfall(m);
@@ -433,15 +433,15 @@ void FillNetwork(Model& m, const std::string& folder)
     FillRiverPond(m);
     // (2, 1) has ten facilities: its hydrograph flags fill the whole table, slot 11 the spillway's
     m.OutletFacilityCount(2, 1) = 10;
-    for (int k = 4; k <= 10; ++k) m.HydroFileFacilityOut(2, 1, k) = 2;
-    m.HydroFileFacilityOut(2, 1, kSlots) = 1;
+    for (int k = 4; k <= 10; ++k) m.HydroFileFacilityOut(2, 1, k) = kNoCode;
+    m.HydroFileFacilityOut(2, 1, kSlots) = kYesCode;
 }
 
 void FillLateralProject(Model& m, const std::string& folder)
 {
     m.ProductMode = kProductLateral;
-    m.RiverConditions = 2;
-    m.RunoffMethod = 0;
+    m.RiverConditions = kRiverConditionsOff;
+    m.RunoffMethod = kRunoffRational;
     m.StageCount = 1.0f;
     m.MaxPondsPerStage = 1;
     ModelAlloc(m);
@@ -453,14 +453,14 @@ void FillLateralProject(Model& m, const std::string& folder)
     m.PondsPerStage(1) = 1;
     LayoutStageSlots(m, 1, 1);
     FillCommon(m, 1, 1, 1);
-    m.PondType(1, 1) = 12;
-    m.PondKind(1, 1) = 1;
-    m.PeakCutMethod(1, 1) = 0;        // a lateral-overflow record does not keep it
-    m.RiverLevelInfluence(1, 1) = 0;  // nor, with the river not considered, the river block
+    m.PondType(1, 1) = kPondTypeLateralInfil;
+    m.PondKind(1, 1) = kPondKindSingle;
+    m.PeakCutMethod(1, 1) = kCodeUnset;        // a lateral-overflow record does not keep it
+    m.RiverLevelInfluence(1, 1) = kCodeUnset;  // nor, with the river not considered, the river block
     m.ArrivalTime(1, 1) = 30.0f;
     m.RainPitch(1, 1) = 10.0f;
     m.PondFilePath(1, 1) = folder + "lateral.dat";
-    m.PondFacilityClass(1, 1) = 2;
+    m.PondFacilityClass(1, 1) = kFacilityClassStorage;
     m.RecRainSpanCount(1) = 37;
     m.LatSectionX.growLast(50);
     m.LatSectionY.growLast(50);
@@ -468,7 +468,7 @@ void FillLateralProject(Model& m, const std::string& folder)
     m.ChannelSectionY.growLast(50);
 
     m.LatWeirCount(1, 1) = 1;
-    m.InflowMethod(1, 1) = 2;
+    m.InflowMethod(1, 1) = kInflowSeries;
     m.StageFloodName(1) = "計画洪水";
     m.InflowCount(1, 1) = 4;
     m.InflowPitch(1, 1) = 10;
@@ -476,7 +476,7 @@ void FillLateralProject(Model& m, const std::string& folder)
     m.InflowFlows.growLast(4);
     for (int j = 1; j <= 4; ++j) m.InflowFlows(1, 1, j) = flows[j - 1];
     m.PondSide = 2;
-    m.LatOutletPresent(1, 1) = 1;
+    m.LatOutletPresent(1, 1) = kYesCode;
     m.WeirSlopeMode(1, 1) = 2;
     m.WeirWidth(1, 1) = 45.5f;
     m.WeirSlope(1, 1) = 800.0f;
@@ -490,7 +490,7 @@ void FillLateralProject(Model& m, const std::string& folder)
     m.WeirN1(1, 1) = 2.0f;
     m.WeirM2(1, 1) = 1.0f;
     m.WeirN2(1, 1) = 3.0f;
-    m.LatRiverInfluence(1, 1) = 2;
+    m.LatRiverInfluence(1, 1) = kNoCode;
     m.SectionDataKind(1, 1, 1) = 1;
     m.ChannelSectionCount(1, 1, 1) = 2;
     m.StartTableRowCount(1, 1, 1) = 3;
@@ -500,7 +500,7 @@ void FillLateralProject(Model& m, const std::string& folder)
     m.ChannelSectionName(1, 1, 1, 1) = "越流堰下流端";
     m.ChannelSectionSlope(1, 1, 1, 1) = 1200.0f;
     m.ChannelSectionRoughness(1, 1, 1, 1) = 0.035f;
-    m.ChannelSectionShape(1, 1, 1, 1) = 3;
+    m.ChannelSectionShape(1, 1, 1, 1) = kSectionShapeCoordinates;
     m.SectionWeirSlope(1, 1, 1, 1) = 800.0f;
     m.LatSectionPointCount(1, 1, 1, 1) = 4;
     const float xs[] = {0.0f, 2.0f, 8.0f, 10.0f};
@@ -513,7 +513,7 @@ void FillLateralProject(Model& m, const std::string& folder)
     m.ChannelSectionDistance(1, 1, 1, 2) = 45.5;
     m.ChannelSectionSlope(1, 1, 1, 2) = 1200.0f;
     m.ChannelSectionRoughness(1, 1, 1, 2) = 0.03f;
-    m.ChannelSectionShape(1, 1, 1, 2) = 2;
+    m.ChannelSectionShape(1, 1, 1, 2) = kSectionShapeCompound;
     m.ChannelSectionB(1, 1, 1, 2) = 6.0f;
     m.ChannelSectionHL(1, 1, 1, 2) = 2.5f;
     m.ChannelSectionHR(1, 1, 1, 2) = 2.75f;
@@ -777,7 +777,7 @@ void PrepareForOpening(Model& m, const TempFolder& folder)
     m.JobKind = kJobProject;
     m.CurStage = 1;
     m.CurPond = 1;
-    m.AutoHydroCalc = 1;
+    m.AutoHydroCalc = kHydroCalculated;
     m.ProductMode = kProductNetwork;
     m.InputCaptionHead = "厳密解法データ入力";
 }

@@ -41,9 +41,9 @@ protected:
         m_.CurStage = 1;
         m_.CurPond = 1;
         m_.PondKind(1, 1) = static_cast<int16_t>(kind);
-        m_.PondType(1, 1) = 1;
-        m_.AutoCalcMode(1, 1) = 1;
-        m_.PeakCutMethod(1, 1) = 2;
+        m_.PondType(1, 1) = kPondTypeRegulatingStorage;
+        m_.AutoCalcMode(1, 1) = kAutoCalcNone;
+        m_.PeakCutMethod(1, 1) = kPeakCutGeneral;
         m_.OutletFacilityCount(1, 1) = static_cast<int16_t>(kind == 1 ? n : 0);
         m_.TankOutletCount(1, 1, 1) = static_cast<int16_t>(kind == 2 ? n : 0);
         m_.SectionCaseCount(1, 1) = static_cast<int16_t>(kind == 1 ? cases : 1);
@@ -52,9 +52,9 @@ protected:
         m_.RoutingResultStep = 10;
         m_.DeltaT = 10;
         m_.RoundFactor4 = 10000;
-        m_.CaseSelectOrder2 = 1;
-        m_.CaseSelectOrder3 = 3;
-        m_.CaseSelectOrder4 = 4;
+        m_.CaseSelectOrder2 = kCriterionQoMax;
+        m_.CaseSelectOrder3 = kCriterionHMin;
+        m_.CaseSelectOrder4 = kCriterionEmptyMin;
         m_.RoutingResultTable.redim({n + 5, steps, std::max(cases, 1)});
         m_.PondInflowSeries.growLast(steps);
         m_.CaseQoMax.growLast(5);
@@ -145,7 +145,7 @@ TEST_F(Hydrograph, AnAutomaticCallFillsUnsetSettings)
     // Facility kinds of case 1: rectangular orifice, trench, pump; spillway a rectangular weir.
     const int kinds[] = {kOutletRectOrifice, kOutletTrench, kOutletPump, kOutletRectWeir};
     for (int slot = 1; slot <= 4; ++slot) m_.OutletRtShape(1, 1, slot, 1) = static_cast<int16_t>(kinds[slot - 1]);
-    m_.HydroFileFacilityOut(1, 1, 3) = 2;  // set by the user: kept
+    m_.HydroFileFacilityOut(1, 1, 3) = kNoCode;  // set by the user: kept
     m_.CaseEndTime(1, 1, 1) = 40;
     EXPECT_TRUE(HdgWrite1(m_, 1, 0, 1, 1));
     EXPECT_EQ(m_.HydroFileCase(1, 1), 1);
@@ -170,9 +170,9 @@ TEST_F(Hydrograph, FlaggedSlotsAreSummedRoundingAfterEachAddition)
     RoutedPond(2, 1, 5);
     m_.HydroFileCase(1, 1) = 1;
     m_.HydroFileEndTime(1, 1) = 20;  // three flows
-    m_.HydroFileFacilityOut(1, 1, 1) = 1;
-    m_.HydroFileFacilityOut(1, 1, 2) = 2;
-    m_.HydroFileFacilityOut(1, 1, 3) = 1;
+    m_.HydroFileFacilityOut(1, 1, 1) = kYesCode;
+    m_.HydroFileFacilityOut(1, 1, 2) = kNoCode;
+    m_.HydroFileFacilityOut(1, 1, 3) = kYesCode;
     for (int i = 1; i <= 5; ++i) {
         m_.RoutingResultTable(1, i, 1) = 0.12344 * i;
         m_.RoutingResultTable(2, i, 1) = 7;  // excluded
@@ -212,7 +212,7 @@ TEST_F(Hydrograph, NothingIsExportedWithoutAChosenCase)
     EXPECT_EQ(m_.HydroCount(1, 1), 0);
 
     // Under an automatic calculation only case 1 is exported, and only when it is the chosen case.
-    m_.AutoCalcMode(1, 1) = 3;
+    m_.AutoCalcMode(1, 1) = kAutoCalcMinVolume;
     m_.HydroFileCase(1, 1) = 2;
     EXPECT_FALSE(HdgWrite1(m_, 1, 0, 1, 1));
     EXPECT_EQ(m_.AdoptedCase, 1);
@@ -227,7 +227,7 @@ TEST_F(Hydrograph, TheInflowTanksLastFacilityIsNeverSummed)
     RoutedPond(2, 3, 3, 2);  // two-tank pond: outlets 1..2 of the inflow tank, slot 2 its overflow weir
     m_.HydroFileCase(1, 1) = 1;
     m_.HydroFileEndTime(1, 1) = 20;
-    for (int slot = 1; slot <= 3; ++slot) m_.HydroFileFacilityOut(1, 1, slot) = 1;
+    for (int slot = 1; slot <= 3; ++slot) m_.HydroFileFacilityOut(1, 1, slot) = kYesCode;
     for (int i = 1; i <= 3; ++i) {
         m_.RoutingResultTable(1, i, 1) = 0.5;
         m_.RoutingResultTable(2, i, 1) = 4;  // the overflow weir
@@ -251,8 +251,8 @@ TEST_F(Hydrograph, PeakCutPassesTheInflowOnUpToQc)
     };
     for (const PeakCutCase& c : cases) {
         RoutedPond(1, 1, 3);
-        m_.PeakCutMethod(1, 1) = 1;
-        m_.PeakCutStd = 1;
+        m_.PeakCutMethod(1, 1) = kPeakCutKumamoto;
+        m_.PeakCutStd = kPeakCutKumamoto;
         m_.AllowableQc(1, 1) = c.qc;
         m_.HydroFileCase(1, 1) = 1;
         m_.CaseEndTime(1, 1, 1) = 20;
@@ -273,7 +273,7 @@ TEST_F(Hydrograph, AnExportedFileHoldsNameCountPitchAndFlows)
     RoutedPond(1, 1, 3);
     m_.HydroFileCase(1, 1) = 1;
     m_.HydroFileEndTime(1, 1) = 20;
-    m_.HydroFileFacilityOut(1, 1, 1) = 1;
+    m_.HydroFileFacilityOut(1, 1, 1) = kYesCode;
     m_.RoutingResultTable(1, 1, 1) = 0;
     m_.RoutingResultTable(1, 2, 1) = 1.23456;
     m_.RoutingResultTable(1, 3, 1) = 0.5;

@@ -48,7 +48,7 @@ Model LateralModel()
 void FillPond(Model& m)
 {
     m.LatWeirCount(1, 1) = 1;
-    m.InflowMethod(1, 1) = 2;
+    m.InflowMethod(1, 1) = kInflowSeries;
     m.StageFloodName(1) = "計画洪水 \"A\"";
     m.InflowCount(1, 1) = 4;
     m.InflowPitch(1, 1) = 10;
@@ -56,7 +56,7 @@ void FillPond(Model& m)
     const double flows[] = {0.5, 12.25, 30.125, 8.0};
     for (int j = 1; j <= 4; ++j) m.InflowFlows(1, 1, j) = flows[j - 1];
     m.PondSide = 2;
-    m.LatOutletPresent(1, 1) = 1;
+    m.LatOutletPresent(1, 1) = kYesCode;
     m.WeirSlopeMode(1, 1) = 2;
     m.WeirWidth(1, 1) = 45.5f;
     m.WeirSlope(1, 1) = 800.0f;
@@ -70,7 +70,7 @@ void FillPond(Model& m)
     m.WeirN1(1, 1) = 2.0f;
     m.WeirM2(1, 1) = 1.0f;
     m.WeirN2(1, 1) = 3.0f;
-    m.LatRiverInfluence(1, 1) = 2;
+    m.LatRiverInfluence(1, 1) = kNoCode;
 
     m.SectionDataKind(1, 1, 1) = 1;
     m.ChannelSectionCount(1, 1, 1) = 2;
@@ -84,7 +84,7 @@ void FillPond(Model& m)
     m.ChannelSectionDistance(1, 1, 1, 1) = 0.0;
     m.ChannelSectionSlope(1, 1, 1, 1) = 1200.0f;
     m.ChannelSectionRoughness(1, 1, 1, 1) = 0.035f;
-    m.ChannelSectionShape(1, 1, 1, 1) = 3;
+    m.ChannelSectionShape(1, 1, 1, 1) = kSectionShapeCoordinates;
     m.SectionWeirSlope(1, 1, 1, 1) = 800.0f;
     m.LatSectionPointCount(1, 1, 1, 1) = 4;
     const float xs[] = {0.0f, 2.0f, 8.0f, 10.0f};
@@ -98,7 +98,7 @@ void FillPond(Model& m)
     m.ChannelSectionDistance(1, 1, 1, 2) = 45.5;
     m.ChannelSectionSlope(1, 1, 1, 2) = 1200.0f;
     m.ChannelSectionRoughness(1, 1, 1, 2) = 0.03f;
-    m.ChannelSectionShape(1, 1, 1, 2) = 2;
+    m.ChannelSectionShape(1, 1, 1, 2) = kSectionShapeCompound;
     m.ChannelSectionB(1, 1, 1, 2) = 6.0f;
     m.ChannelSectionHL(1, 1, 1, 2) = 2.5f;
     m.ChannelSectionHR(1, 1, 1, 2) = 2.7f;
@@ -263,7 +263,7 @@ TEST(LateralBlock, SectionsGivenByTables)
         FillPond(m);
         m.SectionDataKind(1, 1, 1) = c.kind;
         m.GatePresent(1, 1) = 2;     // no gate: neither rows nor trip level are written
-        m.InflowMethod(1, 1) = 1;    // computed inflow: no flow series
+        m.InflowMethod(1, 1) = kInflowFromRain;    // computed inflow: no flow series
         m.RainHours(1, 1) = 2.0f;
         m.SectionTableLevel.redim({1, 1, 1, 2, 14});
         m.SectionTableWidth.redim({1, 1, 1, 2, 14});
@@ -667,7 +667,7 @@ TEST_F(LateralImport, ImportedTwoWeirPondSavesAndReadsBack)
     OldRecord s;
     s.weirs = {{1.0f, {"A", "B"}}, {2.0f, {"C"}}};
     Model m = import(s);
-    m.LatRiverInfluence(1, 1) = 1;  // the outlet sheet stores 1 for the unset choice
+    m.LatRiverInfluence(1, 1) = kYesCode;  // the outlet sheet stores 1 for the unset choice
     const std::string bytes = BlockBytes(m);
 
     // A fresh second-mode model holds one weir; the read enlarges the tables.

@@ -323,14 +323,14 @@ TEST_F(OldVersions, BasinTotalsOfGuidelineFacilitiesAreNotTaken)
 
 TEST_F(OldVersions, SettingsFromTheDefaultsBelow451)
 {
-    m_.OrificeRaiseRuleDefault = 1;
+    m_.OrificeRaiseRuleDefault = kOrificeRaiseOn;
     m_.MieFlowFormulaDefault = 0;
-    m_.KanbenStdDefault = 1;
-    m_.RunoffMethodDefault = 2;
-    m_.RiverConditionsDefault = 2;
-    m_.RiverHeadFormulaDefault = 1;
-    m_.PeakCutStdDefault = 1;
-    m_.PeakCutStorageFormulaDefault = 2;
+    m_.KanbenStdDefault = kKanbenStdShizuoka;
+    m_.RunoffMethodDefault = kRunoffModifiedRrl;
+    m_.RiverConditionsDefault = kRiverConditionsOff;
+    m_.RiverHeadFormulaDefault = kRiverHeadSluiceGate;
+    m_.PeakCutStdDefault = kPeakCutKumamoto;
+    m_.PeakCutStorageFormulaDefault = kPeakCutStorageNet;
     OldRecordLayout s;
     s.settings = {0, 1, 2, 0, 0, 25, 0, 9, 9, 2, 9, 9, 9, 3, 0, 9, 9, 9, 9, 9, 9, 4, 9, 2, 9, 1, -1, 3, 1, 9, 9, 9, 9, 9, 9, 9};
     s.printPitch = 15.0f;
@@ -388,7 +388,7 @@ TEST_F(OldVersions, EarlyPitchOfACombinedStage)
                           {5.0f, 20.0f, ReadOutcome::Read, 5.0f}};
     for (const Case& c : cases) {
         m_.StageCombinedFlag(1) = 1;
-        m_.ReadStatus = 0;
+        m_.ReadStatus = kReadStatusOk;
         prompt_.events.clear();
         OldRecordLayout s;
         s.version = 3.0f;
@@ -451,7 +451,7 @@ TEST_F(OldVersions, NetworkFromTheFileListBelow29)
     }
 
     // Below 2.5 the list has no times.
-    m_.AutoHydroCalc = 1;
+    m_.AutoHydroCalc = kHydroCalculated;
     OldRecordLayout s;
     s.version = 2.4f;
     s.legacyFiles = {"a.dat"};

@@ -67,7 +67,7 @@ TEST_F(OptionFile, FirstStartWithoutFileGivesTheDefaults)
 
     Model other;
     other.HqPitchCode = 3;
-    other.PreferredExt = 3;
+    other.PreferredExt = kPreferredAny;
     OptionDefaults(other);
     EXPECT_EQ(Settings(other), kFirstStart);
 }
@@ -151,8 +151,8 @@ TEST_F(OptionFile, ShortOrDamagedFileIsCompletedByTheDefaults)
 TEST_F(OptionFile, FieldsAfterTheBreakKeepTheirValuesInMemory)
 {
     m_.HqPitchCode = 4;       // field 7
-    m_.PreferredExt = 3;      // field 21
-    m_.AreaDecimals = 2;      // field 19
+    m_.PreferredExt = kPreferredAny;      // field 21
+    m_.AreaDecimals = kDecimalsThree;      // field 19
     putFile("0,1,0\r\n");
     EXPECT_FALSE(OptionFileRead(m_));
     EXPECT_EQ(m_.MieFlowFormulaDefault, 1);
@@ -224,7 +224,7 @@ TEST_F(OptionFile, DerivedMasks)
         EXPECT_EQ(m.CoefBRoundFactor, c.bRound);
     }
     Model m;
-    m.FlowDecimals = 2;
+    m.FlowDecimals = kDecimalsThree;
     DeriveFlowMasks(m);
     EXPECT_EQ(m.FlowFormat, "###0.000");
     EXPECT_EQ(m.FlowRoundFactor, 1000.0f);
@@ -233,11 +233,11 @@ TEST_F(OptionFile, DerivedMasks)
 TEST_F(OptionFile, SetZeroClearsTheStandardsOfTheDataOnly)
 {
     OptionDefaults(m_);
-    m_.OrificeRaiseRule = 1;
-    m_.RunoffMethod = 2;
-    m_.PeakCutStd = 1;
-    m_.FormulaForm = 2;
-    m_.KadoyaFormulaForm = 1;
+    m_.OrificeRaiseRule = kOrificeRaiseOn;
+    m_.RunoffMethod = kRunoffModifiedRrl;
+    m_.PeakCutStd = kPeakCutKumamoto;
+    m_.FormulaForm = kFormulaFormKinki;
+    m_.KadoyaFormulaForm = kFormulaFormNagano;
     m_.AutoHydroCalcChanged = 1;
     OptionSetZero(m_);
     EXPECT_EQ(m_.OrificeRaiseRule, 0);

@@ -32,8 +32,8 @@ protected:
         m_.CurStage = 1;
         m_.CurPond = 2;
         m_.DataFolder = data_.string();
-        m_.RunoffMethod = 0;
-        m_.MieRainPattern = 1;
+        m_.RunoffMethod = kRunoffRational;
+        m_.MieRainPattern = kMiePatternUsed;
     }
     void TearDown() override { fs::remove_all(data_); }
 
@@ -85,7 +85,7 @@ TEST_F(Pattern, TheLibraryFollowsTheSettings)
         EXPECT_EQ(PatternLibraryFor(m_).folder, c.folder);
         EXPECT_EQ(PatternLibraryFor(m_).prefix, c.prefix);
     }
-    m_.RunoffMethod = 1;
+    m_.RunoffMethod = kRunoffTriangular;
     EXPECT_EQ(PatternPath(m_, 3, 7), data_.string() + "/SystemData/札幌市建設局パターン/Area-no3/saporopattern7");
     EXPECT_EQ(PatternAreaFolder(20), "Area-no20");
 }
@@ -185,7 +185,7 @@ TEST_F(Pattern, AMissingPatternReadsEmpty)
 
 TEST_F(Pattern, FoldersSpelledInAnotherCaseAreFound)
 {
-    m_.RunoffMethod = 1;
+    m_.RunoffMethod = kRunoffTriangular;
     WriteText(data_ / "systemdata" / "札幌市建設局パターン" / "AREA-NO2" / "SaporoPattern3",
               "\"2.00\"\r\n\"2001.01.01\",\"2001.01.01\",\"00:00\",\"01:00\"\r\n0\r\n\"n\",\"a\",\"p\"\r\n");
     ScriptedPrompt prompt;

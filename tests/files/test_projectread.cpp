@@ -122,7 +122,7 @@ TEST_F(ProjectReadTest, VersionOfThePondRecord)
         {"", ReadOutcome::Unreadable, 2, nullptr, false},
     };
     for (const Case& c : cases) {
-        m_.ReadStatus = 0;
+        m_.ReadStatus = kReadStatusOk;
         prompt_.events.clear();
         OldRecordLayout s;
         s.versionText = c.text;
@@ -153,7 +153,7 @@ TEST_F(ProjectReadTest, ExtensionsOfOtherKindsAreRefusedCaseSensitively)
         EXPECT_EQ(prompt_.events[0].text, "'" + std::string(name) + "'は\r\n対象データではありません");
     }
     // lower-case csv is judged by its contents
-    m_.ReadStatus = 0;
+    m_.ReadStatus = kReadStatusOk;
     EXPECT_EQ(read("pond.csv", single), ReadOutcome::Read);
     EXPECT_EQ(m_.ReadStatus, 0);
 }
@@ -171,7 +171,7 @@ TEST_F(ProjectReadTest, HydrographFileMissingFileAndEmptyPath)
     EXPECT_EQ(prompt_.texts(Kind::Message),
               std::vector<std::string>{"'" + path_ + "'は､\r\n総合計算のための流出ハイドロデータです"});
     EXPECT_EQ(m_.ReadStatus, 1);
-    m_.ReadStatus = 0;
+    m_.ReadStatus = kReadStatusOk;
     ExpectSameProject(before, m_);
     EXPECT_EQ(path_, folder_ / "flood.hdg");
 
@@ -180,14 +180,14 @@ TEST_F(ProjectReadTest, HydrographFileMissingFileAndEmptyPath)
     EXPECT_EQ(ProjectRead(m_, missing, kReadModeFull, prompt_), ReadOutcome::OtherKind);
     EXPECT_TRUE(prompt_.texts(Kind::Beep).empty());
     EXPECT_EQ(prompt_.texts(Kind::Message), std::vector<std::string>{"'" + missing + kM3Tail});
-    m_.ReadStatus = 0;
+    m_.ReadStatus = kReadStatusOk;
     ExpectSameProject(before, m_);
 
     prompt_.events.clear();
     std::string empty;
     EXPECT_EQ(ProjectRead(m_, empty, kReadModeFull, prompt_), ReadOutcome::OtherKind);
     EXPECT_TRUE(prompt_.events.empty());
-    m_.ReadStatus = 0;
+    m_.ReadStatus = kReadStatusOk;
     ExpectSameProject(before, m_);
 }
 
@@ -235,7 +235,7 @@ TEST_F(ProjectReadTest, RefusalsLeaveTheCurrentProjectAsItWas)
     for (const Case& c : cases) {
         openProject();
         m_.JobKind = c.jobKind;
-        m_.ReadStatus = 0;
+        m_.ReadStatus = kReadStatusOk;
         prompt_.events.clear();
         const Model before = m_;
         path_ = folder_ / "refused.kel";
@@ -247,7 +247,7 @@ TEST_F(ProjectReadTest, RefusalsLeaveTheCurrentProjectAsItWas)
         const std::string expected = c.message == "M3" ? "'" + pathBefore + kM3Tail : c.message;
         EXPECT_EQ(prompt_.texts(Kind::Message), std::vector<std::string>{expected}) << c.name;
         EXPECT_EQ(path_, pathBefore) << c.name;
-        m_.ReadStatus = 0;
+        m_.ReadStatus = kReadStatusOk;
         ExpectSameProject(before, m_);
     }
 }
@@ -293,7 +293,7 @@ TEST_F(ProjectReadTest, TruncatedFilesAreReadErrorsAndChangeNothing)
         prompt_.events.clear();
         ASSERT_EQ(read("cut.kel", network.substr(0, cut)), ReadOutcome::OtherKind) << "cut at " << cut;
         EXPECT_EQ(prompt_.texts(Kind::Message), std::vector<std::string>{"'" + path_ + kM3Tail}) << cut;
-        m_.ReadStatus = 0;
+        m_.ReadStatus = kReadStatusOk;
         ExpectSameProject(before, m_);
     }
 }
@@ -317,7 +317,7 @@ TEST_F(ProjectReadTest, DamagedValuesAreReadOrRefusedNeverHalfRead)
                 continue;
             }
             EXPECT_NE(outcome, ReadOutcome::Declined) << "line " << i + 1 << " " << damage;
-            m_.ReadStatus = 0;
+            m_.ReadStatus = kReadStatusOk;
             ExpectSameProject(before, m_);
         }
     }
@@ -327,7 +327,7 @@ TEST_F(ProjectReadTest, HydrographOptionQuestion)
 {
     const std::string network = savedNetwork("asked.kel");  // saved with "有"
     openProject();
-    m_.AutoHydroCalc = 2;
+    m_.AutoHydroCalc = kHydroByHand;
     const Model before = m_;
     const std::string question =
         "ﾊｲﾄﾞﾛ自動計算が有のデータで､計算ｵﾌﾟｼｮﾝが無になっています｡\r計算ｵﾌﾟｼｮﾝを有に変更しますか｡";
@@ -368,7 +368,7 @@ TEST_F(ProjectReadTest, HydrographOptionQuestion)
     std::string onePath = folder_ / "one.dat";
     ASSERT_TRUE(ProjectWrite(one, onePath, prompt_).ok);
     prompt_.events.clear();
-    m_.AutoHydroCalc = 2;
+    m_.AutoHydroCalc = kHydroByHand;
     EXPECT_EQ(read("one.dat", ReadWholeFile(onePath).value_or("")), ReadOutcome::Read);
     EXPECT_TRUE(prompt_.texts(Kind::Question).empty());
     EXPECT_EQ(m_.AutoHydroCalc, 2);
@@ -376,7 +376,7 @@ TEST_F(ProjectReadTest, HydrographOptionQuestion)
 
 TEST_F(ProjectReadTest, TableRoutingWithTheGuidelineIsWarnedAbout)
 {
-    m_.RoutingOption = 2;
+    m_.RoutingOption = kRoutingTable;
     OldRecordLayout s;
     s.guideline = 2;
     EXPECT_EQ(readSingle(s), ReadOutcome::Read);
@@ -602,7 +602,7 @@ TEST_F(ProjectReadTest, FirstStageGivenAsHydrographFiles)
     Model saved;
     fixture::FillNetwork(saved, folder_.root());
     saved.DataFolder = m_.DataFolder;
-    saved.AutoHydroCalc = 2;
+    saved.AutoHydroCalc = kHydroByHand;
     // the entries of a hydrograph stage keep outlet data from earlier in memory: the save must
     // still read back (their hydrograph flags are written for no facilities, as the reader sees them)
     ASSERT_GT(saved.OutletFacilityCount(1, 1), 0);
@@ -614,7 +614,7 @@ TEST_F(ProjectReadTest, FirstStageGivenAsHydrographFiles)
         for (int k = 1; k <= 3; ++k) w.num(0.5 * k * j).endLine();
         fixture::WriteBytes(folder_ / ("pond1" + std::to_string(j) + ".hdg"), w.bytes());
     }
-    m_.AutoHydroCalc = 2;
+    m_.AutoHydroCalc = kHydroByHand;
     ASSERT_EQ(ProjectRead(m_, path, kReadModeFull, prompt_), ReadOutcome::Read);
     EXPECT_EQ(m_.CurStage, 2);
     EXPECT_EQ(m_.CurPond, 1);
@@ -770,7 +770,7 @@ TEST_F(ProjectReadTest, NetworkSavedAndReadBack)
     // data and keeps what every river pond read.
     Model unsized;
     fixture::PrepareForOpening(unsized, folder_);
-    unsized.RiverConditions = 2;
+    unsized.RiverConditions = kRiverConditionsOff;
     ASSERT_EQ(ProjectRead(unsized, path, kReadModeFull, prompt_), ReadOutcome::Read);
     const std::set<std::string> channelCore = {"ChannelSectionCount", "ChannelSectionName", "ChannelSectionDistance"};
     EXPECT_EQ(Without(Without(DifferingTables(saved, unsized), fixture::TablesDerivedByRead()), channelCore),
@@ -791,7 +791,7 @@ TEST_F(ProjectReadTest, LateralProjectSavedAndReadBack)
     const std::string bytes = ReadWholeFile(path).value_or("");
 
     m_.ProductMode = kProductLateral;
-    m_.RiverConditions = 2;  // as the project was allocated: the river tables stay unsized
+    m_.RiverConditions = kRiverConditionsOff;  // as the project was allocated: the river tables stay unsized
     ASSERT_EQ(ProjectRead(m_, path, kReadModeFull, prompt_), ReadOutcome::Read);
     EXPECT_EQ(path, folder_ / "lateral.dat");
     EXPECT_EQ(Without(DifferingTables(saved, m_), fixture::TablesDerivedByRead()), std::set<std::string>{});

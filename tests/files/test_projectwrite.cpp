@@ -61,9 +61,9 @@ void MakeNetwork(Model& m, const std::vector<int>& ponds, int16_t productMode = 
     m.MaxPondsPerStage = static_cast<int16_t>(*std::max_element(ponds.begin(), ponds.end()));
     m.ProductMode = productMode;
     m.RiverConditions = riverConditions;
-    m.RunoffMethod = 0;
+    m.RunoffMethod = kRunoffRational;
     ModelAlloc(m);
-    m.AutoHydroCalc = 1;
+    m.AutoHydroCalc = kHydroCalculated;
     m.DeltaT = 1.0f;
     m.CalcCutoffCode = 1;
     m.PrintPitch = 7.25f;
@@ -75,13 +75,13 @@ void MakeNetwork(Model& m, const std::vector<int>& ponds, int16_t productMode = 
         LayoutStageSlots(m, st, ponds[static_cast<std::size_t>(st - 1)]);
         for (int p = 1; p <= ponds[static_cast<std::size_t>(st - 1)]; ++p) {
             m.PondName(st, p) = "池" + std::to_string(st) + "-" + std::to_string(p);
-            m.PondType(st, p) = 1;
-            m.PondKind(st, p) = 1;
+            m.PondType(st, p) = kPondTypeRegulatingStorage;
+            m.PondKind(st, p) = kPondKindSingle;
             m.BasinRowCount(st, p) = 1;
             m.BasinRowArea(st, p, 1) = 12.5;
             m.BasinRowCoef(st, p, 1) = 0.9f;
             m.RainHours(st, p) = 24.0f;
-            m.HyetoShape(st, p) = 2;
+            m.HyetoShape(st, p) = kHyetoShapeCentral;
             m.OutletFacilityCount(st, p) = 1;
             m.SectionCaseCount(st, p) = 1;
             m.HvEntRowCount(st, p) = 2;
@@ -162,7 +162,7 @@ TEST_F(ProjectWriteTest, RecordWritesEveryFacilityEntryForEveryCase)
         m.SectionCaseCount(1, 1) = static_cast<int16_t>(c.cases);
         m.OutletFacilityCount(1, 1) = 1;  // entries 2..11 are written all the same
         m.OutletName(1, 1, 11, 1) = "余水吐";
-        m.HvInputMode(1, 1) = 2;
+        m.HvInputMode(1, 1) = kHvLevelVolume;
         m.HvRecalcPitch(1, 1) = 0.25f;
         const auto lines = RecordLines(m, 1, 1);
         const int g7 = G7Index(1);
@@ -245,7 +245,7 @@ TEST_F(ProjectWriteTest, RecordRiverGroupsFollowTheRiverSettings)
             m.RiverBasinCount(1, 1) = 1;
             m.RiverBasinArea(1, 1, 1) = 100;
             m.RiverBasinCoef(1, 1, 1) = 0.5f;
-            m.ChannelSectionShape(1, 1, 1, 1) = 1;
+            m.ChannelSectionShape(1, 1, 1, 1) = kSectionShapeSingle;
             m.RiverBasinAreaTotal(1, 1) = 100;
             m.RiverBasinCoefMean(1, 1) = 0.5f;
             m.RiverArrivalTime(1, 1) = 30;
@@ -270,9 +270,9 @@ TEST_F(ProjectWriteTest, RecordRiverGroupsFollowTheRiverSettings)
 TEST_F(ProjectWriteTest, RecordRiverRainfallOfItsOwnAddsTwoLinesBeforeTheBasin)
 {
     MakeNetwork(m_, {1}, kProductNetwork, 1);
-    m_.RiverLevelInfluence(1, 1) = 1;
-    m_.RiverLevelMethod(1, 1) = 1;
-    m_.RiverRainSame(1, 1) = 2;
+    m_.RiverLevelInfluence(1, 1) = kYesCode;
+    m_.RiverLevelMethod(1, 1) = kRiverLevelComputed;
+    m_.RiverRainSame(1, 1) = kRiverRainOwn;
     m_.RiverJisekiPitch(1, 1) = 10;
     m_.RiverStepCount(1) = 42;
     m_.RiverTiUnitText(1, 1) = "分";
@@ -293,7 +293,7 @@ TEST_F(ProjectWriteTest, RecordRiverRainfallOfItsOwnAddsTwoLinesBeforeTheBasin)
 TEST_F(ProjectWriteTest, RecordOfALateralPondCarriesItsBlockInPlaceOfTheTwoTankSection)
 {
     MakeNetwork(m_, {1}, kProductLateral);
-    m_.PondType(1, 1) = 11;
+    m_.PondType(1, 1) = kPondTypeLateralStorage;
     const auto lines = RecordLines(m_, 1, 1);
     RecordWriter block;
     LateralDataWrite(m_, block);
@@ -369,7 +369,7 @@ TEST_F(ProjectWriteTest, FirstStageOfHydrographFilesHasNoRecords)
 {
     MakeNetwork(m_, {2, 1});
     m_.JobKind = kJobProject;
-    m_.AutoHydroCalc = 2;
+    m_.AutoHydroCalc = kHydroByHand;
     std::string path = pathOf("net.kem");
     ASSERT_TRUE(ProjectWrite(m_, path, prompt_).ok);
     const auto lines = fileLines(path);
@@ -400,7 +400,7 @@ TEST_F(ProjectWriteTest, HydrographFileFlagsPackTheTwoSlotsAfterTheFacilities)
         MakeNetwork(m, {1});
         m.JobKind = kJobProject;
         m.OutletFacilityCount(1, 1) = static_cast<int16_t>(c.facilities);
-        m.HydroFileOut(1, 1) = 1;
+        m.HydroFileOut(1, 1) = kYesCode;
         m.HydroFileEndTime(1, 1) = 120.5f;
         m.HydroFileCase(1, 1) = 2;
         for (int k = 1; k <= 11; ++k) m.HydroFileFacilityOut(1, 1, k) = c.flags[static_cast<std::size_t>(k - 1)];
@@ -528,7 +528,7 @@ TEST_F(ProjectWriteTest, AutoCalcResultSavesTheRefinedTableAndOutletsThenGivesTh
     m_.JobKind = kJobProject;
     m_.AutoCalcSaveResult = 1;
     m_.AutoCalcActive = 1;
-    m_.AutoCalcMode(1, 1) = 3;
+    m_.AutoCalcMode(1, 1) = kAutoCalcMinVolume;
     m_.AutoCalcOption(1, 1, 3) = 1;
     m_.AutoCalcOption(1, 1, 1) = 0;
 
@@ -649,7 +649,7 @@ TEST_F(ProjectWriteTest, FailedAutoCalcSaveGivesTheEnteredTableBackAndKeepsTheCh
     m_.JobKind = kJobProject;
     m_.AutoCalcSaveResult = 1;
     m_.AutoCalcActive = 1;
-    m_.AutoCalcMode(1, 1) = 2;
+    m_.AutoCalcMode(1, 1) = kAutoCalcMinOrifice;
     m_.LevelTableRowCount(1, 1) = 3;
     for (int r = 1; r <= 3; ++r) m_.HvPitchH(1, 1, r) = 20.0 + r;
     std::string path = pathOf("missing/net.kel");

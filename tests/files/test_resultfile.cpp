@@ -99,7 +99,7 @@ void SetUpPond(Model& m, const PondSetup& s)
     m.HqVolume.redim({K, rows});
     Fill(m.HqVolume, f);
 
-    m.NoOrificeCase = 2;
+    m.NoOrificeCase = kCaseWithOrifice;
     m.HqvPrintPitch = 1;
     m.RoutingResultStep = 0.5f;
     m.RainDurationMin = 1440.0f;
@@ -108,8 +108,8 @@ void SetUpPond(Model& m, const PondSetup& s)
     m.ResultFacilityCount = static_cast<int16_t>(s.facilities);
     m.GraphAxisExtendPct = 400;
     m.PeakOutflow = 0.8765;
-    m.AutoHydroCalc = 1;
-    m.FormulaForm = 2;
+    m.AutoHydroCalc = kHydroCalculated;
+    m.FormulaForm = kFormulaFormKinki;
 }
 
 // Everything a read may change.
@@ -314,9 +314,9 @@ TEST_F(ResultFile, RoundTripReproducesTheCountedRangesAndTheSettings)
         m_.HqLevel.erase();
         m_.HqVolume.redim({1, 1});
         m_.RoutingResultTable.redim({2, 2, 1});
-        m_.AutoHydroCalc = 2;
+        m_.AutoHydroCalc = kHydroByHand;
         m_.OrificeRaiseRule = static_cast<int16_t>(1 - s.raiseRule);
-        m_.FormulaForm = 0;
+        m_.FormulaForm = kFormulaFormGeneral;
         m_.PeakOutflow = 0;
         m_.PeakRain = 0;
         m_.NoOrificeCase = 0;
@@ -385,11 +385,11 @@ TEST_F(ResultFile, FileOfOtherCountsIsRefusedAndChangesNothing)
     PondSetup twoTank;
     twoTank.kind = 2;
     const ChangeCase cases[] = {
-        {"routing option", {}, [](Model& m) { m.RoutingOption = 1; }},
+        {"routing option", {}, [](Model& m) { m.RoutingOption = kRoutingDirect; }},
         {"step count", {}, [](Model& m) { m.PondStepCount(kStage, kPond) = 7; }},
         {"section cases", {}, [](Model& m) { m.SectionCaseCount(kStage, kPond) = 2; }},
         {"facility count", {}, [](Model& m) { m.OutletFacilityCount(kStage, kPond) = 3; }},
-        {"pond kind", {}, [](Model& m) { m.PondKind(kStage, kPond) = 2; }},
+        {"pond kind", {}, [](Model& m) { m.PondKind(kStage, kPond) = kPondKindTwoTank; }},
         {"table rows", {}, [](Model& m) { m.HqRowCount(kStage, kPond) = 5; }},
         {"inflow-tank outlets", twoTank, [](Model& m) { m.TankOutletCount(kStage, kPond, 1) = 4; }},
     };
@@ -401,7 +401,7 @@ TEST_F(ResultFile, FileOfOtherCountsIsRefusedAndChangesNothing)
         Filler f{-1000.0};
         Fill(m_.ResLevel, f);
         Fill(m_.HqDischarge, f);
-        m_.AutoHydroCalc = 2;
+        m_.AutoHydroCalc = kHydroByHand;
         const Snapshot before = Take(m_);
         EXPECT_EQ(StageResultRead(m_), StageResultStatus::Refused);
         EXPECT_TRUE(Take(m_) == before);
@@ -471,7 +471,7 @@ TEST_F(ResultFile, DamagedFileIsRefusedAndChangesNothing)
         rewrite(c.damage(bytes()));
         Filler f{-500.0};
         Fill(m_.RoutingResultTable, f);
-        m_.FormulaForm = 0;
+        m_.FormulaForm = kFormulaFormGeneral;
         const Snapshot before = Take(m_);
         EXPECT_EQ(StageResultRead(m_), StageResultStatus::Refused);
         EXPECT_TRUE(Take(m_) == before);

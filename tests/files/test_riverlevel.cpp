@@ -35,7 +35,7 @@ protected:
     {
         m.StageCount = 2;
         m.MaxPondsPerStage = 2;
-        m.RiverConditions = 1;
+        m.RiverConditions = kRiverConditionsOn;
         ModelAlloc(m);
         m.CurStage = 2;
         m.CurPond = 1;
@@ -156,7 +156,7 @@ TEST_F(RiverLevel, ResetClearsTheRiverRainfallAndWithMode1AlsoBasinAndChannel)
 {
     for (int mode : {1, 2}) {
         Network(m_);
-        m_.RiverHyetoShape(2, 1) = 5;
+        m_.RiverHyetoShape(2, 1) = kHyetoShapeRecorded;
         m_.RiverTiUnitText(2, 1) = "分";
         m_.RiverFormulaA1(2, 1) = 500;
         m_.RiverRecRainStartDate(2, 1) = "2004.02.28";
@@ -172,7 +172,7 @@ TEST_F(RiverLevel, ResetClearsTheRiverRainfallAndWithMode1AlsoBasinAndChannel)
         m_.RiverBedLevel(2, 1) = 3;
         m_.ChannelSectionB(2, 1, 1, 1) = 4;
         m_.ChannelSectionRoughness(2, 1, 1, 1) = 0.03f;
-        m_.RiverHyetoShape(1, 1) = 5;  // another pond
+        m_.RiverHyetoShape(1, 1) = kHyetoShapeRecorded;  // another pond
 
         RiverLevelReset(m_, mode);
         EXPECT_EQ(m_.RiverHyetoShape(2, 1), 0);
@@ -197,7 +197,7 @@ TEST_F(RiverLevel, ResetClearsTheRiverRainfallAndWithMode1AlsoBasinAndChannel)
     Model plain;
     plain.StageCount = 1;
     plain.MaxPondsPerStage = 1;
-    plain.RiverConditions = 2;
+    plain.RiverConditions = kRiverConditionsOff;
     ModelAlloc(plain);
     RiverLevelReset(plain, 1);
 }

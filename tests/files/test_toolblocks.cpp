@@ -92,7 +92,7 @@ void FillTools(Model& m, int tocFormula = 3)
     m.SpillArrivalTime = q.f(), m.SpillBasinArea = q.d(), m.SpillRunoffCoef = q.f(), m.SpillRainA = q.d();
     m.SpillRainB = q.d(), m.SpillRainN = q.f(), m.SpillRainM = q.f(), m.SpillFreeboard = q.f();
     m.SpillWeirCoef = q.f(), m.SpillTopLevel = q.f(), m.SpillCrestLevel = q.f(), m.SpillCurvePoint = q.i();
-    m.SpillFormulaForm = 2, m.SpillwayL = q.f(), m.SpillwayH = q.f(), m.SpillwayS = q.f();
+    m.SpillFormulaForm = kFormulaFormKinki, m.SpillwayL = q.f(), m.SpillwayH = q.f(), m.SpillwayS = q.f();
 
     m.SynthMethod = q.i(), m.IntensityToolMaxDuration = q.d(), m.IntensityToolSplitDuration = q.d();
     m.IntensityToolA1 = q.d(), m.IntensityToolB1 = q.d(), m.IntensityToolN1 = q.d(), m.IntensityToolM1 = q.d();
@@ -118,7 +118,7 @@ void FillTools(Model& m, int tocFormula = 3)
     m.KanbenN1y = q.f(), m.KanbenN100 = q.f(), m.KanbenM50 = q.f(), m.KanbenM1y = q.f(), m.KanbenM100 = q.f();
     m.KanbenHeadH = q.f(), m.KanbenOverflowHh = q.f(), m.KanbenSpillB0 = q.f(), m.KanbenSpillB1 = q.f();
     m.DrainArea = q.f(), m.DrainCoefC = q.f(), m.DrainOrificeArea = q.f(), m.DrainH1(1) = q.f();
-    m.DrainH2 = q.f(), m.KanbenFormulaForm = 1, m.FcFormula = 1;
+    m.DrainH2 = q.f(), m.KanbenFormulaForm = kFormulaFormNagano, m.FcFormula = 1;
 
     m.TaisaFileVersion = 2.7f, m.TaisaTitle = q.s(), m.TaisaOfficeName = q.s(), m.SedimentMethod = q.i();
     m.SedimentItemCount = 2, m.SedimentYears = 3, m.SedimentDevYears = q.i();
@@ -201,7 +201,7 @@ TEST(ToolBlocksLayout, TimeLineCountsPerFormula)
 TEST(ToolBlocksLayout, TimeKravenHoldsLengthsThenDrops)
 {
     Model m;
-    m.TocFormula = 2;
+    m.TocFormula = kTocKraven;
     m.TocRowCount = 3;
     m.TocInflowTime = 7.5f;
     for (int i = 1; i <= 3; ++i) {
@@ -401,7 +401,7 @@ TEST(ToolBlocksKouzibaki, OlderLayouts)
         Model m;
         m.SpillwayType = 9;
         m.SpillQFactor = c.qFactor == 1.2f ? 0 : 4;
-        m.SpillFormulaForm = -1;
+        m.SpillFormulaForm = kFormulaFormUnset;
         RecordReader r(c.file);
         KouzibakiSettingsRead(m, r, c.place);
         EXPECT_TRUE(r.eof()) << c.name;
@@ -461,7 +461,7 @@ TEST(ToolBlocksBounds, TruncatedBlockThrowsRecordError)
 TEST(ToolBlocksBounds, WritersClampCountsToTheirTables)
 {
     Model m;
-    m.TocFormula = 1;
+    m.TocFormula = kTocVelocity;
     m.TocRowCount = 99;
     m.KanbenFacilityRows = 25;
     m.RitDurationCount = 31;
@@ -615,7 +615,7 @@ TEST_F(ToolOwnFiles, UntaggedSimplifiedMethodFileIsVersion221)
     put("old.dat", "\"題\",\"所\",12.5,0.8,500,10,0.5,60,1.5,1,1,3\r\n\"池\",1,2,3,4\r\n");
     Model m;
     m.KanbenStd = 0;
-    m.KanbenFormulaForm = -1;
+    m.KanbenFormulaForm = kFormulaFormUnset;
     m.KanbenInfilK = 9;
     ScriptedPrompt prompt;
     ASSERT_TRUE(ToolRecordLoad(m, ToolRecord::Kanbn, path("old.dat"), prompt));
@@ -666,7 +666,7 @@ TEST_F(ToolOwnFiles, SimplifiedMethodVersionGates)
     for (const Case& c : cases) {
         put("k.dat", c.bytes);
         Model m;
-        m.KanbenFormulaForm = -1;
+        m.KanbenFormulaForm = kFormulaFormUnset;
         m.DrainArea = 8;
         ScriptedPrompt prompt;
         ASSERT_TRUE(ToolRecordLoad(m, ToolRecord::Kanbn, path("k.dat"), prompt)) << c.name;

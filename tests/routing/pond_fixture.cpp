@@ -18,7 +18,7 @@ void SizeOnePond(Model& m)
 
 void SetEndlessRun(Model& m, float dt, int32_t steps, int pond)
 {
-    m.RoutingOption = 1;
+    m.RoutingOption = kRoutingDirect;
     m.FlowRoundFactor = 10000.0f;
     m.RoundFactor4 = 10000.0f;
     m.DeltaT = dt;
@@ -26,22 +26,22 @@ void SetEndlessRun(Model& m, float dt, int32_t steps, int pond)
     m.RainDurationMin = 1.0e9f;  // the rain never ends: no stop test
     m.RainEndStep = steps + 1;
     m.CalcCutoffCode = 1;
-    m.GuidelineInfiltration = 1;
-    m.CircularOrificeCalc = 1;
-    m.PondType(1, pond) = 1;
-    m.HyetoShape(1, pond) = 1;
-    m.HvInputMode(1, pond) = 1;
+    m.GuidelineInfiltration = kGuidelineSimpleSheet;
+    m.CircularOrificeCalc = kCircularAsSquare;
+    m.PondType(1, pond) = kPondTypeRegulatingStorage;
+    m.HyetoShape(1, pond) = kHyetoShapeFront;
+    m.HvInputMode(1, pond) = kHvLevelArea;
 }
 
 void SetSingleTankDesign(Model& m, int pond)
 {
-    m.RiverConditions = 2;
-    m.PeakCutStd = 2;
-    m.PondKind(1, pond) = 1;
-    m.PeakCutMethod(1, pond) = 2;
+    m.RiverConditions = kRiverConditionsOff;
+    m.PeakCutStd = kPeakCutGeneral;
+    m.PondKind(1, pond) = kPondKindSingle;
+    m.PeakCutMethod(1, pond) = kPeakCutGeneral;
     m.AllowableQc(1, pond) = 100.0f;
-    m.RiverLevelInfluence(1, pond) = 2;
-    m.PondFacilityClass(1, pond) = 2;
+    m.RiverLevelInfluence(1, pond) = kNoCode;
+    m.PondFacilityClass(1, pond) = kFacilityClassStorage;
 }
 
 void FillUsedTable(Model& m, const std::vector<Row>& rows)

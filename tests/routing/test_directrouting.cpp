@@ -45,7 +45,7 @@ protected:
     void Base(int steps, int cases = 1)
     {
         fixture::SizeOnePond(m);
-        m.RoutingOption = 1;
+        m.RoutingOption = kRoutingDirect;
         m.FlowRoundFactor = 10000.0f;
         m.RoundFactor4 = 10000.0f;
         m.DeltaT = 1.0f;
@@ -54,24 +54,24 @@ protected:
         m.JisekiDurationMin = 0.0f;
         m.RainEndStep = 181;
         m.CalcCutoffCode = 1;
-        m.GuidelineInfiltration = 1;
-        m.PeakCutStd = 2;
+        m.GuidelineInfiltration = kGuidelineSimpleSheet;
+        m.PeakCutStd = kPeakCutGeneral;
         m.PeakCutStorageFormula = 0;
         m.OrificeRaiseRule = 0;
         m.MieFlowFormula = 0;
-        m.CircularOrificeCalc = 1;
-        m.RiverConditions = 2;
-        m.RiverHeadFormula = 0;
-        m.PondType(1, 1) = 1;
-        m.PondKind(1, 1) = 1;
-        m.PeakCutMethod(1, 1) = 2;
+        m.CircularOrificeCalc = kCircularAsSquare;
+        m.RiverConditions = kRiverConditionsOff;
+        m.RiverHeadFormula = kRiverHeadNone;
+        m.PondType(1, 1) = kPondTypeRegulatingStorage;
+        m.PondKind(1, 1) = kPondKindSingle;
+        m.PeakCutMethod(1, 1) = kPeakCutGeneral;
         m.AllowableQc(1, 1) = 100.0f;
-        m.RiverLevelInfluence(1, 1) = 2;
-        m.RiverLevelMethod(1, 1) = 2.0f;
-        m.PondFacilityClass(1, 1) = 2;
-        m.HvInputMode(1, 1) = 1;
+        m.RiverLevelInfluence(1, 1) = kNoCode;
+        m.RiverLevelMethod(1, 1) = kRiverLevelEntered;
+        m.PondFacilityClass(1, 1) = kFacilityClassStorage;
+        m.HvInputMode(1, 1) = kHvLevelArea;
         m.SectionCaseCount(1, 1) = 1;
-        m.HyetoShape(1, 1) = 1;
+        m.HyetoShape(1, 1) = kHyetoShapeFront;
         m.PondCircumference(1, 1) = 300.0;
         m.SedimentLevel(1, 1) = 0.0;
         m.PeakInflowStep(1, 1) = 0;
@@ -197,8 +197,8 @@ TEST_F(DirectRoutingTest, LevelSearchFindsTheLevelOfTheStorageFromEitherBase)
 
 TEST_F(DirectRoutingTest, PeakCutTakesOnlyThePartOfTheInflowAboveQc)
 {
-    m.PeakCutMethod(1, 1) = 1;
-    m.PeakCutStd = 1;
+    m.PeakCutMethod(1, 1) = kPeakCutKumamoto;
+    m.PeakCutStd = kPeakCutKumamoto;
     struct Case {
         float qc;
         double q, expected;  // m3/s
@@ -214,15 +214,15 @@ TEST_F(DirectRoutingTest, PeakCutTakesOnlyThePartOfTheInflowAboveQc)
         m.AllowableQc(1, 1) = c.qc;
         EXPECT_NEAR(PeakCutInflow(m, c.q), c.expected, 1e-12) << c.qc << " " << c.q;
     }
-    m.PeakCutStd = 2;  // the general standard: no cut
+    m.PeakCutStd = kPeakCutGeneral;  // the general standard: no cut
     m.AllowableQc(1, 1) = 0.5f;
     EXPECT_EQ(PeakCutInflow(m, 0.7), 0.7);
 }
 
 TEST_F(DirectRoutingTest, PeakCutInflowEntersTheStorageOfAStep)
 {
-    m.PeakCutMethod(1, 1) = 1;
-    m.PeakCutStd = 1;
+    m.PeakCutMethod(1, 1) = kPeakCutKumamoto;
+    m.PeakCutStd = kPeakCutKumamoto;
     m.AllowableQc(1, 1) = 0.5f;
     // facility 1 and the spillway above every level tried: no outflow
     SetSlot(1, kOutletRectOrifice, 13.0, 0.5f, 0.4f, 0.6, 1.6f);
@@ -354,7 +354,7 @@ TEST_F(DirectRoutingTest, EmptyTimeIsInHoursAfterTheRainForTypesSevenAndEight)
         m.HyetoShape(1, 1) = c.hyeto;
         DirectRun run = Prepare();
         for (int i = 1; i <= 100; ++i) m.ResLevel(i, 1) = 11.0;
-        m.RoutingEndState(1, 1) = 1;
+        m.RoutingEndState(1, 1) = kRoutingEndEmpty;
         DirectAfterLoop(m, run, 31);
         EXPECT_EQ(m.CaseStepCount(1, 1, 1), 31);
         EXPECT_EQ(m.RoutedStepCount, 31);
@@ -401,7 +401,7 @@ TEST_F(DirectRoutingTest, PondWithoutOutletSectionPassesItsInflow)
 {
     Base(20);
     m.SectionCaseCount(1, 1) = 0;
-    m.PondFacilityClass(1, 1) = 5;
+    m.PondFacilityClass(1, 1) = kFacilityClassNone;
     SetInflow([](double t) { return t < 5.0 ? t * 0.1 : 0.0; });  // 0, 0.1, .. 0.4, then 0
     m.PondInfilSeries(1, 1, 3) = 0.7;
     DirectRouting1(m, progress);
@@ -578,9 +578,9 @@ TEST_F(StepDischargeTest, SubmergedOrificeComparesTheHeightAboveFacilityOne)
         }
     }
     // through the step: the river acts on slot 2 (formula 2) and closes it at or below the river
-    m.RiverConditions = 1;
-    m.RiverLevelInfluence(1, 1) = 1;
-    m.RiverHeadFormula = 2;
+    m.RiverConditions = kRiverConditionsOn;
+    m.RiverLevelInfluence(1, 1) = kYesCode;
+    m.RiverHeadFormula = kRiverHeadSubmergedOrifice;
     m.RiverLevelAtStep(1, 1, 2) = 10.7;
     Step(11.1, 1000.0, 0.0, 0.0);
     EXPECT_NEAR(Rrt(2, 2), 0.3127, kTolQ);
@@ -645,7 +645,7 @@ TEST_F(DirectRoutingTest, AgreesWithALevelPoolSolutionOfTheSameCurves)
     // orifice 0.5 x 0.4 m at 10 m (C1 0.6, C2 1.6) and a rectangular weir 2 m wide at 12 m (C2 1.8)
     // on the guideline sheet; spillway well above the levels reached
     Base(400);
-    m.GuidelineInfiltration = 2;
+    m.GuidelineInfiltration = kGuidelineSheet;
     m.OutletFacilityCount(1, 1) = 2;
     SetSlot(1, kOutletRectOrifice, kBottom, 0.5f, 0.4f, 0.6, 1.6f);
     SetSlot(2, kOutletRectWeir, 12.0, 2.0f, 1.0f, 0.0, 1.8f);
@@ -742,12 +742,12 @@ TEST_F(DirectRoutingTest, RunningAnotherPondBetweenLeavesARunUnchanged)
     // its end), under the peak-cut method and a river acting through formula 2
     auto configureB = [&] {
         Base(300);
-        m.PeakCutMethod(1, 1) = 1;
-        m.PeakCutStd = 1;
+        m.PeakCutMethod(1, 1) = kPeakCutKumamoto;
+        m.PeakCutStd = kPeakCutKumamoto;
         m.AllowableQc(1, 1) = 0.5f;
-        m.RiverConditions = 1;
-        m.RiverLevelInfluence(1, 1) = 1;
-        m.RiverHeadFormula = 2;
+        m.RiverConditions = kRiverConditionsOn;
+        m.RiverLevelInfluence(1, 1) = kYesCode;
+        m.RiverHeadFormula = kRiverHeadSubmergedOrifice;
         for (int i = 1; i <= 300; ++i) m.RiverLevelAtStep(1, 1, i) = 10.8;
         m.RainDurationMin = 1e6f;
         m.OutletFacilityCount(1, 1) = 2;

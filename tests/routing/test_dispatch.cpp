@@ -40,18 +40,18 @@ protected:
         m.ProductMode = kProductNetwork;
         fixture::SetEndlessRun(m, 0.1f, kSteps, p);
         fixture::SetSingleTankDesign(m, p);
-        m.FlowDecimals = 1;
+        m.FlowDecimals = kDecimalsFour;
         m.OrificeRaiseRule = 0;
         m.MieFlowFormula = 0;
         m.DataVersion(1, p) = 6.02f;
-        m.AutoCalcMode(1, p) = 1;
-        m.CombinedUse(1, p) = 1;
+        m.AutoCalcMode(1, p) = kAutoCalcNone;
+        m.CombinedUse(1, p) = kCombinedWithOthers;
         m.SectionCaseCount(1, p) = 1;
         m.DischargePitch(1, p) = 0.05f;
         m.HqTableRowCount(1, p) = kHqRows;
 
         // used table: 10, 10.5, .. 12 m, 1000 m2
-        m.SedimentRecalcAt(1, p) = 1;
+        m.SedimentRecalcAt(1, p) = kSedimentAtEntered;
         m.HvUsedRowCount(1, p) = kUsedRows;
         m.HvUsedRowCountBase(1, p) = kUsedRows;
         for (int r = 1; r <= kUsedRows; ++r) {
@@ -119,7 +119,7 @@ protected:
     // the crest of 11 m.
     void MakeTwoTank()
     {
-        m.PondKind(1, p) = 2;
+        m.PondKind(1, p) = kPondKindTwoTank;
         m.OutletFacilityCount(1, p) = 2;
         m.OutletShape(1, p, 2, 1) = kOutletTankWeir;
         m.OutletEntryLevel(1, p, 2) = 11.0;
@@ -240,7 +240,7 @@ TEST_F(DispatchTest, LateralOverflowPondsAreRefusedInEitherMode)
         m.PondType(1, 1) = c.type;
         m.ProductMode = c.mode;
         m.PeakOutflow = kSentinel;
-        m.ReadStatus = 0;
+        m.ReadStatus = kReadStatusOk;
         m.HvUsedRowCountSaved(1, 1) = 77;  // what a type 13 pond keeps: no preparation
         prompt = ScriptedPrompt{};
         RoutingDispatch(m, progress, prompt);

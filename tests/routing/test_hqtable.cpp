@@ -30,9 +30,9 @@ struct Slot {
 Model& OnePond(Model& m)
 {
     fixture::SizeOnePond(m);
-    m.RoutingOption = 2;
+    m.RoutingOption = kRoutingTable;
     m.FlowRoundFactor = 10000;
-    m.CircularOrificeCalc = 1;
+    m.CircularOrificeCalc = kCircularAsSquare;
     m.SectionCaseCount(1, 1) = 1;
     m.DischargePitch(1, 1) = 0.1f;
     m.HqTableRowCount(1, 1) = 100;
@@ -200,7 +200,7 @@ TEST(LevelDischargeTable, AfterRainSetUsesTheRaisedOpeningLimitsAndAnUncappedHea
 {
     Model model;
     Model& m = OnePond(model);
-    m.OrificeRaiseRule = 1;
+    m.OrificeRaiseRule = kOrificeRaiseOn;
     fixture::FillRefinedTable(m, kTable);
     Slot raised{0, 10.0, 0.3f, 0.3f, 0.6, 1.8f, 0.6f};  // DL2 = 0.6 m
     Slot spill = kSpillway;

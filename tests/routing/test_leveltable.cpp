@@ -37,8 +37,8 @@ void ExpectRefined(Model& m, const std::vector<Row>& want)
 
 void PitchRefinement(Model& m, float pitch, int extraRows)
 {
-    m.HvInputMode(1, 1) = 1;
-    m.SedimentRecalcAt(1, 1) = 2;
+    m.HvInputMode(1, 1) = kHvLevelArea;
+    m.SedimentRecalcAt(1, 1) = kSedimentAtPitch;
     m.HvRecalcPitch(1, 1) = pitch;
     m.HvExtraRows(1, 1) = static_cast<int16_t>(extraRows);
 }

@@ -34,10 +34,10 @@ struct Facility {
 Model& OnePond(Model& m)
 {
     fixture::SizeOnePond(m);
-    m.GuidelineInfiltration = 1;
-    m.CircularOrificeCalc = 1;
-    m.PondKind(1, 1) = 1;
-    m.AutoCalcMode(1, 1) = 1;
+    m.GuidelineInfiltration = kGuidelineSimpleSheet;
+    m.CircularOrificeCalc = kCircularAsSquare;
+    m.PondKind(1, 1) = kPondKindSingle;
+    m.AutoCalcMode(1, 1) = kAutoCalcNone;
     return m;
 }
 
@@ -45,7 +45,7 @@ void SetUsed(Model& m, const std::vector<Row>& rows, int inputMode = 1)
 {
     fixture::FillUsedTable(m, rows);
     m.HvInputMode(1, 1) = static_cast<int16_t>(inputMode);
-    m.SedimentRecalcAt(1, 1) = 1;  // volumes at the entered levels: the refined table is a copy
+    m.SedimentRecalcAt(1, 1) = kSedimentAtEntered;  // volumes at the entered levels: the refined table is a copy
 }
 
 // The pond's facilities of case c (element k) and its spillway (element 11).
@@ -110,7 +110,7 @@ TEST(OutletLevelTable, FacilitiesInCompactOrderWithTheSpillwayAfterThem)
     c.level = 11.0;
     SetSheet(m, 1, {a, b, c}, kSpillway);
     // Rows 4..10 of the sheet hold something; they are not facilities of the pond.
-    m.OutletShape(1, 1, 5, 1) = 7;
+    m.OutletShape(1, 1, 5, 1) = kOutletTrapWeir;
     m.OutletName(1, 1, 5, 1) = "ignored";
     Prepare(m);
 
@@ -244,7 +244,7 @@ TEST(OutletLevelTable, GuidelineCylindricalBasinStorage)
 {
     Model model;
     Model& m = OnePond(model);
-    m.GuidelineInfiltration = 2;
+    m.GuidelineInfiltration = kGuidelineSheet;
     SetUsed(m, kPondTable);
     // 4 cylinders of diameter 1.0 m and height 2.0 m, porosity 40 %, at 10.0 m:
     //   Vd  = round(1 × 3.1415926 × 1 / 4 × 2 × 4 × 40 / 100) = round(2.5132741) = 2.513
@@ -272,16 +272,16 @@ TEST(OutletLevelTable, GivenOrificeModeKeepsTheSearchedLevelOfCaseOne)
 {
     Model model;
     Model& m = OnePond(model);
-    m.AutoCalcMode(1, 1) = 4;
+    m.AutoCalcMode(1, 1) = kAutoCalcGivenOrifice;
     SetUsed(m, kPondTable);
     SetSheet(m, 1, {Facility{2, 10.0, 0.3f, 0, 0.6, 1.8f}}, kSpillway);
     SetSheet(m, 2, {Facility{2, 10.0, 0.3f, 0, 0.6, 1.8f}}, kSpillway);
     // The routing copy as the automatic calculation left it.
     for (int c = 1; c <= 2; ++c) {
-        m.OutletRtShape(1, 1, 1, c) = 2;
+        m.OutletRtShape(1, 1, 1, c) = kOutletCircOrifice;
         m.OutletRtDiameter(1, 1, 1, c) = 0.3f;
         m.OutletRtBL(1, 1, 1, c) = m.OutletRtDL(1, 1, 1, c) = 0.265868f;
-        m.OutletRtShape(1, 1, 2, c) = 1;
+        m.OutletRtShape(1, 1, 2, c) = kOutletRectOrifice;
         m.OutletRtLevel(1, 1, 1, c) = 9.876;
     }
     struct Case {
@@ -300,18 +300,18 @@ TEST(RoutingCopyRefresh, InflowTankCopyInCompactOrder)
 {
     Model model;
     Model& m = OnePond(model);
-    m.PondKind(1, 1) = 2;
+    m.PondKind(1, 1) = kPondKindTwoTank;
     m.TankCaseCount(1, 1) = 1;
     m.TankOutletCount(1, 1, 1) = 2;
-    m.TankOutletKind(1, 1, 1, 1) = 2;  // circular orifice, diameter 0.3 at 10.0
+    m.TankOutletKind(1, 1, 1, 1) = kOutletCircOrifice;  // circular orifice, diameter 0.3 at 10.0
     m.TankOutletBL(1, 1, 1, 1) = 0.3f;
     m.TankOutletSill(1, 1, 1, 1) = 10.0;
-    m.TankOutletKind(1, 1, 2, 1) = 13;  // the overflow weir into the regulating pond
+    m.TankOutletKind(1, 1, 2, 1) = kOutletTankWeir;  // the overflow weir into the regulating pond
     m.TankOutletSill(1, 1, 2, 1) = 11.0;
     m.TankOutletName(1, 1, 2, 1) = "越流堰";
-    m.TankOutletKind(1, 1, 11, 1) = 8;  // the tank's crest
+    m.TankOutletKind(1, 1, 11, 1) = kOutletRectWeir;  // the tank's crest
     m.TankOutletSill(1, 1, 11, 1) = 12.0;
-    m.TankCalcKind(1, 1, 5, 1) = 7;  // left over
+    m.TankCalcKind(1, 1, 5, 1) = kOutletTrapWeir;  // left over
     m.TankCalcSill(1, 1, 5, 1) = 3.0;
     RoutingCopyRefresh(m);
     EXPECT_EQ(m.TankCalcKind(1, 1, 1, 1), 2);

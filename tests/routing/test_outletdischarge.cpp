@@ -20,8 +20,8 @@ protected:
     void SetUp() override
     {
         fixture::SizeOnePond(m);
-        m.RoutingOption = 2;  // table routing unless a test says otherwise
-        m.CircularOrificeCalc = 1;
+        m.RoutingOption = kRoutingTable;  // table routing unless a test says otherwise
+        m.CircularOrificeCalc = kCircularAsSquare;
         m.MieFlowFormula = 0;
         m.PondHWL(1, 1) = 12.0;
         m.PondCircumference(1, 1) = 80.0;
@@ -116,12 +116,12 @@ TEST_F(OutletDischargeTest, DirectRoutingAboveTheHwlOverflowsThePondRim)
 {
     // Level 10 + 2.1 = 12.1 m, 0.1 m above the HWL 12.0 m: C2 x perimeter x 0.1^1.5 =
     // 1.8 x 80 x 0.0316228 = 4.5536797, whatever the opening's width.
-    m.RoutingOption = 1;
+    m.RoutingOption = kRoutingDirect;
     EXPECT_NEAR(Q(1, kRegimeOpeningWeir, 2.1), 4.5536797, kTolQ);
     m.OutletRtBL(1, 1, 1, 1) = 3.0f;
     EXPECT_NEAR(Q(1, kRegimeOpeningWeir, 2.1), 4.5536797, kTolQ);
     // In table routing the same level is a weir over the opening: 1.8 x 0.5 x 2.1^1.5 = 2.7388701.
-    m.RoutingOption = 2;
+    m.RoutingOption = kRoutingTable;
     m.OutletRtBL(1, 1, 1, 1) = 0.5f;
     EXPECT_NEAR(Q(1, kRegimeOpeningWeir, 2.1), 2.7388701, kTolQ);
 }
@@ -131,7 +131,7 @@ TEST_F(OutletDischargeTest, CircularOpeningComputedAsACircleSumsStripsOfOneCenti
     // Circle of diameter 0.3 m, C2 1.8. Each strip i adds C2 b 0.01 sqrt(19.6 i 0.01), b the chord
     // at the strip's lower edge y = h - 0.01 i.
     SetSlot(1, kOutletCircOrifice, 10.0, 0.3f, 0.3f, 0.6, 1.8f, 0.0f);
-    m.CircularOrificeCalc = 2;
+    m.CircularOrificeCalc = kCircularAsCircle;
     // h = 0.004: 0.4 strips round to none.
     EXPECT_EQ(Q(1, kRegimeOpeningWeir, 0.004), 0.0);
     // h = 0.10: ten strips, the lowest at the invert (chord about 0). Strip 1 at y = 0.09:
@@ -146,7 +146,7 @@ TEST_F(OutletDischargeTest, CircularOpeningComputedAsACircleSumsStripsOfOneCenti
     EXPECT_NEAR(q, 0.3291921, kTolQ);
     EXPECT_NEAR(q, 0.3312763, 0.01 * 0.3312763);
     // As the square of equal area (CircularOrificeCalc 1) the same slot is the weir 1.8 x 0.3 x h^1.5.
-    m.CircularOrificeCalc = 1;
+    m.CircularOrificeCalc = kCircularAsSquare;
     EXPECT_NEAR(Q(1, kRegimeOpeningWeir, 0.5), 1.8 * 0.3f * std::pow(0.5, 1.5), kTolQ);
 }
 
@@ -155,7 +155,7 @@ TEST_F(OutletDischargeTest, CircularOrificeComputedAsACircleUsesItsArea)
     // C1 pi D^2 / 4 sqrt(19.6 (h - D/2)) = 0.6 x 3.14159 x 0.09 / 4 x sqrt(19.6 x 0.85)
     // = 0.0424115 x 4.0816663 = 0.1731097
     SetSlot(1, kOutletCircOrifice, 10.0, 0.3f, 0.3f, 0.6, 1.8f, 0.0f);
-    m.CircularOrificeCalc = 2;
+    m.CircularOrificeCalc = kCircularAsCircle;
     EXPECT_NEAR(Q(1, kRegimeOrifice, 1.0), 0.6 * 3.14159 * 0.3f * 0.3f / 4.0 * std::sqrt(19.6 * (1.0 - 0.3f / 2.0)),
                 kTolQ);
     EXPECT_NEAR(Q(1, kRegimeOrifice, 1.0), 0.1731097, kTolQ);
@@ -163,7 +163,7 @@ TEST_F(OutletDischargeTest, CircularOrificeComputedAsACircleUsesItsArea)
 
 TEST_F(OutletDischargeTest, MieSetUsesTheFixedWeirAndTheLevelDependentCoefficient)
 {
-    m.MieFlowFormula = 1;
+    m.MieFlowFormula = kMieFormulaOn;
     m.OutletRtC1(1, 1, 1, 1) = 9.0;
     // regime 1: 0.6 sqrt(9.8) BL h^1.5 = 0.6 x 3.1304952 x 0.5 x 0.1643168 = 0.1543179
     EXPECT_NEAR(Q(1, kRegimeOpeningWeir, 0.3), 0.1543179, kTolQ);
@@ -245,7 +245,7 @@ TEST_F(OutletDischargeTest, InflowTankUsesItsOwnCopyAndARimOfOneHundredMetres)
     m.TankCalcC2(1, 1, 1, 1) = 1.8f;
     m.TankCalcSill(1, 1, 2, 1) = 6.0;
     m.PondCircumference(1, 1) = 0.0;
-    m.RoutingOption = 1;
+    m.RoutingOption = kRoutingDirect;
     int16_t kind = kOutletRectOrifice;
     m.LoopI = 1;
     m.RtSillOffset = 0.0;
@@ -259,7 +259,7 @@ TEST_F(OutletDischargeTest, InflowTankUsesItsOwnCopyAndARimOfOneHundredMetres)
     OutletDischarge2(m, kind);
     EXPECT_NEAR(m.FacilityQ, 0.1478851, kTolQ);
     // Mie set from the tank's own C1 code: 9.9 gives 0.85, 0.85 x 0.5 x 0.4 x sqrt(19.6 x 3.0)
-    m.MieFlowFormula = 1;
+    m.MieFlowFormula = kMieFormulaOn;
     m.TankCalcC1(1, 1, 1, 1) = 9.9;
     m.RtFlowRegime = kRegimeOrifice;
     m.RtLevel = 3.2;

@@ -150,7 +150,7 @@ TEST_F(RiverHeadTest, MieFormulaIsAFreeWeirBelowTheTopAndAnOrificeAbove)
     // Facility 1 at 0.0 m, the gate (slot 2, C1 code 9) at 0.5 m: top' = 0.5 + 0.5 - 0 = 1.0.
     SetGate(1, kOutletRectOrifice, 0.0, 0.6);
     SetGate(2, kOutletRectOrifice, 0.5, 9.0);
-    m.MieFlowFormula = 1;
+    m.MieFlowFormula = kMieFormulaOn;
     // H = 0.9 <= 1.0: 0.6 sqrt(9.8) x 1 x (0.9 - 0.6)^1.5 = 1.8782971 x 0.1643168 = 0.3086357
     EXPECT_NEAR(MieRiverDischarge(m, 2, 0.9, 0.6), 0.3086357, kTolQ);
     // H = 1.5 > 1.0: X = 0.9 / 0.5 = 1.8, C = 0.61 + 0.08 x 0.3 = 0.634;
@@ -167,7 +167,7 @@ TEST_F(RiverHeadTest, MieFormulaComparesTheHeightAboveFacilityOneWithTheTop)
     // of the opening: the free weir, 0.6 sqrt(9.8) x 1 x (10.9 - 10.6)^1.5 = 0.3086357, as at 0 m.
     SetGate(1, kOutletRectOrifice, 10.0, 0.6);
     SetGate(2, kOutletRectOrifice, 10.5, 9.0);
-    m.MieFlowFormula = 1;
+    m.MieFlowFormula = kMieFormulaOn;
     EXPECT_NEAR(MieRiverDischarge(m, 2, 10.9, 10.6), 0.3086357, kTolQ);
     EXPECT_NEAR(MieRiverDischarge(m, 2, 11.5, 10.6), 1.3314, kTolQ);
 }
@@ -177,11 +177,11 @@ TEST_F(RiverHeadTest, GateCoefficientIsC1UnlessTheMieStandardCodesIt)
     SetGate(1, kOutletRectOrifice, 0.0, 0.6);
     SetGate(2, kOutletRectOrifice, 0.5, 9.0);
     EXPECT_DOUBLE_EQ(RiverGateCoefficient(m, 1, 1.5, 0.6), 0.6);
-    m.MieFlowFormula = 1;
+    m.MieFlowFormula = kMieFormulaOn;
     EXPECT_DOUBLE_EQ(RiverGateCoefficient(m, 1, 1.5, 0.6), 0.6);
     // coded C1 9.0: the Mie coefficient of X = 0.9 / 0.5 = 1.8, 0.634
     EXPECT_NEAR(RiverGateCoefficient(m, 2, 1.5, 0.6), 0.634, 1e-6);
-    m.RiverHeadFormula = 0;
+    m.RiverHeadFormula = kRiverHeadNone;
     EXPECT_EQ(RiverHeadDischarge(m, 2, 1.5, 0.6), 0.0);
 }
 

@@ -21,7 +21,7 @@ protected:
     {
         m.StageCount = 1;
         m.MaxPondsPerStage = 1;
-        m.RiverConditions = 1;  // sizes the river series and the channel section
+        m.RiverConditions = kRiverConditionsOn;  // sizes the river series and the channel section
         ModelAlloc(m);
         m.CurStage = 1;
         m.CurPond = 1;

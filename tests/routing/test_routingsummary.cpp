@@ -58,7 +58,7 @@ protected:
     // f 0.8, with facility columns that must be ignored; row 3: infiltration zone, 1.0 ha, f 0.5.
     void ThreeRows()
     {
-        m.InfilTableKind(1, 1) = 1;
+        m.InfilTableKind(1, 1) = kInfilTableUnitRates;
         m.BasinRowCount(1, 1) = 3;
         Row(1, 1, 2.0, 0.9f);
         Basins(1, 0.5, 10, 0.3, 1.2);
@@ -113,7 +113,7 @@ TEST_F(RoutingSummaryTest, RoundsProductsAndHeadsWith5001AndCoefficientsAndFcWit
     // Entered amounts (table kind 2): QN 1.2349995 m3/hr of basins with head 0.12349995 m and
     // 1 m3 of voids, on 1 ha. The thousandfold 123.49995 of the mean head and of Fc (1.2349995 /
     // (1 x 10)) has the fraction 0.49995: R3 (+0.5001) gives 0.124, R3h (+0.5) gives 0.123.
-    m.InfilTableKind(1, 1) = 2;
+    m.InfilTableKind(1, 1) = kInfilTableAmounts;
     m.BasinRowCount(1, 1) = 1;
     Row(1, 1, 1.0, 0.5f);
     m.BasinRowQNBasins(1, 1, 1) = 1.2349995;
@@ -128,7 +128,7 @@ TEST_F(RoutingSummaryTest, RoundsProductsAndHeadsWith5001AndCoefficientsAndFcWit
     // with entered amounts the quantity totals stay 0
     EXPECT_EQ(m.BasinInfilNBasins(1, 1), 0.0);
     // The unit-rate table rounds Q x N with +0.5001: 1.23449995 x 1 -> 1.235
-    m.InfilTableKind(1, 1) = 1;
+    m.InfilTableKind(1, 1) = kInfilTableUnitRates;
     Basins(1, 1.23449995, 1, 0.0, 0.0);
     RoutingSummary(m);
     EXPECT_NEAR(m.BasinRowQNBasins(1, 1, 1), 1.235, kTol);
@@ -137,7 +137,7 @@ TEST_F(RoutingSummaryTest, RoundsProductsAndHeadsWith5001AndCoefficientsAndFcWit
 TEST_F(RoutingSummaryTest, FlowOfThirtySixCubicMetresPerHour)
 {
     // 36 m3/hr / 3600 = 0.01 m3/s at three decimals
-    m.InfilTableKind(1, 1) = 1;
+    m.InfilTableKind(1, 1) = kInfilTableUnitRates;
     m.BasinRowCount(1, 1) = 1;
     Row(1, 1, 1.0, 0.5f);
     Basins(1, 3.6, 10, 0.1, 1.0);

@@ -51,26 +51,26 @@ struct PondSetup {
 void SetUpPond(Model& m, const PondSetup& s, const std::vector<double>& inflow)
 {
     fixture::SizeOnePond(m);
-    m.RoutingOption = 2;
+    m.RoutingOption = kRoutingTable;
     m.FlowDecimals = s.flowDecimals;
     m.FlowRoundFactor = s.flowDecimals == 1 ? 10000.0f : 1000.0f;
     m.RoundFactor4 = 10000;
-    m.CircularOrificeCalc = 1;
+    m.CircularOrificeCalc = kCircularAsSquare;
     m.OrificeRaiseRule = 0;
-    m.RiverConditions = 2;
+    m.RiverConditions = kRiverConditionsOff;
     m.DeltaT = 1.0f;
     m.RoutingResultStep = 1.0f;
     m.CalcCutoffCode = 1;
     m.RainDurationMin = 90.0f;
     m.RainEndStep = 91;
     m.DataVersion(1, 1) = 6.02f;
-    m.HyetoShape(1, 1) = 2;
-    m.PondType(1, 1) = 1;
-    m.CombinedUse(1, 1) = 1;
-    m.PondFacilityClass(1, 1) = 2;
-    m.HvInputMode(1, 1) = 1;
+    m.HyetoShape(1, 1) = kHyetoShapeCentral;
+    m.PondType(1, 1) = kPondTypeRegulatingStorage;
+    m.CombinedUse(1, 1) = kCombinedWithOthers;
+    m.PondFacilityClass(1, 1) = kFacilityClassStorage;
+    m.HvInputMode(1, 1) = kHvLevelArea;
     m.SectionCaseCount(1, 1) = 1;
-    m.RiverLevelInfluence(1, 1) = 2;
+    m.RiverLevelInfluence(1, 1) = kNoCode;
 
     const int n = static_cast<int>(s.facilities.size());
     m.OutletFacilityCount(1, 1) = static_cast<int16_t>(n);
@@ -360,7 +360,7 @@ TEST(TableRouting, PondWithoutCombinedUseLosesTheInflowAfterTheRain)
 {
     Model m;
     SetUpPond(m, PondSetup{}, Constant(40, 0.2));
-    m.CombinedUse(1, 1) = 2;
+    m.CombinedUse(1, 1) = kCombinedNone;
     m.RainDurationMin = 1000.0f;
     m.RainEndStep = 20;
     Route(m);
@@ -374,7 +374,7 @@ TEST(TableRouting, PondWithoutOutletSectionPassesItsInflow)
     std::vector<double> in = Triangle(30, 1.2, 11, 25);
     SetUpPond(m, PondSetup{}, in);
     m.SectionCaseCount(1, 1) = 0;
-    m.PondFacilityClass(1, 1) = 5;
+    m.PondFacilityClass(1, 1) = kFacilityClassNone;
     for (int t = 1; t <= 30; ++t) m.PondInfilSeries(1, 1, t) = 0.05;
     Route(m);
     EXPECT_EQ(m.NoOutletPond(1, 1), 1);
@@ -449,10 +449,10 @@ TEST(TableRoutingRiver, SearchedLevelIsATenthOfAMillimetreGridBelowTheSearchCeil
     Model m;
     PondSetup s;
     SetUpPond(m, s, Triangle(120, 1.0, 31, 91));
-    m.RiverConditions = 1;
-    m.RiverLevelInfluence(1, 1) = 1;
-    m.RiverLevelMethod(1, 1) = 2.0f;
-    m.RiverHeadFormula = 1;
+    m.RiverConditions = kRiverConditionsOn;
+    m.RiverLevelInfluence(1, 1) = kYesCode;
+    m.RiverLevelMethod(1, 1) = kRiverLevelEntered;
+    m.RiverHeadFormula = kRiverHeadSluiceGate;
     for (int t = 1; t <= 120; ++t) m.RiverLevelAtStep(1, 1, t) = 10.2;
     Route(m);
     bool rose = false;
@@ -477,10 +477,10 @@ TEST(TableRoutingRiver, SearchStopsElevenPointOneOneOneMetresAboveTheWholeMetres
     s.rowStep = 1.0;
     s.spillway.level = 39.0;
     SetUpPond(m, s, Constant(3, 5.0));
-    m.RiverConditions = 1;
-    m.RiverLevelInfluence(1, 1) = 1;
-    m.RiverLevelMethod(1, 1) = 2.0f;
-    m.RiverHeadFormula = 1;
+    m.RiverConditions = kRiverConditionsOn;
+    m.RiverLevelInfluence(1, 1) = kYesCode;
+    m.RiverLevelMethod(1, 1) = kRiverLevelEntered;
+    m.RiverHeadFormula = kRiverHeadSluiceGate;
     for (int t = 1; t <= 3; ++t) m.RiverLevelAtStep(1, 1, t) = 35.0;
     Route(m);
     EXPECT_NEAR(m.ResLevel(2, 1), 21.111, kTolLevel);
@@ -601,10 +601,10 @@ TEST_P(TableRoutingConservation, InflowVolumeIsOutflowVolumePlusStorage)
     Model m;
     SetUpPond(m, s, kReferenceInflow);
     if (cc.river > 0) {
-        m.RiverConditions = 1;
-        m.RiverLevelInfluence(1, 1) = 1;
-        m.RiverLevelMethod(1, 1) = 2.0f;
-        m.RiverHeadFormula = 1;
+        m.RiverConditions = kRiverConditionsOn;
+        m.RiverLevelInfluence(1, 1) = kYesCode;
+        m.RiverLevelMethod(1, 1) = kRiverLevelEntered;
+        m.RiverHeadFormula = kRiverHeadSluiceGate;
         for (int t = 1; t <= m.PondStepCount(1, 1); ++t) m.RiverLevelAtStep(1, 1, t) = cc.river;
     }
     Route(m);
@@ -740,10 +740,10 @@ TEST(TableRouting, RunCarriesNothingIntoTheNextRun)
     PondSetup b = SmallPond();
     b.facilities.push_back({kOutletPump, 10.1, 0.0f, 10.4f, 0.02});
     SetUpPond(m, b, Constant(80, 0.15));
-    m.RiverConditions = 1;
-    m.RiverLevelInfluence(1, 1) = 1;
-    m.RiverLevelMethod(1, 1) = 2.0f;
-    m.RiverHeadFormula = 2;
+    m.RiverConditions = kRiverConditionsOn;
+    m.RiverLevelInfluence(1, 1) = kYesCode;
+    m.RiverLevelMethod(1, 1) = kRiverLevelEntered;
+    m.RiverHeadFormula = kRiverHeadSubmergedOrifice;
     for (int t = 1; t <= 80; ++t) m.RiverLevelAtStep(1, 1, t) = 10.02;
     Route(m);
 
@@ -780,8 +780,8 @@ TEST_P(TableRoutingDischarges, ColumnsAtTheRoutedLevel)
     s.spillway.kind = dc.spillwayKind;
     SetUpPond(m, s, Constant(10, 0.0));
     if (dc.river > 0) {
-        m.RiverConditions = 1;
-        m.RiverLevelInfluence(1, 1) = 1;
+        m.RiverConditions = kRiverConditionsOn;
+        m.RiverLevelInfluence(1, 1) = kYesCode;
         m.RiverHeadFormula = dc.riverFormula;
         m.RiverLevelAtStep(1, 1, 5) = dc.river;
     }
@@ -862,9 +862,9 @@ TEST(TableRoutingDischarges, GateBelowTheRiverSetsTheBackflowFlag)
 {
     Model m;
     SetUpPond(m, PondSetup{}, Constant(10, 0.0));
-    m.RiverConditions = 1;
-    m.RiverLevelInfluence(1, 1) = 1;
-    m.RiverHeadFormula = 1;
+    m.RiverConditions = kRiverConditionsOn;
+    m.RiverLevelInfluence(1, 1) = kYesCode;
+    m.RiverHeadFormula = kRiverHeadSluiceGate;
     m.RiverLevelAtStep(1, 1, 5) = 10.8;
     m.ResLevel(5, 1) = 10.7;
     TableRunState w(m);
@@ -896,10 +896,10 @@ TEST(TableRouting, RectangularSpillwayWeirRoutesLikeTheSimpleSheetsRectangularSp
             s.flowDecimals = v.decimals;
             SetUpPond(m, s, Triangle(200, 6.0, 21, 61));
             if (v.river > 0) {
-                m.RiverConditions = 1;
-                m.RiverLevelInfluence(1, 1) = 1;
-                m.RiverLevelMethod(1, 1) = 2.0f;
-                m.RiverHeadFormula = 1;
+                m.RiverConditions = kRiverConditionsOn;
+                m.RiverLevelInfluence(1, 1) = kYesCode;
+                m.RiverLevelMethod(1, 1) = kRiverLevelEntered;
+                m.RiverHeadFormula = kRiverHeadSluiceGate;
                 for (int t = 1; t <= 200; ++t) m.RiverLevelAtStep(1, 1, t) = v.river;
             }
             const std::vector<int> progress = Route(m);
@@ -966,7 +966,7 @@ protected:
         m.RoutingResultTable(3, t, 1) = orifice;
         m.RoutingResultTable(6, t, 1) = orifice;
         m.ResInflow(t, 1) = orifice;
-        m.OutletMix(1, 1) = 3;
+        m.OutletMix(1, 1) = kMixNoneInfiltrate;
     }
     Model m;
     TableRunState w;

@@ -49,7 +49,7 @@ protected:
         m.JisekiDurationMin = 0.0f;
         m.OrificeRaiseRule = 0;
         m.MieFlowFormula = 0;
-        m.PondKind(1, 1) = 2;
+        m.PondKind(1, 1) = kPondKindTwoTank;
         m.SectionCaseCount(1, 1) = 1;
         m.PondCircumference(1, 1) = 100.0;
         m.SedimentLevel(1, 1) = 0.0;
@@ -770,7 +770,7 @@ TEST_F(TwoTankTest, FullPondThatNoLongerChangesStopsAtState3)
 TEST_F(TwoTankTest, EmptyingTimeInHoursAfterTheRainForOnSiteStorage)
 {
     m.RainDurationMin = 1.0f;
-    m.PondType(1, 1) = 7;
+    m.PondType(1, 1) = kPondTypeOnsiteStorage;
     DirectRouting2(m, progress);
     ASSERT_EQ(m.CaseStepCount(1, 1, 1), 11);
     // (1.1 - 1.0) / 60 h

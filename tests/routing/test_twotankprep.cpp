@@ -25,7 +25,7 @@ Model& OnePond(Model& m)
     ModelAlloc(m);
     m.CurStage = 1;
     m.CurPond = 1;
-    m.PondKind(1, 1) = 2;
+    m.PondKind(1, 1) = kPondKindTwoTank;
     return m;
 }
 

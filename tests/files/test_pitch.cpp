@@ -1,6 +1,6 @@
 // Calculation-pitch checks (whole multiples, the proposed pitch, the messages) and the resampling of
 // an entered series onto the calculation step, its last value included.
-#include "core/calc/pitch.h"
+#include "core/files/pitch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The result frame's caption of the lowest orifice or of the volume change rate (PondShapeText).
-#include "core/calc/pondshape.h"
+#include "core/routing/pondshape.h"
 
 #include "core/vb/vbformat.h"
 
@@ -7,12 +7,6 @@ namespace kelvo {
 
 namespace {
 
-constexpr int kAutoMinOrifice = 2;     // AutoCalcMode: smallest lowest orifice
-constexpr int kAutoMinVolume = 3;      // AutoCalcMode: smallest pond volume
-constexpr int kAutoGivenOrifice = 4;   // AutoCalcMode: result of a given lowest orifice
-constexpr int kTwoTankPond = 2;        // PondKind
-constexpr int kCircularAsSquare = 1;   // CircularOrificeCalc: the square of equal area
-constexpr int kCircularAsCircle = 2;   // CircularOrificeCalc: the circle itself
 constexpr int kLowestSlot = 1;
 constexpr int kFirstCase = 1;
 
@@ -24,7 +18,7 @@ struct Opening {
 
 Opening LowestOpening(const Model& m, int st, int p)
 {
-    if (m.PondKind(st, p) == kTwoTankPond)
+    if (m.PondKind(st, p) == kPondKindTwoTank)
         return {m.TankCalcKind(st, p, kLowestSlot, kFirstCase), m.TankCalcBL(st, p, kLowestSlot, kFirstCase),
                 m.TankCalcDL(st, p, kLowestSlot, kFirstCase), m.TankCalcDiameter(st, p, kLowestSlot, kFirstCase)};
     return {m.OutletRtShape(st, p, kLowestSlot, kFirstCase), m.OutletRtBL(st, p, kLowestSlot, kFirstCase),
@@ -50,11 +44,11 @@ bool PondShapeText(const Model& m, std::string& caption)
     const int st = m.CurStage, p = m.CurPond;
     if (!m.AutoCalcMode.inBounds({st, p})) return false;
     switch (m.AutoCalcMode(st, p)) {
-    case kAutoMinOrifice:
-    case kAutoGivenOrifice:
+    case kAutoCalcMinOrifice:
+    case kAutoCalcGivenOrifice:
         caption = OpeningText(m, LowestOpening(m, st, p));
         return true;
-    case kAutoMinVolume:
+    case kAutoCalcMinVolume:
         caption = kVolumeRateHead + VbFormat(m.AutoVolumeRate, kVolumeRateMask) + kVolumeRateTail;
         return true;
     default:

@@ -1,6 +1,6 @@
 // Design infiltration of the five infiltration-facility kinds: the worked values of the guideline
 // formulas, hand-computed cases per kind, the non-negative rule and the formula texts.
-#include "core/calc/infilformulas.h"
+#include "core/routing/infilformulas.h"
 
 #include <gtest/gtest.h>
 

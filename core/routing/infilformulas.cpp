@@ -1,12 +1,13 @@
 // Design infiltration of the infiltration pond, trench, cylindrical and rectangular basins and the
 // large storage-infiltration facility, with the formula texts of the reports.
-#include "core/calc/infilformulas.h"
+#include "core/routing/infilformulas.h"
 
 #include <cmath>
 #include <iterator>
 #include <string>
 #include <string_view>
 
+#include "core/vb/units.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
 
@@ -14,17 +15,10 @@ namespace kelvo {
 
 namespace {
 
-constexpr double kSecondsPerHour = 3600.0;  // s/hr: ko is in m/hr, Q in m3/s
 constexpr float kRound3Factor = 1000.0f;    // round3: three decimals, Int(x × 1000 + 0.5001) / 1000
 
 // Infiltrating-face codes (OutletRtInfilPos).
-constexpr int32_t kFacesAllAndBottom = 1;   // 全側面底面
-constexpr int32_t kFacesBottom = 2;         // 底面
-constexpr int32_t kFacesAllSides = 3;       // 全側面
-constexpr int32_t kFacesOneSideBottom = 4;  // 片側面底面 (trench only)
-constexpr int32_t kFacesOneSide = 5;        // 片側面 (trench only)
 // Additional-head code (OutletRtAddHead): 1 considered; any other value not.
-constexpr int32_t kAddHeadConsidered = 1;
 
 // Pieces of the formula texts; "@" breaks the printed line.
 constexpr std::string_view kTextTimes = "×";
@@ -112,9 +106,9 @@ double NonNegative(double k) { return k > 0.0 ? k : 0.0; }
 double KfByFace(int32_t faces, double k1, double k2)
 {
     switch (faces) {
-    case kFacesAllAndBottom: return NonNegative(k1);
-    case kFacesBottom: return NonNegative(k2);
-    case kFacesAllSides: return NonNegative(k1 - k2);
+    case kInfilPosAllAndBottom: return NonNegative(k1);
+    case kInfilPosBottom: return NonNegative(k2);
+    case kInfilPosAllSides: return NonNegative(k1 - k2);
     default: return 0.0;
     }
 }
@@ -135,7 +129,7 @@ float UsedBeta(const Inputs& in, const Head& hd, BetaFormula formula)
 // held at 0 and above.
 Eval Finish(const Inputs& in, double kf, float alpha, float beta, float quantity, bool showAlpha)
 {
-    const double q = in.ko * kf * alpha * beta * in.cw * in.cm * quantity / kSecondsPerHour;
+    const double q = in.ko * kf * alpha * beta * in.cw * in.cm * quantity / units::kSecondsPerHour;
     Eval e;
     e.kf = kf;
     e.alpha = alpha;
@@ -198,11 +192,11 @@ std::string TextPond(const Inputs& in, const Eval& e)
 float TrenchAlpha(int32_t faces, float x, float w)
 {
     switch (faces) {
-    case kFacesAllAndBottom: return 1.0f;
-    case kFacesBottom: return Quotient(w, x + w, 0.0f);                    // W / (x + W)
-    case kFacesAllSides: return Quotient(x, x + w, 0.0f);                  // x / (x + W)
-    case kFacesOneSideBottom: return Quotient(x / 2.0f + w, x + w, 0.0f);  // (x/2 + W) / (x + W)
-    case kFacesOneSide: return Quotient(x / 2.0f, x + w, 0.0f);            // (x/2) / (x + W)
+    case kInfilPosAllAndBottom: return 1.0f;
+    case kInfilPosBottom: return Quotient(w, x + w, 0.0f);                    // W / (x + W)
+    case kInfilPosAllSides: return Quotient(x, x + w, 0.0f);                  // x / (x + W)
+    case kInfilPosOneSideBottom: return Quotient(x / 2.0f + w, x + w, 0.0f);  // (x/2 + W) / (x + W)
+    case kInfilPosOneSide: return Quotient(x / 2.0f, x + w, 0.0f);            // (x/2) / (x + W)
     default: return 0.0f;
     }
 }
@@ -211,15 +205,15 @@ float TrenchAlpha(int32_t faces, float x, float w)
 float TrenchBeta(int32_t faces, float d, float h, float w)
 {
     switch (faces) {
-    case kFacesAllAndBottom:
+    case kInfilPosAllAndBottom:
         // (D (D + 2h) + W (D + h)) / ((D + W) D)
         return Quotient(d * (d + 2.0f * h) + w * (d + h), (d + w) * d, 1.0f);
-    case kFacesBottom: return BetaBottom(d, h);
-    case kFacesAllSides: return BetaSides(d, h);
-    case kFacesOneSideBottom:
+    case kInfilPosBottom: return BetaBottom(d, h);
+    case kInfilPosAllSides: return BetaSides(d, h);
+    case kInfilPosOneSideBottom:
         // (D (D + 2h) / 2 + W (D + h)) / (D D / 2 + W D)
         return Quotient(d * (d + 2.0f * h) / 2.0f + w * (d + h), d * d / 2.0f + w * d, 1.0f);
-    case kFacesOneSide: return BetaSides(d, h);
+    case kInfilPosOneSide: return BetaSides(d, h);
     default: return 1.0f;
     }
 }
@@ -304,11 +298,11 @@ void SquareK(double w, double x, double& k1, double& k2)
 float BasinBeta(int32_t faces, float d, float h, float s)
 {
     switch (faces) {
-    case kFacesAllAndBottom:
+    case kInfilPosAllAndBottom:
         // (2D (D + 2h) + s (D + h)) / ((2D + s) D)
         return Quotient(2.0f * d * (d + 2.0f * h) + s * (d + h), (2.0f * d + s) * d, 1.0f);
-    case kFacesBottom: return BetaBottom(d, h);
-    case kFacesAllSides: return BetaSides(d, h);
+    case kInfilPosBottom: return BetaBottom(d, h);
+    case kInfilPosAllSides: return BetaSides(d, h);
     default: return 1.0f;
     }
 }
@@ -317,11 +311,11 @@ float BasinBeta(int32_t faces, float d, float h, float s)
 float BoxBeta(int32_t faces, float d, float h, float w, float l)
 {
     switch (faces) {
-    case kFacesAllAndBottom:
+    case kInfilPosAllAndBottom:
         // ((D + 2h)(D W + D L) + (D + h) W L) / ((D W + D L + W L) D)
         return Quotient((d + 2.0f * h) * (d * w + d * l) + (d + h) * w * l, (d * w + d * l + w * l) * d, 1.0f);
-    case kFacesBottom: return BetaBottom(d, h);
-    case kFacesAllSides: return BetaSides(d, h);
+    case kInfilPosBottom: return BetaBottom(d, h);
+    case kInfilPosAllSides: return BetaSides(d, h);
     default: return 1.0f;
     }
 }
@@ -345,9 +339,9 @@ float OblongAlpha(int32_t faces, float x, float w, float l)
 {
     const float all = x * w + x * l + w * l;
     switch (faces) {
-    case kFacesAllAndBottom: return 1.0f;
-    case kFacesBottom: return Quotient(w * l, all, 0.0f);              // W L / (x W + x L + W L)
-    case kFacesAllSides: return Quotient(x * w + x * l, all, 0.0f);    // (x W + x L) / (x W + x L + W L)
+    case kInfilPosAllAndBottom: return 1.0f;
+    case kInfilPosBottom: return Quotient(w * l, all, 0.0f);              // W L / (x W + x L + W L)
+    case kInfilPosAllSides: return Quotient(x * w + x * l, all, 0.0f);    // (x W + x L) / (x W + x L + W L)
     default: return 0.0f;
     }
 }

@@ -1,5 +1,5 @@
 // Calculation-pitch checks and resampling (see pitch.h).
-#include "core/calc/pitch.h"
+#include "core/files/pitch.h"
 
 #include <algorithm>
 #include <cmath>
