@@ -16,17 +16,13 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# The file readers' tests (damaged files must never crash), the flood routing and the network
-# calculation under AddressSanitizer and UBSan. Not part of `make test` (the sanitizer build doubles the
+# Every core test (the file readers: damaged files must never crash; the flood routing; the network
+# calculation) under AddressSanitizer and UBSan. Not part of `make test` (the sanitizer build doubles the
 # build time); CI runs it after `make test`.
-ASAN_FILE_TESTS    := ProjectRead|Robust|OldVersion|Record|ResultFile|Hdg|Hydrograph|RiverLevel|Pattern|ToolBlocks|ToolOwnFiles|InfilTool|Lateral|OptionFile|LastDir
-ASAN_ROUTING_TESTS := DirectRouting|Dispatch|LevelDischargeTable|LevelTableRefine|LevelToDischarge|CountsAsInfiltration|MieFlowCoefficient|OutletLevelTable|HvTableExtend|OutletDischarge|RiverHead|RoutingStep|RoutingSummary|RoutingCopyRefresh|SectionFunctions|StackQuickSort|StepDischarge|TableRouting|TwoTank
-ASAN_CALC_TESTS    := AutoCalc|CombinedInflow|UpstreamInflow|Hyetograph|InfilFormulas|Network|PitchCheck|PondShapeText|SeriesResample|RecordedRain|Runoff
-ASAN_TESTS := $(ASAN_FILE_TESTS)|$(ASAN_ROUTING_TESTS)|$(ASAN_CALC_TESTS)
 asan-test: deps
 	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS=-O1 -DKELVO_SANITIZE=ON -DKELVO_BUILD_BENCH=OFF
 	cmake --build $(BUILD)-asan -j $(JOBS) --target kelvo_core_tests
-	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS) -R '$(ASAN_TESTS)'
+	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS) -L core
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
