@@ -51,7 +51,6 @@ constexpr int16_t kReadOtherKind = 1, kReadRefused = 2;  // ReadStatus
 constexpr int kReadDisplayMode = 2;           // ProjectRead's mode of the window's re-read
 constexpr int kDiagramStages = 9;             // stages with a pond-count box
 constexpr int kNashingSetup = 1, kNashingBoth = 3;
-constexpr int kViewChosenKind = 1;            // Printerprintm views
 constexpr double kWindowFontPoints = 15;      // the window's own font size
 // MainWindowState: the window's state as the model keeps it.
 constexpr int16_t kStateNormal = 0, kStateMinimized = 1, kStateMaximized = 2;
@@ -275,9 +274,7 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, FileChooser& files, QWidget* pa
       results_(m, prompt, progress_),
       kinds_(m, prompt),
       autoCalc_(m, prompt, results_),
-      pitch_(m, results_.calcView(), prompt,
-             PitchBoxHooks{[this] { repaint(); }, [this] { printerPrintm(kViewChosenKind); },
-                           [this](int mode) { mainCalc(mode); }}),
+      pitch_(m, *this),
       network_(m),
       commands_(m, prompt, files)
 {

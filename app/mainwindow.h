@@ -22,6 +22,7 @@
 #include "core/seams/progresssink.h"
 #include "core/seams/prompt.h"
 #include "app/autocalcframe.h"
+#include "app/mainwindowport.h"
 #include "app/networklayout.h"
 #include "app/pitchbox.h"
 #include "app/projectcommands.h"
@@ -144,7 +145,8 @@ private:
     QPointer<QProgressBar> bar_;
 };
 
-class MainWindow : public QMainWindow {
+// The window is what its parts call outside themselves: it implements their ports privately.
+class MainWindow : public QMainWindow, private MainWindowPort {
     Q_OBJECT
 
 public:
@@ -167,12 +169,12 @@ public:
 
     // Printerprintm: view 1 the chosen result kind on Printer2, 2 and 3 the compact graphs on
     // Printer3. The report pages are not built yet: the document stays empty.
-    void printerPrintm(int view);
+    void printerPrintm(int view) override;
     // Nashing: part 1 the pond-setup frame, 2 the result and printing controls (on hiding also the
     // automatic-calculation frame and "ｼﾐｭﾚｰｼｮﾝ"), 3 both.
-    void nashing(int part, bool show);
+    void nashing(int part, bool show) override;
     // MainCalc with the window's result controls, refusing a pitch below 0.1 min.
-    void mainCalc(int calcMode);
+    void mainCalc(int calcMode) override;
     // "ﾊｲﾄﾞﾛCase解除" and "ｼﾐｭﾚｰｼｮﾝ".
     void releaseHydroCases();
     void startSimulation();
@@ -201,6 +203,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // MainWindowPort (besides mainCalc, printerPrintm and nashing above)
+    void repaintWindow() override { repaint(); }
+
     void buildControls();
     void buildResultChoice(QWidget* central);
     void buildPreviewPanes(QWidget* central);
