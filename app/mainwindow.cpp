@@ -272,7 +272,7 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, FileChooser& files, QWidget* pa
       prompt_(prompt),
       quit_([] { QCoreApplication::quit(); }),
       results_(m, prompt, progress_),
-      kinds_(m, prompt),
+      kinds_(m, prompt, *this, *this),
       autoCalc_(m, prompt, results_),
       pitch_(m, *this),
       network_(m),
@@ -580,14 +580,6 @@ void MainWindow::wireHooks()
     r.setPitchText = [this](const std::string& text) { pitchBox_->setText(Q(text)); };
     r.setPageTab = [this](CalcPageTab tab, const std::string& caption, bool enabled) { setPageTab(tab, caption, enabled); };
     r.setHydroCaseReleaseVisible = [this](bool visible) { command5_->setVisible(visible); };
-
-    ResultKindHooks& k = kinds_.hooks();
-    k.renderSmallPreview = [this] { printerPrintm(kViewChosenKind); };
-    // The preview window of the report pages is later work: the whole report opens nothing yet.
-    k.openPreviewWindow = [] {};
-    // 全印刷 is disabled until the report pages exist: nothing is printed.
-    k.printAllPages = [] {};
-    k.setBusy = [this](bool on) { setBusy(on); };
 
     AutoCalcFrameHooks& a = autoCalc_.hooks();
     a.previewBottomTwips = [this] { return previewBottomTwips(); };
@@ -916,11 +908,11 @@ void MainWindow::activate()
     if (m_.AutoPrintRequest == kPrintAllAtOnce) {
         m_.PreviewKind = kKindWholeReport;
         printerPrintm(kViewChosenKind);
-        Call(kinds_.hooks().printAllPages);
+        printAllPages();
     } else if (m_.AutoPrintRequest == kPreviewReport) {
         m_.PreviewKind = kKindWholeReport;
         kinds_.click(kKindWholeReport);
-        if (m_.PreviewScale == kPreviewInWindow) Call(kinds_.hooks().openPreviewWindow);
+        if (m_.PreviewScale == kPreviewInWindow) openPreviewWindow();
         else printerPrintm(kViewChosenKind);
     } else if (m_.PreviewKind != kKindWholeReport || m_.OptionsChanged == 1) {
         printerPrintm(kViewChosenKind);

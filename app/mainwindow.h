@@ -146,7 +146,7 @@ private:
 };
 
 // The window is what its parts call outside themselves: it implements their ports privately.
-class MainWindow : public QMainWindow, private MainWindowPort {
+class MainWindow : public QMainWindow, private MainWindowPort, private ResultKindWindow {
     Q_OBJECT
 
 public:
@@ -205,6 +205,10 @@ protected:
 private:
     // MainWindowPort (besides mainCalc, printerPrintm and nashing above)
     void repaintWindow() override { repaint(); }
+    // ResultKindWindow. The preview window of the report pages is later work: the whole report
+    // opens nothing yet; 全印刷 is disabled until the report pages exist: nothing is printed.
+    void openPreviewWindow() override {}
+    void printAllPages() override {}
 
     void buildControls();
     void buildResultChoice(QWidget* central);

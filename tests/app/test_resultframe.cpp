@@ -15,6 +15,7 @@
 #include "core/vb/vbformat.h"
 #include "app/resultframe.h"
 #include "app/resultframekinds.h"
+#include "tests/app/fakewindows.h"
 
 namespace kelvo::gui {
 namespace {
@@ -369,6 +370,14 @@ TEST(ResultKinds, AvailabilityOfEachKind)
     }
 }
 
+// The small preview and the kinds' windows, counted.
+struct KindWindows : FakeMainWindow, ResultKindWindow {
+    int renders = 0, windows = 0, prints = 0;
+    void printerPrintm(int) override { ++renders; }
+    void openPreviewWindow() override { ++windows; }
+    void printAllPages() override { ++prints; }
+};
+
 TEST(ResultKinds, RefusedKindFallsBackToTheFirstAndKeyboardChoiceRendersNothing)
 {
     Model m;
@@ -378,8 +387,9 @@ TEST(ResultKinds, RefusedKindFallsBackToTheFirstAndKeyboardChoiceRendersNothing)
     m.CurPond = 1;
     m.PreviewKind = 4;
     ScriptedPrompt prompt;
-    int renders = 0;
-    ResultKindController kinds(m, prompt, {[&] { ++renders; }, {}, {}, {}});
+    KindWindows windows;
+    const int& renders = windows.renders;
+    ResultKindController kinds(m, prompt, windows, windows);
     kinds.state().frame1Visible = false;
 
     EXPECT_FALSE(kinds.click(3));  // the keyboard's choice: the click step alone
@@ -413,8 +423,9 @@ TEST(ResultKinds, WholeReportInTheSmallPreviewPrintsOnRequest)
     m.PreviewScale = 2;
     m.AutoPrintRequest = 1;
     ScriptedPrompt prompt;
-    int renders = 0, prints = 0, windows = 0;
-    ResultKindController kinds(m, prompt, {[&] { ++renders; }, [&] { ++windows; }, [&] { ++prints; }, {}});
+    KindWindows counted;
+    const int &renders = counted.renders, &prints = counted.prints, &windows = counted.windows;
+    ResultKindController kinds(m, prompt, counted, counted);
     kinds.mouseClick(5);
     EXPECT_EQ(m.PreviewKind, 5);
     EXPECT_EQ(m.PreviousPreviewKind, 2);
