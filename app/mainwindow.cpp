@@ -271,9 +271,9 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, FileChooser& files, QWidget* pa
       m_(m),
       prompt_(prompt),
       quit_([] { QCoreApplication::quit(); }),
-      results_(m, prompt, progress_),
+      results_(m, progress_, *this, *this),
       kinds_(m, prompt, *this, *this),
-      autoCalc_(m, prompt, results_),
+      autoCalc_(m, prompt, results_, *this, *this),
       pitch_(m, *this),
       network_(m),
       commands_(m, prompt, files)
@@ -566,32 +566,6 @@ void MainWindow::wireHooks()
     c.setBusy = [this](bool on) { setBusy(on); };
     c.repaint = [this] { repaint(); };
 
-    ResultFrameHooks& r = results_.hooks();
-    r.mainCalc = [this](int mode) { mainCalc(mode); };
-    r.printerPrintm = [this](int view) { printerPrintm(view); };
-    // Printer3 holds no document yet: nothing to discard.
-    r.resetPrinter3 = [] {};
-    r.repaint = [this] { repaint(); };
-    r.setBusy = [this](bool on) { setBusy(on); };
-    r.showResultChoice = [this] {
-        kinds_.ShowAfterAutoCalc();
-        syncKinds();
-    };
-    r.setPitchText = [this](const std::string& text) { pitchBox_->setText(Q(text)); };
-    r.setPageTab = [this](CalcPageTab tab, const std::string& caption, bool enabled) { setPageTab(tab, caption, enabled); };
-    r.setHydroCaseReleaseVisible = [this](bool visible) { command5_->setVisible(visible); };
-
-    AutoCalcFrameHooks& a = autoCalc_.hooks();
-    a.previewBottomTwips = [this] { return previewBottomTwips(); };
-    a.mainCalcAll = [this] { mainCalc(kCalcAll); };
-    a.refresh = [this] { repaint(); };
-    a.tokushu = [this] { setWindowTitle(Q(MainWindowCaption(m_))); };
-    a.selectFirstResultKind = [this] {
-        kinds_.click(kKindEvaluation);
-        syncKinds();
-        focusKindOption(kKindEvaluation);
-    };
-    a.renderSmallPreview = [this] { printerPrintm(kViewChosenKind); };
 }
 
 void MainWindow::installMenus()
@@ -647,6 +621,30 @@ void MainWindow::setBusy(bool on)
     if (on) QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     else QApplication::restoreOverrideCursor();
 }
+
+void MainWindow::tokushu() { setWindowTitle(Q(MainWindowCaption(m_))); }
+
+void MainWindow::selectFirstResultKind()
+{
+    kinds_.click(kKindEvaluation);
+    syncKinds();
+    focusKindOption(kKindEvaluation);
+}
+
+void MainWindow::resetPrinter3()
+{
+    // Printer3 holds no document yet: nothing to discard.
+}
+
+void MainWindow::showResultChoice()
+{
+    kinds_.ShowAfterAutoCalc();
+    syncKinds();
+}
+
+void MainWindow::setPitchText(const std::string& text) { pitchBox_->setText(Q(text)); }
+
+void MainWindow::setHydroCaseReleaseVisible(bool visible) { command5_->setVisible(visible); }
 
 void MainWindow::showPitch()
 {

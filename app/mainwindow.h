@@ -146,7 +146,11 @@ private:
 };
 
 // The window is what its parts call outside themselves: it implements their ports privately.
-class MainWindow : public QMainWindow, private MainWindowPort, private ResultKindWindow {
+class MainWindow : public QMainWindow,
+                   private MainWindowPort,
+                   private AutoCalcFrameWindow,
+                   private ResultFrameWindow,
+                   private ResultKindWindow {
     Q_OBJECT
 
 public:
@@ -209,6 +213,14 @@ private:
     // opens nothing yet; 全印刷 is disabled until the report pages exist: nothing is printed.
     void openPreviewWindow() override {}
     void printAllPages() override {}
+    // AutoCalcFrameWindow (besides previewBottomTwips below)
+    void tokushu() override;
+    void selectFirstResultKind() override;
+    // ResultFrameWindow (besides setBusy and setPageTab below)
+    void resetPrinter3() override;
+    void showResultChoice() override;
+    void setPitchText(const std::string& text) override;
+    void setHydroCaseReleaseVisible(bool visible) override;
 
     void buildControls();
     void buildResultChoice(QWidget* central);
@@ -217,14 +229,14 @@ private:
     void installMenus();
     void layoutPanes();
     void syncKinds();
-    void setBusy(bool on);
+    void setBusy(bool on) override;
     void showAutoCalcFrame(bool show);
     void showPitch();
-    void setPageTab(CalcPageTab tab, const std::string& caption, bool enabled);
+    void setPageTab(CalcPageTab tab, const std::string& caption, bool enabled) override;
     void selectEvaluationDiagram();
     void focusKindOption(int kind);
     bool pondCurrent() const;
-    int previewBottomTwips() const;
+    int previewBottomTwips() const override;
 
     Model& m_;
     Prompt& prompt_;

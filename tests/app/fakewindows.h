@@ -3,7 +3,10 @@
 // records (counts, the order of calls in its own words) or acts on (a real calculation, a value).
 #pragma once
 
+#include <string>
+
 #include "app/mainwindowport.h"
+#include "app/resultframe.h"
 
 namespace kelvo::gui {
 
@@ -13,6 +16,16 @@ public:
     void printerPrintm(int) override {}
     void repaintWindow() override {}
     void nashing(int, bool) override {}
+};
+
+class FakeResultFrameWindow : public ResultFrameWindow {
+public:
+    void resetPrinter3() override {}
+    void showResultChoice() override {}
+    void setBusy(bool) override {}
+    void setPitchText(const std::string&) override {}
+    void setPageTab(CalcPageTab, const std::string&, bool) override {}
+    void setHydroCaseReleaseVisible(bool) override {}
 };
 
 }  // namespace kelvo::gui
