@@ -275,7 +275,7 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, FileChooser& files, QWidget* pa
       kinds_(m, prompt, *this, *this),
       autoCalc_(m, prompt, results_, *this, *this),
       pitch_(m, *this),
-      network_(m),
+      network_(m, *this, *this),
       commands_(m, prompt, files)
 {
     setObjectName(QStringLiteral("Modelmenu"));
@@ -491,42 +491,6 @@ void MainWindow::changeEvent(QEvent* event)
 
 void MainWindow::wireHooks()
 {
-    NetworkHooks& n = network_.hooks();
-    n.MainCalc = [this] { mainCalc(kCalcAll); };
-    n.Printerprintm = [this] { printerPrintm(kViewChosenKind); };
-    // Printer2 holds no document yet: nothing to clear.
-    n.ClearPreview = [] {};
-    n.Nashing = [this](int part, bool show) { nashing(part, show); };
-    n.HidePageListAndPrintAll = [this] {
-        kinds_.state().frame17Visible = false;
-        kinds_.state().okVisible = false;
-        syncKinds();
-    };
-    n.HideResultFrame = [this] {
-        results_.state().visible = false;
-        resultWidget_->sync();
-    };
-    n.SelectEvaluationDiagram = [this] { selectEvaluationDiagram(); };
-    // The per-pond menu and the input chain's start screen are screens of later work: the click
-    // selects the pond and opens nothing. When they exist, the hook shows the screen modally and
-    // then calls activate().
-    n.OpenPondMenu = [] {};
-    n.OpenStartScreen = [] {};
-    n.Jmenuno = [this] {
-        autoCalc_.Jmenuno();
-        autoCalcWidget_->sync();
-    };
-    n.Frame2Set = [this] {
-        if (!autoCalcShown_) return;
-        autoCalc_.Frame2Set();
-        autoCalcWidget_->sync();
-    };
-    n.Disp3 = [this] { autoCalc_.DISP3(); autoCalcWidget_->sync(); };
-    n.Disp4 = [this] { autoCalc_.DISP4(); autoCalcWidget_->sync(); };
-    n.Disp5 = [this] { autoCalc_.DISP5(); autoCalcWidget_->sync(); };
-    n.JidoSet = [this] { autoCalc_.JidoSet(); };
-    n.ProjectFileLabel = [this] { return m_.ProjectFileLabel; };
-
     ProjectCommandHooks& c = commands_.hooks();
     c.load = [this] { load(); };
     c.confirmLayout = [this] { network_.confirmPressed(); };
@@ -621,6 +585,69 @@ void MainWindow::setBusy(bool on)
     if (on) QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     else QApplication::restoreOverrideCursor();
 }
+
+// ---- NetworkWindow --------------------------------------------------------------------------------
+
+void MainWindow::clearPreview()
+{
+    // Printer2 holds no document yet: nothing to clear.
+}
+
+void MainWindow::hidePageListAndPrintAll()
+{
+    kinds_.state().frame17Visible = false;
+    kinds_.state().okVisible = false;
+    syncKinds();
+}
+
+void MainWindow::hideResultFrame()
+{
+    results_.state().visible = false;
+    resultWidget_->sync();
+}
+
+// The per-pond menu and the input chain's start screen are screens of later work: the click
+// selects the pond and opens nothing. When they exist, these show the screen modally and then
+// call activate().
+void MainWindow::openPondMenu() {}
+void MainWindow::openStartScreen() {}
+
+void MainWindow::Jmenuno()
+{
+    autoCalc_.Jmenuno();
+    autoCalcWidget_->sync();
+}
+
+void MainWindow::Frame2Set()
+{
+    if (!autoCalcShown_) return;
+    autoCalc_.Frame2Set();
+    autoCalcWidget_->sync();
+}
+
+void MainWindow::Disp3()
+{
+    autoCalc_.DISP3();
+    autoCalcWidget_->sync();
+}
+
+void MainWindow::Disp4()
+{
+    autoCalc_.DISP4();
+    autoCalcWidget_->sync();
+}
+
+void MainWindow::Disp5()
+{
+    autoCalc_.DISP5();
+    autoCalcWidget_->sync();
+}
+
+void MainWindow::JidoSet() { autoCalc_.JidoSet(); }
+
+std::string MainWindow::projectFileLabel() const { return m_.ProjectFileLabel; }
+
+// ---- AutoCalcFrameWindow and ResultFrameWindow ------------------------------------------------------
 
 void MainWindow::tokushu() { setWindowTitle(Q(MainWindowCaption(m_))); }
 

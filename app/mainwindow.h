@@ -148,6 +148,7 @@ private:
 // The window is what its parts call outside themselves: it implements their ports privately.
 class MainWindow : public QMainWindow,
                    private MainWindowPort,
+                   private NetworkWindow,
                    private AutoCalcFrameWindow,
                    private ResultFrameWindow,
                    private ResultKindWindow {
@@ -213,6 +214,19 @@ private:
     // opens nothing yet; 全印刷 is disabled until the report pages exist: nothing is printed.
     void openPreviewWindow() override {}
     void printAllPages() override {}
+    // NetworkWindow (besides selectEvaluationDiagram below)
+    void clearPreview() override;
+    void hidePageListAndPrintAll() override;
+    void hideResultFrame() override;
+    void openPondMenu() override;
+    void openStartScreen() override;
+    void Jmenuno() override;
+    void Frame2Set() override;
+    void Disp3() override;
+    void Disp4() override;
+    void Disp5() override;
+    void JidoSet() override;
+    std::string projectFileLabel() const override;
     // AutoCalcFrameWindow (besides previewBottomTwips below)
     void tokushu() override;
     void selectFirstResultKind() override;
@@ -233,7 +247,7 @@ private:
     void showAutoCalcFrame(bool show);
     void showPitch();
     void setPageTab(CalcPageTab tab, const std::string& caption, bool enabled) override;
-    void selectEvaluationDiagram();
+    void selectEvaluationDiagram() override;
     void focusKindOption(int kind);
     bool pondCurrent() const;
     int previewBottomTwips() const override;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/mainwindowport.h"
+#include "app/networklayout.h"
 #include "app/resultframe.h"
 
 namespace kelvo::gui {
@@ -16,6 +17,23 @@ public:
     void printerPrintm(int) override {}
     void repaintWindow() override {}
     void nashing(int, bool) override {}
+};
+
+class FakeNetworkWindow : public NetworkWindow {
+public:
+    void clearPreview() override {}
+    void hidePageListAndPrintAll() override {}
+    void hideResultFrame() override {}
+    void selectEvaluationDiagram() override {}
+    void openPondMenu() override {}
+    void openStartScreen() override {}
+    void Jmenuno() override {}
+    void Frame2Set() override {}
+    void Disp3() override {}
+    void Disp4() override {}
+    void Disp5() override {}
+    void JidoSet() override {}
+    std::string projectFileLabel() const override { return {}; }
 };
 
 class FakeResultFrameWindow : public ResultFrameWindow {
