@@ -276,12 +276,11 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, FileChooser& files, QWidget* pa
       autoCalc_(m, prompt, results_, *this, *this),
       pitch_(m, *this),
       network_(m, *this, *this),
-      commands_(m, prompt, files)
+      commands_(m, prompt, files, *this, *this)
 {
     setObjectName(QStringLiteral("Modelmenu"));
     resize(Twips::ToPixels(kWindowWidth), Twips::ToPixels(kWindowHeight));
     buildControls();
-    wireHooks();
     installMenus();
     load();
 }
@@ -487,51 +486,6 @@ void MainWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::WindowStateChange) m_.MainWindowState = StateCode(windowState());
 }
 
-// ---- hooks ---------------------------------------------------------------------------------------
-
-void MainWindow::wireHooks()
-{
-    ProjectCommandHooks& c = commands_.hooks();
-    c.load = [this] { load(); };
-    c.confirmLayout = [this] { network_.confirmPressed(); };
-    c.confirmLayoutClick = [this] { network_.confirmClick(); };
-    c.mainCalc = [this](int mode) { mainCalc(mode); };
-    c.nashing = [this](int part, bool show) { nashing(part, show); };
-    c.networkFrameForm = [this](int form) { network_.ISESEN(form); };
-    c.layoutDiagram = [this] { network_.Settei(); };
-    c.highlightSelectedPond = [this] {
-        network_.Bancolor2(0);
-        m_.PrevSelStage = m_.SelStage;
-        m_.PrevSelSlot = m_.SelPond;
-        networkPanel_->sync();
-    };
-    c.boldPondLabel = [this](int st, int p, bool bold) {
-        network_.Fbold(st, p, bold ? 0 : 1);
-        networkPanel_->sync();
-    };
-    c.showPitch = [this] { showPitch(); };
-    c.showAutoCalcFrame = [this](bool show) { showAutoCalcFrame(show); };
-    c.showSimulationButton = [this](bool show) { command6_->setVisible(show); };
-    c.selectNoAutoCalc = [this] {
-        autoCalc_.selectMode(kAutoNone);
-        autoCalcWidget_->sync();
-    };
-    c.selectEvaluationDiagram = [this] {
-        kinds_.click(kKindEvaluation);
-        syncKinds();
-    };
-    c.showPreview = [this] {
-        syncKinds();
-        if (kindOptions_[0]->isVisible()) kindOptions_[0]->setFocus(Qt::OtherFocusReason);
-        printerPrintm(kViewChosenKind);
-    };
-    c.setNetworkFrameCaption = [this](const std::string& caption) { network_.setFrame14Caption(caption); };
-    c.showInputSteps = [this] { network_.ShowInputSteps(true); };
-    c.setBusy = [this](bool on) { setBusy(on); };
-    c.repaint = [this] { repaint(); };
-
-}
-
 void MainWindow::installMenus()
 {
     // Each command runs and then shows every part's state again. The entries of screens that are
@@ -585,6 +539,55 @@ void MainWindow::setBusy(bool on)
     if (on) QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     else QApplication::restoreOverrideCursor();
 }
+
+// ---- ProjectCommandWindow -------------------------------------------------------------------------
+
+void MainWindow::confirmLayout() { network_.confirmPressed(); }
+
+void MainWindow::confirmLayoutClick() { network_.confirmClick(); }
+
+void MainWindow::networkFrameForm(int form) { network_.ISESEN(form); }
+
+void MainWindow::layoutDiagram() { network_.Settei(); }
+
+void MainWindow::highlightSelectedPond()
+{
+    network_.Bancolor2(0);
+    m_.PrevSelStage = m_.SelStage;
+    m_.PrevSelSlot = m_.SelPond;
+    networkPanel_->sync();
+}
+
+void MainWindow::boldPondLabel(int stage, int pond, bool bold)
+{
+    network_.Fbold(stage, pond, bold ? 0 : 1);
+    networkPanel_->sync();
+}
+
+void MainWindow::showSimulationButton(bool show) { command6_->setVisible(show); }
+
+void MainWindow::selectNoAutoCalc()
+{
+    autoCalc_.selectMode(kAutoNone);
+    autoCalcWidget_->sync();
+}
+
+void MainWindow::chooseEvaluationDiagram()
+{
+    kinds_.click(kKindEvaluation);
+    syncKinds();
+}
+
+void MainWindow::showPreview()
+{
+    syncKinds();
+    if (kindOptions_[0]->isVisible()) kindOptions_[0]->setFocus(Qt::OtherFocusReason);
+    printerPrintm(kViewChosenKind);
+}
+
+void MainWindow::setNetworkFrameCaption(const std::string& caption) { network_.setFrame14Caption(caption); }
+
+void MainWindow::showInputSteps() { network_.ShowInputSteps(true); }
 
 // ---- NetworkWindow --------------------------------------------------------------------------------
 

@@ -149,6 +149,7 @@ private:
 class MainWindow : public QMainWindow,
                    private MainWindowPort,
                    private NetworkWindow,
+                   private ProjectCommandWindow,
                    private AutoCalcFrameWindow,
                    private ResultFrameWindow,
                    private ResultKindWindow {
@@ -165,7 +166,7 @@ public:
     void setQuit(std::function<void()> quit) { quit_ = std::move(quit); }
 
     // Load: the window's starting state, also its reset (新規作成, 開く, 閉じる and the clearings).
-    void load();
+    void load() override;
     // Activate: the catching-up after the window was shown or a modal screen it opened returned.
     void activate();
     // "終了(&X)": the unsaved-data guard; when it lets the program end, the result files are
@@ -214,6 +215,19 @@ private:
     // opens nothing yet; 全印刷 is disabled until the report pages exist: nothing is printed.
     void openPreviewWindow() override {}
     void printAllPages() override {}
+    // ProjectCommandWindow (besides load, showPitch and showAutoCalcFrame)
+    void confirmLayout() override;
+    void confirmLayoutClick() override;
+    void networkFrameForm(int form) override;
+    void layoutDiagram() override;
+    void highlightSelectedPond() override;
+    void boldPondLabel(int stage, int pond, bool bold) override;
+    void showSimulationButton(bool show) override;
+    void selectNoAutoCalc() override;
+    void chooseEvaluationDiagram() override;
+    void showPreview() override;
+    void setNetworkFrameCaption(const std::string& caption) override;
+    void showInputSteps() override;
     // NetworkWindow (besides selectEvaluationDiagram below)
     void clearPreview() override;
     void hidePageListAndPrintAll() override;
@@ -239,13 +253,12 @@ private:
     void buildControls();
     void buildResultChoice(QWidget* central);
     void buildPreviewPanes(QWidget* central);
-    void wireHooks();
     void installMenus();
     void layoutPanes();
     void syncKinds();
     void setBusy(bool on) override;
-    void showAutoCalcFrame(bool show);
-    void showPitch();
+    void showAutoCalcFrame(bool show) override;
+    void showPitch() override;
     void setPageTab(CalcPageTab tab, const std::string& caption, bool enabled) override;
     void selectEvaluationDiagram() override;
     void focusKindOption(int kind);

@@ -7,6 +7,7 @@
 
 #include "app/mainwindowport.h"
 #include "app/networklayout.h"
+#include "app/projectcommands.h"
 #include "app/resultframe.h"
 
 namespace kelvo::gui {
@@ -34,6 +35,25 @@ public:
     void Disp5() override {}
     void JidoSet() override {}
     std::string projectFileLabel() const override { return {}; }
+};
+
+class FakeProjectCommandWindow : public ProjectCommandWindow {
+public:
+    void load() override {}
+    void confirmLayout() override {}
+    void confirmLayoutClick() override {}
+    void networkFrameForm(int) override {}
+    void layoutDiagram() override {}
+    void highlightSelectedPond() override {}
+    void boldPondLabel(int, int, bool) override {}
+    void showPitch() override {}
+    void showAutoCalcFrame(bool) override {}
+    void showSimulationButton(bool) override {}
+    void selectNoAutoCalc() override {}
+    void chooseEvaluationDiagram() override {}
+    void showPreview() override {}
+    void setNetworkFrameCaption(const std::string&) override {}
+    void showInputSteps() override {}
 };
 
 class FakeResultFrameWindow : public ResultFrameWindow {
