@@ -488,46 +488,123 @@ void MainWindow::changeEvent(QEvent* event)
 
 void MainWindow::installMenus()
 {
-    // Each command runs and then shows every part's state again. The entries of screens that are
-    // later work (settings, tools, report choice, printer settings, graph export, the guides) keep
-    // empty hooks: the menus show them disabled.
-    auto run = [this](auto command) {
-        return [this, command] {
-            command();
-            syncAll();
-        };
-    };
-    MenuHooks h;
-    h.newProject = [this] { newProject(); };
-    h.open = run([this] { commands_.Open(); });
-    h.close = run([this] { commands_.Close(); });
-    h.saveAll = run([this] { commands_.SaveAll(); });
-    h.saveAllAs = run([this] { commands_.SaveAllAs(); });
-    h.savePond = run([this] { commands_.SavePond(); });
-    h.savePondAs = run([this] { commands_.SavePondAs(); });
-    h.exit = [this] { exitProgram(); };
-    h.relayout = run([this] { network_.startRelayout(); });
-    h.clearKeepLayout = run([this] { commands_.ClearKeepLayout(); });
-    h.version = [this] {
-        VersionWindow window(m_, prompt_, VersionNumbers{}, this);
-        window.exec();
-    };
-    // The mode switch: 閉じる first (its questions may stop it), then the mode choice, modal; the
-    // window then lays itself out for the mode chosen (closing the choice with its close box keeps
-    // the mode the file holds).
-    h.modeSwitch = [this] {
-        if (!commands_.Close()) {
-            syncAll();
-            return;
-        }
-        Ke1Ke2Menu choice(m_, this);
-        choice.exec();
-        load();
-        activate();
-        syncAll();
-    };
-    menus_ = std::make_unique<MainMenus>(*this, m_, prompt_, std::move(h));
+    menus_ = std::make_unique<MainMenus>(*this, m_, prompt_, static_cast<MenuWindow&>(*this));
 }
+
+// ---- MenuWindow: each command runs and then shows every part's state again ------------------------
+
+bool MainWindow::available(MenuCommand command) const
+{
+    switch (command) {
+    case MenuCommand::NewProject:
+    case MenuCommand::OpenProject:
+    case MenuCommand::CloseProject:
+    case MenuCommand::SaveAll:
+    case MenuCommand::SaveAllAs:
+    case MenuCommand::SavePond:
+    case MenuCommand::SavePondAs:
+    case MenuCommand::Exit:
+    case MenuCommand::Relayout:
+    case MenuCommand::ClearKeepLayout:
+    case MenuCommand::ModeSwitch:
+    case MenuCommand::Version: return true;
+    // The screens of later work (printer settings, report choice, graph export, the settings, the
+    // tools, the guides): their entries stay disabled until the screens exist.
+    case MenuCommand::PrinterSetup:
+    case MenuCommand::ReportChoice:
+    case MenuCommand::GraphExport:
+    case MenuCommand::SpecialDefaults:
+    case MenuCommand::GeneralSettings:
+    case MenuCommand::Tools:
+    case MenuCommand::DesignGuide1:
+    case MenuCommand::DesignGuide2:
+    case MenuCommand::DesignGuide3: return false;
+    }
+    return false;
+}
+
+void MainWindow::openProject()
+{
+    commands_.Open();
+    syncAll();
+}
+
+void MainWindow::closeProject()
+{
+    commands_.Close();
+    syncAll();
+}
+
+void MainWindow::saveAll()
+{
+    commands_.SaveAll();
+    syncAll();
+}
+
+void MainWindow::saveAllAs()
+{
+    commands_.SaveAllAs();
+    syncAll();
+}
+
+void MainWindow::savePond()
+{
+    commands_.SavePond();
+    syncAll();
+}
+
+void MainWindow::savePondAs()
+{
+    commands_.SavePondAs();
+    syncAll();
+}
+
+void MainWindow::requestExit() { exitProgram(); }
+
+void MainWindow::relayout()
+{
+    network_.startRelayout();
+    syncAll();
+}
+
+void MainWindow::clearKeepLayout()
+{
+    commands_.ClearKeepLayout();
+    syncAll();
+}
+
+void MainWindow::modeSwitch()
+{
+    // 閉じる first (its questions may stop it), then the mode choice, modal; the window then lays
+    // itself out for the mode chosen (closing the choice with its close box keeps the mode the
+    // file holds).
+    if (!commands_.Close()) {
+        syncAll();
+        return;
+    }
+    Ke1Ke2Menu choice(m_, this);
+    choice.exec();
+    load();
+    activate();
+    syncAll();
+}
+
+void MainWindow::versionInfo()
+{
+    VersionWindow window(m_, prompt_, VersionNumbers{}, this);
+    window.exec();
+}
+
+// Later work: never called while available() answers false for them.
+void MainWindow::printerSetup() {}
+void MainWindow::reportChoice() {}
+void MainWindow::graphExport() {}
+void MainWindow::specialDefaults() {}
+void MainWindow::generalSettings() {}
+void MainWindow::toolsMenu() {}
+void MainWindow::designGuide1() {}
+void MainWindow::designGuide2() {}
+void MainWindow::designGuide3() {}
 
 // ---- the window's procedures ---------------------------------------------------------------------
 

@@ -22,6 +22,7 @@
 #include "core/seams/progresssink.h"
 #include "core/seams/prompt.h"
 #include "app/autocalcframe.h"
+#include "app/mainmenus.h"
 #include "app/mainwindowport.h"
 #include "app/networklayout.h"
 #include "app/pitchbox.h"
@@ -38,7 +39,6 @@ class QRadioButton;
 namespace kelvo::gui {
 
 class AutoCalcFrameWidget;
-class MainMenus;
 class MouseUpRadio;
 class NetworkPanel;
 class PitchBox;
@@ -152,7 +152,8 @@ class MainWindow : public QMainWindow,
                    private ProjectCommandWindow,
                    private AutoCalcFrameWindow,
                    private ResultFrameWindow,
-                   private ResultKindWindow {
+                   private ResultKindWindow,
+                   private MenuWindow {
     Q_OBJECT
 
 public:
@@ -186,7 +187,7 @@ public:
     void startSimulation();
     // New project (新規作成) as the menu runs it; also the activation's answer to a changed
     // hydrograph setting.
-    void newProject();
+    void newProject() override;
 
     // The parts, for the tests.
     MainMenus& menus() { return *menus_; }
@@ -228,6 +229,28 @@ private:
     void showPreview() override;
     void setNetworkFrameCaption(const std::string& caption) override;
     void showInputSteps() override;
+    // MenuWindow (besides newProject above)
+    bool available(MenuCommand command) const override;
+    void openProject() override;
+    void closeProject() override;
+    void saveAll() override;
+    void saveAllAs() override;
+    void savePond() override;
+    void savePondAs() override;
+    void printerSetup() override;
+    void reportChoice() override;
+    void graphExport() override;
+    void requestExit() override;
+    void relayout() override;
+    void clearKeepLayout() override;
+    void specialDefaults() override;
+    void generalSettings() override;
+    void modeSwitch() override;
+    void toolsMenu() override;
+    void designGuide1() override;
+    void designGuide2() override;
+    void designGuide3() override;
+    void versionInfo() override;
     // NetworkWindow (besides selectEvaluationDiagram below)
     void clearPreview() override;
     void hidePageListAndPrintAll() override;
