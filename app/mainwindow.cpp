@@ -29,6 +29,7 @@
 #include "app/resultframewidget.h"
 #include "app/startup.h"
 #include "app/versionwindow.h"
+#include "gui/busycursor.h"
 #include "gui/twips.h"
 
 namespace kelvo::gui {
@@ -85,12 +86,6 @@ constexpr int kPitchCaptionLeft = 1620, kPitchCaptionTop = 120, kPitchCaptionWid
 constexpr int kOptionWidth = 450, kOptionHeight = 255, kPortraitLeft = 60, kLandscapeLeft = 510, kOptionTop = 240;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-template <class F, class... A>
-void Call(const F& hook, A&&... args)
-{
-    if (hook) hook(std::forward<A>(args)...);
-}
 
 template <class Table, class... I>
 auto At(const Table& t, I... idx) -> std::decay_t<decltype(t(idx...))>
@@ -606,17 +601,6 @@ void MainWindow::designGuide1() {}
 void MainWindow::designGuide2() {}
 void MainWindow::designGuide3() {}
 
-// ---- the window's procedures ---------------------------------------------------------------------
-
-void MainWindow::setBusy(bool on)
-{
-    // The hourglass over the whole application, as the old pointer was: on or off, not counted.
-    if (on == busy_) return;
-    busy_ = on;
-    if (on) QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    else QApplication::restoreOverrideCursor();
-}
-
 // ---- ProjectCommandWindow -------------------------------------------------------------------------
 
 void MainWindow::confirmLayout() { network_.confirmPressed(); }
@@ -753,6 +737,17 @@ void MainWindow::setPitchText(const std::string& text) { pitchBox_->setText(Q(te
 
 void MainWindow::setHydroCaseReleaseVisible(bool visible) { command5_->setVisible(visible); }
 
+// ---- the window's procedures ---------------------------------------------------------------------
+
+void MainWindow::setBusy(bool on)
+{
+    // The hourglass over the whole application, as the old pointer was: on or off, not counted.
+    if (on == busy_) return;
+    busy_ = on;
+    if (on) QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    else QApplication::restoreOverrideCursor();
+}
+
 void MainWindow::showPitch()
 {
     pitchBox_->showStored();
@@ -853,7 +848,7 @@ void MainWindow::printerPrintm(int view)
 {
     // A result kind above 1 needs a current pond.
     if (m_.PreviewKind > kKindEvaluation && !pondCurrent()) return;
-    setBusy(true);
+    const BusyCursor busy;
     progress_.setValue(0);
     // The report pages (the evaluation diagram, the graphs, the whole report, the result tables)
     // are not built yet: Printer2 and Printer3 get an empty document, and 頁印刷, 頁コピｰ and
@@ -861,7 +856,6 @@ void MainWindow::printerPrintm(int view)
     // "printdoc.$$$" come with them.
     (void)view;
     progress_.setValue(0);
-    setBusy(false);
 }
 
 void MainWindow::load()
