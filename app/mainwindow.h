@@ -212,23 +212,6 @@ protected:
 private:
     // MainWindowPort (besides mainCalc, printerPrintm and nashing above)
     void repaintWindow() override { repaint(); }
-    // ResultKindWindow. The preview window of the report pages is later work: the whole report
-    // opens nothing yet; 全印刷 is disabled until the report pages exist: nothing is printed.
-    void openPreviewWindow() override {}
-    void printAllPages() override {}
-    // ProjectCommandWindow (besides load, showPitch and showAutoCalcFrame)
-    void confirmLayout() override;
-    void confirmLayoutClick() override;
-    void networkFrameForm(int form) override;
-    void layoutDiagram() override;
-    void highlightSelectedPond() override;
-    void boldPondLabel(int stage, int pond, bool bold) override;
-    void showSimulationButton(bool show) override;
-    void selectNoAutoCalc() override;
-    void chooseEvaluationDiagram() override;
-    void showPreview() override;
-    void setNetworkFrameCaption(const std::string& caption) override;
-    void showInputSteps() override;
     // MenuWindow (besides newProject above)
     bool available(MenuCommand command) const override;
     void openProject() override;
@@ -251,6 +234,19 @@ private:
     void designGuide2() override;
     void designGuide3() override;
     void versionInfo() override;
+    // ProjectCommandWindow (besides load, showPitch and showAutoCalcFrame)
+    void confirmLayout() override;
+    void confirmLayoutClick() override;
+    void networkFrameForm(int form) override;
+    void layoutDiagram() override;
+    void highlightSelectedPond() override;
+    void boldPondLabel(int stage, int pond, bool bold) override;
+    void showSimulationButton(bool show) override;
+    void selectNoAutoCalc() override;
+    void chooseEvaluationDiagram() override;
+    void showPreview() override;
+    void setNetworkFrameCaption(const std::string& caption) override;
+    void showInputSteps() override;
     // NetworkWindow (besides selectEvaluationDiagram below)
     void clearPreview() override;
     void hidePageListAndPrintAll() override;
@@ -272,6 +268,10 @@ private:
     void showResultChoice() override;
     void setPitchText(const std::string& text) override;
     void setHydroCaseReleaseVisible(bool visible) override;
+    // ResultKindWindow. The preview window of the report pages is later work: the whole report
+    // opens nothing yet; 全印刷 is disabled until the report pages exist: nothing is printed.
+    void openPreviewWindow() override {}
+    void printAllPages() override {}
 
     void buildControls();
     void buildResultChoice(QWidget* central);

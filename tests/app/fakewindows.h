@@ -1,6 +1,6 @@
-// Fakes of the main window's ports for the tests of its parts: one per port, each doing nothing
-// and answering neutral values. A test derives from the fakes it needs and overrides the calls it
-// records (counts, the order of calls in its own words) or acts on (a real calculation, a value).
+// Fakes of the main window's ports that several tests of its parts use: each does nothing and
+// answers neutral values. A test derives from the fakes it needs and overrides the calls it records
+// (counts, the order of calls in its own words) or acts on (a real calculation, a value).
 #pragma once
 
 #include <string>
