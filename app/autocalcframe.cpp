@@ -2,7 +2,6 @@
 #include "app/autocalcframe.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/calc/network.h"
 #include "core/vb/vbformat.h"
@@ -75,8 +74,8 @@ std::optional<std::string> EnteredOrificeText(const Model& m)
 }
 
 AutoCalcFrameController::AutoCalcFrameController(Model& m, Prompt& prompt, ResultFrameController& results,
-                                                 AutoCalcFrameHooks hooks)
-    : m_(m), prompt_(prompt), results_(results), hooks_(std::move(hooks))
+                                                 MainWindowPort& main, AutoCalcFrameWindow& window)
+    : m_(m), prompt_(prompt), results_(results), main_(main), window_(window)
 {
     state_.option4Caption = VolumeModeCaption(m_.AutoVolumeMaxMultiple);
 }
@@ -85,8 +84,7 @@ AutoCalcFrameController::AutoCalcFrameController(Model& m, Prompt& prompt, Resul
 
 void AutoCalcFrameController::Frame2Set()
 {
-    const int bottom = hooks_.previewBottomTwips ? hooks_.previewBottomTwips() : 0;
-    state_.topTwips = bottom - kAutoFrameAbovePreviewBottom;
+    state_.topTwips = window_.previewBottomTwips() - kAutoFrameAbovePreviewBottom;
     const int mode = m_.AutoCalcMode.get(m_.CurStage, m_.CurPond);
     setHigh(mode > kAutoCalcNone);
     if (mode >= kAutoCalcNone && mode <= kAutoCalcGivenOrifice) selectMode(mode);
@@ -374,14 +372,11 @@ void AutoCalcFrameController::command8Click()
         }
     }
     MarkProjectUnsaved(m_);
-    if (hooks_.mainCalcAll)
-        hooks_.mainCalcAll();
-    else
-        RunMainCalc(m_, results_.calcView(), kCalcAll, prompt_);
-    if (hooks_.refresh) hooks_.refresh();
-    if (hooks_.tokushu) hooks_.tokushu();
-    if (hooks_.selectFirstResultKind) hooks_.selectFirstResultKind();
-    if (hooks_.renderSmallPreview) hooks_.renderSmallPreview();
+    main_.mainCalc(kCalcAll);
+    main_.repaintWindow();
+    window_.tokushu();
+    window_.selectFirstResultKind();
+    main_.printerPrintm(kViewChosenKind);
     m_.AutoCalcUnsaved = 0;
     JidoLabelTF(false);
     results_.state().visible = false;

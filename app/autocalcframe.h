@@ -5,12 +5,12 @@
 // (gui/autocalcframewidget.h) shows; the results go to the result frame (gui/resultframe.h).
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
+#include "app/mainwindowport.h"
 #include "app/resultframe.h"
 
 namespace kelvo::gui {
@@ -104,23 +104,28 @@ struct AutoCalcFrameState {
     std::string focusRequest;       // control that is to take the focus (taken by the widget)
 };
 
-// What the frame calls outside itself; the assembly wires them. Empty: nothing (mainCalcAll:
-// RunMainCalc over all stages with the result frame's view).
-struct AutoCalcFrameHooks {
-    std::function<int()> previewBottomTwips;      // Printer2's top plus its height
-    std::function<void()> mainCalcAll;            // MainCalc(kCalcAll) with the main window's controls
-    std::function<void()> refresh;                // repaints the main window
-    std::function<void()> tokushu;                // TOKUSHU: the caption with the special-standard marks
-    std::function<void()> selectFirstResultKind;  // Option23 clicked, and focused when shown
-    std::function<void()> renderSmallPreview;     // Printerprintm(Printer2, 1)
+// What the frame calls outside itself besides MainWindowPort: the main window implements it.
+class AutoCalcFrameWindow {
+public:
+    // Printer2's top plus its height (twips).
+    virtual int previewBottomTwips() const = 0;
+    // TOKUSHU: the caption with the special-standard marks.
+    virtual void tokushu() = 0;
+    // Option23 clicked, and focused when shown.
+    virtual void selectFirstResultKind() = 0;
+
+protected:
+    ~AutoCalcFrameWindow() = default;
 };
 
 class AutoCalcFrameController {
 public:
-    AutoCalcFrameController(Model& m, Prompt& prompt, ResultFrameController& results, AutoCalcFrameHooks hooks = {});
+    // `main` calculates the network, repaints and draws the preview; `window` gives the rest. All
+    // must outlive the controller.
+    AutoCalcFrameController(Model& m, Prompt& prompt, ResultFrameController& results, MainWindowPort& main,
+                            AutoCalcFrameWindow& window);
 
     AutoCalcFrameState& state() { return state_; }
-    AutoCalcFrameHooks& hooks() { return hooks_; }
     Model& model() { return m_; }
 
     // The frame's procedures for the current pond (CurStage, CurPond).
@@ -168,7 +173,8 @@ private:
     Model& m_;
     Prompt& prompt_;
     ResultFrameController& results_;
-    AutoCalcFrameHooks hooks_;
+    MainWindowPort& main_;
+    AutoCalcFrameWindow& window_;
     AutoCalcFrameState state_;
 };
 

@@ -25,12 +25,10 @@ namespace {
 // Title of the program's information boxes that have none.
 const std::string kNoTitle;
 
-using Hook = std::function<void()> MenuHooks::*;
-
-// What an entry does beyond calling its hook.
+// What an entry does.
 enum class Work {
-    Hook,       // calls its hook; disabled while the hook is empty
-    FilePrint,  // 印刷内容指定: the calculation check, then its hook
+    Command,    // runs its command; disabled while the command is not available
+    FilePrint,  // 印刷内容指定: the calculation check, then its command
     Help,       // opens a help document: always enabled
     Unused,     // mnuFileMRU: kept hidden and disabled (nothing fills or handles them)
     Separator,
@@ -41,7 +39,7 @@ struct Entry {
     const char* caption;  // byte-exact, with its accelerator
     const char* shortcut; // portable text of the key sequence, or empty
     Work work;
-    Hook hook;
+    MenuCommand command;  // the command of a Command or FilePrint entry
     HelpDocument doc;     // the document of a Help entry
 };
 
@@ -51,14 +49,45 @@ struct MenuDef {
     std::vector<Entry> entries;
 };
 
-Entry Cmd(const char* name, const char* caption, const char* shortcut, Hook hook)
+Entry Cmd(const char* name, const char* caption, const char* shortcut, MenuCommand command)
 {
-    return {name, caption, shortcut, Work::Hook, hook, HelpDocument::Manual};
+    return {name, caption, shortcut, Work::Command, command, HelpDocument::Manual};
 }
-Entry Sep(const char* name) { return {name, "", "", Work::Separator, nullptr, HelpDocument::Manual}; }
+Entry Sep(const char* name) { return {name, "", "", Work::Separator, {}, HelpDocument::Manual}; }
 Entry HelpEntry(const char* name, const char* caption, const char* shortcut, HelpDocument doc)
 {
-    return {name, caption, shortcut, Work::Help, nullptr, doc};
+    return {name, caption, shortcut, Work::Help, {}, doc};
+}
+Entry Unused(const char* name) { return {name, "", "", Work::Unused, {}, HelpDocument::Manual}; }
+
+// The window's function of a command.
+using Command = void (MenuWindow::*)();
+Command CommandOf(MenuCommand command)
+{
+    switch (command) {
+    case MenuCommand::NewProject: return &MenuWindow::newProject;
+    case MenuCommand::OpenProject: return &MenuWindow::openProject;
+    case MenuCommand::CloseProject: return &MenuWindow::closeProject;
+    case MenuCommand::SaveAll: return &MenuWindow::saveAll;
+    case MenuCommand::SaveAllAs: return &MenuWindow::saveAllAs;
+    case MenuCommand::SavePond: return &MenuWindow::savePond;
+    case MenuCommand::SavePondAs: return &MenuWindow::savePondAs;
+    case MenuCommand::PrinterSetup: return &MenuWindow::printerSetup;
+    case MenuCommand::ReportChoice: return &MenuWindow::reportChoice;
+    case MenuCommand::GraphExport: return &MenuWindow::graphExport;
+    case MenuCommand::Exit: return &MenuWindow::requestExit;
+    case MenuCommand::Relayout: return &MenuWindow::relayout;
+    case MenuCommand::ClearKeepLayout: return &MenuWindow::clearKeepLayout;
+    case MenuCommand::SpecialDefaults: return &MenuWindow::specialDefaults;
+    case MenuCommand::GeneralSettings: return &MenuWindow::generalSettings;
+    case MenuCommand::ModeSwitch: return &MenuWindow::modeSwitch;
+    case MenuCommand::Tools: return &MenuWindow::toolsMenu;
+    case MenuCommand::DesignGuide1: return &MenuWindow::designGuide1;
+    case MenuCommand::DesignGuide2: return &MenuWindow::designGuide2;
+    case MenuCommand::DesignGuide3: return &MenuWindow::designGuide3;
+    case MenuCommand::Version: return &MenuWindow::versionInfo;
+    }
+    return nullptr;
 }
 
 // The menu bar, menus and entries in display order.
@@ -67,53 +96,53 @@ const std::vector<MenuDef>& MenuTable()
     static const std::vector<MenuDef> table = {
         {"mnuFile", &kMenuFileCaption,
          {
-             Cmd("mnuFileNew", "新規作成(&N)", "Ctrl+N", &MenuHooks::newProject),
-             Cmd("mnuFileOpen", "開く(&O)...", "Ctrl+O", &MenuHooks::open),
-             Cmd("mnuFileClose", "閉じる(&C)", "Ctrl+C", &MenuHooks::close),
+             Cmd("mnuFileNew", "新規作成(&N)", "Ctrl+N", MenuCommand::NewProject),
+             Cmd("mnuFileOpen", "開く(&O)...", "Ctrl+O", MenuCommand::OpenProject),
+             Cmd("mnuFileClose", "閉じる(&C)", "Ctrl+C", MenuCommand::CloseProject),
              Sep("mnuFileBar1"),
-             Cmd("mnuFileSave", "全データ上書き保存(&S)", "Ctrl+S", &MenuHooks::saveAll),
-             Cmd("mnuFileSaveAs", "全データ名前を付けて保存(&A)...", "Ctrl+A", &MenuHooks::saveAllAs),
+             Cmd("mnuFileSave", "全データ上書き保存(&S)", "Ctrl+S", MenuCommand::SaveAll),
+             Cmd("mnuFileSaveAs", "全データ名前を付けて保存(&A)...", "Ctrl+A", MenuCommand::SaveAllAs),
              Sep("mnuFileBar0"),  // the separator before the single-pond save entries
-             Cmd("mnuFileSaveOnly", "個別データ上書き保存(&M)", "Ctrl+M", &MenuHooks::savePond),
-             Cmd("mnuFileSaveAsOnly", "個別データ名前を付けて保存(&B)...", "Ctrl+B", &MenuHooks::savePondAs),
+             Cmd("mnuFileSaveOnly", "個別データ上書き保存(&M)", "Ctrl+M", MenuCommand::SavePond),
+             Cmd("mnuFileSaveAsOnly", "個別データ名前を付けて保存(&B)...", "Ctrl+B", MenuCommand::SavePondAs),
              Sep("mnuFileBar2"),
-             Cmd("mnuFilePageSetup", "ﾌﾟﾘﾝﾀｰ設定(&U)...", "Ctrl+U", &MenuHooks::printerSetup),
-             {"mnuFilePrint", "印刷内容指定(&P)...", "Ctrl+P", Work::FilePrint, &MenuHooks::reportChoice,
+             Cmd("mnuFilePageSetup", "ﾌﾟﾘﾝﾀｰ設定(&U)...", "Ctrl+U", MenuCommand::PrinterSetup),
+             {"mnuFilePrint", "印刷内容指定(&P)...", "Ctrl+P", Work::FilePrint, MenuCommand::ReportChoice,
               HelpDocument::Manual},
-             Cmd("mnuGraphFileOut", "グラフデータファイル出力(&G)", "Ctrl+G", &MenuHooks::graphExport),
+             Cmd("mnuGraphFileOut", "グラフデータファイル出力(&G)", "Ctrl+G", MenuCommand::GraphExport),
              Sep("mnuFileBar3"),
-             {"mnuFileMRU_1", "", "", Work::Unused, nullptr, HelpDocument::Manual},
-             {"mnuFileMRU_2", "", "", Work::Unused, nullptr, HelpDocument::Manual},
-             {"mnuFileMRU_3", "", "", Work::Unused, nullptr, HelpDocument::Manual},
-             Cmd("mnuFileExit", "終了(&X)", "Ctrl+X", &MenuHooks::exit),
+             Unused("mnuFileMRU_1"),
+             Unused("mnuFileMRU_2"),
+             Unused("mnuFileMRU_3"),
+             Cmd("mnuFileExit", "終了(&X)", "Ctrl+X", MenuCommand::Exit),
          }},
         {"mnuEdit", &kMenuEditCaption,
          {
-             Cmd("mnuKeisanSet", "池の再設定-横方向の池の削除(&I)", "Ctrl+I", &MenuHooks::relayout),
-             Cmd("mnuEditCopy", "池の設定を残して全データ消去(&D)", "Ctrl+D", &MenuHooks::clearKeepLayout),
+             Cmd("mnuKeisanSet", "池の再設定-横方向の池の削除(&I)", "Ctrl+I", MenuCommand::Relayout),
+             Cmd("mnuEditCopy", "池の設定を残して全データ消去(&D)", "Ctrl+D", MenuCommand::ClearKeepLayout),
          }},
         {"mnuKeisan", &kMenuSettingsCaption,
          {
-             Cmd("mnuKeisanKI", "特殊基準のデフォルト値設定(&Z)", "Ctrl+Z", &MenuHooks::specialDefaults),
-             Cmd("mnuKeisanOP", "基本設定(&R)", "Ctrl+R", &MenuHooks::generalSettings),
-             Cmd("mnuKeisanKe1Ke2", "Kelvo1,Kelvo2の切り替え", "", &MenuHooks::modeSwitch),
+             Cmd("mnuKeisanKI", "特殊基準のデフォルト値設定(&Z)", "Ctrl+Z", MenuCommand::SpecialDefaults),
+             Cmd("mnuKeisanOP", "基本設定(&R)", "Ctrl+R", MenuCommand::GeneralSettings),
+             Cmd("mnuKeisanKe1Ke2", "Kelvo1,Kelvo2の切り替え", "", MenuCommand::ModeSwitch),
          }},
         {"mnuAnoKeisan", &kMenuToolsCaption,
          {
-             Cmd("mnuAnoKeisan2", "厳密解法以外の計算(&Y)", "Ctrl+Y", &MenuHooks::tools),
+             Cmd("mnuAnoKeisan2", "厳密解法以外の計算(&Y)", "Ctrl+Y", MenuCommand::Tools),
          }},
         {"mnuAnoGaide", &kMenuGuideCaption,
          {
-             Cmd("mnuAnoGaide1", "浸透施設と調節池の複合施設設定", "", &MenuHooks::designGuide1),
-             Cmd("mnuAnoGaide2", "調節池の複合施設設定", "", &MenuHooks::designGuide2),
-             Cmd("mnuAutoKeisan", "自動計算方法", "", &MenuHooks::designGuide3),
+             Cmd("mnuAnoGaide1", "浸透施設と調節池の複合施設設定", "", MenuCommand::DesignGuide1),
+             Cmd("mnuAnoGaide2", "調節池の複合施設設定", "", MenuCommand::DesignGuide2),
+             Cmd("mnuAutoKeisan", "自動計算方法", "", MenuCommand::DesignGuide3),
          }},
         {"mnuHelp", &kMenuHelpCaption,
          {
              HelpEntry("mnuHelpContents", "マニュアル(&L)", "Ctrl+L", HelpDocument::Manual),
              HelpEntry("mnuHelpSearchForHelpOn", "計算手順(&T)...", "Ctrl+T", HelpDocument::Procedure),
              HelpEntry("Question", "よくある質問集", "", HelpDocument::Questions),
-             Cmd("mnuHelpAbout", "ﾊﾞｰｼﾞｮﾝ情報(&V)", "Ctrl+V", &MenuHooks::version),
+             Cmd("mnuHelpAbout", "ﾊﾞｰｼﾞｮﾝ情報(&V)", "Ctrl+V", MenuCommand::Version),
          }},
     };
     return table;
@@ -143,11 +172,11 @@ const Entry* FindEntry(const std::string& name)
     return nullptr;
 }
 
-bool EntryEnabled(const Entry& e, const MenuHooks& hooks)
+bool EntryEnabled(const Entry& e, const MenuWindow& commands)
 {
     switch (e.work) {
-    case Work::Hook:
-    case Work::FilePrint: return static_cast<bool>(hooks.*(e.hook));
+    case Work::Command:
+    case Work::FilePrint: return commands.available(e.command);
     case Work::Help:
     case Work::Separator: return true;
     case Work::Unused: return false;
@@ -198,8 +227,8 @@ bool HelpViewer::Show(const std::string& path)
 
 // --- The menus -----------------------------------------------------------------------------------
 
-MainMenus::MainMenus(QMainWindow& window, Model& m, Prompt& prompt, MenuHooks hooks)
-    : window_(window), m_(m), prompt_(prompt), hooks_(std::move(hooks)),
+MainMenus::MainMenus(QMainWindow& window, Model& m, Prompt& prompt, MenuWindow& commands)
+    : window_(window), m_(m), prompt_(prompt), commands_(commands),
       helpFolder_(QCoreApplication::applicationDirPath().toStdString())
 {
     build();
@@ -230,11 +259,9 @@ void MainMenus::build()
                 act->setShortcutContext(Qt::WindowShortcut);
             }
             switch (e.work) {
-            case Work::Hook: {
-                const Hook hook = e.hook;
-                connect(act, &QAction::triggered, this, [this, hook] {
-                    if (hooks_.*hook) (hooks_.*hook)();
-                });
+            case Work::Command: {
+                const MenuCommand command = e.command;
+                connect(act, &QAction::triggered, this, [this, command] { run(command); });
                 break;
             }
             case Work::FilePrint: connect(act, &QAction::triggered, this, [this] { filePrint(); }); break;
@@ -267,22 +294,21 @@ void MainMenus::build()
     window_.addToolBar(Qt::TopToolBarArea, toolBar_);
 }
 
-void MainMenus::setHooks(MenuHooks hooks)
+void MainMenus::run(MenuCommand command)
 {
-    hooks_ = std::move(hooks);
-    refreshEnabled();
+    if (commands_.available(command)) (commands_.*CommandOf(command))();
 }
 
 void MainMenus::refreshEnabled()
 {
     for (const MenuDef& def : MenuTable())
         for (const Entry& e : def.entries)
-            if (QAction* act = action(QString::fromLatin1(e.name))) act->setEnabled(EntryEnabled(e, hooks_));
+            if (QAction* act = action(QString::fromLatin1(e.name))) act->setEnabled(EntryEnabled(e, commands_));
     if (!toolBar_) return;
     for (const ToolButton& b : kToolButtons) {
         QAction* act = toolBar_->findChild<QAction*>(QString::fromStdString(*b.key));
         const Entry* e = FindEntry(b.entry);
-        if (act && e) act->setEnabled(EntryEnabled(*e, hooks_));
+        if (act && e) act->setEnabled(EntryEnabled(*e, commands_));
     }
 }
 
@@ -337,7 +363,7 @@ void MainMenus::filePrint()
         prompt_.message(kNotCalculatedMessage, kNoTitle);
         return;
     }
-    if (hooks_.reportChoice) hooks_.reportChoice();
+    run(MenuCommand::ReportChoice);
 }
 
 bool MainMenus::showHelp(HelpDocument doc)
@@ -354,11 +380,9 @@ void MainMenus::runToolbarButton(const std::string& key)
             filePrint();
             return;
         }
-        const Hook hook = key == kToolNewKey    ? &MenuHooks::newProject
-                          : key == kToolOpenKey ? &MenuHooks::open
-                          : key == kToolSaveKey ? &MenuHooks::saveAll
-                                                : nullptr;
-        if (hook && hooks_.*hook) (hooks_.*hook)();
+        if (key == kToolNewKey) run(MenuCommand::NewProject);
+        else if (key == kToolOpenKey) run(MenuCommand::OpenProject);
+        else if (key == kToolSaveKey) run(MenuCommand::SaveAll);
     } catch (...) {
     }
 }

@@ -1,12 +1,13 @@
 // MainMenus: the main window's menu bar, its toolbar and the help viewer. Every entry carries its
 // old control name as objectName ("mnuFileNew", an element of a control array "mnuFileMRU_1"),
-// its caption with the "(&N)" accelerator and its Ctrl+letter shortcut, and runs one hook.
+// its caption with the "(&N)" accelerator and its Ctrl+letter shortcut, and runs one command of
+// the window (MenuWindow).
 //
 // Rules kept here:
-//   - An entry whose hook is left empty is disabled: the screens of later subsystems (settings,
-//     tools, report choice, printer settings, graph export, design guide, version window) are in
-//     the menus from the start and become usable when their hooks are wired. The help entries are
-//     this class's own and always enabled.
+//   - An entry whose command the window does not have available is disabled: the screens of later
+//     subsystems (settings, tools, report choice, printer settings, graph export, design guide) are
+//     in the menus from the start and become usable when the window answers that it can open
+//     them. The help entries are this class's own and always enabled.
 //   - layOutForMode() is the menu part of the window's activation: the second product mode hides
 //     the edit menu, the single-pond save entries with the separator before them and the design
 //     guide menu, and renames the two whole-project save entries; the first mode shows those
@@ -65,40 +66,57 @@ inline const std::string kToolOpenKey = "開く";
 inline const std::string kToolSaveKey = "上書き保存";
 inline const std::string kToolPrintKey = "印刷";
 
-// --- Hooks: the commands the menus run ------------------------------------------------------------
-// Each is the Click work of one entry (no arguments). An empty hook disables its entry (and the
-// toolbar button that runs it). Every window a hook opens is modal; the main window's activation
-// work after it returns is the hook owner's explicit call.
-struct MenuHooks {
+// --- The commands the menus run -------------------------------------------------------------------
+
+// The entries that run a command of the window, one each (the toolbar's buttons run four of them).
+enum class MenuCommand {
+    NewProject, OpenProject, CloseProject, SaveAll, SaveAllAs, SavePond, SavePondAs, PrinterSetup,
+    ReportChoice, GraphExport, Exit, Relayout, ClearKeepLayout, SpecialDefaults, GeneralSettings,
+    ModeSwitch, Tools, DesignGuide1, DesignGuide2, DesignGuide3, Version,
+};
+
+// The Click work of the entries (no arguments), which the main window implements. Every window a
+// command opens is modal; the main window's activation work after it returns is the command's
+// explicit call.
+class MenuWindow {
+public:
+    // Whether the command can be run now; the menus disable the entry of a command that is not
+    // (and the toolbar button that runs it) and never call it. The window answers false for the
+    // screens that are later work.
+    virtual bool available(MenuCommand command) const = 0;
+
     // ﾌｧｲﾙ(&F)
-    std::function<void()> newProject;    // mnuFileNew "新規作成(&N)": the guard, then a new project
-    std::function<void()> open;          // mnuFileOpen "開く(&O)...": open a project
-    std::function<void()> close;         // mnuFileClose "閉じる(&C)": the guard, then the data cleared
-    std::function<void()> saveAll;       // mnuFileSave: the whole project under its file (Save As when none)
-    std::function<void()> saveAllAs;     // mnuFileSaveAs: the whole project under a chosen name
-    std::function<void()> savePond;      // mnuFileSaveOnly "個別データ上書き保存(&M)": the current pond
-    std::function<void()> savePondAs;    // mnuFileSaveAsOnly "個別データ名前を付けて保存(&B)...": the current pond as
-    std::function<void()> printerSetup;  // mnuFilePageSetup "ﾌﾟﾘﾝﾀｰ設定(&U)...": the printer settings window ZPriSet
+    virtual void newProject() = 0;    // mnuFileNew "新規作成(&N)": the guard, then a new project
+    virtual void openProject() = 0;   // mnuFileOpen "開く(&O)...": open a project
+    virtual void closeProject() = 0;  // mnuFileClose "閉じる(&C)": the guard, then the data cleared
+    virtual void saveAll() = 0;       // mnuFileSave: the whole project under its file (Save As when none)
+    virtual void saveAllAs() = 0;     // mnuFileSaveAs: the whole project under a chosen name
+    virtual void savePond() = 0;      // mnuFileSaveOnly "個別データ上書き保存(&M)": the current pond
+    virtual void savePondAs() = 0;    // mnuFileSaveAsOnly "個別データ名前を付けて保存(&B)...": the current pond as
+    virtual void printerSetup() = 0;  // mnuFilePageSetup "ﾌﾟﾘﾝﾀｰ設定(&U)...": the printer settings window ZPriSet
     // mnuFilePrint "印刷内容指定(&P)..." (and the toolbar's "印刷"): the report choice window
     // ZprintOut. Not called when no stage is current: the menus show kNotCalculatedMessage instead.
-    std::function<void()> reportChoice;
-    std::function<void()> graphExport;   // mnuGraphFileOut "グラフデータファイル出力(&G)": the window ZPriGraph
-    std::function<void()> exit;          // mnuFileExit "終了(&X)": the guard; on success the program ends
+    virtual void reportChoice() = 0;
+    virtual void graphExport() = 0;   // mnuGraphFileOut "グラフデータファイル出力(&G)": the window ZPriGraph
+    virtual void requestExit() = 0;   // mnuFileExit "終了(&X)": the guard; on success the program ends
     // 編集(&E)
-    std::function<void()> relayout;         // mnuKeisanSet "池の再設定-横方向の池の削除(&I)": re-layout (the pond-deletion state)
-    std::function<void()> clearKeepLayout;  // mnuEditCopy "池の設定を残して全データ消去(&D)"
+    virtual void relayout() = 0;         // mnuKeisanSet "池の再設定-横方向の池の削除(&I)": re-layout (the pond-deletion state)
+    virtual void clearKeepLayout() = 0;  // mnuEditCopy "池の設定を残して全データ消去(&D)"
     // 基準等の設定(&K): the window of the product mode in force (first mode / second mode)
-    std::function<void()> specialDefaults;  // mnuKeisanKI "特殊基準のデフォルト値設定(&Z)": ZKizyun / ZKizyunK2
-    std::function<void()> generalSettings;  // mnuKeisanOP "基本設定(&R)": ZOption / ZOptionK2
-    std::function<void()> modeSwitch;       // mnuKeisanKe1Ke2 "Kelvo1,Kelvo2の切り替え": 閉じる, then the mode choice Ke1Ke2Menu
+    virtual void specialDefaults() = 0;  // mnuKeisanKI "特殊基準のデフォルト値設定(&Z)": ZKizyun / ZKizyunK2
+    virtual void generalSettings() = 0;  // mnuKeisanOP "基本設定(&R)": ZOption / ZOptionK2
+    virtual void modeSwitch() = 0;       // mnuKeisanKe1Ke2 "Kelvo1,Kelvo2の切り替え": 閉じる, then the mode choice Ke1Ke2Menu
     // 厳密解法以外の計算(&Q)
-    std::function<void()> tools;  // mnuAnoKeisan2 "厳密解法以外の計算(&Y)": the tools menu window
+    virtual void toolsMenu() = 0;  // mnuAnoKeisan2 "厳密解法以外の計算(&Y)": the tools menu window
     // 設計ガイド: the static guide windows
-    std::function<void()> designGuide1;  // mnuAnoGaide1 "浸透施設と調節池の複合施設設定": SintoDisp
-    std::function<void()> designGuide2;  // mnuAnoGaide2 "調節池の複合施設設定": SintoDisp2
-    std::function<void()> designGuide3;  // mnuAutoKeisan "自動計算方法": JidoDisp
+    virtual void designGuide1() = 0;  // mnuAnoGaide1 "浸透施設と調節池の複合施設設定": SintoDisp
+    virtual void designGuide2() = 0;  // mnuAnoGaide2 "調節池の複合施設設定": SintoDisp2
+    virtual void designGuide3() = 0;  // mnuAutoKeisan "自動計算方法": JidoDisp
     // ﾍﾙﾌﾟ(&H) (the three documents are opened by MainMenus itself)
-    std::function<void()> version;  // mnuHelpAbout "ﾊﾞｰｼﾞｮﾝ情報(&V)": the version window frmVersionInfo
+    virtual void versionInfo() = 0;  // mnuHelpAbout "ﾊﾞｰｼﾞｮﾝ情報(&V)": the version window frmVersionInfo
+
+protected:
+    ~MenuWindow() = default;
 };
 
 // --- Help documents ------------------------------------------------------------------------------
@@ -139,15 +157,16 @@ private:
 
 class MainMenus : public QObject {
 public:
-    // Builds the menu bar of `window` (window.menuBar()) and adds the toolbar tbToolBar. The
-    // object is owned by the caller (it is not a child of the window); `m` and `prompt` must
-    // outlive it. Lays the menus out for m.ProductMode.
-    MainMenus(QMainWindow& window, Model& m, Prompt& prompt, MenuHooks hooks);
+    // Builds the menu bar of `window` (window.menuBar()) and adds the toolbar tbToolBar; the
+    // entries run the commands of `commands`. The object is owned by the caller (it is not a child
+    // of the window); `m`, `prompt` and `commands` must outlive it. Lays the menus out for
+    // m.ProductMode.
+    MainMenus(QMainWindow& window, Model& m, Prompt& prompt, MenuWindow& commands);
     ~MainMenus() override;
 
-    // Replaces the hooks; entries are enabled or disabled again by which hooks are set.
-    void setHooks(MenuHooks hooks);
-    const MenuHooks& hooks() const { return hooks_; }
+    // Enables or disables every entry and toolbar button again by which commands are available
+    // (the constructor does so first).
+    void refreshEnabled();
 
     // The menu part of the window's activation, for m.ProductMode (see the file's head).
     void layOutForMode();
@@ -161,7 +180,7 @@ public:
     // Full path of a help document for m.ProductMode.
     std::string helpDocumentPath(HelpDocument doc) const;
 
-    // The Click work of the entries that do more than call their hook.
+    // The Click work of the entries that do more than run their command.
     void filePrint();                    // mnuFilePrint: kNotCalculatedMessage when CurStage is 0
     bool showHelp(HelpDocument doc);     // the help entries (see HelpViewer::Show)
     // tbToolBar ButtonClick: runs the command of `key` (kTool...Key); another key does nothing.
@@ -176,12 +195,13 @@ public:
 
 private:
     void build();
-    void refreshEnabled();
+    // Runs `command` when it is available.
+    void run(MenuCommand command);
 
     QMainWindow& window_;
     Model& m_;
     Prompt& prompt_;
-    MenuHooks hooks_;
+    MenuWindow& commands_;
     std::string helpFolder_;
     HelpViewer::Opener opener_;
     HelpViewer::Finder finder_;

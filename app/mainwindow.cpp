@@ -30,6 +30,7 @@
 #include "app/resultframewidget.h"
 #include "app/startup.h"
 #include "app/versionwindow.h"
+#include "gui/busycursor.h"
 #include "gui/twips.h"
 
 namespace kelvo::gui {
@@ -42,7 +43,6 @@ namespace fs = std::filesystem;
 constexpr int kReadDisplayMode = 2;           // ProjectRead's mode of the window's re-read
 constexpr int kDiagramStages = 9;             // stages with a pond-count box
 constexpr int kNashingSetup = 1, kNashingBoth = 3;
-constexpr int kViewChosenKind = 1;            // Printerprintm views
 constexpr double kWindowFontPoints = 15;      // the window's own font size
 // MainWindowState: the window's state as the model keeps it.
 
@@ -79,12 +79,6 @@ constexpr int kPitchCaptionLeft = 120, kPitchCaptionBelowBoxTop = 30, kPitchCapt
 constexpr int kOptionWidth = 540, kOptionHeight = 255, kPortraitLeft = 60, kLandscapeLeft = 630, kOptionTop = 240;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-template <class F, class... A>
-void Call(const F& hook, A&&... args)
-{
-    if (hook) hook(std::forward<A>(args)...);
-}
 
 int Stages(const Model& m) { return std::clamp(m.stageBound(), 0, kMaxStages); }
 
@@ -260,19 +254,16 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, FileChooser& files, QWidget* pa
       m_(m),
       prompt_(prompt),
       quit_([] { QCoreApplication::quit(); }),
-      results_(m, prompt, progress_),
-      kinds_(m, prompt),
-      autoCalc_(m, prompt, results_),
-      pitch_(m, results_.calcView(), prompt,
-             PitchBoxHooks{[this] { repaint(); }, [this] { printerPrintm(kViewChosenKind); },
-                           [this](int mode) { mainCalc(mode); }}),
-      network_(m),
-      commands_(m, prompt, files)
+      results_(m, progress_, *this, *this),
+      kinds_(m, prompt, *this, *this),
+      autoCalc_(m, prompt, results_, *this, *this),
+      pitch_(m, *this),
+      network_(m, *this, *this),
+      commands_(m, prompt, files, *this, *this)
 {
     setObjectName(QStringLiteral("Modelmenu"));
     resize(Twips::ToPixels(kWindowWidth), Twips::ToPixels(kWindowHeight));
     buildControls();
-    wireHooks();
     installMenus();
     load();
 }
@@ -518,162 +509,266 @@ void MainWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::WindowStateChange) m_.MainWindowState = StateCode(windowState());
 }
 
-// ---- hooks ---------------------------------------------------------------------------------------
-
-void MainWindow::wireHooks()
-{
-    NetworkHooks& n = network_.hooks();
-    n.MainCalc = [this] { mainCalc(kCalcAll); };
-    n.Printerprintm = [this] { printerPrintm(kViewChosenKind); };
-    // Printer2 holds no document yet: nothing to clear.
-    n.ClearPreview = [] {};
-    n.Nashing = [this](int part, bool show) { nashing(part, show); };
-    n.HidePageListAndPrintAll = [this] {
-        kinds_.state().frame17Visible = false;
-        kinds_.state().okVisible = false;
-        syncKinds();
-    };
-    n.HideResultFrame = [this] {
-        results_.state().visible = false;
-        resultWidget_->sync();
-    };
-    n.SelectEvaluationDiagram = [this] { selectEvaluationDiagram(); };
-    // The per-pond menu and the input chain's start screen are screens of later work: their hooks
-    // stay unset, so the clicks that would only open them are disabled (a click in the selection
-    // mode still selects). When they exist, the hook shows the screen modally and then calls
-    // activate().
-    n.Jmenuno = [this] {
-        autoCalc_.Jmenuno();
-        autoCalcWidget_->sync();
-    };
-    n.Frame2Set = [this] {
-        if (!autoCalcShown_) return;
-        autoCalc_.Frame2Set();
-        autoCalcWidget_->sync();
-    };
-    n.Disp3 = [this] { autoCalc_.DISP3(); autoCalcWidget_->sync(); };
-    n.Disp4 = [this] { autoCalc_.DISP4(); autoCalcWidget_->sync(); };
-    n.Disp5 = [this] { autoCalc_.DISP5(); autoCalcWidget_->sync(); };
-    n.JidoSet = [this] { autoCalc_.JidoSet(); };
-    n.ProjectFileLabel = [this] { return m_.ProjectFileLabel; };
-
-    ProjectCommandHooks& c = commands_.hooks();
-    c.load = [this] { load(); };
-    c.confirmLayout = [this] { network_.confirmPressed(); };
-    c.confirmLayoutClick = [this] { network_.confirmClick(); };
-    c.mainCalc = [this](int mode) { mainCalc(mode); };
-    c.nashing = [this](int part, bool show) { nashing(part, show); };
-    c.networkFrameForm = [this](int form) { network_.ISESEN(form); };
-    c.layoutDiagram = [this] { network_.Settei(); };
-    c.highlightSelectedPond = [this] {
-        network_.Bancolor2(0);
-        m_.PrevSelStage = m_.SelStage;
-        m_.PrevSelSlot = m_.SelPond;
-        networkPanel_->sync();
-    };
-    c.boldPondLabel = [this](int st, int p, bool bold) {
-        network_.Fbold(st, p, bold ? 0 : 1);
-        networkPanel_->sync();
-    };
-    c.showPitch = [this] { showPitch(); };
-    c.showAutoCalcFrame = [this](bool show) { showAutoCalcFrame(show); };
-    c.showSimulationButton = [this](bool show) { command6_->setVisible(show); };
-    c.selectNoAutoCalc = [this] {
-        autoCalc_.selectMode(kAutoCalcNone);
-        autoCalcWidget_->sync();
-    };
-    c.selectEvaluationDiagram = [this] {
-        kinds_.click(kPreviewEvaluation);
-        syncKinds();
-    };
-    c.showPreview = [this] {
-        syncKinds();
-        if (kindOptions_[0]->isVisible()) kindOptions_[0]->setFocus(Qt::OtherFocusReason);
-        printerPrintm(kViewChosenKind);
-    };
-    c.setNetworkFrameCaption = [this](const std::string& caption) { network_.setFrame14Caption(caption); };
-    c.showInputSteps = [this] { network_.ShowInputSteps(true); };
-    c.setBusy = [this](bool on) { setBusy(on); };
-    c.repaint = [this] { repaint(); };
-
-    ResultFrameHooks& r = results_.hooks();
-    r.mainCalc = [this](int mode) { mainCalc(mode); };
-    r.printerPrintm = [this](int view) { printerPrintm(view); };
-    // Printer3 holds no document yet: nothing to discard.
-    r.resetPrinter3 = [] {};
-    r.repaint = [this] { repaint(); };
-    r.setBusy = [this](bool on) { setBusy(on); };
-    r.showResultChoice = [this] {
-        kinds_.ShowAfterAutoCalc();
-        syncKinds();
-    };
-    r.setPitchText = [this](const std::string& text) { pitchBox_->setText(Q(text)); };
-    r.setPageTab = [this](CalcPageTab tab, const std::string& caption, bool enabled) { setPageTab(tab, caption, enabled); };
-    r.setHydroCaseReleaseVisible = [this](bool visible) { command5_->setVisible(visible); };
-
-    ResultKindHooks& k = kinds_.hooks();
-    k.renderSmallPreview = [this] { printerPrintm(kViewChosenKind); };
-    // The preview window of the report pages is later work: the whole report opens nothing yet.
-    k.openPreviewWindow = [] {};
-    // 全印刷 is disabled until the report pages exist: nothing is printed.
-    k.printAllPages = [] {};
-    k.setBusy = [this](bool on) { setBusy(on); };
-
-    AutoCalcFrameHooks& a = autoCalc_.hooks();
-    a.previewBottomTwips = [this] { return previewBottomTwips(); };
-    a.mainCalcAll = [this] { mainCalc(kCalcAll); };
-    a.refresh = [this] { repaint(); };
-    a.tokushu = [this] { setWindowTitle(Q(MainWindowCaption(m_))); };
-    a.selectFirstResultKind = [this] {
-        kinds_.click(kPreviewEvaluation);
-        syncKinds();
-        focusKindOption(kPreviewEvaluation);
-    };
-    a.renderSmallPreview = [this] { printerPrintm(kViewChosenKind); };
-}
-
 void MainWindow::installMenus()
 {
-    // Each command runs and then shows every part's state again. The entries of screens that are
-    // later work (settings, tools, report choice, printer settings, graph export, the guides) keep
-    // empty hooks: the menus show them disabled.
-    auto run = [this](auto command) {
-        return [this, command] {
-            command();
-            syncAll();
-        };
-    };
-    MenuHooks h;
-    h.newProject = [this] { newProject(); };
-    h.open = run([this] { commands_.Open(); });
-    h.close = run([this] { commands_.Close(); });
-    h.saveAll = run([this] { commands_.SaveAll(); });
-    h.saveAllAs = run([this] { commands_.SaveAllAs(); });
-    h.savePond = run([this] { commands_.SavePond(); });
-    h.savePondAs = run([this] { commands_.SavePondAs(); });
-    h.exit = [this] { exitProgram(); };
-    h.relayout = run([this] { network_.startRelayout(); });
-    h.clearKeepLayout = run([this] { commands_.ClearKeepLayout(); });
-    h.version = [this] {
-        VersionWindow window(m_, prompt_, VersionNumbers{}, this);
-        window.exec();
-    };
-    // The mode switch: 閉じる first (its questions may stop it), then the mode choice, modal; the
-    // window then lays itself out for the mode chosen (closing the choice with its close box keeps
-    // the mode the file holds).
-    h.modeSwitch = [this] {
-        if (!commands_.Close()) {
-            syncAll();
-            return;
-        }
-        Ke1Ke2Menu choice(m_, this);
-        choice.exec();
-        load();
-        activate();
-        syncAll();
-    };
-    menus_ = std::make_unique<MainMenus>(*this, m_, prompt_, std::move(h));
+    menus_ = std::make_unique<MainMenus>(*this, m_, prompt_, static_cast<MenuWindow&>(*this));
 }
+
+// ---- MenuWindow: each command runs and then shows every part's state again ------------------------
+
+bool MainWindow::available(MenuCommand command) const
+{
+    switch (command) {
+    case MenuCommand::NewProject:
+    case MenuCommand::OpenProject:
+    case MenuCommand::CloseProject:
+    case MenuCommand::SaveAll:
+    case MenuCommand::SaveAllAs:
+    case MenuCommand::SavePond:
+    case MenuCommand::SavePondAs:
+    case MenuCommand::Exit:
+    case MenuCommand::Relayout:
+    case MenuCommand::ClearKeepLayout:
+    case MenuCommand::ModeSwitch:
+    case MenuCommand::Version: return true;
+    // The screens of later work (printer settings, report choice, graph export, the settings, the
+    // tools, the guides): their entries stay disabled until the screens exist.
+    case MenuCommand::PrinterSetup:
+    case MenuCommand::ReportChoice:
+    case MenuCommand::GraphExport:
+    case MenuCommand::SpecialDefaults:
+    case MenuCommand::GeneralSettings:
+    case MenuCommand::Tools:
+    case MenuCommand::DesignGuide1:
+    case MenuCommand::DesignGuide2:
+    case MenuCommand::DesignGuide3: return false;
+    }
+    return false;
+}
+
+void MainWindow::openProject()
+{
+    commands_.Open();
+    syncAll();
+}
+
+void MainWindow::closeProject()
+{
+    commands_.Close();
+    syncAll();
+}
+
+void MainWindow::saveAll()
+{
+    commands_.SaveAll();
+    syncAll();
+}
+
+void MainWindow::saveAllAs()
+{
+    commands_.SaveAllAs();
+    syncAll();
+}
+
+void MainWindow::savePond()
+{
+    commands_.SavePond();
+    syncAll();
+}
+
+void MainWindow::savePondAs()
+{
+    commands_.SavePondAs();
+    syncAll();
+}
+
+void MainWindow::requestExit() { exitProgram(); }
+
+void MainWindow::relayout()
+{
+    network_.startRelayout();
+    syncAll();
+}
+
+void MainWindow::clearKeepLayout()
+{
+    commands_.ClearKeepLayout();
+    syncAll();
+}
+
+void MainWindow::modeSwitch()
+{
+    // 閉じる first (its questions may stop it), then the mode choice, modal; the window then lays
+    // itself out for the mode chosen (closing the choice with its close box keeps the mode the
+    // file holds).
+    if (!commands_.Close()) {
+        syncAll();
+        return;
+    }
+    Ke1Ke2Menu choice(m_, this);
+    choice.exec();
+    load();
+    activate();
+    syncAll();
+}
+
+void MainWindow::versionInfo()
+{
+    VersionWindow window(m_, prompt_, VersionNumbers{}, this);
+    window.exec();
+}
+
+// Later work: never called while available() answers false for them.
+void MainWindow::printerSetup() {}
+void MainWindow::reportChoice() {}
+void MainWindow::graphExport() {}
+void MainWindow::specialDefaults() {}
+void MainWindow::generalSettings() {}
+void MainWindow::toolsMenu() {}
+void MainWindow::designGuide1() {}
+void MainWindow::designGuide2() {}
+void MainWindow::designGuide3() {}
+
+// ---- ProjectCommandWindow -------------------------------------------------------------------------
+
+void MainWindow::confirmLayout() { network_.confirmPressed(); }
+
+void MainWindow::confirmLayoutClick() { network_.confirmClick(); }
+
+void MainWindow::networkFrameForm(int form) { network_.ISESEN(form); }
+
+void MainWindow::layoutDiagram() { network_.Settei(); }
+
+void MainWindow::highlightSelectedPond()
+{
+    network_.Bancolor2(0);
+    m_.PrevSelStage = m_.SelStage;
+    m_.PrevSelSlot = m_.SelPond;
+    networkPanel_->sync();
+}
+
+void MainWindow::boldPondLabel(int stage, int pond, bool bold)
+{
+    network_.Fbold(stage, pond, bold ? 0 : 1);
+    networkPanel_->sync();
+}
+
+void MainWindow::showSimulationButton(bool show) { command6_->setVisible(show); }
+
+void MainWindow::selectNoAutoCalc()
+{
+    autoCalc_.selectMode(kAutoCalcNone);
+    autoCalcWidget_->sync();
+}
+
+void MainWindow::chooseEvaluationDiagram()
+{
+    kinds_.click(kPreviewEvaluation);
+    syncKinds();
+}
+
+void MainWindow::showPreview()
+{
+    syncKinds();
+    if (kindOptions_[0]->isVisible()) kindOptions_[0]->setFocus(Qt::OtherFocusReason);
+    printerPrintm(kViewChosenKind);
+}
+
+void MainWindow::setNetworkFrameCaption(const std::string& caption) { network_.setFrame14Caption(caption); }
+
+void MainWindow::showInputSteps() { network_.ShowInputSteps(true); }
+
+// ---- NetworkWindow --------------------------------------------------------------------------------
+
+void MainWindow::clearPreview()
+{
+    // Printer2 holds no document yet: nothing to clear.
+}
+
+void MainWindow::hidePageListAndPrintAll()
+{
+    kinds_.state().frame17Visible = false;
+    kinds_.state().okVisible = false;
+    syncKinds();
+}
+
+void MainWindow::hideResultFrame()
+{
+    results_.state().visible = false;
+    resultWidget_->sync();
+}
+
+// The per-pond menu and the input chain's start screen are screens of later work: the click
+// selects the pond and opens nothing. When they exist, these show the screen modally and then
+// call activate().
+// The per-pond menu and the input chain's start screen are screens of later work: the clicks that
+// would only open them are disabled (a click in the selection mode still selects). When they exist,
+// these show the screen modally and then call activate().
+void MainWindow::openPondMenu() {}
+void MainWindow::openStartScreen() {}
+bool MainWindow::pondMenuAvailable() const { return false; }
+bool MainWindow::startScreenAvailable() const { return false; }
+
+void MainWindow::Jmenuno()
+{
+    autoCalc_.Jmenuno();
+    autoCalcWidget_->sync();
+}
+
+void MainWindow::Frame2Set()
+{
+    if (!autoCalcShown_) return;
+    autoCalc_.Frame2Set();
+    autoCalcWidget_->sync();
+}
+
+void MainWindow::Disp3()
+{
+    autoCalc_.DISP3();
+    autoCalcWidget_->sync();
+}
+
+void MainWindow::Disp4()
+{
+    autoCalc_.DISP4();
+    autoCalcWidget_->sync();
+}
+
+void MainWindow::Disp5()
+{
+    autoCalc_.DISP5();
+    autoCalcWidget_->sync();
+}
+
+void MainWindow::JidoSet() { autoCalc_.JidoSet(); }
+
+std::string MainWindow::projectFileLabel() const { return m_.ProjectFileLabel; }
+
+// ---- AutoCalcFrameWindow and ResultFrameWindow ------------------------------------------------------
+
+void MainWindow::tokushu() { setWindowTitle(Q(MainWindowCaption(m_))); }
+
+void MainWindow::selectFirstResultKind()
+{
+    kinds_.click(kPreviewEvaluation);
+    syncKinds();
+    focusKindOption(kPreviewEvaluation);
+}
+
+void MainWindow::resetPrinter3()
+{
+    // Printer3 holds no document yet: nothing to discard.
+}
+
+void MainWindow::showResultChoice()
+{
+    kinds_.ShowAfterAutoCalc();
+    syncKinds();
+}
+
+void MainWindow::setPitchText(const std::string& text) { pitchBox_->setText(Q(text)); }
+
+void MainWindow::setHydroCaseReleaseVisible(bool visible) { command5_->setVisible(visible); }
 
 // ---- the window's procedures ---------------------------------------------------------------------
 
@@ -787,7 +882,7 @@ void MainWindow::printerPrintm(int view)
 {
     // A result kind above 1 needs a current pond.
     if (m_.PreviewKind > kPreviewEvaluation && !pondCurrent()) return;
-    setBusy(true);
+    const BusyCursor busy;
     progress_.setValue(0);
     // The report pages (the evaluation diagram, the graphs, the whole report, the result tables)
     // are not built yet: Printer2 and Printer3 get an empty document, and 頁印刷, 頁コピｰ and
@@ -795,7 +890,6 @@ void MainWindow::printerPrintm(int view)
     // "printdoc.$$$" come with them.
     (void)view;
     progress_.setValue(0);
-    setBusy(false);
 }
 
 void MainWindow::load()
@@ -951,11 +1045,11 @@ void MainWindow::activate()
     if (m_.AutoPrintRequest == kAutoPrintAll) {
         m_.PreviewKind = kPreviewWholeReport;
         printerPrintm(kViewChosenKind);
-        Call(kinds_.hooks().printAllPages);
+        printAllPages();
     } else if (m_.AutoPrintRequest == kAutoPrintPreview) {
         m_.PreviewKind = kPreviewWholeReport;
         kinds_.click(kPreviewWholeReport);
-        if (m_.PreviewScale == kPreviewScaleWindow) Call(kinds_.hooks().openPreviewWindow);
+        if (m_.PreviewScale == kPreviewScaleWindow) openPreviewWindow();
         else printerPrintm(kViewChosenKind);
     } else if (m_.PreviewKind != kPreviewWholeReport || m_.OptionsChanged == 1) {
         printerPrintm(kViewChosenKind);

@@ -22,6 +22,8 @@
 #include "core/seams/progresssink.h"
 #include "core/seams/prompt.h"
 #include "app/autocalcframe.h"
+#include "app/mainmenus.h"
+#include "app/mainwindowport.h"
 #include "app/networklayout.h"
 #include "app/pitchbox.h"
 #include "app/projectcommands.h"
@@ -37,7 +39,6 @@ class QRadioButton;
 namespace kelvo::gui {
 
 class AutoCalcFrameWidget;
-class MainMenus;
 class MouseUpRadio;
 class NetworkPanel;
 class PitchBox;
@@ -145,7 +146,15 @@ private:
     QPointer<QProgressBar> bar_;
 };
 
-class MainWindow : public QMainWindow {
+// The window is what its parts call outside themselves: it implements their ports privately.
+class MainWindow : public QMainWindow,
+                   private MainWindowPort,
+                   private NetworkWindow,
+                   private ProjectCommandWindow,
+                   private AutoCalcFrameWindow,
+                   private ResultFrameWindow,
+                   private ResultKindWindow,
+                   private MenuWindow {
     Q_OBJECT
 
 public:
@@ -159,7 +168,7 @@ public:
     void setQuit(std::function<void()> quit) { quit_ = std::move(quit); }
 
     // Load: the window's starting state, also its reset (新規作成, 開く, 閉じる and the clearings).
-    void load();
+    void load() override;
     // Activate: the catching-up after the window was shown or a modal screen it opened returned.
     void activate();
     // "終了(&X)": the unsaved-data guard; when it lets the program end, the result files are
@@ -168,18 +177,18 @@ public:
 
     // Printerprintm: view 1 the chosen result kind on Printer2, 2 and 3 the compact graphs on
     // Printer3. The report pages are not built yet: the document stays empty.
-    void printerPrintm(int view);
+    void printerPrintm(int view) override;
     // Nashing: part 1 the pond-setup frame, 2 the result and printing controls (on hiding also the
     // automatic-calculation frame and "ｼﾐｭﾚｰｼｮﾝ"), 3 both.
-    void nashing(int part, bool show);
+    void nashing(int part, bool show) override;
     // MainCalc with the window's result controls, refusing a pitch below 0.1 min.
-    void mainCalc(int calcMode);
+    void mainCalc(int calcMode) override;
     // "ﾊｲﾄﾞﾛCase解除" and "ｼﾐｭﾚｰｼｮﾝ".
     void releaseHydroCases();
     void startSimulation();
     // New project (新規作成) as the menu runs it; also the activation's answer to a changed
     // hydrograph setting.
-    void newProject();
+    void newProject() override;
 
     // The parts, for the tests.
     MainMenus& menus() { return *menus_; }
@@ -205,24 +214,88 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // MainWindowPort (besides mainCalc, printerPrintm and nashing above)
+    void repaintWindow() override { repaint(); }
+    // MenuWindow (besides newProject above)
+    bool available(MenuCommand command) const override;
+    void openProject() override;
+    void closeProject() override;
+    void saveAll() override;
+    void saveAllAs() override;
+    void savePond() override;
+    void savePondAs() override;
+    void printerSetup() override;
+    void reportChoice() override;
+    void graphExport() override;
+    void requestExit() override;
+    void relayout() override;
+    void clearKeepLayout() override;
+    void specialDefaults() override;
+    void generalSettings() override;
+    void modeSwitch() override;
+    void toolsMenu() override;
+    void designGuide1() override;
+    void designGuide2() override;
+    void designGuide3() override;
+    void versionInfo() override;
+    // ProjectCommandWindow (besides load, showPitch and showAutoCalcFrame)
+    void confirmLayout() override;
+    void confirmLayoutClick() override;
+    void networkFrameForm(int form) override;
+    void layoutDiagram() override;
+    void highlightSelectedPond() override;
+    void boldPondLabel(int stage, int pond, bool bold) override;
+    void showSimulationButton(bool show) override;
+    void selectNoAutoCalc() override;
+    void chooseEvaluationDiagram() override;
+    void showPreview() override;
+    void setNetworkFrameCaption(const std::string& caption) override;
+    void showInputSteps() override;
+    // NetworkWindow (besides selectEvaluationDiagram below)
+    void clearPreview() override;
+    void hidePageListAndPrintAll() override;
+    void hideResultFrame() override;
+    void openPondMenu() override;
+    void openStartScreen() override;
+    bool pondMenuAvailable() const override;
+    bool startScreenAvailable() const override;
+    void Jmenuno() override;
+    void Frame2Set() override;
+    void Disp3() override;
+    void Disp4() override;
+    void Disp5() override;
+    void JidoSet() override;
+    std::string projectFileLabel() const override;
+    // AutoCalcFrameWindow (besides previewBottomTwips below)
+    void tokushu() override;
+    void selectFirstResultKind() override;
+    // ResultFrameWindow (besides setBusy and setPageTab below)
+    void resetPrinter3() override;
+    void showResultChoice() override;
+    void setPitchText(const std::string& text) override;
+    void setHydroCaseReleaseVisible(bool visible) override;
+    // ResultKindWindow. The preview window of the report pages is later work: the whole report
+    // opens nothing yet; 全印刷 is disabled until the report pages exist: nothing is printed.
+    void openPreviewWindow() override {}
+    void printAllPages() override {}
+
     void buildControls();
     void buildResultChoice(QWidget* central);
     void buildPreviewPanes(QWidget* central);
-    void wireHooks();
     void installMenus();
     void layoutPanes();
     void placePitchRow();
     void placePreview();
     int previewAreaRightTwips() const;
     void syncKinds();
-    void setBusy(bool on);
-    void showAutoCalcFrame(bool show);
-    void showPitch();
-    void setPageTab(CalcPageTab tab, const std::string& caption, bool enabled);
-    void selectEvaluationDiagram();
+    void setBusy(bool on) override;
+    void showAutoCalcFrame(bool show) override;
+    void showPitch() override;
+    void setPageTab(CalcPageTab tab, const std::string& caption, bool enabled) override;
+    void selectEvaluationDiagram() override;
     void focusKindOption(int kind);
     bool pondCurrent() const;
-    int previewBottomTwips() const;
+    int previewBottomTwips() const override;
 
     Model& m_;
     Prompt& prompt_;

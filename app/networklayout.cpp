@@ -22,12 +22,7 @@ constexpr int kStages = kMaxStages;         // stage rows of the layout tables
 constexpr int kMarkStages = 9;              // stages whose deletion marks the re-layout clears
 constexpr int kStagesCalculated = 10;       // stage-count entries with calculated hydrographs
 constexpr int kStagesByHand = 2;            // ... with hydrographs given by hand
-
-template <class F, class... A>
-void Call(const F& f, A... a)
-{
-    if (f) f(a...);
-}
+constexpr int kNashingResults = 2;          // Nashing: the result and printing controls
 
 // ---- generic per-pond moves over the table registry
 
@@ -214,7 +209,8 @@ int CountFromText(const std::string& text, int limit)
 
 // ---- the controller --------------------------------------------------------------------------
 
-NetworkLayoutController::NetworkLayoutController(Model& m, NetworkHooks hooks) : m_(m), hooks_(std::move(hooks))
+NetworkLayoutController::NetworkLayoutController(Model& m, MainWindowPort& main, NetworkWindow& window)
+    : m_(m), main_(main), window_(window)
 {
     for (int r = 1; r <= kStages; ++r)
         for (int s = 1; s <= kSlots; ++s) {
@@ -251,7 +247,7 @@ PondLabel* NetworkLayoutController::label(int stage, int slot)
 
 std::string NetworkLayoutController::fileLabel() const
 {
-    return hooks_.ProjectFileLabel ? hooks_.ProjectFileLabel() : std::string();
+    return window_.projectFileLabel();
 }
 
 std::string NetworkLayoutController::frame16Suffix() const
@@ -354,8 +350,8 @@ void NetworkLayoutController::applyStageCount(float oldCount, int newCount)
         }
         ModelAlloc(m_);
     }
-    Call(hooks_.ClearPreview);
-    if (m_.CurStage != 0 && m_.CurPond != 0) Call(hooks_.Printerprintm);
+    window_.clearPreview();
+    if (m_.CurStage != 0 && m_.CurPond != 0) main_.printerPrintm(kViewChosenKind);
 }
 
 void NetworkLayoutController::capStageCount(bool nonPositiveToo)
@@ -638,8 +634,8 @@ void NetworkLayoutController::confirmClick()
     for (int st = 1; st <= WholeStageCount(m_); ++st)
         for (int p = 1; p <= m_.PondsPerStage(st); ++p) Fbold(st, p, 0);
     changed();
-    Call(hooks_.Nashing, 2, true);
-    Call(hooks_.HidePageListAndPrintAll);
+    main_.nashing(kNashingResults, true);
+    window_.hidePageListAndPrintAll();
 }
 
 void NetworkLayoutController::confirmRelease()
@@ -654,12 +650,12 @@ void NetworkLayoutController::confirmRelease()
         m_.PrevSelStage = m_.SelStage;
         m_.PrevSelSlot = m_.SelPond;
         changed();
-        Call(hooks_.MainCalc);
+        main_.mainCalc(kCalcAll);
     }
-    Call(hooks_.Printerprintm);
+    main_.printerPrintm(kViewChosenKind);
     if (m_.JobKind != kJobProject && m_.RelayoutMode == 0) ModelAlloc(m_);
     m_.RelayoutMode = 0;
-    Call(hooks_.JidoSet);
+    window_.JidoSet();
     updateCountBoxesEnabled();
     changed();
 }
@@ -668,8 +664,8 @@ void NetworkLayoutController::confirmRelease()
 
 bool NetworkLayoutController::pondClickEnabled(int stage) const
 {
-    if (m_.ProductMode == kProductLateral) return stage != 1 || static_cast<bool>(hooks_.OpenStartScreen);
-    if (m_.NetworkPhase == kNetworkPhaseConfirmed && m_.PondClickMode == kPondClickOpensMenu) return static_cast<bool>(hooks_.OpenPondMenu);
+    if (m_.ProductMode == kProductLateral) return stage != 1 || window_.startScreenAvailable();
+    if (m_.NetworkPhase == kNetworkPhaseConfirmed && m_.PondClickMode == kPondClickOpensMenu) return window_.pondMenuAvailable();
     return true;
 }
 
@@ -685,10 +681,10 @@ void NetworkLayoutController::labelClicked(int stage, int slot, bool fromUser)
         m_.PrintJobSubKind = 1;
         m_.JobKind = kJobPondChain;
         if (!m_.DataFileName.empty()) m_.DataFileName = m_.PondFilePath(1, 1);
-        Call(hooks_.OpenStartScreen);
+        window_.openStartScreen();
         return;
     }
-    Call(hooks_.HideResultFrame);
+    window_.hideResultFrame();
     if (m_.NetworkPhase == kNetworkPhaseEditing) {
         if (slot == kCentreSlot) {
             changed();
@@ -725,10 +721,10 @@ void NetworkLayoutController::labelClicked(int stage, int slot, bool fromUser)
         m_.PrevSelStage = static_cast<int16_t>(stage);
         m_.PrevSelSlot = static_cast<int16_t>(slot);
         changed();
-        Call(hooks_.SelectEvaluationDiagram);
+        window_.selectEvaluationDiagram();
         m_.CurStage = m_.SelStage;
         m_.CurPond = m_.SlotPond(m_.SelStage, m_.SelPond);
-        if (fromUser && m_.PondClickMode == kPondClickOpensMenu) Call(hooks_.OpenPondMenu);
+        if (fromUser && m_.PondClickMode == kPondClickOpensMenu) window_.openPondMenu();
     }
     afterLabelClick();
     changed();
@@ -736,16 +732,16 @@ void NetworkLayoutController::labelClicked(int stage, int slot, bool fromUser)
 
 void NetworkLayoutController::afterLabelClick()
 {
-    Call(hooks_.Jmenuno);
-    Call(hooks_.Frame2Set);
+    window_.Jmenuno();
+    window_.Frame2Set();
     const int st = m_.CurStage;
     const int p = m_.CurPond;
     if (st < 1 || st > WholeStageCount(m_) || p < 1 || p > m_.PondsPerStage(st)) return;
     if (!m_.AutoCalcMode.inBounds({st, p})) return;
     switch (m_.AutoCalcMode(st, p)) {
-    case kAutoCalcMinOrifice: Call(hooks_.Disp3); break;
-    case kAutoCalcMinVolume: Call(hooks_.Disp4); break;
-    case kAutoCalcGivenOrifice: Call(hooks_.Disp5); break;
+    case kAutoCalcMinOrifice: window_.Disp3(); break;
+    case kAutoCalcMinVolume: window_.Disp4(); break;
+    case kAutoCalcGivenOrifice: window_.Disp5(); break;
     default: break;
     }
 }

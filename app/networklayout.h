@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/model/model.h"
+#include "app/mainwindowport.h"
 
 namespace kelvo::gui {
 
@@ -127,41 +128,44 @@ struct DiagramState {
     bool focusConfirmRequested = false;
 };
 
-// Procedures of the main window that the other parts of the window own; the assembly wires them.
-// An unset hook does nothing (ProjectFileLabel then gives an empty text).
-struct NetworkHooks {
-    // MainCalc with CalcMode 1 and the main window's result controls: the whole network.
-    std::function<void()> MainCalc;
-    // Printerprintm(Printer2, 1): render the current result kind into the main window's preview.
-    std::function<void()> Printerprintm;
+// Procedures of the main window that the other parts of the window own, besides MainWindowPort
+// (MainCalc of the whole network, Printerprintm(Printer2, 1), Nashing): the main window
+// implements them.
+class NetworkWindow {
+public:
     // Clear the preview control Printer2.
-    std::function<void()> ClearPreview;
-    // Nashing(part, show): part 1 the pond-setup frame, 2 the result and printing controls, 3 both.
-    std::function<void(int part, bool show)> Nashing;
+    virtual void clearPreview() = 0;
     // Hide the page list "表示ページ" (Frame17) and the button "全印刷" (Ok).
-    std::function<void()> HidePageListAndPrintAll;
+    virtual void hidePageListAndPrintAll() = 0;
     // Hide the result frame "計算結果" (Frame5).
-    std::function<void()> HideResultFrame;
+    virtual void hideResultFrame() = 0;
     // When the result kind "流出抑制効 果 図" (Option23) is not selected: select it, run its Click
     // and redraw the preview (Printerprintm); otherwise nothing.
-    std::function<void()> SelectEvaluationDiagram;
+    virtual void selectEvaluationDiagram() = 0;
     // Show the per-pond menu ZikeInKei modally for the current pond and, when it has closed, run
-    // the main window's catching-up work (its activation) by an explicit call. Unset: the screen
-    // does not exist yet, and the pond clicks of the input mode are disabled (pondClickEnabled).
-    std::function<void()> OpenPondMenu;
+    // the main window's catching-up work (its activation) by an explicit call.
+    virtual void openPondMenu() = 0;
     // Second product mode: show the start screen of the pond's input modally, then the catching-up.
-    // Unset: the single pond's label "入　力" is disabled.
-    std::function<void()> OpenStartScreen;
+    virtual void openStartScreen() = 0;
+    // Whether the per-pond menu and the start screen exist yet: when they do not, the pond clicks of
+    // the input mode and the single pond's label "入　力" are disabled (pondClickEnabled).
+    virtual bool pondMenuAvailable() const = 0;
+    virtual bool startScreenAvailable() const = 0;
     // Jmenuno: caption the automatic-calculation and result frames for the current pond.
-    std::function<void()> Jmenuno;
-    // Frame2Set, only while the automatic-calculation frame is visible (the hook checks).
-    std::function<void()> Frame2Set;
+    virtual void Jmenuno() = 0;
+    // Frame2Set, only while the automatic-calculation frame is visible (the window checks).
+    virtual void Frame2Set() = 0;
     // DISP3, DISP4, DISP5: the orifice boxes of automatic modes 2, 3 and 4.
-    std::function<void()> Disp3, Disp4, Disp5;
+    virtual void Disp3() = 0;
+    virtual void Disp4() = 0;
+    virtual void Disp5() = 0;
     // JidoSet: every pond's automatic calculation back to mode 1, options (1, 0, 0, 0), not scaled.
-    std::function<void()> JidoSet;
+    virtual void JidoSet() = 0;
     // ProjectFileLabel (MenuFnameS): the data-file label shown after the frame caption's prefix.
-    std::function<std::string()> ProjectFileLabel;
+    virtual std::string projectFileLabel() const = 0;
+
+protected:
+    ~NetworkWindow() = default;
 };
 
 // ---- model routines without a screen ---------------------------------------------------------
@@ -207,10 +211,11 @@ int CountFromText(const std::string& text, int limit);
 
 class NetworkLayoutController {
 public:
-    NetworkLayoutController(Model& m, NetworkHooks hooks = {});
+    // `main` and `window`: what the other parts of the main window do for the network. Both must
+    // outlive the controller.
+    NetworkLayoutController(Model& m, MainWindowPort& main, NetworkWindow& window);
 
     const DiagramState& state() const { return state_; }
-    NetworkHooks& hooks() { return hooks_; }
     // Called after every action that changed the state (the widget shows it again).
     void setChangedCallback(std::function<void()> changed) { changed_ = std::move(changed); }
     // The widget took the focus request.
@@ -294,7 +299,8 @@ private:
     void fillStageCountBox(int limit);
 
     Model& m_;
-    NetworkHooks hooks_;
+    MainWindowPort& main_;
+    NetworkWindow& window_;
     DiagramState state_;
     std::function<void()> changed_;
 };

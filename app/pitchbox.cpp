@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 #include "core/calc/network.h"
 #include "core/files/pitch.h"
+#include "core/model/currentpond.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo::gui {
@@ -83,7 +83,7 @@ void MarkProjectUnsaved(Model& m)
 
 void ResampleRiverLevels(Model& m)
 {
-    const int16_t stage = m.CurStage, pond = m.CurPond;
+    const CurrentPondScope keep(m);
     const int stages = std::min(m.stageBound(), kMaxStages);
     for (int st = 1; st <= stages; ++st) {
         for (int p = 1; p <= m.PondsPerStage(st); ++p) {
@@ -94,29 +94,21 @@ void ResampleRiverLevels(Model& m)
                            m.RiverLevelAtStep);
         }
     }
-    m.CurStage = stage;
-    m.CurPond = pond;
 }
 
-PitchBoxController::PitchBoxController(Model& m, CalcView& view, Prompt& prompt, PitchBoxHooks hooks)
-    : m_(m), view_(view), prompt_(prompt), hooks_(std::move(hooks))
-{
-}
+PitchBoxController::PitchBoxController(Model& m, MainWindowPort& window) : m_(m), window_(window) {}
 
 bool PitchBoxController::apply()
 {
     if (refusal(m_.DeltaT)) return false;
     if (m_.DeltaT == m_.LastDeltaT) return false;
-    if (hooks_.repaint) hooks_.repaint();
+    window_.repaintWindow();
     m_.PrintPitch = m_.DeltaT;
     MarkProjectUnsaved(m_);
     // Every entered series follows the new step before the network is calculated with it.
     ResampleRiverLevels(m_);
-    if (hooks_.mainCalc)
-        hooks_.mainCalc(kCalcAll);
-    else
-        RunMainCalc(m_, view_, kCalcAll, prompt_);
-    if (hooks_.printerPrintm) hooks_.printerPrintm();
+    window_.mainCalc(kCalcAll);
+    window_.printerPrintm(kViewChosenKind);
     m_.LastDeltaT = m_.DeltaT;
     return true;
 }

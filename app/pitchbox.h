@@ -4,7 +4,6 @@
 // is PitchBox (gui/pitchboxfield.h).
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "core/model/model.h"
 #include "core/seams/calcview.h"
 #include "core/seams/prompt.h"
+#include "app/mainwindowport.h"
 
 namespace kelvo::gui {
 
@@ -60,22 +60,11 @@ void MarkProjectUnsaved(Model& m);
 // at the current DeltaT (SeriesResample). CurStage and CurPond are kept.
 void ResampleRiverLevels(Model& m);
 
-// What applying a pitch calls outside this box; the main window's assembly wires them.
-struct PitchBoxHooks {
-    // Repaints the main window before the calculation.
-    std::function<void()> repaint;
-    // Printerprintm(Printer2, 1): redraws the main window's result preview of the chosen kind.
-    std::function<void()> printerPrintm;
-    // The network calculation in `calcMode` with the main window's result controls; empty: RunMainCalc
-    // with the view given to the controller.
-    std::function<void(int calcMode)> mainCalc;
-};
-
 class PitchBoxController {
 public:
-    // `view`: the main window's calculation outputs (the result frame's labels, the progress bar,
-    // this box); `prompt`: the messages. Both must outlive the controller.
-    PitchBoxController(Model& m, CalcView& view, Prompt& prompt, PitchBoxHooks hooks = {});
+    // `window`: what applying a pitch calls outside this box (the repaint, the network calculation
+    // with the main window's result controls, the result preview); it must outlive the controller.
+    PitchBoxController(Model& m, MainWindowPort& window);
 
     Model& model() { return m_; }
 
@@ -91,9 +80,7 @@ public:
 
 private:
     Model& m_;
-    CalcView& view_;
-    Prompt& prompt_;
-    PitchBoxHooks hooks_;
+    MainWindowPort& window_;
 };
 
 }  // namespace kelvo::gui

@@ -8,14 +8,17 @@
 #include <system_error>
 #include <utility>
 
+#include "core/calc/network.h"
 #include "core/files/lastdir.h"
 #include "core/files/optionfile.h"
 #include "core/files/paths.h"
 #include "core/files/projectread.h"
 #include "core/files/projectwrite.h"
 #include "core/files/resultfile.h"
+#include "core/model/currentpond.h"
 #include "core/model/modelalloc.h"
 #include "app/caption.h"
+#include "gui/busycursor.h"
 
 namespace kelvo::gui {
 
@@ -111,13 +114,6 @@ void ClearPond(PondTable<T, 2>& t, int st, int p)
         for (int c = t.lbound(4); c <= t.ubound(4); ++c) t(st, p, k, c) = T{};
 }
 
-// Calls a hook when it is set.
-template <class F, class... A>
-void Call(const F& hook, A&&... args)
-{
-    if (hook) hook(std::forward<A>(args)...);
-}
-
 }  // namespace
 
 // ---- plain rules ---------------------------------------------------------------------------------
@@ -197,20 +193,9 @@ int DeleteResultFiles(const std::string& dataFolder)
 
 // ---- the controller ------------------------------------------------------------------------------
 
-// The hourglass for the length of a command.
-class ProjectCommands::Busy {
-public:
-    explicit Busy(const ProjectCommandHooks& hooks) : hooks_(hooks) { Call(hooks_.setBusy, true); }
-    ~Busy() { Call(hooks_.setBusy, false); }
-    Busy(const Busy&) = delete;
-    Busy& operator=(const Busy&) = delete;
-
-private:
-    const ProjectCommandHooks& hooks_;
-};
-
-ProjectCommands::ProjectCommands(Model& m, Prompt& prompt, FileChooser& files, ProjectCommandHooks hooks)
-    : m_(m), prompt_(prompt), files_(files), hooks_(std::move(hooks))
+ProjectCommands::ProjectCommands(Model& m, Prompt& prompt, FileChooser& files, MainWindowPort& main,
+                                 ProjectCommandWindow& window)
+    : m_(m), prompt_(prompt), files_(files), main_(main), window_(window)
 {
 }
 
@@ -263,7 +248,7 @@ bool ProjectCommands::saveStart(bool& clearResultFlag)
     clearResultFlag = false;
     if (!pondCurrent()) {
         prompt_.message(kNoDataMessage, {});
-        Call(hooks_.selectEvaluationDiagram);
+        window_.chooseEvaluationDiagram();
         return false;
     }
     if (m_.AutoCalcSaveResult == 0 && AutoModeShowsResults(AutoMode(m_, m_.CurStage, m_.CurPond)) &&
@@ -278,14 +263,14 @@ bool ProjectCommands::saveStart(bool& clearResultFlag)
 void ProjectCommands::resetAutoChoice(int st, int p)
 {
     AutoChoiceNone(m_, st, p);
-    Call(hooks_.selectNoAutoCalc);
+    window_.selectNoAutoCalc();
 }
 
 SaveOutcome ProjectCommands::SaveAll()
 {
     bool clearResult = false;
     if (!saveStart(clearResult)) return SaveOutcome::NothingToSave;
-    Busy busy(hooks_);
+    const BusyCursor busy;
     const SaveOutcome outcome = saveAllBody();
     if (clearResult) m_.AutoCalcSaveResult = 0;
     return outcome;
@@ -295,7 +280,7 @@ SaveOutcome ProjectCommands::SaveAllAs()
 {
     bool clearResult = false;
     if (!saveStart(clearResult)) return SaveOutcome::NothingToSave;
-    Busy busy(hooks_);
+    const BusyCursor busy;
     const SaveOutcome outcome = saveAllAsBody();
     if (clearResult) m_.AutoCalcSaveResult = 0;
     return outcome;
@@ -305,11 +290,12 @@ SaveOutcome ProjectCommands::SavePond()
 {
     bool clearResult = false;
     if (!saveStart(clearResult)) return SaveOutcome::NothingToSave;
-    Busy busy(hooks_);
+    const BusyCursor busy;
     m_.JobKind = kJobNetwork;
     SaveOutcome outcome = SaveOutcome::NothingToSave;
     const int st = m_.CurStage, p = m_.CurPond;
     if (st <= kMaxStages && p <= kMaxPondsPerStage && !m_.PondFilePath(st, p).empty()) {
+        const CurrentPondScope keep(m_);
         const std::string before11 = m_.PondFilePath(1, 1);
         std::string path = m_.PondFilePath(st, p);
         if (ProjectWrite(m_, path, prompt_).ok) {
@@ -319,8 +305,6 @@ SaveOutcome ProjectCommands::SavePond()
             m_.PondFilePath(1, 1) = before11;
             outcome = SaveOutcome::Failed;
         }
-        m_.CurStage = static_cast<int16_t>(st);
-        m_.CurPond = static_cast<int16_t>(p);
     }
     if (clearResult) m_.AutoCalcSaveResult = 0;
     return outcome;
@@ -330,7 +314,7 @@ SaveOutcome ProjectCommands::SavePondAs()
 {
     bool clearResult = false;
     if (!saveStart(clearResult)) return SaveOutcome::NothingToSave;
-    Busy busy(hooks_);
+    const BusyCursor busy;
     const SaveOutcome outcome = savePondAsBody();
     if (clearResult) m_.AutoCalcSaveResult = 0;
     return outcome;
@@ -341,32 +325,32 @@ SaveOutcome ProjectCommands::saveAllBody()
     if (SecondMode(m_) && !m_.ProjectFilePath.empty()) EnsureExt(m_.ProjectFilePath, kExtPond);
     if (m_.ProjectFilePath.empty()) return saveAllAsBody();
 
-    const int16_t st0 = m_.CurStage, p0 = m_.CurPond;
     const int last = m_.stageBound();
     const std::string before11 = m_.PondFilePath(1, 1);
     m_.JobKind = kJobProject;
-    m_.CurStage = static_cast<int16_t>(last);
-    m_.CurPond = 1;
-    std::string path = m_.ProjectFilePath;
-    const bool ok = ProjectWrite(m_, path, prompt_).ok;
-    if (ok) {
-        resetAutoChoice(last, 1);
-        m_.ProjectSaved = 1;
-        m_.ProjectChanged = 0;
-    } else {
-        m_.PondFilePath(1, 1) = before11;
+    bool ok = false;
+    {
+        // The project is written while the final stage's first pond is current.
+        const CurrentPondScope keep(m_, static_cast<int16_t>(last), 1);
+        std::string path = m_.ProjectFilePath;
+        ok = ProjectWrite(m_, path, prompt_).ok;
+        if (ok) {
+            resetAutoChoice(last, 1);
+            m_.ProjectSaved = 1;
+            m_.ProjectChanged = 0;
+        } else {
+            m_.PondFilePath(1, 1) = before11;
+        }
+        m_.JobKind = kJobNetwork;
     }
-    m_.JobKind = kJobNetwork;
-    m_.CurStage = st0;
-    m_.CurPond = p0;
     if (!ok) return SaveOutcome::Failed;
 
     if (!m_.ProjectFileTitle.empty()) {
         MenuFnameS(m_);
-        Call(hooks_.setNetworkFrameCaption, kNetworkFrameSelecting + m_.ProjectFileLabel);
+        window_.setNetworkFrameCaption(kNetworkFrameSelecting + m_.ProjectFileLabel);
     }
-    Call(hooks_.repaint);
-    Call(hooks_.mainCalc, 1);
+    main_.repaintWindow();
+    main_.mainCalc(kCalcAll);
     return SaveOutcome::Saved;
 }
 
@@ -393,10 +377,8 @@ SaveOutcome ProjectCommands::saveAllAsBody()
         return SaveOutcome::Cancelled;
     }
 
-    const int16_t st0 = m_.CurStage, p0 = m_.CurPond;
     const std::string before11 = m_.PondFilePath(1, 1);
-    m_.CurStage = static_cast<int16_t>(last);
-    m_.CurPond = 1;
+    const CurrentPondScope keep(m_, static_cast<int16_t>(last), 1);
     // The whole project always gets its own extension, whatever the name typed or the filter used.
     EnsureExt(path, ext);
     const bool ok = ProjectWrite(m_, path, prompt_).ok;
@@ -408,16 +390,14 @@ SaveOutcome ProjectCommands::saveAllAsBody()
         // The label is built while the final stage's first pond is current.
         if (!m_.ProjectFileTitle.empty()) {
             MenuFnameS(m_);
-            Call(hooks_.setNetworkFrameCaption, kNetworkFrameSelecting + m_.ProjectFileLabel);
+            window_.setNetworkFrameCaption(kNetworkFrameSelecting + m_.ProjectFileLabel);
         }
-        Call(hooks_.repaint);
-        Call(hooks_.mainCalc, 1);
+        main_.repaintWindow();
+        main_.mainCalc(kCalcAll);
     } else {
         m_.PondFilePath(1, 1) = before11;
     }
     m_.JobKind = kJobNetwork;
-    m_.CurStage = st0;
-    m_.CurPond = p0;
     return ok ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
 
@@ -436,9 +416,11 @@ SaveOutcome ProjectCommands::savePondAsBody()
     EnsureExt(path, kExtPond);
 
     const std::string before11 = m_.PondFilePath(1, 1);
-    const bool ok = ProjectWrite(m_, path, prompt_).ok;
-    m_.CurStage = static_cast<int16_t>(st);
-    m_.CurPond = static_cast<int16_t>(p);
+    bool ok = false;
+    {
+        const CurrentPondScope keep(m_);
+        ok = ProjectWrite(m_, path, prompt_).ok;
+    }
     if (!ok) {
         m_.PondFilePath(1, 1) = before11;
         return SaveOutcome::Failed;
@@ -483,17 +465,17 @@ bool ProjectCommands::New()
     SetBack(m_);
     m_.JobKind = kJobNetwork;
     m_.ProjectFileLabel.clear();
-    Call(hooks_.setNetworkFrameCaption, kNetworkFrameSetting + m_.ProjectFileLabel);
+    window_.setNetworkFrameCaption(kNetworkFrameSetting + m_.ProjectFileLabel);
     m_.RelayoutMode = 0;
     clearAll();
     m_.DataChanged = 0;
-    Call(hooks_.nashing, kNashingSetup, true);
-    Call(hooks_.nashing, kNashingResults, false);
-    Call(hooks_.showInputSteps);
+    main_.nashing(kNashingSetup, true);
+    main_.nashing(kNashingResults, false);
+    window_.showInputSteps();
     // The second mode has a single pond: its layout is confirmed at once.
-    if (SecondMode(m_)) Call(hooks_.confirmLayout);
-    Call(hooks_.showAutoCalcFrame, false);
-    Call(hooks_.showSimulationButton, false);
+    if (SecondMode(m_)) window_.confirmLayout();
+    window_.showAutoCalcFrame(false);
+    window_.showSimulationButton(false);
     OptionSetZero(m_);
     OptionNewSet(m_, kOptionAfterStartup);
     m_.CurStage = 1;
@@ -537,7 +519,7 @@ void ProjectCommands::clearAll()
         // Every pond place, also beyond the stage's count (New and Close have already reset the
         // counts to one stage with one pond): no pond keeps a file.
         for (int p = 1; p <= kMaxPondsPerStage; ++p) {
-            Call(hooks_.boldPondLabel, st, p, false);
+            window_.boldPondLabel(st, p, false);
             m_.PondSlot(st, p) = 0;
             m_.PondFilePath(st, p).clear();
             m_.HydroFloodName(st, p).clear();
@@ -558,7 +540,7 @@ void ProjectCommands::clearAll()
     m_.LegacyPondCount = 0;
     if (!SecondMode(m_)) m_.StageCount = m_.AutoHydroCalc == kHydroCalculated ? m_.InitStageCount : kSecondModeStages;
     m_.DeltaT = 0.0f;
-    Call(hooks_.load);
+    window_.load();
 }
 
 bool ProjectCommands::ClearKeepLayout()
@@ -569,7 +551,7 @@ bool ProjectCommands::ClearKeepLayout()
     const int stages = Stages(m_);
     for (int st = 1; st <= stages; ++st)
         for (int p = 1; p <= PondsOf(m_, st); ++p) {
-            Call(hooks_.boldPondLabel, st, p, false);
+            window_.boldPondLabel(st, p, false);
             m_.PondFilePath(st, p).clear();
             m_.HydroFloodName(st, p).clear();
             m_.PondFacilityClass(st, p) = kCodeUnset;
@@ -583,7 +565,7 @@ bool ProjectCommands::ClearKeepLayout()
     m_.LegacyPondCount = 0;
     m_.DeltaT = 0.0f;
     m_.KeepFramesOnLoad = 1;
-    Call(hooks_.load);
+    window_.load();
     m_.KeepFramesOnLoad = 0;
     return true;
 }
@@ -680,7 +662,7 @@ bool ProjectCommands::Open()
 bool ProjectCommands::OpenPath(std::string path)
 {
     // 3, 8. The read, into a copy prepared as the old command prepared the window's model.
-    Busy busy(hooks_);
+    const BusyCursor busy;
     Model fresh = m_;
     SetBack(fresh);
     // Ponds marked for deletion in the project before belong to it alone.
@@ -714,11 +696,11 @@ bool ProjectCommands::OpenPath(std::string path)
 
 void ProjectCommands::afterRead()
 {
-    Call(hooks_.nashing, kNashingBoth, true);
+    main_.nashing(kNashingBoth, true);
     // 8.5. The pitch box of a receiving stage.
     auto showPitchOfStage = [this](int st) {
         if (st >= 1 && st <= kMaxStages && m_.StageCombinedFlag(st) == 1) {
-            Call(hooks_.showPitch);
+            window_.showPitch();
             m_.LastDeltaT = m_.DeltaT;
         }
     };
@@ -731,7 +713,7 @@ void ProjectCommands::afterRead()
                                                                               : 0.0f;
     if (version > 0.0f && version < kLastLegacyVersion && !SecondMode(m_)) readOldPondFiles();
     // 8.9.
-    Call(hooks_.networkFrameForm, kNetworkFrameSelectionForm);
+    window_.networkFrameForm(kNetworkFrameSelectionForm);
 
     // 10. The final stage's first pond current and selected; the layout confirmed.
     const int last = m_.stageBound();
@@ -739,12 +721,12 @@ void ProjectCommands::afterRead()
     m_.CurPond = 1;
     m_.SelStage = static_cast<int16_t>(last);
     m_.SelPond = kMiddleSlot;
-    Call(hooks_.highlightSelectedPond);
+    window_.highlightSelectedPond();
     m_.OldVersionData = 0;
     m_.NetworkPhase = kNetworkPhaseConfirmed;
     if (m_.ReadStatus == kReadStatusOk) {
-        Call(hooks_.layoutDiagram);
-        Call(hooks_.confirmLayoutClick);
+        window_.layoutDiagram();
+        window_.confirmLayoutClick();
     }
 
     // 11. The report's pond selection: the final stage's first pond alone.
@@ -753,27 +735,27 @@ void ProjectCommands::afterRead()
     if (last >= 1 && last <= kMaxStages) m_.PrintPondSelect(last, 1) = 1;
     m_.GraphAxisOverride = 0;
     m_.LevelDecimals = kDefaultLevelDecimals;
-    Call(hooks_.repaint);
+    main_.repaintWindow();
 
     // 12. The calculation, unless the stored hydrograph option still disagrees with the setting.
     const bool hydroMismatch = last == kLegacyStages && m_.ProjectAutoHydroCalc >= kHydroCalculated &&
                                m_.ProjectAutoHydroCalc != m_.AutoHydroCalc;
     if (m_.ReadStatus == kReadStatusOk && !hydroMismatch) {
-        Call(hooks_.repaint);
+        main_.repaintWindow();
         for (int st = 1; st <= Stages(m_); ++st)
             for (int p = 1; p <= PondsOf(m_, st); ++p) {
                 AutoChoiceNone(m_, st, p);
                 m_.AutoVolumeScaled.setIfInBounds(0, st, p);
             }
-        Call(hooks_.mainCalc, 1);
+        main_.mainCalc(kCalcAll);
         if (m_.ReadStatus == kReadStatusOtherKind) return;
         m_.PreviewKind = kPreviewEvaluation;
-        Call(hooks_.showPreview);
+        window_.showPreview();
     }
 
     // 14. Bold labels for the ponds that have files; a negative intensity block.
     for (int st = 1; st <= Stages(m_); ++st)
-        for (int p = 1; p <= PondsOf(m_, st); ++p) Call(hooks_.boldPondLabel, st, p, true);
+        for (int p = 1; p <= PondsOf(m_, st); ++p) window_.boldPondLabel(st, p, true);
     if (m_.NegativeIntensity == 1) {
         prompt_.message(kNegativeIntensityMessage, {});
         m_.NegativeIntensity = 0;
@@ -781,20 +763,20 @@ void ProjectCommands::afterRead()
 
     // 15. The automatic-calculation frame and the simulation button.
     if (!pondCurrent()) {
-        Call(hooks_.showAutoCalcFrame, false);
-        Call(hooks_.showSimulationButton, false);
+        window_.showAutoCalcFrame(false);
+        window_.showSimulationButton(false);
         return;
     }
     bool everyPondHasFile = true;
     for (int st = 1; st <= Stages(m_); ++st)
         for (int p = 1; p <= PondsOf(m_, st); ++p)
             if (m_.PondFilePath(st, p).empty()) everyPondHasFile = false;
-    Call(hooks_.showSimulationButton, everyPondHasFile);
+    window_.showSimulationButton(everyPondHasFile);
     const int16_t type = m_.PondType.inBounds({m_.CurStage, m_.CurPond}) ? m_.PondType(m_.CurStage, m_.CurPond)
                                                                           : int16_t{0};
     const bool noFrame = type == kPondTypeNoFacility || SecondMode(m_) ||
                          (type == kPondTypeInfiltration && m_.GuidelineInfiltration == kGuidelineSheet);
-    Call(hooks_.showAutoCalcFrame, !noFrame);
+    window_.showAutoCalcFrame(!noFrame);
 }
 
 void ProjectCommands::readOldPondFiles()
@@ -830,7 +812,7 @@ void ProjectCommands::readOldPondFiles()
                 }
             }
             if (m_.StageCombinedFlag(st) == 1) {
-                Call(hooks_.showPitch);
+                window_.showPitch();
                 m_.LastDeltaT = m_.DeltaT;
             }
         }

@@ -1,7 +1,8 @@
 // The project commands of the main window: open a project, the four save commands, close, new,
 // exit, the two data clearings, and the unsaved-data guard that every command replacing or
 // discarding the model asks first. A controller without widgets: it works on the model, asks
-// through Prompt and FileChooser, and calls what the main window's other parts own through hooks.
+// through Prompt and FileChooser, and calls what the main window's other parts own through its
+// ports (MainWindowPort, ProjectCommandWindow).
 //
 // Rules kept here beyond the old commands:
 //   - Open resets nothing before a file was read: a cancelled dialog or a refused file leaves the
@@ -17,12 +18,12 @@
 //     file was read or written successfully.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "core/model/model.h"
 #include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
+#include "app/mainwindowport.h"
 
 namespace kelvo::gui {
 
@@ -99,53 +100,47 @@ enum class GuardOutcome {
     Cancelled,   // a Yes whose save was cancelled or failed: the caller stops
 };
 
-// --- Hooks: what the main window's other parts own ------------------------------------------------
-// An unset hook does nothing.
-struct ProjectCommandHooks {
+// --- What the main window's other parts own, besides MainWindowPort ----------------------------
+class ProjectCommandWindow {
+public:
     // The main window's Load run again as its reset: re-initialises the window and the run-wide
     // defaults (a zero DeltaT becomes 10 min; the pond-setup and result frames are hidden unless
     // KeepFramesOnLoad is 1; NetworkPhase 1 when it was 0; the network drawn again).
-    std::function<void()> load;
+    virtual void load() = 0;
     // "池確定": the whole layout confirmation, as a click with its release work (IKEKAKUTEI, the
     // network in its selection form, ProjectSaved 0).
-    std::function<void()> confirmLayout;
+    virtual void confirmLayout() = 0;
     // "池確定" as an opened project confirms its layout: the click's work alone (IKEKAKUTEI and the
     // selection form), without the release's calculation.
-    std::function<void()> confirmLayoutClick;
-    // MainCalc(m, the window's CalcView, calcMode, prompt), refusing a pitch below 0.1 min.
-    std::function<void(int calcMode)> mainCalc;
-    // Nashing(part, show): part 1 the pond-setup frame, 2 the result frames (on hiding also the
-    // automatic-calculation frame and "ｼﾐｭﾚｰｼｮﾝ"), 3 both.
-    std::function<void(int part, bool show)> nashing;
+    virtual void confirmLayoutClick() = 0;
     // ISESEN(form): the network frame in its setup (1) or selection (2) form.
-    std::function<void(int form)> networkFrameForm;
+    virtual void networkFrameForm(int form) = 0;
     // Settei: lays the network diagram out for StageCount.
-    std::function<void()> layoutDiagram;
+    virtual void layoutDiagram() = 0;
     // Bancolor2(0): highlights the label of the selected pond (SelStage, SelPond) and remembers it.
-    std::function<void()> highlightSelectedPond;
+    virtual void highlightSelectedPond() = 0;
     // Fbold(stage, pond, ...): the label of a pond that has a data file bold (true) or normal.
-    std::function<void(int stage, int pond, bool bold)> boldPondLabel;
+    virtual void boldPondLabel(int stage, int pond, bool bold) = 0;
     // The pitch box Text2 shows DeltaT (FormatR "##0.0", right-aligned).
-    std::function<void()> showPitch;
+    virtual void showPitch() = 0;
     // Frame2Set and Jmenuno, then the automatic-calculation frame Frame2 shown (true) or hidden.
-    std::function<void(bool show)> showAutoCalcFrame;
+    virtual void showAutoCalcFrame(bool show) = 0;
     // The button "ｼﾐｭﾚｰｼｮﾝ" (Command6) shown or hidden.
-    std::function<void(bool show)> showSimulationButton;
+    virtual void showSimulationButton(bool show) = 0;
     // Option2 "なし(解除)" of the automatic-calculation frame selected, its click work run.
-    std::function<void()> selectNoAutoCalc;
+    virtual void selectNoAutoCalc() = 0;
     // Option23 "流出抑制効 果 図" selected, its click work run (after "データが入力されていません").
-    std::function<void()> selectEvaluationDiagram;
+    virtual void chooseEvaluationDiagram() = 0;
     // After an open: the focus to Option23 when it is visible, Printerprintm(Printer2, 1).
-    std::function<void()> showPreview;
+    virtual void showPreview() = 0;
     // The caption of the network frame Frame14.
-    std::function<void(const std::string& caption)> setNetworkFrameCaption;
+    virtual void setNetworkFrameCaption(const std::string& caption) = 0;
     // New: the input-steps label of the mode placed and shown (Label27 at 5400, 1920 twips in the
     // first mode; Label28 at 5400, 3960 in the second).
-    std::function<void()> showInputSteps;
-    // The hourglass pointer on the window and its two page controls (on) or the normal one.
-    std::function<void(bool on)> setBusy;
-    // Repaint the window.
-    std::function<void()> repaint;
+    virtual void showInputSteps() = 0;
+
+protected:
+    ~ProjectCommandWindow() = default;
 };
 
 // --- Plain rules ---------------------------------------------------------------------------------
@@ -173,9 +168,9 @@ int DeleteResultFiles(const std::string& dataFolder);
 
 class ProjectCommands {
 public:
-    ProjectCommands(Model& m, Prompt& prompt, FileChooser& files, ProjectCommandHooks hooks = {});
-
-    ProjectCommandHooks& hooks() { return hooks_; }
+    // `main` (the calculation with the window's result controls, Nashing, the repaint) and `window`
+    // are the main window's; everything given must outlive the controller.
+    ProjectCommands(Model& m, Prompt& prompt, FileChooser& files, MainWindowPort& main, ProjectCommandWindow& window);
 
     // "開く(&O)...": the guard, the open dialog, the read into a copy of the model and, when it was
     // read, the new layout confirmed, calculated and shown. Returns true when a project was read.
@@ -212,8 +207,6 @@ public:
     GuardOutcome SaveGuard(GuardCaller caller);
 
 private:
-    class Busy;
-
     // The four save commands' common start: false (after the message) when no pond is current;
     // the result question; `clearResultFlag` tells the caller to clear AutoCalcSaveResult at the end.
     bool saveStart(bool& clearResultFlag);
@@ -238,7 +231,8 @@ private:
     Model& m_;
     Prompt& prompt_;
     FileChooser& files_;
-    ProjectCommandHooks hooks_;
+    MainWindowPort& main_;
+    ProjectCommandWindow& window_;
 };
 
 }  // namespace kelvo::gui

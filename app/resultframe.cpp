@@ -11,7 +11,7 @@
 #include "core/format/pens.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
-#include "app/pitchbox.h"
+#include "gui/busycursor.h"
 
 namespace kelvo::gui {
 
@@ -58,19 +58,20 @@ ResultFrameState::ResultFrameState()
 
 // --- ResultFrameController ---------------------------------------------------------------------
 
-ResultFrameController::ResultFrameController(Model& m, Prompt& prompt, ProgressSink& progress, ResultFrameHooks hooks)
-    : m_(m), prompt_(prompt), progress_(progress), hooks_(std::move(hooks))
+ResultFrameController::ResultFrameController(Model& m, ProgressSink& progress, MainWindowPort& main,
+                                             ResultFrameWindow& window)
+    : m_(m), progress_(progress), main_(main), window_(window)
 {
 }
 
 void ResultFrameController::setBusy(bool on)
 {
-    if (hooks_.setBusy) hooks_.setBusy(on);
+    window_.setBusy(on);
 }
 
 void ResultFrameController::setPitchText(const std::string& text)
 {
-    if (hooks_.setPitchText) hooks_.setPitchText(text);
+    window_.setPitchText(text);
 }
 
 void ResultFrameController::setResultValues(const std::string& outflow, const std::string& outflowMark,
@@ -84,12 +85,12 @@ void ResultFrameController::setResultValues(const std::string& outflow, const st
 
 void ResultFrameController::setPageTab(CalcPageTab tab, const std::string& caption, bool enabled)
 {
-    if (hooks_.setPageTab) hooks_.setPageTab(tab, caption, enabled);
+    window_.setPageTab(tab, caption, enabled);
 }
 
 void ResultFrameController::setHydroCaseReleaseVisible(bool visible)
 {
-    if (hooks_.setHydroCaseReleaseVisible) hooks_.setHydroCaseReleaseVisible(visible);
+    window_.setHydroCaseReleaseVisible(visible);
 }
 
 double ResultFrameController::PondHwl() const
@@ -133,22 +134,19 @@ void ResultFrameController::Jidokeisan(int flag)
     m_.GraphAxisExtendPct = kResultGraphAxisExtend;
     if (m_.StartingUp == 1) return;
 
-    setBusy(true);
+    const BusyCursor busy;
     m_.PrinterOutputFlag = 0;
     SetPenSetColor(m_);
-    if (hooks_.resetPrinter3) hooks_.resetPrinter3();
+    window_.resetPrinter3();
 
     const int st = m_.CurStage, p = m_.CurPond;
     const int16_t mode = m_.AutoCalcMode.get(st, p);
     L["Label40"].text = kQcPrefix + VbFormat(m_.AllowableQc.get(st, p), kQcMask);
     L["Label41"].text = kHwlPrefix + VbFormat(PondHwl(), kHwlMask);
-    if (m_.SectionCaseCount.get(st, p) != 0 && mode != kAutoCalcMinVolume && hooks_.printerPrintm) hooks_.printerPrintm(2);
+    if (m_.SectionCaseCount.get(st, p) != 0 && mode != kAutoCalcMinVolume) main_.printerPrintm(kViewLevelVolumeGraph);
 
     if (flag == 1) {
-        if (hooks_.mainCalc)
-            hooks_.mainCalc(kCalcFromCurrentStage);
-        else
-            RunMainCalc(m_, calcView(), kCalcFromCurrentStage, prompt_);
+        main_.mainCalc(kCalcFromCurrentStage);
         SetAutoCalcOverMarks();
     } else {
         PondShapeText(m_, L["Label47"].text);
@@ -178,14 +176,13 @@ void ResultFrameController::Jidokeisan(int flag)
         const bool infiltrates = mix == kMixAllInfiltrate || mix == kMixSomeInfiltrate || mix == kMixInfilPump || m_.InfilZonePresent.get(st, p) == kFlagOn;
         m_.PrintLoopLimit = infiltrates ? kResultPagesInfil : kResultPagesPlain;
         if (m_.GraphScaleMode == kCodeUnset) m_.GraphScaleMode = kGraphScaleAuto;
-        if (hooks_.resetPrinter3) hooks_.resetPrinter3();
-        if (hooks_.printerPrintm) hooks_.printerPrintm(3);
-        if (hooks_.repaint) hooks_.repaint();
+        window_.resetPrinter3();
+        main_.printerPrintm(kViewCompactGraphs);
+        main_.repaintWindow();
     }
 
-    if (hooks_.showResultChoice) hooks_.showResultChoice();
-    if (hooks_.printerPrintm) hooks_.printerPrintm(1);
-    setBusy(false);
+    window_.showResultChoice();
+    main_.printerPrintm(kViewChosenKind);
     StoreCaptions();
 }
 

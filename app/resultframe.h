@@ -13,7 +13,7 @@
 #include "core/model/model.h"
 #include "core/seams/calcview.h"
 #include "core/seams/progresssink.h"
-#include "core/seams/prompt.h"
+#include "app/mainwindowport.h"
 
 namespace kelvo::gui {
 
@@ -89,38 +89,35 @@ struct ResultFrameState {
     bool shown(const std::string& label) const { return labels.at(label).visible; }
 };
 
-// What the frame calls outside itself; the main window's assembly wires them. Empty: nothing.
-struct ResultFrameHooks {
-    // The network calculation with this frame's CalcView; empty: RunMainCalc (gui/pitchbox.h).
-    std::function<void(int calcMode)> mainCalc;
-    // Printerprintm: view 1 the chosen result kind on Printer2, 2 the compact level-volume graph
-    // on Printer3, 3 the compact rainfall, level and flow graph on Printer3.
-    std::function<void(int view)> printerPrintm;
+// What the frame calls outside itself besides MainWindowPort: the main window implements it.
+class ResultFrameWindow {
+public:
     // Discards Printer3's document before it is drawn on again.
-    std::function<void()> resetPrinter3;
-    // Repaints the main window.
-    std::function<void()> repaint;
-    // The hourglass on the screen and on both page controls (on), the default pointer (off).
-    std::function<void(bool on)> setBusy;
+    virtual void resetPrinter3() = 0;
     // After a calculation: the legend "凡例" shown when "計算結果選択（プレビューと印刷）" is, the
     // page list "表示ページ" and "全印刷" hidden (ResultKindController::ShowAfterAutoCalc).
-    std::function<void()> showResultChoice;
-    // The calculation outputs of other frames: the pitch box Text2, the page tabs Label24, the
-    // button "ﾊｲﾄﾞﾛCase解除".
-    std::function<void(const std::string& text)> setPitchText;
-    std::function<void(CalcPageTab tab, const std::string& caption, bool enabled)> setPageTab;
-    std::function<void(bool visible)> setHydroCaseReleaseVisible;
+    virtual void showResultChoice() = 0;
+    // The calculation's outputs outside this frame (see CalcView): the hourglass on the screen and
+    // on both page controls (on), the default pointer (off); the pitch box Text2, the page tabs
+    // Label24, the button "ﾊｲﾄﾞﾛCase解除".
+    virtual void setBusy(bool on) = 0;
+    virtual void setPitchText(const std::string& text) = 0;
+    virtual void setPageTab(CalcPageTab tab, const std::string& caption, bool enabled) = 0;
+    virtual void setHydroCaseReleaseVisible(bool visible) = 0;
+
+protected:
+    ~ResultFrameWindow() = default;
 };
 
 class ResultFrameController : private CalcView {
 public:
-    // `progress`: the progress bar Progress1 (wherever it stands). All must outlive the controller.
-    ResultFrameController(Model& m, Prompt& prompt, ProgressSink& progress, ResultFrameHooks hooks = {});
+    // `progress`: the progress bar Progress1 (wherever it stands); `main` calculates and draws the
+    // previews, `window` shows the rest. All must outlive the controller.
+    ResultFrameController(Model& m, ProgressSink& progress, MainWindowPort& main, ResultFrameWindow& window);
 
     Model& model() { return m_; }
     ResultFrameState& state() { return state_; }
     const ResultFrameState& state() const { return state_; }
-    ResultFrameHooks& hooks() { return hooks_; }
     // The view the network calculation writes the frame's labels through.
     CalcView& calcView() { return *this; }
 
@@ -171,9 +168,9 @@ private:
     void fillGrid(LevelGrid& grid, int rows, const std::function<double(int row, int col)>& value);
 
     Model& m_;
-    Prompt& prompt_;
     ProgressSink& progress_;
-    ResultFrameHooks hooks_;
+    MainWindowPort& main_;
+    ResultFrameWindow& window_;
     ResultFrameState state_;
 };
 

@@ -1,7 +1,9 @@
 // The result kinds of the main window (see resultframekinds.h).
 #include "app/resultframekinds.h"
 
-#include <utility>
+#include <optional>
+
+#include "gui/busycursor.h"
 
 namespace kelvo::gui {
 
@@ -40,16 +42,18 @@ int ResultValuesZoom(const Model& m, int current)
     return current;
 }
 
-ResultKindController::ResultKindController(Model& m, Prompt& prompt, ResultKindHooks hooks)
-    : m_(m), prompt_(prompt), hooks_(std::move(hooks))
+ResultKindController::ResultKindController(Model& m, Prompt& prompt, MainWindowPort& main, ResultKindWindow& window)
+    : m_(m), prompt_(prompt), main_(main), window_(window)
 {
 }
 
 bool ResultKindController::click(int kind)
 {
-    if (kind == kPreviewWholeReport && hooks_.setBusy) hooks_.setBusy(true);
+    // The hourglass while the whole report's availability is tested.
+    std::optional<BusyCursor> busy;
+    if (kind == kPreviewWholeReport) busy.emplace();
     const auto refusal = ResultKindRefusal(m_, kind);
-    if (kind == kPreviewWholeReport && hooks_.setBusy) hooks_.setBusy(false);
+    busy.reset();
     if (refusal) {
         prompt_.message(*refusal, "");
         click(kPreviewEvaluation);
@@ -86,18 +90,18 @@ void ResultKindController::mouseUp(int kind)
 {
     if (ResultKindRefusal(m_, kind)) return;
     if (kind != kPreviewWholeReport) {
-        if (hooks_.renderSmallPreview) hooks_.renderSmallPreview();
+        main_.printerPrintm(kViewChosenKind);
         return;
     }
     if (m_.PreviewScale == kPreviewScaleWindow) {
-        if (hooks_.openPreviewWindow) hooks_.openPreviewWindow();
+        window_.openPreviewWindow();
         return;
     }
     state_.frame1Visible = false;
     state_.frame17Visible = true;
     state_.okVisible = true;
-    if (hooks_.renderSmallPreview) hooks_.renderSmallPreview();
-    if (m_.AutoPrintRequest == kAutoPrintAll && hooks_.printAllPages) hooks_.printAllPages();
+    main_.printerPrintm(kViewChosenKind);
+    if (m_.AutoPrintRequest == kAutoPrintAll) window_.printAllPages();
     m_.AutoPrintRequest = 0;
 }
 

@@ -1,16 +1,15 @@
 // The result kinds of the main window's frame "計算結果選択（プレビューと印刷）" (Option23 to Option28):
 // which kind PreviewKind names, when a kind can be shown for the current pond, and which of the
 // legend "凡例" (Frame1), the page list "表示ページ" (Frame17) and "全印刷" (Ok) go with it. The
-// previews themselves are drawn by the report code through hooks (not built yet: empty hooks draw
-// nothing).
+// previews themselves are drawn by the main window (ResultKindWindow and MainWindowPort).
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
+#include "app/mainwindowport.h"
 
 namespace kelvo::gui {
 
@@ -48,20 +47,25 @@ struct ResultKindState {
     int checkedKind = 0;          // the option shown selected (0 none)
 };
 
-// Drawing and windows of the kinds; the assembly wires them. Empty: nothing happens.
-struct ResultKindHooks {
-    std::function<void()> renderSmallPreview;  // Printerprintm(Printer2, 1)
-    std::function<void()> openPreviewWindow;   // the preview window, modal (PreviewScale 1)
-    std::function<void()> printAllPages;       // "全印刷" of the small preview
-    std::function<void(bool on)> setBusy;      // hourglass on the screen and both previews
+// The windows of the kinds, which the main window opens.
+class ResultKindWindow {
+public:
+    // The preview window, modal (PreviewScale 1).
+    virtual void openPreviewWindow() = 0;
+    // "全印刷" of the small preview.
+    virtual void printAllPages() = 0;
+
+protected:
+    ~ResultKindWindow() = default;
 };
 
 class ResultKindController {
 public:
-    ResultKindController(Model& m, Prompt& prompt, ResultKindHooks hooks = {});
+    // `main` renders the small preview (Printerprintm(Printer2, 1)); `window` opens the kinds'
+    // windows. Everything given must outlive the controller.
+    ResultKindController(Model& m, Prompt& prompt, MainWindowPort& main, ResultKindWindow& window);
 
     ResultKindState& state() { return state_; }
-    ResultKindHooks& hooks() { return hooks_; }
 
     // Click of the option of `kind` (1..6): the availability test (messages on refusal, after
     // which kind 1 is chosen as by its click), then PreviewKind and the frames of the kind.
@@ -80,7 +84,8 @@ public:
 private:
     Model& m_;
     Prompt& prompt_;
-    ResultKindHooks hooks_;
+    MainWindowPort& main_;
+    ResultKindWindow& window_;
     ResultKindState state_;
 };
 

@@ -20,6 +20,7 @@
 #include "app/autocalcframewidget.h"
 #include "app/resultframe.h"
 #include "app/resultframewidget.h"
+#include "tests/app/fakewindows.h"
 
 namespace kelvo::gui {
 namespace {
@@ -27,13 +28,15 @@ namespace {
 // `stages` stages of two ponds each, every pond single-tank with a data file and a rectangular
 // lowest orifice of 0.5 × 0.3 m (entered and routed); pond (1, 1) current. The calculation is
 // stubbed: it counts its runs.
-struct Fixture {
+struct Fixture : FakeMainWindow, FakeResultFrameWindow, AutoCalcFrameWindow {
     Model m;
     ScriptedPrompt prompt;
     NullProgress progress;
-    ResultFrameController results{m, prompt, progress};
-    AutoCalcFrameController frame{m, prompt, results};
+    ResultFrameController results{m, progress, *this, *this};
+    AutoCalcFrameController frame{m, prompt, results, *this, *this};
     int calcs = 0;
+    int previewBottom = 0;
+    int firstKind = 0;  // selectFirstResultKind calls
 
     explicit Fixture(int stages = 2)
     {
@@ -57,9 +60,11 @@ struct Fixture {
         }
         m.CurStage = 1;
         m.CurPond = 1;
-        results.hooks().mainCalc = [this](int) { ++calcs; };
-        frame.hooks().mainCalcAll = [this] { ++calcs; };
     }
+    void mainCalc(int) override { ++calcs; }
+    int previewBottomTwips() const override { return previewBottom; }
+    void tokushu() override {}
+    void selectFirstResultKind() override { ++firstKind; }
 };
 
 TEST(AutoCalcFrame, Frame2SetSizesAndSelectsByThePondsMode)
@@ -72,7 +77,7 @@ TEST(AutoCalcFrame, Frame2SetSizesAndSelectsByThePondsMode)
     for (const Case& c : {Case{1, 1215, false}, Case{2, 2120, true}, Case{3, 2120, true}, Case{4, 2120, true}}) {
         Fixture f;
         f.m.AutoCalcMode(1, 1) = c.mode;
-        f.frame.hooks().previewBottomTwips = [] { return 9000; };
+        f.previewBottom = 9000;
         f.frame.Frame2Set();
         const AutoCalcFrameState& s = f.frame.state();
         EXPECT_EQ(s.heightTwips, c.height) << "mode " << c.mode;
@@ -264,8 +269,7 @@ TEST(AutoCalcFrame, ReleaseAllResetsEveryPondAndRecalculatesTheNetwork)
         }
     f.m.AutoCalcUnsaved = 1;
     f.results.state().visible = true;
-    int firstKind = 0;
-    f.frame.hooks().selectFirstResultKind = [&] { ++firstKind; };
+    const int& firstKind = f.firstKind;
     f.frame.command8Click();
     EXPECT_EQ(f.calcs, 1);
     EXPECT_EQ(firstKind, 1);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -32,54 +33,86 @@ using kelvo::Model;
 using kelvo::ScriptedPrompt;
 using kelvo::gui::HelpDocument;
 using kelvo::gui::MainMenus;
-using kelvo::gui::MenuHooks;
+using kelvo::gui::MenuCommand;
+using kelvo::gui::MenuWindow;
 
-using Hook = std::function<void()> MenuHooks::*;
-
-// Entries that run a hook, with their captions and shortcuts as the menu definitions give them.
+// Entries that run a command, with their captions and shortcuts as the menu definitions give them.
 struct CommandRow {
     const char* name;
     const char* caption;
     const char* shortcut;
-    Hook hook;
+    MenuCommand command;
 };
 const CommandRow kCommands[] = {
-    {"mnuFileNew", "新規作成(&N)", "Ctrl+N", &MenuHooks::newProject},
-    {"mnuFileOpen", "開く(&O)...", "Ctrl+O", &MenuHooks::open},
-    {"mnuFileClose", "閉じる(&C)", "Ctrl+C", &MenuHooks::close},
-    {"mnuFileSave", "全データ上書き保存(&S)", "Ctrl+S", &MenuHooks::saveAll},
-    {"mnuFileSaveAs", "全データ名前を付けて保存(&A)...", "Ctrl+A", &MenuHooks::saveAllAs},
-    {"mnuFileSaveOnly", "個別データ上書き保存(&M)", "Ctrl+M", &MenuHooks::savePond},
-    {"mnuFileSaveAsOnly", "個別データ名前を付けて保存(&B)...", "Ctrl+B", &MenuHooks::savePondAs},
-    {"mnuFilePageSetup", "ﾌﾟﾘﾝﾀｰ設定(&U)...", "Ctrl+U", &MenuHooks::printerSetup},
-    {"mnuFilePrint", "印刷内容指定(&P)...", "Ctrl+P", &MenuHooks::reportChoice},
-    {"mnuGraphFileOut", "グラフデータファイル出力(&G)", "Ctrl+G", &MenuHooks::graphExport},
-    {"mnuFileExit", "終了(&X)", "Ctrl+X", &MenuHooks::exit},
-    {"mnuKeisanSet", "池の再設定-横方向の池の削除(&I)", "Ctrl+I", &MenuHooks::relayout},
-    {"mnuEditCopy", "池の設定を残して全データ消去(&D)", "Ctrl+D", &MenuHooks::clearKeepLayout},
-    {"mnuKeisanKI", "特殊基準のデフォルト値設定(&Z)", "Ctrl+Z", &MenuHooks::specialDefaults},
-    {"mnuKeisanOP", "基本設定(&R)", "Ctrl+R", &MenuHooks::generalSettings},
-    {"mnuKeisanKe1Ke2", "Kelvo1,Kelvo2の切り替え", "", &MenuHooks::modeSwitch},
-    {"mnuAnoKeisan2", "厳密解法以外の計算(&Y)", "Ctrl+Y", &MenuHooks::tools},
-    {"mnuAnoGaide1", "浸透施設と調節池の複合施設設定", "", &MenuHooks::designGuide1},
-    {"mnuAnoGaide2", "調節池の複合施設設定", "", &MenuHooks::designGuide2},
-    {"mnuAutoKeisan", "自動計算方法", "", &MenuHooks::designGuide3},
-    {"mnuHelpAbout", "ﾊﾞｰｼﾞｮﾝ情報(&V)", "Ctrl+V", &MenuHooks::version},
+    {"mnuFileNew", "新規作成(&N)", "Ctrl+N", MenuCommand::NewProject},
+    {"mnuFileOpen", "開く(&O)...", "Ctrl+O", MenuCommand::OpenProject},
+    {"mnuFileClose", "閉じる(&C)", "Ctrl+C", MenuCommand::CloseProject},
+    {"mnuFileSave", "全データ上書き保存(&S)", "Ctrl+S", MenuCommand::SaveAll},
+    {"mnuFileSaveAs", "全データ名前を付けて保存(&A)...", "Ctrl+A", MenuCommand::SaveAllAs},
+    {"mnuFileSaveOnly", "個別データ上書き保存(&M)", "Ctrl+M", MenuCommand::SavePond},
+    {"mnuFileSaveAsOnly", "個別データ名前を付けて保存(&B)...", "Ctrl+B", MenuCommand::SavePondAs},
+    {"mnuFilePageSetup", "ﾌﾟﾘﾝﾀｰ設定(&U)...", "Ctrl+U", MenuCommand::PrinterSetup},
+    {"mnuFilePrint", "印刷内容指定(&P)...", "Ctrl+P", MenuCommand::ReportChoice},
+    {"mnuGraphFileOut", "グラフデータファイル出力(&G)", "Ctrl+G", MenuCommand::GraphExport},
+    {"mnuFileExit", "終了(&X)", "Ctrl+X", MenuCommand::Exit},
+    {"mnuKeisanSet", "池の再設定-横方向の池の削除(&I)", "Ctrl+I", MenuCommand::Relayout},
+    {"mnuEditCopy", "池の設定を残して全データ消去(&D)", "Ctrl+D", MenuCommand::ClearKeepLayout},
+    {"mnuKeisanKI", "特殊基準のデフォルト値設定(&Z)", "Ctrl+Z", MenuCommand::SpecialDefaults},
+    {"mnuKeisanOP", "基本設定(&R)", "Ctrl+R", MenuCommand::GeneralSettings},
+    {"mnuKeisanKe1Ke2", "Kelvo1,Kelvo2の切り替え", "", MenuCommand::ModeSwitch},
+    {"mnuAnoKeisan2", "厳密解法以外の計算(&Y)", "Ctrl+Y", MenuCommand::Tools},
+    {"mnuAnoGaide1", "浸透施設と調節池の複合施設設定", "", MenuCommand::DesignGuide1},
+    {"mnuAnoGaide2", "調節池の複合施設設定", "", MenuCommand::DesignGuide2},
+    {"mnuAutoKeisan", "自動計算方法", "", MenuCommand::DesignGuide3},
+    {"mnuHelpAbout", "ﾊﾞｰｼﾞｮﾝ情報(&V)", "Ctrl+V", MenuCommand::Version},
 };
 
-// Hooks that count their calls by entry name.
-struct Recorder {
+// A window whose commands count their calls by entry name. Only the entries named in `wired` are
+// available (all when it is empty); the command `failing` throws.
+struct Recorder : MenuWindow {
     std::map<std::string, int> calls;
-    MenuHooks hooks(const std::vector<std::string>& only = {})
+    std::vector<std::string> wired;
+    std::optional<MenuCommand> failing;
+
+    bool available(MenuCommand command) const override
     {
-        MenuHooks h;
-        for (const CommandRow& row : kCommands) {
-            const std::string name = row.name;
-            bool wanted = only.empty();
-            for (const std::string& o : only) wanted = wanted || o == name;
-            if (wanted) h.*(row.hook) = [this, name] { ++calls[name]; };
-        }
-        return h;
+        const std::string name = nameOf(command);
+        bool wanted = wired.empty();
+        for (const std::string& w : wired) wanted = wanted || w == name;
+        return wanted;
+    }
+    void newProject() override { hit(MenuCommand::NewProject); }
+    void openProject() override { hit(MenuCommand::OpenProject); }
+    void closeProject() override { hit(MenuCommand::CloseProject); }
+    void saveAll() override { hit(MenuCommand::SaveAll); }
+    void saveAllAs() override { hit(MenuCommand::SaveAllAs); }
+    void savePond() override { hit(MenuCommand::SavePond); }
+    void savePondAs() override { hit(MenuCommand::SavePondAs); }
+    void printerSetup() override { hit(MenuCommand::PrinterSetup); }
+    void reportChoice() override { hit(MenuCommand::ReportChoice); }
+    void graphExport() override { hit(MenuCommand::GraphExport); }
+    void requestExit() override { hit(MenuCommand::Exit); }
+    void relayout() override { hit(MenuCommand::Relayout); }
+    void clearKeepLayout() override { hit(MenuCommand::ClearKeepLayout); }
+    void specialDefaults() override { hit(MenuCommand::SpecialDefaults); }
+    void generalSettings() override { hit(MenuCommand::GeneralSettings); }
+    void modeSwitch() override { hit(MenuCommand::ModeSwitch); }
+    void toolsMenu() override { hit(MenuCommand::Tools); }
+    void designGuide1() override { hit(MenuCommand::DesignGuide1); }
+    void designGuide2() override { hit(MenuCommand::DesignGuide2); }
+    void designGuide3() override { hit(MenuCommand::DesignGuide3); }
+    void versionInfo() override { hit(MenuCommand::Version); }
+
+    static std::string nameOf(MenuCommand command)
+    {
+        for (const CommandRow& row : kCommands)
+            if (row.command == command) return row.name;
+        return {};
+    }
+    void hit(MenuCommand command)
+    {
+        if (failing == command) throw std::runtime_error("read failed");
+        ++calls[nameOf(command)];
     }
 };
 
@@ -93,7 +126,8 @@ struct Fixture {
 
     explicit Fixture(const std::vector<std::string>& only = {})
     {
-        menus = std::make_unique<MainMenus>(window, m, prompt, rec.hooks(only));
+        rec.wired = only;
+        menus = std::make_unique<MainMenus>(window, m, prompt, rec);
     }
     QAction* act(const char* name) const
     {
@@ -157,7 +191,7 @@ TEST(MainMenus, EveryEntryHasItsNameCaptionAndShortcut)
     for (const auto& [key, tip] : tools) EXPECT_EQ(f.act(key)->toolTip().toStdString(), tip);
 }
 
-TEST(MainMenus, EntriesWithoutHooksAreDisabled)
+TEST(MainMenus, EntriesOfUnavailableCommandsAreDisabled)
 {
     // Only the project commands are wired, as before the later screens exist.
     const std::vector<std::string> wired = {"mnuFileNew",  "mnuFileOpen",     "mnuFileClose",      "mnuFileSave",
@@ -178,7 +212,8 @@ TEST(MainMenus, EntriesWithoutHooksAreDisabled)
     EXPECT_TRUE(f.rec.calls.empty());
 
     // Wiring a later screen enables its entry and the toolbar button that runs it.
-    f.menus->setHooks(f.rec.hooks());
+    f.rec.wired.clear();
+    f.menus->refreshEnabled();
     EXPECT_TRUE(f.act("mnuAnoKeisan2")->isEnabled());
     EXPECT_TRUE(f.act("印刷")->isEnabled());
 }
@@ -288,7 +323,7 @@ TEST(MainMenus, HelpEntriesOpenTheModesDocumentOrReportItMissing)
     EXPECT_EQ(lookups, 3);
 }
 
-TEST(MainMenus, EntriesAndToolbarButtonsRunTheirHooks)
+TEST(MainMenus, EntriesAndToolbarButtonsRunTheirCommands)
 {
     Fixture f;
     for (const CommandRow& row : kCommands) {
@@ -312,9 +347,7 @@ TEST(MainMenus, EntriesAndToolbarButtonsRunTheirHooks)
     EXPECT_TRUE(f.rec.calls.empty());
 
     // A toolbar command that fails ends quietly.
-    MenuHooks throwing = f.menus->hooks();
-    throwing.open = [] { throw std::runtime_error("read failed"); };
-    f.menus->setHooks(throwing);
+    f.rec.failing = MenuCommand::OpenProject;
     EXPECT_NO_THROW(f.menus->runToolbarButton("開く"));
 }
 

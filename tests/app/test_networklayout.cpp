@@ -12,34 +12,30 @@
 #include "core/model/modelalloc.h"
 #include "app/networklayout.h"
 #include "gui/smallroutines.h"
+#include "tests/app/fakewindows.h"
 
 namespace kelvo::gui {
 namespace {
 
-// Counts of the hook calls.
-struct HookLog {
+// Counts of the calls the network makes outside itself.
+struct HookLog : FakeMainWindow, FakeNetworkWindow {
+    HookLog() { pondMenuThere = true; }
     std::map<std::string, int> calls;
-    NetworkHooks hooks()
-    {
-        NetworkHooks h;
-        auto count = [this](const char* name) { return [this, name] { ++calls[name]; }; };
-        h.MainCalc = count("MainCalc");
-        h.Printerprintm = count("Printerprintm");
-        h.ClearPreview = count("ClearPreview");
-        h.Nashing = [this](int part, bool show) { ++calls["Nashing" + std::to_string(part) + (show ? "t" : "f")]; };
-        h.HidePageListAndPrintAll = count("HidePageList");
-        h.HideResultFrame = count("HideResultFrame");
-        h.SelectEvaluationDiagram = count("SelectEvaluationDiagram");
-        h.OpenPondMenu = count("OpenPondMenu");
-        h.Jmenuno = count("Jmenuno");
-        h.Frame2Set = count("Frame2Set");
-        h.Disp3 = count("Disp3");
-        h.Disp4 = count("Disp4");
-        h.Disp5 = count("Disp5");
-        h.JidoSet = count("JidoSet");
-        h.ProjectFileLabel = [] { return std::string("net.kel(Ver6)"); };
-        return h;
-    }
+    void mainCalc(int) override { ++calls["MainCalc"]; }
+    void printerPrintm(int) override { ++calls["Printerprintm"]; }
+    void nashing(int part, bool show) override { ++calls["Nashing" + std::to_string(part) + (show ? "t" : "f")]; }
+    void clearPreview() override { ++calls["ClearPreview"]; }
+    void hidePageListAndPrintAll() override { ++calls["HidePageList"]; }
+    void hideResultFrame() override { ++calls["HideResultFrame"]; }
+    void selectEvaluationDiagram() override { ++calls["SelectEvaluationDiagram"]; }
+    void openPondMenu() override { ++calls["OpenPondMenu"]; }
+    void Jmenuno() override { ++calls["Jmenuno"]; }
+    void Frame2Set() override { ++calls["Frame2Set"]; }
+    void Disp3() override { ++calls["Disp3"]; }
+    void Disp4() override { ++calls["Disp4"]; }
+    void Disp5() override { ++calls["Disp5"]; }
+    void JidoSet() override { ++calls["JidoSet"]; }
+    std::string projectFileLabel() const override { return "net.kel(Ver6)"; }
     int operator[](const std::string& name) const
     {
         auto it = calls.find(name);
@@ -51,7 +47,7 @@ struct HookLog {
 struct Fixture {
     Model m;
     HookLog log;
-    NetworkLayoutController c{m, log.hooks()};
+    NetworkLayoutController c{m, log, log};
     Fixture()
     {
         m.AutoHydroCalc = kHydroCalculated;
@@ -480,8 +476,8 @@ TEST(NetworkLayout, PondClicksThatWouldOnlyOpenAMissingScreenAreDisabled)
         if (c.confirmed) f.c.confirmPressed();
         f.m.ProductMode = c.mode;
         f.m.PondClickMode = c.clickMode;
-        if (c.hooksSet) f.c.hooks().OpenStartScreen = [] {};
-        else f.c.hooks().OpenPondMenu = nullptr;
+        if (c.hooksSet) f.log.startScreenThere = true;
+        else f.log.pondMenuThere = false;
         EXPECT_EQ(f.c.pondClickEnabled(c.stage), c.enabled) << c.name;
     }
 }

@@ -12,20 +12,21 @@
 #include "app/networkpanel.h"
 #include "gui/smallroutines.h"
 #include "gui/twips.h"
+#include "tests/app/fakewindows.h"
 
 namespace kelvo::gui {
 namespace {
 
-struct Panel {
+struct Panel : FakeMainWindow, FakeNetworkWindow {
     Model m;
     int printed = 0, jidoSet = 0, recalculated = 0;
-    NetworkLayoutController c{m};
+    NetworkLayoutController c{m, *this, *this};
     NetworkPanel panel{c};
+    void printerPrintm(int) override { ++printed; }
+    void JidoSet() override { ++jidoSet; }
+    void mainCalc(int) override { ++recalculated; }
     Panel()
     {
-        c.hooks().Printerprintm = [this] { ++printed; };
-        c.hooks().JidoSet = [this] { ++jidoSet; };
-        c.hooks().MainCalc = [this] { ++recalculated; };
         m.AutoHydroCalc = kHydroCalculated;
         SetBack(m);
         ModelAlloc(m);

@@ -18,6 +18,7 @@
 #include "core/seams/prompt.h"
 #include "app/pitchbox.h"
 #include "app/pitchboxfield.h"
+#include "tests/app/fakewindows.h"
 
 namespace kelvo::gui {
 namespace {
@@ -97,20 +98,24 @@ TEST(PitchBox, ApplyingANewPitchResamplesEveryRiverSeriesBeforeTheCalculation)
     m.LastDeltaT = 10.0f;
     m.ProjectSaved = 1;
 
-    ScriptedPrompt prompt;
-    NullCalcView view;
-    std::vector<double> seenAtCalc;
-    int previews = 0;
-    PitchBoxHooks hooks;
-    hooks.mainCalc = [&](int mode) {
-        EXPECT_EQ(mode, kCalcAll);
-        // 20 min at 5 min: 5 steps, 1 m, 1.5 m, ..., 3 m
-        for (int i = 1; i <= 5; ++i) seenAtCalc.push_back(m.RiverLevelAtStep(1, 2, i));
-        EXPECT_EQ(m.RiverLevelSteps(1, 1), 0.0f);  // pond 1 computes its levels: not re-sampled
-        m.DeltaT = 2.0f;  // the calculation's pitch check chose a common pitch
-    };
-    hooks.printerPrintm = [&] { ++previews; };
-    PitchBoxController box(m, view, prompt, hooks);
+    struct Window : FakeMainWindow {
+        Model& m;
+        std::vector<double> seenAtCalc;
+        int previews = 0;
+        explicit Window(Model& model) : m(model) {}
+        void mainCalc(int mode) override
+        {
+            EXPECT_EQ(mode, kCalcAll);
+            // 20 min at 5 min: 5 steps, 1 m, 1.5 m, ..., 3 m
+            for (int i = 1; i <= 5; ++i) seenAtCalc.push_back(m.RiverLevelAtStep(1, 2, i));
+            EXPECT_EQ(m.RiverLevelSteps(1, 1), 0.0f);  // pond 1 computes its levels: not re-sampled
+            m.DeltaT = 2.0f;  // the calculation's pitch check chose a common pitch
+        }
+        void printerPrintm(int) override { ++previews; }
+    } window(m);
+    const std::vector<double>& seenAtCalc = window.seenAtCalc;
+    const int& previews = window.previews;
+    PitchBoxController box(m, window);
 
     ASSERT_TRUE(box.apply());
     EXPECT_EQ(seenAtCalc, (std::vector<double>{1.0, 1.5, 2.0, 2.5, 3.0}));
@@ -174,11 +179,12 @@ TEST(PitchBoxField, EnterChecksMovesToTheResultKindAndLeavingApplies)
     m.DeltaT = 10.0f;
     m.LastDeltaT = 10.0f;
     ScriptedPrompt prompt;
-    NullCalcView view;
-    int calcs = 0;
-    PitchBoxHooks hooks;
-    hooks.mainCalc = [&](int) { ++calcs; };
-    PitchBoxController controller(m, view, prompt, hooks);
+    struct Calculations : FakeMainWindow {
+        int calcs = 0;
+        void mainCalc(int) override { ++calcs; }
+    } main;
+    const int& calcs = main.calcs;
+    PitchBoxController controller(m, main);
 
     QWidget window;
     auto* layout = new QVBoxLayout(&window);

@@ -1,6 +1,6 @@
 // The main window's project commands (open, save, close, new, exit, clearing, the unsaved-data
 // guard) and its caption, data-file label and layout reset. Headless: scripted answers and
-// dialogs, project files written by ProjectWrite into a temporary folder, hooks that record calls.
+// dialogs, project files written by ProjectWrite into a temporary folder, a main window that records calls.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "app/caption.h"
 #include "app/projectcommands.h"
 #include "app/networklayout.h"
+#include "tests/app/fakewindows.h"
 
 namespace kelvo::gui {
 namespace {
@@ -201,18 +202,6 @@ protected:
         fs::remove_all(dir_);
         fs::create_directories(dir_ + "data/SystemData");
         Prepare(m_);
-        ProjectCommandHooks& h = cmds_.hooks();
-        h.load = [this] { calls_.push_back(m_.KeepFramesOnLoad ? "load-keep" : "load"); };
-        h.confirmLayout = [this] { calls_.push_back("confirm"); };
-        h.confirmLayoutClick = [this] { calls_.push_back("confirm-click"); };
-        h.mainCalc = [this](int mode) { calls_.push_back("calc" + std::to_string(mode)); };
-        h.nashing = [this](int part, bool show) {
-            calls_.push_back("nashing" + std::to_string(part) + (show ? "+" : "-"));
-        };
-        h.showInputSteps = [this] { calls_.push_back("steps"); };
-        h.selectEvaluationDiagram = [this] { calls_.push_back("evaluation"); };
-        h.showPreview = [this] { calls_.push_back("preview"); };
-        h.setNetworkFrameCaption = [this](const std::string& c) { calls_.push_back("frame:" + c); };
     }
     void TearDown() override { fs::remove_all(dir_); }
 
@@ -262,7 +251,26 @@ protected:
     ScriptedPrompt prompt_;
     ScriptedFileChooser files_;
     std::vector<std::string> calls_;
-    ProjectCommands cmds_{m_, prompt_, files_};
+
+    // The main window's parts: the calls the tests check, in their order, into calls_.
+    struct Recorder : FakeMainWindow, FakeProjectCommandWindow {
+        std::vector<std::string>& calls;
+        const Model& m;
+        Recorder(std::vector<std::string>& log, const Model& model) : calls(log), m(model) {}
+        void load() override { calls.push_back(m.KeepFramesOnLoad ? "load-keep" : "load"); }
+        void confirmLayout() override { calls.push_back("confirm"); }
+        void confirmLayoutClick() override { calls.push_back("confirm-click"); }
+        void mainCalc(int mode) override { calls.push_back("calc" + std::to_string(mode)); }
+        void nashing(int part, bool show) override
+        {
+            calls.push_back("nashing" + std::to_string(part) + (show ? "+" : "-"));
+        }
+        void showInputSteps() override { calls.push_back("steps"); }
+        void chooseEvaluationDiagram() override { calls.push_back("evaluation"); }
+        void showPreview() override { calls.push_back("preview"); }
+        void setNetworkFrameCaption(const std::string& c) override { calls.push_back("frame:" + c); }
+    } window_{calls_, m_};
+    ProjectCommands cmds_{m_, prompt_, files_, window_, window_};
 };
 
 TEST_F(ProjectCommandsTest, OpenReadsTheChosenProjectConfirmsItsLayoutAndCalculatesIt)
@@ -422,7 +430,9 @@ TEST_F(ProjectCommandsTest, SavedProjectReopensIdentical)
     ScriptedPrompt prompt2;
     ScriptedFileChooser files2;
     files2.answers = {saved};
-    ProjectCommands reopen(other, prompt2, files2);
+    FakeMainWindow main2;
+    FakeProjectCommandWindow window2;
+    ProjectCommands reopen(other, prompt2, files2, main2, window2);
     ASSERT_TRUE(reopen.Open());
     EXPECT_EQ(other.StageCount, m_.StageCount);
     EXPECT_EQ(other.DeltaT, m_.DeltaT);

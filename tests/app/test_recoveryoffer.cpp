@@ -13,6 +13,7 @@
 #include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
 #include "app/projectcommands.h"
+#include "tests/app/fakewindows.h"
 #include "tests/files/model_fixture.h"
 
 namespace kelvo::gui {
@@ -46,7 +47,9 @@ protected:
     Model m_;
     ScriptedPrompt prompt_;
     ScriptedFileChooser files_;
-    ProjectCommands commands_{m_, prompt_, files_};
+    FakeMainWindow main_;
+    FakeProjectCommandWindow window_;
+    ProjectCommands commands_{m_, prompt_, files_, main_, window_};
 };
 
 TEST_F(RecoveryOfferTest, YesOpensTheCopyAsAProjectWithoutAFileAndDiscardsIt)

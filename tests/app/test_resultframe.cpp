@@ -3,6 +3,7 @@
 // of the main window (availability, zoom, frames).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,8 +14,10 @@
 #include "core/seams/progresssink.h"
 #include "core/seams/prompt.h"
 #include "core/vb/vbformat.h"
+#include "app/pitchbox.h"
 #include "app/resultframe.h"
 #include "app/resultframekinds.h"
+#include "tests/app/fakewindows.h"
 
 namespace kelvo::gui {
 namespace {
@@ -124,11 +127,18 @@ void MakeCalculablePond(Model& m, float qc, float orifice)
     LevelExtraRows(m, 1, 1, kReadModeFull);
 }
 
-struct Frame {
+// The frame in a main window whose calculation runs for real (RunMainCalc with the frame's view)
+// unless a test replaces it, and which records the views of the previews it is asked to draw.
+struct Frame : FakeMainWindow, FakeResultFrameWindow {
+    Model& m;
     ScriptedPrompt prompt;
     NullProgress progress;
     ResultFrameController results;
-    explicit Frame(Model& m) : results(m, prompt, progress) {}
+    std::function<void(int calcMode)> calculation = [this](int mode) { RunMainCalc(m, results.calcView(), mode, prompt); };
+    std::vector<int> views;
+    explicit Frame(Model& model) : m(model), results(model, progress, *this, *this) {}
+    void mainCalc(int calcMode) override { calculation(calcMode); }
+    void printerPrintm(int view) override { views.push_back(view); }
 };
 
 // Jidokeisan on a calculated pond: the calculation runs from the current stage, the labels show
@@ -139,8 +149,7 @@ TEST(ResultFrame, AutomaticCalculationShowsThePeaksWithTheirOverMarks)
     Model m;
     MakeCalculablePond(m, 0.5f, 0.8f);  // a wide orifice: the outflow exceeds Qc
     Frame f(m);
-    std::vector<int> views;
-    f.results.hooks().printerPrintm = [&](int view) { views.push_back(view); };
+    const std::vector<int>& views = f.views;
 
     f.results.Jidokeisan(1);
 
@@ -261,9 +270,8 @@ TEST(ResultFrame, VolumeModeShowsTheLevelTableAndVolumesEnteredHideTheArea)
     m.HvPitchH(1, 1, 2) = 10.1;
     m.HvPitchV(1, 1, 2) = 1000.0;
     Frame f(m);
-    std::vector<int> views;
-    f.results.hooks().printerPrintm = [&](int view) { views.push_back(view); };
-    f.results.hooks().mainCalc = [](int mode) { EXPECT_EQ(mode, kCalcFromCurrentStage); };
+    const std::vector<int>& views = f.views;
+    f.calculation = [](int mode) { EXPECT_EQ(mode, kCalcFromCurrentStage); };
     f.results.LayoutLevelGrids();
     f.results.Jidokeisan(1);
 
@@ -289,7 +297,7 @@ TEST(ResultFrame, WhileStartingUpOnlyTheLabelsAreEmptied)
     f.results.state().labels["Label49"].text = "1.0";
     f.results.state().printer3Visible = false;
     bool calculated = false;
-    f.results.hooks().mainCalc = [&](int) { calculated = true; };
+    f.calculation = [&](int) { calculated = true; };
     f.results.Jidokeisan(1);
     EXPECT_EQ(f.results.state().text("Label49"), "");
     EXPECT_TRUE(f.results.state().printer3Visible);
@@ -369,6 +377,14 @@ TEST(ResultKinds, AvailabilityOfEachKind)
     }
 }
 
+// The small preview and the kinds' windows, counted.
+struct KindWindows : FakeMainWindow, ResultKindWindow {
+    int renders = 0, windows = 0, prints = 0;
+    void printerPrintm(int) override { ++renders; }
+    void openPreviewWindow() override { ++windows; }
+    void printAllPages() override { ++prints; }
+};
+
 TEST(ResultKinds, RefusedKindFallsBackToTheFirstAndKeyboardChoiceRendersNothing)
 {
     Model m;
@@ -378,8 +394,9 @@ TEST(ResultKinds, RefusedKindFallsBackToTheFirstAndKeyboardChoiceRendersNothing)
     m.CurPond = 1;
     m.PreviewKind = kPreviewFlowGraph;
     ScriptedPrompt prompt;
-    int renders = 0;
-    ResultKindController kinds(m, prompt, {[&] { ++renders; }, {}, {}, {}});
+    KindWindows windows;
+    const int& renders = windows.renders;
+    ResultKindController kinds(m, prompt, windows, windows);
     kinds.state().frame1Visible = false;
 
     EXPECT_FALSE(kinds.click(3));  // the keyboard's choice: the click step alone
@@ -413,8 +430,9 @@ TEST(ResultKinds, WholeReportInTheSmallPreviewPrintsOnRequest)
     m.PreviewScale = kPreviewScaleSmall;
     m.AutoPrintRequest = kAutoPrintAll;
     ScriptedPrompt prompt;
-    int renders = 0, prints = 0, windows = 0;
-    ResultKindController kinds(m, prompt, {[&] { ++renders; }, [&] { ++windows; }, [&] { ++prints; }, {}});
+    KindWindows counted;
+    const int &renders = counted.renders, &prints = counted.prints, &windows = counted.windows;
+    ResultKindController kinds(m, prompt, counted, counted);
     kinds.mouseClick(5);
     EXPECT_EQ(m.PreviewKind, 5);
     EXPECT_EQ(m.PreviousPreviewKind, 2);
