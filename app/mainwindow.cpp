@@ -27,6 +27,7 @@
 #include "app/mainmenus.h"
 #include "app/networkpanel.h"
 #include "app/pitchboxfield.h"
+#include "app/pondchains.h"
 #include "app/resultframewidget.h"
 #include "app/startup.h"
 #include "app/versionwindow.h"
@@ -259,7 +260,8 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, FileChooser& files, QWidget* pa
       autoCalc_(m, prompt, results_, *this, *this),
       pitch_(m, *this),
       network_(m, *this, *this),
-      commands_(m, prompt, files, *this, *this)
+      commands_(m, prompt, files, *this, *this),
+      navigator_(m, screens_, [this] { activate(); }, this)
 {
     setObjectName(QStringLiteral("Modelmenu"));
     resize(Twips::ToPixels(kWindowWidth), Twips::ToPixels(kWindowHeight));
@@ -701,13 +703,30 @@ void MainWindow::hideResultFrame()
 // The per-pond menu and the input chain's start screen are screens of later work: the click
 // selects the pond and opens nothing. When they exist, these show the screen modally and then
 // call activate().
-// The per-pond menu and the input chain's start screen are screens of later work: the clicks that
-// would only open them are disabled (a click in the selection mode still selects). When they exist,
-// these show the screen modally and then call activate().
-void MainWindow::openPondMenu() {}
-void MainWindow::openStartScreen() {}
-bool MainWindow::pondMenuAvailable() const { return false; }
-bool MainWindow::startScreenAvailable() const { return false; }
+// The per-pond menu and the second mode's start screen open their chains through the navigator,
+// which runs the window's activation when the chain ends. Until a chain's first screen is
+// registered, the clicks that would only open it are disabled (a click in the selection mode still
+// selects).
+void MainWindow::openPondMenu()
+{
+    if (!pondMenuAvailable()) return;
+    navigator_.run(PondMenuChain());
+}
+
+void MainWindow::openStartScreen()
+{
+    if (!startScreenAvailable()) return;
+    // The single pond of the second mode, its chain on the start screen, and its data file.
+    m_.CurStage = 1;
+    m_.CurPond = 1;
+    m_.PrintJobKind = kPrintJobLateralPond;
+    m_.PrintJobSubKind = kPrintJobLateralPondSub;
+    if (!m_.DataFileName.empty()) m_.DataFileName = m_.PondFilePath.get(1, 1);
+    navigator_.run(LateralPondChain());
+}
+
+bool MainWindow::pondMenuAvailable() const { return screens_.contains(kPondMenuScreen); }
+bool MainWindow::startScreenAvailable() const { return screens_.contains(kStartScreen); }
 
 void MainWindow::Jmenuno()
 {

@@ -29,6 +29,7 @@
 #include "app/projectcommands.h"
 #include "app/resultframe.h"
 #include "app/resultframekinds.h"
+#include "gui/navigator.h"
 
 class QGroupBox;
 class QLabel;
@@ -198,6 +199,8 @@ public:
     AutoCalcFrameController& autoCalc() { return autoCalc_; }
     ResultFrameController& results() { return results_; }
     ResultKindController& kinds() { return kinds_; }
+    // The screens the window's input chains show; each screen registers itself here as it is built.
+    ScreenRegistry& screens() { return screens_; }
     // Shows every controller's state on its controls again.
     void syncAll();
 
@@ -308,6 +311,8 @@ private:
     PitchBoxController pitch_;
     NetworkLayoutController network_;
     ProjectCommands commands_;
+    ScreenRegistry screens_;
+    Navigator navigator_;
 
     NetworkPanel* networkPanel_ = nullptr;
     PitchBox* pitchBox_ = nullptr;

@@ -4,6 +4,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,6 +33,7 @@
 #include "core/vb/vbformat.h"
 #include "app/mainmenus.h"
 #include "app/mainwindow.h"
+#include "app/pondchains.h"
 #include "app/projectcommands.h"
 #include "app/startup.h"
 #include "gui/twips.h"
@@ -683,6 +687,43 @@ TEST(MainWindow, ControlsOfScreensNotBuiltYetAreDisabled)
     ASSERT_EQ(second.text("Label1_4"), QStringLiteral("入　力"));
     EXPECT_TRUE(second.shown("Label1_4"));
     EXPECT_FALSE(second.find("Label1_4")->isEnabled());
+}
+
+TEST(MainWindow, APondClickOpensThePerPondMenuThroughTheNavigatorOnceItExists)
+{
+    Window win;
+    const std::string path = win.data + "/net.kel";
+    WriteProject(path, win.data + "/", win.prompt);
+    win.files.answers = {path};
+    win.menu("mnuFileOpen");
+    win.w->activate();
+    ASSERT_EQ(win.m.PondClickMode, kPondClickOpensMenu);
+
+    // A per-pond menu that is left by "ﾒﾆｭｰ" as soon as it shows.
+    int shown = 0;
+    int16_t jobWhileShown = 0;
+    win.w->screens().add(kPondMenuScreen, [&](QWidget* parent, const ScreenExit& exit) {
+        auto screen = std::make_unique<QDialog>(parent);
+        ++shown;
+        jobWhileShown = win.m.JobKind;
+        QTimer::singleShot(0, screen.get(), [exit] { exit.leave(Route::menu()); });
+        return screen;
+    });
+    win.w->syncAll();
+    QLabel* pond = win.find<QLabel>("Label1_5");
+    ASSERT_TRUE(pond->isEnabled());
+    const QPointF at(pond->width() / 2.0, pond->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, pond->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pond, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, pond->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pond, &release);
+
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(jobWhileShown, kJobPondChain);
+    EXPECT_EQ(win.m.NavBackFlag, -1);
+    // The window's activation ran when the chain ended: back to the network.
+    EXPECT_EQ(win.m.JobKind, kJobNetwork);
+    EXPECT_EQ(win.m.CurStage, 1);
 }
 
 TEST(MainWindow, ActivationAfterAScreenReturnedCatchesUpAsTheFlagsSay)
