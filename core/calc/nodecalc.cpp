@@ -389,10 +389,10 @@ void SetBasinZoneFlags(Model& m, int st, int p)
     for (int r = 1; r <= rows; ++r) {
         const int16_t zone = m.BasinRowZone(st, p, r);
         if (zone == kBasinZoneInfil) {
-            m.InfilZonePresent(st, p) = 1;
-            if (m.BasinVoidArea.get(st, p, r) != 0) m.InfilRatePresent(st, p) = 1;
+            m.InfilZonePresent(st, p) = kFlagOn;
+            if (m.BasinVoidArea.get(st, p, r) != 0) m.InfilRatePresent(st, p) = kFlagOn;
         } else if (zone == kBasinZoneDirect) {
-            m.DirectZonePresent(st, p) = 1;
+            m.DirectZonePresent(st, p) = kFlagOn;
         }
     }
 }
