@@ -208,7 +208,7 @@ void AutoCalcFrameController::optionClick(int mode)
     default:
         return;
     }
-    m_.AutoCalcPending = 1;
+    m_.AutoCalcPending = kFlagOn;
     m_.SelectedAutoMode = static_cast<int16_t>(mode);
     setHigh(true);
     state_.command2Visible = true;
@@ -314,7 +314,7 @@ void AutoCalcFrameController::command2Click()
         }
         r.visible = true;
         results_.Jidokeisan(1);
-        m_.AutoCalcUnsaved = 1;
+        m_.AutoCalcUnsaved = kFlagOn;
     }
     if (m_.AutoCalcMode(st, p) == kAutoCalcMinVolume) state_.command11Visible = false;
 }

@@ -153,7 +153,7 @@ void LoadWindowValues(Model& m)
     SetPenSetColor(m);
     m.ProjectSaved = 0;
     m.AutoPrintRequest = 0;
-    m.AutoCalcActive = 1;
+    m.AutoCalcActive = kFlagOn;
     m.SelectedAutoMode = kCodeUnset;
     m.AutoCalcPending = 0;
     m.AutoOrificeLimit = kAutoLimitBoth;
@@ -164,7 +164,7 @@ void LoadWindowValues(Model& m)
     // Values still 0 take their defaults. The printer's settings (page-number switch, colour,
     // duplex, preview mode, orientation, font scale) come with the print settings file of the
     // report pages.
-    if (m.ResultPrintOn == 0) m.ResultPrintOn = 1;
+    if (m.ResultPrintOn == 0) m.ResultPrintOn = kFlagOn;
     if (m.NetworkPhase == kCodeUnset) m.NetworkPhase = kNetworkPhaseEditing;
     if (m.StageCount == 0) m.StageCount = m.InitStageCount;
     if (m.DeltaT == 0) m.DeltaT = kDefaultDeltaT;
@@ -189,8 +189,8 @@ void LoadWindowValues(Model& m)
 
 ActivationPath ActivationGate(const Model& m)
 {
-    if (m.SkipMainRefresh == 1 && FirstMode(m)) return ActivationPath::Light;
-    if (m.SkipMainRefresh == 1 && (m.JobKind == kJobHydroOut || (!FirstMode(m) && m.JobKind == kJobPondChain)))
+    if (m.SkipMainRefresh == kFlagOn && FirstMode(m)) return ActivationPath::Light;
+    if (m.SkipMainRefresh == kFlagOn && (m.JobKind == kJobHydroOut || (!FirstMode(m) && m.JobKind == kJobPondChain)))
         return ActivationPath::End;
     return ActivationPath::Full;
 }
@@ -942,7 +942,7 @@ void MainWindow::load()
     // needs a current pond, hidden either way.
     network_.Settei();
     network_.clearDataMarks();
-    if (m_.KeepFramesOnLoad != 1) nashing(kNashingBoth, false);
+    if (m_.KeepFramesOnLoad != kFlagOn) nashing(kNashingBoth, false);
     if (!AutoCalcFrameAllowed(m_)) autoCalcShown_ = false;
     m_.KeepFramesOnLoad = 0;
     // 18., 19. The limits and the multiple of the automatic searches.
@@ -959,7 +959,7 @@ void MainWindow::load()
 void MainWindow::activate()
 {
     // 1. A negative rainfall intensity of the last calculation.
-    if (m_.NegativeIntensity == 1) {
+    if (m_.NegativeIntensity == kFlagOn) {
         prompt_.message(kNegativeIntensityWarning, m_.AppTitle);
         m_.NegativeIntensity = 0;
     }
@@ -1024,7 +1024,7 @@ void MainWindow::activate()
             repaint();
             mainCalc(kCalcAll);
         }
-    } else if (m_.OptionsChanged == 1) {
+    } else if (m_.OptionsChanged == kFlagOn) {
         if (MiePatternRefused(m_)) {
             prompt_.message(kMiePatternNotSet, m_.AppTitle);
             m_.ReadStatus = kReadStatusRefused;
@@ -1038,7 +1038,7 @@ void MainWindow::activate()
     m_.JobKind = kJobNetwork;
     if (!pondCurrent()) {
         m_.AutoHydroCalcChanged = 0;
-    } else if (m_.AutoHydroCalcChanged == 1) {
+    } else if (m_.AutoHydroCalcChanged == kFlagOn) {
         // The frame's " Hydro自動" / " Hydro手動" follows AutoHydroCalc when the network frame
         // takes its editing form.
         newProject();
@@ -1070,7 +1070,7 @@ void MainWindow::activate()
         kinds_.click(kPreviewWholeReport);
         if (m_.PreviewScale == kPreviewScaleWindow) openPreviewWindow();
         else printerPrintm(kViewChosenKind);
-    } else if (m_.PreviewKind != kPreviewWholeReport || m_.OptionsChanged == 1) {
+    } else if (m_.PreviewKind != kPreviewWholeReport || m_.OptionsChanged == kFlagOn) {
         printerPrintm(kViewChosenKind);
         m_.OptionsChanged = 0;
     }

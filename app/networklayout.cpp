@@ -118,7 +118,7 @@ void SetBack(Model& m)
     m.PondsPerStage(1) = 1;
     m.PondSlot(1, 1) = kCentreSlot;
     m.SlotPond(1, kCentreSlot) = 1;
-    m.SlotUsed(1, kCentreSlot) = 1;
+    m.SlotUsed(1, kCentreSlot) = kFlagOn;
     m.AutoCalcActive = 0;
 }
 
@@ -127,9 +127,9 @@ void PlaceMissingCentrePonds(Model& m)
     const int stages = WholeStageCount(m);
     for (int st = 1; st <= stages; ++st) {
         bool any = false;
-        for (int s = 1; s <= kSlots && !any; ++s) any = m.SlotUsed(st, s) == 1;
+        for (int s = 1; s <= kSlots && !any; ++s) any = m.SlotUsed(st, s) == kFlagOn;
         if (any) continue;
-        m.SlotUsed(st, kCentreSlot) = 1;
+        m.SlotUsed(st, kCentreSlot) = kFlagOn;
         m.PondSlot(st, 1) = kCentreSlot;
         m.SlotPond(st, kCentreSlot) = 1;
         m.PondsPerStage(st) = 1;
@@ -138,14 +138,14 @@ void PlaceMissingCentrePonds(Model& m)
 
 void ConfirmLayoutTables(Model& m)
 {
-    if (m.RelayoutMode == 1) DataSort(m);
+    if (m.RelayoutMode == kFlagOn) DataSort(m);
     m.ProjectSaved = 0;
     m.UsedSlotMin = kCentreSlot;
     m.UsedSlotMax = kCentreSlot;
     for (int st = 1; st <= kStages; ++st) {
         int16_t k = 0;
         for (int s = 1; s <= kSlots; ++s) {
-            if (m.SlotUsed(st, s) != 1) continue;
+            if (m.SlotUsed(st, s) != kFlagOn) continue;
             m.UsedSlotMin = static_cast<int16_t>(std::min<int>(m.UsedSlotMin, s));
             m.UsedSlotMax = static_cast<int16_t>(std::max<int>(m.UsedSlotMax, s));
             ++k;
@@ -172,7 +172,7 @@ void DataSort(Model& m)
         int d = 0;
         for (int j = 1; j <= n; ++j) {
             const int slot = m.PondSlot(st, j);
-            if (slot >= 1 && slot <= kSlots && m.RemovedPondMarks(st, slot) == 1)
+            if (slot >= 1 && slot <= kSlots && m.RemovedPondMarks(st, slot) == kFlagOn)
                 ++d;
             else if (d > 0)
                 MovePondData(m, st, j, j - d);
@@ -261,7 +261,7 @@ void NetworkLayoutController::layoutStage(int stage, int count)
     m_.PondsPerStage(stage) = static_cast<int16_t>(count);
     // A new layout that outgrows the per-pond tables: they are sized for it (no pond has data
     // yet), so that a calculation before the confirmation finds every pond drawn.
-    if (m_.RelayoutMode != 1 && count > m_.MaxPondsPerStage) ModelAllocReset(m_);
+    if (m_.RelayoutMode != kFlagOn && count > m_.MaxPondsPerStage) ModelAllocReset(m_);
     LayoutStageSlots(m_, stage, count);
     Bancolor(stage, stage);
     m_.SelStage = 0;
@@ -274,8 +274,8 @@ void NetworkLayoutController::updateCountBoxesEnabled()
 {
     bool marked = false;
     for (int st = 1; st <= kStages && !marked; ++st)
-        for (int s = 1; s <= kSlots && !marked; ++s) marked = m_.RemovedPondMarks(st, s) == 1;
-    state_.combo1Enabled = !(m_.RelayoutMode == 1 && marked);
+        for (int s = 1; s <= kSlots && !marked; ++s) marked = m_.RemovedPondMarks(st, s) == kFlagOn;
+    state_.combo1Enabled = !(m_.RelayoutMode == kFlagOn && marked);
 }
 
 // ---- the pond-count and stage-count boxes
@@ -287,7 +287,7 @@ void NetworkLayoutController::pondCountChosen(int index, const std::string& text
     const int old = m_.PondsPerStage(stage);
     const int n = CountFromText(text, kMaxPondsPerStage);
     updateCountBoxesEnabled();
-    if (n == 0 || !state_.combo1Enabled || (m_.RelayoutMode == 1 && n > old)) {
+    if (n == 0 || !state_.combo1Enabled || (m_.RelayoutMode == kFlagOn && n > old)) {
         state_.combo1Text[index] = CountText(old);
     } else {
         state_.combo1Text[index] = CountText(n);
@@ -388,7 +388,7 @@ void NetworkLayoutController::LayOutForProductMode()
     // not draw the view again).
     const bool firstMode = m_.ProductMode != kProductLateral;
     const bool confirmed = m_.NetworkPhase == kNetworkPhaseConfirmed;
-    state_.combo2Visible = firstMode && !confirmed && m_.RelayoutMode != 1;
+    state_.combo2Visible = firstMode && !confirmed && m_.RelayoutMode != kFlagOn;
     state_.clickModeVisible = firstMode && confirmed;
     state_.label26Visible = firstMode;
     state_.label14Visible = state_.label15Visible = state_.label19Visible = state_.label20Visible = firstMode;
@@ -451,10 +451,10 @@ void NetworkLayoutController::ShowLayoutEditing()
     m_.NetworkPhase = kNetworkPhaseEditing;
     Bancolor(1, WholeStageCount(m_));
     state_.confirmColour = kConfirmButtonColour;
-    state_.frame14Caption = (m_.RelayoutMode == 1 ? kFrame14DeletePrefix : kFrame14EditPrefix) + fileLabel();
+    state_.frame14Caption = (m_.RelayoutMode == kFlagOn ? kFrame14DeletePrefix : kFrame14EditPrefix) + fileLabel();
     state_.label12Visible = true;
     if (m_.ProductMode != kProductLateral) {
-        state_.combo2Visible = m_.RelayoutMode != 1;
+        state_.combo2Visible = m_.RelayoutMode != kFlagOn;
         state_.clickModeVisible = false;
         legendForViews();
         // the grey swatch of the empty slots is what the editing view shows
@@ -510,7 +510,7 @@ void NetworkLayoutController::Bancolor(int firstStage, int lastStage)
     for (int r = std::max(firstStage, 1); r <= std::min(lastStage, kDiagramRows); ++r)
         for (int s = 1; s <= kSlots; ++s) {
             PondLabel& l = state_.labels[r - 1][s - 1];
-            if (m_.SlotUsed(r, s) == 1)
+            if (m_.SlotUsed(r, s) == kFlagOn)
                 l.colour = s == kCentreSlot && r >= 2 ? kReceivingPondColour : kPondColour;
             else if (s != kCentreSlot)
                 l.colour = kEmptySlotColour;
@@ -533,7 +533,7 @@ void NetworkLayoutController::IKEBHYOJI(int view)
     for (int r = 1; r <= std::min(c - 1, kDiagramRows); ++r)
         for (int s = 1; s <= kSlots; ++s) {
             PondLabel& l = state_.labels[r - 1][s - 1];
-            const bool shown = view != kNetworkPhaseConfirmed || m_.SlotUsed(r, s) == 1;
+            const bool shown = view != kNetworkPhaseConfirmed || m_.SlotUsed(r, s) == kFlagOn;
             l.visible = shown;
             state_.lines[r - 1][s - 1] = shown;
             if (!shown) continue;
@@ -567,7 +567,7 @@ void NetworkLayoutController::ISESEN(int form)
         }
         state_.confirmVisible = true;
         state_.label12Visible = true;
-        state_.combo2Visible = m_.RelayoutMode != 1;
+        state_.combo2Visible = m_.RelayoutMode != kFlagOn;
         state_.frame16Caption = kFrame16EditCaption + frame16Suffix();
         if (firstMode) state_.clickModeVisible = false;
     } else {
@@ -640,7 +640,7 @@ void NetworkLayoutController::confirmClick()
 
 void NetworkLayoutController::confirmRelease()
 {
-    if (m_.RelayoutMode == 1) {
+    if (m_.RelayoutMode == kFlagOn) {
         const int c = WholeStageCount(m_);
         if (m_.CurStage == 0) m_.CurStage = static_cast<int16_t>(c);
         if (m_.CurPond == 0) m_.CurPond = 1;
@@ -677,7 +677,7 @@ void NetworkLayoutController::labelClicked(int stage, int slot, bool fromUser)
         if (!fromUser || stage != 1) return;
         m_.CurStage = 1;
         m_.CurPond = 1;
-        m_.PrintJobKind = 1;
+        m_.PrintJobKind = kPrintJobMainReport;
         m_.PrintJobSubKind = 1;
         m_.JobKind = kJobPondChain;
         if (!m_.DataFileName.empty()) m_.DataFileName = m_.PondFilePath(1, 1);
@@ -691,22 +691,22 @@ void NetworkLayoutController::labelClicked(int stage, int slot, bool fromUser)
             return;
         }
         if (stage <= kDiagramRows) {
-            if (m_.RelayoutMode == 1) {
+            if (m_.RelayoutMode == kFlagOn) {
                 // Pond deletion: the clicked pond alone leaves; its data goes at the confirmation.
-                if (m_.SlotUsed(stage, slot) == 1) {
+                if (m_.SlotUsed(stage, slot) == kFlagOn) {
                     m_.SlotUsed(stage, slot) = 0;
-                    m_.RemovedPondMarks(stage, slot) = 1;
+                    m_.RemovedPondMarks(stage, slot) = kFlagOn;
                     MarkProjectUnsaved(m_);
                     int left = 0;
-                    for (int s = 1; s <= kSlots; ++s) left += m_.SlotUsed(stage, s) == 1;
+                    for (int s = 1; s <= kSlots; ++s) left += m_.SlotUsed(stage, s) == kFlagOn;
                     state_.combo1Text[stage - 1] = CountText(left);
                     updateCountBoxesEnabled();
                 }
             } else {
                 // The count decides the slots, as a choice of that count in the box does.
-                m_.SlotUsed(stage, slot) = m_.SlotUsed(stage, slot) == 1 ? 0 : 1;
+                m_.SlotUsed(stage, slot) = m_.SlotUsed(stage, slot) == kFlagOn ? 0 : kFlagOn;
                 int used = 0;
-                for (int s = 1; s <= kSlots; ++s) used += m_.SlotUsed(stage, s) == 1;
+                for (int s = 1; s <= kSlots; ++s) used += m_.SlotUsed(stage, s) == kFlagOn;
                 state_.combo1Text[stage - 1] = CountText(used);
                 layoutStage(stage, used);
             }
@@ -714,7 +714,7 @@ void NetworkLayoutController::labelClicked(int stage, int slot, bool fromUser)
         Bancolor(stage, stage);
         m_.SelStage = 0;
         m_.SelPond = 0;
-    } else if (m_.NetworkPhase == kNetworkPhaseConfirmed && m_.SlotUsed(stage, slot) == 1) {
+    } else if (m_.NetworkPhase == kNetworkPhaseConfirmed && m_.SlotUsed(stage, slot) == kFlagOn) {
         m_.SelStage = static_cast<int16_t>(stage);
         m_.SelPond = static_cast<int16_t>(slot);
         Bancolor2(0);
@@ -748,7 +748,7 @@ void NetworkLayoutController::afterLabelClick()
 
 void NetworkLayoutController::startRelayout()
 {
-    m_.RelayoutMode = 1;
+    m_.RelayoutMode = kFlagOn;
     for (int st = 1; st <= kMarkStages; ++st)
         for (int s = 1; s <= kSlots; ++s) m_.RemovedPondMarks(st, s) = 0;
     m_.NetworkPhase = kNetworkPhaseEditing;

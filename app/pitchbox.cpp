@@ -77,7 +77,7 @@ bool RunMainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
 
 void MarkProjectUnsaved(Model& m)
 {
-    m.ProjectChanged = 1;
+    m.ProjectChanged = kFlagOn;
     m.ProjectSaved = 0;
 }
 

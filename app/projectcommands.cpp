@@ -27,11 +27,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // Option codes.
-constexpr int16_t kDataChangedByCaller = 2;  // DataChanged while Close, New or Open clear the data
 constexpr int kNetworkFrameSelectionForm = 2;  // ISESEN form of a confirmed layout
 constexpr int kNashingSetup = 1, kNashingResults = 2, kNashingBoth = 3;
 constexpr int kReadDisplayMode = 2;      // ProjectRead's mode for every caller here
-constexpr int16_t kPrintJobMainReport = 1;
 constexpr int16_t kDefaultLevelDecimals = 3;
 constexpr int16_t kSecondModeStages = 2;     // StageCount after clearing with hand-given hydrographs
 constexpr int kLegacyStages = 2;             // a two-stage network whose first stage is hydrograph files
@@ -164,7 +162,7 @@ bool UnsavedSettingsQuestionDue(const Model& m)
 {
     if (m.CurStage < 1 || m.CurPond < 1) return false;
     if (m.ProjectChanged != 0) return true;
-    if (!SecondMode(m) && m.ProjectSaved == 1) return false;
+    if (!SecondMode(m) && m.ProjectSaved == kFlagOn) return false;
     const bool pagesChanged = m.PageNumberStart != m.PageNumberStartStored ||
                               m.PageNumberFromPage != m.PageNumberFromPageStored ||
                               m.PageNumberStyle != m.PageNumberStyleStored ||
@@ -223,10 +221,10 @@ GuardOutcome ProjectCommands::SaveGuard(GuardCaller caller)
         }
     }
     // 2. Unsaved automatic-calculation results.
-    if (pondCurrent() && m_.AutoCalcUnsaved == 1) {
+    if (pondCurrent() && m_.AutoCalcUnsaved == kFlagOn) {
         m_.AutoCalcSaveResult = 0;
         if (AutoModeShowsResults(AutoMode(m_, m_.CurStage, m_.CurPond)) && prompt_.askYesNo(kAutoResultQuestion)) {
-            m_.AutoCalcSaveResult = 1;
+            m_.AutoCalcSaveResult = kFlagOn;
             const SaveOutcome saved = guardSave();
             m_.AutoCalcSaveResult = 0;
             if (saved == SaveOutcome::Cancelled || saved == SaveOutcome::Failed) return GuardOutcome::Cancelled;
@@ -253,7 +251,7 @@ bool ProjectCommands::saveStart(bool& clearResultFlag)
     }
     if (m_.AutoCalcSaveResult == 0 && AutoModeShowsResults(AutoMode(m_, m_.CurStage, m_.CurPond)) &&
         prompt_.askYesNo(kAutoResultQuestion)) {
-        m_.AutoCalcSaveResult = 1;
+        m_.AutoCalcSaveResult = kFlagOn;
         m_.AutoCalcUnsaved = 0;
         clearResultFlag = true;
     }
@@ -336,7 +334,7 @@ SaveOutcome ProjectCommands::saveAllBody()
         ok = ProjectWrite(m_, path, prompt_).ok;
         if (ok) {
             resetAutoChoice(last, 1);
-            m_.ProjectSaved = 1;
+            m_.ProjectSaved = kFlagOn;
             m_.ProjectChanged = 0;
         } else {
             m_.PondFilePath(1, 1) = before11;
@@ -385,7 +383,7 @@ SaveOutcome ProjectCommands::saveAllAsBody()
     if (ok) {
         m_.ProjectFilePath = path;
         resetAutoChoice(last, 1);
-        m_.ProjectSaved = 1;
+        m_.ProjectSaved = kFlagOn;
         m_.ProjectChanged = 0;
         // The label is built while the final stage's first pond is current.
         if (!m_.ProjectFileTitle.empty()) {
@@ -434,7 +432,7 @@ SaveOutcome ProjectCommands::savePondAsBody()
 
 bool ProjectCommands::clearQuestionDue() const
 {
-    return pondCurrent() && (m_.DataChanged == 0 || m_.AutoHydroCalcChanged == 1);
+    return pondCurrent() && (m_.DataChanged == 0 || m_.AutoHydroCalcChanged == kFlagOn);
 }
 
 bool ProjectCommands::Close()
@@ -485,7 +483,7 @@ bool ProjectCommands::New()
 
 bool ProjectCommands::Exit()
 {
-    m_.ExitRequested = 1;
+    m_.ExitRequested = kFlagOn;
     if (SaveGuard(GuardCaller::Exit) == GuardOutcome::Cancelled) {
         m_.ExitRequested = 0;
         return false;
@@ -564,7 +562,7 @@ bool ProjectCommands::ClearKeepLayout()
     m_.CurPond = 0;
     m_.LegacyPondCount = 0;
     m_.DeltaT = 0.0f;
-    m_.KeepFramesOnLoad = 1;
+    m_.KeepFramesOnLoad = kFlagOn;
     window_.load();
     m_.KeepFramesOnLoad = 0;
     return true;
@@ -668,7 +666,7 @@ bool ProjectCommands::OpenPath(std::string path)
     // Ponds marked for deletion in the project before belong to it alone.
     for (int st = 1; st <= kMaxStages; ++st)
         for (int s = 1; s <= kMaxPondsPerStage; ++s) fresh.RemovedPondMarks(st, s) = 0;
-    fresh.RelayoutMode = 1;
+    fresh.RelayoutMode = kFlagOn;
     fresh.JobKind = kJobProject;
     fresh.ProjectSaved = 0;
     fresh.PrintJobKind = kPrintJobMainReport;
@@ -678,7 +676,7 @@ bool ProjectCommands::OpenPath(std::string path)
     fresh.ReadStatus = kReadStatusOk;
     fresh.CurStage = 1;
     fresh.CurPond = 1;
-    fresh.StageCombinedFlag(1) = 1;
+    fresh.StageCombinedFlag(1) = kFlagOn;
     OptionSetZero(fresh);
     OptionNewSet(fresh, kOptionAfterStartup);
     std::string readPath = path;
@@ -699,7 +697,7 @@ void ProjectCommands::afterRead()
     main_.nashing(kNashingBoth, true);
     // 8.5. The pitch box of a receiving stage.
     auto showPitchOfStage = [this](int st) {
-        if (st >= 1 && st <= kMaxStages && m_.StageCombinedFlag(st) == 1) {
+        if (st >= 1 && st <= kMaxStages && m_.StageCombinedFlag(st) == kFlagOn) {
             window_.showPitch();
             m_.LastDeltaT = m_.DeltaT;
         }
@@ -732,7 +730,7 @@ void ProjectCommands::afterRead()
     // 11. The report's pond selection: the final stage's first pond alone.
     for (int st = 1; st <= kMaxStages; ++st)
         for (int p = 1; p <= kMaxPondsPerStage; ++p) m_.PrintPondSelect(st, p) = kPrintSelectAll;
-    if (last >= 1 && last <= kMaxStages) m_.PrintPondSelect(last, 1) = 1;
+    if (last >= 1 && last <= kMaxStages) m_.PrintPondSelect(last, 1) = kFlagOn;
     m_.GraphAxisOverride = 0;
     m_.LevelDecimals = kDefaultLevelDecimals;
     main_.repaintWindow();
@@ -756,7 +754,7 @@ void ProjectCommands::afterRead()
     // 14. Bold labels for the ponds that have files; a negative intensity block.
     for (int st = 1; st <= Stages(m_); ++st)
         for (int p = 1; p <= PondsOf(m_, st); ++p) window_.boldPondLabel(st, p, true);
-    if (m_.NegativeIntensity == 1) {
+    if (m_.NegativeIntensity == kFlagOn) {
         prompt_.message(kNegativeIntensityMessage, {});
         m_.NegativeIntensity = 0;
     }
@@ -781,7 +779,7 @@ void ProjectCommands::afterRead()
 
 void ProjectCommands::readOldPondFiles()
 {
-    m_.OldVersionData = 1;
+    m_.OldVersionData = kFlagOn;
     int most = 1;
     for (int st = 1; st <= Stages(m_); ++st) most = std::max(most, PondsOf(m_, st));
     m_.MaxPondsPerStage = static_cast<int16_t>(most);
@@ -811,7 +809,7 @@ void ProjectCommands::readOldPondFiles()
                     m_.ReadStatus = kReadStatusOk;
                 }
             }
-            if (m_.StageCombinedFlag(st) == 1) {
+            if (m_.StageCombinedFlag(st) == kFlagOn) {
                 window_.showPitch();
                 m_.LastDeltaT = m_.DeltaT;
             }

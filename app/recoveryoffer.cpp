@@ -16,8 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int16_t kProjectChanged = 1;
-
 // The last-folder files a project read rewrites, kept as they were (or their absence).
 class LastDirFiles {
 public:
@@ -61,7 +59,7 @@ bool OfferRecoveryCopy(Model& m, Prompt& prompt, ProjectCommands& commands)
         if (opened) {
             m.ProjectFilePath.clear();
             m.DataFileName.clear();
-            m.ProjectChanged = kProjectChanged;
+            m.ProjectChanged = kFlagOn;
         }
     }
     RecoveryDiscard(dataFolder);

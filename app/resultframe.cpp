@@ -132,7 +132,7 @@ void ResultFrameController::Jidokeisan(int flag)
     state_.printer3Visible = true;
     state_.fb.visible = false;
     m_.GraphAxisExtendPct = kResultGraphAxisExtend;
-    if (m_.StartingUp == 1) return;
+    if (m_.StartingUp == kFlagOn) return;
 
     const BusyCursor busy;
     m_.PrinterOutputFlag = 0;

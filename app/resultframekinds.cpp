@@ -68,7 +68,7 @@ bool ResultKindController::click(int kind)
         break;
     case kPreviewWholeReport:
         m_.PreviousPreviewKind = m_.PreviewKind;
-        m_.ResultPrintOn = 1;
+        m_.ResultPrintOn = kFlagOn;
         break;
     case kPreviewResultValues:
         state_.frame1Visible = false;

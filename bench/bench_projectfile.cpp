@@ -40,8 +40,8 @@ void BM_PondRecordsRead(benchmark::State& state)
     Model m;
     kelvo::fixture::FillNetwork(m, folder.root());
     if (state.range(0) == 1) {
-        m.RiverConditions = 2;
-        m.HyetoShape(1, 1) = m.HyetoShape(1, 2) = m.HyetoShape(2, 1) = 2;
+        m.RiverConditions = kelvo::kRiverConditionsOff;
+        m.HyetoShape(1, 1) = m.HyetoShape(1, 2) = m.HyetoShape(2, 1) = kelvo::kHyetoShapeCentral;
     }
     const int stages[] = {1, 1, 2}, ponds[] = {1, 2, 1};
     std::string bytes[3];

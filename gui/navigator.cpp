@@ -9,17 +9,13 @@
 #include <stdexcept>
 
 #include "core/model/runvalues.h"
+#include "core/model/table.h"
 #include "gui/errorboundary.h"
 #include "gui/twips.h"
 
 namespace kelvo::gui {
 
 namespace {
-
-constexpr int16_t kNavForward = 0;    // NavBackFlag after a forward step
-constexpr int16_t kNavBackward = -1;  // NavBackFlag after a step back, to the start or to the menu
-constexpr int16_t kSkipOn = 1;
-constexpr int16_t kSkipOff = 0;
 
 struct ButtonText {
     RouteKind kind;
@@ -72,10 +68,10 @@ void SetNavigationValues(RunValues& values, RouteKind kind, bool toolChain)
     }
     const bool staysInChain = kind == RouteKind::Next || kind == RouteKind::Back || kind == RouteKind::First ||
                               kind == RouteKind::Goto;
-    if (staysInChain && values.ProductMode == kProductLateral) values.SkipMainRefresh = kSkipOn;
+    if (staysInChain && values.ProductMode == kProductLateral) values.SkipMainRefresh = kFlagOn;
     if (toolChain) {
-        if (staysInChain) values.SkipToolPrint = kSkipOn;
-        else if (kind == RouteKind::Menu || kind == RouteKind::Done) values.SkipToolPrint = kSkipOff;
+        if (staysInChain) values.SkipToolPrint = kFlagOn;
+        else if (kind == RouteKind::Menu || kind == RouteKind::Done) values.SkipToolPrint = 0;
     }
 }
 

@@ -277,7 +277,7 @@ bool PondSearch::MinVolume()
             m_.AutoVolumeRate = MovedRate(m_.AutoVolumeRate, sign * step);
             ScaleUsedTable(sediment);
             if (!Route()) {
-                m_.AutoVolumeScaled(st_, p_) = 1;
+                m_.AutoVolumeScaled(st_, p_) = kFlagOn;
                 return false;
             }
             view_.drawVolumeTrial(m_, trial);
@@ -292,7 +292,7 @@ bool PondSearch::MinVolume()
                 m_.AutoVolumeRate = MovedRate(m_.AutoVolumeRate, -sign * step);
                 ScaleUsedTable(sediment);
                 if (!Route()) {
-                    m_.AutoVolumeScaled(st_, p_) = 1;
+                    m_.AutoVolumeScaled(st_, p_) = kFlagOn;
                     return false;
                 }
             }
@@ -300,7 +300,7 @@ bool PondSearch::MinVolume()
             break;
         }
     }
-    m_.AutoVolumeScaled(st_, p_) = 1;
+    m_.AutoVolumeScaled(st_, p_) = kFlagOn;
     return success;
 }
 

@@ -226,7 +226,7 @@ double FormulaBlocks(Model& m, const HyetoSettings& s, int count, Blocks& blk)
         const double in = depth - previousDepth;
         previousDepth = depth;
 
-        if (in < 0) m.NegativeIntensity = 1;
+        if (in < 0) m.NegativeIntensity = kFlagOn;
         blk.set(n, in, s.pitch);
         const auto i = static_cast<std::size_t>(n);
         if (blk.intensity[i] < 0) blk.intensity[i] = 0.0;

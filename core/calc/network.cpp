@@ -283,7 +283,7 @@ void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
                 if (!all) m.StageFloodName(p).clear();
 
                 if (IsReceivingPond(m, s, p)) {
-                    m.StageCombinedFlag(s) = 1;
+                    m.StageCombinedFlag(s) = kFlagOn;
                     const float arrival = m.ArrivalTime(s, p);
                     if (all && IsNotMultiple(arrival, m.DeltaT) == 1) {
                         prompt.message(kArrivalText1 + NumText(arrival) + kArrivalText2 + kCalcLineBreak +

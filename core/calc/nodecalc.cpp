@@ -360,7 +360,7 @@ void ApplyOutputSettings(Model& m)
 {
     constexpr std::array<float, 4> kLevelPitch = {0.1f, 0.05f, 0.02f, 0.01f};  // m, by HqPitchCode 1..4
     constexpr float kFourDecimals = 10000.0f, kThreeDecimals = 1000.0f;
-    if (m.HqPitchCode == 0) m.HqPitchCode = 1;
+    if (m.HqPitchCode == kCodeUnset) m.HqPitchCode = kHqPitchTenth;
     if (m.HqPitchCode >= 1 && m.HqPitchCode <= static_cast<int>(kLevelPitch.size())) {
         const float pitch = kLevelPitch[static_cast<std::size_t>(m.HqPitchCode - 1)];
         m.DischargePitch(m.CurStage, m.CurPond) = pitch;
@@ -375,7 +375,7 @@ void ApplyOutputSettings(Model& m)
     m.AreaRoundFactor = area4 ? kFourDecimals : kThreeDecimals;
     m.AreaFormat = area4 ? "##0.0000" : "##0.000";
     m.AreaFormatWide = area4 ? "##0.0000" : "###0.000";
-    if (m.HqvPrintPitch == 0) m.HqvPrintPitch = 1;
+    if (m.HqvPrintPitch == kCodeUnset) m.HqvPrintPitch = kHqvPrintAtTablePitch;
     if (m.RoutingOption == kCodeUnset) m.RoutingOption = kRoutingDirect;
     m.RoundFactor4 = kFourDecimals;
 }
@@ -389,10 +389,10 @@ void SetBasinZoneFlags(Model& m, int st, int p)
     for (int r = 1; r <= rows; ++r) {
         const int16_t zone = m.BasinRowZone(st, p, r);
         if (zone == kBasinZoneInfil) {
-            m.InfilZonePresent(st, p) = 1;
-            if (m.BasinVoidArea.get(st, p, r) != 0) m.InfilRatePresent(st, p) = 1;
+            m.InfilZonePresent(st, p) = kFlagOn;
+            if (m.BasinVoidArea.get(st, p, r) != 0) m.InfilRatePresent(st, p) = kFlagOn;
         } else if (zone == kBasinZoneDirect) {
-            m.DirectZonePresent(st, p) = 1;
+            m.DirectZonePresent(st, p) = kFlagOn;
         }
     }
 }

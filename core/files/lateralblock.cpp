@@ -13,6 +13,7 @@
 #include "core/files/pitch.h"
 #include "core/files/atomicfile.h"
 #include "core/files/recordfields.h"
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
 
@@ -20,24 +21,8 @@ namespace kelvo {
 
 namespace {
 
-// Section description kinds (SectionDataKind).
-constexpr float kKindDimensions = 1.0f;   // dimensions or coordinates
-constexpr float kKindWidthTable = 2.0f;   // 14 rows of level and water-surface width
-constexpr float kKindFullTable = 3.0f;    // 14 rows of level, width and wetted perimeter
-
-constexpr int16_t kYes = 1;
-constexpr int16_t kNo = 2;
-constexpr int16_t kInflowComputed = 1;     // InflowMethod: from the pond's rainfall
-constexpr int16_t kHyetoRecorded = 5;      // HyetoShape of a recorded rainfall
-constexpr int16_t kZoneDirect = 2;         // BasinRowZone: direct runoff
-constexpr float kStartTableEntered = 2.0f; // StartTableMode "手入力"
-constexpr int16_t kSectionsByDimensions = 1;  // ChanSectionInputMode "寸法入力(単･複断面)"
-constexpr int16_t kImportWeirCoefCase = 4;    // weir-coefficient case of a record without one
 constexpr float kImportTolerance = 0.0001f;   // TrackLevelTol and OverflowTolFactor of an import
 constexpr float kImportVersionFull = 1.01f;   // earlier records from this version carry items 10 and 13
-constexpr int kOutletFacilities = 11;
-constexpr int kOutletCases = 5;
-constexpr double kMinutesPerHour = 60.0;
 constexpr double kLeadRound = 0.5001;      // rounding of the lead L of the inflow series
 constexpr int kReservedWeirSingles = 5;    // record 6
 constexpr int kReservedCoefSingles = 3;    // record 7
@@ -48,7 +33,7 @@ constexpr int kImportReservedCoefSingles = 4;
 constexpr int kImportReservedSectionSingles = 3;
 constexpr int kDateChars = 10;             // yyyy.mm.dd
 constexpr int kTimeChars = 5;              // hh:mm
-constexpr std::array<int, 12> kDaysInMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr std::array<int, units::kMonthsPerYearInt> kDaysInMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr int kLeapFebruary = 29;
 constexpr int kLeapCycle = 4;
 
@@ -281,9 +266,9 @@ void ClearPondRecord(Model& m, int st, int p)
     SetAt(m.HvRecalcPitch, 0.0f, st, p);
 
     // outlets
-    for (int k = 1; k <= kOutletFacilities; ++k) {
+    for (int k = 1; k <= kOutletSlots; ++k) {
         SetAt(m.OutletSill, 0.0, st, p, k);
-        for (int c = 1; c <= kOutletCases; ++c) {
+        for (int c = 1; c <= kSectionCases; ++c) {
             SetAt(m.OutletShape, 0, st, p, k, c);
             SetAt(m.OutletDL, 0.0f, st, p, k, c);
             SetAt(m.OutletBL, 0.0f, st, p, k, c);
@@ -524,7 +509,7 @@ void WeirFields(IO& io, Model& m, int st, int p, int16_t& side)
     io.cell(m.WeirWidth, st, p).cell(m.WeirSlope, st, p).cell(m.WeirCrest, st, p);
     io.cell(m.GatePresent, st, p).endLine();
     if constexpr (IO::reading)
-        if (m.LatOutletPresent(st, p) != kYes && m.LatOutletPresent(st, p) != kNo) m.LatOutletPresent(st, p) = kNo;
+        if (m.LatOutletPresent(st, p) != kYesCode && m.LatOutletPresent(st, p) != kNoCode) m.LatOutletPresent(st, p) = kNoCode;
     io.cell(m.WeirFroude, st, p).cell(m.WeirVelocityHeadFactor, st, p).reserved(kReservedWeirSingles, 0.0f);
     io.endLine();
 }
@@ -586,7 +571,7 @@ void TableSectionFields(IO& io, Model& m, int st, int p, int w, int sections, fl
         if constexpr (IO::reading) CopyTableSection(m, st, p, w, k);
         SectionTableFields(io, m.SectionTableLevel, st, p, w, k);
         SectionTableFields(io, m.SectionTableWidth, st, p, w, k);
-        if (kind == kKindFullTable) SectionTableFields(io, m.SectionTablePerimeter, st, p, w, k);
+        if (kind == kSectionKindFullTable) SectionTableFields(io, m.SectionTablePerimeter, st, p, w, k);
     }
 }
 
@@ -624,13 +609,13 @@ int32_t BlockStepCount(const Model& m, int st, int p)
 {
     const float dt = m.DeltaT;
     if (!(dt > 0.0f)) return 0;
-    if (m.InflowMethod(st, p) == kInflowComputed) {
-        if (m.HyetoShape(st, p) == kHyetoRecorded) {
+    if (m.InflowMethod(st, p) == kInflowFromRain) {
+        if (m.HyetoShape(st, p) == kHyetoShapeRecorded) {
             const float pitch = m.JisekiPitch(st, p);
             const float steps = static_cast<float>(m.RecRainEntryCount(st, p)) * pitch / dt + pitch / dt - 1.0f;
             return CLng(steps);
         }
-        const float span = (m.RainHours(st, p) * 60.0f + m.ArrivalTime(st, p)) / dt + 1.0f;
+        const float span = (m.RainHours(st, p) * units::kMinutesPerHourF + m.ArrivalTime(st, p)) / dt + 1.0f;
         const double whole = Int(span);
         if (!(whole >= -2147483648.0 && whole <= 2147483647.0)) throw RecordError("step count out of range");
         return static_cast<int32_t>(whole);
@@ -667,7 +652,7 @@ template <class IO>
 void FlowSeriesFields(IO& io, Model& m, int st, int p)
 {
     const int16_t method = ValueAt(m.InflowMethod, st, p);
-    if (method != 2 && method != 3) return;
+    if (method != kInflowSeries && method != kInflowSeriesAlt) return;
     io.cell(m.StageFloodName, p).cell(m.InflowCount, st, p).cell(m.InflowPitch, st, p).endLine();
     const int count = io.rows(ValueAt(m.InflowCount, st, p), kRecordRowLimit, "inflow count");
     if constexpr (IO::reading) m.InflowFlows.growLast(count);
@@ -718,9 +703,9 @@ void WeirBlockFields(IO& io, Model& m, int st, int p, int w, int weirs, int maxS
     const int gateRows = io.rows(ValueAt(m.GateTableRowCount, st, p, w), kLatMaxTableRows, "gate-table row count");
     if constexpr (IO::reading) FitSectionTables(m, weirs, sections);
 
-    if (kind == kKindDimensions) {
+    if (kind == kSectionKindDimensions) {
         DimensionSectionFields(io, m, st, p, w, sections);
-    } else if (kind == kKindWidthTable || kind == kKindFullTable) {
+    } else if (kind == kSectionKindWidthTable || kind == kSectionKindFullTable) {
         if constexpr (IO::reading)
             if (sections > maxSections) throw RecordError("section count above the block's largest section count");
         TableSectionFields(io, m, st, p, w, sections, kind);
@@ -728,7 +713,7 @@ void WeirBlockFields(IO& io, Model& m, int st, int p, int w, int weirs, int maxS
 
     io.cell(m.StartTableMode, st, p).cell(m.RiverBedLevel, st, p).endLine();
     StartRowFields(io, m, st, p, w, startRows);
-    if (ValueAt(m.GatePresent, st, p) == kYes) {
+    if (ValueAt(m.GatePresent, st, p) == kYesCode) {
         for (int j = 1; j <= gateRows; ++j)
             io.cell(m.GateTableLevel, st, p, w, j).cell(m.GateTableFlow, st, p, w, j).endLine();
         io.cell(m.GateTripLevel, st, p, w).endLine();
@@ -766,7 +751,7 @@ void BlockFields(IO& io, Model& m, int st, int p)
     WeirCoefFields(io, m, st, p);
     io.cell(m.LatRiverInfluence, st, p).reserved(kReservedCoefSingles, 0.0f).endLine();
     if constexpr (IO::reading)
-        if (m.LatRiverInfluence(st, p) == 0) m.LatRiverInfluence(st, p) = kYes;
+        if (m.LatRiverInfluence(st, p) == kCodeUnset) m.LatRiverInfluence(st, p) = kYesCode;
     WeirTailFields(io);
 
     if constexpr (IO::reading) {
@@ -850,7 +835,7 @@ void ReadImportRainfall(Model& m, RecordReader& r, int st, int p)
     m.RecRainEndTime(st, p) = r.str();
     m.FormulaMerge(st, p) = r.numI();
     r.numF();  // reserved
-    if (m.FormulaCount(st, p) == 2 && m.FormulaMerge(st, p) == 0) m.FormulaMerge(st, p) = 1;
+    if (m.FormulaCount(st, p) == 2 && m.FormulaMerge(st, p) == kCodeUnset) m.FormulaMerge(st, p) = kFormulaMergeLeastSquares;
 }
 
 void ReadImportRecordedRain(Model& m, RecordReader& r, int st, int p)
@@ -912,7 +897,7 @@ void ReadImportWeirs(Model& m, RecordReader& r, int st, int p, int weirs, int ma
         const int startRows = io.rows(m.StartTableRowCount(st, p, w), kLatMaxTableRows, "start-table row count");
         io.rows(m.GateTableRowCount(st, p, w), kLatMaxTableRows, "gate-table row count");
 
-        if (kind == kKindDimensions) {
+        if (kind == kSectionKindDimensions) {
             for (int k = 1; k <= sections; ++k) {
                 SectionDimensionFields(io, m, st, p, w, k);
                 io.reserved(kImportReservedSectionSingles, 0.0f);
@@ -920,13 +905,13 @@ void ReadImportWeirs(Model& m, RecordReader& r, int st, int p, int weirs, int ma
                 CopyDimensionSection(m, st, p, w, k);
             }
             io.field(m.TrackPitch(st, p)).reserved(1, 0.0).field(m.StartSectionHWL(st, p));
-        } else if (kind == kKindWidthTable || kind == kKindFullTable) {
+        } else if (kind == kSectionKindWidthTable || kind == kSectionKindFullTable) {
             if (!levelTablesSized) {
                 Recreate(m.SectionTableLevel, m, {weirs, maxSections, kLatSectionTableRows});
                 Recreate(m.SectionTableWidth, m, {weirs, maxSections, kLatSectionTableRows});
                 levelTablesSized = true;
             }
-            if (kind == kKindFullTable && !perimeterSized) {
+            if (kind == kSectionKindFullTable && !perimeterSized) {
                 Recreate(m.SectionTablePerimeter, m, {weirs, maxSections, kLatSectionTableRows});
                 perimeterSized = true;
             }
@@ -934,10 +919,10 @@ void ReadImportWeirs(Model& m, RecordReader& r, int st, int p, int weirs, int ma
         }
 
         m.StartTableMode(st, p) = kStartTableEntered;
-        m.ChanSectionInputMode(st, p, 1) = kSectionsByDimensions;
+        m.ChanSectionInputMode(st, p, 1) = kSectionInputDimensions;
         StartRowFields(io, m, st, p, w, startRows);
         m.RiverBedLevel(st, p) = m.StartTableLevel(st, p, 1, 1);
-        m.GatePresent(st, p) = kNo;
+        m.GatePresent(st, p) = kNoCode;
     }
 }
 
@@ -951,8 +936,8 @@ void WriteImportWorkFile(const Model& m, int st, int p)
     int day = CInt(Val(MidChars(startDate, 9, 2)));
     int hour = CInt(Val(MidChars(startTime, 1, 2)));
     int minute = CInt(Val(MidChars(startTime, 4, 2)));
-    if (month < 1 || month > 12) throw RecordError("recorded rainfall without a usable start date");
-    std::array<int, 12> days = kDaysInMonth;
+    if (month < 1 || month > units::kMonthsPerYearInt) throw RecordError("recorded rainfall without a usable start date");
+    std::array<int, units::kMonthsPerYearInt> days = kDaysInMonth;
     if (year % kLeapCycle == 0) days[1] = kLeapFebruary;
 
     RecordWriter out;
@@ -967,20 +952,20 @@ void WriteImportWorkFile(const Model& m, int st, int p)
             continue;
         }
         minute = CInt(static_cast<float>(minute) + m.DeltaT);
-        if (minute > 59) {
-            minute -= 60;
+        if (minute >= units::kMinutesPerHourInt) {
+            minute -= units::kMinutesPerHourInt;
             ++hour;
         }
-        if (hour > 23) {
-            hour -= 24;
+        if (hour >= units::kHoursPerDayInt) {
+            hour -= units::kHoursPerDayInt;
             ++day;
         }
         if (day > days[static_cast<std::size_t>(month - 1)]) {
             day -= days[static_cast<std::size_t>(month - 1)];
             ++month;
         }
-        if (month > 12) {
-            month -= 12;
+        if (month > units::kMonthsPerYearInt) {
+            month -= units::kMonthsPerYearInt;
             ++year;
         }
         out.str(std::to_string(year) + "." + TwoDigits(month) + "." + TwoDigits(day));
@@ -1059,23 +1044,23 @@ bool ReadImportInflow(Model& m, RecordReader& r, int st, int p, const ImportCoun
 {
     m.InflowMethod(st, p) = r.numI();
     const int16_t method = m.InflowMethod(st, p);
-    if (method == kInflowComputed) {
+    if (method == kInflowFromRain) {
         for (int row = 1; row <= c.basinRows; ++row) {
             m.BasinRowArea(st, p, row) = r.num();
             m.BasinRowCoef(st, p, row) = r.numF();
         }
         ReadImportRainfall(m, r, st, p);
-        if (m.HyetoShape(st, p) != kHyetoRecorded) return false;
+        if (m.HyetoShape(st, p) != kHyetoShapeRecorded) return false;
         ReadImportRecordedRain(m, r, st, p);
         return true;
     }
-    if (method == 2 || method == 3) {
+    if (method == kInflowSeries || method == kInflowSeriesAlt) {
         m.StageFloodName(p) = r.str();
         m.InflowCount(st, p) = r.numI();
         m.InflowPitch(st, p) = r.numI();
         if (m.InflowPitch(st, p) == 0) m.InflowPitch(st, p) = CInt(m.ArrivalTime(st, p));
         const int32_t flowMinutes = static_cast<int32_t>(m.InflowCount(st, p)) * m.InflowPitch(st, p);
-        m.RainHours(st, p) = static_cast<float>(flowMinutes / kMinutesPerHour);
+        m.RainHours(st, p) = static_cast<float>(flowMinutes / units::kMinutesPerHour);
         const int16_t every = m.LatArrivalSteps(st, p);
         for (int32_t i = every; i <= m.LatStepCount(st, p); i += every) m.InflowFlows(st, p, i) = r.num();
     }
@@ -1119,19 +1104,19 @@ void ReadImportLevels(Model& m, RecordReader& r, int st, int p, const ImportCoun
             m.HvUsedA(st, p, row) = m.HvEntA(st, p, row);
             m.HvUsedV(st, p, row) = m.HvEntV(st, p, row);
         }
-        m.SedimentRecalc(st, p) = kNo;
+        m.SedimentRecalc(st, p) = kNoCode;
         m.SedimentVolume(st, p) = 0;
         m.PitArea(st, p) = 0;
         m.SedimentLevelArea(st, p) = 0;
         m.SedimentLevelVolume(st, p) = 0;
-        for (int row = 1; row <= c.basinRows; ++row) m.BasinRowZone(st, p, row) = kZoneDirect;
+        for (int row = 1; row <= c.basinRows; ++row) m.BasinRowZone(st, p, row) = kBasinZoneDirect;
         m.RainPitch(st, p) = m.ArrivalTime(st, p);
     }
 
     // Rows added above the used table at the recalculation pitch:
     // Int((top level - bottom level) / pitch + 0.5), for areas recalculated at a pitch.
     const int usedTop = m.HvUsedRowCount(st, p);
-    const bool atPitch = m.HvInputMode(st, p) == 1 && m.SedimentRecalcAt(st, p) == 2;
+    const bool atPitch = m.HvInputMode(st, p) == kHvLevelArea && m.SedimentRecalcAt(st, p) == kSedimentAtPitch;
     if (atPitch && m.HvRecalcPitch(st, p) != 0.0f && usedTop >= 1) {
         const double span = m.HvUsedH(st, p, usedTop) - m.HvUsedH(st, p, 1);
         m.HvExtraRows(st, p) = StepsToInteger(Int(span / m.HvRecalcPitch(st, p) + 0.5), "extra level rows");
@@ -1153,7 +1138,7 @@ void ReadImportWeir(Model& m, RecordReader& r, int st, int p)
         WeirCoefFields(io, m, st, p);
         io.reserved(kImportReservedCoefSingles, 0.0f);
     } else {
-        m.WeirCoefCase(st, p) = kImportWeirCoefCase;
+        m.WeirCoefCase(st, p) = kWeirCoefCaseRectangular;
     }
     WeirTailFields(io);
 }
@@ -1168,9 +1153,9 @@ void ReadImport(Model& m, RecordReader& r)
     ReadImportWeir(m, r, st, p);
     ReadImportWeirs(m, r, st, p, c.weirs, c.maxSections);
 
-    m.PondType(st, p) = kLateralImportPondType;
+    m.PondType(st, p) = kPondTypeLateralStorage;
     m.PondTypeName(st, p) = kLateralImportCaption;
-    if (m.PondSide == 0) m.PondSide = kYes;
+    if (m.PondSide == kCodeUnset) m.PondSide = kPondSideRight;
     m.StageCount = 1;
 
     // Written last, so that a refused record leaves no work file behind.

@@ -15,8 +15,8 @@ namespace kelvo {
 
 // Tag of the earlier lateral-overflow pond record.
 inline constexpr const char* kLateralImportTag = "YOKO-K";
-// Design type and caption that an imported earlier record becomes.
-inline constexpr int16_t kLateralImportPondType = 11;
+// Caption of the design type that an imported earlier record becomes (PondType
+// kPondTypeLateralStorage).
 inline constexpr const char* kLateralImportCaption = "横越流施設（オフサイト貯留施設）の設計";
 // Work file of an imported recorded rainfall, written into ProjectFolder: the date and time of every
 // calculation step; nothing reads it back.

@@ -16,11 +16,6 @@ namespace {
 // Row count in tenths below 2.9.
 constexpr int16_t kTenthsLimit = 3277;
 constexpr int16_t kTenthsCap = 32760;
-// Facility slots of the entered tables.
-constexpr int kSlots = 11;
-// Settings codes.
-constexpr int16_t kYes = 1, kNo = 2;
-constexpr int16_t kFormulaFormLast = 2;
 // Page numbering value that stands for a 0 read.
 constexpr int16_t kPageDefault = 1;
 // Stage 2 of an old two-stage network.
@@ -199,7 +194,7 @@ bool HqPitchCodeFromPitch(float pitch, int16_t& code)
 void NormaliseFormulaForms(Model& m)
 {
     for (int16_t* form : {&m.FormulaForm, &m.KanbenFormulaForm, &m.SpillFormulaForm, &m.KadoyaFormulaForm})
-        if (*form == -1 || *form > kFormulaFormKinki) *form = 0;
+        if (*form == kFormulaFormUnset || *form > kFormulaFormKinki) *form = kFormulaFormGeneral;
 }
 
 // ---- stand-ins ----------------------------------------------------------------------------------
@@ -246,7 +241,7 @@ void UnpackHydroFacilityFlags(Model& m, int st, int p, int n, int packed)
         first = (packed - second) / 10;
     }
     m.HydroFileFacilityOut(st, p, n + 1) = CInt(first);
-    if (n + 2 <= kSlots) m.HydroFileFacilityOut(st, p, n + 2) = static_cast<int16_t>(second);
+    if (n + 2 <= kOutletSlots) m.HydroFileFacilityOut(st, p, n + 2) = static_cast<int16_t>(second);
 }
 
 void OldNetworkLayout(Model& m, int upstream)

@@ -7,10 +7,12 @@
 #include "core/files/pitch.h"
 #include "core/files/lateralblock.h"
 #include "core/files/oldversions.h"
+#include "core/files/pattern.h"
 #include "core/files/projectread.h"
 #include "core/files/recordfields.h"
 #include "core/files/riverlevel.h"
 #include "core/model/modelalloc.h"
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
@@ -24,38 +26,21 @@ constexpr int kOldFacilities = 3;
 constexpr int kG14Integers = 5, kG14Singles = 5, kG14Doubles = 9, kG14Strings = 9;
 constexpr int kGuidelineReservedLead = 2, kGuidelineReservedTail = 4;
 constexpr int kPeakCutReservedLongs = 19;
-// River settings that decide the river groups.
-constexpr int16_t kRiverConsidered = 1;          // RiverConditions / RiverLevelInfluence "有"
-constexpr int16_t kRiverNotSized = 0, kRiverNotConsidered = 2;
-constexpr float kRiverLevelFromFlow = 1.0f;      // RiverLevelMethod: level from flow and section
-constexpr float kRiverOwnFormula = 2.0f;         // RiverRainSame: the river has its own formula
-constexpr float kRiverPondFormula = 1.0f;        // RiverRainSame: the river takes the pond's rainfall
-constexpr int16_t kRecordedRainfall = 5;         // HyetoShape / RiverHyetoShape: recorded rainfall
 constexpr int kCurvePointValues = 3;             // storage values per modified-RRL curve point
-// Codes the reading looks at.
-constexpr int16_t kYes = 1, kNo = 2;
-constexpr int16_t kTableRouting = 2;
-constexpr int16_t kGuidelineSheet = 2;
-constexpr int16_t kAreaNoLast = 20;
-constexpr int16_t kRiverHeadSubmergedOrifice = 2;
-// Outlet kind codes the stand-ins look at.
-constexpr int16_t kKindRectOrifice = 1, kKindCircOrifice = 2, kKindTrench = 5;
-constexpr int16_t kKindTrapezoidWeir = 7, kKindRectWeir = 8, kKindInfilPond = 9;
-constexpr int16_t kKindCylBasin = 10, kKindRectBasin = 11, kKindLargeFacility = 12;
+
 // Stand-in coefficients of the infiltration kinds, and of an outlet conduit (length m, entry loss,
 // Manning roughness).
 constexpr float kStandInCwCm = 0.9f;
 constexpr double kStandInConduitLength = 5.0;
 constexpr float kStandInEntryLoss = 0.5f, kStandInRoughness = 0.025f;
-// Stand-ins of the intensity formula of a record up to 2.1.
-constexpr int16_t kOldJunctionMinutes = 1440;
-constexpr float kHoursPerDay = 24.0f;
+// Stand-in of the intensity formula of a record up to 2.1: one formula, its junction at one day.
+constexpr int16_t kOldJunctionMinutes = units::kMinutesPerDayInt;
 // Exponents stored as n/1000 before divisors existed.
 constexpr float kOldExponentScale = 1000.0f;
 
 bool IsInfiltrationKind(int kind)
 {
-    return kind == kKindTrench || (kind >= kKindInfilPond && kind <= kKindLargeFacility);
+    return kind == kOutletTrench || (kind >= kOutletInfilPond && kind <= kOutletLargeInfil);
 }
 
 // Puts CurStage/CurPond on one pond for the life of the object.
@@ -98,7 +83,7 @@ void HeadFields(IO& io, Model& m, int st, int p, const PondReadContext& ctx)
     io.field(m.AreaTotal(st, p)).field(m.CoefTotal(st, p)).field(m.ArrivalTime(st, p)).field(pitch);
     io.field(m.AllowableQc(st, p)).field(m.PondTypeName(st, p)).field(m.SedimentLevel(st, p)).endLine();
     if constexpr (IO::reading) {
-        if (v < kVerRiver && m.StageCombinedFlag(st) == 1) {
+        if (v < kVerRiver && m.StageCombinedFlag(st) == kFlagOn) {
             if (!(pitch > 0.0f))
                 throw ReadRefusal{kReadStatusRefused, true,
                                   kReadNameHead + ctx.path + kReadPathHead + kReadLineBreak + kReadNotRoutingData};
@@ -131,8 +116,8 @@ void RainfallLineFields(IO& io, Model& m, int st, int p)
         if constexpr (IO::reading) {
             m.FormulaCount(st, p) = 1;
             m.FormulaJunction(st, p) = kOldJunctionMinutes;
-            m.DurationMode(st, p) = 1;
-            m.RainHours(st, p) = kHoursPerDay * m.RainDays(st, p);
+            m.DurationMode(st, p) = kDurationMode24h;
+            m.RainHours(st, p) = units::kHoursPerDayF * m.RainDays(st, p);
         }
     } else if (v >= kVerTwoFormulas) {
         io.field(m.DurationMode(st, p)).field(m.RainHours(st, p)).field(m.RainLong(st, p));
@@ -163,7 +148,7 @@ void RainfallLineFields(IO& io, Model& m, int st, int p)
     io.field(m.RecRainEndDate(st, p)).field(m.RecRainEndTime(st, p));
     io.field(m.PatternNo).field(m.FormulaMerge(st, p)).field(m.KouuBairitsu).endLine();
     // Records from 2.2 to below 2.5 carried the step rainfall of a recorded rainfall after the line.
-    if (v >= kVerTwoFormulas && v < kVerExponentDivisor && m.HyetoShape(st, p) == kRecordedRainfall)
+    if (v >= kVerTwoFormulas && v < kVerExponentDivisor && m.HyetoShape(st, p) == kHyetoShapeRecorded)
         io.unused(2 * RecordCountIn(m.PondStepCount(st, p), 0, kMaxPondSteps, "steps"));
 }
 
@@ -178,14 +163,14 @@ void RainfallFields(IO& io, Model& m, int st, int p, const PondReadContext& ctx)
         if (ctx.singleRecord || v <= kVerLevelPitchCode) FacilityClassFromType(m, st, p);
         FormulaMergeDefault(m, st, p);
     }
-    if (m.HyetoShape(st, p) != kRecordedRainfall) return;
+    if (m.HyetoShape(st, p) != kHyetoShapeRecorded) return;
     int rows = m.RecRainEntryCount(st, p);
     if constexpr (IO::reading) rows = RecRainRowsPrepare(m, st, p, ctx.mode);
     RecordedRainRowFields(io, m.RecRainValues, m.RecRainDates, m.RecRainTimes, st, p, rows);
     if constexpr (IO::reading) {
         RecRainRowsFinish(m, st, p, rows, ctx.mode);
         if (v < kVerTail) {
-            m.MieRainPattern = 0;
+            m.MieRainPattern = kCodeUnset;
             RecRainSeriesRebuild(m, st, p);
         }
     }
@@ -207,24 +192,24 @@ void OutletStandIns(Model& m, int st, int p, int k, int c, float v)
     }
     if (v < kVerInfilPos) {
         int32_t pos = 0;
-        if (kind == kKindTrench || kind == kKindCylBasin || kind == kKindRectBasin) pos = 1;
-        if (kind == kKindLargeFacility) pos = CLng(m.OutletLenN(st, p, k, c));
+        if (kind == kOutletTrench || kind == kOutletCylBasin || kind == kOutletRectBasin) pos = kInfilPosAllAndBottom;
+        if (kind == kOutletLargeInfil) pos = CLng(m.OutletLenN(st, p, k, c));
         m.OutletInfilPos(st, p, k, c) = pos;
     }
-    if (v < kVerAddHead) m.OutletAddHead(st, p, k, c) = 1;
+    if (v < kVerAddHead) m.OutletAddHead(st, p, k, c) = kAddHeadConsidered;
     if (v < kVerTail) {
-        if (kind == kKindTrapezoidWeir) {
+        if (kind == kOutletTrapWeir) {
             m.OutletM2(st, p, k, c) = static_cast<float>(m.OutletC1(st, p, k, c));
             m.OutletC1(st, p, k, c) = 0.0;
         }
-        if (kind == kKindRectOrifice || kind == kKindCircOrifice || kind == kKindTrapezoidWeir ||
-            kind == kKindRectWeir) {
+        if (kind == kOutletRectOrifice || kind == kOutletCircOrifice || kind == kOutletTrapWeir ||
+            kind == kOutletRectWeir) {
             if (m.OutletOrificeLen(st, p, k, c) == 0.0) m.OutletOrificeLen(st, p, k, c) = kStandInConduitLength;
             if (m.OutletEntryLoss(st, p, k, c) == 0.0f) m.OutletEntryLoss(st, p, k, c) = kStandInEntryLoss;
             if (m.OutletRoughness(st, p, k, c) == 0.0f) m.OutletRoughness(st, p, k, c) = kStandInRoughness;
         }
     }
-    if (v < kVerGuideline && kind == kKindRectWeir) m.OutletShape(st, p, k, c) = kKindTrench;
+    if (v < kVerGuideline && kind == kOutletRectWeir) m.OutletShape(st, p, k, c) = kOutletTrench;
 }
 
 // The outlet layout of records below 2.1: facilities 1..3 (3 the spillway) with the case-1
@@ -331,7 +316,7 @@ void LevelTableFields(IO& io, Model& m, int st, int p, const PondReadContext& ct
     if (v >= kVerSedimentPitch) {
         io.field(m.SedimentRecalcAt(st, p)).field(m.HvRecalcPitch(st, p));
     } else if constexpr (IO::reading) {
-        m.SedimentRecalcAt(st, p) = 1;
+        m.SedimentRecalcAt(st, p) = kSedimentAtEntered;
         m.HvRecalcPitch(st, p) = 0.0f;
     }
     io.endLine();
@@ -353,14 +338,14 @@ void LevelTableFields(IO& io, Model& m, int st, int p, const PondReadContext& ct
             m.HvUsedA(st, p, row) = m.HvEntA(st, p, row);
             m.HvUsedV(st, p, row) = m.HvEntV(st, p, row);
         }
-        m.SedimentRecalc(st, p) = kNo;
+        m.SedimentRecalc(st, p) = kNoCode;
         m.SedimentVolume(st, p) = 0.0;
         m.PitArea(st, p) = 0.0;
         m.SedimentLevelArea(st, p) = 0.0;
         m.SedimentLevelVolume(st, p) = 0.0;
-        m.GuidelineInfiltration = 1;
-        m.CircularOrificeCalc = 1;
-        for (int row = 1; row <= kMaxBasinRows; ++row) m.BasinRowZone(st, p, row) = kNo;
+        m.GuidelineInfiltration = kGuidelineSimpleSheet;
+        m.CircularOrificeCalc = kCircularAsSquare;
+        for (int row = 1; row <= kMaxBasinRows; ++row) m.BasinRowZone(st, p, row) = kBasinZoneDirect;
     }
     if constexpr (IO::reading) LevelExtraRows(m, st, p, ctx.mode);
 }
@@ -375,9 +360,9 @@ void BasinTotalFields(IO& io, Model& m, int st, int p)
     const float v = io.version();
     if (v < kVerInfilZones) {
         if constexpr (IO::reading) {
-            m.GuidelineInfiltration = 1;
-            m.CircularOrificeCalc = 1;
-            for (int row = 1; row <= kMaxBasinRows; ++row) m.BasinRowZone(st, p, row) = kNo;
+            m.GuidelineInfiltration = kGuidelineSimpleSheet;
+            m.CircularOrificeCalc = kCircularAsSquare;
+            for (int row = 1; row <= kMaxBasinRows; ++row) m.BasinRowZone(st, p, row) = kBasinZoneDirect;
             m.AreaInfilZone(st, p) = 0.0;
             m.CoefInfilZone(st, p) = 0.0f;
             m.AreaDirectZone(st, p) = m.AreaTotal(st, p);
@@ -393,7 +378,8 @@ void BasinTotalFields(IO& io, Model& m, int st, int p)
     io.field(fc).field(q);
     if constexpr (IO::reading) {
         const int16_t cls = m.PondFacilityClass(st, p);
-        const bool guidelineFacility = (cls == 1 || cls == 3) && v >= kVerGuideline && m.GuidelineInfiltration == kNo;
+        const bool guidelineFacility = (cls == kFacilityClassInfilType || cls == kFacilityClassMixed) && v >= kVerGuideline &&
+                                       m.GuidelineInfiltration == kGuidelineSheet;
         if (!guidelineFacility) {
             m.BasinInfilFc(st, p) = fc;
             m.BasinInfilQ(st, p) = q;
@@ -417,13 +403,14 @@ void GuidelineFields(IO& io, Model& m, const PondReadContext& ctx)
     }
     if constexpr (IO::reading) {
         if (v < kVerGuideline) {
-            m.GuidelineInfiltration = 1;
-            m.CircularOrificeCalc = 1;
+            m.GuidelineInfiltration = kGuidelineSimpleSheet;
+            m.CircularOrificeCalc = kCircularAsSquare;
             return;
         }
         if (m.PatternPlaceName == "0") m.PatternPlaceName.clear();
-        if (m.CircularOrificeCalc == 0 || m.GuidelineInfiltration == 1) m.CircularOrificeCalc = 1;
-        if (ctx.prompt && m.RoutingOption == kTableRouting && m.GuidelineInfiltration == kGuidelineSheet)
+        if (m.CircularOrificeCalc == kCodeUnset || m.GuidelineInfiltration == kGuidelineSimpleSheet)
+            m.CircularOrificeCalc = kCircularAsSquare;
+        if (ctx.prompt && m.RoutingOption == kRoutingTable && m.GuidelineInfiltration == kGuidelineSheet)
             ctx.prompt->message(kReadTableRouting1 + kReadLineBreak + kReadTableRouting2 + kReadLineBreak +
                                 kReadTableRouting3);
     }
@@ -490,7 +477,7 @@ void RiverRainfallFields(IO& io, Model& m, int st, int p)
     io.field(m.RiverRecRainEndDate(st, p)).field(m.RiverRecRainEndTime(st, p));
     io.field(m.RiverRecRainRows(st, p)).field(m.RiverStepCount(st)).endLine();
     if (io.version() >= kVerTail) io.field(m.RiverJisekiPitch(st, p)).endLine();
-    if (m.RiverHyetoShape(st, p) != kRecordedRainfall) return;
+    if (m.RiverHyetoShape(st, p) != kHyetoShapeRecorded) return;
     int rows = m.RiverRecRainCount(st, p);
     if constexpr (IO::reading) rows = RiverRecRainBegin(m);
     RecordedRainRowFields(io, m.RiverRecRain, m.RiverRecRainDates, m.RiverRecRainTimes, st, p, rows);
@@ -548,20 +535,20 @@ void RiverFields(IO& io, Model& m, int st, int p)
     const int16_t before = m.RiverConditions;
     io.field(m.RiverConditions).endLine();
     if constexpr (IO::reading)
-        if (m.RiverConditions == kRiverConsidered && (before == kRiverNotSized || before == kRiverNotConsidered))
+        if (m.RiverConditions == kRiverConditionsOn && (before == kCodeUnset || before == kRiverConditionsOff))
             ModelAlloc2(m);
-    if (m.RiverConditions != kRiverConsidered) return;
+    if (m.RiverConditions != kRiverConditionsOn) return;
     io.field(m.RiverLevelInfluence(st, p)).endLine();
-    if (m.RiverLevelInfluence(st, p) != kRiverConsidered) return;
+    if (m.RiverLevelInfluence(st, p) != kYesCode) return;
     io.field(m.RiverLevelMethod(st, p)).field(m.RiverRainSame(st, p)).endLine();
-    if (m.RiverLevelMethod(st, p) != kRiverLevelFromFlow) {
+    if (m.RiverLevelMethod(st, p) != kRiverLevelComputed) {
         RiverLevelFields(io, m, st, p);
         return;
     }
-    if (m.RiverRainSame(st, p) == kRiverOwnFormula) {
+    if (m.RiverRainSame(st, p) == kRiverRainOwn) {
         RiverRainfallFields(io, m, st, p);
     } else if constexpr (IO::reading) {
-        if (m.RiverRainSame(st, p) == kRiverPondFormula && m.HyetoShape(st, p) == kRecordedRainfall)
+        if (m.RiverRainSame(st, p) == kRiverRainSameAsPond && m.HyetoShape(st, p) == kHyetoShapeRecorded)
             RiverRecRainLoad(m, nullptr, 2);
     }
     RiverSectionFields(io, m, st, p);
@@ -655,13 +642,13 @@ void SettingsFields(IO& io, Model& m)
         .endLine();
     io.field(m.PrintPitch).endLine();
     if constexpr (IO::reading) {
-        if (m.MieFlowFormula != kYes) {
-            m.MieRainPattern = kNo;
+        if (m.MieFlowFormula != kMieFormulaOn) {
+            m.MieRainPattern = kMiePatternNotUsed;
         } else {
-            if (m.MieRainPattern == 0) m.MieRainPattern = kYes;
-            if (m.AreaNo < 1 || m.AreaNo > kAreaNoLast) m.AreaNo = 1;
+            if (m.MieRainPattern == kCodeUnset) m.MieRainPattern = kMiePatternUsed;
+            if (m.AreaNo < 1 || m.AreaNo > kPatternRegions) m.AreaNo = 1;
         }
-        if (m.RiverHeadFormula == 0) m.RiverHeadFormula = kRiverHeadSubmergedOrifice;
+        if (m.RiverHeadFormula == kRiverHeadNone) m.RiverHeadFormula = kRiverHeadSubmergedOrifice;
     }
 }
 
@@ -676,22 +663,22 @@ void TailFields(IO& io, Model& m, int st, int p)
     ModifiedRrlFields(io, m, st, p);
     const int16_t type = m.PondType(st, p);
     const bool lateralType = IsLateralPondType(type);
-    const bool lateral = lateralType && (type != kLateralPondTypeFirst || v >= kVerLateralType11);
+    const bool lateral = lateralType && (type != kPondTypeLateralStorage || v >= kVerLateralType11);
     if (v >= kVerTwoTank && !lateralType) TwoTankFields(io, m, st, p);
     if constexpr (IO::reading) {
         if (lateral) {
             if (m.ProductMode != kProductLateral) throw ReadRefusal{kReadStatusRefused, true, kReadSetSecondMode};
             LateralDataClear(m, 3);
             LateralDataRead2(m, io.reader());  // the block's own field list
-        } else if (type < kLateralPondTypeFirst && m.ProductMode == kProductLateral) {
+        } else if (type < kPondTypeLateralStorage && m.ProductMode == kProductLateral) {
             throw ReadRefusal{kReadStatusRefused, true, kReadSetFirstMode};
         }
         if (v >= kVerSettingsLine)
             SettingsFields(io, m);
         else
             SettingsFromDefaults(m);
-        if (v < kVerPeakCutMethod) m.PeakCutMethod(st, p) = m.PeakCutStd == kYes ? kYes : kNo;
-        if (m.HyetoShape(st, p) == kRecordedRainfall) RecRainSeriesRebuild(m, st, p);
+        if (v < kVerPeakCutMethod) m.PeakCutMethod(st, p) = m.PeakCutStd == kPeakCutKumamoto ? kPeakCutKumamoto : kPeakCutGeneral;
+        if (m.HyetoShape(st, p) == kHyetoShapeRecorded) RecRainSeriesRebuild(m, st, p);
     } else {
         if (lateral) LateralDataWrite(m, io.writer());  // G25: ends where the settings line begins
         SettingsFields(io, m);
@@ -718,7 +705,7 @@ void PondRecordFields(IO& io, Model& m, int st, int p, const PondReadContext& ct
         TailFields(io, m, st, p);                  // G24..G28
     } else if constexpr (IO::reading) {
         m.PrintPitch = m.DeltaT;
-        if (m.PondType(st, p) < kLateralPondTypeFirst && m.ProductMode == kProductLateral)
+        if (m.PondType(st, p) < kPondTypeLateralStorage && m.ProductMode == kProductLateral)
             throw ReadRefusal{kReadStatusRefused, true, kReadFirstModeData1 + kReadLineBreak + kReadFirstModeData2};
     }
 }

@@ -20,13 +20,11 @@ namespace kelvo {
 inline constexpr float kPondRecordVersion = 6.02f;
 inline constexpr const char* kPondRecordTag = "KE-GEN-I";
 
-// Pond types (PondType) that are lateral-overflow ponds: their record carries the lateral-overflow
+// Whether a pond type (PondType) is a lateral-overflow pond: its record carries the lateral-overflow
 // block in place of the two-tank section.
-inline constexpr int16_t kLateralPondTypeFirst = 11;
-inline constexpr int16_t kLateralPondTypeLast = 13;
 inline bool IsLateralPondType(int pondType)
 {
-    return pondType >= kLateralPondTypeFirst && pondType <= kLateralPondTypeLast;
+    return pondType >= kPondTypeLateralStorage && pondType <= kPondTypeLateralVariant;
 }
 
 // Writes the pond record of pond (st, p) (stage 1..StageCount, pond 1..MaxPondsPerStage) at the

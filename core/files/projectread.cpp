@@ -32,9 +32,6 @@ constexpr std::array<const char*, 5> kOtherKindExtensions = {"CSV", "rid", "fut"
 constexpr const char* kHydrographExtension = "hdg";
 constexpr const char* kWholeProjectExtensions[] = {"kel", "kem"};
 constexpr const char* kSinglePondExtension = "dat";
-// Codes the sequence looks at.
-constexpr int16_t kNo = 2;
-constexpr int kSlots = 11;
 constexpr int kClearedLevelRows = 100;
 constexpr int kHydroFileStages = 2;
 
@@ -50,7 +47,7 @@ std::string PathMessage(const std::string& path, const std::string& sentence)
     return kReadNameHead + path + kReadPathHead + kReadLineBreak + sentence;
 }
 
-std::string HydroWord(int16_t option) { return option == 1 ? kReadHydroYes : kReadHydroNo; }
+std::string HydroWord(int16_t option) { return option == kHydroCalculated ? kReadHydroYes : kReadHydroNo; }
 
 std::string HydroQuestion(int16_t project, int16_t settings)
 {
@@ -84,7 +81,7 @@ void ClearPondEntries(Model& m, int st, int p)
     auto clear = [](auto& table, auto... index) {
         table(index...) = typename std::remove_reference_t<decltype(table)>::value_type{};
     };
-    for (int k = 1; k <= kSlots; ++k) {
+    for (int k = 1; k <= kOutletSlots; ++k) {
         clear(m.OutletSill, st, p, k);
         for (int c = 1; c <= m.OutletShape.ubound(4); ++c) {
             clear(m.OutletShape, st, p, k, c);

@@ -353,7 +353,7 @@ ProjectWriteResult ProjectWrite(Model& m, std::string& path, Prompt& prompt)
 
     CurrentPondScope guard(m);
     const int st = m.CurStage, p = m.CurPond;
-    const bool saveAutoCalc = m.AutoCalcSaveResult == 1;
+    const bool saveAutoCalc = m.AutoCalcSaveResult == kFlagOn;
     std::vector<LevelSnapshot> snapshots;
 
     bool written = false;

@@ -20,7 +20,6 @@ namespace kelvo {
 
 namespace {
 
-constexpr int kSlots = 11;
 // Calendar of the step labels.
 constexpr int kDaysInMonth[units::kMonthsPerYearInt] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr int kLeapFebruary = 29, kLeapYearDivisor = 4;
@@ -229,8 +228,8 @@ void OutletRoutingCopy(Model& m, int st, int p)
     const int n = m.OutletFacilityCount(st, p);
     const int cases = m.SectionCaseCount(st, p);
     int e = 0;
-    for (int f = 1; f <= kSlots; ++f) {
-        if (f > n && f != kSlots) continue;
+    for (int f = 1; f <= kOutletSlots; ++f) {
+        if (f > n && f != kOutletSlots) continue;
         ++e;
         m.OutletEntryLevel(st, p, e) = m.OutletSill(st, p, f);
         for (int c = 1; c <= cases; ++c) {
@@ -256,7 +255,7 @@ void OutletRoutingCopy(Model& m, int st, int p)
     const bool openCirc = kind == kOutletCircOrifice && m.OutletRtBL(st, p, 1, 1) == 0.0f;
     if (openRect || openCirc) {
         m.AutoCalcMode(st, p) = kAutoCalcMinOrifice;
-        for (int i = 1; i <= kAutoCalcModes; ++i) m.AutoCalcOption(st, p, i) = i == 1 ? 1 : 0;
+        for (int i = 1; i <= kAutoCalcModes; ++i) m.AutoCalcOption(st, p, i) = i == kAutoCalcNone ? kFlagOn : 0;
     }
 }
 
@@ -314,7 +313,7 @@ void SeriesSizesAfterRead(Model& m, ReadValues& rv)
     for (int st = 1; st <= stages && st <= m.SectionCaseCount.ubound(1); ++st)
         for (int p = 1; p <= m.PondsPerStage(st) && p <= m.SectionCaseCount.ubound(2); ++p)
             multiCase = multiCase || m.SectionCaseCount(st, p) >= 2;
-    rv.MultiCaseNetwork = stages > 1 && multiCase ? 1 : 2;
+    rv.MultiCaseNetwork = stages > 1 && multiCase ? kYesCode : kNoCode;
 }
 
 void StageOneHydrographsRead(Model& m, Prompt& prompt)

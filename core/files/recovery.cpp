@@ -20,7 +20,6 @@ constexpr const char* kExtSecondMode = "dat";
 constexpr const char* kExtCalculated = "kel";
 constexpr const char* kExtHandGiven = "kem";
 constexpr std::array<const char*, 3> kExtensions = {kExtCalculated, kExtHandGiven, kExtSecondMode};
-constexpr int16_t kHydroCalculated = 1;  // AutoHydroCalc "有"
 
 // Answers every question with No and shows nothing: the copy is written once, silently.
 class SilentPrompt : public Prompt {

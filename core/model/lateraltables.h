@@ -20,6 +20,27 @@ inline constexpr int kLatCases = 5;        // cases of the per-case maxima
 // InflowMethod.
 inline constexpr int16_t kInflowFromRain = 1;  // channel inflow computed from the pond's rainfall
 inline constexpr int16_t kInflowSeries = 2;    // a flow series entered ("流量データ入力")
+inline constexpr int16_t kInflowSeriesAlt = 3; // also a flow series: 2 and 3 both give the inflow as flow data
+
+// WeirCoefCase: cases 1..3 are trapezoidal sections with face slopes.
+inline constexpr int16_t kWeirCoefCaseRectangular = 4;  // rectangular section, no face slopes; taken when none is set
+
+// StartTableMode (held as single).
+inline constexpr float kStartTableComputed = 1.0f;  // "計算": built by the reach set-up
+inline constexpr float kStartTableEntered = 2.0f;   // "手入力"
+
+// ChanSectionInputMode.
+inline constexpr int16_t kSectionInputDimensions = 1;   // "寸法入力(単･複断面)"
+inline constexpr int16_t kSectionInputCoordinates = 2;  // "座標"
+
+// SectionDataKind (held as single).
+inline constexpr float kSectionKindDimensions = 1.0f;  // dimensions or coordinates
+inline constexpr float kSectionKindWidthTable = 2.0f;  // 14 rows of level and water-surface width
+inline constexpr float kSectionKindFullTable = 3.0f;   // 14 rows of level, width and wetted perimeter
+
+// PondSide.
+inline constexpr int16_t kPondSideRight = 1;  // "河川の右側"
+inline constexpr int16_t kPondSideLeft = 2;   // "河川の左側"
 
 struct LateralPondTables {
     // --- Lateral-overflow pond inputs sized in both product modes

@@ -93,7 +93,7 @@ struct MainWindowValues {
     double NetCaseVolume = 0;       // peak storage of case 1 less its trench void storage, never below 0 (m3), as the result frame shows it
     int16_t PrintLoopLimit = 0;     // result pages of the compact graphs: 4, or 5 when the pond infiltrates
     int16_t ResultPrintOn = 0;      // 1 = the whole report prints the flood-routing results
-    int16_t PreviewScale = 2;       // 1 the whole report opens in the preview window, 2 it shows in the main window's small preview
+    int16_t PreviewScale = kPreviewScaleSmall;  // 1 the whole report opens in the preview window, 2 it shows in the main window's small preview
     int16_t AutoPrintRequest = 0;   // 1 = print every page as soon as the whole report is shown
     // --- the main window's catching-up after a screen closed (added with the window's assembly)
     int16_t OptionsChanged = 0;     // 1 when a settings screen changed calculation options or standards: the main window's activation recalculates and redraws, then sets 0

@@ -48,7 +48,7 @@ int Model::stageBound() const { return CInt(StageCount); }
 
 void ModelAlloc(Model& m)
 {
-    m.ModelAllocated = 1;
+    m.ModelAllocated = kFlagOn;
     ++m.AllocGeneration;
     AllocGroups(m, {Grp::Main}, false);
     if (RiverGroupsWanted(m)) AllocGroups(m, {Grp::RiverR, Grp::RiverSeries}, false);
@@ -75,7 +75,7 @@ void ModelAllocReset(Model& m)
     for (int st = 1; st <= std::min(m.stageBound(), kMaxStages); ++st)
         most = std::max<int>(most, m.PondsPerStage(st));
     m.MaxPondsPerStage = static_cast<int16_t>(std::min(most, kMaxPondsPerStage));
-    m.ModelAllocated = 1;
+    m.ModelAllocated = kFlagOn;
     ++m.AllocGeneration;
     AllocGroups(m,
                 {Grp::Main, Grp::RiverR, Grp::RiverSeries, Grp::RunoffM, Grp::Lateral, Grp::ChannelCore,

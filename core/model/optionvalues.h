@@ -27,6 +27,10 @@ inline constexpr int16_t kBDecimalsFour = 2;   // 小数以下４桁
 inline constexpr int16_t kRevetmentVertical = 1;  // 垂直にあげる
 inline constexpr int16_t kRevetmentSlope = 2;     // 続きの勾配で
 
+// HqvPrintPitch.
+inline constexpr int16_t kHqvPrintAtTablePitch = 1;  // "左のピッチ": the pitch of HqPitchCode
+inline constexpr int16_t kHqvPrintThinned = 2;       // "間引きしたピッチ"
+
 // PreferredExt.
 inline constexpr int16_t kPreferredKel = 1;  // "kel"
 inline constexpr int16_t kPreferredDat = 2;  // "dat"

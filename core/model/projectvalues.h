@@ -86,6 +86,9 @@ inline constexpr int16_t kRoutingTable = 2;   // する(従来): through the lev
 inline constexpr int16_t kDecimalsFour = 1;   // 小数以下４桁
 inline constexpr int16_t kDecimalsThree = 2;  // 小数以下３桁
 
+// HqPitchCode: level pitch of the level-discharge table; 2..4 are 0.05, 0.02 and 0.01 m.
+inline constexpr int16_t kHqPitchTenth = 1;  // 0.1 m, the pitch taken when none is set
+
 // GraphScaleMode.
 inline constexpr int16_t kGraphScaleUser = 1;  // axis limits given by the user
 inline constexpr int16_t kGraphScaleAuto = 2;  // automatic

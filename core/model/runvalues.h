@@ -18,6 +18,16 @@ inline constexpr int16_t kJobHydroOut = 12;     // hydrograph output
 inline constexpr int16_t kJobPondChain = 14;    // a pond's input chain
 inline constexpr int16_t kJobProject = 100;     // a project being opened or saved
 
+// PrintJobKind.
+inline constexpr int16_t kPrintJobMainReport = 1;  // the main design report
+
+// NavBackFlag.
+inline constexpr int16_t kNavForward = 0;    // left forwards ("次画面", "完了")
+inline constexpr int16_t kNavBackward = -1;  // left by "当初", "前画面" or "ﾒﾆｭｰ"
+
+// DataChanged, besides the 0/1 flag.
+inline constexpr int16_t kDataChangedByCaller = 2;  // while Close, New or Open clear the data
+
 // ReadStatus after a read (and after a routing).
 inline constexpr int16_t kReadStatusOk = 0;         // read (or routed)
 inline constexpr int16_t kReadStatusOtherKind = 1;  // another kind of data, a read error; a case that could not be routed

@@ -224,7 +224,7 @@ bool DirectNoSectionPond(Model& m, DirectRun& run)
 
     // the outflow is the inflow: columns 2 and 3 carry it, column 4 the basin's infiltration
     constexpr int kColFlow = 2, kColFlowCopy = 3, kColInfil = 4;
-    m.NoOutletPond(st, p) = 1;
+    m.NoOutletPond(st, p) = kFlagOn;
     m.CaseQoMax(st, p, 1) = 0.0;
     int lastFlowing = 0;
     for (int i = 1; i <= steps; ++i) {
@@ -403,7 +403,7 @@ void DirectHoldAtHwl(Model& m, DirectRun& run, int32_t i)
         m.PondFullFlag = 0;
         return;
     }
-    m.PondFullFlag = 1;
+    m.PondFullFlag = kFlagOn;
     level = hwl + kHeldAboveHwl;
     storage = heldVolume;
 }

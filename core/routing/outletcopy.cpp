@@ -234,7 +234,7 @@ void RoutingCopyRefresh(Model& m)
         for (int k = 1; k <= n + 1; ++k) RefreshSlot(m, st, p, k, c, n);
     if (m.PondKind(st, p) == kPondKindTwoTank) RefreshTankCopy(m, st, p);
     // A level table the volume search scaled gets its areas and volumes back.
-    if (m.AutoVolumeScaled(st, p) == 1) {
+    if (m.AutoVolumeScaled(st, p) == kFlagOn) {
         const int rows = std::min({static_cast<int>(m.HvUsedRowCount(st, p)), m.AutoHvSavedA.ubound(3),
                                    m.HvUsedA.ubound(3)});
         for (int r = 1; r <= rows; ++r) {
@@ -344,7 +344,7 @@ void OutletLevelTable(Model& m)
     for (int i = 1; i <= n + 1 && !infiltration; ++i)
         infiltration = CountsAsInfiltration(m.OutletRtShape(st, p, i, c), m.GuidelineInfiltration);
     if (!infiltration) return;
-    m.SectionHasTrench(st, p, c) = 1;
+    m.SectionHasTrench(st, p, c) = kFlagOn;
 
     // Steps 6 to 9.
     OutletSort(m, 1);

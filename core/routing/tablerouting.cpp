@@ -152,7 +152,7 @@ void NoOutletRouting(Model& m, const TableRunState& w)
     constexpr int kCase = 1;
     constexpr int kTotal = 2, kTotalAgain = 3, kInfil = 4;  // columns n+2, n+3, n+4 of a pond with n = 0
     const int st = w.st, p = w.p;
-    m.NoOutletPond(st, p) = 1;  // routed without outlet section
+    m.NoOutletPond(st, p) = kFlagOn;  // routed without outlet section
     m.CaseQoMax(st, p, kCase) = 0;
     const int32_t steps = m.PondStepCount(st, p);
     for (int32_t t = 1; t <= steps; ++t) {

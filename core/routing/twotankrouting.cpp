@@ -952,7 +952,7 @@ void Bookkeeping(Model& m, const TwoTankRun& run, int32_t i, int16_t t)
     level = Round5001(level, kLevelRoundFactor);
     const double spill = m.RoutingResultTable(n + 1, i, t);
     if (level >= f.topLevel || (spill > 0.0 && f.topLevel == f.spillLevel)) {
-        m.PondFullFlag = 1;
+        m.PondFullFlag = kFlagOn;
         level = f.topLevel + kHeldAboveTop;
         m.ResStorage(i, t) = f.topStorage;
     } else {
