@@ -172,7 +172,7 @@ AutoCalcFrameWidget::AutoCalcFrameWidget(AutoCalcFrameController& controller, Pr
     controls_["Command12"] = multipleOk;
     connect(multipleOk, &QPushButton::clicked, this, [this] { act([this] { controller_.command12Click(); }); });
 
-    if (results_) results_->setOnOk([this] { act([this] { controller_.command3Click(); }); });
+    if (results_) results_->onClick("Command3", [this] { act([this] { controller_.command3Click(); }); });
     sync();
 }
 

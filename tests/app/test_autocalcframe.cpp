@@ -356,7 +356,7 @@ TEST(AutoCalcFrameWidget, MouseOnAnOptionShowsItsBoxesAndEnterRefusesAZeroWidth)
     QApplication::processEvents();
     EXPECT_EQ(f.calcs, 1);
     EXPECT_TRUE(resultWidget.isVisible());
-    EXPECT_EQ(resultWidget.label("Label43")->text(), QStringLiteral("最下段ｵﾘﾌｨｽ形状"));
+    EXPECT_EQ(resultWidget.control<QLabel>("Label43").text(), QStringLiteral("最下段ｵﾘﾌｨｽ形状"));
 }
 
 }  // namespace
