@@ -30,6 +30,7 @@
 #include "app/resultframewidget.h"
 #include "app/startup.h"
 #include "app/versionwindow.h"
+#include "gui/mouseup.h"
 #include "gui/twips.h"
 
 namespace kelvo::gui {
@@ -331,8 +332,8 @@ void MainWindow::buildControls()
     autoCalcWidget_->hide();
     // The preview gives way to these frames whenever one is shown, moved or resized.
     for (QWidget* frame : {static_cast<QWidget*>(resultWidget_), static_cast<QWidget*>(autoCalcWidget_),
-                           static_cast<QWidget*>(autoCalcWidget_->frame3()),
-                           static_cast<QWidget*>(autoCalcWidget_->frame4())})
+                           static_cast<QWidget*>(&autoCalcWidget_->control("Frame3")),
+                           static_cast<QWidget*>(&autoCalcWidget_->control("Frame4"))})
         frame->installEventFilter(this);
 
     command6_ = new QPushButton(Q(kSimulationCaption), central);
@@ -460,8 +461,8 @@ void MainWindow::placePreview()
     int bottom = Twips::ToPixels(previewBottomTwips());
     if (!resultWidget_->isHidden()) right = std::min(right, resultWidget_->x() - gap);
     for (const QWidget* frame : {static_cast<const QWidget*>(autoCalcWidget_),
-                                 static_cast<const QWidget*>(autoCalcWidget_->frame3()),
-                                 static_cast<const QWidget*>(autoCalcWidget_->frame4())})
+                                 static_cast<const QWidget*>(&autoCalcWidget_->control("Frame3")),
+                                 static_cast<const QWidget*>(&autoCalcWidget_->control("Frame4"))})
         if (!frame->isHidden()) bottom = std::min(bottom, frame->y() - gap);
     const QPoint topLeft = Twips::Point(kPreviewLeft, kPreviewTop);
     printer2_->setGeometry(topLeft.x(), topLeft.y(), std::max(0, right - topLeft.x()), std::max(0, bottom - topLeft.y()));
