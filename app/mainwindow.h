@@ -9,7 +9,6 @@
 // which message boxes and dialogs trigger too.
 #pragma once
 
-#include <QMainWindow>
 #include <QPointer>
 #include <array>
 #include <functional>
@@ -27,12 +26,10 @@
 #include "app/projectcommands.h"
 #include "app/resultframe.h"
 #include "app/resultframekinds.h"
+#include "gui/form.h"
 
-class QGroupBox;
-class QLabel;
 class QProgressBar;
 class QPushButton;
-class QRadioButton;
 
 namespace kelvo::gui {
 
@@ -40,6 +37,7 @@ class AutoCalcFrameWidget;
 class MainMenus;
 class MouseUpRadio;
 class NetworkPanel;
+class OptionGroup;
 class PitchBox;
 class ResultFrameWidget;
 
@@ -145,7 +143,10 @@ private:
     QPointer<QProgressBar> bar_;
 };
 
-class MainWindow : public QMainWindow {
+// The window is a form built from its control table; the pond-network, result and
+// automatic-calculation frames are parts of it with tables of their own (NetworkPanel,
+// ResultFrameWidget, AutoCalcFrameWidget), which the table places as single controls.
+class MainWindow : public MainForm {
     Q_OBJECT
 
 public:
@@ -190,9 +191,11 @@ public:
     ResultFrameController& results() { return results_; }
     ResultKindController& kinds() { return kinds_; }
     // Shows every controller's state on its controls again.
-    void syncAll();
+    void syncAll() { refreshForm(); }
 
 protected:
+    // The window's refresh: the pitch row of the product mode, the frames and the result choice.
+    void refresh() override;
     // QueryUnload: the close box and the system menu do not close the window.
     void closeEvent(QCloseEvent* event) override;
     // Resize: keeps the window state in MainWindowState and lays the preview and the panes around
@@ -206,8 +209,6 @@ protected:
 
 private:
     void buildControls();
-    void buildResultChoice(QWidget* central);
-    void buildPreviewPanes(QWidget* central);
     void wireHooks();
     void installMenus();
     void layoutPanes();
@@ -236,28 +237,18 @@ private:
     NetworkLayoutController network_;
     ProjectCommands commands_;
 
+    // The frames built from tables of their own.
     NetworkPanel* networkPanel_ = nullptr;
-    PitchBox* pitchBox_ = nullptr;
-    QLabel* pitchCaption_ = nullptr;
     ResultFrameWidget* resultWidget_ = nullptr;
     AutoCalcFrameWidget* autoCalcWidget_ = nullptr;
     bool autoCalcShown_ = false;
-    QGroupBox* frame18_ = nullptr;  // result kinds
+    OptionGroup* kindChoice_ = nullptr;  // Option23..Option28: the result kinds 1..6
+    OptionGroup* paperChoice_ = nullptr;     // Option21, Option22: portrait, landscape
+    // Controls the controllers' hooks reach directly (wireHooks), found by name after the build.
+    PitchBox* pitchBox_ = nullptr;
     std::array<MouseUpRadio*, kKindCount> kindOptions_{};
-    QGroupBox* frame1_ = nullptr;   // legend
-    QGroupBox* frame15_ = nullptr;  // paper
-    QRadioButton* option21_ = nullptr;
-    QRadioButton* option22_ = nullptr;
-    QGroupBox* frame17_ = nullptr;  // page list
-    std::array<QLabel*, kPageListCaptions.size()> label24_{};
-    QWidget* printer2_ = nullptr;
-    QPushButton* printPage_ = nullptr;
-    QPushButton* copyPage_ = nullptr;
-    QPushButton* ok_ = nullptr;
     QPushButton* command5_ = nullptr;
     QPushButton* command6_ = nullptr;
-    QProgressBar* progress1_ = nullptr;
-    QLabel* label35_ = nullptr;
     std::unique_ptr<MainMenus> menus_;
 };
 
