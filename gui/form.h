@@ -49,6 +49,14 @@
 //       setCaption("lblVersion", info_.versionLine());
 //   }
 //
+// A window whose frames are screens of their own (the main window): each frame is a FormFrame, a
+// group box built from its own table with its controller, wiring and refresh, which the window's
+// table places as one Custom row. A frame's row may put a control beside the frame, on the window
+// that holds it (parent kBesideForm: a setting frame that takes the frame's place there). Rows
+// anchored to the right edge follow the window's width; place() moves a control whose place
+// follows the state. A control array's elements may carry captions and tool tips of their own
+// (Repeat::captions, Repeat::toolTips).
+//
 // Fields: control<NumericField>("Text3") gets its rule (mask, checks, messages) and is bound with
 // BindValue / BindCell (gui/fieldbinding.h); onStored("Text3", ...) runs what an accepted value
 // recomputes. Option buttons of one choice: optionGroup({{"Option1", 1}, {"Option2", 2}}), shown in
