@@ -1,17 +1,13 @@
-// The automatic-calculation frame built in code (see autocalcframewidget.h).
+// The automatic-calculation frame built from its control table (see autocalcframewidget.h).
 #include "app/autocalcframewidget.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
-#include <QFrame>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QMouseEvent>
+#include <QGroupBox>
 #include <algorithm>
 
 #include "core/format/formatr.h"
 #include "app/resultframewidget.h"
+#include "gui/optiongroup.h"
 #include "gui/twips.h"
 
 namespace kelvo::gui {
@@ -19,18 +15,65 @@ namespace kelvo::gui {
 namespace {
 
 constexpr int kFrameWidth = 4560;
-constexpr int kRow = 300;       // twips between rows
-constexpr int kCtlHeight = 270;
 // With the program's fonts the mode options' captions are whole only one under another; the
 // sketches of the orifice stand beside them, the buttons and the orifice boxes (one row) below.
 constexpr int kOptionLeft = 120, kOptionTop = 240, kOptionRow = 255, kOptionWidth = 3360, kOptionHeight = 255;
-constexpr int kButtonTop = 1290, kBoxTop = 1680, kBoxWidth = 750;
+constexpr int kButtonTop = 1290, kButtonHeight = 330, kBoxTop = 1680, kBoxHeight = 270, kBoxWidth = 750;
 // The frame is never lower than its options and buttons need (the low frame of "なし(解除)").
 constexpr int kFrameLowest = 1680;
 // Characters the user may type: the ratio boxes Text4, Text5 and the size boxes Text6..Text8.
 constexpr int kRatioTypingLimit = 2, kSizeTypingLimit = 6;
+// The setting frames and their rows.
+constexpr int kSettingLeft = 120, kSettingRow = 300, kSettingHeight = 270;
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+const ControlRow kControls[] = {
+    // the modes (Option4's caption names the multiple: refresh)
+    {"Option2", ControlKind::OptionButton, kModeNoneCaption.c_str(), {kOptionLeft, kOptionTop, kOptionWidth, kOptionHeight}},
+    {"Option3", ControlKind::OptionButton, kModeOrificeCaption.c_str(),
+     {kOptionLeft, kOptionTop + kOptionRow, kOptionWidth, kOptionHeight}},
+    {"Option4", ControlKind::OptionButton, "", {kOptionLeft, kOptionTop + 2 * kOptionRow, kOptionWidth, kOptionHeight}},
+    {"Option5", ControlKind::OptionButton, kModeGivenCaption.c_str(),
+     {kOptionLeft, kOptionTop + 3 * kOptionRow, kOptionWidth, kOptionHeight}},
+    // the commands
+    {"Command2", ControlKind::MouseUpButton, kStartCaption.c_str(), {120, kButtonTop, 1000, kButtonHeight}},
+    {"Command4", ControlKind::MouseUpButton, kCautionCaption.c_str(), {1200, kButtonTop, 600, kButtonHeight}},
+    {"Command7", ControlKind::MouseUpButton, kShowCaption.c_str(), {1880, kButtonTop, 600, kButtonHeight}},
+    {"Command8", ControlKind::MouseUpButton, kReleaseAllCaption.c_str(), {2560, kButtonTop, 800, kButtonHeight}},
+    {"Command9", ControlKind::MouseUpButton, kSetCaption.c_str(), {3440, kButtonTop, 500, kButtonHeight}},
+    {"Command11", ControlKind::MouseUpButton, kSetCaption.c_str(), {3440, kButtonTop, 500, kButtonHeight}},
+    // the lowest-orifice boxes with their captions (one row: which show depends on the mode)
+    {"Label33", ControlKind::Label, kRatioCaption.c_str(), {120, kBoxTop, 2850, kBoxHeight}},
+    {"Label32", ControlKind::Label, kRatioColon.c_str(), {3570, kBoxTop, 240, kBoxHeight}},
+    {"Label31", ControlKind::Label, kWidthCaption.c_str(), {120, kBoxTop, 660, kBoxHeight}},
+    {"Label30", ControlKind::Label, kHeightCaption.c_str(), {1590, kBoxTop, 840, kBoxHeight}},
+    {"Label29", ControlKind::Label, kDiameterCaption.c_str(), {120, kBoxTop, 840, kBoxHeight}},
+    {"Text4", ControlKind::NumericField, "", {2970, kBoxTop, 600, kBoxHeight}},
+    {"Text5", ControlKind::NumericField, "", {3810, kBoxTop, 600, kBoxHeight}},
+    {"Text6", ControlKind::NumericField, "", {780, kBoxTop, kBoxWidth, kBoxHeight}},
+    {"Text7", ControlKind::NumericField, "", {2430, kBoxTop, kBoxWidth, kBoxHeight}},
+    {"Text8", ControlKind::NumericField, "", {960, kBoxTop, kBoxWidth, kBoxHeight}},
+    // the sketches of the orifice: a rectangle, or a circle with its diameter (a line of one
+    // pixel, its last point included)
+    {"Shape3", ControlKind::Shape, "", {3540, 300, 900, 600}},
+    {"Shape1", ControlKind::Shape, "", {3690, 300, 600, 600}},
+    {"Line21", ControlKind::Line, "", {3690, 592, 600 - Twips::kPerPixel, 0}},
+    // Frame3: the limits of mode 2; Frame4: the multiple of mode 3 (placed by refresh)
+    {"Frame3", ControlKind::Frame, kLimitFrameCaption.c_str(), {0, 0, kFrameWidth, 1500}, kBesideForm},
+    {"Option6", ControlKind::OptionButton, kLimitCaptions[0].c_str(), {kSettingLeft, 240, 4200, kSettingHeight}, "Frame3"},
+    {"Option7", ControlKind::OptionButton, kLimitCaptions[1].c_str(),
+     {kSettingLeft, 240 + kSettingRow, 4200, kSettingHeight}, "Frame3"},
+    {"Option8", ControlKind::OptionButton, kLimitCaptions[2].c_str(),
+     {kSettingLeft, 240 + 2 * kSettingRow, 4200, kSettingHeight}, "Frame3"},
+    {"Command10", ControlKind::CommandButton, "OK", {3600, 1140, 840, 300}, "Frame3"},
+    {"Frame4", ControlKind::Frame, kMultipleFrameCaption.c_str(), {0, 0, kFrameWidth, 1260}, kBesideForm},
+    {"lblMultipleBefore", ControlKind::Label, kMultipleBefore.c_str(), {kSettingLeft, 300, 420, kSettingHeight}, "Frame4"},
+    {"Combo3", ControlKind::ComboBox, "", {600, 270, 600, 330}, "Frame4"},
+    {"lblMultipleAfter", ControlKind::Label, kMultipleAfter.c_str(), {1260, 300, 1500, kSettingHeight}, "Frame4"},
+    {"lblMultipleNote", ControlKind::Label, kMultipleNote.c_str(), {kSettingLeft, 630, 4200, kSettingHeight}, "Frame4"},
+    {"Command12", ControlKind::CommandButton, "OK", {3600, 900, 840, 300}, "Frame4"},
+};
+
+std::string BoxName(OrificeBox box) { return "Text" + std::to_string(static_cast<int>(box)); }
 
 }  // namespace
 
@@ -44,136 +87,54 @@ NumericRule OrificeBoxRule(OrificeBox box)
     return rule;
 }
 
-template <class W>
-W* AutoCalcFrameWidget::add(W* widget, const std::string& name, int left, int top, int width, int height)
-{
-    widget->setObjectName(Q(name));
-    Twips::Place(*widget, left, top, width, height);
-    controls_[name] = widget;
-    return widget;
-}
-
 AutoCalcFrameWidget::AutoCalcFrameWidget(AutoCalcFrameController& controller, Prompt& prompt,
                                          ResultFrameWidget* results, QWidget* parent)
-    : QGroupBox(parent), controller_(controller), results_(results)
+    : FormFrame(prompt, parent), controller_(controller), results_(results)
 {
     setObjectName(QStringLiteral("Frame2"));
     resize(Twips::ToPixels(kFrameWidth), Twips::ToPixels(kAutoFrameLow));
-
-    // the mode options
-    const std::string modeCaptions[] = {kModeNoneCaption, kModeOrificeCaption, controller.state().option4Caption,
-                                        kModeGivenCaption};
-    for (int mode = kAutoCalcNone; mode <= kAutoCalcGivenOrifice; ++mode) {
-        auto* option = add(new MouseUpRadio(Q(modeCaptions[mode - 1]), this), "Option" + std::to_string(mode + 1),
-                           kOptionLeft, kOptionTop + (mode - 1) * kOptionRow, kOptionWidth, kOptionHeight);
-        modeOptions_[mode] = option;
-        connect(option, &QRadioButton::clicked, this, [this, mode] { act([=, this] { controller_.optionClick(mode); }); });
-        connect(option, &MouseUpRadio::mouseUp, this, [this, mode] { act([=, this] { controller_.optionMouseUp(mode); }); });
-    }
-
-    // the commands
-    auto button = [&](const std::string& name, const std::string& caption, int left, int top, int width) {
-        return add(new MouseUpButton(Q(caption), this), name, left, top, width, kCtlHeight + 60);
-    };
-    auto* start = button("Command2", kStartCaption, 120, kButtonTop, 1000);
-    auto* caution = button("Command4", kCautionCaption, 1200, kButtonTop, 600);
-    auto* show = button("Command7", kShowCaption, 1880, kButtonTop, 600);
-    auto* releaseAll = button("Command8", kReleaseAllCaption, 2560, kButtonTop, 800);
-    auto* limits = button("Command9", kSetCaption, 3440, kButtonTop, 500);
-    auto* multiple = button("Command11", kSetCaption, 3440, kButtonTop, 500);
-    connect(start, &QPushButton::clicked, this, [this] { act([this] { controller_.command2Click(); }); });
-    connect(caution, &QPushButton::clicked, this, [this] { act([this] { controller_.command4Click(); }); });
-    connect(show, &QPushButton::clicked, this, [this] { act([this] { controller_.command7Click(); }); });
-    connect(show, &MouseUpButton::mouseUp, this, [this] { act([this] { controller_.command7MouseUp(); }); });
-    connect(releaseAll, &QPushButton::clicked, this, [this] { act([this] { controller_.command8Click(); }); });
-    connect(releaseAll, &MouseUpButton::mouseUp, this, [this] { act([this] { controller_.command8MouseUp(); }); });
-    connect(limits, &QPushButton::clicked, this, [this] { act([this] { controller_.command9Click(); }); });
-    connect(limits, &MouseUpButton::mouseUp, this, [this] { act([this] { controller_.settingMouseUp(); }); });
-    connect(multiple, &QPushButton::clicked, this, [this] { act([this] { controller_.command11Click(); }); });
-    connect(multiple, &MouseUpButton::mouseUp, this, [this] { act([this] { controller_.settingMouseUp(); }); });
-
-    // the lowest-orifice boxes, their captions and sketches
-    auto caption = [&](const std::string& name, const std::string& text, int left, int top, int width) {
-        add(new QLabel(Q(text), this), name, left, top, width, kCtlHeight);
-    };
-    caption("Label33", kRatioCaption, 120, kBoxTop, 2850);
-    caption("Label32", kRatioColon, 3570, kBoxTop, 240);
-    caption("Label31", kWidthCaption, 120, kBoxTop, 660);
-    caption("Label30", kHeightCaption, 1590, kBoxTop, 840);
-    caption("Label29", kDiameterCaption, 120, kBoxTop, 840);
-    struct BoxPlace {
-        OrificeBox box;
-        int left, width;
-    };
-    for (const BoxPlace& b : {BoxPlace{OrificeBox::RatioH, 2970, 600}, BoxPlace{OrificeBox::RatioW, 3810, 600},
-                              BoxPlace{OrificeBox::Width, 780, kBoxWidth}, BoxPlace{OrificeBox::Height, 2430, kBoxWidth},
-                              BoxPlace{OrificeBox::Diameter, 960, kBoxWidth}}) {
-        auto* field = add(new NumericField(prompt, OrificeBoxRule(b.box), this),
-                          "Text" + std::to_string(static_cast<int>(b.box)), b.left, kBoxTop, b.width, kCtlHeight);
-        const OrificeBox box = b.box;
-        field->bind([this, box] { return controller_.boxValue(box); },
-                    [this, box](double v) { controller_.setBoxValue(box, v); });
-        field->setRefocusOnRefusal(false);  // a refused value only beeps and shows its message
-    }
-    for (const OrificeBoxRuleSet& setup : kOrificeBoxes) {
-        auto* field = static_cast<NumericField*>(controls_["Text" + std::to_string(static_cast<int>(setup.box))]);
-        field->setEnterTarget(controls_[setup.enterTarget]);
-    }
-    auto* rectangle = add(new QFrame(this), "Shape3", 3540, 300, 900, 600);
-    rectangle->setFrameShape(QFrame::Box);
-    auto* circle = add(new QFrame(this), "Shape1", 3690, 300, 600, 600);
-    circle->setFrameShape(QFrame::Panel);
-    // The diameter: a line of one pixel across the circle.
-    auto* diameter = add(new QFrame(this), "Line21", 3690, 592, 600, 15);
-    diameter->setFrameShape(QFrame::HLine);
-    diameter->setFrameShadow(QFrame::Plain);
-
-    // Frame3: the limits of mode 2, beside the frame on the main window
+    build(kControls);
+    control<QFrame>("Shape1").setFrameShape(QFrame::Panel);
     // The setting frames take this frame's place while shown: opaque, and this frame hidden.
-    frame3_ = new QGroupBox(Q(kLimitFrameCaption), parent);
-    frame3_->setObjectName(QStringLiteral("Frame3"));
-    frame3_->setAutoFillBackground(true);
-    frame3_->resize(Twips::ToPixels(4560), Twips::ToPixels(1500));
-    for (int limit = 1; limit <= 3; ++limit) {
-        auto* option = new MouseUpRadio(Q(kLimitCaptions[limit - 1]), frame3_);
-        option->setObjectName(Q("Option" + std::to_string(limit + 5)));
-        Twips::Place(*option, 120, 240 + (limit - 1) * kRow, 4200, kCtlHeight);
-        controls_["Option" + std::to_string(limit + 5)] = option;
-        connect(option, &QRadioButton::clicked, this, [this, limit] { act([=, this] { controller_.limitClick(limit); }); });
-        connect(option, &MouseUpRadio::mouseUp, this, [this] { act([this] { controller_.limitMouseUp(); }); });
+    for (const char* setting : {"Frame3", "Frame4"}) control<QGroupBox>(setting).setAutoFillBackground(true);
+    auto& multiple = control<QComboBox>("Combo3");
+    for (int n = kMinVolumeMultiple; n <= kMaxVolumeMultiple; ++n) multiple.addItem(QString::fromStdString(FormatR(n, "0")));
+    for (const OrificeBoxRuleSet& setup : kOrificeBoxes) {
+        auto& field = control<NumericField>(BoxName(setup.box));
+        const OrificeBox box = setup.box;
+        field.setRule(OrificeBoxRule(box));
+        field.bind([this, box] { return controller_.boxValue(box); }, [this, box](double v) { controller_.setBoxValue(box, v); });
+        field.setRefocusOnRefusal(false);  // a refused value only beeps and shows its message
+        field.setEnterTarget(&control(setup.enterTarget));
     }
-    auto* limitsOk = new QPushButton(QStringLiteral("OK"), frame3_);
-    limitsOk->setObjectName(QStringLiteral("Command10"));
-    Twips::Place(*limitsOk, 3600, 1140, 840, 300);
-    controls_["Command10"] = limitsOk;
-    connect(limitsOk, &QPushButton::clicked, this, [this] { act([this] { controller_.command10Click(); }); });
 
-    // Frame4: the multiple of mode 3
-    frame4_ = new QGroupBox(Q(kMultipleFrameCaption), parent);
-    frame4_->setObjectName(QStringLiteral("Frame4"));
-    frame4_->setAutoFillBackground(true);
-    frame4_->resize(Twips::ToPixels(4560), Twips::ToPixels(1260));
-    auto* before = new QLabel(Q(kMultipleBefore), frame4_);
-    Twips::Place(*before, 120, 300, 420, kCtlHeight);
-    combo3_ = new QComboBox(frame4_);
-    combo3_->setObjectName(QStringLiteral("Combo3"));
-    Twips::Place(*combo3_, 600, 270, 600, kCtlHeight + 60);
-    for (int n = kMinVolumeMultiple; n <= kMaxVolumeMultiple; ++n) combo3_->addItem(Q(FormatR(n, "0")));
-    combo3_->installEventFilter(this);
-    controls_["Combo3"] = combo3_;
-    connect(combo3_, &QComboBox::activated, this, [this](int index) { act([=, this] { controller_.combo3Click(index); }); });
-    auto* after = new QLabel(Q(kMultipleAfter), frame4_);
-    Twips::Place(*after, 1260, 300, 1500, kCtlHeight);
-    auto* note = new QLabel(Q(kMultipleNote), frame4_);
-    Twips::Place(*note, 120, 630, 4200, kCtlHeight);
-    auto* multipleOk = new QPushButton(QStringLiteral("OK"), frame4_);
-    multipleOk->setObjectName(QStringLiteral("Command12"));
-    Twips::Place(*multipleOk, 3600, 900, 840, 300);
-    controls_["Command12"] = multipleOk;
-    connect(multipleOk, &QPushButton::clicked, this, [this] { act([this] { controller_.command12Click(); }); });
-
-    if (results_) results_->setOnOk([this] { act([this] { controller_.command3Click(); }); });
-    sync();
+    modes_ = &optionGroup({{"Option2", kAutoCalcNone}, {"Option3", kAutoCalcMinOrifice}, {"Option4", kAutoCalcMinVolume}, {"Option5", kAutoCalcGivenOrifice}});
+    onChoice(*modes_, [this](int mode) { controller_.optionClick(mode); });
+    onMouseUp(*modes_, [this](int mode) { controller_.optionMouseUp(mode); });
+    limits_ = &optionGroup({{"Option6", 1}, {"Option7", 2}, {"Option8", 3}});
+    onChoice(*limits_, [this](int limit) { controller_.limitClick(limit); });
+    onMouseUp(*limits_, [this](int) { controller_.limitMouseUp(); });
+    onClick("Command2", [this] { controller_.command2Click(); });
+    onClick("Command4", [this] { controller_.command4Click(); });
+    onClick("Command7", [this] { controller_.command7Click(); });
+    onMouseUp("Command7", [this] { controller_.command7MouseUp(); });
+    onClick("Command8", [this] { controller_.command8Click(); });
+    onMouseUp("Command8", [this] { controller_.command8MouseUp(); });
+    onClick("Command9", [this] { controller_.command9Click(); });
+    onMouseUp("Command9", [this] { controller_.settingMouseUp(); });
+    onClick("Command11", [this] { controller_.command11Click(); });
+    onMouseUp("Command11", [this] { controller_.settingMouseUp(); });
+    onClick("Command10", [this] { controller_.command10Click(); });
+    onClick("Command12", [this] { controller_.command12Click(); });
+    onChosen("Combo3", [this](int index) { controller_.combo3Click(index); });
+    swallowEnter("Combo3");
+    onLeave("Combo3", [this] { controller_.combo3LostFocus(); });
+    // The result frame's "OK" closes it in this frame's terms; both frames show the outcome.
+    if (results_) results_->onClick("Command3", [this] {
+            controller_.command3Click();
+            refreshForm();
+        });
+    refreshForm();
 }
 
 void AutoCalcFrameWidget::setVisible(bool visible)
@@ -186,65 +147,35 @@ void AutoCalcFrameWidget::showFrames()
 {
     const AutoCalcFrameState& s = controller_.state();
     const bool setting = s.frame3Visible || s.frame4Visible;
-    if (frame3_) frame3_->setVisible(shown_ && s.frame3Visible);
-    if (frame4_) frame4_->setVisible(shown_ && s.frame4Visible);
-    QGroupBox::setVisible(shown_ && !setting);
+    setShown("Frame3", shown_ && s.frame3Visible);
+    setShown("Frame4", shown_ && s.frame4Visible);
+    FormFrame::setVisible(shown_ && !setting);
 }
 
-QWidget* AutoCalcFrameWidget::control(const std::string& name) const
-{
-    const auto it = controls_.find(name);
-    return it == controls_.end() ? nullptr : it->second;
-}
-
-void AutoCalcFrameWidget::act(const std::function<void()>& action)
-{
-    action();
-    sync();
-}
-
-bool AutoCalcFrameWidget::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == combo3_) {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;  // swallowed
-        } else if (event->type() == QEvent::FocusOut) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                act([this] { controller_.combo3LostFocus(); });
-        }
-    }
-    return QGroupBox::eventFilter(watched, event);
-}
-
-void AutoCalcFrameWidget::sync()
+void AutoCalcFrameWidget::refresh()
 {
     AutoCalcFrameState& s = controller_.state();
     const Model& m = controller_.model();
-    setTitle(Q(s.caption));
+    setTitle(QString::fromStdString(s.caption));
     // The frame and the setting frames in its place stand on the edge the controller measures its
     // top from (the bottom of the preview area).
     resize(width(), Twips::ToPixels(std::max(s.heightTwips, kFrameLowest)));
     if (s.topTwips > 0) {
         const int edge = Twips::ToPixels(s.topTwips + kAutoFrameAbovePreviewBottom);
         move(x(), edge - height());
-        for (QGroupBox* setting : {frame3_, frame4_}) setting->move(x(), edge - setting->height());
+        for (const char* setting : {"Frame3", "Frame4"}) {
+            auto& frame = control<QGroupBox>(setting);
+            frame.move(x(), edge - frame.height());
+        }
     }
 
-    // the selected mode (none: every option off)
-    for (auto& [mode, option] : modeOptions_) {
-        option->setAutoExclusive(false);
-        option->setChecked(mode == s.checkedMode);
-        option->setAutoExclusive(true);
-    }
-    modeOptions_[kAutoCalcMinOrifice]->setEnabled(s.option3Enabled);
-    modeOptions_[kAutoCalcMinVolume]->setEnabled(s.option4Enabled);
-    modeOptions_[kAutoCalcGivenOrifice]->setEnabled(s.option5Enabled);
-    modeOptions_[kAutoCalcMinVolume]->setText(Q(s.option4Caption));
-    for (int limit = 1; limit <= 3; ++limit)
-        static_cast<QRadioButton*>(controls_["Option" + std::to_string(limit + 5)])->setChecked(m.AutoOrificeLimit == limit);
-    combo3_->setCurrentIndex(m.AutoVolumeMaxMultiple - kMinVolumeMultiple);
+    modes_->show(s.checkedMode);  // none: every option off
+    enableControl("Option3", s.option3Enabled);
+    enableControl("Option4", s.option4Enabled);
+    enableControl("Option5", s.option5Enabled);
+    setCaption("Option4", s.option4Caption);
+    limits_->show(m.AutoOrificeLimit);
+    control<QComboBox>("Combo3").setCurrentIndex(m.AutoVolumeMaxMultiple - kMinVolumeMultiple);
 
     const std::pair<const char*, bool> shown[] = {
         {"Command2", s.command2Visible}, {"Command7", s.command7Visible}, {"Command9", s.command9Visible},
@@ -254,18 +185,17 @@ void AutoCalcFrameWidget::sync()
         {"Shape3", s.rectVisible},       {"Label29", s.circleVisible},   {"Text8", s.circleVisible},
         {"Shape1", s.circleVisible},     {"Line21", s.circleVisible},
     };
-    for (const auto& [name, visible] : shown) controls_[name]->setVisible(visible);
+    for (const auto& [name, visible] : shown) setShown(name, visible);
     showFrames();
-    for (int box = 4; box <= 8; ++box) {
-        auto* field = static_cast<NumericField*>(controls_["Text" + std::to_string(box)]);
-        if (field->isVisibleTo(this) && !field->hasFocus()) field->showStored();
-    }
     if (results_) results_->sync();
 
     if (!s.focusRequest.empty()) {
-        QWidget* target = control(s.focusRequest);
+        const std::string target = s.focusRequest;
         s.focusRequest.clear();
-        if (target && target->isVisible() && target->isEnabled()) target->setFocus(Qt::OtherFocusReason);
+        if (form().has(target)) {
+            QWidget& widget = control(target);
+            if (widget.isVisible() && widget.isEnabled()) widget.setFocus(Qt::OtherFocusReason);
+        }
     }
 }
 

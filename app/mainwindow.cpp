@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QGroupBox>
-#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,6 +30,8 @@
 #include "app/startup.h"
 #include "app/versionwindow.h"
 #include "gui/busycursor.h"
+#include "gui/mouseup.h"
+#include "gui/optiongroup.h"
 #include "gui/twips.h"
 
 namespace kelvo::gui {
@@ -44,6 +44,7 @@ namespace fs = std::filesystem;
 constexpr int kReadDisplayMode = 2;           // ProjectRead's mode of the window's re-read
 constexpr int kDiagramStages = 9;             // stages with a pond-count box
 constexpr int kNashingSetup = 1, kNashingBoth = 3;
+constexpr int kPortrait = 1, kLandscape = 2;  // the paper options
 constexpr double kWindowFontPoints = 15;      // the window's own font size
 // MainWindowState: the window's state as the model keeps it.
 
@@ -54,30 +55,76 @@ constexpr const char* kBitmapExt = ".bmp";
 
 // Places of the window's controls (twips, within the window's client area). The network frame
 // stands at the left; the result choice above the preview Printer2; the paper, legend and page
-// list at the right of the preview. The result frame stands at the preview area's right, the
-// automatic-calculation frame (or a setting frame in its place) on its bottom edge; the preview
-// gives way to the frames shown, so that no control covers another.
+// list at the right of the preview, a fixed distance from the window's right edge. The result
+// frame stands at the preview area's right, the automatic-calculation frame (or a setting frame in
+// its place) on its bottom edge; the preview gives way to the frames shown, so that no control
+// covers another. The places that follow the window's size are set by layoutPanes.
 constexpr int kWindowWidth = 15360, kWindowHeight = 10800;
 constexpr int kFrame16Left = 60, kFrame16Top = 60;
 constexpr int kPreviewTop = 1080, kPreviewLeft = 3240;
 constexpr int kPreviewBelow = 1200, kPreviewRightGap = 2460;
 constexpr int kPaneGap = 60;  // between the preview and a frame beside or below it
-constexpr int kFrame18Top = 60, kFrame18Height = 960, kFrame18Width = 7680;
 constexpr int kKindColumns = 3, kKindWidth = 2460, kKindHeight = 270, kKindLeft0 = 120, kKindTop0 = 240, kKindRow = 330;
-constexpr int kAutoFrameLeft = kPreviewLeft;
 constexpr int kResultFrameTop = 1200;
-constexpr int kRightPaneFromRight = 2400;
-constexpr int kFrame15BelowPreviewTop = 1920, kFrame15Width = 1260, kFrame15Height = 555;
-constexpr int kFrame1Top = 4080, kFrame1Width = 1000, kFrame1Height = 1815;
-constexpr int kFrame17BelowPreviewTop = 2640, kFrame17FromRight = 2400, kFrame17Width = 2250, kFrame17Height = 2200;
-constexpr int kPageLabelLeft = 60, kPageLabelTop0 = 240, kPageLabelRow = 240, kPageLabelHeight = 225;
+constexpr int kRightPaneFromRight = 2400;  // the left side of the paper, legend and page-list frames
+constexpr int kFrame17Width = 2250, kPageLabelLeft = 60, kPageLabelRow = 240;
 constexpr int kButtonGap = 30, kButtonHeight = 345, kButtonWidth = 855, kButtonStep = 960, kCommand5Width = 1335;
-constexpr int kCommand6Top = 7470, kCommand6Width = 1335;
-constexpr int kProgressTop = 7890, kProgressWidth = 3000, kProgressHeight = 255;
 // The pitch row of Frame16: under the stage-count row in the first mode, in its place in the second.
 constexpr int kPitchLeft = 2340, kPitchTop = 750, kPitchSecondModeTop = 300, kPitchWidth = 660, kPitchHeight = 300;
 constexpr int kPitchCaptionLeft = 120, kPitchCaptionBelowBoxTop = 30, kPitchCaptionWidth = 1950, kPitchCaptionHeight = 255;
-constexpr int kOptionWidth = 540, kOptionHeight = 255, kPortraitLeft = 60, kLandscapeLeft = 630, kOptionTop = 240;
+
+// The result-kind option of kind 1..6 (three a row in Frame18).
+ControlRow KindOption(const char* name, int kind)
+{
+    const int i = kind - 1;
+    return {name, ControlKind::OptionButton, kKindCaptions[i].c_str(),
+            {kKindLeft0 + (i % kKindColumns) * kKindWidth, kKindTop0 + (i / kKindColumns) * kKindRow, kKindWidth, kKindHeight},
+            "Frame18", kAllLayouts, kNoTab, kKindTips[static_cast<std::size_t>(i)].c_str()};
+}
+
+const ControlRow kControls[] = {
+    // the pond network with the pitch row in it
+    {"Frame16", ControlKind::Custom, "", {kFrame16Left, kFrame16Top, 3150, kFrame16Height}},
+    {"lblPitch", ControlKind::Label, kPitchCaption.c_str(),
+     {kPitchCaptionLeft, kPitchTop + kPitchCaptionBelowBoxTop, kPitchCaptionWidth, kPitchCaptionHeight}, "Frame16"},
+    {"Text2", ControlKind::Custom, "", {kPitchLeft, kPitchTop, kPitchWidth, kPitchHeight}, "Frame16", kAllLayouts, kNoTab,
+     kPitchCaption.c_str()},
+    // the preview and its buttons (placed by layoutPanes)
+    {"Printer2", ControlKind::Custom},
+    {"PrintPage", ControlKind::CommandButton, kPrintPageCaption.c_str(), {}, "", kAllLayouts, kNoTab, kPrintPageTip.c_str()},
+    {"CopyPage", ControlKind::CommandButton, kCopyPageCaption.c_str()},
+    {"Ok", ControlKind::CommandButton, kPrintAllCaption.c_str(), {}, "", kAllLayouts, kNoTab, kPrintAllTip.c_str()},
+    {"Command5", ControlKind::CommandButton, kHydroCaseReleaseCaption.c_str()},
+    // right of the preview: the paper, the legend and the page list
+    {"Frame15", ControlKind::Frame, kPaperCaption.c_str(), {kRightPaneFromRight, kPreviewTop + 1920, 1260, 555}, "",
+     kAllLayouts, kNoTab, kPaperTip.c_str(), {}, Anchor::Right},
+    {"Option21", ControlKind::OptionButton, kPortraitCaption.c_str(), {60, 240, 540, 255}, "Frame15", kAllLayouts, kNoTab,
+     kPortraitTip.c_str()},
+    {"Option22", ControlKind::OptionButton, kLandscapeCaption.c_str(), {630, 240, 540, 255}, "Frame15", kAllLayouts, kNoTab,
+     kLandscapeTip.c_str()},
+    {"Frame1", ControlKind::Frame, kLegendCaption.c_str(), {kRightPaneFromRight, 4080, 1000, 1815}, "", kAllLayouts, kNoTab,
+     "", {}, Anchor::Right},
+    {"Frame17", ControlKind::Frame, kPageListCaption.c_str(), {kRightPaneFromRight, kPreviewTop + 2640, kFrame17Width, 2200},
+     "", kAllLayouts, kNoTab, "", {}, Anchor::Right},
+    {"Label24", ControlKind::Label, "", {kPageLabelLeft, 240, kFrame17Width - 2 * kPageLabelLeft, 225}, "Frame17",
+     kAllLayouts, kNoTab, "", {0, static_cast<int>(kPageListCaptions.size()), 0, kPageLabelRow, kPageListCaptions, kPageListCaptions}},
+    // the result choice above the preview
+    {"Frame18", ControlKind::Frame, kResultChoiceCaption.c_str(), {kPreviewLeft, 60, 7680, 960}},
+    KindOption("Option23", 1),
+    KindOption("Option24", 2),
+    KindOption("Option25", 3),
+    KindOption("Option26", 4),
+    KindOption("Option27", 5),
+    KindOption("Option28", 6),
+    // the result frame and the automatic-calculation frame (placed by layoutPanes)
+    {"Frame5", ControlKind::Custom, "", {kPreviewLeft, kResultFrameTop, 4560, 6600}},
+    {"Frame2", ControlKind::Custom, "", {kPreviewLeft, 0, 4560, kAutoFrameLow}},
+    // under the network
+    {"Command6", ControlKind::CommandButton, kSimulationCaption.c_str(), {kFrame16Left, 7470, 1335, kButtonHeight}},
+    {"Progress1", ControlKind::ProgressBar, "", {kFrame16Left, 7890, 3000, 255}},
+    // the label the print dispatcher is handed; the main report does not write it
+    {"Label35", ControlKind::Label},
+};
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -251,7 +298,7 @@ void ProgressBarSink::setValue(int percent)
 // ---- the window --------------------------------------------------------------------------------
 
 MainWindow::MainWindow(Model& m, Prompt& prompt, FileChooser& files, QWidget* parent)
-    : QMainWindow(parent),
+    : MainForm(prompt, parent),
       m_(m),
       prompt_(prompt),
       quit_([] { QCoreApplication::quit(); }),
@@ -283,142 +330,61 @@ bool MainWindow::pondCurrent() const { return CurrentPondSet(m_); }
 
 void MainWindow::buildControls()
 {
-    auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("ModelmenuClient"));
-    setCentralWidget(central);
-
-    networkPanel_ = new NetworkPanel(network_, central);
-    networkPanel_->move(Twips::Point(kFrame16Left, kFrame16Top));
-
-    // The pitch box with its caption in a row of the pond-setup frame (placePitchRow).
-    pitchCaption_ = new QLabel(Q(kPitchCaption), networkPanel_);
-    pitchBox_ = new PitchBox(pitch_, prompt_, networkPanel_);
-    pitchBox_->setToolTip(Q(kPitchCaption));
-    placePitchRow();
-
-    buildPreviewPanes(central);
-    buildResultChoice(central);
-
-    resultWidget_ = new ResultFrameWidget(results_, central);
-    resultWidget_->move(Twips::Point(kPreviewLeft, kResultFrameTop));
-    autoCalcWidget_ = new AutoCalcFrameWidget(autoCalc_, prompt_, resultWidget_, central);
-    autoCalcWidget_->move(Twips::Point(kAutoFrameLeft, 0));
+    centralWidget()->setObjectName(QStringLiteral("ModelmenuClient"));
+    build(kControls, [this](const ControlRow& row, QWidget& parent) -> QWidget* {
+        const std::string_view name = row.name;
+        if (name == "Frame16") return networkPanel_ = new NetworkPanel(network_, &parent);
+        if (name == "Text2") return pitchBox_ = new PitchBox(pitch_, prompt_, &parent);
+        if (name == "Frame5") return resultWidget_ = new ResultFrameWidget(results_, &parent);
+        if (name == "Frame2") return autoCalcWidget_ = new AutoCalcFrameWidget(autoCalc_, prompt_, resultWidget_, &parent);
+        // Printer2, the page-rendering control. The report pages that it shows are not built yet:
+        // it stays empty.
+        auto* paper = new QWidget(&parent);
+        paper->setAutoFillBackground(true);
+        QPalette white = paper->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        paper->setPalette(white);
+        return paper;
+    });
     autoCalcWidget_->hide();
+    for (int kind = 1; kind <= kKindCount; ++kind)
+        kindOptions_[static_cast<std::size_t>(kind - 1)] =
+            &control<MouseUpRadio>("Option" + std::to_string(kFirstKindOption + kind - 1));
+    command5_ = &control<QPushButton>("Command5");
+    command6_ = &control<QPushButton>("Command6");
+    progress_.setBar(&control<QProgressBar>("Progress1"));
     // The preview gives way to these frames whenever one is shown, moved or resized.
-    for (QWidget* frame : {static_cast<QWidget*>(resultWidget_), static_cast<QWidget*>(autoCalcWidget_),
-                           static_cast<QWidget*>(autoCalcWidget_->frame3()),
-                           static_cast<QWidget*>(autoCalcWidget_->frame4())})
+    for (QWidget* frame : {&control("Frame5"), &control("Frame2"), &autoCalcWidget_->control("Frame3"),
+                           &autoCalcWidget_->control("Frame4")})
         frame->installEventFilter(this);
 
-    command6_ = new QPushButton(Q(kSimulationCaption), central);
-    command6_->setObjectName(QStringLiteral("Command6"));
-    Twips::Place(*command6_, kFrame16Left, kCommand6Top, kCommand6Width, kButtonHeight);
-    connect(command6_, &QPushButton::clicked, this, [this] { startSimulation(); });
-    // The simulation window is later work: until it exists the button is shown disabled.
-    command6_->setEnabled(false);
-
-    progress1_ = new QProgressBar(central);
-    progress1_->setObjectName(QStringLiteral("Progress1"));
-    progress1_->setRange(0, 100);
-    progress1_->setValue(0);
-    progress1_->setTextVisible(false);
-    Twips::Place(*progress1_, kFrame16Left, kProgressTop, kProgressWidth, kProgressHeight);
-    progress_.setBar(progress1_);
-
-    // The label the print dispatcher is handed; the main report does not write it.
-    label35_ = new QLabel(central);
-    label35_->setObjectName(QStringLiteral("Label35"));
-    label35_->hide();
-
-    pitchBox_->setOption23(kindOptions_[0]);
-    if (auto* combo2 = networkPanel_->findChild<QWidget*>(QStringLiteral("Combo2"))) setTabOrder(combo2, pitchBox_);
-}
-
-void MainWindow::buildResultChoice(QWidget* central)
-{
-    frame18_ = new QGroupBox(Q(kResultChoiceCaption), central);
-    frame18_->setObjectName(QStringLiteral("Frame18"));
-    Twips::Place(*frame18_, kPreviewLeft, kFrame18Top, kFrame18Width, kFrame18Height);
-    for (int kind = 1; kind <= kKindCount; ++kind) {
-        const int i = kind - 1;
-        auto* option = new MouseUpRadio(Q(kKindCaptions[i]), frame18_);
-        option->setObjectName(QStringLiteral("Option%1").arg(kFirstKindOption + i));
-        option->setToolTip(Q(kKindTips[static_cast<std::size_t>(i)]));
-        Twips::Place(*option, kKindLeft0 + (i % kKindColumns) * kKindWidth, kKindTop0 + (i / kKindColumns) * kKindRow,
-                     kKindWidth, kKindHeight);
-        // A click (mouse or keyboard) chooses the kind; a mouse release then renders it.
-        connect(option, &QRadioButton::clicked, this, [this, kind] {
-            kinds_.click(kind);
-            syncKinds();
-        });
-        connect(option, &MouseUpRadio::mouseUp, this, [this, kind] {
-            kinds_.mouseUp(kind);
-            syncKinds();
-        });
-        kindOptions_[static_cast<std::size_t>(i)] = option;
-    }
-}
-
-void MainWindow::buildPreviewPanes(QWidget* central)
-{
-    // The page-rendering control. The report pages that it shows are not built yet: it stays empty.
-    printer2_ = new QWidget(central);
-    printer2_->setObjectName(QStringLiteral("Printer2"));
-    printer2_->setAutoFillBackground(true);
-    QPalette paper = printer2_->palette();
-    paper.setColor(QPalette::Window, Qt::white);
-    printer2_->setPalette(paper);
-
-    auto button = [&](QPushButton*& b, const char* name, const std::string& caption, const std::string& tip) {
-        b = new QPushButton(Q(caption), central);
-        b->setObjectName(QString::fromLatin1(name));
-        if (!tip.empty()) b->setToolTip(Q(tip));
-    };
     // Printing needs the report pages: until they exist, 頁印刷, 頁コピｰ and 全印刷 are disabled.
-    button(printPage_, "PrintPage", kPrintPageCaption, kPrintPageTip);
-    button(copyPage_, "CopyPage", kCopyPageCaption, {});
-    button(ok_, "Ok", kPrintAllCaption, kPrintAllTip);
-    for (QPushButton* b : {printPage_, copyPage_, ok_}) b->setEnabled(false);
-    button(command5_, "Command5", kHydroCaseReleaseCaption, {});
-    connect(command5_, &QPushButton::clicked, this, [this] { releaseHydroCases(); });
-
-    frame15_ = new QGroupBox(Q(kPaperCaption), central);
-    frame15_->setObjectName(QStringLiteral("Frame15"));
-    frame15_->setToolTip(Q(kPaperTip));
-    option21_ = new QRadioButton(Q(kPortraitCaption), frame15_);
-    option21_->setObjectName(QStringLiteral("Option21"));
-    option21_->setToolTip(Q(kPortraitTip));
-    Twips::Place(*option21_, kPortraitLeft, kOptionTop, kOptionWidth, kOptionHeight);
-    option22_ = new QRadioButton(Q(kLandscapeCaption), frame15_);
-    option22_->setObjectName(QStringLiteral("Option22"));
-    option22_->setToolTip(Q(kLandscapeTip));
-    Twips::Place(*option22_, kLandscapeLeft, kOptionTop, kOptionWidth, kOptionHeight);
+    for (const char* print : {"PrintPage", "CopyPage", "Ok"}) enableControl(print, false);
     // The orientation, its line metrics and the printer-settings file belong to the print frame of
     // the report pages; until then the options only show the choice.
-    option21_->setChecked(true);
+    paperChoice_ = &optionGroup({{"Option21", kPortrait}, {"Option22", kLandscape}});
+    paperChoice_->show(kPortrait);
+    // The simulation window is later work: until it exists the button is shown disabled.
+    enableControl("Command6", false);
 
-    frame1_ = new QGroupBox(Q(kLegendCaption), central);
-    frame1_->setObjectName(QStringLiteral("Frame1"));
-
-    frame17_ = new QGroupBox(Q(kPageListCaption), central);
-    frame17_->setObjectName(QStringLiteral("Frame17"));
-    for (std::size_t k = 0; k < kPageListCaptions.size(); ++k) {
-        // Jumping to a report section needs the report's section pages: the labels show the list.
-        auto* label = new QLabel(Q(kPageListCaptions[k]), frame17_);
-        label->setObjectName(QStringLiteral("Label24_%1").arg(k));
-        label->setToolTip(label->text());
-        Twips::Place(*label, kPageLabelLeft, kPageLabelTop0 + static_cast<int>(k) * kPageLabelRow,
-                     kFrame17Width - 2 * kPageLabelLeft, kPageLabelHeight);
-        label24_[k] = label;
-    }
+    // A click (mouse or keyboard) chooses the kind; a mouse release then renders it.
+    kindChoice_ = &optionGroup({{"Option23", 1}, {"Option24", 2}, {"Option25", 3}, {"Option26", 4}, {"Option27", 5},
+                                {"Option28", 6}});
+    onChoice(*kindChoice_, [this](int kind) { kinds_.click(kind); });
+    onMouseUp(*kindChoice_, [this](int kind) { kinds_.mouseUp(kind); });
+    onClick("Command5", [this] { releaseHydroCases(); });
+    onClick("Command6", [this] { startSimulation(); });
+    // An accepted new pitch, on leaving the box; Enter moves on to the first result kind.
+    onStored("Text2", [this] { pitch_.apply(); }, "「" + kPitchCaption + "」の操作");
+    pitchBox_->setOption23(&control("Option23"));
+    setTabOrder(&networkPanel_->control("Combo2"), pitchBox_);
 }
 
 void MainWindow::placePitchRow()
 {
     const int top = FirstMode(m_) ? kPitchTop : kPitchSecondModeTop;
-    Twips::Place(*pitchBox_, kPitchLeft, top, kPitchWidth, kPitchHeight);
-    Twips::Place(*pitchCaption_, kPitchCaptionLeft, top + kPitchCaptionBelowBoxTop, kPitchCaptionWidth,
-                 kPitchCaptionHeight);
+    place("Text2", {kPitchLeft, top, kPitchWidth, kPitchHeight});
+    place("lblPitch", {kPitchCaptionLeft, top + kPitchCaptionBelowBoxTop, kPitchCaptionWidth, kPitchCaptionHeight});
 }
 
 int MainWindow::previewAreaRightTwips() const
@@ -434,12 +400,12 @@ void MainWindow::placePreview()
     int right = Twips::ToPixels(previewAreaRightTwips());
     int bottom = Twips::ToPixels(previewBottomTwips());
     if (!resultWidget_->isHidden()) right = std::min(right, resultWidget_->x() - gap);
-    for (const QWidget* frame : {static_cast<const QWidget*>(autoCalcWidget_),
-                                 static_cast<const QWidget*>(autoCalcWidget_->frame3()),
-                                 static_cast<const QWidget*>(autoCalcWidget_->frame4())})
+    for (const QWidget* frame : {static_cast<QWidget*>(autoCalcWidget_), &autoCalcWidget_->control("Frame3"),
+                                 &autoCalcWidget_->control("Frame4")})
         if (!frame->isHidden()) bottom = std::min(bottom, frame->y() - gap);
     const QPoint topLeft = Twips::Point(kPreviewLeft, kPreviewTop);
-    printer2_->setGeometry(topLeft.x(), topLeft.y(), std::max(0, right - topLeft.x()), std::max(0, bottom - topLeft.y()));
+    control("Printer2").setGeometry(topLeft.x(), topLeft.y(), std::max(0, right - topLeft.x()),
+                                    std::max(0, bottom - topLeft.y()));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -454,16 +420,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     default:
         break;
     }
-    return QMainWindow::eventFilter(watched, event);
+    return MainForm::eventFilter(watched, event);
 }
 
 void MainWindow::layoutPanes()
 {
-    const int w = Twips::FromPixels(centralWidget()->width());
     const int areaRight = previewAreaRightTwips();
     resultWidget_->move(Twips::ToPixels(areaRight) - resultWidget_->width(), Twips::ToPixels(kResultFrameTop));
 
-    autoCalcWidget_->move(Twips::Point(kAutoFrameLeft, previewBottomTwips() - kAutoFrameAbovePreviewBottom));
+    autoCalcWidget_->move(Twips::Point(kPreviewLeft, previewBottomTwips() - kAutoFrameAbovePreviewBottom));
     if (pondCurrent()) {
         const int16_t mode = m_.AutoCalcMode.get(m_.CurStage, m_.CurPond);
         if (mode == kAutoCalcNone) autoCalc_.state().heightTwips = kAutoFrameLow;
@@ -471,22 +436,13 @@ void MainWindow::layoutPanes()
     }
     autoCalc_.state().topTwips = previewBottomTwips() - kAutoFrameAbovePreviewBottom;
 
-    Twips::Place(*frame15_, w - kRightPaneFromRight, kPreviewTop + kFrame15BelowPreviewTop, kFrame15Width,
-                 kFrame15Height);
-    Twips::Place(*frame1_, w - kRightPaneFromRight, kFrame1Top, kFrame1Width, kFrame1Height);
-    Twips::Place(*frame17_, w - kFrame17FromRight, kPreviewTop + kFrame17BelowPreviewTop, kFrame17Width,
-                 kFrame17Height);
-    // Frame16 keeps the height of its product mode (7350 twips in the first, the mode with the
-    // diagram; the second mode's activation makes it 1600).
-    networkPanel_->resize(networkPanel_->width(), Twips::ToPixels(network_.state().frame16Height));
-
     // The buttons under the preview area, below the frames that stand on its bottom edge.
     const int buttonTop = previewBottomTwips() + kButtonGap;
     const int printLeft = kPreviewLeft + (areaRight - kPreviewLeft) / 3;
-    Twips::Place(*printPage_, printLeft, buttonTop, kButtonWidth, kButtonHeight);
-    Twips::Place(*copyPage_, printLeft + kButtonStep, buttonTop, kButtonWidth, kButtonHeight);
-    Twips::Place(*ok_, printLeft + 2 * kButtonStep, buttonTop, kButtonWidth, kButtonHeight);
-    Twips::Place(*command5_, kPreviewLeft, buttonTop, kCommand5Width, kButtonHeight);
+    place("PrintPage", {printLeft, buttonTop, kButtonWidth, kButtonHeight});
+    place("CopyPage", {printLeft + kButtonStep, buttonTop, kButtonWidth, kButtonHeight});
+    place("Ok", {printLeft + 2 * kButtonStep, buttonTop, kButtonWidth, kButtonHeight});
+    place("Command5", {kPreviewLeft, buttonTop, kCommand5Width, kButtonHeight});
     autoCalcWidget_->sync();
     placePreview();
 }
@@ -499,14 +455,14 @@ int MainWindow::previewBottomTwips() const
 
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
-    QMainWindow::resizeEvent(event);
+    MainForm::resizeEvent(event);
     m_.MainWindowState = StateCode(windowState());
-    if (centralWidget()) layoutPanes();
+    if (form().has("Printer2")) layoutPanes();  // once the controls are built
 }
 
 void MainWindow::changeEvent(QEvent* event)
 {
-    QMainWindow::changeEvent(event);
+    MainForm::changeEvent(event);
     // Minimising resizes nothing: the state is kept here too.
     if (event->type() == QEvent::WindowStateChange) m_.MainWindowState = StateCode(windowState());
 }
@@ -802,7 +758,7 @@ void MainWindow::setBusy(bool on)
 
 void MainWindow::showPitch()
 {
-    pitchBox_->showStored();
+    control<NumericField>("Text2").showStored();
 }
 
 void MainWindow::showAutoCalcFrame(bool show)
@@ -819,12 +775,13 @@ void MainWindow::showAutoCalcFrame(bool show)
 void MainWindow::setPageTab(CalcPageTab tab, const std::string& caption, bool enabled)
 {
     const auto k = static_cast<std::size_t>(tab);
-    if (k >= label24_.size()) return;
+    if (k >= kPageListCaptions.size()) return;
+    const std::string name = "Label24_" + std::to_string(k);
     if (!caption.empty()) {
-        label24_[k]->setText(Q(caption));
-        label24_[k]->setToolTip(Q(caption));
+        setCaption(name, caption);
+        control(name).setToolTip(Q(caption));
     }
-    label24_[k]->setEnabled(enabled);
+    enableControl(name, enabled);
 }
 
 void MainWindow::selectEvaluationDiagram()
@@ -837,8 +794,8 @@ void MainWindow::selectEvaluationDiagram()
 
 void MainWindow::focusKindOption(int kind)
 {
-    if (kind < 1 || kind > kKindCount) return;
-    QRadioButton* option = kindOptions_[static_cast<std::size_t>(kind - 1)];
+    QRadioButton* option = kindChoice_->button(kind);
+    if (!option) return;
     // A hidden or disabled option cannot take the focus: that is no error.
     if (option->isVisible() && option->isEnabled()) option->setFocus(Qt::OtherFocusReason);
 }
@@ -854,15 +811,13 @@ void MainWindow::nashing(int part, bool show)
     k.frame1Visible = show;
     k.frame17Visible = show;
     k.okVisible = show;
-    frame15_->setVisible(show);
+    setShown("Frame15", show);
     if (!show) {
         autoCalcShown_ = false;
         autoCalcWidget_->hide();
-        command6_->hide();
+        setShown("Command6", false);
     }
-    printer2_->setVisible(show);
-    printPage_->setVisible(show);
-    copyPage_->setVisible(show);
+    for (const char* preview : {"Printer2", "PrintPage", "CopyPage"}) setShown(preview, show);
     syncKinds();
     if (part == kNashingBoth) networkPanel_->setVisible(show);
 }
@@ -870,19 +825,14 @@ void MainWindow::nashing(int part, bool show)
 void MainWindow::syncKinds()
 {
     const ResultKindState& k = kinds_.state();
-    frame18_->setVisible(k.frame18Visible);
-    frame1_->setVisible(k.frame1Visible);
-    frame17_->setVisible(k.frame17Visible);
-    ok_->setVisible(k.okVisible);
-    for (int kind = 1; kind <= kKindCount; ++kind) {
-        QRadioButton* option = kindOptions_[static_cast<std::size_t>(kind - 1)];
-        option->setAutoExclusive(false);
-        option->setChecked(kind == k.checkedKind);
-        option->setAutoExclusive(true);
-    }
+    setShown("Frame18", k.frame18Visible);
+    setShown("Frame1", k.frame1Visible);
+    setShown("Frame17", k.frame17Visible);
+    setShown("Ok", k.okVisible);
+    kindChoice_->show(k.checkedKind);  // none: every option off
 }
 
-void MainWindow::syncAll()
+void MainWindow::refresh()
 {
     placePitchRow();
     networkPanel_->sync();
@@ -918,8 +868,8 @@ void MainWindow::load()
         const QRect area = screen->availableGeometry();
         move(area.center() - rect().center());
     }
-    label35_->hide();
-    command5_->hide();
+    setShown("Label35", false);
+    setShown("Command5", false);
     autoCalc_.state().command7Visible = false;
     network_.ShowInputSteps(false);
     // 3. The network in its editing form (nothing before the settings are known).
@@ -932,7 +882,7 @@ void MainWindow::load()
     LoadWindowValues(m_);
     results_.state().visible = false;
     results_.state().labels["Label37"].visible = false;
-    command6_->hide();
+    setShown("Command6", false);
     // 11. The hint under the diagram; the window's own font size.
     network_.ShowConfirmHint();
     SetOwnFontSize(*this, kWindowFontPoints);
@@ -950,8 +900,9 @@ void MainWindow::load()
     autoCalc_.state().frame4Visible = false;
     autoCalc_.combo3Click(m_.AutoVolumeMaxMultiple - kMinVolumeMultiple);
     // 20. The progress bar.
-    progress1_->setRange(0, 100);
-    progress1_->setValue(0);
+    auto& progress = control<QProgressBar>("Progress1");
+    progress.setRange(0, 100);
+    progress.setValue(0);
     setWindowTitle(Q(MainWindowCaption(m_)));
     syncAll();
 }
@@ -970,7 +921,7 @@ void MainWindow::activate()
     network_.LayOutForProductMode();
     if (!FirstMode(m_)) m_.StageCount = 1;
     // 4. "ｼﾐｭﾚｰｼｮﾝ" when every pond has its data; the automatic-calculation frame.
-    command6_->setVisible(pondCurrent() && Icommand6OK(m_) == 0);
+    setShown("Command6", pondCurrent() && Icommand6OK(m_) == 0);
     showAutoCalcFrame(AutoCalcFrameAllowed(m_));
     // 5. The first activation: a click on a pond of the confirmed layout opens its menu.
     if (m_.PondClickMode == kCodeUnset) {
@@ -1095,7 +1046,7 @@ void MainWindow::releaseHydroCases()
     repaint();
     mainCalc(kCalcAll);
     printerPrintm(kViewChosenKind);
-    command5_->hide();
+    setShown("Command5", false);
 }
 
 void MainWindow::startSimulation()

@@ -9,7 +9,6 @@
 // which message boxes and dialogs trigger too.
 #pragma once
 
-#include <QMainWindow>
 #include <QPointer>
 #include <array>
 #include <functional>
@@ -30,18 +29,17 @@
 #include "app/resultframe.h"
 #include "app/resultframekinds.h"
 #include "gui/navigator.h"
+#include "gui/form.h"
 
-class QGroupBox;
-class QLabel;
 class QProgressBar;
 class QPushButton;
-class QRadioButton;
 
 namespace kelvo::gui {
 
 class AutoCalcFrameWidget;
 class MouseUpRadio;
 class NetworkPanel;
+class OptionGroup;
 class PitchBox;
 class ResultFrameWidget;
 
@@ -147,8 +145,11 @@ private:
     QPointer<QProgressBar> bar_;
 };
 
-// The window is what its parts call outside themselves: it implements their ports privately.
-class MainWindow : public QMainWindow,
+// The window is a form built from its control table; the pond-network, result and
+// automatic-calculation frames are parts of it with tables of their own (NetworkPanel,
+// ResultFrameWidget, AutoCalcFrameWidget), which the table places as single controls. It is what
+// its parts call outside themselves: it implements their ports privately.
+class MainWindow : public MainForm,
                    private MainWindowPort,
                    private NetworkWindow,
                    private ProjectCommandWindow,
@@ -202,9 +203,11 @@ public:
     // The screens the window's input chains show; each screen registers itself here as it is built.
     ScreenRegistry& screens() { return screens_; }
     // Shows every controller's state on its controls again.
-    void syncAll();
+    void syncAll() { refreshForm(); }
 
 protected:
+    // The window's refresh: the pitch row of the product mode, the frames and the result choice.
+    void refresh() override;
     // QueryUnload: the close box and the system menu do not close the window.
     void closeEvent(QCloseEvent* event) override;
     // Resize: keeps the window state in MainWindowState and lays the preview and the panes around
@@ -283,8 +286,6 @@ private:
     void printAllPages() override {}
 
     void buildControls();
-    void buildResultChoice(QWidget* central);
-    void buildPreviewPanes(QWidget* central);
     void installMenus();
     void layoutPanes();
     void placePitchRow();
@@ -314,28 +315,18 @@ private:
     ScreenRegistry screens_;
     Navigator navigator_;
 
+    // The frames built from tables of their own.
     NetworkPanel* networkPanel_ = nullptr;
-    PitchBox* pitchBox_ = nullptr;
-    QLabel* pitchCaption_ = nullptr;
     ResultFrameWidget* resultWidget_ = nullptr;
     AutoCalcFrameWidget* autoCalcWidget_ = nullptr;
     bool autoCalcShown_ = false;
-    QGroupBox* frame18_ = nullptr;  // result kinds
+    OptionGroup* kindChoice_ = nullptr;  // Option23..Option28: the result kinds 1..6
+    OptionGroup* paperChoice_ = nullptr;     // Option21, Option22: portrait, landscape
+    // Controls the controllers' hooks reach directly (wireHooks), found by name after the build.
+    PitchBox* pitchBox_ = nullptr;
     std::array<MouseUpRadio*, kKindCount> kindOptions_{};
-    QGroupBox* frame1_ = nullptr;   // legend
-    QGroupBox* frame15_ = nullptr;  // paper
-    QRadioButton* option21_ = nullptr;
-    QRadioButton* option22_ = nullptr;
-    QGroupBox* frame17_ = nullptr;  // page list
-    std::array<QLabel*, kPageListCaptions.size()> label24_{};
-    QWidget* printer2_ = nullptr;
-    QPushButton* printPage_ = nullptr;
-    QPushButton* copyPage_ = nullptr;
-    QPushButton* ok_ = nullptr;
     QPushButton* command5_ = nullptr;
     QPushButton* command6_ = nullptr;
-    QProgressBar* progress1_ = nullptr;
-    QLabel* label35_ = nullptr;
     std::unique_ptr<MainMenus> menus_;
 };
 

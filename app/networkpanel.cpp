@@ -1,14 +1,10 @@
-// The pond-network frame's controls, placed in twips and wired to the network controller.
+// The pond-network frame built from its control table and wired to the network controller.
 #include "app/networkpanel.h"
 
 #include <QComboBox>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 #include "core/format/formatr.h"
 #include "gui/fonts.h"
@@ -25,15 +21,8 @@ namespace {
 // one entry a row with "池確定" beside it under Frame14.
 constexpr int kFrame16Width = 3150;
 constexpr int kFrame14Left = 50, kFrame14Width = 3070;
-constexpr int kLabel12Left = 120, kLabel12Top = 330, kLabel12Width = 900, kLabel12Height = 255;
-constexpr int kCombo2Left = 1080, kCombo2Top = 300, kCombo2Width = 735, kCombo2Height = 300;
-constexpr int kCommand1Left = 90, kCommand1Top = 270, kCommand1Width = 1800, kCommand1Height = 420;
-constexpr int kCommand27Left = 2280, kCommand27Top = 6480, kCommand27Width = 735, kCommand27Height = 400;
-constexpr int kLabel26Left = 120, kLabel26Top = 4920, kLabel26Width = 2880, kLabel26Height = 255;
 // The input-steps notes stand beside the frame, on the window itself.
 constexpr int kInputNoteLeft = 5400, kInputNoteWidth = 3900;
-constexpr int kLabel27Top = 1920, kLabel27Height = 1500;
-constexpr int kLabel28Top = 3960, kLabel28Height = 600;
 constexpr const char* kLabel27Text =
     "入力手順\n１．池の段数の選択\n２．各段の池の数の選択\n３．池の確定を押します\n４．池をクリックしてデータを入力";
 constexpr const char* kLabel28Text = "入力手順\n１．最終池をクリックしてデータを入力";
@@ -51,6 +40,44 @@ const QString kPondLabelFace = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr double kPondLabelPoints = 9.75;
 constexpr double kFinalLabelPoints = 12;
 
+// A row of pond labels Label<r>_0..Label<r>_9 (the tenth row only its slot 5, Label10_4), placed
+// by the controller's state.
+constexpr Repeat kPondRow = {0, kMaxPondsPerStage};
+constexpr Repeat kFinalPond = {kCentreSlot - 1, 1};
+
+const ControlRow kControls[] = {
+    {"Label12", ControlKind::Label, kStageCountLabel.c_str(), {120, 330, 900, 255}, "", kAllLayouts, kNoTab,
+     kStageCountTip.c_str()},
+    {"Combo2", ControlKind::ComboBox, "", {1080, 300, 735, 300}, "", kAllLayouts, kNoTab, kStageCountTip.c_str()},
+    {"Command1", ControlKind::CommandButton, "", {90, 270, 1800, 420}},
+    {"Frame14", ControlKind::Custom, "", {kFrame14Left, kFrame14Top, kFrame14Width, kFrame14Height}},
+    {"Label1", ControlKind::Label, "", {}, "Frame14", kAllLayouts, kNoTab, "", kPondRow},
+    {"Label2", ControlKind::Label, "", {}, "Frame14", kAllLayouts, kNoTab, "", kPondRow},
+    {"Label3", ControlKind::Label, "", {}, "Frame14", kAllLayouts, kNoTab, "", kPondRow},
+    {"Label4", ControlKind::Label, "", {}, "Frame14", kAllLayouts, kNoTab, "", kPondRow},
+    {"Label5", ControlKind::Label, "", {}, "Frame14", kAllLayouts, kNoTab, "", kPondRow},
+    {"Label6", ControlKind::Label, "", {}, "Frame14", kAllLayouts, kNoTab, "", kPondRow},
+    {"Label7", ControlKind::Label, "", {}, "Frame14", kAllLayouts, kNoTab, "", kPondRow},
+    {"Label8", ControlKind::Label, "", {}, "Frame14", kAllLayouts, kNoTab, "", kPondRow},
+    {"Label9", ControlKind::Label, "", {}, "Frame14", kAllLayouts, kNoTab, "", kPondRow},
+    {"Label10", ControlKind::Label, "", {}, "Frame14", kAllLayouts, kNoTab, "", kFinalPond},
+    // the pond-count box of each ordinary row, centred on the row's labels
+    {"Combo1", ControlKind::ComboBox, "", {kCombo1Left, kRowTop0 - (kCombo1Height - kPondLabelSize) / 2, kCombo1Width, kCombo1Height},
+     "Frame14", kAllLayouts, kNoTab, "", {0, kDiagramRows, 0, kRowPitch, {}, kPondCountTips}},
+    {"Label26", ControlKind::Label, "", {120, 4920, 2880, 255}, "Frame14"},
+    {"Command27", ControlKind::CommandButton, kConfirmCaption.c_str(), {2280, 6480, 735, 400}},
+    {"Label27", ControlKind::Label, kLabel27Text, {kInputNoteLeft, 1920, kInputNoteWidth, 1500}, kBesideForm},
+    {"Label28", ControlKind::Label, kLabel28Text, {kInputNoteLeft, 3960, kInputNoteWidth, 600}, kBesideForm},
+    // the legend: a colour swatch and its text a row
+    {"Label14", ControlKind::Label, "", {kSwatchLeft, kLegendTop, kSwatchSize, kSwatchSize}, "", kAllLayouts, kNoTab,
+     kLegendInflowTip.c_str()},
+    {"Label19", ControlKind::Label, kLegendInflowCaption.c_str(), {kLegendTextLeft, kLegendTop, kLegendTextWidth, kLegendTextHeight}},
+    {"Label15", ControlKind::Label, "", {kSwatchLeft, kLegendTop + kLegendRow, kSwatchSize, kSwatchSize}},
+    {"Label20", ControlKind::Label, "", {kLegendTextLeft, kLegendTop + kLegendRow, kLegendTextWidth, kLegendTextHeight}},
+    {"Label18", ControlKind::Label, "", {kSwatchLeft, kLegendTop + 2 * kLegendRow, kSwatchSize, kSwatchSize}},
+    {"Label22", ControlKind::Label, "", {kLegendTextLeft, kLegendTop + 2 * kLegendRow, kLegendTextWidth, kLegendTextHeight}},
+};
+
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QString Background(uint32_t rgb)
@@ -59,29 +86,8 @@ QString Background(uint32_t rgb)
     return QStringLiteral("background-color: #%1;").arg(rgb, 6, 16, QLatin1Char('0'));
 }
 
-}  // namespace
-
-// A pond label: reports a click (press and release over it) to the controller.
-class PondLabelWidget : public QLabel {
-public:
-    PondLabelWidget(NetworkLayoutController& c, int stage, int slot, QWidget* parent)
-        : QLabel(parent), controller_(c), stage_(stage), slot_(slot)
-    {
-        setAlignment(Qt::AlignCenter);
-        setFrameShape(QFrame::Box);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-            controller_.labelClicked(stage_, slot_, true);
-    }
-
-private:
-    NetworkLayoutController& controller_;
-    int stage_, slot_;
-};
+std::string PondLabelName(int row, int slot) { return "Label" + std::to_string(row) + "_" + std::to_string(slot - 1); }
+std::string PondCountName(int k) { return "Combo1_" + std::to_string(k); }
 
 // Frame14: draws the connector lines under the pond labels.
 class DiagramFrame : public QGroupBox {
@@ -105,203 +111,127 @@ private:
     const NetworkLayoutController& controller_;
 };
 
+}  // namespace
+
 NetworkPanel::NetworkPanel(NetworkLayoutController& controller, QWidget* parent)
-    : QGroupBox(parent), controller_(controller)
+    : FormFrame(parent), controller_(controller)
 {
     setObjectName(QStringLiteral("Frame16"));
     resize(Twips::ToPixels(kFrame16Width), Twips::ToPixels(controller_.state().frame16Height));
-
-    label12_ = new QLabel(Q(kStageCountLabel), this);
-    label12_->setObjectName(QStringLiteral("Label12"));
-    label12_->setToolTip(Q(kStageCountTip));
-    Twips::Place(*label12_, kLabel12Left, kLabel12Top, kLabel12Width, kLabel12Height);
-
-    combo2_ = new QComboBox(this);
-    combo2_->setObjectName(QStringLiteral("Combo2"));
-    combo2_->setEditable(false);
-    combo2_->setToolTip(Q(kStageCountTip));
-    combo2_->installEventFilter(this);
-    Twips::Place(*combo2_, kCombo2Left, kCombo2Top, kCombo2Width, kCombo2Height);
-    // activated: only the user's choice; a refill from code fires nothing.
-    connect(combo2_, &QComboBox::activated, this,
-            [this](int i) { controller_.stageCountChosen(combo2_->itemText(i).toStdString()); });
-
-    command1_ = new QPushButton(this);
-    command1_->setObjectName(QStringLiteral("Command1"));
-    Twips::Place(*command1_, kCommand1Left, kCommand1Top, kCommand1Width, kCommand1Height);
-    connect(command1_, &QPushButton::clicked, this, [this] { controller_.clickModeToggled(); });
-
-    frame14_ = new DiagramFrame(controller_, this);
-    frame14_->setObjectName(QStringLiteral("Frame14"));
-    Twips::Place(*frame14_, kFrame14Left, controller_.state().frame14Top, kFrame14Width, controller_.state().frame14Height);
+    build(kControls, [this](const ControlRow&, QWidget& frame) { return new DiagramFrame(controller_, &frame); });
 
     for (int r = 1; r <= kFinalRow; ++r)
         for (int s = 1; s <= kMaxPondsPerStage; ++s) {
-            if (r == kFinalRow && s != kCentreSlot) continue;
-            auto* l = new PondLabelWidget(controller_, r, s, frame14_);
-            l->setObjectName(QStringLiteral("Label%1_%2").arg(r).arg(s - 1));
-            l->setFont(r == kFinalRow ? UiFont(kGothicFace, kFinalLabelPoints)
-                                      : UiFont(kPondLabelFace, kPondLabelPoints));
-            labels_[r - 1][s - 1] = l;
+            const std::string name = PondLabelName(r, s);
+            if (!form().has(name)) continue;
+            auto& label = control<QLabel>(name);
+            label.setAlignment(Qt::AlignCenter);
+            label.setFrameShape(QFrame::Box);
+            label.setFont(r == kFinalRow ? UiFont(kGothicFace, kFinalLabelPoints) : UiFont(kPondLabelFace, kPondLabelPoints));
+            onClick(name, [this, r, s] { controller_.labelClicked(r, s, true); });
         }
-
     for (int k = 0; k < kDiagramRows; ++k) {
-        auto* c = new QComboBox(frame14_);
-        c->setObjectName(QStringLiteral("Combo1_%1").arg(k));
-        c->setEditable(false);
-        c->setToolTip(Q(kPondCountTips[static_cast<std::size_t>(k)]));
-        c->setStyleSheet(kCombo1Style);
-        for (int n = 1; n <= kMaxPondsPerStage; ++n) c->addItem(Q(FormatR(n, kCountMask)));
-        c->setCurrentIndex(-1);
-        const int rowTop = kRowTop0 + kRowPitch * k - (kCombo1Height - kPondLabelSize) / 2;
-        Twips::Place(*c, kCombo1Left, rowTop, kCombo1Width, kCombo1Height);
-        connect(c, &QComboBox::activated, this,
-                [this, k, c](int i) { controller_.pondCountChosen(k, c->itemText(i).toStdString()); });
-        combo1_[static_cast<std::size_t>(k)] = c;
+        auto& count = control<QComboBox>(PondCountName(k));
+        count.setStyleSheet(kCombo1Style);
+        for (int n = 1; n <= kMaxPondsPerStage; ++n) count.addItem(Q(FormatR(n, kCountMask)));
+        count.setCurrentIndex(-1);
+        onChosen(PondCountName(k), [this, k, &count](int i) { controller_.pondCountChosen(k, count.itemText(i).toStdString()); });
     }
-
-    label26_ = new QLabel(frame14_);
-    label26_->setObjectName(QStringLiteral("Label26"));
-    QFont bold = label26_->font();
+    auto& label26 = control<QLabel>("Label26");
+    QFont bold = label26.font();
     bold.setBold(true);
-    label26_->setFont(bold);
-    Twips::Place(*label26_, kLabel26Left, kLabel26Top, kLabel26Width, kLabel26Height);
+    label26.setFont(bold);
+    control<QLabel>("Label14").setStyleSheet(Background(kLegendInflowColour));
+    control<QLabel>("Label15").setStyleSheet(Background(kLegendNoInflowColour));
+    control<QLabel>("Label18").setStyleSheet(Background(kLegendUnselectedColour));
 
-    command27_ = new QPushButton(Q(kConfirmCaption), this);
-    command27_->setObjectName(QStringLiteral("Command27"));
-    command27_->setAutoDefault(true);  // Enter on the focused button presses it, as Space does
-    Twips::Place(*command27_, kCommand27Left, kCommand27Top, kCommand27Width, kCommand27Height);
+    // The user's choice only: a refill from code fires nothing.
+    auto& stages = control<QComboBox>("Combo2");
+    onChosen("Combo2", [this, &stages](int i) { controller_.stageCountChosen(stages.itemText(i).toStdString()); });
+    swallowEnter("Combo2");
+    onClick("Command1", [this] { controller_.clickModeToggled(); });
     // clicked comes from the mouse and from the keyboard alike: both run the whole confirmation.
-    connect(command27_, &QPushButton::clicked, this, [this] { controller_.confirmPressed(); });
-
-    QWidget* window = parentWidget() ? parentWidget() : this;
-    label27_ = new QLabel(Q(kLabel27Text), window);
-    label27_->setObjectName(QStringLiteral("Label27"));
-    Twips::Place(*label27_, kInputNoteLeft, kLabel27Top, kInputNoteWidth, kLabel27Height);
-    label28_ = new QLabel(Q(kLabel28Text), window);
-    label28_->setObjectName(QStringLiteral("Label28"));
-    Twips::Place(*label28_, kInputNoteLeft, kLabel28Top, kInputNoteWidth, kLabel28Height);
-    for (QLabel* note : {label27_, label28_}) note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    struct Legend {
-        QLabel*& swatch;
-        const char* swatchName;
-        uint32_t colour;
-        QLabel*& text;
-        const char* textName;
-    };
-    const Legend legend[] = {
-        {label14_, "Label14", kLegendInflowColour, label19_, "Label19"},
-        {label15_, "Label15", kLegendNoInflowColour, label20_, "Label20"},
-        {label18_, "Label18", kLegendUnselectedColour, label22_, "Label22"},
-    };
-    int legendTop = kLegendTop;
-    for (const Legend& g : legend) {
-        g.swatch = new QLabel(this);
-        g.swatch->setObjectName(QString::fromLatin1(g.swatchName));
-        g.swatch->setStyleSheet(Background(g.colour));
-        Twips::Place(*g.swatch, kSwatchLeft, legendTop, kSwatchSize, kSwatchSize);
-        g.text = new QLabel(this);
-        g.text->setObjectName(QString::fromLatin1(g.textName));
-        Twips::Place(*g.text, kLegendTextLeft, legendTop, kLegendTextWidth, kLegendTextHeight);
-        legendTop += kLegendRow;
-    }
-    label14_->setToolTip(Q(kLegendInflowTip));
-    label19_->setText(Q(kLegendInflowCaption));
+    onClick("Command27", [this] { controller_.confirmPressed(); });
 
     controller_.setChangedCallback([this] { sync(); });
-    sync();
+    refreshForm();
 }
 
 NetworkPanel::~NetworkPanel() { controller_.setChangedCallback({}); }
 
-QGroupBox* NetworkPanel::networkFrame() const { return frame14_; }
-
-bool NetworkPanel::eventFilter(QObject* watched, QEvent* event)
-{
-    // Enter in the stage-count box is swallowed.
-    if (watched == combo2_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
-    }
-    return QGroupBox::eventFilter(watched, event);
-}
-
-void NetworkPanel::sync()
+void NetworkPanel::refresh()
 {
     const DiagramState& st = controller_.state();
     setTitle(Q(st.frame16Caption));
-    frame14_->setTitle(Q(st.frame14Caption));
+    setCaption("Frame14", st.frame14Caption);
     resize(width(), Twips::ToPixels(st.frame16Height));
-    frame14_->move(frame14_->x(), Twips::ToPixels(st.frame14Top));
-    frame14_->resize(frame14_->width(), Twips::ToPixels(st.frame14Height));
+    place("Frame14", {kFrame14Left, st.frame14Top, kFrame14Width, st.frame14Height});
 
     for (int r = 1; r <= kFinalRow; ++r)
         for (int s = 1; s <= kMaxPondsPerStage; ++s) {
-            PondLabelWidget* w = labels_[r - 1][s - 1];
-            if (!w) continue;
+            const std::string name = PondLabelName(r, s);
+            if (!form().has(name)) continue;
             const PondLabel& l = st.labels[r - 1][s - 1];
-            w->setText(Q(l.caption));
-            w->setToolTip(Q(l.tooltip));
-            w->setStyleSheet(Background(l.colour));
-            QFont f = w->font();
+            auto& label = control<QLabel>(name);
+            setCaption(name, l.caption);
+            label.setToolTip(Q(l.tooltip));
+            label.setStyleSheet(Background(l.colour));
+            QFont f = label.font();
             f.setBold(l.bold);
             f.setUnderline(l.bold);
-            w->setFont(f);
-            Twips::Place(*w, l.left, l.top, l.width, l.height);
-            w->setVisible(l.visible);
-            w->setEnabled(controller_.pondClickEnabled(r));
+            label.setFont(f);
+            place(name, {l.left, l.top, l.width, l.height});
+            setShown(name, l.visible);
+            enableControl(name, controller_.pondClickEnabled(r));
         }
 
     for (int k = 0; k < kDiagramRows; ++k) {
-        QComboBox* c = combo1_[static_cast<std::size_t>(k)];
-        const QSignalBlocker block(c);
-        c->setCurrentIndex(c->findText(Q(st.combo1Text[static_cast<std::size_t>(k)])));
-        c->setVisible(st.combo1Visible[static_cast<std::size_t>(k)]);
-        c->setEnabled(st.combo1Enabled);
+        const auto at = static_cast<std::size_t>(k);
+        auto& count = control<QComboBox>(PondCountName(k));
+        count.setCurrentIndex(count.findText(Q(st.combo1Text[at])));
+        setShown(PondCountName(k), st.combo1Visible[at]);
+        enableControl(PondCountName(k), st.combo1Enabled);
     }
-    {
-        const QSignalBlocker block(combo2_);
-        QStringList items;
-        for (const std::string& i : st.combo2Items) items << Q(i);
-        QStringList shown;
-        for (int i = 0; i < combo2_->count(); ++i) shown << combo2_->itemText(i);
-        if (shown != items) {
-            combo2_->clear();
-            combo2_->addItems(items);
-        }
-        combo2_->setCurrentIndex(combo2_->findText(Q(st.combo2Text)));
-        combo2_->setVisible(st.combo2Visible);
+    auto& stages = control<QComboBox>("Combo2");
+    QStringList items;
+    for (const std::string& i : st.combo2Items) items << Q(i);
+    QStringList shown;
+    for (int i = 0; i < stages.count(); ++i) shown << stages.itemText(i);
+    if (shown != items) {
+        stages.clear();
+        stages.addItems(items);
     }
-    label12_->setVisible(st.label12Visible);
-    command27_->setVisible(st.confirmVisible);
-    command27_->setStyleSheet(Background(st.confirmColour));
-    command1_->setVisible(st.clickModeVisible);
-    command1_->setText(Q(st.clickModeCaption));
+    stages.setCurrentIndex(stages.findText(Q(st.combo2Text)));
+    setShown("Combo2", st.combo2Visible);
+    setShown("Label12", st.label12Visible);
+    setShown("Command27", st.confirmVisible);
+    control<QPushButton>("Command27").setStyleSheet(Background(st.confirmColour));
+    setShown("Command1", st.clickModeVisible);
+    setCaption("Command1", st.clickModeCaption);
 
-    label26_->setText(Q(st.label26Caption));
-    label26_->setVisible(st.label26Visible);
-    label27_->setVisible(st.label27Visible);
-    label28_->setVisible(st.label28Visible);
-    if (st.label27Visible) label27_->raise();
-    if (st.label28Visible) label28_->raise();
-    label14_->setVisible(st.label14Visible);
-    label15_->setVisible(st.label15Visible);
-    label18_->setVisible(st.label18Visible);
-    label19_->setVisible(st.label19Visible);
-    label20_->setVisible(st.label20Visible);
-    label22_->setVisible(st.label22Visible);
-    label20_->setText(Q(st.label20Caption));
-    label22_->setText(Q(st.label22Caption));
-    label15_->setToolTip(Q(st.label15Tip));
-    label20_->setToolTip(Q(st.label20Tip));
-    label18_->setToolTip(Q(st.label18Tip));
-    label22_->setToolTip(Q(st.label22Tip));
+    setCaption("Label26", st.label26Caption);
+    setShown("Label26", st.label26Visible);
+    setShown("Label27", st.label27Visible);
+    setShown("Label28", st.label28Visible);
+    if (st.label27Visible) control("Label27").raise();
+    if (st.label28Visible) control("Label28").raise();
+    const std::pair<const char*, bool> legend[] = {
+        {"Label14", st.label14Visible}, {"Label15", st.label15Visible}, {"Label18", st.label18Visible},
+        {"Label19", st.label19Visible}, {"Label20", st.label20Visible}, {"Label22", st.label22Visible},
+    };
+    for (const auto& [name, visible] : legend) setShown(name, visible);
+    setCaption("Label20", st.label20Caption);
+    setCaption("Label22", st.label22Caption);
+    control("Label15").setToolTip(Q(st.label15Tip));
+    control("Label20").setToolTip(Q(st.label20Tip));
+    control("Label18").setToolTip(Q(st.label18Tip));
+    control("Label22").setToolTip(Q(st.label22Tip));
 
-    frame14_->update();
+    control("Frame14").update();
     if (st.focusConfirmRequested) {
         controller_.clearFocusRequest();
-        if (command27_->isVisible()) command27_->setFocus(Qt::OtherFocusReason);
+        auto& confirm = control("Command27");
+        if (confirm.isVisible()) confirm.setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -1,6 +1,7 @@
 // PitchBox: the calculation-pitch box Text2 of the main window's frame "池の設定と選択", a
 // NumericField over DeltaT (mask "##0.0", five characters) whose checks and apply step are
-// PitchBoxController's.
+// PitchBoxController's. The main window's control table places it (a custom row) and wires its
+// apply step through the window's run.
 #pragma once
 
 #include "gui/numericfield.h"

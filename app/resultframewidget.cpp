@@ -1,10 +1,11 @@
-// The result frame "計算結果" built in code (see resultframewidget.h).
+// The result frame "計算結果" built from its control table (see resultframewidget.h).
 #include "app/resultframewidget.h"
 
-#include <QPushButton>
+#include <QLabel>
 #include <QStyle>
 #include <QTableWidget>
 
+#include "gui/flexgrid.h"
 #include "gui/palette16.h"
 #include "gui/twips.h"
 
@@ -12,7 +13,8 @@ namespace kelvo::gui {
 
 namespace {
 
-// Placement of the frame's controls (twips within the frame).
+// The frame (twips) and the rows of the four results: caption, value, and beside the first two
+// the limit and its mark.
 constexpr int kFrameWidth = 4560, kFrameHeight = 6600;
 constexpr int kLeft = 120, kValueLeft = 1320, kRowTop = 840, kRowStep = 240, kRowHeight = 225;
 constexpr int kPreviewTop = 1860, kPreviewHeight = 2400, kInitialTop = 4320;
@@ -21,112 +23,98 @@ constexpr int kGridWidth = 4260;
 // A caption with the unit m³: the caption keeps a blank after "m" for the exponent, which is
 // composed into that place as the superscript character, so it stands right after the "m"
 // whatever the font.
-QString WithCubeExponent(const std::string& caption)
+std::string WithCubeExponent(const std::string& caption)
 {
     QString text = QString::fromStdString(caption);
     const qsizetype at = text.indexOf(QStringLiteral("(m "));
     if (at >= 0 && kCubeExponent == "3") text[at + 2] = QChar(0x00B3);  // "³"
-    return text;
+    return text.toStdString();
 }
 
-QLabel* MakeLabel(QWidget* parent, const std::string& name, int left, int top, int width, bool white = false)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromStdString(name));
-    Twips::Place(*label, left, top, width, kRowHeight);
-    if (white) {
-        label->setAutoFillBackground(true);
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::Window, Palette16(kPaletteBrightWhite));
-        label->setPalette(pal);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-    return label;
-}
+const std::string kUnitCaptions[] = {WithCubeExponent(kOutflowCaption), kLevelCaption, kAreaCaption,
+                                     WithCubeExponent(kStorageCaption)};
+
+// The result values on white, right-aligned, and the marks in light red.
+const char* const kValueLabels[] = {"Label49", "Label34", "Label38", "Label39"};
+const char* const kMarkLabels[] = {"Label53", "Label42"};
+
+QWidget* MakePrinter3(const ControlRow&, QWidget& parent) { return new QWidget(&parent); }
+
+const ControlRow kControls[] = {
+    // heading, shapes and the busy label
+    {"Label43", ControlKind::Label, "", {kLeft, 240, 1560, kRowHeight}},
+    {"Label47", ControlKind::Label, "", {1740, 240, 2700, kRowHeight}},
+    {"Label45", ControlKind::Label, "", {1740, 480, 420, kRowHeight}},
+    {"Label44", ControlKind::Label, "", {2220, 480, 2220, kRowHeight}},
+    {"Label37", ControlKind::Label, "", {kLeft, 540, 900, kRowHeight}},
+    // the four results: their units, values, and the limits of the first two with their marks
+    {"lblUnit0", ControlKind::Label, kUnitCaptions[0].c_str(), {kLeft, kRowTop, 1200, kRowHeight}},
+    {"Label49", ControlKind::Label, "", {kValueLeft, kRowTop, 1200, kRowHeight}},
+    {"lblUnit1", ControlKind::Label, kUnitCaptions[1].c_str(), {kLeft, kRowTop + kRowStep, 1200, kRowHeight}},
+    {"Label34", ControlKind::Label, "", {kValueLeft, kRowTop + kRowStep, 1200, kRowHeight}},
+    {"lblUnit2", ControlKind::Label, kUnitCaptions[2].c_str(), {kLeft, kRowTop + 2 * kRowStep, 1200, kRowHeight}},
+    {"Label38", ControlKind::Label, "", {kValueLeft, kRowTop + 2 * kRowStep, 1200, kRowHeight}},
+    {"lblUnit3", ControlKind::Label, kUnitCaptions[3].c_str(), {kLeft, kRowTop + 3 * kRowStep, 1200, kRowHeight}},
+    {"Label39", ControlKind::Label, "", {kValueLeft, kRowTop + 3 * kRowStep, 1200, kRowHeight}},
+    {"Label40", ControlKind::Label, "", {2640, kRowTop, 1200, kRowHeight}},
+    {"Label53", ControlKind::Label, "", {3900, kRowTop, 540, kRowHeight}},
+    {"Label41", ControlKind::Label, "", {2640, kRowTop + kRowStep, 1200, kRowHeight}},
+    {"Label42", ControlKind::Label, "", {3900, kRowTop + kRowStep, 540, kRowHeight}},
+    // the small page control and the grid in its place; the initial table below
+    {"Printer3", ControlKind::Custom, "", {kLeft, kPreviewTop, kGridWidth, kPreviewHeight}},
+    {"fb", ControlKind::Grid, "", {kLeft, kPreviewTop, kGridWidth, kPreviewHeight}},
+    {"Label46", ControlKind::Label, "", {kLeft, kInitialTop, 600, kRowHeight}},
+    {"fa", ControlKind::Grid, "", {kLeft, kInitialTop + kRowStep, kGridWidth, 1560}},
+    {"Command3", ControlKind::CommandButton, "OK", {3600, 6120, 840, 360}},
+};
 
 }  // namespace
 
 ResultFrameWidget::ResultFrameWidget(ResultFrameController& controller, QWidget* parent)
-    : QGroupBox(parent), controller_(controller)
+    : FormFrame(parent), controller_(controller)
 {
     setObjectName(QStringLiteral("Frame5"));
     resize(Twips::ToPixels(kFrameWidth), Twips::ToPixels(kFrameHeight));
-
-    // heading, shapes and the busy label
-    labels_["Label43"] = MakeLabel(this, "Label43", kLeft, 240, 1560);
-    labels_["Label47"] = MakeLabel(this, "Label47", 1740, 240, 2700);
-    labels_["Label45"] = MakeLabel(this, "Label45", 1740, 480, 420);
-    labels_["Label44"] = MakeLabel(this, "Label44", 2220, 480, 2220);
-    labels_["Label37"] = MakeLabel(this, "Label37", kLeft, 540, 900);
-
-    // four rows: caption, value, limit, mark
-    const std::string captions[] = {kOutflowCaption, kLevelCaption, kAreaCaption, kStorageCaption};
-    const char* values[] = {"Label49", "Label34", "Label38", "Label39"};
-    for (int row = 0; row < 4; ++row) {
-        const int top = kRowTop + row * kRowStep;
-        auto* caption = new QLabel(WithCubeExponent(captions[row]), this);
-        Twips::Place(*caption, kLeft, top, 1200, kRowHeight);
-        labels_[values[row]] = MakeLabel(this, values[row], kValueLeft, top, 1200, true);
+    build(kControls, MakePrinter3);
+    for (const char* name : kValueLabels) {
+        auto& label = control<QLabel>(name);
+        label.setAutoFillBackground(true);
+        QPalette pal = label.palette();
+        pal.setColor(QPalette::Window, Palette16(kPaletteBrightWhite));
+        label.setPalette(pal);
+        label.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    labels_["Label40"] = MakeLabel(this, "Label40", 2640, kRowTop, 1200);
-    labels_["Label53"] = MakeLabel(this, "Label53", 3900, kRowTop, 540);
-    labels_["Label41"] = MakeLabel(this, "Label41", 2640, kRowTop + kRowStep, 1200);
-    labels_["Label42"] = MakeLabel(this, "Label42", 3900, kRowTop + kRowStep, 540);
-    for (const char* mark : {"Label53", "Label42"}) {
-        QPalette pal = labels_[mark]->palette();
+    for (const char* name : kMarkLabels) {
+        auto& label = control<QLabel>(name);
+        QPalette pal = label.palette();
         pal.setColor(QPalette::WindowText, Palette16(kPaletteLightRed));
-        labels_[mark]->setPalette(pal);
+        label.setPalette(pal);
     }
-
-    // the small page control and the grid in its place; the initial table below
-    printer3_ = new QWidget(this);
-    printer3_->setObjectName(QStringLiteral("Printer3"));
-    Twips::Place(*printer3_, kLeft, kPreviewTop, kGridWidth, kPreviewHeight);
-    fb_ = new FlexGrid(this);
-    fb_->setObjectName(QStringLiteral("fb"));
-    Twips::Place(*fb_, kLeft, kPreviewTop, kGridWidth, kPreviewHeight);
-    labels_["Label46"] = MakeLabel(this, "Label46", kLeft, kInitialTop, 600);
-    fa_ = new FlexGrid(this);
-    fa_->setObjectName(QStringLiteral("fa"));
-    Twips::Place(*fa_, kLeft, kInitialTop + kRowStep, kGridWidth, 1560);
-
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Command3"));
-    Twips::Place(*ok, 3600, 6120, 840, 360);
-    connect(ok, &QPushButton::clicked, this, [this] {
-        if (onOk_) onOk_();
-    });
-    sync();
+    refreshForm();
 }
 
-QLabel* ResultFrameWidget::label(const std::string& name) const
-{
-    const auto it = labels_.find(name);
-    return it == labels_.end() ? nullptr : it->second;
-}
-
-void ResultFrameWidget::sync()
+void ResultFrameWidget::refresh()
 {
     const ResultFrameState& s = controller_.state();
     setTitle(QString::fromStdString(s.caption));
-    for (const auto& [name, widget] : labels_) {
-        const auto it = s.labels.find(name);
-        if (it == s.labels.end()) continue;
-        widget->setText(QString::fromStdString(it->second.text));
-        widget->setVisible(it->second.visible);
+    for (const auto& [name, label] : s.labels) {
+        if (!form().has(name)) continue;
+        setCaption(name, label.text);
+        setShown(name, label.visible);
     }
-    QPalette pal = labels_["Label47"]->palette();
+    auto& notice = control<QLabel>("Label47");
+    QPalette pal = notice.palette();
     pal.setColor(QPalette::WindowText, Palette16(s.noticeAlert ? kPaletteLightRed : kPaletteBlack));
-    labels_["Label47"]->setPalette(pal);
-    printer3_->setVisible(s.printer3Visible);
-    syncGrid(*fa_, s.fa);
-    syncGrid(*fb_, s.fb);
+    notice.setPalette(pal);
+    setShown("Printer3", s.printer3Visible);
+    syncGrid(control<FlexGrid>("fa"), s.fa);
+    syncGrid(control<FlexGrid>("fb"), s.fb);
     setVisible(s.visible);
 }
 
 void ResultFrameWidget::syncGrid(FlexGrid& grid, const LevelGrid& state)
 {
-    grid.setVisible(state.visible);
+    setShown(grid.objectName().toStdString(), state.visible);
     if (state.cols() == 0) return;
     grid.setRedraw(false);
     grid.setRows(state.rows());

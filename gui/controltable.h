@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string>
 
 namespace kelvo::gui {
 
@@ -47,26 +49,42 @@ struct TwipsPlace {
 };
 
 // A control array laid out at regular steps: `count` controls named name + "_" + index for
-// index first..first + count - 1, each `stepLeft`, `stepTop` twips from the one before.
+// index first..first + count - 1, each `stepLeft`, `stepTop` twips from the one before. The
+// elements may carry captions and tool tips of their own, element k the k-th of the list (counted
+// from the first element); an empty list leaves the row's.
 struct Repeat {
     int first = 0;
     int count = 0;  // 0: a single control, named as the row says
     int stepLeft = 0;
     int stepTop = 0;
+    std::span<const std::string> captions = {};
+    std::span<const std::string> toolTips = {};
 };
 
+// The edge of its parent a control keeps its distance to when the parent is resized: the left
+// edge (the place's left counts from it), or the right edge (the place's left counts back from
+// it: the control's left side stands `left` twips before the parent's right edge).
+enum class Anchor { Left, Right };
+
 inline constexpr int kNoTab = -1;
+
+// The parent of a control that stands beside the form rather than on it: on the widget that
+// holds the form's surface (a frame of a part that takes the part's place on its window), or on
+// the surface itself while the form stands alone.
+inline constexpr const char kBesideForm[] = "<beside>";
 
 struct ControlRow {
     const char* name;                 // old control name = objectName ("Text2", "Label24_3")
     ControlKind kind;
     const char* caption = "";         // UTF-8, byte-exact; the text of a field
     TwipsPlace place = {};
-    const char* parent = "";          // the frame (any control built before) holding it; "": the form
+    const char* parent = "";          // the frame (any control built before) holding it; "": the form;
+                                      // kBesideForm: the widget holding the form
     LayoutMask layouts = kAllLayouts;  // the layouts that show it
     int tab = kNoTab;                 // tab order (ascending); kNoTab: after those, in table order
     const char* toolTip = "";
     Repeat repeat = {};
+    Anchor anchor = Anchor::Left;
 };
 
 }  // namespace kelvo::gui

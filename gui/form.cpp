@@ -70,8 +70,21 @@ std::string PlainCaption(const std::string& caption)
 }  // namespace
 
 FormCore::FormCore(QWidget& window, Prompt& prompt, std::function<void()> refresh)
-    : window_(window), prompt_(prompt), refresh_(std::move(refresh))
+    : window_(window), prompt_(&prompt), refresh_(std::move(refresh))
 {
+}
+
+FormCore::FormCore(QWidget& window, std::function<void()> refresh) : window_(window), refresh_(std::move(refresh)) {}
+
+FormCore::~FormCore()
+{
+    for (const QPointer<QObject>& object : outside_) delete object.data();
+}
+
+Prompt& FormCore::prompt() const
+{
+    if (!prompt_) throw ControlLookupError("the form " + window_.objectName().toStdString() + " has no messages");
+    return *prompt_;
 }
 
 void FormCore::setSurface(QWidget& surface)
@@ -91,7 +104,8 @@ QWidget* FormCore::make(const ControlRow& row, QWidget& parent, const ControlFac
         return label;
     }
     case ControlKind::NumericField: {
-        auto* field = new NumericField(prompt_, &parent);
+        if (!prompt_) throw ControlLookupError(std::string("control table: no messages for the numeric field ") + row.name);
+        auto* field = new NumericField(*prompt_, &parent);
         field->setText(caption);
         return field;
     }
@@ -157,24 +171,30 @@ void FormCore::build(std::span<const ControlRow> rows, const ControlFactory& cus
     };
     std::vector<Tabbed> tabbed;
     for (const ControlRow& row : rows) {
-        QWidget* parent = surface_ ? surface_ : &window_;
-        if (row.parent[0] != '\0') parent = &entry(row.parent).widget;
+        QWidget& parent = parentOf(row);
         const bool array = row.repeat.count > 0;
         const int count = array ? row.repeat.count : 1;
+        for (const auto& list : {row.repeat.captions, row.repeat.toolTips})
+            if (!list.empty() && list.size() < static_cast<std::size_t>(count))
+                throw ControlLookupError(std::string("control table: too few captions or tool tips for ") + row.name);
         for (int k = 0; k < count; ++k) {
             const int index = row.repeat.first + k;
             const std::string name = array ? std::string(row.name) + "_" + std::to_string(index) : std::string(row.name);
             if (entries_.count(name)) throw ControlLookupError("control table: the name " + name + " is used twice");
-            const int left = row.place.left + k * row.repeat.stepLeft;
-            const int top = row.place.top + k * row.repeat.stepTop;
-            QWidget* widget = make(row, *parent, custom);
+            ControlRow element = row;
+            const auto at = static_cast<std::size_t>(k);
+            if (!row.repeat.captions.empty()) element.caption = row.repeat.captions[at].c_str();
+            if (!row.repeat.toolTips.empty()) element.toolTip = row.repeat.toolTips[at].c_str();
+            const TwipsPlace place = {row.place.left + k * row.repeat.stepLeft, row.place.top + k * row.repeat.stepTop,
+                                      row.place.width, row.place.height};
+            QWidget* widget = make(element, parent, custom);
             widget->setObjectName(Q(name));
-            if (auto* line = qobject_cast<LineControl*>(widget))
-                line->setLine(left, top, left + row.place.width, top + row.place.height);
-            else
-                Twips::Place(*widget, left, top, row.place.width, row.place.height);
-            if (row.toolTip[0] != '\0') widget->setToolTip(Q(row.toolTip));
-            entries_.emplace(name, Entry{*widget, row.layouts, row.caption, true});
+            if (!window_.isAncestorOf(widget)) outside_.emplace_back(widget);
+            if (element.toolTip[0] != '\0') widget->setToolTip(Q(element.toolTip));
+            const Entry& e = entries_.emplace(name, Entry{*widget, row.layouts, element.caption, true, place, row.anchor})
+                                 .first->second;
+            applyPlace(e);
+            if (row.anchor != Anchor::Left) followParent(parent);
             order_.push_back(name);
             if (row.tab != kNoTab) tabbed.push_back({row.tab, order_.size(), widget});
         }
@@ -182,6 +202,48 @@ void FormCore::build(std::span<const ControlRow> rows, const ControlFactory& cus
     std::stable_sort(tabbed.begin(), tabbed.end(), [](const Tabbed& a, const Tabbed& b) { return a.tab < b.tab; });
     for (std::size_t i = 1; i < tabbed.size(); ++i) QWidget::setTabOrder(tabbed[i - 1].widget, tabbed[i].widget);
     showLayout(layout_);
+}
+
+QWidget& FormCore::parentOf(const ControlRow& row)
+{
+    QWidget& surface = surface_ ? *surface_ : window_;
+    if (std::string_view(row.parent) == kBesideForm)
+        return surface.parentWidget() ? *surface.parentWidget() : surface;
+    if (row.parent[0] != '\0') return entry(row.parent).widget;
+    return surface;
+}
+
+void FormCore::applyPlace(const Entry& e)
+{
+    const TwipsPlace& p = e.place;
+    if (auto* line = qobject_cast<LineControl*>(&e.widget)) {
+        line->setLine(p.left, p.top, p.left + p.width, p.top + p.height);
+        return;
+    }
+    int left = p.left;
+    if (e.anchor == Anchor::Right && e.widget.parentWidget())
+        left = Twips::FromPixels(e.widget.parentWidget()->width()) - p.left;
+    Twips::Place(e.widget, left, p.top, p.width, p.height);
+}
+
+void FormCore::followParent(QWidget& parent)
+{
+    if (std::find(followed_.begin(), followed_.end(), &parent) != followed_.end()) return;
+    followed_.push_back(&parent);
+    auto* hook = new EventHook(parent, [this, &parent](QEvent* event) {
+        if (event->type() == QEvent::Resize)
+            for (const auto& [name, e] : entries_)
+                if (e.anchor != Anchor::Left && e.widget.parentWidget() == &parent) applyPlace(e);
+        return false;
+    });
+    if (!window_.isAncestorOf(&parent) && &parent != &window_) outside_.emplace_back(hook);
+}
+
+void FormCore::place(std::string_view name, const TwipsPlace& place)
+{
+    Entry& e = entry(name);
+    e.place = place;
+    applyPlace(e);
 }
 
 void FormCore::setClientSize(int widthTwips, int heightTwips)

@@ -49,6 +49,14 @@
 //       setCaption("lblVersion", info_.versionLine());
 //   }
 //
+// A window whose frames are screens of their own (the main window): each frame is a FormFrame, a
+// group box built from its own table with its controller, wiring and refresh, which the window's
+// table places as one Custom row. A frame's row may put a control beside the frame, on the window
+// that holds it (parent kBesideForm: a setting frame that takes the frame's place there). Rows
+// anchored to the right edge follow the window's width; place() moves a control whose place
+// follows the state. A control array's elements may carry captions and tool tips of their own
+// (Repeat::captions, Repeat::toolTips).
+//
 // Fields: control<NumericField>("Text3") gets its rule (mask, checks, messages) and is bound with
 // BindValue / BindCell (gui/fieldbinding.h); onStored("Text3", ...) runs what an accepted value
 // recomputes. Option buttons of one choice: optionGroup({{"Option1", 1}, {"Option2", 2}}), shown in
@@ -57,8 +65,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QPointer>
 #include <QShowEvent>
 #include <functional>
 #include <initializer_list>
@@ -104,6 +114,10 @@ public:
     // `window`: the form's window (centred, and the parent of its option groups); `prompt`: the
     // messages of its numeric fields; `refresh`: shows the controller's state on the controls.
     FormCore(QWidget& window, Prompt& prompt, std::function<void()> refresh);
+    // A form without messages: it has no numeric field (building one throws ControlLookupError).
+    FormCore(QWidget& window, std::function<void()> refresh);
+    // Deletes the controls it built beside the form (they belong to another widget's children).
+    ~FormCore();
     FormCore(const FormCore&) = delete;
     FormCore& operator=(const FormCore&) = delete;
 
@@ -113,8 +127,10 @@ public:
 
     // Builds the controls of `rows` in order (a parent before the controls it holds), names them,
     // places them through Twips, sets captions and tool tips, orders the tab chain and shows
-    // layout 0. Throws ControlLookupError for an unknown parent, a repeated name, or a Custom row
-    // without `custom` factory.
+    // layout 0. A control anchored to its parent's right edge follows it whenever the parent is
+    // resized. Throws ControlLookupError for an unknown parent, a repeated name, a Custom row
+    // without `custom` factory, a control array with fewer captions or tool tips than elements,
+    // and a numeric field on a form without messages. Building again adds the rows to the form.
     void build(std::span<const ControlRow> rows, const ControlFactory& custom = {});
     // The client area of the fixed-size form, in twips.
     void setClientSize(int widthTwips, int heightTwips);
@@ -142,6 +158,9 @@ public:
     // The caption of a label, button, option, check box or frame, or the text of a field (UTF-8).
     void setCaption(std::string_view name, const std::string& caption);
     void enableControl(std::string_view name, bool enabled);
+    // Moves a control to `place` (twips, counted as its row's anchor says), for the controls whose
+    // place follows the state shown or the window's size.
+    void place(std::string_view name, const TwipsPlace& place);
 
     // Centres the window on its screen (the whole screen, as the old forms did), now and again each
     // time it is shown (its frame is known only then).
@@ -184,7 +203,8 @@ public:
     void onChoice(OptionGroup& group, std::function<void(int value)> handler, std::string doing = {});
     void onMouseUp(OptionGroup& group, std::function<void(int value)> handler, std::string doing = {});
 
-    Prompt& prompt() const { return prompt_; }
+    // The messages of the form's numeric fields; throws ControlLookupError on a form without.
+    Prompt& prompt() const;
 
 private:
     struct Entry {
@@ -192,6 +212,8 @@ private:
         LayoutMask layouts;
         std::string caption;
         bool shown = true;
+        TwipsPlace place = {};
+        Anchor anchor = Anchor::Left;
     };
 
     const Entry& entry(std::string_view name) const;
@@ -199,14 +221,19 @@ private:
     static std::string wrongTypeMessage(std::string_view name, const QWidget& widget, const char* wanted);
     std::string doingFor(std::string_view name, std::string doing) const;
     void applyVisibility(Entry& e) const;
+    static void applyPlace(const Entry& e);
+    void followParent(QWidget& parent);
+    QWidget& parentOf(const ControlRow& row);
     QWidget* make(const ControlRow& row, QWidget& parent, const ControlFactory& custom);
 
     QWidget& window_;
     QWidget* surface_ = nullptr;
-    Prompt& prompt_;
+    Prompt* prompt_ = nullptr;
     std::function<void()> refresh_;
     std::map<std::string, Entry, std::less<>> entries_;
     std::vector<std::string> order_;
+    std::vector<const QWidget*> followed_;  // parents whose resizing re-places anchored controls
+    std::vector<QPointer<QObject>> outside_;  // what the form put on widgets outside its window
     int layout_ = 0;
     bool running_ = false;
     bool centred_ = false;
@@ -221,13 +248,12 @@ public:
     explicit FormWindow(Prompt& prompt, QWidget* parent = nullptr)
         : Window(parent), form_(*this, prompt, [this] { refresh(); })
     {
-        if constexpr (std::is_base_of_v<QMainWindow, Window>) {
-            auto* surface = new QWidget(this);
-            this->setCentralWidget(surface);
-            form_.setSurface(*surface);
-        } else {
-            form_.setSurface(*this);
-        }
+        setUpSurface();
+    }
+    // A form without messages (no numeric fields).
+    explicit FormWindow(QWidget* parent = nullptr) : Window(parent), form_(*this, [this] { refresh(); })
+    {
+        setUpSurface();
     }
 
     FormCore& form() { return form_; }
@@ -242,6 +268,7 @@ public:
     void setShown(std::string_view name, bool shown) { form_.setShown(name, shown); }
     void setCaption(std::string_view name, const std::string& caption) { form_.setCaption(name, caption); }
     void enableControl(std::string_view name, bool enabled) { form_.enableControl(name, enabled); }
+    void place(std::string_view name, const TwipsPlace& p) { form_.place(name, p); }
     void centre() { form_.centre(); }
     bool run(const std::string& doing, const FormCore::Handler& handler) { return form_.run(doing, handler); }
     void refreshForm() { form_.refreshForm(); }
@@ -282,10 +309,24 @@ protected:
     }
 
 private:
+    void setUpSurface()
+    {
+        if constexpr (std::is_base_of_v<QMainWindow, Window>) {
+            auto* surface = new QWidget(this);
+            this->setCentralWidget(surface);
+            form_.setSurface(*surface);
+        } else {
+            form_.setSurface(*this);
+        }
+    }
+
     FormCore form_;
 };
 
 using Form = FormWindow<QDialog>;
 using MainForm = FormWindow<QMainWindow>;
+// A frame of a window built from a table of its own: a part (with its controller, wiring and
+// refresh) that the window places as one control of its table, and that a test can build alone.
+using FormFrame = FormWindow<QGroupBox>;
 
 }  // namespace kelvo::gui

@@ -27,6 +27,14 @@ namespace kelvo::gui {
 
 namespace {
 
+using Faults = std::vector<LayoutFault>;
+using Kind = LayoutFault::Kind;
+
+void Add(Faults& faults, Kind kind, const QString& control, const QString& other, const QString& text, const QString& line)
+{
+    faults.push_back({kind, control, other, text, line});
+}
+
 // The horizontal margin QLineEdit keeps on either side of its text, inside its contents rectangle.
 constexpr int kLineEditTextMargin = 2;
 // The pixel ComboBox keeps on either side of its text within the edit field.
@@ -69,7 +77,7 @@ int TextHeight(const QFontMetrics& fm, int lines)
     return lines <= 0 ? 0 : fm.height() + (lines - 1) * fm.lineSpacing();
 }
 
-void CheckLabel(const QLabel& l, QStringList& faults)
+void CheckLabel(const QLabel& l, Faults& faults)
 {
     if (l.text().isEmpty() || l.wordWrap() || !l.pixmap().isNull()) return;
     if (l.textFormat() == Qt::RichText || (l.textFormat() == Qt::AutoText && Qt::mightBeRichText(l.text()))) return;
@@ -88,20 +96,19 @@ void CheckLabel(const QLabel& l, QStringList& faults)
     for (const QString& line : lines) {
         const int width = fm.horizontalAdvance(line);
         if (width > room.width())
-            faults << QStringLiteral("caption cut: %1 \"%2\" needs %3 px, has %4 px")
-                          .arg(Name(l), line)
-                          .arg(width)
-                          .arg(room.width());
+            Add(faults, Kind::CaptionWidth, Name(l), {}, l.text(),
+                QStringLiteral("caption cut: %1 \"%2\" needs %3 px, has %4 px").arg(Name(l), line).arg(width).arg(room.width()));
     }
     const int height = TextHeight(fm, static_cast<int>(lines.size()));
     if (height > room.height())
-        faults << QStringLiteral("caption cut: %1 \"%2\" needs %3 px high, has %4 px")
-                      .arg(Name(l), lines.join(QLatin1Char('/')))
-                      .arg(height)
-                      .arg(room.height());
+        Add(faults, Kind::CaptionHeight, Name(l), {}, l.text(),
+            QStringLiteral("caption cut: %1 \"%2\" needs %3 px high, has %4 px")
+                .arg(Name(l), lines.join(QLatin1Char('/')))
+                .arg(height)
+                .arg(room.height()));
 }
 
-void CheckButton(const QAbstractButton& b, QStringList& faults)
+void CheckButton(const QAbstractButton& b, Faults& faults)
 {
     if (b.text().isEmpty()) return;
     QStyleOptionButton opt;
@@ -116,11 +123,12 @@ void CheckButton(const QAbstractButton& b, QStringList& faults)
     const QString shown = ShownText(b.text());
     const int width = fm.horizontalAdvance(shown) + (b.icon().isNull() ? 0 : b.iconSize().width());
     if (width > room.width() || fm.height() > room.height())
-        faults << QStringLiteral("caption cut: %1 \"%2\" needs %3x%4 px, has %5")
-                      .arg(Name(b), shown)
-                      .arg(width)
-                      .arg(fm.height())
-                      .arg(Size(room));
+        Add(faults, width > room.width() ? Kind::CaptionWidth : Kind::CaptionHeight, Name(b), {}, b.text(),
+            QStringLiteral("caption cut: %1 \"%2\" needs %3x%4 px, has %5")
+                .arg(Name(b), shown)
+                .arg(width)
+                .arg(fm.height())
+                .arg(Size(room)));
 }
 
 // The rectangle of a group box's title within the box (empty without a title).
@@ -137,19 +145,20 @@ QRect TitleRect(const QGroupBox& g)
     return g.style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, &g);
 }
 
-void CheckGroupBox(const QGroupBox& g, QStringList& faults)
+void CheckGroupBox(const QGroupBox& g, Faults& faults)
 {
     const QRect label = TitleRect(g);
     if (label.isEmpty()) return;
     // The title stands within the frame's right side line.
     if (label.right() >= g.rect().right())
-        faults << QStringLiteral("caption cut: %1 title \"%2\" needs %3 px, the box is %4 px")
-                      .arg(Name(g), ShownText(g.title()))
-                      .arg(label.width())
-                      .arg(g.width());
+        Add(faults, Kind::CaptionWidth, Name(g), {}, g.title(),
+            QStringLiteral("caption cut: %1 title \"%2\" needs %3 px, the box is %4 px")
+                .arg(Name(g), ShownText(g.title()))
+                .arg(label.width())
+                .arg(g.width()));
 }
 
-void CheckLineEdit(const QLineEdit& e, QStringList& faults)
+void CheckLineEdit(const QLineEdit& e, Faults& faults)
 {
     const QString text = e.displayText();
     if (text.isEmpty()) return;
@@ -163,14 +172,15 @@ void CheckLineEdit(const QLineEdit& e, QStringList& faults)
     const QFontMetrics fm = e.fontMetrics();
     const int width = fm.horizontalAdvance(text);
     if (width > room.width() - 2 * kLineEditTextMargin || fm.height() > room.height())
-        faults << QStringLiteral("text cut: %1 \"%2\" needs %3x%4 px, has %5")
-                      .arg(Name(e), text)
-                      .arg(width)
-                      .arg(fm.height())
-                      .arg(Size(room.adjusted(kLineEditTextMargin, 0, -kLineEditTextMargin, 0)));
+        Add(faults, Kind::TextCut, Name(e), {}, text,
+            QStringLiteral("text cut: %1 \"%2\" needs %3x%4 px, has %5")
+                .arg(Name(e), text)
+                .arg(width)
+                .arg(fm.height())
+                .arg(Size(room.adjusted(kLineEditTextMargin, 0, -kLineEditTextMargin, 0))));
 }
 
-void CheckComboBox(const QComboBox& c, QStringList& faults)
+void CheckComboBox(const QComboBox& c, Faults& faults)
 {
     QStyleOptionComboBox opt;
     opt.initFrom(&c);
@@ -192,13 +202,14 @@ void CheckComboBox(const QComboBox& c, QStringList& faults)
         }
     }
     if (width > room)
-        faults << QStringLiteral("text cut: %1 entry \"%2\" needs %3 px, has %4 px").arg(Name(c), widest).arg(width).arg(room);
+        Add(faults, Kind::TextCut, Name(c), {}, widest,
+            QStringLiteral("text cut: %1 entry \"%2\" needs %3 px, has %4 px").arg(Name(c), widest).arg(width).arg(room));
 }
 
 // A table whose last column is partly hidden (behind its frame or its vertical scroll bar): its
 // columns are wider than its viewport by less than that column. A table wider by whole columns
 // scrolls on purpose.
-void CheckTables(const QWidget& control, QStringList& faults)
+void CheckTables(const QWidget& control, Faults& faults)
 {
     QList<const QTableView*> views = control.findChildren<const QTableView*>();
     if (auto* self = qobject_cast<const QTableView*>(&control)) views.prepend(self);
@@ -209,14 +220,15 @@ void CheckTables(const QWidget& control, QStringList& faults)
         if (last < 0) continue;
         const int overflow = header->length() - v->viewport()->width();
         if (overflow > 0 && overflow < header->sectionSize(last))
-            faults << QStringLiteral("column cut: %1 last column %2 px behind the edge of %3 px")
-                          .arg(Name(control))
-                          .arg(overflow)
-                          .arg(v->viewport()->width());
+            Add(faults, Kind::ColumnCut, Name(control), {}, {},
+                QStringLiteral("column cut: %1 last column %2 px behind the edge of %3 px")
+                    .arg(Name(control))
+                    .arg(overflow)
+                    .arg(v->viewport()->width()));
     }
 }
 
-void CheckText(const QWidget& w, QStringList& faults)
+void CheckText(const QWidget& w, Faults& faults)
 {
     if (auto* l = qobject_cast<const QLabel*>(&w)) CheckLabel(*l, faults);
     else if (auto* b = qobject_cast<const QAbstractButton*>(&w)) CheckButton(*b, faults);
@@ -233,7 +245,7 @@ bool Overlap(const QRect& a, const QRect& b)
     return common.width() > 1 && common.height() > 1;
 }
 
-void CheckContainer(const QWidget& container, const QWidget& top, QStringList& faults)
+void CheckContainer(const QWidget& container, const QWidget& top, Faults& faults)
 {
     QList<const QWidget*> controls;
     for (const QObject* o : container.children()) {
@@ -249,20 +261,23 @@ void CheckContainer(const QWidget& container, const QWidget& top, QStringList& f
         const QRect r = w.geometry();
         const QRect kept = r.intersected(inside);
         if (kept.width() < r.width() - 1 || kept.height() < r.height() - 1)
-            faults << QStringLiteral("outside: %1 (%2,%3 %4) leaves %5 (%6)")
-                          .arg(Name(w))
-                          .arg(r.x())
-                          .arg(r.y())
-                          .arg(Size(r), Name(container), Size(inside));
+            Add(faults, Kind::Outside, Name(w), Name(container), {},
+                QStringLiteral("outside: %1 (%2,%3 %4) leaves %5 (%6)")
+                    .arg(Name(w))
+                    .arg(r.x())
+                    .arg(r.y())
+                    .arg(Size(r), Name(container), Size(inside)));
         if (!title.isEmpty() && Overlap(r, title))
-            faults << QStringLiteral("overlap: %1 and the title of %2 (%3,%4 %5)")
-                          .arg(Name(w), Name(container))
-                          .arg(title.x())
-                          .arg(title.y())
-                          .arg(Size(title));
+            Add(faults, Kind::OverTitle, Name(w), Name(container), {},
+                QStringLiteral("overlap: %1 and the title of %2 (%3,%4 %5)")
+                    .arg(Name(w), Name(container))
+                    .arg(title.x())
+                    .arg(title.y())
+                    .arg(Size(title)));
         for (qsizetype j = i + 1; j < controls.size(); ++j)
             if (Overlap(r, controls[j]->geometry()))
-                faults << QStringLiteral("overlap: %1 and %2 in %3").arg(Name(w), Name(*controls[j]), Name(container));
+                Add(faults, Kind::Overlap, Name(w), Name(*controls[j]), {},
+                    QStringLiteral("overlap: %1 and %2 in %3").arg(Name(w), Name(*controls[j]), Name(container)));
         CheckText(w, faults);
         if (IsContainer(w)) CheckContainer(w, top, faults);
     }
@@ -270,12 +285,19 @@ void CheckContainer(const QWidget& container, const QWidget& top, QStringList& f
 
 }  // namespace
 
-QStringList CheckLayout(const QWidget& top)
+std::vector<LayoutFault> FindLayoutFaults(const QWidget& top)
 {
-    QStringList faults;
+    Faults faults;
     CheckText(top, faults);
     CheckContainer(top, top, faults);
     return faults;
+}
+
+QStringList CheckLayout(const QWidget& top)
+{
+    QStringList lines;
+    for (const LayoutFault& fault : FindLayoutFaults(top)) lines << fault.line;
+    return lines;
 }
 
 }  // namespace kelvo::gui

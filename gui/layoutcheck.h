@@ -21,14 +21,36 @@
 //     scroll bar (a table wider by whole columns scrolls on purpose).
 #pragma once
 
+#include <QString>
 #include <QStringList>
+#include <vector>
 
 class QWidget;
 
 namespace kelvo::gui {
 
-// Every fault of `top` and its visible controls, in the order the controls were found; empty when
-// the layout is clean.
+// One fault of the check.
+struct LayoutFault {
+    enum class Kind {
+        Overlap,        // `control` and `other` overlap
+        OverTitle,      // `control` lies over the title of the group box `other`
+        Outside,        // `control` reaches beyond `other`, its parent
+        CaptionWidth,   // the caption `text` is wider than `control` leaves it
+        CaptionHeight,  // the caption `text` is taller than `control` leaves it
+        TextCut,        // the text or combo-box entry `text` does not fit the field `control`
+        ColumnCut,      // a table of `control` hides part of its last column
+    };
+    Kind kind;
+    QString control;  // names as in the fault's line
+    QString other;
+    QString text;
+    QString line;  // the fault as one readable line
+};
+
+// Every fault of `top` and its visible controls, in the order the controls were found.
+std::vector<LayoutFault> FindLayoutFaults(const QWidget& top);
+
+// The faults as readable lines; empty when the layout is clean.
 QStringList CheckLayout(const QWidget& top);
 
 }  // namespace kelvo::gui

@@ -3,6 +3,7 @@
 // commands, and the wiring of the frame's widgets.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
@@ -329,16 +330,16 @@ TEST(AutoCalcFrameWidget, MouseOnAnOptionShowsItsBoxesAndEnterRefusesAZeroWidth)
     window.activateWindow();
     QApplication::processEvents();
 
-    auto* option5 = frameWidget.control("Option5");
+    auto* option5 = &frameWidget.control("Option5");
     ASSERT_NE(option5, nullptr);
     MouseClick(option5);  // click, then release: the width and height boxes
     QApplication::processEvents();
     EXPECT_EQ(f.m.SelectedAutoMode, 4);
     EXPECT_EQ(frameWidget.height(), 2120 / 15);
-    auto* width = qobject_cast<QLineEdit*>(frameWidget.control("Text6"));
+    auto* width = qobject_cast<QLineEdit*>(&frameWidget.control("Text6"));
     ASSERT_NE(width, nullptr);
     EXPECT_TRUE(width->isVisible());
-    EXPECT_FALSE(frameWidget.control("Text8")->isVisible());
+    EXPECT_FALSE(frameWidget.control("Text8").isVisible());
     EXPECT_EQ(width->text(), QStringLiteral(" 0.500"));
 
     width->setFocus(Qt::MouseFocusReason);
@@ -356,11 +357,11 @@ TEST(AutoCalcFrameWidget, MouseOnAnOptionShowsItsBoxesAndEnterRefusesAZeroWidth)
     EXPECT_EQ(f.prompt.events[1].text, "幅は､ 0より大きいこと");
 
     // 計算開始 shows the result frame.
-    MouseClick(frameWidget.control("Command2"));
+    MouseClick(&frameWidget.control("Command2"));
     QApplication::processEvents();
     EXPECT_EQ(f.calcs, 1);
     EXPECT_TRUE(resultWidget.isVisible());
-    EXPECT_EQ(resultWidget.label("Label43")->text(), QStringLiteral("最下段ｵﾘﾌｨｽ形状"));
+    EXPECT_EQ(resultWidget.control<QLabel>("Label43").text(), QStringLiteral("最下段ｵﾘﾌｨｽ形状"));
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST(NetworkPanel, ControlsCarryTheirNamesAndPlaces)
 {
     Panel p;
     EXPECT_EQ(p.panel.objectName(), "Frame16");
-    EXPECT_EQ(p.panel.networkFrame()->objectName(), "Frame14");
+    EXPECT_EQ(p.panel.control("Frame14").objectName(), "Frame14");
     QLabel* slot7row3 = p.find<QLabel>("Label3_6");
     ASSERT_NE(slot7row3, nullptr);
     EXPECT_EQ(slot7row3->geometry(), Twips::Rect(600 + 240 * 6, 240 + 480 * 2, 255, 255));

@@ -4,7 +4,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,86 +12,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <QStyleOptionButton>
 #include <cmath>
 #include <cstdio>
 
-#include "gui/linecontrol.h"
+#include "gui/layoutcheck.h"
 
 namespace kelvo::gui {
 
 namespace {
 
 std::string S(const QString& text) { return text.toStdString(); }
-
-// The width a caption needs inside its control, in pixels; 0 for a control without caption.
-int CaptionWidth(const QWidget& w, QString text)
-{
-    text.remove(QLatin1Char('&'));
-    const QFontMetrics fm(w.font());
-    int widest = 0;
-    for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, fm.horizontalAdvance(line));
-    if (widest == 0) return 0;
-    const QStyle* style = w.style();
-    if (qobject_cast<const QRadioButton*>(&w))
-        return widest + style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
-               style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
-    if (qobject_cast<const QCheckBox*>(&w))
-        return widest + style->pixelMetric(QStyle::PM_IndicatorWidth) + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
-    if (qobject_cast<const QPushButton*>(&w)) return widest + 2 * style->pixelMetric(QStyle::PM_ButtonMargin);
-    return widest;
-}
-
-// The cut captions of one control.
-void CaptionFaults(const QWidget& w, std::vector<std::string>& faults)
-{
-    QString text;
-    int room = w.width();
-    int lines = 1;
-    if (const auto* label = qobject_cast<const QLabel*>(&w)) {
-        text = label->text();
-        room = label->contentsRect().width();
-        lines = static_cast<int>(text.count(QLatin1Char('\n'))) + 1;
-        const QFontMetrics fm(label->font());
-        if (!text.isEmpty() && lines * fm.height() > label->contentsRect().height())
-            faults.push_back(S(w.objectName()) + ": caption \"" + S(text) + "\" is taller than its control");
-    } else if (const auto* button = qobject_cast<const QAbstractButton*>(&w)) {
-        text = button->text();
-    } else if (const auto* frame = qobject_cast<const QGroupBox*>(&w)) {
-        text = frame->title();
-    } else {
-        return;
-    }
-    if (CaptionWidth(w, text) > room)
-        faults.push_back(S(w.objectName()) + ": caption \"" + S(text) + "\" is wider than its control");
-}
-
-bool Decoration(const QWidget& w)
-{
-    return qobject_cast<const LineControl*>(&w) || std::string(w.metaObject()->className()) == "QFrame";
-}
-
-// The faults among the shown named children of `parent`, and within each of them.
-void LayoutFaults(const QWidget& parent, std::vector<std::string>& faults)
-{
-    std::vector<const QWidget*> shown;
-    for (const QObject* child : parent.children()) {
-        const auto* w = qobject_cast<const QWidget*>(child);
-        if (!w || w->isWindow() || !w->isVisibleTo(&parent) || w->objectName().isEmpty()) continue;
-        shown.push_back(w);
-    }
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        CaptionFaults(*shown[i], faults);
-        if (!Decoration(*shown[i]) && !parent.rect().contains(shown[i]->geometry()))
-            faults.push_back(S(shown[i]->objectName()) + ": lies outside " + S(parent.objectName()));
-        for (std::size_t j = i + 1; j < shown.size(); ++j) {
-            if (Decoration(*shown[i]) || Decoration(*shown[j])) continue;
-            if (shown[i]->geometry().intersects(shown[j]->geometry()))
-                faults.push_back(S(shown[i]->objectName()) + " and " + S(shown[j]->objectName()) + " overlap");
-        }
-        LayoutFaults(*shown[i], faults);
-    }
-}
 
 // The key that types an ASCII character (letters without shift); Key_unknown for the others.
 Qt::Key KeyOf(QChar c)
@@ -261,7 +190,20 @@ std::vector<std::string> ScreenHarness::layoutFaults() const
 {
     if (!screen_) throw HarnessError("no screen is open");
     std::vector<std::string> faults;
-    LayoutFaults(*screen_, faults);
+    for (const LayoutFault& fault : FindLayoutFaults(*screen_)) {
+        const std::string control = S(fault.control);
+        switch (fault.kind) {
+        case LayoutFault::Kind::CaptionWidth:
+            faults.push_back(control + ": caption \"" + S(fault.text) + "\" is wider than its control");
+            break;
+        case LayoutFault::Kind::CaptionHeight:
+            faults.push_back(control + ": caption \"" + S(fault.text) + "\" is taller than its control");
+            break;
+        case LayoutFault::Kind::Overlap: faults.push_back(control + " and " + S(fault.other) + " overlap"); break;
+        case LayoutFault::Kind::Outside: faults.push_back(control + ": lies outside " + S(fault.other)); break;
+        default: faults.push_back(S(fault.line)); break;
+        }
+    }
     return faults;
 }
 

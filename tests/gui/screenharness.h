@@ -87,9 +87,10 @@ public:
     std::vector<std::string> questions() const { return prompt.texts(ScriptedPrompt::Kind::Question); }
     int beeps() const { return static_cast<int>(prompt.texts(ScriptedPrompt::Kind::Beep).size()); }
 
-    // Every cut caption and every pair of overlapping controls among the shown ones of the open
-    // screen, described with the controls' names; empty when the screen is laid out well. Lines
-    // and bare shapes are decoration and may cross other controls.
+    // Every fault the widget layer's layout check (gui/layoutcheck.h) finds on the open screen,
+    // described with the controls' names: "X: caption "…" is wider (taller) than its control",
+    // "A and B overlap", "X: lies outside P", else the check's own line; empty when the screen is
+    // laid out well.
     std::vector<std::string> layoutFaults() const;
 
     // Lets queued events run (deferred focus moves, single-shot timers).

@@ -10,7 +10,9 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -290,6 +292,86 @@ TEST(MainForm, BuildsOnItsCentralWidget)
     h.pressEnter();
     h.pressKey(Qt::Key_F2);
     EXPECT_EQ(spy.keys, std::vector<int>{Qt::Key_F2});
+}
+
+TEST(MainForm, ArrayElementsTakeTheirOwnCaptionsAndRightAnchoredControlsFollowTheWindow)
+{
+    ScreenHarness h;
+    MainForm form(h.prompt);
+    static const std::string kPages[] = {"表紙", "計算条件", "結果曲線グラフ"};
+    const ControlRow rows[] = {
+        {"Label24", ControlKind::Label, "", {60, 240, 1500, 225}, "", kAllLayouts, kNoTab, "", {0, 3, 0, 240, kPages, kPages}},
+        {"Frame15", ControlKind::Frame, "Ａ４用紙", {2400, 300, 1260, 555}, "", kAllLayouts, kNoTab, "", {}, Anchor::Right},
+        {"Option21", ControlKind::OptionButton, "縦", {60, 240, 540, 255}, "Frame15"},
+    };
+    form.build(rows);
+    form.setClientSize(6000, 3000);
+    h.open(form);
+    for (int k = 0; k < 3; ++k) {
+        const std::string name = "Label24_" + std::to_string(k);
+        EXPECT_EQ(h.text(name), kPages[k]);
+        EXPECT_EQ(h.find(name).toolTip().toStdString(), kPages[k]);
+        EXPECT_EQ(h.find(name).geometry(), Twips::Rect(60, 240 + 240 * k, 1500, 225)) << name;
+    }
+    // 2400 twips (160 px) before the right edge, however wide the window grows; its option keeps
+    // its place within it.
+    auto& frame = h.find<QGroupBox>("Frame15");
+    EXPECT_EQ(frame.geometry(), QRect(400 - 160, 20, 84, 37));
+    form.setClientSize(9000, 3000);
+    EXPECT_EQ(frame.x(), 600 - 160);
+    EXPECT_EQ(h.find("Option21").geometry(), Twips::Rect(60, 240, 540, 255));
+    form.place("Frame15", {3000, 600, 1260, 555});  // a new place counts from the same edge
+    EXPECT_EQ(frame.geometry(), QRect(600 - 200, 40, 84, 37));
+    form.setClientSize(7500, 3000);
+    EXPECT_EQ(frame.x(), 500 - 200);
+
+    const ControlRow shortList[] = {{"Label9", ControlKind::Label, "", {}, "", kAllLayouts, kNoTab, "", {0, 4, 0, 240, kPages}}};
+    MainForm other(h.prompt);
+    EXPECT_THROW(other.build(shortList), ControlLookupError);
+}
+
+// A part of a window: its frame, and a setting frame that stands beside it on the window.
+class PartFrame : public FormFrame {
+public:
+    explicit PartFrame(QWidget* holder)
+        : FormFrame(holder)
+    {
+        static constexpr ControlRow kRows[] = {
+            {"Option2", ControlKind::OptionButton, "なし", {120, 240, 1500, 255}},
+            {"Frame3", ControlKind::Frame, "許容値の設定", {0, 2000, 3000, 900}, kBesideForm},
+            {"Command10", ControlKind::CommandButton, "OK", {1800, 400, 840, 300}, "Frame3"},
+        };
+        setObjectName(QStringLiteral("Frame2"));
+        build(kRows);
+        onClick("Command10", [this] { ++clicks; });
+    }
+    int clicks = 0, refreshes = 0;
+
+protected:
+    void refresh() override { ++refreshes; }
+};
+
+TEST(FormFrame, APartWithoutMessagesPutsItsSettingFrameBesideItselfAndTakesItAlong)
+{
+    QWidget window;
+    auto* part = new PartFrame(&window);
+    QPointer<QWidget> frame3 = &part->control<QGroupBox>("Frame3");
+    EXPECT_EQ(frame3->parentWidget(), &window);  // beside the part, on the window holding it
+    EXPECT_EQ(part->control<QRadioButton>("Option2").parentWidget(), part);
+    EXPECT_EQ(part->control<QPushButton>("Command10").parentWidget(), frame3.data());
+    part->control<QPushButton>("Command10").click();  // wired through the part's run
+    EXPECT_EQ(part->clicks, 1);
+    EXPECT_EQ(part->refreshes, 1);
+    // Without messages: no numeric field.
+    EXPECT_THROW(part->prompt(), ControlLookupError);
+    const ControlRow field[] = {{"Text4", ControlKind::NumericField}};
+    EXPECT_THROW(part->form().build(field), ControlLookupError);
+    // The setting frame goes with the part; the window stays.
+    delete part;
+    EXPECT_TRUE(frame3.isNull());
+    // Standing alone, the part holds its setting frame itself.
+    PartFrame alone(nullptr);
+    EXPECT_EQ(alone.control<QGroupBox>("Frame3").parentWidget(), &alone);
 }
 
 // --- Bindings and messages -------------------------------------------------------------------------
