@@ -7,8 +7,6 @@ namespace kelvo::gui {
 
 namespace {
 
-// Option codes of the special standards.
-
 // One row of a version table: data below `below` (or up to `upTo` when inclusive) was written by
 // program version `program`.
 struct VersionRow {

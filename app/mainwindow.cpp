@@ -46,7 +46,6 @@ constexpr int kDiagramStages = 9;             // stages with a pond-count box
 constexpr int kNashingSetup = 1, kNashingBoth = 3;
 constexpr int kPortrait = 1, kLandscape = 2;  // the paper options
 constexpr double kWindowFontPoints = 15;      // the window's own font size
-// MainWindowState: the window's state as the model keeps it.
 
 // Files of the load.
 constexpr const char* kWorkFolder = "Work";

@@ -61,8 +61,6 @@ inline constexpr const char* kPitchMask = "##0.0";
 inline constexpr int kPitchBoxLength = 5;
 // The calculation step of a network that holds a two-tank pond (min).
 inline constexpr float kTwoTankDeltaT = 0.1f;
-// The allowable discharge that stands for "no limit" (m3/s).
-inline constexpr float kNoAllowableLimit = 100.0f;
 // Largest number of calculation steps of a pond.
 inline constexpr int32_t kMaxPondSteps = 100000;
 

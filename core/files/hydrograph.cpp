@@ -17,11 +17,6 @@ namespace kelvo {
 
 namespace {
 
-// Allowable discharge that means "no limit": the peak-cut pass-through needs 0 < Qc < this.
-constexpr float kQcNoLimit = 100.0f;
-// Pond types whose hydrograph is the rain's (infiltration-type facility, whole basin without
-// facility), the lateral-overflow types, and AutoCalcMode "no automatic calculation".
-// Guideline outlet sheet (GuidelineInfiltration).
 // Columns of RoutingResultTable after the n facilities and the spillway.
 constexpr int kColHydrograph = 3;  // n+3: the sum exported
 constexpr int kColDownstream = 5;  // n+5: discharge to the downstream side
@@ -48,7 +43,7 @@ Shape ShapeOf(const Model& m, int st, int p, bool twoTank)
     s.n = twoTank ? m.TankOutletCount.get(st, p, 1) : m.OutletFacilityCount.get(st, p);
     s.cases = twoTank ? m.TankCaseCount.get(st, p) : m.SectionCaseCount.get(st, p);
     const float qc = m.AllowableQc.get(st, p);
-    s.peakCut = !twoTank && m.PeakCutMethod.get(st, p) == kPeakCutKumamoto && m.PeakCutStd == kPeakCutKumamoto && qc > 0 && qc < kQcNoLimit;
+    s.peakCut = !twoTank && m.PeakCutMethod.get(st, p) == kPeakCutKumamoto && m.PeakCutStd == kPeakCutKumamoto && qc > 0 && qc < kNoAllowableLimit;
     s.slots = s.peakCut ? s.n + 2 : s.n + 1;
     return s;
 }

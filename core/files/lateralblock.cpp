@@ -38,20 +38,7 @@ constexpr int kLeapFebruary = 29;
 constexpr int kLeapCycle = 4;
 
 // ---------------------------------------------------------------------------------------------
-// Table access that never throws: the writer and the clear only touch what a table holds.
-
-template <class T, int N, class... I>
-T ValueAt(const VbArray<T, N>& a, I... idx)
-{
-    if (!a.inBounds({static_cast<int>(idx)...})) return T{};
-    return a(idx...);
-}
-
-template <class T, int N, class V, class... I>
-void SetAt(VbArray<T, N>& a, const V& v, I... idx)
-{
-    if (a.inBounds({static_cast<int>(idx)...})) a(idx...) = static_cast<T>(v);
-}
+// The highest index of a dimension, 0 for a table never sized.
 
 template <class T, int N>
 int UboundOr0(const VbArray<T, N>& a, int dim)
@@ -188,177 +175,177 @@ std::string TwoDigits(int v)
 
 void ClearPondRecord(Model& m, int st, int p)
 {
-    SetAt(m.DataVersion, 0.0f, st, p);
-    SetAt(m.PondName, std::string(), st, p);
-    SetAt(m.PondOfficeName, std::string(), st, p);
-    SetAt(m.BasinRowCount, 0, st, p);
-    SetAt(m.AreaTotal, 0.0, st, p);
-    SetAt(m.CoefTotal, 0.0f, st, p);
-    SetAt(m.ArrivalTime, 0.0f, st, p);
-    SetAt(m.AllowableQc, 0.0f, st, p);
-    SetAt(m.SedimentLevel, 0.0, st, p);
+    m.DataVersion.setIfInBounds(0.0f, st, p);
+    m.PondName.setIfInBounds(std::string(), st, p);
+    m.PondOfficeName.setIfInBounds(std::string(), st, p);
+    m.BasinRowCount.setIfInBounds(0, st, p);
+    m.AreaTotal.setIfInBounds(0.0, st, p);
+    m.CoefTotal.setIfInBounds(0.0f, st, p);
+    m.ArrivalTime.setIfInBounds(0.0f, st, p);
+    m.AllowableQc.setIfInBounds(0.0f, st, p);
+    m.SedimentLevel.setIfInBounds(0.0, st, p);
     for (int row = 1; row <= UboundOr0(m.BasinRowArea, 3); ++row) {
-        SetAt(m.BasinRowArea, 0.0, st, p, row);
-        SetAt(m.BasinRowCoef, 0.0f, st, p, row);
-        SetAt(m.BasinRowZone, 0, st, p, row);
-        SetAt(m.BasinAreaName, std::string(), st, p, row);
-        SetAt(m.BasinRowQBasins, 0.0, st, p, row);
-        SetAt(m.BasinRowQTrench, 0.0, st, p, row);
-        SetAt(m.BasinRowQPavement, 0.0, st, p, row);
-        SetAt(m.BasinRowNBasins, 0.0, st, p, row);
-        SetAt(m.BasinRowNTrench, 0.0, st, p, row);
-        SetAt(m.BasinRowNPavement, 0.0, st, p, row);
-        SetAt(m.BasinRowQNBasins, 0.0, st, p, row);
-        SetAt(m.BasinRowQNTrench, 0.0, st, p, row);
-        SetAt(m.BasinRowQNPavement, 0.0, st, p, row);
-        SetAt(m.BasinRowQNTotal, 0.0, st, p, row);
-        SetAt(m.BasinVoidArea, 0.0f, st, p, row);
-        SetAt(m.BasinVoidHeight, 0.0f, st, p, row);
-        SetAt(m.BasinVoidPorosity, 0.0f, st, p, row);
-        SetAt(m.BasinRowVoidVolume, 0.0, st, p, row);
-        SetAt(m.BasinRowVoidStorage, 0.0, st, p, row);
+        m.BasinRowArea.setIfInBounds(0.0, st, p, row);
+        m.BasinRowCoef.setIfInBounds(0.0f, st, p, row);
+        m.BasinRowZone.setIfInBounds(0, st, p, row);
+        m.BasinAreaName.setIfInBounds(std::string(), st, p, row);
+        m.BasinRowQBasins.setIfInBounds(0.0, st, p, row);
+        m.BasinRowQTrench.setIfInBounds(0.0, st, p, row);
+        m.BasinRowQPavement.setIfInBounds(0.0, st, p, row);
+        m.BasinRowNBasins.setIfInBounds(0.0, st, p, row);
+        m.BasinRowNTrench.setIfInBounds(0.0, st, p, row);
+        m.BasinRowNPavement.setIfInBounds(0.0, st, p, row);
+        m.BasinRowQNBasins.setIfInBounds(0.0, st, p, row);
+        m.BasinRowQNTrench.setIfInBounds(0.0, st, p, row);
+        m.BasinRowQNPavement.setIfInBounds(0.0, st, p, row);
+        m.BasinRowQNTotal.setIfInBounds(0.0, st, p, row);
+        m.BasinVoidArea.setIfInBounds(0.0f, st, p, row);
+        m.BasinVoidHeight.setIfInBounds(0.0f, st, p, row);
+        m.BasinVoidPorosity.setIfInBounds(0.0f, st, p, row);
+        m.BasinRowVoidVolume.setIfInBounds(0.0, st, p, row);
+        m.BasinRowVoidStorage.setIfInBounds(0.0, st, p, row);
     }
 
     // rainfall
-    SetAt(m.HyetoShape, 0, st, p);
-    SetAt(m.RainDays, 0, st, p);
-    SetAt(m.Rain48, 0.0, st, p);
-    SetAt(m.Rain72, 0.0, st, p);
-    SetAt(m.TiUnit, 0, st, p);
-    SetAt(m.TiUnitFactor, 0.0f, st, p);
-    SetAt(m.TiUnitText, std::string("0"), st, p);
-    SetAt(m.DurationMode, 0, st, p);
-    SetAt(m.RainHours, 0.0f, st, p);
-    SetAt(m.RainLong, 0.0, st, p);
-    SetAt(m.FormulaCount, 0, st, p);
-    SetAt(m.FormulaJunction, 0, st, p);
-    SetAt(m.FormulaA1, 0.0, st, p);
-    SetAt(m.FormulaB1, 0.0, st, p);
-    SetAt(m.FormulaN1, 0.0f, st, p);
-    SetAt(m.FormulaA2, 0.0, st, p);
-    SetAt(m.FormulaB2, 0.0, st, p);
-    SetAt(m.FormulaN2, 0.0f, st, p);
-    SetAt(m.FormulaAAdopted, 0.0, st, p);
-    SetAt(m.FormulaBAdopted, 0.0, st, p);
-    SetAt(m.FormulaNSynth, 0.0f, st, p);
-    SetAt(m.FormulaM1, 0.0f, st, p);
-    SetAt(m.FormulaM2, 0.0f, st, p);
-    SetAt(m.FormulaMSynth, 0.0f, st, p);
-    SetAt(m.RecRainEntryCount, 0, st, p);
-    SetAt(m.PeakPosition, 0.0f, st, p);
-    SetAt(m.ReturnPeriod, 0, st, p);
-    SetAt(m.RecRainStartDate, std::string("0"), st, p);
-    SetAt(m.RecRainStartTime, std::string("0"), st, p);
-    SetAt(m.RecRainEndDate, std::string("0"), st, p);
-    SetAt(m.RecRainEndTime, std::string("0"), st, p);
-    SetAt(m.FormulaMerge, 0, st, p);
+    m.HyetoShape.setIfInBounds(0, st, p);
+    m.RainDays.setIfInBounds(0, st, p);
+    m.Rain48.setIfInBounds(0.0, st, p);
+    m.Rain72.setIfInBounds(0.0, st, p);
+    m.TiUnit.setIfInBounds(0, st, p);
+    m.TiUnitFactor.setIfInBounds(0.0f, st, p);
+    m.TiUnitText.setIfInBounds(std::string("0"), st, p);
+    m.DurationMode.setIfInBounds(0, st, p);
+    m.RainHours.setIfInBounds(0.0f, st, p);
+    m.RainLong.setIfInBounds(0.0, st, p);
+    m.FormulaCount.setIfInBounds(0, st, p);
+    m.FormulaJunction.setIfInBounds(0, st, p);
+    m.FormulaA1.setIfInBounds(0.0, st, p);
+    m.FormulaB1.setIfInBounds(0.0, st, p);
+    m.FormulaN1.setIfInBounds(0.0f, st, p);
+    m.FormulaA2.setIfInBounds(0.0, st, p);
+    m.FormulaB2.setIfInBounds(0.0, st, p);
+    m.FormulaN2.setIfInBounds(0.0f, st, p);
+    m.FormulaAAdopted.setIfInBounds(0.0, st, p);
+    m.FormulaBAdopted.setIfInBounds(0.0, st, p);
+    m.FormulaNSynth.setIfInBounds(0.0f, st, p);
+    m.FormulaM1.setIfInBounds(0.0f, st, p);
+    m.FormulaM2.setIfInBounds(0.0f, st, p);
+    m.FormulaMSynth.setIfInBounds(0.0f, st, p);
+    m.RecRainEntryCount.setIfInBounds(0, st, p);
+    m.PeakPosition.setIfInBounds(0.0f, st, p);
+    m.ReturnPeriod.setIfInBounds(0, st, p);
+    m.RecRainStartDate.setIfInBounds(std::string("0"), st, p);
+    m.RecRainStartTime.setIfInBounds(std::string("0"), st, p);
+    m.RecRainEndDate.setIfInBounds(std::string("0"), st, p);
+    m.RecRainEndTime.setIfInBounds(std::string("0"), st, p);
+    m.FormulaMerge.setIfInBounds(0, st, p);
     Recreate(m.RainSeries, m, {kLatClearedSteps});
     Recreate(m.RecRainDates, m, {kLatClearedSteps});
     Recreate(m.RecRainTimes, m, {kLatClearedSteps});
     Recreate(m.InflowFlows, m, {kLatClearedSteps});
-    SetAt(m.StageFloodName, std::string(), p);
+    m.StageFloodName.setIfInBounds(std::string(), p);
 
-    SetAt(m.InflowCount, 0, st, p);
-    SetAt(m.InflowPitch, 0, st, p);
-    SetAt(m.LevelTableRowCount, 0, st, p);
-    SetAt(m.HvInputMode, 0, st, p);
-    SetAt(m.SedimentRecalcAt, 0, st, p);
-    SetAt(m.HvRecalcPitch, 0.0f, st, p);
+    m.InflowCount.setIfInBounds(0, st, p);
+    m.InflowPitch.setIfInBounds(0, st, p);
+    m.LevelTableRowCount.setIfInBounds(0, st, p);
+    m.HvInputMode.setIfInBounds(0, st, p);
+    m.SedimentRecalcAt.setIfInBounds(0, st, p);
+    m.HvRecalcPitch.setIfInBounds(0.0f, st, p);
 
     // outlets
     for (int k = 1; k <= kOutletSlots; ++k) {
-        SetAt(m.OutletSill, 0.0, st, p, k);
+        m.OutletSill.setIfInBounds(0.0, st, p, k);
         for (int c = 1; c <= kSectionCases; ++c) {
-            SetAt(m.OutletShape, 0, st, p, k, c);
-            SetAt(m.OutletDL, 0.0f, st, p, k, c);
-            SetAt(m.OutletBL, 0.0f, st, p, k, c);
-            SetAt(m.OutletC1, 0.0, st, p, k, c);
-            SetAt(m.OutletC2, 0.0f, st, p, k, c);
-            SetAt(m.OutletName, std::string(), st, p, k, c);
-            SetAt(m.OutletLenN, 0.0f, st, p, k, c);
-            SetAt(m.OutletM2, 0.0f, st, p, k, c);
-            SetAt(m.OutletInfilPos, 0, st, p, k, c);
-            SetAt(m.OutletOrificeLen, 0.0, st, p, k, c);
-            SetAt(m.OutletEntryLoss, 0.0f, st, p, k, c);
-            SetAt(m.OutletRoughness, 0.0f, st, p, k, c);
+            m.OutletShape.setIfInBounds(0, st, p, k, c);
+            m.OutletDL.setIfInBounds(0.0f, st, p, k, c);
+            m.OutletBL.setIfInBounds(0.0f, st, p, k, c);
+            m.OutletC1.setIfInBounds(0.0, st, p, k, c);
+            m.OutletC2.setIfInBounds(0.0f, st, p, k, c);
+            m.OutletName.setIfInBounds(std::string(), st, p, k, c);
+            m.OutletLenN.setIfInBounds(0.0f, st, p, k, c);
+            m.OutletM2.setIfInBounds(0.0f, st, p, k, c);
+            m.OutletInfilPos.setIfInBounds(0, st, p, k, c);
+            m.OutletOrificeLen.setIfInBounds(0.0, st, p, k, c);
+            m.OutletEntryLoss.setIfInBounds(0.0f, st, p, k, c);
+            m.OutletRoughness.setIfInBounds(0.0f, st, p, k, c);
         }
     }
 
     // level tables
     for (int row = 1; row <= UboundOr0(m.HvEntH, 3); ++row) {
-        SetAt(m.HvEntH, 0.0, st, p, row);
-        SetAt(m.HvEntA, 0.0, st, p, row);
-        SetAt(m.HvEntV, 0.0, st, p, row);
-        SetAt(m.HvUsedH, 0.0, st, p, row);
-        SetAt(m.HvUsedA, 0.0, st, p, row);
-        SetAt(m.HvUsedV, 0.0, st, p, row);
-        SetAt(m.HvPitchH, 0.0, st, p, row);
-        SetAt(m.HvPitchA, 0.0, st, p, row);
-        SetAt(m.HvPitchV, 0.0, st, p, row);
+        m.HvEntH.setIfInBounds(0.0, st, p, row);
+        m.HvEntA.setIfInBounds(0.0, st, p, row);
+        m.HvEntV.setIfInBounds(0.0, st, p, row);
+        m.HvUsedH.setIfInBounds(0.0, st, p, row);
+        m.HvUsedA.setIfInBounds(0.0, st, p, row);
+        m.HvUsedV.setIfInBounds(0.0, st, p, row);
+        m.HvPitchH.setIfInBounds(0.0, st, p, row);
+        m.HvPitchA.setIfInBounds(0.0, st, p, row);
+        m.HvPitchV.setIfInBounds(0.0, st, p, row);
     }
 }
 
 void ClearLateralInputs(Model& m, int st, int p)
 {
-    SetAt(m.LatWeirCount, 0, st, p);
-    SetAt(m.InflowMethod, 0, st, p);
+    m.LatWeirCount.setIfInBounds(0, st, p);
+    m.InflowMethod.setIfInBounds(0, st, p);
     m.PondSide = 0;
-    SetAt(m.LatOutletPresent, 0, st, p);
-    SetAt(m.WeirSlopeMode, 0, st, p);
-    SetAt(m.WeirWidth, 0.0f, st, p);
-    SetAt(m.WeirSlope, 0.0f, st, p);
-    SetAt(m.WeirCrest, 0.0f, st, p);
-    SetAt(m.GatePresent, 0, st, p);
-    SetAt(m.WeirFroude, 0.0f, st, p);
-    SetAt(m.WeirVelocityHeadFactor, 0.0f, st, p);
+    m.LatOutletPresent.setIfInBounds(0, st, p);
+    m.WeirSlopeMode.setIfInBounds(0, st, p);
+    m.WeirWidth.setIfInBounds(0.0f, st, p);
+    m.WeirSlope.setIfInBounds(0.0f, st, p);
+    m.WeirCrest.setIfInBounds(0.0f, st, p);
+    m.GatePresent.setIfInBounds(0, st, p);
+    m.WeirFroude.setIfInBounds(0.0f, st, p);
+    m.WeirVelocityHeadFactor.setIfInBounds(0.0f, st, p);
     m.WeirCoef = m.WeirCoef2 = m.WeirCoef3 = m.WeirCoef4 = m.WeirCoef5 = 0.0f;
     m.WeirFreeLimit = m.WeirSubmergedLimit = 0.0f;
     m.TrackLevelTol = 0.0f;
     m.OverflowTolFactor = 0.0f;
-    SetAt(m.WeirCoefCase, 0, st, p);
-    SetAt(m.WeirCrestLength, 0.0f, st, p);
-    SetAt(m.WeirM1, 0.0f, st, p);
-    SetAt(m.WeirN1, 0.0f, st, p);
-    SetAt(m.WeirM2, 0.0f, st, p);
-    SetAt(m.WeirN2, 0.0f, st, p);
-    SetAt(m.LatRiverInfluence, 0, st, p);
-    SetAt(m.TrackPitch, 0.0f, st, p);
-    SetAt(m.StartSectionHWL, 0.0, st, p);
+    m.WeirCoefCase.setIfInBounds(0, st, p);
+    m.WeirCrestLength.setIfInBounds(0.0f, st, p);
+    m.WeirM1.setIfInBounds(0.0f, st, p);
+    m.WeirN1.setIfInBounds(0.0f, st, p);
+    m.WeirM2.setIfInBounds(0.0f, st, p);
+    m.WeirN2.setIfInBounds(0.0f, st, p);
+    m.LatRiverInfluence.setIfInBounds(0, st, p);
+    m.TrackPitch.setIfInBounds(0.0f, st, p);
+    m.StartSectionHWL.setIfInBounds(0.0, st, p);
 
     for (int w = 1; w <= UboundOr0(m.SectionDataKind, 3); ++w) {
-        SetAt(m.SectionDataKind, 0.0f, st, p, w);
-        SetAt(m.ChannelSectionCount, 0.0f, st, p, w);
-        SetAt(m.StartTableRowCount, 0.0f, st, p, w);
-        SetAt(m.WidthChangeRule, 0.0f, st, p, w);
-        SetAt(m.GateTableRowCount, 0.0f, st, p, w);
-        SetAt(m.LatWeirSpare, 0.0f, st, p, w);
+        m.SectionDataKind.setIfInBounds(0.0f, st, p, w);
+        m.ChannelSectionCount.setIfInBounds(0.0f, st, p, w);
+        m.StartTableRowCount.setIfInBounds(0.0f, st, p, w);
+        m.WidthChangeRule.setIfInBounds(0.0f, st, p, w);
+        m.GateTableRowCount.setIfInBounds(0.0f, st, p, w);
+        m.LatWeirSpare.setIfInBounds(0.0f, st, p, w);
         for (int k = 1; k <= UboundOr0(m.ChannelSectionName, 4); ++k) {
-            SetAt(m.ChannelSectionName, std::string(), st, p, w, k);
-            SetAt(m.ChannelSectionDistance, 0.0, st, p, w, k);
-            SetAt(m.ChannelSectionSlope, 0.0f, st, p, w, k);
-            SetAt(m.ChannelSectionRoughness, 0.0f, st, p, w, k);
-            SetAt(m.ChannelSectionShape, 0, st, p, w, k);
-            SetAt(m.ChannelSectionB, 0.0f, st, p, w, k);
-            SetAt(m.ChannelSectionHL, 0.0f, st, p, w, k);
-            SetAt(m.ChannelSectionHR, 0.0f, st, p, w, k);
-            SetAt(m.ChannelSectionDL, 0.0f, st, p, w, k);
-            SetAt(m.ChannelSectionDR, 0.0f, st, p, w, k);
-            SetAt(m.ChannelSectionBL, 0.0f, st, p, w, k);
-            SetAt(m.ChannelSectionBR, 0.0f, st, p, w, k);
-            SetAt(m.ChannelSectionUL, 0.0f, st, p, w, k);
-            SetAt(m.ChannelSectionUR, 0.0f, st, p, w, k);
-            SetAt(m.ChannelSectionHUL, 0.0f, st, p, w, k);
-            SetAt(m.ChannelSectionHUR, 0.0f, st, p, w, k);
-            SetAt(m.SectionWeirSlope, 0.0f, st, p, w, k);
-            SetAt(m.LatSectionPointCount, 0.0f, st, p, w, k);
+            m.ChannelSectionName.setIfInBounds(std::string(), st, p, w, k);
+            m.ChannelSectionDistance.setIfInBounds(0.0, st, p, w, k);
+            m.ChannelSectionSlope.setIfInBounds(0.0f, st, p, w, k);
+            m.ChannelSectionRoughness.setIfInBounds(0.0f, st, p, w, k);
+            m.ChannelSectionShape.setIfInBounds(0, st, p, w, k);
+            m.ChannelSectionB.setIfInBounds(0.0f, st, p, w, k);
+            m.ChannelSectionHL.setIfInBounds(0.0f, st, p, w, k);
+            m.ChannelSectionHR.setIfInBounds(0.0f, st, p, w, k);
+            m.ChannelSectionDL.setIfInBounds(0.0f, st, p, w, k);
+            m.ChannelSectionDR.setIfInBounds(0.0f, st, p, w, k);
+            m.ChannelSectionBL.setIfInBounds(0.0f, st, p, w, k);
+            m.ChannelSectionBR.setIfInBounds(0.0f, st, p, w, k);
+            m.ChannelSectionUL.setIfInBounds(0.0f, st, p, w, k);
+            m.ChannelSectionUR.setIfInBounds(0.0f, st, p, w, k);
+            m.ChannelSectionHUL.setIfInBounds(0.0f, st, p, w, k);
+            m.ChannelSectionHUR.setIfInBounds(0.0f, st, p, w, k);
+            m.SectionWeirSlope.setIfInBounds(0.0f, st, p, w, k);
+            m.LatSectionPointCount.setIfInBounds(0.0f, st, p, w, k);
             for (int j = 1; j <= UboundOr0(m.LatSectionX, 5); ++j) {
-                SetAt(m.LatSectionX, 0.0f, st, p, w, k, j);
-                SetAt(m.LatSectionY, 0.0f, st, p, w, k, j);
+                m.LatSectionX.setIfInBounds(0.0f, st, p, w, k, j);
+                m.LatSectionY.setIfInBounds(0.0f, st, p, w, k, j);
             }
         }
         for (int j = 1; j <= kLatMaxTableRows; ++j) {
-            SetAt(m.StartTableLevel, 0.0f, st, p, w, j);
-            SetAt(m.StartTableFlow, 0.0, st, p, w, j);
+            m.StartTableLevel.setIfInBounds(0.0f, st, p, w, j);
+            m.StartTableFlow.setIfInBounds(0.0, st, p, w, j);
         }
     }
 }
@@ -366,29 +353,29 @@ void ClearLateralInputs(Model& m, int st, int p)
 void ClearCalcSections(Model& m, int st, int p)
 {
     for (int w = 1; w <= UboundOr0(m.CalcSectionCount, 3); ++w) {
-        SetAt(m.CalcSectionCount, 0.0f, st, p, w);
+        m.CalcSectionCount.setIfInBounds(0.0f, st, p, w);
         for (int k = 1; k <= UboundOr0(m.CalcSectionName, 4); ++k) {
-            SetAt(m.CalcSectionName, std::string("0"), st, p, w, k);
-            SetAt(m.CalcSectionDistance, 0.0, st, p, w, k);
-            SetAt(m.CalcSectionSlope, 0.0f, st, p, w, k);
-            SetAt(m.CalcSectionRoughness, 0.0f, st, p, w, k);
-            SetAt(m.CalcSectionShape, 0.0f, st, p, w, k);
-            SetAt(m.CalcSectionB, 0.0f, st, p, w, k);
-            SetAt(m.CalcSectionHL, 0.0f, st, p, w, k);
-            SetAt(m.CalcSectionHR, 0.0f, st, p, w, k);
-            SetAt(m.CalcSectionDL, 0.0f, st, p, w, k);
-            SetAt(m.CalcSectionDR, 0.0f, st, p, w, k);
-            SetAt(m.CalcSectionBL, 0.0f, st, p, w, k);
-            SetAt(m.CalcSectionBR, 0.0f, st, p, w, k);
-            SetAt(m.CalcSectionUL, 0.0f, st, p, w, k);
-            SetAt(m.CalcSectionUR, 0.0f, st, p, w, k);
-            SetAt(m.CalcSectionHUL, 0.0f, st, p, w, k);
-            SetAt(m.CalcSectionHUR, 0.0f, st, p, w, k);
-            SetAt(m.CalcSectionWeirSlope, 0.0f, st, p, w, k);
-            SetAt(m.ChannelSectionPointCount, 0.0f, st, p, w, k);
+            m.CalcSectionName.setIfInBounds(std::string("0"), st, p, w, k);
+            m.CalcSectionDistance.setIfInBounds(0.0, st, p, w, k);
+            m.CalcSectionSlope.setIfInBounds(0.0f, st, p, w, k);
+            m.CalcSectionRoughness.setIfInBounds(0.0f, st, p, w, k);
+            m.CalcSectionShape.setIfInBounds(0.0f, st, p, w, k);
+            m.CalcSectionB.setIfInBounds(0.0f, st, p, w, k);
+            m.CalcSectionHL.setIfInBounds(0.0f, st, p, w, k);
+            m.CalcSectionHR.setIfInBounds(0.0f, st, p, w, k);
+            m.CalcSectionDL.setIfInBounds(0.0f, st, p, w, k);
+            m.CalcSectionDR.setIfInBounds(0.0f, st, p, w, k);
+            m.CalcSectionBL.setIfInBounds(0.0f, st, p, w, k);
+            m.CalcSectionBR.setIfInBounds(0.0f, st, p, w, k);
+            m.CalcSectionUL.setIfInBounds(0.0f, st, p, w, k);
+            m.CalcSectionUR.setIfInBounds(0.0f, st, p, w, k);
+            m.CalcSectionHUL.setIfInBounds(0.0f, st, p, w, k);
+            m.CalcSectionHUR.setIfInBounds(0.0f, st, p, w, k);
+            m.CalcSectionWeirSlope.setIfInBounds(0.0f, st, p, w, k);
+            m.ChannelSectionPointCount.setIfInBounds(0.0f, st, p, w, k);
             for (int j = 1; j <= UboundOr0(m.ChannelSectionX, 5); ++j) {
-                SetAt(m.ChannelSectionX, 0.0f, st, p, w, k, j);
-                SetAt(m.ChannelSectionY, 0.0f, st, p, w, k, j);
+                m.ChannelSectionX.setIfInBounds(0.0f, st, p, w, k, j);
+                m.ChannelSectionY.setIfInBounds(0.0f, st, p, w, k, j);
             }
         }
     }
@@ -589,18 +576,18 @@ void StartRowFields(IO& io, Model& m, int st, int p, int w, int rows)
 // stored in LatMaxSectionCount, LatMaxStartRowCount and LatMaxGateRowCount before a write.
 std::array<int16_t, 3> LargestCounts(Model& m, int st, int p)
 {
-    const int weirs = WriteCount(ValueAt(m.LatWeirCount, st, p));
-    int maxSections = WriteCount(ValueAt(m.ChannelSectionCount, st, p, 1));
-    int maxStart = WriteCount(ValueAt(m.StartTableRowCount, st, p, 1));
-    int maxGate = WriteCount(ValueAt(m.GateTableRowCount, st, p, 1));
+    const int weirs = WriteCount(m.LatWeirCount.get(st, p));
+    int maxSections = WriteCount(m.ChannelSectionCount.get(st, p, 1));
+    int maxStart = WriteCount(m.StartTableRowCount.get(st, p, 1));
+    int maxGate = WriteCount(m.GateTableRowCount.get(st, p, 1));
     for (int w = 2; w <= weirs; ++w) {
-        maxSections = std::max(maxSections, WriteCount(ValueAt(m.ChannelSectionCount, st, p, w)));
-        maxStart = std::max(maxStart, WriteCount(ValueAt(m.StartTableRowCount, st, p, w)));
-        maxGate = std::max(maxGate, WriteCount(ValueAt(m.GateTableRowCount, st, p, w)));
+        maxSections = std::max(maxSections, WriteCount(m.ChannelSectionCount.get(st, p, w)));
+        maxStart = std::max(maxStart, WriteCount(m.StartTableRowCount.get(st, p, w)));
+        maxGate = std::max(maxGate, WriteCount(m.GateTableRowCount.get(st, p, w)));
     }
-    SetAt(m.LatMaxSectionCount, maxSections, st, p);
-    SetAt(m.LatMaxStartRowCount, maxStart, st, p);
-    SetAt(m.LatMaxGateRowCount, maxGate, st, p);
+    m.LatMaxSectionCount.setIfInBounds(maxSections, st, p);
+    m.LatMaxStartRowCount.setIfInBounds(maxStart, st, p);
+    m.LatMaxGateRowCount.setIfInBounds(maxGate, st, p);
     return {static_cast<int16_t>(maxSections), static_cast<int16_t>(maxStart), static_cast<int16_t>(maxGate)};
 }
 
@@ -651,10 +638,10 @@ void RecreateInflowSeries(Model& m, int st, int p)
 template <class IO>
 void FlowSeriesFields(IO& io, Model& m, int st, int p)
 {
-    const int16_t method = ValueAt(m.InflowMethod, st, p);
+    const int16_t method = m.InflowMethod.get(st, p);
     if (method != kInflowSeries && method != kInflowSeriesAlt) return;
     io.cell(m.StageFloodName, p).cell(m.InflowCount, st, p).cell(m.InflowPitch, st, p).endLine();
-    const int count = io.rows(ValueAt(m.InflowCount, st, p), kRecordRowLimit, "inflow count");
+    const int count = io.rows(m.InflowCount.get(st, p), kRecordRowLimit, "inflow count");
     if constexpr (IO::reading) m.InflowFlows.growLast(count);
     for (int j = 1; j <= count; ++j) io.cell(m.InflowFlows, st, p, j).endLine();
 }
@@ -678,7 +665,7 @@ void DimensionSectionFields(IO& io, Model& m, int st, int p, int w, int sections
         if constexpr (IO::reading) CopyDimensionSection(m, st, p, w, k);
         io.cell(m.LatSectionPointCount, st, p, w, k).endLine();
         if constexpr (IO::reading) m.ChannelSectionPointCount(st, p, w, k) = m.LatSectionPointCount(st, p, w, k);
-        const int points = io.rows(ValueAt(m.LatSectionPointCount, st, p, w, k), kLatMaxPoints, "point count");
+        const int points = io.rows(m.LatSectionPointCount.get(st, p, w, k), kLatMaxPoints, "point count");
         for (int j = 1; j <= points; ++j) {
             io.cell(m.LatSectionX, st, p, w, k, j).cell(m.LatSectionY, st, p, w, k, j).endLine();
             if constexpr (IO::reading) {
@@ -697,10 +684,10 @@ template <class IO>
 void WeirBlockFields(IO& io, Model& m, int st, int p, int w, int weirs, int maxSections)
 {
     WeirCountFields(io, m, st, p, w);
-    const float kind = ValueAt(m.SectionDataKind, st, p, w);
-    const int sections = io.rows(ValueAt(m.ChannelSectionCount, st, p, w), kLatMaxSections, "section count");
-    const int startRows = io.rows(ValueAt(m.StartTableRowCount, st, p, w), kLatMaxTableRows, "start-table row count");
-    const int gateRows = io.rows(ValueAt(m.GateTableRowCount, st, p, w), kLatMaxTableRows, "gate-table row count");
+    const float kind = m.SectionDataKind.get(st, p, w);
+    const int sections = io.rows(m.ChannelSectionCount.get(st, p, w), kLatMaxSections, "section count");
+    const int startRows = io.rows(m.StartTableRowCount.get(st, p, w), kLatMaxTableRows, "start-table row count");
+    const int gateRows = io.rows(m.GateTableRowCount.get(st, p, w), kLatMaxTableRows, "gate-table row count");
     if constexpr (IO::reading) FitSectionTables(m, weirs, sections);
 
     if (kind == kSectionKindDimensions) {
@@ -713,7 +700,7 @@ void WeirBlockFields(IO& io, Model& m, int st, int p, int w, int weirs, int maxS
 
     io.cell(m.StartTableMode, st, p).cell(m.RiverBedLevel, st, p).endLine();
     StartRowFields(io, m, st, p, w, startRows);
-    if (ValueAt(m.GatePresent, st, p) == kYesCode) {
+    if (m.GatePresent.get(st, p) == kYesCode) {
         for (int j = 1; j <= gateRows; ++j)
             io.cell(m.GateTableLevel, st, p, w, j).cell(m.GateTableFlow, st, p, w, j).endLine();
         io.cell(m.GateTripLevel, st, p, w).endLine();
@@ -740,7 +727,7 @@ void BlockFields(IO& io, Model& m, int st, int p)
         io.rows(largest[2], kLatMaxTableRows, "largest gate-table row count");
     }
     io.cell(m.LatWeirCount, st, p).endLine();
-    const int weirs = io.rows(ValueAt(m.LatWeirCount, st, p), kLatMaxWeirs, "weir count");
+    const int weirs = io.rows(m.LatWeirCount.get(st, p), kLatMaxWeirs, "weir count");
     io.cell(m.InflowMethod, st, p).endLine();
     if constexpr (IO::reading) RecreateInflowSeries(m, st, p);
 

@@ -97,6 +97,9 @@ inline constexpr int16_t kFormulaJunctionMean = 9999;
 inline constexpr int16_t kTiUnitMinutes = 1;  // ti in minutes
 inline constexpr int16_t kTiUnitHours = 2;    // ti in hours
 
+// AllowableQc of a pond without an allowable discharge: 100 m3/s stands for "no limit".
+inline constexpr float kNoAllowableLimit = 100.0f;
+
 struct PondIdentityTables {
     // --- identity and type of a pond
     PondTable<float> DataVersion{"DataVersion", Grp::Main};          // data version of the pond's record, as read or as set by the writer; the reader gates later fields on it

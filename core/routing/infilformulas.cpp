@@ -17,9 +17,6 @@ namespace {
 
 constexpr float kRound3Factor = 1000.0f;    // round3: three decimals, Int(x × 1000 + 0.5001) / 1000
 
-// Infiltrating-face codes (OutletRtInfilPos).
-// Additional-head code (OutletRtAddHead): 1 considered; any other value not.
-
 // Pieces of the formula texts; "@" breaks the printed line.
 constexpr std::string_view kTextTimes = "×";
 constexpr std::string_view kTextPer3600Break = "/3600@ =";

@@ -25,7 +25,6 @@ constexpr double kHalfStepSeconds = units::kSecondsPerMinute / 2; // dt (min) x 
 constexpr double kPiOpening = 3.14159;         // pi of a circular opening's area
 constexpr double kFreeWeirCoef = 1.75;         // free weir 1.75 BL h^1.5 (m^0.5/s) under a river below the sill
 constexpr double kWeirExponent = 1.5;          // h^1.5 of the weir terms
-constexpr float kQcNone = 100.0f;              // AllowableQc 100 (m3/s) stands for "no allowable discharge"
 
 // Infiltration kinds: 3 and 5 on the simple outlet sheet, also 9..12 on the guideline sheet.
 bool IsInfiltrationKind(int16_t kind, bool guideline)
@@ -428,7 +427,7 @@ bool PeakCutActive(const Model& m)
 {
     const float qc = m.AllowableQc(m.CurStage, m.CurPond);
     return m.PeakCutMethod(m.CurStage, m.CurPond) == kPeakCutKumamoto && m.PeakCutStd == kPeakCutKumamoto &&
-           qc > 0.0f && qc < kQcNone;
+           qc > 0.0f && qc < kNoAllowableLimit;
 }
 
 double PeakCutInflow(const Model& m, double q)
