@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/files/pitch.h"
+#include "core/files/pondrecord.h"
 #include "core/files/atomicfile.h"
 #include "core/files/recordfields.h"
 #include "core/vb/units.h"
@@ -1085,17 +1086,7 @@ void ReadImportLevels(Model& m, RecordReader& r, int st, int p, const ImportCoun
         m.RainPitch(st, p) = r.numF();
     } else {
         if (entRows > UboundOr0(m.HvUsedH, 3)) throw RecordError("level-table rows above the used table");
-        m.HvUsedRowCount(st, p) = m.HvEntRowCount(st, p);
-        for (int row = 1; row <= entRows; ++row) {
-            m.HvUsedH(st, p, row) = m.HvEntH(st, p, row);
-            m.HvUsedA(st, p, row) = m.HvEntA(st, p, row);
-            m.HvUsedV(st, p, row) = m.HvEntV(st, p, row);
-        }
-        m.SedimentRecalc(st, p) = kNoCode;
-        m.SedimentVolume(st, p) = 0;
-        m.PitArea(st, p) = 0;
-        m.SedimentLevelArea(st, p) = 0;
-        m.SedimentLevelVolume(st, p) = 0;
+        UsedLevelTableFromEntered(m, st, p, entRows);
         for (int row = 1; row <= c.basinRows; ++row) m.BasinRowZone(st, p, row) = kBasinZoneDirect;
         m.RainPitch(st, p) = m.ArrivalTime(st, p);
     }

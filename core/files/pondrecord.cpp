@@ -329,20 +329,10 @@ void LevelTableFields(IO& io, Model& m, int st, int p, const PondReadContext& ct
         io.unused(kG14Integers).endLine().unused(kG14Singles).endLine().unused(kG14Doubles).endLine();
         io.unusedTexts(kG14Strings).endLine();
     } else if constexpr (IO::reading) {
-        m.HvUsedRowCount(st, p) = m.HvEntRowCount(st, p);
         m.HvUsedH.growLast(entRows);
         m.HvUsedA.growLast(entRows);
         m.HvUsedV.growLast(entRows);
-        for (int row = 1; row <= entRows; ++row) {
-            m.HvUsedH(st, p, row) = m.HvEntH(st, p, row);
-            m.HvUsedA(st, p, row) = m.HvEntA(st, p, row);
-            m.HvUsedV(st, p, row) = m.HvEntV(st, p, row);
-        }
-        m.SedimentRecalc(st, p) = kNoCode;
-        m.SedimentVolume(st, p) = 0.0;
-        m.PitArea(st, p) = 0.0;
-        m.SedimentLevelArea(st, p) = 0.0;
-        m.SedimentLevelVolume(st, p) = 0.0;
+        UsedLevelTableFromEntered(m, st, p, entRows);
         m.GuidelineInfiltration = kGuidelineSimpleSheet;
         m.CircularOrificeCalc = kCircularAsSquare;
         for (int row = 1; row <= kMaxBasinRows; ++row) m.BasinRowZone(st, p, row) = kBasinZoneDirect;
@@ -711,6 +701,21 @@ void PondRecordFields(IO& io, Model& m, int st, int p, const PondReadContext& ct
 }
 
 }  // namespace
+
+void UsedLevelTableFromEntered(Model& m, int st, int p, int rows)
+{
+    m.HvUsedRowCount(st, p) = m.HvEntRowCount(st, p);
+    for (int row = 1; row <= rows; ++row) {
+        m.HvUsedH(st, p, row) = m.HvEntH(st, p, row);
+        m.HvUsedA(st, p, row) = m.HvEntA(st, p, row);
+        m.HvUsedV(st, p, row) = m.HvEntV(st, p, row);
+    }
+    m.SedimentRecalc(st, p) = kNoCode;
+    m.SedimentVolume(st, p) = 0.0;
+    m.PitArea(st, p) = 0.0;
+    m.SedimentLevelArea(st, p) = 0.0;
+    m.SedimentLevelVolume(st, p) = 0.0;
+}
 
 void PondRecordWrite(Model& m, RecordWriter& w, int st, int p)
 {

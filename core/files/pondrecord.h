@@ -44,6 +44,11 @@ inline bool IsLateralPondType(int pondType)
 // failed save); nothing else is reported.
 void PondRecordWrite(Model& m, RecordWriter& w, int st, int p);
 
+// A record older than the separate used level table: the used table (HvUsedH/A/V and its row count)
+// takes the entered one's rows 1..rows (the used table must hold them), and the sediment values are
+// those of a pond without a sediment calculation.
+void UsedLevelTableFromEntered(Model& m, int st, int p, int rows);
+
 // What reading a pond record needs from the project reader besides the file.
 struct PondReadContext {
     int mode = kReadModeFull;   // kReadModeFields or kReadModeFull (see ProjectRead)
