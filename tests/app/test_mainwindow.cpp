@@ -116,6 +116,17 @@ void WriteProject(const std::string& path, const std::string& folder, Prompt& pr
     ASSERT_TRUE(ProjectWrite(w, p, prompt).ok);
 }
 
+// The project of WriteProject written as net.kel in the window's data folder and opened through the
+// menu; its path.
+std::string OpenProject(Window& win)
+{
+    const std::string path = win.data + "/net.kel";
+    WriteProject(path, win.data + "/", win.prompt);
+    win.files.answers = {path};
+    win.menu("mnuFileOpen");
+    return path;
+}
+
 // What must come back identical when a saved project is opened again.
 struct Snapshot {
     float stageCount = 0;
@@ -410,10 +421,7 @@ TEST(MainWindow, InputStepNotesOfEachModeStandWhereTheyBelong)
 TEST(MainWindow, OpenForgetsPondsMarkedForDeletionInTheProjectBefore)
 {
     Window win;
-    const std::string path = win.data + "/net.kel";
-    WriteProject(path, win.data + "/", win.prompt);
-    win.files.answers = {path};
-    win.menu("mnuFileOpen");
+    const std::string path = OpenProject(win);
     const Snapshot opened = Snapshot::Of(win.m);
     ASSERT_EQ(opened.ponds, (std::vector<int>{2, 1}));
 
@@ -461,10 +469,7 @@ TEST(MainWindow, YesToTheSaveQuestionWithNothingToSaveGoesOnToTheOpenDialog)
 TEST(MainWindow, HandGivenHydrographsCapAConfirmedNetworkWithoutLosingItsFiles)
 {
     Window win;
-    const std::string path = win.data + "/net.kel";
-    WriteProject(path, win.data + "/", win.prompt);
-    win.files.answers = {path};
-    win.menu("mnuFileOpen");
+    OpenProject(win);
     ASSERT_EQ(win.m.NetworkPhase, 2);
     // A third stage whose final pond has a file too.
     win.m.StageCount = 3;
@@ -665,10 +670,7 @@ TEST(MainWindow, PerStageResultFilesGoOnCloseOnClearingAndOnExit)
 TEST(MainWindow, ControlsOfScreensNotBuiltYetAreDisabled)
 {
     Window win;
-    const std::string path = win.data + "/net.kel";
-    WriteProject(path, win.data + "/", win.prompt);
-    win.files.answers = {path};
-    win.menu("mnuFileOpen");
+    OpenProject(win);
     win.w->activate();
     ASSERT_TRUE(win.shown("Command6"));
     EXPECT_FALSE(win.find("Command6")->isEnabled());  // ｼﾐｭﾚｰｼｮﾝ
@@ -692,10 +694,7 @@ TEST(MainWindow, ControlsOfScreensNotBuiltYetAreDisabled)
 TEST(MainWindow, APondClickOpensThePerPondMenuThroughTheNavigatorOnceItExists)
 {
     Window win;
-    const std::string path = win.data + "/net.kel";
-    WriteProject(path, win.data + "/", win.prompt);
-    win.files.answers = {path};
-    win.menu("mnuFileOpen");
+    OpenProject(win);
     win.w->activate();
     ASSERT_EQ(win.m.PondClickMode, kPondClickOpensMenu);
 
@@ -729,10 +728,7 @@ TEST(MainWindow, APondClickOpensThePerPondMenuThroughTheNavigatorOnceItExists)
 TEST(MainWindow, ActivationAfterAScreenReturnedCatchesUpAsTheFlagsSay)
 {
     Window win;
-    const std::string path = win.data + "/net.kel";
-    WriteProject(path, win.data + "/", win.prompt);
-    win.files.answers = {path};
-    win.menu("mnuFileOpen");
+    OpenProject(win);
     ASSERT_EQ(win.m.SelStage, 2);
     const std::string rainPattern = "三重県北部";
 
@@ -780,10 +776,7 @@ TEST(MainWindow, ActivationAfterAScreenReturnedCatchesUpAsTheFlagsSay)
 TEST(MainWindow, ResultUnitsCarryTheirCubeRightAfterTheM)
 {
     Window win;
-    const std::string path = win.data + "/net.kel";
-    WriteProject(path, win.data + "/", win.prompt);
-    win.files.answers = {path};
-    win.menu("mnuFileOpen");
+    OpenProject(win);
     win.find<QRadioButton>("Option5")->click();
     win.find<QPushButton>("Command2")->click();
     ASSERT_TRUE(win.shown("Frame5"));
@@ -803,10 +796,7 @@ TEST(MainWindow, OnlyExitClosesTheWindowAfterTheGuard)
     EXPECT_EQ(win.quits, 0);
 
     // Unsaved changes: a Yes whose save is cancelled keeps the program running.
-    const std::string path = win.data + "/net.kel";
-    WriteProject(path, win.data + "/", win.prompt);
-    win.files.answers = {path};
-    win.menu("mnuFileOpen");
+    OpenProject(win);
     ASSERT_EQ(win.m.CurStage, 2);
     win.m.ProjectChanged = 1;
     std::ofstream(win.data + "/SystemData/stage1.$$$") << "x";
