@@ -3,6 +3,7 @@
 // The texts are handled as sequences of characters (code points), as the old string functions
 // counted them, so a full-width character typed into a date counts as one position.
 #include "core/files/dateentry.h"
+#include "core/vb/units.h"
 
 #include <cstddef>
 #include <string>
@@ -266,6 +267,15 @@ std::string TimeParse(const std::string& text)
     Chars h = TimePart(hour, hour.size());
     Chars mm = TimePart(minute, static_cast<std::size_t>(AnsiLenB(Encode(minute))));
     return Encode(h + U":" + mm);
+}
+
+int DaysInMonth(int year, int month)
+{
+    constexpr int kDays[units::kMonthsPerYearInt] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    constexpr int kLeapFebruary = 29, kLeapCycle = 4;
+    if (month < 1 || month > units::kMonthsPerYearInt) return kDays[0];
+    if (month == 2 && year % kLeapCycle == 0) return kLeapFebruary;
+    return kDays[month - 1];
 }
 
 }  // namespace kelvo

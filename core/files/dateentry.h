@@ -12,6 +12,10 @@ namespace kelvo {
 // The one message of date entry (shown with a beep, OK button only).
 inline const std::string kDateErrorMessage = "年月日を正確に入力して下さい";
 
+// Days of `month` (1..12) in `year` by the old calendar rule: February has 29 days in every year
+// divisible by 4. A month outside 1..12 counts 31 days.
+int DaysInMonth(int year, int month);
+
 // Normalises a typed date to yyyy.mm.dd (or, for a typed month.day, to the typed text before its
 // first "." followed by "." and mm.dd, as "3.5" gives "3.03.05").
 //

@@ -13,6 +13,7 @@
 #include "core/files/pitch.h"
 #include "core/files/pondrecord.h"
 #include "core/files/atomicfile.h"
+#include "core/files/dateentry.h"
 #include "core/files/recordfields.h"
 #include "core/vb/units.h"
 #include "core/vb/vbmath.h"
@@ -34,9 +35,6 @@ constexpr int kImportReservedCoefSingles = 4;
 constexpr int kImportReservedSectionSingles = 3;
 constexpr int kDateChars = 10;             // yyyy.mm.dd
 constexpr int kTimeChars = 5;              // hh:mm
-constexpr std::array<int, units::kMonthsPerYearInt> kDaysInMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-constexpr int kLeapFebruary = 29;
-constexpr int kLeapCycle = 4;
 
 // ---------------------------------------------------------------------------------------------
 // The highest index of a dimension, 0 for a table never sized.
@@ -925,8 +923,8 @@ void WriteImportWorkFile(const Model& m, int st, int p)
     int hour = CInt(Val(MidChars(startTime, 1, 2)));
     int minute = CInt(Val(MidChars(startTime, 4, 2)));
     if (month < 1 || month > units::kMonthsPerYearInt) throw RecordError("recorded rainfall without a usable start date");
-    std::array<int, units::kMonthsPerYearInt> days = kDaysInMonth;
-    if (year % kLeapCycle == 0) days[1] = kLeapFebruary;
+    // The months keep the start year's February.
+    const int startYear = year;
 
     RecordWriter out;
     const int32_t steps = m.LatStepCount(st, p);
@@ -948,8 +946,8 @@ void WriteImportWorkFile(const Model& m, int st, int p)
             hour -= units::kHoursPerDayInt;
             ++day;
         }
-        if (day > days[static_cast<std::size_t>(month - 1)]) {
-            day -= days[static_cast<std::size_t>(month - 1)];
+        if (day > DaysInMonth(startYear, month)) {
+            day -= DaysInMonth(startYear, month);
             ++month;
         }
         if (month > units::kMonthsPerYearInt) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/files/dateentry.h"
 #include "core/files/pitch.h"
 #include "core/files/hydrograph.h"
 #include "core/files/oldversions.h"
@@ -21,8 +22,6 @@ namespace kelvo {
 namespace {
 
 // Calendar of the step labels.
-constexpr int kDaysInMonth[units::kMonthsPerYearInt] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-constexpr int kLeapFebruary = 29, kLeapYearDivisor = 4;
 constexpr float kMinuteTenths = 10.0f;
 constexpr int kSecondsPerTenth = 6;
 constexpr std::size_t kDateChars = 10, kTimeChars = 5, kLabelTimeChars = 8;
@@ -144,11 +143,9 @@ std::vector<std::string> RecRainStepLabels(const std::string& startDate, const s
     int day = static_cast<int>(MidVal(startDate, 9, 2));
     int hour = static_cast<int>(MidVal(startTime, 1, 2));
     float minute = static_cast<float>(MidVal(startTime, 4, 2));
-    const int february = year % kLeapYearDivisor == 0 ? kLeapFebruary : kDaysInMonth[1];
-    auto daysOf = [&](int mo) {
-        if (mo < 1 || mo > units::kMonthsPerYearInt) return kDaysInMonth[0];
-        return mo == 2 ? february : kDaysInMonth[mo - 1];
-    };
+    // The months keep the start year's February.
+    const int startYear = year;
+    auto daysOf = [startYear](int mo) { return DaysInMonth(startYear, mo); };
 
     std::string firstTime = startTime + (withSeconds ? ":00" : "");
     labels.push_back(LeftChars(startDate, kDateChars) + " " + LeftChars(firstTime, kLabelTimeChars));

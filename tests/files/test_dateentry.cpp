@@ -107,3 +107,20 @@ TEST(DateEntry, TimesAreStoredAsHourMinute)
 
 }  // namespace
 }  // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+// The old calendar rule: every year divisible by 4 has a 29-day February (1900 too).
+TEST(DaysInMonth, FollowsTheOldCalendarRule)
+{
+    struct Case {
+        int year, month, days;
+    };
+    for (const Case& c : {Case{2023, 1, 31}, Case{2023, 2, 28}, Case{2024, 2, 29}, Case{1900, 2, 29},
+                          Case{2023, 4, 30}, Case{2023, 12, 31}, Case{2023, 0, 31}, Case{2023, 13, 31}})
+        EXPECT_EQ(DaysInMonth(c.year, c.month), c.days) << c.year << "." << c.month;
+}
+
+}  // namespace
+}  // namespace kelvo
