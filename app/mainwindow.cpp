@@ -346,11 +346,6 @@ void MainWindow::buildControls()
         return paper;
     });
     autoCalcWidget_->hide();
-    for (int kind = 1; kind <= kKindCount; ++kind)
-        kindOptions_[static_cast<std::size_t>(kind - 1)] =
-            &control<MouseUpRadio>("Option" + std::to_string(kFirstKindOption + kind - 1));
-    command5_ = &control<QPushButton>("Command5");
-    command6_ = &control<QPushButton>("Command6");
     progress_.setBar(&control<QProgressBar>("Progress1"));
     // The preview gives way to these frames whenever one is shown, moved or resized.
     for (QWidget* frame : {&control("Frame5"), &control("Frame2"), &autoCalcWidget_->control("Frame3"),
@@ -610,7 +605,7 @@ void MainWindow::boldPondLabel(int stage, int pond, bool bold)
     networkPanel_->sync();
 }
 
-void MainWindow::showSimulationButton(bool show) { command6_->setVisible(show); }
+void MainWindow::showSimulationButton(bool show) { control("Command6").setVisible(show); }
 
 void MainWindow::selectNoAutoCalc()
 {
@@ -627,7 +622,8 @@ void MainWindow::chooseEvaluationDiagram()
 void MainWindow::showPreview()
 {
     syncKinds();
-    if (kindOptions_[0]->isVisible()) kindOptions_[0]->setFocus(Qt::OtherFocusReason);
+    QWidget& first = control("Option" + std::to_string(kFirstKindOption));
+    if (first.isVisible()) first.setFocus(Qt::OtherFocusReason);
     printerPrintm(kViewChosenKind);
 }
 
@@ -742,7 +738,7 @@ void MainWindow::showResultChoice()
 
 void MainWindow::setPitchText(const std::string& text) { pitchBox_->setText(Q(text)); }
 
-void MainWindow::setHydroCaseReleaseVisible(bool visible) { command5_->setVisible(visible); }
+void MainWindow::setHydroCaseReleaseVisible(bool visible) { control("Command5").setVisible(visible); }
 
 // ---- the window's procedures ---------------------------------------------------------------------
 

@@ -324,9 +324,6 @@ private:
     OptionGroup* paperChoice_ = nullptr;     // Option21, Option22: portrait, landscape
     // Controls the controllers' hooks reach directly (wireHooks), found by name after the build.
     PitchBox* pitchBox_ = nullptr;
-    std::array<MouseUpRadio*, kKindCount> kindOptions_{};
-    QPushButton* command5_ = nullptr;
-    QPushButton* command6_ = nullptr;
     std::unique_ptr<MainMenus> menus_;
 };
 
