@@ -358,11 +358,10 @@ void CaseSummary(Model& m, const Pond& d)
 
 void ApplyOutputSettings(Model& m)
 {
-    constexpr std::array<float, 4> kLevelPitch = {0.1f, 0.05f, 0.02f, 0.01f};  // m, by HqPitchCode 1..4
     constexpr float kFourDecimals = 10000.0f, kThreeDecimals = 1000.0f;
     if (m.HqPitchCode == kCodeUnset) m.HqPitchCode = kHqPitchTenth;
-    if (m.HqPitchCode >= 1 && m.HqPitchCode <= static_cast<int>(kLevelPitch.size())) {
-        const float pitch = kLevelPitch[static_cast<std::size_t>(m.HqPitchCode - 1)];
+    if (m.HqPitchCode >= 1 && m.HqPitchCode <= static_cast<int>(kHqPitches.size())) {
+        const float pitch = kHqPitches[static_cast<std::size_t>(m.HqPitchCode - 1)];
         m.DischargePitch(m.CurStage, m.CurPond) = pitch;
         m.DischargePitchCur = pitch;
     }

@@ -181,9 +181,8 @@ int16_t HqTableRowCountFromTenths(int16_t stored)
 
 bool HqPitchCodeFromPitch(float pitch, int16_t& code)
 {
-    static constexpr float kPitches[] = {0.1f, 0.05f, 0.02f, 0.01f};
-    for (int i = 0; i < 4; ++i) {
-        if (pitch == kPitches[i]) {
+    for (std::size_t i = 0; i < kHqPitches.size(); ++i) {
+        if (pitch == kHqPitches[i]) {
             code = static_cast<int16_t>(i + 1);
             return true;
         }

@@ -3,6 +3,7 @@
 // None of these is sized by ModelAlloc.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -88,6 +89,8 @@ inline constexpr int16_t kDecimalsThree = 2;  // 小数以下３桁
 
 // HqPitchCode: level pitch of the level-discharge table; 2..4 are 0.05, 0.02 and 0.01 m.
 inline constexpr int16_t kHqPitchTenth = 1;  // 0.1 m, the pitch taken when none is set
+// The level pitch (m) of each HqPitchCode 1..4, in code order.
+inline constexpr std::array<float, 4> kHqPitches = {0.1f, 0.05f, 0.02f, 0.01f};
 
 // GraphScaleMode.
 inline constexpr int16_t kGraphScaleUser = 1;  // axis limits given by the user
