@@ -37,6 +37,7 @@
 #include "app/projectcommands.h"
 #include "app/startup.h"
 #include "gui/twips.h"
+#include "tests/app/mainwindow_fixture.h"
 #include "tests/calc/network_fixture.h"
 
 namespace kelvo::gui {
@@ -54,22 +55,11 @@ void Press(QWidget* w, Qt::Key key, const QString& text = {})
 
 // A window on a data folder of its own, as the program starts it: nothing current, shown, then
 // activated once.
-struct Window {
-    QTemporaryDir home;
-    std::string data;
-    Model m;
-    ScriptedPrompt prompt;
-    ScriptedFileChooser files;
+struct Window : windowtest::WindowParts {
     int quits = 0;
-    std::unique_ptr<MainWindow> w;
 
-    explicit Window(const std::string& dataFolder = {})
+    explicit Window(const std::string& dataFolder = {}) : WindowParts(dataFolder)
     {
-        data = dataFolder.empty() ? home.path().toStdString() + "/data" : dataFolder;
-        fs::create_directories(data + "/SystemData");
-        m.DataFolder = data;
-        m.CurStage = 0;
-        m.CurPond = 0;
         w = std::make_unique<MainWindow>(m, prompt, files);
         w->setQuit([this] { ++quits; });
         w->show();
@@ -77,44 +67,10 @@ struct Window {
         QApplication::processEvents();
         w->activate();
     }
-
-    template <class W = QWidget>
-    W* find(const char* name) const
-    {
-        W* widget = w->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    bool shown(const char* name) const { return find(name)->isVisibleTo(w.get()); }
-    QString text(const char* name) const { return find<QLabel>(name)->text(); }
-    void menu(const char* entry)
-    {
-        QAction* action = w->menus().action(QString::fromLatin1(entry));
-        ASSERT_NE(action, nullptr) << entry;
-        ASSERT_TRUE(action->isEnabled()) << entry;
-        action->trigger();
-        QApplication::processEvents();
-    }
     std::vector<std::string> questions() const { return prompt.texts(ScriptedPrompt::Kind::Question); }
 };
 
-// A project of two stages written to `path`: stage 1 two ponds, stage 2 the receiving pond, whose
-// allowable discharge lies far below its outflow.
-void WriteProject(const std::string& path, const std::string& folder, Prompt& prompt)
-{
-    Model w;
-    fixture::SetNetworkSettings(w, 10.0f, 1);
-    fixture::SizeNetwork(w, {2, 1}, folder, 10.0f);
-    fixture::FillDesignPond(w, 1, 1, {});
-    fixture::FillDesignPond(w, 1, 2, {2.0, 10.0f, 1.0f, {0.3f}});
-    fixture::FillDesignPond(w, 2, 1, {5.0, 20.0f, 0.05f, {0.4f}});
-    w.InputCaptionHead = "厳密解法データ入力";
-    w.JobKind = kJobProject;
-    w.CurStage = 2;
-    w.CurPond = 1;
-    std::string p = path;
-    ASSERT_TRUE(ProjectWrite(w, p, prompt).ok);
-}
+using windowtest::WriteProject;
 
 // The project of WriteProject written as net.kel in the window's data folder and opened through the
 // menu; its path.

@@ -26,6 +26,7 @@
 #include "app/startup.h"
 #include "gui/fonts.h"
 #include "gui/layoutcheck.h"
+#include "tests/app/mainwindow_fixture.h"
 #include "tests/calc/network_fixture.h"
 
 namespace kelvo::gui {
@@ -43,38 +44,13 @@ private:
     QFont kept_;
 };
 
-// A project of two stages (two ponds, then the receiving pond), every pond with its data.
-void WriteProject(const std::string& path, const std::string& folder, Prompt& prompt)
-{
-    Model w;
-    fixture::SetNetworkSettings(w, 10.0f, 1);
-    fixture::SizeNetwork(w, {2, 1}, folder, 10.0f);
-    fixture::FillDesignPond(w, 1, 1, {});
-    fixture::FillDesignPond(w, 1, 2, {2.0, 10.0f, 1.0f, {0.3f}});
-    fixture::FillDesignPond(w, 2, 1, {5.0, 20.0f, 0.05f, {0.4f}});
-    w.JobKind = kJobProject;
-    w.CurStage = 2;
-    w.CurPond = 1;
-    std::string p = path;
-    ASSERT_TRUE(ProjectWrite(w, p, prompt).ok);
-}
+using windowtest::WriteProject;
 
-struct Window {
+struct Window : windowtest::WindowParts {
     ProgramFont font;
-    QTemporaryDir home;
-    std::string data;
-    Model m;
-    ScriptedPrompt prompt;
-    ScriptedFileChooser files;
-    std::unique_ptr<MainWindow> w;
 
     Window(QSize size, int16_t productMode)
     {
-        data = home.path().toStdString() + "/data";
-        fs::create_directories(data + "/SystemData");
-        m.DataFolder = data;
-        m.CurStage = 0;
-        m.CurPond = 0;
         w = std::make_unique<MainWindow>(m, prompt, files);
         m.ProductMode = productMode;
         w->setQuit([] {});
@@ -82,21 +58,6 @@ struct Window {
         w->show();
         QApplication::processEvents();
         w->activate();
-    }
-    template <class W = QWidget>
-    W* find(const char* name) const
-    {
-        W* widget = w->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    bool shown(const char* name) const { return find(name)->isVisibleTo(w.get()); }
-    void menu(const char* entry)
-    {
-        QAction* action = w->menus().action(QString::fromLatin1(entry));
-        ASSERT_NE(action, nullptr) << entry;
-        action->trigger();
-        QApplication::processEvents();
     }
     // The check of the state `name`; the PNG when asked for.
     void expectClean(const std::string& name)
