@@ -261,13 +261,18 @@ void MainMenus::build()
             switch (e.work) {
             case Work::Command: {
                 const MenuCommand command = e.command;
-                connect(act, &QAction::triggered, this, [this, command] { run(command); });
+                connect(act, &QAction::triggered, this,
+                        [this, command, caption = std::string(e.caption)] { commands_.runEntry(caption, [=, this] { run(command); }); });
                 break;
             }
-            case Work::FilePrint: connect(act, &QAction::triggered, this, [this] { filePrint(); }); break;
+            case Work::FilePrint:
+                connect(act, &QAction::triggered, this,
+                        [this, caption = std::string(e.caption)] { commands_.runEntry(caption, [this] { filePrint(); }); });
+                break;
             case Work::Help: {
                 const HelpDocument doc = e.doc;
-                connect(act, &QAction::triggered, this, [this, doc] { showHelp(doc); });
+                connect(act, &QAction::triggered, this,
+                        [this, doc, caption = std::string(e.caption)] { commands_.runEntry(caption, [=, this] { showHelp(doc); }); });
                 break;
             }
             case Work::Unused: act->setVisible(false); break;

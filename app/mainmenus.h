@@ -84,6 +84,9 @@ public:
     // (and the toolbar button that runs it) and never call it. The window answers false for the
     // screens that are later work.
     virtual bool available(MenuCommand command) const = 0;
+    // Runs the work of the menu entry captioned `caption` as the window runs every handler (its
+    // error boundary, then its refresh).
+    virtual void runEntry(const std::string& caption, const std::function<void()>& work) = 0;
 
     // ﾌｧｲﾙ(&F)
     virtual void newProject() = 0;    // mnuFileNew "新規作成(&N)": the guard, then a new project

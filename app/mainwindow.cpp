@@ -498,6 +498,12 @@ bool MainWindow::available(MenuCommand command) const
     return false;
 }
 
+void MainWindow::runEntry(const std::string& caption, const std::function<void()>& work)
+{
+    // The entry is named without its access key ("新規作成(&N)" is "新規作成").
+    run("「" + caption.substr(0, caption.find("(&")) + "」の操作", work);
+}
+
 void MainWindow::openProject()
 {
     commands_.Open();

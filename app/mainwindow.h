@@ -224,6 +224,7 @@ private:
     void repaintWindow() override { repaint(); }
     // MenuWindow (besides newProject above)
     bool available(MenuCommand command) const override;
+    void runEntry(const std::string& caption, const std::function<void()>& work) override;
     void openProject() override;
     void closeProject() override;
     void saveAll() override;

@@ -71,6 +71,7 @@ const CommandRow kCommands[] = {
 // available (all when it is empty); the command `failing` throws.
 struct Recorder : MenuWindow {
     std::map<std::string, int> calls;
+    void runEntry(const std::string&, const std::function<void()>& work) override { work(); }
     std::vector<std::string> wired;
     std::optional<MenuCommand> failing;
 
