@@ -61,16 +61,6 @@ private:
 
 }  // namespace
 
-// --- NumericRange ---------------------------------------------------------------------------
-
-bool NumericRange::contains(double value) const
-{
-    if (std::isnan(value)) return false;
-    if (min && (minInclusive ? value < *min : value <= *min)) return false;
-    if (max && (maxInclusive ? value > *max : value >= *max)) return false;
-    return true;
-}
-
 // --- NumericRule ----------------------------------------------------------------------------
 
 NumericRule::NumericRule(std::string mask, NumericStorage storage)

@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/model/fieldrange.h"
 #include "core/seams/prompt.h"
 
 class QFocusEvent;
@@ -34,23 +35,8 @@ class QKeyEvent;
 
 namespace kelvo::gui {
 
-// A range of values; a missing bound is no limit. For a single-precision value compare with
-// single-precision bounds (AtLeast(0.1f)) where the field's check states its constant as a single.
-struct NumericRange {
-    std::optional<double> min;
-    bool minInclusive = true;
-    std::optional<double> max;
-    bool maxInclusive = true;
-
-    // True when `value` lies in the range (never for NaN).
-    bool contains(double value) const;
-
-    static NumericRange AtLeast(double min) { return {min, true, std::nullopt, true}; }      // v ≥ min
-    static NumericRange Above(double min) { return {min, false, std::nullopt, true}; }       // v > min
-    static NumericRange AtMost(double max) { return {std::nullopt, true, max, true}; }       // v ≤ max
-    static NumericRange Below(double max) { return {std::nullopt, true, max, false}; }       // v < max
-    static NumericRange Between(double min, double max) { return {min, true, max, true}; }  // min ≤ v ≤ max
-};
+// The range type is the core one, shared with the checks before a calculation.
+using kelvo::NumericRange;
 
 // How the bound model value keeps a number: the stored value is the typed number converted so.
 enum class NumericStorage {

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
+#include "core/calc/pondcheck.h"
 #include "core/files/pitch.h"
 #include "core/files/resultfile.h"
 #include "core/format/formatr.h"
@@ -94,6 +96,31 @@ int Progress(const Model& m, int s, int p)
 
 // Int(x × RoundFactor4 + 0.5001) / RoundFactor4 of an outflow (double) and of Qc (single).
 double MarkRound(double q, float factor) { return Int(q * factor + kMarkOffset) / factor; }
+
+// The faults of the ponds a run calculates: each is named in one message (the first few, then how
+// many more), loses its old results, and the run stops before anything is calculated, so that no
+// other pond's results change.
+bool RefuseFaultyPonds(Model& m, bool all, Prompt& prompt)
+{
+    constexpr std::size_t kShownFaults = 5;
+    std::vector<PondFault> faults;
+    for (int s = all ? 1 : m.CurStage; s <= StageCountOf(m); ++s)
+        for (int p = 1; p <= PondsOf(m, s); ++p)
+            if (!m.PondFilePath(s, p).empty() && IsCalculated(m, s))
+                if (auto fault = CheckPondData(m, s, p)) faults.push_back(std::move(*fault));
+    if (faults.empty()) return false;
+    std::string text;
+    for (std::size_t k = 0; k < faults.size() && k < kShownFaults; ++k) {
+        if (k > 0) text += kCalcLineBreak + kCalcLineBreak;
+        text += PondFaultText(m, faults[k]);
+    }
+    if (faults.size() > kShownFaults)
+        text += kCalcLineBreak + kCalcLineBreak + kMoreFaultsText1 + std::to_string(faults.size() - kShownFaults) + kMoreFaultsText2;
+    for (const PondFault& f : faults) MarkPondNotCalculated(m, f.stage, f.pond);
+    prompt.beep();
+    prompt.message(text);
+    return true;
+}
 
 }  // namespace
 
@@ -264,6 +291,11 @@ void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
             return;
         }
     }
+    // No pond is calculated from data its input screens would refuse.
+    if (RefuseFaultyPonds(m, all, prompt)) {
+        view.setBusy(false);
+        return;
+    }
     // 3. to 5. what the run must not inherit
     ResetRunState(m, all);
 
@@ -296,6 +328,16 @@ void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
                 const bool calculated = IsCalculated(m, s);
                 if (calculated) {
                     const NodeOutcome outcome = NodeCalcPond(m, view, calcMode, startStage, startPond, prompt);
+                    if (outcome != NodeOutcome::ArrivalRefused && m.ReadStatus != kReadStatusOtherKind) {
+                        // a result that is not a number is never shown, written or passed on
+                        if (auto fault = CheckPondResults(m, s, p)) {
+                            MarkPondNotCalculated(m, s, p);
+                            prompt.beep();
+                            prompt.message(PondFaultText(m, *fault));
+                            view.setBusy(false);
+                            return;
+                        }
+                    }
                     if (outcome == NodeOutcome::ArrivalRefused) {
                         // its old results are not this run's: nothing of them is shown or passed on
                         MarkPondNotCalculated(m, s, p);

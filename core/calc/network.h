@@ -56,6 +56,11 @@ inline const std::string kTwoTankPitchText3 = "分)";
 inline const std::string kRiverFormulaMissing =
     "河川側の降雨強度式が異なる設定ですが、未入力のため同じ降雨強度式で計算します";
 
+// The end of the message of the pond check when more ponds fail than it names:
+// kMoreFaultsText1 + count + kMoreFaultsText2.
+inline const std::string kMoreFaultsText1 = "ほかに";
+inline const std::string kMoreFaultsText2 = "個の池にも誤りがあります。";
+
 // Mask of the calculation-pitch box, and the box's width in characters.
 inline constexpr const char* kPitchMask = "##0.0";
 inline constexpr int kPitchBoxLength = 5;

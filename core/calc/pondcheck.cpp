@@ -1,0 +1,101 @@
+// The check of a pond's data before it is calculated: the collector and the driver.
+#include "core/calc/pondcheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "core/files/resultfile.h"
+
+namespace kelvo {
+
+namespace {
+
+std::string FieldName(std::string_view where, std::string_view caption, int row)
+{
+    std::string name(where);
+    name += caption;
+    if (row > 0) name += " (" + std::to_string(row) + "行目)";
+    return name;
+}
+
+}  // namespace
+
+bool PondCheck::range(double value, const FieldRange& field, std::string_view where, int row)
+{
+    if (fault_) return true;
+    if (field.holds(value)) return true;
+    return fail(FieldName(where, field.caption, row),
+                std::isfinite(value) ? std::string(field.message) : kValueNotFinite);
+}
+
+bool PondCheck::code(int value, std::initializer_list<int> codes, std::string_view caption, std::string_view where)
+{
+    if (fault_) return true;
+    if (std::find(codes.begin(), codes.end(), value) != codes.end()) return true;
+    return fail(FieldName(where, caption, 0), kCodeOutsideSet + " (" + std::to_string(value) + ")");
+}
+
+bool PondCheck::finite(double value, std::string_view caption, std::string_view where, int row)
+{
+    if (fault_) return true;
+    if (std::isfinite(value)) return true;
+    return fail(FieldName(where, caption, row), kValueNotFinite);
+}
+
+bool PondCheck::fail(std::string field, std::string message)
+{
+    if (!fault_) fault_ = PondFault{st, p, std::move(field), std::move(message)};
+    return false;
+}
+
+std::optional<PondFault> CheckPondData(const Model& m, int st, int p)
+{
+    PondCheck c(m, st, p);
+    CheckRainAndRunoff(c);
+    CheckStorageAndOutlets(c);
+    return c.fault();
+}
+
+std::optional<PondFault> CheckPondResults(const Model& m, int st, int p)
+{
+    std::optional<PondFault> fault;
+    // elements 1..last of a table's last index, for this pond
+    auto scan = [&](const auto& table, int last, const char* caption) {
+        if (fault) return;
+        last = std::min(last, table.ubound(3));
+        for (int k = 1; k <= last; ++k)
+            if (!std::isfinite(table.get(st, p, k))) {
+                fault = PondFault{st, p, caption, kResultNotFinite};
+                return;
+            }
+    };
+    const int cases = m.CaseQoMax.ubound(3);
+    scan(m.CaseQoMax, cases, "最大放流量");
+    scan(m.CaseQohorMax, cases, "施設からの最大放流量");
+    scan(m.CaseQsMax, cases, "最大浸透量");
+    scan(m.CaseHMax, cases, "最大水位");
+    scan(m.CaseFMax, cases, "最大水面積");
+    scan(m.CaseVMax, cases, "最大貯留量");
+    const int steps = m.PondStepCount.get(st, p);
+    scan(m.InflowFlows, steps, "流入量");
+    scan(m.UpstreamOutflow, steps, "放流量");
+    if (!fault && !std::isfinite(m.PeakInflow.get(st, p))) fault = PondFault{st, p, "最大流入量", kResultNotFinite};
+    return fault;
+}
+
+std::string PondName(const Model& m, int st, int p)
+{
+    std::string name = std::to_string(st) + kStageResultStageWord + CircledNumeral(p) + "の池";
+    if (m.PondFilePath.inBounds({st, p}) && !m.PondFilePath(st, p).empty())
+        name += "(" + std::filesystem::path(m.PondFilePath(st, p)).filename().string() + ")";
+    return name;
+}
+
+std::string PondFaultText(const Model& m, const PondFault& fault)
+{
+    return PondName(m, fault.stage, fault.pond) + kPondRefusedHead + kPondFaultLineBreak + fault.field +
+           kPondFieldSeparator + fault.message;
+}
+
+}  // namespace kelvo

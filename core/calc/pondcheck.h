@@ -1,0 +1,86 @@
+// The check of a pond's data before it is calculated. A project file may hold values that no input
+// screen accepts (an old file, a careless edit, a damaged file); the calculation then would crash,
+// run without end or give numbers nobody can sign. Every value the calculation of a pond uses is
+// checked here against the range its input field accepts (declared once beside its table as a
+// FieldRange), every code against its set, every table for the order the calculation assumes
+// (levels rising, volumes not falling) and for being present and sized for the pond's kind.
+//
+// Used by the network calculation and the automatic search before anything is calculated, and by
+// any later caller that calculates a pond (reports, simulation).
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/model/fieldrange.h"
+#include "core/model/model.h"
+
+namespace kelvo {
+
+// What is wrong with a pond: where, which value, and the message of its input field.
+struct PondFault {
+    int stage = 0;
+    int pond = 0;
+    std::string field;    // the value as the user knows it, with its row or facility ("放流施設2の幅")
+    std::string message;  // why it is refused (the input field's own message where one fits)
+};
+
+// Collects the first fault of one pond. Each check returns whether the value passed; after the
+// first fault every further check passes without looking, so a checker may go on without testing.
+class PondCheck {
+public:
+    PondCheck(const Model& model, int stage, int pond) : m(model), st(stage), p(pond) {}
+
+    const Model& m;
+    const int st;
+    const int p;
+
+    // `value` lies in the field's range and is finite; `where` is put before the caption
+    // ("放流施設2の"), `row` after it when above 0 ("水位 (3行目)").
+    bool range(double value, const FieldRange& field, std::string_view where = {}, int row = 0);
+    // `value` is one of `codes`.
+    bool code(int value, std::initializer_list<int> codes, std::string_view caption, std::string_view where = {});
+    // `value` is finite (any value the calculation takes that has no field range of its own).
+    bool finite(double value, std::string_view caption, std::string_view where = {}, int row = 0);
+    // A fault found by the checker itself.
+    bool fail(std::string field, std::string message);
+
+    bool ok() const { return !fault_; }
+    const std::optional<PondFault>& fault() const { return fault_; }
+
+private:
+    std::optional<PondFault> fault_;
+};
+
+// Messages of the check.
+inline const std::string kCodeOutsideSet = "この項目の値が選択肢にありません";
+inline const std::string kValueNotFinite = "数値ではありません(無限大または非数)";
+inline const std::string kPondRefusedHead = "のデータに誤りがあるため計算できません。";
+inline const std::string kPondFieldSeparator = "：";
+inline const std::string kPondFaultLineBreak = "\r\n";
+
+// The first fault of pond (st, p), or nothing when the calculation can take its data.
+std::optional<PondFault> CheckPondData(const Model& m, int st, int p);
+
+// The two halves of the check, each in a file of its own:
+// rainfall, hyetograph, basin, runoff (rational formula, modified RRL), flood arrival time,
+// calculation and print pitches, recorded rain, hydrographs and river conditions;
+void CheckRainAndRunoff(PondCheck& c);
+// the pond's kind and type, its level-area-volume tables, its outlet facilities and spillway,
+// infiltration facilities, and the two-tank data.
+void CheckStorageAndOutlets(PondCheck& c);
+
+// The guard behind the check: the first result of pond (st, p) that is not a finite number (its
+// cases' maxima, its peak inflow, its inflow and outflow series), or nothing. Such a result is never
+// shown, written or passed on to the next stage.
+std::optional<PondFault> CheckPondResults(const Model& m, int st, int p);
+inline const std::string kResultNotFinite = "計算結果が数値になりません(無限大または非数)。入力値を確認してください。";
+
+// How a pond is named to the user: "2段目⑩の池" and, when it has one, its data file's name.
+std::string PondName(const Model& m, int st, int p);
+// The whole message of a fault: PondName + kPondRefusedHead, a line break, field + "：" + message.
+std::string PondFaultText(const Model& m, const PondFault& fault);
+
+}  // namespace kelvo
