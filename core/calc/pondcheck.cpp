@@ -53,7 +53,8 @@ std::optional<PondFault> CheckPondData(const Model& m, int st, int p)
 {
     PondCheck c(m, st, p);
     CheckRainAndRunoff(c);
-    CheckStorageAndOutlets(c);
+    CheckPondKindAndLevels(c);
+    CheckOutletFacilities(c);
     return c.fault();
 }
 

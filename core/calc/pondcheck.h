@@ -64,13 +64,14 @@ inline const std::string kPondFaultLineBreak = "\r\n";
 // The first fault of pond (st, p), or nothing when the calculation can take its data.
 std::optional<PondFault> CheckPondData(const Model& m, int st, int p);
 
-// The two halves of the check, each in a file of its own:
+// The parts of the check, each in a file of its own:
 // rainfall, hyetograph, basin, runoff (rational formula, modified RRL), flood arrival time,
-// calculation and print pitches, recorded rain, hydrographs and river conditions;
+// calculation and print pitches, recorded rain, hydrographs and river conditions (pondcheck_rain);
 void CheckRainAndRunoff(PondCheck& c);
-// the pond's kind and type, its level-area-volume tables, its outlet facilities and spillway,
-// infiltration facilities, and the two-tank data.
-void CheckStorageAndOutlets(PondCheck& c);
+// the pond's kind and type, its level-area-volume tables and the two-tank data (pondcheck_levels);
+void CheckPondKindAndLevels(PondCheck& c);
+// its outlet facilities, spillway and infiltration facilities (pondcheck_outlets).
+void CheckOutletFacilities(PondCheck& c);
 
 // The guard behind the check: the first result of pond (st, p) that is not a finite number (its
 // cases' maxima, its peak inflow, its inflow and outflow series), or nothing. Such a result is never

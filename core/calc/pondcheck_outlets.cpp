@@ -1,9 +1,9 @@
-// The pond check of the pond's kind, its level-area-volume tables, its outlets and the two-tank data.
+// The pond check of the outlet facilities, the spillway and the infiltration facilities.
 #include "core/calc/pondcheck.h"
 
 namespace kelvo {
 
-void CheckStorageAndOutlets(PondCheck& c)
+void CheckOutletFacilities(PondCheck& c)
 {
     (void)c;
 }
