@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/calc/calcbudget.h"
 #include "core/files/pitch.h"
 #include "core/files/resultfile.h"
 #include "core/format/formatr.h"
@@ -264,6 +265,11 @@ void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
             return;
         }
     }
+    // every count of the run within its limit and the run within the memory budget, before any sizing
+    if (!CalcCountsCheck(m, calcMode, prompt)) {
+        view.setBusy(false);
+        return;
+    }
     // 3. to 5. what the run must not inherit
     ResetRunState(m, all);
 
@@ -296,7 +302,7 @@ void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
                 const bool calculated = IsCalculated(m, s);
                 if (calculated) {
                     const NodeOutcome outcome = NodeCalcPond(m, view, calcMode, startStage, startPond, prompt);
-                    if (outcome == NodeOutcome::ArrivalRefused) {
+                    if (outcome == NodeOutcome::ArrivalRefused || outcome == NodeOutcome::CountRefused) {
                         // its old results are not this run's: nothing of them is shown or passed on
                         MarkPondNotCalculated(m, s, p);
                         view.setBusy(false);
