@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/calc/calcbudget.h"
 #include "core/calc/pondcheck.h"
 #include "core/files/pitch.h"
 #include "core/files/resultfile.h"
@@ -291,8 +292,9 @@ void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
             return;
         }
     }
-    // No pond is calculated from data its input screens would refuse.
-    if (RefuseFaultyPonds(m, all, prompt)) {
+    // No pond is calculated from data its input screens would refuse; every count of the run
+    // within its limit and the run within the memory budget, before any sizing.
+    if (RefuseFaultyPonds(m, all, prompt) || !CalcCountsCheck(m, calcMode, prompt)) {
         view.setBusy(false);
         return;
     }
@@ -328,7 +330,8 @@ void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
                 const bool calculated = IsCalculated(m, s);
                 if (calculated) {
                     const NodeOutcome outcome = NodeCalcPond(m, view, calcMode, startStage, startPond, prompt);
-                    if (outcome != NodeOutcome::ArrivalRefused && m.ReadStatus != kReadStatusOtherKind) {
+                    const bool refused = outcome == NodeOutcome::ArrivalRefused || outcome == NodeOutcome::CountRefused;
+                    if (!refused && m.ReadStatus != kReadStatusOtherKind) {
                         // a result that is not a number is never shown, written or passed on
                         if (auto fault = CheckPondResults(m, s, p)) {
                             MarkPondNotCalculated(m, s, p);
@@ -338,7 +341,7 @@ void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
                             return;
                         }
                     }
-                    if (outcome == NodeOutcome::ArrivalRefused) {
+                    if (refused) {
                         // its old results are not this run's: nothing of them is shown or passed on
                         MarkPondNotCalculated(m, s, p);
                         view.setBusy(false);

@@ -66,14 +66,13 @@ inline constexpr const char* kPitchMask = "##0.0";
 inline constexpr int kPitchBoxLength = 5;
 // The calculation step of a network that holds a two-tank pond (min).
 inline constexpr float kTwoTankDeltaT = 0.1f;
-// Largest number of calculation steps of a pond.
-inline constexpr int32_t kMaxPondSteps = 100000;
 
 // How the per-pond chain ended.
 enum class NodeOutcome {
     Calculated,      // the pond was calculated (its routing may have been refused, ReadStatus 2)
     ArrivalRefused,  // its arrival time is not a multiple of DeltaT: nothing calculated
     RoutingStopped,  // a case's routing stopped (ReadStatus 1): no case summary, no outflow
+    CountRefused,    // a count derived from its values is over its limit: nothing calculated
 };
 
 // One pond, the current one, within a network calculation.

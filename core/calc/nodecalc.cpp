@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/calc/autocalc.h"
+#include "core/calc/calcbudget.h"
 #include "core/calc/hyetograph.h"
 #include "core/calc/network.h"
 #include "core/files/pitch.h"
@@ -465,6 +466,12 @@ NodeOutcome NodeCalcPond(Model& m, CalcView& view, int calcMode, int startStage,
     // 2. and 3. the calculation step
     FixTwoTankPitch(m, view, prompt);
     if (!ArrivalFits(m, view, prompt, d)) return NodeOutcome::ArrivalRefused;
+    // every count derived from the pond's values within its limit before anything is sized
+    if (const CountExcess excess = PondCountExcess(m, st, p, m.DeltaT); excess.over) {
+        prompt.beep();
+        prompt.message(CountExcessMessage(st, p, excess));
+        return NodeOutcome::CountRefused;
+    }
 
     // 4. settings and flags
     m.PrintEndMinutes = 0;

@@ -77,9 +77,10 @@ float SpanMinutes(const std::string& startDate, const std::string& startTime, co
 
 }  // namespace
 
-float RecordedRainMinutes(const Model& m)
+float RecordedRainMinutes(const Model& m) { return RecordedRainMinutesOf(m, m.CurStage, m.CurPond); }
+
+float RecordedRainMinutesOf(const Model& m, int st, int p)
 {
-    const int st = m.CurStage, p = m.CurPond;
     if (!m.RecRainStartDate.allocated() || !m.RecRainStartDate.inBounds({st, p})) return 0.0f;
     return SpanMinutes(m.RecRainStartDate(st, p), m.RecRainStartTime(st, p), m.RecRainEndDate(st, p),
                        m.RecRainEndTime(st, p));

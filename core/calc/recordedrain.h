@@ -12,6 +12,8 @@ namespace kelvo {
 // none). An end before the start gives a negative span; a span beyond the 16-bit range is limited
 // to -32768..32767 minutes. 0 when the pond's tables are not sized.
 float RecordedRainMinutes(const Model& m);
+// The same for pond (st, p).
+float RecordedRainMinutesOf(const Model& m, int st, int p);
 // The same for the river basin's recorded rainfall (RiverRecRainStartDate ...).
 float RecordedRainMinutesRiver(const Model& m);
 

@@ -32,7 +32,7 @@ inline const std::string kHdgPitchNote2 = "分)が計算時間ピッチ(";
 inline const std::string kHdgPitchNote3 = "分)と異なるため、計算時間ピッチの流量に補間して読み込みました。\r\n";
 
 // Largest number of flows of a hydrograph (a pond's calculation steps are at most this many).
-inline constexpr int32_t kHdgMaxFlows = 100000;
+inline constexpr int32_t kHdgMaxFlows = kMaxPondSteps;
 
 
 // Which facility slots an automatic call marks for the hydrograph (HydroFileFacilityOut) by the

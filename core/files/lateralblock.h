@@ -30,7 +30,7 @@ inline constexpr int kLatMaxPoints = 50;          // coordinate points per secti
 inline constexpr int kLatSectionTableRows = 14;   // rows of a section described by a table
 inline constexpr int kLatClearedSteps = 300;      // steps of the series that a clear re-creates
 inline constexpr int kLatMaxRecRainRows = 1000;   // rows of a recorded rainfall
-inline constexpr int kLatMaxSeriesSteps = 200000; // length of a re-created inflow series
+inline constexpr int kLatMaxSeriesSteps = 2 * kMaxPondSteps; // length of a re-created inflow series
 
 // Empties the lateral-overflow data of the current pond. Level 4 clears the whole pond record
 // (identity, basin, rainfall, outlets, level tables), the lateral inputs and the calculation

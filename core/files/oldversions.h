@@ -59,9 +59,7 @@ inline constexpr int kMaxTankRows = 100;           // rows of an inflow tank's l
 inline constexpr int kMaxUpstream = 10;            // upstream ponds of an old two-stage network
 // Entered and used level tables grow beyond their 100 rows; a row count is an integer.
 inline constexpr int kMaxLevelRows = 32767;
-// Calculation steps of a pond: the longest run the writer can ask for, 5 x the highest cut-off
-// code 6 x a 120-hour rain at a 0.1-minute step, with room to spare.
-inline constexpr int kMaxPondSteps = 2500000;
+// Calculation steps of a pond: kMaxPondSteps beside PondStepCount, the calculation's own limit.
 // Rows of entered river levels (ten days at one-minute pitch) and points of a channel section.
 inline constexpr int kRiverLevelRows = 14400;
 inline constexpr int kMaxSectionPoints = 1000;

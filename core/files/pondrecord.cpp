@@ -2,6 +2,8 @@
 // that writes the record and reads it back in every data version.
 #include "core/files/pondrecord.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "core/files/pitch.h"
@@ -71,7 +73,16 @@ template <class IO>
 void HeadFields(IO& io, Model& m, int st, int p, const PondReadContext& ctx)
 {
     const float v = io.version();
-    io.count(m.PondStepCount(st, p), 0, kMaxPondSteps, "steps");
+    // PondStepCount is derived: the writer stores Int(5 x cut-off code x rain hours x 60 / DeltaT) + 1,
+    // up to about 2.2 million steps, and the calculation recomputes it and keeps at most
+    // kMaxPondSteps of it. Any non-negative count reads, so a legitimate file stays readable, and
+    // the model keeps at most kMaxPondSteps, so that nothing is sized beyond the limit for it.
+    // Records from 2.2 to below 2.5 may carry that many step rainfalls after the rainfall line (a
+    // real count there): they keep the count as read, within the limit.
+    const bool countsFields = v >= kVerTwoFormulas && v < kVerExponentDivisor;
+    int32_t storedSteps = m.PondStepCount(st, p);
+    io.count(storedSteps, 0, countsFields ? kMaxPondSteps : INT32_MAX, "steps");
+    if constexpr (IO::reading) m.PondStepCount(st, p) = std::min(storedSteps, kMaxPondSteps);
     io.field(m.HqTableRowCount(st, p));
     if constexpr (IO::reading)
         if (v < kVerInfilZones) m.HqTableRowCount(st, p) = HqTableRowCountFromTenths(m.HqTableRowCount(st, p));

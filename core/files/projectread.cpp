@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <exception>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 #include "core/files/pitch.h"
 #include "core/files/atomicfile.h"
@@ -17,6 +19,7 @@
 #include "core/files/pondrecord.h"
 #include "core/files/readprep.h"
 #include "core/model/modelalloc.h"
+#include "core/model/stepbudget.h"
 #include "core/vb/record.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
@@ -407,9 +410,18 @@ ReadOutcome ProjectRead(Model& m, std::string& path, int mode, Prompt& prompt)
         return refuse(readError);
     }
 
-    // The whole file was read: the read model replaces the current one.
+    // A project whose step series would need more than a calculation may use is refused.
+    if (const double bytes = StoredStepBytes(*fresh); !(bytes <= kCalcMemoryBudget)) {
+        constexpr double kBytesPerMB = 1024.0 * 1024.0;
+        return refuse(Refusal{kReadStatusOtherKind, true,
+                              kReadOverBudget1 + NumText(std::ceil(bytes / kBytesPerMB)) + kReadOverBudget2 +
+                                  NumText(kCalcMemoryBudget / kBytesPerMB) + kReadOverBudget3});
+    }
+
+    // The whole file was read: the read model is moved in (its tables find themselves by their
+    // offsets, so the moved model finds its own).
     const std::string newPath = reader.finalPath();
-    m = *fresh;
+    m = std::move(*fresh);
     path = newPath;
     if (reader.adoptHydroOption()) {
         // The settings file takes the adopted option; the settings a read may have changed since the

@@ -47,6 +47,12 @@ inline const std::string kReadTableRouting1 = "[水位-放流量-貯留量テー
 inline const std::string kReadTableRouting2 = "[メニュー][基準等の設定][基本設定]で";
 inline const std::string kReadTableRouting3 = "[水位-放流量-貯留量テーブルの作成有無][しない]に設定して下さい";
 
+// M13: a project whose step series need more than the memory budget of a calculation:
+// kReadOverBudget1 + MB needed + kReadOverBudget2 + budget MB + kReadOverBudget3.
+inline const std::string kReadOverBudget1 = "このデータの計算には約 ";
+inline const std::string kReadOverBudget2 = " MB のメモリが必要で、上限 ";
+inline const std::string kReadOverBudget3 = " MB を超えるため読み込めません";
+
 // Container tags, the tag of a pond record and of the earlier lateral-overflow record.
 inline const std::string kReadWholeTag = "全データ";
 inline const std::string kReadSingleTag = "個データ";
@@ -70,7 +76,8 @@ enum class ReadOutcome {
 // extra level rows and the step labels of a recorded rainfall; mode 1 leaves them (the caller then
 // shows PondName and PondOfficeName of the current pond itself).
 //
-// The file is read into a copy of `m`, which replaces `m` only when the whole read succeeded. A
+// The file is read into a copy of `m`, which is moved into `m` (not copied) only when the whole
+// read succeeded and its step series (StoredStepBytes) fit kCalcMemoryBudget (else M13). A
 // refused or failed read shows its message (through `prompt`), sets ReadStatus to 1 or 2 and
 // leaves everything else in `m` and `path` as it was; ProjectFolder, ProjectFileTitle and the
 // last-folder file are written for the file chosen on every path, as the open dialog remembers it.

@@ -35,11 +35,13 @@ double MidVal(const std::string& text, std::size_t from, std::size_t len)
     return Val(text.substr(from - 1, len));
 }
 
-// Raises PondStepCount of the pond to `steps`, checked against the step limit.
+// Raises PondStepCount of the pond to `steps`, at most the step limit. The count is derived (the
+// calculation recomputes it from the rows, the pitch and DeltaT and refuses the pond when it needs
+// more), so a count beyond the limit does not make the file unreadable; nothing is sized beyond it.
 void RaiseStepCount(Model& m, int st, int p, double steps)
 {
     if (steps > m.PondStepCount(st, p))
-        m.PondStepCount(st, p) = static_cast<int32_t>(CheckCount(steps, 0, kMaxPondSteps, "steps"));
+        m.PondStepCount(st, p) = static_cast<int32_t>(std::min<double>(steps, kMaxPondSteps));
 }
 
 // The quotient a / b of two singles (the old Single division); a zero divisor is a read error.
@@ -49,7 +51,9 @@ float SingleQuotient(float a, float b)
     return a / b;
 }
 
-// Steps per row (or rows per step) of a series at another pitch: Int(quotient + 0.5001).
+// Steps per row (or rows per step) of a series at another pitch: Int(quotient + 0.5001). A ratio
+// beyond the step limit (a pitch no screen gives, or a zero DeltaT) refuses the file: one row
+// would fill more steps than a calculation holds, and the loops over it would not end in time.
 int StepRatio(float quotient)
 {
     return CheckCount(Int(static_cast<double>(quotient) + 0.5001), 0, kMaxPondSteps, "steps per row");
@@ -199,18 +203,21 @@ void RecRainSeriesRebuild(Model& m, int st, int p)
         factor = m.KouuBairitsu;
     }
 
+    // The series is derived from the rows: it is built up to the step limit at most (the calculation
+    // recomputes its length from the rows and refuses the pond when it needs more), so a long
+    // recorded rainfall at a short DeltaT leaves the file readable; a pitch change rebuilds it.
     const double needed = spreading ? static_cast<double>(count) * ratio : (ratio > 0 ? (count + ratio - 1) / ratio : 0);
-    const int steps = CheckCount(needed, 0, kMaxPondSteps, "rainfall steps");
+    const int steps = static_cast<int>(std::min<double>(needed, kMaxPondSteps));
     m.RainSeries.growLast(steps);
     for (int k = 1; k <= m.RainSeries.ubound(3); ++k) m.RainSeries(st, p, k) = 0.0;
 
     int k = 0;
     if (spreading) {
         for (int j = 1; j <= count; ++j)
-            for (int i = 1; i <= ratio; ++i) m.RainSeries(st, p, ++k) = factor * m.RecRainValues(st, p, j) / ratio;
+            for (int i = 1; i <= ratio && k < steps; ++i) m.RainSeries(st, p, ++k) = factor * m.RecRainValues(st, p, j) / ratio;
     } else if (ratio > 0) {
         const int rows = m.RecRainValues.ubound(3);
-        for (int j = 1; j <= count; j += ratio) {
+        for (int j = 1; j <= count && k < steps; j += ratio) {
             float sum = 0.0f;
             for (int i = j; i <= j + ratio - 1 && i <= rows; ++i)
                 sum = static_cast<float>(sum + m.RecRainValues(st, p, i));
@@ -285,12 +292,13 @@ void RiverStepRainBuild(Model& m, int st, int p)
     count = LastWetRow(m.RiverRecRain, st, p, count);
     m.RiverRecRainCount(st, p) = static_cast<int16_t>(count);
     const int ratio = StepRatio(SingleQuotient(m.RiverJisekiPitch(st, p), m.DeltaT));
-    const int steps = CheckCount(static_cast<double>(count) * ratio, 0, kMaxPondSteps, "river rainfall steps");
+    // Derived from the rows like the pond's series: built up to the step limit at most.
+    const int steps = static_cast<int>(std::min<double>(static_cast<double>(count) * ratio, kMaxPondSteps));
     m.RiverStepRain.growLast(steps);
     for (int k = 1; k <= m.RiverStepRain.ubound(3); ++k) m.RiverStepRain(st, p, k) = 0.0;
     int k = 0;
     for (int j = 1; j <= count && ratio > 0; ++j)
-        for (int i = 1; i <= ratio; ++i) m.RiverStepRain(st, p, ++k) = m.RiverRecRain(st, p, j) / ratio;
+        for (int i = 1; i <= ratio && k < steps; ++i) m.RiverStepRain(st, p, ++k) = m.RiverRecRain(st, p, j) / ratio;
     m.RiverRainPitch(st, p) = m.DeltaT;
 }
 

@@ -37,7 +37,7 @@ void FormulaMergeDefault(Model& m, int st, int p);
 // G6, the recorded rainfall rows (HyetoShape 5), read by the pond record's field list between these
 // two steps. Prepare returns the rows, RecRainEntryCount checked to lie in 0..32767; in mode 2 it
 // first raises PondStepCount to the last step CLng((RecRainEntryCount x JisekiPitch + ArrivalTime) /
-// DeltaT + 1) (single precision, skipped for a zero DeltaT) and enlarges the row tables and
+// DeltaT + 1) (single precision, skipped for a zero DeltaT; at most kMaxPondSteps) and enlarges the row tables and
 // RainSeries, RiverRainSeries to at least PondStepCount rows and StepDateTime to 2 more; every mode
 // enlarges the row tables to the rows. Finish keeps 10 characters of each date and 5 of each time
 // and, in mode 2, builds the step labels.
@@ -60,7 +60,8 @@ std::vector<std::string> RecRainStepLabels(const std::string& startDate, const s
 // r = Int(JisekiPitch / DeltaT + 0.5001) steps, else r = Int(DeltaT / JisekiPitch + 0.5001) rows are
 // summed (in single precision) into one step; the values are multiplied by KouuBairitsu (taken as 1,
 // and stored as 1, when 0) when MieRainPattern is 1. RainSeries is cleared first and enlarged as
-// needed; RainPitch becomes DeltaT. A zero pitch is a RecordError.
+// needed, at most kMaxPondSteps steps (the calculation refuses a pond that needs more); RainPitch
+// becomes DeltaT. A zero pitch, or a ratio r beyond kMaxPondSteps, is a RecordError.
 void RecRainSeriesRebuild(Model& m, int st, int p);
 
 // The routing copy of the outlets of pond (st, p) (mode 2, after the outlet groups): entries 1..n
@@ -79,7 +80,7 @@ void LevelExtraRows(Model& m, int st, int p, int mode);
 // The river step rainfall of pond (st, p) when the river has a recorded rainfall of its own or takes
 // the pond's: trailing dry rows are dropped from RiverRecRainCount and each row is spread over
 // r = Int(RiverJisekiPitch / DeltaT + 0.5001) steps of RiverStepRain (cleared first, enlarged as
-// needed); RiverRainPitch becomes DeltaT.
+// needed, at most kMaxPondSteps steps); RiverRainPitch becomes DeltaT.
 void RiverStepRainBuild(Model& m, int st, int p);
 
 // --- after the file is closed

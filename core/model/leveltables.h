@@ -37,6 +37,12 @@ inline constexpr int16_t kRoutingEndEmpty = 1;         // the pond emptied
 inline constexpr int16_t kRoutingEndSteadyBottom = 2;  // steady level over a pond bottom without outlet
 inline constexpr int16_t kRoutingEndFullSteady = 3;    // the regulating pond stayed full after the peak
 
+// Largest number of calculation steps of a pond (PondStepCount and every step series). The
+// calculation refuses a pond that needs more, and the project reader never sizes beyond it.
+inline constexpr int32_t kMaxPondSteps = 100000;
+// Largest row count of a pond's level-discharge table (HqRowCount is a 16-bit count).
+inline constexpr int32_t kMaxHqRows = 32767;
+
 // AutoCalcMode (AutoCalcModeCode); AutoCalcOption has one element per mode.
 inline constexpr int16_t kAutoCalcNone = 1;          // no automatic calculation
 inline constexpr int16_t kAutoCalcMinOrifice = 2;    // smallest lowest-orifice section

@@ -1,15 +1,18 @@
 // A damaged or hostile project file never crashes the reader and never leaves a half-read model:
 // every truncation of a valid file and two hundred byte-flipped variants either read or are
-// refused with the current model untouched.
+// refused with the current model untouched; a stored step count beyond the calculation's limit
+// reads and is kept at the limit; the read model is moved in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <random>
 #include <string>
 
 #include "core/files/atomicfile.h"
 #include "core/files/projectread.h"
 #include "core/files/projectwrite.h"
+#include "core/model/modelalloc.h"
 #include "core/seams/prompt.h"
 #include "tests/files/model_fixture.h"
 
@@ -79,6 +82,46 @@ TEST_F(ProjectReadRobust, ByteFlippedVariantsReadOrAreRefused)
         ReadMustSucceedOrLeaveModelAlone(bytes, "byte " + std::to_string(at) + " of variant " +
                                                     std::to_string(i));
     }
+}
+
+// The stored step count is derived (the writer stores 5 x cut-off code x rain hours x 60 / DeltaT + 1,
+// up to about 2.2 million): any count reads, the model keeps at most the calculation's limit, and
+// no series is sized beyond it.
+TEST_F(ProjectReadRobust, AStepCountBeyondTheLimitReadsAndIsKeptAtTheLimit)
+{
+    for (const char* stored : {"2500000", "2147483647"}) {
+        std::string bytes = valid_;
+        const std::size_t tag = bytes.find("\"KE-GEN-I\"");
+        ASSERT_NE(tag, std::string::npos);
+        const std::size_t from = bytes.find('\n', tag) + 1;
+        bytes.replace(from, bytes.find(',', from) - from, stored);
+        const std::string path = folder_ / "long.kel";
+        fixture::WriteBytes(path, bytes);
+        Model m = current_;
+        std::string p = path;
+        ScriptedPrompt prompt;
+        ASSERT_EQ(ProjectRead(m, p, 2, prompt), ReadOutcome::Read) << stored;
+        EXPECT_EQ(m.PondStepCount(1, 1), kMaxPondSteps) << stored;
+        for (const auto* t : {&m.HydroFlows, &m.UpstreamLagged, &m.RainSeries, &m.RiverRainSeries})
+            EXPECT_LE(t->ubound(3), kMaxPondSteps + 2) << stored;
+    }
+}
+
+// Reading moves the read model in: a moved model holds the very storage of the one it came from,
+// and its registry finds its own tables, not those of the model it came from.
+TEST(ModelMove, HandsOverTheStorageAndFindsItsOwnTables)
+{
+    auto fresh = std::make_unique<Model>();
+    fresh->StageCount = 2;
+    fresh->MaxPondsPerStage = 3;
+    ModelAlloc(*fresh);
+    fresh->RainSeries.growLast(1000);
+    const double* storage = fresh->RainSeries.raw().data();
+    Model m;
+    m = std::move(*fresh);
+    EXPECT_EQ(m.RainSeries.raw().data(), storage);
+    EXPECT_EQ(m.find("RainSeries"), static_cast<TableBase*>(&m.RainSeries));
+    EXPECT_EQ(m.tables().size(), fresh->tables().size());
 }
 
 }  // namespace

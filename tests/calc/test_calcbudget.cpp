@@ -1,0 +1,166 @@
+// Counts derived from a pond's values are checked wide before anything is sized: a hostile value
+// refuses the run with a message naming the stage, the pond and the count, the refused pond keeps
+// no result of an earlier run, the other ponds keep theirs, and no series grows. The memory budget
+// takes a 9 x 10 network at the smallest pitch and refuses a network beyond it.
+#include "core/calc/calcbudget.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/calc/network.h"
+#include "core/seams/calcview.h"
+#include "core/seams/prompt.h"
+#include "tests/calc/network_fixture.h"
+#include "tests/files/model_fixture.h"
+
+namespace kelvo {
+namespace {
+
+using fixture::TempFolder;
+using Kind = ScriptedPrompt::Kind;
+
+// Two stages of one design pond each at 1 min, calculated once.
+void CalculatedNetwork(Model& m, const TempFolder& folder)
+{
+    fixture::SetNetworkSettings(m, 1.0f, kRoutingDirect);
+    fixture::SizeNetwork(m, {1, 1}, folder.root(), 10.0f);
+    fixture::FillDesignPond(m, 1, 1, {});
+    fixture::FillDesignPond(m, 2, 1, {});
+    m.DataFolder = folder / "data";
+    NullCalcView view;
+    ScriptedPrompt prompt;
+    MainCalc(m, view, kCalcAll, prompt);
+}
+
+void RecordedRain(Model& m, int st, int p, float pitch)
+{
+    m.HyetoShape(st, p) = kHyetoShapeRecorded;
+    m.JisekiPitch(st, p) = pitch;
+    m.RecRainEntryCount(st, p) = 10;
+    m.RecRainStartDate(st, p) = "2024.07.01";
+    m.RecRainStartTime(st, p) = "00:00";
+    m.RecRainEndDate(st, p) = "2024.07.02";
+    m.RecRainEndTime(st, p) = "00:00";
+}
+
+TEST(CalcCounts, HostileValuesRefuseTheRunBeforeAnythingIsSized)
+{
+    struct Row {
+        const char* what;
+        int st;
+        std::function<void(Model&)> apply;
+        std::string message;  // a fragment of the refusal
+    };
+    const std::vector<Row> rows = {
+        {"arrival 1e8 min", 1, [](Model& m) { m.ArrivalTime(1, 1) = 1e8f; },
+         "第1段 池1: 計算ステップ数(100001440)が上限 100000 を超えます。計算時間間隔または降雨継続時間を見直してください。"},
+        {"arrival 2^31 min", 1, [](Model& m) { m.ArrivalTime(1, 1) = 2147483648.0f; }, "第1段 池1: 計算ステップ数("},
+        {"arrival 1e30 min", 1, [](Model& m) { m.ArrivalTime(1, 1) = 1e30f; }, "第1段 池1: 計算ステップ数("},
+        {"receiving pond's arrival 1e8 min", 2, [](Model& m) { m.ArrivalTime(2, 1) = 1e8f; }, "第2段 池1: 計算ステップ数("},
+        {"rain duration 1e30 h", 1, [](Model& m) { m.RainHours(1, 1) = 1e30f; }, "第1段 池1: 計算ステップ数("},
+        {"recorded-rain pitch 0.001 min", 1, [](Model& m) { RecordedRain(m, 1, 1, 0.001f); },
+         "第1段 池1: 実績降雨のステップ数(1440001)が上限 100000"},
+        {"stale rain pitch 1e30 min", 1, [](Model& m) { m.RainPitch(1, 1) = 1e30f; }, "洪水到達時間のステップ数("},
+        // (1e6 + 0.5 - 10) / 0.1 + 1.5 rows
+        {"level table 1e6 m high, table routing", 1,
+         [](Model& m) {
+             m.RoutingOption = kRoutingTable;
+             m.HvUsedH(1, 1, m.HvUsedRowCount(1, 1)) = 1e6;
+         },
+         "第1段 池1: 水位-放流量テーブルの行数(9999906)が上限 32767 を超えます。水位表または水位刻みを見直してください。"},
+    };
+    for (const Row& r : rows) {
+        TempFolder folder;
+        Model m;
+        CalculatedNetwork(m, folder);
+        ASSERT_GT(m.CaseQoMax(r.st, 1, 1), 0.0) << r.what;
+        const int other = 3 - r.st;
+        const double otherQo = m.PondQoDiagram(other, 1);
+        const int inflowSteps = m.PondInflowSeries.ubound(3), rainSteps = m.RainSeries.ubound(3);
+        const int levelSteps = m.ResLevel.ubound(1);
+
+        r.apply(m);
+        NullCalcView view;
+        ScriptedPrompt prompt;
+        MainCalc(m, view, kCalcAll, prompt);
+        const std::vector<std::string> messages = prompt.texts(Kind::Message);
+        ASSERT_EQ(messages.size(), 1u) << r.what;
+        EXPECT_NE(messages[0].find(r.message), std::string::npos) << r.what << ": " << messages[0];
+        EXPECT_EQ(m.ReadStatus, kReadStatusOtherKind) << r.what;
+        EXPECT_EQ(m.NoOutletPond(r.st, 1), 0) << r.what;
+        EXPECT_EQ(m.CaseQoMax(r.st, 1, 1), 0.0) << r.what;
+        EXPECT_EQ(m.SectionQOverMark(r.st, 1, 1), kNoResultMark) << r.what;
+        EXPECT_EQ(m.PondQoDiagram(other, 1), otherQo) << r.what << ": the other pond keeps its result";
+        EXPECT_EQ(m.PondInflowSeries.ubound(3), inflowSteps) << r.what;
+        EXPECT_EQ(m.RainSeries.ubound(3), rainSteps) << r.what;
+        EXPECT_EQ(m.ResLevel.ubound(1), levelSteps) << r.what;
+    }
+}
+
+// The per-pond chain refuses such a pond on its own too (a caller that calculates one pond).
+TEST(CalcCounts, ThePondChainRefusesBeforeSizing)
+{
+    TempFolder folder;
+    Model m;
+    CalculatedNetwork(m, folder);
+    const int inflowSteps = m.PondInflowSeries.ubound(3);
+    m.CurStage = 1;
+    m.CurPond = 1;
+    m.ArrivalTime(1, 1) = 1e30f;
+    NullCalcView view;
+    ScriptedPrompt prompt;
+    EXPECT_EQ(NodeCalcPond(m, view, kCalcAll, 1, 1, prompt), NodeOutcome::CountRefused);
+    ASSERT_EQ(prompt.texts(Kind::Message).size(), 1u);
+    EXPECT_EQ(prompt.texts(Kind::Message)[0].rfind("第1段 池1: 計算ステップ数(", 0), 0u);
+    EXPECT_EQ(m.PondInflowSeries.ubound(3), inflowSteps);
+}
+
+// 24 h of rain at 0.1 min: n = 14401 + arrival steps; stored at the limit: 100000 + arrival steps.
+TEST(CalcBudget, ANineByTenNetworkAtTheSmallestPitchFits)
+{
+    TempFolder folder;
+    Model m;
+    fixture::FillBenchNetwork(m, 9, 10, kMinCalcPitch, kRoutingDirect, folder.root());
+    const double byRain = RunBytesEstimate(m, kCalcAll);
+    EXPECT_GT(byRain, 90 * 14501 * 14 * 8.0);
+    EXPECT_LT(byRain, kCalcMemoryBudget / 4);
+    for (int st = 1; st <= 9; ++st)
+        for (int p = 1; p <= 10; ++p) m.PondStepCount(st, p) = kMaxPondSteps;
+    EXPECT_LT(RunBytesEstimate(m, kCalcAll), kCalcMemoryBudget * 0.7) << "every pond at the step limit";
+}
+
+TEST(CalcBudget, ANetworkBeyondTheBudgetIsRefusedBeforeAnythingIsSized)
+{
+    TempFolder folder;
+    Model m;
+    fixture::FillBenchNetwork(m, 10, 10, kMinCalcPitch, kRoutingDirect, folder.root());
+    m.RunoffMethod = kRunoffTriangular;
+    m.RiverConditions = kRiverConditionsOn;
+    for (int st = 1; st <= 10; ++st) {
+        for (int p = 1; p <= 10; ++p) {
+            m.PondStepCount(st, p) = kMaxPondSteps;
+            m.RiverLevelInfluence(st, p) = kYesCode;
+            m.ArrivalTime(st, p) = 5000.0f;  // 50001 arrival steps, each count within the limit
+        }
+    }
+    EXPECT_GT(RunBytesEstimate(m, kCalcAll), kCalcMemoryBudget);
+    const bool sized = m.PondInflowSeries.allocated();
+    const int inflowSteps = sized ? m.PondInflowSeries.ubound(3) : 0;
+    NullCalcView view;
+    ScriptedPrompt prompt;
+    MainCalc(m, view, kCalcAll, prompt);
+    const std::vector<std::string> messages = prompt.texts(Kind::Message);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("この計算には約 ", 0), 0u) << messages[0];
+    EXPECT_NE(messages[0].find(" MB のメモリが必要で、上限 1536 MB を超えるため計算できません。"), std::string::npos);
+    EXPECT_EQ(m.ReadStatus, kReadStatusOtherKind);
+    EXPECT_EQ(m.PondInflowSeries.allocated() ? m.PondInflowSeries.ubound(3) : 0, inflowSteps);
+    EXPECT_FALSE(m.ResLevel.allocated());
+}
+
+}  // namespace
+}  // namespace kelvo
