@@ -8,11 +8,51 @@
 
 namespace kelvo {
 
-// Writes `bytes` as the whole content of `target`: first into a new temporary file in the target's
-// folder, which is flushed to disk and then renamed over the target. The target is replaced only when
-// every step succeeded; on failure it is left as it was, the temporary file is removed, *error (when
-// given) receives a one-line description, and the result is false. An existing target's permission
-// bits are kept. Never throws.
+// Why a write failed, as far as the caller can tell the user something useful about it.
+enum class WriteFailure {
+    None,
+    NoFileName,    // the path names no file
+    NotAFile,      // the target (or what its link points to) is a folder or another non-regular file
+    ReadOnly,      // the target's permission bits give this user no write access (see below)
+    FolderMissing, // the target's folder does not exist, or a part of its path is not a folder
+    NoPermission,  // the folder does not let this user create or rename a file there
+    NoSpace,       // the disk or the user's quota is full
+    NameTooLong,   // the name or the path is longer than the file system accepts
+    LinkLoop,      // the target's chain of symbolic links does not end
+    Other,         // any other failure of the system
+};
+
+struct WriteFileError {
+    WriteFailure kind = WriteFailure::None;
+    int err = 0;       // the system's error number of the failed call; 0 when there was none
+    std::string text;  // a one-line description naming the path
+};
+
+struct WriteFileOptions {
+    // Replace a target that is read-only for this user (only after the user agreed).
+    bool replaceReadOnly = false;
+};
+
+// Writes `bytes` as the whole content of `target`: first into a new temporary file
+// ".kelvo-<pid>-<n>.tmp" in the folder of the file being replaced, which is flushed to disk and then
+// renamed over that file. The target is replaced only when every step succeeded; on failure it is
+// left as it was, the temporary file is removed, *error (when given) says why, and the result is
+// false. An existing target's permission bits are kept. Never throws.
+//
+// - A symbolic link is written through: the file at the end of its chain (relative links taken from
+//   the link's own folder) is replaced in its own folder and the links stay as they are; a link that
+//   points nowhere creates the file it points to.
+// - A target whose permission bits give this user no write access (the owner's bits when the user owns
+//   it, else the group's when the user is in its group, else the others'; the same for the superuser)
+//   fails with WriteFailure::ReadOnly unless options.replaceReadOnly is set.
+// - Before writing, stale temporary files left in that folder by saves that were killed are removed:
+//   names of the pattern above and of the earlier pattern ".<name>.tmp<pid>-<n>" whose process does
+//   not run on this machine and which have not been modified for an hour (a save still writing on
+//   this machine keeps its process, one on another machine sharing the folder keeps its file fresh).
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                         const WriteFileOptions& options, WriteFileError* error = nullptr);
+
+// The same with the default options; *error (when given) receives the one-line description.
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                          std::string* error = nullptr);
 

@@ -7,6 +7,7 @@
 
 #include "core/files/atomicfile.h"
 #include "core/model/model.h"
+#include "core/vb/cp932.h"
 #include "core/vb/record.h"
 
 namespace kelvo {
@@ -49,6 +50,9 @@ bool WriteLastDirFile(const fs::path& file, const std::string& projectFolder, co
 bool SaveLastDir(const std::string& dataFolder, int productMode, int jobKind, const std::string& projectFolder,
                  const std::string& projectFileTitle)
 {
+    // A name the file's code page cannot hold would be recorded with "?" in its place and name a
+    // folder that does not exist: the previous record is kept instead.
+    if (!Cp932Encodable(projectFolder) || !Cp932Encodable(projectFileTitle)) return false;
     const fs::path systemData = fs::path(dataFolder) / kLastDirSystemData;
     std::error_code ec;
     fs::create_directories(systemData, ec);

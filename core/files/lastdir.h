@@ -27,6 +27,8 @@ inline constexpr const char* kLastDirDefaultFolder = "Data";
 //   else jobKind = 100       -> "Zeze1.Dir"
 //   else                     -> "Zeze2.Dir"
 // and, when jobKind is not 100, also "Zeze1.Dir". Each file is replaced atomically.
+// A folder or file name with a character that code page 932 cannot hold is not recorded: no file is
+// written, the previous records stay, and the result is false.
 // Returns false when a file could not be written (the others are still attempted).
 bool SaveLastDir(const std::string& dataFolder, int productMode, int jobKind, const std::string& projectFolder,
                  const std::string& projectFileTitle);

@@ -346,6 +346,25 @@ void ProjectDerivedCounts(Model& m, int st, int p)
     m.HvStoredRowCount(st, p) = static_cast<int16_t>(m.HvUsedRowCount(st, p) + 1);
 }
 
+std::string ReadOnlyOverwriteQuestion(const std::string& fileName) { return fileName + kReadOnlyOverwriteQuestionTail; }
+
+std::string SaveFailureReason(WriteFailure kind)
+{
+    switch (kind) {
+    case WriteFailure::NoFileName: return kSaveReasonNoFileName;
+    case WriteFailure::NotAFile: return kSaveReasonNotAFile;
+    case WriteFailure::ReadOnly: return kSaveReasonReadOnly;
+    case WriteFailure::FolderMissing: return kSaveReasonFolderMissing;
+    case WriteFailure::NoPermission: return kSaveReasonNoPermission;
+    case WriteFailure::NoSpace: return kSaveReasonNoSpace;
+    case WriteFailure::NameTooLong: return kSaveReasonNameTooLong;
+    case WriteFailure::LinkLoop: return kSaveReasonLinkLoop;
+    case WriteFailure::None:
+    case WriteFailure::Other: break;
+    }
+    return {};
+}
+
 ProjectWriteResult ProjectWrite(Model& m, std::string& path, Prompt& prompt)
 {
     ProjectWriteResult result;
@@ -368,14 +387,26 @@ ProjectWriteResult ProjectWrite(Model& m, std::string& path, Prompt& prompt)
         if (!m.DataFolder.empty()) SaveLastDir(m);
         ProjectDerivedCounts(m, st, p);
 
-        // Build the whole file, then replace the old one in one step; on failure ask to try again.
+        // Build the whole file, then replace the old one in one step; a read-only file only with the
+        // user's Yes; on any other failure say why and ask to try again.
+        const std::filesystem::path target(path);
+        WriteFileOptions options;
         for (;;) {
             std::string bytes;
-            if (BuildProjectFile(m, bytes, encodeOk) && WriteFileAtomically(std::filesystem::path(path), bytes)) {
-                written = true;
-                break;
+            WriteFileError failure;
+            if (BuildProjectFile(m, bytes, encodeOk)) {
+                if (WriteFileAtomically(target, bytes, options, &failure)) {
+                    written = true;
+                    break;
+                }
+                if (failure.kind == WriteFailure::ReadOnly) {
+                    if (!prompt.askYesNo(ReadOnlyOverwriteQuestion(target.filename().string()))) break;
+                    options.replaceReadOnly = true;
+                    continue;
+                }
             }
             prompt.beep();
+            if (const std::string reason = SaveFailureReason(failure.kind); !reason.empty()) prompt.message(reason);
             if (!prompt.askYesNo(kSaveRetryQuestion)) break;
         }
     } catch (const std::exception&) {

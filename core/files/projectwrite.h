@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/files/atomicfile.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 
@@ -21,6 +22,22 @@ inline const std::string kSaveFailedMessage = "ファイルの登録ができま
 // file's Japanese code page has no code for them.
 inline const std::string kUnencodableWarning =
     "ファイルの文字コードで表せない文字があるため、その文字を「?」として登録しました";
+// Asked, after the file's name, before a save replaces a file that is read-only for the user: Yes
+// replaces it, No leaves it.
+inline const std::string kReadOnlyOverwriteQuestionTail = " は読み取り専用です。上書きしますか？";
+std::string ReadOnlyOverwriteQuestion(const std::string& fileName);
+// Why a save failed, shown before kSaveRetryQuestion.
+inline const std::string kSaveReasonNoFileName = "ファイル名がありません。";
+inline const std::string kSaveReasonNotAFile = "保存先に同じ名前のフォルダなど、ファイルでないものがあります。";
+inline const std::string kSaveReasonReadOnly = "ファイルが読み取り専用です。";
+inline const std::string kSaveReasonFolderMissing = "保存先のフォルダが見つかりません。";
+inline const std::string kSaveReasonNoPermission =
+    "保存先のフォルダに書き込めません（書き込みの権限がないか、読み取り専用の場所です）。";
+inline const std::string kSaveReasonNoSpace = "保存先のディスクの空き容量が足りません。";
+inline const std::string kSaveReasonNameTooLong = "ファイル名またはフォルダ名が長すぎます。";
+inline const std::string kSaveReasonLinkLoop = "シンボリックリンクが循環していて、リンク先のファイルが決まりません。";
+// The reason above for a failure, or empty when it is nothing the user can act on.
+std::string SaveFailureReason(WriteFailure kind);
 // Between the caption head and the file name in InputCaption.
 inline const std::string kCaptionGap = "  ";
 
@@ -43,9 +60,12 @@ struct ProjectWriteResult {
 //   - sets PondFilePath(1, 1) to `path` when the network has one stage, ProjectFolder and
 //     ProjectFileTitle from `path`, and the last-folder file (when DataFolder is set);
 //   - brings PondStepCount, HqTableRowCount and HvStoredRowCount of the current pond up to date.
-// The file is built in memory and then replaces `path` atomically: a failed save leaves an existing
-// file as it was. On a failure the user is asked kSaveRetryQuestion (after a beep): Yes tries again,
-// No abandons the save and returns ok = false.
+// The file is built in memory and then replaces `path` atomically (through a symbolic link, the file
+// it points to): a failed save leaves an existing file as it was. A file that is read-only for the
+// user is replaced only when the user answers Yes to ReadOnlyOverwriteQuestion; No abandons the save
+// and returns ok = false. On any other failure the user hears a beep, is told SaveFailureReason (when
+// there is one) and is asked kSaveRetryQuestion: Yes tries again, No abandons the save and returns
+// ok = false.
 //
 // On success: PageNumber...Stored take the page numbering (whole network), InputCaption becomes
 // InputCaptionHead + "  " + ProjectFileTitle and is returned as the caption; with AutoCalcSaveResult

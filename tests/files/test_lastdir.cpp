@@ -104,6 +104,27 @@ TEST_F(LastDirFiles, EmptyOrMissingValuesGiveTheDefaults)
     EXPECT_EQ(ReadLastDir(data_.string(), "Zeze1.Dir").folder, (data_ / "DATA").string() + "/");
 }
 
+// A name the code page cannot hold would be recorded as "?" and name a folder that does not exist.
+TEST_F(LastDirFiles, UnencodableNameKeepsThePreviousRecord)
+{
+    const struct {
+        const char* folder;
+        const char* file;
+    } cases[] = {
+        {"/home/u/한국/", "p.kel"},  // Hangul
+        {"/home/u/池/", "池😀.kel"},  // an emoji in the file name
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(SaveLastDir(data_.string(), 2, 11, "/home/u/池/", "前.dat"));
+        EXPECT_FALSE(SaveLastDir(data_.string(), 2, 11, c.folder, c.file)) << c.folder << c.file;
+        for (const char* name : {"Zeze1.Dir", "Zeze2.Dir"}) {
+            const LastDir kept = ReadLastDir(data_.string(), name);
+            EXPECT_EQ(kept.folder, "/home/u/池/") << name;
+            EXPECT_EQ(kept.file, "前.dat") << name;
+        }
+    }
+}
+
 TEST_F(LastDirFiles, SaveFailsWhenSystemDataCannotBeMade)
 {
     ASSERT_TRUE(WriteFileAtomically(data_ / "SystemData", "a file, not a folder"));

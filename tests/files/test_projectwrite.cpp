@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -621,26 +621,69 @@ TEST_F(ProjectWriteTest, FailedWriteReturnsFalseAndLeavesTheOldFileAlone)
         const auto result = ProjectWrite(m_, path, prompt);
         EXPECT_FALSE(result.ok) << target;
         EXPECT_TRUE(result.caption.empty());
-        ASSERT_EQ(prompt.events.size(), 2u);
+        // A beep, why, then the retry question.
+        ASSERT_EQ(prompt.events.size(), 3u);
         EXPECT_EQ(prompt.events[0].kind, ScriptedPrompt::Kind::Beep);
-        EXPECT_EQ(prompt.events[1].text, "ファイルの登録ができません。再度登録を試みますか");
+        EXPECT_EQ(prompt.events[1].kind, ScriptedPrompt::Kind::Message);
+        EXPECT_EQ(prompt.events[1].text, "保存先のフォルダが見つかりません。");
+        EXPECT_EQ(prompt.events[2].text, "ファイルの登録ができません。再度登録を試みますか");
     }
     EXPECT_EQ(ReadWholeFile(dir_ / "plain"), "keep me");
 
-    // An existing file that cannot be replaced (no room for a temporary name beside it) keeps its
-    // content; the page numbering does not count as saved, the caption is not set.
-    const fs::path longName = dir_ / std::string(250, 'n');
-    {
-        std::ofstream old(longName, std::ios::binary);
-        old << "old project";
-    }
+    // An existing file that is not replaced (read-only, and the user says No) keeps its content; the
+    // page numbering does not count as saved, the caption is not set.
+    const fs::path locked = dir_ / "locked.kel";
+    ASSERT_TRUE(WriteFileAtomically(locked, "old project"));
+    ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
     m_.PageNumberStart = 7;
     m_.InputCaption = "before";
-    std::string path = longName.string();
+    std::string path = locked.string();
     EXPECT_FALSE(ProjectWrite(m_, path, prompt_).ok);
-    EXPECT_EQ(ReadWholeFile(longName), "old project");
+    EXPECT_EQ(ReadWholeFile(locked), "old project");
     EXPECT_EQ(m_.PageNumberStartStored, 0);
     EXPECT_EQ(m_.InputCaption, "before");
+}
+
+// A read-only file is replaced only after the user's Yes; No is the end of the save, without the
+// retry question. The superuser is asked too: the permission bits decide.
+TEST_F(ProjectWriteTest, ReadOnlyFileIsReplacedOnlyAfterYes)
+{
+    MakeNetwork(m_, {1});
+    m_.JobKind = kJobProject;
+    const fs::path target = dir_ / "net.kel";
+    for (bool yes : {false, true}) {
+        ASSERT_TRUE(WriteFileAtomically(target, "old project", WriteFileOptions{.replaceReadOnly = true}));
+        ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+        ScriptedPrompt prompt;
+        prompt.answers = {yes};
+        std::string path = target.string();
+        EXPECT_EQ(ProjectWrite(m_, path, prompt).ok, yes);
+        ASSERT_EQ(prompt.events.size(), 1u) << yes;
+        EXPECT_EQ(prompt.events[0].kind, ScriptedPrompt::Kind::Question);
+        EXPECT_EQ(prompt.events[0].text, "net.kel は読み取り専用です。上書きしますか？");
+        if (yes) {
+            EXPECT_NE(fileLines(target.string())[0].find("\"全データ\""), std::string::npos);
+            EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms(0444));
+        } else {
+            EXPECT_EQ(ReadWholeFile(target), "old project");
+        }
+    }
+}
+
+// Names up to the file system's limit save; a link to the project file is saved through.
+TEST_F(ProjectWriteTest, LongNameAndLinkedFileSave)
+{
+    MakeNetwork(m_, {1});
+    m_.JobKind = kJobProject;
+    fs::create_directories(dir_ / "real");
+    fs::create_symlink("real/linked.kel", dir_ / "linked.kel");
+    for (const std::string& name : {std::string(250, 'n') + ".kel", std::string("linked.kel")}) {
+        std::string path = pathOf(name);
+        EXPECT_TRUE(ProjectWrite(m_, path, prompt_).ok) << name;
+        EXPECT_TRUE(prompt_.events.empty());
+    }
+    EXPECT_TRUE(fs::is_symlink(dir_ / "linked.kel"));
+    EXPECT_NE(fileLines((dir_ / "real" / "linked.kel").string())[0].find("\"全データ\""), std::string::npos);
 }
 
 TEST_F(ProjectWriteTest, FailedAutoCalcSaveGivesTheEnteredTableBackAndKeepsTheChoice)
