@@ -5,6 +5,7 @@
 
 #include "core/format/formatr.h"
 #include "core/routing/dispatch.h"
+#include "core/routing/outletcopy.h"
 #include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
@@ -258,6 +259,8 @@ float MovedRate(float rate, double delta) { return static_cast<float>(Round5(del
 
 bool PondSearch::MinVolume()
 {
+    // the search starts from the table as entered, not from the one an earlier search scaled
+    UnscaleLevelTable(m_, st_, p_);
     SaveUsedTable();
     const int sediment = SedimentRow();
     SelectCase();

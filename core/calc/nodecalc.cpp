@@ -119,6 +119,15 @@ bool ArrivalFits(Model& m, CalcView& view, Prompt& prompt, const Pond& d)
     return false;
 }
 
+// The block length of the pond's rainfall in this run: a design hyetograph's blocks last the arrival
+// time (DeltaT without one), a recorded rainfall keeps the pitch it was read at.
+float RunRainPitch(const Model& m, const Pond& d)
+{
+    if (d.recorded) return m.RainPitch(d.st, d.p);
+    const float arrival = m.ArrivalTime(d.st, d.p);
+    return arrival != 0 ? arrival : m.DeltaT;
+}
+
 // Step 7: the level-discharge tables, and the step dimension T of the result tables.
 void SizeLevelTablesAndSteps(Model& m, Pond& d)
 {
@@ -131,10 +140,11 @@ void SizeLevelTablesAndSteps(Model& m, Pond& d)
     m.HqVolume.redim({d.caseDim, hqRows});
     m.HqLevel.redim({d.caseDim, hqRows});
 
-    // E = Int((ArrivalTime + RainPitch) / DeltaT + 0.5001), with the pitch as the pond stores it
+    // E = Int((ArrivalTime + RainPitch) / DeltaT + 0.5001), with the pitch this run gives the pond
+    // (step 10), not the one an earlier run left
     const float arrival = m.ArrivalTime(st, p);
     const float dt = m.DeltaT;
-    d.extra = dt != 0 ? Steps(Int(static_cast<double>((arrival + m.RainPitch(st, p)) / dt) + kHalfUp5001)) : 0;
+    d.extra = dt != 0 ? Steps(Int(static_cast<double>((arrival + RunRainPitch(m, d)) / dt) + kHalfUp5001)) : 0;
 
     int32_t n = 0;
     if (d.lateral) {
@@ -214,8 +224,7 @@ void PondRainfall(Model& m, const Pond& d)
 {
     const int st = d.st, p = d.p;
     if (!d.recorded) {
-        const float arrival = m.ArrivalTime(st, p);
-        m.RainPitch(st, p) = arrival != 0 ? arrival : m.DeltaT;
+        m.RainPitch(st, p) = RunRainPitch(m, d);
         return;
     }
     m.RainStepCount = d.recordedSteps;

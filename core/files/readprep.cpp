@@ -240,6 +240,9 @@ void OutletRoutingCopy(Model& m, int st, int p)
             m.OutletRtShape(st, p, e, c) = m.OutletShape(st, p, f, c);
             m.OutletRtDL(st, p, e, c) = m.OutletDL(st, p, f, c);
             m.OutletRtBL(st, p, e, c) = m.OutletBL(st, p, f, c);
+            // a circular orifice's width is its diameter, which the automatic calculation reads
+            m.OutletRtDiameter(st, p, e, c) =
+                m.OutletShape(st, p, f, c) == kOutletCircOrifice ? m.OutletBL(st, p, f, c) : 0.0f;
             m.OutletRtC1(st, p, e, c) = m.OutletC1(st, p, f, c);
             m.OutletRtC2(st, p, e, c) = m.OutletC2(st, p, f, c);
             m.OutletNameSorted(st, p, e, c) = m.OutletName(st, p, f, c);

@@ -67,7 +67,7 @@ void RecRainSeriesRebuild(Model& m, int st, int p);
 // The routing copy of the outlets of pond (st, p) (mode 2, after the outlet groups): entries 1..n
 // the facilities (n = OutletFacilityCount) and entry n+1 the spillway (entered facility 11), their
 // levels in OutletEntryLevel and every column of every case in the OutletRt tables and
-// OutletNameSorted. A first entry that is a rectangular orifice with DL or BL 0, or a circular
+// OutletNameSorted; a circular orifice's diameter (its entered BL) in OutletRtDiameter. A first entry that is a rectangular orifice with DL or BL 0, or a circular
 // orifice with BL 0, switches the automatic calculation on (AutoCalcMode 2, options 1, 0, 0, 0).
 void OutletRoutingCopy(Model& m, int st, int p);
 

@@ -233,14 +233,17 @@ void RoutingCopyRefresh(Model& m)
     for (int c = 1; c <= cases; ++c)
         for (int k = 1; k <= n + 1; ++k) RefreshSlot(m, st, p, k, c, n);
     if (m.PondKind(st, p) == kPondKindTwoTank) RefreshTankCopy(m, st, p);
-    // A level table the volume search scaled gets its areas and volumes back.
-    if (m.AutoVolumeScaled(st, p) == kFlagOn) {
-        const int rows = std::min({static_cast<int>(m.HvUsedRowCount(st, p)), m.AutoHvSavedA.ubound(3),
-                                   m.HvUsedA.ubound(3)});
-        for (int r = 1; r <= rows; ++r) {
-            m.HvUsedA(st, p, r) = m.AutoHvSavedA(st, p, r);
-            m.HvUsedV(st, p, r) = m.AutoHvSavedV(st, p, r);
-        }
+    UnscaleLevelTable(m, st, p);
+}
+
+void UnscaleLevelTable(Model& m, int st, int p)
+{
+    if (m.AutoVolumeScaled(st, p) != kFlagOn) return;
+    const int rows = std::min({static_cast<int>(m.HvUsedRowCount(st, p)), m.AutoHvSavedA.ubound(3),
+                               m.HvUsedA.ubound(3)});
+    for (int r = 1; r <= rows; ++r) {
+        m.HvUsedA(st, p, r) = m.AutoHvSavedA(st, p, r);
+        m.HvUsedV(st, p, r) = m.AutoHvSavedV(st, p, r);
     }
 }
 

@@ -24,6 +24,10 @@ namespace kelvo {
 // The per-pond chain runs it only while the pond is not under automatic calculation.
 void RoutingCopyRefresh(Model& m);
 
+// Gives the used level table of pond (st, p) back the areas and volumes saved before a volume
+// search scaled it (AutoVolumeScaled 1), over its rows 1..HvUsedRowCount; does nothing otherwise.
+void UnscaleLevelTable(Model& m, int st, int p);
+
 // Fixes the current pond's HWL and circumference and adds one row to the used level table, half a
 // metre above the HWL, for the duration of one routing:
 //   HvUsedRowCountSaved = HvUsedRowCount (always); nothing more for a pond without outlets;

@@ -509,8 +509,7 @@ TEST(NetworkRun, ResultTablesDoNotGrowFromRunToRun)
     DesignNetwork(m, folder, {1, 1});
     NullCalcView view;
     ScriptedPrompt prompt;
-    // the first run sizes with the block length the pond held before (none here), which the run
-    // then sets: from the second run on the sizes stay
+    // every run sizes with the block length it gives the pond, so the sizes stay from run to run
     MainCalc(m, view, kCalcAll, prompt);
     MainCalc(m, view, kCalcAll, prompt);
     const int levels = m.ResLevel.ubound(1), tank = m.TankOverflowSeries.ubound(3);
