@@ -12,7 +12,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "core/model/fieldrange.h"
 #include "core/model/table.h"
 
 namespace kelvo {
@@ -99,6 +101,76 @@ inline constexpr int16_t kTiUnitHours = 2;    // ti in hours
 
 // AllowableQc of a pond without an allowable discharge: 100 m3/s stands for "no limit".
 inline constexpr float kNoAllowableLimit = 100.0f;
+
+// Accepted values of the basin, runoff and rainfall fields of a pond, for the input screens and the
+// check before a calculation. Where a field has no upper limit of its own, a generous physical one
+// keeps a damaged value from overflowing the calculation; no real design comes near it.
+inline constexpr double kLargestBasinHa = 1.0e6;        // ha: 10,000 km², beyond any pond's basin
+inline constexpr double kLargestFlow = 1.0e5;           // m3/s: beyond the largest flood of any river
+inline constexpr double kLongestArrivalMin = 1440.0;    // min: a concentration time of a whole day
+inline constexpr double kLongestPitchMin = 1440.0;      // min: a time pitch of a whole day
+inline constexpr double kLargestRainMm = 1.0e4;         // mm: beyond any recorded rainfall of any duration
+inline constexpr double kLargestFormulaA = 1.0e7;       // a of an intensity formula: published ones stay below 1e5
+inline constexpr double kLargestFormulaExponent = 1.0e3;  // n and m: small numbers in every published formula
+inline constexpr double kShortestRainHours = 1.0;       // the rainfall duration field's range: 1..24, 48, 72..96, 120 h
+inline constexpr double kLongestRainHours = 120.0;
+
+inline constexpr FieldRange kBasinAreaRange{"面積", NumericRange::Between(0.0, kLargestBasinHa),
+                                            "面積は0から1000000(ha)までの値を入力してください"};
+inline constexpr FieldRange kRunoffCoefRange{"流出係数", NumericRange::Between(0.0, 1.0),
+                                             "流出係数は0から1までの値を入力してください"};
+inline constexpr FieldRange kBasinInfilRange{"浸透量", NumericRange::Between(0.0, 1.0e6),
+                                             "浸透量は0から1000000までの値を入力してください"};
+inline constexpr FieldRange kBasinVoidStorageRange{"空隙貯留量", NumericRange::Between(0.0, 1.0e9),
+                                                   "空隙貯留量は0から1000000000(m3)までの値としてください"};
+inline constexpr FieldRange kAllowableQcRange{"許容放流量Qc", NumericRange::Between(0.0, kLargestFlow),
+                                              "Qc≧0の範囲の数値を入力のこと"};
+inline constexpr FieldRange kArrivalTimeRange{"洪水到達時間(t)", {0.0, false, kLongestArrivalMin, true},
+                                              "(t)は\r\n０より大きい整数値を入力のこと"};
+// The arrival times the triangular unit hydrograph has ordinates for (min), and their message.
+inline constexpr std::array<float, 6> kTriangularArrivals = {10.0f, 20.0f, 30.0f, 40.0f, 50.0f, 60.0f};
+inline constexpr std::string_view kTriangularArrivalMessage = "(t)は\r\n10分､20分､30分､40分､50分､60分の中から選択のこと";
+
+inline constexpr FieldRange kRainHoursRange{"降雨継続時間", NumericRange::Between(kShortestRainHours, kLongestRainHours),
+                                            "降雨継続時間の範囲を確認のこと"};
+// The durations the rainfall duration field accepts: 1 to 24, 48, 72 to 96 or 120 hours.
+inline bool RainHoursAccepted(double t)
+{
+    return kRainHoursRange.holds(t) && (t <= 24.0 || t == 48.0 || (t >= 72.0 && t <= 96.0) || t == kLongestRainHours);
+}
+inline constexpr FieldRange kPeakPositionRange{"ピークの位置CH", NumericRange::Between(0.0, 1.0),
+                                               "ピークの位置は､0から１までの数値を入力のこと"};
+inline constexpr FieldRange kFormulaARange{"a", {0.0, false, kLargestFormulaA, true}, "aの値は､0より大きい数値を入力のこと"};
+inline constexpr FieldRange kFormulaNRange{"n", {0.0, false, kLargestFormulaExponent, true}, "nの値は､0より大きい数値を入力のこと"};
+inline constexpr FieldRange kFormulaMRange{"m", {0.0, false, kLargestFormulaExponent, true}, "mの値は､0より大きい数値を入力のこと"};
+inline constexpr FieldRange kRain48Range{"48時間確率雨量", {0.0, false, kLargestRainMm, true}, "R48は､0より大きい数値を入力のこと"};
+inline constexpr FieldRange kRain72Range{"72時間確率雨量", {0.0, false, kLargestRainMm, true},
+                                         "７２時間雨量は\r\n４８時間雨量より大きい数値を入力のこと"};
+inline constexpr FieldRange kRainLongRange{"継続時間の確率雨量", {0.0, false, kLargestRainMm, true},
+                                           "72時間雨量より大きい数値を入力のこと"};
+inline constexpr FieldRange kRainPitchRange{"降雨波形の時間ピッチ", NumericRange::Between(0.0, kLongestPitchMin),
+                                            "時間ピッチは0から1440(分)までの値としてください"};
+
+// Recorded rainfall: the input pitch (at least the smallest calculation pitch), the rows and the
+// rainfall of each row.
+inline constexpr int kRecRainMaxRows = 1000;
+inline constexpr FieldRange kRecRainPitchRange{"入力時間ピッチ", NumericRange::Between(0.1f, kLongestPitchMin),
+                                               "入力時間ピッチは\r\n計算時間ピッチ(Δt)かつ洪水到達時間(t)で割切れる値を入力のこと"};
+inline constexpr FieldRange kRecRainValueRange{"降雨量R", NumericRange::Between(0.0, kLargestRainMm),
+                                               "降雨量は0から10000(mm)までの値を入力してください"};
+
+// Modified RRL: the constants of the pipe storage curve, its full-pipe storage, the S~Q table and
+// the equal-arrival-time bands (at most 49 bands, the rows of the band grid).
+inline constexpr double kLargestRrlConstant = 9999.999;  // the widest value the fields show
+inline constexpr int kRrlMaxBands = 49;
+inline constexpr FieldRange kRrlKRange{"S～Qカーブの定数K", {0.0, false, kLargestRrlConstant, true},
+                                       "S～Qカーブの定数Kは\r\n0より大きい数値を入力のこと"};
+inline constexpr FieldRange kRrlNRange{"S～Qカーブの定数N", {0.0, false, kLargestRrlConstant, true},
+                                       "S～Qカーブの定数Nは\r\n0より大きい数値を入力のこと"};
+inline constexpr FieldRange kRrlS1FullRange{"満管貯留高S1", NumericRange::Between(0.0, kLargestRrlConstant),
+                                            "満管貯留高S1は\r\n0か､0より大きい数値を入力のこと"};
+inline constexpr std::string_view kRrlCurveMissing = "S～Qカーブがありません。修正RRL法の流出条件を入力してください";
+inline constexpr std::string_view kRrlBandsMissing = "等到達時間帯の数(t/Δt)は1から49までとしてください";
 
 struct PondIdentityTables {
     // --- identity and type of a pond

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/model/fieldrange.h"
 #include "core/model/table.h"
 
 namespace kelvo {
@@ -49,6 +50,12 @@ inline constexpr int16_t kAutoCalcMinOrifice = 2;    // smallest lowest-orifice 
 inline constexpr int16_t kAutoCalcMinVolume = 3;     // smallest pond volume
 inline constexpr int16_t kAutoCalcGivenOrifice = 4;  // result of a given lowest orifice
 inline constexpr int kAutoCalcModes = 4;
+
+
+// Accepted flows (m3/s) of an entered hydrograph: none negative, and a generous physical upper
+// limit beyond the largest flood of any river.
+inline constexpr FieldRange kHydroFlowRange{"ハイドログラフの流量", NumericRange::Between(0.0, 1.0e5),
+                                            "流量は0から100000(m3/s)までの値としてください"};
 
 struct LevelSeriesTables {
     // --- level-area-volume tables of the pond

@@ -6,7 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "core/model/fieldrange.h"
 #include "core/model/table.h"
 
 namespace kelvo {
@@ -91,6 +93,25 @@ inline constexpr int16_t kDecimalsThree = 2;  // 小数以下３桁
 inline constexpr int16_t kHqPitchTenth = 1;  // 0.1 m, the pitch taken when none is set
 // The level pitch (m) of each HqPitchCode 1..4, in code order.
 inline constexpr std::array<float, 4> kHqPitches = {0.1f, 0.05f, 0.02f, 0.01f};
+
+// Accepted calculation and print pitches (min): at least 0.1; a whole number from 1 on, below 1
+// one of 0.1 .. 0.9 (compared in single precision). The upper limit is a generous one of a day.
+inline constexpr FieldRange kDeltaTRange{"計算時間ピッチ(Δt)", NumericRange::Between(0.1f, 1440.0), "Δt≧0.1の値を入力のこと"};
+inline constexpr std::string_view kDeltaTWholeMessage = "(Δt)は\r\n1以上の場合は整数値を入力のこと";
+inline constexpr std::string_view kDeltaTTenthsMessage =
+    "(Δt)は､1より小さい場合\r\n0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9\r\nの値を入力のこと";
+inline constexpr FieldRange kPrintPitchRange{"印刷ピッチ", NumericRange::Between(0.1f, 1440.0), "印刷ピッチ≧0.1の値を入力のこと"};
+inline constexpr std::string_view kPrintPitchWholeMessage = "印刷ピッチは\r\n1以上の場合は整数値を入力のこと";
+inline constexpr std::string_view kPrintPitchTenthsMessage =
+    "印刷ピッチは､1より小さい場合\r\n0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9\r\nの値を入力のこと";
+// True when a pitch of at least 0.1 is a whole number (from 1 on) or one of 0.1 .. 0.9.
+inline bool PitchStepAccepted(float pitch)
+{
+    if (pitch >= 1.0f) return pitch == static_cast<float>(static_cast<long long>(pitch));
+    for (float tenth : {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f})
+        if (pitch == tenth) return true;
+    return false;
+}
 
 // GraphScaleMode.
 inline constexpr int16_t kGraphScaleUser = 1;  // axis limits given by the user

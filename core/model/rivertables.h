@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "core/model/fieldrange.h"
 #include "core/model/table.h"
 
 namespace kelvo {
@@ -21,6 +23,24 @@ inline constexpr float kRiverRainOwn = 2.0f;         // the river has a formula 
 inline constexpr int16_t kSectionShapeSingle = 1;       // 単断面
 inline constexpr int16_t kSectionShapeCompound = 2;     // 複断面
 inline constexpr int16_t kSectionShapeCoordinates = 3;  // 座標入力
+
+// Accepted values of the river fields (the river's rainfall takes the ranges of the pond's rainfall
+// fields). The upper limits are generous physical ones, as for the pond's basin.
+inline constexpr double kLargestRiverBasinHa = 1.0e7;   // ha: 100,000 km², beyond any river's basin
+inline constexpr double kLongestRiverArrivalMin = 10000.0;  // min: about a week
+inline constexpr double kLowestRiverLevel = -1000.0;    // m
+inline constexpr double kHighestRiverLevel = 10000.0;   // m
+inline constexpr FieldRange kRiverBasinAreaRange{"流域面積CAr", NumericRange::Between(0.0, kLargestRiverBasinHa),
+                                                 "流域面積は0から10000000(ha)までの値を入力してください"};
+inline constexpr FieldRange kRiverBasinCoefRange{"流出係数fr", NumericRange::Between(0.0, 1.0),
+                                                 "流出係数は0から1までの値を入力してください"};
+inline constexpr std::string_view kRiverBasinMissing = "CAr､frが、未入力";
+inline constexpr FieldRange kRiverArrivalTimeRange{"放流地点迄の洪水到達時間Tr", {0.0, false, kLongestRiverArrivalMin, true},
+                                                   "Trは、０より大きい整数値を入力のこと"};
+inline constexpr FieldRange kRiverLevelPitchRange{"河川水位の時間ピッチ", NumericRange::Between(0.1f, 1440.0),
+                                                  "時間ピッチは0.1から1440(分)までの値を入力してください"};
+inline constexpr FieldRange kRiverLevelRange{"河川水位", NumericRange::Between(kLowestRiverLevel, kHighestRiverLevel),
+                                             "水位は-1000から10000(m)までの値を入力してください"};
 
 struct RiverChannelTables {
     // --- River water level at the discharge point (always sized)
