@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/model/fieldrange.h"
 #include "core/model/table.h"
 
 namespace kelvo {
@@ -41,6 +42,14 @@ inline constexpr float kSectionKindFullTable = 3.0f;   // 14 rows of level, widt
 // PondSide.
 inline constexpr int16_t kPondSideRight = 1;  // "河川の右側"
 inline constexpr int16_t kPondSideLeft = 2;   // "河川の左側"
+
+// The overflow weir of a two-tank pond (its conditions screen). The width field refuses 0 and
+// below, the crest field negatives; the upper limits (the masks hold four and three integer
+// digits) are far above any real weir and keep the discharges finite.
+inline constexpr FieldRange kTwoTankWeirWidthRange{"堰幅L(m)", NumericRange{0.0f, false, 10000.0, true},
+                                                   "堰幅Lは\r\n0より大きい数値を入力のこと"};
+inline constexpr FieldRange kTwoTankWeirCrestRange{"堰敷高Hc(m)", NumericRange::Between(0.0, 10000.0),
+                                                   "敷高は\r\n0又は､0より大きい整数値を入力のこと"};
 
 struct LateralPondTables {
     // --- Lateral-overflow pond inputs sized in both product modes

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/model/fieldrange.h"
 #include "core/model/table.h"
@@ -23,6 +24,38 @@ inline constexpr int16_t kHvLevelVolume = 2;  // levels and volumes entered
 // SedimentRecalcAt.
 inline constexpr int16_t kSedimentAtEntered = 1;  // the table recalculated at the entered levels
 inline constexpr int16_t kSedimentAtPitch = 2;    // at the pitch HvRecalcPitch
+
+// Accepted values of the level-area-volume tables (entered and used) and their options. The grids
+// take any number; the ranges below are what the calculation can route. Levels are elevations above
+// the datum and may lie below 0; 10 km either side holds every real datum with room to spare.
+inline constexpr FieldRange kHvLevelRange{"水位", NumericRange::Between(-10000.0, 10000.0),
+                                          "水位は-10000～10000(m)の範囲で入力してください"};
+// No pond has a water surface of 100 km2; the area grid's mask holds seven integer digits.
+inline constexpr FieldRange kHvAreaRange{"水面積", NumericRange::Between(0.0, 1.0e8),
+                                         "水面積は0～100000000(㎡)の範囲で入力してください"};
+// The volume grid's mask holds ten integer digits.
+inline constexpr FieldRange kHvVolumeRange{"容量", NumericRange::Between(0.0, 1.0e10),
+                                           "容量は0～10000000000(m3)の範囲で入力してください"};
+// A table needs its bottom row and a row above it to hold any water.
+inline constexpr FieldRange kHvRowCountRange{"水位・水面積・容量の行数", NumericRange::AtLeast(2.0),
+                                             "水位・水面積・容量は2行以上入力してください"};
+// Depth of a table, last level less first level: the level searches of the direct routings reach
+// 100 m above their start, and no stormwater pond is that deep.
+inline constexpr FieldRange kHvDepthRange{"水位の範囲(最後の水位－最初の水位)", NumericRange::Between(0.0, 100.0),
+                                          "水位の範囲は100m以下としてください"};
+// Levels must not fall from row to row (equal levels are accepted).
+inline constexpr std::string_view kHvLevelsFalling = "水位の入力{H(i)>=H(i-1)}が間違っています";
+// Volumes of a level-and-volume table must not fall from row to row; its first volume is 0.
+inline constexpr std::string_view kHvVolumesFalling = "容量は前の行の容量以上の数値を入力のこと";
+inline constexpr std::string_view kHvFirstVolumeNotZero = "水位･容量入力では､最初の容量は０を入力のこと";
+inline constexpr std::string_view kHvRowsBeyondTable = "行数が表の大きさを超えています";
+inline constexpr FieldRange kHvRecalcPitchRange{"計算水位ピッチ", NumericRange::Above(0.0f),
+                                                "計算水位ﾋﾟｯﾁは\r\n0より大きい数値を入力のこと"};
+// Rows of the table refined at the level pitch: a 1 mm pitch over 10 m of depth.
+inline constexpr int kMaxRefinedRows = 10000;
+inline constexpr std::string_view kHvRecalcPitchTooFine = "計算水位ﾋﾟｯﾁが小さすぎます(水位表が10000行を超えます)";
+inline constexpr FieldRange kSedimentLevelRange{"底の敷高", kHvLevelRange.accepted,
+                                                "底の敷高は-10000～10000(m)の範囲で入力してください"};
 
 // HydroCaseMatch, also HydroCaseAnyMismatch.
 inline constexpr int16_t kHydroCaseSame = 1;     // the export chose the case stored before

@@ -11,6 +11,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "core/model/fieldrange.h"
 
 #include "core/model/table.h"
 
@@ -20,6 +23,48 @@ namespace kelvo {
 inline constexpr int kOutletSlots = 11, kSectionCases = 5;
 // Rows of the inflow tank's level-area-volume tables.
 inline constexpr int kTankHvRows = 100;
+// Accepted values of the inflow tank of a two-tank pond. Its sheet counts one assumed case (the
+// tables hold five) and 2..10 facilities, the overflow weir included, which is always the last.
+inline constexpr FieldRange kTankCaseCountRange{"流入槽の仮定断面数", NumericRange::Between(1.0, kSectionCases),
+                                                "流入槽の仮定断面数は1～5の範囲で入力してください"};
+inline constexpr FieldRange kTankOutletCountRange{"流入槽の放流施設数", NumericRange::Between(2.0, 10.0),
+                                                  "流入槽の放流施設数は2～10(越流堰を含む)の範囲で入力してください"};
+// Facility counts of the cases after the first, which the sheet never sets.
+inline constexpr FieldRange kTankOtherCaseCountRange{"流入槽の放流施設数", NumericRange::Between(0.0, 10.0),
+                                                     "流入槽の放流施設数は0～10の範囲で入力してください"};
+// Openings, weirs and coefficients of the inflow tank's facilities. The fields refuse 0 and below;
+// their masks hold two integer digits. The upper limits are far above any real opening (1000 m)
+// or coefficient (100; C1 also takes the codes 9.0 and 9.9 of the pressure-flow rules) and keep the
+// discharges finite.
+inline constexpr FieldRange kTankOrificeBLRange{"呑口幅BL(m)", NumericRange{0.0f, false, 1000.0, true},
+                                                "呑口幅BL(m)＞0の範囲の数値を入力のこと"};
+inline constexpr FieldRange kTankOrificeDLRange{"呑口高さDL(m)", NumericRange{0.0f, false, 1000.0, true},
+                                                "呑口高さDL(m)＞0の範囲の数値を入力のこと"};
+inline constexpr FieldRange kTankOrificeDL2Range{"雨降後の呑口高さDL2(m)", NumericRange{0.0f, false, 1000.0, true},
+                                                 "雨降後の呑口高さDL2(m)＞0の範囲の数値を入力のこと"};
+inline constexpr FieldRange kTankOrificeC1Range{"オリフィスの流量係数(C1)", NumericRange{0.0, false, 100.0, true},
+                                                "オリフィスの流量係数(C1)＞0の範囲の数値を入力のこと"};
+inline constexpr FieldRange kTankWeirBLRange{"堰幅BL(m)", NumericRange{0.0f, false, 1000.0, true},
+                                             "堰幅BL(m)＞0の範囲の数値を入力のこと"};
+// The tank-HWL weir's height: a rectangular weir's discharge does not use it (stored 0 by older
+// sheets); a trapezoidal weir needs it above 0.
+inline constexpr FieldRange kTankWeirDLRange{"堰断面高さDL(m)", NumericRange{0.0f, false, 1000.0, true},
+                                             "堰断面高さDL(m)＞0の範囲の数値を入力のこと"};
+inline constexpr FieldRange kTankRectWeirDLRange{"堰断面高さDL(m)", NumericRange::Between(0.0, 1000.0),
+                                                 "堰断面高さDL(m)は0～1000の範囲で入力してください"};
+inline constexpr FieldRange kTankWeirC2Range{"堰の流量係数(C2)", NumericRange{0.0f, false, 100.0, true},
+                                             "堰の流量係数(C2)＞0の範囲の数値を入力のこと"};
+inline constexpr FieldRange kTankSlopeM2Range{"側面勾配m2", NumericRange::Between(0.0, 1000.0),
+                                              "側面勾配m2は0以上の数値を入力のこと"};
+// The sills of the tank's facilities: the field takes any number; the levels' range holds every
+// real datum.
+inline constexpr FieldRange kTankSillRange{"敷高HL(m)", NumericRange::Between(-10000.0, 10000.0),
+                                           "敷高HL(m)は-10000～10000の範囲で入力してください"};
+// The tank's sills rise (or stay level) up to the overflow weir and its high-water weir.
+inline constexpr std::string_view kTankSillOrder = "敷高の設定が間違ってします";
+// The regulating pond's flap gate (an orifice in its slot 1) is not below the tank's orifice.
+inline constexpr std::string_view kFlapGateBelowTank =
+    "フラップゲート(オリフィス)の敷高は\r\n流入槽のオリフィス敷高以上に\r\n設定して下さい";
 
 // Kind code of an outlet facility (OutletKindCode), stored in OutletShape, OutletRtShape,
 // OutletRepShape, TankOutletKind and TankCalcKind.
