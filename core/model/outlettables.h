@@ -15,6 +15,7 @@
 
 #include "core/model/fieldrange.h"
 
+#include "core/model/fieldrange.h"
 #include "core/model/table.h"
 
 namespace kelvo {
@@ -102,6 +103,83 @@ inline constexpr int32_t kInfilPosOneSide = 5;       // 片側面 (trench only)
 // OutletAddHead, OutletRtAddHead, OutletRepAddHead: the additional water head (付加水圧).
 inline constexpr int32_t kAddHeadConsidered = 1;
 inline constexpr int32_t kAddHeadIgnored = 2;
+
+// --- accepted values of the outlet sheets' fields, shared by the sheets and the pond check.
+// The sheets refuse 0 and below for every size and coefficient; most give no upper limit. Where
+// the calculation would run away on huge values (a width of 1e30 gives a peak outflow of 1e21
+// m3/s) the limits below are far beyond anything built: sizes to 1000 m (the sheet itself keeps
+// weir widths to 500 m), coefficients to 10 (a coefficient is at most about 3; C1 also carries the
+// codes 9.0 and 9.9 of the 三重県 flow formula), discharges to 1000 m3/s. The infiltration
+// facilities of the guideline sheet take the bounds the sheet keeps for their kind (its redisplay
+// replaces any other value), beyond which the guideline's formulas were never fitted.
+inline constexpr double kOutletSizeMax = 1000.0;      // m
+inline constexpr double kOutletCoefMax = 10.0;        // discharge and influence coefficients
+inline constexpr double kOutletDischargeMax = 1000.0; // m3/s, pumps and constant infiltration
+// Levels have no check on the sheets; ±10000 m holds every datum a design uses and keeps the
+// heads and the level table's spans finite.
+inline constexpr double kOutletLevelLimit = 10000.0;  // m
+
+inline constexpr FieldRange kOutletFacilityCountRange{"放流施設数", NumericRange::Between(1, 10), "放流施設数は\r\n１～１0の整数値を入力のこと"};
+inline constexpr FieldRange kSectionCaseCountRange{"仮定断面数", NumericRange::Between(0, kSectionCases), "仮定断面数は０～５の整数値としてください"};
+inline constexpr FieldRange kOutletSillRange{"敷高HL(m)", NumericRange::Between(-kOutletLevelLimit, kOutletLevelLimit), "敷高HL(m)は-10000～10000の範囲の数値を入力してください"};
+inline constexpr std::string_view kOutletSillOrderMessage = "敷高の設定が間違ってします";  // a sill below the one before it
+// Orifices (kinds 0, 1, 2) and weirs (7, 8).
+inline constexpr FieldRange kOrificeWidthRange{"呑口幅BL(m)", {0.0, false, kOutletSizeMax, true}, "呑口幅BL(m)＞0の範囲の数値を入力のこと"};
+inline constexpr FieldRange kOrificeHeightRange{"呑口断面高さDL(m)", {0.0, false, kOutletSizeMax, true}, "呑口断面高さDL(m)＞0の範囲の数値を入力のこと"};
+inline constexpr FieldRange kRaisedOrificeHeightRange{"雨降中の呑口高さDL(m)", {0.0, false, kOutletSizeMax, true}, "雨降中の呑口高さDL(m)＞0の範囲の数値を入力のこと"};
+inline constexpr FieldRange kRaisedOrificeHeight2Range{"雨降後の呑口高さDL2(m)", {0.0, false, kOutletSizeMax, true}, "雨降後の呑口高さDL2(m)＞0の範囲の数値を入力のこと"};
+inline constexpr FieldRange kCircOrificeDiameterRange{"呑口径R(m)", {0.0, false, kOutletSizeMax, true}, "呑口幅BL(m)＞0の範囲の数値を入力のこと"};
+inline constexpr FieldRange kOrificeC1Range{"オリフィスの流量係数(C1)", {0.0, false, kOutletCoefMax, true}, "オリフィスの流量係数(C1)＞0の範囲の数値を入力のこと"};
+// The circular orifice takes no code of the 三重県 flow formula.
+inline constexpr FieldRange kCircOrificeC1MieRange{"オリフィスの流量係数(C1)", NumericRange::Below(9.0), "三重県基準は円形オリフィスには対応していません"};
+// Without the 三重県 flow formula its codes 9.0 and 9.9 are no coefficient.
+inline constexpr std::string_view kMieCodeWithoutFormula = "三重県流量公式基準を選択";
+inline constexpr FieldRange kWeirC2Range{"堰の流量係数(C2)", {0.0, false, kOutletCoefMax, true}, "堰の流量係数(C2)＞0の範囲の数値を入力のこと"};
+inline constexpr FieldRange kSmallOrificeC2Range{"微小オリフィスの流量係数(C2)", {0.0, false, kOutletCoefMax, true}, "微小オリフィスの流量係数(C2)＞0の範囲の数値を入力のこと"};
+inline constexpr FieldRange kWeirWidthRange{"堰断面幅BL(m)", {0.0, false, kOutletSizeMax, true}, "堰断面幅BL(m)＞0の範囲の数値を入力のこと"};
+inline constexpr FieldRange kWeirHeightRange{"堰断面高さDL(m)", {0.0, false, kOutletSizeMax, true}, "堰断面高さDL(m)＞0の範囲の数値を入力のこと"};
+inline constexpr FieldRange kTrapWeirWidthRange{"下幅BL(m)", {0.0, false, kOutletSizeMax, true}, "下幅BL(m)＞0の範囲の数値を入力のこと"};
+inline constexpr FieldRange kTrapWeirHeightRange{"高さDL(m)", {0.0, false, kOutletSizeMax, true}, "高さDL(m)＞0の範囲の数値を入力のこと"};
+// Side slope 1 : m2; the sheet keeps 0 or more, and no slope is flatter than 1 : 100.
+inline constexpr FieldRange kTrapWeirSlopeRange{"法勾配m2", NumericRange::Between(0, 100), "法勾配m2は0～100の範囲の数値を入力してください"};
+// Pump (kind 4) and constant-amount infiltration (kind 3).
+inline constexpr FieldRange kPumpStopLevelRange{"ポンプ停止水位Hu(m)", NumericRange::Between(-kOutletLevelLimit, kOutletLevelLimit), "ポンプ停止水位Hu(m)は-10000～10000の範囲の数値を入力してください"};
+inline constexpr FieldRange kPumpCapacityRange{"ポンプ仕事量Qo", {0.0, false, kOutletDischargeMax, true}, "ポンプ仕事量Qo＞0の範囲の数値を入力のこと"};
+inline constexpr FieldRange kConstInfilQoRange{"浸透量Qo", {0.0, false, kOutletDischargeMax, true}, "浸透量Qo＞0の範囲の数値を入力のこと"};
+inline constexpr FieldRange kInfilUpperLevelRange{"上限水位Wm(m)", NumericRange::Between(-kOutletLevelLimit, kOutletLevelLimit), "上限水位Wm(m)は-10000～10000の範囲の数値を入力してください"};
+// Slope a of the simple sheet's rate rules (m3/s per m of head); negative slopes are taken as 0.
+inline constexpr FieldRange kRateSlopeRange{"勾配a", NumericRange::Between(-kOutletDischargeMax, kOutletDischargeMax), "勾配aは-1000～1000の範囲の数値を入力してください"};
+// Infiltration trench of the simple sheet (kind 5): porosity as a fraction.
+inline constexpr FieldRange kSimpleTrenchWidthRange{"トレンチ幅(m)", {0.0, false, kOutletSizeMax, true}, "トレンチ幅は0より大きい値を入力してください"};
+inline constexpr FieldRange kSimpleTrenchHeightRange{"トレンチ高さ(m)", {0.0, false, kOutletSizeMax, true}, "トレンチ高さは0より大きい値を入力してください"};
+inline constexpr FieldRange kSimpleTrenchQoRange{"浸透量Qo(m3/s/m)", NumericRange::Between(0, kOutletDischargeMax), "浸透量Qoは0以上の値を入力してください"};
+inline constexpr FieldRange kSimpleTrenchLengthRange{"全長L(m)", {0.0, false, 100000.0, true}, "全長L(m)は0より大きい値を入力してください"};
+inline constexpr FieldRange kSimpleTrenchPorosityRange{"空隙率", {0.0, false, 1.0, true}, "空隙率は0より大きく1以下の値を入力してください"};
+// Infiltration facilities of the guideline sheet (kinds 5, 9, 10, 11, 12).
+inline constexpr FieldRange kTrenchWidthRange{"トレンチ幅W(m)", {0.0, false, 10.0, true}, "トレンチ幅W(m)=1.5程度の数値を入力のこと"};
+inline constexpr FieldRange kTrenchHeightRange{"トレンチ高さD(m)", {0.0, false, 5.0, true}, "トレンチ高さD(m)≦2の範囲の数値を入力のこと"};
+inline constexpr FieldRange kTrenchLengthRange{"延長L(m)", {0.0, false, 100000.0, true}, "延長L(m)＞0の範囲の数値を入力のこと"};
+inline constexpr FieldRange kInfilPondHeightRange{"浸透池高さD(m)", NumericRange::Between(0, 5), "浸透池高さD(m)は0～5の範囲の数値を入力してください"};
+// Pond areas up to 1000 ha.
+inline constexpr FieldRange kInfilPondBottomRange{"池底面積S1(㎡)", {0.0, false, 1.0e7, true}, "浸透池底面積S1(㎡)≧400の範囲の数値を入力のこと"};
+inline constexpr FieldRange kInfilPondTopRange{"池上面水面積S2(㎡)", {0.0, false, 1.0e7, true}, "砕石天端水面積S2(㎡)≧S1の範囲の数値を入力のこと"};
+inline constexpr FieldRange kCylBasinDiameterRange{"直径R(m)", {0.0, false, 50.0, true}, "0.2≦直径R(m)＜10の範囲の数値を入力のこと"};
+inline constexpr FieldRange kBasinHeightRange{"ます高さD(m)", {0.0, false, 10.0, true}, "ます高さD(m)≦2の範囲の数値を入力のこと"};
+inline constexpr FieldRange kBasinCountRange{"ますの個数N", {0.0, false, 1.0e6, true}, "ますの個数N＞0の範囲の数値を入力のこと"};
+inline constexpr FieldRange kRectBasinWidthRange{"ます幅W(m)", {0.0, false, 100.0, true}, "正方形ます(W=L)の場合は､0＜ます幅W＜80、\r\n矩形ます(W<L)の場合は､幅W=4程度です"};
+inline constexpr FieldRange kRectBasinLengthRange{"ます長さL(m)", {0.0, false, 300.0, true}, "ます長さL(m)は0より大きく300以下の数値を入力してください"};
+inline constexpr FieldRange kLargeInfilWidthRange{"短辺幅W(m)", NumericRange::Between(5, 50), "5≦幅W≦50の値を入力のこと"};
+inline constexpr FieldRange kLargeInfilHeightRange{"高さD(m)", {0.0, false, 10.0, true}, "高さD(m)≦5の範囲の数値を入力のこと"};
+inline constexpr FieldRange kLargeInfilLengthRange{"長辺長L(m)", NumericRange::Between(5, 250), "5≦長さL(m)≦250\r\nの範囲の値を入力"};
+inline constexpr FieldRange kSoilKoRange{"土壌飽和透水係数(m/hr)", {0.0, false, 100.0, false}, "土壌の飽和透水係数(m/hr)＞0の範囲の数値を入力のこと"};
+inline constexpr FieldRange kPorosityPercentRange{"空隙率(%)", {0.0, false, 100.0, true}, "空隙率(%)＞0の範囲の数値を入力のこと"};
+inline constexpr FieldRange kGroundwaterCoefRange{"影響係数(地下水位)", {0.0, false, kOutletCoefMax, true}, "影響係数(地下水位)は\r\n0より大きい数値を入力のこと"};
+inline constexpr FieldRange kCloggingCoefRange{"影響係数(目づまり)", {0.0, false, kOutletCoefMax, true}, "影響係数(目づまり)は\r\n0より大きい数値を入力のこと"};
+// Conduit of an orifice under the river level (sluice formula): lengths to 10 km, entrance loss to
+// 100, Manning roughness to 1.
+inline constexpr FieldRange kConduitLengthRange{"ｵﾘﾌｨｽ長さL(m)", {0.0, false, 10000.0, true}, "データが、未入力"};
+inline constexpr FieldRange kConduitEntryLossRange{"流入損失係数(λ)", {0.0, false, 100.0, true}, "データが、未入力"};
+inline constexpr FieldRange kConduitRoughnessRange{"ｵﾘﾌｨｽ粗度係数(n)", {0.0, false, 1.0, true}, "データが、未入力"};
 
 struct OutletTables {
     // --- pond-level counts and flags
