@@ -2,6 +2,8 @@
 // calcbudget.h).
 #include "core/calc/calcbudget.h"
 
+#include "core/calc/pondcheck.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -169,9 +171,9 @@ CountExcess PondCountExcess(const Model& m, int st, int p, float dt)
     return x.e;
 }
 
-std::string CountExcessMessage(int st, int p, const CountExcess& e)
+std::string CountExcessMessage(const Model& m, int st, int p, const CountExcess& e)
 {
-    return kCountText1 + std::to_string(st) + kCountText2 + std::to_string(p) + kCountText3 + e.name + "(" +
+    return PondName(m, st, p) + kCountText3 + e.name + "(" +
            ValueText(e.value) + ")" + kCountText4 + ValueText(e.limit) + kCountText5 + e.hint;
 }
 
@@ -212,7 +214,7 @@ bool CalcCountsCheck(Model& m, int calcMode, Prompt& prompt)
             const CountExcess e = PondCountExcess(m, s, p, dt);
             if (!e.over) continue;
             prompt.beep();
-            prompt.message(CountExcessMessage(s, p, e));
+            prompt.message(CountExcessMessage(m, s, p, e));
             MarkPondNotCalculated(m, s, p);
             return false;
         }

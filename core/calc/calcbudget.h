@@ -13,11 +13,9 @@
 
 namespace kelvo {
 
-// Message of a count over its limit: kCountText1 + stage + kCountText2 + pond + kCountText3 + the
-// count's name + "(" + value + ")" + kCountText4 + limit + kCountText5 + the hint.
-inline const std::string kCountText1 = "第";
-inline const std::string kCountText2 = "段 池";
-inline const std::string kCountText3 = ": ";
+// Message of a count over its limit: the pond's name (PondName) + kCountText3 + the count's name +
+// "(" + value + ")" + kCountText4 + limit + kCountText5 + the hint.
+inline const std::string kCountText3 = "：";
 inline const std::string kCountText4 = "が上限 ";
 inline const std::string kCountText5 = " を超えます。";
 // Names of the counts.
@@ -57,8 +55,8 @@ struct CountExcess {
 // most kMaxPondSteps of it. Nothing is formed while dt is not above 0.
 CountExcess PondCountExcess(const Model& m, int st, int p, float dt);
 
-// The message of a count over its limit, naming stage st and pond p.
-std::string CountExcessMessage(int st, int p, const CountExcess& e);
+// The message of a count over its limit, naming pond (st, p) as the pond check names it.
+std::string CountExcessMessage(const Model& m, int st, int p, const CountExcess& e);
 
 // The steps the step series of pond (st, p) take at the step dt: the larger of its step count
 // (the stored count, at most kMaxPondSteps, and the rainfall's steps) and its recorded rainfall's

@@ -478,7 +478,7 @@ NodeOutcome NodeCalcPond(Model& m, CalcView& view, int calcMode, int startStage,
     // every count derived from the pond's values within its limit before anything is sized
     if (const CountExcess excess = PondCountExcess(m, st, p, m.DeltaT); excess.over) {
         prompt.beep();
-        prompt.message(CountExcessMessage(st, p, excess));
+        prompt.message(CountExcessMessage(m, st, p, excess));
         return NodeOutcome::CountRefused;
     }
 

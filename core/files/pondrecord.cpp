@@ -121,7 +121,14 @@ void RainfallLineFields(IO& io, Model& m, int st, int p)
     if constexpr (IO::reading)
         if (v < kVerHyetoShape) m.HyetoShape(st, p) = CInt(m.HyetoShape(st, p) + 1.0);
     io.field(m.RainDays(st, p)).field(m.Rain48(st, p)).field(m.Rain72(st, p));
-    if (v >= kVerTiUnit) io.field(m.TiUnit(st, p)).field(m.TiUnitFactor(st, p)).field(m.TiUnitText(st, p));
+    if (v >= kVerTiUnit) {
+        io.field(m.TiUnit(st, p)).field(m.TiUnitFactor(st, p)).field(m.TiUnitText(st, p));
+    } else if constexpr (IO::reading) {
+        // before the unit was stored every formula took t in minutes (a factor of 0 would rain nothing)
+        m.TiUnit(st, p) = kTiUnitMinutes;
+        m.TiUnitFactor(st, p) = 1.0f;
+        m.TiUnitText(st, p) = kTiUnitMinutesText;
+    }
     if (v <= kVerSingleFormula) {
         io.field(m.FormulaA1(st, p)).field(m.FormulaB1(st, p)).field(m.FormulaN1(st, p));
         if constexpr (IO::reading) {

@@ -98,6 +98,8 @@ inline constexpr int16_t kFormulaJunctionMean = 9999;
 // TiUnit, also RiverTiUnit.
 inline constexpr int16_t kTiUnitMinutes = 1;  // ti in minutes
 inline constexpr int16_t kTiUnitHours = 2;    // ti in hours
+// TiUnitText of the minutes.
+inline constexpr const char* kTiUnitMinutesText = "分";
 
 // AllowableQc of a pond without an allowable discharge: 100 m3/s stands for "no limit".
 inline constexpr float kNoAllowableLimit = 100.0f;

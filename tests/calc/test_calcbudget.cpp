@@ -57,13 +57,13 @@ TEST(CalcCounts, HostileValuesRefuseTheRunBeforeAnythingIsSized)
     };
     const std::vector<Row> rows = {
         {"arrival 1e8 min", 1, [](Model& m) { m.ArrivalTime(1, 1) = 1e8f; },
-         "第1段 池1: 計算ステップ数(100001440)が上限 100000 を超えます。計算時間間隔または降雨継続時間を見直してください。"},
-        {"arrival 2^31 min", 1, [](Model& m) { m.ArrivalTime(1, 1) = 2147483648.0f; }, "第1段 池1: 計算ステップ数("},
-        {"arrival 1e30 min", 1, [](Model& m) { m.ArrivalTime(1, 1) = 1e30f; }, "第1段 池1: 計算ステップ数("},
-        {"receiving pond's arrival 1e8 min", 2, [](Model& m) { m.ArrivalTime(2, 1) = 1e8f; }, "第2段 池1: 計算ステップ数("},
-        {"rain duration 1e30 h", 1, [](Model& m) { m.RainHours(1, 1) = 1e30f; }, "第1段 池1: 計算ステップ数("},
+         "1段目①の池(pond1_1.dat)：計算ステップ数(100001440)が上限 100000 を超えます。計算時間間隔または降雨継続時間を見直してください。"},
+        {"arrival 2^31 min", 1, [](Model& m) { m.ArrivalTime(1, 1) = 2147483648.0f; }, "1段目①の池(pond1_1.dat)：計算ステップ数("},
+        {"arrival 1e30 min", 1, [](Model& m) { m.ArrivalTime(1, 1) = 1e30f; }, "1段目①の池(pond1_1.dat)：計算ステップ数("},
+        {"receiving pond's arrival 1e8 min", 2, [](Model& m) { m.ArrivalTime(2, 1) = 1e8f; }, "2段目①の池(pond2_1.dat)：計算ステップ数("},
+        {"rain duration 1e30 h", 1, [](Model& m) { m.RainHours(1, 1) = 1e30f; }, "1段目①の池(pond1_1.dat)：計算ステップ数("},
         {"recorded-rain pitch 0.001 min", 1, [](Model& m) { RecordedRain(m, 1, 1, 0.001f); },
-         "第1段 池1: 実績降雨のステップ数(1440001)が上限 100000"},
+         "1段目①の池(pond1_1.dat)：実績降雨のステップ数(1440001)が上限 100000"},
         {"stale rain pitch 1e30 min", 1, [](Model& m) { m.RainPitch(1, 1) = 1e30f; }, "洪水到達時間のステップ数("},
         // (1e6 + 0.5 - 10) / 0.1 + 1.5 rows
         {"level table 1e6 m high, table routing", 1,
@@ -71,7 +71,7 @@ TEST(CalcCounts, HostileValuesRefuseTheRunBeforeAnythingIsSized)
              m.RoutingOption = kRoutingTable;
              m.HvUsedH(1, 1, m.HvUsedRowCount(1, 1)) = 1e6;
          },
-         "第1段 池1: 水位-放流量テーブルの行数(9999906)が上限 32767 を超えます。水位表または水位刻みを見直してください。"},
+         "1段目①の池(pond1_1.dat)：水位-放流量テーブルの行数(9999906)が上限 32767 を超えます。水位表または水位刻みを見直してください。"},
     };
     for (const Row& r : rows) {
         TempFolder folder;
@@ -84,12 +84,20 @@ TEST(CalcCounts, HostileValuesRefuseTheRunBeforeAnythingIsSized)
         const int levelSteps = m.ResLevel.ubound(1);
 
         r.apply(m);
+        // the count itself is refused (the pond check before it refuses most of these values on
+        // their own fields already; a run then says that instead)
+        {
+            Model counted = m;
+            ScriptedPrompt prompt;
+            EXPECT_FALSE(CalcCountsCheck(counted, kCalcAll, prompt)) << r.what;
+            const std::vector<std::string> messages = prompt.texts(Kind::Message);
+            ASSERT_EQ(messages.size(), 1u) << r.what;
+            EXPECT_NE(messages[0].find(r.message), std::string::npos) << r.what << ": " << messages[0];
+        }
         NullCalcView view;
         ScriptedPrompt prompt;
         MainCalc(m, view, kCalcAll, prompt);
-        const std::vector<std::string> messages = prompt.texts(Kind::Message);
-        ASSERT_EQ(messages.size(), 1u) << r.what;
-        EXPECT_NE(messages[0].find(r.message), std::string::npos) << r.what << ": " << messages[0];
+        ASSERT_EQ(prompt.texts(Kind::Message).size(), 1u) << r.what;
         EXPECT_EQ(m.ReadStatus, kReadStatusOtherKind) << r.what;
         EXPECT_EQ(m.NoOutletPond(r.st, 1), 0) << r.what;
         EXPECT_EQ(m.CaseQoMax(r.st, 1, 1), 0.0) << r.what;
@@ -115,7 +123,7 @@ TEST(CalcCounts, ThePondChainRefusesBeforeSizing)
     ScriptedPrompt prompt;
     EXPECT_EQ(NodeCalcPond(m, view, kCalcAll, 1, 1, prompt), NodeOutcome::CountRefused);
     ASSERT_EQ(prompt.texts(Kind::Message).size(), 1u);
-    EXPECT_EQ(prompt.texts(Kind::Message)[0].rfind("第1段 池1: 計算ステップ数(", 0), 0u);
+    EXPECT_EQ(prompt.texts(Kind::Message)[0].rfind("1段目①の池(pond1_1.dat)：計算ステップ数(", 0), 0u);
     EXPECT_EQ(m.PondInflowSeries.ubound(3), inflowSteps);
 }
 
@@ -150,9 +158,8 @@ TEST(CalcBudget, ANetworkBeyondTheBudgetIsRefusedBeforeAnythingIsSized)
     EXPECT_GT(RunBytesEstimate(m, kCalcAll), kCalcMemoryBudget);
     const bool sized = m.PondInflowSeries.allocated();
     const int inflowSteps = sized ? m.PondInflowSeries.ubound(3) : 0;
-    NullCalcView view;
     ScriptedPrompt prompt;
-    MainCalc(m, view, kCalcAll, prompt);
+    EXPECT_FALSE(CalcCountsCheck(m, kCalcAll, prompt));
     const std::vector<std::string> messages = prompt.texts(Kind::Message);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].rfind("この計算には約 ", 0), 0u) << messages[0];

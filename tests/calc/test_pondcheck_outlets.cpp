@@ -170,7 +170,10 @@ TEST(PondCheckOutlets, HostileValuesAreRefusedWithTheirFieldAndMessage)
         DesignPonds(m, folder, 1);
         ASSERT_FALSE(CheckPondData(m, 1, 1)) << "the fixture passes";
         r.apply(m);
-        const auto fault = CheckPondData(m, 1, 1);
+        // this part of the check alone: a hostile row may leave other parts' data unfinished
+        PondCheck check(m, 1, 1);
+        CheckOutletFacilities(check);
+        const auto fault = check.fault();
         ASSERT_TRUE(fault);
         EXPECT_EQ(fault->stage, 1);
         EXPECT_EQ(fault->pond, 1);

@@ -158,6 +158,7 @@ void AddTrench(Model& m, int st, int p)
         m.OutletDL(st, p, 2, c) = 1.0f;
         m.OutletC1(st, p, 2, c) = 0.01;
         m.OutletLenN(st, p, 2, c) = 20.0f;
+        m.OutletM2(st, p, 2, c) = 0.4f;  // porosity of the gravel fill
         m.OutletName(st, p, 2, c) = "ﾄﾚﾝﾁ";
     }
     OutletRoutingCopy(m, st, p);
@@ -189,7 +190,20 @@ void RiverNetwork(Model& m, const TempFolder& folder, int16_t routingOption)
     m.RiverArrivalTime(1, 1) = 10.0f;
     m.RiverRainHours(1, 1) = 12.0f;
     m.RiverFormulaA3(1, 1) = 1000.0;
+    m.RiverFormulaB3(1, 1) = 5.0;
+    m.RiverFormulaN3(1, 1) = 3.0f;
     m.RiverFormulaM3(1, 1) = 5.0f;
+    m.RiverTiUnitFactor(1, 1) = 1.0f;  // t in minutes
+    m.RiverDurationMode(1, 1) = kDurationMode24h;
+    m.RiverFormulaCount(1, 1) = 1;
+    m.RiverFormulaMerge(1, 1) = kFormulaMergeLeastSquares;
+    m.RiverReturnPeriod(1, 1) = 10;
+    m.RiverPeakPosition(1, 1) = 0.5f;
+    m.RiverBasinCount(1, 1) = 1;  // one river sub-basin of 100 ha, fr 0.5
+    m.RiverBasinArea(1, 1, 1) = 100.0;
+    m.RiverBasinCoef(1, 1, 1) = 0.5f;
+    m.RiverBasinAreaTotal(1, 1) = 100.0f;
+    m.RiverBasinCoefMean(1, 1) = 0.5f;
 }
 
 // Two stages whose first stage is given as hydrographs: a triangle of `peak` m3/s over 200 steps.
@@ -216,6 +230,8 @@ void RecordedRain(Model& m, const TempFolder& folder)
     m.RainPitch(1, 1) = 1.0f;
     m.RainSeries.growLast(301);
     for (int i = 1; i <= 300; ++i) m.RainSeries(1, 1, i) = i < 150 ? 0.01 * i : 0.01 * (300 - i);
+    m.RecRainValues.growLast(30);  // the rows as entered: each the sum of its ten steps
+    for (int i = 1; i <= 300; ++i) m.RecRainValues(1, 1, (i + 9) / 10) += m.RainSeries(1, 1, i);
 }
 
 struct Network {
@@ -292,7 +308,7 @@ TEST(RepeatedRun, TheSecondRunLeavesWhatTheFirstLeft)
         NullCalcView view;
         ScriptedPrompt prompt;
         MainCalc(m, view, n.calcMode, prompt);
-        ASSERT_EQ(m.ReadStatus, kReadStatusOk);
+        ASSERT_EQ(m.ReadStatus, kReadStatusOk) << testing::PrintToString(prompt.texts(ScriptedPrompt::Kind::Message));
         const std::size_t events = prompt.events.size();
         const Model first = m;
         const std::map<std::string, std::string> written = FilesUnder(folder.root());
