@@ -436,7 +436,11 @@ void SetPondStepCount(Model& m)
     int32_t steps = m.PondStepCount(st, p);
     if (haveN) steps = std::max(steps, n);
     if (IsLateralPond(m, st, p)) {
-        // 6.3 the channel inflow runs over the arrival-time sub-steps of every step
+        // 6.3 the channel inflow runs over the arrival-time sub-steps of every step. The stored count
+        // of a lateral pond is the expanded count of its last run (or of the file), so the expansion
+        // starts from the rainfall's steps whenever there are any: a run never multiplies the count
+        // an earlier run left.
+        if (haveN) steps = n;
         steps += 2;
         const int16_t lag =
             dt != 0 ? static_cast<int16_t>(std::min<int32_t>(Steps(Int(static_cast<double>(m.ArrivalTime(st, p) / dt) +

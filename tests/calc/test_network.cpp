@@ -244,6 +244,31 @@ TEST(NetworkStepCount, HandGivenHydrographsAreLengthenedOncePerRun)
     }
 }
 
+// A lateral-overflow pond expands its rainfall's steps by its arrival sub-steps afresh in every
+// run: the count an earlier run (or the file) left is not expanded again.
+TEST(NetworkStepCount, ALateralPondIsExpandedOncePerRun)
+{
+    Model m;
+    m.StageCount = 1;
+    m.MaxPondsPerStage = 1;
+    m.ProductMode = kProductLateral;
+    ModelAlloc(m);
+    m.PondsPerStage(1) = 1;
+    m.PondType(1, 1) = kPondTypeLateralStorage;
+    m.CurStage = 1;
+    m.CurPond = 1;
+    m.DeltaT = 1.0f;
+    m.RainHours(1, 1) = 1.0f;
+    m.ArrivalTime(1, 1) = 3.0f;  // 3 sub-steps a step; n = 64
+    m.PondStepCount(1, 1) = 5000;  // as a file or an earlier run left it
+    for (int run = 1; run <= 3; ++run) {
+        SetPondStepCount(m);
+        EXPECT_EQ(m.PondStepCount(1, 1), 3 * (64 + 2)) << "run " << run;
+        EXPECT_EQ(m.LatStepCount(1, 1), 3 * (64 + 2)) << "run " << run;
+        EXPECT_EQ(m.LatArrivalSteps(1, 1), 3) << "run " << run;
+    }
+}
+
 // ---- diagram values and stage totals -----------------------------------------------------------------
 
 TEST(NetworkDiagram, InflowOutflowAndInfiltrationOfThePonds)
