@@ -55,6 +55,7 @@ std::optional<PondFault> CheckPondData(const Model& m, int st, int p)
     CheckRainAndRunoff(c);
     CheckPondKindAndLevels(c);
     CheckOutletFacilities(c);
+    CheckRiverSectionAndNetwork(c);
     return c.fault();
 }
 

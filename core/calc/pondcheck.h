@@ -72,6 +72,9 @@ void CheckRainAndRunoff(PondCheck& c);
 void CheckPondKindAndLevels(PondCheck& c);
 // its outlet facilities, spillway and infiltration facilities (pondcheck_outlets).
 void CheckOutletFacilities(PondCheck& c);
+// the river's channel section, the project's settings, the automatic search's limits and the
+// travel times between stages (pondcheck_river).
+void CheckRiverSectionAndNetwork(PondCheck& c);
 
 // The guard behind the check: the first result of pond (st, p) that is not a finite number (its
 // cases' maxima, its peak inflow, its inflow and outflow series), or nothing. Such a result is never

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/model/fieldrange.h"
 #include "core/model/table.h"
 
 namespace kelvo {
@@ -12,6 +13,16 @@ namespace kelvo {
 inline constexpr int16_t kAutoLimitBoth = 1;       // the HWL and the allowable discharge
 inline constexpr int16_t kAutoLimitLevel = 2;      // the HWL only
 inline constexpr int16_t kAutoLimitDischarge = 3;  // the allowable discharge only
+
+// Accepted parts of the trial orifice's section ratio (two-character fields; 0 in either part makes
+// the ratio 1:1) and the multiples of the volume search (its list offers 2..5).
+inline constexpr double kLargestOrificeRatioPart = 99.0;
+inline constexpr FieldRange kOrificeRatioHRange{"オリフィス断面比率(高さ)", {0.0, false, kLargestOrificeRatioPart, true},
+                                                "縦の比率は0より大きいこと"};
+inline constexpr FieldRange kOrificeRatioWRange{"オリフィス断面比率(幅)", {0.0, false, kLargestOrificeRatioPart, true},
+                                                "横の比率は0より大きいこと"};
+inline constexpr FieldRange kAutoVolumeMultipleRange{"最小池容量の倍数", NumericRange::Between(2.0, 5.0),
+                                                     "2から5までの値を選択してください"};
 
 struct CalcValues {
     // --- hyetographs and inflow of the pond being calculated

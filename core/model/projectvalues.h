@@ -128,6 +128,12 @@ struct NetworkDims {
     uint32_t AllocGeneration = 0;   // incremented by each ModelAlloc (see ModelAlloc2)
 };
 
+// Accepted travel times (min) of a pond's outflow to the next stage ("到達時間(分)"), a multiple of
+// the calculation pitch.
+inline constexpr FieldRange kPondLinkTimeRange{"到達時間(分)", NumericRange::Between(0.0, 120.0), "0＜HHL≦120の数値を入力のこと"};
+inline constexpr std::string_view kPondLinkTimePitchText1 = "計算時間(";
+inline constexpr std::string_view kPondLinkTimePitchText2 = "分)の倍数を入力すること";
+
 // Diagram layout and per-pond network values (fixed 10 x 10 tables, never resized).
 struct NetworkLayout {
     FixedTable<int16_t, 1> PondsPerStage{{kMaxStages}};                        // ponds of each stage, 1..10

@@ -42,6 +42,50 @@ inline constexpr FieldRange kRiverLevelPitchRange{"河川水位の時間ピッ�
 inline constexpr FieldRange kRiverLevelRange{"河川水位", NumericRange::Between(kLowestRiverLevel, kHighestRiverLevel),
                                              "水位は-1000から10000(m)までの値を入力してください"};
 
+// Accepted values of the river's channel section at the discharge point (single, compound and
+// coordinate forms). The fields state only their lower bounds; the upper limits are generous
+// physical ones that keep Manning's formula and the depth search in numbers (a section of 1e30 m
+// gives infinite areas and flows that are not numbers).
+inline constexpr double kLargestChannelSize = 10000.0;     // m: widths and heights of a section
+inline constexpr double kFlattestSideSlope = 1000.0;       // 1:D of a bank, far flatter than any bank
+inline constexpr double kFlattestBedSlope = 10000000.0;    // r of the bed slope 1/r
+inline constexpr double kRoughestChannel = 1.0;            // Manning's n: real channels lie near 0.01..0.1
+inline constexpr double kWidestSection = 100000.0;         // m: X of a coordinate section either side of 0
+inline constexpr int kSectionGridPoints = 50;               // points of a coordinate section (rows of its grid)
+inline constexpr int kFewestSectionPoints = 3;
+inline constexpr FieldRange kRiverBedLevelRange{"河床敷高", NumericRange::Between(kLowestRiverLevel, kHighestRiverLevel),
+                                                "河床敷高は-1000から10000(m)までの値を入力してください"};
+inline constexpr FieldRange kChannelBRange{"Ｂ", {0.0, false, kLargestChannelSize, true}, "Ｂは､0より大きい数値を入力のこと"};
+inline constexpr FieldRange kChannelHLRange{"ＨＬ", {0.0, false, kLargestChannelSize, true}, "ＨＬは､0より大きい数値を入力のこと"};
+inline constexpr FieldRange kChannelHRRange{"ＨＲ", {0.0, false, kLargestChannelSize, true}, "ＨＲは､0より大きい数値を入力のこと"};
+inline constexpr FieldRange kChannelDLRange{"ＤＬ", NumericRange::Between(0.0, kFlattestSideSlope), "ＤＬは､0以上の数値を入力のこと"};
+inline constexpr FieldRange kChannelDRRange{"ＤＲ", NumericRange::Between(0.0, kFlattestSideSlope), "ＤＲは､0以上の数値を入力のこと"};
+inline constexpr FieldRange kChannelSlopeRange{"河床勾配の分母", {0.0, false, kFlattestBedSlope, true},
+                                               "河床勾配の分母は\r\n0より大きい数値を入力のこと"};
+inline constexpr FieldRange kChannelRoughnessRange{"粗度係数", {0.0, false, kRoughestChannel, true}, "粗度係数は､0より大きい数値を入力のこと"};
+// the compound form: its own fields for the shared values, and its upper part
+inline constexpr FieldRange kCompoundHRRange{"ＨＲ", {0.0, false, kLargestChannelSize, true}, "ＨRは､0より大きい数値を入力のこと"};
+inline constexpr FieldRange kCompoundHULRange{"ＨＵＬ", {0.0, false, kLargestChannelSize, true}, "ＨUＬは､0より大きい数値を入力のこと"};
+inline constexpr FieldRange kCompoundHURRange{"ＨＵＲ", {0.0, false, kLargestChannelSize, true}, "ＨURは､0より大きい数値を入力のこと"};
+inline constexpr FieldRange kCompoundBLRange{"ＢＬ", {0.0, false, kLargestChannelSize, true}, "ＢＬは､0より大きい数値を入力のこと"};
+inline constexpr FieldRange kCompoundBRRange{"ＢＲ", {0.0, false, kLargestChannelSize, true}, "ＢＲは､0より大きい数値を入力のこと"};
+inline constexpr FieldRange kCompoundDLRange{"ＤＬ", {0.0, false, kFlattestSideSlope, true}, "ＤＬは､0より大きい数値を入力のこと"};
+inline constexpr FieldRange kCompoundDRRange{"ＤＲ", {0.0, false, kFlattestSideSlope, true}, "ＤＲは､0より大きい数値を入力のこと"};
+inline constexpr FieldRange kCompoundULRange{"ＵＬ", {0.0, false, kFlattestSideSlope, true}, "ＵＬは､0より大きい数値を入力のこと"};
+inline constexpr FieldRange kCompoundURRange{"ＵＲ", {0.0, false, kFlattestSideSlope, true}, "ＵＲは､0より大きい数値を入力のこと"};
+inline constexpr FieldRange kCompoundRoughnessRange{"粗度係数", {0.0, false, kRoughestChannel, true}, "粗度係数は\r\n0より大きい数値を入力のこと"};
+// the coordinate form (its slope field is kChannelSlopeRange, its roughness field the two-line one)
+inline constexpr FieldRange kSectionPointCountRange{"河道断面の座標数", NumericRange::Between(kFewestSectionPoints, kSectionGridPoints),
+                                                    "河川の断面形状なしていません\r\n必要な座標を入力のこと"};
+inline constexpr FieldRange kSectionXRange{"Ｘ座標", NumericRange::Between(-kWidestSection, kWidestSection),
+                                           "Ｘ座標は-100000から100000(m)までの値を入力してください"};
+inline constexpr FieldRange kSectionYRange{"Ｙ座標", NumericRange::Between(kLowestRiverLevel, kHighestRiverLevel),
+                                           "Ｙ座標は-1000から10000(m)までの値を入力してください"};
+// the wetted perimeter and area of each segment assume the points run from the left bank's top to the
+// right bank's top without turning back
+inline constexpr std::string_view kSectionXTurnsBack = "座標は左天端を始点にして連続に左回りに入力のこと(Ｘ座標が戻っています)";
+inline constexpr std::string_view kChannelSectionMissing = "河道断面が入力されていません";
+
 struct RiverChannelTables {
     // --- River water level at the discharge point (always sized)
     PondTable<int16_t> RiverLevelInfluence{"RiverLevelInfluence", Grp::Main};          // the river level influences the pond's outflow: 1 "有", 2 "無"

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "core/files/optionfile.h"
 #include "core/files/readprep.h"
 #include "core/model/modelalloc.h"
 
@@ -171,6 +172,21 @@ void FillDesignPond(Model& m, int st, int p, const DesignPond& d)
     }
     FillLevelTable(m, st, p, kBottom, kHwl, kPondArea);
     DeriveAsRead(m, st, p);
+}
+
+void FillRiverSection(Model& m, int st, int p)
+{
+    m.RiverHeadFormula = kRiverHeadSubmergedOrifice;
+    DeriveLevelMasks(m);  // the level search rounds with FineRoundFactor, as the settings file sets it
+    m.RiverBedLevel(st, p) = 5.0f;
+    m.ChannelSectionShape(st, p, 1, 1) = kSectionShapeSingle;
+    m.ChannelSectionB(st, p, 1, 1) = 10.0f;
+    m.ChannelSectionHL(st, p, 1, 1) = 3.0f;
+    m.ChannelSectionHR(st, p, 1, 1) = 3.0f;
+    m.ChannelSectionDL(st, p, 1, 1) = 0.5f;
+    m.ChannelSectionDR(st, p, 1, 1) = 0.5f;
+    m.ChannelSectionSlope(st, p, 1, 1) = 1000.0f;
+    m.ChannelSectionRoughness(st, p, 1, 1) = 0.03f;
 }
 
 void MakeTwoTankPond(Model& m, int st, int p)

@@ -38,6 +38,12 @@ void SizeNetwork(Model& m, const std::vector<int>& pondsPerStage, const std::str
 // Fills pond (st, p) as described by `d`.
 void FillDesignPond(Model& m, int st, int p, const DesignPond& d);
 
+// The river's channel at the discharge point of pond (st, p), for a river level computed from the
+// river flow: a single trapezoidal section of B 10 m, banks of 3 m and side slopes 1:0.5 on a bed at
+// 5 m, bed slope 1/1000, roughness 0.03; the outlets discharge under it by the submerged-orifice
+// formula, the level masks derived from the settings.
+void FillRiverSection(Model& m, int st, int p);
+
 // Makes pond (st, p) a two-tank pond: the design pond's basin and rainfall drain into an inflow
 // tank of 200 m2 from 9 to 13 m that discharges through a 0.3 m square orifice at 9 m and
 // overflows at 11 m (a weir 2 m wide) into a regulating pond of 1000 m2 from 10 to 12 m, which

@@ -75,6 +75,7 @@ void RiverComputed(Model& m)
     m.RiverFormulaB3(1, 1) = 5.0;
     m.RiverFormulaN3(1, 1) = 3.0f;
     m.RiverFormulaM3(1, 1) = 5.0f;
+    fixture::FillRiverSection(m, 1, 1);
 }
 
 // Recorded rainfall of `rows` rows of 2 mm at a 10 min pitch.

@@ -204,6 +204,7 @@ void RiverNetwork(Model& m, const TempFolder& folder, int16_t routingOption)
     m.RiverBasinCoef(1, 1, 1) = 0.5f;
     m.RiverBasinAreaTotal(1, 1) = 100.0f;
     m.RiverBasinCoefMean(1, 1) = 0.5f;
+    fixture::FillRiverSection(m, 1, 1);
 }
 
 // Two stages whose first stage is given as hydrographs: a triangle of `peak` m3/s over 200 steps.
