@@ -47,8 +47,8 @@ int32_t CapSteps(int64_t x) { return static_cast<int32_t>(std::clamp<int64_t>(x,
 
 // Enlarges the step dimension of a per-pond series to at least `steps`, keeping its contents; a
 // series that was never sized is sized for the network.
-template <class T>
-void GrowSteps(const Model& m, VbArray<T, 3>& t, int steps)
+template <class Series>
+void GrowSteps(const Model& m, Series& t, int steps)
 {
     if (!t.allocated()) {
         t.redim({std::max(1, m.stageBound()), std::max<int>(1, m.MaxPondsPerStage), std::max(1, steps)});
@@ -58,8 +58,8 @@ void GrowSteps(const Model& m, VbArray<T, 3>& t, int steps)
 }
 
 // Sets the step dimension of a per-pond series to exactly `steps`, keeping its contents.
-template <class T>
-void SetSteps(const Model& m, VbArray<T, 3>& t, int steps)
+template <class Series>
+void SetSteps(const Model& m, Series& t, int steps)
 {
     steps = std::max(1, steps);
     if (!t.allocated()) {
