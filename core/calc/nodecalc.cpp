@@ -221,7 +221,7 @@ void PondRainfall(Model& m, const Pond& d)
     GrowSteps(m, m.RiverRainSeries, m.RainStepCount + 1);
     GrowSteps(m, m.RainSeries, m.RainStepCount + 1);
     m.PeakRain = 0;
-    for (int i = 1; i <= m.RiverRainSeries.ubound(3); ++i) m.RiverRainSeries(st, p, i) = 0;
+    m.RiverRainSeries.fillLast(0.0, 1, m.RiverRainSeries.ubound(3), st, p);
     const float pitch = m.RainPitch(st, p);
     for (int i = 1; i <= m.RainStepCount; ++i) {
         const double rain = m.RainSeries(st, p, i);

@@ -202,7 +202,7 @@ void RecRainSeriesRebuild(Model& m, int st, int p)
     const double needed = spreading ? static_cast<double>(count) * ratio : (ratio > 0 ? (count + ratio - 1) / ratio : 0);
     const int steps = CheckCount(needed, 0, kMaxPondSteps, "rainfall steps");
     m.RainSeries.growLast(steps);
-    for (int k = 1; k <= m.RainSeries.ubound(3); ++k) m.RainSeries(st, p, k) = 0.0;
+    m.RainSeries.fillLast(0.0, 1, m.RainSeries.ubound(3), st, p);
 
     int k = 0;
     if (spreading) {
@@ -287,7 +287,7 @@ void RiverStepRainBuild(Model& m, int st, int p)
     const int ratio = StepRatio(SingleQuotient(m.RiverJisekiPitch(st, p), m.DeltaT));
     const int steps = CheckCount(static_cast<double>(count) * ratio, 0, kMaxPondSteps, "river rainfall steps");
     m.RiverStepRain.growLast(steps);
-    for (int k = 1; k <= m.RiverStepRain.ubound(3); ++k) m.RiverStepRain(st, p, k) = 0.0;
+    m.RiverStepRain.fillLast(0.0, 1, m.RiverStepRain.ubound(3), st, p);
     int k = 0;
     for (int j = 1; j <= count && ratio > 0; ++j)
         for (int i = 1; i <= ratio; ++i) m.RiverStepRain(st, p, ++k) = m.RiverRecRain(st, p, j) / ratio;
