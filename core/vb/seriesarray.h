@@ -64,12 +64,10 @@ public:
     void redimBounds(std::array<Dim, N> dims)
     {
         dims_ = dims;
-        leads_ = 1;
-        for (int k = 0; k < N - 1; ++k) leads_ *= static_cast<std::size_t>(dims_[k].count());
-        slots_ = slotsFor(dims_[N - 1].count());
+        allocated_ = true;
+        layout(slotsFor(dims_[N - 1].count()));
         chunks_.clear();
         chunks_.resize(leads_ * slots_);
-        allocated_ = true;
     }
 
     void redimPreserve(int hiLast)
@@ -91,13 +89,14 @@ public:
             }
         }
         const std::size_t newSlots = slotsFor(static_cast<int>(count));
-        if (newSlots == slots_) return;
-        std::vector<std::unique_ptr<T[]>> moved(leads_ * newSlots);
-        const std::size_t keep = std::min(newSlots, slots_);
-        for (std::size_t lead = 0; lead < leads_; ++lead)
-            for (std::size_t c = 0; c < keep; ++c) moved[lead * newSlots + c] = std::move(chunks_[lead * slots_ + c]);
-        chunks_ = std::move(moved);
-        slots_ = newSlots;
+        if (newSlots != slots_) {
+            std::vector<std::unique_ptr<T[]>> moved(leads_ * newSlots);
+            const std::size_t keep = std::min(newSlots, slots_);
+            for (std::size_t lead = 0; lead < leads_; ++lead)
+                for (std::size_t c = 0; c < keep; ++c) moved[lead * newSlots + c] = std::move(chunks_[lead * slots_ + c]);
+            chunks_ = std::move(moved);
+        }
+        layout(newSlots);
     }
 
     void growLast(int atLeast)
@@ -149,13 +148,12 @@ public:
     {
         chunks_.clear();
         dims_ = {};
-        leads_ = 0;
-        slots_ = 0;
         allocated_ = false;
+        layout(0);
     }
 
     template <class... I>
-    T& operator()(I... idx)
+    [[gnu::always_inline]] T& operator()(I... idx)
     {
         static_assert(sizeof...(I) == N, "wrong number of indices");
         const Place at = locate({static_cast<int>(idx)...});
@@ -165,7 +163,7 @@ public:
         return chunk[at.off];
     }
     template <class... I>
-    const T& operator()(I... idx) const
+    [[gnu::always_inline]] const T& operator()(I... idx) const
     {
         static_assert(sizeof...(I) == N, "wrong number of indices");
         return read(locate({static_cast<int>(idx)...}));
@@ -284,28 +282,43 @@ private:
     }
 
     // Checked place of an element; kept small so that it inlines, with the error path out of line.
-    Place locate(std::array<int, N> idx) const
+    // One unsigned comparison per index (an index below the lower bound wraps above the count);
+    // a table never sized has every count 0.
+    [[gnu::always_inline]] Place locate(std::array<int, N> idx) const
     {
-        if (!allocated_) [[unlikely]]
-            throwNeverSized();
-        std::size_t lead = 0;
-        std::size_t stride = 1;
+        std::size_t slot = 0;
         for (int k = 0; k < N - 1; ++k) {
-            const Dim& d = dims_[k];
-            if (idx[k] < d.lo || idx[k] > d.hi) [[unlikely]]
-                throwOutOfRange(k, idx[k]);
-            lead += static_cast<std::size_t>(idx[k] - d.lo) * stride;
-            stride *= static_cast<std::size_t>(d.hi - d.lo + 1);
+            const std::uint32_t off = static_cast<std::uint32_t>(idx[k]) - static_cast<std::uint32_t>(dims_[k].lo);
+            if (off >= count_[k]) [[unlikely]]
+                throwBadIndex(k, idx[k]);
+            slot += off * stride_[k];
         }
-        const Dim& d = dims_[N - 1];
-        if (idx[N - 1] < d.lo || idx[N - 1] > d.hi) [[unlikely]]
-            throwOutOfRange(N - 1, idx[N - 1]);
-        const std::size_t v = static_cast<std::size_t>(idx[N - 1] - d.lo) + kFirst;
-        const unsigned top = static_cast<unsigned>(std::bit_width(v)) - 1;
-        return Place{lead * slots_ + (top - kFirstBits), v - (std::size_t{1} << top)};
+        const std::uint32_t j = static_cast<std::uint32_t>(idx[N - 1]) - static_cast<std::uint32_t>(dims_[N - 1].lo);
+        if (j >= count_[N - 1]) [[unlikely]]
+            throwBadIndex(N - 1, idx[N - 1]);
+        const std::uint64_t v = std::uint64_t{j} + kFirst;  // never 0
+        const unsigned top = 63u - static_cast<unsigned>(__builtin_clzll(v));
+        return Place{slot + (top - kFirstBits), static_cast<std::size_t>(v - (std::uint64_t{1} << top))};
     }
 
-    const T& read(Place at) const
+    // The counts, the number of leading combinations and the strides of the chunk table for
+    // `chunksPerRun` chunks per run, from dims_.
+    void layout(std::size_t chunksPerRun)
+    {
+        slots_ = chunksPerRun;
+        std::size_t stride = chunksPerRun;
+        leads_ = 1;
+        for (int k = 0; k < N; ++k) {
+            count_[k] = allocated_ ? static_cast<std::uint32_t>(dims_[k].count()) : 0;
+            if (k == N - 1) break;
+            stride_[k] = stride;
+            stride *= count_[k];
+            leads_ *= count_[k];
+        }
+        if (!allocated_) leads_ = 0;
+    }
+
+    [[gnu::always_inline]] const T& read(Place at) const
     {
         const T* chunk = chunks_[at.slot].get();
         if (!chunk) [[unlikely]]
@@ -346,9 +359,8 @@ private:
     void copyFrom(const SeriesArray& o)
     {
         dims_ = o.dims_;
-        leads_ = o.leads_;
-        slots_ = o.slots_;
         allocated_ = o.allocated_;
+        layout(o.slots_);
         chunks_.clear();
         chunks_.resize(o.chunks_.size());
         for (std::size_t s = 0; s < chunks_.size(); ++s)
@@ -365,9 +377,10 @@ private:
         return value;
     }
 
-    [[noreturn, gnu::noinline, gnu::cold]] static void throwNeverSized()
+    [[noreturn, gnu::noinline, gnu::cold]] void throwBadIndex(int k, int index) const
     {
-        throw VbSubscriptError("table was never sized");
+        if (!allocated_) throw VbSubscriptError("table was never sized");
+        throwOutOfRange(k, index);
     }
 
     [[noreturn, gnu::noinline, gnu::cold]] void throwOutOfRange(int k, int index) const
@@ -379,6 +392,8 @@ private:
     }
 
     std::array<Dim, N> dims_{};
+    std::array<std::uint32_t, N> count_{};   // elements of each dimension; all 0 when never sized
+    std::array<std::size_t, N> stride_{};    // chunk-table stride of each leading index
     std::size_t leads_ = 0;  // combinations of the leading indices
     std::size_t slots_ = 0;  // chunks of one run at the current last bound
     std::vector<std::unique_ptr<T[]>> chunks_;  // lead * slots_ + chunk; null until first written
