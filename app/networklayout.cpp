@@ -49,8 +49,8 @@ void CopyPondEntry(Arr& a, int st, int from, int to)
     while (true) {
         std::array<int, N> dst = src;
         dst[1] = to;
-        auto& target = std::apply([&](auto... i) -> auto& { return a(i...); }, dst);
-        target = std::apply([&](auto... i) -> const auto& { return std::as_const(a)(i...); }, src);
+        const auto& value = std::apply([&](auto... i) -> const auto& { return std::as_const(a)(i...); }, src);
+        std::apply([&](auto... i) { a.setIfInBounds(value, i...); }, dst);  // a cleared value allocates no series chunk
         // next inner index, the first inner dimension fastest
         int k = 2;
         for (; k < N; ++k) {
@@ -61,19 +61,19 @@ void CopyPondEntry(Arr& a, int st, int from, int to)
     }
 }
 
-template <class T, int Inner>
+template <class T, int Inner, bool Series>
 bool MoveIfPond(TableBase& t, int st, int from, int to)
 {
-    auto* table = dynamic_cast<Table<T, Inner, Lead::Pond>*>(&t);
+    auto* table = dynamic_cast<Table<T, Inner, Lead::Pond, Series>*>(&t);
     if (!table) return false;
-    CopyPondEntry(static_cast<typename Table<T, Inner, Lead::Pond>::Array&>(*table), st, from, to);
+    CopyPondEntry(static_cast<typename Table<T, Inner, Lead::Pond, Series>::Array&>(*table), st, from, to);
     return true;
 }
 
 template <int Inner, class... Ts>
 bool MoveAnyType(TypeList<Ts...>, TableBase& t, int st, int from, int to)
 {
-    return (MoveIfPond<Ts, Inner>(t, st, from, to) || ...);
+    return ((MoveIfPond<Ts, Inner, false>(t, st, from, to) || MoveIfPond<Ts, Inner, true>(t, st, from, to)) || ...);
 }
 
 bool MovePondTable(TableBase& t, int st, int from, int to)
@@ -86,7 +86,8 @@ bool MovePondTable(TableBase& t, int st, int from, int to)
 template <Lead L, int Inner, class... Ts>
 bool IsLedBy(TypeList<Ts...>, const TableBase& t)
 {
-    return (... || (dynamic_cast<const Table<Ts, Inner, L>*>(&t) != nullptr));
+    return (... || (dynamic_cast<const Table<Ts, Inner, L>*>(&t) != nullptr ||
+                    dynamic_cast<const Table<Ts, Inner, L, true>*>(&t) != nullptr));
 }
 
 template <Lead L>

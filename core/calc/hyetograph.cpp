@@ -52,8 +52,8 @@ struct HyetoSettings {
 
 // Where one side writes: its intensity (mm/hr) and rain (mm) series and its largest block rain.
 struct HyetoOutputs {
-    PondTable<double, 1>& intensity;
-    PondTable<double, 1>& rain;
+    PondSeries<double>& intensity;
+    PondSeries<double>& rain;
     double& peakRain;
 };
 
@@ -115,7 +115,7 @@ HyetoOutputs RiverOutputs(Model& m) { return {m.RiverStepMeanIntensity, m.RiverS
 bool PrepareOutputs(const Model& m, HyetoOutputs& out, int steps)
 {
     const int st = m.CurStage, p = m.CurPond;
-    for (PondTable<double, 1>* t : {&out.intensity, &out.rain}) {
+    for (PondSeries<double>* t : {&out.intensity, &out.rain}) {
         if (!t->allocated() || !t->inBounds({st, p, 1})) return false;
         t->growLast(steps);
     }
@@ -123,9 +123,9 @@ bool PrepareOutputs(const Model& m, HyetoOutputs& out, int steps)
 }
 
 // Clears the current pond's part of a series over its whole step range.
-void ClearSeries(PondTable<double, 1>& t, int st, int p)
+void ClearSeries(PondSeries<double>& t, int st, int p)
 {
-    for (int k = 1; k <= t.ubound(3); ++k) t(st, p, k) = 0.0;
+    t.fillLast(0.0, 1, t.ubound(3), st, p);
 }
 
 // Mean intensity (mm/hr) of a formula at the duration t (formula time unit); false when the form

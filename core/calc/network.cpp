@@ -258,8 +258,7 @@ void MarkPondNotCalculated(Model& m, int st, int p)
         for (int c = 1; c <= t->ubound(3); ++c) (*t)(st, p, c) = 0;
     m.PeakInflow(st, p) = 0;
     m.PeakInflowStep(st, p) = 0;
-    for (auto* t : {&m.UpstreamLagged, &m.UpstreamOutflow})
-        for (int i = 1; i <= t->ubound(3); ++i) (*t)(st, p, i) = 0;
+    for (auto* t : {&m.UpstreamLagged, &m.UpstreamOutflow}) t->fillLast(0.0, 1, t->ubound(3), st, p);
     const std::string path = StageResultPath(m, st, p);
     std::error_code ignored;
     if (!m.DataFolder.empty() && !path.empty()) std::filesystem::remove(path, ignored);

@@ -48,8 +48,8 @@ int32_t CapSteps(int64_t x) { return static_cast<int32_t>(std::clamp<int64_t>(x,
 
 // Enlarges the step dimension of a per-pond series to at least `steps`, keeping its contents; a
 // series that was never sized is sized for the network.
-template <class T>
-void GrowSteps(const Model& m, VbArray<T, 3>& t, int steps)
+template <class Series>
+void GrowSteps(const Model& m, Series& t, int steps)
 {
     if (!t.allocated()) {
         t.redim({std::max(1, m.stageBound()), std::max<int>(1, m.MaxPondsPerStage), std::max(1, steps)});
@@ -59,8 +59,8 @@ void GrowSteps(const Model& m, VbArray<T, 3>& t, int steps)
 }
 
 // Sets the step dimension of a per-pond series to exactly `steps`, keeping its contents.
-template <class T>
-void SetSteps(const Model& m, VbArray<T, 3>& t, int steps)
+template <class Series>
+void SetSteps(const Model& m, Series& t, int steps)
 {
     steps = std::max(1, steps);
     if (!t.allocated()) {
@@ -231,7 +231,7 @@ void PondRainfall(Model& m, const Pond& d)
     GrowSteps(m, m.RiverRainSeries, m.RainStepCount + 1);
     GrowSteps(m, m.RainSeries, m.RainStepCount + 1);
     m.PeakRain = 0;
-    for (int i = 1; i <= m.RiverRainSeries.ubound(3); ++i) m.RiverRainSeries(st, p, i) = 0;
+    m.RiverRainSeries.fillLast(0.0, 1, m.RiverRainSeries.ubound(3), st, p);
     const float pitch = m.RainPitch(st, p);
     for (int i = 1; i <= m.RainStepCount; ++i) {
         const double rain = m.RainSeries(st, p, i);

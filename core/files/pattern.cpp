@@ -102,7 +102,7 @@ void ClearRainFrom(Model& m, int from)
     const int p = m.CurPond;
     if (!m.RecRainValues.inBounds({st, p, 1})) return;
     const int last = std::min(kPatternMaxRows, m.RecRainValues.ubound(3));
-    for (int k = std::max(from, 1); k <= last; ++k) m.RecRainValues(st, p, k) = 0;
+    m.RecRainValues.fillLast(0.0, std::max(from, 1), last, st, p);
 }
 
 }  // namespace

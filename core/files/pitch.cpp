@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
@@ -170,8 +171,11 @@ std::vector<double> ResampleSeries(const std::vector<double>& values, float pitc
     return out;
 }
 
-void SeriesResample(Model& m, const VbArray<float, 2>& pitch, const VbArray<float, 2>& count,
-                    const VbArray<double, 3>& values, VbArray<float, 2>& steps, VbArray<double, 3>& series)
+namespace {
+
+template <class Series>
+void SeriesResampleInto(Model& m, const VbArray<float, 2>& pitch, const VbArray<float, 2>& count,
+                        const SeriesArray<double, 3>& values, VbArray<float, 2>& steps, Series& series)
 {
     const int st = m.CurStage;
     const int p = m.CurPond;
@@ -200,17 +204,32 @@ void SeriesResample(Model& m, const VbArray<float, 2>& pitch, const VbArray<floa
         series.ubound(2) == ponds) {
         series.redimPreserve(bound);
     } else {
-        VbArray<double, 3> resized({stages, ponds, bound});
+        Series resized({stages, ponds, bound});
         if (series.allocated()) {
             for (int a = 1; a <= std::min(stages, series.ubound(1)); ++a)
                 for (int b = 1; b <= std::min(ponds, series.ubound(2)); ++b)
                     for (int k = 1; k <= std::min(bound, series.ubound(3)); ++k)
-                        if (series.inBounds({a, b, k})) resized(a, b, k) = series(a, b, k);
+                        if (series.inBounds({a, b, k})) resized.setIfInBounds(std::as_const(series)(a, b, k), a, b, k);
         }
         series = std::move(resized);
     }
     if (!series.inBounds({st, p, 1})) return;
-    for (int k = 1; k <= bound; ++k) series(st, p, k) = k <= s ? resampled[static_cast<std::size_t>(k - 1)] : 0.0;
+    for (int k = 1; k <= std::min(s, bound); ++k) series(st, p, k) = resampled[static_cast<std::size_t>(k - 1)];
+    series.fillLast(0.0, s + 1, bound, st, p);
+}
+
+}  // namespace
+
+void SeriesResample(Model& m, const VbArray<float, 2>& pitch, const VbArray<float, 2>& count,
+                    const SeriesArray<double, 3>& values, VbArray<float, 2>& steps, SeriesArray<double, 3>& series)
+{
+    SeriesResampleInto(m, pitch, count, values, steps, series);
+}
+
+void SeriesResample(Model& m, const VbArray<float, 2>& pitch, const VbArray<float, 2>& count,
+                    const SeriesArray<double, 3>& values, VbArray<float, 2>& steps, VbArray<double, 3>& series)
+{
+    SeriesResampleInto(m, pitch, count, values, steps, series);
 }
 
 }  // namespace kelvo

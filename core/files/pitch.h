@@ -8,6 +8,7 @@
 
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
+#include "core/vb/seriesarray.h"
 #include "core/vb/vbarray.h"
 
 namespace kelvo {
@@ -83,6 +84,8 @@ std::vector<double> ResampleSeries(const std::vector<double>& values, float pitc
 // A count larger than the values table holds uses the values it holds. Nothing is changed when
 // DeltaT is not above 0.
 void SeriesResample(Model& m, const VbArray<float, 2>& pitch, const VbArray<float, 2>& count,
-                    const VbArray<double, 3>& values, VbArray<float, 2>& steps, VbArray<double, 3>& series);
+                    const SeriesArray<double, 3>& values, VbArray<float, 2>& steps, SeriesArray<double, 3>& series);
+void SeriesResample(Model& m, const VbArray<float, 2>& pitch, const VbArray<float, 2>& count,
+                    const SeriesArray<double, 3>& values, VbArray<float, 2>& steps, VbArray<double, 3>& series);
 
 }  // namespace kelvo

@@ -12,6 +12,7 @@
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "core/vb/record.h"
+#include "core/vb/seriesarray.h"
 #include "core/vb/vbarray.h"
 
 namespace kelvo {
@@ -80,8 +81,8 @@ void PondRecordRead(Model& m, RecordReader& r, int st, int p, float v, const Pon
 // The rows 1..`rows` of a recorded rainfall of pond (st, p), one line each: the rainfall (mm), its
 // date and its time. The pond's own rows (G6) and the river basin's (G21) have this layout.
 template <class IO>
-void RecordedRainRowFields(IO& io, VbArray<double, 3>& values, VbArray<std::string, 3>& dates,
-                           VbArray<std::string, 3>& times, int st, int p, int rows)
+void RecordedRainRowFields(IO& io, SeriesArray<double, 3>& values, SeriesArray<std::string, 3>& dates,
+                           SeriesArray<std::string, 3>& times, int st, int p, int rows)
 {
     for (int j = 1; j <= rows; ++j)
         io.field(values(st, p, j)).field(dates(st, p, j)).field(times(st, p, j)).endLine();

@@ -209,7 +209,7 @@ void RecRainSeriesRebuild(Model& m, int st, int p)
     const double needed = spreading ? static_cast<double>(count) * ratio : (ratio > 0 ? (count + ratio - 1) / ratio : 0);
     const int steps = static_cast<int>(std::min<double>(needed, kMaxPondSteps));
     m.RainSeries.growLast(steps);
-    for (int k = 1; k <= m.RainSeries.ubound(3); ++k) m.RainSeries(st, p, k) = 0.0;
+    m.RainSeries.fillLast(0.0, 1, m.RainSeries.ubound(3), st, p);
 
     int k = 0;
     if (spreading) {
@@ -298,7 +298,7 @@ void RiverStepRainBuild(Model& m, int st, int p)
     // Derived from the rows like the pond's series: built up to the step limit at most.
     const int steps = static_cast<int>(std::min<double>(static_cast<double>(count) * ratio, kMaxPondSteps));
     m.RiverStepRain.growLast(steps);
-    for (int k = 1; k <= m.RiverStepRain.ubound(3); ++k) m.RiverStepRain(st, p, k) = 0.0;
+    m.RiverStepRain.fillLast(0.0, 1, m.RiverStepRain.ubound(3), st, p);
     int k = 0;
     for (int j = 1; j <= count && ratio > 0; ++j)
         for (int i = 1; i <= ratio && k < steps; ++i) m.RiverStepRain(st, p, ++k) = m.RiverRecRain(st, p, j) / ratio;

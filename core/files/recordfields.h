@@ -91,8 +91,8 @@ public:
         return *this;
     }
     // A table cell that may lie outside its table: written as 0 (or "") then.
-    template <RecordValue T, int N, class... I>
-    RecordOut& cell(const VbArray<T, N>& table, I... index)
+    template <RecordValue T, int N, template <class, int> class Array, class... I>
+    RecordOut& cell(const Array<T, N>& table, I... index)
     {
         if (!table.inBounds({static_cast<int>(index)...})) return field(T{});
         return field(table(index...));
@@ -170,8 +170,8 @@ public:
         return *this;
     }
     // A table cell: VbSubscriptError when it lies outside the table.
-    template <RecordValue T, int N, class... I>
-    RecordIn& cell(VbArray<T, N>& table, I... index)
+    template <RecordValue T, int N, template <class, int> class Array, class... I>
+    RecordIn& cell(Array<T, N>& table, I... index)
     {
         return field(table(index...));
     }

@@ -50,7 +50,7 @@ struct CalcValues {
     float AutoVolumeRate = 0;         // volume change rate (%) of the volume search, two decimals
     PondTable<double, 1> AutoHvSavedA{"AutoHvSavedA", Grp::Main, {100}};  // used-table areas (m2) before the volume search scaled them
     PondTable<double, 1> AutoHvSavedV{"AutoHvSavedV", Grp::Main, {100}};  // used-table volumes (m3) before the volume search scaled them
-    PondTable<double, 1> UpstreamOutflow{"UpstreamOutflow", Grp::Main, {1}};  // placeholder (steps): the pond's adopted outflow per step as the hydrograph writer left it, before the delay to the next stage (UpstreamLagged holds the delayed copy)
+    PondSeries<double> UpstreamOutflow{"UpstreamOutflow", Grp::Main, {1}};  // placeholder (steps): the pond's adopted outflow per step as the hydrograph writer left it, before the delay to the next stage (UpstreamLagged holds the delayed copy)
 };
 
 }  // namespace kelvo

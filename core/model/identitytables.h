@@ -315,9 +315,9 @@ struct PondIdentityTables {
     PondTable<int16_t> RecRainEntryCount{"RecRainEntryCount", Grp::Main};  // number of rows present in the recorded-rainfall grid
     PondTable<int16_t> RecRainRowCount{"RecRainRowCount", Grp::Main};      // rows of the grid: Int(span in minutes / input pitch / 10 + 1) × 10, at most 1000
     Stage0Table<int32_t> RecRainSpanCount{"RecRainSpanCount", Grp::Main};  // per stage 0..StageCount, no pond index: Int(span in minutes / input pitch + 1.5), at most 1000, of the stage's pond being edited; the network calculation later overwrites it with the last step of the stage's combined inflow that carries flow (at most PondStepCount)
-    PondTable<std::string, 1> RecRainDates{"RecRainDates", Grp::Main, {1}};  // date of each row, yyyy.mm.dd; series placeholder (rows)
-    PondTable<std::string, 1> RecRainTimes{"RecRainTimes", Grp::Main, {1}};  // clock time of each row, hh:mm; series placeholder (rows)
-    PondTable<double, 1> RecRainValues{"RecRainValues", Grp::Main, {1}};     // rainfall (mm) of each row per input pitch; series placeholder (rows)
+    PondSeries<std::string> RecRainDates{"RecRainDates", Grp::Main, {1}};  // date of each row, yyyy.mm.dd; series placeholder (rows)
+    PondSeries<std::string> RecRainTimes{"RecRainTimes", Grp::Main, {1}};  // clock time of each row, hh:mm; series placeholder (rows)
+    PondSeries<double> RecRainValues{"RecRainValues", Grp::Main, {1}};     // rainfall (mm) of each row per input pitch; series placeholder (rows)
 };
 
 }  // namespace kelvo

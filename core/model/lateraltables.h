@@ -220,17 +220,17 @@ struct LateralPondTables {
     // PondStepCount steps
     // channel inflow Q1 (m3/s) at the upstream end of the weir reach; also called
     // LateralInflowSeries
-    PondTable<double, 1> ChanInflowSeries{"ChanInflowSeries", Grp::Lateral, {1}};
+    PondSeries<double> ChanInflowSeries{"ChanInflowSeries", Grp::Lateral, {1}};
     // discharge (m3/s) leaving the reach downstream (inflow less overflow); also called
     // LateralOutflowSeries
-    PondTable<double, 1> ChanDownFlowSeries{"ChanDownFlowSeries", Grp::Lateral, {1}};
+    PondSeries<double> ChanDownFlowSeries{"ChanDownFlowSeries", Grp::Lateral, {1}};
     // overflow (m3/s) from the channel into the pond, rounded with FlowRoundFactor; also called
     // LateralOverflowSeries
-    PondTable<double, 1> OverflowSeries{"OverflowSeries", Grp::Lateral, {1}};
+    PondSeries<double> OverflowSeries{"OverflowSeries", Grp::Lateral, {1}};
     // channel level (m) at point 1, the most downstream section; also called LateralRiverLevel
-    PondTable<float, 1> ChanDownLevelSeries{"ChanDownLevelSeries", Grp::Lateral, {1}};
+    PondSeries<float> ChanDownLevelSeries{"ChanDownLevelSeries", Grp::Lateral, {1}};
     // pond water level (m); also called LateralPondLevel
-    PondTable<float, 1> PondLevelSeries{"PondLevelSeries", Grp::Lateral, {1}};
+    PondSeries<float> PondLevelSeries{"PondLevelSeries", Grp::Lateral, {1}};
     // (step, point): channel level (m) at every point
     PondTable<float, 2> ChanLevelSeries{"ChanLevelSeries", Grp::Lateral, {1, kLatSections}};
 

@@ -131,7 +131,7 @@ struct LevelSeriesTables {
 
     // --- hand-entered inflow hydrograph and hydrograph-file options
     PondTable<int32_t> HydroCount{"HydroCount", Grp::Main};                   // number of flows of the entered hydrograph
-    PondTable<double, 1> HydroFlows{"HydroFlows", Grp::Main, {1}};            // placeholder (rows): flows (m3/s) of the entered or read hydrograph
+    PondSeries<double> HydroFlows{"HydroFlows", Grp::Main, {1}};            // placeholder (rows): flows (m3/s) of the entered or read hydrograph
     PondTable<int16_t> HydroFileOut{"HydroFileOut", Grp::Main};               // write the pond's outflow hydrograph file: 1 yes, 2 no
     PondTable<int16_t, 1> HydroFileFacilityOut{"HydroFileFacilityOut", Grp::Main, {11}}; // per facility: its outflow goes into the file, 1 yes, 2 no
     PondTable<int16_t> HydroFileCase{"HydroFileCase", Grp::Main};             // case whose hydrograph is written
@@ -140,18 +140,18 @@ struct LevelSeriesTables {
 
     // --- time series of a calculation run (per calculation step)
     PondTable<int32_t> PondStepCount{"PondStepCount", Grp::Main};             // number of calculation steps of the pond's results (steps + 2)
-    PondTable<double, 1> RainSeries{"RainSeries", Grp::Main, {1}};            // placeholder (steps): rainfall of each step of the pond's design hyetograph
-    PondTable<double, 1> RainArranged{"RainArranged", Grp::RunoffM, {1}};     // placeholder (steps): rainfall (mm) weighted by the unit hydrograph at each step (the report prints its sum); triangular unit-hydrograph method only
-    PondTable<double, 1> RiverRainSeries{"RiverRainSeries", Grp::Main, {1}};  // placeholder (steps): the pond's block rainfall intensity (mm/hr) of each step arranged into the hyetograph shape, printed as "降雨強度"; also called RainIntensitySeries
-    PondTable<double, 1> RiverRainArranged{"RiverRainArranged", Grp::RunoffM, {1}}; // placeholder (steps): river-side rainfall (mm) weighted by the unit hydrograph at each step; triangular unit-hydrograph method only
-    PondTable<double, 1> InflowFlows{"InflowFlows", Grp::Main, {1}};          // placeholder (steps): inflow (m3/s) of the pond's own basin: basin runoff Qor in the first product mode, channel inflow in the second
-    PondTable<double, 1> PondInfilSeries{"PondInfilSeries", Grp::Main, {1}};  // placeholder (steps): infiltration Qs (m3/s) of the basin's infiltration facilities
-    PondTable<double, 1> PondInflowSeries{"PondInflowSeries", Grp::Main, {1}}; // placeholder (steps): combined inflow Qi (m3/s) = basin runoff - basin infiltration + upstream inflow
-    PondTable<double, 1> UpstreamLagged{"UpstreamLagged", Grp::Main, {1}};    // placeholder (steps): outflow of the pond shifted by its arrival time to the downstream pond
-    StageTable<double, 1> UpstreamInflowSum{"UpstreamInflowSum", Grp::Main, {1}}; // (stage, step), placeholder: inflow reaching a pond of the stage from the previous stage (Qok)
+    PondSeries<double> RainSeries{"RainSeries", Grp::Main, {1}};            // placeholder (steps): rainfall of each step of the pond's design hyetograph
+    PondSeries<double> RainArranged{"RainArranged", Grp::RunoffM, {1}};     // placeholder (steps): rainfall (mm) weighted by the unit hydrograph at each step (the report prints its sum); triangular unit-hydrograph method only
+    PondSeries<double> RiverRainSeries{"RiverRainSeries", Grp::Main, {1}};  // placeholder (steps): the pond's block rainfall intensity (mm/hr) of each step arranged into the hyetograph shape, printed as "降雨強度"; also called RainIntensitySeries
+    PondSeries<double> RiverRainArranged{"RiverRainArranged", Grp::RunoffM, {1}}; // placeholder (steps): river-side rainfall (mm) weighted by the unit hydrograph at each step; triangular unit-hydrograph method only
+    PondSeries<double> InflowFlows{"InflowFlows", Grp::Main, {1}};          // placeholder (steps): inflow (m3/s) of the pond's own basin: basin runoff Qor in the first product mode, channel inflow in the second
+    PondSeries<double> PondInfilSeries{"PondInfilSeries", Grp::Main, {1}};  // placeholder (steps): infiltration Qs (m3/s) of the basin's infiltration facilities
+    PondSeries<double> PondInflowSeries{"PondInflowSeries", Grp::Main, {1}}; // placeholder (steps): combined inflow Qi (m3/s) = basin runoff - basin infiltration + upstream inflow
+    PondSeries<double> UpstreamLagged{"UpstreamLagged", Grp::Main, {1}};    // placeholder (steps): outflow of the pond shifted by its arrival time to the downstream pond
+    StageSeries<double> UpstreamInflowSum{"UpstreamInflowSum", Grp::Main, {1}}; // (stage, step), placeholder: inflow reaching a pond of the stage from the previous stage (Qok)
     StageTable<double, 1> StageInflowTotals{"StageInflowTotals", Grp::Main, {2}}; // (stage, 1..2): 1 = sum of InflowFlows over the stage's ponds at the step considered, 2 = running total carried down the stages
-    PondTable<std::string, 1> StepDateTime{"StepDateTime", Grp::Main, {1}};   // placeholder (steps): date-time label of each step of a recorded rainfall
-    PondTable<double, 2> PondSummarySeries{"PondSummarySeries", Grp::Main, {3, 1}}; // (column 1..3, step placeholder): columns n+2, n+4 and n+5 of case 1's routing result table
+    PondSeries<std::string> StepDateTime{"StepDateTime", Grp::Main, {1}};   // placeholder (steps): date-time label of each step of a recorded rainfall
+    PondSeries<double, 2> PondSummarySeries{"PondSummarySeries", Grp::Main, {3, 1}}; // (column 1..3, step placeholder): columns n+2, n+4 and n+5 of case 1's routing result table
 
     // --- routing results per case
     PondTable<int32_t, 1> CaseStepCount{"CaseStepCount", Grp::Main, {5}};     // time steps routed for each case

@@ -330,10 +330,10 @@ struct OutletTables {
     // the network calculation driver before routing
     // Discharge (m3/s) over the overflow weir, signed: positive from the inflow tank into the
     // regulating pond, negative back over the weir.
-    PondTable<double, 1> TankOverflowSeries{"TankOverflowSeries", Grp::Main, {1}};
+    PondSeries<double> TankOverflowSeries{"TankOverflowSeries", Grp::Main, {1}};
     // Flow back from the regulating pond into the inflow tank through the flap gate (the
     // regulating pond's facility 1 when that is an orifice), stored one step later.
-    PondTable<double, 1> TankReturnSeries{"TankReturnSeries", Grp::Main, {1}};
+    PondSeries<double> TankReturnSeries{"TankReturnSeries", Grp::Main, {1}};
 };
 
 }  // namespace kelvo

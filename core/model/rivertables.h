@@ -93,9 +93,9 @@ struct RiverChannelTables {
     PondTable<float> RiverRainSame{"RiverRainSame", Grp::Main};                        // river rainfall formula: 1.0 the pond's own, 2.0 a different one
     PondTable<float> RiverLevelPitch{"RiverLevelPitch", Grp::Main};                    // time pitch (min) of the entered river levels
     PondTable<float> RiverLevelCount{"RiverLevelCount", Grp::Main};                    // number of entered river levels
-    PondTable<double, 1> RiverLevels{"RiverLevels", Grp::Main, {1}};                   // entered river levels (m) per row at RiverLevelPitch; rows grown by the river-level screen and reader
+    PondSeries<double> RiverLevels{"RiverLevels", Grp::Main, {1}};                   // entered river levels (m) per row at RiverLevelPitch; rows grown by the river-level screen and reader
     PondTable<float> RiverLevelSteps{"RiverLevelSteps", Grp::Main};                    // steps covered by the entered levels = Int(RiverLevelPitch * RiverLevelCount / DeltaT + 0.4999)
-    PondTable<double, 1> RiverLevelAtStep{"RiverLevelAtStep", Grp::Main, {1}};         // river level (m) per step i at (i - 1)*DeltaT: entered levels interpolated (method 2.0) or from RiverFlow and the section (1.0); grown by its filler
+    PondSeries<double> RiverLevelAtStep{"RiverLevelAtStep", Grp::Main, {1}};         // river level (m) per step i at (i - 1)*DeltaT: entered levels interpolated (method 2.0) or from RiverFlow and the section (1.0); grown by its filler
     PondTable<float> RiverRainPitch{"RiverRainPitch", Grp::Main};                      // time pitch (min) of the river-side rainfall series
     PondTable<float> RiverJisekiPitch{"RiverJisekiPitch", Grp::Main};                  // input pitch (min) of the river basin's recorded rainfall
 
@@ -139,13 +139,13 @@ struct RiverChannelTables {
     PondTable<int16_t> RiverRecRainCount{"RiverRecRainCount", Grp::RiverR};            // number of recorded river rainfall values entered
     PondTable<int16_t> RiverRecRainRows{"RiverRecRainRows", Grp::RiverR};              // grid rows = Int(span / pitch / 10 + 1) * 10, at most 1000
     StageTable<int16_t> RiverStepCount{"RiverStepCount", Grp::RiverR};                 // per stage, no pond index: steps of the river series of the stage's pond being edited, Int(span / pitch + 1.5), at most 1000
-    PondTable<std::string, 1> RiverRecRainDates{"RiverRecRainDates", Grp::RiverR, {1}}; // date (yyyy.mm.dd) of each recorded river rainfall row (up to 1000); grown by its filler
-    PondTable<std::string, 1> RiverRecRainTimes{"RiverRecRainTimes", Grp::RiverR, {1}}; // time (hh:mm) of each recorded river rainfall row; grown by its filler
-    PondTable<double, 1> RiverRecRain{"RiverRecRain", Grp::RiverR, {1}};               // recorded river rainfall R (mm) per input pitch, per row; grown by its filler
-    PondTable<double, 1> RiverStepRain{"RiverStepRain", Grp::RiverSeries, {1}};        // river-side design rainfall R (mm) per step; grown by its filler
-    PondTable<double, 1> RiverStepMeanIntensity{"RiverStepMeanIntensity", Grp::RiverSeries, {1}}; // river block intensity (mm/hr) per step arranged into the hyetograph (recorded: RiverStepRain * 60 / RiverRainPitch); also called RiverIntensitySeries
-    PondTable<std::string, 1> RiverStepDateTime{"RiverStepDateTime", Grp::RiverSeries, {1}}; // date-time label of each step of a recorded river rainfall
-    PondTable<double, 1> RiverFlow{"RiverFlow", Grp::RiverSeries, {1}};                // river discharge (m3/s) at the discharge point per step; grown by its filler
+    PondSeries<std::string> RiverRecRainDates{"RiverRecRainDates", Grp::RiverR, {1}}; // date (yyyy.mm.dd) of each recorded river rainfall row (up to 1000); grown by its filler
+    PondSeries<std::string> RiverRecRainTimes{"RiverRecRainTimes", Grp::RiverR, {1}}; // time (hh:mm) of each recorded river rainfall row; grown by its filler
+    PondSeries<double> RiverRecRain{"RiverRecRain", Grp::RiverR, {1}};               // recorded river rainfall R (mm) per input pitch, per row; grown by its filler
+    PondSeries<double> RiverStepRain{"RiverStepRain", Grp::RiverSeries, {1}};        // river-side design rainfall R (mm) per step; grown by its filler
+    PondSeries<double> RiverStepMeanIntensity{"RiverStepMeanIntensity", Grp::RiverSeries, {1}}; // river block intensity (mm/hr) per step arranged into the hyetograph (recorded: RiverStepRain * 60 / RiverRainPitch); also called RiverIntensitySeries
+    PondSeries<std::string> RiverStepDateTime{"RiverStepDateTime", Grp::RiverSeries, {1}}; // date-time label of each step of a recorded river rainfall
+    PondSeries<double> RiverFlow{"RiverFlow", Grp::RiverSeries, {1}};                // river discharge (m3/s) at the discharge point per step; grown by its filler
 
     // --- Channel sections: W weirs and S sections chosen at allocation (first product mode:
     //     section 1 is the river's section at the discharge point)

@@ -55,6 +55,13 @@ TableBase* TableRegistry::find(const std::string& name)
     return nullptr;
 }
 
+std::size_t TableRegistry::tableBytes() const
+{
+    std::size_t n = 0;
+    for (const TableBase* t : tables()) n += t->bytes();
+    return n;
+}
+
 void Text8::assign(const std::string& utf8)
 {
     // Keep at most 8 characters (a UTF-8 lead byte starts each), then pad with blanks.

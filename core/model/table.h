@@ -15,8 +15,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "core/vb/seriesarray.h"
 #include "core/vb/vbarray.h"
 
 namespace kelvo {
@@ -77,6 +79,8 @@ public:
     virtual bool sameAs(const TableBase& other) const = 0;
     // Bounds of every dimension (empty when never sized).
     virtual std::vector<Dim> bounds() const = 0;
+    // Memory held by the elements.
+    virtual std::size_t bytes() const = 0;
 
     // The allocation generation in which the table was last sized (see ModelAlloc2).
     std::uint32_t generation = 0;
@@ -97,6 +101,8 @@ public:
     std::vector<const TableBase*> tables() const;
     // The table of that name, or nullptr.
     TableBase* find(const std::string& name);
+    // Memory held by the elements of every table.
+    std::size_t tableBytes() const;
 
     // Ends registration: called at the end of the Model's constructor.
     void closeRegistration();
@@ -108,10 +114,15 @@ private:
     std::vector<std::ptrdiff_t> offsets_;
 };
 
-template <class T, int Inner, Lead L>
-class Table : public VbArray<T, (L == Lead::Pond ? 2 : 1) + Inner>, public TableBase {
+// A step or row series (the last dimension a count that differs from pond to pond) is kept in a
+// SeriesArray, so that each pond's run holds only what that pond uses; other tables in a VbArray.
+template <class T, int N, bool Series>
+using TableArray = std::conditional_t<Series, SeriesArray<T, N>, VbArray<T, N>>;
+
+template <class T, int Inner, Lead L, bool Series = false>
+class Table : public TableArray<T, (L == Lead::Pond ? 2 : 1) + Inner, Series>, public TableBase {
 public:
-    using Array = VbArray<T, (L == Lead::Pond ? 2 : 1) + Inner>;
+    using Array = TableArray<T, (L == Lead::Pond ? 2 : 1) + Inner, Series>;
     static constexpr int kLead = L == Lead::Pond ? 2 : 1;
 
     Table(const char* name, Grp group, std::array<int, Inner> inner = {})
@@ -148,6 +159,8 @@ public:
         return std::vector<Dim>(Array::dims().begin(), Array::dims().end());
     }
 
+    std::size_t bytes() const override { return Array::bytes(); }
+
     const std::array<int, Inner>& innerBounds() const { return inner_; }
 
 private:
@@ -160,6 +173,11 @@ template <class T, int Inner = 0>
 using StageTable = Table<T, Inner, Lead::Stage>;
 template <class T, int Inner = 0>
 using Stage0Table = Table<T, Inner, Lead::Stage0>;
+// Step or row series: (stage, pond, ..., step) and (stage, ..., step).
+template <class T, int Inner = 1>
+using PondSeries = Table<T, Inner, Lead::Pond, true>;
+template <class T, int Inner = 1>
+using StageSeries = Table<T, Inner, Lead::Stage, true>;
 
 // A fixed 1-based table that ModelAlloc never touches (the network layout tables).
 template <class T, int N>

@@ -175,6 +175,8 @@ public:
     }
     std::size_t size() const { return data_.size(); }
     const std::vector<T>& raw() const { return data_; }
+    // Memory held by the elements (for strings sizeof(std::string) per element, not their heap).
+    std::size_t bytes() const { return data_.size() * sizeof(T); }
 
     bool operator==(const VbArray& o) const
     {

@@ -83,7 +83,7 @@ void RiverRain(Model& m, int16_t shape, float pitch, float hours, int steps)
     m.RiverRainStepCount = steps;
 }
 
-std::vector<double> Series(const PondTable<double, 1>& t, int steps)
+std::vector<double> Series(const PondSeries<double>& t, int steps)
 {
     std::vector<double> v;
     for (int i = 1; i <= steps; ++i) v.push_back(t(1, 1, i));
@@ -141,8 +141,8 @@ TEST(Hyetograph, ArrangesTheBlocksIntoEachShape)
         Model m;
         OnePond(m);
         const int steps = static_cast<int>(c.blocks.size());
-        PondTable<double, 1>* intensity = &m.RiverRainSeries;
-        PondTable<double, 1>* rain = &m.RainSeries;
+        PondSeries<double>* intensity = &m.RiverRainSeries;
+        PondSeries<double>* rain = &m.RainSeries;
         if (c.river) {
             RiverRain(m, c.shape, c.pitch, 1, steps);
             RiverHydrograph(m);

@@ -73,7 +73,7 @@ void PassThrough(Model& m, const std::vector<double>& flows)
     m.MieRainPattern = kMiePatternNotUsed;
 }
 
-std::vector<double> Series(const Model& m, const PondTable<double, 1>& t, int from, int to)
+std::vector<double> Series(const Model& m, const PondSeries<double>& t, int from, int to)
 {
     std::vector<double> v;
     for (int j = from; j <= to; ++j) v.push_back(t(m.CurStage, m.CurPond, j));

@@ -1,0 +1,171 @@
+// SeriesArray behaves as a VbArray to its users while each leading index holds only its own run.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/vb/seriesarray.h"
+#include "core/vb/vbarray.h"
+
+namespace kelvo {
+namespace {
+
+// One operation applied alike to a VbArray and a SeriesArray of (2, 3, 4) doubles.
+struct Op {
+    const char* what;
+    std::function<void(VbArray<double, 3>&)> dense;
+    std::function<void(SeriesArray<double, 3>&)> series;
+};
+#define BOTH(what, ...) Op{what, [](VbArray<double, 3>& a) { __VA_ARGS__; }, [](SeriesArray<double, 3>& a) { __VA_ARGS__; }}
+
+// Element-for-element comparison through every interface a caller reads a table by.
+void ExpectSame(const VbArray<double, 3>& d, const SeriesArray<double, 3>& s, const char* after)
+{
+    SCOPED_TRACE(after);
+    ASSERT_EQ(d.allocated(), s.allocated());
+    EXPECT_EQ(d.dims(), s.dims());
+    EXPECT_EQ(d.size(), s.size());
+    EXPECT_EQ(d.raw(), s.raw());
+    if (!d.allocated()) return;
+    for (int i = d.lbound(1) - 1; i <= d.ubound(1) + 1; ++i)
+        for (int j = 0; j <= d.ubound(2) + 1; ++j)
+            for (int k = 0; k <= d.ubound(3) + 1; ++k) {
+                EXPECT_EQ(d.get(i, j, k), s.get(i, j, k));
+                EXPECT_EQ(d.valueOr(-1.0, i, j, k), s.valueOr(-1.0, i, j, k));
+                EXPECT_EQ(d.inBounds({i, j, k}), s.inBounds({i, j, k}));
+            }
+}
+
+// A run of operations, each followed by a comparison: a shrink clears what it cut, a later growth
+// reads it as cleared, the fills touch only their run, the checked operations throw alike.
+TEST(SeriesArray, EveryOperationMatchesVbArray)
+{
+    const std::vector<Op> ops = {
+        BOTH("redim", a.redim({2, 3, 4})),
+        BOTH("writes", for (int k = 1; k <= 4; ++k) { a(1, 1, k) = k; a(2, 3, k) = 10 * k; }),
+        BOTH("growLast beyond the first chunk", a.growLast(1500)),
+        BOTH("write far", a(2, 2, 1400) = 5; a(1, 3, 513) = -0.0),
+        BOTH("growLast smaller changes nothing", a.growLast(3)),
+        BOTH("redimPreserve shrinks into the first chunk", a.redimPreserve(3)),
+        BOTH("redimPreserve grows again", a.redimPreserve(1500)),
+        BOTH("fillLast", a.fillLast(7.0, 2, 900, 2, 1)),
+        BOTH("fillLast of zero", a.fillLast(0.0, 1, 1500, 1, 1)),
+        BOTH("fillFirst", a.fillFirst(3.0, 1, 2, 3, 700)),
+        BOTH("setIfInBounds", a.setIfInBounds(9.0, 2, 3, 1500); a.setIfInBounds(9.0, 2, 3, 1501)),
+        BOTH("fill", a.fill(0.25)),
+        BOTH("redimPreserve to an empty run", a.redimPreserve(0)),
+        BOTH("grown from empty", a.redimPreserve(600); a(1, 2, 600) = 1),
+        BOTH("clearValues", a.clearValues()),
+        BOTH("redimBounds from 0", a.redimBounds({Dim{0, 1}, Dim{1, 2}, Dim{0, 520}}); a(0, 2, 520) = 4),
+        BOTH("erase", a.erase()),
+    };
+    VbArray<double, 3> d;
+    SeriesArray<double, 3> s;
+    for (const Op& op : ops) {
+        op.dense(d);
+        op.series(s);
+        ExpectSame(d, s, op.what);
+    }
+}
+
+TEST(SeriesArray, BoundsErrorsAsVbArray)
+{
+    SeriesArray<std::string, 3> never;
+    EXPECT_THROW(never(1, 1, 1), VbSubscriptError);
+    EXPECT_THROW(never.redimPreserve(4), VbSubscriptError);
+    EXPECT_FALSE(never.setIfInBounds("x", 1, 1, 1));
+    EXPECT_EQ(never.get(1, 1, 1), "");
+
+    SeriesArray<std::string, 3> a({2, 3, 4});
+    const auto& c = a;
+    const std::vector<std::array<int, 3>> outside = {{0, 1, 1}, {3, 1, 1}, {1, 0, 1}, {1, 4, 1}, {1, 1, 0}, {1, 1, 5}};
+    for (const auto& at : outside) {
+        SCOPED_TRACE(testing::PrintToString(at));
+        EXPECT_THROW(a(at[0], at[1], at[2]), VbSubscriptError);
+        EXPECT_THROW(c(at[0], at[1], at[2]), VbSubscriptError);
+        EXPECT_THROW(a.fillLast("x", at[2], at[2], at[0], at[1]), VbSubscriptError);
+    }
+    EXPECT_THROW(a.ubound(4), VbSubscriptError);
+    EXPECT_NO_THROW(a.fillLast("x", 5, 4, 1, 1));  // an empty run checks nothing, as VbArray
+}
+
+// Reading, clearing and growing allocate nothing; only a written value takes a chunk.
+TEST(SeriesArray, OnlyWrittenValuesHoldMemory)
+{
+    SeriesArray<std::string, 3> a({10, 10, 1});
+    const std::size_t table = a.bytes();
+    a.growLast(100000);
+    const std::size_t grownTable = a.bytes();
+    EXPECT_LT(grownTable, 100 * 10 * sizeof(void*) + table);  // the chunk table, no element
+
+    const auto& c = a;
+    EXPECT_EQ(c(3, 4, 99999), "");
+    EXPECT_EQ(a.get(3, 4, 5), "");
+    a.fillLast("", 1, 100000, 3, 4);
+    a.fill("");
+    a.clearValues();
+    EXPECT_TRUE(a.setIfInBounds("", 3, 4, 7));
+    EXPECT_EQ(a.bytes(), grownTable);
+
+    a(3, 4, 1) = "2024.01.01";
+    EXPECT_EQ(a.bytes(), grownTable + 512 * sizeof(std::string));
+    a(3, 4, 100000) = "x";  // one more chunk, of the far end only
+    EXPECT_LT(a.bytes(), grownTable + 2 * 100000 * sizeof(std::string));
+    EXPECT_EQ(c(3, 4, 99999), "");
+
+    // A run written up to n holds at most about 2n + 512 elements.
+    SeriesArray<double, 2> run({1, 1});
+    for (int n : {1, 512, 513, 1536, 1537, 100000}) {
+        run.growLast(n);
+        run.fillLast(1.0, 1, n, 1);
+        EXPECT_LE(run.bytes(), (2 * static_cast<std::size_t>(n) + 512) * sizeof(double) + 64) << n;
+    }
+}
+
+// A reference stays valid while other runs grow and are written and while unwritten elements are
+// read, until the table is re-dimensioned.
+TEST(SeriesArray, ReferencesStayValidUntilRedimensioned)
+{
+    SeriesArray<double, 3> a({3, 3, 1});
+    a.growLast(600);
+    double& held = a(1, 1, 512);  // last element of the first chunk
+    held = 1.0;
+    a(1, 1, 512) = a(1, 1, 513);  // the right side in a chunk not allocated yet
+    EXPECT_EQ(held, 0.0);
+    held = 2.0;
+    const double* first = &a(2, 2, 1);
+    for (int k = 1; k <= 600; ++k) (void)std::as_const(a)(1, 1, k);
+    a.growLast(100000);
+    for (int k = 1; k <= 100000; ++k) a(3, 3, k) = k;
+    a.fill(5.0);
+    a.clearValues();
+    held = 3.0;
+    EXPECT_EQ(std::as_const(a)(1, 1, 512), 3.0);
+    EXPECT_EQ(&a(2, 2, 1), first);
+    EXPECT_EQ(&a(1, 1, 512), &held);
+}
+
+// Copies are deep; an unwritten run compares equal to a run written with zeros.
+TEST(SeriesArray, CopiesAreDeepAndCompareByValue)
+{
+    SeriesArray<double, 3> a({2, 2, 2000});
+    a(1, 1, 1) = 2.0;
+    SeriesArray<double, 3> b = a;
+    b(1, 1, 1) = 3.0;
+    EXPECT_EQ(a(1, 1, 1), 2.0);
+    EXPECT_FALSE(a == b);
+    b(1, 1, 1) = 2.0;
+    b(2, 1, 1700) = 0.0;
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(b, a);
+    b(2, 1, 1700) = 1.0;
+    EXPECT_FALSE(a == b);
+    a = b;
+    EXPECT_EQ(a, b);
+}
+
+}  // namespace
+}  // namespace kelvo
