@@ -116,10 +116,10 @@ TEST(ModelMove, HandsOverTheStorageAndFindsItsOwnTables)
     fresh->MaxPondsPerStage = 3;
     ModelAlloc(*fresh);
     fresh->RainSeries.growLast(1000);
-    const double* storage = fresh->RainSeries.raw().data();
+    const double* storage = &fresh->RainSeries(1, 1, 1);
     Model m;
     m = std::move(*fresh);
-    EXPECT_EQ(m.RainSeries.raw().data(), storage);
+    EXPECT_EQ(&m.RainSeries(1, 1, 1), storage);
     EXPECT_EQ(m.find("RainSeries"), static_cast<TableBase*>(&m.RainSeries));
     EXPECT_EQ(m.tables().size(), fresh->tables().size());
 }
