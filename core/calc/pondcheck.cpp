@@ -82,6 +82,8 @@ std::optional<PondFault> CheckPondResults(const Model& m, int st, int p)
     const int steps = m.PondStepCount.get(st, p);
     scan(m.InflowFlows, steps, "流入量");
     scan(m.UpstreamOutflow, steps, "放流量");
+    if (m.RiverConditions == kRiverConditionsOn && m.RiverLevelInfluence.get(st, p) == kYesCode)
+        scan(m.RiverLevelAtStep, steps, "河川水位");
     if (!fault && !std::isfinite(m.PeakInflow.get(st, p))) fault = PondFault{st, p, "最大流入量", kResultNotFinite};
     return fault;
 }

@@ -78,7 +78,8 @@ void CheckRiverSectionAndNetwork(PondCheck& c);
 
 // The guard behind the check: the first result of pond (st, p) that is not a finite number (its
 // cases' maxima, its peak inflow, its inflow and outflow series), or nothing. Such a result is never
-// shown, written or passed on to the next stage.
+// shown, written or passed on to the next stage. A pond under the river's level also has its river
+// level per step scanned.
 std::optional<PondFault> CheckPondResults(const Model& m, int st, int p);
 inline const std::string kResultNotFinite = "計算結果が数値になりません(無限大または非数)。入力値を確認してください。";
 

@@ -93,6 +93,14 @@ TEST(PondCheckResults, FindsEveryNonFiniteResult)
                         {"最大貯留量", &m.CaseVMax(1, 2, 1)},
                         {"流入量", &m.InflowFlows(1, 2, steps)},
                         {"放流量", &m.UpstreamOutflow(1, 2, 1)}};
+    // the river level per step counts only while the river acts on the pond
+    m.RiverLevelAtStep(1, 2, 1) = kNaN;
+    EXPECT_FALSE(CheckPondResults(m, 1, 2));
+    m.RiverConditions = kRiverConditionsOn;
+    m.RiverLevelInfluence(1, 2) = kYesCode;
+    ASSERT_TRUE(CheckPondResults(m, 1, 2));
+    EXPECT_EQ(CheckPondResults(m, 1, 2)->field, "河川水位");
+    m.RiverLevelAtStep(1, 2, 1) = 0;
     for (const Row& r : rows) {
         for (double bad : {kInf, kNaN}) {
             const double kept = *r.value;
