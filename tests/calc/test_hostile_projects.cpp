@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -19,6 +21,7 @@
 #include "core/files/projectread.h"
 #include "core/files/projectwrite.h"
 #include "core/files/readprep.h"
+#include "core/files/resultfile.h"
 #include "core/seams/calcview.h"
 #include "core/seams/prompt.h"
 #include "tests/calc/network_fixture.h"
@@ -201,6 +204,120 @@ TEST(HostileProjects, EditedTwoTankNumbersAreRefusedOrCalculatedFinite)
 {
     TempFolder folder;
     EditNumbers(folder, SavedTwoTankNetwork(folder), 30, 1217);
+}
+
+// ---- the measured cases, one a row --------------------------------------------------------------
+
+// The network of SavedNetwork built in memory, saved to `path` after `edit` changed it.
+void SaveEdited(const TempFolder& folder, const std::string& path, const std::function<void(Model&)>& edit)
+{
+    Model m;
+    fixture::SetNetworkSettings(m, 1.0f, 1);
+    fixture::SizeNetwork(m, {2, 1}, folder.root(), 10.0f);
+    fixture::FillDesignPond(m, 1, 1, {});
+    fixture::FillDesignPond(m, 1, 2, {10.0, 10.0f, 1.0f, {0.4f, 0.3f}});
+    fixture::FillDesignPond(m, 2, 1, {});
+    m.DataFolder = folder / "data";
+    m.CurStage = 2;
+    m.CurPond = 1;
+    if (edit) edit(m);
+    ScriptedPrompt prompt;
+    std::string target = path;
+    ASSERT_TRUE(ProjectWrite(m, target, prompt).ok);
+}
+
+// Opens `path` into `m` as the main window does and calculates every pond; the messages shown.
+std::vector<std::string> OpenAndCalculate(Model& m, const TempFolder& folder, const std::string& path,
+                                          const std::function<void(Model&)>& afterRead)
+{
+    fixture::PrepareForOpening(m, folder);
+    ScriptedPrompt prompt;
+    std::string opened = path;
+    EXPECT_EQ(ProjectRead(m, opened, kReadModeFull, prompt), ReadOutcome::Read);
+    if (afterRead) afterRead(m);
+    m.CurStage = 1;
+    m.CurPond = 1;
+    NullCalcView view;
+    MainCalc(m, view, kCalcAll, prompt);
+    return prompt.texts(ScriptedPrompt::Kind::Message);
+}
+
+TEST(HostileProjects, EachMeasuredCaseIsRefusedNamingItsPondAndValue)
+{
+    struct Row {
+        const char* what;
+        std::function<void(Model&)> beforeSave;  // the value as the file holds it
+        std::function<void(Model&)> afterRead;   // a setting the project file does not hold
+        std::string field;                       // the value as the message names it
+        bool everyPond = false;                  // a value of the whole project: every pond refused
+    };
+    const Row rows[] = {
+        {"arrival time 1e8 min", [](Model& m) { m.ArrivalTime(1, 2) = 1e8f; }, {}, "洪水到達時間"},
+        {"arrival time 2^31 min", [](Model& m) { m.ArrivalTime(1, 2) = 2147483648.0f; }, {}, "洪水到達時間"},
+        {"arrival time 1e30 min", [](Model& m) { m.ArrivalTime(1, 2) = 1e30f; }, {}, "洪水到達時間"},
+        {"rain duration 1e30 h", [](Model& m) { m.RainHours(1, 2) = 1e30f; }, {}, "降雨継続時間"},
+        {"kind 2 without tank data", [](Model& m) { m.PondKind(1, 2) = kPondKindTwoTank; }, {}, ""},
+        {"outlet width 1e30 m", [](Model& m) { m.OutletBL(1, 2, 1, 1) = 1e30f; }, {}, "放流施設1の"},
+        {"basin area 1e300 ha", [](Model& m) { m.BasinRowArea(1, 2, 1) = 1e300; }, {}, "面積"},
+        {"formula coefficient 1e300", [](Model& m) { m.FormulaA1(1, 2) = m.FormulaAAdopted(1, 2) = 1e300; }, {}, ""},
+        {"descending level table",
+         [](Model& m) { std::swap(m.HvEntH(1, 2, 2), m.HvEntH(1, 2, 3)); std::swap(m.HvUsedH(1, 2, 2), m.HvUsedH(1, 2, 3)); },
+         {}, "水位"},
+        {"outlet shape 99", [](Model& m) { m.OutletShape(1, 2, 1, 1) = 99; }, {}, "放流施設1の"},
+        {"pond kind 7", [](Model& m) { m.PondKind(1, 2) = 7; }, {}, ""},
+        {"hyetograph shape 9", [](Model& m) { m.HyetoShape(1, 2) = 9; }, {}, "降雨波形"},
+        {"runoff method 5", {}, [](Model& m) { m.RunoffMethod = 5; }, "", true},
+        {"modified RRL without RRL data", {}, [](Model& m) { m.RunoffMethod = kRunoffModifiedRrl; }, "", true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        TempFolder folder;
+        const std::string path = folder / "network.kel";
+        // a first calculation leaves every pond's result file
+        SaveEdited(folder, path, {});
+        Model clean;
+        ASSERT_TRUE(OpenAndCalculate(clean, folder, path, {}).empty());
+        std::map<std::string, std::string> results;
+        for (auto [st, p] : {std::pair{1, 1}, {1, 2}, {2, 1}}) {
+            const std::string file = StageResultPath(clean, st, p);
+            ASSERT_TRUE(ReadWholeFile(file)) << file;
+            results[file] = *ReadWholeFile(file);
+        }
+
+        SaveEdited(folder, path, r.beforeSave);
+        Model m;
+        const std::vector<std::string> messages = OpenAndCalculate(m, folder, path, r.afterRead);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(m.ReadStatus, kReadStatusOtherKind);
+        EXPECT_NE(messages[0].find(PondName(m, 1, 2)), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0].find(r.field), std::string::npos) << messages[0];
+        // the refused pond has no result; the others keep theirs
+        for (const auto& [file, bytes] : results) {
+            const auto now = ReadWholeFile(file);
+            if (file == StageResultPath(m, 1, 2) || r.everyPond) {
+                EXPECT_FALSE(now) << "no result for a refused pond: " << file;
+            } else {
+                EXPECT_TRUE(now && *now == bytes) << "the other pond's result stays: " << file;
+            }
+        }
+        EXPECT_EQ(m.CaseQoMax(1, 2, 1), 0.0);
+    }
+}
+
+// A step count edited far beyond the limit opens (kept at the limit, one pond's series only) and
+// calculates with finite results.
+TEST(HostileProjects, AHugeStoredStepCountOpensAndCalculates)
+{
+    TempFolder folder;
+    const std::string path = folder / "network.kel";
+    SaveEdited(folder, path, [](Model& m) { m.PondStepCount(1, 2) = 2500000; });
+    Model m;
+    const std::vector<std::string> messages = OpenAndCalculate(m, folder, path, {});
+    EXPECT_TRUE(messages.empty()) << messages[0];
+    EXPECT_EQ(m.ReadStatus, kReadStatusOk);
+    EXPECT_LE(m.PondStepCount(1, 2), kMaxPondSteps);
+    for (auto [st, p] : {std::pair{1, 1}, {1, 2}, {2, 1}}) EXPECT_FALSE(CheckPondResults(m, st, p));
+    EXPECT_LT(m.tableBytes(), 256u * 1024 * 1024) << "a few ponds' series, not a rectangle of the longest";
 }
 
 }  // namespace
