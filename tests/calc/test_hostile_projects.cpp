@@ -35,6 +35,9 @@ using fixture::TempFolder;
 struct SavedFiles {
     std::vector<std::pair<std::string, std::string>> files;
     bool hydrographsByHand = false;
+    // when not empty: a project opened first, unedited, into whose pond (1, 1) the first file is
+    // read as a pond's data file
+    std::string openProject;
 };
 
 // The saved network: two ponds on stage 1 passing their floods to one receiving pond on stage 2,
@@ -204,6 +207,37 @@ SavedFiles SavedHandHydrographNetwork(const TempFolder& folder)
     return saved;
 }
 
+// The saved data file of one pond, read into pond (1, 1) of an open one-pond project: an orifice
+// whose opening is raised after the rain, a constant infiltration and a pump beside it, a
+// trapezoidal spillway; a 3-hour rain at a 1-minute step.
+SavedFiles SavedSinglePond(const TempFolder& folder)
+{
+    Model m;
+    ShortDesignNetwork(m, folder, {1}, 1);
+    SavedFiles saved;
+    saved.openProject = Saved(m, folder, "open.kel");
+    m.SectionCaseCount(1, 1) = 1;
+    m.OutletFacilityCount(1, 1) = 3;
+    auto set = [&m](int slot, double sill, int16_t kind, float bl, float dl, double c1, float c2, float m2) {
+        m.OutletSill(1, 1, slot) = sill;
+        m.OutletShape(1, 1, slot, 1) = kind;
+        m.OutletBL(1, 1, slot, 1) = bl;
+        m.OutletDL(1, 1, slot, 1) = dl;
+        m.OutletC1(1, 1, slot, 1) = c1;
+        m.OutletC2(1, 1, slot, 1) = c2;
+        m.OutletM2(1, 1, slot, 1) = m2;
+        m.OutletName(1, 1, slot, 1) = "施設";
+    };
+    set(1, 10.0, kOutletRaisedOrifice, 0.4f, 0.3f, 0.6, 1.8f, 0.4f);
+    set(2, 10.0, kOutletConstInfil, 0.0f, 0.0f, 0.01, 0.0f, 0.0f);
+    set(3, 10.5, kOutletPump, 0.0f, 10.2f, 0.2, 0.0f, 0.0f);
+    set(kOutletSlots, 13.0, kOutletTrapWeir, 5.0f, 0.5f, 0.0, 0.6f, 1.0f);
+    OutletRoutingCopy(m, 1, 1);
+    m.JobKind = kJobPondChain;
+    saved.files.push_back({folder / "edited.dat", Saved(m, folder, "pond.dat")});
+    return saved;
+}
+
 // Where the unquoted numbers of a project file lie: (offset, length) of each.
 std::vector<std::pair<std::size_t, std::size_t>> NumberFields(const std::string& bytes)
 {
@@ -249,6 +283,16 @@ Outcome ReadAndCalculate(const TempFolder& folder, const SavedFiles& saved)
     if (saved.hydrographsByHand) m.AutoHydroCalc = kHydroByHand;
     ScriptedPrompt prompt;
     try {
+        if (!saved.openProject.empty()) {
+            std::string open = folder / "open.kel";
+            if (!WriteFileAtomically(open, saved.openProject) || ProjectRead(m, open, kReadModeFull, prompt) != ReadOutcome::Read) {
+                out.problem = "cannot open the project";
+                return out;
+            }
+            m.JobKind = kJobPondChain;
+            m.CurStage = 1;
+            m.CurPond = 1;
+        }
         if (ProjectRead(m, path, kReadModeFull, prompt) != ReadOutcome::Read) {
             for (const std::string& text : prompt.texts(ScriptedPrompt::Kind::Message)) out.told += text + "\n";
             if (prompt.texts(ScriptedPrompt::Kind::Message).empty() && prompt.texts(ScriptedPrompt::Kind::Question).empty())
@@ -280,7 +324,8 @@ Outcome ReadAndCalculate(const TempFolder& folder, const SavedFiles& saved)
 // Values no input screen would let through.
 const std::vector<std::string> kHostileValues = {
     "0",     "-1",      "-0.5",  "0.001",      "1E+30", "-1E+30",  "1E+300", "-1E+300", "2147483648",
-    "1E+08", "100001",  "2500000", "32767",    "-32768", "3",      "7",      "99",      "1.5"};
+    "1E+08", "100001",  "2500000", "32767",    "-32768", "3",      "7",      "99",      "1.5",
+    "1E-30", "0.0001",  "65536",   "1E+05",    "4E+38"};
 
 // Replaces one number (every fourth run two) of the saved files `saved` by a hostile value, `runs`
 // times, reads and calculates each; reports every unsound run.
@@ -303,7 +348,9 @@ void EditNumbers(const TempFolder& folder, const SavedFiles& saved, int runs, un
     // KELVO_HOSTILE_RUNS=<n> runs more edits (a longer search by hand).
     const char* more = std::getenv("KELVO_HOSTILE_RUNS");
     const char* replay = std::getenv("KELVO_HOSTILE_REPLAY");
-    const int kRuns = replay ? 1 : more ? std::atoi(more) : runs;
+    // KELVO_HOSTILE_ALL=1: every value in place of every number, one at a time.
+    const bool every = std::getenv("KELVO_HOSTILE_ALL") != nullptr;
+    const int kRuns = replay ? 1 : every ? static_cast<int>(fields.size() * kHostileValues.size()) : more ? std::atoi(more) : runs;
     int read = 0, refused = 0;
     std::vector<std::string> problems;
     for (int run = 0; run < kRuns; ++run) {
@@ -314,6 +361,10 @@ void EditNumbers(const TempFolder& folder, const SavedFiles& saved, int runs, un
         for (int e = 0; e < edits; ++e) chosen.push_back(fields[random() % fields.size()]);
         std::vector<std::string> values;
         for (int e = 0; e < edits; ++e) values.push_back(kHostileValues[random() % kHostileValues.size()]);
+        if (every) {
+            chosen = {fields[static_cast<std::size_t>(run) / kHostileValues.size()]};
+            values = {kHostileValues[static_cast<std::size_t>(run) % kHostileValues.size()]};
+        }
         if (replay) {
             // KELVO_HOSTILE_REPLAY=<file>@<offset>=<value>: that one edit alone
             const std::string r = replay;
@@ -360,7 +411,9 @@ void EditNumbers(const TempFolder& folder, const SavedFiles& saved, int runs, un
 
 void EditNumbers(const TempFolder& folder, const std::string& saved, int runs, unsigned seed)
 {
-    EditNumbers(folder, SavedFiles{{{folder / "edited.kel", saved}}}, runs, seed);
+    SavedFiles files;
+    files.files.push_back({folder / "edited.kel", saved});
+    EditNumbers(folder, files, runs, seed);
 }
 
 TEST(HostileProjects, EditedNumbersAreRefusedOrCalculatedFinite)
@@ -385,6 +438,12 @@ TEST(HostileProjects, EditedRrlNumbersAreRefusedOrCalculatedFinite)
 {
     TempFolder folder;
     EditNumbers(folder, SavedRrlNetwork(folder), 30, 1219);
+}
+
+TEST(HostileProjects, EditedSinglePondNumbersAreRefusedOrCalculatedFinite)
+{
+    TempFolder folder;
+    EditNumbers(folder, SavedSinglePond(folder), 60, 1221);
 }
 
 TEST(HostileProjects, EditedHandHydrographNumbersAreRefusedOrCalculatedFinite)
