@@ -431,7 +431,7 @@ TEST(HostileProjects, EditedTwoTankNumbersAreRefusedOrCalculatedFinite)
 TEST(HostileProjects, EditedTableRoutingNumbersAreRefusedOrCalculatedFinite)
 {
     TempFolder folder;
-    EditNumbers(folder, SavedTableNetwork(folder), 60, 1218);
+    EditNumbers(folder, SavedTableNetwork(folder), 120, 1218);
 }
 
 TEST(HostileProjects, EditedRrlNumbersAreRefusedOrCalculatedFinite)
@@ -443,13 +443,13 @@ TEST(HostileProjects, EditedRrlNumbersAreRefusedOrCalculatedFinite)
 TEST(HostileProjects, EditedSinglePondNumbersAreRefusedOrCalculatedFinite)
 {
     TempFolder folder;
-    EditNumbers(folder, SavedSinglePond(folder), 60, 1221);
+    EditNumbers(folder, SavedSinglePond(folder), 120, 1221);
 }
 
 TEST(HostileProjects, EditedHandHydrographNumbersAreRefusedOrCalculatedFinite)
 {
     TempFolder folder;
-    EditNumbers(folder, SavedHandHydrographNetwork(folder), 100, 1220);
+    EditNumbers(folder, SavedHandHydrographNetwork(folder), 200, 1220);
 }
 
 }  // namespace
