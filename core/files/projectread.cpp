@@ -355,7 +355,10 @@ void Reader::pondRecord()
         NormaliseFormulaForms(m_);
         return;
     }
-    if (head.empty()) throw Refusal{kReadStatusRefused, false, {}};
+    // A pond file without a version ends the read quietly; inside a whole project the records
+    // before it did not end where the file says, and the user is told that the file is damaged.
+    if (head.empty())
+        throw Refusal{kReadStatusRefused, !singleRecord_, singleRecord_ ? std::string{} : PathMessage(path_, kReadNotRoutingData)};
 
     const float v = ValF(head);
     m_.DataVersion(st, p) = v;
