@@ -220,7 +220,7 @@ bool WriteThrough(const fs::path& target, std::string_view bytes, const WriteFil
     };
     if (fileExists) ::fchmod(fd, existing.st_mode & 07777);
     if (!WriteAll(fd, bytes)) return abandon("cannot write", errno);
-    if (::fsync(fd) != 0) return abandon("cannot flush", errno);
+    if (options.durable && ::fsync(fd) != 0) return abandon("cannot flush", errno);
     int closeResult = ::close(fd);
     fd = -1;
     if (closeResult != 0) return abandon("cannot close", errno);
@@ -229,7 +229,7 @@ bool WriteThrough(const fs::path& target, std::string_view bytes, const WriteFil
         ::unlink(temp.c_str());
         return fail(SystemFailure("cannot replace", file, err));
     }
-    SyncFolder(folder);
+    if (options.durable) SyncFolder(folder);
     return true;
 }
 

@@ -31,11 +31,15 @@ struct WriteFileError {
 struct WriteFileOptions {
     // Replace a target that is read-only for this user (only after the user agreed).
     bool replaceReadOnly = false;
+    // Flush the file and its folder to disk before and after the rename. Work files that every
+    // calculation rewrites pass false: still written through a temporary file and a rename (a reader
+    // never sees half a file), but a crash may lose them, as the next calculation rebuilds them.
+    bool durable = true;
 };
 
 // Writes `bytes` as the whole content of `target`: first into a new temporary file
-// ".kelvo-<pid>-<n>.tmp" in the folder of the file being replaced, which is flushed to disk and then
-// renamed over that file. The target is replaced only when every step succeeded; on failure it is
+// ".kelvo-<pid>-<n>.tmp" in the folder of the file being replaced, which is flushed to disk (unless
+// options.durable is false) and then renamed over that file. The target is replaced only when every step succeeded; on failure it is
 // left as it was, the temporary file is removed, *error (when given) says why, and the result is
 // false. An existing target's permission bits are kept. Never throws.
 //

@@ -383,7 +383,10 @@ bool StageResultWrite(Model& m)
     }
     std::error_code ec;
     fs::create_directories(fs::path(m.DataFolder) / kStageResultFolder, ec);
-    return WriteFileAtomically(path, w.bytes());
+    // a work file that the next calculation rebuilds: replaced whole, but not flushed to disk
+    WriteFileOptions options;
+    options.durable = false;
+    return WriteFileAtomically(path, w.bytes(), options);
 }
 
 StageResultStatus StageResultRead(Model& m)

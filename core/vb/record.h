@@ -34,8 +34,16 @@ public:
     // commas, blanks and Japanese text are kept as they are.
     RecordWriter& str(std::string_view utf8);
     // Number text of a Single ("0.5", "1E-05"), a Double, or an Integer/Long.
-    RecordWriter& num(float value) { return field(NumText(value)); }
-    RecordWriter& num(double value) { return field(NumText(value)); }
+    RecordWriter& num(float value)
+    {
+        NumTextBuffer buf;
+        return field(NumText(value, buf));
+    }
+    RecordWriter& num(double value)
+    {
+        NumTextBuffer buf;
+        return field(NumText(value, buf));
+    }
     template <std::integral T>
         requires(!std::same_as<T, bool>)
     RecordWriter& num(T value)

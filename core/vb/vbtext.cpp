@@ -1,6 +1,7 @@
 // Val and the data files' number text, independent of the C locale.
 #include "core/vb/vbtext.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -110,10 +111,15 @@ T ToNumber(const NumericPrefix& p)
     return p.negative ? -value : value;
 }
 
-// Formats a finite value with at most `digits` significant digits in the data files' form.
-std::string FormatSignificant(double value, int digits)
+// Writes the text of a finite value with at most `digits` significant digits in the data files' form
+// into `out` (room for kNumTextMaxChars characters) and returns its length.
+std::size_t FormatSignificant(char* out, double value, int digits)
 {
-    if (value == 0.0) return "0";
+    char* p = out;
+    if (value == 0.0) {
+        *p++ = '0';
+        return 1;
+    }
 
     // Scientific text of the value rounded to `digits` significant digits, e.g. "-1.234568e+07".
     std::array<char, 64> buf{};
@@ -127,50 +133,61 @@ std::string FormatSignificant(double value, int digits)
         sci.remove_prefix(1);
     }
     std::size_t ePos = sci.find('e');
-    std::string mantissaDigits;
+    std::array<char, 64> mantissa{};  // the mantissa's digits without the point
+    int n = 0;
     for (char c : sci.substr(0, ePos))
-        if (c != '.') mantissaDigits += c;
+        if (c != '.') mantissa[static_cast<std::size_t>(n++)] = c;
     int exponent = 0;
     std::string_view expText = sci.substr(ePos + 1);
     std::from_chars(expText.data() + (expText.front() == '+' ? 1 : 0), expText.data() + expText.size(),
                     exponent);
-    while (mantissaDigits.size() > 1 && mantissaDigits.back() == '0') mantissaDigits.pop_back();
+    while (n > 1 && mantissa[static_cast<std::size_t>(n - 1)] == '0') --n;
+    auto digitsFrom = [&](int from) {
+        for (int k = from; k < n; ++k) *p++ = mantissa[static_cast<std::size_t>(k)];
+    };
 
-    std::string out = negative ? "-" : "";
-    const int n = static_cast<int>(mantissaDigits.size());
+    if (negative) *p++ = '-';
     if (exponent > -5 && exponent < digits) {
         if (exponent >= 0) {
             // Integer part: the first exponent+1 digits, padded with zeros.
-            for (int k = 0; k <= exponent; ++k) out += k < n ? mantissaDigits[k] : '0';
+            for (int k = 0; k <= exponent; ++k) *p++ = k < n ? mantissa[static_cast<std::size_t>(k)] : '0';
             if (n > exponent + 1) {
-                out += '.';
-                out.append(mantissaDigits, static_cast<std::size_t>(exponent + 1), std::string::npos);
+                *p++ = '.';
+                digitsFrom(exponent + 1);
             }
         } else {
-            out += "0.";
-            out.append(static_cast<std::size_t>(-exponent - 1), '0');
-            out += mantissaDigits;
+            *p++ = '0';
+            *p++ = '.';
+            for (int k = 0; k < -exponent - 1; ++k) *p++ = '0';
+            digitsFrom(0);
         }
-        return out;
+        return static_cast<std::size_t>(p - out);
     }
 
-    out += mantissaDigits[0];
+    *p++ = mantissa[0];
     if (n > 1) {
-        out += '.';
-        out.append(mantissaDigits, 1, std::string::npos);
+        *p++ = '.';
+        digitsFrom(1);
     }
-    out += 'E';
-    out += exponent < 0 ? '-' : '+';
+    *p++ = 'E';
+    *p++ = exponent < 0 ? '-' : '+';
     int absExp = exponent < 0 ? -exponent : exponent;
-    if (absExp < 10) out += '0';
-    out += std::to_string(absExp);
-    return out;
+    if (absExp < 10) *p++ = '0';
+    p = std::to_chars(p, out + kNumTextMaxChars, absExp).ptr;
+    return static_cast<std::size_t>(p - out);
 }
 
-std::string NotFiniteText(double value)
+std::string_view NotFiniteText(double value)
 {
     if (std::isnan(value)) return "-1.#IND";
     return value > 0 ? "1.#INF" : "-1.#INF";
+}
+
+// The text of a value that is not finite, copied into `out`.
+std::size_t CopyText(char* out, std::string_view text)
+{
+    std::copy(text.begin(), text.end(), out);
+    return text.size();
 }
 
 }  // namespace
@@ -179,16 +196,30 @@ double Val(std::string_view text) { return ToNumber<double>(ScanNumber(text)); }
 
 float ValF(std::string_view text) { return ToNumber<float>(ScanNumber(text)); }
 
+std::string_view NumText(float value, NumTextBuffer& buf)
+{
+    const std::size_t n = std::isfinite(value) ? FormatSignificant(buf.data(), static_cast<double>(value), kSingleDigits)
+                                               : CopyText(buf.data(), NotFiniteText(value));
+    return {buf.data(), n};
+}
+
+std::string_view NumText(double value, NumTextBuffer& buf)
+{
+    const std::size_t n = std::isfinite(value) ? FormatSignificant(buf.data(), value, kDoubleDigits)
+                                               : CopyText(buf.data(), NotFiniteText(value));
+    return {buf.data(), n};
+}
+
 std::string NumText(float value)
 {
-    if (!std::isfinite(value)) return NotFiniteText(value);
-    return FormatSignificant(static_cast<double>(value), kSingleDigits);
+    NumTextBuffer buf;
+    return std::string(NumText(value, buf));
 }
 
 std::string NumText(double value)
 {
-    if (!std::isfinite(value)) return NotFiniteText(value);
-    return FormatSignificant(value, kDoubleDigits);
+    NumTextBuffer buf;
+    return std::string(NumText(value, buf));
 }
 
 }  // namespace kelvo

@@ -4,7 +4,9 @@
 // Both are independent of the C locale: the decimal point is always ".".
 #pragma once
 
+#include <array>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -43,6 +45,13 @@ std::string NumText(float value);
 // Number text of a Double: as for a Single with at most 15 significant digits and plain notation
 // for -5 < e < 15 ("1E+15", "123456789012345", "0.3" for 0.1 + 0.2).
 std::string NumText(double value);
+
+// The same texts written into a buffer of the caller, without allocating: the view is valid as long
+// as `buf` is.
+inline constexpr std::size_t kNumTextMaxChars = 32;
+using NumTextBuffer = std::array<char, kNumTextMaxChars>;
+std::string_view NumText(float value, NumTextBuffer& buf);
+std::string_view NumText(double value, NumTextBuffer& buf);
 
 // Number text of an Integer or Long (any integer type): plain decimal digits, "-" for negatives.
 template <std::integral T>
