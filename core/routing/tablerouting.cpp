@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <utility>
 
 #include "core/routing/facilitydischarges.h"
@@ -204,6 +205,33 @@ bool FlatSegmentFallsBack(Model& m, const TableRunState& w, int r, double q2, do
            (inflow == 0 && m.NoOrificeCase == kCaseWithOrifice && q2 > 0 && q2 <= kSmallFlatQ);
 }
 
+// The search memory of the step's discharge column (set, limb), built on first use; a different dt
+// clears every column.
+TableRunState::SearchRows& SearchRowsOf(TableRunState& w, double dt30)
+{
+    if (w.searchDt30 != dt30) {
+        for (auto& set : w.searchRows)
+            for (auto& col : set) col = TableRunState::SearchRows{};
+        w.searchDt30 = dt30;
+    }
+    TableRunState::SearchRows& s = w.searchRows[w.TableSet - 1][w.FallingLimbFlag];
+    if (s.below.empty()) {
+        const auto slots = static_cast<std::size_t>(std::max(w.hqRows, 1) + 1);
+        s.slopeA.assign(slots, 0.0);
+        s.interceptB.assign(slots, 0.0);
+        s.below.assign(slots, std::numeric_limits<double>::infinity());
+        for (int r = 2; r <= w.hqRows; ++r) {
+            const auto ur = static_cast<std::size_t>(r);
+            const double q2 = TotalQ(w, r), q1 = TotalQ(w, r - 1);
+            if (q2 == q1) continue;
+            const double v2 = w.hqVolume[ur], v1 = w.hqVolume[ur - 1];
+            s.slopeA[ur] = (v2 - v1) / (q2 - q1);
+            s.interceptB[ur] = v1 - s.slopeA[ur] * q1;
+        }
+    }
+    return s;
+}
+
 // The table search of the storage indication: the segment r-1..r of the table on which the outflow
 // Qo solving  SI = V + Qo dt 30,  V = a Qo + b,  lies within the segment's discharges (widened by a
 // tolerance that grows with each exhausted pass). Returns true when the step is to use the accepted
@@ -218,9 +246,24 @@ bool TableSearch(Model& m, TableRunState& w)
     w.SearchIteration = 0;
     w.SearchPass = 0;
     w.SearchEndRow = static_cast<int16_t>(rows);
+    // The first pass brackets on the first row from 2 that holds the solution. Rows seen wholly below
+    // the solution at a storage indication no larger than this step's are so again (the solved
+    // outflow (SI - b) / (dt 30 + a) does not fall as SI rises, in floating point too, while dt 30 + a
+    // > 0), and they are non-flat rows that change nothing the search keeps: the pass starts at the
+    // last of them, which sets every value the rows before it would have set.
+    const bool remembered = (w.TableSet == kSetAsEntered || w.TableSet == kSetAfterRain) &&
+                            (w.FallingLimbFlag == 0 || w.FallingLimbFlag == 1);
+    TableRunState::SearchRows* memory = remembered ? &SearchRowsOf(w, dt30) : nullptr;
+    const double si = w.StorageIndication;
     bool bracketed = false;
     while (!bracketed) {
         int r = 2;
+        const bool firstPass = w.SearchPass == 0 && w.SearchIteration == 0;
+        if (firstPass && memory != nullptr) {
+            int k = 2;
+            while (k <= w.SearchEndRow && si >= memory->below[static_cast<std::size_t>(k)]) ++k;
+            r = std::max(2, k - 1);
+        }
         for (; r <= w.SearchEndRow && !bracketed; ++r) {
             const double q2 = TotalQ(w, r), q1 = TotalQ(w, r - 1);
             w.RowQ1 = q1;
@@ -232,11 +275,19 @@ bool TableSearch(Model& m, TableRunState& w)
                 }
                 if (r == 2) w.SearchTolerance = 0;  // the outflow keeps its value
             } else {
-                const double v2 = w.hqVolume[static_cast<std::size_t>(r)], v1 = w.hqVolume[static_cast<std::size_t>(r - 1)];
+                const auto ur = static_cast<std::size_t>(r);
                 // V = a Q + b through the segment; SI = V + Qo dt 30  =>  Qo = (SI - b) / (dt 30 + a)
-                w.SlopeA = (v2 - v1) / (q2 - q1);
-                w.InterceptB = v1 - w.SlopeA * q1;
+                if (memory != nullptr) {
+                    w.SlopeA = memory->slopeA[ur];
+                    w.InterceptB = memory->interceptB[ur];
+                } else {
+                    const double v2 = w.hqVolume[ur], v1 = w.hqVolume[ur - 1];
+                    w.SlopeA = (v2 - v1) / (q2 - q1);
+                    w.InterceptB = v1 - w.SlopeA * q1;
+                }
                 if (dt30 + w.SlopeA != 0) w.TrialOutflow = (w.StorageIndication - w.InterceptB) / (dt30 + w.SlopeA);
+                if (firstPass && memory != nullptr && dt30 + w.SlopeA > 0 && w.TrialOutflow > q2 + kToleranceStep)
+                    memory->below[ur] = std::min(memory->below[ur], si);
                 const bool exact = withinRain && !(m.NoOrificeCase == kCaseWithOrifice && (std::fabs(w.TrialOutflow - inflow) > kInflowMatch ||
                                                                             w.SearchIteration >= 1));
                 w.SearchTolerance = exact ? 0.0 : kToleranceStep * (w.SearchIteration + 1);

@@ -121,6 +121,17 @@ struct TableRunState {
     int16_t BackflowFlag = 0;       // 1 when the pond stood at or below the river level at a gate facility
     int16_t LastPumpSlot = 0;       // last pump found running while the pond held water
     std::string EndMarker;          // "E" when the run ended because the pond emptied
+
+    // --- memory of the table search over the run, by discharge set (1..2) and limb (0..1): each row's
+    // segment V = a Q + b (as the search forms it) and the lowest storage indication at which the
+    // first pass solved an outflow above the row's discharge plus the first tolerance (the row lay
+    // wholly below the solution; it does at every larger storage indication too). Kept for one dt.
+    struct SearchRows {
+        std::vector<double> slopeA, interceptB;  // 2..hqRows (rows with a flat segment unused)
+        std::vector<double> below;              // 2..hqRows: +infinity until seen below
+    };
+    SearchRows searchRows[2][2];
+    double searchDt30 = -1;         // the dt x 30 the memory holds for
 };
 
 // TableRouting: routes the inflow of pond (CurStage, CurPond) through the level-discharge-storage
