@@ -20,8 +20,19 @@ public:
     using std::overflow_error::overflow_error;
 };
 
-// Int(x): the largest whole number not above x.
-inline double Int(double x) { return std::floor(x); }
+// Int(x): the largest whole number not above x, bit for bit what std::floor gives (-0.0 stays
+// -0.0). Done inline with a truncating conversion, as the library floor is an out-of-line call
+// on the x86-64 baseline. From 2^52 up every double is whole; that, inf and NaN come back as they
+// are, a signalling NaN included.
+inline double Int(double x)
+{
+    if (std::fabs(x) < 0x1p52) {
+        double t = static_cast<double>(static_cast<int64_t>(x));  // toward zero
+        if (t > x) t -= 1.0;                                      // negative, not whole
+        return std::copysign(t, x);                               // keeps -0.0
+    }
+    return x;
+}
 
 // Rounds to the nearest whole number, halves to the even one (banker's rounding).
 inline double RoundHalfEven(double x) { return std::nearbyint(x); }

@@ -1,6 +1,12 @@
 // Int is floor, conversions round half to even, and the two rounding forms differ at the half.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
@@ -12,6 +18,54 @@ TEST(VbMath, IntIsFloorAlsoForNegatives)
     EXPECT_EQ(Int(-0.5), -1);
     EXPECT_EQ(Int(-2.0), -2);
     EXPECT_EQ(Int(0.0), 0);
+}
+
+// Int must give std::floor's bits for every double: signed zeros, the edges of whole numbers,
+// the range where every double is whole, denormals, infinities and NaNs.
+TEST(VbMath, IntMatchesFloorBitForBit)
+{
+    const auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+    const auto check = [&](double x) {
+        if (bits(Int(x)) == bits(std::floor(x))) return true;
+        ADD_FAILURE() << std::hexfloat << "x=" << x << " (0x" << std::hex << bits(x) << ") Int=" << Int(x)
+                      << " floor=" << std::floor(x);
+        return false;
+    };
+    constexpr double lim = std::numeric_limits<double>::max();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const double tricky[] = {
+        0.0, 0.3, 0.5, 1.0, 1.5, 2.0, std::nextafter(1.0, 0.0), std::nextafter(1.0, 2.0),
+        0x1p52 - 1, 0x1p52 - 0.5, 0x1p52, 0x1p52 + 1, 0x1p53, 0x1p53 + 2, 0x1p63, 0x1p64, 0x1p100, lim,
+        std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(), 1e-300, 1e300,
+        4503599627370495.5, 2147483647.5, 2147483648.0, 9223372036854774784.0, inf,
+    };
+    for (double v : tricky) {
+        check(v);
+        check(-v);
+    }
+    for (uint64_t nan : {0x7ff8000000000000ull, 0x7ff0000000000001ull, 0x7ff4000000000123ull,
+                         0xfff8000000000000ull, 0xfff0000000000001ull, 0x7fffffffffffffffull}) {
+        check(std::bit_cast<double>(nan));
+    }
+
+    // A million random doubles: raw bit patterns, values within +-1e6, and whole numbers with their
+    // neighbours on either side.
+    std::mt19937_64 rng(20261217);
+    std::uniform_real_distribution<double> near(-1e6, 1e6);
+    std::uniform_int_distribution<int64_t> whole(-(int64_t{1} << 53), int64_t{1} << 53);
+    int failures = 0;
+    for (int i = 0; i < 1000000 && failures < 10; ++i) {
+        double x;
+        switch (i % 3) {
+        case 0: x = std::bit_cast<double>(rng()); break;
+        case 1: x = near(rng); break;
+        default: {
+            const double w = static_cast<double>(whole(rng) >> (rng() % 54));
+            x = (i & 4) ? w : std::nextafter(w, (i & 8) ? inf : -inf);
+        }
+        }
+        if (!check(x)) ++failures;
+    }
 }
 
 TEST(VbMath, WholeNumberConversionRoundsHalfToEven)
