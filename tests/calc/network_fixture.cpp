@@ -174,6 +174,33 @@ void FillDesignPond(Model& m, int st, int p, const DesignPond& d)
     DeriveAsRead(m, st, p);
 }
 
+void FillComputedRiver(Model& m, int st, int p)
+{
+    m.RiverConditions = kRiverConditionsOn;
+    m.RiverLevelInfluence(st, p) = kYesCode;
+    m.RiverLevelMethod(st, p) = kRiverLevelComputed;
+    m.RiverBasinCount(st, p) = 1;
+    m.RiverBasinArea(st, p, 1) = 100.0;
+    m.RiverBasinCoef(st, p, 1) = 0.6f;
+    m.RiverBasinAreaTotal(st, p) = 100.0f;
+    m.RiverBasinCoefMean(st, p) = 0.6f;
+    m.RiverArrivalTime(st, p) = 30.0f;
+    m.RiverRainSame(st, p) = kRiverRainOwn;
+    m.RiverHyetoShape(st, p) = kHyetoShapeCentral;
+    m.RiverDurationMode(st, p) = kDurationModeOwn;
+    m.RiverRainHours(st, p) = 12.0f;
+    m.RiverReturnPeriod(st, p) = 10;
+    m.RiverPeakPosition(st, p) = 0.5f;
+    m.RiverFormulaCount(st, p) = 1;
+    m.RiverFormulaMerge(st, p) = kFormulaMergeLeastSquares;
+    m.RiverTiUnitFactor(st, p) = 1.0f;
+    m.RiverFormulaA3(st, p) = 1000.0;
+    m.RiverFormulaB3(st, p) = 5.0;
+    m.RiverFormulaN3(st, p) = 3.0f;
+    m.RiverFormulaM3(st, p) = 5.0f;
+    FillRiverSection(m, st, p);
+}
+
 void FillRiverSection(Model& m, int st, int p)
 {
     m.RiverHeadFormula = kRiverHeadSubmergedOrifice;

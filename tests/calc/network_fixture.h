@@ -44,6 +44,11 @@ void FillDesignPond(Model& m, int st, int p, const DesignPond& d);
 // formula, the level masks derived from the settings.
 void FillRiverSection(Model& m, int st, int p);
 
+// River conditions on and the river level of pond (st, p) computed from the river flow: a river
+// basin of 100 ha (fr 0.6, Tr 30 min) under its own central 12-hour rainfall of the formula
+// r = 1000 / (t^(3/5) + 5) in minutes, through the channel of FillRiverSection.
+void FillComputedRiver(Model& m, int st, int p);
+
 // Makes pond (st, p) a two-tank pond: the design pond's basin and rainfall drain into an inflow
 // tank of 200 m2 from 9 to 13 m that discharges through a 0.3 m square orifice at 9 m and
 // overflows at 11 m (a weir 2 m wide) into a regulating pond of 1000 m2 from 10 to 12 m, which

@@ -54,29 +54,7 @@ void ModifiedRrl(Model& m)
 }
 
 // The river level computed from a river basin of 100 ha with its own central formula.
-void RiverComputed(Model& m)
-{
-    m.RiverConditions = kRiverConditionsOn;
-    m.RiverLevelInfluence(1, 1) = kYesCode;
-    m.RiverLevelMethod(1, 1) = kRiverLevelComputed;
-    m.RiverBasinCount(1, 1) = 1;
-    m.RiverBasinArea(1, 1, 1) = 100.0;
-    m.RiverBasinCoef(1, 1, 1) = 0.6f;
-    m.RiverBasinAreaTotal(1, 1) = 100.0f;
-    m.RiverBasinCoefMean(1, 1) = 0.6f;
-    m.RiverArrivalTime(1, 1) = 30.0f;
-    m.RiverRainSame(1, 1) = kRiverRainOwn;
-    m.RiverHyetoShape(1, 1) = kHyetoShapeCentral;
-    m.RiverDurationMode(1, 1) = kDurationModeOwn;
-    m.RiverRainHours(1, 1) = 12.0f;
-    m.RiverFormulaMerge(1, 1) = kFormulaMergeLeastSquares;
-    m.RiverTiUnitFactor(1, 1) = 1.0f;
-    m.RiverFormulaA3(1, 1) = 1000.0;
-    m.RiverFormulaB3(1, 1) = 5.0;
-    m.RiverFormulaN3(1, 1) = 3.0f;
-    m.RiverFormulaM3(1, 1) = 5.0f;
-    fixture::FillRiverSection(m, 1, 1);
-}
+void RiverComputed(Model& m) { fixture::FillComputedRiver(m, 1, 1); }
 
 // Recorded rainfall of `rows` rows of 2 mm at a 10 min pitch.
 void Recorded(Model& m, int rows)

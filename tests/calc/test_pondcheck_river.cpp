@@ -39,25 +39,7 @@ void Network(Model& m, const TempFolder& folder)
     m.DataFolder = folder / "data";
     for (int st = 1; st <= 2; ++st)
         for (int p = 1; p <= m.PondsPerStage(st); ++p) m.RiverLevelInfluence(st, p) = kNoCode;
-    m.RiverLevelInfluence(1, 1) = kYesCode;
-    m.RiverLevelMethod(1, 1) = kRiverLevelComputed;
-    m.RiverRainSame(1, 1) = kRiverRainOwn;
-    m.RiverHyetoShape(1, 1) = kHyetoShapeCentral;
-    m.RiverDurationMode(1, 1) = kDurationModeOwn;
-    m.RiverRainHours(1, 1) = 12.0f;
-    m.RiverFormulaMerge(1, 1) = kFormulaMergeLeastSquares;
-    m.RiverTiUnitFactor(1, 1) = 1.0f;
-    m.RiverFormulaA3(1, 1) = 1000.0;
-    m.RiverFormulaB3(1, 1) = 5.0;
-    m.RiverFormulaN3(1, 1) = 3.0f;
-    m.RiverFormulaM3(1, 1) = 5.0f;
-    m.RiverArrivalTime(1, 1) = 10.0f;
-    m.RiverBasinCount(1, 1) = 1;
-    m.RiverBasinArea(1, 1, 1) = 100.0;
-    m.RiverBasinCoef(1, 1, 1) = 0.5f;
-    m.RiverBasinAreaTotal(1, 1) = 100.0f;
-    m.RiverBasinCoefMean(1, 1) = 0.5f;
-    fixture::FillRiverSection(m, 1, 1);
+    fixture::FillComputedRiver(m, 1, 1);
 }
 
 // The river section of pond (1, 1) as a compound section: berms of 5 m, upper banks of 2 m at 1:2.

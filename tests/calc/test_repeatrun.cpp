@@ -183,28 +183,7 @@ void RiverNetwork(Model& m, const TempFolder& folder, int16_t routingOption)
     fixture::SizeNetwork(m, {1}, folder.root(), 10.0f);
     fixture::FillDesignPond(m, 1, 1, {});
     m.DataFolder = folder / "data";
-    m.RiverLevelInfluence(1, 1) = kYesCode;
-    m.RiverLevelMethod(1, 1) = kRiverLevelComputed;
-    m.RiverRainSame(1, 1) = kRiverRainOwn;
-    m.RiverHyetoShape(1, 1) = kHyetoShapeCentral;
-    m.RiverArrivalTime(1, 1) = 10.0f;
-    m.RiverRainHours(1, 1) = 12.0f;
-    m.RiverFormulaA3(1, 1) = 1000.0;
-    m.RiverFormulaB3(1, 1) = 5.0;
-    m.RiverFormulaN3(1, 1) = 3.0f;
-    m.RiverFormulaM3(1, 1) = 5.0f;
-    m.RiverTiUnitFactor(1, 1) = 1.0f;  // t in minutes
-    m.RiverDurationMode(1, 1) = kDurationMode24h;
-    m.RiverFormulaCount(1, 1) = 1;
-    m.RiverFormulaMerge(1, 1) = kFormulaMergeLeastSquares;
-    m.RiverReturnPeriod(1, 1) = 10;
-    m.RiverPeakPosition(1, 1) = 0.5f;
-    m.RiverBasinCount(1, 1) = 1;  // one river sub-basin of 100 ha, fr 0.5
-    m.RiverBasinArea(1, 1, 1) = 100.0;
-    m.RiverBasinCoef(1, 1, 1) = 0.5f;
-    m.RiverBasinAreaTotal(1, 1) = 100.0f;
-    m.RiverBasinCoefMean(1, 1) = 0.5f;
-    fixture::FillRiverSection(m, 1, 1);
+    fixture::FillComputedRiver(m, 1, 1);
 }
 
 // Two stages whose first stage is given as hydrographs: a triangle of `peak` m3/s over 200 steps.
