@@ -21,19 +21,6 @@ constexpr double kMieWeirCoef = 0.6;                 // Mie set, regime 1: C fix
 constexpr float kStripHeight = 0.01f;                // m, strips of the circle integration (single)
 constexpr double kTankDefaultPerimeter = 100.0;      // m, inflow tank rim when PondCircumference is 0
 
-// One facility as the formulas see it (the tables' singles widened; intermediates are double).
-struct FacilityView {
-    double bl = 0;         // width BL (m); diameter of a circular opening computed as a circle
-    double dl = 0;         // opening height DL (m)
-    double c1 = 0;         // orifice coefficient C1, or a Mie code (9, 9.9)
-    double c2 = 0;         // weir coefficient C2
-    double m2 = 0;         // side slope m (1:m) of a trapezoidal weir or opening
-    double datum = 0;      // level of facility 1 (m): RtLevel and RtSillOffset are measured from it
-    double hwl = 0;        // high water level (m) of the pond or tank
-    double perimeter = 0;  // rim length (m) over which a full pond overflows
-    bool circle = false;   // circular opening computed as a circle
-    bool mie = false;      // Mie formula set
-};
 
 // Weir term h^1.5, 0 for a head that is not positive (guard: a negative head never reaches the
 // fractional power; the callers evaluate weirs only at or above the sill anyway). h^1.5 is taken
@@ -75,10 +62,10 @@ double CircleStripWeir(double h, double d, double c2)
 
 // Regime 1 of any other opening: a weir C2 BL h^1.5; in direct routing a level above the high water
 // level overflows the rim instead, C2 P (level - HWL)^1.5.
-double OpeningWeir(const Model& m, const FacilityView& f, double h)
+double OpeningWeir(const FacilityView& f, double level, double h)
 {
-    const double absolute = m.RtLevel + f.datum;
-    if (m.RoutingOption == kRoutingDirect && absolute > f.hwl) {
+    const double absolute = level + f.datum;
+    if (f.direct && absolute > f.hwl) {
         // Q = C2 P (RtLevel + L1 - HWL)^1.5
         return f.c2 * f.perimeter * WeirPower(absolute - f.hwl);
     }
@@ -120,14 +107,13 @@ double TrapezoidOrifice(const FacilityView& f, double h)
     return f.c2 * (2.0 * f.m2 * f.dl + 2.0 * f.bl) * f.dl / 2.0 * std::sqrt(units::kTwoG * headDL);
 }
 
-// Evaluates regime RtFlowRegime for the facility and stores FacilityQ; `mieCoef` is the Mie
-// coefficient when the facility is of the Mie set and the regime is 2 (not read otherwise).
-void EvaluateRegime(Model& m, const FacilityView& f, float mieCoef)
+// The discharge of regime `regime` at `level` over the sill `sill`; false for a regime outside 1..6.
+bool EvaluateRegime(const FacilityView& f, int16_t regime, double level, double sill, float& out)
 {
     // h: head over the sill (m)
-    const double h = m.RtLevel - m.RtSillOffset;
+    const double h = level - sill;
     double q;
-    switch (m.RtFlowRegime) {
+    switch (regime) {
     case kRegimeOpeningWeir:
         if (f.mie) {
             // Mie set: Q = 0.6 sqrt(g) BL h^1.5 (the open-channel state with C fixed at 0.6)
@@ -135,14 +121,16 @@ void EvaluateRegime(Model& m, const FacilityView& f, float mieCoef)
         } else if (f.circle) {
             q = CircleStripWeir(h, f.bl, f.c2);
         } else {
-            q = OpeningWeir(m, f, h);
+            q = OpeningWeir(f, level, h);
         }
         break;
     case kRegimeOrifice:
         if (f.mie) {
+            // the Mie set always takes the rectangle BL x DL, with the coefficient of the level
             FacilityView rect = f;
-            rect.circle = false;  // the Mie set always takes the rectangle BL x DL
-            q = OrificeFlow(rect, static_cast<double>(mieCoef), h);
+            rect.circle = false;
+            const float coef = MieFlowCoefficient(level, sill, static_cast<float>(f.dl), f.c1);
+            q = OrificeFlow(rect, static_cast<double>(coef), h);
         } else {
             q = OrificeFlow(f, f.c1, h);
         }
@@ -162,28 +150,16 @@ void EvaluateRegime(Model& m, const FacilityView& f, float mieCoef)
         q = TrapezoidOrifice(f, h);
         break;
     default:
-        return;  // a regime outside 1..6 leaves FacilityQ unchanged
+        return false;
     }
-    m.FacilityQ = static_cast<float>(q);
-}
-
-double EvaluateAt(Model& m, int16_t& kind, int16_t regime, double level, OutletSide side)
-{
-    m.RtFlowRegime = regime;
-    m.RtLevel = level;
-    if (side == OutletSide::Pond) {
-        OutletDischarge(m, kind);
-    } else {
-        OutletDischarge2(m, kind);
-    }
-    return static_cast<double>(m.FacilityQ);
+    out = static_cast<float>(q);
+    return true;
 }
 
 }  // namespace
 
-void OutletDischarge(Model& m, int16_t& kind)
+FacilityView PondFacility(const Model& m, int st, int p, int slot, int c, int16_t kind)
 {
-    const int st = m.CurStage, p = m.CurPond, c = m.CurSectionCase, slot = m.LoopI;
     FacilityView f;
     f.bl = m.OutletRtBL(st, p, slot, c);
     f.dl = m.OutletRtDL(st, p, slot, c);
@@ -195,16 +171,13 @@ void OutletDischarge(Model& m, int16_t& kind)
     f.perimeter = m.PondCircumference(st, p);
     f.circle = kind == kOutletCircOrifice && m.CircularOrificeCalc == kCircularAsCircle;
     f.mie = f.c1 >= kMieCoefCode && m.MieFlowFormula == kMieFormulaOn;
-
-    float mieCoef = 0.0f;
-    if (f.mie && m.RtFlowRegime == kRegimeOrifice) mieCoef = LevelToDischarge(m, m.RtLevel, m.RtSillOffset, m.LoopI);
-    EvaluateRegime(m, f, mieCoef);
+    f.direct = m.RoutingOption == kRoutingDirect;
+    return f;
 }
 
-void OutletDischarge2(Model& m, int16_t& kind)
+FacilityView TankFacility(const Model& m, int st, int p, int slot, int16_t kind)
 {
     constexpr int kTankCase = 1;  // the inflow tank's tables use case index 1
-    const int st = m.CurStage, p = m.CurPond, slot = m.LoopI;
     FacilityView f;
     f.bl = m.TankCalcBL(st, p, slot, kTankCase);
     f.dl = m.TankCalcDL(st, p, slot, kTankCase);
@@ -218,26 +191,57 @@ void OutletDischarge2(Model& m, int16_t& kind)
     if (f.perimeter == 0.0) f.perimeter = kTankDefaultPerimeter;
     f.circle = kind == kOutletCircOrifice && m.CircularOrificeCalc == kCircularAsCircle;
     f.mie = f.c1 >= kMieCoefCode && m.MieFlowFormula == kMieFormulaOn;
+    f.direct = m.RoutingOption == kRoutingDirect;
+    return f;
+}
 
-    float mieCoef = 0.0f;
-    if (f.mie && m.RtFlowRegime == kRegimeOrifice) {
-        mieCoef = MieFlowCoefficient(m.RtLevel, m.RtSillOffset, m.TankCalcDL(st, p, slot, kTankCase),
-                                     m.TankCalcC1(st, p, slot, kTankCase));
-    }
-    EvaluateRegime(m, f, mieCoef);
+bool FacilityDischarge(const FacilityView& f, int16_t regime, double level, double sill, float& q)
+{
+    return EvaluateRegime(f, regime, level, sill, q);
+}
+
+double EvaluateFacility(Model& m, const FacilityView& f, int16_t regime, double level)
+{
+    m.RtFlowRegime = regime;
+    m.RtLevel = level;
+    float q;
+    if (EvaluateRegime(f, regime, level, m.RtSillOffset, q)) m.FacilityQ = q;
+    return static_cast<double>(m.FacilityQ);
+}
+
+void OutletDischarge(Model& m, int16_t& kind)
+{
+    const FacilityView f = PondFacility(m, m.CurStage, m.CurPond, m.LoopI, m.CurSectionCase, kind);
+    float q;
+    if (EvaluateRegime(f, m.RtFlowRegime, m.RtLevel, m.RtSillOffset, q)) m.FacilityQ = q;
+}
+
+void OutletDischarge2(Model& m, int16_t& kind)
+{
+    const FacilityView f = TankFacility(m, m.CurStage, m.CurPond, m.LoopI, kind);
+    float q;
+    if (EvaluateRegime(f, m.RtFlowRegime, m.RtLevel, m.RtSillOffset, q)) m.FacilityQ = q;
 }
 
 double OrificeRuleDischarge(Model& m, int16_t& kind, double head, double weirLimit, double orificeLimit,
                             OutletSide side)
 {
-    if (head > orificeLimit) return EvaluateAt(m, kind, kRegimeOrifice, head, side);
+    const FacilityView f = side == OutletSide::Pond
+                               ? PondFacility(m, m.CurStage, m.CurPond, m.LoopI, m.CurSectionCase, kind)
+                               : TankFacility(m, m.CurStage, m.CurPond, m.LoopI, kind);
+    return OrificeRuleDischarge(m, f, head, weirLimit, orificeLimit);
+}
+
+double OrificeRuleDischarge(Model& m, const FacilityView& f, double head, double weirLimit, double orificeLimit)
+{
+    if (head > orificeLimit) return EvaluateFacility(m, f, kRegimeOrifice, head);
     if (head > weirLimit) {
         // straight line between the weir flow at WL and the orifice flow at OL (OL > WL here)
-        const double qWeir = EvaluateAt(m, kind, kRegimeOpeningWeir, weirLimit, side);
-        const double qOrifice = EvaluateAt(m, kind, kRegimeOrifice, orificeLimit, side);
+        const double qWeir = EvaluateFacility(m, f, kRegimeOpeningWeir, weirLimit);
+        const double qOrifice = EvaluateFacility(m, f, kRegimeOrifice, orificeLimit);
         return qWeir + (head - weirLimit) * (qOrifice - qWeir) / (orificeLimit - weirLimit);
     }
-    return EvaluateAt(m, kind, kRegimeOpeningWeir, head, side);
+    return EvaluateFacility(m, f, kRegimeOpeningWeir, head);
 }
 
 }  // namespace kelvo

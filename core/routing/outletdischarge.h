@@ -27,6 +27,36 @@ enum FlowRegime : int16_t {
     kRegimeTrapOrifice = 6,    // trapezoidal opening flowing full
 };
 
+// One facility as the discharge formulas read it, taken from the tables once (their singles
+// widened; the formulas' intermediates are double). The routings read a case's facilities once
+// and evaluate them at every trial level from these.
+struct FacilityView {
+    double bl = 0;         // width BL (m); diameter of a circular opening computed as a circle
+    double dl = 0;         // opening height DL (m)
+    double c1 = 0;         // orifice coefficient C1, or a Mie code (9, 9.9)
+    double c2 = 0;         // weir coefficient C2
+    double m2 = 0;         // side slope m (1:m) of a trapezoidal weir or opening
+    double datum = 0;      // level of facility 1 (m): levels and sill offsets are measured from it
+    double hwl = 0;        // high water level (m) of the pond or tank
+    double perimeter = 0;  // rim length (m) over which a full pond overflows
+    bool circle = false;   // circular opening computed as a circle
+    bool mie = false;      // Mie formula set
+    bool direct = false;   // direct routing (RoutingOption 1): an opening above the HWL overflows the rim
+};
+
+// Slot `slot` of the routing copy of pond (st, p), case c, as OutletDischarge reads it.
+FacilityView PondFacility(const Model& m, int st, int p, int slot, int c, int16_t kind);
+// Slot `slot` of the inflow tank of two-tank pond (st, p), as OutletDischarge2 reads it.
+FacilityView TankFacility(const Model& m, int st, int p, int slot, int16_t kind);
+
+// The discharge (m3/s, the single FacilityQ takes) of `f` in regime `regime` at `level` over the
+// sill offset `sill` (RtLevel and RtSillOffset); false, and `q` untouched, for a regime outside 1..6.
+bool FacilityDischarge(const FacilityView& f, int16_t regime, double level, double sill, float& q);
+
+// OutletDischarge of a facility read beforehand: sets RtFlowRegime and RtLevel, evaluates at them
+// and RtSillOffset and sets FacilityQ; returns FacilityQ.
+double EvaluateFacility(Model& m, const FacilityView& f, int16_t regime, double level);
+
 // OutletDischarge: discharge of slot LoopI (1..n facilities in compact order, n+1 the spillway) of
 // the routing copy (OutletRt...) of pond (CurStage, CurPond), case CurSectionCase, at RtLevel, in
 // regime RtFlowRegime; h = RtLevel - RtSillOffset is the head over the sill (m). `kind` is the
@@ -55,5 +85,7 @@ enum class OutletSide { Pond, InflowTank };
 // FacilityQ as its last evaluation left them. Returns Q (m3/s, double).
 double OrificeRuleDischarge(Model& m, int16_t& kind, double head, double weirLimit, double orificeLimit,
                             OutletSide side = OutletSide::Pond);
+// The same rule for a facility read beforehand.
+double OrificeRuleDischarge(Model& m, const FacilityView& f, double head, double weirLimit, double orificeLimit);
 
 }  // namespace kelvo

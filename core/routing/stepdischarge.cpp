@@ -63,7 +63,7 @@ struct StepView {
 // One slot at the level tried.
 struct Slot {
     int16_t f = 0;
-    int16_t kind = 0;  // a copy: OutletDischarge takes the kind by reference
+    int16_t kind = 0;
     const StepSlot* d = nullptr;
     bool spillway = false;
     double h = 0;   // H - L1 (m)
@@ -81,10 +81,7 @@ struct SlotQ {
 // FacilityQ of the slot in `regime` at `level` above facility 1.
 double Q(Model& m, Slot& s, int16_t regime, double level)
 {
-    m.RtFlowRegime = regime;
-    m.RtLevel = level;
-    OutletDischarge(m, s.kind);
-    return static_cast<double>(m.FacilityQ);
+    return EvaluateFacility(m, s.d->fv, regime, level);
 }
 
 // The slot's limits into the work values, as the discharge evaluation of a slot leaves them.
@@ -198,9 +195,9 @@ SlotQ SimpleRule(Model& m, const StepView& v, Slot& s)
         } else if (MieApplies(sc, s)) {
             q.q1 = MieRule(m, s);
         } else {
-            q.q1 = OrificeRuleDischarge(m, s.kind, s.hh, d.wl, d.ol);
+            q.q1 = OrificeRuleDischarge(m, s.d->fv, s.hh, d.wl, d.ol);
             if (s.kind == kOutletRaisedOrifice && sc.raise) {
-                q.q2 = OrificeRuleDischarge(m, s.kind, s.h, d.wl2, d.ol2);
+                q.q2 = OrificeRuleDischarge(m, s.d->fv, s.h, d.wl2, d.ol2);
                 q.ownQ2 = true;
             }
         }
@@ -256,14 +253,14 @@ SlotQ GuidelineRule(Model& m, const StepView& v, Slot& s)
         } else {
             // only the after-rain value: the orifice as entered passes nothing on this sheet
             q.ownQ2 = true;
-            if (sc.raise) q.q2 = OrificeRuleDischarge(m, s.kind, s.h, d.wl2, d.ol2);
+            if (sc.raise) q.q2 = OrificeRuleDischarge(m, s.d->fv, s.h, d.wl2, d.ol2);
         }
         break;
     case kOutletRectOrifice:
-        q.q1 = MieApplies(sc, s) ? MieRule(m, s) : OrificeRuleDischarge(m, s.kind, s.hh, d.wl, d.ol);
+        q.q1 = MieApplies(sc, s) ? MieRule(m, s) : OrificeRuleDischarge(m, s.d->fv, s.hh, d.wl, d.ol);
         break;
     case kOutletCircOrifice:
-        q.q1 = MieApplies(sc, s) ? MieRule(m, s) : OrificeRuleDischarge(m, s.kind, s.hh, d.circleTop, d.circleOl);
+        q.q1 = MieApplies(sc, s) ? MieRule(m, s) : OrificeRuleDischarge(m, s.d->fv, s.hh, d.circleTop, d.circleOl);
         break;
     case kOutletConstInfil:
         q.q1 = d.c1;
@@ -315,20 +312,26 @@ void RiverInfluence(Model& m, const StepView& v, const Slot& s, double& q1)
     }
 }
 
-// Adds a slot's discharge to the totals of the step: column n+2 (total), n+4 (infiltration kinds
-// of `guideline`'s set) and n+5 (downstream side), each total rounded with RoundFactor4.
+// Adds a slot's discharge to the totals of the step: column n+2 (total) and n+4 (infiltration
+// kinds of `guideline`'s set), each rounded with RoundFactor4. Column n+5 follows from them once
+// the last slot is added (SetDownstream).
 void AddToTotals(const StepView& v, int16_t kind, double q, bool guideline)
 {
     const int n = v.sc.n;
     double& total = v.col[n + 1];
     double& infil = v.col[n + 3];
-    double& down = v.col[n + 4];
     total = Round5(total + q, v.sc.rf4);
     if (IsInfiltrationKind(kind, guideline)) {
         infil = Round5(infil + q, v.sc.rf4);
         if (infil < 0.0) infil = 0.0;
     }
-    down = std::max(total - infil, 0.0);
+}
+
+// Column n+5, the discharge to the downstream side: n+2 - n+4, not below 0.
+void SetDownstream(const StepView& v)
+{
+    const int n = v.sc.n;
+    v.col[n + 4] = std::max(v.col[n + 1] - v.col[n + 3], 0.0);
 }
 
 // Outflow limit of an empty or nearly empty pond: the facilities n down to 1 give up the excess of
@@ -379,6 +382,7 @@ void LimitOutflow(Model& m, const StepView& v)
     v.col[n + 3] = 0.0;
     v.col[n + 4] = 0.0;
     for (int f = 1; f <= n + 1; ++f) AddToTotals(v, sc.slots[static_cast<std::size_t>(f)].kind, v.col[f - 1], true);
+    SetDownstream(v);
 }
 
 // The discharge of slot f at the level tried, into its column and the totals.
@@ -553,6 +557,7 @@ StepCase PrepareStepCase(const Model& m)
         d.c2 = m.OutletRtC2(sc.st, sc.p, f, sc.c);
         d.lenN = m.OutletRtLenN(sc.st, sc.p, f, sc.c);
         d.m2 = m.OutletRtM2(sc.st, sc.p, f, sc.c);
+        d.fv = PondFacility(m, sc.st, sc.p, f, sc.c, d.kind);
         // limits, each Int(F x + 0.5001) / F: off = Lf - L1; top = DL + off; WL = 1.2 DL + off;
         // OL = 1.8 DL + off
         d.off = Round5001(d.lf - sc.L1, sc.F);
@@ -596,6 +601,7 @@ void InfiltrationRouting(Model& m, int32_t& i, const StepCase& sc)
         if (v.H < sc.slots[static_cast<std::size_t>(f)].lf) continue;
         SlotDischarge(m, v, f);
     }
+    SetDownstream(v);
     LimitOutflow(m, v);
 }
 

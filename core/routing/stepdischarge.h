@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/model/model.h"
+#include "core/routing/outletdischarge.h"
 
 namespace kelvo {
 
@@ -51,6 +52,7 @@ struct StepSlot {
     double off = 0, top = 0, wl = 0, ol = 0;         // sill, top, weir and orifice limit above facility 1 (m)
     double wl2 = 0, ol2 = 0;                         // the limits of the after-rain height DL2 (OrificeRaiseRule 1)
     double circleTop = 0, circleOl = 0;              // a circular orifice on the guideline sheet
+    FacilityView fv;                                 // the slot as the discharge formulas read it
 };
 struct StepCase {
     int st = 1, p = 1, c = 1, n = 0;
