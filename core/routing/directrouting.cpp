@@ -20,11 +20,6 @@ constexpr double kLevelRoundFactor = 1000000.0;  // levels of the direct routing
 constexpr double kVolumeRoundFactor = 1000.0;    // volumes kept to 0.001 m3
 constexpr double kInfilRoundFactor = 1000.0;     // equivalent area (m2), rate per metre of head and model levels
 constexpr double kBaseBelowZero = 0.5001;        // m: the search base of a facility at or below 0 lies a metre lower
-constexpr int kSearchDigits = 7;                 // decades searched: 1 m, 0.1 m, .. 0.000001 m
-constexpr std::array<double, kSearchDigits> kDecade = {1.0, 0.1, 0.01, 0.001, 0.0001, 0.00001, 0.000001};  // m
-constexpr int kLastDigit = kSearchDigits - 1;
-constexpr int kMetreTrials = 300;                // trials of the 1 m digit
-constexpr int kDigitTrials = 20;                 // trials of each finer digit
 constexpr double kHeldAboveHwl = 0.0000001;      // m: a pond held full is recorded this much above the HWL
 constexpr double kLevelAboveRow = 0.00001;       // m: a level this close above a row takes the row's volume
 constexpr double kHalfStepSeconds = units::kSecondsPerMinute / 2; // dt (min) x 30 = the step in s times the 1/2 of a mean of two flows
@@ -294,6 +289,7 @@ void DirectCaseSetup(Model& m, DirectRun& run)
     run.inflowPrev = 0.0;
     run.inflowCur = 0.0;
     run.stepCase = PrepareStepCase(m);
+    if (run.bracketing) run.pieces = DirectCasePieces(run, run.stepCase);
 }
 
 void DirectInflowPair(Model& m, DirectRun& run, int32_t i)
@@ -302,23 +298,24 @@ void DirectInflowPair(Model& m, DirectRun& run, int32_t i)
     run.inflowCur = PeakCutInflow(m, m.PondInflowSeries(run.st, run.p, i));
 }
 
-double DirectVolumeToLevel(const Model& m, const DirectRun& run, double v, double previousLevel)
+int DirectVolumeRow(const DirectRun& run, double v)
 {
-    // the first row r from 2 whose volume exceeds V
-    int r = 0;
     if (run.volumesRise) {
         const auto first = run.tableV.begin() + 2;
         const auto last = run.tableV.begin() + std::max(run.rows + 1, 2);
         const auto it = std::upper_bound(first, last, v);
-        if (it != last) r = static_cast<int>(it - run.tableV.begin());
-    } else {
-        for (int k = 2; k <= run.rows; ++k) {
-            if (v < run.tableV[k]) {
-                r = k;
-                break;
-            }
-        }
+        return it != last ? static_cast<int>(it - run.tableV.begin()) : 0;
     }
+    for (int k = 2; k <= run.rows; ++k) {
+        if (v < run.tableV[k]) return k;
+    }
+    return 0;
+}
+
+double DirectVolumeToLevel(const Model& m, const DirectRun& run, double v, double previousLevel)
+{
+    // the first row r from 2 whose volume exceeds V
+    const int r = DirectVolumeRow(run, v);
     if (r == 0) return m.PondHWL(run.st, run.p);  // beyond the last row
     double h = previousLevel;                        // a flat segment keeps the previous level
     if (run.tableV[r] != run.tableV[r - 1]) {
@@ -355,15 +352,17 @@ void DirectEvaluateStep(Model& m, DirectRun& run, int32_t i, bool convert)
     if (convert) m.ResLevel(i, c) = DirectVolumeToLevel(m, run, v, m.ResLevel(i - 1, c));
 }
 
-void DirectLevelSearch(Model& m, DirectRun& run, int32_t i)
+namespace {
+
+// The level search trying every level of each digit in turn; leaves ResLevel(i) unrounded.
+void DigitByDigitSearch(Model& m, DirectRun& run, int32_t i, int16_t mix)
 {
-    const int16_t mix = m.OutletMix(run.st, run.p);
     double& level = m.ResLevel(i, run.c);  // H(i): the trial, replaced by the level of its storage
     double best = run.searchBase;
     bool searchEnded = false;
-    for (int d = 0; d < kSearchDigits && !searchEnded; ++d) {
-        const double increment = kDecade[static_cast<std::size_t>(d)];
-        const int trials = d == 0 ? kMetreTrials : kDigitTrials;
+    for (int d = 0; d < kDirectDigits && !searchEnded; ++d) {
+        const double increment = kDirectDecade[static_cast<std::size_t>(d)];
+        const int trials = d == 0 ? kDirectMetreTrials : kDirectDigitTrials;
         double trial = best;
         for (int t = 0; t < trials; ++t) {
             trial = trial + increment;
@@ -379,13 +378,26 @@ void DirectLevelSearch(Model& m, DirectRun& run, int32_t i)
             if (level >= trial) continue;  // the storage still stands at or above the trial
             // too high: the digit is the one before
             best = trial - increment;
-            if (d == kLastDigit && MixHasInfiltration(mix)) {
+            if (d == kDirectLastDigit && MixHasInfiltration(mix)) {
                 level = trial;
                 DirectEvaluateStep(m, run, i, false);
             }
             break;
         }
     }
+}
+
+}  // namespace
+
+void DirectLevelSearch(Model& m, DirectRun& run, int32_t i)
+{
+    const int16_t mix = m.OutletMix(run.st, run.p);
+    if (DirectBracketingAllowed(m, run, i)) {
+        DirectBracketSearch(m, run, i, MixHasInfiltration(mix));
+    } else {
+        DigitByDigitSearch(m, run, i, mix);
+    }
+    double& level = m.ResLevel(i, run.c);
     level = Round5001(level, kLevelRoundFactor);
 }
 
@@ -609,9 +621,10 @@ void DirectInfiltrationModel(Model& m, DirectRun& run, int32_t i)
     m.CaseQoMax(st, p, 1) = m.RoutingResultTable(n + 5, DirectPeakStep(m, run), c);
 }
 
-void DirectRouting1(Model& m, ProgressSink& progress)
+void DirectRouting1(Model& m, ProgressSink& progress, DirectSearch search)
 {
     DirectRun run;
+    run.bracketing = search == DirectSearch::Bracketing;
     DirectResetCase(m, run);
     DirectInitialState(m, run);
     run.emptyLevel = DirectEmptyLevel(m, run);

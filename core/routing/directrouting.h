@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/model/model.h"
+#include "core/routing/directsearch.h"
 #include "core/routing/stepdischarge.h"
 #include "core/seams/progresssink.h"
 
@@ -40,6 +41,8 @@ struct DirectRun {
     int rows = 0;
     bool volumesRise = true;
     StepCase stepCase;  // the routing copy of the case as every evaluation of a step reads it
+    bool bracketing = true;  // the level search may bracket where it provably finds the same level
+    DirectPieces pieces;     // where it may (DirectBracketSearch)
 };
 
 // DirectRouting1: routes case CurSectionCase of the single-tank pond (CurStage, CurPond) and leaves
@@ -49,7 +52,10 @@ struct DirectRun {
 // routing copy of the outlet tables, the refined level table and the per-step tables sized for
 // PondStepCount steps. No message; arithmetic is guarded (storage below 0 becomes 0, flat table
 // segments take the previous step's value).
-void DirectRouting1(Model& m, ProgressSink& progress);
+// `search` chooses the level search: the bracketing search wherever it provably finds the same
+// level (the default), or the digit-by-digit search at every step (the reference it is held to).
+enum class DirectSearch { Bracketing, DigitByDigit };
+void DirectRouting1(Model& m, ProgressSink& progress, DirectSearch search = DirectSearch::Bracketing);
 
 // Step 1: clears the results of the case and the run values.
 void DirectResetCase(Model& m, DirectRun& run);
@@ -78,6 +84,10 @@ void DirectLevelSearch(Model& m, DirectRun& run, int32_t i);
 // Step 9: the outflows of step i at ResLevel(i), the storage, and with `convert` the level of that
 // storage.
 void DirectEvaluateStep(Model& m, DirectRun& run, int32_t i, bool convert);
+// Row of the refined table whose segment turns the storage `v` (m3) into a level: the first row from
+// 2 whose volume exceeds v; 0 beyond the last row.
+int DirectVolumeRow(const DirectRun& run, double v);
+
 // Step 9.3: the level (m) of the storage `v` (m3) by the refined table; PondHWL beyond its last row;
 // `previousLevel` on a flat segment.
 double DirectVolumeToLevel(const Model& m, const DirectRun& run, double v, double previousLevel);

@@ -1,0 +1,280 @@
+// The bracketing level search of the direct routing.
+#include "core/routing/directsearch.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "core/routing/directrouting.h"
+#include "core/routing/miecoef.h"
+#include "core/routing/outletdischarge.h"
+#include "core/vb/vbmath.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr double kMargin = 1e-9;              // m: a switching level's margin ...
+constexpr double kMarginPerMetre = 1e-12;     // ... and its part proportional to the level
+constexpr double kSingleMarginPerMetre = 0x1p-22;  // two units of a single's last place, per metre
+constexpr double kVolumeRoundFactor = 1000.0; // storages compared to 0.001 m3
+
+bool IsOpening(int16_t kind, bool guideline)
+{
+    return kind == kOutletRaisedOrifice || kind == kOutletRectOrifice || kind == kOutletCircOrifice ||
+           kind == kOutletTrapWeir || (guideline && kind == kOutletRectWeir);
+}
+
+bool IsInfiltration(int16_t kind)
+{
+    return kind == kOutletConstInfil || kind == kOutletTrench || (kind >= kOutletInfilPond && kind <= kOutletLargeInfil);
+}
+
+bool NotNegative(double x) { return x >= 0.0; }  // false for NaN too
+
+// The orifice rule's straight line between the weir flow at `wl` and the orifice flow at `ol`
+// rises (or there is no line): the rule never falls with the level.
+bool OrificeLineRises(const StepSlot& d, double wl, double ol)
+{
+    if (!(ol > wl)) return true;
+    float qWeir = 0.0f, qOrifice = 0.0f;
+    FacilityDischarge(d.fv, kRegimeOpeningWeir, wl, d.off, qWeir);
+    FacilityDischarge(d.fv, kRegimeOrifice, ol, d.off, qOrifice);
+    return static_cast<double>(qOrifice) - static_cast<double>(qWeir) >= 0.0;
+}
+
+// A slot whose rules may fall with the level, or read anything but the level.
+bool SlotMayFall(const StepCase& sc, const StepSlot& d)
+{
+    if (d.fv.mie || d.fv.circle) return true;
+    if (sc.mie && d.c1 >= kMieCoefCode) return true;
+    if (sc.guideline && (d.kind == kOutletTrench || (d.kind >= kOutletInfilPond && d.kind <= kOutletLargeInfil))) {
+        return true;  // the guideline's infiltration curves
+    }
+    if (!NotNegative(d.bl) || !NotNegative(d.c1) || !NotNegative(d.c2) || !NotNegative(d.m2) || !NotNegative(d.lenN) ||
+        !NotNegative(d.fv.perimeter)) {
+        return true;
+    }
+    if (IsOpening(d.kind, sc.guideline) && !NotNegative(d.dl)) return true;
+    // the orifice rule of kinds 0 to 2 (on the simple sheet the spillway takes the weir rule instead)
+    const bool orificeRule = (d.kind == kOutletRaisedOrifice || d.kind == kOutletRectOrifice || d.kind == kOutletCircOrifice) &&
+                             (sc.guideline || &d != &sc.slots[static_cast<std::size_t>(sc.n) + 1]);
+    if (orificeRule && (!OrificeLineRises(d, d.wl, d.ol) || !OrificeLineRises(d, d.wl2, d.ol2) ||
+                        !OrificeLineRises(d, d.circleTop, d.circleOl))) {
+        return true;
+    }
+    return false;
+}
+
+struct Probe {
+    double t = 0;        // trial level (m)
+    double f = 0;        // level of its storage less the trial (m); below 0: too high
+    bool valid = false;  // evaluated
+    bool safe = false;   // proves the trials between it and a probe of its piece
+    int piece = 0;       // switching levels passed
+    int row = 0;         // table row of its storage
+};
+
+bool SamePiece(const Probe& a, const Probe& b)
+{
+    return a.valid && b.valid && a.safe && b.safe && a.piece == b.piece && a.row == b.row;
+}
+
+// One step's search.
+class Bracketing {
+public:
+    Bracketing(Model& m, DirectRun& run, int32_t i) : m_(m), run_(run), i_(i), level_(m.ResLevel(i, run.c)) {}
+
+    void run(bool againUnconverted)
+    {
+        double best = run_.searchBase;
+        Probe anchor;  // a probe at or below `best` whose storage stands at or above it
+        Probe above;   // the first trial above the solution of the digit before
+        const double previous = m_.ResLevel(i_ - 1, run_.c);
+        double lastTarget = 0.0;
+        for (int d = 0; d < kDirectDigits; ++d) {
+            const double inc = kDirectDecade[static_cast<std::size_t>(d)];
+            const int count = d == 0 ? kDirectMetreTrials : kDirectDigitTrials;
+            // the trials exactly as the digit-by-digit search forms them
+            trials_[0] = best;
+            for (int k = 1; k <= count; ++k) trials_[static_cast<std::size_t>(k)] = trials_[static_cast<std::size_t>(k) - 1] + inc;
+
+            // the first trial above the solution, predicted
+            double guess = previous;
+            if (d > 0 && anchor.valid && above.valid) guess = Secant(anchor, above);
+            else if (d > 0 && anchor.valid) guess = anchor.t + anchor.f;
+            const int first = FirstBelow(count, inc, Index(guess, best, inc, count), anchor);
+
+            if (first <= count) {
+                above = probeAt_;  // the probe of trial `first` (FirstBelow evaluates it)
+                best = trials_[static_cast<std::size_t>(first)] - inc;
+                lastTarget = trials_[static_cast<std::size_t>(first)];
+            } else {
+                above = Probe{};
+                best = trials_[static_cast<std::size_t>(count)];
+                lastTarget = best;
+            }
+            if (proved_.valid) anchor = proved_;
+            if (d == kDirectLastDigit) {
+                // the step as the digit-by-digit search leaves it: evaluated at its last trial
+                if (!(lastEvaluated_ == lastTarget)) Evaluate(lastTarget);
+                if (first <= count && againUnconverted) {
+                    level_ = lastTarget;
+                    DirectEvaluateStep(m_, run_, i_, false);
+                }
+            }
+        }
+    }
+
+private:
+    // Index of the first trial above `level` among best + k inc (1..count).
+    static int Index(double level, double best, double inc, int count)
+    {
+        const double k = std::floor((level - best) / inc) + 1.0;
+        if (!(k >= 1.0)) return 1;
+        if (k > count) return count;
+        return static_cast<int>(k);
+    }
+
+    // Where the straight line through two probes crosses the trial level.
+    static double Secant(const Probe& a, const Probe& b)
+    {
+        const double df = a.f - b.f;
+        if (!(df > 0.0)) return b.t;
+        return a.t + (b.t - a.t) * a.f / df;
+    }
+
+    Probe Evaluate(double trial)
+    {
+        level_ = trial;
+        DirectEvaluateStep(m_, run_, i_, true);
+        lastEvaluated_ = trial;
+        Probe p;
+        p.t = trial;
+        p.f = level_ - trial;
+        p.valid = true;
+        const DirectPieces& pc = run_.pieces;
+        const auto passedLo = std::upper_bound(pc.lo.begin(), pc.lo.end(), trial) - pc.lo.begin();
+        const auto passedHi = std::lower_bound(pc.hi.begin(), pc.hi.end(), trial) - pc.hi.begin();
+        p.safe = passedLo == passedHi && trial < pc.top;
+        p.piece = static_cast<int>(passedHi);
+        p.row = DirectVolumeRow(run_, m_.ResStorage(i_, run_.c));
+        return p;
+    }
+
+    // The first trial (1..count) whose storage stands below it, count + 1 when none; `guess` is
+    // the predicted one. Leaves in proved_ the highest probe known to stand at or above its trial
+    // (invalid when none was evaluated) and in probeAt_ the probe of the trial returned.
+    int FirstBelow(int count, double inc, int guess, const Probe& anchor)
+    {
+        int a = 0;          // trials 1..a stand at or above their level
+        int b = count + 1;  // trial b stands below (count + 1: none known)
+        Probe pa = anchor, pb;
+        Probe pending;      // a trial above a that stands, not yet proved to be in pa's piece
+        int pendingAt = 0;
+        proved_ = Probe{};
+        while (b > a + 1) {
+            int k;
+            if (!pa.valid) {
+                k = a + 1;  // nothing proves the lowest trials: try the first of them
+            } else if (pendingAt > a) {
+                k = a + 1;  // walk up to the unproved trial
+            } else {
+                k = std::clamp(guess - 1, a + 1, b - 1);
+            }
+            const Probe e = Evaluate(trials_[static_cast<std::size_t>(k)]);
+            if (e.f < 0.0) {
+                b = k;
+                pb = e;
+            } else if (k == a + 1 || SamePiece(pa, e)) {
+                a = k;
+                pa = e;
+                proved_ = e;
+            } else {
+                pending = e;
+                pendingAt = k;
+            }
+            if (pendingAt > a && pendingAt < b && (pendingAt == a + 1 || SamePiece(pa, pending))) {
+                a = pendingAt;
+                pa = pending;
+                proved_ = pending;
+            }
+            if (pendingAt <= a || pendingAt >= b) pendingAt = 0;
+            // the next prediction: through the bracket, else from the level the last standing
+            // trial's storage reaches
+            if (pa.valid && pb.valid) {
+                guess = Index(Secant(pa, pb), trials_[0], inc, count);
+            } else if (pa.valid && guess <= a) {
+                guess = std::max(Index(pa.t + pa.f, trials_[0], inc, count), a + 1);
+            }
+        }
+        if (b <= count) probeAt_ = pb;
+        return b;
+    }
+
+    Model& m_;
+    DirectRun& run_;
+    int32_t i_;
+    double& level_;
+    double lastEvaluated_ = std::nan("");
+    std::array<double, kDirectMetreTrials + 1> trials_{};
+    Probe proved_, probeAt_;
+};
+
+}  // namespace
+
+DirectPieces DirectCasePieces(const DirectRun& run, const StepCase& sc)
+{
+    DirectPieces pc;
+    if (sc.river || !(sc.dt > 0.0) || !run.volumesRise) return pc;
+    for (int r = 2; r <= run.rows; ++r) {
+        if (!(run.tableH[static_cast<std::size_t>(r)] >= run.tableH[static_cast<std::size_t>(r) - 1]) ||
+            !(run.tableV[static_cast<std::size_t>(r)] >= run.tableV[static_cast<std::size_t>(r) - 1])) {
+            return pc;
+        }
+    }
+    auto add = [&pc](double level, double margin) {
+        pc.lo.push_back(level - margin);
+        pc.hi.push_back(level + margin);
+    };
+    auto margin = [](double level) { return kMargin + std::fabs(level) * kMarginPerMetre; };
+    for (int f = 1; f <= sc.n + 1; ++f) {
+        const StepSlot& d = sc.slots[static_cast<std::size_t>(f)];
+        if (SlotMayFall(sc, d)) return pc;
+        // every level at which one of the slot's rules switches
+        for (double x : {d.lf, sc.L1 + d.off, sc.L1 + d.top, sc.L1 + d.wl, sc.L1 + d.ol, sc.L1 + d.wl2, sc.L1 + d.ol2,
+                         sc.L1 + d.circleTop, sc.L1 + d.circleOl}) {
+            add(x, margin(x));
+        }
+        // a pump stops at its stop level, compared as singles
+        if (d.kind == kOutletPump) add(d.dl, kMargin + std::fabs(d.dl) * kSingleMarginPerMetre);
+    }
+    for (std::size_t k = 0; k < pc.lo.size(); ++k) {
+        if (!std::isfinite(pc.lo[k]) || !std::isfinite(pc.hi[k])) return DirectPieces{};
+    }
+    std::sort(pc.lo.begin(), pc.lo.end());
+    std::sort(pc.hi.begin(), pc.hi.end());
+    pc.top = sc.hwl - margin(sc.hwl);
+    pc.usable = std::isfinite(pc.top);
+    return pc;
+}
+
+bool DirectBracketingAllowed(const Model& m, const DirectRun& run, int32_t i)
+{
+    if (!run.pieces.usable || run.singlePit) return false;
+    // the outflow limit of an empty or nearly empty pond reads the storage the trial before left
+    const StepCase& sc = run.stepCase;
+    const double vPrev = m.ResStorage(i - 1, run.c);
+    const int16_t kind1 = sc.slots[1].kind;
+    const bool infil1 = kind1 != kOutletConstInfil && IsInfiltration(kind1);
+    const bool lowestReached = kind1 == kOutletBottom && Round5001(m.LowestOutletVolume, kVolumeRoundFactor) ==
+                                                             Round5001(vPrev, kVolumeRoundFactor);
+    return !(vPrev == 0.0 || infil1 || lowestReached);
+}
+
+void DirectBracketSearch(Model& m, DirectRun& run, int32_t i, bool againUnconverted)
+{
+    Bracketing(m, run, i).run(againUnconverted);
+}
+
+}  // namespace kelvo

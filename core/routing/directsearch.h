@@ -1,0 +1,71 @@
+// The bracketing level search of the direct routing: the same level as the digit-by-digit search
+// with fewer trials, where the outflow provably rises with the level.
+//
+// The digit-by-digit search tries, for each decade, the levels best + inc, best + 2 inc, ... (each
+// the one before plus inc, as doubles) and stops at the first trial whose storage stands below it:
+// the predicate P(t) = "level of the storage at t >= t" turns false there. The search here finds
+// that same first false trial without trying every one before it.
+//
+// Why that is exact. Along the levels, every branch of the step's rules (a slot reached or not, weir
+// or orifice or the line between, a pump stopping, the head capped at the HWL, ...) switches at one
+// level. Between two switching levels every discharge is one fixed chain of roundings, additions,
+// products with non-negative factors and square roots of the level, each of which never falls when
+// its argument rises; so the total outflow never falls, the storage never rises, the row of the
+// table that turns it into a level never changes direction, and the level of the storage never
+// rises: P is true up to one trial and false after it. Two trials that lie in the same piece
+// (between the same switching levels and on the same table row) therefore prove every trial between
+// them: true at the upper one means true at all of them. Each switching level is held with a margin
+// of 1e-9 m (the width of a single's rounding for the comparisons made in singles); a trial inside a
+// margin, or at or above the HWL (where the spillway passes what keeps the pond full, which falls as
+// the other outlets rise), proves nothing beyond itself. Where a rule may fall with the level (a pump
+// above its stop level is a piece of its own, so it is not such a rule; but a negative coefficient, a
+// circle integrated strip by strip, the Mie coefficient, a river level, the infiltration curves of
+// the guideline, an orifice weaker at its orifice limit than at its weir limit are), or where a step
+// reads the storage a previous trial left (the outflow limit of an empty pond), the routing keeps the
+// digit-by-digit search. The search ends, as the digit-by-digit one does, with the step evaluated at
+// the last trial that search evaluates, so every value it leaves is the same.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/model/model.h"
+#include "core/routing/stepdischarge.h"
+
+namespace kelvo {
+
+struct DirectRun;
+
+// The digits of the level search: each decade's trials step by its increment from the level the
+// decade before kept.
+inline constexpr int kDirectDigits = 7;  // decades searched: 1 m, 0.1 m, .. 0.000001 m
+inline constexpr std::array<double, kDirectDigits> kDirectDecade = {1.0, 0.1, 0.01, 0.001, 0.0001, 0.00001, 0.000001};  // m
+inline constexpr int kDirectLastDigit = kDirectDigits - 1;
+inline constexpr int kDirectMetreTrials = 300;  // trials of the 1 m digit
+inline constexpr int kDirectDigitTrials = 20;   // trials of each finer digit
+
+// The switching levels of one case, read once per case.
+struct DirectPieces {
+    bool usable = false;       // the case's rules never fall with the level (see above)
+    double top = 0;            // trials from this level up prove nothing beyond themselves (m)
+    std::vector<double> lo;    // each switching level less its margin, ascending (m)
+    std::vector<double> hi;    // each switching level plus its margin, ascending (m)
+};
+
+// The switching levels and whether the bracketing search may be used for case `sc` of the run
+// (its table and settings read by DirectTableRows and PrepareStepCase).
+DirectPieces DirectCasePieces(const DirectRun& run, const StepCase& sc);
+
+// True when step i's evaluation depends on the trial level alone and the case allows the
+// bracketing search.
+bool DirectBracketingAllowed(const Model& m, const DirectRun& run, int32_t i);
+
+// The level search of step i by brackets; the same results as the digit-by-digit search
+// (DirectLevelSearch calls it where DirectBracketingAllowed holds). With `againUnconverted` the
+// last digit's first trial above the solution is evaluated once more without converting its
+// storage (the case has infiltration facilities). ResLevel(i) is left unrounded, as the
+// digit-by-digit search leaves it.
+void DirectBracketSearch(Model& m, DirectRun& run, int32_t i, bool againUnconverted);
+
+}  // namespace kelvo
