@@ -42,10 +42,23 @@ constexpr int kProgressPerCutoff = 3;            // progress is full after PondS
 constexpr char kEndedMark = 'E';                 // WorkText once the run has stopped early
 constexpr int kFirstTank = kInflowTankIndex, kLastTank = kRegulatingPondIndex;
 constexpr int kMaxFacilities = kOutletSlots - 1;     // facilities of a tank; slot n+1 the spillway
-constexpr int kMaxColumns = kMaxFacilities + 6;      // columns 1..n+5 of a step
 
-// Columns 1..n+5 of one tank at one step while the step is evaluated (element 0 unused).
-using StepColumns = std::array<double, kMaxColumns + 1>;
+// Columns 1..n+5 of one tank at one step, worked on in place in RoutingResultTable: its first index
+// varies fastest, so the columns of one step lie side by side. col[k] is column k.
+class StepColumns {
+public:
+    explicit StepColumns(double* first) : first_(first) {}
+    double& operator[](std::size_t k) const { return first_[k - 1]; }
+
+private:
+    double* first_;  // column 1
+};
+
+// Columns 1..n+5 of tank t at step i, bounds checked once at column n+5.
+StepColumns ColumnsOf(Model& m, int n, int32_t i, int16_t t)
+{
+    return StepColumns(&m.RoutingResultTable(n + 5, i, t) - (n + 4));
+}
 
 // Weir coefficient sets of WeirCoefCase 1..4.
 struct WeirCoefSet {
@@ -87,6 +100,13 @@ struct LevelTable {
     int top() const { return std::max(rows, 1); }
 };
 
+// Limits of a slot above slot 1 (m), each rounded as Int(F x + 0.5001) / F. wl2/ol2 (the
+// after-rain limits) are set only under OrificeRaiseRule 1, circleTop/circleOl only for a circular
+// orifice: the step reads them only there.
+struct Limits {
+    double off = 0, top = 0, wl = 0, ol = 0, wl2 = 0, ol2 = 0, circleTop = 0, circleOl = 0;
+};
+
 // One slot of a tank as the step reads it (the tables' singles widened).
 struct TankSlot {
     int16_t kind = 0;
@@ -94,6 +114,8 @@ struct TankSlot {
     double bl = 0, dl = 0, m2 = 0, c2 = 0;
     double c1 = 0;     // C1 as stored (double)
     float c1s = 0;     // C1 taken as a single
+    Limits lim;        // its limits, which depend on the frame only
+    FacilityView view; // the slot as the tank's discharge routine reads it
 };
 
 // A tank as the step, the search and the bookkeeping read it.
@@ -116,6 +138,7 @@ struct TankFrame {
     bool raise = false;         // OrificeRaiseRule 1
     bool mie = false;           // MieFlowFormula 1
     bool circle = false;        // CircularOrificeCalc 2
+    bool viewed = false;        // the slots' facility views were read (the tank's HWL slot lies in its table)
     std::vector<TankSlot> slots;  // 1..n+1
     LevelTable table;
 };
@@ -224,6 +247,28 @@ double LowestOutletVolumeOf(const LevelTable& tb, const std::vector<TankSlot>& s
     return StorageAtLevel(tb, slots[2].level, Round5(tb.v[static_cast<std::size_t>(tb.top())], kVolumeRoundFactor), 0.0);
 }
 
+// The limits of slot d in frame f.
+Limits SlotLimits(const TankFrame& f, const TankSlot& d)
+{
+    Limits L;
+    // off = Ls - L1; top = DL + off; WL = 1.2 DL + off; OL = 1.8 DL + off
+    L.off = Round5001(d.level - f.L1, f.F);
+    L.top = Round5001(d.dl + L.off, f.F);
+    L.wl = Round5001(kWeirLimitFactor * d.dl + L.off, f.F);
+    L.ol = Round5001(kOrificeLimitFactor * d.dl + L.off, f.F);
+    if (f.raise) {
+        // after the rain the opening height is DL2 (the M2 column)
+        L.wl2 = Round5001(kWeirLimitFactor * d.m2 + L.off, f.F);
+        L.ol2 = Round5001(kOrificeLimitFactor * d.m2 + L.off, f.F);
+    }
+    if (d.kind == kOutletCircOrifice) {
+        // circle: top BL + off, orifice limit 1.8 BL + off (BL the diameter)
+        L.circleTop = Round5001(d.bl + L.off, f.F);
+        L.circleOl = Round5001(kOrificeLimitFactor * d.bl + L.off, f.F);
+    }
+    return L;
+}
+
 TankFrame ReadTankFrame(const Model& m, int16_t t)
 {
     TankFrame f;
@@ -291,6 +336,17 @@ TankFrame ReadTankFrame(const Model& m, int16_t t)
     f.raise = m.OrificeRaiseRule == kOrificeRaiseOn;
     f.mie = m.MieFlowFormula == kMieFormulaOn;
     f.circle = m.CircularOrificeCalc == kCircularAsCircle;
+    // The inflow tank's discharge routine reads its HWL at slot TankOutletCount + 1; where that slot
+    // lies outside the table the slots are evaluated through the routine itself, which refuses it
+    // as it always did.
+    const int hwlSlot = tank ? m.TankOutletCount(st, p, 1) + 1 : 1;
+    f.viewed = !tank || (hwlSlot >= 1 && hwlSlot <= m.TankCalcSill.ubound(3));
+    for (int s = 1; s <= f.n + 1; ++s) {
+        TankSlot& d = f.slots[static_cast<std::size_t>(s)];
+        d.lim = SlotLimits(f, d);
+        if (!f.viewed) continue;
+        d.view = tank ? TankFacility(m, st, p, s, d.kind) : PondFacility(m, st, p, s, c, d.kind);
+    }
     return f;
 }
 
@@ -304,48 +360,34 @@ double TankInflow(const Model& m, const TankFrame& f, int32_t k)
 
 // --- TwoTankStep ---------------------------------------------------------------------------------
 
-// Limits of a slot above slot 1 (m), each rounded as Int(F x + 0.5001) / F.
-struct Limits {
-    double off = 0, top = 0, wl = 0, ol = 0, wl2 = 0, ol2 = 0, circleTop = 0, circleOl = 0;
-};
-
-Limits SetLimits(Model& m, const TankFrame& f, const TankSlot& d)
+// The work values of slot d in the model, as the discharge routines and the callers read them.
+void SetLimits(Model& m, const TankFrame& f, const TankSlot& d)
 {
-    Limits L;
-    // off = Ls - L1; top = DL + off; WL = 1.2 DL + off; OL = 1.8 DL + off
-    L.off = Round5001(d.level - f.L1, f.F);
-    L.top = Round5001(d.dl + L.off, f.F);
-    L.wl = Round5001(kWeirLimitFactor * d.dl + L.off, f.F);
-    L.ol = Round5001(kOrificeLimitFactor * d.dl + L.off, f.F);
+    const Limits& L = d.lim;
     m.RtSillOffset = L.off;
     m.RtOpeningTop = L.top;
     m.RtWeirLimit = L.wl;
     m.RtOrificeLimit = L.ol;
     if (f.raise) {
-        // after the rain the opening height is DL2 (the M2 column)
-        m.RtWeirLimit2 = Round5001(kWeirLimitFactor * d.m2 + L.off, f.F);
-        m.RtOrificeLimit2 = Round5001(kOrificeLimitFactor * d.m2 + L.off, f.F);
+        m.RtWeirLimit2 = L.wl2;
+        m.RtOrificeLimit2 = L.ol2;
     }
     if (d.kind == kOutletCircOrifice) {
-        // circle: top BL + off, orifice limit 1.8 BL + off (BL the diameter)
-        m.RtCircleTop = Round5001(d.bl + L.off, f.F);
-        m.RtCircleOrificeLimit = Round5001(kOrificeLimitFactor * d.bl + L.off, f.F);
+        m.RtCircleTop = L.circleTop;
+        m.RtCircleOrificeLimit = L.circleOl;
     }
-    L.wl2 = m.RtWeirLimit2;
-    L.ol2 = m.RtOrificeLimit2;
-    L.circleTop = m.RtCircleTop;
-    L.circleOl = m.RtCircleOrificeLimit;
-    return L;
 }
 
 OutletSide SideOf(const TankFrame& f) { return f.t == kInflowTankIndex ? OutletSide::InflowTank : OutletSide::Pond; }
 
-// FacilityQ of the slot in `regime` at `level` above slot 1, by the tank's discharge routine.
-double Evaluate(Model& m, const TankFrame& f, int16_t kind, int16_t regime, double level)
+// FacilityQ of slot d in `regime` at `level` above slot 1, by the tank's discharge routine (from
+// the slot's view when the frame read it).
+double Evaluate(Model& m, const TankFrame& f, const TankSlot& d, int16_t regime, double level)
 {
+    if (f.viewed) return EvaluateFacility(m, d.view, regime, level);
     m.RtFlowRegime = regime;
     m.RtLevel = level;
-    int16_t k = kind;
+    int16_t k = d.kind;
     if (f.t == kInflowTankIndex) {
         OutletDischarge2(m, k);
     } else {
@@ -354,12 +396,20 @@ double Evaluate(Model& m, const TankFrame& f, int16_t kind, int16_t regime, doub
     return static_cast<double>(m.FacilityQ);
 }
 
+// The weir-orifice rule of slot d on the tank's side.
+double OrificeRule(Model& m, const TankFrame& f, const TankSlot& d, double head, double weirLimit, double orificeLimit)
+{
+    if (f.viewed) return OrificeRuleDischarge(m, d.view, head, weirLimit, orificeLimit);
+    int16_t kind = d.kind;
+    return OrificeRuleDischarge(m, kind, head, weirLimit, orificeLimit, SideOf(f));
+}
+
 bool MieApplies(const TankFrame& f, const TankSlot& d) { return f.mie && d.c1s >= static_cast<float>(kMieCoefCode); }
 
 // Mie rule: weir flow while the level is not above the top of the opening, else orifice flow.
 double MieRule(Model& m, const TankFrame& f, const TankSlot& d, const Limits& L, double h)
 {
-    return d.dl + L.off >= h ? Evaluate(m, f, d.kind, kRegimeOpeningWeir, h) : Evaluate(m, f, d.kind, kRegimeOrifice, h);
+    return d.dl + L.off >= h ? Evaluate(m, f, d, kRegimeOpeningWeir, h) : Evaluate(m, f, d, kRegimeOrifice, h);
 }
 
 // Kinds 1 and 2: the orifice rule on the level capped at the top T of the tank.
@@ -368,23 +418,22 @@ double OrificeSlot(Model& m, const TankFrame& f, const TankSlot& d, const Limits
     if (MieApplies(f, d)) return MieRule(m, f, d, L, h);
     const double hc = static_cast<float>(level) >= f.top ? static_cast<double>(f.top) - f.L1 : h;
     const bool circle = d.kind == kOutletCircOrifice;
-    int16_t kind = d.kind;
-    return OrificeRuleDischarge(m, kind, hc, circle ? L.circleTop : L.wl, circle ? L.circleOl : L.ol, SideOf(f));
+    return OrificeRule(m, f, d, hc, circle ? L.circleTop : L.wl, circle ? L.circleOl : L.ol);
 }
 
 // Kind 7: trapezoidal weir up to the top of the opening, the opening flowing full above the orifice
 // limit, a straight line between; never less above the top than at the top.
 double TrapezoidSlot(Model& m, const TankFrame& f, const TankSlot& d, const Limits& L, double h)
 {
-    const double qTop = Evaluate(m, f, d.kind, kRegimeTrapWeir, L.top);
+    const double qTop = Evaluate(m, f, d, kRegimeTrapWeir, L.top);
     double q;
     if (h <= L.top) {
-        q = Evaluate(m, f, d.kind, kRegimeTrapWeir, h);
+        q = Evaluate(m, f, d, kRegimeTrapWeir, h);
     } else if (h > L.ol) {
-        q = Evaluate(m, f, d.kind, kRegimeTrapOrifice, h);
+        q = Evaluate(m, f, d, kRegimeTrapOrifice, h);
     } else {
         // Q = Qt + (h - top) (Q6(OL) - Qt) / (OL - top); here OL > top
-        q = qTop + (h - L.top) * (Evaluate(m, f, d.kind, kRegimeTrapOrifice, L.ol) - qTop) / (L.ol - L.top);
+        q = qTop + (h - L.top) * (Evaluate(m, f, d, kRegimeTrapOrifice, L.ol) - qTop) / (L.ol - L.top);
     }
     if (h > L.top) q = std::max(q, qTop);
     return q;
@@ -392,11 +441,11 @@ double TrapezoidSlot(Model& m, const TankFrame& f, const TankSlot& d, const Limi
 
 // Kind 8, the tank's spillway: the weir formula; at and above the top T it passes what holds the
 // tank at its top storage.
-double SpillwaySlot(Model& m, const TankFrame& f, const TankSlot& d, const StepColumns& col, int32_t i, int16_t joined,
+double SpillwaySlot(Model& m, const TankFrame& f, const TankSlot& d, StepColumns col, int32_t i, int16_t joined,
                     double level, double h)
 {
-    if (f.levelsEqual) return Evaluate(m, f, d.kind, kRegimeUnlimitedWeir, h);
-    double q = Evaluate(m, f, d.kind, kRegimeRectWeir, h);
+    if (f.levelsEqual) return Evaluate(m, f, d, kRegimeUnlimitedWeir, h);
+    double q = Evaluate(m, f, d, kRegimeRectWeir, h);
     if (static_cast<float>(level) < f.top) return q;
     // S: the other outlets at this step; V, Qo: the tank's storage and total outflow at step i-1
     double others = 0.0;
@@ -477,10 +526,10 @@ void FlapGate(Model& m, const TankFrame& f, const TankSlot& d, const Limits& L, 
         // outlet partly submerged: Qa on H2 - H1, Qb on H2 - (H1 + S + DL) / 2
         gate = between(orifice(h2 - h1), orifice(h2 - (h1 + sill + opening) / 2.0));
     } else if (circle) {
-        // free outflow of a circle computed as a circle: the circular orifice rule
-        int16_t kind = d.kind;
+        // free outflow of a circle computed as a circle: the circular orifice rule (the gate is the
+        // regulating pond's, so the rule reads the pond's side)
         const double hc = static_cast<float>(h2) >= f.top ? static_cast<double>(f.top) - f.L1 : h2 - f.L1;
-        gate = OrificeRuleDischarge(m, kind, hc, L.circleTop, L.circleOl, OutletSide::Pond);
+        gate = OrificeRule(m, f, d, hc, L.circleTop, L.circleOl);
     } else {
         // free outflow: weir Qw = R4(1.75 BL g^1.5), orifice Qo = R4(C BL DL sqrt(19.6 (g - DL/2)))
         const double qw = g > 0.0 ? Round5(kFreeGateWeirCoef * d.bl * std::pow(g, kWeirExponent), f.rf4) : 0.0;
@@ -500,7 +549,7 @@ struct SlotQ {
     bool recordQ2 = false;
 };
 
-SlotQ SlotDischarge(Model& m, const TankFrame& f, const TankSlot& d, const Limits& L, const StepColumns& col, int32_t i,
+SlotQ SlotDischarge(Model& m, const TankFrame& f, const TankSlot& d, const Limits& L, StepColumns col, int32_t i,
                     int16_t joined, double level)
 {
     SlotQ r;
@@ -517,8 +566,7 @@ SlotQ SlotDischarge(Model& m, const TankFrame& f, const TankSlot& d, const Limit
             r.q = MieRule(m, f, d, L, h);
         } else if (f.raise) {
             // the after-rain discharge on the uncapped level; the opening as entered gives 0
-            int16_t kind = d.kind;
-            r.q2 = OrificeRuleDischarge(m, kind, h, L.wl2, L.ol2, SideOf(f));
+            r.q2 = OrificeRule(m, f, d, h, L.wl2, L.ol2);
             r.recordQ2 = true;
         }
         break;
@@ -551,21 +599,27 @@ SlotQ SlotDischarge(Model& m, const TankFrame& f, const TankSlot& d, const Limit
     return r;
 }
 
-// Adds column s to the totals n+2, n+4 and n+5.
-void AddToTotals(const TankFrame& f, StepColumns& col, int16_t kind, double colS)
+// Adds column s to the totals n+2 and n+4.
+void AddToTotals(const TankFrame& f, StepColumns col, int16_t kind, double colS)
 {
     double& total = col[static_cast<std::size_t>(f.n + 2)];
     double& infil = col[static_cast<std::size_t>(f.n + 4)];
-    double& down = col[static_cast<std::size_t>(f.n + 5)];
     total = Round5(total + colS, f.rf4);
     if (IsInfiltrationKind(kind)) infil = std::max(Round5(infil + colS, f.rf4), 0.0);
-    down = std::max(total - infil, 0.0);
+}
+
+// Column n+5, the discharge downstream, from the totals: max(total - infiltration, 0). Nothing
+// reads it while the slots are added up, so it is set once they are.
+void SetDownstream(const TankFrame& f, StepColumns col)
+{
+    col[static_cast<std::size_t>(f.n + 5)] =
+        std::max(col[static_cast<std::size_t>(f.n + 2)] - col[static_cast<std::size_t>(f.n + 4)], 0.0);
 }
 
 // Cut-back: a tank empty at step i-1 (or holding at most 30 m3 before an infiltration facility 1,
 // or drained to its lowest outlet above a pond bottom) never releases more than its inflow; the
 // excess is taken off the facilities n down to 1, the spillway keeps its discharge.
-void CutBack(const Model& m, const TankFrame& f, StepColumns& col, int32_t i)
+void CutBack(const Model& m, const TankFrame& f, StepColumns col, int32_t i)
 {
     const double total = col[static_cast<std::size_t>(f.n + 2)];
     const double qin = TankInflow(m, f, i);
@@ -598,14 +652,15 @@ void CutBack(const Model& m, const TankFrame& f, StepColumns& col, int32_t i)
     for (int s = 1; s <= f.n + 1; ++s) {
         AddToTotals(f, col, f.slots[static_cast<std::size_t>(s)].kind, col[static_cast<std::size_t>(s)]);
     }
+    SetDownstream(f, col);
 }
 
 void StepWithFrame(Model& m, const TankFrame& f, int32_t i, int16_t joined)
 {
     const double level = m.ResLevel(i, f.t);
-    // the step's columns as the caller left them, worked on locally and written back at the end
-    StepColumns col{};
-    for (int k = 1; k <= f.n + 5; ++k) col[static_cast<std::size_t>(k)] = m.RoutingResultTable(k, i, f.t);
+    // the step's columns as the caller left them, worked on in place
+    const StepColumns col = ColumnsOf(m, f.n, i, f.t);
+    bool added = false;  // a slot was added to the totals (else column n+5 stays as it was)
     for (int s = 1; s <= f.n + 1; ++s) {
         const TankSlot& d = f.slots[static_cast<std::size_t>(s)];
         const bool gate = f.t == kRegulatingPondIndex && s == 1 && IsOrificeKind(d.kind);
@@ -615,15 +670,17 @@ void StepWithFrame(Model& m, const TankFrame& f, int32_t i, int16_t joined)
             continue;
         }
         m.LoopI = static_cast<int16_t>(s);
-        const Limits L = SetLimits(m, f, d);
+        SetLimits(m, f, d);
+        const Limits& L = d.lim;
         SlotQ r = SlotDischarge(m, f, d, L, col, i, joined, level);
         if (gate) FlapGate(m, f, d, L, i, r.q, r.q2);
         double& q = col[static_cast<std::size_t>(s)];
         q = Round5(r.recordQ2 ? r.q2 : r.q, f.F);
         AddToTotals(f, col, d.kind, q);
+        added = true;
     }
+    if (added) SetDownstream(f, col);
     CutBack(m, f, col, i);
-    for (int k = 1; k <= f.n + 5; ++k) m.RoutingResultTable(k, i, f.t) = col[static_cast<std::size_t>(k)];
 }
 
 // --- DirectRouting2 ------------------------------------------------------------------------------
@@ -853,7 +910,7 @@ void LevelFromStorage(Model& m, const TwoTankRun& run, int32_t i, int16_t t, boo
 void EvaluateTrial(Model& m, const TwoTankRun& run, int32_t i, int16_t t, bool joined)
 {
     const TankFrame& f = run.tank[static_cast<std::size_t>(t)];
-    for (int col = 1; col <= f.n + 5; ++col) m.RoutingResultTable(col, i, t) = 0.0;
+    m.RoutingResultTable.fillFirst(0.0, 1, f.n + 5, i, t);
     if (t == kInflowTankIndex) m.TankOverflowSeries(run.st, run.p, i) = 0.0;
     StepWithFrame(m, f, i, joined ? 1 : 0);
     ContinuityStorage(m, run, i, t, joined);

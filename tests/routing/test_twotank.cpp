@@ -443,6 +443,7 @@ TEST_F(TwoTankTest, EmptyTankIsCutBackToItsInflowFromTheLastFacility)
     EXPECT_NEAR(Rrt(1, 2, 1), std::round((0.4 - qs) * 10000.0) / 10000.0, kTolQ);
     EXPECT_NEAR(Rrt(3, 2, 1), qs, kTolQ);
     EXPECT_NEAR(Rrt(4, 2, 1), 0.4, kTolQ);  // total n+2
+    EXPECT_NEAR(Rrt(7, 2, 1), 0.4, kTolQ);  // downstream n+5, recounted from the cut-back totals
 }
 
 // A tank over a pond bottom without outlet counts as drained once it holds no more than the storage
