@@ -97,7 +97,8 @@ public:
             const int count = d == 0 ? kDirectMetreTrials : kDirectDigitTrials;
             // the trials exactly as the digit-by-digit search forms them
             trials_[0] = best;
-            for (int k = 1; k <= count; ++k) trials_[static_cast<std::size_t>(k)] = trials_[static_cast<std::size_t>(k) - 1] + inc;
+            inc_ = inc;
+            formed_ = 0;
 
             // the first trial above the solution, predicted
             double guess = previous;
@@ -107,11 +108,11 @@ public:
 
             if (first <= count) {
                 above = probeAt_;  // the probe of trial `first` (FirstBelow evaluates it)
-                best = trials_[static_cast<std::size_t>(first)] - inc;
-                lastTarget = trials_[static_cast<std::size_t>(first)];
+                best = Trial(first) - inc;
+                lastTarget = Trial(first);
             } else {
                 above = Probe{};
-                best = trials_[static_cast<std::size_t>(count)];
+                best = Trial(count);
                 lastTarget = best;
             }
             if (proved_.valid) anchor = proved_;
@@ -127,6 +128,16 @@ public:
     }
 
 private:
+    // Trial k of the digit (0: the level the digit starts from), each the one before plus the
+    // increment, formed as far as they are needed.
+    double Trial(int k)
+    {
+        for (; formed_ < k; ++formed_) {
+            trials_[static_cast<std::size_t>(formed_) + 1] = trials_[static_cast<std::size_t>(formed_)] + inc_;
+        }
+        return trials_[static_cast<std::size_t>(k)];
+    }
+
     // Index of the first trial above `level` among best + k inc (1..count).
     static int Index(double level, double best, double inc, int count)
     {
@@ -182,7 +193,7 @@ private:
             } else {
                 k = std::clamp(guess - 1, a + 1, b - 1);
             }
-            const Probe e = Evaluate(trials_[static_cast<std::size_t>(k)]);
+            const Probe e = Evaluate(Trial(k));
             if (e.f < 0.0) {
                 b = k;
                 pb = e;
@@ -217,7 +228,9 @@ private:
     int32_t i_;
     double& level_;
     double lastEvaluated_ = std::nan("");
-    std::array<double, kDirectMetreTrials + 1> trials_{};
+    std::array<double, kDirectMetreTrials + 1> trials_;  // formed as needed (Trial)
+    double inc_ = 0;
+    int formed_ = 0;  // trials 1..formed_ of the digit are formed
     Probe proved_, probeAt_;
 };
 
