@@ -20,6 +20,8 @@ constexpr double kTrapWeirFactor = 2.0 / 15.0;       // (2/15) of the trapezoida
 constexpr double kMieWeirCoef = 0.6;                 // Mie set, regime 1: C fixed at 0.6
 constexpr float kStripHeight = 0.01f;                // m, strips of the circle integration (single)
 constexpr double kTankDefaultPerimeter = 100.0;      // m, inflow tank rim when PondCircumference is 0
+constexpr double kWeirLimitFactor = 1.2;             // weir limit: sill + 1.2 DL (m)
+constexpr double kOrificeLimitFactor = 1.8;          // orifice limit: sill + 1.8 DL (m)
 
 
 // Weir term h^1.5, 0 for a head that is not positive (guard: a negative head never reaches the
@@ -157,6 +159,25 @@ bool EvaluateRegime(const FacilityView& f, int16_t regime, double level, double 
 }
 
 }  // namespace
+
+OpeningLimits ComputeOpeningLimits(double level, double l1, double bl, double dl, double dl2, double F, bool afterRain,
+                                   bool circle)
+{
+    OpeningLimits L;
+    L.off = Round5001(level - l1, F);
+    L.top = Round5001(dl + L.off, F);
+    L.wl = Round5001(kWeirLimitFactor * dl + L.off, F);
+    L.ol = Round5001(kOrificeLimitFactor * dl + L.off, F);
+    if (afterRain) {
+        L.wl2 = Round5001(kWeirLimitFactor * dl2 + L.off, F);
+        L.ol2 = Round5001(kOrificeLimitFactor * dl2 + L.off, F);
+    }
+    if (circle) {
+        L.circleTop = Round5001(bl + L.off, F);
+        L.circleOl = Round5001(kOrificeLimitFactor * bl + L.off, F);
+    }
+    return L;
+}
 
 FacilityView PondFacility(const Model& m, int st, int p, int slot, int c, int16_t kind)
 {

@@ -57,6 +57,18 @@ bool FacilityDischarge(const FacilityView& f, int16_t regime, double level, doub
 // and RtSillOffset and sets FacilityQ; returns FacilityQ.
 double EvaluateFacility(Model& m, const FacilityView& f, int16_t regime, double level);
 
+// The limits of an opening, in m above facility 1, each rounded Int(F x + 0.5001) / F: its sill
+// off = L - L1, its top DL + off, the weir limit 1.2 DL + off and the orifice limit 1.8 DL + off;
+// with `afterRain` the weir and orifice limits of the after-rain height DL2; with `circle` the top
+// BL + off and the orifice limit 1.8 BL + off of a circle of diameter BL. Limits not asked for are 0.
+struct OpeningLimits {
+    double off = 0, top = 0, wl = 0, ol = 0;  // sill, top, weir and orifice limit
+    double wl2 = 0, ol2 = 0;                  // the limits of the after-rain height DL2
+    double circleTop = 0, circleOl = 0;       // a circular opening
+};
+OpeningLimits ComputeOpeningLimits(double level, double l1, double bl, double dl, double dl2, double F, bool afterRain,
+                                   bool circle);
+
 // OutletDischarge: discharge of slot LoopI (1..n facilities in compact order, n+1 the spillway) of
 // the routing copy (OutletRt...) of pond (CurStage, CurPond), case CurSectionCase, at RtLevel, in
 // regime RtFlowRegime; h = RtLevel - RtSillOffset is the head over the sill (m). `kind` is the

@@ -16,8 +16,6 @@ namespace kelvo {
 
 namespace {
 
-constexpr double kWeirLimitFactor = 1.2;       // weir limit: sill + 1.2 DL (m)
-constexpr double kOrificeLimitFactor = 1.8;    // orifice limit: sill + 1.8 DL (m)
 constexpr double kHeadRoundFactor = 1000.0;    // guideline head hs kept to 0.001 m
 constexpr double kHwlMatchFactor = 100000.0;   // the HWL row is matched to 0.00001 m
 constexpr double kVolumeRoundFactor = 1000.0;  // storages compared to 0.001 m3
@@ -558,22 +556,9 @@ StepCase PrepareStepCase(const Model& m)
         d.lenN = m.OutletRtLenN(sc.st, sc.p, f, sc.c);
         d.m2 = m.OutletRtM2(sc.st, sc.p, f, sc.c);
         d.fv = PondFacility(m, sc.st, sc.p, f, sc.c, d.kind);
-        // limits, each Int(F x + 0.5001) / F: off = Lf - L1; top = DL + off; WL = 1.2 DL + off;
-        // OL = 1.8 DL + off
-        d.off = Round5001(d.lf - sc.L1, sc.F);
-        d.top = Round5001(d.dl + d.off, sc.F);
-        d.wl = Round5001(kWeirLimitFactor * d.dl + d.off, sc.F);
-        d.ol = Round5001(kOrificeLimitFactor * d.dl + d.off, sc.F);
-        if (sc.raise) {
-            // after the rain the opening height is DL2 (the M2 column)
-            d.wl2 = Round5001(kWeirLimitFactor * d.m2 + d.off, sc.F);
-            d.ol2 = Round5001(kOrificeLimitFactor * d.m2 + d.off, sc.F);
-        }
-        if (sc.guideline && d.kind == kOutletCircOrifice) {
-            // circle of diameter BL: top = BL + off, orifice limit 1.8 BL + off
-            d.circleTop = Round5001(d.bl + d.off, sc.F);
-            d.circleOl = Round5001(kOrificeLimitFactor * d.bl + d.off, sc.F);
-        }
+        // the opening's limits; a circular orifice's as a circle on the guideline sheet
+        static_cast<OpeningLimits&>(d) =
+            ComputeOpeningLimits(d.lf, sc.L1, d.bl, d.dl, d.m2, sc.F, sc.raise, sc.guideline && d.kind == kOutletCircOrifice);
     }
     return sc;
 }

@@ -45,13 +45,12 @@ int HeldTopRow(const Model& m);
 // columns and the limits that depend on nothing else (rounded with FlowRoundFactor), and the
 // settings the step reads. The routing changes none of these during a run, so a run reads them
 // once (PrepareStepCase) instead of at every trial level.
-struct StepSlot {
+// The limits (OpeningLimits) are above facility 1: the after-rain ones under OrificeRaiseRule 1, a
+// circle's for a circular orifice on the guideline sheet.
+struct StepSlot : OpeningLimits {
     int16_t kind = 0;
     double lf = 0;                                   // level of the slot (m)
     double bl = 0, dl = 0, c1 = 0, c2 = 0, lenN = 0, m2 = 0;
-    double off = 0, top = 0, wl = 0, ol = 0;         // sill, top, weir and orifice limit above facility 1 (m)
-    double wl2 = 0, ol2 = 0;                         // the limits of the after-rain height DL2 (OrificeRaiseRule 1)
-    double circleTop = 0, circleOl = 0;              // a circular orifice on the guideline sheet
     FacilityView fv;                                 // the slot as the discharge formulas read it
 };
 struct StepCase {

@@ -28,8 +28,6 @@ constexpr int kMetreTrials = 100;                // trials of the 1 m digit
 constexpr int kDigitTrials = 10;                 // trials of each finer digit
 constexpr double kHeldAboveTop = 0.0000001;      // m: a full tank is recorded this much above its top
 constexpr double kHalfStepSeconds = units::kSecondsPerMinute / 2; // dt (min) x 30 = the step in s times the 1/2 of a mean of two flows
-constexpr double kWeirLimitFactor = 1.2;         // weir limit: sill + 1.2 DL (m)
-constexpr double kOrificeLimitFactor = 1.8;      // orifice limit: sill + 1.8 DL (m)
 constexpr double kRootExponent = 0.5;            // the weir's square roots are taken as the power 0.5
 constexpr double kWeirExponent = 1.5;            // g^1.5 of the free gate weir
 constexpr double kPiOpening = 3.14159;           // pi of a circular gate's area
@@ -103,9 +101,7 @@ struct LevelTable {
 // Limits of a slot above slot 1 (m), each rounded as Int(F x + 0.5001) / F. wl2/ol2 (the
 // after-rain limits) are set only under OrificeRaiseRule 1, circleTop/circleOl only for a circular
 // orifice: the step reads them only there.
-struct Limits {
-    double off = 0, top = 0, wl = 0, ol = 0, wl2 = 0, ol2 = 0, circleTop = 0, circleOl = 0;
-};
+using Limits = OpeningLimits;
 
 // One slot of a tank as the step reads it (the tables' singles widened).
 struct TankSlot {
@@ -247,26 +243,11 @@ double LowestOutletVolumeOf(const LevelTable& tb, const std::vector<TankSlot>& s
     return StorageAtLevel(tb, slots[2].level, Round5(tb.v[static_cast<std::size_t>(tb.top())], kVolumeRoundFactor), 0.0);
 }
 
-// The limits of slot d in frame f.
+// The limits of slot d in frame f (a circle's for a circular orifice, the after-rain ones under
+// OrificeRaiseRule 1).
 Limits SlotLimits(const TankFrame& f, const TankSlot& d)
 {
-    Limits L;
-    // off = Ls - L1; top = DL + off; WL = 1.2 DL + off; OL = 1.8 DL + off
-    L.off = Round5001(d.level - f.L1, f.F);
-    L.top = Round5001(d.dl + L.off, f.F);
-    L.wl = Round5001(kWeirLimitFactor * d.dl + L.off, f.F);
-    L.ol = Round5001(kOrificeLimitFactor * d.dl + L.off, f.F);
-    if (f.raise) {
-        // after the rain the opening height is DL2 (the M2 column)
-        L.wl2 = Round5001(kWeirLimitFactor * d.m2 + L.off, f.F);
-        L.ol2 = Round5001(kOrificeLimitFactor * d.m2 + L.off, f.F);
-    }
-    if (d.kind == kOutletCircOrifice) {
-        // circle: top BL + off, orifice limit 1.8 BL + off (BL the diameter)
-        L.circleTop = Round5001(d.bl + L.off, f.F);
-        L.circleOl = Round5001(kOrificeLimitFactor * d.bl + L.off, f.F);
-    }
-    return L;
+    return ComputeOpeningLimits(d.level, f.L1, d.bl, d.dl, d.m2, f.F, f.raise, d.kind == kOutletCircOrifice);
 }
 
 TankFrame ReadTankFrame(const Model& m, int16_t t)
