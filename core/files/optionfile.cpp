@@ -152,6 +152,8 @@ void OptionSetZero(Model& m)
     m.SpillFormulaForm = kFormulaFormUnset;
     m.KadoyaFormulaForm = kFormulaFormUnset;
     m.AutoHydroCalcChanged = 0;
+    m.StandardsChosen = 0;
+    m.KanbenStdChosen = 0;
 }
 
 void OptionNewSet(Model& m, int startupMarker)

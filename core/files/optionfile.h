@@ -69,7 +69,8 @@ void OptionDefaults(Model& m);
 // Marks the special standards of the current data as not chosen: OrificeRaiseRule,
 // MieFlowFormula, MieRainPattern, KanbenStd, RunoffMethod, RiverConditions, RiverHeadFormula,
 // PeakCutStd and PeakCutStorageFormula 0; FormulaForm, KanbenFormulaForm, SpillFormulaForm and
-// KadoyaFormulaForm -1; AutoHydroCalcChanged 0. The settings record is not touched.
+// KadoyaFormulaForm -1; AutoHydroCalcChanged, StandardsChosen and KanbenStdChosen 0. The settings
+// record is not touched.
 void OptionSetZero(Model& m);
 
 // Completes the settings record with its defaults (each only when the field is 0):

@@ -31,6 +31,23 @@ struct FileValues {
     // head of the input windows' caption, e.g. "厳密解法データ入力"; ProjectWrite sets InputCaption to
     // it + two blanks + ProjectFileTitle, the project reader to it + "【" + PondTypeName + "】 " + title
     std::string InputCaptionHead;
+
+    // --- the data files of the stand-alone tools' chains: for each, the file's path, its folder
+    // (with the trailing separator) and file name, the chain's window caption (its head + two
+    // blanks + the file name) and how the chain's data came: 0 not chosen yet, 1 opened from a
+    // file ("ﾌｧｲﾙを開く"), 2 new input ("新規入力")
+    // simplified method; ToolFolder is also called ToolFileFolder, ToolCaptionHead KanbenCaptionHead
+    std::string ToolFilePath, ToolFolder, ToolFileName, ToolCaption, ToolCaptionHead;
+    int16_t KanbenInputOrigin = 0;
+    // planned sediment; TaisaFolder is also called TaisaFileFolder
+    std::string TaisaFilePath, TaisaFolder, TaisaFileName, TaisaCaption, TaisaCaptionHead;
+    int16_t TaisaInputOrigin = 0;
+    // design infiltration; SintoFolder is also called SintoFileFolder
+    std::string SintoFilePath, SintoFolder, SintoFileName, SintoCaption, SintoCaptionHead;
+    int16_t SintoInputOrigin = 0;
+    // probability rainfall (extension "rid")
+    std::string RitFilePath, RitFolder, RitFileName, RitFormCaption, RitCaptionHead;
+    int16_t RitInputOrigin = 0;
 };
 
 }  // namespace kelvo
