@@ -7,6 +7,10 @@
 
 namespace kelvo::gui {
 
+// The settings screens are drawn in the old forms' 9-point gothic, whose half-width characters
+// take 90 twips (the widths of their frames follow from it).
+inline constexpr double kSettingsFontPoints = 9;
+
 // --- messages ------------------------------------------------------------------------------------
 // A conflicting pick of the third or fourth criterion (corrected where the rule can).
 inline const std::string kPickAnotherCase = "他のケースを選択してください";
@@ -28,8 +32,9 @@ inline const std::string kHydroFrame = "厳密解法－ﾊｲﾄﾞﾛ自動計�
 inline const std::string kHydroHeading = "上流池の｢放流施設・洪水吐(浸透は除く)流量を下の池で受ける場合の計算方法";
 inline const std::string kHydroNoteYes = "有－本システムで一度に池を設定して行う計算は自動計算に設定。";
 inline const std::string kHydroNoteNo =
-    "無－一度に設定できない池は単独で計算し、その放流量をハイドロファイルに出力して、\r\n"
-    "　　次の計算で読み込む(最大10ファイル)。これを池ごとに繰り返す。";
+    "無－一度に設定できない池は単独で計算し、その放流量をハイドロ\r\n"
+    "　　ファイルに出力して次の計算で読み込む(最大10ファイル)。\r\n"
+    "　　これを池ごとに繰り返す。";
 inline const std::string kHydroYes = "有";
 inline const std::string kHydroNo = "無";
 
@@ -52,8 +57,8 @@ inline const std::string kHqPitch005 = "0.05m";
 inline const std::string kHqPitch002 = "0.02m";
 inline const std::string kHqPitch001 = "0.01m";
 inline const std::string kHqvPrintFrame = "水位・放流量・貯留量の印刷ピッチ";
-inline const std::string kHqvPrintAtPitch = "左のピッチ";
-inline const std::string kHqvPrintThinned = "間引きしたピッチ";
+inline const std::string kHqvPrintAtPitchCaption = "左のピッチ";
+inline const std::string kHqvPrintThinnedCaption = "間引きしたピッチ";
 inline const std::string kPitchNoteLarge = " 容量が大きいオフサイト貯留施設等は、0.1の精度でも十分です。";
 inline const std::string kPitchNoteSmall = " 容量が小さいオンサイト貯留施設等は、精度(0.05～0.01)を上げてください。";
 inline const std::string kPitchNoteGuide = "参考目安：池貯留量が1万m3規模以上は0.1で十分。その他は確認のこと。";
@@ -149,8 +154,8 @@ inline const std::string kRiverHeadSubmergedTip =
     "｢流出抑制施設(雨水貯留池等)の設置基準｣：平成１５年４月１日改訂：札幌市建設局土木部河川課";
 
 inline const std::string kPeakCutFrame = "厳密解法－ピークカット方式の選択";
-inline const std::string kPeakCutGeneral = "一般基準による";
-inline const std::string kPeakCutKumamoto = "熊本県ピークカット方式による";
+inline const std::string kPeakCutGeneralCaption = "一般基準による";
+inline const std::string kPeakCutKumamotoCaption = "熊本県ピークカット方式による";
 inline const std::string kStorageFormulaFrame = "貯留量V(t)の計算方法";
 inline const std::string kStorageCentral = "[{I(n)+I(n-1)}/2-{O(n)+O(n-1)}/2]･Δt";
 inline const std::string kStorageCentralTip = "防災調節池基準の中央差分の式";
