@@ -78,9 +78,10 @@ void OptionSetZero(Model& m);
 //   with kOptionAtStartup only: PreferredExt 2, InitStageCount 2, CalcCutoffCode 2;
 //   RoutingOption 1, CaseSelectOrder2/3/4 1/3/4, LatStartLevelPitchIndex 10,
 //   GuidelineInfiltrationDefault 2, LatRevetmentOverMode 2;
-// then derives LevelFormat, FineRoundFactor and the area and b masks, and gives StageCount 0 the
-// value InitStageCount. (The printer settings file and the preview and graph display settings
-// that the old routine reset here belong to the print settings.)
+// then derives LevelFormat, FineRoundFactor and the area and b masks, gives StageCount 0 the
+// value InitStageCount, and resets the display settings: PreviewScale 1 (whatever it held),
+// GraphAxisOverride 0 and LevelDecimals 3. (Reading the printer settings file belongs to the print
+// settings.)
 void OptionNewSet(Model& m, int startupMarker);
 
 // The derived masks, one group each (screens that change one precision derive that group again):
