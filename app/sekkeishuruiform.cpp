@@ -30,8 +30,8 @@ constexpr int kNavTop = 8700, kNavWidth = 855, kNavHeight = 615;
 constexpr ControlRow kControls[] = {
     {"Label1_1", ControlKind::Label, "設計の種類選択", {600, 240, 3600, 400}},
     {"Label7", ControlKind::Label, "", {2520, 1080, 10560, 470}, "", kWithGuideline},
-    {"Label1_0", ControlKind::Label, "施設の種類", {600, 1680, 1800, 270}},
-    {"Label6", ControlKind::Label, " この後の入力項目に影響しますので正確に選択してください。", {2520, 1680, 7200, 270}},
+    {"Label1_0", ControlKind::Label, "施設の種類", {600, 1680, 1800, 240}},
+    {"Label6", ControlKind::Label, " この後の入力項目に影響しますので正確に選択してください。", {2520, 1680, 7200, 240}},
     // the first mode's design types
     {"Frame4", ControlKind::Frame, "", {600, 1920, 11895, 4815}, "", kFirstMode},
     {"Frame2", ControlKind::Frame, "貯留施設", {120, 240, 5760, 3375}, "Frame4"},
@@ -118,8 +118,8 @@ void DesignTypeForm::arrange()
         showLayout(kLayoutGuideline2);
         place("Label7", {2520, 720, 10560, 1020});
         setCaption("Label7", kExplainGuideline2);
-        place("Label1_0", {600, 1780, 1800, 270});
-        place("Label6", {2520, 1780, 7200, 270});
+        place("Label1_0", {600, 1780, 1800, 240});
+        place("Label6", {2520, 1780, 7200, 240});
         place("Frame4", {2200, 2050, 8900, 5435});
         place("Frame2", {120, 240, 8660, 2775});
         place("Frame3", {120, 3120, 5760, 975});
