@@ -29,8 +29,9 @@ constexpr ControlRow kControls[] = {
     {"Command7", ControlKind::MouseUpButton, "保存なし", {3360, 360, 1575, 735}, "Frame1", kAllLayouts, 1},
     {"Label2", ControlKind::Label, "既ファイル名", {1560, 3570, 1200, 300}},
     {"Label3", ControlKind::Label, "", {2760, 3570, 8895, 495}},
-    {"Frame3", ControlKind::Frame, "ファイル保存の必要性と方法", {2640, 4200, 7455, 1455}},
-    {"Label5", ControlKind::Label, kGuideNeedText, {120, 240, 7215, 1140}, "Frame3"},
+    // the guide's lines are taller with these fonts than the old frame left them
+    {"Frame3", ControlKind::Frame, "ファイル保存の必要性と方法", {2640, 4200, 7455, 1935}},
+    {"Label5", ControlKind::Label, kGuideNeedText, {120, 240, 7215, 1620}, "Frame3"},
     {"Frame2", ControlKind::Frame, "", {3120, 5040, 6855, 1095}},
     {"Command5", ControlKind::CommandButton, "", {120, 360, 2535, 495}, "Frame2", kAllLayouts, 2},
     {"Command1", ControlKind::CommandButton, "データの入力･変更", {2760, 360, 1935, 495}, "Frame2", kAllLayouts, 3},

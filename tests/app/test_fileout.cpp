@@ -3,6 +3,7 @@
 // "ﾒﾆｭｰ" closed; the window in each of its states; and a pond chain walked from the per-pond menu
 // through the design-type screen to the save step and back, with the saved file read back.
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -208,6 +209,11 @@ TEST_P(SaveStepWindow, ShowsTheChainsButtonsWhole)
         EXPECT_EQ(h.text("Label3"), "/home/user/データ/pond.dat");
     }
     EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+    // the wrapped guide texts show whole
+    for (const char* guide : {"Label5", "Label6"}) {
+        const auto& label = h.find<QLabel>(guide);
+        EXPECT_LE(label.heightForWidth(label.contentsRect().width()), label.contentsRect().height()) << guide;
+    }
 
     h.click("Command21");
     EXPECT_EQ(h.messages(), std::vector<std::string>{"ファイルの保存を行ってください"});
