@@ -10,6 +10,9 @@
 
 namespace kelvo {
 
+// Design types that have a caption entry (PondTypeCode 1..13).
+inline constexpr int kDesignKindCount = 13;
+
 struct FileValues {
     // --- page numbering as last saved: ProjectWrite (whole network) and the main window's load set
     // them equal to PageNumberStart, PageNumberFromPage, PageNumberStyle and PageNumberPosition; the
@@ -48,6 +51,10 @@ struct FileValues {
     // probability rainfall (extension "rid")
     std::string RitFilePath, RitFolder, RitFileName, RitFormCaption, RitCaptionHead;
     int16_t RitInputOrigin = 0;
+
+    // caption of design type i (1..13) in the arrangement the design-type screen showed last
+    // (empty for a type that arrangement does not offer); PondTypeName takes the chosen one
+    FixedTable<std::string, 1> DesignKindCaptions{{kDesignKindCount}};
 };
 
 }  // namespace kelvo
