@@ -21,10 +21,10 @@
 #include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
 #include "gui/navigator.h"
+#include "app/pondchains.h"
 
 namespace kelvo::gui {
 
-inline const std::string kFileDialogScreen = "FileDialog";
 inline const std::string kFileDialogCaption = "計算に使用する条件データの入力";
 
 // ReturnContext and KanbenFromHfv when the simplified method runs from the level-area-volume screen.

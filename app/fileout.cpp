@@ -214,12 +214,12 @@ std::optional<Route> SaveStep::menu()
     return PondChainMenuRoute(m_);
 }
 
-Route SaveStep::calculate() const { return pondChain() ? Route::done() : Route::first(kStartScreen); }
+Route SaveStep::calculate() const { return pondChain() ? Route::done() : Route::first(kFileDialogScreen); }
 
 Route SaveStep::change() const
 {
     const bool pondMenuChain = pondChain() && m_.ProductMode != kProductLateral && m_.JobKind == kJobPondChain;
-    return Route::first(pondMenuChain ? kPondStartScreen : kStartScreen);
+    return Route::first(pondMenuChain ? kZInputScreen : kFileDialogScreen);
 }
 
 Route SaveStep::mainMenu() const { return Route::menu(); }
@@ -227,7 +227,7 @@ Route SaveStep::mainMenu() const { return Route::menu(); }
 Route SaveStep::first() const
 {
     const bool pondMenuChain = pondChain() && m_.JobKind == kJobPondChain;
-    return Route::first(pondMenuChain ? kPondStartScreen : kStartScreen);
+    return Route::first(pondMenuChain ? kZInputScreen : kFileDialogScreen);
 }
 
 Route SaveStep::back() const { return Route::back(SaveStepBackScreen(m_)); }

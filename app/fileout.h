@@ -13,10 +13,10 @@
 #include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
 #include "gui/navigator.h"
+#include "app/pondchains.h"
 
 namespace kelvo::gui {
 
-inline const std::string kSaveStepScreen = "fileout";
 inline const std::string kSaveStepTitle = "入力全データの保存";
 
 // The chains, by PrintJobKind.

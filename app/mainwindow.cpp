@@ -683,7 +683,7 @@ void MainWindow::openStartScreen()
 }
 
 bool MainWindow::pondMenuAvailable() const { return screens_.contains(kPondMenuScreen); }
-bool MainWindow::startScreenAvailable() const { return screens_.contains(kStartScreen); }
+bool MainWindow::startScreenAvailable() const { return screens_.contains(kFileDialogScreen); }
 
 void MainWindow::Jmenuno()
 {

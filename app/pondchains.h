@@ -11,8 +11,12 @@
 
 namespace kelvo::gui {
 
-inline const std::string kPondMenuScreen = "ZikeInKei";  // the per-pond menu
-inline const std::string kStartScreen = "FileDialog";    // the start screen of a calculation chain
+// The screens of the input chains, by their registered names.
+inline const std::string kPondMenuScreen = "ZikeInKei";      // the per-pond menu
+inline const std::string kZInputScreen = "ZInput";           // start screen of the pond chain and of three tools
+inline const std::string kFileDialogScreen = "FileDialog";   // the start screen of a calculation chain
+inline const std::string kDesignTypeScreen = "Sekkeishurui"; // the design-type screen
+inline const std::string kSaveStepScreen = "fileout";        // the save step at the end of every chain
 
 // PrintJobKind and PrintJobSubKind of the second mode's pond chain on its start screen.
 inline constexpr int16_t kPrintJobLateralPond = 1;
@@ -21,6 +25,6 @@ inline constexpr int16_t kPrintJobLateralPondSub = 1;
 // A pond's input chain, entered through the per-pond menu.
 inline Chain PondMenuChain() { return Chain{{kPondMenuScreen}, kJobPondChain, false}; }
 // The second mode's pond chain, entered through its start screen.
-inline Chain LateralPondChain() { return Chain{{kStartScreen}, kJobPondChain, false}; }
+inline Chain LateralPondChain() { return Chain{{kFileDialogScreen}, kJobPondChain, false}; }
 
 }  // namespace kelvo::gui

@@ -195,7 +195,7 @@ Route DesignType::next() const { return Route::next(nextScreen()); }
 Route DesignType::back() const
 {
     const bool pondMenuChain = m_.ProductMode != kProductLateral && m_.JobKind == kJobPondChain;
-    return Route::back(pondMenuChain ? kPondStartScreen : kStartScreen);
+    return Route::back(pondMenuChain ? kZInputScreen : kFileDialogScreen);
 }
 
 Route DesignType::first() const { return Route::first(back().screen); }

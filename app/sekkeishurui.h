@@ -11,10 +11,10 @@
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "gui/navigator.h"
+#include "app/pondchains.h"
 
 namespace kelvo::gui {
 
-inline const std::string kDesignTypeScreen = "Sekkeishurui";
 
 // The screens the design-type screen leads to: the basin screens, and the start screens.
 inline const std::string kBasinScreen = "Modelinput";             // guideline 1

@@ -12,6 +12,7 @@
 #include "core/model/model.h"
 #include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
+#include "app/pondchains.h"
 
 namespace kelvo::gui {
 
@@ -23,7 +24,6 @@ inline constexpr int16_t kChainSinto = 7;
 inline constexpr int16_t kChainRit = 9;
 
 // Screens the start screens lead to.
-inline const std::string kDesignTypeScreen = "Sekkeishurui";
 inline const std::string kKanbenShizuokaScreen = "Gkaninp2";
 inline const std::string kKanbenKindScreen = "Gkanshurui";
 inline const std::string kTaisaKindScreen = "Ptaisashurui";

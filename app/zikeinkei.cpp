@@ -193,7 +193,7 @@ std::string PondMenu::hydroOutScreen() const
     }
 }
 
-std::string PondMenu::inputScreen() const { return hydrographInput() ? kHydroTableScreen : kPondStartScreen; }
+std::string PondMenu::inputScreen() const { return hydrographInput() ? kHydroTableScreen : kZInputScreen; }
 
 bool PondMenu::canOpen(const std::string& screen) const { return screen.empty() || !canOpen_ || canOpen_(screen); }
 
@@ -239,7 +239,7 @@ std::optional<Route> PondMenu::input()
     // The chain comes back to a new menu: the session remembers that it ran.
     m_.JobKind = kJobPondChain;
     session_.chainEntered = true;
-    return Route::next(kPondStartScreen);
+    return Route::next(kZInputScreen);
 }
 
 Route PondMenu::cancel()

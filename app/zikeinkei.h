@@ -14,13 +14,13 @@
 #include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
 #include "gui/navigator.h"
+#include "app/pondchains.h"
 
 namespace kelvo::gui {
 
 inline const std::string kPondMenuCaption = "各池のﾃﾞｰﾀ入力・計算";
 
 // The screens the menu leads to.
-inline const std::string kPondStartScreen = "ZInput";                     // start screen of the pond chain
 inline const std::string kHydroTableScreen = "HydoGamenInput";            // the hand-entered hydrograph table
 inline const std::string kHydroOutScreen = "ksogofileout";                // hydrograph output, single-tank pond
 inline const std::string kHydroOutTwoTankScreen = "ksogofileoutToshiGata";  // the same, two-tank pond

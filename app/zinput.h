@@ -20,10 +20,10 @@
 #include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
 #include "gui/navigator.h"
+#include "app/pondchains.h"
 
 namespace kelvo::gui {
 
-inline const std::string kZInputScreen = "ZInput";
 
 // Texts of the screen.
 inline const std::string kZInputTitleWhole = "全体のタイトル";
