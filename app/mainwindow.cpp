@@ -26,7 +26,10 @@
 #include "app/networkpanel.h"
 #include "app/pitchboxfield.h"
 #include "app/pondchains.h"
+#include "app/pondscreens.h"
 #include "app/resultframewidget.h"
+#include "app/settingsscreens.h"
+#include "app/startscreens.h"
 #include "app/startup.h"
 #include "app/versionwindow.h"
 #include "gui/busycursor.h"
@@ -311,6 +314,9 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, FileChooser& files, QWidget* pa
 {
     setObjectName(QStringLiteral("Modelmenu"));
     resize(Twips::ToPixels(kWindowWidth), Twips::ToPixels(kWindowHeight));
+    // the screens of the input chains the window starts
+    RegisterPondScreens(screens_, m, prompt, files);
+    RegisterStartScreens(screens_, m, prompt, files);
     buildControls();
     installMenus();
     load();
@@ -482,14 +488,14 @@ bool MainWindow::available(MenuCommand command) const
     case MenuCommand::Relayout:
     case MenuCommand::ClearKeepLayout:
     case MenuCommand::ModeSwitch:
+    case MenuCommand::SpecialDefaults:
+    case MenuCommand::GeneralSettings:
     case MenuCommand::Version: return true;
     // The screens of later work (printer settings, report choice, graph export, the settings, the
     // tools, the guides): their entries stay disabled until the screens exist.
     case MenuCommand::PrinterSetup:
     case MenuCommand::ReportChoice:
     case MenuCommand::GraphExport:
-    case MenuCommand::SpecialDefaults:
-    case MenuCommand::GeneralSettings:
     case MenuCommand::Tools:
     case MenuCommand::DesignGuide1:
     case MenuCommand::DesignGuide2:
@@ -576,12 +582,26 @@ void MainWindow::versionInfo()
     window.exec();
 }
 
+// The settings screens of the active product mode; the window then refreshes, which recalculates
+// when the settings changed what the calculation reads (OptionsChanged).
+void MainWindow::specialDefaults()
+{
+    ShowSpecialDefaults(this, m_, prompt_);
+    activate();
+    syncAll();
+}
+
+void MainWindow::generalSettings()
+{
+    ShowGeneralSettings(this, m_, prompt_);
+    activate();
+    syncAll();
+}
+
 // Later work: never called while available() answers false for them.
 void MainWindow::printerSetup() {}
 void MainWindow::reportChoice() {}
 void MainWindow::graphExport() {}
-void MainWindow::specialDefaults() {}
-void MainWindow::generalSettings() {}
 void MainWindow::toolsMenu() {}
 void MainWindow::designGuide1() {}
 void MainWindow::designGuide2() {}

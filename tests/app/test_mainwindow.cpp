@@ -623,28 +623,25 @@ TEST(MainWindow, PerStageResultFilesGoOnCloseOnClearingAndOnExit)
     EXPECT_EQ(win.quits, 1);
 }
 
-TEST(MainWindow, ControlsOfScreensNotBuiltYetAreDisabled)
+TEST(MainWindow, TheSimulationWaitsForItsWindowWhileThePondChainsOpen)
 {
     Window win;
     OpenProject(win);
     win.w->activate();
     ASSERT_TRUE(win.shown("Command6"));
-    EXPECT_FALSE(win.find("Command6")->isEnabled());  // ｼﾐｭﾚｰｼｮﾝ
-    // The input mode's pond click would open the per-pond menu; the selection mode's selects.
+    EXPECT_FALSE(win.find("Command6")->isEnabled());  // ｼﾐｭﾚｰｼｮﾝ: its window is later work
+    // The per-pond menu and the second mode's start screen exist: the input mode's pond click and
+    // the second mode's "入　力" open them.
     ASSERT_EQ(win.m.PondClickMode, 1);
-    EXPECT_FALSE(win.find("Label1_5")->isEnabled());
-    win.find<QPushButton>("Command1")->click();
-    ASSERT_EQ(win.m.PondClickMode, 2);
     EXPECT_TRUE(win.find("Label1_5")->isEnabled());
 
-    // The second mode's "入　力" would open the input's start screen.
     Window second;
     second.m.ProductMode = kProductLateral;
     second.menu("mnuFileNew");
     second.w->activate();
     ASSERT_EQ(second.text("Label1_4"), QStringLiteral("入　力"));
     EXPECT_TRUE(second.shown("Label1_4"));
-    EXPECT_FALSE(second.find("Label1_4")->isEnabled());
+    EXPECT_TRUE(second.find("Label1_4")->isEnabled());
 }
 
 TEST(MainWindow, APondClickOpensThePerPondMenuThroughTheNavigatorOnceItExists)
