@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/files/projectwrite.h"
 #include "core/model/model.h"
@@ -79,5 +80,32 @@ struct WindowParts {
         QApplication::processEvents();
     }
 };
+
+// A main window on its own data folder, shown and activated as the program starts it; `quits`
+// counts the times it would end the program.
+struct Window : WindowParts {
+    int quits = 0;
+
+    explicit Window(const std::string& dataFolder = {}) : WindowParts(dataFolder)
+    {
+        w = std::make_unique<MainWindow>(m, prompt, files);
+        w->setQuit([this] { ++quits; });
+        w->show();
+        w->activateWindow();
+        QApplication::processEvents();
+        w->activate();
+    }
+    std::vector<std::string> questions() const { return prompt.texts(ScriptedPrompt::Kind::Question); }
+};
+
+// Opens the project of WriteProject through "開く(&O)..."; returns its path.
+inline std::string OpenProject(Window& win)
+{
+    const std::string path = win.data + "/net.kel";
+    WriteProject(path, win.data + "/", win.prompt);
+    win.files.answers = {path};
+    win.menu("mnuFileOpen");
+    return path;
+}
 
 }  // namespace kelvo::gui::windowtest

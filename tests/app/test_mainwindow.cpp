@@ -55,33 +55,9 @@ void Press(QWidget* w, Qt::Key key, const QString& text = {})
 
 // A window on a data folder of its own, as the program starts it: nothing current, shown, then
 // activated once.
-struct Window : windowtest::WindowParts {
-    int quits = 0;
-
-    explicit Window(const std::string& dataFolder = {}) : WindowParts(dataFolder)
-    {
-        w = std::make_unique<MainWindow>(m, prompt, files);
-        w->setQuit([this] { ++quits; });
-        w->show();
-        w->activateWindow();
-        QApplication::processEvents();
-        w->activate();
-    }
-    std::vector<std::string> questions() const { return prompt.texts(ScriptedPrompt::Kind::Question); }
-};
-
+using windowtest::OpenProject;
+using windowtest::Window;
 using windowtest::WriteProject;
-
-// The project of WriteProject written as net.kel in the window's data folder and opened through the
-// menu; its path.
-std::string OpenProject(Window& win)
-{
-    const std::string path = win.data + "/net.kel";
-    WriteProject(path, win.data + "/", win.prompt);
-    win.files.answers = {path};
-    win.menu("mnuFileOpen");
-    return path;
-}
 
 // What must come back identical when a saved project is opened again.
 struct Snapshot {
