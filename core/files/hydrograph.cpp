@@ -286,12 +286,16 @@ bool HdgRead(Model& m, Prompt& prompt)
 {
     const int p = m.CurPond;
     if (!InLayout(1, p)) return false;
-    const std::string path = HdgPathFor(m.PondFilePath(1, p));
-    if (path.empty()) return false;
+    return HdgReadFile(m, HdgPathFor(m.PondFilePath(1, p)), 1, p, prompt);
+}
+
+bool HdgReadFile(Model& m, const std::string& path, int st, int p, Prompt& prompt)
+{
+    if (!InLayout(st, p) || path.empty()) return false;
 
     const std::optional<std::string> bytes = ReadWholeFile(path);
-    if (!bytes || !m.HydroFlows.inBounds({1, p, 1}) || !m.UpstreamLagged.inBounds({1, p, 1}) ||
-        !m.PondStepCount.inBounds({1, p})) {
+    if (!bytes || !m.HydroFlows.inBounds({st, p, 1}) || !m.UpstreamLagged.inBounds({st, p, 1}) ||
+        !m.PondStepCount.inBounds({st, p})) {
         prompt.message(kHdgUnreadable + path);
         return false;
     }
@@ -326,14 +330,14 @@ bool HdgRead(Model& m, Prompt& prompt)
     }
 
     const int n = static_cast<int>(flows.size());
-    m.HydroFloodName(1, p) = name;
-    m.HydroCount(1, p) = n;
+    m.HydroFloodName(st, p) = name;
+    m.HydroCount(st, p) = n;
     m.UpstreamLagged.growLast(n);
     m.HydroFlows.growLast(n);
-    m.PondStepCount(1, p) = n;
+    m.PondStepCount(st, p) = n;
     for (int k = 1; k <= n; ++k) {
-        m.HydroFlows(1, p, k) = flows[static_cast<std::size_t>(k - 1)];
-        m.UpstreamLagged(1, p, k) = m.HydroFlows(1, p, k);
+        m.HydroFlows(st, p, k) = flows[static_cast<std::size_t>(k - 1)];
+        m.UpstreamLagged(st, p, k) = m.HydroFlows(st, p, k);
     }
     if (resample)
         prompt.message(kHdgPitchNote1 + NumText(pitch) + kHdgPitchNote2 + NumText(m.DeltaT) + kHdgPitchNote3 + path);

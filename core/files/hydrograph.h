@@ -82,6 +82,11 @@ int BestCaseSelect(const Model& m, int stage, int pond);
 // than the count or a broken value are refused with a message naming the file, changing nothing.
 bool HdgRead(Model& m, Prompt& prompt);
 
+// HdgReadFile: reads the hydrograph file `path` into the entry (st, p) (stage 1..10, pond 1..10) as
+// HdgRead reads its file into (1, CurPond): the same tables, interpolation, messages and refusals.
+// An empty path or an entry outside the layout reads nothing (false, no message).
+bool HdgReadFile(Model& m, const std::string& path, int st, int p, Prompt& prompt);
+
 // HdgWrite: writes the hand-entered hydrograph of the first-stage entry CurPond (HydroFloodName,
 // HydroCount, DeltaT, then HydroFlows 1..HydroCount) to HdgPathFor(PondFilePath(1, CurPond)).
 // False when the path is empty or the write failed (an existing file is then left as it was).

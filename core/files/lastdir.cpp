@@ -94,4 +94,9 @@ LastDir ReadLastDir(const std::string& dataFolder, const std::string& name)
     return result;
 }
 
+bool LastDirExists(const std::string& dataFolder, const std::string& name)
+{
+    return FindEntryIgnoringCase(fs::path(dataFolder) / kLastDirSystemData, name).has_value();
+}
+
 }  // namespace kelvo

@@ -49,4 +49,8 @@ struct LastDir {
 // an existing folder spelled "DATA" or "data" is used with its own spelling). Never throws.
 LastDir ReadLastDir(const std::string& dataFolder, const std::string& name);
 
+// Whether the last-folder file `name` exists in `dataFolder`/SystemData/ (the name looked up as
+// ReadLastDir looks it up).
+bool LastDirExists(const std::string& dataFolder, const std::string& name);
+
 }  // namespace kelvo

@@ -53,6 +53,7 @@ constexpr int16_t kReservedValue = 0;
 constexpr int16_t kStartLevelPitchDefault = 10;   // 10 x 0.1 m = 1.0 m
 constexpr int16_t kInitStageCountDefault = 2;     // two stages
 constexpr int16_t kCalcCutoffDefault = 2;         // 10 x the rainfall duration
+constexpr int16_t kLevelDecimalsDefault = 3;      // decimals of printed water levels
 constexpr float kAreaRound4 = 10000.0f, kAreaRound3 = 1000.0f;
 constexpr float kCoefBRound3 = 1000.0f, kCoefBRound4 = 10000.0f;
 constexpr float kFlowRound4 = 10000.0f, kFlowRound3 = 1000.0f;
@@ -152,6 +153,8 @@ void OptionSetZero(Model& m)
     m.SpillFormulaForm = kFormulaFormUnset;
     m.KadoyaFormulaForm = kFormulaFormUnset;
     m.AutoHydroCalcChanged = 0;
+    m.StandardsChosen = 0;
+    m.KanbenStdChosen = 0;
 }
 
 void OptionNewSet(Model& m, int startupMarker)
@@ -179,6 +182,11 @@ void OptionNewSet(Model& m, int startupMarker)
     DeriveFormulaBMasks(m);
 
     if (m.StageCount == 0) m.StageCount = m.InitStageCount;
+    // The display settings that every new start of data resets: the whole report opens in the
+    // preview window, the graphs take their computed axes, levels print with three decimals.
+    m.PreviewScale = kPreviewScaleWindow;
+    m.GraphAxisOverride = 0;
+    m.LevelDecimals = kLevelDecimalsDefault;
 }
 
 void DeriveLevelMasks(Model& m)

@@ -69,7 +69,8 @@ void OptionDefaults(Model& m);
 // Marks the special standards of the current data as not chosen: OrificeRaiseRule,
 // MieFlowFormula, MieRainPattern, KanbenStd, RunoffMethod, RiverConditions, RiverHeadFormula,
 // PeakCutStd and PeakCutStorageFormula 0; FormulaForm, KanbenFormulaForm, SpillFormulaForm and
-// KadoyaFormulaForm -1; AutoHydroCalcChanged 0. The settings record is not touched.
+// KadoyaFormulaForm -1; AutoHydroCalcChanged, StandardsChosen and KanbenStdChosen 0. The settings
+// record is not touched.
 void OptionSetZero(Model& m);
 
 // Completes the settings record with its defaults (each only when the field is 0):
@@ -77,9 +78,10 @@ void OptionSetZero(Model& m);
 //   with kOptionAtStartup only: PreferredExt 2, InitStageCount 2, CalcCutoffCode 2;
 //   RoutingOption 1, CaseSelectOrder2/3/4 1/3/4, LatStartLevelPitchIndex 10,
 //   GuidelineInfiltrationDefault 2, LatRevetmentOverMode 2;
-// then derives LevelFormat, FineRoundFactor and the area and b masks, and gives StageCount 0 the
-// value InitStageCount. (The printer settings file and the preview and graph display settings
-// that the old routine reset here belong to the print settings.)
+// then derives LevelFormat, FineRoundFactor and the area and b masks, gives StageCount 0 the
+// value InitStageCount, and resets the display settings: PreviewScale 1 (whatever it held),
+// GraphAxisOverride 0 and LevelDecimals 3. (Reading the printer settings file belongs to the print
+// settings.)
 void OptionNewSet(Model& m, int startupMarker);
 
 // The derived masks, one group each (screens that change one precision derive that group again):

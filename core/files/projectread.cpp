@@ -426,6 +426,7 @@ ReadOutcome ProjectRead(Model& m, std::string& path, int mode, Prompt& prompt)
     const std::string newPath = reader.finalPath();
     m = std::move(*fresh);
     path = newPath;
+    m.StandardsChosen = 1;  // the file's standards: a 0 among them is a choice
     if (reader.adoptHydroOption()) {
         // The settings file takes the adopted option; the settings a read may have changed since the
         // question are written as they were when it was answered.

@@ -89,6 +89,7 @@ enum class ReadOutcome {
 // two-stage project whose first stage is given as hydrograph files), ReadStatus is as the caller
 // set it, and after an earlier lateral-overflow record ("YOKO-K") the extension of the file-name
 // part of `path` becomes "dat" (only of the file name; the path is never lower-cased).
+// StandardsChosen is 1: the standards read are the data's own, a 0 among them a choice.
 ReadOutcome ProjectRead(Model& m, std::string& path, int mode, Prompt& prompt);
 
 }  // namespace kelvo

@@ -914,6 +914,31 @@ bool ToolRecordSave(Model& m, ToolRecord k, const std::string& path)
     return WriteFileAtomically(path, w.bytes());
 }
 
+ToolRecordOutcome ToolRecordRead(Model& m, ToolRecord k, const std::string& path)
+{
+    std::optional<std::string> bytes;
+    if (!path.empty()) bytes = ReadWholeFile(path);
+    if (!bytes) return ToolRecordOutcome::Missing;
+    try {
+        LoadOutcome outcome = LoadOutcome::Read;
+        switch (k) {
+        case ToolRecord::Kanbn: outcome = LoadKanbenFile(m, *bytes); break;
+        case ToolRecord::Taisa: outcome = LoadTaisaFile(m, *bytes); break;
+        case ToolRecord::Sinto: outcome = LoadSintoFile(m, *bytes); break;
+        case ToolRecord::Rit: outcome = LoadRitFile(m, *bytes); break;
+        }
+        switch (outcome) {
+        case LoadOutcome::Read: return ToolRecordOutcome::Read;
+        case LoadOutcome::OtherKind: return ToolRecordOutcome::OtherKind;
+        case LoadOutcome::Newer: return ToolRecordOutcome::Newer;
+        }
+    } catch (const RecordError&) {
+    } catch (const VbSubscriptError&) {
+    } catch (const VbOverflow&) {
+    }
+    return ToolRecordOutcome::Unreadable;
+}
+
 bool ToolRecordLoad(Model& m, ToolRecord k, const std::string& path, Prompt& prompt)
 {
     const std::string& sentence = k == ToolRecord::Kanbn   ? kKanbenNotData
@@ -939,25 +964,12 @@ bool ToolRecordLoad(Model& m, ToolRecord k, const std::string& path, Prompt& pro
         return false;
     };
 
-    std::optional<std::string> bytes;
-    if (!path.empty()) bytes = ReadWholeFile(path);
-    if (!bytes) return refuse(sentence, true);
-    try {
-        LoadOutcome outcome = LoadOutcome::Read;
-        switch (k) {
-        case ToolRecord::Kanbn: outcome = LoadKanbenFile(m, *bytes); break;
-        case ToolRecord::Taisa: outcome = LoadTaisaFile(m, *bytes); break;
-        case ToolRecord::Sinto: outcome = LoadSintoFile(m, *bytes); break;
-        case ToolRecord::Rit: outcome = LoadRitFile(m, *bytes); break;
-        }
-        switch (outcome) {
-        case LoadOutcome::Read: return true;
-        case LoadOutcome::OtherKind: return refuse(sentence, false);
-        case LoadOutcome::Newer: return refuse(kToolNewerVersion, false);
-        }
-    } catch (const RecordError&) {
-    } catch (const VbSubscriptError&) {
-    } catch (const VbOverflow&) {
+    switch (ToolRecordRead(m, k, path)) {
+    case ToolRecordOutcome::Read: return true;
+    case ToolRecordOutcome::OtherKind: return refuse(sentence, false);
+    case ToolRecordOutcome::Newer: return refuse(kToolNewerVersion, false);
+    case ToolRecordOutcome::Missing:
+    case ToolRecordOutcome::Unreadable: break;
     }
     return refuse(sentence, true);
 }

@@ -170,4 +170,13 @@ bool ToolRecordSave(Model& m, ToolRecord k, const std::string& path);
 // title and office name, as the start screen shows them.
 bool ToolRecordLoad(Model& m, ToolRecord k, const std::string& path, Prompt& prompt);
 
+// How a tool's own data file read: read, no file, another kind of record, a version newer than
+// written here, or a file that does not read to its end.
+enum class ToolRecordOutcome { Read, Missing, OtherKind, Newer, Unreadable };
+
+// Reads a tool's own data file into `m` as ToolRecordLoad does, but silently and without restoring:
+// after any outcome but Read the tool's values in `m` may be partly read, so read into a model
+// that is dropped then (core/files/toolfiles.h does).
+ToolRecordOutcome ToolRecordRead(Model& m, ToolRecord k, const std::string& path);
+
 }  // namespace kelvo

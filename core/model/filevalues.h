@@ -10,6 +10,9 @@
 
 namespace kelvo {
 
+// Design types that have a caption entry (PondTypeCode 1..13).
+inline constexpr int kDesignKindCount = 13;
+
 struct FileValues {
     // --- page numbering as last saved: ProjectWrite (whole network) and the main window's load set
     // them equal to PageNumberStart, PageNumberFromPage, PageNumberStyle and PageNumberPosition; the
@@ -31,6 +34,27 @@ struct FileValues {
     // head of the input windows' caption, e.g. "厳密解法データ入力"; ProjectWrite sets InputCaption to
     // it + two blanks + ProjectFileTitle, the project reader to it + "【" + PondTypeName + "】 " + title
     std::string InputCaptionHead;
+
+    // --- the data files of the stand-alone tools' chains: for each, the file's path, its folder
+    // (with the trailing separator) and file name, the chain's window caption (its head + two
+    // blanks + the file name) and how the chain's data came: 0 not chosen yet, 1 opened from a
+    // file ("ﾌｧｲﾙを開く"), 2 new input ("新規入力")
+    // simplified method; ToolFolder is also called ToolFileFolder, ToolCaptionHead KanbenCaptionHead
+    std::string ToolFilePath, ToolFolder, ToolFileName, ToolCaption, ToolCaptionHead;
+    int16_t KanbenInputOrigin = 0;
+    // planned sediment; TaisaFolder is also called TaisaFileFolder
+    std::string TaisaFilePath, TaisaFolder, TaisaFileName, TaisaCaption, TaisaCaptionHead;
+    int16_t TaisaInputOrigin = 0;
+    // design infiltration; SintoFolder is also called SintoFileFolder
+    std::string SintoFilePath, SintoFolder, SintoFileName, SintoCaption, SintoCaptionHead;
+    int16_t SintoInputOrigin = 0;
+    // probability rainfall (extension "rid")
+    std::string RitFilePath, RitFolder, RitFileName, RitFormCaption, RitCaptionHead;
+    int16_t RitInputOrigin = 0;
+
+    // caption of design type i (1..13) in the arrangement the design-type screen showed last
+    // (empty for a type that arrangement does not offer); PondTypeName takes the chosen one
+    FixedTable<std::string, 1> DesignKindCaptions{{kDesignKindCount}};
 };
 
 }  // namespace kelvo

@@ -174,6 +174,10 @@ struct DataSettings {
     int16_t KanbenFormulaForm = 0;    // formula form of the simplified-method tool (-1 not yet set)
     int16_t SpillFormulaForm = 0;     // formula form of the spillway tool (-1 not yet set)
     int16_t KadoyaFormulaForm = 0;    // formula form of the concentration-time tool (-1 not yet set)
+    // 1 once the data's standards were read from a file or shown on a start screen: a 0 of
+    // OrificeRaiseRule, MieFlowFormula or RunoffMethod is then a choice, no longer "not set"
+    int16_t StandardsChosen = 0;
+    int16_t KanbenStdChosen = 0;      // the same for KanbenStd
     int16_t InitStageCount = 0;       // stages of a new model
     int16_t CalcCutoffCode = 0;       // routing cut-off 1..6: at most 5 x code x rain duration (>= 24 h)
     float PrintPitch = 0;             // time pitch (min) of the printed result tables

@@ -58,6 +58,7 @@ struct RunValues {
     int16_t SkipToolPrint = 0;    // 1 while the user moves between a stand-alone tool's screens; 0 lets the
                                   // tools menu preview the tool's report when it is activated again
     int16_t ReturnContext = 0;    // which screen opened a shared sub-screen (e.g. 8: drainage-time from input)
+    int16_t KanbenFromHfv = 0;    // 9 while the simplified method runs from the level-area-volume screen
     std::string InputCaption;     // window caption of the input screens
     // --- change tracking
     int16_t DataChanged = 0;      // 1 after an input changed that has not been saved

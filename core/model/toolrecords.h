@@ -187,6 +187,7 @@ struct KanbenTool {
     FixedTable<float, 1> DrainH1{{kDrainH1Size}};  // 1 depth H1 (m, stored), 2 ponding time T (min)
     float DrainH2 = 0;               // depth H2 (m)
     int16_t FcFormula = 0;           // 0 Fc = Q/(10 A), 1 Fc = Q/(10 f A)
+    float KanbenPitch = 0;           // calculation pitch of the tool (min); not part of the record
 };
 
 // Planned sediment tool: record "KE-TAISA".

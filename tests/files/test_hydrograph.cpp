@@ -317,6 +317,37 @@ TEST_F(Hydrograph, HandEnteredHydrographRoundTrip)
     }
 }
 
+TEST_F(Hydrograph, AFileReadForAPondOutsideTheFirstStageLandsInThatPondAlone)
+{
+    Model m;
+    m.StageCount = 3;
+    m.MaxPondsPerStage = 2;
+    ModelAlloc(m);
+    m.DeltaT = 10;
+    m.CurStage = 3;
+    m.CurPond = 2;
+    m.PondFilePath(1, 2) = (dir_ / "first.dat").string();  // the first-stage pond of the same number
+    RecordWriter w;
+    w.str("Q3").num(2).num(10.0f).endLine();
+    for (double q : {0.5, 1.25}) w.num(q).endLine();
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "chosen.hdg", w.bytes()));
+
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(HdgReadFile(m, (dir_ / "chosen.hdg").string(), 3, 2, prompt));
+    EXPECT_TRUE(prompt.events.empty());
+    EXPECT_EQ(m.HydroFloodName(3, 2), "Q3");
+    EXPECT_EQ(m.HydroCount(3, 2), 2);
+    EXPECT_EQ(m.PondStepCount(3, 2), 2);
+    EXPECT_EQ(m.UpstreamLagged(3, 2, 2), 1.25);
+    EXPECT_EQ(m.HydroFloodName(1, 2), "");
+    EXPECT_EQ(m.HydroCount(1, 2), 0);
+
+    // Outside the layout, or without a path: nothing read, nothing said.
+    EXPECT_FALSE(HdgReadFile(m, (dir_ / "chosen.hdg").string(), 11, 2, prompt));
+    EXPECT_FALSE(HdgReadFile(m, "", 3, 2, prompt));
+    EXPECT_TRUE(prompt.events.empty());
+}
+
 TEST_F(Hydrograph, AFileOfAnotherPitchIsInterpolatedOntoTheCalculationStep)
 {
     RoutedPond(1, 1, 1);

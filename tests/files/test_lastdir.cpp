@@ -74,6 +74,8 @@ TEST_F(LastDirFiles, ReadsNamesWithoutRegardToCase)
 {
     fs::create_directories(data_ / "SystemData");
     ASSERT_TRUE(WriteFileAtomically(data_ / "SystemData" / "zeze2.DIR", "\"/old/\",\"a.dat\"\r\n"));
+    EXPECT_TRUE(LastDirExists(data_.string(), "Zeze2.Dir"));
+    EXPECT_FALSE(LastDirExists(data_.string(), "Zeze1.Dir"));
     LastDir d = ReadLastDir(data_.string(), "Zeze2.dir");
     EXPECT_EQ(d.folder, "/old/");
     EXPECT_EQ(d.file, "a.dat");

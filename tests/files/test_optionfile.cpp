@@ -191,6 +191,22 @@ TEST_F(OptionFile, StartUpOnlyDefaults)
     }
 }
 
+TEST_F(OptionFile, EveryCompletionResetsThePreviewAndGraphDisplay)
+{
+    // Whatever the run set before, each call of OptionNewSet (start-up, "新規作成", file open) opens
+    // the whole report in the preview window, with computed graph axes and three level decimals.
+    for (int marker : {kOptionAtStartup, kOptionAfterStartup}) {
+        Model m;
+        m.PreviewScale = kPreviewScaleSmall;
+        m.GraphAxisOverride = -1;
+        m.LevelDecimals = 6;
+        OptionNewSet(m, marker);
+        EXPECT_EQ(m.PreviewScale, kPreviewScaleWindow) << marker;
+        EXPECT_EQ(m.GraphAxisOverride, 0) << marker;
+        EXPECT_EQ(m.LevelDecimals, 3) << marker;
+    }
+}
+
 TEST_F(OptionFile, DerivedMasks)
 {
     struct Case {

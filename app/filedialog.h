@@ -1,0 +1,107 @@
+// The calculation-condition start screen "計算に使用する条件データの入力" (FileDialog): the first
+// screen of every chain that keeps its data in a file of its own, chosen by PrintJobKind: 1 the
+// second product mode's pond, 2 the simplified method, 5 the planned sediment, 7 the design
+// infiltration, 9 the probability rainfall. Despite its old name it is no file dialog. The
+// controller holds every rule without widgets: the chain's caption, title and office, the
+// special standards of the pond chain (Frame21) and of the simplified method (Frame22), the
+// plotting position of the probability chain (Frame5), file open, new input and the routes.
+//
+// Standards: as on the pond chain's own start screen (zinput.h), a 0 of OrificeRaiseRule,
+// MieFlowFormula, RunoffMethod or KanbenStd is a choice once the data's standards were chosen
+// (StandardsChosen, KanbenStdChosen); showing the standards never runs the buttons' rules.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "app/startchain.h"
+#include "core/model/model.h"
+#include "core/seams/filechooser.h"
+#include "core/seams/prompt.h"
+#include "gui/navigator.h"
+
+namespace kelvo::gui {
+
+inline const std::string kFileDialogScreen = "FileDialog";
+inline const std::string kFileDialogCaption = "計算に使用する条件データの入力";
+
+// ReturnContext and KanbenFromHfv when the simplified method runs from the level-area-volume screen.
+inline constexpr int16_t kFromLevelTable = 9;
+
+enum class FGroup {
+    Plotting,       // Option13 1 "トーマス", Option14 2 "ヘイズン"              (RitPlotting)
+    Discharge,      // Option5 1 general, Option4 2 city rule, Option3 3 Mie  (OrificeRaiseRule, MieFlowFormula)
+    Formula,        // Option7 1, Option12 2, Option20 3                     (FormulaForm + 1)
+    MiePattern,     // Option10 1, Option11 2                                (MieRainPattern)
+    Runoff,         // Option15 1, Option16 2, Option9 3                     (RunoffMethod + 1)
+    KanbenFormula,  // Option17 1, Option18 2, Option19 3                    (KanbenFormulaForm + 1)
+    KanbenStd,      // Option6 1 "一般基準", Option1 2 the prefectural guideline (KanbenStd + 1)
+};
+
+struct FOption {
+    const char* name;
+    FGroup group;
+    int value;
+};
+inline constexpr FOption kFOptions[] = {
+    {"Option13", FGroup::Plotting, 1},       {"Option14", FGroup::Plotting, 2},       {"Option5", FGroup::Discharge, 1},
+    {"Option4", FGroup::Discharge, 2},       {"Option3", FGroup::Discharge, 3},       {"Option7", FGroup::Formula, 1},
+    {"Option12", FGroup::Formula, 2},        {"Option20", FGroup::Formula, 3},        {"Option10", FGroup::MiePattern, 1},
+    {"Option11", FGroup::MiePattern, 2},     {"Option15", FGroup::Runoff, 1},         {"Option16", FGroup::Runoff, 2},
+    {"Option9", FGroup::Runoff, 3},          {"Option17", FGroup::KanbenFormula, 1},  {"Option18", FGroup::KanbenFormula, 2},
+    {"Option19", FGroup::KanbenFormula, 3},  {"Option6", FGroup::KanbenStd, 1},       {"Option1", FGroup::KanbenStd, 2},
+};
+
+class FileDialogController {
+public:
+    FileDialogController(Model& m, Prompt& prompt, FileChooser& files);
+
+    // Loading (ReturnContext 9 marks the simplified method from the level-area-volume screen) and
+    // every activation.
+    void load();
+    void activate();
+    void setteiset();
+
+    void click(FGroup group, int value);
+    void plottingReleased(int value);  // mouse release over "ヘイズン" moves the focus on
+    void openFile();
+    void newInput();
+    void titleChanged(const std::string& text);
+    void officeChanged(const std::string& text);
+
+    // "次画面" (nothing: the screen stays) and "答･ﾒﾆｭｰ".
+    std::optional<Route> next();
+    Route menu();
+
+    // --- what the screen shows
+    int selected(FGroup g) const;
+    bool enabled(const std::string& optionName) const;
+    bool frame5Shown() const { return m_.PrintJobKind == kChainRit; }
+    bool frame21Shown() const { return frame21_; }
+    bool frame22Shown() const { return frame22_; }
+    bool officeShown() const;
+    const std::string& caption() const { return caption_; }
+    const std::string& title() const { return title_; }
+    const std::string& office() const { return office_; }
+    InputMark mark() const { return mark_; }
+    const std::string& focus() const { return focus_; }
+
+private:
+    bool secondMode() const { return m_.ProductMode == kProductLateral; }
+    bool toolChain() const;
+    void setSelected(FGroup g, int v) { selected_[g] = v; }
+    void showRitPlotting();
+
+    Model& m_;
+    Prompt& prompt_;
+    FileChooser& files_;
+    std::map<FGroup, int> selected_;
+    bool frame21_ = false, frame22_ = false;
+    bool triangularEnabled_ = true;
+    std::string caption_, title_, office_, focus_;
+    InputMark mark_ = InputMark::None;
+};
+
+}  // namespace kelvo::gui
