@@ -19,31 +19,31 @@ namespace {
 struct ToolFileSlots {
     ToolRecord record;
     const char* lastDir;
-    std::string RunValues::*path;
-    std::string RunValues::*folder;
-    std::string RunValues::*fileName;
-    std::string RunValues::*caption;
-    std::string RunValues::*captionHead;
+    std::string FileValues::*path;
+    std::string FileValues::*folder;
+    std::string FileValues::*fileName;
+    std::string FileValues::*caption;
+    std::string FileValues::*captionHead;
 };
 
-constexpr ToolFileSlots kKanbenSlots{ToolRecord::Kanbn, kLastDirKanben, &RunValues::ToolFilePath,
-                                     &RunValues::ToolFolder, &RunValues::ToolFileName,
-                                     &RunValues::ToolCaption, &RunValues::ToolCaptionHead};
-constexpr ToolFileSlots kTaisaSlots{ToolRecord::Taisa, kLastDirTaisa, &RunValues::TaisaFilePath,
-                                    &RunValues::TaisaFolder, &RunValues::TaisaFileName,
-                                    &RunValues::TaisaCaption, &RunValues::TaisaCaptionHead};
-constexpr ToolFileSlots kSintoSlots{ToolRecord::Sinto, kLastDirSinto, &RunValues::SintoFilePath,
-                                    &RunValues::SintoFolder, &RunValues::SintoFileName,
-                                    &RunValues::SintoCaption, &RunValues::SintoCaptionHead};
-constexpr ToolFileSlots kRitSlots{ToolRecord::Rit, kLastDirRit, &RunValues::RitFilePath, &RunValues::RitFolder,
-                                  &RunValues::RitFileName, &RunValues::RitFormCaption, &RunValues::RitCaptionHead};
+constexpr ToolFileSlots kKanbenSlots{ToolRecord::Kanbn, kLastDirKanben, &FileValues::ToolFilePath,
+                                     &FileValues::ToolFolder, &FileValues::ToolFileName,
+                                     &FileValues::ToolCaption, &FileValues::ToolCaptionHead};
+constexpr ToolFileSlots kTaisaSlots{ToolRecord::Taisa, kLastDirTaisa, &FileValues::TaisaFilePath,
+                                    &FileValues::TaisaFolder, &FileValues::TaisaFileName,
+                                    &FileValues::TaisaCaption, &FileValues::TaisaCaptionHead};
+constexpr ToolFileSlots kSintoSlots{ToolRecord::Sinto, kLastDirSinto, &FileValues::SintoFilePath,
+                                    &FileValues::SintoFolder, &FileValues::SintoFileName,
+                                    &FileValues::SintoCaption, &FileValues::SintoCaptionHead};
+constexpr ToolFileSlots kRitSlots{ToolRecord::Rit, kLastDirRit, &FileValues::RitFilePath, &FileValues::RitFolder,
+                                  &FileValues::RitFileName, &FileValues::RitFormCaption, &FileValues::RitCaptionHead};
 
 // Blanks between a caption head and the file name.
 constexpr const char* kCaptionGap = "  ";
 
 bool WriteToolFile(Model& m, Prompt& prompt, const ToolFileSlots& k)
 {
-    RunValues& v = m;
+    FileValues& v = m;
     const PathParts parts = SplitPath(v.*k.path);
     v.*k.folder = parts.folder;
     v.*k.fileName = parts.file;

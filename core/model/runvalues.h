@@ -75,14 +75,6 @@ struct RunValues {
     std::string WorkText;         // first item of a pond record as read
     int16_t ReadStatus = 0;       // 0 read, 1 another kind of data, 2 not readable
     int16_t DialogErrNo = 0;      // 0 when the last file dialog chose a file
-    // the stand-alone tools' own data files, each kind: the file's path, its folder (ending in its
-    // separator), its file name, the window caption (caption head + two blanks + file name) and the
-    // caption head the start screen sets; written by the save step's writers and the start screen's
-    // readers (ToolFolder is also called ToolFileFolder, ToolCaptionHead also KanbenCaptionHead)
-    std::string ToolFilePath, ToolFolder, ToolFileName, ToolCaption, ToolCaptionHead;       // "KE-KANBN"
-    std::string TaisaFilePath, TaisaFolder, TaisaFileName, TaisaCaption, TaisaCaptionHead;  // "KE-TAISA"
-    std::string SintoFilePath, SintoFolder, SintoFileName, SintoCaption, SintoCaptionHead;  // "KE-SINTO"
-    std::string RitFilePath, RitFolder, RitFileName, RitFormCaption, RitCaptionHead;        // "Rit"
     std::string FlowFormat;       // flow mask "###0.0000" or "###0.000"
 };
 

@@ -10,6 +10,7 @@
 
 #include "core/files/atomicfile.h"
 #include "core/files/toolblocks.h"
+#include "core/files/toolfiles.h"
 #include "core/files/toolfilewrite.h"
 #include "core/vb/cp932.h"
 #include "core/vb/record.h"
@@ -25,23 +26,31 @@ using Writer = bool (*)(Model&, Prompt&);
 struct Kind {
     const char* name;
     Writer write;
-    ToolRecord record;
     const char* lastDir;
-    std::string RunValues::*path;
-    std::string RunValues::*folder;
-    std::string RunValues::*fileName;
-    std::string RunValues::*caption;
-    std::string RunValues::*captionHead;
+    std::string FileValues::*path;
+    std::string FileValues::*folder;
+    std::string FileValues::*fileName;
+    std::string FileValues::*caption;
+    std::string FileValues::*captionHead;
     const char* head;  // the caption head the start screen sets
     // Puts a distinctive value into the record, clears the version, and reads both back.
     void (*fill)(Model&);
     std::string (*probe)(const Model&);
     const char* version;  // the version written, as the probe ends
+    // Reads the file back into `into` as the start screen does; true when it was read whole.
+    bool (*readBack)(Model& into, const std::string& path);
 };
 
+template <class Read>
+bool Take(Model& into, const Read& read)
+{
+    TakeToolFile(into, read);
+    return read.read();
+}
+
 const Kind kKinds[] = {
-    {"Kanben", KanbenWrite, ToolRecord::Kanbn, "Wkbn.dir", &RunValues::ToolFilePath, &RunValues::ToolFolder,
-     &RunValues::ToolFileName, &RunValues::ToolCaption, &RunValues::ToolCaptionHead, "簡便法による洪水調節容量計算",
+    {"Kanben", KanbenWrite, "Wkbn.dir", &FileValues::ToolFilePath, &FileValues::ToolFolder,
+     &FileValues::ToolFileName, &FileValues::ToolCaption, &FileValues::ToolCaptionHead, "簡便法による洪水調節容量計算",
      [](Model& m) {
          m.KanbenTitle = "簡便法の題";
          m.KanbenArea = 12.5;
@@ -52,9 +61,9 @@ const Kind kKinds[] = {
          return m.KanbenTitle + "/" + std::to_string(m.KanbenArea) + "/" + std::to_string(m.KanbenFormulaForm) +
                 "/" + std::to_string(m.KanbenFileVersion);
      },
-     "/2.700000"},
-    {"Taisa", TaisaWrite, ToolRecord::Taisa, "Wtsa.dir", &RunValues::TaisaFilePath, &RunValues::TaisaFolder,
-     &RunValues::TaisaFileName, &RunValues::TaisaCaption, &RunValues::TaisaCaptionHead, "計画堆砂量の計算",
+     "/2.700000", [](Model& b, const std::string& p) { return Take(b, ReadKanbenFile(p, b)); }},
+    {"Taisa", TaisaWrite, "Wtsa.dir", &FileValues::TaisaFilePath, &FileValues::TaisaFolder,
+     &FileValues::TaisaFileName, &FileValues::TaisaCaption, &FileValues::TaisaCaptionHead, "計画堆砂量の計算",
      [](Model& m) {
          m.TaisaTitle = "堆砂の題";
          m.SedimentDevYears = 7;
@@ -63,9 +72,9 @@ const Kind kKinds[] = {
      [](const Model& m) {
          return m.TaisaTitle + "/" + std::to_string(m.SedimentDevYears) + "/" + std::to_string(m.TaisaFileVersion);
      },
-     "/2.700000"},
-    {"Sinto", SintoWrite, ToolRecord::Sinto, "Wsin.dir", &RunValues::SintoFilePath, &RunValues::SintoFolder,
-     &RunValues::SintoFileName, &RunValues::SintoCaption, &RunValues::SintoCaptionHead, "設計浸透量の計算",
+     "/2.700000", [](Model& b, const std::string& p) { return Take(b, ReadTaisaFile(p, b)); }},
+    {"Sinto", SintoWrite, "Wsin.dir", &FileValues::SintoFilePath, &FileValues::SintoFolder,
+     &FileValues::SintoFileName, &FileValues::SintoCaption, &FileValues::SintoCaptionHead, "設計浸透量の計算",
      [](Model& m) {
          m.SintoTitle = "浸透の題";
          m.SintoA15 = 0.25f;
@@ -74,9 +83,9 @@ const Kind kKinds[] = {
      [](const Model& m) {
          return m.SintoTitle + "/" + std::to_string(m.SintoA15) + "/" + std::to_string(m.SintoFileVersion);
      },
-     "/2.800000"},
-    {"Rit", RitWrite, ToolRecord::Rit, "Rit.dir", &RunValues::RitFilePath, &RunValues::RitFolder,
-     &RunValues::RitFileName, &RunValues::RitFormCaption, &RunValues::RitCaptionHead, "確率雨量・降雨強度式の計算",
+     "/2.800000", [](Model& b, const std::string& p) { return Take(b, ReadSintoFile(p, b)); }},
+    {"Rit", RitWrite, "Rit.dir", &FileValues::RitFilePath, &FileValues::RitFolder,
+     &FileValues::RitFileName, &FileValues::RitFormCaption, &FileValues::RitCaptionHead, "確率雨量・降雨強度式の計算",
      [](Model& m) {
          m.RitTitle = "確率の題";
          m.RitPlotting = 1;
@@ -85,7 +94,10 @@ const Kind kKinds[] = {
      [](const Model& m) {
          return m.RitTitle + "/" + std::to_string(m.RitPlotting) + "/" + std::to_string(m.RitVersion);
      },
-     "/1.600000"},
+     "/1.600000", [](Model& b, const std::string& p) {
+         ScriptedPrompt quiet;
+         return ToolRecordLoad(b, ToolRecord::Rit, p, quiet);
+     }},
 };
 
 class ToolFileWrite : public ::testing::TestWithParam<Kind> {
@@ -97,7 +109,7 @@ protected:
         fs::create_directories(dir_ / "Save.Dir");
         m_->DataFolder = (dir_ / "home").string();
         const Kind& k = GetParam();
-        RunValues& v = *m_;
+        FileValues& v = *m_;
         v.*k.captionHead = k.head;
         k.fill(*m_);
     }
@@ -121,7 +133,7 @@ protected:
 TEST_P(ToolFileWrite, DescribesTheFileRemembersItsFolderAndWritesAFileThatReadsBack)
 {
     const Kind& k = GetParam();
-    RunValues& v = *m_;
+    FileValues& v = *m_;
     const std::string folder = (dir_ / "Save.Dir").string() + "/";
     v.*k.path = folder + "Pond.Data.rid";  // the case the user chose stays
 
@@ -135,8 +147,7 @@ TEST_P(ToolFileWrite, DescribesTheFileRemembersItsFolderAndWritesAFileThatReadsB
 
     // the version of the kind is set before the record is written, and the file reads back whole
     auto back = std::make_unique<Model>();
-    ScriptedPrompt readPrompt;
-    ASSERT_TRUE(ToolRecordLoad(*back, k.record, v.*k.path, readPrompt));
+    ASSERT_TRUE(k.readBack(*back, v.*k.path));
     EXPECT_EQ(k.probe(*back), k.probe(*m_));
     EXPECT_TRUE(k.probe(*back).ends_with(k.version)) << k.probe(*back);
 }
@@ -144,7 +155,7 @@ TEST_P(ToolFileWrite, DescribesTheFileRemembersItsFolderAndWritesAFileThatReadsB
 TEST_P(ToolFileWrite, AFailedSaveReportsItselfAndKeepsTheOldFile)
 {
     const Kind& k = GetParam();
-    RunValues& v = *m_;
+    FileValues& v = *m_;
     const fs::path target = dir_ / "Save.Dir" / "old.rid";
     ASSERT_TRUE(WriteFileAtomically(target, std::string("old content")));
     fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -164,7 +175,7 @@ TEST_P(ToolFileWrite, AFailedSaveReportsItselfAndKeepsTheOldFile)
 TEST_P(ToolFileWrite, AnUnwritableLastFolderFileDoesNotStopTheSave)
 {
     const Kind& k = GetParam();
-    RunValues& v = *m_;
+    FileValues& v = *m_;
     m_->DataFolder = (dir_ / "Save.Dir" / "plain file").string();  // no folder can be made there
     ASSERT_TRUE(WriteFileAtomically(m_->DataFolder, std::string("x")));
     v.*k.path = (dir_ / "Save.Dir" / "a.rid").string();
