@@ -1,0 +1,58 @@
+// Picture boxes that draw a sketch: the drawing interface of report pages and screen pictures
+// (report/canvas/drawsurface.h) over a QPainter, in twips from the picture's corner, and a framed
+// picture widget that paints one drawing routine on it. The routines themselves stay free of Qt.
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QFrame>
+#include <functional>
+
+#include "report/canvas/drawsurface.h"
+
+class QPainter;
+
+namespace kelvo::gui {
+
+// Text sizes of a Qt font, in twips.
+class FontTextMetrics : public report::TextMetrics {
+public:
+    explicit FontTextMetrics(const QFont& font) : fm_(font) {}
+    double textWidth(const std::string& text) const override;
+    double textHeight() const override;
+
+private:
+    QFontMetricsF fm_;
+};
+
+// A drawing surface over `painter`, whose units are twips from the painter's origin (15 twips a
+// pixel); text is written in the painter's font with its top left corner at the point given.
+class PainterSurface : public report::DrawSurface {
+public:
+    explicit PainterSurface(QPainter& painter);
+    void line(double x1, double y1, double x2, double y2) override;
+    void text(double x, double y, const std::string& text) override;
+    const report::TextMetrics& metrics() const override { return metrics_; }
+
+private:
+    QPainter& painter_;
+    FontTextMetrics metrics_;
+};
+
+// A picture box with a single border that draws its sketch (in twips from its corner) whenever it
+// is painted. Controls may stand on it as on any picture box.
+class SketchPicture : public QFrame {
+    Q_OBJECT
+public:
+    using Sketch = std::function<void(report::DrawSurface&)>;
+    explicit SketchPicture(QWidget* parent = nullptr);
+    void setSketch(Sketch sketch);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Sketch sketch_;
+};
+
+}  // namespace kelvo::gui
