@@ -27,9 +27,6 @@ namespace kelvo::gui {
 
 inline const std::string kFileDialogCaption = "計算に使用する条件データの入力";
 
-// ReturnContext and KanbenFromHfv when the simplified method runs from the level-area-volume screen.
-inline constexpr int16_t kFromLevelTable = 9;
-
 enum class FGroup {
     Plotting,       // Option13 1 "トーマス", Option14 2 "ヘイズン"              (RitPlotting)
     Discharge,      // Option5 1 general, Option4 2 city rule, Option3 3 Mie  (OrificeRaiseRule, MieFlowFormula)

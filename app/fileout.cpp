@@ -29,10 +29,10 @@ struct ChainRow {
 
 constexpr std::array<ChainRow, 5> kChains = {{
     {kChainPond, kLastDirSinglePond, "dat", "洪水調節計算実行"},
-    {kChainSimplified, "Wkbn.dir", "dat", "簡便法による計算"},
-    {kChainSediment, "Wtsa.dir", "dat", "計画堆砂量の計算"},
-    {kChainInfiltration, "Wsin.dir", "dat", "設計浸透量の計算"},
-    {kChainRainfall, "Rit.dir", "rid", "確率雨量・降雨強度式の計算"},
+    {kChainKanben, "Wkbn.dir", "dat", "簡便法による計算"},
+    {kChainTaisa, "Wtsa.dir", "dat", "計画堆砂量の計算"},
+    {kChainSinto, "Wsin.dir", "dat", "設計浸透量の計算"},
+    {kChainRit, "Rit.dir", "rid", "確率雨量・降雨強度式の計算"},
 }};
 
 const ChainRow& RowOf(int chain)
@@ -108,10 +108,10 @@ std::string SaveStepBackScreen(const Model& m)
 {
     const int st = m.CurStage, p = m.CurPond;
     switch (m.PrintJobKind) {
-    case kChainSimplified: return kSimplifiedMenuScreen;
-    case kChainSediment: return m.SedimentMethod == kSedimentByArea ? kSedimentByAreaScreen : kSedimentByRemovalScreen;
-    case kChainInfiltration: return kInfiltrationScreen;
-    case kChainRainfall: return kRainfallPrintScreen;
+    case kChainKanben: return kSimplifiedMenuScreen;
+    case kChainTaisa: return m.SedimentMethod == kSedimentByArea ? kSedimentByAreaScreen : kSedimentByRemovalScreen;
+    case kChainSinto: return kInfiltrationScreen;
+    case kChainRit: return kRainfallPrintScreen;
     default: break;
     }
     const bool noFacility = m.NodeClass == kFacilityClassInfilType || m.NodeClass == kFacilityClassNone;

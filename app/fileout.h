@@ -19,12 +19,6 @@ namespace kelvo::gui {
 
 inline const std::string kSaveStepTitle = "入力全データの保存";
 
-// The chains, by PrintJobKind.
-inline constexpr int kChainPond = 1;
-inline constexpr int kChainSimplified = 2;
-inline constexpr int kChainSediment = 5;
-inline constexpr int kChainInfiltration = 7;
-inline constexpr int kChainRainfall = 9;
 
 // Messages and texts.
 inline const std::string kSaveFirstMessage = "ファイルの保存を行ってください";

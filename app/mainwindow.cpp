@@ -22,6 +22,7 @@
 #include "core/vb/vbmath.h"
 #include "app/autocalcframewidget.h"
 #include "app/caption.h"
+#include "app/jidodisp.h"
 #include "app/mainmenus.h"
 #include "app/networkpanel.h"
 #include "app/pitchboxfield.h"
@@ -315,7 +316,7 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, FileChooser& files, QWidget* pa
     setObjectName(QStringLiteral("Modelmenu"));
     resize(Twips::ToPixels(kWindowWidth), Twips::ToPixels(kWindowHeight));
     // the screens of the input chains the window starts
-    RegisterPondScreens(screens_, m, prompt, files);
+    RegisterPondScreens(screens_, m, prompt, files, &toolWriters_);
     RegisterStartScreens(screens_, m, prompt, files);
     buildControls();
     installMenus();
@@ -490,16 +491,16 @@ bool MainWindow::available(MenuCommand command) const
     case MenuCommand::ModeSwitch:
     case MenuCommand::SpecialDefaults:
     case MenuCommand::GeneralSettings:
+    case MenuCommand::DesignGuide1:
+    case MenuCommand::DesignGuide2:
+    case MenuCommand::DesignGuide3:
     case MenuCommand::Version: return true;
-    // The screens of later work (printer settings, report choice, graph export, the settings, the
-    // tools, the guides): their entries stay disabled until the screens exist.
+    // The windows of later work (printer settings, report choice, graph export, the tools menu):
+    // their entries stay disabled until the windows exist.
     case MenuCommand::PrinterSetup:
     case MenuCommand::ReportChoice:
     case MenuCommand::GraphExport:
-    case MenuCommand::Tools:
-    case MenuCommand::DesignGuide1:
-    case MenuCommand::DesignGuide2:
-    case MenuCommand::DesignGuide3: return false;
+    case MenuCommand::Tools: return false;
     }
     return false;
 }
@@ -598,14 +599,16 @@ void MainWindow::generalSettings()
     syncAll();
 }
 
+// The design guide windows; they change no data.
+void MainWindow::designGuide1() { ShowSintoGuide(this, guideMemory_); }
+void MainWindow::designGuide2() { ShowSinto2Guide(this, guideMemory_); }
+void MainWindow::designGuide3() { ShowAutoGuide(this); }
+
 // Later work: never called while available() answers false for them.
 void MainWindow::printerSetup() {}
 void MainWindow::reportChoice() {}
 void MainWindow::graphExport() {}
 void MainWindow::toolsMenu() {}
-void MainWindow::designGuide1() {}
-void MainWindow::designGuide2() {}
-void MainWindow::designGuide3() {}
 
 // ---- ProjectCommandWindow -------------------------------------------------------------------------
 

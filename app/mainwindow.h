@@ -28,6 +28,8 @@
 #include "app/projectcommands.h"
 #include "app/resultframe.h"
 #include "app/resultframekinds.h"
+#include "app/sintodisp.h"
+#include "app/toolfilesaving.h"
 #include "gui/navigator.h"
 #include "gui/form.h"
 
@@ -313,6 +315,8 @@ private:
     PitchBoxController pitch_;
     NetworkLayoutController network_;
     ProjectCommands commands_;
+    ToolFileWriters toolWriters_;  // the save step writes the tools' own data files through these
+    GuideMemory guideMemory_;      // the case each design guide window showed last, for the run
     ScreenRegistry screens_;
     Navigator navigator_;
 

@@ -18,6 +18,17 @@ inline const std::string kFileDialogScreen = "FileDialog";   // the start screen
 inline const std::string kDesignTypeScreen = "Sekkeishurui"; // the design-type screen
 inline const std::string kSaveStepScreen = "fileout";        // the save step at the end of every chain
 
+// The chains by PrintJobKind: a pond's and the stand-alone tools' (simplified method, planned
+// sediment, design infiltration, probability rainfall).
+inline constexpr int16_t kChainPond = 1;
+inline constexpr int16_t kChainKanben = 2;
+inline constexpr int16_t kChainTaisa = 5;
+inline constexpr int16_t kChainSinto = 7;
+inline constexpr int16_t kChainRit = 9;
+
+// ReturnContext and KanbenFromHfv when the simplified method runs from the level-area-volume screen.
+inline constexpr int16_t kFromLevelTable = 9;
+
 // PrintJobKind and PrintJobSubKind of the second mode's pond chain on its start screen.
 inline constexpr int16_t kPrintJobLateralPond = 1;
 inline constexpr int16_t kPrintJobLateralPondSub = 1;

@@ -16,12 +16,6 @@
 
 namespace kelvo::gui {
 
-// PrintJobKind of the chains.
-inline constexpr int16_t kChainPond = 1;
-inline constexpr int16_t kChainKanben = 2;
-inline constexpr int16_t kChainTaisa = 5;
-inline constexpr int16_t kChainSinto = 7;
-inline constexpr int16_t kChainRit = 9;
 
 // Screens the start screens lead to.
 inline const std::string kKanbenShizuokaScreen = "Gkaninp2";

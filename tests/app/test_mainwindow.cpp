@@ -620,6 +620,35 @@ TEST(MainWindow, TheSimulationWaitsForItsWindowWhileThePondChainsOpen)
     EXPECT_TRUE(second.find("Label1_4")->isEnabled());
 }
 
+// The settings, design guide and version entries each show their window of the active product
+// mode modally; closing it returns to the window.
+TEST(MainWindow, SettingsGuideAndVersionEntriesShowTheirWindows)
+{
+    struct Case {
+        int16_t mode;
+        const char* entry;
+        const char* window;
+    };
+    const Case cases[] = {{kProductNetwork, "mnuKeisanOP", "ZOption"},      {kProductNetwork, "mnuKeisanKI", "ZKizyun"},
+                          {kProductLateral, "mnuKeisanOP", "ZOptionK2"},    {kProductLateral, "mnuKeisanKI", "ZKizyunK2"},
+                          {kProductNetwork, "mnuAnoGaide1", "SintoDisp"},   {kProductNetwork, "mnuAnoGaide2", "SintoDisp2"},
+                          {kProductNetwork, "mnuAutoKeisan", "JidoDisp"},   {kProductNetwork, "mnuHelpAbout", "frmVersionInfo"}};
+    for (const Case& c : cases) {
+        Window win;
+        win.m.ProductMode = c.mode;
+        win.menu("mnuFileNew");
+        std::string shown;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                shown = modal->objectName().toStdString();
+                modal->close();
+            }
+        });
+        win.menu(c.entry);
+        EXPECT_EQ(shown, c.window) << c.entry;
+    }
+}
+
 TEST(MainWindow, APondClickOpensThePerPondMenuThroughTheNavigatorOnceItExists)
 {
     Window win;

@@ -68,10 +68,10 @@ TEST_P(ToolChainSave, AFileThatCannotBeWrittenLeavesTheStepUnsaved)
 
 INSTANTIATE_TEST_SUITE_P(
     Chains, ToolChainSave,
-    ::testing::Values(ChainCase{kChainSimplified, "簡便法による洪水調節容量計算", "Tool.dat", "Wkbn.dir"},
-                      ChainCase{kChainSediment, "計画堆砂量の計算", "Tool.dat", "Wtsa.dir"},
-                      ChainCase{kChainInfiltration, "設計浸透量の計算", "Tool.dat", "Wsin.dir"},
-                      ChainCase{kChainRainfall, "確率雨量・降雨強度式の計算", "Tool.rid", "Rit.dir"}),
+    ::testing::Values(ChainCase{kChainKanben, "簡便法による洪水調節容量計算", "Tool.dat", "Wkbn.dir"},
+                      ChainCase{kChainTaisa, "計画堆砂量の計算", "Tool.dat", "Wtsa.dir"},
+                      ChainCase{kChainSinto, "設計浸透量の計算", "Tool.dat", "Wsin.dir"},
+                      ChainCase{kChainRit, "確率雨量・降雨強度式の計算", "Tool.rid", "Rit.dir"}),
     [](const ::testing::TestParamInfo<ChainCase>& info) { return "chain" + std::to_string(info.param.chain); });
 
 TEST(ToolFileWriters, RoughVolumeWhileTheSimplifiedMethodRunsFromTheLevelTable)
