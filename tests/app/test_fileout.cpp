@@ -232,16 +232,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- the chain
 
-// A stand-in for a screen of other work: leaves at once by the route it is given.
-ScreenFactory PassingScreen(Route route)
-{
-    return [route](QWidget* parent, const ScreenExit& exit) {
-        auto screen = std::make_unique<QDialog>(parent);
-        exit.leave(route);
-        return screen;
-    };
-}
-
 TEST(PondChain, FromThePondMenuThroughTheDesignTypeToTheSavedFile)
 {
     fixture::TempFolder folder;
@@ -266,17 +256,9 @@ TEST(PondChain, FromThePondMenuThroughTheDesignTypeToTheSavedFile)
     screens.add("Modelinput", PassingScreen(Route::next("fileout")));
 
     // what the user does on each screen the chain shows, once per screen
-    std::vector<std::string> seen;
     int menuVisits = 0;
-    QTimer poll;
-    poll.setInterval(0);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* screen = QApplication::activeModalWidget();
-        if (!screen || screen->property("acted").toBool()) return;
-        screen->setProperty("acted", true);
-        const std::string name = screen->objectName().toStdString();
-        seen.push_back(name);
-        h.open(*screen);
+    ChainWalker walker([&](QWidget& screen, const std::string& name) {
+        h.open(screen);
         if (name == "ZikeInKei") {
             h.click(++menuVisits == 1 ? "Command3" : "Command4");
         } else if (name == "Sekkeishurui") {
@@ -289,12 +271,12 @@ TEST(PondChain, FromThePondMenuThroughTheDesignTypeToTheSavedFile)
     });
     int activations = 0;
     Navigator navigator(h.m, screens, [&] { ++activations; });
-    poll.start();
+    walker.start();
     const Route last = navigator.run(PondMenuChain());
-    poll.stop();
+    walker.stop();
 
     EXPECT_EQ(last, Route::done());
-    EXPECT_EQ(seen, (std::vector<std::string>{"ZikeInKei", "Sekkeishurui", "fileout", "ZikeInKei"}));
+    EXPECT_EQ(walker.seen(), (std::vector<std::string>{"ZikeInKei", "Sekkeishurui", "fileout", "ZikeInKei"}));
     EXPECT_EQ(activations, 1);
     EXPECT_EQ(h.m.SkipMainRefresh, 0);  // back from the chain: the main window catches up
     const std::string saved = folder / "new pond.dat";

@@ -4,14 +4,11 @@
 // on at once), which writes the pond's file; back on the per-pond menu "Cancel" ends the chain and
 // the window catches up. The saved file is read back into another pond.
 #include <QApplication>
-#include <QDialog>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,16 +24,6 @@ namespace {
 
 using windowtest::OpenProject;
 using windowtest::Window;
-
-// A screen of later work: leaves at once by `route`.
-ScreenFactory PassingScreen(Route route)
-{
-    return [route](QWidget* parent, const ScreenExit& exit) {
-        auto screen = std::make_unique<QDialog>(parent);
-        exit.leave(route);
-        return screen;
-    };
-}
 
 // A press and release of the left button in the middle of `widget`.
 void ClickWithMouse(QWidget& widget)
@@ -60,17 +47,9 @@ TEST(PondChainWalk, FromThePondClickThroughStartDesignTypeAndSaveToTheFileReadBa
 
     // what the user does on each screen the chain shows, once per screen
     ScreenHarness drive;
-    std::vector<std::string> seen;
     int menuVisits = 0;
-    QTimer poll;
-    poll.setInterval(0);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* screen = QApplication::activeModalWidget();
-        if (!screen || screen->property("acted").toBool()) return;
-        screen->setProperty("acted", true);
-        const std::string name = screen->objectName().toStdString();
-        seen.push_back(name);
-        drive.open(*screen);
+    ChainWalker walker([&](QWidget& screen, const std::string& name) {
+        drive.open(screen);
         if (name == kPondMenuScreen) {
             drive.click(++menuVisits == 1 ? "Command3" : "Command4");  // "入力", then "Cancel"
         } else if (name == kZInputScreen) {
@@ -85,13 +64,13 @@ TEST(PondChainWalk, FromThePondClickThroughStartDesignTypeAndSaveToTheFileReadBa
             drive.click("Command21");  // ﾒﾆｭｰ
         }
     });
-    poll.start();
+    walker.start();
     QLabel* pond = win.find<QLabel>("Label1_5");
     ASSERT_TRUE(pond->isEnabled());
     ClickWithMouse(*pond);
-    poll.stop();
+    walker.stop();
 
-    EXPECT_EQ(seen, (std::vector<std::string>{kPondMenuScreen, kZInputScreen, kDesignTypeScreen, kSaveStepScreen,
+    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kPondMenuScreen, kZInputScreen, kDesignTypeScreen, kSaveStepScreen,
                                               kPondMenuScreen}));
     const int st = win.m.SelStage, p = win.m.CurPond;
     ASSERT_TRUE(std::filesystem::exists(saved));

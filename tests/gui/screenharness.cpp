@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -234,5 +235,29 @@ std::string Number(double value)
 }
 
 }  // namespace case_name_detail
+
+// ---- walking a chain ---------------------------------------------------------------------------------
+
+ScreenFactory PassingScreen(Route route)
+{
+    return [route](QWidget* parent, const ScreenExit& exit) {
+        auto screen = std::make_unique<QDialog>(parent);
+        exit.leave(route);
+        return screen;
+    };
+}
+
+ChainWalker::ChainWalker(std::function<void(QWidget&, const std::string&)> act) : act_(std::move(act))
+{
+    poll_.setInterval(0);
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+        QWidget* screen = QApplication::activeModalWidget();
+        if (!screen || screen->property("walked").toBool()) return;
+        screen->setProperty("walked", true);
+        const std::string name = screen->objectName().toStdString();
+        seen_.push_back(name);
+        act_(*screen, name);
+    });
+}
 
 }  // namespace kelvo::gui

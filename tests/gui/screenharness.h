@@ -6,17 +6,20 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <Qt>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <functional>
 #include <type_traits>
 #include <vector>
 
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
+#include "gui/navigator.h"
 
 
 
@@ -101,6 +104,27 @@ private:
     QWidget& focusWidget() const;
 
     QWidget* screen_ = nullptr;
+};
+
+// --- Walking a chain -------------------------------------------------------------------------------
+
+// A stand-in for a screen of other work in a chain: leaves at once by `route`.
+ScreenFactory PassingScreen(Route route);
+
+// Acts once on each modal screen that shows while it runs (a chain's screens, shown one after the
+// other by the navigator): `act(screen, its old name)` does what the user does there.
+class ChainWalker {
+public:
+    explicit ChainWalker(std::function<void(QWidget&, const std::string&)> act);
+    void start() { poll_.start(); }
+    void stop() { poll_.stop(); }
+    // The screens acted on, in order.
+    const std::vector<std::string>& seen() const { return seen_; }
+
+private:
+    std::function<void(QWidget&, const std::string&)> act_;
+    std::vector<std::string> seen_;
+    QTimer poll_;
 };
 
 // --- Names of parameterised test cases ----------------------------------------------------------
