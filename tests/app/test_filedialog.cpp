@@ -183,8 +183,6 @@ TEST(FileDialogForm, WiringAndLayoutInEachChain)
         }
         h.click("Command21");
         ASSERT_EQ(left.size(), 1u) << s.kind;
-        if (s.kind == kChainPond) form.grab().save(QStringLiteral("/tmp/shots-start/FileDialog-pond.png"));
-        if (s.kind == kChainKanben) form.grab().save(QStringLiteral("/tmp/shots-start/FileDialog-kanben.png"));
     }
 }
 

@@ -349,7 +349,6 @@ TEST(ZInputForm, WiringAndLayout)
     h.click("Command21");
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0], Route::next("Sekkeishurui"));
-    form.grab().save(QStringLiteral("/tmp/shots-start/ZInput.png"));
 }
 
 TEST(ZInputForm, LayoutOutsideTheLastStageAndInAToolWorkflow)

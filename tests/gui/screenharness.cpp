@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QDialog>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 
 #include "gui/layoutcheck.h"
@@ -190,6 +192,12 @@ void ScreenHarness::click(std::string_view name)
 std::vector<std::string> ScreenHarness::layoutFaults() const
 {
     if (!screen_) throw HarnessError("no screen is open");
+    // KELVO_SCREEN_SHOTS=<folder>: a picture of the screen in each state checked, to look at
+    if (const char* shots = std::getenv("KELVO_SCREEN_SHOTS")) {
+        static int taken = 0;
+        const QString name = screen_->objectName() + QStringLiteral("-%1.png").arg(++taken);
+        screen_->grab().save(QDir(QString::fromLocal8Bit(shots)).filePath(name));
+    }
     std::vector<std::string> faults;
     for (const LayoutFault& fault : FindLayoutFaults(*screen_)) {
         const std::string control = S(fault.control);

@@ -93,7 +93,8 @@ public:
     // Every fault the widget layer's layout check (gui/layoutcheck.h) finds on the open screen,
     // described with the controls' names: "X: caption "…" is wider (taller) than its control",
     // "A and B overlap", "X: lies outside P", else the check's own line; empty when the screen is
-    // laid out well.
+    // laid out well. With KELVO_SCREEN_SHOTS set to a folder, a picture of the screen is saved
+    // there at each check, to be looked at.
     std::vector<std::string> layoutFaults() const;
 
     // Lets queued events run (deferred focus moves, single-shot timers).
