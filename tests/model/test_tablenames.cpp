@@ -2,6 +2,9 @@
 // the tests look tables up by that name, so a copied declaration such as
 //     PondTable<float> PondDepth{"PondArea", Grp::Main};
 // would silently hand them the wrong table.
+// GCC 12 at -O1 (the sanitizer build) warns falsely that <regex>'s automaton may copy an
+// uninitialised std::function; the warning is inlined from the headers into this file.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <gtest/gtest.h>
 
 #include <algorithm>
