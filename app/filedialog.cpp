@@ -3,7 +3,6 @@
 
 #include "core/files/newinput.h"
 #include "core/files/paths.h"
-#include "core/files/projectread.h"
 #include "core/files/toolblocks.h"
 #include "core/files/toolfiles.h"
 
@@ -11,11 +10,9 @@ namespace kelvo::gui {
 
 namespace {
 
-constexpr int kPondChainMode = 2;     // ProjectRead: one pond's data file, prepared for the chain
 constexpr int16_t kLastStage = 10;    // the stage of the final pond
 constexpr float kThomasPlot = 1.0f;   // RitPlotting
 constexpr float kHazenPlot = 2.0f;
-constexpr int kDischargeGeneral = 1, kDischargeCity = 2, kDischargeMie = 3;
 
 const std::string& HeadOf(const Model& m, int16_t kind)
 {
@@ -44,12 +41,6 @@ bool FileDialogController::toolChain() const
 bool FileDialogController::officeShown() const
 {
     return m_.PrintJobKind != kChainPond || secondMode() || m_.CurStage >= kLastStage;
-}
-
-int FileDialogController::selected(FGroup g) const
-{
-    auto it = selected_.find(g);
-    return it == selected_.end() ? 0 : it->second;
 }
 
 bool FileDialogController::enabled(const std::string& name) const
@@ -114,22 +105,11 @@ void FileDialogController::setteiset()
     if (kind == kChainPond && secondMode()) {
         frame21_ = true;
         triangularEnabled_ = true;
-        const bool chosen = m_.StandardsChosen != 0;
-        if (!chosen && m_.OrificeRaiseRule == 0) m_.OrificeRaiseRule = m_.OrificeRaiseRuleDefault;
-        if (!chosen && m_.MieFlowFormula == 0) m_.MieFlowFormula = m_.MieFlowFormulaDefault;
-        if (m_.MieRainPattern == kCodeUnset)
-            m_.MieRainPattern = m_.MieFlowFormula == kMieFormulaOn ? kMiePatternUsed : kMiePatternNotUsed;
-        const bool city = m_.OrificeRaiseRule == kOrificeRaiseOn, mie = m_.MieFlowFormula == kMieFormulaOn;
-        setSelected(FGroup::Discharge, !city && !mie ? kDischargeGeneral : city && !mie ? kDischargeCity
-                                                                        : !city && mie ? kDischargeMie
-                                                                                        : 0);
-        setSelected(FGroup::MiePattern, m_.MieRainPattern);
-        if (m_.FormulaForm == kFormulaFormUnset || m_.FormulaForm > kFormulaFormKinki) m_.FormulaForm = m_.FormulaFormDefault;
-        setSelected(FGroup::Formula, m_.FormulaForm >= kFormulaFormGeneral ? m_.FormulaForm + 1 : 0);
-        if (!chosen && m_.RunoffMethod == kRunoffRational) m_.RunoffMethod = m_.RunoffMethodDefault;
-        setSelected(FGroup::Runoff, m_.RunoffMethod >= kRunoffRational && m_.RunoffMethod <= kRunoffModifiedRrl
-                                        ? m_.RunoffMethod + 1
-                                        : 0);
+        const PondStandardButtons b = LoadPondStandards(m_);
+        setSelected(FGroup::Discharge, b.discharge);
+        setSelected(FGroup::MiePattern, b.miePattern);
+        setSelected(FGroup::Formula, b.formula);
+        setSelected(FGroup::Runoff, b.runoff);
         m_.RiverConditions = kRiverConditionsOff;
         if (m_.RiverHeadFormula == kRiverHeadNone) m_.RiverHeadFormula = kRiverHeadSubmergedOrifice;
         m_.StandardsChosen = 1;
@@ -164,8 +144,7 @@ void FileDialogController::click(FGroup g, int v)
     case FGroup::MiePattern: m_.MieRainPattern = static_cast<int16_t>(v); break;
     case FGroup::Runoff: m_.RunoffMethod = static_cast<int16_t>(v - 1); break;
     case FGroup::Discharge:
-        m_.OrificeRaiseRule = v == kDischargeCity ? kOrificeRaiseOn : 0;
-        m_.MieFlowFormula = v == kDischargeMie ? kMieFormulaOn : 0;
+        SetDischargeStandard(m_, v);
         if (v == kDischargeMie) m_.RunoffMethod = kRunoffRational;
         click(FGroup::Runoff, kRunoffRational + 1);
         triangularEnabled_ = v != kDischargeMie;
@@ -193,15 +172,10 @@ void FileDialogController::openFile()
 
     bool read = false;
     switch (kind) {
-    case kChainPond: {
-        m_.DataFileName = chosen;
-        m_.InputCaption = ChainCaption(m_.InputCaptionHead, chosen);
-        std::string path = chosen;
-        read = ProjectRead(m_, path, kPondChainMode, prompt_) == ReadOutcome::Read;
-        m_.DataFileName = path;
+    case kChainPond:
+        read = OpenPondChainFile(m_, prompt_, chosen);
         setteiset();
         break;
-    }
     case kChainRit: {
         const PathParts parts = SplitPath(chosen);
         m_.RitFilePath = chosen;
@@ -271,12 +245,8 @@ std::optional<Route> FileDialogController::next()
     case kChainPond:
         if (secondMode() && m_.RunoffMethod == kRunoffTriangular) m_.DeltaT = kTriangularDeltaTMinutes;
         return Route::next(kDesignTypeScreen);
-    case kChainKanben:
-        return Route::next(m_.KanbenStd == kKanbenStdShizuoka ? kKanbenShizuokaScreen : kKanbenKindScreen);
-    case kChainTaisa: return Route::next(kTaisaKindScreen);
-    case kChainSinto: return Route::next(kSintoKindScreen);
     case kChainRit: return Route::next(kRitInputScreen);
-    default: return Route::done();
+    default: return ToolChainNext(m_);
     }
 }
 

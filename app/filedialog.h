@@ -12,7 +12,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -37,11 +36,7 @@ enum class FGroup {
     KanbenStd,      // Option6 1 "一般基準", Option1 2 the prefectural guideline (KanbenStd + 1)
 };
 
-struct FOption {
-    const char* name;
-    FGroup group;
-    int value;
-};
+using FOption = StartOption<FGroup>;
 inline constexpr FOption kFOptions[] = {
     {"Option13", FGroup::Plotting, 1},       {"Option14", FGroup::Plotting, 2},       {"Option5", FGroup::Discharge, 1},
     {"Option4", FGroup::Discharge, 2},       {"Option3", FGroup::Discharge, 3},       {"Option7", FGroup::Formula, 1},
@@ -51,7 +46,7 @@ inline constexpr FOption kFOptions[] = {
     {"Option19", FGroup::KanbenFormula, 3},  {"Option6", FGroup::KanbenStd, 1},       {"Option1", FGroup::KanbenStd, 2},
 };
 
-class FileDialogController {
+class FileDialogController : public StartScreenState<FGroup> {
 public:
     FileDialogController(Model& m, Prompt& prompt, FileChooser& files);
 
@@ -72,33 +67,23 @@ public:
     std::optional<Route> next();
     Route menu();
 
-    // --- what the screen shows
-    int selected(FGroup g) const;
+    // --- what the screen shows (besides StartScreenState)
     bool enabled(const std::string& optionName) const;
     bool frame5Shown() const { return m_.PrintJobKind == kChainRit; }
     bool frame21Shown() const { return frame21_; }
     bool frame22Shown() const { return frame22_; }
     bool officeShown() const;
-    const std::string& caption() const { return caption_; }
-    const std::string& title() const { return title_; }
-    const std::string& office() const { return office_; }
-    InputMark mark() const { return mark_; }
-    const std::string& focus() const { return focus_; }
 
 private:
     bool secondMode() const { return m_.ProductMode == kProductLateral; }
     bool toolChain() const;
-    void setSelected(FGroup g, int v) { selected_[g] = v; }
     void showRitPlotting();
 
     Model& m_;
     Prompt& prompt_;
     FileChooser& files_;
-    std::map<FGroup, int> selected_;
     bool frame21_ = false, frame22_ = false;
     bool triangularEnabled_ = true;
-    std::string caption_, title_, office_, focus_;
-    InputMark mark_ = InputMark::None;
 };
 
 }  // namespace kelvo::gui

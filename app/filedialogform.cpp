@@ -1,21 +1,12 @@
 // The calculation-condition start screen as a form (see filedialogform.h).
 #include "app/filedialogform.h"
 
-#include <QPalette>
-#include <QTimer>
-
-#include "gui/focuskeys.h"
-#include "gui/namefield.h"
-#include "gui/optiongroup.h"
-#include "gui/palette16.h"
-
 namespace kelvo::gui {
 
 namespace {
 
 // The form's client area (twips); the window with its title bar is 9720 twips high.
 constexpr int kClientWidth = 13200, kClientHeight = 9240;
-constexpr int kTextBytes = 60;
 constexpr int kOptionHeight = 270;
 
 constexpr ControlRow kControls[] = {
@@ -87,62 +78,16 @@ constexpr ControlRow kControls[] = {
     {"Command20", ControlKind::CommandButton, "答･ﾒﾆｭｰ", {120, 8520, 1200, 450}, "", kAllLayouts, 20},
 };
 
-void Tint(QWidget& button, bool grey)
-{
-    QPalette p = button.palette();
-    p.setColor(QPalette::Button, grey ? QColor::fromRgb(kPalette16[kPaletteGray]) : QPalette().color(QPalette::Button));
-    button.setPalette(p);
-}
-
 }  // namespace
 
-void MarkInputButtons(QWidget& openButton, QWidget& newButton, InputMark mark)
-{
-    Tint(openButton, mark == InputMark::File);
-    Tint(newButton, mark == InputMark::New);
-}
-
 FileDialogForm::FileDialogForm(Model& m, Prompt& prompt, FileChooser& files, ScreenExit exit, QWidget* parent)
-    : Form(prompt, parent), controller_(m, prompt, files), exit_(std::move(exit))
+    : StartForm(m, prompt, files, std::move(exit), parent)
 {
     setObjectName(QString::fromStdString(kFileDialogScreen));
     build(kControls);
     setClientSize(kClientWidth, kClientHeight);
-    control<NameField>("Text4").setByteLimit(kTextBytes);
-    control<NameField>("Text5").setByteLimit(kTextBytes);
-
-    std::map<FGroup, std::vector<std::pair<std::string_view, int>>> members;
-    for (const FOption& o : kFOptions) members[o.group].push_back({o.name, o.value});
-    for (auto& [group, buttons] : members) {
-        OptionGroup& g = buttons.size() == 2 ? optionGroup({buttons[0], buttons[1]})
-                                             : optionGroup({buttons[0], buttons[1], buttons[2]});
-        groups_[group] = &g;
-        const FGroup which = group;
-        onChoice(g, [this, which](int v) { controller_.click(which, v); });
-    }
-    onMouseUp(*groups_[FGroup::Plotting], [this](int v) { controller_.plottingReleased(v); });
-
-    onMouseUp("Command6", [this] { controller_.openFile(); });
-    onMouseUp("Command7", [this] { controller_.newInput(); });
-    for (const char* box : {"Text4", "Text5"}) {
-        const std::string name = box;
-        auto& field = control<NameField>(name);
-        QObject::connect(&field, &NameField::textEdited, this, [this, name](const QString& text) {
-            run("", [&] {
-                if (name == "Text4")
-                    controller_.titleChanged(text.toStdString());
-                else
-                    controller_.officeChanged(text.toStdString());
-            });
-        });
-        onKeyDown(name, [this, name](int key, int) {
-            if (key != VbKey::Enter) return false;
-            control<NameField>(name).setAlignment(Qt::AlignLeft);
-            const bool toOffice = name == "Text4" && controller_.officeShown();
-            control(toOffice ? "Text5" : "Command21").setFocus();
-            return true;
-        });
-    }
+    wireStart(kFOptions);
+    onMouseUp(group(FGroup::Plotting), [this](int v) { controller_.plottingReleased(v); });
     onClick("Command21", [this] { leave(controller_.next()); });
     onClick("Command20", [this] { leave(controller_.menu()); });
 
@@ -152,28 +97,12 @@ FileDialogForm::FileDialogForm(Model& m, Prompt& prompt, FileChooser& files, Scr
     centre();
 }
 
-void FileDialogForm::leave(const std::optional<Route>& route)
-{
-    if (route) exit_.leave(*route);
-}
-
 void FileDialogForm::refresh()
 {
-    setWindowTitle(QString::fromStdString(controller_.caption()));
-    setShown("Label8", controller_.officeShown());
-    setShown("Text5", controller_.officeShown());
-    if (control<NameField>("Text4").utf8() != controller_.title()) control<NameField>("Text4").setUtf8(controller_.title());
-    if (control<NameField>("Text5").utf8() != controller_.office()) control<NameField>("Text5").setUtf8(controller_.office());
+    showStart();
     setShown("Frame5", controller_.frame5Shown());
     setShown("Frame21", controller_.frame21Shown());
     setShown("Frame22", controller_.frame22Shown());
-    for (auto& [group, g] : groups_) g->show(controller_.selected(group));
-    for (const FOption& o : kFOptions) enableControl(o.name, controller_.enabled(o.name));
-    MarkInputButtons(control("Command6"), control("Command7"), controller_.mark());
-    if (!controller_.focus().empty()) {
-        const std::string target = controller_.focus();
-        QTimer::singleShot(0, this, [this, target] { control(target).setFocus(); });
-    }
 }
 
 }  // namespace kelvo::gui

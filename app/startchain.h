@@ -6,12 +6,14 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
 #include "core/model/model.h"
 #include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
+#include "gui/navigator.h"
 #include "app/pondchains.h"
 
 namespace kelvo::gui {
@@ -76,6 +78,68 @@ std::string PondVersionClass(float version);
 
 // How the chain's data was obtained, as the two input buttons show it (the chosen one grey).
 enum class InputMark { None, File, New };
+
+// What a start screen's controller shows besides its own frames: the option button selected in each
+// group, the caption, title and office texts, the input mark and where the focus goes next.
+template <class Group>
+class StartScreenState {
+public:
+    int selected(Group g) const
+    {
+        auto it = selected_.find(g);
+        return it == selected_.end() ? 0 : it->second;
+    }
+    const std::string& caption() const { return caption_; }
+    const std::string& title() const { return title_; }
+    const std::string& office() const { return office_; }
+    InputMark mark() const { return mark_; }
+    // Where the focus goes after the last action ("Command21", "Command6", "Text4"); empty: stays.
+    const std::string& focus() const { return focus_; }
+
+protected:
+    void setSelected(Group g, int v) { selected_[g] = v; }
+
+    std::string caption_, title_, office_, focus_;
+    InputMark mark_ = InputMark::None;
+
+private:
+    std::map<Group, int> selected_;
+};
+
+// The old name of a start screen's option button with its group and value.
+template <class Group>
+struct StartOption {
+    const char* name;
+    Group group;
+    int value;
+};
+
+// The buttons of the discharge standard: "一般基準", the city's orifice rule, the Mie flow formula.
+inline constexpr int kDischargeGeneral = 1, kDischargeCity = 2, kDischargeMie = 3;
+
+// The pond standards both start screens show, as their buttons' values (0: none selected).
+struct PondStandardButtons {
+    int discharge;   // kDischargeGeneral, kDischargeCity, kDischargeMie
+    int miePattern;  // MieRainPattern
+    int formula;     // FormulaForm + 1
+    int runoff;      // RunoffMethod + 1
+};
+
+// Fills the pond's discharge standard, rain pattern, intensity formula and inflow formula where they
+// are unset: the settings defaults where the data's standards were never chosen (StandardsChosen 0),
+// the rain pattern after the Mie formula, an unknown intensity formula the default. Returns the
+// buttons that show them.
+PondStandardButtons LoadPondStandards(Model& m);
+
+// The discharge standard of a button (kDischarge...): OrificeRaiseRule and MieFlowFormula.
+void SetDischargeStandard(Model& m, int button);
+
+// Opens the pond data file chosen into the pond chain: DataFileName and InputCaption name it, it is
+// read for the chain and DataFileName keeps the path as read. Returns whether it was read whole.
+bool OpenPondChainFile(Model& m, Prompt& prompt, const std::string& chosen);
+
+// Where "次へ" leads from a tool chain's start screen (2, 5 or 7); for another kind the chain ends.
+Route ToolChainNext(const Model& m);
 
 // The open dialog's start: the current pond's own data file when it has one (`pondFileFirst`),
 // else the chain's last-folder file.

@@ -3,14 +3,11 @@
 
 #include "app/pondchains.h"
 #include "core/files/newinput.h"
-#include "core/files/projectread.h"
 #include "core/files/toolfiles.h"
 
 namespace kelvo::gui {
 
 namespace {
-
-constexpr int kPondChainMode = 2;  // ProjectRead: one pond's data file, prepared for the chain
 
 bool ToolChain(int16_t kind) { return kind == kChainKanben || kind == kChainTaisa || kind == kChainSinto; }
 
@@ -63,12 +60,6 @@ std::string ZInputController::titleLabel() const
 
 bool ZInputController::officeShown() const { return !pondChain() || lastStage(); }
 
-int ZInputController::selected(ZGroup g) const
-{
-    auto it = selected_.find(g);
-    return it == selected_.end() ? 0 : it->second;
-}
-
 bool ZInputController::enabled(const std::string& name) const
 {
     if (standardsLoaded_) {
@@ -87,26 +78,14 @@ bool ZInputController::enabled(const std::string& name) const
 void ZInputController::setteiset()
 {
     if (!pondChain()) return;
-    const bool chosen = m_.StandardsChosen != 0;
 
-    // Discharge standard and the rain pattern.
-    if (!chosen && m_.OrificeRaiseRule == 0) m_.OrificeRaiseRule = m_.OrificeRaiseRuleDefault;
-    if (!chosen && m_.MieFlowFormula == 0) m_.MieFlowFormula = m_.MieFlowFormulaDefault;
-    if (m_.MieRainPattern == kCodeUnset)
-        m_.MieRainPattern = m_.MieFlowFormula == kMieFormulaOn ? kMiePatternUsed : kMiePatternNotUsed;
-    const bool city = m_.OrificeRaiseRule == kOrificeRaiseOn, mie = m_.MieFlowFormula == kMieFormulaOn;
-    setSelected(ZGroup::Discharge, !city && !mie ? kDischargeGeneral : city && !mie ? kDischargeCity
-                                                                     : !city && mie ? kDischargeMie
-                                                                                     : 0);
-    setSelected(ZGroup::MiePattern, m_.MieRainPattern);
-
-    // Intensity formula and inflow formula.
-    if (m_.FormulaForm == kFormulaFormUnset || m_.FormulaForm > kFormulaFormKinki) m_.FormulaForm = m_.FormulaFormDefault;
-    setSelected(ZGroup::Formula, m_.FormulaForm >= kFormulaFormGeneral ? m_.FormulaForm + 1 : 0);
-    if (!chosen && m_.RunoffMethod == kRunoffRational) m_.RunoffMethod = m_.RunoffMethodDefault;
-    setSelected(ZGroup::Runoff, m_.RunoffMethod >= kRunoffRational && m_.RunoffMethod <= kRunoffModifiedRrl
-                                    ? m_.RunoffMethod + 1
-                                    : 0);
+    // Discharge standard, rain pattern, intensity formula and inflow formula.
+    const PondStandardButtons b = LoadPondStandards(m_);
+    setSelected(ZGroup::Discharge, b.discharge);
+    setSelected(ZGroup::MiePattern, b.miePattern);
+    setSelected(ZGroup::Formula, b.formula);
+    setSelected(ZGroup::Runoff, b.runoff);
+    const bool mie = m_.MieFlowFormula == kMieFormulaOn;
 
     // River water level: a river formula not yet set takes the one "考慮する" would give.
     if (!secondMode() && m_.RiverConditions == kCodeUnset) m_.RiverConditions = m_.RiverConditionsDefault;
@@ -171,8 +150,7 @@ void ZInputController::applyRule(ZGroup g, int v)
 {
     switch (g) {
     case ZGroup::Discharge:
-        m_.OrificeRaiseRule = v == kDischargeCity ? kOrificeRaiseOn : 0;
-        m_.MieFlowFormula = v == kDischargeMie ? kMieFormulaOn : 0;
+        SetDischargeStandard(m_, v);
         if (v == kDischargeMie) {
             if (m_.RiverConditions == kRiverConditionsOn && m_.RiverHeadFormula <= kRiverHeadSubmergedOrifice) {
                 m_.RiverHeadFormula = kRiverHeadMie;
@@ -238,12 +216,8 @@ void ZInputController::openFile()
     if (chosen.empty()) return;  // cancelled: nothing more
 
     if (pondChain()) {
-        m_.DataFileName = chosen;
-        m_.InputCaption = ChainCaption(m_.InputCaptionHead, chosen);
-        std::string path = chosen;
-        const ReadOutcome outcome = ProjectRead(m_, path, kPondChainMode, prompt_);
-        m_.DataFileName = path;
-        if (outcome == ReadOutcome::Read) m_.PondFilePath.setIfInBounds(path, m_.CurStage, m_.CurPond);
+        if (OpenPondChainFile(m_, prompt_, chosen))
+            m_.PondFilePath.setIfInBounds(m_.DataFileName, m_.CurStage, m_.CurPond);
         caption_ = m_.InputCaption;
         showTexts();
         setteiset();
@@ -303,11 +277,7 @@ std::optional<Route> ZInputController::next()
         m_.ProjectReadPath = m_.DataFileName;
         if (m_.RunoffMethod == kRunoffTriangular) m_.DeltaT = kTriangularDeltaTMinutes;
         return Route::next(kDesignTypeScreen);
-    case kChainKanben:
-        return Route::next(m_.KanbenStd == kKanbenStdShizuoka ? kKanbenShizuokaScreen : kKanbenKindScreen);
-    case kChainTaisa: return Route::next(kTaisaKindScreen);
-    case kChainSinto: return Route::next(kSintoKindScreen);
-    default: return Route::done();
+    default: return ToolChainNext(m_);
     }
 }
 

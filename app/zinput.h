@@ -11,7 +11,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -46,14 +45,9 @@ enum class ZGroup {
     Formula,      // Option13 1, Option12 2, Option20 3                   (FormulaForm + 1)
     MiePattern,   // Option16 1, Option17 2                               (MieRainPattern)
 };
-inline constexpr int kDischargeGeneral = 1, kDischargeCity = 2, kDischargeMie = 3;
 
 // The old name of each option button with its group and value.
-struct ZOption {
-    const char* name;
-    ZGroup group;
-    int value;
-};
+using ZOption = StartOption<ZGroup>;
 inline constexpr ZOption kZOptions[] = {
     {"Option6", ZGroup::Guideline, 2},  {"Option7", ZGroup::Guideline, 1},   {"Option19", ZGroup::PeakCut, 1},
     {"Option18", ZGroup::PeakCut, 2},   {"Option23", ZGroup::PeakStorage, 1}, {"Option24", ZGroup::PeakStorage, 2},
@@ -65,7 +59,7 @@ inline constexpr ZOption kZOptions[] = {
     {"Option17", ZGroup::MiePattern, 2},
 };
 
-class ZInputController {
+class ZInputController : public StartScreenState<ZGroup> {
 public:
     ZInputController(Model& m, Prompt& prompt, FileChooser& files);
 
@@ -92,26 +86,18 @@ public:
     Route back();
     Route cancel();
 
-    // --- what the screen shows
-    int selected(ZGroup g) const;
+    // --- what the screen shows (besides StartScreenState)
     bool enabled(const std::string& optionName) const;
     bool frame10Shown() const { return selected(ZGroup::PeakCut) != 2; }
     bool frame14Shown() const { return selected(ZGroup::River) != 2; }
-    const std::string& caption() const { return caption_; }
     const std::string& frame1Caption() const { return frame1Caption_; }
-    const std::string& title() const { return title_; }
-    const std::string& office() const { return office_; }
     std::string titleLabel() const;
     bool officeShown() const;
-    InputMark mark() const { return mark_; }
-    // Where the focus goes after the last action ("Command21", "Command6", "Text4"); empty: stays.
-    const std::string& focus() const { return focus_; }
 
 private:
     bool pondChain() const { return m_.PrintJobKind == kChainPond; }
     bool secondMode() const { return m_.ProductMode == kProductLateral; }
     bool lastStage() const { return m_.CurStage >= m_.StageCount; }
-    void setSelected(ZGroup g, int v) { selected_[g] = v; }
     void applyRule(ZGroup g, int v);
     void riverRuleForGeneral();
     void showTexts();
@@ -119,10 +105,8 @@ private:
     Model& m_;
     Prompt& prompt_;
     FileChooser& files_;
-    std::map<ZGroup, int> selected_;
     bool standardsLoaded_ = false;  // SETTEISET ran: the pond chain's greying applies
-    std::string caption_, frame1Caption_, title_, office_, focus_;
-    InputMark mark_ = InputMark::None;
+    std::string frame1Caption_;
 };
 
 }  // namespace kelvo::gui

@@ -1,21 +1,12 @@
 // The start screen of the pond input chain as a form (see zinputform.h).
 #include "app/zinputform.h"
 
-#include "app/filedialogform.h"
-
-#include <QTimer>
-
-#include "gui/focuskeys.h"
-#include "gui/namefield.h"
-#include "gui/optiongroup.h"
-
 namespace kelvo::gui {
 
 namespace {
 
 // The form's client area (twips); the window with its title bar is 9720 twips high.
 constexpr int kClientWidth = 12000, kClientHeight = 9240;
-constexpr int kTextBytes = 60;  // bytes of the title and office name boxes
 constexpr int kOptionHeight = 270;
 constexpr int kWideLabel = 240;  // a label of one line under an option
 
@@ -104,49 +95,16 @@ constexpr ControlRow kControls[] = {
 }  // namespace
 
 ZInputForm::ZInputForm(Model& m, Prompt& prompt, FileChooser& files, ScreenExit exit, QWidget* parent)
-    : Form(prompt, parent), controller_(m, prompt, files), exit_(std::move(exit))
+    : StartForm(m, prompt, files, std::move(exit), parent)
 {
     setObjectName(QString::fromStdString(kZInputScreen));
     build(kControls);
     setClientSize(kClientWidth, kClientHeight);
-    control<NameField>("Text4").setByteLimit(kTextBytes);
-    control<NameField>("Text5").setByteLimit(kTextBytes);
-
     // One option group per frame; the user's clicks run the buttons' rules.
-    std::map<ZGroup, std::vector<std::pair<std::string_view, int>>> members;
-    for (const ZOption& o : kZOptions) members[o.group].push_back({o.name, o.value});
-    for (auto& [group, buttons] : members) {
-        OptionGroup& g = buttons.size() == 2 ? optionGroup({buttons[0], buttons[1]})
-                                             : optionGroup({buttons[0], buttons[1], buttons[2]});
-        groups_[group] = &g;
-        const ZGroup which = group;
-        onChoice(g, [this, which](int v) { controller_.click(which, v); });
-    }
-    onMouseUp(*groups_[ZGroup::Guideline], [this](int v) {
+    wireStart(kZOptions);
+    onMouseUp(group(ZGroup::Guideline), [this](int v) {
         if (v == 2) controller_.guidelineReleased();
     });
-
-    onMouseUp("Command6", [this] { controller_.openFile(); });
-    onMouseUp("Command7", [this] { controller_.newInput(); });
-    for (const char* box : {"Text4", "Text5"}) {
-        const std::string name = box;
-        auto& field = control<NameField>(name);
-        QObject::connect(&field, &NameField::textEdited, this, [this, name](const QString& text) {
-            run("", [&] {
-                if (name == "Text4")
-                    controller_.titleChanged(text.toStdString());
-                else
-                    controller_.officeChanged(text.toStdString());
-            });
-        });
-        onKeyDown(name, [this, name](int key, int) {
-            if (key != VbKey::Enter) return false;
-            control<NameField>(name).setAlignment(Qt::AlignLeft);
-            const bool toOffice = name == "Text4" && controller_.officeShown();
-            control(toOffice ? "Text5" : "Command21").setFocus();
-            return true;
-        });
-    }
     onClick("Command21", [this] { leave(controller_.next()); });
     onClick("Command20", [this] { leave(controller_.back()); });
     onClick("Command4", [this] { leave(controller_.cancel()); });
@@ -156,29 +114,13 @@ ZInputForm::ZInputForm(Model& m, Prompt& prompt, FileChooser& files, ScreenExit 
     centre();
 }
 
-void ZInputForm::leave(const std::optional<Route>& route)
-{
-    if (route) exit_.leave(*route);
-}
-
 void ZInputForm::refresh()
 {
-    setWindowTitle(QString::fromStdString(controller_.caption()));
+    showStart();
     setCaption("Frame1", controller_.frame1Caption());
     setCaption("Label7", controller_.titleLabel());
-    setShown("Label8", controller_.officeShown());
-    setShown("Text5", controller_.officeShown());
-    if (control<NameField>("Text4").utf8() != controller_.title()) control<NameField>("Text4").setUtf8(controller_.title());
-    if (control<NameField>("Text5").utf8() != controller_.office()) control<NameField>("Text5").setUtf8(controller_.office());
-    for (auto& [group, g] : groups_) g->show(controller_.selected(group));
-    for (const ZOption& o : kZOptions) enableControl(o.name, controller_.enabled(o.name));
     setShown("Frame10", controller_.frame10Shown());
     setShown("Frame14", controller_.frame14Shown());
-    MarkInputButtons(control("Command6"), control("Command7"), controller_.mark());
-    if (!controller_.focus().empty()) {
-        const std::string target = controller_.focus();
-        QTimer::singleShot(0, this, [this, target] { control(target).setFocus(); });
-    }
 }
 
 }  // namespace kelvo::gui

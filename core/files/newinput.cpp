@@ -40,6 +40,13 @@ void EmptyRows(int st, int p, int rows, Tables&... t)
     for (int r = 1; r <= rows; ++r) EmptyAt(std::tie(t...), st, p, r);
 }
 
+// Empties single values: 0, or the empty text.
+template <class... Values>
+void EmptyValues(Values&... v)
+{
+    ((v = Values{}), ...);
+}
+
 template <class... Tables>
 void EmptyOutlets(int st, int p, Tables&... t)
 {
@@ -96,12 +103,8 @@ void PondNewInput(Model& m, NewInputScreen screen)
               m.BasinInfilQNTrench, m.BasinInfilQNPavement, m.BasinInfilQNTotal, m.BasinVoidTrenchTotal,
               m.BasinVoidBasinsTotal, m.BasinVoidPavementTotal, m.BasinVoidFacilitiesTotal, m.BasinQHTotal,
               m.BasinMeanHead);
-        m.PatternNo = 0;
-        m.KouuBairitsu = 0;
-        m.PatternAreaName.clear();
-        m.PatternPlaceName.clear();
-        m.GuidelineInfiltration = 0;
-        m.CircularOrificeCalc = 0;
+        EmptyValues(m.PatternNo, m.KouuBairitsu, m.PatternAreaName, m.PatternPlaceName, m.GuidelineInfiltration,
+                    m.CircularOrificeCalc);
         EmptyOutlets(st, p, m.OutletRtInfilPos);
     } else {
         Empty(st, p, m.RainDays);
@@ -114,36 +117,13 @@ void KanbenNewInput(Model& m, NewInputScreen screen)
 {
     if (screen == NewInputScreen::PondStart) m.ArrivalTime.setIfInBounds(0.0f, m.CurStage, m.CurPond);
     m.KanbenInputOrigin = kOriginNew;
-    m.ToolFileName.clear();
-    m.KanbenPitch = 0;
-    m.KanbenFileVersion = 0;
-    m.KanbenTitle.clear();
-    m.KanbenOfficeName.clear();
-    m.KanbenArea = 0;
-    m.KanbenCoefF = 0;
-    m.KanbenCoefF1 = 0;
-    m.KanbenCoefF2 = 0;
-    m.KanbenA = 0;
-    m.KanbenB = 0;
-    m.KanbenN = 0;
-    m.KanbenM = 0;
-    m.KanbenDuration = 0;
-    m.KanbenQc = 0;
-    m.KanbenZ = 0;
-    m.KanbenKind = 0;
-    m.KanbenFacilityRows = 0;
-    m.KanbenInfilPondArea = 0;
-    m.KanbenInfilK = 0;
-    m.KanbenTiUnit = 0;
-    m.KanbenAreaInside = m.KanbenAreaOutside = m.KanbenAreaDirect = 0;
-    m.KanbenA50 = m.KanbenA1y = m.KanbenA100 = 0;
-    m.KanbenB50 = m.KanbenB1y = m.KanbenB100 = 0;
-    m.KanbenN50 = m.KanbenN1y = m.KanbenN100 = 0;
-    m.KanbenM50 = m.KanbenM1y = m.KanbenM100 = 0;
-    m.KanbenHeadH = 0;
-    m.KanbenOverflowHh = 0;
-    m.KanbenSpillB0 = 0;
-    m.KanbenSpillB1 = 0;
+    EmptyValues(m.ToolFileName, m.KanbenPitch, m.KanbenFileVersion, m.KanbenTitle, m.KanbenOfficeName, m.KanbenArea,
+                m.KanbenCoefF, m.KanbenCoefF1, m.KanbenCoefF2, m.KanbenA, m.KanbenB, m.KanbenN, m.KanbenM,
+                m.KanbenDuration, m.KanbenQc, m.KanbenZ, m.KanbenKind, m.KanbenFacilityRows, m.KanbenInfilPondArea,
+                m.KanbenInfilK, m.KanbenTiUnit, m.KanbenAreaInside, m.KanbenAreaOutside, m.KanbenAreaDirect);
+    EmptyValues(m.KanbenA50, m.KanbenA1y, m.KanbenA100, m.KanbenB50, m.KanbenB1y, m.KanbenB100, m.KanbenN50,
+                m.KanbenN1y, m.KanbenN100, m.KanbenM50, m.KanbenM1y, m.KanbenM100);
+    EmptyValues(m.KanbenHeadH, m.KanbenOverflowHh, m.KanbenSpillB0, m.KanbenSpillB1);
     if (screen != NewInputScreen::ConditionStart || m.KanbenFromHfv != kHfvOpened) return;
 
     // Pre-filled from the current pond, so that a rough volume can be estimated from its data.
@@ -168,51 +148,24 @@ void KanbenNewInput(Model& m, NewInputScreen screen)
 void TaisaNewInput(Model& m)
 {
     m.TaisaInputOrigin = kOriginNew;
-    m.TaisaFileName.clear();
-    m.TaisaFileVersion = 0;
-    m.TaisaTitle.clear();
-    m.TaisaOfficeName.clear();
-    m.SedimentMethod = 0;
-    m.SedimentItemCount = 0;
-    m.SedimentYears = 0;
-    m.SedimentDevYears = 0;
+    EmptyValues(m.TaisaFileName, m.TaisaFileVersion, m.TaisaTitle, m.TaisaOfficeName, m.SedimentMethod,
+                m.SedimentItemCount, m.SedimentYears, m.SedimentDevYears);
 }
 
 void SintoNewInput(Model& m)
 {
     m.SintoInputOrigin = kOriginNew;
-    m.SintoFileName.clear();
-    m.SintoFileVersion = 0;
-    m.SintoTitle.clear();
-    m.SintoOfficeName.clear();
-    m.InfilTestKind = 0;
-    m.InfilTestRows = 0;
-    m.A15Mode = 0;
-    m.SintoK1 = m.SintoK2 = m.SintoK3 = m.SintoK4 = m.SintoK5 = 0;
-    m.SintoAlpha = 0;
-    m.SintoHD = 0;
-    m.SintoAP = 0;
-    m.InfilFacilityShape = 0;
-    m.SintoTrenchWidth = 0;
-    m.InfilSideOn = 0;
-    m.InfilTrenchNear(1) = 0;
-    m.SintoCylDiameter = 0;
-    m.SintoLambda = 0;
-    m.SintoSo = 0;
-    m.SintoCatchArea = 0;
-    m.SintoCoefF = 0;
-    m.SintoInfilArea = 0;
-    m.SintoAnnualRain = 0;
-    m.SintoServiceLife = 0;
+    EmptyValues(m.SintoFileName, m.SintoFileVersion, m.SintoTitle, m.SintoOfficeName, m.InfilTestKind, m.InfilTestRows,
+                m.A15Mode, m.SintoK1, m.SintoK2, m.SintoK3, m.SintoK4, m.SintoK5, m.SintoAlpha, m.SintoHD, m.SintoAP,
+                m.InfilFacilityShape, m.SintoTrenchWidth, m.InfilSideOn, m.InfilTrenchNear(1), m.SintoCylDiameter,
+                m.SintoLambda, m.SintoSo, m.SintoCatchArea, m.SintoCoefF, m.SintoInfilArea, m.SintoAnnualRain,
+                m.SintoServiceLife);
 }
 
 void RitNewInput(Model& m)
 {
     m.RitInputOrigin = kOriginNew;
-    m.RitTitle.clear();
-    m.RitOffice.clear();
-    m.RitDurationCount = 0;
-    m.RitYearCount = 0;
+    EmptyValues(m.RitTitle, m.RitOffice, m.RitDurationCount, m.RitYearCount);
 }
 
 }  // namespace kelvo
