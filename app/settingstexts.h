@@ -23,6 +23,10 @@ inline const std::string kOptionFileNotWritten =
     "設定ファイル(Option.$dt)に書き込めませんでした。\r\n"
     "SystemDataフォルダの書き込みの権限を確かめてください。";
 
+// A first-mode frame whose second-mode twin says the same without naming the method is written as
+// this prefix before the twin's caption.
+inline const std::string kStrictMethodPrefix = "厳密解法－";
+
 // --- the general settings screens (ZOption, ZOptionK2) --------------------------------------------
 inline const std::string kGeneralSettingsCaption = "基本設定";
 inline const std::string kResetCaption = "初期値に戻す";
@@ -38,13 +42,17 @@ inline const std::string kHydroNoteNo =
 inline const std::string kHydroYes = "有";
 inline const std::string kHydroNo = "無";
 
-inline const std::string kFlowFrame = "厳密解法－計算精度(流量)";
-inline const std::string kAreaFrame = "厳密解法－計算精度(面積)";
-inline const std::string kFormulaBFrame = "厳密解法－降雨強度式I=a/(t^n+b)､I=a/(t+b)^nのbの値の有効桁";
+inline const std::string kFlowFrameK2 = "計算精度(流量)";
+inline const std::string kFlowFrame = kStrictMethodPrefix + kFlowFrameK2;
+inline const std::string kAreaFrameK2 = "計算精度(面積)";
+inline const std::string kAreaFrame = kStrictMethodPrefix + kAreaFrameK2;
+inline const std::string kFormulaBFrameK2 = "降雨強度式I=a/(t^n+b)､I=a/(t+b)^nのbの値の有効桁";
+inline const std::string kFormulaBFrame = kStrictMethodPrefix + kFormulaBFrameK2;
 inline const std::string kFourDecimals = "小数以下４桁";
 inline const std::string kThreeDecimals = "小数以下３桁";
 
-inline const std::string kRoutingFrame = "厳密解法－水位-放流量-貯留量テーブルの作成有無";
+inline const std::string kRoutingFrameK2 = "水位-放流量-貯留量テーブルの作成有無";
+inline const std::string kRoutingFrame = kStrictMethodPrefix + kRoutingFrameK2;
 inline const std::string kRoutingDirectCaption = "しない(詳細計算)";
 inline const std::string kRoutingDirectTip = "水位に対する正確な放流量をその都度求める方法";
 inline const std::string kRoutingTableCaption = "する(従来)";
@@ -80,8 +88,8 @@ inline const std::string kCaseCriteria[] = {"放流量最大", "放流量最小"
 inline const std::string kStageCountFrame = "厳密解法－池の段数の初期値";
 inline const std::string kStageCounts[] = {"  1", "  2", "  3", "  4"};
 
-inline const std::string kCutoffFrameFirstMode = "厳密解法－計算打ち切り時間";
 inline const std::string kCutoffFrameSecondMode = "計算打ち切り時間";
+inline const std::string kCutoffFrameFirstMode = kStrictMethodPrefix + kCutoffFrameSecondMode;
 inline const std::string kCutoffBefore = "降雨継続時間×";
 inline const std::string kCutoffMultiples[] = {" 5倍", "10倍", "15倍", "20倍", "25倍", "30倍"};
 
@@ -94,11 +102,6 @@ inline const std::string kStartPitchNote = "河川の規模に応じて使い分
 inline const std::string kRiverHeadFrame = "放流量計算式の選択";
 inline const std::string kRiverHeadGateK2 = "樋門公式" + std::string(10, ' ') + "(北海道開発局)";  // ten blanks
 inline const std::string kRiverHeadSubmerged = "もぐりｵﾘﾌｨｽ公式(札幌市建設局土木部基準)";
-// The second mode's frames without the first mode's "厳密解法－".
-inline const std::string kFlowFrameK2 = "計算精度(流量)";
-inline const std::string kAreaFrameK2 = "計算精度(面積)";
-inline const std::string kFormulaBFrameK2 = "降雨強度式I=a/(t^n+b)､I=a/(t+b)^nのbの値の有効桁";
-inline const std::string kRoutingFrameK2 = "水位-放流量-貯留量テーブルの作成有無";
 
 // --- the special-standard defaults screens (ZKizyun, ZKizyunK2) -----------------------------------
 inline const std::string kSpecialDefaultsCaption = " 特殊基準";
@@ -110,8 +113,8 @@ inline const std::string kSupportedInfil = " 雨水浸透施設技術指針[案]
 inline const std::string kSupportedRiverLaw = " 特定都市河川浸水被害対策法 （平成15年5月15日施行）";
 inline const std::string kSupportedGeneral = "一般基準";
 
-inline const std::string kOutletFrame = "厳密解法－放流施設に関する特殊基準の選択";
 inline const std::string kOutletFrameK2 = "放流施設に関する特殊基準の選択";
+inline const std::string kOutletFrame = kStrictMethodPrefix + kOutletFrameK2;
 inline const std::string kGeneralStd = "一般基準";
 inline const std::string kOrificeRaiseCaption =
     "静岡県榊野市の指導(雨降後のｵﾘﾌｨｽ高変更)  呑口形状に\"0\"を入力して雨降後ｵﾘﾌｨｽ高入力";
@@ -133,8 +136,8 @@ inline const std::string kIntensityKinkiK2 = "近畿地方整備局基準 I=";
 inline const std::string kIntensityNote = "注意　強度式の合成・変換は　　　　  一般基準のみ";
 inline const std::string kIntensityNoteK2 = "注意　強度式の合成・変換は一般基準のみ";
 
-inline const std::string kInflowFrame = "厳密解法－流入量計算式";
 inline const std::string kInflowFrameK2 = "流入量計算式";
+inline const std::string kInflowFrame = kStrictMethodPrefix + kInflowFrameK2;
 inline const std::string kRationalCaption = "一般合理式Q=1/360･f･I･A";
 inline const std::string kRationalTip = "Q=1/360･f･I･A";
 inline const std::string kTriangularCaption = "三角形単位図法（札幌市土木部）";

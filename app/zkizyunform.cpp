@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -129,53 +130,18 @@ const ControlRow kSecondModeRows[] = {
 // Option groups hold values from 1: the codes from 0 are shown one higher.
 constexpr int kFromZero = 1;
 
-// What both screens share: the window, the formula pictures and the outlet, intensity-formula and
-// inflow groups with their wiring.
-struct SharedGroups {
-    OptionGroup* outlet;
-    OptionGroup* formula;
-    OptionGroup* inflow;
+// What sets the two modes' windows apart.
+struct ModeLayout {
+    const char* objectName;
+    const ModeCaptions& captions;
+    int formulaTop, inflowTop;
+    std::span<const ControlRow> ownRows;  // built after the shared frames
+    int clientHeight;
 };
-
-template <class F>
-SharedGroups SetUpShared(F& form, ZKizyunController& c)
-{
-    form.setWindowTitle(QString::fromStdString(kSpecialDefaultsCaption));
-    form.setWindowIcon(ProgramIcon());
-    const char* pictures[] = {"Picture1", "Picture2", "Picture3"};
-    for (int f = kFormulaFormGeneral; f <= kFormulaFormKinki; ++f) {
-        auto& picture = form.template control<QLabel>(pictures[f]);
-        picture.setPixmap(FormulaPicture(f, picture.size(), form.font()));
-    }
-    form.setShown("Option9", false);  // 修正RRL法 is never offered for new data
-
-    SharedGroups g{};
-    g.outlet = &form.optionGroup({{"Option5", static_cast<int>(OutletStandard::General)},
-                                  {"Option4", static_cast<int>(OutletStandard::OrificeRaise)},
-                                  {"Option3", static_cast<int>(OutletStandard::Mie)}});
-    form.onChoice(*g.outlet, [&c](int v) { c.chooseOutlet(static_cast<OutletStandard>(v)); });
-    g.formula = &form.optionGroup({{"Option13", kFormulaFormGeneral + kFromZero},
-                                   {"Option12", kFormulaFormNagano + kFromZero},
-                                   {"Option20", kFormulaFormKinki + kFromZero}});
-    form.onChoice(*g.formula, [&c](int v) { c.chooseFormula(v - kFromZero); });
-    g.inflow = &form.optionGroup({{"Option15", kRunoffRational + kFromZero},
-                                  {"Option14", kRunoffTriangular + kFromZero},
-                                  {"Option9", kRunoffModifiedRrl + kFromZero}});
-    form.onChoice(*g.inflow, [&c](int v) { c.chooseInflow(v - kFromZero); });
-    form.onClick("Command21", [&form, &c] {
-        if (c.ok()) form.accept();
-    });
-    return g;
-}
-
-void ShowShared(FormCore& form, const SharedGroups& g, ZKizyunController& c)
-{
-    const Model& m = c.model();
-    g.outlet->show(static_cast<int>(c.outlet()));
-    g.formula->show(m.FormulaFormDefault + kFromZero);
-    g.inflow->show(m.RunoffMethodDefault + kFromZero);
-    form.enableControl("Option14", c.state().triangularEnabled);
-}
+const ModeLayout kFirstMode{"ZKizyun", kFirstModeCaptions, kFirstFormulaTop, kFirstInflowTop, kFirstModeRows,
+                            kFirstClientHeight};
+const ModeLayout kSecondMode{"ZKizyunK2", kSecondModeCaptions, kSecondFormulaTop, kSecondInflowTop, kSecondModeRows,
+                             kSecondClientHeight};
 
 }  // namespace
 
@@ -218,20 +184,60 @@ QPixmap FormulaPicture(int formulaForm, QSize size, const QFont& font)
     return picture;
 }
 
-ZKizyunForm::ZKizyunForm(Model& m, Prompt& prompt, QWidget* parent)
-    : Form(prompt, parent), controller_(m, prompt, false)
+SpecialDefaultsForm::SpecialDefaultsForm(Model& m, Prompt& prompt, bool secondMode, QWidget* parent)
+    : Form(prompt, parent), controller_(m, prompt, secondMode)
 {
-    setObjectName(QStringLiteral("ZKizyun"));
+    const ModeLayout& mode = secondMode ? kSecondMode : kFirstMode;
+    setObjectName(QString::fromUtf8(mode.objectName));
     setFont(UiFont(kGothicFace, kSettingsFontPoints));
     build(kHeadingRows);
-    build(SharedRows(kFirstModeCaptions, kFirstFormulaTop, kFirstInflowTop));
-    build(kFirstModeRows);
-    setClientSize(kFirstClientWidth, kFirstClientHeight);
-    const SharedGroups shared = SetUpShared(*this, controller_);
-    outlet_ = shared.outlet;
-    formula_ = shared.formula;
-    inflow_ = shared.inflow;
+    build(SharedRows(mode.captions, mode.formulaTop, mode.inflowTop));
+    build(mode.ownRows);
+    setClientSize(kFirstClientWidth, mode.clientHeight);
 
+    setWindowTitle(QString::fromStdString(kSpecialDefaultsCaption));
+    setWindowIcon(ProgramIcon());
+    const char* pictures[] = {"Picture1", "Picture2", "Picture3"};
+    for (int f = kFormulaFormGeneral; f <= kFormulaFormKinki; ++f) {
+        auto& picture = control<QLabel>(pictures[f]);
+        picture.setPixmap(FormulaPicture(f, picture.size(), font()));
+    }
+    setShown("Option9", false);  // 修正RRL法 is never offered for new data
+
+    outlet_ = &optionGroup({{"Option5", static_cast<int>(OutletStandard::General)},
+                            {"Option4", static_cast<int>(OutletStandard::OrificeRaise)},
+                            {"Option3", static_cast<int>(OutletStandard::Mie)}});
+    onChoice(*outlet_, [this](int v) { controller_.chooseOutlet(static_cast<OutletStandard>(v)); });
+    formula_ = &optionGroup({{"Option13", kFormulaFormGeneral + kFromZero},
+                             {"Option12", kFormulaFormNagano + kFromZero},
+                             {"Option20", kFormulaFormKinki + kFromZero}});
+    onChoice(*formula_, [this](int v) { controller_.chooseFormula(v - kFromZero); });
+    inflow_ = &optionGroup({{"Option15", kRunoffRational + kFromZero},
+                            {"Option14", kRunoffTriangular + kFromZero},
+                            {"Option9", kRunoffModifiedRrl + kFromZero}});
+    onChoice(*inflow_, [this](int v) { controller_.chooseInflow(v - kFromZero); });
+    onClick("Command21", [this] {
+        if (controller_.ok()) accept();
+    });
+}
+
+void SpecialDefaultsForm::open()
+{
+    run(kScreenWorkDoing, [this] { controller_.open(); });
+    centre();
+}
+
+void SpecialDefaultsForm::refresh()
+{
+    const Model& m = controller_.model();
+    outlet_->show(static_cast<int>(controller_.outlet()));
+    formula_->show(m.FormulaFormDefault + kFromZero);
+    inflow_->show(m.RunoffMethodDefault + kFromZero);
+    enableControl("Option14", controller_.state().triangularEnabled);
+}
+
+ZKizyunForm::ZKizyunForm(Model& m, Prompt& prompt, QWidget* parent) : SpecialDefaultsForm(m, prompt, false, parent)
+{
     kanben_ = &optionGroup({{"Option6", 0 + kFromZero}, {"Option7", kKanbenStdShizuoka + kFromZero}});
     onChoice(*kanben_, [this](int v) { controller_.chooseKanben(v - kFromZero); });
     river_ = &optionGroup({{"Option1", kRiverConditionsOn}, {"Option2", kRiverConditionsOff}});
@@ -247,16 +253,14 @@ ZKizyunForm::ZKizyunForm(Model& m, Prompt& prompt, QWidget* parent)
     onMouseUp("Option30", [this] { controller_.guidelineMouseUp(); });
     circular_ = &optionGroup({{"Option31", kCircularAsSquare}, {"Option32", kCircularAsCircle}});
     onChoice(*circular_, [this](int v) { controller_.chooseCircular(v); });
-
-    run(kScreenWorkDoing, [this] { controller_.open(); });
-    centre();
+    open();
 }
 
 void ZKizyunForm::refresh()
 {
+    SpecialDefaultsForm::refresh();
     const Model& m = controller_.model();
     const ZKizyunState& s = controller_.state();
-    ShowShared(form(), {outlet_, formula_, inflow_}, controller_);
     kanben_->show(m.KanbenStdDefault + kFromZero);
     river_->show(m.RiverConditionsDefault);
     riverHead_->show(m.RiverHeadFormulaDefault);
@@ -273,23 +277,9 @@ void ZKizyunForm::refresh()
     place("Frame6", {kLeft, kPeakCutTop, s.peakCutFrameWidth, kPeakCutHeight});
 }
 
-ZKizyunK2Form::ZKizyunK2Form(Model& m, Prompt& prompt, QWidget* parent)
-    : Form(prompt, parent), controller_(m, prompt, true)
+ZKizyunK2Form::ZKizyunK2Form(Model& m, Prompt& prompt, QWidget* parent) : SpecialDefaultsForm(m, prompt, true, parent)
 {
-    setObjectName(QStringLiteral("ZKizyunK2"));
-    setFont(UiFont(kGothicFace, kSettingsFontPoints));
-    build(kHeadingRows);
-    build(SharedRows(kSecondModeCaptions, kSecondFormulaTop, kSecondInflowTop));
-    build(kSecondModeRows);
-    setClientSize(kFirstClientWidth, kSecondClientHeight);
-    const SharedGroups shared = SetUpShared(*this, controller_);
-    outlet_ = shared.outlet;
-    formula_ = shared.formula;
-    inflow_ = shared.inflow;
-    run(kScreenWorkDoing, [this] { controller_.open(); });
-    centre();
+    open();
 }
-
-void ZKizyunK2Form::refresh() { ShowShared(form(), {outlet_, formula_, inflow_}, controller_); }
 
 }  // namespace kelvo::gui

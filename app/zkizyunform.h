@@ -18,22 +18,38 @@ namespace kelvo::gui {
 // (t + b)^(n/m) (1) or (√t + b)^(n/m) (2), centred in a picture of `size` pixels.
 QPixmap FormulaPicture(int formulaForm, QSize size, const QFont& font);
 
-class ZKizyunForm : public Form {
+// What both screens share: the window, the heading, the outlet, intensity-formula and inflow frames
+// with their option groups, and OK. The mode's own frames are built with them; a screen wires its
+// own groups in its constructor and ends it with open(); its refresh() calls this one first.
+class SpecialDefaultsForm : public Form {
+public:
+    ZKizyunController& controller() { return controller_; }
+
+protected:
+    SpecialDefaultsForm(Model& m, Prompt& prompt, bool secondMode, QWidget* parent);
+
+    // The window's load, then the window centred: the last step of a screen's constructor.
+    void open();
+    void refresh() override;
+
+    ZKizyunController controller_;
+
+private:
+    OptionGroup* outlet_ = nullptr;
+    OptionGroup* formula_ = nullptr;
+    OptionGroup* inflow_ = nullptr;
+};
+
+class ZKizyunForm : public SpecialDefaultsForm {
 public:
     // Opens on `m`'s settings at once (the window's load runs in the constructor).
     ZKizyunForm(Model& m, Prompt& prompt, QWidget* parent = nullptr);
-
-    ZKizyunController& controller() { return controller_; }
 
 protected:
     void refresh() override;
 
 private:
-    ZKizyunController controller_;
-    OptionGroup* outlet_ = nullptr;
     OptionGroup* kanben_ = nullptr;
-    OptionGroup* formula_ = nullptr;
-    OptionGroup* inflow_ = nullptr;
     OptionGroup* river_ = nullptr;
     OptionGroup* riverHead_ = nullptr;
     OptionGroup* peakCut_ = nullptr;
@@ -42,20 +58,10 @@ private:
     OptionGroup* circular_ = nullptr;
 };
 
-class ZKizyunK2Form : public Form {
+// The second mode's screen: the shared frames only.
+class ZKizyunK2Form : public SpecialDefaultsForm {
 public:
     ZKizyunK2Form(Model& m, Prompt& prompt, QWidget* parent = nullptr);
-
-    ZKizyunController& controller() { return controller_; }
-
-protected:
-    void refresh() override;
-
-private:
-    ZKizyunController controller_;
-    OptionGroup* outlet_ = nullptr;
-    OptionGroup* formula_ = nullptr;
-    OptionGroup* inflow_ = nullptr;
 };
 
 }  // namespace kelvo::gui

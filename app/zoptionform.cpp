@@ -4,10 +4,7 @@
 #include <QComboBox>
 
 #include "app/settingstexts.h"
-#include "gui/fonts.h"
-#include "gui/focuskeys.h"
 #include "gui/optiongroup.h"
-#include "gui/programicon.h"
 
 namespace kelvo::gui {
 
@@ -98,66 +95,26 @@ void Fill(QComboBox& box, const std::string (&items)[N])
 
 }  // namespace
 
-ZOptionForm::ZOptionForm(Model& m, Prompt& prompt, QWidget* parent) : Form(prompt, parent), controller_(m, prompt)
+ZOptionForm::ZOptionForm(Model& m, Prompt& prompt, QWidget* parent)
+    : GeneralSettingsForm(m, prompt, {"ZOption", kControls, kClientWidth, kClientHeight, kBoxes, kEnterMoves}, parent)
 {
-    setObjectName(QStringLiteral("ZOption"));
-    setWindowTitle(QString::fromStdString(kGeneralSettingsCaption));
-    setWindowIcon(ProgramIcon());
-    setFont(UiFont(kGothicFace, kSettingsFontPoints));
-    build(kControls);
-    setClientSize(kClientWidth, kClientHeight);
     for (const char* name : {"Combo1", "Combo2", "Combo3"}) Fill(control<QComboBox>(name), kCaseCriteria);
     Fill(control<QComboBox>("Combo4"), kStageCounts);
     Fill(control<QComboBox>("Combo6"), kCutoffMultiples);
 
     hydro_ = &optionGroup({{"Option1", kHydroCalculated}, {"Option2", kHydroByHand}});
     onChoice(*hydro_, [this](int v) { controller_.chooseHydro(v); });
-    hqPitch_ = &optionGroup({{"Option8", 1}, {"Option9", 2}, {"Option10", 3}, {"Option11", 4}});
-    onChoice(*hqPitch_, [this](int v) { controller_.chooseHqPitch(v); });
-    hqvPrint_ = &optionGroup({{"Option18", kHqvPrintAtTablePitch}, {"Option19", kHqvPrintThinned}});
-    onChoice(*hqvPrint_, [this](int v) { controller_.chooseHqvPrint(v); });
-    flow_ = &optionGroup({{"Option16", kDecimalsFour}, {"Option17", kDecimalsThree}});
-    onChoice(*flow_, [this](int v) { controller_.chooseFlowDecimals(v); });
-    area_ = &optionGroup({{"Option20", kDecimalsFour}, {"Option21", kDecimalsThree}});
-    onChoice(*area_, [this](int v) { controller_.chooseAreaDecimals(v); });
-    formulaB_ = &optionGroup({{"Option3", kBDecimalsThree}, {"Option4", kBDecimalsFour}});
-    onChoice(*formulaB_, [this](int v) { controller_.chooseFormulaBDecimals(v); });
-    routing_ = &optionGroup({{"Option24", kRoutingDirect}, {"Option25", kRoutingTable}});
-    onChoice(*routing_, [this](int v) { controller_.chooseRouting(v); });
     preferredExt_ = &optionGroup({{"Option26", kPreferredKel}, {"Option27", kPreferredDat}, {"Option28", kPreferredAny}});
     onChoice(*preferredExt_, [this](int v) { controller_.choosePreferredExt(v); });
-
-    for (const auto& [name, box] : kBoxes) onChosen(name, [this, box = box](int i) { controller_.pick(box, i); });
-    for (const auto& [from, to] : kEnterMoves)
-        onKeyDown(from, [this, to = to](int key, int) {
-            if (key != VbKey::Enter) return false;
-            control(to).setFocus(Qt::OtherFocusReason);
-            return true;
-        });
-    onClick("Command1", [this] { controller_.resetDefaults(); });
-    onMouseUp("Command1", [this] { control("Command21").setFocus(Qt::OtherFocusReason); });
-    onClick("Command21", [this] {
-        if (controller_.ok()) accept();
-    });
-
-    run(kScreenWorkDoing, [this] { controller_.open(); });
-    centre();
+    open();
 }
 
 void ZOptionForm::refresh()
 {
+    GeneralSettingsForm::refresh();
     const Model& m = controller_.model();
     hydro_->show(m.AutoHydroCalc);
-    hqPitch_->show(m.HqPitchCode);
-    hqvPrint_->show(m.HqvPrintPitch);
-    flow_->show(m.FlowDecimals);
-    area_->show(m.AreaDecimals);
-    formulaB_->show(m.FormulaBDecimals);
-    routing_->show(m.RoutingOption);
     preferredExt_->show(m.PreferredExt);
-    for (const auto& [name, box] : kBoxes) control<QComboBox>(name).setCurrentIndex(controller_.position(box));
-    for (const char* name : {"Frame7", "Frame11", "Label42", "Label36", "Label39"})
-        setShown(name, controller_.pitchFramesShown());
 }
 
 }  // namespace kelvo::gui

@@ -4,29 +4,20 @@
 #pragma once
 
 #include "app/zoption.h"
-#include "gui/form.h"
+#include "app/zoptionformbase.h"
 
 namespace kelvo::gui {
 
-class ZOptionForm : public Form {
+class ZOptionForm : public GeneralSettingsForm<ZOptionController, ZOptionBox> {
 public:
     // Opens on `m`'s settings at once (the window's load runs in the constructor).
     ZOptionForm(Model& m, Prompt& prompt, QWidget* parent = nullptr);
-
-    ZOptionController& controller() { return controller_; }
 
 protected:
     void refresh() override;
 
 private:
-    ZOptionController controller_;
     OptionGroup* hydro_ = nullptr;
-    OptionGroup* hqPitch_ = nullptr;
-    OptionGroup* hqvPrint_ = nullptr;
-    OptionGroup* flow_ = nullptr;
-    OptionGroup* area_ = nullptr;
-    OptionGroup* formulaB_ = nullptr;
-    OptionGroup* routing_ = nullptr;
     OptionGroup* preferredExt_ = nullptr;
 };
 

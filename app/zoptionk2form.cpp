@@ -4,10 +4,7 @@
 #include <QComboBox>
 
 #include "app/settingstexts.h"
-#include "gui/fonts.h"
-#include "gui/focuskeys.h"
 #include "gui/optiongroup.h"
-#include "gui/programicon.h"
 
 namespace kelvo::gui {
 
@@ -77,70 +74,32 @@ const ControlRow kControls[] = {
 constexpr std::pair<const char*, ZOptionK2List> kLists[] = {{"Combo5", ZOptionK2List::StartPitch},
                                                              {"Combo6", ZOptionK2List::Cutoff}};
 
+// Enter in a list sends the focus to OK.
+constexpr std::pair<const char*, const char*> kEnterMoves[] = {{"Combo5", "Command21"}, {"Combo6", "Command21"}};
+
 }  // namespace
 
-ZOptionK2Form::ZOptionK2Form(Model& m, Prompt& prompt, QWidget* parent) : Form(prompt, parent), controller_(m, prompt)
+ZOptionK2Form::ZOptionK2Form(Model& m, Prompt& prompt, QWidget* parent)
+    : GeneralSettingsForm(m, prompt, {"ZOptionK2", kControls, kClientWidth, kClientHeight, kLists, kEnterMoves}, parent)
 {
-    setObjectName(QStringLiteral("ZOptionK2"));
-    setWindowTitle(QString::fromStdString(kGeneralSettingsCaption));
-    setWindowIcon(ProgramIcon());
-    setFont(UiFont(kGothicFace, kSettingsFontPoints));
-    build(kControls);
-    setClientSize(kClientWidth, kClientHeight);
     auto& pitches = control<QComboBox>("Combo5");
     for (int k = 1; k <= kStartPitchEntries; ++k)
         pitches.addItem(QString::number(k * kStartPitchStep, 'f', 1));
     for (const std::string& item : kCutoffMultiples) control<QComboBox>("Combo6").addItem(QString::fromStdString(item));
 
-    hqPitch_ = &optionGroup({{"Option8", 1}, {"Option9", 2}, {"Option10", 3}, {"Option11", 4}});
-    onChoice(*hqPitch_, [this](int v) { controller_.chooseHqPitch(v); });
-    hqvPrint_ = &optionGroup({{"Option18", kHqvPrintAtTablePitch}, {"Option19", kHqvPrintThinned}});
-    onChoice(*hqvPrint_, [this](int v) { controller_.chooseHqvPrint(v); });
-    flow_ = &optionGroup({{"Option16", kDecimalsFour}, {"Option17", kDecimalsThree}});
-    onChoice(*flow_, [this](int v) { controller_.chooseFlowDecimals(v); });
-    area_ = &optionGroup({{"Option20", kDecimalsFour}, {"Option21", kDecimalsThree}});
-    onChoice(*area_, [this](int v) { controller_.chooseAreaDecimals(v); });
-    formulaB_ = &optionGroup({{"Option3", kBDecimalsThree}, {"Option4", kBDecimalsFour}});
-    onChoice(*formulaB_, [this](int v) { controller_.chooseFormulaBDecimals(v); });
-    routing_ = &optionGroup({{"Option24", kRoutingDirect}, {"Option25", kRoutingTable}});
-    onChoice(*routing_, [this](int v) { controller_.chooseRouting(v); });
     revetment_ = &optionGroup({{"Option5", kRevetmentVertical}, {"Option6", kRevetmentSlope}});
     onChoice(*revetment_, [this](int v) { controller_.chooseRevetment(v); });
     riverHead_ = &optionGroup({{"Option12", kRiverHeadSluiceGate}, {"Option13", kRiverHeadSubmergedOrifice}});
     onChoice(*riverHead_, [this](int v) { controller_.chooseRiverHead(v); });
-
-    for (const auto& [name, list] : kLists) {
-        onChosen(name, [this, list = list](int i) { controller_.pick(list, i); });
-        onKeyDown(name, [this](int key, int) {
-            if (key != VbKey::Enter) return false;
-            control("Command21").setFocus(Qt::OtherFocusReason);
-            return true;
-        });
-    }
-    onClick("Command1", [this] { controller_.resetDefaults(); });
-    onMouseUp("Command1", [this] { control("Command21").setFocus(Qt::OtherFocusReason); });
-    onClick("Command21", [this] {
-        if (controller_.ok()) accept();
-    });
-
-    run(kScreenWorkDoing, [this] { controller_.open(); });
-    centre();
+    open();
 }
 
 void ZOptionK2Form::refresh()
 {
+    GeneralSettingsForm::refresh();
     const Model& m = controller_.model();
-    hqPitch_->show(m.HqPitchCode);
-    hqvPrint_->show(m.HqvPrintPitch);
-    flow_->show(m.FlowDecimals);
-    area_->show(m.AreaDecimals);
-    formulaB_->show(m.FormulaBDecimals);
-    routing_->show(m.RoutingOption);
     revetment_->show(m.LatRevetmentOverMode);
     riverHead_->show(m.RiverHeadFormula);
-    for (const auto& [name, list] : kLists) control<QComboBox>(name).setCurrentIndex(controller_.position(list));
-    for (const char* name : {"Frame7", "Frame11", "Label42", "Label36", "Label39"})
-        setShown(name, controller_.pitchFramesShown());
 }
 
 }  // namespace kelvo::gui

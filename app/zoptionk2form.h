@@ -3,29 +3,20 @@
 // it. Shown modally by the main window (see ShowGeneralSettings, app/settingsscreens.h).
 #pragma once
 
+#include "app/zoptionformbase.h"
 #include "app/zoptionk2.h"
-#include "gui/form.h"
 
 namespace kelvo::gui {
 
-class ZOptionK2Form : public Form {
+class ZOptionK2Form : public GeneralSettingsForm<ZOptionK2Controller, ZOptionK2List> {
 public:
     // Opens on `m`'s settings at once (the window's load runs in the constructor).
     ZOptionK2Form(Model& m, Prompt& prompt, QWidget* parent = nullptr);
-
-    ZOptionK2Controller& controller() { return controller_; }
 
 protected:
     void refresh() override;
 
 private:
-    ZOptionK2Controller controller_;
-    OptionGroup* hqPitch_ = nullptr;
-    OptionGroup* hqvPrint_ = nullptr;
-    OptionGroup* flow_ = nullptr;
-    OptionGroup* area_ = nullptr;
-    OptionGroup* formulaB_ = nullptr;
-    OptionGroup* routing_ = nullptr;
     OptionGroup* revetment_ = nullptr;
     OptionGroup* riverHead_ = nullptr;
 };

@@ -1,6 +1,7 @@
 // What the settings screens' tests share: a model on a fresh data folder with the settings of a
 // first start, the record as stored in "Option.$dt", a data folder whose settings file cannot be
-// written, and picking an entry of a drop-down box as the user does.
+// written, picking an entry of a drop-down box as the user does, and the cases of the flags a
+// general settings screen's OK raises.
 #pragma once
 
 #include <QComboBox>
@@ -64,5 +65,22 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// A change made on a general settings screen before OK, and the flags OK leaves.
+struct FlagCase {
+    const char* change;    // what the user changes on the screen
+    bool pondCurrent;      // whether a pond is current
+    int changedBefore;     // OptionsChanged before the screen opens
+    int changedAfter;      // OptionsChanged and OptionsDirty after OK
+    int hydroChanged = 0;  // AutoHydroCalcChanged after OK
+};
+
+// The flag cases named by their change, pond and flag before.
+inline auto FlagCaseNames()
+{
+    return NameCases<FlagCase>([](const FlagCase& c) {
+        return CaseName(c.change, c.pondCurrent ? "pond" : "nopond", "before", c.changedBefore);
+    });
+}
 
 }  // namespace kelvo::gui

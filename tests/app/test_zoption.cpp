@@ -112,14 +112,6 @@ TEST(ZOptionController, OkAfterAFirstStartStoresTheWholeRecord)
     EXPECT_EQ(f.storedLine(), "0,0,0,0,0,1,0,2,1,0,1,3,4,2,0,1,2,10,1,1,2,2,2,0,2,0,0,0,0,0,0,0,0,0,0,0\r\n");
 }
 
-struct FlagCase {
-    const char* change;  // what the user changes on the screen
-    bool pondCurrent;
-    int changedBefore;
-    int changedAfter;
-    int hydroChanged;
-};
-
 class ZOptionFlags : public ::testing::TestWithParam<FlagCase> {};
 
 TEST_P(ZOptionFlags, OkTellsTheMainWindowWhatChanged)
@@ -151,9 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagCase{"flow", false, 0, 0, 0}, FlagCase{"flow", false, 1, 1, 0},
                       FlagCase{"hydro", true, 0, 0, 1}, FlagCase{"hydro and back", true, 0, 0, 0},
                       FlagCase{"stages", true, 0, 0, 0}, FlagCase{"second mode", true, 0, 0, 0}),
-    NameCases<FlagCase>([](const FlagCase& c) {
-        return CaseName(c.change, c.pondCurrent ? "pond" : "nopond", "before", c.changedBefore);
-    }));
+    FlagCaseNames());
 
 TEST(ZOptionController, PrecisionChoicesDeriveTheirMasks)
 {

@@ -35,18 +35,11 @@ TEST(ZOptionK2Controller, OpeningFillsUnsetValuesAndAFilledValueCountsAsChanged)
     EXPECT_EQ(m.AutoHydroCalcChanged, 0);
 }
 
-struct K2FlagCase {
-    const char* change;
-    bool pondCurrent;
-    int changedBefore;
-    int changedAfter;
-};
-
-class ZOptionK2Flags : public ::testing::TestWithParam<K2FlagCase> {};
+class ZOptionK2Flags : public ::testing::TestWithParam<FlagCase> {};
 
 TEST_P(ZOptionK2Flags, OkComparesTheNineSettings)
 {
-    const K2FlagCase& c = GetParam();
+    const FlagCase& c = GetParam();
     SettingsFixture f;
     Model& m = f.h.m;
     m.HqvPrintPitch = 1;
@@ -67,12 +60,10 @@ TEST_P(ZOptionK2Flags, OkComparesTheNineSettings)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ZOptionK2Flags,
-                         ::testing::Values(K2FlagCase{"nothing", true, 1, 0}, K2FlagCase{"river formula", true, 0, 0},
-                                           K2FlagCase{"start pitch", true, 0, 1}, K2FlagCase{"revetment", true, 0, 1},
-                                           K2FlagCase{"start pitch", false, 0, 0}),
-                         NameCases<K2FlagCase>([](const K2FlagCase& c) {
-                             return CaseName(c.change, c.pondCurrent ? "pond" : "nopond", "before", c.changedBefore);
-                         }));
+                         ::testing::Values(FlagCase{"nothing", true, 1, 0}, FlagCase{"river formula", true, 0, 0},
+                                           FlagCase{"start pitch", true, 0, 1}, FlagCase{"revetment", true, 0, 1},
+                                           FlagCase{"start pitch", false, 0, 0}),
+                         FlagCaseNames());
 
 TEST(ZOptionK2Controller, ResetThenOkStoresTheDefaultsButNeverTheDataFormula)
 {
