@@ -15,14 +15,15 @@
 // rises: P is true up to one trial and false after it. Two trials that lie in the same piece
 // (between the same switching levels and on the same table row) therefore prove every trial between
 // them: true at the upper one means true at all of them. Each switching level is held with a margin
-// of 1e-9 m (the width of a single's rounding for the comparisons made in singles); a trial inside a
-// margin, or at or above the HWL (where the spillway passes what keeps the pond full, which falls as
-// the other outlets rise), proves nothing beyond itself. Where a rule may fall with the level (a pump
-// above its stop level is a piece of its own, so it is not such a rule; but a negative coefficient, a
-// circle integrated strip by strip, the Mie coefficient, a river level, the infiltration curves of
-// the guideline, an orifice weaker at its orifice limit than at its weir limit are), or where a step
-// reads the storage a previous trial left (the outflow limit of an empty pond), the routing keeps the
-// digit-by-digit search. The search ends, as the digit-by-digit one does, with the step evaluated at
+// (1e-9 m and a part proportional to the level, far wider than the rounding of the comparisons; two
+// units of a single's last place for the pump's stop level, which is compared in singles); a trial
+// inside a margin, or at or above the HWL (where the spillway passes what keeps the pond full, which
+// falls as the other outlets rise), proves nothing beyond itself. Where a rule may fall with the level
+// (a pump above its stop level is a piece of its own, so it is not such a rule; but a negative
+// coefficient, a circle integrated strip by strip, the Mie coefficient, a river level, the
+// infiltration curves of the guideline, an orifice weaker at its orifice limit than at its weir limit
+// are), or where a step reads the storage a previous trial left (the outflow limit of an empty pond),
+// the routing keeps the digit-by-digit search. The search ends, as the digit-by-digit one does, with the step evaluated at
 // the last trial that search evaluates, so every value it leaves is the same.
 #pragma once
 
