@@ -25,7 +25,7 @@ struct Rect {
     double bottom() const { return y + h; }
 };
 
-double LineStep(const DrawSurface& s) { return s.metrics().textHeight() + kLineGap; }
+double LineStep(const DrawSurface& s) { return s.textHeight() + kLineGap; }
 
 // Length in bytes of the UTF-8 character starting with `lead`.
 std::size_t CharBytes(unsigned char lead)
@@ -83,7 +83,7 @@ void Flow(DrawSurface& s, const Rect& from, const Rect& to, double across)
 // `text` wrapped into `width` from (x, y); returns the height used.
 double Text(DrawSurface& s, double x, double y, double width, const std::string& text)
 {
-    const std::vector<std::string> lines = WrapText(s.metrics(), text, width);
+    const std::vector<std::string> lines = WrapText(s, text, width);
     for (std::size_t k = 0; k < lines.size(); ++k) s.text(x, y + k * LineStep(s), lines[k]);
     return lines.size() * LineStep(s);
 }
@@ -92,11 +92,11 @@ double Text(DrawSurface& s, double x, double y, double width, const std::string&
 void Node(DrawSurface& s, const Rect& r, const std::string& text)
 {
     Box(s, r);
-    const std::vector<std::string> lines = WrapText(s.metrics(), text, r.w - 2 * kPad);
+    const std::vector<std::string> lines = WrapText(s, text, r.w - 2 * kPad);
     const double height = lines.size() * LineStep(s) - kLineGap;
     double y = r.y + (r.h - height) / 2;
     for (const std::string& line : lines) {
-        s.text(r.cx() - s.metrics().textWidth(line) / 2, y, line);
+        s.text(r.cx() - s.textWidth(line) / 2, y, line);
         y += LineStep(s);
     }
 }
@@ -282,7 +282,7 @@ void OrificeRaise(DrawSurface& s, double y)
     double x = 240;
     for (const std::string& part : note) {
         s.text(x, y, part);
-        x += s.metrics().textWidth(part) + 60;
+        x += s.textWidth(part) + 60;
     }
     // the orifice before and after the rain: its opening moves up
     const double ground = 3900;
@@ -299,7 +299,7 @@ void RectOrifice(DrawSurface& s, double y0)
     Box(s, {1200, 1500, 2100, ground - 1500});
     Box(s, {left, sill - h, w, h});
     Dimension(s, left, sill - h - 150, left + w, sill - h - 150);
-    s.text(left + w / 2 - s.metrics().textWidth("幅(BL)") / 2, sill - h - 150 - LineStep(s), "幅(BL)");
+    s.text(left + w / 2 - s.textWidth("幅(BL)") / 2, sill - h - 150 - LineStep(s), "幅(BL)");
     Dimension(s, left + w + 150, sill - h, left + w + 150, sill);
     s.text(left + w + 240, sill - h / 2 - 100, "高さ(DL)");
     Dimension(s, 900, sill, 900, ground);
@@ -315,7 +315,7 @@ void CircleOrifice(DrawSurface& s, double y0)
     Box(s, {900, 1500, 1800, ground - 1500});
     Circle(s, cx, sill - r, r);
     Dimension(s, cx - r, sill - r, cx + r, sill - r);
-    s.text(cx - s.metrics().textWidth("径(直径)") / 2, sill - 2 * r - LineStep(s) - 30, "径(直径)");
+    s.text(cx - s.textWidth("径(直径)") / 2, sill - 2 * r - LineStep(s) - 30, "径(直径)");
     Dimension(s, 600, sill, 600, ground);
     s.text(240, sill - LineStep(s) - 60, "敷高(HL)");
     s.text(900, ground + 60, "放流口");
@@ -343,8 +343,8 @@ void InfilConstant(DrawSurface& s, double y0)
     s.line(ox + qo, oy, ox + qo + 1300, wm);
     s.line(ox + qo + 1300, wm, ox + qo + 1300, top + 100);
     s.line(ox, wm, ox + qo + 1300, wm);
-    s.text(ox - s.metrics().textWidth("Wm") - 60, wm - LineStep(s) / 2, "Wm");
-    s.text(ox - s.metrics().textWidth("敷高") - 60, oy - LineStep(s) / 2, "敷高");
+    s.text(ox - s.textWidth("Wm") - 60, wm - LineStep(s) / 2, "Wm");
+    s.text(ox - s.textWidth("敷高") - 60, oy - LineStep(s) / 2, "敷高");
     s.text(ox, oy + 60, "Qo");
     const double lx = 4300;
     double ly = top;
@@ -359,7 +359,7 @@ void Pump(DrawSurface& s, double y0)
     s.line(240, ground, 4200, ground);
     WaterMark(s, 600, 2200, 3000);
     Box(s, {1800, ground - 700, 900, 500});
-    s.text(1800 + 450 - s.metrics().textWidth("P") / 2, ground - 550, "P");
+    s.text(1800 + 450 - s.textWidth("P") / 2, ground - 550, "P");
     s.line(600, ground - 700, 1700, ground - 700);
     s.text(600, ground - 700 - LineStep(s) - 30, "敷高");
     s.line(600, ground - 200, 1700, ground - 200);
@@ -380,11 +380,11 @@ void Trench(DrawSurface& s, double y0)
     Box(s, {left, ground - h, w, h});
     for (double k = 1; k < 4; ++k) Circle(s, left + w * k / 4, ground - h / 2, 90);  // the gravel
     Dimension(s, left, ground + 120, left + w, ground + 120);
-    s.text(left + w / 2 - s.metrics().textWidth("下幅") / 2, ground + 150, "下幅");
+    s.text(left + w / 2 - s.textWidth("下幅") / 2, ground + 150, "下幅");
     Dimension(s, left + w + 150, ground - h, left + w + 150, ground);
     s.text(left + w + 240, ground - h / 2 - LineStep(s), "高さ");
     s.text(left + w + 240, ground - h / 2 + 30, "空隙率(小数)");
-    s.text(left - s.metrics().textWidth("敷高") - 120, ground - LineStep(s), "敷高");
+    s.text(left - s.textWidth("敷高") - 120, ground - LineStep(s), "敷高");
 }
 
 void PondBottom(DrawSurface& s, double y0)
@@ -398,7 +398,7 @@ void PondBottom(DrawSurface& s, double y0)
     s.line(4500, bottom, 5100, ground);
     s.line(5100, ground, 6600, ground);
     WaterMark(s, 1800, ground + 300, 3000);
-    s.text(3300 - s.metrics().textWidth("ため池") / 2, ground + 600, "ため池");
+    s.text(3300 - s.textWidth("ため池") / 2, ground + 600, "ため池");
     Arrow(s, 5700, ground + 700, 4400, bottom - 60);
     s.text(5600, ground + 420, "池底の敷高(HL)");
 }
@@ -411,21 +411,21 @@ void Trapezoid(DrawSurface& s, double y0)
     s.line(left, sill, left + bl, sill);
     s.line(left + bl, sill, left + bl + m2, sill - dl);
     Dimension(s, left, sill + 120, left + bl, sill + 120);
-    s.text(left + bl / 2 - s.metrics().textWidth("下幅(BL)") / 2, sill + 150, "下幅(BL)");
+    s.text(left + bl / 2 - s.textWidth("下幅(BL)") / 2, sill + 150, "下幅(BL)");
     Dimension(s, left - m2, sill - dl - 120, left + bl + m2, sill - dl - 120);
-    s.text(left + bl / 2 - s.metrics().textWidth("水面幅(BH)") / 2, sill - dl - 150 - LineStep(s), "水面幅(BH)");
+    s.text(left + bl / 2 - s.textWidth("水面幅(BH)") / 2, sill - dl - 150 - LineStep(s), "水面幅(BH)");
     Dimension(s, left + bl + m2 + 150, sill - dl, left + bl + m2 + 150, sill);
     s.text(left + bl + m2 + 240, sill - dl / 2 - LineStep(s) / 2, "高さ(DL)");
     s.text(left + bl + 120, sill + 150, "法勾配(1:m2)");  // under the slope it names
     Dimension(s, 600, sill, 600, ground);
     s.text(240, sill - LineStep(s) - 60, "敷高(HL)");
-    s.text(left + bl / 2 - s.metrics().textWidth("洪水吐") / 2, ground + 60, "洪水吐");
+    s.text(left + bl / 2 - s.textWidth("洪水吐") / 2, ground + 60, "洪水吐");
     Text(s, 5400, y0, 2800, "流量係数(堰C2=0.6～0.66)");
 }
 
 }  // namespace
 
-std::vector<std::string> WrapText(const report::TextMetrics& metrics, const std::string& text, double width)
+std::vector<std::string> WrapText(const DrawSurface& metrics, const std::string& text, double width)
 {
     std::vector<std::string> lines;
     std::size_t start = 0;

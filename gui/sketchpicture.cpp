@@ -13,24 +13,30 @@ constexpr double kTwipsPerPixel = Twips::kPerPixel;
 QString Qs(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 }  // namespace
 
-double FontTextMetrics::textWidth(const std::string& text) const
+double FontTextMetrics::width(std::string_view utf8, const report::FontSpec&) const
 {
-    return fm_.horizontalAdvance(Qs(text)) * kTwipsPerPixel;
+    return fm_.horizontalAdvance(Qs(std::string(utf8))) * kTwipsPerPixel;
 }
 
-double FontTextMetrics::textHeight() const { return fm_.height() * kTwipsPerPixel; }
+double FontTextMetrics::height(const report::FontSpec&) const { return fm_.height() * kTwipsPerPixel; }
 
-PainterSurface::PainterSurface(QPainter& painter) : painter_(painter), metrics_(painter.font()) {}
-
-void PainterSurface::line(double x1, double y1, double x2, double y2)
+PainterSurface::PainterSurface(QPainter& painter)
+    : report::DrawSurface(metrics_), painter_(painter), metrics_(painter.font())
 {
-    painter_.drawLine(QPointF(x1 / kTwipsPerPixel, y1 / kTwipsPerPixel), QPointF(x2 / kTwipsPerPixel, y2 / kTwipsPerPixel));
+    setMetrics(metrics_);
 }
 
-void PainterSurface::text(double x, double y, const std::string& text)
+void PainterSurface::paint(const report::DrawOp& op)
 {
-    const QFontMetricsF fm(painter_.font());
-    painter_.drawText(QPointF(x / kTwipsPerPixel, y / kTwipsPerPixel + fm.ascent()), Qs(text));
+    auto px = [](double twips) { return twips / kTwipsPerPixel; };
+    if (const auto* t = std::get_if<report::TextOp>(&op)) {
+        const QFontMetricsF fm(painter_.font());
+        painter_.drawText(QPointF(px(t->x), px(t->y) + fm.ascent()), Qs(t->text));
+        return;
+    }
+    const auto& s = std::get<report::ShapeOp>(op);
+    if (s.kind == report::ShapeOp::Line && s.coords.size() == 4)
+        painter_.drawLine(QPointF(px(s.coords[0]), px(s.coords[1])), QPointF(px(s.coords[2]), px(s.coords[3])));
 }
 
 SketchPicture::SketchPicture(QWidget* parent) : QFrame(parent)

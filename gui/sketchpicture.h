@@ -14,12 +14,12 @@ class QPainter;
 
 namespace kelvo::gui {
 
-// Text sizes of a Qt font, in twips.
+// Text sizes of one Qt font, in twips of the screen (15 a pixel), whatever font a text names.
 class FontTextMetrics : public report::TextMetrics {
 public:
     explicit FontTextMetrics(const QFont& font) : fm_(font) {}
-    double textWidth(const std::string& text) const override;
-    double textHeight() const override;
+    double width(std::string_view utf8, const report::FontSpec& font) const override;
+    double height(const report::FontSpec& font) const override;
 
 private:
     QFontMetricsF fm_;
@@ -30,9 +30,9 @@ private:
 class PainterSurface : public report::DrawSurface {
 public:
     explicit PainterSurface(QPainter& painter);
-    void line(double x1, double y1, double x2, double y2) override;
-    void text(double x, double y, const std::string& text) override;
-    const report::TextMetrics& metrics() const override { return metrics_; }
+
+protected:
+    void paint(const report::DrawOp& op) override;
 
 private:
     QPainter& painter_;

@@ -14,6 +14,10 @@
 #include "core/model/outlettables.h"
 #include "core/model/projectvalues.h"
 #include "core/model/readvalues.h"
+#include "core/model/reportchoicevalues.h"
+#include "core/model/reportvalues.h"
+#include "core/model/pagetablevalues.h"
+#include "core/model/printvalues.h"
 #include "core/model/rivertables.h"
 #include "core/model/routingstate.h"
 #include "core/model/runvalues.h"
@@ -41,7 +45,11 @@ struct Model : TableRegistry,
                ToolRecords,
                PenTables,
                CalcValues,
-               MainWindowValues {
+               MainWindowValues,
+               PrintValues,
+               PageTableValues,
+               ReportValues,
+               ReportChoiceValues {
     // Out of line: the model has several hundred members, and inlining its special members into
     // every file that makes a Model costs minutes of compile time.
     Model();

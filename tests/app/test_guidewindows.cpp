@@ -140,13 +140,15 @@ public:
         double x, y, w, h;
         std::string text;
     };
-    Recorder() : metrics_(UiFont(kGothicFace, kScreenFontPoints)) {}
-    void line(double x1, double y1, double x2, double y2) override { lines.push_back({x1, y1, x2, y2}); }
-    void text(double x, double y, const std::string& t) override
+    Recorder() : report::DrawSurface(metrics_), metrics_(UiFont(kGothicFace, kScreenFontPoints)) {}
+    void paint(const report::DrawOp& op) override
     {
-        texts.push_back({x, y, metrics_.textWidth(t), metrics_.textHeight(), t});
+        if (const auto* t = std::get_if<report::TextOp>(&op)) {
+            texts.push_back({t->x, t->y, metrics_.width(t->text, t->font), metrics_.height(t->font), t->text});
+        } else if (const auto& s = std::get<report::ShapeOp>(op); s.kind == report::ShapeOp::Line) {
+            lines.push_back(s.coords);
+        }
     }
-    const report::TextMetrics& metrics() const override { return metrics_; }
 
     std::vector<std::vector<double>> lines;
     std::vector<Placed> texts;
@@ -252,7 +254,7 @@ TEST(GuideSketches, EveryLabelIsWholeInsideItsPictureAndNoneLiesOverAnother)
 TEST(GuideSketches, LongLabelsWrapWithinTheirWidthAndBlankRunsBreakTheLine)
 {
     ProgramFont font;
-    const FontTextMetrics metrics(UiFont(kGothicFace, kScreenFontPoints));
+    const Recorder metrics;
     const std::string headline = kSintoCaseHeadlines[0];
     const auto lines = WrapText(metrics, headline, 3000);
     std::string joined;

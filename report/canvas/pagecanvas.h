@@ -1,0 +1,91 @@
+// Page canvases: a drawing surface that is also a document of A4 pages, as the report pages and the
+// print windows use it, and the recording canvas that keeps such a document in memory for the
+// preview, the printer, the PDF file and the page copy to replay.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "report/canvas/drawsurface.h"
+
+namespace kelvo::report {
+
+// A4 in twips (210 × 297 mm at 56.7 twips a millimetre).
+inline constexpr double kA4ShortTwips = 210.0 * 56.7;
+inline constexpr double kA4LongTwips = 297.0 * 56.7;
+
+// How a document is set up when it starts. Margins in twips; the footer is "" or "||%d" (the page
+// number right-aligned in the bottom margin).
+struct DocSetup {
+    std::string device;                         // printer device name ("" = the default printer)
+    std::string fontName{kGothicFontName};      // the document's font
+    bool landscape = false;
+    int duplex = 1;                             // 1 one-sided, 2 two-sided
+    double marginTop = 0, marginBottom = 0, marginLeft = 0, marginRight = 0;
+    std::string footer;
+    double footerPt = 0;                        // the footer's font size (points)
+};
+
+struct PageDocument {
+    DocSetup setup;
+    double width = kA4ShortTwips;   // the paper with its orientation applied (twips)
+    double height = kA4LongTwips;
+    std::vector<std::vector<DrawOp>> pages;
+};
+
+class PageCanvas : public DrawSurface {
+public:
+    using DrawSurface::DrawSurface;
+    // Opens a new document with page 1; a document still open is ended first.
+    virtual void startDoc(const DocSetup& setup) = 0;
+    // Starts the next page of the open document.
+    virtual void newPage() = 0;
+    virtual void endDoc() = 0;
+    virtual bool docOpen() const = 0;
+    // Pages of the document so far, and the page being drawn (1-based; 0 before startDoc).
+    virtual int pageCount() const = 0;
+    virtual int currentPage() const = 0;
+    // The paper's size with its orientation applied (twips).
+    virtual double pageWidth() const = 0;
+    virtual double pageHeight() const = 0;
+};
+
+// The canvas every report is drawn on: it keeps each operation with the state it used, page by
+// page. Drawing before startDoc opens an unnamed portrait document.
+class RecordingCanvas final : public PageCanvas {
+public:
+    explicit RecordingCanvas(const TextMetrics& metrics) : PageCanvas(metrics) {}
+    void startDoc(const DocSetup& setup) override;
+    void newPage() override;
+    void endDoc() override { open_ = false; }
+    bool docOpen() const override { return open_; }
+    int pageCount() const override { return static_cast<int>(doc_.pages.size()); }
+    int currentPage() const override { return pageCount(); }
+    double pageWidth() const override { return doc_.width; }
+    double pageHeight() const override { return doc_.height; }
+
+    const PageDocument& document() const { return doc_; }
+    // Takes the document out of the canvas (which is then empty).
+    PageDocument takeDocument();
+    // Page `page` (1-based) as text, one operation a line, coordinates rounded to 0.1 twip:
+    //   T x y "text" font pt [U] [B] #rrggbb angle
+    //   L|R|C|E|P|PL coords... pen #rrggbb width style brush #rrggbb style
+    std::string dump(int page) const;
+
+protected:
+    void paint(const DrawOp& op) override;
+
+private:
+    PageDocument doc_;
+    bool open_ = false;
+};
+
+// Fixed-pitch metrics for tests: a byte of the code page (AnsiLenB) is half an em wide, a line one
+// em high (an em of p points = 20·p twips).
+class FixedPitchMetrics final : public TextMetrics {
+public:
+    double width(std::string_view utf8, const FontSpec& font) const override;
+    double height(const FontSpec& font) const override;
+};
+
+}  // namespace kelvo::report
