@@ -1,9 +1,11 @@
 // Small routines that several screens share: moving the focus on in tab order and telling a
-// development build. The text helpers that report pages share with the screens (RemoveMarker,
-// FindSameFacility, FormatFit) are in core/format/reporttext.h, included here for the screens.
+// development build. The helpers that report pages share with the screens (RemoveMarker and
+// FormatFit in core/format/reporttext.h, FindSameFacility in core/model/facilitymatch.h) are
+// included here for the screens.
 #pragma once
 
 #include "core/format/reporttext.h"
+#include "core/model/facilitymatch.h"
 
 class QWidget;
 

@@ -3,17 +3,12 @@
 
 #include <cmath>
 
-#include "core/model/model.h"
 #include "core/vb/vbformat.h"
-#include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
 
 namespace kelvo {
 
 namespace {
-
-constexpr int kMatchCase = 1;           // facilities are compared in section case 1
-constexpr double kMatchFactor = 1000;   // dimensions compared at three decimals
 
 // Number of UTF-8 characters in `s`.
 std::size_t CharCount(std::string_view s)
@@ -37,8 +32,6 @@ std::string FirstChars(std::string_view s, std::size_t chars)
     return std::string(s);
 }
 
-bool SameAt3(double a, double b) { return Round5001(a, kMatchFactor) == Round5001(b, kMatchFactor); }
-
 }  // namespace
 
 std::string RemoveMarker(const std::string& text, const std::string& marker)
@@ -57,30 +50,6 @@ std::string RemoveMarker(const std::string& text, const std::string& marker)
     if (hits == 0) return text;
     if (hits < kRemoveMarkerMaxHits) out += FirstChars(std::string_view(text).substr(from), kRemoveMarkerTailChars);
     return out;
-}
-
-int FindSameFacility(const Model& m, int n)
-{
-    const int st = m.CurStage;
-    const int p = m.CurPond;
-    if (!m.OutletRepShape.inBounds({st, p, n, kMatchCase}) || !m.OutletFacilityCount.inBounds({st, p}))
-        return 0;
-    const int16_t kind = m.OutletRepShape(st, p, n, kMatchCase);
-    for (int i = 1; i <= m.OutletFacilityCount(st, p); ++i) {
-        if (!m.OutletRtShape.inBounds({st, p, i, kMatchCase})) break;
-        const int16_t k = m.OutletRtShape(st, p, i, kMatchCase);
-        if (k != kind) continue;
-        if (k != kOutletTrench && k != kOutletInfilPond && k != kOutletCylBasin && k != kOutletRectBasin &&
-            k != kOutletLargeInfil)
-            continue;
-        bool same = SameAt3(m.OutletRtDL(st, p, i, kMatchCase), m.OutletRepDL(st, p, n, kMatchCase)) &&
-                    SameAt3(m.OutletRtBL(st, p, i, kMatchCase), m.OutletRepBL(st, p, n, kMatchCase)) &&
-                    SameAt3(m.OutletRtLenN(st, p, i, kMatchCase), m.OutletRepLenN(st, p, n, kMatchCase));
-        if (k == kOutletRectBasin)
-            same = same && SameAt3(m.OutletRtC1(st, p, i, kMatchCase), m.OutletRepC1(st, p, n, kMatchCase));
-        if (same) return i;
-    }
-    return 0;
 }
 
 std::string FormatFit(double value, std::string_view mask)
