@@ -23,9 +23,9 @@ namespace {
 
 // Window and columns (twips): the pond grid on the left, frame 1, the items and the case frame in
 // the middle, the print settings and the axis limits on the right, the buttons under them.
-constexpr int kClientWidth = 13320, kClientHeight = 7800;
-constexpr int kMidLeft = 4680, kMidWidth = 4560;
-constexpr int kRightLeft = 9360, kRightWidth = 3840;
+constexpr int kClientWidth = 13920, kClientHeight = 7800;
+constexpr int kMidLeft = 4680, kMidWidth = 5160;
+constexpr int kRightLeft = 9960, kRightWidth = 3840;
 constexpr int kOption = 270, kCaption = 255, kButtonHeight = 450;
 
 // The pond grid: slot k of row r at left 120 + 240 (k - 1), top 240 + 480 (r - 1); the final
@@ -42,7 +42,7 @@ const uint32_t kUntickedColour = 0xC0C0C0;
 constexpr int kItemsTop = 840, kItemRowTop0 = 570, kItemPitch = 330;
 constexpr int kItemsHeight = kItemRowTop0 + kReportItemCount * kItemPitch + 120;
 constexpr int kCaseTop = kItemsTop + kItemsHeight + 120;
-constexpr int kChoiceLeft = 3000, kChoiceWidth = 1440;
+constexpr int kChoiceLeft = 3600, kChoiceWidth = 1440;
 // The axis rows.
 constexpr int kAxisTop = 2760, kAxisRowTop0 = 900, kAxisPitch = 330;
 constexpr int kButtonsTop = 7200;
@@ -122,7 +122,7 @@ const std::vector<ControlRow>& Controls()
     rows.push_back({"Label12_1", K::Label, "ﾌﾟﾘﾝﾄの有無", {kChoiceLeft, 270, kChoiceWidth, kCaption}, "Frame2"});
     for (int i = 1; i <= kReportItemCount; ++i) {
         const int top = kItemRowTop0 + (i - 1) * kItemPitch;
-        const int labelWidth = i == 8 ? 2280 : 2820;
+        const int labelWidth = 2820;
         rows.push_back({name(Indexed("Label11", i - 1)), K::Label, kReportItemCaptions[i - 1].c_str(),
                         {120, top + 30, labelWidth, kCaption}, "Frame2"});
         const char* frame = name(Indexed("Frame7", i - 1));
@@ -132,7 +132,7 @@ const std::vector<ControlRow>& Controls()
         rows.push_back({name(Indexed("Option14", i - 1)), K::OptionButton, "無", {720, 30, 600, kOption}, frame,
                         kAllLayouts, 3 + 2 * (i - 1)});
     }
-    rows.push_back({"Command2", K::MouseUpButton, "有", {2460, kItemRowTop0 + 7 * kItemPitch, 480, kItemPitch}, "Frame2"});
+    rows.push_back({"Command2", K::MouseUpButton, "有", {2970, kItemRowTop0 + 7 * kItemPitch, 540, kItemPitch}, "Frame2"});
 
     // the case frame
     rows.push_back({"Frame4", K::Frame, "３．複数のオリフィス断面Caseの印刷", {kMidLeft, kCaseTop, kMidWidth, 600}});
@@ -165,10 +165,10 @@ const std::vector<ControlRow>& Controls()
     rows.push_back({"Label16", K::Label, kAxisNote, {120, 2580, 3600, 540}, "Frame8"});
 
     // the buttons
-    rows.push_back({"Command21", K::CommandButton, "設定了", {7920, kButtonsTop, 1200, kButtonHeight}, "", kAllLayouts, 31});
-    rows.push_back({"Command20", K::CommandButton, "印刷", {9240, kButtonsTop, 1200, kButtonHeight}, "", kAllLayouts, 32});
-    rows.push_back({"Command7", K::CommandButton, "ﾌﾟﾚﾋﾞｭｰ", {10560, kButtonsTop, 1200, kButtonHeight}});
-    rows.push_back({"Command4", K::CommandButton, "戻る", {11880, kButtonsTop, 1200, kButtonHeight}, "", kAllLayouts, 33});
+    rows.push_back({"Command21", K::CommandButton, "設定了", {8520, kButtonsTop, 1200, kButtonHeight}, "", kAllLayouts, 31});
+    rows.push_back({"Command20", K::CommandButton, "印刷", {9840, kButtonsTop, 1200, kButtonHeight}, "", kAllLayouts, 32});
+    rows.push_back({"Command7", K::CommandButton, "ﾌﾟﾚﾋﾞｭｰ", {11160, kButtonsTop, 1200, kButtonHeight}});
+    rows.push_back({"Command4", K::CommandButton, "戻る", {12480, kButtonsTop, 1200, kButtonHeight}, "", kAllLayouts, 33});
     return rows;
 }
 
