@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/printersettings.h"
 #include "gui/fonts.h"
 #include "gui/numericfield.h"
 #include "gui/optiongroup.h"
@@ -348,6 +349,15 @@ void ReportChoiceForm::refresh()
 int ShowReportChoice(QWidget* parent, Model& m, Prompt& prompt, const ReportItemsAvailable& available,
                      ReportChoiceHooks hooks)
 {
+    // the printer settings file in the data folder, unless the caller says otherwise
+    if (!hooks.readPrinterSettings)
+        hooks.readPrinterSettings = [](Model& model) {
+            if (!model.DataFolder.empty()) PrinterSettingsRead(model, model.DataFolder);
+        };
+    if (!hooks.writePrinterSettings)
+        hooks.writePrinterSettings = [](const Model& model, std::string* error) {
+            return PrinterSettingsWrite(model, model.DataFolder, error);
+        };
     ReportChoice choice(m, prompt, available, std::move(hooks));
     ReportChoiceForm form(choice, prompt, parent);
     form.exec();

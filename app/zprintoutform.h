@@ -36,7 +36,8 @@ private:
 };
 
 // Shows the report-choice window modally over `parent` for the main design report. `available`:
-// the items whose pages exist. Returns AutoPrintRequest as the window leaves it: 1 the main window
+// the items whose pages exist; hooks not given read and write the printer settings file
+// "Zeze.prn" of DataFolder (the printer settings window is offered only with its hook). Returns AutoPrintRequest as the window leaves it: 1 the main window
 // prints the whole report, 2 it previews it, 0 nothing.
 int ShowReportChoice(QWidget* parent, Model& m, Prompt& prompt, const ReportItemsAvailable& available,
                      ReportChoiceHooks hooks = {});
