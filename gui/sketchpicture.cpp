@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 
+#include "gui/print/pagepainter.h"
 #include "gui/twips.h"
 
 namespace kelvo::gui {
@@ -20,23 +21,18 @@ double FontTextMetrics::width(std::string_view utf8, const report::FontSpec&) co
 
 double FontTextMetrics::height(const report::FontSpec&) const { return fm_.height() * kTwipsPerPixel; }
 
-PainterSurface::PainterSurface(QPainter& painter)
-    : report::DrawSurface(metrics_), painter_(painter), metrics_(painter.font())
+PainterSurface::PainterSurface(QPainter& painter) : report::DrawSurface(metrics_), painter_(painter)
 {
     setMetrics(metrics_);
 }
 
 void PainterSurface::paint(const report::DrawOp& op)
 {
-    auto px = [](double twips) { return twips / kTwipsPerPixel; };
-    if (const auto* t = std::get_if<report::TextOp>(&op)) {
-        const QFontMetricsF fm(painter_.font());
-        painter_.drawText(QPointF(px(t->x), px(t->y) + fm.ascent()), Qs(t->text));
-        return;
-    }
-    const auto& s = std::get<report::ShapeOp>(op);
-    if (s.kind == report::ShapeOp::Line && s.coords.size() == 4)
-        painter_.drawLine(QPointF(px(s.coords[0]), px(s.coords[1])), QPointF(px(s.coords[2]), px(s.coords[3])));
+    // The report fonts and shapes in twips; on the screen a pixel is 15 twips.
+    painter_.save();
+    painter_.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
+    PaintOp(painter_, op);
+    painter_.restore();
 }
 
 SketchPicture::SketchPicture(QWidget* parent) : QFrame(parent)

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <functional>
 
+#include "gui/print/qtmetrics.h"
 #include "report/canvas/drawsurface.h"
 
 class QPainter;
@@ -26,7 +27,7 @@ private:
 };
 
 // A drawing surface over `painter`, whose units are twips from the painter's origin (15 twips a
-// pixel); text is written in the painter's font with its top left corner at the point given.
+// pixel); texts and shapes are painted as on a report page, in the fonts they name.
 class PainterSurface : public report::DrawSurface {
 public:
     explicit PainterSurface(QPainter& painter);
@@ -36,7 +37,7 @@ protected:
 
 private:
     QPainter& painter_;
-    FontTextMetrics metrics_;
+    QtTextMetrics metrics_;
 };
 
 // A picture box with a single border that draws its sketch (in twips from its corner) whenever it
