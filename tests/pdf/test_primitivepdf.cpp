@@ -14,7 +14,7 @@
 #include "gui/print/printers.h"
 #include "gui/print/qtmetrics.h"
 #include "report/canvas/pagecanvas.h"
-#include "tests/report/pdfcheck.h"
+#include "tests/pdf/pdfcheck.h"
 
 namespace kelvo::gui {
 namespace {
@@ -100,7 +100,7 @@ TEST(PrimitivePdf, PagesPassTheReportCheck)
     EXPECT_NEAR(info.width, 595.28, 0.5);   // A4 portrait in points
     EXPECT_NEAR(info.height, 841.89, 0.5);
     EXPECT_EQ(testing::PdfLayoutFaults(pdf.toStdString()), std::vector<std::string>{});
-    EXPECT_EQ(testing::CompareWithApproved(pdf.toStdString(), KELVO_TESTS_DIR "/report/primitivepdf.approved.txt"), "");
+    EXPECT_EQ(testing::CompareWithApproved(pdf.toStdString(), KELVO_TESTS_DIR "/pdf/primitivepdf.approved.txt"), "");
 
     // The footer's page number stands right-aligned in the bottom margin.
     bool footer = false;

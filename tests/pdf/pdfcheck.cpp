@@ -1,5 +1,5 @@
 // The report check for PDF files (see pdfcheck.h).
-#include "tests/report/pdfcheck.h"
+#include "tests/pdf/pdfcheck.h"
 
 #include <QDir>
 #include <QFile>
