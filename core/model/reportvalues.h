@@ -1,5 +1,5 @@
-// What the print dispatcher works out for the page procedures of a report, and the two report
-// choices only it reads.
+// What the print dispatcher works out for the page procedures of a report, and the choice of the
+// probability-rainfall report's items that only it reads.
 #pragma once
 
 #include <array>
@@ -22,15 +22,14 @@ inline bool RiverLevelComputed(int16_t mark) { return mark == kRiverMarkOwnRain 
 inline constexpr int16_t kPrintLateralPond = 1;  // a lateral-overflow pond of the second product mode
 inline constexpr int16_t kPrintOtherPond = 2;    // any other pond
 
-// OrificeCaseMode.
+// OrificeCaseMode (kept in ReportChoiceValues).
 inline constexpr int16_t kPrintEveryCase = 1;     // every assumed-section case
 inline constexpr int16_t kPrintHydroFileCase = 2;  // only the case whose hydrograph is written
 
 inline constexpr int kProbRainPrintItems = 9;  // items of the probability-rainfall report
 
 struct ReportValues {
-    // --- report choices read by the dispatcher
-    int16_t OrificeCaseMode = 0;  // main report: 1 print every case, 2 only HydroFileCase
+    // --- report choice read by the dispatcher (OrificeCaseMode is a report-choice value)
     FixedTable<int16_t, 1> ProbRainPrintItems{{kProbRainPrintItems}};  // probability-rainfall report: 1 = print item 1..9
 
     // --- set by the dispatcher for the page procedures
