@@ -33,12 +33,12 @@ void Twips::Place(QWidget& widget, double left, double top, double width, double
 
 float Twips::MmToTwips(float mm)
 {
-    return static_cast<float>(static_cast<double>(mm) * kPerMm);
+    return kelvo::MmToTwips(mm);
 }
 
 float Twips::TwipsToMm(float twips)
 {
-    return static_cast<float>(static_cast<double>(twips) / kPerMm);
+    return kelvo::TwipsToMm(twips);
 }
 
 }  // namespace kelvo::gui

@@ -34,3 +34,12 @@ inline constexpr int kTwipsPerInchInt = 1440;
 inline constexpr double kTwipsPerMm = 56.7;
 
 }  // namespace kelvo::units
+
+namespace kelvo {
+
+// Millimetres to twips and back: mm × 56.7 and twips ÷ 56.7, worked in double precision and
+// rounded once to single precision.
+inline float MmToTwips(float mm) { return static_cast<float>(static_cast<double>(mm) * units::kTwipsPerMm); }
+inline float TwipsToMm(float twips) { return static_cast<float>(static_cast<double>(twips) / units::kTwipsPerMm); }
+
+}  // namespace kelvo

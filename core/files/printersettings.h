@@ -1,0 +1,26 @@
+// The printer-settings file "Zeze.prn" in the data folder's "SystemData": one CP932 line of ten
+// comma-separated fields (printer, font, two carried texts, paper orientation, preview mode,
+// preview size, font factor, cover date, duplex), ended by CR LF.
+#pragma once
+
+#include <string>
+
+namespace kelvo {
+
+struct Model;
+
+// "<dataFolder>/SystemData/Zeze.prn".
+std::string PrinterSettingsPath(const std::string& dataFolder);
+
+// Reads the file into the model's printer settings. A missing file reads nothing; a damaged or
+// short file sets the fields before the first one that cannot be read, the others keep their
+// values. Numbers may be written without their leading zero (".926"); whole numbers are rounded
+// halves to even.
+void PrinterSettingsRead(Model& m, const std::string& dataFolder);
+
+// Writes the ten settings (creating "SystemData" when missing) through a temporary file. On
+// failure returns false and, when `error` is given, sets it to a message for the user; the
+// settings in memory are not touched.
+bool PrinterSettingsWrite(const Model& m, const std::string& dataFolder, std::string* error);
+
+}  // namespace kelvo
