@@ -5,6 +5,7 @@
 #include "core/format/pens.h"
 #include "core/model/calcvalues.h"
 #include "core/model/filevalues.h"
+#include "core/model/graphvalues.h"
 #include "core/model/hydrovalues.h"
 #include "core/model/identitytables.h"
 #include "core/model/lateraltables.h"
@@ -49,7 +50,8 @@ struct Model : TableRegistry,
                PrintValues,
                PageTableValues,
                ReportValues,
-               ReportChoiceValues {
+               ReportChoiceValues,
+               GraphValues {
     // Out of line: the model has several hundred members, and inlining its special members into
     // every file that makes a Model costs minutes of compile time.
     Model();
