@@ -1,4 +1,6 @@
 // The preview window's rules (see kprinter.h).
+// Built once the print dispatcher (report/print/printdispatch.h) is in the tree.
+#if __has_include("report/print/printdispatch.h")
 #include "app/kprinter.h"
 
 #include <algorithm>
@@ -7,13 +9,8 @@
 #include "core/files/paths.h"
 #include "core/format/pens.h"
 #include "core/vb/vbmath.h"
-#include "report/print/pageprinter.h"
-
-// The axis scaling of the graph pages; until it is built here the preview keeps the axes it has.
-#if __has_include("report/print/graphaxes.h")
 #include "report/print/graphaxes.h"
-#define KELVO_GRAPH_AXES 1
-#endif
+#include "report/print/pageprinter.h"
 
 namespace kelvo::gui {
 
@@ -91,7 +88,7 @@ void ApplyPreviewItemDefaults(Model& m)
     constexpr int kLongLevelTable = 20;  // more used rows than this: the graph without its table
     if (m.CurStage > 0 && m.CurPond > 0 && m.HvUsedRowCountBase(m.CurStage, m.CurPond) > kLongLevelTable)
         m.HVTableWithGraph = 2;
-    const int items = m.PrintItemFlags.hi(1);
+    const int items = kPrintItems;
     bool anyOn = false;
     for (int i = 1; i <= items; ++i) anyOn = anyOn || m.PrintItemFlags(i) == 1;
     if (m.ResultPrintOn == 1 && !anyOn)
@@ -121,16 +118,12 @@ int SectionTargetPage(const Model& m, int i)
 
 void PreviewAxisDefaults(Model& m)
 {
-#ifndef KELVO_GRAPH_AXES
-    (void)m;
-#else
     const report::GraphAxisLimits limits = report::Syokichi(m);
     m.GraphHourMax = limits.hourMax;
     m.GraphRainMax = limits.rainMax;
     m.GraphLevelMax = limits.levelMax;
     m.GraphLevelMin = limits.levelMin;
     m.GraphFlowMax = limits.flowMax;
-#endif
 }
 
 KPrinter::KPrinter(Model& m, Prompt& prompt, FileChooser& files, PrintOutput& output,
@@ -494,3 +487,5 @@ void KPrinter::storePrintMinutes(double value)
 }
 
 }  // namespace kelvo::gui
+
+#endif

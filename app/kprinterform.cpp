@@ -1,4 +1,6 @@
 // The preview window (see kprinterform.h).
+// Built once the print dispatcher (report/print/printdispatch.h) is in the tree.
+#if __has_include("report/print/printdispatch.h")
 #include "app/kprinterform.h"
 
 #include <QCloseEvent>
@@ -362,3 +364,5 @@ void ShowPreviewWindow(QWidget* parent, Model& m, const report::PageProcedures& 
 }
 
 }  // namespace kelvo::gui
+
+#endif
