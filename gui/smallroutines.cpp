@@ -1,46 +1,9 @@
-// Small shared routines: focus order, marker removal, facility matching and number fitting.
+// Small shared routines of the screens: focus order and the development-build test.
 #include "gui/smallroutines.h"
 
 #include <QWidget>
-#include <cmath>
-
-#include "core/model/model.h"
-#include "core/vb/vbformat.h"
-#include "core/vb/vbmath.h"
-#include "core/vb/vbtext.h"
 
 namespace kelvo::gui {
-
-namespace {
-
-constexpr int kMatchCase = 1;           // facilities are compared in section case 1
-constexpr double kMatchFactor = 1000;   // dimensions compared at three decimals
-
-// Number of UTF-8 characters in `s`.
-std::size_t CharCount(std::string_view s)
-{
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-// The first `chars` UTF-8 characters of `s`.
-std::string FirstChars(std::string_view s, std::size_t chars)
-{
-    std::size_t seen = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-            if (seen == chars) return std::string(s.substr(0, i));
-            ++seen;
-        }
-    }
-    return std::string(s);
-}
-
-bool SameAt3(double a, double b) { return Round5001(a, kMatchFactor) == Round5001(b, kMatchFactor); }
-
-}  // namespace
 
 void FocusNext(QWidget& window)
 {
@@ -52,75 +15,6 @@ void FocusNext(QWidget& window)
             return;
         }
     }
-}
-
-std::string RemoveMarker(const std::string& text, const std::string& marker)
-{
-    if (marker.empty()) return text;
-    std::string out;
-    std::size_t from = 0;
-    int hits = 0;
-    while (hits < kRemoveMarkerMaxHits) {
-        std::size_t at = text.find(marker, from);
-        if (at == std::string::npos) break;
-        out += text.substr(from, at - from);
-        from = at + marker.size();
-        ++hits;
-    }
-    if (hits == 0) return text;
-    if (hits < kRemoveMarkerMaxHits) out += FirstChars(std::string_view(text).substr(from), kRemoveMarkerTailChars);
-    return out;
-}
-
-int FindSameFacility(const Model& m, int n)
-{
-    const int st = m.CurStage;
-    const int p = m.CurPond;
-    if (!m.OutletRepShape.inBounds({st, p, n, kMatchCase}) || !m.OutletFacilityCount.inBounds({st, p}))
-        return 0;
-    const int16_t kind = m.OutletRepShape(st, p, n, kMatchCase);
-    for (int i = 1; i <= m.OutletFacilityCount(st, p); ++i) {
-        if (!m.OutletRtShape.inBounds({st, p, i, kMatchCase})) break;
-        const int16_t k = m.OutletRtShape(st, p, i, kMatchCase);
-        if (k != kind) continue;
-        if (k != kOutletTrench && k != kOutletInfilPond && k != kOutletCylBasin && k != kOutletRectBasin &&
-            k != kOutletLargeInfil)
-            continue;
-        bool same = SameAt3(m.OutletRtDL(st, p, i, kMatchCase), m.OutletRepDL(st, p, n, kMatchCase)) &&
-                    SameAt3(m.OutletRtBL(st, p, i, kMatchCase), m.OutletRepBL(st, p, n, kMatchCase)) &&
-                    SameAt3(m.OutletRtLenN(st, p, i, kMatchCase), m.OutletRepLenN(st, p, n, kMatchCase));
-        if (k == kOutletRectBasin)
-            same = same && SameAt3(m.OutletRtC1(st, p, i, kMatchCase), m.OutletRepC1(st, p, n, kMatchCase));
-        if (same) return i;
-    }
-    return 0;
-}
-
-std::string FormatFit(double value, std::string_view mask)
-{
-    // 1. Sign and digits; a value that formats as zero carries no sign.
-    std::string digits = VbFormat(std::fabs(value), mask);
-    std::string sign = value < 0 && Val(digits) != 0 ? "-" : "";
-    // 2. Join, move a sign that stands before a blank behind it, and drop every blank.
-    std::string joined = sign + digits;
-    for (std::size_t at = joined.find("- "); at != std::string::npos; at = joined.find("- ", at + 2))
-        joined.replace(at, 2, " -");
-    std::string text;
-    for (char c : joined)
-        if (c != ' ') text.push_back(c);
-    // 3. Shorten a text longer than the mask.
-    const std::size_t width = CharCount(mask);
-    const std::size_t length = CharCount(text);
-    if (length > width) {
-        const std::size_t point = text.find('.');
-        if (point == std::string::npos) return text;
-        const std::size_t excess = length - width;
-        const std::size_t decimals = text.size() - point - 1;
-        if (decimals < excess) return text.substr(0, point);
-        text = decimals == excess ? text.substr(0, point) : text.substr(0, text.size() - excess);
-    }
-    // 4. Right-align in the mask's width.
-    return std::string(width - CharCount(text), ' ') + text;
 }
 
 bool InDevEnvironment() { return false; }

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "core/files/atomicfile.h"
+#include "core/files/printersettings.h"
 #include "core/vb/record.h"
 
 namespace kelvo {
@@ -182,6 +183,10 @@ void OptionNewSet(Model& m, int startupMarker)
     DeriveFormulaBMasks(m);
 
     if (m.StageCount == 0) m.StageCount = m.InitStageCount;
+    // The printer settings of the last rendering, and the cover date when none is set.
+    PrinterSettingsRead(m, m.DataFolder);
+    if (m.CoverDateFlag == 0) m.CoverDateFlag = 1;
+    if (startupMarker == kOptionAtStartup) PrinterSettingsStartDefaults(m);
     // The display settings that every new start of data resets: the whole report opens in the
     // preview window, the graphs take their computed axes, levels print with three decimals.
     m.PreviewScale = kPreviewScaleWindow;

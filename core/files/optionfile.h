@@ -79,9 +79,9 @@ void OptionSetZero(Model& m);
 //   RoutingOption 1, CaseSelectOrder2/3/4 1/3/4, LatStartLevelPitchIndex 10,
 //   GuidelineInfiltrationDefault 2, LatRevetmentOverMode 2;
 // then derives LevelFormat, FineRoundFactor and the area and b masks, gives StageCount 0 the
-// value InitStageCount, and resets the display settings: PreviewScale 1 (whatever it held),
-// GraphAxisOverride 0 and LevelDecimals 3. (Reading the printer settings file belongs to the print
-// settings.)
+// value InitStageCount, reads the printer-settings file of DataFolder (PrinterSettingsRead) and gives
+// CoverDateFlag 0 the value 1 (with kOptionAtStartup also PrinterSettingsStartDefaults), and resets the display settings: PreviewScale 1 (whatever it held or
+// the file gave), GraphAxisOverride 0 and LevelDecimals 3.
 void OptionNewSet(Model& m, int startupMarker);
 
 // The derived masks, one group each (screens that change one precision derive that group again):

@@ -18,6 +18,11 @@ std::string PrinterSettingsPath(const std::string& dataFolder);
 // halves to even.
 void PrinterSettingsRead(Model& m, const std::string& dataFolder);
 
+// The printer settings the program starts with: each of PageNumberOn, PageNumberStart,
+// PageNumberFromPage, PageNumberStyle, PageNumberPosition, ColorPrint, DuplexMode, PreviewMode and
+// PaperOrientation that is 0 becomes 1; a PrinterFontScale of 0 becomes 0.926.
+void PrinterSettingsStartDefaults(Model& m);
+
 // Writes the ten settings (creating "SystemData" when missing) through a temporary file. On
 // failure returns false and, when `error` is given, sets it to a message for the user; the
 // settings in memory are not touched.

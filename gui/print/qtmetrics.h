@@ -18,6 +18,8 @@ class QtTextMetrics : public report::TextMetrics {
 public:
     double width(std::string_view utf8, const report::FontSpec& font) const override;
     double height(const report::FontSpec& font) const override;
+    // From the top of a line to its baseline.
+    double ascent(const report::FontSpec& font) const;
 };
 
 }  // namespace kelvo::gui

@@ -1,42 +1,805 @@
-// The drawing primitives of the report pages.
+// The drawing primitives of the report pages (see pageprinter.h).
 #include "report/print/pageprinter.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "core/format/formatr.h"
 #include "core/model/model.h"
+#include "core/vb/cp932.h"
+#include "core/vb/vbformat.h"
 
 namespace kelvo::report {
 
-std::string TrimZeros(std::string_view text) { return std::string(text); }
+namespace {
+
+// A character height in mm is this many mm a point before the printer's font factor.
+constexpr float kMmPerPoint = 0.35278f;
+// Shrink-to-fit: the step and the smallest height (mm).
+constexpr double kFitStepMm = 0.1;
+constexpr double kFitMinMm = 0.5;
+// Exponents of the unit text: two thirds of the base height, 0.1 mm right of their room.
+constexpr float kExponentShiftMm = 0.1f;
+constexpr int kMaxMarks = 10;
+constexpr int kSecondMarkTailChars = 50;
+// Text lines and the page-number text.
+constexpr float kLinePitchMm = 5.0f;
+constexpr float kTextHeightMm = 4.0f;
+constexpr float kPageNoRightInsetMm = 10.0f;
+constexpr float kPageNoCentreShiftMm = 7.0f;
+// The cut of a wrapped text is looked for within this many characters.
+constexpr int kWrapSearchChars = 80;
+// Pen colour table entries of the figure symbols: the coloured stroke and the black ones.
+constexpr int kSymbolPenBlue = 1;
+constexpr int kSymbolPenBlack = 6;
+constexpr double kPi = 3.141592654;
+// The root sign's fixed strokes (twips).
+constexpr float kRootStepTwips = 50.0f;
+constexpr float kRootTickTwips = 20.0f;
+constexpr float kRootDownTwips = 200.0f;
+
+// --- UTF-8 characters
+std::u32string Chars(std::string_view utf8)
+{
+    std::u32string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+        for (int k = 1; k < n && i + k < utf8.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += static_cast<std::size_t>(n);
+    }
+    return out;
+}
+
+std::string Utf8(std::u32string_view chars)
+{
+    std::string out;
+    for (char32_t c : chars) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// 1-based position of `what` in `text` at or after 1-based `from`; 0 when absent.
+int InStr(int from, std::u32string_view text, std::u32string_view what)
+{
+    if (from < 1) from = 1;
+    if (static_cast<std::size_t>(from - 1) > text.size()) return 0;
+    const auto p = text.find(what, static_cast<std::size_t>(from - 1));
+    return p == std::u32string_view::npos ? 0 : static_cast<int>(p) + 1;
+}
+
+std::u32string Left(std::u32string_view text, int n)
+{
+    return std::u32string(text.substr(0, static_cast<std::size_t>(std::clamp<int>(n, 0, static_cast<int>(text.size())))));
+}
+
+std::u32string Mid(std::u32string_view text, int from, int count = -1)
+{
+    if (from < 1 || static_cast<std::size_t>(from - 1) >= text.size()) return {};
+    auto rest = text.substr(static_cast<std::size_t>(from - 1));
+    if (count >= 0 && rest.size() > static_cast<std::size_t>(count)) rest = rest.substr(0, static_cast<std::size_t>(count));
+    return std::u32string(rest);
+}
+
+std::u32string Blanks(int n) { return std::u32string(static_cast<std::size_t>(std::max(n, 0)), U' '); }
+
+PenStyle ToPenStyle(int style)
+{
+    return style >= 0 && style <= static_cast<int>(PenStyle::InsideSolid) ? static_cast<PenStyle>(style) : PenStyle::Solid;
+}
+
+BrushStyle ToBrushStyle(int style)
+{
+    return style >= 0 && style <= static_cast<int>(BrushStyle::DiagCross) ? static_cast<BrushStyle>(style)
+                                                                          : BrushStyle::Transparent;
+}
+
+// Arc angles as the callers give them: equal start and end (0 and 0) ask for the whole figure.
+std::pair<double, double> ArcAngles(double start, double end)
+{
+    if (start == end) return {std::nan(""), std::nan("")};
+    return {start, end};
+}
+
+// The shift of an anchor code 0..8 (any other value: none), w and h the text's size.
+std::pair<double, double> AnchorShift(float anchor, double w, double h)
+{
+    if (anchor != std::floor(anchor) || anchor < 0 || anchor > 8) return {0, 0};
+    const int code = static_cast<int>(anchor);
+    const double dx = code % 3 == 0 ? 0 : code % 3 == 1 ? -w / 2 : -w;
+    const double dy = code < 3 ? -h : code < 6 ? -h / 2 : 0;
+    return {dx, dy};
+}
+
+// One exponent mark of a unit text.
+struct Mark {
+    std::u32string exponent;
+    int pos = 0;  // 1-based position in the work text
+};
+
+struct MarkerCase {
+    std::u32string_view marker;
+    std::u32string_view exponent;
+    int start;  // characters from the marker's start to the exponent
+    bool unit;
+};
+
+constexpr std::array<MarkerCase, 14> kMarkerCases{{
+    {U"cm2", U"2", 2, true},       {U"m2", U"2", 1, true},        {U"cm3", U"3", 2, true},
+    {U"m3", U"3", 1, true},        {U"**4", U"4", 2, false},      {U"**2", U"2", 2, false},
+    {U"**1.5", U"1.5", 2, false},  {U"**0.5", U"0.5", 2, false},  {U"**0.6", U"0.6", 2, false},
+    {U"**0.7", U"0.7", 2, false},  {U"**0.22", U"0.22", 2, false}, {U"**-3", U"-3", 2, false},
+    {U"**-4", U"-4", 2, false},    {U"**n/m", U"n/m", 2, false},
+}};
+
+}  // namespace
+
+std::string TrimZeros(std::string_view text)
+{
+    std::string s(text);
+    while (s.ends_with('0') && !s.ends_with(".0")) s.pop_back();
+    return s;
+}
 
 PagePrinter::PagePrinter(PageCanvas& canvas, Model& model) : canvas_(canvas), m_(model) {}
 
-float PagePrinter::mmToPoints(float) const { return 0; }
-void PagePrinter::setPageGeometry() {}
-void PagePrinter::breakPage() {}
-void PagePrinter::prnText(float, float, int, const std::string&, float, float, int) {}
-void PagePrinter::prnUnitText(float, float, int, const std::string&, float, float, int) {}
-void PagePrinter::prnPageNo(int) {}
-void PagePrinter::prnWrapped(const std::string&, int) {}
-void PagePrinter::prnLine(float, float, float, float, float, int, int) {}
-void PagePrinter::prnBox(float, float, float, float, float, int, int) {}
-void PagePrinter::prnFilledBox(float, float, float, float, int, int) {}
-void PagePrinter::prnCircle(float, float, float, double, double, float, int, int) {}
-void PagePrinter::prnCircle2(float, float, float, double, double, float, int, int) {}
-void PagePrinter::prnEllipse(float, float, float, float, double, double, float, int, int) {}
-void PagePrinter::prnPolygon(float, float, float, float, float, float, float, float, float, int, int, int) {}
-void PagePrinter::prnUnderline(float, float, float) {}
-void PagePrinter::prnHatchMark(float, float) {}
-void PagePrinter::prnWaterLevelMark(float, float, const std::string&) {}
-void PagePrinter::prnDimension(int, float, float, float, float, const std::string&, int, int, float, int) {}
-void PagePrinter::prnGroundMark(float, float) {}
-void PagePrinter::prnDimensionLine(int, float, float, float, float, const std::string&, int, int, float, int) {}
-void PagePrinter::prnFormula(float, float, const std::string&, const std::string&, const std::string&, float) {}
-void PagePrinter::prnFormula2(float, float, const std::string&, const std::string&, const std::string&,
-                              const std::string&, const std::string&, const std::string&, const std::string&,
-                              const std::string&, const std::string&, float) {}
-void PagePrinter::prnFormulaFit(float, float, const std::string&, const std::string&, const std::string&, float,
-                                int) {}
-void PagePrinter::prnFormulaMulti(float, float, const std::string&, std::string&, const std::string&,
-                                  const std::string&, const std::string&, const std::string&, const std::string&,
-                                  const std::string&, const std::string&, float, int, int) {}
+float PagePrinter::mmToPoints(float heightMm) const { return heightMm / kMmPerPoint * m_.PrinterFontScale; }
+
+float PagePrinter::widthMm(const std::string& text) const
+{
+    return static_cast<float>(canvas_.textWidth(text)) * m_.MmPerTwip;
+}
+
+void PagePrinter::setPageGeometry()
+{
+    // Printable widths and text lines of the table and text pages by orientation.
+    constexpr float kPortraitWidthMm = 160, kLandscapeWidthMm = 245;
+    constexpr int16_t kPortraitLines = 48, kLandscapeLines = 31;
+    constexpr int16_t kPortraitChars = 37, kLandscapeChars = 61;
+    m_.PrintLeftMm = m_.MarginLeftMm;
+    m_.PrintTopMm = m_.MarginTopMm;
+    m_.PrintRightMm = TwipsToMm(static_cast<float>(canvas_.pageWidth())) - m_.MarginRightMm;
+    m_.PrintBottomMm = TwipsToMm(static_cast<float>(canvas_.pageHeight())) - m_.MarginBottomMm;
+    const bool landscape = canvas_.pageWidth() > canvas_.pageHeight();
+    m_.PrintWidthMm = landscape ? kLandscapeWidthMm : kPortraitWidthMm;
+    m_.LinesPerPage = landscape ? kLandscapeLines : kPortraitLines;
+    m_.CharsPerLine = landscape ? kLandscapeChars : kPortraitChars;
+}
+
+void PagePrinter::breakPage()
+{
+    prnPageNo(1);
+    canvas_.newPage();
+    m_.PrintLineNo = 0;
+}
+
+// --- text
+
+void PagePrinter::setTextAngle()
+{
+    constexpr double kVertical = -900;
+    canvas_.setTextAngle(m_.PrintTextAngleMode == 1   ? kVertical
+                         : m_.PrintTextAngleMode == 2 ? static_cast<double>(m_.PrintTextAngle)
+                                                      : 0.0);
+}
+
+float PagePrinter::fitHeight(const std::string& text, int fitWidth, float height)
+{
+    // The height steps down in double precision, so that 4 mm comes to rest just below 0.5 mm.
+    double h = height;
+    while (TwipsToMm(static_cast<float>(canvas_.textWidth(text))) > static_cast<float>(fitWidth) && h > kFitMinMm) {
+        h -= kFitStepMm;
+        canvas_.setFontSize(mmToPoints(static_cast<float>(h)));
+    }
+    return static_cast<float>(h);
+}
+
+void PagePrinter::prnText(float x, float y, int fitWidth, const std::string& text, float anchor, float height,
+                          int colour)
+{
+    setTextAngle();
+    if (height > 0) canvas_.setFontSize(mmToPoints(height));
+    canvas_.setTextColor(PaletteColor(colour));
+    if (fitWidth > 0) m_.PrnFittedHeight = fitHeight(text, fitWidth, height);
+    const auto [dx, dy] = AnchorShift(anchor, canvas_.textWidth(text), canvas_.textHeight());
+    canvas_.setCurrentPos(MmToTwips(x) + dx, MmToTwips(y) + dy);
+    if (!text.empty()) canvas_.text(text);
+    canvas_.setTextColor(PaletteColor(0));
+}
+
+void PagePrinter::prnUnitText(float x, float y, int fitWidth, const std::string& text, float anchor, float height,
+                              int colour)
+{
+    setTextAngle();
+    canvas_.setFontUnderline(m_.PrintUnderline == 1);
+    if (height > 0) canvas_.setFontSize(mmToPoints(height));
+    canvas_.setTextColor(PaletteColor(colour));
+    const float fitted = fitWidth > 0 ? fitHeight(text, fitWidth, height) : height;
+
+    // The search order of the marker cases.
+    const std::u32string original = Chars(text);
+    const bool carets = original.find(U"^^") != std::u32string::npos;
+    const bool downwards =
+        carets && (original.find(U" +") != std::u32string::npos || original.find(U" -") != std::u32string::npos);
+    // Case 15: the "^^" run from the first "^" up to the next blank.
+    std::u32string caretRun;
+    if (carets) {
+        const auto from = original.find(U'^');
+        const auto blank = original.find(U' ', from);
+        caretRun = original.substr(from, blank == std::u32string::npos ? std::u32string::npos : blank - from);
+    }
+    std::vector<int> order;
+    for (int c = 1; c <= (carets ? 15 : 14); ++c) order.push_back(c);
+    if (downwards) std::reverse(order.begin(), order.end());
+
+    // Marks: each hit blanks its exponent and, for a power, removes its two marker characters.
+    std::u32string work = original;
+    std::vector<Mark> marks;
+    bool full = false;
+    for (int c : order) {
+        const MarkerCase mc = c == 15 ? MarkerCase{caretRun, std::u32string_view(caretRun).substr(2), 2, false}
+                                      : kMarkerCases[static_cast<std::size_t>(c - 1)];
+        for (int p = InStr(1, work, mc.marker); p > 0 && !full; p = InStr(1, work, mc.marker)) {
+            if (static_cast<int>(marks.size()) == kMaxMarks) {
+                full = true;  // an eleventh marker stays as it is written
+                break;
+            }
+            const int expLen = static_cast<int>(mc.exponent.size());
+            if (mc.unit) {
+                work[static_cast<std::size_t>(p - 1 + mc.start)] = U' ';
+                marks.push_back({std::u32string(mc.exponent), p + mc.start});
+            } else {
+                work = Left(work, p - 1) + Blanks(expLen) + Mid(work, p + 2 + expLen);
+                for (Mark& mk : marks)
+                    if (mk.pos > p + 1) mk.pos -= 2;
+                marks.push_back({std::u32string(mc.exponent), p});
+            }
+        }
+        if (full) break;
+    }
+
+    // Searched downwards (an intensity formula): the room of the first two exponents is shortened.
+    int q = 0;
+    if (downwards && !marks.empty()) {
+        const int len1 = static_cast<int>(marks[0].exponent.size());
+        const int p1 = marks[0].pos;
+        q = len1 / 3;
+        int k = 0;
+        if (q <= 1) {
+            k = 1;
+            q = 0;
+        } else if (work.find(U"(ti") != std::u32string::npos) {
+            k = 0;
+        } else {
+            const int s = std::max(InStr(1, work, U" +"), InStr(1, work, U" -"));
+            if (s > 0) work = Left(work, p1 - 1) + Blanks(len1 - q) + Mid(work, s);
+            k = -1;
+        }
+        if (marks.size() >= 2) {
+            const int p2 = marks[1].pos;
+            const int len2 = static_cast<int>(marks[1].exponent.size());
+            if (static_cast<int>(work.size()) >= p2 + k + len2)
+                work = Left(work, p2 - 1) + Blanks(len2 * 2 / 3) + Mid(work, p2 + k + len2, kSecondMarkTailChars);
+        }
+    }
+
+    // The base text at its anchor (9: centred in the fit width, bottom at y).
+    const std::string base = Utf8(work);
+    const double w = canvas_.textWidth(base);
+    const double h = canvas_.textHeight();
+    double left = MmToTwips(x), top = MmToTwips(y);
+    if (anchor == 9) {
+        left += (MmToTwips(static_cast<float>(fitWidth)) - w) / 2;
+        top -= h;
+    } else {
+        const auto [dx, dy] = AnchorShift(anchor, w, h);
+        left += dx;
+        top += dy;
+    }
+    canvas_.setCurrentPos(left, top);
+    if (!base.empty()) canvas_.text(base);
+
+    // The exponents, raised a quarter of their line over the room left for them.
+    if (!marks.empty()) {
+        std::vector<double> offsets;
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            double d = std::nearbyint(canvas_.textWidth(Utf8(Left(work, marks[i].pos - 1))));
+            if (i == 1 && q > 0) d -= canvas_.textWidth(Utf8(Blanks(q)));
+            offsets.push_back(d);
+        }
+        if (fitted > 0) canvas_.setFontSize(mmToPoints(fitted * 2 / 3));
+        const double e = canvas_.textHeight();
+        for (std::size_t i = 0; i < marks.size(); ++i)
+            canvas_.text(left + offsets[i] + MmToTwips(kExponentShiftMm), top - e / 4, Utf8(marks[i].exponent));
+    }
+    canvas_.setTextColor(PaletteColor(0));
+    canvas_.setFontUnderline(false);
+    m_.PrintUnderline = 0;
+}
+
+void PagePrinter::prnPageNo(int mode)
+{
+    m_.PrintUnderline = 0;
+    if (mode == 1 || mode == 3) {
+        m_.PageCounter += 1;
+        if (m_.SectionIndex > 0) {
+            m_.SectionStartPage(m_.SectionIndex) = static_cast<int16_t>(std::nearbyint(m_.PageCounter));
+            m_.SectionIndex = 0;
+        }
+        if (mode == 3) m_.PageCounter -= 1;
+    }
+    if (mode >= 3 || m_.PageNumberOn != 1) return;
+    if (m_.PageNumberStart == 1 && m_.PageNumberFromPage == 1 && m_.PageNumberStyle == 1 &&
+        m_.PageNumberPosition == 1)
+        return;  // the document's own footer carries the number
+
+    m_.PrintText.clear();
+    if (m_.PageCounter - m_.PageNumberStart + mode >= m_.PageNumberFromPage) {
+        const float n = m_.PageCounter - m_.PageNumberFromPage + mode;
+        switch (m_.PageNumberStyle) {
+        case 1: m_.PrintText = FormatR(n, "##0"); break;
+        case 2: m_.PrintText = "-" + VbFormat(n, "##0") + "-"; break;
+        case 3: m_.PrintText = "(" + VbFormat(n, "##0") + ")"; break;
+        default: break;
+        }
+    }
+    float x = m_.PrintRightMm - kPageNoRightInsetMm;  // 1 bottom right (and any other value)
+    if (m_.PageNumberPosition == 2)
+        x = m_.PrintLeftMm + (m_.PrintRightMm - m_.PrintLeftMm) / 2 - kPageNoCentreShiftMm;
+    else if (m_.PageNumberPosition == 3)
+        x = m_.PrintLeftMm;
+    prnText(x, m_.PrintBottomMm, 0, m_.PrintText, 0, kTextHeightMm, 0);
+}
+
+void PagePrinter::prnWrapped(const std::string& text, int indent)
+{
+    const float limit = static_cast<float>(m_.CharsPerLine + 2);
+    const auto lineY = [this] { return m_.PrintTopMm + kLinePitchMm * static_cast<float>(m_.PrintLineNo); };
+    const auto displayWidth = [](const std::string& t) { return static_cast<float>(AnsiLenB(t)) / 2; };
+    if (displayWidth(text) <= limit) {
+        m_.PrintText = text;
+        prnText(m_.PrintLeftMm, lineY(), 0, m_.PrintText, 0, kTextHeightMm, 0);
+        return;
+    }
+    const std::u32string chars = Chars(text);
+    int n = kWrapSearchChars;  // the first 80 characters all fit: cut after them
+    for (int i = 1; i <= kWrapSearchChars && i <= static_cast<int>(chars.size()); ++i) {
+        if (displayWidth(Utf8(Left(chars, i))) > limit) {
+            n = i - 1;
+            break;
+        }
+    }
+    m_.PrintText = Utf8(Left(chars, n));
+    prnText(m_.PrintLeftMm, lineY(), 0, m_.PrintText, 0, kTextHeightMm, 0);
+    m_.PrintLineNo += 1;
+    m_.PrintText = Utf8(Mid(chars, n + 1));
+    prnText(m_.PrintLeftMm + 2 * static_cast<float>(indent), lineY(), 0, m_.PrintText, 0, kTextHeightMm, 0);
+}
+
+// --- lines and shapes
+
+void PagePrinter::prnLine(float x1, float y1, float x2, float y2, float width, int style, int colour)
+{
+    canvas_.setPenColor(PaletteColor(colour));
+    canvas_.setPenWidth(style != 0 ? 0.0 : static_cast<double>(MmToTwips(width)));
+    canvas_.setPenStyle(ToPenStyle(style));
+    canvas_.line(MmToTwips(x1), MmToTwips(y1), MmToTwips(x2), MmToTwips(y2));
+    canvas_.setPenColor(PaletteColor(0));
+}
+
+void PagePrinter::prnBox(float x1, float y1, float x2, float y2, float width, int style, int colour)
+{
+    prnLine(x1, y1, x2, y1, width, style, colour);
+    prnLine(x2, y1, x2, y2, width, style, colour);
+    prnLine(x2, y2, x1, y2, width, style, colour);
+    prnLine(x1, y2, x1, y1, width, style, colour);
+}
+
+void PagePrinter::prnFilledBox(float x1, float y1, float x2, float y2, int brushStyle, int colour)
+{
+    canvas_.setBrushColor(PaletteColor(colour));
+    canvas_.setBrushStyle(ToBrushStyle(brushStyle));
+    canvas_.rectangle(MmToTwips(x1), MmToTwips(y1), MmToTwips(x2), MmToTwips(y2));
+    canvas_.setBrushColor(PaletteColor(0));
+}
+
+void PagePrinter::prnCircle(float x, float y, float radius, double start, double end, float width, int style,
+                            int colour)
+{
+    const bool disc = width == kDiscWidthMm;
+    canvas_.setPenWidth(style != 0 || disc ? 0.0 : static_cast<double>(MmToTwips(width)));
+    canvas_.setPenStyle(ToPenStyle(style));
+    canvas_.setPenColor(PaletteColor(colour));
+    canvas_.setBrushStyle(disc ? BrushStyle::Solid : BrushStyle::Transparent);
+    const auto [a, b] = ArcAngles(start, end);
+    canvas_.circle(MmToTwips(x), MmToTwips(y), MmToTwips(radius), a, b);
+    canvas_.setPenColor(PaletteColor(0));
+    canvas_.setBrushStyle(BrushStyle::Transparent);
+}
+
+void PagePrinter::prnCircle2(float x, float y, float radius, double start, double end, float width, int style,
+                             int colour)
+{
+    const bool disc = width == kDiscWidthMm;
+    canvas_.setPenWidth(style != 0 || disc ? 0.0 : static_cast<double>(MmToTwips(width)));
+    canvas_.setPenStyle(ToPenStyle(style));
+    canvas_.setPenColor(PaletteColor(0));
+    if (disc) {
+        canvas_.setBrushStyle(BrushStyle::Solid);
+        canvas_.setBrushColor(PaletteColor(colour));
+    }
+    const auto [a, b] = ArcAngles(start, end);
+    canvas_.circle(MmToTwips(x), MmToTwips(y), MmToTwips(radius), a, b);
+    canvas_.setPenColor(PaletteColor(0));
+    canvas_.setBrushStyle(BrushStyle::Transparent);
+}
+
+void PagePrinter::prnEllipse(float x1, float y1, float x2, float y2, double start, double end, float width,
+                             int style, int colour)
+{
+    canvas_.setPenWidth(style != 0 ? 0.0 : static_cast<double>(MmToTwips(width)));
+    canvas_.setPenStyle(ToPenStyle(style));
+    canvas_.setPenColor(PaletteColor(colour));
+    canvas_.setBrushStyle(BrushStyle::Transparent);
+    const auto [a, b] = ArcAngles(start, end);
+    canvas_.ellipse(MmToTwips(x1), MmToTwips(y1), MmToTwips(x2), MmToTwips(y2), a, b);
+    canvas_.setPenColor(PaletteColor(0));
+}
+
+void PagePrinter::prnPolygon(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
+                             float width, int brushStyle, int penStyle, int colour)
+{
+    canvas_.setPenColor(PaletteColor(0));
+    canvas_.setPenWidth(MmToTwips(width));
+    canvas_.setPenStyle(ToPenStyle(penStyle));
+    canvas_.setBrushColor(PaletteColor(colour));
+    canvas_.setBrushStyle(ToBrushStyle(brushStyle));
+    const std::array<std::pair<double, double>, 4> corners{{{MmToTwips(x1), MmToTwips(y1)},
+                                                           {MmToTwips(x2), MmToTwips(y2)},
+                                                           {MmToTwips(x3), MmToTwips(y3)},
+                                                           {MmToTwips(x4), MmToTwips(y4)}}};
+    canvas_.polygon(corners);
+}
+
+void PagePrinter::prnUnderline(float x, float y, float width)
+{
+    constexpr float kRaiseMm = 2;
+    prnLine(x, y - kRaiseMm, x + width, y - kRaiseMm, m_.ThinLineWidth, 0, m_.PenColor(kSymbolPenBlack));
+}
+
+// --- figure symbols
+
+void PagePrinter::prnHatchMark(float x, float y) { prnGroundMark(x, y); }
+
+void PagePrinter::prnGroundMark(float x, float y)
+{
+    const float u = m_.PrintScaleX * m_.MmPerTwip, v = m_.PrintScaleY * m_.MmPerTwip;
+    // Six strokes (from a, b to c, d in units u, v), the first in the coloured pen; drawn three times.
+    constexpr std::array<std::array<float, 4>, 6> kStrokes{{
+        {0, 0, -5, 5}, {3, 0, -2, 5}, {6, 0, 1, 5}, {6, 0, 11, 5}, {4, 1, 7, 5}, {2, 2, 4, 5},
+    }};
+    constexpr int kPasses = 3;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        for (std::size_t i = 0; i < kStrokes.size(); ++i) {
+            const auto& s = kStrokes[i];
+            prnLine(x + s[0] * u, y + s[1] * v, x + s[2] * u, y + s[3] * v, m_.ThinLineWidth, 0,
+                    m_.PenColor(i == 0 ? kSymbolPenBlue : kSymbolPenBlack));
+        }
+    }
+}
+
+void PagePrinter::prnWaterLevelMark(float x, float y, const std::string& label)
+{
+    const float u = m_.PrintScaleX * m_.MmPerTwip, v = m_.PrintScaleY * m_.MmPerTwip;
+    const float thin = m_.ThinLineWidth, thick = 2 * m_.ThinLineWidth;
+    const int blue = m_.PenColor(kSymbolPenBlue), black = m_.PenColor(kSymbolPenBlack);
+    prnLine(x, y, x + 20 * u, y, thin, 0, blue);
+    prnLine(x + 9 * u, y, x + 2 * u, y - 3 * v, thick, 0, black);
+    prnLine(x + 2 * u, y - 3 * v, x + 16 * u, y - 3 * v, thick, 0, black);
+    prnLine(x + 16 * u, y - 3 * v, x + 9 * u, y, thick, 0, black);
+    prnLine(x + 3 * u, y + 2 * v, x + 17 * u, y + 2 * v, thick, 0, black);
+    prnLine(x + 5 * u, y + 4 * v, x + 15 * u, y + 4 * v, thick, 0, black);
+    prnLine(x + 8 * u, y + 6 * v, x + 12 * u, y + 6 * v, thick, 0, black);
+    constexpr float kLabelDropTwips = 120;
+    constexpr float kLabelHeightMm = 2.6f;
+    m_.PrintText = label;
+    prnText(x + 20 * u, y + m_.MmPerTwip * kLabelDropTwips, 0, m_.PrintText, 0, kLabelHeightMm, black);
+}
+
+void PagePrinter::prnDimension(int mode, float x1, float y1, float x2, float y2, const std::string& label,
+                               int labelSide, int labelEnd, float labelHeight, int labelColour)
+{
+    if (mode != 1 && mode != 2) return;
+    const float u = m_.PrintScaleX * m_.MmPerTwip, v = m_.PrintScaleY * m_.MmPerTwip;
+    const float h = labelHeight;
+    const auto line = [this](float a, float b, float c, float d) { prnLine(a, b, c, d, m_.ThinLineWidth, 0, 0); };
+    float lx = x1, ly = y1;
+    if (mode == 1) {
+        const bool straight = x1 == x2 || y1 == y2;
+        line(x1, y1, x2, y2);
+        if (straight) line(x1, y1 - 2 * v, x1, y1 + 2 * v);
+        line(x1, y1, x1 + 3 * u, y1 - v);
+        line(x1, y1, x1 + 3 * u, y1 + v);
+        if (straight) line(x2, y2 - 2 * v, x2, y2 + 2 * v);
+        line(x2, y2, x2 - 3 * u, y2 - v);
+        line(x2, y2, x2 - 3 * u, y2 + v);
+        // The label's left end: centred on the line when the label is 2 mm high; at the first end
+        // when no height is given.
+        if (h > 0) lx = x1 + (x2 - x1) / h - static_cast<float>(AnsiLenB(label)) / h;
+        if (labelSide == 1) {
+            ly = straight ? y1 - v : y1 - 5 * v;
+        } else if (straight) {
+            ly = y1 + (11 * h / 3) * v;
+        } else {
+            if (m_.PrintTextAngleMode == 2) {
+                const float slope = std::fabs((y1 - y2) / (x2 - x1));
+                m_.PrintTextAngle = static_cast<float>(std::atan(slope) * 180 / kPi * 10);
+            }
+            ly = static_cast<float>(y1 - (lx - x1) * std::tan(m_.PrintTextAngle / 10 * kPi / 180) + h + 0.1f);
+        }
+    } else {
+        const float d = std::floor((y2 - y1) * 10) / 10;
+        const float limit = std::floor(m_.PrintScaleY * m_.MmPerTwip * 10) * 8 / 10;
+        const bool horizontalText = m_.PrintTextAngleMode == 0;
+        if (limit > d) {
+            line(x1 - 5 * u, y1, x1 + 5 * u, y1);
+            line(x1 - 5 * u, y2, x1 + 5 * u, y2);
+            line(x1, y1, x1 - 3 * u, y1 - 3 * v);
+            line(x1, y1, x1 + 3 * u, y1 - 3 * v);
+            line(x1, y1, x1, y1 - 5 * v);
+            line(x1, y2, x1 - 3 * u, y2 + 3 * v);
+            line(x1, y2, x1 + 3 * u, y2 + 3 * v);
+            line(x1, y2, x1, y2 + 5 * v);
+            ly = labelEnd == 1 ? y2 + 2 * v : y1 - 10 * v;
+            lx = x1 + 5 * v;
+            if (!horizontalText) {
+                lx += 1;
+                ly -= 3;
+            }
+        } else {
+            line(x1, y1, x2, y2);
+            line(x1 - 2 * u, y1, x1 + 2 * u, y1);
+            line(x1, y1, x1 - u, y1 + 3 * v);
+            line(x1, y1, x1 + u, y1 + 3 * v);
+            line(x2, y2, x2 - u, y2 - 3 * v);
+            line(x2, y2, x2 + u, y2 - 3 * v);
+            line(x1 - 2 * u, y2, x1 + 2 * u, y2);
+            lx = labelSide == 1 ? (horizontalText ? x1 - 40 * v : x1 - 7 * v) : x1 + 5 * v;
+            ly = y1 + (y2 - y1) / 2 + 1;
+            if (!horizontalText) {
+                lx += h >= 4 ? 2.5f : 1.5f;
+                ly -= 2.6f;
+            }
+        }
+    }
+    m_.PrintText = label;
+    prnText(lx, ly, 0, m_.PrintText, 0, h, labelColour);
+}
+
+void PagePrinter::prnDimensionLine(int mode, float x1, float y1, float x2, float y2, const std::string& text,
+                                   int side, int shortLine, float height, int colour)
+{
+    prnDimension(mode, x1, y1, x2, y2, text, side, shortLine, height, colour);
+}
+
+// --- formula lines
+
+float PagePrinter::lineHeightMm() const
+{
+    return static_cast<float>(canvas_.textHeight()) * m_.MmPerTwip;
+}
+
+float PagePrinter::exponentCorrectionMm(const std::string& text) const
+{
+    const std::u32string t = Chars(text);
+    constexpr int kCountedRuns = 3;
+    float total = 0;
+    for (const auto& [pair, single] : {std::pair{std::u32string_view(U"^^"), std::u32string_view(U"^")},
+                                       std::pair{std::u32string_view(U"**"), std::u32string_view(U"*")}}) {
+        int s = 1;
+        for (int pass = 0; pass < kCountedRuns; ++pass) {
+            const int p = InStr(s, t, pair);
+            if (p == 0) continue;
+            const int a = InStr(s, t, single);
+            const int blank = InStr(a, t, U" ");
+            const int e = blank > 0 ? blank - 1 : static_cast<int>(t.size());
+            const int n = (e - a + 1) / 3;
+            const int k = n % 2 == 0 ? n : n + 1;
+            total += widthMm(Utf8(Blanks(k)));
+            s = p + 2;
+        }
+    }
+    return total;
+}
+
+void PagePrinter::piece(float x, float y, const std::string& text, float height)
+{
+    prnUnitText(x, y, 0, text, 0, height, 0);
+}
+
+void PagePrinter::bar(float x1, float x2, float y, float width, int colour)
+{
+    prnLine(x1, y, x2, y, width, 0, colour);
+}
+
+void PagePrinter::rootSign(float x0, float y0, float riseTwips, float extraRiseMm, float overbar, int colour)
+{
+    const float t = m_.MmPerTwip;
+    const float width = 2 * m_.ThinLineWidth;
+    const float x1 = x0 + kRootStepTwips * t, y1 = y0 - kRootTickTwips * t;
+    const float x2 = x1 + kRootStepTwips * t, y2 = y1 + kRootDownTwips * t;
+    const float x3 = x2 + kRootStepTwips * t, y3 = y2 - (riseTwips * t + extraRiseMm);
+    prnLine(x0, y0, x1, y1, width, 0, colour);
+    prnLine(x1, y1, x2, y2, width, 0, colour);
+    prnLine(x2, y2, x3, y3, width, 0, colour);
+    prnLine(x3, y3, x3 + overbar, y3, width, 0, colour);
+}
+
+void PagePrinter::prnFormula(float x, float y, const std::string& lead, const std::string& numerator,
+                             const std::string& denominator, float height)
+{
+    if (height > 0) canvas_.setFontSize(mmToPoints(height));
+    const float h = lineHeightMm();
+    const float wL = widthMm(lead) + 1;
+    const float numCorr = exponentCorrectionMm(numerator), denCorr = exponentCorrectionMm(denominator);
+    const float wNum = widthMm(numerator) - numCorr, wDen = widthMm(denominator) - denCorr;
+    const float xB = x + wL;
+    const float len = std::max(wDen, wNum) + 2;
+    const int barColour = m_.PenColor(kSymbolPenBlack);
+    piece(x, y, lead, height);
+    bar(xB, xB + len, y - 0.55f * h, m_.ThinLineWidth, barColour);
+    piece(xB + (len - wDen) / 2, denCorr != 0 ? y + 0.6f * h : y + h / 2, denominator, height);
+    piece(xB + (len - wNum) / 2, y - h / 2, numerator, height);
+    m_.PrintPosX = xB + len + 1;
+}
+
+void PagePrinter::prnFormula2(float x, float y, const std::string& lead, const std::string& n1,
+                              const std::string& n2, const std::string& nl, const std::string& nr,
+                              const std::string& d1, const std::string& d2, const std::string& dl,
+                              const std::string& dr, float height)
+{
+    if (height > 0) canvas_.setFontSize(mmToPoints(height));
+    const float h = lineHeightMm();
+    const float wL = widthMm(lead) + 1;
+    const float wN1 = widthMm(n1), wN2 = widthMm(n2) - exponentCorrectionMm(n2);
+    const float wD1 = widthMm(d1), wD2 = widthMm(d2) - exponentCorrectionMm(d2);
+    const float wNL = widthMm(nl), wNR = widthMm(nr), wDL = widthMm(dl), wDR = widthMm(dr);
+    const float f1 = std::max(wN1, wN2) + 1, f2 = std::max(wD1, wD2) + 1;
+    const float top = wNL + f1 + wNR + 1, bottom = wDL + f2 + wDR + 1;
+    const float mainLen = std::max(top, bottom) + 1;
+    const float xB = x + wL;
+    const int barColour = m_.PenColor(kSymbolPenBlack);
+    piece(x, y + 0.7f * h, lead, height);
+    bar(xB, xB + mainLen, y + h / 5, m_.ThinLineWidth, barColour);
+    // One row: left text, an inner fraction (or its upper text alone), right text.
+    const auto row = [&](float xs, float yBar, const std::string& left, const std::string& upper,
+                         const std::string& lower, const std::string& right, float wLeft, float wUpper,
+                         float wLower, float f) {
+        piece(xs, yBar + h / 2, left, height);
+        const float xI = xs + wLeft + 1;
+        if (!lower.empty()) {
+            bar(xI, xI + f, yBar, m_.ThinLineWidth, barColour);
+            piece(xI + (f - wLower) / 2, yBar + 1.1f * h, lower, height);
+            piece(xI + (f - wUpper) / 2, yBar + 0.1f * h, upper, height);
+        } else {
+            piece(xI + (f - wUpper) / 2, yBar + h, upper, height);
+        }
+        piece(xI + f, yBar + h / 2, right, height);
+    };
+    row(xB + (mainLen - top) / 2, y - h, nl, n1, n2, nr, wNL, wN1, wN2, f1);
+    row(xB + (mainLen - bottom) / 2, y + 1.3f * h, dl, d1, d2, dr, wDL, wD1, wD2, f2);
+    m_.PrintPosX = xB + mainLen + 1;
+    m_.PrintPosY = y + 0.7f * h;
+}
+
+void PagePrinter::prnFormulaFit(float x, float y, const std::string& lead, const std::string& upper,
+                                const std::string& lower, float height, int rootForm)
+{
+    constexpr float kRiseTextTwips = 250, kRiseFractionTwips = 450;
+    if (height > 0) canvas_.setFontSize(mmToPoints(height));
+    const float h = lineHeightMm();
+    const float wL = widthMm(lead) + 1;
+    const float wUpper = widthMm(upper) - exponentCorrectionMm(upper);
+    const float xB = x + wL, yB = y - h / 2;
+    const int colour = m_.PenColor(kSymbolPenBlack);
+    float x0 = 0, overbar = 0;
+    if (rootForm == 2) {
+        const float wLower = widthMm(lower) - exponentCorrectionMm(lower);
+        overbar = std::max(wLower, wUpper) + 2;
+        x0 = xB - 2.5f;
+        piece(x, y, lead, height);
+        rootSign(x0, yB, kRiseFractionTwips, 0, overbar, colour);
+        bar(xB, xB + overbar, yB, m_.ThinLineWidth, colour);
+        piece(xB + (overbar - wLower) / 2, y + h / 2 + 0.5f, lower, height);
+        piece(xB + (overbar - wUpper) / 2, y - h / 2, upper, height);
+    } else {  // form 1, and any form the pages do not use
+        overbar = wUpper + 2;
+        x0 = xB - 1;
+        piece(x, y, lead, height);
+        rootSign(x0, yB - h / 3, kRiseTextTwips, 0, overbar, colour);
+        piece(xB + 2, y, upper, height);
+    }
+    m_.PrintPosX = x0 + 3 * kRootStepTwips * m_.MmPerTwip + overbar + 1;
+}
+
+void PagePrinter::prnFormulaMulti(float x, float y, const std::string& lead, std::string& b, const std::string& r,
+                                  const std::string& s2, const std::string& s1, const std::string& i,
+                                  const std::string& a, const std::string& o1, const std::string& o2, float height,
+                                  int rootSize, int rowOrder)
+{
+    constexpr float kRiseNormalTwips = 250, kRiseTallTwips = 800, kRiseWithAfterTwips = 210;
+    constexpr float kSmallExtraRiseMm = 1;
+    constexpr float kRowBelowMm = 4, kOtherBelowMm = 5;
+    if (height > 0) canvas_.setFontSize(mmToPoints(height));
+    const float h = lineHeightMm();
+    if (b.empty()) b = " ";
+    const float wLead = widthMm(lead) + 1 - exponentCorrectionMm(lead);
+    const float wb = widthMm(b), wr = widthMm(r) - exponentCorrectionMm(r);
+    const float ws2 = widthMm(s2) / 2, ws1 = widthMm(s1) / 2;
+    const float wi = widthMm(i), wa = widthMm(a);
+    const float f = std::max(ws2, ws1) + 1;
+    const bool small = !s2.empty();
+    const float xA = x + wLead;
+    const float yA = rowOrder == 1 ? y - h / 2 : y + kRowBelowMm;
+    const float base = yA + h / 2;
+
+    piece(xA, base, b, height);
+    piece(xA + wb + 3, base, r, height);
+    const float xS = xA + wb + wr + 4;
+    float overbar = wr + 1;
+    if (small) {
+        bar(xS, xS + f, yA, m_.ThinLineWidth, 0);
+        piece(xS + f, base, i, height);
+        overbar = wr + f + wi + 3;
+    }
+    if (!a.empty()) {
+        float ax = xA + wb + wr + wi + 7 + f;
+        if (!small && b == " ") ax -= wb;
+        piece(ax, base, a, height);
+    }
+    const float rise = !a.empty() ? kRiseWithAfterTwips : rootSize == 1 ? kRiseNormalTwips : kRiseTallTwips;
+    rootSign(xA + wb, yA - h / 3, rise, small ? kSmallExtraRiseMm : 0, overbar, 0);
+    if (small) {
+        piece(xS + (f - ws2) / 2, yA + 0.6f * h, s2, height / 2);
+        piece(xS + (f - ws1) / 2, yA - h / 4, s1, height / 2);
+    }
+    const float rowWidth = small ? wb + wr + f + wi + wa + 6 : wb + wr + wa + 6;
+    piece(x, y + 0.8f * h, lead, height);
+    bar(xA, xA + rowWidth, y + h / 5, m_.ThinLineWidth, 0);
+
+    const float yO = rowOrder == 1 ? y + kOtherBelowMm + h / 2 : y + h / 3;
+    const float wo1 = widthMm(o1);
+    if (!o2.empty()) {
+        const float wo2 = widthMm(o2);
+        const float g = std::max(wo1, wo2) + 2;
+        const float xO = xA + (rowWidth - g) / 2;
+        bar(xO, xO + g, yO - h / 2, m_.ThinLineWidth, 0);
+        piece(xO + (g - wo2) / 2, yO + h / 2, o2, height);
+        piece(xO + (g - wo1) / 2, yO - h / 2, o1, height);
+    } else {
+        piece(xA + (rowWidth - wo1) / 2, yO - h / 2, o1, height);
+    }
+    m_.PrintPosX = xA + rowWidth + 1;
+    m_.PrintPosY = rowOrder == 2 && rootSize == 1 && !a.empty() ? y + 0.7f * h : y - 0.09f * h;
+}
 
 }  // namespace kelvo::report

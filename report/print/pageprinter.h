@@ -106,6 +106,25 @@ public:
                          const std::string& o1, const std::string& o2, float height, int rootSize, int rowOrder);
 
 private:
+    // A circle pen width of exactly this many mm asks for a filled disc.
+    static constexpr float kDiscWidthMm = 2.0f;
+
+    void setTextAngle();
+    // Shrinks the font from `height` by 0.1 mm while `text` is wider than fitWidth mm and the height
+    // above 0.5 mm; the height it ends with.
+    float fitHeight(const std::string& text, int fitWidth, float height);
+    // Width of `text` and the height of a line in the current font (mm).
+    float widthMm(const std::string& text) const;
+    float lineHeightMm() const;
+    // Width (mm) that a formula piece's exponent markup takes beyond what the unit text prints.
+    float exponentCorrectionMm(const std::string& text) const;
+    // A formula piece (bottom left at x, y, black) and a horizontal formula bar.
+    void piece(float x, float y, const std::string& text, float height);
+    void bar(float x1, float x2, float y, float width, int colour);
+    // The root sign from (x0, y0): tick, down stroke, up stroke rising riseTwips + extraRiseMm, and
+    // an overbar `overbar` mm long.
+    void rootSign(float x0, float y0, float riseTwips, float extraRiseMm, float overbar, int colour);
+
     PageCanvas& canvas_;
     Model& m_;
 };

@@ -1,0 +1,595 @@
+// The page primitives on a recording canvas with fixed-pitch metrics, against positions worked by
+// hand. The font factor is chosen so that a 4 mm character is a 10-point font: a half-width
+// character is then 100 twips wide and a line 200 twips high.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/format/pens.h"
+#include "core/model/model.h"
+#include "report/print/pageprinter.h"
+
+namespace kelvo::report {
+namespace {
+
+constexpr float kTenPointScale = 0.35278f * 2.5f;  // height h mm → 2.5·h points
+constexpr double kTol = 0.05;                      // twips
+
+double Tw(double mm) { return mm * 56.7; }
+
+class PagePrinterTest : public ::testing::Test {
+protected:
+    PagePrinterTest() : canvas(metrics), pp(canvas, m)
+    {
+        canvas.startDoc(DocSetup{});
+        m.PrinterFontScale = kTenPointScale;
+        m.MarginTopMm = 25;
+        m.MarginBottomMm = 20;
+        m.MarginLeftMm = 25;
+        m.MarginRightMm = 20;
+        pp.setPageGeometry();
+        SetPenSetColor(m);
+    }
+    const std::vector<DrawOp>& ops(int page = 1) const { return canvas.document().pages.at(page - 1); }
+    std::vector<TextOp> texts(int page = 1) const
+    {
+        std::vector<TextOp> out;
+        for (const auto& op : ops(page))
+            if (auto* t = std::get_if<TextOp>(&op)) out.push_back(*t);
+        return out;
+    }
+    std::vector<ShapeOp> shapes(int page = 1) const
+    {
+        std::vector<ShapeOp> out;
+        for (const auto& op : ops(page))
+            if (auto* s = std::get_if<ShapeOp>(&op)) out.push_back(*s);
+        return out;
+    }
+    // The bottom of a text (its top plus its line height), in mm.
+    static double BottomMm(const TextOp& t) { return (t.y + t.font.pt * 20) / 56.7; }
+
+    FixedPitchMetrics metrics;
+    RecordingCanvas canvas;
+    Model m;
+    PagePrinter pp;
+};
+
+// ---- units and geometry
+
+TEST(PageUnits, ConversionsAndTrimZeros)
+{
+    EXPECT_FLOAT_EQ(MmToTwips(10), 567.0f);
+    EXPECT_FLOAT_EQ(TwipsToMm(567), 10.0f);
+    EXPECT_EQ(TrimZeros("1.2500"), "1.25");
+    EXPECT_EQ(TrimZeros("3.000"), "3.0");
+    EXPECT_EQ(TrimZeros("0.5"), "0.5");
+    EXPECT_EQ(TrimZeros("120"), "12");  // no point: zeros go as the old routine dropped them
+}
+
+TEST_F(PagePrinterTest, PageGeometryFollowsThePaperAndMargins)
+{
+    EXPECT_FLOAT_EQ(m.PrintLeftMm, 25);
+    EXPECT_FLOAT_EQ(m.PrintTopMm, 25);
+    EXPECT_NEAR(m.PrintRightMm, 190, 1e-3);
+    EXPECT_NEAR(m.PrintBottomMm, 277, 1e-3);
+    EXPECT_EQ(m.LinesPerPage, 48);
+    EXPECT_EQ(m.CharsPerLine, 37);
+    EXPECT_FLOAT_EQ(m.PrintWidthMm, 160);
+    DocSetup landscape;
+    landscape.landscape = true;
+    canvas.startDoc(landscape);
+    pp.setPageGeometry();
+    EXPECT_NEAR(m.PrintRightMm, 277, 1e-3);
+    EXPECT_NEAR(m.PrintBottomMm, 190, 1e-3);
+    EXPECT_EQ(m.LinesPerPage, 31);
+    EXPECT_EQ(m.CharsPerLine, 61);
+    EXPECT_FLOAT_EQ(m.PrintWidthMm, 245);
+}
+
+// ---- PrnText
+
+TEST_F(PagePrinterTest, TextStandsOnItsBottomLeftInAScaledFont)
+{
+    m.PrinterFontScale = 0.926f;
+    pp.prnText(25, 50, 0, "ABC", 0, 4, 12);
+    const TextOp t = texts().at(0);
+    const double pt = 4 / 0.35278 * 0.926;
+    EXPECT_NEAR(t.font.pt, pt, 1e-3);
+    EXPECT_NEAR(t.x, Tw(25), kTol);
+    EXPECT_NEAR(t.y, Tw(50) - pt * 20, 0.1);
+    EXPECT_EQ(t.colour, PaletteColor(12));
+    EXPECT_EQ(canvas.textColor(), PaletteColor(0));
+}
+
+struct AnchorCase {
+    float anchor;
+    double dx, dy;  // shift of the top-left corner from the given point (twips) for a 200 × 200 text
+};
+
+class TextAnchors : public PagePrinterTest, public ::testing::WithParamInterface<AnchorCase> {};
+
+TEST_P(TextAnchors, ShiftTheTextBox)
+{
+    pp.prnText(25, 50, 0, "AB", GetParam().anchor, 4, 0);
+    const TextOp t = texts().at(0);
+    EXPECT_NEAR(t.x, Tw(25) + GetParam().dx, kTol);
+    EXPECT_NEAR(t.y, Tw(50) + GetParam().dy, kTol);
+}
+
+INSTANTIATE_TEST_SUITE_P(PrnText, TextAnchors,
+                         ::testing::Values(AnchorCase{0, 0, -200}, AnchorCase{1, -100, -200}, AnchorCase{2, -200, -200},
+                                           AnchorCase{3, 0, -100}, AnchorCase{4, -100, -100}, AnchorCase{5, -200, -100},
+                                           AnchorCase{6, 0, 0}, AnchorCase{7, -100, 0}, AnchorCase{8, -200, 0},
+                                           AnchorCase{9, 0, 0},      // 9 is the unit text's own code
+                                           AnchorCase{2.5f, 0, 0}));  // no code: top left
+
+TEST_F(PagePrinterTest, ShrinkToFitStepsDownByATenthOfAMillimetre)
+{
+    // Ten half-width characters are 250·h twips = 4.409·h mm wide: 10 mm hold h ≤ 2.268, so 4.0
+    // comes down to 2.2.
+    pp.prnText(25, 50, 10, "ABCDEFGHIJ", 0, 4, 0);
+    EXPECT_NEAR(m.PrnFittedHeight, 2.2, 1e-4);
+    EXPECT_NEAR(texts().at(0).font.pt, 2.2 * 2.5, 1e-3);
+    EXPECT_NEAR(canvas.fontSize(), 2.2 * 2.5, 1e-3);  // the fitted size stays
+
+    // Still too wide at 0.5 mm: printed at the last height, which is 0.5 or just below.
+    pp.prnText(25, 60, 1, std::string(100, 'W'), 0, 4, 0);
+    EXPECT_LE(m.PrnFittedHeight, 0.5f);
+    EXPECT_GT(m.PrnFittedHeight, 0.45f);
+
+    // No fit width: the height stands and PrnFittedHeight is left alone.
+    m.PrnFittedHeight = 9;
+    pp.prnText(25, 70, 0, std::string(100, 'W'), 0, 4, 0);
+    EXPECT_FLOAT_EQ(m.PrnFittedHeight, 9);
+    EXPECT_NEAR(canvas.fontSize(), 10, 1e-3);
+
+    // Height 0 with a fit width: no step is taken, the font stays, 0 is stored.
+    pp.prnText(25, 80, 1, "ABCDEFGHIJ", 0, 0, 0);
+    EXPECT_FLOAT_EQ(m.PrnFittedHeight, 0);
+    EXPECT_NEAR(canvas.fontSize(), 10, 1e-3);
+}
+
+TEST_F(PagePrinterTest, TextAngleFollowsTheAngleMode)
+{
+    m.PrintTextAngleMode = 1;
+    pp.prnText(25, 50, 0, "A", 6, 4, 0);
+    m.PrintTextAngleMode = 2;
+    m.PrintTextAngle = 450;
+    pp.prnText(25, 50, 0, "A", 6, 4, 0);
+    m.PrintTextAngleMode = 0;
+    pp.prnText(25, 50, 0, "A", 6, 4, 0);
+    EXPECT_EQ(texts().at(0).angle, -900);
+    EXPECT_EQ(texts().at(1).angle, 450);
+    EXPECT_EQ(texts().at(2).angle, 0);
+}
+
+// ---- PrnUnitText
+
+struct UnitCase {
+    const char* text;
+    const char* base;                    // the base text as printed
+    std::vector<std::string> exponents;  // in the order printed
+    std::vector<double> offsets;         // their x from the base text's left end (twips, before the 0.1 mm shift)
+};
+
+class UnitMarkup : public PagePrinterTest, public ::testing::WithParamInterface<UnitCase> {};
+
+TEST_P(UnitMarkup, RaisesTheExponentsOverTheirRoom)
+{
+    const UnitCase& c = GetParam();
+    pp.prnUnitText(25, 50, 0, c.text, 0, 4, 0);
+    const auto t = texts();
+    ASSERT_EQ(t.size(), 1 + c.exponents.size());
+    EXPECT_EQ(t[0].text, c.base);
+    EXPECT_NEAR(t[0].y, Tw(50) - 200, kTol);
+    const double e = 4 * 2.0 / 3 * 2.5 * 20;  // line height of the exponent font
+    for (std::size_t i = 0; i < c.exponents.size(); ++i) {
+        EXPECT_EQ(t[1 + i].text, c.exponents[i]);
+        EXPECT_NEAR(t[1 + i].x, Tw(25) + c.offsets[i] + Tw(0.1), kTol) << c.exponents[i];
+        EXPECT_NEAR(t[1 + i].y, Tw(50) - 200 - e / 4, kTol);
+        EXPECT_NEAR(t[1 + i].font.pt, 4 * 2.0 / 3 * 2.5, 1e-3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrnUnitText, UnitMarkup,
+    ::testing::Values(UnitCase{"m3/s", "m /s", {"3"}, {100}}, UnitCase{"1000cm2", "1000cm ", {"2"}, {600}},
+                      // "×" is a full-width character (two bytes)
+                      UnitCase{"Q=C×H**1.5", "Q=C×H   ", {"1.5"}, {600}},
+                      // the m3 mark moves two places left when the "**" before it goes
+                      UnitCase{"x**2 (m3)", "x  (m )", {"3", "2"}, {500, 100}},
+                      // " +" with "^^": searched downwards; a one-character exponent keeps its room
+                      UnitCase{"t^^n  +  b", "t   +  b", {"n"}, {100}},
+                      // a six-character exponent: its room shrinks by a third up to the " +"
+                      UnitCase{"a^^123456 + b", "a     + b", {"123456"}, {100}},
+                      UnitCase{"plain", "plain", {}, {}}));
+
+TEST_F(PagePrinterTest, UnitTextCentresAnchorNineAndUnderlinesOnRequest)
+{
+    m.PrintUnderline = 1;
+    pp.prnUnitText(25, 50, 10, "AB m2", 9, 4, 12);
+    const auto t = texts();
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_NEAR(t[0].x, Tw(25) + (Tw(10) - 500) / 2, kTol);
+    EXPECT_NEAR(t[0].y, Tw(50) - 200, kTol);
+    EXPECT_TRUE(t[0].font.underline);
+    EXPECT_TRUE(t[1].font.underline);
+    EXPECT_EQ(t[1].colour, PaletteColor(12));
+    EXPECT_EQ(m.PrintUnderline, 0);
+    EXPECT_FALSE(canvas.fontUnderline());
+    EXPECT_EQ(canvas.textColor(), PaletteColor(0));
+    // The fit of a unit text does not touch PrnFittedHeight.
+    m.PrnFittedHeight = 9;
+    pp.prnUnitText(25, 60, 1, "ABCDEFGHIJ", 0, 4, 0);
+    EXPECT_FLOAT_EQ(m.PrnFittedHeight, 9);
+}
+
+// ---- PrnPageNo
+
+struct PageNoCase {
+    int style, position;
+    const char* third;  // the number of the third page
+    double x;           // its left end (mm)
+};
+
+class PageNumbers : public PagePrinterTest, public ::testing::WithParamInterface<PageNoCase> {};
+
+TEST_P(PageNumbers, StartFiveFromPageThree)
+{
+    m.PageNumberOn = 1;
+    m.PageNumberStart = 5;
+    m.PageNumberFromPage = 3;
+    m.PageNumberStyle = static_cast<int16_t>(GetParam().style);
+    m.PageNumberPosition = static_cast<int16_t>(GetParam().position);
+    m.PageCounter = 4;  // PageNumberStart - 1, as the page set-up leaves it
+    for (int i = 0; i < 4; ++i) pp.breakPage();
+    EXPECT_TRUE(texts(1).empty());
+    EXPECT_TRUE(texts(2).empty());
+    const TextOp third = texts(3).at(0);
+    EXPECT_EQ(third.text, GetParam().third);
+    EXPECT_NEAR(third.x, Tw(GetParam().x), 0.1);
+    EXPECT_NEAR(BottomMm(third), 277, 1e-3);
+    EXPECT_NEAR(third.font.pt, 10, 1e-3);
+    EXPECT_EQ(texts(4).at(0).text.find('6') != std::string::npos, true);
+    EXPECT_EQ(canvas.pageCount(), 5);
+    EXPECT_EQ(m.PrintLineNo, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(PrnPageNo, PageNumbers,
+                         ::testing::Values(PageNoCase{1, 1, "  5", 180}, PageNoCase{2, 2, "-5-", 25 + 82.5 - 7},
+                                           PageNoCase{3, 3, "(5)", 25}));
+
+TEST_F(PagePrinterTest, PageNumberFooterCaseAndSectionRecords)
+{
+    m.PageNumberOn = 1;
+    m.PageNumberStart = m.PageNumberFromPage = m.PageNumberStyle = m.PageNumberPosition = 1;
+    m.PageCounter = 0;
+    m.PrintUnderline = 1;
+    m.SectionIndex = 2;
+    pp.prnPageNo(1);  // the document's footer numbers the page: nothing printed, but counted
+    EXPECT_TRUE(texts().empty());
+    EXPECT_FLOAT_EQ(m.PageCounter, 1);
+    EXPECT_EQ(m.SectionStartPage(2), 1);
+    EXPECT_EQ(m.SectionIndex, 0);
+    EXPECT_EQ(m.PrintUnderline, 0);
+
+    m.SectionIndex = 3;
+    pp.prnPageNo(3);  // records the next page only
+    EXPECT_FLOAT_EQ(m.PageCounter, 1);
+    EXPECT_EQ(m.SectionStartPage(3), 2);
+    EXPECT_EQ(canvas.pageCount(), 1);
+
+    m.PageNumberOn = 2;  // numbers off: counted, not printed
+    m.PageNumberStyle = 2;
+    pp.prnPageNo(1);
+    EXPECT_FLOAT_EQ(m.PageCounter, 2);
+    EXPECT_TRUE(texts().empty());
+}
+
+// ---- lines and shapes
+
+TEST_F(PagePrinterTest, LinesKeepWidthAndStyleButNotColour)
+{
+    pp.prnLine(10, 10, 20, 10, 0.5f, 2, 12);  // a styled pen is the thinnest
+    pp.prnLine(10, 20, 20, 20, 0.1f, 0, 12);
+    const auto s = shapes();
+    EXPECT_EQ(s[0].penWidth, 0);
+    EXPECT_EQ(s[0].penStyle, PenStyle::Dot);
+    EXPECT_EQ(s[0].pen, PaletteColor(12));
+    EXPECT_NEAR(s[1].penWidth, 5.67, 1e-4);
+    EXPECT_EQ(canvas.penColor(), PaletteColor(0));
+    EXPECT_NEAR(canvas.penWidth(), 5.67, 1e-4);
+    EXPECT_EQ(canvas.penStyle(), PenStyle::Solid);
+}
+
+TEST_F(PagePrinterTest, BoxDrawsTopRightBottomLeft)
+{
+    pp.prnBox(10, 20, 30, 40, 0.1f, 0, 0);
+    const auto s = shapes();
+    ASSERT_EQ(s.size(), 4u);
+    const double a = Tw(10), b = Tw(20), c = Tw(30), d = Tw(40);
+    const std::vector<std::vector<double>> want{{a, b, c, b}, {c, b, c, d}, {c, d, a, d}, {a, d, a, b}};
+    for (std::size_t i = 0; i < 4; ++i)
+        for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(s[i].coords[k], want[i][k], 0.01) << i;
+}
+
+TEST_F(PagePrinterTest, FillsCirclesAndPolygonsLeaveTheirBrush)
+{
+    pp.prnFilledBox(10, 10, 20, 20, 0, 12);
+    EXPECT_EQ(shapes()[0].brush, PaletteColor(12));
+    EXPECT_EQ(canvas.brushColor(), PaletteColor(0));
+    EXPECT_EQ(canvas.brushStyle(), BrushStyle::Solid);
+
+    pp.prnCircle(50, 50, 5, 0, 0, 2, 0, 9);  // a disc in the current (black) brush, thinnest pen in colour 9
+    ShapeOp c = shapes()[1];
+    EXPECT_EQ(c.brushStyle, BrushStyle::Solid);
+    EXPECT_EQ(c.brush, PaletteColor(0));
+    EXPECT_EQ(c.pen, PaletteColor(9));
+    EXPECT_EQ(c.penWidth, 0);
+    EXPECT_TRUE(std::isnan(c.start));  // 0 to 0 is the whole circle
+    EXPECT_EQ(canvas.brushStyle(), BrushStyle::Transparent);
+
+    pp.prnCircle2(50, 50, 5, 0, 0, 2, 0, 10);  // filled with its colour, black pen
+    c = shapes()[2];
+    EXPECT_EQ(c.brush, PaletteColor(10));
+    EXPECT_EQ(c.pen, PaletteColor(0));
+    EXPECT_EQ(canvas.brushColor(), PaletteColor(10));
+    EXPECT_EQ(canvas.brushStyle(), BrushStyle::Transparent);
+
+    pp.prnCircle(50, 50, 5, 0, 3.14, 0.3f, 0, 9);  // an arc outline
+    c = shapes()[3];
+    EXPECT_EQ(c.brushStyle, BrushStyle::Transparent);
+    EXPECT_NEAR(c.penWidth, Tw(0.3), 1e-3);
+    EXPECT_DOUBLE_EQ(c.end, 3.14);
+
+    pp.prnPolygon(10, 10, 20, 10, 20, 20, 10, 20, 0.2f, 0, 0, 14);
+    const ShapeOp p = shapes()[4];
+    EXPECT_EQ(p.kind, ShapeOp::Polygon);
+    const std::vector<double> want{567, 567, 1134, 567, 1134, 1134, 567, 1134};
+    for (std::size_t k = 0; k < want.size(); ++k) EXPECT_NEAR(p.coords[k], want[k], 0.01);
+    EXPECT_EQ(p.pen, PaletteColor(0));
+    EXPECT_EQ(canvas.brushColor(), PaletteColor(14));  // nothing reset
+    EXPECT_EQ(canvas.brushStyle(), BrushStyle::Solid);
+}
+
+TEST_F(PagePrinterTest, UnderlineIsTwoMillimetresAboveTheLine)
+{
+    pp.prnUnderline(25, 50, 30);
+    const ShapeOp s = shapes().at(0);
+    EXPECT_NEAR(s.coords[0], Tw(25), 0.01);
+    EXPECT_NEAR(s.coords[1], Tw(48), 0.01);
+    EXPECT_NEAR(s.coords[2], Tw(55), 0.01);
+    EXPECT_NEAR(s.coords[3], Tw(48), 0.01);
+    EXPECT_NEAR(s.penWidth, 5.67, 1e-4);
+}
+
+TEST_F(PagePrinterTest, WrappedTextBreaksOnceBeyondTheLineWidth)
+{
+    std::string fits;
+    for (int i = 0; i < 39; ++i) fits += "あ";  // 39 full-width = CharsPerLine + 2
+    m.PrintLineNo = 3;
+    pp.prnWrapped(fits, 10);
+    EXPECT_EQ(m.PrintLineNo, 3);
+    EXPECT_EQ(texts().at(0).text, fits);
+    EXPECT_NEAR(BottomMm(texts()[0]), 25 + 15, 1e-3);
+
+    pp.prnWrapped(fits + "a", 10);  // half a character too wide
+    EXPECT_EQ(m.PrintLineNo, 4);
+    const auto t = texts();
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[1].text, fits);
+    EXPECT_EQ(t[2].text, "a");
+    EXPECT_EQ(m.PrintText, "a");
+    EXPECT_NEAR(t[2].x, Tw(25 + 20), 0.01);
+    EXPECT_NEAR(BottomMm(t[2]), 25 + 20, 1e-3);
+}
+
+// ---- figure symbols
+
+TEST_F(PagePrinterTest, GroundMarkDrawsSixStrokesThreeTimes)
+{
+    const double u = 12.7 * 10 / 567.0, v = 14.6 * 10 / 567.0;
+    pp.prnGroundMark(100, 50);
+    const auto s = shapes();
+    ASSERT_EQ(s.size(), 18u);
+    const double want[6][4] = {{0, 0, -5, 5}, {3, 0, -2, 5}, {6, 0, 1, 5}, {6, 0, 11, 5}, {4, 1, 7, 5}, {2, 2, 4, 5}};
+    for (std::size_t i = 0; i < 18; ++i) {
+        const auto& w = want[i % 6];
+        EXPECT_NEAR(s[i].coords[0], Tw(100 + w[0] * u), 0.05) << i;
+        EXPECT_NEAR(s[i].coords[1], Tw(50 + w[1] * v), 0.05) << i;
+        EXPECT_NEAR(s[i].coords[2], Tw(100 + w[2] * u), 0.05) << i;
+        EXPECT_NEAR(s[i].coords[3], Tw(50 + w[3] * v), 0.05) << i;
+        EXPECT_EQ(s[i].pen, PaletteColor(i % 6 == 0 ? 9 : 0)) << i;  // the first stroke in the blue pen
+        EXPECT_NEAR(s[i].penWidth, 5.67, 1e-4);
+    }
+}
+
+TEST_F(PagePrinterTest, WaterLevelMarkAndItsLabel)
+{
+    pp.prnWaterLevelMark(100, 50, "H.W.L");
+    const auto s = shapes();
+    ASSERT_EQ(s.size(), 7u);
+    EXPECT_NEAR(s[0].coords[2] / 56.7, 104.48, 0.005);
+    EXPECT_NEAR(s[1].penWidth, 2 * 5.67, 1e-3);
+    const TextOp t = texts().at(0);
+    EXPECT_NEAR(t.x / 56.7, 104.48, 0.005);
+    EXPECT_NEAR(BottomMm(t), 50 + 120 * 10 / 567.0, 1e-3);
+    EXPECT_NEAR(t.font.pt, 2.6 * 2.5, 1e-3);
+    EXPECT_EQ(m.PrintText, "H.W.L");
+}
+
+TEST_F(PagePrinterTest, HorizontalDimensionCentresItsLabel)
+{
+    const double v = 14.6 * 10 / 567.0;
+    pp.prnDimension(1, 30, 80, 70, 80, "ABCD", 1, 0, 2, 12);
+    EXPECT_EQ(shapes().size(), 7u);  // line, two ticks, four arrow strokes
+    const TextOp t = texts().at(0);
+    EXPECT_NEAR(t.x / 56.7, 48, 1e-3);  // 30 + 40 / 2 - 4 / 2
+    EXPECT_NEAR(BottomMm(t), 80 - v, 1e-3);
+    EXPECT_EQ(t.colour, PaletteColor(12));
+    // Below the line: 11/3 of the height in vertical units.
+    pp.prnDimension(1, 30, 80, 70, 80, "ABCD", 2, 0, 2, 0);
+    EXPECT_NEAR(BottomMm(texts().at(1)), 80 + 11 * 2 / 3.0 * v, 1e-3);
+}
+
+TEST_F(PagePrinterTest, VerticalDimensionPutsShortOnesOutside)
+{
+    pp.prnDimension(2, 50, 100, 50, 101.5f, "1.50", 0, 1, 2, 0);
+    EXPECT_EQ(shapes().size(), 8u);  // two ticks, two arrows of three strokes each
+    const double v = 14.6 * 10 / 567.0;
+    EXPECT_NEAR(BottomMm(texts().at(0)), 101.5 + 2 * v, 1e-3);
+    pp.prnDimension(2, 50, 100, 50, 102, "2.00", 0, 1, 2, 0);
+    EXPECT_EQ(shapes().size(), 8u + 7u);  // line, two ticks, four arrow strokes
+    EXPECT_NEAR(BottomMm(texts().at(1)), 102, 1e-3);  // the middle + 1 mm
+    pp.prnDimension(3, 50, 100, 50, 102, "x", 0, 1, 2, 0);
+    EXPECT_EQ(ops().size(), 8u + 7u + 2u);
+}
+
+TEST_F(PagePrinterTest, DimensionLineIsTheDimensionOfTheSketches)
+{
+    pp.prnDimensionLine(1, 30, 80, 70, 80, "ABCD", 1, 0, 2, 0);
+    pp.prnDimension(1, 30, 80, 70, 80, "ABCD", 1, 0, 2, 0);
+    const auto& o = ops();
+    ASSERT_EQ(o.size(), 16u);
+    for (std::size_t i = 0; i < 8; ++i) {
+        if (auto* s = std::get_if<ShapeOp>(&o[i])) {
+            EXPECT_EQ(s->coords, std::get<ShapeOp>(o[i + 8]).coords);
+        } else {
+            EXPECT_EQ(std::get<TextOp>(o[i]).x, std::get<TextOp>(o[i + 8]).x);
+        }
+    }
+}
+
+// ---- formula lines (4 mm: h = 200 twips = 3.5273 mm, a half-width character 100 twips)
+
+constexpr double kH = 200 / 56.7;
+constexpr double kChar = 100 / 56.7;
+
+TEST_F(PagePrinterTest, FormulaCentresAFractionAndChains)
+{
+    pp.prnFormula(30, 100, "Q=", "AB", "CDEF**2", 4);
+    // Lead 2 characters + 1 mm; the denominator is 7 characters less 2 blanks for "**2".
+    const double xB = 30 + 2 * kChar + 1, len = 5 * kChar + 2;
+    const auto s = shapes();
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_NEAR(s[0].coords[0] / 56.7, xB, 1e-3);
+    EXPECT_NEAR(s[0].coords[2] / 56.7, xB + len, 1e-3);
+    EXPECT_NEAR(s[0].coords[1] / 56.7, 100 - 0.55 * kH, 1e-3);
+    const auto t = texts();
+    EXPECT_EQ(t[1].text, "CDEF ");
+    EXPECT_NEAR(t[1].x / 56.7, xB + (len - 5 * kChar) / 2, 1e-3);
+    EXPECT_NEAR(BottomMm(t[1]), 100 + 0.6 * kH, 1e-3);  // lower for its exponent
+    EXPECT_EQ(t.back().text, "AB");
+    EXPECT_NEAR(t.back().x / 56.7, xB + (len - 2 * kChar) / 2, 1e-3);
+    EXPECT_NEAR(BottomMm(t.back()), 100 - kH / 2, 1e-3);
+    EXPECT_NEAR(m.PrintPosX, xB + len + 1, 1e-3);
+
+    const float next = m.PrintPosX;
+    pp.prnFormula(m.PrintPosX, 100, "+", "A", "B", 4);
+    EXPECT_NEAR(texts()[4].x / 56.7, next, 1e-3);
+}
+
+TEST_F(PagePrinterTest, ExponentCorrectionCountsThreeRunsOfEachKind)
+{
+    // Runs of 1-2, 3-8 and 9-14 characters count 0, 2 and 4 blanks; a fourth run is not counted.
+    struct Case {
+        const char* den;
+        int blanks;
+    } cases[] = {{"AAAAAAAAAAAAAAA^^", 0}, {"AAAAAAAAAAAAAAA^^2", 2}, {"AAAAAAAAAAAAAAA^^123456", 2},
+                 {"AAAAAAAAAAAAAAA^^1234567", 4}, {"(ti**n/m +b)^^2", 4},
+                 {"A**2 B**2 C**2 D**2 EEEEEEEEEE", 6}};
+    for (const Case& c : cases) {
+        canvas.startDoc(DocSetup{});
+        pp.prnFormula(30, 100, "", "A", c.den, 4);
+        const double raw = std::string(c.den).size();
+        EXPECT_NEAR(m.PrintPosX, 30 + 1 + (raw - c.blanks) * kChar + 2 + 1, 1e-3) << c.den;
+    }
+}
+
+TEST_F(PagePrinterTest, CompoundFractionRows)
+{
+    pp.prnFormula2(30, 100, "rc=", "Q", "", "", "", "1", "360", "", "×C", 4);
+    const auto t = texts();
+    // N1 alone stands on Y; the denominator's inner fraction: D1 at Y + 1.4 h, D2 at Y + 2.4 h.
+    auto find = [&](const std::string& s) {
+        for (const auto& x : t)
+            if (x.text == s) return x;
+        ADD_FAILURE() << s;
+        return TextOp{};
+    };
+    EXPECT_NEAR(BottomMm(find("rc=")), 100 + 0.7 * kH, 1e-3);
+    EXPECT_NEAR(BottomMm(find("Q")), 100, 1e-3);
+    EXPECT_NEAR(BottomMm(find("1")), 100 + 1.4 * kH, 1e-3);
+    EXPECT_NEAR(BottomMm(find("360")), 100 + 2.4 * kH, 1e-3);
+    EXPECT_NEAR(BottomMm(find("×C")), 100 + 1.8 * kH, 1e-3);
+    // Bottom row: 0 + (3 chars + 1) + 3 chars + 1 is the longer; the main bar one more.
+    const double xB = 30 + 3 * kChar + 1, mainLen = 3 * kChar + 1 + 3 * kChar + 1 + 1;
+    EXPECT_NEAR(m.PrintPosX, xB + mainLen + 1, 1e-3);
+    EXPECT_NEAR(m.PrintPosY, 100 + 0.7 * kH, 1e-3);
+}
+
+TEST_F(PagePrinterTest, RootOverATextAndOverAFraction)
+{
+    const double tw = 10 / 567.0;
+    pp.prnFormulaFit(30, 100, "Q=", "2gh", "", 4, 1);
+    const double xB = 30 + 2 * kChar + 1;
+    auto s = shapes();
+    ASSERT_EQ(s.size(), 4u);
+    EXPECT_NEAR(s[0].coords[0] / 56.7, xB - 1, 1e-3);                       // the tick
+    EXPECT_NEAR(s[0].coords[1] / 56.7, 100 - 5 * kH / 6, 1e-3);
+    EXPECT_NEAR(s[3].coords[2] / 56.7, xB + 3 * kChar + 3.6455, 1e-3);      // the overbar's end
+    EXPECT_NEAR(s[3].coords[1] / 56.7, 100 - 5 * kH / 6 + 180 * tw - 250 * tw, 1e-3);
+    EXPECT_NEAR(s[0].penWidth, 2 * 5.67, 1e-3);
+    EXPECT_NEAR(texts()[1].x / 56.7, xB + 2, 1e-3);
+    EXPECT_NEAR(m.PrintPosX, xB + 3 * kChar + 4.6455, 1e-3);
+
+    canvas.startDoc(DocSetup{});
+    pp.prnFormulaFit(30, 100, "B=", "Ao", "beta", 4, 2);
+    s = shapes();
+    ASSERT_EQ(s.size(), 5u);
+    const double barLen = 4 * kChar + 2;
+    EXPECT_NEAR(s[4].coords[0] / 56.7, xB, 1e-3);  // the fraction bar
+    EXPECT_NEAR(s[4].coords[2] / 56.7, xB + barLen, 1e-3);
+    EXPECT_NEAR(s[3].coords[0] / 56.7, xB + 0.1455, 1e-3);  // the overbar, as long as the bar
+    EXPECT_NEAR((s[3].coords[2] - s[3].coords[0]) / 56.7, barLen, 1e-3);
+}
+
+TEST_F(PagePrinterTest, MultiRowFormulaRootAndContinuation)
+{
+    const double tw = 10 / 567.0;
+    std::string b;
+    pp.prnFormulaMulti(30, 100, "ri=", b, "ti", "", "", "x", "+b", "a", "", 4, 2, 1);
+    EXPECT_EQ(b, " ");
+    const auto s = shapes();
+    // The root starts one blank right of xA and rises 210 twips as a text follows it.
+    const double xA = 30 + 3 * kChar + 1;
+    EXPECT_NEAR(s[0].coords[0] / 56.7, xA + kChar, 1e-3);
+    const double y0 = 100 - kH / 2 - kH / 3;
+    EXPECT_NEAR(s[2].coords[3] / 56.7, y0 - 20 * tw + 200 * tw - 210 * tw, 1e-3);
+    // "+b" after the width of i and F although neither is printed; b (a blank) left out.
+    const auto t = texts();
+    auto find = [&](const std::string& str) {
+        for (const auto& x : t)
+            if (x.text == str) return x;
+        ADD_FAILURE() << str;
+        return TextOp{};
+    };
+    EXPECT_NEAR(find("+b").x / 56.7, xA + 2 * kChar + 1 * kChar + 7 + 1, 1e-3);
+    for (const auto& x : t) EXPECT_NE(x.text, "x");
+    // The other side alone, centred on the main bar, 5 mm below Y.
+    const double rowWidth = kChar + 2 * kChar + 2 * kChar + 6;
+    EXPECT_NEAR(find("a").x / 56.7, xA + (rowWidth - kChar) / 2, 1e-3);
+    EXPECT_NEAR(BottomMm(find("a")), 105, 1e-3);
+    EXPECT_NEAR(m.PrintPosX, xA + rowWidth + 1, 1e-3);
+    EXPECT_NEAR(m.PrintPosY, 100 - 0.09 * kH, 1e-3);
+
+    // Row order 2, root size 1, a text after the root: the continuation stands on the lead line.
+    std::string b2 = "(";
+    pp.prnFormulaMulti(30, 100, "ri=", b2, "ti", "", "", "", "+b)", "a", "", 4, 1, 2);
+    EXPECT_NEAR(m.PrintPosY, 100 + 0.7 * kH, 1e-3);
+}
+
+}  // namespace
+}  // namespace kelvo::report
