@@ -1,14 +1,56 @@
-// What the print dispatcher works out for the page procedures of a report.
+// What the print dispatcher works out for the page procedures of a report, and the two report
+// choices only it reads.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "core/model/projectvalues.h"
 #include "core/model/table.h"
 
 namespace kelvo {
 
+// PondRiverMark: how the river level influences a pond's outflow, one code set for every report.
+inline constexpr int16_t kRiverMarkNone = 0;      // no river water-level influence
+inline constexpr int16_t kRiverMarkOwnRain = 1;   // river level computed from the river's own rainfall
+inline constexpr int16_t kRiverMarkPondRain = 2;  // river level computed from the pond's rainfall
+inline constexpr int16_t kRiverMarkEntered = 3;   // river level entered as a series
+inline bool RiverLevelComputed(int16_t mark) { return mark == kRiverMarkOwnRain || mark == kRiverMarkPondRain; }
+
+// PrintLateralFlag.
+inline constexpr int16_t kPrintLateralPond = 1;  // a lateral-overflow pond of the second product mode
+inline constexpr int16_t kPrintOtherPond = 2;    // any other pond
+
+// OrificeCaseMode.
+inline constexpr int16_t kPrintEveryCase = 1;     // every assumed-section case
+inline constexpr int16_t kPrintHydroFileCase = 2;  // only the case whose hydrograph is written
+
+inline constexpr int kProbRainPrintItems = 9;  // items of the probability-rainfall report
+
 struct ReportValues {
+    // --- report choices read by the dispatcher
+    int16_t OrificeCaseMode = 0;  // main report: 1 print every case, 2 only HydroFileCase
+    FixedTable<int16_t, 1> ProbRainPrintItems{{kProbRainPrintItems}};  // probability-rainfall report: 1 = print item 1..9
+
+    // --- set by the dispatcher for the page procedures
+    std::string DeltaTFormat, DeltaTFormatWide;          // masks of times at the DeltaT pitch: "####0.0"/"######0.0" or "####0"/"######0"
+    std::string PrintPitchFormat, PrintPitchFormatWide;  // the same for the print pitch PrintPitch
+    int16_t OutputPitchSteps = 0;                        // PrintPitch / DeltaT, rounded: calculation steps per printed row
+    FixedTable<std::string, 2> PondFileName{{kMaxStages, kMaxPondsPerStage}};  // file-name part of each pond's data-file path
+    int16_t RainDiffersFlag = 0;                         // 1 when some pond of stages 1..n-1 has a design rainfall other than pond 1 of the last stage n
+    FixedTable<int16_t, 2> PondRainDiffers{{kMaxStages, kMaxPondsPerStage}};  // 1 for each such pond; also RainDiffers
+    FixedTable<int16_t, 2> PondRiverMark{{kMaxStages, kMaxPondsPerStage}};    // kRiverMark*; also RiverLevelMark, RiverRainPrintMark
+    int16_t RiverRainSameUsed = 0;  // 1 when a marked pond's river level is computed from the pond's rainfall; also RiverFlowSameRain
+    int16_t RiverRainOwnUsed = 0;   // 1 when one is computed from a rainfall of the river's own; also RiverFlowOwnRain
+    int16_t PrintCaseCount = 0;     // cases of the current pond not set aside (CaseSelect other than 2)
+    int16_t PrintEveryStage = 0;    // stage passes of the main report: StageCount, or 1 when only the current pond prints
+    int16_t PrintStage = 0;         // the last selected pond in printing order: its stage ...
+    int16_t PrintPond = 0;          // ... and pond
+    int16_t LastPrintItem = 0;      // highest item number that will be printed, 0 when none
+    int16_t PrintLateralFlag = 0;   // kPrintLateralPond or kPrintOtherPond for the pond being printed; also LateralReport
+    int16_t HvTopRow = 0;           // row of the refined level table (HvPitchH) at the top of the used table; also LevelTableTopRow
+    std::array<int32_t, 2> PrintMinutes{};  // (0) printed duration less one result step, (1) PrintEndMinutes less one step (min)
 };
 
 }  // namespace kelvo

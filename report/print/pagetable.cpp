@@ -1,0 +1,346 @@
+// The page-table writer: byte-width columns, centred cells, frames and rules, and the split of a
+// table longer than the page.
+#include "report/print/pagetable.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/model/model.h"
+#include "core/vb/cp932.h"
+#include "core/vb/vbmath.h"
+#include "report/print/pageprinter.h"
+
+namespace kelvo::report {
+
+namespace {
+
+constexpr int kHeaderSpanRowUpper = 0;   // PageColumnWidths index of header row -1
+constexpr int kHeaderSpanRowLower = 1;   // ... of header row 0
+constexpr int kWarnPen = 7;              // PenColor entry of a cell holding "Over"
+constexpr int kTextPen = 6;              // PenColor entry of every other cell
+constexpr float kLineMm = 5.0f;          // text line pitch of the main report and 5 mm rows
+constexpr float kFrameDrop = 0.5f;       // horizontal frame lines lie this far below their y
+constexpr float kNoCentringMm = 0.5f;    // left offset of a cell as wide as its column or wider
+constexpr int kFixedColumnBytes = 20;    // width mode 1: room of columns 3 and following
+constexpr float kBarsTopMm = 10.0f;      // width mode 2: fraction bars at y0 + 10 (two 5 mm rows)
+constexpr float kSplitSlackMm = 0.001f;  // tolerance of the page-bottom test
+constexpr const char* kUnderlineMark = "%U";
+constexpr const char* kOverMark = "Over";
+constexpr const char* kPowerMark = "**";
+
+// A fraction bar of the rainfall table: body column, offset from the cell's text (mm), length (mm).
+struct FractionBar {
+    int column;
+    float dx;
+    float length;
+};
+constexpr FractionBar kRainTableBars[] = {{3, 4.5f, 13.3f}, {6, 4.0f, 7.0f}, {7, 5.0f, 7.0f}};
+
+bool Contains(const std::string& s, const char* what) { return s.find(what) != std::string::npos; }
+
+// A run of body rows between two group rules.
+struct Group {
+    int firstRow;
+    int rows;
+};
+
+enum class Frame {
+    Box,         // the band's own box
+    FourSides,   // the four sides as lines (a header band under two header rows)
+    OpenCorner,  // the body under two header rows: the top side leaves out column 1
+    None,        // a header row that shares the body's frame
+    SharedBox,   // the body's box enclosing its header row
+};
+
+class TableWriter {
+public:
+    TableWriter(PagePrinter& pp, float x, float y, int ruleStyle, float h, int widthMode, int rowHeightMode)
+        : pp_(pp), m_(pp.model()), x0_(x), y_(y), ruleStyle_(ruleStyle), h_(h), widthMode_(widthMode)
+    {
+        s_ = m_.PrinterFontScale;
+        if (rowHeightMode == kRowsFromHeight)
+            r_ = m_.PrintJobKind == kPrintJobMainReport ? h_ + 0.5f : h_ / 4.0f + h_;
+        else
+            r_ = kLineMm;
+        headerRows_ = HeaderRowCount();
+        bodyColumns_ = LastColumn(1);
+        for (int k = 1; k <= bodyColumns_; ++k) bodyWidths_.push_back(CInt(bodyTerm(k)));
+    }
+
+    void print()
+    {
+        std::vector<Group> heading, rest;
+        const int groups = m_.TableRuleCount;
+        for (int g = 1, row = 1; g <= groups; ++g) {
+            const int n = m_.TableRuleRows(g);
+            (g == 1 && groups >= 2 ? heading : rest).push_back({row, n});
+            row += n;
+        }
+        const int headingRows = Rows(heading);
+        bool explicitY = y_ != 0.0f;
+        bool fresh = explicitY ? y_ <= m_.PrintTopMm : m_.PrintLineNo == 0;
+        const bool canSplit = m_.PrintBottomMm > m_.PrintTopMm;
+        for (;;) {
+            const float bodyTop = explicitY ? y_ : lineTop(m_.PrintLineNo + headerRows_);
+            const int room = canSplit ? RowsFitting(bodyTop) : Rows(heading) + Rows(rest);
+            if (headingRows + Rows(rest) <= room) {
+                printPart(heading, rest, explicitY);
+                return;
+            }
+            int dataRows = room - headingRows;
+            if (dataRows < 1) {
+                if (!fresh) {  // not even one row below the headings: start the table on the next page
+                    pp_.breakPage();
+                    explicitY = false;
+                    fresh = true;
+                    continue;
+                }
+                dataRows = 1;
+            }
+            std::vector<Group> part;
+            while (dataRows > 0) {
+                Group& g = rest.front();
+                const int take = std::min(dataRows, g.rows);
+                part.push_back({g.firstRow, take});
+                dataRows -= take;
+                g.firstRow += take;
+                g.rows -= take;
+                if (g.rows == 0) rest.erase(rest.begin());
+            }
+            printPart(heading, part, explicitY);
+            if (rest.empty()) return;
+            pp_.breakPage();
+            explicitY = false;
+            fresh = true;
+        }
+    }
+
+private:
+    static int Rows(const std::vector<Group>& groups)
+    {
+        int n = 0;
+        for (const Group& g : groups) n += g.rows;
+        return n;
+    }
+
+    // Header rows: two when row -1 has text in column 1 or 2, else one when row 0 has, else none.
+    int HeaderRowCount() const
+    {
+        auto used = [&](int row) { return !m_.PageText(row, 1).empty() || !m_.PageText(row, 2).empty(); };
+        return used(-1) ? 2 : (used(0) ? 1 : 0);
+    }
+
+    // The last non-empty cell of `row`, searched from column 20 down; 0 when the row is empty.
+    int LastColumn(int row) const
+    {
+        for (int k = kPageTextColumns; k >= 1; --k)
+            if (!m_.PageText(row, k).empty()) return k;
+        return 0;
+    }
+
+    double bytesWide(int bytes) const { return static_cast<double>(bytes) * 2 * h_ / 4 * s_; }
+
+    // Unrounded width (mm) of body column k, measured on row 1.
+    double bodyTerm(int k) const
+    {
+        const std::string& cell = m_.PageText(1, k);
+        if (widthMode_ == kWidthFixedColumns)
+            return k <= 2 ? bytesWide(AnsiLenB(cell)) : static_cast<double>(h_) * kFixedColumnBytes / 4 * s_;
+        return bytesWide(AnsiLenB(cell) - (Contains(cell, kPowerMark) ? 1 : 0));
+    }
+
+    // Widths of the cells of header row `row` (-1 or 0): each the sum of the body columns it spans,
+    // rounded after every term.
+    std::vector<int> headerWidths(int row, int n) const
+    {
+        const int spanRow = row == -1 ? kHeaderSpanRowUpper : kHeaderSpanRowLower;
+        std::vector<int> widths;
+        int e = 0;
+        for (int k = 1; k <= n; ++k) {
+            const int span = k <= kHeaderCells ? static_cast<int>(m_.PageColumnWidths(spanRow, k)) : 0;
+            double w = 0;
+            for (int j = e + 1; j <= e + span && j <= kPageTextColumns; ++j) w = CInt(w + bodyTerm(j));
+            e += span;
+            widths.push_back(static_cast<int>(w));
+        }
+        return widths;
+    }
+
+    // Top of the band that starts on text line `line`.
+    float lineTop(int line) const
+    {
+        return m_.PrintJobKind == kPrintJobMainReport ? m_.PrintTopMm + kLineMm * static_cast<float>(line)
+                                                      : m_.PrintTopMm + static_cast<float>(line) * r_;
+    }
+
+    // Body rows that fit between `top` and the page bottom.
+    int RowsFitting(float top) const
+    {
+        int k = 0;
+        while (top + static_cast<float>(k + 1) * r_ + kFrameDrop <= m_.PrintBottomMm + kSplitSlackMm) ++k;
+        return k;
+    }
+
+    // The header bands and the body rows of `heading` then `data` on the current page.
+    void printPart(const std::vector<Group>& heading, const std::vector<Group>& data, bool explicitY)
+    {
+        std::vector<Group> body = heading;
+        body.insert(body.end(), data.begin(), data.end());
+        const bool shared = headerRows_ == 1 && sharesFrame();
+        for (int b = 0; b < headerRows_; ++b) {
+            if (b > 0) ++m_.PrintLineNo;
+            const int row = headerRows_ == 2 ? b - 1 : 0;
+            const int n = LastColumn(row);
+            const float top = explicitY ? y_ : lineTop(m_.PrintLineNo);
+            const Frame frame = headerRows_ == 2 ? Frame::FourSides : (shared ? Frame::None : Frame::Box);
+            band({{row, 1}}, headerWidths(row, n), top, frame);
+        }
+        if (headerRows_ > 0) ++m_.PrintLineNo;
+        const float top = explicitY ? y_ : lineTop(m_.PrintLineNo);
+        const Frame frame = headerRows_ == 2 ? Frame::OpenCorner : (shared ? Frame::SharedBox : Frame::Box);
+        const float right = band(body, bodyWidths_, top, frame);
+        m_.TableLeftMm = x0_;
+        m_.TableRightMm = right;
+        m_.TableBottomMm = top + static_cast<float>(Rows(body)) * r_ + kFrameDrop;
+    }
+
+    // One header row and the body share a frame when every cell of the row spans one column.
+    bool sharesFrame() const
+    {
+        const int n = LastColumn(0);
+        for (int k = 1; k <= n; ++k)
+            if (k > kHeaderCells || m_.PageColumnWidths(kHeaderSpanRowLower, k) != 1.0f) return false;
+        return true;
+    }
+
+    // Prints the rows of `groups` as one band at `y0` in columns of `widths` mm; returns its right edge.
+    float band(const std::vector<Group>& groups, const std::vector<int>& widths, float y0, Frame frame)
+    {
+        const int n = static_cast<int>(widths.size());
+        int index = 0;
+        for (const Group& g : groups)
+            for (int row = g.firstRow; row < g.firstRow + g.rows; ++row) {
+                ++index;
+                float c = 0;
+                for (int k = 1; k <= n; ++k) {
+                    const float w = static_cast<float>(widths[k - 1]);
+                    cell(row, k, x0_ + c, w, y0 + static_cast<float>(index) * r_, index == 2 && row == 2, y0);
+                    c += w;
+                }
+            }
+        float xr = x0_;
+        for (int w : widths) xr += static_cast<float>(w);
+        const float yb = y0 + static_cast<float>(index) * r_;
+        const float lw = m_.ThinLineWidth;
+        const float top = y0 + kFrameDrop, bottom = yb + kFrameDrop;
+        switch (frame) {
+        case Frame::FourSides:
+        case Frame::OpenCorner: {
+            const float topFrom = frame == Frame::OpenCorner && n > 0 ? x0_ + static_cast<float>(widths[0]) : x0_;
+            pp_.prnLine(topFrom, top, xr, top, lw, kPenSolid, 0);
+            pp_.prnLine(x0_, top, x0_, bottom, lw, kPenSolid, 0);
+            pp_.prnLine(xr, top, xr, bottom, lw, kPenSolid, 0);
+            pp_.prnLine(x0_, bottom, xr, bottom, lw, kPenSolid, 0);
+            break;
+        }
+        case Frame::None:
+            break;
+        case Frame::SharedBox:
+            pp_.prnBox(x0_, y0 - r_ + kFrameDrop, xr, bottom, lw, kPenSolid, 0);
+            break;
+        case Frame::Box:
+            pp_.prnBox(x0_, top, xr, bottom, lw, kPenSolid, 0);
+            break;
+        }
+        float x = x0_;
+        for (int k = 1; k < n; ++k) {
+            x += static_cast<float>(widths[k - 1]);
+            pp_.prnLine(x, top, x, bottom, lw, kPenSolid, 0);
+        }
+        const int count = static_cast<int>(groups.size());
+        float y = y0;
+        for (int g = 1; g <= count - 1; ++g) {
+            y += static_cast<float>(groups[g - 1].rows) * r_;
+            const bool dotted = ruleStyle_ == kRulesDotted && g != 1 && g != count - 1;
+            pp_.prnLine(x0_, y + kFrameDrop, xr, y + kFrameDrop, lw, dotted ? kPenDot : kPenSolid, 0);
+        }
+        m_.PrintUnderline = 0;
+        return xr;
+    }
+
+    // Prints cell (row, k) centred in its column of width w at left x, its bottom on `bottom`.
+    void cell(int row, int k, float x, float w, float bottom, bool barsRow, float y0)
+    {
+        std::string& text = m_.PageText(row, k);
+        if (text.rfind(kUnderlineMark, 0) == 0) {
+            m_.PrintUnderline = 1;
+            text.erase(0, 2);  // the mark is consumed: a second printing is not underlined
+        } else {
+            m_.PrintUnderline = 0;
+        }
+        m_.PrintText = text;
+        const double t = bytesWide(AnsiLenB(text));
+        const double room = (w - t) / 2;
+        const float d = room > 0 ? static_cast<float>(room) : kNoCentringMm;
+        const int colour = m_.PenColor(Contains(text, kOverMark) ? kWarnPen : kTextPen);
+        if (!text.empty()) pp_.prnUnitText(x + d, bottom, static_cast<int>(w), m_.PrintText, 0, h_, colour);
+        m_.PrintUnderline = 0;
+        if (widthMode_ == kWidthRainTable && barsRow)
+            for (const FractionBar& bar : kRainTableBars)
+                if (bar.column == k) pp_.prnUnderline(x + d + bar.dx, y0 + kBarsTopMm, bar.length);
+    }
+
+    PagePrinter& pp_;
+    Model& m_;
+    float x0_, y_;
+    int ruleStyle_;
+    float h_, s_ = 1, r_ = kLineMm;
+    int widthMode_;
+    int headerRows_ = 0;
+    int bodyColumns_ = 0;
+    std::vector<int> bodyWidths_;
+};
+
+// The height at which row 1 fits on a text line: 4.0 down in 0.05 steps to 1.0; 0 when none does.
+float FitHeight(const Model& m)
+{
+    int bytes = 0;
+    for (int k = 1; k <= kPageTextColumns; ++k) bytes += AnsiLenB(m.PageText(1, k));
+    for (float f = kFitHeightStart; f >= kFitHeightMin; f += kFitHeightStep) {
+        // the bytes a text line holds at height f: CharsPerLine full-width characters at 4 mm
+        const float room = static_cast<float>(static_cast<double>(m.CharsPerLine) * 8 / f / m.PrinterFontScale);
+        if (room > static_cast<float>(bytes)) return f;
+    }
+    return 0.0f;
+}
+
+}  // namespace
+
+void SizePageText(Model& m, int rows)
+{
+    m.PageTextRows = static_cast<int16_t>(rows);
+    m.PageText.resize(rows);
+}
+
+void ClearTableBuffer(Model& m)
+{
+    m.PageText.clearCells();
+    for (int k = 1; k <= kHeaderCells; ++k) {
+        m.PageColumnWidths(kHeaderSpanRowLower, k) = 0;
+        m.PageColumnWidths(kHeaderSpanRowUpper, k) = 0;
+    }
+}
+
+void PrintTableBuffer(PagePrinter& printer, float x, float y, int ruleStyle, float& height, int widthMode,
+                      int rowHeightMode)
+{
+    float h = height;
+    if (h == 0.0f) {
+        height = FitHeight(printer.model());
+        h = height != 0.0f ? height : kFitHeightMin;
+    }
+    TableWriter(printer, x, y, ruleStyle, h, widthMode, rowHeightMode).print();
+}
+
+}  // namespace kelvo::report

@@ -1,0 +1,55 @@
+// The page-table writer: prints the table a report page composed in the page buffer PageText
+// (core/model/pagetablevalues.h) with centred cells, byte-width columns, an outer frame, column
+// rules and rules between its row groups.
+#pragma once
+
+namespace kelvo {
+struct Model;
+}
+
+namespace kelvo::report {
+
+class PagePrinter;
+
+// PrintTableBuffer's rule style: the inner group rules dotted; any other value draws them solid.
+inline constexpr int kRulesDotted = 1;
+// Width modes: columns 1 and 2 by their text and the others 20 bytes wide; by text with the fraction
+// bars of the rainfall table; any other value by text.
+inline constexpr int kWidthFixedColumns = 1;
+inline constexpr int kWidthRainTable = 2;
+// Row height mode: from the character height; any other value 5 mm rows.
+inline constexpr int kRowsFromHeight = 1;
+
+// Character heights (mm) the writer tries when it fits a table to the line: 4.0 down in 0.05 steps.
+inline constexpr float kFitHeightStart = 4.0f;
+inline constexpr float kFitHeightStep = -0.05f;
+inline constexpr float kFitHeightMin = 1.0f;
+
+// Sizes PageText to rows -1..rows (every cell empty) and sets PageTextRows.
+void SizePageText(Model& m, int rows);
+
+// Empties every cell of PageText and every header span of PageColumnWidths; TableRuleCount and
+// TableRuleRows stay.
+void ClearTableBuffer(Model& m);
+
+// Prints the table of PageText with its left edge at x mm and its top at y mm (0: from PrintLineNo,
+// 5 mm lines in the main report, rows of the table's height otherwise; any other y is the top of
+// every band). `ruleStyle` kRulesDotted dots the inner group rules. `height` is the character
+// height in mm; 0 fits it to the line (4.0 down in 0.05 mm steps until row 1 fits) and returns the
+// fitted height, or leaves 0 when none down to 1.0 fits (the table is then drawn at 1.0 mm).
+// `widthMode` and `rowHeightMode` as the constants above.
+//
+// The header rows -1 and 0 each count one line of PrintLineNo; the body does not. Cells that begin
+// with "%U" print underlined and lose the mark in PageText; a cell holding "Over" prints in
+// PenColor(7), the others in PenColor(6). Sets TableLeftMm, TableRightMm and TableBottomMm (of the
+// body's frame) and leaves PrintUnderline 0.
+//
+// A table whose body runs below PrintBottomMm is split: the rows that fit are framed on this page,
+// the page is ended through PagePrinter::breakPage(), and the rest continues from the top of the
+// next page under the header rows and the body's first row group (the column headings) printed
+// again; this is the only case in which the writer starts a page. The results are those of the
+// last part.
+void PrintTableBuffer(PagePrinter& printer, float x, float y, int ruleStyle, float& height, int widthMode,
+                      int rowHeightMode);
+
+}  // namespace kelvo::report

@@ -1,0 +1,654 @@
+// The print dispatcher: the job table of the reports and the main design report's pond and case loop.
+#include "report/print/printdispatch.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "core/files/paths.h"
+#include "core/files/resultfile.h"
+#include "core/model/model.h"
+#include "core/seams/progresssink.h"
+#include "core/vb/vbmath.h"
+#include "report/print/pagetable.h"
+#include "report/print/pageprinter.h"
+
+namespace kelvo::report {
+
+namespace {
+
+// Rows of the page buffer by job.
+constexpr int kToolTableRows = 21;          // the tools' tables: 21 rows, or a page of lines when more
+constexpr int kTocTableRows = 53;           // flood concentration time
+constexpr int kSedimentExtraRows = 5;       // sediment schedule: the years plus these
+constexpr int kSedimentRemovalRows = 10;    // sediment removal
+constexpr int kMainTableRowsMin = 21;       // main report: the level table's rows within 21 ..
+constexpr int kMainTableRowsPortrait = 41;  // .. 41 in portrait
+constexpr int kMainTableRowsLandscape = 26; // .. 26 in landscape
+constexpr float kMainRowsPerLine = 4.0f / 2.2f;  // then at least a page of 2.2 mm rows (87 portrait, 56 landscape)
+
+// The main report's items.
+constexpr int kItemCover = 1, kItemConditions = 2, kItemPeak = 3, kItemRainTable = 4, kItemHqvTable = 5,
+              kItemRoutingTable = 6, kItemOutletTable = 7, kItemHvGraph = 8, kItemRainGraph = 9,
+              kItemFlowGraph = 10;
+constexpr int kFirstMaskedItem = 5, kLastMaskedItem = 8;  // the items a pond without sections leaves out
+constexpr int kSlotsPerCase = 10;                          // progress: item slots of one pond and case
+constexpr int kProbResultsItem = 6;                        // probability report: the results page, always printed
+
+// The probability-rainfall report's items.
+constexpr int kProbCover = 1, kProbRaw = 2, kProbSorted = 3, kProbPlotting = 4, kProbFitting = 5,
+              kProbConstants = 7, kProbFormulaList = 8, kProbGraph = 9;
+
+constexpr int kStepsUnset = 0;
+
+bool HasTenths(float x)
+{
+    // Int(x × 10) / 10 against Int(x), in single precision.
+    const float tenths = std::floor(x * 10.0f) / 10.0f;
+    return tenths != std::floor(x);
+}
+
+// 21 rows, or `lines` when that is more.
+int RowsOrLines(int lines) { return std::max(kToolTableRows, lines); }
+
+// Restores the print item flags 5..8 and the current pond however the main report ends.
+class MainReportScope {
+public:
+    explicit MainReportScope(Model& m) : m_(m), stage_(m.CurStage), pond_(m.CurPond)
+    {
+        for (int i = kFirstMaskedItem; i <= kLastMaskedItem; ++i) flags_[i - kFirstMaskedItem] = m.PrintItemFlags(i);
+    }
+    ~MainReportScope()
+    {
+        restoreFlags();
+        m_.CurStage = stage_;
+        m_.CurPond = pond_;
+    }
+    MainReportScope(const MainReportScope&) = delete;
+    MainReportScope& operator=(const MainReportScope&) = delete;
+
+    int16_t keptStage() const { return stage_; }
+    int16_t keptPond() const { return pond_; }
+    // Items 5..8 off for a pond without sections (item 6 kept when `keepRouting`).
+    void maskFlags(bool keepRouting)
+    {
+        for (int i = kFirstMaskedItem; i <= kLastMaskedItem; ++i)
+            if (!(keepRouting && i == kItemRoutingTable)) m_.PrintItemFlags(i) = kNoCode;
+    }
+    void restoreFlags()
+    {
+        for (int i = kFirstMaskedItem; i <= kLastMaskedItem; ++i) m_.PrintItemFlags(i) = flags_[i - kFirstMaskedItem];
+    }
+
+private:
+    Model& m_;
+    int16_t stage_, pond_;
+    std::array<int16_t, kLastMaskedItem - kFirstMaskedItem + 1> flags_{};
+};
+
+class MainReport {
+public:
+    MainReport(PagePrinter& pp, const PageProcedures& pages, int mode, ProgressSink& progress)
+        : pp_(pp), m_(pp.model()), pages_(pages), mode_(mode), progress_(progress), scope_(m_)
+    {
+    }
+
+    void run()
+    {
+        SetReportPitch(m_);  // M1
+        nameFilesAndCount();  // M2
+        compareRainfall();    // M3
+        markRivers();         // M4
+        sizeBuffer();         // M5
+        countCases();         // M6
+        const int stages = static_cast<int>(Round(m_.StageCount));  // M7
+        m_.PrintEveryStage =
+            static_cast<int16_t>((m_.AutoHydroCalc == kNoCode || m_.CurStage == stages) ? stages : 1);
+        // M8: a first run finds the last selected pond, the second prints.
+        forEachPond([&](int st, int p) {
+            if (m_.PrintPondSelect(st, p) == kYesCode) {
+                m_.PrintStage = static_cast<int16_t>(st);
+                m_.PrintPond = static_cast<int16_t>(p);
+            }
+        });
+        forEachPond([&](int st, int p) {
+            passPonds_ = pondsOfPass(st);
+            if (m_.PrintPondSelect(st, p) == kYesCode || m_.PrintEveryStage == 1) printPond(st, p);
+        });
+        // M9: the scope puts back the current pond and the item flags.
+    }
+
+private:
+    static double Round(double x) { return std::nearbyint(x); }
+
+    // Calls `f(stage, pond)` for every pond of every stage pass, in printing order, with CurStage
+    // and CurPond set to it.
+    template <class F>
+    void forEachPond(F f)
+    {
+        const int stages = static_cast<int>(Round(m_.StageCount));
+        for (int t = 1; t <= m_.PrintEveryStage; ++t) {
+            const int st = m_.PrintEveryStage == 1 ? scope_.keptStage() : (t == 1 ? stages : t - 1);
+            m_.CurStage = static_cast<int16_t>(st);
+            int first = 1, last = 0;
+            if (m_.AutoHydroCalc == kNoCode) {
+                first = last = scope_.keptPond();
+                if (stages == 2 && st == 1) last = first - 1;  // the range 2..1 of a two-stage network
+            } else if (m_.PrintEveryStage == 1) {
+                first = last = scope_.keptPond();
+            } else {
+                last = m_.PondsPerStage(st);
+            }
+            for (int p = first; p <= last; ++p) {
+                m_.CurPond = static_cast<int16_t>(p);
+                f(st, p);
+            }
+        }
+    }
+
+    int pondsOfPass(int st) const
+    {
+        if (m_.AutoHydroCalc == kNoCode || m_.PrintEveryStage == 1) return 1;
+        return m_.PondsPerStage(st);
+    }
+
+    void nameFilesAndCount()
+    {
+        const int stages = static_cast<int>(Round(m_.StageCount));
+        selected_ = 0;
+        for (int s = 1; s <= stages; ++s)
+            for (int p = 1; p <= m_.PondsPerStage(s); ++p) {
+                const PathParts parts = SplitPath(m_.PondFilePath(s, p));
+                m_.PathFolder = parts.folder;
+                m_.PathFile = parts.file;
+                m_.PondFileName(s, p) = parts.file;
+                if (m_.PrintPondSelect(s, p) == kYesCode) ++selected_;
+            }
+    }
+
+    void compareRainfall()
+    {
+        m_.RainDiffersFlag = 0;
+        m_.PondRainDiffers.clearValues();
+        const int n = static_cast<int>(Round(m_.StageCount));
+        if (n < 2 || m_.CurStage < n) return;
+        for (int s = 1; s <= n - 1; ++s)
+            for (int p = 1; p <= m_.PondsPerStage(s); ++p) {
+                const bool same = m_.RainHours.get(s, p) == m_.RainHours.get(n, 1) &&
+                                  m_.FormulaAAdopted.get(s, p) == m_.FormulaAAdopted.get(n, 1) &&
+                                  m_.FormulaBAdopted.get(s, p) == m_.FormulaBAdopted.get(n, 1) &&
+                                  m_.FormulaNSynth.get(s, p) == m_.FormulaNSynth.get(n, 1) &&
+                                  m_.FormulaMSynth.get(s, p) == m_.FormulaMSynth.get(n, 1) &&
+                                  m_.HyetoShape.get(s, p) == m_.HyetoShape.get(n, 1);
+                if (!same) {
+                    m_.PondRainDiffers(s, p) = 1;
+                    m_.RainDiffersFlag = 1;
+                }
+            }
+    }
+
+    void markRivers()
+    {
+        m_.RiverRainSameUsed = 0;
+        m_.RiverRainOwnUsed = 0;
+        m_.PondRiverMark.clearValues();
+        if (m_.RiverConditions != kYesCode) return;
+        const int n = static_cast<int>(Round(m_.StageCount));
+        auto mark = [&](int s, int p) {
+            if (m_.RiverLevelInfluence.get(s, p) != kYesCode) return;
+            if (m_.RiverLevelMethod.get(s, p) != 1.0f) {
+                m_.PondRiverMark(s, p) = kRiverMarkEntered;
+            } else if (m_.RiverRainSame.get(s, p) == 2.0f) {
+                m_.PondRiverMark(s, p) = kRiverMarkOwnRain;
+                m_.RiverRainOwnUsed = 1;
+            } else {
+                m_.PondRiverMark(s, p) = kRiverMarkPondRain;
+                m_.RiverRainSameUsed = 1;
+            }
+        };
+        if (m_.CurStage != n) {
+            mark(m_.CurStage, m_.CurPond);
+        } else {
+            for (int s = 1; s <= n; ++s)
+                for (int p = 1; p <= m_.PondsPerStage(s); ++p) mark(s, p);
+        }
+    }
+
+    void sizeBuffer()
+    {
+        const int st = m_.CurStage, p = m_.CurPond;
+        int rows = std::max<int>(m_.HvUsedRowCountBase.get(st, p), m_.HvEntRowCount.get(st, p)) + 1;
+        rows = std::min(rows, m_.PaperOrientation == kPaperPortrait ? kMainTableRowsPortrait : kMainTableRowsLandscape);
+        rows = std::max(rows, kMainTableRowsMin);
+        const float pageRows = static_cast<float>(m_.LinesPerPage) * kMainRowsPerLine;
+        if (pageRows > static_cast<float>(rows)) rows = static_cast<int>(Round(pageRows));
+        SizePageText(m_, rows);
+    }
+
+    void countCases()
+    {
+        const int st = m_.CurStage, p = m_.CurPond;
+        int n = 0;
+        for (int c = 1; c <= m_.SectionCaseCount.get(st, p); ++c)
+            if (m_.CaseSelect.get(st, p, c) != kNoCode) ++n;
+        m_.PrintCaseCount = static_cast<int16_t>(n);
+    }
+
+    bool lateral() const { return m_.PrintLateralFlag == kPrintLateralPond; }
+
+    void printPond(int st, int p)
+    {
+        // P1
+        const int16_t type = m_.PondType.get(st, p);
+        if (type >= kPondTypeLateralStorage && type <= kPondTypeLateralVariant && m_.ProductMode == kProductLateral) {
+            m_.PrintLateralFlag = kPrintLateralPond;
+            m_.CaseSelect(st, p, 1) = kYesCode;
+        } else {
+            m_.PrintLateralFlag = kPrintOtherPond;
+        }
+        m_.HeadingNumber = 0;
+        const int16_t sections = m_.SectionCaseCount.get(st, p);
+        m_.AdoptedCase = m_.AutoCalcMode.get(st, p) == kAutoCalcNone ? std::max<int16_t>(sections, 1) : int16_t{1};
+        // P2
+        if (m_.PondFilePath(st, p).empty()) return;
+        // P3
+        m_.DataFileName = m_.PondFilePath(st, p);
+        const PathParts parts = SplitPath(m_.DataFileName);
+        m_.PathFolder = parts.folder;
+        m_.PathFile = parts.file;
+        m_.ProjectFolder = parts.folder;
+        m_.ProjectFileTitle = parts.file;
+        m_.StageCombinedFlag(scope_.keptStage()) = 0;
+        m_.NodeClass = m_.PondFacilityClass(st, p);
+        m_.CurSectionCase = 0;
+        m_.ToolCalcFresh = 0;
+        m_.HdgName.clear();
+        m_.StageFloodName(p).clear();
+        // P4, P5
+        rebuildResultTables(st, p, sections);
+        // P6
+        const int levelRows = m_.LevelTableRowCount.get(st, p);
+        const double top = m_.HvUsedH.get(st, p, m_.HvUsedRowCount.get(st, p));
+        m_.HvTopRow = static_cast<int16_t>(levelRows);
+        for (int i = 1; i <= levelRows; ++i)
+            if (m_.HvPitchH.get(st, p, i) == top) {
+                m_.HvTopRow = static_cast<int16_t>(i);
+                break;
+            }
+        // P7
+        const int16_t mix = m_.OutletMix.get(st, p);
+        pondLoopLimit_ = (mix == kMixAllInfiltrate || mix == kMixSomeInfiltrate || mix == kMixInfilPump ||
+                          m_.InfilZonePresent.get(st, p) == 1)
+                             ? 5
+                             : 4;
+        if (mode_ == kDispatchPrepare) {
+            m_.PrintLoopLimit = static_cast<int16_t>(pondLoopLimit_);
+            return;
+        }
+        // P8
+        const bool withoutSections = sections == 0 && m_.PrintLateralFlag == kPrintOtherPond;
+        const bool keepRouting = type == kPondTypeInfiltration && m_.GuidelineInfiltration == kGuidelineSheet;
+        if (withoutSections) {
+            scope_.maskFlags(keepRouting);
+        } else {
+            scope_.restoreFlags();
+        }
+        // P9
+        if (m_.ResultPrintOn == kYesCode) {
+            for (int c = 1; c <= m_.AdoptedCase; ++c) {
+                m_.CurSectionCase = static_cast<int16_t>(c);
+                const bool printed = m_.OrificeCaseMode == kPrintEveryCase ||
+                                     (m_.OrificeCaseMode == kPrintHydroFileCase && c == m_.HydroFileCase.get(st, p));
+                if (printed) printCase(st, p, c);
+            }
+            if (type != kPondTypeLateralVariant) printGraphs(st, p);
+        }
+        // P10
+        if (withoutSections) scope_.restoreFlags();
+    }
+
+    void rebuildResultTables(int st, int p, int sections)
+    {
+        const bool twoTank = m_.PondKind.get(st, p) == kPondKindTwoTank;
+        const int cases = sections == 0 ? 1 : (twoTank ? 2 : sections);
+        const int extra = m_.DeltaT != 0.0f
+                              ? static_cast<int>(Int((m_.ArrivalTime.get(st, p) + m_.RainPitch.get(st, p)) / m_.DeltaT + 0.5001))
+                              : 0;
+        const int own = lateral() ? m_.LatStepCount.get(st, p) + m_.LatArrivalSteps.get(st, p) : m_.PondStepCount.get(st, p);
+        const int inflowBound = m_.PondInflowSeries.allocated() ? m_.PondInflowSeries.ubound(3) : 0;
+        const int flowsBound = m_.InflowFlows.allocated() ? m_.InflowFlows.ubound(3) : 0;
+        const int steps = std::max({inflowBound, own, flowsBound});
+        const int outlets = m_.OutletFacilityCount.get(st, p);
+        const int columns = twoTank ? std::max<int>(m_.TankOutletCount.get(st, p, 1), outlets) : outlets;
+        const int hqRows = m_.HqRowCount.get(st, p) + 1;
+        m_.HqDischarge.redim({cases, 2, outlets + 3, hqRows});
+        m_.RoutingResultTable.redim({columns + 5, steps + extra, cases});
+        m_.HqVolume.redim({cases, hqRows});
+        m_.HqLevel.redim({cases, hqRows});
+        m_.ResLevel.redim({steps + extra, cases});
+        m_.ResArea.redim({steps + extra, cases});
+        m_.ResStorage.redim({steps + extra, cases});
+        StageResultRead(m_);
+    }
+
+    // C2: whether the case's results still change at its last step k.
+    bool stillMoving(int st, int p, int c, int k) const
+    {
+        const int outlets = m_.OutletFacilityCount.get(st, p);
+        const double v = m_.ResStorage.get(k, c), h = m_.ResLevel.get(k, c);
+        return m_.PondInflowSeries.get(st, p, k) != 0.0 || m_.RoutingResultTable.get(outlets + 2, k, c) != 0.0 ||
+               v == 0.0 || v != m_.ResStorage.get(k - 1, c) || h == 0.0 || h != m_.ResLevel.get(k - 1, c);
+    }
+
+    void setResultSteps(int st, int p, int c)
+    {
+        // C2
+        const int k = m_.CaseStepCount.get(st, p, c);
+        const float step = m_.RoutingResultStep;
+        if (lateral() || m_.LatOutletPresent.get(st, p) == 1) {
+            m_.ResultStepCount = m_.PondType.get(st, p) == kPondTypeLateralVariant ? 1 : k;
+        } else if (c != m_.HydroFileCase.get(st, p)) {
+            if (step > 0.0f && k > 0) {
+                const double add = stillMoving(st, p, c, k) ? 1.5 : 0.9;
+                m_.ResultStepCount = static_cast<int32_t>(Int(static_cast<double>(m_.CaseEndTime.get(st, p, c) / step) + add));
+            }
+        } else if (step > 0.0f) {
+            const double add = (stillMoving(st, p, c, k) || m_.RoutingOption == kRoutingDirect) ? 1.5 : 0.9;
+            m_.ResultStepCount = static_cast<int32_t>(Int(static_cast<double>(m_.HydroFileEndTime.get(st, p) / step) + add));
+        }
+        // C3
+        m_.PrintSteps[1] = static_cast<int32_t>(std::nearbyint(static_cast<double>(step) * m_.ResultStepCount));
+        const int32_t pondSteps = m_.PondStepCount.get(st, p);
+        if (m_.ResultStepCount > pondSteps) {
+            m_.ResultStepCount = pondSteps;
+            m_.PrintSteps[1] = static_cast<int32_t>(std::nearbyint(static_cast<double>(step) * pondSteps));
+        }
+        if (m_.PrintEndMinutes <= 0.0f || m_.PrintEndMinutes > static_cast<float>(m_.PrintSteps[1]))
+            m_.PrintEndMinutes = static_cast<float>(m_.PrintSteps[1]);
+        m_.PrintMinutes[0] = static_cast<int32_t>(std::nearbyint(m_.PrintSteps[1] - static_cast<double>(step)));
+        m_.PrintMinutes[1] = static_cast<int32_t>(std::nearbyint(static_cast<double>(m_.PrintEndMinutes) - step));
+    }
+
+    // A page with a numbered heading: HeadingNumber + 1, then the page; nothing for a page not built.
+    template <class Fn, class... A>
+    void numbered(const Fn& page, A... args)
+    {
+        if (!page) return;
+        ++m_.HeadingNumber;
+        page(pp_, args...);
+    }
+    template <class Fn, class... A>
+    void plain(const Fn& page, A... args)
+    {
+        if (page) page(pp_, args...);
+    }
+
+    bool chosen(int item) const { return m_.PrintItemFlags(item) == kYesCode; }
+
+    // Counts a slot that was reached and moves the progress bar.
+    void slotDone(int item)
+    {
+        if (item <= kLastMaskedItem) m_.SectionIndex = 0;
+        ++slots_;
+        // slots / (ponds of the pass × selected ponds × adopted cases × 10), guarded and within 0..100
+        const double denominator = static_cast<double>(std::max(passPonds_, 1)) * std::max(selected_, 1) *
+                                   std::max<int>(m_.AdoptedCase, 1) * kSlotsPerCase;
+        const float percent = static_cast<float>(slots_ / denominator * 100.0);
+        progress_.setValue(std::clamp(static_cast<int>(percent), 0, 100));
+    }
+
+    void printCase(int st, int p, int c)
+    {
+        const PageProcedures& P = pages_;
+        m_.LastPrintItem = static_cast<int16_t>(LastChosenItem(m_));  // C1
+        setResultSteps(st, p, c);                                      // C2, C3
+        const bool lat = lateral();
+        const int16_t type = m_.PondType.get(st, p);
+        const bool sectionsAndCase = m_.SectionCaseCount.get(st, p) != 0 && m_.CaseSelect.get(st, p, c) == kYesCode;
+        const bool latOutlets = m_.LatOutletPresent.get(st, p) == 1;
+        const bool twoTank = m_.PondKind.get(st, p) == kPondKindTwoTank;
+        const int flag = m_.PrintLateralFlag;
+        // C4
+        if (c == 1 || m_.OrificeCaseMode == kPrintHydroFileCase) {
+            if (chosen(kItemCover)) plain(P.PrintMainCover, flag);
+            slotDone(kItemCover);
+            if (chosen(kItemConditions)) {
+                numbered(P.PrintCalcConditions, flag);
+                if (lat) plain(P.PrintLateralConditions);
+                plain(P.PrintPondHVData);
+            }
+            slotDone(kItemConditions);
+            if (chosen(kItemPeak)) {
+                if (lat) {
+                    numbered(P.PrintLateralPeakResults);
+                    plain(P.PrintLateralSectionMax);
+                } else {
+                    numbered(P.PrintPeakResults);
+                }
+            }
+            slotDone(kItemPeak);
+            if (chosen(kItemRainTable)) {
+                if (lat) {
+                    if (m_.InflowMethod.get(st, p) == kInflowFromRain) numbered(P.PrintRainRunoffTable);
+                } else {
+                    numbered(P.PrintRainRunoffTable);
+                    const float same = m_.RiverRainSame.get(st, p);
+                    if (m_.RiverConditions == kYesCode && m_.RiverLevelInfluence.get(st, p) == kYesCode &&
+                        m_.RiverLevelMethod.get(st, p) == 1.0f &&
+                        (same == 2.0f || (same == 1.0f && m_.RiverArrivalTime.get(st, p) > m_.DeltaT)))
+                        numbered(P.PrintRiverRainRunoffTable);
+                }
+            }
+            slotDone(kItemRainTable);
+        }
+        if (m_.RoutingOption == kRoutingTable) {
+            if (chosen(kItemHqvTable) && sectionsAndCase && (!lat || latOutlets)) numbered(P.PrintHQVTable);
+            slotDone(kItemHqvTable);
+        }
+        if (chosen(kItemRoutingTable)) {
+            if (lat) {
+                numbered(P.PrintLateralRoutingTable);
+            } else if (sectionsAndCase || (type == kPondTypeInfiltration && m_.GuidelineInfiltration == kGuidelineSheet)) {
+                numbered(twoTank ? P.PrintRoutingTableTwoTank : P.PrintRoutingResultTable);
+            }
+        }
+        slotDone(kItemRoutingTable);
+        if (chosen(kItemOutletTable)) {
+            if (lat) {
+                numbered(P.PrintLateralSectionLevels);
+                if (latOutlets && sectionsAndCase) numbered(P.PrintOutletFlowTable);
+            } else if (sectionsAndCase) {
+                numbered(twoTank ? P.PrintOutletFlowTableTwoTank : P.PrintOutletFlowTable);
+            }
+        }
+        slotDone(kItemOutletTable);
+    }
+
+    // G1: the three graphs, once per pond.
+    void printGraphs(int st, int p)
+    {
+        const PageProcedures& P = pages_;
+        const bool lat = lateral();
+        if (chosen(kItemHvGraph) &&
+            (lat || (m_.SectionCaseCount.get(st, p) != 0 && m_.LevelTableRowCount.get(st, p) != 0)))
+            plain(P.PrintHVGraph, 0, 0);
+        slotDone(kItemHvGraph);
+        if (chosen(kItemRainGraph)) {
+            m_.PrintLoopLimit = static_cast<int16_t>(lat ? (m_.LatOutletPresent.get(st, p) == 1 ? 7 : 6) : pondLoopLimit_);
+            plain(P.PrintRainLevelFlowGraph, 0);
+        }
+        slotDone(kItemRainGraph);
+        if (chosen(kItemFlowGraph)) plain(P.PrintInflowOutflowGraph);
+        slotDone(kItemFlowGraph);
+    }
+
+    PagePrinter& pp_;
+    Model& m_;
+    const PageProcedures& pages_;
+    int mode_;
+    ProgressSink& progress_;
+    MainReportScope scope_;
+    int selected_ = 0;       // selected ponds of the network
+    int passPonds_ = 1;      // ponds of the current stage pass
+    long slots_ = 0;         // item slots reached
+    int pondLoopLimit_ = 4;  // curves of the rainfall, level and flow graph of the pond
+};
+
+void Call(PagePrinter& pp, const PageProcedures::Page& page)
+{
+    if (page) page(pp);
+}
+
+void ProbabilityReport(PagePrinter& pp, const PageProcedures& P)
+{
+    Model& m = pp.model();
+    auto item = [&](int i) { return m.ProbRainPrintItems(i) == kYesCode; };
+    // Only the items this report will print count: without two rainfall durations it ends with
+    // the results page.
+    const int highest = m.RitDurationCount < 2 ? kProbResultsItem : kProbRainPrintItems;
+    m.LastPrintItem = 0;
+    for (int i = highest; i >= 1; --i)
+        if (item(i)) {
+            m.LastPrintItem = static_cast<int16_t>(i);
+            break;
+        }
+    m.HeadingNumber = 0;
+    auto numbered = [&](int i, const PageProcedures::Page& page) {
+        if (!item(i)) return;
+        if (i == kProbFitting || page) ++m.HeadingNumber;
+        Call(pp, page);
+    };
+    if (item(kProbCover)) Call(pp, P.PrintProbRainCover);
+    numbered(kProbRaw, P.PrintAnnualMaxRaw);
+    numbered(kProbSorted, P.PrintAnnualMaxSorted);
+    numbered(kProbPlotting, P.PrintPlottingPositionTable);
+    numbered(kProbFitting, nullptr);  // printed with the results
+    Call(pp, P.PrintProbRainResults);
+    if (m.RitDurationCount < 2) return;
+    numbered(kProbConstants, P.PrintIntensityConstants);
+    numbered(kProbFormulaList, P.PrintIntensityFormulaList);
+    numbered(kProbGraph, P.PrintIntensityGraph);
+}
+
+void SimplifiedMethod(PagePrinter& pp, const PageProcedures& P)
+{
+    const Model& m = pp.model();
+    if (m.KanbenStd == 1) {
+        Call(pp, P.PrintGuidelineCover);
+        Call(pp, P.PrintGuidelinePond);
+        return;
+    }
+    Call(pp, P.PrintKanbenCover);
+    switch (m.KanbenKind) {
+    case 1:
+    case 5:
+        Call(pp, P.PrintPondRequiredVolume);
+        break;
+    case 2:
+        Call(pp, P.PrintInfiltrationPondVolume);
+        break;
+    case 3:
+        if (m.KanbenSite == 1) Call(pp, P.PrintPondRequiredVolume);
+        if (m.KanbenSite == 2) Call(pp, P.PrintMixedAreaVolume);
+        break;
+    case 4:
+        Call(pp, P.PrintPondRequiredVolume);
+        if (P.KanbenReductionPresent && P.KanbenReductionPresent()) Call(pp, P.PrintCombinedReduction);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+void SetReportPitch(Model& m)
+{
+    const bool stepTenths = HasTenths(m.DeltaT);
+    m.DeltaTFormat = stepTenths ? kTimeMaskTenths : kTimeMaskWhole;
+    m.DeltaTFormatWide = stepTenths ? kTimeMaskTenthsWide : kTimeMaskWholeWide;
+    // The print pitch is normalised first, so that a pitch that became DeltaT gets DeltaT's masks.
+    if (m.PrintPitch == 0.0f) m.PrintPitch = m.DeltaT;
+    if (m.DeltaT > m.PrintPitch) m.PrintPitch = m.DeltaT;
+    const bool pitchTenths = HasTenths(m.PrintPitch);
+    m.PrintPitchFormat = pitchTenths ? kTimeMaskTenths : kTimeMaskWhole;
+    m.PrintPitchFormatWide = pitchTenths ? kTimeMaskTenthsWide : kTimeMaskWholeWide;
+    m.OutputPitchSteps = m.DeltaT > 0.0f ? CInt(m.PrintPitch / m.DeltaT) : int16_t{1};
+}
+
+int LastChosenItem(const Model& m)
+{
+    for (int i = kPrintItems; i >= 1; --i)
+        if (m.PrintItemFlags(i) == kYesCode) return i;
+    return 0;
+}
+
+void PrintDispatch(PagePrinter& printer, const PageProcedures& pages, int mode, ProgressSink& progress)
+{
+    Model& m = printer.model();
+    const PageProcedures& P = pages;
+    m.PageTextRows = 0;
+    m.SectionIndex = 0;
+    const int lines = m.LinesPerPage;
+    switch (m.PrintJobKind) {
+    case kPrintJobMainReport:
+        MainReport(printer, pages, mode, progress).run();
+        break;
+    case 2:
+        SizePageText(m, RowsOrLines(lines));
+        SimplifiedMethod(printer, P);
+        break;
+    case 3: {
+        SizePageText(m, kTocTableRows);
+        const std::array<const PageProcedures::Page*, 5> toc = {&P.PrintTcToryu, &P.PrintTcKraben, &P.PrintTcRuciha,
+                                                                &P.PrintTcDoken, &P.PrintTcKadoya};
+        if (m.TocFormula >= 1 && m.TocFormula <= 5) Call(printer, *toc[m.TocFormula - 1]);
+        break;
+    }
+    case 4:
+        Call(printer, P.PrintInletSection);  // the buffer keeps its size
+        break;
+    case 5:
+        if (m.SedimentMethod == 1) {
+            SizePageText(m, m.SedimentYears + kSedimentExtraRows);
+            Call(printer, P.PrintSedimentSchedule);
+        } else if (m.SedimentMethod == 2) {
+            SizePageText(m, kSedimentRemovalRows);
+            Call(printer, P.PrintSedimentRemoval);
+        }
+        break;
+    case 6:
+        SizePageText(m, RowsOrLines(lines));
+        Call(printer, m.PrintJobSubKind == 1 ? P.PrintIntensityMerge : P.PrintIntensityUnitConversion);
+        break;
+    case 7:
+        SizePageText(m, RowsOrLines(lines));
+        Call(printer, P.PrintTestInfiltration);
+        break;
+    case 8:
+    case 13:
+        SizePageText(m, RowsOrLines(lines));
+        Call(printer, P.PrintSpillwayDesign);
+        break;
+    case 9:
+        SizePageText(m, RowsOrLines(2 * lines));
+        ProbabilityReport(printer, P);
+        break;
+    case 10:
+        SizePageText(m, RowsOrLines(lines));
+        Call(printer, P.PrintNonUniformFlow);
+        break;
+    case 11:
+        SizePageText(m, RowsOrLines(lines));
+        Call(printer, P.PrintInfilSizing);
+        break;
+    case 12:
+        SizePageText(m, RowsOrLines(lines));
+        Call(printer, P.PrintUnitInfiltration);
+        break;
+    default:
+        break;  // no such report: nothing drawn
+    }
+}
+
+}  // namespace kelvo::report

@@ -1,0 +1,83 @@
+// The print dispatcher: the one entry through which every printed report is drawn. It sizes the
+// page buffer for the job and calls the report's page procedures in order; for the main design
+// report it also decides which ponds print and in which order (the last stage first), rebuilds each
+// printed pond's result tables from its stored results, works out the printed durations, loops over
+// the assumed-section cases and keeps the heading numbers, the section list and the progress bar.
+#pragma once
+
+#include <functional>
+
+namespace kelvo {
+struct Model;
+class ProgressSink;
+}  // namespace kelvo
+
+namespace kelvo::report {
+
+class PagePrinter;
+
+// PrintDispatch's `mode`.
+inline constexpr int kDispatchDraw = 0;     // draw the report
+inline constexpr int kDispatchPrepare = 1;  // main report: rebuild the result tables of the ponds it would print, draw nothing
+
+// Time masks of the printed tables: for a pitch with a tenths digit, and for a whole-minute pitch.
+inline constexpr const char* kTimeMaskTenths = "####0.0";
+inline constexpr const char* kTimeMaskTenthsWide = "######0.0";
+inline constexpr const char* kTimeMaskWhole = "####0";
+inline constexpr const char* kTimeMaskWholeWide = "######0";
+
+// The page procedures the dispatcher calls, one member each, named as the report pages name them.
+// Each draws its pages into the open document through the printer's primitives. A member left
+// empty is a page not built yet: the dispatcher passes over it as if its item were not chosen (no
+// page, no heading number), so a report prints what exists.
+struct PageProcedures {
+    using Page = std::function<void(PagePrinter&)>;
+
+    // --- main design report (PrintJobKind 1); the int of the first two is PrintLateralFlag
+    std::function<void(PagePrinter&, int lateralFlag)> PrintMainCover;        // item 1
+    std::function<void(PagePrinter&, int lateralFlag)> PrintCalcConditions;   // item 2
+    Page PrintLateralConditions, PrintPondHVData;                              // item 2
+    Page PrintPeakResults, PrintLateralPeakResults, PrintLateralSectionMax;    // item 3
+    Page PrintRainRunoffTable, PrintRiverRainRunoffTable;                      // item 4
+    Page PrintHQVTable;                                                        // item 5
+    Page PrintRoutingResultTable, PrintRoutingTableTwoTank, PrintLateralRoutingTable;  // item 6
+    Page PrintOutletFlowTable, PrintOutletFlowTableTwoTank, PrintLateralSectionLevels; // item 7
+    std::function<void(PagePrinter&, int, int)> PrintHVGraph;                  // item 8 (called with 0, 0)
+    std::function<void(PagePrinter&, int)> PrintRainLevelFlowGraph;            // item 9 (called with 0)
+    Page PrintInflowOutflowGraph;                                              // item 10
+
+    // --- simplified method (2)
+    Page PrintGuidelineCover, PrintGuidelinePond, PrintKanbenCover, PrintPondRequiredVolume,
+        PrintInfiltrationPondVolume, PrintMixedAreaVolume, PrintCombinedReduction;
+    // Whether the simplified method's combined results (Vcr, the sum of Qcs) are not zero, which
+    // asks for PrintCombinedReduction; empty = they are zero.
+    std::function<bool()> KanbenReductionPresent;
+    // --- flood concentration time (3), by TocFormula 1..5
+    Page PrintTcToryu, PrintTcKraben, PrintTcRuciha, PrintTcDoken, PrintTcKadoya;
+    // --- the other tool reports (4..8, 10..13)
+    Page PrintInletSection, PrintSedimentSchedule, PrintSedimentRemoval, PrintIntensityMerge,
+        PrintIntensityUnitConversion, PrintTestInfiltration, PrintSpillwayDesign, PrintNonUniformFlow,
+        PrintInfilSizing, PrintUnitInfiltration;
+    // --- probable rainfall and intensity formulas (9); PrintIntensityGraph shows its progress text
+    // in a status label of the caller's, which the caller binds into the function
+    Page PrintProbRainCover, PrintAnnualMaxRaw, PrintAnnualMaxSorted, PrintPlottingPositionTable,
+        PrintProbRainResults, PrintIntensityConstants, PrintIntensityFormulaList, PrintIntensityGraph;
+};
+
+// Draws the report PrintJobKind (1..13) of the printer's model into the document the caller has
+// opened, through `pages`; a job kind outside 1..13 draws nothing. `mode` is kDispatchDraw, or
+// kDispatchPrepare for the main report. The main report moves `progress` within 0..100 and
+// expects a current pond (CurStage, CurPond at least 1); it restores CurStage, CurPond and the
+// print item flags 5..8 however it ends. An exception of a page procedure or of a result-file read
+// ends the call and reaches the caller.
+void PrintDispatch(PagePrinter& printer, const PageProcedures& pages, int mode, ProgressSink& progress);
+
+// The main report's M1 step as a function of its own: the time masks of DeltaT and (after a print
+// pitch of 0 or below DeltaT has become DeltaT) of PrintPitch, and OutputPitchSteps (1 when DeltaT
+// is not above 0).
+void SetReportPitch(Model& m);
+
+// The highest item 1..10 of PrintItemFlags that is 1; 0 when none.
+int LastChosenItem(const Model& m);
+
+}  // namespace kelvo::report

@@ -1,0 +1,416 @@
+// The page-table writer on a recording canvas with fixed-pitch metrics: byte-width columns, header
+// bands and frames, group rules, the cell marks, the height fitting and the split of a long table.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/format/pens.h"
+#include "core/model/model.h"
+#include "core/vb/vbarray.h"
+#include "report/canvas/pagecanvas.h"
+#include "report/print/pageprinter.h"
+#include "report/print/pagetable.h"
+
+namespace kelvo::report {
+namespace {
+
+constexpr double kTwipsPerMm = 56.7;
+constexpr double kTolMm = 0.01;  // positions compared in mm
+
+struct LineMm {
+    double x1, y1, x2, y2;
+    PenStyle style;
+    bool horizontal() const { return std::abs(y1 - y2) < kTolMm; }
+    bool vertical() const { return std::abs(x1 - x2) < kTolMm; }
+};
+
+class PageTableTest : public ::testing::Test {
+protected:
+    PageTableTest() : canvas(metrics), pp(canvas, m)
+    {
+        canvas.startDoc(DocSetup{});
+        m.PrinterFontScale = 1.0f;
+        m.PrintJobKind = kPrintJobMainReport;
+        m.PrintLeftMm = 25;
+        m.PrintTopMm = 25;
+        m.PrintRightMm = 190;
+        m.PrintBottomMm = 277;
+        m.LinesPerPage = 48;
+        m.CharsPerLine = 37;
+        m.ThinLineWidth = 0.1f;
+        SetPenSetColor(m);
+        SizePageText(m, 87);
+        ClearTableBuffer(m);
+    }
+
+    // Body rows 1..n as one group, row 1 holding `heads`.
+    void body(const std::vector<std::string>& heads, int rows = 1)
+    {
+        for (std::size_t k = 0; k < heads.size(); ++k) m.PageText(1, static_cast<int>(k) + 1) = heads[k];
+        m.TableRuleCount = 1;
+        m.TableRuleRows(1) = static_cast<int16_t>(rows);
+    }
+
+    float print(float h = 4.0f, int widthMode = 0, int ruleStyle = 0, int rowMode = 0, float y = 0)
+    {
+        PrintTableBuffer(pp, 30.0f, y, ruleStyle, h, widthMode, rowMode);
+        return h;
+    }
+
+    std::vector<LineMm> lines(int page = 1) const
+    {
+        std::vector<LineMm> out;
+        for (const DrawOp& op : canvas.document().pages.at(page - 1))
+            if (const auto* s = std::get_if<ShapeOp>(&op); s && s->kind == ShapeOp::Line)
+                out.push_back({s->coords[0] / kTwipsPerMm, s->coords[1] / kTwipsPerMm, s->coords[2] / kTwipsPerMm,
+                               s->coords[3] / kTwipsPerMm, s->penStyle});
+        return out;
+    }
+    std::vector<TextOp> texts(int page = 1) const
+    {
+        std::vector<TextOp> out;
+        for (const DrawOp& op : canvas.document().pages.at(page - 1))
+            if (const auto* t = std::get_if<TextOp>(&op); t && !t->text.empty()) out.push_back(*t);
+        return out;
+    }
+    const TextOp* text(const std::string& s, int page = 1) const
+    {
+        static TextOp found;
+        for (const TextOp& t : texts(page))
+            if (t.text == s) return &(found = t);
+        return nullptr;
+    }
+    // x positions of the vertical lines, sorted.
+    std::vector<double> verticalXs(int page = 1) const
+    {
+        std::vector<double> xs;
+        for (const LineMm& l : lines(page))
+            if (l.vertical()) xs.push_back(std::round(l.x1 * 100) / 100);
+        std::sort(xs.begin(), xs.end());
+        xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+        return xs;
+    }
+    // Horizontal lines at y (mm).
+    std::vector<LineMm> horizontalAt(double y, int page = 1) const
+    {
+        std::vector<LineMm> out;
+        for (const LineMm& l : lines(page))
+            if (l.horizontal() && std::abs(l.y1 - y) < kTolMm) out.push_back(l);
+        return out;
+    }
+
+    FixedPitchMetrics metrics;
+    RecordingCanvas canvas;
+    Model m;
+    PagePrinter pp;
+};
+
+// Widths are byte counts × h/2 × font scale, rounded to whole mm with halves to the even neighbour;
+// "**" in row 1 takes one byte off; width mode 1 gives columns 3 on 20 bytes whatever their text.
+TEST_F(PageTableTest, ColumnWidthsFollowByteCounts)
+{
+    struct Case {
+        std::vector<std::string> heads;
+        float h;
+        float scale;
+        int widthMode;
+        std::vector<double> rules;  // x of the column rules and the right side, mm
+    };
+    const Case cases[] = {
+        {{"ab", "洪水吐"}, 4.0f, 1.0f, 0, {30, 34, 46}},         // 2 and 6 bytes: 4 and 12 mm
+        {{"ｵﾘﾌｨｽ", "㎡"}, 4.0f, 0.926f, 0, {30, 39, 43}},        // 5 × 2 × 0.926 = 9.26 → 9; 2 bytes 3.7 → 4
+        {{"a", "abc", "abcde"}, 5.0f, 1.0f, 0, {30, 32, 40, 52}},  // 2.5 → 2, 7.5 → 8, 12.5 → 12
+        {{"m**2", "Q"}, 4.0f, 1.0f, 0, {30, 36, 38}},            // "**": 4 bytes less one = 6 mm
+        {{"n", "t", "x", "yy"}, 4.0f, 1.0f, kWidthFixedColumns, {30, 32, 34, 54, 74}},  // 20 bytes from column 3
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heads[0]);
+        RecordingCanvas fresh(metrics);
+        fresh.startDoc(DocSetup{});
+        PagePrinter printer(fresh, m);
+        ClearTableBuffer(m);
+        body(c.heads);
+        m.PrinterFontScale = c.scale;
+        m.PrintLineNo = 2;
+        float h = c.h;
+        PrintTableBuffer(printer, 30.0f, 0, 0, h, c.widthMode, 0);
+        std::vector<double> xs;
+        for (const DrawOp& op : fresh.document().pages[0])
+            if (const auto* s = std::get_if<ShapeOp>(&op); s && std::abs(s->coords[0] - s->coords[2]) < 0.1)
+                xs.push_back(std::round(s->coords[0] / kTwipsPerMm * 100) / 100);
+        std::sort(xs.begin(), xs.end());
+        xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+        EXPECT_EQ(xs, c.rules);
+        EXPECT_FLOAT_EQ(m.TableRightMm, static_cast<float>(c.rules.back()));
+        EXPECT_EQ(m.PrintLineNo, 2) << "a body without header rows takes no line";
+    }
+}
+
+// A body alone is one box from line PrintLineNo (5 mm lines in the main report); each cell is
+// centred in its column with its bottom on its row's lower edge.
+TEST_F(PageTableTest, BodyBoxAndCentredCells)
+{
+    body({"ab", "洪水吐"}, 3);
+    m.PageText(2, 1) = "1";
+    m.PrintLineNo = 4;  // top 25 + 20 = 45
+    print();
+    EXPECT_FLOAT_EQ(m.TableLeftMm, 30.0f);
+    EXPECT_FLOAT_EQ(m.TableRightMm, 46.0f);
+    EXPECT_FLOAT_EQ(m.TableBottomMm, 45.0f + 3 * 5 + 0.5f);
+    EXPECT_EQ(horizontalAt(45.5).size(), 1u);
+    EXPECT_EQ(horizontalAt(60.5).size(), 1u);
+    const TextOp* one = text("1");
+    ASSERT_NE(one, nullptr);
+    EXPECT_NEAR(one->x / kTwipsPerMm, 30 + (4 - 1 * 2) / 2.0, kTolMm) << "1 byte of 2 mm centred in 4 mm";
+    const TextOp* kanji = text("洪水吐");
+    ASSERT_NE(kanji, nullptr);
+    EXPECT_NEAR(kanji->x / kTwipsPerMm, 34.5, kTolMm) << "as wide as its column: 0.5 mm in";
+    EXPECT_EQ(kanji->colour, PaletteColor(0));
+}
+
+// Header rows: decided by columns 1 and 2 only; one header row of single spans shares the body's
+// frame, a spanning cell gives it a frame of its own, two header rows are framed side by side and
+// the body's top side leaves out column 1.
+TEST_F(PageTableTest, HeaderBandsAndTheirFrames)
+{
+    struct Case {
+        const char* name;
+        void (*fill)(Model&);
+        int lines;                      // PrintLineNo taken
+        int linesAtBodyTop;             // horizontal lines at the body's top + 0.5
+        double bodyTopFromX;            // where the last of them (the body's top side) starts
+    };
+    const Case cases[] = {
+        {"row -1 only in column 3", [](Model& m) { m.PageText(-1, 3) = "X"; }, 0, 1, 30},
+        {"single spans share the frame",
+         [](Model& m) {
+             m.PageText(0, 1) = "A";
+             m.PageText(0, 2) = "B";
+             m.PageColumnWidths(1, 1) = 1;
+             m.PageColumnWidths(1, 2) = 1;
+         },
+         1, 0, -1},
+        {"a spanning cell frames itself",
+         [](Model& m) {
+             m.PageText(0, 1) = "AB";
+             m.PageColumnWidths(1, 1) = 2;
+         },
+         1, 2, 30},  // the header row's bottom side and the body's top side
+        {"two header rows",
+         [](Model& m) {
+             m.PageText(-1, 1) = "T";
+             m.PageColumnWidths(0, 1) = 2;
+             m.PageText(0, 1) = "A";
+             m.PageText(0, 2) = "B";
+             m.PageColumnWidths(1, 1) = 1;
+             m.PageColumnWidths(1, 2) = 1;
+         },
+         2, 2, 34},  // row 0's bottom side, then the body's top side from column 2
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingCanvas fresh(metrics);
+        fresh.startDoc(DocSetup{});
+        PagePrinter printer(fresh, m);
+        ClearTableBuffer(m);
+        body({"ab", "洪水吐"}, 2);
+        c.fill(m);
+        m.PrintLineNo = 0;
+        float h = 4.0f;
+        PrintTableBuffer(printer, 30.0f, 0, 0, h, 0, 0);
+        EXPECT_EQ(m.PrintLineNo, c.lines);
+        const double bodyTop = 25 + 5 * c.lines + 0.5;
+        int atTop = 0;
+        double from = -1;
+        for (const DrawOp& op : fresh.document().pages[0])
+            if (const auto* s = std::get_if<ShapeOp>(&op); s && std::abs(s->coords[1] - s->coords[3]) < 0.1 &&
+                                                         std::abs(s->coords[1] / kTwipsPerMm - bodyTop) < kTolMm) {
+                ++atTop;
+                from = std::min(s->coords[0], s->coords[2]) / kTwipsPerMm;
+            }
+        EXPECT_EQ(atTop, c.linesAtBodyTop);
+        if (c.linesAtBodyTop > 0) {
+            EXPECT_NEAR(from, c.bodyTopFromX, kTolMm);
+        }
+        EXPECT_FLOAT_EQ(m.TableBottomMm, static_cast<float>(bodyTop + 2 * 5));
+    }
+}
+
+// Groups (3, 20) give one rule below body row 3; with rule style 1 and four groups the rules after
+// groups 1 and 3 are solid and the one after group 2 dotted.
+TEST_F(PageTableTest, GroupRules)
+{
+    body({"ab", "cd"});
+    m.TableRuleCount = 2;
+    m.TableRuleRows(1) = 3;
+    m.TableRuleRows(2) = 20;
+    print();
+    const double top = 25;
+    auto inner = [&](int page) {
+        std::vector<LineMm> out;
+        for (const LineMm& l : lines(page))
+            if (l.horizontal() && l.y1 > top + 1 && l.y1 < m.TableBottomMm - 0.1) out.push_back(l);
+        std::sort(out.begin(), out.end(), [](const LineMm& a, const LineMm& b) { return a.y1 < b.y1; });
+        return out;
+    };
+    auto rules = inner(1);
+    ASSERT_EQ(rules.size(), 1u);
+    EXPECT_NEAR(rules[0].y1, top + 3 * 5 + 0.5, kTolMm);
+
+    m.TableRuleCount = 4;
+    m.TableRuleRows(1) = 2;
+    m.TableRuleRows(2) = 2;
+    m.TableRuleRows(3) = 2;
+    m.TableRuleRows(4) = 2;
+    canvas.newPage();
+    print(4.0f, 0, kRulesDotted);
+    rules = inner(2);
+    ASSERT_EQ(rules.size(), 3u);
+    EXPECT_EQ(rules[0].style, PenStyle::Solid);
+    EXPECT_EQ(rules[1].style, PenStyle::Dot);
+    EXPECT_EQ(rules[2].style, PenStyle::Solid);
+}
+
+// "%U" underlines the rest of the cell and is consumed; "Over" prints in PenColor(7): red with the
+// colour pens, black with the monochrome ones.
+TEST_F(PageTableTest, UnderlineAndOverMarks)
+{
+    body({"ab", "cd"}, 3);
+    m.PageText(2, 1) = "%U12";
+    m.PageText(3, 2) = "Over";
+    print();
+    ASSERT_NE(text("12"), nullptr);
+    EXPECT_TRUE(text("12")->font.underline);
+    EXPECT_EQ(m.PageText(2, 1), "12");
+    EXPECT_EQ(m.PrintUnderline, 0);
+    EXPECT_EQ(text("Over")->colour, PaletteColor(12));
+    EXPECT_FALSE(text("Over")->font.underline);
+
+    canvas.newPage();
+    SetPenSetMono(m);
+    print();
+    EXPECT_FALSE(text("12", 2)->font.underline) << "a second printing is no longer underlined";
+    EXPECT_EQ(text("Over", 2)->colour, PaletteColor(0));
+}
+
+// Height 0 fits row 1 to the line: CharsPerLine × 8 / f / scale bytes must exceed its bytes.
+// Portrait (37 characters) at scale 0.926: 79 bytes fit at 4.0, 80 at 3.95; nothing fits 600.
+TEST_F(PageTableTest, HeightFitting)
+{
+    m.PrinterFontScale = 0.926f;
+    struct Case {
+        int bytes;
+        float expected;
+    };
+    for (const Case c : {Case{79, 4.0f}, Case{80, 3.95f}, Case{10, 4.0f}, Case{600, 0.0f}}) {
+        SCOPED_TRACE(c.bytes);
+        ClearTableBuffer(m);
+        const int cells = (c.bytes + 39) / 40;
+        for (int k = 1, left = c.bytes; k <= cells; ++k, left -= 40)
+            m.PageText(1, k) = std::string(static_cast<std::size_t>(std::min(40, left)), 'x');
+        m.TableRuleCount = 1;
+        m.TableRuleRows(1) = 1;
+        float h = 0;
+        PrintTableBuffer(pp, 30, 0, 0, h, 0, 0);
+        EXPECT_FLOAT_EQ(h, c.expected);
+    }
+}
+
+// Row height mode 1: h + 0.5 in the main report, h + h/4 in a tool report; 5 mm otherwise.
+TEST_F(PageTableTest, RowHeights)
+{
+    struct Case {
+        int job;
+        int rowMode;
+        float rowMm;
+    };
+    for (const Case c : {Case{kPrintJobMainReport, 1, 4.5f}, Case{3, 1, 5.0f}, Case{kPrintJobMainReport, 0, 5.0f}}) {
+        ClearTableBuffer(m);
+        body({"ab"}, 4);
+        m.PrintJobKind = static_cast<int16_t>(c.job);
+        m.PrintLineNo = 0;
+        print(4.0f, 0, 0, c.rowMode, 50.0f);
+        EXPECT_FLOAT_EQ(m.TableBottomMm, 50.0f + 4 * c.rowMm + 0.5f) << c.job << " " << c.rowMode;
+    }
+}
+
+// Width mode 2 draws the fraction bars of the rainfall table under body row 2 in columns 3, 6, 7:
+// 2 mm above y0 + 10, from the cell's text + 4.5, 4, 5 mm, 13.3, 7, 7 mm long.
+TEST_F(PageTableTest, RainTableFractionBars)
+{
+    body({"n", "t", "r", "a", "b", "c", "d"}, 3);
+    for (int k = 1; k <= 7; ++k) m.PageText(2, k) = "-";
+    m.PrintLineNo = 0;
+    print(4.0f, kWidthRainTable);
+    const auto bars = horizontalAt(25 + 10 - 2);
+    ASSERT_EQ(bars.size(), 3u);
+    std::vector<double> lengths;
+    for (const LineMm& b : bars) lengths.push_back(std::round(std::abs(b.x2 - b.x1) * 10) / 10);
+    std::sort(lengths.begin(), lengths.end());
+    EXPECT_EQ(lengths, (std::vector<double>{7.0, 7.0, 13.3}));
+}
+
+// A table longer than the page is split: each page frames what fits above PrintBottomMm, under the
+// header row and the heading group printed again; every data row prints once.
+TEST_F(PageTableTest, LongTableSplitsWithItsHeadingRepeated)
+{
+    m.PageText(0, 1) = "時刻";
+    m.PageText(0, 2) = "流量";
+    m.PageColumnWidths(1, 1) = 1;
+    m.PageColumnWidths(1, 2) = 1;
+    m.PageText(1, 1) = "(分)";
+    m.PageText(1, 2) = "m3/s";
+    const int dataRows = 120;
+    for (int i = 1; i <= dataRows; ++i) {
+        m.PageText(1 + i, 1) = std::to_string(i);
+        m.PageText(1 + i, 2) = "q" + std::to_string(i);
+    }
+    EXPECT_GE(m.PageText.rows(), 1 + dataRows) << "the buffer holds the whole table";
+    m.TableRuleCount = 2;
+    m.TableRuleRows(1) = 1;
+    m.TableRuleRows(2) = static_cast<int16_t>(dataRows);
+    m.PrintLineNo = 0;
+    print();
+    const int pages = canvas.pageCount();
+    ASSERT_GE(pages, 3);
+    int printed = 0;
+    for (int page = 1; page <= pages; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_NE(text("時刻", page), nullptr);
+        EXPECT_NE(text("(分)", page), nullptr);
+        for (const LineMm& l : lines(page)) EXPECT_LE(std::max(l.y1, l.y2), m.PrintBottomMm + kTolMm);
+        for (const TextOp& t : texts(page))
+            if (t.text[0] == 'q') ++printed;
+    }
+    EXPECT_EQ(printed, dataRows);
+    EXPECT_NE(text("q" + std::to_string(dataRows), pages), nullptr);
+    EXPECT_EQ(m.PrintLineNo, 1) << "the last page's header row";
+    EXPECT_LE(m.TableBottomMm, m.PrintBottomMm);
+}
+
+// ClearTableBuffer empties the cells and the spans and keeps the row groups; the buffer grows for
+// a row written below its end and refuses a column outside 1..20.
+TEST_F(PageTableTest, ClearAndBufferBounds)
+{
+    m.PageText(-1, 20) = "x";
+    m.PageColumnWidths(0, 14) = 3;
+    m.TableRuleCount = 2;
+    ClearTableBuffer(m);
+    EXPECT_EQ(m.PageText(-1, 20), "");
+    EXPECT_EQ(m.PageColumnWidths(0, 14), 0.0f);
+    EXPECT_EQ(m.TableRuleCount, 2);
+    EXPECT_EQ(m.PageText.rows(), 87);
+    m.PageText(200, 3) = "far";
+    EXPECT_EQ(m.PageText.rows(), 200);
+    EXPECT_EQ(m.PageText(150, 3), "");
+    const Model& cm = m;
+    EXPECT_EQ(cm.PageText(500, 1), "");
+    EXPECT_THROW(m.PageText(1, 21), VbSubscriptError);
+    EXPECT_THROW(m.PageText(-2, 1), VbSubscriptError);
+}
+
+}  // namespace
+}  // namespace kelvo::report
