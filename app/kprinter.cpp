@@ -1,6 +1,4 @@
 // The preview window's rules (see kprinter.h).
-// Built once the print dispatcher (report/print/printdispatch.h) is in the tree.
-#if __has_include("report/print/printdispatch.h")
 #include "app/kprinter.h"
 
 #include <algorithm>
@@ -487,5 +485,3 @@ void KPrinter::storePrintMinutes(double value)
 }
 
 }  // namespace kelvo::gui
-
-#endif

@@ -7,9 +7,6 @@
 // (app/kprinterform.h) is the window, ShowPreviewWindow its entry point.
 #pragma once
 
-// Built once the print dispatcher (report/print/printdispatch.h) is in the tree.
-#if __has_include("report/print/printdispatch.h")
-
 #include <functional>
 #include <optional>
 #include <string>
@@ -210,5 +207,3 @@ private:
 };
 
 }  // namespace kelvo::gui
-
-#endif

@@ -1,6 +1,4 @@
 // The preview window (see kprinterform.h).
-// Built once the print dispatcher (report/print/printdispatch.h) is in the tree.
-#if __has_include("report/print/printdispatch.h")
 #include "app/kprinterform.h"
 
 #include <QCloseEvent>
@@ -37,16 +35,16 @@ namespace {
 constexpr int kGap = 120;
 constexpr int kColumnWidth = 2775;
 constexpr int kProgressHeight = 240;
-constexpr int kMinClientWidth = 12000, kMinClientHeight = 10200;
-constexpr int kStartClientWidth = 15000, kStartClientHeight = 10200;
+constexpr int kMinClientWidth = 12000, kMinClientHeight = 10800;
+constexpr int kStartClientWidth = 15000, kStartClientHeight = 10800;
 
 // Places inside Frame3.
 constexpr int kListTop = 240, kListHeight = 2385;
 constexpr int kLabelStep = 255, kLabelHeight = 240;
 constexpr int kButtonWidth = 1335, kButtonHeight = 420;
 constexpr int kButtonsTop = 2745;
-constexpr int kPaperTop = 4260;
-constexpr int kFieldLeft = 1440, kFieldWidth = 1095, kRowHeight = 285, kRowStep = 300;
+constexpr int kPaperTop = 4650;
+constexpr int kFieldLeft = 1440, kFieldWidth = 1095, kRowHeight = 270, kRowStep = 285;
 constexpr int kAxesHeight = 2280;
 constexpr int kSupercriticalTop = 5400;
 
@@ -63,9 +61,9 @@ constexpr ControlRow kControls[] = {
     {"Command1", ControlKind::CommandButton, "PDF出力", {kGap + kColumnWidth - kButtonWidth, kButtonsTop + 480, kButtonWidth, kButtonHeight}, "Frame3", kAllLayouts, 3},
     {"Cancel", ControlKind::CommandButton, "中止", {kGap, kButtonsTop + 960, kColumnWidth, kButtonHeight}, "Frame3", kAllLayouts, 4},
     {"lblNoPrinter", ControlKind::Label, "", {kGap, kButtonsTop + 1260, kColumnWidth, 0}, "Frame3"},
-    {"Frame15", ControlKind::Frame, "Ａ４用紙", {kGap, kPaperTop, kColumnWidth, 840}, "Frame3"},
-    {"Option21", ControlKind::OptionButton, "縦", {240, 360, 1000, 300}, "Frame15", kAllLayouts, 5},
-    {"Option22", ControlKind::OptionButton, "横", {1440, 360, 1000, 300}, "Frame15", kAllLayouts, 6},
+    {"Frame15", ControlKind::Frame, "Ａ４用紙", {kGap, kPaperTop, kColumnWidth, 720}, "Frame3"},
+    {"Option21", ControlKind::OptionButton, "縦", {240, 300, 1000, 300}, "Frame15", kAllLayouts, 5},
+    {"Option22", ControlKind::OptionButton, "横", {1440, 300, 1000, 300}, "Frame15", kAllLayouts, 6},
     {"Frame6", ControlKind::Frame, "射流ﾒｯｾｰｼﾞ", {kGap, kSupercriticalTop, kColumnWidth, 660}, "Frame3"},
     {"Option2", ControlKind::OptionButton, "有", {240, 300, 1000, 300}, "Frame6", kAllLayouts, 7},
     {"Option3", ControlKind::OptionButton, "無", {1440, 300, 1000, 300}, "Frame6", kAllLayouts, 8},
@@ -79,7 +77,7 @@ constexpr ControlRow kControls[] = {
     {"Text3", ControlKind::NumericField, "", {kFieldLeft, 570 + 2 * kRowStep, kFieldWidth, kRowHeight}, "Frame7", kAllLayouts, 12},
     {"Text4", ControlKind::NumericField, "", {kFieldLeft, 570 + 3 * kRowStep, kFieldWidth, kRowHeight}, "Frame7", kAllLayouts, 13},
     {"Text5", ControlKind::NumericField, "", {kFieldLeft, 570 + 4 * kRowStep, kFieldWidth, kRowHeight}, "Frame7", kAllLayouts, 14},
-    {"Command2", ControlKind::CommandButton, "再表示", {kFieldLeft, 1800, kFieldWidth, 360}, "Frame7", kAllLayouts, 15},
+    {"Command2", ControlKind::CommandButton, "再表示", {kFieldLeft, 570 + 5 * kRowStep - 15, kFieldWidth, 285}, "Frame7", kAllLayouts, 15},
     {"Frame1", ControlKind::Frame, "調節結果印刷時間", {kGap, 7680, kColumnWidth, 1440}, "Frame3"},
     {"Label11", ControlKind::Label, "計算", {120, 300, 600, kRowHeight}, "Frame1"},
     {"Label7", ControlKind::Label, "", {720, 300, 1200, kRowHeight}, "Frame1"},
@@ -182,7 +180,7 @@ KPrinterForm::KPrinterForm(KPrinter& printer, BarProgress& progress, Prompt& pro
     if (!printer_.printersAvailable()) {
         // Without a printer only the page copy and the PDF file remain.
         setCaption("lblNoPrinter", kNoPrinterNote);
-        place("lblNoPrinter", {kGap, kButtonsTop + 1440, kColumnWidth, 480});
+        place("lblNoPrinter", {kGap, kButtonsTop + 1410, kColumnWidth, 480});
         control<QPushButton>("Ok").setToolTip(Text(kNoPrinterNote));
         control<QPushButton>("PrintPage").setToolTip(Text(kNoPrinterNote));
     }
@@ -198,7 +196,10 @@ PagePreview& KPrinterForm::preview() const { return control<PagePreview>("Printe
 
 void KPrinterForm::wire()
 {
-    onClick("Ok", [this] { printer_.printAll(); });
+    onClick("Ok", [this] {
+        printer_.printAll();
+        closeWhenAsked();
+    });
     onClick("PrintPage", [this] { printer_.printPage(preview().currentPage()); });
     onClick("CopyPage", [this] { printer_.copyPage(preview().currentPage()); });
     onClick("Command1", [this] {
@@ -206,7 +207,10 @@ void KPrinterForm::wire()
         printer_.exportPdf();
         control<QPushButton>("Cancel").setFocus();
     });
-    onClick("Cancel", [this] { printer_.cancel(); });
+    onClick("Cancel", [this] {
+        printer_.cancel();
+        closeWhenAsked();
+    });
     for (int i = 0; i < kSectionLabels; ++i)
         onClick(SectionName(i), [this, i] {
             if (auto page = printer_.sectionClick(i)) preview().setCurrentPage(*page);
@@ -364,5 +368,3 @@ void ShowPreviewWindow(QWidget* parent, Model& m, const report::PageProcedures& 
 }
 
 }  // namespace kelvo::gui
-
-#endif

@@ -3,9 +3,6 @@
 // the tools' print steps call.
 #pragma once
 
-// Built once the print dispatcher (report/print/printdispatch.h) is in the tree.
-#if __has_include("report/print/printdispatch.h")
-
 #include <QPointer>
 #include <memory>
 
@@ -90,5 +87,3 @@ void ShowPreviewWindow(QWidget* parent, Model& m, const report::PageProcedures& 
                        FileChooser& files, EvaluationPages evaluation = {});
 
 }  // namespace kelvo::gui
-
-#endif

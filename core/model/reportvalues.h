@@ -30,7 +30,7 @@ inline constexpr int kProbRainPrintItems = 9;  // items of the probability-rainf
 
 struct ReportValues {
     // --- report choices read by the dispatcher
-    int16_t OrificeCaseMode = 0;  // main report: 1 print every case, 2 only HydroFileCase
+    // OrificeCaseMode (main report: 1 print every case, 2 only HydroFileCase) is kept in ReportChoiceValues
     FixedTable<int16_t, 1> ProbRainPrintItems{{kProbRainPrintItems}};  // probability-rainfall report: 1 = print item 1..9
 
     // --- set by the dispatcher for the page procedures

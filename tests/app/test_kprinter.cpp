@@ -4,8 +4,6 @@
 // refused by a printer, the axis fields (a valid correction kept while tabbing through unchanged
 // levels) and the printed duration, closing only by 全印刷 / 中止; and the window drawn from a fake
 // page procedure: its pages, a jump, a PDF in a temporary folder, and the layout in each state.
-// Built once the print dispatcher (report/print/printdispatch.h) is in the tree.
-#if __has_include("report/print/printdispatch.h")
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -483,5 +481,3 @@ TEST(PreviewWindow, LayoutInEachState)
 
 }  // namespace
 }  // namespace kelvo::gui
-
-#endif
