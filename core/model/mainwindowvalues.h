@@ -99,6 +99,10 @@ struct MainWindowValues {
     int16_t OptionsChanged = 0;     // 1 when a settings screen changed calculation options or standards: the main window's activation recalculates and redraws, then sets 0
     // --- the window state (added with the main window's load and resize)
     int16_t MainWindowState = 0;    // 0 normal, 1 minimised, 2 maximised: kept at every resize of the main window, given back at its load
+    // --- the preview window (added with the preview window)
+    int16_t PrintAbort = 0;         // -1 the preview window may close; 0 while it is open and a rendering may go to the printer
+    int16_t PageJumpIndex = 0;      // the section label (0..7) of the preview's last jump
+    int16_t SupercriticalMsgMode = 0;  // 1 the lateral pond's report prints the supercritical-flow message, 2 not
 };
 
 }  // namespace kelvo

@@ -40,6 +40,8 @@ struct RunValues {
                                   // 12 hydrograph output, 100 project open/save; tools 4..18, 81, 82
     int16_t PrintJobKind = 0;     // report and input chain 1..13 (1 main design report, 2 simplified method, ...)
     int16_t PrintJobSubKind = 0;  // sub-report of a print job
+    int16_t PrintJobKindSaved = 0;     // a design screen's PrintJobKind while a tool it called prints
+    int16_t PrintJobSubKindSaved = 0;  // and its PrintJobSubKind
     // --- current case and loop
     int16_t CurSectionCase = 1;   // assumed outlet section (case) being calculated, 1..SectionCaseCount
     int16_t LoopI = 0;            // shared loop counter; tells the outlet-discharge routine the facility slot
