@@ -125,9 +125,8 @@ void PreviewAxisDefaults(Model& m)
 }
 
 KPrinter::KPrinter(Model& m, Prompt& prompt, FileChooser& files, PrintOutput& output,
-                   const report::PageProcedures& pages, ProgressSink& progress, EvaluationPages evaluation)
-    : m_(m), prompt_(prompt), files_(files), output_(output), pages_(pages), progress_(progress),
-      evaluation_(std::move(evaluation))
+                   const report::PageProcedures& pages, ProgressSink& progress)
+    : m_(m), prompt_(prompt), files_(files), output_(output), pages_(pages), progress_(progress)
 {
 }
 
@@ -271,8 +270,8 @@ void KPrinter::drawDocument(report::PagePrinter& printer)
         report::PrintDispatch(printer, pages_, report::kDispatchDraw, progress_);
         break;
     case kEvaluation:
-        if (evaluation_.PrintEvaluationDiagram) evaluation_.PrintEvaluationDiagram(printer, m_.UsedSlotMin, m_.UsedSlotMax);
-        if (evaluation_.PrintEvaluationValues) evaluation_.PrintEvaluationValues(printer);
+        if (pages_.PrintEvaluationDiagram) pages_.PrintEvaluationDiagram(printer, m_.UsedSlotMin, m_.UsedSlotMax);
+        if (pages_.PrintEvaluationValues) pages_.PrintEvaluationValues(printer);
         break;
     case kHvGraph:
         if (m_.LevelTableRowCount(st, p) != 0 && pages_.PrintHVGraph) pages_.PrintHVGraph(printer, 0, 0);
@@ -311,7 +310,7 @@ void KPrinter::drawDocument(report::PagePrinter& printer)
 void KPrinter::writeSettings()
 {
     std::string error;
-    if (!output_.writePrinterSettings(m_, &error)) prompt_.message(kSettingsWriteFailed + "\r\n" + error);
+    if (!output_.writePrinterSettings(m_, &error)) prompt_.message(kPrinterSettingsWriteFailed + "\r\n" + error);
 }
 
 void KPrinter::printAll()

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/printersettings.h"
 #include "core/model/model.h"
 #include "core/seams/filechooser.h"
 #include "core/seams/progresssink.h"
@@ -35,7 +36,6 @@ inline const std::string kNoPrinterNote = "プリンターがないため印刷�
 inline const std::string kPrintFailed = "印刷できませんでした";
 inline const std::string kCopyFailed = "頁をコピーできませんでした";
 inline const std::string kPdfFailed = "PDFファイルを出力できませんでした";
-inline const std::string kSettingsWriteFailed = "プリンター設定ファイルを保存できませんでした";
 inline const std::string kPdfFilterHead = "ﾃﾞｰﾀﾌｧｲﾙ(*.";
 inline const std::string kPdfFilterAll = "|全てのﾌｧｲﾙ(*.*)|*.*";
 inline const std::string kPdfExt = "pdf";
@@ -84,14 +84,6 @@ public:
     virtual const report::TextMetrics& metrics() const = 0;
 };
 
-// The pages of the evaluation diagram (PreviewKind 1), which the main report's dispatcher does not
-// draw: the diagram over the used slots (UsedSlotMin, UsedSlotMax), then its values. Empty: not yet
-// available (nothing is drawn).
-struct EvaluationPages {
-    std::function<void(report::PagePrinter&, int slotMin, int slotMax)> PrintEvaluationDiagram;
-    std::function<void(report::PagePrinter&)> PrintEvaluationValues;
-};
-
 // The footer of the page set-up: "||%d" when page numbering is on with every one of its five
 // settings at 1, else "".
 std::string PreviewFooter(const Model& m);
@@ -111,7 +103,7 @@ void PreviewAxisDefaults(Model& m);
 class KPrinter {
 public:
     KPrinter(Model& m, Prompt& prompt, FileChooser& files, PrintOutput& output,
-             const report::PageProcedures& pages, ProgressSink& progress, EvaluationPages evaluation = {});
+             const report::PageProcedures& pages, ProgressSink& progress);
 
     Model& model() { return m_; }
     const Model& model() const { return m_; }
@@ -197,7 +189,6 @@ private:
     PrintOutput& output_;
     const report::PageProcedures& pages_;
     ProgressSink& progress_;
-    EvaluationPages evaluation_;
     report::PageDocument doc_;
     std::vector<std::string> printers_;
     bool supercritical_ = false;

@@ -356,11 +356,11 @@ void KPrinterForm::layOut()
 }
 
 void ShowPreviewWindow(QWidget* parent, Model& m, const report::PageProcedures& pages, Prompt& prompt,
-                       FileChooser& files, EvaluationPages evaluation)
+                       FileChooser& files)
 {
     QtPrintOutput output;
     BarProgress progress;
-    KPrinter printer(m, prompt, files, output, pages, progress, std::move(evaluation));
+    KPrinter printer(m, prompt, files, output, pages, progress);
     if (!printer.load()) return;
     KPrinterForm form(printer, progress, prompt, parent);
     form.showMaximized();

@@ -84,6 +84,6 @@ private:
 // returns when it closed. The main report needs a current pond: without one the window does not
 // open. `pages` are the report's page procedures (empty ones draw nothing).
 void ShowPreviewWindow(QWidget* parent, Model& m, const report::PageProcedures& pages, Prompt& prompt,
-                       FileChooser& files, EvaluationPages evaluation = {});
+                       FileChooser& files);
 
 }  // namespace kelvo::gui

@@ -16,6 +16,7 @@
 
 #include "core/calc/network.h"
 #include "core/files/optionfile.h"
+#include "core/files/printersettings.h"
 #include "core/files/projectread.h"
 #include "core/format/pens.h"
 #include "core/model/modelalloc.h"
@@ -23,6 +24,7 @@
 #include "app/autocalcframewidget.h"
 #include "app/caption.h"
 #include "app/jidodisp.h"
+#include "app/kprinterform.h"
 #include "app/mainmenus.h"
 #include "app/networkpanel.h"
 #include "app/pitchboxfield.h"
@@ -33,10 +35,19 @@
 #include "app/startscreens.h"
 #include "app/startup.h"
 #include "app/versionwindow.h"
+#include "app/zprigraph.h"
+#include "app/zprintoutform.h"
+#include "app/zprisetform.h"
 #include "gui/busycursor.h"
 #include "gui/mouseup.h"
 #include "gui/optiongroup.h"
+#include "gui/palette16.h"
+#include "gui/print/pagepainter.h"
+#include "gui/print/pagepreview.h"
+#include "gui/print/printers.h"
+#include "gui/print/qtmetrics.h"
 #include "gui/twips.h"
+#include "report/print/reportpages.h"
 
 namespace kelvo::gui {
 
@@ -304,6 +315,7 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, FileChooser& files, QWidget* pa
     : MainForm(prompt, parent),
       m_(m),
       prompt_(prompt),
+      files_(files),
       quit_([] { QCoreApplication::quit(); }),
       results_(m, progress_, *this, *this),
       kinds_(m, prompt, *this, *this),
@@ -343,15 +355,10 @@ void MainWindow::buildControls()
         if (name == "Text2") return pitchBox_ = new PitchBox(pitch_, prompt_, &parent);
         if (name == "Frame5") return resultWidget_ = new ResultFrameWidget(results_, &parent);
         if (name == "Frame2") return autoCalcWidget_ = new AutoCalcFrameWidget(autoCalc_, prompt_, resultWidget_, &parent);
-        // Printer2, the page-rendering control. The report pages that it shows are not built yet:
-        // it stays empty.
-        auto* paper = new QWidget(&parent);
-        paper->setAutoFillBackground(true);
-        QPalette white = paper->palette();
-        white.setColor(QPalette::Window, Qt::white);
-        paper->setPalette(white);
-        return paper;
+        // Printer2, the page-rendering control of the chosen result kind.
+        return printer2_ = new PagePreview(&parent);
     });
+    printer3_ = &resultWidget_->control<PagePreview>("Printer3");
     autoCalcWidget_->hide();
     progress_.setBar(&control<QProgressBar>("Progress1"));
     // The preview gives way to these frames whenever one is shown, moved or resized.
@@ -359,12 +366,19 @@ void MainWindow::buildControls()
                            &autoCalcWidget_->control("Frame4")})
         frame->installEventFilter(this);
 
-    // Printing needs the report pages: until they exist, 頁印刷, 頁コピｰ and 全印刷 are disabled.
-    for (const char* print : {"PrintPage", "CopyPage", "Ok"}) enableControl(print, false);
-    // The orientation, its line metrics and the printer-settings file belong to the print frame of
-    // the report pages; until then the options only show the choice.
+    // 頁印刷, 頁コピｰ and 全印刷 follow the document on Printer2 and the printers there are.
+    syncPrintButtons();
+    onClick("PrintPage", [this] { printShownPage(); });
+    onClick("CopyPage", [this] { copyShownPage(); });
+    onClick("Ok", [this] { printAllPages(); });
+    // The paper orientation: a click applies it and its line metrics, the mouse release redraws
+    // and keeps it in the printer-settings file.
     paperChoice_ = &optionGroup({{"Option21", kPortrait}, {"Option22", kLandscape}});
-    paperChoice_->show(kPortrait);
+    paperChoice_->show(m_.PaperOrientation == kPaperLandscape ? kLandscape : kPortrait);
+    onChoice(*paperChoice_, [this](int orientation) { paperClick(orientation); });
+    onMouseUp(*paperChoice_, [this](int) { paperMouseUp(); });
+    for (int k = 0; k < kPageListLabels; ++k)
+        onClick("Label24_" + std::to_string(k), [this, k] { pageListClick(k); });
     // The simulation window is later work: until it exists the button is shown disabled.
     enableControl("Command6", false);
 
@@ -495,11 +509,10 @@ bool MainWindow::available(MenuCommand command) const
     case MenuCommand::DesignGuide2:
     case MenuCommand::DesignGuide3:
     case MenuCommand::Version: return true;
-    // The windows of later work (printer settings, report choice, graph export, the tools menu):
-    // their entries stay disabled until the windows exist.
     case MenuCommand::PrinterSetup:
     case MenuCommand::ReportChoice:
-    case MenuCommand::GraphExport:
+    case MenuCommand::GraphExport: return true;
+    // The tools menu is later work: its entry stays disabled until the window exists.
     case MenuCommand::Tools: return false;
     }
     return false;
@@ -604,10 +617,32 @@ void MainWindow::designGuide1() { ShowSintoGuide(this, guideMemory_); }
 void MainWindow::designGuide2() { ShowSinto2Guide(this, guideMemory_); }
 void MainWindow::designGuide3() { ShowAutoGuide(this); }
 
-// Later work: never called while available() answers false for them.
-void MainWindow::printerSetup() {}
-void MainWindow::reportChoice() {}
-void MainWindow::graphExport() {}
+void MainWindow::printerSetup()
+{
+    ShowPrinterSettings(this, m_, prompt_);
+    activate();
+    syncAll();
+}
+
+void MainWindow::reportChoice()
+{
+    ReportChoiceHooks hooks;
+    hooks.printerSettings = [this] { ShowPrinterSettings(this, m_, prompt_); };
+    ShowReportChoice(this, m_, prompt_, report::AvailableMainItems(report::ReportPages()), std::move(hooks));
+    activate();
+    syncAll();
+}
+
+void MainWindow::graphExport()
+{
+    // The graph pages that write the data come with the report's graphs: until then the window
+    // says that the export is not yet available.
+    ShowGraphExport(this, m_, prompt_, files_, nullptr);
+    activate();
+    syncAll();
+}
+
+// Later work: never called while available() answers false for it.
 void MainWindow::toolsMenu() {}
 
 // ---- ProjectCommandWindow -------------------------------------------------------------------------
@@ -664,7 +699,8 @@ void MainWindow::showInputSteps() { network_.ShowInputSteps(true); }
 
 void MainWindow::clearPreview()
 {
-    // Printer2 holds no document yet: nothing to clear.
+    printer2_->setDocument({});
+    syncPrintButtons();
 }
 
 void MainWindow::hidePageListAndPrintAll()
@@ -754,10 +790,7 @@ void MainWindow::selectFirstResultKind()
     focusKindOption(kPreviewEvaluation);
 }
 
-void MainWindow::resetPrinter3()
-{
-    // Printer3 holds no document yet: nothing to discard.
-}
+void MainWindow::resetPrinter3() { printer3_->setDocument({}); }
 
 void MainWindow::showResultChoice()
 {
@@ -876,13 +909,98 @@ void MainWindow::printerPrintm(int view)
     // A result kind above 1 needs a current pond.
     if (m_.PreviewKind > kPreviewEvaluation && !pondCurrent()) return;
     const BusyCursor busy;
-    progress_.setValue(0);
-    // The report pages (the evaluation diagram, the graphs, the whole report, the result tables)
-    // are not built yet: Printer2 and Printer3 get an empty document, and 頁印刷, 頁コピｰ and
-    // 全印刷 stay disabled. The page geometry, the printer choice and the document file
-    // "printdoc.$$$" come with them.
-    (void)view;
-    progress_.setValue(0);
+    std::vector<std::string> printers;
+    for (const QString& name : PrinterNames()) printers.push_back(name.toStdString());
+    ChooseMainPrinter(m_, printers, DefaultPrinterName().toStdString());
+    const QtTextMetrics metrics;
+    std::optional<MainViewDocument> drawn = RenderMainView(m_, view, report::ReportPages(), metrics, progress_);
+    if (!drawn) return;
+    if (view == kViewChosenKind) {
+        paperChoice_->show(m_.PaperOrientation == kPaperLandscape ? kLandscape : kPortrait);
+        printer2_->setDocument(std::move(drawn->doc));
+        kinds_.state().okVisible = drawn->okVisible;
+        syncKinds();
+        syncPrintButtons();
+    } else {
+        printer3_->setDocument(std::move(drawn->doc));
+        printer3_->fitWidth();
+    }
+}
+
+void MainWindow::syncPrintButtons()
+{
+    const bool pages = printer2_ && printer2_->pageCount() > 0;
+    const bool printers = !PrinterNames().isEmpty();
+    enableControl("PrintPage", pages && printers);
+    enableControl("Ok", pages && printers);
+    enableControl("CopyPage", pages);
+    const QString tip = printers ? QString() : Q(kNoPrinterNote);
+    for (const char* name : {"PrintPage", "Ok"})
+        control(name).setToolTip(printers ? Q(name == std::string_view("Ok") ? kPrintAllTip : kPrintPageTip) : tip);
+}
+
+void MainWindow::openPreviewWindow()
+{
+    ShowPreviewWindow(this, m_, report::ReportPages(), prompt_, files_);
+}
+
+void MainWindow::printAllPages()
+{
+    const BusyCursor busy;
+    QString error;
+    if (!PrintPages(printer2_->document(), Q(m_.PrinterDeviceName), 1, printer2_->pageCount(), &error))
+        prompt_.message(kPrintFailed + "\r\n" + error.toStdString(), {});
+}
+
+void MainWindow::printShownPage()
+{
+    const BusyCursor busy;
+    QString error;
+    const int page = printer2_->currentPage();
+    if (!PrintPages(printer2_->document(), Q(m_.PrinterDeviceName), page, page, &error))
+        prompt_.message(kPrintFailed + "\r\n" + error.toStdString(), {});
+}
+
+void MainWindow::copyShownPage()
+{
+    const BusyCursor busy;
+    if (!CopyPageToClipboard(printer2_->document(), printer2_->currentPage())) prompt_.message(kCopyFailed, {});
+}
+
+void MainWindow::paperClick(int orientation)
+{
+    if (orientation == kPortrait) {
+        SetPortrait(m_);
+        return;
+    }
+    // The page documents take landscape paper whatever the printer: only a printer that refuses
+    // it could say no when the pages are printed.
+    if (!SetLandscape(m_, true)) {
+        prompt_.message(kMainLandscapeRefused, {});
+        paperChoice_->show(kPortrait);
+    }
+}
+
+void MainWindow::paperMouseUp()
+{
+    network_.confirmPressed();
+    printerPrintm(kViewChosenKind);
+    std::string error;
+    if (!PrinterSettingsWrite(m_, m_.DataFolder, &error))
+        prompt_.message(kPrinterSettingsWriteFailed + "\r\n" + error, {});
+}
+
+void MainWindow::pageListClick(int k)
+{
+    const std::optional<int> page = PageListClick(m_, pageList_, k);
+    if (!page) return;
+    for (int i = 0; i < kPageListLabels; ++i) {
+        QWidget& label = control("Label24_" + std::to_string(i));
+        QPalette pal = label.palette();
+        pal.setColor(QPalette::WindowText, Palette16(pageList_.colour[static_cast<std::size_t>(i)]));
+        label.setPalette(pal);
+    }
+    if (*page >= 1) printer2_->setCurrentPage(*page);
 }
 
 void MainWindow::load()

@@ -21,6 +21,7 @@
 #include "core/seams/progresssink.h"
 #include "core/seams/prompt.h"
 #include "app/autocalcframe.h"
+#include "app/mainprint.h"
 #include "app/mainmenus.h"
 #include "app/mainwindowport.h"
 #include "app/networklayout.h"
@@ -42,6 +43,7 @@ class AutoCalcFrameWidget;
 class MouseUpRadio;
 class NetworkPanel;
 class OptionGroup;
+class PagePreview;
 class PitchBox;
 class ResultFrameWidget;
 
@@ -180,7 +182,7 @@ public:
     bool exitProgram();
 
     // Printerprintm: view 1 the chosen result kind on Printer2, 2 and 3 the compact graphs on
-    // Printer3. The report pages are not built yet: the document stays empty.
+    // Printer3, drawn by the report pages that exist (a kind without its pages shows an empty page).
     void printerPrintm(int view) override;
     // Nashing: part 1 the pond-setup frame, 2 the result and printing controls (on hiding also the
     // automatic-calculation frame and "ｼﾐｭﾚｰｼｮﾝ"), 3 both.
@@ -283,10 +285,17 @@ private:
     void showResultChoice() override;
     void setPitchText(const std::string& text) override;
     void setHydroCaseReleaseVisible(bool visible) override;
-    // ResultKindWindow. The preview window of the report pages is later work: the whole report
-    // opens nothing yet; 全印刷 is disabled until the report pages exist: nothing is printed.
-    void openPreviewWindow() override {}
-    void printAllPages() override {}
+    // ResultKindWindow: the whole report in the preview window; "全印刷" of Printer2.
+    void openPreviewWindow() override;
+    void printAllPages() override;
+    // "頁印刷", "頁コピｰ", the orientation options and the page list of Printer2.
+    void printShownPage();
+    void copyShownPage();
+    void paperClick(int orientation);
+    void paperMouseUp();
+    void pageListClick(int k);
+    // Enables the print buttons for the document on Printer2 and the printers there are.
+    void syncPrintButtons();
 
     void buildControls();
     void installMenus();
@@ -306,6 +315,7 @@ private:
 
     Model& m_;
     Prompt& prompt_;
+    FileChooser& files_;
     std::function<void()> quit_;
     bool busy_ = false;
     ProgressBarSink progress_;
@@ -327,6 +337,9 @@ private:
     bool autoCalcShown_ = false;
     OptionGroup* kindChoice_ = nullptr;  // Option23..Option28: the result kinds 1..6
     OptionGroup* paperChoice_ = nullptr;     // Option21, Option22: portrait, landscape
+    PagePreview* printer2_ = nullptr;        // Printer2: the chosen result kind
+    PagePreview* printer3_ = nullptr;        // Printer3: the compact graphs of the result frame
+    PageListState pageList_;                 // the colours of the page list Label24(0..7)
     // Controls the controllers' hooks reach directly (wireHooks), found by name after the build.
     PitchBox* pitchBox_ = nullptr;
     std::unique_ptr<MainMenus> menus_;

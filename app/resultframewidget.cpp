@@ -7,6 +7,7 @@
 
 #include "gui/flexgrid.h"
 #include "gui/palette16.h"
+#include "gui/print/pagepreview.h"
 #include "gui/twips.h"
 
 namespace kelvo::gui {
@@ -38,7 +39,13 @@ const std::string kUnitCaptions[] = {WithCubeExponent(kOutflowCaption), kLevelCa
 const char* const kValueLabels[] = {"Label49", "Label34", "Label38", "Label39"};
 const char* const kMarkLabels[] = {"Label53", "Label42"};
 
-QWidget* MakePrinter3(const ControlRow&, QWidget& parent) { return new QWidget(&parent); }
+// Printer3: the compact graph of the current pond, the page alone.
+QWidget* MakePrinter3(const ControlRow&, QWidget& parent)
+{
+    auto* page = new PagePreview(&parent);
+    page->setNavigationVisible(false);
+    return page;
+}
 
 const ControlRow kControls[] = {
     // heading, shapes and the busy label

@@ -162,7 +162,7 @@ bool ReportChoice::lineShown(int row, int slot) const
 
 std::string ReportChoice::labelCaption(int row, int slot) const
 {
-    return finalLabel(row, slot) ? kFinalPondCaption : std::to_string(slot);
+    return finalLabel(row, slot) ? kChoiceFinalPondCaption : std::to_string(slot);
 }
 
 std::string ReportChoice::labelHint(int row, int slot) const
@@ -327,7 +327,7 @@ void ReportChoice::toggleCoverDate()
         std::string error;
         if (!hooks_.writePrinterSettings(m_, &error)) {
             prompt_.beep();
-            prompt_.message(error.empty() ? kSettingsWriteFailed : kSettingsWriteFailed + "\r\n" + error);
+            prompt_.message(error.empty() ? kPrinterSettingsWriteFailed : kPrinterSettingsWriteFailed + "\r\n" + error);
         }
     }
     if (m_.CoverDateFlag != before) m_.OptionsChanged = 1;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/printersettings.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "report/print/graphaxes.h"
@@ -18,7 +19,7 @@ namespace kelvo::gui {
 inline const std::string kReportChoiceCaption = "結果のプリントアウトの内容指定";
 
 // Texts of the pond grid.
-inline const std::string kFinalPondCaption = "最終池";
+inline const std::string kChoiceFinalPondCaption = "最終池";
 inline const std::string kStageChoiceTail = "段目選択";
 inline const std::string kPondGridNote =
     "最終池のみの選択で各池を含めた詳細が出力されるが、もっと細かな各池毎の詳細が必要であれば各池も選択。";
@@ -47,12 +48,11 @@ inline const std::string kCoverDateOnCaption = "表紙の日付あり";
 inline const std::string kCoverDateOffCaption = "表紙の日付なし";
 inline const std::string kWithCaption = "有";
 inline const std::string kWithoutCaption = "無";
-inline const std::string kSettingsWriteFailed = "プリンター設定ファイルを保存できませんでした";
 
 // Messages of the axis fields, and the refusal of "設定了" while the limits make no axis.
-inline const std::string kHourMaxMessage = "横軸Maxは､0より大きく";
-inline const std::string kRainMaxMessage = "縦(雨量Max)は\r\n0より大きい数値を入力のこと";
-inline const std::string kFlowMaxMessage = "縦(流量max)は\r\n0より大きい数値を入力のこと";
+inline const std::string kChoiceHourMaxMessage = "横軸Maxは､0より大きく";
+inline const std::string kChoiceRainMaxMessage = "縦(雨量Max)は\r\n0より大きい数値を入力のこと";
+inline const std::string kChoiceFlowMaxMessage = "縦(流量max)は\r\n0より大きい数値を入力のこと";
 inline const std::string kAxisLimitsMessage = "グラフの最大値は0より大きく\r\n最小値は最大値より小さい数値を入力のこと";
 // Masks of the five axis limits (hour max, rain max, level max, level min, flow max).
 inline const std::array<std::string, kAxisLimitCount> kAxisMasks = {"#####0", "###0.0", "###0.0", "###0.0", "###0.0"};

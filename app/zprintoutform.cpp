@@ -178,9 +178,9 @@ NumericRule AxisRule(int k)
     NumericRule rule(kAxisMasks[static_cast<std::size_t>(k - 1)], NumericStorage::Single);
     rule.setTypingLimit(6);
     auto positive = [](double v) { return v > 0; };
-    if (k == kAxisHourMax) rule.refuseUnless(positive, kHourMaxMessage);
-    if (k == kAxisRainMax) rule.refuseUnless(positive, kRainMaxMessage);
-    if (k == kAxisFlowMax) rule.refuseUnless(positive, kFlowMaxMessage);
+    if (k == kAxisHourMax) rule.refuseUnless(positive, kChoiceHourMaxMessage);
+    if (k == kAxisRainMax) rule.refuseUnless(positive, kChoiceRainMaxMessage);
+    if (k == kAxisFlowMax) rule.refuseUnless(positive, kChoiceFlowMaxMessage);
     return rule;
 }
 

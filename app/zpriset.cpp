@@ -136,7 +136,7 @@ bool ZPriSetController::ok()
     else if (choice == 3) m_.PrinterFontScale = kFontScale11pt;
     std::string error;
     if (PrinterSettingsWrite(m_, m_.DataFolder, &error)) return true;
-    prompt_.message(error);
+    prompt_.message(kPrinterSettingsWriteFailed + "\r\n" + error);
     return false;
 }
 

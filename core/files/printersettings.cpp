@@ -85,7 +85,7 @@ void PrinterSettingsStartDefaults(Model& m)
 bool PrinterSettingsWrite(const Model& m, const std::string& dataFolder, std::string* error)
 {
     if (dataFolder.empty()) {
-        if (error) *error = "プリンター設定ファイルを保存できませんでした。\nデータフォルダーがありません。";
+        if (error) *error = "データフォルダーがありません。";
         return false;
     }
     RecordWriter w;
@@ -98,7 +98,7 @@ bool PrinterSettingsWrite(const Model& m, const std::string& dataFolder, std::st
     fs::create_directories(path.parent_path(), ec);
     std::string why;
     if (WriteFileAtomically(path, w.bytes(), &why)) return true;
-    if (error) *error = "プリンター設定ファイルを保存できませんでした。\n" + why;
+    if (error) *error = why;
     return false;
 }
 

@@ -7,6 +7,9 @@
 
 namespace kelvo {
 
+// The message of a failed write of the printer-settings file; the writer's reason follows it.
+inline const std::string kPrinterSettingsWriteFailed = "プリンター設定ファイルを保存できませんでした";
+
 struct Model;
 
 // "<dataFolder>/SystemData/Zeze.prn".

@@ -132,6 +132,12 @@ void PagePreview::setZoom(double zoom)
     updateControls();
 }
 
+void PagePreview::setNavigationVisible(bool visible)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{first_, prev_, pageLabel_, next_, last_, zoomOut_, zoomIn_})
+        w->setVisible(visible);
+}
+
 void PagePreview::fitWidth()
 {
     const int room = scroll_->viewport()->width() - 2;

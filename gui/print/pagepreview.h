@@ -33,6 +33,8 @@ public:
     void setZoom(double zoom);
     // Zoom so the whole page width fits the view.
     void fitWidth();
+    // Shows or hides the navigation and zoom bar (a small page area shows the page alone).
+    void setNavigationVisible(bool visible);
 
 signals:
     void currentPageChanged(int page);

@@ -276,11 +276,7 @@ private:
                 break;
             }
         // P7
-        const int16_t mix = m_.OutletMix.get(st, p);
-        pondLoopLimit_ = (mix == kMixAllInfiltrate || mix == kMixSomeInfiltrate || mix == kMixInfilPump ||
-                          m_.InfilZonePresent.get(st, p) == 1)
-                             ? 5
-                             : 4;
+        pondLoopLimit_ = PondGraphCurves(m_, st, p);
         if (mode_ == kDispatchPrepare) {
             m_.PrintLoopLimit = static_cast<int16_t>(pondLoopLimit_);
             return;
@@ -493,6 +489,18 @@ private:
     long slots_ = 0;         // item slots reached
     int pondLoopLimit_ = 4;  // curves of the rainfall, level and flow graph of the pond
 };
+
+}  // namespace
+
+int PondGraphCurves(const Model& m, int st, int p)
+{
+    const int16_t mix = m.OutletMix.get(st, p);
+    const bool infiltrates = mix == kMixAllInfiltrate || mix == kMixSomeInfiltrate || mix == kMixInfilPump ||
+                             m.InfilZonePresent.get(st, p) == 1;
+    return infiltrates ? 5 : 4;
+}
+
+namespace {
 
 void Call(PagePrinter& pp, const PageProcedures::Page& page)
 {

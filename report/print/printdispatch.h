@@ -45,6 +45,10 @@ struct PageProcedures {
     std::function<void(PagePrinter&, int, int)> PrintHVGraph;                  // item 8 (called with 0, 0)
     std::function<void(PagePrinter&, int)> PrintRainLevelFlowGraph;            // item 9 (called with 0)
     Page PrintInflowOutflowGraph;                                              // item 10
+    // --- the evaluation diagram (a result view of its own, not an item of the main report): the
+    // diagram over the used slots (UsedSlotMin, UsedSlotMax), then its values
+    std::function<void(PagePrinter&, int slotMin, int slotMax)> PrintEvaluationDiagram;
+    Page PrintEvaluationValues;
 
     // --- simplified method (2)
     Page PrintGuidelineCover, PrintGuidelinePond, PrintKanbenCover, PrintPondRequiredVolume,
@@ -76,6 +80,11 @@ void PrintDispatch(PagePrinter& printer, const PageProcedures& pages, int mode, 
 // pitch of 0 or below DeltaT has become DeltaT) of PrintPitch, and OutputPitchSteps (1 when DeltaT
 // is not above 0).
 void SetReportPitch(Model& m);
+
+// The curves of the rainfall, level and flow graph of pond (st, p) of the first product mode: 5 when
+// infiltration kinds are among its outlets (OutletMix 1, 2 or 5) or its basin has an infiltration
+// zone (InfilZonePresent 1), else 4.
+int PondGraphCurves(const Model& m, int st, int p);
 
 // The highest item 1..10 of PrintItemFlags that is 1; 0 when none.
 int LastChosenItem(const Model& m);

@@ -182,7 +182,7 @@ TEST(PreviewSetUp, FailedSettingsFileIsSaid)
     f.output.settingsOk = false;
     f.open();
     ASSERT_EQ(f.prompt.texts(ScriptedPrompt::Kind::Message).size(), 1u);
-    EXPECT_EQ(f.prompt.texts(ScriptedPrompt::Kind::Message)[0], kSettingsWriteFailed + "\r\ndisk full");
+    EXPECT_EQ(f.prompt.texts(ScriptedPrompt::Kind::Message)[0], kPrinterSettingsWriteFailed + "\r\ndisk full");
 }
 
 TEST(PreviewSetUp, LandscapeRefusedByThePrinterStaysPortrait)

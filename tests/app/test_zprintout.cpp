@@ -224,7 +224,7 @@ TEST(ReportChoiceItems, CoverDateRewritesTheSettingsFileEachTime)
     c.open();
     c.toggleCoverDate();
     EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message),
-              std::vector<std::string>{kSettingsWriteFailed + "\r\ndisk full"});
+              std::vector<std::string>{kPrinterSettingsWriteFailed + "\r\ndisk full"});
 }
 
 TEST(ReportChoiceAxes, GivenLimitsResetToInitialWhenOneMaximumIsZero)
@@ -327,7 +327,7 @@ TEST(ReportChoiceWindow, WiringAndLayoutInEachState)
     EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
     h.type("Text1", "0");
     h.pressEnter();
-    EXPECT_EQ(h.messages(), std::vector<std::string>{kHourMaxMessage});
+    EXPECT_EQ(h.messages(), std::vector<std::string>{kChoiceHourMaxMessage});
     h.click("Command21");  // refused while the hour max is 0
     EXPECT_FALSE(h.shown("Command20"));
     h.type("Text1", "24");

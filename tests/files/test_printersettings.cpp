@@ -165,7 +165,7 @@ TEST_F(PrinterSettings, AFailedWriteIsReportedAndLeavesTheSettings)
     presetAll();
     std::string error;
     EXPECT_FALSE(PrinterSettingsWrite(m_, m_.DataFolder, &error));
-    EXPECT_NE(error.find("プリンター設定ファイルを保存できませんでした"), std::string::npos) << error;
+    EXPECT_FALSE(error.empty());
     EXPECT_EQ(m_.PrinterDeviceName, "old");
 
     error.clear();
