@@ -293,13 +293,9 @@ void ReportChoice::chooseItem(int item, int v)
         return;
     }
     flag(item) = kNoPrint;
-    bool allOff = true;
-    for (int i = 1; i <= kReportItemCount; ++i) allOff = allOff && flag(i) == kNoPrint;
+    const bool allOff = allItemsOff();
     if (allOff) {
-        m_.ResultPrintOn = kNoPrint;
-        selectResult(kNoPrint);
-        if (multiCasePonds_ > 0) caseShown_ = 0;
-        for (int i = 1; i <= kReportItemCount; ++i) itemShown_[i - 1] = kNoPrint;
+        showNothingPrinted();
     } else {
         if (m_.OrificeCaseMode == 0) m_.OrificeCaseMode = kAllCases;
         if (multiCasePonds_ > 0) caseShown_ = m_.OrificeCaseMode;
@@ -393,15 +389,26 @@ bool ReportChoice::limitsValid() const
 
 // --- the buttons ---------------------------------------------------------------------------------
 
+bool ReportChoice::allItemsOff() const
+{
+    for (int i = 1; i <= kReportItemCount; ++i)
+        if (m_.PrintItemFlags.get(i) != kNoPrint) return false;
+    return true;
+}
+
+void ReportChoice::showNothingPrinted()
+{
+    m_.ResultPrintOn = kNoPrint;
+    selectResult(kNoPrint);
+    if (multiCasePonds_ > 0) caseShown_ = 0;
+    for (int i = 1; i <= kReportItemCount; ++i) itemShown_[i - 1] = kNoPrint;
+}
+
 void ReportChoice::settle()
 {
-    bool allOff = true;
-    for (int i = 1; i <= kReportItemCount; ++i) allOff = allOff && flag(i) == kNoPrint;
+    const bool allOff = allItemsOff();
     if (allOff) {
-        m_.ResultPrintOn = kNoPrint;
-        selectResult(kNoPrint);
-        if (multiCasePonds_ > 0) caseShown_ = 0;
-        for (int i = 1; i <= kReportItemCount; ++i) itemShown_[i - 1] = kNoPrint;
+        showNothingPrinted();
         m_.NetworkPagesOn = 2;
     } else {
         selectResult(kPrint);

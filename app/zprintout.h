@@ -151,6 +151,9 @@ private:
     void tickStage(int stage);
     void tickFinalWhenNone();
     void settle();  // Com2021
+    // Whether every item is set to 無, and the results and items shown as not printed.
+    bool allItemsOff() const;
+    void showNothingPrinted();
 
     Model& m_;
     Prompt& prompt_;
