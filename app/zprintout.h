@@ -40,6 +40,7 @@ inline const std::array<std::string, kReportItemCount> kReportItemCaptions = {
 };
 inline const std::string kItem7LateralCaption = "７．各河道断面水位";
 // Tool tip of an item whose pages this version cannot print yet.
+inline const std::string kItemsNotAvailableNote = "灰色の項目は、帳票の頁がまだ無いため印刷できません。";
 inline const std::string kItemNotAvailableTip = "この項目の印刷は未対応です（今後の版で追加されます）";
 using ReportItemsAvailable = std::array<bool, kReportItemCount>;  // element i - 1 for item i
 

@@ -139,6 +139,8 @@ const std::vector<ControlRow>& Controls()
     rows.push_back({"Frame4", K::Frame, "３．複数のオリフィス断面Caseの印刷", {kMidLeft, kCaseTop, kMidWidth, 600}});
     rows.push_back({"Option3", K::OptionButton, "全Case", {240, 270, 1200, kOption}, "Frame4", kAllLayouts, 29});
     rows.push_back({"Option4", K::OptionButton, "１Case", {1560, 270, 1200, kOption}, "Frame4", kAllLayouts, 30});
+    // the note on the items whose pages are not there yet
+    rows.push_back({"Label21", K::Label, kItemsNotAvailableNote.c_str(), {kMidLeft, kCaseTop + 720, kMidWidth, 480}});
 
     // the print settings
     rows.push_back({"Frame5", K::Frame, "印刷設定", {kRightLeft, 120, kRightWidth, 2520}});
@@ -269,6 +271,10 @@ void ReportChoiceForm::wireItems()
             for (const std::string& n : {yes, no}) control(n).setFocusPolicy(Qt::ClickFocus);
         setCaption(Indexed("Label11", i - 1), choice_.itemCaption(i));
     }
+    bool allAvailable = true;
+    for (int i = 1; i <= kReportItemCount; ++i) allAvailable = allAvailable && choice_.itemAvailable(i);
+    control<QLabel>("Label21").setWordWrap(true);
+    setShown("Label21", !allAvailable);
     cases_ = &optionGroup({{"Option3", 1}, {"Option4", 2}});
     onChoice(*cases_, [this](int v) { choice_.chooseCase(v); });
     onMouseUp(*cases_, [this](int) { control("Command21").setFocus(); });
