@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -94,6 +95,9 @@ TEST(PrimitivePdf, PagesPassTheReportCheck)
     const QString pdf = dir.filePath(QStringLiteral("primitives.pdf"));
     QString error;
     ASSERT_TRUE(WritePdf(doc, pdf, &error)) << error.toStdString();
+    // With KELVO_SCREEN_SHOTS naming a folder, the pages are also rendered there to look at.
+    if (const char* shots = std::getenv("KELVO_SCREEN_SHOTS"))
+        testing::RenderPdfPages(pdf.toStdString(), std::string(shots) + "/primitivepdf", 100);
 
     const testing::PdfInfo info = testing::ReadPdfInfo(pdf.toStdString());
     EXPECT_EQ(info.pages, 2);
