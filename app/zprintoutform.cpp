@@ -339,6 +339,8 @@ void ReportChoiceForm::refresh()
     decimals_->show(choice_.decimalsShown());
     setCaption("Command1", choice_.coverDateCaption());
     setCaption("Command2", choice_.hvTableCaption());
+    // the table beside the level-volume graph goes with the graph's item
+    enableControl("Command2", choice_.itemAvailable(8));
 
     scale_->show(choice_.scaleModeShown());
     for (int k = 1; k <= kAxisLimitCount; ++k) {
