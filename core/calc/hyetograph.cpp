@@ -490,6 +490,11 @@ bool RiverInputsHold(const Model& m, int st, int p)
 
 }  // namespace
 
+bool FormulaMeanIntensity(int16_t form, double a, double b, float n, float m, float t, double& r)
+{
+    return MeanIntensity(form, MakeFormula(a, b, n, m), t, r);
+}
+
 void BasinHydrograph(Model& m)
 {
     const int st = m.CurStage, p = m.CurPond;

@@ -12,6 +12,11 @@ namespace kelvo {
 // The caller sets RainPitch and RainStepCount; the series' step bound grows to RainStepCount.
 // Nothing happens when the pond's tables are not sized.
 void BasinHydrograph(Model& m);
+// The mean intensity r (mm/hr) of the formula a, b, n, m (exponent x = n / m, a single quotient) in
+// the form `form` (FormulaForm) at the duration t in the formula's own time unit, as the hyetograph
+// evaluates it: form 0 a / (t^x + b), form 1 a / (t + b)^x, form 2 a / (sqrt(t) + b)^x. False when
+// the form cannot be evaluated at t (form 2 needs t > 0; an unknown form gives nothing).
+bool FormulaMeanIntensity(int16_t form, double a, double b, float n, float m, float t, double& r);
 // Shape 4 (Ishiguro type) of the current pond; called by BasinHydrograph. The peak sits at
 // Int(M x PeakPosition + 0.5), kept within 1..M.
 void IshiguroHyetograph(Model& m);
