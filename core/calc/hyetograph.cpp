@@ -133,17 +133,7 @@ void ClearSeries(PondSeries<double>& t, int st, int p)
 //   form 0: a / (t^x + b)    form 1: a / (t + b)^x    form 2: a / (sqrt(t) + b)^x
 bool MeanIntensity(int16_t form, const Formula& f, float t, double& r)
 {
-    const double x = f.exponent();
-    const double td = t;
-    switch (form) {
-    case kFormulaFormGeneral: r = f.a / (std::pow(td, x) + f.b); return true;
-    case kFormulaFormNagano: r = f.a / std::pow(td + f.b, x); return true;
-    case kFormulaFormKinki:
-        if (!(t > 0)) return false;
-        r = f.a / std::pow(std::sqrt(td) + f.b, x);
-        return true;
-    default: return false;
-    }
+    return FormulaMeanIntensity(form, f.a, f.b, f.exponent(), t, r);
 }
 
 // Instantaneous intensity (mm/hr) at the time tau (formula time unit), the derivative of tau r(tau):
@@ -528,6 +518,19 @@ void RiverIshiguroHyetograph(Model& m)
     HyetoOutputs out = RiverOutputs(m);
     const HyetoSettings s = RiverSettings(m, st, p);
     if (PrepareOutputs(m, out, std::max(s.steps, 0))) BuildIshiguro(m, s, out);
+}
+
+bool FormulaMeanIntensity(int16_t form, double a, double b, double x, double t, double& r)
+{
+    switch (form) {
+    case kFormulaFormGeneral: r = a / (std::pow(t, x) + b); return true;
+    case kFormulaFormNagano: r = a / std::pow(t + b, x); return true;
+    case kFormulaFormKinki:
+        if (!(t > 0)) return false;
+        r = a / std::pow(std::sqrt(t) + b, x);
+        return true;
+    default: return false;
+    }
 }
 
 }  // namespace kelvo

@@ -27,4 +27,11 @@ void RiverHydrograph(Model& m);
 // Shape 4 of the river basin; called by RiverHydrograph.
 void RiverIshiguroHyetograph(Model& m);
 
+// Mean intensity r (mm/hr) over the duration t (in the formula's own time unit) of an intensity
+// formula with coefficients a, b and exponent x, in FormulaForm `form`:
+//   form 0: a / (t^x + b)    form 1: a / (t + b)^x    form 2: a / (sqrt(t) + b)^x
+// The one evaluator of every intensity formula. False, r unchanged, when the form cannot be
+// evaluated at t (form 2 needs t > 0) or is unknown.
+bool FormulaMeanIntensity(int16_t form, double a, double b, double x, double t, double& r);
+
 }  // namespace kelvo

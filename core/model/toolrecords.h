@@ -118,11 +118,12 @@ struct IntensityTool {
     double IntensityToolA = 0;            // a and b of the composed formula (KE-KYOD1) or of the
     double IntensityToolB = 0;            // formula to convert (KE-KYOD2)
     std::string SynthExpText;             // exponent of the composed formula, as text
-    double IntensityToolN = 0;            // n and m of the formula to convert
+    double IntensityToolN = 0;            // n and m of the formula to convert; N is also the composed exponent x
     double IntensityToolM = 0;
     double IntensityToolConvA = 0;        // a and b of the converted formula
     double IntensityToolConvB = 0;
-    std::string ConvExpText;              // exponent of the converted formula, as text
+    double IntensityToolConvExp = 0;      // exponent of the converted formula (3 decimals)
+    std::string ConvExpText;              // exponent of the converted formula, as text (alias ConvExpFraction)
 };
 
 // Simplified-method volume tool: record "KE-KANBN". KanbenStd and KanbenFormulaForm are in
