@@ -119,6 +119,26 @@ std::string FirstFailure(std::initializer_list<std::pair<bool, const std::string
     return {};
 }
 
+// Adopts trial `marked` (1-based) into the result of a tool's fit: its coefficients, exponent and
+// fitted intensities beside the sampled rows; with no trial marked, the fit's refusal message.
+template <class Result, class Row>
+void AdoptTrial(Result& res, std::vector<Row>& rows, int marked)
+{
+    if (marked == 0) {
+        res.message = kToolMsgNoFit;
+        return;
+    }
+    const FitTrial& adopted = res.trials[static_cast<std::size_t>(marked - 1)];
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].fit = adopted.r[i];
+    res.rows = std::move(rows);
+    res.marked = marked;
+    res.a = adopted.a;
+    res.b = adopted.b;
+    res.x = adopted.x;
+    res.expText = kExponentCandidates[static_cast<std::size_t>(marked - 1)].text;
+    res.ok = true;
+}
+
 }  // namespace
 
 SynthResult SynthesizeFormulas(const SynthInput& in)
@@ -178,19 +198,7 @@ SynthResult SynthesizeFormulas(const SynthInput& in)
 
     const auto exact = [](int k) { return kExponentCandidates[static_cast<std::size_t>(k - 1)].value; };
     const int marked = FitTrials(t, target, in.bRoundFactor, exact, exact, res.trials);
-    if (marked == 0) {
-        res.message = kToolMsgNoFit;
-        return res;
-    }
-    const FitTrial& adopted = res.trials[static_cast<std::size_t>(marked - 1)];
-    for (std::size_t i = 0; i < n; ++i) rows[i].fit = adopted.r[i];
-    res.rows = std::move(rows);
-    res.marked = marked;
-    res.a = adopted.a;
-    res.b = adopted.b;
-    res.x = adopted.x;
-    res.expText = kExponentCandidates[static_cast<std::size_t>(marked - 1)].text;
-    res.ok = true;
+    AdoptTrial(res, rows, marked);
     return res;
 }
 
@@ -270,19 +278,7 @@ ConvResult ConvertFormulaUnit(const ConvInput& in)
     };
     const auto rounded = [&single](int k) { return Round5001(single(k), kExpRoundFactor); };
     const int marked = FitTrials(u, target, in.bRoundFactor, single, rounded, res.trials);
-    if (marked == 0) {
-        res.message = kToolMsgNoFit;
-        return res;
-    }
-    const FitTrial& adopted = res.trials[static_cast<std::size_t>(marked - 1)];
-    for (std::size_t i = 0; i < n; ++i) rows[i].fit = adopted.r[i];
-    res.rows = std::move(rows);
-    res.marked = marked;
-    res.a = adopted.a;
-    res.b = adopted.b;
-    res.x = adopted.x;
-    res.expText = kExponentCandidates[static_cast<std::size_t>(marked - 1)].text;
-    res.ok = true;
+    AdoptTrial(res, rows, marked);
     return res;
 }
 
