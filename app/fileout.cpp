@@ -46,7 +46,6 @@ const ChainRow& RowOf(int chain)
 inline const std::string kLateralWeirScreen = "Kelvo2Ikadojoken";
 inline const std::string kRrlCorrectionScreen = "RRLsyusei";
 inline const std::string kRecordedRainScreen = "jiseki";
-inline const std::string kRainfallScreen = "Kouujoken";
 inline const std::string kTwoTankLevelScreen = "ToshiGatahfv";
 inline const std::string kRiverOutletScreen = "Kadohoryusisetu";
 inline const std::string kRiverScreen = "kadojoken";

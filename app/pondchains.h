@@ -17,6 +17,10 @@ inline const std::string kZInputScreen = "ZInput";           // start screen of 
 inline const std::string kFileDialogScreen = "FileDialog";   // the start screen of a calculation chain
 inline const std::string kDesignTypeScreen = "Sekkeishurui"; // the design-type screen
 inline const std::string kSaveStepScreen = "fileout";        // the save step at the end of every chain
+inline const std::string kRainfallScreen = "Kouujoken";      // the pond's design rainfall
+inline const std::string kSynthMethodScreen = "Ikyodo1";     // two-formula synthesis: the method
+inline const std::string kSynthScreen = "Ikyodo1input";      // two-formula synthesis: inputs and result
+inline const std::string kConvScreen = "Ikyodo2";            // minute/hour conversion of a formula
 
 // The chains by PrintJobKind: a pond's and the stand-alone tools' (simplified method, planned
 // sediment, design infiltration, probability rainfall).

@@ -222,6 +222,10 @@ void StoreSynthResult(Model& m, const SynthResult& r)
     m.IntensityToolB = r.b;
     m.IntensityToolN = r.x;
     m.SynthExpText = r.expText;
+    m.SynthExpText1 = r.expText1;
+    m.SynthExpText2 = r.expText2;
+    m.SynthRowCount = static_cast<int32_t>(r.rows.size());
+    m.SynthMarkedRow = static_cast<int16_t>(r.marked);
 }
 
 ConvResult ConvertFormulaUnit(const ConvInput& in)
@@ -300,6 +304,8 @@ void StoreConvResult(Model& m, const ConvResult& r)
     m.IntensityToolConvB = r.b;
     m.IntensityToolConvExp = r.x;
     m.ConvExpText = r.expText;
+    m.SynthRowCount = static_cast<int32_t>(r.rows.size());
+    m.SynthMarkedRow = static_cast<int16_t>(r.marked);
 }
 
 void ParseExponentText(std::string_view text, float& n, float& m)

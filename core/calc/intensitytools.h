@@ -119,8 +119,9 @@ SynthResult SynthesizeFormulas(const SynthInput& in);
 
 // The inputs from the shared tool values and the b rounding of the settings.
 SynthInput SynthInputFromModel(const Model& m);
-// Hands an adopted result to the shared values: IntensityToolA, IntensityToolB, IntensityToolN (x)
-// and SynthExpText. A refused result changes nothing.
+// Hands an adopted result to the shared values: IntensityToolA, IntensityToolB, IntensityToolN (x),
+// SynthExpText, the given exponents' texts, SynthRowCount and SynthMarkedRow. A refused result
+// changes nothing.
 void StoreSynthResult(Model& m, const SynthResult& r);
 
 // ---- Minute/hour conversion -----------------------------------------------------------------
@@ -168,8 +169,8 @@ ConvResult ConvertFormulaUnit(const ConvInput& in);
 // The inputs from the shared tool values and the b rounding of the settings.
 ConvInput ConvInputFromModel(const Model& m);
 // Hands an adopted result to the shared values: IntensityToolConvA, IntensityToolConvB,
-// IntensityToolConvExp and ConvExpText (the adopted exponent's text). A refused result changes
-// nothing.
+// IntensityToolConvExp, ConvExpText (the adopted exponent's text), SynthRowCount and
+// SynthMarkedRow. A refused result changes nothing.
 void StoreConvResult(Model& m, const ConvResult& r);
 
 // ---- Exponent text --------------------------------------------------------------------------

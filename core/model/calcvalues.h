@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/model/fieldrange.h"
 #include "core/model/table.h"
@@ -33,6 +34,17 @@ struct CalcValues {
     double FormulaBEdit = 0;          // coefficient b of that formula
     float FormulaNEdit = 0;           // exponent part n of that formula
     float FormulaMEdit = 0;           // exponent part m of that formula
+    // --- the rainfall screen (values shared by its handlers and the next pond's screen)
+    int32_t RainMinutes = 0;          // minutes the intensity formula covers: 1440 in 24-hour mode, T x 60 in whole-duration mode
+    int16_t FormulaEntry = 1;         // the formula (1 or 2) the coefficient fields edit
+    std::string WorkSuffix;           // ")" after |b| in the formula picture of forms 1 and 2, else ""
+    float RainHoursCur = 0;           // the duration T (h) the screen last showed
+    double Rain24FromFormula = 0;     // the 24-hour rainfall (mm) last computed from formula 1
+    double FormulaA1Prev = 0;         // formula 1 of the pond last left forward: seeds a pond without one
+    double FormulaB1Prev = 0;
+    float FormulaN1Saved = 0;
+    float FormulaM1Saved = 0;
+    int16_t RainScreenResume = 0;     // set when a tool's printer list takes the focus; the rainfall screen keeps its own resume flag
     int32_t RainLagSteps = 0;         // steps of one block's runoff response: Int((ArrivalTime + RainPitch) / DeltaT + 0.5)
     int32_t RiverRainLagSteps = 0;    // the same for the river basin
     // --- per-pond chain and network driver

@@ -302,6 +302,7 @@ struct PondIdentityTables {
     PondTable<double> FormulaBAdopted{"FormulaBAdopted", Grp::Main};  // coefficient b of the formula adopted for the pond
     PondTable<float> FormulaNSynth{"FormulaNSynth", Grp::Main};      // exponent n of the synthesized formula ("合成降雨強度式") built from formulas 1 and 2
     PondTable<float> FormulaMSynth{"FormulaMSynth", Grp::Main};      // divisor m of the synthesized formula ("合成降雨強度式")
+    PondTable<int16_t> LsqSynthDone{"LsqSynthDone", Grp::Main};      // 1 once the pond's two formulas were made one in this run; the formula buttons clear it (not saved)
     PondTable<float> RainPitch{"RainPitch", Grp::Main};              // time pitch (min) of the pond's hyetograph values
 
     // --- recorded rainfall (pond side)

@@ -17,9 +17,18 @@ inline constexpr int16_t kJobPondData = 11;     // a pond's data-file input
 inline constexpr int16_t kJobHydroOut = 12;     // hydrograph output
 inline constexpr int16_t kJobPondChain = 14;    // a pond's input chain
 inline constexpr int16_t kJobProject = 100;     // a project being opened or saved
+inline constexpr int16_t kJobSynthTool = 81;    // the two-formula synthesis tool from the tools menu
+inline constexpr int16_t kJobConvTool = 82;     // the minute/hour conversion tool from the tools menu
 
 // PrintJobKind.
 inline constexpr int16_t kPrintJobMainReport = 1;  // the main design report
+inline constexpr int16_t kPrintJobIntensityTools = 6;  // the intensity-formula tools (sub-kind 1 synthesis, 2 conversion)
+inline constexpr int16_t kPrintSubSynth = 1;
+inline constexpr int16_t kPrintSubConv = 2;
+
+// ReturnContext when the rainfall screen called one of the intensity-formula tools.
+inline constexpr int16_t kReturnFromSynthTool = 61;
+inline constexpr int16_t kReturnFromConvTool = 62;
 
 // NavBackFlag.
 inline constexpr int16_t kNavForward = 0;    // left forwards ("次画面", "完了")

@@ -124,6 +124,14 @@ struct IntensityTool {
     double IntensityToolConvB = 0;
     double IntensityToolConvExp = 0;      // exponent of the converted formula (3 decimals)
     std::string ConvExpText;              // exponent of the converted formula, as text (alias ConvExpFraction)
+    // Screen values of the two tools, read by their reports (not in the settings files).
+    int16_t SynthPrevUnit = 0;            // unit of t before the last change of unit on the synthesis screen
+    std::string SynthTimeUnitText;        // "分　" or "時間": unit of the synthesis tables
+    std::string SynthExpText1, SynthExpText2;  // the given exponents of formulas 1 and 2 as text ("3/4")
+    int32_t SynthRowCount = 0;            // sampled durations of the last synthesis or conversion
+    int16_t SynthMarkedRow = 0;           // adopted trial 1..10 of the last synthesis or conversion, 0 none
+    std::string ConvSrcUnitText, ConvSrcUnitLabel;  // the conversion's given unit: "分　"/"　分単位" or "時間"/"時間単位"
+    std::string ConvDstUnitText, ConvDstUnitLabel;  // the converted unit
 };
 
 // Simplified-method volume tool: record "KE-KANBN". KanbenStd and KanbenFormulaForm are in
