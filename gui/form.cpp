@@ -1,6 +1,8 @@
 // The forms built from control tables (see form.h).
 #include "gui/form.h"
 
+#include "gui/palette16.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +28,7 @@
 #include "gui/namefield.h"
 #include "gui/numericfield.h"
 #include "gui/optiongroup.h"
+#include "gui/palette16.h"
 #include "gui/twips.h"
 
 namespace kelvo::gui {
@@ -244,6 +247,41 @@ void FormCore::place(std::string_view name, const TwipsPlace& place)
     Entry& e = entry(name);
     e.place = place;
     applyPlace(e);
+}
+
+void FormCore::apply(const ScreenState& state)
+{
+    for (const auto& [name, c] : state.controls()) {
+        Entry& e = entry(name);
+        if (c.place) {
+            e.place = *c.place;
+            applyPlace(e);
+        }
+        if (c.text && *c.text != e.caption) setCaption(name, *c.text);
+        if (c.enabled) e.widget.setEnabled(*c.enabled);
+        if (c.checked) {
+            if (auto* button = qobject_cast<QAbstractButton*>(&e.widget)) {
+                if (button->isChecked() != *c.checked) button->setChecked(*c.checked);
+            } else {
+                throw ControlLookupError(wrongTypeMessage(name, e.widget, "option button or tick box"));
+            }
+        }
+        if (c.backColour) {
+            if (*c.backColour == kWindowBackColour) {
+                e.widget.setPalette(QPalette());
+            } else {
+                QPalette palette = e.widget.palette();
+                palette.setColor(QPalette::Button, Palette16(*c.backColour));
+                palette.setColor(QPalette::Window, Palette16(*c.backColour));
+                e.widget.setPalette(palette);
+                e.widget.setAutoFillBackground(true);
+            }
+        }
+        if (c.shown && *c.shown != e.shown) {
+            e.shown = *c.shown;
+            applyVisibility(e);
+        }
+    }
 }
 
 void FormCore::setClientSize(int widthTwips, int heightTwips)

@@ -82,6 +82,7 @@
 #include <vector>
 
 #include "gui/controltable.h"
+#include "gui/screenstate.h"
 #include "gui/focuskeys.h"
 
 namespace kelvo {
@@ -161,6 +162,10 @@ public:
     // Moves a control to `place` (twips, counted as its row's anchor says), for the controls whose
     // place follows the state shown or the window's size.
     void place(std::string_view name, const TwipsPlace& place);
+    // Shows a controller's ScreenState: every control it names is shown or hidden, enabled, given
+    // its text, checked, placed and coloured as far as the state says; setting an option or a tick
+    // box runs no click handler. Throws ControlLookupError for a name the form lacks.
+    void apply(const ScreenState& state);
 
     // Centres the window on its screen (the whole screen, as the old forms did), now and again each
     // time it is shown (its frame is known only then).
@@ -269,6 +274,7 @@ public:
     void setCaption(std::string_view name, const std::string& caption) { form_.setCaption(name, caption); }
     void enableControl(std::string_view name, bool enabled) { form_.enableControl(name, enabled); }
     void place(std::string_view name, const TwipsPlace& p) { form_.place(name, p); }
+    void apply(const ScreenState& state) { form_.apply(state); }
     void centre() { form_.centre(); }
     bool run(const std::string& doing, const FormCore::Handler& handler) { return form_.run(doing, handler); }
     void refreshForm() { form_.refreshForm(); }

@@ -25,6 +25,7 @@
 #include "gui/namefield.h"
 #include "gui/numericfield.h"
 #include "gui/optiongroup.h"
+#include "gui/palette16.h"
 #include "gui/twips.h"
 #include "tests/gui/screenharness.h"
 
@@ -146,6 +147,42 @@ TEST_F(FormTest, ALayoutShowsOnlyItsControlsAndKeepsWhatTheScreenHid)
     EXPECT_FALSE(h.shown("Label1"));
     screen.setShown("Label1", true);  // still outside the layout
     EXPECT_FALSE(h.shown("Label1"));
+}
+
+TEST_F(FormTest, AScreenStateShowsWhatItSaysWithoutRunningHandlersAndLeavesTheRest)
+{
+    int clicks = 0;
+    screen.onChoice(*screen.modes, [&](int) { ++clicks; });
+    ScreenState state;
+    state.hide("Text2");
+    state.enable("Command1", false);
+    state.setText("Command2", "再表示");
+    state.setChecked("Option1");
+    state.setPlace("Label24_2", {3300, 900, 300, 270});
+    state.setBackColour("Command2", 10);
+    screen.apply(state);
+    EXPECT_FALSE(h.shown("Text2"));
+    EXPECT_FALSE(h.find("Command1").isEnabled());
+    EXPECT_EQ(h.find<QPushButton>("Command2").text(), QStringLiteral("再表示"));
+    EXPECT_EQ(h.find<QPushButton>("Command2").palette().color(QPalette::Button), Palette16(10));
+    EXPECT_TRUE(h.find<QRadioButton>("Option1").isChecked());
+    EXPECT_FALSE(h.find<QRadioButton>("Option2").isChecked());
+    EXPECT_EQ(clicks, 0) << "showing a state runs no handler";
+    EXPECT_EQ(h.find("Label24_2").y(), Twips::ToPixels(900));
+    EXPECT_TRUE(h.shown("Text1")) << "what the state does not name stays as it was";
+
+    // Back to the window's colour; a name the form lacks is a fault of the program.
+    ScreenState back;
+    back.setBackColour("Command2", kWindowBackColour);
+    back.show("Text2");
+    screen.apply(back);
+    EXPECT_TRUE(h.shown("Text2"));
+    EXPECT_NE(h.find<QPushButton>("Command2").palette().color(QPalette::Button), Palette16(10));
+    ScreenState wrong;
+    wrong.hide("Text99");
+    EXPECT_THROW(screen.apply(wrong), ControlLookupError);
+    EXPECT_EQ(state.text("Command2"), "再表示");
+    EXPECT_TRUE(state.shown("Text1")) << "a control the state never named counts as shown";
 }
 
 TEST_F(FormTest, RunRefreshesAfterTheHandlerAlsoWhenItFails)
