@@ -41,5 +41,9 @@ inline constexpr int16_t kPrintJobLateralPondSub = 1;
 inline Chain PondMenuChain() { return Chain{{kPondMenuScreen}, kJobPondChain, false}; }
 // The second mode's pond chain, entered through its start screen.
 inline Chain LateralPondChain() { return Chain{{kFileDialogScreen}, kJobPondChain, false}; }
+// The intensity-formula tools as the tools menu starts them (within a pond's chain the rainfall
+// screen reaches them by named routes and they return to it).
+inline Chain SynthToolChain() { return Chain{{kSynthMethodScreen, kSynthScreen}, kJobSynthTool, true}; }
+inline Chain ConvToolChain() { return Chain{{kConvScreen}, kJobConvTool, true}; }
 
 }  // namespace kelvo::gui
