@@ -1,13 +1,20 @@
 // The registration of the pond chain's screens (see pondscreens.h).
 #include "app/pondscreens.h"
 
+#include <QPointer>
+#include <QProgressBar>
+
 #include <memory>
 #include <utility>
 
 #include "app/fileoutform.h"
+#include "app/ikyodo1form.h"
+#include "app/ikyodo1inputform.h"
+#include "app/kprinterform.h"
 #include "app/pondchains.h"
 #include "app/sekkeishuruiform.h"
 #include "app/zikeinkeiform.h"
+#include "report/print/reportpages.h"
 
 namespace kelvo::gui {
 
@@ -47,6 +54,21 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
     screens.add(kSaveStepScreen, [&m, &prompt, &files, tools, canOpen](QWidget* parent, const ScreenExit& exit) {
         return std::make_unique<OwnedScreen<SaveStepForm, SaveStep>>(SaveStep(m, prompt, files, tools), prompt, exit,
                                                                      canOpen, parent);
+    });
+    screens.add(kSynthMethodScreen, [&m, &prompt](QWidget* parent, const ScreenExit& exit) {
+        return std::make_unique<OwnedScreen<SynthMethodForm, SynthMethodChoice>>(SynthMethodChoice(m, prompt), prompt,
+                                                                                exit, parent);
+    });
+    screens.add(kSynthScreen, [&m, &prompt, &files](QWidget* parent, const ScreenExit& exit) {
+        // The preview opens over the synthesis screen once it exists.
+        auto owner = std::make_shared<QPointer<QWidget>>(parent);
+        auto preview = [&m, &prompt, &files, owner] {
+            ShowPreviewWindow(*owner, m, report::ReportPages(), prompt, files);
+        };
+        auto screen = std::make_unique<OwnedScreen<SynthEntryForm, SynthEntry>>(SynthEntry(m, prompt, preview), prompt,
+                                                                                exit, parent);
+        *owner = screen.get();
+        return screen;
     });
 }
 
