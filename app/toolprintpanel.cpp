@@ -297,10 +297,18 @@ void WireToolPrintPanel(FormCore& form, ToolPrintPanel& panel)
     };
     enterMoves(n.printerList, n.fontList);
     enterMoves(n.fontList, n.mainButton);
-    new FocusInHook(form.control<QComboBox>(n.printerList),
-                    [&form, &panel] { form.run(kScreenWorkDoing, [&panel] { panel.printerListFocused(); }); });
-    new FocusInHook(form.control<QComboBox>(n.fontList),
-                    [&form, &panel] { form.run(kScreenWorkDoing, [&panel] { panel.fontListFocused(); }); });
+    // A focus moved by another handler (a mouse release on an option) still counts: run the action
+    // within that handler, which refreshes after it.
+    auto onFocus = [&form](const std::string& name, std::function<void()> action) {
+        new FocusInHook(form.control<QComboBox>(name), [&form, action] {
+            if (form.running())
+                action();
+            else
+                form.run(kScreenWorkDoing, action);
+        });
+    };
+    onFocus(n.printerList, [&panel] { panel.printerListFocused(); });
+    onFocus(n.fontList, [&panel] { panel.fontListFocused(); });
 }
 
 void RefreshToolPrintPanel(FormCore& form, const ToolPrintPanel& panel)
