@@ -633,6 +633,17 @@ void KouzibakiSettingsRead(Model& m, RecordReader& r, float place)
     }
 }
 
+namespace {
+
+// A stored tool input that must be above 0: 0 (unset) when it is not.
+template <class T>
+void UnsetUnlessPositive(T& v)
+{
+    if (!(v > 0)) v = 0;
+}
+
+}  // namespace
+
 void Kyod1SettingsWrite(Model& m, RecordWriter& w, float place)
 {
     w.num(m.SynthMethod).num(m.IntensityToolMaxDuration).num(m.IntensityToolSplitDuration);
@@ -661,7 +672,16 @@ void Kyod1SettingsRead(Model& m, RecordReader& r, float place)
         m.IntensityToolA = r.num();
         m.IntensityToolB = r.num();
         m.SynthExpText = r.str();
+        return;
     }
+    // The own file holds inputs the tool checked before it stored them: a value that must be above
+    // 0 and is not counts as unset, so the tool's load gives it its default (b may be anything).
+    for (double* v : {&m.IntensityToolMaxDuration, &m.IntensityToolSplitDuration, &m.IntensityToolA1, &m.IntensityToolN1,
+                      &m.IntensityToolM1, &m.IntensityToolA2, &m.IntensityToolN2, &m.IntensityToolM2,
+                      &m.IntensityToolPitch})
+        UnsetUnlessPositive(*v);
+    UnsetUnlessPositive(m.SynthMethod);
+    UnsetUnlessPositive(m.IntensityUnitConvert);
 }
 
 void Kyod2SettingsWrite(Model& m, RecordWriter& w, float place)
@@ -684,7 +704,13 @@ void Kyod2SettingsRead(Model& m, RecordReader& r, float place)
         m.IntensityToolConvA = r.num();
         m.IntensityToolConvB = r.num();
         m.ConvExpText = r.str();
+        return;
     }
+    // As for KE-KYOD1: checked inputs, so a value not above 0 counts as unset (b may be anything).
+    for (double* v : {&m.IntensityToolMaxDuration, &m.IntensityToolA, &m.IntensityToolN, &m.IntensityToolM,
+                      &m.IntensityToolPitch})
+        UnsetUnlessPositive(*v);
+    UnsetUnlessPositive(m.IntensityUnitConvert);
 }
 
 // ---- Tool records ----------------------------------------------------------------------------

@@ -416,6 +416,44 @@ TEST(ToolBlocksKouzibaki, OlderLayouts)
     }
 }
 
+// ---- The intensity-formula tools' own files -----------------------------------------------------
+
+TEST(ToolBlocksIntensityTools, OwnFileValuesNotAboveZeroReadAsUnsetButBKeepsItsSign)
+{
+    // KE-KYOD1: method, TK, split, a1, b1, n1, m1, a2, b2, n2, m2, T, unit.
+    const std::string kyod1 = "-1,0,-180,0,-2.5,-1,0,-5,-0.25,0,-4,-5,-2\r\n";
+    // KE-KYOD2: direction, TK, a, b, n, m, T.
+    const std::string kyod2 = "0,-1440,0,-1.5,-3,0,-5\r\n";
+    {
+        Model m;
+        RecordReader r(kyod1);
+        Kyod1SettingsRead(m, r, kPlaceOwnFile);
+        for (double v : {m.IntensityToolMaxDuration, m.IntensityToolSplitDuration, m.IntensityToolA1, m.IntensityToolN1,
+                         m.IntensityToolM1, m.IntensityToolA2, m.IntensityToolN2, m.IntensityToolM2, m.IntensityToolPitch})
+            EXPECT_EQ(v, 0);
+        EXPECT_EQ(m.SynthMethod, 0);
+        EXPECT_EQ(m.IntensityUnitConvert, 0);
+        EXPECT_EQ(m.IntensityToolB1, -2.5);
+        EXPECT_EQ(m.IntensityToolB2, -0.25);
+    }
+    {
+        Model m;
+        RecordReader r(kyod2);
+        Kyod2SettingsRead(m, r, kPlaceOwnFile);
+        for (double v : {m.IntensityToolMaxDuration, m.IntensityToolA, m.IntensityToolN, m.IntensityToolM,
+                         m.IntensityToolPitch})
+            EXPECT_EQ(v, 0);
+        EXPECT_EQ(m.IntensityUnitConvert, 0);
+        EXPECT_EQ(m.IntensityToolB, -1.5);
+    }
+    // The project file keeps what it holds.
+    Model m;
+    RecordReader r(kyod2 + "0,0,\"\"\r\n");
+    Kyod2SettingsRead(m, r, kPlaceProject);
+    EXPECT_EQ(m.IntensityToolMaxDuration, -1440);
+    EXPECT_EQ(m.IntensityToolN, -3);
+}
+
 // ---- Counts beyond the tables ------------------------------------------------------------------
 
 TEST(ToolBlocksBounds, CountAboveItsTableIsRefused)
