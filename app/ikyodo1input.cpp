@@ -27,20 +27,27 @@ double ToHours(double v) { return Round5001(v / kMinutesPerHour, kHourDecimalsFa
 
 }  // namespace
 
-SynthEntry::SynthEntry(Model& m, Prompt& prompt, PreviewHook preview)
-    : m_(m), prompt_(prompt), preview_(std::move(preview))
+SynthEntry::SynthEntry(Model& m, Prompt& prompt, PreviewHook preview, std::vector<std::string> printers,
+                       std::string defaultPrinter)
+    : m_(m),
+      prompt_(prompt),
+      preview_(std::move(preview)),
+      printers_(std::move(printers)),
+      defaultPrinter_(std::move(defaultPrinter)),
+      panel_(m, *state_,
+             ToolPrintPanelSetup{kSynthPrintPanelNames, ToolButtonRule::Synthesis, kReturnFromSynthTool, kJobSynthTool})
 {
 }
 
 void SynthEntry::load()
 {
     m_.ToolCalcFresh = 0;
-    state_.setText("Command21", "戻る");
-    state_.hide("Command1");
-    state_.show("Command4", !SynthFromRainfall(m_));
+    state_->setText("Command21", "戻る");
+    state_->hide("Command1");
+    state_->show("Command4", !SynthFromRainfall(m_));
 
-    state_.setText("Label1_1", splitMethod() ? kSynthSplitTitle : kSynthAverageTitle);
-    for (const char* name : kRangeControls) state_.show(name, splitMethod());
+    state_->setText("Label1_1", splitMethod() ? kSynthSplitTitle : kSynthAverageTitle);
+    for (const char* name : kRangeControls) state_->show(name, splitMethod());
 
     if (m_.IntensityUnitConvert != kSynthUnitHours) {
         m_.IntensityUnitConvert = kSynthUnitMinutes;
@@ -60,6 +67,7 @@ void SynthEntry::load()
     // Choosing the stored unit converts nothing.
     chooseUnit(m_.IntensityUnitConvert);
     run(true);
+    panel_.load(printers_, defaultPrinter_);
 }
 
 std::string SynthEntry::caption() const { return SynthFromRainfall(m_) ? m_.InputCaption : kSynthToolCaption; }
@@ -98,12 +106,12 @@ void SynthEntry::store(SynthInputField f, double v)
 
 void SynthEntry::maxDurationEntered()
 {
-    state_.setText("Label23", FormatR(m_.IntensityToolMaxDuration, kSynthDurationMask));
+    state_->setText("Label23", FormatR(m_.IntensityToolMaxDuration, kSynthDurationMask));
 }
 
 void SynthEntry::splitEntered()
 {
-    state_.setText("Label22", FormatR(m_.IntensityToolSplitDuration, kSynthDurationMask));
+    state_->setText("Label22", FormatR(m_.IntensityToolSplitDuration, kSynthDurationMask));
     maxDurationEntered();
 }
 
@@ -140,16 +148,16 @@ void SynthEntry::showUnit()
 {
     const bool hours = m_.IntensityUnitConvert == kSynthUnitHours;
     m_.SynthTimeUnitText = hours ? kSynthUnitTextHours : kSynthUnitTextMinutes;
-    state_.setChecked("Option1", !hours);
-    state_.setChecked("Option2", hours);
-    state_.setText("Label39", hours ? kSynthUnitNoteHours : kSynthUnitNoteMinutes);
-    for (const char* name : {"Label6", "Label10", "Label5", "Label37"}) state_.setText(name, m_.SynthTimeUnitText);
+    state_->setChecked("Option1", !hours);
+    state_->setChecked("Option2", hours);
+    state_->setText("Label39", hours ? kSynthUnitNoteHours : kSynthUnitNoteMinutes);
+    for (const char* name : {"Label6", "Label10", "Label5", "Label37"}) state_->setText(name, m_.SynthTimeUnitText);
 }
 
 void SynthEntry::showDurations()
 {
-    state_.setText("Label22", FormatR(m_.IntensityToolSplitDuration, kSynthDurationMask));
-    state_.setText("Label23", FormatR(m_.IntensityToolMaxDuration, kSynthDurationMask));
+    state_->setText("Label22", FormatR(m_.IntensityToolSplitDuration, kSynthDurationMask));
+    state_->setText("Label23", FormatR(m_.IntensityToolMaxDuration, kSynthDurationMask));
 }
 
 bool SynthEntry::calculate() { return run(false); }
@@ -184,12 +192,12 @@ std::string SynthEntry::bMask() const
 void SynthEntry::showResult()
 {
     const bool shown = result_.ok;
-    for (const char* name : kResultControls) state_.show(name, shown);
+    for (const char* name : kResultControls) state_->show(name, shown);
     if (!shown) return;
-    state_.setText("Label9", FormatR(result_.a, kSynthCoefMask));
-    state_.setText("Label17", result_.b < 0 ? "-" : "+");
-    state_.setText("Label16", FormatR(std::fabs(result_.b), bMask()));
-    state_.setText("Label18", result_.expText);
+    state_->setText("Label9", FormatR(result_.a, kSynthCoefMask));
+    state_->setText("Label17", result_.b < 0 ? "-" : "+");
+    state_->setText("Label16", FormatR(std::fabs(result_.b), bMask()));
+    state_->setText("Label18", result_.expText);
 }
 
 int SynthEntry::gridRows() const { return kSynthGridHeadRows + static_cast<int>(result_.rows.size()); }

@@ -15,10 +15,13 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/ikyodo1.h"
+#include "app/toolprintpanel.h"
 #include "core/calc/intensitytools.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
@@ -53,6 +56,16 @@ inline constexpr double kHourPitchLimit = 10;
 // The inputs of the screen, one for each field.
 enum class SynthInputField { MaxDuration, Split, A1, B1, N1, M1, A2, B2, N2, M2, Pitch };
 
+// The print panel's names on this screen.
+inline const ToolPrintPanelNames kSynthPrintPanelNames = [] {
+    ToolPrintPanelNames n;
+    n.startFrame = "Frame15";
+    n.startBox = "Text10";
+    n.fromPageFrame = "Frame14";
+    n.fromPageBox = "Text12";
+    return n;
+}();
+
 // The grid's heading rows and columns.
 inline constexpr int kSynthGridHeadRows = 2;
 inline constexpr int kSynthGridCols = 4;
@@ -62,19 +75,23 @@ public:
     // Shows the report preview for the print job the screen has set (PrintJobKind 6, sub-kind 1).
     using PreviewHook = std::function<void()>;
 
-    // `prompt` gives the refusals; `preview` is called to print.
-    SynthEntry(Model& m, Prompt& prompt, PreviewHook preview);
+    // `prompt` gives the refusals; `preview` is called to print; `printers` (the installed
+    // printers' device names) and `defaultPrinter` fill the print panel.
+    SynthEntry(Model& m, Prompt& prompt, PreviewHook preview, std::vector<std::string> printers = {},
+               std::string defaultPrinter = {});
 
     Model& model() { return m_; }
+    ToolPrintPanel& panel() { return panel_; }
 
     // Opening: ToolCalcFresh 0; the buttons by where the tool came from; the method's title and
     // range lines; the unit (unset: minutes) and the defaults of unset durations (a value of 0 or
     // less is unset; in hours a TK of 500 or more is taken for minutes: TK 24, split 3, and a pitch
-    // of 10 or more becomes 0.083); then a silent calculation, so valid inputs show their result.
+    // of 10 or more becomes 0.083); then a silent calculation, so valid inputs show their result;
+    // then the print panel, whose print choice captions the main button.
     void load();
 
     // What the screen shows, and its window caption.
-    const ScreenState& state() const { return state_; }
+    const ScreenState& state() const { return *state_; }
     std::string caption() const;
     bool splitMethod() const { return m_.SynthMethod != kSynthMethodAverage; }
 
@@ -133,7 +150,10 @@ private:
     Model& m_;
     Prompt& prompt_;
     PreviewHook preview_;
-    ScreenState state_;
+    std::vector<std::string> printers_;
+    std::string defaultPrinter_;
+    std::unique_ptr<ScreenState> state_ = std::make_unique<ScreenState>();  // kept in place for the panel
+    ToolPrintPanel panel_;
     SynthResult result_;
     int serial_ = 0;
 };

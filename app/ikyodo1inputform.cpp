@@ -29,6 +29,9 @@ constexpr int kDurW = 1300, kCoefW = 1180, kExpW = 945, kFieldH = 330, kLabelH =
 constexpr int kF1Top = 2940, kF2Top = 4260;
 constexpr int kFieldLeft = 2700;  // where the formula with fields starts
 
+// The print panel under the result, its tab order after "計算実行".
+constexpr int kPanelLeft = 6480, kPanelTop = 5640, kPanelFirstTab = 14;
+
 constexpr int kNavTop = 9000, kNavWidth = 855, kNavHeight = 495, kNavStep = 960;
 constexpr int kNavRight = kClientWidth - 240 - kNavWidth;
 
@@ -83,7 +86,7 @@ constexpr ControlRow kControls[] = {
     {"Label10", ControlKind::Label, "", {4440, 5430, 600, kLabelH}},
     {"Command3", ControlKind::CommandButton, "計算実行", {2400, 6000, 1800, 495}, "", kAllLayouts, 13},
     // the result
-    {"fraResult", ControlKind::Frame, "計算結果", {6600, 120, 5700, 5340}},
+    {"fraResult", ControlKind::Frame, "計算結果", {kPanelLeft, 120, 5700, 5340}},
     {"Label8", ControlKind::Label, "Ii3 = ", {240, 540, 700, kLabelH}, "fraResult"},
     {"Label9", ControlKind::Label, "", {1000, 300, 1200, kLabelH}, "fraResult"},
     {"Line3", ControlKind::Line, "", {960, 600, 2400, 0}, "fraResult"},
@@ -139,6 +142,7 @@ SynthEntryForm::SynthEntryForm(SynthEntry& entry, Prompt& prompt, const ScreenEx
     setObjectName(QString::fromStdString(kSynthScreen));
     setWindowIcon(ProgramIcon());
     build(kControls);
+    build(ToolPrintPanelRows(kSynthPrintPanelNames, kPanelLeft, kPanelTop, kPanelFirstTab));
     setClientSize(kClientWidth, kClientHeight);
 
     auto& grid = control<FlexGrid>("fb");
@@ -152,6 +156,7 @@ SynthEntryForm::SynthEntryForm(SynthEntry& entry, Prompt& prompt, const ScreenEx
     OptionGroup& unit = optionGroup({{"Option1", kSynthUnitMinutes}, {"Option2", kSynthUnitHours}});
     onChoice(unit, [this](int v) { entry_.chooseUnit(static_cast<int16_t>(v)); });
     onMouseUp(unit, [this](int) { control<QWidget>("Text1").setFocus(); });
+    WireToolPrintPanel(form(), entry_.panel());
     onClick("Command3", [this] { entry_.calculate(); });
     onClick("Command21", [this] {
         if (auto route = entry_.leave()) exit_.leave(*route);
@@ -196,6 +201,7 @@ void SynthEntryForm::refresh()
 {
     setWindowTitle(QString::fromStdString(entry_.caption()));
     apply(entry_.state());
+    RefreshToolPrintPanel(form(), entry_.panel());
     if (gridSerial_ != entry_.resultSerial()) fillGrid();
 }
 
@@ -212,6 +218,11 @@ void SynthEntryForm::fillGrid()
             grid.setTextMatrix(r, c, QString::fromStdString(entry_.cell(r, c)));
             if (entry_.cellBlue(r, c)) grid.setCellForeColor(r, c, blue);
         }
+    }
+    // The current cell on the duration column: the highlight never hides an intensity's colour.
+    if (grid.Rows() > kSynthGridHeadRows) {
+        grid.setRow(kSynthGridHeadRows);
+        grid.setCol(0);
     }
     grid.setRedraw(true);
 }

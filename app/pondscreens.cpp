@@ -5,6 +5,8 @@
 #include <QProgressBar>
 
 #include <memory>
+#include <string>
+#include <vector>
 #include <utility>
 
 #include "app/fileoutform.h"
@@ -14,6 +16,7 @@
 #include "app/pondchains.h"
 #include "app/sekkeishuruiform.h"
 #include "app/zikeinkeiform.h"
+#include "gui/print/printers.h"
 #include "report/print/reportpages.h"
 
 namespace kelvo::gui {
@@ -65,8 +68,10 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
         auto preview = [&m, &prompt, &files, owner] {
             ShowPreviewWindow(*owner, m, report::ReportPages(), prompt, files);
         };
-        auto screen = std::make_unique<OwnedScreen<SynthEntryForm, SynthEntry>>(SynthEntry(m, prompt, preview), prompt,
-                                                                                exit, parent);
+        std::vector<std::string> printers;
+        for (const QString& name : PrinterNames()) printers.push_back(name.toStdString());
+        auto screen = std::make_unique<OwnedScreen<SynthEntryForm, SynthEntry>>(
+            SynthEntry(m, prompt, preview, std::move(printers), DefaultPrinterName().toStdString()), prompt, exit, parent);
         *owner = screen.get();
         return screen;
     });

@@ -14,6 +14,7 @@
 
 #include "app/ikyodo1input.h"
 #include "app/ikyodo1inputform.h"
+#include "app/pondscreens.h"
 #include "core/files/optionfile.h"
 #include "core/files/toolblocks.h"
 #include "core/format/formatr.h"
@@ -330,12 +331,14 @@ TEST_P(SynthEntryWindow, IsLaidOutWhole)
     }
     if (!c.result) h.m.IntensityToolA1 = 0;
     h.m.ResultPrintOn = c.print;
+    h.m.PageNumberOn = 1;  // the page boxes show while the result is printed
     SynthEntry entry(h.m, h.prompt, [] {});
     SynthEntryForm form(entry, h.prompt, ScreenExit([](const Route&) {}));
     h.open(form);
     EXPECT_EQ(h.shown("Label9"), c.result);
     EXPECT_EQ(h.shown("Text11"), c.method == kSynthMethodSplit);
     EXPECT_EQ(h.find<FlexGrid>("fb").Rows(), entry.gridRows());
+    EXPECT_EQ(h.shown("Frame15"), c.print == 1);
     EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
 }
 
@@ -405,6 +408,54 @@ TEST(SynthEntryWindowWiring, FieldsUnitCalculationAndLeaving)
     ClickAsUser(h, "Command20");
     EXPECT_EQ(routes, (std::vector<Route>{Route::done(), Route::back("Ikyodo1")}));
     EXPECT_EQ(h.text("Label9"), "   810.451");
+}
+
+}  // namespace
+}  // namespace kelvo::gui
+
+namespace kelvo::gui {
+namespace {
+
+// The registered screens walked as the tools menu starts the tool (forwards, back, forwards, out)
+// and as the rainfall screen does (the result handed back to it).
+TEST(SynthToolChainWalk, RegisteredScreensFromTheMenuAndFromTheRainfallScreen)
+{
+    for (const bool fromRain : {false, true}) {
+        fixture::TempFolder folder;
+        Model m;
+        m.DataFolder = folder / "data";
+        WorkedInputs(m, kSynthMethodAverage);
+        m.ResultPrintOn = 2;
+        if (fromRain) m.ReturnContext = kReturnFromSynthTool;
+        BoxPrompt prompt;
+        ScriptedFileChooser files;
+        ScreenRegistry screens;
+        RegisterPondScreens(screens, m, prompt, files);
+        screens.add(kRainfallScreen, PassingScreen(Route::menu()));
+        ScreenHarness drive;
+        int methodVisits = 0;
+        ChainWalker walker([&](QWidget& screen, const std::string& name) {
+            drive.open(screen);
+            if (name == kSynthMethodScreen) {
+                drive.click("Command21");
+            } else if (name == kSynthScreen) {
+                drive.click(++methodVisits == 1 && !fromRain ? "Command20" : "Command21");
+            }
+        });
+        Navigator nav(m, screens, {});
+        walker.start();
+        const Route end = fromRain ? nav.run(PondMenuChain(), kSynthMethodScreen) : nav.run(SynthToolChain());
+        walker.stop();
+        const std::vector<std::string> walked =
+            fromRain ? std::vector<std::string>{kSynthMethodScreen, kSynthScreen}
+                     : std::vector<std::string>{kSynthMethodScreen, kSynthScreen, kSynthMethodScreen, kSynthScreen};
+        EXPECT_EQ(walker.seen(), walked) << fromRain;
+        EXPECT_EQ(end, fromRain ? Route::menu() : Route::done()) << fromRain;
+        EXPECT_EQ(m.SkipToolPrint, 0) << fromRain;
+        EXPECT_EQ(m.SynthExpText, "4/5") << fromRain;
+        EXPECT_DOUBLE_EQ(m.IntensityToolA, 1708.746) << fromRain;
+        EXPECT_TRUE(std::filesystem::exists(ToolSettingsPath(m, ToolFile::Kyod1))) << fromRain;
+    }
 }
 
 }  // namespace
