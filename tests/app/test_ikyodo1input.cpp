@@ -298,16 +298,6 @@ TEST(SynthEntry, EditAfterCalculatingMakesTheResultStale)
 
 // --- The window --------------------------------------------------------------------------------
 
-// A click as the user's: the press gives the control the focus (the field left runs its leave)
-// before the click and the mouse release.
-void ClickAsUser(ScreenHarness& h, const std::string& name)
-{
-    QWidget& w = h.find(name);
-    if (w.focusPolicy() & Qt::ClickFocus) w.setFocus(Qt::MouseFocusReason);
-    ScreenHarness::settle();
-    h.click(name);
-}
-
 struct WindowCase {
     int16_t method;
     int16_t unit;
@@ -390,22 +380,22 @@ TEST(SynthEntryWindowWiring, FieldsUnitCalculationAndLeaving)
     EXPECT_EQ(h.find<FlexGrid>("fb").TextMatrix(2, 3).toStdString(), "    76.937");
 
     // the unit: hours converts the durations and moves the focus to TK
-    ClickAsUser(h, "Option2");
+    h.click("Option2");
     EXPECT_EQ(h.focused(), "Text1");
     EXPECT_EQ(h.text("Text14"), "    0.08333");
     EXPECT_EQ(h.text("Label23"), "   24.00000");
-    ClickAsUser(h, "Option1");
+    h.click("Option1");
 
     // a refused calculation clears the result
     h.type("Text9", "0");
-    ClickAsUser(h, "Command3");
+    h.click("Command3");
     EXPECT_EQ(h.messages().back(), kToolMsgM2);
     EXPECT_FALSE(h.shown("Label9"));
     EXPECT_EQ(h.find<FlexGrid>("fb").Rows(), 2);
 
     h.type("Text9", "5");
-    ClickAsUser(h, "Command21");
-    ClickAsUser(h, "Command20");
+    h.click("Command21");
+    h.click("Command20");
     EXPECT_EQ(routes, (std::vector<Route>{Route::done(), Route::back("Ikyodo1")}));
     EXPECT_EQ(h.text("Label9"), "   810.451");
 }

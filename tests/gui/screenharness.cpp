@@ -181,6 +181,12 @@ void ScreenHarness::click(std::string_view name)
     if (qobject_cast<QRadioButton*>(&w) || qobject_cast<QCheckBox*>(&w))
         centre.setX(std::min(centre.x(), static_cast<qreal>(w.style()->pixelMetric(QStyle::PM_IndicatorWidth)) / 2));
     const QPointF global = w.mapToGlobal(centre);
+    // The press gives the control the focus first, as the window system does for a real click, so
+    // the field being left runs its leaving.
+    if (w.focusPolicy() & Qt::ClickFocus) {
+        w.setFocus(Qt::MouseFocusReason);
+        settle();
+    }
     QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&w, &press);
     settle();
