@@ -1,13 +1,18 @@
 // The registration of the pond chain's screens (see pondscreens.h).
 #include "app/pondscreens.h"
 
+#include <QProgressBar>
 #include <memory>
 #include <utility>
 
 #include "app/fileoutform.h"
+#include "app/ikyodo2form.h"
+#include "app/kprinterform.h"
 #include "app/pondchains.h"
 #include "app/sekkeishuruiform.h"
 #include "app/zikeinkeiform.h"
+#include "gui/print/printers.h"
+#include "report/print/reportpages.h"
 
 namespace kelvo::gui {
 
@@ -47,6 +52,14 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
     screens.add(kSaveStepScreen, [&m, &prompt, &files, tools, canOpen](QWidget* parent, const ScreenExit& exit) {
         return std::make_unique<OwnedScreen<SaveStepForm, SaveStep>>(SaveStep(m, prompt, files, tools), prompt, exit,
                                                                      canOpen, parent);
+    });
+    screens.add(kConvScreen, [&m, &prompt, &files](QWidget* parent, const ScreenExit& exit) {
+        auto preview = [&m, &prompt, &files, parent] { ShowPreviewWindow(parent, m, report::ReportPages(), prompt, files); };
+        std::vector<std::string> printers;
+        for (const QString& name : PrinterNames()) printers.push_back(name.toStdString());
+        return std::make_unique<OwnedScreen<UnitConversionForm, UnitConversion>>(
+            UnitConversion(m, prompt, preview, std::move(printers), DefaultPrinterName().toStdString()), prompt, exit,
+            parent);
     });
 }
 
