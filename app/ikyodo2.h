@@ -50,8 +50,9 @@ inline constexpr const char* kConvFieldPitch = "Text14";
 // Grid columns.
 inline constexpr int kConvGridCols = 4;
 inline constexpr int kConvGridColWidth = 1260;   // twips
-inline constexpr int kConvGridWide = 5265;       // width with more than 11 data rows (a scroll bar)
-inline constexpr int kConvGridNarrow = 5050;
+// The grid's width: the four columns and its frame, and with more than 11 data rows its scroll bar.
+inline constexpr int kConvGridWide = 5340;
+inline constexpr int kConvGridNarrow = 5100;
 inline constexpr int kConvGridScrollRows = 11;
 
 class UnitConversion {

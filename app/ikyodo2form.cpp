@@ -1,6 +1,7 @@
 // The minute/hour conversion screen's window (see ikyodo2form.h).
 #include "app/ikyodo2form.h"
 
+#include <QLabel>
 #include <vector>
 
 #include "gui/fieldbinding.h"
@@ -32,7 +33,7 @@ constexpr ControlRow kControls[] = {
     // the inputs
     {"Label36", ControlKind::Label, "条件データ入力", {360, 600, 3000, 270}},
     {"Label21", ControlKind::Label, "１．降雨強度式の変換", {360, 960, 3000, 270}},
-    {"Frame1", ControlKind::Frame, "", {480, 1200, 4800, 780}},
+    {"Frame1", ControlKind::Frame, "", {480, 1260, 4800, 780}},
     {"Option1", ControlKind::OptionButton, "分単位の式→時間単位の式", {240, 120, 4200, 300}, "Frame1", kAllLayouts, 0},
     {"Option2", ControlKind::OptionButton, "時間単位の式→分単位の式", {240, 420, 4200, 300}, "Frame1", kAllLayouts, 1},
     {"Label22", ControlKind::Label, "２．降雨継続時間", {360, 2160, 3000, 270}},
@@ -89,6 +90,7 @@ UnitConversionForm::UnitConversionForm(UnitConversion& conv, Prompt& prompt, con
     build(kControls);
     build(ToolPrintPanelRows(conv_.panel().names(), kPanelLeft, kPanelTop, kPanelFirstTab));
     setClientSize(kClientWidth, kClientHeight);
+    control<QLabel>("Label3").setWordWrap(true);  // the note takes two lines
 
     // The width of b follows its decimals.
     Model& m = conv_.model();
