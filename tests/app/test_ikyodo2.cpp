@@ -12,6 +12,8 @@
 #include "app/ikyodo2.h"
 #include "app/ikyodo2form.h"
 #include "app/pondchains.h"
+#include "app/pondscreens.h"
+#include "core/seams/filechooser.h"
 #include "core/files/toolblocks.h"
 #include "core/model/runvalues.h"
 #include "gui/flexgrid.h"
@@ -353,6 +355,17 @@ TEST(UnitConversionForm, AFieldRefusesZeroAndMarksTheResultStale)
     EXPECT_EQ(x.h.m.ToolCalcFresh, 1);
     EXPECT_NE(x.h.m.IntensityToolConvA, 231.930);
     EXPECT_EQ(x.h.text("Label18"), x.h.m.ConvExpText);
+}
+
+TEST(UnitConversionForm, IsRegisteredWithThePondScreens)
+{
+    SettingsFixture f;
+    ScriptedFileChooser files;
+    ScreenRegistry screens;
+    RegisterPondScreens(screens, f.h.m, f.h.prompt, files);
+    auto screen = screens.make(kConvScreen, nullptr, ScreenExit());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->objectName(), QStringLiteral("Ikyodo2"));
 }
 
 }  // namespace
