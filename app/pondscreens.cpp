@@ -12,6 +12,7 @@
 #include "app/fileoutform.h"
 #include "app/ikyodo1form.h"
 #include "app/ikyodo1inputform.h"
+#include "app/ikyodo2form.h"
 #include "app/kprinterform.h"
 #include "app/pondchains.h"
 #include "app/sekkeishuruiform.h"
@@ -39,6 +40,14 @@ public:
     {
     }
 };
+
+// The installed printers' device names, for the tools' print panels.
+std::vector<std::string> SystemPrinters()
+{
+    std::vector<std::string> printers;
+    for (const QString& name : PrinterNames()) printers.push_back(name.toStdString());
+    return printers;
+}
 
 }  // namespace
 
@@ -68,10 +77,20 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
         auto preview = [&m, &prompt, &files, owner] {
             ShowPreviewWindow(*owner, m, report::ReportPages(), prompt, files);
         };
-        std::vector<std::string> printers;
-        for (const QString& name : PrinterNames()) printers.push_back(name.toStdString());
         auto screen = std::make_unique<OwnedScreen<SynthEntryForm, SynthEntry>>(
-            SynthEntry(m, prompt, preview, std::move(printers), DefaultPrinterName().toStdString()), prompt, exit, parent);
+            SynthEntry(m, prompt, preview, SystemPrinters(), DefaultPrinterName().toStdString()), prompt, exit, parent);
+        *owner = screen.get();
+        return screen;
+    });
+    screens.add(kConvScreen, [&m, &prompt, &files](QWidget* parent, const ScreenExit& exit) {
+        // The preview opens over the conversion screen once it exists.
+        auto owner = std::make_shared<QPointer<QWidget>>(parent);
+        auto preview = [&m, &prompt, &files, owner] {
+            ShowPreviewWindow(*owner, m, report::ReportPages(), prompt, files);
+        };
+        auto screen = std::make_unique<OwnedScreen<UnitConversionForm, UnitConversion>>(
+            UnitConversion(m, prompt, preview, SystemPrinters(), DefaultPrinterName().toStdString()), prompt, exit,
+            parent);
         *owner = screen.get();
         return screen;
     });

@@ -121,7 +121,9 @@ struct ToolPrintPanelSetup {
 
 class ToolPrintPanel {
 public:
-    // `m` and `state` must outlive the panel.
+    // `m` and `state` must outlive the panel. A screen controller that is moved (the registration
+    // moves it into its screen) keeps its ScreenState and panel behind pointers, so the panel's
+    // reference to the state stays valid (see UnitConversion in app/ikyodo2.h).
     ToolPrintPanel(Model& m, ScreenState& state, ToolPrintPanelSetup setup);
 
     Model& model() { return m_; }
