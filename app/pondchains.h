@@ -21,6 +21,14 @@ inline const std::string kRainfallScreen = "Kouujoken";      // the pond's desig
 inline const std::string kSynthMethodScreen = "Ikyodo1";     // two-formula synthesis: the method
 inline const std::string kSynthScreen = "Ikyodo1input";      // two-formula synthesis: inputs and result
 inline const std::string kConvScreen = "Ikyodo2";            // minute/hour conversion of a formula
+// Screens the rainfall screen leads to.
+inline const std::string kRecordedRainfallScreen = "jiseki";       // recorded rainfall of a pond
+inline const std::string kRrlFixScreen = "RRLsyusei";              // modified RRL: the pond's conditions
+inline const std::string kSideWeirScreen = "Kelvo2Isekijoken";     // second mode: side-weir conditions
+inline const std::string kLateralInflowScreen = "Kelvo2Iryuryo";   // second mode: channel inflow
+inline const std::string kOutletSheetScreen = "horyusisetu";       // outlet facilities
+inline const std::string kOutletInfilSheetScreen = "horyusisetuSinto";  // outlet facilities, infiltration guideline
+inline const std::string kTwoTankPondScreen = "ToshiGataIke";      // two-tank pond
 
 // The chains by PrintJobKind: a pond's and the stand-alone tools' (simplified method, planned
 // sediment, design infiltration, probability rainfall).
