@@ -1,15 +1,27 @@
 // The rainfall-conditions screen's window (see kouujokenform.h).
 #include "app/kouujokenform.h"
 
+#include <QCheckBox>
 #include <QColor>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
+#include <QPoint>
+#include <QTimer>
+
+#include <array>
+#include <optional>
+#include <string_view>
 
 #include "app/rainsketches.h"
 #include "app/startup.h"
 #include "gui/flexgrid.h"
 #include "gui/fonts.h"
+#include "gui/numericfield.h"
+#include "gui/optiongroup.h"
+#include "gui/twips.h"
 #include "gui/sketchpicture.h"
 
 namespace kelvo::gui {
@@ -19,10 +31,8 @@ namespace {
 // The client area (twips); the window is 9720 twips high with its title bar.
 constexpr int kClientWidth = 12975, kClientHeight = 9390;
 constexpr int kLabelHeight = 240;
-constexpr int kFieldHeight = 330;
 constexpr int kOptionHeight = 300;
 constexpr int kRowFrameHeight = 420;   // a frame holding one row of options
-constexpr int kSmallLabelHeight = 165; // the exponents n and m, in the small font
 
 // The section boxes hold their controls; a control's place is given in form twips and counted
 // from its box by In().
@@ -44,15 +54,16 @@ constexpr int ShapeOptionLeft(int shape)
 }
 
 // The symbolic formulas: frames at the left of the formula row, "Ii=" before them.
-constexpr int kFormulaTop = 6450;                       // top of "Ii="
-constexpr int kSymbolLeft = 5060, kSymbolTop = kFormulaTop - 150, kSymbolWidth = 1200, kSymbolHeight = 660;
+constexpr int kSymbolLeft = kFormulaFrameLeft, kSymbolTop = kFormulaTop - 150, kSymbolWidth = 1200, kSymbolHeight = 660;
 // Within a symbolic frame: a over the fraction line, the denominator below it, the exponent raised.
 constexpr int kSymNumTop = 0, kSymLineY = 270, kSymDenTop = 330, kSymExpTop = 270;
 // The start of the denominator of the formula with values.
-constexpr int kValueLeft = 6600, kValueTop = kFormulaTop + 150;
+constexpr int kValueLeft = kValueFrameLeft, kValueTop = kFormulaTop + 150;
 constexpr int kValueTiTop = 120;                        // "ti" within its frame, level with b
 constexpr int kFractionY = kFormulaTop + 140;           // Line3
 constexpr int kFractionRight = 9300;
+
+constexpr int kCoefStep = 420;  // from one coefficient field to the next
 
 constexpr LayoutMask kNever = 0;  // a control of the old form whose text never shows
 
@@ -145,7 +156,7 @@ constexpr ControlRow kControls[] = {
     {"Sym8A", ControlKind::Label, "a", {480, kSymNumTop, 240, kLabelHeight}, "Frame8"},
     {"Sym8Line", ControlKind::Line, "", {60, kSymLineY, 1080, 0}, "Frame8"},
     {"Sym8Ti", ControlKind::Label, "ti", {100, kSymDenTop, 220, kLabelHeight}, "Frame8"},
-    {"Sym8Exp", ControlKind::Label, "n/m", {330, kSymExpTop, 330, kSmallLabelHeight}, "Frame8"},
+    {"Sym8Exp", ControlKind::Label, "n/m", {330, kSymExpTop, 330, kExponentLabelHeight}, "Frame8"},
     {"Sym8Plus", ControlKind::Label, " +", {660, kSymDenTop, 220, kLabelHeight}, "Frame8"},
     {"Sym8B", ControlKind::Label, " b", {880, kSymDenTop, 220, kLabelHeight}, "Frame8"},
     {"Frame7", ControlKind::Custom, "", In(kFormulaBox, kSymbolLeft, kSymbolTop, kSymbolWidth, kSymbolHeight), "Shape1"},
@@ -155,7 +166,7 @@ constexpr ControlRow kControls[] = {
     {"Sym7Ti", ControlKind::Label, "ti", {170, kSymDenTop, 220, kLabelHeight}, "Frame7"},
     {"Sym7Plus", ControlKind::Label, "+", {400, kSymDenTop, 110, kLabelHeight}, "Frame7"},
     {"Sym7B", ControlKind::Label, "b)", {520, kSymDenTop, 220, kLabelHeight}, "Frame7"},
-    {"Sym7Exp", ControlKind::Label, "n/m", {750, kSymExpTop, 330, kSmallLabelHeight}, "Frame7"},
+    {"Sym7Exp", ControlKind::Label, "n/m", {750, kSymExpTop, 330, kExponentLabelHeight}, "Frame7"},
     {"Frame6", ControlKind::Custom, "", In(kFormulaBox, kSymbolLeft, kSymbolTop, kSymbolWidth, kSymbolHeight), "Shape1"},
     {"Sym6A", ControlKind::Label, "a", {480, kSymNumTop, 240, kLabelHeight}, "Frame6"},
     {"Sym6Line", ControlKind::Line, "", {30, kSymLineY, 1140, 0}, "Frame6"},
@@ -166,7 +177,7 @@ constexpr ControlRow kControls[] = {
     {"Sym6Ti", ControlKind::Label, "ti", {240, 340, 220, 220}, "Frame6"},
     {"Sym6Plus", ControlKind::Label, "+", {480, kSymDenTop, 110, kLabelHeight}, "Frame6"},
     {"Sym6B", ControlKind::Label, "b)", {600, kSymDenTop, 220, kLabelHeight}, "Frame6"},
-    {"Sym6Exp", ControlKind::Label, "n/m", {830, kSymExpTop, 330, kSmallLabelHeight}, "Frame6"},
+    {"Sym6Exp", ControlKind::Label, "n/m", {830, kSymExpTop, 330, kExponentLabelHeight}, "Frame6"},
     {"Label28", ControlKind::Label, " =", In(kFormulaBox, 6280, kFormulaTop, 300, kLabelHeight), "Shape1"},
 
     // the formula with the pond's values: a over the fraction line, the denominator placed by the
@@ -184,21 +195,21 @@ constexpr ControlRow kControls[] = {
     {"Val9Root2", ControlKind::Line, "", {140, 330, 40, -240}, "Frame9"},
     {"Val9Root3", ControlKind::Line, "", {180, 90, 240, 0}, "Frame9"},
     {"Val9Ti", ControlKind::Label, "ti", {200, kValueTiTop, 210, kLabelHeight}, "Frame9"},
-    {"Label30", ControlKind::Label, "＋", In(kFormulaBox, 7600, kFormulaTop + 270, 200, kLabelHeight), "Shape1"},
-    {"Label43", ControlKind::Label, "", In(kFormulaBox, 8000, kFormulaTop + 270, 1095, kLabelHeight), "Shape1"},
-    {"Label40", ControlKind::Label, "", In(kFormulaBox, 6790, kFormulaTop + 100, 480, kSmallLabelHeight), "Shape1"},
-    {"Label42", ControlKind::Label, "", In(kFormulaBox, 7490, kFormulaTop + 100, 480, kSmallLabelHeight), "Shape1"},
+    {"Label30", ControlKind::Label, "＋", In(kFormulaBox, 7600, kFormulaTop + 270, kSignLabelWidth, kValueLabelHeight), "Shape1"},
+    {"Label43", ControlKind::Label, "", In(kFormulaBox, 8000, kFormulaTop + 270, kBLabelWidth3, kValueLabelHeight), "Shape1"},
+    {"Label40", ControlKind::Label, "", In(kFormulaBox, 6790, kFormulaTop + 100, kExponentLabelWidth, kExponentLabelHeight), "Shape1"},
+    {"Label42", ControlKind::Label, "", In(kFormulaBox, 7490, kFormulaTop + 100, kExponentLabelWidth, kExponentLabelHeight), "Shape1"},
     {"Line4", ControlKind::Line, "", In(kFormulaBox, 7400, kFormulaTop + 100, -120, 120), "Shape1"},
 
     // the coefficients of the formula being entered
-    {"Label4", ControlKind::Label, "a=", In(kFormulaBox, 9720, 6060, 360, kLabelHeight), "Shape1"},
-    {"Text10", ControlKind::NumericField, "", In(kFormulaBox, 10140, 6015, 1160, kFieldHeight), "Shape1", kAllLayouts, 22},
-    {"Label5", ControlKind::Label, "b=", In(kFormulaBox, 9720, 6480, 360, kLabelHeight), "Shape1"},
-    {"Text11", ControlKind::NumericField, "", In(kFormulaBox, 10140, 6435, 1060, kFieldHeight), "Shape1", kAllLayouts, 23},
-    {"Label6", ControlKind::Label, "n=", In(kFormulaBox, 9720, 6900, 360, kLabelHeight), "Shape1"},
-    {"Text12", ControlKind::NumericField, "", In(kFormulaBox, 10140, 6855, 960, kFieldHeight), "Shape1", kAllLayouts, 24},
-    {"Label7", ControlKind::Label, "m=", In(kFormulaBox, 9720, 7320, 360, kLabelHeight), "Shape1"},
-    {"Text13", ControlKind::NumericField, "", In(kFormulaBox, 10140, 7275, 960, kFieldHeight), "Shape1", kAllLayouts, 25},
+    {"Label4", ControlKind::Label, "a=", In(kFormulaBox, 10740, 5985, 360, kLabelHeight), "Shape1"},
+    {"Text10", ControlKind::NumericField, "", In(kFormulaBox, kBFieldLeft, kBFieldTop - kCoefStep, kBFieldWidth4, kFieldHeight), "Shape1", kAllLayouts, 22},
+    {"Label5", ControlKind::Label, "b=", In(kFormulaBox, 10740, 6405, 360, kLabelHeight), "Shape1"},
+    {"Text11", ControlKind::NumericField, "", In(kFormulaBox, kBFieldLeft, kBFieldTop, kBFieldWidth3, kFieldHeight), "Shape1", kAllLayouts, 23},
+    {"Label6", ControlKind::Label, "n=", In(kFormulaBox, 10740, 6825, 360, kLabelHeight), "Shape1"},
+    {"Text12", ControlKind::NumericField, "", In(kFormulaBox, kBFieldLeft, kBFieldTop + kCoefStep, 960, kFieldHeight), "Shape1", kAllLayouts, 24},
+    {"Label7", ControlKind::Label, "m=", In(kFormulaBox, 10740, 7245, 360, kLabelHeight), "Shape1"},
+    {"Text13", ControlKind::NumericField, "", In(kFormulaBox, kBFieldLeft, kBFieldTop + 2 * kCoefStep, 960, kFieldHeight), "Shape1", kAllLayouts, 25},
 
     // the bottom row: a tool's formula, the tools and the chain's buttons
     {"Label44", ControlKind::Label, "", {360, 8700, 1800, kLabelHeight}},
@@ -230,11 +241,20 @@ QWidget* MakeCustom(const ControlRow& row, QWidget& parent)
     return new QWidget(&parent);
 }
 
+// The numeric fields of the screen; the controller tests, stores and shows them.
+constexpr std::array<const char*, 11> kFields = {"Text2", "Text3", "Text9", "Text8", "Text10", "Text11",
+                                                 "Text12", "Text13", "Text14", "Text15", "Text17"};
+
+// The option buttons by number (Option1..Option13) and the choices they stand for.
+std::string OptionName(int option) { return "Option" + std::to_string(option); }
+
 }  // namespace
 
-RainfallConditionsForm::RainfallConditionsForm(Prompt& prompt, QWidget* parent) : Form(prompt, parent)
+RainfallConditionsForm::RainfallConditionsForm(RainfallConditions& rain, Prompt& prompt, const ScreenExit& exit,
+                                               std::function<bool(const std::string&)> canOpen, QWidget* parent)
+    : Form(prompt, parent), rain_(rain), exit_(exit), canOpen_(std::move(canOpen))
 {
-    setObjectName(QStringLiteral("Kouujoken"));
+    setObjectName(QString::fromStdString(kRainfallScreen));
     setFont(UiFont(kGothicFace, kScreenFontPoints));
     QPalette back = palette();
     back.setColor(QPalette::Window, kBackColour);
@@ -248,12 +268,167 @@ RainfallConditionsForm::RainfallConditionsForm(Prompt& prompt, QWidget* parent) 
         control<QLabel>(name).setFont(UiFont(kGothicFace, kFormulaPoints));
     auto& grid = control<FlexGrid>("fb");
     grid.setCols(2);
-    grid.setColWidth(0, 1400);
-    grid.setColWidth(1, 1700);
+    grid.setColWidth(0, kListingColumnWidth0);
+    grid.setColWidth(1, kListingColumnWidth1);
+
+    wireFields();
+    wireChoices();
+    wireButtons();
+
+    rain_.load();
     refreshForm();
     centre();
 }
 
-void RainfallConditionsForm::refresh() {}
+// Each field: the controller's rule and value; Enter asks the controller where the focus goes;
+// leaving, receiving the focus, a click and a key go to the controller as they happen.
+void RainfallConditionsForm::wireFields()
+{
+    for (const char* name : kFields) {
+        auto& field = control<NumericField>(name);
+        field.setRule(rain_.fieldRule(name));
+        field.bind([this, name] { return rain_.fieldValue(name); }, [this, name](double v) { rain_.storeField(name, v); });
+        // the controller reports its own refusals, after the field has stored the value
+        field.setRefocusOnRefusal(false);
+        onEnter(name, [this, name, &field] {
+            const std::string to = rain_.fieldEntered(name);
+            field.setEnterTarget(to.empty() ? nullptr : &control<QWidget>(to));
+        });
+        onStored(name, [this, name] { rain_.fieldLeft(name); });
+        field.installEventFilter(this);
+    }
+}
+
+// The option groups: a click that changes the choice runs it (a click on the chosen option does
+// nothing, as the old options did); the mouse released over an option moves the focus on.
+void RainfallConditionsForm::wireChoices()
+{
+    auto chooseOnChange = [this](OptionGroup& group, std::function<void(int)> choose) {
+        onChoice(group, [this, choose = std::move(choose)](int v) {
+            if (!rain_.state().checked(OptionName(v))) choose(v);
+        });
+    };
+    auto& shape = optionGroup({{"Option1", 1}, {"Option2", 2}, {"Option3", 3}, {"Option4", 4}, {"Option5", 5}});
+    chooseOnChange(shape, [this](int v) { rain_.chooseShape(v); });
+    auto& span = optionGroup({{"Option6", 6}, {"Option7", 7}});
+    chooseOnChange(span, [this](int v) { rain_.chooseDurationMode(v - 5); });
+    auto& count = optionGroup({{"Option8", 8}, {"Option9", 9}});
+    chooseOnChange(count, [this](int v) { rain_.chooseFormulaCount(v - 7); });
+    auto& merge = optionGroup({{"Option10", 10}, {"Option11", 11}});
+    chooseOnChange(merge, [this](int v) { rain_.chooseMerge(v - 9); });
+    auto& unit = optionGroup({{"Option12", 12}, {"Option13", 13}});
+    chooseOnChange(unit, [this](int v) { rain_.chooseTiUnit(v - 11); });
+    for (int option = 1; option <= 13; ++option)
+        onMouseUp(OptionName(option), [this, option] { rain_.optionMouseUp(option); });
+    onLeave("Option8", [this] { rain_.formulaCountLeft(); });
+    onClick("Check1", [this] { rain_.nextPeakLeftTicked(control<QCheckBox>("Check1").isChecked()); });
+}
+
+void RainfallConditionsForm::wireButtons()
+{
+    onClick("Command21", [this] {
+        if (const std::optional<Route> route = rain_.next()) leave(*route);
+    });
+    onClick("Command20", [this] { leave(rain_.back()); });
+    onClick("Command1", [this] { leave(rain_.first()); });
+    onClick("Command4", [this] { leave(rain_.menu()); });
+    onClick("Command2", [this] { leave(rain_.done()); });
+    onClick("Command18", [this] { rain_.editFormula(1); });
+    onClick("Command19", [this] { rain_.editFormula(2); });
+    onMouseUp("Command18", [this] { rain_.formulaButtonReleased(); });
+    onMouseUp("Command19", [this] { rain_.formulaButtonReleased(); });
+    onClick("Command3", [this] { leave(rain_.synthTool()); });
+    onClick("Command5", [this] { leave(rain_.convTool()); });
+    onMouseUp("Command3", [this] { rain_.toolButtonReleased(); });
+    onMouseUp("Command5", [this] { rain_.toolButtonReleased(); });
+    onClick("Command6", [this] { rain_.reenter(); });
+}
+
+// Leaves by `route`, unless it names a screen that cannot be shown (yet): then the screen stays.
+void RainfallConditionsForm::leave(const Route& route)
+{
+    if (!route.screen.empty() && canOpen_ && !canOpen_(route.screen)) return;
+    exit_.leave(route);
+}
+
+void RainfallConditionsForm::refresh()
+{
+    setWindowTitle(QString::fromStdString(rain_.caption()));
+    // The controller places controls in the window's twips; a control inside a section box is
+    // placed from the box's corner.
+    ScreenState state = rain_.state();
+    for (const auto& [name, shown] : rain_.state().controls()) {
+        if (!shown.place) continue;
+        const QWidget* parent = control<QWidget>(name).parentWidget();
+        if (parent == this || !parent) continue;
+        const QPoint corner = parent->mapTo(this, QPoint(0, 0));
+        TwipsPlace place = *shown.place;
+        place.left -= Twips::FromPixels(corner.x());
+        place.top -= Twips::FromPixels(corner.y());
+        state.setPlace(name, place);
+    }
+    apply(state);
+    // The listing takes the place of section 2 while it is shown.
+    const bool listing = state.said("fb") && state.shown("fb");
+    setShown("Shape37", !listing);
+    showListing();
+    const std::string focus = rain_.takeFocus();
+    if (!focus.empty()) moveFocusLater(focus);
+}
+
+void RainfallConditionsForm::showListing()
+{
+    if (listedOnce_ && listed_ == rain_.listingRows()) return;
+    listedOnce_ = true;
+    listed_ = rain_.listingRows();
+    auto& grid = control<FlexGrid>("fb");
+    grid.setRedraw(false);
+    grid.setRows(static_cast<int>(listed_.size()) + 1);
+    grid.setFixedRows(1);
+    const ListingRow heading = rain_.listingHeading();
+    grid.setTextMatrix(0, 0, QString::fromStdString(heading.first));
+    grid.setTextMatrix(0, 1, QString::fromStdString(heading.second));
+    for (std::size_t r = 0; r < listed_.size(); ++r) {
+        const int row = static_cast<int>(r) + 1;
+        grid.setTextMatrix(row, 0, QString::fromStdString(listed_[r].first));
+        grid.setTextMatrix(row, 1, QString::fromStdString(listed_[r].second));
+    }
+    grid.setRedraw(true);
+}
+
+// The focus moves once the event that asked for it has ended (a field left on the way runs its
+// own leaving then, outside the handler).
+void RainfallConditionsForm::moveFocusLater(const std::string& name)
+{
+    QTimer::singleShot(0, this, [this, name] {
+        auto& target = control<QWidget>(name);
+        if (target.isVisible() && target.isEnabled()) target.setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void RainfallConditionsForm::showEvent(QShowEvent* event)
+{
+    Form::showEvent(event);
+    if (activated_) return;
+    activated_ = true;
+    run(kRefreshDoing, [this] { rain_.activate(); });
+}
+
+// The fields tell the controller when they receive the focus (before they show their value), and
+// when they are clicked or a key is pressed in them.
+bool RainfallConditionsForm::eventFilter(QObject* watched, QEvent* event)
+{
+    const std::string name = watched->objectName().toStdString();
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (!FocusGoesToOtherWindow(static_cast<QFocusEvent*>(event)->reason()))
+            run(kScreenWorkDoing, [this, &name] { rain_.fieldFocused(name); });
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress: run(kScreenWorkDoing, [this] { rain_.hideHint(); }); break;
+    default: break;
+    }
+    return Form::eventFilter(watched, event);
+}
 
 }  // namespace kelvo::gui

@@ -7,7 +7,8 @@ namespace {
 TEST(RainfallConditionsWindow, Draft)
 {
     ScreenHarness h;
-    RainfallConditionsForm form(h.prompt);
+    RainfallConditions rain(h.m, h.prompt);
+    RainfallConditionsForm form(rain, h.prompt, ScreenExit([](const Route&) {}));
     h.open(form);
     EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
 }
