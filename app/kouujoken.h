@@ -182,6 +182,38 @@ public:
     bool awaitingConfirmation() const { return resume_; }
 
 private:
+    int st() const { return m_.CurStage; }
+    int p() const { return m_.CurPond; }
+    // The Click actions of the options (also run when a rule selects an option that was not
+    // selected before).
+    void shapeClick(int shape);
+    void durationClick(int mode);
+    void countClick(int count);
+    void mergeClick(int merge);
+    void unitClick(int unit);
+    // The display rules of the load, applied again by the choices and the duration field.
+    void durationRule();
+    void countRule();
+    void unitRule();
+    void longRainFields();  // which long-duration totals are shown
+    void defaults();
+    void takeOverToolFormula();
+    void formulaLayout();
+    // Writes formula `f` into the coefficient fields and the formula with values; while `store`
+    // the values are stored as shown into the formula FormulaEntry selects.
+    void showFormula(double a, double b, float n, float mm, bool store);
+    void showCoefficientLabels(double a, double b, float n, float mm);
+    void colourFormulaButtons(int formula);
+    void fieldText(std::string_view name, double value);
+    void shapeGroups(int shape);
+    // Beeps (unless told not to) and shows `message`; returns no focus target.
+    std::string refuse(const std::string& message, bool beep = true);
+    void staleSynthesis();
+    bool formulaOneOfTwo() const;
+    std::string bMask() const;
+    Route leaveForward();
+
+    int shapeSel_ = 0, durationSel_ = 0, countSel_ = 0, mergeSel_ = 0, unitSel_ = 0;  // selected options
     Model& m_;
     Prompt& prompt_;
     ScreenState state_;
