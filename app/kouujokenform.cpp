@@ -63,7 +63,10 @@ constexpr int kValueTiTop = 120;                        // "ti" within its frame
 constexpr int kFractionY = kFormulaTop + 140;           // Line3
 constexpr int kFractionRight = 9300;
 
-constexpr int kCoefStep = 420;  // from one coefficient field to the next
+constexpr int kCoefStep = 420;
+// The peak position of the Ishiguro shape, on the first row of section 3.
+constexpr TwipsPlace kPeakLabel = {5760, 5520, 2700, kLabelHeight};
+constexpr TwipsPlace kPeakField = {8520, 5475, 640, kFieldHeight};  // from one coefficient field to the next
 
 constexpr LayoutMask kNever = 0;  // a control of the old form whose text never shows
 
@@ -131,8 +134,8 @@ constexpr ControlRow kControls[] = {
     {"Option10", ControlKind::OptionButton, "有", {0, 60, 700, kOptionHeight}, "Frame4", kAllLayouts, 14},
     {"Option11", ControlKind::OptionButton, "無", {840, 60, 700, kOptionHeight}, "Frame4", kAllLayouts, 15},
     // the peak position of the Ishiguro shape takes the place of the formula count on this row
-    {"Label3", ControlKind::Label, "ピークの位置(CH=0～1) CH= ", {5760, 5520, 2700, kLabelHeight}},
-    {"Text9", ControlKind::NumericField, "", {8520, 5475, 640, kFieldHeight}, "", kAllLayouts, 16},
+    {"Label3", ControlKind::Label, "ピークの位置(CH=0～1) CH= ", kPeakLabel},
+    {"Text9", ControlKind::NumericField, "", kPeakField, "", kAllLayouts, 16},
 
     // the formula box: the unit and range of ti, the formula buttons, the formula, the coefficients
     {"Shape1", ControlKind::Shape, "", kFormulaBox},
@@ -271,6 +274,7 @@ RainfallConditionsForm::RainfallConditionsForm(RainfallConditions& rain, Prompt&
     grid.setColWidth(0, kListingColumnWidth0);
     grid.setColWidth(1, kListingColumnWidth1);
 
+    setShown("Label37", false);  // until a synthesized formula is shown
     wireFields();
     wireChoices();
     wireButtons();
@@ -359,6 +363,12 @@ void RainfallConditionsForm::refresh()
     ScreenState state = rain_.state();
     for (const auto& [name, shown] : rain_.state().controls()) {
         if (!shown.place) continue;
+        // The peak position's caption needs more room with these fonts than the place the load
+        // gives it: the table's places on the same row stand.
+        if (name == "Label3" || name == "Text9") {
+            state.setPlace(name, name == "Label3" ? kPeakLabel : kPeakField);
+            continue;
+        }
         const QWidget* parent = control<QWidget>(name).parentWidget();
         if (parent == this || !parent) continue;
         const QPoint corner = parent->mapTo(this, QPoint(0, 0));
