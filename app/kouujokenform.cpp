@@ -382,8 +382,22 @@ void RainfallConditionsForm::refresh()
     const bool listing = state.said("fb") && state.shown("fb");
     setShown("Shape37", !listing);
     showListing();
+    // The form's refresh then shows each field's stored value; a field left alone shows what the
+    // controller says it shows (R in place of the formula's span, an unset coefficient blank).
+    QTimer::singleShot(0, this, [this] { showFieldTexts(); });
     const std::string focus = rain_.takeFocus();
     if (!focus.empty()) moveFocusLater(focus);
+}
+
+void RainfallConditionsForm::showFieldTexts()
+{
+    const auto& said = rain_.state().controls();
+    for (const char* name : kFields) {
+        auto& field = control<NumericField>(name);
+        const auto it = said.find(name);
+        if (field.hasFocus() || it == said.end() || !it->second.text) continue;
+        field.setText(QString::fromStdString(*it->second.text));
+    }
 }
 
 void RainfallConditionsForm::showListing()

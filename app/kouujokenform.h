@@ -36,6 +36,7 @@ private:
     void wireButtons();
     void leave(const Route& route);
     void showListing();
+    void showFieldTexts();
     void moveFocusLater(const std::string& name);
 
     RainfallConditions& rain_;

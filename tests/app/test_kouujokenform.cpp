@@ -102,7 +102,7 @@ const StateCase kStates[] = {
     {"shape3_T96_24hours", [](Model& m) { OnePond(m, 1, 2); m.RainHours(1, 1) = 96; m.DurationMode(1, 1) = 1; },
      {}, {"Label31", "Text14", "Label32", "Text15", "Label34", "Text17"}, {}, 0},
     {"shape4_T48", [](Model& m) { OnePond(m); m.HyetoShape(1, 1) = 4; m.RainHours(1, 1) = 48; },
-     {}, {"Label3", "Text9", "Text2"}, {"Label19", "Frame3", "Label33", "Frame4", "Frame2", "Label31", "Check1"}, 0},
+     [](ScreenHarness& h) { EXPECT_EQ(h.text("Text8"), " 2880"); }, {"Label3", "Text9", "Text2"}, {"Label19", "Frame3", "Label33", "Frame4", "Frame2", "Label31", "Check1"}, 0},
     {"shape5_recordedRainfall", [](Model& m) { OnePond(m); m.HyetoShape(1, 1) = 5; },
      {}, {"Label24", "Frame8"}, {"Text2", "Text3", "Frame5", "Text8", "Text10", "Label39", "Frame11", "Frame3"}, 0},
     {"negativeIntensityListing", [](Model& m) { OnePond(m); m.FormulaA1(1, 1) = 100; m.FormulaB1(1, 1) = -50; m.FormulaN1(1, 1) = 1; m.FormulaM1(1, 1) = 1; },
