@@ -3,6 +3,7 @@
 // the formula with values stands; a pond's rainfall typed in and "次画面"; the hyetograph sketches;
 // and a walk through the navigator from the screen to the two tools and on to the next screen.
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "app/pondscreens.h"
 #include "app/rainsketches.h"
 #include "core/model/modelalloc.h"
+#include "core/seams/filechooser.h"
 #include "gui/flexgrid.h"
 #include "gui/twips.h"
 #include "report/canvas/pagecanvas.h"
@@ -243,6 +245,72 @@ TEST(RainfallConditionsWindow, TypedRainfallIsStoredAndNextLeadsOn)
     EXPECT_EQ(m.FormulaN2(1, 1), 2.0f);
     EXPECT_EQ(m.FormulaM2(1, 1), 3.0f);
     EXPECT_EQ(routes, std::vector<Route>{Route::next(kOutletSheetScreen)});
+}
+
+// A stand-in for a tool that hands a formula back: it sets the tool's result as `result` says and
+// returns to the rainfall screen at once.
+ScreenFactory ToolStandIn(std::function<void()> result)
+{
+    return [result](QWidget* parent, const ScreenExit& exit) {
+        result();
+        exit.leave(Route::to(kRainfallScreen));
+        return std::make_unique<QDialog>(parent);
+    };
+}
+
+// The screen in a chain of the navigator, as the pond chain registers it: to the synthesis tool and
+// back (a pond without formula 1 takes the tool's formula over), to the conversion tool and back
+// (the pond keeps its formula, the labels show the tool's), then "次画面" to the outlet screen.
+TEST(RainfallConditionsChain, ToTheToolsAndBackThenOn)
+{
+    Model m;
+    OnePond(m);
+    m.FormulaA1(1, 1) = m.FormulaB1(1, 1) = 0;
+    m.FormulaN1(1, 1) = m.FormulaM1(1, 1) = 0;
+    BoxPrompt prompt;
+    ScriptedFileChooser files;
+    ScreenRegistry screens;
+    RegisterPondScreens(screens, m, prompt, files);
+    screens.add(kSynthMethodScreen, ToolStandIn([&m] {
+                    m.IntensityToolA = 810.451;
+                    m.IntensityToolB = 7.61;
+                    m.SynthExpText = "2/3";
+                }));
+    screens.add(kConvScreen, ToolStandIn([&m] {
+                    m.IntensityToolConvA = 231.93;
+                    m.IntensityToolConvB = 1.855;
+                    m.ConvExpText = "3/4";
+                }));
+    screens.add(kOutletSheetScreen, PassingScreen(Route::menu()));
+
+    ScreenHarness drive;
+    std::vector<std::string> toolLabels;
+    int visits = 0;
+    ChainWalker walker([&](QWidget& screen, const std::string& name) {
+        ASSERT_EQ(name, kRainfallScreen);
+        drive.open(screen);
+        toolLabels.push_back(drive.shown("Label44") ? drive.text("Label44") + " " + drive.text("Label46") : "");
+        EXPECT_EQ(drive.layoutFaults(), std::vector<std::string>{});
+        switch (++visits) {
+        case 1: drive.click("Command3"); break;   // 2強度式の合成
+        case 2: drive.click("Command5"); break;   // 分･時間式の変換
+        default: drive.click("Command21"); break;  // 次画面
+        }
+    });
+    Navigator navigator(m, screens, {});
+    walker.start();
+    const Route end = navigator.run(Chain{{kRainfallScreen}, kJobPondChain, false});
+    walker.stop();
+
+    EXPECT_EQ(end, Route::menu());
+    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kRainfallScreen, kRainfallScreen, kRainfallScreen}));
+    EXPECT_EQ(toolLabels, (std::vector<std::string>{"", "a=   810.451 n/m=2/3", "a=   231.930 n/m=3/4"}));
+    EXPECT_EQ(m.FormulaA1(1, 1), 810.451);  // taken over from the synthesis only
+    EXPECT_EQ(m.FormulaN1(1, 1), 2.0f);
+    EXPECT_EQ(m.FormulaM1(1, 1), 3.0f);
+    EXPECT_EQ(m.FormulaAAdopted(1, 1), 810.451);  // one formula: the adopted one
+    EXPECT_EQ(m.ReturnContext, 0);
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
 }
 
 // The five sketches in the picture's scale (7800 × 600 logical units on 7215 × 835 twips).
