@@ -541,7 +541,9 @@ void RainfallConditions::load()
     if (IsShape123(shape)) durationRule();
     state_.hide("Label35");
     state_.hide("Label41");
-    if (IsShape123(shape)) m_.RainMinutes = RainMinutesOf(m_.DurationMode(s, q), m_.RainHours(s, q));
+    // The Ishiguro shape covers the whole duration too.
+    if (IsShape123(shape) || shape == kHyetoShapeIshiguro)
+        m_.RainMinutes = RainMinutesOf(m_.DurationMode(s, q), m_.RainHours(s, q));
     if (shape != kHyetoShapeRecorded) fieldText("Text3", m_.ReturnPeriod(s, q));
     if (shape == kHyetoShapeIshiguro) {
         if (const auto r = JunctionOfHours(m_.RainHours(s, q))) m_.FormulaJunction(s, q) = *r;

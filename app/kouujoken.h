@@ -93,8 +93,9 @@ using ListingRow = std::pair<std::string, std::string>;
 //   - receiving the focus: fieldFocused(name) (what the field shows is then fieldValue(name));
 //   - a click or a key in a field: hideHint().
 // The fields, their values and what their events do:
-//   Text2  T, RainHours(st,p) float, "###0" (4). Stored as whole hours (floor(T + 0.5)).
-//          Accepted 1..24, 48, 72..96, 120 (kRainHoursMessage, beep). Focus: the duration-choice
+//   Text2  T, RainHours(st,p) float, "###0" (4). Enter tests T as typed; leaving stores it as
+//          whole hours (floor(T + 0.5)) and tests that. Accepted 1..24, 48, 72..96, 120
+//          (kRainHoursMessage, beep). Focus: the duration-choice
 //          rule (shapes 1-3, 12) or R = T x 60 (shape 4), long totals hidden. Enter: the duration
 //          choice again (shapes 1-3, 12), focus Option6 (shape <= 3 and 24-hour mode) else Text3.
 //          Leaving: test, then the long totals and R = T x 60 shown in Text8.
@@ -117,7 +118,9 @@ using ListingRow = std::pair<std::string, std::string>;
 //   Text14 Rain48(st,p), Text15 Rain72(st,p), Text17 RainLong(st,p): double, "##0.000" (7), tested
 //          on Enter and leaving (CheckRain48/72/Long, beep). Enter: Text15 (T >= 72) else Text3;
 //          Text17 (T > 72) else Text3; Text3.
-// Every store updates the formula-with-values labels and the state's text of the field.
+// Every store updates the formula-with-values labels and the state's text of the field. The form
+// applies the field texts of the state too: Enter on m switches the fields to formula 2 before m's
+// own leaving stores what the field then shows.
 class RainfallConditions {
 public:
     RainfallConditions(Model& m, Prompt& prompt);
