@@ -13,6 +13,7 @@
 #include "app/ikyodo1form.h"
 #include "app/ikyodo1inputform.h"
 #include "app/ikyodo2form.h"
+#include "app/kouujokenform.h"
 #include "app/kprinterform.h"
 #include "app/pondchains.h"
 #include "app/sekkeishuruiform.h"
@@ -62,6 +63,10 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
     screens.add(kDesignTypeScreen, [&m, &prompt, canOpen](QWidget* parent, const ScreenExit& exit) {
         return std::make_unique<OwnedScreen<DesignTypeForm, DesignType>>(DesignType(m, prompt), prompt, exit, canOpen,
                                                                          parent);
+    });
+    screens.add(kRainfallScreen, [&m, &prompt, canOpen](QWidget* parent, const ScreenExit& exit) {
+        return std::make_unique<OwnedScreen<RainfallConditionsForm, RainfallConditions>>(
+            RainfallConditions(m, prompt), prompt, exit, canOpen, parent);
     });
     screens.add(kSaveStepScreen, [&m, &prompt, &files, tools, canOpen](QWidget* parent, const ScreenExit& exit) {
         return std::make_unique<OwnedScreen<SaveStepForm, SaveStep>>(SaveStep(m, prompt, files, tools), prompt, exit,

@@ -1,7 +1,7 @@
 // The screens of a pond's input chain built here: the per-pond menu (ZikeInKei), the design-type
-// screen (Sekkeishurui), the save step (fileout) and the two screens of the two-formula synthesis
-// tool (Ikyodo1, Ikyodo1input), registered under their old form names so that
-// the navigator can make them when a chain's route names them.
+// screen (Sekkeishurui), the rainfall conditions (Kouujoken), the save step (fileout) and the screens
+// of the two intensity-formula tools (Ikyodo1, Ikyodo1input, Ikyodo2), registered under their old
+// form names so that the navigator can make them when a chain's route names them.
 #pragma once
 
 #include "core/model/model.h"
@@ -13,7 +13,7 @@ namespace kelvo::gui {
 
 class ToolFileSaving;
 
-// Registers the screens in `screens`. Every argument must outlive the registry; `tools` (the
+// Registers these screens in `screens`. Every argument must outlive the registry; `tools` (the
 // tools' file writers) may be null until they exist. A screen that a route of these screens names
 // and that `screens` does not hold (yet) is not offered: its button is disabled.
 void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, FileChooser& files,
