@@ -881,7 +881,8 @@ std::optional<Route> RainfallConditions::next()
         listing_.reserve(sign.listing.size());
         for (const SignCheckRow& row : sign.listing)
             listing_.emplace_back(FormatR(row.ti, hours ? kMaskListingTiHours : kMaskListingTi),
-                                  FormatR(row.intensity, kMaskListingIntensity));
+                                  std::isfinite(row.intensity) ? FormatR(row.intensity, kMaskListingIntensity)
+                                                               : kListingNotComputable);
         return std::nullopt;
     }
     if (sign.code == kSignCheckBracket) {

@@ -72,6 +72,8 @@ inline const std::string kJunctionRangeMessage = "Rは､32767以下の数値を
 inline const std::string kJunctionHint = "Ｒの値：２式の接合部の継続時間､9999は単純平均強度で計算";
 inline const std::string kSynthRunningHint = "２式から最小二乗法による１式を計算中";
 inline const std::string kSynthConfirmHint = "最小二乗法による合成降雨強度式の確認";
+// The listing's intensity where the formula's denominator is 0 at that duration.
+inline const std::string kListingNotComputable = "計算不能";
 inline const std::string kListingWarning =
     "この降雨強度式には､Ii＜0となる場合あり｡係数不適、確認して再入力してください。";
 

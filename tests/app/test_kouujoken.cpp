@@ -591,6 +591,7 @@ TEST(RainfallNext, NegativeIntensitiesAreListedUpToADayUntilReentered)
     EXPECT_TRUE(x.s().shown("Label48"));
     ASSERT_EQ(x.c.listingRows().size(), 144u);  // every 10 min up to 1440
     EXPECT_EQ(x.c.listingRows().front(), ListingRow("         10", "         -2.500"));
+    EXPECT_EQ(x.c.listingRows()[4], ListingRow("         50", kListingNotComputable)) << "ti + b = 0 at 50 min";
     EXPECT_EQ(x.c.listingRows().back().first, "       1440");
     x.c.reenter();
     EXPECT_FALSE(x.s().shown("fb"));
