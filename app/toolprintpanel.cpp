@@ -106,12 +106,13 @@ void ToolPrintPanel::applyButtonRule()
     const bool large = m_.PreviewScale == kPreviewScaleWindow;
     if (setup_.rule == ToolButtonRule::Conversion) {
         state_.hide(n.menuButton);
-        if (printing && large) {
+        // Print 有 always shows the main button (it stores and prints) and gives the back button
+        // its own caption again: after 無 it was the only way out and said "戻る" / "ﾒﾆｭｰ".
+        if (printing) {
             state_.show(n.backButton);
+            state_.setText(n.backButton, kToolButtonBack);
             state_.show(n.mainButton);
-            state_.setText(n.mainButton, kToolButtonPrint);
-        } else if (printing) {
-            state_.setText(n.mainButton, leave);
+            state_.setText(n.mainButton, large ? kToolButtonPrint : leave);
         } else {
             state_.show(n.backButton);
             state_.setText(n.backButton, leave);

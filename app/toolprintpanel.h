@@ -100,10 +100,10 @@ inline const std::string kToolButtonPrint = "印刷";    // opens the preview
 // How the print choice sets the screen's buttons; "from the rainfall screen" means ReturnContext
 // equals the tool's own return context (61 or 62), "from the menu" anything else.
 enum class ToolButtonRule {
-    // The conversion screen. Print 有 with PreviewScale 1: Command20 shown (caption kept), Command21
-    // shown and captioned "印刷". Print 有 otherwise: Command21 captioned "戻る" / "ﾒﾆｭｰ" (shown or
-    // hidden as before). Print 無: Command20 shown and captioned "戻る" / "ﾒﾆｭｰ", Command21 hidden.
-    // Command4 is hidden by every choice. What a choice does not say keeps the previous state.
+    // The conversion screen. Print 有: Command20 shown as "前画面", Command21 shown and captioned
+    // "印刷" with PreviewScale 1, else "戻る" / "ﾒﾆｭｰ" (so 有 after 無 never leaves the storing button
+    // hidden). Print 無: Command20 shown and captioned "戻る" / "ﾒﾆｭｰ", Command21 hidden. Command4 is
+    // hidden by every choice.
     Conversion,
     // The synthesis screen. Print 有 with PreviewScale 1: Command4 shown unless from the rainfall
     // screen, Command21 captioned "印刷". Print 有 otherwise: Command4 hidden, Command21 captioned

@@ -76,9 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{Conv, false, 2, {1}, "前画面", "ﾒﾆｭｰ", false},
         ButtonCase{Conv, true, 1, {2}, "戻る", "-", false},
         ButtonCase{Conv, false, 2, {2}, "ﾒﾆｭｰ", "-", false},
-        // 有 after 無 without the large preview leaves the main button hidden, the back button as 無 left it
-        ButtonCase{Conv, true, 2, {2, 1}, "戻る", "-", false},
-        ButtonCase{Conv, false, 1, {2, 1}, "ﾒﾆｭｰ", "印刷", false},
+        // 有 after 無 shows the storing button again and gives the back button its own caption
+        ButtonCase{Conv, true, 2, {2, 1}, "前画面", "戻る", false},
+        ButtonCase{Conv, false, 1, {2, 1}, "前画面", "印刷", false},
         // synthesis screen: the back button is never touched
         ButtonCase{Synth, true, 1, {1}, "前画面", "印刷", false},
         ButtonCase{Synth, false, 1, {1}, "前画面", "印刷", true},
