@@ -215,6 +215,9 @@ void RainfallConditions::shapeClick(int shape)
         longRainFields();
         Show(state_, kMergeChoice, false);
         Show(state_, kCountChoice, false);
+        // One formula only: nothing to choose between, and the fields edit formula 1.
+        Show(state_, kFormulaButtons, false);
+        backToFormulaOne();
         m_.FormulaCount(s, q) = 1;
         if (const auto r = JunctionOfHours(m_.RainHours(s, q))) m_.FormulaJunction(s, q) = *r;
         fieldText("Text8", m_.FormulaJunction(s, q));
@@ -257,7 +260,7 @@ void RainfallConditions::countClick(int count)
     Select(state_, "Option8", "Option9", count);
     const int s = st(), q = p();
     m_.FormulaCount(s, q) = static_cast<int16_t>(count);
-    m_.FormulaEntry = 1;
+    backToFormulaOne();
     if (count == 1) {
         m_.FormulaMerge(s, q) = 0;
         Show(state_, kMergeChoice, false);
@@ -1040,6 +1043,19 @@ void RainfallConditions::editFormula(int formula)
     const bool two = formula == 2;
     showFormula((two ? m_.FormulaA2 : m_.FormulaA1)(s, q), (two ? m_.FormulaB2 : m_.FormulaB1)(s, q),
                 (two ? m_.FormulaN2 : m_.FormulaN1)(s, q), (two ? m_.FormulaM2 : m_.FormulaM1)(s, q), true);
+}
+
+void RainfallConditions::backToFormulaOne()
+{
+    // The fields showed formula 2: show formula 1 again, or they would offer formula 2's values as
+    // formula 1's.
+    const bool wasTwo = m_.FormulaEntry == 2;
+    m_.FormulaEntry = 1;
+    if (wasTwo) {
+        const int s = st(), q = p();
+        colourFormulaButtons(1);
+        showFormula(m_.FormulaA1(s, q), m_.FormulaB1(s, q), m_.FormulaN1(s, q), m_.FormulaM1(s, q), true);
+    }
 }
 
 void RainfallConditions::formulaButtonReleased()

@@ -44,8 +44,9 @@ inline constexpr int kBFieldWidth4 = 1160;
 inline constexpr int kFieldHeight = 315;
 // Places the load gives (the table may hold them as designed places): Label3 and Text9 on the
 // first row of section 3 for the Ishiguro shape, and the negative-intensity listing.
-inline constexpr TwipsPlace kPeakLabelPlace{5760, 5520, 2280, kFieldHeight};  // Label3
-inline constexpr TwipsPlace kPeakFieldPlace{8040, 5520, 700, kFieldHeight};   // Text9
+// (Label3 wide enough for its caption in the screen font, Text9 after it.)
+inline constexpr TwipsPlace kPeakLabelPlace{5760, 5520, 2700, 240};           // Label3
+inline constexpr TwipsPlace kPeakFieldPlace{8520, 5475, 640, kFieldHeight};   // Text9
 inline constexpr int kListingLeft = 1800;          // Label48 at (1800, 2760), Command6 at (2760, 3120), fb at (1800, 3360)
 inline constexpr int kListingWarningTop = 2760;
 inline constexpr int kListingButtonLeft = 2760;
@@ -209,6 +210,7 @@ private:
     void showFormula(double a, double b, float n, float mm, bool store);
     void showCoefficientLabels(double a, double b, float n, float mm);
     void colourFormulaButtons(int formula);
+    void backToFormulaOne();  // FormulaEntry 1, formula 1 shown when formula 2 was
     void fieldText(std::string_view name, double value);
     void shapeGroups(int shape);
     // Beeps (unless told not to) and shows `message`; returns no focus target.

@@ -65,8 +65,6 @@ constexpr int kFractionRight = 9300;
 
 constexpr int kCoefStep = 420;
 // The peak position of the Ishiguro shape, on the first row of section 3.
-constexpr TwipsPlace kPeakLabel = {5760, 5520, 2700, kLabelHeight};
-constexpr TwipsPlace kPeakField = {8520, 5475, 640, kFieldHeight};  // from one coefficient field to the next
 
 constexpr LayoutMask kNever = 0;  // a control of the old form whose text never shows
 
@@ -134,8 +132,8 @@ constexpr ControlRow kControls[] = {
     {"Option10", ControlKind::OptionButton, "有", {0, 60, 700, kOptionHeight}, "Frame4", kAllLayouts, 14},
     {"Option11", ControlKind::OptionButton, "無", {840, 60, 700, kOptionHeight}, "Frame4", kAllLayouts, 15},
     // the peak position of the Ishiguro shape takes the place of the formula count on this row
-    {"Label3", ControlKind::Label, "ピークの位置(CH=0～1) CH= ", kPeakLabel},
-    {"Text9", ControlKind::NumericField, "", kPeakField, "", kAllLayouts, 16},
+    {"Label3", ControlKind::Label, "ピークの位置(CH=0～1) CH= ", kPeakLabelPlace},
+    {"Text9", ControlKind::NumericField, "", kPeakFieldPlace, "", kAllLayouts, 16},
 
     // the formula box: the unit and range of ti, the formula buttons, the formula, the coefficients
     {"Shape1", ControlKind::Shape, "", kFormulaBox},
@@ -363,12 +361,6 @@ void RainfallConditionsForm::refresh()
     ScreenState state = rain_.state();
     for (const auto& [name, shown] : rain_.state().controls()) {
         if (!shown.place) continue;
-        // The peak position's caption needs more room with these fonts than the place the load
-        // gives it: the table's places on the same row stand.
-        if (name == "Label3" || name == "Text9") {
-            state.setPlace(name, name == "Label3" ? kPeakLabel : kPeakField);
-            continue;
-        }
         const QWidget* parent = control<QWidget>(name).parentWidget();
         if (parent == this || !parent) continue;
         const QPoint corner = parent->mapTo(this, QPoint(0, 0));

@@ -335,6 +335,33 @@ TEST(RainfallChoices, CountMergeSpanAndUnit)
     EXPECT_EQ(x.c.listingHeading().first, " 継続時間(時間)");
 }
 
+TEST(RainfallChoices, OneFormulaAgainShowsFormulaOneInTheFieldsItNowEdits)
+{
+    // The fields were editing formula 2; a choice that leaves one formula must not offer formula
+    // 2's values as formula 1's.
+    for (const bool ishiguro : {false, true}) {
+        SCOPED_TRACE(ishiguro ? "Ishiguro" : "one formula");
+        Screen x;
+        Ponds(x.m);
+        ValidPond(x.m);
+        x.m.FormulaCount(1, 1) = 2;
+        x.m.FormulaJunction(1, 1) = 180;
+        SetFormula1(x.m, {5000, 40, 3, 4});
+        SetFormula2(x.m, {2000, 20, 4, 5});
+        x.c.load();
+        x.c.editFormula(2);
+        EXPECT_EQ(x.s().text("Text10"), "  2000.000");
+        if (ishiguro) x.c.chooseShape(kHyetoShapeIshiguro);
+        else x.c.chooseFormulaCount(1);
+        EXPECT_EQ(x.m.FormulaEntry, 1);
+        EXPECT_EQ(x.s().text("Text10"), "  5000.000");
+        EXPECT_EQ(x.s().text("Text13"), "   4.000");
+        EXPECT_FALSE(x.s().shown("Command19"));
+        EXPECT_EQ(x.m.FormulaA1(1, 1), 5000);
+        EXPECT_EQ(x.m.FormulaA2(1, 1), 2000) << "formula 2 untouched";
+    }
+}
+
 TEST(RainfallChoices, NextPeakBoxDecidesBetweenCentralShapes)
 {
     Screen x;
