@@ -234,27 +234,7 @@ std::optional<Route> SynthEntry::leave()
     }
     m_.PageNumberOn = 1;
     m_.HeadingNumber = 0;
-    const bool print = m_.ResultPrintOn == 1;
-    if (SynthFromRainfall(m_)) {
-        if (print) {
-            m_.PrintJobKindSaved = m_.PrintJobKind;
-            m_.PrintJobSubKindSaved = m_.PrintJobSubKind;
-            m_.PrintJobKind = kPrintJobIntensityTools;
-            m_.PrintJobSubKind = kPrintSubSynth;
-            if (preview_) preview_();
-        }
-        return Route::to(kRainfallScreen);
-    }
-    if (print && m_.PreviewScale == kPreviewScaleWindow) {
-        m_.PrintJobKind = kPrintJobIntensityTools;
-        m_.PrintJobSubKind = kPrintSubSynth;
-        m_.SkipToolPrint = 1;
-        if (preview_) preview_();
-        m_.SkipToolPrint = 0;
-        return std::nullopt;
-    }
-    m_.SkipToolPrint = 0;
-    return Route::done();
+    return FinishToolAndPrint(m_, kPrintSubSynth, SynthFromRainfall(m_), preview_);
 }
 
 }  // namespace kelvo::gui

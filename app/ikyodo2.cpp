@@ -240,27 +240,7 @@ std::optional<Route> UnitConversion::leaveMain()
     m_.PageNumberOn = 1;
     m_.HeadingNumber = 0;
 
-    const bool printing = m_.ResultPrintOn == kPrintOn;
-    if (fromRainfall()) {
-        if (printing) {
-            m_.PrintJobKindSaved = m_.PrintJobKind;
-            m_.PrintJobSubKindSaved = m_.PrintJobSubKind;
-            m_.PrintJobKind = kPrintJobIntensityTools;
-            m_.PrintJobSubKind = kPrintSubConv;
-            if (preview_) preview_();
-        }
-        return Route::to(kRainfallScreen);
-    }
-    if (printing && m_.PreviewScale == kPreviewScaleWindow) {
-        m_.PrintJobKind = kPrintJobIntensityTools;
-        m_.PrintJobSubKind = kPrintSubConv;
-        m_.SkipToolPrint = 1;
-        if (preview_) preview_();
-        m_.SkipToolPrint = 0;
-        return std::nullopt;
-    }
-    m_.SkipToolPrint = 0;
-    return Route::menu();
+    return FinishToolAndPrint(m_, kPrintSubConv, fromRainfall(), preview_);
 }
 
 Route UnitConversion::leaveBack()

@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <algorithm>
 
+#include "app/pondchains.h"
 #include "app/zpriset.h"
 #include "gui/fieldbinding.h"
 #include "gui/focuskeys.h"
@@ -324,6 +325,32 @@ void RefreshToolPrintPanel(FormCore& form, const ToolPrintPanel& panel)
     };
     fill(form.control<QComboBox>(n.printerList), panel.printers(), panel.printerPosition());
     fill(form.control<QComboBox>(n.fontList), panel.fonts(), panel.fontPosition());
+}
+
+std::optional<Route> FinishToolAndPrint(Model& m, int16_t subKind, bool fromRainfall,
+                                        const std::function<void()>& preview)
+{
+    const bool printing = m.ResultPrintOn == kOn;
+    if (fromRainfall) {
+        if (printing) {
+            m.PrintJobKindSaved = m.PrintJobKind;
+            m.PrintJobSubKindSaved = m.PrintJobSubKind;
+            m.PrintJobKind = kPrintJobIntensityTools;
+            m.PrintJobSubKind = subKind;
+            if (preview) preview();
+        }
+        return Route::to(kRainfallScreen);
+    }
+    if (printing && m.PreviewScale == kPreviewScaleWindow) {
+        m.PrintJobKind = kPrintJobIntensityTools;
+        m.PrintJobSubKind = subKind;
+        m.SkipToolPrint = 1;
+        if (preview) preview();
+        m.SkipToolPrint = 0;
+        return std::nullopt;
+    }
+    m.SkipToolPrint = 0;
+    return Route::done();
 }
 
 }  // namespace kelvo::gui

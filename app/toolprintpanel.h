@@ -24,11 +24,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/model/model.h"
 #include "gui/controltable.h"
+#include "gui/navigator.h"
 #include "gui/numericfield.h"
 #include "gui/screenstate.h"
 
@@ -196,5 +199,12 @@ void WireToolPrintPanel(FormCore& form, ToolPrintPanel& panel);
 // Fills the two lists (once) and shows the entries the panel selects; call in the form's refresh
 // after applying the screen state.
 void RefreshToolPrintPanel(FormCore& form, const ToolPrintPanel& panel);
+
+// The end of a tool's main button once its inputs are stored: the report of print sub-kind
+// `subKind` (of kPrintJobIntensityTools) is previewed when printing is on. Opened from the rainfall
+// screen, the print kinds are saved first and the way leads back to that screen; from the menu the
+// tool stays open after the large preview (nothing returned), else it is done.
+std::optional<Route> FinishToolAndPrint(Model& m, int16_t subKind, bool fromRainfall,
+                                        const std::function<void()>& preview);
 
 }  // namespace kelvo::gui

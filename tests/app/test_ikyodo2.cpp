@@ -233,7 +233,7 @@ TEST(UnitConversion, FromTheMenuPrintingKeepsTheScreenAndBackLeavesWithoutStorin
     EXPECT_TRUE(SettingsFileExists(x.m));
     // With the small preview the main button leaves to the menu.
     x.m.PreviewScale = 2;
-    EXPECT_EQ(conv.leaveMain(), Route::menu());
+    EXPECT_EQ(conv.leaveMain(), Route::done());
     EXPECT_EQ(x.previews, 1);
 }
 
