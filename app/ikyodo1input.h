@@ -56,12 +56,9 @@ inline constexpr double kHourPitchLimit = 10;
 // The inputs of the screen, one for each field.
 enum class SynthInputField { MaxDuration, Split, A1, B1, N1, M1, A2, B2, N2, M2, Pitch };
 
-// The print panel's names on this screen.
+// The print panel's names on this screen: the conversion screen's, but the start-page box is Text12.
 inline const ToolPrintPanelNames kSynthPrintPanelNames = [] {
-    ToolPrintPanelNames n;
-    n.startFrame = "Frame15";
-    n.startBox = "Text10";
-    n.fromPageFrame = "Frame14";
+    ToolPrintPanelNames n = kConvPrintPanelNames;
     n.fromPageBox = "Text12";
     return n;
 }();
