@@ -18,11 +18,13 @@
 #include "app/pondchains.h"
 #include "app/pondscreens.h"
 #include "app/rainsketches.h"
+#include "core/calc/intensitytools.h"
 #include "core/model/modelalloc.h"
 #include "core/seams/filechooser.h"
 #include "gui/flexgrid.h"
 #include "gui/twips.h"
 #include "report/canvas/pagecanvas.h"
+#include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
 
 namespace kelvo::gui {
@@ -252,51 +254,57 @@ TEST(RainfallConditionsWindow, TypedRainfallIsStoredAndNextLeadsOn)
 
 // A stand-in for a tool that hands a formula back: it sets the tool's result as `result` says and
 // returns to the rainfall screen at once.
-ScreenFactory ToolStandIn(std::function<void()> result)
+// The screen in a chain of the navigator with every screen as the pond chain registers it: to the
+// synthesis tool (method, inputs, "戻る") and back, where a pond without formula 1 takes the tool's
+// formula over; to the conversion tool and back, where the pond keeps its formula and the labels
+// show the tool's; then "次画面" to the outlet screen (a stand-in).
+TEST(RainfallConditionsChain, ToTheRealToolsAndBackThenOn)
 {
-    return [result](QWidget* parent, const ScreenExit& exit) {
-        result();
-        exit.leave(Route::to(kRainfallScreen));
-        return std::make_unique<QDialog>(parent);
-    };
-}
-
-// The screen in a chain of the navigator, as the pond chain registers it: to the synthesis tool and
-// back (a pond without formula 1 takes the tool's formula over), to the conversion tool and back
-// (the pond keeps its formula, the labels show the tool's), then "次画面" to the outlet screen.
-TEST(RainfallConditionsChain, ToTheToolsAndBackThenOn)
-{
+    fixture::TempFolder folder;
     Model m;
+    m.DataFolder = folder / "data";
     OnePond(m);
     m.FormulaA1(1, 1) = m.FormulaB1(1, 1) = 0;
     m.FormulaN1(1, 1) = m.FormulaM1(1, 1) = 0;
+    // the synthesis tool's inputs of the worked example (method 1: 810.451, 7.610, 2/3); no report
+    m.SynthMethod = 1;
+    m.IntensityUnitConvert = 1;
+    m.IntensityToolMaxDuration = 1440;
+    m.IntensityToolSplitDuration = 180;
+    m.IntensityToolPitch = 5;
+    m.IntensityToolA1 = 1000, m.IntensityToolB1 = 10, m.IntensityToolN1 = 3, m.IntensityToolM1 = 4;
+    m.IntensityToolA2 = 2000, m.IntensityToolB2 = 20, m.IntensityToolN2 = 4, m.IntensityToolM2 = 5;
+    m.ResultPrintOn = 2;
     BoxPrompt prompt;
     ScriptedFileChooser files;
     ScreenRegistry screens;
     RegisterPondScreens(screens, m, prompt, files);
-    screens.add(kSynthMethodScreen, ToolStandIn([&m] {
-                    m.IntensityToolA = 810.451;
-                    m.IntensityToolB = 7.61;
-                    m.SynthExpText = "2/3";
-                }));
-    screens.add(kConvScreen, ToolStandIn([&m] {
-                    m.IntensityToolConvA = 231.93;
-                    m.IntensityToolConvB = 1.855;
-                    m.ConvExpText = "3/4";
-                }));
     screens.add(kOutletSheetScreen, PassingScreen(Route::menu()));
 
     ScreenHarness drive;
     std::vector<std::string> toolLabels;
     int visits = 0;
     ChainWalker walker([&](QWidget& screen, const std::string& name) {
-        ASSERT_EQ(name, kRainfallScreen);
         drive.open(screen);
+        EXPECT_EQ(drive.layoutFaults(), std::vector<std::string>{}) << name;
+        if (name == kSynthMethodScreen || name == kSynthScreen) {
+            drive.click("Command21");  // 次画面, then 戻る (no report)
+            return;
+        }
+        if (name == kConvScreen) {
+            drive.click("Command20");  // 戻る (no report): the result of its opening goes back
+            return;
+        }
+        ASSERT_EQ(name, kRainfallScreen);
         toolLabels.push_back(drive.shown("Label44") ? drive.text("Label44") + " " + drive.text("Label46") : "");
-        EXPECT_EQ(drive.layoutFaults(), std::vector<std::string>{});
         switch (++visits) {
-        case 1: drive.click("Command3"); break;   // 2強度式の合成
-        case 2: drive.click("Command5"); break;   // 分･時間式の変換
+        case 1: drive.click("Command3"); break;  // 2強度式の合成
+        case 2:
+            // the conversion tool's given formula: 5000 / (t^(3/4) + 40) in minutes (231.930, 3/4)
+            m.IntensityUnitConvert = kConvMinutesToHours;
+            m.IntensityToolA = 5000, m.IntensityToolB = 40, m.IntensityToolN = 3, m.IntensityToolM = 4;
+            drive.click("Command5");  // 分･時間式の変換
+            break;
         default: drive.click("Command21"); break;  // 次画面
         }
     });
@@ -306,9 +314,11 @@ TEST(RainfallConditionsChain, ToTheToolsAndBackThenOn)
     walker.stop();
 
     EXPECT_EQ(end, Route::menu());
-    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kRainfallScreen, kRainfallScreen, kRainfallScreen}));
+    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kRainfallScreen, kSynthMethodScreen, kSynthScreen, kRainfallScreen,
+                                                       kConvScreen, kRainfallScreen}));
     EXPECT_EQ(toolLabels, (std::vector<std::string>{"", "a=   810.451 n/m=2/3", "a=   231.930 n/m=3/4"}));
     EXPECT_EQ(m.FormulaA1(1, 1), 810.451);  // taken over from the synthesis only
+    EXPECT_EQ(m.FormulaB1(1, 1), 7.61);
     EXPECT_EQ(m.FormulaN1(1, 1), 2.0f);
     EXPECT_EQ(m.FormulaM1(1, 1), 3.0f);
     EXPECT_EQ(m.FormulaAAdopted(1, 1), 810.451);  // one formula: the adopted one
