@@ -12,7 +12,7 @@
 #include "app/sekkeishurui.h"
 #include "core/calc/rainformula.h"
 #include "core/format/formatr.h"
-#include "core/model/modelalloc.h"
+#include "tests/files/model_fixture.h"
 
 namespace kelvo::gui {
 namespace {
@@ -23,12 +23,7 @@ using Kind = ScriptedPrompt::Kind;
 // type 1 under guideline 1 reached through the pond chain.
 void Ponds(Model& m, int ponds = 1)
 {
-    m.StageCount = 1;
-    m.MaxPondsPerStage = static_cast<int16_t>(ponds);
-    ModelAlloc(m);
-    m.PondsPerStage(1) = static_cast<int16_t>(ponds);
-    m.CurStage = 1;
-    m.CurPond = 1;
+    fixture::OneStageOfPonds(m, ponds);
     m.ProductMode = kProductNetwork;
     m.GuidelineInfiltration = kGuidelineSimpleSheet;
     m.JobKind = kJobPondChain;

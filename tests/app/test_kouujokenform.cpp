@@ -19,7 +19,6 @@
 #include "app/pondscreens.h"
 #include "app/rainsketches.h"
 #include "core/calc/intensitytools.h"
-#include "core/model/modelalloc.h"
 #include "core/seams/filechooser.h"
 #include "gui/flexgrid.h"
 #include "gui/twips.h"
@@ -34,12 +33,7 @@ namespace {
 // formula 1 is a = 5000, b = 40, n/m = 3/4, in standard `form` with b of `decimals` (1: three, 2: four).
 void OnePond(Model& m, int16_t form = 0, int16_t decimals = 1)
 {
-    m.StageCount = 1;
-    m.MaxPondsPerStage = 1;
-    ModelAlloc(m);
-    m.PondsPerStage(1) = 1;
-    m.CurStage = 1;
-    m.CurPond = 1;
+    fixture::OneStageOfPonds(m);
     m.ProductMode = kProductNetwork;
     m.JobKind = kJobPondChain;
     m.GuidelineInfiltration = 1;

@@ -21,6 +21,7 @@
 #include "gui/print/pagepainter.h"
 #include "gui/print/pagepreview.h"
 #include "report/print/pageprinter.h"
+#include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
 
 namespace kelvo::gui {
@@ -76,12 +77,7 @@ private:
 // page 1, the conditions on page 2 and the graphs on page 3 (as the report pages record them).
 void SetUpProject(Model& m)
 {
-    m.StageCount = 1;
-    m.MaxPondsPerStage = 1;
-    ModelAlloc(m);
-    m.PondsPerStage(1) = 1;
-    m.CurStage = 1;
-    m.CurPond = 1;
+    fixture::OneStageOfPonds(m);
     m.SectionCaseCount(1, 1) = 1;
     m.PrintJobKind = 1;
     m.PreviewKind = 6;

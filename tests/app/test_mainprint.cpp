@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/mainprint.h"
-#include "core/model/modelalloc.h"
 #include "core/seams/progresssink.h"
 #include "report/print/pageprinter.h"
 #include "report/print/printdispatch.h"
+#include "tests/files/model_fixture.h"
 
 namespace kelvo::gui {
 namespace {
@@ -21,12 +21,7 @@ constexpr int kView = 1, kCompactLevel = 2, kCompactGraphs = 3;
 
 void SetUpProject(Model& m)
 {
-    m.StageCount = 1;
-    m.MaxPondsPerStage = 1;
-    ModelAlloc(m);
-    m.PondsPerStage(1) = 1;
-    m.CurStage = 1;
-    m.CurPond = 1;
+    fixture::OneStageOfPonds(m);
     m.PrintJobKind = 1;
     m.PaperOrientation = kPaperPortrait;
     m.PrinterFontScale = kFontScale105pt;

@@ -11,7 +11,7 @@
 
 #include "app/sekkeishurui.h"
 #include "app/sekkeishuruiform.h"
-#include "core/model/modelalloc.h"
+#include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
 
 namespace kelvo::gui {
@@ -20,12 +20,7 @@ namespace {
 // One pond (1, 1) of a one-stage network in the first mode under `guideline`.
 void OnePond(Model& m, int16_t productMode, int16_t guideline)
 {
-    m.StageCount = 1;
-    m.MaxPondsPerStage = 1;
-    ModelAlloc(m);
-    m.PondsPerStage(1) = 1;
-    m.CurStage = 1;
-    m.CurPond = 1;
+    fixture::OneStageOfPonds(m);
     m.ProductMode = productMode;
     m.GuidelineInfiltration = guideline;
     m.GuidelineInfiltrationDefault = 2;

@@ -403,6 +403,16 @@ void CopyBlockNames(std::set<std::string>& names, std::initializer_list<const ch
 
 }  // namespace
 
+void OneStageOfPonds(Model& m, int ponds)
+{
+    m.StageCount = 1;
+    m.MaxPondsPerStage = static_cast<int16_t>(ponds);
+    ModelAlloc(m);
+    m.PondsPerStage(1) = static_cast<int16_t>(ponds);
+    m.CurStage = 1;
+    m.CurPond = 1;
+}
+
 void FillNetwork(Model& m, const std::string& folder)
 {
     m.ProductMode = kProductNetwork;

@@ -20,6 +20,9 @@ namespace kelvo::fixture {
 // (river conditions considered) and ready for ProjectWrite with JobKind 100.
 void FillNetwork(Model& m, const std::string& folder);
 
+// A network of one stage with `ponds` ponds, sized, the first pond the current one.
+void OneStageOfPonds(Model& m, int ponds = 1);
+
 // A second-mode project of one lateral-overflow pond (type 12) with one weir of two sections (by
 // coordinates and by dimensions), a start table and a gate table.
 void FillLateralProject(Model& m, const std::string& folder);
