@@ -346,10 +346,14 @@ void RainfallConditionsForm::wireButtons()
     onClick("Command6", [this] { rain_.reenter(); });
 }
 
-// Leaves by `route`, unless it names a screen that cannot be shown (yet): then the screen stays.
+// Leaves by `route`, unless it names a screen that cannot be shown (yet): then the screen stays
+// and says so.
 void RainfallConditionsForm::leave(const Route& route)
 {
-    if (!route.screen.empty() && canOpen_ && !canOpen_(route.screen)) return;
+    if (!route.screen.empty() && canOpen_ && !canOpen_(route.screen)) {
+        prompt().message(kScreenNotAvailableMessage);
+        return;
+    }
     exit_.leave(route);
 }
 

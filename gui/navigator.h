@@ -113,6 +113,9 @@ struct Chain {
 //                    unchanged otherwise and for Closed
 void SetNavigationValues(RunValues& values, RouteKind kind, bool toolChain);
 
+// What a screen says when the way the user chose leads to a screen this version does not have.
+inline const std::string kScreenNotAvailableMessage = "この先の画面は､まだ使用できません";
+
 // --- The navigator -----------------------------------------------------------------------------------
 
 class Navigator {

@@ -18,6 +18,7 @@
 #include "app/pondchains.h"
 #include "app/pondscreens.h"
 #include "app/rainsketches.h"
+#include "app/sekkeishurui.h"
 #include "core/calc/intensitytools.h"
 #include "core/seams/filechooser.h"
 #include "gui/flexgrid.h"
@@ -246,8 +247,23 @@ TEST(RainfallConditionsWindow, TypedRainfallIsStoredAndNextLeadsOn)
     EXPECT_EQ(routes, std::vector<Route>{Route::next(kOutletSheetScreen)});
 }
 
-// A stand-in for a tool that hands a formula back: it sets the tool's result as `result` says and
-// returns to the rainfall screen at once.
+// "次画面" towards a screen this version does not have: the screen stays and says so.
+TEST(RainfallConditionsWindow, NextToAScreenNotYetAvailableStaysAndSaysSo)
+{
+    ScreenHarness h;
+    OnePond(h.m);
+    std::vector<Route> routes;
+    RainfallConditions rain(h.m, h.prompt);
+    RainfallConditionsForm form(rain, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }),
+                                [](const std::string& screen) { return screen != kOutletSheetScreen; });
+    h.open(form);
+    h.click("Command21");
+    EXPECT_EQ(routes, std::vector<Route>{});
+    EXPECT_EQ(h.messages(), std::vector<std::string>{kScreenNotAvailableMessage});
+    h.click("Command20");  // the basin screen can be shown
+    EXPECT_EQ(routes, std::vector<Route>{Route::back(kBasinScreen)});
+}
+
 // The screen in a chain of the navigator with every screen as the pond chain registers it: to the
 // synthesis tool (method, inputs, "戻る") and back, where a pond without formula 1 takes the tool's
 // formula over; to the conversion tool and back, where the pond keeps its formula and the labels
