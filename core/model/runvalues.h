@@ -70,6 +70,8 @@ struct RunValues {
                                   // tools menu preview the tool's report when it is activated again
     int16_t ReturnContext = 0;    // which screen opened a shared sub-screen (e.g. 8: drainage-time from input)
     int16_t KanbenFromHfv = 0;    // 9 while the simplified method runs from the level-area-volume screen
+    int16_t ToolCalcDone = 0;     // 1 when the basin totals of the current pond were last computed with a basin
+                                  // area (AreaTotal not 0), else 0; 0 also marks them stale after a row edit
     std::string InputCaption;     // window caption of the input screens
     // --- change tracking
     int16_t DataChanged = 0;      // 1 after an input changed that has not been saved
