@@ -84,9 +84,7 @@ inline const std::string kHeadingClass5 = "全流出域の面積･流出係数"
 // Label12, the zone legend of the general screen.
 inline const std::string kZoneLegendBoth = "流域区分　1-浸透処理区域             2-直接流出域";
 inline const std::string kZoneLegendDirect = "流域区分　2-直接流出域";
-// Zone captions of the guideline screen's grid (ZoneCaption(1), ZoneCaption(2)).
-inline const std::string kZoneCaptionInfil = "浸透処理区域";
-inline const std::string kZoneCaptionDirect = "直接流出域";
+// The zone captions of the guideline grid are the grid rules' (app/basingrid.h).
 
 // The unit labels whose exponent "3" is a small label of its own (font size 6, 90 x 100 twips),
 // laid over the blank in the caption at these offsets (twips) from the unit label's top left.
