@@ -313,6 +313,31 @@ TEST(BasinOptions, PeakCutTipOnlyOnceActivatedAndModelSwitchLaysOut)
     EXPECT_EQ(x.c.currentCell(), (std::pair{4, 2}));
 }
 
+TEST(BasinOptions, GeneralTableKindSwitchesItsLabels)
+{
+    Screen x(false, kPondTypeRegulatingInfil);  // class 3: the infiltration headings are input
+    x.m.InfilTableKind(1, 1) = kInfilTableUnitRates;
+    x.c.load();
+    EXPECT_TRUE(x.s().checked("Option1"));
+    EXPECT_TRUE(x.s().shown("Label16"));
+    EXPECT_TRUE(x.s().shown("Label8_2"));
+    EXPECT_FALSE(x.s().shown("Label41"));
+    EXPECT_EQ(x.s().backColour("Label29"), 10);
+    x.c.takeGridRefresh();
+    x.c.chooseTableKind(kInfilTableAmounts);
+    EXPECT_EQ(x.m.InfilTableKind(1, 1), kInfilTableAmounts);
+    EXPECT_FALSE(x.s().shown("Label16"));
+    EXPECT_FALSE(x.s().shown("Label8_2"));
+    EXPECT_TRUE(x.s().shown("Label41"));
+    EXPECT_TRUE(x.s().shown("Label8_7"));
+    EXPECT_EQ(x.c.takeGridRefresh(), GridRefresh::Layout);
+
+    Screen d(false);  // class 2: no infiltration input
+    d.m.InfilTableKind(1, 1) = kInfilTableUnitRates;
+    d.c.load();
+    EXPECT_EQ(d.s().backColour("Label29"), kWindowBackColour);
+}
+
 // --- fields --------------------------------------------------------------------------------------
 
 // Field `field` of the general (or guideline) screen with t, Δt, print pitch and basin area set,
