@@ -73,6 +73,8 @@ struct RunValues {
     int16_t ToolCalcDone = 0;     // 1 when the basin totals of the current pond were last computed with a basin
                                   // area (AreaTotal not 0), else 0; 0 also marks them stale after a row edit
     std::string InputCaption;     // window caption of the input screens
+    int16_t GridRow = 0;          // 1-based table row of the current cell of the active basin grid; read by
+                                  // its row commands, never reset when a screen opens
     // --- change tracking
     int16_t DataChanged = 0;      // 1 after an input changed that has not been saved
     int16_t OptionsDirty = 0;     // 1 after the settings changed

@@ -18,6 +18,7 @@ namespace kelvo {
 
 // Table bounds of the tool records.
 inline constexpr int kTocRows = 50;            // reaches of the concentration-time tool
+inline constexpr int kKadoyaTrials = 50;       // trials of the Kadoya iteration
 inline constexpr int kKanbenRows = 20;         // rows of the simplified-method tables
 inline constexpr int kDrainH1Size = 2;         // DrainH1: 1 the depth H1 (stored), 2 the ponding time T
 inline constexpr int kTaisaItemNames = 21;     // item names and unit volumes of the sediment tool
@@ -58,6 +59,10 @@ struct TocTool {
     float TocKadoyaCoef1 = 0;      // runoff coefficients of the two areas
     float TocKadoyaCoef2 = 0;
     double KadoyaA = 0, KadoyaB = 0, KadoyaN = 0, KadoyaM = 0;  // intensity formula a, b, n, m
+    // Results the tool hands back to the basin screen (not TocStoredTime, the tool's own record).
+    float TocResult = 0;              // concentration time (min) of the formula screens; 0 when none
+    int16_t KadoyaConvergedStep = 0;  // trial 1..kKadoyaTrials at which the Kadoya iteration converged, 0 when it did not
+    FixedTable<double, 1> TocKadoyaTpTrial{{kKadoyaTrials}};  // arrival time (min) of each Kadoya trial
 };
 
 // Inlet (orifice) section tool (settings file "Orifis.$dt").
