@@ -17,6 +17,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/calc/basintotals.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "gui/navigator.h"
@@ -83,9 +84,26 @@ inline const std::string kHeadingClass5 = "全流出域の面積･流出係数"
 // Label12, the zone legend of the general screen.
 inline const std::string kZoneLegendBoth = "流域区分　1-浸透処理区域             2-直接流出域";
 inline const std::string kZoneLegendDirect = "流域区分　2-直接流出域";
-// Zone captions of the guideline screen's grid (ZoneCaption(1), ZoneCaption(2)).
-inline const std::string kZoneCaptionInfil = "浸透処理区域";
-inline const std::string kZoneCaptionDirect = "直接流出域";
+// The zone captions of the guideline grid are the grid rules' (app/basingrid.h).
+
+// The unit labels whose exponent "3" is a small label of its own (font size 6, 90 x 100 twips),
+// laid over the blank in the caption at these offsets (twips) from the unit label's top left.
+// The general screen has all five; the guideline screen Label4 and Label60 only.
+struct RaisedThree {
+    const char* unitLabel;
+    const char* caption;
+    const char* threeLabel;
+    int down;
+    int right;
+};
+inline constexpr RaisedThree kRaisedThrees[] = {
+    {"Label17", "ますQ(m /hr･個)", "Label56", 30, 830},
+    {"Label18", "ﾄﾚﾝﾁQ(m /hr･m)", "Label57", 30, 880},
+    {"Label14", "舗装Q(m /hr･㎡)", "Label58", 30, 830},
+    {"Label42", "浸透量(m /s)", "Label59", 10, 910},
+    {"Label4", "(m /s)", "Label60", 30, 310},
+};
+inline constexpr int kRaisedThreeWidth = 90, kRaisedThreeHeight = 100, kRaisedThreeFontSize = 6;
 
 // What the form redraws in the grid after an event (the strongest asked since the last take).
 enum class GridRefresh {
@@ -93,6 +111,7 @@ enum class GridRefresh {
     BlankTail,  // the zone and land-use cells of the rows after BasinRowCount emptied (a field got the focus)
     Fill,       // every cell of rows 1..BasinRowCount from the model, the rows after it blank
     Layout,     // the grid laid out again for the table kind and model, then filled, headings coloured
+    Cleared,    // every data cell emptied ("数値消去"), the current cell at currentCell()
 };
 
 // Hooks the registration hands in (tests pass fakes).
@@ -217,6 +236,22 @@ public:
 private:
     int st() const { return m_.CurStage; }
     int p() const { return m_.CurPond; }
+    BasinScreen screen() const { return guideline_ ? BasinScreen::Guideline : BasinScreen::General; }
+    void ask(GridRefresh refresh);
+    // Mdisp(1) beside the grid: Qc 100 shown and kept as 0, the fields, Label5, Label50, the totals.
+    void fullDisplay();
+    void showTotals();
+    void fieldText(std::string_view name, double value);
+    void dtFields(bool shown);
+    void facilityClass();
+    void clearFacilities();
+    void takeOverToolResult();
+    // Beeps, shows `message`; returns no focus target.
+    std::string refuse(const std::string& message);
+    // The checks of a field on the value it holds; `enter` for the Enter key's variant.
+    std::optional<std::string> tRefusal() const;
+    std::optional<std::string> dtRefusal();
+    std::optional<std::string> ppRefusal(bool enter, bool& relationsTested) const;
 
     Model& m_;
     Prompt& prompt_;
