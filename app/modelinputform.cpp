@@ -37,9 +37,8 @@ constexpr int kButtonHeight = 450;
 constexpr int kButtonTop = 8760;
 constexpr LayoutMask kNever = 0;  // a blank cell of the old form's tables: never shows
 
-// Fonts: the heading and totals labels of the general grid, the long notes, the raised 3.
+// Font of the heading and totals labels of the general grid and of the long notes.
 constexpr double kSmallPoints = 9;
-constexpr double kExponentPoints = 6;
 
 // --- the general screen (Modelinput) ----------------------------------------------------------
 // The grid and its heading lines (the headings stand above the grid on three lines; columns 0-4
@@ -88,11 +87,11 @@ const ControlRow kGeneralControls[] = {
     {"Label16", ControlKind::Label, "浸透施設(単位設計浸透量(Q)､設置数量(N)､面積(ha)･高(m)･空隙率(%))",
      {kC5, kHead1, kCEnd - kC5, kHeadLine}},
     {"Label17", ControlKind::Label, "ますQ(m /hr･個)", {kC5, kHead2, kC7 - kC5, kHeadLine + 15}},
-    {"Label56", ControlKind::Label, "3", {830, 30, 90, 150}, "Label17"},
+    {"Label56", ControlKind::Label, "3", {}, "Label17"},
     {"Label18", ControlKind::Label, "ﾄﾚﾝﾁQ(m /hr･m)", {kC7, kHead2, kC9 - kC7, kHeadLine + 15}},
-    {"Label57", ControlKind::Label, "3", {880, 30, 90, 150}, "Label18"},
+    {"Label57", ControlKind::Label, "3", {}, "Label18"},
     {"Label14", ControlKind::Label, "舗装Q(m /hr･㎡)", {kC9, kHead2, kC11 - kC9, kHeadLine + 15}},
-    {"Label58", ControlKind::Label, "3", {830, 30, 90, 150}, "Label14"},
+    {"Label58", ControlKind::Label, "3", {}, "Label14"},
     {"Label40", ControlKind::Label, "平均空隙貯留量", {kC11, kHead2, kCEnd - kC11, kHeadLine + 15}},
     {"Label29", ControlKind::Label, "Q", {kC5, kHead3, kC6 - kC5, kHeadLine}},
     {"Label30", ControlKind::Label, "N ", {kC6, kHead3, kC7 - kC6, kHeadLine}},
@@ -107,7 +106,7 @@ const ControlRow kGeneralControls[] = {
     // table kind 2: infiltration amounts, void storage
     {"Label41", ControlKind::Label, "浸透施設(浸透量(Q)､平均空隙貯留量)", {kC5, kHead1, kK2End - kC5, kHeadLine}},
     {"Label42", ControlKind::Label, "浸透量(m /s)", {kC5, kHead2, kK2C6 - kC5, kHeadLine + 15}},
-    {"Label59", ControlKind::Label, "3", {910, 10, 90, 150}, "Label42"},
+    {"Label59", ControlKind::Label, "3", {}, "Label42"},
     {"Label49", ControlKind::Label, "平均空隙貯留量", {kK2C6, kHead2, kK2End - kK2C6, kHeadLine + 15}},
     {"Label48", ControlKind::Label, "浸透量(Q)", {kC5, kHead3, kK2C6 - kC5, kHeadLine}},
     {"Label46", ControlKind::Label, "面積(ha)", {kK2C6, kHead3, kK2C7 - kK2C6, kHeadLine}},
@@ -155,7 +154,7 @@ const ControlRow kGeneralControls[] = {
     {"Label2_1", ControlKind::Label, "２．許容放流量(無=0) Qc=", {240, 4860, 2640, kLabelHeight}},
     {"Text2", ControlKind::NumericField, "", {2880, 4815, 960, kFieldHeight}, "", kAllLayouts, 1},
     {"Label4", ControlKind::Label, "(m /s)", {3900, 4860, 800, kLabelHeight}},
-    {"Label60", ControlKind::Label, "3", {310, 30, 90, 150}, "Label4"},
+    {"Label60", ControlKind::Label, "3", {}, "Label4"},
     // 3. t
     {"Label2_2", ControlKind::Label, "３．洪水到達時間　    t=", {240, 5220, 2640, kLabelHeight}},
     {"Text3", ControlKind::NumericField, "", {2880, 5175, 480, kFieldHeight}, "", kAllLayouts, 4},
@@ -240,7 +239,7 @@ constexpr ControlRow kGuidelineControls[] = {
     {"Label2_1", ControlKind::Label, "２．許容放流量(無=0) Qc=", {240, kUsuiLower, 2640, kLabelHeight}},
     {"Text2", ControlKind::NumericField, "", {2880, kUsuiLower - 45, 960, kFieldHeight}, "", kAllLayouts, 1},
     {"Label4", ControlKind::Label, "(m /s)", {3900, kUsuiLower, 800, kLabelHeight}},
-    {"Label60", ControlKind::Label, "3", {310, 30, 90, 150}, "Label4"},
+    {"Label60", ControlKind::Label, "3", {}, "Label4"},
     {"Label2_2", ControlKind::Label, "３．洪水到達時間　    t=", {240, kUsuiLower + 360, 2640, kLabelHeight}},
     {"Text3", ControlKind::NumericField, "", {2880, kUsuiLower + 315, 480, kFieldHeight}, "", kAllLayouts, 4},
     {"Label3", ControlKind::Label, "(分)", {3420, kUsuiLower + 360, 480, kLabelHeight}},
@@ -295,7 +294,6 @@ bool SmallOnGeneral(std::string_view name)
         if (n == name) return true;
     return false;
 }
-constexpr std::array<const char*, 6> kExponents = {"Label56", "Label57", "Label58", "Label59", "Label60", ""};
 // The heading labels of the general grid that stand centred over their columns.
 constexpr std::array<const char*, 8> kCentredHeadings = {"Label16", "Label17", "Label18", "Label14",
                                                          "Label40", "Label41", "Label42", "Label49"};
@@ -341,12 +339,14 @@ BasinInputForm::BasinInputForm(BasinInput& basin, Prompt& prompt, const ScreenEx
             if (SmallOnGeneral(name)) control<QLabel>(name).setFont(UiFont(kGothicFace, kSmallPoints));
         for (const char* name : kCentredHeadings) control<QLabel>(name).setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
-    for (const char* name : kExponents)
-        if (*name && form().has(name)) {
-            auto& label = control<QLabel>(name);
-            label.setFont(UiFont(kGothicFace, kExponentPoints));
-            label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        }
+    // the raised 3 of each unit label stands on its unit label, over the blank of its caption
+    for (const RaisedThree& r : kRaisedThrees) {
+        if (!form().has(r.threeLabel)) continue;
+        auto& label = control<QLabel>(r.threeLabel);
+        label.setFont(UiFont(kGothicFace, kRaisedThreeFontSize));
+        label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        place(r.threeLabel, {r.right, r.down, kRaisedThreeWidth, kRaisedThreeHeight});
+    }
     for (const char* name : kWrapped)
         if (form().has(name)) control<QLabel>(name).setWordWrap(true);
     if (form().has("Label8")) control<QLabel>("Label8").setFont(UiFont(kGothicFace, kSmallPoints));
@@ -567,6 +567,20 @@ void BasinInputForm::redrawGrid(GridRefresh what)
         grid_.setRow(std::min(row, grid_.Rows() - 1));
         grid_.setCol(std::min(std::max(col, grid_.FixedCols()), grid_.Cols() - 1));
         grid_.setRedraw(true);
+        return;
+    }
+    case GridRefresh::Cleared: {
+        // "数値消去": the general grid is cleared whole, row numbers included; the guideline grid
+        // keeps its headings and row numbers
+        if (screen == BasinScreen::General) {
+            grid_.Clear();
+        } else {
+            for (int r = GridRowOfBasinRow(screen, 1); r < grid_.Rows(); ++r)
+                for (int c = 1; c < grid_.Cols(); ++c) grid_.setTextMatrix(r, c, QString());
+        }
+        const auto [row, col] = basin_.currentCell();
+        grid_.setRow(row);
+        grid_.setCol(col);
         return;
     }
     case GridRefresh::Fill:
