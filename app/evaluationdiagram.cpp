@@ -61,10 +61,10 @@ public:
         s_.line(x(x1), y(y1), x(x2), y(y2));
         if (y1 == y2) {
             const double dir = x2 > x1 ? -1 : 1;
-            head({{x2, y2}, {x2 + dir * kArrowHead, y2 - kArrowHead / 2}, {x2 + dir * kArrowHead, y2 + kArrowHead / 2}});
+            head({{{x2, y2}, {x2 + dir * kArrowHead, y2 - kArrowHead / 2}, {x2 + dir * kArrowHead, y2 + kArrowHead / 2}}});
         } else {
             const double dir = y2 > y1 ? -1 : 1;
-            head({{x2, y2}, {x2 - kArrowHead / 2, y2 + dir * kArrowHead}, {x2 + kArrowHead / 2, y2 + dir * kArrowHead}});
+            head({{{x2, y2}, {x2 - kArrowHead / 2, y2 + dir * kArrowHead}, {x2 + kArrowHead / 2, y2 + dir * kArrowHead}}});
         }
     }
 

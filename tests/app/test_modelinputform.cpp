@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -125,14 +126,20 @@ TEST_P(BasinInputStates, ShowTheStateWholeAndApart)
     for (const std::string& name : c.hidden) EXPECT_FALSE(h.shown(name)) << name;
     // what the window shows is what the controller says
     for (const auto& [name, said] : basin.state().controls()) {
-        if (said.text && h.find<QWidget>(name).inherits("QLabel")) EXPECT_EQ(h.text(name), *said.text) << name;
-        if (said.shown && name != "Command2") EXPECT_EQ(h.shown(name), *said.shown) << name;
+        if (said.text && h.find<QWidget>(name).inherits("QLabel")) {
+            EXPECT_EQ(h.text(name), *said.text) << name;
+        }
+        if (said.shown && name != "Command2") {
+            EXPECT_EQ(h.shown(name), *said.shown) << name;
+        }
     }
     // the counted rows are filled, the others blank
     const int rows = h.m.BasinRowCount(1, 1);
     const BasinScreen screen = basin.guideline() ? BasinScreen::Guideline : BasinScreen::General;
     EXPECT_EQ(grid.TextMatrix(GridRowOfBasinRow(screen, rows), 2).toStdString(), "区域-" + std::to_string(rows));
-    if (rows < 10) EXPECT_EQ(grid.TextMatrix(GridRowOfBasinRow(screen, rows + 1), 2), QString());
+    if (rows < 10) {
+        EXPECT_EQ(grid.TextMatrix(GridRowOfBasinRow(screen, rows + 1), 2), QString());
+    }
     EXPECT_TRUE(routes.empty());
     EXPECT_EQ(form.windowTitle().toStdString(), h.m.InputCaption);
 }
