@@ -969,7 +969,7 @@ void FlexGrid::ApplyMerges() const
     };
     mergeRegion(0, fixedRows_, 0, fixedCols_, cornerView_);
     mergeRegion(0, fixedRows_, fixedCols_, Cols(), topView_);
-    mergeRegion(fixedRows_, Rows(), 0, fixedCols_, leftView_);
+    if (mergeMode_ == MergeMode::FixedOnly) mergeRegion(fixedRows_, Rows(), 0, fixedCols_, leftView_);
 }
 
 // --- Editing ---------------------------------------------------------------------------------------

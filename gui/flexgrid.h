@@ -40,8 +40,10 @@ class FlexGrid : public QWidget {
     Q_OBJECT
 public:
     // Which cells merge with equal neighbours: none, or fixed cells only (the heading rows along a
-    // row flagged by setMergeRow, the heading columns down a column flagged by setMergeCol).
-    enum class MergeMode { Never, FixedOnly };
+    // row flagged by setMergeRow, the heading columns down a column flagged by setMergeCol), or
+    // the cells of the heading rows only (as FixedOnly, but the fixed columns beside the other rows
+    // never merge).
+    enum class MergeMode { Never, FixedOnly, HeadingsOnly };
 
     // Default size of a grid of the old controls: 2 rows, 2 columns, one of each fixed.
     static constexpr int kDefaultRows = 2;
