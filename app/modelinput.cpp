@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "app/basingrid.h"
 #include "app/sekkeishurui.h"
 #include "core/files/pitch.h"
 #include "core/format/formatr.h"
@@ -131,6 +132,18 @@ void BasinInput::dtFields(bool shown)
 void BasinInput::facilityClass()
 {
     if (const int16_t c = BasinClass(m_.PondType(st(), p()), guideline_)) m_.NodeClass = c;
+}
+
+void BasinInput::generalHeadings()
+{
+    if (guideline_) return;
+    const int16_t kind = m_.InfilTableKind(st(), p());
+    const int16_t other = kind == kInfilTableUnitRates ? kInfilTableAmounts : kInfilTableUnitRates;
+    for (const std::string& n : GeneralKindLabels(other)) state_.hide(n);
+    for (const std::string& n : GeneralKindLabels(kind)) state_.show(n);
+    const bool input = GeneralInfilHeadingsInput(m_.NodeClass);
+    for (const std::string& n : GeneralInfilHeadingLabels(m_, input))
+        state_.setBackColour(n, input ? kLightGreen : kWindowBackColour);
 }
 
 void BasinInput::clearFacilities()
@@ -262,6 +275,7 @@ void BasinInput::load()
         state_.setBackColour("Label23", kWindowBackColour);
         for (const char* n : kInputHeadings) state_.setBackColour(n, kLightGreen);
         state_.setText("Label12", zoneOne ? kZoneLegendBoth : kZoneLegendDirect);
+        generalHeadings();
     }
 
     // Zones of the counted rows.
@@ -354,6 +368,7 @@ void BasinInput::chooseTableKind(int kind)
     // The guideline screen redisplays in full; the general one refills the grid only, the totals
     // labels of the new kind keep what they last showed.
     if (guideline_) fullDisplay();
+    else generalHeadings();
     ask(GridRefresh::Layout);
 }
 

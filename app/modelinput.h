@@ -246,6 +246,9 @@ private:
     void facilityClass();
     void clearFacilities();
     void takeOverToolResult();
+    // General screen: the labels of the table kind shown, the other kind's hidden, and the
+    // infiltration headings coloured as input for classes 1 and 3.
+    void generalHeadings();
     // Beeps, shows `message`; returns no focus target.
     std::string refuse(const std::string& message);
     // The checks of a field on the value it holds; `enter` for the Enter key's variant.
