@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include "gui/optiongroup.h"
 #include "gui/palette16.h"
 #include "gui/sketchpicture.h"
+#include "gui/twips.h"
 
 namespace kelvo::gui {
 
@@ -166,19 +168,19 @@ const ControlRow kGeneralControls[] = {
     // the peak-cut method
     {"Frame5", ControlKind::Frame, "この池は", {240, 6540, 7920, 660}},
     {"Option8", ControlKind::OptionButton, "一般基準による", {120, 300, 1860, kOptionHeight}, "Frame5", kAllLayouts, 2},
-    {"Option9", ControlKind::OptionButton, "熊本県ピークカット方式による", {2100, 300, 3000, kOptionHeight}, "Frame5", kAllLayouts, 3},
-    {"Command6", ControlKind::CommandButton, "注意", {5400, 210, 900, 390}, "Frame5"},
+    {"Option9", ControlKind::OptionButton, "熊本県ピークカット方式による", {2040, 300, 3360, kOptionHeight}, "Frame5", kAllLayouts, 3},
+    {"Command6", ControlKind::CommandButton, "注意", {5520, 210, 900, 390}, "Frame5"},
     // 4. Δt and print pitch
-    {"Label2_3", ControlKind::Label, "４．計算時間ピッチ(Δt)の変更", {240, 7320, 2760, kLabelHeight}},
-    {"Frame2", ControlKind::Custom, "", {3060, 7230, 1800, 420}},
+    {"Label2_3", ControlKind::Label, "４．計算時間ピッチ(Δt)の変更", {240, 7320, 3240, kLabelHeight}},
+    {"Frame2", ControlKind::Custom, "", {3540, 7230, 1800, 420}},
     {"Option3", ControlKind::OptionButton, "あり", {0, 60, 800, kOptionHeight}, "Frame2", kAllLayouts, 5},
     {"Option4", ControlKind::OptionButton, "なし", {900, 60, 800, kOptionHeight}, "Frame2", kAllLayouts, 6},
-    {"Label39", ControlKind::Label, "現在の設定値", {5040, 7320, 1320, kLabelHeight}},
-    {"Label50", ControlKind::Label, "", {6360, 7320, 600, kLabelHeight}},
-    {"Label51", ControlKind::Label, "(分)", {6960, 7320, 480, kLabelHeight}},
-    {"Label52", ControlKind::Label, "Δｔ=", {480, 7680, 480, kLabelHeight}},
-    {"Text4", ControlKind::NumericField, "", {960, 7635, 600, kFieldHeight}, "", kAllLayouts, 7},
-    {"Label2_0", ControlKind::Label, "(分)－最小0.1分", {1620, 7680, 1680, kLabelHeight}},
+    {"Label39", ControlKind::Label, "現在の設定値", {5460, 7320, 1320, kLabelHeight}},
+    {"Label50", ControlKind::Label, "", {6780, 7320, 600, kLabelHeight}},
+    {"Label51", ControlKind::Label, "(分)", {7380, 7320, 480, kLabelHeight}},
+    {"Label52", ControlKind::Label, "Δｔ=", {480, 7680, 600, kLabelHeight}},
+    {"Text4", ControlKind::NumericField, "", {1080, 7635, 600, kFieldHeight}, "", kAllLayouts, 7},
+    {"Label2_0", ControlKind::Label, "(分)－最小0.1分", {1740, 7680, 1680, kLabelHeight}},
     {"Label9_1", ControlKind::Label, "印刷ピッチ=", {3600, 7680, 1200, kLabelHeight}},
     {"Text5", ControlKind::NumericField, "", {4800, 7635, 600, kFieldHeight}, "", kAllLayouts, 8},
     {"Label2_6", ControlKind::Label, "(分)－最小0.1分", {5460, 7680, 1680, kLabelHeight}},
@@ -249,20 +251,20 @@ constexpr ControlRow kGuidelineControls[] = {
     {"Label5", ControlKind::Label, "", {240, kUsuiLower + 1200, 6240, 420}},
     {"Frame5", ControlKind::Frame, "この池は", {240, kUsuiLower + 1680, 6240, 660}},
     {"Option8", ControlKind::OptionButton, "一般基準による", {120, 300, 1860, kOptionHeight}, "Frame5", kAllLayouts, 2},
-    {"Option9", ControlKind::OptionButton, "熊本県ピークカット方式による", {2040, 300, 3000, kOptionHeight}, "Frame5", kAllLayouts, 3},
-    {"Command6", ControlKind::CommandButton, "注意", {5160, 210, 900, 390}, "Frame5"},
+    {"Option9", ControlKind::OptionButton, "熊本県ピークカット方式による", {1980, 300, 3360, kOptionHeight}, "Frame5", kAllLayouts, 3},
+    {"Command6", ControlKind::CommandButton, "注意", {5400, 210, 780, 390}, "Frame5"},
 
     // 4. Δt and print pitch on the right
-    {"Label2_3", ControlKind::Label, "４．計算時間ピッチ(Δt)の変更", {kUsuiRight, kUsuiLower, 2760, kLabelHeight}},
-    {"Frame2", ControlKind::Custom, "", {kUsuiRight + 2820, kUsuiLower - 90, 1800, 420}},
+    {"Label2_3", ControlKind::Label, "４．計算時間ピッチ(Δt)の変更", {kUsuiRight, kUsuiLower, 3240, kLabelHeight}},
+    {"Frame2", ControlKind::Custom, "", {kUsuiRight + 3300, kUsuiLower - 90, 1800, 420}},
     {"Option3", ControlKind::OptionButton, "あり", {0, 60, 800, kOptionHeight}, "Frame2", kAllLayouts, 5},
     {"Option4", ControlKind::OptionButton, "なし", {900, 60, 800, kOptionHeight}, "Frame2", kAllLayouts, 6},
     {"Label39", ControlKind::Label, "現在の設定値", {kUsuiRight + 240, kUsuiLower + 360, 1320, kLabelHeight}},
     {"Label50", ControlKind::Label, "", {kUsuiRight + 1560, kUsuiLower + 360, 600, kLabelHeight}},
     {"Label51", ControlKind::Label, "(分)", {kUsuiRight + 2160, kUsuiLower + 360, 480, kLabelHeight}},
-    {"Label52", ControlKind::Label, "Δｔ=", {kUsuiRight + 240, kUsuiLower + 660, 480, kLabelHeight}},
-    {"Text4", ControlKind::NumericField, "", {kUsuiRight + 720, kUsuiLower + 615, 600, kFieldHeight}, "", kAllLayouts, 7},
-    {"Label2_0", ControlKind::Label, "(分)－最小0.1分", {kUsuiRight + 1380, kUsuiLower + 660, 1680, kLabelHeight}},
+    {"Label52", ControlKind::Label, "Δｔ=", {kUsuiRight + 240, kUsuiLower + 660, 600, kLabelHeight}},
+    {"Text4", ControlKind::NumericField, "", {kUsuiRight + 840, kUsuiLower + 615, 600, kFieldHeight}, "", kAllLayouts, 7},
+    {"Label2_0", ControlKind::Label, "(分)－最小0.1分", {kUsuiRight + 1500, kUsuiLower + 660, 1680, kLabelHeight}},
     {"Label10", ControlKind::Label, "(2槽式洪水調節池を含む場合はΔｔ=0.1分固定)", {kUsuiRight + 240, kUsuiLower + 930, 5400, kLabelHeight}},
     {"Label9", ControlKind::Label, "印刷ピッチ=", {kUsuiRight + 240, kUsuiLower + 1230, 1200, kLabelHeight}},
     {"Text5", ControlKind::NumericField, "", {kUsuiRight + 1440, kUsuiLower + 1185, 600, kFieldHeight}, "", kAllLayouts, 8},
@@ -345,7 +347,14 @@ BasinInputForm::BasinInputForm(BasinInput& basin, Prompt& prompt, const ScreenEx
         auto& label = control<QLabel>(r.threeLabel);
         label.setFont(UiFont(kGothicFace, kRaisedThreeFontSize));
         label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        place(r.threeLabel, {r.right, r.down, kRaisedThreeWidth, kRaisedThreeHeight});
+        // over the blank as this screen's font sets the caption (the old offsets fit the old font)
+        const auto& unit = control<QLabel>(r.unitLabel);
+        const QFontMetrics fm(unit.font());
+        const QString caption = QString::fromUtf8(r.caption);
+        const int blank = caption.indexOf(QLatin1Char(' '));
+        const int start = (unit.alignment() & Qt::AlignHCenter) ? (unit.width() - fm.horizontalAdvance(caption)) / 2 : 0;
+        const int right = Twips::FromPixels(start + fm.horizontalAdvance(caption.left(blank)));
+        place(r.threeLabel, {right, r.down, kRaisedThreeWidth, kRaisedThreeHeight});
     }
     for (const char* name : kWrapped)
         if (form().has(name)) control<QLabel>(name).setWordWrap(true);
@@ -486,14 +495,10 @@ void BasinInputForm::wireGuidelineGrid()
 {
     grid_.setEditable(true);
     connect(&grid_, &FlexGrid::afterEdit, this, [this](int row, int col) {
-        run(kScreenWorkDoing, [this, row, col] {
-            const BasinCellStore store =
-                StoreGuidelineCell(basin_.model(), layout_, row, col, grid_.TextMatrix(row, col).toStdString());
-            if (store.cellText) grid_.setTextMatrix(row, col, QString::fromStdString(*store.cellText));
-            if (grid_.TextMatrix(row, 1).isEmpty())
-                grid_.setTextMatrix(row, 1, QString::fromStdString(store.zoneCaption));
-            basin_.cellStored(store.basinRow);
-        });
+        // an edit committed because a handler moved the current cell (Enter) is stored once that
+        // handler has ended
+        if (form().running()) QTimer::singleShot(0, this, [this, row, col] { storeGuidelineEdit(row, col); });
+        else storeGuidelineEdit(row, col);
     });
     connect(&grid_, &FlexGrid::keyPressed, this, [this](int keyCode, int) {
         run(kScreenWorkDoing, [this, keyCode] {
@@ -513,6 +518,18 @@ void BasinInputForm::wireGuidelineGrid()
     });
     connect(&grid_, &FlexGrid::gotFocus, this, [this] { ColourGuidelineHeadings(grid_, layout_); });
     connect(&grid_, &FlexGrid::lostFocus, this, [this] { run(kScreenWorkDoing, [this] { basin_.gridLeft(); }); });
+}
+
+// Stores the edit committed into cell (row, col) of the guideline grid.
+void BasinInputForm::storeGuidelineEdit(int row, int col)
+{
+    run(kScreenWorkDoing, [this, row, col] {
+        const BasinCellStore store =
+            StoreGuidelineCell(basin_.model(), layout_, row, col, grid_.TextMatrix(row, col).toStdString());
+        if (store.cellText) grid_.setTextMatrix(row, col, QString::fromStdString(*store.cellText));
+        if (grid_.TextMatrix(row, 1).isEmpty()) grid_.setTextMatrix(row, 1, QString::fromStdString(store.zoneCaption));
+        basin_.cellStored(store.basinRow);
+    });
 }
 
 // Leaves by `route`, unless it names a screen that cannot be shown (yet): then the screen stays.

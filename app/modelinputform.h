@@ -47,6 +47,7 @@ private:
     void redrawGrid(GridRefresh what);
     void placeGrid();
     void storeGeneralEdit(bool moveOn);
+    void storeGuidelineEdit(int row, int col);
     void moveFocusLater(const std::string& name);
 
     BasinInput& basin_;

@@ -7,11 +7,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -106,6 +106,11 @@ const StateCase kStates[] = {
      true, 5, 2280, {"Text4", "Label10"}, {"Frame1", "Frame3", "Frame5"}},
 };
 
+// Controls of the old form that never show: the blank cells of the totals table, "完了".
+const std::set<std::string, std::less<>> kBlankCells = {"Label8_0", "Label8_5", "Label8_6", "Label8_8", "Label8_9",
+                                                      "Label8_11", "Label8_12", "Label10_0", "Label26_0",
+                                                      "Label33_0", "Label33_1", "Command2"};
+
 class BasinInputStates : public ::testing::TestWithParam<StateCase> {};
 
 TEST_P(BasinInputStates, ShowTheStateWholeAndApart)
@@ -129,7 +134,7 @@ TEST_P(BasinInputStates, ShowTheStateWholeAndApart)
         if (said.text && h.find<QWidget>(name).inherits("QLabel")) {
             EXPECT_EQ(h.text(name), *said.text) << name;
         }
-        if (said.shown && name != "Command2") {
+        if (said.shown && !kBlankCells.count(name)) {
             EXPECT_EQ(h.shown(name), *said.shown) << name;
         }
     }
@@ -215,15 +220,13 @@ TEST(BasinInputWindow, GuidelineCellEditStoresTheValueAndTheZone)
     BasinInputForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
     h.open(form);
     auto& grid = h.find<FlexGrid>("fa");
-    QTableWidget* view = grid.view();
     grid.setFocus();
+    ScreenHarness::settle();
     grid.setRow(4);
     grid.setCol(3);
-    view->edit(view->currentIndex());
-    auto* editor = view->viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    editor->setText(QStringLiteral("12.5"));
-    h.pressKey(Qt::Key_Return);
+    // a typed key opens the grid's own editor; Enter commits it
+    for (const QChar ch : QStringLiteral("12.5")) h.pressKey(static_cast<Qt::Key>(ch.unicode()), QString(ch));
+    h.pressEnter();
     ScreenHarness::settle();
     EXPECT_EQ(h.m.BasinRowArea(1, 1, 1), 12.5);
     EXPECT_EQ(h.m.BasinRowZone(1, 1, 1), kBasinZoneInfil);
@@ -313,7 +316,7 @@ TEST(BasinInputChain, DesignTypeToBasinToRainfallAndBack)
     EXPECT_EQ(end, Route::menu());
     EXPECT_EQ(walker.seen(), (std::vector<std::string>{kDesignTypeScreen, kBasinScreen, kRainfallScreen, kBasinScreen,
                                                        kRainfallScreen}));
-    EXPECT_EQ(shownArea, (std::vector<std::string>{"", "  4.0000"}));
+    EXPECT_EQ(shownArea, (std::vector<std::string>{"  4.0000", "  4.0000"}));  // typed, then kept
     EXPECT_EQ(m.PondType(1, 1), 5);
     EXPECT_EQ(m.BasinRowCount(1, 1), 1);
     EXPECT_DOUBLE_EQ(m.AreaDirectZone(1, 1), 4.0);
