@@ -15,8 +15,10 @@
 #include "app/ikyodo2form.h"
 #include "app/kouujokenform.h"
 #include "app/kprinterform.h"
+#include "app/modelinputform.h"
 #include "app/pondchains.h"
 #include "app/sekkeishuruiform.h"
+#include "app/tippeakcut.h"
 #include "app/zikeinkeiform.h"
 #include "gui/print/printers.h"
 #include "report/print/reportpages.h"
@@ -64,6 +66,18 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
         return std::make_unique<OwnedScreen<DesignTypeForm, DesignType>>(DesignType(m, prompt), prompt, exit, canOpen,
                                                                          parent);
     });
+    for (const bool guideline : {false, true}) {
+        screens.add(guideline ? kBasinGuidelineScreen : kBasinScreen,
+                    [&m, &prompt, canOpen, guideline](QWidget* parent, const ScreenExit& exit) {
+                        // The peak-cut tip opens over the basin screen once it exists.
+                        auto owner = std::make_shared<QPointer<QWidget>>(parent);
+                        BasinInputHooks hooks{[owner] { ShowPeakCutTip(*owner); }};
+                        auto screen = std::make_unique<OwnedScreen<BasinInputForm, BasinInput>>(
+                            BasinInput(m, prompt, guideline, std::move(hooks)), prompt, exit, canOpen, parent);
+                        *owner = screen.get();
+                        return screen;
+                    });
+    }
     screens.add(kRainfallScreen, [&m, &prompt, canOpen](QWidget* parent, const ScreenExit& exit) {
         return std::make_unique<OwnedScreen<RainfallConditionsForm, RainfallConditions>>(
             RainfallConditions(m, prompt), prompt, exit, canOpen, parent);
