@@ -75,6 +75,8 @@ struct RunValues {
     std::string InputCaption;     // window caption of the input screens
     int16_t GridRow = 0;          // 1-based table row of the current cell of the active basin grid; read by
                                   // its row commands, never reset when a screen opens
+    int16_t InputErrorShown = 0;  // 1 after a check of the level-area-volume or outlet screen showed its
+                                  // message; those screens read it to skip a repeated message
     // --- change tracking
     int16_t DataChanged = 0;      // 1 after an input changed that has not been saved
     int16_t OptionsDirty = 0;     // 1 after the settings changed
