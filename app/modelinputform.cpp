@@ -390,7 +390,7 @@ void BasinInputForm::wireFields()
         field.setRefocusOnRefusal(false);
         onEnter(name, [this, name, &field] {
             const std::string to = basin_.fieldEntered(name);
-            field.setEnterTarget(to.empty() ? nullptr : &control<QWidget>(to));
+            field.setEnterTarget(to.empty() ? &field : &control<QWidget>(to));  // "": the focus stays
         });
         onStored(name, [this, name] { basin_.fieldLeft(name); });
         field.installEventFilter(this);

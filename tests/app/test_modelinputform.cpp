@@ -22,6 +22,7 @@
 #include "app/pondchains.h"
 #include "app/pondscreens.h"
 #include "app/sekkeishurui.h"
+#include "core/model/modelalloc.h"
 #include "core/seams/filechooser.h"
 #include "gui/flexgrid.h"
 #include "gui/twips.h"
@@ -232,6 +233,97 @@ TEST(BasinInputWindow, GuidelineCellEditStoresTheValueAndTheZone)
     EXPECT_EQ(h.m.BasinRowZone(1, 1, 1), kBasinZoneInfil);
     EXPECT_EQ(grid.TextMatrix(4, 3).toStdString(), " 12.5000");
     EXPECT_EQ(grid.TextMatrix(4, 1).toStdString(), "浸透処理区域");
+}
+
+// A walk through both screens as the user meets them: the first pond of stage 2 (both notes beside
+// t) of a triangular-hydrograph network, back from the concentration-time tool (its result beside
+// t), with the peak-cut frame. Each step keeps the screen whole and apart: "熊本県ピークカット方式による",
+// a refused Qc and a refused Δt with their messages, "流域の考え方" on the general screen, and
+// "あり" / "なし". With KELVO_SCREEN_SHOTS each step leaves a picture.
+TEST(BasinInputWindow, WalkThroughNotesChoicesAndRefusals)
+{
+    for (const bool guideline : {false, true}) {
+        SCOPED_TRACE(guideline ? "guideline" : "general");
+        ScreenHarness h;
+        Model& m = h.m;
+        m.StageCount = 2;
+        m.MaxPondsPerStage = 1;
+        ModelAlloc(m);
+        m.PondsPerStage(1) = m.PondsPerStage(2) = 1;
+        m.CurStage = 2;
+        m.CurPond = 1;
+        m.ProductMode = kProductNetwork;
+        m.JobKind = kJobPondChain;
+        m.GuidelineInfiltration = guideline ? kGuideline : kGeneral;
+        m.PondType(2, 1) = guideline ? 9 : 2;
+        m.PondSlot(2, 1) = 5;
+        m.PeakCutStd = kPeakCutKumamoto;
+        m.PeakCutMethod(2, 1) = kPeakCutGeneral;
+        m.RunoffMethod = kRunoffTriangular;
+        m.AreaFormat = "##0.0000";
+        m.FlowFormat = "###0.0000";
+        m.FlowRoundFactor = 10000;
+        m.DeltaT = 1;
+        m.PrintPitch = 1;
+        m.InputCaption = "厳密解法データ入力  池.dat";
+        m.InfilTableKind(2, 1) = 1;
+        m.InfilModel(2, 1) = 3;
+        m.ReturnContext = 3;
+        m.TocFormula = kTocKraven;
+        m.TocResult = 22.6f;
+        m.ArrivalTime(2, 1) = 30;
+        for (int r = 1; r <= 3; ++r) {
+            m.BasinRowZone(2, 1, r) = kBasinZoneInfil;
+            m.BasinAreaName(2, 1, r) = "区域-" + std::to_string(r);
+            m.BasinRowArea(2, 1, r) = 1.5;
+            m.BasinRowCoef(2, 1, r) = 0.6f;
+        }
+        m.BasinRowCount(2, 1) = 3;
+
+        BasinInput basin(m, h.prompt, guideline);
+        BasinInputForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
+        h.open(form);
+        auto whole = [&](const char* step) { EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{}) << step; };
+        whole("opened");
+        EXPECT_TRUE(h.shown("Label54"));
+        EXPECT_EQ(h.text("Label54"), kUpstreamOnlyNote);
+        EXPECT_EQ(h.text("Label55"), kTriangularTNote);
+        EXPECT_TRUE(h.shown("Label55"));
+        EXPECT_EQ(h.text("Label34_1"), " 22.6(分)");
+
+        h.click("Option9");
+        EXPECT_EQ(m.PeakCutMethod(2, 1), kPeakCutKumamoto);
+        EXPECT_EQ(h.focused(), "Text3");
+        whole("peak cut");
+
+        h.type("Text2", "-1");
+        h.pressEnter();
+        EXPECT_EQ(h.messages(), std::vector<std::string>{kQcMessage});
+        EXPECT_EQ(h.focused(), "Text2");
+        whole("Qc refused");
+        h.type("Text2", "0.5");
+        h.pressEnter();
+
+        h.click("Option3");
+        EXPECT_EQ(h.focused(), "Text4");
+        h.type("Text4", "7");
+        h.pressEnter();
+        EXPECT_EQ(h.messages().back(), kDtArrivalMessage);
+        whole("Δt refused");
+        h.type("Text4", "1");
+        h.pressEnter();
+        EXPECT_EQ(h.focused(), "Text5");
+        h.click("Option4");
+        EXPECT_FALSE(h.shown("Text4"));
+        whole("なし again");
+
+        if (!guideline) {
+            h.click("Command5");
+            EXPECT_EQ(h.messages().back(), kBasinNoteMessage);
+            whole("basin note");
+        }
+        EXPECT_EQ(h.messages().size(), guideline ? 2u : 3u);
+    }
 }
 
 // The evaluation model picture: each facility class draws its own boxes, and only the classes
