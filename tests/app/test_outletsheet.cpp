@@ -195,8 +195,8 @@ TEST(OutletSheetRedisplay, LaterSectionTakesEmptyNamesFromTheSectionBefore)
     OutletGridTexts t = TakeOutletGridTexts(m);
     EXPECT_EQ(m.OutletName(1, 1, 2, 3), "上段");
     EXPECT_EQ(t[1][2], "上段");
-    EXPECT_EQ(t[0][2], "施設-1");  // section 1's default went through section 2
-    EXPECT_EQ(t[2][2], "洪水吐");
+    EXPECT_EQ(t[0][2], "");  // only the section just before lends its names: section 2's is empty
+    EXPECT_EQ(m.OutletName(1, 1, 1, 1), "施設-1");  // section 1 gets its defaults
 }
 
 TEST(OutletSheetRedisplay, TenFacilitiesPutTheSpillwayOnTheLastRow)
