@@ -656,6 +656,7 @@ OutletNextCheck CheckOutletSheet(Model& m)
 
     const int sections = SheetSectionCount(m);
     OutletNextCheck out;
+    for (int s = 1; s <= kSectionCases; ++s) m.OutletCheckNotes(s).clear();  // no note outlives a check
     for (int s = 1; s <= sections; ++s) {
         ClearCheckFlags(m);
         m.OutletCheckNotes(s) = CheckSection(m, s, count);

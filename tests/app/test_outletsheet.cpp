@@ -587,12 +587,14 @@ TEST(OutletSheetCheck, TidyUpsStayWhenBlockedAndNotesArePerSection)
     Facility(m, 2, 10.2, kOutletPump, 0.7f, 10.0f, 0.5, 0.3f);  // a pump with a width and a C2
     m.OutletLenN(1, 1, 2, 1) = 3.0f;
     m.OutletBL(1, 1, 1, 2) = 0;  // section 2 blocks
+    m.OutletCheckNotes(4) = std::string(kNoteShape);  // left by a check when there were four sections
     OutletNextCheck r = CheckOutletSheet(m);
     EXPECT_FALSE(r.pass);
     EXPECT_EQ(r.message, "No2断面不備 ");
     EXPECT_EQ(r.checkMessage, "No2断面不備 ");
     EXPECT_EQ(m.OutletCheckNotes(1), "");
     EXPECT_EQ(m.OutletCheckNotes(2), "幅･径:× ");
+    EXPECT_EQ(m.OutletCheckNotes(4), "");
     EXPECT_EQ(m.OutletBL(1, 1, 2, 1), 0.0f);
     EXPECT_EQ(m.OutletC2(1, 1, 2, 1), 0.0f);
     EXPECT_EQ(m.OutletLenN(1, 1, 2, 1), 0.0f);
