@@ -330,6 +330,7 @@ BasinGridLayout GeneralGridLayout(const Model& m)
                                  : std::span<const GeneralColumn>(kGeneralAmountCols);
     for (const GeneralColumn& c : table) l.columns.push_back({c.widthTw, "", c.heading, c.mask, true});
     l.widthTw = unitRates ? kGeneralUnitRatesWidthTw : kGeneralAmountsWidthTw;
+    l.rowHeightTw = kGeneralRowHeightTw;
     return l;
 }
 
@@ -562,6 +563,8 @@ void ApplyBasinGridLayout(FlexGrid& grid, const BasinGridLayout& layout)
     grid.setFixedCols(layout.fixedCols);
     grid.Clear();
     for (int c = 0; c < layout.cols(); ++c) grid.setColWidth(c, layout.columns[static_cast<std::size_t>(c)].widthTw);
+    if (layout.rowHeightTw > 0)
+        for (int r = 0; r < layout.rows; ++r) grid.setRowHeight(r, layout.rowHeightTw);
     for (int r = 1; r <= kBasinRowsMax; ++r) {
         grid.setTextMatrix(GridRowOfBasinRow(layout.screen, r), 0, QString::number(r));
     }

@@ -38,6 +38,8 @@ inline constexpr int kGuidelineWideGridTw = 12615;   // width of the guideline g
 inline constexpr int kGuidelineWidthAllowanceTw = 320;  // added to the column widths for the grid's width
 inline constexpr int kGeneralUnitRatesWidthTw = 11030;  // general grid, InfilTableKind 1
 inline constexpr int kGeneralAmountsWidthTw = 8340;     // general grid, any other kind
+// Row height of the general grid: its 1215 twips show five whole rows, the other five scroll.
+inline constexpr int kGeneralRowHeightTw = 240;
 
 // Texts of the guideline grid's zone column, by BasinRowZone.
 inline constexpr std::string_view kZoneCaptionInfil = "浸透処理区域";
@@ -83,6 +85,8 @@ struct BasinGridLayout {
     // table choice and of the infiltration model ("Frame1", "Frame3") are shown.
     int rowButtonsLeftTw = 0;
     bool infilFramesVisible = false;
+    // Height of every row in twips; 0 leaves the grid's own row height (from its font).
+    int rowHeightTw = 0;
 
     int cols() const { return static_cast<int>(columns.size()); }
     // Text of heading cell (row 0..fixedRows-1, col) of the guideline grid; "" elsewhere.

@@ -453,6 +453,7 @@ void BasinInputForm::wireButtons()
 void BasinInputForm::wireGeneralGrid()
 {
     box_ = &control<QLineEdit>("Text");
+    box_->setFrame(false);  // the cell's height holds the text, not a frame as well
     box_->hide();
     new GridEditBinding(grid_, *box_);
     connect(&grid_, &FlexGrid::keyTyped, this,

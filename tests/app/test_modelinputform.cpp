@@ -8,6 +8,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -418,6 +420,30 @@ TEST(BasinInputWindow, TypedZoneColoursTheInfiltrationHeadings)
     TypeCell(h, grid, 0, 1, QStringLiteral("1"));
     EXPECT_EQ(basin.state().backColour("Label16"), kPaletteLightGreen);
     EXPECT_EQ(h.find<QLabel>("Label16").palette().color(QPalette::Window), Palette16(kPaletteLightGreen));
+}
+
+// The general grid's 1215 twips show five whole rows; the others are reached by scrolling, and the
+// move after Enter brings its cell into view.
+TEST(BasinInputWindow, GeneralGridShowsFiveWholeRowsAndScrollsToTheOthers)
+{
+    ScreenHarness h;
+    OnePond(h.m, kGeneral, 2, 1, 0, 10);
+    BasinInput basin(h.m, h.prompt, false);
+    BasinInputForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    auto& grid = h.find<FlexGrid>("fa");
+    QTableWidget* view = grid.view();
+    const int shown = view->viewport()->height();
+    auto whole = [&](int row) {
+        const QRect cell = view->visualRect(view->model()->index(row, 1));
+        return cell.top() >= 0 && cell.bottom() < shown + 1;  // the last grid line may fall on the edge
+    };
+    for (int row = 0; row < 5; ++row) EXPECT_TRUE(whole(row)) << row;
+    EXPECT_FALSE(whole(5));
+    EXPECT_TRUE(view->verticalScrollBar()->isVisible());
+    TypeCell(h, grid, 8, 13, QStringLiteral("5"));  // the last input column of row 9 moves to row 10
+    EXPECT_EQ(std::vector<int>({grid.Row(), grid.Col()}), std::vector<int>({9, 1}));
+    EXPECT_TRUE(whole(9));
 }
 
 }  // namespace
