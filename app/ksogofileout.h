@@ -74,6 +74,8 @@ public:
     // "あり" and "なし" (Option23, Option24); `byMouse` as the user's mouse click.
     void chooseOutput(bool byMouse);
     void chooseNoOutput(bool byMouse);
+    // The mouse released on "あり" (1) or "なし" (2) after its click: the mouse click's own part.
+    void outputReleased(int value);
     // The case list: entry `index` (0-based) chosen.
     void chooseCase(int index);
     // "有" / "無" of item k (1..ItemRows).
