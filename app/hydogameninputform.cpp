@@ -76,8 +76,8 @@ GridEditItem ShowEditMenu(QWidget& grid)
 }  // namespace
 
 HydroTableForm::HydroTableForm(HydroTableInput& table, Prompt& prompt, const ScreenExit& exit,
-                               GridEditMenuChoice editMenu, QWidget* parent)
-    : Form(prompt, parent), table_(table), exit_(exit), editMenu_(editMenu ? std::move(editMenu) : ShowEditMenu)
+                               GridEditMenuChoice menu, QWidget* parent)
+    : Form(prompt, parent), table_(table), exit_(exit), editMenu_(menu ? std::move(menu) : ShowEditMenu)
 {
     setObjectName(QString::fromStdString(kHydroTableScreen));
     setWindowIcon(ProgramIcon());
