@@ -7,6 +7,7 @@
 // the fixed columns (scrolling up and down with it) and the corner. So headings never scroll away,
 // never become current and are never edited.
 #include "gui/flexgrid.h"
+#include "gui/grideditmenu.h"
 
 #include "gui/twips.h"
 
@@ -109,6 +110,23 @@ public:
     }
 
 protected:
+    // Enter in the cell editor commits the edit and closes the editor at once (Qt would commit it
+    // later, after the key has reached the grid and perhaps moved the current cell, and then find
+    // an editor that no longer belongs to the view); the key then goes on to the grid as before.
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* editor = qobject_cast<QWidget*>(object);
+        if (editor && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                return false;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
@@ -1147,16 +1165,8 @@ void FlexGrid::CopySelection() const
 
 std::vector<std::vector<QString>> FlexGrid::SplitClipText(const QString& text)
 {
-    std::vector<std::vector<QString>> rows;
-    if (text.isEmpty()) return rows;
-    static const QRegularExpression kLineBreak(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = text.split(kLineBreak);
-    if (lines.last().isEmpty()) lines.removeLast();  // nothing after the last line break
-    for (const QString& line : lines) {
-        const QStringList cells = line.split(QLatin1Char('\t'));
-        rows.emplace_back(cells.begin(), cells.end());
-    }
-    return rows;
+    GridTabTable table = GridSplitTabs(text);
+    return std::move(table.cells);
 }
 
 GridBlock FlexGrid::PasteText(const QString& text, int row, int col)
