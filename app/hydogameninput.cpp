@@ -20,8 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-inline const std::string kCrLf = "\r\n";
-
 std::string TrimBlanks(const std::string& s)
 {
     const auto first = s.find_first_not_of(' ');
@@ -29,56 +27,7 @@ std::string TrimBlanks(const std::string& s)
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-// A line break of LF alone (text from this system's programs) counts as CR LF.
-std::string WithCrLf(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
-        out += text[i];
-    }
-    return out;
-}
-
-std::vector<std::string> SplitAtTabs(const std::string& line)
-{
-    std::vector<std::string> pieces;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t tab = line.find('\t', from);
-        pieces.push_back(TrimBlanks(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from)));
-        if (tab == std::string::npos) break;
-        from = tab + 1;
-    }
-    return pieces;
-}
-
 }  // namespace
-
-std::vector<std::vector<std::string>> GridSplitTabs(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::string rest = TrimBlanks(WithCrLf(text));
-    while (!rest.empty()) {
-        const std::size_t at = rest.find(kCrLf);
-        if (at == std::string::npos) {
-            lines.push_back(rest);
-            break;
-        }
-        lines.push_back(TrimBlanks(rest.substr(0, at)));
-        rest = TrimBlanks(rest.substr(at + kCrLf.size()));
-    }
-    std::vector<std::vector<std::string>> table;
-    if (lines.empty()) return table;
-    const std::size_t fields = SplitAtTabs(lines.front()).size();
-    for (const std::string& line : lines) {
-        std::vector<std::string> pieces = SplitAtTabs(line);
-        pieces.resize(fields);
-        table.push_back(std::move(pieces));
-    }
-    return table;
-}
 
 int32_t HydroLastFlow(const Model& m, int st, int p)
 {
@@ -205,56 +154,24 @@ void HydroTableInput::clearFlows()
     focus_ = "fa";
 }
 
-std::optional<std::string> HydroTableInput::copyBlock(int top, int left, int bottom, int right) const
+void HydroTableInput::cutCell(int row, int col)
 {
-    if (top > bottom) std::swap(top, bottom);
-    if (left > right) std::swap(left, right);
-    if (left < kHydroColFlow || top < 0 || top >= rows()) return std::nullopt;
-    bottom = std::min(bottom, rows() - 1);
-    right = std::min(right, kHydroColFlow);
-    std::string text;
-    for (int r = top; r <= bottom; ++r) {
-        for (int c = left; c <= right; ++c) {
-            if (c > left) text += '\t';
-            text += cellText(r, c);
-        }
-        text += kCrLf;
-    }
-    return text;
+    if (!writable(row, col)) return;
+    flowTexts_[static_cast<std::size_t>(row)].clear();
+    m_.HydroFlows(st(), p(), row + 1) = 0;
 }
 
-std::optional<std::string> HydroTableInput::cutBlock(int top, int left, int bottom, int right)
+void HydroTableInput::pasteCell(int row, int col, const std::string& text)
 {
-    std::optional<std::string> text = copyBlock(top, left, bottom, right);
-    if (!text) return text;
-    for (int r = std::min(top, bottom); r <= std::min(std::max(top, bottom), rows() - 1); ++r) {
-        flowTexts_[static_cast<std::size_t>(r)].clear();
-        m_.HydroFlows(st(), p(), r + 1) = 0;
-    }
-    hdisp(2);
-    return text;
+    if (!writable(row, col)) return;
+    flowTexts_[static_cast<std::size_t>(row)] = text;
+    m_.HydroFlows(st(), p(), row + 1) = Val(text);
 }
 
-std::optional<HydroTableInput::Cell> HydroTableInput::paste(int top, int left, const std::string& text)
+void HydroTableInput::afterClipboard(int lastRow)
 {
-    if (left < kHydroColFlow || top < 0 || top >= rows()) return std::nullopt;
-    const std::vector<std::vector<std::string>> table = GridSplitTabs(text);
-    if (table.empty()) return std::nullopt;
-    std::optional<Cell> lastCell;
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        const int r = top + static_cast<int>(i);
-        if (r >= rows()) break;
-        for (std::size_t j = 0; j < table[i].size(); ++j) {
-            const int c = left + static_cast<int>(j);
-            if (c > kHydroColFlow) break;
-            flowTexts_[static_cast<std::size_t>(r)] = table[i][j];
-            m_.HydroFlows(st(), p(), r + 1) = Val(table[i][j]);
-            lastCell = Cell{r, c};
-        }
-    }
-    if (lastCell) current_ = lastCell->row + 1;
+    if (lastRow >= 0) current_ = lastRow + 1;
     hdisp(2);
-    return lastCell;
 }
 
 FileDialogRequest HydroTableInput::dialog() const

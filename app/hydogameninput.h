@@ -42,12 +42,6 @@ inline constexpr const char* kHydroTimeMask = "#####0";
 inline constexpr const char* kHydroFlowMask = "###0.0000";
 inline constexpr const char* kHydroPitchMask = "###0";
 
-// Clipboard text split as the grid's paste reads it: lines at CR LF, fields at TAB, blanks (spaces
-// only) trimmed from both ends of the rest and of each line and field; an empty line between two
-// CR LF counts. The field count is that of the first line; later lines are cut or padded to it.
-// Empty when there is no line or no field.
-std::vector<std::vector<std::string>> GridSplitTabs(const std::string& text);
-
 // The number of flows of the entry (st, p): the largest k with a flow other than 0; 0 when none.
 int32_t HydroLastFlow(const Model& m, int st, int p);
 
@@ -91,16 +85,14 @@ public:
     void deleteRow();
     void clearFlows();
 
-    // The edit menu on a block of cells (corners inclusive, 0-based; a block starting in a fixed
-    // column does nothing). Copy and cut give the clipboard text (nothing for no block); paste
-    // stores the text at the block's first cell and gives the last cell written.
-    std::optional<std::string> copyBlock(int top, int left, int bottom, int right) const;
-    std::optional<std::string> cutBlock(int top, int left, int bottom, int right);
-    struct Cell {
-        int row = 0;
-        int col = 0;
-    };
-    std::optional<Cell> paste(int top, int left, const std::string& text);
+    // The edit menu "編集" (gui/grideditmenu.h) on the flow column: a cut blanks cell (row, col) and
+    // clears its flow, a paste stores a cell's text as its flow (its leading number, also in row 0);
+    // then the grid is shown again (hdisp 2) with the current flow at `row` + 1 of the last cell
+    // written (−1: unchanged). Cells of the fixed columns are never written. Neither sets DataChanged.
+    bool writable(int row, int col) const { return col == kHydroColFlow && row >= 0 && row < rows(); }
+    void cutCell(int row, int col);
+    void pasteCell(int row, int col, const std::string& text);
+    void afterClipboard(int lastRow = -1);
 
     // "ファイル入力" and "ファイル登録": the dialogs and the file. False when cancelled or failed
     // (a failure is told to the user and changes nothing).

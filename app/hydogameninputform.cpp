@@ -1,15 +1,11 @@
 // The hydrograph table's window (see hydogameninputform.h).
 #include "app/hydogameninputform.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QClipboard>
-#include <QCursor>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QTimer>
 
 #include "app/zikeinkei.h"
@@ -18,6 +14,7 @@
 #include "gui/focuskeys.h"
 #include "gui/fonts.h"
 #include "gui/gridedit.h"
+#include "gui/grideditmenu.h"
 #include "gui/namefield.h"
 #include "gui/programicon.h"
 #include "gui/twips.h"
@@ -55,29 +52,11 @@ const ControlRow kControls[] = {
     {"Command20", ControlKind::CommandButton, "Cancel", {7800, 7560, 855, 615}},
 };
 
-// The menu "編集" as a pop-up at the mouse.
-GridEditItem ShowEditMenu(QWidget& grid)
-{
-    QMenu menu(QString::fromUtf8("編集"), &grid);
-    menu.setObjectName(QStringLiteral("mnuED"));
-    QAction* cut = menu.addAction(QString::fromUtf8("切り取り(&T)"));
-    QAction* copy = menu.addAction(QString::fromUtf8("コピー(&C)"));
-    QAction* paste = menu.addAction(QString::fromUtf8("貼り付け(&P)"));
-    cut->setObjectName(QStringLiteral("mniED_1"));
-    copy->setObjectName(QStringLiteral("mniED_2"));
-    paste->setObjectName(QStringLiteral("mniED_3"));
-    QAction* chosen = menu.exec(QCursor::pos());
-    if (chosen == cut) return GridEditItem::Cut;
-    if (chosen == copy) return GridEditItem::Copy;
-    if (chosen == paste) return GridEditItem::Paste;
-    return GridEditItem::None;
-}
-
 }  // namespace
 
 HydroTableForm::HydroTableForm(HydroTableInput& table, Prompt& prompt, const ScreenExit& exit,
-                               GridEditMenuChoice menu, QWidget* parent)
-    : Form(prompt, parent), table_(table), exit_(exit), editMenu_(menu ? std::move(menu) : ShowEditMenu)
+                               QWidget* parent)
+    : Form(prompt, parent), table_(table), exit_(exit)
 {
     setObjectName(QString::fromStdString(kHydroTableScreen));
     setWindowIcon(ProgramIcon());
@@ -111,9 +90,14 @@ HydroTableForm::HydroTableForm(HydroTableInput& table, Prompt& prompt, const Scr
     connect(grid_, &FlexGrid::mouseReleased, this, [this](int button, int, int, int) {
         if (button != kMouseRight) run(kScreenWorkDoing, [this] { table_.setCurrentRow(grid_->Row()); });
     });
-    connect(grid_, &FlexGrid::mousePressed, this, [this](int button, int, int, int) {
-        if (button == kMouseRight) run(kScreenWorkDoing, [this] { editMenu(); });
-    });
+    // the pop-up menu "編集": cut and paste act on the flow column only
+    GridEditHooks hooks;
+    hooks.clear = [this](int row, int col) { table_.cutCell(row, col); };
+    hooks.store = [this](int row, int col, const QString& text) { table_.pasteCell(row, col, text.toStdString()); };
+    hooks.writable = [this](int row, int col) { return table_.writable(row, col); };
+    hooks.redraw = [this] { table_.afterClipboard(grid_->Row()); };
+    hooks.run = [this](const std::function<void()>& command) { run(kScreenWorkDoing, command); };
+    new GridEditMenu(grid_, std::move(hooks));
     connect(grid_, &FlexGrid::gotFocus, this, [this] {
         if (box_->isVisible()) run(kScreenWorkDoing, [this] { storeEdit(true); });
     });
@@ -187,31 +171,6 @@ void HydroTableForm::storeEdit(bool marked)
             grid_->setRow(row + 1);
             grid_->ShowCell(row + 1, grid_->Col());
         }
-    }
-}
-
-// The pop-up menu "編集" on the selection of the moment: cut, copy or paste.
-void HydroTableForm::editMenu()
-{
-    const GridBlock block = grid_->Selection();
-    const GridEditItem item = editMenu_(*grid_);
-    QClipboard* clipboard = QApplication::clipboard();
-    switch (item) {
-    case GridEditItem::Copy:
-        if (auto text = table_.copyBlock(block.top, block.left, block.bottom, block.right))
-            clipboard->setText(QString::fromStdString(*text));
-        break;
-    case GridEditItem::Cut:
-        if (auto text = table_.cutBlock(block.top, block.left, block.bottom, block.right))
-            clipboard->setText(QString::fromStdString(*text));
-        break;
-    case GridEditItem::Paste:
-        if (auto last = table_.paste(block.top, block.left, clipboard->text().toStdString())) {
-            grid_->setRow(last->row);
-            grid_->setCol(last->col);
-        }
-        break;
-    case GridEditItem::None: break;
     }
 }
 

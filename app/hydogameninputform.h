@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QEvent>
-#include <functional>
 #include <string>
 
 #include "app/hydogameninput.h"
@@ -17,17 +16,11 @@ namespace kelvo::gui {
 
 class FlexGrid;
 
-// The items of the grid's pop-up edit menu "編集".
-enum class GridEditItem { None = 0, Cut = 1, Copy = 2, Paste = 3 };
-// Shows the pop-up menu over `grid` and returns the item chosen (None when closed without one).
-using GridEditMenuChoice = std::function<GridEditItem(QWidget& grid)>;
-
 class HydroTableForm : public Form {
 public:
-    // `table` and `prompt` must outlive the form; `exit` is the way out. `editMenu` shows the
-    // pop-up edit menu (empty: the menu "編集" of this window).
-    HydroTableForm(HydroTableInput& table, Prompt& prompt, const ScreenExit& exit, GridEditMenuChoice editMenu = {},
-                   QWidget* parent = nullptr);
+    // `table` and `prompt` must outlive the form; `exit` is the way out. The grid's pop-up edit
+    // menu "編集" is its GridEditMenu (gui/grideditmenu.h).
+    HydroTableForm(HydroTableInput& table, Prompt& prompt, const ScreenExit& exit, QWidget* parent = nullptr);
 
 protected:
     void refresh() override;
@@ -36,12 +29,10 @@ protected:
 private:
     void fillFixedColumns();
     void storeEdit(bool marked);
-    void editMenu();
     void moveFocusLater(const std::string& name);
 
     HydroTableInput& table_;
     ScreenExit exit_;
-    GridEditMenuChoice editMenu_;
     FlexGrid* grid_ = nullptr;
     QLineEdit* box_ = nullptr;
     int filledRows_ = -1;

@@ -120,7 +120,7 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
     });
     screens.add(kHydroTableScreen, [&m, &prompt, &files](QWidget* parent, const ScreenExit& exit) {
         return std::make_unique<OwnedScreen<HydroTableForm, HydroTableInput>>(HydroTableInput(m, prompt, files), prompt,
-                                                                            exit, GridEditMenuChoice{}, parent);
+                                                                            exit, parent);
     });
 }
 

@@ -1,4 +1,4 @@
-// The hydrograph table: the clipboard's split, the grid's rows and times, typed flows and the
+// The hydrograph table: the grid's rows and times, typed flows and the
 // count, the row commands, cut, copy and paste, the files (the pond being edited, no stale tail, the
 // path's case kept, a failed save never counted as saved), leaving, and the window reached from the
 // per-pond menu.
@@ -22,6 +22,7 @@
 #include "core/model/modelalloc.h"
 #include "core/vb/record.h"
 #include "gui/flexgrid.h"
+#include "gui/grideditmenu.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
 
@@ -29,25 +30,6 @@ namespace kelvo::gui {
 namespace {
 
 namespace fs = std::filesystem;
-
-TEST(GridSplitTabs, LinesAtCrLfFieldsAtTabsBlanksTrimmed)
-{
-    using Table = std::vector<std::vector<std::string>>;
-    struct Case {
-        std::string text;
-        Table expected;
-    };
-    const std::vector<Case> cases = {
-        {"1.5\r\nabc\r\n2\r\n", {{"1.5"}, {"abc"}, {"2"}}},
-        {"5\r\n\r\n", {{"5"}, {""}}},                          // an empty line between two CR LF counts
-        {"  1\t 2 \r\n3", {{"1", "2"}, {"3", ""}}},            // the last line without CR LF; padded
-        {"1\t2\r\n3\t4\t5\r\n", {{"1", "2"}, {"3", "4"}}},     // cut to the first line's fields
-        {"1\n2\n", {{"1"}, {"2"}}},                            // LF alone ends a line as well
-        {"   ", {}},
-        {"", {}},
-    };
-    for (const Case& c : cases) EXPECT_EQ(GridSplitTabs(c.text), c.expected) << c.text;
-}
 
 // A two-stage project of given hydrographs: stage 1 holds the hydrographs, the current pond is
 // (st, 1).
@@ -158,30 +140,31 @@ TEST(HydroTableInput, ClearingLeavesNoInflowToGoBackWith)
     EXPECT_EQ(t.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{"流入データがありません"});
 }
 
-TEST(HydroTableInput, CopyCutAndPasteOnTheFlowColumn)
+TEST(HydroTableInput, CutAndPasteWriteTheFlowColumnOnly)
 {
     Table t;
     t.flows({0, 1, 2.5, 3, 4});
-    EXPECT_EQ(t.table.copyBlock(2, 2, 4, 2), "   2.5000\r\n   3.0000\r\n   4.0000\r\n");
-    EXPECT_EQ(t.table.copyBlock(4, 2, 2, 2), "   2.5000\r\n   3.0000\r\n   4.0000\r\n");  // corners in any order
-    EXPECT_EQ(t.table.copyBlock(2, 1, 4, 2), std::nullopt);  // from a fixed column: nothing
+    EXPECT_FALSE(t.table.writable(2, kHydroColTime));
+    EXPECT_TRUE(t.table.writable(399, kHydroColFlow));
+    EXPECT_FALSE(t.table.writable(400, kHydroColFlow));
 
-    EXPECT_EQ(t.table.cutBlock(3, 2, 4, 2), "   3.0000\r\n   4.0000\r\n");
+    for (int row : {3, 4}) t.table.cutCell(row, kHydroColFlow);
+    t.table.cutCell(1, kHydroColTime);  // a fixed column: nothing
+    t.table.afterClipboard();
+    EXPECT_EQ(t.flow(2), 1);
     EXPECT_EQ(t.flow(4), 0);
     EXPECT_EQ(t.m.HydroCount(1, 1), 3);
+    EXPECT_EQ(t.table.cellText(3, 2), "");
 
-    const auto last = t.table.paste(0, 2, "1.5\r\nabc\r\n2\r\n");
-    ASSERT_TRUE(last);
-    EXPECT_EQ(last->row, 2);
+    const std::vector<std::string> pasted = {"1.5", "abc", "2"};
+    for (int row = 0; row < 3; ++row) t.table.pasteCell(row, kHydroColFlow, pasted[static_cast<std::size_t>(row)]);
+    t.table.afterClipboard(2);
     EXPECT_EQ(t.flow(1), 1.5);  // pasted into row 0 as pasted
     EXPECT_EQ(t.flow(2), 0);
     EXPECT_EQ(t.flow(3), 2);
     EXPECT_EQ(t.table.cellText(1, 2), "   0.0000");
+    EXPECT_EQ(t.table.currentFlow(), 3);
     EXPECT_EQ(t.m.DataChanged, 0);  // cut and paste leave the change mark
-
-    // Lines past the last row are dropped.
-    EXPECT_EQ(t.table.paste(399, 2, "7\r\n8\r\n")->row, 399);
-    EXPECT_EQ(t.flow(400), 7);
 }
 
 TEST(HydroTableInput, ChangesMustBeSavedBeforeGoingBack)
@@ -291,15 +274,13 @@ protected:
     ScreenHarness h;
     ScriptedFileChooser files;
     std::optional<Route> left;
-    GridEditItem menuChoice = GridEditItem::None;
     std::unique_ptr<HydroTableInput> table;
     std::unique_ptr<HydroTableForm> form;
 
     void open()
     {
         table = std::make_unique<HydroTableInput>(h.m, h.prompt, files);
-        form = std::make_unique<HydroTableForm>(*table, h.prompt, ScreenExit([this](const Route& r) { left = r; }),
-                                                [this](QWidget&) { return menuChoice; });
+        form = std::make_unique<HydroTableForm>(*table, h.prompt, ScreenExit([this](const Route& r) { left = r; }));
         h.open(*form);
     }
     FlexGrid& grid() { return h.find<FlexGrid>("fa"); }
@@ -342,32 +323,36 @@ TEST_F(HydroTableWindow, TypedFlowsEnterMovesDownEscCancelsAndTheLayoutHolds)
     EXPECT_EQ(left, Route::done());
 }
 
-TEST_F(HydroTableWindow, ThePopUpMenuCopiesAndPastesTheBlock)
+TEST_F(HydroTableWindow, TheEditMenuCopiesAndPastesTheFlowColumn)
 {
     GivenHydrographs(h.m, 1);
     h.m.HydroFlows.growLast(400);
     for (int k = 2; k <= 4; ++k) h.m.HydroFlows(1, 1, k) = k;
     h.m.HydroCount(1, 1) = 4;
     open();
+    auto* menu = grid().findChild<GridEditMenu*>();
+    ASSERT_NE(menu, nullptr);
     grid().setRow(1);
     grid().setCol(2);
     grid().setRowSel(3);
-    menuChoice = GridEditItem::Copy;
-    emit grid().mousePressed(2, 0, 0, 0);
+    menu->Carry(GridEditChoice::Copy);
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "   2.0000\r\n   3.0000\r\n   4.0000\r\n");
 
     QApplication::clipboard()->setText(QStringLiteral("1.5\r\nabc\r\n2\r\n"));
     grid().setRow(5);
-    menuChoice = GridEditItem::Paste;
-    emit grid().mousePressed(2, 0, 0, 0);
+    menu->Carry(GridEditChoice::Paste);
     EXPECT_EQ(h.m.HydroFlows(1, 1, 6), 1.5);
     EXPECT_EQ(h.m.HydroFlows(1, 1, 8), 2);
     EXPECT_EQ(h.m.HydroCount(1, 1), 8);
     EXPECT_EQ(grid().TextMatrix(6, 2).toStdString(), "   0.0000");
+    EXPECT_EQ(grid().Row(), 7);
 
+    grid().setRow(6);
+    menu->Carry(GridEditChoice::Cut);
+    EXPECT_EQ(h.m.HydroFlows(1, 1, 7), 0);
+    EXPECT_EQ(h.m.DataChanged, 0);
     // The menu closed without a choice changes nothing.
-    menuChoice = GridEditItem::None;
-    emit grid().mousePressed(2, 0, 0, 0);
+    menu->Carry(GridEditChoice::None);
     EXPECT_EQ(h.m.HydroCount(1, 1), 8);
 }
 
