@@ -1,0 +1,108 @@
+// The pond-bottom sketches of the level-area-volume screen (see hfvsketches.h).
+#include "app/hfvsketches.h"
+
+#include <array>
+#include <utility>
+
+namespace kelvo::gui {
+
+namespace {
+
+constexpr double kTextPoints = 9;
+constexpr int kWaterColour = 11;     // light cyan of the 16-colour palette
+constexpr int kSedimentColour = 6;   // brown
+constexpr int kLineColour = 0;       // black
+// Levels as parts of the picture's height, from its top.
+constexpr double kGround = 0.18, kWater = 0.36, kSediment = 0.62, kBottom = 0.78, kPitBottom = 0.86;
+constexpr double kChannelBottom = 0.92, kChannelWater = 0.42;
+
+using Point = std::pair<double, double>;
+
+// A pond's cross-section between x0 and x1 (twips) with sloped walls: its ponded water, its
+// sediment, its outline.
+void PondSection(report::DrawSurface& s, double x0, double x1, double h)
+{
+    const double slope = (x1 - x0) * 0.12;
+    const double yg = kGround * h, yb = kBottom * h;
+    auto leftAt = [&](double y) { return x0 + slope * (y - yg) / (yb - yg); };
+    auto rightAt = [&](double y) { return x1 - slope * (y - yg) / (yb - yg); };
+    auto band = [&](double top, double bottom, int colour) {
+        const std::array<Point, 4> corners = {Point{leftAt(top), top}, Point{rightAt(top), top},
+                                              Point{rightAt(bottom), bottom}, Point{leftAt(bottom), bottom}};
+        s.setBrushColor(report::PaletteColor(colour));
+        s.setBrushStyle(report::BrushStyle::Solid);
+        s.polygon(corners);
+    };
+    band(kWater * h, kSediment * h, kWaterColour);
+    band(kSediment * h, yb, kSedimentColour);
+    const std::array<Point, 4> outline = {Point{x0, yg}, Point{leftAt(yb), yb}, Point{rightAt(yb), yb}, Point{x1, yg}};
+    s.polyline(outline);
+}
+
+// `text` centred across x0..x1 with its top at y.
+void CentredText(report::DrawSurface& s, double x0, double x1, double y, const char* text)
+{
+    s.text((x0 + x1 - s.textWidth(text)) / 2, y, text);
+}
+
+// The pit between x0 and x1 down to its bottom, and the orifice pipe from its bottom to xTo.
+void PitAndOrifice(report::DrawSurface& s, double x0, double x1, double xTo, double h)
+{
+    const double pipeTop = (kPitBottom - 0.04) * h, pipeBottom = kPitBottom * h;
+    s.setBrushStyle(report::BrushStyle::Transparent);
+    s.rectangle(x0, kGround * h, x1, pipeBottom);
+    const double from = xTo > x1 ? x1 : x0;
+    s.line(from, pipeTop, xTo, pipeTop);
+    s.line(from, pipeBottom, xTo, pipeBottom);
+    CentredText(s, x0, x1, kGround * h - s.textHeight() - 30, kSketchPit);
+}
+
+}  // namespace
+
+void DrawPondBottomSketch(report::DrawSurface& s, PondSketch kind, bool outlets, double w, double h)
+{
+    s.setFontName(report::kGothicFontName);
+    s.setFontSize(kTextPoints);
+    s.setTextColor(report::PaletteColor(kLineColour));
+    s.setPenColor(report::PaletteColor(kLineColour));
+    s.setPenWidth(0);
+    s.setPenStyle(report::PenStyle::Solid);
+    const double th = s.textHeight();
+    if (kind == PondSketch::Pond) {
+        const double x0 = 0.05 * w, x1 = 0.70 * w;
+        PondSection(s, x0, x1, h);
+        CentredText(s, x0, x1, (kWater + kSediment) / 2 * h - th / 2, kSketchPonded);
+        CentredText(s, x0, x1, (kSediment + kBottom) / 2 * h - th / 2, kSketchSediment);
+        if (outlets) {
+            PitAndOrifice(s, 0.74 * w, 0.84 * w, 0.97 * w, h);
+            s.text(w * 0.97 - s.textWidth(kSketchOrifice), kPitBottom * h + 45, kSketchOrifice);
+        }
+        return;
+    }
+    // the channel on the left, its right bank the overflow weir, the pond on the right
+    const double c0 = 0.03 * w, c1 = 0.23 * w;
+    if (kind == PondSketch::LateralRiverLevel) {
+        const std::array<Point, 4> water = {Point{c0, kChannelWater * h}, Point{c1, kChannelWater * h},
+                                            Point{c1, kChannelBottom * h}, Point{c0, kChannelBottom * h}};
+        s.setBrushColor(report::PaletteColor(kWaterColour));
+        s.setBrushStyle(report::BrushStyle::Solid);
+        s.polygon(water);
+    }
+    const std::array<Point, 4> channel = {Point{c0, kGround * h}, Point{c0, kChannelBottom * h},
+                                          Point{c1, kChannelBottom * h}, Point{c1, (kGround + 0.08) * h}};
+    s.polyline(channel);
+    CentredText(s, c0, c1, kGround * h - th - 30, kSketchChannel);
+    const double x0 = 0.40 * w, x1 = 0.97 * w;
+    PondSection(s, x0, x1, h);
+    CentredText(s, x0, x1, kGround * h - th - 30, kSketchLateralPond);
+    CentredText(s, x0, x1, (kWater + kSediment) / 2 * h - th / 2, kSketchPonded);
+    CentredText(s, x0, x1, (kSediment + kBottom) / 2 * h - th / 2, kSketchSediment);
+    if (outlets) {
+        const double p0 = 0.28 * w, p1 = 0.36 * w;
+        PitAndOrifice(s, p0, p1, c1, h);
+        CentredText(s, c1, p1, (kPitBottom - 0.04) * h - th - 15, kSketchOutflowArrow);
+        CentredText(s, p0, p1, kPitBottom * h + 45, kSketchOrifice);
+    }
+}
+
+}  // namespace kelvo::gui
