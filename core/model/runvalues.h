@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "core/model/table.h"
+#include "core/model/toolrecords.h"
+
 namespace kelvo {
 
 inline constexpr int16_t kProductLateral = 1;  // ProductMode of "KELVO2(横越流式調節池の設計)"
@@ -29,6 +32,9 @@ inline constexpr int16_t kPrintSubConv = 2;
 // ReturnContext when the rainfall screen called one of the intensity-formula tools.
 inline constexpr int16_t kReturnFromSynthTool = 61;
 inline constexpr int16_t kReturnFromConvTool = 62;
+// ReturnContext when the level-area-volume screen called a tool that hands a value back to it.
+inline constexpr int16_t kReturnFromSedimentTool = 5;  // the planned-sediment tool ("計画堆砂量計算m3")
+inline constexpr int16_t kReturnFromRoughVolume = 9;   // the simplified method ("概略容量m3")
 
 // NavBackFlag.
 inline constexpr int16_t kNavForward = 0;    // left forwards ("次画面", "完了")
@@ -77,6 +83,15 @@ struct RunValues {
                                   // its row commands, never reset when a screen opens
     int16_t InputErrorShown = 0;  // 1 after a check of the level-area-volume or outlet screen showed its
                                   // message; those screens read it to skip a repeated message
+    // --- level-area-volume screen ("hfv")
+    int16_t HvGridFaRows = 100;   // data rows of the entered grid fa; set to 100 on every load of the screen
+    int16_t HvGridFbRows = 100;   // data rows of the used grid fb; 100 on load, raised to the used table's row
+                                  // count when the sediment recalculation grows that table beyond it
+    // Results of the planned-sediment tool handed back to the level-area-volume screen
+    // (ReturnContext 5), per year 1..kTaisaYears: the yearly volume (m3) of "毎年堆積土砂を除去する場合"
+    // and the cumulative volume (m3) of "工事工区面積により計算する場合".
+    FixedTable<double, 1> TaisaYearVolume{{kTaisaYears}};
+    FixedTable<double, 1> TaisaYearCumVolume{{kTaisaYears}};
     // --- change tracking
     int16_t DataChanged = 0;      // 1 after an input changed that has not been saved
     int16_t OptionsDirty = 0;     // 1 after the settings changed
