@@ -399,6 +399,34 @@ void LevelTableInput::pasteCells(HvGrid grid, int c1, int r1, std::string_view c
     ask(grid, HvGridRefresh::Texts);
 }
 
+void LevelTableInput::clearCell(HvGrid grid, int row, int col)
+{
+    HvGridTexts& t = grid == HvGrid::Entered ? fa_ : fb_;
+    t.setText(row, col, {});
+    HvPasteStore(m_, grid, row, col, {});  // an empty text stores 0 into the field behind the column
+}
+
+void LevelTableInput::storePasted(HvGrid grid, int row, int col, std::string_view text)
+{
+    (grid == HvGrid::Entered ? fa_ : fb_).setText(row, col, std::string(text));
+    HvPasteStore(m_, grid, row, col, text);
+}
+
+void LevelTableInput::cellsChanged(HvGrid grid)
+{
+    HvGridDisplay(m_, grid, grid == HvGrid::Entered ? fa_ : fb_, 2);
+    ask(grid, HvGridRefresh::Texts);
+}
+
+GridEditHooks LevelTableEditHooks(LevelTableInput& c, HvGrid grid)
+{
+    GridEditHooks hooks;
+    hooks.clear = [&c, grid](int row, int col) { c.clearCell(grid, row, col); };
+    hooks.store = [&c, grid](int row, int col, const QString& text) { c.storePasted(grid, row, col, text.toStdString()); };
+    hooks.redraw = [&c, grid] { c.cellsChanged(grid); };
+    return hooks;
+}
+
 // ---- row commands and the automatic table
 
 void LevelTableInput::insertRow()

@@ -19,6 +19,7 @@
 #include "core/calc/leveltable.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
+#include "gui/grideditmenu.h"
 #include "gui/navigator.h"
 #include "gui/numericfield.h"
 #include "gui/screenstate.h"
@@ -167,6 +168,12 @@ public:
     std::string cutCells(HvGrid grid, int c1, int c2, int r1, int r2);
     std::string copyCells(HvGrid grid, int c1, int c2, int r1, int r2) const;
     void pasteCells(HvGrid grid, int c1, int r1, std::string_view clip);
+    // The same commands when the edit menu (gui/grideditmenu.h) writes the grid itself: its hooks
+    // clear (cut: the cell's text and model field emptied), store (paste: the written text stored)
+    // and redraw (Hdisp / Hdisp2 with 2) keep the texts and the model in step with the grid.
+    void clearCell(HvGrid grid, int row, int col);
+    void storePasted(HvGrid grid, int row, int col, std::string_view text);
+    void cellsChanged(HvGrid grid);
 
     // --- Row commands and the automatic table ---
     void insertRow();   // "一行追加" (Command8): InsertDelete at HvSelRow; refused when 100 rows are full
@@ -222,5 +229,9 @@ private:
     // The last press of "次画面" showed the last-level message (its next press passes that check once).
     bool lastLevelShown_ = false;
 };
+
+// The edit menu's hooks of `grid` over the controller (clear, store, redraw); the form adds its
+// `run` (its error boundary and refresh) before it attaches the menu.
+GridEditHooks LevelTableEditHooks(LevelTableInput& c, HvGrid grid);
 
 }  // namespace kelvo::gui

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "gui/flexgrid.h"
+#include "gui/grideditmenu.h"
 #include "gui/palette16.h"
 
 namespace kelvo::gui {
@@ -18,14 +19,6 @@ int LastCol(const Model& m) { return Areas(m) ? kVolumeCol : kSecondCol; }
 int16_t& RowCount(Model& m, HvGrid grid)
 {
     return grid == HvGrid::Entered ? m.HvEntRowCount(m.CurStage, m.CurPond) : m.HvUsedRowCount(m.CurStage, m.CurPond);
-}
-
-std::string Trimmed(std::string_view s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(' ');
-    return std::string(s.substr(first, last - first + 1));
 }
 
 }  // namespace
@@ -122,36 +115,6 @@ std::optional<std::pair<int, int>> HvEnterMove(int row, int col, int dataRows)
 
 // ---- clipboard commands
 
-std::vector<std::vector<std::string>> HvSplitClipText(std::string_view text)
-{
-    std::vector<std::string> lines;
-    std::string rest = Trimmed(text);
-    while (!rest.empty()) {
-        const auto crlf = rest.find("\r\n");
-        if (crlf == std::string::npos) {
-            lines.push_back(rest);
-            break;
-        }
-        lines.push_back(Trimmed(std::string_view(rest).substr(0, crlf)));
-        rest = Trimmed(std::string_view(rest).substr(crlf + 2));
-    }
-    std::vector<std::vector<std::string>> table;
-    if (lines.empty()) return table;
-    const auto cols = static_cast<std::size_t>(std::count(lines.front().begin(), lines.front().end(), '\t')) + 1;
-    for (const std::string& line : lines) {
-        std::vector<std::string> cells(cols);
-        std::size_t start = 0;
-        for (std::size_t k = 0; k < cols; ++k) {
-            const auto tab = line.find('\t', start);
-            cells[k] = Trimmed(std::string_view(line).substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-            if (tab == std::string::npos) break;
-            start = tab + 1;
-        }
-        table.push_back(std::move(cells));
-    }
-    return table;
-}
-
 std::string HvGridCopy(const HvGridTexts& texts, int c1, int c2, int r1, int r2)
 {
     if (!HvBlockStartValid(c1, r1)) return {};
@@ -176,16 +139,16 @@ std::optional<std::pair<int, int>> HvGridPaste(Model& m, HvGrid grid, HvGridText
                                                std::string_view clip)
 {
     if (!HvBlockStartValid(c1, r1)) return std::nullopt;
-    const auto table = HvSplitClipText(clip);
+    const GridTabTable table = GridSplitTabs(QString::fromStdString(std::string(clip)));
     std::optional<std::pair<int, int>> moved;
-    if (!table.empty()) {
-        const int lines = static_cast<int>(table.size());
-        const int width = static_cast<int>(table.front().size());
+    if (table.lines > 0) {
+        const int lines = table.lines;
+        const int width = table.cols;
         const int lastCol = LastCol(m), lastRow = texts.dataRows();
         for (int l = 0; l < lines && r1 + l <= lastRow; ++l) {
             for (int k = 0; k < width && c1 + k <= lastCol; ++k) {
                 const int row = r1 + l, col = c1 + k;
-                texts.setText(row, col, table[static_cast<std::size_t>(l)][static_cast<std::size_t>(k)]);
+                texts.setText(row, col, table.cell(l, k).toStdString());
                 HvPasteStore(m, grid, row, col, texts.text(row, col));
             }
         }

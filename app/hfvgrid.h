@@ -125,12 +125,6 @@ std::optional<std::pair<int, int>> HvEnterMove(int row, int col, int dataRows = 
 
 // ---- clipboard commands of the edit menu (grid rows and columns as the grid counts them)
 
-// The clipboard text split into its cells: lines end at CR LF (nothing after the last CR LF gives
-// no line, an empty line between two does); blanks (spaces only) trimmed off every line and cell;
-// the column count is one more than the TABs of the first line, short lines padded with "", long
-// ones cut. lines[l][k] is cell k of line l; no lines for a blank text.
-std::vector<std::vector<std::string>> HvSplitClipText(std::string_view text);
-
 // The block text of cells (r1..r2, c1..c2): the texts as shown, TAB between the cells of a row and
 // CR LF after every row. Empty when the block starts in the fixed row or column.
 std::string HvGridCopy(const HvGridTexts& texts, int c1, int c2, int r1, int r2);
@@ -139,7 +133,8 @@ std::string HvGridCopy(const HvGridTexts& texts, int c1, int c2, int r1, int r2)
 // the block starts in the fixed row or column.
 std::string HvGridCut(Model& m, HvGrid grid, HvGridTexts& texts, int c1, int c2, int r1, int r2);
 // Paste `clip` (the clipboard's text, "" when it holds none) with its top-left cell at (r1, c1):
-// the lines and cells within the grid written and stored by the leading-number rule, no checks,
+// split by GridSplitTabs (gui/grideditmenu.h), the lines and cells within the grid written and
+// stored by the leading-number rule, no checks,
 // then the grid redrawn (Hdisp / Hdisp2 with 2). Returns the new current cell (the last cell
 // written), or nothing when nothing was pasted or the start lies in the fixed row or column.
 std::optional<std::pair<int, int>> HvGridPaste(Model& m, HvGrid grid, HvGridTexts& texts, int c1, int r1,
