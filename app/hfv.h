@@ -16,8 +16,10 @@
 #include <string_view>
 #include <utility>
 
+#include "core/calc/leveltable.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
+#include "gui/grideditmenu.h"
 #include "gui/navigator.h"
 #include "gui/numericfield.h"
 #include "gui/screenstate.h"
@@ -26,9 +28,8 @@
 
 namespace kelvo::gui {
 
-// ReturnContext while the planned-sediment tool runs for this screen (the simplified method's is
-// kFromLevelTable, 9).
-inline constexpr int16_t kReturnFromSedimentTool = 5;
+// ReturnContext while a tool runs for this screen: kReturnFromSedimentTool (5, the planned-sediment
+// tool) and kReturnFromRoughVolume (9, the simplified method), core/model/runvalues.h.
 
 // Window height (twips) set on every activation.
 inline constexpr int kLevelTableWindowHeight = 9720;
@@ -56,18 +57,8 @@ inline constexpr std::string_view kSillMask = "###0.000";              // Label2
 inline constexpr std::string_view kSedimentResultMask = "####,##0";    // Label34
 inline constexpr std::string_view kRoughVolumeMask = "##,###,##0";     // Label15
 
-// Messages of "次画面" and of the fields.
-inline const std::string kFirstVolumeMessage = "水位･容量入力では､最初の容量は０を入力のこと";
-inline const std::string kLastLevelHead = "最後の水位は\r\n洪水吐き(HWL=";  // + crest (shortest decimal) + tail
-inline const std::string kLastLevelTail = "m)敷高か敷高より大きいこと";
-inline const std::string kPitAreaMessage = "桝の内面積は\r\n0または0より大きい整数値を入力のこと";
-inline const std::string kSedimentVolumeMessage = "堆砂量は\r\n0より大きく湛水容量より小さい数値を入力のこと";
-inline const std::string kBottomLevelMessage = "底の敷高は\r\n水位底より大きい数値を入力のこと";
-inline const std::string kPitchMessage = "計算水位ﾋﾟｯﾁは\r\n0より大きい数値を入力のこと";
-// The automatic table.
-inline const std::string kAutoTableQuestion = "入力されているデータがあります\r\n自動作成を行いますか";
-// The automatic table when the crest is not above the bottom (no table can be built).
-inline const std::string kAutoTableHeightMessage = "洪水吐き敷高は\r\n池底より大きい数値であること";
+// Messages of "次画面", the fields and the automatic table: the table rules' (core/calc/leveltable.h),
+// besides the first-volume message of the model (kHvFirstVolumeNotZero).
 
 // What the form redraws of a grid after an event (the strongest asked since the last take).
 enum class HvGridRefresh {
@@ -177,6 +168,12 @@ public:
     std::string cutCells(HvGrid grid, int c1, int c2, int r1, int r2);
     std::string copyCells(HvGrid grid, int c1, int c2, int r1, int r2) const;
     void pasteCells(HvGrid grid, int c1, int r1, std::string_view clip);
+    // The same commands when the edit menu (gui/grideditmenu.h) writes the grid itself: its hooks
+    // clear (cut: the cell's text and model field emptied), store (paste: the written text stored)
+    // and redraw (Hdisp / Hdisp2 with 2) keep the texts and the model in step with the grid.
+    void clearCell(HvGrid grid, int row, int col);
+    void storePasted(HvGrid grid, int row, int col, std::string_view text);
+    void cellsChanged(HvGrid grid);
 
     // --- Row commands and the automatic table ---
     void insertRow();   // "一行追加" (Command8): InsertDelete at HvSelRow; refused when 100 rows are full
@@ -213,9 +210,9 @@ private:
     void recalc();
     // The checks of a commit on the whole table of `grid` (committed row `row`); true when both pass.
     bool commitChecks(HvGrid grid, int row);
-    // Beeps when asked, shows `message`, InputErrorShown := 1 (for "次画面").
-    void refuseNext(const std::string& message, bool beep = true);
-    std::optional<std::string> fieldRefusal(std::string_view name) const;
+    // fb laid out again when its rows differ from HvGridFbRows, then Hdisp2 with `k`.
+    void showUsed(int k);
+    void refuse(std::string_view message, bool beep);
 
     Model& m_;
     Prompt& prompt_;
@@ -232,5 +229,9 @@ private:
     // The last press of "次画面" showed the last-level message (its next press passes that check once).
     bool lastLevelShown_ = false;
 };
+
+// The edit menu's hooks of `grid` over the controller (clear, store, redraw); the form adds its
+// `run` (its error boundary and refresh) before it attaches the menu.
+GridEditHooks LevelTableEditHooks(LevelTableInput& c, HvGrid grid);
 
 }  // namespace kelvo::gui

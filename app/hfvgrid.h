@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/calc/leveltable.h"
 #include "core/model/model.h"
 
 namespace kelvo::gui {
@@ -25,8 +26,9 @@ class FlexGrid;
 
 // ---- constants
 
-// The grids' data rows (HvGridFaRows, HvGridFbRows): every load sets both to this.
-inline constexpr int kHvGridRows = 100;
+// The grids' data rows as every load sets them (HvGridFaRows; HvGridFbRows may grow beyond it when
+// the sediment recalculation makes the used table longer).
+inline constexpr int kHvGridRows = kHvRowsMax;
 // Width (twips) of the row-number column and of every data column.
 inline constexpr int kHvNumberColumnTw = 500;
 inline constexpr int kHvDataColumnTw = 1700;
@@ -35,11 +37,7 @@ inline constexpr int kHvAreaGridTw = 5800;
 inline constexpr int kHvVolumeGridTw = 4100;
 // Back colour of the computed volume column (light cyan, palette entry 11).
 inline constexpr int kHvComputedColour = 11;
-
-// FormatR masks of the cells.
-inline constexpr std::string_view kHvLevelMask = "###0.000";
-inline constexpr std::string_view kHvAreaMask = "######0.000";
-inline constexpr std::string_view kHvVolumeMask = "#########0.000";
+// The cell masks are the table rules' (kHvLevelMask, kHvAreaMask, kHvVolumeMask).
 
 // Headings of row 0.
 inline constexpr std::string_view kHvNumberHeading = "番号";
@@ -47,11 +45,9 @@ inline constexpr std::string_view kHvLevelHeading = "    水位(m)";
 inline constexpr std::string_view kHvAreaHeading = "   水面積(㎡)";
 inline constexpr std::string_view kHvVolumeHeading = "   容量(m3)";
 
-// The grid of a table, by its number in the edit menu.
-enum class HvGrid {
-    Entered = 1,  // "fa": HvEnt*, HvEntRowCount
-    Used = 2,     // "fb": HvUsed*, HvUsedRowCount
-};
+// The grid of a table (grid number 1 of the edit menu is fa, the entered table; 2 is fb, the used
+// table).
+using HvGrid = HvTable;
 
 // ---- layouts
 
@@ -59,7 +55,7 @@ struct HvGridColumn {
     int widthTw = 0;
     std::string heading;  // text of row 0
     std::string mask;     // FormatR mask of the data cells; "" for the row-number column
-    bool computed = false;  // the volume column of level-and-area input (light cyan, rows 0..100)
+    bool computed = false;  // the volume column of level-and-area input (light cyan, every row)
 };
 
 struct HvGridLayout {
@@ -72,91 +68,85 @@ struct HvGridLayout {
     int cols() const { return static_cast<int>(columns.size()); }
 };
 
-// The layout of either grid for input mode `mode`: kHvLevelArea gives 4 columns (number, level,
-// area, computed volume) 5800 wide; any other mode 3 columns (number, level, volume) 4100 wide.
-HvGridLayout HvGridLayoutFor(int16_t mode);
+// The layout of either grid for input mode `mode` with `dataRows` data rows (HvGridFaRows or
+// HvGridFbRows): kHvLevelArea gives 4 columns (number, level, area, computed volume) 5800 wide;
+// any other mode 3 columns (number, level, volume) 4100 wide.
+HvGridLayout HvGridLayoutFor(int16_t mode, int dataRows = kHvGridRows);
 
 // ---- cell texts
 
-// The texts of one grid's cells, rows 0..100, columns 0..3 (column 3 unused in level-and-volume
-// input). A fresh value holds the headings of `mode`, the row numbers "1".."100" in column 0 and
-// blank data cells.
+// The texts of one grid's cells, rows 0..dataRows, columns 0..3 (column 3 unused in
+// level-and-volume input). A fresh value holds the headings of `mode`, the row numbers in column 0
+// and blank data cells.
 class HvGridTexts {
 public:
-    explicit HvGridTexts(int16_t mode = kHvLevelArea);
+    explicit HvGridTexts(int16_t mode = kHvLevelArea, int dataRows = kHvGridRows);
 
-    // The text of cell (row 0..100, col 0..3); "" outside.
+    int dataRows() const { return rows_; }
+    // The text of cell (row 0..dataRows, col 0..3); "" outside.
     const std::string& text(int row, int col) const;
     // Sets cell (row, col); ignored outside the grid.
     void setText(int row, int col, std::string text);
-    // Headings and row numbers for `mode`, every data cell blank (the layout step of the load and
-    // of the input-mode switch).
-    void reset(int16_t mode);
-    // Blanks the data cells of rows first..last (clipped to 1..100).
+    // Headings and row numbers for `mode` and `dataRows`, every data cell blank (the layout step of
+    // the load and of the input-mode switch).
+    void reset(int16_t mode, int dataRows = kHvGridRows);
+    // Blanks the data cells of rows first..last (clipped to the data rows).
     void blankRows(int first, int last);
 
     static constexpr int kCols = 4;
 
 private:
-    std::vector<std::string> cells_;  // (kHvGridRows + 1) x kCols, row-major
+    int rows_ = 0;
+    std::vector<std::string> cells_;  // (rows_ + 1) x kCols, row-major
 };
 
-// Hdisp (Entered) and Hdisp2 (Used) with argument `k` (1 or 2): with k = 2 the table's row count
-// is first re-derived as its last filled row; then rows 1..count are written (level "###0.000";
-// area "######0.000" and the volume by the volume rule, also stored, in level-and-area input;
-// the volume "#########0.000" in level-and-volume input). Hdisp blanks the data cells of the rows
-// after the count; Hdisp2 leaves them as they are.
-void HvDisplay(Model& m, HvGrid grid, HvGridTexts& texts, int k);
+// Hdisp (Entered) and Hdisp2 (Used) with argument `k` (1 or 2): the table rules' model part
+// (HvDisplayPrepare: with k = 2 the row count re-derived; in level-and-area input the volumes
+// recomputed), then rows 1..count written with their masks. Hdisp blanks the data cells of the
+// rows after the count; Hdisp2 leaves them as they are.
+void HvGridDisplay(Model& m, HvGrid grid, HvGridTexts& texts, int k);
 
-// ---- storing a committed cell
+// ---- a committed cell
 
-// Stores the text of committed cell (row 1..100, col) of `grid` into the grid's table of the
-// current pond: column 1 the level, column 2 the area (level and area) or the volume (level and
-// volume), each read by the leading-number rule; the cell then shows the stored value with its
-// mask. Any other column only takes the text. Returns whether a value was stored.
-bool StoreHvCell(Model& m, HvGrid grid, HvGridTexts& texts, int row, int col, std::string_view text);
+// The commit's store of cell (row, col) holding `text`: the cell takes the text; columns 1 and 2
+// store their value (HvStoreCell) and the cell shows it with its mask. Returns whether a value was
+// stored.
+bool HvGridStoreCell(Model& m, HvGrid grid, HvGridTexts& texts, int row, int col, std::string_view text);
 
-// The read-back of the whole grid after a committed cell (and on the grid's MouseUp): the levels
-// of all 100 rows from column 1; then column 2 row by row until the first row after row 1 whose
-// number is 0, which ends the table before it; in level-and-area input the volumes by the volume
-// rule, stored and written into column 3. Sets the table's row count and returns it.
-int HvReadBack(Model& m, HvGrid grid, HvGridTexts& texts);
+// The read-back of the whole grid (HvReadBack over the texts of columns 1 and 2 of every data
+// row); in level-and-area input the volume cells of rows 1..count show the recomputed volumes.
+// Returns the new row count.
+int HvGridReadBack(Model& m, HvGrid grid, HvGridTexts& texts);
 
-// Where Enter moves after a commit in (row, col): from column 1 to column 2 of the row; from
-// column 2 to column 1 of the next row (no move on row 100); from any other column nowhere.
-std::optional<std::pair<int, int>> HvEnterMove(int row, int col);
-
-// ---- checks of a commit
-
-// "水位の入力{H(i)>=H(i-1)}が間違っています" (also kHvLevelsFalling of the model).
-inline const std::string kHvRisingLevelsMessage = "水位の入力{H(i)>=H(i-1)}が間違っています";
-// The first-level message: kHvFirstLevelHead + the lowest sill in its shortest decimal form + kHvFirstLevelTail.
-inline const std::string kHvFirstLevelHead = "最初の水位は\r\n下段オリフィスの敷高(";
-inline const std::string kHvFirstLevelTail = "m)と\r\n同じ値を入力のこと";
+// Where Enter moves after a commit in (row, col) of a grid of `dataRows` data rows: from column 1
+// to column 2 of the row; from column 2 to column 1 of the next row (no move on the last row);
+// from any other column nowhere.
+std::optional<std::pair<int, int>> HvEnterMove(int row, int col, int dataRows = kHvGridRows);
 
 // ---- clipboard commands of the edit menu (grid rows and columns as the grid counts them)
 
 // The block text of cells (r1..r2, c1..c2): the texts as shown, TAB between the cells of a row and
 // CR LF after every row. Empty when the block starts in the fixed row or column.
-std::string HvCopyCells(const HvGridTexts& texts, int c1, int c2, int r1, int r2);
-// Cut: the block text as above (the caller puts it on the clipboard); the cells blanked, their
-// levels and areas (level and area) or volumes (level and volume) zeroed, then the grid redrawn
-// (Hdisp / Hdisp2 with 2). Nothing when the block starts in the fixed row or column.
-std::string HvCutCells(Model& m, HvGrid grid, HvGridTexts& texts, int c1, int c2, int r1, int r2);
+std::string HvGridCopy(const HvGridTexts& texts, int c1, int c2, int r1, int r2);
+// Cut: the block text as above (the caller puts it on the clipboard); the cells blanked, the
+// model fields behind them zeroed, then the grid redrawn (Hdisp / Hdisp2 with 2). Nothing when
+// the block starts in the fixed row or column.
+std::string HvGridCut(Model& m, HvGrid grid, HvGridTexts& texts, int c1, int c2, int r1, int r2);
 // Paste `clip` (the clipboard's text, "" when it holds none) with its top-left cell at (r1, c1):
-// the lines and cells within the grid written and stored by the leading-number rule, no checks,
+// split by GridSplitTabs (gui/grideditmenu.h), the lines and cells within the grid written and
+// stored by the leading-number rule, no checks,
 // then the grid redrawn (Hdisp / Hdisp2 with 2). Returns the new current cell (the last cell
 // written), or nothing when nothing was pasted or the start lies in the fixed row or column.
-std::optional<std::pair<int, int>> HvPasteCells(Model& m, HvGrid grid, HvGridTexts& texts, int c1, int r1,
-                                                std::string_view clip);
+std::optional<std::pair<int, int>> HvGridPaste(Model& m, HvGrid grid, HvGridTexts& texts, int c1, int r1,
+                                               std::string_view clip);
 
 // ---- the applier
 
-// Lays `layout` out on `grid`: rows, columns, one fixed row and column, widths, the volume
-// column's light cyan (rows 0..100) when the layout has it, left-top alignment of the current cell.
+// Lays `layout` out on `grid`: rows, columns, one fixed row and column, widths, headings, row
+// numbers, the volume column's light cyan (every row) when the layout has it.
 void ApplyHvGridLayout(FlexGrid& grid, const HvGridLayout& layout);
-// Writes every cell text of `texts` that differs from the grid's into the grid (columns within
-// the grid's columns).
+// Writes every cell text of `texts` that differs from the grid's into the grid (within the grid's
+// rows and columns).
 void ApplyHvGridTexts(FlexGrid& grid, const HvGridTexts& texts);
 
 }  // namespace kelvo::gui
