@@ -20,6 +20,7 @@
 #include "gui/flexgrid.h"
 #include "gui/fonts.h"
 #include "gui/gridedit.h"
+#include "gui/grideditmenu.h"
 #include "gui/numericfield.h"
 #include "gui/optiongroup.h"
 #include "gui/sketchpicture.h"
@@ -130,6 +131,15 @@ const ControlRow kControls[] = {
     {"Frame6", ControlKind::Custom, "", kPondSketchPlace},
     {"Frame5", ControlKind::Custom, "", kLateralSketchPlace},
     {"Frame10", ControlKind::Custom, "", kLateralSketchPlace},
+    // the lateral sketches' orifice pipe and captions of the pit and the orifice (placed in code)
+    {"Line7_1", ControlKind::Line, "", {}, "Frame5"},
+    {"Line7_2", ControlKind::Line, "", {}, "Frame5"},
+    {"Label9_1", ControlKind::Label, kSketchPit, {}, "Frame5"},
+    {"Label8_2", ControlKind::Label, kSketchOrifice, {}, "Frame5"},
+    {"Line10_1", ControlKind::Line, "", {}, "Frame10"},
+    {"Line10_4", ControlKind::Line, "", {}, "Frame10"},
+    {"Label9_4", ControlKind::Label, kSketchPit, {}, "Frame10"},
+    {"Label8_3", ControlKind::Label, kSketchOrifice, {}, "Frame10"},
 
     // the buttons
     {"Command2", ControlKind::CommandButton, "完了", {7440, kButtonTop, 1000, kButtonHeight}, "", kNever, 18},
@@ -196,6 +206,7 @@ LevelTableForm::LevelTableForm(LevelTableInput& input, Prompt& prompt, const Scr
     control<QLabel>("Label18").setWordWrap(true);
     control<QLabel>("Label7").setWordWrap(true);
     placeRaisedParts();
+    placeSketchParts();
 
     wireFields();
     wireChoices();
@@ -219,6 +230,29 @@ void LevelTableForm::placeRaisedParts()
         const int left = Twips::FromPixels(fm.horizontalAdvance(QString::fromUtf8(r.after)));
         place(r.part, {left, r.down, r.width, r.height});
     }
+}
+
+// The controls of the lateral sketches where the drawing leaves room for them.
+void LevelTableForm::placeSketchParts()
+{
+    const LateralOutletPartsTw at = LateralOutletParts(kLateralSketchPlace.width, kLateralSketchPlace.height);
+    auto line = [this](const char* name, const SketchLineTw& l) {
+        place(name, {l.x2, l.y1, l.x1 - l.x2, l.y2 - l.y1});
+    };
+    auto caption = [this](const char* name, const SketchBoxTw& b) {
+        auto& label = control<QLabel>(name);
+        label.setFont(UiFont(kGothicFace, kSketchTextPoints));
+        label.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        place(name, {b.left, b.top, b.width, b.height});
+    };
+    line("Line7_1", at.pipeTop);
+    line("Line7_2", at.pipeBottom);
+    line("Line10_1", at.pipeTop);
+    line("Line10_4", at.pipeBottom);
+    caption("Label9_1", at.pitCaption);
+    caption("Label9_4", at.pitCaption);
+    caption("Label8_2", at.orificeCaption);
+    caption("Label8_3", at.orificeCaption);
 }
 
 // Each field: the controller's rule and value; Enter asks the controller where the focus goes;
@@ -296,9 +330,9 @@ void LevelTableForm::wireGrid(HvGrid which)
     connect(&g, &FlexGrid::mouseReleased, this, [this, which, &g](int button, int, int, int) {
         if (button == 1) run(kScreenWorkDoing, [this, which, &g] { input_.gridMouseUp(which, g.Row()); });
     });
-    connect(&g, &FlexGrid::mousePressed, this, [this, which](int button, int, int, int) {
-        if (button == 2) editMenu(which);
-    });
+    GridEditHooks hooks = LevelTableEditHooks(input_, which);
+    hooks.run = [this](const std::function<void()>& command) { run(kScreenWorkDoing, command); };
+    new GridEditMenu(&g, std::move(hooks));
     connect(&g, &FlexGrid::lostFocus, this,
             [this, which] { run(kScreenWorkDoing, [this, which] { input_.gridLeft(which); }); });
 }
@@ -311,13 +345,6 @@ void LevelTableForm::commitEdit(HvGrid which, bool onFocus)
     const bool enterMove = onFocus && g.Tag() == kGridTagEnter;
     if (onFocus) g.setTag(QString());
     input_.gridCommit(which, row, col, text.toStdString(), enterMove);
-}
-
-// The pop-up edit menu "編集" of a grid: the chosen command on the selection as it is when the
-// menu has closed.
-void LevelTableForm::editMenu(HvGrid which)
-{
-    (void)which;
 }
 
 // Leaves by `route`, unless it names a screen that cannot be shown (yet): then the screen stays
@@ -361,6 +388,8 @@ void LevelTableForm::refresh()
     apply(input_.state());
     // the note beside fa: whole in this screen's font, where the pond kind puts it
     place("Label18", input_.lateral() ? kNoteLateralPlace : kNotePlace);
+    // Frame10's orifice caption shows with Frame5's
+    setShown("Label8_3", input_.state().shown("Label8_2"));
     redrawGrid(HvGrid::Entered);
     redrawGrid(HvGrid::Used);
     const std::string focus = input_.takeFocus();

@@ -22,7 +22,7 @@ namespace kelvo::gui {
 class FlexGrid;
 
 // Caption of the frame of item 2 (the recalculation for a sediment or reservoir volume).
-inline const std::string kSedimentFrameCaption = "２．堆砂量･溜池量による再計算";
+inline constexpr const char* kSedimentFrameCaption = "２．堆砂量･溜池量による再計算";
 
 class LevelTableForm : public Form {
 public:
@@ -42,12 +42,12 @@ private:
     void wireButtons();
     void wireGrid(HvGrid which);
     void placeRaisedParts();
+    void placeSketchParts();
     void leave(const Route& route);
     void redrawGrid(HvGrid which);
     // Stores the open edit of the grid's floating box into its current cell; `onFocus` for the
     // commit when the grid gets the focus back (then the move after Enter).
     void commitEdit(HvGrid which, bool onFocus);
-    void editMenu(HvGrid which);
     void moveFocusLater(const std::string& name);
     FlexGrid& grid(HvGrid which) const;
     QLineEdit& box(HvGrid which) const;

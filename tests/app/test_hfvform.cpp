@@ -143,7 +143,7 @@ const StateCase kStates[] = {
          LateralPond(m, false, 2);
          m.HvEntRowCount(1, 1) = 1;
          m.RoughVolume = 5000;
-         m.ReturnContext = kFromLevelTable;
+         m.ReturnContext = kReturnFromRoughVolume;
      },
      [](ScreenHarness& h) { h.click("Command6"); }, 4, 0, {"Label15", "Command6", "Label16"}, {"Label34"}},
 };
