@@ -39,7 +39,7 @@ constexpr int16_t kSedimentRecalcOn = 1;   // "あり"
 constexpr int16_t kSedimentRecalcOff = 2;  // "なし"
 
 // The client area (twips); the window is 9720 twips high with its title bar.
-constexpr int kClientWidth = 13215, kClientHeight = 9390;
+constexpr int kClientWidth = 13455, kClientHeight = 9390;
 constexpr int kLabelHeight = 240;
 constexpr int kOptionHeight = 270;
 constexpr int kFieldHeight = 315;
@@ -54,7 +54,7 @@ constexpr TwipsPlace kFaPlace = {kGridLeft, 840, kHvGridWideTw, 3600};
 constexpr TwipsPlace kFbPlace = {kGridLeft, 4800, kHvGridWideTw, 3240};
 // The middle column (the input method, the row commands, the note, items 3 and 4) and the right
 // column (item 2, the tools; the sketches from 4800 down).
-constexpr int kMid = 6480, kRight = 9600, kRightEnd = 12975;
+constexpr int kMid = 6480, kRight = 9600, kRightEnd = 13215;
 // The sketch frames: the pond's, and the lateral pond's two.
 constexpr TwipsPlace kPondSketchPlace = {9960, 4800, kRightEnd - 9960, 3720};
 constexpr TwipsPlace kLateralSketchPlace = {9480, 4800, kRightEnd - 9480, 3720};
@@ -121,8 +121,8 @@ const ControlRow kControls[] = {
     {"Frame3", ControlKind::Custom, "", {kMid + 240, 5100, 2040, 630}},
     {"Option5", ControlKind::OptionButton, "入力した水位で", {0, 0, 2040, kOptionHeight}, "Frame3", kAllLayouts, 8},
     {"Option6", ControlKind::OptionButton, "任意のピッチで", {0, 330, 2040, kOptionHeight}, "Frame3", kAllLayouts, 9},
-    {"Label14", ControlKind::Label, "計算水位ピッチ(m)=", {kMid + 240, 5850, 1740, kLabelHeight}},
-    {"Text8", ControlKind::NumericField, "", {kMid + 2040, 5805, 780, kFieldHeight}, "", kAllLayouts, 10},
+    {"Label14", ControlKind::Label, "計算水位ピッチ(m)=", {kMid + 240, 5850, 1860, kLabelHeight}},
+    {"Text8", ControlKind::NumericField, "", {kMid + 2160, 5805, 780, kFieldHeight}, "", kAllLayouts, 10},
     // 4. the bottom level
     {"Label7", ControlKind::Label, "", {kMid, 6300, 2940, 540}},
     {"Text5", ControlKind::NumericField, "", {kMid + 2040, 6900, 960, kFieldHeight}, "", kAllLayouts, 11},
@@ -142,11 +142,11 @@ const ControlRow kControls[] = {
     {"Label8_3", ControlKind::Label, kSketchOrifice, {}, "Frame10"},
 
     // the buttons
-    {"Command2", ControlKind::CommandButton, "完了", {7440, kButtonTop, 1000, kButtonHeight}, "", kNever, 18},
-    {"Command1", ControlKind::CommandButton, "当初", {8520, kButtonTop, 1000, kButtonHeight}, "", kAllLayouts, 17},
-    {"Command4", ControlKind::CommandButton, "ﾒﾆｭｰ", {9600, kButtonTop, 1000, kButtonHeight}, "", kAllLayouts, 16},
-    {"Command20", ControlKind::CommandButton, "前画面", {10680, kButtonTop, 1080, kButtonHeight}, "", kAllLayouts, 15},
-    {"Command21", ControlKind::CommandButton, "次画面", {11880, kButtonTop, 1080, kButtonHeight}, "", kAllLayouts, 14},
+    {"Command2", ControlKind::CommandButton, "完了", {7680, kButtonTop, 1000, kButtonHeight}, "", kNever, 18},
+    {"Command1", ControlKind::CommandButton, "当初", {8760, kButtonTop, 1000, kButtonHeight}, "", kAllLayouts, 17},
+    {"Command4", ControlKind::CommandButton, "ﾒﾆｭｰ", {9840, kButtonTop, 1000, kButtonHeight}, "", kAllLayouts, 16},
+    {"Command20", ControlKind::CommandButton, "前画面", {10920, kButtonTop, 1080, kButtonHeight}, "", kAllLayouts, 15},
+    {"Command21", ControlKind::CommandButton, "次画面", {12120, kButtonTop, 1080, kButtonHeight}, "", kAllLayouts, 14},
 };
 
 

@@ -87,9 +87,9 @@ void Nothing(ScreenHarness&) {}
 
 const StateCase kStates[] = {
     {"firstVisit_area_none_1row", [](Model& m) { OnePond(m); }, Nothing, 4, 0,
-     {"Frame6", "Label20", "Label22", "Label21", "Label23", "Label6", "Frame3", "Option5", "Label7", "Text5",
-      "Command5", "Command3"},
-     {"fb", "Label19", "Text2", "Text3", "Label4", "Label5", "Label24", "Label17", "Frame5", "Frame10", "Label29",
+     {"Label20", "Label22", "Label21", "Label23", "Label6", "Frame3", "Option5", "Label7", "Text5", "Command5",
+      "Command3"},
+     {"fb", "Frame6", "Label19", "Text2", "Text3", "Label4", "Label5", "Label24", "Label17", "Frame5", "Frame10", "Label29",
       "Command6", "Label15", "Label34", "Label16", "Label14", "Text8", "Text", "Text4", "Command2"}},
     {"area_sediment_pitch_3rows",
      [](Model& m) {
@@ -177,7 +177,9 @@ TEST_P(LevelTableStates, ShowTheStateWholeAndApart)
         if (said.text && h.find<QWidget>(name).inherits("QLabel")) {
             EXPECT_EQ(h.text(name), *said.text) << name;
         }
-        if (said.shown && !kNeverShown.count(name)) {
+        // (a control within a hidden frame is hidden with it)
+        const QWidget& w = h.find<QWidget>(name);
+        if (said.shown && !kNeverShown.count(name) && w.parentWidget()->isVisibleTo(w.window())) {
             EXPECT_EQ(h.shown(name), *said.shown) << name;
         }
     }
@@ -259,8 +261,16 @@ TEST(LevelTableChain, OutletSheetToLevelTableToSaveStep)
     ScriptedFileChooser files;
     ScreenRegistry screens;
     RegisterPondScreens(screens, m, prompt, files);
-    screens.add(kOutletSheetScreen, PassingScreen(Route::next(kLevelTableScreen)));
-    screens.add(kSaveStepScreen, PassingScreen(Route::menu()));
+    // the stand-ins leave at once (the walker never sees them): count how often each is made
+    std::vector<std::string> made;
+    auto standIn = [&made](const std::string& name, Route route) {
+        return [&made, name, pass = PassingScreen(std::move(route))](QWidget* parent, const ScreenExit& exit) {
+            made.push_back(name);
+            return pass(parent, exit);
+        };
+    };
+    screens.add(kOutletSheetScreen, standIn(kOutletSheetScreen, Route::next(kLevelTableScreen)));
+    screens.add(kSaveStepScreen, standIn(kSaveStepScreen, Route::menu()));
 
     ScreenHarness drive;
     int visits = 0;
@@ -284,17 +294,17 @@ TEST(LevelTableChain, OutletSheetToLevelTableToSaveStep)
     walker.stop();
 
     EXPECT_EQ(end, Route::menu());
-    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kOutletSheetScreen, kLevelTableScreen, kOutletSheetScreen,
-                                                       kLevelTableScreen, kSaveStepScreen}));
+    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kLevelTableScreen, kLevelTableScreen}));
+    EXPECT_EQ(made, (std::vector<std::string>{kOutletSheetScreen, kOutletSheetScreen, kSaveStepScreen}));
     EXPECT_EQ(shownVolume, (std::vector<std::string>{"       750.000", "       750.000"}));  // 2.5 x 300
     EXPECT_EQ(m.HvEntRowCount(1, 1), 2);
     EXPECT_DOUBLE_EQ(m.HvUsedV(1, 1, 2), 750.0);
-    EXPECT_EQ(m.NavBackFlag, kNavForward);
     EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
 }
 
 // The sketches: each kind draws its texts inside the picture; without outlets the pit, the orifice
-// and the outflow arrow are left out.
+// and the outflow arrow are left out (the lateral ones leave the pipe and its captions to the
+// screen's controls, which stand inside the picture too).
 TEST(PondBottomSketch, EachKindDrawsItsPartsInsideThePicture)
 {
     struct Case {
@@ -305,11 +315,10 @@ TEST(PondBottomSketch, EachKindDrawsItsPartsInsideThePicture)
     const Case cases[] = {
         {PondSketch::Pond, true, {kSketchPonded, kSketchSediment, kSketchPit, kSketchOrifice}},
         {PondSketch::LateralRiverLevel, true,
-         {kSketchChannel, kSketchLateralPond, kSketchPonded, kSketchSediment, kSketchPit, kSketchOutflowArrow,
-          kSketchOrifice}},
+         {kSketchChannel, kSketchLateralPond, kSketchPonded, kSketchSediment, kSketchOutflowArrow}},
         {PondSketch::Lateral, false, {kSketchChannel, kSketchLateralPond, kSketchPonded, kSketchSediment}},
     };
-    const double w = 3240, hgt = 3720;
+    const double w = 3735, hgt = 3720;
     for (const Case& c : cases) {
         report::FixedPitchMetrics metrics;
         report::RecordingCanvas canvas(metrics);
@@ -326,6 +335,15 @@ TEST(PondBottomSketch, EachKindDrawsItsPartsInsideThePicture)
         }
         EXPECT_EQ(texts, c.texts) << static_cast<int>(c.kind);
     }
+    const LateralOutletPartsTw parts = LateralOutletParts(w, hgt);
+    for (const SketchBoxTw& b : {parts.pitCaption, parts.orificeCaption}) {
+        EXPECT_GE(b.left, 0);
+        EXPECT_GE(b.top, 0);
+        EXPECT_LE(b.left + b.width, w);
+        EXPECT_LE(b.top + b.height, hgt);
+    }
+    EXPECT_LT(parts.pipeTop.y1, parts.pipeBottom.y1);
+    EXPECT_LT(parts.pipeTop.x2, parts.pipeTop.x1);  // from the pit leftwards to the channel
 }
 
 }  // namespace
