@@ -31,7 +31,7 @@ namespace kelvo::gui {
 namespace {
 
 // The grids are wider than their columns by the vertical scroll bar of their 100 data rows.
-constexpr int kGridScrollBarTw = 300;
+constexpr int kGridScrollBarTw = 60;
 constexpr int kHvGridWideTw = kHvAreaGridTw + kGridScrollBarTw;
 
 // SedimentRecalc: the recalculation for a sediment or reservoir volume.
@@ -82,7 +82,7 @@ const ControlRow kControls[] = {
      kNoTab, "カーソルのある行が削除される"},
     {"Command10", ControlKind::CommandButton, "数値消去", {kMid + 2040, 1560, 1000, kCommandHeight}, "", kAllLayouts,
      kNoTab, "データをすべて０にします。誤って必要なデータを消さないように！"},
-    {"Label18", ControlKind::Label, "", {kMid, 2760, 2160, 1035}},
+    {"Label18", ControlKind::Label, "", {kMid, 2760, 2040, 1035}},
 
     // 2. the recalculation for a sediment or reservoir volume, with the pit area and the volume
     {"Frame2", ControlKind::Frame, kSedimentFrameCaption, {kRight, 840, kRightEnd - kRight, 600}},
@@ -167,8 +167,8 @@ constexpr RaisedPart kRaisedParts[] = {
 };
 
 // The note beside fa: its place by pond kind (its four or two lines whole in the screen's font).
-constexpr TwipsPlace kNotePlace = {kMid, 2760, 2160, 1035};
-constexpr TwipsPlace kNoteLateralPlace = {kMid, 3120, 2160, 525};
+constexpr TwipsPlace kNotePlace = {kMid, 2760, 2040, 1035};
+constexpr TwipsPlace kNoteLateralPlace = {kMid, 3120, 2040, 525};
 
 constexpr std::array<const char*, 4> kFields = {"Text2", "Text3", "Text5", "Text8"};
 
