@@ -163,7 +163,7 @@ TEST(LevelTableLoad, SedimentOptionRecalculatesOnLoad)
 {
     // S = 100 over a pit of 4 m2: sediment level 10.575 with the area 248.062 found in single precision.
     Screen s;
-    s.Rows({{10, 4}, {11, 400}, {12, 900}});
+    s.Rows({{10, 100}, {11, 400}, {12, 900}});
     s.m.SedimentRecalc(1, 1) = 1;
     s.m.PitArea(1, 1) = 4;
     s.m.SedimentVolume(1, 1) = 100;
@@ -351,7 +351,7 @@ TEST(LevelTableFields, EnterChecksAndFocus)
 TEST(LevelTableFields, LeavingWhileAMessageOfNextStands)
 {
     Screen s;
-    s.Rows({{10, 4}, {11, 400}, {12, 900}});
+    s.Rows({{10, 100}, {11, 400}, {12, 900}});
     s.m.SedimentRecalc(1, 1) = 1;
     s.m.PitArea(1, 1) = 4;
     s.c.load();

@@ -211,7 +211,7 @@ TEST_F(HvGridTest, ApplierLaysOutAndWritesTexts)
     EXPECT_EQ(grid.Cols(), 4);
     EXPECT_EQ(grid.FixedRows(), 1);
     EXPECT_EQ(grid.FixedCols(), 1);
-    EXPECT_EQ(grid.ColWidth(2), 1700);
+    EXPECT_NEAR(grid.ColWidth(2), 1700, 15);  // twips, whole pixels
     EXPECT_EQ(grid.TextMatrix(0, 1), QString("    水位(m)"));
     EXPECT_EQ(grid.TextMatrix(100, 0), QString("100"));
     EXPECT_EQ(grid.CellBackColor(100, 3), Palette16(kHvComputedColour));
