@@ -628,4 +628,12 @@ void BasinInput::peakCutNote()
 
 void BasinInput::basinNote() { prompt_.message(kBasinNoteMessage); }
 
+void BasinInput::zoneStored(int16_t zone)
+{
+    if (guideline_ || (zone != kBasinZoneInfil && zone != kBasinZoneDirect)) return;
+    const bool input = zone == kBasinZoneInfil;
+    for (const std::string& n : GeneralInfilHeadingLabels(m_, input))
+        state_.setBackColour(n, input ? kLightGreen : kWindowBackColour);
+}
+
 }  // namespace kelvo::gui

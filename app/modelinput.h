@@ -266,6 +266,12 @@ private:
     std::pair<int, int> cell_{0, 1};
     int dtChange_ = kDtChangeNo;
     bool activated_ = false;
+
+public:
+    // General screen: a zone stored by a cell edit colours the infiltration headings, as input
+    // headings for zone 1 (Daicolor2), in the window's colour for zone 2 (Daicolor1); any other
+    // zone, and the guideline screen, change nothing.
+    void zoneStored(int16_t zone);
 };
 
 }  // namespace kelvo::gui
