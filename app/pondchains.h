@@ -30,6 +30,8 @@ inline const std::string kOutletSheetScreen = "horyusisetu";       // outlet fac
 inline const std::string kOutletInfilSheetScreen = "horyusisetuSinto";  // outlet facilities, infiltration guideline
 inline const std::string kTwoTankPondScreen = "ToshiGataIke";      // two-tank pond
 inline const std::string kLateralChannelScreen = "Kelvo2Ikadojoken";  // second mode: channel conditions of a lateral-overflow pond
+inline const std::string kRiverConditionsScreen = "kadojoken";     // river conditions (river level considered)
+inline const std::string kRiverOutletSheetScreen = "Kadohoryusisetu";  // outlet sheet under the river level
 
 // The chains by PrintJobKind: a pond's and the stand-alone tools' (simplified method, planned
 // sediment, design infiltration, probability rainfall).

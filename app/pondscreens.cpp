@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/fileoutform.h"
+#include "app/hfvform.h"
 #include "app/hydogameninputform.h"
 #include "app/ikyodo1form.h"
 #include "app/ikyodo1inputform.h"
@@ -20,6 +21,7 @@
 #include "app/modelinputform.h"
 #include "app/pondchains.h"
 #include "app/sekkeishuruiform.h"
+#include "app/startchain.h"
 #include "app/tippeakcut.h"
 #include "app/zikeinkeiform.h"
 #include "gui/print/printers.h"
@@ -83,6 +85,10 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
     screens.add(kRainfallScreen, [&m, &prompt, canOpen](QWidget* parent, const ScreenExit& exit) {
         return std::make_unique<OwnedScreen<RainfallConditionsForm, RainfallConditions>>(
             RainfallConditions(m, prompt), prompt, exit, canOpen, parent);
+    });
+    screens.add(kLevelTableScreen, [&m, &prompt, canOpen](QWidget* parent, const ScreenExit& exit) {
+        return std::make_unique<OwnedScreen<LevelTableForm, LevelTableInput>>(LevelTableInput(m, prompt), prompt, exit,
+                                                                              canOpen, parent);
     });
     screens.add(kSaveStepScreen, [&m, &prompt, &files, tools, canOpen](QWidget* parent, const ScreenExit& exit) {
         return std::make_unique<OwnedScreen<SaveStepForm, SaveStep>>(SaveStep(m, prompt, files, tools), prompt, exit,
