@@ -172,6 +172,33 @@ std::string StoreNumber(Model& m, const ColumnSlot& slot, int r, std::string_vie
 
 std::string DefaultAreaName(int r) { return std::string(kDefaultAreaNamePrefix) + std::to_string(r); }
 
+// The general grid's zone rule by facility class: classes 1 and 3 turn a zone of 0 into 2; classes
+// 2, 4 and 5 have only the direct-runoff zone; any other class keeps the zone.
+int16_t ZoneOfClass(int16_t zone, int16_t nodeClass)
+{
+    switch (nodeClass) {
+    case kFacilityClassInfilType:
+    case kFacilityClassMixed: return zone == 0 ? kBasinZoneDirect : zone;
+    case kFacilityClassStorage:
+    case kFacilityClassOldLayout:
+    case kFacilityClassNone: return kBasinZoneDirect;
+    default: return zone;
+    }
+}
+
+// The slot behind column `col` of the layout's grid for the current table kind; none for a column
+// the layout lacks, the row-number column and the guideline grid's zone column.
+ColumnSlot BasinSlot(const Model& m, const BasinGridLayout& layout, int col)
+{
+    if (col < 1 || col >= layout.cols()) return {};
+    const int16_t kind = m.InfilTableKind(m.CurStage, m.CurPond);
+    if (layout.screen == BasinScreen::Guideline) {
+        if (col == kZoneCol) return {};
+        return GuidelineSlot(kind, col);
+    }
+    return GeneralSlot(kind, col);
+}
+
 // --- layout tables
 
 struct InfilColumn {
@@ -303,6 +330,7 @@ BasinGridLayout GeneralGridLayout(const Model& m)
                                  : std::span<const GeneralColumn>(kGeneralAmountCols);
     for (const GeneralColumn& c : table) l.columns.push_back({c.widthTw, "", c.heading, c.mask, true});
     l.widthTw = unitRates ? kGeneralUnitRatesWidthTw : kGeneralAmountsWidthTw;
+    l.rowHeightTw = kGeneralRowHeightTw;
     return l;
 }
 
@@ -440,17 +468,7 @@ BasinCellStore StoreGeneralCell(Model& m, int gridRow, int col, std::string_view
         // A zone beyond the 16-bit range is not stored; the cell shows the zone kept.
         const double typed = RoundHalfEven(Val(text));
         if (typed >= INT16_MIN && typed <= INT16_MAX) {
-            zone = static_cast<int16_t>(typed);
-            switch (m.NodeClass) {
-            case kFacilityClassInfilType:
-            case kFacilityClassMixed:
-                if (zone == 0) zone = kBasinZoneDirect;
-                break;
-            case kFacilityClassStorage:
-            case kFacilityClassOldLayout:
-            case kFacilityClassNone: zone = kBasinZoneDirect; break;
-            default: break;
-            }
+            zone = ZoneOfClass(static_cast<int16_t>(typed), m.NodeClass);
             res.stored = true;
         }
         res.cellText = FormatR(zone, kZoneMask);
@@ -464,6 +482,54 @@ BasinCellStore StoreGeneralCell(Model& m, int gridRow, int col, std::string_view
     }
     m.BasinRowCount(st, p) = LeadingCompleteRows(m);
     return res;
+}
+
+// ---- cut and paste of cells
+
+bool CutBasinCell(Model& m, const BasinGridLayout& layout, int gridRow, int col)
+{
+    const int r = BasinRowOfGridRow(layout.screen, gridRow);
+    if (r < 1 || r > kBasinRowsMax) return false;
+    const int st = m.CurStage;
+    const int p = m.CurPond;
+    const ColumnSlot slot = BasinSlot(m, layout, col);
+    switch (slot.kind) {
+    case ColumnSlot::Kind::Zone: m.BasinRowZone(st, p, r) = ZoneOfClass(0, m.NodeClass); return true;
+    case ColumnSlot::Kind::Name: m.BasinAreaName(st, p, r) = DefaultAreaName(r); return true;
+    case ColumnSlot::Kind::Double: (m.*slot.d)(st, p, r) = 0.0; return true;
+    case ColumnSlot::Kind::Single: (m.*slot.f)(st, p, r) = 0.0f; return true;
+    case ColumnSlot::Kind::None: break;
+    }
+    return false;
+}
+
+bool PasteBasinCell(Model& m, const BasinGridLayout& layout, int gridRow, int col, std::string_view text)
+{
+    const int r = BasinRowOfGridRow(layout.screen, gridRow);
+    if (r < 1 || r > kBasinRowsMax) return false;
+    const int st = m.CurStage;
+    const int p = m.CurPond;
+    const ColumnSlot slot = BasinSlot(m, layout, col);
+    switch (slot.kind) {
+    case ColumnSlot::Kind::Zone: {
+        // a zone beyond the 16-bit range is not stored
+        const double pasted = RoundHalfEven(Val(text));
+        if (pasted < INT16_MIN || pasted > INT16_MAX) return false;
+        m.BasinRowZone(st, p, r) = ZoneOfClass(static_cast<int16_t>(pasted), m.NodeClass);
+        return true;
+    }
+    case ColumnSlot::Kind::Name:
+        m.BasinAreaName(st, p, r) = text.empty() ? DefaultAreaName(r) : std::string(text);
+        return true;
+    case ColumnSlot::Kind::Double:
+    case ColumnSlot::Kind::Single: {
+        bool stored = false;
+        StoreNumber(m, slot, r, text, std::string(), stored);
+        return stored;
+    }
+    case ColumnSlot::Kind::None: break;
+    }
+    return false;
 }
 
 // ---- Enter
@@ -497,6 +563,8 @@ void ApplyBasinGridLayout(FlexGrid& grid, const BasinGridLayout& layout)
     grid.setFixedCols(layout.fixedCols);
     grid.Clear();
     for (int c = 0; c < layout.cols(); ++c) grid.setColWidth(c, layout.columns[static_cast<std::size_t>(c)].widthTw);
+    if (layout.rowHeightTw > 0)
+        for (int r = 0; r < layout.rows; ++r) grid.setRowHeight(r, layout.rowHeightTw);
     for (int r = 1; r <= kBasinRowsMax; ++r) {
         grid.setTextMatrix(GridRowOfBasinRow(layout.screen, r), 0, QString::number(r));
     }

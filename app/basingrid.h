@@ -38,6 +38,8 @@ inline constexpr int kGuidelineWideGridTw = 12615;   // width of the guideline g
 inline constexpr int kGuidelineWidthAllowanceTw = 320;  // added to the column widths for the grid's width
 inline constexpr int kGeneralUnitRatesWidthTw = 11030;  // general grid, InfilTableKind 1
 inline constexpr int kGeneralAmountsWidthTw = 8340;     // general grid, any other kind
+// Row height of the general grid: its 1215 twips show five whole rows, the other five scroll.
+inline constexpr int kGeneralRowHeightTw = 240;
 
 // Texts of the guideline grid's zone column, by BasinRowZone.
 inline constexpr std::string_view kZoneCaptionInfil = "浸透処理区域";
@@ -83,6 +85,8 @@ struct BasinGridLayout {
     // table choice and of the infiltration model ("Frame1", "Frame3") are shown.
     int rowButtonsLeftTw = 0;
     bool infilFramesVisible = false;
+    // Height of every row in twips; 0 leaves the grid's own row height (from its font).
+    int rowHeightTw = 0;
 
     int cols() const { return static_cast<int>(columns.size()); }
     // Text of heading cell (row 0..fixedRows-1, col) of the guideline grid; "" elsewhere.
@@ -170,6 +174,21 @@ BasinCellStore StoreGuidelineCell(Model& m, const BasinGridLayout& layout, int g
 // 10 of kind 1). Then BasinRowCount = the leading complete rows. The caller then runs Teikeisan
 // and sets ToolCalcDone = 0.
 BasinCellStore StoreGeneralCell(Model& m, int gridRow, int col, std::string_view text);
+
+// ---- cut and paste of cells (the grid's edit menu, gui/grideditmenu.h)
+
+// A cut of cell (gridRow, col): the model field behind it cleared, numbers to 0, the land-use name
+// to its default ("区域-" + r), the general grid's zone to 0 and then to 2 for NodeClass 1 to 5 (0
+// for any other class). The row-number column, the guideline grid's zone column and columns the
+// layout lacks have no field. Returns whether a field changed. Nothing is recounted or totalled.
+bool CutBasinCell(Model& m, const BasinGridLayout& layout, int gridRow, int col);
+// A paste of `text` (the cell's text as written) into cell (gridRow, col), stored without checks
+// into the field behind its column (the columns of StoreGuidelineCell / StoreGeneralCell): numbers
+// by the leading-number rule in the field's type (a number the type cannot hold is not stored),
+// the name as the text (empty: its default), the general grid's zone rounded half to even and then
+// by NodeClass (1 and 3: 0 becomes 2; 2, 4 and 5: always 2; any other: as pasted). The rows' zones
+// are not set as an edit sets them. Returns whether a field changed. Nothing is recounted.
+bool PasteBasinCell(Model& m, const BasinGridLayout& layout, int gridRow, int col, std::string_view text);
 
 // ---- Enter
 

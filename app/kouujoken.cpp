@@ -11,6 +11,7 @@
 #include "core/calc/intensitytools.h"
 #include "core/calc/rainformula.h"
 #include "core/format/formatr.h"
+#include "core/model/pondclear.h"
 #include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
@@ -978,20 +979,7 @@ Route RainfallConditions::leaveForward()
             if (m_.ProductMode == kProductLateral) m_.SkipMainRefresh = 1;
             return Route::done();
         }
-        m_.OutletFacilityCount(s, q) = 0;
-        m_.SectionCaseCount(s, q) = 0;
-        for (int k = 1; k <= kOutletSlots; ++k) {
-            m_.OutletSill(s, q, k) = 0;
-            for (int j = 1; j <= kSectionCases; ++j) {
-                m_.OutletName(s, q, k, j).clear();
-                m_.OutletShape(s, q, k, j) = 0;
-                m_.OutletBL(s, q, k, j) = m_.OutletDL(s, q, k, j) = 0;
-                m_.OutletC1(s, q, k, j) = m_.OutletC2(s, q, k, j) = 0;
-                m_.OutletLenN(s, q, k, j) = 0;
-                m_.OutletInfilPos(s, q, k, j) = 0;
-                m_.OutletM2(s, q, k, j) = 0;
-            }
-        }
+        ClearOutletSections(m_, s, q, kClearOutletSill);
         return Route::next(kSaveStepScreen);
     }
     if (lateral) return Route::next(kSideWeirScreen);

@@ -6,9 +6,11 @@
 #include <utility>
 
 #include "app/basingrid.h"
+#include "app/pitchbox.h"
 #include "app/sekkeishurui.h"
 #include "core/files/pitch.h"
 #include "core/format/formatr.h"
+#include "core/model/pondclear.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo::gui {
@@ -87,6 +89,12 @@ void BasinInput::ask(GridRefresh refresh)
     if (Rank(refresh) > Rank(refresh_)) refresh_ = refresh;
 }
 
+bool BasinInput::withBasin() const
+{
+    const double area = m_.AreaTotal(st(), p());
+    return area > 0 && !AreaSumIsZero(area);
+}
+
 std::string BasinInput::refuse(const std::string& message)
 {
     prompt_.beep();
@@ -149,23 +157,8 @@ void BasinInput::generalHeadings()
 void BasinInput::clearFacilities()
 {
     const int s = st(), q = p();
-    m_.OutletFacilityCount(s, q) = 0;
-    m_.SectionCaseCount(s, q) = 0;
-    for (int k = 1; k <= kOutletSlots; ++k) {
-        m_.OutletEntryLevel(s, q, k) = 0;
-        for (int j = 1; j <= kSectionCases; ++j) {
-            m_.OutletName(s, q, k, j).clear();
-            m_.OutletShape(s, q, k, j) = 0;
-            m_.OutletBL(s, q, k, j) = m_.OutletDL(s, q, k, j) = 0;
-            m_.OutletC1(s, q, k, j) = m_.OutletC2(s, q, k, j) = 0;
-            m_.OutletLenN(s, q, k, j) = 0;
-            m_.OutletM2(s, q, k, j) = 0;
-            m_.OutletInfilPos(s, q, k, j) = 0;
-            m_.OutletOrificeLen(s, q, k, j) = 0;
-            m_.OutletEntryLoss(s, q, k, j) = m_.OutletRoughness(s, q, k, j) = 0;
-            if (guideline_) m_.OutletCw(s, q, k, j) = m_.OutletCm(s, q, k, j) = 0;
-        }
-    }
+    ClearOutletSections(m_, s, q,
+                        kClearOutletEntryLevel | kClearOutletConduit | (guideline_ ? kClearOutletInfluence : 0u));
     m_.HvInputMode(s, q) = 0;
     m_.HvEntRowCount(s, q) = 0;
     m_.SedimentRecalcAt(s, q) = m_.SedimentRecalc(s, q) = 0;
@@ -209,6 +202,7 @@ void BasinInput::load()
     refresh_ = GridRefresh::None;
     activated_ = false;
     dtChange_ = kDtChangeNo;
+    deltaTAtLoad_ = m_.DeltaT;
     if (!guideline_) m_.PrintAbort = 0;
     state_.hide("Command2");
 
@@ -227,6 +221,7 @@ void BasinInput::load()
         if (!guideline_ || std::string_view(r.unitLabel) == "Label4") state_.setText(r.unitLabel, r.caption);
 
     // The notes beside t.
+    state_.setText("Label54", kUpstreamOnlyNote);
     const bool firstOfStage = m_.PondSlot(s, q) == kPondSlotFirst && s > 1;
     switch (m_.RunoffMethod) {
     case kRunoffRational:
@@ -314,10 +309,8 @@ void BasinInput::activate() { activated_ = true; }
 
 void BasinInput::unload()
 {
-    if (!guideline_ || dtChange_ != kDtChangeYes) return;
-    if (m_.RiverLevelMethod(st(), p()) != kRiverLevelEntered) return;
-    SeriesResample(m_, m_.RiverLevelPitch, m_.RiverLevelCount, m_.RiverLevels, m_.RiverLevelSteps,
-                   m_.RiverLevelAtStep);
+    if (dtChange_ != kDtChangeYes && m_.DeltaT == deltaTAtLoad_) return;
+    ResampleRiverLevels(m_);
 }
 
 std::string BasinInput::takeFocus() { return std::exchange(focus_, std::string()); }
@@ -435,7 +428,7 @@ std::optional<std::string> BasinInput::tRefusal() const
             if (t == allowed) return std::nullopt;
         return kTriangularTMessage;
     }
-    if (guideline_ && !(m_.AreaTotal(st(), p()) > 0)) return std::nullopt;
+    if (guideline_ && !withBasin()) return std::nullopt;
     if (!(t > 0)) return kTPositiveMessage;
     if (!WholeMultiple(t, m_.DeltaT)) return kTMultipleMessage;
     return std::nullopt;
@@ -456,7 +449,7 @@ std::optional<std::string> BasinInput::dtRefusal()
         if (!IsTenthOrWhole(dt)) return dt >= 1.0f ? kDtWholeMessage : kDtTenthsMessage;
     }
     const float t = m_.ArrivalTime(s, q), dt = m_.DeltaT;
-    if (m_.AreaTotal(s, q) > 0 && t > 0 && dt > 0 && !WholeMultiple(t, dt)) return kDtArrivalMessage;
+    if (withBasin() && t > 0 && dt > 0 && !WholeMultiple(t, dt)) return kDtArrivalMessage;
     return std::nullopt;
 }
 
@@ -468,7 +461,7 @@ std::optional<std::string> BasinInput::ppRefusal(bool enter, bool& relationsTest
     if (!IsTenthOrWhole(pp)) return pp >= 1.0f ? kPpWholeMessage : kPpTenthsMessage;
     const float t = m_.ArrivalTime(st(), p()), dt = m_.DeltaT;
     const bool areaAsked = !(enter && guideline_);
-    if (!(t > 0 && dt > 0 && (!areaAsked || m_.AreaTotal(st(), p()) > 0))) return std::nullopt;
+    if (!(t > 0 && dt > 0 && (!areaAsked || withBasin()))) return std::nullopt;
     relationsTested = true;
     const bool ok = WholeMultiple(t, dt) && !(t < pp) && !(dt > pp) && IsNotMultiple(t, pp) == 0 &&
                     IsNotMultiple(pp, dt) == 0;
@@ -576,7 +569,7 @@ std::optional<Route> BasinInput::next()
     TidyAndTotal(m_, screen());
     showTotals();
     const float t = m_.ArrivalTime(s, q), dt = m_.DeltaT, pp = m_.PrintPitch;
-    const bool withBasin = m_.AreaTotal(s, q) > 0;
+    const bool hasBasin = withBasin();
     auto stay = [&](const std::string& message) -> std::optional<Route> {
         refuse(message);
         ask(GridRefresh::Fill);  // the grid shows the tidied rows
@@ -584,12 +577,12 @@ std::optional<Route> BasinInput::next()
     };
     // The fields' own checks of Qc and of t (t only for a pond with a basin, as the pitch checks).
     if (m_.AllowableQc(s, q) < 0) return stay(kQcMessage);
-    if (withBasin)
+    if (hasBasin)
         if (const auto r = tRefusal()) return stay(*r);
     // The pitch checks.
     if (dt < kSmallestPitch) return stay(kDtMinMessage);
     if (!IsTenthOrWhole(dt)) return stay(dt >= 1.0f ? kDtWholeMessage : kDtTenthsMessage);
-    const bool related = withBasin && t > 0 && dt > 0;
+    const bool related = hasBasin && t > 0 && dt > 0;
     if (related && (t < dt || (t > dt && IsNotMultiple(t, dt) == 1))) return stay(kDtArrivalMessage);
     if (pp < kSmallestPitch) return stay(kPpMinMessage);
     if (!IsTenthOrWhole(pp)) return stay(pp >= 1.0f ? kPpWholeMessage : kPpTenthsMessage);
@@ -611,7 +604,11 @@ Route BasinInput::first()
     return Route::first(kFileDialogScreen);
 }
 
-Route BasinInput::menu() { return PondChainMenuRoute(m_); }
+Route BasinInput::menu()
+{
+    m_.NavBackFlag = kNavBackward;  // also where the pond chain goes on to its own menu screen
+    return PondChainMenuRoute(m_);
+}
 
 Route BasinInput::done() { return Route::done(); }
 
@@ -627,5 +624,13 @@ void BasinInput::peakCutNote()
 }
 
 void BasinInput::basinNote() { prompt_.message(kBasinNoteMessage); }
+
+void BasinInput::zoneStored(int16_t zone)
+{
+    if (guideline_ || (zone != kBasinZoneInfil && zone != kBasinZoneDirect)) return;
+    const bool input = zone == kBasinZoneInfil;
+    for (const std::string& n : GeneralInfilHeadingLabels(m_, input))
+        state_.setBackColour(n, input ? kLightGreen : kWindowBackColour);
+}
 
 }  // namespace kelvo::gui

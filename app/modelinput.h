@@ -169,8 +169,10 @@ public:
     void load();
     // ScreenActivated := true (the window height and centring are the form's).
     void activate();
-    // Guideline screen: the river levels of the pond re-sampled at Δt when "あり" was chosen and
-    // the levels are entered as a series. The form calls it when the screen closes, whichever way.
+    // Either screen: when "あり" was chosen or Δt differs from what it was before the load (the
+    // concentration-time result may set it), the river levels entered as a series are re-sampled
+    // at the new Δt, for every pond, as Δt is the whole network's and the calculation reads the
+    // levels at its steps as they are. The form calls it when the screen closes, whichever way.
     void unload();
 
     // --- What the controls show ---
@@ -249,6 +251,8 @@ private:
     // General screen: the labels of the table kind shown, the other kind's hidden, and the
     // infiltration headings coloured as input for classes 1 and 3.
     void generalHeadings();
+    // The pond has a basin: AreaTotal above 0, beyond the tolerance of an area sum.
+    bool withBasin() const;
     // Beeps, shows `message`; returns no focus target.
     std::string refuse(const std::string& message);
     // The checks of a field on the value it holds; `enter` for the Enter key's variant.
@@ -265,7 +269,14 @@ private:
     GridRefresh refresh_ = GridRefresh::None;
     std::pair<int, int> cell_{0, 1};
     int dtChange_ = kDtChangeNo;
+    float deltaTAtLoad_ = 0;  // DeltaT before the load took a tool result over
     bool activated_ = false;
+
+public:
+    // General screen: a zone stored by a cell edit colours the infiltration headings, as input
+    // headings for zone 1 (Daicolor2), in the window's colour for zone 2 (Daicolor1); any other
+    // zone, and the guideline screen, change nothing.
+    void zoneStored(int16_t zone);
 };
 
 }  // namespace kelvo::gui

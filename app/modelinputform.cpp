@@ -19,6 +19,7 @@
 #include "app/startup.h"
 #include "gui/flexgrid.h"
 #include "gui/fonts.h"
+#include "gui/grideditmenu.h"
 #include "gui/gridedit.h"
 #include "gui/numericfield.h"
 #include "gui/optiongroup.h"
@@ -369,6 +370,7 @@ BasinInputForm::BasinInputForm(BasinInput& basin, Prompt& prompt, const ScreenEx
     wireButtons();
     if (guideline) wireGuidelineGrid();
     else wireGeneralGrid();
+    wireEditMenu();
 
     basin_.load();
     redrawGrid(GridRefresh::Layout);
@@ -390,7 +392,7 @@ void BasinInputForm::wireFields()
         field.setRefocusOnRefusal(false);
         onEnter(name, [this, name, &field] {
             const std::string to = basin_.fieldEntered(name);
-            field.setEnterTarget(to.empty() ? nullptr : &control<QWidget>(to));
+            field.setEnterTarget(to.empty() ? &field : &control<QWidget>(to));  // "": the focus stays
         });
         onStored(name, [this, name] { basin_.fieldLeft(name); });
         field.installEventFilter(this);
@@ -451,6 +453,7 @@ void BasinInputForm::wireButtons()
 void BasinInputForm::wireGeneralGrid()
 {
     box_ = &control<QLineEdit>("Text");
+    box_->setFrame(false);  // the cell's height holds the text, not a frame as well
     box_->hide();
     new GridEditBinding(grid_, *box_);
     connect(&grid_, &FlexGrid::keyTyped, this,
@@ -475,7 +478,7 @@ void BasinInputForm::storeGeneralEdit(bool moveOn)
     const QString text = GridEditTake(grid_, *box_);
     const BasinCellStore store = StoreGeneralCell(m, row, col, text.toStdString());
     if (store.cellText) grid_.setTextMatrix(row, col, QString::fromStdString(*store.cellText));
-    if (store.infilHeadingsInput) zoneHeadings_ = store.infilHeadingsInput;
+    if (store.infilHeadingsInput) basin_.zoneStored(m.BasinRowZone(m.CurStage, m.CurPond, store.basinRow));
     if (store.stored) basin_.cellStored(store.basinRow);
     if (!moveOn || grid_.Tag() != kGridTagEnter) return;
     const int basinRow = BasinRowOfGridRow(BasinScreen::General, row);
@@ -518,6 +521,31 @@ void BasinInputForm::wireGuidelineGrid()
     });
     connect(&grid_, &FlexGrid::gotFocus, this, [this] { ColourGuidelineHeadings(grid_, layout_); });
     connect(&grid_, &FlexGrid::lostFocus, this, [this] { run(kScreenWorkDoing, [this] { basin_.gridLeft(); }); });
+}
+
+// The grid's pop-up edit menu: a cut clears the fields behind the cells, a paste stores into them
+// without checks; after either the totals are stale, the leading complete rows are recounted and
+// refilled, and the rows after them keep what they show.
+void BasinInputForm::wireEditMenu()
+{
+    GridEditHooks hooks;
+    hooks.clear = [this](int row, int col) { CutBasinCell(basin_.model(), layout_, row, col); };
+    hooks.store = [this](int row, int col, const QString& text) {
+        PasteBasinCell(basin_.model(), layout_, row, col, text.toStdString());
+    };
+    hooks.redraw = [this] {
+        basin_.cellsChanged();
+        basin_.takeGridRefresh();  // the refill below keeps the rows after the count
+        FillBasinGrid(grid_, basin_.model(), layout_, false);
+    };
+    hooks.run = [this](const std::function<void()>& command) {
+        // an edit still open in the floating box goes into its own cell first
+        run(kScreenWorkDoing, [this, &command] {
+            if (box_ && box_->isVisible()) storeGeneralEdit(false);
+            command();
+        });
+    };
+    new GridEditMenu(&grid_, std::move(hooks));
 }
 
 // Stores the edit committed into cell (row, col) of the guideline grid.
@@ -579,7 +607,6 @@ void BasinInputForm::redrawGrid(GridRefresh what)
         grid_.setRedraw(false);
         ApplyBasinGridLayout(grid_, layout_);
         placeGrid();
-        zoneHeadings_.reset();
         FillBasinGrid(grid_, m, layout_, true);
         grid_.setRow(std::min(row, grid_.Rows() - 1));
         grid_.setCol(std::min(std::max(col, grid_.FixedCols()), grid_.Cols() - 1));
@@ -613,15 +640,6 @@ void BasinInputForm::refresh()
     setWindowTitle(QString::fromStdString(basin_.caption()));
     apply(basin_.state());
     redrawGrid(basin_.takeGridRefresh());
-    // a zone stored in the general grid coloured its infiltration headings
-    if (zoneHeadings_) {
-        const Model& m = basin_.model();
-        for (const std::string& name : GeneralInfilHeadingLabels(m, *zoneHeadings_)) {
-            ScreenState colour;
-            colour.setBackColour(name, *zoneHeadings_ ? kPaletteLightGreen : kWindowBackColour);
-            apply(colour);
-        }
-    }
     const std::string focus = basin_.takeFocus();
     if (!focus.empty()) moveFocusLater(focus);
 }

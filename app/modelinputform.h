@@ -43,6 +43,7 @@ private:
     void wireButtons();
     void wireGeneralGrid();
     void wireGuidelineGrid();
+    void wireEditMenu();
     void leave(const Route& route);
     void redrawGrid(GridRefresh what);
     void placeGrid();
@@ -56,9 +57,6 @@ private:
     FlexGrid& grid_;
     QLineEdit* box_ = nullptr;     // the general grid's floating edit box "Text"
     BasinGridLayout layout_;
-    // The colour a stored zone gave the general grid's infiltration headings (true: input
-    // headings), kept over the controller's until the grid is laid out again.
-    std::optional<bool> zoneHeadings_;
     bool activated_ = false;
     bool unloaded_ = false;
 };

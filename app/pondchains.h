@@ -31,6 +31,7 @@ inline const std::string kOutletInfilSheetScreen = "horyusisetuSinto";  // outle
 inline const std::string kTwoTankPondScreen = "ToshiGataIke";      // two-tank pond
 inline const std::string kRiverConditionsScreen = "kadojoken";     // river conditions (river level considered)
 inline const std::string kRiverOutletSheetScreen = "Kadohoryusisetu";  // outlet sheet under the river level
+inline const std::string kLateralChannelScreen = "Kelvo2Ikadojoken";  // second mode: channel conditions of a lateral-overflow pond
 
 // The chains by PrintJobKind: a pond's and the stand-alone tools' (simplified method, planned
 // sediment, design infiltration, probability rainfall).

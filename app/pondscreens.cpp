@@ -10,11 +10,13 @@
 #include <utility>
 
 #include "app/fileoutform.h"
+#include "app/hydogameninputform.h"
 #include "app/ikyodo1form.h"
 #include "app/ikyodo1inputform.h"
 #include "app/ikyodo2form.h"
 #include "app/kouujokenform.h"
 #include "app/kprinterform.h"
+#include "app/ksogofileoutform.h"
 #include "app/modelinputform.h"
 #include "app/pondchains.h"
 #include "app/sekkeishuruiform.h"
@@ -112,6 +114,13 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
             parent);
         *owner = screen.get();
         return screen;
+    });
+    screens.add(kHydroOutScreen, [&m, &prompt](QWidget* parent, const ScreenExit& exit) {
+        return std::make_unique<OwnedScreen<HydroOutputForm, HydroOutput>>(HydroOutput(m, prompt), prompt, exit, parent);
+    });
+    screens.add(kHydroTableScreen, [&m, &prompt, &files](QWidget* parent, const ScreenExit& exit) {
+        return std::make_unique<OwnedScreen<HydroTableForm, HydroTableInput>>(HydroTableInput(m, prompt, files), prompt,
+                                                                            exit, parent);
     });
 }
 

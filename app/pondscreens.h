@@ -1,6 +1,7 @@
 // The screens of a pond's input chain built here: the per-pond menu (ZikeInKei), the design-type
 // screen (Sekkeishurui), the two basin screens (Modelinput, ModelinputUsui), the rainfall conditions
-// (Kouujoken), the save step (fileout) and the screens
+// (Kouujoken), the save step (fileout), the hydrograph output (ksogofileout) and table
+// (HydoGamenInput) and the screens
 // of the two intensity-formula tools (Ikyodo1, Ikyodo1input, Ikyodo2), registered under their old
 // form names so that the navigator can make them when a chain's route names them.
 #pragma once

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/files/optionfile.h"
 #include "core/format/formatr.h"
+#include "core/model/pondclear.h"
 #include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
@@ -15,6 +17,7 @@ namespace {
 constexpr double kThousandths = 1000.0;        // totals kept to 0.001
 constexpr double kHaToMmPerM3 = 10.0;          // m3/hr over ha x 10 gives mm/hr
 constexpr double kHaMToM3 = 10000.0;           // ha x m to m3
+constexpr double kFlowFactor4 = 10000.0, kFlowFactor3 = 1000.0;  // FlowRoundFactor of four, three decimals
 constexpr const char* kCoefMask = "0.000";
 constexpr const char* kQuantityMask = "#####0";
 constexpr const char* kProductMask = "#####0.000";
@@ -32,6 +35,20 @@ constexpr const char* kDirectZoneCaption = "直接流出域計";
 
 // R3(x) = Int(x * 1000 + 0.5) / 1000
 double R3(double x) { return Round5(x, kThousandths); }
+
+// The discharge rounding factor and mask of the settings. Both are derived from FlowDecimals when
+// the settings are read; a model that has not been through that yet (factor 0, which would make
+// BasinInfilQ 0/0) takes those of its FlowDecimals, four decimals unless it says three.
+double FlowFactor(const Model& m)
+{
+    if (m.FlowRoundFactor > 0) return m.FlowRoundFactor;
+    return m.FlowDecimals == kDecimalsThree ? kFlowFactor3 : kFlowFactor4;
+}
+std::string FlowMask(const Model& m)
+{
+    if (!m.FlowFormat.empty()) return m.FlowFormat;
+    return m.FlowDecimals == kDecimalsThree ? kFlowFormat3 : kFlowFormat4;
+}
 
 // Counted rows as a loop bound: BasinRowCount within 0..10.
 int CountedRows(const Model& m)
@@ -200,20 +217,9 @@ void AddGeneralInfilRow(Model& m, int st, int p, int r)
 
 void TeikeisanGeneral(Model& m, int st, int p)
 {
-    m.AreaInfilZone(st, p) = 0;
-    m.AreaDirectZone(st, p) = 0;
-    m.CoefInfilZone(st, p) = 0;
-    m.CoefDirectZone(st, p) = 0;
-    m.BasinInfilNBasins(st, p) = 0;
-    m.BasinInfilNTrench(st, p) = 0;
-    m.BasinInfilNPavement(st, p) = 0;
-    m.BasinInfilQNBasins(st, p) = 0;
-    m.BasinInfilQNTrench(st, p) = 0;
-    m.BasinInfilQNPavement(st, p) = 0;
-    m.BasinVoidAreaTotal(st, p) = 0;
-    m.BasinVoidVolumeTotal(st, p) = 0;
-    m.BasinVoidStorage(st, p) = 0;
-    m.BasinInfilQ(st, p) = 0;
+    // CoefTotal, BasinInfilQNTotal and BasinInfilFc keep their values until recomputed.
+    ClearBasinTotals(m, st, p,
+                     kClearZoneSums | kClearInfilQuantities | kClearInfilProducts | kClearMeanVoid | kClearInfilQ);
 
     const int rows = CountedRows(m);
     for (int r = 1; r <= rows; ++r) {
@@ -238,7 +244,7 @@ void TeikeisanGeneral(Model& m, int st, int p)
         if (!AreaSumIsZero(m.AreaInfilZone(st, p)))
             m.BasinInfilFc(st, p) = R3(m.BasinInfilQNTotal(st, p) / (kHaToMmPerM3 * m.AreaInfilZone(st, p)));
         // Q (m3/s) = Int(QN total / 3600 x FlowRoundFactor + 0.5) / FlowRoundFactor
-        m.BasinInfilQ(st, p) = Round5(m.BasinInfilQNTotal(st, p) / units::kSecondsPerHour, m.FlowRoundFactor);
+        m.BasinInfilQ(st, p) = Round5(m.BasinInfilQNTotal(st, p) / units::kSecondsPerHour, FlowFactor(m));
     }
     SetToolCalcDone(m, st, p);
 }
@@ -246,12 +252,7 @@ void TeikeisanGeneral(Model& m, int st, int p)
 void TeikeisanGuideline(Model& m, int st, int p)
 {
     Ifcad(m);
-    m.AreaInfilZone(st, p) = 0;
-    m.AreaDirectZone(st, p) = 0;
-    m.CoefInfilZone(st, p) = 0;
-    m.CoefDirectZone(st, p) = 0;
-    m.BasinInfilFc(st, p) = 0;
-    m.BasinInfilQ(st, p) = 0;
+    ClearBasinTotals(m, st, p, kClearZoneSums | kClearInfilFc | kClearInfilQ);
 
     const int rows = CountedRows(m);
     for (int r = 1; r <= rows; ++r) {
@@ -266,9 +267,7 @@ void TeikeisanGuideline(Model& m, int st, int p)
         }
         MeanVoid(m, empty);  // this screen has no mean void storage
     }
-    m.BasinVoidAreaTotal(st, p) = 0;
-    m.BasinVoidVolumeTotal(st, p) = 0;
-    m.BasinVoidStorage(st, p) = 0;
+    ClearBasinTotals(m, st, p, kClearMeanVoid);
     FinishAreasAndCoefficients(m, st, p);
     SetToolCalcDone(m, st, p);
 }
@@ -305,21 +304,12 @@ void ClearUnusedGuidelineColumns(Model& m, int st, int p)
 // guideline screen every row's infiltration values).
 void ClearInfiltrationWithoutZone(Model& m, BasinScreen screen, int st, int p)
 {
-    m.BasinInfilQNBasins(st, p) = 0;
-    m.BasinInfilQNTrench(st, p) = 0;
-    m.BasinInfilQNPavement(st, p) = 0;
-    m.BasinInfilQNTotal(st, p) = 0;
-    m.BasinVoidAreaTotal(st, p) = 0;
-    m.BasinVoidVolumeTotal(st, p) = 0;
-    m.BasinVoidStorage(st, p) = 0;
+    const unsigned always = kClearInfilProducts | kClearInfilQNTotal | kClearMeanVoid;
     if (screen == BasinScreen::General) {
-        m.BasinInfilFc(st, p) = 0;
-        m.BasinInfilQ(st, p) = 0;
+        ClearBasinTotals(m, st, p, always | kClearInfilFc | kClearInfilQ);
         return;
     }
-    m.BasinInfilNBasins(st, p) = 0;
-    m.BasinInfilNTrench(st, p) = 0;
-    m.BasinInfilNPavement(st, p) = 0;
+    ClearBasinTotals(m, st, p, always | kClearInfilQuantities);
     for (int r = 1; r <= kBasinRowsMax; ++r) GuidelineInfiltration(m, EmptyRow{st, p, r});
 }
 
@@ -387,7 +377,7 @@ std::vector<BasinLabelText> BasinTotalLabels(const Model& m, BasinScreen screen)
     out.push_back({"Label7_0", FormatR(m.CoefInfilZone(st, p), kCoefMask)});
     out.push_back({"Label7_1", FormatR(m.CoefDirectZone(st, p), kCoefMask)});
     out.push_back({"Label7_2", FormatR(m.CoefTotal(st, p), kCoefMask)});
-    const std::string flow = FormatR(m.BasinInfilQ(st, p), m.FlowFormat) + kFlowUnit;
+    const std::string flow = FormatR(m.BasinInfilQ(st, p), FlowMask(m)) + kFlowUnit;
     const std::string voids = FormatR(m.BasinVoidStorage(st, p), kVoidStorageMask) + kVolumeUnit;
     if (m.InfilTableKind(st, p) == kInfilTableUnitRates) {
         out.push_back({"Label9_0", FormatR(m.BasinInfilNBasins(st, p), kQuantityMask)});

@@ -65,7 +65,8 @@ void Ifcad(Model& m);
 //              the void totals become 0 and every counted row's void values are cleared; zone-2
 //              rows lose every infiltration value. The infiltration totals are left to the
 //              routing's own summary.
-// Both: R3(x) = Int(x * 1000 + 0.5) / 1000, RF(x) = Int(x * FlowRoundFactor + 0.5) / FlowRoundFactor;
+// Both: R3(x) = Int(x * 1000 + 0.5) / 1000, RF(x) = Int(x * FlowRoundFactor + 0.5) / FlowRoundFactor
+// (a FlowRoundFactor not yet derived, 0, counts as that of FlowDecimals: 1000 for 2, else 10000);
 // the zone sums of coefficient x area are kept in single precision after each addition;
 // CoefTotal keeps its value when the basin has no area, a zone without area keeps coefficient 0.
 // Running it again on unchanged rows gives the same model.

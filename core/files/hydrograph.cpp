@@ -73,7 +73,7 @@ void ChooseCaseAndSettings(Model& m, const Shape& s, int st, int p)
     }
 
     if (m.HydroFileOut(st, p) == kCodeUnset) m.HydroFileOut(st, p) = kYesCode;
-    m.HdgFilePath = HdgPathFor(m.DataFileName);
+    m.HdgFilePath = HdgOutputPath(m.DataFileName);
 
     const int kase = m.HydroFileCase(st, p);
     if (m.HydroFileOut(st, p) == kYesCode && kase > 0) {
@@ -237,6 +237,13 @@ std::string HdgPathFor(const std::string& dataPath)
     return parts.folder + kHdgExt;
 }
 
+std::string HdgOutputPath(const std::string& dataPath)
+{
+    if (dataPath.empty()) return {};
+    const std::string path = HdgPathFor(dataPath);
+    return path.empty() ? dataPath + "." + kHdgExt : path;
+}
+
 bool HdgWrite1(Model& m, int autoChoose, int writeFile, int stage, int pond)
 {
     return ExportHydrograph(m, autoChoose, writeFile, stage, pond, false);
@@ -335,6 +342,9 @@ bool HdgReadFile(Model& m, const std::string& path, int st, int p, Prompt& promp
     m.UpstreamLagged.growLast(n);
     m.HydroFlows.growLast(n);
     m.PondStepCount(st, p) = n;
+    // Nothing of an earlier, longer series stays after the flows read.
+    m.HydroFlows.fillLast(0.0, n + 1, m.HydroFlows.ubound(3), st, p);
+    m.UpstreamLagged.fillLast(0.0, n + 1, m.UpstreamLagged.ubound(3), st, p);
     for (int k = 1; k <= n; ++k) {
         m.HydroFlows(st, p, k) = flows[static_cast<std::size_t>(k - 1)];
         m.UpstreamLagged(st, p, k) = m.HydroFlows(st, p, k);
@@ -347,15 +357,19 @@ bool HdgReadFile(Model& m, const std::string& path, int st, int p, Prompt& promp
 bool HdgWrite(Model& m)
 {
     const int p = m.CurPond;
-    if (!InLayout(1, p) || !m.HydroCount.inBounds({1, p}) || !m.HydroFlows.inBounds({1, p, 1})) return false;
-    const std::string path = HdgPathFor(m.PondFilePath(1, p));
-    if (path.empty()) return false;
+    if (!InLayout(1, p)) return false;
+    return HdgWriteFile(m, HdgPathFor(m.PondFilePath(1, p)), 1, p);
+}
 
-    const int32_t count = std::max<int32_t>(m.HydroCount(1, p), 0);
+bool HdgWriteFile(Model& m, const std::string& path, int st, int p)
+{
+    if (!InLayout(st, p) || path.empty() || !m.HydroCount.inBounds({st, p}) || !m.HydroFlows.inBounds({st, p, 1}))
+        return false;
+    const int32_t count = std::max<int32_t>(m.HydroCount(st, p), 0);
     m.HydroFlows.growLast(count);
     RecordWriter w;
-    w.str(m.HydroFloodName(1, p)).num(m.HydroCount(1, p)).num(m.DeltaT).endLine();
-    for (int k = 1; k <= count; ++k) w.num(m.HydroFlows(1, p, k)).endLine();
+    w.str(m.HydroFloodName(st, p)).num(m.HydroCount(st, p)).num(m.DeltaT).endLine();
+    for (int k = 1; k <= count; ++k) w.num(m.HydroFlows(st, p, k)).endLine();
     return WriteFileAtomically(path, w.bytes());
 }
 

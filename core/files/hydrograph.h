@@ -43,6 +43,11 @@ int16_t HydroSlotDefault(int kind);
 // replaced by "hdg"; empty when the file name has no ".".
 std::string HdgPathFor(const std::string& dataPath);
 
+// The hydrograph file an export writes beside the data file `dataPath`: HdgPathFor, and for a file
+// name without extension the name with ".hdg" appended ("a.b/c" gives "a.b/c.hdg"); empty for an
+// empty path. Only the file name's extension changes; the path keeps its case.
+std::string HdgOutputPath(const std::string& dataPath);
+
 // HdgWrite1: the outflow hydrograph of the single-tank pond (stage, pond) from the routing results.
 //   autoChoose 1: under AutoCalcMode 1 the case to export is chosen when the stored one is out of
 //     range (NoOutletPond, else BestCaseSelect), HydroCaseMatch and hv.HydroCaseAnyMismatch are set,
@@ -84,6 +89,8 @@ bool HdgRead(Model& m, Prompt& prompt);
 
 // HdgReadFile: reads the hydrograph file `path` into the entry (st, p) (stage 1..10, pond 1..10) as
 // HdgRead reads its file into (1, CurPond): the same tables, interpolation, messages and refusals.
+// The entry's flows after those read are cleared (HydroFlows and UpstreamLagged), so that a shorter
+// file leaves nothing of an earlier, longer one.
 // An empty path or an entry outside the layout reads nothing (false, no message).
 bool HdgReadFile(Model& m, const std::string& path, int st, int p, Prompt& prompt);
 
@@ -91,5 +98,10 @@ bool HdgReadFile(Model& m, const std::string& path, int st, int p, Prompt& promp
 // HydroCount, DeltaT, then HydroFlows 1..HydroCount) to HdgPathFor(PondFilePath(1, CurPond)).
 // False when the path is empty or the write failed (an existing file is then left as it was).
 bool HdgWrite(Model& m);
+
+// HdgWriteFile: writes the hand-entered hydrograph of the entry (st, p) as HdgWrite writes that of
+// (1, CurPond), to `path` exactly as given (its case kept). False for an empty path, an entry
+// outside the layout, or a failed write (an existing file is then left as it was).
+bool HdgWriteFile(Model& m, const std::string& path, int st, int p);
 
 }  // namespace kelvo

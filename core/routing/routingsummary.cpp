@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/model/pondclear.h"
 #include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
@@ -36,24 +37,9 @@ FacilityProducts FromAmounts(double qn, double voids, double head) { return Faci
 
 void ClearTotals(Model& m, int st, int p)
 {
-    m.AreaInfilZone(st, p) = 0;
-    m.AreaDirectZone(st, p) = 0;
-    m.CoefInfilZone(st, p) = 0;
-    m.CoefDirectZone(st, p) = 0;
-    m.BasinInfilNBasins(st, p) = 0;
-    m.BasinInfilNTrench(st, p) = 0;
-    m.BasinInfilNPavement(st, p) = 0;
-    m.BasinInfilQNBasins(st, p) = 0;
-    m.BasinInfilQNTrench(st, p) = 0;
-    m.BasinInfilQNPavement(st, p) = 0;
-    m.BasinInfilQNTotal(st, p) = 0;
-    m.BasinVoidBasinsTotal(st, p) = 0;
-    m.BasinVoidTrenchTotal(st, p) = 0;
-    m.BasinVoidPavementTotal(st, p) = 0;
-    m.BasinVoidFacilitiesTotal(st, p) = 0;
-    m.BasinQHTotal(st, p) = 0;
-    m.BasinMeanHead(st, p) = 0;
-    m.BasinInfilQ(st, p) = 0;
+    ClearBasinTotals(m, st, p,
+                     kClearZoneSums | kClearInfilQuantities | kClearInfilProducts | kClearInfilQNTotal |
+                         kClearFacilityVoid | kClearInfilQ);
 }
 
 // The facilities of one row of the infiltration-treated zone: the row's products, totals and mean

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -353,6 +354,109 @@ TEST(BasinGridStore, GeneralStoreRecountsTheLeadingCompleteRows)
 }
 
 // ---- Enter
+
+// ---- cut and paste
+
+TEST(BasinGridClipboard, PastedZoneFollowsTheClassAndCutZoneIsTheClassDefault)
+{
+    struct Case { int16_t nodeClass; const char* pasted; int16_t zone; int16_t cut; };
+    const std::vector<Case> cases = {
+        {kFacilityClassMixed, "1", 1, 2},    {kFacilityClassMixed, "", 2, 2},
+        {kFacilityClassInfilType, "0", 2, 2}, {kFacilityClassInfilType, "2.5", 2, 2},  // half to even
+        {kFacilityClassInfilType, "1.5", 2, 2}, {kFacilityClassInfilType, "0.5", 2, 2},
+        {kFacilityClassStorage, "1", 2, 2},  {kFacilityClassOldLayout, "1", 2, 2},
+        {kFacilityClassNone, "1", 2, 2},     {0, "3", 3, 0},
+        {0, "", 0, 0},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        Pond(m, c.nodeClass);
+        const BasinGridLayout l = GeneralGridLayout(m);
+        EXPECT_TRUE(PasteBasinCell(m, l, 2, 1, c.pasted)) << c.nodeClass << " " << c.pasted;
+        EXPECT_EQ(m.BasinRowZone(1, 1, 3), c.zone) << c.nodeClass << " " << c.pasted;
+        EXPECT_TRUE(CutBasinCell(m, l, 2, 1));
+        EXPECT_EQ(m.BasinRowZone(1, 1, 3), c.cut) << c.nodeClass;
+    }
+    Model m;
+    Pond(m, kFacilityClassInfilType);
+    m.BasinRowZone(1, 1, 1) = 1;
+    EXPECT_FALSE(PasteBasinCell(m, GeneralGridLayout(m), 0, 1, "40000"));  // beyond 16 bits
+    EXPECT_EQ(m.BasinRowZone(1, 1, 1), 1);
+}
+
+TEST(BasinGridClipboard, CellsStoreAndClearTheFieldsOfTheirColumnsOnBothGrids)
+{
+    struct Case {
+        const char* name;
+        BasinScreen screen;
+        int16_t nodeClass, kind, model;
+        int col;
+        std::function<double(const Model&)> field;  // of basin row 2
+    };
+    const std::vector<Case> cases = {
+        {"general area", BasinScreen::General, kFacilityClassMixed, kInfilTableUnitRates, 0, 3,
+         [](const Model& m) { return m.BasinRowArea(1, 1, 2); }},
+        {"general coef (single)", BasinScreen::General, kFacilityClassMixed, kInfilTableUnitRates, 0, 4,
+         [](const Model& m) { return m.BasinRowCoef(1, 1, 2); }},
+        {"general kind 1 col 8 trench length", BasinScreen::General, kFacilityClassMixed, kInfilTableUnitRates, 0, 8,
+         [](const Model& m) { return m.BasinRowNTrench(1, 1, 2); }},
+        {"general kind 1 col 13 porosity", BasinScreen::General, kFacilityClassMixed, kInfilTableUnitRates, 0, 13,
+         [](const Model& m) { return m.BasinVoidPorosity(1, 1, 2); }},
+        {"general kind 2 col 5 amount", BasinScreen::General, kFacilityClassMixed, kInfilTableAmounts, 0, 5,
+         [](const Model& m) { return m.BasinRowQNTotal(1, 1, 2); }},
+        {"general kind 2 col 8 porosity", BasinScreen::General, kFacilityClassMixed, kInfilTableAmounts, 0, 8,
+         [](const Model& m) { return m.BasinVoidPorosity(1, 1, 2); }},
+        {"guideline kind 1 col 5 trench length", BasinScreen::Guideline, kFacilityClassInfilType,
+         kInfilTableUnitRates, kInfilModelStorage, 5, [](const Model& m) { return m.BasinRowNTrench(1, 1, 2); }},
+        {"guideline kind 1 col 16 head", BasinScreen::Guideline, kFacilityClassInfilType, kInfilTableUnitRates,
+         kInfilModelStorage, 16, [](const Model& m) { return m.BasinRowHeadPavement(1, 1, 2); }},
+        {"guideline kind 2 col 8 void", BasinScreen::Guideline, kFacilityClassInfilType, kInfilTableAmounts,
+         kInfilModelStorage, 8, [](const Model& m) { return m.BasinRowVoidTrench(1, 1, 2); }},
+        {"guideline kind 2 col 13 head", BasinScreen::Guideline, kFacilityClassInfilType, kInfilTableAmounts,
+         kInfilModelStorage, 13, [](const Model& m) { return m.BasinRowHeadPavement(1, 1, 2); }},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        Pond(m, c.nodeClass, c.kind, c.model);
+        const BasinGridLayout l = BasinGridLayoutFor(m, c.screen);
+        const int gridRow = GridRowOfBasinRow(c.screen, 2);
+        EXPECT_TRUE(PasteBasinCell(m, l, gridRow, c.col, "12.5abc")) << c.name;
+        EXPECT_EQ(c.field(m), 12.5) << c.name;
+        EXPECT_TRUE(PasteBasinCell(m, l, gridRow, c.col, "abc")) << c.name;  // no number: 0
+        EXPECT_EQ(c.field(m), 0.0) << c.name;
+        PasteBasinCell(m, l, gridRow, c.col, "7");
+        EXPECT_TRUE(CutBasinCell(m, l, gridRow, c.col)) << c.name;
+        EXPECT_EQ(c.field(m), 0.0) << c.name;
+        EXPECT_EQ(m.BasinRowZone(1, 1, 2), 0) << c.name;  // a number paste or cut leaves the zone
+    }
+}
+
+TEST(BasinGridClipboard, NamesTakeTheirDefaultAndColumnsWithoutAFieldChangeNothing)
+{
+    for (const BasinScreen screen : {BasinScreen::General, BasinScreen::Guideline}) {
+        Model m;
+        Pond(m, kFacilityClassInfilType, kInfilTableUnitRates, kInfilModelEffectiveRain);
+        const BasinGridLayout l = BasinGridLayoutFor(m, screen);
+        const int row3 = GridRowOfBasinRow(screen, 3);
+        EXPECT_TRUE(PasteBasinCell(m, l, row3, 2, "宅地"));
+        EXPECT_EQ(m.BasinAreaName(1, 1, 3), "宅地");
+        EXPECT_TRUE(CutBasinCell(m, l, row3, 2));
+        EXPECT_EQ(m.BasinAreaName(1, 1, 3), "区域-3");
+        PasteBasinCell(m, l, row3, 2, "宅地");
+        EXPECT_TRUE(PasteBasinCell(m, l, row3, 2, ""));
+        EXPECT_EQ(m.BasinAreaName(1, 1, 3), "区域-3");
+        // the row number, a column beyond the layout, a heading row
+        EXPECT_FALSE(PasteBasinCell(m, l, row3, 0, "5"));
+        EXPECT_FALSE(PasteBasinCell(m, l, row3, l.cols(), "5"));
+        EXPECT_FALSE(CutBasinCell(m, l, row3, l.cols()));
+        if (screen == BasinScreen::Guideline) {
+            m.BasinRowZone(1, 1, 3) = 1;
+            EXPECT_FALSE(CutBasinCell(m, l, row3, 1));  // the zone column is the screen's own
+            EXPECT_EQ(m.BasinRowZone(1, 1, 3), 1);
+            EXPECT_FALSE(PasteBasinCell(m, l, 0, 3, "5"));
+        }
+    }
+}
 
 TEST(BasinGridEnter, GuidelineMovesRightThenToTheNameOfTheNextRow)
 {

@@ -634,5 +634,72 @@ TEST(BasinRoutes, EveryWayOfLeaving)
     EXPECT_EQ(lines, 5);
 }
 
+// "ﾒﾆｭｰ" leaves backwards also where the pond chain goes on to its own menu screen.
+TEST(BasinRoutes, MenuLeavesBackwards)
+{
+    for (int16_t job : {kJobPondChain, kJobPondData}) {
+        Screen x(false);
+        x.m.JobKind = job;
+        x.m.NavBackFlag = kNavForward;
+        x.c.menu();
+        EXPECT_EQ(x.m.NavBackFlag, kNavBackward) << job;
+    }
+}
+
+// Leaving either screen after Δt may have changed re-samples every entered river-level series at
+// the new Δt (the calculation reads the levels at its steps as they are); leaving without a change
+// leaves the series alone.
+TEST(BasinUnload, RiverLevelSeriesFollowTheNewDeltaT)
+{
+    struct Case {
+        const char* what;
+        bool guideline;
+        bool dtChange;     // "あり" chosen
+        float toolResult;  // a concentration time handed back to a pond without t (0: none)
+        bool resampled;
+    };
+    const Case cases[] = {
+        {"general, あり", false, true, 0, true},
+        {"guideline, あり", true, true, 0, true},
+        {"general, Δt set by the tool's result", false, false, 10, true},
+        {"general, なし", false, false, 0, false},
+        {"guideline, なし", true, false, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen x(c.guideline);
+        Model& m = x.m;
+        m.RiverLevelMethod(1, 1) = kRiverLevelEntered;
+        m.PondStepCount(1, 1) = 20;
+        // 7 levels every 10 min: 10, 12, .., 22 m; steps of the old pitch still in place.
+        m.RiverLevelPitch(1, 1) = 10;
+        m.RiverLevelCount(1, 1) = 7;
+        m.RiverLevels.growLast(7);
+        for (int i = 1; i <= 7; ++i) m.RiverLevels(1, 1, i) = 10 + 2 * (i - 1);
+        m.RiverLevelAtStep.growLast(20);
+        m.RiverLevelAtStep(1, 1, 2) = -1;
+        if (c.toolResult > 0) {
+            m.ReturnContext = kReturnFromTocTool;
+            m.TocFormula = kTocKraven;
+            m.TocResult = c.toolResult;
+            m.ArrivalTime(1, 1) = 0;
+        }
+        x.c.load();
+        if (c.dtChange) {
+            x.c.chooseDtChange(kDtChangeYes);
+            x.c.storeField("Text4", 5);
+            x.c.fieldLeft("Text4");
+        }
+        x.c.unload();
+        const float dt = m.DeltaT;
+        if (c.resampled) {
+            // every step of Δt along the line from 10 m rising 0.2 m a minute
+            EXPECT_NEAR(m.RiverLevelAtStep(1, 1, 2), 10 + 0.2 * dt, 1e-6);
+        } else {
+            EXPECT_EQ(m.RiverLevelAtStep(1, 1, 2), -1);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kelvo::gui

@@ -5,8 +5,11 @@
 // walk through the navigator from the design-type screen over the basin screen to the rainfall
 // screen.
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,8 +25,11 @@
 #include "app/pondchains.h"
 #include "app/pondscreens.h"
 #include "app/sekkeishurui.h"
+#include "core/model/modelalloc.h"
 #include "core/seams/filechooser.h"
 #include "gui/flexgrid.h"
+#include "gui/grideditmenu.h"
+#include "gui/palette16.h"
 #include "gui/twips.h"
 #include "report/canvas/pagecanvas.h"
 #include "tests/files/model_fixture.h"
@@ -234,6 +240,97 @@ TEST(BasinInputWindow, GuidelineCellEditStoresTheValueAndTheZone)
     EXPECT_EQ(grid.TextMatrix(4, 1).toStdString(), "浸透処理区域");
 }
 
+// A walk through both screens as the user meets them: the first pond of stage 2 (both notes beside
+// t) of a triangular-hydrograph network, back from the concentration-time tool (its result beside
+// t), with the peak-cut frame. Each step keeps the screen whole and apart: "熊本県ピークカット方式による",
+// a refused Qc and a refused Δt with their messages, "流域の考え方" on the general screen, and
+// "あり" / "なし". With KELVO_SCREEN_SHOTS each step leaves a picture.
+TEST(BasinInputWindow, WalkThroughNotesChoicesAndRefusals)
+{
+    for (const bool guideline : {false, true}) {
+        SCOPED_TRACE(guideline ? "guideline" : "general");
+        ScreenHarness h;
+        Model& m = h.m;
+        m.StageCount = 2;
+        m.MaxPondsPerStage = 1;
+        ModelAlloc(m);
+        m.PondsPerStage(1) = m.PondsPerStage(2) = 1;
+        m.CurStage = 2;
+        m.CurPond = 1;
+        m.ProductMode = kProductNetwork;
+        m.JobKind = kJobPondChain;
+        m.GuidelineInfiltration = guideline ? kGuideline : kGeneral;
+        m.PondType(2, 1) = guideline ? 9 : 2;
+        m.PondSlot(2, 1) = 5;
+        m.PeakCutStd = kPeakCutKumamoto;
+        m.PeakCutMethod(2, 1) = kPeakCutGeneral;
+        m.RunoffMethod = kRunoffTriangular;
+        m.AreaFormat = "##0.0000";
+        m.FlowFormat = "###0.0000";
+        m.FlowRoundFactor = 10000;
+        m.DeltaT = 1;
+        m.PrintPitch = 1;
+        m.InputCaption = "厳密解法データ入力  池.dat";
+        m.InfilTableKind(2, 1) = 1;
+        m.InfilModel(2, 1) = 3;
+        m.ReturnContext = 3;
+        m.TocFormula = kTocKraven;
+        m.TocResult = 22.6f;
+        m.ArrivalTime(2, 1) = 30;
+        for (int r = 1; r <= 3; ++r) {
+            m.BasinRowZone(2, 1, r) = kBasinZoneInfil;
+            m.BasinAreaName(2, 1, r) = "区域-" + std::to_string(r);
+            m.BasinRowArea(2, 1, r) = 1.5;
+            m.BasinRowCoef(2, 1, r) = 0.6f;
+        }
+        m.BasinRowCount(2, 1) = 3;
+
+        BasinInput basin(m, h.prompt, guideline);
+        BasinInputForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
+        h.open(form);
+        auto whole = [&](const char* step) { EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{}) << step; };
+        whole("opened");
+        EXPECT_TRUE(h.shown("Label54"));
+        EXPECT_EQ(h.text("Label54"), kUpstreamOnlyNote);
+        EXPECT_EQ(h.text("Label55"), kTriangularTNote);
+        EXPECT_TRUE(h.shown("Label55"));
+        EXPECT_EQ(h.text("Label34_1"), " 22.6(分)");
+
+        h.click("Option9");
+        EXPECT_EQ(m.PeakCutMethod(2, 1), kPeakCutKumamoto);
+        EXPECT_EQ(h.focused(), "Text3");
+        whole("peak cut");
+
+        h.type("Text2", "-1");
+        h.pressEnter();
+        EXPECT_EQ(h.messages(), std::vector<std::string>{kQcMessage});
+        EXPECT_EQ(h.focused(), "Text2");
+        whole("Qc refused");
+        h.type("Text2", "0.5");
+        h.pressEnter();
+
+        h.click("Option3");
+        EXPECT_EQ(h.focused(), "Text4");
+        h.type("Text4", "7");
+        h.pressEnter();
+        EXPECT_EQ(h.messages().back(), kDtArrivalMessage);
+        whole("Δt refused");
+        h.type("Text4", "1");
+        h.pressEnter();
+        EXPECT_EQ(h.focused(), "Text5");
+        h.click("Option4");
+        EXPECT_FALSE(h.shown("Text4"));
+        whole("なし again");
+
+        if (!guideline) {
+            h.click("Command5");
+            EXPECT_EQ(h.messages().back(), kBasinNoteMessage);
+            whole("basin note");
+        }
+        EXPECT_EQ(h.messages().size(), guideline ? 2u : 3u);
+    }
+}
+
 // The evaluation model picture: each facility class draws its own boxes, and only the classes
 // with a facility draw one.
 TEST(EvaluationModelPicture, EachClassDrawsItsBoxes)
@@ -322,6 +419,123 @@ TEST(BasinInputChain, DesignTypeToBasinToRainfallAndBack)
     EXPECT_DOUBLE_EQ(m.AreaDirectZone(1, 1), 4.0);
     EXPECT_FLOAT_EQ(m.CoefTotal(1, 1), 0.9f);
     EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+}
+
+// The edit menu on the general grid: a copied block pasted below the counted rows is stored
+// without checks and keeps its texts there; once the rows before it are complete they are counted
+// and refilled; a cut clears the fields (the name to its default) and the totals go stale.
+TEST(BasinInputWindow, EditMenuCutsAndPastesTheGeneralGrid)
+{
+    ScreenHarness h;
+    OnePond(h.m, kGeneral, 2, 1, 0, 3);  // class 3, table kind 1, three zone-1 rows of 1.5 ha at 0.6
+    BasinInput basin(h.m, h.prompt, false);
+    BasinInputForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    auto& grid = h.find<FlexGrid>("fa");
+    auto* menu = grid.findChild<GridEditMenu*>();
+    ASSERT_NE(menu, nullptr);
+    auto select = [&grid](int row, int col, int rowSel, int colSel) {
+        grid.setRow(row);
+        grid.setCol(col);
+        grid.setRowSel(rowSel);
+        grid.setColSel(colSel);
+    };
+    const Model& m = h.m;
+
+    select(0, 1, 1, 4);  // zone to coefficient of rows 1 and 2
+    menu->Carry(GridEditChoice::Copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              "1\t区域-1\t  1.5000\t0.600\r\n1\t区域-2\t  1.5000\t0.600\r\n");
+
+    h.m.ToolCalcDone = 1;
+    select(4, 1, 4, 1);  // rows 5 and 6, after the empty row 4
+    menu->Carry(GridEditChoice::Paste);
+    EXPECT_EQ(m.BasinRowArea(1, 1, 6), 1.5);
+    EXPECT_EQ(m.BasinAreaName(1, 1, 5), "区域-1");
+    EXPECT_EQ(m.BasinRowCount(1, 1), 3);
+    EXPECT_EQ(m.ToolCalcDone, 0);
+    EXPECT_EQ(grid.TextMatrix(5, 3).toStdString(), "1.5000");  // as pasted: not counted, not blanked
+    EXPECT_EQ(std::vector<int>({grid.Row(), grid.Col()}), std::vector<int>({5, 4}));
+
+    select(3, 1, 3, 1);  // row 4 completes the rows up to 6
+    menu->Carry(GridEditChoice::Paste);
+    EXPECT_EQ(m.BasinRowCount(1, 1), 6);
+    EXPECT_EQ(grid.TextMatrix(5, 3).toStdString(), "  1.5000");  // refilled
+
+    h.m.ToolCalcDone = 1;
+    select(1, 2, 1, 3);  // name and area of row 2
+    menu->Carry(GridEditChoice::Cut);
+    EXPECT_EQ(m.BasinAreaName(1, 1, 2), "区域-2");
+    EXPECT_EQ(m.BasinRowArea(1, 1, 2), 0.0);
+    EXPECT_EQ(m.BasinRowCount(1, 1), 1);
+    EXPECT_EQ(m.ToolCalcDone, 0);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "区域-2\t  1.5000\r\n");
+    EXPECT_EQ(h.messages(), std::vector<std::string>{});
+}
+
+// The guideline grid: a block may start at the land-use cell of the first data row; the zone
+// column is never part of one.
+TEST(BasinInputWindow, EditMenuPastesFromTheLandUseCellOfTheGuidelineGrid)
+{
+    ScreenHarness h;
+    OnePond(h.m, kGuideline, 9, 1, 3, 1);
+    BasinInput basin(h.m, h.prompt, true);
+    BasinInputForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    auto& grid = h.find<FlexGrid>("fa");
+    auto* menu = grid.findChild<GridEditMenu*>();
+    ASSERT_NE(menu, nullptr);
+    menu->PasteText(QStringLiteral("畑\t2.25\t0.3\t12\r\n"), 4, 2);
+    EXPECT_EQ(h.m.BasinAreaName(1, 1, 1), "畑");
+    EXPECT_EQ(h.m.BasinRowArea(1, 1, 1), 2.25);
+    EXPECT_EQ(h.m.BasinRowCoef(1, 1, 1), 0.3f);
+    EXPECT_EQ(h.m.BasinRowNTrench(1, 1, 1), 12.0);
+    EXPECT_EQ(grid.TextMatrix(4, 3).toStdString(), "  2.2500");
+    EXPECT_EQ(grid.TextMatrix(4, 1).toStdString(), "浸透処理区域");
+    EXPECT_FALSE(menu->CanStart(4, 1));
+    EXPECT_FALSE(menu->CanStart(3, 2));
+}
+
+// A zone typed into the general grid colours the infiltration headings in the controller's state.
+TEST(BasinInputWindow, TypedZoneColoursTheInfiltrationHeadings)
+{
+    ScreenHarness h;
+    OnePond(h.m, kGeneral, 2, 1, 0, 1);
+    BasinInput basin(h.m, h.prompt, false);
+    BasinInputForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    auto& grid = h.find<FlexGrid>("fa");
+    EXPECT_EQ(basin.state().backColour("Label16"), kPaletteLightGreen);
+    TypeCell(h, grid, 0, 1, QStringLiteral("2"));
+    EXPECT_EQ(basin.state().backColour("Label16"), kWindowBackColour);
+    EXPECT_EQ(basin.state().backColour("Label32"), kWindowBackColour);
+    TypeCell(h, grid, 0, 1, QStringLiteral("1"));
+    EXPECT_EQ(basin.state().backColour("Label16"), kPaletteLightGreen);
+    EXPECT_EQ(h.find<QLabel>("Label16").palette().color(QPalette::Window), Palette16(kPaletteLightGreen));
+}
+
+// The general grid's 1215 twips show five whole rows; the others are reached by scrolling, and the
+// move after Enter brings its cell into view.
+TEST(BasinInputWindow, GeneralGridShowsFiveWholeRowsAndScrollsToTheOthers)
+{
+    ScreenHarness h;
+    OnePond(h.m, kGeneral, 2, 1, 0, 10);
+    BasinInput basin(h.m, h.prompt, false);
+    BasinInputForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    auto& grid = h.find<FlexGrid>("fa");
+    QTableWidget* view = grid.view();
+    const int shown = view->viewport()->height();
+    auto whole = [&](int row) {
+        const QRect cell = view->visualRect(view->model()->index(row, 1));
+        return cell.top() >= 0 && cell.bottom() < shown + 1;  // the last grid line may fall on the edge
+    };
+    for (int row = 0; row < 5; ++row) EXPECT_TRUE(whole(row)) << row;
+    EXPECT_FALSE(whole(5));
+    EXPECT_TRUE(view->verticalScrollBar()->isVisible());
+    TypeCell(h, grid, 8, 13, QStringLiteral("5"));  // the last input column of row 9 moves to row 10
+    EXPECT_EQ(std::vector<int>({grid.Row(), grid.Col()}), std::vector<int>({9, 1}));
+    EXPECT_TRUE(whole(9));
 }
 
 }  // namespace

@@ -219,6 +219,35 @@ TEST_F(BasinTotalsTest, NoAreaKeepsTheOldCoefficientAndMarksNothingComputed)
     EXPECT_FALSE(AreaSumIsZero(0.0001));  // 1 m2 is an area
 }
 
+// Settings not derived yet (FlowRoundFactor 0, no FlowFormat): the design infiltration and its
+// label take the rounding of FlowDecimals, four decimals unless it says three, never 0/0.
+TEST_F(BasinTotalsTest, DesignInfiltrationWithTheFlowRoundingNotYetDerived)
+{
+    struct Case {
+        int16_t flowDecimals;
+        double infilQ;
+        const char* label;
+    };
+    for (const Case& c : {Case{0, 0.0069, "   0.0069(m3/s)"}, Case{kDecimalsFour, 0.0069, "   0.0069(m3/s)"},
+                          Case{kDecimalsThree, 0.007, "   0.007(m3/s)"}}) {
+        SCOPED_TRACE(c.flowDecimals);
+        SetUp();
+        m.FlowRoundFactor = 0;
+        m.FlowFormat.clear();
+        m.FlowDecimals = c.flowDecimals;
+        Row(1, kBasinZoneInfil, 2.0, 0.5f);
+        m.BasinRowQTrench(1, 1, 1) = 0.2;
+        m.BasinRowNTrench(1, 1, 1) = 125;  // 25 m3/hr
+        m.BasinRowCount(1, 1) = 1;
+        Teikeisan(m, kGeneral);
+        EXPECT_NEAR(m.BasinInfilQ(1, 1), c.infilQ, kTol);
+        std::string shown;
+        for (const BasinLabelText& l : BasinTotalLabels(m, kGeneral))
+            if (l.name == "Label8_3") shown = l.text;
+        EXPECT_EQ(shown, c.label);
+    }
+}
+
 // ---- labels
 
 TEST_F(BasinTotalsTest, LabelTextsOfTheGeneralScreen)

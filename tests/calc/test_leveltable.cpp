@@ -224,7 +224,7 @@ TEST_F(LevelTableTest, NextTrimsTheTableAndChecksTheFirstVolume)
     }
 }
 
-TEST_F(LevelTableTest, NextWithSedimentRecalculatesAndChecksTheBottomLevel)
+TEST_F(LevelTableTest, NextRecalculatesTheSedimentTableFirst)
 {
     Enter({{10, 100}, {11, 400}, {15, 900}});
     m.SedimentRecalc(1, 1) = 1;

@@ -424,5 +424,78 @@ TEST_F(Hydrograph, BrokenHydrographFilesAreRefusedUnchanged)
     EXPECT_TRUE(silent.events.empty());
 }
 
+// The hydrograph screens' file rules: the pond pair given, no stale tail, the path's case kept and
+// only the file name's extension replaced.
+TEST_F(Hydrograph, AShorterFileClearsTheFlowsAfterItsCount)
+{
+    Model m;
+    m.StageCount = 2;
+    m.MaxPondsPerStage = 1;
+    ModelAlloc(m);
+    m.DeltaT = 10;
+    m.HydroFlows.growLast(6);
+    m.UpstreamLagged.growLast(6);
+    for (int k = 1; k <= 6; ++k) m.HydroFlows(2, 1, k) = m.UpstreamLagged(2, 1, k) = m.HydroFlows(1, 1, k) = 9;
+    RecordWriter w;
+    w.str("short").num(2).num(10.0f).endLine().num(0.0).endLine().num(1.5).endLine();
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "Short.HDG", w.bytes()));
+
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(HdgReadFile(m, (dir_ / "Short.HDG").string(), 2, 1, prompt));
+    EXPECT_EQ(m.HydroCount(2, 1), 2);
+    EXPECT_EQ(m.HydroFlows(2, 1, 2), 1.5);
+    for (int k = 3; k <= 6; ++k) {
+        EXPECT_EQ(m.HydroFlows(2, 1, k), 0) << k;
+        EXPECT_EQ(m.UpstreamLagged(2, 1, k), 0) << k;
+        EXPECT_EQ(m.HydroFlows(1, 1, k), 9) << "the first stage's pond is another pond: " << k;
+    }
+}
+
+TEST_F(Hydrograph, AHandEnteredHydrographIsWrittenForItsOwnPondToThePathAsGiven)
+{
+    Model m;
+    m.StageCount = 2;
+    m.MaxPondsPerStage = 1;
+    ModelAlloc(m);
+    m.DeltaT = 5;
+    m.CurPond = 1;
+    m.HydroFloodName(2, 1) = "二段目";
+    m.HydroCount(2, 1) = 2;
+    m.HydroFlows.growLast(2);
+    m.HydroFlows(2, 1, 2) = 0.75;
+    m.HydroFloodName(1, 1) = "一段目";
+    const fs::path path = dir_ / "Case.Dir" / "Given.HDG";
+    fs::create_directories(path.parent_path());
+    ASSERT_TRUE(HdgWriteFile(m, path.string(), 2, 1));
+    EXPECT_EQ(FileText(path), "\"二段目\",2,5\r\n0\r\n0.75\r\n");
+    // A folder that does not exist: false, nothing written; no path or no pond: false.
+    EXPECT_FALSE(HdgWriteFile(m, (dir_ / "missing" / "x.hdg").string(), 2, 1));
+    EXPECT_FALSE(fs::exists(dir_ / "missing"));
+    EXPECT_FALSE(HdgWriteFile(m, "", 2, 1));
+    EXPECT_FALSE(HdgWriteFile(m, path.string(), 0, 1));
+}
+
+TEST(HydrographPaths, OnlyTheFileNamesExtensionIsReplacedAndTheCaseKept)
+{
+    struct Case {
+        const char* data;
+        const char* hdg;     // HdgPathFor
+        const char* output;  // HdgOutputPath
+    };
+    const Case cases[] = {
+        {"/Data/Pond.DAT", "/Data/Pond.hdg", "/Data/Pond.hdg"},
+        {"/Data/pond.old.dat", "/Data/pond.old.hdg", "/Data/pond.old.hdg"},
+        {"/a.b/c", "", "/a.b/c.hdg"},
+        {"a.b/c", "", "a.b/c.hdg"},
+        {"C:\\My.Data\\Pond", "", "C:\\My.Data\\Pond.hdg"},
+        {"/x/Pond.", "/x/Pond.hdg", "/x/Pond.hdg"},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(HdgPathFor(c.data), c.hdg) << c.data;
+        EXPECT_EQ(HdgOutputPath(c.data), c.output) << c.data;
+    }
+}
+
 }  // namespace
 }  // namespace kelvo

@@ -305,6 +305,44 @@ TEST_F(FlexGridTest, OwnEditorCommitRaisesAfterEditWithTheCell)
     EXPECT_EQ(edits, (std::vector<std::pair<int, int>>{{3, 2}}));
 }
 
+// Enter in the own editor, with a screen that moves the current cell on Enter: the edit is
+// committed into its own cell before the grid sees the key, and Qt finds no stray editor after.
+TEST_F(FlexGridTest, EnterInTheOwnEditorCommitsBeforeTheGridMovesOn)
+{
+    GridWindow w(6, 3);
+    w.grid->setEditable(true);
+    GuiTest::Activate(w.window);
+    std::vector<std::string> events;
+    QObject::connect(w.grid, &FlexGrid::afterEdit, [&](int r, int c) {
+        events.push_back("edit " + std::to_string(r) + "," + std::to_string(c));
+    });
+    QObject::connect(w.grid, &FlexGrid::keyPressed, [&](int key, int) {
+        if (key != 13) return;
+        events.push_back("enter");
+        w.grid->setRow(w.grid->Row() + 1);
+        w.grid->SuppressKey();
+    });
+    static std::vector<QString> warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg) warnings.push_back(text);
+    });
+    QTableWidget* view = w.grid->view();
+    w.grid->setRow(2);
+    w.grid->setCol(2);
+    view->edit(view->currentIndex());
+    auto* editor = view->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("7"));
+    SendKey(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(warnings, std::vector<QString>{});
+    EXPECT_EQ(events, (std::vector<std::string>{"edit 2,2", "enter"}));
+    EXPECT_EQ(w.grid->TextMatrix(2, 2), QStringLiteral("7"));
+    EXPECT_EQ(w.grid->Row(), 3);
+}
+
 TEST_F(GridEditTest, CellIndexCountsRowByRowFromTheTopLeftCell)
 {
     struct Case { int row, col, cols, index; };

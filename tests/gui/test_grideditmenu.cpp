@@ -1,0 +1,261 @@
+// The grid edit menu: splitting clipboard texts, the paste block clipped to the grid, and cut, copy
+// and paste through the pop-up menu on a small grid with the screen's hooks.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gui/grideditmenu.h"
+
+namespace {
+
+using kelvo::gui::FlexGrid;
+using kelvo::gui::GridBlock;
+using kelvo::gui::GridEditChoice;
+using kelvo::gui::GridEditHooks;
+using kelvo::gui::GridEditMenu;
+using kelvo::gui::GridPasteBlock;
+using kelvo::gui::GridSplitTabs;
+using kelvo::gui::GridTabTable;
+
+std::vector<int> Corners(const GridBlock& b) { return {b.top, b.left, b.bottom, b.right}; }
+
+TEST(GridSplitTabs, LinesAndCellsFollowTheFirstLineAndTrimSpacesOnly)
+{
+    using Rows = std::vector<std::vector<QString>>;
+    struct Case { const char* name; QString text; Rows cells; };
+    const std::vector<Case> cases = {
+        {"no last line break", QStringLiteral("5"), {{"5"}}},
+        {"zero without break", QStringLiteral("0"), {{"0"}}},
+        {"two cells without break", QStringLiteral("1\t2"), {{"1", "2"}}},
+        {"nothing after the last CR LF", QStringLiteral("1\t2\r\n3\t4\r\n"), {{"1", "2"}, {"3", "4"}}},
+        {"two CR LF at the end: one empty line", QStringLiteral("5\r\n\r\n"), {{"5"}, {""}}},
+        {"spaces after the last break make no line", QStringLiteral("5\r\n   "), {{"5"}}},
+        {"empty line between", QStringLiteral("1\r\n\r\n5\r\n"), {{"1"}, {""}, {"5"}}},
+        {"long line cut, short line padded", QStringLiteral("a\tb\tc\r\n1\t2\t3\t4\t5\r\n9\r\n"),
+         {{"a", "b", "c"}, {"1", "2", "3"}, {"9", "", ""}}},
+        {"cells trimmed of spaces, not of tabs", QStringLiteral("  10.000\t   5.5 \r\n \t x\r\n"),
+         {{"10.000", "5.5"}, {"", "x"}}},
+        {"LF only and lone CR", QStringLiteral("1\n2\r3"), {{"1"}, {"2"}, {"3"}}},
+        {"full-width space kept", QStringLiteral("\u3000a"), {{"\u3000a"}}},
+    };
+    for (const Case& c : cases) {
+        const GridTabTable t = GridSplitTabs(c.text);
+        EXPECT_EQ(t.cells, c.cells) << c.name;
+        EXPECT_EQ(t.lines, static_cast<int>(c.cells.size())) << c.name;
+        EXPECT_EQ(t.cols, static_cast<int>(c.cells.front().size())) << c.name;
+    }
+    for (const QString& none : {QString(), QStringLiteral("   "), QStringLiteral(" \r\n")}) {
+        const GridTabTable t = GridSplitTabs(none);
+        EXPECT_EQ(t.lines, none == QStringLiteral(" \r\n") ? 1 : 0) << none.toStdString();
+    }
+    EXPECT_EQ(GridSplitTabs(QStringLiteral("   ")).cols, 0);
+}
+
+TEST(GridPasteBlock, ClippedAtTheGridsLastRowAndColumn)
+{
+    const GridTabTable ten = GridSplitTabs(QStringLiteral("1\t2\r\n").repeated(10));
+    // 101 rows (0..100): ten lines from row 95 write rows 95..100.
+    EXPECT_EQ(Corners(GridPasteBlock(ten, 95, 1, 101, 4)), (std::vector<int>{95, 1, 100, 2}));
+    // Two columns from the last column keep one.
+    EXPECT_EQ(Corners(GridPasteBlock(ten, 1, 3, 101, 4)), (std::vector<int>{1, 3, 10, 3}));
+    EXPECT_TRUE(GridPasteBlock(GridSplitTabs(QString()), 1, 1, 101, 4).empty());
+    EXPECT_TRUE(GridPasteBlock(ten, 101, 1, 101, 4).empty());
+}
+
+// A grid of 6 rows × 4 columns with one fixed row and column whose cells stand for a model table
+// `model[row][col]`, with hooks that record what the menu does.
+class GridEditMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        grid.setRows(6);
+        grid.setCols(4);
+        grid.setFixedRows(1);
+        grid.setFixedCols(1);
+        for (int r = 1; r < 6; ++r) {
+            for (int c = 1; c < 4; ++c) {
+                model[r][c] = QString::number(r * 10 + c);
+                grid.setTextMatrix(r, c, QStringLiteral(" ") + model[r][c]);
+            }
+        }
+        GridEditHooks hooks;
+        hooks.clear = [this](int r, int c) { model[r][c] = QStringLiteral("0"); };
+        hooks.store = [this](int r, int c, const QString& text) { model[r][c] = text; };
+        hooks.writable = [](int r, int) { return r != 5; };  // row 5 is not the user's
+        hooks.redraw = [this] { ++redraws; };
+        hooks.run = [this](const std::function<void()>& command) { ++runs; command(); };
+        menu = new GridEditMenu(&grid, hooks);
+        grid.resize(400, 200);
+        grid.show();
+        QApplication::processEvents();
+    }
+
+    void Select(int row, int col, int rowSel, int colSel)
+    {
+        grid.setRow(row);
+        grid.setCol(col);
+        grid.setRowSel(rowSel);
+        grid.setColSel(colSel);
+    }
+
+    // Presses the right button on cell (row, col) and, once the menu is up, picks `choice` (None:
+    // closes the menu as Esc does).
+    void RightClick(int row, int col, GridEditChoice choice)
+    {
+        QTimer::singleShot(0, [this, choice] {
+            QWidget* popup = QApplication::activePopupWidget();
+            popupSeen = popup == menu->menu();
+            if (QAction* item = menu->item(choice)) item->trigger();
+            menu->menu()->hide();
+        });
+        QTableWidget* view = grid.view();
+        const QPointF at = view->visualRect(view->model()->index(row, col)).center();
+        const QPointF global = view->viewport()->mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &release);
+    }
+
+    FlexGrid grid;
+    GridEditMenu* menu = nullptr;
+    QString model[6][4];
+    int redraws = 0;
+    int runs = 0;
+    bool popupSeen = false;
+};
+
+TEST_F(GridEditMenuTest, MenuHasTheEditCaptionsAndLivesOnTheGrid)
+{
+    EXPECT_EQ(grid.findChild<GridEditMenu*>(), menu);
+    EXPECT_EQ(menu->menu()->objectName(), QStringLiteral("mnuEdit"));
+    EXPECT_EQ(menu->menu()->title(), QStringLiteral("編集"));
+    std::vector<QString> captions;
+    for (QAction* a : menu->menu()->actions()) captions.push_back(a->objectName() + QLatin1Char(' ') + a->text());
+    EXPECT_EQ(captions, (std::vector<QString>{"mniED_1 切り取り(&T)", "mniED_2 コピー(&C)", "mniED_3 貼り付け(&P)"}));
+}
+
+TEST_F(GridEditMenuTest, CopyCutAndPasteThroughTheMenu)
+{
+    // Copy rows 1..2 of columns 1..2 (selected from the far corner): cells as shown, TAB, CR LF.
+    QGuiApplication::clipboard()->setText(QStringLiteral("old"));
+    Select(2, 2, 1, 1);
+    RightClick(2, 2, GridEditChoice::Copy);
+    EXPECT_TRUE(popupSeen);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral(" 11\t 12\r\n 21\t 22\r\n"));
+    EXPECT_EQ(redraws, 0);
+    EXPECT_EQ(runs, 1);
+
+    // Paste it at row 3, column 2: trimmed values written and stored, column 4 does not exist.
+    Select(3, 2, 3, 2);
+    RightClick(3, 2, GridEditChoice::Paste);
+    EXPECT_EQ(grid.TextMatrix(3, 2), QStringLiteral("11"));
+    EXPECT_EQ(grid.TextMatrix(4, 3), QStringLiteral("22"));
+    EXPECT_EQ(model[3][2], QStringLiteral("11"));
+    EXPECT_EQ(model[3][3], QStringLiteral("12"));
+    EXPECT_EQ(model[4][2], QStringLiteral("21"));
+    EXPECT_EQ(model[4][1], QStringLiteral("41"));
+    EXPECT_EQ(std::vector<int>({grid.Row(), grid.Col()}), std::vector<int>({4, 3}));
+    EXPECT_EQ(redraws, 1);
+
+    // Cut rows 4..5 of column 1: row 5 is refused by the screen, row 4 blanked and cleared.
+    Select(4, 1, 5, 1);
+    RightClick(4, 1, GridEditChoice::Cut);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral(" 41\r\n 51\r\n"));
+    EXPECT_EQ(grid.TextMatrix(4, 1), QString());
+    EXPECT_EQ(model[4][1], QStringLiteral("0"));
+    EXPECT_EQ(grid.TextMatrix(5, 1), QStringLiteral(" 51"));
+    EXPECT_EQ(model[5][1], QStringLiteral("51"));
+    EXPECT_EQ(redraws, 2);
+
+    // Closing the menu without a choice changes nothing, right after a cut too.
+    RightClick(1, 1, GridEditChoice::None);
+    EXPECT_TRUE(popupSeen);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral(" 41\r\n 51\r\n"));
+    EXPECT_EQ(redraws, 2);
+    EXPECT_EQ(runs, 3);
+
+    // The left button shows no menu.
+    QTimer::singleShot(0, [this] { popupSeen = QApplication::activePopupWidget() != nullptr; });
+    QTableWidget* view = grid.view();
+    const QPointF at = view->visualRect(view->model()->index(1, 1)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &press);
+    QApplication::processEvents();
+    EXPECT_FALSE(popupSeen);
+}
+
+TEST_F(GridEditMenuTest, PasteClipsStoresReadBackTextsAndMovesTheCurrentCell)
+{
+    // Four lines of three cells at row 3, column 2: rows 3..4 written (row 5 refused, 6 beyond the
+    // grid), columns 2..3 (column 4 beyond); the short line empties its other cells.
+    menu->PasteText(QStringLiteral("a\tb\tc\r\nd\r\ne\tf\r\ng\r\n"), 3, 2);
+    EXPECT_EQ(std::vector<QString>({grid.TextMatrix(3, 2), grid.TextMatrix(3, 3), grid.TextMatrix(4, 2),
+                                    grid.TextMatrix(4, 3), grid.TextMatrix(5, 2)}),
+              std::vector<QString>({"a", "b", "d", "", " 52"}));
+    EXPECT_EQ(std::vector<QString>({model[3][2], model[3][3], model[4][2], model[4][3], model[5][2]}),
+              std::vector<QString>({"a", "b", "d", "", "52"}));
+    EXPECT_EQ(std::vector<int>({grid.Row(), grid.Col()}), std::vector<int>({5, 3}));
+
+    // An empty clipboard writes nothing, keeps the current cell and still redraws.
+    const int before = redraws;
+    grid.setRow(1);
+    grid.setCol(1);
+    menu->PasteText(QString(), 1, 1);
+    EXPECT_EQ(model[1][1], QStringLiteral("11"));
+    EXPECT_EQ(std::vector<int>({grid.Row(), grid.Col()}), std::vector<int>({1, 1}));
+    EXPECT_EQ(redraws, before + 1);
+}
+
+TEST_F(GridEditMenuTest, BlocksStartingInAFixedRowOrColumnOrBeforeTheScreensStartDoNothing)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("x\r\n"));
+    menu->Copy(GridBlock{0, 1, 2, 2});
+    menu->Cut(GridBlock{1, 0, 2, 2});
+    menu->PasteText(QStringLiteral("9\r\n"), 0, 1);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("x\r\n"));
+    EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral(" 11"));
+    EXPECT_EQ(redraws, 0);
+
+    // A screen may set its own first row and column.
+    GridEditHooks hooks;
+    hooks.firstRow = 2;
+    hooks.firstCol = 2;
+    FlexGrid other;
+    other.setRows(4);
+    other.setCols(4);
+    GridEditMenu own(&other, hooks);
+    EXPECT_FALSE(own.CanStart(1, 3));
+    EXPECT_FALSE(own.CanStart(3, 1));
+    EXPECT_TRUE(own.CanStart(2, 2));
+}
+
+TEST_F(GridEditMenuTest, TenLinesAtRow95OfAHundredRowTableWriteRows95To100)
+{
+    FlexGrid big;
+    big.setRows(101);
+    big.setCols(3);
+    big.setFixedRows(1);
+    big.setFixedCols(1);
+    std::vector<int> stored;
+    GridEditHooks hooks;
+    hooks.store = [&](int r, int c, const QString&) { if (c == 1) stored.push_back(r); };
+    GridEditMenu own(&big, hooks);
+    QString text;
+    for (int i = 1; i <= 10; ++i) text += QStringLiteral("%1\t%2\r\n").arg(i).arg(i * 2);
+    own.PasteText(text, 95, 1);
+    EXPECT_EQ(stored, (std::vector<int>{95, 96, 97, 98, 99, 100}));
+    EXPECT_EQ(big.TextMatrix(100, 2), QStringLiteral("12"));
+    EXPECT_EQ(std::vector<int>({big.Row(), big.Col()}), std::vector<int>({100, 2}));
+}
+
+}  // namespace
