@@ -7,6 +7,7 @@
 
 #include "app/pondchains.h"
 #include "app/sekkeishurui.h"
+#include "app/startchain.h"
 #include "app/zikeinkei.h"
 #include "core/files/lastdir.h"
 #include "core/files/paths.h"
@@ -43,13 +44,7 @@ const ChainRow& RowOf(int chain)
 }
 
 // The last input screens that "前画面" returns to.
-inline const std::string kLateralWeirScreen = "Kelvo2Ikadojoken";
-inline const std::string kRrlCorrectionScreen = "RRLsyusei";
-inline const std::string kRecordedRainScreen = "jiseki";
 inline const std::string kTwoTankLevelScreen = "ToshiGatahfv";
-inline const std::string kRiverOutletScreen = "Kadohoryusisetu";
-inline const std::string kRiverScreen = "kadojoken";
-inline const std::string kLevelTableScreen = "hfv";
 inline const std::string kSimplifiedMenuScreen = "Gatomenu";
 inline const std::string kSedimentByAreaScreen = "Ptaisakouku";
 inline const std::string kSedimentByRemovalScreen = "Ptaisajokyo";
@@ -114,15 +109,15 @@ std::string SaveStepBackScreen(const Model& m)
     default: break;
     }
     const bool noFacility = m.NodeClass == kFacilityClassInfilType || m.NodeClass == kFacilityClassNone;
-    if (m.PondType.get(st, p) == kPondTypeLateralVariant) return kLateralWeirScreen;
-    if (noFacility && m.RunoffMethod == kRunoffModifiedRrl) return kRrlCorrectionScreen;
-    if (noFacility && m.HyetoShape.get(st, p) == kHyetoShapeRecorded) return kRecordedRainScreen;
+    if (m.PondType.get(st, p) == kPondTypeLateralVariant) return kLateralChannelScreen;
+    if (noFacility && m.RunoffMethod == kRunoffModifiedRrl) return kRrlFixScreen;
+    if (noFacility && m.HyetoShape.get(st, p) == kHyetoShapeRecorded) return kRecordedRainfallScreen;
     if (noFacility) return kRainfallScreen;
     if (m.PondKind.get(st, p) == kPondKindTwoTank) return kTwoTankLevelScreen;
     if (m.RiverConditions == kRiverConditionsOn && m.RiverLevelInfluence.get(st, p) == kRiverInfluenceOn &&
         m.RiverHeadFormula == kRiverHeadSluiceGate)
-        return kRiverOutletScreen;
-    if (m.RiverConditions == kRiverConditionsOn) return kRiverScreen;
+        return kRiverOutletSheetScreen;
+    if (m.RiverConditions == kRiverConditionsOn) return kRiverConditionsScreen;
     return kLevelTableScreen;
 }
 
