@@ -1,0 +1,214 @@
+// The outlet-facility screen (horyusisetu) without widgets: the simple facility sheet of a pond's
+// input chain. OutletSheetInput loads the current pond's facilities (layout of the network or of a
+// lateral-overflow pond, defaults, the result of a tool that has just returned), runs the facility
+// count, the section count and section boxes, the explanation list, the options "あり"/"なし" and
+// "有"/"無", the commits of the facility grid, the row commands, clearing and the clipboard stores,
+// and every way of leaving with its check. It keeps what each control shows in a ScreenState by the
+// controls' old names. The facility rules themselves (row slots, cell texts, stores and checks,
+// row operations, the check before the next screen) are the sheet rules' (app/outletsheet.h). The
+// form (app/horyusisetuform.h) builds the controls, applies state() in its refresh, redraws the
+// grid when takeGridRefresh() asks and calls one method below per user event.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/model/model.h"
+#include "core/seams/prompt.h"
+#include "gui/navigator.h"
+#include "gui/numericfield.h"
+#include "gui/screenstate.h"
+#include "app/pondchains.h"
+
+namespace kelvo::gui {
+
+// --- Screens the outlet sheet leads to (besides those of app/pondchains.h) ----------------------
+inline const std::string kInletToolScreen = "Oorfis";                  // the inlet-section tool
+inline const std::string kChannelConditionsScreen = "Kelvo2Ikadojoken"; // second mode: channel conditions
+
+// ReturnContext while a tool runs for the outlet sheet.
+inline constexpr int16_t kReturnFromInletTool = 4;
+inline constexpr int16_t kReturnFromSintoTool = 7;
+
+// The window: client area and the height set on every activation (twips).
+inline constexpr int kOutletSheetWidth = 12975, kOutletSheetHeight = 9390, kOutletWindowHeight = 9720;
+
+// The grid: 10 columns (column 0 the row numbers), 11 rows (10 facilities and the spillway).
+inline constexpr int kOutletGridCols = 10, kOutletGridRows = 11;
+
+// --- Texts ---------------------------------------------------------------------------------------
+inline const std::string kOutletSheetTitle = "放流施設（ｵﾘﾌｨｽ､浸透､ﾎﾟﾝﾌﾟ等）諸元の入力";
+inline const std::string kCountCaptionNetwork = "１．放流施設数(1～10､含同敷高施設)";
+inline const std::string kCountCaptionLateral = "放流施設数(1～10､含同敷高施設)";
+inline const std::string kOutletCountMessage = "放流施設数は\r\n１～１0の整数値を入力のこと";
+inline const std::string kHwlMismatchMessage = "HWLは\r\n河道条件等の入力で入力したHWLと同じにすること";
+inline const std::string kOrificeBelowBedMessage = "オリフィス敷高は\r\n河道敷高より大きくないと放流できません";
+// Insert at 10 facilities and delete of the last facility are refused with these.
+inline const std::string kInsertFullMessage = "放流施設数は１0までです";
+inline const std::string kDeleteLastMessage = "放流施設は１つ以上必要です";
+// The tools' results shown on load.
+inline const std::string kInletHeightHead = "縦";
+inline const std::string kInletWidthHead = "横";
+inline const std::string kInletDiameterHead = "φ";
+
+// What the form redraws in the grid after an event (the strongest asked since the last take).
+enum class OutletGridRefresh {
+    None,     // nothing
+    Fill,     // rows 0..count from the model for the section shown, the rows below blank (Hyoji)
+    Cleared,  // every cell emptied, the row numbers written again ("数値消去")
+};
+
+// Where the grid's current cell goes after an event, and whether the grid takes the focus.
+struct OutletGridCursor {
+    int row = 0;
+    int col = 1;
+};
+
+// What a commit of the floating edit box (or a pasted cell) did to its cell.
+struct OutletCellCommit {
+    std::string text;       // what the cell shows now
+    bool refused = false;   // the shape or C1 check refused the value (reset and shown, cursor stays)
+};
+
+// The event that commits the floating edit box: the grid got the focus, or its current cell is left.
+enum class OutletCommitEvent { GotFocus, LeaveCell };
+
+// Hooks the registration hands in (tests pass fakes).
+struct OutletSheetHooks {
+    // Opens the facility-kind help window (horyusisetuDisp) for the clicked list index, modally.
+    std::function<void(int listIndex)> help;
+};
+
+// The controller. Every method is one user event (or the load) and runs to its end without
+// widgets; messages and beeps go to the Prompt. After each call the form applies state(), redraws
+// the grid as takeGridRefresh() says, moves the grid's current cell to takeCursor() and moves the
+// focus to takeFocus() when that names a control ("fa" the grid).
+//
+// The facility count field Text3 (OutletFacilityCount, "#0", 2 characters): the form builds its
+// NumericField with countRule() and binds it to countValue() / storeCount(); a count outside 1..10
+// is refused by the rule (beep, kOutletCountMessage) and never reaches the model, which keeps the
+// last valid count. An accepted Enter: countEntered() returns where the focus goes.
+class OutletSheetInput {
+public:
+    OutletSheetInput(Model& m, Prompt& prompt, OutletSheetHooks hooks = {});
+
+    Model& model() { return m_; }
+    const Model& model() const { return m_; }
+
+    // --- Load ---
+    // The load: CircularOrificeCalc 1, the layout, the tool's result by ReturnContext (then 0), the
+    // options of a lateral-overflow pond with their Click actions, the counts at least 1, the
+    // stored defaults, the count field, the section combo and boxes, section 1 shown, the generic
+    // headings, the current cell at row 0, column 1.
+    void load();
+
+    // --- What the controls show ---
+    const ScreenState& state() const { return state_; }
+    std::string caption() const { return m_.InputCaption; }
+    // Whether the lateral-overflow layout is shown (PondType 11 or 12 in the second product mode).
+    bool lateral() const { return lateral_; }
+    // The assumed section shown (SectionCase), 1..5.
+    int section() const { return section_; }
+    // The items of List1 and of Combo1.
+    std::vector<std::string> listItems() const;
+    std::vector<std::string> comboItems() const;
+    // The text of grid cell (row 0..10, column 0..9) as the display shows it.
+    std::string cellText(int row, int col) const;
+    // The control the focus moves to after the last event, once; "" when it does not move.
+    std::string takeFocus();
+    // What the grid must redraw after the last events, once.
+    OutletGridRefresh takeGridRefresh();
+    // Where the grid's current cell moves after the last event, once; nothing when it stays.
+    std::optional<OutletGridCursor> takeCursor();
+    // The check notes of the last "次画面", one per assumed section (the screen's CheckMessage is
+    // their verdict).
+    const std::string& checkMessage() const { return checkMessage_; }
+
+    // --- Facility count (Text3) ---
+    NumericRule countRule() const;
+    double countValue() const { return typedCount_; }
+    void storeCount(double count);
+    // An accepted Enter: section 1 shown, the grid redrawn; returns where the focus goes.
+    std::string countEntered();
+
+    // --- Sections ---
+    // Combo1 Click: index 0..4 of the list; SectionCaseCount = index + 1, section 1 shown.
+    void chooseSectionCount(int index);
+    // A click on section box n (Label7..Label11 for 1..5): section n shown, the grid gets the focus.
+    void chooseSection(int n);
+
+    // --- Explanation list (List1 Click) ---
+    void listClicked(int index);
+
+    // --- Options of a lateral-overflow pond ---
+    void chooseOutlets(bool present);          // Option1 "あり" / Option2 "なし", Click
+    void chooseRiverInfluence(bool influence); // Option7 "有" / Option8 "無", Click
+    // The mouse released over Option1, 2, 7 or 8: where the focus goes (takeFocus).
+    void optionMouseUp(int option);
+
+    // --- Grid ---
+    // A key pressed or the mouse released on grid row `row` (0..10): GridRow.
+    void gridTouched(int row);
+    // Whether a cell of grid row `row` may be edited or pasted into: the facility rows and the
+    // spillway row; the blank rows below the spillway are not.
+    bool rowEditable(int row) const;
+    // Commits the edit box's `text` into cell (row, col): stores it for the section shown, runs the
+    // shape and C1 checks and switches the headings by the row's shape; GridRow := the row slot.
+    OutletCellCommit commitCell(int row, int col, const std::string& text, OutletCommitEvent event);
+    // The move after Enter from cell (row, col); nothing when the cursor stays.
+    static std::optional<OutletGridCursor> enterMove(int row, int col);
+
+    // --- Row commands, clearing, clipboard ---
+    void insertRow();   // "一行追加" (Command8): InsertDelete(1, 0) at GridRow
+    void deleteRow();   // "一行削除" (Command9): InsertDelete(0, 1) at GridRow
+    void clearValues(); // "数値消去" (Command10): every outlet value of the pond 0, no question
+    // Cut: the block's values reset for the section shown (columns firstCol..lastCol 1..9, rows
+    // firstRow..lastRow 0..10), the grid redrawn. A block from column 0 does nothing.
+    void cutCells(int firstCol, int lastCol, int firstRow, int lastRow);
+    // Paste: the fields (lines by columns) stored from cell (row, col) on, what falls outside the
+    // grid or on the blank rows below the spillway dropped, no checks; the cursor at the bottom
+    // right cell pasted, the grid redrawn. A block from column 0 does nothing.
+    void pasteCells(int row, int col, const std::vector<std::vector<std::string>>& fields);
+
+    // --- Buttons ---
+    // "次画面": the check of every assumed section (its tidy-ups stay); nothing when it blocks (beep,
+    // message, InputErrorShown 1, focus in Text3), else the route to the level-area-volume screen.
+    std::optional<Route> next();
+    Route back();        // "前画面": by the pond's chain
+    Route first();       // "当初": ZInput (first mode, pond chain) or FileDialog
+    Route menu();        // "ﾒﾆｭｰ"
+    Route inletTool();   // "呑口断面概略計算": the tool's zero inputs from the pond, ReturnContext 4
+    Route sintoTool();   // "浸透量計算 (m3/s)": ReturnContext 7
+
+private:
+    int st() const { return m_.CurStage; }
+    int p() const { return m_.CurPond; }
+    int count() const;
+    void ask(OutletGridRefresh refresh);
+    void hyoji(bool cursorHome);
+    void showSectionBoxes();
+    void colourSectionBoxes();
+    void genericHeadings();
+    void headingsForShape(int shape);
+    void showGridArea(bool shown);
+    std::string block(const std::string& message);
+
+    Model& m_;
+    Prompt& prompt_;
+    OutletSheetHooks hooks_;
+    ScreenState state_;
+    bool lateral_ = false;
+    int section_ = 1;
+    double typedCount_ = 1;
+    std::string focus_;
+    OutletGridRefresh refresh_ = OutletGridRefresh::None;
+    std::optional<OutletGridCursor> cursor_;
+    std::string checkMessage_;
+};
+
+}  // namespace kelvo::gui
