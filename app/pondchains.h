@@ -29,6 +29,7 @@ inline const std::string kLateralInflowScreen = "Kelvo2Iryuryo";   // second mod
 inline const std::string kOutletSheetScreen = "horyusisetu";       // outlet facilities
 inline const std::string kOutletInfilSheetScreen = "horyusisetuSinto";  // outlet facilities, infiltration guideline
 inline const std::string kTwoTankPondScreen = "ToshiGataIke";      // two-tank pond
+inline const std::string kLateralChannelScreen = "Kelvo2Ikadojoken";  // second mode: channel conditions of a lateral-overflow pond
 
 // The chains by PrintJobKind: a pond's and the stand-alone tools' (simplified method, planned
 // sediment, design infiltration, probability rainfall).

@@ -194,6 +194,24 @@ struct OutletTables {
     PondTable<int16_t> OutletLevelsEqual{"OutletLevelsEqual", Grp::Main};
     PondTable<int16_t, 1> SectionHasTrench{"SectionHasTrench", Grp::Main, {kSectionCases}};  // per case: 1 when it holds an infiltration trench (kind 5), else 0
     PondTable<float, 1> CaseVoidVolume{"CaseVoidVolume", Grp::Main, {kSectionCases}};        // per case: sum of OutletVoidVolume over its facilities (m3)
+    // --- the outlet sheets' screen values (not stored in the project file)
+    // Assumed section (1..SectionCaseCount) shown on the outlet sheet; 1 after every load.
+    int16_t SectionCase = 1;
+    // Failure flags (0 or 1) of the eight tests of the outlet sheet's check before the next screen,
+    // cleared at the start of each section and by the sheet's redisplay: sills in order (敷高),
+    // kind (形状), width or diameter (幅･径), height / Wm / stop level, C1 or Qo, C2 or a, length
+    // L (全長Lm), and the fourth value (height after the rain, porosity, side slope m2).
+    int16_t OutletCheckSill = 0;
+    int16_t OutletCheckShape = 0;
+    int16_t OutletCheckWidth = 0;
+    int16_t OutletCheckHeight = 0;
+    int16_t OutletCheckC1 = 0;
+    int16_t OutletCheckC2 = 0;
+    int16_t OutletCheckLength = 0;
+    int16_t OutletCheckM2 = 0;
+    // One note per assumed section (1..5) of that check: the faulty items in test order
+    // ("敷高:× 形状:× "); "" when the section passed.
+    VbArray<std::string, 1> OutletCheckNotes{{kSectionCases}};
 
     // --- entered set (outlet-facility sheets; stored in the project file), (facility 1..11, case 1..5)
     // The numeric columns BL, DL, C1, C2, LenN, M2 are shared by the kinds; their meaning follows
