@@ -23,38 +23,30 @@
 #include "gui/navigator.h"
 #include "gui/numericfield.h"
 #include "gui/screenstate.h"
+#include "app/outletsheet.h"
 #include "app/pondchains.h"
 
 namespace kelvo::gui {
 
 // --- Screens the outlet sheet leads to (besides those of app/pondchains.h) ----------------------
-inline const std::string kInletToolScreen = "Oorfis";                  // the inlet-section tool
-inline const std::string kChannelConditionsScreen = "Kelvo2Ikadojoken"; // second mode: channel conditions
+inline const std::string kInletToolScreen = "Oorfis";  // the inlet-section tool
 
 // ReturnContext while a tool runs for the outlet sheet.
 inline constexpr int16_t kReturnFromInletTool = 4;
 inline constexpr int16_t kReturnFromSintoTool = 7;
 
-// The window: client area and the height set on every activation (twips).
-inline constexpr int kOutletSheetWidth = 12975, kOutletSheetHeight = 9390, kOutletWindowHeight = 9720;
+// The window's client area (twips).
+inline constexpr int kOutletSheetWidth = 12975, kOutletSheetHeight = 9390;
 
-// The grid: 10 columns (column 0 the row numbers), 11 rows (10 facilities and the spillway).
-inline constexpr int kOutletGridCols = 10, kOutletGridRows = 11;
+// The places of the count caption and field by layout (twips; the field 2 characters wide).
+inline constexpr TwipsPlace kCountLabelNetworkPlace{1080, 1560, 3300, 240};
+inline constexpr TwipsPlace kCountFieldNetworkPlace{4440, 1515, 420, 315};
+inline constexpr TwipsPlace kCountLabelLateralPlace{1080, 1920, 3300, 240};
+inline constexpr TwipsPlace kCountFieldLateralPlace{4440, 1875, 420, 315};
 
-// --- Texts ---------------------------------------------------------------------------------------
-inline const std::string kOutletSheetTitle = "放流施設（ｵﾘﾌｨｽ､浸透､ﾎﾟﾝﾌﾟ等）諸元の入力";
-inline const std::string kCountCaptionNetwork = "１．放流施設数(1～10､含同敷高施設)";
-inline const std::string kCountCaptionLateral = "放流施設数(1～10､含同敷高施設)";
-inline const std::string kOutletCountMessage = "放流施設数は\r\n１～１0の整数値を入力のこと";
-inline const std::string kHwlMismatchMessage = "HWLは\r\n河道条件等の入力で入力したHWLと同じにすること";
-inline const std::string kOrificeBelowBedMessage = "オリフィス敷高は\r\n河道敷高より大きくないと放流できません";
-// Insert at 10 facilities and delete of the last facility are refused with these.
+// --- Texts the sheet's rules do not give ------------------------------------------------------------
+// "一行追加" at 10 facilities is refused with this.
 inline const std::string kInsertFullMessage = "放流施設数は１0までです";
-inline const std::string kDeleteLastMessage = "放流施設は１つ以上必要です";
-// The tools' results shown on load.
-inline const std::string kInletHeightHead = "縦";
-inline const std::string kInletWidthHead = "横";
-inline const std::string kInletDiameterHead = "φ";
 
 // What the form redraws in the grid after an event (the strongest asked since the last take).
 enum class OutletGridRefresh {
@@ -63,20 +55,11 @@ enum class OutletGridRefresh {
     Cleared,  // every cell emptied, the row numbers written again ("数値消去")
 };
 
-// Where the grid's current cell goes after an event, and whether the grid takes the focus.
-struct OutletGridCursor {
-    int row = 0;
-    int col = 1;
-};
-
-// What a commit of the floating edit box (or a pasted cell) did to its cell.
+// What a commit of the floating edit box did to its cell.
 struct OutletCellCommit {
     std::string text;       // what the cell shows now
     bool refused = false;   // the shape or C1 check refused the value (reset and shown, cursor stays)
 };
-
-// The event that commits the floating edit box: the grid got the focus, or its current cell is left.
-enum class OutletCommitEvent { GotFocus, LeaveCell };
 
 // Hooks the registration hands in (tests pass fakes).
 struct OutletSheetHooks {
@@ -91,7 +74,7 @@ struct OutletSheetHooks {
 //
 // The facility count field Text3 (OutletFacilityCount, "#0", 2 characters): the form builds its
 // NumericField with countRule() and binds it to countValue() / storeCount(); a count outside 1..10
-// is refused by the rule (beep, kOutletCountMessage) and never reaches the model, which keeps the
+// is refused by the rule (beep, kOutletFacilityCountRange.message) and never reaches the model, which keeps the
 // last valid count. An accepted Enter: countEntered() returns where the focus goes.
 class OutletSheetInput {
 public:
@@ -113,7 +96,7 @@ public:
     // Whether the lateral-overflow layout is shown (PondType 11 or 12 in the second product mode).
     bool lateral() const { return lateral_; }
     // The assumed section shown (SectionCase), 1..5.
-    int section() const { return section_; }
+    int section() const { return m_.SectionCase; }
     // The items of List1 and of Combo1.
     std::vector<std::string> listItems() const;
     std::vector<std::string> comboItems() const;
@@ -124,9 +107,8 @@ public:
     // What the grid must redraw after the last events, once.
     OutletGridRefresh takeGridRefresh();
     // Where the grid's current cell moves after the last event, once; nothing when it stays.
-    std::optional<OutletGridCursor> takeCursor();
-    // The check notes of the last "次画面", one per assumed section (the screen's CheckMessage is
-    // their verdict).
+    std::optional<OutletCell> takeCursor();
+    // CheckMessage: the faulty sections found by the last "次画面" ("No1断面不備 ...").
     const std::string& checkMessage() const { return checkMessage_; }
 
     // --- Facility count (Text3) ---
@@ -158,22 +140,22 @@ public:
     // spillway row; the blank rows below the spillway are not.
     bool rowEditable(int row) const;
     // Commits the edit box's `text` into cell (row, col): stores it for the section shown, runs the
-    // shape and C1 checks and switches the headings by the row's shape; GridRow := the row slot.
+    // shape and C1 checks (a refusal beeps and shows its message) and switches the headings by the
+    // row's shape; GridRow := the row slot. A cell of a blank row keeps its text and stores nothing.
     OutletCellCommit commitCell(int row, int col, const std::string& text, OutletCommitEvent event);
-    // The move after Enter from cell (row, col); nothing when the cursor stays.
-    static std::optional<OutletGridCursor> enterMove(int row, int col);
 
     // --- Row commands, clearing, clipboard ---
     void insertRow();   // "一行追加" (Command8): InsertDelete(1, 0) at GridRow
     void deleteRow();   // "一行削除" (Command9): InsertDelete(0, 1) at GridRow
     void clearValues(); // "数値消去" (Command10): every outlet value of the pond 0, no question
     // Cut: the block's values reset for the section shown (columns firstCol..lastCol 1..9, rows
-    // firstRow..lastRow 0..10), the grid redrawn. A block from column 0 does nothing.
+    // firstRow..lastRow 0..10; the form puts the block's text on the clipboard first), the grid
+    // redrawn. A block from column 0 does nothing.
     void cutCells(int firstCol, int lastCol, int firstRow, int lastRow);
-    // Paste: the fields (lines by columns) stored from cell (row, col) on, what falls outside the
-    // grid or on the blank rows below the spillway dropped, no checks; the cursor at the bottom
-    // right cell pasted, the grid redrawn. A block from column 0 does nothing.
-    void pasteCells(int row, int col, const std::vector<std::vector<std::string>>& fields);
+    // Paste: the split clipboard lines stored from cell (row, col) on, what falls outside the grid
+    // or on the blank rows below the spillway dropped, no checks; the cursor at the bottom right
+    // cell stored, the grid redrawn. A block from column 0 does nothing.
+    void pasteCells(int row, int col, const std::vector<std::vector<std::string>>& lines);
 
     // --- Buttons ---
     // "次画面": the check of every assumed section (its tidy-ups stay); nothing when it blocks (beep,
@@ -196,18 +178,19 @@ private:
     void genericHeadings();
     void headingsForShape(int shape);
     void showGridArea(bool shown);
-    std::string block(const std::string& message);
+    void outletControls(bool present);
+    void riverControls(bool influence);
+    void insertDelete(bool insert);
 
     Model& m_;
     Prompt& prompt_;
     OutletSheetHooks hooks_;
     ScreenState state_;
     bool lateral_ = false;
-    int section_ = 1;
     double typedCount_ = 1;
     std::string focus_;
     OutletGridRefresh refresh_ = OutletGridRefresh::None;
-    std::optional<OutletGridCursor> cursor_;
+    std::optional<OutletCell> cursor_;
     std::string checkMessage_;
 };
 
