@@ -96,7 +96,6 @@ void OutletSheetInput::load()
         if (present) riverControls(m_.LatRiverInfluence(st(), p()) == 1);
     } else {
         const int cases = std::clamp<int>(m_.SectionCaseCount(st(), p()), 1, kSectionCases);
-        state_.setText("Combo1", FormatR(cases, "#0"));
         chooseSectionCount(cases - 1);
     }
     m_.SectionCase = 1;

@@ -10,6 +10,8 @@
 #include <utility>
 
 #include "app/fileoutform.h"
+#include "app/horyusisetudisp.h"
+#include "app/horyusisetuform.h"
 #include "app/ikyodo1form.h"
 #include "app/ikyodo1inputform.h"
 #include "app/ikyodo2form.h"
@@ -110,6 +112,15 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
         auto screen = std::make_unique<OwnedScreen<UnitConversionForm, UnitConversion>>(
             UnitConversion(m, prompt, preview, SystemPrinters(), DefaultPrinterName().toStdString()), prompt, exit,
             parent);
+        *owner = screen.get();
+        return screen;
+    });
+    screens.add(kOutletSheetScreen, [&m, &prompt, canOpen](QWidget* parent, const ScreenExit& exit) {
+        // The explanation window opens over the outlet sheet once it exists.
+        auto owner = std::make_shared<QPointer<QWidget>>(parent);
+        OutletSheetHooks hooks{[&m, owner](int listIndex) { ShowOutletHelp(*owner, m, listIndex); }};
+        auto screen = std::make_unique<OwnedScreen<OutletSheetForm, OutletSheetInput>>(
+            OutletSheetInput(m, prompt, std::move(hooks)), prompt, exit, canOpen, parent);
         *owner = screen.get();
         return screen;
     });
