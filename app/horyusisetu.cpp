@@ -44,7 +44,7 @@ void OutletSheetInput::ask(OutletGridRefresh refresh)
 
 std::string OutletSheetInput::takeFocus() { return std::exchange(focus_, std::string()); }
 OutletGridRefresh OutletSheetInput::takeGridRefresh() { return std::exchange(refresh_, OutletGridRefresh::None); }
-std::optional<OutletGridCursor> OutletSheetInput::takeCursor() { return std::exchange(cursor_, std::nullopt); }
+std::optional<OutletCell> OutletSheetInput::takeCursor() { return std::exchange(cursor_, std::nullopt); }
 
 // --- Load ---------------------------------------------------------------------------------------
 
