@@ -149,7 +149,9 @@ TEST_P(OutletSheetStates, ShowTheStateWholeAndApart)
     if (c.spillwayRow >= 0) {
         EXPECT_EQ(grid.TextMatrix(c.spillwayRow, 2).toStdString(), "洪水吐");
         EXPECT_EQ(grid.TextMatrix(c.spillwayRow, 1).toStdString(), "   5.000");
-        if (c.spillwayRow < kOutletGridRows - 1) EXPECT_EQ(grid.TextMatrix(c.spillwayRow + 1, 2), QString());
+        if (c.spillwayRow < kOutletGridRows - 1) {
+            EXPECT_EQ(grid.TextMatrix(c.spillwayRow + 1, 2), QString());
+        }
     }
     EXPECT_EQ(h.messages(), std::vector<std::string>{});
     EXPECT_TRUE(routes.empty());
