@@ -7,6 +7,7 @@
 // the fixed columns (scrolling up and down with it) and the corner. So headings never scroll away,
 // never become current and are never edited.
 #include "gui/flexgrid.h"
+#include "gui/grideditmenu.h"
 
 #include "gui/twips.h"
 
@@ -1147,16 +1148,8 @@ void FlexGrid::CopySelection() const
 
 std::vector<std::vector<QString>> FlexGrid::SplitClipText(const QString& text)
 {
-    std::vector<std::vector<QString>> rows;
-    if (text.isEmpty()) return rows;
-    static const QRegularExpression kLineBreak(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = text.split(kLineBreak);
-    if (lines.last().isEmpty()) lines.removeLast();  // nothing after the last line break
-    for (const QString& line : lines) {
-        const QStringList cells = line.split(QLatin1Char('\t'));
-        rows.emplace_back(cells.begin(), cells.end());
-    }
-    return rows;
+    GridTabTable table = GridSplitTabs(text);
+    return std::move(table.cells);
 }
 
 GridBlock FlexGrid::PasteText(const QString& text, int row, int col)

@@ -169,8 +169,9 @@ public:
     QString BlockText(const GridBlock& block) const;
     // Copies the selected block to the system clipboard as BlockText.
     void CopySelection() const;
-    // Splits a clipboard text into rows of cells: rows end at CR LF, LF or CR (nothing after the
-    // last line break makes no row), cells are separated by TAB.
+    // Splits a clipboard text into rows of cells: the table of GridSplitTabs (gui/grideditmenu.h),
+    // rows end at CR LF, LF or CR, cells are separated by TAB and trimmed of spaces, every row has
+    // as many cells as the first.
     static std::vector<std::vector<QString>> SplitClipText(const QString& text);
     // Writes the rows of `text` into the grid with the first cell at (row, col), dropping what
     // falls beyond the last row or column; returns the block written (empty when nothing was).

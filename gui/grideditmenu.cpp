@@ -1,0 +1,213 @@
+// GridEditMenu: the pop-up edit menu of a FlexGrid and the clipboard text splitter (see the header).
+#include "gui/grideditmenu.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "gui/twips.h"
+
+namespace kelvo::gui {
+
+namespace {
+
+// The old runtime's mouse button code of the right button.
+constexpr int kRightButton = 2;
+
+// Removes spaces (only the space character) at both ends.
+QString TrimSpaces(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' ')) ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' ')) --last;
+    return text.mid(first, last - first);
+}
+
+}  // namespace
+
+// ---- splitting a clipboard text
+
+QString GridTabTable::cell(int line, int col) const
+{
+    if (line < 0 || line >= static_cast<int>(cells.size())) return {};
+    const auto& row = cells[static_cast<size_t>(line)];
+    if (col < 0 || col >= static_cast<int>(row.size())) return {};
+    return row[static_cast<size_t>(col)];
+}
+
+GridTabTable GridSplitTabs(const QString& text)
+{
+    // Lines: cut at the first line break of the trimmed rest until the rest is empty.
+    static const QRegularExpression kLineBreak(QStringLiteral("\r\n|\n|\r"));
+    std::vector<QString> lines;
+    QString rest = TrimSpaces(text);
+    while (!rest.isEmpty()) {
+        const QRegularExpressionMatch found = kLineBreak.match(rest);
+        if (!found.hasMatch()) {
+            lines.push_back(rest);  // already trimmed
+            break;
+        }
+        lines.push_back(TrimSpaces(rest.left(found.capturedStart())));
+        rest = TrimSpaces(rest.mid(found.capturedEnd()));
+    }
+
+    GridTabTable table;
+    if (lines.empty()) return table;
+    table.lines = static_cast<int>(lines.size());
+    table.cols = static_cast<int>(lines.front().count(QLatin1Char('\t'))) + 1;
+    table.cells.reserve(lines.size());
+    for (const QString& line : lines) {
+        const QStringList parts = line.split(QLatin1Char('\t'));
+        std::vector<QString> row(static_cast<size_t>(table.cols));
+        for (int k = 0; k < table.cols && k < parts.size(); ++k) row[static_cast<size_t>(k)] = TrimSpaces(parts.at(k));
+        table.cells.push_back(std::move(row));
+    }
+    return table;
+}
+
+GridBlock GridPasteBlock(const GridTabTable& table, int row, int col, int gridRows, int gridCols)
+{
+    if (table.lines <= 0 || table.cols <= 0) return {};
+    if (row < 0 || col < 0 || row >= gridRows || col >= gridCols) return {};
+    return GridBlock{row, col, std::min(row + table.lines, gridRows) - 1, std::min(col + table.cols, gridCols) - 1};
+}
+
+// ---- the menu
+
+GridEditMenu::GridEditMenu(FlexGrid* grid, GridEditHooks hooks)
+    : QObject(grid), grid_(grid), hooks_(std::move(hooks))
+{
+    setObjectName(QStringLiteral("GridEditMenu"));
+    menu_ = new QMenu(QString::fromUtf8(kGridEditMenuCaption), grid);
+    menu_->setObjectName(QStringLiteral("mnuEdit"));
+    const char* captions[] = {kGridEditCutCaption, kGridEditCopyCaption, kGridEditPasteCaption};
+    for (int i = 0; i < 3; ++i) {
+        QAction* action = menu_->addAction(QString::fromUtf8(captions[i]));
+        action->setObjectName(QStringLiteral("mniED_%1").arg(i + 1));
+        const auto choice = static_cast<GridEditChoice>(i + 1);
+        connect(action, &QAction::triggered, this, [this, choice] { choice_ = choice; });
+        items_.push_back(action);
+    }
+    connect(grid_, &FlexGrid::mousePressed, this, &GridEditMenu::OnMousePressed);
+}
+
+GridEditMenu::~GridEditMenu() = default;
+
+QAction* GridEditMenu::item(GridEditChoice choice) const
+{
+    const int index = static_cast<int>(choice);
+    if (index < 1 || index > static_cast<int>(items_.size())) return nullptr;
+    return items_[static_cast<size_t>(index - 1)];
+}
+
+void GridEditMenu::OnMousePressed(int button, int /*shift*/, int x, int y)
+{
+    if (button != kRightButton) return;
+    Popup(grid_->mapToGlobal(QPoint(Twips::ToPixels(x), Twips::ToPixels(y))));
+}
+
+GridEditChoice GridEditMenu::Popup(const QPoint& globalPos)
+{
+    choice_ = GridEditChoice::None;
+    menu_->exec(globalPos);
+    const GridEditChoice chosen = choice_;
+    choice_ = GridEditChoice::None;
+    Carry(chosen);
+    return chosen;
+}
+
+void GridEditMenu::Carry(GridEditChoice choice)
+{
+    if (choice == GridEditChoice::None) return;
+    const auto command = [this, choice] {
+        const GridBlock block = grid_->Selection();
+        switch (choice) {
+        case GridEditChoice::Cut: Cut(block); break;
+        case GridEditChoice::Copy: Copy(block); break;
+        case GridEditChoice::Paste: Paste(block.top, block.left); break;
+        case GridEditChoice::None: break;
+        }
+    };
+    if (hooks_.run) {
+        hooks_.run(command);
+    } else {
+        command();
+    }
+}
+
+bool GridEditMenu::CanStart(int row, int col) const
+{
+    const int firstRow = hooks_.firstRow >= 0 ? hooks_.firstRow : grid_->FixedRows();
+    const int firstCol = hooks_.firstCol >= 0 ? hooks_.firstCol : grid_->FixedCols();
+    return row >= firstRow && col >= firstCol && row < grid_->Rows() && col < grid_->Cols();
+}
+
+void GridEditMenu::Copy(const GridBlock& block) const
+{
+    const int top = std::min(block.top, block.bottom);
+    const int left = std::min(block.left, block.right);
+    if (!CanStart(top, left)) return;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(grid_->BlockText(block));
+}
+
+void GridEditMenu::Cut(const GridBlock& block)
+{
+    const int top = std::min(block.top, block.bottom);
+    const int left = std::min(block.left, block.right);
+    if (!CanStart(top, left)) return;
+    Copy(block);
+    const int bottom = std::min(std::max(block.top, block.bottom), grid_->Rows() - 1);
+    const int right = std::min(std::max(block.left, block.right), grid_->Cols() - 1);
+    for (int r = top; r <= bottom; ++r) {
+        for (int c = left; c <= right; ++c) {
+            if (hooks_.writable && !hooks_.writable(r, c)) continue;
+            grid_->setTextMatrix(r, c, QString());
+            if (hooks_.clear) hooks_.clear(r, c);
+        }
+    }
+    Redraw();
+}
+
+void GridEditMenu::Paste(int row, int col)
+{
+    if (!CanStart(row, col)) return;
+    PasteText(QGuiApplication::clipboard()->text(), row, col);
+}
+
+void GridEditMenu::PasteText(const QString& text, int row, int col)
+{
+    if (!CanStart(row, col)) return;
+    const GridTabTable table = GridSplitTabs(text);
+    const GridBlock block = GridPasteBlock(table, row, col, grid_->Rows(), grid_->Cols());
+    if (!block.empty()) {
+        const auto allowed = [this](int r, int c) { return !hooks_.writable || hooks_.writable(r, c); };
+        for (int r = block.top; r <= block.bottom; ++r) {
+            for (int c = block.left; c <= block.right; ++c) {
+                if (allowed(r, c)) grid_->setTextMatrix(r, c, table.cell(r - row, c - col));
+            }
+        }
+        if (hooks_.store) {
+            for (int r = block.top; r <= block.bottom; ++r) {
+                for (int c = block.left; c <= block.right; ++c) {
+                    if (allowed(r, c)) hooks_.store(r, c, grid_->TextMatrix(r, c));
+                }
+            }
+        }
+        grid_->setRow(block.bottom);
+        grid_->setCol(block.right);
+    }
+    Redraw();
+}
+
+void GridEditMenu::Redraw()
+{
+    if (hooks_.redraw) hooks_.redraw();
+}
+
+}  // namespace kelvo::gui

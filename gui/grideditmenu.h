@@ -1,0 +1,138 @@
+// GridEditMenu: the pop-up edit menu "編集" of a FlexGrid (cut, copy, paste of a block of cells
+// through the system clipboard as tab-separated text), and GridSplitTabs, the one splitter of
+// clipboard texts into a table of cells that every grid screen uses.
+//
+// A right-button press on the grid shows the menu at the pointer; once it has closed, the chosen
+// command acts on the grid's selection as it stands then (corners ordered). What a cut clears and
+// what a paste stores in the model, which cells a paste may write and how the grid is redrawn are
+// the screen's rules, handed in as hooks (GridEditHooks). Rows and columns are the grid's, counted
+// from 0, fixed ones included.
+//
+//   Copy:  the block text (cells as shown, TAB between the cells of a row, CR LF after every row,
+//          the last included) replaces the clipboard's contents.
+//   Cut:   as copy; then every cell of the block, row by row, loses its text and its model field is
+//          cleared (hook `clear`); then the grid is redrawn (hook `redraw`).
+//   Paste: the clipboard's text is split by GridSplitTabs into W columns and L lines; line l and
+//          cell k go to grid cell (row + l, col + k), what falls beyond the grid's last row or
+//          column is dropped; after writing, every written cell's text is read back from the grid
+//          and stored (hook `store`), row by row; the current cell moves to the last cell written
+//          (row + L − 1, col + W − 1, each at most the grid's last); then the grid is redrawn. An
+//          empty clipboard (L = 0) writes nothing and leaves the current cell, but still redraws.
+//          A paste checks no value and shows no message.
+// Every command does nothing (no clipboard change, no redraw) when the block starts above the
+// first row or left of the first column where a block may start (by default the grid's fixed
+// rows and columns).
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "gui/flexgrid.h"
+
+class QMenu;
+class QAction;
+
+namespace kelvo::gui {
+
+// ---- texts: the menu and its items (object names "mnuEdit", "mniED_1" .. "mniED_3")
+
+inline constexpr const char* kGridEditMenuCaption = "編集";
+inline constexpr const char* kGridEditCutCaption = "切り取り(&T)";
+inline constexpr const char* kGridEditCopyCaption = "コピー(&C)";
+inline constexpr const char* kGridEditPasteCaption = "貼り付け(&P)";
+
+// The command chosen in the menu; the values are the item indexes (0: the menu closed without a
+// choice).
+enum class GridEditChoice : int { None = 0, Cut = 1, Copy = 2, Paste = 3 };
+
+// ---- splitting a clipboard text
+
+// The cell table of a clipboard text: `lines` lines of exactly `cols` cells each.
+struct GridTabTable {
+    int cols = 0;   // one more than the number of TABs in the first line; 0 when no line
+    int lines = 0;
+    std::vector<std::vector<QString>> cells;  // cells[line][col], both from 0
+    // Text of cell (line, col), both from 0; "" outside the table.
+    QString cell(int line, int col) const;
+};
+
+// Splits a clipboard text into lines and cells. Lines end at CR LF (also at a lone LF or CR, as
+// other programs write them); each line and each rest after a line break is trimmed of spaces (not
+// of TABs or line breaks) and the splitting ends when the trimmed rest is empty: nothing after the
+// last line break makes no further line, while an empty line before it does ("5\r\n\r\n" gives the
+// lines "5" and ""); a last line without a line break is a line. Each line is cut at its TABs into
+// cells trimmed of spaces; cells beyond the first line's count are dropped, missing ones are "".
+GridTabTable GridSplitTabs(const QString& text);
+
+// The block a paste of `table` with its first cell at (row, col) writes on a grid of `gridRows` ×
+// `gridCols` cells: clipped at the grid's last row and column; empty when the table has no line or
+// (row, col) lies outside the grid. Its bottom-right corner is where the current cell moves.
+GridBlock GridPasteBlock(const GridTabTable& table, int row, int col, int gridRows, int gridCols);
+
+// ---- the screen's hooks
+
+struct GridEditHooks {
+    // Cut: clears the model field behind cell (row, col), whose text the cut has just blanked
+    // (numbers 0, a name its default, ...). Unset: cells only lose their text.
+    std::function<void(int row, int col)> clear;
+    // Paste: stores `text` (the written cell's text read back from the grid) into the model field
+    // behind cell (row, col). Unset: cells are written to the grid only.
+    std::function<void(int row, int col, const QString& text)> store;
+    // Whether a cut may blank and clear, and a paste may write and store, cell (row, col). Unset:
+    // every cell of the grid. A refused cell is left as it is (a paste drops its text).
+    std::function<bool(int row, int col)> writable;
+    // Redraws the grid from the model after a cut or a paste.
+    std::function<void()> redraw;
+    // Runs a chosen command, e.g. through the screen form's run (error boundary, re-entry guard,
+    // refresh afterwards). Unset: the command runs directly.
+    std::function<void(const std::function<void()>& command)> run;
+    // First row and column where a block may start; −1: the grid's fixed rows and columns.
+    int firstRow = -1;
+    int firstCol = -1;
+};
+
+// ---- the menu
+
+class GridEditMenu : public QObject {
+    Q_OBJECT
+public:
+    // Attaches the pop-up menu to `grid` (it becomes the grid's child, found by
+    // grid->findChild<GridEditMenu*>()): a right-button press on the grid pops it up.
+    GridEditMenu(FlexGrid* grid, GridEditHooks hooks);
+    ~GridEditMenu() override;
+
+    FlexGrid* grid() const { return grid_; }
+    // The pop-up menu "編集" (objectName "mnuEdit"), never in a menu bar.
+    QMenu* menu() const { return menu_; }
+    // The item of a choice (objectName "mniED_1" .. "mniED_3"); nullptr for None.
+    QAction* item(GridEditChoice choice) const;
+
+    // Shows the menu at `globalPos` and waits until it closes; then carries out the chosen command
+    // (none when the menu closed without a choice). Returns the choice.
+    GridEditChoice Popup(const QPoint& globalPos);
+    // Carries out a command on the grid's selection as it stands now, through the `run` hook.
+    void Carry(GridEditChoice choice);
+
+    // The commands themselves (no `run` hook); block corners in any order.
+    bool CanStart(int row, int col) const;
+    void Copy(const GridBlock& block) const;
+    void Cut(const GridBlock& block);
+    void Paste(int row, int col);
+    // Paste of a given text in place of the clipboard's.
+    void PasteText(const QString& text, int row, int col);
+
+private:
+    void OnMousePressed(int button, int shift, int x, int y);
+    void Redraw();
+
+    FlexGrid* grid_ = nullptr;
+    GridEditHooks hooks_;
+    QMenu* menu_ = nullptr;
+    std::vector<QAction*> items_;  // index choice − 1
+    GridEditChoice choice_ = GridEditChoice::None;  // the item chosen while the menu is up
+};
+
+}  // namespace kelvo::gui
