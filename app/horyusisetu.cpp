@@ -319,19 +319,13 @@ void OutletSheetInput::clearValues()
     focus_ = "fa";
 }
 
-void OutletSheetInput::cutCells(int firstCol, int lastCol, int firstRow, int lastRow)
-{
-    if (firstCol <= 0) return;
-    CutOutletCells(m_, firstCol, lastCol, firstRow, lastRow);
-    hyoji(false);
-}
+bool OutletSheetInput::cellWritable(int row, int col) const { return OutletCellEditable(row, col, count()); }
 
-void OutletSheetInput::pasteCells(int row, int col, const std::vector<std::vector<std::string>>& lines)
-{
-    if (col <= 0) return;
-    if (const std::optional<OutletCell> last = PasteOutletLines(m_, row, col, lines)) cursor_ = *last;
-    hyoji(false);
-}
+void OutletSheetInput::cutCell(int row, int col) { CutOutletCells(m_, col, col, row, row); }
+
+void OutletSheetInput::pasteCell(int row, int col, const std::string& text) { StorePastedOutletCell(m_, row, col, text); }
+
+void OutletSheetInput::cellsChanged() { hyoji(false); }
 
 // --- Buttons ----------------------------------------------------------------------------------------
 

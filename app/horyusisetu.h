@@ -148,14 +148,16 @@ public:
     void insertRow();   // "一行追加" (Command8): InsertDelete(1, 0) at GridRow
     void deleteRow();   // "一行削除" (Command9): InsertDelete(0, 1) at GridRow
     void clearValues(); // "数値消去" (Command10): every outlet value of the pond 0, no question
-    // Cut: the block's values reset for the section shown (columns firstCol..lastCol 1..9, rows
-    // firstRow..lastRow 0..10; the form puts the block's text on the clipboard first), the grid
-    // redrawn. A block from column 0 does nothing.
-    void cutCells(int firstCol, int lastCol, int firstRow, int lastRow);
-    // Paste: the split clipboard lines stored from cell (row, col) on, what falls outside the grid
-    // or on the blank rows below the spillway dropped, no checks; the cursor at the bottom right
-    // cell stored, the grid redrawn. A block from column 0 does nothing.
-    void pasteCells(int row, int col, const std::vector<std::vector<std::string>>& lines);
+    // The pop-up edit menu "編集" (gui/grideditmenu.h) over the grid, cell by cell:
+    // whether cell (row, col) may be cut or pasted into (columns 1..9 of the facility rows and the
+    // spillway row; a paste drops what falls below it);
+    bool cellWritable(int row, int col) const;
+    // a cut cell's value reset for the section shown (the sill for all sections);
+    void cutCell(int row, int col);
+    // a pasted cell's text stored for the section shown, without any check or default;
+    void pasteCell(int row, int col, const std::string& text);
+    // after the cut or paste: the grid redrawn from the model (Hyoji with 0).
+    void cellsChanged();
 
     // --- Buttons ---
     // "次画面": the check of every assumed section (its tidy-ups stay); nothing when it blocks (beep,

@@ -18,6 +18,7 @@
 #include "gui/flexgrid.h"
 #include "gui/fonts.h"
 #include "gui/gridedit.h"
+#include "gui/grideditmenu.h"
 #include "gui/numericfield.h"
 #include "gui/optiongroup.h"
 #include "gui/palette16.h"
@@ -357,6 +358,14 @@ void OutletSheetForm::wireGrid()
     connect(&grid_, &FlexGrid::gotFocus, this, [this] {
         if (box_->isVisible()) run(kScreenWorkDoing, [this] { commitEdit(OutletCommitEvent::GotFocus); });
     });
+    // the pop-up edit menu "編集": cut and paste go cell by cell into the sheet's tables
+    GridEditHooks hooks;
+    hooks.clear = [this](int row, int col) { sheet_.cutCell(row, col); };
+    hooks.store = [this](int row, int col, const QString& text) { sheet_.pasteCell(row, col, text.toStdString()); };
+    hooks.writable = [this](int row, int col) { return sheet_.cellWritable(row, col); };
+    hooks.redraw = [this] { sheet_.cellsChanged(); };
+    hooks.run = [this](const std::function<void()>& command) { run(kScreenWorkDoing, command); };
+    new GridEditMenu(&grid_, std::move(hooks));
     connect(&grid_, &FlexGrid::cellLeaving, this, [this](int, int) {
         if (box_->isVisible()) run(kScreenWorkDoing, [this] { commitEdit(OutletCommitEvent::LeaveCell); });
     });

@@ -18,6 +18,7 @@
 #include "app/startchain.h"
 #include "core/seams/filechooser.h"
 #include "gui/flexgrid.h"
+#include "gui/grideditmenu.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
 
@@ -227,6 +228,36 @@ TEST(OutletSheetWindow, BlockedNextShowsTheNoteAndStays)
     EXPECT_EQ(h.focused(), "Text3");
     EXPECT_TRUE(routes.empty());
     EXPECT_EQ(h.m.InputErrorShown, 1);
+}
+
+// The edit menu over the grid: a paste stores without checks and drops the lines below the
+// spillway row; a cut resets the values behind its cells and the grid shows them.
+TEST(OutletSheetWindow, EditMenuPastesUncheckedAndCutsToZero)
+{
+    ScreenHarness h;
+    OnePond(h.m, 1);
+    OutletSheetInput sheet(h.m, h.prompt);
+    OutletSheetForm form(sheet, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    auto& grid = h.find<FlexGrid>("fa");
+    auto* menu = grid.findChild<GridEditMenu*>();
+    ASSERT_NE(menu, nullptr);
+    menu->PasteText(QStringLiteral("9\t0.5\r\n3\t0.7\r\n2\t0.9\r\n"), 0, 3);
+    ScreenHarness::settle();
+    const Model& m = h.m;
+    EXPECT_EQ(m.OutletShape(1, 1, 1, 1), 9);  // no shape check
+    EXPECT_EQ(m.OutletBL(1, 1, 1, 1), 0.5f);
+    EXPECT_EQ(m.OutletShape(1, 1, kSpillwaySlot, 1), kOutletConstInfil);
+    EXPECT_EQ(m.OutletBL(1, 1, kSpillwaySlot, 1), 0.7f);
+    EXPECT_EQ(grid.TextMatrix(2, 3), QString());  // the third line dropped
+    EXPECT_EQ(grid.TextMatrix(1, 4).toStdString(), " 0.700");
+    EXPECT_EQ(h.messages(), std::vector<std::string>{});
+
+    menu->Cut(GridBlock{0, 4, 1, 4});
+    ScreenHarness::settle();
+    EXPECT_EQ(m.OutletBL(1, 1, 1, 1), 0.0f);
+    EXPECT_EQ(m.OutletBL(1, 1, kSpillwaySlot, 1), 0.0f);
+    EXPECT_EQ(grid.TextMatrix(0, 4).toStdString(), " 0.000");
 }
 
 // The sheet in the pond chain as the registration builds it: the rainfall screen's "次画面" shows
