@@ -30,6 +30,9 @@ inline constexpr int kOutletGridCols = 10;  // column 0 the row number, 1..9 the
 inline constexpr int kSpillwaySlot = 11;
 inline constexpr int kMaxFacilities = 10;
 inline constexpr int kOutletWindowHeight = 9720;  // twips, set on every activation
+// ReturnContext while a tool opened from the sheet runs; the sheet's load shows its result once.
+inline constexpr int16_t kReturnFromInletTool = 4;  // "呑口断面概略計算" (Oorfis)
+inline constexpr int16_t kReturnFromInfilTool = 7;  // "浸透量計算 (m3/s)" (Ssintoshurui)
 
 // Defaults of the load and of a commit.
 inline constexpr double kDefaultOrificeC1 = 0.6;     // C1 of kinds 0..2 when 0; also the reset of a refused C1
@@ -235,10 +238,11 @@ bool OutletInsertDelete(Model& m, bool insert);
 // sections become 0 or empty; the counts and the section shown stay.
 void ClearOutletValues(Model& m);
 
-// Cut: resets the values behind the cells of columns col1..col2, rows row1..row2 (corners in order)
-// at their row slots: column 1 the sill (all sections), 2 the name, 3 the kind, 4..9 their numbers,
-// for SectionCase. Rows below the spillway and column 0 are left alone. The caller puts the block
-// text on the clipboard before and redisplays after.
+// Cut: resets the values behind the cells of columns col1..col2, rows row1..row2 (corners in any
+// order) at their row slots: column 1 the sill (all sections), 2 the name, 3 the kind, 4..9 their
+// numbers, for SectionCase. A block that starts in column 0 is refused (nothing changes, as for
+// copy and paste); rows below the spillway are left alone. The caller puts the block text on the
+// clipboard before and redisplays after.
 void CutOutletCells(Model& m, int col1, int col2, int row1, int row2);
 
 // Paste of one cell: `text` stored at the row slot of `row` for SectionCase (the sill for all
