@@ -361,7 +361,7 @@ Route OutletSheetInput::inletTool()
 
 Route OutletSheetInput::sintoTool()
 {
-    m_.ReturnContext = kReturnFromSintoTool;
+    m_.ReturnContext = kReturnFromInfilTool;
     return Route::to(kSintoKindScreen);
 }
 

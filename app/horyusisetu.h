@@ -31,10 +31,6 @@ namespace kelvo::gui {
 // --- Screens the outlet sheet leads to (besides those of app/pondchains.h) ----------------------
 inline const std::string kInletToolScreen = "Oorfis";  // the inlet-section tool
 
-// ReturnContext while a tool runs for the outlet sheet.
-inline constexpr int16_t kReturnFromInletTool = 4;
-inline constexpr int16_t kReturnFromSintoTool = 7;
-
 // The window's client area (twips).
 inline constexpr int kOutletSheetWidth = 12975, kOutletSheetHeight = 9390;
 
@@ -166,8 +162,8 @@ public:
     Route back();        // "前画面": by the pond's chain
     Route first();       // "当初": ZInput (first mode, pond chain) or FileDialog
     Route menu();        // "ﾒﾆｭｰ"
-    Route inletTool();   // "呑口断面概略計算": the tool's zero inputs from the pond, ReturnContext 4
-    Route sintoTool();   // "浸透量計算 (m3/s)": ReturnContext 7
+    Route inletTool();   // "呑口断面概略計算": the tool's zero inputs from the pond, ReturnContext 4 (kReturnFromInletTool)
+    Route sintoTool();   // "浸透量計算 (m3/s)": ReturnContext 7 (kReturnFromInfilTool)
 
 private:
     int st() const { return m_.CurStage; }

@@ -357,7 +357,7 @@ TEST(OutletSheetInput, LeavingRoutes)
     EXPECT_DOUBLE_EQ(m.InletHHL, 5.0);  // the spillway crest
     EXPECT_DOUBLE_EQ(m.InletQc, 0.7);   // the tool's own value stays
     EXPECT_EQ(sheet.sintoTool(), Route::to(kSintoKindScreen));
-    EXPECT_EQ(m.ReturnContext, kReturnFromSintoTool);
+    EXPECT_EQ(m.ReturnContext, kReturnFromInfilTool);
 }
 
 }  // namespace

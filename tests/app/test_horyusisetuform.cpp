@@ -111,7 +111,7 @@ const StateCase kStates[] = {
      }, {}, {"Label34", "Label36"}, {"Label37"}, 1},
     {"network_sinto_tool_result", [](Model& m) {
          OnePond(m);
-         m.ReturnContext = kReturnFromSintoTool;
+         m.ReturnContext = kReturnFromInfilTool;
          m.SintoQD = 0.125;
      }, {}, {"Label37"}, {"Label34"}, 1},
     {"lateral_present_river", [](Model& m) { LateralPond(m, 1); }, {},
