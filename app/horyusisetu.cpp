@@ -37,10 +37,8 @@ OutletSheetInput::OutletSheetInput(Model& m, Prompt& prompt, OutletSheetHooks ho
 
 int OutletSheetInput::count() const { return SheetFacilityCount(m_); }
 
-void OutletSheetInput::ask(OutletGridRefresh refresh)
-{
-    if (static_cast<int>(refresh) > static_cast<int>(refresh_)) refresh_ = refresh;
-}
+// The last redraw asked wins: a fill writes every cell, a clearing empties them.
+void OutletSheetInput::ask(OutletGridRefresh refresh) { refresh_ = refresh; }
 
 std::string OutletSheetInput::takeFocus() { return std::exchange(focus_, std::string()); }
 OutletGridRefresh OutletSheetInput::takeGridRefresh() { return std::exchange(refresh_, OutletGridRefresh::None); }
@@ -101,7 +99,7 @@ void OutletSheetInput::load()
     m_.SectionCase = 1;
     checkMessage_.clear();
     hyoji(true);
-    genericHeadings();
+    if (!lateral_ || m_.LatOutletPresent(st(), p()) == 1) genericHeadings();
     cursor_ = OutletCell{0, 1};
 }
 

@@ -35,16 +35,16 @@ inline const std::string kInletToolScreen = "Oorfis";  // the inlet-section tool
 inline constexpr int kOutletSheetWidth = 12975, kOutletSheetHeight = 9390;
 
 // The places of the count caption and field by layout (twips; the field 2 characters wide).
-inline constexpr TwipsPlace kCountLabelNetworkPlace{1080, 1560, 3300, 240};
-inline constexpr TwipsPlace kCountFieldNetworkPlace{4440, 1515, 420, 315};
-inline constexpr TwipsPlace kCountLabelLateralPlace{1080, 1920, 3300, 240};
-inline constexpr TwipsPlace kCountFieldLateralPlace{4440, 1875, 420, 315};
+inline constexpr TwipsPlace kCountLabelNetworkPlace{1080, 1560, 3600, 240};
+inline constexpr TwipsPlace kCountFieldNetworkPlace{4740, 1515, 420, 315};
+inline constexpr TwipsPlace kCountLabelLateralPlace{1080, 1920, 3600, 240};
+inline constexpr TwipsPlace kCountFieldLateralPlace{4740, 1875, 420, 315};
 
 // --- Texts the sheet's rules do not give ------------------------------------------------------------
 // "一行追加" at 10 facilities is refused with this.
 inline const std::string kInsertFullMessage = "放流施設数は１0までです";
 
-// What the form redraws in the grid after an event (the strongest asked since the last take).
+// What the form redraws in the grid after an event (the last asked since the last take).
 enum class OutletGridRefresh {
     None,     // nothing
     Fill,     // rows 0..count from the model for the section shown, the rows below blank (Hyoji)

@@ -37,9 +37,12 @@ constexpr LayoutMask kNever = 0;  // "完了": never shown on this screen
 // The grid and its heading lines: the headings of columns 0 to 2 stand two lines high above it,
 // those of columns 3 to 9 on the line just above it.
 constexpr int kGridLeft = 1200, kGridTop = 4440;
-constexpr int kGridRowHeight = 255;
-constexpr int kGridFrame = 30;  // the grid's border, both sides together
+constexpr int kGridRowHeight = 240;
+constexpr int kGridFrame = 60;  // the grid's border, both sides together
 constexpr int kHeadTop = 3720, kHeadLineTop = 4200;
+// The left edge of column 3, where the shape legend starts, and the grid's right edge inside.
+constexpr int kCol3Left = kGridLeft + kGridFrame / 2 + 465 + 945 + 2145;
+constexpr int kColumnsRight = kGridLeft + kGridFrame / 2 + 9420;
 // Row numbers of the sketch frames' sketches within Frame8.
 constexpr TwipsPlace kSketchPlace{120, 840, 3015, 1455};
 
@@ -54,10 +57,10 @@ const ControlRow kControls[] = {
     {"Option1", ControlKind::OptionButton, "あり", {60, 60, 800, kOptionHeight}, "Frame2", kAllLayouts, 0},
     {"Option2", ControlKind::OptionButton, "なし", {900, 60, 800, kOptionHeight}, "Frame2", kAllLayouts, 1},
     // counts
-    {"Label2", ControlKind::Label, "", {1080, 1560, 3480, kLabelHeight}},
-    {"Text3", ControlKind::NumericField, "", {4620, 1515, 420, 315}, "", kAllLayouts, 2},
-    {"Label3", ControlKind::Label, "２．放流施設断面仮定数(1～5)", {1080, 1920, 3480, kLabelHeight}},
-    {"Combo1", ControlKind::ComboBox, "", {4620, 1875, 720, 315}, "", kAllLayouts, 3},
+    {"Label2", ControlKind::Label, "", {1080, 1560, 3600, kLabelHeight}},
+    {"Text3", ControlKind::NumericField, "", {4740, 1515, 420, 315}, "", kAllLayouts, 2},
+    {"Label3", ControlKind::Label, "２．放流施設断面仮定数(1～5)", {1080, 1920, 3600, kLabelHeight}},
+    {"Combo1", ControlKind::ComboBox, "", {4740, 1875, 720, 315}, "", kAllLayouts, 3},
     // the 三重県 flow formula
     {"Frame1", ControlKind::Frame, "三重県技術基準(放流口が圧力水状態時の流量公式)対応", {720, 2280, 4980, 1080}},
     {"Label4", ControlKind::Label, "圧力水状態時", {120, 300, 1200, kLabelHeight}, "Frame1"},
@@ -82,8 +85,9 @@ const ControlRow kControls[] = {
     {"Label43", ControlKind::Label, "", {4425, 3480, 135, kLabelHeight}},
     {"Label44", ControlKind::Label, "部分を必入力", {4560, 3480, 1320, kLabelHeight}},
     // the legends of the shapes
-    {"Label26", ControlKind::Label, "", {4755, kHeadTop, 8040, kHeadLineTop - kHeadTop}},
-    {"Label53", ControlKind::Label, "", {4755, kHeadTop, 8040, kHeadLineTop - kHeadTop}},
+    // (as wide as the columns below it, so the network legend wraps at its run of blanks)
+    {"Label26", ControlKind::Label, "", {kCol3Left, kHeadTop, kColumnsRight - kCol3Left, kHeadLineTop - kHeadTop}},
+    {"Label53", ControlKind::Label, "", {kCol3Left, kHeadTop, kColumnsRight - kCol3Left, kHeadLineTop - kHeadTop}},
     // the grid, its floating edit box and the row commands
     {"fa", ControlKind::Grid, "", {kGridLeft, kGridTop, 9420 + kGridFrame, kOutletGridRows * kGridRowHeight + kGridFrame},
      "", kAllLayouts, 4},
@@ -363,7 +367,10 @@ void OutletSheetForm::wireGrid()
     hooks.clear = [this](int row, int col) { sheet_.cutCell(row, col); };
     hooks.store = [this](int row, int col, const QString& text) { sheet_.pasteCell(row, col, text.toStdString()); };
     hooks.writable = [this](int row, int col) { return sheet_.cellWritable(row, col); };
-    hooks.redraw = [this] { sheet_.cellsChanged(); };
+    hooks.redraw = [this] {
+        sheet_.cellsChanged();
+        redrawGrid(sheet_.takeGridRefresh());
+    };
     hooks.run = [this](const std::function<void()>& command) { run(kScreenWorkDoing, command); };
     new GridEditMenu(&grid_, std::move(hooks));
     connect(&grid_, &FlexGrid::cellLeaving, this, [this](int, int) {
