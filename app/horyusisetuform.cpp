@@ -162,7 +162,7 @@ protected:
         // the ponded water
         painter.setPen(QPen(Palette16(kPaletteLightBlue), 1, Qt::DashLine));
         painter.drawLine(basinLeft, top + h / 4, basinRight, top + h / 4);
-        painter.drawLine(weir, (top + bed) / 2, channelRight, (top + bed) / 2);
+        painter.drawLine(weir, bed - h / 16, channelRight, bed - h / 16);
         painter.setPen(Qt::black);
         painter.drawText(QRect(basinLeft, top + h / 4, basinRight - basinLeft, h / 4), Qt::AlignCenter, "遊水池");
         painter.drawText(QRect(basinLeft, 0, basinRight - basinLeft, top + h / 4), Qt::AlignCenter, "湛水");
@@ -247,12 +247,6 @@ OutletSheetForm::OutletSheetForm(OutletSheetInput& sheet, Prompt& prompt, const 
     }
     control<QGroupBox>("Frame1").setFont(UiFont(kGothicFace, kSmallPoints));
 
-    // the lists
-    auto& list = control<QListWidget>("List1");
-    for (const std::string& item : sheet_.listItems()) list.addItem(QString::fromStdString(item));
-    auto& combo = control<QComboBox>("Combo1");
-    for (const std::string& item : sheet_.comboItems()) combo.addItem(QString::fromStdString(item));
-
     // the grid: 10 columns, 11 rows, the row numbers fixed
     grid_.setRows(kOutletGridRows);
     grid_.setCols(kOutletGridCols);
@@ -270,6 +264,11 @@ OutletSheetForm::OutletSheetForm(OutletSheetInput& sheet, Prompt& prompt, const 
     wireGrid();
 
     sheet_.load();
+    // the lists of the layout the load chose
+    auto& list = control<QListWidget>("List1");
+    for (const std::string& item : sheet_.listItems()) list.addItem(QString::fromStdString(item));
+    auto& combo = control<QComboBox>("Combo1");
+    for (const std::string& item : sheet_.comboItems()) combo.addItem(QString::fromStdString(item));
     refreshForm();
     centre();
 }

@@ -4,6 +4,7 @@
 // through the floating box and left by "次画面" to the level-area-volume screen; a blocked
 // "次画面" showing its note; and the sheet reached from the rainfall screen in the pond chain.
 #include <QComboBox>
+#include <QListWidget>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -145,6 +146,11 @@ TEST_P(OutletSheetStates, ShowTheStateWholeAndApart)
             EXPECT_EQ(h.shown(name), *said.shown) << name;
         }
     }
+    // the explanation list of the layout
+    const auto& list = h.find<QListWidget>("List1");
+    ASSERT_EQ(list.count(), static_cast<int>(sheet.listItems().size()));
+    EXPECT_EQ(list.item(2)->text().toStdString(), "１．矩形オリフィス");
+    EXPECT_EQ(list.item(4)->text().toStdString(), sheet.lateral() ? "４．ポンプ" : "３．浸透(一定量差引モデル)");
     EXPECT_EQ(grid.Rows(), kOutletGridRows);
     EXPECT_EQ(grid.Cols(), kOutletGridCols);
     if (c.spillwayRow >= 0) {
