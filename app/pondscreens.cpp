@@ -11,6 +11,8 @@
 
 #include "app/fileoutform.h"
 #include "app/hfvform.h"
+#include "app/horyusisetudisp.h"
+#include "app/horyusisetuform.h"
 #include "app/hydogameninputform.h"
 #include "app/ikyodo1form.h"
 #include "app/ikyodo1inputform.h"
@@ -127,6 +129,15 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
     screens.add(kHydroTableScreen, [&m, &prompt, &files](QWidget* parent, const ScreenExit& exit) {
         return std::make_unique<OwnedScreen<HydroTableForm, HydroTableInput>>(HydroTableInput(m, prompt, files), prompt,
                                                                             exit, parent);
+    });
+    screens.add(kOutletSheetScreen, [&m, &prompt, canOpen](QWidget* parent, const ScreenExit& exit) {
+        // The explanation window opens over the outlet sheet once it exists.
+        auto owner = std::make_shared<QPointer<QWidget>>(parent);
+        OutletSheetHooks hooks{[&m, owner](int listIndex) { ShowOutletHelp(*owner, m, listIndex); }};
+        auto screen = std::make_unique<OwnedScreen<OutletSheetForm, OutletSheetInput>>(
+            OutletSheetInput(m, prompt, std::move(hooks)), prompt, exit, canOpen, parent);
+        *owner = screen.get();
+        return screen;
     });
 }
 
