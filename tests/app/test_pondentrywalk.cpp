@@ -214,6 +214,7 @@ TEST(PondEntryWalk, PondTypedThroughTheScreensCalculatesAsTheSamePondBuiltInTheC
     ASSERT_TRUE(std::filesystem::exists(saved));
     EXPECT_EQ(win.m.PondFilePath(1, 1), saved);
     EXPECT_EQ(win.m.JobKind, kJobNetwork);  // the chain ended: the window caught up and calculated
+    EXPECT_TRUE(pond->font().bold());        // the pond has its data
 
     // the same pond built in the core
     Reference ref;
