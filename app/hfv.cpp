@@ -429,10 +429,10 @@ GridEditHooks LevelTableEditHooks(LevelTableInput& c, HvGrid grid)
 
 // ---- row commands and the automatic table
 
-void LevelTableInput::insertRow()
+void LevelTableInput::insertOrDeleteRow(bool insert)
 {
     int16_t sel = static_cast<int16_t>(selRow_);
-    if (HvInsertDelete(m_, sel, true, false)) {
+    if (HvInsertDelete(m_, sel, insert, !insert)) {
         HvGridDisplay(m_, HvGrid::Entered, fa_, 1);
         ask(HvGrid::Entered, HvGridRefresh::Texts);
     }
@@ -440,16 +440,9 @@ void LevelTableInput::insertRow()
     focus("fa");
 }
 
-void LevelTableInput::deleteRow()
-{
-    int16_t sel = static_cast<int16_t>(selRow_);
-    if (HvInsertDelete(m_, sel, false, true)) {
-        HvGridDisplay(m_, HvGrid::Entered, fa_, 1);
-        ask(HvGrid::Entered, HvGridRefresh::Texts);
-    }
-    selRow_ = sel;
-    focus("fa");
-}
+void LevelTableInput::insertRow() { insertOrDeleteRow(true); }
+
+void LevelTableInput::deleteRow() { insertOrDeleteRow(false); }
 
 void LevelTableInput::clearTable()
 {

@@ -213,6 +213,8 @@ private:
     // fb laid out again when its rows differ from HvGridFbRows, then Hdisp2 with `k`.
     void showUsed(int k);
     void refuse(std::string_view message, bool beep);
+    // A row inserted or deleted at HvSelRow, the entered grid redrawn when the table changed.
+    void insertOrDeleteRow(bool insert);
 
     Model& m_;
     Prompt& prompt_;

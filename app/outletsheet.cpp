@@ -478,17 +478,9 @@ void ClearOutletValues(Model& m)
 {
     const int16_t st = St(m), p = Pd(m);
     for (int k = 1; k <= kOutletSlots; ++k) {
-        m.OutletSill(st, p, k) = 0;
         for (int c = 1; c <= kSectionCases; ++c) {
-            m.OutletName(st, p, k, c).clear();
-            m.OutletShape(st, p, k, c) = 0;
-            m.OutletBL(st, p, k, c) = 0;
-            m.OutletDL(st, p, k, c) = 0;
-            m.OutletC1(st, p, k, c) = 0;
-            m.OutletC2(st, p, k, c) = 0;
-            m.OutletLenN(st, p, k, c) = 0;
+            ClearSlot(m, k, c);
             m.OutletInfilPos(st, p, k, c) = 0;
-            m.OutletM2(st, p, k, c) = 0;
         }
     }
 }

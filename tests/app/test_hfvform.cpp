@@ -198,19 +198,6 @@ TEST_P(LevelTableStates, ShowTheStateWholeAndApart)
 INSTANTIATE_TEST_SUITE_P(Screen, LevelTableStates, ::testing::ValuesIn(kStates),
                          NameCases<StateCase>([](const StateCase& c) { return std::string(c.name); }));
 
-// Types `text` into cell (row, col) of `grid` as the user does: the grid has the focus, a typed
-// key opens the floating box, Enter commits the edit.
-void TypeCell(ScreenHarness& h, FlexGrid& grid, int row, int col, const QString& text)
-{
-    grid.setFocus();
-    ScreenHarness::settle();
-    grid.setRow(row);
-    grid.setCol(col);
-    for (const QChar ch : text) h.pressKey(static_cast<Qt::Key>(ch.toUpper().unicode()), QString(ch));
-    h.pressEnter();
-    ScreenHarness::settle();
-}
-
 // Levels and areas typed into fa of a new pond (the first level stands at the sill already), then
 // "次画面": both tables hold the rows with their volumes, and the screen leaves for the save step.
 TEST(LevelTableWindow, TableTypedIntoFaIsStoredAndNextLeadsToTheSaveStep)

@@ -20,61 +20,14 @@
 #include "core/seams/filechooser.h"
 #include "gui/flexgrid.h"
 #include "gui/grideditmenu.h"
-#include "tests/files/model_fixture.h"
+#include "tests/app/outletsheet_fixture.h"
 #include "tests/gui/screenharness.h"
 
 namespace kelvo::gui {
 namespace {
 
-// Pond (1, 1) of a one-stage network in the first mode, a pond chain, with `facilities`
-// rectangular orifices (sills 1.0, 1.5, ..., width 0.3, height 0.2, C1 0.6, C2 1.8) in each of
-// `sections` sections and the spillway at 5.0.
-void OnePond(Model& m, int facilities = 1, int sections = 1)
-{
-    fixture::OneStageOfPonds(m);
-    m.ProductMode = kProductNetwork;
-    m.JobKind = kJobPondChain;
-    m.GuidelineInfiltration = 1;
-    m.PondType(1, 1) = 1;
-    m.InputCaption = "厳密解法データ入力  池.dat";
-    m.OutletFacilityCount(1, 1) = static_cast<int16_t>(facilities);
-    m.SectionCaseCount(1, 1) = static_cast<int16_t>(sections);
-    for (int s = 1; s <= sections; ++s) {
-        for (int k = 1; k <= facilities; ++k) {
-            m.OutletShape(1, 1, k, s) = kOutletRectOrifice;
-            m.OutletBL(1, 1, k, s) = 0.3f;
-            m.OutletDL(1, 1, k, s) = 0.2f;
-        }
-        m.OutletShape(1, 1, kSpillwaySlot, s) = kOutletRectOrifice;
-    }
-    for (int k = 1; k <= facilities; ++k) m.OutletSill(1, 1, k) = 1.0 + 0.5 * (k - 1);
-    m.OutletSill(1, 1, kSpillwaySlot) = 5.0;
-}
-
-void LateralPond(Model& m, int16_t present)
-{
-    OnePond(m);
-    m.ProductMode = kProductLateral;
-    m.PondType(1, 1) = 12;
-    m.LatOutletPresent(1, 1) = present;
-}
-
-// Types `text` into cell (row, col) as the user does: the grid has the focus, a typed key opens
-// the floating box, Enter commits the edit.
-void TypeCell(ScreenHarness& h, FlexGrid& grid, int row, int col, const QString& text)
-{
-    grid.setFocus();
-    ScreenHarness::settle();
-    grid.setRow(row);
-    grid.setCol(col);
-    const QChar first = text.at(0);
-    h.pressKey(first.unicode() < 0x80 ? static_cast<Qt::Key>(first.toUpper().unicode()) : Qt::Key_unknown,
-               first.unicode() < 0x80 ? QString(first) : text);
-    if (first.unicode() < 0x80)
-        for (const QChar ch : text.mid(1)) h.pressKey(static_cast<Qt::Key>(ch.toUpper().unicode()), QString(ch));
-    h.pressEnter();
-    ScreenHarness::settle();
-}
+using outletsheet_fixture::LateralPond;
+using outletsheet_fixture::OnePond;
 
 struct StateCase {
     const char* name;

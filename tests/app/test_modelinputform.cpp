@@ -158,22 +158,6 @@ TEST_P(BasinInputStates, ShowTheStateWholeAndApart)
 INSTANTIATE_TEST_SUITE_P(Screen, BasinInputStates, ::testing::ValuesIn(kStates),
                          NameCases<StateCase>([](const StateCase& c) { return std::string(c.name); }));
 
-// Types `text` into cell (row, col) of the general grid as the user does: the grid has the focus,
-// a typed key opens the floating box, Enter stores the edit.
-void TypeCell(ScreenHarness& h, FlexGrid& grid, int row, int col, const QString& text)
-{
-    grid.setFocus();
-    ScreenHarness::settle();
-    grid.setRow(row);
-    grid.setCol(col);
-    const QChar first = text.at(0);
-    h.pressKey(first.unicode() < 0x80 ? static_cast<Qt::Key>(first.toUpper().unicode()) : Qt::Key_unknown,
-               first.unicode() < 0x80 ? QString(first) : text);
-    if (first.unicode() < 0x80)
-        for (const QChar ch : text.mid(1)) h.pressKey(static_cast<Qt::Key>(ch.toUpper().unicode()), QString(ch));
-    h.pressEnter();
-}
-
 // A basin of two zone-1 rows typed into the general grid (2.0 ha at 0.9, 1.0 ha at 0.5), Qc and t
 // typed into their fields, then "次画面": the totals of the rows, the route to the rainfall screen.
 TEST(BasinInputWindow, BasinTypedIntoTheGeneralGridIsTotalledAndNextLeadsToRainfall)

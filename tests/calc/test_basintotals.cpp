@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/calc/basintotals.h"
-#include "core/model/modelalloc.h"
 #include "tests/files/model_fixture.h"
 
 namespace kelvo {
@@ -22,11 +21,7 @@ class BasinTotalsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m.StageCount = 1;
-        m.MaxPondsPerStage = 1;
-        ModelAlloc(m);
-        m.CurStage = 1;
-        m.CurPond = 1;
+        fixture::OneStageOfPonds(m);
         m.FlowRoundFactor = 1000;
         m.FlowFormat = "###0.000";
         m.AreaFormat = "##0.0000";

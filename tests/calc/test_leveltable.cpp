@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/calc/leveltable.h"
-#include "core/model/modelalloc.h"
 #include "core/seams/prompt.h"
 #include "core/vb/vbmath.h"
+#include "tests/files/model_fixture.h"
 
 namespace kelvo {
 namespace {
@@ -19,11 +19,7 @@ class LevelTableTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m.StageCount = 1;
-        m.MaxPondsPerStage = 1;
-        ModelAlloc(m);
-        m.CurStage = 1;
-        m.CurPond = 1;
+        fixture::OneStageOfPonds(m);
         m.OutletSill(1, 1, 1) = 10.0;   // lowest facility
         m.OutletSill(1, 1, 11) = 15.0;  // spillway crest (HWL)
         m.HvInputMode(1, 1) = kHvLevelArea;
@@ -291,10 +287,7 @@ TEST_F(LevelTableTest, LoadDefaults)
 {
     // A new pond: level and area, one row at the sill, pitch 1, no sediment.
     Model fresh;
-    fresh.StageCount = 1;
-    fresh.MaxPondsPerStage = 1;
-    ModelAlloc(fresh);
-    fresh.CurStage = fresh.CurPond = 1;
+    fixture::OneStageOfPonds(fresh);
     fresh.OutletSill(1, 1, 1) = 10.0;
     fresh.DataVersion(1, 1) = 6.02f;
     HvLoadDefaults(fresh);

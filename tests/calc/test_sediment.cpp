@@ -6,7 +6,7 @@
 
 #include "core/calc/leveltable.h"
 #include "core/calc/sediment.h"
-#include "core/model/modelalloc.h"
+#include "tests/files/model_fixture.h"
 
 namespace kelvo {
 namespace {
@@ -25,11 +25,7 @@ class SedimentTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m.StageCount = 1;
-        m.MaxPondsPerStage = 1;
-        ModelAlloc(m);
-        m.CurStage = 1;
-        m.CurPond = 1;
+        fixture::OneStageOfPonds(m);
         m.OutletSill(1, 1, 1) = 10.0;
     }
     // The entered table; in level-and-area input the volumes follow the volume rule.

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstdio>
 
+#include "gui/flexgrid.h"
 #include "gui/layoutcheck.h"
 
 namespace kelvo::gui {
@@ -249,6 +250,23 @@ std::string Number(double value)
 }
 
 }  // namespace case_name_detail
+
+// --- Typing into a grid ----------------------------------------------------------------------------
+
+void TypeCell(ScreenHarness& h, FlexGrid& grid, int row, int col, const QString& text)
+{
+    grid.setFocus();
+    ScreenHarness::settle();
+    grid.setRow(row);
+    grid.setCol(col);
+    const QChar first = text.at(0);
+    h.pressKey(first.unicode() < 0x80 ? static_cast<Qt::Key>(first.toUpper().unicode()) : Qt::Key_unknown,
+               first.unicode() < 0x80 ? QString(first) : text);
+    if (first.unicode() < 0x80)
+        for (const QChar ch : text.mid(1)) h.pressKey(static_cast<Qt::Key>(ch.toUpper().unicode()), QString(ch));
+    h.pressEnter();
+    ScreenHarness::settle();
+}
 
 // ---- walking a chain ---------------------------------------------------------------------------------
 

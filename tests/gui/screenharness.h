@@ -107,6 +107,15 @@ private:
     QWidget* screen_ = nullptr;
 };
 
+// --- Typing into a grid ----------------------------------------------------------------------------
+
+class FlexGrid;
+
+// Types `text` into cell (row, col) of `grid` as the user does: the grid has the focus, a typed key
+// opens the floating box (a text that starts with a character beyond ASCII arrives whole, as an
+// input method hands it over), Enter commits the edit.
+void TypeCell(ScreenHarness& h, FlexGrid& grid, int row, int col, const QString& text);
+
 // --- Walking a chain -------------------------------------------------------------------------------
 
 // A stand-in for a screen of other work in a chain: leaves at once by `route`.

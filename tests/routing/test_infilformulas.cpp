@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/model/modelalloc.h"
+#include "tests/files/model_fixture.h"
 
 namespace kelvo {
 namespace {
@@ -37,11 +37,7 @@ class InfilFormulas : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m.StageCount = 1;
-        m.MaxPondsPerStage = 1;
-        ModelAlloc(m);
-        m.CurStage = 1;
-        m.CurPond = 1;
+        fixture::OneStageOfPonds(m);
     }
 
     void Place(const Facility& f)

@@ -2,8 +2,8 @@
 // rows, the pond totals and the two rounding forms.
 #include <gtest/gtest.h>
 
-#include "core/model/modelalloc.h"
 #include "core/routing/routingsummary.h"
+#include "tests/files/model_fixture.h"
 
 namespace kelvo {
 namespace {
@@ -15,11 +15,7 @@ class RoutingSummaryTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m.StageCount = 1;
-        m.MaxPondsPerStage = 1;
-        ModelAlloc(m);
-        m.CurStage = 1;
-        m.CurPond = 1;
+        fixture::OneStageOfPonds(m);
         m.FlowRoundFactor = 1000;
     }
 
