@@ -295,6 +295,7 @@ void LevelTableForm::wireChoices()
 void LevelTableForm::wireButtons()
 {
     onClick("Command21", [this] {
+        commitOpenEdits();
         if (const std::optional<Route> route = input_.next()) leave(*route);
     });
     onClick("Command20", [this] { leave(input_.back()); });
@@ -302,8 +303,14 @@ void LevelTableForm::wireButtons()
     onClick("Command4", [this] { leave(input_.menu()); });
     onClick("Command5", [this] { leave(input_.roughVolumeTool()); });
     onClick("Command3", [this] { leave(input_.sedimentTool()); });
-    onClick("Command8", [this] { input_.insertRow(); });
-    onClick("Command9", [this] { input_.deleteRow(); });
+    onClick("Command8", [this] {
+        commitOpenEdits();
+        input_.insertRow();
+    });
+    onClick("Command9", [this] {
+        commitOpenEdits();
+        input_.deleteRow();
+    });
     onClick("Command10", [this] { input_.clearTable(); });
     onClick("Command6", [this] { input_.autoTable(); });
     onMouseUp("Command6", [this] { input_.autoTableMouseUp(); });
@@ -335,6 +342,14 @@ void LevelTableForm::wireGrid(HvGrid which)
     new GridEditMenu(&g, std::move(hooks));
     connect(&g, &FlexGrid::lostFocus, this,
             [this, which] { run(kScreenWorkDoing, [this, which] { input_.gridLeft(which); }); });
+}
+
+// An edit still open in a floating box goes into its own cell before a button acts, so a value
+// typed without Enter is not lost.
+void LevelTableForm::commitOpenEdits()
+{
+    for (const HvGrid which : {HvGrid::Entered, HvGrid::Used})
+        if (box(which).isVisible()) commitEdit(which, false);
 }
 
 void LevelTableForm::commitEdit(HvGrid which, bool onFocus)

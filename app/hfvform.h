@@ -48,6 +48,7 @@ private:
     // Stores the open edit of the grid's floating box into its current cell; `onFocus` for the
     // commit when the grid gets the focus back (then the move after Enter).
     void commitEdit(HvGrid which, bool onFocus);
+    void commitOpenEdits();
     void moveFocusLater(const std::string& name);
     FlexGrid& grid(HvGrid which) const;
     QLineEdit& box(HvGrid which) const;

@@ -236,6 +236,34 @@ TEST(LevelTableWindow, TableTypedIntoFaIsStoredAndNextLeadsToTheSaveStep)
     EXPECT_EQ(h.messages(), std::vector<std::string>{});
 }
 
+// A value typed into a floating box without Enter is stored when a button is pressed: "一行追加"
+// and "次画面" see it, and nothing the user typed is lost.
+TEST(LevelTableWindow, AnEditLeftOpenIsStoredBeforeAButtonActs)
+{
+    ScreenHarness h;
+    OnePond(h.m);
+    LevelTableInput input(h.m, h.prompt);
+    std::vector<Route> routes;
+    LevelTableForm form(input, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
+    h.open(form);
+    auto& fa = h.find<FlexGrid>("fa");
+    TypeCell(h, fa, 1, 2, "400");
+    TypeCell(h, fa, 2, 1, "11");
+    TypeCell(h, fa, 2, 2, "500");
+    TypeCell(h, fa, 3, 1, "15");
+    fa.setFocus();
+    ScreenHarness::settle();
+    fa.setRow(3);
+    fa.setCol(2);
+    for (const QChar ch : QString("600")) h.pressKey(static_cast<Qt::Key>(ch.unicode()), QString(ch));
+    ASSERT_TRUE(h.find<QLineEdit>("Text").isVisible());
+    h.click("Command21");
+
+    EXPECT_DOUBLE_EQ(h.m.HvEntA(1, 1, 3), 600.0);
+    EXPECT_EQ(h.m.HvEntRowCount(1, 1), 3);
+    EXPECT_EQ(routes, std::vector<Route>{Route::next(kSaveStepScreen)});
+}
+
 // The screen in a chain of the navigator as the pond chain registers it, the outlet sheet and the
 // save step standing in: the outlet sheet leads to this screen, whose "前画面" goes back to it and
 // whose "次画面" with a table typed in leads to the save step; the table typed on the first visit

@@ -62,23 +62,6 @@ void ClickWithMouse(QWidget& widget)
     QCoreApplication::sendEvent(&widget, &release);
 }
 
-// Types `text` into cell (row, col) of a grid as the user does: the grid has the focus, a typed key
-// opens the floating box (a half-width kana text is typed at once), Enter commits the edit.
-void TypeCell(ScreenHarness& h, FlexGrid& grid, int row, int col, const QString& text)
-{
-    grid.setFocus();
-    ScreenHarness::settle();
-    grid.setRow(row);
-    grid.setCol(col);
-    const QChar first = text.at(0);
-    h.pressKey(first.unicode() < 0x80 ? static_cast<Qt::Key>(first.toUpper().unicode()) : Qt::Key_unknown,
-               first.unicode() < 0x80 ? QString(first) : text);
-    if (first.unicode() < 0x80)
-        for (const QChar ch : text.mid(1)) h.pressKey(static_cast<Qt::Key>(ch.toUpper().unicode()), QString(ch));
-    h.pressEnter();
-    ScreenHarness::settle();
-}
-
 // Types each value into the field that has the focus and presses Enter, as the focus moves on.
 void TypeInTurn(ScreenHarness& h, const std::vector<const char*>& values)
 {
