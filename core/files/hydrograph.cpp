@@ -2,6 +2,7 @@
 #include "core/files/hydrograph.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -234,6 +235,11 @@ std::string HdgPathFor(const std::string& dataPath)
 {
     const PathParts parts = SplitExt(dataPath);
     if (parts.folder.empty()) return {};
+    // A hydrograph file chosen under ".HDG" stays that file: on a case-sensitive file system
+    // "x.hdg" would be another one.
+    std::string ext = parts.file;
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == kHdgExt) return dataPath;
     return parts.folder + kHdgExt;
 }
 

@@ -40,7 +40,8 @@ inline constexpr int32_t kHdgMaxFlows = kMaxPondSteps;
 int16_t HydroSlotDefault(int kind);
 
 // The hydrograph file of a data file: its path with everything after the last "." of the file name
-// replaced by "hdg"; empty when the file name has no ".".
+// replaced by "hdg" (a path whose extension already is "hdg" in any case is kept as it is); empty
+// when the file name has no ".".
 std::string HdgPathFor(const std::string& dataPath);
 
 // The hydrograph file an export writes beside the data file `dataPath`: HdgPathFor, and for a file

@@ -489,6 +489,7 @@ TEST(HydrographPaths, OnlyTheFileNamesExtensionIsReplacedAndTheCaseKept)
         {"a.b/c", "", "a.b/c.hdg"},
         {"C:\\My.Data\\Pond", "", "C:\\My.Data\\Pond.hdg"},
         {"/x/Pond.", "/x/Pond.hdg", "/x/Pond.hdg"},
+        {"/x/Flood.HDG", "/x/Flood.HDG", "/x/Flood.HDG"},  // a hydrograph file keeps its own name
         {"", "", ""},
     };
     for (const Case& c : cases) {
