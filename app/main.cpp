@@ -10,11 +10,11 @@
 #include "gui/fonts.h"
 #include "gui/instancelock.h"
 #include "gui/programicon.h"
-#include "app/mainwindow.h"
+#include "app/network/mainwindow.h"
 #include "gui/qtfilechooser.h"
 #include "gui/qtprompt.h"
-#include "app/recoveryoffer.h"
-#include "app/startup.h"
+#include "app/network/recoveryoffer.h"
+#include "app/network/startup.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // main window) share one implementation, FormCore.
 //
 // The pattern to copy: a screen is its control table, a controller without widgets and the wiring
-// (the version window, app/versionwindow.{h,cpp}):
+// (the version window, app/network/versionwindow.{h,cpp}):
 //
 //   class VersionInfo {                                   // the controller: no widgets, tested alone
 //   public:

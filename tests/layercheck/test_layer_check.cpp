@@ -72,20 +72,20 @@ void WriteTree(const TinyTree& t, const std::string& screenLine5)
     t.write("gui/numericfield.h",
             "#pragma once\n#include <QLineEdit>\nclass NumericField : public QLineEdit {};\n");
     t.write("gui/flexgrid.cpp",
-            "#include <QTableWidget>\n#include \"gui/numericfield.h\"\n#include \"app/mainwindow.h\"\n"
+            "#include <QTableWidget>\n#include \"gui/numericfield.h\"\n#include \"app/network/mainwindow.h\"\n"
             "QTableWidget* MakeView() { return new QTableWidget; }\n");
-    t.write("app/mainwindow.h", "#pragma once\n#include <QMainWindow>\nclass QLineEdit;\n");
-    t.write("app/mainwindow.cpp",
-            "#include \"app/mainwindow.h\"\n#include \"gui/numericfield.h\"\n#include \"core/model/model.h\"\n"
+    t.write("app/network/mainwindow.h", "#pragma once\n#include <QMainWindow>\nclass QLineEdit;\n");
+    t.write("app/network/mainwindow.cpp",
+            "#include \"app/network/mainwindow.h\"\n#include \"gui/numericfield.h\"\n#include \"core/model/model.h\"\n"
             "void Build(QWidget* w, QLineEdit* given) {\n" +
                 screenLine5 + "\n    auto* field = new NumericField(w);\n}\n");
-    t.write("tests/app/test_mainwindow.cpp", "#include <QLineEdit>\nQLineEdit probe;\n");
+    t.write("tests/app/network/test_mainwindow.cpp", "#include <QLineEdit>\nQLineEdit probe;\n");
 }
 
 TEST(LayerCheck, FindsThePlantedFaultsAndHonoursTheEscapeOfTheirRule)
 {
     const std::string bare = "    auto* edit = new QLineEdit(w);";
-    const std::vector<std::string> both = {"app/mainwindow.cpp:5: bare-widget", "gui/flexgrid.cpp:3: upward-include"};
+    const std::vector<std::string> both = {"app/network/mainwindow.cpp:5: bare-widget", "gui/flexgrid.cpp:3: upward-include"};
     const struct {
         std::string line5;
         int status;

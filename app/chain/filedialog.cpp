@@ -1,0 +1,264 @@
+// The calculation-condition start screen, its rules (see filedialog.h).
+#include "app/chain/filedialog.h"
+
+#include "core/files/newinput.h"
+#include "core/files/paths.h"
+#include "core/files/toolblocks.h"
+#include "core/files/toolfiles.h"
+
+namespace kelvo::gui {
+
+namespace {
+
+constexpr int16_t kLastStage = 10;    // the stage of the final pond
+constexpr float kThomasPlot = 1.0f;   // RitPlotting
+constexpr float kHazenPlot = 2.0f;
+
+const std::string& HeadOf(const Model& m, int16_t kind)
+{
+    switch (kind) {
+    case kChainKanben: return kKanbenCaptionHead;
+    case kChainTaisa: return kTaisaCaptionHead;
+    case kChainSinto: return kSintoCaptionHead;
+    case kChainRit: return kRitCaptionHead;
+    default: return m.ProductMode == kProductLateral ? kLateralPondCaptionHead : kPondCaptionHead;
+    }
+}
+
+}  // namespace
+
+FileDialogController::FileDialogController(Model& m, Prompt& prompt, FileChooser& files)
+    : m_(m), prompt_(prompt), files_(files)
+{
+}
+
+bool FileDialogController::toolChain() const
+{
+    const int16_t k = m_.PrintJobKind;
+    return k == kChainKanben || k == kChainTaisa || k == kChainSinto || k == kChainRit;
+}
+
+bool FileDialogController::officeShown() const
+{
+    return m_.PrintJobKind != kChainPond || secondMode() || m_.CurStage >= kLastStage;
+}
+
+bool FileDialogController::enabled(const std::string& name) const
+{
+    if (name == "Option16") return triangularEnabled_;
+    if (name == "Option6" || name == "Option1") return !secondMode();
+    return true;
+}
+
+void FileDialogController::load()
+{
+    if (m_.ReturnContext == kFromLevelTable) m_.KanbenFromHfv = kFromLevelTable;
+}
+
+void FileDialogController::activate()
+{
+    const int16_t kind = m_.PrintJobKind;
+    std::optional<ChainFiles> files = ChainFilesOf(m_, kind);
+    std::string title, office;
+    if (files) {
+        files->head = HeadOf(m_, kind);
+        files->caption = ChainCaption(files->head, files->path);
+        caption_ = files->caption;
+        title = ChainTitle(m_, kind);
+        office = ChainOffice(m_, kind);
+    }
+    if (kind == kChainRit) showRitPlotting();
+    if (toolChain()) {
+        // Emptying the boxes empties the chain's title and office name.
+        titleChanged({});
+        officeChanged({});
+    } else {
+        title_ = title;
+        office_ = officeShown() ? office : std::string();
+    }
+    setteiset();
+    if (m_.InputOrigin == kOriginUnset) m_.InputOrigin = kOriginFile;
+    if (secondMode() || m_.NavBackFlag == kNavBackward) {
+        titleChanged(title);
+        if (officeShown()) officeChanged(office);
+    }
+    focus_.clear();
+    if (kind == kChainPond && secondMode()) {
+        if (m_.DataFileName.empty()) newInput();
+        focus_ = "Command21";
+    } else if (kind != kChainPond && m_.KanbenFromHfv == kFromLevelTable) {
+        newInput();
+        focus_ = "Command7";
+    }
+}
+
+void FileDialogController::showRitPlotting()
+{
+    if (m_.RitPlotting == 0) m_.RitPlotting = kThomasPlot;
+    setSelected(FGroup::Plotting, m_.RitPlotting == kThomasPlot ? 1 : 2);
+}
+
+void FileDialogController::setteiset()
+{
+    frame21_ = frame22_ = false;
+    const int16_t kind = m_.PrintJobKind;
+    if (kind == kChainPond && secondMode()) {
+        frame21_ = true;
+        triangularEnabled_ = true;
+        const PondStandardButtons b = LoadPondStandards(m_);
+        setSelected(FGroup::Discharge, b.discharge);
+        setSelected(FGroup::MiePattern, b.miePattern);
+        setSelected(FGroup::Formula, b.formula);
+        setSelected(FGroup::Runoff, b.runoff);
+        m_.RiverConditions = kRiverConditionsOff;
+        if (m_.RiverHeadFormula == kRiverHeadNone) m_.RiverHeadFormula = kRiverHeadSubmergedOrifice;
+        m_.StandardsChosen = 1;
+    } else if (kind == kChainKanben) {
+        frame22_ = true;
+        if (secondMode()) {
+            m_.KanbenStd = 0;
+        } else if (m_.KanbenStdChosen == 0 && m_.KanbenStd == 0) {
+            m_.KanbenStd = m_.KanbenStdDefault;
+        }
+        setSelected(FGroup::KanbenStd, m_.KanbenStd != 0 ? 2 : 1);
+        if (m_.KanbenFormulaForm == kFormulaFormUnset || m_.KanbenFormulaForm > kFormulaFormKinki)
+            m_.KanbenFormulaForm = m_.FormulaFormDefault;
+        setSelected(FGroup::KanbenFormula, m_.KanbenFormulaForm >= kFormulaFormGeneral ? m_.KanbenFormulaForm + 1 : 0);
+        m_.KanbenStdChosen = 1;
+    }
+}
+
+void FileDialogController::click(FGroup g, int v)
+{
+    focus_.clear();
+    if (selected(g) == v) return;
+    setSelected(g, v);
+    switch (g) {
+    case FGroup::Plotting: m_.RitPlotting = v == 1 ? kThomasPlot : kHazenPlot; return;
+    case FGroup::KanbenStd:
+        m_.KanbenStd = static_cast<int16_t>(v - 1);
+        m_.KanbenStdChosen = 1;
+        return;
+    case FGroup::KanbenFormula: m_.KanbenFormulaForm = static_cast<int16_t>(v - 1); return;
+    case FGroup::Formula: m_.FormulaForm = static_cast<int16_t>(v - 1); break;
+    case FGroup::MiePattern: m_.MieRainPattern = static_cast<int16_t>(v); break;
+    case FGroup::Runoff: m_.RunoffMethod = static_cast<int16_t>(v - 1); break;
+    case FGroup::Discharge:
+        SetDischargeStandard(m_, v);
+        if (v == kDischargeMie) m_.RunoffMethod = kRunoffRational;
+        click(FGroup::Runoff, kRunoffRational + 1);
+        triangularEnabled_ = v != kDischargeMie;
+        break;
+    }
+    m_.StandardsChosen = 1;
+}
+
+void FileDialogController::plottingReleased(int value)
+{
+    if (value == 2) focus_ = "Command21";
+}
+
+void FileDialogController::openFile()
+{
+    focus_.clear();
+    mark_ = InputMark::File;
+    const int16_t kind = m_.PrintJobKind;
+    std::optional<ChainFiles> files = ChainFilesOf(m_, kind);
+    if (!files) return;
+    files->origin = kOriginFile;
+    const bool pondFirst = kind == kChainPond && m_.CurStage < kLastStage;
+    const std::string chosen = files_.openFile(OpenDialogFor(m_, *files, pondFirst));
+    if (chosen.empty()) return;  // cancelled: nothing more, the last-folder file stays
+
+    bool read = false;
+    switch (kind) {
+    case kChainPond:
+        read = OpenPondChainFile(m_, prompt_, chosen);
+        setteiset();
+        break;
+    case kChainRit: {
+        const PathParts parts = SplitPath(chosen);
+        m_.RitFilePath = chosen;
+        m_.RitFolder = parts.folder;
+        m_.RitFileName = parts.file;
+        m_.RitFormCaption = ChainCaption(m_.RitCaptionHead, chosen);
+        WriteChainLastDir(m_, files->lastDir, parts.folder, parts.file);
+        read = ToolRecordLoad(m_, ToolRecord::Rit, chosen, prompt_);
+        showRitPlotting();
+        break;
+    }
+    default:
+        read = OpenToolFile(m_, prompt_, kind, chosen, kToolRefusalHead);
+        if (kind == kChainKanben) setteiset();
+        break;
+    }
+    caption_ = ChainFilesOf(m_, kind)->caption;
+    title_ = ChainTitle(m_, kind);
+    office_ = officeShown() ? ChainOffice(m_, kind) : std::string();
+    if (!read && kind != kChainPond) focus_ = "Command6";
+}
+
+void FileDialogController::newInput()
+{
+    mark_ = InputMark::New;
+    switch (m_.PrintJobKind) {
+    case kChainPond:
+        PondNewInput(m_, NewInputScreen::ConditionStart);
+        caption_ = m_.InputCaption;
+        break;
+    case kChainKanben: KanbenNewInput(m_, NewInputScreen::ConditionStart); break;
+    case kChainTaisa: TaisaNewInput(m_); break;
+    case kChainSinto: SintoNewInput(m_); break;
+    case kChainRit: RitNewInput(m_); break;
+    default: break;
+    }
+    titleChanged({});
+    officeChanged({});
+    focus_ = "Text4";
+}
+
+void FileDialogController::titleChanged(const std::string& text)
+{
+    title_ = text;
+    SetChainTitle(m_, m_.PrintJobKind, text);
+}
+
+void FileDialogController::officeChanged(const std::string& text)
+{
+    office_ = text;
+    SetChainOffice(m_, m_.PrintJobKind, text);
+}
+
+std::optional<Route> FileDialogController::next()
+{
+    focus_.clear();
+    const int16_t kind = m_.PrintJobKind;
+    std::optional<ChainFiles> files = ChainFilesOf(m_, kind);
+    if (kind == kChainPond && files->origin == kOriginFile && files->path.empty()) {
+        prompt_.beep();
+        prompt_.message(kChooseFileMessage);
+        return std::nullopt;
+    }
+    if (kind == kChainPond && secondMode()) m_.SkipMainRefresh = 1;
+    if (toolChain()) m_.SkipToolPrint = 1;
+    switch (kind) {
+    case kChainPond:
+        if (secondMode() && m_.RunoffMethod == kRunoffTriangular) m_.DeltaT = kTriangularDeltaTMinutes;
+        return Route::next(kDesignTypeScreen);
+    case kChainRit: return Route::next(kRitInputScreen);
+    default: return ToolChainNext(m_);
+    }
+}
+
+Route FileDialogController::menu()
+{
+    if (m_.KanbenFromHfv == kFromLevelTable) m_.ReturnContext = kFromLevelTable;
+    if (m_.ReturnContext == kFromLevelTable) {
+        if (secondMode()) m_.SkipMainRefresh = 1;
+        return Route::to(kLevelTableScreen);
+    }
+    if (toolChain()) m_.SkipToolPrint = 0;
+    return Route::menu();
+}
+
+}  // namespace kelvo::gui

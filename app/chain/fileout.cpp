@@ -1,0 +1,229 @@
+// The save step's rules (see fileout.h).
+#include "app/chain/fileout.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "app/chain/pondchains.h"
+#include "app/chain/sekkeishurui.h"
+#include "app/chain/startchain.h"
+#include "app/chain/zikeinkei.h"
+#include "core/files/lastdir.h"
+#include "core/files/paths.h"
+#include "core/files/projectwrite.h"
+#include "core/vb/vbmath.h"
+#include "core/vb/vbtext.h"
+
+namespace kelvo::gui {
+
+namespace {
+
+// A chain's row: last-folder file under SystemData, extension, caption of Command5, and the last
+// input screen of a tool chain.
+struct ChainRow {
+    int chain;
+    const char* lastDir;
+    const char* ext;
+    const char* calcCaption;
+};
+
+constexpr std::array<ChainRow, 5> kChains = {{
+    {kChainPond, kLastDirSinglePond, "dat", "洪水調節計算実行"},
+    {kChainKanben, "Wkbn.dir", "dat", "簡便法による計算"},
+    {kChainTaisa, "Wtsa.dir", "dat", "計画堆砂量の計算"},
+    {kChainSinto, "Wsin.dir", "dat", "設計浸透量の計算"},
+    {kChainRit, "Rit.dir", "rid", "確率雨量・降雨強度式の計算"},
+}};
+
+const ChainRow& RowOf(int chain)
+{
+    for (const ChainRow& row : kChains)
+        if (row.chain == chain) return row;
+    return kChains.front();
+}
+
+// The last input screens that "前画面" returns to.
+inline const std::string kTwoTankLevelScreen = "ToshiGatahfv";
+inline const std::string kSimplifiedMenuScreen = "Gatomenu";
+inline const std::string kSedimentByAreaScreen = "Ptaisakouku";
+inline const std::string kSedimentByRemovalScreen = "Ptaisajokyo";
+inline const std::string kInfiltrationScreen = "Ssintoryo";
+inline const std::string kRainfallPrintScreen = "Ritprint";
+
+constexpr int16_t kSedimentByArea = 1;         // SedimentMethod
+constexpr int16_t kHyetoShapeRecorded = 5;     // HyetoShape of a recorded rainfall
+constexpr int16_t kRiverInfluenceOn = 1;       // RiverLevelInfluence "有"
+constexpr float kSecondModeVersionSplit = 1.1f;  // second-mode versions above this count from 1.5
+constexpr float kSecondModeVersionBase = 1.5f;
+
+std::string Trim(const std::string& s)
+{
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+std::string SaveProposalName(const std::string& name)
+{
+    const auto dot = name.find('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+std::string SavePathFor(const std::string& typed, const std::string& ext)
+{
+    std::string path = Trim(typed);
+    EnsureExt(path, ext);
+    // The extension in lower case; the rest of the path keeps the case the user chose.
+    std::transform(path.end() - static_cast<std::ptrdiff_t>(ext.size()), path.end(),
+                   path.end() - static_cast<std::ptrdiff_t>(ext.size()),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return path;
+}
+
+std::string SinglePondProjectLabel(const Model& m)
+{
+    const float version = m.DataVersion.get(1, 1);
+    if (version == 0) return m.ProjectFileTitle;
+    std::string v;
+    if (m.ProductMode == kProductLateral) {
+        const float own = m.DataVersion.get(m.CurStage, m.CurPond);
+        const float counted = own <= kSecondModeVersionSplit ? own : own - kSecondModeVersionBase;
+        v = std::to_string(static_cast<int>(RoundHalfEven(counted)));
+    } else {
+        v = NumText(version);
+    }
+    return m.ProjectFileTitle + kVersionHead + v + kVersionTail;
+}
+
+std::string SaveStepBackScreen(const Model& m)
+{
+    const int st = m.CurStage, p = m.CurPond;
+    switch (m.PrintJobKind) {
+    case kChainKanben: return kSimplifiedMenuScreen;
+    case kChainTaisa: return m.SedimentMethod == kSedimentByArea ? kSedimentByAreaScreen : kSedimentByRemovalScreen;
+    case kChainSinto: return kInfiltrationScreen;
+    case kChainRit: return kRainfallPrintScreen;
+    default: break;
+    }
+    const bool noFacility = m.NodeClass == kFacilityClassInfilType || m.NodeClass == kFacilityClassNone;
+    if (m.PondType.get(st, p) == kPondTypeLateralVariant) return kLateralChannelScreen;
+    if (noFacility && m.RunoffMethod == kRunoffModifiedRrl) return kRrlFixScreen;
+    if (noFacility && m.HyetoShape.get(st, p) == kHyetoShapeRecorded) return kRecordedRainfallScreen;
+    if (noFacility) return kRainfallScreen;
+    if (m.PondKind.get(st, p) == kPondKindTwoTank) return kTwoTankLevelScreen;
+    if (m.RiverConditions == kRiverConditionsOn && m.RiverLevelInfluence.get(st, p) == kRiverInfluenceOn &&
+        m.RiverHeadFormula == kRiverHeadSluiceGate)
+        return kRiverOutletSheetScreen;
+    if (m.RiverConditions == kRiverConditionsOn) return kRiverConditionsScreen;
+    return kLevelTableScreen;
+}
+
+SaveStep::SaveStep(Model& m, Prompt& prompt, FileChooser& files, ToolFileSaving* tools)
+    : m_(m), prompt_(prompt), files_(files), tools_(tools)
+{
+    const ChainFile file = current();
+    caption_ = file.caption;
+    pathLabel_ = file.path;
+}
+
+ChainFile SaveStep::current() const
+{
+    if (pondChain()) return {m_.ProjectFolder, m_.ProjectFileTitle, m_.DataFileName, m_.InputCaption};
+    if (tools_) return tools_->current(chain(), m_);
+    return {};
+}
+
+std::string SaveStep::calcCaption() const { return RowOf(chain()).calcCaption; }
+
+bool SaveStep::saveOnly() const { return pondChain() && m_.JobKind == kJobPondChain; }
+
+bool SaveStep::guidesShown() const { return saveOnly() && m_.ProductMode != kProductLateral; }
+
+bool SaveStep::calcShown() const { return !saveOnly() && !(tools_ && !pondChain() && tools_->roughVolume(m_)); }
+
+bool SaveStep::changeShown() const { return pondChain(); }
+
+bool SaveStep::menuShown() const { return !(tools_ && tools_->roughVolume(m_)); }
+
+bool SaveStep::firstShown() const { return !pondChain(); }
+
+FileDialogRequest SaveStep::saveDialog() const
+{
+    const ChainRow& row = RowOf(chain());
+    ChainFile proposal = current();
+    const bool pondHasFile = pondChain() && !m_.PondFilePath.get(m_.CurStage, m_.CurPond).empty();
+    if (!pondHasFile && LastDirExists(m_.DataFolder, row.lastDir)) {
+        const LastDir last = ReadLastDir(m_.DataFolder, row.lastDir);
+        proposal.folder = last.folder;
+        proposal.fileName = last.file;
+    }
+    const std::string ext = row.ext;
+    return FileDialogRequest{{}, proposal.folder, SaveProposalName(proposal.fileName),
+                             kSaveFilterHead + ext + ")|*." + ext + kSaveFilterAll};
+}
+
+void SaveStep::save()
+{
+    const std::string chosen = files_.saveFile(saveDialog());
+    if (Trim(chosen).empty()) return;  // cancelled: nothing written, nothing said
+    m_.DialogErrNo = 0;
+    const std::string path = SavePathFor(chosen, RowOf(chain()).ext);
+
+    if (pondChain()) {
+        const std::string before = m_.DataFileName;
+        m_.DataFileName = path;
+        const ProjectWriteResult written = ProjectWrite(m_, m_.DataFileName, prompt_);
+        if (!written.ok) {
+            // The file in use is still the one before.
+            m_.DataFileName = before;
+            return;
+        }
+        caption_ = written.caption;
+        m_.PondFilePath(m_.CurStage, m_.CurPond) = m_.DataFileName;
+        saveDone_ = true;
+        return;
+    }
+    if (!tools_) {
+        prompt_.beep();
+        prompt_.message(kSaveFailedMessage);
+        return;
+    }
+    if (!tools_->write(chain(), m_, path, prompt_)) return;
+    caption_ = tools_->current(chain(), m_).caption;
+    saveDone_ = true;
+}
+
+std::optional<Route> SaveStep::menu()
+{
+    if (!saveDone_) {
+        prompt_.beep();
+        prompt_.message(kSaveFirstMessage);
+        return std::nullopt;
+    }
+    if (!pondChain()) return Route::menu();
+    if (m_.StageCount == 1 && m_.PondsPerStage(1) == 1) m_.ProjectFileLabel = SinglePondProjectLabel(m_);
+    return PondChainMenuRoute(m_);
+}
+
+Route SaveStep::calculate() const { return pondChain() ? Route::done() : Route::first(kFileDialogScreen); }
+
+Route SaveStep::change() const
+{
+    const bool pondMenuChain = pondChain() && m_.ProductMode != kProductLateral && m_.JobKind == kJobPondChain;
+    return Route::first(pondMenuChain ? kZInputScreen : kFileDialogScreen);
+}
+
+Route SaveStep::mainMenu() const { return Route::menu(); }
+
+Route SaveStep::first() const
+{
+    const bool pondMenuChain = pondChain() && m_.JobKind == kJobPondChain;
+    return Route::first(pondMenuChain ? kZInputScreen : kFileDialogScreen);
+}
+
+Route SaveStep::back() const { return Route::back(SaveStepBackScreen(m_)); }
+
+}  // namespace kelvo::gui

@@ -1,0 +1,102 @@
+// The save step's window (see fileoutform.h).
+#include "app/chain/fileoutform.h"
+
+#include "report/figures/guidesketches.h"
+
+#include <QLabel>
+
+#include "gui/programicon.h"
+
+namespace kelvo::gui {
+
+namespace {
+
+constexpr int kClientWidth = 13200, kClientHeight = 9720;
+constexpr int kNavTop = 8520, kNavWidth = 855, kNavHeight = 615;
+
+inline const char* const kGuideNeedText =
+    "１．ファイル保存の必要性　　個々のデータを含めた全体データは１つのファイルとして　　メニュー画面の「ファイル－全データ名前を付けて保存」"
+    "で登録出来ますが、個々池　　のデータは取り出せません。ケースが変わった場合等に個々池のデータを使用するた　　めに必ず登録します。"
+    "各流域及び池の名前としても使用します。　　　　　　　　　２．ここで保存したﾌｧｲﾙ名の変更　　メニュー画面で、まず池を選択して「ファイル－個"
+    "　　別データ名前を付けて保存」で可能です。";
+inline const char* const kGuideSeveralText =
+    "メニューに戻って、「全データ名前をつけて保存」か「全データ上書き保存」で全データを保存してください。保存しない場合、前のデータで"
+    "計算したものが表示されています。新しく変更されたデータで計算した結果は、全データを保存した後表示されます。";
+
+constexpr ControlRow kControls[] = {
+    {"Label1", ControlKind::Label, "入力全データの保存", {3840, 1320, 5055, 495}},
+    {"Frame1", ControlKind::Frame, "", {3840, 2040, 5055, 1335}},
+    {"Label4", ControlKind::Label, "保存", {240, 570, 1200, 300}, "Frame1"},
+    {"Command6", ControlKind::MouseUpButton, "ファイル保存", {1680, 360, 1575, 735}, "Frame1", kAllLayouts, 0},
+    {"Command7", ControlKind::MouseUpButton, "保存なし", {3360, 360, 1575, 735}, "Frame1", kAllLayouts, 1},
+    {"Label2", ControlKind::Label, "既ファイル名", {1560, 3570, 1200, 300}},
+    {"Label3", ControlKind::Label, "", {2760, 3570, 8895, 495}},
+    // the guide's lines are taller with these fonts than the old frame left them
+    {"Frame3", ControlKind::Frame, "ファイル保存の必要性と方法", {2640, 4200, 7455, 2175}},
+    {"Label5", ControlKind::Label, kGuideNeedText, {120, 240, 7215, 1860}, "Frame3"},
+    {"Frame2", ControlKind::Frame, "", {3120, 5040, 6855, 1095}},
+    {"Command5", ControlKind::CommandButton, "", {120, 360, 2535, 495}, "Frame2", kAllLayouts, 2},
+    {"Command1", ControlKind::CommandButton, "データの入力･変更", {2760, 360, 1935, 495}, "Frame2", kAllLayouts, 3},
+    {"Command2", ControlKind::CommandButton, "メインメニューへ", {4800, 360, 1935, 495}, "Frame2", kAllLayouts, 4},
+    {"Frame4", ControlKind::Frame, "池が複数ある場合で個ファイルを変更してﾌｧｲﾙ名を変更した場合の処理", {2640, 6480, 7455, 975}},
+    {"Label6", ControlKind::Label, kGuideSeveralText, {120, 240, 7215, 660}, "Frame4"},
+    {"Command3", ControlKind::CommandButton, "当初", {10080, kNavTop, kNavWidth, kNavHeight}, "", kAllLayouts, 7},
+    {"Command20", ControlKind::CommandButton, "前画面", {11040, kNavTop, kNavWidth, kNavHeight}, "", kAllLayouts, 6},
+    {"Command21", ControlKind::CommandButton, "ﾒﾆｭｰ", {12000, kNavTop, kNavWidth, kNavHeight}, "", kAllLayouts, 5},
+};
+
+}  // namespace
+
+SaveStepForm::SaveStepForm(SaveStep& step, Prompt& prompt, const ScreenExit& exit,
+                           std::function<bool(const std::string&)> canOpen, QWidget* parent)
+    : Form(prompt, parent), step_(step), exit_(exit), canOpen_(std::move(canOpen))
+{
+    setObjectName(QString::fromStdString(kSaveStepScreen));
+    setWindowIcon(ProgramIcon());
+    build(kControls);
+    setClientSize(kClientWidth, kClientHeight);
+    // The guide's runs of blanks padded its lines to the old label's width: they break the lines.
+    setCaption("Label5", BreakAtBlankRuns(kGuideNeedText));
+    control<QLabel>("Label5").setWordWrap(true);
+    control<QLabel>("Label6").setWordWrap(true);
+
+    // What stays while the screen is open.
+    setCaption("Label3", step_.pathLabel());
+    setCaption("Command5", step_.calcCaption());
+    setShown("Command7", !step_.saveOnly());
+    if (step_.saveOnly()) place("Command6", {2400, 360, 1575, 735});
+    setShown("Frame2", step_.calcShown());
+    setShown("Command1", step_.changeShown());
+    setShown("Frame3", step_.guidesShown());
+    setShown("Frame4", step_.guidesShown());
+    setShown("Command21", step_.menuShown());
+    setShown("Command3", step_.firstShown());
+
+    // The two save buttons act on the mouse release only.
+    onMouseUp("Command6", [this] { step_.save(); });
+    onMouseUp("Command7", [this] { step_.skip(); });
+    onClick("Command21", [this] {
+        if (auto route = step_.menu()) leave(*route);
+    });
+    onClick("Command2", [this] { leave(step_.mainMenu()); });
+    onClick("Command5", [this] { leave(step_.calculate()); });
+    onClick("Command1", [this] { leave(step_.change()); });
+    onClick("Command3", [this] { leave(step_.first()); });
+    onClick("Command20", [this] { leave(step_.back()); });
+
+    refreshForm();
+    centre();
+}
+
+void SaveStepForm::refresh()
+{
+    setWindowTitle(QString::fromStdString(step_.caption()));
+    // A screen of later work that does not exist yet cannot be opened.
+    auto canOpen = [this](const Route& route) { return route.screen.empty() || !canOpen_ || canOpen_(route.screen); };
+    enableControl("Command20", canOpen(step_.back()));
+    enableControl("Command3", canOpen(step_.first()));
+    enableControl("Command1", canOpen(step_.change()));
+    enableControl("Command5", canOpen(step_.calculate()));
+}
+
+}  // namespace kelvo::gui

@@ -1,0 +1,34 @@
+// The save step's access to the tools' own data files (see toolfilesaving.h).
+#include "app/chain/toolfilesaving.h"
+
+#include "app/chain/pondchains.h"
+
+#include "core/files/toolfilewrite.h"
+
+namespace kelvo::gui {
+
+ChainFile ToolFileWriters::current(int chain, const Model& m) const
+{
+    switch (chain) {
+    case kChainKanben: return {m.ToolFolder, m.ToolFileName, m.ToolFilePath, m.ToolCaption};
+    case kChainTaisa: return {m.TaisaFolder, m.TaisaFileName, m.TaisaFilePath, m.TaisaCaption};
+    case kChainSinto: return {m.SintoFolder, m.SintoFileName, m.SintoFilePath, m.SintoCaption};
+    case kChainRit: return {m.RitFolder, m.RitFileName, m.RitFilePath, m.RitFormCaption};
+    default: return {};
+    }
+}
+
+bool ToolFileWriters::write(int chain, Model& m, const std::string& path, Prompt& prompt)
+{
+    switch (chain) {
+    case kChainKanben: m.ToolFilePath = path; return KanbenWrite(m, prompt);
+    case kChainTaisa: m.TaisaFilePath = path; return TaisaWrite(m, prompt);
+    case kChainSinto: m.SintoFilePath = path; return SintoWrite(m, prompt);
+    case kChainRit: m.RitFilePath = path; return RitWrite(m, prompt);
+    default: return false;
+    }
+}
+
+bool ToolFileWriters::roughVolume(const Model& m) const { return m.KanbenFromHfv == kFromLevelTable; }
+
+}  // namespace kelvo::gui

@@ -1,0 +1,1223 @@
+// The main window assembled from its parts (see mainwindow.h).
+#include "app/network/mainwindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "core/calc/network.h"
+#include "core/files/optionfile.h"
+#include "core/files/printersettings.h"
+#include "core/files/projectread.h"
+#include "core/format/pens.h"
+#include "core/model/modelalloc.h"
+#include "core/vb/vbmath.h"
+#include "app/results/autocalcframewidget.h"
+#include "app/network/caption.h"
+#include "app/guides/jidodisp.h"
+#include "report/screens/kprinterform.h"
+#include "app/network/mainmenus.h"
+#include "app/network/networkpanel.h"
+#include "app/network/pitchboxfield.h"
+#include "app/chain/pondchains.h"
+#include "app/chain/pondscreens.h"
+#include "app/results/resultframewidget.h"
+#include "app/settings/settingsscreens.h"
+#include "app/chain/startscreens.h"
+#include "app/network/startup.h"
+#include "app/network/versionwindow.h"
+#include "report/screens/zprigraph.h"
+#include "report/screens/zprintoutform.h"
+#include "report/screens/zprisetform.h"
+#include "gui/busycursor.h"
+#include "gui/mouseup.h"
+#include "gui/optiongroup.h"
+#include "gui/palette16.h"
+#include "gui/print/pagepainter.h"
+#include "gui/print/pagepreview.h"
+#include "gui/print/printers.h"
+#include "gui/print/qtmetrics.h"
+#include "gui/twips.h"
+#include "report/print/reportpages.h"
+
+namespace kelvo::gui {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Codes of the model.
+constexpr int kReadDisplayMode = 2;           // ProjectRead's mode of the window's re-read
+constexpr int kDiagramStages = 9;             // stages with a pond-count box
+constexpr int kNashingSetup = 1, kNashingBoth = 3;
+constexpr int kPortrait = 1, kLandscape = 2;  // the paper options
+constexpr double kWindowFontPoints = 15;      // the window's own font size
+
+// Files of the load.
+constexpr const char* kWorkFolder = "Work";
+constexpr const char* kSystemDataFolder = "SystemData";
+constexpr const char* kBitmapExt = ".bmp";
+
+// Places of the window's controls (twips, within the window's client area). The network frame
+// stands at the left; the result choice above the preview Printer2; the paper, legend and page
+// list at the right of the preview, a fixed distance from the window's right edge. The result
+// frame stands at the preview area's right, the automatic-calculation frame (or a setting frame in
+// its place) on its bottom edge; the preview gives way to the frames shown, so that no control
+// covers another. The places that follow the window's size are set by layoutPanes.
+constexpr int kWindowWidth = 15360, kWindowHeight = 10800;
+constexpr int kFrame16Left = 60, kFrame16Top = 60;
+constexpr int kPreviewTop = 1080, kPreviewLeft = 3240;
+constexpr int kPreviewBelow = 1200, kPreviewRightGap = 2460;
+constexpr int kPaneGap = 60;  // between the preview and a frame beside or below it
+constexpr int kKindColumns = 3, kKindWidth = 2460, kKindHeight = 270, kKindLeft0 = 120, kKindTop0 = 240, kKindRow = 330;
+constexpr int kResultFrameTop = 1200;
+constexpr int kRightPaneFromRight = 2400;  // the left side of the paper, legend and page-list frames
+constexpr int kFrame17Width = 2250, kPageLabelLeft = 60, kPageLabelRow = 240;
+constexpr int kButtonGap = 30, kButtonHeight = 345, kButtonWidth = 855, kButtonStep = 960, kCommand5Width = 1335;
+// The pitch row of Frame16: under the stage-count row in the first mode, in its place in the second.
+constexpr int kPitchLeft = 2340, kPitchTop = 750, kPitchSecondModeTop = 300, kPitchWidth = 660, kPitchHeight = 300;
+constexpr int kPitchCaptionLeft = 120, kPitchCaptionBelowBoxTop = 30, kPitchCaptionWidth = 1950, kPitchCaptionHeight = 255;
+
+// The result-kind option of kind 1..6 (three a row in Frame18).
+ControlRow KindOption(const char* name, int kind)
+{
+    const int i = kind - 1;
+    return {name, ControlKind::OptionButton, kKindCaptions[i].c_str(),
+            {kKindLeft0 + (i % kKindColumns) * kKindWidth, kKindTop0 + (i / kKindColumns) * kKindRow, kKindWidth, kKindHeight},
+            "Frame18", kAllLayouts, kNoTab, kKindTips[static_cast<std::size_t>(i)].c_str()};
+}
+
+const ControlRow kControls[] = {
+    // the pond network with the pitch row in it
+    {"Frame16", ControlKind::Custom, "", {kFrame16Left, kFrame16Top, 3150, kFrame16Height}},
+    {"lblPitch", ControlKind::Label, kPitchCaption.c_str(),
+     {kPitchCaptionLeft, kPitchTop + kPitchCaptionBelowBoxTop, kPitchCaptionWidth, kPitchCaptionHeight}, "Frame16"},
+    {"Text2", ControlKind::Custom, "", {kPitchLeft, kPitchTop, kPitchWidth, kPitchHeight}, "Frame16", kAllLayouts, kNoTab,
+     kPitchCaption.c_str()},
+    // the preview and its buttons (placed by layoutPanes)
+    {"Printer2", ControlKind::Custom},
+    {"PrintPage", ControlKind::CommandButton, kPrintPageCaption.c_str(), {}, "", kAllLayouts, kNoTab, kPrintPageTip.c_str()},
+    {"CopyPage", ControlKind::CommandButton, kCopyPageCaption.c_str()},
+    {"Ok", ControlKind::CommandButton, kPrintAllCaption.c_str(), {}, "", kAllLayouts, kNoTab, kPrintAllTip.c_str()},
+    {"Command5", ControlKind::CommandButton, kHydroCaseReleaseCaption.c_str()},
+    // right of the preview: the paper, the legend and the page list
+    {"Frame15", ControlKind::Frame, kPaperCaption.c_str(), {kRightPaneFromRight, kPreviewTop + 1920, 1260, 555}, "",
+     kAllLayouts, kNoTab, kPaperTip.c_str(), {}, Anchor::Right},
+    {"Option21", ControlKind::OptionButton, kPortraitCaption.c_str(), {60, 240, 540, 255}, "Frame15", kAllLayouts, kNoTab,
+     kPortraitTip.c_str()},
+    {"Option22", ControlKind::OptionButton, kLandscapeCaption.c_str(), {630, 240, 540, 255}, "Frame15", kAllLayouts, kNoTab,
+     kLandscapeTip.c_str()},
+    {"Frame1", ControlKind::Frame, kLegendCaption.c_str(), {kRightPaneFromRight, 4080, 1000, 1815}, "", kAllLayouts, kNoTab,
+     "", {}, Anchor::Right},
+    {"Frame17", ControlKind::Frame, kPageListCaption.c_str(), {kRightPaneFromRight, kPreviewTop + 2640, kFrame17Width, 2200},
+     "", kAllLayouts, kNoTab, "", {}, Anchor::Right},
+    {"Label24", ControlKind::Label, "", {kPageLabelLeft, 240, kFrame17Width - 2 * kPageLabelLeft, 225}, "Frame17",
+     kAllLayouts, kNoTab, "", {0, static_cast<int>(kPageListCaptions.size()), 0, kPageLabelRow, kPageListCaptions, kPageListCaptions}},
+    // the result choice above the preview
+    {"Frame18", ControlKind::Frame, kResultChoiceCaption.c_str(), {kPreviewLeft, 60, 7680, 960}},
+    KindOption("Option23", 1),
+    KindOption("Option24", 2),
+    KindOption("Option25", 3),
+    KindOption("Option26", 4),
+    KindOption("Option27", 5),
+    KindOption("Option28", 6),
+    // the result frame and the automatic-calculation frame (placed by layoutPanes)
+    {"Frame5", ControlKind::Custom, "", {kPreviewLeft, kResultFrameTop, 4560, 6600}},
+    {"Frame2", ControlKind::Custom, "", {kPreviewLeft, 0, 4560, kAutoFrameLow}},
+    // under the network
+    {"Command6", ControlKind::CommandButton, kSimulationCaption.c_str(), {kFrame16Left, 7470, 1335, kButtonHeight}},
+    {"Progress1", ControlKind::ProgressBar, "", {kFrame16Left, 7890, 3000, 255}},
+    // the label the print dispatcher is handed; the main report does not write it
+    {"Label35", ControlKind::Label},
+};
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+int Stages(const Model& m) { return std::clamp(m.stageBound(), 0, kMaxStages); }
+
+int PondsOf(const Model& m, int st) { return std::clamp<int>(m.PondsPerStage(st), 0, kMaxPondsPerStage); }
+
+bool FirstMode(const Model& m) { return m.ProductMode != kProductLateral; }
+
+bool CurrentPondSet(const Model& m) { return m.CurStage > 0 && m.CurPond > 0; }
+
+// Creates `folder` when missing; reports nothing (a folder that cannot be made shows up where a
+// file in it is needed).
+void MakeFolder(const fs::path& folder)
+{
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+}
+
+// Deletes the bitmaps the graph export left in the Work folder.
+void DeleteBitmaps(const fs::path& folder)
+{
+    std::error_code ec;
+    std::vector<fs::path> doomed;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string ext = it->path().extension().string();
+        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (ext == kBitmapExt && it->is_regular_file(ec)) doomed.push_back(it->path());
+    }
+    for (const fs::path& p : doomed) fs::remove(p, ec);
+}
+
+// MainWindowState of a window state (a minimised window counts as minimised whatever else it is).
+int16_t StateCode(Qt::WindowStates states)
+{
+    if (states & Qt::WindowMinimized) return kWindowMinimized;
+    if (states & (Qt::WindowMaximized | Qt::WindowFullScreen)) return kWindowMaximized;
+    return kWindowNormal;
+}
+
+// Gives `window` its own font size while its controls keep the size they have: every direct child
+// that has no font of its own gets its present size explicitly, so the window's size does not
+// reach it.
+void SetOwnFontSize(QWidget& window, double points)
+{
+    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() || child->testAttribute(Qt::WA_SetFont)) continue;
+        QFont kept = child->font();
+        if (kept.pointSizeF() > 0) kept.setPointSizeF(kept.pointSizeF());
+        else kept.setPixelSize(kept.pixelSize());
+        child->setFont(kept);
+    }
+    QFont own = window.font();
+    own.setPointSizeF(points);
+    window.setFont(own);
+}
+
+}  // namespace
+
+// ---- the window's rules ----------------------------------------------------------------------
+
+void LoadWindowValues(Model& m)
+{
+    m.ExitRequested = 0;
+    if (!m.DataFolder.empty()) {
+        const fs::path work = fs::path(m.DataFolder) / kWorkFolder;
+        MakeFolder(work);
+        DeleteBitmaps(work);
+        MakeFolder(fs::path(m.DataFolder) / kSystemDataFolder);
+    }
+    // The pens of the graphs. The print frame's other drawing constants (line widths, scales,
+    // circled numerals, facility-kind names) belong to the report pages, which set them.
+    SetPenSetColor(m);
+    m.ProjectSaved = 0;
+    m.AutoPrintRequest = 0;
+    m.AutoCalcActive = kFlagOn;
+    m.SelectedAutoMode = kCodeUnset;
+    m.AutoCalcPending = 0;
+    m.AutoOrificeLimit = kAutoLimitBoth;
+    // The settings: the standards of the data cleared, the settings file read and completed.
+    OptionSetZero(m);
+    if (!m.DataFolder.empty()) OptionFileRead(m);
+    else OptionDefaults(m);
+    // Values still 0 take their defaults. The printer's settings (page-number switch, colour,
+    // duplex, preview mode, orientation, font scale) come with the print settings file of the
+    // report pages.
+    if (m.ResultPrintOn == 0) m.ResultPrintOn = kFlagOn;
+    if (m.NetworkPhase == kCodeUnset) m.NetworkPhase = kNetworkPhaseEditing;
+    if (m.StageCount == 0) m.StageCount = m.InitStageCount;
+    if (m.DeltaT == 0) m.DeltaT = kDefaultDeltaT;
+    for (int16_t* page : {&m.PageNumberStart, &m.PageNumberFromPage, &m.PageNumberStyle, &m.PageNumberPosition})
+        if (*page == 0) *page = 1;
+    m.PageNumberStartStored = m.PageNumberStart;
+    m.PageNumberFromPageStored = m.PageNumberFromPage;
+    m.PageNumberStyleStored = m.PageNumberStyle;
+    m.PageNumberPositionStored = m.PageNumberPosition;
+    m.OptionsDirty = 0;
+    m.AutoCalcUnsaved = 0;
+    for (int st = 1; st <= kDiagramStages; ++st)
+        if (m.PondsPerStage(st) == 0) m.PondsPerStage(st) = 1;
+    PlaceMissingCentrePonds(m);
+    // Every per-pond table sized for the network drawn, before any screen reads one.
+    if (m.stageBound() >= 1 && m.stageBound() <= kMaxStages) ModelAllocReset(m);
+    m.LastDeltaT = m.DeltaT;
+    if (m.AutoOrificeLimit < kAutoLimitBoth || m.AutoOrificeLimit > kAutoLimitDischarge) m.AutoOrificeLimit = kAutoLimitBoth;
+    if (m.AutoVolumeMaxMultiple < kMinVolumeMultiple || m.AutoVolumeMaxMultiple > kMaxVolumeMultiple)
+        m.AutoVolumeMaxMultiple = 3;
+}
+
+ActivationPath ActivationGate(const Model& m)
+{
+    if (m.SkipMainRefresh == kFlagOn && FirstMode(m)) return ActivationPath::Light;
+    if (m.SkipMainRefresh == kFlagOn && (m.JobKind == kJobHydroOut || (!FirstMode(m) && m.JobKind == kJobPondChain)))
+        return ActivationPath::End;
+    return ActivationPath::Full;
+}
+
+bool AutoCalcFrameAllowed(const Model& m)
+{
+    if (!FirstMode(m) || !CurrentPondSet(m)) return false;
+    const int16_t type = m.PondType.get(m.CurStage, m.CurPond);
+    if (type == kPondTypeNoFacility) return false;
+    if (type == kPondTypeInfiltration && m.GuidelineInfiltration == kGuidelineSheet) return false;
+    for (int st = 1; st <= Stages(m); ++st)
+        for (int p = 1; p <= PondsOf(m, st); ++p)
+            if (m.PondFilePath(st, p).empty()) return false;
+    return true;
+}
+
+bool MiePatternRefused(const Model& m)
+{
+    return m.KouuBairitsu > 0 && m.MieRainPattern == kCodeUnset && m.PatternNo > 0 && !m.PatternAreaName.empty();
+}
+
+void ActivationPitchAndSlots(Model& m)
+{
+    if (CurrentPondSet(m) && m.PondKind.get(m.CurStage, m.CurPond) == kPondKindTwoTank)
+        m.DeltaT = kTwoTankDeltaT;
+    if (m.RunoffMethod == kRunoffTriangular) m.DeltaT = kTriangularUnitDeltaT;
+    m.LastDeltaT = m.DeltaT;
+    for (int st = 1; st <= kMaxStages; ++st)
+        m.SlotUsed(st, kCentreSlot) = static_cast<float>(st) > m.StageCount ? 0 : 1;
+}
+
+bool ReleaseHydroCases(Model& m)
+{
+    if (!CurrentPondSet(m) || m.PondFilePath.get(m.CurStage, m.CurPond).empty()) return false;
+    for (int st = 1; st <= Stages(m); ++st)
+        for (int p = 1; p <= PondsOf(m, st); ++p) {
+            m.HydroFileCase.setIfInBounds(0, st, p);
+            m.HydroFileEndTime.setIfInBounds(0, st, p);
+        }
+    return true;
+}
+
+std::optional<std::string> SimulationRefusal(const Model& m)
+{
+    if (m.StageCount > kSimulationMaxStages || m.MaxPondsPerStage > kSimulationMaxPonds) return kSimulationTooLarge;
+    return std::nullopt;
+}
+
+// ---- the progress bar --------------------------------------------------------------------------
+
+void ProgressBarSink::setBar(QProgressBar* bar) { bar_ = bar; }
+
+void ProgressBarSink::setValue(int percent)
+{
+    if (bar_) bar_->setValue(percent);
+}
+
+// ---- the window --------------------------------------------------------------------------------
+
+MainWindow::MainWindow(Model& m, Prompt& prompt, FileChooser& files, QWidget* parent)
+    : MainForm(prompt, parent),
+      m_(m),
+      prompt_(prompt),
+      files_(files),
+      quit_([] { QCoreApplication::quit(); }),
+      results_(m, progress_, *this, *this),
+      kinds_(m, prompt, *this, *this),
+      autoCalc_(m, prompt, results_, *this, *this),
+      pitch_(m, *this),
+      network_(m, *this, *this),
+      commands_(m, prompt, files, *this, *this),
+      navigator_(m, screens_, [this] { activate(); }, this)
+{
+    setObjectName(QStringLiteral("Modelmenu"));
+    resize(Twips::ToPixels(kWindowWidth), Twips::ToPixels(kWindowHeight));
+    // the screens of the input chains the window starts
+    RegisterPondScreens(screens_, m, prompt, files, &toolWriters_);
+    RegisterStartScreens(screens_, m, prompt, files);
+    buildControls();
+    installMenus();
+    load();
+}
+
+MainWindow::~MainWindow()
+{
+    // The controls call the controllers, which are members: they go first.
+    delete takeCentralWidget();
+    menus_.reset();
+}
+
+bool MainWindow::pondCurrent() const { return CurrentPondSet(m_); }
+
+// ---- controls ------------------------------------------------------------------------------------
+
+void MainWindow::buildControls()
+{
+    centralWidget()->setObjectName(QStringLiteral("ModelmenuClient"));
+    build(kControls, [this](const ControlRow& row, QWidget& parent) -> QWidget* {
+        const std::string_view name = row.name;
+        if (name == "Frame16") return networkPanel_ = new NetworkPanel(network_, &parent);
+        if (name == "Text2") return pitchBox_ = new PitchBox(pitch_, prompt_, &parent);
+        if (name == "Frame5") return resultWidget_ = new ResultFrameWidget(results_, &parent);
+        if (name == "Frame2") return autoCalcWidget_ = new AutoCalcFrameWidget(autoCalc_, prompt_, resultWidget_, &parent);
+        // Printer2, the page-rendering control of the chosen result kind.
+        return printer2_ = new PagePreview(&parent);
+    });
+    printer3_ = &resultWidget_->control<PagePreview>("Printer3");
+    autoCalcWidget_->hide();
+    progress_.setBar(&control<QProgressBar>("Progress1"));
+    // The preview gives way to these frames whenever one is shown, moved or resized.
+    for (QWidget* frame : {&control("Frame5"), &control("Frame2"), &autoCalcWidget_->control("Frame3"),
+                           &autoCalcWidget_->control("Frame4")})
+        frame->installEventFilter(this);
+
+    // 頁印刷, 頁コピｰ and 全印刷 follow the document on Printer2 and the printers there are.
+    syncPrintButtons();
+    onClick("PrintPage", [this] { printShownPage(); });
+    onClick("CopyPage", [this] { copyShownPage(); });
+    onClick("Ok", [this] { printAllPages(); });
+    // The paper orientation: a click applies it and its line metrics, the mouse release redraws
+    // and keeps it in the printer-settings file.
+    paperChoice_ = &optionGroup({{"Option21", kPortrait}, {"Option22", kLandscape}});
+    paperChoice_->show(m_.PaperOrientation == kPaperLandscape ? kLandscape : kPortrait);
+    onChoice(*paperChoice_, [this](int orientation) { paperClick(orientation); });
+    onMouseUp(*paperChoice_, [this](int) { paperMouseUp(); });
+    for (int k = 0; k < kPageListLabels; ++k)
+        onClick("Label24_" + std::to_string(k), [this, k] { pageListClick(k); });
+    // The simulation window is later work: until it exists the button is shown disabled.
+    enableControl("Command6", false);
+
+    // A click (mouse or keyboard) chooses the kind; a mouse release then renders it.
+    kindChoice_ = &optionGroup({{"Option23", 1}, {"Option24", 2}, {"Option25", 3}, {"Option26", 4}, {"Option27", 5},
+                                {"Option28", 6}});
+    onChoice(*kindChoice_, [this](int kind) { kinds_.click(kind); });
+    onMouseUp(*kindChoice_, [this](int kind) { kinds_.mouseUp(kind); });
+    onClick("Command5", [this] { releaseHydroCases(); });
+    onClick("Command6", [this] { startSimulation(); });
+    // An accepted new pitch, on leaving the box; Enter moves on to the first result kind.
+    onStored("Text2", [this] { pitch_.apply(); }, "「" + kPitchCaption + "」の操作");
+    pitchBox_->setOption23(&control("Option23"));
+    setTabOrder(&networkPanel_->control("Combo2"), pitchBox_);
+}
+
+void MainWindow::placePitchRow()
+{
+    const int top = FirstMode(m_) ? kPitchTop : kPitchSecondModeTop;
+    place("Text2", {kPitchLeft, top, kPitchWidth, kPitchHeight});
+    place("lblPitch", {kPitchCaptionLeft, top + kPitchCaptionBelowBoxTop, kPitchCaptionWidth, kPitchCaptionHeight});
+}
+
+int MainWindow::previewAreaRightTwips() const
+{
+    return std::max(kPreviewLeft, Twips::FromPixels(centralWidget()->width()) - kPreviewRightGap);
+}
+
+void MainWindow::placePreview()
+{
+    // The preview area less the frames shown beside it (the result frame) and below it (the
+    // automatic-calculation frame or a setting frame in its place).
+    const int gap = Twips::ToPixels(kPaneGap);
+    int right = Twips::ToPixels(previewAreaRightTwips());
+    int bottom = Twips::ToPixels(previewBottomTwips());
+    if (!resultWidget_->isHidden()) right = std::min(right, resultWidget_->x() - gap);
+    for (const QWidget* frame : {static_cast<QWidget*>(autoCalcWidget_), &autoCalcWidget_->control("Frame3"),
+                                 &autoCalcWidget_->control("Frame4")})
+        if (!frame->isHidden()) bottom = std::min(bottom, frame->y() - gap);
+    const QPoint topLeft = Twips::Point(kPreviewLeft, kPreviewTop);
+    control("Printer2").setGeometry(topLeft.x(), topLeft.y(), std::max(0, right - topLeft.x()),
+                                    std::max(0, bottom - topLeft.y()));
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (centralWidget()) placePreview();
+        break;
+    default:
+        break;
+    }
+    return MainForm::eventFilter(watched, event);
+}
+
+void MainWindow::layoutPanes()
+{
+    const int areaRight = previewAreaRightTwips();
+    resultWidget_->move(Twips::ToPixels(areaRight) - resultWidget_->width(), Twips::ToPixels(kResultFrameTop));
+
+    autoCalcWidget_->move(Twips::Point(kPreviewLeft, previewBottomTwips() - kAutoFrameAbovePreviewBottom));
+    if (pondCurrent()) {
+        const int16_t mode = m_.AutoCalcMode.get(m_.CurStage, m_.CurPond);
+        if (mode == kAutoCalcNone) autoCalc_.state().heightTwips = kAutoFrameLow;
+        else if (mode >= kAutoCalcMinOrifice && mode <= kAutoCalcGivenOrifice) autoCalc_.state().heightTwips = kAutoFrameHigh;
+    }
+    autoCalc_.state().topTwips = previewBottomTwips() - kAutoFrameAbovePreviewBottom;
+
+    // The buttons under the preview area, below the frames that stand on its bottom edge.
+    const int buttonTop = previewBottomTwips() + kButtonGap;
+    const int printLeft = kPreviewLeft + (areaRight - kPreviewLeft) / 3;
+    place("PrintPage", {printLeft, buttonTop, kButtonWidth, kButtonHeight});
+    place("CopyPage", {printLeft + kButtonStep, buttonTop, kButtonWidth, kButtonHeight});
+    place("Ok", {printLeft + 2 * kButtonStep, buttonTop, kButtonWidth, kButtonHeight});
+    place("Command5", {kPreviewLeft, buttonTop, kCommand5Width, kButtonHeight});
+    autoCalcWidget_->sync();
+    placePreview();
+}
+
+int MainWindow::previewBottomTwips() const
+{
+    // The bottom of the preview area (the preview itself may give way to a frame above it).
+    return std::max(kPreviewTop, Twips::FromPixels(centralWidget()->height()) - kPreviewBelow);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    MainForm::resizeEvent(event);
+    m_.MainWindowState = StateCode(windowState());
+    if (form().has("Printer2")) layoutPanes();  // once the controls are built
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    MainForm::changeEvent(event);
+    // Minimising resizes nothing: the state is kept here too.
+    if (event->type() == QEvent::WindowStateChange) m_.MainWindowState = StateCode(windowState());
+}
+
+void MainWindow::installMenus()
+{
+    menus_ = std::make_unique<MainMenus>(*this, m_, prompt_, static_cast<MenuWindow&>(*this));
+}
+
+// ---- MenuWindow: each command runs and then shows every part's state again ------------------------
+
+bool MainWindow::available(MenuCommand command) const
+{
+    switch (command) {
+    case MenuCommand::NewProject:
+    case MenuCommand::OpenProject:
+    case MenuCommand::CloseProject:
+    case MenuCommand::SaveAll:
+    case MenuCommand::SaveAllAs:
+    case MenuCommand::SavePond:
+    case MenuCommand::SavePondAs:
+    case MenuCommand::Exit:
+    case MenuCommand::Relayout:
+    case MenuCommand::ClearKeepLayout:
+    case MenuCommand::ModeSwitch:
+    case MenuCommand::SpecialDefaults:
+    case MenuCommand::GeneralSettings:
+    case MenuCommand::DesignGuide1:
+    case MenuCommand::DesignGuide2:
+    case MenuCommand::DesignGuide3:
+    case MenuCommand::Version: return true;
+    case MenuCommand::PrinterSetup:
+    case MenuCommand::ReportChoice:
+    case MenuCommand::GraphExport: return true;
+    // The tools menu is later work: its entry stays disabled until the window exists.
+    case MenuCommand::Tools: return false;
+    }
+    return false;
+}
+
+void MainWindow::runEntry(const std::string& caption, const std::function<void()>& work)
+{
+    // The entry is named without its access key ("新規作成(&N)" is "新規作成").
+    run("「" + caption.substr(0, caption.find("(&")) + "」の操作", work);
+}
+
+void MainWindow::openProject()
+{
+    commands_.Open();
+    syncAll();
+}
+
+void MainWindow::closeProject()
+{
+    commands_.Close();
+    syncAll();
+}
+
+void MainWindow::saveAll()
+{
+    commands_.SaveAll();
+    syncAll();
+}
+
+void MainWindow::saveAllAs()
+{
+    commands_.SaveAllAs();
+    syncAll();
+}
+
+void MainWindow::savePond()
+{
+    commands_.SavePond();
+    syncAll();
+}
+
+void MainWindow::savePondAs()
+{
+    commands_.SavePondAs();
+    syncAll();
+}
+
+void MainWindow::requestExit() { exitProgram(); }
+
+void MainWindow::relayout()
+{
+    network_.startRelayout();
+    syncAll();
+}
+
+void MainWindow::clearKeepLayout()
+{
+    commands_.ClearKeepLayout();
+    syncAll();
+}
+
+void MainWindow::modeSwitch()
+{
+    // 閉じる first (its questions may stop it), then the mode choice, modal; the window then lays
+    // itself out for the mode chosen (closing the choice with its close box keeps the mode the
+    // file holds).
+    if (!commands_.Close()) {
+        syncAll();
+        return;
+    }
+    Ke1Ke2Menu choice(m_, this);
+    choice.exec();
+    load();
+    activate();
+    syncAll();
+}
+
+void MainWindow::versionInfo()
+{
+    VersionWindow window(m_, prompt_, VersionNumbers{}, this);
+    window.exec();
+}
+
+// The settings screens of the active product mode; the window then refreshes, which recalculates
+// when the settings changed what the calculation reads (OptionsChanged).
+void MainWindow::specialDefaults()
+{
+    ShowSpecialDefaults(this, m_, prompt_);
+    activate();
+    syncAll();
+}
+
+void MainWindow::generalSettings()
+{
+    ShowGeneralSettings(this, m_, prompt_);
+    activate();
+    syncAll();
+}
+
+// The design guide windows; they change no data.
+void MainWindow::designGuide1() { ShowSintoGuide(this, guideMemory_); }
+void MainWindow::designGuide2() { ShowSinto2Guide(this, guideMemory_); }
+void MainWindow::designGuide3() { ShowAutoGuide(this); }
+
+void MainWindow::printerSetup()
+{
+    ShowPrinterSettings(this, m_, prompt_);
+    activate();
+    syncAll();
+}
+
+void MainWindow::reportChoice()
+{
+    ReportChoiceHooks hooks;
+    hooks.printerSettings = [this] { ShowPrinterSettings(this, m_, prompt_); };
+    ShowReportChoice(this, m_, prompt_, report::AvailableMainItems(report::ReportPages()), std::move(hooks));
+    activate();
+    syncAll();
+}
+
+void MainWindow::graphExport()
+{
+    // The graph pages that write the data come with the report's graphs: until then the window
+    // says that the export is not yet available.
+    ShowGraphExport(this, m_, prompt_, files_, nullptr);
+    activate();
+    syncAll();
+}
+
+// Later work: never called while available() answers false for it.
+void MainWindow::toolsMenu() {}
+
+// ---- ProjectCommandWindow -------------------------------------------------------------------------
+
+void MainWindow::confirmLayout() { network_.confirmPressed(); }
+
+void MainWindow::confirmLayoutClick() { network_.confirmClick(); }
+
+void MainWindow::networkFrameForm(int form) { network_.ISESEN(form); }
+
+void MainWindow::layoutDiagram() { network_.Settei(); }
+
+void MainWindow::highlightSelectedPond()
+{
+    network_.Bancolor2(0);
+    m_.PrevSelStage = m_.SelStage;
+    m_.PrevSelSlot = m_.SelPond;
+    networkPanel_->sync();
+}
+
+void MainWindow::boldPondLabel(int stage, int pond, bool bold)
+{
+    network_.Fbold(stage, pond, bold ? 0 : 1);
+    networkPanel_->sync();
+}
+
+void MainWindow::showSimulationButton(bool show) { control("Command6").setVisible(show); }
+
+void MainWindow::selectNoAutoCalc()
+{
+    autoCalc_.selectMode(kAutoCalcNone);
+    autoCalcWidget_->sync();
+}
+
+void MainWindow::chooseEvaluationDiagram()
+{
+    kinds_.click(kPreviewEvaluation);
+    syncKinds();
+}
+
+void MainWindow::showPreview()
+{
+    syncKinds();
+    QWidget& first = control("Option" + std::to_string(kFirstKindOption));
+    if (first.isVisible()) first.setFocus(Qt::OtherFocusReason);
+    printerPrintm(kViewChosenKind);
+}
+
+void MainWindow::setNetworkFrameCaption(const std::string& caption) { network_.setFrame14Caption(caption); }
+
+void MainWindow::showInputSteps() { network_.ShowInputSteps(true); }
+
+// ---- NetworkWindow --------------------------------------------------------------------------------
+
+void MainWindow::clearPreview()
+{
+    printer2_->setDocument({});
+    syncPrintButtons();
+}
+
+void MainWindow::hidePageListAndPrintAll()
+{
+    kinds_.state().frame17Visible = false;
+    kinds_.state().okVisible = false;
+    syncKinds();
+}
+
+void MainWindow::hideResultFrame()
+{
+    results_.state().visible = false;
+    resultWidget_->sync();
+}
+
+// The per-pond menu and the input chain's start screen are screens of later work: the click
+// selects the pond and opens nothing. When they exist, these show the screen modally and then
+// call activate().
+// The per-pond menu and the second mode's start screen open their chains through the navigator,
+// which runs the window's activation when the chain ends. Until a chain's first screen is
+// registered, the clicks that would only open it are disabled (a click in the selection mode still
+// selects).
+void MainWindow::openPondMenu()
+{
+    if (!pondMenuAvailable()) return;
+    navigator_.run(PondMenuChain());
+}
+
+void MainWindow::openStartScreen()
+{
+    if (!startScreenAvailable()) return;
+    // The single pond of the second mode, its chain on the start screen, and its data file.
+    m_.CurStage = 1;
+    m_.CurPond = 1;
+    m_.PrintJobKind = kPrintJobLateralPond;
+    m_.PrintJobSubKind = kPrintJobLateralPondSub;
+    if (!m_.DataFileName.empty()) m_.DataFileName = m_.PondFilePath.get(1, 1);
+    navigator_.run(LateralPondChain());
+}
+
+bool MainWindow::pondMenuAvailable() const { return screens_.contains(kPondMenuScreen); }
+bool MainWindow::startScreenAvailable() const { return screens_.contains(kFileDialogScreen); }
+
+void MainWindow::Jmenuno()
+{
+    autoCalc_.Jmenuno();
+    autoCalcWidget_->sync();
+}
+
+void MainWindow::Frame2Set()
+{
+    if (!autoCalcShown_) return;
+    autoCalc_.Frame2Set();
+    autoCalcWidget_->sync();
+}
+
+void MainWindow::Disp3()
+{
+    autoCalc_.DISP3();
+    autoCalcWidget_->sync();
+}
+
+void MainWindow::Disp4()
+{
+    autoCalc_.DISP4();
+    autoCalcWidget_->sync();
+}
+
+void MainWindow::Disp5()
+{
+    autoCalc_.DISP5();
+    autoCalcWidget_->sync();
+}
+
+void MainWindow::JidoSet() { autoCalc_.JidoSet(); }
+
+std::string MainWindow::projectFileLabel() const { return m_.ProjectFileLabel; }
+
+// ---- AutoCalcFrameWindow and ResultFrameWindow ------------------------------------------------------
+
+void MainWindow::tokushu() { setWindowTitle(Q(MainWindowCaption(m_))); }
+
+void MainWindow::selectFirstResultKind()
+{
+    kinds_.click(kPreviewEvaluation);
+    syncKinds();
+    focusKindOption(kPreviewEvaluation);
+}
+
+void MainWindow::resetPrinter3() { printer3_->setDocument({}); }
+
+void MainWindow::showResultChoice()
+{
+    kinds_.ShowAfterAutoCalc();
+    syncKinds();
+}
+
+void MainWindow::setPitchText(const std::string& text) { pitchBox_->setText(Q(text)); }
+
+void MainWindow::setHydroCaseReleaseVisible(bool visible) { control("Command5").setVisible(visible); }
+
+// ---- the window's procedures ---------------------------------------------------------------------
+
+void MainWindow::setBusy(bool on)
+{
+    // The hourglass over the whole application, as the old pointer was: on or off, not counted.
+    if (on == busy_) return;
+    busy_ = on;
+    if (on) QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    else QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::showPitch()
+{
+    control<NumericField>("Text2").showStored();
+}
+
+void MainWindow::showAutoCalcFrame(bool show)
+{
+    autoCalcShown_ = show;
+    if (show) {
+        autoCalc_.Frame2Set();
+        autoCalc_.Jmenuno();
+    }
+    autoCalcWidget_->setVisible(show);
+    autoCalcWidget_->sync();
+}
+
+void MainWindow::setPageTab(CalcPageTab tab, const std::string& caption, bool enabled)
+{
+    const auto k = static_cast<std::size_t>(tab);
+    if (k >= kPageListCaptions.size()) return;
+    const std::string name = "Label24_" + std::to_string(k);
+    if (!caption.empty()) {
+        setCaption(name, caption);
+        control(name).setToolTip(Q(caption));
+    }
+    enableControl(name, enabled);
+}
+
+void MainWindow::selectEvaluationDiagram()
+{
+    if (kinds_.state().checkedKind == kPreviewEvaluation) return;
+    kinds_.click(kPreviewEvaluation);
+    syncKinds();
+    printerPrintm(kViewChosenKind);
+}
+
+void MainWindow::focusKindOption(int kind)
+{
+    QRadioButton* option = kindChoice_->button(kind);
+    if (!option) return;
+    // A hidden or disabled option cannot take the focus: that is no error.
+    if (option->isVisible() && option->isEnabled()) option->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::nashing(int part, bool show)
+{
+    if (part == kNashingSetup) {
+        networkPanel_->setVisible(show);
+        return;
+    }
+    ResultKindState& k = kinds_.state();
+    k.frame18Visible = show;
+    k.frame1Visible = show;
+    k.frame17Visible = show;
+    k.okVisible = show;
+    setShown("Frame15", show);
+    if (!show) {
+        autoCalcShown_ = false;
+        autoCalcWidget_->hide();
+        setShown("Command6", false);
+    }
+    for (const char* preview : {"Printer2", "PrintPage", "CopyPage"}) setShown(preview, show);
+    syncKinds();
+    if (part == kNashingBoth) networkPanel_->setVisible(show);
+}
+
+void MainWindow::syncKinds()
+{
+    const ResultKindState& k = kinds_.state();
+    setShown("Frame18", k.frame18Visible);
+    setShown("Frame1", k.frame1Visible);
+    setShown("Frame17", k.frame17Visible);
+    setShown("Ok", k.okVisible);
+    kindChoice_->show(k.checkedKind);  // none: every option off
+}
+
+void MainWindow::refresh()
+{
+    placePitchRow();
+    networkPanel_->sync();
+    autoCalcWidget_->setVisible(autoCalcShown_);
+    autoCalcWidget_->sync();
+    syncKinds();
+}
+
+void MainWindow::mainCalc(int calcMode)
+{
+    RunMainCalc(m_, results_.calcView(), calcMode, prompt_);
+    resultWidget_->sync();
+}
+
+void MainWindow::printerPrintm(int view)
+{
+    // A result kind above 1 needs a current pond.
+    if (m_.PreviewKind > kPreviewEvaluation && !pondCurrent()) return;
+    const BusyCursor busy;
+    std::vector<std::string> printers;
+    for (const QString& name : PrinterNames()) printers.push_back(name.toStdString());
+    ChooseMainPrinter(m_, printers, DefaultPrinterName().toStdString());
+    const QtTextMetrics metrics;
+    std::optional<MainViewDocument> drawn = RenderMainView(m_, view, report::ReportPages(), metrics, progress_);
+    if (!drawn) return;
+    if (view == kViewChosenKind) {
+        paperChoice_->show(m_.PaperOrientation == kPaperLandscape ? kLandscape : kPortrait);
+        printer2_->setDocument(std::move(drawn->doc));
+        kinds_.state().okVisible = drawn->okVisible;
+        syncKinds();
+        syncPrintButtons();
+    } else {
+        printer3_->setDocument(std::move(drawn->doc));
+        printer3_->fitWidth();
+    }
+}
+
+void MainWindow::syncPrintButtons()
+{
+    const bool pages = printer2_ && printer2_->pageCount() > 0;
+    const bool printers = !PrinterNames().isEmpty();
+    enableControl("PrintPage", pages && printers);
+    enableControl("Ok", pages && printers);
+    enableControl("CopyPage", pages);
+    const QString tip = printers ? QString() : Q(kNoPrinterNote);
+    for (const char* name : {"PrintPage", "Ok"})
+        control(name).setToolTip(printers ? Q(name == std::string_view("Ok") ? kPrintAllTip : kPrintPageTip) : tip);
+}
+
+void MainWindow::openPreviewWindow()
+{
+    ShowPreviewWindow(this, m_, report::ReportPages(), prompt_, files_);
+}
+
+void MainWindow::printAllPages()
+{
+    const BusyCursor busy;
+    QString error;
+    if (!PrintPages(printer2_->document(), Q(m_.PrinterDeviceName), 1, printer2_->pageCount(), &error))
+        prompt_.message(kPrintFailed + "\r\n" + error.toStdString(), {});
+}
+
+void MainWindow::printShownPage()
+{
+    const BusyCursor busy;
+    QString error;
+    const int page = printer2_->currentPage();
+    if (!PrintPages(printer2_->document(), Q(m_.PrinterDeviceName), page, page, &error))
+        prompt_.message(kPrintFailed + "\r\n" + error.toStdString(), {});
+}
+
+void MainWindow::copyShownPage()
+{
+    const BusyCursor busy;
+    if (!CopyPageToClipboard(printer2_->document(), printer2_->currentPage())) prompt_.message(kCopyFailed, {});
+}
+
+void MainWindow::paperClick(int orientation)
+{
+    if (orientation == kPortrait) {
+        SetPortrait(m_);
+        return;
+    }
+    // The page documents take landscape paper whatever the printer: only a printer that refuses
+    // it could say no when the pages are printed.
+    if (!SetLandscape(m_, true)) {
+        prompt_.message(kMainLandscapeRefused, {});
+        paperChoice_->show(kPortrait);
+    }
+}
+
+void MainWindow::paperMouseUp()
+{
+    network_.confirmPressed();
+    printerPrintm(kViewChosenKind);
+    std::string error;
+    if (!PrinterSettingsWrite(m_, m_.DataFolder, &error))
+        prompt_.message(kPrinterSettingsWriteFailed + "\r\n" + error, {});
+}
+
+void MainWindow::pageListClick(int k)
+{
+    const std::optional<int> page = PageListClick(m_, pageList_, k);
+    if (!page) return;
+    for (int i = 0; i < kPageListLabels; ++i) {
+        QWidget& label = control("Label24_" + std::to_string(i));
+        QPalette pal = label.palette();
+        pal.setColor(QPalette::WindowText, Palette16(pageList_.colour[static_cast<std::size_t>(i)]));
+        label.setPalette(pal);
+    }
+    if (*page >= 1) printer2_->setCurrentPage(*page);
+}
+
+void MainWindow::load()
+{
+    // 1., 2. The window centred; the hidden controls.
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - rect().center());
+    }
+    setShown("Label35", false);
+    setShown("Command5", false);
+    autoCalc_.state().command7Visible = false;
+    network_.ShowInputSteps(false);
+    // 3. The network in its editing form (nothing before the settings are known).
+    network_.ISESEN(1);
+    // 4. The window state of the last resize.
+    if (m_.MainWindowState == kWindowMinimized) setWindowState(Qt::WindowMinimized);
+    else if (m_.MainWindowState == kWindowMaximized) setWindowState(Qt::WindowMaximized);
+    else setWindowState(Qt::WindowNoState);
+    // 5. to 10., 13. to 15., 18., 19. The model's starting values.
+    LoadWindowValues(m_);
+    results_.state().visible = false;
+    results_.state().labels["Label37"].visible = false;
+    setShown("Command6", false);
+    // 11. The hint under the diagram; the window's own font size.
+    network_.ShowConfirmHint();
+    SetOwnFontSize(*this, kWindowFontPoints);
+    showPitch();
+    // 16. The network laid out, no pond marked as entered (the reset left none with its data);
+    // every frame hidden unless the layout is kept, and the automatic-calculation frame, which
+    // needs a current pond, hidden either way.
+    network_.Settei();
+    network_.clearDataMarks();
+    if (m_.KeepFramesOnLoad != kFlagOn) nashing(kNashingBoth, false);
+    if (!AutoCalcFrameAllowed(m_)) autoCalcShown_ = false;
+    m_.KeepFramesOnLoad = 0;
+    // 18., 19. The limits and the multiple of the automatic searches.
+    autoCalc_.state().frame3Visible = false;
+    autoCalc_.state().frame4Visible = false;
+    autoCalc_.combo3Click(m_.AutoVolumeMaxMultiple - kMinVolumeMultiple);
+    // 20. The progress bar.
+    auto& progress = control<QProgressBar>("Progress1");
+    progress.setRange(0, 100);
+    progress.setValue(0);
+    setWindowTitle(Q(MainWindowCaption(m_)));
+    syncAll();
+}
+
+void MainWindow::activate()
+{
+    // 1. A negative rainfall intensity of the last calculation.
+    if (m_.NegativeIntensity == kFlagOn) {
+        prompt_.message(kNegativeIntensityWarning, m_.AppTitle);
+        m_.NegativeIntensity = 0;
+    }
+    // 2. The caption with the special standards.
+    setWindowTitle(Q(MainWindowCaption(m_)));
+    // 3. The menus of the product mode. The second mode has its single pond in one stage.
+    if (menus_) menus_->layOutForMode();
+    network_.LayOutForProductMode();
+    if (!FirstMode(m_)) m_.StageCount = 1;
+    // 4. "ｼﾐｭﾚｰｼｮﾝ" when every pond has its data; the automatic-calculation frame.
+    setShown("Command6", pondCurrent() && Icommand6OK(m_) == 0);
+    showAutoCalcFrame(AutoCalcFrameAllowed(m_));
+    // 5. The first activation: a click on a pond of the confirmed layout opens its menu.
+    if (m_.PondClickMode == kCodeUnset) {
+        if (FirstMode(m_)) {
+            m_.PondClickMode = kPondClickSelects;
+            network_.clickModeToggled();
+        } else {
+            m_.PondClickMode = kPondClickOpensMenu;
+        }
+    }
+    // 6., 7. The gate: the light activation restores only the focus of the result choice.
+    switch (ActivationGate(m_)) {
+    case ActivationPath::Light:
+        if (m_.PreviewKind == kPreviewNone) m_.PreviewKind = m_.PreviousPreviewKind;
+        focusKindOption(m_.PreviewKind);
+        m_.SkipMainRefresh = 0;
+        syncAll();
+        return;
+    case ActivationPath::End:
+        m_.SkipMainRefresh = 0;
+        syncAll();
+        return;
+    case ActivationPath::Full:
+        break;
+    }
+    // 8. The pitch and the first slot of every stage.
+    m_.DataChanged = 0;
+    ActivationPitchAndSlots(m_);
+    showPitch();
+    // 9. The work of the screen that closed.
+    if (m_.JobKind == kJobPondData || m_.JobKind == kJobHydroOut || m_.JobKind == kJobPondChain) {
+        const int st = m_.CurStage, p = m_.CurPond;
+        std::string path = m_.PondFilePath.get(st, p);
+        std::error_code ec;
+        if (m_.JobKind == kJobPondChain && !path.empty() && fs::is_regular_file(fs::path(path), ec)) {
+            ProjectRead(m_, path, kReadDisplayMode, prompt_);
+            if (autoCalcShown_) {
+                autoCalc_.Jmenuno();
+                autoCalcWidget_->sync();
+            }
+            network_.setFrame14Caption(kNetworkFrameSelecting + m_.ProjectFileLabel);
+        }
+        if (m_.JobKind == kJobPondData && !m_.ProjectFileTitle.empty()) {
+            MenuFnameS(m_);
+            network_.setFrame14Caption(kNetworkFrameSelecting + m_.ProjectFileLabel);
+        }
+        if (m_.JobKind == kJobPondData || m_.JobKind == kJobPondChain) network_.Fbold(st, p, 0);
+        if (m_.JobKind == kJobPondData && m_.ReadStatus == kReadStatusOtherKind) {
+            m_.ReadStatus = kReadStatusOk;
+        } else {
+            repaint();
+            mainCalc(kCalcAll);
+        }
+    } else if (m_.OptionsChanged == kFlagOn) {
+        if (MiePatternRefused(m_)) {
+            prompt_.message(kMiePatternNotSet, m_.AppTitle);
+            m_.ReadStatus = kReadStatusRefused;
+            syncAll();
+            return;
+        }
+        repaint();
+        mainCalc(kCalcAll);
+    }
+    // 10. The hydrograph setting changed on a settings screen: a new project.
+    m_.JobKind = kJobNetwork;
+    if (!pondCurrent()) {
+        m_.AutoHydroCalcChanged = 0;
+    } else if (m_.AutoHydroCalcChanged == kFlagOn) {
+        // The frame's " Hydro自動" / " Hydro手動" follows AutoHydroCalc when the network frame
+        // takes its editing form.
+        newProject();
+        m_.AutoHydroCalcChanged = 0;
+    }
+    // 11. The stage-count box (empty for a confirmed layout); its refill runs no re-layout.
+    network_.refillStageCountBox();
+    // 12. The network in its phase, the selection restored without opening the pond's menu.
+    network_.Bancolor(1, static_cast<int>(std::floor(m_.StageCount)) - 1);
+    if (m_.NetworkPhase == kNetworkPhaseEditing) {
+        network_.ShowLayoutEditing();
+    } else if (m_.NetworkPhase == kNetworkPhaseConfirmed) {
+        network_.confirmClick();
+        if (m_.SelStage != 0 && m_.SelPond != 0) network_.labelClicked(m_.SelStage, m_.SelPond, false);
+    }
+    // 13. The result choice.
+    if (m_.PreviewKind == kPreviewNone) m_.PreviewKind = kPreviewEvaluation;
+    kinds_.state().checkedKind = m_.PreviewKind;
+    syncKinds();
+    if (m_.PreviewKind > kPreviewEvaluation) focusKindOption(m_.PreviewKind);
+    // 14. The printer and its font are the print settings' (with the report pages).
+    // 15. A print or preview that the report choice asked for; else the preview redrawn.
+    if (m_.AutoPrintRequest == kAutoPrintAll) {
+        m_.PreviewKind = kPreviewWholeReport;
+        printerPrintm(kViewChosenKind);
+        printAllPages();
+    } else if (m_.AutoPrintRequest == kAutoPrintPreview) {
+        m_.PreviewKind = kPreviewWholeReport;
+        kinds_.click(kPreviewWholeReport);
+        if (m_.PreviewScale == kPreviewScaleWindow) openPreviewWindow();
+        else printerPrintm(kViewChosenKind);
+    } else if (m_.PreviewKind != kPreviewWholeReport || m_.OptionsChanged == kFlagOn) {
+        printerPrintm(kViewChosenKind);
+        m_.OptionsChanged = 0;
+    }
+    m_.AutoPrintRequest = 0;
+    syncAll();
+}
+
+void MainWindow::newProject()
+{
+    commands_.New();
+    syncAll();
+}
+
+void MainWindow::releaseHydroCases()
+{
+    if (!ReleaseHydroCases(m_)) {
+        prompt_.beep();
+        prompt_.message(kNoPondFile, {});
+        return;
+    }
+    prompt_.message(kHydroCasesReleased, {});
+    repaint();
+    mainCalc(kCalcAll);
+    printerPrintm(kViewChosenKind);
+    setShown("Command5", false);
+}
+
+void MainWindow::startSimulation()
+{
+    if (const auto refusal = SimulationRefusal(m_)) {
+        prompt_.message(*refusal, {});
+        return;
+    }
+    // The simulation window is later work. When it exists: SkipMainRefresh 1, the window shown
+    // modally, then activate().
+}
+
+bool MainWindow::exitProgram()
+{
+    // The guard's questions; a Yes whose save is cancelled or fails keeps the program running.
+    if (!commands_.Exit()) return false;
+    close();
+    quit_();
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // Only 終了 (which sets ExitRequested) closes the window.
+    if (m_.ExitRequested == 0) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+}  // namespace kelvo::gui

@@ -1,0 +1,294 @@
+// Program start: data folder set-up, the splash window and the product-mode choice window.
+#include "app/network/startup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QTranslator>
+#include <QVBoxLayout>
+
+#include "core/files/productmode.h"
+#include "core/startup/datafolder.h"
+#include "core/version.h"
+#include "gui/fonts.h"
+#include "gui/instancelock.h"
+#include "gui/palette16.h"
+#include "gui/twips.h"
+
+namespace kelvo::gui {
+
+namespace {
+
+// The splash picture: its size (pixels) and what it shows in place of a drawn picture.
+constexpr int kSplashWidthPx = 480;
+constexpr int kSplashHeightPx = 300;
+constexpr double kSplashTitlePt = 20;
+constexpr double kSplashVersionPt = 10;
+constexpr int kSplashMarginPx = 12;
+const QString kSplashPictureText =
+    QStringLiteral("ＫＥＬＶＯ-１\n\n雨水流出抑制施設の総合設計\n横越流式調節池の設計");
+
+// The mode-choice buttons: font size (points), height and margins (pixels).
+constexpr double kModeButtonPt = 14;
+constexpr int kModeButtonHeightPx = 80;
+constexpr int kModeMarginPx = 40;
+constexpr int kModeSpacingPx = 40;
+
+// The highlight of the button of the mode in force.
+constexpr int kHighlightEntry = kPaletteLightGreen;
+
+// Moves `w` so that its frame is centred on its screen's available area.
+void CenterOnScreen(QWidget& w)
+{
+    QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = w.frameGeometry();  // a window's pos() is its frame's top-left corner
+    w.move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
+}
+
+}  // namespace
+
+// --- The data folder ---------------------------------------------------------------------------
+
+QString DocumentsPath()
+{
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty()) documents = QDir::homePath();
+    if (!QFileInfo(documents).isDir()) QDir().mkpath(documents);
+    return documents;
+}
+
+QString ProgramFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+bool PrepareDataFolder(Model& m)
+{
+    return PrepareDataFolder(m, DocumentsPath(), ProgramFolder());
+}
+
+bool PrepareDataFolder(Model& m, const QString& documentsPath, const QString& programFolder)
+{
+    bool ready = false;
+    m.DataFolder = DataFolderFor(documentsPath.toStdString(), &ready);
+    // Without its data folder the program still starts; the set-up below then fails as well.
+    const bool made = MakeUserFolders(m.DataFolder, programFolder.toStdString());
+    return ready && made;
+}
+
+std::string SecondInstanceMessage(const QString& programFileName)
+{
+    const QString name = QFileInfo(programFileName).completeBaseName().toUpper();
+    return kSecondInstanceHead + name.toStdString() + kSecondInstanceTail;
+}
+
+// --- Qt's own texts ----------------------------------------------------------------------------
+
+QTranslator* InstallQtTranslations(QCoreApplication& app)
+{
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator);
+    return translator;
+}
+
+// --- The splash window -------------------------------------------------------------------------
+
+KelvoGamen::KelvoGamen(Model& m, Prompt& prompt, InstanceLock& lock, int delayMs, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("KelvoGamen"));
+
+    // 1. A second running instance is refused.
+    if (!lock.tryLock()) {
+        refused_ = true;
+        prompt.beep();
+        prompt.message(SecondInstanceMessage(QCoreApplication::applicationFilePath()));
+        return;
+    }
+
+    // 2. The program starts in the first product mode.
+    m.ProductMode = kProductNetwork;
+
+    // 3. The picture fills the window.
+    picture_ = new QLabel(kSplashPictureText, this);
+    picture_->setObjectName(QStringLiteral("Image1"));
+    picture_->setAlignment(Qt::AlignCenter);
+    picture_->setFont(UiFont(kGothicFace, kSplashTitlePt));
+    picture_->setAutoFillBackground(true);
+    QPalette pal = picture_->palette();
+    pal.setColor(QPalette::Window, Palette16(kPaletteBlue));
+    pal.setColor(QPalette::WindowText, Palette16(kPaletteBrightWhite));
+    picture_->setPalette(pal);
+    picture_->setGeometry(0, 0, kSplashWidthPx, kSplashHeightPx);
+    setFixedSize(kSplashWidthPx, kSplashHeightPx);
+
+    // 4. The version line over the picture.
+    version_ = new QLabel(QString::fromStdString(VersionLine(kVersionMajor, kVersionMinor, kVersionRevision)),
+                          picture_);
+    version_->setObjectName(QStringLiteral("lblVersion"));
+    version_->setFont(UiFont(kGothicFace, kSplashVersionPt));
+    version_->setPalette(pal);
+    version_->adjustSize();
+    version_->move(kSplashWidthPx - version_->width() - kSplashMarginPx,
+                   kSplashHeightPx - version_->height() - kSplashMarginPx);
+
+    // 5. Centred on the screen.
+    CenterOnScreen(*this);
+
+    timer_ = new QTimer(this);
+    timer_->setSingleShot(true);
+    timer_->setInterval(delayMs);
+    connect(timer_, &QTimer::timeout, this, &KelvoGamen::finish);
+}
+
+QString KelvoGamen::versionText() const
+{
+    return version_ ? version_->text() : QString();
+}
+
+int KelvoGamen::exec()
+{
+    if (refused_) return QDialog::Rejected;  // nothing is shown; the caller ends the program
+    return QDialog::exec();
+}
+
+void KelvoGamen::reject()
+{
+    // The splash goes only by its timer (Escape and the window manager's close do nothing).
+}
+
+void KelvoGamen::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (activated_ || refused_) return;
+    activated_ = true;
+    setWindowTitle(kAppTitle);
+    timer_->start();
+}
+
+void KelvoGamen::finish()
+{
+    unsetCursor();
+    accept();
+}
+
+// --- The product-mode choice -------------------------------------------------------------------
+
+int16_t ModeChoice::ModeOfButton(int button)
+{
+    return button == 2 ? kProductLateral : kProductNetwork;
+}
+
+int ModeChoice::ButtonOfMode(int16_t mode)
+{
+    return mode == kProductLateral ? 2 : 1;
+}
+
+int ModeChoice::load()
+{
+    ReadProductMode(m_.DataFolder, m_.ProductMode);  // a missing file keeps the mode in force
+    if (m_.ProductMode != kProductLateral) m_.ProductMode = kProductNetwork;
+    highlighted_ = ButtonOfMode(m_.ProductMode);
+    return highlighted_;
+}
+
+void ModeChoice::press(int button)
+{
+    highlighted_ = button == 2 ? 2 : 1;
+}
+
+bool ModeChoice::choose(int button)
+{
+    press(button);
+    m_.ProductMode = ModeOfButton(button);
+    return WriteProductMode(m_.DataFolder, m_.ProductMode);
+}
+
+Ke1Ke2Menu::Ke1Ke2Menu(Model& m, QWidget* parent) : QDialog(parent), choice_(m)
+{
+    setObjectName(QStringLiteral("Ke1Ke2Menu"));
+    setWindowTitle(kModeChoiceCaption);
+    setWindowIcon(QApplication::windowIcon());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kModeMarginPx, kModeMarginPx, kModeMarginPx, kModeMarginPx);
+    layout->setSpacing(kModeSpacingPx);
+    layout->addStretch();
+    const QString captions[2] = {kModeChoiceNetworkButton, kModeChoiceLateralButton};
+    for (int k = 0; k < 2; ++k) {
+        const int button = k + 1;
+        auto* b = new QPushButton(captions[k], this);
+        b->setObjectName(QStringLiteral("Command%1").arg(button));
+        b->setFont(UiFont(kGothicFace, kModeButtonPt));
+        b->setMinimumHeight(kModeButtonHeightPx);
+        b->setAutoDefault(false);
+        b->setAutoFillBackground(true);
+        b->installEventFilter(this);
+        connect(b, &QPushButton::clicked, this, [this, button] { choose(button); });
+        layout->addWidget(b);
+        buttons_[k] = b;
+    }
+    layout->addStretch();
+
+    choice_.load();
+    showHighlight();
+    resize(sizeHint().width(), Twips::ToPixels(kModeChoiceHeightTwips));
+    CenterOnScreen(*this);
+}
+
+void Ke1Ke2Menu::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    resize(width(), Twips::ToPixels(kModeChoiceHeightTwips));
+    CenterOnScreen(*this);
+}
+
+bool Ke1Ke2Menu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (int k = 0; k < 2; ++k) {
+            if (watched == buttons_[k]) {
+                choice_.press(k + 1);
+                showHighlight();
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Ke1Ke2Menu::showHighlight()
+{
+    for (int k = 0; k < 2; ++k) {
+        QPalette pal = buttons_[k]->palette();
+        pal.setColor(QPalette::Button,
+                     choice_.highlighted() == k + 1 ? Palette16(kHighlightEntry) : palette().color(QPalette::Window));
+        buttons_[k]->setPalette(pal);
+    }
+}
+
+void Ke1Ke2Menu::choose(int button)
+{
+    choice_.choose(button);
+    showHighlight();
+    accept();
+}
+
+}  // namespace kelvo::gui

@@ -1,0 +1,208 @@
+// The main window's preview and printing (see mainprint.h).
+#include "app/results/mainprint.h"
+
+#include "report/screens/kprinter.h"
+
+#include <algorithm>
+
+#include "core/calc/network.h"
+#include "core/files/paths.h"
+#include "core/format/pens.h"
+#include "core/model/model.h"
+#include "core/seams/progresssink.h"
+#include "core/vb/units.h"
+#include "report/print/pageprinter.h"
+#include "report/print/printdispatch.h"
+
+namespace kelvo::gui {
+
+namespace {
+
+constexpr int kViewChosen = 1;
+constexpr int16_t kLinesPortrait = 48, kCharsPortrait = 37;
+constexpr int16_t kLinesLandscape = 31, kCharsLandscape = 61;
+constexpr float kWidthPortraitMm = 160.0f, kWidthLandscapeMm = 245.0f;
+
+bool PondChosen(const Model& m) { return m.CurStage > 0 && m.CurPond > 0; }
+
+// Sets the print flag while a view is drawn and clears it however the drawing ends.
+class OutputFlag {
+public:
+    explicit OutputFlag(Model& m) : m_(m) { m_.PrinterOutputFlag = 1; }
+    ~OutputFlag() { m_.PrinterOutputFlag = 0; }
+    OutputFlag(const OutputFlag&) = delete;
+    OutputFlag& operator=(const OutputFlag&) = delete;
+
+private:
+    Model& m_;
+};
+
+// "結果数値": the peak tables of the current pond, or of a lateral-overflow pond.
+void DrawResultValues(Model& m, report::PagePrinter& printer, const report::PageProcedures& pages)
+{
+    const int st = m.CurStage, p = m.CurPond;
+    if (IsLateralPond(m, st, p)) {
+        if (pages.PrintLateralPeakResults) pages.PrintLateralPeakResults(printer);
+        return;
+    }
+    if (!pages.PrintPeakResults) return;
+    const auto saved = m.CaseSelect;
+    const int cases = m.SectionCaseCount.get(st, p);
+    for (int k = 1; k <= cases; ++k)
+        if (m.CaseSelect.get(st, p, k) == 0) m.CaseSelect(st, p, k) = 1;
+    if (cases == 0) m.CaseSelect(st, p, 1) = 1;
+    const int lastStage = m.stageBound();
+    if (lastStage >= 1 && m.PondFileName.get(lastStage, 1).empty()) {
+        for (int s = 1; s <= lastStage; ++s)
+            for (int q = 1; q <= m.PondsPerStage.get(s); ++q)
+                m.PondFileName(s, q) = SplitPath(m.PondFilePath.get(s, q)).file;
+    }
+    m.PageCounter = static_cast<float>(m.PageNumberStart - 1);
+    pages.PrintPeakResults(printer);
+    if (m.PondType.get(st, p) == 9 && m.GuidelineInfiltration == 2) m.CaseSelect = saved;
+}
+
+// What view 1 draws for the result kind PreviewKind; a kind whose pages do not exist yet draws
+// nothing (and prepares nothing for them).
+void DrawChosenKind(Model& m, report::PagePrinter& printer, const report::PageProcedures& pages,
+                    ProgressSink& progress)
+{
+    switch (m.PreviewKind) {
+    case kPreviewEvaluation:
+        if (pages.PrintEvaluationDiagram) pages.PrintEvaluationDiagram(printer, m.UsedSlotMin, m.UsedSlotMax);
+        if (pages.PrintEvaluationValues) pages.PrintEvaluationValues(printer);
+        break;
+    case kPreviewLevelGraph:
+        if (!pages.PrintHVGraph) break;
+        report::PrintDispatch(printer, pages, report::kDispatchPrepare, progress);
+        if (m.LevelTableRowCount.get(m.CurStage, m.CurPond) != 0) pages.PrintHVGraph(printer, 0, 0);
+        break;
+    case kPreviewFloodGraph:
+        if (!pages.PrintRainLevelFlowGraph) break;
+        report::PrintDispatch(printer, pages, report::kDispatchPrepare, progress);
+        m.PrintLoopLimit = static_cast<int16_t>(
+            IsLateralPond(m, m.CurStage, m.CurPond) ? (m.LatOutletPresent.get(m.CurStage, m.CurPond) == 1 ? 7 : 6)
+                                                    : report::PondGraphCurves(m, m.CurStage, m.CurPond));
+        pages.PrintRainLevelFlowGraph(printer, 0);
+        break;
+    case kPreviewFlowGraph:
+        if (!pages.PrintInflowOutflowGraph) break;
+        report::PrintDispatch(printer, pages, report::kDispatchPrepare, progress);
+        pages.PrintInflowOutflowGraph(printer);
+        break;
+    case kPreviewWholeReport:
+        m.PageCounter = static_cast<float>(m.PageNumberStart - 1);
+        report::PrintDispatch(printer, pages, report::kDispatchDraw, progress);
+        break;
+    case kPreviewResultValues: DrawResultValues(m, printer, pages); break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void ChooseMainPrinter(Model& m, const std::vector<std::string>& printers, const std::string& defaultPrinter)
+{
+    const bool known = std::find(printers.begin(), printers.end(), m.PrinterDeviceName) != printers.end();
+    if (m.PrinterDeviceName.empty() || !known) m.PrinterDeviceName = defaultPrinter;
+}
+
+void SetPortrait(Model& m)
+{
+    m.PaperOrientation = kPaperPortrait;
+    m.LinesPerPage = kLinesPortrait;
+    m.CharsPerLine = kCharsPortrait;
+    m.PrintWidthMm = kWidthPortraitMm;
+}
+
+bool SetLandscape(Model& m, bool accepted)
+{
+    m.PaperOrientation = kPaperLandscape;
+    if (!accepted) {
+        m.PaperOrientation = kPaperPortrait;
+        return false;
+    }
+    m.LinesPerPage = kLinesLandscape;
+    m.CharsPerLine = kCharsLandscape;
+    m.PrintWidthMm = kWidthLandscapeMm;
+    return true;
+}
+
+report::DocSetup MainDocSetup(const Model& m, int view)
+{
+    report::DocSetup s;
+    s.device = m.PrinterDeviceName;
+    s.fontName = m.PrinterFontName.empty() ? std::string(report::kGothicFontName) : m.PrinterFontName;
+    s.landscape = view == kViewChosen ? m.PaperOrientation == kPaperLandscape : true;
+    s.duplex = m.DuplexMode == 2 ? 2 : 1;
+    s.marginTop = MmToTwips(kMainMarginTopMm);
+    s.marginBottom = MmToTwips(kMainMarginBottomMm);
+    s.marginLeft = MmToTwips(kMainMarginLeftMm);
+    s.marginRight = MmToTwips(kMainMarginRightMm);
+    s.footer = PreviewFooter(m);
+    if (!s.footer.empty()) {
+        const float scale = m.PrinterFontScale > 0 ? m.PrinterFontScale : kFontScale105pt;
+        s.footerPt = kFooterHeightMm / 0.35278f * scale;
+    }
+    return s;
+}
+
+std::optional<MainViewDocument> RenderMainView(Model& m, int view, const report::PageProcedures& pages,
+                                               const report::TextMetrics& metrics, ProgressSink& progress)
+{
+    if (m.PreviewKind > kPreviewEvaluation && !PondChosen(m)) return std::nullopt;
+    if (view == kViewChosen) {
+        if (m.PaperOrientation == kPaperLandscape) SetLandscape(m, true);
+        else SetPortrait(m);
+    }
+    report::RecordingCanvas canvas(metrics);
+    const report::DocSetup setup = MainDocSetup(m, view);
+    canvas.setFontName(setup.fontName);
+    canvas.startDoc(setup);
+    m.MarginTopMm = kMainMarginTopMm;
+    m.MarginBottomMm = kMainMarginBottomMm;
+    m.MarginLeftMm = kMainMarginLeftMm;
+    m.MarginRightMm = kMainMarginRightMm;
+    report::PagePrinter printer(canvas, m);
+    {
+        // The compact graphs leave the line metrics of the chosen orientation alone.
+        const int16_t lines = m.LinesPerPage, chars = m.CharsPerLine;
+        const float width = m.PrintWidthMm;
+        printer.setPageGeometry();
+        if (view != kViewChosen) {
+            m.LinesPerPage = lines;
+            m.CharsPerLine = chars;
+            m.PrintWidthMm = width;
+        }
+    }
+    progress.setValue(0);
+    {
+        const OutputFlag drawing(m);
+        m.PrintLineNo = 0;
+        SetPenSetColor(m);
+        if (view == kViewChosen) DrawChosenKind(m, printer, pages, progress);
+        else if (view == 2 && pages.PrintHVGraph) pages.PrintHVGraph(printer, 1, 0);
+        else if (view == 3 && pages.PrintRainLevelFlowGraph) pages.PrintRainLevelFlowGraph(printer, 1);
+    }
+    canvas.endDoc();
+    progress.setValue(0);
+    MainViewDocument out;
+    out.doc = canvas.takeDocument();
+    out.okVisible = view == kViewChosen && out.doc.pages.size() != 1;
+    return out;
+}
+
+std::optional<int> PageListClick(Model& m, PageListState& state, int k)
+{
+    if (k < 0 || k >= kPageListLabels) return std::nullopt;
+    if (m.PrintItemFlags.get(k + 1) != 1) return std::nullopt;
+    state.colour[static_cast<std::size_t>(k)] = kPageLabelChosen;
+    const int last = m.PageJumpIndex;
+    if (last != k && last >= 0 && last < kPageListLabels && m.PrintItemFlags.get(last + 1) == 1)
+        state.colour[static_cast<std::size_t>(last)] = kPageLabelPlain;
+    m.PageJumpIndex = static_cast<int16_t>(k);
+    const int page = m.SectionStartPage.get(k + 1) - m.PageNumberStart + 1;
+    return page >= 1 ? page : 0;
+}
+
+}  // namespace kelvo::gui

@@ -1,0 +1,680 @@
+// The basin screens' window (see modelinputform.h).
+#include "input/basin/modelinputform.h"
+
+#include <QColor>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QTimer>
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "report/figures/evaluationdiagram.h"
+#include "app/chain/sekkeishurui.h"
+#include "app/network/startup.h"
+#include "gui/flexgrid.h"
+#include "gui/fonts.h"
+#include "gui/grideditmenu.h"
+#include "gui/gridedit.h"
+#include "gui/numericfield.h"
+#include "gui/optiongroup.h"
+#include "gui/palette16.h"
+#include "gui/sketchpicture.h"
+#include "gui/twips.h"
+
+namespace kelvo::gui {
+
+namespace {
+
+// The client area (twips); the window is 9720 twips high with its title bar.
+constexpr int kClientWidth = 12975, kClientHeight = 9390;
+constexpr int kLabelHeight = 240;
+constexpr int kOptionHeight = 300;
+constexpr int kFieldHeight = 315;
+constexpr int kButtonHeight = 450;
+constexpr int kButtonTop = 8760;
+constexpr LayoutMask kNever = 0;  // a blank cell of the old form's tables: never shows
+
+// Font of the heading and totals labels of the general grid and of the long notes.
+constexpr double kSmallPoints = 9;
+
+// --- the general screen (Modelinput) ----------------------------------------------------------
+// The grid and its heading lines (the headings stand above the grid on three lines; columns 0-4
+// span all three) and the totals lines under it.
+constexpr int kGridLeft = 1440, kGridTop = 2160, kGridHeight = 1215;
+constexpr int kHead1 = 1560, kHead2 = 1755, kHead3 = 1965, kHeadLine = 195, kHeadAll = kGridTop - kHead1;
+constexpr int kSum1 = 3360, kSum2 = 3555, kSum3 = 3750, kSum4 = 3960, kSumLine = 195;
+// Left edges of the grid's columns (widths of table kind 1: 455 575 1295 995 640 935 815 935 815
+// 935 815 755 455 380; of kind 2 from column 5: 1415 935 815 980).
+constexpr int kC1 = 1895, kC2 = 2470, kC3 = 3765, kC4 = 4760, kC5 = 5400, kC6 = 6335, kC7 = 7150, kC8 = 8085,
+              kC9 = 8900, kC10 = 9835, kC11 = 10650, kC12 = 11405, kC13 = 11860, kCEnd = 12240;
+constexpr int kK2C6 = 6815, kK2C7 = 7750, kK2C8 = 8565, kK2End = 9545;
+constexpr int kScrollBarWidth = 230;
+// The picture of the evaluation model, beside sections 2 to 4.
+constexpr TwipsPlace kPicture = {8400, 4740, 4335, 3720};
+
+// The captions of the three totals lines.
+const std::string kZoneTotalCaptionTexts[] = {"1.浸透流出域計", "2.直接流出域計", "計"};
+constexpr std::span<const std::string> kZoneTotalCaptions{kZoneTotalCaptionTexts};
+
+const ControlRow kGeneralControls[] = {
+    {"Label2_4", ControlKind::Label, "１．流域条件及び浸透量等", {240, 120, 3000, kLabelHeight}},
+    {"Label1_1", ControlKind::Label, "", {3360, 120, 5400, kLabelHeight}},
+    {"Label61", ControlKind::Label,
+     "ここでの浸透施設とは調節池の外の流域内にある浸透施設です,池の中に設置する浸透施設はここでは入力しない",
+     {240, 420, 12480, kLabelHeight}},
+    {"Frame1", ControlKind::Frame, "浸透施設がある場合の入力表の選択", {240, 720, 3840, 660}},
+    {"Option1", ControlKind::OptionButton, "単位設計浸透量入力", {120, 300, 2220, kOptionHeight}, "Frame1"},
+    {"Option2", ControlKind::OptionButton, "浸透量入力", {2400, 300, 1380, kOptionHeight}, "Frame1"},
+    {"Frame4", ControlKind::Custom, "", {6240, 840, 6495, 450}},
+    {"Command8", ControlKind::CommandButton, "一行追加", {0, 0, 1200, 420}, "Frame4", kAllLayouts, kNoTab,
+     "カーソルのある行の上に１行挿入される"},
+    {"Command9", ControlKind::CommandButton, "一行削除", {1260, 0, 1200, 420}, "Frame4", kAllLayouts, kNoTab,
+     "カーソルのある行が削除される"},
+    {"Command10", ControlKind::CommandButton, "数値消去", {2520, 0, 1200, 420}, "Frame4", kAllLayouts, kNoTab,
+     "データをすべて０にします。誤って必要なデータを消さないように！"},
+    {"Label15", ControlKind::Label, "この色部分を入力", {3960, 90, 1800, kLabelHeight}, "Frame4"},
+
+    // the headings of columns 0-4, over all three heading lines
+    {"Label23", ControlKind::Label, "  No", {1440, kHead1, kC1 - 1440, kHeadAll}},
+    {"Label13", ControlKind::Label, "    流域区分", {kC1, kHead1, kC2 - kC1, kHeadAll}},
+    {"Label25", ControlKind::Label, "         土地利用", {kC2, kHead1, kC3 - kC2, kHeadAll}},
+    {"Label27", ControlKind::Label, "                    　面積           (ha)", {kC3, kHead1, kC4 - kC3, kHeadAll}},
+    {"Label28", ControlKind::Label, "　 　        流出     係数", {kC4, kHead1, kC5 - kC4, kHeadAll}},
+    // table kind 1: unit design infiltration and quantities, void storage
+    {"Label16", ControlKind::Label, "浸透施設(単位設計浸透量(Q)､設置数量(N)､面積(ha)･高(m)･空隙率(%))",
+     {kC5, kHead1, kCEnd - kC5, kHeadLine}},
+    {"Label17", ControlKind::Label, "ますQ(m /hr･個)", {kC5, kHead2, kC7 - kC5, kHeadLine + 15}},
+    {"Label56", ControlKind::Label, "3", {}, "Label17"},
+    {"Label18", ControlKind::Label, "ﾄﾚﾝﾁQ(m /hr･m)", {kC7, kHead2, kC9 - kC7, kHeadLine + 15}},
+    {"Label57", ControlKind::Label, "3", {}, "Label18"},
+    {"Label14", ControlKind::Label, "舗装Q(m /hr･㎡)", {kC9, kHead2, kC11 - kC9, kHeadLine + 15}},
+    {"Label58", ControlKind::Label, "3", {}, "Label14"},
+    {"Label40", ControlKind::Label, "平均空隙貯留量", {kC11, kHead2, kCEnd - kC11, kHeadLine + 15}},
+    {"Label29", ControlKind::Label, "Q", {kC5, kHead3, kC6 - kC5, kHeadLine}},
+    {"Label30", ControlKind::Label, "N ", {kC6, kHead3, kC7 - kC6, kHeadLine}},
+    {"Label19", ControlKind::Label, "Q", {kC7, kHead3, kC8 - kC7, kHeadLine}},
+    {"Label20", ControlKind::Label, "N ", {kC8, kHead3, kC9 - kC8, kHeadLine}},
+    {"Label24", ControlKind::Label, "Q", {kC9, kHead3, kC10 - kC9, kHeadLine}},
+    {"Label22", ControlKind::Label, "N ", {kC10, kHead3, kC11 - kC10, kHeadLine}},
+    {"Label36", ControlKind::Label, "面積 ha", {kC11, kHead3, kC12 - kC11, kHeadLine}},
+    {"Label37", ControlKind::Label, "高", {kC12, kHead3, kC13 - kC12, kHeadLine}},
+    {"Label38", ControlKind::Label, "率", {kC13, kHead3, kCEnd - kC13, kHeadLine}},
+    {"Label32", ControlKind::Label, "", {kCEnd, kHead1, kScrollBarWidth, kHeadAll}},
+    // table kind 2: infiltration amounts, void storage
+    {"Label41", ControlKind::Label, "浸透施設(浸透量(Q)､平均空隙貯留量)", {kC5, kHead1, kK2End - kC5, kHeadLine}},
+    {"Label42", ControlKind::Label, "浸透量(m /s)", {kC5, kHead2, kK2C6 - kC5, kHeadLine + 15}},
+    {"Label59", ControlKind::Label, "3", {}, "Label42"},
+    {"Label49", ControlKind::Label, "平均空隙貯留量", {kK2C6, kHead2, kK2End - kK2C6, kHeadLine + 15}},
+    {"Label48", ControlKind::Label, "浸透量(Q)", {kC5, kHead3, kK2C6 - kC5, kHeadLine}},
+    {"Label46", ControlKind::Label, "面積(ha)", {kK2C6, kHead3, kK2C7 - kK2C6, kHeadLine}},
+    {"Label45", ControlKind::Label, "高さ(m)", {kK2C7, kHead3, kK2C8 - kK2C7, kHeadLine}},
+    {"Label44", ControlKind::Label, "空隙率(%)", {kK2C8, kHead3, kK2End - kK2C8, kHeadLine}},
+    {"Label43", ControlKind::Label, "", {kK2End, kHead1, kScrollBarWidth, kHeadAll}},
+
+    {"fa", ControlKind::Grid, "", {kGridLeft, kGridTop, kGeneralUnitRatesWidthTw, kGridHeight}, "", kAllLayouts, 0},
+    {"Text", ControlKind::NameField, "", {kGridLeft, kGridTop, 575, kLabelHeight}},
+
+    // the totals lines
+    {"Label21", ControlKind::Label, "", {kGridLeft, kSum1, kC3 - kGridLeft, kSumLine}, "", kAllLayouts, kNoTab, "",
+     {0, 3, 0, kSum2 - kSum1, kZoneTotalCaptions}},
+    {"Label6", ControlKind::Label, "", {kC3, kSum1, kC4 - kC3, kSumLine}, "", kAllLayouts, kNoTab, "", {0, 3, 0, kSum2 - kSum1}},
+    {"Label7", ControlKind::Label, "", {kC4, kSum1, kC5 - kC4, kSumLine}, "", kAllLayouts, kNoTab, "", {0, 3, 0, kSum2 - kSum1}},
+    {"Label9_0", ControlKind::Label, "", {kC6, kSum1, kC7 - kC6, kSumLine}},
+    {"Label11_0", ControlKind::Label, "", {kC8, kSum1, kC9 - kC8, kSumLine}},
+    {"Label31_0", ControlKind::Label, "", {kC10, kSum1, kC11 - kC10, kSumLine}},
+    {"Label8_4", ControlKind::Label, "", {kC11, kSum1, kCEnd - kC11, kSumLine}},
+    {"Label8_1", ControlKind::Label, "", {kC5, kSum2, kC7 - kC5, kSumLine}},
+    {"Label10_1", ControlKind::Label, "", {kC7, kSum2, kC9 - kC7, kSumLine}},
+    {"Label26_1", ControlKind::Label, "", {kC9, kSum2, kC11 - kC9, kSumLine}},
+    {"Label8_2", ControlKind::Label, "", {kC5, kSum3, kCEnd - kC5, kSumLine}},
+    {"Label8_3", ControlKind::Label, "", {kC5, kSum4, 3000, kSumLine}},
+    {"Label8_7", ControlKind::Label, "", {kC5, kSum1, kK2C6 - kC5, kSumLine}},
+    {"Label8_10", ControlKind::Label, "", {kK2C6, kSum1, kK2End - kK2C6, kSumLine}},
+    {"Label47", ControlKind::Label, "", {kK2End, kSum1, kScrollBarWidth, kSum4 - kSum1}},
+    // blank cells of the old totals table
+    {"Label8_0", ControlKind::Label, "", {}, "", kNever},
+    {"Label8_5", ControlKind::Label, "", {}, "", kNever},
+    {"Label8_6", ControlKind::Label, "", {}, "", kNever},
+    {"Label8_8", ControlKind::Label, "", {}, "", kNever},
+    {"Label8_9", ControlKind::Label, "", {}, "", kNever},
+    {"Label8_11", ControlKind::Label, "", {}, "", kNever},
+    {"Label8_12", ControlKind::Label, "", {}, "", kNever},
+    {"Label10_0", ControlKind::Label, "", {}, "", kNever},
+    {"Label26_0", ControlKind::Label, "", {}, "", kNever},
+    {"Label33_0", ControlKind::Label, "", {}, "", kNever},
+    {"Label33_1", ControlKind::Label, "", {}, "", kNever},
+    {"Label12", ControlKind::Label, "", {kGridLeft, 4200, 6600, kLabelHeight}},
+    {"Label34_0", ControlKind::Label, "流域削除は､面積又は流出係数を０に､平均空隙貯留量は０でもOK",
+     {kGridLeft, 4440, 6600, kLabelHeight}},
+
+    // 2. Qc
+    {"Label2_1", ControlKind::Label, "２．許容放流量(無=0) Qc=", {240, 4860, 2640, kLabelHeight}},
+    {"Text2", ControlKind::NumericField, "", {2880, 4815, 960, kFieldHeight}, "", kAllLayouts, 1},
+    {"Label4", ControlKind::Label, "(m /s)", {3900, 4860, 800, kLabelHeight}},
+    {"Label60", ControlKind::Label, "3", {}, "Label4"},
+    // 3. t
+    {"Label2_2", ControlKind::Label, "３．洪水到達時間　    t=", {240, 5220, 2640, kLabelHeight}},
+    {"Text3", ControlKind::NumericField, "", {2880, 5175, 480, kFieldHeight}, "", kAllLayouts, 4},
+    {"Label3", ControlKind::Label, "(分)", {3420, 5220, 480, kLabelHeight}},
+    {"Label34_1", ControlKind::Label, "", {4020, 5220, 1200, kLabelHeight}},
+    {"Label55", ControlKind::Label, "流域面積計=0で河川の影響なしの場合は入力不要", {480, 5520, 7680, kLabelHeight}},
+    {"Label54", ControlKind::Label, "", {480, 5790, 7680, kLabelHeight}},
+    {"Label5", ControlKind::Label, "", {240, 6060, 7920, 420}},
+    // the peak-cut method
+    {"Frame5", ControlKind::Frame, "この池は", {240, 6540, 7920, 660}},
+    {"Option8", ControlKind::OptionButton, "一般基準による", {120, 300, 1860, kOptionHeight}, "Frame5", kAllLayouts, 2},
+    {"Option9", ControlKind::OptionButton, "熊本県ピークカット方式による", {2040, 300, 3360, kOptionHeight}, "Frame5", kAllLayouts, 3},
+    {"Command6", ControlKind::CommandButton, "注意", {5520, 210, 900, 390}, "Frame5"},
+    // 4. Δt and print pitch
+    {"Label2_3", ControlKind::Label, "４．計算時間ピッチ(Δt)の変更", {240, 7320, 3240, kLabelHeight}},
+    {"Frame2", ControlKind::Custom, "", {3540, 7230, 1800, 420}},
+    {"Option3", ControlKind::OptionButton, "あり", {0, 60, 800, kOptionHeight}, "Frame2", kAllLayouts, 5},
+    {"Option4", ControlKind::OptionButton, "なし", {900, 60, 800, kOptionHeight}, "Frame2", kAllLayouts, 6},
+    {"Label39", ControlKind::Label, "現在の設定値", {5460, 7320, 1320, kLabelHeight}},
+    {"Label50", ControlKind::Label, "", {6780, 7320, 600, kLabelHeight}},
+    {"Label51", ControlKind::Label, "(分)", {7380, 7320, 480, kLabelHeight}},
+    {"Label52", ControlKind::Label, "Δｔ=", {480, 7680, 600, kLabelHeight}},
+    {"Text4", ControlKind::NumericField, "", {1080, 7635, 600, kFieldHeight}, "", kAllLayouts, 7},
+    {"Label2_0", ControlKind::Label, "(分)－最小0.1分", {1740, 7680, 1680, kLabelHeight}},
+    {"Label9_1", ControlKind::Label, "印刷ピッチ=", {3600, 7680, 1200, kLabelHeight}},
+    {"Text5", ControlKind::NumericField, "", {4800, 7635, 600, kFieldHeight}, "", kAllLayouts, 8},
+    {"Label2_6", ControlKind::Label, "(分)－最小0.1分", {5460, 7680, 1680, kLabelHeight}},
+    {"Label53", ControlKind::Label, "注意：ここで設定を変更するとメニューの全体計算時間ピッチが変更になる",
+     {240, 7980, 7920, kLabelHeight}},
+    {"Label8_13", ControlKind::Label,
+     "参考：Δtを小さくした場合､印刷ページが増大しますので､計算はΔtで印刷　　　は印刷ピッチで行うこともできます。",
+     {240, 8250, 7920, 420}},
+    {"Picture3", ControlKind::Custom, "", kPicture},
+
+    // the buttons
+    {"Command3", ControlKind::CommandButton, "洪水到達時間計算", {240, kButtonTop, 2100, kButtonHeight}},
+    {"Command5", ControlKind::CommandButton, "流域の考え方", {2460, kButtonTop, 1800, kButtonHeight}},
+    {"Command2", ControlKind::CommandButton, "完了", {7200, kButtonTop, 1000, kButtonHeight}, "", kNever, 13},
+    {"Command1", ControlKind::CommandButton, "当初", {8280, kButtonTop, 1000, kButtonHeight}, "", kAllLayouts, 12},
+    {"Command4", ControlKind::CommandButton, "ﾒﾆｭｰ", {9360, kButtonTop, 1000, kButtonHeight}, "", kAllLayouts, 11},
+    {"Command20", ControlKind::CommandButton, "前画面", {10440, kButtonTop, 1080, kButtonHeight}, "", kAllLayouts, 10},
+    {"Command21", ControlKind::CommandButton, "次画面", {11640, kButtonTop, 1080, kButtonHeight}, "", kAllLayouts, 9},
+};
+
+// --- the guideline screen (ModelinputUsui) ----------------------------------------------------
+// The grid's top and the row buttons' frame are the layout's; its height shows the four heading
+// rows and the ten rows with the sideways scroll bar of the widest layouts.
+constexpr int kUsuiGridTop = 1800, kUsuiGridHeight = 4080;
+constexpr int kUsuiSumTop = kUsuiGridTop + kUsuiGridHeight + 45;
+constexpr int kUsuiLower = kUsuiSumTop + 330;  // sections 2 to 4
+constexpr int kUsuiRight = 6600;               // left of the right column of the lower part
+
+constexpr ControlRow kGuidelineControls[] = {
+    {"Label2_4", ControlKind::Label, "１．流域条件", {240, 120, 1800, kLabelHeight}},
+    {"Label1_1", ControlKind::Label, "", {2160, 120, 5400, kLabelHeight}},
+    {"Label61", ControlKind::Label,
+     "ここでの浸透施設とは調節池の外の流域内にある浸透施設です,池の中に設置する浸透施設はここでは入力しない",
+     {240, 420, 12480, kLabelHeight}},
+    {"Frame1", ControlKind::Frame, "浸透施設がある場合の入力表の選択", {240, 720, 3840, 660}},
+    {"Option1", ControlKind::OptionButton, "単位設計浸透量入力", {120, 300, 2220, kOptionHeight}, "Frame1"},
+    {"Option2", ControlKind::OptionButton, "浸透量入力", {2400, 300, 1380, kOptionHeight}, "Frame1"},
+    {"Frame3", ControlKind::Frame, "浸透量の算定方法", {4200, 720, 6360, 660}},
+    {"Option5", ControlKind::OptionButton, "有効降雨モデル", {120, 300, 1860, kOptionHeight}, "Frame3"},
+    {"Option6", ControlKind::OptionButton, "一定量差し引きモデル", {2040, 300, 2400, kOptionHeight}, "Frame3"},
+    {"Option7", ControlKind::OptionButton, "貯留浸透モデル", {4440, 300, 1860, kOptionHeight}, "Frame3"},
+    {"Frame4", ControlKind::Custom, "", {10680, 750, 2160, 900}},
+    {"Command8", ControlKind::CommandButton, "一行追加", {0, 0, 1050, 420}, "Frame4", kAllLayouts, kNoTab,
+     "カーソルのある行の上に１行挿入される"},
+    {"Command9", ControlKind::CommandButton, "一行削除", {1110, 0, 1050, 420}, "Frame4", kAllLayouts, kNoTab,
+     "カーソルのある行が削除される"},
+    {"Command10", ControlKind::CommandButton, "数値消去", {0, 480, 1050, 420}, "Frame4", kAllLayouts, kNoTab,
+     "データをすべて０にします。誤って必要なデータを消さないように！"},
+    {"Label15", ControlKind::Label, "この色部分を入力", {1110, 480, 1050, 420}, "Frame4"},
+
+    {"fa", ControlKind::Grid, "", {240, kUsuiGridTop, kGuidelineWideGridTw, kUsuiGridHeight}, "", kAllLayouts, 0},
+    // the totals line follows the grid's left edge
+    {"Label21_0", ControlKind::Label, "", {240, kUsuiSumTop, 3300, kLabelHeight}},
+    {"Label6_0", ControlKind::Label, "", {3540, kUsuiSumTop, 975, kLabelHeight}},
+    {"Label7_0", ControlKind::Label, "", {4515, kUsuiSumTop, 725, kLabelHeight}},
+
+    // 2. Qc and 3. t, the notes beside t and the peak-cut method on the left
+    {"Label2_1", ControlKind::Label, "２．許容放流量(無=0) Qc=", {240, kUsuiLower, 2640, kLabelHeight}},
+    {"Text2", ControlKind::NumericField, "", {2880, kUsuiLower - 45, 960, kFieldHeight}, "", kAllLayouts, 1},
+    {"Label4", ControlKind::Label, "(m /s)", {3900, kUsuiLower, 800, kLabelHeight}},
+    {"Label60", ControlKind::Label, "3", {}, "Label4"},
+    {"Label2_2", ControlKind::Label, "３．洪水到達時間　    t=", {240, kUsuiLower + 360, 2640, kLabelHeight}},
+    {"Text3", ControlKind::NumericField, "", {2880, kUsuiLower + 315, 480, kFieldHeight}, "", kAllLayouts, 4},
+    {"Label3", ControlKind::Label, "(分)", {3420, kUsuiLower + 360, 480, kLabelHeight}},
+    {"Label34_1", ControlKind::Label, "", {4020, kUsuiLower + 360, 1200, kLabelHeight}},
+    {"Label55", ControlKind::Label, "流域面積計=0で河川の影響なしの場合は入力不要", {480, kUsuiLower + 660, 6000, kLabelHeight}},
+    {"Label54", ControlKind::Label, "", {480, kUsuiLower + 930, 6000, kLabelHeight}},
+    {"Label5", ControlKind::Label, "", {240, kUsuiLower + 1200, 6240, 420}},
+    {"Frame5", ControlKind::Frame, "この池は", {240, kUsuiLower + 1680, 6240, 660}},
+    {"Option8", ControlKind::OptionButton, "一般基準による", {120, 300, 1860, kOptionHeight}, "Frame5", kAllLayouts, 2},
+    {"Option9", ControlKind::OptionButton, "熊本県ピークカット方式による", {1980, 300, 3360, kOptionHeight}, "Frame5", kAllLayouts, 3},
+    {"Command6", ControlKind::CommandButton, "注意", {5400, 210, 780, 390}, "Frame5"},
+
+    // 4. Δt and print pitch on the right
+    {"Label2_3", ControlKind::Label, "４．計算時間ピッチ(Δt)の変更", {kUsuiRight, kUsuiLower, 3240, kLabelHeight}},
+    {"Frame2", ControlKind::Custom, "", {kUsuiRight + 3300, kUsuiLower - 90, 1800, 420}},
+    {"Option3", ControlKind::OptionButton, "あり", {0, 60, 800, kOptionHeight}, "Frame2", kAllLayouts, 5},
+    {"Option4", ControlKind::OptionButton, "なし", {900, 60, 800, kOptionHeight}, "Frame2", kAllLayouts, 6},
+    {"Label39", ControlKind::Label, "現在の設定値", {kUsuiRight + 240, kUsuiLower + 360, 1320, kLabelHeight}},
+    {"Label50", ControlKind::Label, "", {kUsuiRight + 1560, kUsuiLower + 360, 600, kLabelHeight}},
+    {"Label51", ControlKind::Label, "(分)", {kUsuiRight + 2160, kUsuiLower + 360, 480, kLabelHeight}},
+    {"Label52", ControlKind::Label, "Δｔ=", {kUsuiRight + 240, kUsuiLower + 660, 600, kLabelHeight}},
+    {"Text4", ControlKind::NumericField, "", {kUsuiRight + 840, kUsuiLower + 615, 600, kFieldHeight}, "", kAllLayouts, 7},
+    {"Label2_0", ControlKind::Label, "(分)－最小0.1分", {kUsuiRight + 1500, kUsuiLower + 660, 1680, kLabelHeight}},
+    {"Label10", ControlKind::Label, "(2槽式洪水調節池を含む場合はΔｔ=0.1分固定)", {kUsuiRight + 240, kUsuiLower + 930, 5400, kLabelHeight}},
+    {"Label9", ControlKind::Label, "印刷ピッチ=", {kUsuiRight + 240, kUsuiLower + 1230, 1200, kLabelHeight}},
+    {"Text5", ControlKind::NumericField, "", {kUsuiRight + 1440, kUsuiLower + 1185, 600, kFieldHeight}, "", kAllLayouts, 8},
+    {"Label2_5", ControlKind::Label, "(分)－最小0.1分", {kUsuiRight + 2100, kUsuiLower + 1230, 1680, kLabelHeight}},
+    {"Label53", ControlKind::Label, "注意：ここで設定を変更するとメニューの全体計算時間ピッチが変更になる",
+     {kUsuiRight, kUsuiLower + 1530, 6240, 420}},
+    {"Label8", ControlKind::Label,
+     "参考：Δtを小さくした場合､印刷ページが増大しますので､計算はΔtで印刷は印刷ピッチで行うこともできます。",
+     {kUsuiRight, kUsuiLower + 1980, 6240, 420}},
+
+    {"Command3", ControlKind::CommandButton, "洪水到達時間計算", {240, kButtonTop, 2100, kButtonHeight}},
+    {"Command2", ControlKind::CommandButton, "完了", {7200, kButtonTop, 1000, kButtonHeight}, "", kNever, 13},
+    {"Command1", ControlKind::CommandButton, "当初", {8280, kButtonTop, 1000, kButtonHeight}, "", kAllLayouts, 12},
+    {"Command4", ControlKind::CommandButton, "ﾒﾆｭｰ", {9360, kButtonTop, 1000, kButtonHeight}, "", kAllLayouts, 11},
+    {"Command20", ControlKind::CommandButton, "前画面", {10440, kButtonTop, 1080, kButtonHeight}, "", kAllLayouts, 10},
+    {"Command21", ControlKind::CommandButton, "次画面", {11640, kButtonTop, 1080, kButtonHeight}, "", kAllLayouts, 9},
+};
+
+// The small fonts of the general screen's heading and totals labels and of the long notes.
+bool SmallOnGeneral(std::string_view name)
+{
+    static constexpr std::array<std::string_view, 47> kNames = {
+        "Label23", "Label13", "Label25", "Label27", "Label28", "Label16", "Label17", "Label18", "Label14", "Label40",
+        "Label29", "Label30", "Label19", "Label20", "Label24", "Label22", "Label36", "Label37", "Label38", "Label41",
+        "Label42", "Label49", "Label48", "Label46", "Label45", "Label44", "Label21_0", "Label21_1", "Label21_2",
+        "Label6_0", "Label6_1", "Label6_2", "Label7_0", "Label7_1", "Label7_2", "Label9_0", "Label11_0", "Label31_0",
+        "Label8_4", "Label8_1", "Label10_1", "Label26_1", "Label8_2", "Label8_3", "Label8_7", "Label8_10", "Label8_13"};
+    for (std::string_view n : kNames)
+        if (n == name) return true;
+    return false;
+}
+// The heading labels of the general grid that stand centred over their columns.
+constexpr std::array<const char*, 8> kCentredHeadings = {"Label16", "Label17", "Label18", "Label14",
+                                                         "Label40", "Label41", "Label42", "Label49"};
+// The labels whose texts wrap onto a second line.
+constexpr std::array<const char*, 10> kWrapped = {"Label23", "Label13", "Label25", "Label27", "Label28",
+                                                  "Label5", "Label8_13", "Label8", "Label53", "Label15"};
+
+constexpr std::array<const char*, 4> kFields = {"Text2", "Text3", "Text4", "Text5"};
+
+std::string OptionName(int option) { return "Option" + std::to_string(option); }
+
+// The window's back colour: the old forms' light grey.
+const QColor kBackColour(224, 224, 224);
+
+}  // namespace
+
+BasinInputForm::BasinInputForm(BasinInput& basin, Prompt& prompt, const ScreenExit& exit,
+                               std::function<bool(const std::string&)> canOpen, QWidget* parent)
+    : Form(prompt, parent), basin_(basin), exit_(exit), canOpen_(std::move(canOpen)), grid_([this]() -> FlexGrid& {
+          const bool guideline = basin_.guideline();
+          setObjectName(QString::fromStdString(guideline ? kBasinGuidelineScreen : kBasinScreen));
+          setFont(UiFont(kGothicFace, kScreenFontPoints));
+          Model& m = basin_.model();
+          auto custom = [&m](const ControlRow& row, QWidget& parent) -> QWidget* {
+              if (std::string_view(row.name) == "Picture3") {
+                  auto* picture = new SketchPicture(&parent);
+                  picture->setSketch([&m](report::DrawSurface& s) {
+                      DrawEvaluationModel(s, m.NodeClass, kPicture.width, kPicture.height);
+                  });
+                  return picture;
+              }
+              return new QWidget(&parent);
+          };
+          if (guideline) build(kGuidelineControls, custom);
+          else build(kGeneralControls, custom);
+          return control<FlexGrid>("fa");
+      }())
+{
+    const bool guideline = basin_.guideline();
+    setClientSize(kClientWidth, kClientHeight);
+    if (!guideline) {
+        for (const std::string& name : form().names())
+            if (SmallOnGeneral(name)) control<QLabel>(name).setFont(UiFont(kGothicFace, kSmallPoints));
+        for (const char* name : kCentredHeadings) control<QLabel>(name).setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    }
+    // the raised 3 of each unit label stands on its unit label, over the blank of its caption
+    for (const RaisedThree& r : kRaisedThrees) {
+        if (!form().has(r.threeLabel)) continue;
+        auto& label = control<QLabel>(r.threeLabel);
+        label.setFont(UiFont(kGothicFace, kRaisedThreeFontSize));
+        label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // over the blank as this screen's font sets the caption (the old offsets fit the old font)
+        const auto& unit = control<QLabel>(r.unitLabel);
+        const QFontMetrics fm(unit.font());
+        const QString caption = QString::fromUtf8(r.caption);
+        const int blank = caption.indexOf(QLatin1Char(' '));
+        const int start = (unit.alignment() & Qt::AlignHCenter) ? (unit.width() - fm.horizontalAdvance(caption)) / 2 : 0;
+        const int right = Twips::FromPixels(start + fm.horizontalAdvance(caption.left(blank)));
+        place(r.threeLabel, {right, r.down, kRaisedThreeWidth, kRaisedThreeHeight});
+    }
+    for (const char* name : kWrapped)
+        if (form().has(name)) control<QLabel>(name).setWordWrap(true);
+    if (form().has("Label8")) control<QLabel>("Label8").setFont(UiFont(kGothicFace, kSmallPoints));
+    control<QLabel>("Label15").setAutoFillBackground(true);
+    QPalette green = control<QLabel>("Label15").palette();
+    green.setColor(QPalette::Window, Palette16(kPaletteLightGreen));
+    control<QLabel>("Label15").setPalette(green);
+
+    wireFields();
+    wireChoices();
+    wireButtons();
+    if (guideline) wireGuidelineGrid();
+    else wireGeneralGrid();
+    wireEditMenu();
+
+    basin_.load();
+    redrawGrid(GridRefresh::Layout);
+    refreshForm();
+    const auto [row, col] = basin_.currentCell();
+    grid_.setRow(row);
+    grid_.setCol(col);
+    centre();
+}
+
+// Each field: the controller's rule and value; Enter asks the controller where the focus goes;
+// leaving and receiving the focus go to the controller as they happen.
+void BasinInputForm::wireFields()
+{
+    for (const char* name : kFields) {
+        auto& field = control<NumericField>(name);
+        field.setRule(basin_.fieldRule(name));
+        field.bind([this, name] { return basin_.fieldValue(name); }, [this, name](double v) { basin_.storeField(name, v); });
+        field.setRefocusOnRefusal(false);
+        onEnter(name, [this, name, &field] {
+            const std::string to = basin_.fieldEntered(name);
+            field.setEnterTarget(to.empty() ? &field : &control<QWidget>(to));  // "": the focus stays
+        });
+        onStored(name, [this, name] { basin_.fieldLeft(name); });
+        field.installEventFilter(this);
+    }
+}
+
+// The option frames: a click that changes the choice runs it (a click on the chosen option does
+// nothing, as the old options did); the mouse released over an option moves the focus on.
+void BasinInputForm::wireChoices()
+{
+    auto chooseOnChange = [this](OptionGroup& group, std::function<void(int)> choose) {
+        onChoice(group, [this, choose = std::move(choose)](int v) {
+            if (!basin_.state().checked(OptionName(v))) choose(v);
+        });
+    };
+    chooseOnChange(optionGroup({{"Option1", 1}, {"Option2", 2}}), [this](int v) { basin_.chooseTableKind(v); });
+    chooseOnChange(optionGroup({{"Option3", 3}, {"Option4", 4}}),
+                   [this](int v) { basin_.chooseDtChange(v == 3 ? kDtChangeYes : kDtChangeNo); });
+    chooseOnChange(optionGroup({{"Option8", 8}, {"Option9", 9}}),
+                   [this](int v) { basin_.choosePeakCut(v == 9 ? kPeakCutKumamoto : kPeakCutGeneral); });
+        if (basin_.guideline()) {
+        chooseOnChange(optionGroup({{"Option5", 5}, {"Option6", 6}, {"Option7", 7}}),
+                       [this](int v) { basin_.chooseInfilModel(v - 4); });
+    }
+    for (int option = 3; option <= 9; ++option) {
+        if (!form().has(OptionName(option))) continue;
+        onMouseUp(OptionName(option), [this, option] { basin_.optionMouseUp(option); });
+    }
+}
+
+void BasinInputForm::wireButtons()
+{
+    onClick("Command21", [this] {
+        if (const std::optional<Route> route = basin_.next()) leave(*route);
+    });
+    onClick("Command20", [this] { leave(basin_.back()); });
+    onClick("Command1", [this] { leave(basin_.first()); });
+    onClick("Command4", [this] { leave(basin_.menu()); });
+    onClick("Command2", [this] { leave(basin_.done()); });
+    onClick("Command3", [this] { leave(basin_.concentrationTool()); });
+    onClick("Command6", [this] { basin_.peakCutNote(); });
+    if (form().has("Command5")) onClick("Command5", [this] { basin_.basinNote(); });
+    auto rowCommand = [this](void (BasinInput::*command)()) {
+        return [this, command] {
+            // an edit still open in the floating box goes into its own cell first
+            if (box_ && box_->isVisible()) storeGeneralEdit(false);
+            (basin_.*command)();
+        };
+    };
+    onClick("Command8", rowCommand(&BasinInput::addRow));
+    onClick("Command9", rowCommand(&BasinInput::deleteRow));
+    onClick("Command10", rowCommand(&BasinInput::clearRows));
+}
+
+// The general grid: a typed key or a double click opens the floating box (GridEditBinding); the
+// edit is stored when the grid gets the focus back (then the move after Enter) or before its
+// current cell moves.
+void BasinInputForm::wireGeneralGrid()
+{
+    box_ = &control<QLineEdit>("Text");
+    box_->setFrame(false);  // the cell's height holds the text, not a frame as well
+    box_->hide();
+    new GridEditBinding(grid_, *box_);
+    connect(&grid_, &FlexGrid::keyTyped, this,
+            [this](int, const QString&) { run(kScreenWorkDoing, [this] { basin_.gridRow(grid_.Row() + 1); }); });
+    connect(&grid_, &FlexGrid::mouseReleased, this, [this](int, int, int, int) {
+        run(kScreenWorkDoing, [this] { basin_.gridRow(grid_.Row() + 1); });
+    });
+    connect(&grid_, &FlexGrid::gotFocus, this, [this] {
+        if (box_->isVisible()) run(kScreenWorkDoing, [this] { storeGeneralEdit(true); });
+    });
+    connect(&grid_, &FlexGrid::cellLeaving, this, [this](int, int) {
+        if (box_->isVisible()) run(kScreenWorkDoing, [this] { storeGeneralEdit(false); });
+    });
+}
+
+// Stores the open edit of the floating box into the grid's current cell; with `moveOn` the move
+// after Enter follows when the edit ended by Enter.
+void BasinInputForm::storeGeneralEdit(bool moveOn)
+{
+    Model& m = basin_.model();
+    const int row = grid_.Row(), col = grid_.Col();
+    const QString text = GridEditTake(grid_, *box_);
+    const BasinCellStore store = StoreGeneralCell(m, row, col, text.toStdString());
+    if (store.cellText) grid_.setTextMatrix(row, col, QString::fromStdString(*store.cellText));
+    if (store.infilHeadingsInput) basin_.zoneStored(m.BasinRowZone(m.CurStage, m.CurPond, store.basinRow));
+    if (store.stored) basin_.cellStored(store.basinRow);
+    if (!moveOn || grid_.Tag() != kGridTagEnter) return;
+    const int basinRow = BasinRowOfGridRow(BasinScreen::General, row);
+    const std::optional<GridCell> to =
+        GeneralEnterMove(row, col, grid_.Cols(), m.BasinRowZone(m.CurStage, m.CurPond, basinRow));
+    if (to) {
+        grid_.setRow(to->row);
+        grid_.setCol(to->col);
+        grid_.ShowCell(to->row, to->col);
+    }
+    grid_.setTag(QString());
+}
+
+// The guideline grid: its own editor stores on afterEdit; Enter moves on; the headings are
+// coloured whenever it gets the focus and the rows recounted when it loses it.
+void BasinInputForm::wireGuidelineGrid()
+{
+    grid_.setEditable(true);
+    connect(&grid_, &FlexGrid::afterEdit, this, [this](int row, int col) {
+        // an edit committed because a handler moved the current cell (Enter) is stored once that
+        // handler has ended
+        if (form().running()) QTimer::singleShot(0, this, [this, row, col] { storeGuidelineEdit(row, col); });
+        else storeGuidelineEdit(row, col);
+    });
+    connect(&grid_, &FlexGrid::keyPressed, this, [this](int keyCode, int) {
+        run(kScreenWorkDoing, [this, keyCode] {
+            if (keyCode == kGridKeyEnter) {
+                if (const std::optional<GridCell> to = GuidelineEnterMove(grid_.Row(), grid_.Col(), grid_.Cols())) {
+                    grid_.setRow(to->row);
+                    grid_.setCol(to->col);
+                    grid_.ShowCell(to->row, to->col);
+                }
+                grid_.SuppressKey();
+            }
+            basin_.gridRow(BasinRowOfGridRow(BasinScreen::Guideline, grid_.Row()));
+        });
+    });
+    connect(&grid_, &FlexGrid::mouseReleased, this, [this](int, int, int, int) {
+        run(kScreenWorkDoing, [this] { basin_.gridRow(BasinRowOfGridRow(BasinScreen::Guideline, grid_.Row())); });
+    });
+    connect(&grid_, &FlexGrid::gotFocus, this, [this] { ColourGuidelineHeadings(grid_, layout_); });
+    connect(&grid_, &FlexGrid::lostFocus, this, [this] { run(kScreenWorkDoing, [this] { basin_.gridLeft(); }); });
+}
+
+// The grid's pop-up edit menu: a cut clears the fields behind the cells, a paste stores into them
+// without checks; after either the totals are stale, the leading complete rows are recounted and
+// refilled, and the rows after them keep what they show.
+void BasinInputForm::wireEditMenu()
+{
+    GridEditHooks hooks;
+    hooks.clear = [this](int row, int col) { CutBasinCell(basin_.model(), layout_, row, col); };
+    hooks.store = [this](int row, int col, const QString& text) {
+        PasteBasinCell(basin_.model(), layout_, row, col, text.toStdString());
+    };
+    hooks.redraw = [this] {
+        basin_.cellsChanged();
+        basin_.takeGridRefresh();  // the refill below keeps the rows after the count
+        FillBasinGrid(grid_, basin_.model(), layout_, false);
+    };
+    hooks.run = [this](const std::function<void()>& command) {
+        // an edit still open in the floating box goes into its own cell first
+        run(kScreenWorkDoing, [this, &command] {
+            if (box_ && box_->isVisible()) storeGeneralEdit(false);
+            command();
+        });
+    };
+    new GridEditMenu(&grid_, std::move(hooks));
+}
+
+// Stores the edit committed into cell (row, col) of the guideline grid.
+void BasinInputForm::storeGuidelineEdit(int row, int col)
+{
+    run(kScreenWorkDoing, [this, row, col] {
+        const BasinCellStore store =
+            StoreGuidelineCell(basin_.model(), layout_, row, col, grid_.TextMatrix(row, col).toStdString());
+        if (store.cellText) grid_.setTextMatrix(row, col, QString::fromStdString(*store.cellText));
+        if (grid_.TextMatrix(row, 1).isEmpty()) grid_.setTextMatrix(row, 1, QString::fromStdString(store.zoneCaption));
+        basin_.cellStored(store.basinRow);
+    });
+}
+
+// Leaves by `route`, unless it names a screen that cannot be shown (yet): then the screen stays.
+// The controller's unload runs once, before the next screen loads.
+void BasinInputForm::leave(const Route& route)
+{
+    if (!route.screen.empty() && canOpen_ && !canOpen_(route.screen)) return;
+    if (!unloaded_) {
+        unloaded_ = true;
+        basin_.unload();
+    }
+    exit_.leave(route);
+}
+
+// The grid's place and size from its layout, and what follows it: the guideline screen's row
+// buttons and totals line.
+void BasinInputForm::placeGrid()
+{
+    const bool guideline = basin_.guideline();
+    TwipsPlace at{guideline ? layout_.leftTw : kGridLeft, guideline ? kUsuiGridTop : kGridTop, layout_.widthTw,
+                  guideline ? kUsuiGridHeight : kGridHeight};
+    place("fa", at);
+    if (!guideline) return;
+    place("Frame4", {layout_.rowButtonsLeftTw, 750, 2160, 900});
+    setShown("Frame1", layout_.infilFramesVisible);
+    setShown("Frame3", layout_.infilFramesVisible);
+    place("Label21_0", {at.left, kUsuiSumTop, 3300, kLabelHeight});
+    place("Label6_0", {at.left + 3300, kUsuiSumTop, 975, kLabelHeight});
+    place("Label7_0", {at.left + 3300 + 975, kUsuiSumTop, 725, kLabelHeight});
+}
+
+void BasinInputForm::redrawGrid(GridRefresh what)
+{
+    Model& m = basin_.model();
+    const BasinScreen screen = basin_.guideline() ? BasinScreen::Guideline : BasinScreen::General;
+    switch (what) {
+    case GridRefresh::None: return;
+    case GridRefresh::BlankTail:
+        for (int r = m.BasinRowCount(m.CurStage, m.CurPond) + 1; r <= kBasinRowsMax; ++r) {
+            grid_.setTextMatrix(GridRowOfBasinRow(screen, r), 1, QString());
+            grid_.setTextMatrix(GridRowOfBasinRow(screen, r), 2, QString());
+        }
+        return;
+    case GridRefresh::Layout: {
+        const int row = grid_.Row(), col = grid_.Col();
+        layout_ = BasinGridLayoutFor(m, screen);
+        grid_.setRedraw(false);
+        ApplyBasinGridLayout(grid_, layout_);
+        placeGrid();
+        FillBasinGrid(grid_, m, layout_, true);
+        grid_.setRow(std::min(row, grid_.Rows() - 1));
+        grid_.setCol(std::min(std::max(col, grid_.FixedCols()), grid_.Cols() - 1));
+        grid_.setRedraw(true);
+        return;
+    }
+    case GridRefresh::Cleared: {
+        // "数値消去": the general grid is cleared whole, row numbers included; the guideline grid
+        // keeps its headings and row numbers
+        if (screen == BasinScreen::General) {
+            grid_.Clear();
+        } else {
+            for (int r = GridRowOfBasinRow(screen, 1); r < grid_.Rows(); ++r)
+                for (int c = 1; c < grid_.Cols(); ++c) grid_.setTextMatrix(r, c, QString());
+        }
+        const auto [row, col] = basin_.currentCell();
+        grid_.setRow(row);
+        grid_.setCol(col);
+        return;
+    }
+    case GridRefresh::Fill:
+        grid_.setRedraw(false);
+        FillBasinGrid(grid_, m, layout_, true);
+        grid_.setRedraw(true);
+        return;
+    }
+}
+
+void BasinInputForm::refresh()
+{
+    setWindowTitle(QString::fromStdString(basin_.caption()));
+    apply(basin_.state());
+    redrawGrid(basin_.takeGridRefresh());
+    const std::string focus = basin_.takeFocus();
+    if (!focus.empty()) moveFocusLater(focus);
+}
+
+// The focus moves once the event that asked for it has ended (a field left on the way runs its
+// own leaving then, outside the handler). The grid's current cell is the controller's.
+void BasinInputForm::moveFocusLater(const std::string& name)
+{
+    QTimer::singleShot(0, this, [this, name] {
+        auto& target = control<QWidget>(name);
+        if (&target == &grid_) {
+            const auto [row, col] = basin_.currentCell();
+            grid_.setRow(row);
+            grid_.setCol(col);
+        }
+        if (target.isVisible() && target.isEnabled()) target.setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void BasinInputForm::showEvent(QShowEvent* event)
+{
+    Form::showEvent(event);
+    if (activated_) return;
+    activated_ = true;
+    run(kRefreshDoing, [this] { basin_.activate(); });
+}
+
+// The fields tell the controller when they receive the focus (before they show their value).
+bool BasinInputForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && !FocusGoesToOtherWindow(static_cast<QFocusEvent*>(event)->reason())) {
+        const std::string name = watched->objectName().toStdString();
+        run(kScreenWorkDoing, [this, &name] { basin_.fieldFocused(name); });
+    }
+    return Form::eventFilter(watched, event);
+}
+
+}  // namespace kelvo::gui

@@ -1,0 +1,442 @@
+// The level-area-volume screen's window (see hfvform.h).
+#include "input/leveltable/hfvform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColor>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QTimer>
+
+#include <array>
+#include <string_view>
+
+#include "input/leveltable/hfvgrid.h"
+#include "report/figures/hfvsketches.h"
+#include "app/chain/startchain.h"
+#include "app/network/startup.h"
+#include "gui/flexgrid.h"
+#include "gui/fonts.h"
+#include "gui/gridedit.h"
+#include "gui/grideditmenu.h"
+#include "gui/numericfield.h"
+#include "gui/optiongroup.h"
+#include "gui/sketchpicture.h"
+#include "gui/twips.h"
+
+namespace kelvo::gui {
+
+namespace {
+
+// The grids are wider than their columns by the vertical scroll bar of their 100 data rows.
+constexpr int kGridScrollBarTw = 60;
+constexpr int kHvGridWideTw = kHvAreaGridTw + kGridScrollBarTw;
+
+// SedimentRecalc: the recalculation for a sediment or reservoir volume.
+constexpr int16_t kSedimentRecalcOn = 1;   // "あり"
+constexpr int16_t kSedimentRecalcOff = 2;  // "なし"
+
+// The client area (twips); the window is 9720 twips high with its title bar.
+constexpr int kClientWidth = 13455, kClientHeight = 9390;
+constexpr int kLabelHeight = 240;
+constexpr int kOptionHeight = 270;
+constexpr int kFieldHeight = 315;
+constexpr int kButtonHeight = 450;
+constexpr int kButtonTop = 8760;
+constexpr int kCommandHeight = 390;
+constexpr LayoutMask kNever = 0;  // "完了": no command of the screen shows it
+
+// The two grids on the left, the entered table above the used one.
+constexpr int kGridLeft = 240;
+constexpr TwipsPlace kFaPlace = {kGridLeft, 840, kHvGridWideTw, 3600};
+constexpr TwipsPlace kFbPlace = {kGridLeft, 4800, kHvGridWideTw, 3240};
+// The middle column (the input method, the row commands, the note, items 3 and 4) and the right
+// column (item 2, the tools; the sketches from 4800 down).
+constexpr int kMid = 6480, kRight = 9600, kRightEnd = 13215;
+// The sketch frames: the pond's, and the lateral pond's two.
+constexpr TwipsPlace kPondSketchPlace = {9960, 4800, kRightEnd - 9960, 3720};
+constexpr TwipsPlace kLateralSketchPlace = {9480, 4800, kRightEnd - 9480, 3720};
+
+const ControlRow kControls[] = {
+    {"Label1_1", ControlKind::Label, "", {240, 120, 5535, 300}},
+    // the lowest sill (the channel bed) and the spillway crest (the weir crest)
+    {"Label20", ControlKind::Label, "", {240, 480, 2160, kLabelHeight}},
+    {"Label22", ControlKind::Label, "", {2400, 480, 960, kLabelHeight}},
+    {"Label21", ControlKind::Label, "", {3480, 480, 2160, kLabelHeight}},
+    {"Label23", ControlKind::Label, "", {5640, 480, 960, kLabelHeight}},
+    {"Label29", ControlKind::Label, "(水位≧0)", {6720, 480, 1080, kLabelHeight}},
+
+    // the entered table and its floating edit box
+    {"fa", ControlKind::Grid, "", kFaPlace, "", kAllLayouts, 2},
+    {"Text", ControlKind::NameField, "", {kGridLeft, 840, 1700, kFieldHeight}},
+
+    // 1. the input method and the row commands
+    {"Frame1", ControlKind::Frame, "１．入力方法", {kMid, 840, 3060, 600}},
+    {"Option1", ControlKind::OptionButton, "水位と水面積", {90, 270, 1530, kOptionHeight}, "Frame1", kAllLayouts, 12},
+    {"Option2", ControlKind::OptionButton, "水位と容量", {1680, 270, 1320, kOptionHeight}, "Frame1", kAllLayouts, 13},
+    {"Command8", ControlKind::CommandButton, "一行追加", {kMid, 1560, 1000, kCommandHeight}, "", kAllLayouts, kNoTab,
+     "カーソルのある行の上に１行挿入される"},
+    {"Command9", ControlKind::CommandButton, "一行削除", {kMid + 1020, 1560, 1000, kCommandHeight}, "", kAllLayouts,
+     kNoTab, "カーソルのある行が削除される"},
+    {"Command10", ControlKind::CommandButton, "数値消去", {kMid + 2040, 1560, 1000, kCommandHeight}, "", kAllLayouts,
+     kNoTab, "データをすべて０にします。誤って必要なデータを消さないように！"},
+    {"Label18", ControlKind::Label, "", {kMid, 2760, 2040, 1035}},
+
+    // 2. the recalculation for a sediment or reservoir volume, with the pit area and the volume
+    {"Frame2", ControlKind::Frame, kSedimentFrameCaption, {kRight, 840, kRightEnd - kRight, 600}},
+    {"Option3", ControlKind::OptionButton, "あり", {240, 270, 900, kOptionHeight}, "Frame2", kAllLayouts, 3},
+    {"Option4", ControlKind::OptionButton, "なし", {1320, 270, 900, kOptionHeight}, "Frame2", kAllLayouts, 4},
+    {"Label4", ControlKind::Label, "ｵﾘﾌｨｽに通じる    の内面積(m )=", {kRight, 1560, 3120, kLabelHeight}},
+    {"Label12", ControlKind::Label, "桝", {}, "Label4"},
+    {"Label45", ControlKind::Label, "3", {}, "Label4"},
+    {"Label25", ControlKind::Label, "", {}, "", kNever},
+    {"Label24", ControlKind::Label, " 0:   無", {kRight + 1020, 1875, 1080, kLabelHeight}},
+    {"Text2", ControlKind::NumericField, "", {kRightEnd - 1095, 1830, 1095, kFieldHeight}, "", kAllLayouts, 5},
+    {"Label5", ControlKind::Label, "  堆砂量･溜池量(m )=", {kRight, 2265, 2040, kLabelHeight}},
+    {"Label46", ControlKind::Label, "3", {}, "Label5"},
+    {"Text3", ControlKind::NumericField, "", {kRightEnd - 1380, 2220, 1380, kFieldHeight}, "", kAllLayouts, 6},
+    {"Label17", ControlKind::Label, "堆砂量考慮の場合とは", {kRight, 2640, 2160, kLabelHeight}},
+
+    // the tools and the automatic table
+    {"Command3", ControlKind::CommandButton, "計画堆砂量計算m3", {kRight, 3000, 2160, kCommandHeight}, "", kAllLayouts,
+     kNoTab, "堆砂量の必要量を計算します"},
+    {"Label34", ControlKind::Label, "", {kRightEnd - 1095, 3075, 1095, kLabelHeight}},
+    {"Command5", ControlKind::CommandButton, "概略容量m3", {kRight, 3480, 2160, kCommandHeight}, "", kAllLayouts,
+     kNoTab, "簡便法による概略貯留量を計算します"},
+    {"Label15", ControlKind::Label, "", {kRightEnd - 1095, 3555, 1095, kLabelHeight}},
+    {"Command6", ControlKind::MouseUpButton, "H-F-Vの自動作成", {kRight, 3960, 2160, kCommandHeight}, "",
+     kAllLayouts, kNoTab, "概略容量から水位-水面積-容量を作成します(円柱形の調節池と仮定)"},
+    {"Label16", ControlKind::Label, "池底=河川敷高にしています。最初の水位を池底に修正のこと",
+     {kMid, 4440, kRightEnd - kMid, kLabelHeight}},
+
+    // the used table under its heading, and its floating edit box
+    {"Label19", ControlKind::Label, "　再計算結果", {kGridLeft, 4530, 1800, kLabelHeight}},
+    {"fb", ControlKind::Grid, "", kFbPlace, "", kAllLayouts, 7},
+    {"Text4", ControlKind::NameField, "", {kGridLeft, 4800, 1700, kFieldHeight}},
+
+    // 3. where the volumes are calculated (level-and-area input only)
+    {"Label6", ControlKind::Label, "３．容量計算は、", {kMid, 4800, 1800, kLabelHeight}},
+    {"Frame3", ControlKind::Custom, "", {kMid + 240, 5100, 2040, 630}},
+    {"Option5", ControlKind::OptionButton, "入力した水位で", {0, 0, 2040, kOptionHeight}, "Frame3", kAllLayouts, 8},
+    {"Option6", ControlKind::OptionButton, "任意のピッチで", {0, 330, 2040, kOptionHeight}, "Frame3", kAllLayouts, 9},
+    {"Label14", ControlKind::Label, "計算水位ピッチ(m)=", {kMid + 240, 5850, 1860, kLabelHeight}},
+    {"Text8", ControlKind::NumericField, "", {kMid + 2160, 5805, 780, kFieldHeight}, "", kAllLayouts, 10},
+    // 4. the bottom level
+    {"Label7", ControlKind::Label, "", {kMid, 6300, 2940, 540}},
+    {"Text5", ControlKind::NumericField, "", {kMid + 2040, 6900, 960, kFieldHeight}, "", kAllLayouts, 11},
+
+    // the sketches of the pond bottom
+    {"Frame6", ControlKind::Custom, "", kPondSketchPlace},
+    {"Frame5", ControlKind::Custom, "", kLateralSketchPlace},
+    {"Frame10", ControlKind::Custom, "", kLateralSketchPlace},
+    // the lateral sketches' orifice pipe and captions of the pit and the orifice (placed in code)
+    {"Line7_1", ControlKind::Line, "", {}, "Frame5"},
+    {"Line7_2", ControlKind::Line, "", {}, "Frame5"},
+    {"Label9_1", ControlKind::Label, kSketchPit, {}, "Frame5"},
+    {"Label8_2", ControlKind::Label, kSketchOrifice, {}, "Frame5"},
+    {"Line10_1", ControlKind::Line, "", {}, "Frame10"},
+    {"Line10_4", ControlKind::Line, "", {}, "Frame10"},
+    {"Label9_4", ControlKind::Label, kSketchPit, {}, "Frame10"},
+    {"Label8_3", ControlKind::Label, kSketchOrifice, {}, "Frame10"},
+
+    // the buttons
+    {"Command2", ControlKind::CommandButton, "完了", {7680, kButtonTop, 1000, kButtonHeight}, "", kNever, 18},
+    {"Command1", ControlKind::CommandButton, "当初", {8760, kButtonTop, 1000, kButtonHeight}, "", kAllLayouts, 17},
+    {"Command4", ControlKind::CommandButton, "ﾒﾆｭｰ", {9840, kButtonTop, 1000, kButtonHeight}, "", kAllLayouts, 16},
+    {"Command20", ControlKind::CommandButton, "前画面", {10920, kButtonTop, 1080, kButtonHeight}, "", kAllLayouts, 15},
+    {"Command21", ControlKind::CommandButton, "次画面", {12120, kButtonTop, 1080, kButtonHeight}, "", kAllLayouts, 14},
+};
+
+
+// The raised "3" of a caption's "m3" and the "桝" that fills the blanks of Label4: each a small
+// label of its own laid on its caption over the blanks that leave room for it.
+struct RaisedPart {
+    const char* caption;  // the caption label
+    const char* part;     // the label laid on it
+    const char* after;    // the text of the caption before the blanks it covers
+    int down;             // twips below the caption's top
+    int width, height;    // twips
+    double points;        // its font size
+};
+constexpr RaisedPart kRaisedParts[] = {
+    {"Label4", "Label45", "ｵﾘﾌｨｽに通じる    の内面積(m", 30, 100, 90, 6},
+    {"Label5", "Label46", "  堆砂量･溜池量(m", 30, 100, 90, 6},
+    {"Label4", "Label12", "ｵﾘﾌｨｽに通じる", 0, 360, kLabelHeight, kScreenFontPoints},
+};
+
+// The note beside fa: its place by pond kind (its four or two lines whole in the screen's font).
+constexpr TwipsPlace kNotePlace = {kMid, 2760, 2040, 1035};
+constexpr TwipsPlace kNoteLateralPlace = {kMid, 3120, 2040, 525};
+
+constexpr std::array<const char*, 4> kFields = {"Text2", "Text3", "Text5", "Text8"};
+
+std::string OptionName(int option) { return "Option" + std::to_string(option); }
+
+// The window's back colour: the old forms' light grey.
+const QColor kBackColour(224, 224, 224);
+
+}  // namespace
+
+LevelTableForm::LevelTableForm(LevelTableInput& input, Prompt& prompt, const ScreenExit& exit,
+                               std::function<bool(const std::string&)> canOpen, QWidget* parent)
+    : Form(prompt, parent), input_(input), exit_(exit), canOpen_(std::move(canOpen))
+{
+    setObjectName(QString::fromStdString(kLevelTableScreen));
+    setFont(UiFont(kGothicFace, kScreenFontPoints));
+    QPalette back = palette();
+    back.setColor(QPalette::Window, kBackColour);
+    setPalette(back);
+    const bool outlets = !input_.lateralWithoutOutlets();
+    build(kControls, [outlets](const ControlRow& row, QWidget& parent) -> QWidget* {
+        const std::string_view name = row.name;
+        if (name == "Frame3") return new QWidget(&parent);
+        const PondSketch kind = name == "Frame6"   ? PondSketch::Pond
+                                : name == "Frame5" ? PondSketch::LateralRiverLevel
+                                                   : PondSketch::Lateral;
+        const TwipsPlace at = row.place;
+        auto* picture = new SketchPicture(&parent);
+        picture->setSketch([kind, outlets, at](report::DrawSurface& s) {
+            DrawPondBottomSketch(s, kind, outlets, at.width, at.height);
+        });
+        return picture;
+    });
+    setClientSize(kClientWidth, kClientHeight);
+    control<QLabel>("Label18").setWordWrap(true);
+    control<QLabel>("Label7").setWordWrap(true);
+    placeRaisedParts();
+    placeSketchParts();
+
+    wireFields();
+    wireChoices();
+    wireButtons();
+    wireGrid(HvGrid::Entered);
+    wireGrid(HvGrid::Used);
+
+    input_.load();
+    refreshForm();
+    centre();
+}
+
+// The raised parts over the blanks of their captions, as this screen's font sets the captions.
+void LevelTableForm::placeRaisedParts()
+{
+    for (const RaisedPart& r : kRaisedParts) {
+        auto& part = control<QLabel>(r.part);
+        part.setFont(UiFont(kGothicFace, r.points));
+        part.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        const QFontMetrics fm(control<QLabel>(r.caption).font());
+        const int left = Twips::FromPixels(fm.horizontalAdvance(QString::fromUtf8(r.after)));
+        place(r.part, {left, r.down, r.width, r.height});
+    }
+}
+
+// The controls of the lateral sketches where the drawing leaves room for them.
+void LevelTableForm::placeSketchParts()
+{
+    const LateralOutletPartsTw at = LateralOutletParts(kLateralSketchPlace.width, kLateralSketchPlace.height);
+    auto line = [this](const char* name, const SketchLineTw& l) {
+        place(name, {l.x2, l.y1, l.x1 - l.x2, l.y2 - l.y1});
+    };
+    auto caption = [this](const char* name, const SketchBoxTw& b) {
+        auto& label = control<QLabel>(name);
+        label.setFont(UiFont(kGothicFace, kSketchTextPoints));
+        label.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        place(name, {b.left, b.top, b.width, b.height});
+    };
+    line("Line7_1", at.pipeTop);
+    line("Line7_2", at.pipeBottom);
+    line("Line10_1", at.pipeTop);
+    line("Line10_4", at.pipeBottom);
+    caption("Label9_1", at.pitCaption);
+    caption("Label9_4", at.pitCaption);
+    caption("Label8_2", at.orificeCaption);
+    caption("Label8_3", at.orificeCaption);
+}
+
+// Each field: the controller's rule and value; Enter asks the controller where the focus goes;
+// leaving goes to the controller, which checks and recalculates.
+void LevelTableForm::wireFields()
+{
+    for (const char* name : kFields) {
+        auto& field = control<NumericField>(name);
+        field.setRule(input_.fieldRule(name));
+        field.bind([this, name] { return input_.fieldValue(name); },
+                   [this, name](double v) { input_.storeField(name, v); });
+        field.setRefocusOnRefusal(false);
+        onEnter(name, [this, name, &field] {
+            const std::string to = input_.fieldEntered(name);
+            field.setEnterTarget(to.empty() ? nullptr : &control<QWidget>(to));
+        });
+        onStored(name, [this, name] { input_.fieldLeft(name); });
+    }
+}
+
+// The option frames: a click that changes the choice runs it (a click on the chosen option does
+// nothing, as the old options did); the mouse released over an option moves the focus on.
+void LevelTableForm::wireChoices()
+{
+    auto chooseOnChange = [this](OptionGroup& group, std::function<void(int)> choose) {
+        onChoice(group, [this, choose = std::move(choose)](int v) {
+            if (!input_.state().checked(OptionName(v))) choose(v);
+        });
+    };
+    chooseOnChange(optionGroup({{"Option1", 1}, {"Option2", 2}}),
+                   [this](int v) { input_.chooseInputMode(v == 1 ? kHvLevelArea : kHvLevelVolume); });
+    chooseOnChange(optionGroup({{"Option3", 3}, {"Option4", 4}}),
+                   [this](int v) { input_.chooseSediment(v == 3 ? kSedimentRecalcOn : kSedimentRecalcOff); });
+    chooseOnChange(optionGroup({{"Option5", 5}, {"Option6", 6}}),
+                   [this](int v) { input_.chooseRecalcAt(v == 5 ? kSedimentAtEntered : kSedimentAtPitch); });
+    for (int option = 1; option <= 6; ++option)
+        onMouseUp(OptionName(option), [this, option] { input_.optionMouseUp(option); });
+}
+
+void LevelTableForm::wireButtons()
+{
+    onClick("Command21", [this] {
+        commitOpenEdits();
+        if (const std::optional<Route> route = input_.next()) leave(*route);
+    });
+    onClick("Command20", [this] { leave(input_.back()); });
+    onClick("Command1", [this] { leave(input_.first()); });
+    onClick("Command4", [this] { leave(input_.menu()); });
+    onClick("Command5", [this] { leave(input_.roughVolumeTool()); });
+    onClick("Command3", [this] { leave(input_.sedimentTool()); });
+    onClick("Command8", [this] {
+        commitOpenEdits();
+        input_.insertRow();
+    });
+    onClick("Command9", [this] {
+        commitOpenEdits();
+        input_.deleteRow();
+    });
+    onClick("Command10", [this] { input_.clearTable(); });
+    onClick("Command6", [this] { input_.autoTable(); });
+    onMouseUp("Command6", [this] { input_.autoTableMouseUp(); });
+}
+
+// A grid and its floating box: a typed key or a double click opens the box (GridEditBinding); the
+// edit is committed when the grid gets the focus back (with the move after Enter) or before its
+// current cell moves; the right button pops up the edit menu.
+void LevelTableForm::wireGrid(HvGrid which)
+{
+    FlexGrid& g = grid(which);
+    QLineEdit& b = box(which);
+    b.hide();
+    new GridEditBinding(g, b);
+    connect(&g, &FlexGrid::keyTyped, this, [this, which, &g](int, const QString&) {
+        run(kScreenWorkDoing, [this, which, &g] { input_.gridKeyTyped(which, g.Row()); });
+    });
+    connect(&g, &FlexGrid::gotFocus, this, [this, which, &b] {
+        if (b.isVisible()) run(kScreenWorkDoing, [this, which] { commitEdit(which, true); });
+    });
+    connect(&g, &FlexGrid::cellLeaving, this, [this, which, &b](int, int) {
+        if (b.isVisible()) run(kScreenWorkDoing, [this, which] { commitEdit(which, false); });
+    });
+    connect(&g, &FlexGrid::mouseReleased, this, [this, which, &g](int button, int, int, int) {
+        if (button == 1) run(kScreenWorkDoing, [this, which, &g] { input_.gridMouseUp(which, g.Row()); });
+    });
+    GridEditHooks hooks = LevelTableEditHooks(input_, which);
+    hooks.run = [this](const std::function<void()>& command) { run(kScreenWorkDoing, command); };
+    new GridEditMenu(&g, std::move(hooks));
+    connect(&g, &FlexGrid::lostFocus, this,
+            [this, which] { run(kScreenWorkDoing, [this, which] { input_.gridLeft(which); }); });
+}
+
+// An edit still open in a floating box goes into its own cell before a button acts, so a value
+// typed without Enter is not lost.
+void LevelTableForm::commitOpenEdits()
+{
+    for (const HvGrid which : {HvGrid::Entered, HvGrid::Used})
+        if (box(which).isVisible()) commitEdit(which, false);
+}
+
+void LevelTableForm::commitEdit(HvGrid which, bool onFocus)
+{
+    FlexGrid& g = grid(which);
+    const int row = g.Row(), col = g.Col();
+    const QString text = GridEditTake(g, box(which));
+    const bool enterMove = onFocus && g.Tag() == kGridTagEnter;
+    if (onFocus) g.setTag(QString());
+    input_.gridCommit(which, row, col, text.toStdString(), enterMove);
+}
+
+// Leaves by `route`, unless it names a screen that cannot be shown (yet): then the screen stays
+// and says so.
+void LevelTableForm::leave(const Route& route)
+{
+    if (!route.screen.empty() && canOpen_ && !canOpen_(route.screen)) {
+        prompt().message(kScreenNotAvailableMessage);
+        return;
+    }
+    exit_.leave(route);
+}
+
+void LevelTableForm::redrawGrid(HvGrid which)
+{
+    FlexGrid& g = grid(which);
+    const HvGridRefresh what = input_.takeGridRefresh(which);
+    if (what == HvGridRefresh::Layout) {
+        const HvGridLayout layout = input_.layout(which);
+        g.setRedraw(false);
+        ApplyHvGridLayout(g, layout);
+        TwipsPlace at = which == HvGrid::Entered ? kFaPlace : kFbPlace;
+        at.width = layout.widthTw + kGridScrollBarTw;
+        place(which == HvGrid::Entered ? "fa" : "fb", at);
+    }
+    if (what != HvGridRefresh::None) {
+        g.setRedraw(false);
+        ApplyHvGridTexts(g, input_.texts(which));
+        g.setRedraw(true);
+    }
+    if (const std::optional<std::pair<int, int>> cell = input_.takeCurrentCell(which)) {
+        g.setRow(cell->first);
+        g.setCol(cell->second);
+        g.ShowCell(cell->first, cell->second);
+    }
+}
+
+void LevelTableForm::refresh()
+{
+    setWindowTitle(QString::fromStdString(input_.caption()));
+    apply(input_.state());
+    // the note beside fa: whole in this screen's font, where the pond kind puts it
+    place("Label18", input_.lateral() ? kNoteLateralPlace : kNotePlace);
+    // Frame10's orifice caption shows with Frame5's
+    setShown("Label8_3", input_.state().shown("Label8_2"));
+    redrawGrid(HvGrid::Entered);
+    redrawGrid(HvGrid::Used);
+    const std::string focus = input_.takeFocus();
+    if (!focus.empty()) moveFocusLater(focus);
+}
+
+// The focus moves once the event that asked for it has ended (a field left on the way runs its
+// own leaving then, outside the handler).
+void LevelTableForm::moveFocusLater(const std::string& name)
+{
+    QTimer::singleShot(0, this, [this, name] {
+        auto& target = control<QWidget>(name);
+        if (target.isVisible() && target.isEnabled()) target.setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void LevelTableForm::showEvent(QShowEvent* event)
+{
+    Form::showEvent(event);
+    if (activated_) return;
+    activated_ = true;
+    run(kRefreshDoing, [this] { input_.activate(); });
+}
+
+FlexGrid& LevelTableForm::grid(HvGrid which) const
+{
+    return control<FlexGrid>(which == HvGrid::Entered ? "fa" : "fb");
+}
+
+QLineEdit& LevelTableForm::box(HvGrid which) const
+{
+    return control<QLineEdit>(which == HvGrid::Entered ? "Text" : "Text4");
+}
+
+}  // namespace kelvo::gui

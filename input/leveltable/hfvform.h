@@ -1,0 +1,62 @@
+// LevelTableForm: the window of the level-area-volume screen ("hfv") over its controller
+// LevelTableInput (input/leveltable/hfv.h): the entered table's grid "fa" and the used table's grid "fb", each
+// edited through its floating box ("Text", "Text4") and offering the pop-up edit menu "編集"; the
+// option frames of the input method, the recalculation for a sediment or reservoir volume and the
+// levels it is calculated at; the four fields (pit area, sediment volume, bottom level, level
+// pitch); the sketches of the pond bottom; the row commands, the automatic table, the two tools and
+// the chain's buttons. A screen of the pond chain: it leaves by routes only.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "input/leveltable/hfv.h"
+#include "gui/form.h"
+#include "gui/navigator.h"
+
+class QLineEdit;
+class QShowEvent;
+
+namespace kelvo::gui {
+
+class FlexGrid;
+
+// Caption of the frame of item 2 (the recalculation for a sediment or reservoir volume).
+inline constexpr const char* kSedimentFrameCaption = "２．堆砂量･溜池量による再計算";
+
+class LevelTableForm : public Form {
+public:
+    // `input` and `prompt` must outlive the form. `exit` is the chain's way out; `canOpen` tells
+    // whether a screen of that name can be shown (empty: every one can). The controller's load
+    // runs here, its activation when the window is first shown.
+    LevelTableForm(LevelTableInput& input, Prompt& prompt, const ScreenExit& exit,
+                   std::function<bool(const std::string&)> canOpen = {}, QWidget* parent = nullptr);
+
+protected:
+    void refresh() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void wireFields();
+    void wireChoices();
+    void wireButtons();
+    void wireGrid(HvGrid which);
+    void placeRaisedParts();
+    void placeSketchParts();
+    void leave(const Route& route);
+    void redrawGrid(HvGrid which);
+    // Stores the open edit of the grid's floating box into its current cell; `onFocus` for the
+    // commit when the grid gets the focus back (then the move after Enter).
+    void commitEdit(HvGrid which, bool onFocus);
+    void commitOpenEdits();
+    void moveFocusLater(const std::string& name);
+    FlexGrid& grid(HvGrid which) const;
+    QLineEdit& box(HvGrid which) const;
+
+    LevelTableInput& input_;
+    ScreenExit exit_;
+    std::function<bool(const std::string&)> canOpen_;
+    bool activated_ = false;
+};
+
+}  // namespace kelvo::gui

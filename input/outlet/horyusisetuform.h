@@ -1,0 +1,53 @@
+// OutletSheetForm: the window of the outlet-facility screen (horyusisetu) over its controller
+// OutletSheetInput (input/outlet/horyusisetu.h): the facility count and the assumed sections, the
+// explanation list, the frame of the 三重県 flow formula, the options of a lateral-overflow pond
+// with the river frame and its two sketches, the facility grid edited through the floating box
+// with its headings, the row commands, the tools' buttons and the chain's buttons. A screen of the
+// pond chain: it leaves by routes only.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "input/outlet/horyusisetu.h"
+#include "gui/form.h"
+#include "gui/navigator.h"
+
+class QLineEdit;
+
+namespace kelvo::gui {
+
+class FlexGrid;
+
+class OutletSheetForm : public Form {
+public:
+    // `sheet` and `prompt` must outlive the form. `exit` is the chain's way out; `canOpen` tells
+    // whether a screen of that name can be shown (empty: every one can). The controller's load runs
+    // here.
+    OutletSheetForm(OutletSheetInput& sheet, Prompt& prompt, const ScreenExit& exit,
+                    std::function<bool(const std::string&)> canOpen = {}, QWidget* parent = nullptr);
+
+protected:
+    void refresh() override;
+
+private:
+    void wireFields();
+    void wireChoices();
+    void wireButtons();
+    void wireGrid();
+    void leave(const Route& route);
+    void redrawGrid(OutletGridRefresh what);
+    // Stores the open edit of the floating box into the grid's current cell; on GotFocus the move
+    // after Enter follows a completed commit.
+    void commitEdit(OutletCommitEvent event);
+    void commitOpenEdit();
+    void moveFocusLater(const std::string& name);
+
+    OutletSheetInput& sheet_;
+    ScreenExit exit_;
+    std::function<bool(const std::string&)> canOpen_;
+    FlexGrid& grid_;
+    QLineEdit* box_ = nullptr;  // the floating edit box "Text"
+};
+
+}  // namespace kelvo::gui

@@ -1,0 +1,235 @@
+// The rainfall-conditions screen (Kouujoken) without widgets: the design rainfall of the current
+// pond (hyetograph shape, duration, formula span, long-duration totals, return period, one or two
+// intensity formulas with their junction, merge choice and unit of ti, the Ishiguro peak), its
+// load with the pond's defaults and the take-over of a formula the two tools hand back, its choices
+// and fields, the checks and the least-squares synthesis of "次画面", and every way of leaving.
+// The controller keeps what each control shows in a ScreenState (by the controls' old names); the
+// form (input/rain/kouujokenform.h) builds the controls, draws the hyetograph sketches, applies the state
+// in its refresh and calls one method below per user event.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/model/model.h"
+#include "core/seams/prompt.h"
+#include "gui/navigator.h"
+#include "gui/numericfield.h"
+#include "gui/screenstate.h"
+#include "app/chain/pondchains.h"
+
+namespace kelvo::gui {
+
+// --- Places the screen state sets (twips, relative to the window's client area) -----------------
+// The formula with the pond's values is laid out by FormulaForm and FormulaBDecimals: the state
+// gives the places of Label30 (sign of b), Label43 (|b|), Label40 (n), Label42 (m), Line4 (the slash
+// of n/m: from (left, top) to (left + width, top + height), width negative) and the width of Text11.
+// The form's table uses these sizes and the designed places below.
+inline constexpr int kFormulaTop = 6450;           // top of Label24 "Ii=" (y of the layout)
+inline constexpr int kFormulaFrameLeft = 5060;     // Frame6, Frame7, Frame8: left, top kFormulaTop - 150
+inline constexpr int kValueFrameLeft = 6600;       // Frame9, Frame10, Frame11: left, top kFormulaTop + 150
+inline constexpr int kSignLabelWidth = 200;        // Label30
+inline constexpr int kValueLabelHeight = 255;      // Label30, Label43
+inline constexpr int kExponentLabelWidth = 400;    // Label40, Label42
+inline constexpr int kExponentLabelHeight = 165;
+inline constexpr int kBLabelWidth3 = 1095;         // Label43 with three decimals of b
+inline constexpr int kBLabelWidth4 = 1195;         // with four
+inline constexpr int kBFieldLeft = 11160;          // Text11's designed place; its width by the decimals of b
+inline constexpr int kBFieldTop = 6360;
+inline constexpr int kBFieldWidth3 = 1060;
+inline constexpr int kBFieldWidth4 = 1160;
+inline constexpr int kFieldHeight = 315;
+// Places the load gives (the table may hold them as designed places): Label3 and Text9 on the
+// first row of section 3 for the Ishiguro shape, and the negative-intensity listing.
+// (Label3 wide enough for its caption in the screen font, Text9 after it.)
+inline constexpr TwipsPlace kPeakLabelPlace{5760, 5520, 2700, 240};           // Label3
+inline constexpr TwipsPlace kPeakFieldPlace{8520, 5475, 640, kFieldHeight};   // Text9
+inline constexpr int kListingLeft = 1800;          // Label48 at (1800, 2760), Command6 at (2760, 3120), fb at (1800, 3360)
+inline constexpr int kListingWarningTop = 2760;
+inline constexpr int kListingButtonLeft = 2760;
+inline constexpr int kListingButtonTop = 3120;
+inline constexpr int kListingGridTop = 3360;
+inline constexpr int kListingColumnWidth0 = 1400;  // fb: 2 columns, row 0 the heading
+inline constexpr int kListingColumnWidth1 = 1700;
+
+// Back colour of the formula button being entered (bright green of the 16-colour palette); the
+// other takes kWindowBackColour.
+inline constexpr int kEnteredFormulaColour = 10;
+
+// --- Screens the rainfall screen leads to (besides the basin screens of app/chain/sekkeishurui.h) -------
+// are in app/chain/pondchains.h.
+
+// --- Texts ---------------------------------------------------------------------------------------
+inline const std::string kRainHoursMessage = "降雨継続時間の範囲を確認のこと";
+inline const std::string kReturnPeriodMessage = "確率年は､0より大きい整数値を入力のこと";
+inline const std::string kPeakMessage = "ピークの位置は､0から１までの数値を入力のこと";
+inline const std::string kJunctionHead = "Rは､";                 // + RainMinutes + tail
+inline const std::string kJunctionTail = "より小さな値を入力";
+// R beyond the 16-bit range of FormulaJunction: refused, nothing stored.
+inline const std::string kJunctionRangeMessage = "Rは､32767以下の数値を入力のこと";
+inline const std::string kJunctionHint = "Ｒの値：２式の接合部の継続時間､9999は単純平均強度で計算";
+inline const std::string kSynthRunningHint = "２式から最小二乗法による１式を計算中";
+inline const std::string kSynthConfirmHint = "最小二乗法による合成降雨強度式の確認";
+// The listing's intensity where the formula's denominator is 0 at that duration.
+inline const std::string kListingNotComputable = "計算不能";
+inline const std::string kListingWarning =
+    "この降雨強度式には､Ii＜0となる場合あり｡係数不適、確認して再入力してください。";
+
+// One row of the negative-intensity listing: column 0 ti, column 1 the intensity, both formatted.
+using ListingRow = std::pair<std::string, std::string>;
+
+// The controller. Every method is one user event (or the load and activation) and runs to its end
+// without widgets; messages and beeps go to the Prompt. After each call the form applies state()
+// and moves the focus to takeFocus() when that names a control.
+//
+// Numeric fields: the form builds each NumericField with fieldRule(name) (mask, typing limit,
+// storage kind, beep) and binds it with field.bind([&c, name] { return c.fieldValue(name); },
+// [&c, name](double v) { c.storeField(name, v); }); the tests of each field are run by the
+// controller, not by the rule:
+//   - accepted Enter (onEnter): fieldEntered(name) tests what Enter stored and returns where the
+//     focus goes ("" keeps it in the field after a refusal, or where nothing follows): the form sets
+//     it as the field's Enter target (setEnterTarget(control or nullptr)) before the focus moves;
+//   - leaving (onStored): fieldLeft(name) re-formats, tests, and recomputes;
+//   - receiving the focus: fieldFocused(name) (what the field shows is then fieldValue(name));
+//   - a click or a key in a field: hideHint().
+// The fields, their values and what their events do:
+//   Text2  T, RainHours(st,p) float, "###0" (4). Enter tests T as typed; leaving stores it as
+//          whole hours (floor(T + 0.5)) and tests that. Accepted 1..24, 48, 72..96, 120
+//          (kRainHoursMessage, beep). Focus: the duration-choice
+//          rule (shapes 1-3, 12) or R = T x 60 (shape 4), long totals hidden. Enter: the duration
+//          choice again (shapes 1-3, 12), focus Option6 (shape <= 3 and 24-hour mode) else Text3.
+//          Leaving: test, then the long totals and R = T x 60 shown in Text8.
+//   Text3  N, ReturnPeriod(st,p) int16, "##0" (3). N >= 1 (kReturnPeriodMessage, beep). Enter:
+//          Text9 (shape 4), else Option8 (one formula) or Option9.
+//   Text9  CH, PeakPosition(st,p) float, "0.000" (5); a stored CH outside 0..1 shows (and is
+//          stored) as 0.5 on focus. Enter tests 0..1 (kPeakMessage, beep); leaving does not.
+//          Enter: Option12 (minutes) or Option13.
+//   Text8  R, FormulaJunction(st,p) int16 (the setter gets the double; a value beyond 16 bits is
+//          refused with kJunctionRangeMessage and not stored), "####0" (5). Edits R only for formula
+//          1 of two; otherwise shows RainMinutes and stores nothing. Enter tests R = 9999, or R > 0
+//          and (merged or R < RainMinutes) (kJunctionHead + RM + kJunctionTail, beep). Focus shows
+//          kJunctionHint in Label35. Enter: Text10.
+//   Text10 a  of the formula FormulaEntry selects (FormulaA1/A2 through FormulaAEdit), "#####0.000"
+//          (10); a > 0 on a pond with basin area (message without beep). Enter: Text11.
+//   Text11 b  (FormulaB1/B2), FormulaBFormat (9 or 10); never tested. Enter: Text12.
+//   Text12 n  (FormulaN1/N2), "###0.000" (8); n > 0 with area (beep). Enter: Text13.
+//   Text13 m  (FormulaM1/M2), "###0.000" (8); m > 0 with area (beep). Enter: formula 1 of two
+//          switches to formula 2 (as "2式目入力") and returns Text10; otherwise Command21.
+//   Text14 Rain48(st,p), Text15 Rain72(st,p), Text17 RainLong(st,p): double, "##0.000" (7), tested
+//          on Enter and leaving (CheckRain48/72/Long, beep). Enter: Text15 (T >= 72) else Text3;
+//          Text17 (T > 72) else Text3; Text3.
+// Every store updates the formula-with-values labels and the state's text of the field. The form
+// applies the field texts of the state too: Enter on m switches the fields to formula 2 before m's
+// own leaving stores what the field then shows.
+class RainfallConditions {
+public:
+    RainfallConditions(Model& m, Prompt& prompt);
+
+    // --- Load and activation ---
+    // The load: places, the tool's formula taken over when the screen comes back from a tool
+    // (ReturnContext 61/62, then 0), the pond's defaults stored at once, the shape display, the
+    // three display rules, formula 1 shown (and stored as shown), the listing hidden.
+    void load();
+    // The activation's steps besides the sketches: the long-duration totals, the focus on the
+    // option of the pond's shape.
+    void activate();
+
+    // --- What the controls show ---
+    const ScreenState& state() const { return state_; }
+    // The window caption (InputCaption).
+    std::string caption() const;
+    // The listing grid fb: its heading row and the rows listed by a negative intensity.
+    ListingRow listingHeading() const;
+    const std::vector<ListingRow>& listingRows() const { return listing_; }
+    // The control the focus moves to after the last event, once; "" when it does not move.
+    std::string takeFocus();
+
+    // --- Choices ---
+    void chooseShape(int shape);                // Option1..Option5: shape 1..5
+    void nextPeakLeftTicked(bool ticked);       // Check1
+    void chooseDurationMode(int mode);          // Option6 1 "２４時間", Option7 2 "継続時間"
+    void chooseFormulaCount(int count);         // Option8 1, Option9 2
+    void formulaCountLeft();                    // Option8 loses the focus
+    void chooseMerge(int merge);                // Option10 1 "有", Option11 2 "無"
+    void chooseTiUnit(int unit);                // Option12 1 "分", Option13 2 "時間"
+    // The mouse released over option `option` (1..13): where the focus goes (takeFocus).
+    void optionMouseUp(int option);
+
+    // --- Fields (see the table above) ---
+    NumericRule fieldRule(std::string_view name) const;
+    double fieldValue(std::string_view name) const;
+    void storeField(std::string_view name, double value);
+    void fieldFocused(std::string_view name);
+    std::string fieldEntered(std::string_view name);
+    void fieldLeft(std::string_view name);
+    void hideHint();  // Label35 hidden (a click or a key in a field)
+
+    // --- Buttons ---
+    // "次画面": the checks, the sign check with its listing, the synthesis shown for confirmation;
+    // nothing when the screen stays, else the route to the next screen (by name; no name when the
+    // chain ends there).
+    std::optional<Route> next();
+    Route back();   // "前画面"
+    Route first();  // "当初"
+    Route menu();   // "ﾒﾆｭｰ"
+    Route done();   // "完了"
+    // "1式目入力" (1) and "2式目入力" (2); their mouse release: formulaButtonReleased().
+    void editFormula(int formula);
+    void formulaButtonReleased();
+    Route synthTool();  // "2強度式の合成": ReturnContext 61, to the method screen of the synthesis
+    Route convTool();   // "分･時間式の変換": ReturnContext 62, to the conversion screen
+    void toolButtonReleased();  // the mouse released over either tool button: Label35 hidden
+    void reenter();     // "再入力": the listing hidden
+
+    // The synthesized formula is shown and the next "次画面" leaves without checks.
+    bool awaitingConfirmation() const { return resume_; }
+
+private:
+    int st() const { return m_.CurStage; }
+    int p() const { return m_.CurPond; }
+    // The Click actions of the options (also run when a rule selects an option that was not
+    // selected before).
+    void shapeClick(int shape);
+    void durationClick(int mode);
+    void countClick(int count);
+    void mergeClick(int merge);
+    void unitClick(int unit);
+    // The display rules of the load, applied again by the choices and the duration field.
+    void durationRule();
+    void countRule();
+    void unitRule();
+    void longRainFields();  // which long-duration totals are shown
+    void defaults();
+    void takeOverToolFormula();
+    void formulaLayout();
+    // Writes formula `f` into the coefficient fields and the formula with values; while `store`
+    // the values are stored as shown into the formula FormulaEntry selects.
+    void showFormula(double a, double b, float n, float mm, bool store);
+    void showCoefficientLabels(double a, double b, float n, float mm);
+    void colourFormulaButtons(int formula);
+    void backToFormulaOne();  // FormulaEntry 1, formula 1 shown when formula 2 was
+    void fieldText(std::string_view name, double value);
+    void shapeGroups(int shape);
+    // Beeps (unless told not to) and shows `message`; returns no focus target.
+    std::string refuse(const std::string& message, bool beep = true);
+    void staleSynthesis();
+    bool formulaOneOfTwo() const;
+    std::string bMask() const;
+    Route leaveForward();
+
+    int shapeSel_ = 0, durationSel_ = 0, countSel_ = 0, mergeSel_ = 0, unitSel_ = 0;  // selected options
+    Model& m_;
+    Prompt& prompt_;
+    ScreenState state_;
+    std::vector<ListingRow> listing_;
+    std::string focus_;
+    bool nextPeakLeft_ = false;  // Check1 ticked
+    bool resume_ = false;        // the synthesized formula is shown: the next "次画面" leaves
+    bool fillGuard_ = false;     // the synthesized coefficients are being written into the fields
+    bool junctionRefused_ = false;
+};
+
+}  // namespace kelvo::gui

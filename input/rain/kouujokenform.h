@@ -1,0 +1,50 @@
+// RainfallConditionsForm: the window of the rainfall-conditions screen (Kouujoken) over its
+// controller RainfallConditions (input/rain/kouujoken.h): the five rainfall shapes under their sketches,
+// the duration, the return period, one or two intensity formulas drawn in the standard of the
+// data, the listing of a formula with negative intensities, and the formula a tool handed back.
+// A screen of the pond chain: it leaves by routes only.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "input/rain/kouujoken.h"
+#include "gui/form.h"
+#include "gui/navigator.h"
+
+class QShowEvent;
+
+namespace kelvo::gui {
+
+class RainfallConditionsForm : public Form {
+public:
+    // `rain` and `prompt` must outlive the form; `exit` is the chain's way out; `canOpen` tells
+    // whether a screen of that name can be shown (empty: every one can). The controller's load
+    // runs here; its activation when the window is first shown.
+    RainfallConditionsForm(RainfallConditions& rain, Prompt& prompt, const ScreenExit& exit,
+                           std::function<bool(const std::string&)> canOpen = {}, QWidget* parent = nullptr);
+
+protected:
+    void refresh() override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void wireFields();
+    void wireChoices();
+    void wireButtons();
+    void leave(const Route& route);
+    void showListing();
+    void showFieldTexts();
+    void moveFocusLater(const std::string& name);
+
+    RainfallConditions& rain_;
+    ScreenExit exit_;
+    std::function<bool(const std::string&)> canOpen_;
+    std::vector<ListingRow> listed_;  // the rows the grid shows
+    bool listedOnce_ = false;
+    bool activated_ = false;
+};
+
+}  // namespace kelvo::gui

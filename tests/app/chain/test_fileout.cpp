@@ -1,0 +1,300 @@
+// The save step: the proposed name, the saved path, the project label, the screen "前画面" returns
+// to, the save of a pond (written file, pond path, caption), a cancelled and a failed save keeping
+// "ﾒﾆｭｰ" closed; the window in each of its states; and a pond chain walked from the per-pond menu
+// through the design-type screen to the save step and back, with the saved file read back.
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/chain/fileout.h"
+#include "app/chain/fileoutform.h"
+#include "app/chain/pondchains.h"
+#include "app/chain/pondscreens.h"
+#include "core/files/lastdir.h"
+#include "core/files/projectread.h"
+#include "core/model/modelalloc.h"
+#include "tests/files/model_fixture.h"
+#include "tests/gui/screenharness.h"
+
+namespace kelvo::gui {
+namespace {
+
+TEST(SaveStepNames, ProposalAndSavedPath)
+{
+    EXPECT_EQ(SaveProposalName("abc.def.dat"), "abc");
+    EXPECT_EQ(SaveProposalName("abc"), "abc");
+    const std::pair<const char*, const char*> paths[] = {
+        {"/d/x", "/d/x.dat"}, {"/d/X.DAT", "/d/X.dat"}, {"/d/x.txt", "/d/x.dat"}, {" /d/x ", "/d/x.dat"},
+        {"/d.v2/ab", "/d.v2/ab.dat"},  // a dot in a folder is never cut
+    };
+    for (const auto& [typed, saved] : paths) EXPECT_EQ(SavePathFor(typed, "dat"), saved) << typed;
+    EXPECT_EQ(SavePathFor("/d/r.dat", "rid"), "/d/r.rid");
+}
+
+struct LabelCase {
+    int16_t productMode;
+    float version;
+    const char* label;
+};
+
+TEST(SaveStepNames, SinglePondProjectLabel)
+{
+    const LabelCase cases[] = {
+        {kProductNetwork, 6.02f, "a.dat(Ver6.02)"}, {kProductNetwork, 5, "a.dat(Ver5)"},
+        {kProductNetwork, 0, "a.dat"},              {kProductLateral, 6.02f, "a.dat(Ver5)"},
+        {kProductLateral, 1.0f, "a.dat(Ver1)"},
+    };
+    for (const LabelCase& c : cases) {
+        Model m;
+        m.StageCount = 1;
+        m.MaxPondsPerStage = 1;
+        m.DataVersion.redim({1, 1});
+        m.DataVersion(1, 1) = c.version;
+        m.CurStage = 1;
+        m.CurPond = 1;
+        m.ProductMode = c.productMode;
+        m.ProjectFileTitle = "a.dat";
+        EXPECT_EQ(SinglePondProjectLabel(m), c.label) << c.productMode << " " << c.version;
+    }
+}
+
+struct BackCase {
+    int16_t chain, pondType, nodeClass, runoff, hyeto, pondKind, river, influence, head, sediment;
+    const char* screen;
+};
+
+TEST(SaveStepNames, TheLastInputScreenOfTheChain)
+{
+    const BackCase cases[] = {
+        {1, 13, 2, 0, 1, 1, 2, 2, 0, 0, "Kelvo2Ikadojoken"},
+        {1, 9, 1, 2, 5, 1, 2, 2, 0, 0, "RRLsyusei"},
+        {1, 10, 5, 0, 5, 1, 2, 2, 0, 0, "jiseki"},
+        {1, 10, 5, 0, 1, 1, 2, 2, 0, 0, "Kouujoken"},
+        {1, 1, 2, 2, 5, 2, 1, 1, 1, 0, "ToshiGatahfv"},
+        {1, 1, 2, 0, 1, 1, 1, 1, 1, 0, "Kadohoryusisetu"},
+        {1, 1, 2, 0, 1, 1, 1, 2, 1, 0, "kadojoken"},
+        {1, 1, 2, 0, 1, 1, 2, 1, 1, 0, "hfv"},
+        {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Gatomenu"},
+        {5, 0, 0, 0, 0, 0, 0, 0, 0, 1, "Ptaisakouku"},
+        {5, 0, 0, 0, 0, 0, 0, 0, 0, 2, "Ptaisajokyo"},
+        {7, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Ssintoryo"},
+        {9, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Ritprint"},
+    };
+    for (const BackCase& c : cases) {
+        Model m;
+        m.StageCount = 1;
+        m.MaxPondsPerStage = 1;
+        ModelAlloc(m);
+        m.CurStage = 1;
+        m.CurPond = 1;
+        m.PrintJobKind = c.chain;
+        m.PondType(1, 1) = c.pondType;
+        m.NodeClass = c.nodeClass;
+        m.RunoffMethod = c.runoff;
+        m.HyetoShape(1, 1) = c.hyeto;
+        m.PondKind(1, 1) = c.pondKind;
+        m.RiverConditions = c.river;
+        m.RiverLevelInfluence(1, 1) = c.influence;
+        m.RiverHeadFormula = c.head;
+        m.SedimentMethod = c.sediment;
+        EXPECT_EQ(SaveStepBackScreen(m), c.screen);
+    }
+}
+
+// ---- saving a pond
+
+class SavePond : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fixture::FillNetwork(m, folder.root());
+        m.DataFolder = folder / "data";
+        m.PrintJobKind = kChainPond;
+        m.JobKind = kJobPondChain;
+        m.InputCaptionHead = "厳密解法データ入力";
+        m.PondFilePath(1, 1).clear();
+        m.DataFileName.clear();
+    }
+
+    fixture::TempFolder folder;
+    Model m;
+    ScriptedPrompt prompt;
+    ScriptedFileChooser files;
+};
+
+TEST_F(SavePond, AWrittenFileMarksThePondAndOpensTheMenu)
+{
+    SaveStep step(m, prompt, files);
+    EXPECT_EQ(step.menu(), std::nullopt);
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{"ファイルの保存を行ってください"});
+
+    // no last-folder file yet and no file in use: the current folder and name
+    files.answers.push_back(folder / "Pond");
+    step.save();
+    ASSERT_EQ(files.requests.size(), 1u);
+    EXPECT_EQ(files.requests[0].dialog.filter, "ﾃﾞｰﾀﾌｧｲﾙ(*.dat)|*.dat|全てのﾌｧｲﾙ(*.*)|*.*");
+    EXPECT_TRUE(step.saved());
+    EXPECT_TRUE(std::filesystem::exists(folder / "Pond.dat"));
+    EXPECT_EQ(m.PondFilePath(1, 1), folder / "Pond.dat");
+    EXPECT_EQ(step.caption(), "厳密解法データ入力  Pond.dat");
+    EXPECT_EQ(ReadLastDir(m.DataFolder, kLastDirSinglePond).file, "Pond.dat");
+    EXPECT_EQ(step.menu(), Route::to(kPondMenuScreen));
+
+    // the next save proposes the pond's file, its extension cut
+    SaveStep again(m, prompt, files);
+    EXPECT_EQ(again.saveDialog().fileName, "Pond");
+    EXPECT_EQ(again.saveDialog().folder, folder.root());
+}
+
+TEST_F(SavePond, ACancelledOrFailedSaveKeepsTheMenuClosed)
+{
+    SaveStep step(m, prompt, files);
+    step.save();  // cancelled
+    EXPECT_FALSE(step.saved());
+    EXPECT_TRUE(prompt.events.empty());
+
+    m.DataFileName = "/before.dat";
+    files.answers.push_back(folder / "missing/x");
+    prompt.answers.push_back(false);  // no retry
+    step.save();
+    EXPECT_FALSE(step.saved());
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Question).size(), 1u);
+    EXPECT_EQ(m.DataFileName, "/before.dat");
+    EXPECT_EQ(m.PondFilePath(1, 1), "");
+    EXPECT_EQ(step.menu(), std::nullopt);
+
+    step.skip();
+    EXPECT_EQ(step.menu(), Route::to(kPondMenuScreen));
+}
+
+// ---- the window
+
+struct WindowCase {
+    int16_t chain;
+    int16_t jobKind;
+    int16_t productMode;
+    bool skipOffered, calcShown, guidesShown, changeShown, firstShown;
+    const char* calcCaption;
+};
+
+class SaveStepWindow : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(SaveStepWindow, ShowsTheChainsButtonsWhole)
+{
+    const WindowCase& c = GetParam();
+    ScreenHarness h;
+    ScriptedFileChooser files;
+    h.m.PrintJobKind = c.chain;
+    h.m.JobKind = c.jobKind;
+    h.m.ProductMode = c.productMode;
+    h.m.DataFileName = "/home/user/データ/pond.dat";
+    SaveStep step(h.m, h.prompt, files);
+    std::vector<Route> routes;
+    SaveStepForm form(step, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
+    h.open(form);
+    EXPECT_EQ(h.shown("Command7"), c.skipOffered);
+    EXPECT_EQ(h.shown("Command5"), c.calcShown);
+    EXPECT_EQ(h.shown("Frame3"), c.guidesShown);
+    EXPECT_EQ(h.shown("Frame4"), c.guidesShown);
+    EXPECT_EQ(h.shown("Command1"), c.changeShown && c.calcShown);
+    EXPECT_EQ(h.shown("Command3"), c.firstShown);
+    EXPECT_EQ(h.text("Command5"), c.calcCaption);
+    EXPECT_EQ(h.text("Label1"), "入力全データの保存");
+    if (c.chain == kChainPond) {
+        EXPECT_EQ(h.text("Label3"), "/home/user/データ/pond.dat");
+    }
+    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+    // the wrapped guide texts show whole
+    for (const char* guide : {"Label5", "Label6"}) {
+        const auto& label = h.find<QLabel>(guide);
+        EXPECT_LE(label.heightForWidth(label.contentsRect().width()), label.contentsRect().height()) << guide;
+    }
+
+    h.click("Command21");
+    EXPECT_EQ(h.messages(), std::vector<std::string>{"ファイルの保存を行ってください"});
+    EXPECT_TRUE(routes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, SaveStepWindow,
+    ::testing::Values(WindowCase{1, kJobPondChain, kProductNetwork, false, false, true, true, false, "洪水調節計算実行"},
+                      WindowCase{1, kJobPondChain, kProductLateral, false, false, false, true, false, "洪水調節計算実行"},
+                      WindowCase{1, 0, kProductNetwork, true, true, false, true, false, "洪水調節計算実行"},
+                      WindowCase{9, 0, kProductNetwork, true, true, false, false, true, "確率雨量・降雨強度式の計算"}),
+    NameCases<WindowCase>([](const WindowCase& c) {
+        return CaseName("chain", c.chain, "job", c.jobKind, "mode", c.productMode);
+    }));
+
+// ---- the chain
+
+TEST(PondChain, FromThePondMenuThroughTheDesignTypeToTheSavedFile)
+{
+    fixture::TempFolder folder;
+    ScreenHarness h;
+    fixture::FillNetwork(h.m, folder.root());
+    h.m.DataFolder = folder / "data";
+    h.m.InputCaptionHead = "厳密解法データ入力";
+    h.m.CurStage = 2;
+    h.m.CurPond = 1;
+    h.m.SelStage = 2;
+    h.m.SelPond = 5;
+    h.m.PondFilePath(2, 1).clear();
+    h.m.PondType(2, 1) = 0;  // a new pond
+    h.m.GuidelineInfiltration = 1;
+    h.m.RunoffMethod = kRunoffRational;
+    h.m.AutoCalcMode(2, 1) = kAutoCalcNone;
+    ScriptedFileChooser files;
+    files.answers.push_back(folder / "new pond");
+    ScreenRegistry screens;
+    RegisterPondScreens(screens, h.m, h.prompt, files);
+    screens.add("ZInput", PassingScreen(Route::next("Sekkeishurui")));
+    screens.add("Modelinput", PassingScreen(Route::next("fileout")));
+
+    // what the user does on each screen the chain shows, once per screen
+    int menuVisits = 0;
+    ChainWalker walker([&](QWidget& screen, const std::string& name) {
+        h.open(screen);
+        if (name == "ZikeInKei") {
+            h.click(++menuVisits == 1 ? "Command3" : "Command4");
+        } else if (name == "Sekkeishurui") {
+            h.click("Command3_5");
+            h.click("Command21");
+        } else if (name == "fileout") {
+            h.click("Command6");
+            h.click("Command21");
+        }
+    });
+    int activations = 0;
+    Navigator navigator(h.m, screens, [&] { ++activations; });
+    walker.start();
+    const Route last = navigator.run(PondMenuChain());
+    walker.stop();
+
+    EXPECT_EQ(last, Route::done());
+    EXPECT_EQ(walker.seen(), (std::vector<std::string>{"ZikeInKei", "Sekkeishurui", "fileout", "ZikeInKei"}));
+    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(h.m.SkipMainRefresh, 0);  // back from the chain: the main window catches up
+    const std::string saved = folder / "new pond.dat";
+    EXPECT_EQ(h.m.PondFilePath(2, 1), saved);
+
+    // the saved file read back into another pond carries the design type
+    Model back;
+    fixture::FillNetwork(back, folder.root());
+    back.CurStage = 1;
+    back.CurPond = 2;
+    back.JobKind = kJobPondData;
+    std::string path = saved;
+    ScriptedPrompt quiet;
+    ASSERT_EQ(ProjectRead(back, path, 2, quiet), ReadOutcome::Read);
+    EXPECT_EQ(back.PondType(1, 2), 5);
+    EXPECT_EQ(back.PondTypeName(1, 2), "下水道雨水調整池（オフサイト貯留施設）の設計");
+    EXPECT_EQ(back.PondFacilityClass(1, 2), kFacilityClassStorage);
+}
+
+}  // namespace
+}  // namespace kelvo::gui

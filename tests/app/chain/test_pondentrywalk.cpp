@@ -1,0 +1,254 @@
+// A complete pond entered by hand through the real screens of the pond chain, from the main window
+// as the user walks it: the per-pond menu's "入力", the start screen's "新規入力" and "次へ", the
+// design type, the basin typed into the grid with Qc and t, the rainfall formula and shape, one
+// square orifice and the spillway on the outlet sheet, the level table, the save step's "保存" and
+// "ﾒﾆｭｰ", and "Cancel" on the per-pond menu; the main window then calculates the network. The
+// pond's peak level and outflow are those of the same pond built directly with the core's fixture
+// and calculated by the core's network calculation, and the saved file reads back with the values
+// entered.
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "input/outlet/outletsheet.h"
+#include "app/chain/pondchains.h"
+#include "app/chain/sekkeishurui.h"
+#include "app/chain/startchain.h"
+#include "core/calc/network.h"
+#include "core/files/projectread.h"
+#include "core/files/projectwrite.h"
+#include "core/model/model.h"
+#include "core/seams/calcview.h"
+#include "gui/flexgrid.h"
+#include "tests/app/network/mainwindow_fixture.h"
+#include "tests/calc/network_fixture.h"
+#include "tests/files/model_fixture.h"
+#include "tests/gui/screenharness.h"
+
+namespace kelvo::gui {
+namespace {
+
+using windowtest::Window;
+
+constexpr float kDeltaT = 10.0f;  // min, the project's calculation step
+constexpr int16_t kDirect = 1;    // RoutingOption: routed directly
+
+// A project of one stage and one pond, in the settings of the core's network tests; the pond holds
+// other data than the walk enters (a 2 ha basin, a 0.3 m orifice), which "新規入力" empties.
+void WriteOnePondProject(const std::string& path, const std::string& folder, Prompt& prompt)
+{
+    Model w;
+    fixture::SetNetworkSettings(w, kDeltaT, kDirect);
+    fixture::SizeNetwork(w, {1}, folder, 10.0f);
+    fixture::FillDesignPond(w, 1, 1, {2.0, 20.0f, 0.5f, {0.3f}});
+    w.InputCaptionHead = "厳密解法データ入力";
+    std::string p = path;
+    ASSERT_TRUE(ProjectWrite(w, p, prompt).ok);
+}
+
+// A press and release of the left button in the middle of `widget`.
+void ClickWithMouse(QWidget& widget)
+{
+    const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &release);
+}
+
+// Types each value into the field that has the focus and presses Enter, as the focus moves on.
+void TypeInTurn(ScreenHarness& h, const std::vector<const char*>& values)
+{
+    for (const char* v : values) {
+        h.type(h.focused(), QString::fromUtf8(v));
+        h.pressEnter();
+    }
+}
+
+// The pond of the fixture built directly and calculated by the core's network calculation.
+struct Reference {
+    fixture::TempFolder folder;
+    Model m;
+    Reference()
+    {
+        fixture::SetNetworkSettings(m, kDeltaT, kDirect);
+        fixture::SizeNetwork(m, {1}, folder.root(), 10.0f);
+        fixture::FillDesignPond(m, 1, 1, {});
+        // What the screens give where they cannot enter the fixture's value (none of it changes the
+        // routing of this pond): a rainfall of 24 hours is stored with its own duration (the
+        // completion to longer durations is offered only above 24 hours), one formula has no merge
+        // of two, the peak position belongs to the Ishiguro shape only, and the river's influence
+        // is entered on the river screen, which this chain does not show with river conditions
+        // off. The save derives the pond's step count as every save does.
+        m.DurationMode(1, 1) = kDurationModeOwn;
+        m.FormulaMerge(1, 1) = 0;
+        m.PeakPosition(1, 1) = 0.0f;
+        m.RiverLevelInfluence(1, 1) = 0;
+        ProjectDerivedCounts(m, 1, 1);
+        m.DataFolder = folder / "data";
+        std::filesystem::create_directories(m.DataFolder + "/SystemData");
+        ScriptedPrompt quiet;
+        NullCalcView view;
+        MainCalc(m, view, kCalcAll, quiet);
+    }
+};
+
+TEST(PondEntryWalk, PondTypedThroughTheScreensCalculatesAsTheSamePondBuiltInTheCore)
+{
+    Window win;
+    const std::string project = win.data + "/one.kel";
+    WriteOnePondProject(project, win.data + "/", win.prompt);
+    win.files.answers = {project};
+    win.menu("mnuFileOpen");
+    ASSERT_EQ(win.m.ProjectFilePath, project);
+    win.w->activate();
+    const double openedPeak = win.m.CaseQoMax(1, 1, 1);  // of the pond as it was before the walk
+    const std::string saved = win.data + "/entered pond.dat";
+
+    ScreenHarness drive;
+    int menuVisits = 0;
+    std::vector<std::string> faults;
+    // the layout as the screen opens and as it stands filled in, before the user leaves it
+    auto check = [&](const std::string& name) {
+        for (const std::string& f : drive.layoutFaults()) faults.push_back(name + ": " + f);
+    };
+    ChainWalker walker([&](QWidget& screen, const std::string& name) {
+        drive.open(screen);
+        check(name);
+        if (name == kPondMenuScreen) {
+            drive.click(++menuVisits == 1 ? "Command3" : "Command4");  // "入力", then "Cancel"
+        } else if (name == kZInputScreen) {
+            drive.click("Command7");   // 新規入力
+            drive.type("Text4", QStringLiteral("調節池1-1"));  // the title
+            drive.leave();
+            drive.type("Text5", QStringLiteral("事務所"));
+            drive.leave();
+            check(name);
+            drive.click("Command21");  // 次へ
+        } else if (name == kDesignTypeScreen) {
+            drive.click("Command3_1");  // 防災調節池
+            drive.click("Command21");
+        } else if (name == kBasinScreen) {
+            auto& grid = drive.find<FlexGrid>("fa");
+            const char* row[] = {"2", "宅地", "10", "0.8"};  // zone 2: direct runoff
+            for (int col = 1; col <= 4; ++col) TypeCell(drive, grid, 0, col, QString::fromUtf8(row[col - 1]));
+            drive.type("Text2", "1");  // Qc
+            drive.pressEnter();
+            drive.type("Text3", "10");  // t
+            drive.pressEnter();
+            check(name);
+            drive.click("Command21");
+        } else if (name == kRainfallScreen) {
+            drive.click("Option2");  // 中央集中型
+            drive.type("Text2", "24");
+            drive.pressEnter();
+            drive.type("Text3", "10");  // return period
+            drive.pressEnter();
+            drive.click("Option8");  // 1式
+            drive.click("Option12");  // 分
+            drive.find<QWidget>("Text10").setFocus();
+            ScreenHarness::settle();
+            TypeInTurn(drive, {"1000", "5", "3", "5"});
+            check(name);
+            drive.click("Command21");
+        } else if (name == kOutletSheetScreen) {
+            drive.type("Text3", "1");
+            drive.pressEnter();
+            auto& grid = drive.find<FlexGrid>("fa");
+            const char* orifice[] = {"10", "ｵﾘﾌｨｽ", "1", "0.4", "0.4"};
+            for (int col = 1; col <= 5; ++col) TypeCell(drive, grid, 0, col, QString::fromUtf8(orifice[col - 1]));
+            const char* spillway[] = {"13", "余水吐", "1", "5", "0.5"};
+            for (int col = 1; col <= 5; ++col) TypeCell(drive, grid, 1, col, QString::fromUtf8(spillway[col - 1]));
+            check(name);
+            drive.click("Command21");
+        } else if (name == kLevelTableScreen) {
+            auto& fa = drive.find<FlexGrid>("fa");
+            TypeCell(drive, fa, 1, 2, "10000");  // the first level stands at the sill already
+            for (int r = 2; r <= 4; ++r) {
+                TypeCell(drive, fa, r, 1, QString::number(9 + r));
+                TypeCell(drive, fa, r, 2, "10000");
+            }
+            check(name);
+            drive.click("Command21");
+        } else if (name == kSaveStepScreen) {
+            win.files.answers = {saved};
+            drive.click("Command6");   // 保存
+            check(name);
+            drive.click("Command21");  // ﾒﾆｭｰ
+        }
+    });
+    walker.start();
+    QLabel* pond = win.find<QLabel>("Label1_4");
+    ASSERT_TRUE(pond->isEnabled());
+    ClickWithMouse(*pond);
+    walker.stop();
+
+    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kPondMenuScreen, kZInputScreen, kDesignTypeScreen, kBasinScreen,
+                                                       kRainfallScreen, kOutletSheetScreen, kLevelTableScreen,
+                                                       kSaveStepScreen, kPondMenuScreen}));
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    EXPECT_EQ(win.m.PondFilePath(1, 1), saved);
+    EXPECT_EQ(win.m.JobKind, kJobNetwork);  // the chain ended: the window caught up and calculated
+    EXPECT_TRUE(pond->font().bold());        // the pond has its data
+
+    // the same pond built in the core
+    Reference ref;
+    const Model& m = win.m;
+    ASSERT_EQ(ref.m.ReadStatus, 0);
+    ASSERT_EQ(m.ReadStatus, 0);
+    const int c = ref.m.NoOutletPond(1, 1);
+    ASSERT_EQ(c, 1);
+    EXPECT_EQ(m.NoOutletPond(1, 1), c);
+    ASSERT_GT(ref.m.CaseQoMax(1, 1, c), 0.1);
+    EXPECT_NE(m.CaseQoMax(1, 1, c), openedPeak);
+    EXPECT_EQ(m.PondStepCount(1, 1), ref.m.PondStepCount(1, 1));
+    EXPECT_DOUBLE_EQ(m.PeakInflow(1, 1), ref.m.PeakInflow(1, 1));
+    EXPECT_DOUBLE_EQ(m.CaseHMax(1, 1, c), ref.m.CaseHMax(1, 1, c));
+    EXPECT_DOUBLE_EQ(m.CaseQoMax(1, 1, c), ref.m.CaseQoMax(1, 1, c));
+    EXPECT_EQ(m.SectionQOverMark(1, 1, c), ref.m.SectionQOverMark(1, 1, c));
+    EXPECT_EQ(m.SectionHOverMark(1, 1, c), ref.m.SectionHOverMark(1, 1, c));
+
+    // the saved file, read into another pond, holds what was entered
+    Model back;
+    fixture::FillNetwork(back, win.data + "/");
+    back.CurStage = 1;
+    back.CurPond = 2;
+    back.JobKind = kJobPondData;
+    std::string path = saved;
+    ScriptedPrompt quiet;
+    ASSERT_EQ(ProjectRead(back, path, 2, quiet), ReadOutcome::Read);
+    EXPECT_EQ(back.PondName(1, 2), "調節池1-1");
+    EXPECT_EQ(back.PondType(1, 2), kPondTypeRegulatingStorage);
+    EXPECT_EQ(back.BasinRowCount(1, 2), 1);
+    EXPECT_DOUBLE_EQ(back.AreaTotal(1, 2), 10.0);
+    EXPECT_FLOAT_EQ(back.CoefTotal(1, 2), 0.8f);
+    EXPECT_EQ(back.ArrivalTime(1, 2), 10.0f);
+    EXPECT_EQ(back.AllowableQc(1, 2), 1.0f);
+    EXPECT_EQ(back.HyetoShape(1, 2), kHyetoShapeCentral);
+    EXPECT_EQ(back.RainHours(1, 2), 24.0f);
+    EXPECT_EQ(back.FormulaA1(1, 2), 1000.0);
+    EXPECT_EQ(back.FormulaB1(1, 2), 5.0);
+    EXPECT_EQ(back.FormulaN1(1, 2), 3.0f);
+    EXPECT_EQ(back.FormulaM1(1, 2), 5.0f);
+    EXPECT_EQ(back.OutletFacilityCount(1, 2), 1);
+    EXPECT_DOUBLE_EQ(back.OutletSill(1, 2, 1), 10.0);
+    EXPECT_DOUBLE_EQ(back.OutletSill(1, 2, kSpillwaySlot), 13.0);
+    EXPECT_EQ(back.OutletBL(1, 2, 1, 1), 0.4f);
+    EXPECT_EQ(back.OutletDL(1, 2, 1, 1), 0.4f);
+    EXPECT_EQ(back.OutletBL(1, 2, kSpillwaySlot, 1), 5.0f);
+    EXPECT_EQ(back.OutletDL(1, 2, kSpillwaySlot, 1), 0.5f);
+    EXPECT_EQ(back.HvEntRowCount(1, 2), 4);
+    EXPECT_DOUBLE_EQ(back.HvEntV(1, 2, 4), 30000.0);
+}
+
+}  // namespace
+}  // namespace kelvo::gui
+

@@ -1,0 +1,256 @@
+// The design-type screen: the pond's type made valid for the arrangement on opening, the class,
+// caption and standards a choice sets, the two-tank refusals, the screens its buttons lead to; and
+// the window in each arrangement through the screen harness.
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/chain/sekkeishurui.h"
+#include "app/chain/sekkeishuruiform.h"
+#include "tests/files/model_fixture.h"
+#include "tests/gui/screenharness.h"
+
+namespace kelvo::gui {
+namespace {
+
+// One pond (1, 1) of a one-stage network in the first mode under `guideline`.
+void OnePond(Model& m, int16_t productMode, int16_t guideline)
+{
+    fixture::OneStageOfPonds(m);
+    m.ProductMode = productMode;
+    m.GuidelineInfiltration = guideline;
+    m.GuidelineInfiltrationDefault = 2;
+    m.PeakCutStd = kPeakCutGeneral;
+    m.OutletFacilityCount(1, 1) = 2;
+    m.SectionCaseCount(1, 1) = 1;
+}
+
+struct OpenCase {
+    int16_t productMode;
+    int16_t guideline;
+    int16_t typeStored;
+    float version;
+    int16_t type;        // after opening
+    int16_t facilityClass;
+    int16_t outlets;     // OutletFacilityCount after opening
+};
+
+TEST(DesignType, OpeningMakesTheTypeValidForTheArrangement)
+{
+    const OpenCase cases[] = {
+        {kProductNetwork, 1, 0, 6.02f, 1, 2, 2},    // a new pond
+        {kProductLateral, 2, 0, 6.02f, 11, 2, 2},   // the second mode (its guideline becomes 1)
+        {kProductLateral, 1, 13, 6.02f, 11, 2, 2},
+        {kProductNetwork, 1, 12, 6.02f, 1, 2, 2},
+        {kProductNetwork, 1, 8, 3.53f, 8, 3, 2},    // guideline 1 offers type 8
+        {kProductNetwork, 2, 8, 3.53f, 9, 1, 0},    // an old type 8 is an infiltration-type facility
+        {kProductNetwork, 2, 8, 6.02f, 7, 2, 2},
+        {kProductNetwork, 2, 2, 6.02f, 1, 2, 2},
+        {kProductNetwork, 2, 6, 6.02f, 5, 2, 2},
+    };
+    for (const OpenCase& c : cases) {
+        Model m;
+        ScriptedPrompt prompt;
+        OnePond(m, c.productMode, c.guideline);
+        m.PondType(1, 1) = c.typeStored;
+        m.DataVersion(1, 1) = c.version;
+        DesignType design(m, prompt);
+        design.load();
+        const std::string at = CaseName("mode", c.productMode, "g", c.guideline, "type", c.typeStored, "v", c.version);
+        EXPECT_EQ(m.PondType(1, 1), c.type) << at;
+        EXPECT_EQ(m.PondFacilityClass(1, 1), c.facilityClass) << at;
+        EXPECT_EQ(m.NodeClass, c.facilityClass) << at;
+        EXPECT_EQ(m.OutletFacilityCount(1, 1), c.outlets) << at;
+        EXPECT_EQ(m.CombinedUse(1, 1), kCombinedNone) << at;
+        EXPECT_EQ(m.PondTypeName(1, 1), DesignTypeCaption(design.arrangement(), c.type)) << at;
+        EXPECT_TRUE(prompt.events.empty()) << at;
+    }
+}
+
+TEST(DesignType, ChoiceSetsClassCaptionAndStandards)
+{
+    Model m;
+    ScriptedPrompt prompt;
+    OnePond(m, kProductNetwork, 1);
+    m.InputCaptionHead = "厳密解法データ入力";
+    m.DataFileName = "/data/池/a.dat";
+    DesignType design(m, prompt);
+    design.load();
+    EXPECT_EQ(design.caption(), "厳密解法データ入力【防災調節池（オフサイト貯留施設）の設計】a.dat");
+
+    design.choose(10);
+    EXPECT_EQ(m.PondFacilityClass(1, 1), kFacilityClassNone);
+    EXPECT_EQ(m.OutletFacilityCount(1, 1), 0);
+    EXPECT_EQ(m.SectionCaseCount(1, 1), 0);
+    EXPECT_EQ(m.PondTypeName(1, 1), "全流出域（施設なし）の設計");
+
+    design.choose(2);
+    EXPECT_EQ(m.PondFacilityClass(1, 1), kFacilityClassMixed);
+    EXPECT_EQ(design.caption(), "厳密解法データ入力【防災調節池（オフサイト貯留･浸透施設）の設計】a.dat");
+
+    design.choose(6);
+    EXPECT_EQ(design.standardTitle(0), " 下水道雨水調整池技術基準(案) 日本下水道協会");
+    EXPECT_EQ(design.standardTitle(1), " 宅地開発に伴い設置される浸透施設等設置技術指針 日本宅地開発協会");
+    design.choose(9);
+    EXPECT_EQ(design.standardTitle(0), " 宅地開発に伴い設置される浸透施設等設置技術指針 日本宅地開発協会");
+    EXPECT_EQ(design.standardTitle(1), " 防災調節池等技術基準(案) 日本河川協会");
+    design.choose(13);  // the type without a button keeps the titles
+    EXPECT_EQ(design.standardTitle(1), " 防災調節池等技術基準(案) 日本河川協会");
+}
+
+TEST(DesignType, TwoTankRefusals)
+{
+    Model m;
+    ScriptedPrompt prompt;
+    OnePond(m, kProductNetwork, 2);
+    m.PeakCutStd = kPeakCutKumamoto;
+    m.MieFlowFormula = kMieFormulaOn;
+    m.PondKind(1, 1) = kPondKindTwoTank;
+    DesignType design(m, prompt);
+    // opening re-checks the stored two-tank pond at once
+    design.load();
+    const std::vector<std::string> both = {
+        "熊本県のピークカット方式と２槽式洪水調節池の設計\r\nは同時選択できません",
+        "三重県流量公式と２槽式洪水調節池の設計\r\nは同時選択できません"};
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), both);
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Beep).size(), 2u);
+    EXPECT_EQ(m.PondKind(1, 1), kPondKindSingle);
+
+    // the settings' default, not the data's guideline, is checked
+    m.PeakCutStd = kPeakCutGeneral;
+    m.MieFlowFormula = 0;
+    m.GuidelineInfiltrationDefault = 1;
+    prompt.events.clear();
+    design.chooseTwoTank();
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message),
+              std::vector<std::string>{"雨水浸透施設技術指針(案)-（社）\r\n雨水貯留浸透技術協会による浸透計算を\r\n使用する(推奨)に設定のこと"});
+    EXPECT_EQ(m.PondKind(1, 1), kPondKindSingle);
+
+    m.GuidelineInfiltrationDefault = 2;
+    design.chooseTwoTank();
+    EXPECT_EQ(m.PondKind(1, 1), kPondKindTwoTank);
+    // outside guideline 2 the screen leaves the pond's kind alone
+    Model g1;
+    OnePond(g1, kProductNetwork, 1);
+    g1.PondKind(1, 1) = 0;
+    DesignType(g1, prompt).load();
+    EXPECT_EQ(g1.PondKind(1, 1), 0);
+}
+
+struct RouteCase {
+    int16_t productMode;
+    int16_t guideline;
+    int16_t runoff;
+    int16_t jobKind;
+    Route next, back, menu;
+};
+
+TEST(DesignType, RoutesOfTheChainButtons)
+{
+    const Route toMenu = Route::to("ZikeInKei");
+    const RouteCase cases[] = {
+        {kProductNetwork, 1, kRunoffRational, kJobPondChain, Route::next("Modelinput"), Route::back("ZInput"), toMenu},
+        {kProductNetwork, 2, kRunoffRational, kJobPondChain, Route::next("ModelinputUsui"), Route::back("ZInput"), toMenu},
+        {kProductNetwork, 2, kRunoffModifiedRrl, 0, Route::next("RRLryuiki"), Route::back("FileDialog"), Route::menu()},
+        {kProductNetwork, 0, kRunoffRational, kJobPondChain, Route::next(""), Route::back("ZInput"), toMenu},
+        {kProductLateral, 2, kRunoffRational, kJobPondChain, Route::next("Modelinput"), Route::back("FileDialog"), Route::menu()},
+    };
+    for (const RouteCase& c : cases) {
+        Model m;
+        ScriptedPrompt prompt;
+        OnePond(m, c.productMode, c.guideline);
+        m.RunoffMethod = c.runoff;
+        m.JobKind = c.jobKind;
+        DesignType design(m, prompt);
+        design.load();
+        const std::string at = CaseName("mode", c.productMode, "g", c.guideline, "runoff", c.runoff, "job", c.jobKind);
+        EXPECT_EQ(design.next(), c.next) << at;
+        EXPECT_EQ(design.back(), c.back) << at;
+        EXPECT_EQ(design.first(), Route::first(c.back.screen)) << at;
+        EXPECT_EQ(design.menu(), c.menu) << at;
+    }
+}
+
+// ---- the window
+
+struct ArrangementCase {
+    int16_t productMode;
+    int16_t guideline;
+    std::vector<int> buttons;  // the design-type buttons shown
+    bool twoTank;
+    bool explanation;
+};
+
+class DesignTypeWindow : public ::testing::TestWithParam<ArrangementCase> {};
+
+TEST_P(DesignTypeWindow, ShowsTheArrangementWhole)
+{
+    const ArrangementCase& c = GetParam();
+    ScreenHarness h;
+    OnePond(h.m, c.productMode, c.guideline);
+    std::vector<Route> routes;
+    DesignType design(h.m, h.prompt);
+    DesignTypeForm form(design, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }),
+                        [](const std::string&) { return false; });
+    h.open(form);
+    for (int type = 1; type <= 12; ++type) {
+        const std::string name = "Command3_" + std::to_string(type);
+        const bool expected = std::find(c.buttons.begin(), c.buttons.end(), type) != c.buttons.end();
+        EXPECT_EQ(h.shown(name), expected) << name;
+        if (expected) {
+            EXPECT_EQ(h.text(name), DesignTypeCaption(design.arrangement(), type)) << name;
+        }
+    }
+    EXPECT_EQ(h.shown("Option5"), c.twoTank);
+    EXPECT_EQ(h.shown("Label7"), c.explanation);
+    EXPECT_EQ(h.text("Label5"), "               設計技術基準");
+    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+
+    // the screen's next screens do not exist here: only "ﾒﾆｭｰ" leaves
+    EXPECT_FALSE(h.enabled("Command21"));
+    const int last = c.buttons.back();
+    h.click("Command3_" + std::to_string(last));
+    EXPECT_EQ(h.m.PondType(1, 1), last);
+    EXPECT_EQ(h.find<QPushButton>("Command3_" + std::to_string(last)).palette().color(QPalette::Button),
+              DesignTypeForm::HighlightColour());
+    EXPECT_NE(h.find<QPushButton>("Command3_" + std::to_string(c.buttons.front())).palette().color(QPalette::Button),
+              DesignTypeForm::HighlightColour());
+    EXPECT_EQ(form.windowTitle().toStdString(), h.m.InputCaption);
+    h.click("Command4");
+    EXPECT_EQ(routes, std::vector<Route>{Route::menu()});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrangements, DesignTypeWindow,
+    ::testing::Values(ArrangementCase{kProductNetwork, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, false, true},
+                      ArrangementCase{kProductNetwork, 2, {1, 3, 5, 7, 9, 10}, true, true},
+                      ArrangementCase{kProductLateral, 1, {11, 12}, false, false},
+                      ArrangementCase{kProductNetwork, 0, {1, 3, 5, 7}, false, false}),
+    NameCases<ArrangementCase>([](const ArrangementCase& c) { return CaseName("mode", c.productMode, "g", c.guideline); }));
+
+TEST(DesignTypeWindowTwoTank, TheOptionsRunTheirChoice)
+{
+    ScreenHarness h;
+    OnePond(h.m, kProductNetwork, 2);
+    h.m.MieFlowFormula = kMieFormulaOn;
+    DesignType design(h.m, h.prompt);
+    DesignTypeForm form(design, h.prompt, ScreenExit([](const Route&) {}),
+                        [](const std::string& screen) { return screen == "ModelinputUsui"; });
+    h.open(form);
+    EXPECT_TRUE(h.enabled("Command21"));
+    EXPECT_FALSE(h.enabled("Command20"));
+    h.click("Command3_9");
+    EXPECT_EQ(h.focused(), "Command21");
+    h.click("Option6");
+    EXPECT_EQ(h.messages(), std::vector<std::string>{"三重県流量公式と２槽式洪水調節池の設計\r\nは同時選択できません"});
+    EXPECT_EQ(h.m.PondKind(1, 1), kPondKindSingle);
+    EXPECT_EQ(h.text("Option5"), "従来型");
+    EXPECT_TRUE(h.find<QRadioButton>("Option5").isChecked());
+}
+
+}  // namespace
+}  // namespace kelvo::gui

@@ -1,0 +1,90 @@
+// The save step of the tools' chains writes through the tools' writers: the chosen name gets the
+// kind's extension, the file is written and the chain's file and caption follow it; a file that
+// cannot be written keeps the step unsaved.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/chain/fileout.h"
+#include "app/chain/toolfilesaving.h"
+#include "core/files/lastdir.h"
+#include "core/seams/filechooser.h"
+#include "core/seams/prompt.h"
+#include "tests/files/model_fixture.h"
+
+namespace kelvo::gui {
+namespace {
+
+struct ChainCase {
+    int chain;
+    const char* head;
+    const char* written;  // the file name the chosen "Tool" becomes
+    const char* lastDir;
+};
+
+class ToolChainSave : public ::testing::TestWithParam<ChainCase> {
+protected:
+    void SetUp() override
+    {
+        m->DataFolder = folder / "data";
+        m->PrintJobKind = static_cast<int16_t>(GetParam().chain);
+        m->ToolCaptionHead = m->TaisaCaptionHead = m->SintoCaptionHead = m->RitCaptionHead = GetParam().head;
+    }
+
+    fixture::TempFolder folder;
+    std::unique_ptr<Model> m = std::make_unique<Model>();
+    ScriptedPrompt prompt;
+    ScriptedFileChooser files;
+    ToolFileWriters tools;
+};
+
+TEST_P(ToolChainSave, WritesTheChosenFileAndFollowsItsName)
+{
+    const ChainCase& c = GetParam();
+    SaveStep step(*m, prompt, files, &tools);
+    files.answers.push_back(folder / "Tool");
+    step.save();
+    EXPECT_TRUE(prompt.events.empty());
+    EXPECT_TRUE(step.saved());
+    EXPECT_TRUE(std::filesystem::exists(folder / c.written));
+    const ChainFile now = tools.current(c.chain, *m);
+    EXPECT_EQ(now.path, folder / c.written);
+    EXPECT_EQ(now.fileName, c.written);
+    EXPECT_EQ(step.caption(), std::string(c.head) + "  " + c.written);
+    EXPECT_EQ(ReadLastDir(m->DataFolder, c.lastDir).file, c.written);
+}
+
+TEST_P(ToolChainSave, AFileThatCannotBeWrittenLeavesTheStepUnsaved)
+{
+    SaveStep step(*m, prompt, files, &tools);
+    files.answers.push_back(folder / "no such folder/Tool");
+    step.save();
+    EXPECT_FALSE(step.saved());
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{"ファイルの登録ができません"});
+    EXPECT_EQ(step.menu(), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, ToolChainSave,
+    ::testing::Values(ChainCase{kChainKanben, "簡便法による洪水調節容量計算", "Tool.dat", "Wkbn.dir"},
+                      ChainCase{kChainTaisa, "計画堆砂量の計算", "Tool.dat", "Wtsa.dir"},
+                      ChainCase{kChainSinto, "設計浸透量の計算", "Tool.dat", "Wsin.dir"},
+                      ChainCase{kChainRit, "確率雨量・降雨強度式の計算", "Tool.rid", "Rit.dir"}),
+    [](const ::testing::TestParamInfo<ChainCase>& info) { return "chain" + std::to_string(info.param.chain); });
+
+TEST(ToolFileWriters, RoughVolumeWhileTheSimplifiedMethodRunsFromTheLevelTable)
+{
+    auto m = std::make_unique<Model>();
+    ToolFileWriters tools;
+    EXPECT_FALSE(tools.roughVolume(*m));
+    m->KanbenFromHfv = 9;
+    EXPECT_TRUE(tools.roughVolume(*m));
+    ScriptedPrompt prompt;
+    EXPECT_FALSE(tools.write(kChainPond, *m, "/tmp/x.dat", prompt));
+    EXPECT_EQ(tools.current(kChainPond, *m).path, "");
+}
+
+}  // namespace
+}  // namespace kelvo::gui

@@ -1,0 +1,358 @@
+// The per-pond menu: where the pond lies, which ponds take a given hydrograph, the facility class,
+// the arrival time's checks and change flag, the file input (cancel, the reader chosen, the pond the
+// hydrograph lands in, the path recorded only after a read), the hydrograph output's refusal and
+// case count, "入力" and "Cancel"; and the window driven through the screen harness.
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/chain/zikeinkei.h"
+#include "app/chain/zikeinkeiform.h"
+#include "core/files/lastdir.h"
+#include "core/model/modelalloc.h"
+#include "core/vb/record.h"
+#include "tests/files/model_fixture.h"
+#include "tests/gui/screenharness.h"
+
+namespace kelvo::gui {
+namespace {
+
+// A confirmed network of `stages` stages, three ponds a stage, the current pond (st, p) selected
+// in slot `slot`; DeltaT 10, hydrographs calculated.
+void Network(Model& m, int stages, int st, int p, int slot = 5)
+{
+    m.StageCount = static_cast<float>(stages);
+    m.MaxPondsPerStage = 3;
+    ModelAlloc(m);
+    for (int s = 1; s <= stages; ++s) m.PondsPerStage(s) = 3;
+    m.CurStage = static_cast<int16_t>(st);
+    m.CurPond = static_cast<int16_t>(p);
+    m.SelStage = static_cast<int16_t>(st);
+    m.SelPond = static_cast<int16_t>(slot);
+    m.DeltaT = 10;
+    m.AutoHydroCalc = kHydroCalculated;
+    m.ProductMode = kProductNetwork;
+    m.PondKind(st, p) = kPondKindSingle;
+    m.AutoCalcMode(st, p) = kAutoCalcNone;
+}
+
+struct MenuFixture {
+    Model m;
+    ScriptedPrompt prompt;
+    ScriptedFileChooser files;
+    PondMenuSession session;
+    PondMenu menu{m, prompt, files, session};
+};
+
+TEST(PondMenu, PlaceTellsTheFinalPondOrStageAndSlot)
+{
+    MenuFixture f;
+    Network(f.m, 3, 2, 2, 5);
+    EXPECT_EQ(f.menu.place(), "2段目5番");
+    EXPECT_FALSE(f.menu.lastStage());
+    f.m.SelStage = 3;
+    EXPECT_EQ(f.menu.place(), "最終池");
+    EXPECT_TRUE(f.menu.lastStage());
+}
+
+struct HydroCase {
+    int16_t autoHydro;
+    int stages;
+    int stage;
+    bool hydrographInput;
+};
+
+TEST(PondMenu, PondsTakingAGivenHydrograph)
+{
+    const HydroCase cases[] = {
+        {kHydroCalculated, 3, 1, false}, {kHydroCalculated, 3, 3, false},
+        // given by hand: stage 2 is ordinary, the others take a hydrograph
+        {kHydroByHand, 3, 1, true},      {kHydroByHand, 3, 2, false},      {kHydroByHand, 3, 3, true},
+        {kHydroByHand, 1, 1, false},  // a one-stage model is ordinary
+    };
+    for (const HydroCase& c : cases) {
+        MenuFixture f;
+        Network(f.m, c.stages, c.stage, 1);
+        f.m.AutoHydroCalc = c.autoHydro;
+        EXPECT_EQ(f.menu.hydrographInput(), c.hydrographInput) << c.autoHydro << " " << c.stages << " " << c.stage;
+        EXPECT_EQ(f.menu.inputScreen(), c.hydrographInput ? "HydoGamenInput" : "ZInput");
+        EXPECT_EQ(f.menu.fileDialog().filter.substr(0, 20),
+                  std::string(c.hydrographInput ? "ﾊｲﾄﾞﾛﾌｧｲﾙ(*.hdg)|*.hdg" : "ﾃﾞｰﾀﾌｧｲﾙ(*.dat)|*.dat").substr(0, 20));
+    }
+}
+
+TEST(PondMenu, FacilityClassOfTheComboAndClassZeroStoredAsStorage)
+{
+    MenuFixture f;
+    Network(f.m, 2, 1, 1);
+    f.menu.load();
+    EXPECT_EQ(f.m.PondFacilityClass(1, 1), kFacilityClassStorage);
+    EXPECT_EQ(f.menu.kindIndex(), 1);
+    const int16_t classes[] = {1, 2, 3, 5};
+    for (int index = 0; index < 4; ++index) {
+        f.menu.chooseKind(index);
+        EXPECT_EQ(f.m.PondFacilityClass(1, 1), classes[index]);
+        EXPECT_EQ(f.menu.kindIndex(), index);
+    }
+    f.menu.chooseKind(-1);
+    EXPECT_EQ(f.m.PondFacilityClass(1, 1), 0);
+}
+
+struct LinkCase {
+    float deltaT;
+    float minutes;
+    const char* message;  // "" accepted
+};
+
+TEST(PondMenu, ArrivalTimeChecks)
+{
+    const LinkCase cases[] = {
+        {10, 0, ""},     {10, 120, ""},  {10, 120.5f, "0＜HHL≦120の数値を入力のこと"},
+        {10, -1, "0＜HHL≦120の数値を入力のこと"},
+        {10, 25, "計算時間(10分)の倍数を入力すること"}, {10, 30, ""},
+        {0.5f, 25, ""},  {0.5f, 0.7f, "計算時間(0.5分)の倍数を入力すること"},
+        {0, 7, ""},  // without a pitch every time in range passes
+    };
+    for (const LinkCase& c : cases) {
+        MenuFixture f;
+        Network(f.m, 2, 1, 1);
+        f.m.DeltaT = c.deltaT;
+        EXPECT_EQ(f.menu.linkTimeRefusal(c.minutes).value_or(""), c.message) << c.deltaT << " " << c.minutes;
+    }
+}
+
+TEST(PondMenu, AChangedArrivalTimeLetsCancelRefreshTheMainWindow)
+{
+    MenuFixture f;
+    Network(f.m, 2, 1, 1);
+    f.m.PondLinkTime(1, 1) = 10;
+    f.menu.load();
+    f.menu.linkTimeFocused();
+    f.menu.linkTimeStored();  // left unchanged
+    EXPECT_EQ(f.m.OptionsChanged, 0);
+    EXPECT_EQ(f.menu.cancel(), Route::done());
+    EXPECT_EQ(f.m.SkipMainRefresh, 1);
+
+    f.m.SkipMainRefresh = 0;
+    f.menu.load();
+    f.menu.linkTimeFocused();
+    f.m.PondLinkTime(1, 1) = 20;
+    f.menu.linkTimeStored();
+    EXPECT_EQ(f.m.OptionsChanged, 1);
+    f.menu.cancel();
+    EXPECT_EQ(f.m.SkipMainRefresh, 0);
+}
+
+TEST(PondMenu, InputLeadsIntoTheChainOrTheHydrographTable)
+{
+    MenuFixture f;
+    Network(f.m, 3, 2, 1);
+    f.m.AutoCalcMode(2, 1) = 3;
+    EXPECT_EQ(f.menu.input(), std::nullopt);
+    EXPECT_EQ(f.prompt.texts(ScriptedPrompt::Kind::Message),
+              std::vector<std::string>{"自動計算メニューのなし(解除)に設定してください"});
+    EXPECT_EQ(f.prompt.texts(ScriptedPrompt::Kind::Beep).size(), 1u);
+
+    f.m.AutoCalcMode(2, 1) = kAutoCalcNone;
+    EXPECT_EQ(f.menu.input(), Route::next("ZInput"));
+    EXPECT_EQ(f.m.JobKind, kJobPondChain);
+    // Back from the chain, "Cancel" leaves the main window to catch up.
+    EXPECT_EQ(f.menu.cancel(), Route::done());
+    EXPECT_EQ(f.m.SkipMainRefresh, 0);
+
+    f.m.AutoHydroCalc = kHydroByHand;
+    f.m.CurStage = 3;
+    f.m.AutoCalcMode(3, 1) = kAutoCalcNone;
+    EXPECT_EQ(f.menu.input(), Route::to("HydoGamenInput"));
+    EXPECT_EQ(f.m.JobKind, kJobPondData);
+    EXPECT_EQ(f.m.SkipMainRefresh, 1);
+}
+
+TEST(PondMenu, HydrographOutputNeedsAFileAndPreparesTheCases)
+{
+    MenuFixture f;
+    Network(f.m, 2, 1, 2);
+    EXPECT_EQ(f.menu.hydroOutput(), std::nullopt);
+    EXPECT_EQ(f.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{"ファイルがありません"});
+
+    // A two-tank pond of three sections prepares two cases.
+    f.m.PondFilePath(1, 2) = "/nowhere/p.dat";
+    f.m.PondKind(1, 2) = kPondKindTwoTank;
+    f.m.SectionCaseCount(1, 2) = 3;
+    f.m.PondStepCount(1, 2) = 20;
+    f.menu.load();
+    EXPECT_EQ(f.menu.hydroOutput(), Route::to("ksogofileoutToshiGata"));
+    EXPECT_EQ(f.m.ResLevel.ubound(2), 2);
+    EXPECT_EQ(f.m.ResLevel.ubound(1), 20);
+    EXPECT_EQ(f.m.JobKind, kJobHydroOut);
+    EXPECT_EQ(f.m.SkipMainRefresh, 1);
+}
+
+// ---- file input
+
+class PondMenuFileInput : public ::testing::Test {
+protected:
+    void SetUp() override { f.m.DataFolder = folder.root() + "data"; }
+
+    void WriteHydrograph(const std::string& path, std::initializer_list<double> flows)
+    {
+        RecordWriter w;
+        w.str("洪水").num(static_cast<int32_t>(flows.size())).num(10.0f).endLine();
+        for (double q : flows) w.num(q).endLine();
+        fixture::WriteBytes(path, w.bytes());
+    }
+
+    fixture::TempFolder folder;
+    MenuFixture f;
+};
+
+TEST_F(PondMenuFileInput, ACancelledDialogChangesNothingAndKeepsTheMenu)
+{
+    Network(f.m, 2, 1, 1);
+    f.menu.load();
+    const Model before = f.m;
+    EXPECT_EQ(f.menu.fileInput(), std::nullopt);
+    EXPECT_TRUE(f.prompt.events.empty());
+    EXPECT_EQ(f.m.JobKind, before.JobKind);
+    EXPECT_EQ(f.m.ProjectFolder, before.ProjectFolder);
+    EXPECT_EQ(f.m.DialogErrNo, before.DialogErrNo);
+}
+
+TEST_F(PondMenuFileInput, TheDialogProposesTheLastSinglePondFile)
+{
+    Network(f.m, 2, 1, 1);
+    f.menu.load();
+    EXPECT_EQ(f.menu.fileDialog().folder, f.m.DataFolder + "/Kelvo1Data/");
+    EXPECT_EQ(f.menu.fileDialog().fileName, "*.dat");
+    EXPECT_EQ(f.menu.fileDialog().filter,
+              "ﾃﾞｰﾀﾌｧｲﾙ(*.dat)|*.dat|ﾊｲﾄﾞﾛﾌｧｲﾙ(*.hdg)|*.hdg|全てのﾌｧｲﾙ(*.*)|*.*");
+    ASSERT_TRUE(SaveLastDir(f.m.DataFolder, kProductNetwork, kJobPondData, "/last/", ""));
+    EXPECT_EQ(f.menu.fileDialog().folder, "/last/");
+    EXPECT_EQ(f.menu.fileDialog().fileName, "ZUDIR8.dat");
+}
+
+TEST_F(PondMenuFileInput, AHydrographLandsInTheChosenPond)
+{
+    // Hydrographs by hand, three stages: the pond of stage 3 takes a hydrograph whatever the
+    // extension chosen; an ordinary pond takes one when a ".hdg" is chosen.
+    Network(f.m, 3, 3, 2, 6);
+    f.m.AutoHydroCalc = kHydroByHand;
+    WriteHydrograph(folder / "in3.hdg", {0, 2.5, 1});
+    f.files.answers.push_back(folder / "in3.dat");
+    f.menu.load();
+    EXPECT_EQ(f.menu.fileInput(), Route::done());
+    EXPECT_EQ(f.m.HydroCount(3, 2), 3);
+    EXPECT_EQ(f.m.HydroFlows(3, 2, 2), 2.5);
+    EXPECT_EQ(f.m.HydroCount(1, 2), 0);
+    EXPECT_EQ(f.m.PondFilePath(3, 2), folder / "in3.dat");
+    EXPECT_EQ(f.m.JobKind, kJobPondData);
+
+    f.m.CurStage = 2;
+    WriteHydrograph(folder / "in2.hdg", {1, 1});
+    f.files.answers.push_back(folder / "in2.hdg");
+    f.menu.load();
+    f.menu.fileInput();
+    EXPECT_EQ(f.m.HydroCount(2, 2), 2);
+    EXPECT_EQ(f.m.PondFilePath(2, 2), folder / "in2.hdg");
+    EXPECT_TRUE(f.prompt.events.empty());
+}
+
+TEST_F(PondMenuFileInput, OnlyAFileThatWasReadMarksThePond)
+{
+    Network(f.m, 2, 1, 1);
+    fixture::WriteBytes(folder / "bad.dat", "not a pond\r\n");
+    f.files.answers.push_back(folder / "bad.dat");
+    f.menu.load();
+    EXPECT_EQ(f.menu.fileInput(), Route::done());
+    EXPECT_FALSE(f.prompt.texts(ScriptedPrompt::Kind::Message).empty());
+    EXPECT_EQ(f.m.PondFilePath(1, 1), "");
+
+    f.prompt.events.clear();
+    fixture::OldRecordLayout pond;
+    fixture::WriteBytes(folder / "Good.dat", fixture::SinglePondFile(10.0f, fixture::OldPondRecord(pond)));
+    f.files.answers.push_back(folder / "Good.dat");
+    f.menu.load();
+    EXPECT_EQ(f.menu.fileInput(), Route::done());
+    EXPECT_EQ(f.m.PondFilePath(1, 1), folder / "Good.dat");  // the case the user chose is kept
+    EXPECT_EQ(f.m.PondName(1, 1), "旧調節池");
+    EXPECT_EQ(f.menu.fileTitle(), "Good.dat");
+}
+
+// ---- the window
+
+struct WindowFixture {
+    ScreenHarness h;
+    ScriptedFileChooser files;
+    PondMenuSession session;
+    std::vector<Route> routes;
+    ScreenExit exit{[this](const Route& r) { routes.push_back(r); }};
+};
+
+TEST(PondMenuWindow, ShowsThePondAndStoresTheArrivalTime)
+{
+    WindowFixture w;
+    Network(w.h.m, 3, 2, 2, 4);
+    w.h.m.PondLinkTime(2, 2) = 10;
+    PondMenu menu(w.h.m, w.h.prompt, w.files, w.session);
+    PondMenuForm form(menu, w.h.prompt, w.exit);
+    w.h.open(form);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("各池のﾃﾞｰﾀ入力・計算"));
+    EXPECT_EQ(w.h.text("Label16"), "2段目4番");
+    EXPECT_EQ(w.h.find<QComboBox>("Combo1").currentText(), QStringLiteral("貯留"));
+    EXPECT_TRUE(w.h.shown("Text1"));
+    EXPECT_EQ(w.h.layoutFaults(), std::vector<std::string>{});
+
+    w.h.type("Text1", QStringLiteral("25"));
+    w.h.pressEnter();
+    EXPECT_EQ(w.h.messages(), std::vector<std::string>{"計算時間(10分)の倍数を入力すること"});
+    EXPECT_EQ(w.h.m.PondLinkTime(2, 2), 25.0f);  // a refused time stays stored
+    w.h.type("Text1", QStringLiteral("30"));
+    w.h.pressEnter();
+    EXPECT_EQ(w.h.focused(), "Command1");
+    EXPECT_EQ(w.h.m.PondLinkTime(2, 2), 30.0f);
+    EXPECT_EQ(w.h.m.OptionsChanged, 1);
+
+    w.h.click("Command4");
+    ASSERT_EQ(w.routes.size(), 1u);
+    EXPECT_EQ(w.routes[0], Route::done());
+    EXPECT_EQ(w.h.m.SkipMainRefresh, 0);
+}
+
+TEST(PondMenuWindow, AHydrographPondOfTheLastStage)
+{
+    WindowFixture w;
+    Network(w.h.m, 3, 3, 1, 5);
+    w.h.m.AutoHydroCalc = kHydroByHand;
+    PondMenu menu(w.h.m, w.h.prompt, w.files, w.session,
+                  [](const std::string& screen) { return screen == "ZInput"; });
+    PondMenuForm form(menu, w.h.prompt, w.exit);
+    w.h.open(form);
+    EXPECT_EQ(w.h.text("Label16"), "最終池");
+    EXPECT_FALSE(w.h.shown("Text1"));
+    EXPECT_FALSE(w.h.shown("Label23"));
+    EXPECT_FALSE(w.h.shown("Combo1"));
+    EXPECT_FALSE(w.h.shown("Command2"));
+    // the hydrograph table does not exist yet: "入力" is not offered
+    EXPECT_FALSE(w.h.enabled("Command3"));
+    EXPECT_TRUE(w.h.enabled("Command1"));
+    EXPECT_EQ(w.h.layoutFaults(), std::vector<std::string>{});
+}
+
+TEST(PondMenuWindow, TheSecondModeOffersNoFileOrHydrographOutput)
+{
+    WindowFixture w;
+    Network(w.h.m, 2, 1, 1);
+    w.h.m.ProductMode = kProductLateral;
+    PondMenu menu(w.h.m, w.h.prompt, w.files, w.session);
+    PondMenuForm form(menu, w.h.prompt, w.exit);
+    w.h.open(form);
+    EXPECT_FALSE(w.h.enabled("Command1"));
+    EXPECT_FALSE(w.h.enabled("Command2"));
+    EXPECT_FALSE(w.h.enabled("Combo1"));
+    EXPECT_TRUE(w.h.enabled("Command3"));
+}
+
+}  // namespace
+}  // namespace kelvo::gui

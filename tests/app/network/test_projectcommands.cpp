@@ -1,0 +1,747 @@
+// The main window's project commands (open, save, close, new, exit, clearing, the unsaved-data
+// guard) and its caption, data-file label and layout reset. Headless: scripted answers and
+// dialogs, project files written by ProjectWrite into a temporary folder, a main window that records calls.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "core/files/lastdir.h"
+#include "core/files/projectwrite.h"
+#include "core/model/model.h"
+#include "core/model/modelalloc.h"
+#include "core/seams/filechooser.h"
+#include "core/seams/prompt.h"
+#include "app/network/caption.h"
+#include "app/network/projectcommands.h"
+#include "app/network/networklayout.h"
+#include "tests/app/network/fakewindows.h"
+
+namespace kelvo::gui {
+namespace {
+
+namespace fs = std::filesystem;
+
+// --- Caption, data-file label, layout reset -------------------------------------------------------
+
+TEST(MainWindowCaption, MarksFollowTheStandardsInTheirFixedOrder)
+{
+    struct Case {
+        int16_t hydro, orifice, mieFlow, mieRain, formula, runoff, peakCut, kanben, mode;
+        std::string caption;
+    };
+    const std::string first = "雨水流出抑制計算及び総合評価メニュー";
+    const std::string second = "横越流式調節池の設計メニュー";
+    const Case cases[] = {
+        {1, 0, 0, 0, 0, 0, 0, 0, kProductNetwork, first},
+        // the modified RRL method alone brings no "特殊基準："
+        {1, 0, 0, 0, 0, 2, 0, 0, kProductNetwork, first + "   ★修正RRL"},
+        // hand-given hydrographs alone: the caption ends in three blanks
+        {2, 0, 0, 0, 0, 0, 0, 0, kProductNetwork, first + "   ●ﾊｲﾄﾞﾛ自動(無)   "},
+        // both Mie settings give one mark
+        {1, 0, 1, 1, 0, 0, 0, 0, kProductNetwork, first + "   特殊基準：★三重県"},
+        {2, 0, 0, 0, 1, 1, 0, 0, kProductNetwork, first + "   ●ﾊｲﾄﾞﾛ自動(無)   特殊基準：★長野県★札幌市"},
+        {1, 0, 0, 0, 2, 0, 0, 0, kProductNetwork, first + "   ★近畿地方整備局"},
+        {1, 1, 0, 0, 2, 0, 1, 1, kProductLateral,
+         second + "   特殊基準：★榊野市★近畿地方整備局★熊本県ﾋﾟｰｸｶｯﾄ☆簡便法(静岡県)"},
+        {1, 0, 0, 0, 0, 0, 0, 0, kProductLateral, second},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        m.AutoHydroCalc = c.hydro;
+        m.OrificeRaiseRule = c.orifice;
+        m.MieFlowFormula = c.mieFlow;
+        m.MieRainPattern = c.mieRain;
+        m.FormulaForm = c.formula;
+        m.RunoffMethod = c.runoff;
+        m.PeakCutStd = c.peakCut;
+        m.KanbenStd = c.kanben;
+        m.ProductMode = c.mode;
+        EXPECT_EQ(MainWindowCaption(m), c.caption) << c.caption;
+    }
+}
+
+TEST(DataFileLabel, ProgramVersionOfTheDataVersion)
+{
+    struct Case {
+        float v;
+        bool second;
+        std::string n;
+    };
+    const Case cases[] = {
+        {2.4f, false, "2"},  {2.5f, false, "2.5"}, {3.0f, false, "3"},   {3.52f, false, "3.5"},
+        {3.53f, false, "4"}, {4.5f, false, "5"},   {6.02f, false, "6"},
+        {1.0f, true, "1"},   {1.1f, true, "1.1"},  {2.6f, true, "1.1"},  // 2.6 - 1.5 in single precision
+        {3.0f, true, "2.5"}, {4.5f, true, "3"},    {6.02f, true, "4"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ProgramVersionOfData(c.v, c.second), c.n) << c.v << " " << c.second;
+}
+
+TEST(DataFileLabel, TitleWithTheVersionOfTheCurrentPond)
+{
+    Model m;
+    m.StageCount = 1;
+    m.MaxPondsPerStage = 2;
+    ModelAlloc(m);
+    m.ProjectFileTitle = "池.kel";
+    m.CurStage = 1;
+    m.CurPond = 2;
+    MenuFnameS(m);
+    EXPECT_EQ(m.ProjectFileLabel, "池.kel");  // no data: the bare name
+    m.DataVersion(1, 2) = 6.02f;
+    MenuFnameS(m);
+    EXPECT_EQ(m.ProjectFileLabel, "池.kel(Ver6)");
+    m.CurPond = 0;  // no pond current
+    EXPECT_EQ(ProjectFileLabelFor(m), "池.kel");
+}
+
+TEST(LayoutReset, OneStageWithOnePondInTheMiddle)
+{
+    Model m;
+    m.StageCount = 3;
+    m.MaxPondsPerStage = 4;
+    for (int st = 1; st <= 3; ++st) {
+        m.PondsPerStage(st) = 4;
+        LayoutStageSlots(m, st, 4);
+    }
+    m.AutoCalcActive = 1;
+    SetBack(m);
+    EXPECT_EQ(m.StageCount, 1.0f);
+    EXPECT_EQ(m.MaxPondsPerStage, 1);
+    EXPECT_EQ(m.PondsPerStage(1), 1);
+    EXPECT_EQ(m.PondsPerStage(2), 4);  // the counts of the other stages stay
+    EXPECT_EQ(m.AutoCalcActive, 0);
+    int used = 0;
+    for (int st = 1; st <= kMaxStages; ++st)
+        for (int s = 1; s <= kMaxPondsPerStage; ++s) used += m.SlotUsed(st, s) + m.SlotPond(st, s) + m.PondSlot(st, s);
+    EXPECT_EQ(used, 1 + 1 + 5);
+    EXPECT_EQ(m.PondSlot(1, 1), 5);
+    EXPECT_EQ(m.SlotPond(1, 5), 1);
+}
+
+// --- The commands ----------------------------------------------------------------------------------
+
+// A first-mode network of ponds[st - 1] ponds per stage with small plain pond data, each pond said
+// to have its own file in `folder`.
+void MakeNetwork(Model& m, const std::vector<int>& ponds, const std::string& folder)
+{
+    m.StageCount = static_cast<float>(ponds.size());
+    m.MaxPondsPerStage = static_cast<int16_t>(*std::max_element(ponds.begin(), ponds.end()));
+    m.RiverConditions = kRiverConditionsOff;
+    m.RunoffMethod = kRunoffRational;
+    ModelAlloc(m);
+    m.AutoHydroCalc = kHydroCalculated;
+    m.DeltaT = 1.0f;
+    m.CalcCutoffCode = 1;
+    m.CurStage = 1;
+    m.CurPond = 1;
+    for (int st = 1; st <= static_cast<int>(ponds.size()); ++st) {
+        const int n = ponds[static_cast<std::size_t>(st - 1)];
+        m.PondsPerStage(st) = static_cast<int16_t>(n);
+        LayoutStageSlots(m, st, n);
+        for (int p = 1; p <= n; ++p) {
+            m.PondFilePath(st, p) = folder + "pond" + std::to_string(st) + std::to_string(p) + ".dat";
+            m.PondName(st, p) = "池" + std::to_string(st) + "-" + std::to_string(p);
+            m.PondType(st, p) = kPondTypeRegulatingStorage;
+            m.PondKind(st, p) = kPondKindSingle;
+            m.BasinRowCount(st, p) = 1;
+            m.BasinRowArea(st, p, 1) = 12.5 * st + p;
+            m.BasinRowCoef(st, p, 1) = 0.9f;
+            m.RainHours(st, p) = 24.0f;
+            m.HyetoShape(st, p) = kHyetoShapeCentral;
+            m.OutletFacilityCount(st, p) = 1;
+            m.SectionCaseCount(st, p) = 1;
+            m.HvEntRowCount(st, p) = 2;
+            m.HvUsedRowCount(st, p) = 2;
+            for (int r = 1; r <= 2; ++r) {
+                m.HvEntH(st, p, r) = m.HvUsedH(st, p, r) = 10.0 + r + st;
+                m.HvEntA(st, p, r) = m.HvUsedA(st, p, r) = 100.0 * r + p;
+                m.HvEntV(st, p, r) = m.HvUsedV(st, p, r) = 50.0 * r;
+            }
+        }
+    }
+}
+
+// What the tests compare of a loaded project.
+struct Snapshot {
+    float stageCount;
+    std::vector<int> ponds, slots;
+    std::vector<std::string> names, files;
+    std::string projectFile;
+    int16_t phase;
+
+    static Snapshot Of(const Model& m)
+    {
+        Snapshot s{m.StageCount, {}, {}, {}, {}, m.ProjectFilePath, m.NetworkPhase};
+        for (int st = 1; st <= kMaxStages; ++st) {
+            s.ponds.push_back(m.PondsPerStage(st));
+            for (int k = 1; k <= kMaxPondsPerStage; ++k) {
+                s.slots.push_back(m.SlotUsed(st, k));
+                s.files.push_back(m.PondFilePath(st, k));
+                if (m.PondName.inBounds({st, k})) s.names.push_back(m.PondName(st, k));
+            }
+        }
+        return s;
+    }
+    bool operator==(const Snapshot&) const = default;
+};
+
+class ProjectCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = (fs::temp_directory_path() /
+                ("kelvo-projcmd-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                   .string() +
+               "/";
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ + "data/SystemData");
+        Prepare(m_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // A model as the main window holds it after its load, in the first product mode.
+    void Prepare(Model& m)
+    {
+        m.DataFolder = dir_ + "data";
+        m.ProductMode = kProductNetwork;
+        m.AutoHydroCalc = kHydroCalculated;
+        m.PreferredExt = kPreferredKel;
+        m.InitStageCount = 2;
+        m.InputCaptionHead = "厳密解法データ入力";
+        m.CurStage = 0;
+        m.CurPond = 0;
+    }
+
+    // A project of `ponds` written to `path` by another model (which writes no last-folder file).
+    void WriteProject(const std::string& path, const std::vector<int>& ponds)
+    {
+        Model w;
+        w.InputCaptionHead = "厳密解法データ入力";
+        MakeNetwork(w, ponds, dir_);
+        w.JobKind = kJobProject;
+        w.CurStage = static_cast<int16_t>(ponds.size());
+        w.CurPond = 1;
+        std::string p = path;
+        ASSERT_TRUE(ProjectWrite(w, p, prompt_).ok);
+    }
+
+    // m_ holding the project of `ponds` as if it had been opened from `path`.
+    void Load(const std::vector<int>& ponds, const std::string& path = {})
+    {
+        MakeNetwork(m_, ponds, dir_);
+        m_.ProjectFilePath = path;
+        m_.NetworkPhase = kNetworkPhaseConfirmed;
+    }
+
+    bool Called(const std::string& call) const
+    {
+        return std::find(calls_.begin(), calls_.end(), call) != calls_.end();
+    }
+    std::vector<std::string> Questions() const { return prompt_.texts(ScriptedPrompt::Kind::Question); }
+    void Touch(const std::string& path) { std::ofstream(path) << "x"; }
+
+    std::string dir_;
+    Model m_;
+    ScriptedPrompt prompt_;
+    ScriptedFileChooser files_;
+    std::vector<std::string> calls_;
+
+    // The main window's parts: the calls the tests check, in their order, into calls_.
+    struct Recorder : FakeMainWindow, FakeProjectCommandWindow {
+        std::vector<std::string>& calls;
+        const Model& m;
+        Recorder(std::vector<std::string>& log, const Model& model) : calls(log), m(model) {}
+        void load() override { calls.push_back(m.KeepFramesOnLoad ? "load-keep" : "load"); }
+        void confirmLayout() override { calls.push_back("confirm"); }
+        void confirmLayoutClick() override { calls.push_back("confirm-click"); }
+        void mainCalc(int mode) override { calls.push_back("calc" + std::to_string(mode)); }
+        void nashing(int part, bool show) override
+        {
+            calls.push_back("nashing" + std::to_string(part) + (show ? "+" : "-"));
+        }
+        void showInputSteps() override { calls.push_back("steps"); }
+        void chooseEvaluationDiagram() override { calls.push_back("evaluation"); }
+        void showPreview() override { calls.push_back("preview"); }
+        void setNetworkFrameCaption(const std::string& c) override { calls.push_back("frame:" + c); }
+    } window_{calls_, m_};
+    ProjectCommands cmds_{m_, prompt_, files_, window_, window_};
+};
+
+TEST_F(ProjectCommandsTest, OpenReadsTheChosenProjectConfirmsItsLayoutAndCalculatesIt)
+{
+    const std::string path = dir_ + "proj.kel";
+    WriteProject(path, {2, 1});
+    files_.answers = {path};
+
+    ASSERT_TRUE(cmds_.Open());
+
+    ASSERT_EQ(files_.requests.size(), 1u);
+    const FileDialogRequest& dialog = files_.requests[0].dialog;
+    EXPECT_EQ(files_.requests[0].kind, ScriptedFileChooser::Kind::Open);
+    EXPECT_EQ(dialog.folder, m_.DataFolder + "/Data/");  // no last-folder file yet
+    EXPECT_EQ(dialog.fileName, "*.kel");
+    EXPECT_EQ(dialog.filter, "全ﾃﾞｰﾀﾌｧｲﾙ(*.kel)|*.kel|個ﾃﾞｰﾀﾌｧｲﾙ(*.dat)|*.dat|全てのﾌｧｲﾙ(*.*)|*.*");
+
+    EXPECT_EQ(m_.stageBound(), 2);
+    EXPECT_EQ(m_.PondsPerStage(1), 2);
+    EXPECT_EQ(m_.PondName(1, 2), "池1-2");
+    EXPECT_EQ(m_.ProjectFilePath, path);
+    EXPECT_EQ(m_.DataFileName, path);
+    EXPECT_EQ(m_.ProjectFileLabel, "proj.kel(Ver6)");
+    // the final stage's first pond current and selected, the layout confirmed and calculated
+    EXPECT_EQ(m_.CurStage, 2);
+    EXPECT_EQ(m_.CurPond, 1);
+    EXPECT_EQ(m_.SelStage, 2);
+    EXPECT_EQ(m_.SelPond, 5);
+    EXPECT_EQ(m_.NetworkPhase, 2);
+    EXPECT_EQ(m_.RelayoutMode, 1);
+    EXPECT_EQ(m_.JobKind, kJobNetwork);
+    // the confirmation's click alone: its release would calculate a second time
+    EXPECT_FALSE(Called("confirm"));
+    const auto confirm = std::find(calls_.begin(), calls_.end(), "confirm-click");
+    const auto calc = std::find(calls_.begin(), calls_.end(), "calc1");
+    ASSERT_NE(confirm, calls_.end());
+    ASSERT_NE(calc, calls_.end());
+    EXPECT_LT(confirm, calc);
+    EXPECT_TRUE(Called("preview"));
+    EXPECT_EQ(m_.PreviewKind, 1);
+    // the report prints the final stage's first pond alone
+    EXPECT_EQ(m_.PrintPondSelect(2, 1), 1);
+    EXPECT_EQ(m_.PrintPondSelect(1, 1), 0);
+    EXPECT_TRUE(prompt_.events.empty());
+}
+
+TEST_F(ProjectCommandsTest, CancelledOrRefusedOpenLeavesTheLoadedProjectAsItWas)
+{
+    const std::string path = dir_ + "proj.kel";
+    WriteProject(path, {2, 1});
+    files_.answers = {path};
+    ASSERT_TRUE(cmds_.Open());
+    const Snapshot before = Snapshot::Of(m_);
+
+    std::ofstream(dir_ + "bad.kel") << "not a project\r\n";
+    std::ofstream(dir_ + "rain.hdg") << "1,2,3\r\n";
+    struct Case {
+        std::string answer;  // "" cancels the dialog
+        bool messageShown;
+    };
+    const Case cases[] = {{"", false}, {dir_ + "bad.kel", true}, {dir_ + "rain.hdg", true}};
+    for (const Case& c : cases) {
+        calls_.clear();
+        prompt_.events.clear();
+        files_.answers = {c.answer};
+        EXPECT_FALSE(cmds_.Open()) << c.answer;
+        EXPECT_EQ(Snapshot::Of(m_), before) << c.answer;
+        EXPECT_EQ(m_.DataFileName, path) << c.answer;  // a name is recorded only after a read
+        EXPECT_TRUE(calls_.empty()) << c.answer;        // nothing reset, nothing calculated
+        EXPECT_EQ(!prompt_.texts(ScriptedPrompt::Kind::Message).empty(), c.messageShown) << c.answer;
+    }
+}
+
+TEST_F(ProjectCommandsTest, OpenAfterSavingUnsavedSettingsClearsAndOpensNothing)
+{
+    Load({2, 1});
+    m_.OptionsDirty = 1;
+    prompt_.answers = {true};
+    files_.answers = {dir_ + "kept.kel"};
+    EXPECT_FALSE(cmds_.Open());
+    EXPECT_EQ(Questions(), std::vector<std::string>{"全データおよび変更データが保存されていません。保存しますか"});
+    ASSERT_EQ(files_.requests.size(), 1u);  // the save dialog only
+    EXPECT_EQ(files_.requests[0].kind, ScriptedFileChooser::Kind::Save);
+    EXPECT_TRUE(fs::exists(dir_ + "kept.kel"));
+    EXPECT_EQ(m_.PondsPerStage(1), 0);  // the user chooses 開く again on an empty model
+    EXPECT_EQ(m_.CurStage, 0);
+    EXPECT_TRUE(Called("load"));
+}
+
+TEST_F(ProjectCommandsTest, OpenDialogStartsFromTheLastFolderFile)
+{
+    const std::string folder = dir_ + "projects/";
+    fs::create_directories(folder);
+    struct Case {
+        std::string name;
+        bool lastDirFile;
+        bool defaultFileExists;  // "ZUDIR8.dat" in the remembered folder
+        int16_t preferredExt, hydro;
+        std::string folder, file, filter;
+    };
+    const std::string data = dir_ + "data/Data/";
+    const Case cases[] = {
+        {"first open", false, false, 1, 1, data, "*.kel",
+         "全ﾃﾞｰﾀﾌｧｲﾙ(*.kel)|*.kel|個ﾃﾞｰﾀﾌｧｲﾙ(*.dat)|*.dat|全てのﾌｧｲﾙ(*.*)|*.*"},
+        {"empty name, default file present", true, true, 1, 1, folder, "ZUDIR8.dat",
+         "全ﾃﾞｰﾀﾌｧｲﾙ(*.kel)|*.kel|個ﾃﾞｰﾀﾌｧｲﾙ(*.dat)|*.dat|全てのﾌｧｲﾙ(*.*)|*.*"},
+        {"empty name, no default file", true, false, 2, 1, folder, "*.dat",
+         "個ﾃﾞｰﾀﾌｧｲﾙ(*.dat)|*.dat|全ﾃﾞｰﾀﾌｧｲﾙ(*.kel)|*.kel|全てのﾌｧｲﾙ(*.*)|*.*"},
+        {"every file", false, false, 3, 1, data, "*.*",
+         "全てのﾌｧｲﾙ(*.*)|*.*|全ﾃﾞｰﾀﾌｧｲﾙ(*.kel)|*.kel|個ﾃﾞｰﾀﾌｧｲﾙ(*.dat)|*.dat"},
+        {"hand-given hydrographs", false, false, 1, 2, data, "*.kem",
+         "ﾃﾞｰﾀﾌｧｲﾙ(*.kem)|*.kem|全てのﾌｧｲﾙ(*.*)|*.*|全ﾃﾞｰﾀﾌｧｲﾙ(*.kel)|*.kel|個ﾃﾞｰﾀﾌｧｲﾙ(*.dat)|*.dat"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(dir_ + "data/SystemData/" + kLastDirWholeModel);
+        fs::remove(folder + kLastDirDefaultFile);
+        if (c.lastDirFile) {
+            ASSERT_TRUE(SaveLastDir(m_.DataFolder, kProductNetwork, kJobProject, folder, ""));
+        }
+        if (c.defaultFileExists) Touch(folder + kLastDirDefaultFile);
+        m_.PreferredExt = c.preferredExt;
+        m_.AutoHydroCalc = c.hydro;
+        files_.requests.clear();
+        EXPECT_FALSE(cmds_.Open()) << c.name;  // cancelled
+        ASSERT_EQ(files_.requests.size(), 1u) << c.name;
+        EXPECT_EQ(files_.requests[0].dialog.folder, c.folder) << c.name;
+        EXPECT_EQ(files_.requests[0].dialog.fileName, c.file) << c.name;
+        EXPECT_EQ(files_.requests[0].dialog.filter, c.filter) << c.name;
+    }
+    EXPECT_TRUE(m_.ProjectFileTitle.empty());  // the dialog's proposal is not the project's name
+}
+
+TEST_F(ProjectCommandsTest, SavedProjectReopensIdentical)
+{
+    Load({3, 1});
+    m_.AutoCalcMode(1, 1) = kAutoCalcMinVolume;  // results of an automatic calculation on show
+    prompt_.answers = {false};  // do not store them
+    files_.answers = {dir_ + "saved.dat"};
+
+    // no project file yet: the save asks for a name, and asks the result question once
+    EXPECT_EQ(cmds_.SaveAll(), SaveOutcome::Saved);
+    EXPECT_EQ(Questions(), std::vector<std::string>{"自動計算結果を保存しますか"});
+    ASSERT_EQ(files_.requests.size(), 1u);
+    EXPECT_EQ(files_.requests[0].kind, ScriptedFileChooser::Kind::Save);
+    const std::string saved = dir_ + "saved.kel";  // the whole project always gets its extension
+    EXPECT_TRUE(fs::exists(saved));
+    EXPECT_EQ(m_.ProjectFilePath, saved);
+    EXPECT_EQ(m_.ProjectSaved, 1);
+    EXPECT_EQ(m_.AutoCalcMode(2, 1), 1);  // the saved pond's automatic choice back to none
+    EXPECT_EQ(m_.CurStage, 1);            // the user's pond current again
+    EXPECT_EQ(m_.CurPond, 1);
+    EXPECT_TRUE(Called("calc1"));
+    EXPECT_TRUE(Called("frame:池の選択 saved.kel(Ver6)"));
+
+    Model other;
+    Prepare(other);
+    ScriptedPrompt prompt2;
+    ScriptedFileChooser files2;
+    files2.answers = {saved};
+    FakeMainWindow main2;
+    FakeProjectCommandWindow window2;
+    ProjectCommands reopen(other, prompt2, files2, main2, window2);
+    ASSERT_TRUE(reopen.Open());
+    EXPECT_EQ(other.StageCount, m_.StageCount);
+    EXPECT_EQ(other.DeltaT, m_.DeltaT);
+    for (int st = 1; st <= 2; ++st) {
+        EXPECT_EQ(other.PondsPerStage(st), m_.PondsPerStage(st));
+        for (int p = 1; p <= m_.PondsPerStage(st); ++p) {
+            EXPECT_EQ(other.PondName(st, p), m_.PondName(st, p));
+            EXPECT_EQ(other.PondFilePath(st, p), m_.PondFilePath(st, p));
+            EXPECT_EQ(other.PondSlot(st, p), m_.PondSlot(st, p));
+            EXPECT_EQ(other.BasinRowArea(st, p, 1), m_.BasinRowArea(st, p, 1));
+            for (int r = 1; r <= 2; ++r) {
+                EXPECT_EQ(other.HvEntH(st, p, r), m_.HvEntH(st, p, r));
+                EXPECT_EQ(other.HvEntA(st, p, r), m_.HvEntA(st, p, r));
+            }
+        }
+    }
+}
+
+TEST_F(ProjectCommandsTest, SaveAsGivesTheProjectItsOwnExtension)
+{
+    struct Case {
+        int16_t hydro;
+        std::string typed, written;
+    };
+    const Case cases[] = {
+        {2, "x.dat", "x.kem"},  // hand-given hydrographs
+        {1, "y", "y.kel"},
+        {1, "z.KEL ", "z.KEL"},  // blanks trimmed, the user's case kept
+    };
+    for (const Case& c : cases) {
+        Load({2, 1});
+        m_.AutoHydroCalc = c.hydro;
+        files_.answers = {" " + dir_ + c.typed};
+        EXPECT_EQ(cmds_.SaveAllAs(), SaveOutcome::Saved) << c.typed;
+        EXPECT_EQ(m_.ProjectFilePath, dir_ + c.written) << c.typed;
+        EXPECT_TRUE(fs::exists(dir_ + c.written)) << c.typed;
+    }
+}
+
+TEST_F(ProjectCommandsTest, SaveWithoutDataWritesNothing)
+{
+    // the final stage's first pond has no data: no dialog at all
+    Load({2, 1});
+    m_.PondFilePath(2, 1).clear();
+    EXPECT_EQ(cmds_.SaveAllAs(), SaveOutcome::NothingToSave);
+    EXPECT_TRUE(files_.requests.empty());
+
+    // no pond current: the message without title, the first result kind selected
+    m_.CurStage = 0;
+    EXPECT_EQ(cmds_.SaveAll(), SaveOutcome::NothingToSave);
+    ASSERT_EQ(prompt_.events.size(), 1u);
+    EXPECT_EQ(prompt_.events[0].text, "データが入力されていません");
+    EXPECT_EQ(prompt_.events[0].title, "");
+    EXPECT_TRUE(Called("evaluation"));
+    EXPECT_TRUE(files_.requests.empty());
+}
+
+TEST_F(ProjectCommandsTest, SavePondAsWritesThePondAndRecordsItsNewFile)
+{
+    Load({2, 1});
+    m_.CurStage = 1;
+    m_.CurPond = 2;
+    const std::string old = m_.PondFilePath(1, 2);
+    files_.answers = {"", dir_ + "mine.txt"};
+    EXPECT_EQ(cmds_.SavePondAs(), SaveOutcome::Cancelled);
+    EXPECT_EQ(m_.PondFilePath(1, 2), old);
+    EXPECT_EQ(files_.requests[0].dialog.fileName, old);
+    EXPECT_EQ(files_.requests[0].dialog.filter, "ﾃﾞｰﾀﾌｧｲﾙ(*.dat)|*.dat|全てのﾌｧｲﾙ(*.*)|*.*");
+    EXPECT_EQ(cmds_.SavePondAs(), SaveOutcome::Saved);
+    EXPECT_EQ(m_.PondFilePath(1, 2), dir_ + "mine.dat");
+    EXPECT_TRUE(fs::exists(dir_ + "mine.dat"));
+}
+
+TEST_F(ProjectCommandsTest, SecondModeSavesAK2dProjectAsDat)
+{
+    Load({1});
+    m_.ProductMode = kProductLateral;
+    ModelAlloc(m_);  // the lateral tables of the second mode
+    MakeNetwork(m_, {1}, dir_);
+    m_.ProjectFilePath = dir_ + "old.k2d";
+    EXPECT_EQ(cmds_.SaveAll(), SaveOutcome::Saved);
+    EXPECT_EQ(m_.ProjectFilePath, dir_ + "old.dat");
+    EXPECT_TRUE(fs::exists(dir_ + "old.dat"));
+    EXPECT_FALSE(fs::exists(dir_ + "old.k2d"));
+}
+
+TEST_F(ProjectCommandsTest, CloseAsksOnlyAboutUnsavedWorkAndThenClears)
+{
+    struct Case {
+        std::string name;
+        int16_t optionsDirty, projectSaved, projectChanged;
+        std::vector<bool> answers;
+        std::string dialogAnswer;
+        std::vector<std::string> questions;
+        bool closed, fileWritten;
+    };
+    const std::string q = "全データが保存されていません。保存しますか";
+    const Case cases[] = {
+        {"nothing unsaved", 0, 0, 0, {}, "", {}, true, false},
+        {"settings changed, No", 1, 0, 0, {false}, "", {q}, true, false},
+        {"settings changed after a save", 1, 1, 0, {}, "", {}, true, false},
+        {"settings changed, Yes", 1, 0, 0, {true}, "c.kel", {q}, true, true},
+        {"layout changed after a save, Yes", 0, 1, 1, {true}, "d.kel", {q}, true, true},
+        {"settings changed, Yes, dialog cancelled", 1, 0, 0, {true}, "", {q}, false, false},
+    };
+    for (const Case& c : cases) {
+        Load({2, 1}, dir_ + "loaded.kel");
+        m_.OptionsDirty = c.optionsDirty;
+        m_.ProjectSaved = c.projectSaved;
+        m_.ProjectChanged = c.projectChanged;
+        prompt_.events.clear();
+        prompt_.answers = std::deque<bool>(c.answers.begin(), c.answers.end());
+        files_.answers = {c.dialogAnswer.empty() ? "" : dir_ + c.dialogAnswer};
+        calls_.clear();
+
+        EXPECT_EQ(cmds_.Close(), c.closed) << c.name;
+        EXPECT_EQ(Questions(), c.questions) << c.name;
+        EXPECT_EQ(!c.dialogAnswer.empty() && fs::exists(dir_ + c.dialogAnswer), c.fileWritten) << c.name;
+        if (c.closed) {
+            EXPECT_EQ(m_.PondsPerStage(1), 0) << c.name;
+            EXPECT_TRUE(m_.PondFilePath(2, 1).empty()) << c.name;
+            EXPECT_EQ(m_.CurStage, 0) << c.name;
+            EXPECT_EQ(m_.StageCount, 2.0f) << c.name;  // InitStageCount
+            EXPECT_EQ(m_.DeltaT, 0.0f) << c.name;      // the window's load gives it its default
+            EXPECT_EQ(m_.ProjectChanged, 0) << c.name;
+            EXPECT_TRUE(Called("load")) << c.name;
+        } else {
+            EXPECT_EQ(m_.PondsPerStage(1), 2) << c.name;
+            EXPECT_EQ(m_.SlotUsed(1, 6), 1) << c.name;
+            EXPECT_EQ(m_.PondFilePath(2, 1), dir_ + "pond21.dat") << c.name;
+            EXPECT_FALSE(Called("load")) << c.name;
+        }
+    }
+}
+
+TEST_F(ProjectCommandsTest, ASavedProjectNeedsNoQuestionUntilItChangesAgain)
+{
+    Load({2, 1}, dir_ + "p.kel");
+    m_.ProjectChanged = 1;  // say the pitch was changed
+    EXPECT_TRUE(UnsavedSettingsQuestionDue(m_));
+    EXPECT_EQ(cmds_.SaveAll(), SaveOutcome::Saved);
+    EXPECT_FALSE(UnsavedSettingsQuestionDue(m_));
+    EXPECT_TRUE(files_.requests.empty());  // saved under the known name
+    m_.ProjectChanged = 1;
+    EXPECT_TRUE(UnsavedSettingsQuestionDue(m_));
+    m_.CurStage = 0;  // no pond current: nothing to ask about
+    EXPECT_FALSE(UnsavedSettingsQuestionDue(m_));
+}
+
+TEST_F(ProjectCommandsTest, ExitEndsOnlyWhenNothingUnsavedIsLost)
+{
+    struct Case {
+        std::string name;
+        int16_t optionsDirty, autoUnsaved;
+        std::vector<bool> answers;  // the guard's, then a retry question of a failed write
+        std::string dialogAnswer;
+        bool mayEnd;
+    };
+    const Case cases[] = {
+        {"nothing unsaved", 0, 0, {}, "", true},
+        {"settings changed, No", 1, 0, {false}, "", true},
+        {"settings changed, Yes, saved", 1, 0, {true}, "e.kel", true},
+        {"settings changed, Yes, dialog cancelled", 1, 0, {true}, "", false},
+        {"settings changed, Yes, write failed", 1, 0, {true, false}, "missing/folder/e.kel", false},
+        {"automatic results unsaved, Yes, dialog cancelled", 0, 1, {true}, "", false},
+        {"automatic results unsaved, No", 0, 1, {false}, "", true},
+    };
+    for (const Case& c : cases) {
+        Load({2, 1}, dir_ + "loaded.kel");
+        m_.OptionsDirty = c.optionsDirty;
+        m_.ProjectSaved = 0;
+        m_.AutoCalcUnsaved = c.autoUnsaved;
+        m_.AutoCalcMode(1, 1) = c.autoUnsaved ? 2 : 1;
+        m_.ExitRequested = 0;
+        Touch(dir_ + "data/SystemData/stage1.$$$");
+        Touch(dir_ + "data/SystemData/Option.$dt");
+        prompt_.answers = std::deque<bool>(c.answers.begin(), c.answers.end());
+        files_.answers = {c.dialogAnswer.empty() ? "" : dir_ + c.dialogAnswer};
+
+        EXPECT_EQ(cmds_.Exit(), c.mayEnd) << c.name;
+        EXPECT_EQ(m_.ExitRequested != 0, c.mayEnd) << c.name;
+        EXPECT_EQ(fs::exists(dir_ + "data/SystemData/stage1.$$$"), !c.mayEnd) << c.name;
+        EXPECT_TRUE(fs::exists(dir_ + "data/SystemData/Option.$dt")) << c.name;
+        EXPECT_TRUE(prompt_.answers.empty()) << c.name;  // every scripted question was asked
+    }
+}
+
+TEST_F(ProjectCommandsTest, ExitAsksItsOwnQuestionInEachMode)
+{
+    struct Case {
+        int16_t mode;
+        std::string question;
+    };
+    const Case cases[] = {
+        {kProductNetwork, "全データおよび変更データが保存されていません\r\n保存しますか"},
+        {kProductLateral, "変更データが保存されていません\r\n保存しますか"},
+    };
+    for (const Case& c : cases) {
+        Load({2, 1}, dir_ + "loaded.kel");
+        m_.ProductMode = c.mode;
+        m_.OptionsDirty = 1;
+        m_.ProjectSaved = 0;
+        m_.ExitRequested = 0;
+        prompt_.events.clear();
+        prompt_.answers = {false};
+        EXPECT_TRUE(cmds_.Exit()) << c.mode;
+        EXPECT_EQ(Questions(), std::vector<std::string>{c.question}) << c.mode;
+    }
+}
+
+TEST_F(ProjectCommandsTest, ClearingWithoutACurrentPondStillResetsTheLayoutCountAndPitch)
+{
+    struct Case {
+        int16_t hydro;
+        float stageCount;  // InitStageCount with calculated hydrographs, else 2
+    };
+    for (const Case& c : {Case{1, 3.0f}, Case{2, 2.0f}}) {
+        Load({2, 2, 1});  // a network in memory, no pond current
+        m_.CurStage = 0;
+        m_.CurPond = 0;
+        m_.AutoHydroCalc = c.hydro;
+        m_.InitStageCount = 3;
+        m_.DeltaT = 5.0f;
+        prompt_.events.clear();
+        calls_.clear();
+        EXPECT_TRUE(cmds_.New()) << c.hydro;
+        EXPECT_TRUE(prompt_.events.empty()) << c.hydro;
+        EXPECT_EQ(m_.StageCount, c.stageCount) << c.hydro;
+        EXPECT_EQ(m_.DeltaT, 0.0f) << c.hydro;  // the window's load gives it its default
+        // No pond keeps a file, also those beyond the one pond SETBACK left in stage 1.
+        for (int st = 1; st <= kMaxStages; ++st) {
+            EXPECT_EQ(m_.PondsPerStage(st), 0) << st;
+            for (int s = 1; s <= kMaxPondsPerStage; ++s) {
+                EXPECT_EQ(m_.SlotUsed(st, s), 0) << st << " " << s;
+                EXPECT_TRUE(m_.PondFilePath(st, s).empty()) << st << " " << s;
+            }
+        }
+        EXPECT_TRUE(Called("load")) << c.hydro;
+        EXPECT_EQ(m_.CurStage, 1) << c.hydro;  // New makes the first pond current
+    }
+}
+
+TEST_F(ProjectCommandsTest, NewAsksEverythingBeforeItResetsTheLayout)
+{
+    Load({2, 1}, dir_ + "loaded.kel");
+    m_.AutoHydroCalcChanged = 1;  // the hydrograph setting was changed: the clearing asks
+    prompt_.answers = {false};
+    EXPECT_FALSE(cmds_.New());
+    EXPECT_EQ(Questions(), std::vector<std::string>{"全データを消去します\r\nよろしいですか"});
+    EXPECT_EQ(m_.PondsPerStage(1), 2);  // not even the layout was reset
+    EXPECT_EQ(m_.SlotUsed(1, 6), 1);
+    EXPECT_TRUE(calls_.empty());
+
+    prompt_.answers = {true};
+    EXPECT_TRUE(cmds_.New());
+    EXPECT_EQ(m_.CurStage, 1);
+    EXPECT_EQ(m_.CurPond, 1);
+    EXPECT_TRUE(m_.PondFilePath(1, 1).empty());
+    EXPECT_EQ(m_.AutoHydroCalcChanged, 0);
+    EXPECT_EQ(m_.ProjectFilePath, dir_ + "loaded.kel");  // kept for a later save
+    const std::vector<std::string> expected = {"frame:池の設定 ", "load", "nashing1+", "nashing2-", "steps"};
+    EXPECT_EQ(calls_, expected);
+
+    // the second mode confirms its single pond at once
+    calls_.clear();
+    prompt_.events.clear();
+    m_.ProductMode = kProductLateral;
+    EXPECT_TRUE(cmds_.New());
+    EXPECT_TRUE(Called("confirm"));
+}
+
+TEST_F(ProjectCommandsTest, ClearKeepingTheLayoutEmptiesEveryPondsFile)
+{
+    Load({2, 1});
+    m_.PrintPondSelect(1, 2) = 1;
+    m_.PeakInflowStep(1, 2) = 7;
+    m_.HvEntH(1, 1, 1) = 3.5;
+
+    prompt_.answers = {false};
+    EXPECT_FALSE(cmds_.ClearKeepLayout());
+    EXPECT_FALSE(m_.PondFilePath(1, 1).empty());
+
+    prompt_.answers = {true};
+    EXPECT_TRUE(cmds_.ClearKeepLayout());
+    EXPECT_EQ(Questions().back(), "池の設定を残して全データを消去します。よろしいですか。");
+    for (int st = 1; st <= 2; ++st)
+        for (int p = 1; p <= m_.PondsPerStage(st); ++p) EXPECT_TRUE(m_.PondFilePath(st, p).empty());
+    EXPECT_EQ(m_.PondsPerStage(1), 2);  // the layout stays
+    EXPECT_EQ(m_.SlotUsed(1, 6), 1);
+    EXPECT_EQ(m_.StageCount, 2.0f);
+    EXPECT_EQ(m_.PrintPondSelect(1, 2), 1);  // so does the report's choice
+    EXPECT_EQ(m_.PeakInflowStep(1, 2), 7);
+    EXPECT_EQ(m_.HvEntH(1, 1, 1), 0.0);  // the current pond's details are cleared
+    EXPECT_EQ(m_.CurStage, 0);
+    EXPECT_EQ(calls_, std::vector<std::string>{"load-keep"});
+    EXPECT_EQ(m_.KeepFramesOnLoad, 0);
+}
+
+TEST(ResultFiles, OnlyTheStageResultFilesAreDeleted)
+{
+    const fs::path dir = fs::temp_directory_path() / ("kelvo-projcmd-results-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "SystemData");
+    for (const char* name : {"a.$$$", "b.$$$", "Option.$dt", "x$$$"}) std::ofstream(dir / "SystemData" / name) << "x";
+    EXPECT_EQ(DeleteResultFiles(dir.string()), 2);
+    EXPECT_TRUE(fs::exists(dir / "SystemData" / "Option.$dt"));
+    EXPECT_TRUE(fs::exists(dir / "SystemData" / "x$$$"));
+    EXPECT_EQ(DeleteResultFiles((dir / "none").string()), 0);
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace kelvo::gui

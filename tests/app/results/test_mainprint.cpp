@@ -1,0 +1,237 @@
+// The main window's preview and printing without widgets: the page set-up of each view
+// (orientation, line metrics, margins, footer), a result kind above 1 without a current pond,
+// "結果数値" and the cases it marks, the print flag put back after a failing page, the refused
+// landscape paper, the page list's jumps and colours, and the printer chosen.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/results/mainprint.h"
+#include "core/seams/progresssink.h"
+#include "report/print/pageprinter.h"
+#include "report/print/printdispatch.h"
+#include "tests/files/model_fixture.h"
+
+namespace kelvo::gui {
+namespace {
+
+constexpr int kView = 1, kCompactLevel = 2, kCompactGraphs = 3;
+
+void SetUpProject(Model& m)
+{
+    fixture::OneStageOfPonds(m);
+    m.PrintJobKind = 1;
+    m.PaperOrientation = kPaperPortrait;
+    m.PrinterFontScale = kFontScale105pt;
+    m.PageNumberOn = m.PageNumberStart = m.PageNumberFromPage = m.PageNumberStyle = m.PageNumberPosition = 1;
+    m.PondFilePath(1, 1) = "/data/a.v2/池1.dat";
+}
+
+// Page procedures whose evaluation diagram draws `pages` pages and whose peak tables record what
+// they saw of the model.
+struct Pages {
+    int evaluationPages = 1;
+    std::vector<int> slots;
+    std::vector<int> casesSeen;
+    float pageCounter = -1;
+    std::string fileName;
+
+    report::PageProcedures procedures()
+    {
+        report::PageProcedures p;
+        p.PrintEvaluationDiagram = [this](report::PagePrinter& printer, int lo, int hi) {
+            slots = {lo, hi};
+            for (int k = 1; k <= evaluationPages; ++k) {
+                if (k > 1) printer.canvas().newPage();
+                printer.prnText(30, 50, 0, "評価図", 0, 4, 0);
+            }
+        };
+        p.PrintPeakResults = [this](report::PagePrinter& printer) {
+            Model& m = printer.model();
+            for (int c = 1; c <= 2; ++c) casesSeen.push_back(m.CaseSelect(1, 1, c));
+            pageCounter = m.PageCounter;
+            fileName = m.PondFileName(1, 1);
+        };
+        return p;
+    }
+};
+
+struct MainPrintTest : ::testing::Test {
+    Model m;
+    Pages pages;
+    report::FixedPitchMetrics metrics;
+    NullProgress progress;
+
+    MainPrintTest() { SetUpProject(m); }
+    std::optional<MainViewDocument> render(int view)
+    {
+        return RenderMainView(m, view, pages.procedures(), metrics, progress);
+    }
+};
+
+TEST_F(MainPrintTest, EachViewSetsUpItsPaperMarginsAndLineMetrics)
+{
+    struct Case {
+        int view;
+        int16_t orientation;
+        bool landscape;
+        int16_t lines, chars;
+        float widthMm;
+    };
+    // The compact graphs are always landscape and leave the line metrics of the chosen paper.
+    const Case cases[] = {
+        {kView, kPaperPortrait, false, 48, 37, 160},
+        {kView, kPaperLandscape, true, 31, 61, 245},
+        {kCompactLevel, kPaperPortrait, true, 48, 37, 160},
+        {kCompactGraphs, kPaperPortrait, true, 48, 37, 160},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        m.PaperOrientation = c.orientation;
+        SetPortrait(m);
+        if (c.orientation == kPaperLandscape) SetLandscape(m, true);
+        m.PreviewKind = kPreviewEvaluation;
+        const auto drawn = render(c.view);
+        ASSERT_TRUE(drawn);
+        EXPECT_EQ(drawn->doc.setup.landscape, c.landscape);
+        EXPECT_EQ(m.LinesPerPage, c.lines);
+        EXPECT_EQ(m.CharsPerLine, c.chars);
+        EXPECT_FLOAT_EQ(m.PrintWidthMm, c.widthMm);
+        EXPECT_NEAR(drawn->doc.setup.marginTop, 35 * 56.7, 0.01);
+        EXPECT_NEAR(drawn->doc.setup.marginLeft, 25 * 56.7, 0.01);
+        EXPECT_FLOAT_EQ(m.PrintTopMm, 35);
+        EXPECT_NEAR(m.PrintBottomMm, (c.landscape ? 210 : 297) - 20, 0.01);
+        EXPECT_EQ(m.PrinterOutputFlag, 0);
+        EXPECT_EQ(m.PaperOrientation, c.orientation);
+    }
+}
+
+TEST_F(MainPrintTest, TheFooterPageNumberOnlyWithAllFivePageSettingsAtOne)
+{
+    m.PreviewKind = kPreviewEvaluation;
+    EXPECT_EQ(render(kView)->doc.setup.footer, "||%d");
+    m.PageNumberStart = 2;
+    EXPECT_EQ(render(kView)->doc.setup.footer, "");
+}
+
+TEST_F(MainPrintTest, AKindAboveOneNeedsACurrentPondAndTheEvaluationDiagramDoesNot)
+{
+    m.CurStage = 0;
+    m.PreviewKind = kPreviewLevelGraph;
+    EXPECT_FALSE(render(kView));
+    m.PreviewKind = kPreviewEvaluation;
+    m.UsedSlotMin = 3;
+    m.UsedSlotMax = 7;
+    EXPECT_TRUE(render(kView));
+    EXPECT_EQ(pages.slots, (std::vector<int>{3, 7}));
+}
+
+TEST_F(MainPrintTest, PrintAllShowsOnlyForADocumentOfSeveralPages)
+{
+    m.PreviewKind = kPreviewEvaluation;
+    EXPECT_FALSE(render(kView)->okVisible);
+    pages.evaluationPages = 3;
+    const auto drawn = render(kView);
+    EXPECT_TRUE(drawn->okVisible);
+    EXPECT_EQ(drawn->doc.pages.size(), 3u);
+    // A kind whose pages do not exist yet gives a single empty page.
+    m.PreviewKind = kPreviewFlowGraph;
+    const auto empty = render(kView);
+    ASSERT_EQ(empty->doc.pages.size(), 1u);
+    EXPECT_TRUE(empty->doc.pages[0].empty());
+}
+
+TEST_F(MainPrintTest, ResultValuesMarkTheCasesLeftUnsetExceptForAGuidelineInfiltrationPond)
+{
+    m.PreviewKind = kPreviewResultValues;
+    m.PageNumberStart = 5;
+    struct Case {
+        int sections, type, guideline;
+        std::vector<int> before, seen, after;
+    };
+    const Case cases[] = {
+        {2, 1, 1, {0, 2}, {1, 2}, {1, 2}},  // unset cases become listed and stay so
+        {0, 1, 1, {0, 0}, {1, 0}, {1, 0}},  // no assumed section: case 1
+        {2, 9, 2, {0, 0}, {1, 1}, {0, 0}},  // the guideline infiltration pond gets its table back
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        m.SectionCaseCount(1, 1) = static_cast<int16_t>(c.sections);
+        m.PondType(1, 1) = static_cast<int16_t>(c.type);
+        m.GuidelineInfiltration = static_cast<int16_t>(c.guideline);
+        m.PondFileName(1, 1) = "";
+        for (int k = 1; k <= 2; ++k) m.CaseSelect(1, 1, k) = static_cast<int16_t>(c.before[k - 1]);
+        pages.casesSeen.clear();
+        ASSERT_TRUE(render(kView));
+        EXPECT_EQ(pages.casesSeen, c.seen);
+        EXPECT_EQ((std::vector<int>{m.CaseSelect(1, 1, 1), m.CaseSelect(1, 1, 2)}), c.after);
+        EXPECT_FLOAT_EQ(pages.pageCounter, 4);
+        EXPECT_EQ(pages.fileName, "池1.dat");
+    }
+}
+
+TEST_F(MainPrintTest, AFailingPageLeavesThePrintFlagOff)
+{
+    report::PageProcedures failing;
+    failing.PrintEvaluationDiagram = [](report::PagePrinter&, int, int) { throw std::runtime_error("page"); };
+    m.PreviewKind = kPreviewEvaluation;
+    EXPECT_THROW(RenderMainView(m, kView, failing, metrics, progress), std::runtime_error);
+    EXPECT_EQ(m.PrinterOutputFlag, 0);
+}
+
+TEST_F(MainPrintTest, RefusedLandscapeKeepsPortraitAndItsLineMetrics)
+{
+    SetPortrait(m);
+    EXPECT_FALSE(SetLandscape(m, false));
+    EXPECT_EQ(m.PaperOrientation, kPaperPortrait);
+    EXPECT_EQ(m.LinesPerPage, 48);
+    EXPECT_TRUE(SetLandscape(m, true));
+    EXPECT_EQ(m.PaperOrientation, kPaperLandscape);
+    EXPECT_EQ(m.CharsPerLine, 61);
+}
+
+TEST_F(MainPrintTest, PageListJumpsToTheFirstPageOfAPrintedSection)
+{
+    PageListState list;
+    for (int i = 1; i <= 10; ++i) m.PrintItemFlags(i) = 1;
+    m.PrintItemFlags(4) = 2;
+    m.PageNumberStart = 5;
+    m.SectionStartPage(1) = 5;
+    m.SectionStartPage(2) = 7;
+    m.SectionStartPage(3) = 0;  // recorded by no page: the page on show stays
+    m.PageJumpIndex = 0;
+
+    EXPECT_EQ(PageListClick(m, list, 1), 3);
+    EXPECT_EQ(list.colour[1], kPageLabelChosen);
+    EXPECT_EQ(PageListClick(m, list, 0), 1);
+    EXPECT_EQ(list.colour[0], kPageLabelChosen);
+    EXPECT_EQ(list.colour[1], kPageLabelPlain);
+    EXPECT_EQ(PageListClick(m, list, 2), 0);
+    EXPECT_EQ(m.PageJumpIndex, 2);
+    // An item not printed changes nothing.
+    EXPECT_FALSE(PageListClick(m, list, 3));
+    EXPECT_EQ(list.colour[3], kPageLabelPlain);
+    EXPECT_EQ(m.PageJumpIndex, 2);
+    // The same label twice stays chosen.
+    PageListClick(m, list, 2);
+    EXPECT_EQ(list.colour[2], kPageLabelChosen);
+}
+
+TEST_F(MainPrintTest, ThePrinterOfTheSettingsWinsWhenTheSystemHasIt)
+{
+    const std::vector<std::string> printers{"A", "B"};
+    m.PrinterDeviceName = "B";
+    ChooseMainPrinter(m, printers, "A");
+    EXPECT_EQ(m.PrinterDeviceName, "B");
+    m.PrinterDeviceName = "gone";
+    ChooseMainPrinter(m, printers, "A");
+    EXPECT_EQ(m.PrinterDeviceName, "A");
+    m.PrinterDeviceName = "";
+    ChooseMainPrinter(m, {}, "");
+    EXPECT_EQ(m.PrinterDeviceName, "");
+}
+
+}  // namespace
+}  // namespace kelvo::gui

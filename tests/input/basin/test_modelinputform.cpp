@@ -1,0 +1,526 @@
+// The basin screens' window over their controller: the layout check in each state of both screens
+// (facility classes, table kinds, infiltration models, the Δt change あり/なし, one row and ten
+// rows) with what each state shows; a basin typed into the general grid with Qc and t and left by
+// "次画面"; a cell stored by the guideline grid's own editor; the evaluation model picture; and a
+// walk through the navigator from the design-type screen over the basin screen to the rainfall
+// screen.
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "report/figures/evaluationdiagram.h"
+#include "input/rain/kouujoken.h"
+#include "input/basin/modelinput.h"
+#include "input/basin/modelinputform.h"
+#include "app/chain/pondchains.h"
+#include "app/chain/pondscreens.h"
+#include "app/chain/sekkeishurui.h"
+#include "core/model/modelalloc.h"
+#include "core/seams/filechooser.h"
+#include "gui/flexgrid.h"
+#include "gui/grideditmenu.h"
+#include "gui/palette16.h"
+#include "gui/twips.h"
+#include "report/canvas/pagecanvas.h"
+#include "tests/files/model_fixture.h"
+#include "tests/gui/screenharness.h"
+
+namespace kelvo::gui {
+namespace {
+
+constexpr int16_t kGeneral = 1, kGuideline = 2;  // GuidelineInfiltration
+
+// Pond (1, 1) of a one-stage network in the first mode, of pond type `type`, seen by the basin
+// screen of guideline `guideline`, with table kind `kind`, infiltration model `model` and `rows`
+// complete rows of 1.5 ha at 0.6 (zone 1 for the infiltration classes, else 2).
+void OnePond(Model& m, int16_t guideline, int16_t type, int16_t kind = 2, int16_t model = 0, int rows = 1)
+{
+    fixture::OneStageOfPonds(m);
+    m.ProductMode = kProductNetwork;
+    m.JobKind = kJobPondChain;
+    m.GuidelineInfiltration = guideline;
+    m.PondType(1, 1) = type;
+    m.PeakCutStd = kPeakCutKumamoto;
+    m.PeakCutMethod(1, 1) = kPeakCutGeneral;
+    m.RunoffMethod = kRunoffRational;
+    m.AreaFormat = "##0.0000";
+    m.FlowFormat = "###0.0000";
+    m.FlowRoundFactor = 10000;
+    m.DeltaT = 1;
+    m.PrintPitch = 1;
+    m.ArrivalTime(1, 1) = 10;
+    m.InputCaption = "厳密解法データ入力  池.dat";
+    m.InfilTableKind(1, 1) = kind;
+    m.InfilModel(1, 1) = model;
+    const bool infil = type == 2 || type == 9;
+    for (int r = 1; r <= rows; ++r) {
+        m.BasinRowZone(1, 1, r) = infil ? kBasinZoneInfil : kBasinZoneDirect;
+        m.BasinAreaName(1, 1, r) = "区域-" + std::to_string(r);
+        m.BasinRowArea(1, 1, r) = 1.5;
+        m.BasinRowCoef(1, 1, r) = 0.6f;
+    }
+    m.BasinRowCount(1, 1) = static_cast<int16_t>(rows);
+}
+
+// The left edge of a control in twips of the window's client area.
+int LeftInWindow(const QWidget& w) { return Twips::FromPixels(w.mapTo(w.window(), QPoint(0, 0)).x()); }
+
+struct StateCase {
+    const char* name;
+    std::function<void(Model&)> setUp;
+    bool dtChange;  // "あり" clicked
+    int cols;       // of the grid
+    int gridLeft;   // twips
+    std::vector<std::string> shown;
+    std::vector<std::string> hidden;
+};
+
+const StateCase kStates[] = {
+    {"general_storage_amounts_1row", [](Model& m) { OnePond(m, kGeneral, 1, 2, 0, 1); }, false, 9, 1440,
+     {"Label41", "Label42", "Label59", "Label8_7", "Label8_10", "Picture3", "Command5", "Frame5", "Label34_0"},
+     {"Label16", "Label17", "Label8_2", "Label8_3", "Text4", "Text5", "Label9_1", "Command2", "Text"}},
+    {"general_mixed_unitRates_10rows_dtChange", [](Model& m) { OnePond(m, kGeneral, 2, 1, 0, 10); }, true, 14, 1440,
+     {"Label16", "Label17", "Label56", "Label40", "Label8_2", "Label8_3", "Label9_0", "Text4", "Text5", "Label9_1",
+      "Label2_6"},
+     {"Label41", "Label42", "Label8_7", "Label47"}},
+    {"general_infilType_unitRates_10rows", [](Model& m) { OnePond(m, kGeneral, 9, 1, 0, 10); }, false, 14, 1440,
+     {"Label16", "Label8_4"}, {"Label41", "Text4"}},
+    {"general_noFacility_amounts_secondMode", [](Model& m) { OnePond(m, kGeneral, 10); m.ProductMode = kProductLateral; },
+     false, 9, 1440, {"Label41", "Picture3"}, {"Label16", "Command5"}},
+    {"guideline_infilType_unitRates_storageModel_10rows_dtChange",
+     [](Model& m) { OnePond(m, kGuideline, 9, 1, 3, 10); }, true, 17, 240,
+     {"Frame1", "Frame3", "Text4", "Text5", "Label9", "Label10", "Label21_0"}, {}},
+    {"guideline_infilType_unitRates_effectiveRain", [](Model& m) { OnePond(m, kGuideline, 9, 1, 1); }, false, 11, 240,
+     {"Frame1", "Frame3"}, {"Text4", "Label10", "Label9"}},
+    {"guideline_infilType_amounts_storageModel", [](Model& m) { OnePond(m, kGuideline, 9, 2, 3, 10); }, false, 14, 240,
+     {"Frame3"}, {}},
+    {"guideline_infilType_amounts_constantModel", [](Model& m) { OnePond(m, kGuideline, 9, 2, 2); }, false, 8, 240,
+     {"Frame3"}, {}},
+    {"guideline_storage_1row", [](Model& m) { OnePond(m, kGuideline, 1); }, false, 5, 2280, {"Frame5"},
+     {"Frame1", "Frame3"}},
+    {"guideline_noFacility_10rows_noPeakCut", [](Model& m) { OnePond(m, kGuideline, 10, 0, 0, 10); m.PeakCutStd = 2; },
+     true, 5, 2280, {"Text4", "Label10"}, {"Frame1", "Frame3", "Frame5"}},
+};
+
+// Controls of the old form that never show: the blank cells of the totals table, "完了".
+const std::set<std::string, std::less<>> kBlankCells = {"Label8_0", "Label8_5", "Label8_6", "Label8_8", "Label8_9",
+                                                      "Label8_11", "Label8_12", "Label10_0", "Label26_0",
+                                                      "Label33_0", "Label33_1", "Command2"};
+
+class BasinInputStates : public ::testing::TestWithParam<StateCase> {};
+
+TEST_P(BasinInputStates, ShowTheStateWholeAndApart)
+{
+    const StateCase& c = GetParam();
+    ScreenHarness h;
+    c.setUp(h.m);
+    BasinInput basin(h.m, h.prompt, h.m.GuidelineInfiltration == kGuideline);
+    std::vector<Route> routes;
+    BasinInputForm form(basin, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
+    h.open(form);
+    if (c.dtChange) h.click("Option3");
+    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+    const auto& grid = h.find<FlexGrid>("fa");
+    EXPECT_EQ(grid.Cols(), c.cols);
+    EXPECT_NEAR(LeftInWindow(grid), c.gridLeft, Twips::kPerPixel);
+    for (const std::string& name : c.shown) EXPECT_TRUE(h.shown(name)) << name;
+    for (const std::string& name : c.hidden) EXPECT_FALSE(h.shown(name)) << name;
+    // what the window shows is what the controller says
+    for (const auto& [name, said] : basin.state().controls()) {
+        if (said.text && h.find<QWidget>(name).inherits("QLabel")) {
+            EXPECT_EQ(h.text(name), *said.text) << name;
+        }
+        if (said.shown && !kBlankCells.count(name)) {
+            EXPECT_EQ(h.shown(name), *said.shown) << name;
+        }
+    }
+    // the counted rows are filled, the others blank
+    const int rows = h.m.BasinRowCount(1, 1);
+    const BasinScreen screen = basin.guideline() ? BasinScreen::Guideline : BasinScreen::General;
+    EXPECT_EQ(grid.TextMatrix(GridRowOfBasinRow(screen, rows), 2).toStdString(), "区域-" + std::to_string(rows));
+    if (rows < 10) {
+        EXPECT_EQ(grid.TextMatrix(GridRowOfBasinRow(screen, rows + 1), 2), QString());
+    }
+    EXPECT_TRUE(routes.empty());
+    EXPECT_EQ(form.windowTitle().toStdString(), h.m.InputCaption);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, BasinInputStates, ::testing::ValuesIn(kStates),
+                         NameCases<StateCase>([](const StateCase& c) { return std::string(c.name); }));
+
+// A basin of two zone-1 rows typed into the general grid (2.0 ha at 0.9, 1.0 ha at 0.5), Qc and t
+// typed into their fields, then "次画面": the totals of the rows, the route to the rainfall screen.
+TEST(BasinInputWindow, BasinTypedIntoTheGeneralGridIsTotalledAndNextLeadsToRainfall)
+{
+    ScreenHarness h;
+    OnePond(h.m, kGeneral, 2, 1, 0, 0);  // a storage pond with infiltration facilities, no rows yet
+    h.m.ArrivalTime(1, 1) = 0;
+    BasinInput basin(h.m, h.prompt, false);
+    std::vector<Route> routes;
+    BasinInputForm form(basin, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
+    h.open(form);
+    auto& grid = h.find<FlexGrid>("fa");
+    const char* cells[2][4] = {{"1", "住宅", "2", "0.9"}, {"1", "公園", "1", "0.5"}};
+    for (int row = 0; row < 2; ++row)
+        for (int col = 1; col <= 4; ++col) TypeCell(h, grid, row, col, QString::fromUtf8(cells[row][col - 1]));
+    EXPECT_FALSE(h.find<QLineEdit>("Text").isVisible());
+    EXPECT_EQ(grid.TextMatrix(0, 3).toStdString(), "  2.0000");
+    EXPECT_EQ(grid.TextMatrix(1, 4).toStdString(), "0.500");
+    EXPECT_EQ(h.text("Label6_0"), "  3.0000");  // 2.0 + 1.0 ha
+    EXPECT_EQ(h.text("Label7_0"), "0.767");     // R3((2.0 x 0.9 + 1.0 x 0.5) / 3.0)
+    h.type("Text2", "0.25");
+    h.pressEnter();
+    EXPECT_EQ(h.focused(), "Text3");
+    h.type("Text3", "10");
+    h.pressEnter();
+    EXPECT_EQ(h.messages(), std::vector<std::string>{});
+    h.click("Command21");
+
+    const Model& m = h.m;
+    EXPECT_EQ(routes, std::vector<Route>{Route::next(kRainfallScreen)});
+    EXPECT_EQ(m.BasinRowCount(1, 1), 2);
+    EXPECT_EQ(m.BasinAreaName(1, 1, 1), "住宅");
+    EXPECT_EQ(m.BasinRowZone(1, 1, 2), kBasinZoneInfil);
+    EXPECT_DOUBLE_EQ(m.AreaInfilZone(1, 1), 3.0);
+    EXPECT_DOUBLE_EQ(m.AreaTotal(1, 1), 3.0);
+    EXPECT_FLOAT_EQ(m.CoefInfilZone(1, 1), 0.767f);
+    EXPECT_FLOAT_EQ(m.CoefTotal(1, 1), 0.767f);
+    EXPECT_EQ(m.AllowableQc(1, 1), 0.25f);
+    EXPECT_EQ(m.ArrivalTime(1, 1), 10.0f);
+    EXPECT_EQ(m.NavBackFlag, 0);
+}
+
+// The guideline grid's own editor: an area typed into row 1 of an infiltration-type pond is stored,
+// shown with the area mask, and gives the row its zone and zone caption.
+TEST(BasinInputWindow, GuidelineCellEditStoresTheValueAndTheZone)
+{
+    ScreenHarness h;
+    OnePond(h.m, kGuideline, 9, 1, 3, 0);
+    BasinInput basin(h.m, h.prompt, true);
+    BasinInputForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    auto& grid = h.find<FlexGrid>("fa");
+    grid.setFocus();
+    ScreenHarness::settle();
+    grid.setRow(4);
+    grid.setCol(3);
+    // a typed key opens the grid's own editor; Enter commits it
+    for (const QChar ch : QStringLiteral("12.5")) h.pressKey(static_cast<Qt::Key>(ch.unicode()), QString(ch));
+    h.pressEnter();
+    ScreenHarness::settle();
+    EXPECT_EQ(h.m.BasinRowArea(1, 1, 1), 12.5);
+    EXPECT_EQ(h.m.BasinRowZone(1, 1, 1), kBasinZoneInfil);
+    EXPECT_EQ(grid.TextMatrix(4, 3).toStdString(), " 12.5000");
+    EXPECT_EQ(grid.TextMatrix(4, 1).toStdString(), "浸透処理区域");
+}
+
+// A walk through both screens as the user meets them: the first pond of stage 2 (both notes beside
+// t) of a triangular-hydrograph network, back from the concentration-time tool (its result beside
+// t), with the peak-cut frame. Each step keeps the screen whole and apart: "熊本県ピークカット方式による",
+// a refused Qc and a refused Δt with their messages, "流域の考え方" on the general screen, and
+// "あり" / "なし". With KELVO_SCREEN_SHOTS each step leaves a picture.
+TEST(BasinInputWindow, WalkThroughNotesChoicesAndRefusals)
+{
+    for (const bool guideline : {false, true}) {
+        SCOPED_TRACE(guideline ? "guideline" : "general");
+        ScreenHarness h;
+        Model& m = h.m;
+        m.StageCount = 2;
+        m.MaxPondsPerStage = 1;
+        ModelAlloc(m);
+        m.PondsPerStage(1) = m.PondsPerStage(2) = 1;
+        m.CurStage = 2;
+        m.CurPond = 1;
+        m.ProductMode = kProductNetwork;
+        m.JobKind = kJobPondChain;
+        m.GuidelineInfiltration = guideline ? kGuideline : kGeneral;
+        m.PondType(2, 1) = guideline ? 9 : 2;
+        m.PondSlot(2, 1) = 5;
+        m.PeakCutStd = kPeakCutKumamoto;
+        m.PeakCutMethod(2, 1) = kPeakCutGeneral;
+        m.RunoffMethod = kRunoffTriangular;
+        m.AreaFormat = "##0.0000";
+        m.FlowFormat = "###0.0000";
+        m.FlowRoundFactor = 10000;
+        m.DeltaT = 1;
+        m.PrintPitch = 1;
+        m.InputCaption = "厳密解法データ入力  池.dat";
+        m.InfilTableKind(2, 1) = 1;
+        m.InfilModel(2, 1) = 3;
+        m.ReturnContext = 3;
+        m.TocFormula = kTocKraven;
+        m.TocResult = 22.6f;
+        m.ArrivalTime(2, 1) = 30;
+        for (int r = 1; r <= 3; ++r) {
+            m.BasinRowZone(2, 1, r) = kBasinZoneInfil;
+            m.BasinAreaName(2, 1, r) = "区域-" + std::to_string(r);
+            m.BasinRowArea(2, 1, r) = 1.5;
+            m.BasinRowCoef(2, 1, r) = 0.6f;
+        }
+        m.BasinRowCount(2, 1) = 3;
+
+        BasinInput basin(m, h.prompt, guideline);
+        BasinInputForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
+        h.open(form);
+        auto whole = [&](const char* step) { EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{}) << step; };
+        whole("opened");
+        EXPECT_TRUE(h.shown("Label54"));
+        EXPECT_EQ(h.text("Label54"), kUpstreamOnlyNote);
+        EXPECT_EQ(h.text("Label55"), kTriangularTNote);
+        EXPECT_TRUE(h.shown("Label55"));
+        EXPECT_EQ(h.text("Label34_1"), " 22.6(分)");
+
+        h.click("Option9");
+        EXPECT_EQ(m.PeakCutMethod(2, 1), kPeakCutKumamoto);
+        EXPECT_EQ(h.focused(), "Text3");
+        whole("peak cut");
+
+        h.type("Text2", "-1");
+        h.pressEnter();
+        EXPECT_EQ(h.messages(), std::vector<std::string>{kQcMessage});
+        EXPECT_EQ(h.focused(), "Text2");
+        whole("Qc refused");
+        h.type("Text2", "0.5");
+        h.pressEnter();
+
+        h.click("Option3");
+        EXPECT_EQ(h.focused(), "Text4");
+        h.type("Text4", "7");
+        h.pressEnter();
+        EXPECT_EQ(h.messages().back(), kDtArrivalMessage);
+        whole("Δt refused");
+        h.type("Text4", "1");
+        h.pressEnter();
+        EXPECT_EQ(h.focused(), "Text5");
+        h.click("Option4");
+        EXPECT_FALSE(h.shown("Text4"));
+        whole("なし again");
+
+        if (!guideline) {
+            h.click("Command5");
+            EXPECT_EQ(h.messages().back(), kBasinNoteMessage);
+            whole("basin note");
+        }
+        EXPECT_EQ(h.messages().size(), guideline ? 2u : 3u);
+    }
+}
+
+// The evaluation model picture: each facility class draws its own boxes, and only the classes
+// with a facility draw one.
+TEST(EvaluationModelPicture, EachClassDrawsItsBoxes)
+{
+    struct Case {
+        int16_t cls;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {kFacilityClassInfilType, {kDiagramBasin, kDiagramInfilPond, kDiagramOutflow}},
+        {kFacilityClassStorage, {kDiagramBasin, kDiagramStorage, kDiagramOutflow}},
+        {kFacilityClassMixed, {kDiagramInfilZone, kDiagramDirectZone, kDiagramStorage, kDiagramInfilFacility, kDiagramOutflow}},
+        {kFacilityClassNone, {kDiagramWholeBasin, kDiagramOutflow}},
+    };
+    for (const Case& c : cases) {
+        report::FixedPitchMetrics metrics;
+        report::RecordingCanvas canvas(metrics);
+        const double w = 4335, hgt = 3720;
+        DrawEvaluationModel(canvas, c.cls, w, hgt);
+        std::vector<std::string> texts;
+        for (const auto& op : canvas.document().pages.at(0)) {
+            if (const auto* t = std::get_if<report::TextOp>(&op)) {
+                texts.push_back(t->text);
+                EXPECT_GE(t->x, 0) << t->text;  // every text inside the picture
+                EXPECT_LE(t->x + metrics.width(t->text, t->font), w) << t->text;
+                EXPECT_GE(t->y, 0) << t->text;
+                EXPECT_LE(t->y + metrics.height(t->font), hgt) << t->text;
+            }
+        }
+        std::sort(texts.begin(), texts.end());
+        std::vector<std::string> expected = c.texts;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(texts, expected) << c.cls;
+    }
+}
+
+// The basin screen in a chain of the navigator with the screens as the pond chain registers them:
+// the design-type screen (type 5) leads to the general basin screen, whose "次画面" with a basin
+// typed in leads to the rainfall screen (its "前画面" back to the basin screen, which keeps the
+// basin), and "次画面" there goes on to a stand-in.
+TEST(BasinInputChain, DesignTypeToBasinToRainfallAndBack)
+{
+    Model m;
+    OnePond(m, kGeneral, 5, 2, 0, 0);
+    m.FormulaA1(1, 1) = 5000, m.FormulaB1(1, 1) = 40, m.FormulaN1(1, 1) = 3, m.FormulaM1(1, 1) = 4;
+    m.FormulaCount(1, 1) = 1, m.RainHours(1, 1) = 24, m.ReturnPeriod(1, 1) = 50, m.HyetoShape(1, 1) = kHyetoShapeBack;
+    m.FormulaJunction(1, 1) = 1440;
+    BoxPrompt prompt;
+    ScriptedFileChooser files;
+    ScreenRegistry screens;
+    RegisterPondScreens(screens, m, prompt, files);
+    screens.add(kOutletSheetScreen, PassingScreen(Route::menu()));
+
+    ScreenHarness drive;
+    int basinVisits = 0, rainVisits = 0;
+    std::vector<std::string> shownArea;
+    ChainWalker walker([&](QWidget& screen, const std::string& name) {
+        drive.open(screen);
+        EXPECT_EQ(drive.layoutFaults(), std::vector<std::string>{}) << name;
+        if (name == kDesignTypeScreen) {
+            drive.click("Command3_5");
+            drive.click("Command21");
+        } else if (name == kBasinScreen) {
+            auto& grid = drive.find<FlexGrid>("fa");
+            if (++basinVisits == 1) {
+                const char* cells[] = {"2", "道路", "4", "0.9"};
+                for (int col = 1; col <= 4; ++col) TypeCell(drive, grid, 0, col, QString::fromUtf8(cells[col - 1]));
+            }
+            shownArea.push_back(grid.TextMatrix(0, 3).toStdString());
+            drive.click("Command21");
+        } else if (name == kRainfallScreen) {
+            drive.click(++rainVisits == 1 ? "Command20" : "Command21");
+        }
+    });
+    Navigator navigator(m, screens, {});
+    walker.start();
+    const Route end = navigator.run(Chain{{kDesignTypeScreen}, kJobPondChain, false});
+    walker.stop();
+
+    EXPECT_EQ(end, Route::menu());
+    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kDesignTypeScreen, kBasinScreen, kRainfallScreen, kBasinScreen,
+                                                       kRainfallScreen}));
+    EXPECT_EQ(shownArea, (std::vector<std::string>{"  4.0000", "  4.0000"}));  // typed, then kept
+    EXPECT_EQ(m.PondType(1, 1), 5);
+    EXPECT_EQ(m.BasinRowCount(1, 1), 1);
+    EXPECT_DOUBLE_EQ(m.AreaDirectZone(1, 1), 4.0);
+    EXPECT_FLOAT_EQ(m.CoefTotal(1, 1), 0.9f);
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+}
+
+// The edit menu on the general grid: a copied block pasted below the counted rows is stored
+// without checks and keeps its texts there; once the rows before it are complete they are counted
+// and refilled; a cut clears the fields (the name to its default) and the totals go stale.
+TEST(BasinInputWindow, EditMenuCutsAndPastesTheGeneralGrid)
+{
+    ScreenHarness h;
+    OnePond(h.m, kGeneral, 2, 1, 0, 3);  // class 3, table kind 1, three zone-1 rows of 1.5 ha at 0.6
+    BasinInput basin(h.m, h.prompt, false);
+    BasinInputForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    auto& grid = h.find<FlexGrid>("fa");
+    auto* menu = grid.findChild<GridEditMenu*>();
+    ASSERT_NE(menu, nullptr);
+    auto select = [&grid](int row, int col, int rowSel, int colSel) {
+        grid.setRow(row);
+        grid.setCol(col);
+        grid.setRowSel(rowSel);
+        grid.setColSel(colSel);
+    };
+    const Model& m = h.m;
+
+    select(0, 1, 1, 4);  // zone to coefficient of rows 1 and 2
+    menu->Carry(GridEditChoice::Copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              "1\t区域-1\t  1.5000\t0.600\r\n1\t区域-2\t  1.5000\t0.600\r\n");
+
+    h.m.ToolCalcDone = 1;
+    select(4, 1, 4, 1);  // rows 5 and 6, after the empty row 4
+    menu->Carry(GridEditChoice::Paste);
+    EXPECT_EQ(m.BasinRowArea(1, 1, 6), 1.5);
+    EXPECT_EQ(m.BasinAreaName(1, 1, 5), "区域-1");
+    EXPECT_EQ(m.BasinRowCount(1, 1), 3);
+    EXPECT_EQ(m.ToolCalcDone, 0);
+    EXPECT_EQ(grid.TextMatrix(5, 3).toStdString(), "1.5000");  // as pasted: not counted, not blanked
+    EXPECT_EQ(std::vector<int>({grid.Row(), grid.Col()}), std::vector<int>({5, 4}));
+
+    select(3, 1, 3, 1);  // row 4 completes the rows up to 6
+    menu->Carry(GridEditChoice::Paste);
+    EXPECT_EQ(m.BasinRowCount(1, 1), 6);
+    EXPECT_EQ(grid.TextMatrix(5, 3).toStdString(), "  1.5000");  // refilled
+
+    h.m.ToolCalcDone = 1;
+    select(1, 2, 1, 3);  // name and area of row 2
+    menu->Carry(GridEditChoice::Cut);
+    EXPECT_EQ(m.BasinAreaName(1, 1, 2), "区域-2");
+    EXPECT_EQ(m.BasinRowArea(1, 1, 2), 0.0);
+    EXPECT_EQ(m.BasinRowCount(1, 1), 1);
+    EXPECT_EQ(m.ToolCalcDone, 0);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "区域-2\t  1.5000\r\n");
+    EXPECT_EQ(h.messages(), std::vector<std::string>{});
+}
+
+// The guideline grid: a block may start at the land-use cell of the first data row; the zone
+// column is never part of one.
+TEST(BasinInputWindow, EditMenuPastesFromTheLandUseCellOfTheGuidelineGrid)
+{
+    ScreenHarness h;
+    OnePond(h.m, kGuideline, 9, 1, 3, 1);
+    BasinInput basin(h.m, h.prompt, true);
+    BasinInputForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    auto& grid = h.find<FlexGrid>("fa");
+    auto* menu = grid.findChild<GridEditMenu*>();
+    ASSERT_NE(menu, nullptr);
+    menu->PasteText(QStringLiteral("畑\t2.25\t0.3\t12\r\n"), 4, 2);
+    EXPECT_EQ(h.m.BasinAreaName(1, 1, 1), "畑");
+    EXPECT_EQ(h.m.BasinRowArea(1, 1, 1), 2.25);
+    EXPECT_EQ(h.m.BasinRowCoef(1, 1, 1), 0.3f);
+    EXPECT_EQ(h.m.BasinRowNTrench(1, 1, 1), 12.0);
+    EXPECT_EQ(grid.TextMatrix(4, 3).toStdString(), "  2.2500");
+    EXPECT_EQ(grid.TextMatrix(4, 1).toStdString(), "浸透処理区域");
+    EXPECT_FALSE(menu->CanStart(4, 1));
+    EXPECT_FALSE(menu->CanStart(3, 2));
+}
+
+// A zone typed into the general grid colours the infiltration headings in the controller's state.
+TEST(BasinInputWindow, TypedZoneColoursTheInfiltrationHeadings)
+{
+    ScreenHarness h;
+    OnePond(h.m, kGeneral, 2, 1, 0, 1);
+    BasinInput basin(h.m, h.prompt, false);
+    BasinInputForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    auto& grid = h.find<FlexGrid>("fa");
+    EXPECT_EQ(basin.state().backColour("Label16"), kPaletteLightGreen);
+    TypeCell(h, grid, 0, 1, QStringLiteral("2"));
+    EXPECT_EQ(basin.state().backColour("Label16"), kWindowBackColour);
+    EXPECT_EQ(basin.state().backColour("Label32"), kWindowBackColour);
+    TypeCell(h, grid, 0, 1, QStringLiteral("1"));
+    EXPECT_EQ(basin.state().backColour("Label16"), kPaletteLightGreen);
+    EXPECT_EQ(h.find<QLabel>("Label16").palette().color(QPalette::Window), Palette16(kPaletteLightGreen));
+}
+
+// The general grid's 1215 twips show five whole rows; the others are reached by scrolling, and the
+// move after Enter brings its cell into view.
+TEST(BasinInputWindow, GeneralGridShowsFiveWholeRowsAndScrollsToTheOthers)
+{
+    ScreenHarness h;
+    OnePond(h.m, kGeneral, 2, 1, 0, 10);
+    BasinInput basin(h.m, h.prompt, false);
+    BasinInputForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    auto& grid = h.find<FlexGrid>("fa");
+    QTableWidget* view = grid.view();
+    const int shown = view->viewport()->height();
+    auto whole = [&](int row) {
+        const QRect cell = view->visualRect(view->model()->index(row, 1));
+        return cell.top() >= 0 && cell.bottom() < shown + 1;  // the last grid line may fall on the edge
+    };
+    for (int row = 0; row < 5; ++row) EXPECT_TRUE(whole(row)) << row;
+    EXPECT_FALSE(whole(5));
+    EXPECT_TRUE(view->verticalScrollBar()->isVisible());
+    TypeCell(h, grid, 8, 13, QStringLiteral("5"));  // the last input column of row 9 moves to row 10
+    EXPECT_EQ(std::vector<int>({grid.Row(), grid.Col()}), std::vector<int>({9, 1}));
+    EXPECT_TRUE(whole(9));
+}
+
+}  // namespace
+}  // namespace kelvo::gui

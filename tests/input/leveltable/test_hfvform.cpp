@@ -1,0 +1,365 @@
+// The level-area-volume screen's window over its controller: the layout check in each state (the
+// two input methods, the recalculation あり/なし with either level choice, lateral ponds with and
+// without outlets, the results the two tools hand back, 1 and 100 rows) with what each state
+// shows; a table typed into fa and left by "次画面"; a walk through the navigator from the outlet
+// sheet over this screen to the save step; and the sketches of the pond bottom.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "input/leveltable/hfv.h"
+#include "input/leveltable/hfvform.h"
+#include "report/figures/hfvsketches.h"
+#include "app/chain/pondchains.h"
+#include "app/chain/pondscreens.h"
+#include "app/chain/startchain.h"
+#include "core/seams/filechooser.h"
+#include "gui/flexgrid.h"
+#include "report/canvas/pagecanvas.h"
+#include "tests/files/model_fixture.h"
+#include "tests/gui/screenharness.h"
+
+namespace kelvo::gui {
+namespace {
+
+constexpr double kSill = 10.0, kCrest = 12.0;  // lowest facility's sill and spillway crest (m)
+
+// Pond (1, 1) of a one-stage network in the first mode (pond type 5, a pond's input chain) with
+// the lowest sill at 10 m and the spillway crest at 12 m; `rows` rows entered as levels and areas
+// from the sill up, 0.05 m apart, areas 100 m2 + 10 m2 a row.
+void OnePond(Model& m, int rows = 0)
+{
+    fixture::OneStageOfPonds(m);
+    m.ProductMode = kProductNetwork;
+    m.JobKind = kJobPondChain;
+    m.GuidelineInfiltration = 1;
+    m.PondType(1, 1) = 5;
+    m.OutletSill(1, 1, 1) = kSill;
+    m.OutletSill(1, 1, 11) = kCrest;
+    m.InputCaption = "厳密解法データ入力  池.dat";
+    for (int r = 1; r <= rows; ++r) {
+        m.HvEntH(1, 1, r) = kSill + 0.05 * (r - 1);
+        m.HvEntA(1, 1, r) = 100.0 + 10.0 * r;
+    }
+    m.HvEntRowCount(1, 1) = static_cast<int16_t>(rows);
+}
+
+// The same pond as a lateral-overflow pond of the second mode, with or without outlets.
+void LateralPond(Model& m, bool outlets, int16_t riverInfluence)
+{
+    OnePond(m, 3);
+    m.ProductMode = kProductLateral;
+    m.PondType(1, 1) = 12;
+    m.LatOutletPresent(1, 1) = outlets ? 1 : 2;
+    m.LatRiverInfluence(1, 1) = riverInfluence;
+    m.RiverBedLevel(1, 1) = kSill;
+    m.WeirCrest(1, 1) = static_cast<float>(kCrest);
+}
+
+// Levels and volumes entered: `rows` rows 0.02 m apart, volumes 0, 50, 100, ...
+void VolumeRows(Model& m, int rows)
+{
+    m.HvInputMode(1, 1) = kHvLevelVolume;
+    for (int r = 1; r <= rows; ++r) {
+        m.HvEntH(1, 1, r) = kSill + 0.02 * (r - 1);
+        m.HvEntV(1, 1, r) = 50.0 * (r - 1);
+    }
+    m.HvEntRowCount(1, 1) = static_cast<int16_t>(rows);
+}
+
+struct StateCase {
+    const char* name;
+    std::function<void(Model&)> setUp;
+    std::function<void(ScreenHarness&)> act;  // what the user does after the screen opened
+    int faCols;
+    int fbCols;  // 0: fb hidden
+    std::vector<std::string> shown;
+    std::vector<std::string> hidden;
+};
+
+void Nothing(ScreenHarness&) {}
+
+const StateCase kStates[] = {
+    {"firstVisit_area_none_1row", [](Model& m) { OnePond(m); }, Nothing, 4, 0,
+     {"Label20", "Label22", "Label21", "Label23", "Label6", "Frame3", "Option5", "Label7", "Text5", "Command5",
+      "Command3"},
+     {"fb", "Frame6", "Label19", "Text2", "Text3", "Label4", "Label5", "Label24", "Label17", "Frame5", "Frame10", "Label29",
+      "Command6", "Label15", "Label34", "Label16", "Label14", "Text8", "Text", "Text4", "Command2"}},
+    {"area_sediment_pitch_3rows",
+     [](Model& m) {
+         OnePond(m, 3);
+         m.SedimentRecalc(1, 1) = 1;
+         m.SedimentRecalcAt(1, 1) = kSedimentAtPitch;
+         m.SedimentVolume(1, 1) = 5;
+     },
+     Nothing, 4, 4,
+     {"fb", "Label19", "Text2", "Text3", "Label4", "Label12", "Label45", "Label5", "Label46", "Label24", "Label17",
+      "Frame6", "Label14", "Text8"},
+     {"Frame5", "Frame10"}},
+    {"volume_sediment_100rows",
+     [](Model& m) {
+         OnePond(m);
+         VolumeRows(m, 100);
+         m.SedimentRecalc(1, 1) = 1;
+         m.SedimentVolume(1, 1) = 120;
+     },
+     Nothing, 3, 3, {"fb", "Text2", "Text3", "Label7", "Text5"}, {"Label6", "Frame3", "Label14", "Text8"}},
+    {"volume_none_sedimentChosen", [](Model& m) { OnePond(m); VolumeRows(m, 4); },
+     [](ScreenHarness& h) { h.click("Option3"); }, 3, 3, {"fb", "Label19", "Text2", "Text3"}, {"Frame3"}},
+    {"area_sediment_noneChosen",
+     [](Model& m) {
+         OnePond(m, 3);
+         m.SedimentRecalc(1, 1) = 1;
+     },
+     [](ScreenHarness& h) { h.click("Option4"); }, 4, 0, {"Frame3", "Option5"}, {"fb", "Label19", "Text2", "Frame6"}},
+    {"lateral_outlets_riverLevel_sediment",
+     [](Model& m) {
+         LateralPond(m, true, 1);
+         m.SedimentRecalc(1, 1) = 1;
+     },
+     Nothing, 4, 4, {"Frame5", "Label20", "Label22", "Label29"}, {"Frame6", "Frame10"}},
+    {"lateral_withoutOutlets_sediment",
+     [](Model& m) {
+         LateralPond(m, false, 2);
+         m.SedimentRecalc(1, 1) = 1;
+     },
+     Nothing, 4, 4, {"Frame10", "Label21", "Label23", "Label29"}, {"Frame5", "Frame6", "Label20", "Label22"}},
+    {"back_from_sediment_tool",
+     [](Model& m) {
+         OnePond(m, 3);
+         m.ReturnContext = kReturnFromSedimentTool;
+         m.SedimentMethod = 2;
+         m.TaisaYearVolume(1) = 350;
+     },
+     Nothing, 4, 0, {"Label34"}, {"Label15", "Command6"}},
+    {"back_from_rough_volume_lateral_autoTable",
+     [](Model& m) {
+         LateralPond(m, false, 2);
+         m.HvEntRowCount(1, 1) = 1;
+         m.RoughVolume = 5000;
+         m.ReturnContext = kReturnFromRoughVolume;
+     },
+     [](ScreenHarness& h) { h.click("Command6"); }, 4, 0, {"Label15", "Command6", "Label16"}, {"Label34"}},
+};
+
+// Controls the screen never shows: "完了" and the spare part of the pit caption.
+const std::set<std::string, std::less<>> kNeverShown = {"Command2", "Label25"};
+
+class LevelTableStates : public ::testing::TestWithParam<StateCase> {};
+
+TEST_P(LevelTableStates, ShowTheStateWholeAndApart)
+{
+    const StateCase& c = GetParam();
+    ScreenHarness h;
+    c.setUp(h.m);
+    LevelTableInput input(h.m, h.prompt);
+    std::vector<Route> routes;
+    LevelTableForm form(input, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
+    h.open(form);
+    c.act(h);
+    ScreenHarness::settle();
+    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+    EXPECT_EQ(h.find<FlexGrid>("fa").Cols(), c.faCols);
+    EXPECT_EQ(h.shown("fb"), c.fbCols != 0);
+    if (c.fbCols != 0) {
+        EXPECT_EQ(h.find<FlexGrid>("fb").Cols(), c.fbCols);
+    }
+    for (const std::string& name : c.shown) EXPECT_TRUE(h.shown(name)) << name;
+    for (const std::string& name : c.hidden) EXPECT_FALSE(h.shown(name)) << name;
+    // what the window shows is what the controller says
+    for (const auto& [name, said] : input.state().controls()) {
+        if (said.text && h.find<QWidget>(name).inherits("QLabel")) {
+            EXPECT_EQ(h.text(name), *said.text) << name;
+        }
+        // (a control within a hidden frame is hidden with it)
+        const QWidget& w = h.find<QWidget>(name);
+        if (said.shown && !kNeverShown.count(name) && w.parentWidget()->isVisibleTo(w.window())) {
+            EXPECT_EQ(h.shown(name), *said.shown) << name;
+        }
+    }
+    // the grid shows the controller's texts: the entered rows, the rest blank
+    const FlexGrid& fa = h.find<FlexGrid>("fa");
+    const int rows = h.m.HvEntRowCount(1, 1);
+    EXPECT_EQ(fa.TextMatrix(rows, 1).toStdString(), input.texts(HvGrid::Entered).text(rows, 1));
+    EXPECT_FALSE(fa.TextMatrix(rows, 1).isEmpty());
+    if (rows < kHvGridRows) {
+        EXPECT_EQ(fa.TextMatrix(rows + 1, 1), QString());
+    }
+    EXPECT_EQ(routes, std::vector<Route>{});
+    EXPECT_EQ(form.windowTitle().toStdString(), h.m.InputCaption);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, LevelTableStates, ::testing::ValuesIn(kStates),
+                         NameCases<StateCase>([](const StateCase& c) { return std::string(c.name); }));
+
+// Levels and areas typed into fa of a new pond (the first level stands at the sill already), then
+// "次画面": both tables hold the rows with their volumes, and the screen leaves for the save step.
+TEST(LevelTableWindow, TableTypedIntoFaIsStoredAndNextLeadsToTheSaveStep)
+{
+    ScreenHarness h;
+    OnePond(h.m);
+    LevelTableInput input(h.m, h.prompt);
+    std::vector<Route> routes;
+    LevelTableForm form(input, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
+    h.open(form);
+    auto& fa = h.find<FlexGrid>("fa");
+    EXPECT_EQ(fa.TextMatrix(1, 1).toStdString(), "  10.000");  // the sill, set by the load
+    TypeCell(h, fa, 1, 2, "400");
+    EXPECT_EQ(fa.Row(), 2);  // Enter in an area moves to the next row's level
+    EXPECT_EQ(fa.Col(), 1);
+    TypeCell(h, fa, 2, 1, "11");
+    TypeCell(h, fa, 2, 2, "500");
+    TypeCell(h, fa, 3, 1, "12");
+    TypeCell(h, fa, 3, 2, "600");
+    EXPECT_FALSE(h.find<QLineEdit>("Text").isVisible());
+    EXPECT_EQ(fa.TextMatrix(3, 2).toStdString(), "    600.000");
+    EXPECT_EQ(fa.TextMatrix(3, 3).toStdString(), "      1000.000");  // 1 x (400 + 500) / 2 + 1 x (500 + 600) / 2
+    EXPECT_EQ(h.messages(), std::vector<std::string>{});
+    h.click("Command21");
+
+    const Model& m = h.m;
+    EXPECT_EQ(routes, std::vector<Route>{Route::next(kSaveStepScreen)});
+    EXPECT_EQ(m.HvEntRowCount(1, 1), 3);
+    EXPECT_EQ(m.HvUsedRowCount(1, 1), 3);
+    EXPECT_DOUBLE_EQ(m.HvEntA(1, 1, 2), 500.0);
+    EXPECT_DOUBLE_EQ(m.HvEntV(1, 1, 2), 450.0);
+    EXPECT_DOUBLE_EQ(m.HvUsedH(1, 1, 3), 12.0);
+    EXPECT_DOUBLE_EQ(m.HvUsedV(1, 1, 3), 1000.0);
+    EXPECT_EQ(m.HvInputMode(1, 1), kHvLevelArea);
+    EXPECT_EQ(m.InputErrorShown, 0);
+    EXPECT_EQ(h.messages(), std::vector<std::string>{});
+}
+
+// A value typed into a floating box without Enter is stored when a button is pressed: "一行追加"
+// and "次画面" see it, and nothing the user typed is lost.
+TEST(LevelTableWindow, AnEditLeftOpenIsStoredBeforeAButtonActs)
+{
+    ScreenHarness h;
+    OnePond(h.m);
+    LevelTableInput input(h.m, h.prompt);
+    std::vector<Route> routes;
+    LevelTableForm form(input, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
+    h.open(form);
+    auto& fa = h.find<FlexGrid>("fa");
+    TypeCell(h, fa, 1, 2, "400");
+    TypeCell(h, fa, 2, 1, "11");
+    TypeCell(h, fa, 2, 2, "500");
+    TypeCell(h, fa, 3, 1, "15");
+    fa.setFocus();
+    ScreenHarness::settle();
+    fa.setRow(3);
+    fa.setCol(2);
+    for (const QChar ch : QString("600")) h.pressKey(static_cast<Qt::Key>(ch.unicode()), QString(ch));
+    ASSERT_TRUE(h.find<QLineEdit>("Text").isVisible());
+    h.click("Command21");
+
+    EXPECT_DOUBLE_EQ(h.m.HvEntA(1, 1, 3), 600.0);
+    EXPECT_EQ(h.m.HvEntRowCount(1, 1), 3);
+    EXPECT_EQ(routes, std::vector<Route>{Route::next(kSaveStepScreen)});
+}
+
+// The screen in a chain of the navigator as the pond chain registers it, the outlet sheet and the
+// save step standing in: the outlet sheet leads to this screen, whose "前画面" goes back to it and
+// whose "次画面" with a table typed in leads to the save step; the table typed on the first visit
+// is shown again on the second.
+TEST(LevelTableChain, OutletSheetToLevelTableToSaveStep)
+{
+    Model m;
+    OnePond(m);
+    BoxPrompt prompt;
+    ScriptedFileChooser files;
+    ScreenRegistry screens;
+    RegisterPondScreens(screens, m, prompt, files);
+    // the stand-ins leave at once (the walker never sees them): count how often each is made
+    std::vector<std::string> made;
+    auto standIn = [&made](const std::string& name, Route route) {
+        return [&made, name, pass = PassingScreen(std::move(route))](QWidget* parent, const ScreenExit& exit) {
+            made.push_back(name);
+            return pass(parent, exit);
+        };
+    };
+    screens.add(kOutletSheetScreen, standIn(kOutletSheetScreen, Route::next(kLevelTableScreen)));
+    screens.add(kSaveStepScreen, standIn(kSaveStepScreen, Route::menu()));
+
+    ScreenHarness drive;
+    int visits = 0;
+    std::vector<std::string> shownVolume;
+    ChainWalker walker([&](QWidget& screen, const std::string& name) {
+        if (name != kLevelTableScreen) return;
+        drive.open(screen);
+        EXPECT_EQ(drive.layoutFaults(), std::vector<std::string>{});
+        auto& fa = drive.find<FlexGrid>("fa");
+        if (++visits == 1) {
+            TypeCell(drive, fa, 1, 2, "300");
+            TypeCell(drive, fa, 2, 1, "12.5");
+            TypeCell(drive, fa, 2, 2, "300");
+        }
+        shownVolume.push_back(fa.TextMatrix(2, 3).toStdString());
+        drive.click(visits == 1 ? "Command20" : "Command21");
+    });
+    Navigator navigator(m, screens, {});
+    walker.start();
+    const Route end = navigator.run(Chain{{kOutletSheetScreen}, kJobPondChain, false});
+    walker.stop();
+
+    EXPECT_EQ(end, Route::menu());
+    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kLevelTableScreen, kLevelTableScreen}));
+    EXPECT_EQ(made, (std::vector<std::string>{kOutletSheetScreen, kOutletSheetScreen, kSaveStepScreen}));
+    EXPECT_EQ(shownVolume, (std::vector<std::string>{"       750.000", "       750.000"}));  // 2.5 x 300
+    EXPECT_EQ(m.HvEntRowCount(1, 1), 2);
+    EXPECT_DOUBLE_EQ(m.HvUsedV(1, 1, 2), 750.0);
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+}
+
+// The sketches: each kind draws its texts inside the picture; without outlets the pit, the orifice
+// and the outflow arrow are left out (the lateral ones leave the pipe and its captions to the
+// screen's controls, which stand inside the picture too).
+TEST(PondBottomSketch, EachKindDrawsItsPartsInsideThePicture)
+{
+    struct Case {
+        PondSketch kind;
+        bool outlets;
+        std::multiset<std::string> texts;
+    };
+    const Case cases[] = {
+        {PondSketch::Pond, true, {kSketchPonded, kSketchSediment, kSketchPit, kSketchOrifice}},
+        {PondSketch::LateralRiverLevel, true,
+         {kSketchChannel, kSketchLateralPond, kSketchPonded, kSketchSediment, kSketchOutflowArrow}},
+        {PondSketch::Lateral, false, {kSketchChannel, kSketchLateralPond, kSketchPonded, kSketchSediment}},
+    };
+    const double w = 3735, hgt = 3720;
+    for (const Case& c : cases) {
+        report::FixedPitchMetrics metrics;
+        report::RecordingCanvas canvas(metrics);
+        DrawPondBottomSketch(canvas, c.kind, c.outlets, w, hgt);
+        std::multiset<std::string> texts;
+        for (const auto& op : canvas.document().pages.at(0)) {
+            if (const auto* t = std::get_if<report::TextOp>(&op)) {
+                texts.insert(t->text);
+                EXPECT_GE(t->x, 0) << t->text;
+                EXPECT_LE(t->x + metrics.width(t->text, t->font), w) << t->text;
+                EXPECT_GE(t->y, 0) << t->text;
+                EXPECT_LE(t->y + metrics.height(t->font), hgt) << t->text;
+            }
+        }
+        EXPECT_EQ(texts, c.texts) << static_cast<int>(c.kind);
+    }
+    const LateralOutletPartsTw parts = LateralOutletParts(w, hgt);
+    for (const SketchBoxTw& b : {parts.pitCaption, parts.orificeCaption}) {
+        EXPECT_GE(b.left, 0);
+        EXPECT_GE(b.top, 0);
+        EXPECT_LE(b.left + b.width, w);
+        EXPECT_LE(b.top + b.height, hgt);
+    }
+    EXPECT_LT(parts.pipeTop.y1, parts.pipeBottom.y1);
+    EXPECT_LT(parts.pipeTop.x2, parts.pipeTop.x1);  // from the pit leftwards to the channel
+}
+
+}  // namespace
+}  // namespace kelvo::gui

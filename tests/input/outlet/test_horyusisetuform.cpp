@@ -1,0 +1,262 @@
+// The outlet sheet's window over its controller: the layout check in each state (the network and
+// the lateral-overflow layouts, the shapes' headings, 1 and 10 facilities, sections 1..5, the
+// 三重県 frame, "なし", a tool's result) with what each state shows; facilities typed into the grid
+// through the floating box and left by "次画面" to the level-area-volume screen; a blocked
+// "次画面" showing its note; and the sheet reached from the rainfall screen in the pond chain.
+#include <QComboBox>
+#include <QListWidget>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "input/outlet/horyusisetu.h"
+#include "input/outlet/horyusisetuform.h"
+#include "app/chain/pondchains.h"
+#include "app/chain/pondscreens.h"
+#include "app/chain/startchain.h"
+#include "core/seams/filechooser.h"
+#include "gui/flexgrid.h"
+#include "gui/grideditmenu.h"
+#include "tests/input/outlet/outletsheet_fixture.h"
+#include "tests/gui/screenharness.h"
+
+namespace kelvo::gui {
+namespace {
+
+using outletsheet_fixture::LateralPond;
+using outletsheet_fixture::OnePond;
+
+struct StateCase {
+    const char* name;
+    std::function<void(Model&)> setUp;
+    std::function<void(ScreenHarness&, FlexGrid&)> act;  // what the user does before the check
+    std::vector<std::string> shown;
+    std::vector<std::string> hidden;
+    int spillwayRow;  // the grid row showing the spillway, -1 when the grid is hidden
+};
+
+const StateCase kStates[] = {
+    {"network_1facility_1section", [](Model& m) { OnePond(m); }, {},
+     {"Label3", "Combo1", "Label7", "Label26", "Label28", "Label33", "Command5", "Label47"},
+     {"Label8", "Frame8", "Frame2", "Label53", "Frame1", "Label34", "Text"}, 1},
+    {"network_10facilities_5sections_mie_raiseRule",
+     [](Model& m) { OnePond(m, 10, 5); m.MieFlowFormula = 1; m.OrificeRaiseRule = 1; }, {},
+     {"Frame1", "Label7", "Label11", "Label26"}, {"Frame8"}, 10},
+    {"network_section3_shown", [](Model& m) { OnePond(m, 3, 3); },
+     [](ScreenHarness& h, FlexGrid&) { h.click("Label9"); }, {"Label9"}, {"Label10"}, 3},
+    {"network_shape0_headings", [](Model& m) { OnePond(m, 2); m.OrificeRaiseRule = 1; },
+     [](ScreenHarness& h, FlexGrid& grid) { TypeCell(h, grid, 0, 3, "0"); },
+     {"Label38", "Label39", "Label40", "Label41", "Label32", "Label42"}, {"Label28", "Label13"}, 2},
+    {"network_trench_headings", [](Model& m) { OnePond(m, 2); },
+     [](ScreenHarness& h, FlexGrid& grid) { TypeCell(h, grid, 1, 3, "5"); },
+     {"Label13", "Label19", "Label16", "Label18", "Label20", "Label21"}, {"Label32", "Label33"}, 2},
+    {"network_trapezoid_headings", [](Model& m) { OnePond(m, 1); },
+     [](ScreenHarness& h, FlexGrid& grid) { TypeCell(h, grid, 1, 3, "7"); },
+     {"Label13", "Label19", "Label30", "Label17", "Label32", "Label52"}, {"Label51", "Label33"}, 1},
+    {"network_inlet_tool_result", [](Model& m) {
+         OnePond(m);
+         m.ReturnContext = kReturnFromInletTool;
+         m.InletSectionShape = 1;
+         m.InletHeight = 0.5;
+         m.InletWidth = 0.4;
+     }, {}, {"Label34", "Label36"}, {"Label37"}, 1},
+    {"network_sinto_tool_result", [](Model& m) {
+         OnePond(m);
+         m.ReturnContext = kReturnFromInfilTool;
+         m.SintoQD = 0.125;
+     }, {}, {"Label37"}, {"Label34"}, 1},
+    {"lateral_present_river", [](Model& m) { LateralPond(m, 1); }, {},
+     {"Label35", "Frame2", "Frame8", "Frame4", "Label53", "Command3"},
+     {"Label3", "Combo1", "Label7", "Label26", "Command5", "Label47", "Frame9"}, 1},
+    {"lateral_present_no_river", [](Model& m) { LateralPond(m, 1); m.LatRiverInfluence(1, 1) = 2; }, {},
+     {"Frame8", "Frame9"}, {"Frame4"}, 1},
+    {"lateral_none", [](Model& m) { LateralPond(m, 2); }, {},
+     {"Label35", "Frame2"}, {"fa", "Text3", "List1", "Frame8", "Label23", "Label28", "Label53", "Command8"}, -1},
+};
+
+class OutletSheetStates : public ::testing::TestWithParam<StateCase> {};
+
+TEST_P(OutletSheetStates, ShowTheStateWholeAndApart)
+{
+    const StateCase& c = GetParam();
+    ScreenHarness h;
+    c.setUp(h.m);
+    OutletSheetInput sheet(h.m, h.prompt);
+    std::vector<Route> routes;
+    OutletSheetForm form(sheet, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
+    h.open(form);
+    auto& grid = h.find<FlexGrid>("fa");
+    if (c.act) c.act(h, grid);
+    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+    for (const std::string& name : c.shown) EXPECT_TRUE(h.shown(name)) << name;
+    for (const std::string& name : c.hidden) EXPECT_FALSE(h.shown(name)) << name;
+    // what the window shows is what the controller says
+    for (const auto& [name, said] : sheet.state().controls()) {
+        if (said.shown && name != "Command2") {
+            EXPECT_EQ(h.shown(name), *said.shown) << name;
+        }
+    }
+    // the explanation list of the layout
+    const auto& list = h.find<QListWidget>("List1");
+    ASSERT_EQ(list.count(), static_cast<int>(sheet.listItems().size()));
+    EXPECT_EQ(list.item(2)->text().toStdString(), "１．矩形オリフィス");
+    EXPECT_EQ(list.item(4)->text().toStdString(), sheet.lateral() ? "４．ポンプ" : "３．浸透(一定量差引モデル)");
+    EXPECT_EQ(grid.Rows(), kOutletGridRows);
+    EXPECT_EQ(grid.Cols(), kOutletGridCols);
+    if (c.spillwayRow >= 0) {
+        EXPECT_EQ(grid.TextMatrix(c.spillwayRow, 1).toStdString(), "   5.000");
+        if (c.spillwayRow < kOutletGridRows - 1) {
+            EXPECT_EQ(grid.TextMatrix(c.spillwayRow + 1, 1), QString());
+        }
+    }
+    EXPECT_EQ(h.messages(), std::vector<std::string>{});
+    EXPECT_TRUE(routes.empty());
+    EXPECT_EQ(form.windowTitle().toStdString(), h.m.InputCaption);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, OutletSheetStates, ::testing::ValuesIn(kStates),
+                         NameCases<StateCase>([](const StateCase& c) { return std::string(c.name); }));
+
+// Two facilities typed into a new pond's grid (the count typed first), then "次画面": the values
+// stored, the headings of the last shape, and the route to the level-area-volume screen.
+TEST(OutletSheetWindow, FacilitiesTypedIntoTheGridGoOnToTheLevelTable)
+{
+    ScreenHarness h;
+    OnePond(h.m, 0, 0);
+    OutletSheetInput sheet(h.m, h.prompt);
+    std::vector<Route> routes;
+    OutletSheetForm form(sheet, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
+    h.open(form);
+    auto& grid = h.find<FlexGrid>("fa");
+    EXPECT_EQ(grid.TextMatrix(0, 2).toStdString(), "施設-1");
+    EXPECT_EQ(grid.TextMatrix(1, 2).toStdString(), "洪水吐");
+    h.type("Text3", "2");
+    h.pressEnter();
+    ScreenHarness::settle();
+    EXPECT_EQ(h.focused(), "Combo1");
+    EXPECT_EQ(grid.TextMatrix(2, 2).toStdString(), "洪水吐");
+    // facility 1: a rectangular orifice; facility 2: a pump; the spillway's crest
+    const char* row0[] = {"1.5", "ｵﾘﾌｨｽ", "1", "0.4", "0.3"};
+    for (int col = 1; col <= 5; ++col) TypeCell(h, grid, 0, col, QString::fromUtf8(row0[col - 1]));
+    TypeCell(h, grid, 1, 1, "1.8");
+    TypeCell(h, grid, 1, 3, "4");
+    TypeCell(h, grid, 1, 5, "1.6");
+    TypeCell(h, grid, 1, 6, "0.05");
+    EXPECT_TRUE(h.shown("Label45"));  // the pump's "停止敷高"
+    TypeCell(h, grid, 2, 1, "4.2");
+    EXPECT_FALSE(h.find<QLineEdit>("Text").isVisible());
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.Col(), 2);  // Enter moved on from column 1
+    EXPECT_EQ(grid.TextMatrix(0, 4).toStdString(), " 0.400");
+    EXPECT_TRUE(h.shown("Label19"));  // the rectangular spillway's "高さ" after its commit
+    EXPECT_EQ(h.messages(), std::vector<std::string>{});
+    h.click("Command21");
+
+    const Model& m = h.m;
+    EXPECT_EQ(routes, std::vector<Route>{Route::next(kLevelTableScreen)});
+    EXPECT_EQ(m.OutletFacilityCount(1, 1), 2);
+    EXPECT_EQ(m.SectionCaseCount(1, 1), 1);
+    EXPECT_DOUBLE_EQ(m.OutletSill(1, 1, 1), 1.5);
+    EXPECT_EQ(m.OutletName(1, 1, 1, 1), "ｵﾘﾌｨｽ");
+    EXPECT_EQ(m.OutletBL(1, 1, 1, 1), 0.4f);
+    EXPECT_EQ(m.OutletShape(1, 1, 2, 1), kOutletPump);
+    EXPECT_DOUBLE_EQ(m.OutletC1(1, 1, 2, 1), 0.05);
+    EXPECT_DOUBLE_EQ(m.OutletSill(1, 1, kSpillwaySlot), 4.2);
+    EXPECT_EQ(m.OutletName(1, 1, kSpillwaySlot, 1), "洪水吐");
+    EXPECT_EQ(m.InputErrorShown, 0);
+}
+
+// A blocked "次画面": facility 2's sill below facility 1's shows the section's note, the focus
+// goes to the count field and the screen stays.
+TEST(OutletSheetWindow, BlockedNextShowsTheNoteAndStays)
+{
+    ScreenHarness h;
+    OnePond(h.m, 2);
+    h.m.OutletSill(1, 1, 2) = 0.5;
+    OutletSheetInput sheet(h.m, h.prompt);
+    std::vector<Route> routes;
+    OutletSheetForm form(sheet, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
+    h.open(form);
+    h.click("Command21");
+    ScreenHarness::settle();
+    EXPECT_EQ(h.messages(), std::vector<std::string>{"敷高:× "});
+    EXPECT_EQ(h.beeps(), 1);
+    EXPECT_EQ(h.focused(), "Text3");
+    EXPECT_TRUE(routes.empty());
+    EXPECT_EQ(h.m.InputErrorShown, 1);
+}
+
+// The edit menu over the grid: a paste stores without checks and drops the lines below the
+// spillway row; a cut resets the values behind its cells and the grid shows them.
+TEST(OutletSheetWindow, EditMenuPastesUncheckedAndCutsToZero)
+{
+    ScreenHarness h;
+    OnePond(h.m, 1);
+    OutletSheetInput sheet(h.m, h.prompt);
+    OutletSheetForm form(sheet, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    auto& grid = h.find<FlexGrid>("fa");
+    auto* menu = grid.findChild<GridEditMenu*>();
+    ASSERT_NE(menu, nullptr);
+    menu->PasteText(QStringLiteral("9\t0.5\r\n3\t0.7\r\n2\t0.9\r\n"), 0, 3);
+    ScreenHarness::settle();
+    const Model& m = h.m;
+    EXPECT_EQ(m.OutletShape(1, 1, 1, 1), 9);  // no shape check
+    EXPECT_EQ(m.OutletBL(1, 1, 1, 1), 0.5f);
+    EXPECT_EQ(m.OutletShape(1, 1, kSpillwaySlot, 1), kOutletConstInfil);
+    EXPECT_EQ(m.OutletBL(1, 1, kSpillwaySlot, 1), 0.7f);
+    EXPECT_EQ(grid.TextMatrix(2, 3), QString());  // the third line dropped
+    EXPECT_EQ(grid.TextMatrix(1, 4).toStdString(), " 0.700");
+    EXPECT_EQ(h.messages(), std::vector<std::string>{});
+
+    menu->Cut(GridBlock{0, 4, 1, 4});
+    ScreenHarness::settle();
+    EXPECT_EQ(m.OutletBL(1, 1, 1, 1), 0.0f);
+    EXPECT_EQ(m.OutletBL(1, 1, kSpillwaySlot, 1), 0.0f);
+    EXPECT_EQ(grid.TextMatrix(0, 4).toStdString(), " 0.000");
+}
+
+// The sheet in the pond chain as the registration builds it: the rainfall screen's "次画面" shows
+// it, its "前画面" goes back, and its "次画面" goes on to the level-area-volume screen (a stand-in).
+TEST(OutletSheetChain, RainfallToOutletSheetAndBackAndOn)
+{
+    Model m;
+    OnePond(m, 1);
+    m.FormulaA1(1, 1) = 5000, m.FormulaB1(1, 1) = 40, m.FormulaN1(1, 1) = 3, m.FormulaM1(1, 1) = 4;
+    m.FormulaCount(1, 1) = 1, m.RainHours(1, 1) = 24, m.ReturnPeriod(1, 1) = 50, m.HyetoShape(1, 1) = kHyetoShapeBack;
+    m.FormulaJunction(1, 1) = 1440;
+    m.DeltaT = 1;
+    m.PrintPitch = 1;
+    m.RunoffMethod = kRunoffRational;
+    m.ArrivalTime(1, 1) = 10;
+    m.FlowFormat = "###0.0000";
+    BoxPrompt prompt;
+    ScriptedFileChooser files;
+    ScreenRegistry screens;
+    RegisterPondScreens(screens, m, prompt, files);
+    screens.add(kLevelTableScreen, PassingScreen(Route::menu()));
+
+    ScreenHarness drive;
+    int sheetVisits = 0;
+    ChainWalker walker([&](QWidget& screen, const std::string& name) {
+        drive.open(screen);
+        EXPECT_EQ(drive.layoutFaults(), std::vector<std::string>{}) << name;
+        if (name == kOutletSheetScreen) drive.click(++sheetVisits == 1 ? "Command20" : "Command21");
+        else if (name == kRainfallScreen) drive.click("Command21");
+    });
+    Navigator navigator(m, screens, {});
+    walker.start();
+    const Route end = navigator.run(Chain{{kRainfallScreen}, kJobPondChain, false});
+    walker.stop();
+
+    EXPECT_EQ(end, Route::menu());
+    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kRainfallScreen, kOutletSheetScreen, kRainfallScreen,
+                                                       kOutletSheetScreen}));
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace kelvo::gui
