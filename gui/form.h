@@ -81,8 +81,8 @@
 #include <utility>
 #include <vector>
 
-#include "gui/controltable.h"
-#include "gui/screenstate.h"
+#include "gui/headless/controltable.h"
+#include "gui/headless/screenstate.h"
 #include "gui/focuskeys.h"
 
 namespace kelvo {

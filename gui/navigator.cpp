@@ -53,28 +53,6 @@ struct Stay {
 
 }  // namespace
 
-// ---- flags ---------------------------------------------------------------------------------------
-
-void SetNavigationValues(RunValues& values, RouteKind kind, bool toolChain)
-{
-    switch (kind) {
-    case RouteKind::Next:
-    case RouteKind::Done: values.NavBackFlag = kNavForward; break;
-    case RouteKind::Back:
-    case RouteKind::First:
-    case RouteKind::Menu: values.NavBackFlag = kNavBackward; break;
-    case RouteKind::Goto:
-    case RouteKind::Closed: break;
-    }
-    const bool staysInChain = kind == RouteKind::Next || kind == RouteKind::Back || kind == RouteKind::First ||
-                              kind == RouteKind::Goto;
-    if (staysInChain && values.ProductMode == kProductLateral) values.SkipMainRefresh = kFlagOn;
-    if (toolChain) {
-        if (staysInChain) values.SkipToolPrint = kFlagOn;
-        else if (kind == RouteKind::Menu || kind == RouteKind::Done) values.SkipToolPrint = 0;
-    }
-}
-
 // ---- registry ------------------------------------------------------------------------------------
 
 void ScreenRegistry::add(const std::string& name, ScreenFactory factory)

@@ -8,7 +8,6 @@
 // (SetNavigationValues), and the main window's activation runs once when the chain ends.
 #pragma once
 
-#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -19,61 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "gui/headless/route.h"
+
 class QDialog;
 class QPushButton;
 class QWidget;
 
-namespace kelvo {
-struct RunValues;
-}
-
 namespace kelvo::gui {
-
-// --- Routes ----------------------------------------------------------------------------------------
-
-enum class RouteKind {
-    Next,    // "次画面": forwards
-    Back,    // "前画面": backwards
-    First,   // "当初": to the chain's start screen
-    Menu,    // "ﾒﾆｭｰ": out of the chain, back to the window that started it
-    Done,    // "完了": out of the chain, the work finished
-    Goto,    // a named screen that is neither forwards nor backwards (a tool the screen calls on)
-    Closed,  // the screen was closed without a route (its close box): the chain ends, nothing is set
-};
-
-// Which way a screen leaves. Next, Back and First may name the screen to show (the screen decides by
-// the pond's settings); without a name the chain's order decides. Goto always names one.
-struct Route {
-    RouteKind kind = RouteKind::Closed;
-    std::string screen;
-
-    static Route next(std::string screen = {}) { return {RouteKind::Next, std::move(screen)}; }
-    static Route back(std::string screen = {}) { return {RouteKind::Back, std::move(screen)}; }
-    static Route first(std::string screen = {}) { return {RouteKind::First, std::move(screen)}; }
-    static Route menu() { return {RouteKind::Menu, {}}; }
-    static Route done() { return {RouteKind::Done, {}}; }
-    static Route to(std::string screen) { return {RouteKind::Goto, std::move(screen)}; }
-
-    bool operator==(const Route&) const = default;
-};
-
-// --- What a screen gets ------------------------------------------------------------------------------
-
-// A screen's way out: leave(route) closes the screen with that route. The first call counts; later
-// ones are ignored. Called while the screen is being made (its load), the screen is not shown at
-// all. A copy may be kept by the screen's buttons; it does nothing once the screen is gone.
-class ScreenExit {
-public:
-    ScreenExit() = default;
-    explicit ScreenExit(std::function<void(const Route&)> leave) : leave_(std::move(leave)) {}
-    void leave(const Route& route) const
-    {
-        if (leave_) leave_(route);
-    }
-
-private:
-    std::function<void(const Route&)> leave_;
-};
 
 // Makes a screen (not shown yet) as a child of `parent`; the screen keeps `exit` to leave by.
 using ScreenFactory = std::function<std::unique_ptr<QDialog>(QWidget* parent, const ScreenExit& exit)>;
@@ -104,17 +55,6 @@ struct Chain {
     // and set to 0 when the tool is left to the tools menu.
     bool tool = false;
 };
-
-// The navigation values set when a screen is left by `kind`, in `values` (the model's run values):
-//   NavBackFlag      0 for Next and Done; -1 for Back, First and Menu; unchanged for Goto and Closed
-//   SkipMainRefresh  1 in the second product mode (ProductMode 1) for Next, Back, First and Goto;
-//                    unchanged otherwise ("ﾒﾆｭｰ" and "完了" leave it to the main window)
-//   SkipToolPrint    in a tool's chain: 1 for Next, Back, First and Goto, 0 for Menu and Done;
-//                    unchanged otherwise and for Closed
-void SetNavigationValues(RunValues& values, RouteKind kind, bool toolChain);
-
-// What a screen says when the way the user chose leads to a screen this version does not have.
-inline const std::string kScreenNotAvailableMessage = "この先の画面は､まだ使用できません";
 
 // --- The navigator -----------------------------------------------------------------------------------
 

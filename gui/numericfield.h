@@ -14,7 +14,7 @@
 // Focus that moves to another window (a message box, another program, a popup menu) and back is
 // neither leaving nor entering the field, and while a handler of the field runs (its message box
 // open) a focus change does not run the field's handlers again: each refusal is reported once.
-// The rules themselves live in NumericRule, which needs no widgets.
+// The rules themselves live in NumericRule (gui/headless/numericrule.h), which needs no widgets.
 #pragma once
 
 #include <QLineEdit>
@@ -25,8 +25,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/model/fieldrange.h"
 #include "core/seams/prompt.h"
+#include "gui/headless/numericrule.h"
 
 class QFocusEvent;
 class QHideEvent;
@@ -34,90 +34,6 @@ class QInputMethodEvent;
 class QKeyEvent;
 
 namespace kelvo::gui {
-
-// The range type is the core one, shared with the checks before a calculation.
-using kelvo::NumericRange;
-
-// How the bound model value keeps a number: the stored value is the typed number converted so.
-enum class NumericStorage {
-    Double,  // as read
-    Single,  // the nearest single-precision value; shown as a single (7 significant digits)
-    Integer  // the nearest 16-bit integer, halves to the even one, held within -32768..32767
-};
-
-// The rules of one numeric field: reading, storing, showing, checking and the typing limit.
-class NumericRule {
-public:
-    using Test = std::function<bool(double value)>;
-    enum class Occasion { Enter, Leave };
-
-    // `mask`: the FormatR mask ("##0.000"); the typing limit starts as the mask's length.
-    explicit NumericRule(std::string mask = "0", NumericStorage storage = NumericStorage::Double);
-
-    // Most characters the user may type into the box (0: no limit). Longer texts that the field
-    // shows itself (a value wider than its mask) are shown whole.
-    NumericRule& setTypingLimit(int chars);
-    // Whether a refusal beeps before its message (it does unless a field says otherwise).
-    NumericRule& setBeepOnRefusal(bool beep);
-    // Title of the refusal and warning boxes ("": a box without a title of its own).
-    NumericRule& setMessageTitle(std::string title);
-
-    // How the bound model value keeps the number (a field bound to a model value gets the kind of
-    // that value's type, see gui/fieldbinding.h).
-    NumericRule& setStorage(NumericStorage storage);
-
-    // Refusal checks, tested in the order added; the first failing one gives its message.
-    // `enterMessage` is the text shown when Enter is pressed (empty: the same as `message`).
-    NumericRule& refuseOutside(NumericRange accepted, std::string message, std::string enterMessage = {});
-    NumericRule& refuseUnless(Test accepts, std::string message, std::string enterMessage = {});
-    // The same with a message composed when the value is refused, from the refused (stored) value
-    // and whatever the screen captures (the row of a grid, the case of an array; see MessageText in
-    // gui/fieldbinding.h). An empty `enterMessage` composes the same message for Enter.
-    using Composer = std::function<std::string(double refused)>;
-    NumericRule& refuseOutside(NumericRange accepted, Composer message, Composer enterMessage = {});
-    NumericRule& refuseUnless(Test accepts, Composer message, Composer enterMessage = {});
-    // Guideline warnings, tested on leaving only and only for an accepted value; they keep it.
-    NumericRule& warnOutside(NumericRange recommended, std::string message);
-    NumericRule& warnUnless(Test recommended, std::string message);
-
-    const std::string& mask() const { return mask_; }
-    NumericStorage storage() const { return storage_; }
-    int typingLimit() const { return typingLimit_; }
-    bool beepOnRefusal() const { return beep_; }
-    const std::string& messageTitle() const { return title_; }
-
-    // The number a box's text holds: its leading number as Val reads it (blanks anywhere ignored,
-    // trailing letters ignored, 0 for a text without a number).
-    static double Parse(std::string_view text);
-    // `typed` converted to the storage (see NumericStorage).
-    double toStorage(double typed) const;
-    // The box's text for a stored value: FormatR with the mask, right-aligned to the typing limit
-    // (RightAlignText); a text wider than both is returned whole.
-    std::string display(double stored) const;
-    // The message of the first refusal check that `stored` fails, for Enter or for leaving;
-    // nothing when the value is accepted.
-    std::optional<std::string> refusal(double stored, Occasion occasion) const;
-    // The message of the first guideline warning that `stored` hits; nothing when none does.
-    std::optional<std::string> warning(double stored) const;
-    // How many characters typing may still insert into a box holding `textChars` characters of
-    // which `selectedChars` are selected (typing replaces the selection); never negative.
-    int typingRoom(int textChars, int selectedChars) const;
-
-private:
-    struct Check {
-        Test passes;
-        Composer message;
-        Composer enterMessage;  // empty: `message` also for Enter
-    };
-
-    std::string mask_;
-    NumericStorage storage_;
-    int typingLimit_;
-    bool beep_ = true;
-    std::string title_;
-    std::vector<Check> refusals_;
-    std::vector<Check> warnings_;
-};
 
 class NumericField : public QLineEdit {
     Q_OBJECT

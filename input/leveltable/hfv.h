@@ -22,7 +22,7 @@
 #include "gui/grideditmenu.h"
 #include "gui/navigator.h"
 #include "gui/numericfield.h"
-#include "gui/screenstate.h"
+#include "gui/headless/screenstate.h"
 #include "input/leveltable/hfvgrid.h"
 #include "app/chain/pondchains.h"
 

@@ -22,7 +22,7 @@
 #include "core/seams/prompt.h"
 #include "gui/navigator.h"
 #include "gui/numericfield.h"
-#include "gui/screenstate.h"
+#include "gui/headless/screenstate.h"
 #include "input/outlet/outletsheet.h"
 #include "app/chain/pondchains.h"
 

@@ -11,7 +11,7 @@
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "gui/navigator.h"
-#include "gui/screenstate.h"
+#include "gui/headless/screenstate.h"
 
 namespace kelvo::gui {
 

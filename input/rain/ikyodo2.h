@@ -21,7 +21,7 @@
 #include "core/seams/prompt.h"
 #include "gui/navigator.h"
 #include "gui/numericfield.h"
-#include "gui/screenstate.h"
+#include "gui/headless/screenstate.h"
 
 namespace kelvo::gui {
 

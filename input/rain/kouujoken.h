@@ -18,7 +18,7 @@
 #include "core/seams/prompt.h"
 #include "gui/navigator.h"
 #include "gui/numericfield.h"
-#include "gui/screenstate.h"
+#include "gui/headless/screenstate.h"
 #include "app/chain/pondchains.h"
 
 namespace kelvo::gui {

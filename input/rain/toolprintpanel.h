@@ -6,7 +6,7 @@
 //
 // ToolPrintPanel is the panel's controller without widgets: it changes the print settings of the
 // model as the panel's options, lists and boxes do, and writes what the panel's controls show into
-// the screen's ScreenState (gui/screenstate.h) by the control names the tool gives it. The screen's
+// the screen's ScreenState (gui/headless/screenstate.h) by the control names the tool gives it. The screen's
 // controller owns the ScreenState and the panel; its form applies the state in its refresh.
 //
 // The form side is shared too: ToolPrintPanelRows lays the panel's controls out as control-table
@@ -30,10 +30,10 @@
 #include <vector>
 
 #include "core/model/model.h"
-#include "gui/controltable.h"
+#include "gui/headless/controltable.h"
 #include "gui/navigator.h"
 #include "gui/numericfield.h"
-#include "gui/screenstate.h"
+#include "gui/headless/screenstate.h"
 
 namespace kelvo::gui {
 

@@ -4,11 +4,11 @@
 // Each rule is a pattern, a hint saying what to do instead, and an escape: a line carrying
 //     // layer-check: allow <rule> — reason
 // is exempt from that rule (the reason is required). The rules:
-//   qt              Qt only in gui/ and the screen folders: core/, report/canvas, print, figures and pages are standard
+//   qt              Qt only in gui/ and the screen folders: core/, report/canvas, print, figures and pages and gui/headless are standard
 //                   library only (no Qt include, no Q-class, no Qt:: name)
 //   bare-widget     screens build no QLineEdit, QTableWidget, QRadioButton or QCheckBox of their
 //                   own: they use the widget layer
-//   upward-include  gui/ includes no screen folder; core/, report/canvas, print, figures and pages include neither gui/
+//   upward-include  gui/ includes no screen folder; core/, report/canvas, print, figures and pages and gui/headless include neither gui/
 //                   nor a screen folder
 //   core-line       core's folders form the line vb -> format -> model -> files -> routing -> calc,
 //                   each using only those before it; seams is used from files onwards and uses only
@@ -32,7 +32,7 @@ namespace {
 // Where a file lives, as far as the layers are concerned.
 enum class Zone {
     Core,    // core/ (standard library and iconv only)
-    Canvas,  // report/canvas, print, figures and pages (standard library only, built into the core library)
+    Canvas,  // report/canvas, print, figures and pages and gui/headless (standard library only, built into the core library)
     Gui,     // gui/ (the widget layer)
     Screen,  // app/ input/ lateral/ tools/ anim/ report/
     Other,   // tests/, bench/, build files
@@ -43,7 +43,7 @@ const std::vector<std::string> kScreenFolders = {"app", "input", "lateral", "too
 const std::vector<std::string> kCoreLine = {"vb", "format", "model", "files", "routing", "calc"};
 
 const char* const kHintQt =
-    "core/, report/canvas, print, figures and pages are standard library only: put the Qt code in gui/ or a screen folder "
+    "core/, report/canvas, print, figures and pages and gui/headless are standard library only: put the Qt code in gui/ or a screen folder "
     "and reach it through a seam (core/seams)";
 const char* const kHintBareWidget =
     "use the widget layer: NumericField or the text field, FlexGrid, an option group, a check box "
@@ -95,6 +95,8 @@ Place Classify(const std::string& rel)
         place.zone = Zone::Core;
         if (p.size() > 2) place.coreFolder = p[1];
     } else if (p[0] == "report" && (p[1] == "canvas" || p[1] == "print" || p[1] == "figures" || p[1] == "pages")) {
+        place.zone = Zone::Canvas;
+    } else if (p[0] == "gui" && p.size() > 2 && p[1] == "headless") {
         place.zone = Zone::Canvas;
     } else if (p[0] == "gui") {
         place.zone = Zone::Gui;

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "gui/controltable.h"
+#include "gui/headless/controltable.h"
 
 namespace kelvo::gui {
 

@@ -1,0 +1,148 @@
+// The rules of a numeric input box (see numericrule.h).
+#include "gui/headless/numericrule.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+#include "core/format/formatr.h"
+#include "core/vb/vbmath.h"
+#include "core/vb/vbtext.h"
+
+namespace kelvo::gui {
+
+namespace {
+
+constexpr double kIntegerMin = std::numeric_limits<int16_t>::min();
+constexpr double kIntegerMax = std::numeric_limits<int16_t>::max();
+
+// Number of characters of a UTF-8 text.
+int CharCount(std::string_view text)
+{
+    int n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+}  // namespace
+
+// --- NumericRule ----------------------------------------------------------------------------
+
+NumericRule::NumericRule(std::string mask, NumericStorage storage)
+    : mask_(std::move(mask)), storage_(storage), typingLimit_(CharCount(mask_))
+{
+}
+
+NumericRule& NumericRule::setTypingLimit(int chars)
+{
+    typingLimit_ = std::max(chars, 0);
+    return *this;
+}
+
+NumericRule& NumericRule::setBeepOnRefusal(bool beep)
+{
+    beep_ = beep;
+    return *this;
+}
+
+NumericRule& NumericRule::setMessageTitle(std::string title)
+{
+    title_ = std::move(title);
+    return *this;
+}
+
+NumericRule& NumericRule::setStorage(NumericStorage storage)
+{
+    storage_ = storage;
+    return *this;
+}
+
+NumericRule& NumericRule::refuseOutside(NumericRange accepted, std::string message, std::string enterMessage)
+{
+    return refuseUnless([accepted](double v) { return accepted.contains(v); }, std::move(message),
+                        std::move(enterMessage));
+}
+
+NumericRule& NumericRule::refuseUnless(Test accepts, std::string message, std::string enterMessage)
+{
+    Composer enter;
+    if (!enterMessage.empty()) enter = [text = std::move(enterMessage)](double) { return text; };
+    return refuseUnless(std::move(accepts), [text = std::move(message)](double) { return text; }, std::move(enter));
+}
+
+NumericRule& NumericRule::refuseOutside(NumericRange accepted, Composer message, Composer enterMessage)
+{
+    return refuseUnless([accepted](double v) { return accepted.contains(v); }, std::move(message),
+                        std::move(enterMessage));
+}
+
+NumericRule& NumericRule::refuseUnless(Test accepts, Composer message, Composer enterMessage)
+{
+    refusals_.push_back({std::move(accepts), std::move(message), std::move(enterMessage)});
+    return *this;
+}
+
+NumericRule& NumericRule::warnOutside(NumericRange recommended, std::string message)
+{
+    return warnUnless([recommended](double v) { return recommended.contains(v); }, std::move(message));
+}
+
+NumericRule& NumericRule::warnUnless(Test recommended, std::string message)
+{
+    warnings_.push_back({std::move(recommended), [text = std::move(message)](double) { return text; }, {}});
+    return *this;
+}
+
+double NumericRule::Parse(std::string_view text)
+{
+    return Val(text);
+}
+
+double NumericRule::toStorage(double typed) const
+{
+    switch (storage_) {
+    case NumericStorage::Single:
+        return static_cast<double>(static_cast<float>(typed));
+    case NumericStorage::Integer:
+        if (std::isnan(typed)) return 0;
+        return std::clamp(RoundHalfEven(typed), kIntegerMin, kIntegerMax);
+    case NumericStorage::Double:
+        break;
+    }
+    return typed;
+}
+
+std::string NumericRule::display(double stored) const
+{
+    const std::string text = storage_ == NumericStorage::Single ? FormatR(static_cast<float>(stored), mask_)
+                                                                : FormatR(stored, mask_);
+    return RightAlignText(text, typingLimit_);
+}
+
+std::optional<std::string> NumericRule::refusal(double stored, Occasion occasion) const
+{
+    for (const Check& c : refusals_) {
+        if (c.passes(stored)) continue;
+        if (occasion == Occasion::Enter && c.enterMessage) return c.enterMessage(stored);
+        return c.message(stored);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> NumericRule::warning(double stored) const
+{
+    for (const Check& c : warnings_)
+        if (!c.passes(stored)) return c.message(stored);
+    return std::nullopt;
+}
+
+int NumericRule::typingRoom(int textChars, int selectedChars) const
+{
+    if (typingLimit_ == 0) return std::numeric_limits<int>::max();
+    return std::max(typingLimit_ - (textChars - selectedChars), 0);
+}
+
+}  // namespace kelvo::gui
