@@ -347,4 +347,48 @@ void PrintTableBuffer(PagePrinter& printer, float x, float y, int ruleStyle, flo
     TableWriter(printer, x, y, ruleStyle, h, widthMode, rowHeightMode).print();
 }
 
+RowBlocks TableRowsPerBlock(Model& m, int rows)
+{
+    // Up to 40 rows: blocks of a fixed size by the row count.
+    struct SizeBand {
+        int upTo;
+        int perBlock;
+    };
+    constexpr SizeBand kBands[] = {{12, kBlockRowsSmall}, {20, 10}, {30, 15}, {40, 20}};
+    constexpr int kBlocksPortrait = 2, kBlocksLandscape = 3;
+    constexpr int kRowStep = 5;
+    constexpr double kBlockCountRound = 0.99;
+    ClearTableBuffer(m);
+    const bool landscape = m.PaperOrientation == kPaperLandscape;
+    int perBlock = 0;
+    for (const SizeBand& band : kBands)
+        if (rows <= band.upTo) {
+            perBlock = band.perBlock;
+            break;
+        }
+    if (perBlock == 0) {  // shared among the blocks across, rounded up to a multiple of 5, capped
+        const int shared = rows / (landscape ? kBlocksLandscape : kBlocksPortrait);
+        const int rounded = (shared + kRowStep - 1) / kRowStep * kRowStep;
+        perBlock = std::min(rounded, landscape ? kBlockRowsMaxLandscape : kBlockRowsMaxPortrait);
+    }
+    const int blocks =
+        rows <= 0 ? 0 : static_cast<int>(Int(static_cast<double>(rows) / perBlock + kBlockCountRound));
+    return {perBlock, blocks};
+}
+
+int BlocksAcross(const Model& m, float gapMm)
+{
+    constexpr double kFitSlack = 0.1;
+    const float pitch = m.TableRightMm - m.TableLeftMm + gapMm;
+    if (pitch <= 0) return 1;
+    const double across = Int(static_cast<double>(m.PrintWidthMm / pitch) + kFitSlack);
+    return std::max(1, static_cast<int>(across));
+}
+
+float BlockOffsetMm(const Model& m, float gapMm, int index, float leadMm)
+{
+    const float offset = (m.TableRightMm - m.TableLeftMm + gapMm) * static_cast<float>(index) + leadMm;
+    return static_cast<float>(RoundHalfEven(offset));
+}
+
 }  // namespace kelvo::report

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,107 @@ TEST_F(PagePrinterTest, PageGeometryFollowsThePaperAndMargins)
     EXPECT_EQ(m.LinesPerPage, 31);
     EXPECT_EQ(m.CharsPerLine, 61);
     EXPECT_FLOAT_EQ(m.PrintWidthMm, 245);
+}
+
+// ---- page mechanics
+
+struct BlockCase {
+    const char* name;
+    int lineNo, lines, restart;
+    BlockFit fit;
+    bool breaks;
+};
+
+class BlockCheck : public PagePrinterTest, public ::testing::WithParamInterface<BlockCase> {};
+
+// 48 lines a page. A block that fits leaves the page and the line alone; one that does not ends
+// the page with its number and restarts the line on the next page at the block's restart value.
+TEST_P(BlockCheck, BreaksOnlyWhenTheBlockRunsPastThePage)
+{
+    const BlockCase& c = GetParam();
+    m.PageNumberOn = 1;
+    m.PageNumberStart = m.PageNumberFromPage = m.PageNumberStyle = 1;
+    m.PageNumberPosition = 3;  // printed by the page, at the left
+    m.PageCounter = 0;
+    m.PrintLineNo = static_cast<int16_t>(c.lineNo);
+    EXPECT_EQ(pp.pageCheck(c.lines, c.restart, c.fit), c.breaks);
+    EXPECT_EQ(m.PrintBlockLines, c.lines);
+    EXPECT_EQ(canvas.pageCount(), c.breaks ? 2 : 1);
+    EXPECT_EQ(m.PrintLineNo, c.breaks ? c.restart : c.lineNo);
+    EXPECT_FLOAT_EQ(m.PageCounter, c.breaks ? 1 : 0);
+    if (c.breaks) {
+        ASSERT_EQ(texts(1).size(), 1u);
+        EXPECT_EQ(texts(1)[0].text, "  1");
+        EXPECT_TRUE(ops(2).empty());
+    } else {
+        EXPECT_TRUE(ops(1).empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PageCheck, BlockCheck,
+    ::testing::Values(BlockCase{"Fits", 10, 5, -1, BlockFit::PastLastLine, false},
+                      BlockCase{"ExactlyFits", 40, 8, -1, BlockFit::PastLastLine, false},
+                      BlockCase{"FitsFromAboveTheTop", -2, 50, 0, BlockFit::PastLastLine, false},
+                      BlockCase{"BreaksRestartingAtZero", 41, 8, 0, BlockFit::PastLastLine, true},
+                      BlockCase{"BreaksRestartingAtMinusOne", 41, 8, -1, BlockFit::PastLastLine, true},
+                      BlockCase{"BreaksRestartingAtMinusTwo", 41, 8, -2, BlockFit::PastLastLine, true},
+                      BlockCase{"ReachingTheLastLineBreaksWhenAsked", 40, 8, -1, BlockFit::ReachesLastLine, true},
+                      BlockCase{"OneLineShortOfItDoesNot", 39, 8, -1, BlockFit::ReachesLastLine, false}),
+    [](const ::testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.name); });
+
+// The end of a section: the page number, then a new page at line 0; on the report's last page the
+// number only, so that the document ends without an empty page.
+TEST_F(PagePrinterTest, SectionEndStartsANewPageExceptAtTheReportsEnd)
+{
+    m.PageNumberOn = 1;
+    m.PageNumberStart = m.PageNumberFromPage = m.PageNumberStyle = 1;
+    m.PageNumberPosition = 3;
+    m.PageCounter = 0;
+    m.SectionIndex = 2;
+    m.PrintLineNo = 17;
+    pp.endSection(false);
+    EXPECT_EQ(canvas.pageCount(), 2);
+    EXPECT_EQ(m.PrintLineNo, 0);
+    EXPECT_EQ(texts(1).at(0).text, "  1");
+    EXPECT_EQ(m.SectionStartPage(2), 1);  // the pending section mark is recorded and cleared
+    EXPECT_EQ(m.SectionIndex, 0);
+
+    m.PrintLineNo = 23;
+    pp.endSection(true);
+    EXPECT_EQ(canvas.pageCount(), 2);
+    EXPECT_EQ(m.PrintLineNo, 23);
+    EXPECT_EQ(texts(2).at(0).text, "  2");
+    EXPECT_FLOAT_EQ(m.PageCounter, 2);
+}
+
+// A section ends the report only in the adopted case of the last printed pond with its item the
+// last chosen one; any one of the four differing keeps the report going.
+TEST_F(PagePrinterTest, TheReportEndsWithTheLastItemOfTheLastPondsAdoptedCase)
+{
+    const auto setLast = [this] {
+        m.CurSectionCase = 2;
+        m.AdoptedCase = 2;
+        m.CurStage = 1;
+        m.CurPond = 3;
+        m.PrintStage = 1;
+        m.PrintPond = 3;
+        m.LastPrintItem = 4;
+    };
+    setLast();
+    EXPECT_TRUE(pp.endsReport(4));
+    EXPECT_FALSE(pp.endsReport(3));
+    const std::vector<std::pair<const char*, std::function<void()>>> differing{
+        {"case", [this] { m.CurSectionCase = 1; }},
+        {"stage", [this] { m.CurStage = 2; }},
+        {"pond", [this] { m.CurPond = 2; }},
+        {"item", [this] { m.LastPrintItem = 5; }},
+    };
+    for (const auto& [what, change] : differing) {
+        setLast();
+        change();
+        EXPECT_FALSE(pp.endsReport(4)) << what;
+    }
 }
 
 // ---- PrnText
