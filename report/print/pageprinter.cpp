@@ -10,6 +10,7 @@
 #include "core/model/model.h"
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
+#include "core/vb/vbmath.h"
 
 namespace kelvo::report {
 
@@ -417,6 +418,35 @@ void PagePrinter::prnWrapped(const std::string& text, int indent)
     m_.PrintText = Utf8(Mid(chars, n + 1));
     prnText({.x = m_.PrintLeftMm + 2 * static_cast<float>(indent), .y = lineY(), .text = m_.PrintText,
              .height = kBodyTextMm});
+}
+
+void PagePrinter::printWrappedLine(const std::string& text, int firstIndent, int nextIndent)
+{
+    constexpr double kLineCountRound = 0.99;
+    constexpr int kMostLines = 3;
+    // The line's room in full-width characters, less the first indent's blanks at the font's scale.
+    const double indentChars = Int(static_cast<double>(firstIndent) * 2 / 4 * m_.PrinterFontScale);
+    const int room = static_cast<int>(RoundHalfEven(m_.CharsPerLine - indentChars));
+    const double width = static_cast<double>(AnsiLenB(text)) / 2;
+    const std::u32string chars = Chars(text);
+    std::vector<std::u32string> lines;
+    if (width <= room) {
+        lines.push_back(Blanks(firstIndent) + chars);
+    } else {
+        // A text just wider than the line counts as two lines too.
+        const int count =
+            room > 0 ? std::max(2, static_cast<int>(Int(width / room + kLineCountRound))) : kMostLines + 1;
+        if (count > kMostLines) return;
+        lines.push_back(Blanks(firstIndent) + Left(chars, room));
+        for (int k = 1; k < count; ++k)
+            lines.push_back(Blanks(nextIndent) + Mid(chars, k * room + 1, k + 1 < count ? room : -1));
+    }
+    for (const std::u32string& line : lines) {
+        m_.PrintLineNo += 1;
+        m_.PrintText = Utf8(line);
+        prnText({.x = m_.PrintLeftMm, .y = m_.PrintTopMm + kLinePitchMm * static_cast<float>(m_.PrintLineNo),
+                 .text = m_.PrintText});
+    }
 }
 
 // --- lines and shapes

@@ -207,6 +207,14 @@ public:
     // `text` on the current text line, broken once onto the next line (indented 2 × indent mm) when
     // wider than CharsPerLine + 2 full-width characters.
     void prnWrapped(const std::string& text, int indent);
+    // One explanatory sentence on one to three text lines: each line advances PrintLineNo by one and
+    // is printed as an ordinary line at the left edge. A line holds L = CharsPerLine - Int(firstIndent
+    // × 2 / 4 × PrinterFontScale) full-width characters (a half-width one counts half): a text no
+    // wider prints on one line after `firstIndent` blanks; a wider one is cut every L characters (by
+    // count, not width) into two or three lines, the first after `firstIndent` blanks and the others
+    // after `nextIndent` blanks. A text that would need four lines or more prints nothing and leaves
+    // PrintLineNo. Makes no block check: the caller reserves the lines.
+    void printWrappedLine(const std::string& text, int firstIndent, int nextIndent);
 
     // --- lines and shapes
     void prnLine(const LineArgs& a);

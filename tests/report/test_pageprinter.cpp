@@ -491,6 +491,64 @@ TEST_F(PagePrinterTest, WrappedTextBreaksOnceBeyondTheLineWidth)
     EXPECT_NEAR(BottomMm(t[2]), 25 + 20, 1e-3);
 }
 
+// ---- explanatory sentences
+
+std::string Repeat(const std::string& piece, int n)
+{
+    std::string out;
+    for (int i = 0; i < n; ++i) out += piece;
+    return out;
+}
+
+struct WrapCase {
+    const char* name;
+    int charsPerLine;
+    int firstIndent;
+    std::string text;
+    std::vector<std::string> lines;  // as printed, one text line each
+};
+
+class WrappedSentence : public PagePrinterTest, public ::testing::WithParamInterface<WrapCase> {};
+
+// Portrait, 37 full-width characters a line; a first indent of 6 blanks at this font scale takes
+// Int(6 × 2 / 4 × 0.882) = 2 of them, leaving 35. The continuation indent is 8 blanks.
+TEST_P(WrappedSentence, OneToThreeLinesCutEveryLineOfCharacters)
+{
+    const WrapCase& c = GetParam();
+    m.CharsPerLine = static_cast<int16_t>(c.charsPerLine);
+    m.PrintLineNo = 10;
+    pp.printWrappedLine(c.text, c.firstIndent, 8);
+    const auto t = texts();
+    ASSERT_EQ(t.size(), c.lines.size());
+    EXPECT_EQ(m.PrintLineNo, 10 + static_cast<int>(c.lines.size()));
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        EXPECT_EQ(t[i].text, c.lines[i]) << i;
+        EXPECT_NEAR(t[i].x, Tw(25), kTol);
+        EXPECT_NEAR(BottomMm(t[i]), 25 + 5 * (11 + static_cast<int>(i)), 1e-3) << i;
+        EXPECT_NEAR(t[i].font.pt, 10, 1e-3);
+    }
+    if (!c.lines.empty()) {
+        EXPECT_EQ(m.PrintText, c.lines.back());
+    }
+}
+
+const std::string kSix(6, ' '), kEight(8, ' ');
+
+INSTANTIATE_TEST_SUITE_P(
+    PrintWrappedLine, WrappedSentence,
+    ::testing::Values(
+        WrapCase{"ExactlyALine", 37, 6, Repeat("あ", 35), {kSix + Repeat("あ", 35)}},
+        WrapCase{"HalfACharacterMore", 37, 6, Repeat("あ", 35) + "a", {kSix + Repeat("あ", 35), kEight + "a"}},
+        WrapCase{"ThreeLines", 37, 6, Repeat("あ", 80),
+                 {kSix + Repeat("あ", 35), kEight + Repeat("あ", 35), kEight + Repeat("あ", 10)}},
+        WrapCase{"FourLinesPrintNothing", 37, 6, Repeat("あ", 120), {}},
+        // 80 half-width characters are 40 wide: two lines, cut after 35 characters all the same
+        WrapCase{"CutByCountNotWidth", 37, 6, std::string(80, 'a'),
+                 {kSix + std::string(35, 'a'), kEight + std::string(45, 'a')}},
+        // 61.5 wide on a 61-character line: Int(61.5 / 61 + 0.99) is 1, and it still takes two
+        WrapCase{"JustWiderThanALandscapeLine", 61, 0, Repeat("あ", 61) + "a", {Repeat("あ", 61), kEight + "a"}}),
+    [](const ::testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
+
 // ---- figure symbols
 
 TEST_F(PagePrinterTest, GroundMarkDrawsSixStrokesThreeTimes)
