@@ -1,7 +1,8 @@
 // The drawing primitives of the report pages and the page mechanics they share: text, unit text and
 // page numbers, lines, shapes and figure symbols, and formula lines, all in single-precision
 // millimetres from the top-left corner of the paper, drawn on a page canvas in twips; the block
-// check before a block of lines and the end of a section.
+// check before a block of lines, the end of a section and the explanatory sentence over several
+// lines.
 //
 // A primitive of more than five arguments takes them as one struct with named fields and the
 // defaults of an ordinary line, so a call reads

@@ -11,8 +11,9 @@
 //         void PrintPeakResults(PagePrinter& pp);
 //     It draws only through `pp` and reads the model through pp.model(). The mechanics every page
 //     shares are not written again in a page: pp.pageCheck(lines, restart) before each block of
-//     lines, pp.endSection(pp.endsReport(item)) at its end, PrintTableBuffer for a table and
-//     TableRowsPerBlock, BlocksAcross and BlockOffsetMm for a long one (report/print/pagetable.h).
+//     lines, pp.endSection(pp.endsReport(item)) at its end, pp.printWrappedLine for an explanatory
+//     sentence, PrintTableBuffer for a table and TableRowsPerBlock, BlocksAcross and BlockOffsetMm
+//     for a long one (report/print/pagetable.h).
 //  2. It is registered by one line in ReportPages() (reportpages.cpp), beside the include of its
 //     header:
 //         p.PrintPeakResults = PrintPeakResults;
