@@ -10,6 +10,7 @@
 #include "core/model/model.h"
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
+#include "core/vb/vbmath.h"
 
 namespace kelvo::report {
 
@@ -24,9 +25,8 @@ constexpr double kFitMinMm = 0.5;
 constexpr float kExponentShiftMm = 0.1f;
 constexpr int kMaxMarks = 10;
 constexpr int kSecondMarkTailChars = 50;
-// Text lines and the page-number text.
+// Text lines.
 constexpr float kLinePitchMm = 5.0f;
-constexpr float kTextHeightMm = 4.0f;
 constexpr float kPageNoRightInsetMm = 10.0f;
 constexpr float kPageNoCentreShiftMm = 7.0f;
 // The cut of a wrapped text is looked for within this many characters.
@@ -185,11 +185,35 @@ void PagePrinter::setPageGeometry()
     m_.CharsPerLine = landscape ? kLandscapeChars : kPortraitChars;
 }
 
-void PagePrinter::breakPage()
+void PagePrinter::breakPage(int restart)
 {
     prnPageNo(1);
     canvas_.newPage();
-    m_.PrintLineNo = 0;
+    m_.PrintLineNo = static_cast<int16_t>(restart);
+}
+
+bool PagePrinter::pageCheck(int lines, int restart, BlockFit fit)
+{
+    m_.PrintBlockLines = static_cast<int16_t>(lines);
+    const int end = m_.PrintLineNo + lines;
+    const bool breaks = fit == BlockFit::ReachesLastLine ? m_.LinesPerPage <= end : m_.LinesPerPage < end;
+    if (breaks) breakPage(restart);
+    return breaks;
+}
+
+bool PagePrinter::endsReport(int item) const
+{
+    return m_.CurSectionCase == m_.AdoptedCase && m_.CurStage == m_.PrintStage && m_.CurPond == m_.PrintPond &&
+           m_.LastPrintItem == item;
+}
+
+void PagePrinter::endSection(bool lastPageOfReport)
+{
+    if (lastPageOfReport) {
+        prnPageNo(1);
+        return;
+    }
+    breakPage(0);
 }
 
 // --- text
@@ -213,22 +237,22 @@ float PagePrinter::fitHeight(const std::string& text, int fitWidth, float height
     return static_cast<float>(h);
 }
 
-void PagePrinter::prnText(float x, float y, int fitWidth, const std::string& text, float anchor, float height,
-                          int colour)
+void PagePrinter::prnText(const TextArgs& a)
 {
+    const std::string& text = a.text;
     setTextAngle();
-    if (height > 0) canvas_.setFontSize(mmToPoints(height));
-    canvas_.setTextColor(PaletteColor(colour));
-    if (fitWidth > 0) m_.PrnFittedHeight = fitHeight(text, fitWidth, height);
-    const auto [dx, dy] = AnchorShift(anchor, canvas_.textWidth(text), canvas_.textHeight());
-    canvas_.setCurrentPos(MmToTwips(x) + dx, MmToTwips(y) + dy);
+    if (a.height > 0) canvas_.setFontSize(mmToPoints(a.height));
+    canvas_.setTextColor(PaletteColor(a.colour));
+    if (a.fitWidth > 0) m_.PrnFittedHeight = fitHeight(text, a.fitWidth, a.height);
+    const auto [dx, dy] = AnchorShift(a.anchor, canvas_.textWidth(text), canvas_.textHeight());
+    canvas_.setCurrentPos(MmToTwips(a.x) + dx, MmToTwips(a.y) + dy);
     if (!text.empty()) canvas_.text(text);
     canvas_.setTextColor(PaletteColor(0));
 }
 
-void PagePrinter::prnUnitText(float x, float y, int fitWidth, const std::string& text, float anchor, float height,
-                              int colour)
+void PagePrinter::prnUnitText(const TextArgs& args)
 {
+    const auto& [x, y, fitWidth, text, anchor, height, colour] = args;
     setTextAngle();
     canvas_.setFontUnderline(m_.PrintUnderline == 1);
     if (height > 0) canvas_.setFontSize(mmToPoints(height));
@@ -367,7 +391,7 @@ void PagePrinter::prnPageNo(int mode)
         x = m_.PrintLeftMm + (m_.PrintRightMm - m_.PrintLeftMm) / 2 - kPageNoCentreShiftMm;
     else if (m_.PageNumberPosition == 3)
         x = m_.PrintLeftMm;
-    prnText(x, m_.PrintBottomMm, 0, m_.PrintText, 0, kTextHeightMm, 0);
+    prnText({.x = x, .y = m_.PrintBottomMm, .text = m_.PrintText, .height = kBodyTextMm});
 }
 
 void PagePrinter::prnWrapped(const std::string& text, int indent)
@@ -377,7 +401,7 @@ void PagePrinter::prnWrapped(const std::string& text, int indent)
     const auto displayWidth = [](const std::string& t) { return static_cast<float>(AnsiLenB(t)) / 2; };
     if (displayWidth(text) <= limit) {
         m_.PrintText = text;
-        prnText(m_.PrintLeftMm, lineY(), 0, m_.PrintText, 0, kTextHeightMm, 0);
+        prnText({.x = m_.PrintLeftMm, .y = lineY(), .text = m_.PrintText, .height = kBodyTextMm});
         return;
     }
     const std::u32string chars = Chars(text);
@@ -389,42 +413,80 @@ void PagePrinter::prnWrapped(const std::string& text, int indent)
         }
     }
     m_.PrintText = Utf8(Left(chars, n));
-    prnText(m_.PrintLeftMm, lineY(), 0, m_.PrintText, 0, kTextHeightMm, 0);
+    prnText({.x = m_.PrintLeftMm, .y = lineY(), .text = m_.PrintText, .height = kBodyTextMm});
     m_.PrintLineNo += 1;
     m_.PrintText = Utf8(Mid(chars, n + 1));
-    prnText(m_.PrintLeftMm + 2 * static_cast<float>(indent), lineY(), 0, m_.PrintText, 0, kTextHeightMm, 0);
+    prnText({.x = m_.PrintLeftMm + 2 * static_cast<float>(indent), .y = lineY(), .text = m_.PrintText,
+             .height = kBodyTextMm});
+}
+
+void PagePrinter::printWrappedLine(const std::string& text, int firstIndent, int nextIndent)
+{
+    constexpr double kLineCountRound = 0.99;
+    constexpr int kMostLines = 3;
+    // The line's room in full-width characters, less the first indent's blanks at the font's scale.
+    const double indentChars = Int(static_cast<double>(firstIndent) * 2 / 4 * m_.PrinterFontScale);
+    const int room = static_cast<int>(RoundHalfEven(m_.CharsPerLine - indentChars));
+    const double width = static_cast<double>(AnsiLenB(text)) / 2;
+    const std::u32string chars = Chars(text);
+    std::vector<std::u32string> lines;
+    if (width <= room) {
+        lines.push_back(Blanks(firstIndent) + chars);
+    } else {
+        // A text just wider than the line counts as two lines too.
+        const int count =
+            room > 0 ? std::max(2, static_cast<int>(Int(width / room + kLineCountRound))) : kMostLines + 1;
+        if (count > kMostLines) return;
+        lines.push_back(Blanks(firstIndent) + Left(chars, room));
+        for (int k = 1; k < count; ++k)
+            lines.push_back(Blanks(nextIndent) + Mid(chars, k * room + 1, k + 1 < count ? room : -1));
+    }
+    for (const std::u32string& line : lines) {
+        m_.PrintLineNo += 1;
+        m_.PrintText = Utf8(line);
+        prnText({.x = m_.PrintLeftMm, .y = m_.PrintTopMm + kLinePitchMm * static_cast<float>(m_.PrintLineNo),
+                 .text = m_.PrintText});
+    }
 }
 
 // --- lines and shapes
 
-void PagePrinter::prnLine(float x1, float y1, float x2, float y2, float width, int style, int colour)
+void PagePrinter::prnLine(const LineArgs& a)
 {
-    canvas_.setPenColor(PaletteColor(colour));
-    canvas_.setPenWidth(style != 0 ? 0.0 : static_cast<double>(MmToTwips(width)));
-    canvas_.setPenStyle(ToPenStyle(style));
-    canvas_.line(MmToTwips(x1), MmToTwips(y1), MmToTwips(x2), MmToTwips(y2));
+    canvas_.setPenColor(PaletteColor(a.colour));
+    canvas_.setPenWidth(a.style != 0 ? 0.0 : static_cast<double>(MmToTwips(a.width)));
+    canvas_.setPenStyle(ToPenStyle(a.style));
+    canvas_.line(MmToTwips(a.x1), MmToTwips(a.y1), MmToTwips(a.x2), MmToTwips(a.y2));
     canvas_.setPenColor(PaletteColor(0));
 }
 
-void PagePrinter::prnBox(float x1, float y1, float x2, float y2, float width, int style, int colour)
+void PagePrinter::prnBox(const LineArgs& a)
 {
-    prnLine(x1, y1, x2, y1, width, style, colour);
-    prnLine(x2, y1, x2, y2, width, style, colour);
-    prnLine(x2, y2, x1, y2, width, style, colour);
-    prnLine(x1, y2, x1, y1, width, style, colour);
+    LineArgs side = a;
+    const auto edge = [&](float x1, float y1, float x2, float y2) {
+        side.x1 = x1;
+        side.y1 = y1;
+        side.x2 = x2;
+        side.y2 = y2;
+        prnLine(side);
+    };
+    edge(a.x1, a.y1, a.x2, a.y1);
+    edge(a.x2, a.y1, a.x2, a.y2);
+    edge(a.x2, a.y2, a.x1, a.y2);
+    edge(a.x1, a.y2, a.x1, a.y1);
 }
 
-void PagePrinter::prnFilledBox(float x1, float y1, float x2, float y2, int brushStyle, int colour)
+void PagePrinter::prnFilledBox(const FillArgs& a)
 {
-    canvas_.setBrushColor(PaletteColor(colour));
-    canvas_.setBrushStyle(ToBrushStyle(brushStyle));
-    canvas_.rectangle(MmToTwips(x1), MmToTwips(y1), MmToTwips(x2), MmToTwips(y2));
+    canvas_.setBrushColor(PaletteColor(a.colour));
+    canvas_.setBrushStyle(ToBrushStyle(a.brushStyle));
+    canvas_.rectangle(MmToTwips(a.x1), MmToTwips(a.y1), MmToTwips(a.x2), MmToTwips(a.y2));
     canvas_.setBrushColor(PaletteColor(0));
 }
 
-void PagePrinter::prnCircle(float x, float y, float radius, double start, double end, float width, int style,
-                            int colour)
+void PagePrinter::prnCircle(const CircleArgs& args)
 {
+    const auto& [x, y, radius, start, end, width, style, colour] = args;
     const bool disc = width == kDiscWidthMm;
     canvas_.setPenWidth(style != 0 || disc ? 0.0 : static_cast<double>(MmToTwips(width)));
     canvas_.setPenStyle(ToPenStyle(style));
@@ -436,9 +498,9 @@ void PagePrinter::prnCircle(float x, float y, float radius, double start, double
     canvas_.setBrushStyle(BrushStyle::Transparent);
 }
 
-void PagePrinter::prnCircle2(float x, float y, float radius, double start, double end, float width, int style,
-                             int colour)
+void PagePrinter::prnCircle2(const CircleArgs& args)
 {
+    const auto& [x, y, radius, start, end, width, style, colour] = args;
     const bool disc = width == kDiscWidthMm;
     canvas_.setPenWidth(style != 0 || disc ? 0.0 : static_cast<double>(MmToTwips(width)));
     canvas_.setPenStyle(ToPenStyle(style));
@@ -453,9 +515,9 @@ void PagePrinter::prnCircle2(float x, float y, float radius, double start, doubl
     canvas_.setBrushStyle(BrushStyle::Transparent);
 }
 
-void PagePrinter::prnEllipse(float x1, float y1, float x2, float y2, double start, double end, float width,
-                             int style, int colour)
+void PagePrinter::prnEllipse(const EllipseArgs& args)
 {
+    const auto& [x1, y1, x2, y2, start, end, width, style, colour] = args;
     canvas_.setPenWidth(style != 0 ? 0.0 : static_cast<double>(MmToTwips(width)));
     canvas_.setPenStyle(ToPenStyle(style));
     canvas_.setPenColor(PaletteColor(colour));
@@ -465,9 +527,9 @@ void PagePrinter::prnEllipse(float x1, float y1, float x2, float y2, double star
     canvas_.setPenColor(PaletteColor(0));
 }
 
-void PagePrinter::prnPolygon(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
-                             float width, int brushStyle, int penStyle, int colour)
+void PagePrinter::prnPolygon(const PolygonArgs& args)
 {
+    const auto& [x1, y1, x2, y2, x3, y3, x4, y4, width, brushStyle, penStyle, colour] = args;
     canvas_.setPenColor(PaletteColor(0));
     canvas_.setPenWidth(MmToTwips(width));
     canvas_.setPenStyle(ToPenStyle(penStyle));
@@ -483,7 +545,7 @@ void PagePrinter::prnPolygon(float x1, float y1, float x2, float y2, float x3, f
 void PagePrinter::prnUnderline(float x, float y, float width)
 {
     constexpr float kRaiseMm = 2;
-    prnLine(x, y - kRaiseMm, x + width, y - kRaiseMm, m_.ThinLineWidth, 0, m_.PenColor(kSymbolPenBlack));
+    thinLine(x, y - kRaiseMm, x + width, y - kRaiseMm, m_.PenColor(kSymbolPenBlack));
 }
 
 // --- figure symbols
@@ -501,8 +563,8 @@ void PagePrinter::prnGroundMark(float x, float y)
     for (int pass = 0; pass < kPasses; ++pass) {
         for (std::size_t i = 0; i < kStrokes.size(); ++i) {
             const auto& s = kStrokes[i];
-            prnLine(x + s[0] * u, y + s[1] * v, x + s[2] * u, y + s[3] * v, m_.ThinLineWidth, 0,
-                    m_.PenColor(i == 0 ? kSymbolPenBlue : kSymbolPenBlack));
+            thinLine(x + s[0] * u, y + s[1] * v, x + s[2] * u, y + s[3] * v,
+                     m_.PenColor(i == 0 ? kSymbolPenBlue : kSymbolPenBlack));
         }
     }
 }
@@ -512,26 +574,28 @@ void PagePrinter::prnWaterLevelMark(float x, float y, const std::string& label)
     const float u = m_.PrintScaleX * m_.MmPerTwip, v = m_.PrintScaleY * m_.MmPerTwip;
     const float thin = m_.ThinLineWidth, thick = 2 * m_.ThinLineWidth;
     const int blue = m_.PenColor(kSymbolPenBlue), black = m_.PenColor(kSymbolPenBlack);
-    prnLine(x, y, x + 20 * u, y, thin, 0, blue);
-    prnLine(x + 9 * u, y, x + 2 * u, y - 3 * v, thick, 0, black);
-    prnLine(x + 2 * u, y - 3 * v, x + 16 * u, y - 3 * v, thick, 0, black);
-    prnLine(x + 16 * u, y - 3 * v, x + 9 * u, y, thick, 0, black);
-    prnLine(x + 3 * u, y + 2 * v, x + 17 * u, y + 2 * v, thick, 0, black);
-    prnLine(x + 5 * u, y + 4 * v, x + 15 * u, y + 4 * v, thick, 0, black);
-    prnLine(x + 8 * u, y + 6 * v, x + 12 * u, y + 6 * v, thick, 0, black);
+    prnLine({.x1 = x, .y1 = y, .x2 = x + 20 * u, .y2 = y, .width = thin, .colour = blue});
+    // The triangle and the three lines under it, in the thick pen.
+    constexpr std::array<std::array<float, 4>, 6> kStrokes{{
+        {9, 0, 2, -3}, {2, -3, 16, -3}, {16, -3, 9, 0}, {3, 2, 17, 2}, {5, 4, 15, 4}, {8, 6, 12, 6},
+    }};
+    for (const auto& k : kStrokes)
+        prnLine({.x1 = x + k[0] * u, .y1 = y + k[1] * v, .x2 = x + k[2] * u, .y2 = y + k[3] * v, .width = thick,
+                 .colour = black});
     constexpr float kLabelDropTwips = 120;
     constexpr float kLabelHeightMm = 2.6f;
     m_.PrintText = label;
-    prnText(x + 20 * u, y + m_.MmPerTwip * kLabelDropTwips, 0, m_.PrintText, 0, kLabelHeightMm, black);
+    prnText({.x = x + 20 * u, .y = y + m_.MmPerTwip * kLabelDropTwips, .text = m_.PrintText, .height = kLabelHeightMm,
+             .colour = black});
 }
 
-void PagePrinter::prnDimension(int mode, float x1, float y1, float x2, float y2, const std::string& label,
-                               int labelSide, int labelEnd, float labelHeight, int labelColour)
+void PagePrinter::prnDimension(const DimensionArgs& args)
 {
+    const auto& [mode, x1, y1, x2, y2, label, labelSide, labelEnd, labelHeight, labelColour] = args;
     if (mode != 1 && mode != 2) return;
     const float u = m_.PrintScaleX * m_.MmPerTwip, v = m_.PrintScaleY * m_.MmPerTwip;
     const float h = labelHeight;
-    const auto line = [this](float a, float b, float c, float d) { prnLine(a, b, c, d, m_.ThinLineWidth, 0, 0); };
+    const auto line = [this](float a, float b, float c, float d) { thinLine(a, b, c, d, 0); };
     float lx = x1, ly = y1;
     if (mode == 1) {
         const bool straight = x1 == x2 || y1 == y2;
@@ -592,14 +656,10 @@ void PagePrinter::prnDimension(int mode, float x1, float y1, float x2, float y2,
         }
     }
     m_.PrintText = label;
-    prnText(lx, ly, 0, m_.PrintText, 0, h, labelColour);
+    prnText({.x = lx, .y = ly, .text = m_.PrintText, .height = h, .colour = labelColour});
 }
 
-void PagePrinter::prnDimensionLine(int mode, float x1, float y1, float x2, float y2, const std::string& text,
-                                   int side, int shortLine, float height, int colour)
-{
-    prnDimension(mode, x1, y1, x2, y2, text, side, shortLine, height, colour);
-}
+void PagePrinter::prnDimensionLine(const DimensionArgs& a) { prnDimension(a); }
 
 // --- formula lines
 
@@ -633,12 +693,17 @@ float PagePrinter::exponentCorrectionMm(const std::string& text) const
 
 void PagePrinter::piece(float x, float y, const std::string& text, float height)
 {
-    prnUnitText(x, y, 0, text, 0, height, 0);
+    prnUnitText({.x = x, .y = y, .text = text, .height = height});
 }
 
 void PagePrinter::bar(float x1, float x2, float y, float width, int colour)
 {
-    prnLine(x1, y, x2, y, width, 0, colour);
+    prnLine({.x1 = x1, .y1 = y, .x2 = x2, .y2 = y, .width = width, .colour = colour});
+}
+
+void PagePrinter::thinLine(float x1, float y1, float x2, float y2, int colour)
+{
+    prnLine({.x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .width = m_.ThinLineWidth, .colour = colour});
 }
 
 void PagePrinter::rootSign(float x0, float y0, float riseTwips, float extraRiseMm, float overbar, int colour)
@@ -648,15 +713,18 @@ void PagePrinter::rootSign(float x0, float y0, float riseTwips, float extraRiseM
     const float x1 = x0 + kRootStepTwips * t, y1 = y0 - kRootTickTwips * t;
     const float x2 = x1 + kRootStepTwips * t, y2 = y1 + kRootDownTwips * t;
     const float x3 = x2 + kRootStepTwips * t, y3 = y2 - (riseTwips * t + extraRiseMm);
-    prnLine(x0, y0, x1, y1, width, 0, colour);
-    prnLine(x1, y1, x2, y2, width, 0, colour);
-    prnLine(x2, y2, x3, y3, width, 0, colour);
-    prnLine(x3, y3, x3 + overbar, y3, width, 0, colour);
+    const auto stroke = [&](float a, float b, float c, float d) {
+        prnLine({.x1 = a, .y1 = b, .x2 = c, .y2 = d, .width = width, .colour = colour});
+    };
+    stroke(x0, y0, x1, y1);
+    stroke(x1, y1, x2, y2);
+    stroke(x2, y2, x3, y3);
+    stroke(x3, y3, x3 + overbar, y3);
 }
 
-void PagePrinter::prnFormula(float x, float y, const std::string& lead, const std::string& numerator,
-                             const std::string& denominator, float height)
+void PagePrinter::prnFormula(const FormulaArgs& args)
 {
+    const auto& [x, y, lead, numerator, denominator, height] = args;
     if (height > 0) canvas_.setFontSize(mmToPoints(height));
     const float h = lineHeightMm();
     const float wL = widthMm(lead) + 1;
@@ -672,11 +740,9 @@ void PagePrinter::prnFormula(float x, float y, const std::string& lead, const st
     m_.PrintPosX = xB + len + 1;
 }
 
-void PagePrinter::prnFormula2(float x, float y, const std::string& lead, const std::string& n1,
-                              const std::string& n2, const std::string& nl, const std::string& nr,
-                              const std::string& d1, const std::string& d2, const std::string& dl,
-                              const std::string& dr, float height)
+void PagePrinter::prnFormula2(const Formula2Args& args)
 {
+    const auto& [x, y, lead, n1, n2, nl, nr, d1, d2, dl, dr, height] = args;
     if (height > 0) canvas_.setFontSize(mmToPoints(height));
     const float h = lineHeightMm();
     const float wL = widthMm(lead) + 1;
@@ -711,9 +777,9 @@ void PagePrinter::prnFormula2(float x, float y, const std::string& lead, const s
     m_.PrintPosY = y + 0.7f * h;
 }
 
-void PagePrinter::prnFormulaFit(float x, float y, const std::string& lead, const std::string& upper,
-                                const std::string& lower, float height, int rootForm)
+void PagePrinter::prnFormulaFit(const FormulaFitArgs& args)
 {
+    const auto& [x, y, lead, upper, lower, height, rootForm] = args;
     constexpr float kRiseTextTwips = 250, kRiseFractionTwips = 450;
     if (height > 0) canvas_.setFontSize(mmToPoints(height));
     const float h = lineHeightMm();
@@ -741,11 +807,9 @@ void PagePrinter::prnFormulaFit(float x, float y, const std::string& lead, const
     m_.PrintPosX = x0 + 3 * kRootStepTwips * m_.MmPerTwip + overbar + 1;
 }
 
-void PagePrinter::prnFormulaMulti(float x, float y, const std::string& lead, std::string& b, const std::string& r,
-                                  const std::string& s2, const std::string& s1, const std::string& i,
-                                  const std::string& a, const std::string& o1, const std::string& o2, float height,
-                                  int rootSize, int rowOrder)
+void PagePrinter::prnFormulaMulti(const FormulaMultiArgs& args)
 {
+    const auto& [x, y, lead, b, r, s2, s1, i, a, o1, o2, height, rootSize, rowOrder] = args;
     constexpr float kRiseNormalTwips = 250, kRiseTallTwips = 800, kRiseWithAfterTwips = 210;
     constexpr float kSmallExtraRiseMm = 1;
     constexpr float kRowBelowMm = 4, kOtherBelowMm = 5;

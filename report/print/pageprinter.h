@@ -1,6 +1,13 @@
-// The drawing primitives of the report pages: text, unit text and page numbers, lines, shapes and
-// figure symbols, and formula lines, all in single-precision millimetres from the top-left corner
-// of the paper, drawn on a page canvas in twips.
+// The drawing primitives of the report pages and the page mechanics they share: text, unit text and
+// page numbers, lines, shapes and figure symbols, and formula lines, all in single-precision
+// millimetres from the top-left corner of the paper, drawn on a page canvas in twips; the block
+// check before a block of lines, the end of a section and the explanatory sentence over several
+// lines.
+//
+// A primitive of more than five arguments takes them as one struct with named fields and the
+// defaults of an ordinary line, so a call reads
+//   pp.prnText({.x = m.PrintLeftMm, .y = y, .text = "計算条件"});
+//   pp.prnLine({.x1 = a, .y1 = y, .x2 = b, .y2 = y, .width = m.ThinLineWidth});
 //
 // Every primitive leaves on the canvas the state that the report pages rely on: text colour and pen
 // colour back to black, pen width and style never reset, the font size as the last text left it.
@@ -24,6 +31,128 @@ namespace kelvo::report {
 using kelvo::MmToTwips;
 using kelvo::TwipsToMm;
 
+// Character height (mm) of an ordinary text line of the reports.
+inline constexpr float kBodyTextMm = 4.0f;
+
+// A text of prnText and prnUnitText: `text` with the point (x, y) at its anchor (0..8:
+// bottom/middle/top × left/centre/right; any other value top left; prnUnitText also 9), in a
+// `height` mm font (<= 0 keeps the canvas's font size) and colour number `colour`; fitWidth > 0 mm
+// shrinks the font until the text fits. The defaults are an ordinary line: 4 mm, anchored at its
+// bottom left, black, not fitted.
+struct TextArgs {
+    float x = 0, y = 0;
+    int fitWidth = 0;
+    std::string text{};
+    float anchor = 0;
+    float height = kBodyTextMm;
+    int colour = 0;
+};
+
+// A line (prnLine) or a rectangle's outline (prnBox) from (x1, y1) to (x2, y2); width in mm (0 the
+// thinnest pen), style 0 solid (any other style draws the thinnest pen), pen colour number.
+struct LineArgs {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    float width = 0;
+    int style = 0;
+    int colour = 0;
+};
+
+// A filled rectangle (prnFilledBox) between two corners, brush style and colour number.
+struct FillArgs {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int brushStyle = 0;
+    int colour = 0;
+};
+
+// A circle (prnCircle, prnCircle2) about (x, y) of `radius` mm, or its arc from `start` to `end`
+// (radians; equal angles draw the whole circle); pen width (mm; exactly 2 asks for a disc), style
+// and colour number.
+struct CircleArgs {
+    float x = 0, y = 0, radius = 0;
+    double start = 0, end = 0;
+    float width = 0;
+    int style = 0;
+    int colour = 0;
+};
+
+// An ellipse (prnEllipse) in the box (x1, y1)-(x2, y2), or its arc as for a circle.
+struct EllipseArgs {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double start = 0, end = 0;
+    float width = 0;
+    int style = 0;
+    int colour = 0;
+};
+
+// A four-corner polygon (prnPolygon): its corners in order, the outline's width (mm) and pen style,
+// the brush style and colour number.
+struct PolygonArgs {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0;
+    float width = 0;
+    int brushStyle = 0;
+    int penStyle = 0;
+    int colour = 0;
+};
+
+// A dimension (prnDimension, prnDimensionLine): mode 1 along the line from (x1, y1) to (x2, y2),
+// mode 2 a vertical one at x1 from y1 down to y2 (any other mode draws nothing); its label, the
+// side of the label (1 above/left), the end it stands at (1 below a short vertical one), the
+// label's height (mm) and colour number.
+struct DimensionArgs {
+    int mode = 1;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::string label{};
+    int labelSide = 0;
+    int labelEnd = 0;
+    float labelHeight = 0;
+    int labelColour = 0;
+};
+
+// A formula line of prnFormula: `lead` then the fraction numerator over denominator, at (x, y) in a
+// `height` mm font (<= 0 keeps the font size).
+struct FormulaArgs {
+    float x = 0, y = 0;
+    std::string lead{}, numerator{}, denominator{};
+    float height = kBodyTextMm;
+};
+
+// A compound fraction of prnFormula2: `lead`, then a main fraction whose upper row is nl, the inner
+// fraction n1 over n2 (n1 alone when n2 is empty) and nr, and whose lower row is dl, d1 over d2 and
+// dr.
+struct Formula2Args {
+    float x = 0, y = 0;
+    std::string lead{}, n1{}, n2{}, nl{}, nr{}, d1{}, d2{}, dl{}, dr{};
+    float height = kBodyTextMm;
+};
+
+// A root of prnFormulaFit: `lead`, then the root sign over `upper` (rootForm 1, any other form but
+// 2 alike) or over the fraction upper over lower (rootForm 2).
+struct FormulaFitArgs {
+    float x = 0, y = 0;
+    std::string lead{}, upper{}, lower{};
+    float height = kBodyTextMm;
+    int rootForm = 1;
+};
+
+// A two-row formula of prnFormulaMulti: `lead` and a main bar with two rows: b, the root over r
+// (and over the small fraction s1 over s2 followed by i when s2 is not empty) and a; and o1, or o1
+// over o2. rootSize 1 is the ordinary root, any other a tall one; rowOrder 1 puts the root row above
+// the bar and o1 below it, 2 the other way round. `b` is the caller's string: an empty one becomes
+// " " there too, as the pages read their formula pieces back.
+struct FormulaMultiArgs {
+    float x = 0, y = 0;
+    std::string lead{};
+    std::string& b;
+    std::string r{}, s2{}, s1{}, i{}, a{}, o1{}, o2{};
+    float height = kBodyTextMm;
+    int rootSize = 1;
+    int rowOrder = 1;
+};
+
+// How the block check judges a block: the page breaks when the block would run past the page's
+// last line (LinesPerPage < PrintLineNo + lines), or also when it would just reach it.
+enum class BlockFit { PastLastLine, ReachesLastLine };
+
 // `text` (a number formatted with a fixed number of decimals) without its trailing zeros after the
 // point, keeping at least one decimal: "1.2500" → "1.25", "3.000" → "3.0", "0.5" stays.
 std::string TrimZeros(std::string_view text);
@@ -43,67 +172,80 @@ public:
     // Margin*Mm values; PrintWidthMm, LinesPerPage and CharsPerLine for the page's orientation
     // (portrait 160 mm, 48 lines, 37 characters; landscape 245 mm, 31 lines, 61 characters).
     void setPageGeometry();
-    // Ends the page: prnPageNo(1), a new canvas page, PrintLineNo = 0.
-    void breakPage();
+
+    // --- page mechanics (text line n lies at PrintTopMm + 5 n mm; a page advances PrintLineNo
+    // before it prints a line)
+    // Ends the page: prnPageNo(1), a new canvas page, and PrintLineNo = restart.
+    void breakPage(int restart = 0);
+    // The block check before a block of `lines` text lines: PrintBlockLines = lines; when the block
+    // does not fit on the page (as `fit` judges) the page ends (breakPage) and PrintLineNo restarts
+    // at `restart`: 0, -1 or -2, chosen by the page so that the block's first advanced line falls
+    // at the top of the new page. Whether the page was ended.
+    bool pageCheck(int lines, int restart, BlockFit fit = BlockFit::PastLastLine);
+    // Whether a section of report item `item` (1..10) that ends now ends the whole report: the
+    // adopted case (CurSectionCase = AdoptedCase) of the last printed pond (CurStage, CurPond =
+    // PrintStage, PrintPond) and the last chosen item (LastPrintItem = item).
+    bool endsReport(int item) const;
+    // The end of a section: prnPageNo(1), then a new page starting at line 0, except on the last
+    // page of the whole report, which gets only its page number (so the document has no empty last
+    // page). Pages whose last page depends on more than endsReport pass their own test.
+    void endSection(bool lastPageOfReport);
 
     // --- text
-    // `text` with the point (x, y) at its anchor (0..8: bottom/middle/top × left/centre/right; any
-    // other value top left), in a `height` mm font (<= 0 keeps the font size) and colour number
-    // `colour`. With fitWidth > 0 the height shrinks by 0.1 mm while the text is wider than fitWidth
-    // mm and the height above 0.5 mm; the height it ends with goes to PrnFittedHeight. The direction
-    // follows PrintTextAngleMode. Leaves the text colour black.
-    void prnText(float x, float y, int fitWidth, const std::string& text, float anchor, float height, int colour);
+    // `a.text` at its anchor in its height and colour; with fitWidth > 0 the height shrinks by 0.1
+    // mm while the text is wider than fitWidth mm and the height above 0.5 mm, and the height it
+    // ends with goes to PrnFittedHeight. The direction follows PrintTextAngleMode. Leaves the text
+    // colour black.
+    void prnText(const TextArgs& a);
     // As prnText, with "m2", "m3", "cm2", "cm3", "**"-powers and "^^" runs printed as raised
     // exponents two thirds as high; anchor 9 centres the text in fitWidth with its bottom at y; the
     // text is underlined when PrintUnderline is 1, which it clears. Leaves the underline off.
-    void prnUnitText(float x, float y, int fitWidth, const std::string& text, float anchor, float height, int colour);
+    // PrnFittedHeight stays.
+    void prnUnitText(const TextArgs& a);
     // Mode 1 ends a page: counts it, records a pending section start and prints its number at the
     // foot as the page-number settings ask; mode 3 records the next page as the section start only.
     void prnPageNo(int mode);
     // `text` on the current text line, broken once onto the next line (indented 2 × indent mm) when
     // wider than CharsPerLine + 2 full-width characters.
     void prnWrapped(const std::string& text, int indent);
+    // One explanatory sentence on one to three text lines: each line advances PrintLineNo by one and
+    // is printed as an ordinary line at the left edge. A line holds L = CharsPerLine - Int(firstIndent
+    // × 2 / 4 × PrinterFontScale) full-width characters (a half-width one counts half): a text no
+    // wider prints on one line after `firstIndent` blanks; a wider one is cut every L characters (by
+    // count, not width) into two or three lines, the first after `firstIndent` blanks and the others
+    // after `nextIndent` blanks. A text that would need four lines or more prints nothing and leaves
+    // PrintLineNo. Makes no block check: the caller reserves the lines.
+    void printWrappedLine(const std::string& text, int firstIndent, int nextIndent);
 
-    // --- lines and shapes (width in mm; style: 0 solid, other styles draw the thinnest pen)
-    void prnLine(float x1, float y1, float x2, float y2, float width, int style, int colour);
+    // --- lines and shapes
+    void prnLine(const LineArgs& a);
     // Outline as four lines: top, right, bottom, left.
-    void prnBox(float x1, float y1, float x2, float y2, float width, int style, int colour);
+    void prnBox(const LineArgs& a);
     // Rectangle filled with the brush (style, colour) and outlined with the canvas's current pen.
-    void prnFilledBox(float x1, float y1, float x2, float y2, int brushStyle, int colour);
-    // Circle or arc (start, end in radians, NaN = whole) in pen colour `colour`; width exactly 2 is
-    // a disc filled with the canvas's current brush colour.
-    void prnCircle(float x, float y, float radius, double start, double end, float width, int style, int colour);
+    void prnFilledBox(const FillArgs& a);
+    // Circle or arc in pen colour `colour`; width exactly 2 is a disc filled with the canvas's
+    // current brush colour.
+    void prnCircle(const CircleArgs& a);
     // As prnCircle with a black pen; width exactly 2 fills the disc with `colour`.
-    void prnCircle2(float x, float y, float radius, double start, double end, float width, int style, int colour);
-    void prnEllipse(float x1, float y1, float x2, float y2, double start, double end, float width, int style,
-                    int colour);
+    void prnCircle2(const CircleArgs& a);
+    void prnEllipse(const EllipseArgs& a);
     // Four-corner polygon, black outline, filled with the brush (brushStyle, colour).
-    void prnPolygon(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, float width,
-                    int brushStyle, int penStyle, int colour);
+    void prnPolygon(const PolygonArgs& a);
     // A thin black line from (x, y - 2) to (x + width, y - 2).
     void prnUnderline(float x, float y, float width);
 
     // --- figure symbols
     void prnHatchMark(float x, float y);
     void prnWaterLevelMark(float x, float y, const std::string& label);
-    void prnDimension(int mode, float x1, float y1, float x2, float y2, const std::string& label, int labelSide,
-                      int labelEnd, float labelHeight, int labelColour);
+    void prnDimension(const DimensionArgs& a);
     void prnGroundMark(float x, float y);
-    void prnDimensionLine(int mode, float x1, float y1, float x2, float y2, const std::string& text, int side,
-                          int shortLine, float height, int colour);
+    void prnDimensionLine(const DimensionArgs& a);
 
     // --- formula lines (each leaves PrintPosX 1 mm right of its main bar)
-    void prnFormula(float x, float y, const std::string& lead, const std::string& numerator,
-                    const std::string& denominator, float height);
-    void prnFormula2(float x, float y, const std::string& lead, const std::string& n1, const std::string& n2,
-                     const std::string& nl, const std::string& nr, const std::string& d1, const std::string& d2,
-                     const std::string& dl, const std::string& dr, float height);
-    void prnFormulaFit(float x, float y, const std::string& lead, const std::string& upper, const std::string& lower,
-                       float height, int rootForm);
-    // `b` empty becomes " " (in the caller's string too).
-    void prnFormulaMulti(float x, float y, const std::string& lead, std::string& b, const std::string& r,
-                         const std::string& s2, const std::string& s1, const std::string& i, const std::string& a,
-                         const std::string& o1, const std::string& o2, float height, int rootSize, int rowOrder);
+    void prnFormula(const FormulaArgs& a);
+    void prnFormula2(const Formula2Args& a);
+    void prnFormulaFit(const FormulaFitArgs& a);
+    void prnFormulaMulti(const FormulaMultiArgs& a);
 
 private:
     // A circle pen width of exactly this many mm asks for a filled disc.
@@ -121,6 +263,8 @@ private:
     // A formula piece (bottom left at x, y, black) and a horizontal formula bar.
     void piece(float x, float y, const std::string& text, float height);
     void bar(float x1, float x2, float y, float width, int colour);
+    // A thin solid line of the figure symbols in colour number `colour`.
+    void thinLine(float x1, float y1, float x2, float y2, int colour);
     // The root sign from (x0, y0): tick, down stroke, up stroke rising riseTwips + extraRiseMm, and
     // an overbar `overbar` mm long.
     void rootSign(float x0, float y0, float riseTwips, float extraRiseMm, float overbar, int colour);

@@ -238,32 +238,34 @@ private:
         case Frame::FourSides:
         case Frame::OpenCorner: {
             const float topFrom = frame == Frame::OpenCorner && n > 0 ? x0_ + static_cast<float>(widths[0]) : x0_;
-            pp_.prnLine(topFrom, top, xr, top, lw, kPenSolid, 0);
-            pp_.prnLine(x0_, top, x0_, bottom, lw, kPenSolid, 0);
-            pp_.prnLine(xr, top, xr, bottom, lw, kPenSolid, 0);
-            pp_.prnLine(x0_, bottom, xr, bottom, lw, kPenSolid, 0);
+            pp_.prnLine({.x1 = topFrom, .y1 = top, .x2 = xr, .y2 = top, .width = lw, .style = kPenSolid});
+            pp_.prnLine({.x1 = x0_, .y1 = top, .x2 = x0_, .y2 = bottom, .width = lw, .style = kPenSolid});
+            pp_.prnLine({.x1 = xr, .y1 = top, .x2 = xr, .y2 = bottom, .width = lw, .style = kPenSolid});
+            pp_.prnLine({.x1 = x0_, .y1 = bottom, .x2 = xr, .y2 = bottom, .width = lw, .style = kPenSolid});
             break;
         }
         case Frame::None:
             break;
         case Frame::SharedBox:
-            pp_.prnBox(x0_, y0 - r_ + kFrameDrop, xr, bottom, lw, kPenSolid, 0);
+            pp_.prnBox(
+                {.x1 = x0_, .y1 = y0 - r_ + kFrameDrop, .x2 = xr, .y2 = bottom, .width = lw, .style = kPenSolid});
             break;
         case Frame::Box:
-            pp_.prnBox(x0_, top, xr, bottom, lw, kPenSolid, 0);
+            pp_.prnBox({.x1 = x0_, .y1 = top, .x2 = xr, .y2 = bottom, .width = lw, .style = kPenSolid});
             break;
         }
         float x = x0_;
         for (int k = 1; k < n; ++k) {
             x += static_cast<float>(widths[k - 1]);
-            pp_.prnLine(x, top, x, bottom, lw, kPenSolid, 0);
+            pp_.prnLine({.x1 = x, .y1 = top, .x2 = x, .y2 = bottom, .width = lw, .style = kPenSolid});
         }
         const int count = static_cast<int>(groups.size());
         float y = y0;
         for (int g = 1; g <= count - 1; ++g) {
             y += static_cast<float>(groups[g - 1].rows) * r_;
             const bool dotted = ruleStyle_ == kRulesDotted && g != 1 && g != count - 1;
-            pp_.prnLine(x0_, y + kFrameDrop, xr, y + kFrameDrop, lw, dotted ? kPenDot : kPenSolid, 0);
+            pp_.prnLine({.x1 = x0_, .y1 = y + kFrameDrop, .x2 = xr, .y2 = y + kFrameDrop, .width = lw,
+                         .style = dotted ? kPenDot : kPenSolid});
         }
         m_.PrintUnderline = 0;
         return xr;
@@ -284,7 +286,9 @@ private:
         const double room = (w - t) / 2;
         const float d = room > 0 ? static_cast<float>(room) : kNoCentringMm;
         const int colour = m_.PenColor(Contains(text, kOverMark) ? kWarnPen : kTextPen);
-        if (!text.empty()) pp_.prnUnitText(x + d, bottom, static_cast<int>(w), m_.PrintText, 0, h_, colour);
+        if (!text.empty())
+            pp_.prnUnitText({.x = x + d, .y = bottom, .fitWidth = static_cast<int>(w), .text = m_.PrintText,
+                             .height = h_, .colour = colour});
         m_.PrintUnderline = 0;
         if (widthMode_ == kWidthRainTable && barsRow)
             for (const FractionBar& bar : kRainTableBars)
@@ -341,6 +345,50 @@ void PrintTableBuffer(PagePrinter& printer, float x, float y, int ruleStyle, flo
         h = height != 0.0f ? height : kFitHeightMin;
     }
     TableWriter(printer, x, y, ruleStyle, h, widthMode, rowHeightMode).print();
+}
+
+RowBlocks TableRowsPerBlock(Model& m, int rows)
+{
+    // Up to 40 rows: blocks of a fixed size by the row count.
+    struct SizeBand {
+        int upTo;
+        int perBlock;
+    };
+    constexpr SizeBand kBands[] = {{12, kBlockRowsSmall}, {20, 10}, {30, 15}, {40, 20}};
+    constexpr int kBlocksPortrait = 2, kBlocksLandscape = 3;
+    constexpr int kRowStep = 5;
+    constexpr double kBlockCountRound = 0.99;
+    ClearTableBuffer(m);
+    const bool landscape = m.PaperOrientation == kPaperLandscape;
+    int perBlock = 0;
+    for (const SizeBand& band : kBands)
+        if (rows <= band.upTo) {
+            perBlock = band.perBlock;
+            break;
+        }
+    if (perBlock == 0) {  // shared among the blocks across, rounded up to a multiple of 5, capped
+        const int shared = rows / (landscape ? kBlocksLandscape : kBlocksPortrait);
+        const int rounded = (shared + kRowStep - 1) / kRowStep * kRowStep;
+        perBlock = std::min(rounded, landscape ? kBlockRowsMaxLandscape : kBlockRowsMaxPortrait);
+    }
+    const int blocks =
+        rows <= 0 ? 0 : static_cast<int>(Int(static_cast<double>(rows) / perBlock + kBlockCountRound));
+    return {perBlock, blocks};
+}
+
+int BlocksAcross(const Model& m, float gapMm)
+{
+    constexpr double kFitSlack = 0.1;
+    const float pitch = m.TableRightMm - m.TableLeftMm + gapMm;
+    if (pitch <= 0) return 1;
+    const double across = Int(static_cast<double>(m.PrintWidthMm / pitch) + kFitSlack);
+    return std::max(1, static_cast<int>(across));
+}
+
+float BlockOffsetMm(const Model& m, float gapMm, int index, float leadMm)
+{
+    const float offset = (m.TableRightMm - m.TableLeftMm + gapMm) * static_cast<float>(index) + leadMm;
+    return static_cast<float>(RoundHalfEven(offset));
 }
 
 }  // namespace kelvo::report

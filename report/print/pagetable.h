@@ -1,6 +1,7 @@
 // The page-table writer: prints the table a report page composed in the page buffer PageText
 // (core/model/pagetablevalues.h) with centred cells, byte-width columns, an outer frame, column
-// rules and rules between its row groups.
+// rules and rules between its row groups; and the layout of a long table in blocks: how many rows a
+// block holds, how many blocks stand side by side and where each stands.
 #pragma once
 
 namespace kelvo {
@@ -51,5 +52,34 @@ void ClearTableBuffer(Model& m);
 // last part.
 void PrintTableBuffer(PagePrinter& printer, float x, float y, int ruleStyle, float& height, int widthMode,
                       int rowHeightMode);
+
+// --- a long table in blocks
+
+// Rows of a block in the level tables: up to 12 rows one block of 12, 13..20 rows blocks of 10,
+// 21..30 of 15, 31..40 of 20; above 40 rows the rows are shared among the blocks that stand side
+// by side (2 in portrait, 3 in landscape: PaperOrientation), rounded up to a multiple of 5 and at
+// most 40 rows in portrait, 25 in landscape (so that above 100 rows a block always has the most).
+inline constexpr int kBlockRowsSmall = 12;
+inline constexpr int kBlockRowsMaxPortrait = 40;
+inline constexpr int kBlockRowsMaxLandscape = 25;
+
+struct RowBlocks {
+    int rowsPerBlock = 0;
+    int blocks = 0;  // Int(rows / rowsPerBlock + 0.99): 0 for no rows
+};
+
+// TableRowsPerBlock: the rows per block and the number of blocks of a table of `rows` rows (0 or
+// more), as above. Empties the page buffer first (ClearTableBuffer).
+RowBlocks TableRowsPerBlock(Model& m, int rows);
+
+// How many blocks as wide as the table printed last (TableLeftMm..TableRightMm) stand side by side
+// on the printable width PrintWidthMm with `gapMm` between them: Int(PrintWidthMm / (width + gap)
+// + 0.1), and at least 1.
+int BlocksAcross(const Model& m, float gapMm);
+
+// The left offset (mm from the table's x) of block `index` of a row of blocks (0 the first):
+// (width + gap) × index + leadMm, with the width of the table printed last, rounded to a whole
+// millimetre (halves to even).
+float BlockOffsetMm(const Model& m, float gapMm, int index, float leadMm);
 
 }  // namespace kelvo::report

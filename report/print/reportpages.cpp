@@ -1,13 +1,15 @@
 // The program's page procedures (see reportpages.h).
 #include "report/print/reportpages.h"
 
+// The headers of the report pages (report/pages/<family>/), one a page.
+
 namespace kelvo::report {
 
 const PageProcedures& ReportPages()
 {
     static const PageProcedures pages = [] {
         PageProcedures p;
-        // The report pages are registered here as they are built.
+        // One line a page, as it is built (see reportpages.h): p.PrintPeakResults = PrintPeakResults;
         return p;
     }();
     return pages;

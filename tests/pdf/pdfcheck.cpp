@@ -1,8 +1,8 @@
 // The report check for PDF files (see pdfcheck.h).
 #include "tests/pdf/pdfcheck.h"
+#include "tests/report/approvedtext.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -109,17 +109,7 @@ std::string PdfNormalisedText(const std::string& pdfPath)
 
 std::string CompareWithApproved(const std::string& pdfPath, const std::string& approvedPath)
 {
-    const std::string actual = PdfNormalisedText(pdfPath);
-    QFile file(QString::fromStdString(approvedPath));
-    if (qEnvironmentVariable("KELVO_APPROVE") == QLatin1String("1")) {
-        if (!file.open(QIODevice::WriteOnly)) return "cannot write " + approvedPath;
-        file.write(QByteArray::fromStdString(actual));
-        return {};
-    }
-    if (!file.open(QIODevice::ReadOnly)) return "no approved text " + approvedPath + "; the text is:\n" + actual;
-    const std::string approved = file.readAll().toStdString();
-    if (approved == actual) return {};
-    return "the text differs from " + approvedPath + "\n--- approved\n" + approved + "--- actual\n" + actual;
+    return CompareWithApprovedText(PdfNormalisedText(pdfPath), approvedPath);
 }
 
 PdfInfo ReadPdfInfo(const std::string& pdfPath)

@@ -36,8 +36,9 @@ std::vector<std::string> PdfLayoutFaults(const std::string& pdfPath, const Print
 // dropped, and a line "[page n]" before each page.
 std::string PdfNormalisedText(const std::string& pdfPath);
 
-// Compares the normalised text with the approved file; "" when equal, else a message with both
-// texts. With the environment variable KELVO_APPROVE=1 the approved file is (re)written instead.
+// Compares the normalised text with the approved file as CompareWithApprovedText does
+// (tests/report/approvedtext.h): "" when equal, else a message with the first lines that differ and
+// the received text written beside the approved file. KELVO_APPROVE=1 (re)writes the approved file.
 std::string CompareWithApproved(const std::string& pdfPath, const std::string& approvedPath);
 
 // `pdfinfo`'s "Pages" and "Page size" (points) of page 1; pages 0 when the tool fails.

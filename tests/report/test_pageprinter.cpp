@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,12 +89,113 @@ TEST_F(PagePrinterTest, PageGeometryFollowsThePaperAndMargins)
     EXPECT_FLOAT_EQ(m.PrintWidthMm, 245);
 }
 
+// ---- page mechanics
+
+struct BlockCase {
+    const char* name;
+    int lineNo, lines, restart;
+    BlockFit fit;
+    bool breaks;
+};
+
+class BlockCheck : public PagePrinterTest, public ::testing::WithParamInterface<BlockCase> {};
+
+// 48 lines a page. A block that fits leaves the page and the line alone; one that does not ends
+// the page with its number and restarts the line on the next page at the block's restart value.
+TEST_P(BlockCheck, BreaksOnlyWhenTheBlockRunsPastThePage)
+{
+    const BlockCase& c = GetParam();
+    m.PageNumberOn = 1;
+    m.PageNumberStart = m.PageNumberFromPage = m.PageNumberStyle = 1;
+    m.PageNumberPosition = 3;  // printed by the page, at the left
+    m.PageCounter = 0;
+    m.PrintLineNo = static_cast<int16_t>(c.lineNo);
+    EXPECT_EQ(pp.pageCheck(c.lines, c.restart, c.fit), c.breaks);
+    EXPECT_EQ(m.PrintBlockLines, c.lines);
+    EXPECT_EQ(canvas.pageCount(), c.breaks ? 2 : 1);
+    EXPECT_EQ(m.PrintLineNo, c.breaks ? c.restart : c.lineNo);
+    EXPECT_FLOAT_EQ(m.PageCounter, c.breaks ? 1 : 0);
+    if (c.breaks) {
+        ASSERT_EQ(texts(1).size(), 1u);
+        EXPECT_EQ(texts(1)[0].text, "  1");
+        EXPECT_TRUE(ops(2).empty());
+    } else {
+        EXPECT_TRUE(ops(1).empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PageCheck, BlockCheck,
+    ::testing::Values(BlockCase{"Fits", 10, 5, -1, BlockFit::PastLastLine, false},
+                      BlockCase{"ExactlyFits", 40, 8, -1, BlockFit::PastLastLine, false},
+                      BlockCase{"FitsFromAboveTheTop", -2, 50, 0, BlockFit::PastLastLine, false},
+                      BlockCase{"BreaksRestartingAtZero", 41, 8, 0, BlockFit::PastLastLine, true},
+                      BlockCase{"BreaksRestartingAtMinusOne", 41, 8, -1, BlockFit::PastLastLine, true},
+                      BlockCase{"BreaksRestartingAtMinusTwo", 41, 8, -2, BlockFit::PastLastLine, true},
+                      BlockCase{"ReachingTheLastLineBreaksWhenAsked", 40, 8, -1, BlockFit::ReachesLastLine, true},
+                      BlockCase{"OneLineShortOfItDoesNot", 39, 8, -1, BlockFit::ReachesLastLine, false}),
+    [](const ::testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.name); });
+
+// The end of a section: the page number, then a new page at line 0; on the report's last page the
+// number only, so that the document ends without an empty page.
+TEST_F(PagePrinterTest, SectionEndStartsANewPageExceptAtTheReportsEnd)
+{
+    m.PageNumberOn = 1;
+    m.PageNumberStart = m.PageNumberFromPage = m.PageNumberStyle = 1;
+    m.PageNumberPosition = 3;
+    m.PageCounter = 0;
+    m.SectionIndex = 2;
+    m.PrintLineNo = 17;
+    pp.endSection(false);
+    EXPECT_EQ(canvas.pageCount(), 2);
+    EXPECT_EQ(m.PrintLineNo, 0);
+    EXPECT_EQ(texts(1).at(0).text, "  1");
+    EXPECT_EQ(m.SectionStartPage(2), 1);  // the pending section mark is recorded and cleared
+    EXPECT_EQ(m.SectionIndex, 0);
+
+    m.PrintLineNo = 23;
+    pp.endSection(true);
+    EXPECT_EQ(canvas.pageCount(), 2);
+    EXPECT_EQ(m.PrintLineNo, 23);
+    EXPECT_EQ(texts(2).at(0).text, "  2");
+    EXPECT_FLOAT_EQ(m.PageCounter, 2);
+}
+
+// A section ends the report only in the adopted case of the last printed pond with its item the
+// last chosen one; any one of the four differing keeps the report going.
+TEST_F(PagePrinterTest, TheReportEndsWithTheLastItemOfTheLastPondsAdoptedCase)
+{
+    const auto setLast = [this] {
+        m.CurSectionCase = 2;
+        m.AdoptedCase = 2;
+        m.CurStage = 1;
+        m.CurPond = 3;
+        m.PrintStage = 1;
+        m.PrintPond = 3;
+        m.LastPrintItem = 4;
+    };
+    setLast();
+    EXPECT_TRUE(pp.endsReport(4));
+    EXPECT_FALSE(pp.endsReport(3));
+    const std::vector<std::pair<const char*, std::function<void()>>> differing{
+        {"case", [this] { m.CurSectionCase = 1; }},
+        {"stage", [this] { m.CurStage = 2; }},
+        {"pond", [this] { m.CurPond = 2; }},
+        {"item", [this] { m.LastPrintItem = 5; }},
+    };
+    for (const auto& [what, change] : differing) {
+        setLast();
+        change();
+        EXPECT_FALSE(pp.endsReport(4)) << what;
+    }
+}
+
 // ---- PrnText
 
 TEST_F(PagePrinterTest, TextStandsOnItsBottomLeftInAScaledFont)
 {
     m.PrinterFontScale = 0.926f;
-    pp.prnText(25, 50, 0, "ABC", 0, 4, 12);
+    pp.prnText({.x = 25, .y = 50, .text = "ABC", .colour = 12});
     const TextOp t = texts().at(0);
     const double pt = 4 / 0.35278 * 0.926;
     EXPECT_NEAR(t.font.pt, pt, 1e-3);
@@ -112,7 +214,7 @@ class TextAnchors : public PagePrinterTest, public ::testing::WithParamInterface
 
 TEST_P(TextAnchors, ShiftTheTextBox)
 {
-    pp.prnText(25, 50, 0, "AB", GetParam().anchor, 4, 0);
+    pp.prnText({.x = 25, .y = 50, .text = "AB", .anchor = GetParam().anchor});
     const TextOp t = texts().at(0);
     EXPECT_NEAR(t.x, Tw(25) + GetParam().dx, kTol);
     EXPECT_NEAR(t.y, Tw(50) + GetParam().dy, kTol);
@@ -129,24 +231,24 @@ TEST_F(PagePrinterTest, ShrinkToFitStepsDownByATenthOfAMillimetre)
 {
     // Ten half-width characters are 250·h twips = 4.409·h mm wide: 10 mm hold h ≤ 2.268, so 4.0
     // comes down to 2.2.
-    pp.prnText(25, 50, 10, "ABCDEFGHIJ", 0, 4, 0);
+    pp.prnText({.x = 25, .y = 50, .fitWidth = 10, .text = "ABCDEFGHIJ"});
     EXPECT_NEAR(m.PrnFittedHeight, 2.2, 1e-4);
     EXPECT_NEAR(texts().at(0).font.pt, 2.2 * 2.5, 1e-3);
     EXPECT_NEAR(canvas.fontSize(), 2.2 * 2.5, 1e-3);  // the fitted size stays
 
     // Still too wide at 0.5 mm: printed at the last height, which is 0.5 or just below.
-    pp.prnText(25, 60, 1, std::string(100, 'W'), 0, 4, 0);
+    pp.prnText({.x = 25, .y = 60, .fitWidth = 1, .text = std::string(100, 'W')});
     EXPECT_LE(m.PrnFittedHeight, 0.5f);
     EXPECT_GT(m.PrnFittedHeight, 0.45f);
 
     // No fit width: the height stands and PrnFittedHeight is left alone.
     m.PrnFittedHeight = 9;
-    pp.prnText(25, 70, 0, std::string(100, 'W'), 0, 4, 0);
+    pp.prnText({.x = 25, .y = 70, .text = std::string(100, 'W')});
     EXPECT_FLOAT_EQ(m.PrnFittedHeight, 9);
     EXPECT_NEAR(canvas.fontSize(), 10, 1e-3);
 
     // Height 0 with a fit width: no step is taken, the font stays, 0 is stored.
-    pp.prnText(25, 80, 1, "ABCDEFGHIJ", 0, 0, 0);
+    pp.prnText({.x = 25, .y = 80, .fitWidth = 1, .text = "ABCDEFGHIJ", .height = 0});
     EXPECT_FLOAT_EQ(m.PrnFittedHeight, 0);
     EXPECT_NEAR(canvas.fontSize(), 10, 1e-3);
 }
@@ -154,12 +256,12 @@ TEST_F(PagePrinterTest, ShrinkToFitStepsDownByATenthOfAMillimetre)
 TEST_F(PagePrinterTest, TextAngleFollowsTheAngleMode)
 {
     m.PrintTextAngleMode = 1;
-    pp.prnText(25, 50, 0, "A", 6, 4, 0);
+    pp.prnText({.x = 25, .y = 50, .text = "A", .anchor = 6});
     m.PrintTextAngleMode = 2;
     m.PrintTextAngle = 450;
-    pp.prnText(25, 50, 0, "A", 6, 4, 0);
+    pp.prnText({.x = 25, .y = 50, .text = "A", .anchor = 6});
     m.PrintTextAngleMode = 0;
-    pp.prnText(25, 50, 0, "A", 6, 4, 0);
+    pp.prnText({.x = 25, .y = 50, .text = "A", .anchor = 6});
     EXPECT_EQ(texts().at(0).angle, -900);
     EXPECT_EQ(texts().at(1).angle, 450);
     EXPECT_EQ(texts().at(2).angle, 0);
@@ -179,7 +281,7 @@ class UnitMarkup : public PagePrinterTest, public ::testing::WithParamInterface<
 TEST_P(UnitMarkup, RaisesTheExponentsOverTheirRoom)
 {
     const UnitCase& c = GetParam();
-    pp.prnUnitText(25, 50, 0, c.text, 0, 4, 0);
+    pp.prnUnitText({.x = 25, .y = 50, .text = c.text});
     const auto t = texts();
     ASSERT_EQ(t.size(), 1 + c.exponents.size());
     EXPECT_EQ(t[0].text, c.base);
@@ -209,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PagePrinterTest, UnitTextCentresAnchorNineAndUnderlinesOnRequest)
 {
     m.PrintUnderline = 1;
-    pp.prnUnitText(25, 50, 10, "AB m2", 9, 4, 12);
+    pp.prnUnitText({.x = 25, .y = 50, .fitWidth = 10, .text = "AB m2", .anchor = 9, .colour = 12});
     const auto t = texts();
     ASSERT_EQ(t.size(), 2u);
     EXPECT_NEAR(t[0].x, Tw(25) + (Tw(10) - 500) / 2, kTol);
@@ -222,7 +324,7 @@ TEST_F(PagePrinterTest, UnitTextCentresAnchorNineAndUnderlinesOnRequest)
     EXPECT_EQ(canvas.textColor(), PaletteColor(0));
     // The fit of a unit text does not touch PrnFittedHeight.
     m.PrnFittedHeight = 9;
-    pp.prnUnitText(25, 60, 1, "ABCDEFGHIJ", 0, 4, 0);
+    pp.prnUnitText({.x = 25, .y = 60, .fitWidth = 1, .text = "ABCDEFGHIJ"});
     EXPECT_FLOAT_EQ(m.PrnFittedHeight, 9);
 }
 
@@ -292,8 +394,9 @@ TEST_F(PagePrinterTest, PageNumberFooterCaseAndSectionRecords)
 
 TEST_F(PagePrinterTest, LinesKeepWidthAndStyleButNotColour)
 {
-    pp.prnLine(10, 10, 20, 10, 0.5f, 2, 12);  // a styled pen is the thinnest
-    pp.prnLine(10, 20, 20, 20, 0.1f, 0, 12);
+    // A styled pen is the thinnest.
+    pp.prnLine({.x1 = 10, .y1 = 10, .x2 = 20, .y2 = 10, .width = 0.5f, .style = 2, .colour = 12});
+    pp.prnLine({.x1 = 10, .y1 = 20, .x2 = 20, .y2 = 20, .width = 0.1f, .colour = 12});
     const auto s = shapes();
     EXPECT_EQ(s[0].penWidth, 0);
     EXPECT_EQ(s[0].penStyle, PenStyle::Dot);
@@ -306,7 +409,7 @@ TEST_F(PagePrinterTest, LinesKeepWidthAndStyleButNotColour)
 
 TEST_F(PagePrinterTest, BoxDrawsTopRightBottomLeft)
 {
-    pp.prnBox(10, 20, 30, 40, 0.1f, 0, 0);
+    pp.prnBox({.x1 = 10, .y1 = 20, .x2 = 30, .y2 = 40, .width = 0.1f});
     const auto s = shapes();
     ASSERT_EQ(s.size(), 4u);
     const double a = Tw(10), b = Tw(20), c = Tw(30), d = Tw(40);
@@ -317,12 +420,13 @@ TEST_F(PagePrinterTest, BoxDrawsTopRightBottomLeft)
 
 TEST_F(PagePrinterTest, FillsCirclesAndPolygonsLeaveTheirBrush)
 {
-    pp.prnFilledBox(10, 10, 20, 20, 0, 12);
+    pp.prnFilledBox({.x1 = 10, .y1 = 10, .x2 = 20, .y2 = 20, .colour = 12});
     EXPECT_EQ(shapes()[0].brush, PaletteColor(12));
     EXPECT_EQ(canvas.brushColor(), PaletteColor(0));
     EXPECT_EQ(canvas.brushStyle(), BrushStyle::Solid);
 
-    pp.prnCircle(50, 50, 5, 0, 0, 2, 0, 9);  // a disc in the current (black) brush, thinnest pen in colour 9
+    // A disc in the current (black) brush, thinnest pen in colour 9.
+    pp.prnCircle({.x = 50, .y = 50, .radius = 5, .width = 2, .colour = 9});
     ShapeOp c = shapes()[1];
     EXPECT_EQ(c.brushStyle, BrushStyle::Solid);
     EXPECT_EQ(c.brush, PaletteColor(0));
@@ -331,20 +435,21 @@ TEST_F(PagePrinterTest, FillsCirclesAndPolygonsLeaveTheirBrush)
     EXPECT_TRUE(std::isnan(c.start));  // 0 to 0 is the whole circle
     EXPECT_EQ(canvas.brushStyle(), BrushStyle::Transparent);
 
-    pp.prnCircle2(50, 50, 5, 0, 0, 2, 0, 10);  // filled with its colour, black pen
+    pp.prnCircle2({.x = 50, .y = 50, .radius = 5, .width = 2, .colour = 10});  // filled with its colour, black pen
     c = shapes()[2];
     EXPECT_EQ(c.brush, PaletteColor(10));
     EXPECT_EQ(c.pen, PaletteColor(0));
     EXPECT_EQ(canvas.brushColor(), PaletteColor(10));
     EXPECT_EQ(canvas.brushStyle(), BrushStyle::Transparent);
 
-    pp.prnCircle(50, 50, 5, 0, 3.14, 0.3f, 0, 9);  // an arc outline
+    pp.prnCircle({.x = 50, .y = 50, .radius = 5, .end = 3.14, .width = 0.3f, .colour = 9});  // an arc
     c = shapes()[3];
     EXPECT_EQ(c.brushStyle, BrushStyle::Transparent);
     EXPECT_NEAR(c.penWidth, Tw(0.3), 1e-3);
     EXPECT_DOUBLE_EQ(c.end, 3.14);
 
-    pp.prnPolygon(10, 10, 20, 10, 20, 20, 10, 20, 0.2f, 0, 0, 14);
+    pp.prnPolygon(
+        {.x1 = 10, .y1 = 10, .x2 = 20, .y2 = 10, .x3 = 20, .y3 = 20, .x4 = 10, .y4 = 20, .width = 0.2f, .colour = 14});
     const ShapeOp p = shapes()[4];
     EXPECT_EQ(p.kind, ShapeOp::Polygon);
     const std::vector<double> want{567, 567, 1134, 567, 1134, 1134, 567, 1134};
@@ -386,6 +491,64 @@ TEST_F(PagePrinterTest, WrappedTextBreaksOnceBeyondTheLineWidth)
     EXPECT_NEAR(BottomMm(t[2]), 25 + 20, 1e-3);
 }
 
+// ---- explanatory sentences
+
+std::string Repeat(const std::string& piece, int n)
+{
+    std::string out;
+    for (int i = 0; i < n; ++i) out += piece;
+    return out;
+}
+
+struct WrapCase {
+    const char* name;
+    int charsPerLine;
+    int firstIndent;
+    std::string text;
+    std::vector<std::string> lines;  // as printed, one text line each
+};
+
+class WrappedSentence : public PagePrinterTest, public ::testing::WithParamInterface<WrapCase> {};
+
+// Portrait, 37 full-width characters a line; a first indent of 6 blanks at this font scale takes
+// Int(6 × 2 / 4 × 0.882) = 2 of them, leaving 35. The continuation indent is 8 blanks.
+TEST_P(WrappedSentence, OneToThreeLinesCutEveryLineOfCharacters)
+{
+    const WrapCase& c = GetParam();
+    m.CharsPerLine = static_cast<int16_t>(c.charsPerLine);
+    m.PrintLineNo = 10;
+    pp.printWrappedLine(c.text, c.firstIndent, 8);
+    const auto t = texts();
+    ASSERT_EQ(t.size(), c.lines.size());
+    EXPECT_EQ(m.PrintLineNo, 10 + static_cast<int>(c.lines.size()));
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        EXPECT_EQ(t[i].text, c.lines[i]) << i;
+        EXPECT_NEAR(t[i].x, Tw(25), kTol);
+        EXPECT_NEAR(BottomMm(t[i]), 25 + 5 * (11 + static_cast<int>(i)), 1e-3) << i;
+        EXPECT_NEAR(t[i].font.pt, 10, 1e-3);
+    }
+    if (!c.lines.empty()) {
+        EXPECT_EQ(m.PrintText, c.lines.back());
+    }
+}
+
+const std::string kSix(6, ' '), kEight(8, ' ');
+
+INSTANTIATE_TEST_SUITE_P(
+    PrintWrappedLine, WrappedSentence,
+    ::testing::Values(
+        WrapCase{"ExactlyALine", 37, 6, Repeat("あ", 35), {kSix + Repeat("あ", 35)}},
+        WrapCase{"HalfACharacterMore", 37, 6, Repeat("あ", 35) + "a", {kSix + Repeat("あ", 35), kEight + "a"}},
+        WrapCase{"ThreeLines", 37, 6, Repeat("あ", 80),
+                 {kSix + Repeat("あ", 35), kEight + Repeat("あ", 35), kEight + Repeat("あ", 10)}},
+        WrapCase{"FourLinesPrintNothing", 37, 6, Repeat("あ", 120), {}},
+        // 80 half-width characters are 40 wide: two lines, cut after 35 characters all the same
+        WrapCase{"CutByCountNotWidth", 37, 6, std::string(80, 'a'),
+                 {kSix + std::string(35, 'a'), kEight + std::string(45, 'a')}},
+        // 61.5 wide on a 61-character line: Int(61.5 / 61 + 0.99) is 1, and it still takes two
+        WrapCase{"JustWiderThanALandscapeLine", 61, 0, Repeat("あ", 61) + "a", {Repeat("あ", 61), kEight + "a"}}),
+    [](const ::testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
+
 // ---- figure symbols
 
 TEST_F(PagePrinterTest, GroundMarkDrawsSixStrokesThreeTimes)
@@ -423,34 +586,38 @@ TEST_F(PagePrinterTest, WaterLevelMarkAndItsLabel)
 TEST_F(PagePrinterTest, HorizontalDimensionCentresItsLabel)
 {
     const double v = 14.6 * 10 / 567.0;
-    pp.prnDimension(1, 30, 80, 70, 80, "ABCD", 1, 0, 2, 12);
+    pp.prnDimension(
+        {.x1 = 30, .y1 = 80, .x2 = 70, .y2 = 80, .label = "ABCD", .labelSide = 1, .labelHeight = 2, .labelColour = 12});
     EXPECT_EQ(shapes().size(), 7u);  // line, two ticks, four arrow strokes
     const TextOp t = texts().at(0);
     EXPECT_NEAR(t.x / 56.7, 48, 1e-3);  // 30 + 40 / 2 - 4 / 2
     EXPECT_NEAR(BottomMm(t), 80 - v, 1e-3);
     EXPECT_EQ(t.colour, PaletteColor(12));
     // Below the line: 11/3 of the height in vertical units.
-    pp.prnDimension(1, 30, 80, 70, 80, "ABCD", 2, 0, 2, 0);
+    pp.prnDimension({.x1 = 30, .y1 = 80, .x2 = 70, .y2 = 80, .label = "ABCD", .labelSide = 2, .labelHeight = 2});
     EXPECT_NEAR(BottomMm(texts().at(1)), 80 + 11 * 2 / 3.0 * v, 1e-3);
 }
 
 TEST_F(PagePrinterTest, VerticalDimensionPutsShortOnesOutside)
 {
-    pp.prnDimension(2, 50, 100, 50, 101.5f, "1.50", 0, 1, 2, 0);
+    pp.prnDimension(
+        {.mode = 2, .x1 = 50, .y1 = 100, .x2 = 50, .y2 = 101.5f, .label = "1.50", .labelEnd = 1, .labelHeight = 2});
     EXPECT_EQ(shapes().size(), 8u);  // two ticks, two arrows of three strokes each
     const double v = 14.6 * 10 / 567.0;
     EXPECT_NEAR(BottomMm(texts().at(0)), 101.5 + 2 * v, 1e-3);
-    pp.prnDimension(2, 50, 100, 50, 102, "2.00", 0, 1, 2, 0);
+    pp.prnDimension(
+        {.mode = 2, .x1 = 50, .y1 = 100, .x2 = 50, .y2 = 102, .label = "2.00", .labelEnd = 1, .labelHeight = 2});
     EXPECT_EQ(shapes().size(), 8u + 7u);  // line, two ticks, four arrow strokes
     EXPECT_NEAR(BottomMm(texts().at(1)), 102, 1e-3);  // the middle + 1 mm
-    pp.prnDimension(3, 50, 100, 50, 102, "x", 0, 1, 2, 0);
+    pp.prnDimension(
+        {.mode = 3, .x1 = 50, .y1 = 100, .x2 = 50, .y2 = 102, .label = "x", .labelEnd = 1, .labelHeight = 2});
     EXPECT_EQ(ops().size(), 8u + 7u + 2u);
 }
 
 TEST_F(PagePrinterTest, DimensionLineIsTheDimensionOfTheSketches)
 {
-    pp.prnDimensionLine(1, 30, 80, 70, 80, "ABCD", 1, 0, 2, 0);
-    pp.prnDimension(1, 30, 80, 70, 80, "ABCD", 1, 0, 2, 0);
+    pp.prnDimensionLine({.x1 = 30, .y1 = 80, .x2 = 70, .y2 = 80, .label = "ABCD", .labelSide = 1, .labelHeight = 2});
+    pp.prnDimension({.x1 = 30, .y1 = 80, .x2 = 70, .y2 = 80, .label = "ABCD", .labelSide = 1, .labelHeight = 2});
     const auto& o = ops();
     ASSERT_EQ(o.size(), 16u);
     for (std::size_t i = 0; i < 8; ++i) {
@@ -469,7 +636,7 @@ constexpr double kChar = 100 / 56.7;
 
 TEST_F(PagePrinterTest, FormulaCentresAFractionAndChains)
 {
-    pp.prnFormula(30, 100, "Q=", "AB", "CDEF**2", 4);
+    pp.prnFormula({.x = 30, .y = 100, .lead = "Q=", .numerator = "AB", .denominator = "CDEF**2"});
     // Lead 2 characters + 1 mm; the denominator is 7 characters less 2 blanks for "**2".
     const double xB = 30 + 2 * kChar + 1, len = 5 * kChar + 2;
     const auto s = shapes();
@@ -487,7 +654,7 @@ TEST_F(PagePrinterTest, FormulaCentresAFractionAndChains)
     EXPECT_NEAR(m.PrintPosX, xB + len + 1, 1e-3);
 
     const float next = m.PrintPosX;
-    pp.prnFormula(m.PrintPosX, 100, "+", "A", "B", 4);
+    pp.prnFormula({.x = m.PrintPosX, .y = 100, .lead = "+", .numerator = "A", .denominator = "B"});
     EXPECT_NEAR(texts()[4].x / 56.7, next, 1e-3);
 }
 
@@ -502,7 +669,7 @@ TEST_F(PagePrinterTest, ExponentCorrectionCountsThreeRunsOfEachKind)
                  {"A**2 B**2 C**2 D**2 EEEEEEEEEE", 6}};
     for (const Case& c : cases) {
         canvas.startDoc(DocSetup{});
-        pp.prnFormula(30, 100, "", "A", c.den, 4);
+        pp.prnFormula({.x = 30, .y = 100, .numerator = "A", .denominator = c.den});
         const double raw = std::string(c.den).size();
         EXPECT_NEAR(m.PrintPosX, 30 + 1 + (raw - c.blanks) * kChar + 2 + 1, 1e-3) << c.den;
     }
@@ -510,7 +677,7 @@ TEST_F(PagePrinterTest, ExponentCorrectionCountsThreeRunsOfEachKind)
 
 TEST_F(PagePrinterTest, CompoundFractionRows)
 {
-    pp.prnFormula2(30, 100, "rc=", "Q", "", "", "", "1", "360", "", "×C", 4);
+    pp.prnFormula2({.x = 30, .y = 100, .lead = "rc=", .n1 = "Q", .d1 = "1", .d2 = "360", .dr = "×C"});
     const auto t = texts();
     // N1 alone stands on Y; the denominator's inner fraction: D1 at Y + 1.4 h, D2 at Y + 2.4 h.
     auto find = [&](const std::string& s) {
@@ -533,7 +700,7 @@ TEST_F(PagePrinterTest, CompoundFractionRows)
 TEST_F(PagePrinterTest, RootOverATextAndOverAFraction)
 {
     const double tw = 10 / 567.0;
-    pp.prnFormulaFit(30, 100, "Q=", "2gh", "", 4, 1);
+    pp.prnFormulaFit({.x = 30, .y = 100, .lead = "Q=", .upper = "2gh"});
     const double xB = 30 + 2 * kChar + 1;
     auto s = shapes();
     ASSERT_EQ(s.size(), 4u);
@@ -546,7 +713,7 @@ TEST_F(PagePrinterTest, RootOverATextAndOverAFraction)
     EXPECT_NEAR(m.PrintPosX, xB + 3 * kChar + 4.6455, 1e-3);
 
     canvas.startDoc(DocSetup{});
-    pp.prnFormulaFit(30, 100, "B=", "Ao", "beta", 4, 2);
+    pp.prnFormulaFit({.x = 30, .y = 100, .lead = "B=", .upper = "Ao", .lower = "beta", .rootForm = 2});
     s = shapes();
     ASSERT_EQ(s.size(), 5u);
     const double barLen = 4 * kChar + 2;
@@ -560,7 +727,8 @@ TEST_F(PagePrinterTest, MultiRowFormulaRootAndContinuation)
 {
     const double tw = 10 / 567.0;
     std::string b;
-    pp.prnFormulaMulti(30, 100, "ri=", b, "ti", "", "", "x", "+b", "a", "", 4, 2, 1);
+    pp.prnFormulaMulti(
+        {.x = 30, .y = 100, .lead = "ri=", .b = b, .r = "ti", .i = "x", .a = "+b", .o1 = "a", .rootSize = 2});
     EXPECT_EQ(b, " ");
     const auto s = shapes();
     // The root starts one blank right of xA and rises 210 twips as a text follows it.
@@ -587,7 +755,7 @@ TEST_F(PagePrinterTest, MultiRowFormulaRootAndContinuation)
 
     // Row order 2, root size 1, a text after the root: the continuation stands on the lead line.
     std::string b2 = "(";
-    pp.prnFormulaMulti(30, 100, "ri=", b2, "ti", "", "", "", "+b)", "a", "", 4, 1, 2);
+    pp.prnFormulaMulti({.x = 30, .y = 100, .lead = "ri=", .b = b2, .r = "ti", .a = "+b)", .o1 = "a", .rowOrder = 2});
     EXPECT_NEAR(m.PrintPosY, 100 + 0.7 * kH, 1e-3);
 }
 

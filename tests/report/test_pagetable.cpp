@@ -412,5 +412,68 @@ TEST_F(PageTableTest, ClearAndBufferBounds)
     EXPECT_THROW(m.PageText(-2, 1), VbSubscriptError);
 }
 
+// ---- a long table in blocks
+
+struct RowBlocksCase {
+    int rows;
+    bool landscape;
+    int perBlock, blocks;
+};
+
+class RowsPerBlock : public PageTableTest, public ::testing::WithParamInterface<RowBlocksCase> {};
+
+// The block size by row count; above 40 rows shared among the blocks across (2 portrait, 3
+// landscape), rounded up to a multiple of 5 and capped; blocks = Int(rows / size + 0.99). The
+// buffer is emptied first.
+TEST_P(RowsPerBlock, SizeAndCount)
+{
+    const RowBlocksCase& c = GetParam();
+    m.PaperOrientation = c.landscape ? kPaperLandscape : kPaperPortrait;
+    m.PageText(3, 2) = "old";
+    const RowBlocks b = TableRowsPerBlock(m, c.rows);
+    EXPECT_EQ(b.rowsPerBlock, c.perBlock) << c.rows;
+    EXPECT_EQ(b.blocks, c.blocks) << c.rows;
+    EXPECT_EQ(m.PageText(3, 2), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TableRowsPerBlock, RowsPerBlock,
+    ::testing::Values(RowBlocksCase{0, false, 12, 0}, RowBlocksCase{12, false, 12, 1}, RowBlocksCase{13, false, 10, 2},
+                      RowBlocksCase{20, false, 10, 2}, RowBlocksCase{21, false, 15, 2}, RowBlocksCase{30, true, 15, 2},
+                      RowBlocksCase{31, false, 20, 2}, RowBlocksCase{40, false, 20, 2},
+                      RowBlocksCase{41, false, 20, 3},   // 41 / 2 = 20, a multiple of 5 already
+                      RowBlocksCase{45, false, 25, 2},   // 22 → 25
+                      RowBlocksCase{66, true, 25, 3},    // 22 → 25
+                      RowBlocksCase{61, true, 20, 4},    // 20: 61 / 20 + 0.99 = 4.04
+                      RowBlocksCase{100, true, 25, 4},   // 33 → 35, capped at 25
+                      RowBlocksCase{100, false, 40, 3},  // 50, capped at 40
+                      RowBlocksCase{250, false, 40, 7},  // beyond 100 rows: the capped size
+                      RowBlocksCase{250, true, 25, 10}));
+
+// Blocks across from the width of the table printed last and the gap; the offset of each block in
+// whole millimetres.
+TEST_F(PageTableTest, BlocksAcrossThePrintableWidth)
+{
+    m.PrintWidthMm = 160;
+    m.TableLeftMm = 30;
+    m.TableRightMm = 77.5f;  // 47.5 mm wide
+    EXPECT_EQ(BlocksAcross(m, 5), 3);   // 160 / 52.5 = 3.05
+    EXPECT_EQ(BlocksAcross(m, 10), 2);  // 160 / 57.5 = 2.78
+    m.TableRightMm = 80;                // 50 mm: 160 / 53.5 = 2.99, and the 0.1 of slack makes it 3
+    EXPECT_EQ(BlocksAcross(m, 3.5f), 3);
+    m.TableRightMm = 230;  // wider than the page: still one block
+    EXPECT_EQ(BlocksAcross(m, 10), 1);
+    m.TableRightMm = m.TableLeftMm = 0;  // nothing printed yet
+    EXPECT_EQ(BlocksAcross(m, 0), 1);
+
+    m.TableLeftMm = 30;
+    m.TableRightMm = 77.5f;
+    EXPECT_FLOAT_EQ(BlockOffsetMm(m, 10, 0, 6), 6);
+    EXPECT_FLOAT_EQ(BlockOffsetMm(m, 10, 1, 6), 64);   // 57.5 + 6 = 63.5 → 64 (half to even)
+    EXPECT_FLOAT_EQ(BlockOffsetMm(m, 10, 1, 4), 62);   // 61.5 → 62
+    EXPECT_FLOAT_EQ(BlockOffsetMm(m, 5, 1, 0), 52);    // 52.5 → 52
+    EXPECT_FLOAT_EQ(BlockOffsetMm(m, 5, 2, 0), 105);
+}
+
 }  // namespace
 }  // namespace kelvo::report

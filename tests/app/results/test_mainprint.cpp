@@ -45,7 +45,7 @@ struct Pages {
             slots = {lo, hi};
             for (int k = 1; k <= evaluationPages; ++k) {
                 if (k > 1) printer.canvas().newPage();
-                printer.prnText(30, 50, 0, "評価図", 0, 4, 0);
+                printer.prnText({.x = 30, .y = 50, .text = "評価図"});
             }
         };
         p.PrintPeakResults = [this](report::PagePrinter& printer) {
