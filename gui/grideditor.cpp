@@ -93,6 +93,7 @@ void GridEditor::store(GridEditEnd end)
         grid_.setTag(tag);
         return;
     }
+    if (end != GridEditEnd::Enter) return;
     if (const auto to = stored.moveTo) {
         grid_.setRow(to->first);
         grid_.setCol(to->second);

@@ -61,7 +61,8 @@ struct GridEdit {
 struct GridEditStored {
     // The screen refused the value: no move follows and an Enter stays waiting (Tag "R").
     bool refused = false;
-    // Where the current cell moves (row, col from 0) and is scrolled into view; none: it stays.
+    // After Enter: where the current cell moves (row, col from 0) and is scrolled into view;
+    // none: it stays. Not used for an edit that ended otherwise.
     std::optional<std::pair<int, int>> moveTo;
 };
 
