@@ -25,12 +25,13 @@ GridEditor::GridEditor(FormCore& form, FlexGrid& grid, GridEditing editing)
         closeIfRefused();
     });
     connect(&grid_, &FlexGrid::doubleClicked, this, [this] { closeIfRefused(); });
-    connect(&grid_, &FlexGrid::mouseReleased, this,
-            [this](int button, int, int, int) {
-                if (button & editing_.touchButtons) touch({GridTouch::Kind::MouseUp, button, grid_.Row(), grid_.Col()});
-            });
+    connect(&grid_, &FlexGrid::mouseReleased, this, [this](int button, int, int, int) {
+        if (button & editing_.touchButtons) touch({GridTouch::Kind::MouseUp, button, grid_.Row(), grid_.Col()});
+    });
     connect(&grid_, &FlexGrid::gotFocus, this, [this] {
-        if (boxOpen()) runWork([this] { store(grid_.Tag() == kGridTagEnter ? GridEditEnd::Enter : GridEditEnd::FocusBack); });
+        if (!boxOpen()) return;
+        const GridEditEnd end = grid_.Tag() == kGridTagEnter ? GridEditEnd::Enter : GridEditEnd::FocusBack;
+        runWork([this, end] { store(end); });
     });
     connect(&grid_, &FlexGrid::cellLeaving, this, [this](int, int) {
         if (boxOpen()) runWork([this] { store(GridEditEnd::Away); });
