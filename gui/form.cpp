@@ -411,6 +411,24 @@ std::string FormCore::doingFor(std::string_view name, std::string doing) const
     return caption.empty() ? kScreenWorkDoing : "「" + caption + "」の操作";
 }
 
+// --- grid editing --------------------------------------------------------------------------------
+
+QLineEdit& FormCore::editGrid(std::string_view name, GridEditing editing)
+{
+    return (new GridEditor(*this, control<FlexGrid>(name), std::move(editing)))->box();
+}
+
+GridEditMenu& FormCore::gridEditMenu(std::string_view name, GridEditHooks hooks)
+{
+    hooks.run = [this](const std::function<void()>& command) { run(kScreenWorkDoing, command); };
+    return *new GridEditMenu(&control<FlexGrid>(name), std::move(hooks));
+}
+
+void FormCore::storeGridEdits()
+{
+    for (GridEditor* editor : window_.findChildren<GridEditor*>()) editor->storeOpenEdit();
+}
+
 // --- wiring --------------------------------------------------------------------------------------
 
 OptionGroup& FormCore::optionGroup(std::initializer_list<std::pair<std::string_view, int>> buttons)

@@ -84,6 +84,7 @@
 #include "gui/headless/controltable.h"
 #include "gui/headless/screenstate.h"
 #include "gui/focuskeys.h"
+#include "gui/grideditor.h"
 
 namespace kelvo {
 class Prompt;
@@ -211,6 +212,19 @@ public:
     // The messages of the form's numeric fields; throws ControlLookupError on a form without.
     Prompt& prompt() const;
 
+    // --- Grid editing (gui/grideditor.h) ---
+    // Grid `name` edited through a floating box that the form makes, named `editing.box`: the box,
+    // the Enter move, the commit and the edit menu are wired once (GridEditor); the screen gives
+    // what its cells mean. Returns the box, for its looks. Throws ControlLookupError when the form
+    // has no grid of that name.
+    QLineEdit& editGrid(std::string_view name, GridEditing editing);
+    // The pop-up edit menu "編集" alone, for a grid edited in its own editor: its commands run
+    // through run().
+    GridEditMenu& gridEditMenu(std::string_view name, GridEditHooks hooks);
+    // Stores the edits still open in the form's floating boxes into their cells, as a move away
+    // does; for a handler that is about to act on the grids' data.
+    void storeGridEdits();
+
 private:
     struct Entry {
         QWidget& widget;
@@ -278,6 +292,9 @@ public:
     void centre() { form_.centre(); }
     bool run(const std::string& doing, const FormCore::Handler& handler) { return form_.run(doing, handler); }
     void refreshForm() { form_.refreshForm(); }
+    QLineEdit& editGrid(std::string_view name, GridEditing editing) { return form_.editGrid(name, std::move(editing)); }
+    GridEditMenu& gridEditMenu(std::string_view name, GridEditHooks hooks) { return form_.gridEditMenu(name, std::move(hooks)); }
+    void storeGridEdits() { form_.storeGridEdits(); }
     OptionGroup& optionGroup(std::initializer_list<std::pair<std::string_view, int>> buttons) { return form_.optionGroup(buttons); }
     void onClick(std::string_view name, FormCore::Handler h, std::string doing = {}) { form_.onClick(name, std::move(h), std::move(doing)); }
     void onMouseUp(std::string_view name, FormCore::Handler h, std::string doing = {}) { form_.onMouseUp(name, std::move(h), std::move(doing)); }

@@ -1,6 +1,7 @@
 // The floating edit box of the grid screens: a typed key or a double click opens one text box
-// over the grid's current cell; Enter, Esc, Up and Down in the box end the edit. The screen's own
-// grid handlers (gotFocus, cellLeaving) take the box's text into the cell while the box is shown.
+// over the grid's current cell; Enter, Esc, Up and Down in the box end the edit. The grid's
+// gotFocus and cellLeaving take the box's text into the cell while the box is shown; a screen gets
+// all of this wired by its form core's editGrid (gui/grideditor.h).
 #pragma once
 
 #include <QObject>
@@ -51,8 +52,8 @@ QString GridEditTake(FlexGrid& grid, QLineEdit& box);
 
 // Wires a grid and its floating edit box as every such screen does: a key typed on the grid and a
 // double click open the box (GridEditPlace); the keys pressed in the box go to GridEditKey, and
-// Enter, Esc, Up and Down are used up there (Enter never presses a default button). The screen
-// still stores the edit in its own gotFocus / cellLeaving handlers while the box is shown.
+// Enter, Esc, Up and Down are used up there (Enter never presses a default button). Storing the
+// edit is GridEditor's (gui/grideditor.h).
 // Lives as a child of the box.
 class GridEditBinding : public QObject {
     Q_OBJECT

@@ -19,8 +19,8 @@
 #include "app/network/startup.h"
 #include "gui/flexgrid.h"
 #include "gui/fonts.h"
-#include "gui/grideditmenu.h"
 #include "gui/gridedit.h"
+#include "gui/grideditor.h"
 #include "gui/numericfield.h"
 #include "gui/optiongroup.h"
 #include "gui/palette16.h"
@@ -118,7 +118,6 @@ const ControlRow kGeneralControls[] = {
     {"Label43", ControlKind::Label, "", {kK2End, kHead1, kScrollBarWidth, kHeadAll}},
 
     {"fa", ControlKind::Grid, "", {kGridLeft, kGridTop, kGeneralUnitRatesWidthTw, kGridHeight}, "", kAllLayouts, 0},
-    {"Text", ControlKind::NameField, "", {kGridLeft, kGridTop, 575, kLabelHeight}},
 
     // the totals lines
     {"Label21", ControlKind::Label, "", {kGridLeft, kSum1, kC3 - kGridLeft, kSumLine}, "", kAllLayouts, kNoTab, "",
@@ -370,7 +369,6 @@ BasinInputForm::BasinInputForm(BasinInput& basin, Prompt& prompt, const ScreenEx
     wireButtons();
     if (guideline) wireGuidelineGrid();
     else wireGeneralGrid();
-    wireEditMenu();
 
     basin_.load();
     redrawGrid(GridRefresh::Layout);
@@ -437,8 +435,7 @@ void BasinInputForm::wireButtons()
     if (form().has("Command5")) onClick("Command5", [this] { basin_.basinNote(); });
     auto rowCommand = [this](void (BasinInput::*command)()) {
         return [this, command] {
-            // an edit still open in the floating box goes into its own cell first
-            if (box_ && box_->isVisible()) storeGeneralEdit(false);
+            storeGridEdits();  // an edit still open in the floating box goes into its own cell first
             (basin_.*command)();
         };
     };
@@ -447,49 +444,28 @@ void BasinInputForm::wireButtons()
     onClick("Command10", rowCommand(&BasinInput::clearRows));
 }
 
-// The general grid: a typed key or a double click opens the floating box (GridEditBinding); the
-// edit is stored when the grid gets the focus back (then the move after Enter) or before its
-// current cell moves.
+// The general grid and its floating box "Text": an edit is stored into the basin row's fields and
+// after Enter the cursor moves on through the row's input cells.
 void BasinInputForm::wireGeneralGrid()
 {
-    box_ = &control<QLineEdit>("Text");
-    box_->setFrame(false);  // the cell's height holds the text, not a frame as well
-    box_->hide();
-    new GridEditBinding(grid_, *box_);
-    connect(&grid_, &FlexGrid::keyTyped, this,
-            [this](int, const QString&) { run(kScreenWorkDoing, [this] { basin_.gridRow(grid_.Row() + 1); }); });
-    connect(&grid_, &FlexGrid::mouseReleased, this, [this](int, int, int, int) {
-        run(kScreenWorkDoing, [this] { basin_.gridRow(grid_.Row() + 1); });
-    });
-    connect(&grid_, &FlexGrid::gotFocus, this, [this] {
-        if (box_->isVisible()) run(kScreenWorkDoing, [this] { storeGeneralEdit(true); });
-    });
-    connect(&grid_, &FlexGrid::cellLeaving, this, [this](int, int) {
-        if (box_->isVisible()) run(kScreenWorkDoing, [this] { storeGeneralEdit(false); });
-    });
-}
-
-// Stores the open edit of the floating box into the grid's current cell; with `moveOn` the move
-// after Enter follows when the edit ended by Enter.
-void BasinInputForm::storeGeneralEdit(bool moveOn)
-{
-    Model& m = basin_.model();
-    const int row = grid_.Row(), col = grid_.Col();
-    const QString text = GridEditTake(grid_, *box_);
-    const BasinCellStore store = StoreGeneralCell(m, row, col, text.toStdString());
-    if (store.cellText) grid_.setTextMatrix(row, col, QString::fromStdString(*store.cellText));
-    if (store.infilHeadingsInput) basin_.zoneStored(m.BasinRowZone(m.CurStage, m.CurPond, store.basinRow));
-    if (store.stored) basin_.cellStored(store.basinRow);
-    if (!moveOn || grid_.Tag() != kGridTagEnter) return;
-    const int basinRow = BasinRowOfGridRow(BasinScreen::General, row);
-    const std::optional<GridCell> to =
-        GeneralEnterMove(row, col, grid_.Cols(), m.BasinRowZone(m.CurStage, m.CurPond, basinRow));
-    if (to) {
-        grid_.setRow(to->row);
-        grid_.setCol(to->col);
-        grid_.ShowCell(to->row, to->col);
-    }
-    grid_.setTag(QString());
+    GridEditing editing;
+    editing.touched = [this](const GridTouch& t) { basin_.gridRow(t.row + 1); };
+    editing.commit = [this](const GridEdit& e) {
+        Model& m = basin_.model();
+        const BasinCellStore store = StoreGeneralCell(m, e.row, e.col, e.text);
+        if (store.cellText) grid_.setTextMatrix(e.row, e.col, QString::fromStdString(*store.cellText));
+        if (store.infilHeadingsInput) basin_.zoneStored(m.BasinRowZone(m.CurStage, m.CurPond, store.basinRow));
+        if (store.stored) basin_.cellStored(store.basinRow);
+        GridEditStored stored;
+        if (e.end != GridEditEnd::Enter) return stored;
+        const int basinRow = BasinRowOfGridRow(BasinScreen::General, e.row);
+        if (const std::optional<GridCell> to =
+                GeneralEnterMove(e.row, e.col, grid_.Cols(), m.BasinRowZone(m.CurStage, m.CurPond, basinRow)))
+            stored.moveTo = {{to->row, to->col}};
+        return stored;
+    };
+    editing.menu = editHooks();
+    editGrid("fa", std::move(editing)).setFrame(false);  // the cell's height holds the text, not a frame as well
 }
 
 // The guideline grid: its own editor stores on afterEdit; Enter moves on; the headings are
@@ -521,12 +497,13 @@ void BasinInputForm::wireGuidelineGrid()
     });
     connect(&grid_, &FlexGrid::gotFocus, this, [this] { ColourGuidelineHeadings(grid_, layout_); });
     connect(&grid_, &FlexGrid::lostFocus, this, [this] { run(kScreenWorkDoing, [this] { basin_.gridLeft(); }); });
+    gridEditMenu("fa", editHooks());
 }
 
-// The grid's pop-up edit menu: a cut clears the fields behind the cells, a paste stores into them
-// without checks; after either the totals are stale, the leading complete rows are recounted and
-// refilled, and the rows after them keep what they show.
-void BasinInputForm::wireEditMenu()
+// The hooks of the grid's pop-up edit menu: a cut clears the fields behind the cells, a paste
+// stores into them without checks; after either the totals are stale, the leading complete rows are
+// recounted and refilled, and the rows after them keep what they show.
+GridEditHooks BasinInputForm::editHooks()
 {
     GridEditHooks hooks;
     hooks.clear = [this](int row, int col) { CutBasinCell(basin_.model(), layout_, row, col); };
@@ -538,14 +515,7 @@ void BasinInputForm::wireEditMenu()
         basin_.takeGridRefresh();  // the refill below keeps the rows after the count
         FillBasinGrid(grid_, basin_.model(), layout_, false);
     };
-    hooks.run = [this](const std::function<void()>& command) {
-        // an edit still open in the floating box goes into its own cell first
-        run(kScreenWorkDoing, [this, &command] {
-            if (box_ && box_->isVisible()) storeGeneralEdit(false);
-            command();
-        });
-    };
-    new GridEditMenu(&grid_, std::move(hooks));
+    return hooks;
 }
 
 // Stores the edit committed into cell (row, col) of the guideline grid.

@@ -17,7 +17,6 @@
 #include "gui/navigator.h"
 
 class QShowEvent;
-class QLineEdit;
 
 namespace kelvo::gui {
 
@@ -43,11 +42,10 @@ private:
     void wireButtons();
     void wireGeneralGrid();
     void wireGuidelineGrid();
-    void wireEditMenu();
+    GridEditHooks editHooks();
     void leave(const Route& route);
     void redrawGrid(GridRefresh what);
     void placeGrid();
-    void storeGeneralEdit(bool moveOn);
     void storeGuidelineEdit(int row, int col);
     void moveFocusLater(const std::string& name);
 
@@ -55,7 +53,6 @@ private:
     ScreenExit exit_;
     std::function<bool(const std::string&)> canOpen_;
     FlexGrid& grid_;
-    QLineEdit* box_ = nullptr;     // the general grid's floating edit box "Text"
     BasinGridLayout layout_;
     bool activated_ = false;
     bool unloaded_ = false;

@@ -5,7 +5,6 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTimer>
 
 #include "app/chain/zikeinkei.h"
@@ -13,8 +12,7 @@
 #include "gui/flexgrid.h"
 #include "gui/focuskeys.h"
 #include "gui/fonts.h"
-#include "gui/gridedit.h"
-#include "gui/grideditmenu.h"
+#include "gui/grideditor.h"
 #include "gui/namefield.h"
 #include "gui/programicon.h"
 #include "gui/twips.h"
@@ -37,7 +35,6 @@ const ControlRow kControls[] = {
     {"Label3", ControlKind::Label, "流量(m /s)", {kGridLeft + kColWidths[0] + kColWidths[1], 300, kColWidths[2], 285}},
     {"Label4", ControlKind::Label, "3", {0, 0, 120, 150}, "Label3"},
     {"fa", ControlKind::Grid, "", {kGridLeft, kGridTop, kGridWidth, kGridHeight}, "", kAllLayouts, 0},
-    {"Text", ControlKind::NameField, "", {kGridLeft, kGridTop, 1450, 285}},
     {"Frame1", ControlKind::Frame, "", {4080, 120, 4680, 7080}},
     {"Label5", ControlKind::Label, "洪水名称", {240, 420, 1080, 300}, "Frame1"},
     {"Text1", ControlKind::NameField, "", {1320, 360, 3120, 360}, "Frame1", kAllLayouts, 1},
@@ -82,28 +79,22 @@ HydroTableForm::HydroTableForm(HydroTableInput& table, Prompt& prompt, const Scr
     grid_->setFixedRows(0);
     for (int c = 0; c < 3; ++c) grid_->setColWidth(c, kColWidths[c]);
 
-    box_ = &control<QLineEdit>("Text");
-    box_->hide();
-    new GridEditBinding(*grid_, *box_);
-    connect(grid_, &FlexGrid::keyTyped, this,
-            [this](int, const QString&) { run(kScreenWorkDoing, [this] { table_.setCurrentRow(grid_->Row()); }); });
-    connect(grid_, &FlexGrid::mouseReleased, this, [this](int button, int, int, int) {
-        if (button != kMouseRight) run(kScreenWorkDoing, [this] { table_.setCurrentRow(grid_->Row()); });
-    });
-    // the pop-up menu "編集": cut and paste act on the flow column only
-    GridEditHooks hooks;
-    hooks.clear = [this](int row, int col) { table_.cutCell(row, col); };
-    hooks.store = [this](int row, int col, const QString& text) { table_.pasteCell(row, col, text.toStdString()); };
-    hooks.writable = [this](int row, int col) { return table_.writable(row, col); };
-    hooks.redraw = [this] { table_.afterClipboard(grid_->Row()); };
-    hooks.run = [this](const std::function<void()>& command) { run(kScreenWorkDoing, command); };
-    new GridEditMenu(grid_, std::move(hooks));
-    connect(grid_, &FlexGrid::gotFocus, this, [this] {
-        if (box_->isVisible()) run(kScreenWorkDoing, [this] { storeEdit(true); });
-    });
-    connect(grid_, &FlexGrid::cellLeaving, this, [this](int, int) {
-        if (box_->isVisible()) run(kScreenWorkDoing, [this] { storeEdit(false); });
-    });
+    // the floating box "Text": an edit of the flow column is stored and Enter moves one row down;
+    // cut and paste in the edit menu act on the flow column only
+    GridEditing editing;
+    editing.touched = [this](const GridTouch& t) { table_.setCurrentRow(t.row); };
+    editing.touchButtons = kGridAnyButton & ~kMouseRight;
+    editing.commit = [this](const GridEdit& e) {
+        if (e.col == kHydroColFlow) table_.commitFlow(e.row, e.text, e.end != GridEditEnd::Away);
+        GridEditStored stored;
+        if (e.end == GridEditEnd::Enter && e.row < grid_->Rows() - 1) stored.moveTo = {{e.row + 1, e.col}};
+        return stored;
+    };
+    editing.menu.clear = [this](int row, int col) { table_.cutCell(row, col); };
+    editing.menu.store = [this](int row, int col, const QString& text) { table_.pasteCell(row, col, text.toStdString()); };
+    editing.menu.writable = [this](int row, int col) { return table_.writable(row, col); };
+    editing.menu.redraw = [this] { table_.afterClipboard(grid_->Row()); };
+    editGrid("fa", std::move(editing));
 
     auto& name = control<NameField>("Text1");
     connect(&name, &QLineEdit::textEdited, this,
@@ -156,22 +147,6 @@ void HydroTableForm::refresh()
     auto& name = control<NameField>("Text1");
     if (name.text().toStdString() != table_.name()) name.setText(QString::fromStdString(table_.name()));
     moveFocusLater(table_.takeFocus());
-}
-
-// Stores the open edit of the floating box into the current cell; `marked` for the commit when the
-// grid gets the focus back, after which an Enter moves one row down.
-void HydroTableForm::storeEdit(bool marked)
-{
-    const int row = grid_->Row();
-    const QString text = GridEditTake(*grid_, *box_);
-    if (grid_->Col() == kHydroColFlow) table_.commitFlow(row, text.toStdString(), marked);
-    if (marked && grid_->Tag() == kGridTagEnter) {
-        grid_->setTag(QString());
-        if (row < grid_->Rows() - 1) {
-            grid_->setRow(row + 1);
-            grid_->ShowCell(row + 1, grid_->Col());
-        }
-    }
 }
 
 // The focus moves once the event that asked for it has ended; the grid's to the current flow.

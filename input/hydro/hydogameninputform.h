@@ -10,8 +10,6 @@
 #include "gui/form.h"
 #include "gui/navigator.h"
 
-class QLineEdit;
-
 namespace kelvo::gui {
 
 class FlexGrid;
@@ -28,13 +26,11 @@ protected:
 
 private:
     void fillFixedColumns();
-    void storeEdit(bool marked);
     void moveFocusLater(const std::string& name);
 
     HydroTableInput& table_;
     ScreenExit exit_;
     FlexGrid* grid_ = nullptr;
-    QLineEdit* box_ = nullptr;
     int filledRows_ = -1;
 };
 

@@ -6,7 +6,6 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPalette>
 #include <QTimer>
 
@@ -19,8 +18,7 @@
 #include "app/network/startup.h"
 #include "gui/flexgrid.h"
 #include "gui/fonts.h"
-#include "gui/gridedit.h"
-#include "gui/grideditmenu.h"
+#include "gui/grideditor.h"
 #include "gui/numericfield.h"
 #include "gui/optiongroup.h"
 #include "gui/sketchpicture.h"
@@ -68,9 +66,8 @@ const ControlRow kControls[] = {
     {"Label23", ControlKind::Label, "", {5640, 480, 960, kLabelHeight}},
     {"Label29", ControlKind::Label, "(水位≧0)", {6720, 480, 1080, kLabelHeight}},
 
-    // the entered table and its floating edit box
+    // the entered table (edited through its floating box "Text")
     {"fa", ControlKind::Grid, "", kFaPlace, "", kAllLayouts, 2},
-    {"Text", ControlKind::NameField, "", {kGridLeft, 840, 1700, kFieldHeight}},
 
     // 1. the input method and the row commands
     {"Frame1", ControlKind::Frame, "１．入力方法", {kMid, 840, 3060, 600}},
@@ -111,10 +108,9 @@ const ControlRow kControls[] = {
     {"Label16", ControlKind::Label, "池底=河川敷高にしています。最初の水位を池底に修正のこと",
      {kMid, 4440, kRightEnd - kMid, kLabelHeight}},
 
-    // the used table under its heading, and its floating edit box
+    // the used table under its heading (edited through its floating box "Text4")
     {"Label19", ControlKind::Label, "　再計算結果", {kGridLeft, 4530, 1800, kLabelHeight}},
     {"fb", ControlKind::Grid, "", kFbPlace, "", kAllLayouts, 7},
-    {"Text4", ControlKind::NameField, "", {kGridLeft, 4800, 1700, kFieldHeight}},
 
     // 3. where the volumes are calculated (level-and-area input only)
     {"Label6", ControlKind::Label, "３．容量計算は、", {kMid, 4800, 1800, kLabelHeight}},
@@ -173,6 +169,8 @@ constexpr TwipsPlace kNoteLateralPlace = {kMid, 3120, 2040, 525};
 constexpr std::array<const char*, 4> kFields = {"Text2", "Text3", "Text5", "Text8"};
 
 std::string OptionName(int option) { return "Option" + std::to_string(option); }
+
+constexpr int kMouseLeft = 1;
 
 // The window's back colour: the old forms' light grey.
 const QColor kBackColour(224, 224, 224);
@@ -295,7 +293,7 @@ void LevelTableForm::wireChoices()
 void LevelTableForm::wireButtons()
 {
     onClick("Command21", [this] {
-        commitOpenEdits();
+        storeGridEdits();
         if (const std::optional<Route> route = input_.next()) leave(*route);
     });
     onClick("Command20", [this] { leave(input_.back()); });
@@ -304,11 +302,11 @@ void LevelTableForm::wireButtons()
     onClick("Command5", [this] { leave(input_.roughVolumeTool()); });
     onClick("Command3", [this] { leave(input_.sedimentTool()); });
     onClick("Command8", [this] {
-        commitOpenEdits();
+        storeGridEdits();
         input_.insertRow();
     });
     onClick("Command9", [this] {
-        commitOpenEdits();
+        storeGridEdits();
         input_.deleteRow();
     });
     onClick("Command10", [this] { input_.clearTable(); });
@@ -316,50 +314,25 @@ void LevelTableForm::wireButtons()
     onMouseUp("Command6", [this] { input_.autoTableMouseUp(); });
 }
 
-// A grid and its floating box: a typed key or a double click opens the box (GridEditBinding); the
-// edit is committed when the grid gets the focus back (with the move after Enter) or before its
-// current cell moves; the right button pops up the edit menu.
+// A grid and its floating box "Text" or "Text4": the controller stores the edit and makes the move
+// after Enter; a left click tells it the row; the right button pops up the edit menu.
 void LevelTableForm::wireGrid(HvGrid which)
 {
-    FlexGrid& g = grid(which);
-    QLineEdit& b = box(which);
-    b.hide();
-    new GridEditBinding(g, b);
-    connect(&g, &FlexGrid::keyTyped, this, [this, which, &g](int, const QString&) {
-        run(kScreenWorkDoing, [this, which, &g] { input_.gridKeyTyped(which, g.Row()); });
-    });
-    connect(&g, &FlexGrid::gotFocus, this, [this, which, &b] {
-        if (b.isVisible()) run(kScreenWorkDoing, [this, which] { commitEdit(which, true); });
-    });
-    connect(&g, &FlexGrid::cellLeaving, this, [this, which, &b](int, int) {
-        if (b.isVisible()) run(kScreenWorkDoing, [this, which] { commitEdit(which, false); });
-    });
-    connect(&g, &FlexGrid::mouseReleased, this, [this, which, &g](int button, int, int, int) {
-        if (button == 1) run(kScreenWorkDoing, [this, which, &g] { input_.gridMouseUp(which, g.Row()); });
-    });
-    GridEditHooks hooks = LevelTableEditHooks(input_, which);
-    hooks.run = [this](const std::function<void()>& command) { run(kScreenWorkDoing, command); };
-    new GridEditMenu(&g, std::move(hooks));
-    connect(&g, &FlexGrid::lostFocus, this,
+    GridEditing editing;
+    editing.box = which == HvGrid::Entered ? "Text" : "Text4";
+    editing.touched = [this, which](const GridTouch& t) {
+        if (t.kind == GridTouch::Kind::Key) input_.gridKeyTyped(which, t.row);
+        else input_.gridMouseUp(which, t.row);
+    };
+    editing.touchButtons = kMouseLeft;
+    editing.commit = [this, which](const GridEdit& e) {
+        input_.gridCommit(which, e.row, e.col, e.text, e.end == GridEditEnd::Enter);
+        return GridEditStored{};
+    };
+    editing.menu = LevelTableEditHooks(input_, which);
+    editGrid(which == HvGrid::Entered ? "fa" : "fb", std::move(editing));
+    connect(&grid(which), &FlexGrid::lostFocus, this,
             [this, which] { run(kScreenWorkDoing, [this, which] { input_.gridLeft(which); }); });
-}
-
-// An edit still open in a floating box goes into its own cell before a button acts, so a value
-// typed without Enter is not lost.
-void LevelTableForm::commitOpenEdits()
-{
-    for (const HvGrid which : {HvGrid::Entered, HvGrid::Used})
-        if (box(which).isVisible()) commitEdit(which, false);
-}
-
-void LevelTableForm::commitEdit(HvGrid which, bool onFocus)
-{
-    FlexGrid& g = grid(which);
-    const int row = g.Row(), col = g.Col();
-    const QString text = GridEditTake(g, box(which));
-    const bool enterMove = onFocus && g.Tag() == kGridTagEnter;
-    if (onFocus) g.setTag(QString());
-    input_.gridCommit(which, row, col, text.toStdString(), enterMove);
 }
 
 // Leaves by `route`, unless it names a screen that cannot be shown (yet): then the screen stays
@@ -432,11 +405,6 @@ void LevelTableForm::showEvent(QShowEvent* event)
 FlexGrid& LevelTableForm::grid(HvGrid which) const
 {
     return control<FlexGrid>(which == HvGrid::Entered ? "fa" : "fb");
-}
-
-QLineEdit& LevelTableForm::box(HvGrid which) const
-{
-    return control<QLineEdit>(which == HvGrid::Entered ? "Text" : "Text4");
 }
 
 }  // namespace kelvo::gui

@@ -14,7 +14,6 @@
 #include "gui/form.h"
 #include "gui/navigator.h"
 
-class QLineEdit;
 class QShowEvent;
 
 namespace kelvo::gui {
@@ -45,13 +44,8 @@ private:
     void placeSketchParts();
     void leave(const Route& route);
     void redrawGrid(HvGrid which);
-    // Stores the open edit of the grid's floating box into its current cell; `onFocus` for the
-    // commit when the grid gets the focus back (then the move after Enter).
-    void commitEdit(HvGrid which, bool onFocus);
-    void commitOpenEdits();
     void moveFocusLater(const std::string& name);
     FlexGrid& grid(HvGrid which) const;
-    QLineEdit& box(HvGrid which) const;
 
     LevelTableInput& input_;
     ScreenExit exit_;

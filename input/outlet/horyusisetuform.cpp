@@ -3,7 +3,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPalette>
@@ -18,7 +17,7 @@
 #include "gui/flexgrid.h"
 #include "gui/fonts.h"
 #include "gui/gridedit.h"
-#include "gui/grideditmenu.h"
+#include "gui/grideditor.h"
 #include "gui/numericfield.h"
 #include "gui/optiongroup.h"
 #include "gui/palette16.h"
@@ -88,10 +87,9 @@ const ControlRow kControls[] = {
     // (as wide as the columns below it, so the network legend wraps at its run of blanks)
     {"Label26", ControlKind::Label, "", {kCol3Left, kHeadTop, kColumnsRight - kCol3Left, kHeadLineTop - kHeadTop}},
     {"Label53", ControlKind::Label, "", {kCol3Left, kHeadTop, kColumnsRight - kCol3Left, kHeadLineTop - kHeadTop}},
-    // the grid, its floating edit box and the row commands
+    // the grid (edited through its floating box "Text") and the row commands
     {"fa", ControlKind::Grid, "", {kGridLeft, kGridTop, 9420 + kGridFrame, kOutletGridRows * kGridRowHeight + kGridFrame},
      "", kAllLayouts, 4},
-    {"Text", ControlKind::NameField, "", {kGridLeft, kGridTop, 945, kGridRowHeight}},
     {"Command8", ControlKind::CommandButton, "一行追加", {120, 4680, 1020, 420}},
     {"Command9", ControlKind::CommandButton, "一行削除", {120, 5160, 1020, 420}},
     {"Command10", ControlKind::CommandButton, "数値消去", {120, 5640, 1020, 420}},
@@ -318,7 +316,7 @@ void OutletSheetForm::wireChoices()
 void OutletSheetForm::wireButtons()
 {
     onClick("Command21", [this] {
-        commitOpenEdit();
+        storeGridEdits();
         if (const std::optional<Route> route = sheet_.next()) leave(*route);
     });
     onClick("Command20", [this] { leave(sheet_.back()); });
@@ -328,7 +326,7 @@ void OutletSheetForm::wireButtons()
     onClick("Command5", [this] { leave(sheet_.sintoTool()); });
     auto rowCommand = [this](void (OutletSheetInput::*command)()) {
         return [this, command] {
-            commitOpenEdit();
+            storeGridEdits();
             (sheet_.*command)();
         };
     };
@@ -337,67 +335,32 @@ void OutletSheetForm::wireButtons()
     onClick("Command10", rowCommand(&OutletSheetInput::clearValues));
 }
 
-// A typed key or a double click opens the floating box (GridEditBinding), except on the blank rows
-// below the spillway; the edit is committed when the grid gets the focus back (then the move after
-// Enter) or before its current cell moves.
+// The grid and its floating box "Text": no edit on the blank rows below the spillway; the sheet
+// checks a stored edit and gives the cell its text, and after Enter the cursor moves on; cut and
+// paste in the edit menu go cell by cell into the sheet's tables.
 void OutletSheetForm::wireGrid()
 {
-    box_ = &control<QLineEdit>("Text");
-    box_->hide();
-    new GridEditBinding(grid_, *box_);
-    auto closeOnBlankRow = [this] {
-        if (box_->isVisible() && !sheet_.rowEditable(grid_.Row())) {
-            box_->hide();
-            grid_.setFocus(Qt::OtherFocusReason);
-        }
+    GridEditing editing;
+    editing.touched = [this](const GridTouch& t) { sheet_.gridTouched(t.row); };
+    editing.editable = [this](int row, int) { return sheet_.rowEditable(row); };
+    editing.commit = [this](const GridEdit& e) {
+        const OutletCommitEvent event =
+            e.end == GridEditEnd::Away ? OutletCommitEvent::LeaveCell : OutletCommitEvent::GotFocus;
+        const OutletCellCommit done = sheet_.commitCell(e.row, e.col, e.text, event);
+        grid_.setTextMatrix(e.row, e.col, QString::fromStdString(done.text));
+        GridEditStored stored{done.refused, {}};
+        if (!done.refused && e.end == GridEditEnd::Enter)
+            if (const std::optional<OutletCell> to = OutletEnterMove(e.row, e.col)) stored.moveTo = {{to->row, to->col}};
+        return stored;
     };
-    connect(&grid_, &FlexGrid::keyTyped, this, [this, closeOnBlankRow](int, const QString&) {
-        run(kScreenWorkDoing, [this] { sheet_.gridTouched(grid_.Row()); });
-        closeOnBlankRow();
-    });
-    connect(&grid_, &FlexGrid::doubleClicked, this, closeOnBlankRow);
-    connect(&grid_, &FlexGrid::mouseReleased, this,
-            [this](int, int, int, int) { run(kScreenWorkDoing, [this] { sheet_.gridTouched(grid_.Row()); }); });
-    connect(&grid_, &FlexGrid::gotFocus, this, [this] {
-        if (box_->isVisible()) run(kScreenWorkDoing, [this] { commitEdit(OutletCommitEvent::GotFocus); });
-    });
-    // the pop-up edit menu "編集": cut and paste go cell by cell into the sheet's tables
-    GridEditHooks hooks;
-    hooks.clear = [this](int row, int col) { sheet_.cutCell(row, col); };
-    hooks.store = [this](int row, int col, const QString& text) { sheet_.pasteCell(row, col, text.toStdString()); };
-    hooks.writable = [this](int row, int col) { return sheet_.cellWritable(row, col); };
-    hooks.redraw = [this] {
+    editing.menu.clear = [this](int row, int col) { sheet_.cutCell(row, col); };
+    editing.menu.store = [this](int row, int col, const QString& text) { sheet_.pasteCell(row, col, text.toStdString()); };
+    editing.menu.writable = [this](int row, int col) { return sheet_.cellWritable(row, col); };
+    editing.menu.redraw = [this] {
         sheet_.cellsChanged();
         redrawGrid(sheet_.takeGridRefresh());
     };
-    hooks.run = [this](const std::function<void()>& command) { run(kScreenWorkDoing, command); };
-    new GridEditMenu(&grid_, std::move(hooks));
-    connect(&grid_, &FlexGrid::cellLeaving, this, [this](int, int) {
-        if (box_->isVisible()) run(kScreenWorkDoing, [this] { commitEdit(OutletCommitEvent::LeaveCell); });
-    });
-}
-
-void OutletSheetForm::commitEdit(OutletCommitEvent event)
-{
-    const int row = grid_.Row(), col = grid_.Col();
-    const QString text = GridEditTake(grid_, *box_);
-    const OutletCellCommit done = sheet_.commitCell(row, col, text.toStdString(), event);
-    grid_.setTextMatrix(row, col, QString::fromStdString(done.text));
-    if (done.refused || event != OutletCommitEvent::GotFocus) return;
-    if (grid_.Tag() == kGridTagEnter) {
-        if (const std::optional<OutletCell> to = OutletEnterMove(row, col)) {
-            grid_.setRow(to->row);
-            grid_.setCol(to->col);
-            grid_.ShowCell(to->row, to->col);
-        }
-    }
-    grid_.setTag(QString());
-}
-
-// An edit still open in the floating box goes into its own cell before a button acts.
-void OutletSheetForm::commitOpenEdit()
-{
-    if (box_ && box_->isVisible()) commitEdit(OutletCommitEvent::LeaveCell);
+    editGrid("fa", std::move(editing));
 }
 
 // Leaves by `route`, unless it names a screen that cannot be shown (yet): then the screen stays.

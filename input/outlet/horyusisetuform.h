@@ -13,7 +13,6 @@
 #include "gui/form.h"
 #include "gui/navigator.h"
 
-class QLineEdit;
 
 namespace kelvo::gui {
 
@@ -37,17 +36,12 @@ private:
     void wireGrid();
     void leave(const Route& route);
     void redrawGrid(OutletGridRefresh what);
-    // Stores the open edit of the floating box into the grid's current cell; on GotFocus the move
-    // after Enter follows a completed commit.
-    void commitEdit(OutletCommitEvent event);
-    void commitOpenEdit();
     void moveFocusLater(const std::string& name);
 
     OutletSheetInput& sheet_;
     ScreenExit exit_;
     std::function<bool(const std::string&)> canOpen_;
     FlexGrid& grid_;
-    QLineEdit* box_ = nullptr;  // the floating edit box "Text"
 };
 
 }  // namespace kelvo::gui

@@ -1,0 +1,105 @@
+// A grid edited through a floating edit box (see grideditor.h).
+#include "gui/grideditor.h"
+
+#include <QLineEdit>
+
+#include "gui/flexgrid.h"
+#include "gui/form.h"
+#include "gui/gridedit.h"
+#include "gui/namefield.h"
+
+namespace kelvo::gui {
+
+GridEditor::GridEditor(FormCore& form, FlexGrid& grid, GridEditing editing)
+    : QObject(&grid), form_(form), grid_(grid), editing_(std::move(editing))
+{
+    QWidget* parent = grid_.parentWidget() ? grid_.parentWidget() : &grid_;
+    box_ = new NameField(parent);
+    box_->setObjectName(QString::fromStdString(editing_.box));
+    box_->hide();
+    QWidget::setTabOrder(&grid_, box_);
+
+    new GridEditBinding(grid_, *box_);
+    connect(&grid_, &FlexGrid::keyTyped, this, [this](int, const QString&) {
+        touch({GridTouch::Kind::Key, 0, grid_.Row(), grid_.Col()});
+        closeIfRefused();
+    });
+    connect(&grid_, &FlexGrid::doubleClicked, this, [this] { closeIfRefused(); });
+    connect(&grid_, &FlexGrid::mouseReleased, this, [this](int button, int, int, int) {
+        if (button & editing_.touchButtons) touch({GridTouch::Kind::MouseUp, button, grid_.Row(), grid_.Col()});
+    });
+    connect(&grid_, &FlexGrid::gotFocus, this, [this] {
+        if (!boxOpen()) return;
+        const GridEditEnd end = grid_.Tag() == kGridTagEnter ? GridEditEnd::Enter : GridEditEnd::FocusBack;
+        runWork([this, end] { store(end); });
+    });
+    connect(&grid_, &FlexGrid::cellLeaving, this, [this](int, int) {
+        if (boxOpen()) runWork([this] { store(GridEditEnd::Away); });
+    });
+
+    GridEditHooks hooks = editing_.menu;
+    hooks.run = [this](const std::function<void()>& command) {
+        runWork([this, &command] {
+            storeOpenEdit();
+            command();
+        });
+    };
+    menu_ = new GridEditMenu(&grid_, std::move(hooks));
+}
+
+bool GridEditor::boxOpen() const
+{
+    return box_->isVisible();
+}
+
+void GridEditor::storeOpenEdit()
+{
+    if (boxOpen()) store(GridEditEnd::Away);
+}
+
+void GridEditor::runWork(const std::function<void()>& work)
+{
+    form_.run(kScreenWorkDoing, work);
+}
+
+void GridEditor::touch(const GridTouch& touch)
+{
+    if (editing_.touched) runWork([this, &touch] { editing_.touched(touch); });
+}
+
+// A cell the screen does not let the user edit: the box that opened over it closes again, its
+// text dropped, and the grid has the focus.
+void GridEditor::closeIfRefused()
+{
+    if (!boxOpen() || !editing_.editable || editing_.editable(grid_.Row(), grid_.Col())) return;
+    box_->clearFocus();
+    box_->hide();
+    grid_.setFocus(Qt::OtherFocusReason);
+}
+
+// The steps of storing an open edit: the box's text into the cell, the screen's commit, then on
+// the grid's getting the focus back the move after Enter and the Tag cleared.
+void GridEditor::store(GridEditEnd end)
+{
+    const int row = grid_.Row(), col = grid_.Col();
+    const QString text = GridEditTake(grid_, *box_);
+    const bool focusBack = end != GridEditEnd::Away;
+    const QString tag = grid_.Tag();
+    // the Enter is used up before the commit, so that a commit that fails does not leave it waiting
+    if (focusBack) grid_.setTag(QString());
+    const GridEditStored stored =
+        editing_.commit ? editing_.commit({row, col, text.toStdString(), end}) : GridEditStored{};
+    if (!focusBack) return;
+    if (stored.refused) {
+        grid_.setTag(tag);
+        return;
+    }
+    if (end != GridEditEnd::Enter) return;
+    if (const auto to = stored.moveTo) {
+        grid_.setRow(to->first);
+        grid_.setCol(to->second);
+        grid_.ShowCell(to->first, to->second);
+    }
+}
+
+}  // namespace kelvo::gui
