@@ -1,13 +1,17 @@
-// Writing and reading the tools' settings blocks and tool records.
+// Writing and reading the tools' settings blocks and tool records: each block is one field list
+// (recordfields.h) that writes it and reads it back, the own files' older layouts included.
 #include "core/files/toolblocks.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "core/files/atomicfile.h"
 #include "core/files/paths.h"
+#include "core/files/recordfields.h"
 #include "core/vb/vbarray.h"
 #include "core/vb/vbmath.h"
 
@@ -61,182 +65,365 @@ bool OwnFile(float place) { return place == kPlaceOwnFile; }
 // A table count as written: clamped to 0..bound so that the file reads back.
 int16_t CountToWrite(int n, int bound) { return static_cast<int16_t>(std::clamp(n, 0, bound)); }
 
-// A table count as read: 0..bound, else the record is refused.
-int16_t ReadCount(RecordReader& r, int bound, const char* what)
+// A table count of a field list: written clamped to 0..bound, read and checked to lie in 0..bound
+// (RecordError otherwise; `count` is set only when it does). Returns the rows that follow.
+template <class IO>
+int TableCount(IO& io, int16_t& count, int bound, std::string_view what)
 {
-    int16_t n = r.numI();
-    if (n < 0 || n > bound)
-        throw RecordError(std::string(what) + " " + std::to_string(n) + " outside 0.." + std::to_string(bound) +
-                          " (line " + std::to_string(r.lineNumber()) + ")");
+    int16_t n = 0;
+    if constexpr (!IO::reading) n = CountToWrite(count, bound);
+    io.count(n, 0, bound, what);
+    if constexpr (IO::reading) count = n;
     return n;
 }
 
-// ---- Time block helpers
-
-void WriteColumn(RecordWriter& w, const FixedTable<double, 1>& t, int n)
+// The tag of a record: written as the record's own tag, read (without comparing it) into `read`.
+template <class IO>
+void TagField(IO& io, std::string& read, const char* tag)
 {
-    for (int i = 1; i <= n; ++i) w.num(t(i)).endLine();
-}
-
-void ReadColumn(RecordReader& r, FixedTable<double, 1>& t, int n)
-{
-    for (int i = 1; i <= n; ++i) t(i) = r.num();
-}
-
-// ---- KE-KANBN helpers shared by the record reader and the own-file reader
-
-void ReadKanbenSubRows(Model& m, RecordReader& r)
-{
-    for (int i = 1; i <= m.KanbenFacilityRows; ++i) {
-        m.KanbenRowZone(i) = r.numI();
-        m.KanbenSubCoef(i) = r.numF();
-        m.KanbenSubBasinQ(i) = r.num();
-        m.KanbenSubTrenchQ(i) = r.num();
-        m.KanbenSubBasinN(i) = r.num();
-        m.KanbenSubTrenchN(i) = r.num();
+    if constexpr (IO::reading) {
+        io.field(read);
+    } else {
+        const std::string own = tag;
+        io.field(own);
     }
 }
 
-void ReadKanbenFacilityRows(Model& m, RecordReader& r)
+// Rows 1..n of a one-column table, one value a line.
+template <class IO, class T>
+void ColumnFields(IO& io, FixedTable<T, 1>& column, int n)
 {
-    for (int i = 1; i <= m.KanbenFacilityRows; ++i) {
-        m.KanbenFacilityName(i) = r.str();
-        m.KanbenFacArea(i) = r.num();
-        m.KanbenFacVolume(i) = r.num();
-        m.KanbenFacQ(i) = r.num();
-        m.KanbenFacRc(i) = r.num();
-    }
+    for (int i = 1; i <= n; ++i) io.field(column(i)).endLine();
 }
 
-// The 22-value line: standard, areas, the three formulas, head and spillway widths.
-void ReadKanbenStandardLine(Model& m, RecordReader& r)
+// A stored tool input that must be above 0: 0 (unset) when it is not.
+template <class T>
+void UnsetUnlessPositive(T& v)
 {
-    m.KanbenStd = r.numI();
-    m.KanbenAreaInside = r.num();
-    m.KanbenAreaOutside = r.num();
-    m.KanbenAreaDirect = r.num();
-    m.KanbenDuration = r.numF();
-    m.KanbenA50 = r.num();
-    m.KanbenA1y = r.num();
-    m.KanbenA100 = r.num();
-    m.KanbenB50 = r.num();
-    m.KanbenB1y = r.num();
-    m.KanbenB100 = r.num();
-    m.KanbenN50 = r.numF();
-    m.KanbenN1y = r.numF();
-    m.KanbenN100 = r.numF();
-    m.KanbenM50 = r.numF();
-    m.KanbenM1y = r.numF();
-    m.KanbenM100 = r.numF();
-    m.KanbenHeadH = r.numF();
-    m.KanbenOverflowHh = r.numF();
-    m.KanbenSpillB0 = r.numF();
-    m.KanbenSpillB1 = r.numF();
-    m.KanbenTiUnit = r.numI();
+    if (!(v > 0)) v = 0;
 }
 
-void ReadKanbenDrainLine(Model& m, RecordReader& r)
+// -1 or a value above 2 is no formula form of the simplified-method tool: 0.
+void NormaliseKanbenFormulaForm(Model& m)
 {
-    m.DrainArea = r.numF();
-    m.DrainCoefC = r.numF();
-    m.DrainOrificeArea = r.numF();
-    m.DrainH1(1) = r.numF();
-    m.DrainH2 = r.numF();
+    if (m.KanbenFormulaForm == kFormulaFormUnset || m.KanbenFormulaForm > kFormulaFormKinki) m.KanbenFormulaForm = kFormulaFormGeneral;
 }
 
-// ---- KE-TAISA, KE-SINTO, Rit helpers
+// ---- Settings blocks
 
-void ReadTaisaTables(Model& m, RecordReader& r)
+// "Time.$dt": the formula, then what that formula needs (nothing for formula 0 or any unknown one).
+template <class IO>
+void TimeFields(IO& io, Model& m)
 {
-    for (int i = 1; i <= m.SedimentItemCount; ++i) {
-        m.TaisaAreaName(i) = r.str();
-        m.TaisaUnitVolume(i) = r.num();
-    }
-    for (int i = 1; i <= m.SedimentItemCount; ++i)
-        for (int y = 1; y <= m.SedimentYears; ++y) m.TaisaArea(i, y) = r.num();
-}
-
-// Item and year counts of the sediment record: items up to 21 for the names, up to 5 once there is
-// a year of areas to hold.
-void ReadTaisaCounts(Model& m, RecordReader& r)
-{
-    m.SedimentItemCount = ReadCount(r, kTaisaItemNames, "SedimentItemCount");
-    m.SedimentYears = ReadCount(r, kTaisaYears, "SedimentYears");
-    if (m.SedimentYears > 0 && m.SedimentItemCount > kTaisaAreaItems)
-        throw RecordError("SedimentItemCount " + std::to_string(m.SedimentItemCount) + " above " +
-                          std::to_string(kTaisaAreaItems) + " with areas");
-}
-
-// Design infiltration from the test count to the clogging line (lines 1 after the head to 4).
-void ReadSintoBody(Model& m, RecordReader& r)
-{
-    m.InfilTestKind = r.numI();
-    m.InfilTestRows = ReadCount(r, kSintoTestRows, "InfilTestRows");
-    m.A15Mode = r.numI();
-    for (int i = 1; i <= m.InfilTestRows; ++i) {
-        m.SintoTestArea(i) = r.num();
-        m.SintoTestDepth(i) = r.num();
-        m.SintoTestQ(i) = r.num();
-        m.InfilTestTemp(i) = r.numF();
-    }
-    m.SintoK1 = r.numF();
-    m.SintoK2 = r.numF();
-    m.SintoK3 = r.numF();
-    m.SintoK4 = r.numF();
-    m.SintoK5 = r.numF();
-    m.SintoAlpha = r.numF();
-    m.SintoHD = r.numF();
-    m.SintoAP = r.numF();
-    m.InfilFacilityShape = r.numI();
-    m.SintoTrenchWidth = r.num();
-    m.InfilSideOn = r.numI();
-    m.InfilTrenchNear(1) = r.numI();
-    m.SintoCylDiameter = r.num();
-    m.SintoLambda = r.num();
-    m.SintoSo = r.numF();
-    m.SintoCatchArea = r.num();
-    m.SintoCoefF = r.numF();
-    m.SintoInfilArea = r.num();
-    m.SintoAnnualRain = r.num();
-    m.SintoServiceLife = r.numI();
-}
-
-// The fifth line: reserved values around SintoA15 (4th) and SintoK2Input (5th).
-void ReadSintoReservedLine(Model& m, RecordReader& r)
-{
-    for (int k = 0; k < kSintoReservedInts; ++k) r.numI();
-    for (int k = 0; k < kSintoReservedSinglesBefore; ++k) r.numF();
-    m.SintoA15 = r.numF();
-    m.SintoK2Input = r.numF();
-    for (int k = 0; k < kSintoReservedSinglesAfter; ++k) r.numF();
-    for (int k = 0; k < kSintoReservedDoubles; ++k) r.num();
-    for (int k = 0; k < kSintoReservedStrings; ++k) r.str();
-}
-
-void ReadRitOptions(Model& m, RecordReader& r)
-{
-    m.RitMethod = r.numI();
-    m.IntensityFormulaType = r.numI();
-    m.RitThomasPoints = r.numI();
-    m.RitThomasTopN = r.numI();
-    m.RitYearPlusOne = r.numI();
-}
-
-// Counts, durations, dates and rainfall, calendar, unit, title and office.
-void ReadRitSeries(Model& m, RecordReader& r)
-{
-    m.RitDurationCount = ReadCount(r, kRitDurations, "RitDurationCount");
-    m.RitYearCount = ReadCount(r, kRitYears, "RitYearCount");
-    for (int d = 1; d <= m.RitDurationCount; ++d) m.RitDurations(d) = r.numI();
-    for (int d = 1; d <= m.RitDurationCount; ++d)
-        for (int y = 1; y <= m.RitYearCount; ++y) {
-            m.RitDates(d, y) = r.str();
-            m.RitRain(d, y) = r.numF();
+    io.field(m.TocFormula).endLine();
+    switch (m.TocFormula) {
+    case kTocVelocity:
+    case kTocKraven:
+    case kTocRziha: {
+        const int n = TableCount(io, m.TocRowCount, kTocRows, "TocRowCount");
+        io.field(m.TocInflowTime).endLine();
+        ColumnFields(io, m.TocSectionLength, n);
+        if (m.TocFormula == kTocVelocity) {
+            ColumnFields(io, m.TocSectionVelocity, n);
+        } else {
+            ColumnFields(io, m.TocSectionDrop, n);
+            if (m.TocFormula == kTocRziha) ColumnFields(io, m.TocRowCode, n);
         }
-    m.RitCalendar = r.numI();
-    m.RitDurationUnit = r.numI();
-    m.RitTitle = r.str();
-    m.RitOffice = r.str();
+        break;
+    }
+    case kTocPwri:
+        io.field(m.TocRowCode(1)).field(m.DokenL).field(m.DokenH).endLine();
+        break;
+    case kTocKadoya:
+        io.field(m.KadoyaCoefCMode).field(m.TocKadoyaC).field(m.KadoyaTimeUnit).field(m.KadoyaArea1);
+        io.field(m.KadoyaArea2).field(m.TocKadoyaCoef1).field(m.TocKadoyaCoef2).field(m.KadoyaA);
+        io.field(m.KadoyaB).field(m.KadoyaN).field(m.KadoyaM).endLine();
+        break;
+    default:
+        break;
+    }
+}
+
+// "Orifis.$dt": the shape and the six inputs; in the project also the section found.
+template <class IO>
+void OrifisFields(IO& io, Model& m, float place)
+{
+    io.field(m.InletSectionShape).field(m.InletAlpha).field(m.InletBeta).field(m.InletQc).field(m.InletC1);
+    io.field(m.InletHL).field(m.InletHHL).endLine();
+    if (!OwnFile(place)) io.field(m.InletHeight).field(m.InletWidth).endLine();
+}
+
+// "Kouzibaki.$dt": headed by the block version, which the writer sets to 1.03 (with the reserved
+// value 0) and the reader takes its layout from.
+template <class IO>
+void KouzibakiFields(IO& io, Model& m, float place)
+{
+    if constexpr (!IO::reading) {
+        m.KouzibakiVersion = kKouzibakiBlockVersion;
+        m.SpillOldFormatValue = 0;
+    }
+    io.field(m.KouzibakiVersion);
+    const float v = m.KouzibakiVersion;
+    if (v >= kKouzibakiHasHead) {
+        io.field(m.SpillReturnPeriod).field(m.SpillRainFactor).field(m.SpillwayType).field(m.SpillOldFormatValue);
+        if (v >= kKouzibakiHasQFactor) {
+            io.field(m.SpillQFactor);
+        } else if constexpr (IO::reading) {
+            if (m.SpillQFactor == 0) m.SpillQFactor = kDefaultQFactor;
+        }
+    } else if constexpr (IO::reading) {
+        // The first value was the design-probability code.
+        m.SpillOldFormatValue = v;
+        if (v == kOldProbabilityCode100) {
+            m.SpillReturnPeriod = kOldReturnPeriod100;
+            m.SpillRainFactor = kOldRainFactor100;
+        } else {
+            m.SpillReturnPeriod = kOldReturnPeriod200;
+            m.SpillRainFactor = kOldRainFactor200;
+        }
+        if (!OwnFile(place)) m.SpillwayType = kOldSpillwayType;
+    }
+    io.field(m.SpillArrivalTime).field(m.SpillBasinArea).field(m.SpillRunoffCoef).field(m.SpillRainA);
+    io.field(m.SpillRainB).field(m.SpillRainN).field(m.SpillRainM).field(m.SpillFreeboard).field(m.SpillWeirCoef);
+    io.field(m.SpillTopLevel).field(m.SpillCrestLevel).field(m.SpillCurvePoint).endLine();
+    if (OwnFile(place)) {
+        if (v >= kKouzibakiHasFormForm) io.field(m.SpillFormulaForm).endLine();
+    } else {
+        io.field(m.SpillwayL).field(m.SpillwayH).field(m.SpillwayS).endLine();
+    }
+}
+
+// "KE-KYOD1.$dt": the two formulas to compose; in the project also the composed a, b and exponent.
+template <class IO>
+void Kyod1Fields(IO& io, Model& m, float place)
+{
+    io.field(m.SynthMethod).field(m.IntensityToolMaxDuration).field(m.IntensityToolSplitDuration);
+    io.field(m.IntensityToolA1).field(m.IntensityToolB1).field(m.IntensityToolN1).field(m.IntensityToolM1);
+    io.field(m.IntensityToolA2).field(m.IntensityToolB2).field(m.IntensityToolN2).field(m.IntensityToolM2);
+    io.field(m.IntensityToolPitch).field(m.IntensityUnitConvert).endLine();
+    if (!OwnFile(place)) {
+        io.field(m.IntensityToolA).field(m.IntensityToolB).field(m.SynthExpText).endLine();
+    } else if constexpr (IO::reading) {
+        // The own file holds inputs the tool checked before it stored them: a value that must be
+        // above 0 and is not counts as unset, so the tool's load gives it its default (b may be
+        // anything).
+        for (double* v : {&m.IntensityToolMaxDuration, &m.IntensityToolSplitDuration, &m.IntensityToolA1,
+                          &m.IntensityToolN1, &m.IntensityToolM1, &m.IntensityToolA2, &m.IntensityToolN2,
+                          &m.IntensityToolM2, &m.IntensityToolPitch})
+            UnsetUnlessPositive(*v);
+        UnsetUnlessPositive(m.SynthMethod);
+        UnsetUnlessPositive(m.IntensityUnitConvert);
+    }
+}
+
+// "KE-KYOD2.$dt": the formula to convert; in the project also the converted a, b and exponent.
+template <class IO>
+void Kyod2Fields(IO& io, Model& m, float place)
+{
+    io.field(m.IntensityUnitConvert).field(m.IntensityToolMaxDuration).field(m.IntensityToolA);
+    io.field(m.IntensityToolB).field(m.IntensityToolN).field(m.IntensityToolM).field(m.IntensityToolPitch).endLine();
+    if (!OwnFile(place)) {
+        io.field(m.IntensityToolConvA).field(m.IntensityToolConvB).field(m.ConvExpText).endLine();
+    } else if constexpr (IO::reading) {
+        // As for KE-KYOD1: checked inputs, so a value not above 0 counts as unset (b may be anything).
+        for (double* v : {&m.IntensityToolMaxDuration, &m.IntensityToolA, &m.IntensityToolN, &m.IntensityToolM,
+                          &m.IntensityToolPitch})
+            UnsetUnlessPositive(*v);
+        UnsetUnlessPositive(m.IntensityUnitConvert);
+    }
+}
+
+// ---- Tool records
+
+// What the last line of a simplified-method record read from the tool's own file may be: read in
+// full (a block), or each of its two values skipped when the file ends before it (a file on disk).
+enum class KanbenTail { Whole, MayEnd };
+
+// "KE-KANBN" after its tag and version, in the layout of io.version() (a block and the writer: the
+// current one; a file on disk: its own, with the older conversions). The own file ends with
+// KanbenFormulaForm and FcFormula (normalised where it has none).
+template <class IO>
+void KanbenBodyFields(IO& io, Model& m, float place, KanbenTail tail = KanbenTail::Whole)
+{
+    const float v = io.version();
+    io.field(m.KanbenTitle).field(m.KanbenOfficeName).field(m.KanbenArea).field(m.KanbenCoefF).field(m.KanbenA);
+    io.field(m.KanbenB).field(m.KanbenN).field(m.KanbenDuration).field(m.KanbenQc).field(m.KanbenZ);
+    const int n = TableCount(io, m.KanbenFacilityRows, kKanbenRows, "KanbenFacilityRows");
+    io.field(m.KanbenKind);
+    if (v > kKanbenHasSite) {
+        io.field(m.KanbenSite);
+    } else if constexpr (IO::reading) {
+        if (m.KanbenKind >= kKanbenOldKindShiftFrom) m.KanbenKind = static_cast<int16_t>(m.KanbenKind + 1);
+        m.KanbenSite = kKanbenOffSite;
+    }
+    if (v >= kKanbenHasM) {
+        io.field(m.KanbenM);
+    } else if constexpr (IO::reading) {
+        m.KanbenN = m.KanbenN * kOldExponentScale;
+        m.KanbenM = kOldExponentScale;
+    }
+    if (v >= kKanbenHasInfilPond) io.field(m.KanbenInfilPondArea).field(m.KanbenInfilK);
+    if (v >= kKanbenHasTiUnit) io.field(m.KanbenTiUnit);
+    if (v >= kKanbenHasOffSite) io.field(m.KanbenOffTpch);
+    io.endLine();
+    if (v >= kKanbenHasOffSite)
+        for (int i = 1; i <= n; ++i) {
+            io.field(m.KanbenRowZone(i)).field(m.KanbenSubCoef(i)).field(m.KanbenSubBasinQ(i));
+            io.field(m.KanbenSubTrenchQ(i)).field(m.KanbenSubBasinN(i)).field(m.KanbenSubTrenchN(i)).endLine();
+        }
+    for (int i = 1; i <= n; ++i) {
+        io.field(m.KanbenFacilityName(i)).field(m.KanbenFacArea(i)).field(m.KanbenFacVolume(i));
+        io.field(m.KanbenFacQ(i)).field(m.KanbenFacRc(i)).endLine();
+    }
+    if (v >= kKanbenHasCoefF12) io.field(m.KanbenCoefF1).field(m.KanbenCoefF2).endLine();
+    if (v >= kKanbenHasSite) {
+        // The 22-value line: standard, areas, the three formulas, head and spillway widths.
+        io.field(m.KanbenStd).field(m.KanbenAreaInside).field(m.KanbenAreaOutside).field(m.KanbenAreaDirect);
+        io.field(m.KanbenDuration).field(m.KanbenA50).field(m.KanbenA1y).field(m.KanbenA100).field(m.KanbenB50);
+        io.field(m.KanbenB1y).field(m.KanbenB100).field(m.KanbenN50).field(m.KanbenN1y).field(m.KanbenN100);
+        io.field(m.KanbenM50).field(m.KanbenM1y).field(m.KanbenM100).field(m.KanbenHeadH).field(m.KanbenOverflowHh);
+        io.field(m.KanbenSpillB0).field(m.KanbenSpillB1).field(m.KanbenTiUnit).endLine();
+    }
+    if (v >= kKanbenHasOffSite) {
+        io.field(m.DrainArea).field(m.DrainCoefC).field(m.DrainOrificeArea).field(m.DrainH1(1));
+        io.field(m.DrainH2).endLine();
+    }
+    if (!OwnFile(place)) return;
+    if (v >= kKanbenHasFormulaForm) {
+        if constexpr (IO::reading) {
+            if (tail == KanbenTail::MayEnd) {
+                if (!io.reader().eof()) io.field(m.KanbenFormulaForm);
+                if (!io.reader().eof()) io.field(m.FcFormula);
+                return;
+            }
+        }
+        io.field(m.KanbenFormulaForm).field(m.FcFormula).endLine();
+    } else if constexpr (IO::reading) {
+        NormaliseKanbenFormulaForm(m);
+    }
+}
+
+// "KE-KANBN" in the current layout: tag, version as KanbenFileVersion holds it, then the body.
+template <class IO>
+void KanbenRecFields(IO& io, Model& m, float place)
+{
+    TagField(io, m.KanbenFileTag, kKanbenTag);
+    io.field(m.KanbenFileVersion);
+    KanbenBodyFields(io, m, place);
+}
+
+// "KE-TAISA" after its tag and version: the same at both places. Items up to 21 for the names,
+// up to 5 once there is a year of areas to hold (a writer with years writes only the first 5).
+// Areas item by item, years inner.
+template <class IO>
+void TaisaBodyFields(IO& io, Model& m)
+{
+    io.field(m.TaisaTitle).field(m.TaisaOfficeName).field(m.SedimentMethod);
+    int16_t items = 0;
+    int16_t years = 0;
+    if constexpr (!IO::reading) {
+        items = CountToWrite(m.SedimentItemCount, kTaisaItemNames);
+        years = CountToWrite(m.SedimentYears, kTaisaYears);
+        if (years > 0) items = std::min<int16_t>(items, kTaisaAreaItems);
+    }
+    TableCount(io, items, kTaisaItemNames, "SedimentItemCount");
+    TableCount(io, years, kTaisaYears, "SedimentYears");
+    if constexpr (IO::reading) {
+        m.SedimentItemCount = items;
+        m.SedimentYears = years;
+        if (years > 0 && items > kTaisaAreaItems)
+            throw RecordError("SedimentItemCount " + std::to_string(items) + " above " +
+                              std::to_string(kTaisaAreaItems) + " with areas");
+    }
+    io.field(m.SedimentDevYears).endLine();
+    for (int i = 1; i <= items; ++i) io.field(m.TaisaAreaName(i)).field(m.TaisaUnitVolume(i)).endLine();
+    for (int i = 1; i <= items; ++i)
+        for (int y = 1; y <= years; ++y) io.field(m.TaisaArea(i, y)).endLine();
+}
+
+template <class IO>
+void TaisaRecFields(IO& io, Model& m)
+{
+    TagField(io, m.TaisaFileTag, kTaisaTag);
+    io.field(m.TaisaFileVersion);
+    TaisaBodyFields(io, m);
+}
+
+// "KE-SINTO" after its tag and version: the test points to the clogging line, then (in the layout
+// of io.version(), above 2.7) the fifth line with SintoA15 (4th) and SintoK2Input (5th) among
+// reserved values; in the project also SintoQD.
+template <class IO>
+void SintoBodyFields(IO& io, Model& m, float place)
+{
+    io.field(m.SintoTitle).field(m.SintoOfficeName).field(m.InfilTestKind);
+    const int n = TableCount(io, m.InfilTestRows, kSintoTestRows, "InfilTestRows");
+    io.field(m.A15Mode).endLine();
+    for (int i = 1; i <= n; ++i) {
+        io.field(m.SintoTestArea(i)).field(m.SintoTestDepth(i)).field(m.SintoTestQ(i));
+        io.field(m.InfilTestTemp(i)).endLine();
+    }
+    io.field(m.SintoK1).field(m.SintoK2).field(m.SintoK3).field(m.SintoK4).field(m.SintoK5).field(m.SintoAlpha);
+    io.field(m.SintoHD).field(m.SintoAP).endLine();
+    io.field(m.InfilFacilityShape).field(m.SintoTrenchWidth).field(m.InfilSideOn).field(m.InfilTrenchNear(1));
+    io.field(m.SintoCylDiameter).field(m.SintoLambda).endLine();
+    io.field(m.SintoSo).field(m.SintoCatchArea).field(m.SintoCoefF).field(m.SintoInfilArea);
+    io.field(m.SintoAnnualRain).field(m.SintoServiceLife).endLine();
+    if (io.version() > kSintoHasReservedLine) {
+        io.reserved(kSintoReservedInts, int16_t{0}).reserved(kSintoReservedSinglesBefore, 0.0f);
+        io.field(m.SintoA15).field(m.SintoK2Input);
+        io.reserved(kSintoReservedSinglesAfter, 0.0f).reserved(kSintoReservedDoubles, 0.0);
+        io.reserved(kSintoReservedStrings, std::string()).endLine();
+    }
+    if (!OwnFile(place)) io.field(m.SintoQD).endLine();
+}
+
+template <class IO>
+void SintoRecFields(IO& io, Model& m, float place)
+{
+    TagField(io, m.SintoFileTag, kSintoTag);
+    io.field(m.SintoFileVersion);
+    SintoBodyFields(io, m, place);
+}
+
+// The method line of "Rit".
+template <class IO>
+void RitOptionFields(IO& io, Model& m)
+{
+    io.field(m.RitMethod).field(m.IntensityFormulaType).field(m.RitThomasPoints).field(m.RitThomasTopN);
+    io.field(m.RitYearPlusOne).endLine();
+}
+
+// "Rit" from its counts: durations, dates and rainfall, then calendar, unit, title, office and
+// (from 1.6, the layout of io.version()) RitPlotting on one line.
+template <class IO>
+void RitSeriesFields(IO& io, Model& m)
+{
+    const int durations = TableCount(io, m.RitDurationCount, kRitDurations, "RitDurationCount");
+    const int years = TableCount(io, m.RitYearCount, kRitYears, "RitYearCount");
+    io.endLine();
+    for (int d = 1; d <= durations; ++d) io.field(m.RitDurations(d)).endLine();
+    for (int d = 1; d <= durations; ++d)
+        for (int y = 1; y <= years; ++y) io.field(m.RitDates(d, y)).field(m.RitRain(d, y)).endLine();
+    io.field(m.RitCalendar).field(m.RitDurationUnit).field(m.RitTitle).field(m.RitOffice);
+    if (io.version() >= kRitHasPlotting) io.field(m.RitPlotting);
+    io.endLine();
+}
+
+// "Rit": version (the writer sets 1.6), tag (read into FileTag), the method line, the series; in
+// the project also the adopted formula.
+template <class IO>
+void RitRecFields(IO& io, Model& m, float place)
+{
+    if constexpr (!IO::reading) m.RitVersion = kRitRecordVersion;
+    io.field(m.RitVersion);
+    TagField(io, m.FileTag, kRitTag);
+    io.endLine();
+    RitOptionFields(io, m);
+    RitSeriesFields(io, m);
+    if (!OwnFile(place)) {
+        io.field(m.RitAdoptYears).field(m.RitAdoptIndex).field(m.RitAdoptA).field(m.RitAdoptB);
+        io.field(m.RitAdoptN).endLine();
+    }
 }
 
 // ---- Own files
@@ -340,12 +527,6 @@ struct OutsideValues {
 
 enum class LoadOutcome { Read, OtherKind, Newer };
 
-// -1 or a value above 2 is no formula form of the simplified-method tool: 0.
-void NormaliseKanbenFormulaForm(Model& m)
-{
-    if (m.KanbenFormulaForm == kFormulaFormUnset || m.KanbenFormulaForm > kFormulaFormKinki) m.KanbenFormulaForm = kFormulaFormGeneral;
-}
-
 // Own data file of the simplified-method tool, every version.
 LoadOutcome LoadKanbenFile(Model& m, const std::string& bytes)
 {
@@ -361,58 +542,8 @@ LoadOutcome LoadKanbenFile(Model& m, const std::string& bytes)
     }
     m.KanbenFileTag = kKanbenTag;
     m.KanbenFileVersion = v;
-
-    m.KanbenTitle = r.str();
-    m.KanbenOfficeName = r.str();
-    m.KanbenArea = r.num();
-    m.KanbenCoefF = r.numF();
-    m.KanbenA = r.num();
-    m.KanbenB = r.num();
-    m.KanbenN = r.numF();
-    m.KanbenDuration = r.numF();
-    m.KanbenQc = r.numF();
-    m.KanbenZ = r.numF();
-    m.KanbenFacilityRows = ReadCount(r, kKanbenRows, "KanbenFacilityRows");
-    m.KanbenKind = r.numI();
-    if (v <= kKanbenHasSite) {
-        if (m.KanbenKind >= kKanbenOldKindShiftFrom) m.KanbenKind = static_cast<int16_t>(m.KanbenKind + 1);
-        m.KanbenSite = kKanbenOffSite;
-    } else {
-        m.KanbenSite = r.numI();
-    }
-    if (v < kKanbenHasM) {
-        m.KanbenN = m.KanbenN * kOldExponentScale;
-        m.KanbenM = kOldExponentScale;
-    } else {
-        m.KanbenM = r.numF();
-    }
-    if (v >= kKanbenHasInfilPond) {
-        m.KanbenInfilPondArea = r.num();
-        m.KanbenInfilK = r.numF();
-    }
-    if (v >= kKanbenHasTiUnit) m.KanbenTiUnit = r.numI();
-    if (v >= kKanbenHasOffSite) {
-        m.KanbenOffTpch = r.numF();
-        ReadKanbenSubRows(m, r);
-    }
-    ReadKanbenFacilityRows(m, r);
-    if (v >= kKanbenHasCoefF12) {
-        m.KanbenCoefF1 = r.numF();
-        m.KanbenCoefF2 = r.numF();
-    }
-    if (v < kKanbenHasSite) {
-        NormaliseKanbenFormulaForm(m);
-        return LoadOutcome::Read;
-    }
-    ReadKanbenStandardLine(m, r);
-    if (v >= kKanbenHasOffSite) ReadKanbenDrainLine(m, r);
-    if (v >= kKanbenHasFormulaForm) {
-        // Each of the two is skipped when the file ends before it.
-        if (!r.eof()) m.KanbenFormulaForm = r.numI();
-        if (!r.eof()) m.FcFormula = r.numI();
-    } else {
-        NormaliseKanbenFormulaForm(m);
-    }
+    RecordIn in(r, v);
+    KanbenBodyFields(in, m, kPlaceOwnFile, KanbenTail::MayEnd);
     return LoadOutcome::Read;
 }
 
@@ -424,13 +555,9 @@ LoadOutcome LoadTaisaFile(Model& m, const std::string& bytes)
     float v = r.numF();
     if (v > kTaisaRecordVersion) return LoadOutcome::Newer;
     m.TaisaFileTag = tag;
-    m.TaisaTitle = r.str();
-    m.TaisaOfficeName = r.str();
-    m.SedimentMethod = r.numI();
-    ReadTaisaCounts(m, r);
+    RecordIn in(r, v);
+    TaisaBodyFields(in, m);
     m.TaisaFileVersion = kTaisaRecordVersion;  // whatever the file said
-    m.SedimentDevYears = r.numI();
-    ReadTaisaTables(m, r);
     return LoadOutcome::Read;
 }
 
@@ -443,10 +570,8 @@ LoadOutcome LoadSintoFile(Model& m, const std::string& bytes)
     if (v > kSintoRecordVersion) return LoadOutcome::Newer;
     m.SintoFileTag = tag;
     m.SintoFileVersion = v;
-    m.SintoTitle = r.str();
-    m.SintoOfficeName = r.str();
-    ReadSintoBody(m, r);
-    if (v > kSintoHasReservedLine) ReadSintoReservedLine(m, r);
+    RecordIn in(r, v);
+    SintoBodyFields(in, m, kPlaceOwnFile);
     return LoadOutcome::Read;
 }
 
@@ -459,7 +584,8 @@ LoadOutcome LoadRitFile(Model& m, const std::string& bytes)
         if (tag != kRitTag) return LoadOutcome::OtherKind;
         if (v > kRitRecordVersion) return LoadOutcome::Newer;
         m.FileTag = tag;
-        ReadRitOptions(m, r);
+        RecordIn options(r, v);
+        RitOptionFields(options, m);
     } else {
         // A version-1 file begins with its duration count; its options are not stored.
         r = RecordReader(bytes);
@@ -467,405 +593,122 @@ LoadOutcome LoadRitFile(Model& m, const std::string& bytes)
         m.FileTag = kRitTag;
     }
     m.RitVersion = v;
-    ReadRitSeries(m, r);
-    if (v >= kRitHasPlotting) m.RitPlotting = r.numF();
+    RecordIn in(r, v);
+    RitSeriesFields(in, m);
     return LoadOutcome::Read;
 }
 
 }  // namespace
 
-// ---- Settings blocks -------------------------------------------------------------------------
+// ---- Settings blocks and tool records ----------------------------------------------------------
+// Each writes its field list in the current layout and reads the same list back.
 
 void TimeSettingsWrite(Model& m, RecordWriter& w, float /*place*/)
 {
-    w.num(m.TocFormula).endLine();
-    switch (m.TocFormula) {
-    case kTocVelocity:
-    case kTocKraven:
-    case kTocRziha: {
-        int16_t n = CountToWrite(m.TocRowCount, kTocRows);
-        w.num(n).num(m.TocInflowTime).endLine();
-        WriteColumn(w, m.TocSectionLength, n);
-        if (m.TocFormula == kTocVelocity) {
-            WriteColumn(w, m.TocSectionVelocity, n);
-        } else {
-            WriteColumn(w, m.TocSectionDrop, n);
-            if (m.TocFormula == kTocRziha)
-                for (int i = 1; i <= n; ++i) w.num(m.TocRowCode(i)).endLine();
-        }
-        break;
-    }
-    case kTocPwri:
-        w.num(m.TocRowCode(1)).num(m.DokenL).num(m.DokenH).endLine();
-        break;
-    case kTocKadoya:
-        w.num(m.KadoyaCoefCMode).num(m.TocKadoyaC).num(m.KadoyaTimeUnit).num(m.KadoyaArea1).num(m.KadoyaArea2);
-        w.num(m.TocKadoyaCoef1).num(m.TocKadoyaCoef2).num(m.KadoyaA).num(m.KadoyaB).num(m.KadoyaN).num(m.KadoyaM);
-        w.endLine();
-        break;
-    default:
-        break;
-    }
+    RecordOut io(w);
+    TimeFields(io, m);
 }
 
 void TimeSettingsRead(Model& m, RecordReader& r, float /*place*/)
 {
-    m.TocFormula = r.numI();
-    switch (m.TocFormula) {
-    case kTocVelocity:
-    case kTocKraven:
-    case kTocRziha: {
-        m.TocRowCount = ReadCount(r, kTocRows, "TocRowCount");
-        m.TocInflowTime = r.numF();
-        ReadColumn(r, m.TocSectionLength, m.TocRowCount);
-        if (m.TocFormula == kTocVelocity) {
-            ReadColumn(r, m.TocSectionVelocity, m.TocRowCount);
-        } else {
-            ReadColumn(r, m.TocSectionDrop, m.TocRowCount);
-            if (m.TocFormula == kTocRziha)
-                for (int i = 1; i <= m.TocRowCount; ++i) m.TocRowCode(i) = r.numI();
-        }
-        break;
-    }
-    case kTocPwri:
-        m.TocRowCode(1) = r.numI();
-        m.DokenL = r.num();
-        m.DokenH = r.num();
-        break;
-    case kTocKadoya:
-        m.KadoyaCoefCMode = r.numI();
-        m.TocKadoyaC = r.numF();
-        m.KadoyaTimeUnit = r.numI();
-        m.KadoyaArea1 = r.num();
-        m.KadoyaArea2 = r.num();
-        m.TocKadoyaCoef1 = r.numF();
-        m.TocKadoyaCoef2 = r.numF();
-        m.KadoyaA = r.num();
-        m.KadoyaB = r.num();
-        m.KadoyaN = r.num();
-        m.KadoyaM = r.num();
-        break;
-    default:
-        break;
-    }
+    RecordIn io(r);
+    TimeFields(io, m);
 }
 
 void OrifisSettingsWrite(Model& m, RecordWriter& w, float place)
 {
-    w.num(m.InletSectionShape).num(m.InletAlpha).num(m.InletBeta).num(m.InletQc).num(m.InletC1).num(m.InletHL);
-    w.num(m.InletHHL).endLine();
-    if (!OwnFile(place)) w.num(m.InletHeight).num(m.InletWidth).endLine();
+    RecordOut io(w);
+    OrifisFields(io, m, place);
 }
 
 void OrifisSettingsRead(Model& m, RecordReader& r, float place)
 {
-    m.InletSectionShape = r.numI();
-    m.InletAlpha = r.num();
-    m.InletBeta = r.num();
-    m.InletQc = r.num();
-    m.InletC1 = r.num();
-    m.InletHL = r.num();
-    m.InletHHL = r.num();
-    if (!OwnFile(place)) {
-        m.InletHeight = r.num();
-        m.InletWidth = r.num();
-    }
+    RecordIn io(r);
+    OrifisFields(io, m, place);
 }
 
 void KouzibakiSettingsWrite(Model& m, RecordWriter& w, float place)
 {
-    m.KouzibakiVersion = kKouzibakiBlockVersion;
-    m.SpillOldFormatValue = 0;
-    w.num(m.KouzibakiVersion).num(m.SpillReturnPeriod).num(m.SpillRainFactor).num(m.SpillwayType);
-    w.num(m.SpillOldFormatValue).num(m.SpillQFactor).num(m.SpillArrivalTime).num(m.SpillBasinArea);
-    w.num(m.SpillRunoffCoef).num(m.SpillRainA).num(m.SpillRainB).num(m.SpillRainN).num(m.SpillRainM);
-    w.num(m.SpillFreeboard).num(m.SpillWeirCoef).num(m.SpillTopLevel).num(m.SpillCrestLevel);
-    w.num(m.SpillCurvePoint).endLine();
-    if (OwnFile(place))
-        w.num(m.SpillFormulaForm).endLine();
-    else
-        w.num(m.SpillwayL).num(m.SpillwayH).num(m.SpillwayS).endLine();
+    RecordOut io(w, kKouzibakiBlockVersion);
+    KouzibakiFields(io, m, place);
 }
 
 void KouzibakiSettingsRead(Model& m, RecordReader& r, float place)
 {
-    const float v = r.numF();
-    m.KouzibakiVersion = v;
-    if (v < kKouzibakiHasHead) {
-        // The first value was the design-probability code.
-        m.SpillOldFormatValue = v;
-        if (v == kOldProbabilityCode100) {
-            m.SpillReturnPeriod = kOldReturnPeriod100;
-            m.SpillRainFactor = kOldRainFactor100;
-        } else {
-            m.SpillReturnPeriod = kOldReturnPeriod200;
-            m.SpillRainFactor = kOldRainFactor200;
-        }
-        if (!OwnFile(place)) m.SpillwayType = kOldSpillwayType;
-    } else {
-        m.SpillReturnPeriod = r.numI();
-        m.SpillRainFactor = r.numF();
-        m.SpillwayType = r.numI();
-        m.SpillOldFormatValue = r.numF();
-        if (v >= kKouzibakiHasQFactor)
-            m.SpillQFactor = r.numF();
-        else if (m.SpillQFactor == 0)
-            m.SpillQFactor = kDefaultQFactor;
-    }
-    m.SpillArrivalTime = r.numF();
-    m.SpillBasinArea = r.num();
-    m.SpillRunoffCoef = r.numF();
-    m.SpillRainA = r.num();
-    m.SpillRainB = r.num();
-    m.SpillRainN = r.numF();
-    m.SpillRainM = r.numF();
-    m.SpillFreeboard = r.numF();
-    m.SpillWeirCoef = r.numF();
-    m.SpillTopLevel = r.numF();
-    m.SpillCrestLevel = r.numF();
-    m.SpillCurvePoint = r.numI();
-    if (OwnFile(place)) {
-        if (v >= kKouzibakiHasFormForm) m.SpillFormulaForm = r.numI();
-    } else {
-        m.SpillwayL = r.numF();
-        m.SpillwayH = r.numF();
-        m.SpillwayS = r.numF();
-    }
+    RecordIn io(r);  // the block's version is its first field
+    KouzibakiFields(io, m, place);
 }
-
-namespace {
-
-// A stored tool input that must be above 0: 0 (unset) when it is not.
-template <class T>
-void UnsetUnlessPositive(T& v)
-{
-    if (!(v > 0)) v = 0;
-}
-
-}  // namespace
 
 void Kyod1SettingsWrite(Model& m, RecordWriter& w, float place)
 {
-    w.num(m.SynthMethod).num(m.IntensityToolMaxDuration).num(m.IntensityToolSplitDuration);
-    w.num(m.IntensityToolA1).num(m.IntensityToolB1).num(m.IntensityToolN1).num(m.IntensityToolM1);
-    w.num(m.IntensityToolA2).num(m.IntensityToolB2).num(m.IntensityToolN2).num(m.IntensityToolM2);
-    w.num(m.IntensityToolPitch).num(m.IntensityUnitConvert).endLine();
-    if (!OwnFile(place)) w.num(m.IntensityToolA).num(m.IntensityToolB).str(m.SynthExpText).endLine();
+    RecordOut io(w);
+    Kyod1Fields(io, m, place);
 }
 
 void Kyod1SettingsRead(Model& m, RecordReader& r, float place)
 {
-    m.SynthMethod = r.numI();
-    m.IntensityToolMaxDuration = r.num();
-    m.IntensityToolSplitDuration = r.num();
-    m.IntensityToolA1 = r.num();
-    m.IntensityToolB1 = r.num();
-    m.IntensityToolN1 = r.num();
-    m.IntensityToolM1 = r.num();
-    m.IntensityToolA2 = r.num();
-    m.IntensityToolB2 = r.num();
-    m.IntensityToolN2 = r.num();
-    m.IntensityToolM2 = r.num();
-    m.IntensityToolPitch = r.num();
-    m.IntensityUnitConvert = r.numI();
-    if (!OwnFile(place)) {
-        m.IntensityToolA = r.num();
-        m.IntensityToolB = r.num();
-        m.SynthExpText = r.str();
-        return;
-    }
-    // The own file holds inputs the tool checked before it stored them: a value that must be above
-    // 0 and is not counts as unset, so the tool's load gives it its default (b may be anything).
-    for (double* v : {&m.IntensityToolMaxDuration, &m.IntensityToolSplitDuration, &m.IntensityToolA1, &m.IntensityToolN1,
-                      &m.IntensityToolM1, &m.IntensityToolA2, &m.IntensityToolN2, &m.IntensityToolM2,
-                      &m.IntensityToolPitch})
-        UnsetUnlessPositive(*v);
-    UnsetUnlessPositive(m.SynthMethod);
-    UnsetUnlessPositive(m.IntensityUnitConvert);
+    RecordIn io(r);
+    Kyod1Fields(io, m, place);
 }
 
 void Kyod2SettingsWrite(Model& m, RecordWriter& w, float place)
 {
-    w.num(m.IntensityUnitConvert).num(m.IntensityToolMaxDuration).num(m.IntensityToolA).num(m.IntensityToolB);
-    w.num(m.IntensityToolN).num(m.IntensityToolM).num(m.IntensityToolPitch).endLine();
-    if (!OwnFile(place)) w.num(m.IntensityToolConvA).num(m.IntensityToolConvB).str(m.ConvExpText).endLine();
+    RecordOut io(w);
+    Kyod2Fields(io, m, place);
 }
 
 void Kyod2SettingsRead(Model& m, RecordReader& r, float place)
 {
-    m.IntensityUnitConvert = r.numI();
-    m.IntensityToolMaxDuration = r.num();
-    m.IntensityToolA = r.num();
-    m.IntensityToolB = r.num();
-    m.IntensityToolN = r.num();
-    m.IntensityToolM = r.num();
-    m.IntensityToolPitch = r.num();
-    if (!OwnFile(place)) {
-        m.IntensityToolConvA = r.num();
-        m.IntensityToolConvB = r.num();
-        m.ConvExpText = r.str();
-        return;
-    }
-    // As for KE-KYOD1: checked inputs, so a value not above 0 counts as unset (b may be anything).
-    for (double* v : {&m.IntensityToolMaxDuration, &m.IntensityToolA, &m.IntensityToolN, &m.IntensityToolM,
-                      &m.IntensityToolPitch})
-        UnsetUnlessPositive(*v);
-    UnsetUnlessPositive(m.IntensityUnitConvert);
+    RecordIn io(r);
+    Kyod2Fields(io, m, place);
 }
-
-// ---- Tool records ----------------------------------------------------------------------------
 
 void KanbnRecWrite(Model& m, RecordWriter& w, float place)
 {
-    const int16_t n = CountToWrite(m.KanbenFacilityRows, kKanbenRows);
-    w.str(kKanbenTag).num(m.KanbenFileVersion).str(m.KanbenTitle).str(m.KanbenOfficeName).num(m.KanbenArea);
-    w.num(m.KanbenCoefF).num(m.KanbenA).num(m.KanbenB).num(m.KanbenN).num(m.KanbenDuration).num(m.KanbenQc);
-    w.num(m.KanbenZ).num(n).num(m.KanbenKind).num(m.KanbenSite).num(m.KanbenM).num(m.KanbenInfilPondArea);
-    w.num(m.KanbenInfilK).num(m.KanbenTiUnit).num(m.KanbenOffTpch).endLine();
-    for (int i = 1; i <= n; ++i) {
-        w.num(m.KanbenRowZone(i)).num(m.KanbenSubCoef(i)).num(m.KanbenSubBasinQ(i)).num(m.KanbenSubTrenchQ(i));
-        w.num(m.KanbenSubBasinN(i)).num(m.KanbenSubTrenchN(i)).endLine();
-    }
-    for (int i = 1; i <= n; ++i) {
-        w.str(m.KanbenFacilityName(i)).num(m.KanbenFacArea(i)).num(m.KanbenFacVolume(i)).num(m.KanbenFacQ(i));
-        w.num(m.KanbenFacRc(i)).endLine();
-    }
-    w.num(m.KanbenCoefF1).num(m.KanbenCoefF2).endLine();
-    w.num(m.KanbenStd).num(m.KanbenAreaInside).num(m.KanbenAreaOutside).num(m.KanbenAreaDirect);
-    w.num(m.KanbenDuration).num(m.KanbenA50).num(m.KanbenA1y).num(m.KanbenA100).num(m.KanbenB50);
-    w.num(m.KanbenB1y).num(m.KanbenB100).num(m.KanbenN50).num(m.KanbenN1y).num(m.KanbenN100).num(m.KanbenM50);
-    w.num(m.KanbenM1y).num(m.KanbenM100).num(m.KanbenHeadH).num(m.KanbenOverflowHh).num(m.KanbenSpillB0);
-    w.num(m.KanbenSpillB1).num(m.KanbenTiUnit).endLine();
-    w.num(m.DrainArea).num(m.DrainCoefC).num(m.DrainOrificeArea).num(m.DrainH1(1)).num(m.DrainH2).endLine();
-    if (OwnFile(place)) w.num(m.KanbenFormulaForm).num(m.FcFormula).endLine();
+    RecordOut io(w, kKanbenRecordVersion);
+    KanbenRecFields(io, m, place);
 }
 
 void KanbnRecRead(Model& m, RecordReader& r, float place)
 {
-    m.KanbenFileTag = r.str();
-    m.KanbenFileVersion = r.numF();
-    m.KanbenTitle = r.str();
-    m.KanbenOfficeName = r.str();
-    m.KanbenArea = r.num();
-    m.KanbenCoefF = r.numF();
-    m.KanbenA = r.num();
-    m.KanbenB = r.num();
-    m.KanbenN = r.numF();
-    m.KanbenDuration = r.numF();
-    m.KanbenQc = r.numF();
-    m.KanbenZ = r.numF();
-    m.KanbenFacilityRows = ReadCount(r, kKanbenRows, "KanbenFacilityRows");
-    m.KanbenKind = r.numI();
-    m.KanbenSite = r.numI();
-    m.KanbenM = r.numF();
-    m.KanbenInfilPondArea = r.num();
-    m.KanbenInfilK = r.numF();
-    m.KanbenTiUnit = r.numI();
-    m.KanbenOffTpch = r.numF();
-    ReadKanbenSubRows(m, r);
-    ReadKanbenFacilityRows(m, r);
-    m.KanbenCoefF1 = r.numF();
-    m.KanbenCoefF2 = r.numF();
-    ReadKanbenStandardLine(m, r);
-    ReadKanbenDrainLine(m, r);
-    if (OwnFile(place)) {
-        m.KanbenFormulaForm = r.numI();
-        m.FcFormula = r.numI();
-    }
+    RecordIn io(r, kKanbenRecordVersion);
+    KanbenRecFields(io, m, place);
 }
 
 void TaisaRecWrite(Model& m, RecordWriter& w, float /*place*/)
 {
-    const int16_t items = CountToWrite(m.SedimentItemCount, kTaisaItemNames);
-    const int16_t years = CountToWrite(m.SedimentYears, kTaisaYears);
-    // Areas exist for the first kTaisaAreaItems items only.
-    const int16_t areaItems = years > 0 ? std::min<int16_t>(items, kTaisaAreaItems) : items;
-    w.str(kTaisaTag).num(m.TaisaFileVersion).str(m.TaisaTitle).str(m.TaisaOfficeName).num(m.SedimentMethod);
-    w.num(areaItems).num(years).num(m.SedimentDevYears).endLine();
-    for (int i = 1; i <= areaItems; ++i) w.str(m.TaisaAreaName(i)).num(m.TaisaUnitVolume(i)).endLine();
-    for (int i = 1; i <= areaItems; ++i)
-        for (int y = 1; y <= years; ++y) w.num(m.TaisaArea(i, y)).endLine();
+    RecordOut io(w, kTaisaRecordVersion);
+    TaisaRecFields(io, m);
 }
 
 void TaisaRecRead(Model& m, RecordReader& r, float /*place*/)
 {
-    m.TaisaFileTag = r.str();
-    m.TaisaFileVersion = r.numF();
-    m.TaisaTitle = r.str();
-    m.TaisaOfficeName = r.str();
-    m.SedimentMethod = r.numI();
-    ReadTaisaCounts(m, r);
-    m.SedimentDevYears = r.numI();
-    ReadTaisaTables(m, r);
+    RecordIn io(r, kTaisaRecordVersion);
+    TaisaRecFields(io, m);
 }
 
 void SintoRecWrite(Model& m, RecordWriter& w, float place)
 {
-    const int16_t n = CountToWrite(m.InfilTestRows, kSintoTestRows);
-    w.str(kSintoTag).num(m.SintoFileVersion).str(m.SintoTitle).str(m.SintoOfficeName).num(m.InfilTestKind);
-    w.num(n).num(m.A15Mode).endLine();
-    for (int i = 1; i <= n; ++i)
-        w.num(m.SintoTestArea(i)).num(m.SintoTestDepth(i)).num(m.SintoTestQ(i)).num(m.InfilTestTemp(i)).endLine();
-    w.num(m.SintoK1).num(m.SintoK2).num(m.SintoK3).num(m.SintoK4).num(m.SintoK5).num(m.SintoAlpha).num(m.SintoHD);
-    w.num(m.SintoAP).endLine();
-    w.num(m.InfilFacilityShape).num(m.SintoTrenchWidth).num(m.InfilSideOn).num(m.InfilTrenchNear(1));
-    w.num(m.SintoCylDiameter).num(m.SintoLambda).endLine();
-    w.num(m.SintoSo).num(m.SintoCatchArea).num(m.SintoCoefF).num(m.SintoInfilArea).num(m.SintoAnnualRain);
-    w.num(m.SintoServiceLife).endLine();
-    for (int k = 0; k < kSintoReservedInts; ++k) w.num(int16_t{0});
-    for (int k = 0; k < kSintoReservedSinglesBefore; ++k) w.num(0.0f);
-    w.num(m.SintoA15).num(m.SintoK2Input);
-    for (int k = 0; k < kSintoReservedSinglesAfter; ++k) w.num(0.0f);
-    for (int k = 0; k < kSintoReservedDoubles; ++k) w.num(0.0);
-    for (int k = 0; k < kSintoReservedStrings; ++k) w.str("");
-    w.endLine();
-    if (!OwnFile(place)) w.num(m.SintoQD).endLine();
+    RecordOut io(w, kSintoRecordVersion);
+    SintoRecFields(io, m, place);
 }
 
 void SintoRecRead(Model& m, RecordReader& r, float place)
 {
-    m.SintoFileTag = r.str();
-    m.SintoFileVersion = r.numF();
-    m.SintoTitle = r.str();
-    m.SintoOfficeName = r.str();
-    ReadSintoBody(m, r);
-    ReadSintoReservedLine(m, r);
-    if (!OwnFile(place)) m.SintoQD = r.num();
+    RecordIn io(r, kSintoRecordVersion);
+    SintoRecFields(io, m, place);
 }
 
 void RitRecWrite(Model& m, RecordWriter& w, float place)
 {
-    m.RitVersion = kRitRecordVersion;
-    const int16_t durations = CountToWrite(m.RitDurationCount, kRitDurations);
-    const int16_t years = CountToWrite(m.RitYearCount, kRitYears);
-    w.num(m.RitVersion).str(kRitTag).endLine();
-    w.num(m.RitMethod).num(m.IntensityFormulaType).num(m.RitThomasPoints).num(m.RitThomasTopN);
-    w.num(m.RitYearPlusOne).endLine();
-    w.num(durations).num(years).endLine();
-    for (int d = 1; d <= durations; ++d) w.num(m.RitDurations(d)).endLine();
-    for (int d = 1; d <= durations; ++d)
-        for (int y = 1; y <= years; ++y) w.str(m.RitDates(d, y)).num(m.RitRain(d, y)).endLine();
-    w.num(m.RitCalendar).num(m.RitDurationUnit).str(m.RitTitle).str(m.RitOffice).num(m.RitPlotting).endLine();
-    if (!OwnFile(place)) {
-        w.num(m.RitAdoptYears).num(m.RitAdoptIndex).num(m.RitAdoptA).num(m.RitAdoptB).str(m.RitAdoptN);
-        w.endLine();
-    }
+    RecordOut io(w, kRitRecordVersion);
+    RitRecFields(io, m, place);
 }
 
 void RitRecRead(Model& m, RecordReader& r, float place)
 {
-    m.RitVersion = r.numF();
-    m.FileTag = r.str();
-    ReadRitOptions(m, r);
-    ReadRitSeries(m, r);
-    m.RitPlotting = r.numF();
-    if (!OwnFile(place)) {
-        m.RitAdoptYears = r.numF();
-        m.RitAdoptIndex = r.numF();
-        m.RitAdoptA = r.numF();
-        m.RitAdoptB = r.numF();
-        m.RitAdoptN = r.str();
-    }
+    RecordIn io(r, kRitRecordVersion);
+    RitRecFields(io, m, place);
 }
 
 // ---- Own files of the tools ------------------------------------------------------------------

@@ -2,7 +2,8 @@
 // spillway, the two intensity-formula tools) and the four tagged records ("KE-KANBN", "KE-TAISA",
 // "KE-SINTO", "Rit"). Each block has a writer and a reader on an open file, used both for the
 // tool's own file and inside the whole-network project file, and own-file forms for the tools'
-// windows and start screens.
+// windows and start screens. The writer and the reader of a block share one field list
+// (recordfields.h), so the two cannot drift apart.
 //
 // Place argument of the block writers and readers: 0 = the tool's own file, any other value
 // (the project writer and reader pass 1) = inside the project file. It selects the lines that

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/model/modelalloc.h"
+#include "tests/routing/pond_fixture.h"
 
 namespace kelvo {
 namespace {
@@ -36,14 +37,11 @@ double Mean(int form, const Coef& f, double t)
     return f.a / std::pow(std::sqrt(t) + f.b, x);
 }
 
-void OnePond(Model& m)
+// One pond (fixture::SizeOnePond) with the river tables sized too, for the river basin's rainfall.
+void PondWithRiverTables(Model& m)
 {
-    m.StageCount = 1;
-    m.MaxPondsPerStage = 1;
-    ModelAlloc(m);
+    fixture::SizeOnePond(m);
     ModelAlloc2(m);
-    m.CurStage = 1;
-    m.CurPond = 1;
 }
 
 // The pond's rainfall: one formula (adopted = formula 1 = kFormula), own duration.
@@ -139,7 +137,7 @@ TEST(Hyetograph, ArrangesTheBlocksIntoEachShape)
     };
     for (const OrderCase& c : cases) {
         Model m;
-        OnePond(m);
+        PondWithRiverTables(m);
         const int steps = static_cast<int>(c.blocks.size());
         PondSeries<double>* intensity = &m.RiverRainSeries;
         PondSeries<double>* rain = &m.RainSeries;
@@ -163,7 +161,7 @@ TEST(Hyetograph, ArrangesTheBlocksIntoEachShape)
 TEST(Hyetograph, FrontLoadedHourHoldsTheFormulasOneHourDepth)
 {
     Model m;
-    OnePond(m);
+    PondWithRiverTables(m);
     PondRain(m, 1, 10, 1, 6);
     BasinHydrograph(m);
     // depth of 1 h = 60 min x r(60) / 60 = 6 blocks x r_6 x 10 min / 60
@@ -190,7 +188,7 @@ TEST(Hyetograph, TwentyFourHourRainIsCompletedFromTheProbableRainfalls)
     const std::vector<LongRainCase> cases = {{48, kRain48}, {72, kRain72}, {120, kRainLong}};
     for (const LongRainCase& c : cases) {
         Model m;
-        OnePond(m);
+        PondWithRiverTables(m);
         const int steps = static_cast<int>(c.hours);
         PondRain(m, 1, 60, c.hours, steps);
         m.DurationMode(1, 1) = kDurationMode24h;
@@ -218,7 +216,7 @@ TEST(Hyetograph, JunctionNineNineNineNineTakesTheMeanOfBothFormulas)
     constexpr Coef kSecond = {3000, 20, 7, 10};
     for (int16_t merge : {0, 1}) {
         Model m;
-        OnePond(m);
+        PondWithRiverTables(m);
         PondRain(m, 1, 10, 1, 6);
         m.FormulaMerge(1, 1) = merge;
         m.FormulaJunction(1, 1) = kFormulaJunctionMean;
@@ -257,7 +255,7 @@ TEST(Hyetograph, SideBySideFormulasSkipTheJunctionBlock)
     };
     for (const auto& [shape, expected] : cases) {
         Model m;
-        OnePond(m);
+        PondWithRiverTables(m);
         PondRain(m, shape, 10, 1, 6);
         m.FormulaMerge(1, 1) = kFormulaMergeSideBySide;
         m.FormulaJunction(1, 1) = 30;
@@ -276,7 +274,7 @@ TEST(Hyetograph, NegativeIncrementsAreFlaggedAndUsedAsZero)
 {
     // x = 1.5 > 1: the cumulative depth a n / ((10 n)^1.5 + b) falls after its maximum.
     Model m;
-    OnePond(m);
+    PondWithRiverTables(m);
     PondRain(m, 1, 10, 24, 144);
     m.FormulaAAdopted(1, 1) = 1000;
     m.FormulaBAdopted(1, 1) = 10;
@@ -300,7 +298,7 @@ TEST(Hyetograph, RainlessFirstBlockMovesTheRainToTheFront)
     // blocks after the last rainless one (block 1) move to the front; the freed last block is 0.
     constexpr Coef kOdd = {-1000, 10, 3, 2};
     Model m;
-    OnePond(m);
+    PondWithRiverTables(m);
     PondRain(m, 1, 10, 1, 6);
     m.FormulaAAdopted(1, 1) = kOdd.a;
     m.FormulaBAdopted(1, 1) = kOdd.b;
@@ -326,7 +324,7 @@ TEST(Hyetograph, FormulaWithoutDivisorGivesNoRain)
     };
     for (const Case& c : std::vector<Case>{{0, 0, 4}, {9999, 4, 0}}) {
         Model m;
-        OnePond(m);
+        PondWithRiverTables(m);
         PondRain(m, 2, 10, 1, 6);
         m.FormulaJunction(1, 1) = c.junction;
         m.FormulaMSynth(1, 1) = c.adoptedM;
@@ -365,7 +363,7 @@ TEST(Hyetograph, IshiguroIntensityIsTheSlopeOfTheDepth)
     };
     for (const FormCase& c : cases) {
         Model m;
-        OnePond(m);
+        PondWithRiverTables(m);
         PondRain(m, 4, 10, 1, 6);
         m.FormulaForm = c.form;
         m.PeakPosition(1, 1) = 0;
@@ -400,7 +398,7 @@ TEST(Hyetograph, IshiguroPeakPosition)
     };
     for (const Case& c : cases) {
         Model m;
-        OnePond(m);
+        PondWithRiverTables(m);
         PondRain(m, 4, 10, 1, 6);
         m.PeakPosition(1, 1) = c.ch;
         BasinHydrograph(m);
@@ -434,7 +432,7 @@ TEST(Hyetograph, RiverRoundsMeanAndCumulativeDepth)
     };
     for (const Case& c : cases) {
         Model m;
-        OnePond(m);
+        PondWithRiverTables(m);
         RiverRain(m, 1, 10, 1, 6);
         m.FormulaForm = kFormulaFormNagano;
         m.RiverFormulaA3(1, 1) = 40 * c.r3;
@@ -453,7 +451,7 @@ TEST(Hyetograph, RiverRoundsMeanAndCumulativeDepth)
 TEST(Hyetograph, RiverTakesThePondsRainfallButKeepsItsPeakPosition)
 {
     Model m;
-    OnePond(m);
+    PondWithRiverTables(m);
     PondRain(m, 2, 12, 1, 5);
     m.FormulaCount(1, 1) = 1;
     m.TiUnit(1, 1) = kTiUnitMinutes;
@@ -493,7 +491,7 @@ TEST(Hyetograph, RiverTakesThePondsRainfallButKeepsItsPeakPosition)
 TEST(Hyetograph, ALongerRunLeavesNoTraceInAShorterOne)
 {
     Model m;
-    OnePond(m);
+    PondWithRiverTables(m);
     auto shortRun = [&] {
         PondRain(m, 2, 10, 1, 6);
         BasinHydrograph(m);

@@ -413,6 +413,21 @@ void OneStageOfPonds(Model& m, int ponds)
     m.CurPond = 1;
 }
 
+void ChainPond(Model& m, int16_t guideline, int16_t productMode)
+{
+    OneStageOfPonds(m);
+    m.ProductMode = productMode;
+    m.GuidelineInfiltration = guideline;
+}
+
+void EnteredPond(Model& m, int16_t guideline, int16_t type)
+{
+    ChainPond(m, guideline);
+    m.JobKind = kJobPondChain;
+    m.PondType(1, 1) = type;
+    m.InputCaption = "厳密解法データ入力  池.dat";
+}
+
 void FillNetwork(Model& m, const std::string& folder)
 {
     m.ProductMode = kProductNetwork;

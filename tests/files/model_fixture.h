@@ -23,6 +23,15 @@ void FillNetwork(Model& m, const std::string& folder);
 // A network of one stage with `ponds` ponds, sized, the first pond the current one.
 void OneStageOfPonds(Model& m, int ponds = 1);
 
+// Pond (1, 1) of a one-stage network (OneStageOfPonds), the current pond, in product mode
+// `productMode` under guideline `guideline` (GuidelineInfiltration): the pond a pond's input chain
+// works on.
+void ChainPond(Model& m, int16_t guideline, int16_t productMode = kProductNetwork);
+
+// That pond, in the first mode, on the entry screens of its input chain: the chain running
+// (JobKind), pond type `type`, and the screens' caption for the pond file "池.dat".
+void EnteredPond(Model& m, int16_t guideline, int16_t type);
+
 // A second-mode project of one lateral-overflow pond (type 12) with one weir of two sections (by
 // coordinates and by dimensions), a start table and a gate table.
 void FillLateralProject(Model& m, const std::string& folder);

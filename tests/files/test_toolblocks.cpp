@@ -513,6 +513,50 @@ TEST(ToolBlocksBounds, WritersClampCountsToTheirTables)
     EXPECT_EQ(Lines(Written(m, TimeSettingsWrite, kPlaceOwnFile)).size(), 2u + 2u * kTocRows);
 }
 
+// Every count a block writes lies within its table, whatever the model holds, so that the block
+// reads back (with the count clamped) and writes the same bytes again; the sediment record with
+// years of areas holds at most the area table's items.
+TEST(ToolBlocksBounds, EveryCountIsWrittenWithinItsTable)
+{
+    struct Case {
+        const char* name;
+        BlockWriter write;
+        BlockReader read;
+        int16_t Model::*count;
+        int16_t held;
+        int16_t readBack;
+        void (*prepare)(Model&);
+    };
+    auto none = [](Model&) {};
+    auto noYears = [](Model& m) { m.SedimentYears = 0; };
+    const Case cases[] = {
+        {"Time reaches above", TimeSettingsWrite, TimeSettingsRead, &Model::TocRowCount, 51, kTocRows, none},
+        {"Time reaches below 0", TimeSettingsWrite, TimeSettingsRead, &Model::TocRowCount, -1, 0, none},
+        {"Kanbn rows", KanbnRecWrite, KanbnRecRead, &Model::KanbenFacilityRows, 21, kKanbenRows, none},
+        {"Kanbn rows below 0", KanbnRecWrite, KanbnRecRead, &Model::KanbenFacilityRows, -3, 0, none},
+        {"Taisa items with years", TaisaRecWrite, TaisaRecRead, &Model::SedimentItemCount, 9, kTaisaAreaItems, none},
+        {"Taisa items without years", TaisaRecWrite, TaisaRecRead, &Model::SedimentItemCount, 22, kTaisaItemNames,
+         noYears},
+        {"Taisa years", TaisaRecWrite, TaisaRecRead, &Model::SedimentYears, 22, kTaisaYears, none},
+        {"Sinto test rows", SintoRecWrite, SintoRecRead, &Model::InfilTestRows, 51, kSintoTestRows, none},
+        {"Rit durations", RitRecWrite, RitRecRead, &Model::RitDurationCount, 31, kRitDurations, none},
+        {"Rit years", RitRecWrite, RitRecRead, &Model::RitYearCount, 201, kRitYears, none},
+    };
+    for (const Case& c : cases)
+        for (float place : {kPlaceOwnFile, kPlaceProject}) {
+            auto m = Filled();
+            c.prepare(*m);
+            (*m).*c.count = c.held;
+            const std::string first = Written(*m, c.write, place);
+            Model back;
+            RecordReader r(first + "\"next\"\r\n");
+            ASSERT_NO_THROW(c.read(back, r, place)) << c.name << " place " << place;
+            EXPECT_EQ(r.str(), "next") << c.name << " place " << place;
+            EXPECT_EQ(back.*c.count, c.readBack) << c.name << " place " << place;
+            EXPECT_EQ(Written(back, c.write, place), first) << c.name << " place " << place;
+        }
+}
+
 // ---- Own files ---------------------------------------------------------------------------------
 
 class ToolOwnFiles : public ::testing::Test {

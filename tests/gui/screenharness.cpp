@@ -268,6 +268,18 @@ void TypeCell(ScreenHarness& h, FlexGrid& grid, int row, int col, const QString&
     ScreenHarness::settle();
 }
 
+// --- Clicking a window the harness has not opened ---------------------------------------------------
+
+void ClickWithMouse(QWidget& widget)
+{
+    const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &release);
+}
+
 // ---- walking a chain ---------------------------------------------------------------------------------
 
 ScreenFactory PassingScreen(Route route)

@@ -116,6 +116,13 @@ class FlexGrid;
 // input method hands it over), Enter commits the edit.
 void TypeCell(ScreenHarness& h, FlexGrid& grid, int row, int col, const QString& text);
 
+// --- Clicking a window the harness has not opened ---------------------------------------------------
+
+// A press and release of the left button in the middle of `widget` (a control of a window that is
+// not the open screen, such as a pond of the main window), sent straight to it, without the focus
+// move and the settling of ScreenHarness::click.
+void ClickWithMouse(QWidget& widget);
+
 // --- Walking a chain -------------------------------------------------------------------------------
 
 // A stand-in for a screen of other work in a chain: leaves at once by `route`.

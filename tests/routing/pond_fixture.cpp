@@ -9,7 +9,7 @@
 
 namespace kelvo::fixture {
 
-void SizeOnePond(Model& m)
+Model& SizeOnePond(Model& m)
 {
     m.StageCount = 1;
     m.MaxPondsPerStage = 1;
@@ -17,6 +17,7 @@ void SizeOnePond(Model& m)
     m.CurStage = 1;
     m.CurPond = 1;
     m.CurSectionCase = 1;
+    return m;
 }
 
 void SetEndlessRun(Model& m, float dt, int32_t steps, int pond)

@@ -14,8 +14,9 @@ struct Row {
     double h, a, v;
 };
 
-// Sizes the model for one stage of one pond and makes stage 1, pond 1 and case 1 current.
-void SizeOnePond(Model& m);
+// Sizes the model for one stage of one pond and makes stage 1, pond 1 and case 1 current; returns
+// `m`, so that a test starts with `Model& m = fixture::SizeOnePond(model);`.
+Model& SizeOnePond(Model& m);
 
 // The run settings of a routing test: direct routing (RoutingOption 1), flows and levels rounded
 // as the program rounds them, a step of `dt` minutes (also the result step) and a rain that never

@@ -27,7 +27,9 @@ struct Slot {
     float c2 = 0, m2 = 0, lenN = 0;
 };
 
-Model& OnePond(Model& m)
+// One pond (fixture::SizeOnePond) routed through its level-discharge-storage table: flows rounded
+// to 4 decimals, a circular orifice as its square, one case, 100 rows 0.1 m apart.
+Model& TableRoutedPond(Model& m)
 {
     fixture::SizeOnePond(m);
     m.RoutingOption = kRoutingTable;
@@ -81,7 +83,7 @@ const Slot kSpillway{1, 12.0, 5.0f, 0.5f, 0.6, 1.8f};
 TEST(LevelDischargeTable, GridLevelsWithTheFacilityLevelsSorted)
 {
     Model model;
-    Model& m = OnePond(model);
+    Model& m = TableRoutedPond(model);
     fixture::FillRefinedTable(m, {{10.0, 100, 0}, {11.0, 400, 250}, {12.0, 900, 900}});
     Slot second = kOrifice;
     second.level = 10.25;
@@ -104,7 +106,7 @@ TEST(LevelDischargeTable, GridLevelsWithTheFacilityLevelsSorted)
 TEST(LevelDischargeTable, FirstFacilityAtTheHwlGivesAMillimetreTableWithTheUnlimitedWeir)
 {
     Model model;
-    Model& m = OnePond(model);
+    Model& m = TableRoutedPond(model);
     fixture::FillRefinedTable(m, kTable);
     Slot first = kOrifice;
     first.level = 12.0;
@@ -131,7 +133,7 @@ TEST(LevelDischargeTable, ThreeDecimalFlowsRoundHalfUp)
     };
     for (Case cs : {Case{0.00049, 0.000}, Case{0.0005, 0.001}, Case{0.0014999, 0.001}, Case{0.0125, 0.013}}) {
         Model model;
-        Model& m = OnePond(model);
+        Model& m = TableRoutedPond(model);
         m.FlowRoundFactor = 1000;
         fixture::FillRefinedTable(m, kTable);
         SetSlots(m, {Slot{3, 10.0, 0, 12.0f, cs.q, 0}}, kSpillway);
@@ -148,7 +150,7 @@ TEST(LevelDischargeTable, RectangularSpillwayWeirIsTabledAsTheSpillwayOfTheSimpl
     // The simple sheet stores the spillway as kind 1, the guideline sheet as kind 8: same column.
     for (int kind : {1, 8}) {
         Model model;
-        Model& m = OnePond(model);
+        Model& m = TableRoutedPond(model);
         m.FlowRoundFactor = 1000;
         fixture::FillRefinedTable(m, kTable);
         Slot spill = kSpillway;
@@ -167,7 +169,7 @@ TEST(LevelDischargeTable, RectangularSpillwayWeirIsTabledAsTheSpillwayOfTheSimpl
 TEST(LevelDischargeTable, OrificeAboveTheHwlKeepsItsHwlDischarge)
 {
     Model model;
-    Model& m = OnePond(model);
+    Model& m = TableRoutedPond(model);
     fixture::FillRefinedTable(m, kTable);
     SetSlots(m, {kOrifice}, kSpillway);
     LevelDischargeTable(m);
@@ -180,7 +182,7 @@ TEST(LevelDischargeTable, OrificeAboveTheHwlKeepsItsHwlDischarge)
 TEST(LevelDischargeTable, PumpStopsAtItsStopLevelAndCountsWithC1InTheLastColumn)
 {
     Model model;
-    Model& m = OnePond(model);
+    Model& m = TableRoutedPond(model);
     fixture::FillRefinedTable(m, kTable);
     // Pump from 10.0, stop level 10.5, Qo = 0.2, slope 0.1: C1 + C2 × min(h, DL − L1).
     SetSlots(m, {Slot{4, 10.0, 0, 10.5f, 0.2, 0.1f}}, kSpillway);
@@ -199,7 +201,7 @@ TEST(LevelDischargeTable, PumpStopsAtItsStopLevelAndCountsWithC1InTheLastColumn)
 TEST(LevelDischargeTable, AfterRainSetUsesTheRaisedOpeningLimitsAndAnUncappedHead)
 {
     Model model;
-    Model& m = OnePond(model);
+    Model& m = TableRoutedPond(model);
     m.OrificeRaiseRule = kOrificeRaiseOn;
     fixture::FillRefinedTable(m, kTable);
     Slot raised{0, 10.0, 0.3f, 0.3f, 0.6, 1.8f, 0.6f};  // DL2 = 0.6 m
@@ -221,7 +223,7 @@ TEST(LevelDischargeTable, AfterRainSetUsesTheRaisedOpeningLimitsAndAnUncappedHea
 TEST(LevelDischargeTable, StorageSplitsAtTwoRowsOfOneLevel)
 {
     Model model;
-    Model& m = OnePond(model);
+    Model& m = TableRoutedPond(model);
     // A refined table with the rows a trench inserted: two rows at 10.0.
     fixture::FillRefinedTable(m, {{9.0, 20, 0}, {10.0, 20, 8}, {10.0, 100, 8}, {10.5, 225, 89.25}, {11.0, 400, 258}});
     m.DischargePitch(1, 1) = 0.5f;
@@ -245,7 +247,7 @@ TEST(LevelDischargeTable, StorageSplitsAtTwoRowsOfOneLevel)
 TEST(LevelDischargeTable, TablesGrowWhenTheCaseNeedsMoreRowsKeepingTheOtherCases)
 {
     Model model;
-    Model& m = OnePond(model);
+    Model& m = TableRoutedPond(model);
     m.SectionCaseCount(1, 1) = 2;
     // The driver sized the tables for 10 rows (+ n + 1 = 12); case 2 holds its own table.
     m.HqTableRowCount(1, 1) = 10;
@@ -270,7 +272,7 @@ TEST(LevelDischargeTable, TablesGrowWhenTheCaseNeedsMoreRowsKeepingTheOtherCases
 TEST(LevelDischargeTable, BuildingAnotherPondBetweenLeavesNoTrace)
 {
     Model model;
-    Model& m = OnePond(model);
+    Model& m = TableRoutedPond(model);
     auto pondA = [&] {
         fixture::FillRefinedTable(m, {{9.0, 20, 0}, {9.0, 60, 0}, {10.0, 100, 80}, {12.0, 900, 1080}, {12.5, 900, 1530}});
         SetSlots(m, {Slot{5, 9.0, 2.0f, 1.0f, 0.01, 0.1f, 0, 10.0f}, kOrifice}, kSpillway);

@@ -18,12 +18,6 @@ constexpr double kTol = 1e-9;  // m, m2, m3: values rounded to 0.001 compare exa
 
 using Row = fixture::Row;
 
-Model& OnePond(Model& m)
-{
-    fixture::SizeOnePond(m);
-    return m;
-}
-
 void ExpectRefined(Model& m, const std::vector<Row>& want)
 {
     ASSERT_EQ(m.LevelTableRowCount(1, 1), static_cast<int>(want.size()));
@@ -46,7 +40,7 @@ void PitchRefinement(Model& m, float pitch, int extraRows)
 TEST(LevelTableRefine, AddsPitchLevelsWithSquareRootAreasAndTrapezoidVolumes)
 {
     Model model;
-    Model& m = OnePond(model);
+    Model& m = fixture::SizeOnePond(model);
     fixture::FillUsedTable(m, {{10.0, 100, 0}, {11.0, 400, 250}, {12.0, 900, 900}});
     PitchRefinement(m, 0.5f, 4);
     LevelTableRefine(m);
@@ -59,7 +53,7 @@ TEST(LevelTableRefine, AddsPitchLevelsWithSquareRootAreasAndTrapezoidVolumes)
 TEST(LevelTableRefine, PitchLevelsAreRoundedToTheMillimetre)
 {
     Model model;
-    Model& m = OnePond(model);
+    Model& m = fixture::SizeOnePond(model);
     fixture::FillUsedTable(m, {{10.0, 100, 0}, {12.0, 900, 1000}});
     PitchRefinement(m, 0.3f, 6);
     LevelTableRefine(m);
@@ -77,7 +71,7 @@ TEST(LevelTableRefine, TablesThatNeedNoRefinementAreCopied)
     // Levels and volumes whatever the calculation mode; levels and areas at the entered levels.
     for (Case cs : {Case{2, 2}, Case{2, 1}, Case{1, 1}}) {
         Model model;
-        Model& m = OnePond(model);
+        Model& m = fixture::SizeOnePond(model);
         fixture::FillUsedTable(m, {{10.0, 0, 0}, {10.7, 0, 120}, {12.0, 0, 480}});
         m.HvInputMode(1, 1) = static_cast<int16_t>(cs.inputMode);
         m.SedimentRecalcAt(1, 1) = static_cast<int16_t>(cs.calcMode);
@@ -92,7 +86,7 @@ TEST(LevelTableRefine, TablesThatNeedNoRefinementAreCopied)
 TEST(LevelTableRefine, EqualEnteredLevelsAreGivenOutInOrder)
 {
     Model model;
-    Model& m = OnePond(model);
+    Model& m = fixture::SizeOnePond(model);
     fixture::FillUsedTable(m, {{10.0, 100, 0}, {11.0, 400, 250}, {11.0, 500, 250}, {12.0, 900, 950}});
     PitchRefinement(m, 0.5f, 4);
     LevelTableRefine(m);
@@ -110,7 +104,7 @@ TEST(LevelTableRefine, EqualEnteredLevelsAreGivenOutInOrder)
 TEST(LevelTableRefine, GrowsTheRefinedArraysBeyond150Rows)
 {
     Model model;
-    Model& m = OnePond(model);
+    Model& m = fixture::SizeOnePond(model);
     // 101 used rows (the routing's extension row included), 10.0 .. 20.0 every 0.1 m.
     std::vector<Row> rows;
     for (int i = 0; i <= 100; ++i) rows.push_back({(100 + i) / 10.0, 100, i * 10.0});

@@ -31,7 +31,9 @@ struct Facility {
     std::string name = "";
 };
 
-Model& OnePond(Model& m)
+// One pond (fixture::SizeOnePond), a single tank without automatic calculation, its outlets on the
+// simple sheet and a circular orifice routed as its square.
+Model& SingleTankPond(Model& m)
 {
     fixture::SizeOnePond(m);
     m.GuidelineInfiltration = kGuidelineSimpleSheet;
@@ -102,7 +104,7 @@ void Prepare(Model& m)
 TEST(OutletLevelTable, FacilitiesInCompactOrderWithTheSpillwayAfterThem)
 {
     Model model;
-    Model& m = OnePond(model);
+    Model& m = SingleTankPond(model);
     SetUsed(m, kPondTable);
     Facility a = kOrifice, b = kOrifice, c = kOrifice;
     a.level = 10.5;  // levels not ascending: the order stays as entered
@@ -144,7 +146,7 @@ TEST(RoutingCopyRefresh, CircularOrificeAsSquareOrAsCircle)
     const std::vector<Case> cases = {{1, 0.265868f, 0.265868f, 0.3f, 10.017}, {2, 0.3f, 0.0f, 0.3f, 10.0}};
     for (const Case& cs : cases) {
         Model model;
-        Model& m = OnePond(model);
+        Model& m = SingleTankPond(model);
         m.CircularOrificeCalc = static_cast<int16_t>(cs.calc);
         SetUsed(m, kPondTable);
         SetSheet(m, 1, {Facility{2, 10.0, 0.3f, 0, 0.6, 1.8f}}, kSpillway);
@@ -161,7 +163,7 @@ TEST(RoutingCopyRefresh, TableScaledByTheVolumeSearchIsRestored)
 {
     for (const int16_t scaled : {0, 1}) {
         Model model;
-        Model& m = OnePond(model);
+        Model& m = SingleTankPond(model);
         SetUsed(m, kPondTable);
         SetSheet(m, 1, {Facility{1, 10.0, 0.3f, 0.3f, 0.6, 1.8f}}, kSpillway);
         const int rows = m.HvUsedRowCount(1, 1);
@@ -202,7 +204,7 @@ TEST(OutletLevelTable, TrenchComesFirstAndItsStorageEntersTheTable)
     };
     for (const Case& cs : cases) {
         Model model;
-        Model& m = OnePond(model);
+        Model& m = SingleTankPond(model);
         SetUsed(m, kPondTable);
         SetSheet(m, 1, {kOrifice, Trench(cs.sill)}, kSpillway);
         Prepare(m);
@@ -227,7 +229,7 @@ TEST(OutletLevelTable, TrenchComesFirstAndItsStorageEntersTheTable)
 TEST(OutletLevelTable, WithoutTheGuidelineOnlyTheTrenchCounts)
 {
     Model model;
-    Model& m = OnePond(model);
+    Model& m = SingleTankPond(model);
     SetUsed(m, kPondTable);
     Facility basin{10, 9.0, 1.0f, 2.0f, 0, 0.1f, 4.0f, 40.0f, "basin"};
     SetSheet(m, 1, {kOrifice, basin}, kSpillway);
@@ -243,7 +245,7 @@ TEST(OutletLevelTable, WithoutTheGuidelineOnlyTheTrenchCounts)
 TEST(OutletLevelTable, GuidelineCylindricalBasinStorage)
 {
     Model model;
-    Model& m = OnePond(model);
+    Model& m = SingleTankPond(model);
     m.GuidelineInfiltration = kGuidelineSheet;
     SetUsed(m, kPondTable);
     // 4 cylinders of diameter 1.0 m and height 2.0 m, porosity 40 %, at 10.0 m:
@@ -271,7 +273,7 @@ TEST(OutletLevelTable, GuidelineCylindricalBasinStorage)
 TEST(OutletLevelTable, GivenOrificeModeKeepsTheSearchedLevelOfCaseOne)
 {
     Model model;
-    Model& m = OnePond(model);
+    Model& m = SingleTankPond(model);
     m.AutoCalcMode(1, 1) = kAutoCalcGivenOrifice;
     SetUsed(m, kPondTable);
     SetSheet(m, 1, {Facility{2, 10.0, 0.3f, 0, 0.6, 1.8f}}, kSpillway);
@@ -299,7 +301,7 @@ TEST(OutletLevelTable, GivenOrificeModeKeepsTheSearchedLevelOfCaseOne)
 TEST(RoutingCopyRefresh, InflowTankCopyInCompactOrder)
 {
     Model model;
-    Model& m = OnePond(model);
+    Model& m = SingleTankPond(model);
     m.PondKind(1, 1) = kPondKindTwoTank;
     m.TankCaseCount(1, 1) = 1;
     m.TankOutletCount(1, 1, 1) = 2;
@@ -332,7 +334,7 @@ TEST(RoutingCopyRefresh, InflowTankCopyInCompactOrder)
 TEST(OutletLevelTable, RoutingTheSamePondAgainGivesTheSameCopyAndTable)
 {
     Model model;
-    Model& m = OnePond(model);
+    Model& m = SingleTankPond(model);
     auto pondA = [&] {
         SetUsed(m, kPondTable);
         SetSheet(m, 1, {kOrifice, Trench(10.5)}, kSpillway);
@@ -373,7 +375,7 @@ TEST(HvTableExtend, LevelAndAreaTableGetsTheTopAreaHalfAMetreAboveTheHwl)
     const std::vector<Case> cases = {{12.0, 12.0, 12.0}, {12.0004, 12.0, 12.0}, {12.3, 12.0, 12.3}, {12.0, 12.4, 12.4}};
     for (const Case& cs : cases) {
         Model model;
-        Model& m = OnePond(model);
+        Model& m = SingleTankPond(model);
         SetUsed(m, {{10.0, 100, 0}, {11.0, 400, 0}, {cs.top, 900, 0}});
         SetSheet(m, 1, {kOrifice}, Facility{1, cs.crest});
         HvTableExtend(m);
@@ -414,7 +416,7 @@ TEST(HvTableExtend, LevelAndVolumeTableContinuesTheLastRisingSegment)
     };
     for (const Case& cs : cases) {
         Model model;
-        Model& m = OnePond(model);
+        Model& m = SingleTankPond(model);
         SetUsed(m, cs.rows, 2);
         SetSheet(m, 1, {kOrifice}, Facility{1, cs.crest});
         HvTableExtend(m);
@@ -430,7 +432,7 @@ TEST(HvTableExtend, LevelAndVolumeTableContinuesTheLastRisingSegment)
 TEST(HvTableExtend, PondWithoutOutletsKeepsItsTable)
 {
     Model model;
-    Model& m = OnePond(model);
+    Model& m = SingleTankPond(model);
     SetUsed(m, {{10.0, 100, 0}, {11.0, 400, 250}});
     m.OutletFacilityCount(1, 1) = 0;
     m.PondHWL(1, 1) = 3.5;
@@ -444,7 +446,7 @@ TEST(HvTableExtend, PondWithoutOutletsKeepsItsTable)
 TEST(HvTableExtend, FullUsedTableGrowsForTheExtensionRow)
 {
     Model model;
-    Model& m = OnePond(model);
+    Model& m = SingleTankPond(model);
     std::vector<Row> rows;
     for (int i = 0; i < 100; ++i) rows.push_back({(100 + i) / 10.0, 100, 0});
     SetUsed(m, rows);

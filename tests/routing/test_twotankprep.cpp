@@ -7,7 +7,6 @@
 
 #include <vector>
 
-#include "core/model/modelalloc.h"
 #include "tests/routing/pond_fixture.h"
 
 namespace kelvo {
@@ -18,13 +17,10 @@ constexpr double kTol = 1e-9;       // m2, m3: values rounded to 0.001
 
 using Row = fixture::Row;
 
-Model& OnePond(Model& m)
+// One pond (fixture::SizeOnePond) of two tanks.
+Model& TwoTankPond(Model& m)
 {
-    m.StageCount = 1;
-    m.MaxPondsPerStage = 1;
-    ModelAlloc(m);
-    m.CurStage = 1;
-    m.CurPond = 1;
+    fixture::SizeOnePond(m);
     m.PondKind(1, 1) = kPondKindTwoTank;
     return m;
 }
@@ -65,7 +61,7 @@ TEST(TwoTankPrep, LevelsOfBothTanksOnceSortedAndCutAtTheLowerTop)
     };
     for (const Case& cs : cases) {
         Model model;
-        Model& m = OnePond(model);
+        Model& m = TwoTankPond(model);
         SetTables(m, LevelsOnly(cs.tank), LevelsOnly(cs.pond));
         TwoTankPrep(m);
         ASSERT_EQ(m.TankHvUsedCount(1, 1, 1), static_cast<int>(cs.combined.size())) << cs.what;
@@ -77,7 +73,7 @@ TEST(TwoTankPrep, LevelsOfBothTanksOnceSortedAndCutAtTheLowerTop)
 TEST(TwoTankPrep, AreasAndVolumesOfBothTanksAreSummed)
 {
     Model model;
-    Model& m = OnePond(model);
+    Model& m = TwoTankPond(model);
     SetTables(m, {{10.0, 50, 0}, {11.0, 60, 55}, {12.0, 70, 120}},
               {{10.5, 100, 0}, {11.0, 200, 75}, {11.5, 300, 200}, {13.0, 400, 725}});
     TwoTankPrep(m);
@@ -105,7 +101,7 @@ TEST(TwoTankAreaAt, ValueAtARowLevelIsRoundedToTheThousandth)
     };
     for (Case cs : {Case{55.0004, 55.0}, Case{55.0005, 55.001}, Case{-3.2104, -3.21}}) {
         Model model;
-        Model& m = OnePond(model);
+        Model& m = TwoTankPond(model);
         SetTables(m, {{10.0, 40.0004, 0}, {11.0, 60, cs.volume}}, {{10.0, 0, 0}, {11.0, 0, 0}});
         EXPECT_NEAR(TwoTankVolumeAt(m, 1, 11.0), cs.want, kTol) << cs.volume;
         EXPECT_NEAR(TwoTankAreaAt(m, 1, 10.0), 40.0, kTol);
@@ -115,7 +111,7 @@ TEST(TwoTankAreaAt, ValueAtARowLevelIsRoundedToTheThousandth)
 TEST(TwoTankPrep, CombinedTableGrowsBeyondItsHundredRows)
 {
     Model model;
-    Model& m = OnePond(model);
+    Model& m = TwoTankPond(model);
     // Tank: 100 rows 10.00 .. 10.99 (area 50, volume 1 per row); pond: 60 rows 10.005 .. 10.595
     // (area 100). Lower top 10.595: 60 tank rows and 60 pond rows stay, 120 in all.
     std::vector<Row> tank, pond;
@@ -134,7 +130,7 @@ TEST(TwoTankPrep, CombinedTableGrowsBeyondItsHundredRows)
 TEST(TwoTankPrep, BuildingAnotherPondBetweenLeavesNoTrace)
 {
     Model model;
-    Model& m = OnePond(model);
+    Model& m = TwoTankPond(model);
     auto pondA = [&] {
         SetTables(m, {{10.0, 50, 0}, {11.0, 60, 55}, {12.0, 70, 120}},
                   {{10.5, 100, 0}, {11.0, 200, 75}, {11.5, 300, 200}, {13.0, 400, 725}});

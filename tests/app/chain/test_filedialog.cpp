@@ -12,21 +12,19 @@
 
 #include "app/chain/filedialogform.h"
 #include "core/files/optionfile.h"
-#include "core/model/modelalloc.h"
+#include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
 
 namespace kelvo::gui {
 namespace {
 
+// The one pond of a one-stage network (fixture::OneStageOfPonds, sized in `productMode`), options
+// cleared, in the chain of tool `kind`.
 void Chain(Model& m, int16_t kind, int16_t productMode = kProductNetwork)
 {
-    m.StageCount = 1;
-    m.MaxPondsPerStage = 1;
     m.ProductMode = productMode;
-    ModelAlloc(m);
+    fixture::OneStageOfPonds(m);
     OptionSetZero(m);
-    m.CurStage = 1;
-    m.CurPond = 1;
     m.PrintJobKind = kind;
 }
 

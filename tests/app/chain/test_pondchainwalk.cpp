@@ -5,7 +5,6 @@
 // the window catches up. The saved file is read back into another pond.
 #include <QApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,17 +23,6 @@ namespace {
 
 using windowtest::OpenProject;
 using windowtest::Window;
-
-// A press and release of the left button in the middle of `widget`.
-void ClickWithMouse(QWidget& widget)
-{
-    const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &release);
-}
 
 TEST(PondChainWalk, FromThePondClickThroughStartDesignTypeAndSaveToTheFileReadBack)
 {

@@ -8,7 +8,6 @@
 // entered.
 #include <QApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -49,17 +48,6 @@ void WriteOnePondProject(const std::string& path, const std::string& folder, Pro
     w.InputCaptionHead = "厳密解法データ入力";
     std::string p = path;
     ASSERT_TRUE(ProjectWrite(w, p, prompt).ok);
-}
-
-// A press and release of the left button in the middle of `widget`.
-void ClickWithMouse(QWidget& widget)
-{
-    const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &release);
 }
 
 // Types each value into the field that has the focus and presses Enter, as the focus moves on.

@@ -17,12 +17,12 @@
 namespace kelvo::gui {
 namespace {
 
-// One pond (1, 1) of a one-stage network in the first mode under `guideline`.
-void OnePond(Model& m, int16_t productMode, int16_t guideline)
+// The chain's pond (1, 1) (fixture::ChainPond) in `productMode` under `guideline`, as the design
+// type screen finds it: two outlets of one case, the general peak-cut standard, guideline 2 the
+// default.
+void DesignTypePond(Model& m, int16_t productMode, int16_t guideline)
 {
-    fixture::OneStageOfPonds(m);
-    m.ProductMode = productMode;
-    m.GuidelineInfiltration = guideline;
+    fixture::ChainPond(m, guideline, productMode);
     m.GuidelineInfiltrationDefault = 2;
     m.PeakCutStd = kPeakCutGeneral;
     m.OutletFacilityCount(1, 1) = 2;
@@ -55,7 +55,7 @@ TEST(DesignType, OpeningMakesTheTypeValidForTheArrangement)
     for (const OpenCase& c : cases) {
         Model m;
         ScriptedPrompt prompt;
-        OnePond(m, c.productMode, c.guideline);
+        DesignTypePond(m, c.productMode, c.guideline);
         m.PondType(1, 1) = c.typeStored;
         m.DataVersion(1, 1) = c.version;
         DesignType design(m, prompt);
@@ -75,7 +75,7 @@ TEST(DesignType, ChoiceSetsClassCaptionAndStandards)
 {
     Model m;
     ScriptedPrompt prompt;
-    OnePond(m, kProductNetwork, 1);
+    DesignTypePond(m, kProductNetwork, 1);
     m.InputCaptionHead = "厳密解法データ入力";
     m.DataFileName = "/data/池/a.dat";
     DesignType design(m, prompt);
@@ -106,7 +106,7 @@ TEST(DesignType, TwoTankRefusals)
 {
     Model m;
     ScriptedPrompt prompt;
-    OnePond(m, kProductNetwork, 2);
+    DesignTypePond(m, kProductNetwork, 2);
     m.PeakCutStd = kPeakCutKumamoto;
     m.MieFlowFormula = kMieFormulaOn;
     m.PondKind(1, 1) = kPondKindTwoTank;
@@ -135,7 +135,7 @@ TEST(DesignType, TwoTankRefusals)
     EXPECT_EQ(m.PondKind(1, 1), kPondKindTwoTank);
     // outside guideline 2 the screen leaves the pond's kind alone
     Model g1;
-    OnePond(g1, kProductNetwork, 1);
+    DesignTypePond(g1, kProductNetwork, 1);
     g1.PondKind(1, 1) = 0;
     DesignType(g1, prompt).load();
     EXPECT_EQ(g1.PondKind(1, 1), 0);
@@ -162,7 +162,7 @@ TEST(DesignType, RoutesOfTheChainButtons)
     for (const RouteCase& c : cases) {
         Model m;
         ScriptedPrompt prompt;
-        OnePond(m, c.productMode, c.guideline);
+        DesignTypePond(m, c.productMode, c.guideline);
         m.RunoffMethod = c.runoff;
         m.JobKind = c.jobKind;
         DesignType design(m, prompt);
@@ -191,7 +191,7 @@ TEST_P(DesignTypeWindow, ShowsTheArrangementWhole)
 {
     const ArrangementCase& c = GetParam();
     ScreenHarness h;
-    OnePond(h.m, c.productMode, c.guideline);
+    DesignTypePond(h.m, c.productMode, c.guideline);
     std::vector<Route> routes;
     DesignType design(h.m, h.prompt);
     DesignTypeForm form(design, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }),
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DesignTypeWindowTwoTank, TheOptionsRunTheirChoice)
 {
     ScreenHarness h;
-    OnePond(h.m, kProductNetwork, 2);
+    DesignTypePond(h.m, kProductNetwork, 2);
     h.m.MieFlowFormula = kMieFormulaOn;
     DesignType design(h.m, h.prompt);
     DesignTypeForm form(design, h.prompt, ScreenExit([](const Route&) {}),

@@ -22,9 +22,9 @@
 #include "app/guides/sintodisp.h"
 #include "app/network/startup.h"
 #include "app/guides/tippeakcut.h"
-#include "core/model/modelalloc.h"
 #include "gui/fonts.h"
 #include "gui/sketchpicture.h"
+#include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
 
 namespace kelvo::gui {
@@ -39,16 +39,6 @@ public:
 private:
     QFont kept_;
 };
-
-// A model of one pond, the current one.
-void OnePond(Model& m)
-{
-    m.StageCount = 1;
-    m.MaxPondsPerStage = 1;
-    ModelAlloc(m);
-    m.CurStage = 1;
-    m.CurPond = 1;
-}
 
 // ---- The remembered case --------------------------------------------------------------------------
 
@@ -119,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OutletHelp, OnlyTheSecondModesOverflowPondsListTheShortList)
 {
     auto m = std::make_unique<Model>();
-    OnePond(*m);
+    fixture::OneStageOfPonds(*m);
     struct Case {
         int16_t type, mode;
         bool lateral;
@@ -395,7 +385,7 @@ TEST(OutletHelpWindow, ShowsAtMostTheOneFrameOfTheClickedKindUnderItsCaption)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.tag) + " " + c.caption);
         ScreenHarness h;
-        OnePond(h.m);
+        fixture::OneStageOfPonds(h.m);
         h.m.PondType(1, 1) = c.type;
         h.m.ProductMode = c.mode;
         h.m.OrificeRaiseRule = c.rule;
@@ -433,7 +423,7 @@ TEST(GuideWindows, OpenFunctionsShowTheirWindowModally)
 {
     ProgramFont font;
     auto model = std::make_unique<Model>();
-    OnePond(*model);
+    fixture::OneStageOfPonds(*model);
     GuideMemory memory;
     const std::vector<std::pair<std::function<void()>, std::string>> opens = {
         {[&] { ShowSintoGuide(nullptr, memory); }, "SintoDisp"},

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "core/calc/network.h"
-#include "core/model/modelalloc.h"
 #include "core/seams/calcview.h"
 #include "core/seams/prompt.h"
 #include "app/network/pitchbox.h"
 #include "app/network/pitchboxfield.h"
 #include "tests/app/network/fakewindows.h"
+#include "tests/files/model_fixture.h"
 
 namespace kelvo::gui {
 namespace {
@@ -26,12 +26,7 @@ namespace {
 // One stage of `ponds` ponds, the first current, with a basin and an arrival time of `arrival`.
 void SizeModel(Model& m, int ponds, float arrival)
 {
-    m.StageCount = 1;
-    m.MaxPondsPerStage = static_cast<int16_t>(ponds);
-    ModelAlloc(m);
-    m.PondsPerStage(1) = static_cast<int16_t>(ponds);
-    m.CurStage = 1;
-    m.CurPond = 1;
+    fixture::OneStageOfPonds(m, ponds);
     m.AreaTotal(1, 1) = 5.0;
     m.ArrivalTime(1, 1) = arrival;
 }

@@ -40,16 +40,12 @@ namespace {
 
 constexpr int16_t kGeneral = 1, kGuideline = 2;  // GuidelineInfiltration
 
-// Pond (1, 1) of a one-stage network in the first mode, of pond type `type`, seen by the basin
-// screen of guideline `guideline`, with table kind `kind`, infiltration model `model` and `rows`
-// complete rows of 1.5 ha at 0.6 (zone 1 for the infiltration classes, else 2).
+// The chain's pond (1, 1) of pond type `type` on its entry screens (fixture::EnteredPond), seen by
+// the basin screen of guideline `guideline`, with table kind `kind`, infiltration model `model` and
+// `rows` complete rows of 1.5 ha at 0.6 (zone 1 for the infiltration classes, else 2).
 void OnePond(Model& m, int16_t guideline, int16_t type, int16_t kind = 2, int16_t model = 0, int rows = 1)
 {
-    fixture::OneStageOfPonds(m);
-    m.ProductMode = kProductNetwork;
-    m.JobKind = kJobPondChain;
-    m.GuidelineInfiltration = guideline;
-    m.PondType(1, 1) = type;
+    fixture::EnteredPond(m, guideline, type);
     m.PeakCutStd = kPeakCutKumamoto;
     m.PeakCutMethod(1, 1) = kPeakCutGeneral;
     m.RunoffMethod = kRunoffRational;
@@ -59,7 +55,6 @@ void OnePond(Model& m, int16_t guideline, int16_t type, int16_t kind = 2, int16_
     m.DeltaT = 1;
     m.PrintPitch = 1;
     m.ArrivalTime(1, 1) = 10;
-    m.InputCaption = "厳密解法データ入力  池.dat";
     m.InfilTableKind(1, 1) = kind;
     m.InfilModel(1, 1) = model;
     const bool infil = type == 2 || type == 9;

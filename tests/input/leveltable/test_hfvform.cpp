@@ -30,19 +30,14 @@ namespace {
 
 constexpr double kSill = 10.0, kCrest = 12.0;  // lowest facility's sill and spillway crest (m)
 
-// Pond (1, 1) of a one-stage network in the first mode (pond type 5, a pond's input chain) with
-// the lowest sill at 10 m and the spillway crest at 12 m; `rows` rows entered as levels and areas
-// from the sill up, 0.05 m apart, areas 100 m2 + 10 m2 a row.
+// The chain's pond (1, 1) of pond type 5 on its entry screens (fixture::EnteredPond, guideline 1)
+// with the lowest sill at 10 m and the spillway crest at 12 m; `rows` rows entered as levels and
+// areas from the sill up, 0.05 m apart, areas 100 m2 + 10 m2 a row.
 void OnePond(Model& m, int rows = 0)
 {
-    fixture::OneStageOfPonds(m);
-    m.ProductMode = kProductNetwork;
-    m.JobKind = kJobPondChain;
-    m.GuidelineInfiltration = 1;
-    m.PondType(1, 1) = 5;
+    fixture::EnteredPond(m, 1, 5);
     m.OutletSill(1, 1, 1) = kSill;
     m.OutletSill(1, 1, 11) = kCrest;
-    m.InputCaption = "厳密解法データ入力  池.dat";
     for (int r = 1; r <= rows; ++r) {
         m.HvEntH(1, 1, r) = kSill + 0.05 * (r - 1);
         m.HvEntA(1, 1, r) = 100.0 + 10.0 * r;

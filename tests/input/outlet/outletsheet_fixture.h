@@ -8,17 +8,12 @@
 
 namespace kelvo::gui::outletsheet_fixture {
 
-// Pond (1, 1) of a one-stage network in the first mode, a pond chain, with `facilities`
-// rectangular orifices (sills 1.0, 1.5, ..., width 0.3, height 0.2) in each of `sections`
-// sections and the spillway at 5.0.
+// The chain's pond (1, 1) of pond type 1 on its entry screens (fixture::EnteredPond, guideline 1),
+// with `facilities` rectangular orifices (sills 1.0, 1.5, ..., width 0.3, height 0.2) in each of
+// `sections` sections and the spillway at 5.0.
 inline void OnePond(Model& m, int facilities = 1, int sections = 1)
 {
-    fixture::OneStageOfPonds(m);
-    m.ProductMode = kProductNetwork;
-    m.JobKind = kJobPondChain;
-    m.GuidelineInfiltration = 1;
-    m.PondType(1, 1) = 1;
-    m.InputCaption = "厳密解法データ入力  池.dat";
+    fixture::EnteredPond(m, 1, 1);
     m.OutletFacilityCount(1, 1) = static_cast<int16_t>(facilities);
     m.SectionCaseCount(1, 1) = static_cast<int16_t>(sections);
     for (int s = 1; s <= sections; ++s) {

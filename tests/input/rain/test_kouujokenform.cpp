@@ -34,12 +34,8 @@ namespace {
 // formula 1 is a = 5000, b = 40, n/m = 3/4, in standard `form` with b of `decimals` (1: three, 2: four).
 void OnePond(Model& m, int16_t form = 0, int16_t decimals = 1)
 {
-    fixture::OneStageOfPonds(m);
-    m.ProductMode = kProductNetwork;
-    m.JobKind = kJobPondChain;
-    m.GuidelineInfiltration = 1;
+    fixture::EnteredPond(m, 1, 1);
     m.NodeClass = kFacilityClassStorage;
-    m.PondType(1, 1) = 1;
     m.FormulaForm = form;
     m.FormulaBDecimals = decimals;
     m.FormulaBFormat = decimals == 1 ? "####0.000" : "####0.0000";
@@ -47,7 +43,6 @@ void OnePond(Model& m, int16_t form = 0, int16_t decimals = 1)
     m.AreaTotal(1, 1) = 12.5;
     m.ArrivalTime(1, 1) = 10;
     m.DeltaT = 1;
-    m.InputCaption = "厳密解法データ入力  池.dat";
     m.HyetoShape(1, 1) = kHyetoShapeBack;
     m.RainHours(1, 1) = 24;
     m.ReturnPeriod(1, 1) = 50;
