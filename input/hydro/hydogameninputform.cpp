@@ -93,7 +93,7 @@ HydroTableForm::HydroTableForm(HydroTableInput& table, Prompt& prompt, const Scr
     // the pop-up menu "編集": cut and paste act on the flow column only
     GridEditHooks hooks;
     hooks.clear = [this](int row, int col) { table_.cutCell(row, col); };
-    hooks.store = [this](int row, int col, const QString& text) { table_.pasteCell(row, col, text.toStdString()); };
+    hooks.store = [this](int row, int col, const std::string& text) { table_.pasteCell(row, col, text); };
     hooks.writable = [this](int row, int col) { return table_.writable(row, col); };
     hooks.redraw = [this] { table_.afterClipboard(grid_->Row()); };
     hooks.run = [this](const std::function<void()>& command) { run(kScreenWorkDoing, command); };

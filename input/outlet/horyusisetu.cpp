@@ -9,7 +9,7 @@
 #include "app/chain/sekkeishurui.h"
 #include "app/chain/startchain.h"
 #include "core/format/formatr.h"
-#include "gui/palette16.h"
+#include "gui/headless/palette.h"
 
 namespace kelvo::gui {
 

@@ -364,7 +364,7 @@ void OutletSheetForm::wireGrid()
     // the pop-up edit menu "編集": cut and paste go cell by cell into the sheet's tables
     GridEditHooks hooks;
     hooks.clear = [this](int row, int col) { sheet_.cutCell(row, col); };
-    hooks.store = [this](int row, int col, const QString& text) { sheet_.pasteCell(row, col, text.toStdString()); };
+    hooks.store = [this](int row, int col, const std::string& text) { sheet_.pasteCell(row, col, text); };
     hooks.writable = [this](int row, int col) { return sheet_.cellWritable(row, col); };
     hooks.redraw = [this] {
         sheet_.cellsChanged();
