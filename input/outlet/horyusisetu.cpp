@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 
-#include "app/guides/horyusisetudisp.h"
 #include "app/chain/sekkeishurui.h"
 #include "app/chain/startchain.h"
 #include "core/format/formatr.h"
