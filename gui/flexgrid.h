@@ -30,7 +30,6 @@ class FixedView;
 
 // GridBlock, a block of cells: gui/headless/gridclipboard.h.
 
-
 class FlexGrid : public QWidget {
     Q_OBJECT
 public:

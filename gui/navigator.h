@@ -43,9 +43,7 @@ private:
     std::map<std::string, ScreenFactory> factories_;
 };
 
-// --- Chains: gui/headless/chain.h ---------------------------------------------------------------------
-
-// --- The navigator -----------------------------------------------------------------------------------
+// --- The navigator (the chains it walks: gui/headless/chain.h) ---------------------------------------
 
 class Navigator {
 public:
