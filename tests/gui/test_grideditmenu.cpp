@@ -166,6 +166,13 @@ TEST_F(GridEditMenuTest, PasteClipsStoresReadBackTextsAndMovesTheCurrentCell)
     EXPECT_EQ(model[1][1], QStringLiteral("11"));
     EXPECT_EQ(std::vector<int>({grid.Row(), grid.Col()}), std::vector<int>({1, 1}));
     EXPECT_EQ(redraws, before + 1);
+
+    // Japanese cells reach the grid and the model as typed (full-width space kept).
+    menu->PasteText(QStringLiteral("水位\t\u3000容量 \r\n"), 1, 1);
+    EXPECT_EQ(std::vector<QString>({grid.TextMatrix(1, 1), grid.TextMatrix(1, 2)}),
+              std::vector<QString>({QStringLiteral("水位"), QStringLiteral("\u3000容量")}));
+    EXPECT_EQ(std::vector<QString>({model[1][1], model[1][2]}),
+              std::vector<QString>({QStringLiteral("水位"), QStringLiteral("\u3000容量")}));
 }
 
 TEST_F(GridEditMenuTest, BlocksStartingInAFixedRowOrColumnOrBeforeTheScreensStartDoNothing)
