@@ -3,11 +3,12 @@
 
 #include <exception>
 
+#include "gui/busycursor.h"
 #include "gui/errorboundary.h"
 
 namespace kelvo::gui {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) { UseQtBusyCursor(); }
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {

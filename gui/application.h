@@ -2,6 +2,7 @@
 // boundary: an exception that escapes a handler not wrapped in ErrorBoundary::guard (a raw Qt
 // connection, an event handler of a widget) is caught here and handed to the boundary, which keeps
 // the data and reports it; the event then counts as not handled and the program runs on.
+// It also lets BusyCursor show the wait pointer (UseQtBusyCursor, gui/busycursor.h).
 #pragma once
 
 #include <QApplication>

@@ -1,22 +1,14 @@
-// BusyCursor: the hourglass pointer while a long task runs. The constructor shows
-// the wait pointer over the whole application, the destructor restores the previous one; guards
-// nest (Qt keeps a stack of override pointers), so an inner guard leaves the outer one's pointer.
-// The pointer comes back however the scope is left, also when an error passes through it; an
-// unnamed guard (`BusyCursor{};`, gone at once) is refused by the compiler's warning.
+// The hourglass pointer of the widget layer: once UseQtBusyCursor has run, every BusyCursor guard
+// (gui/headless/busycursor.h) shows Qt's wait pointer over the whole application and restores the
+// previous one when it ends; guards nest (Qt keeps a stack of override pointers), so an inner guard
+// leaves the outer one's pointer. The application object (gui/application.h) runs it.
 #pragma once
 
-#include <QApplication>
-#include <QCursor>
+#include "gui/headless/busycursor.h"
 
 namespace kelvo::gui {
 
-class BusyCursor {
-public:
-    [[nodiscard]] BusyCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
+// Lets BusyCursor show Qt's wait pointer (QApplication's override pointer).
+void UseQtBusyCursor();
 
 }  // namespace kelvo::gui

@@ -1165,8 +1165,15 @@ void FlexGrid::CopySelection() const
 
 std::vector<std::vector<QString>> FlexGrid::SplitClipText(const QString& text)
 {
-    GridTabTable table = GridSplitTabs(text);
-    return std::move(table.cells);
+    const GridTabTable table = GridSplitTabs(text.toStdString());
+    std::vector<std::vector<QString>> rows;
+    rows.reserve(table.cells.size());
+    for (const std::vector<std::string>& line : table.cells) {
+        std::vector<QString>& row = rows.emplace_back();
+        row.reserve(line.size());
+        for (const std::string& cell : line) row.push_back(QString::fromStdString(cell));
+    }
+    return rows;
 }
 
 GridBlock FlexGrid::PasteText(const QString& text, int row, int col)

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "gui/focuskeys.h"
+#include "gui/headless/gridclipboard.h"
 
 class QKeyEvent;
 class QTableView;
@@ -27,14 +28,7 @@ namespace kelvo::gui {
 class FlexTable;
 class FixedView;
 
-// A block of cells, corners included, rows and columns 0-based; empty when bottom < top.
-struct GridBlock {
-    int top = 0;
-    int left = 0;
-    int bottom = -1;
-    int right = -1;
-    bool empty() const { return bottom < top || right < left; }
-};
+// GridBlock, a block of cells: gui/headless/gridclipboard.h.
 
 class FlexGrid : public QWidget {
     Q_OBJECT
@@ -169,7 +163,7 @@ public:
     QString BlockText(const GridBlock& block) const;
     // Copies the selected block to the system clipboard as BlockText.
     void CopySelection() const;
-    // Splits a clipboard text into rows of cells: the table of GridSplitTabs (gui/grideditmenu.h),
+    // Splits a clipboard text into rows of cells: the table of GridSplitTabs (gui/headless/gridclipboard.h),
     // rows end at CR LF, LF or CR, cells are separated by TAB and trimmed of spaces, every row has
     // as many cells as the first.
     static std::vector<std::vector<QString>> SplitClipText(const QString& text);

@@ -1,11 +1,10 @@
-// GridEditMenu: the pop-up edit menu of a FlexGrid and the clipboard text splitter (see the header).
+// GridEditMenu: the pop-up edit menu of a FlexGrid (see the header).
 #include "gui/grideditmenu.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QRegularExpression>
 #include <algorithm>
 
 #include "gui/twips.h"
@@ -17,64 +16,7 @@ namespace {
 // The old runtime's mouse button code of the right button.
 constexpr int kRightButton = 2;
 
-// Removes spaces (only the space character) at both ends.
-QString TrimSpaces(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' ')) ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' ')) --last;
-    return text.mid(first, last - first);
-}
-
 }  // namespace
-
-// ---- splitting a clipboard text
-
-QString GridTabTable::cell(int line, int col) const
-{
-    if (line < 0 || line >= static_cast<int>(cells.size())) return {};
-    const auto& row = cells[static_cast<size_t>(line)];
-    if (col < 0 || col >= static_cast<int>(row.size())) return {};
-    return row[static_cast<size_t>(col)];
-}
-
-GridTabTable GridSplitTabs(const QString& text)
-{
-    // Lines: cut at the first line break of the trimmed rest until the rest is empty.
-    static const QRegularExpression kLineBreak(QStringLiteral("\r\n|\n|\r"));
-    std::vector<QString> lines;
-    QString rest = TrimSpaces(text);
-    while (!rest.isEmpty()) {
-        const QRegularExpressionMatch found = kLineBreak.match(rest);
-        if (!found.hasMatch()) {
-            lines.push_back(rest);  // already trimmed
-            break;
-        }
-        lines.push_back(TrimSpaces(rest.left(found.capturedStart())));
-        rest = TrimSpaces(rest.mid(found.capturedEnd()));
-    }
-
-    GridTabTable table;
-    if (lines.empty()) return table;
-    table.lines = static_cast<int>(lines.size());
-    table.cols = static_cast<int>(lines.front().count(QLatin1Char('\t'))) + 1;
-    table.cells.reserve(lines.size());
-    for (const QString& line : lines) {
-        const QStringList parts = line.split(QLatin1Char('\t'));
-        std::vector<QString> row(static_cast<size_t>(table.cols));
-        for (int k = 0; k < table.cols && k < parts.size(); ++k) row[static_cast<size_t>(k)] = TrimSpaces(parts.at(k));
-        table.cells.push_back(std::move(row));
-    }
-    return table;
-}
-
-GridBlock GridPasteBlock(const GridTabTable& table, int row, int col, int gridRows, int gridCols)
-{
-    if (table.lines <= 0 || table.cols <= 0) return {};
-    if (row < 0 || col < 0 || row >= gridRows || col >= gridCols) return {};
-    return GridBlock{row, col, std::min(row + table.lines, gridRows) - 1, std::min(col + table.cols, gridCols) - 1};
-}
 
 // ---- the menu
 
@@ -183,19 +125,19 @@ void GridEditMenu::Paste(int row, int col)
 void GridEditMenu::PasteText(const QString& text, int row, int col)
 {
     if (!CanStart(row, col)) return;
-    const GridTabTable table = GridSplitTabs(text);
+    const GridTabTable table = GridSplitTabs(text.toStdString());
     const GridBlock block = GridPasteBlock(table, row, col, grid_->Rows(), grid_->Cols());
     if (!block.empty()) {
         const auto allowed = [this](int r, int c) { return !hooks_.writable || hooks_.writable(r, c); };
         for (int r = block.top; r <= block.bottom; ++r) {
             for (int c = block.left; c <= block.right; ++c) {
-                if (allowed(r, c)) grid_->setTextMatrix(r, c, table.cell(r - row, c - col));
+                if (allowed(r, c)) grid_->setTextMatrix(r, c, QString::fromStdString(table.cell(r - row, c - col)));
             }
         }
         if (hooks_.store) {
             for (int r = block.top; r <= block.bottom; ++r) {
                 for (int c = block.left; c <= block.right; ++c) {
-                    if (allowed(r, c)) hooks_.store(r, c, grid_->TextMatrix(r, c));
+                    if (allowed(r, c)) hooks_.store(r, c, grid_->TextMatrix(r, c).toStdString());
                 }
             }
         }

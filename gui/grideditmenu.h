@@ -1,6 +1,6 @@
 // GridEditMenu: the pop-up edit menu "編集" of a FlexGrid (cut, copy, paste of a block of cells
-// through the system clipboard as tab-separated text), and GridSplitTabs, the one splitter of
-// clipboard texts into a table of cells that every grid screen uses.
+// through the system clipboard as tab-separated text). The splitter of clipboard texts
+// (GridSplitTabs) and the screen's hooks (GridEditHooks) need no widgets: gui/headless/gridclipboard.h.
 //
 // A right-button press on the grid shows the menu at the pointer; once it has closed, the chosen
 // command acts on the grid's selection as it stands then (corners ordered). What a cut clears and
@@ -27,10 +27,10 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
-#include <functional>
 #include <vector>
 
 #include "gui/flexgrid.h"
+#include "gui/headless/gridclipboard.h"
 
 class QMenu;
 class QAction;
@@ -48,51 +48,8 @@ inline constexpr const char* kGridEditPasteCaption = "貼り付け(&P)";
 // choice).
 enum class GridEditChoice : int { None = 0, Cut = 1, Copy = 2, Paste = 3 };
 
-// ---- splitting a clipboard text
-
-// The cell table of a clipboard text: `lines` lines of exactly `cols` cells each.
-struct GridTabTable {
-    int cols = 0;   // one more than the number of TABs in the first line; 0 when no line
-    int lines = 0;
-    std::vector<std::vector<QString>> cells;  // cells[line][col], both from 0
-    // Text of cell (line, col), both from 0; "" outside the table.
-    QString cell(int line, int col) const;
-};
-
-// Splits a clipboard text into lines and cells. Lines end at CR LF (also at a lone LF or CR, as
-// other programs write them); each line and each rest after a line break is trimmed of spaces (not
-// of TABs or line breaks) and the splitting ends when the trimmed rest is empty: nothing after the
-// last line break makes no further line, while an empty line before it does ("5\r\n\r\n" gives the
-// lines "5" and ""); a last line without a line break is a line. Each line is cut at its TABs into
-// cells trimmed of spaces; cells beyond the first line's count are dropped, missing ones are "".
-GridTabTable GridSplitTabs(const QString& text);
-
-// The block a paste of `table` with its first cell at (row, col) writes on a grid of `gridRows` ×
-// `gridCols` cells: clipped at the grid's last row and column; empty when the table has no line or
-// (row, col) lies outside the grid. Its bottom-right corner is where the current cell moves.
-GridBlock GridPasteBlock(const GridTabTable& table, int row, int col, int gridRows, int gridCols);
-
-// ---- the screen's hooks
-
-struct GridEditHooks {
-    // Cut: clears the model field behind cell (row, col), whose text the cut has just blanked
-    // (numbers 0, a name its default, ...). Unset: cells only lose their text.
-    std::function<void(int row, int col)> clear;
-    // Paste: stores `text` (the written cell's text read back from the grid) into the model field
-    // behind cell (row, col). Unset: cells are written to the grid only.
-    std::function<void(int row, int col, const QString& text)> store;
-    // Whether a cut may blank and clear, and a paste may write and store, cell (row, col). Unset:
-    // every cell of the grid. A refused cell is left as it is (a paste drops its text).
-    std::function<bool(int row, int col)> writable;
-    // Redraws the grid from the model after a cut or a paste.
-    std::function<void()> redraw;
-    // Runs a chosen command, e.g. through the screen form's run (error boundary, re-entry guard,
-    // refresh afterwards). Unset: the command runs directly.
-    std::function<void(const std::function<void()>& command)> run;
-    // First row and column where a block may start; −1: the grid's fixed rows and columns.
-    int firstRow = -1;
-    int firstCol = -1;
-};
+// The clipboard text splitter GridSplitTabs, the paste block and the hooks GridEditHooks are in
+// gui/headless/gridclipboard.h.
 
 // ---- the menu
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/headless/chain.h"
 #include "gui/headless/route.h"
 
 class QDialog;
@@ -42,21 +43,7 @@ private:
     std::map<std::string, ScreenFactory> factories_;
 };
 
-// --- Chains ------------------------------------------------------------------------------------------
-
-struct Chain {
-    // The screens in forward order; the first is the start screen that "当初" returns to. Screens
-    // that only named routes reach need not be listed, but next and back without a name can only
-    // leave a listed screen.
-    std::vector<std::string> order;
-    // JobKind while the chain runs (kJobPondChain 14 for a pond's input chain, a tool's number).
-    int16_t jobKind = 0;
-    // A stand-alone tool's chain: SkipToolPrint is kept 1 while the user moves between its screens
-    // and set to 0 when the tool is left to the tools menu.
-    bool tool = false;
-};
-
-// --- The navigator -----------------------------------------------------------------------------------
+// --- The navigator (the chains it walks: gui/headless/chain.h) ---------------------------------------
 
 class Navigator {
 public:

@@ -12,7 +12,7 @@
 #include "core/model/model.h"
 #include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
-#include "gui/navigator.h"
+#include "gui/headless/route.h"
 #include "app/chain/pondchains.h"
 
 namespace kelvo::gui {

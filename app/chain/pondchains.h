@@ -7,7 +7,8 @@
 #include <string>
 
 #include "core/model/runvalues.h"
-#include "gui/navigator.h"
+#include "gui/headless/chain.h"
+#include "gui/headless/route.h"
 
 namespace kelvo::gui {
 

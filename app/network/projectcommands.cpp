@@ -18,7 +18,7 @@
 #include "core/model/currentpond.h"
 #include "core/model/modelalloc.h"
 #include "app/network/caption.h"
-#include "gui/busycursor.h"
+#include "gui/headless/busycursor.h"
 
 namespace kelvo::gui {
 

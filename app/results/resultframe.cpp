@@ -11,7 +11,7 @@
 #include "core/format/pens.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
-#include "gui/busycursor.h"
+#include "gui/headless/busycursor.h"
 
 namespace kelvo::gui {
 

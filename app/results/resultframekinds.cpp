@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "gui/busycursor.h"
+#include "gui/headless/busycursor.h"
 
 namespace kelvo::gui {
 

@@ -1,7 +1,6 @@
 // The basin grids of the two basin screens: layouts, cell texts, stores, Enter moves, applier.
 #include "input/basin/basingrid.h"
 
-#include <QString>
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -11,8 +10,6 @@
 #include "core/format/formatr.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
-#include "gui/flexgrid.h"
-#include "gui/palette16.h"
 
 namespace kelvo::gui {
 
@@ -31,7 +28,7 @@ constexpr int kGeneralTopTw = 2160;
 constexpr int kGuidelineFixedCols = 2;   // row number, zone
 constexpr int kGeneralFixedCols = 1;     // row number
 constexpr int kZoneCol = 1;
-constexpr int kNameCol = 2;
+constexpr int kNameCol = kBasinNameCol;
 constexpr int kAreaCol = 3;
 constexpr int kCoefCol = 4;
 constexpr int kGeneralLastDirectCol = kCoefCol;  // last input column of a zone-2 row
@@ -548,65 +545,6 @@ std::optional<GridCell> GeneralEnterMove(int gridRow, int col, int cols, int16_t
     if (col >= 1 && col <= last - 1) return GridCell{gridRow, col + 1};
     if (col == last) return GridCell{(gridRow + 1) % kGeneralGridRows, kZoneCol};
     return std::nullopt;
-}
-
-// ---- the applier
-
-void ApplyBasinGridLayout(FlexGrid& grid, const BasinGridLayout& layout)
-{
-    const bool guideline = layout.screen == BasinScreen::Guideline;
-    const bool redraw = grid.Redraw();
-    grid.setRedraw(false);
-    grid.setRows(layout.rows);
-    grid.setCols(layout.cols());
-    grid.setFixedRows(layout.fixedRows);
-    grid.setFixedCols(layout.fixedCols);
-    grid.Clear();
-    for (int c = 0; c < layout.cols(); ++c) grid.setColWidth(c, layout.columns[static_cast<std::size_t>(c)].widthTw);
-    if (layout.rowHeightTw > 0)
-        for (int r = 0; r < layout.rows; ++r) grid.setRowHeight(r, layout.rowHeightTw);
-    for (int r = 1; r <= kBasinRowsMax; ++r) {
-        grid.setTextMatrix(GridRowOfBasinRow(layout.screen, r), 0, QString::number(r));
-    }
-    grid.setMergeCells(guideline ? FlexGrid::MergeMode::HeadingsOnly : FlexGrid::MergeMode::Never);
-    grid.setWordWrap(guideline);
-    if (guideline) {
-        for (int row = 0; row < layout.fixedRows; ++row) grid.setMergeRow(row, true);
-        for (int c = 0; c < layout.cols(); ++c) {
-            grid.setMergeCol(c, true);
-            grid.setFixedAlignment(c, Qt::AlignHCenter | Qt::AlignTop);
-            for (int row = 0; row < layout.fixedRows; ++row) {
-                grid.setTextMatrix(row, c, QString::fromStdString(layout.headingText(row, c)));
-            }
-        }
-        ColourGuidelineHeadings(grid, layout);
-    }
-    grid.setRedraw(redraw);
-}
-
-void FillBasinGrid(FlexGrid& grid, const Model& m, const BasinGridLayout& layout, bool blankBelow)
-{
-    const int count = std::clamp<int>(m.BasinRowCount(m.CurStage, m.CurPond), 0, kBasinRowsMax);
-    const bool redraw = grid.Redraw();
-    grid.setRedraw(false);
-    for (int c = 1; c < layout.cols(); ++c) {
-        for (int r = 1; r <= count; ++r) {
-            grid.setTextMatrix(GridRowOfBasinRow(layout.screen, r), c,
-                               QString::fromStdString(BasinCellText(m, layout, r, c)));
-        }
-        if (!blankBelow) continue;
-        for (int r = count + 1; r <= kBasinRowsMax; ++r) {
-            grid.setTextMatrix(GridRowOfBasinRow(layout.screen, r), c, QString());
-        }
-    }
-    grid.setRedraw(redraw);
-}
-
-void ColourGuidelineHeadings(FlexGrid& grid, const BasinGridLayout& layout)
-{
-    if (layout.cols() <= kNameCol || layout.fixedRows == 0) return;
-    grid.setCellBackColor(GridBlock{0, kNameCol, layout.fixedRows - 1, layout.cols() - 1},
-                          Palette16(kPaletteLightGreen));
 }
 
 }  // namespace kelvo::gui

@@ -1,7 +1,8 @@
 // The basin grids of the two basin screens, without widgets: each grid's layout (shape, column
 // widths in twips, headings, masks, which columns the user fills in), the text of every cell from
-// the model, the store of an edited cell into the model, and where Enter moves the cursor; plus
-// one applier that puts a layout and the cell texts on a FlexGrid, shared by both forms.
+// the model, the store of an edited cell into the model, and where Enter moves the cursor. The
+// applier that puts a layout and the cell texts on a FlexGrid, shared by both forms, is
+// input/basin/basingridview.h.
 //
 // Everything works on the current pond (CurStage, CurPond) and its facility class m.NodeClass as
 // the screen set it on loading. Basin rows are 1..10; grid rows and columns are counted from 0,
@@ -27,11 +28,10 @@
 
 namespace kelvo::gui {
 
-class FlexGrid;
-
 // ---- constants
 
 inline constexpr int kGeneralGridRows = 10;          // data rows only
+inline constexpr int kBasinNameCol = 2;              // the basin name column of either grid
 inline constexpr int kGuidelineHeadingRows = 4;      // grid rows 0..3
 inline constexpr int kGuidelineGridRows = 14;        // 4 heading rows + 10 data rows
 inline constexpr int kGuidelineWideGridTw = 12615;   // width of the guideline grid with InfilModel 3
@@ -206,22 +206,5 @@ std::optional<GridCell> GuidelineEnterMove(int gridRow, int col, int cols);
 // zone outside 0..2), 4 for zone 2; before it one column right; from it to column 1 of the next
 // row, from row 9 to row 0; beyond it (an infiltration column of a zone-2 row) nullopt.
 std::optional<GridCell> GeneralEnterMove(int gridRow, int col, int cols, int16_t zone);
-
-// ---- the applier
-
-// Lays `layout` out on `grid`: rows, columns, fixed rows and columns, column widths, the row
-// numbers 1..10 in column 0; on the guideline grid also the heading texts of rows 0..3, their
-// merging (equal heading cells along each heading row and down each column; the cells beside the
-// data rows never merge), word wrap, centre-top heading alignment and Daicolor (heading cells of
-// columns 2..Cols-1 light green). Clears every data cell first. The grid's place and size on the
-// form are the form's (the layout gives them).
-void ApplyBasinGridLayout(FlexGrid& grid, const BasinGridLayout& layout);
-
-// Fills basin rows 1..BasinRowCount of the current pond with their cell texts (Mdisp step 3,
-// Faswich); with `blankBelow` the rows after the count are blanked from column 1 on (Mdisp 1).
-void FillBasinGrid(FlexGrid& grid, const Model& m, const BasinGridLayout& layout, bool blankBelow);
-
-// Daicolor: the heading cells of the guideline grid's columns 2..Cols-1 in light green.
-void ColourGuidelineHeadings(FlexGrid& grid, const BasinGridLayout& layout);
 
 }  // namespace kelvo::gui

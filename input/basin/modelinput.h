@@ -20,8 +20,8 @@
 #include "core/calc/basintotals.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
-#include "gui/navigator.h"
-#include "gui/numericfield.h"
+#include "gui/headless/route.h"
+#include "gui/headless/numericrule.h"
 #include "gui/headless/screenstate.h"
 #include "app/chain/pondchains.h"
 

@@ -507,8 +507,8 @@ GridEditHooks BasinInputForm::editHooks()
 {
     GridEditHooks hooks;
     hooks.clear = [this](int row, int col) { CutBasinCell(basin_.model(), layout_, row, col); };
-    hooks.store = [this](int row, int col, const QString& text) {
-        PasteBasinCell(basin_.model(), layout_, row, col, text.toStdString());
+    hooks.store = [this](int row, int col, const std::string& text) {
+        PasteBasinCell(basin_.model(), layout_, row, col, text);
     };
     hooks.redraw = [this] {
         basin_.cellsChanged();

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "input/basin/basingrid.h"
+#include "input/basin/basingridview.h"
 #include "input/basin/modelinput.h"
 #include "gui/form.h"
 #include "gui/navigator.h"

@@ -11,7 +11,7 @@
 #include "core/model/model.h"
 #include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
-#include "gui/navigator.h"
+#include "gui/headless/route.h"
 
 namespace kelvo::gui {
 

@@ -91,7 +91,7 @@ HydroTableForm::HydroTableForm(HydroTableInput& table, Prompt& prompt, const Scr
         return stored;
     };
     editing.menu.clear = [this](int row, int col) { table_.cutCell(row, col); };
-    editing.menu.store = [this](int row, int col, const QString& text) { table_.pasteCell(row, col, text.toStdString()); };
+    editing.menu.store = [this](int row, int col, const std::string& text) { table_.pasteCell(row, col, text); };
     editing.menu.writable = [this](int row, int col) { return table_.writable(row, col); };
     editing.menu.redraw = [this] { table_.afterClipboard(grid_->Row()); };
     editGrid("fa", std::move(editing));

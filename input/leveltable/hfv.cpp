@@ -422,7 +422,7 @@ GridEditHooks LevelTableEditHooks(LevelTableInput& c, HvGrid grid)
 {
     GridEditHooks hooks;
     hooks.clear = [&c, grid](int row, int col) { c.clearCell(grid, row, col); };
-    hooks.store = [&c, grid](int row, int col, const QString& text) { c.storePasted(grid, row, col, text.toStdString()); };
+    hooks.store = [&c, grid](int row, int col, const std::string& text) { c.storePasted(grid, row, col, text); };
     hooks.redraw = [&c, grid] { c.cellsChanged(grid); };
     return hooks;
 }

@@ -12,7 +12,7 @@
 #include <array>
 #include <string_view>
 
-#include "input/leveltable/hfvgrid.h"
+#include "input/leveltable/hfvgridview.h"
 #include "report/figures/hfvsketches.h"
 #include "app/chain/startchain.h"
 #include "app/network/startup.h"

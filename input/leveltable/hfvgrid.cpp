@@ -4,9 +4,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "gui/flexgrid.h"
-#include "gui/grideditmenu.h"
-#include "gui/palette16.h"
+#include "gui/headless/gridclipboard.h"
+
 
 namespace kelvo::gui {
 
@@ -139,7 +138,7 @@ std::optional<std::pair<int, int>> HvGridPaste(Model& m, HvGrid grid, HvGridText
                                                std::string_view clip)
 {
     if (!HvBlockStartValid(c1, r1)) return std::nullopt;
-    const GridTabTable table = GridSplitTabs(QString::fromStdString(std::string(clip)));
+    const GridTabTable table = GridSplitTabs(clip);
     std::optional<std::pair<int, int>> moved;
     if (table.lines > 0) {
         const int lines = table.lines;
@@ -148,7 +147,7 @@ std::optional<std::pair<int, int>> HvGridPaste(Model& m, HvGrid grid, HvGridText
         for (int l = 0; l < lines && r1 + l <= lastRow; ++l) {
             for (int k = 0; k < width && c1 + k <= lastCol; ++k) {
                 const int row = r1 + l, col = c1 + k;
-                texts.setText(row, col, table.cell(l, k).toStdString());
+                texts.setText(row, col, table.cell(l, k));
                 HvPasteStore(m, grid, row, col, texts.text(row, col));
             }
         }
@@ -156,42 +155,6 @@ std::optional<std::pair<int, int>> HvGridPaste(Model& m, HvGrid grid, HvGridText
     }
     HvGridDisplay(m, grid, texts, 2);
     return moved;
-}
-
-// ---- the applier
-
-void ApplyHvGridLayout(FlexGrid& grid, const HvGridLayout& layout)
-{
-    const bool redraw = grid.Redraw();
-    grid.setRedraw(false);
-    grid.Clear();
-    grid.setRows(layout.rows);
-    grid.setCols(layout.cols());
-    grid.setFixedRows(layout.fixedRows);
-    grid.setFixedCols(layout.fixedCols);
-    for (int c = 0; c < layout.cols(); ++c) {
-        const HvGridColumn& column = layout.columns[static_cast<std::size_t>(c)];
-        grid.setColWidth(c, column.widthTw);
-        grid.setTextMatrix(0, c, QString::fromStdString(column.heading));
-        if (column.computed) grid.setCellBackColor(GridBlock{0, c, layout.rows - 1, c}, Palette16(kHvComputedColour));
-    }
-    for (int r = 1; r < layout.rows; ++r) grid.setTextMatrix(r, 0, QString::number(r));
-    grid.setRedraw(redraw);
-}
-
-void ApplyHvGridTexts(FlexGrid& grid, const HvGridTexts& texts)
-{
-    const bool redraw = grid.Redraw();
-    grid.setRedraw(false);
-    const int rows = std::min(grid.Rows(), kHvGridRows + 1);
-    const int cols = std::min(grid.Cols(), HvGridTexts::kCols);
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c) {
-            const QString text = QString::fromStdString(texts.text(r, c));
-            if (grid.TextMatrix(r, c) != text) grid.setTextMatrix(r, c, text);
-        }
-    }
-    grid.setRedraw(redraw);
 }
 
 }  // namespace kelvo::gui

@@ -3,8 +3,8 @@
 // headings, the light-cyan volume column), the texts of its cells (kept in HvGridTexts, the grid's
 // content as the user sees it, typed texts included), the display of a table (Hdisp / Hdisp2), the
 // store of a committed cell, the read-back of the whole grid, where Enter moves, the checks of a
-// commit, the clipboard commands of the pop-up edit menu, and one applier that puts a layout and
-// the texts on a FlexGrid.
+// commit, and the clipboard commands of the pop-up edit menu. The applier that puts a layout and
+// the texts on a FlexGrid is input/leveltable/hfvgridview.h.
 //
 // Everything works on the current pond (CurStage, CurPond). Grid rows and columns are counted from
 // 0 as the grid counts them: row 0 holds the headings, column 0 the row numbers (both fixed); data
@@ -22,7 +22,6 @@
 
 namespace kelvo::gui {
 
-class FlexGrid;
 
 // ---- constants
 
@@ -133,20 +132,11 @@ std::string HvGridCopy(const HvGridTexts& texts, int c1, int c2, int r1, int r2)
 // the block starts in the fixed row or column.
 std::string HvGridCut(Model& m, HvGrid grid, HvGridTexts& texts, int c1, int c2, int r1, int r2);
 // Paste `clip` (the clipboard's text, "" when it holds none) with its top-left cell at (r1, c1):
-// split by GridSplitTabs (gui/grideditmenu.h), the lines and cells within the grid written and
+// split by GridSplitTabs (gui/headless/gridclipboard.h), the lines and cells within the grid written and
 // stored by the leading-number rule, no checks,
 // then the grid redrawn (Hdisp / Hdisp2 with 2). Returns the new current cell (the last cell
 // written), or nothing when nothing was pasted or the start lies in the fixed row or column.
 std::optional<std::pair<int, int>> HvGridPaste(Model& m, HvGrid grid, HvGridTexts& texts, int c1, int r1,
                                                std::string_view clip);
-
-// ---- the applier
-
-// Lays `layout` out on `grid`: rows, columns, one fixed row and column, widths, headings, row
-// numbers, the volume column's light cyan (every row) when the layout has it.
-void ApplyHvGridLayout(FlexGrid& grid, const HvGridLayout& layout);
-// Writes every cell text of `texts` that differs from the grid's into the grid (within the grid's
-// rows and columns).
-void ApplyHvGridTexts(FlexGrid& grid, const HvGridTexts& texts);
 
 }  // namespace kelvo::gui

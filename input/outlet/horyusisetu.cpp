@@ -5,11 +5,10 @@
 #include <array>
 #include <cmath>
 
-#include "app/guides/horyusisetudisp.h"
 #include "app/chain/sekkeishurui.h"
 #include "app/chain/startchain.h"
 #include "core/format/formatr.h"
-#include "gui/palette16.h"
+#include "gui/headless/palette.h"
 
 namespace kelvo::gui {
 

@@ -354,7 +354,7 @@ void OutletSheetForm::wireGrid()
         return stored;
     };
     editing.menu.clear = [this](int row, int col) { sheet_.cutCell(row, col); };
-    editing.menu.store = [this](int row, int col, const QString& text) { sheet_.pasteCell(row, col, text.toStdString()); };
+    editing.menu.store = [this](int row, int col, const std::string& text) { sheet_.pasteCell(row, col, text); };
     editing.menu.writable = [this](int row, int col) { return sheet_.cellWritable(row, col); };
     editing.menu.redraw = [this] {
         sheet_.cellsChanged();

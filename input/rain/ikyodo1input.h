@@ -25,7 +25,7 @@
 #include "core/calc/intensitytools.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
-#include "gui/navigator.h"
+#include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
 
 namespace kelvo::gui {

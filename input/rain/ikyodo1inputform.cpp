@@ -10,6 +10,7 @@
 #include "gui/optiongroup.h"
 #include "gui/palette16.h"
 #include "gui/programicon.h"
+#include "input/rain/toolprintpanelform.h"
 
 namespace kelvo::gui {
 

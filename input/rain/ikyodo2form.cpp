@@ -8,6 +8,7 @@
 #include "gui/flexgrid.h"
 #include "gui/optiongroup.h"
 #include "gui/programicon.h"
+#include "input/rain/toolprintpanelform.h"
 
 namespace kelvo::gui {
 

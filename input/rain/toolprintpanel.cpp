@@ -1,17 +1,10 @@
 // The intensity-formula tools' print panel (see toolprintpanel.h).
 #include "input/rain/toolprintpanel.h"
 
-#include <QComboBox>
-#include <QEvent>
-#include <QFocusEvent>
 #include <algorithm>
 
 #include "app/chain/pondchains.h"
 #include "report/screens/zpriset.h"
-#include "gui/fieldbinding.h"
-#include "gui/focuskeys.h"
-#include "gui/form.h"
-#include "gui/optiongroup.h"
 
 namespace kelvo::gui {
 
@@ -34,27 +27,6 @@ NumericRule PageRule(const std::string& message)
     rule.refuseUnless([](double v) { return v > 0; }, message);
     return rule;
 }
-
-// Runs `handler` through the form when `widget` gets the focus from the user (not back from a
-// message box or another window).
-class FocusInHook : public QObject {
-public:
-    FocusInHook(QWidget& widget, std::function<void()> handler) : QObject(&widget), handler_(std::move(handler))
-    {
-        widget.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn && !FocusGoesToOtherWindow(static_cast<QFocusEvent*>(event)->reason()))
-            handler_();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> handler_;
-};
 
 }  // namespace
 
@@ -251,80 +223,6 @@ std::vector<ControlRow> ToolPrintPanelRows(const ToolPrintPanelNames& n, int lef
     rows.push_back(option(n.previewOn, kPanelYes, kPreviewYesLeft, n.previewFrame, kPreviewOptionWidth));
     rows.push_back(option(n.previewOff, kPanelNo, kPreviewNoLeft, n.previewFrame, kPreviewOptionWidth));
     return rows;
-}
-
-void WireToolPrintPanel(FormCore& form, ToolPrintPanel& panel)
-{
-    const ToolPrintPanelNames& n = panel.names();
-    auto focus = [&form](const std::string& name) {
-        if (!name.empty()) form.control<QWidget>(name).setFocus(Qt::OtherFocusReason);
-    };
-    struct Choice {
-        const std::string& yes;
-        const std::string& no;
-        void (ToolPrintPanel::*choose)(int);
-    };
-    const Choice choices[] = {
-        {n.resultOn, n.resultOff, &ToolPrintPanel::chooseResultPrint},
-        {n.pageOn, n.pageOff, &ToolPrintPanel::choosePageNumbers},
-        {n.portrait, n.landscape, &ToolPrintPanel::chooseOrientation},
-        {n.previewOn, n.previewOff, &ToolPrintPanel::choosePreview},
-    };
-    for (const Choice& c : choices) {
-        OptionGroup& group = form.optionGroup({{c.yes, 1}, {c.no, 2}});
-        form.onChoice(group, [&panel, choose = c.choose](int v) { (panel.*choose)(v); });
-        form.onMouseUp(group, [&panel, focus, yes = c.yes, no = c.no](int v) {
-            focus(panel.focusAfterClick(v == 1 ? yes : no));
-        });
-    }
-
-    Model& m = panel.model();
-    auto& start = form.control<NumericField>(n.startBox);
-    auto& fromPage = form.control<NumericField>(n.fromPageBox);
-    start.setRule(ToolPrintPanel::StartRule());
-    fromPage.setRule(ToolPrintPanel::FromPageRule());
-    BindValue(start, m.PageNumberStart);
-    BindValue(fromPage, m.PageNumberFromPage);
-    start.setEnterTarget(&fromPage);
-    fromPage.setEnterTarget(&form.control<QWidget>(n.mainButton));
-
-    form.onChosen(n.printerList, [&panel](int i) { panel.choosePrinter(i); });
-    form.onChosen(n.fontList, [&panel](int i) { panel.chooseFont(i); });
-    auto enterMoves = [&form, focus](const std::string& from, const std::string& to) {
-        form.onKeyDown(from, [focus, to](int key, int) {
-            if (key != VbKey::Enter) return false;
-            focus(to);
-            return true;
-        });
-    };
-    enterMoves(n.printerList, n.fontList);
-    enterMoves(n.fontList, n.mainButton);
-    // A focus moved by another handler (a mouse release on an option) still counts: run the action
-    // within that handler, which refreshes after it.
-    auto onFocus = [&form](const std::string& name, std::function<void()> action) {
-        new FocusInHook(form.control<QComboBox>(name), [&form, action] {
-            if (form.running())
-                action();
-            else
-                form.run(kScreenWorkDoing, action);
-        });
-    };
-    onFocus(n.printerList, [&panel] { panel.printerListFocused(); });
-    onFocus(n.fontList, [&panel] { panel.fontListFocused(); });
-}
-
-void RefreshToolPrintPanel(FormCore& form, const ToolPrintPanel& panel)
-{
-    const ToolPrintPanelNames& n = panel.names();
-    auto fill = [](QComboBox& box, const std::vector<std::string>& entries, int position) {
-        if (box.count() != static_cast<int>(entries.size())) {
-            box.clear();
-            for (const std::string& e : entries) box.addItem(QString::fromStdString(e));
-        }
-        box.setCurrentIndex(position);
-    };
-    fill(form.control<QComboBox>(n.printerList), panel.printers(), panel.printerPosition());
-    fill(form.control<QComboBox>(n.fontList), panel.fonts(), panel.fontPosition());
 }
 
 std::optional<Route> FinishToolAndPrint(Model& m, int16_t subKind, bool fromRainfall,

@@ -10,9 +10,8 @@
 // controller owns the ScreenState and the panel; its form applies the state in its refresh.
 //
 // The form side is shared too: ToolPrintPanelRows lays the panel's controls out as control-table
-// rows at a given place, WireToolPrintPanel connects them to the panel (option groups, the two
-// page boxes bound to the model with their checks, the combo boxes, Enter and the focus moves),
-// and RefreshToolPrintPanel fills and selects the two lists in the form's refresh.
+// rows at a given place; WireToolPrintPanel and RefreshToolPrintPanel (input/rain/toolprintpanelform.h)
+// connect them to the panel and fill the two lists in the form's refresh.
 //
 // Usage in a tool screen:
 //   controller: panel_(m, state_, ToolPrintPanelSetup{kConvPrintPanelNames, ToolButtonRule::Conversion,
@@ -31,13 +30,11 @@
 
 #include "core/model/model.h"
 #include "gui/headless/controltable.h"
-#include "gui/navigator.h"
-#include "gui/numericfield.h"
+#include "gui/headless/route.h"
+#include "gui/headless/numericrule.h"
 #include "gui/headless/screenstate.h"
 
 namespace kelvo::gui {
-
-class FormCore;
 
 // The old names of the panel's controls on one tool screen, and of the screen's three buttons the
 // print choice governs. The defaults are the names both tools share; each tool sets the page boxes
@@ -190,15 +187,6 @@ std::vector<ControlRow> ToolPrintPanelRows(const ToolPrintPanelNames& names, int
 // The panel's height in twips as ToolPrintPanelRows lays it out (page numbers shown).
 int ToolPrintPanelHeight();
 int ToolPrintPanelWidth();
-
-// Connects the built panel to `panel` on `form`: the option groups (clicks run the choose actions,
-// mouse releases move the focus), the page boxes bound to PageNumberStart / PageNumberFromPage with
-// their rules (Enter: start box → start-page box → main button), the lists (choice, focus, Enter
-// moves on: printer → font → main button).
-void WireToolPrintPanel(FormCore& form, ToolPrintPanel& panel);
-// Fills the two lists (once) and shows the entries the panel selects; call in the form's refresh
-// after applying the screen state.
-void RefreshToolPrintPanel(FormCore& form, const ToolPrintPanel& panel);
 
 // The end of a tool's main button once its inputs are stored: the report of print sub-kind
 // `subKind` (of kPrintJobIntensityTools) is previewed when printing is on. Opened from the rainfall

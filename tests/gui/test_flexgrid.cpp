@@ -265,6 +265,7 @@ TEST_F(FlexGridTest, PasteTakesRowsEndedByCrLfOrLfAndDropsWhatFallsOutside)
         {"empty line between", QStringLiteral("1\r\n\r\n5\r\n"), 1, 2, {"", "1", "", "", "", "5"}, {1, 2, 3, 2}},
         {"clipped at the edges", QStringLiteral("1\t2\t3\n4\t5\t6\n7\n8\n"), 2, 2, {"", "", "", "1", "", "4"}, {2, 2, 3, 2}},
         {"nothing", QString(), 1, 1, {"", "", "", "", "", ""}, {}},
+        {"Japanese cells", QStringLiteral("水位\t容量\r\n"), 1, 1, {"水位", "容量", "", "", "", ""}, {1, 1, 1, 2}},
     };
     for (const Case& c : cases) {
         FlexGrid grid;

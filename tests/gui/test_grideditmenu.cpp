@@ -1,5 +1,5 @@
-// The grid edit menu: splitting clipboard texts, the paste block clipped to the grid, and cut, copy
-// and paste through the pop-up menu on a small grid with the screen's hooks.
+// The grid edit menu: cut, copy and paste through the pop-up menu on a small grid with the screen's
+// hooks (the clipboard splitter itself: tests/gui/headless/test_gridclipboard.cpp).
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -21,54 +21,6 @@ using kelvo::gui::GridBlock;
 using kelvo::gui::GridEditChoice;
 using kelvo::gui::GridEditHooks;
 using kelvo::gui::GridEditMenu;
-using kelvo::gui::GridPasteBlock;
-using kelvo::gui::GridSplitTabs;
-using kelvo::gui::GridTabTable;
-
-std::vector<int> Corners(const GridBlock& b) { return {b.top, b.left, b.bottom, b.right}; }
-
-TEST(GridSplitTabs, LinesAndCellsFollowTheFirstLineAndTrimSpacesOnly)
-{
-    using Rows = std::vector<std::vector<QString>>;
-    struct Case { const char* name; QString text; Rows cells; };
-    const std::vector<Case> cases = {
-        {"no last line break", QStringLiteral("5"), {{"5"}}},
-        {"zero without break", QStringLiteral("0"), {{"0"}}},
-        {"two cells without break", QStringLiteral("1\t2"), {{"1", "2"}}},
-        {"nothing after the last CR LF", QStringLiteral("1\t2\r\n3\t4\r\n"), {{"1", "2"}, {"3", "4"}}},
-        {"two CR LF at the end: one empty line", QStringLiteral("5\r\n\r\n"), {{"5"}, {""}}},
-        {"spaces after the last break make no line", QStringLiteral("5\r\n   "), {{"5"}}},
-        {"empty line between", QStringLiteral("1\r\n\r\n5\r\n"), {{"1"}, {""}, {"5"}}},
-        {"long line cut, short line padded", QStringLiteral("a\tb\tc\r\n1\t2\t3\t4\t5\r\n9\r\n"),
-         {{"a", "b", "c"}, {"1", "2", "3"}, {"9", "", ""}}},
-        {"cells trimmed of spaces, not of tabs", QStringLiteral("  10.000\t   5.5 \r\n \t x\r\n"),
-         {{"10.000", "5.5"}, {"", "x"}}},
-        {"LF only and lone CR", QStringLiteral("1\n2\r3"), {{"1"}, {"2"}, {"3"}}},
-        {"full-width space kept", QStringLiteral("\u3000a"), {{"\u3000a"}}},
-    };
-    for (const Case& c : cases) {
-        const GridTabTable t = GridSplitTabs(c.text);
-        EXPECT_EQ(t.cells, c.cells) << c.name;
-        EXPECT_EQ(t.lines, static_cast<int>(c.cells.size())) << c.name;
-        EXPECT_EQ(t.cols, static_cast<int>(c.cells.front().size())) << c.name;
-    }
-    for (const QString& none : {QString(), QStringLiteral("   "), QStringLiteral(" \r\n")}) {
-        const GridTabTable t = GridSplitTabs(none);
-        EXPECT_EQ(t.lines, none == QStringLiteral(" \r\n") ? 1 : 0) << none.toStdString();
-    }
-    EXPECT_EQ(GridSplitTabs(QStringLiteral("   ")).cols, 0);
-}
-
-TEST(GridPasteBlock, ClippedAtTheGridsLastRowAndColumn)
-{
-    const GridTabTable ten = GridSplitTabs(QStringLiteral("1\t2\r\n").repeated(10));
-    // 101 rows (0..100): ten lines from row 95 write rows 95..100.
-    EXPECT_EQ(Corners(GridPasteBlock(ten, 95, 1, 101, 4)), (std::vector<int>{95, 1, 100, 2}));
-    // Two columns from the last column keep one.
-    EXPECT_EQ(Corners(GridPasteBlock(ten, 1, 3, 101, 4)), (std::vector<int>{1, 3, 10, 3}));
-    EXPECT_TRUE(GridPasteBlock(GridSplitTabs(QString()), 1, 1, 101, 4).empty());
-    EXPECT_TRUE(GridPasteBlock(ten, 101, 1, 101, 4).empty());
-}
 
 // A grid of 6 rows × 4 columns with one fixed row and column whose cells stand for a model table
 // `model[row][col]`, with hooks that record what the menu does.
@@ -88,7 +40,7 @@ protected:
         }
         GridEditHooks hooks;
         hooks.clear = [this](int r, int c) { model[r][c] = QStringLiteral("0"); };
-        hooks.store = [this](int r, int c, const QString& text) { model[r][c] = text; };
+        hooks.store = [this](int r, int c, const std::string& text) { model[r][c] = QString::fromStdString(text); };
         hooks.writable = [](int r, int) { return r != 5; };  // row 5 is not the user's
         hooks.redraw = [this] { ++redraws; };
         hooks.run = [this](const std::function<void()>& command) { ++runs; command(); };
@@ -214,6 +166,13 @@ TEST_F(GridEditMenuTest, PasteClipsStoresReadBackTextsAndMovesTheCurrentCell)
     EXPECT_EQ(model[1][1], QStringLiteral("11"));
     EXPECT_EQ(std::vector<int>({grid.Row(), grid.Col()}), std::vector<int>({1, 1}));
     EXPECT_EQ(redraws, before + 1);
+
+    // Japanese cells reach the grid and the model as typed (full-width space kept).
+    menu->PasteText(QStringLiteral("水位\t\u3000容量 \r\n"), 1, 1);
+    EXPECT_EQ(std::vector<QString>({grid.TextMatrix(1, 1), grid.TextMatrix(1, 2)}),
+              std::vector<QString>({QStringLiteral("水位"), QStringLiteral("\u3000容量")}));
+    EXPECT_EQ(std::vector<QString>({model[1][1], model[1][2]}),
+              std::vector<QString>({QStringLiteral("水位"), QStringLiteral("\u3000容量")}));
 }
 
 TEST_F(GridEditMenuTest, BlocksStartingInAFixedRowOrColumnOrBeforeTheScreensStartDoNothing)
@@ -248,7 +207,7 @@ TEST_F(GridEditMenuTest, TenLinesAtRow95OfAHundredRowTableWriteRows95To100)
     big.setFixedCols(1);
     std::vector<int> stored;
     GridEditHooks hooks;
-    hooks.store = [&](int r, int c, const QString&) { if (c == 1) stored.push_back(r); };
+    hooks.store = [&](int r, int c, const std::string&) { if (c == 1) stored.push_back(r); };
     GridEditMenu own(&big, hooks);
     QString text;
     for (int i = 1; i <= 10; ++i) text += QStringLiteral("%1\t%2\r\n").arg(i).arg(i * 2);

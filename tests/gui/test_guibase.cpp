@@ -30,6 +30,7 @@
 #include "gui/opendocument.h"
 #include "gui/qtfilechooser.h"
 #include "gui/qtprompt.h"
+#include "gui/smallroutines.h"
 #include "gui/twips.h"
 
 namespace kelvo::gui {
@@ -652,6 +653,13 @@ TEST_F(NumericFieldTest, WiderValueShowsWholeAndTypingStopsAtTheLimit)
 
     tField->showStored();  // a screen filling its boxes is not limited either
     EXPECT_EQ(tField->text(), QStringLiteral("123456"));
+}
+
+// --- Small shared routines (the report text helpers are tested in tests/format/test_reporttext.cpp)
+
+TEST(SmallRoutines, NotADevelopmentBuild)
+{
+    EXPECT_FALSE(InDevEnvironment());
 }
 
 }  // namespace

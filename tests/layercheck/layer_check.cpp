@@ -16,11 +16,16 @@
 //   doc-mention     no mention of the documents this system was written from, their Parts or pieces,
 //                   in code, comments, tests, build files or file names
 //   ui-file         screens are built in code: no .ui file
+//   controller      a controller of a screen folder (`<x>.h`/`.cpp` beside a `<x>form.h`, every
+//                   `*grid.h`/`.cpp`) includes no Qt header and no gui/ header outside gui/headless,
+//                   neither itself nor through a project header it includes: controllers are built
+//                   without Qt (kelvo_controllers) and tested headless
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -59,6 +64,9 @@ const char* const kHintCoreLine =
 const char* const kHintSpec =
     "write as this system's own developer: name the behaviour, not the document or its Parts";
 const char* const kHintUi = "screens are built in code from their control table: remove the .ui file";
+const char* const kHintController =
+    "a controller is built without Qt: take routes, chains, numeric rules, screen state and grid "
+    "clipboard from gui/headless, and move what needs widgets into the form or a <x>view file";
 
 struct Fault {
     std::string file;
@@ -145,6 +153,13 @@ bool IsCode(const std::string& rel)
     return EndsWith(rel, ".h") || EndsWith(rel, ".cpp") || EndsWith(rel, ".hpp") || EndsWith(rel, ".cc");
 }
 
+// Whether an include names what a controller may not use: a Qt header or the widget layer.
+bool WidgetInclude(char bracket, const std::string& target)
+{
+    if (bracket == '<') return target.rfind('Q', 0) == 0;
+    return target.rfind("gui/", 0) == 0 && target.rfind("gui/headless/", 0) != 0;
+}
+
 // Files whose text is read for mentions: code, build files and docs (not the data trees).
 bool IsText(const std::string& rel)
 {
@@ -227,13 +242,65 @@ private:
         const Place place = Classify(rel);
         const bool code = IsCode(rel);
         const bool docs = EndsWith(rel, ".md");
+        const bool controller = code && isController(rel, place);
         std::ifstream in(root_ / rel, std::ios::binary);
         std::string line;
         for (int n = 1; std::getline(in, line); ++n) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             if (Mentions(line, docs) && !Allowed(line, "doc-mention")) add(rel, n, "doc-mention", kHintSpec);
             if (code) checkCodeLine(rel, place, line, n);
+            if (controller) checkControllerLine(rel, line, n);
         }
+    }
+
+    // A controller of a screen folder: `<x>.h` or `<x>.cpp` beside a `<x>form.h`, or a `*grid` file.
+    bool isController(const std::string& rel, const Place& place) const
+    {
+        if (place.zone != Zone::Screen || !(EndsWith(rel, ".h") || EndsWith(rel, ".cpp"))) return false;
+        const fs::path path(rel);
+        const std::string stem = path.stem().string();
+        return EndsWith(stem, "grid") || fs::exists(root_ / path.parent_path() / (stem + "form.h"));
+    }
+
+    void checkControllerLine(const std::string& rel, const std::string& line, int n)
+    {
+        std::smatch inc;
+        if (!std::regex_search(line, inc, kIncludeRe) || Allowed(line, "controller")) return;
+        const char bracket = inc[1].str()[0];
+        const std::string target = inc[2].str();
+        if (WidgetInclude(bracket, target)) {
+            add(rel, n, "controller", kHintController);
+        } else if (bracket == '"' && !isController(target, Classify(target))) {  // a controller is checked itself
+            const std::string way = widgetWay(target);
+            if (!way.empty())
+                add(rel, n, "controller", "includes " + target + ", which reaches " + way + ": " + kHintController);
+        }
+    }
+
+    // How a project header reaches Qt or the widget layer through its includes ("a.h -> <QString>"),
+    // or "" when it does not (or is not in the tree). An include line with the controller escape does
+    // not count; a header met again on an include cycle counts as clean while it is being followed.
+    std::string widgetWay(const std::string& header)
+    {
+        const auto known = ways_.find(header);
+        if (known != ways_.end()) return known->second;
+        ways_[header] = "";
+        std::ifstream in(root_ / header, std::ios::binary);
+        std::string line, way;
+        while (way.empty() && std::getline(in, line)) {
+            std::smatch inc;
+            if (!std::regex_search(line, inc, kIncludeRe) || Allowed(line, "controller")) continue;
+            const char bracket = inc[1].str()[0];
+            const std::string target = inc[2].str();
+            if (WidgetInclude(bracket, target)) {
+                way = bracket == '<' ? "<" + target + ">" : target;
+            } else if (bracket == '"') {
+                const std::string further = widgetWay(target);
+                if (!further.empty()) way = target + " -> " + further;
+            }
+        }
+        ways_[header] = way;
+        return way;
     }
 
     void checkCodeLine(const std::string& rel, const Place& place, const std::string& line, int n)
@@ -273,6 +340,7 @@ private:
 
     fs::path root_;
     std::vector<Fault> faults_;
+    std::map<std::string, std::string> ways_;  // widgetWay of each header followed
 };
 
 }  // namespace

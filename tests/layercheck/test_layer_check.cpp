@@ -1,6 +1,6 @@
 // The layer check finds what it is there to find: a tiny tree with one upward include and one bare
 // QLineEdit in a screen gives exactly those two faults, and an escape comment silences only the rule
-// it names.
+// it names; controllers that include Qt or the widget layer, directly or through a header, are found.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -103,6 +103,52 @@ TEST(LayerCheck, FindsThePlantedFaultsAndHonoursTheEscapeOfTheirRule)
         const CheckRun r = RunCheck(tree.root());
         EXPECT_EQ(r.status, c.status) << c.line5;
         EXPECT_EQ(r.faults, c.faults) << c.line5;
+    }
+}
+
+// A controller (`<x>.h`/`.cpp` beside `<x>form.h`, every `*grid` file) may include gui/headless but
+// no Qt header and no other gui/ header, neither itself nor through a project header; forms, views and
+// files without a form beside them may. The rainfall controller's line 4 is the case that varies.
+TEST(LayerCheck, ControllersIncludeNoQtNorTheWidgetLayerAlsoThroughAHeader)
+{
+    const auto plant = [](const TinyTree& t, const std::string& controllerLine4) {
+        t.write("gui/navigator.h", "#pragma once\n#include <QString>\n");
+        t.write("gui/headless/route.h", "#pragma once\n#include <string>\n");
+        t.write("app/chain/pondchains.h", "#pragma once\n#include \"gui/navigator.h\"\n");
+        t.write("app/chain/startchain.h", "#pragma once\n#include \"gui/headless/route.h\"\n");
+        t.write("input/rain/kouujoken.h", "#pragma once\n#include <string>\n#include \"gui/headless/route.h\"\n" +
+                                              controllerLine4 + "\n");
+        t.write("input/rain/kouujoken.cpp", "#include \"input/rain/kouujoken.h\"\n#include <QString>\n");
+        t.write("input/rain/kouujokenform.h", "#pragma once\n#include <QDialog>\n#include \"gui/navigator.h\"\n");
+        t.write("input/leveltable/hfvgrid.h", "#pragma once\n#include \"app/chain/startchain.h\"\n#include \"gui/flexgrid.h\"\n");
+        t.write("input/leveltable/hfvgridview.h", "#pragma once\n#include \"gui/flexgrid.h\"\n");
+        t.write("app/network/mainwindow.h", "#pragma once\n#include <QPointer>\n#include \"app/chain/pondchains.h\"\n");
+    };
+    const std::vector<std::string> always = {"input/leveltable/hfvgrid.h:3: controller",
+                                             "input/rain/kouujoken.cpp:2: controller"};
+    const auto with = [&always](const std::string& fault) {
+        std::vector<std::string> faults = always;
+        faults.push_back(fault);  // the faults come sorted by file: kouujoken.cpp before kouujoken.h
+        return faults;
+    };
+    const struct {
+        std::string line4;
+        std::vector<std::string> faults;
+    } cases[] = {
+        {"#include \"app/chain/startchain.h\"", always},
+        {"#include <QRect>", with("input/rain/kouujoken.h:4: controller")},
+        {"#include \"gui/numericfield.h\"", with("input/rain/kouujoken.h:4: controller")},
+        {"#include \"app/chain/pondchains.h\"", with("input/rain/kouujoken.h:4: controller")},
+        {"#include \"app/chain/pondchains.h\"  // layer-check: allow controller — kept until the chains move", always},
+        {"#include \"app/chain/pondchains.h\"  // layer-check: allow qt — names another rule",
+         with("input/rain/kouujoken.h:4: controller")},
+    };
+    for (const auto& c : cases) {
+        TinyTree tree;
+        plant(tree, c.line4);
+        const CheckRun r = RunCheck(tree.root());
+        EXPECT_EQ(r.status, 1) << c.line4;
+        EXPECT_EQ(r.faults, c.faults) << c.line4;
     }
 }
 

@@ -11,7 +11,6 @@
 #include "core/format/formatr.h"
 #include "core/model/modelalloc.h"
 #include "app/network/networklayout.h"
-#include "gui/smallroutines.h"
 #include "tests/app/network/fakewindows.h"
 
 namespace kelvo::gui {
@@ -659,13 +658,6 @@ TEST(NetworkLayout, EveryModelTableIsKnownToThePondMove)
     }
     EXPECT_GT(ponds, 400);
     EXPECT_GT(stages, 0);
-}
-
-// ---- small shared routines (the report text helpers are tested in tests/format/test_reporttext.cpp)
-
-TEST(SmallRoutines, NotADevelopmentBuild)
-{
-    EXPECT_FALSE(InDevEnvironment());
 }
 
 }  // namespace

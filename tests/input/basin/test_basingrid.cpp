@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "input/basin/basingrid.h"
+#include "input/basin/basingridview.h"
 #include "core/vb/vbtext.h"
 #include "gui/flexgrid.h"
 #include "gui/palette16.h"

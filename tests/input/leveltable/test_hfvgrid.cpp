@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "input/leveltable/hfvgrid.h"
+#include "input/leveltable/hfvgridview.h"
 #include "gui/flexgrid.h"
 #include "gui/palette16.h"
 #include "tests/files/model_fixture.h"

@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "input/rain/toolprintpanel.h"
+#include "input/rain/toolprintpanelform.h"
 #include "report/screens/zpriset.h"
 #include "core/model/runvalues.h"
 #include "gui/form.h"
