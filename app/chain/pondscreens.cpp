@@ -11,7 +11,7 @@
 
 #include "app/chain/fileoutform.h"
 #include "input/leveltable/hfvform.h"
-#include "app/guides/horyusisetudisp.h"
+#include "app/guides/horyusisetudispform.h"
 #include "input/outlet/horyusisetuform.h"
 #include "input/hydro/hydogameninputform.h"
 #include "input/rain/ikyodo1form.h"

@@ -1,7 +1,6 @@
-// The input help window of the outlet facilities (horyusisetuDisp), read-only and modal: the outlet
-// facility screen opens it when an entry of its facility-kind list is clicked, and it shows the
-// sketch and input items of that kind in one of its eight frames "入力の説明". Which frame and
-// window caption follow from the clicked list index (the window's Tag, as text) and the current pond.
+// The input help window of the outlet facilities (horyusisetuDisp) without widgets: which of its
+// eight frames "入力の説明" it shows and under which window caption, from the clicked list index (the
+// window's Tag, as text) and the current pond. The window itself is in horyusisetudispform.h.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +8,6 @@
 #include <string>
 
 #include "core/model/model.h"
-#include "gui/form.h"
-
-class QWidget;
 
 namespace kelvo::gui {
 
@@ -37,21 +33,8 @@ std::optional<OutletHelpChoice> ChooseOutletHelp(int n, bool lateralPond, bool o
 // while ProductMode is 1.
 bool IsSecondModeLateralPond(const Model& m);
 
-// Reads only the current pond's PondType, ProductMode and OrificeRaiseRule of `m`.
-class OutletHelpWindow : public Form {
-public:
-    // `tag`: the clicked list index as text.
-    OutletHelpWindow(const Model& m, const std::string& tag, QWidget* parent = nullptr);
-
-protected:
-    void refresh() override;
-
-private:
-    std::optional<OutletHelpChoice> choice_;
-};
-
-// Opens the window for the clicked entry `listIndex` of the facility-kind list, modally over
-// `parent`. The caller ignores the indexes outside the clickable range of its list.
-void ShowOutletHelp(QWidget* parent, const Model& m, int listIndex);
+// The choice for the window's Tag `tag` (the list index as text, read as the old Val read it: "3",
+// " 3" and "3abc" all give 3; a number that is not whole chooses nothing) over the current pond of `m`.
+std::optional<OutletHelpChoice> OutletHelpForTag(const Model& m, const std::string& tag);
 
 }  // namespace kelvo::gui

@@ -22,6 +22,7 @@
 #include "core/model/modelalloc.h"
 #include "core/vb/vbmath.h"
 #include "app/results/autocalcframewidget.h"
+#include "app/guides/sintodispform.h"
 #include "app/network/caption.h"
 #include "app/guides/jidodisp.h"
 #include "report/screens/kprinterform.h"

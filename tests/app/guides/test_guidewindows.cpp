@@ -17,9 +17,9 @@
 
 #include "report/figures/guidesketches.h"
 #include "report/figures/guidetexts.h"
-#include "app/guides/horyusisetudisp.h"
+#include "app/guides/horyusisetudispform.h"
 #include "app/guides/jidodisp.h"
-#include "app/guides/sintodisp.h"
+#include "app/guides/sintodispform.h"
 #include "app/network/startup.h"
 #include "app/guides/tippeakcut.h"
 #include "gui/fonts.h"
