@@ -73,6 +73,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -82,6 +83,7 @@
 #include <vector>
 
 #include "gui/headless/controltable.h"
+#include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
 #include "gui/focuskeys.h"
 
@@ -211,6 +213,30 @@ public:
     // The messages of the form's numeric fields; throws ControlLookupError on a form without.
     Prompt& prompt() const;
 
+    // --- Routes: the controls that lead to another screen ----------------------------------------
+    // The controller's action of a route control: the route to leave by, or nothing to stay.
+    using RouteCall = std::function<std::optional<Route>()>;
+    // What tells, without side effects, where a route control leads now.
+    using RouteQuery = std::function<RouteTarget()>;
+
+    // The screen's way out; the route controls leave by it.
+    void setExit(ScreenExit exit);
+    // Whether a screen of that name can be shown: set by the registry that makes the screen (unset,
+    // every screen can).
+    void setRouteCheck(std::function<bool(const std::string&)> exists);
+    // Whether every screen `target` needs can be shown.
+    bool routeOpen(const RouteTarget& target) const;
+    // Wires a control that leads to another screen. `target` tells where it leads now. A click on
+    // it, when a screen of the target cannot be shown, says kScreenNotAvailableMessage and does
+    // nothing else: the controller is not called, so nothing in the model changes. Otherwise
+    // `call` runs (through run(), as every handler) and the screen leaves by the route it returns.
+    // The control stays enabled either way.
+    void onRoute(std::string_view name, RouteQuery target, RouteCall call, std::string doing = {});
+    void onRoute(std::string_view name, RouteTarget target, RouteCall call, std::string doing = {});
+    // The route controls in the order they were wired, and where one of them leads now.
+    std::vector<std::string> routeControls() const;
+    RouteTarget routeTarget(std::string_view name) const;
+
 private:
     struct Entry {
         QWidget& widget;
@@ -242,6 +268,11 @@ private:
     int layout_ = 0;
     bool running_ = false;
     bool centred_ = false;
+
+    // routes
+    ScreenExit exit_;
+    std::function<bool(const std::string&)> routeCheck_;
+    std::vector<std::pair<std::string, RouteQuery>> routes_;
 };
 
 // The form base over a window class (QDialog or QMainWindow): the window with a FormCore, whose
@@ -290,6 +321,15 @@ public:
     void onChoice(OptionGroup& g, std::function<void(int)> h, std::string doing = {}) { form_.onChoice(g, std::move(h), std::move(doing)); }
     void onMouseUp(OptionGroup& g, std::function<void(int)> h, std::string doing = {}) { form_.onMouseUp(g, std::move(h), std::move(doing)); }
     Prompt& prompt() const { return form_.prompt(); }
+    void setExit(ScreenExit exit) { form_.setExit(std::move(exit)); }
+    void onRoute(std::string_view name, FormCore::RouteQuery target, FormCore::RouteCall call, std::string doing = {})
+    {
+        form_.onRoute(name, std::move(target), std::move(call), std::move(doing));
+    }
+    void onRoute(std::string_view name, RouteTarget target, FormCore::RouteCall call, std::string doing = {})
+    {
+        form_.onRoute(name, std::move(target), std::move(call), std::move(doing));
+    }
 
 protected:
     // Shows the controller's state on the controls; run after every handler (see FormCore::run).

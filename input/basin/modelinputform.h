@@ -26,11 +26,9 @@ class FlexGrid;
 class BasinInputForm : public Form {
 public:
     // `basin` and `prompt` must outlive the form; the screen (general or guideline) is the
-    // controller's. `exit` is the chain's way out; `canOpen` tells whether a screen of that name
-    // can be shown (empty: every one can). The controller's load runs here; its activation when
-    // the window is first shown; its unload when the screen leaves.
-    BasinInputForm(BasinInput& basin, Prompt& prompt, const ScreenExit& exit,
-                   std::function<bool(const std::string&)> canOpen = {}, QWidget* parent = nullptr);
+    // controller's. `exit` is the chain's way out. The controller's load runs here; its activation
+    // when the window is first shown; its unload when the screen leaves.
+    BasinInputForm(BasinInput& basin, Prompt& prompt, const ScreenExit& exit, QWidget* parent = nullptr);
 
 protected:
     void refresh() override;
@@ -44,7 +42,7 @@ private:
     void wireGeneralGrid();
     void wireGuidelineGrid();
     void wireEditMenu();
-    void leave(const Route& route);
+    std::optional<Route> unloading(std::optional<Route> route);
     void redrawGrid(GridRefresh what);
     void placeGrid();
     void storeGeneralEdit(bool moveOn);
@@ -52,8 +50,6 @@ private:
     void moveFocusLater(const std::string& name);
 
     BasinInput& basin_;
-    ScreenExit exit_;
-    std::function<bool(const std::string&)> canOpen_;
     FlexGrid& grid_;
     QLineEdit* box_ = nullptr;     // the general grid's floating edit box "Text"
     BasinGridLayout layout_;

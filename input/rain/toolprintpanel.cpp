@@ -327,6 +327,8 @@ void RefreshToolPrintPanel(FormCore& form, const ToolPrintPanel& panel)
     fill(form.control<QComboBox>(n.fontList), panel.fonts(), panel.fontPosition());
 }
 
+RouteTarget ToolReturnTarget(bool fromRainfall) { return fromRainfall ? RouteTarget(kRainfallScreen) : RouteTarget(); }
+
 std::optional<Route> FinishToolAndPrint(Model& m, int16_t subKind, bool fromRainfall,
                                         const std::function<void()>& preview)
 {
