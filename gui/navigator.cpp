@@ -30,6 +30,13 @@ void ScreenRegistry::add(const std::string& name, ScreenFactory factory)
     factories_[name] = std::move(factory);
 }
 
+std::vector<std::string> ScreenRegistry::names() const
+{
+    std::vector<std::string> names;
+    for (const auto& entry : factories_) names.push_back(entry.first);
+    return names;
+}
+
 std::unique_ptr<QDialog> ScreenRegistry::make(const std::string& name, QWidget* parent, const ScreenExit& exit) const
 {
     const auto it = factories_.find(name);

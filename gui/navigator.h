@@ -32,6 +32,8 @@ public:
     // Registers (or replaces) the factory of screen `name`.
     void add(const std::string& name, ScreenFactory factory);
     bool contains(const std::string& name) const { return factories_.count(name) != 0; }
+    // The registered names, in order.
+    std::vector<std::string> names() const;
     // The screen `name` made by its factory; nullptr when no screen of that name is registered. A
     // screen that is a Form learns from the registry which screens its routes can reach.
     std::unique_ptr<QDialog> make(const std::string& name, QWidget* parent, const ScreenExit& exit) const;
