@@ -62,6 +62,15 @@
 // recomputes. Option buttons of one choice: optionGroup({{"Option1", 1}, {"Option2", 2}}), shown in
 // refresh() with show(v) and wired with onChoice(group, ...). Tests drive the screen with the
 // screen harness (tests/gui/screenharness.h) by the controls' old names.
+//
+// Routes: a control that leads to another screen is wired with onRoute(name, target, action):
+// `target` tells without side effects where it leads now (a fixed name, or the controller's query),
+// `action` is the controller's work returning the route (or nothing to stay). The screen's way out
+// is given once with setExit; the registry that makes the screen gives the check of what exists:
+//
+//   setExit(exit);
+//   onRoute("Command21", [this] { return rain_.nextTarget(); }, [this] { return rain_.next(); });
+//   onRoute("Command3", kSynthMethodScreen, [this] { return rain_.synthTool(); });
 #pragma once
 
 #include <QDialog>

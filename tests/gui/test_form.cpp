@@ -271,7 +271,11 @@ TEST_F(FormTest, ARouteIsCheckedBeforeItsActionRuns)
         EXPECT_EQ(left, c.leaves) << c.what;
         EXPECT_EQ(h.messages(), c.acts ? std::vector<std::string>{} : std::vector<std::string>{kScreenNotAvailableMessage})
             << c.what;
-        EXPECT_EQ(reports.texts(ScriptedPrompt::Kind::Message).size(), c.fails ? 1u : 0u) << c.what;
+        const std::vector<std::string> reported = reports.texts(ScriptedPrompt::Kind::Message);
+        ASSERT_EQ(reported.size(), c.fails ? 1u : 0u) << c.what;
+        if (c.fails) {
+            EXPECT_EQ(reported[0].rfind("「計算」の操作中にエラーが発生しました。", 0), 0u) << reported[0];
+        }
         EXPECT_TRUE(h.enabled("Command1")) << c.what;
     }
     ErrorBoundary::install(nullptr, nullptr);
