@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@
 #include "gui/errorboundary.h"
 #include "gui/form.h"
 #include "gui/navigator.h"
+#include "input/basin/modelinput.h"
+#include "input/leveltable/hfv.h"
+#include "input/rain/kouujoken.h"
 #include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
@@ -268,6 +272,56 @@ TEST(RouteFaults, TheSimplifiedMethodWithoutItsScreensNeverThrows)
     EXPECT_NO_THROW(navigator.run(Chain{{kFileDialogScreen}, kJobPondChain, false}));
     walker.stop();
     EXPECT_EQ(walker.seen(), (std::vector<std::string>{kLevelTableScreen, kFileDialogScreen}));
+}
+
+// What a controller tells of "次画面" before it acts is where its action leads, in each setting
+// that chooses another screen (the forms check the one and follow the other).
+TEST(RouteTargets, NextLeadsWhereItsTargetSaid)
+{
+    const Setting settings[] = {
+        {"guideline1", [](Model&) {}},
+        {"guideline2", [](Model& m) { m.GuidelineInfiltration = kGuidelineSheet; }},
+        {"guideline2TwoTank", [](Model& m) {
+             m.GuidelineInfiltration = kGuidelineSheet;
+             m.PondKind(1, 1) = kPondKindTwoTank;
+         }},
+        {"recordedRain", [](Model& m) { m.HyetoShape(1, 1) = kHyetoShapeRecorded; }},
+        {"modifiedRrl", [](Model& m) { m.RunoffMethod = kRunoffModifiedRrl; }},
+        {"infiltrationType", [](Model& m) { m.NodeClass = kFacilityClassInfilType; }},
+        {"noFacilityRrl", [](Model& m) {
+             m.NodeClass = kFacilityClassNone;
+             m.RunoffMethod = kRunoffModifiedRrl;
+         }},
+        {"noFacilityOutsideTheChain", [](Model& m) {
+             m.NodeClass = kFacilityClassNone;
+             m.JobKind = kJobNetwork;
+         }},
+        {"lateral", [](Model& m) {
+             m.ProductMode = kProductLateral;
+             m.PondType(1, 1) = kPondTypeLateralStorage;
+         }},
+        {"riverConditions", [](Model& m) { m.RiverConditions = kRiverConditionsOn; }},
+        {"levelTableOutsideTheChain", [](Model& m) { m.JobKind = kJobNetwork; }},
+    };
+    for (const Setting& setting : settings) {
+        auto check = [&](const char* screen, auto&& make) {
+            fixture::TempFolder folder;
+            ScriptedPrompt prompt;
+            Model m;
+            ChainPond(m, folder.root());
+            setting.apply(m);
+            auto controller = make(m, prompt);
+            controller.load();
+            const RouteTarget target = controller.nextTarget();
+            const std::optional<Route> route = controller.next();
+            const std::string at = std::string(setting.name) + ": " + screen;
+            ASSERT_TRUE(route.has_value()) << at << (prompt.events.empty() ? "" : " " + prompt.events.back().text);
+            EXPECT_EQ(target, RouteTarget(*route)) << at << " leads to " << route->screen;
+        };
+        check("rainfall", [](Model& m, Prompt& p) { return RainfallConditions(m, p); });
+        check("basin", [](Model& m, Prompt& p) { return BasinInput(m, p, false); });
+        check("level table", [](Model& m, Prompt& p) { return LevelTableInput(m, p); });
+    }
 }
 
 }  // namespace
