@@ -1,8 +1,9 @@
 // What the two start screens' forms share (FileDialogForm, ZInputForm): the controller built on the
 // model, the prompt and the file chooser, the option groups built from the screen's button table,
 // the input buttons "ﾌｧｲﾙを開く" and "新規入力", the title and office boxes (Text4, Text5), the
-// chain's way out, and the part of the refresh that shows them. A screen derives from StartForm, builds its
-// control table, calls wireStart and adds its own buttons and frames.
+// chain's way out, and the part of the refresh that shows them. A screen derives from StartForm,
+// builds its control table, calls wireStart and adds its own buttons (its routes through onRoute)
+// and frames.
 #pragma once
 
 #include <QString>
