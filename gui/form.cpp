@@ -519,6 +519,56 @@ void FormCore::swallowEnter(std::string_view name)
     });
 }
 
+// --- routes --------------------------------------------------------------------------------------
+
+void FormCore::setExit(ScreenExit exit) { exit_ = std::move(exit); }
+
+void FormCore::setRouteCheck(std::function<bool(const std::string&)> exists) { routeCheck_ = std::move(exists); }
+
+bool FormCore::routeOpen(const RouteTarget& target) const
+{
+    if (target.unbuilt) return false;
+    if (!routeCheck_) return true;
+    return std::all_of(target.screens.begin(), target.screens.end(),
+                       [this](const std::string& screen) { return routeCheck_(screen); });
+}
+
+void FormCore::onRoute(std::string_view name, RouteQuery target, RouteCall call, std::string doing)
+{
+    if (!target || !call) throw ControlLookupError("the route of " + std::string(name) + " lacks its target or action");
+    routes_.emplace_back(std::string(name), target);
+    onClick(
+        name,
+        [this, target = std::move(target), call = std::move(call)] {
+            if (!routeOpen(target())) {
+                prompt().message(kScreenNotAvailableMessage);
+                return;
+            }
+            if (const std::optional<Route> route = call()) exit_.leave(*route);
+        },
+        std::move(doing));
+}
+
+void FormCore::onRoute(std::string_view name, RouteTarget target, RouteCall call, std::string doing)
+{
+    onRoute(name, RouteQuery([target = std::move(target)] { return target; }), std::move(call), std::move(doing));
+}
+
+std::vector<std::string> FormCore::routeControls() const
+{
+    std::vector<std::string> names;
+    for (const auto& [name, target] : routes_) names.push_back(name);
+    return names;
+}
+
+RouteTarget FormCore::routeTarget(std::string_view name) const
+{
+    for (const auto& [control, target] : routes_)
+        if (control == name) return target();
+    throw ControlLookupError("the form " + window_.objectName().toStdString() + " has no route control " +
+                             std::string(name));
+}
+
 namespace {
 
 // The work of an option's handler: `doing` when given, else named after the option's caption.

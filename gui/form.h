@@ -62,6 +62,15 @@
 // recomputes. Option buttons of one choice: optionGroup({{"Option1", 1}, {"Option2", 2}}), shown in
 // refresh() with show(v) and wired with onChoice(group, ...). Tests drive the screen with the
 // screen harness (tests/gui/screenharness.h) by the controls' old names.
+//
+// Routes: a control that leads to another screen is wired with onRoute(name, target, action):
+// `target` tells without side effects where it leads now (a fixed name, or the controller's query),
+// `action` is the controller's work returning the route (or nothing to stay). The screen's way out
+// is given once with setExit; the registry that makes the screen gives the check of what exists:
+//
+//   setExit(exit);
+//   onRoute("Command21", [this] { return rain_.nextTarget(); }, [this] { return rain_.next(); });
+//   onRoute("Command3", kSynthMethodScreen, [this] { return rain_.synthTool(); });
 #pragma once
 
 #include <QDialog>
@@ -73,6 +82,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -82,6 +92,7 @@
 #include <vector>
 
 #include "gui/headless/controltable.h"
+#include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
 #include "gui/focuskeys.h"
 #include "gui/grideditor.h"
@@ -225,6 +236,30 @@ public:
     // does; for a handler that is about to act on the grids' data.
     void storeGridEdits();
 
+    // --- Routes: the controls that lead to another screen ----------------------------------------
+    // The controller's action of a route control: the route to leave by, or nothing to stay.
+    using RouteCall = std::function<std::optional<Route>()>;
+    // What tells, without side effects, where a route control leads now.
+    using RouteQuery = std::function<RouteTarget()>;
+
+    // The screen's way out; the route controls leave by it.
+    void setExit(ScreenExit exit);
+    // Whether a screen of that name can be shown: set by the registry that makes the screen (unset,
+    // every screen can).
+    void setRouteCheck(std::function<bool(const std::string&)> exists);
+    // Whether every screen `target` needs can be shown.
+    bool routeOpen(const RouteTarget& target) const;
+    // Wires a control that leads to another screen. `target` tells where it leads now. A click on
+    // it, when a screen of the target cannot be shown, says kScreenNotAvailableMessage and does
+    // nothing else: the controller is not called, so nothing in the model changes. Otherwise
+    // `call` runs (through run(), as every handler) and the screen leaves by the route it returns.
+    // The control stays enabled either way.
+    void onRoute(std::string_view name, RouteQuery target, RouteCall call, std::string doing = {});
+    void onRoute(std::string_view name, RouteTarget target, RouteCall call, std::string doing = {});
+    // The route controls in the order they were wired, and where one of them leads now.
+    std::vector<std::string> routeControls() const;
+    RouteTarget routeTarget(std::string_view name) const;
+
 private:
     struct Entry {
         QWidget& widget;
@@ -256,6 +291,11 @@ private:
     int layout_ = 0;
     bool running_ = false;
     bool centred_ = false;
+
+    // routes
+    ScreenExit exit_;
+    std::function<bool(const std::string&)> routeCheck_;
+    std::vector<std::pair<std::string, RouteQuery>> routes_;
 };
 
 // The form base over a window class (QDialog or QMainWindow): the window with a FormCore, whose
@@ -307,6 +347,15 @@ public:
     void onChoice(OptionGroup& g, std::function<void(int)> h, std::string doing = {}) { form_.onChoice(g, std::move(h), std::move(doing)); }
     void onMouseUp(OptionGroup& g, std::function<void(int)> h, std::string doing = {}) { form_.onMouseUp(g, std::move(h), std::move(doing)); }
     Prompt& prompt() const { return form_.prompt(); }
+    void setExit(ScreenExit exit) { form_.setExit(std::move(exit)); }
+    void onRoute(std::string_view name, FormCore::RouteQuery target, FormCore::RouteCall call, std::string doing = {})
+    {
+        form_.onRoute(name, std::move(target), std::move(call), std::move(doing));
+    }
+    void onRoute(std::string_view name, RouteTarget target, FormCore::RouteCall call, std::string doing = {})
+    {
+        form_.onRoute(name, std::move(target), std::move(call), std::move(doing));
+    }
 
 protected:
     // Shows the controller's state on the controls; run after every handler (see FormCore::run).

@@ -3,47 +3,17 @@
 
 #include <QDialog>
 #include <QPointer>
-#include <QPushButton>
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "core/model/runvalues.h"
 #include "core/model/table.h"
-#include "gui/errorboundary.h"
-#include "gui/twips.h"
+#include "gui/form.h"
 
 namespace kelvo::gui {
 
 namespace {
-
-struct ButtonText {
-    RouteKind kind;
-    const char* name;
-    const char* caption;
-};
-// The chain buttons as every chain screen names and labels them.
-constexpr ButtonText kButtons[] = {
-    {RouteKind::Next, "Command21", "次画面"},
-    {RouteKind::Back, "Command20", "前画面"},
-    {RouteKind::First, "Command1", "当初"},
-    {RouteKind::Menu, "Command4", "ﾒﾆｭｰ"},
-    {RouteKind::Done, "Command2", "完了"},
-};
-
-const ButtonText* ButtonOf(RouteKind kind)
-{
-    for (const ButtonText& b : kButtons)
-        if (b.kind == kind) return &b;
-    return nullptr;
-}
-
-// What was being done when a chain button's work failed: "「次画面」の処理".
-std::string DoingOf(RouteKind kind)
-{
-    const ButtonText* b = ButtonOf(kind);
-    return std::string("「") + (b ? b->caption : "") + "」の処理";
-}
 
 // One screen's stay: the route it left by, and the screen while it is shown.
 struct Stay {
@@ -60,11 +30,21 @@ void ScreenRegistry::add(const std::string& name, ScreenFactory factory)
     factories_[name] = std::move(factory);
 }
 
+std::vector<std::string> ScreenRegistry::names() const
+{
+    std::vector<std::string> names;
+    for (const auto& entry : factories_) names.push_back(entry.first);
+    return names;
+}
+
 std::unique_ptr<QDialog> ScreenRegistry::make(const std::string& name, QWidget* parent, const ScreenExit& exit) const
 {
     const auto it = factories_.find(name);
     if (it == factories_.end() || !it->second) return nullptr;
-    return it->second(parent, exit);
+    std::unique_ptr<QDialog> screen = it->second(parent, exit);
+    if (auto* form = dynamic_cast<Form*>(screen.get()))
+        form->form().setRouteCheck([this](const std::string& target) { return contains(target); });
+    return screen;
 }
 
 // ---- navigator -----------------------------------------------------------------------------------
@@ -157,39 +137,6 @@ std::optional<std::string> Navigator::target(const Chain& chain, const std::stri
     }
     if (at == chain.order.begin()) return std::nullopt;  // nothing before the first screen
     return *std::prev(at);
-}
-
-// ---- chain buttons -------------------------------------------------------------------------------
-
-QString ChainButtonName(RouteKind kind)
-{
-    const ButtonText* b = ButtonOf(kind);
-    return b ? QString::fromUtf8(b->name) : QString();
-}
-
-QString ChainButtonCaption(RouteKind kind)
-{
-    const ButtonText* b = ButtonOf(kind);
-    return b ? QString::fromUtf8(b->caption) : QString();
-}
-
-std::vector<QPushButton*> PlaceChainButtons(QWidget& form, const std::vector<ChainButton>& buttons,
-                                            const ScreenExit& exit)
-{
-    std::vector<QPushButton*> placed;
-    for (const ChainButton& b : buttons) {
-        auto* button = new QPushButton(ChainButtonCaption(b.kind), &form);
-        button->setObjectName(ChainButtonName(b.kind));
-        Twips::Place(*button, b.left, b.top, b.width, b.height);
-        QObject::connect(button, &QPushButton::clicked, button, [exit, kind = b.kind, decide = b.decide] {
-            ErrorBoundary::guard(DoingOf(kind), [&] {
-                const std::optional<Route> route = decide ? decide() : std::optional<Route>(Route{kind, {}});
-                if (route) exit.leave(*route);
-            });
-        });
-        placed.push_back(button);
-    }
-    return placed;
 }
 
 }  // namespace kelvo::gui

@@ -8,8 +8,6 @@
 // (SetNavigationValues), and the main window's activation runs once when the chain ends.
 #pragma once
 
-#include <QString>
-
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -22,7 +20,6 @@
 #include "gui/headless/route.h"
 
 class QDialog;
-class QPushButton;
 class QWidget;
 
 namespace kelvo::gui {
@@ -36,7 +33,10 @@ public:
     // Registers (or replaces) the factory of screen `name`.
     void add(const std::string& name, ScreenFactory factory);
     bool contains(const std::string& name) const { return factories_.count(name) != 0; }
-    // The screen `name` made by its factory; nullptr when no screen of that name is registered.
+    // The registered names, in order.
+    std::vector<std::string> names() const;
+    // The screen `name` made by its factory; nullptr when no screen of that name is registered. A
+    // screen that is a Form learns from the registry which screens its routes can reach.
     std::unique_ptr<QDialog> make(const std::string& name, QWidget* parent, const ScreenExit& exit) const;
 
 private:
@@ -80,32 +80,5 @@ private:
     bool running_ = false;
     std::string current_;
 };
-
-// --- The chain buttons -------------------------------------------------------------------------------
-
-// Fixed names and captions of the chain buttons (kind Next, Back, First, Menu or Done).
-QString ChainButtonName(RouteKind kind);
-QString ChainButtonCaption(RouteKind kind);
-
-struct ChainButton {
-    ChainButton(RouteKind kind, int left, int top, int width, int height,
-                std::function<std::optional<Route>()> decide = {})
-        : kind(kind), left(left), top(top), width(width), height(height), decide(std::move(decide))
-    {
-    }
-
-    RouteKind kind;                      // Next, Back, First, Menu or Done
-    int left, top, width, height;        // place on the form, twips
-    // The screen's work before it is left (its checks, its choice of the next screen by the pond's
-    // settings); empty: leave by `kind` at once. Returning nothing keeps the screen open; a route
-    // leaves by it.
-    std::function<std::optional<Route>()> decide;
-};
-
-// Places a push button for each entry on `form` with its fixed name and caption, at its place, and
-// connects its click to "leave by its route" through `exit` (after `decide`, run inside the error
-// boundary: an error keeps the screen open). Returns the buttons in the order given.
-std::vector<QPushButton*> PlaceChainButtons(QWidget& form, const std::vector<ChainButton>& buttons,
-                                            const ScreenExit& exit);
 
 }  // namespace kelvo::gui

@@ -250,6 +250,21 @@ std::optional<Route> FileDialogController::next()
     }
 }
 
+RouteTarget FileDialogController::nextTarget() const
+{
+    switch (m_.PrintJobKind) {
+    case kChainPond: return kDesignTypeScreen;
+    case kChainRit: return kRitInputScreen;
+    default: return ToolChainScreen(m_, m_.PrintJobKind);
+    }
+}
+
+RouteTarget FileDialogController::menuTarget() const
+{
+    if (m_.KanbenFromHfv == kFromLevelTable || m_.ReturnContext == kFromLevelTable) return kLevelTableScreen;
+    return {};
+}
+
 Route FileDialogController::menu()
 {
     if (m_.KanbenFromHfv == kFromLevelTable) m_.ReturnContext = kFromLevelTable;

@@ -66,6 +66,9 @@ public:
     // "次画面" (nothing: the screen stays) and "答･ﾒﾆｭｰ".
     std::optional<Route> next();
     Route menu();
+    // Where they lead ("次画面" once its check passes), told without side effects.
+    RouteTarget nextTarget() const;
+    RouteTarget menuTarget() const;
 
     // --- what the screen shows (besides StartScreenState)
     bool enabled(const std::string& optionName) const;

@@ -88,8 +88,8 @@ FileDialogForm::FileDialogForm(Model& m, Prompt& prompt, FileChooser& files, Scr
     setClientSize(kClientWidth, kClientHeight);
     wireStart(kFOptions);
     onMouseUp(group(FGroup::Plotting), [this](int v) { controller_.plottingReleased(v); });
-    onClick("Command21", [this] { leave(controller_.next()); });
-    onClick("Command20", [this] { leave(controller_.menu()); });
+    onRoute("Command21", [this] { return controller_.nextTarget(); }, [this] { return controller_.next(); });
+    onRoute("Command20", [this] { return controller_.menuTarget(); }, [this] { return controller_.menu(); });
 
     controller_.load();
     controller_.activate();

@@ -208,6 +208,12 @@ std::optional<Route> SaveStep::menu()
     return PondChainMenuRoute(m_);
 }
 
+RouteTarget SaveStep::menuTarget() const
+{
+    if (!pondChain()) return {};
+    return PondChainMenuRoute(m_);
+}
+
 Route SaveStep::calculate() const { return pondChain() ? Route::done() : Route::first(kFileDialogScreen); }
 
 Route SaveStep::change() const

@@ -83,6 +83,7 @@ public:
 
     // The routes of the buttons; "ﾒﾆｭｰ" gives nothing (and says why) before a save or "保存なし".
     std::optional<Route> menu();
+    RouteTarget menuTarget() const;  // where "ﾒﾆｭｰ" leads once the data are saved
     Route calculate() const;   // Command5
     Route change() const;      // "データの入力･変更"
     Route mainMenu() const;    // "メインメニューへ"

@@ -47,10 +47,10 @@ constexpr ControlRow kControls[] = {
 
 }  // namespace
 
-SaveStepForm::SaveStepForm(SaveStep& step, Prompt& prompt, const ScreenExit& exit,
-                           std::function<bool(const std::string&)> canOpen, QWidget* parent)
-    : Form(prompt, parent), step_(step), exit_(exit), canOpen_(std::move(canOpen))
+SaveStepForm::SaveStepForm(SaveStep& step, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
+    : Form(prompt, parent), step_(step)
 {
+    setExit(exit);
     setObjectName(QString::fromStdString(kSaveStepScreen));
     setWindowIcon(ProgramIcon());
     build(kControls);
@@ -75,14 +75,12 @@ SaveStepForm::SaveStepForm(SaveStep& step, Prompt& prompt, const ScreenExit& exi
     // The two save buttons act on the mouse release only.
     onMouseUp("Command6", [this] { step_.save(); });
     onMouseUp("Command7", [this] { step_.skip(); });
-    onClick("Command21", [this] {
-        if (auto route = step_.menu()) leave(*route);
-    });
-    onClick("Command2", [this] { leave(step_.mainMenu()); });
-    onClick("Command5", [this] { leave(step_.calculate()); });
-    onClick("Command1", [this] { leave(step_.change()); });
-    onClick("Command3", [this] { leave(step_.first()); });
-    onClick("Command20", [this] { leave(step_.back()); });
+    onRoute("Command21", [this] { return step_.menuTarget(); }, [this] { return step_.menu(); });
+    onRoute("Command2", [this] { return step_.mainMenu(); }, [this] { return step_.mainMenu(); });
+    onRoute("Command5", [this] { return step_.calculate(); }, [this] { return step_.calculate(); });
+    onRoute("Command1", [this] { return step_.change(); }, [this] { return step_.change(); });
+    onRoute("Command3", [this] { return step_.first(); }, [this] { return step_.first(); });
+    onRoute("Command20", [this] { return step_.back(); }, [this] { return step_.back(); });
 
     refreshForm();
     centre();
@@ -91,12 +89,6 @@ SaveStepForm::SaveStepForm(SaveStep& step, Prompt& prompt, const ScreenExit& exi
 void SaveStepForm::refresh()
 {
     setWindowTitle(QString::fromStdString(step_.caption()));
-    // A screen of later work that does not exist yet cannot be opened.
-    auto canOpen = [this](const Route& route) { return route.screen.empty() || !canOpen_ || canOpen_(route.screen); };
-    enableControl("Command20", canOpen(step_.back()));
-    enableControl("Command3", canOpen(step_.first()));
-    enableControl("Command1", canOpen(step_.change()));
-    enableControl("Command5", canOpen(step_.calculate()));
 }
 
 }  // namespace kelvo::gui

@@ -1,7 +1,7 @@
 // The input chains the main window starts: the per-pond menu of the first product mode and the
 // start screen of the second mode's pond. Screens register themselves under these names in the
-// window's screen registry as they are built; until then the clicks that would open them are
-// disabled.
+// window's screen registry as they are built; until then the clicks that would open them say that
+// the screen is not available yet.
 #pragma once
 
 #include <string>

@@ -62,39 +62,37 @@ std::vector<std::string> SystemPrinters()
 
 void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, FileChooser& files, ToolFileSaving* tools)
 {
-    auto canOpen = [&screens](const std::string& name) { return screens.contains(name); };
     auto session = std::make_shared<PondMenuSession>();
-    screens.add(kPondMenuScreen, [&m, &prompt, &files, session, canOpen](QWidget* parent, const ScreenExit& exit) {
-        return std::make_unique<OwnedScreen<PondMenuForm, PondMenu>>(PondMenu(m, prompt, files, *session, canOpen),
+    screens.add(kPondMenuScreen, [&m, &prompt, &files, session](QWidget* parent, const ScreenExit& exit) {
+        return std::make_unique<OwnedScreen<PondMenuForm, PondMenu>>(PondMenu(m, prompt, files, *session),
                                                                      prompt, exit, parent);
     });
-    screens.add(kDesignTypeScreen, [&m, &prompt, canOpen](QWidget* parent, const ScreenExit& exit) {
-        return std::make_unique<OwnedScreen<DesignTypeForm, DesignType>>(DesignType(m, prompt), prompt, exit, canOpen,
-                                                                         parent);
+    screens.add(kDesignTypeScreen, [&m, &prompt](QWidget* parent, const ScreenExit& exit) {
+        return std::make_unique<OwnedScreen<DesignTypeForm, DesignType>>(DesignType(m, prompt), prompt, exit, parent);
     });
     for (const bool guideline : {false, true}) {
         screens.add(guideline ? kBasinGuidelineScreen : kBasinScreen,
-                    [&m, &prompt, canOpen, guideline](QWidget* parent, const ScreenExit& exit) {
+                    [&m, &prompt, guideline](QWidget* parent, const ScreenExit& exit) {
                         // The peak-cut tip opens over the basin screen once it exists.
                         auto owner = std::make_shared<QPointer<QWidget>>(parent);
                         BasinInputHooks hooks{[owner] { ShowPeakCutTip(*owner); }};
                         auto screen = std::make_unique<OwnedScreen<BasinInputForm, BasinInput>>(
-                            BasinInput(m, prompt, guideline, std::move(hooks)), prompt, exit, canOpen, parent);
+                            BasinInput(m, prompt, guideline, std::move(hooks)), prompt, exit, parent);
                         *owner = screen.get();
                         return screen;
                     });
     }
-    screens.add(kRainfallScreen, [&m, &prompt, canOpen](QWidget* parent, const ScreenExit& exit) {
+    screens.add(kRainfallScreen, [&m, &prompt](QWidget* parent, const ScreenExit& exit) {
         return std::make_unique<OwnedScreen<RainfallConditionsForm, RainfallConditions>>(
-            RainfallConditions(m, prompt), prompt, exit, canOpen, parent);
+            RainfallConditions(m, prompt), prompt, exit, parent);
     });
-    screens.add(kLevelTableScreen, [&m, &prompt, canOpen](QWidget* parent, const ScreenExit& exit) {
+    screens.add(kLevelTableScreen, [&m, &prompt](QWidget* parent, const ScreenExit& exit) {
         return std::make_unique<OwnedScreen<LevelTableForm, LevelTableInput>>(LevelTableInput(m, prompt), prompt, exit,
-                                                                              canOpen, parent);
+                                                                              parent);
     });
-    screens.add(kSaveStepScreen, [&m, &prompt, &files, tools, canOpen](QWidget* parent, const ScreenExit& exit) {
+    screens.add(kSaveStepScreen, [&m, &prompt, &files, tools](QWidget* parent, const ScreenExit& exit) {
         return std::make_unique<OwnedScreen<SaveStepForm, SaveStep>>(SaveStep(m, prompt, files, tools), prompt, exit,
-                                                                     canOpen, parent);
+                                                                     parent);
     });
     screens.add(kSynthMethodScreen, [&m, &prompt](QWidget* parent, const ScreenExit& exit) {
         return std::make_unique<OwnedScreen<SynthMethodForm, SynthMethodChoice>>(SynthMethodChoice(m, prompt), prompt,
@@ -130,12 +128,12 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
         return std::make_unique<OwnedScreen<HydroTableForm, HydroTableInput>>(HydroTableInput(m, prompt, files), prompt,
                                                                             exit, parent);
     });
-    screens.add(kOutletSheetScreen, [&m, &prompt, canOpen](QWidget* parent, const ScreenExit& exit) {
+    screens.add(kOutletSheetScreen, [&m, &prompt](QWidget* parent, const ScreenExit& exit) {
         // The explanation window opens over the outlet sheet once it exists.
         auto owner = std::make_shared<QPointer<QWidget>>(parent);
         OutletSheetHooks hooks{[&m, owner](int listIndex) { ShowOutletHelp(*owner, m, listIndex); }};
         auto screen = std::make_unique<OwnedScreen<OutletSheetForm, OutletSheetInput>>(
-            OutletSheetInput(m, prompt, std::move(hooks)), prompt, exit, canOpen, parent);
+            OutletSheetInput(m, prompt, std::move(hooks)), prompt, exit, parent);
         *owner = screen.get();
         return screen;
     });

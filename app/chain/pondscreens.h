@@ -16,8 +16,8 @@ namespace kelvo::gui {
 class ToolFileSaving;
 
 // Registers these screens in `screens`. Every argument must outlive the registry; `tools` (the
-// tools' file writers) may be null until they exist. A screen that a route of these screens names
-// and that `screens` does not hold (yet) is not offered: its button is disabled.
+// tools' file writers) may be null until they exist. A button whose route leads to a screen that
+// `screens` does not hold (yet) says so when clicked and changes nothing.
 void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, FileChooser& files,
                          ToolFileSaving* tools = nullptr);
 

@@ -190,6 +190,12 @@ std::string DesignType::nextScreen() const
     return {};
 }
 
+RouteTarget DesignType::nextTarget() const
+{
+    const std::string screen = nextScreen();
+    return screen.empty() ? RouteTarget::none() : RouteTarget(screen);
+}
+
 Route DesignType::next() const { return Route::next(nextScreen()); }
 
 Route DesignType::back() const

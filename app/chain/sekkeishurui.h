@@ -100,6 +100,8 @@ public:
 
     // The basin screen "次画面" leads to; empty where no basin screen applies.
     std::string nextScreen() const;
+    // Where "次画面" leads: the next screen, or none this version has.
+    RouteTarget nextTarget() const;
     // The routes of "次画面", "前画面" and "当初", and "ﾒﾆｭｰ".
     Route next() const;
     Route back() const;

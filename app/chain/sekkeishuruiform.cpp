@@ -74,10 +74,10 @@ std::string TypeButton(int type) { return "Command3_" + std::to_string(type); }
 
 QColor DesignTypeForm::HighlightColour() { return QColor(255, 0, 255); }
 
-DesignTypeForm::DesignTypeForm(DesignType& design, Prompt& prompt, const ScreenExit& exit,
-                               std::function<bool(const std::string&)> canOpen, QWidget* parent)
-    : Form(prompt, parent), design_(design), exit_(exit), canOpen_(std::move(canOpen))
+DesignTypeForm::DesignTypeForm(DesignType& design, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
+    : Form(prompt, parent), design_(design)
 {
+    setExit(exit);
     setObjectName(QString::fromStdString(kDesignTypeScreen));
     setWindowIcon(ProgramIcon());
     build(kControls);
@@ -95,10 +95,10 @@ DesignTypeForm::DesignTypeForm(DesignType& design, Prompt& prompt, const ScreenE
         else design_.chooseConventional();
     });
     onMouseUp("Option5", [this] { control<QWidget>("Command21").setFocus(); });
-    onClick("Command21", [this] { exit_.leave(design_.next()); });
-    onClick("Command20", [this] { exit_.leave(design_.back()); });
-    onClick("Command1", [this] { exit_.leave(design_.first()); });
-    onClick("Command4", [this] { exit_.leave(design_.menu()); });
+    onRoute("Command21", [this] { return design_.nextTarget(); }, [this] { return design_.next(); });
+    onRoute("Command20", [this] { return design_.back(); }, [this] { return design_.back(); });
+    onRoute("Command1", [this] { return design_.first(); }, [this] { return design_.first(); });
+    onRoute("Command4", [this] { return design_.menu(); }, [this] { return design_.menu(); });
 
     design_.load();
     arrange();
@@ -160,12 +160,6 @@ void DesignTypeForm::refresh()
     setCaption("Label4_0", design_.standardTitle(0));
     setCaption("Label4_1", design_.standardTitle(1));
     if (design_.twoTankChoiceShown()) pondKind_->show(design_.pondKind());
-    const std::string next = design_.nextScreen();
-    auto canOpen = [this](const std::string& screen) { return !screen.empty() && (!canOpen_ || canOpen_(screen)); };
-    // A screen of later work that does not exist yet cannot be opened.
-    enableControl("Command21", canOpen(next));
-    enableControl("Command20", canOpen(design_.back().screen));
-    enableControl("Command1", canOpen(design_.first().screen));
 }
 
 }  // namespace kelvo::gui

@@ -16,10 +16,8 @@ class OptionGroup;
 
 class DesignTypeForm : public Form {
 public:
-    // `design` and `prompt` must outlive the form; `exit` is the chain's way out; `canOpen` tells
-    // whether a screen of that name can be shown (empty: every one can).
-    DesignTypeForm(DesignType& design, Prompt& prompt, const ScreenExit& exit,
-                   std::function<bool(const std::string&)> canOpen = {}, QWidget* parent = nullptr);
+    // `design` and `prompt` must outlive the form; `exit` is the chain's way out.
+    DesignTypeForm(DesignType& design, Prompt& prompt, const ScreenExit& exit, QWidget* parent = nullptr);
 
     // The highlight of a chosen design-type button (light magenta).
     static QColor HighlightColour();
@@ -31,8 +29,6 @@ private:
     void arrange();
 
     DesignType& design_;
-    ScreenExit exit_;
-    std::function<bool(const std::string&)> canOpen_;
     OptionGroup* pondKind_ = nullptr;
 };
 

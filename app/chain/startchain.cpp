@@ -165,12 +165,17 @@ bool OpenPondChainFile(Model& m, Prompt& prompt, const std::string& chosen)
 
 Route ToolChainNext(const Model& m)
 {
-    switch (m.PrintJobKind) {
-    case kChainKanben:
-        return Route::next(m.KanbenStd == kKanbenStdShizuoka ? kKanbenShizuokaScreen : kKanbenKindScreen);
-    case kChainTaisa: return Route::next(kTaisaKindScreen);
-    case kChainSinto: return Route::next(kSintoKindScreen);
-    default: return Route::done();
+    const std::string screen = ToolChainScreen(m, m.PrintJobKind);
+    return screen.empty() ? Route::done() : Route::next(screen);
+}
+
+std::string ToolChainScreen(const Model& m, int16_t kind)
+{
+    switch (kind) {
+    case kChainKanben: return m.KanbenStd == kKanbenStdShizuoka ? kKanbenShizuokaScreen : kKanbenKindScreen;
+    case kChainTaisa: return kTaisaKindScreen;
+    case kChainSinto: return kSintoKindScreen;
+    default: return {};
     }
 }
 

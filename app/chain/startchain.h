@@ -140,6 +140,8 @@ bool OpenPondChainFile(Model& m, Prompt& prompt, const std::string& chosen);
 
 // Where "次へ" leads from a tool chain's start screen (2, 5 or 7); for another kind the chain ends.
 Route ToolChainNext(const Model& m);
+// The screen tool chain `kind` (2, 5 or 7) goes on to from its start screen; empty for another kind.
+std::string ToolChainScreen(const Model& m, int16_t kind);
 
 // The open dialog's start: the current pond's own data file when it has one (`pondFileFirst`),
 // else the chain's last-folder file.

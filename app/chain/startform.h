@@ -1,8 +1,9 @@
 // What the two start screens' forms share (FileDialogForm, ZInputForm): the controller built on the
 // model, the prompt and the file chooser, the option groups built from the screen's button table,
-// the input buttons "ﾌｧｲﾙを開く" and "新規入力", the title and office boxes (Text4, Text5), leaving by
-// routes, and the part of the refresh that shows them. A screen derives from StartForm, builds its
-// control table, calls wireStart and adds its own buttons and frames.
+// the input buttons "ﾌｧｲﾙを開く" and "新規入力", the title and office boxes (Text4, Text5), the
+// chain's way out, and the part of the refresh that shows them. A screen derives from StartForm,
+// builds its control table, calls wireStart and adds its own buttons (its routes through onRoute)
+// and frames.
 #pragma once
 
 #include <QString>
@@ -35,8 +36,9 @@ public:
 
 protected:
     StartForm(Model& m, Prompt& prompt, FileChooser& files, ScreenExit exit, QWidget* parent)
-        : Form(prompt, parent), controller_(m, prompt, files), exit_(std::move(exit))
+        : Form(prompt, parent), controller_(m, prompt, files)
     {
+        setExit(std::move(exit));
     }
 
     // After build: the byte limit of the title and office boxes, one option group per group of
@@ -83,11 +85,6 @@ protected:
 
     OptionGroup& group(Group g) { return *groups_.at(g); }
 
-    void leave(const std::optional<Route>& route)
-    {
-        if (route) exit_.leave(*route);
-    }
-
     // Shows the shared part of the controller's state: the window title, the office name where it
     // shows, the texts, the option buttons and their greying, the input mark and the focus.
     void showStart()
@@ -111,7 +108,6 @@ protected:
 private:
     static constexpr int kTextBytes = 60;  // bytes of the title and office name boxes
 
-    ScreenExit exit_;
     std::map<Group, OptionGroup*> groups_;
     std::span<const StartOption<Group>> options_;
 };

@@ -45,9 +45,8 @@ bool EndsWithNoCase(const std::string& s, const std::string& tail)
 
 }  // namespace
 
-PondMenu::PondMenu(Model& m, Prompt& prompt, FileChooser& files, PondMenuSession& session,
-                   std::function<bool(const std::string&)> canOpen)
-    : m_(m), prompt_(prompt), files_(files), session_(session), canOpen_(std::move(canOpen))
+PondMenu::PondMenu(Model& m, Prompt& prompt, FileChooser& files, PondMenuSession& session)
+    : m_(m), prompt_(prompt), files_(files), session_(session)
 {
 }
 
@@ -194,8 +193,6 @@ std::string PondMenu::hydroOutScreen() const
 }
 
 std::string PondMenu::inputScreen() const { return hydrographInput() ? kHydroTableScreen : kZInputScreen; }
-
-bool PondMenu::canOpen(const std::string& screen) const { return screen.empty() || !canOpen_ || canOpen_(screen); }
 
 std::optional<Route> PondMenu::hydroOutput()
 {

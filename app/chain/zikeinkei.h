@@ -66,10 +66,8 @@ struct PondMenuSession {
 // The rules of the menu, for the current pond (CurStage, CurPond) selected at (SelStage, SelPond).
 class PondMenu {
 public:
-    // `session` must outlive the controller. `canOpen` tells whether a screen of that name can be
-    // shown (a screen of later work may not exist yet); empty: every screen can.
-    PondMenu(Model& m, Prompt& prompt, FileChooser& files, PondMenuSession& session,
-             std::function<bool(const std::string&)> canOpen = {});
+    // `session` must outlive the controller.
+    PondMenu(Model& m, Prompt& prompt, FileChooser& files, PondMenuSession& session);
 
     Model& model() { return m_; }
 
@@ -116,11 +114,10 @@ public:
     // "Cancel".
     Route cancel();
 
-    // The screen "入力" leads to for this pond, and whether it can be shown; the same for
-    // "ハイドロ出力" (empty for a pond of another PondKind: nothing opens).
+    // The screen "入力" leads to for this pond; the same for "ハイドロ出力" (empty for a pond of
+    // another PondKind: nothing opens).
     std::string inputScreen() const;
     std::string hydroOutScreen() const;
-    bool canOpen(const std::string& screen) const;
 
     // The file dialog the file input shows, built from the model as the command would build it.
     FileDialogRequest fileDialog() const;
@@ -133,7 +130,6 @@ private:
     Prompt& prompt_;
     FileChooser& files_;
     PondMenuSession& session_;
-    std::function<bool(const std::string&)> canOpen_;
     float linkTimeAtFocus_ = 0;
 };
 

@@ -32,8 +32,9 @@ constexpr ControlRow kControls[] = {
 }  // namespace
 
 PondMenuForm::PondMenuForm(PondMenu& menu, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
-    : Form(prompt, parent), menu_(menu), exit_(exit)
+    : Form(prompt, parent), menu_(menu)
 {
+    setExit(exit);
     setObjectName(QStringLiteral("ZikeInKei"));
     setWindowTitle(QString::fromStdString(kPondMenuCaption));
     setWindowIcon(ProgramIcon());
@@ -61,19 +62,14 @@ PondMenuForm::PondMenuForm(PondMenu& menu, Prompt& prompt, const ScreenExit& exi
         menu_.chooseKind(index);
         control<QWidget>("Command1").setFocus();
     });
-    onClick("Command1", [this] { leaveBy(menu_.fileInput()); });
-    onClick("Command2", [this] { leaveBy(menu_.hydroOutput()); });
-    onClick("Command3", [this] { leaveBy(menu_.input()); });
-    onClick("Command4", [this] { leaveBy(menu_.cancel()); });
+    onRoute("Command1", RouteTarget(), [this] { return menu_.fileInput(); });
+    onRoute("Command2", [this] { return menu_.hydroOutScreen(); }, [this] { return menu_.hydroOutput(); });
+    onRoute("Command3", [this] { return menu_.inputScreen(); }, [this] { return menu_.input(); });
+    onRoute("Command4", RouteTarget(), [this] { return menu_.cancel(); });
 
     menu_.load();
     refreshForm();
     centre();
-}
-
-void PondMenuForm::leaveBy(const std::optional<Route>& route)
-{
-    if (route) exit_.leave(*route);
 }
 
 bool PondMenuForm::eventFilter(QObject* watched, QEvent* event)
@@ -97,9 +93,7 @@ void PondMenuForm::refresh()
     const bool second = menu_.secondMode();
     enableControl("Command1", !second);
     enableControl("Combo1", !second);
-    enableControl("Command2", !second && menu_.canOpen(menu_.hydroOutScreen()));
-    // A screen of later work that does not exist yet cannot be opened.
-    enableControl("Command3", menu_.canOpen(menu_.inputScreen()));
+    enableControl("Command2", !second);
 }
 
 }  // namespace kelvo::gui

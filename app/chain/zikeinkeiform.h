@@ -21,10 +21,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void leaveBy(const std::optional<Route>& route);
-
     PondMenu& menu_;
-    ScreenExit exit_;
 };
 
 }  // namespace kelvo::gui

@@ -281,6 +281,18 @@ std::optional<Route> ZInputController::next()
     }
 }
 
+RouteTarget ZInputController::nextTarget() const
+{
+    if (m_.PrintJobKind == kChainPond) return kDesignTypeScreen;
+    return ToolChainScreen(m_, m_.PrintJobKind);
+}
+
+RouteTarget ZInputController::backTarget() const
+{
+    if (!pondChain()) return {};
+    return kPondMenuScreen;
+}
+
 Route ZInputController::back()
 {
     if (!pondChain()) return Route::menu();

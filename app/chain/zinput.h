@@ -85,6 +85,10 @@ public:
     std::optional<Route> next();
     Route back();
     Route cancel();
+    // Where "次へ" leads once its check passes, and where "前画面" and "Cancel" lead, told without
+    // side effects.
+    RouteTarget nextTarget() const;
+    RouteTarget backTarget() const;
 
     // --- what the screen shows (besides StartScreenState)
     bool enabled(const std::string& optionName) const;

@@ -105,9 +105,9 @@ ZInputForm::ZInputForm(Model& m, Prompt& prompt, FileChooser& files, ScreenExit 
     onMouseUp(group(ZGroup::Guideline), [this](int v) {
         if (v == 2) controller_.guidelineReleased();
     });
-    onClick("Command21", [this] { leave(controller_.next()); });
-    onClick("Command20", [this] { leave(controller_.back()); });
-    onClick("Command4", [this] { leave(controller_.cancel()); });
+    onRoute("Command21", [this] { return controller_.nextTarget(); }, [this] { return controller_.next(); });
+    onRoute("Command20", [this] { return controller_.backTarget(); }, [this] { return controller_.back(); });
+    onRoute("Command4", [this] { return controller_.backTarget(); }, [this] { return controller_.cancel(); });
 
     controller_.activate();
     refreshForm();

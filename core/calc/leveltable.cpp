@@ -365,13 +365,19 @@ HvNextResult HvNextChecks(Model& m, bool lastLevelShownBefore)
 
 HvForward HvForwardTarget(Model& m)
 {
+    const HvForward to = HvForwardOf(m);
+    if (to == HvForward::FileOut && HvLateralPond(m)) HvConduitDefaults(m);
+    return to;
+}
+
+HvForward HvForwardOf(const Model& m)
+{
     if (m.RiverConditions == kRiverConditionsOn) return HvForward::RiverConditions;
     if (m.JobKind != kJobPondChain) return HvForward::Return;
     if (HvLateralPond(m)) {
         const int st = m.CurStage, p = m.CurPond;
         if (m.LatOutletPresent.get(st, p) == kLatOutletsYes && m.RiverHeadFormula == kRiverHeadSluice)
             return HvForward::RiverOutlet;
-        HvConduitDefaults(m);
     }
     return HvForward::FileOut;
 }

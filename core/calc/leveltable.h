@@ -165,6 +165,8 @@ enum class HvForward { RiverConditions, RiverOutlet, FileOut, Return };
 // LatOutletPresent and RiverHeadFormula; before FileOut of a lateral pond the conduit defaults are
 // applied (HvConduitDefaults).
 HvForward HvForwardTarget(Model& m);
+// The same target, told without applying anything.
+HvForward HvForwardOf(const Model& m);
 // Conduit defaults of a lateral pond: for facilities 1..OutletFacilityCount and sections
 // 1..SectionCaseCount of kinds 0, 1, 2, 7, 8, a zero OutletOrificeLen becomes 5 m, a zero
 // OutletEntryLoss 0.5 and a zero OutletRoughness 0.025.

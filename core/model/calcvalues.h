@@ -63,6 +63,9 @@ struct CalcValues {
     PondTable<double, 1> AutoHvSavedA{"AutoHvSavedA", Grp::Main, {100}};  // used-table areas (m2) before the volume search scaled them
     PondTable<double, 1> AutoHvSavedV{"AutoHvSavedV", Grp::Main, {100}};  // used-table volumes (m3) before the volume search scaled them
     PondSeries<double> UpstreamOutflow{"UpstreamOutflow", Grp::Main, {1}};  // placeholder (steps): the pond's adopted outflow per step as the hydrograph writer left it, before the delay to the next stage (UpstreamLagged holds the delayed copy)
+
+    // Every value alike (the tests compare the model before and after a screen's work).
+    bool operator==(const CalcValues&) const = default;
 };
 
 }  // namespace kelvo

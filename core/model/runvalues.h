@@ -108,6 +108,9 @@ struct RunValues {
     int16_t ReadStatus = 0;       // 0 read, 1 another kind of data, 2 not readable
     int16_t DialogErrNo = 0;      // 0 when the last file dialog chose a file
     std::string FlowFormat;       // flow mask "###0.0000" or "###0.000"
+
+    // Every value alike (the tests compare the model before and after a screen's work).
+    bool operator==(const RunValues&) const = default;
 };
 
 }  // namespace kelvo

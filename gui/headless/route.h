@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace kelvo {
 struct RunValues;
@@ -41,6 +43,41 @@ struct Route {
     static Route to(std::string screen) { return {RouteKind::Goto, std::move(screen)}; }
 
     bool operator==(const Route&) const = default;
+};
+
+// Where a control's route leads now, told before the controller acts and without side effects: the
+// screens that must exist for the route to be followed. That is the screen it names and, where it
+// starts a tool's chain through a start screen, the screen that chain goes on to (a chain that
+// cannot go on counts as missing). No screen: the chain's own order or out of the chain, which is
+// always there.
+struct RouteTarget {
+    std::vector<std::string> screens;
+    bool unbuilt = false;  // the route leads to a screen this version has no name for
+
+    // A route to a screen this version does not have at all, whatever is registered.
+    static RouteTarget none()
+    {
+        RouteTarget t;
+        t.unbuilt = true;
+        return t;
+    }
+
+    RouteTarget() = default;
+    RouteTarget(std::string screen) { add(std::move(screen)); }
+    RouteTarget(const char* screen) { add(screen); }
+    RouteTarget(const Route& route) { add(route.screen); }
+    RouteTarget(std::initializer_list<std::string> list)
+    {
+        for (const std::string& s : list) add(s);
+    }
+
+    bool operator==(const RouteTarget&) const = default;
+
+private:
+    void add(std::string screen)
+    {
+        if (!screen.empty()) screens.push_back(std::move(screen));
+    }
 };
 
 // --- What a screen gets ------------------------------------------------------------------------------

@@ -590,15 +590,20 @@ std::optional<Route> BasinInput::next()
                     IsNotMultiple(pp, dt) == 1))
         return stay(kPpRelationMessage);
 
-    const int16_t type = m_.PondType(s, q);
-    if (m_.ProductMode == kProductLateral && (type == kPondTypeLateralStorage || type == kPondTypeLateralInfil))
-        return Route::next(kLateralInflowScreen);
-    return Route::next(kRainfallScreen);
+    return Route::next(nextTarget().screens.front());
 }
 
-Route BasinInput::back() { return Route::back(kDesignTypeScreen); }
+RouteTarget BasinInput::nextTarget() const
+{
+    const int16_t type = m_.PondType(st(), p());
+    if (m_.ProductMode == kProductLateral && (type == kPondTypeLateralStorage || type == kPondTypeLateralInfil))
+        return kLateralInflowScreen;
+    return kRainfallScreen;
+}
 
-Route BasinInput::first()
+Route BasinInput::back() const { return Route::back(kDesignTypeScreen); }
+
+Route BasinInput::first() const
 {
     if (m_.ProductMode != kProductLateral && m_.JobKind == kJobPondChain) return Route::first(kZInputScreen);
     return Route::first(kFileDialogScreen);
@@ -610,7 +615,9 @@ Route BasinInput::menu()
     return PondChainMenuRoute(m_);
 }
 
-Route BasinInput::done() { return Route::done(); }
+RouteTarget BasinInput::menuTarget() const { return PondChainMenuRoute(m_); }
+
+Route BasinInput::done() const { return Route::done(); }
 
 Route BasinInput::concentrationTool()
 {

@@ -227,10 +227,13 @@ public:
     // checks; nothing when a check refuses, else the route on (Kelvo2Iryuryo for the lateral ponds
     // of the second product mode, else the rainfall screen).
     std::optional<Route> next();
-    Route back();   // "前画面": the design-type screen
-    Route first();  // "当初": ZInput (first mode, pond chain) or FileDialog
-    Route menu();   // "ﾒﾆｭｰ"
-    Route done();   // "完了" (hidden)
+    // Where "次画面" leads once its checks pass, told without side effects.
+    RouteTarget nextTarget() const;
+    Route back() const;   // "前画面": the design-type screen
+    Route first() const;  // "当初": ZInput (first mode, pond chain) or FileDialog
+    Route menu();         // "ﾒﾆｭｰ"
+    RouteTarget menuTarget() const;
+    Route done() const;   // "完了" (hidden)
     Route concentrationTool();  // "洪水到達時間計算": ReturnContext 3, to the tool
     void peakCutNote();         // "注意": the tip window
     void basinNote();           // "流域の考え方": the five-line note

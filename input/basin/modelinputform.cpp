@@ -312,9 +312,8 @@ const QColor kBackColour(224, 224, 224);
 
 }  // namespace
 
-BasinInputForm::BasinInputForm(BasinInput& basin, Prompt& prompt, const ScreenExit& exit,
-                               std::function<bool(const std::string&)> canOpen, QWidget* parent)
-    : Form(prompt, parent), basin_(basin), exit_(exit), canOpen_(std::move(canOpen)), grid_([this]() -> FlexGrid& {
+BasinInputForm::BasinInputForm(BasinInput& basin, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
+    : Form(prompt, parent), basin_(basin), grid_([this]() -> FlexGrid& {
           const bool guideline = basin_.guideline();
           setObjectName(QString::fromStdString(guideline ? kBasinGuidelineScreen : kBasinScreen));
           setFont(UiFont(kGothicFace, kScreenFontPoints));
@@ -334,6 +333,7 @@ BasinInputForm::BasinInputForm(BasinInput& basin, Prompt& prompt, const ScreenEx
           return control<FlexGrid>("fa");
       }())
 {
+    setExit(exit);
     const bool guideline = basin_.guideline();
     setClientSize(kClientWidth, kClientHeight);
     if (!guideline) {
@@ -423,14 +423,12 @@ void BasinInputForm::wireChoices()
 
 void BasinInputForm::wireButtons()
 {
-    onClick("Command21", [this] {
-        if (const std::optional<Route> route = basin_.next()) leave(*route);
-    });
-    onClick("Command20", [this] { leave(basin_.back()); });
-    onClick("Command1", [this] { leave(basin_.first()); });
-    onClick("Command4", [this] { leave(basin_.menu()); });
-    onClick("Command2", [this] { leave(basin_.done()); });
-    onClick("Command3", [this] { leave(basin_.concentrationTool()); });
+    onRoute("Command21", [this] { return basin_.nextTarget(); }, [this] { return unloading(basin_.next()); });
+    onRoute("Command20", [this] { return basin_.back(); }, [this] { return unloading(basin_.back()); });
+    onRoute("Command1", [this] { return basin_.first(); }, [this] { return unloading(basin_.first()); });
+    onRoute("Command4", [this] { return basin_.menuTarget(); }, [this] { return unloading(basin_.menu()); });
+    onRoute("Command2", RouteTarget(), [this] { return unloading(basin_.done()); });
+    onRoute("Command3", kTocToolScreen, [this] { return unloading(basin_.concentrationTool()); });
     onClick("Command6", [this] { basin_.peakCutNote(); });
     if (form().has("Command5")) onClick("Command5", [this] { basin_.basinNote(); });
     auto rowCommand = [this](void (BasinInput::*command)()) {
@@ -530,16 +528,15 @@ void BasinInputForm::storeGuidelineEdit(int row, int col)
     });
 }
 
-// Leaves by `route`, unless it names a screen that cannot be shown (yet): then the screen stays.
-// The controller's unload runs once, before the next screen loads.
-void BasinInputForm::leave(const Route& route)
+// The controller's unload runs once, when the screen leaves by `route` (before the next screen
+// loads).
+std::optional<Route> BasinInputForm::unloading(std::optional<Route> route)
 {
-    if (!route.screen.empty() && canOpen_ && !canOpen_(route.screen)) return;
-    if (!unloaded_) {
+    if (route && !unloaded_) {
         unloaded_ = true;
         basin_.unload();
     }
-    exit_.leave(route);
+    return route;
 }
 
 // The grid's place and size from its layout, and what follows it: the guideline screen's row

@@ -25,11 +25,9 @@ class FlexGrid;
 class BasinInputForm : public Form {
 public:
     // `basin` and `prompt` must outlive the form; the screen (general or guideline) is the
-    // controller's. `exit` is the chain's way out; `canOpen` tells whether a screen of that name
-    // can be shown (empty: every one can). The controller's load runs here; its activation when
-    // the window is first shown; its unload when the screen leaves.
-    BasinInputForm(BasinInput& basin, Prompt& prompt, const ScreenExit& exit,
-                   std::function<bool(const std::string&)> canOpen = {}, QWidget* parent = nullptr);
+    // controller's. `exit` is the chain's way out. The controller's load runs here; its activation
+    // when the window is first shown; its unload when the screen leaves.
+    BasinInputForm(BasinInput& basin, Prompt& prompt, const ScreenExit& exit, QWidget* parent = nullptr);
 
 protected:
     void refresh() override;
@@ -43,15 +41,13 @@ private:
     void wireGeneralGrid();
     void wireGuidelineGrid();
     GridEditHooks editHooks();
-    void leave(const Route& route);
+    std::optional<Route> unloading(std::optional<Route> route);
     void redrawGrid(GridRefresh what);
     void placeGrid();
     void storeGuidelineEdit(int row, int col);
     void moveFocusLater(const std::string& name);
 
     BasinInput& basin_;
-    ScreenExit exit_;
-    std::function<bool(const std::string&)> canOpen_;
     FlexGrid& grid_;
     BasinGridLayout layout_;
     bool activated_ = false;

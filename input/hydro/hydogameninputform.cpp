@@ -53,8 +53,9 @@ const ControlRow kControls[] = {
 
 HydroTableForm::HydroTableForm(HydroTableInput& table, Prompt& prompt, const ScreenExit& exit,
                                QWidget* parent)
-    : Form(prompt, parent), table_(table), exit_(exit)
+    : Form(prompt, parent), table_(table)
 {
+    setExit(exit);
     setObjectName(QString::fromStdString(kHydroTableScreen));
     setWindowIcon(ProgramIcon());
     setWindowTitle(QString::fromStdString(kHydroTableCaption));
@@ -112,10 +113,8 @@ HydroTableForm::HydroTableForm(HydroTableInput& table, Prompt& prompt, const Scr
     onClick("Command11", [this] { table_.insertRow(); });
     onClick("Command12", [this] { table_.deleteRow(); });
     onClick("Command13", [this] { table_.clearFlows(); });
-    onClick("Command21", [this] {
-        if (auto route = table_.back()) exit_.leave(*route);
-    });
-    onClick("Command20", [this] { exit_.leave(table_.cancel()); });
+    onRoute("Command21", RouteTarget(), [this] { return table_.back(); });
+    onRoute("Command20", RouteTarget(), [this] { return table_.cancel(); });
 
     grid_->setRow(0);
     grid_->setCol(kHydroColFlow);

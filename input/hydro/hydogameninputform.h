@@ -29,7 +29,6 @@ private:
     void moveFocusLater(const std::string& name);
 
     HydroTableInput& table_;
-    ScreenExit exit_;
     FlexGrid* grid_ = nullptr;
     int filledRows_ = -1;
 };

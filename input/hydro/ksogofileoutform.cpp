@@ -91,8 +91,9 @@ const std::vector<ControlRow>& ItemRows()
 }  // namespace
 
 HydroOutputForm::HydroOutputForm(HydroOutput& output, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
-    : Form(prompt, parent), output_(output), exit_(exit)
+    : Form(prompt, parent), output_(output)
 {
+    setExit(exit);
     setObjectName(QString::fromStdString(kHydroOutScreen));
     setWindowIcon(ProgramIcon());
     build(kControls);
@@ -145,10 +146,8 @@ HydroOutputForm::HydroOutputForm(HydroOutput& output, Prompt& prompt, const Scre
     onLeave("Text5", [this, &endTime] { output_.endTimeLeft(endTime.text().toStdString()); });
 
     onClick("Command1", [this] { output_.writeFile(); });
-    onClick("Command21", [this] {
-        if (auto route = output_.leave()) exit_.leave(*route);
-    });
-    onClick("Command4", [this] { exit_.leave(output_.menu()); });
+    onRoute("Command21", RouteTarget(), [this] { return output_.leave(); });
+    onRoute("Command4", RouteTarget(), [this] { return output_.menu(); });
 
     refreshForm();
     centre();

@@ -26,7 +26,6 @@ private:
     float choiceValue(const std::string& name) const;
 
     HydroOutput& output_;
-    ScreenExit exit_;
     std::string mouseFocus_;  // where a mouse click on an item moves the focus once released
     bool activated_ = false;
 };

@@ -504,19 +504,30 @@ std::optional<Route> LevelTableInput::next()
     return Route::done();
 }
 
-Route LevelTableInput::back()
+RouteTarget LevelTableInput::nextTarget() const
+{
+    switch (HvForwardOf(m_)) {
+    case HvForward::RiverConditions: return kRiverConditionsScreen;
+    case HvForward::RiverOutlet: return kRiverOutletSheetScreen;
+    case HvForward::FileOut: return kSaveStepScreen;
+    case HvForward::Return: break;
+    }
+    return {};
+}
+
+Route LevelTableInput::back() const
 {
     return Route::back(m_.GuidelineInfiltration == kGuidelineSimpleSheet ? kOutletSheetScreen
                                                                          : kOutletInfilSheetScreen);
 }
 
-Route LevelTableInput::first()
+Route LevelTableInput::first() const
 {
     if (m_.ProductMode != kProductLateral && m_.JobKind == kJobPondChain) return Route::first(kZInputScreen);
     return Route::first(kFileDialogScreen);
 }
 
-Route LevelTableInput::menu() { return Route::menu(); }
+Route LevelTableInput::menu() const { return Route::menu(); }
 
 Route LevelTableInput::roughVolumeTool()
 {
@@ -524,6 +535,11 @@ Route LevelTableInput::roughVolumeTool()
     m_.PrintJobKind = kChainKanben;
     m_.PrintJobSubKind = 0;
     return Route::to(kFileDialogScreen);
+}
+
+RouteTarget LevelTableInput::roughVolumeTarget() const
+{
+    return {kFileDialogScreen, ToolChainScreen(m_, kChainKanben)};
 }
 
 Route LevelTableInput::sedimentTool()

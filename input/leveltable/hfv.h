@@ -188,11 +188,15 @@ public:
     // sheet (lateral pond, LatOutletPresent 1, RiverHeadFormula 1) or the save step (lateral ponds
     // get their conduit defaults first), in any other job done.
     std::optional<Route> next();
-    Route back();    // "前画面": horyusisetu (GuidelineInfiltration 1) or horyusisetuSinto
-    Route first();   // "当初": ZInput (first mode, pond chain) or FileDialog
-    Route menu();    // "ﾒﾆｭｰ"
+    Route back() const;    // "前画面": horyusisetu (GuidelineInfiltration 1) or horyusisetuSinto
+    Route first() const;   // "当初": ZInput (first mode, pond chain) or FileDialog
+    Route menu() const;    // "ﾒﾆｭｰ"
     Route roughVolumeTool();  // "概略容量m3": ReturnContext 9, PrintJobKind 2 / 0, to FileDialog
     Route sedimentTool();     // "計画堆砂量計算m3": ReturnContext 5, to Ptaisashurui
+    // Where the buttons lead, told without side effects: "次画面" once its checks pass, and
+    // "概略容量m3" (the start screen and the screen the simplified method goes on to from it).
+    RouteTarget nextTarget() const;
+    RouteTarget roughVolumeTarget() const;
 
 private:
     int st() const { return m_.CurStage; }

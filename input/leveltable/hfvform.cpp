@@ -177,10 +177,10 @@ const QColor kBackColour(224, 224, 224);
 
 }  // namespace
 
-LevelTableForm::LevelTableForm(LevelTableInput& input, Prompt& prompt, const ScreenExit& exit,
-                               std::function<bool(const std::string&)> canOpen, QWidget* parent)
-    : Form(prompt, parent), input_(input), exit_(exit), canOpen_(std::move(canOpen))
+LevelTableForm::LevelTableForm(LevelTableInput& input, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
+    : Form(prompt, parent), input_(input)
 {
+    setExit(exit);
     setObjectName(QString::fromStdString(kLevelTableScreen));
     setFont(UiFont(kGothicFace, kScreenFontPoints));
     QPalette back = palette();
@@ -292,15 +292,15 @@ void LevelTableForm::wireChoices()
 
 void LevelTableForm::wireButtons()
 {
-    onClick("Command21", [this] {
+    onRoute("Command21", [this] { return input_.nextTarget(); }, [this] {
         storeGridEdits();
-        if (const std::optional<Route> route = input_.next()) leave(*route);
+        return input_.next();
     });
-    onClick("Command20", [this] { leave(input_.back()); });
-    onClick("Command1", [this] { leave(input_.first()); });
-    onClick("Command4", [this] { leave(input_.menu()); });
-    onClick("Command5", [this] { leave(input_.roughVolumeTool()); });
-    onClick("Command3", [this] { leave(input_.sedimentTool()); });
+    onRoute("Command20", [this] { return input_.back(); }, [this] { return input_.back(); });
+    onRoute("Command1", [this] { return input_.first(); }, [this] { return input_.first(); });
+    onRoute("Command4", [this] { return input_.menu(); }, [this] { return input_.menu(); });
+    onRoute("Command5", [this] { return input_.roughVolumeTarget(); }, [this] { return input_.roughVolumeTool(); });
+    onRoute("Command3", kTaisaKindScreen, [this] { return input_.sedimentTool(); });
     onClick("Command8", [this] {
         storeGridEdits();
         input_.insertRow();
@@ -333,17 +333,6 @@ void LevelTableForm::wireGrid(HvGrid which)
     editGrid(which == HvGrid::Entered ? "fa" : "fb", std::move(editing));
     connect(&grid(which), &FlexGrid::lostFocus, this,
             [this, which] { run(kScreenWorkDoing, [this, which] { input_.gridLeft(which); }); });
-}
-
-// Leaves by `route`, unless it names a screen that cannot be shown (yet): then the screen stays
-// and says so.
-void LevelTableForm::leave(const Route& route)
-{
-    if (!route.screen.empty() && canOpen_ && !canOpen_(route.screen)) {
-        prompt().message(kScreenNotAvailableMessage);
-        return;
-    }
-    exit_.leave(route);
 }
 
 void LevelTableForm::redrawGrid(HvGrid which)

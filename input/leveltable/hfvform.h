@@ -25,11 +25,9 @@ inline constexpr const char* kSedimentFrameCaption = "２．堆砂量･溜池�
 
 class LevelTableForm : public Form {
 public:
-    // `input` and `prompt` must outlive the form. `exit` is the chain's way out; `canOpen` tells
-    // whether a screen of that name can be shown (empty: every one can). The controller's load
-    // runs here, its activation when the window is first shown.
-    LevelTableForm(LevelTableInput& input, Prompt& prompt, const ScreenExit& exit,
-                   std::function<bool(const std::string&)> canOpen = {}, QWidget* parent = nullptr);
+    // `input` and `prompt` must outlive the form. `exit` is the chain's way out. The controller's
+    // load runs here, its activation when the window is first shown.
+    LevelTableForm(LevelTableInput& input, Prompt& prompt, const ScreenExit& exit, QWidget* parent = nullptr);
 
 protected:
     void refresh() override;
@@ -42,14 +40,11 @@ private:
     void wireGrid(HvGrid which);
     void placeRaisedParts();
     void placeSketchParts();
-    void leave(const Route& route);
     void redrawGrid(HvGrid which);
     void moveFocusLater(const std::string& name);
     FlexGrid& grid(HvGrid which) const;
 
     LevelTableInput& input_;
-    ScreenExit exit_;
-    std::function<bool(const std::string&)> canOpen_;
     bool activated_ = false;
 };
 

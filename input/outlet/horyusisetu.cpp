@@ -339,15 +339,15 @@ std::optional<Route> OutletSheetInput::next()
     return Route::next(kLevelTableScreen);
 }
 
-Route OutletSheetInput::back() { return Route::back(PreviousOutletScreen(m_)); }
+Route OutletSheetInput::back() const { return Route::back(PreviousOutletScreen(m_)); }
 
-Route OutletSheetInput::first()
+Route OutletSheetInput::first() const
 {
     if (m_.ProductMode != kProductLateral && m_.JobKind == kJobPondChain) return Route::first(kZInputScreen);
     return Route::first(kFileDialogScreen);
 }
 
-Route OutletSheetInput::menu() { return PondChainMenuRoute(m_); }
+Route OutletSheetInput::menu() const { return PondChainMenuRoute(m_); }
 
 Route OutletSheetInput::inletTool()
 {

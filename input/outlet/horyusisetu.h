@@ -159,9 +159,9 @@ public:
     // "次画面": the check of every assumed section (its tidy-ups stay); nothing when it blocks (beep,
     // message, InputErrorShown 1, focus in Text3), else the route to the level-area-volume screen.
     std::optional<Route> next();
-    Route back();        // "前画面": by the pond's chain
-    Route first();       // "当初": ZInput (first mode, pond chain) or FileDialog
-    Route menu();        // "ﾒﾆｭｰ"
+    Route back() const;  // "前画面": by the pond's chain
+    Route first() const; // "当初": ZInput (first mode, pond chain) or FileDialog
+    Route menu() const;  // "ﾒﾆｭｰ"
     Route inletTool();   // "呑口断面概略計算": the tool's zero inputs from the pond, ReturnContext 4 (kReturnFromInletTool)
     Route sintoTool();   // "浸透量計算 (m3/s)": ReturnContext 7 (kReturnFromInfilTool)
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/chain/startchain.h"
 #include "app/network/startup.h"
 #include "gui/flexgrid.h"
 #include "gui/fonts.h"
@@ -188,9 +189,8 @@ void Colour(QLabel& label, int paletteColour)
 
 }  // namespace
 
-OutletSheetForm::OutletSheetForm(OutletSheetInput& sheet, Prompt& prompt, const ScreenExit& exit,
-                                 std::function<bool(const std::string&)> canOpen, QWidget* parent)
-    : Form(prompt, parent), sheet_(sheet), exit_(exit), canOpen_(std::move(canOpen)), grid_([this]() -> FlexGrid& {
+OutletSheetForm::OutletSheetForm(OutletSheetInput& sheet, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
+    : Form(prompt, parent), sheet_(sheet), grid_([this]() -> FlexGrid& {
           setObjectName(QString::fromStdString(kOutletSheetScreen));
           setFont(UiFont(kGothicFace, kScreenFontPoints));
           auto custom = [](const ControlRow& row, QWidget& parent) -> QWidget* {
@@ -202,6 +202,7 @@ OutletSheetForm::OutletSheetForm(OutletSheetInput& sheet, Prompt& prompt, const 
           return control<FlexGrid>("fa");
       }())
 {
+    setExit(exit);
     setClientSize(kOutletSheetWidth, kOutletSheetHeight);
 
     // the title, the section boxes, the legends and the headings
@@ -315,15 +316,15 @@ void OutletSheetForm::wireChoices()
 
 void OutletSheetForm::wireButtons()
 {
-    onClick("Command21", [this] {
+    onRoute("Command21", kLevelTableScreen, [this] {
         storeGridEdits();
-        if (const std::optional<Route> route = sheet_.next()) leave(*route);
+        return sheet_.next();
     });
-    onClick("Command20", [this] { leave(sheet_.back()); });
-    onClick("Command1", [this] { leave(sheet_.first()); });
-    onClick("Command4", [this] { leave(sheet_.menu()); });
-    onClick("Command3", [this] { leave(sheet_.inletTool()); });
-    onClick("Command5", [this] { leave(sheet_.sintoTool()); });
+    onRoute("Command20", [this] { return sheet_.back(); }, [this] { return sheet_.back(); });
+    onRoute("Command1", [this] { return sheet_.first(); }, [this] { return sheet_.first(); });
+    onRoute("Command4", [this] { return sheet_.menu(); }, [this] { return sheet_.menu(); });
+    onRoute("Command3", kInletToolScreen, [this] { return sheet_.inletTool(); });
+    onRoute("Command5", kSintoKindScreen, [this] { return sheet_.sintoTool(); });
     auto rowCommand = [this](void (OutletSheetInput::*command)()) {
         return [this, command] {
             storeGridEdits();
@@ -361,13 +362,6 @@ void OutletSheetForm::wireGrid()
         redrawGrid(sheet_.takeGridRefresh());
     };
     editGrid("fa", std::move(editing));
-}
-
-// Leaves by `route`, unless it names a screen that cannot be shown (yet): then the screen stays.
-void OutletSheetForm::leave(const Route& route)
-{
-    if (!route.screen.empty() && canOpen_ && !canOpen_(route.screen)) return;
-    exit_.leave(route);
 }
 
 void OutletSheetForm::redrawGrid(OutletGridRefresh what)

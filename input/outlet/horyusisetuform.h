@@ -20,11 +20,9 @@ class FlexGrid;
 
 class OutletSheetForm : public Form {
 public:
-    // `sheet` and `prompt` must outlive the form. `exit` is the chain's way out; `canOpen` tells
-    // whether a screen of that name can be shown (empty: every one can). The controller's load runs
-    // here.
-    OutletSheetForm(OutletSheetInput& sheet, Prompt& prompt, const ScreenExit& exit,
-                    std::function<bool(const std::string&)> canOpen = {}, QWidget* parent = nullptr);
+    // `sheet` and `prompt` must outlive the form. `exit` is the chain's way out. The controller's
+    // load runs here.
+    OutletSheetForm(OutletSheetInput& sheet, Prompt& prompt, const ScreenExit& exit, QWidget* parent = nullptr);
 
 protected:
     void refresh() override;
@@ -34,13 +32,10 @@ private:
     void wireChoices();
     void wireButtons();
     void wireGrid();
-    void leave(const Route& route);
     void redrawGrid(OutletGridRefresh what);
     void moveFocusLater(const std::string& name);
 
     OutletSheetInput& sheet_;
-    ScreenExit exit_;
-    std::function<bool(const std::string&)> canOpen_;
     FlexGrid& grid_;
 };
 

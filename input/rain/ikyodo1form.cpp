@@ -27,8 +27,9 @@ constexpr ControlRow kControls[] = {
 }  // namespace
 
 SynthMethodForm::SynthMethodForm(SynthMethodChoice& choice, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
-    : Form(prompt, parent), choice_(choice), exit_(exit)
+    : Form(prompt, parent), choice_(choice)
 {
+    setExit(exit);
     setObjectName(QString::fromStdString(kSynthMethodScreen));
     setWindowIcon(ProgramIcon());
     build(kControls);
@@ -36,9 +37,9 @@ SynthMethodForm::SynthMethodForm(SynthMethodChoice& choice, Prompt& prompt, cons
 
     OptionGroup& method = optionGroup({{"Option1", kSynthMethodSplit}, {"Option2", kSynthMethodAverage}});
     onChoice(method, [this](int v) { choice_.choose(static_cast<int16_t>(v)); });
-    onClick("Command21", [this] { exit_.leave(choice_.next()); });
-    onClick("Command20", [this] { exit_.leave(choice_.back()); });
-    onClick("Command4", [this] { exit_.leave(choice_.menu()); });
+    onRoute("Command21", [this] { return choice_.next(); }, [this] { return choice_.next(); });
+    onRoute("Command20", [this] { return choice_.back(); }, [this] { return choice_.back(); });
+    onRoute("Command4", [this] { return choice_.menu(); }, [this] { return choice_.menu(); });
 
     choice_.load();
     refreshForm();

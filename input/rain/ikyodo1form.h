@@ -18,7 +18,6 @@ protected:
 
 private:
     SynthMethodChoice& choice_;
-    ScreenExit exit_;
 };
 
 }  // namespace kelvo::gui

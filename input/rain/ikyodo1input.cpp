@@ -224,6 +224,8 @@ bool SynthEntry::cellBlue(int row, int col) const
     return col == 3 || (col >= 1 && col <= 2 && s.source == col);
 }
 
+RouteTarget SynthEntry::leaveTarget() const { return ToolReturnTarget(SynthFromRainfall(m_)); }
+
 std::optional<Route> SynthEntry::leave()
 {
     if (!fresh() && !calculate()) return std::nullopt;

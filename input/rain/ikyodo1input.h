@@ -131,6 +131,7 @@ public:
     // leaves: back to the rainfall screen when it opened the tool, else to the tools menu, or
     // stays after a preview opened from the menu (nothing).
     std::optional<Route> leave();
+    RouteTarget leaveTarget() const;  // where it leads, told without side effects
     // "前画面" and "ﾒﾆｭｰ" (neither stores the settings file).
     Route back() const { return Route::back(kSynthMethodScreen); }
     Route menu() const { return Route::menu(); }

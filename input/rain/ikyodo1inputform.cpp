@@ -138,8 +138,9 @@ const FieldRow kFields[] = {
 }  // namespace
 
 SynthEntryForm::SynthEntryForm(SynthEntry& entry, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
-    : Form(prompt, parent), entry_(entry), exit_(exit)
+    : Form(prompt, parent), entry_(entry)
 {
+    setExit(exit);
     setObjectName(QString::fromStdString(kSynthScreen));
     setWindowIcon(ProgramIcon());
     build(kControls);
@@ -159,11 +160,9 @@ SynthEntryForm::SynthEntryForm(SynthEntry& entry, Prompt& prompt, const ScreenEx
     onMouseUp(unit, [this](int) { control<QWidget>("Text1").setFocus(); });
     WireToolPrintPanel(form(), entry_.panel());
     onClick("Command3", [this] { entry_.calculate(); });
-    onClick("Command21", [this] {
-        if (auto route = entry_.leave()) exit_.leave(*route);
-    });
-    onClick("Command20", [this] { exit_.leave(entry_.back()); });
-    onClick("Command4", [this] { exit_.leave(entry_.menu()); });
+    onRoute("Command21", [this] { return entry_.leaveTarget(); }, [this] { return entry_.leave(); });
+    onRoute("Command20", [this] { return entry_.back(); }, [this] { return entry_.back(); });
+    onRoute("Command4", [this] { return entry_.menu(); }, [this] { return entry_.menu(); });
 
     entry_.load();
     refreshForm();

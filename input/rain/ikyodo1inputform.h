@@ -24,7 +24,6 @@ private:
     void fillGrid();
 
     SynthEntry& entry_;
-    ScreenExit exit_;
     int gridSerial_ = -1;
 };
 

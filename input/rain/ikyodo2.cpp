@@ -243,6 +243,8 @@ std::optional<Route> UnitConversion::leaveMain()
     return FinishToolAndPrint(m_, kPrintSubConv, fromRainfall(), preview_);
 }
 
+RouteTarget UnitConversion::leaveTarget() const { return ToolReturnTarget(fromRainfall()); }
+
 Route UnitConversion::leaveBack()
 {
     if (fromRainfall()) return Route::to(kRainfallScreen);

@@ -97,6 +97,8 @@ public:
     std::optional<Route> leaveMain();
     // Command20 ("前画面", or "戻る"/"ﾒﾆｭｰ" after print 無): leaves without storing.
     Route leaveBack();
+    // Where both lead, told without side effects: the rainfall screen that opened the tool, or out.
+    RouteTarget leaveTarget() const;
 
     // What the results show.
     bool formulaShown() const { return result_.ok; }

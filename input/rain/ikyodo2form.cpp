@@ -84,8 +84,9 @@ const char* const kInputFields[] = {kConvFieldTk, kConvFieldA, kConvFieldB, kCon
 }  // namespace
 
 UnitConversionForm::UnitConversionForm(UnitConversion& conv, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
-    : Form(prompt, parent), conv_(conv), exit_(exit)
+    : Form(prompt, parent), conv_(conv)
 {
+    setExit(exit);
     setObjectName(QStringLiteral("Ikyodo2"));
     setWindowIcon(ProgramIcon());
     build(kControls);
@@ -129,10 +130,8 @@ UnitConversionForm::UnitConversionForm(UnitConversion& conv, Prompt& prompt, con
     for (int c = 0; c < kConvGridCols; ++c) grid.setColWidth(c, kConvGridColWidth);
 
     onClick("Command3", [this] { conv_.calculate(); });
-    onClick("Command21", [this] {
-        if (auto route = conv_.leaveMain()) exit_.leave(*route);
-    });
-    onClick("Command20", [this] { exit_.leave(conv_.leaveBack()); });
+    onRoute("Command21", [this] { return conv_.leaveTarget(); }, [this] { return conv_.leaveMain(); });
+    onRoute("Command20", [this] { return conv_.leaveTarget(); }, [this] { return conv_.leaveBack(); });
 
     conv_.load();
     setWindowTitle(QString::fromStdString(conv_.caption()));

@@ -20,7 +20,6 @@ private:
     void showGrid();
 
     UnitConversion& conv_;
-    ScreenExit exit_;
     int gridShown_ = -1;  // the controller's grid version on the grid
 };
 

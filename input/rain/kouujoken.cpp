@@ -947,7 +947,7 @@ Route RainfallConditions::leaveForward()
     if (shape == kHyetoShapeRecorded) {
         m_.FormulaA1(s, q) = m_.FormulaB1(s, q) = 0;
         m_.FormulaN1(s, q) = m_.FormulaM1(s, q) = 0;
-        return Route::next(kRecordedRainfallScreen);
+        return forwardRoute();
     }
     if (count == 1) {
         m_.FormulaAAdopted(s, q) = m_.FormulaA1(s, q);
@@ -972,25 +972,40 @@ Route RainfallConditions::leaveForward()
             m_.HvUsedH(s, q, k) = m_.HvUsedA(s, q, k) = m_.HvUsedV(s, q, k) = 0;
             m_.HvPitchH(s, q, k) = m_.HvPitchA(s, q, k) = m_.HvPitchV(s, q, k) = 0;
         }
-        if (m_.RunoffMethod == kRunoffModifiedRrl) return Route::next(lateral ? kSideWeirScreen : kRrlFixScreen);
+        if (m_.RunoffMethod == kRunoffModifiedRrl) return forwardRoute();
         clearRrl();
         if (m_.JobKind != kJobPondChain) {
             // No screen follows: the chain ends here.
             if (m_.ProductMode == kProductLateral) m_.SkipMainRefresh = 1;
-            return Route::done();
+            return forwardRoute();
         }
         ClearOutletSections(m_, s, q, kClearOutletSill);
+        return forwardRoute();
+    }
+    if (lateral || m_.RunoffMethod == kRunoffModifiedRrl) return forwardRoute();
+    clearRrl();
+    return forwardRoute();
+}
+
+Route RainfallConditions::forwardRoute() const
+{
+    const int s = st(), q = p();
+    if (m_.HyetoShape(s, q) == kHyetoShapeRecorded) return Route::next(kRecordedRainfallScreen);
+    const bool lateral = m_.ProductMode == kProductLateral &&
+                         (m_.PondType(s, q) == kPondTypeLateralStorage || m_.PondType(s, q) == kPondTypeLateralInfil);
+    if (m_.NodeClass == kFacilityClassInfilType || m_.NodeClass == kFacilityClassNone) {
+        if (m_.RunoffMethod == kRunoffModifiedRrl) return Route::next(lateral ? kSideWeirScreen : kRrlFixScreen);
+        if (m_.JobKind != kJobPondChain) return Route::done();  // no screen follows: the chain ends here
         return Route::next(kSaveStepScreen);
     }
     if (lateral) return Route::next(kSideWeirScreen);
     if (m_.RunoffMethod == kRunoffModifiedRrl) return Route::next(kRrlFixScreen);
-    clearRrl();
     if (m_.GuidelineInfiltration == kGuidelineSimpleSheet) return Route::next(kOutletSheetScreen);
     if (m_.PondKind(s, q) == kPondKindSingle) return Route::next(kOutletInfilSheetScreen);
     return Route::next(kTwoTankPondScreen);
 }
 
-Route RainfallConditions::back()
+Route RainfallConditions::back() const
 {
     const int s = st(), q = p();
     if (m_.ProductMode == kProductLateral &&
@@ -1002,15 +1017,15 @@ Route RainfallConditions::back()
     return Route::menu();  // no screen to go back to: out of the chain
 }
 
-Route RainfallConditions::first()
+Route RainfallConditions::first() const
 {
     if (m_.ProductMode != kProductLateral && m_.JobKind == kJobPondChain) return Route::first(kZInputScreen);
     return Route::first(kFileDialogScreen);
 }
 
-Route RainfallConditions::menu() { return PondChainMenuRoute(m_); }
+Route RainfallConditions::menu() const { return PondChainMenuRoute(m_); }
 
-Route RainfallConditions::done() { return Route::done(); }
+Route RainfallConditions::done() const { return Route::done(); }
 
 void RainfallConditions::editFormula(int formula)
 {

@@ -172,10 +172,12 @@ public:
     // nothing when the screen stays, else the route to the next screen (by name; no name when the
     // chain ends there).
     std::optional<Route> next();
-    Route back();   // "前画面"
-    Route first();  // "当初"
-    Route menu();   // "ﾒﾆｭｰ"
-    Route done();   // "完了"
+    // Where "次画面" leads once its checks pass, told without side effects.
+    RouteTarget nextTarget() const { return forwardRoute(); }
+    Route back() const;   // "前画面"
+    Route first() const;  // "当初"
+    Route menu() const;   // "ﾒﾆｭｰ"
+    Route done() const;   // "完了"
     // "1式目入力" (1) and "2式目入力" (2); their mouse release: formulaButtonReleased().
     void editFormula(int formula);
     void formulaButtonReleased();
@@ -218,7 +220,10 @@ private:
     void staleSynthesis();
     bool formulaOneOfTwo() const;
     std::string bMask() const;
+    // Clears what the next screens do not use, then leaves by forwardRoute().
     Route leaveForward();
+    // The screen the pond's settings lead to forwards.
+    Route forwardRoute() const;
 
     int shapeSel_ = 0, durationSel_ = 0, countSel_ = 0, mergeSel_ = 0, unitSel_ = 0;  // selected options
     Model& m_;

@@ -252,9 +252,10 @@ std::string OptionName(int option) { return "Option" + std::to_string(option); }
 }  // namespace
 
 RainfallConditionsForm::RainfallConditionsForm(RainfallConditions& rain, Prompt& prompt, const ScreenExit& exit,
-                                               std::function<bool(const std::string&)> canOpen, QWidget* parent)
-    : Form(prompt, parent), rain_(rain), exit_(exit), canOpen_(std::move(canOpen))
+                                               QWidget* parent)
+    : Form(prompt, parent), rain_(rain)
 {
+    setExit(exit);
     setObjectName(QString::fromStdString(kRainfallScreen));
     setFont(UiFont(kGothicFace, kScreenFontPoints));
     QPalette back = palette();
@@ -328,33 +329,20 @@ void RainfallConditionsForm::wireChoices()
 
 void RainfallConditionsForm::wireButtons()
 {
-    onClick("Command21", [this] {
-        if (const std::optional<Route> route = rain_.next()) leave(*route);
-    });
-    onClick("Command20", [this] { leave(rain_.back()); });
-    onClick("Command1", [this] { leave(rain_.first()); });
-    onClick("Command4", [this] { leave(rain_.menu()); });
-    onClick("Command2", [this] { leave(rain_.done()); });
+    onRoute("Command21", [this] { return rain_.nextTarget(); }, [this] { return rain_.next(); });
+    onRoute("Command20", [this] { return rain_.back(); }, [this] { return rain_.back(); });
+    onRoute("Command1", [this] { return rain_.first(); }, [this] { return rain_.first(); });
+    onRoute("Command4", [this] { return rain_.menu(); }, [this] { return rain_.menu(); });
+    onRoute("Command2", RouteTarget(), [this] { return rain_.done(); });
     onClick("Command18", [this] { rain_.editFormula(1); });
     onClick("Command19", [this] { rain_.editFormula(2); });
     onMouseUp("Command18", [this] { rain_.formulaButtonReleased(); });
     onMouseUp("Command19", [this] { rain_.formulaButtonReleased(); });
-    onClick("Command3", [this] { leave(rain_.synthTool()); });
-    onClick("Command5", [this] { leave(rain_.convTool()); });
+    onRoute("Command3", kSynthMethodScreen, [this] { return rain_.synthTool(); });
+    onRoute("Command5", kConvScreen, [this] { return rain_.convTool(); });
     onMouseUp("Command3", [this] { rain_.toolButtonReleased(); });
     onMouseUp("Command5", [this] { rain_.toolButtonReleased(); });
     onClick("Command6", [this] { rain_.reenter(); });
-}
-
-// Leaves by `route`, unless it names a screen that cannot be shown (yet): then the screen stays
-// and says so.
-void RainfallConditionsForm::leave(const Route& route)
-{
-    if (!route.screen.empty() && canOpen_ && !canOpen_(route.screen)) {
-        prompt().message(kScreenNotAvailableMessage);
-        return;
-    }
-    exit_.leave(route);
 }
 
 void RainfallConditionsForm::refresh()

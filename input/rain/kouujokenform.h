@@ -19,11 +19,10 @@ namespace kelvo::gui {
 
 class RainfallConditionsForm : public Form {
 public:
-    // `rain` and `prompt` must outlive the form; `exit` is the chain's way out; `canOpen` tells
-    // whether a screen of that name can be shown (empty: every one can). The controller's load
-    // runs here; its activation when the window is first shown.
+    // `rain` and `prompt` must outlive the form; `exit` is the chain's way out. The controller's
+    // load runs here; its activation when the window is first shown.
     RainfallConditionsForm(RainfallConditions& rain, Prompt& prompt, const ScreenExit& exit,
-                           std::function<bool(const std::string&)> canOpen = {}, QWidget* parent = nullptr);
+                           QWidget* parent = nullptr);
 
 protected:
     void refresh() override;
@@ -34,14 +33,11 @@ private:
     void wireFields();
     void wireChoices();
     void wireButtons();
-    void leave(const Route& route);
     void showListing();
     void showFieldTexts();
     void moveFocusLater(const std::string& name);
 
     RainfallConditions& rain_;
-    ScreenExit exit_;
-    std::function<bool(const std::string&)> canOpen_;
     std::vector<ListingRow> listed_;  // the rows the grid shows
     bool listedOnce_ = false;
     bool activated_ = false;

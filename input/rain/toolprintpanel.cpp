@@ -225,6 +225,8 @@ std::vector<ControlRow> ToolPrintPanelRows(const ToolPrintPanelNames& n, int lef
     return rows;
 }
 
+RouteTarget ToolReturnTarget(bool fromRainfall) { return fromRainfall ? RouteTarget(kRainfallScreen) : RouteTarget(); }
+
 std::optional<Route> FinishToolAndPrint(Model& m, int16_t subKind, bool fromRainfall,
                                         const std::function<void()>& preview)
 {

@@ -188,6 +188,9 @@ std::vector<ControlRow> ToolPrintPanelRows(const ToolPrintPanelNames& names, int
 int ToolPrintPanelHeight();
 int ToolPrintPanelWidth();
 
+// Where a tool's way back leads: the rainfall screen when it opened the tool, else out of the tool.
+RouteTarget ToolReturnTarget(bool fromRainfall);
+
 // The end of a tool's main button once its inputs are stored: the report of print sub-kind
 // `subKind` (of kPrintJobIntensityTools) is previewed when printing is on. Opened from the rainfall
 // screen, the print kinds are saved first and the way leads back to that screen; from the menu the

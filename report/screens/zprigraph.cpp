@@ -75,6 +75,10 @@ std::string GraphExport::suffix(int kind) const
 
 void GraphExport::save(int kind)
 {
+    if (!writer_) {
+        prompt_.message(kGraphExportNotReady);
+        return;
+    }
     const bool noPond = m_.CurStage == 0;
     if (noPond || (kind == kGraphFlood && m_.PeakInflow(m_.CurStage, m_.CurPond) == 0)) {
         prompt_.message(kNoGraphData);
@@ -90,9 +94,7 @@ void GraphExport::save(int kind)
     stored = chosen;
     m_.GraphDataSaved = 1;
     std::string error;
-    bool written = false;
-    if (writer_) written = writer_(m_, kind, &error);
-    else error = "グラフデータの出力はまだ用意されていません";
+    const bool written = writer_(m_, kind, &error);
     (kind == kGraphHv ? hvDone_ : floodDone_) = written;
     if (!written) {
         prompt_.beep();

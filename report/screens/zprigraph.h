@@ -24,6 +24,7 @@ inline const std::string kSaveCaption = "保存";
 inline const std::string kSavedCaption = "済み";
 inline const std::string kNoGraphData = "グラフデータがありません";
 inline const std::string kGraphWriteFailed = "グラフデータファイルを保存できませんでした";
+inline const std::string kGraphExportNotReady = "グラフデータの出力はまだ用意されていません";
 inline const std::string kGraphSaveTitle = "グラフデータファイルの保存";
 inline const std::string kGraphCsvFilter = "ﾃﾞｰﾀﾌｧｲﾙ(*.csv)|*.csv|全てのﾌｧｲﾙ(*.*)|*.*";
 
@@ -47,7 +48,8 @@ std::string GraphCsvProposal(const std::string& path, const std::string& suffix)
 
 class GraphExport {
 public:
-    // `writer` empty: the export is not available yet (a save reports that and is not done).
+    // `writer` empty: the export is not available yet (a save says so before it asks for a file,
+    // and changes nothing).
     GraphExport(Model& m, Prompt& prompt, FileChooser& files, GraphDataWriter writer);
 
     void open();         // GraphDataSaved 0 -> 1

@@ -15,14 +15,20 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "gui/errorboundary.h"
 #include "gui/fieldbinding.h"
 #include "gui/form.h"
 #include "gui/mouseup.h"
 #include "gui/namefield.h"
+#include "gui/navigator.h"
 #include "gui/numericfield.h"
 #include "gui/optiongroup.h"
 #include "gui/palette16.h"
@@ -205,6 +211,95 @@ TEST_F(FormTest, RunRefreshesAfterTheHandlerAlsoWhenItFails)
     EXPECT_EQ(screen.modes->value(), 2);
     h.click("Command1");
     EXPECT_EQ(calculated, 2);
+}
+
+// A route control: where it leads is asked before its action. A target with a screen that cannot
+// be shown (one of several, or one this version has no name for) says so, keeps the control
+// enabled and does not run the action; otherwise the action runs and the screen leaves by the route
+// it returns, or stays when it returns none or fails.
+TEST_F(FormTest, ARouteIsCheckedBeforeItsActionRuns)
+{
+    std::vector<Route> left;
+    screen.setExit(ScreenExit([&](const Route& r) { left.push_back(r); }));
+    RouteTarget target;
+    std::optional<Route> decision;
+    bool fails = false;
+    int actions = 0;
+    screen.onRoute("Command1", [&] { return target; }, [&]() -> std::optional<Route> {
+        ++actions;
+        if (fails) throw std::runtime_error("broken");
+        return decision;
+    });
+    std::vector<std::string> registered;
+    screen.form().setRouteCheck([&](const std::string& name) {
+        return std::find(registered.begin(), registered.end(), name) != registered.end();
+    });
+    EXPECT_EQ(screen.form().routeControls(), std::vector<std::string>{"Command1"});
+
+    ScriptedPrompt reports;
+    ErrorBoundary::install(nullptr, &reports);
+    struct Case {
+        const char* what;
+        RouteTarget target;
+        std::vector<std::string> registered;
+        std::optional<Route> decision;
+        bool fails;
+        bool acts;
+        std::vector<Route> leaves;
+    };
+    const Case cases[] = {
+        {"the chain's own order", {}, {}, Route::next(), false, true, {Route::next()}},
+        {"a registered screen", "A", {"A"}, Route::to("A"), false, true, {Route::to("A")}},
+        {"the action keeps the screen", "A", {"A"}, std::nullopt, false, true, {}},
+        {"the action fails", "A", {"A"}, Route::to("A"), true, true, {}},
+        {"an unregistered screen", "A", {"B"}, Route::to("A"), false, false, {}},
+        {"a tool chain that cannot go on", RouteTarget{"A", "B"}, {"A"}, Route::to("A"), false, false, {}},
+        {"no screen of this version", RouteTarget::none(), {"A"}, Route::next(), false, false, {}},
+    };
+    for (const Case& c : cases) {
+        target = c.target;
+        registered = c.registered;
+        decision = c.decision;
+        fails = c.fails;
+        actions = 0;
+        left.clear();
+        h.prompt.events.clear();
+        reports.events.clear();
+        EXPECT_EQ(screen.form().routeTarget("Command1"), c.target) << c.what;
+        h.click("Command1");
+        EXPECT_EQ(actions, c.acts ? 1 : 0) << c.what;
+        EXPECT_EQ(left, c.leaves) << c.what;
+        EXPECT_EQ(h.messages(), c.acts ? std::vector<std::string>{} : std::vector<std::string>{kScreenNotAvailableMessage})
+            << c.what;
+        const std::vector<std::string> reported = reports.texts(ScriptedPrompt::Kind::Message);
+        ASSERT_EQ(reported.size(), c.fails ? 1u : 0u) << c.what;
+        if (c.fails) {
+            EXPECT_EQ(reported[0].rfind("「計算」の操作中にエラーが発生しました。", 0), 0u) << reported[0];
+        }
+        EXPECT_TRUE(h.enabled("Command1")) << c.what;
+    }
+    ErrorBoundary::install(nullptr, nullptr);
+}
+
+// A form made by a screen registry learns from it which screens its routes reach.
+TEST(ScreenRegistry, AFormItMakesChecksItsRoutesAgainstIt)
+{
+    ScreenHarness h;
+    ScreenRegistry screens;
+    std::vector<Route> left;
+    screens.add("Here", [&](QWidget* parent, const ScreenExit& exit) {
+        auto screen = std::make_unique<TestScreen>(h.m, h.prompt);
+        screen->setParent(parent, screen->windowFlags());
+        screen->setExit(exit);
+        screen->onRoute("Command1", "There", [] { return Route::to("There"); });
+        return std::unique_ptr<QDialog>(std::move(screen));
+    });
+    const std::unique_ptr<QDialog> made =
+        screens.make("Here", nullptr, ScreenExit([&](const Route& r) { left.push_back(r); }));
+    auto& form = dynamic_cast<TestScreen&>(*made);
+    EXPECT_FALSE(form.form().routeOpen(form.form().routeTarget("Command1")));
+    screens.add("There", {});
+    EXPECT_TRUE(form.form().routeOpen(form.form().routeTarget("Command1")));
 }
 
 TEST_F(FormTest, AHandlerRaisedWhileAnotherRunsIsSkipped)

@@ -1,7 +1,7 @@
 // The input-chain navigator: a chain walked forwards, backwards, to the start, to a named screen
 // and out, one screen at a time and never nested; the navigation values set once per step as the
-// chain buttons say; the main window's activation once at the end; the chain buttons' names,
-// captions, places and wiring; and the faults of a chain that names no screen.
+// chain buttons say; the main window's activation once at the end; the faults of a chain that names
+// no screen.
 #include "gui/navigator.h"
 
 #include <QApplication>
@@ -19,8 +19,6 @@
 
 #include "core/model/runvalues.h"
 #include "core/seams/prompt.h"
-#include "gui/errorboundary.h"
-#include "gui/twips.h"
 
 namespace kelvo::gui {
 namespace {
@@ -59,13 +57,16 @@ public:
         ++o_.live;
         o_.maxLive = std::max(o_.maxLive, o_.live);
         o_.loads.push_back({name_, v.NavBackFlag, v.SkipMainRefresh, v.JobKind, v.SkipToolPrint});
-        PlaceChainButtons(*this,
-                          {{RouteKind::Next, 8520, 7560, 1215, 495},
-                           {RouteKind::Back, 7200, 7560, 1215, 495},
-                           {RouteKind::First, 4560, 7560, 1215, 495},
-                           {RouteKind::Menu, 5880, 7560, 1215, 495},
-                           {RouteKind::Done, 3240, 7560, 1215, 495}},
-                          exit_);
+        const std::pair<RouteKind, const char*> buttons[] = {{RouteKind::Next, "Command21"},
+                                                             {RouteKind::Back, "Command20"},
+                                                             {RouteKind::First, "Command1"},
+                                                             {RouteKind::Menu, "Command4"},
+                                                             {RouteKind::Done, "Command2"}};
+        for (const auto& [kind, name] : buttons) {
+            auto* button = new QPushButton(this);
+            button->setObjectName(QString::fromUtf8(name));
+            connect(button, &QPushButton::clicked, this, [this, kind = kind] { exit_.leave(Route{kind, {}}); });
+        }
         if (leaveOnLoad) perform();
     }
     ~DummyScreen() override { --o_.live; }
@@ -298,58 +299,6 @@ TEST(NavigationValues, SetByTheWayAScreenIsLeft)
                 EXPECT_EQ(v.SkipToolPrint, tool ? c.skipTool : kUnset) << at;
                 EXPECT_EQ(v.JobKind, 14) << at;
             }
-}
-
-TEST(ChainButtons, FixedNamesCaptionsAndPlacesAndTheScreensChecksFirst)
-{
-    QDialog form;
-    std::vector<Route> left;
-    const ScreenExit exit([&](const Route& r) { left.push_back(r); });
-    std::optional<Route> decision;  // what the screen's check decides
-    int checks = 0;
-    const std::vector<QPushButton*> buttons = PlaceChainButtons(
-        form,
-        {{RouteKind::Done, 120, 7560, 1215, 495},
-         {RouteKind::First, 1440, 7560, 1215, 495},
-         {RouteKind::Menu, 2760, 7560, 1215, 495},
-         {RouteKind::Back, 4080, 7560, 1215, 495},
-         {RouteKind::Next, 5400, 7560, 1215, 495, [&] {
-              ++checks;
-              return decision;
-          }}},
-        exit);
-    const char* names[] = {"Command2", "Command1", "Command4", "Command20", "Command21"};
-    const char* captions[] = {"完了", "当初", "ﾒﾆｭｰ", "前画面", "次画面"};
-    ASSERT_EQ(buttons.size(), 5u);
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(form.findChild<QPushButton*>(names[i]), buttons[i]) << names[i];
-        EXPECT_EQ(buttons[i]->text(), QString::fromUtf8(captions[i])) << names[i];
-    }
-    EXPECT_EQ(buttons[4]->geometry(), Twips::Rect(5400, 7560, 1215, 495));
-
-    for (QPushButton* b : buttons) b->click();
-    EXPECT_EQ(checks, 1);
-    EXPECT_EQ(left, (std::vector<Route>{Route::done(), Route::first(), Route::menu(), Route::back()}))
-        << "a failed check keeps the screen";
-
-    decision = Route::next("Kouujoken");
-    buttons[4]->click();
-    EXPECT_EQ(left.back(), Route::next("Kouujoken")) << "the check chose the next screen";
-
-    // An error in the check is reported by the boundary and keeps the screen.
-    ScriptedPrompt prompt;
-    ErrorBoundary::install(nullptr, &prompt);
-    const std::size_t before = left.size();
-    decision.reset();
-    ChainButton failing{RouteKind::Next, 0, 0, 100, 100, []() -> std::optional<Route> {
-                            throw std::out_of_range("row 0");
-                        }};
-    QDialog other;
-    PlaceChainButtons(other, {failing}, exit)[0]->click();
-    ErrorBoundary::install(nullptr, nullptr);
-    EXPECT_EQ(left.size(), before);
-    ASSERT_EQ(prompt.texts(ScriptedPrompt::Kind::Message).size(), 1u);
-    EXPECT_EQ(prompt.events[0].text.rfind("「次画面」の処理中にエラーが発生しました。", 0), 0u) << prompt.events[0].text;
 }
 
 }  // namespace

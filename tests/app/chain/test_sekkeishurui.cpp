@@ -194,8 +194,8 @@ TEST_P(DesignTypeWindow, ShowsTheArrangementWhole)
     DesignTypePond(h.m, c.productMode, c.guideline);
     std::vector<Route> routes;
     DesignType design(h.m, h.prompt);
-    DesignTypeForm form(design, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }),
-                        [](const std::string&) { return false; });
+    DesignTypeForm form(design, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
+    form.form().setRouteCheck([](const std::string&) { return false; });
     h.open(form);
     for (int type = 1; type <= 12; ++type) {
         const std::string name = "Command3_" + std::to_string(type);
@@ -210,8 +210,10 @@ TEST_P(DesignTypeWindow, ShowsTheArrangementWhole)
     EXPECT_EQ(h.text("Label5"), "               設計技術基準");
     EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
 
-    // the screen's next screens do not exist here: only "ﾒﾆｭｰ" leaves
-    EXPECT_FALSE(h.enabled("Command21"));
+    // the screen's next screens do not exist here: "次画面" says so and stays, only "ﾒﾆｭｰ" leaves
+    h.click("Command21");
+    EXPECT_EQ(h.messages(), std::vector<std::string>{kScreenNotAvailableMessage});
+    EXPECT_EQ(routes, std::vector<Route>{});
     const int last = c.buttons.back();
     h.click("Command3_" + std::to_string(last));
     EXPECT_EQ(h.m.PondType(1, 1), last);
@@ -238,11 +240,16 @@ TEST(DesignTypeWindowTwoTank, TheOptionsRunTheirChoice)
     DesignTypePond(h.m, kProductNetwork, 2);
     h.m.MieFlowFormula = kMieFormulaOn;
     DesignType design(h.m, h.prompt);
-    DesignTypeForm form(design, h.prompt, ScreenExit([](const Route&) {}),
-                        [](const std::string& screen) { return screen == "ModelinputUsui"; });
+    std::vector<Route> routes;
+    DesignTypeForm form(design, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
+    form.form().setRouteCheck([](const std::string& screen) { return screen == "ModelinputUsui"; });
     h.open(form);
-    EXPECT_TRUE(h.enabled("Command21"));
-    EXPECT_FALSE(h.enabled("Command20"));
+    EXPECT_TRUE(form.form().routeOpen(form.form().routeTarget("Command21")));
+    EXPECT_FALSE(form.form().routeOpen(form.form().routeTarget("Command20")));
+    h.click("Command20");
+    EXPECT_EQ(h.messages(), std::vector<std::string>{kScreenNotAvailableMessage});
+    EXPECT_EQ(routes, std::vector<Route>{});
+    h.prompt.events.clear();
     h.click("Command3_9");
     EXPECT_EQ(h.focused(), "Command21");
     h.click("Option6");

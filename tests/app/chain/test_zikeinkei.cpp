@@ -325,19 +325,25 @@ TEST(PondMenuWindow, AHydrographPondOfTheLastStage)
     WindowFixture w;
     Network(w.h.m, 3, 3, 1, 5);
     w.h.m.AutoHydroCalc = kHydroByHand;
-    PondMenu menu(w.h.m, w.h.prompt, w.files, w.session,
-                  [](const std::string& screen) { return screen == "ZInput"; });
+    PondMenu menu(w.h.m, w.h.prompt, w.files, w.session);
     PondMenuForm form(menu, w.h.prompt, w.exit);
+    form.form().setRouteCheck([](const std::string& screen) { return screen == "ZInput"; });
     w.h.open(form);
     EXPECT_EQ(w.h.text("Label16"), "最終池");
     EXPECT_FALSE(w.h.shown("Text1"));
     EXPECT_FALSE(w.h.shown("Label23"));
     EXPECT_FALSE(w.h.shown("Combo1"));
     EXPECT_FALSE(w.h.shown("Command2"));
-    // the hydrograph table does not exist yet: "入力" is not offered
-    EXPECT_FALSE(w.h.enabled("Command3"));
     EXPECT_TRUE(w.h.enabled("Command1"));
     EXPECT_EQ(w.h.layoutFaults(), std::vector<std::string>{});
+    // the hydrograph table does not exist here: "入力" says so and changes nothing
+    const Model before = w.h.m;
+    w.h.click("Command3");
+    EXPECT_EQ(w.h.messages(), std::vector<std::string>{kScreenNotAvailableMessage});
+    EXPECT_EQ(w.routes, std::vector<Route>{});
+    EXPECT_EQ(w.h.m.JobKind, before.JobKind);
+    EXPECT_EQ(w.h.m.SkipMainRefresh, before.SkipMainRefresh);
+    EXPECT_EQ(w.h.m.PrintJobKind, before.PrintJobKind);
 }
 
 TEST(PondMenuWindow, TheSecondModeOffersNoFileOrHydrographOutput)

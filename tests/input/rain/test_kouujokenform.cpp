@@ -249,8 +249,8 @@ TEST(RainfallConditionsWindow, NextToAScreenNotYetAvailableStaysAndSaysSo)
     OnePond(h.m);
     std::vector<Route> routes;
     RainfallConditions rain(h.m, h.prompt);
-    RainfallConditionsForm form(rain, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }),
-                                [](const std::string& screen) { return screen != kOutletSheetScreen; });
+    RainfallConditionsForm form(rain, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
+    form.form().setRouteCheck([](const std::string& screen) { return screen != kOutletSheetScreen; });
     h.open(form);
     h.click("Command21");
     EXPECT_EQ(routes, std::vector<Route>{});

@@ -1,5 +1,6 @@
 // The graph-data export dialog: the proposed names, the saved paths (case kept), the refusals
-// without data, a cancelled dialog, and "済み" only after a written file; the window's layout.
+// without data, a cancelled dialog, and "済み" only after a written file; the window's layout; an
+// export without its writer says so before asking anything.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -115,6 +116,36 @@ TEST(GraphExportWindow, ButtonsTurnDoneAndLayoutIsClean)
     EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
     h.click("Command21");
     EXPECT_EQ(h.m.GraphDataSaved, 0);
+}
+
+// Without a writer (as the main window opens it until the graph pages exist) either "保存" says
+// that the export is not available yet before it asks for a file name, and changes nothing.
+TEST(GraphExportWindow, WithoutAWriterSaysSoBeforeAskingForAFile)
+{
+    ScreenHarness h;
+    h.m.StageCount = 1;
+    h.m.MaxPondsPerStage = 1;
+    ModelAlloc(h.m);
+    h.m.CurStage = 1;
+    h.m.CurPond = 1;
+    h.m.PeakInflow(1, 1) = 2.5;
+    h.m.DataFileName = "/w/a.dat";
+    ScriptedFileChooser files;
+    files.answers = {"/w/a_hfvgraph.csv", "/w/a_kozuigraph.csv"};
+    GraphExport exporter(h.m, h.prompt, files, nullptr);
+    GraphExportForm form(exporter, h.prompt);
+    h.open(form);
+    for (const char* button : {"Command1", "Command2"}) {
+        h.prompt.events.clear();
+        h.click(button);
+        EXPECT_EQ(h.messages(), std::vector<std::string>{kGraphExportNotReady}) << button;
+        EXPECT_EQ(h.beeps(), 0) << button;
+        EXPECT_TRUE(files.requests.empty()) << button;
+        EXPECT_EQ(h.text(button), "保存");
+    }
+    EXPECT_EQ(h.m.HvGraphCsvPath, "");
+    EXPECT_EQ(h.m.FloodGraphCsvPath, "");
+    EXPECT_EQ(h.m.DialogErrNo, 0);
 }
 
 }  // namespace

@@ -1,0 +1,328 @@
+// Leaving a screen by a route to a screen that is not there: every screen of the pond chain and the
+// start screens, made by the registry as the chain makes them, in a few pond settings, with every
+// screen its routes lead to taken away. A click on each route control that leads to another screen
+// says "この先の画面は､まだ使用できません" and nothing else: the model is the same in every table and
+// every run value, no route is taken and no error is reported. Then the faults this used to hide,
+// one by one: the rainfall screen's "次画面" that cleared the pond's data before it found no screen,
+// the tool buttons that left ReturnContext changed, and the simplified method's start screen, whose
+// "次画面" made the navigator throw.
+#include <QApplication>
+#include <QDialog>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/chain/pondchains.h"
+#include "app/chain/pondscreens.h"
+#include "app/chain/sekkeishurui.h"
+#include "app/chain/startchain.h"
+#include "app/chain/startscreens.h"
+#include "core/model/model.h"
+#include "gui/errorboundary.h"
+#include "gui/form.h"
+#include "gui/navigator.h"
+#include "input/basin/modelinput.h"
+#include "input/leveltable/hfv.h"
+#include "input/rain/kouujoken.h"
+#include "tests/calc/network_fixture.h"
+#include "tests/files/model_fixture.h"
+#include "tests/gui/screenharness.h"
+
+namespace kelvo::gui {
+namespace {
+
+// What differs between two models: the names of the tables whose bounds or contents differ, and
+// "RunValues" / "CalcValues" when a run value differs.
+std::vector<std::string> Differences(const Model& a, const Model& b)
+{
+    std::vector<std::string> out;
+    const std::vector<const TableBase*> ta = a.tables(), tb = b.tables();
+    EXPECT_EQ(ta.size(), tb.size());
+    for (std::size_t i = 0; i < ta.size() && i < tb.size(); ++i)
+        if (!ta[i]->sameAs(*tb[i])) out.push_back(ta[i]->name());
+    if (!(static_cast<const RunValues&>(a) == static_cast<const RunValues&>(b))) out.push_back("RunValues");
+    if (!(static_cast<const CalcValues&>(a) == static_cast<const CalcValues&>(b))) out.push_back("CalcValues");
+    return out;
+}
+
+// One pond of a one-stage network, complete as the core's network tests build it, in its input
+// chain; `setting` then changes what the case needs.
+void ChainPond(Model& m, const std::string& folder)
+{
+    fixture::SetNetworkSettings(m, 10.0f, 1);
+    fixture::SizeNetwork(m, {1}, folder, 10.0f);
+    fixture::FillDesignPond(m, 1, 1, {});
+    m.DataFolder = folder + "data";
+    m.InputCaptionHead = "厳密解法データ入力";
+    m.CurStage = 1;
+    m.CurPond = 1;
+    m.SelStage = 1;
+    m.SelPond = 1;
+    m.JobKind = kJobPondChain;
+    m.PrintJobKind = kChainPond;
+}
+
+// The pond chain's screens and the start screens, as the main window registers them.
+struct Screens {
+    explicit Screens(ScreenHarness& h)
+    {
+        RegisterPondScreens(registry, h.m, h.prompt, files);
+        RegisterStartScreens(registry, h.m, h.prompt, files);
+    }
+    ScriptedFileChooser files;
+    ScreenRegistry registry;
+};
+
+struct Setting {
+    const char* name;
+    std::function<void(Model&)> apply;
+};
+
+const Setting kSettings[] = {
+    {"guideline1", [](Model&) {}},
+    {"guideline2", [](Model& m) { m.GuidelineInfiltration = kGuidelineSheet; }},
+    {"recordedRain", [](Model& m) { m.HyetoShape(1, 1) = kHyetoShapeRecorded; }},
+    {"twoFormulas", [](Model& m) { m.FormulaCount(1, 1) = 2; }},
+    {"riverConditions", [](Model& m) { m.RiverConditions = kRiverConditionsOn; }},
+    {"roughVolumeTool", [](Model& m) {
+         m.PrintJobKind = kChainKanben;
+         m.ReturnContext = kFromLevelTable;
+         m.KanbenFromHfv = kFromLevelTable;
+     }},
+    {"sedimentTool", [](Model& m) { m.PrintJobKind = kChainTaisa; }},
+    {"toolsFromRainfall", [](Model& m) { m.ReturnContext = kReturnFromConvTool; }},
+    {"synthFromRainfall", [](Model& m) { m.ReturnContext = kReturnFromSynthTool; }},
+    {"hydrographPond", [](Model& m) {
+         m.AutoHydroCalc = kHydroByHand;
+         m.PondKind(1, 1) = kPondKindTwoTank;
+     }},
+};
+
+class RouteWalk : public ::testing::TestWithParam<Setting> {};
+
+TEST_P(RouteWalk, ARouteToAMissingScreenSaysSoAndChangesNothing)
+{
+    fixture::TempFolder folder;
+    ScreenHarness h;
+    ChainPond(h.m, folder.root());
+    GetParam().apply(h.m);
+    Screens screens(h);
+    ScriptedPrompt reports;
+    ErrorBoundary::install(&h.m, &reports);
+
+    int clicked = 0;
+    for (const std::string& name : screens.registry.names()) {
+        const Model opening = h.m;
+        std::vector<Route> left;
+        std::unique_ptr<QDialog> screen =
+            screens.registry.make(name, nullptr, ScreenExit([&](const Route& r) { left.push_back(r); }));
+        ASSERT_NE(screen, nullptr) << name;
+        auto* form = dynamic_cast<Form*>(screen.get());
+        ASSERT_NE(form, nullptr) << name << " is not a form";
+        form->form().setRouteCheck([](const std::string&) { return false; });  // every other screen gone
+        h.open(*screen);
+        ScreenHarness::settle();
+        if (!left.empty()) {  // left while it loaded: never shown
+            h.m = opening;
+            continue;
+        }
+        const Model before = h.m;
+        for (const std::string& control : form->form().routeControls()) {
+            const RouteTarget target = form->form().routeTarget(control);
+            if (target.screens.empty() && !target.unbuilt) continue;  // out of the chain: always there
+            if (!h.shown(control) || !h.enabled(control)) continue;    // not offered in this setting
+            const std::string at = std::string(GetParam().name) + ": " + name + "." + control;
+            h.prompt.events.clear();
+            h.click(control);
+            ScreenHarness::settle();
+            ++clicked;
+            EXPECT_EQ(h.messages(), std::vector<std::string>{kScreenNotAvailableMessage}) << at;
+            EXPECT_EQ(h.questions(), std::vector<std::string>{}) << at;
+            EXPECT_EQ(left, std::vector<Route>{}) << at;
+            EXPECT_EQ(Differences(h.m, before), std::vector<std::string>{}) << at;
+            EXPECT_EQ(screens.files.requests.size(), 0u) << at;
+        }
+        screen.reset();
+        h.m = opening;  // the next screen opens on the same pond
+    }
+    ErrorBoundary::install(nullptr, nullptr);
+    EXPECT_EQ(reports.events.size(), 0u) << (reports.events.empty() ? "" : reports.events[0].text);
+    EXPECT_GT(clicked, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, RouteWalk, ::testing::ValuesIn(kSettings),
+                         [](const ::testing::TestParamInfo<Setting>& info) { return std::string(info.param.name); });
+
+// A screen made by the registry as the chain makes it (its routes checked against the registry),
+// and shown.
+struct OneScreen {
+    OneScreen(ScreenHarness& h, Screens& screens, const std::string& name)
+        : screen(screens.registry.make(name, nullptr, ScreenExit([this](const Route& r) { left.push_back(r); })))
+    {
+        h.open(*screen);
+        ScreenHarness::settle();
+        h.prompt.events.clear();
+    }
+    std::vector<Route> left;
+    std::unique_ptr<QDialog> screen;
+};
+
+// "次画面" of the rainfall screen toward a screen this version does not have keeps what its
+// clearing steps would have cleared: formula 1 of a recorded-rain pond; the recorded-rain count,
+// start and RRL constants of a guideline-2 pond (the path of an ordinary pond).
+TEST(RouteFaults, TheRainfallScreensNextKeepsThePondsDataWhenNoScreenFollows)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Model&)> set;
+    };
+    const Case cases[] = {
+        {"recorded rain", [](Model& m) { m.HyetoShape(1, 1) = kHyetoShapeRecorded; }},
+        {"guideline 2", [](Model& m) { m.GuidelineInfiltration = kGuidelineSheet; }},
+    };
+    for (const Case& c : cases) {
+        fixture::TempFolder folder;
+        ScreenHarness h;
+        ChainPond(h.m, folder.root());
+        c.set(h.m);
+        h.m.RecRainEntryCount(1, 1) = 3;
+        h.m.RecRainStartDate(1, 1) = "2024/06/01";
+        h.m.RrlK(1, 1) = 0.522f;
+        h.m.RrlS2Q(1, 1, 1) = 4.0f;
+        Screens screens(h);
+        OneScreen rain(h, screens, kRainfallScreen);
+        const double a1 = h.m.FormulaA1(1, 1);
+        ASSERT_NE(a1, 0.0) << c.what;
+        const Model before = h.m;
+        h.click("Command21");
+        EXPECT_EQ(h.messages(), std::vector<std::string>{kScreenNotAvailableMessage}) << c.what;
+        EXPECT_EQ(rain.left, std::vector<Route>{}) << c.what;
+        EXPECT_EQ(h.m.FormulaA1(1, 1), a1) << c.what;
+        EXPECT_EQ(h.m.RecRainEntryCount(1, 1), 3) << c.what;
+        EXPECT_EQ(h.m.RecRainStartDate(1, 1), "2024/06/01") << c.what;
+        EXPECT_EQ(h.m.RrlK(1, 1), 0.522f) << c.what;
+        EXPECT_EQ(h.m.RrlS2Q(1, 1, 1), 4.0f) << c.what;
+        EXPECT_EQ(Differences(h.m, before), std::vector<std::string>{}) << c.what;
+    }
+}
+
+// The tool buttons of the basin screen, the outlet sheet and the level table, whose tools do not
+// exist yet, say so and leave ReturnContext (and everything else) as it was.
+TEST(RouteFaults, AToolButtonWithoutItsToolLeavesReturnContext)
+{
+    struct Case {
+        std::string screen;
+        const char* button;
+    };
+    const Case cases[] = {
+        {kBasinScreen, "Command3"},        // 洪水到達時間計算 (would set 3)
+        {kOutletSheetScreen, "Command3"},  // 呑口断面概略計算 (4)
+        {kOutletSheetScreen, "Command5"},  // 浸透量計算 (7)
+        {kLevelTableScreen, "Command3"},   // 計画堆砂量計算m3 (5)
+        {kLevelTableScreen, "Command5"},   // 概略容量m3 (9)
+    };
+    for (const Case& c : cases) {
+        const std::string at = c.screen + "." + c.button;
+        fixture::TempFolder folder;
+        ScreenHarness h;
+        ChainPond(h.m, folder.root());
+        Screens screens(h);
+        OneScreen screen(h, screens, c.screen);
+        const Model before = h.m;
+        h.click(c.button);
+        EXPECT_EQ(h.messages(), std::vector<std::string>{kScreenNotAvailableMessage}) << at;
+        EXPECT_EQ(h.m.ReturnContext, 0) << at;
+        EXPECT_EQ(screen.left, std::vector<Route>{}) << at;
+        EXPECT_EQ(Differences(h.m, before), std::vector<std::string>{}) << at;
+        EXPECT_TRUE(h.enabled(c.button)) << at;
+    }
+}
+
+// The simplified method reached from the level table ("概略容量m3") or started at its start screen
+// cannot go on while its screens are missing: the navigator walking the real registry shows the
+// message, never throws, and the chain ends by "ﾒﾆｭｰ".
+TEST(RouteFaults, TheSimplifiedMethodWithoutItsScreensNeverThrows)
+{
+    fixture::TempFolder folder;
+    ScreenHarness h;
+    ChainPond(h.m, folder.root());
+    Screens screens(h);
+    ChainWalker walker([&](QWidget& screen, const std::string& name) {
+        h.open(screen);
+        if (name == kLevelTableScreen) {
+            h.click("Command5");  // 概略容量m3
+            EXPECT_EQ(h.messages(), std::vector<std::string>{kScreenNotAvailableMessage});
+            EXPECT_EQ(h.m.ReturnContext, 0);
+            h.click("Command4");  // ﾒﾆｭｰ
+        } else if (name == kFileDialogScreen) {
+            h.click("Command21");  // 次画面 of the simplified method: Gkanshurui is not there
+            EXPECT_EQ(h.messages(), std::vector<std::string>{kScreenNotAvailableMessage});
+            h.click("Command20");  // back out
+        }
+    });
+    Navigator navigator(h.m, screens.registry, {});
+    walker.start();
+    EXPECT_NO_THROW(navigator.run(Chain{{kLevelTableScreen}, kJobPondChain, false}));
+    h.prompt.events.clear();
+    h.m.PrintJobKind = kChainKanben;
+    EXPECT_NO_THROW(navigator.run(Chain{{kFileDialogScreen}, kJobPondChain, false}));
+    walker.stop();
+    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kLevelTableScreen, kFileDialogScreen}));
+}
+
+// What a controller tells of "次画面" before it acts is where its action leads, in each setting
+// that chooses another screen (the forms check the one and follow the other).
+TEST(RouteTargets, NextLeadsWhereItsTargetSaid)
+{
+    const Setting settings[] = {
+        {"guideline1", [](Model&) {}},
+        {"guideline2", [](Model& m) { m.GuidelineInfiltration = kGuidelineSheet; }},
+        {"guideline2TwoTank", [](Model& m) {
+             m.GuidelineInfiltration = kGuidelineSheet;
+             m.PondKind(1, 1) = kPondKindTwoTank;
+         }},
+        {"recordedRain", [](Model& m) { m.HyetoShape(1, 1) = kHyetoShapeRecorded; }},
+        {"modifiedRrl", [](Model& m) { m.RunoffMethod = kRunoffModifiedRrl; }},
+        {"infiltrationType", [](Model& m) { m.NodeClass = kFacilityClassInfilType; }},
+        {"noFacilityRrl", [](Model& m) {
+             m.NodeClass = kFacilityClassNone;
+             m.RunoffMethod = kRunoffModifiedRrl;
+         }},
+        {"noFacilityOutsideTheChain", [](Model& m) {
+             m.NodeClass = kFacilityClassNone;
+             m.JobKind = kJobNetwork;
+         }},
+        {"lateral", [](Model& m) {
+             m.ProductMode = kProductLateral;
+             m.PondType(1, 1) = kPondTypeLateralStorage;
+         }},
+        {"riverConditions", [](Model& m) { m.RiverConditions = kRiverConditionsOn; }},
+        {"levelTableOutsideTheChain", [](Model& m) { m.JobKind = kJobNetwork; }},
+    };
+    for (const Setting& setting : settings) {
+        auto check = [&](const char* screen, auto&& make) {
+            fixture::TempFolder folder;
+            ScriptedPrompt prompt;
+            Model m;
+            ChainPond(m, folder.root());
+            setting.apply(m);
+            auto controller = make(m, prompt);
+            controller.load();
+            const RouteTarget target = controller.nextTarget();
+            const std::optional<Route> route = controller.next();
+            const std::string at = std::string(setting.name) + ": " + screen;
+            ASSERT_TRUE(route.has_value()) << at << (prompt.events.empty() ? "" : " " + prompt.events.back().text);
+            EXPECT_EQ(target, RouteTarget(*route)) << at << " leads to " << route->screen;
+        };
+        check("rainfall", [](Model& m, Prompt& p) { return RainfallConditions(m, p); });
+        check("basin", [](Model& m, Prompt& p) { return BasinInput(m, p, false); });
+        check("level table", [](Model& m, Prompt& p) { return LevelTableInput(m, p); });
+    }
+}
+
+}  // namespace
+}  // namespace kelvo::gui
