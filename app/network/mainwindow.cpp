@@ -36,7 +36,7 @@
 #include "app/chain/startscreens.h"
 #include "app/network/startup.h"
 #include "app/network/versionwindow.h"
-#include "report/screens/zprigraph.h"
+#include "report/screens/zprigraphform.h"
 #include "report/screens/zprintoutform.h"
 #include "report/screens/zprisetform.h"
 #include "gui/busycursor.h"

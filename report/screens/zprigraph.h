@@ -1,6 +1,6 @@
 // The graph-data export dialog "グラフデータ出力" (ZPriGraph): writes the data behind the current
 // pond's level-area-volume graph and its flood-routing graph to CSV files chosen in save dialogs.
-// GraphExport holds the rules without widgets; GraphExportForm is the window.
+// GraphExport holds the rules without widgets; GraphExportForm (zprigraphform.h) is the window.
 #pragma once
 
 #include <functional>
@@ -9,7 +9,6 @@
 #include "core/model/model.h"
 #include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
-#include "gui/form.h"
 
 namespace kelvo::gui {
 
@@ -66,19 +65,5 @@ private:
     bool hvDone_ = false;
     bool floodDone_ = false;
 };
-
-class GraphExportForm : public Form {
-public:
-    GraphExportForm(GraphExport& exporter, Prompt& prompt, QWidget* parent = nullptr);
-
-protected:
-    void refresh() override;
-
-private:
-    GraphExport& exporter_;
-};
-
-// Shows the dialog modally over `parent`.
-void ShowGraphExport(QWidget* parent, Model& m, Prompt& prompt, FileChooser& files, GraphDataWriter writer);
 
 }  // namespace kelvo::gui

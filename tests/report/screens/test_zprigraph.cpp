@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "report/screens/zprigraph.h"
+#include "report/screens/zprigraphform.h"
 #include "core/model/modelalloc.h"
 #include "tests/gui/screenharness.h"
 
