@@ -55,7 +55,7 @@ const ControlRow kControls[] = {
     // the sketches of the orifice: a rectangle, or a circle with its diameter (a line of one
     // pixel, its last point included)
     {"Shape3", ControlKind::Shape, "", {3540, 300, 900, 600}},
-    {"Shape1", ControlKind::Shape, "", {3690, 300, 600, 600}},
+    Styled({"Shape1", ControlKind::Shape, "", {3690, 300, 600, 600}}, {.border = Border::Panel}),
     {"Line21", ControlKind::Line, "", {3690, 592, 600 - Twips::kPerPixel, 0}},
     // Frame3: the limits of mode 2; Frame4: the multiple of mode 3 (placed by refresh)
     {"Frame3", ControlKind::Frame, kLimitFrameCaption.c_str(), {0, 0, kFrameWidth, 1500}, kBesideForm},
@@ -94,7 +94,6 @@ AutoCalcFrameWidget::AutoCalcFrameWidget(AutoCalcFrameController& controller, Pr
     setObjectName(QStringLiteral("Frame2"));
     resize(Twips::ToPixels(kFrameWidth), Twips::ToPixels(kAutoFrameLow));
     build(kControls);
-    control<QFrame>("Shape1").setFrameShape(QFrame::Panel);
     // The setting frames take this frame's place while shown: opaque, and this frame hidden.
     for (const char* setting : {"Frame3", "Frame4"}) control<QGroupBox>(setting).setAutoFillBackground(true);
     auto& multiple = control<QComboBox>("Combo3");

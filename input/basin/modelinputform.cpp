@@ -62,6 +62,10 @@ constexpr TwipsPlace kPicture = {8400, 4740, 4335, 3720};
 const std::string kZoneTotalCaptionTexts[] = {"1.浸透流出域計", "2.直接流出域計", "計"};
 constexpr std::span<const std::string> kZoneTotalCaptions{kZoneTotalCaptionTexts};
 
+// The mark "この色部分を入力" on the colour of the fields to enter, and the note on the print pitch.
+constexpr ControlStyle kInputMark = {.wrap = true, .back = PaletteRgb(kPaletteLightGreen)};
+constexpr ControlStyle kPitchNote = {.wrap = true, .face = Face::Gothic, .points = kSmallPoints};
+
 const ControlRow kGeneralControls[] = {
     {"Label2_4", ControlKind::Label, "１．流域条件及び浸透量等", {240, 120, 3000, kLabelHeight}},
     {"Label1_1", ControlKind::Label, "", {3360, 120, 5400, kLabelHeight}},
@@ -78,7 +82,7 @@ const ControlRow kGeneralControls[] = {
      "カーソルのある行が削除される"},
     {"Command10", ControlKind::CommandButton, "数値消去", {2520, 0, 1200, 420}, "Frame4", kAllLayouts, kNoTab,
      "データをすべて０にします。誤って必要なデータを消さないように！"},
-    {"Label15", ControlKind::Label, "この色部分を入力", {3960, 90, 1800, kLabelHeight}, "Frame4"},
+    Styled({"Label15", ControlKind::Label, "この色部分を入力", {3960, 90, 1800, kLabelHeight}, "Frame4"}, kInputMark),
 
     // the headings of columns 0-4, over all three heading lines
     {"Label23", ControlKind::Label, "  No", {1440, kHead1, kC1 - 1440, kHeadAll}},
@@ -230,7 +234,7 @@ constexpr ControlRow kGuidelineControls[] = {
      "カーソルのある行が削除される"},
     {"Command10", ControlKind::CommandButton, "数値消去", {0, 480, 1050, 420}, "Frame4", kAllLayouts, kNoTab,
      "データをすべて０にします。誤って必要なデータを消さないように！"},
-    {"Label15", ControlKind::Label, "この色部分を入力", {1110, 480, 1050, 420}, "Frame4"},
+    Styled({"Label15", ControlKind::Label, "この色部分を入力", {1110, 480, 1050, 420}, "Frame4"}, kInputMark),
 
     {"fa", ControlKind::Grid, "", {240, kUsuiGridTop, kGuidelineWideGridTw, kUsuiGridHeight}, "", kAllLayouts, 0},
     // the totals line follows the grid's left edge
@@ -272,9 +276,10 @@ constexpr ControlRow kGuidelineControls[] = {
     {"Label2_5", ControlKind::Label, "(分)－最小0.1分", {kUsuiRight + 2100, kUsuiLower + 1230, 1680, kLabelHeight}},
     {"Label53", ControlKind::Label, "注意：ここで設定を変更するとメニューの全体計算時間ピッチが変更になる",
      {kUsuiRight, kUsuiLower + 1530, 6240, 420}},
-    {"Label8", ControlKind::Label,
-     "参考：Δtを小さくした場合､印刷ページが増大しますので､計算はΔtで印刷は印刷ピッチで行うこともできます。",
-     {kUsuiRight, kUsuiLower + 1980, 6240, 420}},
+    Styled({"Label8", ControlKind::Label,
+            "参考：Δtを小さくした場合､印刷ページが増大しますので､計算はΔtで印刷は印刷ピッチで行うこともできます。",
+            {kUsuiRight, kUsuiLower + 1980, 6240, 420}},
+           kPitchNote),
 
     {"Command3", ControlKind::CommandButton, "洪水到達時間計算", {240, kButtonTop, 2100, kButtonHeight}},
     {"Command2", ControlKind::CommandButton, "完了", {7200, kButtonTop, 1000, kButtonHeight}, "", kNever, 13},
@@ -301,8 +306,8 @@ bool SmallOnGeneral(std::string_view name)
 constexpr std::array<const char*, 8> kCentredHeadings = {"Label16", "Label17", "Label18", "Label14",
                                                          "Label40", "Label41", "Label42", "Label49"};
 // The labels whose texts wrap onto a second line.
-constexpr std::array<const char*, 10> kWrapped = {"Label23", "Label13", "Label25", "Label27", "Label28",
-                                                  "Label5", "Label8_13", "Label8", "Label53", "Label15"};
+constexpr std::array<const char*, 8> kWrapped = {"Label23", "Label13", "Label25",   "Label27",
+                                                 "Label28", "Label5",  "Label8_13", "Label53"};
 
 constexpr std::array<const char*, 4> kFields = {"Text2", "Text3", "Text4", "Text5"};
 
@@ -359,11 +364,6 @@ BasinInputForm::BasinInputForm(BasinInput& basin, Prompt& prompt, const ScreenEx
     }
     for (const char* name : kWrapped)
         if (form().has(name)) control<QLabel>(name).setWordWrap(true);
-    if (form().has("Label8")) control<QLabel>("Label8").setFont(UiFont(kGothicFace, kSmallPoints));
-    control<QLabel>("Label15").setAutoFillBackground(true);
-    QPalette green = control<QLabel>("Label15").palette();
-    green.setColor(QPalette::Window, Palette16(kPaletteLightGreen));
-    control<QLabel>("Label15").setPalette(green);
 
     wireFields();
     wireChoices();
