@@ -129,6 +129,7 @@ void ApplyStyle(QWidget& widget, const ControlStyle& style)
         // A label or a frame shows its own background only when it fills it.
         if (style.back != kNoColour && widget.backgroundRole() == QPalette::Window) widget.setAutoFillBackground(true);
     }
+    if (style.opaque) widget.setAutoFillBackground(true);
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ struct ControlStyle {
     bool bold = false;
     std::uint32_t fore = kNoColour;  // text colour, 0xRRGGBB (a palette entry: PaletteRgb, gui/headless/palette.h)
     std::uint32_t back = kNoColour;  // background, filled, 0xRRGGBB
+    bool opaque = false;             // the background filled also without a colour of its own
 };
 
 struct ControlRow {

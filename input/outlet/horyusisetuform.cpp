@@ -50,12 +50,14 @@ constexpr TwipsPlace kSketchPlace{120, 840, 3015, 1455};
 constexpr double kSmallPoints = 9;
 
 // The looks of the sheet: the title and the section boxes boxed and centred on their colours, the
-// headings of the grid boxed and centred in the small font, the shape legends wrapped in it.
+// headings of the grid boxed and centred in the small font (the column headings opaque over the
+// grid's own), the shape legends wrapped in it.
 constexpr ControlStyle kTitle = {Align::Centre, VAlign::Middle, Border::Single, false, Face::Inherit, 0, false,
                                  kNoColour, PaletteRgb(kPaletteLightGreen)};
 constexpr ControlStyle kSectionBox = {Align::Centre, VAlign::Middle, Border::Single, false, Face::Inherit, 0, false,
                                       kNoColour, PaletteRgb(kPaletteBrightWhite)};
-constexpr ControlStyle kHeading = {Align::Centre, VAlign::Middle, Border::Single, false, Face::Gothic, kSmallPoints};
+constexpr ControlStyle kHeading = {Align::Centre, VAlign::Middle, Border::Single, false, Face::Gothic, kSmallPoints,
+                                   false, kNoColour, kNoColour, true};
 constexpr ControlStyle kFixedHeading = {Align::Centre, VAlign::Middle, Border::Single, true, Face::Gothic,
                                         kSmallPoints};
 constexpr ControlStyle kTintedHeading = {Align::Centre, VAlign::Middle, Border::Single, true, Face::Gothic,
@@ -224,8 +226,6 @@ OutletSheetForm::OutletSheetForm(OutletSheetInput& sheet, Prompt& prompt, const 
     setCaption("Label24", std::string(OutletColumns()[1].heading));
     setCaption("Label25", std::string(OutletColumns()[2].heading) + "\n" + std::string(kNameColumnNote));
     setCaption("Label27", std::string(OutletColumns()[3].heading));
-    // the headings of the grid's columns cover the grid's own
-    for (const OutletHeadingLabel& h : OutletHeadingLabels()) control<QLabel>(h.name).setAutoFillBackground(true);
 
     // the grid: 10 columns, 11 rows, the row numbers fixed
     grid_.setRows(kOutletGridRows);

@@ -352,6 +352,7 @@ TEST(FormStyle, EachRowCarriesTheLookOfItsOldControl)
         {"Label8", ControlKind::Label, "枠内", {60, 300, 900, 270}, "Frame1"},
         Styled({"Label9", ControlKind::Label, "", {3000, 0, 300, 270}, "", kAllLayouts, kNoTab, "", {0, 2, 0, 300}},
                {.border = Border::Single}),
+        Styled({"Label10", ControlKind::Label, "見出し", {3000, 900, 900, 270}}, {.opaque = true}),
     };
     form.build(rows);
     const QFont formFont = form.font();
@@ -378,6 +379,7 @@ TEST(FormStyle, EachRowCarriesTheLookOfItsOldControl)
         {"Label8", Qt::AlignLeft | Qt::AlignTop, QFrame::NoFrame, false, false, mincho, 9, false, kNoColour, kNoColour},
         {"Label9_0", Qt::AlignLeft | Qt::AlignTop, QFrame::Box, false, false, {}, 0, false, kNoColour, kNoColour},
         {"Label9_1", Qt::AlignLeft | Qt::AlignTop, QFrame::Box, false, false, {}, 0, false, kNoColour, kNoColour},
+        {"Label10", Qt::AlignLeft | Qt::AlignTop, QFrame::NoFrame, false, true, {}, 0, false, kNoColour, kNoColour},
     };
     const QPalette plain = form.palette();
     for (const Look& l : looks) {
