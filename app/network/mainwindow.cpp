@@ -10,7 +10,6 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <system_error>
 

@@ -1,6 +1,6 @@
 // Control tables: a screen lists its controls as a constant array of rows, one row a control of the
 // old form (its old name, kind, caption, place in twips, parent frame, the layouts that show it,
-// its tab order and tool tip, and its look); the form builds the widgets from the table (gui/form.h).
+// its tab order, tool tip and look); the form builds the widgets from the table (gui/form.h).
 #pragma once
 
 #include <cstdint>
@@ -73,9 +73,9 @@ inline constexpr int kNoTab = -1;
 // the surface itself while the form stands alone.
 inline constexpr const char kBesideForm[] = "<beside>";
 
-// The look the old form gave a control by its properties. Every field left at its default keeps what
-// the control's kind gives (a label: text at the left and top, no border, one line, the form's font
-// and colours).
+// The look the old form gave a control by its properties. Every field left at its default keeps
+// what the control's kind gives (a label: text at the left and top, no border, one line, the
+// form's font and colours).
 enum class Align : std::uint8_t { Default, Left, Centre, Right };  // the text across its place
 enum class VAlign : std::uint8_t { Default, Top, Middle };         // the text down its place
 enum class Border : std::uint8_t {
@@ -95,8 +95,9 @@ struct ControlStyle {
     Face face = Face::Inherit;
     double points = 0;  // the font's size in points; 0: the inherited size
     bool bold = false;
-    std::uint32_t fore = kNoColour;  // text colour, 0xRRGGBB (a palette entry: PaletteRgb, gui/headless/palette.h)
-    std::uint32_t back = kNoColour;  // background, filled, 0xRRGGBB
+    // Colours as 0xRRGGBB; a palette entry is PaletteRgb(n) (gui/headless/palette.h).
+    std::uint32_t fore = kNoColour;  // the text
+    std::uint32_t back = kNoColour;  // the background, filled
     bool opaque = false;             // the background filled also without a colour of its own
 };
 
