@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 #include "gui/codechoice.h"
 #include "gui/errorboundary.h"
 #include "gui/flexgrid.h"
+#include "gui/fonts.h"
 #include "gui/linecontrol.h"
 #include "gui/mouseup.h"
 #include "gui/namefield.h"
@@ -68,6 +70,66 @@ std::string PlainCaption(const std::string& caption)
         plain += caption[i];
     }
     return plain;
+}
+
+Qt::Alignment AlignmentOf(const ControlStyle& style, Qt::Alignment kind)
+{
+    Qt::Alignment across = kind & Qt::AlignHorizontal_Mask, down = kind & Qt::AlignVertical_Mask;
+    switch (style.align) {
+    case Align::Default: break;
+    case Align::Left: across = Qt::AlignLeft; break;
+    case Align::Centre: across = Qt::AlignHCenter; break;
+    case Align::Right: across = Qt::AlignRight; break;
+    }
+    switch (style.valign) {
+    case VAlign::Default: break;
+    case VAlign::Top: down = Qt::AlignTop; break;
+    case VAlign::Middle: down = Qt::AlignVCenter; break;
+    }
+    return across | down;
+}
+
+QColor Rgb(std::uint32_t rgb) { return QColor(static_cast<QRgb>(0xFF000000u | rgb)); }
+
+// Gives `widget` the look of its row (ControlStyle); what the row leaves at its default stays.
+void ApplyStyle(QWidget& widget, const ControlStyle& style)
+{
+    if (style.align != Align::Default || style.valign != VAlign::Default) {
+        if (auto* label = qobject_cast<QLabel*>(&widget)) label->setAlignment(AlignmentOf(style, label->alignment()));
+        else if (auto* line = qobject_cast<QLineEdit*>(&widget))
+            line->setAlignment(AlignmentOf(style, line->alignment()));
+    }
+    if (style.border != Border::Default) {
+        if (auto* frame = qobject_cast<QFrame*>(&widget)) {
+            switch (style.border) {
+            case Border::Default: break;
+            case Border::None: frame->setFrameShape(QFrame::NoFrame); break;
+            case Border::Single: frame->setFrameShape(QFrame::Box); break;
+            case Border::Panel: frame->setFrameShape(QFrame::Panel); break;
+            }
+        }
+    }
+    if (style.wrap)
+        if (auto* label = qobject_cast<QLabel*>(&widget)) label->setWordWrap(true);
+    if (style.face != Face::Inherit || style.points > 0 || style.bold) {
+        QFont font = widget.font();
+        if (style.face != Face::Inherit)
+            font = UiFont(style.face == Face::Mincho ? kMinchoFace : kGothicFace,
+                          style.points > 0 ? style.points : widget.font().pointSizeF());
+        else if (style.points > 0)
+            font.setPointSizeF(style.points);
+        if (style.bold) font.setBold(true);
+        widget.setFont(font);
+    }
+    if (style.fore != kNoColour || style.back != kNoColour) {
+        QPalette palette = widget.palette();
+        if (style.fore != kNoColour) palette.setColor(widget.foregroundRole(), Rgb(style.fore));
+        if (style.back != kNoColour) palette.setColor(widget.backgroundRole(), Rgb(style.back));
+        widget.setPalette(palette);
+        // A label or a frame shows its own background only when it fills it.
+        if (style.back != kNoColour && widget.backgroundRole() == QPalette::Window) widget.setAutoFillBackground(true);
+    }
+    if (style.opaque) widget.setAutoFillBackground(true);
 }
 
 }  // namespace
@@ -192,6 +254,7 @@ void FormCore::build(std::span<const ControlRow> rows, const ControlFactory& cus
                                       row.place.width, row.place.height};
             QWidget* widget = make(element, parent, custom);
             widget->setObjectName(Q(name));
+            ApplyStyle(*widget, row.style);
             if (!window_.isAncestorOf(widget)) outside_.emplace_back(widget);
             if (element.toolTip[0] != '\0') widget->setToolTip(Q(element.toolTip));
             const Entry& e = entries_.emplace(name, Entry{*widget, row.layouts, element.caption, true, place, row.anchor})

@@ -11,8 +11,7 @@ namespace kelvo::gui {
 // The colour of entry `index` (0..15); an index outside the palette gives black.
 inline QColor Palette16(int index)
 {
-    if (index < 0 || index >= static_cast<int>(kPalette16.size())) return QColor(Qt::black);
-    return QColor(static_cast<QRgb>(0xFF000000u | kPalette16[static_cast<std::size_t>(index)]));
+    return QColor(static_cast<QRgb>(0xFF000000u | PaletteRgb(index)));
 }
 
 }  // namespace kelvo::gui

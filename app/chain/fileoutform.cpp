@@ -33,13 +33,13 @@ constexpr ControlRow kControls[] = {
     {"Label3", ControlKind::Label, "", {2760, 3570, 8895, 495}},
     // the guide's lines are taller with these fonts than the old frame left them
     {"Frame3", ControlKind::Frame, "ファイル保存の必要性と方法", {2640, 4200, 7455, 2175}},
-    {"Label5", ControlKind::Label, kGuideNeedText, {120, 240, 7215, 1860}, "Frame3"},
+    Styled({"Label5", ControlKind::Label, kGuideNeedText, {120, 240, 7215, 1860}, "Frame3"}, {.wrap = true}),
     {"Frame2", ControlKind::Frame, "", {3120, 5040, 6855, 1095}},
     {"Command5", ControlKind::CommandButton, "", {120, 360, 2535, 495}, "Frame2", kAllLayouts, 2},
     {"Command1", ControlKind::CommandButton, "データの入力･変更", {2760, 360, 1935, 495}, "Frame2", kAllLayouts, 3},
     {"Command2", ControlKind::CommandButton, "メインメニューへ", {4800, 360, 1935, 495}, "Frame2", kAllLayouts, 4},
     {"Frame4", ControlKind::Frame, "池が複数ある場合で個ファイルを変更してﾌｧｲﾙ名を変更した場合の処理", {2640, 6480, 7455, 975}},
-    {"Label6", ControlKind::Label, kGuideSeveralText, {120, 240, 7215, 660}, "Frame4"},
+    Styled({"Label6", ControlKind::Label, kGuideSeveralText, {120, 240, 7215, 660}, "Frame4"}, {.wrap = true}),
     {"Command3", ControlKind::CommandButton, "当初", {10080, kNavTop, kNavWidth, kNavHeight}, "", kAllLayouts, 7},
     {"Command20", ControlKind::CommandButton, "前画面", {11040, kNavTop, kNavWidth, kNavHeight}, "", kAllLayouts, 6},
     {"Command21", ControlKind::CommandButton, "ﾒﾆｭｰ", {12000, kNavTop, kNavWidth, kNavHeight}, "", kAllLayouts, 5},
@@ -57,8 +57,6 @@ SaveStepForm::SaveStepForm(SaveStep& step, Prompt& prompt, const ScreenExit& exi
     setClientSize(kClientWidth, kClientHeight);
     // The guide's runs of blanks padded its lines to the old label's width: they break the lines.
     setCaption("Label5", BreakAtBlankRuns(kGuideNeedText));
-    control<QLabel>("Label5").setWordWrap(true);
-    control<QLabel>("Label6").setWordWrap(true);
 
     // What stays while the screen is open.
     setCaption("Label3", step_.pathLabel());

@@ -29,7 +29,7 @@ constexpr int kNavTop = 8700, kNavWidth = 855, kNavHeight = 615;
 
 constexpr ControlRow kControls[] = {
     {"Label1_1", ControlKind::Label, "設計の種類選択", {600, 240, 3600, 400}},
-    {"Label7", ControlKind::Label, "", {2520, 1080, 10560, 470}, "", kWithGuideline},
+    Styled({"Label7", ControlKind::Label, "", {2520, 1080, 10560, 470}, "", kWithGuideline}, {.wrap = true}),
     {"Label1_0", ControlKind::Label, "施設の種類", {600, 1680, 1800, 240}},
     {"Label6", ControlKind::Label, " この後の入力項目に影響しますので正確に選択してください。", {2520, 1680, 7200, 240}},
     // the first mode's design types
@@ -82,7 +82,6 @@ DesignTypeForm::DesignTypeForm(DesignType& design, Prompt& prompt, const ScreenE
     setWindowIcon(ProgramIcon());
     build(kControls);
     setClientSize(kClientWidth, kClientHeight);
-    control<QLabel>("Label7").setWordWrap(true);
 
     for (int type = 1; type <= kDesignTypeButtons; ++type) {
         const std::string name = TypeButton(type);

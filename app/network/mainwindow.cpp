@@ -10,14 +10,12 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <system_error>
 
 #include "core/calc/network.h"
 #include "core/files/optionfile.h"
 #include "core/files/printersettings.h"
-#include "core/files/projectread.h"
 #include "core/format/pens.h"
 #include "core/model/modelalloc.h"
 #include "core/vb/vbmath.h"
@@ -57,7 +55,6 @@ namespace {
 namespace fs = std::filesystem;
 
 // Codes of the model.
-constexpr int kReadDisplayMode = 2;           // ProjectRead's mode of the window's re-read
 constexpr int kDiagramStages = 9;             // stages with a pond-count box
 constexpr int kNashingSetup = 1, kNashingBoth = 3;
 constexpr int kPortrait = 1, kLandscape = 2;  // the paper options
@@ -249,41 +246,6 @@ void LoadWindowValues(Model& m)
         m.AutoVolumeMaxMultiple = 3;
 }
 
-ActivationPath ActivationGate(const Model& m)
-{
-    if (m.SkipMainRefresh == kFlagOn && FirstMode(m)) return ActivationPath::Light;
-    if (m.SkipMainRefresh == kFlagOn && (m.JobKind == kJobHydroOut || (!FirstMode(m) && m.JobKind == kJobPondChain)))
-        return ActivationPath::End;
-    return ActivationPath::Full;
-}
-
-bool AutoCalcFrameAllowed(const Model& m)
-{
-    if (!FirstMode(m) || !CurrentPondSet(m)) return false;
-    const int16_t type = m.PondType.get(m.CurStage, m.CurPond);
-    if (type == kPondTypeNoFacility) return false;
-    if (type == kPondTypeInfiltration && m.GuidelineInfiltration == kGuidelineSheet) return false;
-    for (int st = 1; st <= Stages(m); ++st)
-        for (int p = 1; p <= PondsOf(m, st); ++p)
-            if (m.PondFilePath(st, p).empty()) return false;
-    return true;
-}
-
-bool MiePatternRefused(const Model& m)
-{
-    return m.KouuBairitsu > 0 && m.MieRainPattern == kCodeUnset && m.PatternNo > 0 && !m.PatternAreaName.empty();
-}
-
-void ActivationPitchAndSlots(Model& m)
-{
-    if (CurrentPondSet(m) && m.PondKind.get(m.CurStage, m.CurPond) == kPondKindTwoTank)
-        m.DeltaT = kTwoTankDeltaT;
-    if (m.RunoffMethod == kRunoffTriangular) m.DeltaT = kTriangularUnitDeltaT;
-    m.LastDeltaT = m.DeltaT;
-    for (int st = 1; st <= kMaxStages; ++st)
-        m.SlotUsed(st, kCentreSlot) = static_cast<float>(st) > m.StageCount ? 0 : 1;
-}
-
 bool ReleaseHydroCases(Model& m)
 {
     if (!CurrentPondSet(m) || m.PondFilePath.get(m.CurStage, m.CurPond).empty()) return false;
@@ -324,7 +286,8 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, FileChooser& files, QWidget* pa
       pitch_(m, *this),
       network_(m, *this, *this),
       commands_(m, prompt, files, *this, *this),
-      navigator_(m, screens_, [this] { activate(); }, this)
+      navigator_(m, screens_, [this] { activate(); }, this),
+      activation_(m, prompt, *this)
 {
     setObjectName(QStringLiteral("Modelmenu"));
     resize(Twips::ToPixels(kWindowWidth), Twips::ToPixels(kWindowHeight));
@@ -1050,127 +1013,60 @@ void MainWindow::load()
     syncAll();
 }
 
-void MainWindow::activate()
+void MainWindow::activate() { activation_.activate(); }
+
+// ---- ActivationWindow ----------------------------------------------------------------------------
+
+void MainWindow::showWindowCaption() { setWindowTitle(Q(MainWindowCaption(m_))); }
+
+void MainWindow::layOutForProductMode()
 {
-    // 1. A negative rainfall intensity of the last calculation.
-    if (m_.NegativeIntensity == kFlagOn) {
-        prompt_.message(kNegativeIntensityWarning, m_.AppTitle);
-        m_.NegativeIntensity = 0;
-    }
-    // 2. The caption with the special standards.
-    setWindowTitle(Q(MainWindowCaption(m_)));
-    // 3. The menus of the product mode. The second mode has its single pond in one stage.
     if (menus_) menus_->layOutForMode();
     network_.LayOutForProductMode();
-    if (!FirstMode(m_)) m_.StageCount = 1;
-    // 4. "ｼﾐｭﾚｰｼｮﾝ" when every pond has its data; the automatic-calculation frame.
-    setShown("Command6", pondCurrent() && Icommand6OK(m_) == 0);
-    showAutoCalcFrame(AutoCalcFrameAllowed(m_));
-    // 5. The first activation: a click on a pond of the confirmed layout opens its menu.
-    if (m_.PondClickMode == kCodeUnset) {
-        if (FirstMode(m_)) {
-            m_.PondClickMode = kPondClickSelects;
-            network_.clickModeToggled();
-        } else {
-            m_.PondClickMode = kPondClickOpensMenu;
-        }
-    }
-    // 6., 7. The gate: the light activation restores only the focus of the result choice.
-    switch (ActivationGate(m_)) {
-    case ActivationPath::Light:
-        if (m_.PreviewKind == kPreviewNone) m_.PreviewKind = m_.PreviousPreviewKind;
-        focusKindOption(m_.PreviewKind);
-        m_.SkipMainRefresh = 0;
-        syncAll();
-        return;
-    case ActivationPath::End:
-        m_.SkipMainRefresh = 0;
-        syncAll();
-        return;
-    case ActivationPath::Full:
-        break;
-    }
-    // 8. The pitch and the first slot of every stage.
-    m_.DataChanged = 0;
-    ActivationPitchAndSlots(m_);
-    showPitch();
-    // 9. The work of the screen that closed.
-    if (m_.JobKind == kJobPondData || m_.JobKind == kJobHydroOut || m_.JobKind == kJobPondChain) {
-        const int st = m_.CurStage, p = m_.CurPond;
-        std::string path = m_.PondFilePath.get(st, p);
-        std::error_code ec;
-        if (m_.JobKind == kJobPondChain && !path.empty() && fs::is_regular_file(fs::path(path), ec)) {
-            ProjectRead(m_, path, kReadDisplayMode, prompt_);
-            if (autoCalcShown_) {
-                autoCalc_.Jmenuno();
-                autoCalcWidget_->sync();
-            }
-            network_.setFrame14Caption(kNetworkFrameSelecting + m_.ProjectFileLabel);
-        }
-        if (m_.JobKind == kJobPondData && !m_.ProjectFileTitle.empty()) {
-            MenuFnameS(m_);
-            network_.setFrame14Caption(kNetworkFrameSelecting + m_.ProjectFileLabel);
-        }
-        if (m_.JobKind == kJobPondData || m_.JobKind == kJobPondChain) network_.Fbold(st, p, 0);
-        if (m_.JobKind == kJobPondData && m_.ReadStatus == kReadStatusOtherKind) {
-            m_.ReadStatus = kReadStatusOk;
-        } else {
-            repaint();
-            mainCalc(kCalcAll);
-        }
-    } else if (m_.OptionsChanged == kFlagOn) {
-        if (MiePatternRefused(m_)) {
-            prompt_.message(kMiePatternNotSet, m_.AppTitle);
-            m_.ReadStatus = kReadStatusRefused;
-            syncAll();
-            return;
-        }
-        repaint();
-        mainCalc(kCalcAll);
-    }
-    // 10. The hydrograph setting changed on a settings screen: a new project.
-    m_.JobKind = kJobNetwork;
-    if (!pondCurrent()) {
-        m_.AutoHydroCalcChanged = 0;
-    } else if (m_.AutoHydroCalcChanged == kFlagOn) {
-        // The frame's " Hydro自動" / " Hydro手動" follows AutoHydroCalc when the network frame
-        // takes its editing form.
-        newProject();
-        m_.AutoHydroCalcChanged = 0;
-    }
-    // 11. The stage-count box (empty for a confirmed layout); its refill runs no re-layout.
-    network_.refillStageCountBox();
-    // 12. The network in its phase, the selection restored without opening the pond's menu.
-    network_.Bancolor(1, static_cast<int>(std::floor(m_.StageCount)) - 1);
-    if (m_.NetworkPhase == kNetworkPhaseEditing) {
-        network_.ShowLayoutEditing();
-    } else if (m_.NetworkPhase == kNetworkPhaseConfirmed) {
-        network_.confirmClick();
-        if (m_.SelStage != 0 && m_.SelPond != 0) network_.labelClicked(m_.SelStage, m_.SelPond, false);
-    }
-    // 13. The result choice.
-    if (m_.PreviewKind == kPreviewNone) m_.PreviewKind = kPreviewEvaluation;
-    kinds_.state().checkedKind = m_.PreviewKind;
-    syncKinds();
-    if (m_.PreviewKind > kPreviewEvaluation) focusKindOption(m_.PreviewKind);
-    // 14. The printer and its font are the print settings' (with the report pages).
-    // 15. A print or preview that the report choice asked for; else the preview redrawn.
-    if (m_.AutoPrintRequest == kAutoPrintAll) {
-        m_.PreviewKind = kPreviewWholeReport;
-        printerPrintm(kViewChosenKind);
-        printAllPages();
-    } else if (m_.AutoPrintRequest == kAutoPrintPreview) {
-        m_.PreviewKind = kPreviewWholeReport;
-        kinds_.click(kPreviewWholeReport);
-        if (m_.PreviewScale == kPreviewScaleWindow) openPreviewWindow();
-        else printerPrintm(kViewChosenKind);
-    } else if (m_.PreviewKind != kPreviewWholeReport || m_.OptionsChanged == kFlagOn) {
-        printerPrintm(kViewChosenKind);
-        m_.OptionsChanged = 0;
-    }
-    m_.AutoPrintRequest = 0;
-    syncAll();
 }
+
+void MainWindow::showSimulationIfReady() { setShown("Command6", pondCurrent() && Icommand6OK(m_) == 0); }
+
+void MainWindow::clickModeToggled() { network_.clickModeToggled(); }
+
+void MainWindow::showReReadPond()
+{
+    if (autoCalcShown_) {
+        autoCalc_.Jmenuno();
+        autoCalcWidget_->sync();
+    }
+    network_.setFrame14Caption(kNetworkFrameSelecting + m_.ProjectFileLabel);
+}
+
+void MainWindow::showProjectLabel()
+{
+    MenuFnameS(m_);
+    network_.setFrame14Caption(kNetworkFrameSelecting + m_.ProjectFileLabel);
+}
+
+void MainWindow::recalculate()
+{
+    repaint();
+    mainCalc(kCalcAll);
+}
+
+void MainWindow::refillStageCountBox() { network_.refillStageCountBox(); }
+
+void MainWindow::colourStages(int firstStage, int lastStage) { network_.Bancolor(firstStage, lastStage); }
+
+void MainWindow::showLayoutEditing() { network_.ShowLayoutEditing(); }
+
+void MainWindow::reselectPond(int stage, int slot) { network_.labelClicked(stage, slot, false); }
+
+void MainWindow::showKind(int kind)
+{
+    kinds_.state().checkedKind = kind;
+    syncKinds();
+}
+
+void MainWindow::clickKind(int kind) { kinds_.click(kind); }
+
+void MainWindow::printChosenKind() { printerPrintm(kViewChosenKind); }
 
 void MainWindow::newProject()
 {

@@ -20,6 +20,7 @@
 #include "core/seams/filechooser.h"
 #include "core/seams/progresssink.h"
 #include "core/seams/prompt.h"
+#include "app/network/activation.h"
 #include "app/results/autocalcframe.h"
 #include "app/results/mainprint.h"
 #include "app/network/mainmenus.h"
@@ -76,10 +77,6 @@ inline const std::array<std::string, 6> kKindTips = {
     "流入量・放流量グラフ",             "結果のすべてを表示（印刷用）", "池ごとの洪水調節計算結果"};
 
 // Messages.
-inline const std::string kNegativeIntensityWarning = "降雨強度が負の値になります\r\n降雨強度式を見直してください";
-inline const std::string kMiePatternNotSet =
-    "三重県の降雨パターン使用のデータですが、[三重県の降雨パターン使用]になっていません\r\n"
-    "[メニュー][基準等の設定][特殊基準][降雨強度式の選択]\r\n[三重県の降雨パターン使用する]に設定して下さい";
 inline const std::string kNoPondFile = "ファイルがありません";
 inline const std::string kHydroCasesReleased = "ﾊｲﾄﾞﾛ出力Caseを解除しました\r\nCaseの自動選定に切り替えます";
 inline const std::string kSimulationTooLarge = "池段数は５段､横の池数は５個\r\nまでの範囲で実行可能です";
@@ -87,7 +84,6 @@ inline const std::string kSimulationTooLarge = "池段数は５段､横の池�
 // ---- constants -------------------------------------------------------------------------------
 
 inline constexpr float kDefaultDeltaT = 10.0f;        // min, the pitch of a window without one
-inline constexpr float kTriangularUnitDeltaT = 10.0f;  // min, the pitch of the triangular unit hydrograph
 inline constexpr int kSimulationMaxStages = 5;         // largest network the simulation shows
 inline constexpr int kSimulationMaxPonds = 5;
 
@@ -103,32 +99,6 @@ inline constexpr int kSimulationMaxPonds = 5;
 // multiple outside 2..5 becomes 3; every per-pond table sized for the network drawn
 // (ModelAllocReset). ExitRequested 0.
 void LoadWindowValues(Model& m);
-
-// Where an activation goes after its first steps.
-enum class ActivationPath {
-    Light,  // only the focus of the result choice is restored
-    End,    // SkipMainRefresh is cleared and nothing more happens
-    Full,   // the full refresh that may recalculate the network
-};
-// The gate of the activation: SkipMainRefresh 1 in the first product mode → Light; hydrograph
-// output (JobKind 12), or the second mode's pond chain (JobKind 14), with SkipMainRefresh 1 → End;
-// otherwise Full.
-ActivationPath ActivationGate(const Model& m);
-
-// Whether the automatic-calculation frame may be shown: the first product mode, a pond current,
-// the pond neither without facility (type 10) nor an infiltration facility under the guideline's
-// sheet (type 9 with GuidelineInfiltration 2), and every pond of the layout with its data file.
-bool AutoCalcFrameAllowed(const Model& m);
-
-// The rainfall-pattern check of an activation after the settings changed: true (refused) when the
-// data use a stored rainfall pattern (KouuBairitsu > 0, PatternNo > 0, a region name) while the Mie
-// rainfall pattern is not chosen (MieRainPattern 0).
-bool MiePatternRefused(const Model& m);
-
-// The pitch an activation shows: DeltaT 0.1 min for a current two-tank pond, then 10 min under the
-// triangular unit hydrograph (RunoffMethod 1), which wins; slot 5 of every stage up to StageCount
-// used, of the stages above not. LastDeltaT = DeltaT.
-void ActivationPitchAndSlots(Model& m);
 
 // "ﾊｲﾄﾞﾛCase解除": every pond's hydrograph-output case and end time back to automatic (0). False,
 // changing nothing, when the current pond has no data file.
@@ -160,7 +130,8 @@ class MainWindow : public MainForm,
                    private AutoCalcFrameWindow,
                    private ResultFrameWindow,
                    private ResultKindWindow,
-                   private MenuWindow {
+                   private MenuWindow,
+                   private ActivationWindow {
     Q_OBJECT
 
 public:
@@ -175,7 +146,8 @@ public:
 
     // Load: the window's starting state, also its reset (新規作成, 開く, 閉じる and the clearings).
     void load() override;
-    // Activate: the catching-up after the window was shown or a modal screen it opened returned.
+    // Activate: the catching-up after the window was shown or a modal screen it opened returned
+    // (ActivationController).
     void activate();
     // "終了(&X)": the unsaved-data guard; when it lets the program end, the result files are
     // deleted, the window closes and the program ends. False when a cancelled save stopped it.
@@ -207,7 +179,7 @@ public:
     // The screens the window's input chains show; each screen registers itself here as it is built.
     ScreenRegistry& screens() { return screens_; }
     // Shows every controller's state on its controls again.
-    void syncAll() { refreshForm(); }
+    void syncAll() override { refreshForm(); }
 
 protected:
     // The window's refresh: the pitch row of the product mode, the frames and the result choice.
@@ -285,6 +257,22 @@ private:
     void showResultChoice() override;
     void setPitchText(const std::string& text) override;
     void setHydroCaseReleaseVisible(bool visible) override;
+    // ActivationWindow (besides showAutoCalcFrame, focusKindOption, showPitch, boldPondLabel,
+    // confirmLayoutClick, newProject, openPreviewWindow, printAllPages and syncAll)
+    void showWindowCaption() override;
+    void layOutForProductMode() override;
+    void showSimulationIfReady() override;
+    void clickModeToggled() override;
+    void showReReadPond() override;
+    void showProjectLabel() override;
+    void recalculate() override;
+    void refillStageCountBox() override;
+    void colourStages(int firstStage, int lastStage) override;
+    void showLayoutEditing() override;
+    void reselectPond(int stage, int slot) override;
+    void showKind(int kind) override;
+    void clickKind(int kind) override;
+    void printChosenKind() override;
     // ResultKindWindow: the whole report in the preview window; "全印刷" of Printer2.
     void openPreviewWindow() override;
     void printAllPages() override;
@@ -309,7 +297,7 @@ private:
     void showPitch() override;
     void setPageTab(CalcPageTab tab, const std::string& caption, bool enabled) override;
     void selectEvaluationDiagram() override;
-    void focusKindOption(int kind);
+    void focusKindOption(int kind) override;
     bool pondCurrent() const;
     int previewBottomTwips() const override;
 
@@ -329,6 +317,7 @@ private:
     GuideMemory guideMemory_;      // the case each design guide window showed last, for the run
     ScreenRegistry screens_;
     Navigator navigator_;
+    ActivationController activation_;
 
     // The frames built from tables of their own.
     NetworkPanel* networkPanel_ = nullptr;

@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "core/format/formatr.h"
-#include "gui/fonts.h"
 #include "gui/twips.h"
 
 namespace kelvo::gui {
@@ -36,9 +35,13 @@ const QString kCombo1Style =
 // Connector line of pond (r, s): from (720 + 240 (s - 1), 480 r) to (1680, 480 r + 240).
 constexpr int kLineStartX0 = 720, kLineEndX = 1680, kLineDrop = 240;
 
-const QString kPondLabelFace = QStringLiteral("ＭＳ Ｐゴシック");
-constexpr double kPondLabelPoints = 9.75;
+constexpr double kPondLabelPoints = 9.75;  // "ＭＳ Ｐゴシック", drawn with the gothic face
 constexpr double kFinalLabelPoints = 12;
+// The pond labels: the caption centred in a single border.
+constexpr ControlStyle kPondLabelStyle = {Align::Centre, VAlign::Middle, Border::Single, false, Face::Gothic,
+                                          kPondLabelPoints};
+constexpr ControlStyle kFinalLabelStyle = {Align::Centre, VAlign::Middle, Border::Single, false, Face::Gothic,
+                                           kFinalLabelPoints};
 
 // A row of pond labels Label<r>_0..Label<r>_9 (the tenth row only its slot 5, Label10_4), placed
 // by the controller's state.
@@ -51,30 +54,33 @@ const ControlRow kControls[] = {
     {"Combo2", ControlKind::ComboBox, "", {1080, 300, 735, 300}, "", kAllLayouts, kNoTab, kStageCountTip.c_str()},
     {"Command1", ControlKind::CommandButton, "", {90, 270, 1800, 420}},
     {"Frame14", ControlKind::Custom, "", {kFrame14Left, kFrame14Top, kFrame14Width, kFrame14Height}},
-    {"Label1", ControlKind::Label, "", {}, "Frame14", kAllLayouts, kNoTab, "", kPondRow},
-    {"Label2", ControlKind::Label, "", {}, "Frame14", kAllLayouts, kNoTab, "", kPondRow},
-    {"Label3", ControlKind::Label, "", {}, "Frame14", kAllLayouts, kNoTab, "", kPondRow},
-    {"Label4", ControlKind::Label, "", {}, "Frame14", kAllLayouts, kNoTab, "", kPondRow},
-    {"Label5", ControlKind::Label, "", {}, "Frame14", kAllLayouts, kNoTab, "", kPondRow},
-    {"Label6", ControlKind::Label, "", {}, "Frame14", kAllLayouts, kNoTab, "", kPondRow},
-    {"Label7", ControlKind::Label, "", {}, "Frame14", kAllLayouts, kNoTab, "", kPondRow},
-    {"Label8", ControlKind::Label, "", {}, "Frame14", kAllLayouts, kNoTab, "", kPondRow},
-    {"Label9", ControlKind::Label, "", {}, "Frame14", kAllLayouts, kNoTab, "", kPondRow},
-    {"Label10", ControlKind::Label, "", {}, "Frame14", kAllLayouts, kNoTab, "", kFinalPond},
+    Styled({"Label1", ControlKind::Label, "", {}, "Frame14", kAllLayouts, kNoTab, "", kPondRow}, kPondLabelStyle),
+    Styled({"Label2", ControlKind::Label, "", {}, "Frame14", kAllLayouts, kNoTab, "", kPondRow}, kPondLabelStyle),
+    Styled({"Label3", ControlKind::Label, "", {}, "Frame14", kAllLayouts, kNoTab, "", kPondRow}, kPondLabelStyle),
+    Styled({"Label4", ControlKind::Label, "", {}, "Frame14", kAllLayouts, kNoTab, "", kPondRow}, kPondLabelStyle),
+    Styled({"Label5", ControlKind::Label, "", {}, "Frame14", kAllLayouts, kNoTab, "", kPondRow}, kPondLabelStyle),
+    Styled({"Label6", ControlKind::Label, "", {}, "Frame14", kAllLayouts, kNoTab, "", kPondRow}, kPondLabelStyle),
+    Styled({"Label7", ControlKind::Label, "", {}, "Frame14", kAllLayouts, kNoTab, "", kPondRow}, kPondLabelStyle),
+    Styled({"Label8", ControlKind::Label, "", {}, "Frame14", kAllLayouts, kNoTab, "", kPondRow}, kPondLabelStyle),
+    Styled({"Label9", ControlKind::Label, "", {}, "Frame14", kAllLayouts, kNoTab, "", kPondRow}, kPondLabelStyle),
+    Styled({"Label10", ControlKind::Label, "", {}, "Frame14", kAllLayouts, kNoTab, "", kFinalPond}, kFinalLabelStyle),
     // the pond-count box of each ordinary row, centred on the row's labels
     {"Combo1", ControlKind::ComboBox, "", {kCombo1Left, kRowTop0 - (kCombo1Height - kPondLabelSize) / 2, kCombo1Width, kCombo1Height},
      "Frame14", kAllLayouts, kNoTab, "", {0, kDiagramRows, 0, kRowPitch, {}, kPondCountTips}},
-    {"Label26", ControlKind::Label, "", {120, 4920, 2880, 255}, "Frame14"},
+    Styled({"Label26", ControlKind::Label, "", {120, 4920, 2880, 255}, "Frame14"}, {.bold = true}),
     {"Command27", ControlKind::CommandButton, kConfirmCaption.c_str(), {2280, 6480, 735, 400}},
     {"Label27", ControlKind::Label, kLabel27Text, {kInputNoteLeft, 1920, kInputNoteWidth, 1500}, kBesideForm},
     {"Label28", ControlKind::Label, kLabel28Text, {kInputNoteLeft, 3960, kInputNoteWidth, 600}, kBesideForm},
     // the legend: a colour swatch and its text a row
-    {"Label14", ControlKind::Label, "", {kSwatchLeft, kLegendTop, kSwatchSize, kSwatchSize}, "", kAllLayouts, kNoTab,
-     kLegendInflowTip.c_str()},
+    Styled({"Label14", ControlKind::Label, "", {kSwatchLeft, kLegendTop, kSwatchSize, kSwatchSize}, "", kAllLayouts,
+            kNoTab, kLegendInflowTip.c_str()},
+           {.back = kLegendInflowColour}),
     {"Label19", ControlKind::Label, kLegendInflowCaption.c_str(), {kLegendTextLeft, kLegendTop, kLegendTextWidth, kLegendTextHeight}},
-    {"Label15", ControlKind::Label, "", {kSwatchLeft, kLegendTop + kLegendRow, kSwatchSize, kSwatchSize}},
+    Styled({"Label15", ControlKind::Label, "", {kSwatchLeft, kLegendTop + kLegendRow, kSwatchSize, kSwatchSize}},
+           {.back = kLegendNoInflowColour}),
     {"Label20", ControlKind::Label, "", {kLegendTextLeft, kLegendTop + kLegendRow, kLegendTextWidth, kLegendTextHeight}},
-    {"Label18", ControlKind::Label, "", {kSwatchLeft, kLegendTop + 2 * kLegendRow, kSwatchSize, kSwatchSize}},
+    Styled({"Label18", ControlKind::Label, "", {kSwatchLeft, kLegendTop + 2 * kLegendRow, kSwatchSize, kSwatchSize}},
+           {.back = kLegendUnselectedColour}),
     {"Label22", ControlKind::Label, "", {kLegendTextLeft, kLegendTop + 2 * kLegendRow, kLegendTextWidth, kLegendTextHeight}},
 };
 
@@ -124,10 +130,6 @@ NetworkPanel::NetworkPanel(NetworkLayoutController& controller, QWidget* parent)
         for (int s = 1; s <= kMaxPondsPerStage; ++s) {
             const std::string name = PondLabelName(r, s);
             if (!form().has(name)) continue;
-            auto& label = control<QLabel>(name);
-            label.setAlignment(Qt::AlignCenter);
-            label.setFrameShape(QFrame::Box);
-            label.setFont(r == kFinalRow ? UiFont(kGothicFace, kFinalLabelPoints) : UiFont(kPondLabelFace, kPondLabelPoints));
             onClick(name, [this, r, s] { controller_.labelClicked(r, s, true); });
         }
     for (int k = 0; k < kDiagramRows; ++k) {
@@ -137,13 +139,6 @@ NetworkPanel::NetworkPanel(NetworkLayoutController& controller, QWidget* parent)
         count.setCurrentIndex(-1);
         onChosen(PondCountName(k), [this, k, &count](int i) { controller_.pondCountChosen(k, count.itemText(i).toStdString()); });
     }
-    auto& label26 = control<QLabel>("Label26");
-    QFont bold = label26.font();
-    bold.setBold(true);
-    label26.setFont(bold);
-    control<QLabel>("Label14").setStyleSheet(Background(kLegendInflowColour));
-    control<QLabel>("Label15").setStyleSheet(Background(kLegendNoInflowColour));
-    control<QLabel>("Label18").setStyleSheet(Background(kLegendUnselectedColour));
 
     // The user's choice only: a refill from code fires nothing.
     auto& stages = control<QComboBox>("Combo2");

@@ -111,21 +111,27 @@ QTranslator* InstallQtTranslations(QCoreApplication& app)
 
 // --- The splash window -------------------------------------------------------------------------
 
+bool SplashLoad(Model& m, Prompt& prompt, bool locked, const std::string& refusal)
+{
+    if (!locked) {
+        prompt.beep();
+        prompt.message(refusal);
+        return false;
+    }
+    m.ProductMode = kProductNetwork;
+    return true;
+}
+
 KelvoGamen::KelvoGamen(Model& m, Prompt& prompt, InstanceLock& lock, int delayMs, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("KelvoGamen"));
 
-    // 1. A second running instance is refused.
-    if (!lock.tryLock()) {
+    // 1., 2. A second running instance is refused; the program starts in the first product mode.
+    if (!SplashLoad(m, prompt, lock.tryLock(), SecondInstanceMessage(QCoreApplication::applicationFilePath()))) {
         refused_ = true;
-        prompt.beep();
-        prompt.message(SecondInstanceMessage(QCoreApplication::applicationFilePath()));
         return;
     }
-
-    // 2. The program starts in the first product mode.
-    m.ProductMode = kProductNetwork;
 
     // 3. The picture fills the window.
     picture_ = new QLabel(kSplashPictureText, this);

@@ -77,12 +77,15 @@ QTranslator* InstallQtTranslations(QCoreApplication& app);
 
 // --- The splash window -------------------------------------------------------------------------
 
+// The splash's Load without widgets. `locked`: whether this run took the single-instance lock.
+// Without it: a beep, `refusal` through `prompt`, nothing else changed, false. With it: the
+// program starts in the first product mode (ProductMode 2), true.
+bool SplashLoad(Model& m, Prompt& prompt, bool locked, const std::string& refusal);
+
 // KelvoGamen: the first window of a run. On construction (its Load) it takes the single-instance
-// lock; when another instance holds it, it beeps, shows the refusal through `prompt`, changes
-// nothing else and refused() is true: exec() then returns Rejected at once without showing
-// anything, and the caller ends the program. Otherwise it sets ProductMode to 2 (the program
-// always starts in the first product mode), shows the version line over its picture and centres
-// itself. When shown (its Activate) it waits `delayMs` and closes itself with Accepted; the caller
+// lock and runs SplashLoad; when another instance holds the lock, refused() is true: exec() then
+// returns Rejected at once without showing anything, and the caller ends the program. Otherwise
+// it shows the version line over its picture and centres itself. When shown (its Activate) it waits `delayMs` and closes itself with Accepted; the caller
 // then shows the main window. The user cannot close it earlier.
 class KelvoGamen : public QDialog {
     Q_OBJECT

@@ -55,17 +55,20 @@ const ControlRow kControls[] = {
     // the sketches of the orifice: a rectangle, or a circle with its diameter (a line of one
     // pixel, its last point included)
     {"Shape3", ControlKind::Shape, "", {3540, 300, 900, 600}},
-    {"Shape1", ControlKind::Shape, "", {3690, 300, 600, 600}},
+    Styled({"Shape1", ControlKind::Shape, "", {3690, 300, 600, 600}}, {.border = Border::Panel}),
     {"Line21", ControlKind::Line, "", {3690, 592, 600 - Twips::kPerPixel, 0}},
     // Frame3: the limits of mode 2; Frame4: the multiple of mode 3 (placed by refresh)
-    {"Frame3", ControlKind::Frame, kLimitFrameCaption.c_str(), {0, 0, kFrameWidth, 1500}, kBesideForm},
+    // the setting frames take this frame's place while shown: opaque
+    Styled({"Frame3", ControlKind::Frame, kLimitFrameCaption.c_str(), {0, 0, kFrameWidth, 1500}, kBesideForm},
+           {.opaque = true}),
     {"Option6", ControlKind::OptionButton, kLimitCaptions[0].c_str(), {kSettingLeft, 240, 4200, kSettingHeight}, "Frame3"},
     {"Option7", ControlKind::OptionButton, kLimitCaptions[1].c_str(),
      {kSettingLeft, 240 + kSettingRow, 4200, kSettingHeight}, "Frame3"},
     {"Option8", ControlKind::OptionButton, kLimitCaptions[2].c_str(),
      {kSettingLeft, 240 + 2 * kSettingRow, 4200, kSettingHeight}, "Frame3"},
     {"Command10", ControlKind::CommandButton, "OK", {3600, 1140, 840, 300}, "Frame3"},
-    {"Frame4", ControlKind::Frame, kMultipleFrameCaption.c_str(), {0, 0, kFrameWidth, 1260}, kBesideForm},
+    Styled({"Frame4", ControlKind::Frame, kMultipleFrameCaption.c_str(), {0, 0, kFrameWidth, 1260}, kBesideForm},
+           {.opaque = true}),
     {"lblMultipleBefore", ControlKind::Label, kMultipleBefore.c_str(), {kSettingLeft, 300, 420, kSettingHeight}, "Frame4"},
     {"Combo3", ControlKind::ComboBox, "", {600, 270, 600, 330}, "Frame4"},
     {"lblMultipleAfter", ControlKind::Label, kMultipleAfter.c_str(), {1260, 300, 1500, kSettingHeight}, "Frame4"},
@@ -94,9 +97,6 @@ AutoCalcFrameWidget::AutoCalcFrameWidget(AutoCalcFrameController& controller, Pr
     setObjectName(QStringLiteral("Frame2"));
     resize(Twips::ToPixels(kFrameWidth), Twips::ToPixels(kAutoFrameLow));
     build(kControls);
-    control<QFrame>("Shape1").setFrameShape(QFrame::Panel);
-    // The setting frames take this frame's place while shown: opaque, and this frame hidden.
-    for (const char* setting : {"Frame3", "Frame4"}) control<QGroupBox>(setting).setAutoFillBackground(true);
     auto& multiple = control<QComboBox>("Combo3");
     for (int n = kMinVolumeMultiple; n <= kMaxVolumeMultiple; ++n) multiple.addItem(QString::fromStdString(FormatR(n, "0")));
     for (const OrificeBoxRuleSet& setup : kOrificeBoxes) {

@@ -36,8 +36,9 @@ const std::string kUnitCaptions[] = {WithCubeExponent(kOutflowCaption), kLevelCa
                                      WithCubeExponent(kStorageCaption)};
 
 // The result values on white, right-aligned, and the marks in light red.
-const char* const kValueLabels[] = {"Label49", "Label34", "Label38", "Label39"};
-const char* const kMarkLabels[] = {"Label53", "Label42"};
+constexpr ControlStyle kValueStyle = {
+    .align = Align::Right, .valign = VAlign::Middle, .back = PaletteRgb(kPaletteBrightWhite)};
+constexpr ControlStyle kMarkStyle = {.fore = PaletteRgb(kPaletteLightRed)};
 
 // Printer3: the compact graph of the current pond, the page alone.
 QWidget* MakePrinter3(const ControlRow&, QWidget& parent)
@@ -56,17 +57,17 @@ const ControlRow kControls[] = {
     {"Label37", ControlKind::Label, "", {kLeft, 540, 900, kRowHeight}},
     // the four results: their units, values, and the limits of the first two with their marks
     {"lblUnit0", ControlKind::Label, kUnitCaptions[0].c_str(), {kLeft, kRowTop, 1200, kRowHeight}},
-    {"Label49", ControlKind::Label, "", {kValueLeft, kRowTop, 1200, kRowHeight}},
+    Styled({"Label49", ControlKind::Label, "", {kValueLeft, kRowTop, 1200, kRowHeight}}, kValueStyle),
     {"lblUnit1", ControlKind::Label, kUnitCaptions[1].c_str(), {kLeft, kRowTop + kRowStep, 1200, kRowHeight}},
-    {"Label34", ControlKind::Label, "", {kValueLeft, kRowTop + kRowStep, 1200, kRowHeight}},
+    Styled({"Label34", ControlKind::Label, "", {kValueLeft, kRowTop + kRowStep, 1200, kRowHeight}}, kValueStyle),
     {"lblUnit2", ControlKind::Label, kUnitCaptions[2].c_str(), {kLeft, kRowTop + 2 * kRowStep, 1200, kRowHeight}},
-    {"Label38", ControlKind::Label, "", {kValueLeft, kRowTop + 2 * kRowStep, 1200, kRowHeight}},
+    Styled({"Label38", ControlKind::Label, "", {kValueLeft, kRowTop + 2 * kRowStep, 1200, kRowHeight}}, kValueStyle),
     {"lblUnit3", ControlKind::Label, kUnitCaptions[3].c_str(), {kLeft, kRowTop + 3 * kRowStep, 1200, kRowHeight}},
-    {"Label39", ControlKind::Label, "", {kValueLeft, kRowTop + 3 * kRowStep, 1200, kRowHeight}},
+    Styled({"Label39", ControlKind::Label, "", {kValueLeft, kRowTop + 3 * kRowStep, 1200, kRowHeight}}, kValueStyle),
     {"Label40", ControlKind::Label, "", {2640, kRowTop, 1200, kRowHeight}},
-    {"Label53", ControlKind::Label, "", {3900, kRowTop, 540, kRowHeight}},
+    Styled({"Label53", ControlKind::Label, "", {3900, kRowTop, 540, kRowHeight}}, kMarkStyle),
     {"Label41", ControlKind::Label, "", {2640, kRowTop + kRowStep, 1200, kRowHeight}},
-    {"Label42", ControlKind::Label, "", {3900, kRowTop + kRowStep, 540, kRowHeight}},
+    Styled({"Label42", ControlKind::Label, "", {3900, kRowTop + kRowStep, 540, kRowHeight}}, kMarkStyle),
     // the small page control and the grid in its place; the initial table below
     {"Printer3", ControlKind::Custom, "", {kLeft, kPreviewTop, kGridWidth, kPreviewHeight}},
     {"fb", ControlKind::Grid, "", {kLeft, kPreviewTop, kGridWidth, kPreviewHeight}},
@@ -83,20 +84,6 @@ ResultFrameWidget::ResultFrameWidget(ResultFrameController& controller, QWidget*
     setObjectName(QStringLiteral("Frame5"));
     resize(Twips::ToPixels(kFrameWidth), Twips::ToPixels(kFrameHeight));
     build(kControls, MakePrinter3);
-    for (const char* name : kValueLabels) {
-        auto& label = control<QLabel>(name);
-        label.setAutoFillBackground(true);
-        QPalette pal = label.palette();
-        pal.setColor(QPalette::Window, Palette16(kPaletteBrightWhite));
-        label.setPalette(pal);
-        label.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-    for (const char* name : kMarkLabels) {
-        auto& label = control<QLabel>(name);
-        QPalette pal = label.palette();
-        pal.setColor(QPalette::WindowText, Palette16(kPaletteLightRed));
-        label.setPalette(pal);
-    }
     refreshForm();
 }
 

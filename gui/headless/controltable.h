@@ -1,6 +1,6 @@
 // Control tables: a screen lists its controls as a constant array of rows, one row a control of the
 // old form (its old name, kind, caption, place in twips, parent frame, the layouts that show it,
-// its tab order and tool tip); the form builds the widgets from the table (gui/form.h).
+// its tab order, tool tip and look); the form builds the widgets from the table (gui/form.h).
 #pragma once
 
 #include <cstdint>
@@ -73,6 +73,34 @@ inline constexpr int kNoTab = -1;
 // the surface itself while the form stands alone.
 inline constexpr const char kBesideForm[] = "<beside>";
 
+// The look the old form gave a control by its properties. Every field left at its default keeps
+// what the control's kind gives (a label: text at the left and top, no border, one line, the
+// form's font and colours).
+enum class Align : std::uint8_t { Default, Left, Centre, Right };  // the text across its place
+enum class VAlign : std::uint8_t { Default, Top, Middle };         // the text down its place
+enum class Border : std::uint8_t {
+    Default,
+    None,    // no border
+    Single,  // a single line (the old fixed single border)
+    Panel,   // a raised panel
+};
+enum class Face : std::uint8_t { Inherit, Gothic, Mincho };  // "ＭＳ ゴシック", "ＭＳ 明朝"
+inline constexpr std::uint32_t kNoColour = 0xFFFFFFFFu;      // the colour the control would have
+
+struct ControlStyle {
+    Align align = Align::Default;
+    VAlign valign = VAlign::Default;
+    Border border = Border::Default;
+    bool wrap = false;  // a caption too long for one line goes on at the next
+    Face face = Face::Inherit;
+    double points = 0;  // the font's size in points; 0: the inherited size
+    bool bold = false;
+    // Colours as 0xRRGGBB; a palette entry is PaletteRgb(n) (gui/headless/palette.h).
+    std::uint32_t fore = kNoColour;  // the text
+    std::uint32_t back = kNoColour;  // the background, filled
+    bool opaque = false;             // the background filled also without a colour of its own
+};
+
 struct ControlRow {
     const char* name;                 // old control name = objectName ("Text2", "Label24_3")
     ControlKind kind;
@@ -85,6 +113,14 @@ struct ControlRow {
     const char* toolTip = "";
     Repeat repeat = {};
     Anchor anchor = Anchor::Left;
+    ControlStyle style = {};
 };
+
+// `row` with the look `style`: Styled({"Label3", ControlKind::Label, ...}, {.wrap = true}).
+constexpr ControlRow Styled(ControlRow row, const ControlStyle& style)
+{
+    row.style = style;
+    return row;
+}
 
 }  // namespace kelvo::gui

@@ -1,9 +1,10 @@
 // The old 16-colour palette: the colour numbers 0..15 that the screens name (such as "light green,
-// entry 10") and their colours as 0xRRGGBB. Controllers say colours by these numbers; the widget
-// layer turns them into Qt colours (gui/palette16.h).
+// entry 10") and their colours as 0xRRGGBB. Standard library only; gui/palette16.h gives them as Qt
+// colours.
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 namespace kelvo::gui {
 
@@ -30,5 +31,11 @@ inline constexpr std::array<unsigned, 16> kPalette16 = {
     0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
     0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF,
 };
+
+// The colour of entry `index` (0..15) as 0xRRGGBB; an index outside the palette gives black.
+constexpr std::uint32_t PaletteRgb(int index)
+{
+    return index < 0 || index >= static_cast<int>(kPalette16.size()) ? 0u : kPalette16[static_cast<std::size_t>(index)];
+}
 
 }  // namespace kelvo::gui

@@ -62,6 +62,18 @@ constexpr TwipsPlace kPicture = {8400, 4740, 4335, 3720};
 const std::string kZoneTotalCaptionTexts[] = {"1.浸透流出域計", "2.直接流出域計", "計"};
 constexpr std::span<const std::string> kZoneTotalCaptions{kZoneTotalCaptionTexts};
 
+// The looks of the labels: the mark "この色部分を入力" on the colour of the fields to enter; the
+// small font of the general screen's headings (those over the infiltration columns centred, the
+// long ones wrapped) and totals; the notes wrapped (the one on the print pitch small); the raised
+// 3 of the units.
+constexpr ControlStyle kInputMark = {.wrap = true, .back = PaletteRgb(kPaletteLightGreen)};
+constexpr ControlStyle kSmall = {.face = Face::Gothic, .points = kSmallPoints};
+constexpr ControlStyle kSmallWrapped = {.wrap = true, .face = Face::Gothic, .points = kSmallPoints};
+constexpr ControlStyle kSmallCentred = {.align = Align::Centre, .face = Face::Gothic, .points = kSmallPoints};
+constexpr ControlStyle kWrappedNote = {.wrap = true};
+constexpr ControlStyle kPitchNote = {.wrap = true, .face = Face::Gothic, .points = kSmallPoints};
+constexpr ControlStyle kRaisedThree = {.face = Face::Gothic, .points = kRaisedThreeFontSize};
+
 const ControlRow kGeneralControls[] = {
     {"Label2_4", ControlKind::Label, "１．流域条件及び浸透量等", {240, 120, 3000, kLabelHeight}},
     {"Label1_1", ControlKind::Label, "", {3360, 120, 5400, kLabelHeight}},
@@ -78,63 +90,70 @@ const ControlRow kGeneralControls[] = {
      "カーソルのある行が削除される"},
     {"Command10", ControlKind::CommandButton, "数値消去", {2520, 0, 1200, 420}, "Frame4", kAllLayouts, kNoTab,
      "データをすべて０にします。誤って必要なデータを消さないように！"},
-    {"Label15", ControlKind::Label, "この色部分を入力", {3960, 90, 1800, kLabelHeight}, "Frame4"},
+    Styled({"Label15", ControlKind::Label, "この色部分を入力", {3960, 90, 1800, kLabelHeight}, "Frame4"}, kInputMark),
 
     // the headings of columns 0-4, over all three heading lines
-    {"Label23", ControlKind::Label, "  No", {1440, kHead1, kC1 - 1440, kHeadAll}},
-    {"Label13", ControlKind::Label, "    流域区分", {kC1, kHead1, kC2 - kC1, kHeadAll}},
-    {"Label25", ControlKind::Label, "         土地利用", {kC2, kHead1, kC3 - kC2, kHeadAll}},
-    {"Label27", ControlKind::Label, "                    　面積           (ha)", {kC3, kHead1, kC4 - kC3, kHeadAll}},
-    {"Label28", ControlKind::Label, "　 　        流出     係数", {kC4, kHead1, kC5 - kC4, kHeadAll}},
+    Styled({"Label23", ControlKind::Label, "  No", {1440, kHead1, kC1 - 1440, kHeadAll}}, kSmallWrapped),
+    Styled({"Label13", ControlKind::Label, "    流域区分", {kC1, kHead1, kC2 - kC1, kHeadAll}}, kSmallWrapped),
+    Styled({"Label25", ControlKind::Label, "         土地利用", {kC2, kHead1, kC3 - kC2, kHeadAll}}, kSmallWrapped),
+    Styled({"Label27", ControlKind::Label, "                    　面積           (ha)", {kC3, kHead1, kC4 - kC3, kHeadAll}},
+           kSmallWrapped),
+    Styled({"Label28", ControlKind::Label, "　 　        流出     係数", {kC4, kHead1, kC5 - kC4, kHeadAll}}, kSmallWrapped),
     // table kind 1: unit design infiltration and quantities, void storage
-    {"Label16", ControlKind::Label, "浸透施設(単位設計浸透量(Q)､設置数量(N)､面積(ha)･高(m)･空隙率(%))",
-     {kC5, kHead1, kCEnd - kC5, kHeadLine}},
-    {"Label17", ControlKind::Label, "ますQ(m /hr･個)", {kC5, kHead2, kC7 - kC5, kHeadLine + 15}},
-    {"Label56", ControlKind::Label, "3", {}, "Label17"},
-    {"Label18", ControlKind::Label, "ﾄﾚﾝﾁQ(m /hr･m)", {kC7, kHead2, kC9 - kC7, kHeadLine + 15}},
-    {"Label57", ControlKind::Label, "3", {}, "Label18"},
-    {"Label14", ControlKind::Label, "舗装Q(m /hr･㎡)", {kC9, kHead2, kC11 - kC9, kHeadLine + 15}},
-    {"Label58", ControlKind::Label, "3", {}, "Label14"},
-    {"Label40", ControlKind::Label, "平均空隙貯留量", {kC11, kHead2, kCEnd - kC11, kHeadLine + 15}},
-    {"Label29", ControlKind::Label, "Q", {kC5, kHead3, kC6 - kC5, kHeadLine}},
-    {"Label30", ControlKind::Label, "N ", {kC6, kHead3, kC7 - kC6, kHeadLine}},
-    {"Label19", ControlKind::Label, "Q", {kC7, kHead3, kC8 - kC7, kHeadLine}},
-    {"Label20", ControlKind::Label, "N ", {kC8, kHead3, kC9 - kC8, kHeadLine}},
-    {"Label24", ControlKind::Label, "Q", {kC9, kHead3, kC10 - kC9, kHeadLine}},
-    {"Label22", ControlKind::Label, "N ", {kC10, kHead3, kC11 - kC10, kHeadLine}},
-    {"Label36", ControlKind::Label, "面積 ha", {kC11, kHead3, kC12 - kC11, kHeadLine}},
-    {"Label37", ControlKind::Label, "高", {kC12, kHead3, kC13 - kC12, kHeadLine}},
-    {"Label38", ControlKind::Label, "率", {kC13, kHead3, kCEnd - kC13, kHeadLine}},
+    Styled({"Label16", ControlKind::Label, "浸透施設(単位設計浸透量(Q)､設置数量(N)､面積(ha)･高(m)･空隙率(%))",
+            {kC5, kHead1, kCEnd - kC5, kHeadLine}}, kSmallCentred),
+    Styled({"Label17", ControlKind::Label, "ますQ(m /hr･個)", {kC5, kHead2, kC7 - kC5, kHeadLine + 15}}, kSmallCentred),
+    Styled({"Label56", ControlKind::Label, "3", {}, "Label17"}, kRaisedThree),
+    Styled({"Label18", ControlKind::Label, "ﾄﾚﾝﾁQ(m /hr･m)", {kC7, kHead2, kC9 - kC7, kHeadLine + 15}}, kSmallCentred),
+    Styled({"Label57", ControlKind::Label, "3", {}, "Label18"}, kRaisedThree),
+    Styled({"Label14", ControlKind::Label, "舗装Q(m /hr･㎡)", {kC9, kHead2, kC11 - kC9, kHeadLine + 15}}, kSmallCentred),
+    Styled({"Label58", ControlKind::Label, "3", {}, "Label14"}, kRaisedThree),
+    Styled({"Label40", ControlKind::Label, "平均空隙貯留量", {kC11, kHead2, kCEnd - kC11, kHeadLine + 15}}, kSmallCentred),
+    Styled({"Label29", ControlKind::Label, "Q", {kC5, kHead3, kC6 - kC5, kHeadLine}}, kSmall),
+    Styled({"Label30", ControlKind::Label, "N ", {kC6, kHead3, kC7 - kC6, kHeadLine}}, kSmall),
+    Styled({"Label19", ControlKind::Label, "Q", {kC7, kHead3, kC8 - kC7, kHeadLine}}, kSmall),
+    Styled({"Label20", ControlKind::Label, "N ", {kC8, kHead3, kC9 - kC8, kHeadLine}}, kSmall),
+    Styled({"Label24", ControlKind::Label, "Q", {kC9, kHead3, kC10 - kC9, kHeadLine}}, kSmall),
+    Styled({"Label22", ControlKind::Label, "N ", {kC10, kHead3, kC11 - kC10, kHeadLine}}, kSmall),
+    Styled({"Label36", ControlKind::Label, "面積 ha", {kC11, kHead3, kC12 - kC11, kHeadLine}}, kSmall),
+    Styled({"Label37", ControlKind::Label, "高", {kC12, kHead3, kC13 - kC12, kHeadLine}}, kSmall),
+    Styled({"Label38", ControlKind::Label, "率", {kC13, kHead3, kCEnd - kC13, kHeadLine}}, kSmall),
     {"Label32", ControlKind::Label, "", {kCEnd, kHead1, kScrollBarWidth, kHeadAll}},
     // table kind 2: infiltration amounts, void storage
-    {"Label41", ControlKind::Label, "浸透施設(浸透量(Q)､平均空隙貯留量)", {kC5, kHead1, kK2End - kC5, kHeadLine}},
-    {"Label42", ControlKind::Label, "浸透量(m /s)", {kC5, kHead2, kK2C6 - kC5, kHeadLine + 15}},
-    {"Label59", ControlKind::Label, "3", {}, "Label42"},
-    {"Label49", ControlKind::Label, "平均空隙貯留量", {kK2C6, kHead2, kK2End - kK2C6, kHeadLine + 15}},
-    {"Label48", ControlKind::Label, "浸透量(Q)", {kC5, kHead3, kK2C6 - kC5, kHeadLine}},
-    {"Label46", ControlKind::Label, "面積(ha)", {kK2C6, kHead3, kK2C7 - kK2C6, kHeadLine}},
-    {"Label45", ControlKind::Label, "高さ(m)", {kK2C7, kHead3, kK2C8 - kK2C7, kHeadLine}},
-    {"Label44", ControlKind::Label, "空隙率(%)", {kK2C8, kHead3, kK2End - kK2C8, kHeadLine}},
+    Styled({"Label41", ControlKind::Label, "浸透施設(浸透量(Q)､平均空隙貯留量)", {kC5, kHead1, kK2End - kC5, kHeadLine}},
+           kSmallCentred),
+    Styled({"Label42", ControlKind::Label, "浸透量(m /s)", {kC5, kHead2, kK2C6 - kC5, kHeadLine + 15}}, kSmallCentred),
+    Styled({"Label59", ControlKind::Label, "3", {}, "Label42"}, kRaisedThree),
+    Styled({"Label49", ControlKind::Label, "平均空隙貯留量", {kK2C6, kHead2, kK2End - kK2C6, kHeadLine + 15}}, kSmallCentred),
+    Styled({"Label48", ControlKind::Label, "浸透量(Q)", {kC5, kHead3, kK2C6 - kC5, kHeadLine}}, kSmall),
+    Styled({"Label46", ControlKind::Label, "面積(ha)", {kK2C6, kHead3, kK2C7 - kK2C6, kHeadLine}}, kSmall),
+    Styled({"Label45", ControlKind::Label, "高さ(m)", {kK2C7, kHead3, kK2C8 - kK2C7, kHeadLine}}, kSmall),
+    Styled({"Label44", ControlKind::Label, "空隙率(%)", {kK2C8, kHead3, kK2End - kK2C8, kHeadLine}}, kSmall),
     {"Label43", ControlKind::Label, "", {kK2End, kHead1, kScrollBarWidth, kHeadAll}},
 
     {"fa", ControlKind::Grid, "", {kGridLeft, kGridTop, kGeneralUnitRatesWidthTw, kGridHeight}, "", kAllLayouts, 0},
 
     // the totals lines
-    {"Label21", ControlKind::Label, "", {kGridLeft, kSum1, kC3 - kGridLeft, kSumLine}, "", kAllLayouts, kNoTab, "",
-     {0, 3, 0, kSum2 - kSum1, kZoneTotalCaptions}},
-    {"Label6", ControlKind::Label, "", {kC3, kSum1, kC4 - kC3, kSumLine}, "", kAllLayouts, kNoTab, "", {0, 3, 0, kSum2 - kSum1}},
-    {"Label7", ControlKind::Label, "", {kC4, kSum1, kC5 - kC4, kSumLine}, "", kAllLayouts, kNoTab, "", {0, 3, 0, kSum2 - kSum1}},
-    {"Label9_0", ControlKind::Label, "", {kC6, kSum1, kC7 - kC6, kSumLine}},
-    {"Label11_0", ControlKind::Label, "", {kC8, kSum1, kC9 - kC8, kSumLine}},
-    {"Label31_0", ControlKind::Label, "", {kC10, kSum1, kC11 - kC10, kSumLine}},
-    {"Label8_4", ControlKind::Label, "", {kC11, kSum1, kCEnd - kC11, kSumLine}},
-    {"Label8_1", ControlKind::Label, "", {kC5, kSum2, kC7 - kC5, kSumLine}},
-    {"Label10_1", ControlKind::Label, "", {kC7, kSum2, kC9 - kC7, kSumLine}},
-    {"Label26_1", ControlKind::Label, "", {kC9, kSum2, kC11 - kC9, kSumLine}},
-    {"Label8_2", ControlKind::Label, "", {kC5, kSum3, kCEnd - kC5, kSumLine}},
-    {"Label8_3", ControlKind::Label, "", {kC5, kSum4, 3000, kSumLine}},
-    {"Label8_7", ControlKind::Label, "", {kC5, kSum1, kK2C6 - kC5, kSumLine}},
-    {"Label8_10", ControlKind::Label, "", {kK2C6, kSum1, kK2End - kK2C6, kSumLine}},
+    Styled({"Label21", ControlKind::Label, "", {kGridLeft, kSum1, kC3 - kGridLeft, kSumLine}, "", kAllLayouts, kNoTab,
+            "", {0, 3, 0, kSum2 - kSum1, kZoneTotalCaptions}},
+           kSmall),
+    Styled({"Label6", ControlKind::Label, "", {kC3, kSum1, kC4 - kC3, kSumLine}, "", kAllLayouts, kNoTab, "",
+            {0, 3, 0, kSum2 - kSum1}},
+           kSmall),
+    Styled({"Label7", ControlKind::Label, "", {kC4, kSum1, kC5 - kC4, kSumLine}, "", kAllLayouts, kNoTab, "",
+            {0, 3, 0, kSum2 - kSum1}},
+           kSmall),
+    Styled({"Label9_0", ControlKind::Label, "", {kC6, kSum1, kC7 - kC6, kSumLine}}, kSmall),
+    Styled({"Label11_0", ControlKind::Label, "", {kC8, kSum1, kC9 - kC8, kSumLine}}, kSmall),
+    Styled({"Label31_0", ControlKind::Label, "", {kC10, kSum1, kC11 - kC10, kSumLine}}, kSmall),
+    Styled({"Label8_4", ControlKind::Label, "", {kC11, kSum1, kCEnd - kC11, kSumLine}}, kSmall),
+    Styled({"Label8_1", ControlKind::Label, "", {kC5, kSum2, kC7 - kC5, kSumLine}}, kSmall),
+    Styled({"Label10_1", ControlKind::Label, "", {kC7, kSum2, kC9 - kC7, kSumLine}}, kSmall),
+    Styled({"Label26_1", ControlKind::Label, "", {kC9, kSum2, kC11 - kC9, kSumLine}}, kSmall),
+    Styled({"Label8_2", ControlKind::Label, "", {kC5, kSum3, kCEnd - kC5, kSumLine}}, kSmall),
+    Styled({"Label8_3", ControlKind::Label, "", {kC5, kSum4, 3000, kSumLine}}, kSmall),
+    Styled({"Label8_7", ControlKind::Label, "", {kC5, kSum1, kK2C6 - kC5, kSumLine}}, kSmall),
+    Styled({"Label8_10", ControlKind::Label, "", {kK2C6, kSum1, kK2End - kK2C6, kSumLine}}, kSmall),
     {"Label47", ControlKind::Label, "", {kK2End, kSum1, kScrollBarWidth, kSum4 - kSum1}},
     // blank cells of the old totals table
     {"Label8_0", ControlKind::Label, "", {}, "", kNever},
@@ -156,7 +175,7 @@ const ControlRow kGeneralControls[] = {
     {"Label2_1", ControlKind::Label, "２．許容放流量(無=0) Qc=", {240, 4860, 2640, kLabelHeight}},
     {"Text2", ControlKind::NumericField, "", {2880, 4815, 960, kFieldHeight}, "", kAllLayouts, 1},
     {"Label4", ControlKind::Label, "(m /s)", {3900, 4860, 800, kLabelHeight}},
-    {"Label60", ControlKind::Label, "3", {}, "Label4"},
+    Styled({"Label60", ControlKind::Label, "3", {}, "Label4"}, kRaisedThree),
     // 3. t
     {"Label2_2", ControlKind::Label, "３．洪水到達時間　    t=", {240, 5220, 2640, kLabelHeight}},
     {"Text3", ControlKind::NumericField, "", {2880, 5175, 480, kFieldHeight}, "", kAllLayouts, 4},
@@ -164,7 +183,7 @@ const ControlRow kGeneralControls[] = {
     {"Label34_1", ControlKind::Label, "", {4020, 5220, 1200, kLabelHeight}},
     {"Label55", ControlKind::Label, "流域面積計=0で河川の影響なしの場合は入力不要", {480, 5520, 7680, kLabelHeight}},
     {"Label54", ControlKind::Label, "", {480, 5790, 7680, kLabelHeight}},
-    {"Label5", ControlKind::Label, "", {240, 6060, 7920, 420}},
+    Styled({"Label5", ControlKind::Label, "", {240, 6060, 7920, 420}}, kWrappedNote),
     // the peak-cut method
     {"Frame5", ControlKind::Frame, "この池は", {240, 6540, 7920, 660}},
     {"Option8", ControlKind::OptionButton, "一般基準による", {120, 300, 1860, kOptionHeight}, "Frame5", kAllLayouts, 2},
@@ -184,11 +203,11 @@ const ControlRow kGeneralControls[] = {
     {"Label9_1", ControlKind::Label, "印刷ピッチ=", {3600, 7680, 1200, kLabelHeight}},
     {"Text5", ControlKind::NumericField, "", {4800, 7635, 600, kFieldHeight}, "", kAllLayouts, 8},
     {"Label2_6", ControlKind::Label, "(分)－最小0.1分", {5460, 7680, 1680, kLabelHeight}},
-    {"Label53", ControlKind::Label, "注意：ここで設定を変更するとメニューの全体計算時間ピッチが変更になる",
-     {240, 7980, 7920, kLabelHeight}},
-    {"Label8_13", ControlKind::Label,
+    Styled({"Label53", ControlKind::Label, "注意：ここで設定を変更するとメニューの全体計算時間ピッチが変更になる",
+            {240, 7980, 7920, kLabelHeight}}, kWrappedNote),
+    Styled({"Label8_13", ControlKind::Label,
      "参考：Δtを小さくした場合､印刷ページが増大しますので､計算はΔtで印刷　　　は印刷ピッチで行うこともできます。",
-     {240, 8250, 7920, 420}},
+     {240, 8250, 7920, 420}}, kSmallWrapped),
     {"Picture3", ControlKind::Custom, "", kPicture},
 
     // the buttons
@@ -229,7 +248,7 @@ constexpr ControlRow kGuidelineControls[] = {
      "カーソルのある行が削除される"},
     {"Command10", ControlKind::CommandButton, "数値消去", {0, 480, 1050, 420}, "Frame4", kAllLayouts, kNoTab,
      "データをすべて０にします。誤って必要なデータを消さないように！"},
-    {"Label15", ControlKind::Label, "この色部分を入力", {1110, 480, 1050, 420}, "Frame4"},
+    Styled({"Label15", ControlKind::Label, "この色部分を入力", {1110, 480, 1050, 420}, "Frame4"}, kInputMark),
 
     {"fa", ControlKind::Grid, "", {240, kUsuiGridTop, kGuidelineWideGridTw, kUsuiGridHeight}, "", kAllLayouts, 0},
     // the totals line follows the grid's left edge
@@ -241,14 +260,14 @@ constexpr ControlRow kGuidelineControls[] = {
     {"Label2_1", ControlKind::Label, "２．許容放流量(無=0) Qc=", {240, kUsuiLower, 2640, kLabelHeight}},
     {"Text2", ControlKind::NumericField, "", {2880, kUsuiLower - 45, 960, kFieldHeight}, "", kAllLayouts, 1},
     {"Label4", ControlKind::Label, "(m /s)", {3900, kUsuiLower, 800, kLabelHeight}},
-    {"Label60", ControlKind::Label, "3", {}, "Label4"},
+    Styled({"Label60", ControlKind::Label, "3", {}, "Label4"}, kRaisedThree),
     {"Label2_2", ControlKind::Label, "３．洪水到達時間　    t=", {240, kUsuiLower + 360, 2640, kLabelHeight}},
     {"Text3", ControlKind::NumericField, "", {2880, kUsuiLower + 315, 480, kFieldHeight}, "", kAllLayouts, 4},
     {"Label3", ControlKind::Label, "(分)", {3420, kUsuiLower + 360, 480, kLabelHeight}},
     {"Label34_1", ControlKind::Label, "", {4020, kUsuiLower + 360, 1200, kLabelHeight}},
     {"Label55", ControlKind::Label, "流域面積計=0で河川の影響なしの場合は入力不要", {480, kUsuiLower + 660, 6000, kLabelHeight}},
     {"Label54", ControlKind::Label, "", {480, kUsuiLower + 930, 6000, kLabelHeight}},
-    {"Label5", ControlKind::Label, "", {240, kUsuiLower + 1200, 6240, 420}},
+    Styled({"Label5", ControlKind::Label, "", {240, kUsuiLower + 1200, 6240, 420}}, kWrappedNote),
     {"Frame5", ControlKind::Frame, "この池は", {240, kUsuiLower + 1680, 6240, 660}},
     {"Option8", ControlKind::OptionButton, "一般基準による", {120, 300, 1860, kOptionHeight}, "Frame5", kAllLayouts, 2},
     {"Option9", ControlKind::OptionButton, "熊本県ピークカット方式による", {1980, 300, 3360, kOptionHeight}, "Frame5", kAllLayouts, 3},
@@ -269,11 +288,12 @@ constexpr ControlRow kGuidelineControls[] = {
     {"Label9", ControlKind::Label, "印刷ピッチ=", {kUsuiRight + 240, kUsuiLower + 1230, 1200, kLabelHeight}},
     {"Text5", ControlKind::NumericField, "", {kUsuiRight + 1440, kUsuiLower + 1185, 600, kFieldHeight}, "", kAllLayouts, 8},
     {"Label2_5", ControlKind::Label, "(分)－最小0.1分", {kUsuiRight + 2100, kUsuiLower + 1230, 1680, kLabelHeight}},
-    {"Label53", ControlKind::Label, "注意：ここで設定を変更するとメニューの全体計算時間ピッチが変更になる",
-     {kUsuiRight, kUsuiLower + 1530, 6240, 420}},
-    {"Label8", ControlKind::Label,
-     "参考：Δtを小さくした場合､印刷ページが増大しますので､計算はΔtで印刷は印刷ピッチで行うこともできます。",
-     {kUsuiRight, kUsuiLower + 1980, 6240, 420}},
+    Styled({"Label53", ControlKind::Label, "注意：ここで設定を変更するとメニューの全体計算時間ピッチが変更になる",
+            {kUsuiRight, kUsuiLower + 1530, 6240, 420}}, kWrappedNote),
+    Styled({"Label8", ControlKind::Label,
+            "参考：Δtを小さくした場合､印刷ページが増大しますので､計算はΔtで印刷は印刷ピッチで行うこともできます。",
+            {kUsuiRight, kUsuiLower + 1980, 6240, 420}},
+           kPitchNote),
 
     {"Command3", ControlKind::CommandButton, "洪水到達時間計算", {240, kButtonTop, 2100, kButtonHeight}},
     {"Command2", ControlKind::CommandButton, "完了", {7200, kButtonTop, 1000, kButtonHeight}, "", kNever, 13},
@@ -282,26 +302,6 @@ constexpr ControlRow kGuidelineControls[] = {
     {"Command20", ControlKind::CommandButton, "前画面", {10440, kButtonTop, 1080, kButtonHeight}, "", kAllLayouts, 10},
     {"Command21", ControlKind::CommandButton, "次画面", {11640, kButtonTop, 1080, kButtonHeight}, "", kAllLayouts, 9},
 };
-
-// The small fonts of the general screen's heading and totals labels and of the long notes.
-bool SmallOnGeneral(std::string_view name)
-{
-    static constexpr std::array<std::string_view, 47> kNames = {
-        "Label23", "Label13", "Label25", "Label27", "Label28", "Label16", "Label17", "Label18", "Label14", "Label40",
-        "Label29", "Label30", "Label19", "Label20", "Label24", "Label22", "Label36", "Label37", "Label38", "Label41",
-        "Label42", "Label49", "Label48", "Label46", "Label45", "Label44", "Label21_0", "Label21_1", "Label21_2",
-        "Label6_0", "Label6_1", "Label6_2", "Label7_0", "Label7_1", "Label7_2", "Label9_0", "Label11_0", "Label31_0",
-        "Label8_4", "Label8_1", "Label10_1", "Label26_1", "Label8_2", "Label8_3", "Label8_7", "Label8_10", "Label8_13"};
-    for (std::string_view n : kNames)
-        if (n == name) return true;
-    return false;
-}
-// The heading labels of the general grid that stand centred over their columns.
-constexpr std::array<const char*, 8> kCentredHeadings = {"Label16", "Label17", "Label18", "Label14",
-                                                         "Label40", "Label41", "Label42", "Label49"};
-// The labels whose texts wrap onto a second line.
-constexpr std::array<const char*, 10> kWrapped = {"Label23", "Label13", "Label25", "Label27", "Label28",
-                                                  "Label5", "Label8_13", "Label8", "Label53", "Label15"};
 
 constexpr std::array<const char*, 4> kFields = {"Text2", "Text3", "Text4", "Text5"};
 
@@ -336,17 +336,9 @@ BasinInputForm::BasinInputForm(BasinInput& basin, Prompt& prompt, const ScreenEx
     setExit(exit);
     const bool guideline = basin_.guideline();
     setClientSize(kClientWidth, kClientHeight);
-    if (!guideline) {
-        for (const std::string& name : form().names())
-            if (SmallOnGeneral(name)) control<QLabel>(name).setFont(UiFont(kGothicFace, kSmallPoints));
-        for (const char* name : kCentredHeadings) control<QLabel>(name).setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    }
     // the raised 3 of each unit label stands on its unit label, over the blank of its caption
     for (const RaisedThree& r : kRaisedThrees) {
         if (!form().has(r.threeLabel)) continue;
-        auto& label = control<QLabel>(r.threeLabel);
-        label.setFont(UiFont(kGothicFace, kRaisedThreeFontSize));
-        label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
         // over the blank as this screen's font sets the caption (the old offsets fit the old font)
         const auto& unit = control<QLabel>(r.unitLabel);
         const QFontMetrics fm(unit.font());
@@ -356,13 +348,6 @@ BasinInputForm::BasinInputForm(BasinInput& basin, Prompt& prompt, const ScreenEx
         const int right = Twips::FromPixels(start + fm.horizontalAdvance(caption.left(blank)));
         place(r.threeLabel, {right, r.down, kRaisedThreeWidth, kRaisedThreeHeight});
     }
-    for (const char* name : kWrapped)
-        if (form().has(name)) control<QLabel>(name).setWordWrap(true);
-    if (form().has("Label8")) control<QLabel>("Label8").setFont(UiFont(kGothicFace, kSmallPoints));
-    control<QLabel>("Label15").setAutoFillBackground(true);
-    QPalette green = control<QLabel>("Label15").palette();
-    green.setColor(QPalette::Window, Palette16(kPaletteLightGreen));
-    control<QLabel>("Label15").setPalette(green);
 
     wireFields();
     wireChoices();

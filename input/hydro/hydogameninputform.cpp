@@ -33,7 +33,8 @@ const ControlRow kControls[] = {
     {"Label1", ControlKind::Label, "No", {kGridLeft, 300, kColWidths[0], 285}},
     {"Label2", ControlKind::Label, "継続時間(分)", {kGridLeft + kColWidths[0], 300, kColWidths[1], 285}},
     {"Label3", ControlKind::Label, "流量(m /s)", {kGridLeft + kColWidths[0] + kColWidths[1], 300, kColWidths[2], 285}},
-    {"Label4", ControlKind::Label, "3", {0, 0, 120, 150}, "Label3"},
+    Styled({"Label4", ControlKind::Label, "3", {0, 0, 120, 150}, "Label3"},
+           {.face = Face::Gothic, .points = kRaisedThreePoints}),
     {"fa", ControlKind::Grid, "", {kGridLeft, kGridTop, kGridWidth, kGridHeight}, "", kAllLayouts, 0},
     {"Frame1", ControlKind::Frame, "", {4080, 120, 4680, 7080}},
     {"Label5", ControlKind::Label, "洪水名称", {240, 420, 1080, 300}, "Frame1"},
@@ -43,8 +44,8 @@ const ControlRow kControls[] = {
     {"Command11", ControlKind::CommandButton, "一行追加", {240, 1800, 1320, 450}, "Frame1"},
     {"Command12", ControlKind::CommandButton, "一行削除", {1680, 1800, 1320, 450}, "Frame1"},
     {"Command13", ControlKind::CommandButton, "数値消去", {3120, 1800, 1320, 450}, "Frame1"},
-    {"Label6", ControlKind::Label, "", {240, 2520, 4200, 1200}, "Frame1"},
-    {"Label7", ControlKind::Label, kLayoutNote.c_str(), {240, 3840, 4200, 600}, "Frame1"},
+    Styled({"Label6", ControlKind::Label, "", {240, 2520, 4200, 1200}, "Frame1"}, {.wrap = true}),
+    Styled({"Label7", ControlKind::Label, kLayoutNote.c_str(), {240, 3840, 4200, 600}, "Frame1"}, {.wrap = true}),
     {"Command21", ControlKind::CommandButton, "戻る", {6840, 7560, 855, 615}, "", kAllLayouts, 4},
     {"Command20", ControlKind::CommandButton, "Cancel", {7800, 7560, 855, 615}},
 };
@@ -62,12 +63,8 @@ HydroTableForm::HydroTableForm(HydroTableInput& table, Prompt& prompt, const Scr
     build(kControls);
     setClientSize(kClientWidth, kClientHeight);
     grid_ = &control<FlexGrid>("fa");
-    for (const char* name : {"Label6", "Label7"}) control<QLabel>(name).setWordWrap(true);
     // the raised 3 of the unit stands over the blank of its caption
     {
-        auto& three = control<QLabel>("Label4");
-        three.setFont(UiFont(kGothicFace, kRaisedThreePoints));
-        three.setAlignment(Qt::AlignLeft | Qt::AlignTop);
         const auto& unit = control<QLabel>("Label3");
         const QFontMetrics fm(unit.font());
         const QString caption = unit.text();

@@ -34,13 +34,14 @@ const ControlRow kControls[] = {
     {"Frame1", ControlKind::Frame, "", {2280, 120, 2400, 600}},
     {"Option23", ControlKind::OptionButton, "あり", {180, 180, 900, 330}, "Frame1", kAllLayouts, 2},
     {"Option24", ControlKind::OptionButton, "なし", {1260, 180, 900, 330}, "Frame1", kAllLayouts, 3},
-    {"Label2", ControlKind::Label, kNoteOut, {kRightColumn, 120, 5280, 540}},
+    Styled({"Label2", ControlKind::Label, kNoteOut, {kRightColumn, 120, 5280, 540}}, {.wrap = true}),
     {"Label3", ControlKind::Label, kNoteInfil, {kRightColumn, 660, 5280, 300}},
     {"Label6", ControlKind::Label, "２．仮定ケースの選択", {kLeftColumn, 1020, 2400, 300}},
     {"Combo1", ControlKind::ComboBox, "", {kLeftColumn, 1380, 6960, 360}, "", kAllLayouts, 0},
     {"Label4", ControlKind::Label, "許容値", {7560, 1020, 1200, 300}},
     {"Label5", ControlKind::Label, "", {7440, 1380, 3240, 360}},
-    {"Label7", ControlKind::Label, kHydroOutDefaultCaseNote.c_str(), {kLeftColumn, 1860, 10080, 540}},
+    Styled({"Label7", ControlKind::Label, kHydroOutDefaultCaseNote.c_str(), {kLeftColumn, 1860, 10080, 540}},
+           {.wrap = true}),
     {"Label8", ControlKind::Label, "３．出力項目の選択", {kLeftColumn, 2400, 2400, 300}},
     {"Label9", ControlKind::Label, "出力項目", {600, 2700, 1500, 300}},
     {"Label10", ControlKind::Label, "ﾌｧｲﾙ出力有無", {2280, 2700, 2040, 300}},
@@ -52,12 +53,12 @@ const ControlRow kControls[] = {
     {"Label28", ControlKind::Label, "", {8400, 3840, 960, 300}},
     {"Label15", ControlKind::Label, "注意事項", {kRightColumn, 4380, 1500, 300}},
     {"Label16", ControlKind::Label, kCaution1, {kRightColumn + 240, 4680, 5160, 300}},
-    {"Label17", ControlKind::Label, kCaution2, {kRightColumn + 240, 4980, 5160, 540}},
+    Styled({"Label17", ControlKind::Label, kCaution2, {kRightColumn + 240, 4980, 5160, 540}}, {.wrap = true}),
     {"Command1", ControlKind::CommandButton, " ハイドロファイル  出力ボタン", {kRightColumn, 5700, 3000, 615}, "", kAllLayouts,
      kNoTab},
     {"Frame2", ControlKind::Frame, "", {kRightColumn, 6480, 5280, 1200}},
     {"Label14", ControlKind::Label, "次のファイルを出力しました", {120, 240, 5040, 300}, "Frame2"},
-    {"Label13", ControlKind::Label, "", {120, 540, 5040, 600}, "Frame2"},
+    Styled({"Label13", ControlKind::Label, "", {120, 540, 5040, 600}, "Frame2"}, {.wrap = true}),
     {"Command21", ControlKind::CommandButton, kHydroOutBackCaption.c_str(), {8640, 8400, 855, 615}, "", kAllLayouts, 100},
     {"Command4", ControlKind::CommandButton, "ﾒﾆｭｰ", {9600, 8400, 855, 615}, "", kAllLayouts, 101},
 };
@@ -99,7 +100,6 @@ HydroOutputForm::HydroOutputForm(HydroOutput& output, Prompt& prompt, const Scre
     build(kControls);
     build(ItemRows());
     setClientSize(kClientWidth, kClientHeight);
-    for (const char* name : {"Label2", "Label7", "Label13", "Label17"}) control<QLabel>(name).setWordWrap(true);
     control<NameField>("Text5").setByteLimit(kHydroEndTimeChars);
 
     output_.load();

@@ -57,6 +57,12 @@ constexpr int kMid = 6480, kRight = 9600, kRightEnd = 13215;
 constexpr TwipsPlace kPondSketchPlace = {9960, 4800, kRightEnd - 9960, 3720};
 constexpr TwipsPlace kLateralSketchPlace = {9480, 4800, kRightEnd - 9480, 3720};
 
+// The raised 3 of the units, the part "桝" laid over its caption, and the captions in the sketches.
+constexpr double kRaisedThreePoints = 6;
+constexpr ControlStyle kRaisedThree = {.face = Face::Gothic, .points = kRaisedThreePoints};
+constexpr ControlStyle kRaisedWord = {.face = Face::Gothic, .points = kScreenFontPoints};
+constexpr ControlStyle kSketchCaption = {.align = Align::Centre, .face = Face::Gothic, .points = kSketchTextPoints};
+
 const ControlRow kControls[] = {
     {"Label1_1", ControlKind::Label, "", {240, 120, 5535, 300}},
     // the lowest sill (the channel bed) and the spillway crest (the weir crest)
@@ -79,20 +85,20 @@ const ControlRow kControls[] = {
      kNoTab, "カーソルのある行が削除される"},
     {"Command10", ControlKind::CommandButton, "数値消去", {kMid + 2040, 1560, 1000, kCommandHeight}, "", kAllLayouts,
      kNoTab, "データをすべて０にします。誤って必要なデータを消さないように！"},
-    {"Label18", ControlKind::Label, "", {kMid, 2760, 2040, 1035}},
+    Styled({"Label18", ControlKind::Label, "", {kMid, 2760, 2040, 1035}}, {.wrap = true}),
 
     // 2. the recalculation for a sediment or reservoir volume, with the pit area and the volume
     {"Frame2", ControlKind::Frame, kSedimentFrameCaption, {kRight, 840, kRightEnd - kRight, 600}},
     {"Option3", ControlKind::OptionButton, "あり", {240, 270, 900, kOptionHeight}, "Frame2", kAllLayouts, 3},
     {"Option4", ControlKind::OptionButton, "なし", {1320, 270, 900, kOptionHeight}, "Frame2", kAllLayouts, 4},
     {"Label4", ControlKind::Label, "ｵﾘﾌｨｽに通じる    の内面積(m )=", {kRight, 1560, 3120, kLabelHeight}},
-    {"Label12", ControlKind::Label, "桝", {}, "Label4"},
-    {"Label45", ControlKind::Label, "3", {}, "Label4"},
+    Styled({"Label12", ControlKind::Label, "桝", {}, "Label4"}, kRaisedWord),
+    Styled({"Label45", ControlKind::Label, "3", {}, "Label4"}, kRaisedThree),
     {"Label25", ControlKind::Label, "", {}, "", kNever},
     {"Label24", ControlKind::Label, " 0:   無", {kRight + 1020, 1875, 1080, kLabelHeight}},
     {"Text2", ControlKind::NumericField, "", {kRightEnd - 1095, 1830, 1095, kFieldHeight}, "", kAllLayouts, 5},
     {"Label5", ControlKind::Label, "  堆砂量･溜池量(m )=", {kRight, 2265, 2040, kLabelHeight}},
-    {"Label46", ControlKind::Label, "3", {}, "Label5"},
+    Styled({"Label46", ControlKind::Label, "3", {}, "Label5"}, kRaisedThree),
     {"Text3", ControlKind::NumericField, "", {kRightEnd - 1380, 2220, 1380, kFieldHeight}, "", kAllLayouts, 6},
     {"Label17", ControlKind::Label, "堆砂量考慮の場合とは", {kRight, 2640, 2160, kLabelHeight}},
 
@@ -120,7 +126,7 @@ const ControlRow kControls[] = {
     {"Label14", ControlKind::Label, "計算水位ピッチ(m)=", {kMid + 240, 5850, 1860, kLabelHeight}},
     {"Text8", ControlKind::NumericField, "", {kMid + 2160, 5805, 780, kFieldHeight}, "", kAllLayouts, 10},
     // 4. the bottom level
-    {"Label7", ControlKind::Label, "", {kMid, 6300, 2940, 540}},
+    Styled({"Label7", ControlKind::Label, "", {kMid, 6300, 2940, 540}}, {.wrap = true}),
     {"Text5", ControlKind::NumericField, "", {kMid + 2040, 6900, 960, kFieldHeight}, "", kAllLayouts, 11},
 
     // the sketches of the pond bottom
@@ -130,12 +136,12 @@ const ControlRow kControls[] = {
     // the lateral sketches' orifice pipe and captions of the pit and the orifice (placed in code)
     {"Line7_1", ControlKind::Line, "", {}, "Frame5"},
     {"Line7_2", ControlKind::Line, "", {}, "Frame5"},
-    {"Label9_1", ControlKind::Label, kSketchPit, {}, "Frame5"},
-    {"Label8_2", ControlKind::Label, kSketchOrifice, {}, "Frame5"},
+    Styled({"Label9_1", ControlKind::Label, kSketchPit, {}, "Frame5"}, kSketchCaption),
+    Styled({"Label8_2", ControlKind::Label, kSketchOrifice, {}, "Frame5"}, kSketchCaption),
     {"Line10_1", ControlKind::Line, "", {}, "Frame10"},
     {"Line10_4", ControlKind::Line, "", {}, "Frame10"},
-    {"Label9_4", ControlKind::Label, kSketchPit, {}, "Frame10"},
-    {"Label8_3", ControlKind::Label, kSketchOrifice, {}, "Frame10"},
+    Styled({"Label9_4", ControlKind::Label, kSketchPit, {}, "Frame10"}, kSketchCaption),
+    Styled({"Label8_3", ControlKind::Label, kSketchOrifice, {}, "Frame10"}, kSketchCaption),
 
     // the buttons
     {"Command2", ControlKind::CommandButton, "完了", {7680, kButtonTop, 1000, kButtonHeight}, "", kNever, 18},
@@ -154,12 +160,11 @@ struct RaisedPart {
     const char* after;    // the text of the caption before the blanks it covers
     int down;             // twips below the caption's top
     int width, height;    // twips
-    double points;        // its font size
 };
 constexpr RaisedPart kRaisedParts[] = {
-    {"Label4", "Label45", "ｵﾘﾌｨｽに通じる    の内面積(m", 30, 100, 90, 6},
-    {"Label5", "Label46", "  堆砂量･溜池量(m", 30, 100, 90, 6},
-    {"Label4", "Label12", "ｵﾘﾌｨｽに通じる", 0, 360, kLabelHeight, kScreenFontPoints},
+    {"Label4", "Label45", "ｵﾘﾌｨｽに通じる    の内面積(m", 30, 100, 90},
+    {"Label5", "Label46", "  堆砂量･溜池量(m", 30, 100, 90},
+    {"Label4", "Label12", "ｵﾘﾌｨｽに通じる", 0, 360, kLabelHeight},
 };
 
 // The note beside fa: its place by pond kind (its four or two lines whole in the screen's font).
@@ -201,8 +206,6 @@ LevelTableForm::LevelTableForm(LevelTableInput& input, Prompt& prompt, const Scr
         return picture;
     });
     setClientSize(kClientWidth, kClientHeight);
-    control<QLabel>("Label18").setWordWrap(true);
-    control<QLabel>("Label7").setWordWrap(true);
     placeRaisedParts();
     placeSketchParts();
 
@@ -221,9 +224,6 @@ LevelTableForm::LevelTableForm(LevelTableInput& input, Prompt& prompt, const Scr
 void LevelTableForm::placeRaisedParts()
 {
     for (const RaisedPart& r : kRaisedParts) {
-        auto& part = control<QLabel>(r.part);
-        part.setFont(UiFont(kGothicFace, r.points));
-        part.setAlignment(Qt::AlignLeft | Qt::AlignTop);
         const QFontMetrics fm(control<QLabel>(r.caption).font());
         const int left = Twips::FromPixels(fm.horizontalAdvance(QString::fromUtf8(r.after)));
         place(r.part, {left, r.down, r.width, r.height});
@@ -237,12 +237,7 @@ void LevelTableForm::placeSketchParts()
     auto line = [this](const char* name, const SketchLineTw& l) {
         place(name, {l.x2, l.y1, l.x1 - l.x2, l.y2 - l.y1});
     };
-    auto caption = [this](const char* name, const SketchBoxTw& b) {
-        auto& label = control<QLabel>(name);
-        label.setFont(UiFont(kGothicFace, kSketchTextPoints));
-        label.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        place(name, {b.left, b.top, b.width, b.height});
-    };
+    auto caption = [this](const char* name, const SketchBoxTw& b) { place(name, {b.left, b.top, b.width, b.height}); };
     line("Line7_1", at.pipeTop);
     line("Line7_2", at.pipeBottom);
     line("Line10_1", at.pipeTop);

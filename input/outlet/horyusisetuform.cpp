@@ -49,8 +49,23 @@ constexpr TwipsPlace kSketchPlace{120, 840, 3015, 1455};
 // Font of the headings, the legends and the frame of the 三重県 flow formula.
 constexpr double kSmallPoints = 9;
 
+// The looks of the sheet: the title and the section boxes boxed and centred on their colours, the
+// headings of the grid boxed and centred in the small font (the column headings opaque over the
+// grid's own), the shape legends wrapped in it.
+constexpr ControlStyle kTitle = {Align::Centre, VAlign::Middle, Border::Single, false, Face::Inherit, 0, false,
+                                 kNoColour, PaletteRgb(kPaletteLightGreen)};
+constexpr ControlStyle kSectionBox = {Align::Centre, VAlign::Middle, Border::Single, false, Face::Inherit, 0, false,
+                                      kNoColour, PaletteRgb(kPaletteBrightWhite)};
+constexpr ControlStyle kHeading = {Align::Centre, VAlign::Middle, Border::Single, false, Face::Gothic, kSmallPoints,
+                                   false, kNoColour, kNoColour, true};
+constexpr ControlStyle kFixedHeading = {Align::Centre, VAlign::Middle, Border::Single, true, Face::Gothic,
+                                        kSmallPoints};
+constexpr ControlStyle kTintedHeading = {Align::Centre, VAlign::Middle, Border::Single, true, Face::Gothic,
+                                         kSmallPoints, false, kNoColour, PaletteRgb(kPaletteLightGreen)};
+constexpr ControlStyle kLegend = {.wrap = true, .face = Face::Gothic, .points = kSmallPoints};
+
 const ControlRow kControls[] = {
-    {"Label1", ControlKind::Label, "", {480, 120, 6975, 375}},
+    Styled({"Label1", ControlKind::Label, "", {480, 120, 6975, 375}}, kTitle),
     // the lateral-overflow pond's choice of outflow facilities
     {"Label35", ControlKind::Label, "放流施設", {720, 1200, 840, kLabelHeight}},
     {"Frame2", ControlKind::Frame, "", {1560, 1080, 1800, 420}},
@@ -62,7 +77,8 @@ const ControlRow kControls[] = {
     {"Label3", ControlKind::Label, "２．放流施設断面仮定数(1～5)", {1080, 1920, 3600, kLabelHeight}},
     {"Combo1", ControlKind::ComboBox, "", {4740, 1875, 720, 315}, "", kAllLayouts, 3},
     // the 三重県 flow formula
-    {"Frame1", ControlKind::Frame, "三重県技術基準(放流口が圧力水状態時の流量公式)対応", {720, 2280, 4980, 1080}},
+    Styled({"Frame1", ControlKind::Frame, "三重県技術基準(放流口が圧力水状態時の流量公式)対応", {720, 2280, 4980, 1080}},
+           {.face = Face::Gothic, .points = kSmallPoints}),
     {"Label4", ControlKind::Label, "圧力水状態時", {120, 300, 1200, kLabelHeight}, "Frame1"},
     {"Label5", ControlKind::Label, " C1=9.0：｢hi/aによりC1が変化｣", {1320, 300, 3540, kLabelHeight}, "Frame1"},
     {"Label6", ControlKind::Label, " C1=9.9：｢C1=0.85固定｣", {1320, 540, 3540, kLabelHeight}, "Frame1"},
@@ -77,17 +93,20 @@ const ControlRow kControls[] = {
     {"Frame9", ControlKind::Custom, "", kSketchPlace, "Frame8"},
     // the assumed sections and the legend of the green headings
     {"Label12", ControlKind::Label, "仮定断面", {1200, 3480, 900, kLabelHeight}},
-    {"Label7", ControlKind::Label, "１", {2160, 3480, 255, 255}},
-    {"Label8", ControlKind::Label, "２", {2520, 3480, 255, 255}},
-    {"Label9", ControlKind::Label, "３", {2880, 3480, 255, 255}},
-    {"Label10", ControlKind::Label, "４", {3240, 3480, 255, 255}},
-    {"Label11", ControlKind::Label, "５", {3600, 3480, 255, 255}},
-    {"Label43", ControlKind::Label, "", {4425, 3480, 135, kLabelHeight}},
+    Styled({"Label7", ControlKind::Label, "１", {2160, 3480, 255, 255}}, kSectionBox),
+    Styled({"Label8", ControlKind::Label, "２", {2520, 3480, 255, 255}}, kSectionBox),
+    Styled({"Label9", ControlKind::Label, "３", {2880, 3480, 255, 255}}, kSectionBox),
+    Styled({"Label10", ControlKind::Label, "４", {3240, 3480, 255, 255}}, kSectionBox),
+    Styled({"Label11", ControlKind::Label, "５", {3600, 3480, 255, 255}}, kSectionBox),
+    Styled({"Label43", ControlKind::Label, "", {4425, 3480, 135, kLabelHeight}},
+           {.back = PaletteRgb(kPaletteLightGreen)}),
     {"Label44", ControlKind::Label, "部分を必入力", {4560, 3480, 1320, kLabelHeight}},
     // the legends of the shapes
     // (as wide as the columns below it, so the network legend wraps at its run of blanks)
-    {"Label26", ControlKind::Label, "", {kCol3Left, kHeadTop, kColumnsRight - kCol3Left, kHeadLineTop - kHeadTop}},
-    {"Label53", ControlKind::Label, "", {kCol3Left, kHeadTop, kColumnsRight - kCol3Left, kHeadLineTop - kHeadTop}},
+    Styled({"Label26", ControlKind::Label, "", {kCol3Left, kHeadTop, kColumnsRight - kCol3Left, kHeadLineTop - kHeadTop}},
+           kLegend),
+    Styled({"Label53", ControlKind::Label, "", {kCol3Left, kHeadTop, kColumnsRight - kCol3Left, kHeadLineTop - kHeadTop}},
+           kLegend),
     // the grid (edited through its floating box "Text") and the row commands
     {"fa", ControlKind::Grid, "", {kGridLeft, kGridTop, 9420 + kGridFrame, kOutletGridRows * kGridRowHeight + kGridFrame},
      "", kAllLayouts, 4},
@@ -123,11 +142,13 @@ std::vector<ControlRow> HeadingRows()
     for (int c = 0; c < kOutletGridCols; ++c) left[c + 1] = left[c] + OutletColumns()[c].widthTw;
     for (int c = 0; c <= 3; ++c) {
         const int top = c == 3 ? kHeadLineTop : kHeadTop;
-        rows.push_back({kFixed[c], ControlKind::Label, "", {left[c], top, left[c + 1] - left[c], kGridTop - top}});
+        const TwipsPlace place = {left[c], top, left[c + 1] - left[c], kGridTop - top};
+        rows.push_back(Styled({kFixed[c], ControlKind::Label, "", place}, c == 1 || c == 3 ? kTintedHeading : kFixedHeading));
     }
     for (const OutletHeadingLabel& h : OutletHeadingLabels())
-        rows.push_back({h.name.data(), ControlKind::Label, h.caption.data(),
-                        {left[h.col], kHeadLineTop, left[h.col + 1] - left[h.col], kGridTop - kHeadLineTop}});
+        rows.push_back(Styled({h.name.data(), ControlKind::Label, h.caption.data(),
+                               {left[h.col], kHeadLineTop, left[h.col + 1] - left[h.col], kGridTop - kHeadLineTop}},
+                              kHeading));
     return rows;
 }
 
@@ -179,14 +200,6 @@ private:
     bool influence_;
 };
 
-void Colour(QLabel& label, int paletteColour)
-{
-    label.setAutoFillBackground(true);
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::Window, Palette16(paletteColour));
-    label.setPalette(palette);
-}
-
 }  // namespace
 
 OutletSheetForm::OutletSheetForm(OutletSheetInput& sheet, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
@@ -205,46 +218,13 @@ OutletSheetForm::OutletSheetForm(OutletSheetInput& sheet, Prompt& prompt, const 
     setExit(exit);
     setClientSize(kOutletSheetWidth, kOutletSheetHeight);
 
-    // the title, the section boxes, the legends and the headings
-    auto& title = control<QLabel>("Label1");
-    title.setAlignment(Qt::AlignCenter);
-    title.setFrameShape(QFrame::Box);
-    Colour(title, kPaletteLightGreen);
-    for (int n = 7; n <= 11; ++n) {
-        auto& box = control<QLabel>("Label" + std::to_string(n));
-        box.setAlignment(Qt::AlignCenter);
-        box.setFrameShape(QFrame::Box);
-        Colour(box, kPaletteBrightWhite);
-    }
-    Colour(control<QLabel>("Label43"), kPaletteLightGreen);
+    // the legends and the headings
     setCaption("Label26", std::string(kShapeLegendNetwork));
     setCaption("Label53", std::string(kShapeLegendLateral));
     setCaption("Label23", std::string(OutletColumns()[0].heading));
     setCaption("Label24", std::string(OutletColumns()[1].heading));
     setCaption("Label25", std::string(OutletColumns()[2].heading) + "\n" + std::string(kNameColumnNote));
     setCaption("Label27", std::string(OutletColumns()[3].heading));
-    for (const char* name : {"Label23", "Label24", "Label25", "Label27"}) {
-        auto& label = control<QLabel>(name);
-        label.setFont(UiFont(kGothicFace, kSmallPoints));
-        label.setWordWrap(true);
-        label.setAlignment(Qt::AlignCenter);
-        label.setFrameShape(QFrame::Box);
-    }
-    for (const char* name : {"Label24", "Label27"}) Colour(control<QLabel>(name), kPaletteLightGreen);
-    for (const OutletHeadingLabel& h : OutletHeadingLabels()) {
-        auto& label = control<QLabel>(h.name);
-        label.setFont(UiFont(kGothicFace, kSmallPoints));
-        label.setAlignment(Qt::AlignCenter);
-        label.setFrameShape(QFrame::Box);
-        label.setAutoFillBackground(true);
-    }
-    for (const char* name : {"Label26", "Label53"}) {
-        auto& label = control<QLabel>(name);
-        label.setFont(UiFont(kGothicFace, kSmallPoints));
-        label.setWordWrap(true);
-        label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
-    control<QGroupBox>("Frame1").setFont(UiFont(kGothicFace, kSmallPoints));
 
     // the grid: 10 columns, 11 rows, the row numbers fixed
     grid_.setRows(kOutletGridRows);

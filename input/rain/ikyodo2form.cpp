@@ -56,8 +56,10 @@ constexpr ControlRow kControls[] = {
     {"Label30", ControlKind::Label, "４．降雨継続時間ﾋﾟｯﾁ Ｔ=", {360, 5000, 2700, 270}},
     {"Text14", ControlKind::NumericField, "", {3060, 4970, 1500, 330}, "", kAllLayouts, 7},
     {"Label31", ControlKind::Label, "（分）", {4620, 5000, 720, 270}},
-    {"Label3", ControlKind::Label,
-     "（参考）Ｔは､小さくすればするほど正確な強         度式が得られる。最小は１分程度に", {360, 5400, 5400, 540}},
+    // the note takes two lines
+    Styled({"Label3", ControlKind::Label,
+            "（参考）Ｔは､小さくすればするほど正確な強         度式が得られる。最小は１分程度に", {360, 5400, 5400, 540}},
+           {.wrap = true}),
     {"Command3", ControlKind::CommandButton, "計算実行", {3900, 6000, 1380, 450}, "", kAllLayouts, 8},
     // the result
     {"Label15", ControlKind::Label, "計算結果", {kGridLeft, 600, 2000, 270}},
@@ -92,7 +94,6 @@ UnitConversionForm::UnitConversionForm(UnitConversion& conv, Prompt& prompt, con
     build(kControls);
     build(ToolPrintPanelRows(conv_.panel().names(), kPanelLeft, kPanelTop, kPanelFirstTab));
     setClientSize(kClientWidth, kClientHeight);
-    control<QLabel>("Label3").setWordWrap(true);  // the note takes two lines
 
     // The width of b follows its decimals.
     Model& m = conv_.model();

@@ -68,6 +68,12 @@ constexpr int kCoefStep = 420;
 
 constexpr LayoutMask kNever = 0;  // a control of the old form whose text never shows
 
+// The small font of the exponents, and the font of the sign and of "ti" in the formula with values.
+constexpr double kExponentPoints = 7;
+constexpr double kFormulaPoints = 9;
+constexpr ControlStyle kExponent = {.face = Face::Gothic, .points = kExponentPoints};
+constexpr ControlStyle kFormula = {.face = Face::Gothic, .points = kFormulaPoints};
+
 constexpr ControlRow kControls[] = {
     {"Label1_1", ControlKind::Label, "降雨条件の入力", {360, 120, 3600, 300}},
     // the message label stands above the client area, so its text never shows
@@ -157,7 +163,7 @@ constexpr ControlRow kControls[] = {
     {"Sym8A", ControlKind::Label, "a", {480, kSymNumTop, 240, kLabelHeight}, "Frame8"},
     {"Sym8Line", ControlKind::Line, "", {60, kSymLineY, 1080, 0}, "Frame8"},
     {"Sym8Ti", ControlKind::Label, "ti", {100, kSymDenTop, 220, kLabelHeight}, "Frame8"},
-    {"Sym8Exp", ControlKind::Label, "n/m", {330, kSymExpTop, 330, kExponentLabelHeight}, "Frame8"},
+    Styled({"Sym8Exp", ControlKind::Label, "n/m", {330, kSymExpTop, 330, kExponentLabelHeight}, "Frame8"}, kExponent),
     {"Sym8Plus", ControlKind::Label, " +", {660, kSymDenTop, 220, kLabelHeight}, "Frame8"},
     {"Sym8B", ControlKind::Label, " b", {880, kSymDenTop, 220, kLabelHeight}, "Frame8"},
     {"Frame7", ControlKind::Custom, "", In(kFormulaBox, kSymbolLeft, kSymbolTop, kSymbolWidth, kSymbolHeight), "Shape1"},
@@ -167,7 +173,7 @@ constexpr ControlRow kControls[] = {
     {"Sym7Ti", ControlKind::Label, "ti", {170, kSymDenTop, 220, kLabelHeight}, "Frame7"},
     {"Sym7Plus", ControlKind::Label, "+", {400, kSymDenTop, 110, kLabelHeight}, "Frame7"},
     {"Sym7B", ControlKind::Label, "b)", {520, kSymDenTop, 220, kLabelHeight}, "Frame7"},
-    {"Sym7Exp", ControlKind::Label, "n/m", {750, kSymExpTop, 330, kExponentLabelHeight}, "Frame7"},
+    Styled({"Sym7Exp", ControlKind::Label, "n/m", {750, kSymExpTop, 330, kExponentLabelHeight}, "Frame7"}, kExponent),
     {"Frame6", ControlKind::Custom, "", In(kFormulaBox, kSymbolLeft, kSymbolTop, kSymbolWidth, kSymbolHeight), "Shape1"},
     {"Sym6A", ControlKind::Label, "a", {480, kSymNumTop, 240, kLabelHeight}, "Frame6"},
     {"Sym6Line", ControlKind::Line, "", {30, kSymLineY, 1140, 0}, "Frame6"},
@@ -178,7 +184,7 @@ constexpr ControlRow kControls[] = {
     {"Sym6Ti", ControlKind::Label, "ti", {240, 340, 220, 220}, "Frame6"},
     {"Sym6Plus", ControlKind::Label, "+", {480, kSymDenTop, 110, kLabelHeight}, "Frame6"},
     {"Sym6B", ControlKind::Label, "b)", {600, kSymDenTop, 220, kLabelHeight}, "Frame6"},
-    {"Sym6Exp", ControlKind::Label, "n/m", {830, kSymExpTop, 330, kExponentLabelHeight}, "Frame6"},
+    Styled({"Sym6Exp", ControlKind::Label, "n/m", {830, kSymExpTop, 330, kExponentLabelHeight}, "Frame6"}, kExponent),
     {"Label28", ControlKind::Label, " =", In(kFormulaBox, 6280, kFormulaTop, 300, kLabelHeight), "Shape1"},
 
     // the formula with the pond's values: a over the fraction line, the denominator placed by the
@@ -186,20 +192,26 @@ constexpr ControlRow kControls[] = {
     {"Label39", ControlKind::Label, "", In(kFormulaBox, 6900, kFormulaTop - 150, 1800, kLabelHeight), "Shape1"},
     {"Line3", ControlKind::Line, "", In(kFormulaBox, kValueLeft, kFractionY, kFractionRight - kValueLeft, 0), "Shape1"},
     {"Frame11", ControlKind::Custom, "", In(kFormulaBox, kValueLeft, kValueTop, 190, 360), "Shape1"},
-    {"Val11Ti", ControlKind::Label, "ti", {0, kValueTiTop, 190, kLabelHeight}, "Frame11"},
+    Styled({"Val11Ti", ControlKind::Label, "ti", {0, kValueTiTop, 190, kLabelHeight}, "Frame11"}, kFormula),
     {"Frame10", ControlKind::Custom, "", In(kFormulaBox, kValueLeft, kValueTop, 330, 360), "Shape1"},
     {"Val10Open", ControlKind::Label, "(", {0, kValueTiTop, 110, kLabelHeight}, "Frame10"},
-    {"Val10Ti", ControlKind::Label, "ti", {110, kValueTiTop, 210, kLabelHeight}, "Frame10"},
+    Styled({"Val10Ti", ControlKind::Label, "ti", {110, kValueTiTop, 210, kLabelHeight}, "Frame10"}, kFormula),
     {"Frame9", ControlKind::Custom, "", In(kFormulaBox, kValueLeft, kValueTop, 450, 360), "Shape1"},
     {"Val9Open", ControlKind::Label, "(", {0, kValueTiTop, 110, kLabelHeight}, "Frame9"},
     {"Val9Root1", ControlKind::Line, "", {110, 260, 30, 70}, "Frame9"},
     {"Val9Root2", ControlKind::Line, "", {140, 330, 40, -240}, "Frame9"},
     {"Val9Root3", ControlKind::Line, "", {180, 90, 240, 0}, "Frame9"},
-    {"Val9Ti", ControlKind::Label, "ti", {200, kValueTiTop, 210, kLabelHeight}, "Frame9"},
-    {"Label30", ControlKind::Label, "＋", In(kFormulaBox, 7600, kFormulaTop + 270, kSignLabelWidth, kValueLabelHeight), "Shape1"},
+    Styled({"Val9Ti", ControlKind::Label, "ti", {200, kValueTiTop, 210, kLabelHeight}, "Frame9"}, kFormula),
+    Styled({"Label30", ControlKind::Label, "＋",
+            In(kFormulaBox, 7600, kFormulaTop + 270, kSignLabelWidth, kValueLabelHeight), "Shape1"},
+           kFormula),
     {"Label43", ControlKind::Label, "", In(kFormulaBox, 8000, kFormulaTop + 270, kBLabelWidth3, kValueLabelHeight), "Shape1"},
-    {"Label40", ControlKind::Label, "", In(kFormulaBox, 6790, kFormulaTop + 100, kExponentLabelWidth, kExponentLabelHeight), "Shape1"},
-    {"Label42", ControlKind::Label, "", In(kFormulaBox, 7490, kFormulaTop + 100, kExponentLabelWidth, kExponentLabelHeight), "Shape1"},
+    Styled({"Label40", ControlKind::Label, "",
+            In(kFormulaBox, 6790, kFormulaTop + 100, kExponentLabelWidth, kExponentLabelHeight), "Shape1"},
+           kExponent),
+    Styled({"Label42", ControlKind::Label, "",
+            In(kFormulaBox, 7490, kFormulaTop + 100, kExponentLabelWidth, kExponentLabelHeight), "Shape1"},
+           kExponent),
     {"Line4", ControlKind::Line, "", In(kFormulaBox, 7400, kFormulaTop + 100, -120, 120), "Shape1"},
 
     // the coefficients of the formula being entered
@@ -227,9 +239,6 @@ constexpr ControlRow kControls[] = {
 
 // The window's back colour: light green.
 const QColor kBackColour(192, 255, 192);
-// The small font of the exponents, and the font of the sign and of "ti" in the formula with values.
-constexpr double kExponentPoints = 7;
-constexpr double kFormulaPoints = 9;
 
 // The picture of the sketches, and the borderless frames that only group their controls.
 QWidget* MakeCustom(const ControlRow& row, QWidget& parent)
@@ -264,10 +273,6 @@ RainfallConditionsForm::RainfallConditionsForm(RainfallConditions& rain, Prompt&
     setAutoFillBackground(true);
     build(kControls, MakeCustom);
     setClientSize(kClientWidth, kClientHeight);
-    for (const char* name : {"Sym8Exp", "Sym7Exp", "Sym6Exp", "Label40", "Label42"})
-        control<QLabel>(name).setFont(UiFont(kGothicFace, kExponentPoints));
-    for (const char* name : {"Val11Ti", "Val10Ti", "Val9Ti", "Label30"})
-        control<QLabel>(name).setFont(UiFont(kGothicFace, kFormulaPoints));
     auto& grid = control<FlexGrid>("fb");
     grid.setCols(2);
     grid.setColWidth(0, kListingColumnWidth0);

@@ -60,7 +60,8 @@ constexpr ControlRow kControls[] = {
     {"CopyPage", ControlKind::CommandButton, "頁コピー", {kGap, kButtonsTop + 480, kButtonWidth, kButtonHeight}, "Frame3", kAllLayouts, 2},
     {"Command1", ControlKind::CommandButton, "PDF出力", {kGap + kColumnWidth - kButtonWidth, kButtonsTop + 480, kButtonWidth, kButtonHeight}, "Frame3", kAllLayouts, 3},
     {"Cancel", ControlKind::CommandButton, "中止", {kGap, kButtonsTop + 960, kColumnWidth, kButtonHeight}, "Frame3", kAllLayouts, 4},
-    {"lblNoPrinter", ControlKind::Label, "", {kGap, kButtonsTop + 1260, kColumnWidth, 0}, "Frame3"},
+    Styled({"lblNoPrinter", ControlKind::Label, "", {kGap, kButtonsTop + 1260, kColumnWidth, 0}, "Frame3"},
+           {.wrap = true}),
     {"Frame15", ControlKind::Frame, "Ａ４用紙", {kGap, kPaperTop, kColumnWidth, 720}, "Frame3"},
     {"Option21", ControlKind::OptionButton, "縦", {240, 300, 1000, 300}, "Frame15", kAllLayouts, 5},
     {"Option22", ControlKind::OptionButton, "横", {1440, 300, 1000, 300}, "Frame15", kAllLayouts, 6},
@@ -163,7 +164,6 @@ KPrinterForm::KPrinterForm(KPrinter& printer, BarProgress& progress, Prompt& pro
     resize(Twips::ToPixels(kStartClientWidth), Twips::ToPixels(kStartClientHeight));
     progress.attach(control<QProgressBar>("Progress1"));
     setShown("Label35", false);
-    control<QLabel>("lblNoPrinter").setWordWrap(true);
 
     // What stays while the window is open: the frames of the main report and their places.
     const bool main = printer_.mainReport();

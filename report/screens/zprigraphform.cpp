@@ -1,8 +1,6 @@
 // The graph-data export's window (see zprigraphform.h).
 #include "report/screens/zprigraphform.h"
 
-#include <QLabel>
-
 #include "report/figures/guidesketches.h"
 #include "gui/programicon.h"
 
@@ -14,7 +12,7 @@ const char* const kDoneStyle = "background-color: #00FF00;";  // palette entry 1
 
 constexpr ControlRow kControls[] = {
     {"Label22", ControlKind::Label, "グラフデータのファイル出力", {360, 240, 6600, 300}},
-    {"Label2", ControlKind::Label, "", {360, 660, 6600, 780}},
+    Styled({"Label2", ControlKind::Label, "", {360, 660, 6600, 780}}, {.wrap = true}),
     {"Label3", ControlKind::Label, "○水位－容量グラフデータ出力(CSV形式)", {360, 1680, 5160, 300}},
     {"Command1", ControlKind::MouseUpButton, "保存", {5640, 1620, 1320, 420}, "", kAllLayouts, 1},
     {"Label4", ControlKind::Label, "○洪水調節計算結果グラフデータ出力(CSV形式)", {360, 2280, 5160, 300}},
@@ -35,7 +33,6 @@ GraphExportForm::GraphExportForm(GraphExport& exporter, Prompt& prompt, QWidget*
     setClientSize(7320, 3720);
     // The run of ideographic blanks wrapped the old label's text: here it breaks the line.
     setCaption("Label2", BreakAtBlankRuns(kGraphExportText));
-    control<QLabel>("Label2").setWordWrap(true);
     onClick("Command1", [this] { exporter_.save(kGraphHv); });
     onClick("Command2", [this] { exporter_.save(kGraphFlood); });
     onMouseUp("Command1", [this] { control("Command21").setFocus(); });

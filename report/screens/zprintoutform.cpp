@@ -88,6 +88,12 @@ private:
     const ReportChoice& choice_;
 };
 
+// The looks of the table: the pond labels' captions centred, the notes wrapped, the axis limits'
+// first values right-aligned.
+constexpr ControlStyle kCentred = {.align = Align::Centre, .valign = VAlign::Middle};
+constexpr ControlStyle kWrapped = {.wrap = true};
+constexpr ControlStyle kValue = {.align = Align::Right, .valign = VAlign::Middle};
+
 // The control table. Control arrays whose elements sit in frames of their own are listed element
 // by element, so their names are kept here for the life of the program.
 const std::vector<ControlRow>& Controls()
@@ -103,14 +109,16 @@ const std::vector<ControlRow>& Controls()
     static const char* const kRowNames[] = {"Label1", "Label2", "Label3", "Label4", "Label5",
                                             "Label6", "Label7", "Label8", "Label9"};
     for (int r = 1; r <= kGridRows; ++r)
-        rows.push_back({kRowNames[r - 1], K::Label, "", SlotPlace(r, 1), "Frame3", kAllLayouts, kNoTab, "",
-                        {0, kGridSlots, kSlotPitch, 0}});
-    rows.push_back({"Label10", K::Label, "最終池", {kFinalLeft, kRowTop0 + kRowPitch * kGridRows, kFinalWidth, kFinalHeight},
-                    "Frame3", kAllLayouts, kNoTab, "", {kFinalSlot - 1, 1}});
+        rows.push_back(Styled({kRowNames[r - 1], K::Label, "", SlotPlace(r, 1), "Frame3", kAllLayouts, kNoTab, "",
+                               {0, kGridSlots, kSlotPitch, 0}},
+                              kCentred));
+    rows.push_back(Styled({"Label10", K::Label, "最終池", {kFinalLeft, kRowTop0 + kRowPitch * kGridRows, kFinalWidth,
+                           kFinalHeight}, "Frame3", kAllLayouts, kNoTab, "", {kFinalSlot - 1, 1}},
+                          kCentred));
     rows.push_back({"Combo1", K::ComboBox, "", {3000, 240, 1560, 330}});
     rows.push_back({"Command5", K::CommandButton, "全選択", {3000, 660, 1560, kButtonHeight}});
     rows.push_back({"Command6", K::CommandButton, "全解除", {3000, 1200, 1560, kButtonHeight}});
-    rows.push_back({"Label20", K::Label, kPondGridNote.c_str(), {120, kNoteTop, 4440, 1000}});
+    rows.push_back(Styled({"Label20", K::Label, kPondGridNote.c_str(), {120, kNoteTop, 4440, 1000}}, kWrapped));
 
     // frame 1
     rows.push_back({"Frame1", K::Frame, "１．洪水調節計算結果の印刷", {kMidLeft, 120, kMidWidth, 600}});
@@ -140,7 +148,9 @@ const std::vector<ControlRow>& Controls()
     rows.push_back({"Option3", K::OptionButton, "全Case", {240, 270, 1200, kOption}, "Frame4", kAllLayouts, 29});
     rows.push_back({"Option4", K::OptionButton, "１Case", {1560, 270, 1200, kOption}, "Frame4", kAllLayouts, 30});
     // the note on the items whose pages are not there yet
-    rows.push_back({"Label21", K::Label, kItemsNotAvailableNote.c_str(), {kMidLeft, kCaseTop + 720, kMidWidth, 480}});
+    rows.push_back(
+        Styled({"Label21", K::Label, kItemsNotAvailableNote.c_str(), {kMidLeft, kCaseTop + 720, kMidWidth, 480}},
+               kWrapped));
 
     // the print settings
     rows.push_back({"Frame5", K::Frame, "印刷設定", {kRightLeft, 120, kRightWidth, 2520}});
@@ -162,10 +172,11 @@ const std::vector<ControlRow>& Controls()
         const int top = kAxisRowTop0 + (k - 1) * kAxisPitch;
         rows.push_back({name(Indexed("Label14", k - 1)), K::Label, kAxisRowCaptions[static_cast<std::size_t>(k - 1)].c_str(),
                         {120, top + 30, 1320, kCaption}, "Frame8"});
-        rows.push_back({name(Indexed("Label15", k - 1)), K::Label, "", {1500, top + 30, 960, kCaption}, "Frame8"});
+        rows.push_back(
+            Styled({name(Indexed("Label15", k - 1)), K::Label, "", {1500, top + 30, 960, kCaption}, "Frame8"}, kValue));
         rows.push_back({name(TextBox(k)), K::NumericField, "", {2580, top, 1080, 300}, "Frame8", kAllLayouts, 23 + k});
     }
-    rows.push_back({"Label16", K::Label, kAxisNote, {120, 2580, 3600, 540}, "Frame8"});
+    rows.push_back(Styled({"Label16", K::Label, kAxisNote, {120, 2580, 3600, 540}, "Frame8"}, kWrapped));
 
     // the buttons
     rows.push_back({"Command21", K::CommandButton, "設定了", {8520, kButtonsTop, 1200, kButtonHeight}, "", kAllLayouts, 31});
@@ -202,10 +213,6 @@ ReportChoiceForm::ReportChoiceForm(ReportChoice& choice, Prompt& prompt, QWidget
         return frame;
     });
     setClientSize(kClientWidth, kClientHeight);
-    control<QLabel>("Label20").setWordWrap(true);
-    control<QLabel>("Label16").setWordWrap(true);
-    for (int k = 0; k < kAxisLimitCount; ++k)
-        control<QLabel>(Indexed("Label15", k)).setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     wireGrid();
     wireItems();
@@ -228,7 +235,6 @@ void ReportChoiceForm::wireGrid()
             if (r > kGridRows && s != kFinalSlot) continue;
             const std::string label = GridLabel(r, s);
             auto& widget = control<QLabel>(label);
-            widget.setAlignment(Qt::AlignCenter);
             widget.setFont(choice_.finalLabel(r, s) ? UiFont(kGothicFace, 9) : small);
             if (choice_.finalLabel(r, s))
                 place(label, {kFinalLeft, kRowTop0 + kRowPitch * (r - 1), kFinalWidth, kFinalHeight});
@@ -273,7 +279,6 @@ void ReportChoiceForm::wireItems()
     }
     bool allAvailable = true;
     for (int i = 1; i <= kReportItemCount; ++i) allAvailable = allAvailable && choice_.itemAvailable(i);
-    control<QLabel>("Label21").setWordWrap(true);
     setShown("Label21", !allAvailable);
     cases_ = &optionGroup({{"Option3", 1}, {"Option4", 2}});
     onChoice(*cases_, [this](int v) { choice_.chooseCase(v); });

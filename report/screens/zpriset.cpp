@@ -110,6 +110,13 @@ void ZPriSetController::chooseFontSize(int position)
     if (position >= 0 && position < 3) m_.PrinterFontSizeChoice = static_cast<float>(position + 1);
 }
 
+void ZPriSetController::chooseNumberStyle(int position) { m_.PageNumberStyle = static_cast<int16_t>(position + 1); }
+
+void ZPriSetController::chooseNumberPosition(int position)
+{
+    m_.PageNumberPosition = static_cast<int16_t>(position + 1);
+}
+
 void ZPriSetController::choosePageNumbers(int on) { m_.PageNumberOn = OneOrTwo(on); }
 void ZPriSetController::chooseColour(int colour) { m_.ColorPrint = OneOrTwo(colour); }
 void ZPriSetController::chooseDuplex(int duplex) { m_.DuplexMode = static_cast<int16_t>(duplex == 2 ? 2 : 1); }

@@ -41,6 +41,8 @@ public:
     void choosePrinter(int position);     // PrinterDeviceName
     void chooseFont(int position);        // PrinterFontName, PrinterFontIndex
     void chooseFontSize(int position);    // PrinterFontSizeChoice 1..3
+    void chooseNumberStyle(int position);     // PageNumberStyle 1..3: "  ?", " -?-", " (?)"
+    void chooseNumberPosition(int position);  // PageNumberPosition 1..3: 右下, 中央下, 左下
     // The options, by the value they stand for.
     void choosePageNumbers(int on);       // PageNumberOn 1 有, 2 無
     void chooseColour(int colour);        // ColorPrint 1 有, 2 無

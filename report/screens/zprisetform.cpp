@@ -108,8 +108,8 @@ ZPriSetForm::ZPriSetForm(Model& m, Prompt& prompt, std::vector<std::string> prin
     });
     onChosen("Combo2", [this](int i) { controller_.chooseFont(i); });
     onChosen("Combo3", [this](int i) { controller_.chooseFontSize(i); });
-    onChosen("Combo4", [&m](int i) { m.PageNumberStyle = static_cast<int16_t>(i + 1); });
-    onChosen("Combo5", [&m](int i) { m.PageNumberPosition = static_cast<int16_t>(i + 1); });
+    onChosen("Combo4", [this](int i) { controller_.chooseNumberStyle(i); });
+    onChosen("Combo5", [this](int i) { controller_.chooseNumberPosition(i); });
 
     pageNumbers_ = &optionGroup({{"Option5", 1}, {"Option6", 2}});
     onChoice(*pageNumbers_, [this](int v) { controller_.choosePageNumbers(v); });

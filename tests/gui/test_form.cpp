@@ -426,6 +426,75 @@ TEST(MainForm, BuildsOnItsCentralWidget)
     EXPECT_EQ(spy.keys, std::vector<int>{Qt::Key_F2});
 }
 
+// A row's look: what it sets, and nothing where it keeps the default of its kind.
+TEST(FormStyle, EachRowCarriesTheLookOfItsOldControl)
+{
+    ScreenHarness h;
+    Form form(h.prompt);
+    constexpr std::uint32_t kRed = PaletteRgb(kPaletteLightRed), kWhite = PaletteRgb(kPaletteBrightWhite);
+    const ControlRow rows[] = {
+        {"Label1", ControlKind::Label, "既定", {0, 0, 900, 270}},
+        Styled({"Label2", ControlKind::Label, "中央", {0, 300, 900, 270}},
+               {.align = Align::Centre, .valign = VAlign::Middle, .border = Border::Single}),
+        Styled({"Label3", ControlKind::Label, "12.5", {0, 600, 900, 270}},
+               {.align = Align::Right, .valign = VAlign::Middle, .back = kWhite}),
+        Styled({"Label4", ControlKind::Label, "3", {0, 900, 900, 270}}, {.wrap = true, .face = Face::Gothic, .points = 6}),
+        Styled({"Label5", ControlKind::Label, "太字", {0, 1200, 900, 270}}, {.bold = true}),
+        Styled({"Label6", ControlKind::Label, "※", {0, 1500, 900, 270}}, {.fore = kRed}),
+        Styled({"Label7", ControlKind::Label, "見出し", {0, 1800, 900, 270}}, {.align = Align::Centre}),
+        Styled({"Shape1", ControlKind::Shape, "", {1200, 0, 600, 600}}, {.border = Border::Panel}),
+        Styled({"Frame1", ControlKind::Frame, "明朝", {1200, 900, 1800, 900}}, {.face = Face::Mincho, .points = 9}),
+        {"Label8", ControlKind::Label, "枠内", {60, 300, 900, 270}, "Frame1"},
+        Styled({"Label9", ControlKind::Label, "", {3000, 0, 300, 270}, "", kAllLayouts, kNoTab, "", {0, 2, 0, 300}},
+               {.border = Border::Single}),
+        Styled({"Label10", ControlKind::Label, "見出し", {3000, 900, 900, 270}}, {.opaque = true}),
+    };
+    form.build(rows);
+    const QFont formFont = form.font();
+
+    struct Look {
+        const char* name;
+        Qt::Alignment alignment;
+        QFrame::Shape frame;
+        bool wrap, filled;
+        QString family;  // empty: the form's
+        double points;   // 0: the form's
+        bool bold;
+        std::uint32_t fore, back;  // kNoColour: the form's
+    };
+    const QString gothic = QStringLiteral("IPAGothic"), mincho = QStringLiteral("IPAMincho");
+    const Look looks[] = {
+        {"Label1", Qt::AlignLeft | Qt::AlignTop, QFrame::NoFrame, false, false, {}, 0, false, kNoColour, kNoColour},
+        {"Label2", Qt::AlignCenter, QFrame::Box, false, false, {}, 0, false, kNoColour, kNoColour},
+        {"Label3", Qt::AlignRight | Qt::AlignVCenter, QFrame::NoFrame, false, true, {}, 0, false, kNoColour, kWhite},
+        {"Label4", Qt::AlignLeft | Qt::AlignTop, QFrame::NoFrame, true, false, gothic, 6, false, kNoColour, kNoColour},
+        {"Label5", Qt::AlignLeft | Qt::AlignTop, QFrame::NoFrame, false, false, {}, 0, true, kNoColour, kNoColour},
+        {"Label6", Qt::AlignLeft | Qt::AlignTop, QFrame::NoFrame, false, false, {}, 0, false, kRed, kNoColour},
+        {"Label7", Qt::AlignHCenter | Qt::AlignTop, QFrame::NoFrame, false, false, {}, 0, false, kNoColour, kNoColour},
+        {"Label8", Qt::AlignLeft | Qt::AlignTop, QFrame::NoFrame, false, false, mincho, 9, false, kNoColour, kNoColour},
+        {"Label9_0", Qt::AlignLeft | Qt::AlignTop, QFrame::Box, false, false, {}, 0, false, kNoColour, kNoColour},
+        {"Label9_1", Qt::AlignLeft | Qt::AlignTop, QFrame::Box, false, false, {}, 0, false, kNoColour, kNoColour},
+        {"Label10", Qt::AlignLeft | Qt::AlignTop, QFrame::NoFrame, false, true, {}, 0, false, kNoColour, kNoColour},
+    };
+    const QPalette plain = form.palette();
+    for (const Look& l : looks) {
+        auto& label = form.control<QLabel>(l.name);
+        EXPECT_EQ(label.alignment(), l.alignment) << l.name;
+        EXPECT_EQ(label.frameShape(), l.frame) << l.name;
+        EXPECT_EQ(label.wordWrap(), l.wrap) << l.name;
+        EXPECT_EQ(label.autoFillBackground(), l.filled) << l.name;
+        EXPECT_EQ(label.font().family(), l.family.isEmpty() ? formFont.family() : l.family) << l.name;
+        EXPECT_EQ(label.font().pointSizeF(), l.points > 0 ? l.points : formFont.pointSizeF()) << l.name;
+        EXPECT_EQ(label.font().bold(), l.bold) << l.name;
+        const QColor fore = l.fore == kNoColour ? plain.color(QPalette::WindowText) : QColor::fromRgb(l.fore);
+        const QColor back = l.back == kNoColour ? plain.color(QPalette::Window) : QColor::fromRgb(l.back);
+        EXPECT_EQ(label.palette().color(QPalette::WindowText).rgb(), fore.rgb()) << l.name;
+        EXPECT_EQ(label.palette().color(QPalette::Window).rgb(), back.rgb()) << l.name;
+    }
+    EXPECT_EQ(form.control<QFrame>("Shape1").frameShape(), QFrame::Panel);
+    EXPECT_EQ(form.control<QGroupBox>("Frame1").font().family(), mincho);
+}
+
 TEST(MainForm, ArrayElementsTakeTheirOwnCaptionsAndRightAnchoredControlsFollowTheWindow)
 {
     ScreenHarness h;

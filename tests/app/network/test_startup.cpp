@@ -276,6 +276,35 @@ TEST_F(ModeChoiceTest, MenuWindowClickOnTheFirstButtonWritesTwo)
 
 // --- KelvoGamen ---------------------------------------------------------------------------------
 
+// The splash's Load: with the lock the run starts in the first mode, without it only the refusal
+// (a beep, then the message) happens.
+TEST(SplashLoad, StartsInTheFirstModeOrRefusesWithoutTheLock)
+{
+    struct Case {
+        bool locked;
+        int16_t modeBefore, modeAfter;
+        std::vector<ScriptedPrompt::Kind> events;
+    };
+    const Case cases[] = {
+        {true, kProductLateral, kProductNetwork, {}},
+        {true, kProductNetwork, kProductNetwork, {}},
+        {false, kProductLateral, kProductLateral, {ScriptedPrompt::Kind::Beep, ScriptedPrompt::Kind::Message}},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        m.ProductMode = c.modeBefore;
+        ScriptedPrompt prompt;
+        EXPECT_EQ(SplashLoad(m, prompt, c.locked, "refused"), c.locked);
+        EXPECT_EQ(m.ProductMode, c.modeAfter) << c.locked;
+        std::vector<ScriptedPrompt::Kind> kinds;
+        for (const auto& e : prompt.events) kinds.push_back(e.kind);
+        EXPECT_EQ(kinds, c.events) << c.locked;
+        if (!c.locked) {
+            EXPECT_EQ(prompt.events.back().text, "refused");
+        }
+    }
+}
+
 TEST_F(StartupFolder, SplashShowsTheVersionSetsTheFirstModeAndClosesItself)
 {
     App();

@@ -83,6 +83,8 @@ TEST(ZPriSetForm, ChoicesActAtOnceButTheFontFactorWaitsForOk)
         f.h.open(form);
         f.pick("Combo3", 2);  // ポイント１１
         f.pick("Combo2", 1);  // ＭＳ 明朝
+        f.pick("Combo4", 2);  // " (?)"
+        f.pick("Combo5", 1);  // 中央下
         f.h.click("Option6");
         for (const char* frame : {"Frame5", "Frame6", "Frame8", "Frame9"}) EXPECT_FALSE(f.h.shown(frame)) << frame;
         f.h.click("Option4");   // no preview: the small preview
@@ -94,6 +96,8 @@ TEST(ZPriSetForm, ChoicesActAtOnceButTheFontFactorWaitsForOk)
     const Model& m = f.h.m;
     EXPECT_EQ(m.PrinterFontScale, kFontScale105pt);
     EXPECT_EQ(m.PrinterFontName, "ＭＳ 明朝");
+    EXPECT_EQ(m.PageNumberStyle, 3);
+    EXPECT_EQ(m.PageNumberPosition, 2);
     EXPECT_EQ(m.PageNumberOn, 2);
     EXPECT_EQ(m.PreviewMode, 2);
     EXPECT_EQ(m.PreviewScale, 2);
