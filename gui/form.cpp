@@ -529,3 +529,77 @@ void FormCore::onMouseUp(OptionGroup& group, std::function<void(int value)> hand
 }
 
 }  // namespace kelvo::gui
+
+// --- focus, field rows and choices on change -----------------------------------------------------
+
+namespace kelvo::gui {
+
+void FormCore::onFocus(std::string_view name, Handler handler, std::string doing)
+{
+    new EventHook(entry(name).widget,
+                  [this, handler = std::move(handler), doing = doingFor(name, std::move(doing))](QEvent* event) {
+                      if (event->type() == QEvent::FocusIn &&
+                          !FocusGoesToOtherWindow(static_cast<QFocusEvent*>(event)->reason()))
+                          run(doing, handler);
+                      return false;
+                  });
+}
+
+void FormCore::onPress(std::string_view name, Handler handler, std::string doing)
+{
+    new EventHook(entry(name).widget,
+                  [this, handler = std::move(handler), doing = doingFor(name, std::move(doing))](QEvent* event) {
+                      if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
+                          run(doing, handler);
+                      return false;
+                  });
+}
+
+void FormCore::bindFields(FieldRows rows)
+{
+    for (FieldRow& row : rows) {
+        auto& field = control<NumericField>(row.name);
+        row.rule.setStorage(row.cell.storage);
+        field.setRule(std::move(row.rule));
+        field.bind(std::move(row.cell.get), std::move(row.cell.set));
+        field.setRefocusOnRefusal(row.refocus);
+        if (row.focused) onFocus(row.name, std::move(row.focused));
+        if (row.touched) onPress(row.name, std::move(row.touched));
+        if (row.entered) {
+            // "" keeps the focus in the field: the field itself is the target.
+            onEnter(row.name, [this, &field, entered = std::move(row.entered)] {
+                const std::string to = entered();
+                field.setEnterTarget(to.empty() ? &field : &control<QWidget>(to));
+            });
+        }
+        if (row.left) onStored(row.name, std::move(row.left));
+    }
+}
+
+void FormCore::chooseOnChange(OptionGroup& group, const ScreenState& state, std::function<void(int value)> handler,
+                              std::string doing)
+{
+    onChoice(
+        group,
+        [&group, &state, handler = std::move(handler)](int v) {
+            const QRadioButton* button = group.button(v);
+            if (!button || !state.checked(button->objectName().toStdString())) handler(v);
+        },
+        std::move(doing));
+}
+
+void FormCore::onPlaced(QWidget& widget, std::function<void()> follow)
+{
+    new EventHook(widget, [follow = std::move(follow)](QEvent* event) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize: follow(); break;
+        default: break;
+        }
+        return false;
+    });
+}
+
+}  // namespace kelvo::gui

@@ -54,7 +54,7 @@ PondMenuForm::PondMenuForm(PondMenu& menu, Prompt& prompt, const ScreenExit& exi
     linkTime.setEnterTarget(&control<QWidget>("Command1"));
     // A refused time is only reported: the focus goes where the user sent it.
     linkTime.setRefocusOnRefusal(false);
-    linkTime.installEventFilter(this);
+    onFocus("Text1", [this] { menu_.linkTimeFocused(); });
     onStored("Text1", [this] { menu_.linkTimeStored(); });
 
     onChosen("Combo1", [this](int index) {
@@ -74,13 +74,6 @@ PondMenuForm::PondMenuForm(PondMenu& menu, Prompt& prompt, const ScreenExit& exi
 void PondMenuForm::leaveBy(const std::optional<Route>& route)
 {
     if (route) exit_.leave(*route);
-}
-
-bool PondMenuForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn && !FocusGoesToOtherWindow(static_cast<QFocusEvent*>(event)->reason()))
-        menu_.linkTimeFocused();
-    return Form::eventFilter(watched, event);
 }
 
 void PondMenuForm::refresh()

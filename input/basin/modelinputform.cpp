@@ -395,7 +395,7 @@ void BasinInputForm::wireFields()
             field.setEnterTarget(to.empty() ? &field : &control<QWidget>(to));  // "": the focus stays
         });
         onStored(name, [this, name] { basin_.fieldLeft(name); });
-        field.installEventFilter(this);
+        onFocus(name, [this, name] { basin_.fieldFocused(name); });
     }
 }
 
@@ -665,16 +665,6 @@ void BasinInputForm::showEvent(QShowEvent* event)
     if (activated_) return;
     activated_ = true;
     run(kRefreshDoing, [this] { basin_.activate(); });
-}
-
-// The fields tell the controller when they receive the focus (before they show their value).
-bool BasinInputForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn && !FocusGoesToOtherWindow(static_cast<QFocusEvent*>(event)->reason())) {
-        const std::string name = watched->objectName().toStdString();
-        run(kScreenWorkDoing, [this, &name] { basin_.fieldFocused(name); });
-    }
-    return Form::eventFilter(watched, event);
 }
 
 }  // namespace kelvo::gui

@@ -107,7 +107,7 @@ constexpr ControlRow kControls[] = {
 // Grid column widths (twips).
 constexpr int kColWidths[kSynthGridCols] = {1300, 1200, 1200, 1200};
 
-struct FieldRow {
+struct SynthFieldRow {
     const char* name;
     SynthInputField input;
     const char* mask;          // nullptr: the mask of b
@@ -120,7 +120,7 @@ struct FieldRow {
 bool Positive(double v, const Model&) { return v > 0; }
 bool BelowTk(double v, const Model& m) { return v > 0 && v < m.IntensityToolMaxDuration; }
 
-const FieldRow kFields[] = {
+const SynthFieldRow kFields[] = {
     {"Text1", SynthInputField::MaxDuration, kSynthDurationMask, &kToolMsgTk, Positive, "Text11", "Text2"},
     {"Text11", SynthInputField::Split, kSynthDurationMask, &kToolMsgSplit, BelowTk, "Text2", nullptr},
     {"Text2", SynthInputField::A1, kSynthCoefMask, &kToolMsgA1, Positive, "Text3", nullptr},
@@ -173,7 +173,7 @@ void SynthEntryForm::setUpFields()
 {
     Model& m = entry_.model();
     const bool fourDecimals = m.FormulaBDecimals == kBDecimalsFour;
-    for (const FieldRow& row : kFields) {
+    for (const SynthFieldRow& row : kFields) {
         auto& field = control<NumericField>(row.name);
         NumericRule rule(row.mask ? row.mask : (fourDecimals ? kFormulaBFormat4 : kFormulaBFormat3));
         if (row.refusal) {

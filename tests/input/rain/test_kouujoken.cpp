@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -76,19 +77,29 @@ struct Screen {
     Model m;
     ScriptedPrompt prompt;
     RainfallConditions c{m, prompt};
+    FieldRows rows = c.fields();  // the fields as the form binds them
     const ScreenState& s() const { return c.state(); }
+    const FieldRow& row(const char* field) const
+    {
+        const FieldRow* r = FindField(rows, field);
+        if (!r) throw std::logic_error(std::string("no field row ") + field);
+        return *r;
+    }
     // A value typed into a field and Enter pressed: stored, then tested.
     std::string enter(const char* field, double typed)
     {
-        c.storeField(field, c.fieldRule(field).toStorage(typed));
-        return c.fieldEntered(field);
+        const FieldRow& r = row(field);
+        r.cell.set(r.rule.toStorage(typed));
+        return r.entered();
     }
     // A value typed into a field and the field left.
     void leave(const char* field, double typed)
     {
-        c.storeField(field, c.fieldRule(field).toStorage(typed));
-        c.fieldLeft(field);
+        const FieldRow& r = row(field);
+        r.cell.set(r.rule.toStorage(typed));
+        if (r.left) r.left();
     }
+    void focus(const char* field) { row(field).focused(); }
     std::vector<std::string> messages() const { return prompt.texts(Kind::Message); }
 };
 
@@ -201,7 +212,7 @@ TEST(RainfallLoad, FormulaWithValuesLaidOutByStandardAndDecimals)
         EXPECT_EQ(x.s().text("Label30"), "－");
         EXPECT_EQ(x.s().text("Text10"), "  1234.568");
         EXPECT_EQ(x.m.FormulaA1(1, 1), 1234.568);  // stored as the field shows it
-        EXPECT_EQ(x.c.fieldRule("Text11").typingLimit(), k.decimals == 2 ? 10 : 9);
+        EXPECT_EQ(FindField(x.c.fields(), "Text11")->rule.typingLimit(), k.decimals == 2 ? 10 : 9);
     }
 }
 
@@ -410,7 +421,7 @@ TEST(RainfallFields, DurationTestedAsTypedOnEnterAndInWholeHoursOnLeaving)
         Screen x;
         Ponds(x.m);
         x.c.load();
-        x.c.fieldFocused("Text2");
+        x.focus("Text2");
         const std::string target = x.enter("Text2", k.typed);
         EXPECT_EQ(!target.empty(), k.enterAccepts);
         EXPECT_EQ(x.messages().size(), k.enterAccepts ? 0u : 1u);
@@ -439,7 +450,7 @@ TEST(RainfallFields, DurationRaisedToTwoDaysShowsTheWholeDurationSpan)
     Screen x;
     Ponds(x.m);
     x.c.load();
-    x.c.fieldFocused("Text2");
+    x.focus("Text2");
     EXPECT_FALSE(x.s().shown("Frame2"));
     EXPECT_EQ(x.enter("Text2", 48), "Text3");
     EXPECT_TRUE(x.s().shown("Frame2"));
@@ -450,8 +461,8 @@ TEST(RainfallFields, DurationRaisedToTwoDaysShowsTheWholeDurationSpan)
 TEST(RainfallFields, ReturnPeriodRoundsHalvesToEven)
 {
     Screen x;
-    EXPECT_EQ(x.c.fieldRule("Text3").toStorage(2.5), 2);
-    EXPECT_EQ(x.c.fieldRule("Text3").toStorage(3.5), 4);
+    EXPECT_EQ(x.row("Text3").rule.toStorage(2.5), 2);
+    EXPECT_EQ(x.row("Text3").rule.toStorage(3.5), 4);
 }
 
 struct JunctionCase {
@@ -487,7 +498,7 @@ TEST(RainfallFields, JunctionOfFormulaOneOfTwo)
     Screen one;
     Ponds(one.m);
     one.c.load();
-    EXPECT_EQ(one.c.fieldValue("Text8"), 1440);
+    EXPECT_EQ(one.row("Text8").cell.get(), 1440);
     EXPECT_EQ(one.enter("Text8", 50), "Text10");
     EXPECT_EQ(one.m.FormulaJunction(1, 1), 1440);
 }
@@ -539,7 +550,7 @@ TEST(RainfallFields, PeakOutsideItsRangeShowsAsHalf)
     x.m.HyetoShape(1, 1) = kHyetoShapeIshiguro;
     x.c.load();
     x.m.PeakPosition(1, 1) = 1.5f;
-    x.c.fieldFocused("Text9");
+    x.focus("Text9");
     EXPECT_EQ(x.m.PeakPosition(1, 1), 0.5f);
     EXPECT_EQ(x.s().text("Text9"), "0.500");
     EXPECT_EQ(x.enter("Text9", 2), "");
