@@ -247,6 +247,34 @@ TEST(RainfallConditionsWindow, TypedRainfallIsStoredAndNextLeadsOn)
     EXPECT_EQ(routes, std::vector<Route>{Route::next(kOutletSheetScreen)});
 }
 
+// A value the controller refuses on Enter is reported once: the focus stays in the field (the field
+// is not left, so leaving does not report the value a second time).
+TEST(RainfallConditionsWindow, AValueRefusedOnEnterIsReportedOnceAndTheFocusStays)
+{
+    struct Case {
+        const char* field;
+        const char* typed;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"Text2", "30", kRainHoursMessage},
+        {"Text3", "0", kReturnPeriodMessage},
+        {"Text12", "0", std::string(kFormulaNRange.message)},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.field);
+        ScreenHarness h;
+        OnePond(h.m);
+        RainfallConditions rain(h.m, h.prompt);
+        RainfallConditionsForm form(rain, h.prompt, ScreenExit([](const Route&) {}));
+        h.open(form);
+        h.type(k.field, k.typed);
+        h.pressEnter();
+        EXPECT_EQ(h.focused(), k.field);
+        EXPECT_EQ(h.messages(), std::vector<std::string>{k.message});
+    }
+}
+
 // "次画面" towards a screen this version does not have: the screen stays and says so.
 TEST(RainfallConditionsWindow, NextToAScreenNotYetAvailableStaysAndSaysSo)
 {
