@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -433,6 +434,51 @@ TEST(RainfallFields, DurationTestedAsTypedOnEnterAndInWholeHoursOnLeaving)
             EXPECT_EQ(x.messages().front(), kRainHoursMessage);
         }
     }
+}
+
+// Each declared row stores into the model cell it reads, of formula 1 or 2 as the one being
+// entered, with the storage kind of that cell's type.
+TEST(RainfallFields, EachRowStoresIntoTheCellItReads)
+{
+    struct Case {
+        const char* field;
+        int16_t entry;  // FormulaEntry
+        double typed;
+        NumericStorage storage;
+        std::function<double(const Model&)> cell;
+    };
+    const Case cases[] = {
+        {"Text2", 1, 6, NumericStorage::Single, [](const Model& m) { return m.RainHours(1, 1); }},
+        {"Text3", 1, 7, NumericStorage::Integer, [](const Model& m) { return m.ReturnPeriod(1, 1); }},
+        {"Text9", 1, 0.25, NumericStorage::Single, [](const Model& m) { return m.PeakPosition(1, 1); }},
+        {"Text8", 1, 120, NumericStorage::Double, [](const Model& m) { return m.FormulaJunction(1, 1); }},
+        {"Text10", 1, 1234.5, NumericStorage::Double, [](const Model& m) { return m.FormulaA1(1, 1); }},
+        {"Text10", 2, 2345.5, NumericStorage::Double, [](const Model& m) { return m.FormulaA2(1, 1); }},
+        {"Text11", 1, 11.5, NumericStorage::Double, [](const Model& m) { return m.FormulaB1(1, 1); }},
+        {"Text11", 2, 22.5, NumericStorage::Double, [](const Model& m) { return m.FormulaB2(1, 1); }},
+        {"Text12", 1, 0.75, NumericStorage::Single, [](const Model& m) { return m.FormulaN1(1, 1); }},
+        {"Text12", 2, 0.5, NumericStorage::Single, [](const Model& m) { return m.FormulaN2(1, 1); }},
+        {"Text13", 1, 0.625, NumericStorage::Single, [](const Model& m) { return m.FormulaM1(1, 1); }},
+        {"Text13", 2, 0.375, NumericStorage::Single, [](const Model& m) { return m.FormulaM2(1, 1); }},
+        {"Text14", 1, 300.5, NumericStorage::Double, [](const Model& m) { return m.Rain48(1, 1); }},
+        {"Text15", 1, 400.5, NumericStorage::Double, [](const Model& m) { return m.Rain72(1, 1); }},
+        {"Text17", 1, 500.5, NumericStorage::Double, [](const Model& m) { return m.RainLong(1, 1); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.field) + " of formula " + std::to_string(k.entry));
+        Screen x;
+        Ponds(x.m);
+        TwoMergedFormulas(x.m);  // R is edited with formula 1 of two
+        x.c.load();
+        x.m.FormulaEntry = k.entry;
+        const FieldRow& r = x.row(k.field);
+        EXPECT_EQ(r.rule.storage(), k.storage);
+        r.cell.set(k.typed);
+        EXPECT_EQ(k.cell(x.m), k.typed);
+        EXPECT_EQ(r.cell.get(), k.typed);
+    }
+    Screen x;
+    EXPECT_EQ(x.rows.size(), 11u);  // one row per field
 }
 
 TEST(RainfallFields, LeavingTheDurationSetsRForEveryShape)
