@@ -304,8 +304,6 @@ constexpr std::array<const char*, 8> kCentredHeadings = {"Label16", "Label17", "
 constexpr std::array<const char*, 10> kWrapped = {"Label23", "Label13", "Label25", "Label27", "Label28",
                                                   "Label5", "Label8_13", "Label8", "Label53", "Label15"};
 
-constexpr std::array<const char*, 4> kFields = {"Text2", "Text3", "Text4", "Text5"};
-
 std::string OptionName(int option) { return "Option" + std::to_string(option); }
 
 // The window's back colour: the old forms' light grey.
