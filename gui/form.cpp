@@ -563,6 +563,9 @@ void FormCore::bindFields(FieldRows rows)
         field.setRule(std::move(row.rule));
         field.bind(std::move(row.cell.get), std::move(row.cell.set));
         field.setRefocusOnRefusal(row.refocus);
+        if (!row.next.empty() || !row.fallback.empty())
+            field.setEnterTarget(row.next.empty() ? nullptr : &control<QWidget>(row.next),
+                                 row.fallback.empty() ? nullptr : &control<QWidget>(row.fallback));
         if (row.focused) onFocus(row.name, std::move(row.focused));
         if (row.touched) onPress(row.name, std::move(row.touched));
         if (row.entered) {

@@ -223,9 +223,9 @@ public:
     void onPress(std::string_view name, Handler handler, std::string doing = {});
     // Binds the numeric fields a controller declares (gui/headless/fieldrows.h), each in one go:
     // the field of the row's name gets the row's rule with the cell's storage kind and is bound to
-    // the cell; its focus, accepted Enter (the focus then goes where `entered` says), stored value
-    // on leaving and click or key run the row's handlers through run(). Throws ControlLookupError
-    // for a row whose name is no numeric field of the form.
+    // the cell; its focus, accepted Enter (the focus then goes where `entered` says, or to the
+    // row's fixed target), stored value on leaving and click or key run the row's handlers through
+    // run(). Throws ControlLookupError for a row whose name (or Enter target) the form lacks.
     void bindFields(FieldRows rows);
     // The user's click on an option of `group` that is not already the one `state` shows checked
     // runs the choice (a click on the chosen option does nothing, as the old options did).

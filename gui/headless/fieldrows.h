@@ -123,8 +123,11 @@ struct FieldRow {
     std::function<void()> focused;
     // An accepted Enter, after the value is stored: returns the control the focus moves to; ""
     // keeps it in the field (after a refusal of the controller's own, or where nothing follows).
-    // Without it Enter moves on in the tab order.
+    // Without it Enter moves to `next` (else `fallback` when `next` is hidden or disabled), or on in
+    // the tab order when neither is named.
     std::function<std::string()> entered;
+    std::string next;
+    std::string fallback;
     // An accepted value stored on leaving: what it recomputes (and the controller's own checks).
     std::function<void()> left;
     // A click or a key in the field.
@@ -141,6 +144,12 @@ struct FieldRow {
     FieldRow onEnter(std::function<std::string()> handler) &&
     {
         entered = std::move(handler);
+        return std::move(*this);
+    }
+    FieldRow enterTo(std::string to, std::string otherwise = {}) &&
+    {
+        next = std::move(to);
+        fallback = std::move(otherwise);
         return std::move(*this);
     }
     FieldRow onLeft(std::function<void()> handler) &&
