@@ -574,6 +574,8 @@ void FormCore::bindFields(FieldRows rows)
                 const std::string to = entered();
                 field.setEnterTarget(to.empty() ? &field : &control<QWidget>(to));
             });
+        } else if (row.enterAction) {
+            onEnter(row.name, std::move(row.enterAction));
         }
         if (row.left) onStored(row.name, std::move(row.left));
     }

@@ -128,6 +128,9 @@ struct FieldRow {
     std::function<std::string()> entered;
     std::string next;
     std::string fallback;
+    // What an accepted Enter does besides moving to `next` (a row whose Enter rule decides the
+    // target has no use for it).
+    std::function<void()> enterAction;
     // An accepted value stored on leaving: what it recomputes (and the controller's own checks).
     std::function<void()> left;
     // A click or a key in the field.
@@ -150,6 +153,11 @@ struct FieldRow {
     {
         next = std::move(to);
         fallback = std::move(otherwise);
+        return std::move(*this);
+    }
+    FieldRow onEnterDo(std::function<void()> action) &&
+    {
+        enterAction = std::move(action);
         return std::move(*this);
     }
     FieldRow onLeft(std::function<void()> handler) &&
