@@ -29,7 +29,7 @@ int PositionOf(const std::vector<std::string>& list, const std::string& text)
 
 NumericRule PageRule(const std::string& message)
 {
-    NumericRule rule(kPageMask, NumericStorage::Integer);
+    NumericRule rule(kPageMask);
     rule.setTypingLimit(kPageBoxChars);
     rule.refuseUnless([](double v) { return v > 0; }, message);
     return rule;
@@ -253,6 +253,15 @@ std::vector<ControlRow> ToolPrintPanelRows(const ToolPrintPanelNames& n, int lef
     return rows;
 }
 
+FieldRows ToolPrintPanel::fields()
+{
+    const ToolPrintPanelNames& n = setup_.names;
+    FieldRows rows;
+    rows.push_back(FieldRow(n.startBox, StartRule(), BindValue(m_.PageNumberStart)).enterTo(n.fromPageBox));
+    rows.push_back(FieldRow(n.fromPageBox, FromPageRule(), BindValue(m_.PageNumberFromPage)).enterTo(n.mainButton));
+    return rows;
+}
+
 void WireToolPrintPanel(FormCore& form, ToolPrintPanel& panel)
 {
     const ToolPrintPanelNames& n = panel.names();
@@ -278,15 +287,7 @@ void WireToolPrintPanel(FormCore& form, ToolPrintPanel& panel)
         });
     }
 
-    Model& m = panel.model();
-    auto& start = form.control<NumericField>(n.startBox);
-    auto& fromPage = form.control<NumericField>(n.fromPageBox);
-    start.setRule(ToolPrintPanel::StartRule());
-    fromPage.setRule(ToolPrintPanel::FromPageRule());
-    BindValue(start, m.PageNumberStart);
-    BindValue(fromPage, m.PageNumberFromPage);
-    start.setEnterTarget(&fromPage);
-    fromPage.setEnterTarget(&form.control<QWidget>(n.mainButton));
+    form.bindFields(panel.fields());
 
     form.onChosen(n.printerList, [&panel](int i) { panel.choosePrinter(i); });
     form.onChosen(n.fontList, [&panel](int i) { panel.chooseFont(i); });
