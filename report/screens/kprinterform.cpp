@@ -14,7 +14,6 @@
 #include <QTimer>
 
 #include "core/files/printersettings.h"
-#include "gui/fieldbinding.h"
 #include "gui/mouseup.h"
 #include "gui/numericfield.h"
 #include "gui/optiongroup.h"
