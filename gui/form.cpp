@@ -81,7 +81,17 @@ FormCore::FormCore(QWidget& window, std::function<void()> refresh) : window_(win
 
 FormCore::~FormCore()
 {
+    // The hooks go first: the controls outlive the form core (the window deletes them after it), and
+    // an event they get on the way (hidden with the window) must not reach a handler of the form.
+    for (const QPointer<QObject>& hook : hooks_) delete hook.data();
     for (const QPointer<QObject>& object : outside_) delete object.data();
+}
+
+QObject* FormCore::hookEvents(QWidget& control, std::function<bool(QEvent*)> test)
+{
+    auto* hook = new EventHook(control, std::move(test));
+    hooks_.emplace_back(hook);
+    return hook;
 }
 
 Prompt& FormCore::prompt() const
@@ -233,7 +243,7 @@ void FormCore::followParent(QWidget& parent)
 {
     if (std::find(followed_.begin(), followed_.end(), &parent) != followed_.end()) return;
     followed_.push_back(&parent);
-    auto* hook = new EventHook(parent, [this, &parent](QEvent* event) {
+    auto* hook = hookEvents(parent, [this, &parent](QEvent* event) {
         if (event->type() == QEvent::Resize)
             for (const auto& [name, e] : entries_)
                 if (e.anchor != Anchor::Left && e.widget.parentWidget() == &parent) applyPlace(e);
@@ -473,7 +483,7 @@ void FormCore::onChosen(std::string_view name, std::function<void(int index)> ha
 
 void FormCore::onLeave(std::string_view name, Handler handler, std::string doing)
 {
-    new EventHook(entry(name).widget,
+    hookEvents(entry(name).widget,
                   [this, handler = std::move(handler), doing = doingFor(name, std::move(doing))](QEvent* event) {
                       if (event->type() == QEvent::FocusOut &&
                           !FocusGoesToOtherWindow(static_cast<QFocusEvent*>(event)->reason()))
@@ -484,7 +494,7 @@ void FormCore::onLeave(std::string_view name, Handler handler, std::string doing
 
 void FormCore::onKeyDown(std::string_view name, std::function<bool(int keyCode, int shift)> handler, std::string doing)
 {
-    new EventHook(entry(name).widget,
+    hookEvents(entry(name).widget,
                   [this, handler = std::move(handler), doing = doingFor(name, std::move(doing))](QEvent* event) {
                       if (event->type() != QEvent::KeyPress) return false;
                       const auto* key = static_cast<QKeyEvent*>(event);
@@ -496,7 +506,7 @@ void FormCore::onKeyDown(std::string_view name, std::function<bool(int keyCode, 
 
 void FormCore::swallowEnter(std::string_view name)
 {
-    new EventHook(entry(name).widget, [](QEvent* event) {
+    hookEvents(entry(name).widget, [](QEvent* event) {
         return event->type() == QEvent::KeyPress && IsEnterKey(*static_cast<QKeyEvent*>(event));
     });
 }
@@ -536,7 +546,7 @@ namespace kelvo::gui {
 
 void FormCore::onFocus(std::string_view name, Handler handler, std::string doing)
 {
-    new EventHook(entry(name).widget,
+    hookEvents(entry(name).widget,
                   [this, handler = std::move(handler), doing = doingFor(name, std::move(doing))](QEvent* event) {
                       if (event->type() == QEvent::FocusIn &&
                           !FocusGoesToOtherWindow(static_cast<QFocusEvent*>(event)->reason()))
@@ -547,7 +557,7 @@ void FormCore::onFocus(std::string_view name, Handler handler, std::string doing
 
 void FormCore::onPress(std::string_view name, Handler handler, std::string doing)
 {
-    new EventHook(entry(name).widget,
+    hookEvents(entry(name).widget,
                   [this, handler = std::move(handler), doing = doingFor(name, std::move(doing))](QEvent* event) {
                       if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
                           run(doing, handler);
@@ -595,7 +605,7 @@ void FormCore::chooseOnChange(OptionGroup& group, const ScreenState& state, std:
 
 void FormCore::onPlaced(QWidget& widget, std::function<void()> follow)
 {
-    new EventHook(widget, [follow = std::move(follow)](QEvent* event) {
+    hookEvents(widget, [follow = std::move(follow)](QEvent* event) {
         switch (event->type()) {
         case QEvent::Show:
         case QEvent::Hide:

@@ -258,6 +258,8 @@ private:
     void followParent(QWidget& parent);
     QWidget& parentOf(const ControlRow& row);
     QWidget* make(const ControlRow& row, QWidget& parent, const ControlFactory& custom);
+    // Runs `test` on the events of `control` (true swallows the event) until the form core goes.
+    QObject* hookEvents(QWidget& control, std::function<bool(QEvent*)> test);
 
     QWidget& window_;
     QWidget* surface_ = nullptr;
@@ -267,6 +269,7 @@ private:
     std::vector<std::string> order_;
     std::vector<const QWidget*> followed_;  // parents whose resizing re-places anchored controls
     std::vector<QPointer<QObject>> outside_;  // what the form put on widgets outside its window
+    std::vector<QPointer<QObject>> hooks_;    // the event hooks on the controls
     int layout_ = 0;
     bool running_ = false;
     bool centred_ = false;
