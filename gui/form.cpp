@@ -143,7 +143,17 @@ FormCore::FormCore(QWidget& window, std::function<void()> refresh) : window_(win
 
 FormCore::~FormCore()
 {
+    // The hooks go first: the controls outlive the form core (the window deletes them after it), and
+    // an event they get on the way (hidden with the window) must not reach a handler of the form.
+    for (const QPointer<QObject>& hook : hooks_) delete hook.data();
     for (const QPointer<QObject>& object : outside_) delete object.data();
+}
+
+QObject* FormCore::hookEvents(QWidget& control, std::function<bool(QEvent*)> test)
+{
+    auto* hook = new EventHook(control, std::move(test));
+    hooks_.emplace_back(hook);
+    return hook;
 }
 
 Prompt& FormCore::prompt() const
@@ -296,7 +306,7 @@ void FormCore::followParent(QWidget& parent)
 {
     if (std::find(followed_.begin(), followed_.end(), &parent) != followed_.end()) return;
     followed_.push_back(&parent);
-    auto* hook = new EventHook(parent, [this, &parent](QEvent* event) {
+    auto* hook = hookEvents(parent, [this, &parent](QEvent* event) {
         if (event->type() == QEvent::Resize)
             for (const auto& [name, e] : entries_)
                 if (e.anchor != Anchor::Left && e.widget.parentWidget() == &parent) applyPlace(e);
@@ -554,7 +564,7 @@ void FormCore::onChosen(std::string_view name, std::function<void(int index)> ha
 
 void FormCore::onLeave(std::string_view name, Handler handler, std::string doing)
 {
-    new EventHook(entry(name).widget,
+    hookEvents(entry(name).widget,
                   [this, handler = std::move(handler), doing = doingFor(name, std::move(doing))](QEvent* event) {
                       if (event->type() == QEvent::FocusOut &&
                           !FocusGoesToOtherWindow(static_cast<QFocusEvent*>(event)->reason()))
@@ -565,7 +575,7 @@ void FormCore::onLeave(std::string_view name, Handler handler, std::string doing
 
 void FormCore::onKeyDown(std::string_view name, std::function<bool(int keyCode, int shift)> handler, std::string doing)
 {
-    new EventHook(entry(name).widget,
+    hookEvents(entry(name).widget,
                   [this, handler = std::move(handler), doing = doingFor(name, std::move(doing))](QEvent* event) {
                       if (event->type() != QEvent::KeyPress) return false;
                       const auto* key = static_cast<QKeyEvent*>(event);
@@ -577,7 +587,7 @@ void FormCore::onKeyDown(std::string_view name, std::function<bool(int keyCode, 
 
 void FormCore::swallowEnter(std::string_view name)
 {
-    new EventHook(entry(name).widget, [](QEvent* event) {
+    hookEvents(entry(name).widget, [](QEvent* event) {
         return event->type() == QEvent::KeyPress && IsEnterKey(*static_cast<QKeyEvent*>(event));
     });
 }
@@ -656,6 +666,85 @@ void FormCore::onMouseUp(OptionGroup& group, std::function<void(int value)> hand
 {
     QObject::connect(&group, &OptionGroup::mouseUp, &window_, [this, &group, handler = std::move(handler), doing](int v) {
         run(OptionDoing(group, v, doing), [&] { handler(v); });
+    });
+}
+
+}  // namespace kelvo::gui
+
+// --- focus, field rows and choices on change -----------------------------------------------------
+
+namespace kelvo::gui {
+
+void FormCore::onFocus(std::string_view name, Handler handler, std::string doing)
+{
+    hookEvents(entry(name).widget,
+                  [this, handler = std::move(handler), doing = doingFor(name, std::move(doing))](QEvent* event) {
+                      if (event->type() == QEvent::FocusIn &&
+                          !FocusGoesToOtherWindow(static_cast<QFocusEvent*>(event)->reason()))
+                          run(doing, handler);
+                      return false;
+                  });
+}
+
+void FormCore::onPress(std::string_view name, Handler handler, std::string doing)
+{
+    hookEvents(entry(name).widget,
+                  [this, handler = std::move(handler), doing = doingFor(name, std::move(doing))](QEvent* event) {
+                      if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
+                          run(doing, handler);
+                      return false;
+                  });
+}
+
+void FormCore::bindFields(FieldRows rows)
+{
+    for (FieldRow& row : rows) {
+        auto& field = control<NumericField>(row.name);
+        row.rule.setStorage(row.cell.storage);
+        field.setRule(std::move(row.rule));
+        field.bind(std::move(row.cell.get), std::move(row.cell.set));
+        field.setRefocusOnRefusal(row.refocus);
+        if (!row.next.empty() || !row.fallback.empty())
+            field.setEnterTarget(row.next.empty() ? nullptr : &control<QWidget>(row.next),
+                                 row.fallback.empty() ? nullptr : &control<QWidget>(row.fallback));
+        if (row.focused) onFocus(row.name, std::move(row.focused));
+        if (row.touched) onPress(row.name, std::move(row.touched));
+        if (row.entered) {
+            // "" keeps the focus in the field: the field itself is the target.
+            onEnter(row.name, [this, &field, entered = std::move(row.entered)] {
+                const std::string to = entered();
+                field.setEnterTarget(to.empty() ? &field : &control<QWidget>(to));
+            });
+        } else if (row.enterAction) {
+            onEnter(row.name, std::move(row.enterAction));
+        }
+        if (row.left) onStored(row.name, std::move(row.left));
+    }
+}
+
+void FormCore::chooseOnChange(OptionGroup& group, const ScreenState& state, std::function<void(int value)> handler,
+                              std::string doing)
+{
+    onChoice(
+        group,
+        [&group, &state, handler = std::move(handler)](int v) {
+            const QRadioButton* button = group.button(v);
+            if (!button || !state.checked(button->objectName().toStdString())) handler(v);
+        },
+        std::move(doing));
+}
+
+void FormCore::onPlaced(QWidget& widget, std::function<void()> follow)
+{
+    hookEvents(widget, [follow = std::move(follow)](QEvent* event) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize: follow(); break;
+        default: break;
+        }
+        return false;
     });
 }
 

@@ -57,10 +57,15 @@
 // follows the state. A control array's elements may carry captions and tool tips of their own
 // (Repeat::captions, Repeat::toolTips).
 //
-// Fields: control<NumericField>("Text3") gets its rule (mask, checks, messages) and is bound with
+// Fields: the controller declares its numeric fields as rows (name, rule, model cell through the
+// typed binders, focus / Enter / leaving rules; gui/headless/fieldrows.h) and the form binds them
+// with bindFields(controller.fields()). A single field may also be set up by hand:
+// control<NumericField>("Text3") gets its rule (mask, checks, messages) and is bound with
 // BindValue / BindCell (gui/fieldbinding.h); onStored("Text3", ...) runs what an accepted value
-// recomputes. Option buttons of one choice: optionGroup({{"Option1", 1}, {"Option2", 2}}), shown in
-// refresh() with show(v) and wired with onChoice(group, ...). Tests drive the screen with the
+// recomputes. A control's focus runs onFocus(name, ...); no form filters events of its own.
+// Option buttons of one choice: optionGroup({{"Option1", 1}, {"Option2", 2}}), shown in
+// refresh() with show(v) and wired with onChoice(group, ...), or chooseOnChange(group, state, ...)
+// when a click on the chosen option does nothing. Tests drive the screen with the
 // screen harness (tests/gui/screenharness.h) by the controls' old names.
 //
 // Routes: a control that leads to another screen is wired with onRoute(name, target, action):
@@ -92,6 +97,7 @@
 #include <vector>
 
 #include "gui/headless/controltable.h"
+#include "gui/headless/fieldrows.h"
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
 #include "gui/focuskeys.h"
@@ -220,6 +226,28 @@ public:
     void onChoice(OptionGroup& group, std::function<void(int value)> handler, std::string doing = {});
     void onMouseUp(OptionGroup& group, std::function<void(int value)> handler, std::string doing = {});
 
+    // --- focus, field rows and choices on change ---
+    // The user gives the control the focus (not: the focus comes back from another window, a
+    // message box, a popup). The handler runs before the control's own focus work (a numeric
+    // field shows its stored value after it).
+    void onFocus(std::string_view name, Handler handler, std::string doing = {});
+    // A mouse button or a key pressed on the control (the control still gets the event).
+    void onPress(std::string_view name, Handler handler, std::string doing = {});
+    // Binds the numeric fields a controller declares (gui/headless/fieldrows.h), each in one go:
+    // the field of the row's name gets the row's rule with the cell's storage kind and is bound to
+    // the cell; its focus, accepted Enter (the focus then goes where `entered` says, or to the
+    // row's fixed target), stored value on leaving and click or key run the row's handlers through
+    // run(). Throws ControlLookupError for a row whose name (or Enter target) the form lacks.
+    void bindFields(FieldRows rows);
+    // The user's click on an option of `group` that is not already the one `state` shows checked
+    // runs the choice (a click on the chosen option does nothing, as the old options did).
+    // `state` (the controller's) must outlive the form.
+    void chooseOnChange(OptionGroup& group, const ScreenState& state, std::function<void(int value)> handler,
+                        std::string doing = {});
+    // Runs `follow` (a placement of the form's own, no controller work) whenever `widget` is shown,
+    // hidden, moved or resized; it runs at once, also while a handler runs.
+    void onPlaced(QWidget& widget, std::function<void()> follow);
+
     // The messages of the form's numeric fields; throws ControlLookupError on a form without.
     Prompt& prompt() const;
 
@@ -279,6 +307,8 @@ private:
     void followParent(QWidget& parent);
     QWidget& parentOf(const ControlRow& row);
     QWidget* make(const ControlRow& row, QWidget& parent, const ControlFactory& custom);
+    // Runs `test` on the events of `control` (true swallows the event) until the form core goes.
+    QObject* hookEvents(QWidget& control, std::function<bool(QEvent*)> test);
 
     QWidget& window_;
     QWidget* surface_ = nullptr;
@@ -288,6 +318,7 @@ private:
     std::vector<std::string> order_;
     std::vector<const QWidget*> followed_;  // parents whose resizing re-places anchored controls
     std::vector<QPointer<QObject>> outside_;  // what the form put on widgets outside its window
+    std::vector<QPointer<QObject>> hooks_;    // the event hooks on the controls
     int layout_ = 0;
     bool running_ = false;
     bool centred_ = false;
@@ -346,6 +377,14 @@ public:
     void swallowEnter(std::string_view name) { form_.swallowEnter(name); }
     void onChoice(OptionGroup& g, std::function<void(int)> h, std::string doing = {}) { form_.onChoice(g, std::move(h), std::move(doing)); }
     void onMouseUp(OptionGroup& g, std::function<void(int)> h, std::string doing = {}) { form_.onMouseUp(g, std::move(h), std::move(doing)); }
+    void onFocus(std::string_view name, FormCore::Handler h, std::string doing = {}) { form_.onFocus(name, std::move(h), std::move(doing)); }
+    void onPress(std::string_view name, FormCore::Handler h, std::string doing = {}) { form_.onPress(name, std::move(h), std::move(doing)); }
+    void bindFields(FieldRows rows) { form_.bindFields(std::move(rows)); }
+    void chooseOnChange(OptionGroup& g, const ScreenState& state, std::function<void(int)> h, std::string doing = {})
+    {
+        form_.chooseOnChange(g, state, std::move(h), std::move(doing));
+    }
+    void onPlaced(QWidget& widget, std::function<void()> follow) { form_.onPlaced(widget, std::move(follow)); }
     Prompt& prompt() const { return form_.prompt(); }
     void setExit(ScreenExit exit) { form_.setExit(std::move(exit)); }
     void onRoute(std::string_view name, FormCore::RouteQuery target, FormCore::RouteCall call, std::string doing = {})

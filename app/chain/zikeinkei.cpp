@@ -112,6 +112,22 @@ void PondMenu::chooseKind(int index)
     m_.PondFacilityClass(m_.CurStage, m_.CurPond) = known ? kFacilityKindClasses[static_cast<std::size_t>(index)] : 0;
 }
 
+FieldRows PondMenu::fields()
+{
+    NumericRule rule(kLinkTimeMask);
+    rule.setTypingLimit(kLinkTimeChars);
+    rule.refuseUnless([this](double v) { return !linkTimeRefusal(static_cast<float>(v)); },
+                      [this](double v) { return linkTimeRefusal(static_cast<float>(v)).value_or(""); });
+    FieldRows rows;
+    rows.push_back(FieldRow("Text1", std::move(rule),
+                            BindCell(m_.PondLinkTime, [this] { return std::array{int(m_.CurStage), int(m_.CurPond)}; }))
+                       .onFocus([this] { linkTimeFocused(); })
+                       .enterTo("Command1")
+                       .onLeft([this] { linkTimeStored(); })
+                       .refocusOnRefusal(false));
+    return rows;
+}
+
 std::optional<std::string> PondMenu::linkTimeRefusal(float minutes) const
 {
     if (minutes < 0 || minutes > kLinkTimeMax) return kLinkTimeRangeMessage;

@@ -15,6 +15,7 @@
 #include "core/seams/prompt.h"
 #include "gui/headless/route.h"
 #include "app/chain/pondchains.h"
+#include "gui/headless/fieldrows.h"
 
 namespace kelvo::gui {
 
@@ -94,6 +95,9 @@ public:
     // The user's choice of entry `index` (0..3; any other: class 0). Nothing while CurStage is 0.
     void chooseKind(int index);
 
+    // The arrival time Text1 (PondLinkTime of the current pond) as a field row: refused values are
+    // only reported (the focus goes where the user sent it); Enter moves to Command1.
+    FieldRows fields();
     // The arrival time's refusal message for `minutes` (nothing when accepted): outside 0..120,
     // or, with DeltaT set, not a whole multiple of DeltaT.
     std::optional<std::string> linkTimeRefusal(float minutes) const;

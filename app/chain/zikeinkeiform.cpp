@@ -2,11 +2,7 @@
 #include "app/chain/zikeinkeiform.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 
-#include "gui/fieldbinding.h"
-#include "gui/focuskeys.h"
-#include "gui/numericfield.h"
 #include "gui/programicon.h"
 
 namespace kelvo::gui {
@@ -44,19 +40,7 @@ PondMenuForm::PondMenuForm(PondMenu& menu, Prompt& prompt, const ScreenExit& exi
     auto& combo = control<QComboBox>("Combo1");
     for (const char* name : kFacilityKindNames) combo.addItem(QString::fromUtf8(name));
 
-    Model& m = menu_.model();
-    auto& linkTime = control<NumericField>("Text1");
-    NumericRule rule(kLinkTimeMask);
-    rule.setTypingLimit(kLinkTimeChars);
-    rule.refuseUnless([this](double v) { return !menu_.linkTimeRefusal(static_cast<float>(v)); },
-                      [this](double v) { return menu_.linkTimeRefusal(static_cast<float>(v)).value_or(""); });
-    linkTime.setRule(std::move(rule));
-    BindCell(linkTime, m.PondLinkTime, [&m] { return std::array{int(m.CurStage), int(m.CurPond)}; });
-    linkTime.setEnterTarget(&control<QWidget>("Command1"));
-    // A refused time is only reported: the focus goes where the user sent it.
-    linkTime.setRefocusOnRefusal(false);
-    linkTime.installEventFilter(this);
-    onStored("Text1", [this] { menu_.linkTimeStored(); });
+    bindFields(menu_.fields());
 
     onChosen("Combo1", [this](int index) {
         menu_.chooseKind(index);
@@ -70,13 +54,6 @@ PondMenuForm::PondMenuForm(PondMenu& menu, Prompt& prompt, const ScreenExit& exi
     menu_.load();
     refreshForm();
     centre();
-}
-
-bool PondMenuForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn && !FocusGoesToOtherWindow(static_cast<QFocusEvent*>(event)->reason()))
-        menu_.linkTimeFocused();
-    return Form::eventFilter(watched, event);
 }
 
 void PondMenuForm::refresh()

@@ -328,7 +328,9 @@ void MainWindow::buildControls()
     // The preview gives way to these frames whenever one is shown, moved or resized.
     for (QWidget* frame : {&control("Frame5"), &control("Frame2"), &autoCalcWidget_->control("Frame3"),
                            &autoCalcWidget_->control("Frame4")})
-        frame->installEventFilter(this);
+        form().onPlaced(*frame, [this] {
+            if (centralWidget()) placePreview();
+        });
 
     // 頁印刷, 頁コピｰ and 全印刷 follow the document on Printer2 and the printers there are.
     syncPrintButtons();
@@ -385,21 +387,6 @@ void MainWindow::placePreview()
     const QPoint topLeft = Twips::Point(kPreviewLeft, kPreviewTop);
     control("Printer2").setGeometry(topLeft.x(), topLeft.y(), std::max(0, right - topLeft.x()),
                                     std::max(0, bottom - topLeft.y()));
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::Show:
-    case QEvent::Hide:
-    case QEvent::Move:
-    case QEvent::Resize:
-        if (centralWidget()) placePreview();
-        break;
-    default:
-        break;
-    }
-    return MainForm::eventFilter(watched, event);
 }
 
 void MainWindow::layoutPanes()

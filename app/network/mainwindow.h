@@ -191,9 +191,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // A change of the window state (minimising resizes nothing) is kept in MainWindowState too.
     void changeEvent(QEvent* event) override;
-    // The preview gives way to the result and automatic-calculation frames as they are shown,
-    // hidden, moved or resized.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // MainWindowPort (besides mainCalc, printerPrintm and nashing above)

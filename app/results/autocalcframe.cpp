@@ -11,6 +11,8 @@ namespace kelvo::gui {
 
 namespace {
 
+constexpr int kRatioTypingLimit = 2, kSizeTypingLimit = 6;  // characters
+
 constexpr const char* kShapeMask = "0.000";
 constexpr const char* kMultipleMask = "0";
 
@@ -165,6 +167,30 @@ float* AutoCalcFrameController::boxTarget(OrificeBox box)
         return slot(m_.OutletRtDiameter, m_.TankCalcDiameter);
     }
     return nullptr;
+}
+
+NumericRule OrificeBoxRule(OrificeBox box)
+{
+    const OrificeBoxRuleSet& setup = OrificeBoxOf(box);
+    NumericRule rule(setup.mask);
+    const bool ratio = box == OrificeBox::RatioH || box == OrificeBox::RatioW;
+    rule.setTypingLimit(ratio ? kRatioTypingLimit : kSizeTypingLimit);
+    rule.refuseOutside(NumericRange::Above(0), setup.message);
+    return rule;
+}
+
+FieldRows AutoCalcFrameController::fields()
+{
+    FieldRows rows;
+    for (const OrificeBoxRuleSet& setup : kOrificeBoxes) {
+        const OrificeBox box = setup.box;
+        rows.push_back(FieldRow("Text" + std::to_string(static_cast<int>(box)), OrificeBoxRule(box),
+                                BindThrough<float>([this, box] { return static_cast<float>(boxValue(box)); },
+                                                   [this, box](float v) { setBoxValue(box, v); }))
+                           .enterTo(setup.enterTarget)
+                           .refocusOnRefusal(false));
+    }
+    return rows;
 }
 
 double AutoCalcFrameController::boxValue(OrificeBox box) const

@@ -13,6 +13,7 @@
 #include "app/network/mainwindowport.h"
 #include "app/results/resultframe.h"
 #include "report/figures/autocalctexts.h"
+#include "gui/headless/fieldrows.h"
 
 namespace kelvo::gui {
 
@@ -51,6 +52,10 @@ inline const OrificeBoxRuleSet kOrificeBoxes[] = {
     {OrificeBox::Diameter, "#0.000", "Command2", "直径は､ 0より大きいこと"},
 };
 const OrificeBoxRuleSet& OrificeBoxOf(OrificeBox box);
+// The rule of a lowest-orifice box: its mask, its typing limit (2 characters for the ratios Text4
+// and Text5, 6 for the sizes Text6..Text8), and the refusal of a value not above 0 with its
+// message.
+NumericRule OrificeBoxRule(OrificeBox box);
 
 // Caption of Option4 for a multiple.
 std::string VolumeModeCaption(int multiple);
@@ -142,6 +147,10 @@ public:
     // diameter of slot 1, case 1, the inflow tank's for a two-tank pond) and its store.
     double boxValue(OrificeBox box) const;
     void setBoxValue(OrificeBox box, double value);
+    // The boxes as rows: OrificeBoxRule, the value above as a single, Enter to the box's target; a
+    // refused value only beeps and shows its message. Their rules keep a reference to the
+    // controller.
+    FieldRows fields();
 
 private:
     void setHigh(bool high) { state_.heightTwips = high ? kAutoFrameHigh : kAutoFrameLow; }

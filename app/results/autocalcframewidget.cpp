@@ -22,7 +22,6 @@ constexpr int kButtonTop = 1290, kButtonHeight = 330, kBoxTop = 1680, kBoxHeight
 // The frame is never lower than its options and buttons need (the low frame of "なし(解除)").
 constexpr int kFrameLowest = 1680;
 // Characters the user may type: the ratio boxes Text4, Text5 and the size boxes Text6..Text8.
-constexpr int kRatioTypingLimit = 2, kSizeTypingLimit = 6;
 // The setting frames and their rows.
 constexpr int kSettingLeft = 120, kSettingRow = 300, kSettingHeight = 270;
 
@@ -76,19 +75,7 @@ const ControlRow kControls[] = {
     {"Command12", ControlKind::CommandButton, "OK", {3600, 900, 840, 300}, "Frame4"},
 };
 
-std::string BoxName(OrificeBox box) { return "Text" + std::to_string(static_cast<int>(box)); }
-
 }  // namespace
-
-NumericRule OrificeBoxRule(OrificeBox box)
-{
-    const OrificeBoxRuleSet& setup = OrificeBoxOf(box);
-    NumericRule rule(setup.mask, NumericStorage::Single);
-    const bool ratio = box == OrificeBox::RatioH || box == OrificeBox::RatioW;
-    rule.setTypingLimit(ratio ? kRatioTypingLimit : kSizeTypingLimit);
-    rule.refuseOutside(NumericRange::Above(0), setup.message);
-    return rule;
-}
 
 AutoCalcFrameWidget::AutoCalcFrameWidget(AutoCalcFrameController& controller, Prompt& prompt,
                                          ResultFrameWidget* results, QWidget* parent)
@@ -99,14 +86,7 @@ AutoCalcFrameWidget::AutoCalcFrameWidget(AutoCalcFrameController& controller, Pr
     build(kControls);
     auto& multiple = control<QComboBox>("Combo3");
     for (int n = kMinVolumeMultiple; n <= kMaxVolumeMultiple; ++n) multiple.addItem(QString::fromStdString(FormatR(n, "0")));
-    for (const OrificeBoxRuleSet& setup : kOrificeBoxes) {
-        auto& field = control<NumericField>(BoxName(setup.box));
-        const OrificeBox box = setup.box;
-        field.setRule(OrificeBoxRule(box));
-        field.bind([this, box] { return controller_.boxValue(box); }, [this, box](double v) { controller_.setBoxValue(box, v); });
-        field.setRefocusOnRefusal(false);  // a refused value only beeps and shows its message
-        field.setEnterTarget(&control(setup.enterTarget));
-    }
+    bindFields(controller_.fields());
 
     modes_ = &optionGroup({{"Option2", kAutoCalcNone}, {"Option3", kAutoCalcMinOrifice}, {"Option4", kAutoCalcMinVolume}, {"Option5", kAutoCalcGivenOrifice}});
     onChoice(*modes_, [this](int mode) { controller_.optionClick(mode); });

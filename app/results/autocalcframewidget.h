@@ -14,11 +14,6 @@ namespace kelvo::gui {
 class OptionGroup;
 class ResultFrameWidget;
 
-// The rule of a lowest-orifice box: its mask, single storage, its typing limit (2 characters for
-// the ratios Text4 and Text5, 6 for the sizes Text6..Text8), and the refusal of a value not above
-// 0 with its message.
-NumericRule OrificeBoxRule(OrificeBox box);
-
 class AutoCalcFrameWidget : public FormFrame {
     Q_OBJECT
 

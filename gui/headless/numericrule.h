@@ -42,7 +42,7 @@ public:
     NumericRule& setMessageTitle(std::string title);
 
     // How the bound model value keeps the number (a field bound to a model value gets the kind of
-    // that value's type, see gui/fieldbinding.h).
+    // that value's type, see gui/headless/fieldrows.h).
     NumericRule& setStorage(NumericStorage storage);
 
     // Refusal checks, tested in the order added; the first failing one gives its message.
@@ -51,7 +51,7 @@ public:
     NumericRule& refuseUnless(Test accepts, std::string message, std::string enterMessage = {});
     // The same with a message composed when the value is refused, from the refused (stored) value
     // and whatever the screen captures (the row of a grid, the case of an array; see MessageText in
-    // gui/fieldbinding.h). An empty `enterMessage` composes the same message for Enter.
+    // gui/headless/fieldrows.h). An empty `enterMessage` composes the same message for Enter.
     using Composer = std::function<std::string(double refused)>;
     NumericRule& refuseOutside(NumericRange accepted, Composer message, Composer enterMessage = {});
     NumericRule& refuseUnless(Test accepts, Composer message, Composer enterMessage = {});

@@ -391,33 +391,79 @@ NumericRule BasinInput::fieldRule(std::string_view name) const
     int chars = kCharsPitch;
     if (name == "Text2") mask = kMaskQc, chars = kCharsQc;
     else if (name == "Text3") mask = kMaskT, chars = kCharsT;
-    NumericRule rule{std::string(mask), NumericStorage::Single};
+    NumericRule rule{std::string(mask)};
     rule.setTypingLimit(chars);
     return rule;
 }
 
-double BasinInput::fieldValue(std::string_view name) const
+FieldRows BasinInput::fields()
 {
-    if (name == "Text2") return m_.AllowableQc(st(), p());
-    if (name == "Text3") return m_.ArrivalTime(st(), p());
-    if (name == "Text4") return m_.DeltaT;
-    if (name == "Text5") return m_.PrintPitch;
-    return 0;
-}
-
-void BasinInput::storeField(std::string_view name, double value)
-{
-    const auto v = static_cast<float>(value);
-    if (name == "Text2") m_.AllowableQc(st(), p()) = v;
-    else if (name == "Text3") m_.ArrivalTime(st(), p()) = v;
-    else if (name == "Text4") m_.DeltaT = v;
-    else if (name == "Text5") m_.PrintPitch = v;
-}
-
-void BasinInput::fieldFocused(std::string_view name)
-{
-    if (name != "Text5") ask(GridRefresh::BlankTail);
-    fieldText(name, fieldValue(name));
+    auto here = [this] { return std::array{st(), p()}; };
+    // Each field: on receiving the focus the zone and land-use cells of the rows after
+    // BasinRowCount are emptied (except for the print pitch) and the field re-formatted; leaving
+    // re-formats it, then checks. The checks are the controller's; it never brings the focus back.
+    auto row = [this](const char* name, FieldCell cell, bool blanksTail, std::function<std::string()> entered,
+                      std::function<void()> left) {
+        const auto get = cell.get;
+        return FieldRow(name, fieldRule(name), std::move(cell))
+            .onFocus([this, name, get, blanksTail] {
+                if (blanksTail) ask(GridRefresh::BlankTail);
+                fieldText(name, get());
+            })
+            .onEnter(std::move(entered))
+            .onLeft([this, name, get, left = std::move(left)] {
+                fieldText(name, get());
+                left();
+            })
+            .refocusOnRefusal(false);
+    };
+    FieldRows rows;
+    rows.push_back(row(
+        "Text2", BindCell(m_.AllowableQc, here), true,
+        [this] {
+            if (m_.AllowableQc(st(), p()) < 0) return refuse(kQcMessage);
+            return std::string("Text3");
+        },
+        [this] {
+            if (m_.AllowableQc(st(), p()) < 0) refuse(kQcMessage);
+        }));
+    rows.push_back(row(
+        "Text3", BindCell(m_.ArrivalTime, here), true,
+        [this] {
+            if (const auto r = tRefusal()) return refuse(*r);
+            return std::string(dtChange_ == kDtChangeYes ? "Option3" : "Option4");
+        },
+        [this] {
+            if (const auto r = tRefusal()) refuse(*r);
+        }));
+    // Δt: an accepted value raises the print pitch to it when that is 0 or smaller.
+    rows.push_back(row(
+        "Text4", BindValue(m_.DeltaT), true,
+        [this] {
+            if (const auto r = dtRefusal()) return refuse(*r);
+            return std::string(state_.shown("Text5") ? "Text5" : "Command21");
+        },
+        [this] {
+            if (const auto r = dtRefusal()) {
+                refuse(*r);
+                return;
+            }
+            if (m_.PrintPitch == 0 || m_.PrintPitch < m_.DeltaT) m_.PrintPitch = m_.DeltaT;
+            state_.setText("Label50", FormatR(m_.DeltaT, kMaskPitch));
+        }));
+    // The print pitch: Enter moves nowhere while the relations are not tested.
+    rows.push_back(row(
+        "Text5", BindValue(m_.PrintPitch), false,
+        [this] {
+            bool tested = false;
+            if (const auto r = ppRefusal(true, tested)) return refuse(*r);
+            return std::string(tested ? "Command21" : "");
+        },
+        [this] {
+            bool tested = false;
+            if (const auto r = ppRefusal(false, tested)) refuse(*r);
+        }));
+    return rows;
 }
 
 std::optional<std::string> BasinInput::tRefusal() const
@@ -467,48 +513,6 @@ std::optional<std::string> BasinInput::ppRefusal(bool enter, bool& relationsTest
                     IsNotMultiple(pp, dt) == 0;
     if (!ok) return kPpRelationMessage;
     return std::nullopt;
-}
-
-std::string BasinInput::fieldEntered(std::string_view name)
-{
-    if (name == "Text2") {
-        if (m_.AllowableQc(st(), p()) < 0) return refuse(kQcMessage);
-        return "Text3";
-    }
-    if (name == "Text3") {
-        if (const auto r = tRefusal()) return refuse(*r);
-        return dtChange_ == kDtChangeYes ? "Option3" : "Option4";
-    }
-    if (name == "Text4") {
-        if (const auto r = dtRefusal()) return refuse(*r);
-        return state_.shown("Text5") ? "Text5" : "Command21";
-    }
-    if (name == "Text5") {
-        bool tested = false;
-        if (const auto r = ppRefusal(true, tested)) return refuse(*r);
-        return tested ? "Command21" : "";
-    }
-    return {};
-}
-
-void BasinInput::fieldLeft(std::string_view name)
-{
-    fieldText(name, fieldValue(name));
-    if (name == "Text2") {
-        if (m_.AllowableQc(st(), p()) < 0) refuse(kQcMessage);
-    } else if (name == "Text3") {
-        if (const auto r = tRefusal()) refuse(*r);
-    } else if (name == "Text4") {
-        if (const auto r = dtRefusal()) {
-            refuse(*r);
-            return;
-        }
-        if (m_.PrintPitch == 0 || m_.PrintPitch < m_.DeltaT) m_.PrintPitch = m_.DeltaT;
-        state_.setText("Label50", FormatR(m_.DeltaT, kMaskPitch));
-    } else if (name == "Text5") {
-        bool tested = false;
-        if (const auto r = ppRefusal(false, tested)) refuse(*r);
-    }
 }
 
 // --- grid ----------------------------------------------------------------------------------------

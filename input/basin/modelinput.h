@@ -23,6 +23,7 @@
 #include "gui/headless/route.h"
 #include "gui/headless/numericrule.h"
 #include "gui/headless/screenstate.h"
+#include "gui/headless/fieldrows.h"
 #include "app/chain/pondchains.h"
 
 namespace kelvo::gui {
@@ -125,13 +126,13 @@ struct BasinInputHooks {
 // state(), redraws the grid as takeGridRefresh() says and moves the focus to takeFocus() when that
 // names a control.
 //
-// The numeric fields: the form builds each NumericField with fieldRule(name) and binds it with
-// field.bind([&c, name] { return c.fieldValue(name); }, [&c, name](double v) { c.storeField(name, v); });
-// the checks are the controller's, not the rule's:
-//   - receiving the focus: fieldFocused(name);
-//   - accepted Enter (onEnter): fieldEntered(name) checks what Enter stored and returns where the
-//     focus goes ("" keeps it in the field after a refusal, or where nothing follows);
-//   - leaving (onStored): fieldLeft(name) re-formats, checks and runs the after-effects; it never
+// The numeric fields: fields() declares them as rows (gui/headless/fieldrows.h), each with its
+// mask, its model cell (the storage kind from the cell's type) and its rules; the form binds them
+// with bindFields(fields()). The checks are the controller's, not the rule's:
+//   - receiving the focus: the row's focus rule;
+//   - accepted Enter: the row's Enter rule checks what Enter stored and returns where the focus
+//     goes ("" keeps it in the field after a refusal, or where nothing follows);
+//   - leaving: the row's leaving rule re-formats, checks and runs the after-effects; it never
 //     brings the focus back.
 // Every refusal beeps, then shows its message; the value stays stored.
 //   Text2  Qc, AllowableQc(st,p) float, "##0.0000", 8 chars. Check: Qc >= 0 (kQcMessage).
@@ -195,12 +196,8 @@ public:
     void optionMouseUp(int option);
 
     // --- Fields (see the table above) ---
-    NumericRule fieldRule(std::string_view name) const;
-    double fieldValue(std::string_view name) const;
-    void storeField(std::string_view name, double value);
-    void fieldFocused(std::string_view name);
-    std::string fieldEntered(std::string_view name);
-    void fieldLeft(std::string_view name);
+    // The rows of the four numeric fields; their rules keep a reference to the controller.
+    FieldRows fields();
 
     // --- Grid (the cell texts and stores are the grid rules'; these are the screen's parts) ---
     // The current cell moved to basin row `row` (1..10): GridRow.
@@ -247,6 +244,7 @@ private:
     void fullDisplay();
     void showTotals();
     void fieldText(std::string_view name, double value);
+    NumericRule fieldRule(std::string_view name) const;  // the mask and typing limit of a field
     void dtFields(bool shown);
     void facilityClass();
     void clearFacilities();

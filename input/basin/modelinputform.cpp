@@ -303,7 +303,6 @@ constexpr ControlRow kGuidelineControls[] = {
     {"Command21", ControlKind::CommandButton, "次画面", {11640, kButtonTop, 1080, kButtonHeight}, "", kAllLayouts, 9},
 };
 
-constexpr std::array<const char*, 4> kFields = {"Text2", "Text3", "Text4", "Text5"};
 
 std::string OptionName(int option) { return "Option" + std::to_string(option); }
 
@@ -364,40 +363,21 @@ BasinInputForm::BasinInputForm(BasinInput& basin, Prompt& prompt, const ScreenEx
     centre();
 }
 
-// Each field: the controller's rule and value; Enter asks the controller where the focus goes;
-// leaving and receiving the focus go to the controller as they happen.
-void BasinInputForm::wireFields()
-{
-    for (const char* name : kFields) {
-        auto& field = control<NumericField>(name);
-        field.setRule(basin_.fieldRule(name));
-        field.bind([this, name] { return basin_.fieldValue(name); }, [this, name](double v) { basin_.storeField(name, v); });
-        field.setRefocusOnRefusal(false);
-        onEnter(name, [this, name, &field] {
-            const std::string to = basin_.fieldEntered(name);
-            field.setEnterTarget(to.empty() ? &field : &control<QWidget>(to));  // "": the focus stays
-        });
-        onStored(name, [this, name] { basin_.fieldLeft(name); });
-        field.installEventFilter(this);
-    }
-}
+// The fields as the controller declares them.
+void BasinInputForm::wireFields() { bindFields(basin_.fields()); }
 
 // The option frames: a click that changes the choice runs it (a click on the chosen option does
 // nothing, as the old options did); the mouse released over an option moves the focus on.
 void BasinInputForm::wireChoices()
 {
-    auto chooseOnChange = [this](OptionGroup& group, std::function<void(int)> choose) {
-        onChoice(group, [this, choose = std::move(choose)](int v) {
-            if (!basin_.state().checked(OptionName(v))) choose(v);
-        });
-    };
-    chooseOnChange(optionGroup({{"Option1", 1}, {"Option2", 2}}), [this](int v) { basin_.chooseTableKind(v); });
-    chooseOnChange(optionGroup({{"Option3", 3}, {"Option4", 4}}),
+    const ScreenState& state = basin_.state();
+    chooseOnChange(optionGroup({{"Option1", 1}, {"Option2", 2}}), state, [this](int v) { basin_.chooseTableKind(v); });
+    chooseOnChange(optionGroup({{"Option3", 3}, {"Option4", 4}}), state,
                    [this](int v) { basin_.chooseDtChange(v == 3 ? kDtChangeYes : kDtChangeNo); });
-    chooseOnChange(optionGroup({{"Option8", 8}, {"Option9", 9}}),
+    chooseOnChange(optionGroup({{"Option8", 8}, {"Option9", 9}}), state,
                    [this](int v) { basin_.choosePeakCut(v == 9 ? kPeakCutKumamoto : kPeakCutGeneral); });
         if (basin_.guideline()) {
-        chooseOnChange(optionGroup({{"Option5", 5}, {"Option6", 6}, {"Option7", 7}}),
+        chooseOnChange(optionGroup({{"Option5", 5}, {"Option6", 6}, {"Option7", 7}}), state,
                        [this](int v) { basin_.chooseInfilModel(v - 4); });
     }
     for (int option = 3; option <= 9; ++option) {
@@ -617,16 +597,6 @@ void BasinInputForm::showEvent(QShowEvent* event)
     if (activated_) return;
     activated_ = true;
     run(kRefreshDoing, [this] { basin_.activate(); });
-}
-
-// The fields tell the controller when they receive the focus (before they show their value).
-bool BasinInputForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn && !FocusGoesToOtherWindow(static_cast<QFocusEvent*>(event)->reason())) {
-        const std::string name = watched->objectName().toStdString();
-        run(kScreenWorkDoing, [this, &name] { basin_.fieldFocused(name); });
-    }
-    return Form::eventFilter(watched, event);
 }
 
 }  // namespace kelvo::gui

@@ -97,7 +97,7 @@ HydroTableForm::HydroTableForm(HydroTableInput& table, Prompt& prompt, const Scr
     auto& name = control<NameField>("Text1");
     connect(&name, &QLineEdit::textEdited, this,
             [this](const QString& text) { run(kScreenWorkDoing, [this, text] { table_.nameTyped(text.toStdString()); }); });
-    name.installEventFilter(this);
+    onFocus("Text1", [this] { table_.nameFocused(); });
     onKeyDown("Text1", [this](int key, int) {
         if (key != VbKey::Enter) return false;
         moveFocusLater("fa");
@@ -157,15 +157,6 @@ void HydroTableForm::moveFocusLater(const std::string& name)
         }
         if (target.isVisible() && target.isEnabled()) target.setFocus(Qt::OtherFocusReason);
     });
-}
-
-// The name box remembers its name when it gets the focus.
-bool HydroTableForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn && !FocusGoesToOtherWindow(static_cast<QFocusEvent*>(event)->reason()))
-        table_.nameFocused();
-    (void)watched;
-    return Form::eventFilter(watched, event);
 }
 
 }  // namespace kelvo::gui

@@ -124,7 +124,7 @@ HydroOutputForm::HydroOutputForm(HydroOutput& output, Prompt& prompt, const Scre
             mouseFocus_ = output_.takeFocus();
         });
         onMouseUp(item, [this](int) { moveFocusLater(mouseFocus_); });
-        for (const std::string& name : {"Option1_" + i, "Option2_" + i}) control<QWidget>(name).installEventFilter(this);
+        for (const std::string& name : {"Option1_" + i, "Option2_" + i}) choiceFocus(name);
     }
 
     onChosen("Combo1", [this](int index) { output_.chooseCase(index); });
@@ -134,10 +134,10 @@ HydroOutputForm::HydroOutputForm(HydroOutput& output, Prompt& prompt, const Scre
         moveFocusLater(firstYes ? "Option1_0" : "Text5");
         return true;
     });
-    control<QWidget>("Combo1").installEventFilter(this);
+    choiceFocus("Combo1");
 
     auto& endTime = control<NameField>("Text5");
-    endTime.installEventFilter(this);
+    onFocus("Text5", [this] { output_.endTimeFocused(); });
     onKeyDown("Text5", [this, &endTime](int key, int) {
         if (key != VbKey::Enter) return false;
         output_.endTimeEnter(endTime.text().toStdString());
@@ -199,21 +199,11 @@ float HydroOutputForm::choiceValue(const std::string& name) const
     return m.HydroFileFacilityOut.get(m.CurStage, m.CurPond, k);
 }
 
-// The end time is told when it gets the focus; the list and the items when they get and lose it.
-bool HydroOutputForm::eventFilter(QObject* watched, QEvent* event)
+// The list and the items are told when they get and lose the focus.
+void HydroOutputForm::choiceFocus(const std::string& name)
 {
-    const bool in = event->type() == QEvent::FocusIn, out = event->type() == QEvent::FocusOut;
-    if ((in || out) && !FocusGoesToOtherWindow(static_cast<QFocusEvent*>(event)->reason())) {
-        const std::string name = watched->objectName().toStdString();
-        if (name == "Text5") {
-            if (in) run(kScreenWorkDoing, [this] { output_.endTimeFocused(); });
-        } else if (in) {
-            output_.choiceFocused(choiceValue(name));
-        } else {
-            output_.choiceLeft(choiceValue(name));
-        }
-    }
-    return Form::eventFilter(watched, event);
+    onFocus(name, [this, name] { output_.choiceFocused(choiceValue(name)); });
+    onLeave(name, [this, name] { output_.choiceLeft(choiceValue(name)); });
 }
 
 }  // namespace kelvo::gui

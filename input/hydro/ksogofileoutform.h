@@ -19,10 +19,10 @@ public:
 protected:
     void refresh() override;
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void moveFocusLater(const std::string& name);
+    void choiceFocus(const std::string& name);
     float choiceValue(const std::string& name) const;
 
     HydroOutput& output_;

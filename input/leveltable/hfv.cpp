@@ -282,21 +282,33 @@ void LevelTableInput::recalc()
 
 // ---- fields
 
-NumericRule LevelTableInput::fieldRule(std::string_view name) const
+NumericRule LevelTableInput::fieldRule(HvField f) const
 {
-    const HvFieldRule rule = HvFieldRuleOf(FieldOf(name));
-    NumericRule out{std::string(rule.mask), name == "Text8" ? NumericStorage::Single : NumericStorage::Double};
+    const HvFieldRule rule = HvFieldRuleOf(f);
+    NumericRule out{std::string(rule.mask)};
     out.setTypingLimit(rule.maxLength);
     return out;
 }
 
-double LevelTableInput::fieldValue(std::string_view name) const { return HvFieldValue(m_, FieldOf(name)); }
-
-void LevelTableInput::storeField(std::string_view name, double value) { HvStoreField(m_, FieldOf(name), value); }
-
-std::string LevelTableInput::fieldEntered(std::string_view name)
+FieldRows LevelTableInput::fields()
 {
-    const HvField f = FieldOf(name);
+    auto here = [this] { return std::array{st(), p()}; };
+    auto row = [this](const char* name, HvField f, FieldCell cell) {
+        return FieldRow(name, fieldRule(f), std::move(cell))
+            .onEnter([this, f] { return fieldEntered(f); })
+            .onLeft([this, name, f] { fieldLeft(name, f); })
+            .refocusOnRefusal(false);
+    };
+    FieldRows rows;
+    rows.push_back(row("Text2", HvField::PitArea, BindCell(m_.PitArea, here)));
+    rows.push_back(row("Text3", HvField::SedimentVolume, BindCell(m_.SedimentVolume, here)));
+    rows.push_back(row("Text5", HvField::BottomLevel, BindCell(m_.SedimentLevel, here)));
+    rows.push_back(row("Text8", HvField::Pitch, BindCell(m_.HvRecalcPitch, here)));
+    return rows;
+}
+
+std::string LevelTableInput::fieldEntered(HvField f)
+{
     if (!HvFieldValid(m_, f)) {
         const HvFieldRule rule = HvFieldRuleOf(f);
         refuse(rule.message, rule.beep);
@@ -311,9 +323,8 @@ std::string LevelTableInput::fieldEntered(std::string_view name)
     return {};
 }
 
-void LevelTableInput::fieldLeft(std::string_view name)
+void LevelTableInput::fieldLeft(std::string_view name, HvField f)
 {
-    const HvField f = FieldOf(name);
     fieldText(name, HvFieldValue(m_, f));
     if (!HvFieldValid(m_, f) && HvFieldMessageOnLeave(m_, f)) {
         const HvFieldRule rule = HvFieldRuleOf(f);

@@ -23,6 +23,7 @@
 #include "gui/headless/route.h"
 #include "gui/headless/numericrule.h"
 #include "gui/headless/screenstate.h"
+#include "gui/headless/fieldrows.h"
 #include "input/leveltable/hfvgrid.h"
 #include "app/chain/pondchains.h"
 
@@ -77,13 +78,13 @@ struct LevelTableHooks {};
 // when that gives one, and the focus to takeFocus() when that names a control ("fa", "fb",
 // "Text2", "Command21", ...).
 //
-// The numeric fields: the form builds each NumericField with fieldRule(name) and binds it with
-// field.bind([&c, name] { return c.fieldValue(name); }, [&c, name](double v) { c.storeField(name, v); });
-// the checks are the controller's, not the rule's:
+// The numeric fields: fields() declares them as rows (gui/headless/fieldrows.h), each with its
+// mask, its model cell (the storage kind from the cell's type) and its rules; the form binds them
+// with bindFields(fields()). The checks are the controller's, not the rule's:
 //   - receiving the focus: nothing of the controller's (the rule formats and selects);
-//   - accepted Enter (onEnter): fieldEntered(name) checks what Enter stored and returns where the
-//     focus goes ("" keeps it in the field after a refusal);
-//   - leaving (onStored): fieldLeft(name) re-formats, checks and runs the after-effects; it never
+//   - accepted Enter: the row's Enter rule checks what Enter stored and returns where the focus
+//     goes ("" keeps it in the field after a refusal);
+//   - leaving: the row's leaving rule re-formats, checks and runs the after-effects; it never
 //     brings the focus back.
 //   Text2  pit area PitArea, "####0.000", 9 chars: >= 0, else kPitAreaMessage (no beep). Enter:
 //          Text3. Leaving accepted: the sediment recalculation. Its message ignores InputErrorShown.
@@ -142,11 +143,8 @@ public:
     void optionMouseUp(int option);
 
     // --- Fields (see the table above) ---
-    NumericRule fieldRule(std::string_view name) const;
-    double fieldValue(std::string_view name) const;
-    void storeField(std::string_view name, double value);
-    std::string fieldEntered(std::string_view name);
-    void fieldLeft(std::string_view name);
+    // The rows of the four numeric fields; their rules keep a reference to the controller.
+    FieldRows fields();
 
     // --- Grids ---
     // A character typed on fa at `row` (before the edit box opens): HvSelRow := row. fb: nothing.
@@ -208,6 +206,9 @@ private:
     void applyDefaults();
     void showSills();
     void fieldText(std::string_view name, double value);
+    NumericRule fieldRule(HvField f) const;  // the mask and typing limit of a field
+    std::string fieldEntered(HvField f);
+    void fieldLeft(std::string_view name, HvField f);
     void showFields();
     void layoutGrid(HvGrid grid);
     void sedimentInputs(bool shown);

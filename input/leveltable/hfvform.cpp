@@ -171,8 +171,6 @@ constexpr RaisedPart kRaisedParts[] = {
 constexpr TwipsPlace kNotePlace = {kMid, 2760, 2040, 1035};
 constexpr TwipsPlace kNoteLateralPlace = {kMid, 3120, 2040, 525};
 
-constexpr std::array<const char*, 4> kFields = {"Text2", "Text3", "Text5", "Text8"};
-
 std::string OptionName(int option) { return "Option" + std::to_string(option); }
 
 constexpr int kMouseLeft = 1;
@@ -248,38 +246,19 @@ void LevelTableForm::placeSketchParts()
     caption("Label8_3", at.orificeCaption);
 }
 
-// Each field: the controller's rule and value; Enter asks the controller where the focus goes;
-// leaving goes to the controller, which checks and recalculates.
-void LevelTableForm::wireFields()
-{
-    for (const char* name : kFields) {
-        auto& field = control<NumericField>(name);
-        field.setRule(input_.fieldRule(name));
-        field.bind([this, name] { return input_.fieldValue(name); },
-                   [this, name](double v) { input_.storeField(name, v); });
-        field.setRefocusOnRefusal(false);
-        onEnter(name, [this, name, &field] {
-            const std::string to = input_.fieldEntered(name);
-            field.setEnterTarget(to.empty() ? nullptr : &control<QWidget>(to));
-        });
-        onStored(name, [this, name] { input_.fieldLeft(name); });
-    }
-}
+// The fields as the controller declares them.
+void LevelTableForm::wireFields() { bindFields(input_.fields()); }
 
 // The option frames: a click that changes the choice runs it (a click on the chosen option does
 // nothing, as the old options did); the mouse released over an option moves the focus on.
 void LevelTableForm::wireChoices()
 {
-    auto chooseOnChange = [this](OptionGroup& group, std::function<void(int)> choose) {
-        onChoice(group, [this, choose = std::move(choose)](int v) {
-            if (!input_.state().checked(OptionName(v))) choose(v);
-        });
-    };
-    chooseOnChange(optionGroup({{"Option1", 1}, {"Option2", 2}}),
+    const ScreenState& state = input_.state();
+    chooseOnChange(optionGroup({{"Option1", 1}, {"Option2", 2}}), state,
                    [this](int v) { input_.chooseInputMode(v == 1 ? kHvLevelArea : kHvLevelVolume); });
-    chooseOnChange(optionGroup({{"Option3", 3}, {"Option4", 4}}),
+    chooseOnChange(optionGroup({{"Option3", 3}, {"Option4", 4}}), state,
                    [this](int v) { input_.chooseSediment(v == 3 ? kSedimentRecalcOn : kSedimentRecalcOff); });
-    chooseOnChange(optionGroup({{"Option5", 5}, {"Option6", 6}}),
+    chooseOnChange(optionGroup({{"Option5", 5}, {"Option6", 6}}), state,
                    [this](int v) { input_.chooseRecalcAt(v == 5 ? kSedimentAtEntered : kSedimentAtPitch); });
     for (int option = 1; option <= 6; ++option)
         onMouseUp(OptionName(option), [this, option] { input_.optionMouseUp(option); });

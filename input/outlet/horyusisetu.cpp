@@ -181,7 +181,7 @@ void OutletSheetInput::showGridArea(bool shown)
 
 NumericRule OutletSheetInput::countRule() const
 {
-    NumericRule rule("#0", NumericStorage::Integer);
+    NumericRule rule("#0");
     rule.setTypingLimit(2);
     rule.refuseOutside(NumericRange::Between(1, kMaxFacilities), std::string(kOutletFacilityCountRange.message));
     return rule;
@@ -192,6 +192,16 @@ void OutletSheetInput::storeCount(double count)
 {
     typedCount_ = count;
     if (count >= 1 && count <= kMaxFacilities) m_.OutletFacilityCount(st(), p()) = static_cast<int16_t>(count);
+}
+
+FieldRows OutletSheetInput::fields()
+{
+    FieldRows rows;
+    rows.push_back(FieldRow("Text3", countRule(),
+                            BindThrough<int16_t>([this] { return static_cast<int16_t>(typedCount_); },
+                                                 [this](int16_t count) { storeCount(count); }))
+                       .onEnter([this] { return countEntered(); }));
+    return rows;
 }
 
 std::string OutletSheetInput::countEntered()

@@ -23,6 +23,7 @@
 #include "gui/headless/route.h"
 #include "gui/headless/numericrule.h"
 #include "gui/headless/screenstate.h"
+#include "gui/headless/fieldrows.h"
 #include "input/outlet/outletsheet.h"
 #include "app/chain/pondchains.h"
 
@@ -68,10 +69,11 @@ struct OutletSheetHooks {
 // the grid as takeGridRefresh() says, moves the grid's current cell to takeCursor() and moves the
 // focus to takeFocus() when that names a control ("fa" the grid).
 //
-// The facility count field Text3 (OutletFacilityCount, "#0", 2 characters): the form builds its
-// NumericField with countRule() and binds it to countValue() / storeCount(); a count outside 1..10
-// is refused by the rule (beep, kOutletFacilityCountRange.message) and never reaches the model, which keeps the
-// last valid count. An accepted Enter: countEntered() returns where the focus goes.
+// The facility count field Text3 (OutletFacilityCount, "#0", 2 characters): fields() declares its
+// row (the rule countRule(), the typed count as a 16-bit integer through countValue() /
+// storeCount()) and the form binds it; a count outside 1..10 is refused by the rule (beep,
+// kOutletFacilityCountRange.message) and never reaches the model, which keeps the last valid
+// count. An accepted Enter: countEntered() returns where the focus goes.
 class OutletSheetInput {
 public:
     OutletSheetInput(Model& m, Prompt& prompt, OutletSheetHooks hooks = {});
@@ -108,6 +110,8 @@ public:
     const std::string& checkMessage() const { return checkMessage_; }
 
     // --- Facility count (Text3) ---
+    // The row of the field, bound by the form; its rule keeps a reference to the controller.
+    FieldRows fields();
     NumericRule countRule() const;
     double countValue() const { return typedCount_; }
     void storeCount(double count);

@@ -252,30 +252,17 @@ OutletSheetForm::OutletSheetForm(OutletSheetInput& sheet, Prompt& prompt, const 
     centre();
 }
 
-void OutletSheetForm::wireFields()
-{
-    auto& field = control<NumericField>("Text3");
-    field.setRule(sheet_.countRule());
-    field.bind([this] { return sheet_.countValue(); }, [this](double v) { sheet_.storeCount(v); });
-    onEnter("Text3", [this, &field] {
-        const std::string to = sheet_.countEntered();
-        field.setEnterTarget(to.empty() ? nullptr : &control<QWidget>(to));
-    });
-}
+void OutletSheetForm::wireFields() { bindFields(sheet_.fields()); }
 
 // The options: a click that changes the choice runs it; the mouse released over an option moves
 // the focus on. The section boxes, the explanation list and the section combo.
 void OutletSheetForm::wireChoices()
 {
     OptionGroup& outlets = optionGroup({{"Option1", 1}, {"Option2", 2}});
-    onChoice(outlets, [this](int v) {
-        if (!sheet_.state().checked(v == 1 ? "Option1" : "Option2")) sheet_.chooseOutlets(v == 1);
-    });
+    chooseOnChange(outlets, sheet_.state(), [this](int v) { sheet_.chooseOutlets(v == 1); });
     onMouseUp(outlets, [this](int v) { sheet_.optionMouseUp(v); });
     OptionGroup& river = optionGroup({{"Option7", 7}, {"Option8", 8}});
-    onChoice(river, [this](int v) {
-        if (!sheet_.state().checked(v == 7 ? "Option7" : "Option8")) sheet_.chooseRiverInfluence(v == 7);
-    });
+    chooseOnChange(river, sheet_.state(), [this](int v) { sheet_.chooseRiverInfluence(v == 7); });
     onMouseUp(river, [this](int v) { sheet_.optionMouseUp(v); });
 
     for (int n = 1; n <= kSectionCases; ++n)

@@ -27,6 +27,7 @@
 #include "core/seams/prompt.h"
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
+#include "gui/headless/fieldrows.h"
 
 namespace kelvo::gui {
 
@@ -95,6 +96,11 @@ public:
     // The model value a field shows; storing a value that differs marks the result stale.
     double value(SynthInputField f) const;
     void store(SynthInputField f, double v);
+    // The eleven fields as rows: the mask (b in the data's decimals), the refusal with its message
+    // (a refused value stays stored and the focus goes where the user sent it), the value, the Enter
+    // target and what Enter does in TK, the split and the pitch. Their rules keep a reference to
+    // the controller.
+    FieldRows fields();
 
     // Enter accepted in TK and in the split field: the range labels show the values.
     void maxDurationEntered();

@@ -4,9 +4,7 @@
 #include <QPushButton>
 
 #include "core/files/optionfile.h"
-#include "gui/fieldbinding.h"
 #include "gui/flexgrid.h"
-#include "gui/numericfield.h"
 #include "gui/optiongroup.h"
 #include "gui/palette16.h"
 #include "gui/programicon.h"
@@ -108,33 +106,6 @@ constexpr ControlRow kControls[] = {
 // Grid column widths (twips).
 constexpr int kColWidths[kSynthGridCols] = {1300, 1200, 1200, 1200};
 
-struct FieldRow {
-    const char* name;
-    SynthInputField input;
-    const char* mask;          // nullptr: the mask of b
-    const std::string* refusal;  // nullptr: any value
-    bool (*accepts)(double v, const Model& m);
-    const char* enterTarget;
-    const char* enterFallback;
-};
-
-bool Positive(double v, const Model&) { return v > 0; }
-bool BelowTk(double v, const Model& m) { return v > 0 && v < m.IntensityToolMaxDuration; }
-
-const FieldRow kFields[] = {
-    {"Text1", SynthInputField::MaxDuration, kSynthDurationMask, &kToolMsgTk, Positive, "Text11", "Text2"},
-    {"Text11", SynthInputField::Split, kSynthDurationMask, &kToolMsgSplit, BelowTk, "Text2", nullptr},
-    {"Text2", SynthInputField::A1, kSynthCoefMask, &kToolMsgA1, Positive, "Text3", nullptr},
-    {"Text3", SynthInputField::B1, nullptr, nullptr, nullptr, "Text4", nullptr},
-    {"Text4", SynthInputField::N1, kSynthExpMask, &kToolMsgN1, Positive, "Text5", nullptr},
-    {"Text5", SynthInputField::M1, kSynthExpMask, &kToolMsgM1, Positive, "Text6", nullptr},
-    {"Text6", SynthInputField::A2, kSynthCoefMask, &kToolMsgA2, Positive, "Text7", nullptr},
-    {"Text7", SynthInputField::B2, nullptr, nullptr, nullptr, "Text8", nullptr},
-    {"Text8", SynthInputField::N2, kSynthExpMask, &kToolMsgN2, Positive, "Text9", nullptr},
-    {"Text9", SynthInputField::M2, kSynthExpMask, &kToolMsgM2, Positive, "Text14", nullptr},
-    {"Text14", SynthInputField::Pitch, kSynthDurationMask, &kToolMsgPitch, Positive, "Command3", nullptr},
-};
-
 }  // namespace
 
 SynthEntryForm::SynthEntryForm(SynthEntry& entry, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
@@ -171,30 +142,12 @@ SynthEntryForm::SynthEntryForm(SynthEntry& entry, Prompt& prompt, const ScreenEx
 
 void SynthEntryForm::setUpFields()
 {
-    Model& m = entry_.model();
-    const bool fourDecimals = m.FormulaBDecimals == kBDecimalsFour;
-    for (const FieldRow& row : kFields) {
-        auto& field = control<NumericField>(row.name);
-        NumericRule rule(row.mask ? row.mask : (fourDecimals ? kFormulaBFormat4 : kFormulaBFormat3));
-        if (row.refusal) {
-            auto accepts = row.accepts;
-            rule.refuseUnless([accepts, &m](double v) { return accepts(v, m); }, *row.refusal);
-        }
-        field.setRule(std::move(rule));
-        const SynthInputField input = row.input;
-        field.bind([this, input] { return entry_.value(input); }, [this, input](double v) { entry_.store(input, v); });
-        field.setRefocusOnRefusal(false);
-        field.setEnterTarget(&control<QWidget>(row.enterTarget),
-                             row.enterFallback ? &control<QWidget>(row.enterFallback) : nullptr);
-    }
-    if (fourDecimals) {
+    bindFields(entry_.fields());
+    if (entry_.model().FormulaBDecimals == kBDecimalsFour) {
         place("Text3", {kFieldLeft + 2500, kF1Top + 450, kBFieldWidth4, kFieldH});
         place("Text7", {kFieldLeft + 2500, kF2Top + 450, kBFieldWidth4, kFieldH});
         place("Label16", {1920, 690, kBLabelWidth4, kLabelH});
     }
-    onEnter("Text1", [this] { entry_.maxDurationEntered(); });
-    onEnter("Text11", [this] { entry_.splitEntered(); });
-    onEnter("Text14", [this] { entry_.pitchEntered(); });
 }
 
 void SynthEntryForm::refresh()

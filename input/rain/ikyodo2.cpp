@@ -103,16 +103,30 @@ void UnitConversion::chooseDirection(int direction)
     inputStored();
 }
 
-NumericRule UnitConversion::fieldRule(const std::string& field) const
+FieldRows UnitConversion::fields()
 {
-    if (field == kConvFieldTk) return PositiveRule(kConvDurationMask, kDurationChars, kToolMsgTk);
-    if (field == kConvFieldA) return PositiveRule(kConvAMask, kAChars, kToolMsgA1);
-    if (field == kConvFieldN) return PositiveRule(kConvExpMask, kExpChars, kToolMsgN);
-    if (field == kConvFieldM) return PositiveRule(kConvExpMask, kExpChars, kToolMsgM);
-    if (field == kConvFieldPitch) return PositiveRule(kConvDurationMask, kDurationChars, kToolMsgPitch);
     NumericRule b(BMask(m_));
     b.setTypingLimit(m_.FormulaBDecimals == kBDecimalsFour ? kBCharsFour : kBCharsThree);
-    return b;
+    // Each input: stored on leaving and on Enter, which moves to the next one.
+    auto row = [this](const char* name, NumericRule rule, double& value, const char* next) {
+        return FieldRow(name, std::move(rule), BindValue(value))
+            .enterTo(next)
+            .onEnterDo([this] { inputStored(); })
+            .onLeft([this] { inputStored(); });
+    };
+    FieldRows rows;
+    rows.push_back(row(kConvFieldTk, PositiveRule(kConvDurationMask, kDurationChars, kToolMsgTk),
+                       m_.IntensityToolMaxDuration, kConvFieldA));
+    rows.push_back(row(kConvFieldA, PositiveRule(kConvAMask, kAChars, kToolMsgA1), m_.IntensityToolA, kConvFieldB));
+    rows.push_back(row(kConvFieldB, std::move(b), m_.IntensityToolB, kConvFieldN));
+    rows.push_back(row(kConvFieldN, PositiveRule(kConvExpMask, kExpChars, kToolMsgN), m_.IntensityToolN, kConvFieldM));
+    rows.push_back(row(kConvFieldM, PositiveRule(kConvExpMask, kExpChars, kToolMsgM), m_.IntensityToolM,
+                       kConvFieldPitch));
+    // Enter in the pitch calculates.
+    rows.push_back(row(kConvFieldPitch, PositiveRule(kConvDurationMask, kDurationChars, kToolMsgPitch),
+                       m_.IntensityToolPitch, "Command3")
+                       .onEnterDo([this] { pitchEntered(); }));
+    return rows;
 }
 
 void UnitConversion::inputStored()

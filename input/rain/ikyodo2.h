@@ -22,6 +22,7 @@
 #include "gui/headless/route.h"
 #include "gui/headless/numericrule.h"
 #include "gui/headless/screenstate.h"
+#include "gui/headless/fieldrows.h"
 
 namespace kelvo::gui {
 
@@ -81,8 +82,10 @@ public:
     // the results shown stay those of the last calculation.
     void chooseDirection(int direction);
 
-    // The rule (mask, typing limit, check and message) of an input field by its old name.
-    NumericRule fieldRule(const std::string& field) const;
+    // The six input fields as rows: rule (mask, typing limit, check and message), model value,
+    // the next field on Enter; each store marks a stale result. Their rules keep a reference to
+    // the controller.
+    FieldRows fields();
     // An input was stored (left or confirmed with Enter): when the inputs differ from those of the
     // last calculation, the result is marked stale (ToolCalcFresh 0).
     void inputStored();

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <vector>
 
-#include "gui/fieldbinding.h"
 #include "gui/flexgrid.h"
 #include "gui/optiongroup.h"
 #include "gui/programicon.h"
@@ -81,7 +80,6 @@ constexpr ControlRow kControls[] = {
     {"Command20", ControlKind::CommandButton, "前画面", {10140, kButtonTop, kButtonWidth, kButtonHeight}, "", kAllLayouts, 22},
 };
 
-const char* const kInputFields[] = {kConvFieldTk, kConvFieldA, kConvFieldB, kConvFieldN, kConvFieldM, kConvFieldPitch};
 
 }  // namespace
 
@@ -96,29 +94,11 @@ UnitConversionForm::UnitConversionForm(UnitConversion& conv, Prompt& prompt, con
     setClientSize(kClientWidth, kClientHeight);
 
     // The width of b follows its decimals.
-    Model& m = conv_.model();
-    const bool fourDecimals = m.FormulaBDecimals == kBDecimalsFour;
+    const bool fourDecimals = conv_.model().FormulaBDecimals == kBDecimalsFour;
     place("Text3", {kBLeft, 4380, fourDecimals ? kBWidthFour : kBWidthThree, 330});
     place("Label16", {kAbsBLeft, 1500, fourDecimals ? kAbsBWidthFour : kAbsBWidthThree, 270});
 
-    // The fields: rule, model value, Enter's target, and the stale mark of the result.
-    double* values[] = {&m.IntensityToolMaxDuration, &m.IntensityToolA, &m.IntensityToolB,
-                        &m.IntensityToolN, &m.IntensityToolM, &m.IntensityToolPitch};
-    for (int i = 0; i < 6; ++i) {
-        auto& field = control<NumericField>(kInputFields[i]);
-        field.setRule(conv_.fieldRule(kInputFields[i]));
-        BindValue(field, *values[i]);
-        onStored(kInputFields[i], [this] { conv_.inputStored(); });
-    }
-    control<NumericField>(kConvFieldTk).setEnterTarget(&control<QWidget>(kConvFieldA));
-    control<NumericField>(kConvFieldA).setEnterTarget(&control<QWidget>(kConvFieldB));
-    control<NumericField>(kConvFieldB).setEnterTarget(&control<QWidget>(kConvFieldN));
-    control<NumericField>(kConvFieldN).setEnterTarget(&control<QWidget>(kConvFieldM));
-    control<NumericField>(kConvFieldM).setEnterTarget(&control<QWidget>(kConvFieldPitch));
-    control<NumericField>(kConvFieldPitch).setEnterTarget(&control<QWidget>("Command3"));
-    for (const char* name : {kConvFieldTk, kConvFieldA, kConvFieldB, kConvFieldN, kConvFieldM})
-        onEnter(name, [this] { conv_.inputStored(); });
-    onEnter(kConvFieldPitch, [this] { conv_.pitchEntered(); });
+    bindFields(conv_.fields());
 
     OptionGroup& direction = optionGroup({{"Option1", kConvMinutesToHours}, {"Option2", kConvHoursToMinutes}});
     onChoice(direction, [this](int d) { conv_.chooseDirection(d); });

@@ -603,241 +603,275 @@ NumericRule RainfallConditions::fieldRule(std::string_view name) const
     struct Row {
         std::string_view name;
         std::string_view mask;
-        NumericStorage storage;
     };
-    static constexpr std::array<Row, 11> kRows = {{
-        {"Text2", kMaskHours, NumericStorage::Single},
-        {"Text3", kMaskReturnPeriod, NumericStorage::Integer},
-        {"Text8", kMaskJunction, NumericStorage::Double},  // range checked by the controller
-        {"Text9", kMaskPeak, NumericStorage::Single},
-        {"Text10", kMaskA, NumericStorage::Double},
-        {"Text11", kMaskB3, NumericStorage::Double},
-        {"Text12", kMaskExponent, NumericStorage::Single},
-        {"Text13", kMaskExponent, NumericStorage::Single},
-        {"Text14", kMaskRain, NumericStorage::Double},
-        {"Text15", kMaskRain, NumericStorage::Double},
-        {"Text17", kMaskRain, NumericStorage::Double},
+    static constexpr std::array<Row, 11> kMasks = {{
+        {"Text2", kMaskHours},
+        {"Text3", kMaskReturnPeriod},
+        {"Text8", kMaskJunction},
+        {"Text9", kMaskPeak},
+        {"Text10", kMaskA},
+        {"Text11", kMaskB3},
+        {"Text12", kMaskExponent},
+        {"Text13", kMaskExponent},
+        {"Text14", kMaskRain},
+        {"Text15", kMaskRain},
+        {"Text17", kMaskRain},
     }};
-    for (const Row& r : kRows) {
+    for (const Row& r : kMasks) {
         if (r.name != name) continue;
-        NumericRule rule(name == "Text11" ? bMask() : std::string(r.mask), r.storage);
+        NumericRule rule(name == "Text11" ? bMask() : std::string(r.mask));
         rule.setBeepOnRefusal(name != "Text10");
         return rule;
     }
     return NumericRule();
 }
 
-double RainfallConditions::fieldValue(std::string_view name) const
+// A coefficient of the formula FormulaEntry selects: the field stores into the edit buffer and,
+// unless the synthesized coefficients are being written, into formula 1 or 2 (a changed value
+// makes the synthesis stale).
+template <class T>
+FieldCell RainfallConditions::coefficientCell(VbArray<T, 2>& one, VbArray<T, 2>& two, T& buffer)
 {
-    const int s = st(), q = p();
-    const bool two = m_.FormulaEntry == 2;
-    if (name == "Text2") return m_.RainHours(s, q);
-    if (name == "Text3") return m_.ReturnPeriod(s, q);
-    if (name == "Text9") {
-        const float ch = m_.PeakPosition(s, q);
-        return ch >= 0 && ch <= 1 ? ch : kDefaultPeak;
-    }
-    if (name == "Text8") return formulaOneOfTwo() ? m_.FormulaJunction(s, q) : m_.RainMinutes;
-    if (name == "Text10") return (two ? m_.FormulaA2 : m_.FormulaA1)(s, q);
-    if (name == "Text11") return (two ? m_.FormulaB2 : m_.FormulaB1)(s, q);
-    if (name == "Text12") return (two ? m_.FormulaN2 : m_.FormulaN1)(s, q);
-    if (name == "Text13") return (two ? m_.FormulaM2 : m_.FormulaM1)(s, q);
-    if (name == "Text14") return m_.Rain48(s, q);
-    if (name == "Text15") return m_.Rain72(s, q);
-    if (name == "Text17") return m_.RainLong(s, q);
-    return 0;
+    return BindThrough<T>([this, &one, &two] { return (m_.FormulaEntry == 2 ? two : one)(st(), p()); },
+                          [this, &one, &two, &buffer](T value) {
+                              buffer = value;
+                              if (fillGuard_) return;
+                              T& cell = (m_.FormulaEntry == 2 ? two : one)(st(), p());
+                              if (cell != buffer) staleSynthesis();
+                              cell = buffer;
+                          });
 }
 
-void RainfallConditions::storeField(std::string_view name, double value)
+void RainfallConditions::showEnteredCoefficients()
 {
-    const int s = st(), q = p();
     const bool two = m_.FormulaEntry == 2;
-    auto coefficient = [&](auto& table1, auto& table2, auto& buffer) {
-        using T = std::decay_t<decltype(buffer)>;
-        buffer = static_cast<T>(value);
-        if (fillGuard_) return;
-        auto& cell = (two ? table2 : table1)(s, q);
-        if (cell != buffer) staleSynthesis();
-        cell = buffer;
+    const int s = st(), q = p();
+    showCoefficientLabels((two ? m_.FormulaA2 : m_.FormulaA1)(s, q), (two ? m_.FormulaB2 : m_.FormulaB1)(s, q),
+                          (two ? m_.FormulaN2 : m_.FormulaN1)(s, q), (two ? m_.FormulaM2 : m_.FormulaM1)(s, q));
+}
+
+FieldRows RainfallConditions::fields()
+{
+    auto here = [this] { return std::array{st(), p()}; };
+    // Every store shows the stored value as the field's text (the coefficients also in the formula
+    // with values).
+    auto row = [this](const char* name, FieldCell cell) {
+        const auto get = cell.get;
+        return FieldRow(name, fieldRule(name), std::move(cell).then([this, name, get] { fieldText(name, get()); }));
     };
-    if (name == "Text2") m_.RainHours(s, q) = static_cast<float>(value);
-    else if (name == "Text3") m_.ReturnPeriod(s, q) = static_cast<int16_t>(value);
-    else if (name == "Text9") m_.PeakPosition(s, q) = static_cast<float>(value);
-    else if (name == "Text8") {
-        if (!formulaOneOfTwo()) return;
-        junctionRefused_ = !(value >= kJunctionMin && value <= kJunctionMax);
-        if (junctionRefused_) return;
-        const int16_t r = CInt(value);
-        if (r != m_.FormulaJunction(s, q)) staleSynthesis();
-        m_.FormulaJunction(s, q) = r;
-    } else if (name == "Text10") coefficient(m_.FormulaA1, m_.FormulaA2, m_.FormulaAEdit);
-    else if (name == "Text11") coefficient(m_.FormulaB1, m_.FormulaB2, m_.FormulaBEdit);
-    else if (name == "Text12") coefficient(m_.FormulaN1, m_.FormulaN2, m_.FormulaNEdit);
-    else if (name == "Text13") coefficient(m_.FormulaM1, m_.FormulaM2, m_.FormulaMEdit);
-    else if (name == "Text14") m_.Rain48(s, q) = value;
-    else if (name == "Text15") m_.Rain72(s, q) = value;
-    else if (name == "Text17") m_.RainLong(s, q) = value;
-    else return;
-    if (name == "Text10" || name == "Text11" || name == "Text12" || name == "Text13")
-        showCoefficientLabels(fieldValue("Text10"), fieldValue("Text11"), static_cast<float>(fieldValue("Text12")),
-                              static_cast<float>(fieldValue("Text13")));
-    fieldText(name, fieldValue(name));
+    auto coefficient = [this](const char* name, FieldCell cell) {
+        const auto get = cell.get;
+        return FieldRow(name, fieldRule(name), std::move(cell).then([this, name, get] {
+            showEnteredCoefficients();
+            fieldText(name, get());
+        }));
+    };
+    auto area = [this] { return m_.AreaTotal(st(), p()); };
+    // The long-duration totals: tested on Enter and on leaving.
+    auto longRain = [&](const char* name, VbArray<double, 2>& table, std::function<RainFieldCheck()> check,
+                        std::function<std::string()> next) {
+        return row(name, BindCell(table, here))
+            .onEnter([this, check, next] {
+                if (const RainFieldCheck c = check(); !c.ok) return refuse(c.message);
+                return next();
+            })
+            .onLeft([this, check] {
+                if (const RainFieldCheck c = check(); !c.ok) refuse(c.message);
+            });
+    };
+    auto hours = [this] { return static_cast<double>(m_.RainHours(st(), p())); };
+
+    FieldRows rows;
+    // T: Enter tests T as typed; leaving stores it as whole hours and tests that.
+    rows.push_back(row("Text2", BindCell(m_.RainHours, here))
+                       .onFocus([this] { hoursFocused(); })
+                       .onEnter([this] { return hoursEntered(); })
+                       .onLeft([this] { hoursLeft(); }));
+    rows.push_back(row("Text3", BindCell(m_.ReturnPeriod, here))
+                       .onEnter([this] {
+                           if (m_.ReturnPeriod(st(), p()) <= 0) return refuse(kReturnPeriodMessage);
+                           if (m_.HyetoShape(st(), p()) == kHyetoShapeIshiguro) return std::string("Text9");
+                           return std::string(m_.FormulaCount(st(), p()) == 1 ? "Option8" : "Option9");
+                       })
+                       .onLeft([this] {
+                           if (m_.ReturnPeriod(st(), p()) < 1) refuse(kReturnPeriodMessage);
+                       }));
+    // CH: a stored position outside 0..1 shows (and on focus is stored) as 0.5.
+    FieldCell peak = BindCell(m_.PeakPosition, here);
+    peak.get = [this] {
+        const float ch = m_.PeakPosition(st(), p());
+        return ch >= 0 && ch <= 1 ? ch : kDefaultPeak;
+    };
+    rows.push_back(row("Text9", std::move(peak))
+                       .onFocus([this] {
+                           float& ch = m_.PeakPosition(st(), p());
+                           if (!(ch >= 0 && ch <= 1)) ch = static_cast<float>(kDefaultPeak);
+                           fieldText("Text9", ch);
+                       })
+                       .onEnter([this] {
+                           const float ch = m_.PeakPosition(st(), p());
+                           if (!(ch >= 0 && ch <= 1)) return refuse(kPeakMessage);
+                           return std::string(m_.TiUnit(st(), p()) == kTiUnitMinutes ? "Option12" : "Option13");
+                       }));
+    // R: edited only for formula 1 of two (otherwise it shows RainMinutes and stores nothing); the
+    // field stores as typed and the 16-bit range is checked here.
+    rows.push_back(FieldRow("Text8", fieldRule("Text8"),
+                            BindThrough<double>([this] { return junctionShown(); },
+                                                [this](double value) { storeJunction(value); }))
+                       .onFocus([this] {
+                           fieldText("Text8", junctionShown());
+                           state_.setText("Label35", kJunctionHint);
+                           state_.show("Label35");
+                       })
+                       .onEnter([this] { return junctionEntered(); })
+                       .onLeft([this] {
+                           if (junctionRefused_) refuse(kJunctionRangeMessage);
+                       }));
+    // a, b, n, m of the formula being entered; a, n and m must be positive on a pond with a basin.
+    rows.push_back(coefficient("Text10", coefficientCell(m_.FormulaA1, m_.FormulaA2, m_.FormulaAEdit))
+                       .onFocus([this] {
+                           if (fillGuard_ || (m_.FormulaEntry != 1 && m_.FormulaEntry != 2)) return;
+                           colourFormulaButtons(m_.FormulaEntry);
+                           m_.FormulaAEdit = (m_.FormulaEntry == 2 ? m_.FormulaA2 : m_.FormulaA1)(st(), p());
+                           fieldText("Text10", m_.FormulaAEdit);
+                       })
+                       .onEnter([this, area] {
+                           if (area() > 0 && !(m_.FormulaAEdit > 0))
+                               return refuse(std::string(kFormulaARange.message), false);
+                           return std::string("Text11");
+                       })
+                       .onLeft([this, area] {
+                           state_.setText("Label39", NumText(m_.FormulaAEdit));
+                           if (area() > 0 && !(m_.FormulaAEdit > 0)) refuse(std::string(kFormulaARange.message), false);
+                       }));
+    rows.push_back(coefficient("Text11", coefficientCell(m_.FormulaB1, m_.FormulaB2, m_.FormulaBEdit))
+                       .onEnter([] { return std::string("Text12"); }));
+    rows.push_back(coefficient("Text12", coefficientCell(m_.FormulaN1, m_.FormulaN2, m_.FormulaNEdit))
+                       .onEnter([this, area] {
+                           if (area() > 0 && !(m_.FormulaNEdit > 0)) return refuse(std::string(kFormulaNRange.message));
+                           return std::string("Text13");
+                       })
+                       .onLeft([this, area] {
+                           if (area() > 0 && !(m_.FormulaNEdit > 0)) refuse(std::string(kFormulaNRange.message));
+                       }));
+    // Enter on m of formula 1 of two goes on to formula 2 (as "2式目入力").
+    rows.push_back(coefficient("Text13", coefficientCell(m_.FormulaM1, m_.FormulaM2, m_.FormulaMEdit))
+                       .onEnter([this, area] {
+                           if (area() > 0 && !(m_.FormulaMEdit > 0)) return refuse(std::string(kFormulaMRange.message));
+                           if (!fillGuard_ && formulaOneOfTwo()) {
+                               editFormula(2);
+                               m_.FormulaEntry = 2;
+                               return std::string("Text10");
+                           }
+                           return std::string("Command21");
+                       })
+                       .onLeft([this, area] {
+                           if (area() > 0 && !(m_.FormulaMEdit > 0)) refuse(std::string(kFormulaMRange.message));
+                       }));
+    rows.push_back(longRain(
+        "Text14", m_.Rain48, [this] { return CheckRain48(m_.Rain48(st(), p())); },
+        [hours] { return std::string(hours() >= kThreeDayHours ? "Text15" : "Text3"); }));
+    rows.push_back(longRain(
+        "Text15", m_.Rain72, [this] { return CheckRain72(m_.Rain48(st(), p()), m_.Rain72(st(), p())); },
+        [hours] { return std::string(hours() > kThreeDayHours ? "Text17" : "Text3"); }));
+    rows.push_back(longRain(
+        "Text17", m_.RainLong, [this] { return CheckRainLong(m_.Rain72(st(), p()), m_.RainLong(st(), p())); },
+        [] { return std::string("Text3"); }));
+    // The controller reports its own refusals, after the field has stored the value; a click or a
+    // key in any field hides the hint.
+    for (FieldRow& r : rows) r = std::move(r).refocusOnRefusal(false).onTouch([this] { hideHint(); });
+    return rows;
 }
 
-void RainfallConditions::fieldFocused(std::string_view name)
+double RainfallConditions::junctionShown() const
 {
-    const int s = st(), q = p();
-    if (name == "Text2") {
-        fieldText(name, m_.RainHours(s, q));
-        Show(state_, kLongRain, false);
-        state_.hide("Label35");
-        m_.RainHoursCur = m_.RainHours(s, q);
-        const int16_t shape = m_.HyetoShape(s, q);
-        if (IsShape123(shape)) {
-            durationRule();
-        } else if (shape == kHyetoShapeIshiguro) {
-            if (const auto r = JunctionOfHours(m_.RainHours(s, q))) m_.FormulaJunction(s, q) = *r;
-            fieldText("Text8", m_.FormulaJunction(s, q));
-            state_.enable("Text8", false);
-        }
-        longRainFields();
-    } else if (name == "Text9") {
-        const float ch = m_.PeakPosition(s, q);
-        if (!(ch >= 0 && ch <= 1)) m_.PeakPosition(s, q) = static_cast<float>(kDefaultPeak);
-        fieldText(name, m_.PeakPosition(s, q));
-    } else if (name == "Text8") {
-        fieldText(name, fieldValue(name));
-        state_.setText("Label35", kJunctionHint);
-        state_.show("Label35");
-    } else if (name == "Text10") {
-        if (fillGuard_ || (m_.FormulaEntry != 1 && m_.FormulaEntry != 2)) return;
-        colourFormulaButtons(m_.FormulaEntry);
-        m_.FormulaAEdit = fieldValue("Text10");
-        fieldText(name, m_.FormulaAEdit);
+    return formulaOneOfTwo() ? m_.FormulaJunction(st(), p()) : m_.RainMinutes;
+}
+
+void RainfallConditions::storeJunction(double value)
+{
+    if (!formulaOneOfTwo()) return;
+    junctionRefused_ = !(value >= kJunctionMin && value <= kJunctionMax);
+    if (junctionRefused_) return;
+    const int16_t r = CInt(value);
+    if (r != m_.FormulaJunction(st(), p())) staleSynthesis();
+    m_.FormulaJunction(st(), p()) = r;
+    fieldText("Text8", junctionShown());
+}
+
+std::string RainfallConditions::junctionEntered()
+{
+    if (junctionRefused_) return refuse(kJunctionRangeMessage);
+    if (formulaOneOfTwo()) {
+        const int r = m_.FormulaJunction(st(), p());
+        const bool ok = r == kFormulaJunctionMean ||
+                        (r > 0 && (m_.FormulaMerge(st(), p()) == kFormulaMergeLeastSquares || r < m_.RainMinutes));
+        if (!ok) return refuse(kJunctionHead + NumText(m_.RainMinutes) + kJunctionTail);
     }
+    return "Text10";
 }
 
-std::string RainfallConditions::fieldEntered(std::string_view name)
+void RainfallConditions::hoursFocused()
 {
     const int s = st(), q = p();
-    const double area = m_.AreaTotal(s, q);
+    fieldText("Text2", m_.RainHours(s, q));
+    Show(state_, kLongRain, false);
+    state_.hide("Label35");
+    m_.RainHoursCur = m_.RainHours(s, q);
+    const int16_t shape = m_.HyetoShape(s, q);
+    if (IsShape123(shape)) {
+        durationRule();
+    } else if (shape == kHyetoShapeIshiguro) {
+        if (const auto r = JunctionOfHours(m_.RainHours(s, q))) m_.FormulaJunction(s, q) = *r;
+        fieldText("Text8", m_.FormulaJunction(s, q));
+        state_.enable("Text8", false);
+    }
+    longRainFields();
+}
+
+std::string RainfallConditions::hoursEntered()
+{
+    const int s = st(), q = p();
     const int16_t shape = m_.HyetoShape(s, q);
     const double t = m_.RainHours(s, q);
-    const std::string unitOption = m_.TiUnit(s, q) == kTiUnitMinutes ? "Option12" : "Option13";
-    if (name == "Text2") {
-        if (!RainHoursAccepted(t)) return refuse(kRainHoursMessage);
-        if (IsShape123(shape)) {
-            if (t > kDayHours) {
-                Show(state_, kDurationChoice);
-                int16_t& mode = m_.DurationMode(s, q);
-                if (mode == 0 || (m_.RainHoursCur <= kDayHours && t >= kTwoDayHours)) mode = kDurationModeOwn;
-                const int v = mode == kDurationMode24h ? 1 : 2;
-                if (durationSel_ != v) durationClick(v);
-            } else {
-                m_.DurationMode(s, q) = kDurationModeOwn;
-                Show(state_, kDurationChoice, false);
-            }
-        } else if (shape == kHyetoShapeIshiguro) {
-            if (const auto r = JunctionOfHours(static_cast<float>(t))) m_.FormulaJunction(s, q) = *r;
-            fieldText("Text8", m_.FormulaJunction(s, q));
-            state_.enable("Text8", false);
+    if (!RainHoursAccepted(t)) return refuse(kRainHoursMessage);
+    if (IsShape123(shape)) {
+        if (t > kDayHours) {
+            Show(state_, kDurationChoice);
+            int16_t& mode = m_.DurationMode(s, q);
+            if (mode == 0 || (m_.RainHoursCur <= kDayHours && t >= kTwoDayHours)) mode = kDurationModeOwn;
+            const int v = mode == kDurationMode24h ? 1 : 2;
+            if (durationSel_ != v) durationClick(v);
+        } else {
+            m_.DurationMode(s, q) = kDurationModeOwn;
+            Show(state_, kDurationChoice, false);
         }
-        return shape <= kHyetoShapeBack && m_.DurationMode(s, q) == kDurationMode24h ? "Option6" : "Text3";
+    } else if (shape == kHyetoShapeIshiguro) {
+        if (const auto r = JunctionOfHours(static_cast<float>(t))) m_.FormulaJunction(s, q) = *r;
+        fieldText("Text8", m_.FormulaJunction(s, q));
+        state_.enable("Text8", false);
     }
-    if (name == "Text3") {
-        if (m_.ReturnPeriod(s, q) <= 0) return refuse(kReturnPeriodMessage);
-        if (shape == kHyetoShapeIshiguro) return "Text9";
-        return m_.FormulaCount(s, q) == 1 ? "Option8" : "Option9";
-    }
-    if (name == "Text9") {
-        const float ch = m_.PeakPosition(s, q);
-        if (!(ch >= 0 && ch <= 1)) return refuse(kPeakMessage);
-        return unitOption;
-    }
-    if (name == "Text8") {
-        if (junctionRefused_) return refuse(kJunctionRangeMessage);
-        if (formulaOneOfTwo()) {
-            const int r = m_.FormulaJunction(s, q);
-            const bool ok = r == kFormulaJunctionMean ||
-                            (r > 0 && (m_.FormulaMerge(s, q) == kFormulaMergeLeastSquares || r < m_.RainMinutes));
-            if (!ok) return refuse(kJunctionHead + NumText(m_.RainMinutes) + kJunctionTail);
-        }
-        return "Text10";
-    }
-    if (name == "Text10") {
-        if (area > 0 && !(m_.FormulaAEdit > 0)) return refuse(std::string(kFormulaARange.message), false);
-        return "Text11";
-    }
-    if (name == "Text11") return "Text12";
-    if (name == "Text12") {
-        if (area > 0 && !(m_.FormulaNEdit > 0)) return refuse(std::string(kFormulaNRange.message));
-        return "Text13";
-    }
-    if (name == "Text13") {
-        if (area > 0 && !(m_.FormulaMEdit > 0)) return refuse(std::string(kFormulaMRange.message));
-        if (!fillGuard_ && formulaOneOfTwo()) {
-            editFormula(2);
-            m_.FormulaEntry = 2;
-            return "Text10";
-        }
-        return "Command21";
-    }
-    if (name == "Text14") {
-        const RainFieldCheck c = CheckRain48(m_.Rain48(s, q));
-        if (!c.ok) return refuse(c.message);
-        return t >= kThreeDayHours ? "Text15" : "Text3";
-    }
-    if (name == "Text15") {
-        const RainFieldCheck c = CheckRain72(m_.Rain48(s, q), m_.Rain72(s, q));
-        if (!c.ok) return refuse(c.message);
-        return t > kThreeDayHours ? "Text17" : "Text3";
-    }
-    if (name == "Text17") {
-        const RainFieldCheck c = CheckRainLong(m_.Rain72(s, q), m_.RainLong(s, q));
-        if (!c.ok) return refuse(c.message);
-        return "Text3";
-    }
-    return {};
+    return shape <= kHyetoShapeBack && m_.DurationMode(s, q) == kDurationMode24h ? "Option6" : "Text3";
 }
 
-void RainfallConditions::fieldLeft(std::string_view name)
+void RainfallConditions::hoursLeft()
 {
     const int s = st(), q = p();
-    const double area = m_.AreaTotal(s, q);
-    if (name == "Text2") {
-        const float before = m_.RainHours(s, q);
-        const auto t = static_cast<float>(Int(static_cast<double>(before) + 0.5));  // whole hours, halves up
-        m_.RainHours(s, q) = t;
-        fieldText(name, t);
-        if (!RainHoursAccepted(t)) {
-            refuse(kRainHoursMessage);
-            return;
-        }
-        if (t != m_.RainHoursCur) staleSynthesis();
-        longRainFields();
-        if (const auto r = JunctionOfHours(t)) m_.FormulaJunction(s, q) = *r;
-        fieldText("Text8", m_.FormulaJunction(s, q));
-        // The span of a whole-duration formula follows the duration.
-        if (IsShape123(m_.HyetoShape(s, q)) && m_.DurationMode(s, q) == kDurationModeOwn)
-            m_.RainMinutes = RainMinutesOf(kDurationModeOwn, t);
-    } else if (name == "Text3") {
-        if (m_.ReturnPeriod(s, q) < 1) refuse(kReturnPeriodMessage);
-    } else if (name == "Text8") {
-        if (junctionRefused_) refuse(kJunctionRangeMessage);
-    } else if (name == "Text10") {
-        state_.setText("Label39", NumText(m_.FormulaAEdit));
-        if (area > 0 && !(m_.FormulaAEdit > 0)) refuse(std::string(kFormulaARange.message), false);
-    } else if (name == "Text12") {
-        if (area > 0 && !(m_.FormulaNEdit > 0)) refuse(std::string(kFormulaNRange.message));
-    } else if (name == "Text13") {
-        if (area > 0 && !(m_.FormulaMEdit > 0)) refuse(std::string(kFormulaMRange.message));
-    } else if (name == "Text14") {
-        if (const RainFieldCheck c = CheckRain48(m_.Rain48(s, q)); !c.ok) refuse(c.message);
-    } else if (name == "Text15") {
-        if (const RainFieldCheck c = CheckRain72(m_.Rain48(s, q), m_.Rain72(s, q)); !c.ok) refuse(c.message);
-    } else if (name == "Text17") {
-        if (const RainFieldCheck c = CheckRainLong(m_.Rain72(s, q), m_.RainLong(s, q)); !c.ok) refuse(c.message);
+    const float before = m_.RainHours(s, q);
+    const auto t = static_cast<float>(Int(static_cast<double>(before) + 0.5));  // whole hours, halves up
+    m_.RainHours(s, q) = t;
+    fieldText("Text2", t);
+    if (!RainHoursAccepted(t)) {
+        refuse(kRainHoursMessage);
+        return;
     }
+    if (t != m_.RainHoursCur) staleSynthesis();
+    longRainFields();
+    if (const auto r = JunctionOfHours(t)) m_.FormulaJunction(s, q) = *r;
+    fieldText("Text8", m_.FormulaJunction(s, q));
+    // The span of a whole-duration formula follows the duration.
+    if (IsShape123(m_.HyetoShape(s, q)) && m_.DurationMode(s, q) == kDurationModeOwn)
+        m_.RainMinutes = RainMinutesOf(kDurationModeOwn, t);
 }
 
 void RainfallConditions::hideHint() { state_.hide("Label35"); }

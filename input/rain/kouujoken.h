@@ -19,6 +19,7 @@
 #include "gui/headless/route.h"
 #include "gui/headless/numericrule.h"
 #include "gui/headless/screenstate.h"
+#include "gui/headless/fieldrows.h"
 #include "app/chain/pondchains.h"
 
 namespace kelvo::gui {
@@ -85,15 +86,14 @@ using ListingRow = std::pair<std::string, std::string>;
 // without widgets; messages and beeps go to the Prompt. After each call the form applies state()
 // and moves the focus to takeFocus() when that names a control.
 //
-// Numeric fields: the form builds each NumericField with fieldRule(name) (mask, typing limit,
-// storage kind, beep) and binds it with field.bind([&c, name] { return c.fieldValue(name); },
-// [&c, name](double v) { c.storeField(name, v); }); the tests of each field are run by the
-// controller, not by the rule:
-//   - accepted Enter (onEnter): fieldEntered(name) tests what Enter stored and returns where the
-//     focus goes ("" keeps it in the field after a refusal, or where nothing follows): the form sets
-//     it as the field's Enter target (setEnterTarget(control or nullptr)) before the focus moves;
-//   - leaving (onStored): fieldLeft(name) re-formats, tests, and recomputes;
-//   - receiving the focus: fieldFocused(name) (what the field shows is then fieldValue(name));
+// Numeric fields: fields() declares them as rows (gui/headless/fieldrows.h), each with its mask,
+// its model cell (the storage kind from the cell's type) and its rules; the form binds them with
+// bindFields(fields()). The tests of each field are run by the controller, not by the rule, after
+// the field has stored the value:
+//   - accepted Enter: the row's Enter rule tests what Enter stored and returns where the focus goes
+//     ("" keeps it in the field after a refusal);
+//   - leaving: the row's leaving rule tests and recomputes;
+//   - receiving the focus: the row's focus rule (what the field shows is then its cell's value);
 //   - a click or a key in a field: hideHint().
 // The fields, their values and what their events do:
 //   Text2  T, RainHours(st,p) float, "###0" (4). Enter tests T as typed; leaving stores it as
@@ -159,12 +159,9 @@ public:
     void optionMouseUp(int option);
 
     // --- Fields (see the table above) ---
-    NumericRule fieldRule(std::string_view name) const;
-    double fieldValue(std::string_view name) const;
-    void storeField(std::string_view name, double value);
-    void fieldFocused(std::string_view name);
-    std::string fieldEntered(std::string_view name);
-    void fieldLeft(std::string_view name);
+    // The rows of the numeric fields; their rules keep a reference to the controller. The mask of
+    // b (Text11) is the one of the data when the rows are made.
+    FieldRows fields();
     void hideHint();  // Label35 hidden (a click or a key in a field)
 
     // --- Buttons ---
@@ -214,6 +211,17 @@ private:
     void colourFormulaButtons(int formula);
     void backToFormulaOne();  // FormulaEntry 1, formula 1 shown when formula 2 was
     void fieldText(std::string_view name, double value);
+    // The mask and typing limit of a field.
+    NumericRule fieldRule(std::string_view name) const;
+    template <class T>
+    FieldCell coefficientCell(VbArray<T, 2>& one, VbArray<T, 2>& two, T& buffer);
+    void showEnteredCoefficients();  // the formula with values of the coefficients being entered
+    void hoursFocused();
+    std::string hoursEntered();
+    void hoursLeft();
+    double junctionShown() const;
+    void storeJunction(double value);
+    std::string junctionEntered();
     void shapeGroups(int shape);
     // Beeps (unless told not to) and shows `message`; returns no focus target.
     std::string refuse(const std::string& message, bool beep = true);

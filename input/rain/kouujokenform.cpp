@@ -288,44 +288,24 @@ RainfallConditionsForm::RainfallConditionsForm(RainfallConditions& rain, Prompt&
     centre();
 }
 
-// Each field: the controller's rule and value; Enter asks the controller where the focus goes;
-// leaving, receiving the focus, a click and a key go to the controller as they happen.
-void RainfallConditionsForm::wireFields()
-{
-    for (const char* name : kFields) {
-        auto& field = control<NumericField>(name);
-        field.setRule(rain_.fieldRule(name));
-        field.bind([this, name] { return rain_.fieldValue(name); }, [this, name](double v) { rain_.storeField(name, v); });
-        // the controller reports its own refusals, after the field has stored the value
-        field.setRefocusOnRefusal(false);
-        onEnter(name, [this, name, &field] {
-            const std::string to = rain_.fieldEntered(name);
-            field.setEnterTarget(to.empty() ? nullptr : &control<QWidget>(to));
-        });
-        onStored(name, [this, name] { rain_.fieldLeft(name); });
-        field.installEventFilter(this);
-    }
-}
+// The fields as the controller declares them.
+void RainfallConditionsForm::wireFields() { bindFields(rain_.fields()); }
 
 // The option groups: a click that changes the choice runs it (a click on the chosen option does
 // nothing, as the old options did); the mouse released over an option moves the focus on.
 void RainfallConditionsForm::wireChoices()
 {
-    auto chooseOnChange = [this](OptionGroup& group, std::function<void(int)> choose) {
-        onChoice(group, [this, choose = std::move(choose)](int v) {
-            if (!rain_.state().checked(OptionName(v))) choose(v);
-        });
-    };
+    const ScreenState& state = rain_.state();
     auto& shape = optionGroup({{"Option1", 1}, {"Option2", 2}, {"Option3", 3}, {"Option4", 4}, {"Option5", 5}});
-    chooseOnChange(shape, [this](int v) { rain_.chooseShape(v); });
+    chooseOnChange(shape, state, [this](int v) { rain_.chooseShape(v); });
     auto& span = optionGroup({{"Option6", 6}, {"Option7", 7}});
-    chooseOnChange(span, [this](int v) { rain_.chooseDurationMode(v - 5); });
+    chooseOnChange(span, state, [this](int v) { rain_.chooseDurationMode(v - 5); });
     auto& count = optionGroup({{"Option8", 8}, {"Option9", 9}});
-    chooseOnChange(count, [this](int v) { rain_.chooseFormulaCount(v - 7); });
+    chooseOnChange(count, state, [this](int v) { rain_.chooseFormulaCount(v - 7); });
     auto& merge = optionGroup({{"Option10", 10}, {"Option11", 11}});
-    chooseOnChange(merge, [this](int v) { rain_.chooseMerge(v - 9); });
+    chooseOnChange(merge, state, [this](int v) { rain_.chooseMerge(v - 9); });
     auto& unit = optionGroup({{"Option12", 12}, {"Option13", 13}});
-    chooseOnChange(unit, [this](int v) { rain_.chooseTiUnit(v - 11); });
+    chooseOnChange(unit, state, [this](int v) { rain_.chooseTiUnit(v - 11); });
     for (int option = 1; option <= 13; ++option)
         onMouseUp(OptionName(option), [this, option] { rain_.optionMouseUp(option); });
     onLeave("Option8", [this] { rain_.formulaCountLeft(); });
@@ -425,23 +405,6 @@ void RainfallConditionsForm::showEvent(QShowEvent* event)
     if (activated_) return;
     activated_ = true;
     run(kRefreshDoing, [this] { rain_.activate(); });
-}
-
-// The fields tell the controller when they receive the focus (before they show their value), and
-// when they are clicked or a key is pressed in them.
-bool RainfallConditionsForm::eventFilter(QObject* watched, QEvent* event)
-{
-    const std::string name = watched->objectName().toStdString();
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        if (!FocusGoesToOtherWindow(static_cast<QFocusEvent*>(event)->reason()))
-            run(kScreenWorkDoing, [this, &name] { rain_.fieldFocused(name); });
-        break;
-    case QEvent::MouseButtonPress:
-    case QEvent::KeyPress: run(kScreenWorkDoing, [this] { rain_.hideHint(); }); break;
-    default: break;
-    }
-    return Form::eventFilter(watched, event);
 }
 
 }  // namespace kelvo::gui

@@ -27,7 +27,6 @@ public:
 protected:
     void refresh() override;
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void wireFields();

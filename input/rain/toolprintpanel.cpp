@@ -22,7 +22,7 @@ int PositionOf(const std::vector<std::string>& list, const std::string& text)
 
 NumericRule PageRule(const std::string& message)
 {
-    NumericRule rule(kPageMask, NumericStorage::Integer);
+    NumericRule rule(kPageMask);
     rule.setTypingLimit(kPageBoxChars);
     rule.refuseUnless([](double v) { return v > 0; }, message);
     return rule;
@@ -222,6 +222,15 @@ std::vector<ControlRow> ToolPrintPanelRows(const ToolPrintPanelNames& n, int lef
     rows.push_back(frame(n.previewFrame, kPanelPreviewCaption, kPreviewLeft, kPaperRow, kPreviewWidth, kChoiceHeight));
     rows.push_back(option(n.previewOn, kPanelYes, kPreviewYesLeft, n.previewFrame, kPreviewOptionWidth));
     rows.push_back(option(n.previewOff, kPanelNo, kPreviewNoLeft, n.previewFrame, kPreviewOptionWidth));
+    return rows;
+}
+
+FieldRows ToolPrintPanel::fields()
+{
+    const ToolPrintPanelNames& n = setup_.names;
+    FieldRows rows;
+    rows.push_back(FieldRow(n.startBox, StartRule(), BindValue(m_.PageNumberStart)).enterTo(n.fromPageBox));
+    rows.push_back(FieldRow(n.fromPageBox, FromPageRule(), BindValue(m_.PageNumberFromPage)).enterTo(n.mainButton));
     return rows;
 }
 

@@ -33,6 +33,7 @@
 #include "gui/headless/route.h"
 #include "gui/headless/numericrule.h"
 #include "gui/headless/screenstate.h"
+#include "gui/headless/fieldrows.h"
 
 namespace kelvo::gui {
 
@@ -158,9 +159,13 @@ public:
     void fontListFocused();             // the font box shows PrinterFontName
 
     // The two page boxes' rules: mask "###0", five characters, above 0 or their refusal
-    // (kPageStartRefused / kPageFromRefused of report/screens/zpriset.h), stored as 16-bit whole numbers.
+    // (kPageStartRefused / kPageFromRefused of report/screens/zpriset.h).
     static NumericRule StartRule();
     static NumericRule FromPageRule();
+    // The two page boxes as rows: PageNumberStart and PageNumberFromPage (16-bit whole numbers, as
+    // their type says); Enter moves from the start box to the from-page box and on to the main
+    // button.
+    FieldRows fields();
 
     // Where the focus goes after the user's mouse click on an option of the panel ("" none):
     // 有 of the result → the printer list, 有 of the page numbers → the start box, the paper and

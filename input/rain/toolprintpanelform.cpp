@@ -62,15 +62,7 @@ void WireToolPrintPanel(FormCore& form, ToolPrintPanel& panel)
         });
     }
 
-    Model& m = panel.model();
-    auto& start = form.control<NumericField>(n.startBox);
-    auto& fromPage = form.control<NumericField>(n.fromPageBox);
-    start.setRule(ToolPrintPanel::StartRule());
-    fromPage.setRule(ToolPrintPanel::FromPageRule());
-    BindValue(start, m.PageNumberStart);
-    BindValue(fromPage, m.PageNumberFromPage);
-    start.setEnterTarget(&fromPage);
-    fromPage.setEnterTarget(&form.control<QWidget>(n.mainButton));
+    form.bindFields(panel.fields());
 
     form.onChosen(n.printerList, [&panel](int i) { panel.choosePrinter(i); });
     form.onChosen(n.fontList, [&panel](int i) { panel.chooseFont(i); });

@@ -476,6 +476,40 @@ void KPrinter::storeAxis(int field, double value)
     }
 }
 
+FieldRows KPrinter::fields()
+{
+    struct Axis {
+        const char* name;
+        int field;
+        const std::string* message;  // nullptr: any value
+        const char* next;
+    };
+    const Axis axes[] = {{"Text1", 1, &kHourMaxMessage, "Text2"},
+                         {"Text2", 2, &kRainMaxMessage, "Text3"},
+                         {"Text3", 3, nullptr, "Text4"},
+                         {"Text4", 4, nullptr, "Text5"},
+                         {"Text5", 5, &kFlowMaxMessage, "Cancel"}};
+    FieldRows rows;
+    for (const Axis& axis : axes) {
+        NumericRule rule(axis.field == 1 ? "#####0" : "###0.0");
+        rule.setTypingLimit(6);
+        if (axis.message) rule.refuseUnless([](double v) { return v > 0; }, *axis.message);
+        const int f = axis.field;
+        rows.push_back(FieldRow(axis.name, std::move(rule),
+                                BindThrough<float>([this, f] { return AxisCell(m_, f); },
+                                                   [this, f](float v) { storeAxis(f, v); }))
+                           .enterTo(axis.next));
+    }
+    NumericRule minutes("######0");
+    minutes.setTypingLimit(7);
+    minutes.refuseUnless([this](double v) { return printMinutesValid(v); }, kPrintMinutesMessage);
+    rows.push_back(FieldRow("Text6", std::move(minutes),
+                            BindThrough<double>([this] { return static_cast<double>(m_.PrintMinutes[1]); },
+                                                [this](double v) { storePrintMinutes(v); }))
+                       .enterTo("Cancel"));
+    return rows;
+}
+
 void KPrinter::storePrintMinutes(double value)
 {
     m_.PrintMinutes[1] = static_cast<int32_t>(RoundHalfEven(value));

@@ -19,6 +19,7 @@
 #include "core/seams/prompt.h"
 #include "report/canvas/pagecanvas.h"
 #include "report/print/printdispatch.h"
+#include "gui/headless/fieldrows.h"
 
 namespace kelvo::report {
 class PagePrinter;
@@ -168,6 +169,12 @@ public:
     // maximum 0; a changed level sets 1, an unchanged one leaves the mode.
     void storeAxis(int field, double value);
     double axisValue(int field) const;
+    // The fields Text1..Text6 as rows: the axes (singles; "#####0" for the hours, else "###0.0",
+    // six characters; hour, rain and flow maxima above 0 or their message), Enter on to the next
+    // one and from Text5 to Cancel; the printed duration ("######0", seven characters, stored as
+    // the typed number and rounded here; kPrintMinutesMessage), Enter to Cancel. Their rules keep
+    // a reference to the controller.
+    FieldRows fields();
     // Text6: the printed duration (whole minutes, halves to even); a valid one sets PrintEndMinutes.
     void storePrintMinutes(double value);
     bool printMinutesValid(double value) const { return value > 0 && value <= m_.PrintMinutes[0]; }

@@ -14,7 +14,6 @@
 #include <QTimer>
 
 #include "core/files/printersettings.h"
-#include "gui/fieldbinding.h"
 #include "gui/mouseup.h"
 #include "gui/numericfield.h"
 #include "gui/optiongroup.h"
@@ -235,38 +234,7 @@ void KPrinterForm::wire()
     onClick("Command3", [this] { redraw(); });
 }
 
-void KPrinterForm::wireAxisFields()
-{
-    struct Axis {
-        const char* name;
-        int field;
-        const std::string* message;
-    };
-    const Axis axes[] = {{"Text1", 1, &kHourMaxMessage}, {"Text2", 2, &kRainMaxMessage}, {"Text3", 3, nullptr},
-                         {"Text4", 4, nullptr},          {"Text5", 5, &kFlowMaxMessage}};
-    for (const Axis& axis : axes) {
-        auto& field = control<NumericField>(axis.name);
-        NumericRule rule(axis.field == 1 ? "#####0" : "###0.0", NumericStorage::Single);
-        rule.setTypingLimit(6);
-        if (axis.message) rule.refuseUnless([](double v) { return v > 0; }, *axis.message);
-        field.setRule(std::move(rule));
-        const int f = axis.field;
-        field.bind([this, f] { return printer_.axisValue(f); }, [this, f](double v) { printer_.storeAxis(f, v); });
-    }
-    for (int f = 1; f < 5; ++f)
-        control<NumericField>("Text" + std::to_string(f))
-            .setEnterTarget(&control<NumericField>("Text" + std::to_string(f + 1)));
-    control<NumericField>("Text5").setEnterTarget(&control<QPushButton>("Cancel"));
-
-    auto& minutes = control<NumericField>("Text6");
-    NumericRule rule("######0", NumericStorage::Double);
-    rule.setTypingLimit(7);
-    rule.refuseUnless([this](double v) { return printer_.printMinutesValid(v); }, kPrintMinutesMessage);
-    minutes.setRule(std::move(rule));
-    minutes.bind([this] { return static_cast<double>(printer_.model().PrintMinutes[1]); },
-                 [this](double v) { printer_.storePrintMinutes(v); });
-    minutes.setEnterTarget(&control<QPushButton>("Cancel"));
-}
+void KPrinterForm::wireAxisFields() { bindFields(printer_.fields()); }
 
 void KPrinterForm::refresh()
 {

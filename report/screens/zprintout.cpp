@@ -352,6 +352,25 @@ std::string ReportChoice::initialText(int k) const
     return FormatR(values[k - 1], kAxisMasks[static_cast<std::size_t>(k - 1)]);
 }
 
+FieldRows ReportChoice::fields()
+{
+    FieldRows rows;
+    for (int k = 1; k <= kAxisLimitCount; ++k) {
+        NumericRule rule(kAxisMasks[static_cast<std::size_t>(k - 1)]);
+        rule.setTypingLimit(6);
+        auto positive = [](double v) { return v > 0; };
+        if (k == kAxisHourMax) rule.refuseUnless(positive, kChoiceHourMaxMessage);
+        if (k == kAxisRainMax) rule.refuseUnless(positive, kChoiceRainMaxMessage);
+        if (k == kAxisFlowMax) rule.refuseUnless(positive, kChoiceFlowMaxMessage);
+        rows.push_back(FieldRow("Text" + std::to_string(k), std::move(rule),
+                                BindThrough<float>([this, k] { return userLimit(k); },
+                                                   [this, k](float v) { userLimit(k) = v; }))
+                           .enterTo(k < kAxisLimitCount ? "Text" + std::to_string(k + 1) : std::string("Command21"))
+                           .refocusOnRefusal(false));
+    }
+    return rows;
+}
+
 float& ReportChoice::userLimit(int k)
 {
     switch (k) {

@@ -13,6 +13,7 @@
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "report/print/graphaxes.h"
+#include "gui/headless/fieldrows.h"
 
 namespace kelvo::gui {
 
@@ -133,6 +134,10 @@ public:
     bool userLimitsShown() const { return scaleShown_ == 1; }
     void chooseScaleMode(int v);          // Option5 (1) / Option6 (2)
     float& userLimit(int k);              // the model value of Text k (GraphHourMax ...)
+    // Text1..Text5 as rows: the axis masks, six characters, the hour, rain and flow maxima above 0
+    // or their message (the focus goes where the user sent it), Enter on to the next one and from
+    // Text5 to Command21. Their rules keep a reference to the controller.
+    FieldRows fields();
     bool limitsValid() const;             // every maximum above 0, the level minimum below its maximum
 
     // --- the buttons

@@ -186,17 +186,6 @@ const std::vector<ControlRow>& Controls()
     return rows;
 }
 
-NumericRule AxisRule(int k)
-{
-    NumericRule rule(kAxisMasks[static_cast<std::size_t>(k - 1)], NumericStorage::Single);
-    rule.setTypingLimit(6);
-    auto positive = [](double v) { return v > 0; };
-    if (k == kAxisHourMax) rule.refuseUnless(positive, kChoiceHourMaxMessage);
-    if (k == kAxisRainMax) rule.refuseUnless(positive, kChoiceRainMaxMessage);
-    if (k == kAxisFlowMax) rule.refuseUnless(positive, kChoiceFlowMaxMessage);
-    return rule;
-}
-
 }  // namespace
 
 ReportChoiceForm::ReportChoiceForm(ReportChoice& choice, Prompt& prompt, QWidget* parent)
@@ -313,14 +302,7 @@ void ReportChoiceForm::wireAxes()
         if (v == 1 && text1.isVisible()) text1.setFocus();
         else control("Command21").setFocus();
     });
-    for (int k = 1; k <= kAxisLimitCount; ++k) {
-        auto& field = control<NumericField>(TextBox(k));
-        field.setRule(AxisRule(k));
-        field.bind([this, k] { return static_cast<double>(choice_.userLimit(k)); },
-                   [this, k](double v) { choice_.userLimit(k) = static_cast<float>(v); });
-        field.setRefocusOnRefusal(false);
-        field.setEnterTarget(&control(k < kAxisLimitCount ? TextBox(k + 1) : std::string("Command21")));
-    }
+    bindFields(choice_.fields());
 }
 
 void ReportChoiceForm::refresh()

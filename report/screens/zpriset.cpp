@@ -18,6 +18,14 @@ void OneWhenZero(int16_t& v)
 }
 int16_t OneOrTwo(int v) { return static_cast<int16_t>(v == 1 ? 1 : 2); }
 
+NumericRule PageRule(const std::string& refused)
+{
+    NumericRule rule("###0");
+    rule.setTypingLimit(kPageBoxChars);
+    rule.refuseUnless([](double v) { return v > 0; }, refused);
+    return rule;
+}
+
 int PositionOf(const std::vector<std::string>& list, const std::string& entry)
 {
     const auto it = std::find(list.begin(), list.end(), entry);
@@ -134,6 +142,18 @@ void ZPriSetController::choosePreviewSize(int scale)
 }
 
 int ZPriSetController::printerPosition() const { return PositionOf(printers_, m_.PrinterDeviceName); }
+
+FieldRows ZPriSetController::fields()
+{
+    FieldRows rows;
+    rows.push_back(FieldRow("Text3", PageRule(kPageStartRefused), BindValue(m_.PageNumberStart))
+                       .enterTo("Text4")
+                       .refocusOnRefusal(false));
+    rows.push_back(FieldRow("Text4", PageRule(kPageFromRefused), BindValue(m_.PageNumberFromPage))
+                       .enterTo("Combo4")
+                       .refocusOnRefusal(false));
+    return rows;
+}
 
 bool ZPriSetController::ok()
 {

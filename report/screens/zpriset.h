@@ -12,6 +12,7 @@
 
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
+#include "gui/headless/fieldrows.h"
 
 namespace kelvo::gui {
 
@@ -60,6 +61,11 @@ public:
     {
         return m_.PageNumberPosition >= 1 && m_.PageNumberPosition <= 3 ? m_.PageNumberPosition - 1 : -1;
     }
+
+    // The page boxes: Text3 PageNumberStart, Text4 PageNumberFromPage ("###0", five characters,
+    // above 0 or kPageStartRefused / kPageFromRefused; the focus goes where the user sent it after
+    // a refusal); Enter moves from Text3 to Text4 and on to Combo4.
+    FieldRows fields();
 
     // "OK": the font factor of the size chosen, then the file is written. False (with the
     // message of the failed write) when it could not be written: the window stays open.

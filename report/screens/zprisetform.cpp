@@ -5,7 +5,6 @@
 #include <QRadioButton>
 
 #include "app/settings/settingstexts.h"
-#include "gui/fieldbinding.h"
 #include "gui/fonts.h"
 #include "gui/numericfield.h"
 #include "gui/optiongroup.h"
@@ -64,14 +63,6 @@ void Fill(QComboBox& box, const std::vector<std::string>& items)
     for (const std::string& item : items) box.addItem(QString::fromStdString(item));
 }
 
-NumericRule PageRule(const std::string& refused)
-{
-    NumericRule rule("###0", NumericStorage::Integer);
-    rule.setTypingLimit(5);
-    rule.refuseUnless([](double v) { return v > 0; }, refused);
-    return rule;
-}
-
 }  // namespace
 
 ZPriSetForm::ZPriSetForm(Model& m, Prompt& prompt, std::vector<std::string> printers, QWidget* parent)
@@ -91,16 +82,7 @@ ZPriSetForm::ZPriSetForm(Model& m, Prompt& prompt, std::vector<std::string> prin
     Fill(control<QComboBox>("Combo4"), kPageNumberStyles);
     Fill(control<QComboBox>("Combo5"), kPageNumberPositions);
 
-    auto& start = control<NumericField>("Text3");
-    start.setRule(PageRule(kPageStartRefused));
-    BindValue(start, m.PageNumberStart);
-    start.setRefocusOnRefusal(false);
-    auto& from = control<NumericField>("Text4");
-    from.setRule(PageRule(kPageFromRefused));
-    BindValue(from, m.PageNumberFromPage);
-    from.setRefocusOnRefusal(false);
-    start.setEnterTarget(&from);
-    from.setEnterTarget(&control<QWidget>("Combo4"));
+    bindFields(controller_.fields());
 
     onChosen("Combo1", [this](int i) {
         controller_.choosePrinter(i);

@@ -3,6 +3,8 @@
 // fields, the tidy and checks of "次画面" with its stale totals and re-checked fields, and the routes.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -51,16 +53,25 @@ struct Screen {
     ScriptedPrompt prompt;
     int tips = 0;
     BasinInput c;
+    FieldRows rows = c.fields();  // the fields as the form binds them
     const ScreenState& s() const { return c.state(); }
+    const FieldRow& row(const char* field) const
+    {
+        const FieldRow* r = FindField(rows, field);
+        if (!r) throw std::logic_error(std::string("no field row ") + field);
+        return *r;
+    }
     std::string enter(const char* field, double typed)
     {
-        c.storeField(field, c.fieldRule(field).toStorage(typed));
-        return c.fieldEntered(field);
+        const FieldRow& r = row(field);
+        r.cell.set(r.rule.toStorage(typed));
+        return r.entered();
     }
     void leave(const char* field, double typed)
     {
-        c.storeField(field, c.fieldRule(field).toStorage(typed));
-        c.fieldLeft(field);
+        const FieldRow& r = row(field);
+        r.cell.set(r.rule.toStorage(typed));
+        r.left();
     }
     std::vector<std::string> messages() const { return prompt.texts(Kind::Message); }
     // The one message shown since the last events ("" when none); a refusal beeps once.
@@ -354,6 +365,36 @@ struct FieldCase {
     const char* message;
 };
 
+// Each declared row stores into the model cell it reads, as a single (every cell of the screen is
+// one), on both screens.
+TEST(BasinFields, EachRowStoresIntoTheCellItReads)
+{
+    struct Case {
+        const char* field;
+        double typed;
+        std::function<float(const Model&)> cell;
+    };
+    const Case cases[] = {
+        {"Text2", 0.125, [](const Model& m) { return m.AllowableQc(1, 1); }},
+        {"Text3", 30, [](const Model& m) { return m.ArrivalTime(1, 1); }},
+        {"Text4", 2.5, [](const Model& m) { return m.DeltaT; }},
+        {"Text5", 7.5, [](const Model& m) { return m.PrintPitch; }},
+    };
+    for (const bool guideline : {false, true}) {
+        Screen x(guideline);
+        x.c.load();
+        EXPECT_EQ(x.rows.size(), 4u);
+        for (const Case& k : cases) {
+            SCOPED_TRACE(k.field);
+            const FieldRow& r = x.row(k.field);
+            EXPECT_EQ(r.rule.storage(), NumericStorage::Single);
+            r.cell.set(r.rule.toStorage(k.typed));
+            EXPECT_EQ(k.cell(x.m), static_cast<float>(k.typed));
+            EXPECT_EQ(r.cell.get(), k.typed);
+        }
+    }
+}
+
 TEST(BasinFields, ChecksInTheirOrder)
 {
     const std::string tri = kTriangularTMessage, pos = kTPositiveMessage, mul = kTMultipleMessage;
@@ -390,7 +431,7 @@ TEST(BasinFields, ChecksInTheirOrder)
         if (k.enter) x.enter(k.field, k.typed);
         else x.leave(k.field, k.typed);
         EXPECT_EQ(x.lastRefusal(), k.message);
-        EXPECT_EQ(x.c.fieldValue(k.field), static_cast<float>(k.typed)) << "stored also when refused";
+        EXPECT_EQ(x.row(k.field).cell.get(), static_cast<float>(k.typed)) << "stored also when refused";
     }
 }
 
@@ -462,9 +503,9 @@ TEST(BasinFields, AfterEffectsAndEnterTargets)
     EXPECT_EQ(e.enter("Text3", 10), "Option3");
     EXPECT_EQ(e.enter("Text4", 5), "Text5");
     e.c.takeGridRefresh();
-    e.c.fieldFocused("Text2");
+    e.row("Text2").focused();
     EXPECT_EQ(e.c.takeGridRefresh(), GridRefresh::BlankTail);
-    e.c.fieldFocused("Text5");
+    e.row("Text5").focused();
     EXPECT_EQ(e.c.takeGridRefresh(), GridRefresh::None);
 
     // A two-tank pond on the guideline screen: Δt is fixed to 0.1 with a notice, and Enter moves on.
@@ -687,8 +728,7 @@ TEST(BasinUnload, RiverLevelSeriesFollowTheNewDeltaT)
         x.c.load();
         if (c.dtChange) {
             x.c.chooseDtChange(kDtChangeYes);
-            x.c.storeField("Text4", 5);
-            x.c.fieldLeft("Text4");
+            x.leave("Text4", 5);
         }
         x.c.unload();
         const float dt = m.DeltaT;

@@ -4,6 +4,7 @@
 // (a 0 that shortens the table redraws fa) and the row commands.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,20 +51,29 @@ struct Screen {
     std::vector<std::string> messages() const { return prompt.texts(Kind::Message); }
     int beeps() const { return static_cast<int>(prompt.texts(Kind::Beep).size()); }
     const ScreenState& s() const { return c.state(); }
+    const FieldRow& row(const char* field) const
+    {
+        const FieldRow* r = FindField(rows, field);
+        if (!r) throw std::logic_error(std::string("no field row ") + field);
+        return *r;
+    }
     std::string enter(const char* field, double typed)
     {
-        c.storeField(field, typed);
-        return c.fieldEntered(field);
+        const FieldRow& r = row(field);
+        r.cell.set(typed);
+        return r.entered();
     }
     void leave(const char* field, double typed)
     {
-        c.storeField(field, typed);
-        c.fieldLeft(field);
+        const FieldRow& r = row(field);
+        r.cell.set(typed);
+        r.left();
     }
 
     Model m;
     ScriptedPrompt prompt;
     LevelTableInput c;
+    FieldRows rows = c.fields();  // the fields as the form binds them
 };
 
 TEST(LevelTableLoad, FreshPondGetsItsDefaultsAndOneRow)

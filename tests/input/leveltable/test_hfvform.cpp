@@ -231,6 +231,21 @@ TEST(LevelTableWindow, TableTypedIntoFaIsStoredAndNextLeadsToTheSaveStep)
     EXPECT_EQ(h.messages(), std::vector<std::string>{});
 }
 
+// A bottom level below the sill refused on Enter is reported once: the focus stays in the field
+// (leaving would report it again).
+TEST(LevelTableWindow, AValueRefusedOnEnterIsReportedOnceAndTheFocusStays)
+{
+    ScreenHarness h;
+    OnePond(h.m, 3);
+    LevelTableInput input(h.m, h.prompt);
+    LevelTableForm form(input, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    h.type("Text5", "-1");
+    h.pressEnter();
+    EXPECT_EQ(h.focused(), "Text5");
+    EXPECT_EQ(h.messages().size(), 1u);
+}
+
 // A value typed into a floating box without Enter is stored when a button is pressed: "一行追加"
 // and "次画面" see it, and nothing the user typed is lost.
 TEST(LevelTableWindow, AnEditLeftOpenIsStoredBeforeAButtonActs)

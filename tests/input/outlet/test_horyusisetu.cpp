@@ -118,7 +118,7 @@ TEST(OutletSheetInput, CountIsStoredOnlyWithinOneToTen)
     OutletSheetInput sheet(m, prompt);
     sheet.load();
     sheet.chooseSection(3);
-    const NumericRule rule = sheet.countRule();
+    const NumericRule rule = FindField(sheet.fields(), "Text3")->rule;  // as the form binds it
     for (const double refused : {0.0, 11.0}) {
         sheet.storeCount(refused);
         EXPECT_EQ(rule.refusal(sheet.countValue(), NumericRule::Occasion::Enter),

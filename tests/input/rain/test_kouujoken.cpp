@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -76,19 +78,29 @@ struct Screen {
     Model m;
     ScriptedPrompt prompt;
     RainfallConditions c{m, prompt};
+    FieldRows rows = c.fields();  // the fields as the form binds them
     const ScreenState& s() const { return c.state(); }
+    const FieldRow& row(const char* field) const
+    {
+        const FieldRow* r = FindField(rows, field);
+        if (!r) throw std::logic_error(std::string("no field row ") + field);
+        return *r;
+    }
     // A value typed into a field and Enter pressed: stored, then tested.
     std::string enter(const char* field, double typed)
     {
-        c.storeField(field, c.fieldRule(field).toStorage(typed));
-        return c.fieldEntered(field);
+        const FieldRow& r = row(field);
+        r.cell.set(r.rule.toStorage(typed));
+        return r.entered();
     }
     // A value typed into a field and the field left.
     void leave(const char* field, double typed)
     {
-        c.storeField(field, c.fieldRule(field).toStorage(typed));
-        c.fieldLeft(field);
+        const FieldRow& r = row(field);
+        r.cell.set(r.rule.toStorage(typed));
+        if (r.left) r.left();
     }
+    void focus(const char* field) { row(field).focused(); }
     std::vector<std::string> messages() const { return prompt.texts(Kind::Message); }
 };
 
@@ -201,7 +213,7 @@ TEST(RainfallLoad, FormulaWithValuesLaidOutByStandardAndDecimals)
         EXPECT_EQ(x.s().text("Label30"), "－");
         EXPECT_EQ(x.s().text("Text10"), "  1234.568");
         EXPECT_EQ(x.m.FormulaA1(1, 1), 1234.568);  // stored as the field shows it
-        EXPECT_EQ(x.c.fieldRule("Text11").typingLimit(), k.decimals == 2 ? 10 : 9);
+        EXPECT_EQ(FindField(x.c.fields(), "Text11")->rule.typingLimit(), k.decimals == 2 ? 10 : 9);
     }
 }
 
@@ -410,7 +422,7 @@ TEST(RainfallFields, DurationTestedAsTypedOnEnterAndInWholeHoursOnLeaving)
         Screen x;
         Ponds(x.m);
         x.c.load();
-        x.c.fieldFocused("Text2");
+        x.focus("Text2");
         const std::string target = x.enter("Text2", k.typed);
         EXPECT_EQ(!target.empty(), k.enterAccepts);
         EXPECT_EQ(x.messages().size(), k.enterAccepts ? 0u : 1u);
@@ -422,6 +434,51 @@ TEST(RainfallFields, DurationTestedAsTypedOnEnterAndInWholeHoursOnLeaving)
             EXPECT_EQ(x.messages().front(), kRainHoursMessage);
         }
     }
+}
+
+// Each declared row stores into the model cell it reads, of formula 1 or 2 as the one being
+// entered, with the storage kind of that cell's type.
+TEST(RainfallFields, EachRowStoresIntoTheCellItReads)
+{
+    struct Case {
+        const char* field;
+        int16_t entry;  // FormulaEntry
+        double typed;
+        NumericStorage storage;
+        std::function<double(const Model&)> cell;
+    };
+    const Case cases[] = {
+        {"Text2", 1, 6, NumericStorage::Single, [](const Model& m) { return m.RainHours(1, 1); }},
+        {"Text3", 1, 7, NumericStorage::Integer, [](const Model& m) { return m.ReturnPeriod(1, 1); }},
+        {"Text9", 1, 0.25, NumericStorage::Single, [](const Model& m) { return m.PeakPosition(1, 1); }},
+        {"Text8", 1, 120, NumericStorage::Double, [](const Model& m) { return m.FormulaJunction(1, 1); }},
+        {"Text10", 1, 1234.5, NumericStorage::Double, [](const Model& m) { return m.FormulaA1(1, 1); }},
+        {"Text10", 2, 2345.5, NumericStorage::Double, [](const Model& m) { return m.FormulaA2(1, 1); }},
+        {"Text11", 1, 11.5, NumericStorage::Double, [](const Model& m) { return m.FormulaB1(1, 1); }},
+        {"Text11", 2, 22.5, NumericStorage::Double, [](const Model& m) { return m.FormulaB2(1, 1); }},
+        {"Text12", 1, 0.75, NumericStorage::Single, [](const Model& m) { return m.FormulaN1(1, 1); }},
+        {"Text12", 2, 0.5, NumericStorage::Single, [](const Model& m) { return m.FormulaN2(1, 1); }},
+        {"Text13", 1, 0.625, NumericStorage::Single, [](const Model& m) { return m.FormulaM1(1, 1); }},
+        {"Text13", 2, 0.375, NumericStorage::Single, [](const Model& m) { return m.FormulaM2(1, 1); }},
+        {"Text14", 1, 300.5, NumericStorage::Double, [](const Model& m) { return m.Rain48(1, 1); }},
+        {"Text15", 1, 400.5, NumericStorage::Double, [](const Model& m) { return m.Rain72(1, 1); }},
+        {"Text17", 1, 500.5, NumericStorage::Double, [](const Model& m) { return m.RainLong(1, 1); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.field) + " of formula " + std::to_string(k.entry));
+        Screen x;
+        Ponds(x.m);
+        TwoMergedFormulas(x.m);  // R is edited with formula 1 of two
+        x.c.load();
+        x.m.FormulaEntry = k.entry;
+        const FieldRow& r = x.row(k.field);
+        EXPECT_EQ(r.rule.storage(), k.storage);
+        r.cell.set(k.typed);
+        EXPECT_EQ(k.cell(x.m), k.typed);
+        EXPECT_EQ(r.cell.get(), k.typed);
+    }
+    Screen x;
+    EXPECT_EQ(x.rows.size(), 11u);  // one row per field
 }
 
 TEST(RainfallFields, LeavingTheDurationSetsRForEveryShape)
@@ -439,7 +496,7 @@ TEST(RainfallFields, DurationRaisedToTwoDaysShowsTheWholeDurationSpan)
     Screen x;
     Ponds(x.m);
     x.c.load();
-    x.c.fieldFocused("Text2");
+    x.focus("Text2");
     EXPECT_FALSE(x.s().shown("Frame2"));
     EXPECT_EQ(x.enter("Text2", 48), "Text3");
     EXPECT_TRUE(x.s().shown("Frame2"));
@@ -450,8 +507,8 @@ TEST(RainfallFields, DurationRaisedToTwoDaysShowsTheWholeDurationSpan)
 TEST(RainfallFields, ReturnPeriodRoundsHalvesToEven)
 {
     Screen x;
-    EXPECT_EQ(x.c.fieldRule("Text3").toStorage(2.5), 2);
-    EXPECT_EQ(x.c.fieldRule("Text3").toStorage(3.5), 4);
+    EXPECT_EQ(x.row("Text3").rule.toStorage(2.5), 2);
+    EXPECT_EQ(x.row("Text3").rule.toStorage(3.5), 4);
 }
 
 struct JunctionCase {
@@ -487,7 +544,7 @@ TEST(RainfallFields, JunctionOfFormulaOneOfTwo)
     Screen one;
     Ponds(one.m);
     one.c.load();
-    EXPECT_EQ(one.c.fieldValue("Text8"), 1440);
+    EXPECT_EQ(one.row("Text8").cell.get(), 1440);
     EXPECT_EQ(one.enter("Text8", 50), "Text10");
     EXPECT_EQ(one.m.FormulaJunction(1, 1), 1440);
 }
@@ -539,7 +596,7 @@ TEST(RainfallFields, PeakOutsideItsRangeShowsAsHalf)
     x.m.HyetoShape(1, 1) = kHyetoShapeIshiguro;
     x.c.load();
     x.m.PeakPosition(1, 1) = 1.5f;
-    x.c.fieldFocused("Text9");
+    x.focus("Text9");
     EXPECT_EQ(x.m.PeakPosition(1, 1), 0.5f);
     EXPECT_EQ(x.s().text("Text9"), "0.500");
     EXPECT_EQ(x.enter("Text9", 2), "");

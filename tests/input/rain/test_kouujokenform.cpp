@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@
 #include "core/calc/intensitytools.h"
 #include "core/seams/filechooser.h"
 #include "gui/flexgrid.h"
+#include "gui/numericfield.h"
 #include "gui/twips.h"
 #include "report/canvas/pagecanvas.h"
 #include "tests/files/model_fixture.h"
@@ -240,6 +242,53 @@ TEST(RainfallConditionsWindow, TypedRainfallIsStoredAndNextLeadsOn)
     EXPECT_EQ(m.FormulaN2(1, 1), 2.0f);
     EXPECT_EQ(m.FormulaM2(1, 1), 3.0f);
     EXPECT_EQ(routes, std::vector<Route>{Route::next(kOutletSheetScreen)});
+}
+
+// Every numeric field of the window is bound through one declared row, and every row names one.
+TEST(RainfallConditionsWindow, EveryRowNamesANumericFieldOfTheWindow)
+{
+    ScreenHarness h;
+    OnePond(h.m);
+    RainfallConditions rain(h.m, h.prompt);
+    RainfallConditionsForm form(rain, h.prompt, ScreenExit([](const Route&) {}));
+    std::vector<std::string> fields, rows;
+    for (const std::string& name : form.form().names())
+        if (qobject_cast<NumericField*>(&form.control<QWidget>(name))) fields.push_back(name);
+    for (const FieldRow& r : rain.fields()) {
+        rows.push_back(r.name);
+        EXPECT_NO_THROW(form.control<NumericField>(r.name)) << r.name;
+    }
+    std::sort(fields.begin(), fields.end());
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, fields);
+}
+
+// A value the controller refuses on Enter is reported once: the focus stays in the field (the field
+// is not left, so leaving does not report the value a second time).
+TEST(RainfallConditionsWindow, AValueRefusedOnEnterIsReportedOnceAndTheFocusStays)
+{
+    struct Case {
+        const char* field;
+        const char* typed;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"Text2", "30", kRainHoursMessage},
+        {"Text3", "0", kReturnPeriodMessage},
+        {"Text12", "0", std::string(kFormulaNRange.message)},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.field);
+        ScreenHarness h;
+        OnePond(h.m);
+        RainfallConditions rain(h.m, h.prompt);
+        RainfallConditionsForm form(rain, h.prompt, ScreenExit([](const Route&) {}));
+        h.open(form);
+        h.type(k.field, k.typed);
+        h.pressEnter();
+        EXPECT_EQ(h.focused(), k.field);
+        EXPECT_EQ(h.messages(), std::vector<std::string>{k.message});
+    }
 }
 
 // "次画面" towards a screen this version does not have: the screen stays and says so.

@@ -144,8 +144,13 @@ TEST(ToolPrintPanel, PageBoxesRefuseZeroOnEnterAndLeavingAndKeepWholeNumbers)
         NumericRule rule;
         const std::string& message;
     };
-    const std::array<Box, 2> boxes = {Box{ToolPrintPanel::StartRule(), kPageStartRefused},
-                                      Box{ToolPrintPanel::FromPageRule(), kPageFromRefused}};
+    // The rules as the panel's rows declare them (the storage kind from the model values' type).
+    Model m;
+    ScreenState s;
+    ToolPrintPanel panel(m, s, {kConvPrintPanelNames, Conv, kReturnFromConvTool, kJobConvTool});
+    const FieldRows rows = panel.fields();
+    const std::array<Box, 2> boxes = {Box{FindField(rows, kConvPrintPanelNames.startBox)->rule, kPageStartRefused},
+                                      Box{FindField(rows, kConvPrintPanelNames.fromPageBox)->rule, kPageFromRefused}};
     for (const Box& b : boxes) {
         for (auto occasion : {NumericRule::Occasion::Enter, NumericRule::Occasion::Leave}) {
             EXPECT_EQ(b.rule.refusal(0, occasion), b.message);
