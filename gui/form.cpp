@@ -686,6 +686,21 @@ void FormCore::onFocus(std::string_view name, Handler handler, std::string doing
                   });
 }
 
+void FormCore::onFocusAlso(std::string_view name, Handler handler, std::string doing)
+{
+    hookEvents(entry(name).widget,
+                  [this, handler = std::move(handler), doing = doingFor(name, std::move(doing))](QEvent* event) {
+                      if (event->type() != QEvent::FocusIn ||
+                          FocusGoesToOtherWindow(static_cast<QFocusEvent*>(event)->reason()))
+                          return false;
+                      if (running_)
+                          handler();  // within the handler that moved the focus, inside its boundary
+                      else
+                          run(doing, handler);
+                      return false;
+                  });
+}
+
 void FormCore::onPress(std::string_view name, Handler handler, std::string doing)
 {
     hookEvents(entry(name).widget,

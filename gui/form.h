@@ -231,6 +231,10 @@ public:
     // message box, a popup). The handler runs before the control's own focus work (a numeric
     // field shows its stored value after it).
     void onFocus(std::string_view name, Handler handler, std::string doing = {});
+    // The same for a focus that counts also when another handler of the form moved it (a mouse
+    // release on an option that sends the focus to a list): then the handler runs within that
+    // handler, which refreshes after it, instead of being skipped.
+    void onFocusAlso(std::string_view name, Handler handler, std::string doing = {});
     // A mouse button or a key pressed on the control (the control still gets the event).
     void onPress(std::string_view name, Handler handler, std::string doing = {});
     // Binds the numeric fields a controller declares (gui/headless/fieldrows.h), each in one go:
@@ -378,6 +382,7 @@ public:
     void onChoice(OptionGroup& g, std::function<void(int)> h, std::string doing = {}) { form_.onChoice(g, std::move(h), std::move(doing)); }
     void onMouseUp(OptionGroup& g, std::function<void(int)> h, std::string doing = {}) { form_.onMouseUp(g, std::move(h), std::move(doing)); }
     void onFocus(std::string_view name, FormCore::Handler h, std::string doing = {}) { form_.onFocus(name, std::move(h), std::move(doing)); }
+    void onFocusAlso(std::string_view name, FormCore::Handler h, std::string doing = {}) { form_.onFocusAlso(name, std::move(h), std::move(doing)); }
     void onPress(std::string_view name, FormCore::Handler h, std::string doing = {}) { form_.onPress(name, std::move(h), std::move(doing)); }
     void bindFields(FieldRows rows) { form_.bindFields(std::move(rows)); }
     void chooseOnChange(OptionGroup& g, const ScreenState& state, std::function<void(int)> h, std::string doing = {})

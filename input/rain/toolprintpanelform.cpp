@@ -2,8 +2,6 @@
 #include "input/rain/toolprintpanelform.h"
 
 #include <QComboBox>
-#include <QEvent>
-#include <QFocusEvent>
 
 #include "gui/fieldbinding.h"
 #include "gui/focuskeys.h"
@@ -11,31 +9,6 @@
 #include "gui/optiongroup.h"
 
 namespace kelvo::gui {
-
-namespace {
-
-// Runs `handler` through the form when `widget` gets the focus from the user (not back from a
-// message box or another window).
-class FocusInHook : public QObject {
-public:
-    FocusInHook(QWidget& widget, std::function<void()> handler) : QObject(&widget), handler_(std::move(handler))
-    {
-        widget.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn && !FocusGoesToOtherWindow(static_cast<QFocusEvent*>(event)->reason()))
-            handler_();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> handler_;
-};
-
-}  // namespace
 
 void WireToolPrintPanel(FormCore& form, ToolPrintPanel& panel)
 {
@@ -75,18 +48,9 @@ void WireToolPrintPanel(FormCore& form, ToolPrintPanel& panel)
     };
     enterMoves(n.printerList, n.fontList);
     enterMoves(n.fontList, n.mainButton);
-    // A focus moved by another handler (a mouse release on an option) still counts: run the action
-    // within that handler, which refreshes after it.
-    auto onFocus = [&form](const std::string& name, std::function<void()> action) {
-        new FocusInHook(form.control<QComboBox>(name), [&form, action] {
-            if (form.running())
-                action();
-            else
-                form.run(kScreenWorkDoing, action);
-        });
-    };
-    onFocus(n.printerList, [&panel] { panel.printerListFocused(); });
-    onFocus(n.fontList, [&panel] { panel.fontListFocused(); });
+    // A focus moved by another handler (a mouse release on an option) still counts.
+    form.onFocusAlso(n.printerList, [&panel] { panel.printerListFocused(); });
+    form.onFocusAlso(n.fontList, [&panel] { panel.fontListFocused(); });
 }
 
 void RefreshToolPrintPanel(FormCore& form, const ToolPrintPanel& panel)

@@ -49,6 +49,7 @@ public:
         });
         onFocus("Text1", note("focus"));
         onPress("Text1", note("press"));
+        onFocusAlso("Command1", note("focusAlso"));
         onPlaced(control("Label1"), [this] { placed.push_back(form().running()); });
         refreshForm();
     }
@@ -101,6 +102,21 @@ TEST_F(FormHooksTest, AFocusWhileAHandlerRunsIsSkipped)
     screen.calls.clear();
     screen.run("", [this] { screen.control("Text1").setFocus(Qt::TabFocusReason); });
     EXPECT_EQ(h.focused(), "Text1");
+    EXPECT_EQ(screen.calls, std::vector<std::string>{});
+}
+
+TEST_F(FormHooksTest, AFocusThatCountsAlsoRunsWithinTheHandlerThatMovedIt)
+{
+    h.click("Text1");
+    screen.calls.clear();
+    screen.inRun.clear();
+    screen.run("", [this] { screen.control("Command1").setFocus(Qt::TabFocusReason); });
+    EXPECT_EQ(h.focused(), "Command1");
+    EXPECT_EQ(screen.calls, std::vector<std::string>{"focusAlso"});
+    EXPECT_EQ(screen.inRun, std::vector<bool>{true});
+    screen.calls.clear();
+    screen.run("", [this] { h.prompt.message("確認"); });  // focus back from a box is not the user's
+    ScreenHarness::settle();
     EXPECT_EQ(screen.calls, std::vector<std::string>{});
 }
 
