@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -247,7 +246,11 @@ Ke1Ke2Menu::Ke1Ke2Menu(Model& m, QWidget* parent) : QDialog(parent), choice_(m)
         b->setMinimumHeight(kModeButtonHeightPx);
         b->setAutoDefault(false);
         b->setAutoFillBackground(true);
-        b->installEventFilter(this);
+        // the press already moves the highlight, before the click chooses
+        connect(b, &QPushButton::pressed, this, [this, button] {
+            choice_.press(button);
+            showHighlight();
+        });
         connect(b, &QPushButton::clicked, this, [this, button] { choose(button); });
         layout->addWidget(b);
         buttons_[k] = b;
@@ -265,19 +268,6 @@ void Ke1Ke2Menu::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     resize(width(), Twips::ToPixels(kModeChoiceHeightTwips));
     CenterOnScreen(*this);
-}
-
-bool Ke1Ke2Menu::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonPress) {
-        for (int k = 0; k < 2; ++k) {
-            if (watched == buttons_[k]) {
-                choice_.press(k + 1);
-                showHighlight();
-            }
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void Ke1Ke2Menu::showHighlight()
