@@ -677,28 +677,26 @@ namespace kelvo::gui {
 
 void FormCore::onFocus(std::string_view name, Handler handler, std::string doing)
 {
-    hookEvents(entry(name).widget,
-                  [this, handler = std::move(handler), doing = doingFor(name, std::move(doing))](QEvent* event) {
-                      if (event->type() == QEvent::FocusIn &&
-                          !FocusGoesToOtherWindow(static_cast<QFocusEvent*>(event)->reason()))
-                          run(doing, handler);
-                      return false;
-                  });
+    hookFocus(name, std::move(handler), std::move(doing), false);
 }
 
 void FormCore::onFocusAlso(std::string_view name, Handler handler, std::string doing)
 {
-    hookEvents(entry(name).widget,
-                  [this, handler = std::move(handler), doing = doingFor(name, std::move(doing))](QEvent* event) {
-                      if (event->type() != QEvent::FocusIn ||
-                          FocusGoesToOtherWindow(static_cast<QFocusEvent*>(event)->reason()))
-                          return false;
-                      if (running_)
-                          handler();  // within the handler that moved the focus, inside its boundary
-                      else
-                          run(doing, handler);
-                      return false;
-                  });
+    hookFocus(name, std::move(handler), std::move(doing), true);
+}
+
+void FormCore::hookFocus(std::string_view name, Handler handler, std::string doing, bool alsoInWork)
+{
+    hookEvents(entry(name).widget, [this, handler = std::move(handler), doing = doingFor(name, std::move(doing)),
+                                    alsoInWork](QEvent* event) {
+        if (event->type() != QEvent::FocusIn || FocusGoesToOtherWindow(static_cast<QFocusEvent*>(event)->reason()))
+            return false;
+        if (alsoInWork && running_)
+            handler();  // within the handler that moved the focus, inside its boundary
+        else
+            run(doing, handler);
+        return false;
+    });
 }
 
 void FormCore::onPress(std::string_view name, Handler handler, std::string doing)

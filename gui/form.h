@@ -302,6 +302,7 @@ private:
         Anchor anchor = Anchor::Left;
     };
 
+    void hookFocus(std::string_view name, Handler handler, std::string doing, bool alsoInWork);
     const Entry& entry(std::string_view name) const;
     Entry& entry(std::string_view name);
     static std::string wrongTypeMessage(std::string_view name, const QWidget& widget, const char* wanted);
