@@ -72,16 +72,34 @@ void ConfigureView(QTableView& view)
 // ---------------------------------------------------------------------------------------------
 // Inner classes.
 
+// What an inner part (view, header, delegate, selection model) holds of its grid. The grid cuts
+// every link as its destructor begins: Qt takes the focus from a widget's children, hides them
+// and deletes them only after the widget's own destructor has run, and what the parts do then
+// (lose the focus, lay themselves out, close an editor) must not reach a grid that is no longer
+// one. An unlinked part acts as the plain Qt class it is made of.
+class GridLink {
+public:
+    explicit GridLink(FlexGrid* grid) : grid_(grid) {}
+    virtual ~GridLink() = default;
+    GridLink(const GridLink&) = delete;
+    GridLink& operator=(const GridLink&) = delete;
+
+    void Unlink() { grid_ = nullptr; }
+
+protected:
+    FlexGrid* grid_;
+};
+
 // Draws fixed cells in the fixed colour and the cells with their column's alignment; opens a
 // drop-down list as the editor of a column that has one; tells the grid of a committed edit.
-class FlexDelegate : public QStyledItemDelegate {
+class FlexDelegate : public QStyledItemDelegate, public GridLink {
 public:
-    FlexDelegate(FlexGrid* grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
+    FlexDelegate(FlexGrid* grid, QObject* parent) : QStyledItemDelegate(parent), GridLink(grid) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override
     {
-        const QString list = grid_->ColComboList(index.column());
+        const QString list = grid_ ? grid_->ColComboList(index.column()) : QString();
         if (list.isEmpty()) return QStyledItemDelegate::createEditor(parent, option, index);
         auto* combo = new QComboBox(parent);
         combo->setEditable(list.startsWith(QLatin1Char('|')));
@@ -106,7 +124,7 @@ public:
         } else {
             QStyledItemDelegate::setModelData(editor, model, index);
         }
-        grid_->NoteEdited(index.row(), index.column());
+        if (grid_) grid_->NoteEdited(index.row(), index.column());
     }
 
 protected:
@@ -130,6 +148,7 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
+        if (!grid_) return;
         const int col = index.column();
         if (grid_->IsFixed(index.row(), col)) {
             option->displayAlignment = grid_->FixedAlignment(col);
@@ -140,51 +159,43 @@ protected:
             option->displayAlignment = grid_->ColAlignment(col);
         }
     }
-
-private:
-    FlexGrid* grid_;
 };
 
 // Tells the grid that the current cell is about to move, while it is still current.
-class LeavingSelectionModel : public QItemSelectionModel {
+class LeavingSelectionModel : public QItemSelectionModel, public GridLink {
 public:
     LeavingSelectionModel(QAbstractItemModel* model, FlexGrid* grid)
-        : QItemSelectionModel(model, grid), grid_(grid) {}
+        : QItemSelectionModel(model, grid), GridLink(grid) {}
 
     void setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) override
     {
         const QModelIndex previous = currentIndex();
-        if (previous.isValid() && index != previous) {
+        if (grid_ && previous.isValid() && index != previous) {
             grid_->NoteLeaving(previous.row(), previous.column());
         }
         QItemSelectionModel::setCurrentIndex(index, command);
     }
-
-private:
-    FlexGrid* grid_;
 };
 
 // The table's headers: never seen (the frozen views lie on them), they only reserve the room of
 // the fixed rows and columns.
-class FixedHeader : public QHeaderView {
+class FixedHeader : public QHeaderView, public GridLink {
 public:
     FixedHeader(Qt::Orientation orientation, FlexGrid* grid, QWidget* parent)
-        : QHeaderView(orientation, parent), grid_(grid) {}
+        : QHeaderView(orientation, parent), GridLink(grid) {}
 
     QSize sizeHint() const override
     {
+        if (!grid_) return QHeaderView::sizeHint();
         return orientation() == Qt::Horizontal ? QSize(length(), grid_->FixedHeight())
                                                : QSize(grid_->FixedWidth(), length());
     }
-
-private:
-    FlexGrid* grid_;
 };
 
 // The table of all cells; forwards keys, mouse, focus and edits to the grid.
-class FlexTable : public QTableWidget {
+class FlexTable : public QTableWidget, public GridLink {
 public:
-    explicit FlexTable(FlexGrid* grid) : QTableWidget(grid), grid_(grid)
+    explicit FlexTable(FlexGrid* grid) : QTableWidget(grid), GridLink(grid)
     {
         setHorizontalHeader(new FixedHeader(Qt::Horizontal, grid, this));
         setVerticalHeader(new FixedHeader(Qt::Vertical, grid, this));
@@ -204,7 +215,7 @@ public:
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override
     {
-        if (!grid_->Editable() || !index.isValid() || grid_->IsFixed(index.row(), index.column())) {
+        if (!grid_ || !grid_->Editable() || !index.isValid() || grid_->IsFixed(index.row(), index.column())) {
             return false;
         }
         return QTableWidget::edit(index, trigger, event);
@@ -213,27 +224,34 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override
     {
         QTableWidget::closeEditor(editor, hint);
-        grid_->NoteEditorClosed();
+        if (grid_) grid_->NoteEditorClosed();
     }
 
     void updateGeometries() override
     {
         QTableWidget::updateGeometries();
-        grid_->LayoutFixedViews();
+        if (grid_) grid_->LayoutFixedViews();
     }
 
-    void keyPressEvent(QKeyEvent* event) override { grid_->HandleKeyPress(event); }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (grid_) {
+            grid_->HandleKeyPress(event);
+        } else {
+            QTableWidget::keyPressEvent(event);
+        }
+    }
 
     void keyReleaseEvent(QKeyEvent* event) override
     {
         QTableWidget::keyReleaseEvent(event);
-        emit grid_->keyReleased(VbKeyCode(*event), VbShift(event->modifiers()));
+        if (grid_) emit grid_->keyReleased(VbKeyCode(*event), VbShift(event->modifiers()));
     }
 
     void inputMethodEvent(QInputMethodEvent* event) override
     {
         const QString text = event->commitString();
-        if (state() == QAbstractItemView::EditingState || text.isEmpty()) {
+        if (!grid_ || state() == QAbstractItemView::EditingState || text.isEmpty()) {
             QTableWidget::inputMethodEvent(event);
             return;
         }
@@ -255,7 +273,7 @@ protected:
         } else {
             QTableWidget::mousePressEvent(event);
         }
-        grid_->NoteMouse(viewport(), FlexGrid::MouseKind::Press, pos, event->button(),
+        if (grid_) grid_->NoteMouse(viewport(), FlexGrid::MouseKind::Press, pos, event->button(),
                          event->modifiers(), index.row(), index.column());
     }
 
@@ -264,7 +282,7 @@ protected:
         const QPoint pos = event->position().toPoint();
         const QModelIndex index = indexAt(pos);
         QTableWidget::mouseReleaseEvent(event);
-        grid_->NoteMouse(viewport(), FlexGrid::MouseKind::Release, pos, event->button(),
+        if (grid_) grid_->NoteMouse(viewport(), FlexGrid::MouseKind::Release, pos, event->button(),
                          event->modifiers(), index.row(), index.column());
     }
 
@@ -273,7 +291,7 @@ protected:
         const QPoint pos = event->position().toPoint();
         const QModelIndex index = indexAt(pos);
         QTableWidget::mouseDoubleClickEvent(event);
-        if (event->button() == Qt::LeftButton) {
+        if (grid_ && event->button() == Qt::LeftButton) {
             grid_->NoteMouse(viewport(), FlexGrid::MouseKind::Double, pos, event->button(),
                              event->modifiers(), index.row(), index.column());
         }
@@ -282,25 +300,21 @@ protected:
     void focusInEvent(QFocusEvent* event) override
     {
         QTableWidget::focusInEvent(event);
-        grid_->FocusIn(event->reason());
+        if (grid_) grid_->FocusIn(event->reason());
     }
 
     void focusOutEvent(QFocusEvent* event) override
     {
         QTableWidget::focusOutEvent(event);
-        grid_->FocusOut(event->reason());
+        if (grid_) grid_->FocusOut(event->reason());
     }
-
-private:
-    friend class FlexGrid;
-    FlexGrid* grid_;
 };
 
 // A frozen view over the table's model: shows fixed cells only, never scrolls on its own, never
 // takes the focus, the current cell or an edit; its mouse events are the grid's.
-class FixedView : public QTableView {
+class FixedView : public QTableView, public GridLink {
 public:
-    FixedView(FlexGrid* grid, QTableWidget* table) : QTableView(table), grid_(grid), table_(table)
+    FixedView(FlexGrid* grid, QTableWidget* table) : QTableView(table), GridLink(grid), table_(table)
     {
         setModel(table->model());
         ConfigureView(*this);
@@ -320,12 +334,12 @@ protected:
     void updateGeometries() override
     {
         QTableView::updateGeometries();
-        grid_->SyncScroll();
+        if (grid_) grid_->SyncScroll();
     }
 
     void paintEvent(QPaintEvent* event) override
     {
-        grid_->EnsureMerged();
+        if (grid_) grid_->EnsureMerged();
         QTableView::paintEvent(event);
     }
 
@@ -347,15 +361,15 @@ protected:
 private:
     void Forward(QMouseEvent* event, FlexGrid::MouseKind kind)
     {
+        event->accept();
+        if (!grid_) return;
         const QPoint pos = event->position().toPoint();
         const QModelIndex index = indexAt(pos);
         if (kind == FlexGrid::MouseKind::Press) grid_->setFocus(Qt::MouseFocusReason);
         grid_->NoteMouse(viewport(), kind, pos, event->button(), event->modifiers(), index.row(),
                          index.column());
-        event->accept();
     }
 
-    FlexGrid* grid_;
     QTableWidget* table_;
 };
 
@@ -405,7 +419,18 @@ FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent)
     SyncFixed();
 }
 
-FlexGrid::~FlexGrid() = default;
+// Cuts the inner parts' links and the grid's own connections to them while this is still a
+// FlexGrid (see GridLink): from here on nothing the parts do while Qt takes them down reaches the
+// grid, and the grid raises no signal to screens that may be going down with it.
+FlexGrid::~FlexGrid()
+{
+    for (QObject* part : findChildren<QObject*>()) {
+        if (auto* link = dynamic_cast<GridLink*>(part)) link->Unlink();
+    }
+    disconnect(table_->selectionModel(), nullptr, this, nullptr);
+    disconnect(table_->horizontalScrollBar(), nullptr, this, nullptr);
+    disconnect(table_->verticalScrollBar(), nullptr, this, nullptr);
+}
 
 QTableWidget* FlexGrid::view() const
 {

@@ -344,6 +344,68 @@ TEST_F(FlexGridTest, EnterInTheOwnEditorCommitsBeforeTheGridMovesOn)
     EXPECT_EQ(w.grid->Row(), 3);
 }
 
+// A grid taken down (as a form's member grid is, its window still up) while the focus is in it
+// raises no signal: Qt takes the focus from a widget's children, hides and deletes them only after
+// the widget's own destructor has run, when the grid is no longer one, and the screen it would
+// tell is going down too.
+TEST_F(FlexGridTest, GridTakenDownWithTheFocusInsideRaisesNoSignal)
+{
+    struct Case {
+        const char* name;
+        bool editorOpen;  // the grid's own cell editor holds the focus, with an edited text
+    };
+    const Case cases[] = {
+        {"table focused", false},
+        {"own editor focused", true},
+    };
+    for (const Case& c : cases) {
+        auto* w = new GridWindow(6, 3);
+        FlexGrid* grid = w->grid;
+        grid->setEditable(c.editorOpen);
+        GuiTest::Activate(w->window);
+        grid->setRow(2);
+        grid->setCol(1);
+        grid->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        QTableWidget* view = grid->view();
+        if (c.editorOpen) {
+            view->edit(view->currentIndex());
+            auto* editor = view->viewport()->findChild<QLineEdit*>();
+            ASSERT_NE(editor, nullptr) << c.name;
+            editor->setText(QStringLiteral("5"));
+        }
+        const QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused == view || view->isAncestorOf(focused)) << c.name;
+
+        QObject screen;  // a receiver that outlives the grid
+        bool goingDown = false;
+        std::vector<std::string> raised;
+        auto note = [&](const char* signal) {
+            return [&, signal] {
+                if (goingDown) raised.push_back(signal);
+            };
+        };
+        QObject::connect(grid, &FlexGrid::cellLeaving, &screen, note("cellLeaving"));
+        QObject::connect(grid, &FlexGrid::cellEntered, &screen, note("cellEntered"));
+        QObject::connect(grid, &FlexGrid::clicked, &screen, note("clicked"));
+        QObject::connect(grid, &FlexGrid::doubleClicked, &screen, note("doubleClicked"));
+        QObject::connect(grid, &FlexGrid::keyPressed, &screen, note("keyPressed"));
+        QObject::connect(grid, &FlexGrid::keyTyped, &screen, note("keyTyped"));
+        QObject::connect(grid, &FlexGrid::keyReleased, &screen, note("keyReleased"));
+        QObject::connect(grid, &FlexGrid::mousePressed, &screen, note("mousePressed"));
+        QObject::connect(grid, &FlexGrid::mouseReleased, &screen, note("mouseReleased"));
+        QObject::connect(grid, &FlexGrid::gotFocus, &screen, note("gotFocus"));
+        QObject::connect(grid, &FlexGrid::lostFocus, &screen, note("lostFocus"));
+        QObject::connect(grid, &FlexGrid::afterEdit, &screen, note("afterEdit"));
+
+        goingDown = true;
+        delete grid;
+        goingDown = false;
+        delete w;
+        EXPECT_EQ(raised, std::vector<std::string>{}) << c.name;
+    }
+}
+
 TEST_F(GridEditTest, CellIndexCountsRowByRowFromTheTopLeftCell)
 {
     struct Case { int row, col, cols, index; };
