@@ -25,6 +25,7 @@
 #include "app/guides/jidodisp.h"
 #include "report/screens/kprinterform.h"
 #include "app/network/mainmenus.h"
+#include "app/network/mainwindowrules.h"
 #include "app/network/networkpanel.h"
 #include "app/network/pitchboxfield.h"
 #include "app/chain/pondchains.h"
@@ -169,12 +170,11 @@ void DeleteBitmaps(const fs::path& folder)
     for (const fs::path& p : doomed) fs::remove(p, ec);
 }
 
-// MainWindowState of a window state (a minimised window counts as minimised whatever else it is).
-int16_t StateCode(Qt::WindowStates states)
+// MainWindowState kept for the window's state now.
+void KeepState(Model& m, Qt::WindowStates states)
 {
-    if (states & Qt::WindowMinimized) return kWindowMinimized;
-    if (states & (Qt::WindowMaximized | Qt::WindowFullScreen)) return kWindowMaximized;
-    return kWindowNormal;
+    KeepWindowState(m, states.testFlag(Qt::WindowMinimized),
+                    (states & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0);
 }
 
 // Gives `window` its own font size while its controls keep the size they have: every direct child
@@ -422,7 +422,7 @@ int MainWindow::previewBottomTwips() const
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     MainForm::resizeEvent(event);
-    m_.MainWindowState = StateCode(windowState());
+    KeepState(m_, windowState());
     if (form().has("Printer2")) layoutPanes();  // once the controls are built
 }
 
@@ -430,7 +430,7 @@ void MainWindow::changeEvent(QEvent* event)
 {
     MainForm::changeEvent(event);
     // Minimising resizes nothing: the state is kept here too.
-    if (event->type() == QEvent::WindowStateChange) m_.MainWindowState = StateCode(windowState());
+    if (event->type() == QEvent::WindowStateChange) KeepState(m_, windowState());
 }
 
 void MainWindow::installMenus()
@@ -608,9 +608,7 @@ void MainWindow::layoutDiagram() { network_.Settei(); }
 
 void MainWindow::highlightSelectedPond()
 {
-    network_.Bancolor2(0);
-    m_.PrevSelStage = m_.SelStage;
-    m_.PrevSelSlot = m_.SelPond;
+    network_.highlightSelection();
     networkPanel_->sync();
 }
 
@@ -684,11 +682,7 @@ void MainWindow::openStartScreen()
 {
     if (!startScreenAvailable()) return;
     // The single pond of the second mode, its chain on the start screen, and its data file.
-    m_.CurStage = 1;
-    m_.CurPond = 1;
-    m_.PrintJobKind = kPrintJobLateralPond;
-    m_.PrintJobSubKind = kPrintJobLateralPondSub;
-    if (!m_.DataFileName.empty()) m_.DataFileName = m_.PondFilePath.get(1, 1);
+    OpenLateralPond(m_);
     navigator_.run(LateralPondChain());
 }
 
@@ -985,9 +979,8 @@ void MainWindow::load()
     // needs a current pond, hidden either way.
     network_.Settei();
     network_.clearDataMarks();
-    if (m_.KeepFramesOnLoad != kFlagOn) nashing(kNashingBoth, false);
+    if (!TakeKeepFramesOnLoad(m_)) nashing(kNashingBoth, false);
     if (!AutoCalcFrameAllowed(m_)) autoCalcShown_ = false;
-    m_.KeepFramesOnLoad = 0;
     // 18., 19. The limits and the multiple of the automatic searches.
     autoCalc_.state().frame3Visible = false;
     autoCalc_.state().frame4Visible = false;
