@@ -1,16 +1,106 @@
-// The main window's own writes of the model without widgets: the window state it keeps, the
-// second mode's pond it opens on the start screen, and the flag that keeps the frames over one load.
+// The main window's own work on the model without widgets: the size check of the simulation, the
+// release of the hydrograph cases, the window state it keeps, the second mode's pond it opens on
+// the start screen, and the flag that keeps the frames over one load.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/chain/pondchains.h"
 #include "app/network/mainwindowrules.h"
 #include "core/model/model.h"
+#include "tests/calc/network_fixture.h"
 
 namespace kelvo::gui {
 namespace {
+
+TEST(MainWindowRules, SimulationRefusesANetworkBeyondFiveStagesOrFivePondsAStage)
+{
+    struct Case {
+        float stages;
+        int16_t mostPonds;
+        bool refused;
+    };
+    const Case cases[] = {
+        {1, 1, false}, {5, 5, false}, {6, 1, true}, {1, 6, true}, {6, 6, true}, {5.4f, 5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.stages << " stages, " << c.mostPonds << " ponds");
+        Model m;
+        m.StageCount = c.stages;
+        m.MaxPondsPerStage = c.mostPonds;
+        const std::optional<std::string> refusal = SimulationRefusal(m);
+        EXPECT_EQ(refusal.has_value(), c.refused);
+        if (refusal) {
+            EXPECT_EQ(*refusal, kSimulationTooLarge);
+        }
+    }
+}
+
+TEST(MainWindowRules, HydrographCasesReleasedOnlyWithACurrentPondThatHasItsFile)
+{
+    struct Case {
+        const char* name;
+        int16_t stage, pond;
+        bool withFile;
+        bool released;
+    };
+    const Case cases[] = {
+        {"no pond current", 0, 0, true, false},
+        {"the current pond without its file", 2, 3, false, false},
+        {"the current pond with its file", 2, 3, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model m;
+        fixture::SizeNetwork(m, {1, 3}, "/data/", 10.0f);
+        for (int st = 1; st <= 2; ++st)
+            for (int p = 1; p <= (st == 1 ? 1 : 3); ++p) {
+                m.HydroFileCase(st, p) = 2;
+                m.HydroFileEndTime(st, p) = 120.0f;
+            }
+        m.CurStage = c.stage;
+        m.CurPond = c.pond;
+        if (!c.withFile) m.PondFilePath(2, 3).clear();
+        EXPECT_EQ(ReleaseHydroCases(m), c.released);
+        for (int st = 1; st <= 2; ++st)
+            for (int p = 1; p <= (st == 1 ? 1 : 3); ++p) {
+                SCOPED_TRACE(testing::Message() << "pond " << st << "-" << p);
+                EXPECT_EQ(m.HydroFileCase(st, p), c.released ? 0 : 2);
+                EXPECT_EQ(m.HydroFileEndTime(st, p), c.released ? 0.0f : 120.0f);
+            }
+    }
+}
+
+// The load's completion of the values still unset: a volume multiple outside 2..5 becomes 3, a
+// pitch of 0 becomes 10 min (and the last applied pitch follows it), a pitch given stays.
+TEST(MainWindowRules, LoadCompletesTheUnsetValuesAndKeepsTheGivenOnes)
+{
+    struct Case {
+        int16_t multiple, multipleAfter;
+        float deltaT, deltaTAfter;
+    };
+    const Case cases[] = {
+        {1, 3, 0.0f, kDefaultDeltaT}, {2, 2, 5.0f, 5.0f}, {5, 5, 0.5f, 0.5f}, {6, 3, 0.0f, kDefaultDeltaT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "multiple " << c.multiple << ", pitch " << c.deltaT);
+        Model m;  // no data folder: the settings take their start-up defaults
+        m.AutoVolumeMaxMultiple = c.multiple;
+        m.DeltaT = c.deltaT;
+        m.ExitRequested = 1;
+        m.KeepFramesOnLoad = kFlagOn;
+        LoadWindowValues(m);
+        EXPECT_EQ(m.AutoVolumeMaxMultiple, c.multipleAfter);
+        EXPECT_EQ(m.DeltaT, c.deltaTAfter);
+        EXPECT_EQ(m.LastDeltaT, c.deltaTAfter);
+        EXPECT_EQ(m.ExitRequested, 0);
+        EXPECT_EQ(m.KeepFramesOnLoad, kFlagOn);  // the window takes it after its frames
+        EXPECT_EQ(m.PageNumberStyleStored, m.PageNumberStyle);
+    }
+}
 
 TEST(MainWindowRules, WindowStateKeptWithMinimisedBeforeMaximised)
 {
