@@ -10,14 +10,9 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "core/calc/network.h"
-#include "core/files/optionfile.h"
 #include "core/files/printersettings.h"
-#include "core/format/pens.h"
-#include "core/model/modelalloc.h"
 #include "core/vb/vbmath.h"
 #include "app/results/autocalcframewidget.h"
 #include "app/guides/sintodispform.h"
@@ -25,6 +20,7 @@
 #include "app/guides/jidodisp.h"
 #include "report/screens/kprinterform.h"
 #include "app/network/mainmenus.h"
+#include "app/network/mainwindowrules.h"
 #include "app/network/networkpanel.h"
 #include "app/network/pitchboxfield.h"
 #include "app/chain/pondchains.h"
@@ -52,18 +48,10 @@ namespace kelvo::gui {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // Codes of the model.
-constexpr int kDiagramStages = 9;             // stages with a pond-count box
 constexpr int kNashingSetup = 1, kNashingBoth = 3;
 constexpr int kPortrait = 1, kLandscape = 2;  // the paper options
 constexpr double kWindowFontPoints = 15;      // the window's own font size
-
-// Files of the load.
-constexpr const char* kWorkFolder = "Work";
-constexpr const char* kSystemDataFolder = "SystemData";
-constexpr const char* kBitmapExt = ".bmp";
 
 // Places of the window's controls (twips, within the window's client area). The network frame
 // stands at the left; the result choice above the preview Printer2; the paper, legend and page
@@ -140,41 +128,15 @@ const ControlRow kControls[] = {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-int Stages(const Model& m) { return std::clamp(m.stageBound(), 0, kMaxStages); }
-
-int PondsOf(const Model& m, int st) { return std::clamp<int>(m.PondsPerStage(st), 0, kMaxPondsPerStage); }
-
 bool FirstMode(const Model& m) { return m.ProductMode != kProductLateral; }
 
 bool CurrentPondSet(const Model& m) { return m.CurStage > 0 && m.CurPond > 0; }
 
-// Creates `folder` when missing; reports nothing (a folder that cannot be made shows up where a
-// file in it is needed).
-void MakeFolder(const fs::path& folder)
+// MainWindowState kept for the window's state now.
+void KeepState(Model& m, Qt::WindowStates states)
 {
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-}
-
-// Deletes the bitmaps the graph export left in the Work folder.
-void DeleteBitmaps(const fs::path& folder)
-{
-    std::error_code ec;
-    std::vector<fs::path> doomed;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string ext = it->path().extension().string();
-        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-        if (ext == kBitmapExt && it->is_regular_file(ec)) doomed.push_back(it->path());
-    }
-    for (const fs::path& p : doomed) fs::remove(p, ec);
-}
-
-// MainWindowState of a window state (a minimised window counts as minimised whatever else it is).
-int16_t StateCode(Qt::WindowStates states)
-{
-    if (states & Qt::WindowMinimized) return kWindowMinimized;
-    if (states & (Qt::WindowMaximized | Qt::WindowFullScreen)) return kWindowMaximized;
-    return kWindowNormal;
+    KeepWindowState(m, states.testFlag(Qt::WindowMinimized),
+                    (states & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0);
 }
 
 // Gives `window` its own font size while its controls keep the size they have: every direct child
@@ -195,73 +157,6 @@ void SetOwnFontSize(QWidget& window, double points)
 }
 
 }  // namespace
-
-// ---- the window's rules ----------------------------------------------------------------------
-
-void LoadWindowValues(Model& m)
-{
-    m.ExitRequested = 0;
-    if (!m.DataFolder.empty()) {
-        const fs::path work = fs::path(m.DataFolder) / kWorkFolder;
-        MakeFolder(work);
-        DeleteBitmaps(work);
-        MakeFolder(fs::path(m.DataFolder) / kSystemDataFolder);
-    }
-    // The pens of the graphs. The print frame's other drawing constants (line widths, scales,
-    // circled numerals, facility-kind names) belong to the report pages, which set them.
-    SetPenSetColor(m);
-    m.ProjectSaved = 0;
-    m.AutoPrintRequest = 0;
-    m.AutoCalcActive = kFlagOn;
-    m.SelectedAutoMode = kCodeUnset;
-    m.AutoCalcPending = 0;
-    m.AutoOrificeLimit = kAutoLimitBoth;
-    // The settings: the standards of the data cleared, the settings file read and completed.
-    OptionSetZero(m);
-    if (!m.DataFolder.empty()) OptionFileRead(m);
-    else OptionDefaults(m);
-    // Values still 0 take their defaults. The printer's settings (page-number switch, colour,
-    // duplex, preview mode, orientation, font scale) come with the print settings file of the
-    // report pages.
-    if (m.ResultPrintOn == 0) m.ResultPrintOn = kFlagOn;
-    if (m.NetworkPhase == kCodeUnset) m.NetworkPhase = kNetworkPhaseEditing;
-    if (m.StageCount == 0) m.StageCount = m.InitStageCount;
-    if (m.DeltaT == 0) m.DeltaT = kDefaultDeltaT;
-    for (int16_t* page : {&m.PageNumberStart, &m.PageNumberFromPage, &m.PageNumberStyle, &m.PageNumberPosition})
-        if (*page == 0) *page = 1;
-    m.PageNumberStartStored = m.PageNumberStart;
-    m.PageNumberFromPageStored = m.PageNumberFromPage;
-    m.PageNumberStyleStored = m.PageNumberStyle;
-    m.PageNumberPositionStored = m.PageNumberPosition;
-    m.OptionsDirty = 0;
-    m.AutoCalcUnsaved = 0;
-    for (int st = 1; st <= kDiagramStages; ++st)
-        if (m.PondsPerStage(st) == 0) m.PondsPerStage(st) = 1;
-    PlaceMissingCentrePonds(m);
-    // Every per-pond table sized for the network drawn, before any screen reads one.
-    if (m.stageBound() >= 1 && m.stageBound() <= kMaxStages) ModelAllocReset(m);
-    m.LastDeltaT = m.DeltaT;
-    if (m.AutoOrificeLimit < kAutoLimitBoth || m.AutoOrificeLimit > kAutoLimitDischarge) m.AutoOrificeLimit = kAutoLimitBoth;
-    if (m.AutoVolumeMaxMultiple < kMinVolumeMultiple || m.AutoVolumeMaxMultiple > kMaxVolumeMultiple)
-        m.AutoVolumeMaxMultiple = 3;
-}
-
-bool ReleaseHydroCases(Model& m)
-{
-    if (!CurrentPondSet(m) || m.PondFilePath.get(m.CurStage, m.CurPond).empty()) return false;
-    for (int st = 1; st <= Stages(m); ++st)
-        for (int p = 1; p <= PondsOf(m, st); ++p) {
-            m.HydroFileCase.setIfInBounds(0, st, p);
-            m.HydroFileEndTime.setIfInBounds(0, st, p);
-        }
-    return true;
-}
-
-std::optional<std::string> SimulationRefusal(const Model& m)
-{
-    if (m.StageCount > kSimulationMaxStages || m.MaxPondsPerStage > kSimulationMaxPonds) return kSimulationTooLarge;
-    return std::nullopt;
-}
 
 // ---- the progress bar --------------------------------------------------------------------------
 
@@ -422,7 +317,7 @@ int MainWindow::previewBottomTwips() const
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     MainForm::resizeEvent(event);
-    m_.MainWindowState = StateCode(windowState());
+    KeepState(m_, windowState());
     if (form().has("Printer2")) layoutPanes();  // once the controls are built
 }
 
@@ -430,7 +325,7 @@ void MainWindow::changeEvent(QEvent* event)
 {
     MainForm::changeEvent(event);
     // Minimising resizes nothing: the state is kept here too.
-    if (event->type() == QEvent::WindowStateChange) m_.MainWindowState = StateCode(windowState());
+    if (event->type() == QEvent::WindowStateChange) KeepState(m_, windowState());
 }
 
 void MainWindow::installMenus()
@@ -608,9 +503,7 @@ void MainWindow::layoutDiagram() { network_.Settei(); }
 
 void MainWindow::highlightSelectedPond()
 {
-    network_.Bancolor2(0);
-    m_.PrevSelStage = m_.SelStage;
-    m_.PrevSelSlot = m_.SelPond;
+    network_.highlightSelection();
     networkPanel_->sync();
 }
 
@@ -684,11 +577,7 @@ void MainWindow::openStartScreen()
 {
     if (!startScreenAvailable()) return;
     // The single pond of the second mode, its chain on the start screen, and its data file.
-    m_.CurStage = 1;
-    m_.CurPond = 1;
-    m_.PrintJobKind = kPrintJobLateralPond;
-    m_.PrintJobSubKind = kPrintJobLateralPondSub;
-    if (!m_.DataFileName.empty()) m_.DataFileName = m_.PondFilePath.get(1, 1);
+    OpenLateralPond(m_);
     navigator_.run(LateralPondChain());
 }
 
@@ -985,9 +874,8 @@ void MainWindow::load()
     // needs a current pond, hidden either way.
     network_.Settei();
     network_.clearDataMarks();
-    if (m_.KeepFramesOnLoad != kFlagOn) nashing(kNashingBoth, false);
+    if (!TakeKeepFramesOnLoad(m_)) nashing(kNashingBoth, false);
     if (!AutoCalcFrameAllowed(m_)) autoCalcShown_ = false;
-    m_.KeepFramesOnLoad = 0;
     // 18., 19. The limits and the multiple of the automatic searches.
     autoCalc_.state().frame3Visible = false;
     autoCalc_.state().frame4Visible = false;

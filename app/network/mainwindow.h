@@ -24,6 +24,7 @@
 #include "app/results/autocalcframe.h"
 #include "app/results/mainprint.h"
 #include "app/network/mainmenus.h"
+#include "app/network/mainwindowrules.h"
 #include "app/network/mainwindowport.h"
 #include "app/network/networklayout.h"
 #include "app/network/pitchbox.h"
@@ -75,37 +76,6 @@ inline const std::array<std::string, 8> kPageListCaptions = {
 inline const std::array<std::string, 6> kKindTips = {
     "流入量及び流出量等の流量のフロー", "池の水位－水面積－容量グラフ", "調節計算グラフ",
     "流入量・放流量グラフ",             "結果のすべてを表示（印刷用）", "池ごとの洪水調節計算結果"};
-
-// Messages.
-inline const std::string kNoPondFile = "ファイルがありません";
-inline const std::string kHydroCasesReleased = "ﾊｲﾄﾞﾛ出力Caseを解除しました\r\nCaseの自動選定に切り替えます";
-inline const std::string kSimulationTooLarge = "池段数は５段､横の池数は５個\r\nまでの範囲で実行可能です";
-
-// ---- constants -------------------------------------------------------------------------------
-
-inline constexpr float kDefaultDeltaT = 10.0f;        // min, the pitch of a window without one
-inline constexpr int kSimulationMaxStages = 5;         // largest network the simulation shows
-inline constexpr int kSimulationMaxPonds = 5;
-
-// ---- the window's rules without widgets ------------------------------------------------------
-
-// The model part of the window's load (also its reset), in the load's order: the Work folder
-// (created; its bitmaps deleted) and SystemData (created) under DataFolder; the pens; ProjectSaved
-// 0, AutoPrintRequest 0, AutoCalcActive 1, no automatic mode chosen, AutoOrificeLimit 1; the
-// special standards cleared and the settings file read with its start-up defaults; the defaults of
-// the values still 0 (ResultPrintOn 1, NetworkPhase 1, StageCount InitStageCount, DeltaT 10 min,
-// page numbering 1) and the stored page-numbering copies equal to the settings, OptionsDirty 0;
-// AutoCalcUnsaved 0; a pond count of 0 of stages 1..9 becomes 1; LastDeltaT = DeltaT; a volume
-// multiple outside 2..5 becomes 3; every per-pond table sized for the network drawn
-// (ModelAllocReset). ExitRequested 0.
-void LoadWindowValues(Model& m);
-
-// "ﾊｲﾄﾞﾛCase解除": every pond's hydrograph-output case and end time back to automatic (0). False,
-// changing nothing, when the current pond has no data file.
-bool ReleaseHydroCases(Model& m);
-
-// "ｼﾐｭﾚｰｼｮﾝ": the refusal of a network larger than 5 stages or 5 ponds a stage; nothing when it fits.
-std::optional<std::string> SimulationRefusal(const Model& m);
 
 // ---- the window ------------------------------------------------------------------------------
 

@@ -528,6 +528,13 @@ void NetworkLayoutController::Bancolor2(int modori)
     if (PondLabel* l = label(m_.PrevSelStage, m_.PrevSelSlot)) l->colour = restore;
 }
 
+void NetworkLayoutController::highlightSelection()
+{
+    Bancolor2(0);
+    m_.PrevSelStage = m_.SelStage;
+    m_.PrevSelSlot = m_.SelPond;
+}
+
 void NetworkLayoutController::IKEBHYOJI(int view)
 {
     const int c = WholeStageCount(m_);
@@ -647,9 +654,7 @@ void NetworkLayoutController::confirmRelease()
         if (m_.CurPond == 0) m_.CurPond = 1;
         m_.SelStage = static_cast<int16_t>(c);
         m_.SelPond = kCentreSlot;
-        Bancolor2(0);
-        m_.PrevSelStage = m_.SelStage;
-        m_.PrevSelSlot = m_.SelPond;
+        highlightSelection();
         changed();
         main_.mainCalc(kCalcAll);
     }

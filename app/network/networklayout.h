@@ -252,6 +252,9 @@ public:
     void Settei();
     void Bancolor(int firstStage, int lastStage);
     void Bancolor2(int modori);
+    // Bancolor2(0), then the selected pond (SelStage, SelPond) remembered as the one highlighted
+    // (PrevSelStage, PrevSelSlot), whose colour the next highlight gives back.
+    void highlightSelection();
     void IKEBHYOJI(int view);
     void ISESEN(int form);
     void IKEKAKUTEI();

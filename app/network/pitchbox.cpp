@@ -98,6 +98,17 @@ void ResampleRiverLevels(Model& m)
 
 PitchBoxController::PitchBoxController(Model& m, MainWindowPort& window) : m_(m), window_(window) {}
 
+NumericRule PitchBoxController::rule() const
+{
+    NumericRule rule(kPitchBoxMask, NumericStorage::Single);
+    rule.setTypingLimit(kPitchBoxChars);
+    const Model& m = m_;
+    for (PitchCheck check : kPitchChecks)
+        rule.refuseUnless([&m, check](double v) { return PitchPasses(m, check, static_cast<float>(v)); },
+                          PitchMessage(check));
+    return rule;
+}
+
 bool PitchBoxController::apply()
 {
     if (refusal(m_.DeltaT)) return false;

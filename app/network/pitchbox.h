@@ -11,6 +11,8 @@
 #include "core/model/model.h"
 #include "core/seams/calcview.h"
 #include "core/seams/prompt.h"
+#include "gui/headless/fieldrows.h"
+#include "gui/headless/numericrule.h"
 #include "app/network/mainwindowport.h"
 
 namespace kelvo::gui {
@@ -66,7 +68,10 @@ public:
     // with the main window's result controls, the result preview); it must outlive the controller.
     PitchBoxController(Model& m, MainWindowPort& window);
 
-    Model& model() { return m_; }
+    // The box's rule: mask "##0.0", five characters, the checks in their order with their messages.
+    NumericRule rule() const;
+    // The model value the box shows and stores: DeltaT (single precision).
+    FieldCell cell() { return BindValue(m_.DeltaT); }
 
     // The message of the first check the pitch fails, for the box's Enter and leaving.
     std::optional<std::string> refusal(float deltaT) const { return PitchRefusal(m_, deltaT); }

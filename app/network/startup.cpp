@@ -17,8 +17,6 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 
-#include "core/files/productmode.h"
-#include "core/startup/datafolder.h"
 #include "core/version.h"
 #include "gui/fonts.h"
 #include "gui/instancelock.h"
@@ -81,11 +79,7 @@ bool PrepareDataFolder(Model& m)
 
 bool PrepareDataFolder(Model& m, const QString& documentsPath, const QString& programFolder)
 {
-    bool ready = false;
-    m.DataFolder = DataFolderFor(documentsPath.toStdString(), &ready);
-    // Without its data folder the program still starts; the set-up below then fails as well.
-    const bool made = MakeUserFolders(m.DataFolder, programFolder.toStdString());
-    return ready && made;
+    return PrepareDataFolderIn(m, documentsPath.toStdString(), programFolder.toStdString());
 }
 
 std::string SecondInstanceMessage(const QString& programFileName)
@@ -109,17 +103,6 @@ QTranslator* InstallQtTranslations(QCoreApplication& app)
 }
 
 // --- The splash window -------------------------------------------------------------------------
-
-bool SplashLoad(Model& m, Prompt& prompt, bool locked, const std::string& refusal)
-{
-    if (!locked) {
-        prompt.beep();
-        prompt.message(refusal);
-        return false;
-    }
-    m.ProductMode = kProductNetwork;
-    return true;
-}
 
 KelvoGamen::KelvoGamen(Model& m, Prompt& prompt, InstanceLock& lock, int delayMs, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -196,36 +179,6 @@ void KelvoGamen::finish()
 }
 
 // --- The product-mode choice -------------------------------------------------------------------
-
-int16_t ModeChoice::ModeOfButton(int button)
-{
-    return button == 2 ? kProductLateral : kProductNetwork;
-}
-
-int ModeChoice::ButtonOfMode(int16_t mode)
-{
-    return mode == kProductLateral ? 2 : 1;
-}
-
-int ModeChoice::load()
-{
-    ReadProductMode(m_.DataFolder, m_.ProductMode);  // a missing file keeps the mode in force
-    if (m_.ProductMode != kProductLateral) m_.ProductMode = kProductNetwork;
-    highlighted_ = ButtonOfMode(m_.ProductMode);
-    return highlighted_;
-}
-
-void ModeChoice::press(int button)
-{
-    highlighted_ = button == 2 ? 2 : 1;
-}
-
-bool ModeChoice::choose(int button)
-{
-    press(button);
-    m_.ProductMode = ModeOfButton(button);
-    return WriteProductMode(m_.DataFolder, m_.ProductMode);
-}
 
 Ke1Ke2Menu::Ke1Ke2Menu(Model& m, QWidget* parent) : QDialog(parent), choice_(m)
 {

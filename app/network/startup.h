@@ -19,6 +19,7 @@
 
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
+#include "app/network/startmode.h"
 
 class QCoreApplication;
 class QLabel;
@@ -59,7 +60,8 @@ QString ProgramFolder();
 // The old start routine's set-up: sets m.DataFolder to documents/Lunetra/KELVO-1 (without a
 // trailing separator), creating the folders, and runs MakeUserFolders with the program folder.
 // Shows nothing; returns false when some folder or copy failed, and the program starts all the
-// same (files that are missing later are reported where they are used).
+// same (files that are missing later are reported where they are used). PrepareDataFolderIn
+// (startmode.h) with the folders as Qt reports them.
 bool PrepareDataFolder(Model& m);
 bool PrepareDataFolder(Model& m, const QString& documentsPath, const QString& programFolder);
 
@@ -76,11 +78,6 @@ std::string SecondInstanceMessage(const QString& programFileName);
 QTranslator* InstallQtTranslations(QCoreApplication& app);
 
 // --- The splash window -------------------------------------------------------------------------
-
-// The splash's Load without widgets. `locked`: whether this run took the single-instance lock.
-// Without it: a beep, `refusal` through `prompt`, nothing else changed, false. With it: the
-// program starts in the first product mode (ProductMode 2), true.
-bool SplashLoad(Model& m, Prompt& prompt, bool locked, const std::string& refusal);
 
 // KelvoGamen: the first window of a run. On construction (its Load) it takes the single-instance
 // lock and runs SplashLoad; when another instance holds the lock, refused() is true: exec() then
@@ -115,34 +112,6 @@ private:
 };
 
 // --- The product-mode choice -------------------------------------------------------------------
-
-// ModeChoice: the rules of the mode-choice window, without widgets. Buttons: 1 = first product
-// mode (ProductMode 2), 2 = second product mode (ProductMode 1).
-class ModeChoice {
-public:
-    explicit ModeChoice(Model& m) : m_(m) {}
-
-    // Load: reads the stored mode into ProductMode when the file exists (a missing file keeps the
-    // mode in force); a mode other than 1 then counts as the first product mode (ProductMode 2), so
-    // the second mode is reached only by choosing it. Returns the button highlighted: 2 for
-    // ProductMode 1, else 1.
-    int load();
-    // The button highlighted now (1 or 2).
-    int highlighted() const { return highlighted_; }
-    // A mouse press on a button highlights it, whether or not it is then clicked.
-    void press(int button);
-    // A click on a button: ProductMode = 2 for button 1, 1 for button 2, written to the
-    // product-mode file. A file that cannot be written is not reported: the choice holds for this
-    // run and the window's next preselection comes from the old file. Returns whether it was written.
-    bool choose(int button);
-
-    static int16_t ModeOfButton(int button);
-    static int ButtonOfMode(int16_t mode);
-
-private:
-    Model& m_;
-    int highlighted_ = 1;
-};
 
 // Ke1Ke2Menu: the modal choice between the two product modes. A click on a button chooses and
 // closes the window with Accepted (the caller then brings the main window to the front, which

@@ -3,6 +3,7 @@
 // pond data, and the small shared routines.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -450,6 +451,36 @@ TEST(NetworkLayout, SelectionMovesTheHighlightAndEmptySlotsSelectNothing)
     EXPECT_EQ(f.m.SelStage, 2);
     EXPECT_EQ(f.m.SelPond, 4);
     EXPECT_EQ(f.log["Jmenuno"], 4);  // refreshed on every click but slot 5 while editing
+}
+
+// The window's highlight of a selection the model was given (after a project read): the pond
+// highlighted before gets its colour back and the new one is remembered for the next highlight.
+TEST(NetworkLayout, HighlightOfAGivenSelectionRestoresThePreviousPondAndRemembersTheNew)
+{
+    struct Case {
+        int fromSlot;
+        uint32_t restored;
+    };
+    for (const Case& c : {Case{5, kReceivingPondColour}, Case{6, kPondColour}}) {
+        SCOPED_TRACE(c.fromSlot);
+        Fixture f;
+        f.layout({1, 3});
+        f.c.confirmPressed();
+        f.m.PondClickMode = kPondClickSelects;
+        f.c.labelClicked(2, c.fromSlot, true);
+        f.m.SelStage = 2;
+        f.m.SelPond = 4;
+        f.c.highlightSelection();
+        EXPECT_EQ(f.c.state().labels[1][c.fromSlot - 1].colour, c.restored);
+        EXPECT_EQ(f.c.state().labels[1][3].colour, kSelectedPondColour);
+        EXPECT_EQ(f.m.PrevSelStage, 2);
+        EXPECT_EQ(f.m.PrevSelSlot, 4);
+        f.m.SelPond = static_cast<int16_t>(c.fromSlot);
+        f.c.highlightSelection();  // and back: slot 4 is an ordinary pond again
+        EXPECT_EQ(f.c.state().labels[1][3].colour, kPondColour);
+        EXPECT_EQ(f.c.state().labels[1][c.fromSlot - 1].colour, kSelectedPondColour);
+        EXPECT_EQ(f.m.PrevSelSlot, c.fromSlot);
+    }
 }
 
 TEST(NetworkLayout, PondClicksThatWouldOnlyOpenAMissingScreenAreDisabled)
