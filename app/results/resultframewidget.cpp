@@ -39,6 +39,9 @@ const std::string kUnitCaptions[] = {WithCubeExponent(kOutflowCaption), kLevelCa
 constexpr ControlStyle kValueStyle = {
     .align = Align::Right, .valign = VAlign::Middle, .back = PaletteRgb(kPaletteBrightWhite)};
 constexpr ControlStyle kMarkStyle = {.fore = PaletteRgb(kPaletteLightRed)};
+// The notice beside the heading: 9 points, so that the longest one, that no value kept the
+// limits (15 full-width characters, 180 px), goes on one line in the room the heading leaves.
+constexpr ControlStyle kNoticeStyle = {.points = 9};
 
 // Printer3: the compact graph of the current pond, the page alone.
 QWidget* MakePrinter3(const ControlRow&, QWidget& parent)
@@ -51,7 +54,7 @@ QWidget* MakePrinter3(const ControlRow&, QWidget& parent)
 const ControlRow kControls[] = {
     // heading, shapes and the busy label
     {"Label43", ControlKind::Label, "", {kLeft, 240, 1560, kRowHeight}},
-    {"Label47", ControlKind::Label, "", {1740, 240, 2700, kRowHeight}},
+    Styled({"Label47", ControlKind::Label, "", {1740, 240, 2760, kRowHeight}}, kNoticeStyle),
     {"Label45", ControlKind::Label, "", {1740, 480, 420, kRowHeight}},
     {"Label44", ControlKind::Label, "", {2220, 480, 2220, kRowHeight}},
     {"Label37", ControlKind::Label, "", {kLeft, 540, 900, kRowHeight}},

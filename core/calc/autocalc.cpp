@@ -89,6 +89,8 @@ private:
     TrialResult Read() const;
     bool WithinQc(double q) const { return static_cast<float>(q) <= m_.AllowableQc(st_, p_); }
     bool OrificeAccepted(const TrialResult& r) const;
+    // The volume a search may settle on: its peak level at most the crest, its peak outflow within Qc.
+    bool VolumeKept(const TrialResult& r) const { return WithinQc(r.q) && r.h <= r.crest; }
     double WidthBound() const;
     void SetTrialOpening(float w);
     void SaveUsedTable();
@@ -266,9 +268,15 @@ bool PondSearch::MinVolume()
     SelectCase();
     m_.AutoVolumeRate = 0;
 
-    // grow while the present peak level reaches the crest, else shrink
-    const TrialResult present = Read();
-    const int sign = present.h >= present.crest ? 1 : -1;
+    // grow while the peak level of the table as entered reaches the crest, else shrink; the pond's
+    // present results may be those of a table an earlier search scaled or of one edited since, so
+    // the table the search starts from is routed once first
+    if (!Route()) {
+        m_.AutoVolumeScaled(st_, p_) = kFlagOn;
+        return false;
+    }
+    const TrialResult start = Read();
+    const int sign = start.h >= start.crest ? 1 : -1;
     const int multiple = m_.AutoVolumeMaxMultiple;
     bool success = false;
     int trial = 0;
@@ -285,7 +293,7 @@ bool PondSearch::MinVolume()
             }
             view_.drawVolumeTrial(m_, trial);
             const TrialResult r = Read();
-            const bool stop = sign > 0 ? WithinQc(r.q) && r.h <= r.crest : !WithinQc(r.q) || r.h >= r.crest;
+            const bool stop = sign > 0 ? VolumeKept(r) : !WithinQc(r.q) || r.h >= r.crest;
             if (!stop) {
                 ShowValues();
                 continue;
@@ -304,7 +312,10 @@ bool PondSearch::MinVolume()
         }
     }
     m_.AutoVolumeScaled(st_, p_) = kFlagOn;
-    return success;
+    // a success stands only for the rate the pond is left at, by that rate's own routing (the last
+    // one): stepping back to 0 % after a first failing trial, or finer passes that never stopped,
+    // can leave a rate that does not keep the crest and Qc
+    return success && VolumeKept(Read());
 }
 
 // --- given orifice --------------------------------------------------------------------------

@@ -30,11 +30,14 @@ int AutoCalcCase(Model& m);
 //     HWL is not above the lowest sill or the lowest facility's C1 is not positive there is no
 //     estimate: the widths then run from 0.1 to 1.1 m.
 //   3 smallest pond volume: scales the used level table (areas when entered by level and area,
-//     else volumes; rows below the sediment level kept) by AutoVolumeRate (%), growing it in steps
-//     of 1 %, 0.1 % and 0.01 % while the pond's present peak level reaches the spillway crest, else
-//     shrinking it, until the smallest volume that keeps the crest and AllowableQc (0.01 %
-//     resolution); the table before the search is kept in AutoHvSavedA/V and AutoVolumeScaled is
-//     set to 1. view.drawVolumeTrial is called once per trial with the trial number (1, 2, ...).
+//     else volumes; rows below the sediment level kept) by AutoVolumeRate (%), starting from the
+//     table as entered (an earlier search's scaling undone), which is routed once first: growing it
+//     in steps of 1 %, 0.1 % and 0.01 % while that routing's peak level reaches the spillway crest,
+//     else shrinking it, until the smallest volume that keeps the crest and AllowableQc (0.01 %
+//     resolution). Success only when the routing of the rate the table is left at keeps both. The
+//     table before the search is kept in AutoHvSavedA/V and AutoVolumeScaled is set to 1.
+//     view.drawVolumeTrial is called once per trial with the trial number (1, 2, ...), not for the
+//     first routing.
 //   4 given orifice: a circular lowest orifice becomes its trial opening (the square of equal area
 //     with its centre kept, or the circle), then one routing.
 // Every trial shows the peak outflow, the peak level and their "Over" marks (setResultValues) and

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -368,6 +369,107 @@ TEST_P(AutoCalcTest, VolumeShrinksToTheLastRateThatKeeps)
     EXPECT_TRUE(Keeps(kept));
     EXPECT_LT(kept.second, kCrest);
     EXPECT_GE(RouteRate((r100 - 1) / 100.0).second, kCrest);
+}
+
+// Whatever the pond's present results are of, a volume search starts from the table as entered and
+// routes it: pressed a second time, after a search of the other kind on the scaled table, or after
+// the table was edited without a calculation, it ends as a search started from that table freshly
+// calculated, and the success it reports holds for the results it leaves, which are those of the
+// table it leaves (routed once more here). The first press's results stay as they are.
+TEST_P(AutoCalcTest, VolumeSearchStartsFromTheTableItRestores)
+{
+    struct Outcome {
+        float rate;
+        double q, h;
+    };
+    auto searchVolume = [&] {
+        m.AutoCalcMode(1, 1) = kAutoCalcMinVolume;
+        view = RecordingCalcView();
+        AutoCalcSearch(m, view, 0, prompt);
+        return Outcome{m.AutoVolumeRate, m.CaseQoMax(1, 1, 1), m.CaseHMax(1, 1, 1)};
+    };
+    // the areas of every row of the used table, the volumes by the trapezoids (area constant)
+    auto setAreas = [&](double area) {
+        for (int r = 1; r <= m.HvUsedRowCount(1, 1); ++r) {
+            m.HvUsedA(1, 1, r) = area;
+            m.HvUsedV(1, 1, r) = area * (m.HvUsedH(1, 1, r) - kBottom);
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> before;     // what happened to the pond before the search
+        std::function<void()> reference;  // the same pond freshly calculated, as the search starts from it
+    };
+    float orifice = 0;
+    const std::vector<Case> cases = {
+        {"pressed twice", [&] { searchVolume(); }, [] {}},
+        {"after the smallest orifice on the scaled table",
+         [&] {
+             searchVolume();
+             m.AutoCalcMode(1, 1) = kAutoCalcMinOrifice;
+             m.AutoOrificeLimit = kAutoLimitBoth;
+             AutoCalcSearch(m, view, 0, prompt);
+             ASSERT_FALSE(view.noticeAlert);
+             orifice = m.OutletRtBL(1, 1, 1, 1);
+         },
+         [&] {
+             m.OutletBL(1, 1, 1, 1) = m.OutletDL(1, 1, 1, 1) = orifice;
+             Calculate();
+         }},
+        {"after the table was made smaller",
+         [&] {
+             m.OutletBL(1, 1, 1, 1) = m.OutletDL(1, 1, 1, 1) = 0.6f;
+             m.AllowableQc(1, 1) = 100.0f;
+             Calculate();
+             ASSERT_LT(m.CaseHMax(1, 1, 1), kCrest);
+             setAreas(0.5 * kArea);
+         },
+         [&] {
+             m.OutletBL(1, 1, 1, 1) = m.OutletDL(1, 1, 1, 1) = 0.6f;
+             m.AllowableQc(1, 1) = 100.0f;
+             setAreas(0.5 * kArea);
+             Calculate();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build(GetParam());
+        m.AllowableQc(1, 1) = 0.5f;
+        c.before();
+        const Outcome found = searchVolume();
+        EXPECT_FALSE(view.noticeAlert);
+        EXPECT_LE(static_cast<float>(found.q), m.AllowableQc(1, 1));
+        EXPECT_LE(found.h, kCrest);
+        const auto routed = RouteOnce();
+        EXPECT_EQ(routed.first, found.q);
+        EXPECT_EQ(routed.second, found.h);
+
+        Build(GetParam());
+        m.AllowableQc(1, 1) = 0.5f;
+        c.reference();
+        const Outcome fresh = searchVolume();
+        EXPECT_EQ(found.rate, fresh.rate);
+        EXPECT_EQ(found.q, fresh.q);
+        EXPECT_EQ(found.h, fresh.h);
+    }
+}
+
+// A search whose last routing does not keep the crest and Qc reports no success, whatever steps
+// led there: here the pond keeps the crest as entered but lets more than Qc through, so the volume
+// shrinks, its first trial fails at once and the table goes back to 0 %, which never kept Qc.
+TEST_P(AutoCalcTest, VolumeSearchNeverReportsSuccessForAFailingRate)
+{
+    m.OutletBL(1, 1, 1, 1) = m.OutletDL(1, 1, 1, 1) = 0.6f;
+    m.AllowableQc(1, 1) = 0.5f;
+    Calculate();
+    ASSERT_LT(m.CaseHMax(1, 1, 1), kCrest);
+    ASSERT_GT(static_cast<float>(m.CaseQoMax(1, 1, 1)), m.AllowableQc(1, 1));
+    m.AutoCalcMode(1, 1) = kAutoCalcMinVolume;
+    AutoCalcSearch(m, view, 0, prompt);
+    EXPECT_TRUE(view.noticeAlert);
+    EXPECT_EQ(view.notice, "条件を満たす値が見つかりません");
+    EXPECT_EQ(m.AutoVolumeRate, 0.0f);
+    EXPECT_GT(static_cast<float>(m.CaseQoMax(1, 1, 1)), m.AllowableQc(1, 1));
 }
 
 // Rows below the sediment row keep their saved values; the sediment row (the last row at the
