@@ -13,6 +13,7 @@
 #include "core/calc/pondcheck.h"
 #include "core/files/pitch.h"
 #include "core/files/resultfile.h"
+#include "core/model/networkshape.h"
 #include "core/format/formatr.h"
 #include "core/vb/units.h"
 #include "core/vb/vbmath.h"
@@ -272,6 +273,14 @@ void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
     if (!(m.DeltaT >= kMinCalcPitch)) {
         prompt.beep();
         prompt.message(kPitchBelowMinimum, "");
+        return;
+    }
+    // A network whose shape does not fit its tables (a damaged or hand-edited project) is refused
+    // before any of its tables is indexed.
+    if (!NetworkShapeFits(m)) {
+        prompt.beep();
+        prompt.message(kNetworkShapeFault);
+        m.ReadStatus = kReadStatusOtherKind;
         return;
     }
     const bool all = calcMode == kCalcAll;

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/files/resultfile.h"
+#include "core/model/networkshape.h"
 
 namespace kelvo {
 
@@ -52,6 +53,10 @@ bool PondCheck::fail(std::string field, std::string message)
 std::optional<PondFault> CheckPondData(const Model& m, int st, int p)
 {
     PondCheck c(m, st, p);
+    if (!NetworkShapeFits(m) || !(st >= 1 && st <= m.stageBound() && p >= 1 && p <= m.PondsPerStage(st))) {
+        c.fail(kNetworkShapeField, kNetworkShapeFault);
+        return c.fault();
+    }
     CheckRainAndRunoff(c);
     CheckPondKindAndLevels(c);
     CheckOutletFacilities(c);

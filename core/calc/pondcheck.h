@@ -60,8 +60,14 @@ inline const std::string kValueNotFinite = "数値ではありません(無限�
 inline const std::string kPondRefusedHead = "のデータに誤りがあるため計算できません。";
 inline const std::string kPondFieldSeparator = "：";
 inline const std::string kPondFaultLineBreak = "\r\n";
+// Message when the network's shape does not fit its tables (a damaged or hand-edited project):
+// nothing of such a network is calculated.
+inline const std::string kNetworkShapeFault = "池の配置データに誤りがあるため計算できません。";
+inline const std::string kNetworkShapeField = "池の配置";
 
-// The first fault of pond (st, p), or nothing when the calculation can take its data.
+// The first fault of pond (st, p), or nothing when the calculation can take its data. A network
+// whose shape does not fit its tables (NetworkShapeFits), or a pond outside that shape, is a fault
+// of kNetworkShapeField before anything of the pond is looked at.
 std::optional<PondFault> CheckPondData(const Model& m, int st, int p);
 
 // The parts of the check, each in a file of its own:

@@ -39,8 +39,8 @@ constexpr int kTimeChars = 5;              // hh:mm
 // ---------------------------------------------------------------------------------------------
 // The highest index of a dimension, 0 for a table never sized.
 
-template <class T, int N, template <class, int> class Array>
-int UboundOr0(const Array<T, N>& a, int dim)
+template <class Array>
+int UboundOr0(const Array& a, int dim)
 {
     return a.allocated() ? a.ubound(dim) : 0;
 }
@@ -90,10 +90,10 @@ std::array<Dim, N> PondDims(const Model& m, const std::array<int, N - 2>& inner)
 }
 
 // Re-creates a per-pond table, cleared, with the given inner bounds.
-template <class T, int N, template <class, int> class Array>
-void Recreate(Array<T, N>& a, const Model& m, const std::array<int, N - 2>& inner)
+template <class Array>
+void Recreate(Array& a, const Model& m, const std::array<int, Array::rank - 2>& inner)
 {
-    a.redimBounds(PondDims<N>(m, inner));
+    a.redimBounds(PondDims<Array::rank>(m, inner));
 }
 
 // Re-creates a per-pond table with the given inner bounds, keeping its contents.

@@ -19,6 +19,7 @@
 #include "core/files/pondrecord.h"
 #include "core/files/readprep.h"
 #include "core/model/modelalloc.h"
+#include "core/model/networkshape.h"
 #include "core/model/stepbudget.h"
 #include "core/vb/record.h"
 #include "core/vb/vbmath.h"
@@ -191,6 +192,7 @@ private:
     void stages();
     void pondRecord();
     void afterClosing();
+    void oneStageOfOnePond();
 
     Model& m_;
     ReadValues& rv_;
@@ -202,12 +204,18 @@ private:
     bool singleRecord_ = false;
     bool lateralRead_ = false;
     bool adoptHydro_ = false;
+    // An old network described around a one-stage project: its layout is wider than the tables
+    // until the main window sizes them and re-reads the listed ponds.
+    bool provisionalLayout_ = false;
     OptionFieldsAtAnswer atAnswer_;
 };
 
 void Reader::run()
 {
     beforeOpening();
+    // A read that sets the network's shape, or one into a model whose shape fits its tables, must
+    // leave a shape that fits them.
+    const bool shapeChecked = m_.JobKind == kJobProject || NetworkShapeFits(m_);
 
     // 8. Open the file and read the first number and the container tag.
     r_ = RecordReader(bytes_);
@@ -234,15 +242,15 @@ void Reader::run()
         // 12. The network description of a whole project.
         if (m_.JobKind == kJobProject && rv_.OldVersionData == 0) {
             const float current = m_.DataVersion(m_.CurStage, m_.CurPond);
+            const bool oneStage = m_.StageCount == 1.0f;
             NetworkDescriptionRead(m_, rv_, r_, path_, current);
+            provisionalLayout_ = oneStage && current < kVerRiver;
         }
     } else if (tag == kReadSingleTag) {
         const float pitch = r_.numF();
         if (m_.JobKind == kJobProject) {
-            m_.StageCount = 1.0f;
             if (m_.MaxPondsPerStage < 1 || m_.MaxPondsPerStage > kMaxPondsPerStage) m_.MaxPondsPerStage = 1;
-            ModelAlloc(m_);
-            m_.PondFilePath(1, 1) = path_;
+            oneStageOfOnePond();
             m_.DeltaT = pitch;
         }
         singleRecord_ = true;
@@ -251,10 +259,8 @@ void Reader::run()
         // An untagged pond file of an early release: the record starts at the first field.
         r_ = RecordReader(bytes_);
         if (m_.JobKind == kJobProject && rv_.OldVersionData == 0) {
-            m_.StageCount = 1.0f;
             m_.MaxPondsPerStage = 1;
-            ModelAlloc(m_);
-            m_.PondFilePath(1, 1) = path_;
+            oneStageOfOnePond();
         }
         singleRecord_ = true;
         pondRecord();
@@ -262,6 +268,20 @@ void Reader::run()
 
     // 13, 14. The file is closed; the preparation after reading.
     afterClosing();
+
+    if (shapeChecked && !provisionalLayout_ && !NetworkShapeFits(m_))
+        throw Refusal{kReadStatusOtherKind, true, PathMessage(path_, kReadNotRoutingData)};
+}
+
+// A one-pond file read as the project: the network it implies, one stage of one pond, whatever the
+// model held, with the tables sized for MaxPondsPerStage ponds.
+void Reader::oneStageOfOnePond()
+{
+    m_.StageCount = 1.0f;
+    m_.PondsPerStage(1) = 1;
+    LayoutStageSlots(m_, 1, 1);
+    ModelAlloc(m_);
+    m_.PondFilePath(1, 1) = path_;
 }
 
 // Steps 1 to 7: before the file is opened.

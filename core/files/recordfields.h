@@ -91,10 +91,11 @@ public:
         return *this;
     }
     // A table cell that may lie outside its table: written as 0 (or "") then.
-    template <RecordValue T, int N, template <class, int> class Array, class... I>
-    RecordOut& cell(const Array<T, N>& table, I... index)
+    template <class Array, class... I>
+        requires RecordValue<typename Array::value_type>
+    RecordOut& cell(const Array& table, I... index)
     {
-        if (!table.inBounds({static_cast<int>(index)...})) return field(T{});
+        if (!table.inBounds({static_cast<int>(index)...})) return field(typename Array::value_type{});
         return field(table(index...));
     }
     // A count that bounds the rows after it: written as it is; returns it as the loop bound.
@@ -170,8 +171,9 @@ public:
         return *this;
     }
     // A table cell: VbSubscriptError when it lies outside the table.
-    template <RecordValue T, int N, template <class, int> class Array, class... I>
-    RecordIn& cell(Array<T, N>& table, I... index)
+    template <class Array, class... I>
+        requires RecordValue<typename Array::value_type>
+    RecordIn& cell(Array& table, I... index)
     {
         return field(table(index...));
     }

@@ -757,7 +757,7 @@ void PagePrinter::prnFormula2(const Formula2Args& args)
     piece(x, y + 0.7f * h, lead, height);
     bar(xB, xB + mainLen, y + h / 5, m_.ThinLineWidth, barColour);
     // One row: left text, an inner fraction (or its upper text alone), right text.
-    const auto row = [&](float xs, float yBar, const std::string& left, const std::string& upper,
+    const auto row = [&, height = height](float xs, float yBar, const std::string& left, const std::string& upper,
                          const std::string& lower, const std::string& right, float wLeft, float wUpper,
                          float wLower, float f) {
         piece(xs, yBar + h / 2, left, height);

@@ -25,10 +25,13 @@ TEST(VbMath, IntIsFloorAlsoForNegatives)
 TEST(VbMath, IntMatchesFloorBitForBit)
 {
     const auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+    // A NaN comes back as it is, a signalling one included: the library's floor may quiet it (the
+    // Clang build's does), so a NaN is compared with itself.
     const auto check = [&](double x) {
-        if (bits(Int(x)) == bits(std::floor(x))) return true;
+        const double expected = std::isnan(x) ? x : std::floor(x);
+        if (bits(Int(x)) == bits(expected)) return true;
         ADD_FAILURE() << std::hexfloat << "x=" << x << " (0x" << std::hex << bits(x) << ") Int=" << Int(x)
-                      << " floor=" << std::floor(x);
+                      << " expected=" << expected << " (0x" << bits(expected) << ")";
         return false;
     };
     constexpr double lim = std::numeric_limits<double>::max();
