@@ -208,14 +208,17 @@ HelpViewer::HelpViewer(Prompt& prompt, Opener open, Finder find)
 
 bool HelpViewer::Show(const std::string& path)
 {
+    // The file first: a manual that is not installed is not a missing program.
+    const std::filesystem::path file(path);
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::exists(file, ec)) {
+        prompt_.message(file.filename().string() + kHelpNotFoundTail + kHelpFolderHead + file.parent_path().string(),
+                        kNoTitle);
+        return false;
+    }
     if (viewer_.empty()) viewer_ = find_();
     if (viewer_.empty()) {
         prompt_.message(kNoPdfViewerMessage, kNoTitle);
-        return false;
-    }
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::exists(std::filesystem::path(path), ec)) {
-        prompt_.message(path + kHelpNotFoundTail, kNoTitle);
         return false;
     }
     if (!open_(path)) {

@@ -18,7 +18,8 @@
 //     the project or ends the program. Anywhere else these keys run 閉じる, ﾊﾞｰｼﾞｮﾝ情報, 終了,
 //     全データ名前を付けて保存 and 特殊基準のデフォルト値設定.
 //   - The help entries open the manual PDFs that lie in the program's folder with the desktop's
-//     default program (no shell command is built); a missing file is reported with its path.
+//     default program (no shell command is built); a missing file is reported by its name and the
+//     folder it was looked for in, before any program is looked for.
 #pragma once
 
 #include <QObject>
@@ -55,10 +56,11 @@ inline const std::string kSaveAsSecondModeCaption = "名前を付けて保存(&A
 
 // 印刷内容指定 before any calculation (OK box without title).
 inline const std::string kNotCalculatedMessage = "計算が終わっていません";
-// Help viewer: a missing document (its full path precedes this) and no program for PDF files.
+// Help viewer: a missing document (its file name precedes the tail, its folder follows the
+// folder head) and no program for PDF files.
 inline const std::string kHelpNotFoundTail = " が見つかりません！！！";
-inline const std::string kNoPdfViewerMessage =
-    "Acrobat Reader がインストールされていないため\r\nヘルプを表示できません！！！";
+inline const std::string kHelpFolderHead = "\r\n探した場所: ";
+inline const std::string kNoPdfViewerMessage = "PDF を表示するプログラムがないため\r\nヘルプを表示できません！！！";
 
 // Toolbar tbToolBar: button keys (also the buttons' objectNames).
 inline const std::string kToolNewKey = "新規作成";
@@ -144,9 +146,9 @@ public:
     using Finder = std::function<std::string()>;
     explicit HelpViewer(Prompt& prompt, Opener open = {}, Finder find = {});
 
-    // Opens `path` (UTF-8). No program for PDF files (or none could be started):
-    // kNoPdfViewerMessage; with a program, a missing file: path + kHelpNotFoundTail (both OK boxes
-    // without title). True when it was opened.
+    // Opens `path` (UTF-8). A missing file: its name + kHelpNotFoundTail + kHelpFolderHead + its
+    // folder, and no program is looked for; no program for PDF files (or none could be started):
+    // kNoPdfViewerMessage (both OK boxes without title). True when it was opened.
     bool Show(const std::string& path);
 
 private:

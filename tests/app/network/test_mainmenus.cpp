@@ -264,22 +264,12 @@ TEST(MainMenus, HelpEntriesOpenTheModesDocumentOrReportItMissing)
         opened.push_back(path);
         return openerWorks;
     });
-    // The program for PDF files is looked for first: without one nothing else is tried, and the
-    // lookup is repeated at the next call until a program is found, then kept.
     std::string viewer;
     int lookups = 0;
     f.menus->setViewerFinder([&] {
         ++lookups;
         return viewer;
     });
-    for (int k = 0; k < 2; ++k) {
-        f.prompt.events.clear();
-        f.act("mnuHelpContents")->trigger();
-        ASSERT_EQ(f.prompt.events.size(), 1u);
-        EXPECT_EQ(f.prompt.events[0].text, "Acrobat Reader がインストールされていないため\r\nヘルプを表示できません！！！");
-    }
-    EXPECT_EQ(lookups, 2);
-    viewer = "pdfviewer.desktop";
 
     struct Row {
         const char* entry;
@@ -294,23 +284,43 @@ TEST(MainMenus, HelpEntriesOpenTheModesDocumentOrReportItMissing)
         {"mnuHelpSearchForHelpOn", kelvo::kProductLateral, "(Kelvo2)設計手順.pdf"},
         {"Question", kelvo::kProductLateral, "(Kelvo2)質問集.pdf"},
     };
-    // Missing documents: their full path and the not-found text, in an OK box without title.
-    for (const Row& r : rows) {
-        f.m.ProductMode = r.mode;
-        f.prompt.events.clear();
-        f.act(r.entry)->trigger();
-        const std::string path = (dir.path / r.file).string();
-        ASSERT_EQ(f.prompt.events.size(), 1u) << r.entry;
-        EXPECT_EQ(f.prompt.events[0].kind, ScriptedPrompt::Kind::Message);
-        EXPECT_EQ(f.prompt.events[0].text, path + " が見つかりません！！！");
-        EXPECT_EQ(f.prompt.events[0].title, "");
+    // A missing document is reported by its name and the folder it was looked for in, in an OK
+    // box without title, whether or not the desktop has a program for PDF files: the file is
+    // looked for first, and no program is looked up for a file that is not there.
+    for (const bool withViewer : {false, true}) {
+        viewer = withViewer ? "pdfviewer.desktop" : "";
+        for (const Row& r : rows) {
+            f.m.ProductMode = r.mode;
+            f.prompt.events.clear();
+            f.act(r.entry)->trigger();
+            ASSERT_EQ(f.prompt.events.size(), 1u) << r.entry;
+            EXPECT_EQ(f.prompt.events[0].kind, ScriptedPrompt::Kind::Message);
+            EXPECT_EQ(f.prompt.events[0].text,
+                      std::string(r.file) + " が見つかりません！！！\r\n探した場所: " + dir.path.string())
+                << r.entry;
+            EXPECT_EQ(f.prompt.events[0].title, "");
+        }
     }
+    EXPECT_EQ(lookups, 0);
     EXPECT_TRUE(opened.empty());
 
-    // An existing document is handed to the desktop's program, silently.
+    // An existing document without a program for PDF files: the no-viewer message, which names no
+    // particular program; the lookup is repeated at the next call until a program is found.
     f.m.ProductMode = kelvo::kProductNetwork;
     const std::string manual = (dir.path / "(Kelvo1)マニュアル.pdf").string();
     std::ofstream(manual) << "%PDF-1.4\n";
+    viewer.clear();
+    for (int k = 0; k < 2; ++k) {
+        f.prompt.events.clear();
+        f.act("mnuHelpContents")->trigger();
+        ASSERT_EQ(f.prompt.events.size(), 1u);
+        EXPECT_EQ(f.prompt.events[0].text, "PDF を表示するプログラムがないため\r\nヘルプを表示できません！！！");
+    }
+    EXPECT_EQ(lookups, 2);
+    EXPECT_TRUE(opened.empty());
+
+    // With a program, the document is handed to it, silently; the program found is kept.
+    viewer = "pdfviewer.desktop";
     f.prompt.events.clear();
     f.act("mnuHelpContents")->trigger();
     EXPECT_EQ(opened, std::vector<std::string>{manual});
@@ -320,7 +330,7 @@ TEST(MainMenus, HelpEntriesOpenTheModesDocumentOrReportItMissing)
     openerWorks = false;
     f.act("mnuHelpContents")->trigger();
     ASSERT_EQ(f.prompt.events.size(), 1u);
-    EXPECT_EQ(f.prompt.events[0].text, "Acrobat Reader がインストールされていないため\r\nヘルプを表示できません！！！");
+    EXPECT_EQ(f.prompt.events[0].text, "PDF を表示するプログラムがないため\r\nヘルプを表示できません！！！");
     EXPECT_EQ(lookups, 3);
 }
 
