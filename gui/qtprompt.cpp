@@ -2,7 +2,10 @@
 #include "gui/qtprompt.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace kelvo::gui {
 
@@ -21,6 +24,25 @@ QString BoxTitle(const std::string& title)
     return QString::fromStdString(title.empty() ? kMessageTitle : title);
 }
 
+// Makes `box` at least as wide as its title needs in the window manager's title bar: the title
+// set in bold (title bars commonly are) and room for the bar's icon and its three buttons. Qt
+// sizes a box by its text and allows only a little for the title, so a short message under a
+// longer title had its title cut to "…". The box's grid gets an empty row that wide; a box
+// whose text is wider is not changed.
+void WidenForTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    QFont bold = box.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const QMargins margins = grid->contentsMargins();
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + 6 * metrics.height() - margins.left() -
+                      margins.right();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> QtPrompt::MessageBox(const std::string& text, const std::string& title, QWidget* parent)
@@ -28,6 +50,7 @@ std::unique_ptr<QMessageBox> QtPrompt::MessageBox(const std::string& text, const
     auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, BoxTitle(title), BoxText(text), QMessageBox::Ok,
                                              parent);
     box->setTextFormat(Qt::PlainText);
+    WidenForTitle(*box);
     return box;
 }
 
@@ -39,6 +62,7 @@ std::unique_ptr<QMessageBox> QtPrompt::QuestionBox(const std::string& text, cons
     box->setTextFormat(Qt::PlainText);
     box->setDefaultButton(QMessageBox::No);
     box->setEscapeButton(QMessageBox::No);
+    WidenForTitle(*box);
     return box;
 }
 

@@ -1,7 +1,8 @@
 // QtPrompt: the program's message boxes and beep over Qt. A message is an OK-only box without an
 // icon; a question is a Yes/No box with the critical icon whose default button is No. A box without
 // a title of its own (an empty title) is titled "ﾒｯｾｰｼﾞ" (kMessageTitle), never with the program's
-// file name that the window system would show in its place.
+// file name that the window system would show in its place. A box is at least as wide as its title
+// needs, so a short message does not have its title cut.
 #pragma once
 
 #include <QPointer>

@@ -36,8 +36,7 @@ std::string VersionInfo::productLine() const
 
 std::string VersionInfo::versionLine() const
 {
-    return "Version " + std::to_string(version_.major) + "." + std::to_string(version_.minor) + " [Rev." +
-           std::to_string(version_.revision) + "]";
+    return VersionLine(version_.major, version_.minor, version_.revision);
 }
 
 VersionWindow::VersionWindow(const Model& m, Prompt& prompt, VersionNumbers version, QWidget* parent)

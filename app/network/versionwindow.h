@@ -31,8 +31,8 @@ public:
     // kProductLineSecondMode when the product mode is 1 (the second mode), kProductLineFirstMode
     // for any other value.
     std::string productLine() const;
-    // "Version " + major + "." + minor + " [Rev." + revision + "]", each a plain integer without
-    // blanks: 2, 0, 5 gives "Version 2.0 [Rev.5]" (the minor number is not padded, 0 is written).
+    // The splash window's version line (VersionLine of core/version.h), so both show one text:
+    // 2, 0, 5 gives "Version 2.00 [Rev.5]".
     std::string versionLine() const;
 
 private:

@@ -189,6 +189,39 @@ TEST(QtPrompt, BoxesWithoutATitleOfTheirOwnAreTitledMessage)
     }
 }
 
+// A box with a short text is at least as wide as its title set in bold, with room for the title
+// bar's icon and buttons (a window manager cuts a longer title to "…"); a box whose text is wider
+// than its title keeps the width Qt gives it.
+TEST(QtPrompt, ABoxIsWideEnoughForItsTitle)
+{
+    App();
+    const auto shownWidth = [](const std::unique_ptr<QMessageBox>& box) {
+        box->show();
+        QApplication::processEvents();
+        const int width = box->width();
+        box->hide();
+        return width;
+    };
+    const std::string longTitle = "ﾌﾟﾘﾝﾀｰ設定の確認 - 計算結果の印刷と頁コピーの出力先";
+    const std::string shortText = "OK";
+    for (const bool question : {false, true}) {
+        const auto make = [&](const std::string& text, const std::string& title) {
+            return question ? QtPrompt::QuestionBox(text, title) : QtPrompt::MessageBox(text, title);
+        };
+        const auto titled = make(shortText, longTitle);
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        const int titleWidth = metrics.horizontalAdvance(QString::fromStdString(longTitle));
+        EXPECT_GE(shownWidth(titled), titleWidth + 6 * metrics.height()) << question;
+
+        // A short title changes nothing: the box is as wide as with a one-letter title.
+        const std::string longText = "計算に使用する降雨強度式の係数が入力されていません。降雨の画面で入力してください。";
+        EXPECT_EQ(shownWidth(make(longText, "ﾒｯｾｰｼﾞ")), shownWidth(make(longText, "A"))) << question;
+        EXPECT_EQ(shownWidth(make(shortText, "")), shownWidth(make(shortText, "ﾒｯｾｰｼﾞ"))) << question;
+    }
+}
+
 TEST(QtFileChooser, OldFiltersBecomeQtFilters)
 {
     struct Case {

@@ -29,7 +29,8 @@ struct LinesCase {
 
 class VersionWindowLines : public ::testing::TestWithParam<LinesCase> {};
 
-TEST_P(VersionWindowLines, ShowTheModeAndThePlainVersionNumbers)
+// The window's version line is the splash's (VersionLine): one text for one version.
+TEST_P(VersionWindowLines, ShowTheModeAndTheSplashsVersionLine)
 {
     const LinesCase& c = GetParam();
     ScreenHarness h;
@@ -38,6 +39,7 @@ TEST_P(VersionWindowLines, ShowTheModeAndThePlainVersionNumbers)
     h.open(window);
     EXPECT_EQ(h.text("lblTitle"), c.productLine);
     EXPECT_EQ(h.text("lblVersion"), c.versionLine);
+    EXPECT_EQ(h.text("lblVersion"), VersionLine(c.version.major, c.version.minor, c.version.revision));
     EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
 }
 
@@ -45,11 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
     Edges, VersionWindowLines,
     ::testing::Values(
         // the first product mode (2), version 2.0 revision 5
-        LinesCase{2, {2, 0, 5}, " KELVO1   雨水流出抑制施設の総合設計", "Version 2.0 [Rev.5]"},
+        LinesCase{2, {2, 0, 5}, " KELVO1   雨水流出抑制施設の総合設計", "Version 2.00 [Rev.5]"},
         // the second product mode (1)
-        LinesCase{1, {1, 3, 12}, " KELVO2   横越流式調節池の設計", "Version 1.3 [Rev.12]"},
-        // a minor number 0 is written, and any mode other than 1 is the first
-        LinesCase{0, {10, 0, 0}, " KELVO1   雨水流出抑制施設の総合設計", "Version 10.0 [Rev.0]"}),
+        LinesCase{1, {1, 3, 12}, " KELVO2   横越流式調節池の設計", "Version 1.03 [Rev.12]"},
+        // a two-digit minor number is written as it is, and any mode other than 1 is the first
+        LinesCase{0, {10, 12, 0}, " KELVO1   雨水流出抑制施設の総合設計", "Version 10.12 [Rev.0]"}),
     NameCases<LinesCase>([](const LinesCase& c) {
         return CaseName("mode", c.productMode, "v", c.version.major, c.version.minor, "rev", c.version.revision);
     }));
@@ -64,6 +66,7 @@ TEST(VersionWindow, CarriesTheProgramIconIsCentredAndClosesWithOk)
     EXPECT_EQ(window.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
     EXPECT_FALSE(h.find<QLabel>("Image1").pixmap().isNull());
     EXPECT_EQ(h.text("lblVersion"), VersionInfo(h.m.ProductMode, {}).versionLine());
+    EXPECT_EQ(h.text("lblVersion"), VersionLine(kVersionMajor, kVersionMinor, kVersionRevision));
     const QRect screen = window.screen()->geometry();
     EXPECT_NEAR(window.frameGeometry().center().x(), screen.center().x(), 1);
     EXPECT_NEAR(window.frameGeometry().center().y(), screen.center().y(), 1);
