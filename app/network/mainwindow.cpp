@@ -804,7 +804,12 @@ void MainWindow::printShownPage()
 void MainWindow::copyShownPage()
 {
     const BusyCursor busy;
-    if (!CopyPageToClipboard(printer2_->document(), printer2_->currentPage())) prompt_.message(kCopyFailed, {});
+    QString error;
+    if (!CopyPageToClipboard(printer2_->document(), printer2_->currentPage(), &error)) {
+        prompt_.message(kCopyFailed + "\r\n" + error.toStdString(), {});
+        return;
+    }
+    prompt_.message(kCopyDone, {});
 }
 
 void MainWindow::paperClick(int orientation)

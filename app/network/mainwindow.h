@@ -243,7 +243,8 @@ private:
     // ResultKindWindow: the whole report in the preview window; "全印刷" of Printer2.
     void openPreviewWindow() override;
     void printAllPages() override;
-    // "頁印刷", "頁コピｰ", the orientation options and the page list of Printer2.
+    // "頁印刷", "頁コピｰ" (which says the page was copied, or why not), the orientation options and
+    // the page list of Printer2.
     void printShownPage();
     void copyShownPage();
     void paperClick(int orientation);

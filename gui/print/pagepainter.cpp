@@ -299,12 +299,17 @@ QImage PageImage(const report::PageDocument& doc, int page, int dpi)
     return image;
 }
 
-bool CopyPageToClipboard(const report::PageDocument& doc, int page)
+bool CopyPageToClipboard(const report::PageDocument& doc, int page, QString* error)
 {
+    const auto fail = [error](const QString& message) {
+        if (error) *error = message;
+        return false;
+    };
+    if (!ValidPage(doc, page)) return fail(QStringLiteral("%1頁は文書にありません。").arg(page));
     const QImage image = PageImage(doc, page, 150);
-    if (image.isNull()) return false;
+    if (image.isNull()) return fail(QStringLiteral("頁の画像を作れませんでした。"));
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard) return false;
+    if (!clipboard) return fail(QStringLiteral("クリップボードを使えません。"));
     clipboard->setImage(image);
     return true;
 }

@@ -26,7 +26,8 @@ bool WritePdf(const report::PageDocument& doc, const QString& path, QString* err
 // the document.
 QImage PageImage(const report::PageDocument& doc, int page, int dpi);
 
-// Puts page `page` on the clipboard as an image; false for a page outside the document.
-bool CopyPageToClipboard(const report::PageDocument& doc, int page);
+// Puts page `page` on the clipboard as an image; false for a page outside the document or when
+// there is no clipboard, and then, when `error` is given, sets it to a message for the user.
+bool CopyPageToClipboard(const report::PageDocument& doc, int page, QString* error = nullptr);
 
 }  // namespace kelvo::gui

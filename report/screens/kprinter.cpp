@@ -336,7 +336,12 @@ void KPrinter::printPage(int page)
 void KPrinter::copyPage(int page)
 {
     if (page < 1 || page > pageCount()) return;
-    if (!output_.copyPage(doc_, page)) prompt_.message(kCopyFailed);
+    std::string error;
+    if (!output_.copyPage(doc_, page, &error)) {
+        prompt_.message(error.empty() ? kCopyFailed : kCopyFailed + "\r\n" + error);
+        return;
+    }
+    prompt_.message(kCopyDone);
 }
 
 FileDialogRequest KPrinter::pdfDialog() const
@@ -360,7 +365,9 @@ void KPrinter::exportPdf()
     if (!output_.writePdf(doc_, path, &error)) {
         prompt_.beep();
         prompt_.message(kPdfFailed + "\r\n" + error);
+        return;
     }
+    prompt_.message(kPdfWritten + "\r\n" + path);
 }
 
 void KPrinter::cancel()

@@ -36,7 +36,9 @@ inline const std::string kLandscapeRefused = "用紙の位置を横方向に\r\n
 inline const std::string kNoPrinterNote = "プリンターがないため印刷できません";
 inline const std::string kPrintFailed = "印刷できませんでした";
 inline const std::string kCopyFailed = "頁をコピーできませんでした";
+inline const std::string kCopyDone = "頁をコピーしました";
 inline const std::string kPdfFailed = "PDFファイルを出力できませんでした";
+inline const std::string kPdfWritten = "PDFファイルを出力しました";  // the file's full name follows on a line
 inline const std::string kPdfFilterHead = "ﾃﾞｰﾀﾌｧｲﾙ(*.";
 inline const std::string kPdfFilterAll = "|全てのﾌｧｲﾙ(*.*)|*.*";
 inline const std::string kPdfExt = "pdf";
@@ -75,8 +77,8 @@ public:
     // Prints pages `from`..`to` (1-based) of `doc`; false with `error` set when it failed.
     virtual bool printPages(const report::PageDocument& doc, const std::string& printer, int from, int to,
                             std::string* error) = 0;
-    // Puts page `page` (1-based) on the clipboard.
-    virtual bool copyPage(const report::PageDocument& doc, int page) = 0;
+    // Puts page `page` (1-based) on the clipboard; false with `error` set when it failed.
+    virtual bool copyPage(const report::PageDocument& doc, int page, std::string* error) = 0;
     // Writes `doc` as a PDF file; false with `error` set when it failed (nothing counts as written).
     virtual bool writePdf(const report::PageDocument& doc, const std::string& path, std::string* error) = 0;
     // Writes the printer-settings file "Zeze.prn"; false with `error` set when it failed.
@@ -133,8 +135,11 @@ public:
     bool printersAvailable() const { return !printers_.empty(); }
     void printAll();            // 全印刷
     void printPage(int page);   // 1頁印刷: the page on show (1-based)
-    void copyPage(int page);    // 頁コピー
-    void exportPdf();           // PDF出力: the save dialog and the checked write
+    // 頁コピー: kCopyDone, or kCopyFailed and the reason on the next line.
+    void copyPage(int page);
+    // PDF出力: the save dialog and the checked write; kPdfWritten and the file's name, or a beep,
+    // kPdfFailed and the reason on the next line.
+    void exportPdf();
     void cancel();              // 中止
     int pdfButtonColour() const { return pdfColour_; }
     FileDialogRequest pdfDialog() const;

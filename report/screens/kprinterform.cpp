@@ -126,7 +126,13 @@ bool QtPrintOutput::printPages(const report::PageDocument& doc, const std::strin
     return ok;
 }
 
-bool QtPrintOutput::copyPage(const report::PageDocument& doc, int page) { return CopyPageToClipboard(doc, page); }
+bool QtPrintOutput::copyPage(const report::PageDocument& doc, int page, std::string* error)
+{
+    QString message;
+    const bool ok = CopyPageToClipboard(doc, page, &message);
+    if (!ok && error) *error = message.toStdString();
+    return ok;
+}
 
 bool QtPrintOutput::writePdf(const report::PageDocument& doc, const std::string& path, std::string* error)
 {

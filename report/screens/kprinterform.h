@@ -29,7 +29,7 @@ public:
     bool acceptsLandscape(const std::string& printer) const override;
     bool printPages(const report::PageDocument& doc, const std::string& printer, int from, int to,
                     std::string* error) override;
-    bool copyPage(const report::PageDocument& doc, int page) override;
+    bool copyPage(const report::PageDocument& doc, int page, std::string* error) override;
     bool writePdf(const report::PageDocument& doc, const std::string& path, std::string* error) override;
     bool writePrinterSettings(const Model& m, std::string* error) override;
     const report::TextMetrics& metrics() const override;

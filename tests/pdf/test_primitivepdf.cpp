@@ -184,6 +184,9 @@ TEST(PageImage, PaintsThePageOnWhiteAndRefusesPagesOutside)
     EXPECT_TRUE(PageImage(doc, 0, 72).isNull());
     EXPECT_TRUE(PageImage(doc, 3, 72).isNull());
     EXPECT_FALSE(CopyPageToClipboard(doc, 3));
+    QString error;
+    EXPECT_FALSE(CopyPageToClipboard(doc, 3, &error));
+    EXPECT_EQ(error, QStringLiteral("3頁は文書にありません。"));
     ASSERT_TRUE(CopyPageToClipboard(doc, 2));
     EXPECT_EQ(QApplication::clipboard()->image().size(), PageImage(doc, 2, 150).size());
 }

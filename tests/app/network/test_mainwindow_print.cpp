@@ -3,6 +3,7 @@
 // its "ﾌﾟﾚﾋﾞｭｰ" opens the preview window, whose "中止" brings the main window back; the orientation
 // options rewrite the printer-settings file; the print buttons follow the printers there are.
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -119,6 +120,18 @@ TEST(MainWindowPrint, OrientationIsKeptInThePrinterSettingsAndPrintingFollowsThe
     const bool printers = !PrinterNames().isEmpty();
     EXPECT_EQ(win.find("PrintPage")->isEnabled(), printers);
     EXPECT_TRUE(win.find("CopyPage")->isEnabled());
+}
+
+// "頁コピｰ" puts the page on show on the clipboard and says so.
+TEST(MainWindowPrint, CopyPageCopiesTheShownPageAndSaysSo)
+{
+    Window win;
+    OpenProject(win);
+    QApplication::clipboard()->clear();
+    win.prompt.events.clear();
+    static_cast<QPushButton*>(win.find("CopyPage"))->click();
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+    EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{"頁をコピーしました"});
 }
 
 }  // namespace

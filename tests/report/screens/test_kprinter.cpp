@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -48,8 +49,13 @@ public:
         printed.emplace_back(from, to);
         return true;
     }
-    bool copyPage(const report::PageDocument&, int page) override
+    std::string copyError;  // not empty: the copy fails with this reason
+    bool copyPage(const report::PageDocument&, int page, std::string* error) override
     {
+        if (!copyError.empty()) {
+            if (error) *error = copyError;
+            return false;
+        }
         copied.push_back(page);
         return true;
     }
@@ -263,6 +269,39 @@ TEST(PreviewButtons, PdfNameCancelAndRefusedPath)
     ASSERT_EQ(f.prompt.texts(ScriptedPrompt::Kind::Message).size(), 1u);
     EXPECT_EQ(f.prompt.texts(ScriptedPrompt::Kind::Message)[0].rfind(kPdfFailed, 0), 0u);
     EXPECT_EQ(f.printer.pdfButtonColour(), kColourCyan);
+}
+
+// 頁コピー and PDF出力 say what they did: the page copied, the file written (its full name);
+// a failure says why.
+TEST(PreviewButtons, CopyAndPdfSayWhatTheyDidOrWhyNot)
+{
+    Fixture f;
+    f.open();
+    const auto messages = [&] { return f.prompt.texts(ScriptedPrompt::Kind::Message); };
+
+    f.printer.copyPage(2);
+    EXPECT_EQ(f.output.copied, std::vector<int>{2});
+    EXPECT_EQ(messages(), std::vector<std::string>{"頁をコピーしました"});
+    f.prompt.events.clear();
+    f.output.copyError = "クリップボードを使えません。";
+    f.printer.copyPage(3);
+    EXPECT_EQ(messages(), std::vector<std::string>{"頁をコピーできませんでした\r\nクリップボードを使えません。"});
+
+    const fs::path dir = fs::temp_directory_path() / ("kelvo_kprinter_said_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    struct Case {
+        std::string answer;   // the name the dialog gives
+        std::string written;  // the file written
+    };
+    for (const Case& c : {Case{(dir / "out").string(), (dir / "out.pdf").string()},
+                          Case{(dir / "b.pdf").string(), (dir / "b.pdf").string()}}) {
+        f.prompt.events.clear();
+        f.files.answers.push_back(c.answer);
+        f.printer.exportPdf();
+        EXPECT_TRUE(fs::exists(c.written)) << c.written;
+        EXPECT_EQ(messages(), std::vector<std::string>{"PDFファイルを出力しました\r\n" + c.written});
+    }
+    fs::remove_all(dir);
 }
 
 TEST(PreviewButtons, ClosesOnlyByPrintAllOrCancel)
