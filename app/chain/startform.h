@@ -43,7 +43,8 @@ protected:
 
     // After build: the byte limit of the title and office boxes, one option group per group of
     // `options` (the user's clicks run the controller's rules), the input buttons, and the boxes'
-    // edits and Enter (from the title to the office name where it shows, else to "Command21").
+    // edits and Enter (from the title to the office name where it shows, else to "Command21"), and
+    // leaving the title, however the user leaves it, onward the same way.
     void wireStart(std::span<const StartOption<Group>> options)
     {
         options_ = options;
@@ -76,12 +77,15 @@ protected:
             onKeyDown(name, [this, name](int key, int) {
                 if (key != VbKey::Enter) return false;
                 control<NameField>(name).setAlignment(Qt::AlignLeft);
-                const bool toOffice = name == "Text4" && controller_.officeShown();
-                control(toOffice ? "Text5" : "Command21").setFocus();
+                control(name == "Text4" ? titleOnward() : "Command21").setFocus();
                 return true;
             });
         }
+        onLeave("Text4", [this] { control(titleOnward()).setFocus(); });
     }
+
+    // Where the focus goes on from the title box: the office name where it shows, else "Command21".
+    std::string titleOnward() { return controller_.officeShown() ? "Text5" : "Command21"; }
 
     OptionGroup& group(Group g) { return *groups_.at(g); }
 

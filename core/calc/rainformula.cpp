@@ -66,7 +66,8 @@ RainCheckResult Refuse(int check, std::string message, RainCheckFocus focus)
 }
 
 // Sample I(j) of the two formulas at t_j = j step (min) for j = 1..count: formula 1 up to R,
-// formula 2 beyond. False when a sample cannot be evaluated.
+// formula 2 beyond; with R at the end of the span, the mean of both at every t_j. False when a
+// sample cannot be evaluated.
 bool Samples(const SynthesisInputs& in, const SynthesisSampling& s, std::vector<double>& tau,
              std::vector<double>& sample)
 {
@@ -75,9 +76,15 @@ bool Samples(const SynthesisInputs& in, const SynthesisSampling& s, std::vector<
     for (int32_t j = 1; j <= s.count; ++j) {
         const int32_t t = j * s.step;
         const float ti = static_cast<float>(t) / in.tiUnitFactor;  // the formula's unit
-        const RainFormula& f = t <= in.junction ? in.f1 : in.f2;
         double r = 0;
-        if (!Intensity(in.form, f, ti, r) || !std::isfinite(r)) return false;
+        if (in.junction == in.rainMinutes) {
+            double r2 = 0;
+            if (!Intensity(in.form, in.f1, ti, r) || !Intensity(in.form, in.f2, ti, r2)) return false;
+            r = (r + r2) / 2;
+        } else if (!Intensity(in.form, t <= in.junction ? in.f1 : in.f2, ti, r)) {
+            return false;
+        }
+        if (!std::isfinite(r)) return false;
         tau[static_cast<std::size_t>(j - 1)] = ti;
         sample[static_cast<std::size_t>(j - 1)] = r;
     }
@@ -295,7 +302,7 @@ SynthesisResult FormulaSynthesis(const SynthesisInputs& in)
     SynthesisResult r;
     if (in.form != kFormulaFormGeneral) return RefuseSynthesis(r, std::string(kSynthFormRefusedMessage));
     if (in.rainMinutes <= 0 || !(in.tiUnitFactor > 0)) return RefuseSynthesis(r, std::string(kSynthTooFewMessage));
-    if (in.junction >= in.rainMinutes)
+    if (in.junction > in.rainMinutes)
         return RefuseSynthesis(r, std::string(kSynthJunctionHead) + NumText(in.rainMinutes) +
                                       std::string(kSynthJunctionTail));
     r.sampling = SynthesisSamplingOf(in.rainMinutes);

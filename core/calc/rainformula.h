@@ -145,7 +145,7 @@ inline constexpr std::array<std::array<float, 2>, kRainSynthSlots> kRainSynthExp
 struct SynthesisInputs {
     int16_t form = 0;            // FormulaForm; only form 0 can be synthesized
     RainFormula f1, f2;
-    int32_t junction = 0;        // R (min): formula 1 up to R, formula 2 beyond
+    int32_t junction = 0;        // R (min): formula 1 up to R, formula 2 beyond; R = RM: their mean
     int32_t rainMinutes = 0;     // RM, the span the formulas cover (min)
     float tiUnitFactor = 1;      // TiUnitFactor
     float coefBRoundFactor = 0;  // CoefBRoundFactor; 1000 when not above 0
@@ -179,10 +179,11 @@ struct SynthesisResult {
 };
 
 // Fits I = a / (ti^(n/m) + b) by least squares to the two formulas sampled over the span (formula 1
-// up to R, formula 2 beyond), for each candidate exponent, with a rounded to 0.001 and b by
-// CoefBRoundFactor; the smallest rms wins, the earlier slot on a tie. Refused with a message for
-// formula forms 1 and 2 (the fitted shape is form 0), for R at or beyond RM, for an empty span,
-// a sample that cannot be evaluated, or when no candidate can be fitted.
+// up to R, formula 2 beyond; with R = RM the mean of both at every sample), for each candidate
+// exponent, with a rounded to 0.001 and b by CoefBRoundFactor; the smallest rms wins, the earlier
+// slot on a tie. Refused with a message for formula forms 1 and 2 (the fitted shape is form 0), for
+// R beyond RM, for an empty span, a sample that cannot be evaluated, or when no candidate can be
+// fitted.
 SynthesisResult FormulaSynthesis(const SynthesisInputs& in);
 
 // Messages.

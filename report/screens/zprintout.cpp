@@ -402,8 +402,8 @@ void ReportChoice::chooseScaleMode(int v)
 bool ReportChoice::limitsValid() const
 {
     if (scaleShown_ != kScaleGiven) return true;
-    return m_.GraphHourMax > 0 && m_.GraphRainMax > 0 && m_.GraphLevelMax > 0 && m_.GraphFlowMax > 0 &&
-           m_.GraphLevelMin < m_.GraphLevelMax;
+    // Levels are elevations: the level axis needs only its minimum below its maximum.
+    return m_.GraphHourMax > 0 && m_.GraphRainMax > 0 && m_.GraphFlowMax > 0 && m_.GraphLevelMin < m_.GraphLevelMax;
 }
 
 // --- the buttons ---------------------------------------------------------------------------------

@@ -138,7 +138,8 @@ public:
     // or their message (the focus goes where the user sent it), Enter on to the next one and from
     // Text5 to Command21. Their rules keep a reference to the controller.
     FieldRows fields();
-    bool limitsValid() const;             // every maximum above 0, the level minimum below its maximum
+    bool limitsValid() const;             // hour, rain and flow maxima above 0, the level minimum below its
+                                          // maximum (which may be 0 or below)
 
     // --- the buttons
     bool printShown() const { return printShown_; }  // "印刷" and "ﾌﾟﾚﾋﾞｭｰ"

@@ -298,9 +298,14 @@ IndependentFit FitHere(const SynthesisInputs& in, int step, int count)
     std::vector<double> tau, sample;
     for (int j = 1; j <= count; ++j) {
         const double t = static_cast<float>(j * step) / in.tiUnitFactor;
-        const RainFormula& f = j * step <= in.junction ? in.f1 : in.f2;
+        const auto at = [t](const RainFormula& f) {
+            return f.a / (std::pow(t, static_cast<double>(static_cast<float>(f.n / f.m))) + f.b);
+        };
         tau.push_back(t);
-        sample.push_back(f.a / (std::pow(t, static_cast<double>(static_cast<float>(f.n / f.m))) + f.b));
+        if (in.junction == in.rainMinutes)
+            sample.push_back((at(in.f1) + at(in.f2)) / 2);
+        else
+            sample.push_back(at(j * step <= in.junction ? in.f1 : in.f2));
     }
     IndependentFit fit;
     for (int k = 0; k < kRainSynthSlots; ++k) {
@@ -343,6 +348,8 @@ TEST(RainFormula, SynthesisMatchesAnIndependentLeastSquaresFit)
         {"minutes, 24 h", {1000, 10, 3, 4}, {2000, 20, 4, 5}, 180, 1440, 1.0f, 1000},
         {"minutes, 48 h, b to 4 decimals", {5000, 40, 3, 4}, {1500, 8, 2, 3}, 360, 2880, 1.0f, 10000},
         {"hours, 72 h", {400, 0.5, 3, 4}, {300, 0.2, 2, 3}, 120, 4320, kHours, 1000},
+        {"R at the span: the mean of both", {1000, 10, 3, 4}, {2000, 20, 4, 5}, 1440, 1440, 1.0f, 1000},
+        {"R at the span in hours", {400, 0.5, 3, 4}, {300, 0.2, 2, 3}, 4320, 4320, kHours, 10000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -400,8 +407,11 @@ TEST(RainFormula, SynthesisRefusals)
          "降雨強度式の形が一般基準でないため､\r\n２式の１式化はできません"},
         {"form 2", [](SynthesisInputs& in) { in.form = kFormulaFormKinki; },
          "降雨強度式の形が一般基準でないため､\r\n２式の１式化はできません"},
-        {"R at the span", [](SynthesisInputs& in) { in.junction = 1440; }, "Rは､1440より小さな値を入力"},
+        {"R just beyond the span", [](SynthesisInputs& in) { in.junction = 1441; }, "Rは､1440より小さな値を入力"},
         {"R beyond the span", [](SynthesisInputs& in) { in.junction = 2000; }, "Rは､1440より小さな値を入力"},
+        {"R at the span, formula 2 not evaluable",
+         [](SynthesisInputs& in) { in.junction = 1440; in.f2 = {1000, -10, 1, 1}; },
+         "降雨強度が計算できない継続時間があるため､\r\n２式の１式化はできません"},
         {"no span", [](SynthesisInputs& in) { in.rainMinutes = 0; in.junction = -1; },
          "継続時間の資料が不足のため､\r\n２式の１式化はできません"},
         {"formula 2 not evaluable", [](SynthesisInputs& in) { in.junction = 5; in.f2 = {1000, -10, 1, 1}; },

@@ -171,6 +171,12 @@ TEST(FileDialogForm, WiringAndLayoutInEachChain)
             EXPECT_EQ(h.shown(frame), std::string(frame) == s.frame) << s.kind << frame;
         h.type("Text4", QStringLiteral("題名"));
         EXPECT_EQ(ChainTitle(h.m, s.kind), "題名");
+        if (s.kind != kChainPond) {  // (the second mode's pond screen keeps its focus on "次画面")
+            // Leaving a tool's title (here backwards, to the input buttons) goes on to the office name.
+            h.pressKey(Qt::Key_Backtab, {}, Qt::ShiftModifier);
+            h.settle();
+            EXPECT_EQ(h.focused(), "Text5") << s.kind;
+        }
         if (s.kind == kChainRit) {
             h.click("Option14");
             EXPECT_FLOAT_EQ(h.m.RitPlotting, 2);

@@ -351,6 +351,46 @@ TEST(ZInputForm, WiringAndLayout)
     EXPECT_EQ(left[0], Route::next("Sekkeishurui"));
 }
 
+// Leaving the title box, however the user leaves it, takes the focus on to the office name where
+// it shows, else to "次へ".
+TEST(ZInputForm, LeavingTheTitleGoesOnToTheOfficeNameOrNext)
+{
+    enum class Way { Tab, BackTab, Click };
+    struct Case {
+        const char* what;
+        float stages;  // 1: the last stage's pond, the office name shows (2: hidden, options grey)
+        Way way;
+        const char* to;
+    };
+    const Case cases[] = {
+        {"Tab, office shown", 1, Way::Tab, "Text5"},
+        {"Shift+Tab, office shown", 1, Way::BackTab, "Text5"},
+        {"click on an option, office shown", 1, Way::Click, "Text5"},
+        {"Tab, office hidden", 2, Way::Tab, "Command21"},
+        {"Shift+Tab, office hidden", 2, Way::BackTab, "Command21"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ScreenHarness h;
+        PondChain(h.m, k.stages);
+        h.m.StandardsChosen = 1;
+        ScriptedFileChooser files;
+        ZInputForm form(h.m, h.prompt, files, ScreenExit());
+        h.open(form);
+        if (h.enabled("Option1")) h.click("Option1");
+        h.type("Text4", QStringLiteral("池"));
+        ASSERT_EQ(h.focused(), "Text4");
+        switch (k.way) {
+        case Way::Tab: h.leave(); break;
+        case Way::BackTab: h.pressKey(Qt::Key_Backtab, {}, Qt::ShiftModifier); break;
+        case Way::Click: h.click("Option2"); break;
+        }
+        h.settle();
+        EXPECT_EQ(h.focused(), k.to);
+        EXPECT_EQ(h.m.PondName(1, 1), "池");
+    }
+}
+
 TEST(ZInputForm, LayoutOutsideTheLastStageAndInAToolWorkflow)
 {
     for (int state = 0; state < 2; ++state) {

@@ -730,6 +730,31 @@ TEST(RainfallNext, SynthesisIsShownThenConfirmedByASecondClick)
     EXPECT_EQ(x.m.FormulaA2(1, 1), 2000);  // two formulas keep formula 2
 }
 
+// R at the end of the span (the field accepts it for merged formulas): every sample is the mean of
+// the two formulas, and the fitted formula is shown like any other.
+TEST(RainfallNext, SynthesisWithTheJunctionAtTheSpanFitsTheMean)
+{
+    Screen x;
+    Ponds(x.m);
+    TwoMergedFormulas(x.m);
+    x.m.FormulaJunction(1, 1) = 1440;
+    x.c.load();
+    EXPECT_EQ(x.c.next(), std::nullopt);
+    EXPECT_TRUE(x.messages().empty());
+    EXPECT_TRUE(x.c.awaitingConfirmation());
+    EXPECT_EQ(x.m.LsqSynthDone(1, 1), 1);
+    SynthesisInputs split = PondSynthesisInputs(x.m, 1, 1);
+    const SynthesisResult mean = FormulaSynthesis(split);
+    ASSERT_TRUE(mean.ok) << mean.message;
+    EXPECT_EQ(x.m.FormulaAAdopted(1, 1), mean.formula.a);
+    EXPECT_EQ(x.m.FormulaBAdopted(1, 1), mean.formula.b);
+    EXPECT_EQ(x.m.FormulaNSynth(1, 1), mean.formula.n);
+    EXPECT_EQ(x.m.FormulaMSynth(1, 1), mean.formula.m);
+    split.junction = 1439;  // formula 1 over the whole span but its last sample
+    EXPECT_NE(FormulaSynthesis(split).formula.a, mean.formula.a);
+    EXPECT_EQ(x.c.next(), Route::next(kOutletSheetScreen));
+}
+
 TEST(RainfallNext, SynthesisFlagBelongsToThePond)
 {
     Screen x;
@@ -767,7 +792,7 @@ TEST(RainfallNext, RefusedSynthesisAdoptsNothing)
     const RefusedSynthCase cases[] = {
         {"form 1", kFormulaFormNagano, 180, std::string(kSynthFormRefusedMessage)},
         {"form 2", kFormulaFormKinki, 180, std::string(kSynthFormRefusedMessage)},
-        {"R at the span", kFormulaFormGeneral, 1440, "Rは､1440より小さな値を入力"},
+        {"R just beyond the span", kFormulaFormGeneral, 1441, "Rは､1440より小さな値を入力"},
         {"R beyond the span", kFormulaFormGeneral, 2000, "Rは､1440より小さな値を入力"},
     };
     for (const RefusedSynthCase& k : cases) {

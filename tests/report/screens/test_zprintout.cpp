@@ -254,8 +254,11 @@ TEST(ReportChoiceAxes, ConfirmRefusesLimitsThatMakeNoAxis)
     const Case cases[] = {
         {"valid", 20, 30, 12, 10, 5, true},         {"hour 0", 0, 30, 12, 10, 5, false},
         {"rain negative", 20, -1, 12, 10, 5, false}, {"flow 0", 20, 30, 12, 10, 0, false},
-        {"level max 0", 20, 30, 0, -1, 5, false},    {"min above max", 20, 30, 12, 13, 5, false},
-        {"min equals max", 20, 30, 12, 12, 5, false},
+        {"min above max", 20, 30, 12, 13, 5, false}, {"min equals max", 20, 30, 12, 12, 5, false},
+        // levels are elevations: a maximum of 0 or below makes an axis while the minimum lies under it
+        {"level max 0", 20, 30, 0, -1, 5, true},     {"level max negative", 20, 30, -2.5f, -4, 5, true},
+        {"negative level min equals max", 20, 30, -2.5f, -2.5f, 5, false},
+        {"level max 0, min 0", 20, 30, 0, 0, 5, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -268,7 +271,8 @@ TEST(ReportChoiceAxes, ConfirmRefusesLimitsThatMakeNoAxis)
         EXPECT_EQ(o.prompt.texts(ScriptedPrompt::Kind::Message).size(), k.accepted ? 0u : 1u);
         EXPECT_EQ(o.m.GraphAxisOverride, k.accepted ? -1 : 0);
         if (k.accepted) {
-            EXPECT_FLOAT_EQ(o.m.GraphAxisUser(kAxisLevelMin), 10);
+            EXPECT_FLOAT_EQ(o.m.GraphAxisUser(kAxisLevelMax), k.levelMax);
+            EXPECT_FLOAT_EQ(o.m.GraphAxisUser(kAxisLevelMin), k.levelMin);
         }
     }
 }
