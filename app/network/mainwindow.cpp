@@ -740,7 +740,7 @@ void MainWindow::refresh()
 
 void MainWindow::mainCalc(int calcMode)
 {
-    RunMainCalc(m_, results_.calcView(), calcMode, prompt_);
+    RunMainCalc(m_, results_.calcView(), calcMode, prompt_, pitchNotice_);
     resultWidget_->sync();
 }
 

@@ -276,6 +276,7 @@ private:
     bool busy_ = false;
     ProgressBarSink progress_;
     ResultFrameController results_;
+    PitchRefusalNotice pitchNotice_;  // the refused pitch the calculation last told of
     ResultKindController kinds_;
     AutoCalcFrameController autoCalc_;
     PitchBoxController pitch_;

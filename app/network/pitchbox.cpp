@@ -75,6 +75,21 @@ bool RunMainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
     return m.DeltaT >= kMinCalcPitch;
 }
 
+bool RunMainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt, PitchRefusalNotice& notice)
+{
+    if (m.DeltaT >= kMinCalcPitch) {
+        notice.toldPitch.reset();
+        return RunMainCalc(m, view, calcMode, prompt);
+    }
+    if (notice.toldPitch == m.DeltaT) {
+        prompt.beep();
+        return false;
+    }
+    // MainCalc tells the refusal only when a pond is current.
+    if (m.CurStage != 0 && m.CurPond != 0) notice.toldPitch = m.DeltaT;
+    return RunMainCalc(m, view, calcMode, prompt);
+}
+
 void MarkProjectUnsaved(Model& m)
 {
     m.ProjectChanged = kFlagOn;

@@ -52,6 +52,14 @@ std::optional<std::string> PitchRefusal(const Model& m, float deltaT);
 // calculation the main window starts checks it). Returns whether MainCalc ran.
 bool RunMainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt);
 
+// The refused pitch whose message the calculation last showed (none after a run it accepted).
+struct PitchRefusalNotice {
+    std::optional<float> toldPitch;
+};
+// The same, telling a refused pitch once: a calculation at the pitch `notice` already told of is
+// refused with a beep only, until the pitch changes; an accepted pitch runs and clears `notice`.
+bool RunMainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt, PitchRefusalNotice& notice);
+
 // Marks the project as changed in what only the project file keeps (the pitch, the
 // automatic-calculation choices): ProjectChanged = 1, so that the unsaved-data guard asks before
 // the project is closed, and ProjectSaved = 0 (the saved file no longer holds what is shown).

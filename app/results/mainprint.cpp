@@ -201,7 +201,10 @@ std::optional<int> PageListClick(Model& m, PageListState& state, int k)
     if (last != k && last >= 0 && last < kPageListLabels && m.PrintItemFlags.get(last + 1) == 1)
         state.colour[static_cast<std::size_t>(last)] = kPageLabelPlain;
     m.PageJumpIndex = static_cast<int16_t>(k);
-    const int page = m.SectionStartPage.get(k + 1) - m.PageNumberStart + 1;
+    // A start page of 0 is a section with no page, not the page numbered 0.
+    const int16_t recorded = m.SectionStartPage.get(k + 1);
+    if (recorded == kNoSectionPage) return 0;
+    const int page = recorded - m.PageNumberStart + 1;
     return page >= 1 ? page : 0;
 }
 

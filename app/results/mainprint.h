@@ -71,7 +71,8 @@ struct PageListState {
 // A click on label k (0..7): nothing when item k + 1 is not printed (no value returned); else the
 // label turns green, the label clicked before turns back to black (when its item is printed), and
 // the page to show comes back: SectionStartPage(k + 1) - PageNumberStart + 1, or 0 (keep the page)
-// when that is below 1.
+// when that is below 1 or the section recorded no page (SectionStartPage 0, whatever number the
+// pages start from).
 std::optional<int> PageListClick(Model& m, PageListState& state, int k);
 
 }  // namespace kelvo::gui

@@ -123,6 +123,17 @@ void ResultFrameController::SetAutoCalcOverMarks()
     }
 }
 
+void ResultFrameController::ClearOverMarks()
+{
+    const int st = m_.CurStage, p = m_.CurPond;
+    const int cases = m_.SectionCaseCount.get(st, p);
+    for (int k = 1; k <= cases; ++k) {
+        if (!m_.SectionQOverMark.inBounds({st, p, k}) || !m_.SectionHOverMark.inBounds({st, p, k})) break;
+        m_.SectionQOverMark(st, p, k) = kNoResultMark;
+        m_.SectionHOverMark(st, p, k) = kNoResultMark;
+    }
+}
+
 void ResultFrameController::Jidokeisan(int flag)
 {
     auto& L = state_.labels;
@@ -147,6 +158,12 @@ void ResultFrameController::Jidokeisan(int flag)
 
     if (flag == 1) {
         main_.mainCalc(kCalcFromCurrentStage);
+        if (!(m_.DeltaT >= kMinCalcPitch)) {
+            // The calculation refused the pitch: no peak or mark of an earlier run stays shown.
+            ClearOverMarks();
+            StoreCaptions();
+            return;
+        }
         SetAutoCalcOverMarks();
     } else {
         PondShapeText(m_, L["Label47"].text);

@@ -123,7 +123,8 @@ public:
 
     // Jidokeisan: `flag` 1 recalculates the current pond in its automatic mode (MainCalc from the
     // current stage) and rewrites the "Over" marks of its section cases; any other flag only
-    // shows the pond's shape text. Then fills the result labels from the pond's peak values,
+    // shows the pond's shape text. When the calculation refuses the pitch (below 0.1 min) the
+    // result labels and the pond's "Over" marks are left empty and nothing is drawn. Otherwise fills the result labels from the pond's peak values,
     // redraws the previews and keeps the twelve captions in PondResultCaptions. While StartingUp
     // is 1 it only empties the labels.
     void Jidokeisan(int flag);
@@ -132,6 +133,8 @@ public:
     // sets them (no rounding): outflow above AllowableQc (never when it is 100), level above the
     // limit level (the channel start section's HWL or the spillway crest).
     void SetAutoCalcOverMarks();
+    // Empties the "Over" marks of every section case of the current pond (a refused run has none).
+    void ClearOverMarks();
     // The pond's HWL: the spillway entry of a single-tank pond, the inflow tank's top sill of a
     // two-tank pond (m).
     double PondHwl() const;

@@ -13,6 +13,8 @@ namespace kelvo {
 // PaperOrientation.
 inline constexpr int16_t kPaperPortrait = 1;   // A4 縦
 inline constexpr int16_t kPaperLandscape = 2;  // A4 横
+// SectionStartPage of a report section that recorded no page.
+inline constexpr int16_t kNoSectionPage = 0;
 
 // PrinterFontScale: the font factors of the three printer font sizes.
 inline constexpr float kFontScale10pt = 0.88175f;

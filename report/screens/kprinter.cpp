@@ -417,7 +417,10 @@ std::optional<int> KPrinter::sectionClick(int i)
     if (m_.PrintItemFlags(i + 1) != 1) return std::nullopt;
     jumped_ = i;
     m_.PageJumpIndex = static_cast<int16_t>(i);
-    const int page = SectionTargetPage(m_, i) - m_.PageNumberStart + 1;
+    const int target = SectionTargetPage(m_, i);
+    // A start page of 0 is a section with no page, not the page numbered 0.
+    if (target == kNoSectionPage) return std::nullopt;
+    const int page = target - m_.PageNumberStart + 1;
     if (page < 1 || page > pageCount()) return std::nullopt;
     return page;
 }

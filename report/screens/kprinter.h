@@ -149,7 +149,8 @@ public:
     std::string sectionCaption(int i) const;
     bool sectionEnabled(int i) const;
     int sectionColour(int i) const;
-    // A click on label i: the page of the document to show (1-based), or nothing.
+    // A click on label i: the page of the document to show (1-based), or nothing (also for a
+    // section that recorded no page, whatever number the pages start from).
     std::optional<int> sectionClick(int i);
 
     // --- the frames of the main report and their places (twips)

@@ -151,6 +151,39 @@ TEST(PitchBox, CalculationRefusesAPitchBelowATenth)
     EXPECT_TRUE(view.busy.empty());  // MainCalc never started
 }
 
+// A refused pitch is told once: later calculations at the same pitch are refused with a beep
+// only, until the pitch changes (another refused pitch is told again, an accepted one runs).
+TEST(PitchBox, CalculationTellsARefusedPitchOncePerPitch)
+{
+    Model m;
+    SizeModel(m, 1, 10);
+    m.PondFilePath(1, 1) = "pond.dat";
+    ScriptedPrompt prompt;
+    RecordingCalcView view;
+    PitchRefusalNotice notice;
+    struct Step {
+        float deltaT;
+        size_t messages;  // messages told so far
+        size_t beeps;     // beeps so far
+    };
+    const Step steps[] = {{0.0f, 1, 1}, {0.0f, 1, 2}, {0.0f, 1, 3}, {0.05f, 2, 4}, {0.05f, 2, 5}, {0.0f, 3, 6}};
+    for (const Step& s : steps) {
+        m.DeltaT = s.deltaT;
+        EXPECT_FALSE(RunMainCalc(m, view, kCalcFromCurrentStage, prompt, notice)) << s.deltaT;
+        EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message).size(), s.messages) << s.deltaT;
+        EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Beep).size(), s.beeps) << s.deltaT;
+    }
+    // An accepted pitch runs and forgets the refusal: the same refused pitch afterwards is told again.
+    m.DeltaT = 1.0f;
+    RunMainCalc(m, view, kCalcFromCurrentStage, prompt, notice);
+    const size_t told = prompt.texts(ScriptedPrompt::Kind::Message).size();
+    m.DeltaT = 0.0f;
+    EXPECT_FALSE(RunMainCalc(m, view, kCalcFromCurrentStage, prompt, notice));
+    const std::vector<std::string> texts = prompt.texts(ScriptedPrompt::Kind::Message);
+    ASSERT_EQ(texts.size(), told + 1);
+    EXPECT_EQ(texts.back(), "Δt≧0.1の値を入力のこと");
+}
+
 // --- Text2 wiring (offscreen) ------------------------------------------------------------------
 
 void Press(QWidget* w, Qt::Key key, const QString& text = {})

@@ -219,6 +219,29 @@ TEST_F(MainPrintTest, PageListJumpsToTheFirstPageOfAPrintedSection)
     EXPECT_EQ(list.colour[2], kPageLabelChosen);
 }
 
+// A section start page of 0 is "no page recorded", never the page numbered 0: whatever number the
+// pages start from, such a label keeps the page on show; a recorded section is found counted from
+// the first page number, which may be 0 or below when a project file holds it.
+TEST_F(MainPrintTest, PageListSectionWithoutAPageKeepsThePageWhateverTheFirstNumber)
+{
+    struct Case {
+        int16_t firstNumber;  // PageNumberStart
+        int16_t recorded;     // SectionStartPage of the label's item
+        int page;             // page shown, 0 none
+    };
+    const Case cases[] = {
+        {1, 0, 0}, {5, 0, 0}, {0, 0, 0}, {-2, 0, 0},  // no page recorded
+        {1, 3, 3}, {0, 2, 3}, {-2, -1, 2}, {-2, 1, 4},  // recorded pages
+    };
+    for (const Case& c : cases) {
+        PageListState list;
+        m.PrintItemFlags(3) = 1;
+        m.PageNumberStart = c.firstNumber;
+        m.SectionStartPage(3) = c.recorded;
+        EXPECT_EQ(PageListClick(m, list, 2), c.page) << c.firstNumber << " " << c.recorded;
+    }
+}
+
 TEST_F(MainPrintTest, ThePrinterOfTheSettingsWinsWhenTheSystemHasIt)
 {
     const std::vector<std::string> printers{"A", "B"};

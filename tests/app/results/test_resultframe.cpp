@@ -193,19 +193,31 @@ TEST(ResultFrame, AutomaticCalculationOfAPondWithinItsLimitsMarksNothing)
     EXPECT_EQ(f.results.state().text("Label42"), "    ");
 }
 
-// A calculation at a pitch the calculation refuses still fills the labels from the stored peaks.
-TEST(ResultFrame, RefusedPitchCalculatesNothingButShowsTheStoredPeaks)
+// A calculation at a pitch the calculation refuses calculates nothing, and the frame shows no
+// peak or "Over" mark of the run before it: the labels and the pond's marks are emptied.
+TEST(ResultFrame, RefusedPitchCalculatesNothingAndClearsTheEarlierPeaksAndMarks)
 {
     Model m;
-    MakeCalculablePond(m, 0.5f, 0.8f);
-    m.DeltaT = 0.05f;
-    m.CaseQoMax.redim({1, 1, 1});
-    m.CaseQoMax(1, 1, 1) = 0.25;
+    MakeCalculablePond(m, 0.5f, 0.8f);  // a wide orifice: the outflow exceeds Qc
     Frame f(m);
     f.results.Jidokeisan(1);
+    ASSERT_EQ(f.results.state().text("Label53"), "Over");
+    const double qmax = m.CaseQoMax(1, 1, 1);
+
+    m.DeltaT = 0.0f;
+    f.results.Jidokeisan(1);
     EXPECT_EQ(f.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{"Δt≧0.1の値を入力のこと"});
-    EXPECT_EQ(f.results.state().text("Label53"), "    ");
-    EXPECT_EQ(f.results.state().text("Label49"), VbFormat(0.25, m.FlowFormat));
+    EXPECT_EQ(m.CaseQoMax(1, 1, 1), qmax);  // nothing calculated
+    const ResultFrameState& s = f.results.state();
+    for (const char* label : {"Label49", "Label53", "Label34", "Label42", "Label38", "Label39"})
+        EXPECT_EQ(s.text(label), "") << label;
+    EXPECT_EQ(m.SectionQOverMark(1, 1, 1), "");
+    EXPECT_EQ(m.SectionHOverMark(1, 1, 1), "");
+    // the limits are the pond's data, not results: they stay
+    EXPECT_EQ(s.text("Label40"), "Qc=0.500");
+    EXPECT_EQ(s.text("Label41"), "HWL=13.000");
+    // 表示 brings back the emptied labels, not the earlier run's
+    EXPECT_EQ(m.PondResultCaptions(1, 1, 7), "");
 }
 
 // Marks without a calculation (the calculation stubbed): the pond's kind, Qc 100 and the limit

@@ -212,6 +212,9 @@ TEST(PreviewSections, LabelsJumpToTheFirstPageOfTheirItem)
         {7, 1, 3},   // the graphs: the first of items 8..10 with a page (item 9)
         {2, 1, 0},   // an item without a page
         {1, 5, 2},   // page numbers counted from 5: the page is the same
+        {2, 0, 0},   // without a page also when the numbers start at 0 (0 is no page, not the cover)
+        {2, -2, 0},  // ... or below it (never the page numbered 0, the third)
+        {1, -2, 2},  // a recorded page counted from -2
     };
     for (const JumpCase& c : cases) {
         Fixture f;
