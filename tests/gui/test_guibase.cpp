@@ -16,6 +16,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -248,6 +249,62 @@ TEST(NumericRule, StoredValueFollowsTheModelsPrecision)
         {NumericStorage::Integer, -99999, -32768},
     };
     for (const Case& c : cases) EXPECT_EQ(NumericRule("#0", c.storage).toStorage(c.typed), c.stored) << c.typed;
+}
+
+TEST(NumericRule, ValueBeyondWhatTheStorageHoldsIsRefusedBeforeItIsStored)
+{
+    // The largest and smallest values of each storage kind are held; the next ones beyond are
+    // refused with the field's first refusal message (or a general one for a field without checks).
+    constexpr double kFloatMax = std::numeric_limits<float>::max();
+    constexpr double kDoubleMax = std::numeric_limits<double>::max();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        NumericStorage storage;
+        double typed;
+        bool held;
+    };
+    const std::vector<Case> cases = {
+        {NumericStorage::Double, kDoubleMax, true},
+        {NumericStorage::Double, -kDoubleMax, true},
+        {NumericStorage::Double, std::numeric_limits<double>::denorm_min(), true},
+        {NumericStorage::Double, NumericRule::Parse("1e400"), false},
+        {NumericStorage::Double, inf, false},
+        {NumericStorage::Double, -inf, false},
+        {NumericStorage::Double, std::nan(""), false},
+        {NumericStorage::Single, kFloatMax, true},
+        {NumericStorage::Single, -kFloatMax, true},
+        {NumericStorage::Single, static_cast<double>(std::numeric_limits<float>::denorm_min()), true},
+        {NumericStorage::Single, std::nextafter(kFloatMax, inf), false},
+        {NumericStorage::Single, -std::nextafter(kFloatMax, inf), false},
+        {NumericStorage::Single, 1e308, false},
+        {NumericStorage::Single, inf, false},
+        {NumericStorage::Single, std::nan(""), false},
+        {NumericStorage::Integer, 32767, true},
+        {NumericStorage::Integer, -32768, true},
+        {NumericStorage::Integer, 32767.4, true},
+        {NumericStorage::Integer, -32768.5, true},  // halves to the even one: -32768
+        {NumericStorage::Integer, 32767.5, false},  // 32768
+        {NumericStorage::Integer, 32768, false},
+        {NumericStorage::Integer, -32769, false},
+        {NumericStorage::Integer, 1e308, false},
+        {NumericStorage::Integer, std::nan(""), false},
+    };
+    using O = NumericRule::Occasion;
+    for (const Case& c : cases) {
+        NumericRule checked("#0", c.storage);
+        checked.refuseOutside(NumericRange::AtLeast(0), "leave text", "enter text");
+        const NumericRule unchecked("#0", c.storage);
+        const auto held = [&](std::optional<std::string> text) { return c.held ? std::nullopt : text; };
+        const std::string who = std::to_string(static_cast<int>(c.storage)) + " " + std::to_string(c.typed);
+        EXPECT_EQ(checked.holds(c.typed), c.held) << who;
+        EXPECT_EQ(checked.unheld(c.typed, O::Leave), held("leave text")) << who;
+        EXPECT_EQ(checked.unheld(c.typed, O::Enter), held("enter text")) << who;
+        EXPECT_EQ(unchecked.unheld(c.typed, O::Leave), held(std::string(NumericRule::kBeyondStorageMessage))) << who;
+        // Whatever is typed, the conversion is defined: a single beyond its range becomes infinite.
+        if (c.storage == NumericStorage::Single && !c.held && !std::isnan(c.typed)) {
+            EXPECT_EQ(std::abs(unchecked.toStorage(c.typed)), inf) << who;
+        }
+    }
 }
 
 TEST(NumericRule, DisplayIsTheMaskRightAlignedToTheTypingLimitAndNeverCut)
@@ -558,6 +615,42 @@ TEST_F(NumericFieldTest, LeavingWithARefusedValueBeepsOnceAndTakesTheFocusBack)
         EXPECT_EQ(prompt.events.size(), 2u);
         recomputed = 0;
     }
+}
+
+TEST_F(NumericFieldTest, ValueItsCellCannotHoldIsRefusedAndNotStored)
+{
+    // Leaving a single-precision field without checks of its own: the general message, the stored
+    // value shown again, the focus taken back.
+    tField->rule().setTypingLimit(0);
+    focus(tField);
+    type(tField, QStringLiteral("1e308"));
+    focus(okButton);
+    QApplication::processEvents();
+    EXPECT_EQ(kinds(), (std::vector<K>{K::Beep, K::Message}));
+    EXPECT_EQ(prompt.texts(K::Message), std::vector<std::string>{std::string(NumericRule::kBeyondStorageMessage)});
+    EXPECT_EQ(t, 30.0f);
+    EXPECT_TRUE(tField->hasFocus());
+    EXPECT_EQ(tField->text(), QStringLiteral(" 30"));
+
+    type(tField, QStringLiteral("40"));  // corrected: stored on leaving
+    focus(qcField);
+    QApplication::processEvents();
+    EXPECT_EQ(t, 40.0f);
+
+    // Enter: the field's own message, the typed text stays, the stored value is unchanged.
+    prompt.events.clear();
+    ASSERT_TRUE(qcField->hasFocus());
+    const double before = qc;
+    recomputed = 0;
+    type(qcField, QStringLiteral("1e400"));
+    press(qcField, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(kinds(), (std::vector<K>{K::Beep, K::Message}));
+    EXPECT_EQ(prompt.texts(K::Message), std::vector<std::string>{"Qc≧0の範囲の数値を入力のこと"});
+    EXPECT_TRUE(qcField->hasFocus());
+    EXPECT_EQ(qcField->text(), QStringLiteral("1e400"));
+    EXPECT_EQ(qc, before);
+    EXPECT_EQ(recomputed, 0);
 }
 
 TEST_F(NumericFieldTest, TwoRefusedFieldsDoNotPullTheFocusFromEachOther)
