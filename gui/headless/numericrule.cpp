@@ -118,9 +118,15 @@ bool NumericRule::holds(double typed) const
     return true;
 }
 
+bool NumericRule::fits(double stored) const
+{
+    if (typingLimit_ == 0) return true;
+    return CharCount(display(stored)) <= std::max(typingLimit_, CharCount(mask_));
+}
+
 std::optional<std::string> NumericRule::unheld(double typed, Occasion occasion) const
 {
-    if (holds(typed)) return std::nullopt;
+    if (holds(typed) && fits(toStorage(typed))) return std::nullopt;
     if (refusals_.empty()) return std::string(kBeyondStorageMessage);
     const Check& c = refusals_.front();
     if (occasion == Occasion::Enter && c.enterMessage) return c.enterMessage(typed);

@@ -71,9 +71,12 @@ public:
     // Whether the storage can hold `typed`: a finite number within the range of the cell's type
     // (for a 16-bit integer, once rounded).
     bool holds(double typed) const;
-    // The refusal of a typed number the storage cannot hold, before it is stored: the message of
-    // the first refusal check for Enter or for leaving, or kBeyondStorageMessage for a field without
-    // checks of its own; nothing when the storage holds it.
+    // Whether the box shows `stored` whole within its width (the typing limit, or the mask's length
+    // if that is longer); a box without a typing limit shows any width.
+    bool fits(double stored) const;
+    // The refusal of a typed number the storage cannot hold or the box cannot show whole, before it
+    // is stored: the message of the first refusal check for Enter or for leaving, or
+    // kBeyondStorageMessage for a field without checks of its own; nothing when it is held and fits.
     std::optional<std::string> unheld(double typed, Occasion occasion) const;
     static constexpr std::string_view kBeyondStorageMessage = "入力できる範囲を超えた数値です";
     // `typed` converted to the storage (see NumericStorage). A number a single cannot hold becomes

@@ -291,9 +291,11 @@ TEST(NumericRule, ValueBeyondWhatTheStorageHoldsIsRefusedBeforeItIsStored)
     };
     using O = NumericRule::Occasion;
     for (const Case& c : cases) {
+        // Without a typing limit: any width is shown, only the storage refuses.
         NumericRule checked("#0", c.storage);
-        checked.refuseOutside(NumericRange::AtLeast(0), "leave text", "enter text");
-        const NumericRule unchecked("#0", c.storage);
+        checked.setTypingLimit(0).refuseOutside(NumericRange::AtLeast(0), "leave text", "enter text");
+        NumericRule unchecked("#0", c.storage);
+        unchecked.setTypingLimit(0);
         const auto held = [&](std::optional<std::string> text) { return c.held ? std::nullopt : text; };
         const std::string who = std::to_string(static_cast<int>(c.storage)) + " " + std::to_string(c.typed);
         EXPECT_EQ(checked.holds(c.typed), c.held) << who;
@@ -304,6 +306,41 @@ TEST(NumericRule, ValueBeyondWhatTheStorageHoldsIsRefusedBeforeItIsStored)
         if (c.storage == NumericStorage::Single && !c.held && !std::isnan(c.typed)) {
             EXPECT_EQ(std::abs(unchecked.toStorage(c.typed)), inf) << who;
         }
+    }
+}
+
+TEST(NumericRule, TypedValueWiderThanTheBoxIsRefused)
+{
+    // A typed number whose shown text would not fit the box is refused (the box would show only its
+    // right-hand end: 9999999999 as "9999999.000"); a value a screen puts there is still shown whole.
+    struct Case {
+        const char* mask;
+        NumericStorage storage;
+        int typingLimit;  // -1: the mask's length
+        double typed;
+        bool shown;
+    };
+    const std::vector<Case> cases = {
+        {"#####0.000", NumericStorage::Double, -1, 9999999999, false},
+        {"#####0.000", NumericStorage::Double, -1, 1e308, false},
+        {"#####0.000", NumericStorage::Double, -1, 999999.999, true},
+        {"#####0.000", NumericStorage::Double, -1, 999999.9996, false},  // rounds to 1000000.000
+        {"#####0.000", NumericStorage::Double, -1, -99999.999, true},
+        {"#####0.000", NumericStorage::Double, -1, -999999.999, false},
+        {"#####0.000", NumericStorage::Single, -1, 1e10, false},
+        {"##0.000", NumericStorage::Double, 10, 123456.5, true},  // a typing limit wider than the mask
+        {"##0.000", NumericStorage::Double, 10, 1234567.5, false},
+        {"##0.0", NumericStorage::Double, 0, 1e30, true},  // no limit: any width
+        {"###0", NumericStorage::Integer, -1, 9999, true},
+        {"#0", NumericStorage::Integer, -1, 100, false},
+    };
+    using O = NumericRule::Occasion;
+    for (const Case& c : cases) {
+        NumericRule rule(c.mask, c.storage);
+        if (c.typingLimit >= 0) rule.setTypingLimit(c.typingLimit);
+        rule.refuseOutside(NumericRange{}, "range text");
+        EXPECT_EQ(rule.unheld(c.typed, O::Leave), c.shown ? std::nullopt : std::optional<std::string>("range text"))
+            << c.mask << " " << c.typed;
     }
 }
 
