@@ -161,7 +161,12 @@ void NumericField::pressEnter()
 {
     {
         FlagGuard guard(busy_);
-        storeText();
+        const double typed = NumericRule::Parse(text().toStdString());
+        if (const auto message = rule_.unheld(typed, NumericRule::Occasion::Enter)) {
+            refuse(*message);
+            return;  // nothing stored; the focus stays, with the typed text
+        }
+        store(typed);
         if (const auto message = rule_.refusal(storedValue(), NumericRule::Occasion::Enter)) {
             refuse(*message);
             return;  // the focus stays, with the typed text
@@ -179,9 +184,14 @@ void NumericField::pressEnter()
 void NumericField::leave()
 {
     FlagGuard guard(busy_);
-    storeText();
+    const double typed = NumericRule::Parse(text().toStdString());
+    auto message = rule_.unheld(typed, NumericRule::Occasion::Leave);  // then nothing is stored
+    if (!message) {
+        store(typed);
+        message = rule_.refusal(storedValue(), NumericRule::Occasion::Leave);
+    }
     showStored();
-    if (const auto message = rule_.refusal(storedValue(), NumericRule::Occasion::Leave)) {
+    if (message) {
         refuse(*message);
         if (refocus_) {
             Reclaiming() = this;
@@ -197,9 +207,9 @@ void NumericField::leave()
     if (onStored_) onStored_();
 }
 
-void NumericField::storeText()
+void NumericField::store(double typed)
 {
-    const double value = rule_.toStorage(NumericRule::Parse(text().toStdString()));
+    const double value = rule_.toStorage(typed);
     if (set_)
         set_(value);
     else

@@ -83,7 +83,7 @@ private:
     void enter();
     void pressEnter();
     void leave();
-    void storeText();
+    void store(double typed);
     void refuse(const std::string& message);
     QWidget* enterTarget() const;
     int typingRoom() const;

@@ -17,6 +17,7 @@ namespace {
 
 constexpr double kIntegerMin = std::numeric_limits<int16_t>::min();
 constexpr double kIntegerMax = std::numeric_limits<int16_t>::max();
+constexpr double kSingleMax = std::numeric_limits<float>::max();
 
 // Number of characters of a UTF-8 text.
 int CharCount(std::string_view text)
@@ -101,10 +102,42 @@ double NumericRule::Parse(std::string_view text)
     return Val(text);
 }
 
+bool NumericRule::holds(double typed) const
+{
+    if (!std::isfinite(typed)) return false;
+    switch (storage_) {
+    case NumericStorage::Single:
+        return std::abs(typed) <= kSingleMax;
+    case NumericStorage::Integer: {
+        const double rounded = RoundHalfEven(typed);
+        return rounded >= kIntegerMin && rounded <= kIntegerMax;
+    }
+    case NumericStorage::Double:
+        break;
+    }
+    return true;
+}
+
+bool NumericRule::fits(double stored) const
+{
+    if (typingLimit_ == 0) return true;
+    return CharCount(display(stored)) <= std::max(typingLimit_, CharCount(mask_));
+}
+
+std::optional<std::string> NumericRule::unheld(double typed, Occasion occasion) const
+{
+    if (holds(typed) && fits(toStorage(typed))) return std::nullopt;
+    if (refusals_.empty()) return std::string(kBeyondStorageMessage);
+    const Check& c = refusals_.front();
+    if (occasion == Occasion::Enter && c.enterMessage) return c.enterMessage(typed);
+    return c.message(typed);
+}
+
 double NumericRule::toStorage(double typed) const
 {
     switch (storage_) {
     case NumericStorage::Single:
+        if (std::abs(typed) > kSingleMax) return std::copysign(std::numeric_limits<double>::infinity(), typed);
         return static_cast<double>(static_cast<float>(typed));
     case NumericStorage::Integer:
         if (std::isnan(typed)) return 0;

@@ -68,7 +68,19 @@ public:
     // The number a box's text holds: its leading number as Val reads it (blanks anywhere ignored,
     // trailing letters ignored, 0 for a text without a number).
     static double Parse(std::string_view text);
-    // `typed` converted to the storage (see NumericStorage).
+    // Whether the storage can hold `typed`: a finite number within the range of the cell's type
+    // (for a 16-bit integer, once rounded).
+    bool holds(double typed) const;
+    // Whether the box shows `stored` whole within its width (the typing limit, or the mask's length
+    // if that is longer); a box without a typing limit shows any width.
+    bool fits(double stored) const;
+    // The refusal of a typed number the storage cannot hold or the box cannot show whole, before it
+    // is stored: the message of the first refusal check for Enter or for leaving, or
+    // kBeyondStorageMessage for a field without checks of its own; nothing when it is held and fits.
+    std::optional<std::string> unheld(double typed, Occasion occasion) const;
+    static constexpr std::string_view kBeyondStorageMessage = "入力できる範囲を超えた数値です";
+    // `typed` converted to the storage (see NumericStorage). A number a single cannot hold becomes
+    // an infinite one of its sign, a number an integer cannot hold the nearest end of its range.
     double toStorage(double typed) const;
     // The box's text for a stored value: FormatR with the mask, right-aligned to the typing limit
     // (RightAlignText); a text wider than both is returned whole.

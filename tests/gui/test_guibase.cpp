@@ -16,6 +16,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -281,6 +282,99 @@ TEST(NumericRule, StoredValueFollowsTheModelsPrecision)
         {NumericStorage::Integer, -99999, -32768},
     };
     for (const Case& c : cases) EXPECT_EQ(NumericRule("#0", c.storage).toStorage(c.typed), c.stored) << c.typed;
+}
+
+TEST(NumericRule, ValueBeyondWhatTheStorageHoldsIsRefusedBeforeItIsStored)
+{
+    // The largest and smallest values of each storage kind are held; the next ones beyond are
+    // refused with the field's first refusal message (or a general one for a field without checks).
+    constexpr double kFloatMax = std::numeric_limits<float>::max();
+    constexpr double kDoubleMax = std::numeric_limits<double>::max();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        NumericStorage storage;
+        double typed;
+        bool held;
+    };
+    const std::vector<Case> cases = {
+        {NumericStorage::Double, kDoubleMax, true},
+        {NumericStorage::Double, -kDoubleMax, true},
+        {NumericStorage::Double, std::numeric_limits<double>::denorm_min(), true},
+        {NumericStorage::Double, NumericRule::Parse("1e400"), false},
+        {NumericStorage::Double, inf, false},
+        {NumericStorage::Double, -inf, false},
+        {NumericStorage::Double, std::nan(""), false},
+        {NumericStorage::Single, kFloatMax, true},
+        {NumericStorage::Single, -kFloatMax, true},
+        {NumericStorage::Single, static_cast<double>(std::numeric_limits<float>::denorm_min()), true},
+        {NumericStorage::Single, std::nextafter(kFloatMax, inf), false},
+        {NumericStorage::Single, -std::nextafter(kFloatMax, inf), false},
+        {NumericStorage::Single, 1e308, false},
+        {NumericStorage::Single, inf, false},
+        {NumericStorage::Single, std::nan(""), false},
+        {NumericStorage::Integer, 32767, true},
+        {NumericStorage::Integer, -32768, true},
+        {NumericStorage::Integer, 32767.4, true},
+        {NumericStorage::Integer, -32768.5, true},  // halves to the even one: -32768
+        {NumericStorage::Integer, 32767.5, false},  // 32768
+        {NumericStorage::Integer, 32768, false},
+        {NumericStorage::Integer, -32769, false},
+        {NumericStorage::Integer, 1e308, false},
+        {NumericStorage::Integer, std::nan(""), false},
+    };
+    using O = NumericRule::Occasion;
+    for (const Case& c : cases) {
+        // Without a typing limit: any width is shown, only the storage refuses.
+        NumericRule checked("#0", c.storage);
+        checked.setTypingLimit(0).refuseOutside(NumericRange::AtLeast(0), "leave text", "enter text");
+        NumericRule unchecked("#0", c.storage);
+        unchecked.setTypingLimit(0);
+        const auto held = [&](std::optional<std::string> text) { return c.held ? std::nullopt : text; };
+        const std::string who = std::to_string(static_cast<int>(c.storage)) + " " + std::to_string(c.typed);
+        EXPECT_EQ(checked.holds(c.typed), c.held) << who;
+        EXPECT_EQ(checked.unheld(c.typed, O::Leave), held("leave text")) << who;
+        EXPECT_EQ(checked.unheld(c.typed, O::Enter), held("enter text")) << who;
+        EXPECT_EQ(unchecked.unheld(c.typed, O::Leave), held(std::string(NumericRule::kBeyondStorageMessage))) << who;
+        // Whatever is typed, the conversion is defined: a single beyond its range becomes infinite.
+        if (c.storage == NumericStorage::Single && !c.held && !std::isnan(c.typed)) {
+            EXPECT_EQ(std::abs(unchecked.toStorage(c.typed)), inf) << who;
+        }
+    }
+}
+
+TEST(NumericRule, TypedValueWiderThanTheBoxIsRefused)
+{
+    // A typed number whose shown text would not fit the box is refused (the box would show only its
+    // right-hand end: 9999999999 as "9999999.000"); a value a screen puts there is still shown whole.
+    struct Case {
+        const char* mask;
+        NumericStorage storage;
+        int typingLimit;  // -1: the mask's length
+        double typed;
+        bool shown;
+    };
+    const std::vector<Case> cases = {
+        {"#####0.000", NumericStorage::Double, -1, 9999999999, false},
+        {"#####0.000", NumericStorage::Double, -1, 1e308, false},
+        {"#####0.000", NumericStorage::Double, -1, 999999.999, true},
+        {"#####0.000", NumericStorage::Double, -1, 999999.9996, false},  // rounds to 1000000.000
+        {"#####0.000", NumericStorage::Double, -1, -99999.999, true},
+        {"#####0.000", NumericStorage::Double, -1, -999999.999, false},
+        {"#####0.000", NumericStorage::Single, -1, 1e10, false},
+        {"##0.000", NumericStorage::Double, 10, 123456.5, true},  // a typing limit wider than the mask
+        {"##0.000", NumericStorage::Double, 10, 1234567.5, false},
+        {"##0.0", NumericStorage::Double, 0, 1e30, true},  // no limit: any width
+        {"###0", NumericStorage::Integer, -1, 9999, true},
+        {"#0", NumericStorage::Integer, -1, 100, false},
+    };
+    using O = NumericRule::Occasion;
+    for (const Case& c : cases) {
+        NumericRule rule(c.mask, c.storage);
+        if (c.typingLimit >= 0) rule.setTypingLimit(c.typingLimit);
+        rule.refuseOutside(NumericRange{}, "range text");
+        EXPECT_EQ(rule.unheld(c.typed, O::Leave), c.shown ? std::nullopt : std::optional<std::string>("range text"))
+            << c.mask << " " << c.typed;
+    }
 }
 
 TEST(NumericRule, DisplayIsTheMaskRightAlignedToTheTypingLimitAndNeverCut)
@@ -591,6 +685,42 @@ TEST_F(NumericFieldTest, LeavingWithARefusedValueBeepsOnceAndTakesTheFocusBack)
         EXPECT_EQ(prompt.events.size(), 2u);
         recomputed = 0;
     }
+}
+
+TEST_F(NumericFieldTest, ValueItsCellCannotHoldIsRefusedAndNotStored)
+{
+    // Leaving a single-precision field without checks of its own: the general message, the stored
+    // value shown again, the focus taken back.
+    tField->rule().setTypingLimit(0);
+    focus(tField);
+    type(tField, QStringLiteral("1e308"));
+    focus(okButton);
+    QApplication::processEvents();
+    EXPECT_EQ(kinds(), (std::vector<K>{K::Beep, K::Message}));
+    EXPECT_EQ(prompt.texts(K::Message), std::vector<std::string>{std::string(NumericRule::kBeyondStorageMessage)});
+    EXPECT_EQ(t, 30.0f);
+    EXPECT_TRUE(tField->hasFocus());
+    EXPECT_EQ(tField->text(), QStringLiteral(" 30"));
+
+    type(tField, QStringLiteral("40"));  // corrected: stored on leaving
+    focus(qcField);
+    QApplication::processEvents();
+    EXPECT_EQ(t, 40.0f);
+
+    // Enter: the field's own message, the typed text stays, the stored value is unchanged.
+    prompt.events.clear();
+    ASSERT_TRUE(qcField->hasFocus());
+    const double before = qc;
+    recomputed = 0;
+    type(qcField, QStringLiteral("1e400"));
+    press(qcField, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(kinds(), (std::vector<K>{K::Beep, K::Message}));
+    EXPECT_EQ(prompt.texts(K::Message), std::vector<std::string>{"Qc≧0の範囲の数値を入力のこと"});
+    EXPECT_TRUE(qcField->hasFocus());
+    EXPECT_EQ(qcField->text(), QStringLiteral("1e400"));
+    EXPECT_EQ(qc, before);
+    EXPECT_EQ(recomputed, 0);
 }
 
 TEST_F(NumericFieldTest, TwoRefusedFieldsDoNotPullTheFocusFromEachOther)
