@@ -93,14 +93,20 @@ TEST(GraphExport, FloodCurvesNeedACalculatedPondAndAFailedWriteIsNotDone)
     EXPECT_EQ(f.prompt.texts(ScriptedPrompt::Kind::Message).back(), kNoGraphData);
 }
 
+// One stage of one pond, that pond current.
+void OnePondCurrent(Model& m)
+{
+    m.StageCount = 1;
+    m.MaxPondsPerStage = 1;
+    ModelAlloc(m);
+    m.CurStage = 1;
+    m.CurPond = 1;
+}
+
 TEST(GraphExportWindow, ButtonsTurnDoneAndLayoutIsClean)
 {
     ScreenHarness h;
-    h.m.StageCount = 1;
-    h.m.MaxPondsPerStage = 1;
-    ModelAlloc(h.m);
-    h.m.CurStage = 1;
-    h.m.CurPond = 1;
+    OnePondCurrent(h.m);
     h.m.DataFileName = "/w/a.dat";
     ScriptedFileChooser files;
     files.answers = {"/w/a_hfvgraph.csv"};
@@ -123,11 +129,7 @@ TEST(GraphExportWindow, ButtonsTurnDoneAndLayoutIsClean)
 TEST(GraphExportWindow, WithoutAWriterSaysSoBeforeAskingForAFile)
 {
     ScreenHarness h;
-    h.m.StageCount = 1;
-    h.m.MaxPondsPerStage = 1;
-    ModelAlloc(h.m);
-    h.m.CurStage = 1;
-    h.m.CurPond = 1;
+    OnePondCurrent(h.m);
     h.m.PeakInflow(1, 1) = 2.5;
     h.m.DataFileName = "/w/a.dat";
     ScriptedFileChooser files;
