@@ -334,8 +334,10 @@ HvNextResult HvNextChecks(Model& m, bool lastLevelShownBefore)
     HvRecountRows(m, HvTable::Entered);
     const int n = std::min<int>(ent.count.get(st, p), Rows(ent));
     ZeroFrom(ent, st, p, n + 1);
-    // 4. Last level at or above the crest; an empty table always fails.
-    if (n <= 0) return Fail(m, HvNextCheck::LastLevel, LastLevelMessage(m), HvFocus::GridLevel);
+    // 4. Last level at or above the crest; an empty table always fails. A table whose rows hold no
+    // area or volume (a new pond's one row at the sill) is empty too, whatever its row count says.
+    if (n <= 0 || HvLastFilledRow(m, HvTable::Entered) == 0)
+        return Fail(m, HvNextCheck::LastLevel, LastLevelMessage(m), HvFocus::GridLevel);
     const bool passOver = lastLevelShownBefore && m.InputErrorShown != 0;
     if (!passOver && m.HvEntH.get(st, p, n) < Crest(m))
         return Fail(m, HvNextCheck::LastLevel, LastLevelMessage(m), HvFocus::GridLevel);

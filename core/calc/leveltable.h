@@ -155,8 +155,8 @@ struct HvNextResult {
 // re-derives and trims the row counts, copies the table when SedimentRecalc is 2, and checks.
 // `lastLevelShownBefore`: the previous press of "次画面" on this showing ended with the last-level
 // message; only then (and with InputErrorShown set) is the last-level check passed over. An empty
-// entered table (row count 0) always fails the last-level check, never passed over. A failed check sets InputErrorShown to 1;
-// passing step 4 sets it to 0. The caller beeps and shows the message. Shows nothing itself.
+// entered table (row count 0, or no row with an area or volume) always fails the last-level check,
+// never passed over. A failed check sets InputErrorShown to 1; passing step 4 sets it to 0. The caller beeps and shows the message. Shows nothing itself.
 HvNextResult HvNextChecks(Model& m, bool lastLevelShownBefore);
 
 // Where "次画面" goes once the checks passed.

@@ -275,6 +275,19 @@ TEST(LevelTableNext, EmptyTableFailsTheLastLevelCheckEveryTime)
     EXPECT_EQ(s.c.next(), std::nullopt);
     EXPECT_EQ(s.c.next(), std::nullopt);
     EXPECT_EQ(s.messages().size(), 2u);
+
+    // A new pond's table as the screen opens it: one row at the sill and nothing else. It holds
+    // no storage, so a second press does not pass it over as it would a low last level.
+    for (const bool volumes : {false, true}) {
+        Screen t;
+        t.c.load();
+        if (volumes) t.m.HvInputMode(1, 1) = kHvLevelVolume;
+        ASSERT_EQ(t.m.HvEntRowCount(1, 1), 1);
+        EXPECT_EQ(t.c.next(), std::nullopt) << volumes;
+        EXPECT_EQ(t.c.next(), std::nullopt) << volumes;
+        EXPECT_EQ(t.messages().size(), 2u) << volumes;
+        EXPECT_EQ(t.m.HvUsedRowCount(1, 1), 0) << volumes;
+    }
 }
 
 TEST(LevelTableNext, SedimentChecksMoveTheFocusToTheirField)
