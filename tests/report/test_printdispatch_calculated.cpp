@@ -1,0 +1,151 @@
+// The print dispatcher on a pond the network calculation has just calculated and stored: the
+// number of printed result steps and the printed durations each routing page is handed, and the
+// row of the refined level table at the top of the used table, from the stored results as the
+// report reads them back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/calc/network.h"
+#include "core/model/model.h"
+#include "core/seams/calcview.h"
+#include "core/seams/progresssink.h"
+#include "core/seams/prompt.h"
+#include "report/canvas/pagecanvas.h"
+#include "report/print/pageprinter.h"
+#include "report/print/printdispatch.h"
+#include "tests/calc/network_fixture.h"
+#include "tests/files/model_fixture.h"
+
+namespace kelvo::report {
+namespace {
+
+// What the routing page of a case sees of the dispatcher's values.
+struct Seen {
+    int caseNo = 0;
+    int32_t steps = 0;
+    int32_t printed = 0;
+    float end = 0;
+    int32_t minutes0 = 0, minutes1 = 0;
+    int16_t topRow = 0;
+};
+
+struct CalculatedPond {
+    explicit CalculatedPond(float deltaT, int16_t routingOption, std::vector<float> orifices)
+    {
+        fixture::SetNetworkSettings(m, deltaT, routingOption);
+        fixture::SizeNetwork(m, {1}, folder.root(), 10.0f);
+        fixture::DesignPond d;
+        d.orifices = std::move(orifices);
+        fixture::FillDesignPond(m, 1, 1, d);
+        m.DataFolder = folder / "data";
+        std::filesystem::create_directories(m.DataFolder + "/SystemData");
+        ScriptedPrompt quiet;
+        NullCalcView view;
+        MainCalc(m, view, kCalcAll, quiet);
+        for (const auto& e : quiet.events) said.push_back(e.text);
+    }
+
+    // Prints item 6 of every case of pond (1, 1) with the user's cut-off `endMinutes`.
+    std::vector<Seen> print(float endMinutes)
+    {
+        m.CurStage = 1;
+        m.CurPond = 1;
+        m.PrintJobKind = kPrintJobMainReport;
+        m.ResultPrintOn = kYesCode;
+        m.OrificeCaseMode = kPrintEveryCase;
+        m.PaperOrientation = kPaperPortrait;
+        m.LinesPerPage = 48;
+        m.PrintPondSelect(1, 1) = kYesCode;
+        for (int c = 1; c <= m.SectionCaseCount(1, 1); ++c) m.CaseSelect(1, 1, c) = kYesCode;
+        for (int i = 1; i <= kPrintItems; ++i) m.PrintItemFlags(i) = kNoCode;
+        m.PrintItemFlags(6) = kYesCode;
+        m.PrintEndMinutes = endMinutes;
+        std::vector<Seen> seen;
+        PageProcedures pages;
+        pages.PrintRoutingResultTable = [&](PagePrinter&) {
+            seen.push_back({m.CurSectionCase, m.ResultStepCount, m.PrintSteps[1], m.PrintEndMinutes,
+                            m.PrintMinutes[0], m.PrintMinutes[1], m.HvTopRow});
+        };
+        FixedPitchMetrics metrics;
+        RecordingCanvas canvas(metrics);
+        PagePrinter pp(canvas, m);
+        NullProgress progress;
+        PrintDispatch(pp, pages, kDispatchDraw, progress);
+        return seen;
+    }
+
+    fixture::TempFolder folder;
+    Model m;
+    std::vector<std::string> said;  // what the calculation told the user
+};
+
+// Every printed case covers its routing up to the stored end of the hydrograph file: the step
+// count reaches at least the last stored time and stops within a step and a half after it (the
+// pond is still or moving at its end), never beyond the pond's steps (the fixture pond routes to
+// its last step, so the pond's step count is the one printed); the printed duration is the count's
+// minutes; the user's cut-off holds when it lies inside it, else the whole duration.
+TEST(PrintDispatchCalculated, StepCountsAndDurationsFollowTheStoredResults)
+{
+    struct Case {
+        const char* what;
+        float deltaT;
+        int16_t routing;
+        std::vector<float> orifices;
+        float cutOff;
+        int32_t steps, printed;  // what the fixture pond's stored results give
+    };
+    const Case cases[] = {
+        {"direct, whole duration", 5.0f, kRoutingDirect, {0.4f}, 0.0f, 291, 1455},
+        {"direct, cut at 120 min, two cases", 5.0f, kRoutingDirect, {0.4f, 0.3f}, 120.0f, 291, 1455},
+        {"table, cut beyond the end", 2.0f, kRoutingTable, {0.4f}, 1.0e6f, 726, 1452},
+        {"direct, half-minute step, cut at 10 min", 0.5f, kRoutingDirect, {0.4f}, 10.0f, 2901, 1450},
+    };
+    for (const Case& c : cases) {
+        CalculatedPond pond(c.deltaT, c.routing, c.orifices);
+        ASSERT_EQ(pond.said, std::vector<std::string>{}) << c.what;
+        const std::vector<Seen> seen = pond.print(c.cutOff);
+        const Model& m = pond.m;
+        ASSERT_EQ(seen.size(), c.orifices.size()) << c.what;
+        const float step = m.RoutingResultStep;
+        ASSERT_GT(step, 0.0f) << c.what;
+        for (const Seen& s : seen) {
+            const std::string at = std::string(c.what) + " case " + std::to_string(s.caseNo);
+            const float end = s.caseNo == m.HydroFileCase(1, 1) ? m.HydroFileEndTime(1, 1) : m.CaseEndTime(1, 1, s.caseNo);
+            EXPECT_EQ(s.steps, c.steps) << at;
+            EXPECT_EQ(s.printed, c.printed) << at;
+            EXPECT_LE(s.steps, m.PondStepCount(1, 1)) << at;
+            EXPECT_GE(s.steps * step, end - 0.1f * step) << at;
+            EXPECT_LE(s.steps * step, end + 1.5f * step + 0.01f) << at;
+            EXPECT_EQ(s.printed, static_cast<int32_t>(std::nearbyint(step * s.steps))) << at;
+            const float expectedEnd = c.cutOff > 0 && c.cutOff <= s.printed ? c.cutOff : static_cast<float>(s.printed);
+            EXPECT_EQ(s.end, expectedEnd) << at;
+            EXPECT_EQ(s.minutes0, static_cast<int32_t>(std::nearbyint(s.printed - step))) << at;
+            EXPECT_EQ(s.minutes1, static_cast<int32_t>(std::nearbyint(expectedEnd - step))) << at;
+        }
+    }
+}
+
+// The row handed as the top of the level table is the refined table's row at the top level of the
+// used table of the calculated pond (13 m, the top of the fixture's table), whatever the step.
+TEST(PrintDispatchCalculated, TopRowIsTheRefinedRowAtTheUsedTablesTop)
+{
+    for (const float deltaT : {5.0f, 1.0f}) {
+        CalculatedPond pond(deltaT, kRoutingTable, {0.4f});
+        const std::vector<Seen> seen = pond.print(0.0f);
+        const Model& m = pond.m;
+        ASSERT_EQ(seen.size(), 1u) << deltaT;
+        const int top = seen[0].topRow;
+        ASSERT_GE(top, 1) << deltaT;
+        ASSERT_LE(top, m.LevelTableRowCount(1, 1)) << deltaT;
+        EXPECT_EQ(m.HvPitchH(1, 1, top), m.HvUsedH(1, 1, m.HvUsedRowCount(1, 1))) << deltaT;
+        EXPECT_NEAR(m.HvPitchH(1, 1, top), 13.0, 1e-9) << deltaT;
+        for (int i = 1; i < top; ++i) EXPECT_LT(m.HvPitchH(1, 1, i), m.HvPitchH(1, 1, top)) << deltaT << " row " << i;
+    }
+}
+
+}  // namespace
+}  // namespace kelvo::report
