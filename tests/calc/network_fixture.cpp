@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <string>
 
 #include "core/files/optionfile.h"
@@ -172,6 +173,54 @@ void FillDesignPond(Model& m, int st, int p, const DesignPond& d)
     }
     FillLevelTable(m, st, p, kBottom, kHwl, kPondArea);
     DeriveAsRead(m, st, p);
+}
+
+void MakeGuidelineInfiltrationPond(Model& m, int st, int p)
+{
+    m.GuidelineInfiltration = kGuidelineSheet;
+    m.OutletFacilityCount(st, p) = 2;
+    m.OutletSill(st, p, 2) = kBottom;
+    for (int c = 1; c <= m.SectionCaseCount(st, p); ++c) {
+        SetOutlet(m, st, p, 2, c, kOutletTrench, 1.5f, 1.0f, "浸透トレンチ");
+        m.OutletC1(st, p, 2, c) = 0;
+        m.OutletC2(st, p, 2, c) = 0.05f;
+        m.OutletLenN(st, p, 2, c) = 50;
+        m.OutletM2(st, p, 2, c) = 40;
+        m.OutletInfilPos(st, p, 2, c) = kInfilPosOneSideBottom;
+        m.OutletShape(st, p, kSpillway, c) = kOutletRectWeir;
+        m.OutletDL(st, p, kSpillway, c) = 0.5f;
+        for (int k : {1, 2, kSpillway}) {
+            m.OutletCw(st, p, k, c) = 0.9f;
+            m.OutletCm(st, p, k, c) = 0.9f;
+            m.OutletAddHead(st, p, k, c) = kAddHeadConsidered;
+        }
+    }
+    DeriveAsRead(m, st, p);
+}
+
+void MakeRecordedRainPond(Model& m, int st, int p)
+{
+    const double rain[] = {2, 5, 10, 15, 25, 15, 10, 6, 4, 3, 2, 0.5};
+    constexpr int kRows = 12;
+    m.HyetoShape(st, p) = kHyetoShapeRecorded;
+    m.JisekiPitch(st, p) = 10.0f;
+    m.RecRainEntryCount(st, p) = kRows;
+    m.RecRainRowCount(st, p) = 20;
+    m.RecRainStartDate(st, p) = "2023.07.07";
+    m.RecRainStartTime(st, p) = "09:00";
+    m.RecRainEndDate(st, p) = "2023.07.07";
+    m.RecRainEndTime(st, p) = "10:50";
+    m.RecRainValues.growLast(20);
+    m.RecRainDates.growLast(20);
+    m.RecRainTimes.growLast(20);
+    for (int r = 1; r <= kRows; ++r) {
+        m.RecRainValues(st, p, r) = rain[r - 1];
+        m.RecRainDates(st, p, r) = "2023.07.07";
+        const int minutes = 9 * 60 + 10 * (r - 1);
+        char clock[8];
+        std::snprintf(clock, sizeof clock, "%02d:%02d", minutes / 60, minutes % 60);
+        m.RecRainTimes(st, p, r) = clock;
+    }
 }
 
 void FillComputedRiver(Model& m, int st, int p)

@@ -55,6 +55,16 @@ void FillComputedRiver(Model& m, int st, int p);
 // drains back through a 0.3 m flap gate at 10 m; one case.
 void MakeTwoTankPond(Model& m, int st, int p);
 
+// Makes pond (st, p) a pond of the guideline sheet (GuidelineInfiltration 2 for the whole project):
+// beside its orifice of every case, an infiltration trench (1.5 m wide, 1.0 m deep, 50 m long, 40 %
+// voids, one side and the bottom infiltrating, unit rate 0.05 m/hr) at the pond's bottom as
+// facility 2; its spillway becomes a rectangular weir 5 m wide.
+void MakeGuidelineInfiltrationPond(Model& m, int st, int p);
+
+// Makes the rainfall of pond (st, p) a recorded rainfall: twelve 10-minute values (mm) from
+// 2023.07.07 09:00, a storm of 97.5 mm peaking in the fifth value. The step must divide 10 min.
+void MakeRecordedRainPond(Model& m, int st, int p);
+
 // The end-to-end project: two stages at 0.1 min; stage 1 a single-tank pond whose first case
 // (a 0.8 m orifice) exceeds its allowable discharge of 0.5 m3/s while its second (0.4 m) keeps it,
 // and a two-tank pond; stage 2 one receiving pond with its own basin. The current pond is (2, 1).
