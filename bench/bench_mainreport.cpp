@@ -1,0 +1,105 @@
+// Speed of the main design report a user prints: a calculated network of 3 stages of 3 ponds and
+// one of 9 stages of 10 ponds, every report item chosen, drawn as the main window's whole-report
+// view draws it (every pond of the network, the last stage first) and written to a PDF file. The
+// page count is reported beside the time.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/results/mainprint.h"
+#include "core/calc/network.h"
+#include "core/model/model.h"
+#include "core/seams/calcview.h"
+#include "core/seams/progresssink.h"
+#include "core/seams/prompt.h"
+#include "gui/print/pagepainter.h"
+#include "gui/print/qtmetrics.h"
+#include "report/print/reportpages.h"
+#include "tests/calc/network_fixture.h"
+
+namespace {
+
+using namespace kelvo;
+
+// The benchmark network calculated once, with the report settings of a whole report.
+struct Network {
+    QTemporaryDir dir;
+    Model m;
+    bool ok = false;
+
+    Network(int stages, int ponds)
+    {
+        const std::string root = dir.path().toStdString() + "/";
+        fixture::FillBenchNetwork(m, stages, ponds, 1.0f, kRoutingDirect, root);
+        m.DataFolder = root + "data";
+        std::filesystem::create_directories(m.DataFolder + "/SystemData");
+        ScriptedPrompt prompt;
+        NullCalcView view;
+        MainCalc(m, view, kCalcAll, prompt);
+        ok = prompt.events.empty();
+        m.CurStage = static_cast<int16_t>(m.StageCount);
+        m.CurPond = 1;
+        m.PrintJobKind = kPrintJobMainReport;
+        m.PreviewKind = kPreviewWholeReport;
+        m.ResultPrintOn = kYesCode;
+        m.OrificeCaseMode = kPrintEveryCase;
+        m.PaperOrientation = kPaperPortrait;
+        m.PageNumberStart = 1;
+        m.PrintEveryStage = 1;
+        for (int i = 1; i <= kPrintItems; ++i) m.PrintItemFlags(i) = kYesCode;
+        for (int st = 1; st <= m.StageCount; ++st)
+            for (int p = 1; p <= m.PondsPerStage(st); ++p) {
+                m.PrintPondSelect(st, p) = kYesCode;
+                for (int c = 1; c <= m.SectionCaseCount(st, p); ++c) m.CaseSelect(st, p, c) = kYesCode;
+            }
+    }
+};
+
+void BM_MainReportPdf(benchmark::State& state)
+{
+    static std::unique_ptr<Network> networks[2];
+    const int which = static_cast<int>(state.range(0));
+    if (!networks[which]) networks[which] = which == 0 ? std::make_unique<Network>(3, 3) : std::make_unique<Network>(9, 10);
+    Network& n = *networks[which];
+    if (!n.ok) {
+        state.SkipWithError("the network did not calculate");
+        return;
+    }
+    const gui::QtTextMetrics metrics;
+    const QString path = n.dir.filePath(QStringLiteral("report.pdf"));
+    std::size_t pages = 0;
+    for (auto _ : state) {
+        NullProgress progress;
+        Model m = n.m;  // every print starts from the calculated project
+        const auto drawn = gui::RenderMainView(m, 1, report::ReportPages(), metrics, progress);
+        if (!drawn) {
+            state.SkipWithError("nothing drawn");
+            return;
+        }
+        pages = drawn->doc.pages.size();
+        QString error;
+        if (!gui::WritePdf(drawn->doc, path, &error)) state.SkipWithError(error.toStdString().c_str());
+    }
+    state.counters["pages"] = static_cast<double>(pages);
+}
+BENCHMARK(BM_MainReportPdf)->Arg(0)->Arg(1)->ArgName("net9x10")->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+// The fonts and the PDF writer need a Qt application; without a display it runs offscreen.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
