@@ -2,6 +2,7 @@
 #include "report/print/reportpages.h"
 
 // The headers of the report pages (report/pages/<family>/), one a page.
+#include "report/pages/main/rainrunofftable.h"
 #include "report/pages/main/routingtable.h"
 
 namespace kelvo::report {
@@ -11,6 +12,7 @@ const PageProcedures& ReportPages()
     static const PageProcedures pages = [] {
         PageProcedures p;
         // One line a page, as it is built (see reportpages.h): p.PrintPeakResults = PrintPeakResults;
+        p.PrintRainRunoffTable = PrintRainRunoffTable;
         p.PrintRoutingResultTable = PrintRoutingResultTable;
         return p;
     }();

@@ -4,8 +4,13 @@
 // page, each with its heading rows.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+
+namespace kelvo {
+struct Model;
+}
 
 namespace kelvo::report {
 
@@ -52,5 +57,39 @@ private:
     int across_ = 1;  // blocks side by side
     float offset_ = 0;
 };
+
+// --- pieces the time tables share
+
+// The heading of pond (st, p) in a table listed pond by pond: four blanks, the stage, "段目", the
+// pond's circled numeral and its data-file name in brackets, "(最終池)" after a pond of the last stage.
+std::string PondListLabel(const Model& m, int st, int p);
+
+// `text` filled with blanks on the right to `width` characters (the labels are ASCII); a longer text
+// stays whole.
+std::string PadRight(std::string text, int width);
+// Characters 12 to 16 (the clock time) of a step's date-time label, filled to 5 characters.
+std::string ClockOfLabel(const std::string& label);
+// The date-time column's width: 16 characters, 19 for steps shorter than a minute.
+int DateColumnChars(float deltaT);
+
+// Whether a rain interval of `pitch` minutes ends at the row time t (min) of a table with steps of
+// deltaT minutes: t > 0 and t a whole multiple of the pitch (the quotient taken in single
+// precision; below a one-minute step by IsNotMultiple). `count` gets t / pitch.
+bool RainIntervalEnds(float t, float pitch, float deltaT, int& count);
+
+// The mean intensity (mm/hr) of the design rainfall table at block n of `pitch` minutes: formula 1
+// and 2 averaged when the junction is 9999 and both exponents n are set; else the adopted formula
+// (merge 0 or 1) or formula 1 up to the junction and formula 2 beyond it (merge 2), when its m is
+// above 0. `r` keeps its value when no formula applies. The duration is taken in the formula's
+// unit: n x pitch / tiUnitFactor.
+struct DesignFormulas {
+    int16_t form = 0;
+    int16_t merge = 0;
+    int16_t junction = 0;
+    double a[3] = {0, 0, 0}, b[3] = {0, 0, 0};  // formula 1, formula 2, adopted
+    float n[3] = {0, 0, 0}, m[3] = {0, 0, 0};
+    float tiUnitFactor = 1;
+};
+void DesignIntensity(const DesignFormulas& f, int block, float pitch, double& r);
 
 }  // namespace kelvo::report

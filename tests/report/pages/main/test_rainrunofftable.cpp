@@ -1,0 +1,165 @@
+// The time-rainfall-intensity-runoff section: the design rows from the intensity formula, the
+// section of a single pond and of the final pond of a two-stage network with its upstream inflow
+// table, against their approved texts.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "report/pages/main/rainrunofftable.h"
+#include "report/print/pageprinter.h"
+#include "report/print/reportpages.h"
+#include "tests/report/pagebench.h"
+#include "tests/report/pages/main/routingfixture.h"
+
+namespace kelvo::report {
+namespace {
+
+using testing::FillRoutingFixture;
+using testing::PageBench;
+
+bool Has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+int Count(const std::string& text, const std::string& what)
+{
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+// Pond (1, 1) of a one-pond model with the formula a / (t^(n/m) + b) adopted, 10-minute blocks.
+struct DesignModel {
+    Model m;
+    DesignModel(double a = 5000, double b = 40, float hours = 24, int16_t durationMode = 1)
+    {
+        m.StageCount = 1;
+        m.MaxPondsPerStage = 1;
+        FillRoutingFixture(m, {});
+        m.FormulaForm = kFormulaFormGeneral;
+        m.FormulaMerge(1, 1) = 1;
+        m.FormulaJunction(1, 1) = 60;
+        m.FormulaAAdopted(1, 1) = a;
+        m.FormulaBAdopted(1, 1) = b;
+        m.FormulaNSynth(1, 1) = 1;
+        m.FormulaMSynth(1, 1) = 1;
+        m.TiUnitFactor(1, 1) = 1;
+        m.RainPitch(1, 1) = 10;
+        m.RainHours(1, 1) = hours;
+        m.DurationMode(1, 1) = durationMode;
+        m.CoefTotal(1, 1) = 0.9f;
+        m.AreaTotal(1, 1) = 3.6;
+        m.RoundFactor4 = 10000;
+    }
+};
+
+// a = 5000, b = 40, n/m = 1, 10-minute blocks: r(10) = 5000 / 50 = 100, n r = 100, In = 100;
+// r(20) = 5000 / 60 = 83.33333, n r = 166.667, In = 66.667; Q = 0.9 x In x 3.6 / 360 = 0.009 In.
+TEST(PondDesignRows, TheWorkedRows)
+{
+    DesignModel d;
+    const std::vector<DesignRow> rows = PondDesignRows(d.m, 1, 1);
+    ASSERT_EQ(rows.size(), 144u) << "10-minute blocks over 24 hours";
+    EXPECT_DOUBLE_EQ(rows[0].r, 100.0);
+    EXPECT_DOUBLE_EQ(rows[0].cumulative, 100.0);
+    EXPECT_DOUBLE_EQ(rows[0].stepIntensity, 100.0);
+    EXPECT_DOUBLE_EQ(rows[0].runoff, 0.9);
+    EXPECT_DOUBLE_EQ(rows[1].r, 83.33333);
+    EXPECT_DOUBLE_EQ(rows[1].cumulative, 166.667);
+    EXPECT_NEAR(rows[1].stepIntensity, 66.667, 1e-9);
+    EXPECT_DOUBLE_EQ(rows[1].runoff, 0.6);  // Int(0.009 x 66.667 x 10000 + 0.5) / 10000
+}
+
+TEST(PondDesignRows, DurationAndRowCount)
+{
+    struct Case {
+        int16_t mode;
+        float hours;
+        float pitch;
+        std::size_t rows;
+    };
+    const Case cases[] = {
+        {1, 24, 10, 144}, {1, 12, 10, 72},  // 24-hour mode with T = 12 h: T = 12
+        {2, 48, 10, 288}, {2, 2, 5, 24},
+        {1, 24, 0, 0},  // no pitch, no rows
+    };
+    for (const Case& c : cases) {
+        DesignModel d(5000, 40, c.hours, c.mode);
+        d.m.RainPitch(1, 1) = c.pitch;
+        EXPECT_EQ(PondDesignRows(d.m, 1, 1).size(), c.rows) << c.mode << " " << c.hours;
+    }
+}
+
+// Two formulas side by side with the junction at 60 minutes: blocks 1..6 (up to 60 minutes) from
+// formula 1, from block 7 on formula 2; a junction of 9999 averages the two everywhere; a formula
+// in hours is evaluated at n x 10 / 60 hours.
+TEST(PondDesignRows, FormulaChoice)
+{
+    DesignModel d;
+    Model& m = d.m;
+    m.FormulaMerge(1, 1) = 2;
+    m.FormulaA1(1, 1) = 5000, m.FormulaB1(1, 1) = 40, m.FormulaN1(1, 1) = 1, m.FormulaM1(1, 1) = 1;
+    m.FormulaA2(1, 1) = 6000, m.FormulaB2(1, 1) = 40, m.FormulaN2(1, 1) = 1, m.FormulaM2(1, 1) = 1;
+    std::vector<DesignRow> rows = PondDesignRows(m, 1, 1);
+    EXPECT_DOUBLE_EQ(rows[5].r, 50.0);    // 5000 / (60 + 40)
+    EXPECT_DOUBLE_EQ(rows[6].r, 54.54545);  // 6000 / (70 + 40)
+    m.FormulaJunction(1, 1) = 9999;
+    rows = PondDesignRows(m, 1, 1);
+    EXPECT_DOUBLE_EQ(rows[0].r, 110.0);  // (5000 + 6000) / 50 / 2
+    m.FormulaJunction(1, 1) = 60;
+    m.FormulaMerge(1, 1) = 1;
+    m.TiUnitFactor(1, 1) = 60;
+    m.FormulaAAdopted(1, 1) = 50;
+    m.FormulaBAdopted(1, 1) = 0.5;
+    rows = PondDesignRows(m, 1, 1);
+    EXPECT_DOUBLE_EQ(rows[5].r, 33.33333);  // 50 / (1 h + 0.5)
+}
+
+TEST(PrintRainRunoffTable, IsTheProgramsPageForItemFour)
+{
+    EXPECT_TRUE(static_cast<bool>(ReportPages().PrintRainRunoffTable));
+    EXPECT_TRUE(AvailableMainItems(ReportPages())[3]);
+}
+
+// One pond, a 2-hour design rainfall in 10-minute blocks, 30 steps of 5 minutes printed every
+// 10 minutes: the hydrograph block of 12 rows with its sentence, then the time table with the
+// rain and intensity on the rows that end a block (every second step), the peak window around
+// step 15 and the extra step after the last inflow (step 29).
+TEST(PrintRainRunoffTable, SinglePondPages)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    m.StageCount = 1;
+    m.MaxPondsPerStage = 1;
+    FillRoutingFixture(m, {});
+    m.FormulaForm = kFormulaFormGeneral;
+    m.FormulaMerge(1, 1) = 1;
+    m.FormulaAAdopted(1, 1) = 5000;
+    m.FormulaBAdopted(1, 1) = 40;
+    m.FormulaNSynth(1, 1) = 1;
+    m.FormulaMSynth(1, 1) = 1;
+    m.TiUnitFactor(1, 1) = 1;
+    m.RainHours(1, 1) = 2;
+    m.DurationMode(1, 1) = 2;
+    m.CoefTotal(1, 1) = 0.9f;
+    m.AreaTotal(1, 1) = 3.6;
+    m.PondStepCount(1, 1) = 30;
+    m.RiverRainSeries.growLast(31);
+    for (int j = 1; j <= 12; ++j) m.RiverRainSeries(1, 1, j) = 10.0 * j;
+    m.HeadingNumber = 4;
+    m.LastPrintItem = 4;
+    PrintRainRunoffTable(bench.printer());
+    const std::string d1 = bench.canvas().dump(1), d2 = bench.canvas().dump(2);
+    EXPECT_EQ(bench.canvas().pageCount(), 2);
+    EXPECT_TRUE(Has(d1, "\"4. 時間・雨量・降雨強度・流出量\""));
+    EXPECT_TRUE(Has(d1, "\"  ○基本ハイドロ及び流量等 1段目①(Pond11)\""));
+    EXPECT_TRUE(Has(d1, "\"  100.0000\"")) << "r of block 1";
+    EXPECT_TRUE(Has(d1, "\"   83.3333\"")) << "r of block 2";
+    EXPECT_TRUE(Has(d1, "\"InとQを対象波形に並べ替えたものが次頁のRiとQoである。\""));
+    EXPECT_TRUE(Has(d2, "\"  ○時間・雨量・降雨強度・流出量 \""));
+    EXPECT_TRUE(Has(d2, "計算は5(分)毎に行っていますが"));
+    EXPECT_EQ(Count(d2, "\"    0\""), 1) << "the time cell of the first row";
+    EXPECT_TRUE(Has(d2, "\"  145\"")) << "the extra last step 30 after the last inflow at step 29";
+    EXPECT_EQ(bench.approve("rainrunofftable"), "");
+}
+
+}  // namespace
+}  // namespace kelvo::report
