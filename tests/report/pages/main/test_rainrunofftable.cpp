@@ -3,6 +3,8 @@
 // table, against their approved texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "report/pages/main/rainrunofftable.h"
@@ -159,6 +161,111 @@ TEST(PrintRainRunoffTable, SinglePondPages)
     EXPECT_EQ(Count(d2, "\"    0\""), 1) << "the time cell of the first row";
     EXPECT_TRUE(Has(d2, "\"  145\"")) << "the extra last step 30 after the last inflow at step 29";
     EXPECT_EQ(bench.approve("rainrunofftable"), "");
+}
+
+}  // namespace
+}  // namespace kelvo::report
+
+namespace kelvo::report {
+namespace {
+
+// The final pond (2, 1) of a network of two ponds over one, taking the outflow of stage 1: 40
+// steps of 5 minutes printed every 20 minutes. Pond (1, 1) peaks at step 8, pond (1, 2) at step 12,
+// so the upstream table prints steps 1..22 in full, then 25, 29, 33, 37 and the last step 40; its
+// row with the largest total inflow of the final pond (step 14) is underlined.
+struct TwoStageNetwork {
+    PageBench bench;
+    Model& m = bench.model();
+    static constexpr int kSteps = 40;
+
+    static double Hump(int j, int top, double height) { return std::max(0.0, height * (1.0 - std::abs(j - top) / 10.0)); }
+
+    TwoStageNetwork()
+    {
+        FillRoutingFixture(m, {.stages = 2, .ponds = 2, .steps = kSteps, .deltaT = 5, .printPitch = 20});
+        m.PondsPerStage(2) = 1;
+        m.CurStage = 2;
+        m.CurPond = 1;
+        m.PrintStage = 2;
+        m.PrintPond = 1;
+        m.HeadingNumber = 4;
+        m.LastPrintItem = 4;
+        m.AutoHydroCalc = 1;
+        m.RainDiffersFlag = 0;
+        m.CombinedUse(2, 1) = 1;
+        m.PondSlot(1, 1) = 5;
+        m.PondSlot(1, 2) = 6;
+        m.PondSlot(2, 1) = 5;
+        m.SlotPond(1, 5) = 1;
+        m.SlotPond(1, 6) = 2;
+        m.SlotPond(2, 5) = 1;
+        m.PondLinkTime(1, 1) = 10;
+        m.PondLinkTime(1, 2) = 15;
+        m.RecRainSpanCount(1) = kSteps;
+        m.RainPitch(1, 1) = m.RainPitch(1, 2) = m.RainPitch(2, 1) = 10;
+        m.AreaTotal(1, 1) = m.AreaTotal(1, 2) = m.AreaTotal(2, 1) = 1.0;
+        m.InflowFlows.growLast(kSteps + 1);
+        m.UpstreamLagged.growLast(kSteps + 1);
+        m.UpstreamInflowSum.growLast(kSteps + 1);
+        const int tops[] = {8, 12};
+        for (int p = 1; p <= 2; ++p) {
+            m.PondStepCount(1, p) = kSteps;
+            double peak = 0;
+            for (int j = 1; j <= kSteps; ++j) {
+                const double q = Hump(j, tops[p - 1], 1.0 * p);
+                m.PondInflowSeries(1, p, j) = q;
+                m.UpstreamLagged(1, p, j) = Hump(j, tops[p - 1] + 2, 0.5 * p);
+                peak = std::max(peak, q);
+            }
+            m.PeakInflow(1, p) = peak;
+        }
+        m.PondStepCount(2, 1) = kSteps;
+        double peak = 0;
+        for (int j = 1; j <= kSteps; ++j) {
+            const double sum = m.UpstreamLagged(1, 1, j) + m.UpstreamLagged(1, 2, j);
+            m.UpstreamInflowSum(1, j) = sum;
+            m.InflowFlows(2, 1, j) = Hump(j, 10, 0.4);
+            m.PondInflowSeries(2, 1, j) = sum + m.InflowFlows(2, 1, j);
+            peak = std::max(peak, m.PondInflowSeries(2, 1, j));
+        }
+        m.PeakInflow(2, 1) = peak;
+    }
+};
+
+TEST(PrintRainRunoffTable, FinalPondOfATwoStageNetwork)
+{
+    TwoStageNetwork net;
+    Model& m = net.m;
+    PrintRainRunoffTable(net.bench.printer());
+    EXPECT_EQ(m.CurStage, 2);
+    EXPECT_EQ(m.CurPond, 1);
+    EXPECT_EQ(m.HeadingNumber, 5) << "the upstream inflow section is numbered on";
+    const std::string d = net.bench.dump();
+    // a time table for every pond of the network, each labelled
+    EXPECT_TRUE(Has(d, "\"    1段目①(Pond11)\""));
+    EXPECT_TRUE(Has(d, "\"    1段目②(Pond12)\""));
+    EXPECT_TRUE(Has(d, "\"    2段目①(Pond21)(最終池)\""));
+    EXPECT_TRUE(Has(d, "\"上流池からの流\""));
+    EXPECT_TRUE(Has(d, "\"5. 上流池からの流入量(Qoki(m /s)) （()は池迄の洪水到達時間(分)）\""));
+    EXPECT_TRUE(Has(d, "\"(1) 2段目の①(最終池)(Pond21)への流入\""));
+    EXPECT_TRUE(Has(d, "\"流入小計 \""));
+    EXPECT_TRUE(Has(d, "\" 全流入量 \""));
+    EXPECT_TRUE(Has(d, "\"( 15 min)\""));
+    const int pages = net.bench.canvas().pageCount();
+    const std::string last = net.bench.canvas().dump(pages);
+    EXPECT_TRUE(Has(last, "全流入量")) << "the report ends on the upstream table's page";
+    EXPECT_EQ(Count(last, " U #"), 7) << "the underlined row: 7 cells";
+    EXPECT_EQ(net.bench.approve("rainrunofftable_network"), "");
+}
+
+// Not a receiving pond: no upstream section, whatever the network.
+TEST(PrintRainRunoffTable, NoUpstreamSectionOutsideTheReceivingPond)
+{
+    TwoStageNetwork net;
+    net.m.CombinedUse(2, 1) = 2;
+    PrintRainRunoffTable(net.bench.printer());
+    EXPECT_EQ(net.m.HeadingNumber, 4);
+    EXPECT_FALSE(Has(net.bench.dump(), "上流池からの流入量"));
 }
 
 }  // namespace
