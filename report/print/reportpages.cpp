@@ -3,6 +3,7 @@
 
 // The headers of the report pages (report/pages/<family>/), one a page.
 #include "report/pages/main/rainrunofftable.h"
+#include "report/pages/main/riverrainrunoff.h"
 #include "report/pages/main/routingtable.h"
 
 namespace kelvo::report {
@@ -13,6 +14,7 @@ const PageProcedures& ReportPages()
         PageProcedures p;
         // One line a page, as it is built (see reportpages.h): p.PrintPeakResults = PrintPeakResults;
         p.PrintRainRunoffTable = PrintRainRunoffTable;
+        p.PrintRiverRainRunoffTable = PrintRiverRainRunoffTable;
         p.PrintRoutingResultTable = PrintRoutingResultTable;
         return p;
     }();

@@ -113,7 +113,7 @@ void DesignIntensity(const DesignFormulas& f, int block, float pitch, double& r)
     auto eval = [&](int k, double& out) {
         return FormulaMeanIntensity(f.form, f.a[k], f.b[k], f.n[k], f.m[k], tau, out);
     };
-    if (f.junction == kMeanJunction && f.n[0] != 0 && f.n[1] != 0) {
+    if (f.junction == kMeanJunction && (!f.meanNeedsExponents || (f.n[0] != 0 && f.n[1] != 0))) {
         double r1 = 0, r2 = 0;
         if (eval(0, r1) && eval(1, r2)) r = (r1 + r2) / 2;
         return;

@@ -78,7 +78,8 @@ int DateColumnChars(float deltaT);
 bool RainIntervalEnds(float t, float pitch, float deltaT, int& count);
 
 // The mean intensity (mm/hr) of the design rainfall table at block n of `pitch` minutes: formula 1
-// and 2 averaged when the junction is 9999 and both exponents n are set; else the adopted formula
+// and 2 averaged when the junction is 9999 (and both exponents n are set, where the table asks
+// for it); else the adopted formula
 // (merge 0 or 1) or formula 1 up to the junction and formula 2 beyond it (merge 2), when its m is
 // above 0. `r` keeps its value when no formula applies. The duration is taken in the formula's
 // unit: n x pitch / tiUnitFactor.
@@ -89,6 +90,7 @@ struct DesignFormulas {
     double a[3] = {0, 0, 0}, b[3] = {0, 0, 0};  // formula 1, formula 2, adopted
     float n[3] = {0, 0, 0}, m[3] = {0, 0, 0};
     float tiUnitFactor = 1;
+    bool meanNeedsExponents = true;  // the mean only when both exponents n are set (the pond's table)
 };
 void DesignIntensity(const DesignFormulas& f, int block, float pitch, double& r);
 
