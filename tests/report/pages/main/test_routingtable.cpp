@@ -2,7 +2,9 @@
 // title lines, masks, fonts, peak-cut columns and pond-bottom marks of its variants.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "report/pages/main/routingtable.h"
 #include "report/print/pageprinter.h"
@@ -187,6 +189,91 @@ TEST(PrintRoutingResultTable, PondBottomRows)
         PrintRoutingResultTable(bench.printer());
         EXPECT_TRUE(Has(bench.dump(), "250.000(池底)\""));
     }
+}
+
+}  // namespace
+}  // namespace kelvo::report
+
+namespace kelvo::report {
+namespace {
+
+// An infiltration-type pond under the guideline without outlet sections: the model's name above
+// the table and the model's columns.
+TEST(PrintRoutingResultTable, InfiltrationModelLayouts)
+{
+    struct Case {
+        int16_t model;
+        const char* name;
+        std::vector<const char*> headings;
+        const char* absent;
+    };
+    const Case cases[] = {
+        {1, "\"  有効降雨モデルによる流出計算\"", {"\"    降雨量    \"", "\"   有効降雨   \"", "\"施設考慮後有効\""},
+         "\"    流入量    \""},
+        {2, "\"  一定量差し引きモデルによる流出計算\"", {"\"    流入量    \"", "\"    浸透量    \"", "\"    流出量    \""},
+         "\"    放流量    \""},
+        {3, "\"  貯留浸透モデルによる流出計算\"", {"\"    貯留量    \"", "\"  施設内水深  \""}, "\"    放流量    \""},
+        {0, "\"  による流出計算\"", {"\"    流入量    \"", "\"    浸透量    \"", "\"    放流量    \""}, "放流施設"},
+    };
+    for (const Case& c : cases) {
+        PageBench bench;
+        Model& m = bench.model();
+        FillRoutingFixture(m, {.cases = 0});
+        m.PondType(1, 1) = kPondTypeInfiltration;
+        m.GuidelineInfiltration = kGuidelineSheet;
+        m.InfilModel(1, 1) = c.model;
+        PrintRoutingResultTable(bench.printer());
+        const std::string d = bench.dump();
+        EXPECT_TRUE(Has(d, c.name)) << c.model;
+        for (const char* h : c.headings) EXPECT_TRUE(Has(d, h)) << c.model << " " << h;
+        EXPECT_FALSE(Has(d, c.absent)) << c.model;
+        EXPECT_FALSE(Has(d, "出力打切継続時刻")) << c.model;
+    }
+}
+
+// The table ends the report's last page without a new one only when item 6 is the last item.
+TEST(PrintRoutingResultTable, NewPageUnlessTheReportEndsHere)
+{
+    for (int lastItem : {6, 7}) {
+        PageBench bench;
+        Model& m = bench.model();
+        FillRoutingFixture(m, {});
+        m.LastPrintItem = static_cast<int16_t>(lastItem);
+        PrintRoutingResultTable(bench.printer());
+        EXPECT_EQ(bench.canvas().pageCount(), lastItem == 6 ? 1 : 2) << lastItem;
+        EXPECT_EQ(m.PrintLineNo, lastItem == 6 ? m.PrintLineNo : 0);
+    }
+}
+
+// A long table: 200 steps printed in full go on in blocks side by side and then over pages, each
+// block under the heading rows, no row below the page's last line.
+TEST(PrintRoutingResultTable, LongTableInBlocks)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    FillRoutingFixture(m, {.steps = 200, .printPitch = 5});
+    m.LastPrintItem = 6;
+    PrintRoutingResultTable(bench.printer());
+    const int pages = bench.canvas().pageCount();
+    EXPECT_GE(pages, 3);
+    int headings = 0;
+    const double lastLineTwips = MmToTwips(m.PrintTopMm + 5.0f * static_cast<float>(m.LinesPerPage));
+    for (int p = 1; p <= pages; ++p) {
+        const std::string d = bench.canvas().dump(p);
+        for (std::size_t at = d.find("\"  No  \""); at != std::string::npos; at = d.find("\"  No  \"", at + 1)) ++headings;
+        std::istringstream lines(d);
+        for (std::string line; std::getline(lines, line);) {
+            double x = 0, y = 0;
+            char kind = 0;
+            std::istringstream in(line);
+            in >> kind >> x >> y;
+            if (kind == 'T' && line.find("\"-") == std::string::npos) {
+                EXPECT_LE(y, lastLineTwips) << "page " << p << ": " << line;
+            }
+        }
+    }
+    EXPECT_GE(headings, 5) << "every block has its heading rows";
+    EXPECT_TRUE(Has(bench.canvas().dump(pages), "\"  995\"")) << "the last step at 995 minutes";
 }
 
 }  // namespace
