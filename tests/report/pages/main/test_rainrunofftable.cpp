@@ -270,3 +270,99 @@ TEST(PrintRainRunoffTable, NoUpstreamSectionOutsideTheReceivingPond)
 
 }  // namespace
 }  // namespace kelvo::report
+
+namespace kelvo::report {
+namespace {
+
+// A recorded rainfall entered every 10 minutes from 10:00 to 11:00 with 5-minute steps: the
+// recorded block lists rows 1..7 (span / pitch + 2 = 8, from the second row) with their date and
+// time; the time table puts the rain of interval m (row m + 1 of the entries, the first being the
+// start) on the rows at 10, 20 ... minutes and the arranged intensity of the step beside it.
+TEST(PrintRainRunoffTable, RecordedRainfall)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    FillRoutingFixture(m, {});
+    m.HyetoShape(1, 1) = kHyetoShapeRecorded;
+    m.JisekiPitch(1, 1) = 10;
+    m.RecRainStartDate(1, 1) = "2020.07.01";
+    m.RecRainStartTime(1, 1) = "10:00";
+    m.RecRainEndDate(1, 1) = "2020.07.01";
+    m.RecRainEndTime(1, 1) = "11:00";
+    m.RecRainEntryCount(1, 1) = 7;
+    m.RecRainDates.growLast(8);
+    m.RecRainTimes.growLast(8);
+    m.RecRainValues.growLast(8);
+    for (int i = 1; i <= 7; ++i) {
+        m.RecRainDates(1, 1, i) = "2020.07.01";
+        m.RecRainTimes(1, 1, i) = "10:" + std::to_string(i - 1) + "0";
+        m.RecRainValues(1, 1, i) = 1.25 * i;
+    }
+    m.AreaTotal(1, 1) = 1;
+    m.RainStepCount = 20;
+    m.RiverRainSeries.growLast(31);
+    for (int j = 1; j <= 30; ++j) m.RiverRainSeries(1, 1, j) = 0.5 * j;
+    m.LastPrintItem = 4;
+    PrintRainRunoffTable(bench.printer());
+    ASSERT_EQ(bench.canvas().pageCount(), 2);
+    const std::string d1 = bench.canvas().dump(1), d2 = bench.canvas().dump(2);
+    EXPECT_TRUE(Has(d1, "\"     実績日時     \""));
+    EXPECT_TRUE(Has(d1, "\"2020.07.01 10:00\""));
+    EXPECT_TRUE(Has(d1, "\"2020.07.01 10:60\"")) << "the seventh entry";
+    EXPECT_TRUE(Has(d1, "\"  8.750\"")) << "7 x 1.25";
+    EXPECT_FALSE(Has(d1, "InとQを対象波形"));
+    EXPECT_TRUE(Has(d2, "\"      実績日時      \""));
+    EXPECT_TRUE(Has(d2, "\" 降雨強度 \""));
+    EXPECT_TRUE(Has(d2, "\"  2.500\"")) << "the rain of the first interval: entry 2";
+    EXPECT_TRUE(Has(d2, "\"  1.500\"")) << "the arranged intensity of step 3 at 10 minutes";
+}
+
+// Steps of 1 minute, 10-minute rain blocks, printed every 15 minutes away from the peak: the row
+// at 30 minutes shows the third block's rain and intensity, though the rows at 10 and 20 minutes
+// are not printed; rows between block ends leave the rain cells empty.
+TEST(PrintRainRunoffTable, RainOfABlockOnAPrintedRow)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    FillRoutingFixture(m, {.steps = 120, .deltaT = 1, .printPitch = 15});
+    m.AreaTotal(1, 1) = 1;
+    m.PondStepCount(1, 1) = 120;
+    m.RiverRainSeries.growLast(121);
+    for (int k = 1; k <= 12; ++k) {
+        m.RainSeries(1, 1, k) = 0.0;
+        m.RiverRainSeries(1, 1, k) = 0.0;
+    }
+    m.RainSeries(1, 1, 3) = 7.5;
+    m.RiverRainSeries(1, 1, 3) = 45;
+    m.RainSeries(1, 1, 1) = 9.25;
+    PrintRainRunoffTable(bench.printer());
+    const std::string d = bench.dump();
+    EXPECT_TRUE(Has(d, "\"  7.500\""));
+    EXPECT_TRUE(Has(d, "\" 45.000\""));
+    EXPECT_FALSE(Has(d, "\"  9.250\"")) << "the first block ends at 10 minutes, a row not printed";
+}
+
+// A two-tank pond prints the steps around the storage peak of each tank in full.
+TEST(PrintRainRunoffTable, TwoTankPondPrintsBothStoragePeaks)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    FillRoutingFixture(m, {.steps = 100, .cases = 2, .printPitch = 50});
+    m.PondKind(1, 1) = kPondKindTwoTank;
+    m.AreaTotal(1, 1) = 1;
+    m.PondStepCount(1, 1) = 100;
+    for (int j = 1; j <= 100; ++j) {
+        m.ResStorage(j, 1) = j == 20 ? 90.0 : 10.0;
+        m.ResStorage(j, 2) = j == 80 ? 70.0 : 10.0;
+    }
+    m.CaseVMax(1, 1, 1) = 90;
+    m.CaseVMax(1, 1, 2) = 70;
+    PrintRainRunoffTable(bench.printer());
+    const std::string d = bench.dump();
+    for (const char* time : {"\"   50\"", "\"   95\"", "\"  145\"", "\"  350\"", "\"  445\""})
+        EXPECT_TRUE(Has(d, time)) << time;
+    EXPECT_FALSE(Has(d, "\"  220\"")) << "between the windows every 50 minutes only (steps 1, 11, 21 ...)";
+}
+
+}  // namespace
+}  // namespace kelvo::report
