@@ -110,7 +110,8 @@ public:
                 hydroBlock(s, p);
             });
         } else {
-            hydroBlock(st_, p_);
+            // an infiltration-only pond's section ends with its hydrograph block
+            hydroBlock(st_, p_, infiltrationOnly(st_, p_) && endsReportHere());
         }
         restore();
         if (infiltrationOnly(st_, p_)) return;
@@ -218,7 +219,15 @@ private:
         }
     }
 
-    void hydroBlock(int s, int p)
+    // Whether the section of the printed pond is the report's last output: no river table and no
+    // upstream section follow, and item 4 of the last printed pond's adopted case is the last item.
+    bool endsReportHere() const
+    {
+        return !riverTableFollows() && !receiving(st_, p_) && m_.CurSectionCase == m_.AdoptedCase &&
+               st_ == m_.PrintStage && p_ == m_.PrintPond && m_.LastPrintItem == kItemRainTable;
+    }
+
+    void hydroBlock(int s, int p, bool lastOutput = false)
     {
         if (m_.AreaTotal.get(s, p) == 0 && m_.RainDiffersFlag == 1) {
             m_.PrintLineNo += 2;
@@ -228,7 +237,7 @@ private:
         } else {
             designBlock(s, p);
         }
-        pp_.breakPage(0);
+        pp_.endSection(lastOutput);
     }
 
     // The recorded rows: Int(span / input pitch + 2), at least the rows entered.

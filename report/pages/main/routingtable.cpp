@@ -160,12 +160,12 @@ private:
         text(0, "  放流施設");
         const double room = m_.CharsPerLine - kListSlackChars;
         std::string line;
-        auto add = [&](const std::string& piece) {
-            const std::string longer = line + piece;
+        auto add = [&](const std::string& entry) {
+            const std::string longer = line + entry;
             if (static_cast<double>(AnsiLenB(longer)) * 2 / 4 * m_.PrinterFontScale > room) {
                 text(kFacilityListMm, line);
                 ++m_.PrintLineNo;
-                line = piece;
+                line = entry;
             } else {
                 line = longer;
             }

@@ -109,7 +109,8 @@ void DesignIntensity(const DesignFormulas& f, int block, float pitch, double& r)
 {
     constexpr int16_t kMeanJunction = 9999;
     constexpr int16_t kMergeSideBySide = 2;
-    const float tau = static_cast<float>(block) * pitch / f.tiUnitFactor;
+    const float unit = f.tiUnitFactor > 0 ? f.tiUnitFactor : 1.0f;  // an unset unit counts as minutes
+    const float tau = static_cast<float>(block) * pitch / unit;
     auto eval = [&](int k, double& out) {
         return FormulaMeanIntensity(f.form, f.a[k], f.b[k], f.n[k], f.m[k], tau, out);
     };

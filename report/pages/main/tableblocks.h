@@ -58,7 +58,7 @@ private:
     float offset_ = 0;
 };
 
-// --- pieces the time tables share
+// --- what the time tables share
 
 // The heading of pond (st, p) in a table listed pond by pond: four blanks, the stage, "段目", the
 // pond's circled numeral and its data-file name in brackets, "(最終池)" after a pond of the last stage.

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "report/pages/main/rainrunofftable.h"
 #include "report/print/pageprinter.h"
@@ -362,6 +364,79 @@ TEST(PrintRainRunoffTable, TwoTankPondPrintsBothStoragePeaks)
     for (const char* time : {"\"   50\"", "\"   95\"", "\"  145\"", "\"  350\"", "\"  445\""})
         EXPECT_TRUE(Has(d, time)) << time;
     EXPECT_FALSE(Has(d, "\"  220\"")) << "between the windows every 50 minutes only (steps 1, 11, 21 ...)";
+}
+
+}  // namespace
+}  // namespace kelvo::report
+
+namespace kelvo::report {
+namespace {
+
+// An infiltration-type pond of the guideline with the effective-rainfall model: its design block
+// shows the rain per block (R = Δt In / 60: 10 x 100 / 60 = 16.667 mm) without the sentence, and
+// the section ends there, without a time table and, as the report's last output, without a new page.
+TEST(PrintRainRunoffTable, InfiltrationOnlyPondEndsWithItsHydrograph)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    FillRoutingFixture(m, {});
+    m.PondType(1, 1) = kPondTypeInfiltration;
+    m.GuidelineInfiltration = kGuidelineSheet;
+    m.InfilModel(1, 1) = 1;
+    m.FormulaForm = kFormulaFormGeneral;
+    m.FormulaMerge(1, 1) = 1;
+    m.FormulaAAdopted(1, 1) = 5000;
+    m.FormulaBAdopted(1, 1) = 40;
+    m.FormulaNSynth(1, 1) = 1;
+    m.FormulaMSynth(1, 1) = 1;
+    m.TiUnitFactor(1, 1) = 1;
+    m.RainHours(1, 1) = 1;
+    m.DurationMode(1, 1) = 2;
+    m.AreaTotal(1, 1) = 1;
+    m.LastPrintItem = 4;
+    PrintRainRunoffTable(bench.printer());
+    EXPECT_EQ(bench.canvas().pageCount(), 1);
+    const std::string d = bench.dump();
+    EXPECT_TRUE(Has(d, "\"  降雨量  \""));
+    EXPECT_TRUE(Has(d, "\"(mm/10分)\""));
+    EXPECT_TRUE(Has(d, "\"  16.667\""));
+    EXPECT_FALSE(Has(d, "InとQを対象波形"));
+    EXPECT_FALSE(Has(d, "○時間・雨量・降雨強度・流出量"));
+}
+
+}  // namespace
+}  // namespace kelvo::report
+
+namespace kelvo::report {
+namespace {
+
+// A time table of 121 rows goes on in blocks: two stand side by side on a portrait page, both from
+// the table's first line, the second to the right of the first by its width and 5 mm; the third
+// starts the next page.
+TEST(PrintRainRunoffTable, TimeTableBlocksSideBySide)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    FillRoutingFixture(m, {.steps = 120, .printPitch = 5});
+    m.AreaTotal(1, 1) = 1;
+    m.PondStepCount(1, 1) = 120;
+    m.PondInflowSeries(1, 1, 120) = 0.01;
+    PrintRainRunoffTable(bench.printer());
+    const std::string d2 = bench.canvas().dump(2), d3 = bench.canvas().dump(3);
+    std::vector<std::string> heads;
+    std::istringstream lines(d2);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("\"  No  \"") != std::string::npos) heads.push_back(line);
+    ASSERT_EQ(heads.size(), 2u) << d2.substr(0, 400);
+    std::istringstream a(heads[0]), b(heads[1]);
+    char k = 0;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    a >> k >> x1 >> y1;
+    b >> k >> x2 >> y2;
+    EXPECT_EQ(y1, y2);
+    EXPECT_GT(x2 - x1, MmToTwips(60.0f));
+    EXPECT_TRUE(Has(d3, "\"  No  \""));
+    EXPECT_TRUE(Has(d3, "\"  600\"")) << "the extra last step 121 at 600 minutes";
 }
 
 }  // namespace
