@@ -66,6 +66,11 @@ struct PageProcedures {
     // in a status label of the caller's, which the caller binds into the function
     Page PrintProbRainCover, PrintAnnualMaxRaw, PrintAnnualMaxSorted, PrintPlottingPositionTable,
         PrintProbRainResults, PrintIntensityConstants, PrintIntensityFormulaList, PrintIntensityGraph;
+
+    // --- called by the time tables of the main report (rainfall and runoff, river rainfall)
+    // The runoff formula of the triangular unit hydrograph, `indentMm` right of the left margin from
+    // the current text line on.
+    std::function<void(PagePrinter&, float indentMm)> PrintRunoffFormula;
 };
 
 // Draws the report PrintJobKind (1..13) of the printer's model into the document the caller has

@@ -2,6 +2,9 @@
 #include "report/print/reportpages.h"
 
 // The headers of the report pages (report/pages/<family>/), one a page.
+#include "report/pages/main/rainrunofftable.h"
+#include "report/pages/main/riverrainrunoff.h"
+#include "report/pages/main/routingtable.h"
 
 namespace kelvo::report {
 
@@ -10,6 +13,9 @@ const PageProcedures& ReportPages()
     static const PageProcedures pages = [] {
         PageProcedures p;
         // One line a page, as it is built (see reportpages.h): p.PrintPeakResults = PrintPeakResults;
+        p.PrintRainRunoffTable = PrintRainRunoffTable;
+        p.PrintRiverRainRunoffTable = PrintRiverRainRunoffTable;
+        p.PrintRoutingResultTable = PrintRoutingResultTable;
         return p;
     }();
     return pages;

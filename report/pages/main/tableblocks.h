@@ -1,0 +1,97 @@
+// A long time table of the main report printed in blocks: the rows are collected in the page
+// buffer under their heading rows and printed as a block when the page is full (or the table ends);
+// the blocks stand side by side as far as the page is wide, then go on from the top of the next
+// page, each with its heading rows.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace kelvo {
+struct Model;
+}
+
+namespace kelvo::report {
+
+class PagePrinter;
+
+// How a table's blocks are laid out.
+struct BlockLayout {
+    int headerRows = 2;          // heading rows at the top of each block (page-buffer rows 1..)
+    int reserveLines = 4;        // a block is full when rows + PrintLineNo + reserveLines >= LinesPerPage
+    float gapMm = 5;             // room between two blocks side by side
+    float leadMm = 6;            // offset of the first block from the left margin
+    double acrossSlack = 0.1;    // blocks across = Int(PrintWidthMm / (block width + gap) + slack), at least 1
+    int widthMode = 0;           // the page-table writer's width mode
+    float fontMm = 3.5f;         // character height of the table
+};
+
+class TableBlocks {
+public:
+    // `writeHeader` writes the heading rows 1..headerRows into the (empty) page buffer.
+    TableBlocks(PagePrinter& pp, const BlockLayout& layout, std::function<void()> writeHeader);
+
+    // Empties the page buffer and writes the heading rows; no block printed yet.
+    void start();
+    // Cell `col` of the row being collected (page-buffer row headerRows + rows() + 1).
+    std::string& cell(int col);
+    // Ends the row being collected.
+    void endRow() { ++rows_; }
+    int rows() const { return rows_; }
+    // Whether the rows collected fill a block on the current page.
+    bool full() const;
+    // Prints the rows collected as the next block (a new page first when the page holds no more
+    // blocks across); `moreRows` says whether rows follow, which then start a new block under the
+    // heading rows.
+    void print(bool moreRows);
+    // The left offset (mm from the left margin) of the block printed last.
+    float lastOffsetMm() const { return offset_; }
+
+private:
+    PagePrinter& pp_;
+    BlockLayout layout_;
+    std::function<void()> writeHeader_;
+    int rows_ = 0;
+    int block_ = 0;   // blocks printed on the current page row
+    int across_ = 1;  // blocks side by side
+    float offset_ = 0;
+};
+
+// --- what the time tables share
+
+// The heading of pond (st, p) in a table listed pond by pond: four blanks, the stage, "段目", the
+// pond's circled numeral and its data-file name in brackets, "(最終池)" after a pond of the last stage.
+std::string PondListLabel(const Model& m, int st, int p);
+
+// `text` filled with blanks on the right to `width` characters (the labels are ASCII); a longer text
+// stays whole.
+std::string PadRight(std::string text, int width);
+// Characters 12 to 16 (the clock time) of a step's date-time label, filled to 5 characters.
+std::string ClockOfLabel(const std::string& label);
+// The date-time column's width: 16 characters, 19 for steps shorter than a minute.
+int DateColumnChars(float deltaT);
+
+// Whether a rain interval of `pitch` minutes ends at the row time t (min) of a table with steps of
+// deltaT minutes: t > 0 and t a whole multiple of the pitch (the quotient taken in single
+// precision; below a one-minute step by IsNotMultiple). `count` gets t / pitch.
+bool RainIntervalEnds(float t, float pitch, float deltaT, int& count);
+
+// The mean intensity (mm/hr) of the design rainfall table at block n of `pitch` minutes: formula 1
+// and 2 averaged when the junction is 9999 (and both exponents n are set, where the table asks
+// for it); else the adopted formula
+// (merge 0 or 1) or formula 1 up to the junction and formula 2 beyond it (merge 2), when its m is
+// above 0. `r` keeps its value when no formula applies. The duration is taken in the formula's
+// unit: n x pitch / tiUnitFactor.
+struct DesignFormulas {
+    int16_t form = 0;
+    int16_t merge = 0;
+    int16_t junction = 0;
+    double a[3] = {0, 0, 0}, b[3] = {0, 0, 0};  // formula 1, formula 2, adopted
+    float n[3] = {0, 0, 0}, m[3] = {0, 0, 0};
+    float tiUnitFactor = 1;
+    bool meanNeedsExponents = true;  // the mean only when both exponents n are set (the pond's table)
+};
+void DesignIntensity(const DesignFormulas& f, int block, float pitch, double& r);
+
+}  // namespace kelvo::report

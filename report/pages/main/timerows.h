@@ -1,0 +1,55 @@
+// Which calculation steps of the main report's time tables get a row: every k-th step, every step
+// near the table's peak and the table's last step; the note that states the two pitches; and the
+// last step of a routing time table.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kelvo {
+struct Model;
+}
+
+namespace kelvo::report {
+
+// Steps on each side of a peak that print in full.
+inline constexpr int kPeakWindowSteps = 10;
+
+// The row rule of one time table over steps 1..lastStep: step i gets a row when (i - 1) is a
+// multiple of pitchSteps (OutputPitchSteps, taken as 1 when below 1), when it lies in one of the
+// windows (both ends included), or when it is the last step. Nothing outside 1..lastStep prints.
+class TimeRowRule {
+public:
+    TimeRowRule(int lastStep, int pitchSteps);
+    // Steps peak - 10 .. peak + 10; a peak of 0 (no step qualified) gives steps 1..10.
+    TimeRowRule& peak(int step);
+    // Steps lo..hi.
+    TimeRowRule& window(int lo, int hi);
+
+    int lastStep() const { return last_; }
+    bool printed(int step) const;
+    // The printed steps in order (the printed-row number of steps()[q - 1] is q).
+    std::vector<int> steps() const;
+
+private:
+    struct Window {
+        int lo, hi;
+    };
+    int last_;
+    int pitch_;
+    std::vector<Window> windows_;
+};
+
+// The note above a time table when the print pitch is longer than the calculation step:
+// `blanks` blanks, "計算は", DeltaT with DeltaTFormat, "(分)毎に行っていますが､出力はピーク時間前後を除き",
+// PrintPitch with PrintPitchFormat, "(分)毎に行っています" (numbers not padded). Empty when
+// PrintPitch is not above DeltaT.
+std::string PitchNoteText(const Model& m, int blanks);
+
+// The last step of a routing time table: the step at the printed duration's end when the printed
+// duration ends before the results do, M = PrintEndMinutes / RoutingResultStep rounded (halves to
+// even) and M < ResultStepCount give (PrintEndMinutes / RoutingResultStep + 1) rounded the same
+// way; otherwise ResultStepCount (also when RoutingResultStep is not above 0).
+int RoutingLastStep(const Model& m);
+
+}  // namespace kelvo::report

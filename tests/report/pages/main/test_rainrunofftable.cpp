@@ -1,0 +1,443 @@
+// The time-rainfall-intensity-runoff section: the design rows from the intensity formula, the
+// section of a single pond and of the final pond of a two-stage network with its upstream inflow
+// table, against their approved texts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "report/pages/main/rainrunofftable.h"
+#include "report/print/pageprinter.h"
+#include "report/print/reportpages.h"
+#include "tests/report/pagebench.h"
+#include "tests/report/pages/main/routingfixture.h"
+
+namespace kelvo::report {
+namespace {
+
+using testing::FillRoutingFixture;
+using testing::PageBench;
+
+bool Has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+int Count(const std::string& text, const std::string& what)
+{
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+// Pond (1, 1) of a one-pond model with the formula a / (t^(n/m) + b) adopted, 10-minute blocks.
+struct DesignModel {
+    Model m;
+    DesignModel(double a = 5000, double b = 40, float hours = 24, int16_t durationMode = 1)
+    {
+        m.StageCount = 1;
+        m.MaxPondsPerStage = 1;
+        FillRoutingFixture(m, {});
+        m.FormulaForm = kFormulaFormGeneral;
+        m.FormulaMerge(1, 1) = 1;
+        m.FormulaJunction(1, 1) = 60;
+        m.FormulaAAdopted(1, 1) = a;
+        m.FormulaBAdopted(1, 1) = b;
+        m.FormulaNSynth(1, 1) = 1;
+        m.FormulaMSynth(1, 1) = 1;
+        m.TiUnitFactor(1, 1) = 1;
+        m.RainPitch(1, 1) = 10;
+        m.RainHours(1, 1) = hours;
+        m.DurationMode(1, 1) = durationMode;
+        m.CoefTotal(1, 1) = 0.9f;
+        m.AreaTotal(1, 1) = 3.6;
+        m.RoundFactor4 = 10000;
+    }
+};
+
+// a = 5000, b = 40, n/m = 1, 10-minute blocks: r(10) = 5000 / 50 = 100, n r = 100, In = 100;
+// r(20) = 5000 / 60 = 83.33333, n r = 166.667, In = 66.667; Q = 0.9 x In x 3.6 / 360 = 0.009 In.
+TEST(PondDesignRows, TheWorkedRows)
+{
+    DesignModel d;
+    const std::vector<DesignRow> rows = PondDesignRows(d.m, 1, 1);
+    ASSERT_EQ(rows.size(), 144u) << "10-minute blocks over 24 hours";
+    EXPECT_DOUBLE_EQ(rows[0].r, 100.0);
+    EXPECT_DOUBLE_EQ(rows[0].cumulative, 100.0);
+    EXPECT_DOUBLE_EQ(rows[0].stepIntensity, 100.0);
+    EXPECT_DOUBLE_EQ(rows[0].runoff, 0.9);
+    EXPECT_DOUBLE_EQ(rows[1].r, 83.33333);
+    EXPECT_DOUBLE_EQ(rows[1].cumulative, 166.667);
+    EXPECT_NEAR(rows[1].stepIntensity, 66.667, 1e-9);
+    EXPECT_DOUBLE_EQ(rows[1].runoff, 0.6);  // Int(0.009 x 66.667 x 10000 + 0.5) / 10000
+}
+
+TEST(PondDesignRows, DurationAndRowCount)
+{
+    struct Case {
+        int16_t mode;
+        float hours;
+        float pitch;
+        std::size_t rows;
+    };
+    const Case cases[] = {
+        {1, 24, 10, 144}, {1, 12, 10, 72},  // 24-hour mode with T = 12 h: T = 12
+        {2, 48, 10, 288}, {2, 2, 5, 24},
+        {1, 24, 0, 0},  // no pitch, no rows
+    };
+    for (const Case& c : cases) {
+        DesignModel d(5000, 40, c.hours, c.mode);
+        d.m.RainPitch(1, 1) = c.pitch;
+        EXPECT_EQ(PondDesignRows(d.m, 1, 1).size(), c.rows) << c.mode << " " << c.hours;
+    }
+}
+
+// Two formulas side by side with the junction at 60 minutes: blocks 1..6 (up to 60 minutes) from
+// formula 1, from block 7 on formula 2; a junction of 9999 averages the two everywhere; a formula
+// in hours is evaluated at n x 10 / 60 hours.
+TEST(PondDesignRows, FormulaChoice)
+{
+    DesignModel d;
+    Model& m = d.m;
+    m.FormulaMerge(1, 1) = 2;
+    m.FormulaA1(1, 1) = 5000, m.FormulaB1(1, 1) = 40, m.FormulaN1(1, 1) = 1, m.FormulaM1(1, 1) = 1;
+    m.FormulaA2(1, 1) = 6000, m.FormulaB2(1, 1) = 40, m.FormulaN2(1, 1) = 1, m.FormulaM2(1, 1) = 1;
+    std::vector<DesignRow> rows = PondDesignRows(m, 1, 1);
+    EXPECT_DOUBLE_EQ(rows[5].r, 50.0);    // 5000 / (60 + 40)
+    EXPECT_DOUBLE_EQ(rows[6].r, 54.54545);  // 6000 / (70 + 40)
+    m.FormulaJunction(1, 1) = 9999;
+    rows = PondDesignRows(m, 1, 1);
+    EXPECT_DOUBLE_EQ(rows[0].r, 110.0);  // (5000 + 6000) / 50 / 2
+    m.FormulaJunction(1, 1) = 60;
+    m.FormulaMerge(1, 1) = 1;
+    m.TiUnitFactor(1, 1) = 60;
+    m.FormulaAAdopted(1, 1) = 50;
+    m.FormulaBAdopted(1, 1) = 0.5;
+    rows = PondDesignRows(m, 1, 1);
+    EXPECT_DOUBLE_EQ(rows[5].r, 33.33333);  // 50 / (1 h + 0.5)
+}
+
+TEST(PrintRainRunoffTable, IsTheProgramsPageForItemFour)
+{
+    EXPECT_TRUE(static_cast<bool>(ReportPages().PrintRainRunoffTable));
+    EXPECT_TRUE(AvailableMainItems(ReportPages())[3]);
+}
+
+// One pond, a 2-hour design rainfall in 10-minute blocks, 30 steps of 5 minutes printed every
+// 10 minutes: the hydrograph block of 12 rows with its sentence, then the time table with the
+// rain and intensity on the rows that end a block (every second step), the peak window around
+// step 15 and the extra step after the last inflow (step 29).
+TEST(PrintRainRunoffTable, SinglePondPages)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    m.StageCount = 1;
+    m.MaxPondsPerStage = 1;
+    FillRoutingFixture(m, {});
+    m.FormulaForm = kFormulaFormGeneral;
+    m.FormulaMerge(1, 1) = 1;
+    m.FormulaAAdopted(1, 1) = 5000;
+    m.FormulaBAdopted(1, 1) = 40;
+    m.FormulaNSynth(1, 1) = 1;
+    m.FormulaMSynth(1, 1) = 1;
+    m.TiUnitFactor(1, 1) = 1;
+    m.RainHours(1, 1) = 2;
+    m.DurationMode(1, 1) = 2;
+    m.CoefTotal(1, 1) = 0.9f;
+    m.AreaTotal(1, 1) = 3.6;
+    m.PondStepCount(1, 1) = 30;
+    m.RiverRainSeries.growLast(31);
+    for (int j = 1; j <= 12; ++j) m.RiverRainSeries(1, 1, j) = 10.0 * j;
+    m.HeadingNumber = 4;
+    m.LastPrintItem = 4;
+    PrintRainRunoffTable(bench.printer());
+    const std::string d1 = bench.canvas().dump(1), d2 = bench.canvas().dump(2);
+    EXPECT_EQ(bench.canvas().pageCount(), 2);
+    EXPECT_TRUE(Has(d1, "\"4. 時間・雨量・降雨強度・流出量\""));
+    EXPECT_TRUE(Has(d1, "\"  ○基本ハイドロ及び流量等 1段目①(Pond11)\""));
+    EXPECT_TRUE(Has(d1, "\"  100.0000\"")) << "r of block 1";
+    EXPECT_TRUE(Has(d1, "\"   83.3333\"")) << "r of block 2";
+    EXPECT_TRUE(Has(d1, "\"InとQを対象波形に並べ替えたものが次頁のRiとQoである。\""));
+    EXPECT_TRUE(Has(d2, "\"  ○時間・雨量・降雨強度・流出量 \""));
+    EXPECT_TRUE(Has(d2, "計算は5(分)毎に行っていますが"));
+    EXPECT_EQ(Count(d2, "\"    0\""), 1) << "the time cell of the first row";
+    EXPECT_TRUE(Has(d2, "\"  145\"")) << "the extra last step 30 after the last inflow at step 29";
+    EXPECT_EQ(bench.approve("rainrunofftable"), "");
+}
+
+}  // namespace
+}  // namespace kelvo::report
+
+namespace kelvo::report {
+namespace {
+
+// The final pond (2, 1) of a network of two ponds over one, taking the outflow of stage 1: 40
+// steps of 5 minutes printed every 20 minutes. Pond (1, 1) peaks at step 8, pond (1, 2) at step 12,
+// so the upstream table prints steps 1..22 in full, then 25, 29, 33, 37 and the last step 40; its
+// row with the largest total inflow of the final pond (step 14) is underlined.
+struct TwoStageNetwork {
+    PageBench bench;
+    Model& m = bench.model();
+    static constexpr int kSteps = 40;
+
+    static double Hump(int j, int top, double height) { return std::max(0.0, height * (1.0 - std::abs(j - top) / 10.0)); }
+
+    TwoStageNetwork()
+    {
+        FillRoutingFixture(m, {.stages = 2, .ponds = 2, .steps = kSteps, .deltaT = 5, .printPitch = 20});
+        m.PondsPerStage(2) = 1;
+        m.CurStage = 2;
+        m.CurPond = 1;
+        m.PrintStage = 2;
+        m.PrintPond = 1;
+        m.HeadingNumber = 4;
+        m.LastPrintItem = 4;
+        m.AutoHydroCalc = 1;
+        m.RainDiffersFlag = 0;
+        m.CombinedUse(2, 1) = 1;
+        m.PondSlot(1, 1) = 5;
+        m.PondSlot(1, 2) = 6;
+        m.PondSlot(2, 1) = 5;
+        m.SlotPond(1, 5) = 1;
+        m.SlotPond(1, 6) = 2;
+        m.SlotPond(2, 5) = 1;
+        m.PondLinkTime(1, 1) = 10;
+        m.PondLinkTime(1, 2) = 15;
+        m.RecRainSpanCount(1) = kSteps;
+        m.RainPitch(1, 1) = m.RainPitch(1, 2) = m.RainPitch(2, 1) = 10;
+        m.AreaTotal(1, 1) = m.AreaTotal(1, 2) = m.AreaTotal(2, 1) = 1.0;
+        m.InflowFlows.growLast(kSteps + 1);
+        m.UpstreamLagged.growLast(kSteps + 1);
+        m.UpstreamInflowSum.growLast(kSteps + 1);
+        const int tops[] = {8, 12};
+        for (int p = 1; p <= 2; ++p) {
+            m.PondStepCount(1, p) = kSteps;
+            double peak = 0;
+            for (int j = 1; j <= kSteps; ++j) {
+                const double q = Hump(j, tops[p - 1], 1.0 * p);
+                m.PondInflowSeries(1, p, j) = q;
+                m.UpstreamLagged(1, p, j) = Hump(j, tops[p - 1] + 2, 0.5 * p);
+                peak = std::max(peak, q);
+            }
+            m.PeakInflow(1, p) = peak;
+        }
+        m.PondStepCount(2, 1) = kSteps;
+        double peak = 0;
+        for (int j = 1; j <= kSteps; ++j) {
+            const double sum = m.UpstreamLagged(1, 1, j) + m.UpstreamLagged(1, 2, j);
+            m.UpstreamInflowSum(1, j) = sum;
+            m.InflowFlows(2, 1, j) = Hump(j, 10, 0.4);
+            m.PondInflowSeries(2, 1, j) = sum + m.InflowFlows(2, 1, j);
+            peak = std::max(peak, m.PondInflowSeries(2, 1, j));
+        }
+        m.PeakInflow(2, 1) = peak;
+    }
+};
+
+TEST(PrintRainRunoffTable, FinalPondOfATwoStageNetwork)
+{
+    TwoStageNetwork net;
+    Model& m = net.m;
+    PrintRainRunoffTable(net.bench.printer());
+    EXPECT_EQ(m.CurStage, 2);
+    EXPECT_EQ(m.CurPond, 1);
+    EXPECT_EQ(m.HeadingNumber, 5) << "the upstream inflow section is numbered on";
+    const std::string d = net.bench.dump();
+    // a time table for every pond of the network, each labelled
+    EXPECT_TRUE(Has(d, "\"    1段目①(Pond11)\""));
+    EXPECT_TRUE(Has(d, "\"    1段目②(Pond12)\""));
+    EXPECT_TRUE(Has(d, "\"    2段目①(Pond21)(最終池)\""));
+    EXPECT_TRUE(Has(d, "\"上流池からの流\""));
+    EXPECT_TRUE(Has(d, "\"5. 上流池からの流入量(Qoki(m /s)) （()は池迄の洪水到達時間(分)）\""));
+    EXPECT_TRUE(Has(d, "\"(1) 2段目の①(最終池)(Pond21)への流入\""));
+    EXPECT_TRUE(Has(d, "\"流入小計 \""));
+    EXPECT_TRUE(Has(d, "\" 全流入量 \""));
+    EXPECT_TRUE(Has(d, "\"( 15 min)\""));
+    const int pages = net.bench.canvas().pageCount();
+    const std::string last = net.bench.canvas().dump(pages);
+    EXPECT_TRUE(Has(last, "全流入量")) << "the report ends on the upstream table's page";
+    EXPECT_EQ(Count(last, " U #"), 7) << "the underlined row: 7 cells";
+    EXPECT_EQ(net.bench.approve("rainrunofftable_network"), "");
+}
+
+// Not a receiving pond: no upstream section, whatever the network.
+TEST(PrintRainRunoffTable, NoUpstreamSectionOutsideTheReceivingPond)
+{
+    TwoStageNetwork net;
+    net.m.CombinedUse(2, 1) = 2;
+    PrintRainRunoffTable(net.bench.printer());
+    EXPECT_EQ(net.m.HeadingNumber, 4);
+    EXPECT_FALSE(Has(net.bench.dump(), "上流池からの流入量"));
+}
+
+}  // namespace
+}  // namespace kelvo::report
+
+namespace kelvo::report {
+namespace {
+
+// A recorded rainfall entered every 10 minutes from 10:00 to 11:00 with 5-minute steps: the
+// recorded block lists rows 1..7 (span / pitch + 2 = 8, from the second row) with their date and
+// time; the time table puts the rain of interval m (row m + 1 of the entries, the first being the
+// start) on the rows at 10, 20 ... minutes and the arranged intensity of the step beside it.
+TEST(PrintRainRunoffTable, RecordedRainfall)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    FillRoutingFixture(m, {});
+    m.HyetoShape(1, 1) = kHyetoShapeRecorded;
+    m.JisekiPitch(1, 1) = 10;
+    m.RecRainStartDate(1, 1) = "2020.07.01";
+    m.RecRainStartTime(1, 1) = "10:00";
+    m.RecRainEndDate(1, 1) = "2020.07.01";
+    m.RecRainEndTime(1, 1) = "11:00";
+    m.RecRainEntryCount(1, 1) = 7;
+    m.RecRainDates.growLast(8);
+    m.RecRainTimes.growLast(8);
+    m.RecRainValues.growLast(8);
+    for (int i = 1; i <= 7; ++i) {
+        m.RecRainDates(1, 1, i) = "2020.07.01";
+        m.RecRainTimes(1, 1, i) = "10:" + std::to_string(i - 1) + "0";
+        m.RecRainValues(1, 1, i) = 1.25 * i;
+    }
+    m.AreaTotal(1, 1) = 1;
+    m.RainStepCount = 20;
+    m.RiverRainSeries.growLast(31);
+    for (int j = 1; j <= 30; ++j) m.RiverRainSeries(1, 1, j) = 0.5 * j;
+    m.LastPrintItem = 4;
+    PrintRainRunoffTable(bench.printer());
+    ASSERT_EQ(bench.canvas().pageCount(), 2);
+    const std::string d1 = bench.canvas().dump(1), d2 = bench.canvas().dump(2);
+    EXPECT_TRUE(Has(d1, "\"     実績日時     \""));
+    EXPECT_TRUE(Has(d1, "\"2020.07.01 10:00\""));
+    EXPECT_TRUE(Has(d1, "\"2020.07.01 10:60\"")) << "the seventh entry";
+    EXPECT_TRUE(Has(d1, "\"  8.750\"")) << "7 x 1.25";
+    EXPECT_FALSE(Has(d1, "InとQを対象波形"));
+    EXPECT_TRUE(Has(d2, "\"      実績日時      \""));
+    EXPECT_TRUE(Has(d2, "\" 降雨強度 \""));
+    EXPECT_TRUE(Has(d2, "\"  2.500\"")) << "the rain of the first interval: entry 2";
+    EXPECT_TRUE(Has(d2, "\"  1.500\"")) << "the arranged intensity of step 3 at 10 minutes";
+}
+
+// Steps of 1 minute, 10-minute rain blocks, printed every 15 minutes away from the peak: the row
+// at 30 minutes shows the third block's rain and intensity, though the rows at 10 and 20 minutes
+// are not printed; rows between block ends leave the rain cells empty.
+TEST(PrintRainRunoffTable, RainOfABlockOnAPrintedRow)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    FillRoutingFixture(m, {.steps = 120, .deltaT = 1, .printPitch = 15});
+    m.AreaTotal(1, 1) = 1;
+    m.PondStepCount(1, 1) = 120;
+    m.RiverRainSeries.growLast(121);
+    for (int k = 1; k <= 12; ++k) {
+        m.RainSeries(1, 1, k) = 0.0;
+        m.RiverRainSeries(1, 1, k) = 0.0;
+    }
+    m.RainSeries(1, 1, 3) = 7.5;
+    m.RiverRainSeries(1, 1, 3) = 45;
+    m.RainSeries(1, 1, 1) = 9.25;
+    PrintRainRunoffTable(bench.printer());
+    const std::string d = bench.dump();
+    EXPECT_TRUE(Has(d, "\"  7.500\""));
+    EXPECT_TRUE(Has(d, "\" 45.000\""));
+    EXPECT_FALSE(Has(d, "\"  9.250\"")) << "the first block ends at 10 minutes, a row not printed";
+}
+
+// A two-tank pond prints the steps around the storage peak of each tank in full.
+TEST(PrintRainRunoffTable, TwoTankPondPrintsBothStoragePeaks)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    FillRoutingFixture(m, {.steps = 100, .cases = 2, .printPitch = 50});
+    m.PondKind(1, 1) = kPondKindTwoTank;
+    m.AreaTotal(1, 1) = 1;
+    m.PondStepCount(1, 1) = 100;
+    for (int j = 1; j <= 100; ++j) {
+        m.ResStorage(j, 1) = j == 20 ? 90.0 : 10.0;
+        m.ResStorage(j, 2) = j == 80 ? 70.0 : 10.0;
+    }
+    m.CaseVMax(1, 1, 1) = 90;
+    m.CaseVMax(1, 1, 2) = 70;
+    PrintRainRunoffTable(bench.printer());
+    const std::string d = bench.dump();
+    for (const char* time : {"\"   50\"", "\"   95\"", "\"  145\"", "\"  350\"", "\"  445\""})
+        EXPECT_TRUE(Has(d, time)) << time;
+    EXPECT_FALSE(Has(d, "\"  220\"")) << "between the windows every 50 minutes only (steps 1, 11, 21 ...)";
+}
+
+}  // namespace
+}  // namespace kelvo::report
+
+namespace kelvo::report {
+namespace {
+
+// An infiltration-type pond of the guideline with the effective-rainfall model: its design block
+// shows the rain per block (R = Δt In / 60: 10 x 100 / 60 = 16.667 mm) without the sentence, and
+// the section ends there, without a time table and, as the report's last output, without a new page.
+TEST(PrintRainRunoffTable, InfiltrationOnlyPondEndsWithItsHydrograph)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    FillRoutingFixture(m, {});
+    m.PondType(1, 1) = kPondTypeInfiltration;
+    m.GuidelineInfiltration = kGuidelineSheet;
+    m.InfilModel(1, 1) = 1;
+    m.FormulaForm = kFormulaFormGeneral;
+    m.FormulaMerge(1, 1) = 1;
+    m.FormulaAAdopted(1, 1) = 5000;
+    m.FormulaBAdopted(1, 1) = 40;
+    m.FormulaNSynth(1, 1) = 1;
+    m.FormulaMSynth(1, 1) = 1;
+    m.TiUnitFactor(1, 1) = 1;
+    m.RainHours(1, 1) = 1;
+    m.DurationMode(1, 1) = 2;
+    m.AreaTotal(1, 1) = 1;
+    m.LastPrintItem = 4;
+    PrintRainRunoffTable(bench.printer());
+    EXPECT_EQ(bench.canvas().pageCount(), 1);
+    const std::string d = bench.dump();
+    EXPECT_TRUE(Has(d, "\"  降雨量  \""));
+    EXPECT_TRUE(Has(d, "\"(mm/10分)\""));
+    EXPECT_TRUE(Has(d, "\"  16.667\""));
+    EXPECT_FALSE(Has(d, "InとQを対象波形"));
+    EXPECT_FALSE(Has(d, "○時間・雨量・降雨強度・流出量"));
+}
+
+}  // namespace
+}  // namespace kelvo::report
+
+namespace kelvo::report {
+namespace {
+
+// A time table of 121 rows goes on in blocks: two stand side by side on a portrait page, both from
+// the table's first line, the second to the right of the first by its width and 5 mm; the third
+// starts the next page.
+TEST(PrintRainRunoffTable, TimeTableBlocksSideBySide)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    FillRoutingFixture(m, {.steps = 120, .printPitch = 5});
+    m.AreaTotal(1, 1) = 1;
+    m.PondStepCount(1, 1) = 120;
+    m.PondInflowSeries(1, 1, 120) = 0.01;
+    PrintRainRunoffTable(bench.printer());
+    const std::string d2 = bench.canvas().dump(2), d3 = bench.canvas().dump(3);
+    std::vector<std::string> heads;
+    std::istringstream lines(d2);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("\"  No  \"") != std::string::npos) heads.push_back(line);
+    ASSERT_EQ(heads.size(), 2u) << d2.substr(0, 400);
+    std::istringstream a(heads[0]), b(heads[1]);
+    char k = 0;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    a >> k >> x1 >> y1;
+    b >> k >> x2 >> y2;
+    EXPECT_EQ(y1, y2);
+    EXPECT_GT(x2 - x1, MmToTwips(60.0f));
+    EXPECT_TRUE(Has(d3, "\"  No  \""));
+    EXPECT_TRUE(Has(d3, "\"  600\"")) << "the extra last step 121 at 600 minutes";
+}
+
+}  // namespace
+}  // namespace kelvo::report

@@ -1,0 +1,280 @@
+// The flood-routing result table: its page for a small pond against the approved text, and the
+// title lines, masks, fonts, peak-cut columns and pond-bottom marks of its variants.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "report/pages/main/routingtable.h"
+#include "report/print/pageprinter.h"
+#include "report/print/reportpages.h"
+#include "tests/report/pagebench.h"
+#include "tests/report/pages/main/routingfixture.h"
+
+namespace kelvo::report {
+namespace {
+
+using testing::FillRoutingFixture;
+using testing::PageBench;
+using testing::PageBenchSetup;
+using testing::RoutingFixture;
+
+bool Has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+// The recorded line of the first text op holding `what`.
+std::string LineOf(const std::string& dump, const std::string& what)
+{
+    const std::size_t at = dump.find(what);
+    if (at == std::string::npos) return {};
+    const std::size_t from = dump.rfind('\n', at) + 1;
+    return dump.substr(from, dump.find('\n', at) - from);
+}
+
+TEST(PrintRoutingResultTable, IsTheProgramsPageForItemSix)
+{
+    EXPECT_TRUE(static_cast<bool>(ReportPages().PrintRoutingResultTable));
+    EXPECT_TRUE(AvailableMainItems(ReportPages())[5]);
+}
+
+// 30 steps of 5 minutes printed every 10 minutes: steps 1, 3, 5 ... and 7..27 around the storage
+// peak at step 17 (underlined), the last step 30; the report's last page is not followed by an
+// empty one.
+TEST(PrintRoutingResultTable, SmallPondPage)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    FillRoutingFixture(m, {});
+    m.LastPrintItem = 6;
+    PrintRoutingResultTable(bench.printer());
+    EXPECT_EQ(bench.canvas().pageCount(), 1);
+    EXPECT_EQ(m.SectionIndex, 0) << "the page number recorded the section";
+    const std::string d = bench.dump();
+    EXPECT_TRUE(Has(d, "\"6.洪水調節計算結果 \"")) << d;
+    EXPECT_TRUE(Has(d, "\"(出力打切継続時刻0,145分／池空迄145分)\"")) << d;
+    EXPECT_TRUE(Has(d, "\"  計算は5(分)毎に行っていますが､出力はピーク時間前後を除き10(分)毎に行っています\""));
+    EXPECT_TRUE(Has(LineOf(d, " 850.000\""), " U ")) << "the peak storage row is underlined";
+    EXPECT_EQ(bench.approve("routingtable"), "");
+}
+
+// The cut-off line names the case when several are printed; the facility list goes on to the next
+// line at 16 mm when it is full.
+TEST(PrintRoutingResultTable, CaseLineAndWrappedFacilityList)
+{
+    struct Case {
+        int cases, facilities, current, orificeMode;
+        const char* cutOffStart;
+        int facilityLines;
+    };
+    const Case cases[] = {
+        {1, 2, 1, kPrintEveryCase, "\"(出力打切継続時刻", 1},
+        {3, 2, 2, kPrintEveryCase, "\"Case No.2 / Case No.3(出力打切継続時刻", 1},
+        {3, 2, 1, kPrintHydroFileCase, "\"(出力打切継続時刻", 1},  // the hydrograph's case alone
+        {1, 6, 1, kPrintEveryCase, "\"(出力打切継続時刻", 3},
+    };
+    for (const Case& c : cases) {
+        PageBench bench;
+        Model& m = bench.model();
+        FillRoutingFixture(m, {.cases = c.cases, .facilities = c.facilities});
+        m.CurSectionCase = static_cast<int16_t>(c.current);
+        m.OrificeCaseMode = static_cast<int16_t>(c.orificeMode);
+        PrintRoutingResultTable(bench.printer());
+        const std::string d = bench.canvas().dump(1);
+        EXPECT_TRUE(Has(d, c.cutOffStart)) << c.cases << " cases";
+        // list lines at left + 16 mm = 41 mm = 2324.7 twips
+        int lines = 0;
+        for (std::size_t at = d.find("T 2324.7 "); at != std::string::npos; at = d.find("T 2324.7 ", at + 1)) ++lines;
+        EXPECT_EQ(lines, c.facilityLines) << c.facilities << " facilities";
+    }
+}
+
+TEST(RoutingFacilityText, OneTextPerKind)
+{
+    Model m;
+    m.StageCount = 1;
+    m.MaxPondsPerStage = 1;
+    FillRoutingFixture(m, {});
+    struct Case {
+        int kind;
+        bool spillway;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, false, " (1)ﾛ0.300*0.200(0.600)  "}, {1, false, " (1)ﾛ0.300*0.200  "},
+        {2, false, " (1)o0.300        "},          {3, false, " (1)浸透          "},
+        {4, false, " (1)ﾎﾟﾝﾌﾟ         "},          {7, false, ""},
+        {12, false, " (1)大型浸透         "},      {1, true, "  (HW)ﾛ  0.300*0.200"},
+        {2, true, "  (HW)o  0.300"},               {7, true, "  v  0.300 1:0.600 "},
+        {3, true, ""},
+    };
+    for (const Case& c : cases) {
+        m.OutletRtShape(1, 1, 1, 1) = static_cast<int16_t>(c.kind);
+        EXPECT_EQ(RoutingFacilityText(m, 1, 1, 1, 1, c.spillway), c.text) << c.kind << (c.spillway ? " spillway" : "");
+    }
+}
+
+TEST(LevelMask, ByDecimals)
+{
+    EXPECT_EQ(LevelMask(2), "#######0.00");
+    EXPECT_EQ(LevelMask(4), "#####0.0000");
+    EXPECT_EQ(LevelMask(6), "###0.000000");
+    EXPECT_EQ(LevelMask(7), "######0.000");
+}
+
+// Four decimals of level on a landscape page with the river level and a design rainfall: levels
+// "#####0.0000" in a 3.6 mm table; the portrait page prints it at 3.0 mm, and a peak-cut one at
+// 2.5 mm with Qi, Qc and Qi - Qc (both 0 on the first row).
+TEST(PrintRoutingResultTable, LevelMaskFontAndPeakCut)
+{
+    struct Case {
+        bool landscape, peakCut;
+        const char* font;  // points of the table's text: mm / 0.35278 x 0.926 (3.6, 3.0, 2.5 mm)
+        const char* level;
+    };
+    const Case cases[] = {
+        {true, false, "9.4", "10.8500\""},
+        {false, false, "7.9", "10.8500\""},
+        {false, true, "6.6", "10.8500\""},
+    };
+    for (const Case& c : cases) {
+        PageBench bench(PageBenchSetup{.landscape = c.landscape});
+        Model& m = bench.model();
+        FillRoutingFixture(m, {});
+        m.LevelDecimals = 4;
+        m.RiverConditions = kYesCode;
+        m.RiverLevelInfluence(1, 1) = kYesCode;
+        m.RiverLevelAtStep.growLast(31);
+        if (c.peakCut) {
+            m.PeakCutMethod(1, 1) = 1;
+            m.PeakCutStd = 1;
+            m.AllowableQc(1, 1) = 0.5f;
+        }
+        PrintRoutingResultTable(bench.printer());
+        const std::string d = bench.dump();
+        const std::string level = LineOf(d, c.level);
+        EXPECT_TRUE(Has(level, std::string("ＭＳ ゴシック ") + c.font)) << level;
+        EXPECT_TRUE(Has(d, "\"  河川水位   \""));
+        EXPECT_EQ(Has(d, "\" ﾋﾟｰｸｶｯﾄ量\""), c.peakCut);
+        EXPECT_EQ(Has(d, "ピークカット法により計算(許容放流量Qc=0.500(m"), c.peakCut);
+        if (c.peakCut) {
+            EXPECT_TRUE(Has(d, "\"Qi-Qc(m /s)\""));
+            // step 14: Qi 1.3 >= 0.5: Qc 0.5, Qi - Qc 0.8
+            EXPECT_TRUE(Has(d, "\"   0.800\""));
+        }
+    }
+}
+
+// A case that ended at 10 minutes with steps of 1.5 minutes: the row of the step at 9 minutes shows
+// the time 10 and the pond-bottom level; a routing that stopped when the pond emptied exactly at a
+// step marks that step's storage.
+TEST(PrintRoutingResultTable, PondBottomRows)
+{
+    {
+        PageBench bench;
+        Model& m = bench.model();
+        FillRoutingFixture(m, {.steps = 20, .deltaT = 1.5f, .printPitch = 1.5f});
+        m.CaseEndTime(1, 1, 1) = 10.0f;
+        PrintRoutingResultTable(bench.printer());
+        const std::string d = bench.dump();
+        EXPECT_TRUE(Has(d, "\"   10\"")) << "the time cell of the row at 9 minutes";
+        EXPECT_FALSE(Has(d, "\"    9.0\""));
+        EXPECT_TRUE(Has(d, "\" 10.000(池底)\""));
+    }
+    {
+        PageBench bench;
+        Model& m = bench.model();
+        FillRoutingFixture(m, {});
+        m.CaseEndTime(1, 1, 1) = 140.0f;
+        m.RoutingEndState(1, 1) = 1;
+        PrintRoutingResultTable(bench.printer());
+        EXPECT_TRUE(Has(bench.dump(), "250.000(池底)\""));
+    }
+}
+
+}  // namespace
+}  // namespace kelvo::report
+
+namespace kelvo::report {
+namespace {
+
+// An infiltration-type pond under the guideline without outlet sections: the model's name above
+// the table and the model's columns.
+TEST(PrintRoutingResultTable, InfiltrationModelLayouts)
+{
+    struct Case {
+        int16_t model;
+        const char* name;
+        std::vector<const char*> headings;
+        const char* absent;
+    };
+    const Case cases[] = {
+        {1, "\"  有効降雨モデルによる流出計算\"", {"\"    降雨量    \"", "\"   有効降雨   \"", "\"施設考慮後有効\""},
+         "\"    流入量    \""},
+        {2, "\"  一定量差し引きモデルによる流出計算\"", {"\"    流入量    \"", "\"    浸透量    \"", "\"    流出量    \""},
+         "\"    放流量    \""},
+        {3, "\"  貯留浸透モデルによる流出計算\"", {"\"    貯留量    \"", "\"  施設内水深  \""}, "\"    放流量    \""},
+        {0, "\"  による流出計算\"", {"\"    流入量    \"", "\"    浸透量    \"", "\"    放流量    \""}, "放流施設"},
+    };
+    for (const Case& c : cases) {
+        PageBench bench;
+        Model& m = bench.model();
+        FillRoutingFixture(m, {.cases = 0});
+        m.PondType(1, 1) = kPondTypeInfiltration;
+        m.GuidelineInfiltration = kGuidelineSheet;
+        m.InfilModel(1, 1) = c.model;
+        PrintRoutingResultTable(bench.printer());
+        const std::string d = bench.dump();
+        EXPECT_TRUE(Has(d, c.name)) << c.model;
+        for (const char* h : c.headings) EXPECT_TRUE(Has(d, h)) << c.model << " " << h;
+        EXPECT_FALSE(Has(d, c.absent)) << c.model;
+        EXPECT_FALSE(Has(d, "出力打切継続時刻")) << c.model;
+    }
+}
+
+// The table ends the report's last page without a new one only when item 6 is the last item.
+TEST(PrintRoutingResultTable, NewPageUnlessTheReportEndsHere)
+{
+    for (int lastItem : {6, 7}) {
+        PageBench bench;
+        Model& m = bench.model();
+        FillRoutingFixture(m, {});
+        m.LastPrintItem = static_cast<int16_t>(lastItem);
+        PrintRoutingResultTable(bench.printer());
+        EXPECT_EQ(bench.canvas().pageCount(), lastItem == 6 ? 1 : 2) << lastItem;
+        EXPECT_EQ(m.PrintLineNo, lastItem == 6 ? m.PrintLineNo : 0);
+    }
+}
+
+// A long table: 200 steps printed in full go on in blocks side by side and then over pages, each
+// block under the heading rows, no row below the page's last line.
+TEST(PrintRoutingResultTable, LongTableInBlocks)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    FillRoutingFixture(m, {.steps = 200, .printPitch = 5});
+    m.LastPrintItem = 6;
+    PrintRoutingResultTable(bench.printer());
+    const int pages = bench.canvas().pageCount();
+    EXPECT_GE(pages, 3);
+    int headings = 0;
+    const double lastLineTwips = MmToTwips(m.PrintTopMm + 5.0f * static_cast<float>(m.LinesPerPage));
+    for (int p = 1; p <= pages; ++p) {
+        const std::string d = bench.canvas().dump(p);
+        for (std::size_t at = d.find("\"  No  \""); at != std::string::npos; at = d.find("\"  No  \"", at + 1)) ++headings;
+        std::istringstream lines(d);
+        for (std::string line; std::getline(lines, line);) {
+            double x = 0, y = 0;
+            char kind = 0;
+            std::istringstream in(line);
+            in >> kind >> x >> y;
+            if (kind == 'T' && line.find("\"-") == std::string::npos) {
+                EXPECT_LE(y, lastLineTwips) << "page " << p << ": " << line;
+            }
+        }
+    }
+    EXPECT_GE(headings, 5) << "every block has its heading rows";
+    EXPECT_TRUE(Has(bench.canvas().dump(pages), "\"  995\"")) << "the last step at 995 minutes";
+}
+
+}  // namespace
+}  // namespace kelvo::report
