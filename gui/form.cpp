@@ -31,6 +31,7 @@
 #include "gui/numericfield.h"
 #include "gui/optiongroup.h"
 #include "gui/palette16.h"
+#include "gui/staleclickguard.h"
 #include "gui/twips.h"
 
 namespace kelvo::gui {
@@ -137,9 +138,13 @@ void ApplyStyle(QWidget& widget, const ControlStyle& style)
 FormCore::FormCore(QWidget& window, Prompt& prompt, std::function<void()> refresh)
     : window_(window), prompt_(&prompt), refresh_(std::move(refresh))
 {
+    new StaleClickGuard(window_);
 }
 
-FormCore::FormCore(QWidget& window, std::function<void()> refresh) : window_(window), refresh_(std::move(refresh)) {}
+FormCore::FormCore(QWidget& window, std::function<void()> refresh) : window_(window), refresh_(std::move(refresh))
+{
+    new StaleClickGuard(window_);
+}
 
 FormCore::~FormCore()
 {

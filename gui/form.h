@@ -2,7 +2,9 @@
 // form builds the controls, finds them by their old names with a checked cast, shows one of its
 // layouts, centres itself, and runs every event handler through one `run` (a re-entry guard, the
 // error boundary, then the form's refresh from its controller). Form (a dialog) and MainForm (a
-// main window) share one implementation, FormCore.
+// main window) share one implementation, FormCore. A click that began before the form's window was
+// shown (the second click of a double-click on the screen before) does not act on it
+// (gui/staleclickguard.h).
 //
 // The pattern to copy: a screen is its control table, a controller without widgets and the wiring
 // (the version window, app/network/versionwindow.{h,cpp}):

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/model/model.h"
 #include "core/seams/filechooser.h"
@@ -95,6 +96,9 @@ public:
     InputMark mark() const { return mark_; }
     // Where the focus goes after the last action ("Command21", "Command6", "Text4"); empty: stays.
     const std::string& focus() const { return focus_; }
+    // The same, handed over once to the screen that moves the focus, and then forgotten: a later
+    // refresh leaves the focus where the user put it.
+    std::string takeFocus() { return std::exchange(focus_, std::string()); }
 
 protected:
     void setSelected(Group g, int v) { selected_[g] = v; }

@@ -90,7 +90,8 @@ protected:
     OptionGroup& group(Group g) { return *groups_.at(g); }
 
     // Shows the shared part of the controller's state: the window title, the office name where it
-    // shows, the texts, the option buttons and their greying, the input mark and the focus.
+    // shows, the texts, the option buttons and their greying, the input mark and the focus where
+    // the last action sends it (once: a later refresh leaves it where the user put it).
     void showStart()
     {
         setWindowTitle(QString::fromStdString(controller_.caption()));
@@ -101,10 +102,8 @@ protected:
         for (auto& [group, g] : groups_) g->show(controller_.selected(group));
         for (const StartOption<Group>& o : options_) enableControl(o.name, controller_.enabled(o.name));
         MarkInputButtons(control("Command6"), control("Command7"), controller_.mark());
-        if (!controller_.focus().empty()) {
-            const std::string target = controller_.focus();
-            QTimer::singleShot(0, this, [this, target] { control(target).setFocus(); });
-        }
+        const std::string target = controller_.takeFocus();
+        if (!target.empty()) QTimer::singleShot(0, this, [this, target] { control(target).setFocus(); });
     }
 
     Controller controller_;

@@ -171,12 +171,11 @@ TEST(FileDialogForm, WiringAndLayoutInEachChain)
             EXPECT_EQ(h.shown(frame), std::string(frame) == s.frame) << s.kind << frame;
         h.type("Text4", QStringLiteral("題名"));
         EXPECT_EQ(ChainTitle(h.m, s.kind), "題名");
-        if (s.kind != kChainPond) {  // (the second mode's pond screen keeps its focus on "次画面")
-            // Leaving a tool's title (here backwards, to the input buttons) goes on to the office name.
-            h.pressKey(Qt::Key_Backtab, {}, Qt::ShiftModifier);
-            h.settle();
-            EXPECT_EQ(h.focused(), "Text5") << s.kind;
-        }
+        // Leaving the title (here backwards, to the input buttons) goes on to the office name, also
+        // on the second mode's pond screen, which first put the focus on "次へ".
+        h.pressKey(Qt::Key_Backtab, {}, Qt::ShiftModifier);
+        h.settle();
+        EXPECT_EQ(h.focused(), "Text5") << s.kind;
         if (s.kind == kChainRit) {
             h.click("Option14");
             EXPECT_FLOAT_EQ(h.m.RitPlotting, 2);
@@ -187,6 +186,47 @@ TEST(FileDialogForm, WiringAndLayoutInEachChain)
         }
         h.click("Command21");
         ASSERT_EQ(left.size(), 1u) << s.kind;
+    }
+}
+
+// Leaving the title box, however the user leaves it, takes the focus on to the office name: on the
+// second mode's pond screen too, which puts the focus on "次へ" when it opens and must not pull it
+// back there on a later refresh.
+TEST(FileDialogForm, LeavingTheTitleGoesOnToTheOfficeName)
+{
+    enum class Way { Tab, BackTab, Click };
+    struct Case {
+        const char* what;
+        int16_t kind, mode;
+        Way way;
+    };
+    const Case cases[] = {
+        {"second mode's pond, Tab", kChainPond, kProductLateral, Way::Tab},
+        {"second mode's pond, Shift+Tab", kChainPond, kProductLateral, Way::BackTab},
+        {"second mode's pond, click on an option", kChainPond, kProductLateral, Way::Click},
+        {"simplified method, click on an option", kChainKanben, kProductNetwork, Way::Click},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ScreenHarness h;
+        Chain(h.m, k.kind, k.mode);
+        h.m.DataFileName = "/d/p.dat";
+        ScriptedFileChooser files;
+        FileDialogForm form(h.m, h.prompt, files, ScreenExit());
+        h.open(form);
+        h.type("Text4", QStringLiteral("題名"));
+        ASSERT_EQ(h.focused(), "Text4");
+        switch (k.way) {
+        case Way::Tab: h.leave(); break;
+        case Way::BackTab: h.pressKey(Qt::Key_Backtab, {}, Qt::ShiftModifier); break;
+        case Way::Click: h.click(k.kind == kChainPond ? "Option15" : "Option6"); break;
+        }
+        h.settle();
+        EXPECT_EQ(h.focused(), "Text5");
+        // what is typed there stays there
+        h.pressKey(Qt::Key_unknown, QStringLiteral("所"));
+        EXPECT_EQ(h.text("Text5"), "所");
+        EXPECT_EQ(ChainTitle(h.m, k.kind), "題名");
     }
 }
 

@@ -391,6 +391,36 @@ TEST(ZInputForm, LeavingTheTitleGoesOnToTheOfficeNameOrNext)
     }
 }
 
+// "新規入力" sends the focus to the title once; from then on it stays where the user puts it: the
+// refresh after every typed character does not pull it back to the title, so the office name gets
+// what is typed there and its own Ctrl+A, Backspace empty the office name alone.
+TEST(ZInputForm, AfterNewInputTheFocusStaysWhereTheUserPutsIt)
+{
+    ScreenHarness h;
+    PondChain(h.m);
+    ScriptedFileChooser files;
+    ZInputForm form(h.m, h.prompt, files, ScreenExit());
+    h.open(form);
+    h.click("Command7");
+    ASSERT_EQ(h.focused(), "Text4");
+    for (const QChar c : QStringLiteral("題名")) h.pressKey(Qt::Key_unknown, QString(c));
+    ASSERT_EQ(h.text("Text4"), "題名");
+
+    h.click("Text5");
+    EXPECT_EQ(h.focused(), "Text5");
+    for (const QChar c : QStringLiteral("事業所")) {
+        h.pressKey(Qt::Key_unknown, QString(c));
+        EXPECT_EQ(h.focused(), "Text5");
+    }
+    EXPECT_EQ(h.text("Text5"), "事業所");
+    h.pressKey(Qt::Key_A, {}, Qt::ControlModifier);
+    h.pressKey(Qt::Key_Backspace);
+    EXPECT_EQ(h.text("Text5"), "");
+    EXPECT_EQ(h.text("Text4"), "題名");
+    EXPECT_EQ(ChainTitle(h.m, kChainPond), "題名");
+    EXPECT_EQ(ChainOffice(h.m, kChainPond), "");
+}
+
 TEST(ZInputForm, LayoutOutsideTheLastStageAndInAToolWorkflow)
 {
     for (int state = 0; state < 2; ++state) {
