@@ -2,6 +2,7 @@
 #include "report/print/reportpages.h"
 
 // The headers of the report pages (report/pages/<family>/), one a page.
+#include "report/pages/main/hqvtable.h"
 #include "report/pages/main/peakresults.h"
 
 namespace kelvo::report {
@@ -12,6 +13,7 @@ const PageProcedures& ReportPages()
         PageProcedures p;
         // One line a page, as it is built (see reportpages.h): p.PrintPeakResults = PrintPeakResults;
         p.PrintPeakResults = [](PagePrinter& pp) { PrintPeakResults(pp, ReportPages()); };
+        p.PrintHQVTable = PrintHQVTable;
         return p;
     }();
     return pages;
