@@ -4,6 +4,7 @@
 // The headers of the report pages (report/pages/<family>/), one a page.
 #include "report/pages/main/hqvtable.h"
 #include "report/pages/main/peakresults.h"
+#include "report/pages/main/pondhvdata.h"
 
 namespace kelvo::report {
 
@@ -14,6 +15,7 @@ const PageProcedures& ReportPages()
         // One line a page, as it is built (see reportpages.h): p.PrintPeakResults = PrintPeakResults;
         p.PrintPeakResults = [](PagePrinter& pp) { PrintPeakResults(pp, ReportPages()); };
         p.PrintHQVTable = PrintHQVTable;
+        p.PrintPondHVData = [](PagePrinter& pp) { PrintPondHVData(pp, ReportPages()); };
         return p;
     }();
     return pages;
