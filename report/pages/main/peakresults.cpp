@@ -73,10 +73,11 @@ bool InfiltrationTypePond(const Model& m, int st, int p)
     return m.PondType.get(st, p) == kPondTypeInfiltration && m.GuidelineInfiltration == kGuidelineSheet;
 }
 
+// Whether the report prints case c: every case, or only the written one (OrificeCaseMode 2); a
+// mode not chosen yet (the results view before the report choice) prints every case.
 bool CasePrinted(const Model& m, int st, int p, int c)
 {
-    return m.OrificeCaseMode == kPrintEveryCase ||
-           (m.OrificeCaseMode == kPrintHydroFileCase && c == m.HydroFileCase.get(st, p));
+    return m.OrificeCaseMode != kPrintHydroFileCase || c == m.HydroFileCase.get(st, p);
 }
 
 bool NoLimit(float qc) { return qc == kNoAllowableLimit; }
@@ -487,7 +488,7 @@ int LayoutRows(const Model& m, int st, int p)
     const int n = static_cast<int>(cases.size());
     int rows = n;
     const bool finalStage = st == m.stageBound();
-    if (n > 1 || (n == 1 && m.SectionCaseCount.get(st, p) > 1 && m.OrificeCaseMode == kPrintEveryCase && !finalStage))
+    if (n > 1 || (n == 1 && m.SectionCaseCount.get(st, p) > 1 && m.OrificeCaseMode != kPrintHydroFileCase && !finalStage))
         rows += 1;
     if (InfiltrationTypePond(m, st, p))
         rows += m.InfilModel.get(st, p) == kInfilModelStorage ? kLayoutRowsStorageModel : kLayoutRowsInfilModel;
@@ -622,8 +623,8 @@ void PrintPeakResults(PagePrinter& pp, const PageProcedures& pages)
     } else {
         const int cases = m.SectionCaseCount.get(st, p);
         const int lines = cases == 0 ? kStartLinesNoSections
-                          : m.OrificeCaseMode == kPrintEveryCase ? cases * kStartLinesPerCase + kStartLinesCases
-                                                                  : kStartLinesOneCase;
+                          : m.OrificeCaseMode != kPrintHydroFileCase ? cases * kStartLinesPerCase + kStartLinesCases
+                                                                      : kStartLinesOneCase;
         pp.pageCheck(lines, -1);
     }
     if (st == stages || m.PrintEveryStage == 1) m.SectionIndex = 3;

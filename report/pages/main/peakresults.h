@@ -38,7 +38,7 @@ void PrintPondPeakTable(PagePrinter& pp, float offsetMm, float noteHeightMm, boo
 // --- the pieces of the section, for its layout
 
 // The section cases 1..SectionCaseCount of pond (st, p) that the table lists, in ascending order:
-// those the report prints (every case with OrificeCaseMode 1, only HydroFileCase with 2) and that
+// those the report prints (only HydroFileCase with OrificeCaseMode 2, else every case) and that
 // are listed (CaseSelect 1).
 std::vector<int> ListedPeakCases(const Model& m, int st, int p);
 // Whether the pond's table has the trench column: some case the report prints (whatever its
