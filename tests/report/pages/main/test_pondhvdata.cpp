@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/model/model.h"
@@ -131,6 +132,48 @@ TEST(PondHvData, LevelTableLines)
     EXPECT_EQ(report::LevelTableLines(m, 14), 12);  // 14 × 3.7 / 4 × 0.926 = 11.99
     EXPECT_EQ(report::LevelTableLines(m, 3), 3);    // 2.57
     EXPECT_EQ(report::LevelTableLines(m, 0), 0);
+}
+
+// The input-data table in blocks: up to 12 rows one block; 13 rows two blocks of 10 and 3 side by
+// side; 41 rows in portrait blocks of 20, the third under the first; 100 rows in landscape four
+// blocks of 25, the fourth under the first. The blocks stand 10, 88, 164 mm from the margin.
+TEST(PondHvData, InputDataTableInBlocks)
+{
+    struct Case {
+        int rows;
+        bool landscape;
+        std::vector<int> dxMm;       // each block's x less the first's (mm)
+        std::vector<bool> belowFirst;  // whether a block stands lower than the first
+    };
+    const Case cases[] = {
+        {12, false, {0}, {false}},
+        {13, false, {0, 78}, {false, false}},
+        {41, false, {0, 78, 0}, {false, false, true}},
+        {100, true, {0, 78, 154, 0}, {false, false, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        PageBench bench({.landscape = c.landscape});
+        Model& m = bench.model();
+        HvPond(m, c.rows);
+        m.SedimentRecalcAt(1, 1) = kSedimentAtEntered;  // no computed data after the table
+        report::PrintPondHVData(bench.printer(), report::PageProcedures{});
+        struct Header {
+            std::size_t page;
+            const report::TextOp* op;
+        };
+        std::vector<Header> headers;
+        const auto& pages = bench.canvas().document().pages;
+        for (std::size_t page = 0; page < pages.size(); ++page)
+            for (const report::DrawOp& op : pages[page])
+                if (const auto* t = std::get_if<report::TextOp>(&op); t && t->text == "水位H(m) ") headers.push_back({page, t});
+        ASSERT_EQ(headers.size(), c.dxMm.size());
+        for (std::size_t k = 0; k < headers.size(); ++k) {
+            EXPECT_NEAR((headers[k].op->x - headers[0].op->x) / 56.7, c.dxMm[k], 0.05) << k;
+            const bool below = headers[k].page > headers[0].page || headers[k].op->y > headers[0].op->y;
+            EXPECT_EQ(below, c.belowFirst[k]) << k << " (under it, or on the next page when it does not fit)";
+        }
+    }
 }
 
 // A level-and-area table of 13 rows recalculated at a pitch, with a trench in the case under the
