@@ -208,10 +208,12 @@ private:
         }
         m_.PrintLineNo += 1;
         m_.PrintText = text;
-        const float lead = twoTank() ? kNoteTwoTankMm : kNoteSingleMm;
-        pp_.prnText({.x = m_.PrintLeftMm + offset_ + lead,
+        const float x = m_.PrintLeftMm + offset_ + (twoTank() ? kNoteTwoTankMm : kNoteSingleMm);
+        // shrunk to 115 mm, and to the room left of the right margin for a block to the right
+        const int fit = std::max(1, std::min(kNoteFitMm, static_cast<int>(m_.PrintRightMm - x)));
+        pp_.prnText({.x = x,
                      .y = m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo),
-                     .fitWidth = kNoteFitMm,
+                     .fitWidth = fit,
                      .text = m_.PrintText,
                      .height = noteHeight_});
     }

@@ -423,6 +423,7 @@ TEST(PeakResults, FinalPondOfAThreeStageNetworkLaysOutEveryPond)
     Network(m, {2, 1, 1}, 2);
     m.SectionHasTrench(2, 1, 1) = 1;
     m.CaseVoidVolume(2, 1, 1) = 8.0f;
+    m.SectionCutoffMark(1, 2, 1) = "*";  // the right block's longer note shrinks to the room left of it
     m.LastPrintItem = 3;  // the report's last page: the adopted case's pass of the last pond
     m.CurSectionCase = m.AdoptedCase;
     Diagram d;
