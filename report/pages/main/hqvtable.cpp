@@ -34,6 +34,8 @@ constexpr const char* kHeading = ". 水位・放流量・貯留量";
 constexpr const char* kLevelMask = "###0.000";
 constexpr const char* kVolumeMask = "#,###,##0.00";
 constexpr const char* kDischargeUnit = "  (m3/s)  ";
+// Bytes of the unit row's cells, which size the columns: level, discharge, spillway, storage.
+constexpr int kLevelUnitBytes = 9, kDischargeUnitBytes = 10, kSpillwayUnitBytes = 12, kVolumeUnitBytes = 13;
 
 // Character height (mm) of the table by the number of facilities and the paper.
 float TableFont(int facilities, bool landscape)
@@ -104,14 +106,32 @@ private:
     int columnsPerDischarge() const { return raised_ ? 2 : 1; }
 
     // The discharges split so that no part needs more than the page buffer's columns and header
-    // cells: the level column, the discharges, and the storage column in the last part.
+    // cells or more than the printable width: the level column, the discharges, and the storage
+    // column in the last part. Widths are those of the unit row, which sizes the columns.
     std::vector<ColumnPart> columnParts() const
     {
         const int per = columnsPerDischarge();
         const int capacity = std::min((kPageTextColumns - 2) / per, kHeaderCells - 2);
+        const double byteMm = 2.0 * TableFont(n_, m_.PaperOrientation == kPaperLandscape) / 4 * m_.PrinterFontScale;
+        const double room = m_.PrintWidthMm - kBlockLeadMm;
+        auto widthOf = [&](int bytes) { return bytes * byteMm; };
+        auto dischargeWidth = [&](int j) { return per * widthOf(j == n_ + 1 ? kSpillwayUnitBytes : kDischargeUnitBytes); };
         std::vector<ColumnPart> parts;
-        for (int j = 1; j <= n_ + 2; j += capacity) parts.push_back({j, std::min(j + capacity - 1, n_ + 2), false});
-        parts.back().volume = true;
+        ColumnPart part;
+        double width = widthOf(kLevelUnitBytes);
+        for (int j = 1; j <= n_ + 2; ++j) {
+            const double w = dischargeWidth(j) + (j == n_ + 2 ? widthOf(kVolumeUnitBytes) : 0.0);
+            const int count = part.last - part.first + 1;
+            if (count > 0 && (count + 1 > capacity || width + w > room)) {
+                parts.push_back(part);
+                part = ColumnPart{j, j - 1, false};
+                width = widthOf(kLevelUnitBytes);
+            }
+            part.last = j;
+            width += dischargeWidth(j);
+        }
+        part.volume = true;
+        parts.push_back(part);
         return parts;
     }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/model/model.h"
@@ -146,22 +147,45 @@ TEST(HqvTable, LongTableInBlocksAcrossPages)
 }
 
 // The discharges after the rain double the discharge columns: 8 facilities need 2 × 10 + 2 = 22
-// columns, more than the page buffer's 20, so the table prints in two parts of columns.
-TEST(HqvTable, RaisedOrificeColumnsPastTheBufferPrintInParts)
+// columns, more than the page buffer's 20, and are wider than the page; the table prints in parts
+// of columns, each with the level column and the heading, the last with the total and the storage,
+// and no part runs past the right margin.
+TEST(HqvTable, WideTablesPrintInPartsOfColumnsWithinTheMargins)
 {
-    PageBench bench({.landscape = true});
-    Model& m = bench.model();
-    HqvPond(m, 11, 8);
-    m.OrificeRaiseRule = 1;
-    m.HqvPrintPitch = kHqvPrintAtTablePitch;
-    ASSERT_NO_THROW(report::PrintHQVTable(bench.printer()));
-    EXPECT_EQ(bench.canvas().pageCount(), 3);
-    const std::string part1 = bench.canvas().dump(1), part2 = bench.canvas().dump(2);
-    EXPECT_NE(part1.find("\"(  0.018)\""), std::string::npos) << "facility 9's discharge after the rain, row 2";
-    EXPECT_EQ(part1.find("V(m"), std::string::npos);
-    EXPECT_NE(part2.find("5. 水位・放流量・貯留量"), std::string::npos) << "the heading repeated";
-    EXPECT_NE(part2.find("放流量合計"), std::string::npos);
-    EXPECT_NE(part2.find("V(m"), std::string::npos);
+    struct Case {
+        bool landscape;
+        int facilities;
+        int16_t raised;
+        int parts;
+    };
+    for (const Case c : {Case{true, 8, 1, 2}, Case{false, 8, 1, 2}, Case{false, 3, 1, 2}, Case{false, 10, 0, 1},
+                         Case{true, 10, 0, 1}}) {
+        SCOPED_TRACE(std::to_string(c.facilities) + (c.landscape ? " landscape" : " portrait") +
+                     (c.raised ? " raised" : ""));
+        PageBench bench({.landscape = c.landscape});
+        Model& m = bench.model();
+        HqvPond(m, 11, c.facilities);
+        m.OrificeRaiseRule = c.raised;
+        m.HqvPrintPitch = kHqvPrintAtTablePitch;
+        ASSERT_NO_THROW(report::PrintHQVTable(bench.printer()));
+        EXPECT_EQ(bench.canvas().pageCount(), c.parts + 1);
+        const double right = report::MmToTwips(m.PrintRightMm) + 1;
+        for (int page = 1; page <= c.parts; ++page) {
+            const std::string text = bench.canvas().dump(page);
+            EXPECT_NE(text.find("\"5. 水位・放流量・貯留量"), std::string::npos) << page;
+            EXPECT_NE(text.find("\"  H(m)   \""), std::string::npos) << page;
+            EXPECT_EQ(text.find("放流量合計") != std::string::npos, page == c.parts) << page;
+            EXPECT_EQ(text.find("V(m ") != std::string::npos, page == c.parts) << page;
+            for (const report::DrawOp& op : bench.canvas().document().pages[static_cast<std::size_t>(page - 1)]) {
+                if (const auto* line = std::get_if<report::ShapeOp>(&op)) {
+                    EXPECT_LE(std::max(line->coords[0], line->coords[2]), right) << page;
+                }
+            }
+        }
+        if (c.raised) {
+            EXPECT_NE(bench.canvas().dump(1).find("\"(  0.002)\""), std::string::npos) << "after the rain";
+        }
+    }
 }
 
 }  // namespace
