@@ -289,7 +289,7 @@ private:
     // Step 12: the table refined at the level pitch.
     void computedData()
     {
-        if (!(trench_ != 0 || (at_ != kSedimentAtEntered && areas_))) return;
+        if (!(trench_ != 0 || (at_ != kSedimentAtEntered && m_.HvInputMode.get(st_, p_) != kHvLevelVolume))) return;
         const int pitchRows = m_.LevelTableRowCount.get(st_, p_);
         int need = (at_ == kSedimentAtPitch ? 5 : 0) + (trench_ == 1 ? voidFacilities() : 0) + 3 + 2;
         if (!Landscape(m_)) need += rowsPerBlock(pitchRows) + 1;
