@@ -35,7 +35,7 @@ void PrintPeakResults(PagePrinter& pp, const PageProcedures& pages);
 // PrintLineNo one line lower when it printed the note, and below the legend line of a two-tank pond.
 void PrintPondPeakTable(PagePrinter& pp, float offsetMm, float noteHeightMm, bool trenchColumn);
 
-// --- the pieces of the section, for its layout
+// --- the layout of the section
 
 // The section cases 1..SectionCaseCount of pond (st, p) that the table lists, in ascending order:
 // those the report prints (only HydroFileCase with OrificeCaseMode 2, else every case) and that
