@@ -34,6 +34,7 @@ constexpr float kFontTwoTank = 4.0f;
 constexpr float kFontNoSections = 3.8f;
 constexpr float kNoteHeightMm = 3.0f;        // the note line's character height
 constexpr float kLineSlack = 0.001f;         // lines: a bottom this close to a line lies on it
+constexpr int kRowGapLines = 1;              // blank lines between a row of blocks and the next caption
 constexpr int kCaptionBlanks = 3;
 
 // Block check of the section's start: a pond without sections, every case (per case), one case.
@@ -521,7 +522,7 @@ int BlockEndLine(const Model& m, int lineAfter, bool twoTank)
 
 // Step 3 of the section: every calculated pond of the network, in rows of blocks. The blocks of a
 // row stand on the row's first line, each the width of the block before it plus 5 mm further
-// right; the next row starts on the line below the lowest block and opens a new page when its
+// right; the next row starts a blank line below the lowest block and opens a new page when its
 // tallest table would reach the page's last line.
 void AllPonds(PagePrinter& pp)
 {
@@ -548,7 +549,7 @@ void AllPonds(PagePrinter& pp)
                         .text = m.PrintText});
             PrintPondPeakTable(pp, offset, kNoteHeightMm, PeakTrenchColumn(m, pond.stage, pond.pond));
             const bool twoTank = m.PondKind.get(pond.stage, pond.pond) == kPondKindTwoTank;
-            next = std::max(next, BlockEndLine(m, m.PrintLineNo, twoTank));
+            next = std::max(next, BlockEndLine(m, m.PrintLineNo, twoTank) + kRowGapLines);
         }
     }
     m.PrintLineNo = next;
