@@ -294,6 +294,69 @@ TEST(PondPeakTable, TrenchColumnAlignsTheVoidStorageUnderTheTotal)
     EXPECT_FLOAT_EQ(m.TableFontSize, 3.5f);
 }
 
+// A two-tank pond: group headings over the inflow tank, the regulating pond and both, the crest of
+// the inflow tank as its limit, "Over" when the inflow tank reached its table's top, the legend
+// below the table; a level-and-volume table drops the area columns and prints at 4.0 mm.
+TEST(PondPeakTable, TwoTankPond)
+{
+    for (int16_t mode : {kHvLevelArea, kHvLevelVolume}) {
+        SCOPED_TRACE(mode);
+        PageBench bench;
+        Model& m = bench.model();
+        Network(m, {1}, 1);
+        m.PondKind(1, 1) = kPondKindTwoTank;
+        m.HvInputMode(1, 1) = mode;
+        m.TankOutletCount(1, 1, 1) = 1;
+        m.TankCalcSill(1, 1, 2, 1) = 11.25;
+        m.TankHvCount(1, 1, 1) = 2;
+        m.TankHvH(1, 1, 2, 1) = 12.1;
+        m.CaseHMax(1, 1, 2) = 12.0;  // index 2: the regulating pond
+        m.CaseFMax(1, 1, 2) = 1200.0;
+        m.CaseVMax(1, 1, 2) = 3000.0;
+        report::PrintPondPeakTable(bench.printer(), 0, 3.0f, false);
+        const bool areas = mode == kHvLevelArea;
+        EXPECT_EQ(Rows(m, 0)[0], "流入槽|調節池|両合計");
+        EXPECT_FLOAT_EQ(m.PageColumnWidths(1, 1), areas ? 5.0f : 4.0f);
+        EXPECT_FLOAT_EQ(m.PageColumnWidths(1, 2), areas ? 3.0f : 2.0f);
+        EXPECT_FLOAT_EQ(m.PageColumnWidths(1, 3), 1.0f);
+        const std::vector<std::string> rows = Rows(m, 6);
+        if (areas) {
+            EXPECT_EQ(rows[3], "許容値|   0.850| 11.250||| 12.500");
+            EXPECT_EQ(rows[4], "   3.500|   0.810| 12.100|  1501.00|  4100.00| 12.000|  1200.00|  3000.00|  7100.00");
+            EXPECT_EQ(rows[5], "|    |Over|||    (310分)");
+        } else {
+            EXPECT_EQ(rows[3], "許容値|   0.850| 11.250|| 12.500");
+            EXPECT_EQ(rows[4], "   3.500|   0.810| 12.100|  4100.00| 12.000|  3000.00|  7100.00");
+            EXPECT_EQ(rows[5], "|    |Over||    (310分)");
+        }
+        EXPECT_EQ(rows[6], "");
+        EXPECT_EQ(Bands(m), (std::vector<int>{2, 1, 2}));
+        EXPECT_FLOAT_EQ(m.TableFontSize, areas ? 3.2f : 4.0f);
+        // the note on line 1, the header row, then the legend a line below the body's 5 rows
+        EXPECT_EQ(m.PrintLineNo, 1 + 1 + 5 + 1);
+        EXPECT_NE(bench.canvas().dump(1).find(
+                      "\"   流入槽への(流入量):流入槽からの(放流量):調節池の(水位)(湛水面積)(貯留量)\""),
+                  std::string::npos);
+    }
+}
+
+// Ponds of types 7 and 8 count their emptying time in hours after the rain: the note says so and
+// the times have three decimals and no cut-off mark or its footnote.
+TEST(PondPeakTable, OnSiteStorageCountsHoursAfterTheRain)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    Network(m, {1}, 1);
+    m.PondType(1, 1) = kPondTypeOnsiteStorage;
+    m.CaseEmptyTime(1, 1, 1) = 1.5f;
+    m.SectionCutoffMark(1, 1, 1) = "*";
+    report::PrintPondPeakTable(bench.printer(), 0, 3.0f, false);
+    EXPECT_EQ(m.PageText(5, 4), "    (1.500時間)");
+    const std::string page = bench.canvas().dump(1);
+    EXPECT_NE(page.find("\"():降雨終了後の湛水時間(時間)≦2(時間)\""), std::string::npos);
+    EXPECT_EQ(page.find("打切り"), std::string::npos);
+}
+
 // A pond without sections: the list of maxima by the infiltration model, the allowable discharge
 // beside the outflow only when one applies.
 TEST(PondPeakTable, ListOfMaximaWithoutSections)
