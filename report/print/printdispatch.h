@@ -71,6 +71,20 @@ struct PageProcedures {
     // The runoff formula of the triangular unit hydrograph, `indentMm` right of the left margin from
     // the current text line on.
     std::function<void(PagePrinter&, float indentMm)> PrintRunoffFormula;
+
+    // --- called by the pond's level-area-volume section (PrintPondHVData)
+    // A whole level table of the current pond from the current line, leaving PrintLineNo below it:
+    // mode 1 the table as entered, mode 2 the inflow tank's table.
+    std::function<void(PagePrinter&, int mode)> PrintHVTableA;
+    // The current pond's inflow-tank table from the current line, leaving PrintLineNo below it.
+    Page PrintHVTableB;
+    // The cross-section figure of river-channel section `section` of the current pond with its top
+    // left at (x, y) mm: mode 1 the section at the discharge point of a pond of the first product
+    // mode; `figures` the number the report draws; `reuse` 0 fits the drawing scale to this
+    // section, 1 keeps the previous figure's. Returns the x (mm) at which a second figure can
+    // stand to its right.
+    std::function<float(PagePrinter&, int mode, int section, float x, float y, int figures, int reuse)>
+        DrawChannelSection;
 };
 
 // Draws the report PrintJobKind (1..13) of the printer's model into the document the caller has

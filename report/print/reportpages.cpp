@@ -5,6 +5,9 @@
 #include "report/pages/main/rainrunofftable.h"
 #include "report/pages/main/riverrainrunoff.h"
 #include "report/pages/main/routingtable.h"
+#include "report/pages/main/hqvtable.h"
+#include "report/pages/main/peakresults.h"
+#include "report/pages/main/pondhvdata.h"
 
 namespace kelvo::report {
 
@@ -16,6 +19,9 @@ const PageProcedures& ReportPages()
         p.PrintRainRunoffTable = PrintRainRunoffTable;
         p.PrintRiverRainRunoffTable = PrintRiverRainRunoffTable;
         p.PrintRoutingResultTable = PrintRoutingResultTable;
+        p.PrintPeakResults = [](PagePrinter& pp) { PrintPeakResults(pp, ReportPages()); };
+        p.PrintHQVTable = PrintHQVTable;
+        p.PrintPondHVData = [](PagePrinter& pp) { PrintPondHVData(pp, ReportPages()); };
         return p;
     }();
     return pages;

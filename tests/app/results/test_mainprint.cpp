@@ -4,14 +4,17 @@
 // landscape paper, the page list's jumps and colours, and the printer chosen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/results/mainprint.h"
 #include "core/seams/progresssink.h"
 #include "report/print/pageprinter.h"
 #include "report/print/printdispatch.h"
+#include "report/print/reportpages.h"
 #include "tests/files/model_fixture.h"
 
 namespace kelvo::gui {
@@ -170,6 +173,27 @@ TEST_F(MainPrintTest, ResultValuesMarkTheCasesLeftUnsetExceptForAGuidelineInfilt
         EXPECT_FLOAT_EQ(pages.pageCounter, 4);
         EXPECT_EQ(pages.fileName, "池1.dat");
     }
+}
+
+// With the program's own page procedures "結果数値" shows the peak results page: its unnumbered
+// heading and the pond's table, on one page without a page end.
+TEST_F(MainPrintTest, ResultValuesShowThePeakResultsPage)
+{
+    m.PreviewKind = kPreviewResultValues;
+    m.SectionCaseCount(1, 1) = 1;
+    m.CaseSelect(1, 1, 1) = 1;
+    m.FlowFormat = "###0.000";
+    m.LevelFormat = "##0.000";
+    const auto drawn = RenderMainView(m, kView, report::ReportPages(), metrics, progress);
+    ASSERT_TRUE(drawn);
+    ASSERT_EQ(drawn->doc.pages.size(), 1u);
+    std::vector<std::string> texts;
+    for (const report::DrawOp& op : drawn->doc.pages[0])
+        if (const auto* t = std::get_if<report::TextOp>(&op)) texts.push_back(t->text);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0], "　計算結果（仮定断面ごとの各項目最大値）");
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "仮定断面"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "No 1"), texts.end());
 }
 
 TEST_F(MainPrintTest, AFailingPageLeavesThePrintFlagOff)

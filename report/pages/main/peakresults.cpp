@@ -1,0 +1,656 @@
+// The peak results section of the main design report and the peak table of one pond.
+#include "report/pages/main/peakresults.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/files/resultfile.h"
+#include "core/format/formatr.h"
+#include "core/model/model.h"
+#include "core/vb/cp932.h"
+#include "core/vb/vbformat.h"
+#include "core/vb/vbmath.h"
+#include "report/print/pageprinter.h"
+#include "report/print/pagetable.h"
+#include "report/print/printdispatch.h"
+
+namespace kelvo::report {
+
+namespace {
+
+constexpr float kLineMm = 5.0f;
+constexpr float kTableLeadMm = 5.0f;         // the table stands this far right of the left margin
+constexpr float kNoteSingleMm = 60.0f;       // the note line's x from the block: single-tank pond
+constexpr float kNoteTwoTankMm = 90.0f;      // ... two-tank pond
+constexpr int kNoteFitMm = 115;              // the note shrinks to this width
+constexpr float kBlockGapMm = 5.0f;          // gap between two blocks of a row
+constexpr float kFontSingle = 3.8f;          // table character heights (mm)
+constexpr float kFontSingleTrench = 3.5f;
+constexpr float kFontTwoTankArea = 3.2f;
+constexpr float kFontTwoTank = 4.0f;
+constexpr float kFontNoSections = 3.8f;
+constexpr float kNoteHeightMm = 3.0f;        // the note line's character height
+constexpr float kLineSlack = 0.001f;         // lines: a bottom this close to a line lies on it
+constexpr int kRowGapLines = 1;              // blank lines between a row of blocks and the next caption
+constexpr int kCaptionBlanks = 3;
+
+// Block check of the section's start: a pond without sections, every case (per case), one case.
+constexpr int kStartLinesNoSections = 11;
+constexpr int kStartLinesPerCase = 2, kStartLinesCases = 10;
+constexpr int kStartLinesOneCase = 12;
+
+// Base rows of a pond's table in the layout.
+constexpr int kLayoutRowsPlain = 3, kLayoutRowsInfilModel = 5, kLayoutRowsStorageModel = 7;
+
+constexpr int kItemConditions = 2, kItemPeak = 3;
+
+constexpr const char* kHeading = ". 計算結果（仮定断面ごとの各項目最大値）";
+constexpr const char* kHeadingView = "　計算結果（仮定断面ごとの各項目最大値）";
+constexpr const char* kFinalPondMark = "(最終池)";
+constexpr const char* kNoteHours = "():降雨終了後の湛水時間(時間)≦2(時間)";
+constexpr const char* kNoteMinutesLead = "():降雨開始～池底(";
+constexpr const char* kNoteMinutesTail = "m)迄の時間(分)";
+constexpr const char* kNoteCutoff = "  *:継続時間×5倍で計算打切り";
+constexpr const char* kCutoffMark = "*";
+constexpr const char* kLegendTwoTank = "   流入槽への(流入量):流入槽からの(放流量):調節池の(水位)(湛水面積)(貯留量)";
+constexpr const char* kStorageMask = "#,###,##0.00";
+constexpr const char* kTankStorageMask = "#####0.00";
+constexpr const char* kFlowUnit = "(m3/s)";
+constexpr const char* kLimitsLabel = "許容値";
+constexpr const char* kNoneFit = "すべて不適";
+constexpr const char* kAdopted = "採用Case";
+constexpr const char* kLeastStorage = "貯留量最少Case";
+constexpr const char* kTrenchFirst = "貯　留　量 ";
+constexpr const char* kTrenchSecond = "空隙貯留量 ";
+constexpr const char* kInfilAtPeak = "浸透";
+
+bool HoursPond(int16_t type) { return type == kPondTypeOnsiteStorage || type == kPondTypeOnsiteMixed; }
+
+bool InfiltrationTypePond(const Model& m, int st, int p)
+{
+    return m.PondType.get(st, p) == kPondTypeInfiltration && m.GuidelineInfiltration == kGuidelineSheet;
+}
+
+// Whether the report prints case c: every case, or only the written one (OrificeCaseMode 2); a
+// mode not chosen yet (the results view before the report choice) prints every case.
+bool CasePrinted(const Model& m, int st, int p, int c)
+{
+    return m.OrificeCaseMode != kPrintHydroFileCase || c == m.HydroFileCase.get(st, p);
+}
+
+bool NoLimit(float qc) { return qc == kNoAllowableLimit; }
+
+bool InfilColumn(const Model& m, int st, int p)
+{
+    const int16_t mix = m.OutletMix.get(st, p);
+    return mix == kMixAllInfiltrate || mix == kMixSomeInfiltrate || mix == kMixInfilPump;
+}
+
+// The inflow the table prints: the peak inflow, less the allowable discharge for a peak-cut pond.
+double PrintedInflow(const Model& m, int st, int p)
+{
+    const double peak = m.PeakInflow.get(st, p);
+    const float qc = m.AllowableQc.get(st, p);
+    if (m.PeakCutMethod.get(st, p) == 1 && m.PeakCutStd == 1 && qc > 0.0f && qc < kNoAllowableLimit)
+        return std::max(0.0, peak - static_cast<double>(qc));
+    return peak;
+}
+
+// The storage a case needs: the maximum storage (of the regulating pond) less the trench voids,
+// within 0 and the volume of the refined table at the used table's top.
+double NetStorage(const Model& m, int st, int p, int c)
+{
+    const bool twoTank = m.PondKind.get(st, p) == kPondKindTwoTank;
+    double v = m.CaseVMax.get(st, p, twoTank ? 2 : c) - static_cast<double>(m.CaseVoidVolume.get(st, p, c));
+    v = std::max(v, 0.0);
+    const int top = m.HvEnteredTopRow.get(st, p);
+    if (top > 0) v = std::min(v, m.HvPitchV.get(st, p, top));
+    return v;
+}
+
+// Whether case c has a second row; `zoneTest` false leaves out the infiltration-zone condition (the
+// layout's count).
+bool SecondRow(const Model& m, int st, int p, int c, bool zoneTest)
+{
+    const bool plain = (!zoneTest || m.InfilZonePresent.get(st, p) != 1) && m.SectionQOverMark.get(st, p, c).empty() &&
+                       m.SectionHOverMark.get(st, p, c).empty() && m.OutletLevelsEqual.get(st, p) == 1 &&
+                       m.SectionHasTrench.get(st, p, c) != 1;
+    return !plain;
+}
+
+std::string CaseLabel(int c) { return "No" + FormatR(c, "#0"); }
+
+// The emptying time that follows the level cell of a second row.
+std::string EmptyTimeText(const Model& m, int st, int p, int c)
+{
+    const float t = m.CaseEmptyTime.get(st, p, c);
+    if (HoursPond(m.PondType.get(st, p))) return "(" + VbFormat(t, "#0.000") + "時間)";
+    return "(" + VbFormat(t, "##,##0") + "分)" + m.SectionCutoffMark.get(st, p, c);
+}
+
+// The trench cells: the first row's total storage, and the second row's void storage ending where
+// the number above it ends.
+std::string TrenchFirstCell(const Model& m, int st, int p, int c)
+{
+    return kTrenchFirst + VbFormat(m.CaseVMax.get(st, p, c), kStorageMask);
+}
+std::string TrenchSecondCell(const Model& m, int st, int p, int c)
+{
+    const std::string value = VbFormat(m.CaseVoidVolume.get(st, p, c), kStorageMask);
+    const int blanks = std::abs(AnsiLenB(TrenchFirstCell(m, st, p, c)) - AnsiLenB(std::string(kTrenchSecond) + value));
+    return kTrenchSecond + std::string(static_cast<std::size_t>(blanks), ' ') + value;
+}
+
+// Column numbers of the single-tank case table (0 = absent).
+struct SingleColumns {
+    int caseNo = 1, inflow = 2, outflow = 3, infil = 0, level = 0, area = 0, storage = 0, trench = 0;
+    SingleColumns(bool infilColumn, bool trenchColumn)
+    {
+        int k = 3;
+        if (infilColumn) infil = ++k;
+        level = ++k;
+        area = ++k;
+        storage = ++k;
+        if (trenchColumn) trench = ++k;
+    }
+};
+
+class PeakTable {
+public:
+    PeakTable(PagePrinter& pp, float offsetMm, float noteHeightMm, bool trenchColumn)
+        : pp_(pp), m_(pp.model()), st_(m_.CurStage), p_(m_.CurPond), offset_(offsetMm), noteHeight_(noteHeightMm),
+          trench_(trenchColumn), cols_(InfilColumn(m_, st_, p_), trenchColumn)
+    {
+        flow_ = m_.FlowFormat;
+        level_ = m_.LevelFormat;
+        cases_ = ListedPeakCases(m_, st_, p_);
+    }
+
+    void print()
+    {
+        note();
+        ClearTableBuffer(m_);
+        if (m_.SectionCaseCount.get(st_, p_) == 0) {
+            noSections();
+            return;
+        }
+        if (twoTank())
+            twoTankHeadings();
+        else
+            singleHeadings();
+        int row = 3;
+        for (int c : cases_) row = twoTank() ? twoTankCase(row, c) : singleCase(row, c);
+        const int adoption = twoTank() ? 0 : adoptionBlock(row);
+        printCaseTable(row + adoption, adoption);
+    }
+
+private:
+    bool twoTank() const { return m_.PondKind.get(st_, p_) == kPondKindTwoTank; }
+    std::string& cell(int row, int col) { return m_.PageText(row, col); }
+    float tableX() const { return m_.PrintLeftMm + kTableLeadMm + offset_; }
+    std::string flow(double v) const { return FormatR(v, flow_); }
+
+    // Step 1: the note line under the caption.
+    void note()
+    {
+        if (m_.SectionCaseCount.get(st_, p_) <= 0 || m_.OutletLevelsEqual.get(st_, p_) == 1) return;
+        std::string text;
+        if (HoursPond(m_.PondType.get(st_, p_))) {
+            text = kNoteHours;
+        } else {
+            text = kNoteMinutesLead + VbFormat(m_.SedimentLevel.get(st_, p_), level_) + kNoteMinutesTail;
+            const bool cut = std::any_of(cases_.begin(), cases_.end(), [&](int c) {
+                return SecondRow(m_, st_, p_, c, true) && m_.SectionCutoffMark.get(st_, p_, c) == kCutoffMark;
+            });
+            if (cut) text += kNoteCutoff;
+        }
+        m_.PrintLineNo += 1;
+        m_.PrintText = text;
+        const float x = m_.PrintLeftMm + offset_ + (twoTank() ? kNoteTwoTankMm : kNoteSingleMm);
+        // shrunk to 115 mm, and to the room left of the right margin for a block to the right
+        const int fit = std::max(1, std::min(kNoteFitMm, static_cast<int>(m_.PrintRightMm - x)));
+        pp_.prnText({.x = x,
+                     .y = m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo),
+                     .fitWidth = fit,
+                     .text = m_.PrintText,
+                     .height = noteHeight_});
+    }
+
+    // Step 3: the list of maxima of a pond without assumed sections.
+    void noSections()
+    {
+        const bool limit = !NoLimit(m_.AllowableQc.get(st_, p_));
+        cell(1, 1) = "      項　　　目      ";
+        cell(1, 2) = "    最　大　値    ";
+        if (limit) cell(1, 3) = "  許容放流量  ";
+        int row = 1;
+        auto line = [&](const char* label, const std::string& value) {
+            ++row;
+            cell(row, 1) = label;
+            cell(row, 2) = value;
+        };
+        auto outflowLine = [&](const char* label) {
+            line(label, flow(m_.CaseQoMax.get(st_, p_, 1)) + kFlowUnit);
+            if (limit) cell(row, 3) = FormatR(m_.AllowableQc.get(st_, p_), flow_) + kFlowUnit;
+        };
+        const std::string inflow = flow(PrintedInflow(m_, st_, p_)) + kFlowUnit;
+        const std::string qs = flow(m_.CaseQsMax.get(st_, p_, 1)) + kFlowUnit;
+        if (InfiltrationTypePond(m_, st_, p_)) {
+            const RainMaxima r = rainMaxima();
+            const std::string rainUnit =
+                "(mm/" + VbFormat(m_.RainPitch.get(st_, p_), "##0") + m_.TiUnitText.get(st_, p_) + ")";
+            line("降雨量　　　　　　　 ", FormatR(r.rain, flow_) + rainUnit);
+            switch (m_.InfilModel.get(st_, p_)) {
+            case kInfilModelEffectiveRain:
+                line("有効降雨　　　　　　 ", FormatR(r.effective, flow_) + rainUnit);
+                line("施設考慮後有効降雨　 ", FormatR(r.afterFacilities, flow_) + rainUnit);
+                outflowLine("最大放流量(qomax) 　 ");
+                break;
+            case kInfilModelConstant:
+                line("最大流入量(Qimax)　  ", inflow);
+                line("最大浸透量(Qsmax)    ", qs);
+                outflowLine("最大放流量(qomax)    ");
+                break;
+            default:
+                line("最大流入量(Qimax)    ", inflow);
+                line("最大浸透量(Qsmax)    ", qs);
+                line("最大貯留量(Vmax)     ", VbFormat(m_.CaseVMax.get(st_, p_, 1), kStorageMask) + "(m3)");
+                line("最大施設内水深(Hmax) ", flow(m_.CaseHMax.get(st_, p_, 1)) + "(m)   ");
+                outflowLine("最大放流量(qomax)    ");
+                break;
+            }
+        } else {
+            line("最大流入量(Qimax)", inflow);
+            line("最大浸透量(Qsmax)", flow(m_.BasinInfilQ.get(st_, p_)) + kFlowUnit);
+            outflowLine("最大放流量(qomax)");
+        }
+        const int dataRows = row - 1;
+        m_.TableFontSize = kFontNoSections;
+        m_.TableRuleCount = 2;
+        m_.TableRuleRows(1) = 1;
+        m_.TableRuleRows(2) = static_cast<int16_t>(dataRows);
+        float h = m_.TableFontSize;
+        PrintTableBuffer(pp_, tableX(), 0, 0, h, 0, 0);
+    }
+
+    struct RainMaxima {
+        double rain = 0, effective = 0, afterFacilities = 0;
+    };
+    // The largest step rainfall, effective rainfall and effective rainfall after the facilities over
+    // the steps 2..N of the rain series and the routing table of case 1.
+    RainMaxima rainMaxima() const
+    {
+        RainMaxima r;
+        const int rainSteps = m_.RainSeries.allocated() ? m_.RainSeries.ubound(3) : 0;
+        const int tableSteps = m_.RoutingResultTable.allocated() ? m_.RoutingResultTable.ubound(2) : 0;
+        const int n = std::min(rainSteps, tableSteps);
+        const double f = m_.CoefInfilZone.get(st_, p_);
+        const int column = m_.OutletFacilityCount.get(st_, p_) + 4;
+        for (int k = 2; k <= n; ++k) {
+            const double rain = m_.RainSeries.get(st_, p_, k - 1);
+            r.rain = std::max(r.rain, rain);
+            r.effective = std::max(r.effective, f * rain);
+            r.afterFacilities = std::max(r.afterFacilities, f * rain - m_.RoutingResultTable.get(column, k, 1));
+        }
+        return r;
+    }
+
+    // Step 4 of a single-tank pond: the headings, units and limits.
+    void singleHeadings()
+    {
+        auto heading = [&](int col, const char* name, const char* unit) {
+            if (col == 0) return;
+            cell(1, col) = name;
+            cell(2, col) = unit;
+        };
+        heading(cols_.caseNo, "仮定断面", "CaseNo");
+        heading(cols_.inflow, "  流入量  ", "(m3/s)");
+        heading(cols_.outflow, "  放流量  ", "(m3/s)");
+        heading(cols_.infil, "池内浸透量", "(m3/s)");
+        heading(cols_.level, "  水  位  ", "(m)");
+        heading(cols_.area, "  湛水面積   ", "(m2)");
+        heading(cols_.storage, "  貯 留 量   ", "(m3)");
+        heading(cols_.trench, " 浸透施設考慮 ", "(m3)");
+        cell(3, cols_.caseNo) = kLimitsLabel;
+        const float qc = m_.AllowableQc.get(st_, p_);
+        if (!NoLimit(qc)) cell(3, cols_.outflow) = FormatR(qc, flow_);
+        cell(3, cols_.level) = FormatR(hwl(), level_);
+    }
+
+    double hwl() const { return m_.OutletEntryLevel.get(st_, p_, m_.OutletFacilityCount.get(st_, p_) + 1); }
+
+    // The cells of a first case row for case c (no case column).
+    void singleFirstCells(int row, int c)
+    {
+        cell(row, cols_.inflow) = flow(PrintedInflow(m_, st_, p_));
+        cell(row, cols_.outflow) = flow(m_.CaseQoMax.get(st_, p_, c));
+        if (cols_.infil) cell(row, cols_.infil) = flow(m_.CaseQsMax.get(st_, p_, c));
+        cell(row, cols_.level) = FormatR(m_.CaseHMax.get(st_, p_, c), level_);
+        if (m_.HvInputMode.get(st_, p_) == kHvLevelArea)
+            cell(row, cols_.area) = FormatR(m_.CaseFMax.get(st_, p_, c), kStorageMask);
+        cell(row, cols_.storage) = FormatR(NetStorage(m_, st_, p_, c), kStorageMask);
+        if (cols_.trench && m_.SectionHasTrench.get(st_, p_, c) == 1) cell(row, cols_.trench) = TrenchFirstCell(m_, st_, p_, c);
+    }
+
+    // Step 5, single-tank pond: the rows of case c from row + 1; the last row written.
+    int singleCase(int row, int c)
+    {
+        ++row;
+        cell(row, cols_.caseNo) = m_.OrificeCaseMode == kPrintHydroFileCase ? "No 1" : CaseLabel(c);
+        singleFirstCells(row, c);
+        if (!SecondRow(m_, st_, p_, c, true)) return row;
+        ++row;
+        if (m_.InfilZonePresent.get(st_, p_) == 1) {
+            const double qs = m_.PondInfilSeries.get(st_, p_, m_.PeakInflowStep.get(st_, p_));
+            if (Round5001(qs, 1000) > 0) cell(row, cols_.inflow) = kInfilAtPeak + VbFormat(qs, flow_);
+        }
+        const std::string qOver = m_.SectionQOverMark.get(st_, p_, c);
+        if (!qOver.empty()) cell(row, cols_.outflow) = qOver;
+        cell(row, cols_.level) = levelSecondCell(c);
+        if (cols_.trench && m_.SectionHasTrench.get(st_, p_, c) == 1) cell(row, cols_.trench) = TrenchSecondCell(m_, st_, p_, c);
+        return row;
+    }
+
+    std::string levelSecondCell(int c) const
+    {
+        std::string text = m_.SectionHOverMark.get(st_, p_, c);
+        if (m_.OutletLevelsEqual.get(st_, p_) != 1) text += EmptyTimeText(m_, st_, p_, c);
+        return text;
+    }
+
+    // Step 4 of a two-tank pond: group headings, headings, units and limits.
+    void twoTankHeadings()
+    {
+        const bool area = m_.HvInputMode.get(st_, p_) == kHvLevelArea;
+        cell(0, 1) = "流入槽";
+        cell(0, 2) = "調節池";
+        cell(0, 3) = "両合計";
+        m_.PageColumnWidths(1, 1) = area ? 5.0f : 4.0f;
+        m_.PageColumnWidths(1, 2) = area ? 3.0f : 2.0f;
+        m_.PageColumnWidths(1, 3) = 1.0f;
+        int k = 0;
+        auto heading = [&](const char* name, const char* unit) {
+            ++k;
+            cell(1, k) = name;
+            cell(2, k) = unit;
+            return k;
+        };
+        tank_.inflow = heading("  流入量   ", "(m3/s)");
+        tank_.outflow = heading("  放流量   ", "(m3/s)");
+        tank_.tankLevel = heading("   水   位   ", "(m)");
+        if (area) tank_.tankArea = heading(" 湛水面積  ", "(m2)");
+        tank_.tankStorage = heading(" 貯 留 量  ", "(m3)");
+        tank_.pondLevel = heading("   水   位   ", "(m)");
+        if (area) tank_.pondArea = heading(" 湛水面積  ", "(m2)");
+        tank_.pondStorage = heading(" 貯 留 量  ", "(m3)");
+        tank_.total = heading(" 貯 留 量  ", "(m3)");
+        cell(3, 1) = kLimitsLabel;
+        const float qc = m_.AllowableQc.get(st_, p_);
+        if (!NoLimit(qc)) cell(3, tank_.outflow) = FormatR(qc, flow_);
+        const int crestSlot = m_.TankOutletCount.get(st_, p_, 1) + 1;
+        cell(3, tank_.tankLevel) = FormatR(m_.TankCalcSill.get(st_, p_, crestSlot, 1), level_);
+        cell(3, tank_.pondLevel) = FormatR(hwl(), level_);
+    }
+
+    // Step 5, two-tank pond: the rows of case c from row + 1; the last row written.
+    int twoTankCase(int row, int c)
+    {
+        const bool area = m_.HvInputMode.get(st_, p_) == kHvLevelArea;
+        ++row;
+        const double net = NetStorage(m_, st_, p_, c);
+        cell(row, tank_.inflow) = flow(m_.PeakInflow.get(st_, p_));
+        cell(row, tank_.outflow) = flow(m_.CaseQoMax.get(st_, p_, 1));
+        cell(row, tank_.tankLevel) = FormatR(m_.CaseHMax.get(st_, p_, 1), level_);
+        if (area) cell(row, tank_.tankArea) = FormatR(m_.CaseFMax.get(st_, p_, 1), kTankStorageMask);
+        cell(row, tank_.tankStorage) = FormatR(m_.CaseVMax.get(st_, p_, 1), kTankStorageMask);
+        cell(row, tank_.pondLevel) = FormatR(m_.CaseHMax.get(st_, p_, 2), level_);
+        if (area) cell(row, tank_.pondArea) = FormatR(m_.CaseFMax.get(st_, p_, 2), kTankStorageMask);
+        cell(row, tank_.pondStorage) = FormatR(net, kTankStorageMask);
+        cell(row, tank_.total) = FormatR(net + m_.CaseVMax.get(st_, p_, 1), kTankStorageMask);
+        if (!SecondRow(m_, st_, p_, c, true)) return row;
+        ++row;
+        const std::string qOver = m_.SectionQOverMark.get(st_, p_, c);
+        if (!qOver.empty()) cell(row, tank_.outflow) = qOver;
+        const int tankTop = m_.TankHvCount.get(st_, p_, 1);
+        if (m_.CaseHMax.get(st_, p_, 1) >= m_.TankHvH.get(st_, p_, tankTop, 1)) cell(row, tank_.tankLevel) = "Over";
+        cell(row, tank_.pondLevel) = levelSecondCell(c);
+        return row;
+    }
+
+    // Step 6: the adoption block after row `row`; its number of rows (0 when none).
+    int adoptionBlock(int row)
+    {
+        if (m_.SectionCaseCount.get(st_, p_) == 1 || m_.OrificeCaseMode == kPrintHydroFileCase) return 0;
+        auto listed = [&](int c) { return std::find(cases_.begin(), cases_.end(), c) != cases_.end(); };
+        const int least = m_.NoOutletPond.get(st_, p_);
+        const int hydro = m_.HydroFileCase.get(st_, p_);
+        const int m = least > 0 && listed(least) ? least : 0;
+        const int h = hydro > 0 && listed(hydro) ? hydro : 0;
+        const int a = h > 0 ? h : m;
+        const bool finalStage = st_ == m_.stageBound();
+        if (a == 0) {
+            if (!finalStage) return 0;  // no listed candidate: no case is named as adopted
+            cell(row + 1, cols_.inflow) = kNoneFit;
+            return 1;
+        }
+        cell(row + 1, cols_.caseNo) = !finalStage || a == h ? kAdopted : kLeastStorage;
+        singleFirstCells(row + 1, a);
+        cell(row + 2, cols_.caseNo) = CaseLabel(a);
+        if (cols_.trench && m_.SectionHasTrench.get(st_, p_, a) == 1) cell(row + 2, cols_.trench) = TrenchSecondCell(m_, st_, p_, a);
+        return 2;
+    }
+
+    // Step 7: the bands, the character height and the table; the legend of a two-tank pond.
+    void printCaseTable(int lastRow, int adoption)
+    {
+        const bool area = m_.HvInputMode.get(st_, p_) == kHvLevelArea;
+        if (twoTank())
+            m_.TableFontSize = area ? kFontTwoTankArea : kFontTwoTank;
+        else
+            m_.TableFontSize = trench_ ? kFontSingleTrench : kFontSingle;
+        m_.TableRuleRows(1) = 2;
+        m_.TableRuleRows(2) = 1;
+        m_.TableRuleRows(3) = static_cast<int16_t>(lastRow - 3 - adoption);
+        m_.TableRuleCount = 3;
+        if (adoption > 0) {
+            m_.TableRuleRows(4) = static_cast<int16_t>(adoption);
+            m_.TableRuleCount = 4;
+        }
+        float h = m_.TableFontSize;
+        PrintTableBuffer(pp_, tableX(), 0, 0, h, 0, 0);
+        if (!twoTank()) return;
+        m_.PrintLineNo += lastRow + 1;
+        m_.PrintText = kLegendTwoTank;
+        pp_.prnText({.x = m_.PrintLeftMm, .y = m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo),
+                     .text = m_.PrintText});
+    }
+
+    struct TwoTankColumns {
+        int inflow = 0, outflow = 0, tankLevel = 0, tankArea = 0, tankStorage = 0, pondLevel = 0, pondArea = 0,
+            pondStorage = 0, total = 0;
+    };
+
+    PagePrinter& pp_;
+    Model& m_;
+    int st_, p_;
+    float offset_, noteHeight_;
+    bool trench_;
+    SingleColumns cols_;
+    TwoTankColumns tank_;
+    std::string flow_, level_;
+    std::vector<int> cases_;
+};
+
+// Rows of pond (st, p)'s table in the all-ponds layout.
+int LayoutRows(const Model& m, int st, int p)
+{
+    const std::vector<int> cases = ListedPeakCases(m, st, p);
+    const int n = static_cast<int>(cases.size());
+    int rows = n;
+    const bool finalStage = st == m.stageBound();
+    if (n > 1 || (n == 1 && m.SectionCaseCount.get(st, p) > 1 && m.OrificeCaseMode != kPrintHydroFileCase && !finalStage))
+        rows += 1;
+    if (InfiltrationTypePond(m, st, p))
+        rows += m.InfilModel.get(st, p) == kInfilModelStorage ? kLayoutRowsStorageModel : kLayoutRowsInfilModel;
+    else
+        rows += kLayoutRowsPlain;
+    for (int c : cases)
+        if (SecondRow(m, st, p, c, false)) ++rows;
+    return rows;
+}
+
+std::string PondCaption(const Model& m, int st, int p)
+{
+    std::string text = std::string(kCaptionBlanks, ' ') + FormatR(st, "#0") + kStageResultStageWord +
+                       kCircledNumerals[static_cast<std::size_t>(std::clamp(p, 1, 10) - 1)] + "(" +
+                       m.PondFileName.get(st, p) + ")";
+    if (st == m.stageBound()) text += kFinalPondMark;
+    return text;
+}
+
+// The text line below which a pond's block ends: the line holding the bottom of its table, or the
+// line after its legend (a two-tank pond's block ends with the legend).
+int BlockEndLine(const Model& m, int lineAfter, bool twoTank)
+{
+    if (twoTank) return lineAfter + 1;
+    const int bottom = static_cast<int>(std::ceil((m.TableBottomMm - m.PrintTopMm) / kLineMm - kLineSlack));
+    return std::max(lineAfter, bottom);
+}
+
+// Step 3 of the section: every calculated pond of the network, in rows of blocks. The blocks of a
+// row stand on the row's first line, each the width of the block before it plus 5 mm further
+// right; the next row starts a blank line below the lowest block and opens a new page when its
+// tallest table would reach the page's last line.
+void AllPonds(PagePrinter& pp)
+{
+    Model& m = pp.model();
+    m.PrintLineNo += 1;
+    const std::vector<PeakLayoutPond> ponds = PeakLayoutPonds(m);
+    const std::vector<PeakLayoutGroup> groups = PeakLayoutGroups(ponds, m.PrintWidthMm);
+    int next = m.PrintLineNo;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        m.PrintLineNo = next;
+        if (g > 0) pp.pageCheck(groups[g].rows + 2, 0, BlockFit::ReachesLastLine);
+        const int top = m.PrintLineNo;
+        float offset = 0;
+        next = top;
+        for (int j = groups[g].first; j <= groups[g].last; ++j) {
+            const PeakLayoutPond& pond = ponds[static_cast<std::size_t>(j)];
+            if (j > groups[g].first)
+                offset = static_cast<float>(RoundHalfEven(offset + m.TableRightMm - m.TableLeftMm + kBlockGapMm));
+            m.PrintLineNo = top;
+            m.CurStage = static_cast<int16_t>(pond.stage);
+            m.CurPond = static_cast<int16_t>(pond.pond);
+            m.PrintText = PondCaption(m, pond.stage, pond.pond);
+            pp.prnText({.x = m.PrintLeftMm + offset, .y = m.PrintTopMm + kLineMm * static_cast<float>(m.PrintLineNo),
+                        .text = m.PrintText});
+            PrintPondPeakTable(pp, offset, kNoteHeightMm, PeakTrenchColumn(m, pond.stage, pond.pond));
+            const bool twoTank = m.PondKind.get(pond.stage, pond.pond) == kPondKindTwoTank;
+            next = std::max(next, BlockEndLine(m, m.PrintLineNo, twoTank) + kRowGapLines);
+        }
+    }
+    m.PrintLineNo = next;
+}
+
+}  // namespace
+
+std::vector<int> ListedPeakCases(const Model& m, int st, int p)
+{
+    std::vector<int> cases;
+    for (int c = 1; c <= m.SectionCaseCount.get(st, p); ++c)
+        if (CasePrinted(m, st, p, c) && m.CaseSelect.get(st, p, c) == kCaseListed) cases.push_back(c);
+    return cases;
+}
+
+bool PeakTrenchColumn(const Model& m, int st, int p)
+{
+    for (int c = 1; c <= m.SectionCaseCount.get(st, p); ++c)
+        if (CasePrinted(m, st, p, c) && m.SectionHasTrench.get(st, p, c) == 1) return true;
+    return false;
+}
+
+std::vector<PeakLayoutPond> PeakLayoutPonds(const Model& m)
+{
+    std::vector<PeakLayoutPond> ponds;
+    const int stages = m.stageBound();
+    const int first = m.AutoHydroCalc == kNoCode ? stages : 1;
+    for (int st = first; st <= stages; ++st)
+        for (int p = 1; p <= m.PondsPerStage.get(st); ++p) {
+            PeakLayoutPond pond{st, p, LayoutRows(m, st, p), kPeakBlockWidthMm};
+            if (PeakTrenchColumn(m, st, p))
+                pond.widthMm += kPeakTrenchColumnMm;
+            else if (InfilColumn(m, st, p))
+                pond.widthMm += kPeakInfilColumnMm;
+            ponds.push_back(pond);
+        }
+    return ponds;
+}
+
+std::vector<PeakLayoutGroup> PeakLayoutGroups(const std::vector<PeakLayoutPond>& ponds, float printWidthMm)
+{
+    std::vector<PeakLayoutGroup> groups;
+    float remaining = 0;
+    for (int j = 0; j < static_cast<int>(ponds.size()); ++j) {
+        const PeakLayoutPond& pond = ponds[static_cast<std::size_t>(j)];
+        if (!groups.empty() && remaining - pond.widthMm >= 0) {
+            PeakLayoutGroup& g = groups.back();
+            g.last = j;
+            g.rows = std::max(g.rows, pond.rows);
+            remaining -= pond.widthMm;
+            continue;
+        }
+        groups.push_back({j, j, pond.rows});
+        remaining = static_cast<float>(RoundHalfEven(printWidthMm - pond.widthMm));
+    }
+    return groups;
+}
+
+void PrintPondPeakTable(PagePrinter& pp, float offsetMm, float noteHeightMm, bool trenchColumn)
+{
+    PeakTable(pp, offsetMm, noteHeightMm, trenchColumn).print();
+}
+
+void PrintPeakResults(PagePrinter& pp, const PageProcedures& pages)
+{
+    Model& m = pp.model();
+    const int16_t stage = m.CurStage, pond = m.CurPond;
+    const int st = stage, p = pond;
+    const int stages = m.stageBound();
+    const bool view = m.PreviewKind == kPreviewResultValues;
+    // 1. The start of the section.
+    if (m.PrintItemFlags(kItemConditions) == kNoCode || view) {
+        m.PrintLineNo = 0;
+    } else {
+        const int cases = m.SectionCaseCount.get(st, p);
+        const int lines = cases == 0 ? kStartLinesNoSections
+                          : m.OrificeCaseMode != kPrintHydroFileCase ? cases * kStartLinesPerCase + kStartLinesCases
+                                                                      : kStartLinesOneCase;
+        pp.pageCheck(lines, -1);
+    }
+    if (st == stages || m.PrintEveryStage == 1) m.SectionIndex = 3;
+    m.PrintLineNo += 1;
+    m.PrintText = view ? std::string(kHeadingView) : FormatR(m.HeadingNumber, "0") + kHeading;
+    pp.prnText({.x = m.PrintLeftMm, .y = m.PrintTopMm + kLineMm * static_cast<float>(m.PrintLineNo), .text = m.PrintText});
+    m.PrintLineNo += 1;
+    // 2, 3. One pond, or every pond of the network on its final stage.
+    if (stages <= 1 || st != stages) {
+        PrintPondPeakTable(pp, 0, kNoteHeightMm, PeakTrenchColumn(m, st, p));  // its caption is blank
+    } else {
+        AllPonds(pp);
+    }
+    // 4. The end of the section.
+    m.CurStage = stage;
+    m.CurPond = pond;
+    if (view) return;
+    if (st == stages) {
+        pp.breakPage(0);
+        if (pages.PrintEvaluationDiagram) pages.PrintEvaluationDiagram(pp, m.UsedSlotMin, m.UsedSlotMax);
+        if (pages.PrintEvaluationValues) pages.PrintEvaluationValues(pp);
+    }
+    pp.endSection(pp.endsReport(kItemPeak));
+}
+
+}  // namespace kelvo::report

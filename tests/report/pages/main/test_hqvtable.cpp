@@ -1,0 +1,192 @@
+// The level-outflow-storage table: the rows it prints at the thinned pitch and its note, the
+// heading, the heading rows of the facilities, the blocks across pages, and a table wider than the
+// page buffer printed in parts of columns.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/model/model.h"
+#include "core/model/modelalloc.h"
+#include "report/pages/main/hqvtable.h"
+#include "tests/report/pagebench.h"
+
+namespace kelvo::testing {
+namespace {
+
+// Pond 1 of a one-stage network (or of the last of `stages` stages), its level-discharge table of
+// `rows` rows at 0.01 m for `cases` cases and `facilities` outlet facilities (orifice 1 square,
+// orifice 2 circular, the others pumps), a rectangular-weir spillway.
+void HqvPond(Model& m, int rows, int facilities, int cases = 1, int stages = 1)
+{
+    m.StageCount = static_cast<float>(stages);
+    m.MaxPondsPerStage = 1;
+    ModelAlloc(m);
+    m.PrintJobKind = kPrintJobMainReport;
+    m.FlowFormat = "##0.000";
+    m.HeadingNumber = 5;
+    m.HqvPrintPitch = kHqvPrintThinned;
+    m.CircularOrificeCalc = kCircularAsSquare;
+    m.OrificeCaseMode = kPrintEveryCase;
+    for (int st = 1; st <= stages; ++st) m.PondsPerStage(st) = 1;
+    const int st = stages, p = 1;
+    m.CurStage = static_cast<int16_t>(st);
+    m.CurPond = 1;
+    m.CurSectionCase = 1;
+    m.AdoptedCase = static_cast<int16_t>(cases);
+    m.PrintStage = m.CurStage;
+    m.PrintPond = 1;
+    m.LastPrintItem = 10;
+    m.PrintEveryStage = static_cast<int16_t>(stages);
+    m.PondFileName(st, p) = "Pond";
+    m.SectionCaseCount(st, p) = static_cast<int16_t>(cases);
+    m.HydroFileCase(st, p) = 1;
+    m.HqRowCount(st, p) = static_cast<int16_t>(rows);
+    m.DischargePitch(st, p) = 0.01f;
+    m.OutletFacilityCount(st, p) = static_cast<int16_t>(facilities);
+    m.OutletEntryLevel(st, p, facilities + 1) = 10.6;
+    for (int i = 1; i <= facilities + 1; ++i) {
+        const int16_t kind = i == facilities + 1 ? kOutletRectWeir
+                             : i == 1           ? kOutletRectOrifice
+                             : i == 2           ? kOutletCircOrifice
+                                                : kOutletPump;
+        m.OutletRtShape(st, p, i, 1) = kind;
+        m.OutletRtLevel(st, p, i, 1) = 10.0 + 0.1 * i;
+        m.OutletRtBL(st, p, i, 1) = 0.3f;
+        m.OutletRtDL(st, p, i, 1) = 0.2f;
+        m.OutletRtDiameter(st, p, i, 1) = 0.25f;
+    }
+    m.HqLevel.redim({cases, rows});
+    m.HqVolume.redim({cases, rows});
+    m.HqDischarge.redim({cases, 2, facilities + 3, rows});
+    for (int r = 1; r <= rows; ++r) {
+        m.HqLevel(1, r) = 10.0 + 0.01 * (r - 1);
+        m.HqVolume(1, r) = 25.0 * (r - 1);
+        for (int j = 1; j <= facilities + 2; ++j) {
+            m.HqDischarge(1, 1, j, r) = 0.001 * j * (r - 1);
+            m.HqDischarge(1, 2, j, r) = 0.002 * j * (r - 1);
+        }
+    }
+}
+
+// The thinned print keeps a row every 0.1 m and always the last row, once.
+TEST(HqvRows, ThinnedRowsKeepTheLastRowOnce)
+{
+    struct Case {
+        int rows, step;
+        std::vector<int> printed;
+    };
+    const Case cases[] = {
+        {51, 10, {1, 11, 21, 31, 41, 51}},
+        {50, 10, {1, 11, 21, 31, 41, 50}},
+        {45, 10, {1, 11, 21, 31, 41, 45}},
+        {4, 1, {1, 2, 3, 4}},
+        {1, 5, {1}},
+        {0, 10, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(report::HqvPrintedRows(c.rows, c.step), c.printed) << c.rows;
+    EXPECT_EQ(report::HqvRowStep(kHqvPrintThinned, 0.01f), 10);
+    EXPECT_EQ(report::HqvRowStep(kHqvPrintThinned, 0.02f), 5);
+    EXPECT_EQ(report::HqvRowStep(kHqvPrintThinned, 0.05f), 2);
+    EXPECT_EQ(report::HqvRowStep(kHqvPrintThinned, 0.1f), 1);
+    EXPECT_EQ(report::HqvRowStep(kHqvPrintAtTablePitch, 0.01f), 1);
+}
+
+// The note on the computed pitch follows the thinned rows only when the row count is not a whole
+// multiple of the step: 51 and 45 rows have it, 50 rows and the unthinned print do not.
+TEST(HqvTable, NoteOnlyWhenTheRowsAreNotAMultipleOfTheStep)
+{
+    struct Case {
+        int rows;
+        int16_t print;
+        bool note;
+    };
+    for (const Case c : {Case{51, kHqvPrintThinned, true}, Case{50, kHqvPrintThinned, false},
+                         Case{45, kHqvPrintThinned, true}, Case{45, kHqvPrintAtTablePitch, false}}) {
+        SCOPED_TRACE(c.rows);
+        PageBench bench;
+        Model& m = bench.model();
+        HqvPond(m, c.rows, 2);
+        m.HqvPrintPitch = c.print;
+        report::PrintHQVTable(bench.printer());
+        const std::string page = bench.canvas().dump(1);
+        const std::string top = c.rows == 51 ? "10.500" : c.rows == 50 ? "10.490" : "10.440";
+        EXPECT_EQ(page.find("   実際の計算は、10.000m～" + top + "mまでを0.01mピッチごとに") != std::string::npos, c.note)
+            << page.substr(0, 400);
+    }
+}
+
+// One case of two, three facilities: the heading with its case, the names, units, levels and
+// sections of the facilities and the spillway, the thinned rows.
+TEST(HqvTable, TableOfASmallPond)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    HqvPond(m, 45, 3, 2, 2);
+    m.OutletNameSorted(2, 1, 3, 1) = "ポンプ";
+    report::PrintHQVTable(bench.printer());
+    EXPECT_EQ(bench.canvas().pageCount(), 2);
+    EXPECT_EQ(bench.approve("hqvtable"), "");
+}
+
+// More rows than a page holds: blocks side by side (two across a portrait page), then a further
+// page; no block runs past the page's last line.
+TEST(HqvTable, LongTableInBlocksAcrossPages)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    HqvPond(m, 200, 1);
+    m.HqvPrintPitch = kHqvPrintAtTablePitch;
+    report::PrintHQVTable(bench.printer());
+    // One block across: 41 rows under the heading, then 42 a page: five pages and the next item's.
+    EXPECT_EQ(bench.canvas().pageCount(), 6);
+    EXPECT_NE(bench.canvas().dump(5).find("\"  11.990\""), std::string::npos) << "the last row";
+    EXPECT_EQ(bench.canvas().dump(6), "");
+    EXPECT_EQ(m.SectionIndex, 0);
+}
+
+// The discharges after the rain double the discharge columns: 8 facilities need 2 × 10 + 2 = 22
+// columns, more than the page buffer's 20, and are wider than the page; the table prints in parts
+// of columns, each with the level column and the heading, the last with the total and the storage,
+// and no part runs past the right margin.
+TEST(HqvTable, WideTablesPrintInPartsOfColumnsWithinTheMargins)
+{
+    struct Case {
+        bool landscape;
+        int facilities;
+        int16_t raised;
+        int parts;
+    };
+    for (const Case c : {Case{true, 8, 1, 2}, Case{false, 8, 1, 2}, Case{false, 3, 1, 2}, Case{false, 10, 0, 1},
+                         Case{true, 10, 0, 1}}) {
+        SCOPED_TRACE(std::to_string(c.facilities) + (c.landscape ? " landscape" : " portrait") +
+                     (c.raised ? " raised" : ""));
+        PageBench bench({.landscape = c.landscape});
+        Model& m = bench.model();
+        HqvPond(m, 11, c.facilities);
+        m.OrificeRaiseRule = c.raised;
+        m.HqvPrintPitch = kHqvPrintAtTablePitch;
+        ASSERT_NO_THROW(report::PrintHQVTable(bench.printer()));
+        EXPECT_EQ(bench.canvas().pageCount(), c.parts + 1);
+        const double right = report::MmToTwips(m.PrintRightMm) + 1;
+        for (int page = 1; page <= c.parts; ++page) {
+            const std::string text = bench.canvas().dump(page);
+            EXPECT_NE(text.find("\"5. 水位・放流量・貯留量"), std::string::npos) << page;
+            EXPECT_NE(text.find("\"  H(m)   \""), std::string::npos) << page;
+            EXPECT_EQ(text.find("放流量合計") != std::string::npos, page == c.parts) << page;
+            EXPECT_EQ(text.find("V(m ") != std::string::npos, page == c.parts) << page;
+            for (const report::DrawOp& op : bench.canvas().document().pages[static_cast<std::size_t>(page - 1)]) {
+                if (const auto* line = std::get_if<report::ShapeOp>(&op)) {
+                    EXPECT_LE(std::max(line->coords[0], line->coords[2]), right) << page;
+                }
+            }
+        }
+        if (c.raised) {
+            EXPECT_NE(bench.canvas().dump(1).find("\"(  0.002)\""), std::string::npos) << "after the rain";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kelvo::testing
