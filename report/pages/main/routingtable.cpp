@@ -157,13 +157,18 @@ private:
 
     void facilityList()
     {
-        text(0, "  放流施設");
+        const std::string label = "  放流施設";
+        text(0, label);
+        // The list starts 16 mm in, or at the label's end where the printer's font makes the label
+        // reach past that (half-width characters 2 mm at the body height, scaled); every entry
+        // begins with a blank of its own.
+        const float listMm = std::max(kFacilityListMm, static_cast<float>(AnsiLenB(label)) * 2 * m_.PrinterFontScale);
         const double room = m_.CharsPerLine - kListSlackChars;
         std::string line;
         auto add = [&](const std::string& entry) {
             const std::string longer = line + entry;
             if (static_cast<double>(AnsiLenB(longer)) * 2 / 4 * m_.PrinterFontScale > room) {
-                text(kFacilityListMm, line);
+                text(listMm, line);
                 ++m_.PrintLineNo;
                 line = entry;
             } else {
@@ -172,7 +177,7 @@ private:
         };
         for (int i = 1; i <= n_; ++i) add(RoutingFacilityText(m_, st_, p_, c_, i, false));
         add(RoutingFacilityText(m_, st_, p_, c_, n_ + 1, true));
-        text(kFacilityListMm, line);
+        text(listMm, line);
     }
 
     // The table's character height by the rainfall, the river-level column, the peak-cut and the paper.

@@ -2,6 +2,8 @@
 // title lines, masks, fonts, peak-cut columns and pond-bottom marks of its variants.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -57,8 +59,8 @@ TEST(PrintRoutingResultTable, SmallPondPage)
     EXPECT_EQ(bench.approve("routingtable"), "");
 }
 
-// The cut-off line names the case when several are printed; the facility list goes on to the next
-// line at 16 mm when it is full.
+// The cut-off line names the case when several are printed; the facility list starts beside its
+// label, never under it, and goes on to the next line at the same place when it is full.
 TEST(PrintRoutingResultTable, CaseLineAndWrappedFacilityList)
 {
     struct Case {
@@ -81,9 +83,14 @@ TEST(PrintRoutingResultTable, CaseLineAndWrappedFacilityList)
         PrintRoutingResultTable(bench.printer());
         const std::string d = bench.canvas().dump(1);
         EXPECT_TRUE(Has(d, c.cutOffStart)) << c.cases << " cases";
-        // list lines at left + 16 mm = 41 mm = 2324.7 twips
+        // list lines 16 mm right of the left margin, or at the end of the label "  放流施設" (ten
+        // half-width characters of 2 mm) where the printer's font makes the label reach further
+        const double listMm = std::max(16.0, 10 * 2 * static_cast<double>(m.PrinterFontScale));
+        char at0[32];
+        std::snprintf(at0, sizeof at0, "T %.1f ", (m.PrintLeftMm + listMm) * 56.7);
+        EXPECT_GT(listMm, 16.0) << "the bench's font scale makes the label wider than 16 mm";
         int lines = 0;
-        for (std::size_t at = d.find("T 2324.7 "); at != std::string::npos; at = d.find("T 2324.7 ", at + 1)) ++lines;
+        for (std::size_t at = d.find(at0); at != std::string::npos; at = d.find(at0, at + 1)) ++lines;
         EXPECT_EQ(lines, c.facilityLines) << c.facilities << " facilities";
     }
 }
