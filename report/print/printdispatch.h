@@ -66,6 +66,18 @@ struct PageProcedures {
     // in a status label of the caller's, which the caller binds into the function
     Page PrintProbRainCover, PrintAnnualMaxRaw, PrintAnnualMaxSorted, PrintPlottingPositionTable,
         PrintProbRainResults, PrintIntensityConstants, PrintIntensityFormulaList, PrintIntensityGraph;
+
+    // --- called by the calculation conditions (PrintCalcConditions)
+    // The basin table of the current pond by land use, and that of an infiltration-type pond under
+    // the infiltration guideline: the ponds shown in the stage, the stage, and the tallest table of
+    // the current row (lines), which they raise; they lay their tables side by side through
+    // PrintBlocksAcross and ScratchE and set StorageInfilNote 1 when the storage-infiltration note is
+    // due.
+    std::function<void(PagePrinter&, int pondsShown, int stage, int& tallest)> PrintLandUseInfiltration,
+        PrintInfiltrationModel;
+    Page PrintRainConditions;  // the rainfall conditions of the river basin
+    // The runoff formula of the triangular unit hydrograph from the current line, `indentMm` in.
+    std::function<void(PagePrinter&, float indentMm)> PrintRunoffFormula;
 };
 
 // Draws the report PrintJobKind (1..13) of the printer's model into the document the caller has

@@ -2,6 +2,8 @@
 #include "report/print/reportpages.h"
 
 // The headers of the report pages (report/pages/<family>/), one a page.
+#include "report/pages/main/calcconditions.h"
+#include "report/pages/main/cover.h"
 
 namespace kelvo::report {
 
@@ -10,6 +12,8 @@ const PageProcedures& ReportPages()
     static const PageProcedures pages = [] {
         PageProcedures p;
         // One line a page, as it is built (see reportpages.h): p.PrintPeakResults = PrintPeakResults;
+        p.PrintMainCover = PrintMainCover;
+        p.PrintCalcConditions = [](PagePrinter& pp, int lateral) { PrintCalcConditions(pp, lateral, ReportPages()); };
         return p;
     }();
     return pages;
