@@ -142,8 +142,9 @@ void ArrivalTimeTable(PagePrinter& pp)
     m.PrintLineNo += 1;
     constexpr int kTableExtraLines = 8;
     const int block = m.CombinedUse(st, p) == kNoCode ? 1 : ponds + kTableExtraLines;
-    // A table taller than a page starts on a page of its own and is split from there.
-    pp.pageCheck(std::min<int>(block, m.LinesPerPage), -1);
+    // A table taller than a page starts on a page of its own and is split from there; after a
+    // page break the heading stands on the new page's first line.
+    pp.pageCheck(std::min<int>(block, m.LinesPerPage), 0);
     Line(pp, Space(4) + "②流域ごとの洪水到達時間と許容放流量");
     m.PrintLineNo += 2;
     Line(pp, Space(6) + "池又は流域から放流された流量が直下段の池へ流入するものとする。");

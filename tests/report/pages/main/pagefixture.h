@@ -19,13 +19,10 @@ inline void SetUpNetwork(Model& m, const std::vector<int>& ponds)
 {
     const int stages = static_cast<int>(ponds.size());
     m.StageCount = static_cast<float>(stages);
-    int most = 0;
-    for (int n : ponds) most = n > most ? n : most;
-    m.MaxPondsPerStage = static_cast<int16_t>(most);
-    ModelAlloc(m);
+    for (int s = 1; s <= stages; ++s) m.PondsPerStage(s) = static_cast<int16_t>(ponds[static_cast<std::size_t>(s - 1)]);
+    ModelAllocReset(m);  // every table group, the river's and the lateral pond's too
     const int slotOrder[10] = {5, 6, 4, 7, 3, 8, 2, 9, 1, 10};
     for (int s = 1; s <= stages; ++s) {
-        m.PondsPerStage(s) = static_cast<int16_t>(ponds[static_cast<std::size_t>(s - 1)]);
         for (int p = 1; p <= ponds[static_cast<std::size_t>(s - 1)]; ++p) {
             const int slot = slotOrder[p - 1];
             m.PondSlot(s, p) = static_cast<int16_t>(slot);
