@@ -59,6 +59,7 @@ inline void SetUpNetwork(Model& m, const std::vector<int>& ponds)
     }
     m.CurStage = static_cast<int16_t>(stages);
     m.CurPond = 1;
+    m.PrintJobKind = kPrintJobMainReport;
     m.AutoHydroCalc = kYesCode;
     m.FormulaForm = kFormulaFormGeneral;
     m.FormulaBFormat = "####0.000";
