@@ -431,11 +431,11 @@ void PrintCalcConditions(PagePrinter& pp, int lateralReport, const PageProcedure
     m.PrintLineNo += 2;
     if (stages > 1 && st == stages) PrintNetworkDiagram(pp);
     const bool fromRain = m.InflowMethod.get(st, p) == kInflowFromRain;
-    if (lateralReport != kConditionsLateralPond || fromRain) {
+    if (lateralReport != kPrintLateralPond || fromRain) {
         PrintBasinConditions(pp, pages);
         PrintRainfallConditions(pp, pages);
     }
-    if (lateralReport == kConditionsLateralPond && !fromRain) PrintGivenInflowTable(pp);
+    if (lateralReport == kPrintLateralPond && !fromRain) PrintGivenInflowTable(pp);
     PrintOutletConditionSections(pp, lateralPondPrint);
 }
 

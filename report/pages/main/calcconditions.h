@@ -9,13 +9,10 @@ namespace kelvo::report {
 class PagePrinter;
 struct PageProcedures;
 
-// PrintCalcConditions' lateral flag: 1 a lateral-overflow pond (type 11..13) of the second product
-// mode, 2 any other pond.
-inline constexpr int kConditionsLateralPond = 1;
-
 // Prints the calculation conditions of the current pond (CurStage, CurPond) from line 0 of the
-// current page, calling the basin tables, the river-basin rainfall page and the runoff formula of
-// `pages` (an empty member prints nothing). Restores CurStage, CurPond and NoOrificeCase (which the
+// current page; `lateralReport` is PrintLateralFlag (kPrintLateralPond for a lateral-overflow pond
+// of the second product mode). Calls the basin tables, the river-basin rainfall page and the
+// runoff formula of `pages` (an empty member prints nothing). Restores CurStage, CurPond and NoOrificeCase (which the
 // outlet sub-sections read while it runs) and leaves PrintLineNo after its last line.
 void PrintCalcConditions(PagePrinter& pp, int lateralReport, const PageProcedures& pages);
 

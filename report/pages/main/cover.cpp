@@ -133,7 +133,7 @@ void PrintMainCover(PagePrinter& pp, int lateralFlag)
     for (int item = 2; item <= kPrintItems; ++item) {
         if (m.PrintItemFlags(item) != kYesCode) continue;
         m.PrintLineNo += 1;
-        const std::string line = item == 7 && lateralFlag == kCoverLateralPond ? kItem7Lateral : kItemLines[item - 2];
+        const std::string line = item == 7 && lateralFlag == kPrintLateralPond ? kItem7Lateral : kItemLines[item - 2];
         pp.prnText({.x = m.PrintLeftMm + x0 + kItemIndentMm, .y = bodyY(), .text = line});
     }
     const bool coverOfReport = finalStage || m.PrintEveryStage == 1;

@@ -6,12 +6,10 @@ namespace kelvo::report {
 
 class PagePrinter;
 
-// PrintMainCover's lateral flag: 1 a lateral-overflow pond of the second product mode, 2 any other.
-inline constexpr int kCoverLateralPond = 1;
-
 // Draws the cover of the current pond (CurStage, CurPond) and ends the page (no new page when the
 // cover is the report's last page). Draws nothing when item 1 of PrintItemFlags is not chosen.
-// `lateralFlag` only changes the text of item 7 in the list. The date (CoverDateFlag 1) is
+// `lateralFlag` (PrintLateralFlag: kPrintLateralPond for a lateral-overflow pond of the second
+// product mode) only changes the text of item 7 in the list. The date (CoverDateFlag 1) is
 // CoverDateText, or today's date when that is empty.
 void PrintMainCover(PagePrinter& pp, int lateralFlag);
 

@@ -242,7 +242,7 @@ TEST(PrintCalcConditions, LateralPondSubSections)
         m.PondType(1, 1) = kPondTypeLateralStorage;
         m.InflowMethod(1, 1) = method;
         LoggingPages logging;
-        PrintCalcConditions(bench.printer(), report::kConditionsLateralPond, logging.pages);
+        PrintCalcConditions(bench.printer(), kPrintLateralPond, logging.pages);
         EXPECT_EQ(HasText(bench, "  (1)流域諸元"), method == 1) << method;
         EXPECT_EQ(HasText(bench, "  (2)降雨条件"), method == 1) << method;
         EXPECT_EQ(FindText(bench, "  (1)調節前流量").text.empty(), method == 1) << method;

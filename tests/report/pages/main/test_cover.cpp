@@ -137,7 +137,7 @@ TEST(PrintMainCover, ContentsListFollowsTheChosenItems)
     Model& m = bench.model();
     SetUpNetwork(m, {1, 1});
     for (int i : {3, 5, 8, 9, 10}) m.PrintItemFlags(i) = kNoCode;
-    PrintMainCover(bench.printer(), report::kCoverLateralPond);
+    PrintMainCover(bench.printer(), kPrintLateralPond);
     const std::vector<std::string> want = {"雨水流出抑制施設の総合設計",
                                            "【データファイル名】",
                                            "Network.prj",
