@@ -6,10 +6,12 @@
 // conditions.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "report/pages/main/calcconditions.h"
+#include "core/seams/progresssink.h"
 #include "report/print/printdispatch.h"
 #include "report/print/reportpages.h"
 #include "tests/report/pages/main/pagefixture.h"
@@ -328,6 +330,75 @@ TEST(PrintCalcConditions, RiverBasinTables)
     EXPECT_TRUE(HasText(bench, "計 150.500"));
     EXPECT_TRUE(HasText(bench, "45(分)"));
     EXPECT_TRUE(HasText(bench, "   120.500"));
+}
+
+// Tables side by side while the remaining width holds the last one's width + 5 mm; the next row
+// starts one line below the tallest table of the row, back at the left.
+TEST(PrintCalcConditions, RiverBasinTablesWrapToANewRow)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    SetUpNetwork(m, {5, 1});
+    m.RiverRainOwnUsed = 1;
+    for (int p = 1; p <= 5; ++p) {
+        m.PondRiverMark(1, p) = kRiverMarkOwnRain;
+        m.RiverBasinCount(1, p) = 1;
+        m.RiverBasinArea(1, p, 1) = 10;
+        m.RiverBasinCoef(1, p, 1) = 0.5f;
+        m.RiverArrivalTime(1, p) = 20;
+    }
+    PrintCalcConditions(bench.printer(), 2, report::ReportPages());
+    std::vector<PageText> titles;
+    for (int page = 1; page <= bench.canvas().pageCount(); ++page)
+        for (const PageText& t : TextsOf(bench, page))
+            if (t.text.rfind("        1段目", 0) == 0) titles.push_back(t);
+    ASSERT_EQ(titles.size(), 5u);
+    int perRow = 1;
+    while (perRow < 5 && std::abs(titles[static_cast<std::size_t>(perRow)].bottom - titles[0].bottom) < kMmTol) ++perRow;
+    EXPECT_GE(perRow, 2);
+    EXPECT_LT(perRow, 5);
+    const PageText& next = titles[static_cast<std::size_t>(perRow)];
+    EXPECT_NEAR(next.x, titles[0].x, kMmTol);
+    // one title line and a table of 1 + 4 rows above, then a line between the rows
+    EXPECT_NEAR(next.bottom, titles[0].bottom + 5 * (5 + 1 + 1), kMmTol);
+}
+
+// The outlet sub-sections read NoOrificeCase while the section runs; the routing's value is back
+// afterwards, and so is the current pond.
+TEST(PrintCalcConditions, LeavesTheRoutingValuesAndTheCurrentPond)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    SetUpNetwork(m, {2, 2});
+    m.NoOrificeCase = 7;
+    PrintCalcConditions(bench.printer(), 2, report::ReportPages());
+    EXPECT_EQ(m.NoOrificeCase, 7);
+    EXPECT_EQ(m.CurStage, 2);
+    EXPECT_EQ(m.CurPond, 1);
+}
+
+// The program's page procedures hold the cover and the calculation conditions: the report choice
+// offers items 1 and 2, and the dispatcher prints them for a one-stage pond.
+TEST(PrintCalcConditions, RegisteredForTheDispatcher)
+{
+    const auto available = report::AvailableMainItems(report::ReportPages());
+    EXPECT_TRUE(available[0]);
+    EXPECT_TRUE(available[1]);
+    PageBench bench;
+    Model& m = bench.model();
+    SetUpNetwork(m, {1});
+    m.DataFolder = ::testing::TempDir() + "kelvo_conditions_no_results";
+    m.SectionCaseCount(1, 1) = 1;
+    m.CaseSelect(1, 1, 1) = kYesCode;
+    m.HydroFileCase(1, 1) = 1;
+    m.AutoCalcMode(1, 1) = kAutoCalcNone;
+    m.ResultPrintOn = kYesCode;
+    m.OrificeCaseMode = kPrintEveryCase;
+    for (int i = 3; i <= kPrintItems; ++i) m.PrintItemFlags(i) = kNoCode;
+    NullProgress progress;
+    report::PrintDispatch(bench.printer(), report::ReportPages(), report::kDispatchDraw, progress);
+    EXPECT_FALSE(FindText(bench, "【プリントアウト内容】", 1).text.empty());
+    EXPECT_FALSE(FindText(bench, "1. 計算条件", 2).text.empty());
 }
 
 TEST(PrintCalcConditions, OneStagePondRecording)
