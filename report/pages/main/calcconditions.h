@@ -16,7 +16,7 @@ struct PageProcedures;
 // outlet sub-sections read while it runs) and leaves PrintLineNo after its last line.
 void PrintCalcConditions(PagePrinter& pp, int lateralReport, const PageProcedures& pages);
 
-// --- pieces of the section, used by PrintCalcConditions and tested on their own
+// --- steps of the section, which PrintCalcConditions runs in order
 
 // The network diagram of the final pond of a network of several stages: each stage's row of pond
 // numerals in their slots, with a thin line from every pond of a stage to slot 5 of the next row.
