@@ -86,6 +86,10 @@ struct PageTableValues {
     float TableLeftMm = 0;    // left edge of the last table
     float TableRightMm = 0;   // right edge of its frame
     float TableBottomMm = 0;  // y of its bottom frame line
+    // --- small tables laid side by side (the basin and river-basin tables of the calculation conditions)
+    float PrintBlocksAcross = 0;  // the width (mm) left beside the tables of the current row; also the blocks across of a long table
+    int16_t ScratchE = 0;         // tables placed so far
+    int16_t StorageInfilNote = 0; // 1 when a basin table asks for the storage-infiltration note (the report's SectionCase)
 };
 
 }  // namespace kelvo

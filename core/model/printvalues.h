@@ -54,6 +54,7 @@ struct PrintValues {
     int16_t PreviewMode = 0;             // 1 render into the preview, 2 print without preview
     float PrinterFontScale = 0;          // 0.88175, 0.926 or 0.97 (0 not yet set)
     int16_t CoverDateFlag = 0;           // 1 cover pages print today's date, 2 no date
+    std::string CoverDateText;           // the date a cover prints, as the system's short date "yyyy/mm/dd"; "" = today's
     int16_t DuplexMode = 0;              // 1 one-sided, 2 two-sided
     int16_t PageNumberOn = 0;            // 1 page numbers printed, 2 not
     int16_t ColorPrint = 0;              // 1 colour, 2 black and white

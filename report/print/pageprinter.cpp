@@ -422,7 +422,6 @@ void PagePrinter::prnWrapped(const std::string& text, int indent)
 
 void PagePrinter::printWrappedLine(const std::string& text, int firstIndent, int nextIndent)
 {
-    constexpr double kLineCountRound = 0.99;
     constexpr int kMostLines = 3;
     // The line's room in full-width characters, less the first indent's blanks at the font's scale.
     const double indentChars = Int(static_cast<double>(firstIndent) * 2 / 4 * m_.PrinterFontScale);
@@ -433,10 +432,15 @@ void PagePrinter::printWrappedLine(const std::string& text, int firstIndent, int
     if (width <= room) {
         lines.push_back(Blanks(firstIndent) + chars);
     } else {
-        // A text just wider than the line counts as two lines too.
-        const int count =
-            room > 0 ? std::max(2, static_cast<int>(Int(width / room + kLineCountRound))) : kMostLines + 1;
-        if (count > kMostLines) return;
+        // Every line the text needs, so that a text just wider than the line takes two.
+        const int count = room > 0 ? static_cast<int>(std::ceil(width / room)) : kMostLines + 1;
+        if (count > kMostLines) {
+            // More than the three lines of the layout: the wrapping writer prints it whole on the
+            // next line and breaks it where the line is full.
+            m_.PrintLineNo += 1;
+            prnWrapped(Utf8(Blanks(firstIndent) + chars), nextIndent);
+            return;
+        }
         lines.push_back(Blanks(firstIndent) + Left(chars, room));
         for (int k = 1; k < count; ++k)
             lines.push_back(Blanks(nextIndent) + Mid(chars, k * room + 1, k + 1 < count ? room : -1));

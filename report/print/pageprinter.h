@@ -212,9 +212,10 @@ public:
     // is printed as an ordinary line at the left edge. A line holds L = CharsPerLine - Int(firstIndent
     // × 2 / 4 × PrinterFontScale) full-width characters (a half-width one counts half): a text no
     // wider prints on one line after `firstIndent` blanks; a wider one is cut every L characters (by
-    // count, not width) into two or three lines, the first after `firstIndent` blanks and the others
-    // after `nextIndent` blanks. A text that would need four lines or more prints nothing and leaves
-    // PrintLineNo. Makes no block check: the caller reserves the lines.
+    // count, not width) into Ceil(width / L) lines, the first after `firstIndent` blanks and the
+    // others after `nextIndent` blanks. A text that would need four lines or more goes to prnWrapped
+    // on the next line (after `firstIndent` blanks, broken once with `nextIndent`), so no sentence is
+    // lost. Makes no block check: the caller reserves the lines.
     void printWrappedLine(const std::string& text, int firstIndent, int nextIndent);
 
     // --- lines and shapes

@@ -67,7 +67,8 @@ struct PageProcedures {
     Page PrintProbRainCover, PrintAnnualMaxRaw, PrintAnnualMaxSorted, PrintPlottingPositionTable,
         PrintProbRainResults, PrintIntensityConstants, PrintIntensityFormulaList, PrintIntensityGraph;
 
-    // --- called by the time tables of the main report (rainfall and runoff, river rainfall)
+    // --- called by the time tables of the main report (rainfall and runoff, river rainfall) and by
+    // the calculation conditions
     // The runoff formula of the triangular unit hydrograph, `indentMm` right of the left margin from
     // the current text line on.
     std::function<void(PagePrinter&, float indentMm)> PrintRunoffFormula;
@@ -85,6 +86,16 @@ struct PageProcedures {
     // stand to its right.
     std::function<float(PagePrinter&, int mode, int section, float x, float y, int figures, int reuse)>
         DrawChannelSection;
+
+    // --- called by the calculation conditions (PrintCalcConditions); they call PrintRunoffFormula too
+    // The basin table of the current pond by land use, and that of an infiltration-type pond under
+    // the infiltration guideline: the ponds shown in the stage, the stage, and the tallest table of
+    // the current row (lines), which they raise; they lay their tables side by side through
+    // PrintBlocksAcross and ScratchE and set StorageInfilNote 1 when the storage-infiltration note is
+    // due.
+    std::function<void(PagePrinter&, int pondsShown, int stage, int& tallest)> PrintLandUseInfiltration,
+        PrintInfiltrationModel;
+    Page PrintRainConditions;  // the rainfall conditions of the river basin
 };
 
 // Draws the report PrintJobKind (1..13) of the printer's model into the document the caller has

@@ -2,12 +2,14 @@
 #include "report/print/reportpages.h"
 
 // The headers of the report pages (report/pages/<family>/), one a page.
-#include "report/pages/main/rainrunofftable.h"
-#include "report/pages/main/riverrainrunoff.h"
-#include "report/pages/main/routingtable.h"
+#include "report/pages/main/calcconditions.h"
+#include "report/pages/main/cover.h"
 #include "report/pages/main/hqvtable.h"
 #include "report/pages/main/peakresults.h"
 #include "report/pages/main/pondhvdata.h"
+#include "report/pages/main/rainrunofftable.h"
+#include "report/pages/main/riverrainrunoff.h"
+#include "report/pages/main/routingtable.h"
 
 namespace kelvo::report {
 
@@ -22,6 +24,8 @@ const PageProcedures& ReportPages()
         p.PrintPeakResults = [](PagePrinter& pp) { PrintPeakResults(pp, ReportPages()); };
         p.PrintHQVTable = PrintHQVTable;
         p.PrintPondHVData = [](PagePrinter& pp) { PrintPondHVData(pp, ReportPages()); };
+        p.PrintMainCover = PrintMainCover;
+        p.PrintCalcConditions = [](PagePrinter& pp, int lateral) { PrintCalcConditions(pp, lateral, ReportPages()); };
         return p;
     }();
     return pages;

@@ -541,13 +541,30 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"HalfACharacterMore", 37, 6, Repeat("あ", 35) + "a", {kSix + Repeat("あ", 35), kEight + "a"}},
         WrapCase{"ThreeLines", 37, 6, Repeat("あ", 80),
                  {kSix + Repeat("あ", 35), kEight + Repeat("あ", 35), kEight + Repeat("あ", 10)}},
-        WrapCase{"FourLinesPrintNothing", 37, 6, Repeat("あ", 120), {}},
         // 80 half-width characters are 40 wide: two lines, cut after 35 characters all the same
         WrapCase{"CutByCountNotWidth", 37, 6, std::string(80, 'a'),
                  {kSix + std::string(35, 'a'), kEight + std::string(45, 'a')}},
-        // 61.5 wide on a 61-character line: Int(61.5 / 61 + 0.99) is 1, and it still takes two
+        // 61.5 wide on a 61-character line takes two lines (Int(61.5 / 61 + 0.99) would give one)
         WrapCase{"JustWiderThanALandscapeLine", 61, 0, Repeat("あ", 61) + "a", {Repeat("あ", 61), kEight + "a"}}),
     [](const ::testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
+
+// A sentence that would need four lines is not dropped: the wrapping writer prints it from the
+// next line, broken once where 39 full-width characters (CharsPerLine + 2) are reached, the rest on
+// the line after, 2 × 8 mm in.
+TEST_F(PagePrinterTest, WrappedSentenceOfFourLinesGoesToTheWrappingWriter)
+{
+    m.PrintLineNo = 10;
+    pp.printWrappedLine(Repeat("あ", 120), 6, 8);
+    const auto t = texts();
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0].text, kSix + Repeat("あ", 36));
+    EXPECT_EQ(t[1].text, Repeat("あ", 84));
+    EXPECT_NEAR(t[0].x, Tw(25), kTol);
+    EXPECT_NEAR(t[1].x, Tw(25 + 16), kTol);
+    EXPECT_NEAR(BottomMm(t[0]), 25 + 5 * 11, 1e-3);
+    EXPECT_NEAR(BottomMm(t[1]), 25 + 5 * 12, 1e-3);
+    EXPECT_EQ(m.PrintLineNo, 12);
+}
 
 // ---- figure symbols
 

@@ -1,0 +1,160 @@
+// The cover of a pond's main design report (see cover.h).
+#include "report/pages/main/cover.h"
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <string>
+
+#include "core/files/paths.h"
+#include "core/files/resultfile.h"
+#include "core/model/model.h"
+#include "core/vb/cp932.h"
+#include "core/vb/vbmath.h"
+#include "report/print/pageprinter.h"
+
+namespace kelvo::report {
+
+namespace {
+
+constexpr int kItemCover = 1;
+constexpr int kCentreSlot = 5;  // the slot of a stage's inflow pond
+
+// Layout (mm); the landscape cover moves its text block this far right.
+constexpr float kLandscapeShiftMm = 50;
+constexpr float kLineMm = 5;
+constexpr float kStageTitleMm = 7.0f, kMainTitleMm = 6.5f, kSubtitleMm = 6.0f;
+constexpr float kMainTitleTopMm = 10, kSubtitleTopMm = 20, kBodyTopMm = 20;
+constexpr float kTitleWidthFontMm = 7;  // the font height the centring of both titles estimates with
+constexpr int kBodyStartPortrait = 6, kBodyStartLandscape = 2;
+constexpr float kLabelIndentMm = 25, kFinalPondIndentMm = 30, kItemIndentMm = 35;
+constexpr int kPondNameFitMm = 85, kFileNameFitMm = 70;
+constexpr float kOfficeTopPortraitMm = 190, kOfficeTopLandscapeMm = 125, kDateBelowMm = 10;
+constexpr float kOfficeHalfCharMm = 1.875f, kDateHalfCharMm = 1.0f;
+constexpr float kFrameWidthMm = 0.4f;
+struct FrameInset {
+    float left, top, right, bottom;
+};
+constexpr FrameInset kFramePortrait{25, 40, 30, 105};
+constexpr FrameInset kFrameLandscape{60, 23, 65, 40};
+
+const std::array<const char*, 9> kItemLines = {
+    "計算条件",
+    "計算結果（計算ピーク値）",
+    "時間・雨量・降雨強度・流出量",
+    "水位・放流量・貯留量",
+    "洪水調節計算結果",
+    "計算時刻における各放流施設､洪水吐ごとの流出量",
+    "Ｈ－Ｖ曲線グラフ",
+    "洪水調節計算結果(雨量・水位・流量)グラフ",
+    "洪水調節計算結果(流入量・放流量)グラフ",
+};
+constexpr const char* kItem7Lateral = "河道各断面の計算最大水位    ";
+
+// Characters of a UTF-8 text.
+int CharCount(const std::string& s)
+{
+    int n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// Left offset (mm) that centres a title in the printable width, estimated at a 7 mm font; 0 when
+// the title is wider than the width.
+float CentredOffset(const Model& m, const std::string& title)
+{
+    const double estimate = static_cast<double>(m.PrinterFontScale) * kTitleWidthFontMm * 2 * AnsiLenB(title) / 4;
+    const double room = m.PrintWidthMm - estimate;
+    return room < 0 ? 0.0f : static_cast<float>(RoundHalfEven(room / 2));
+}
+
+// Today's date as the system's short date.
+std::string Today()
+{
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y/%m/%d", &local);
+    return text;
+}
+
+}  // namespace
+
+void PrintMainCover(PagePrinter& pp, int lateralFlag)
+{
+    Model& m = pp.model();
+    if (m.PrintItemFlags(kItemCover) != kYesCode) return;
+    const bool landscape = m.PaperOrientation == kPaperLandscape;
+    const float x0 = landscape ? kLandscapeShiftMm : 0;
+    const int stages = static_cast<int>(RoundHalfEven(m.StageCount));
+    const int st = m.CurStage, p = m.CurPond;
+    const bool finalStage = st == stages;
+    m.PrintLineNo = 0;
+    if (!finalStage) {
+        std::string title = std::to_string(st) + "段目" + kCircledNumerals.at(static_cast<std::size_t>(p - 1));
+        if (m.PondSlot(st, p) == kCentreSlot) title += "(流入池)";
+        pp.prnText({.x = m.PrintLeftMm + x0 / 2, .y = m.PrintTopMm, .text = title, .height = kStageTitleMm});
+    }
+    const std::string mainTitle = stages != 1 ? "雨水流出抑制施設の総合設計" : m.PondTypeName.get(st, p);
+    pp.prnText({.x = m.PrintLeftMm + CentredOffset(m, mainTitle), .y = m.PrintTopMm + kMainTitleTopMm,
+                .text = mainTitle, .height = kMainTitleMm});
+    if (stages == 1) {
+        std::string sub = m.CombinedUse(st, p) == kYesCode ? "併用施設による総合計算" : "    施設単独計算";
+        const float qc = m.AllowableQc.get(st, p);
+        if (m.PeakCutMethod.get(st, p) == 1 && m.PeakCutStd == 1 && qc > 0 && qc < kNoAllowableLimit)
+            sub += "(ピークカット法による調節計算)";
+        pp.prnText({.x = m.PrintLeftMm + CentredOffset(m, sub), .y = m.PrintTopMm + kSubtitleTopMm, .text = sub,
+                    .height = kSubtitleMm});
+    }
+    m.PrintLineNo += landscape ? kBodyStartLandscape : kBodyStartPortrait;
+    const float x = m.PrintLeftMm + x0 + kLabelIndentMm;
+    const auto bodyY = [&] { return m.PrintTopMm + kBodyTopMm + kLineMm * static_cast<float>(m.PrintLineNo); };
+    const auto label = [&](const std::string& text) { pp.prnText({.x = x, .y = bodyY(), .text = text}); };
+    const auto after = [&](const std::string& labelText, const std::string& value, int fit) {
+        label(labelText);
+        pp.prnText({.x = x + 2 * static_cast<float>(AnsiLenB(labelText)), .y = bodyY(), .fitWidth = fit, .text = value});
+    };
+    if (!m.PondName.get(st, p).empty()) after("【タイトル】", m.PondName.get(st, p), kPondNameFitMm);
+    m.PrintLineNo += 2;
+    const bool networkPages = stages > 1 && finalStage && m.NetworkPagesOn == kYesCode;
+    after("【データファイル名】", networkPages ? SplitPath(m.ProjectFilePath).file : m.ProjectFileTitle,
+          kFileNameFitMm);
+    m.PrintLineNo += 2;
+    label("【プリントアウト内容】");
+    m.PrintLineNo += 1;
+    if (networkPages) {
+        m.PrintLineNo += 1;
+        pp.prnText({.x = m.PrintLeftMm + x0 + kFinalPondIndentMm, .y = bodyY(), .text = "最終調節池及び関連流域施設に関する"});
+        m.PrintLineNo += 1;
+    }
+    for (int item = 2; item <= kPrintItems; ++item) {
+        if (m.PrintItemFlags(item) != kYesCode) continue;
+        m.PrintLineNo += 1;
+        const std::string line = item == 7 && lateralFlag == kPrintLateralPond ? kItem7Lateral : kItemLines[item - 2];
+        pp.prnText({.x = m.PrintLeftMm + x0 + kItemIndentMm, .y = bodyY(), .text = line});
+    }
+    const bool coverOfReport = finalStage || m.PrintEveryStage == 1;
+    if (coverOfReport) {
+        const float centre = (m.PrintLeftMm + m.PrintRightMm) / 2;
+        const float y = m.PrintTopMm + (landscape ? kOfficeTopLandscapeMm : kOfficeTopPortraitMm);
+        const std::string& office = m.PondOfficeName.get(st, p);
+        if (!office.empty())
+            pp.prnText({.x = centre - kOfficeHalfCharMm * static_cast<float>(CharCount(office)), .y = y, .text = office});
+        if (m.CoverDateFlag == kYesCode) {
+            const std::string date = m.CoverDateText.empty() ? Today() : m.CoverDateText;
+            pp.prnText({.x = centre - kDateHalfCharMm * static_cast<float>(CharCount(date)), .y = y + kDateBelowMm,
+                        .text = date});
+        }
+    }
+    const FrameInset& f = landscape ? kFrameLandscape : kFramePortrait;
+    pp.prnBox({.x1 = m.PrintLeftMm + f.left, .y1 = m.PrintTopMm + f.top, .x2 = m.PrintRightMm - f.right,
+               .y2 = m.PrintBottomMm - f.bottom, .width = kFrameWidthMm});
+    const bool finalPondUnselected = m.PrintPondSelect(stages, m.PondsPerStage(stages)) != kYesCode;
+    m.SectionIndex = (coverOfReport || (finalPondUnselected && m.PageCounter <= 1)) ? 1 : 0;
+    pp.endSection(pp.endsReport(kItemCover));
+}
+
+}  // namespace kelvo::report
