@@ -303,6 +303,27 @@ TEST(OutletConditions, PondWithNothingToReportEndsTheSection)
     }
 }
 
+// The block estimate of ten facilities in five printed sections (5 × 11 + 8 = 63 lines) is taller
+// than a page: from line 10 the page ends and the heading opens the next page on line 0; on a page
+// that has nothing on it yet (line -1) no empty page is left behind and the heading is on line 1.
+TEST(OutletConditions, BlockEstimateTallerThanAPageLeavesNoEmptyPage)
+{
+    struct Case {
+        int start;
+        int page;
+        double line;
+    };
+    for (const Case& c : {Case{10, 2, 0}, Case{-1, 1, 1}}) {
+        OutletBench b;
+        b.network({1}, 10, 5);
+        b.m.PrintLineNo = static_cast<int16_t>(c.start);
+        b.print();
+        const Printed heading = b.find("(3)");
+        EXPECT_EQ(heading.page, c.page) << c.start;
+        EXPECT_DOUBLE_EQ(heading.line, c.line) << c.start;
+    }
+}
+
 TEST(OutletConditions, HeadingFollowsThePondAndItsModel)
 {
     struct Case {
