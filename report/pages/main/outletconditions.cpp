@@ -89,21 +89,38 @@ struct OpeningContext {
     bool guideline;     // an infiltration-type pond of the infiltration guideline
 };
 
+// The rows the circular orifices add to the outlet table: one for each printed case and slot
+// (spillway included) holding one, or 10 for the final pond of a network whose own pond has no
+// section; for a two-tank pond also those of its inflow tank (`tank`).
+int CircleRows(const OpeningContext& c, bool tank)
+{
+    const Model& m = c.m;
+    const int facilities = PondFacilities(m, c.st, c.p), cases = PondCases(m, c.st, c.p);
+    constexpr int kFinalPondCircleRows = 10;
+    if (!tank && m.StageCount > 1 && InFinalStage(m) && cases == 0) return kFinalPondCircleRows;
+    int rows = 0;
+    for (int j = 1; j <= cases; ++j) {
+        if (!CasePrinted(m, c.st, c.p, j)) continue;
+        if (!tank) {
+            for (int i = 1; i <= facilities + 1; ++i)
+                if (m.OutletRepShape(c.st, c.p, i, j) == kOutletCircOrifice) ++rows;
+        } else if (m.PondKind(c.st, c.p) == kPondKindTwoTank) {
+            for (int i = 1; i <= TankFacilities(m, c.st, c.p) + 1; ++i)
+                if (m.TankCalcKind(c.st, c.p, i, j) == kOutletCircOrifice) ++rows;
+        }
+    }
+    return rows;
+}
+
 // Step 1: the lines the outlet sub-section is expected to take, then two lines down.
 void BlockEstimate(const OpeningContext& c)
 {
     Model& m = c.m;
     const int facilities = PondFacilities(m, c.st, c.p), cases = PondCases(m, c.st, c.p);
-    int circleRows = 0;
-    for (int j = 1; j <= cases; ++j)
-        if (CasePrinted(m, c.st, c.p, j))
-            for (int i = 1; i <= facilities + 1; ++i)
-                if (m.OutletRepShape(c.st, c.p, i, j) == kOutletCircOrifice) ++circleRows;
-    constexpr int kFinalPondCircleRows = 10;
-    if (m.StageCount > 1 && InFinalStage(m) && cases == 0) circleRows = kFinalPondCircleRows;
     constexpr int kOpeningLines = 8;
     const int perCase = facilities + 1;
-    const int lines = (m.OrificeCaseMode == kPrintEveryCase ? cases * perCase : perCase) + kOpeningLines + circleRows;
+    const int lines =
+        (m.OrificeCaseMode == kPrintEveryCase ? cases * perCase : perCase) + kOpeningLines + CircleRows(c, false);
     if (!SectionBlockCheck(c.pp, lines, -1)) m.PrintLineNo += 1;
     m.PrintLineNo += 1;
 }
@@ -185,15 +202,7 @@ void FacilityCounts(const OpeningContext& c)
         PrintNextLine(pp, 4, std::string(kCaseCount) + FormatR(m.PrintCaseCount, "#0") + "ケース");
         mark = "③";
     }
-    int circleRows = 0, tankCircleRows = 0;
-    for (int j = 1; j <= cases; ++j) {
-        if (!CasePrinted(m, c.st, c.p, j)) continue;
-        for (int i = 1; i <= facilities + 1; ++i)
-            if (m.OutletRepShape(c.st, c.p, i, j) == kOutletCircOrifice) ++circleRows;
-        if (m.PondKind(c.st, c.p) == kPondKindTwoTank)
-            for (int i = 1; i <= TankFacilities(m, c.st, c.p) + 1; ++i)
-                if (m.TankCalcKind(c.st, c.p, i, j) == kOutletCircOrifice) ++tankCircleRows;
-    }
+    const int circleRows = CircleRows(c, false), tankCircleRows = CircleRows(c, true);
     int lines = 0;
     if (m.PondKind(c.st, c.p) == kPondKindTwoTank)
         lines = (facilities + 1) * 2 + 2 + (TankFacilities(m, c.st, c.p) + 1) * 2 + circleRows + tankCircleRows;
@@ -213,8 +222,9 @@ void EffectiveRainTexts(const OpeningContext& c)
     PagePrinter& pp = c.pp;
     const int st = c.st, p = c.p;
     const double pitch = m.RainPitch(st, p);
-    // Fc per rain pitch (mm): Fc (mm/hr) × pitch / 60, rounded to the flows' decimals.
-    const double fcStep = Round5001(m.BasinInfilFc(st, p) * pitch / kMinutesPerHour, m.FlowRoundFactor);
+    // Fc per rain pitch (mm): Fc (mm/hr) × pitch / 60, rounded to the flows' decimals (when set).
+    const double fc = m.BasinInfilFc(st, p) * pitch / kMinutesPerHour;
+    const double fcStep = m.FlowRoundFactor > 0 ? Round5001(fc, m.FlowRoundFactor) : fc;
     const std::string pitchText = VbFormat(m.RainPitch(st, p), "###0");
     const std::string area = VbFormat(m.AreaInfilZone(st, p), m.AreaFormat);
 

@@ -1,4 +1,4 @@
-// The shared pieces of the calculation conditions' outlet sub-section (see outletsections.h).
+// The shared helpers of the calculation conditions' outlet sub-section (see outletsections.h).
 #include "report/pages/main/outletsections.h"
 
 #include <algorithm>

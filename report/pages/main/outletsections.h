@@ -1,4 +1,4 @@
-// The pieces of the calculation conditions' outlet sub-section that its files share: which cases
+// What the files of the calculation conditions' outlet sub-section share: which cases
 // print, the survey of the printed facilities, the way its lines are printed, and the blocks that
 // follow one another (outlet tables and orifice formulas, infiltration formulas, overflow-weir
 // formulas, outlet formulas and spillway).
