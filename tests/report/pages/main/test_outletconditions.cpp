@@ -324,6 +324,33 @@ TEST(OutletConditions, BlockEstimateTallerThanAPageLeavesNoEmptyPage)
     }
 }
 
+// The block estimate counts a row for each circular orifice of a printed case (spillway slot
+// included): four facilities in five sections from line 10 take 5 × 5 + 8 = 33 lines and the page
+// holds 38 more; the final pond of a network without sections of its own counts 10 such rows.
+TEST(OutletConditions, BlockEstimateCountsTheCircularOrifices)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> ponds;
+        int facilities, cases, circles, start;
+        int page;
+    };
+    const std::vector<Case> table = {
+        {"5 circles fit", {1}, 4, 5, 5, 10, 1},
+        {"6 circles do not", {1}, 4, 5, 6, 10, 2},
+        {"final pond without sections: 18 lines fit from 30", {1, 1}, 1, 0, 0, 30, 1},
+        {"... not from 31", {1, 1}, 1, 0, 0, 31, 2},
+    };
+    for (const Case& c : table) {
+        OutletBench b;
+        b.network(c.ponds, c.facilities, c.cases);
+        for (int k = 0; k < c.circles; ++k) b.setKind(k % 5 + 1, k / 5 + 1, kOutletCircOrifice);
+        b.m.PrintLineNo = static_cast<int16_t>(c.start);
+        b.print();
+        EXPECT_EQ(b.find("(3)").page, c.page) << c.what;
+    }
+}
+
 TEST(OutletConditions, HeadingFollowsThePondAndItsModel)
 {
     struct Case {
