@@ -50,6 +50,9 @@ struct ReportValues {
     int16_t PrintLateralFlag = 0;   // kPrintLateralPond or kPrintOtherPond for the pond being printed; also LateralReport
     int16_t HvTopRow = 0;           // row of the refined level table (HvPitchH) at the top of the used table; also LevelTableTopRow
     std::array<int32_t, 2> PrintMinutes{};  // (0) printed duration less one result step, (1) PrintEndMinutes less one step (min)
+
+    // --- left by the outlet-facility tables for the calculation conditions
+    float MieC1TablePending = 0;  // 1 after an outlet table listed an orifice whose C1 is a manual code (9, 9.9), until the C1 table page prints; also C1TableFlag
 };
 
 }  // namespace kelvo

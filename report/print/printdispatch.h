@@ -5,7 +5,9 @@
 // the assumed-section cases and keeps the heading numbers, the section list and the progress bar.
 #pragma once
 
+#include <array>
 #include <functional>
+#include <string>
 
 namespace kelvo {
 struct Model;
@@ -96,6 +98,41 @@ struct PageProcedures {
     std::function<void(PagePrinter&, int pondsShown, int stage, int& tallest)> PrintLandUseInfiltration,
         PrintInfiltrationModel;
     Page PrintRainConditions;  // the rainfall conditions of the river basin
+
+    // --- called by the calculation conditions' outlet sub-section (the outlet facilities, their
+    // formulas and the spillway); each empty member is left out with the lines it would take
+    // The schematic of a lateral-overflow pond (channel, side weir, retarding basin, outlet) from the
+    // current line; the outlet-facility table of the pond (CurStage, CurPond) with its facility pages,
+    // which sets MieC1TablePending for an orifice whose C1 is a manual code; the orifice formulas
+    // with the C1 table, which clears it.
+    Page DrawLateralSchematic, PrintOutletTable, PrintOrificeC1Table;
+    // The two-tank pond's figure (figureKind 1: the reference sketch; pageKind 1 flap gate, else
+    // pump) or a facility page, `unitMm` to a figure unit, its top left at (x, y) mm, texts heightMm.
+    std::function<void(PagePrinter&, int figureKind, int pageKind, int tankShape, int gateShape, float unitMm, float x,
+                       float y, float heightMm, int facility, int sectionCase)>
+        PrintInflowTankPage;
+    // The outlet formulas under a river level, a lateral-overflow pond's outlets or a two-tank pond
+    // from the current line on (circular 1: circular orifices computed as circles), leaving
+    // PrintLineNo on its last line.
+    std::function<void(PagePrinter&, int circular)> PrintRiverGatePage;
+    // The correction lines α (infiltrating faces) and β (additional head) of an infiltration
+    // facility, each line ended by "@"; it prints nothing.
+    struct AlphaBetaArgs {
+        int facilityCode = 0;             // 5 trench, 8 infiltration pond, 10 cylinder, 11 rectangular basin, 12 large facility
+        int layout = 0;                   // 1..5 one face; 6..9 the α (and β) lines of every or of the flagged faces
+        int form = 0;                     // which part of the text, and whether values are put in
+        float dim1 = 0, dim2 = 0, dim3 = 0;  // D, W or R, L (0 where not put in)
+        std::array<int, 5> faces{};       // face flags 1..5 (1 = include) of layouts 7 and 9
+        int variant = 0;                  // rectangular basin: 1 the square's texts, 2 the oblong's
+        int symbol = 1;                   // 1 the head written "H", 2 written "D"
+        int headFlag = 2;                 // additional head: 1 the β formulas, any other "β=1"
+    };
+    std::function<std::string(const AlphaBetaArgs&)> PrintAlphaBetaPage;
+    // Prints `text` run by run between the separators, each on the next line (line + step) at x,
+    // y = topMm + pitchMm × line, through the unit text; the last line used.
+    std::function<int(PagePrinter&, const std::string& text, const std::string& separator, float x, float topMm,
+                      int line, float pitchMm, int step, float heightMm)>
+        PrintAtLines;
 };
 
 // Draws the report PrintJobKind (1..13) of the printer's model into the document the caller has

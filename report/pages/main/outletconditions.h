@@ -6,11 +6,15 @@
 namespace kelvo::report {
 
 class PagePrinter;
+struct PageProcedures;
 
 // Called by PrintCalcConditions after its sub-sections (1) and (2) (or the given inflow table).
 // `lateralPondPrint` is 1 for a lateral-overflow pond of the second product mode, else 2. Decides
 // on its own whether the pond has outlet conditions to report (the block estimate and early end
-// included) and restores CurStage and CurPond wherever it changes them.
+// included) and restores CurStage and CurPond wherever it changes them. Reads NoOrificeCase as
+// the calculation conditions set it. The outlet tables, figures and formula pages of the other
+// report families come from ReportPages(); the second form takes them from `pages`.
 void PrintOutletConditionSections(PagePrinter& pp, int lateralPondPrint);
+void PrintOutletConditionSections(PagePrinter& pp, int lateralPondPrint, const PageProcedures& pages);
 
 }  // namespace kelvo::report

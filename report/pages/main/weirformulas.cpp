@@ -1,0 +1,113 @@
+// The overflow-weir formulas of a two-tank pond's inflow tank in the calculation conditions:
+// complete, incomplete and submerged overflow after Honma's trapezoid-weir formula, their legend,
+// and the table of the trapezoid weir's coefficients with the pond's case underlined and its face
+// slopes (see outletsections.h).
+#include <array>
+#include <string>
+
+#include "core/model/model.h"
+#include "core/vb/vbformat.h"
+#include "report/pages/main/outletsections.h"
+#include "report/print/pageprinter.h"
+#include "report/print/pagetable.h"
+
+namespace kelvo::report {
+namespace {
+
+constexpr int kWeirLines = 10;  // the formulas' block, and the coefficient table's
+
+// The legend right of the formulas, one line apart from the complete-overflow line down.
+struct LegendLine {
+    const char* text;
+    Markup markup;
+};
+constexpr std::array<LegendLine, 5> kLegend = {{{"　  q:単位あたり越流量(m3/s･m)", Markup::Unit},
+                                                {"　 μ:完全越流の流量係数", Markup::Plain},
+                                                {"　μ':潜り越流の流量係数", Markup::Plain},
+                                                {"α,β:常数", Markup::Plain},
+                                                {"h1,h2:堰頂を基準とする上流及び下流", Markup::Plain}}};
+constexpr float kLegendHeightMm = 3.5f;
+constexpr float kLegendGapMm = 10;  // the legend starts this far right of "+β"
+
+// The coefficient table: two heading rows and the rows of the cases ① to ④.
+constexpr int kTableColumns = 7;
+constexpr std::array<std::array<const char*, kTableColumns>, 6> kCoefficientTable = {{
+    {" Case ", " 下流面勾配 ", " 上流面勾配 ", " 越流状態の境界(h2/h1) ", "  完全越流係数  ", " 不完全越流係数 ", " μ/μ' "},
+    {"", "(m2/n2)", "(m1/n1)", " 完全  不完全   潜り ", "(μ)", "(-α/μ)(β/μ)", ""},
+    {"①", "3/5以下", "0～3/4", "     0.6     0.7     ", "0.31+0.23･h1/W", "  0.030  1.018 ", "2.6"},
+    {"②", "1/1付近", "0～3/2", "     0.45    0.8     ", "0.29+0.32･h1/W", "  0.200  1.090 ", "2.6"},
+    {"③", "3/2付近", "0～3/1", "     0.25    0.8     ", "0.28+0.37･h1/W", "  0.124  1.032 ", "2.6"},
+    {"④", "長方形断面", "h1/L<1/2", "     2/3     2/3     ", "0.35", "    -      -   ", "2.6"},
+}};
+constexpr int kHeadingRows = 2, kCaseRows = 4;
+constexpr int kRectangularCase = 4;  // case ④: a rectangular section, no face slopes
+constexpr float kTableIndentMm = 24;
+constexpr float kTableHeightPortraitMm = 3.0f, kTableHeightLandscapeMm = 4.0f;
+
+}  // namespace
+
+void PrintOverflowWeirFormulas(PagePrinter& pp, const FacilitySurvey& survey)
+{
+    Model& m = pp.model();
+    if (survey.kindPresent[kOutletTankWeir] != 1 || m.GuidelineInfiltration != kGuidelineSheet) return;
+    const int st = m.CurStage, p = m.CurPond;
+    SectionBlockCheck(pp, kWeirLines, -2);
+    m.PrintLineNo += 2;
+    PrintLine(pp, 8, "（越流堰の放流量）", Markup::Unit);
+    m.PrintLineNo += 2;
+    const int legendLine = m.PrintLineNo;
+
+    // q = μ･h1 √(2･g･h1)
+    pp.prnFormulaFit({.x = m.PrintLeftMm, .y = LineY(m), .lead = std::string(12, ' ') + "○完全越流　" + "   q =μ･h1",
+                      .upper = "2･g･h1"});
+    // q / (h1 √(2･g･h1)) = α h2/h1 + β
+    m.PrintLineNo += 2;
+    std::string denominatorLead = "h1";
+    pp.prnFormulaMulti({.x = m.PrintLeftMm, .y = LineY(m), .lead = std::string(12, ' ') + "○不完全越流" + "   ",
+                        .b = denominatorLead, .r = "2･g･h1", .o1 = "q", .rootSize = 1, .rowOrder = 2});
+    constexpr float kFractionDropMm = 2.5f;
+    m.PrintPosY = LineY(m) + kFractionDropMm;
+    pp.prnFormula({.x = m.PrintPosX, .y = m.PrintPosY, .lead = "=α", .numerator = "h2", .denominator = "h1"});
+    pp.prnText({.x = m.PrintPosX, .y = m.PrintPosY, .text = "+β"});
+    const float legendX = m.PrintPosX + kLegendGapMm;
+    // q = μ'･h2 √(2g(h1-h2))
+    m.PrintLineNo += 3;
+    constexpr float kSubmergedHeightMm = 3.8f;
+    pp.prnFormulaFit({.x = m.PrintLeftMm, .y = LineY(m), .lead = std::string(13, ' ') + "○潜り越流　" + "   q =μ'･h2",
+                      .upper = "2g(h1-h2)", .height = kSubmergedHeightMm});
+    for (std::size_t k = 0; k < kLegend.size(); ++k) {
+        const TextArgs legend{.x = legendX,
+                              .y = m.PrintTopMm + kSectionLineMm * static_cast<float>(legendLine + static_cast<int>(k)),
+                              .text = kLegend[k].text, .height = kLegendHeightMm};
+        if (kLegend[k].markup == Markup::Unit)
+            pp.prnUnitText(legend);
+        else
+            pp.prnText(legend);
+    }
+
+    // The coefficient table under its title, the pond's case underlined.
+    SectionBlockCheck(pp, kWeirLines, -2);
+    m.PrintLineNo += 2;
+    PrintLine(pp, 14, "台形堰の流量係数");
+    float height = m.PaperOrientation == kPaperPortrait ? kTableHeightPortraitMm : kTableHeightLandscapeMm;
+    ClearTableBuffer(m);
+    const int weirCase = m.WeirCoefCase(st, p);
+    for (int r = 1; r <= kHeadingRows + kCaseRows; ++r)
+        for (int c = 1; c <= kTableColumns; ++c) {
+            const std::string cell = kCoefficientTable[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
+            const bool underlined = r > kHeadingRows && r - kHeadingRows == weirCase;
+            m.PageText(r, c) = (underlined ? "%U" : "") + cell;
+        }
+    m.TableRuleCount = 2;
+    m.TableRuleRows(1) = kHeadingRows;
+    m.TableRuleRows(2) = kCaseRows;
+    PrintTableBuffer(pp, m.PrintLeftMm + kTableIndentMm, 0, 0, height, 0, 0);
+    m.PrintLineNo += kHeadingRows + kCaseRows;
+    if (weirCase != kRectangularCase) {
+        PrintNextLine(pp, 14, "下流面勾配 m2/n2=" + VbFormat(m.WeirM2(st, p), "#000") + "/" + VbFormat(m.WeirN2(st, p), "#000") +
+                                  "  上流面勾配 m1/n1=" + VbFormat(m.WeirM1(st, p), "#000") + "/" +
+                                  VbFormat(m.WeirN1(st, p), "#000"));
+    }
+}
+
+}  // namespace kelvo::report
