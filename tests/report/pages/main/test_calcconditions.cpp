@@ -95,7 +95,10 @@ TEST(PrintCalcConditions, OneStagePondLines)
         EXPECT_NEAR(t.bottom, LineBottom(w.line), kMmTol) << w.start;
         EXPECT_NEAR(t.x, 25, kMmTol) << w.start;
     }
-    EXPECT_EQ(m.SectionIndex, 2);
+    // A pond without outlet facilities ends the section after its rainfall conditions: the page it
+    // started on is recorded for page-list entry 2 at once.
+    EXPECT_EQ(m.SectionIndex, 0);
+    EXPECT_EQ(m.SectionStartPage(2), static_cast<int16_t>(m.PageCounter + 1));
     EXPECT_FALSE(HasText(bench, "(池及び流域番号)"));
 }
 
