@@ -25,6 +25,7 @@
 
 #include "core/calc/basintotals.h"
 #include "core/model/model.h"
+#include "gui/headless/gridcellrule.h"
 
 namespace kelvo::gui {
 
@@ -174,6 +175,16 @@ BasinCellStore StoreGuidelineCell(Model& m, const BasinGridLayout& layout, int g
 // 10 of kind 1). Then BasinRowCount = the leading complete rows. The caller then runs Teikeisan
 // and sets ToolCalcDone = 0.
 BasinCellStore StoreGeneralCell(Model& m, int gridRow, int col, std::string_view text);
+
+// ---- the rule of a typed or pasted cell
+
+// The rule of cell (gridRow, col) for a typed edit and a paste alike (gui/headless/gridcellrule.h):
+// the storage kind of the table behind the column, and the ranges the pond check holds the basin
+// rows to, with their messages: the area kBasinAreaRange, the runoff coefficient kRunoffCoefRange,
+// the infiltration quantities and amounts (Q, N, Q·N) kBasinInfilRange. The cell is named by its
+// row number and its column's heading. nullopt for the name column, the columns without a field
+// and the heading rows.
+std::optional<GridCellRule> BasinCellRule(const Model& m, const BasinGridLayout& layout, int gridRow, int col);
 
 // ---- cut and paste of cells (the grid's edit menu, gui/grideditmenu.h)
 

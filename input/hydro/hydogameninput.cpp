@@ -159,7 +159,7 @@ std::optional<GridCellRule> HydroTableInput::cellRule(int row, int col) const
 {
     if (col != kHydroColFlow) return std::nullopt;
     NumericRule rule(kHydroFlowMask, StorageOf<std::remove_cvref_t<decltype(m_.HydroFlows(st(), p(), 1))>>());
-    rule.refuseOutside(NumericRange::AtLeast(0), kNegativeFlowMessage);
+    rule.refuseOutside(kHydroFlowRange.accepted, std::string(kHydroFlowRange.message));
     return GridCellRule{std::move(rule), "No." + std::to_string(row + 1) + " " + kFlowCellName};
 }
 

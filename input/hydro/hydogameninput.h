@@ -25,8 +25,7 @@ inline const std::string kPitchNoteTail =
 
 // Messages.
 inline const std::string kNoInflowMessage = "流入データがありません";
-// A typed or pasted flow below 0; the cell is named "No.<row> 流量(m3/s)".
-inline const std::string kNegativeFlowMessage = "流量は0以上の数値を入力してください";
+// The flow column's cells are named "No.<row> 流量(m3/s)".
 inline const std::string kFlowCellName = "流量(m3/s)";
 inline const std::string kSaveHydroFirstMessage = "ファイルの保存を行ってください";
 // A hydrograph file that could not be written; the path follows.
@@ -96,7 +95,8 @@ public:
     // written (−1: unchanged). Cells of the fixed columns are never written. Neither sets DataChanged.
     bool writable(int row, int col) const { return col == kHydroColFlow && row >= 0 && row < rows(); }
     // The rule of a typed or pasted cell (row, col) (gui/headless/gridcellrule.h): the flow column
-    // holds doubles of 0 or more, refused with kNegativeFlowMessage; nullopt for the fixed columns.
+    // holds doubles within kHydroFlowRange (the pond check's range, with its message); nullopt for
+    // the fixed columns.
     std::optional<GridCellRule> cellRule(int row, int col) const;
     void cutCell(int row, int col);
     void pasteCell(int row, int col, const std::string& text);

@@ -418,11 +418,9 @@ std::optional<GridCellRule> LevelTableInput::cellRule(HvGrid grid, int row, int 
     if (col >= l.cols()) return std::nullopt;
     const HvGridColumn& column = l.columns[static_cast<std::size_t>(col)];
     NumericRule rule(column.mask, StorageOf<std::remove_cvref_t<decltype(m_.HvEntH.get(st(), p(), 1))>>());
-    if (col == kSecondCol) {
-        const bool areas = m_.HvInputMode.get(st(), p()) == kHvLevelArea;
-        rule.refuseOutside(NumericRange::AtLeast(0),
-                           std::string(areas ? kHvNegativeAreaMessage : kHvNegativeVolumeMessage));
-    }
+    const bool areas = m_.HvInputMode.get(st(), p()) == kHvLevelArea;
+    const FieldRange& range = col == kLevelCol ? kHvLevelRange : areas ? kHvAreaRange : kHvVolumeRange;
+    rule.refuseOutside(range.accepted, std::string(range.message));
     std::string heading = column.heading;
     heading.erase(0, heading.find_first_not_of(' '));
     return GridCellRule{std::move(rule), std::string(kHvRowNamePrefix) + std::to_string(row) + " " + heading};

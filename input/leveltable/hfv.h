@@ -169,9 +169,9 @@ public:
     // The same commands when the edit menu (gui/grideditmenu.h) writes the grid itself: its hooks
     // clear (cut: the cell's text and model field emptied), store (paste: the written text stored)
     // and redraw (Hdisp / Hdisp2 with 2) keep the texts and the model in step with the grid.
-    // The rule of a typed or pasted cell (row, col) of `grid` (gui/headless/gridcellrule.h): the
-    // level column holds any double, the area or volume column doubles of 0 or more (refused with
-    // kHvNegativeAreaMessage or kHvNegativeVolumeMessage); the cell is named by its row number and
+    // The rule of a typed or pasted cell (row, col) of `grid` (gui/headless/gridcellrule.h): doubles
+    // within the ranges the pond check holds the tables to, with their messages (kHvLevelRange,
+    // kHvAreaRange or kHvVolumeRange by the input method); the cell is named by its row number and
     // its column's heading. nullopt for the other columns and rows.
     std::optional<GridCellRule> cellRule(HvGrid grid, int row, int col) const;
     void clearCell(HvGrid grid, int row, int col);
@@ -242,9 +242,7 @@ private:
     bool lastLevelShown_ = false;
 };
 
-// A typed or pasted area or volume below 0; the cell is named "番号<row> <heading>".
-inline constexpr std::string_view kHvNegativeAreaMessage = "水面積は0以上の数値を入力してください";
-inline constexpr std::string_view kHvNegativeVolumeMessage = "容量は0以上の数値を入力してください";
+// A typed or pasted cell is named "番号<row> <heading>".
 inline constexpr std::string_view kHvRowNamePrefix = "番号";
 
 // The edit menu's hooks of `grid` over the controller (clear, store, rule, redraw); the form adds its

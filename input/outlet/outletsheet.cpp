@@ -469,6 +469,7 @@ std::optional<GridCellRule> OutletCellRule(const Model& m, int row, int col)
         }
     }();
     NumericRule rule(mask, storage);
+    if (col == kColSill) rule.refuseOutside(kOutletSillRange.accepted, std::string(kOutletSillRange.message));
     if (col == kColBL) rule.refuseOutside(NumericRange::AtLeast(0), std::string(kNegativeWidthMessage));
     return GridCellRule{std::move(rule), "No." + std::to_string(row + 1) + " " + caption};
 }

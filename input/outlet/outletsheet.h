@@ -200,7 +200,8 @@ inline constexpr std::string_view kNegativeWidthMessage = "幅・径は0以上�
 
 // The rule of cell (row, col) for a typed edit and a paste alike (gui/headless/gridcellrule.h): the
 // storage kind of the table behind the column (the sill and C1 doubles, the kind a 16-bit integer,
-// the others singles); the width or diameter of 0 or more. The cell is named by its row number and
+// the others singles); the sill within kOutletSillRange (the pond check's, with its message), the
+// width or diameter of 0 or more (the ranges of each kind are the check before the next screen's). The cell is named by its row number and
 // the heading its column shows for the row's kind (the generic heading for a kind without its own).
 // nullopt for the name column and for a cell that takes no values.
 std::optional<GridCellRule> OutletCellRule(const Model& m, int row, int col);

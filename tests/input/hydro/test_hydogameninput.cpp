@@ -357,7 +357,7 @@ TEST_F(HydroTableWindow, TheEditMenuCopiesAndPastesTheFlowColumn)
 }
 
 // A flow typed or pasted goes through the flow column's rule: a text that is no number, not finite
-// or below 0 is refused with the cell named and the flow kept; full-width digits are read as
+// or outside the flows the pond check accepts is refused with the cell named and the flow kept; full-width digits are read as
 // digits. A paste tells what it left out in one message.
 TEST_F(HydroTableWindow, TypedAndPastedFlowsGoThroughTheFlowColumnsRule)
 {
@@ -374,10 +374,11 @@ TEST_F(HydroTableWindow, TypedAndPastedFlowsGoThroughTheFlowColumnsRule)
     };
     const Case cases[] = {
         {"1e400", 3, "No.3 流量(m3/s)\r\n" + beyond},
-        {"-5", 3, "No.3 流量(m3/s)\r\n流量は0以上の数値を入力してください"},
+        {"-5", 3, "No.3 流量(m3/s)\r\n流量は0から100000(m3/s)までの値としてください"},
+        {"100001", 3, "No.3 流量(m3/s)\r\n流量は0から100000(m3/s)までの値としてください"},
         {"abc", 3, "No.3 流量(m3/s)\r\n数値を入力してください"},
         {"１２", 12, ""},
-        {"1.7976931348623157e308", 1.7976931348623157e308, ""},
+        {"100000", 100000, ""},
     };
     auto* menu = grid().findChild<GridEditMenu*>();
     ASSERT_NE(menu, nullptr);
@@ -387,6 +388,7 @@ TEST_F(HydroTableWindow, TypedAndPastedFlowsGoThroughTheFlowColumnsRule)
             h.m.HydroFlows(1, 1, 3) = 3;
             form->refreshForm();
             h.prompt.events.clear();
+            const QString before = grid().TextMatrix(2, kHydroColFlow);
             if (pasted) {
                 menu->PasteText(QString::fromUtf8(c.text) + QStringLiteral("\r\n"), 2, kHydroColFlow);
             } else {
@@ -398,7 +400,7 @@ TEST_F(HydroTableWindow, TypedAndPastedFlowsGoThroughTheFlowColumnsRule)
                 << who;
             EXPECT_EQ(h.beeps(), c.told.empty() ? 0 : 1) << who;
             if (!c.told.empty()) {
-                EXPECT_EQ(grid().TextMatrix(2, kHydroColFlow).toStdString(), "   3.0000") << who;
+                EXPECT_EQ(grid().TextMatrix(2, kHydroColFlow), before) << who;
             }
         }
     }

@@ -290,7 +290,8 @@ TEST(LevelTableWindow, TypedAndPastedCellsGoThroughTheirColumnsRule)
     };
     const Case cases[] = {
         {1, "abc", "番号2 水位(m)\r\n数値を入力してください", 10.05, 120},
-        {2, "-5", "番号2 水面積(㎡)\r\n" + std::string(kHvNegativeAreaMessage), 10.05, 120},
+        {2, "-5", "番号2 水面積(㎡)\r\n" + std::string(kHvAreaRange.message), 10.05, 120},
+        {1, "10001", "番号2 水位(m)\r\n" + std::string(kHvLevelRange.message), 10.05, 120},
         {2, "1e400", "番号2 水面積(㎡)\r\n" + beyond, 10.05, 120},
         {1, "１２", "", 12, 120},
         {2, "４５０", "", 10.05, 450},

@@ -278,6 +278,7 @@ TEST(OutletSheetWindow, TypedAndPastedValuesGoThroughTheirColumnsRule)
         {5, "1e308", "No.1 高さ\r\n" + beyond, height, 0.2f},
         {5, "3.4028234663852886e38", "", height, double(FLT_MAX)},
         {1, "1e400", "No.1 敷高(m)\r\n" + beyond, sill, 1.0},
+        {1, "10001", "No.1 敷高(m)\r\n" + std::string(kOutletSillRange.message), sill, 1.0},
         {1, "－１２", "", sill, -12.0},
         {3, "32768", "No.1 形\r\n" + beyond, shape, 1.0},
     };
