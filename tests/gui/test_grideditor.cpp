@@ -370,6 +370,23 @@ TEST_F(GridEditorTest, ATypedTextGoesThroughItsColumnsRuleBeforeTheCommit)
     }
 }
 
+// A refused text stored by a move away is told once; the current cell moves on as asked.
+TEST_F(GridEditorTest, ARefusedTextStoredByAMoveAwayIsToldOnceAndTheCellKeepsItsText)
+{
+    screen.ruled = true;
+    FlexGrid& g = screen.grid();
+    g.setTextMatrix(2, 1, QStringLiteral("old"));
+    open(2, 1);
+    box().setText(QStringLiteral("abc"));
+    g.setRow(4);
+    ScreenHarness::settle();
+    EXPECT_FALSE(box().isVisible());
+    EXPECT_TRUE(screen.edits.empty());
+    EXPECT_EQ(g.TextMatrix(2, 1), QStringLiteral("old"));
+    EXPECT_EQ(h.messages(), std::vector<std::string>{"No.2 列1\r\n数値を入力してください"});
+    EXPECT_EQ(g.Row(), 4);
+}
+
 // Ctrl+A typed on the grid opens the box with the cell's text selected whole: what is typed next
 // replaces it.
 TEST_F(GridEditorTest, CtrlAOnTheGridOpensTheBoxWithTheCellsTextSelected)

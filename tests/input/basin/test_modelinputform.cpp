@@ -524,7 +524,8 @@ TEST(BasinInputWindow, GeneralGridCellsGoThroughTheirColumnsRule)
             if (!c.told.empty()) {
                 EXPECT_EQ(grid.TextMatrix(0, c.col), before) << who;
             }
-            for (const char* total : {"Label6_0", "Label7_0", "Label6_1"})
+            // the zone totals: areas and coefficients of zone 1, of zone 2 ("2.直接流出域計") and of both
+            for (const char* total : {"Label6_0", "Label7_0", "Label6_1", "Label7_1", "Label6_2", "Label7_2"})
                 EXPECT_EQ(h.text(total).find("Inf"), std::string::npos) << who << " " << total;
         }
     }
