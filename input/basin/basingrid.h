@@ -193,9 +193,9 @@ std::optional<GridCellRule> BasinCellRule(const Model& m, const BasinGridLayout&
 // for any other class). The row-number column, the guideline grid's zone column and columns the
 // layout lacks have no field. Returns whether a field changed. Nothing is recounted or totalled.
 bool CutBasinCell(Model& m, const BasinGridLayout& layout, int gridRow, int col);
-// A paste of `text` (the cell's text as written) into cell (gridRow, col), stored without checks
-// into the field behind its column (the columns of StoreGuidelineCell / StoreGeneralCell): numbers
-// by the leading-number rule in the field's type (a number the type cannot hold is not stored),
+// A paste of `text` (the cell's text as written, which the edit menu wrote only once BasinCellRule
+// accepted it) into cell (gridRow, col), stored without the edit's own steps into the field behind
+// its column (the columns of StoreGuidelineCell / StoreGeneralCell): numbers by the leading-number rule in the field's type (a number the type cannot hold is not stored),
 // the name as the text (empty: its default), the general grid's zone rounded half to even and then
 // by NodeClass (1 and 3: 0 becomes 2; 2, 4 and 5: always 2; any other: as pasted). The rows' zones
 // are not set as an edit sets them. Returns whether a field changed. Nothing is recounted.

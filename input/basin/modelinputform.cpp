@@ -464,7 +464,7 @@ void BasinInputForm::wireGuidelineGrid()
 }
 
 // The hooks of the grid's pop-up edit menu: a cut clears the fields behind the cells, a paste
-// stores into them without checks; after either the totals are stale, the leading complete rows are
+// stores what the column's rule accepted into them; after either the totals are stale, the leading complete rows are
 // recounted and refilled, and the rows after them keep what they show.
 GridEditHooks BasinInputForm::editHooks()
 {
