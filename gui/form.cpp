@@ -499,6 +499,11 @@ QLineEdit& FormCore::editGrid(std::string_view name, GridEditing editing)
 GridEditMenu& FormCore::gridEditMenu(std::string_view name, GridEditHooks hooks)
 {
     hooks.run = [this](const std::function<void()>& command) { run(kScreenWorkDoing, command); };
+    if (!hooks.notice)
+        hooks.notice = [this](const std::string& message) {
+            prompt().beep();
+            prompt().message(message);
+        };
     return *new GridEditMenu(&control<FlexGrid>(name), std::move(hooks));
 }
 

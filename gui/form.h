@@ -264,7 +264,8 @@ public:
     // has no grid of that name.
     QLineEdit& editGrid(std::string_view name, GridEditing editing);
     // The pop-up edit menu "編集" alone, for a grid edited in its own editor: its commands run
-    // through run().
+    // through run(); what a paste left out is told with the form's beep and message unless the
+    // hooks' `notice` says otherwise.
     GridEditMenu& gridEditMenu(std::string_view name, GridEditHooks hooks);
     // Stores the edits still open in the form's floating boxes into their cells, as a move away
     // does; for a handler that is about to act on the grids' data.

@@ -27,6 +27,7 @@ void GridEditPlace(FlexGrid& grid, QLineEdit& box, int key, const QString& typed
     } else {
         box.setText(grid.Text());
         box.setCursorPosition(std::min(kCaretAtEnd, static_cast<int>(box.text().size())));
+        if (key == kGridSelectAllKey) box.selectAll();
     }
     const QRect cell = grid.CellRect();
     QWidget* parent = box.parentWidget();

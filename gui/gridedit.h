@@ -19,6 +19,8 @@ constexpr int kGridKeyEnter = 13;
 constexpr int kGridKeyEscape = 27;
 constexpr int kGridKeyUp = 38;
 constexpr int kGridKeyDown = 40;
+// Ctrl+A typed on the grid: opens the box with the cell's text selected.
+constexpr int kGridSelectAllKey = 1;
 // The key a double click passes to GridEditPlace: opens the box with the cell's text.
 constexpr int kGridDoubleClickKey = 32;
 // The grid's Tag while an edit ended by Enter waits for the screen to move on.
@@ -30,7 +32,8 @@ inline const QString kGridTagEnter = QStringLiteral("R");
 // the box with that character, `typed` when given (an input method may commit several at once),
 // and the caret behind it; any other key (0..32: Enter, Backspace, Esc, space, double click)
 // puts the cell's present text in the box with the caret at its end. The box is then laid over
-// the cell (its left, top, width and height), shown, raised and given the focus.
+// the cell (its left, top, width and height), shown, raised and given the focus. Ctrl+A (key 1)
+// puts the cell's text in the box selected whole, so that what is typed next replaces it.
 void GridEditPlace(FlexGrid& grid, QLineEdit& box, int key, const QString& typed = QString());
 
 // The keys of the open edit box; key is the key code of a key pressed in it (VbKeyCode).

@@ -6,6 +6,10 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "gui/twips.h"
 
@@ -127,24 +131,38 @@ void GridEditMenu::PasteText(const QString& text, int row, int col)
     if (!CanStart(row, col)) return;
     const GridTabTable table = GridSplitTabs(text.toStdString());
     const GridBlock block = GridPasteBlock(table, row, col, grid_->Rows(), grid_->Cols());
+    std::optional<std::string> firstRefusal;
+    int refused = 0;
     if (!block.empty()) {
         const auto allowed = [this](int r, int c) { return !hooks_.writable || hooks_.writable(r, c); };
+        // the cells written, row by row: the ones whose column rule refused the text are left out
+        std::vector<std::pair<int, int>> written;
         for (int r = block.top; r <= block.bottom; ++r) {
             for (int c = block.left; c <= block.right; ++c) {
-                if (allowed(r, c)) grid_->setTextMatrix(r, c, QString::fromStdString(table.cell(r - row, c - col)));
-            }
-        }
-        if (hooks_.store) {
-            for (int r = block.top; r <= block.bottom; ++r) {
-                for (int c = block.left; c <= block.right; ++c) {
-                    if (allowed(r, c)) hooks_.store(r, c, grid_->TextMatrix(r, c).toStdString());
+                if (!allowed(r, c)) continue;
+                std::string cell = table.cell(r - row, c - col);
+                if (const std::optional<GridCellRule> rule = hooks_.rule ? hooks_.rule(r, c) : std::nullopt) {
+                    GridCellVerdict verdict = CheckGridCell(*rule, cell);
+                    if (verdict.refusal) {
+                        if (!firstRefusal) firstRefusal = std::move(verdict.refusal);
+                        ++refused;
+                        continue;
+                    }
+                    cell = std::move(verdict.text);
                 }
+                grid_->setTextMatrix(r, c, QString::fromStdString(cell));
+                written.emplace_back(r, c);
             }
         }
+        if (hooks_.store)
+            for (const auto& [r, c] : written) hooks_.store(r, c, grid_->TextMatrix(r, c).toStdString());
         grid_->setRow(block.bottom);
         grid_->setCol(block.right);
     }
     Redraw();
+    const int dropped = block.empty() ? 0 : std::max(row + table.lines - grid_->Rows(), 0);
+    const std::string report = GridPasteReport(firstRefusal, refused, dropped);
+    if (!report.empty() && hooks_.notice) hooks_.notice(report);
 }
 
 void GridEditMenu::Redraw()

@@ -18,7 +18,10 @@
 //          and stored (hook `store`), row by row; the current cell moves to the last cell written
 //          (row + L − 1, col + W − 1, each at most the grid's last); then the grid is redrawn. An
 //          empty clipboard (L = 0) writes nothing and leaves the current cell, but still redraws.
-//          A paste checks no value and shows no message.
+//          A cell whose column has a rule (hook `rule`) takes the text only when the rule accepts
+//          it, as a typed edit would; a refused cell keeps its text and is not stored. After the
+//          redraw, refused cells and lines that fell below the grid's last row are told (hook
+//          `notice`, one message: GridPasteReport).
 // Every command does nothing (no clipboard change, no redraw) when the block starts above the
 // first row or left of the first column where a block may start (by default the grid's fixed
 // rows and columns).

@@ -7,6 +7,7 @@
 #include "gui/form.h"
 #include "gui/gridedit.h"
 #include "gui/namefield.h"
+#include "core/seams/prompt.h"
 
 namespace kelvo::gui {
 
@@ -37,7 +38,10 @@ GridEditor::GridEditor(FormCore& form, FlexGrid& grid, GridEditing editing)
         if (boxOpen()) runWork([this] { store(GridEditEnd::Away); });
     });
 
+    if (!editing_.rule) editing_.rule = editing_.menu.rule;
     GridEditHooks hooks = editing_.menu;
+    if (!hooks.rule) hooks.rule = editing_.rule;
+    if (!hooks.notice) hooks.notice = [this](const std::string& message) { tell(message); };
     hooks.run = [this](const std::function<void()>& command) {
         runWork([this, &command] {
             storeOpenEdit();
@@ -62,6 +66,13 @@ void GridEditor::runWork(const std::function<void()>& work)
     form_.run(kScreenWorkDoing, work);
 }
 
+void GridEditor::tell(const std::string& message)
+{
+    Prompt& prompt = form_.prompt();
+    prompt.beep();
+    prompt.message(message);
+}
+
 void GridEditor::touch(const GridTouch& touch)
 {
     if (editing_.touched) runWork([this, &touch] { editing_.touched(touch); });
@@ -82,13 +93,28 @@ void GridEditor::closeIfRefused()
 void GridEditor::store(GridEditEnd end)
 {
     const int row = grid_.Row(), col = grid_.Col();
+    const QString before = grid_.Text();
     const QString text = GridEditTake(grid_, *box_);
     const bool focusBack = end != GridEditEnd::Away;
     const QString tag = grid_.Tag();
     // the Enter is used up before the commit, so that a commit that fails does not leave it waiting
     if (focusBack) grid_.setTag(QString());
-    const GridEditStored stored =
-        editing_.commit ? editing_.commit({row, col, text.toStdString(), end}) : GridEditStored{};
+    GridEditStored stored;
+    std::string taken = text.toStdString();
+    std::optional<GridCellRule> rule = editing_.rule ? editing_.rule(row, col) : std::nullopt;
+    GridCellVerdict verdict = rule ? CheckGridCell(*rule, taken) : GridCellVerdict{};
+    if (verdict.refusal) {
+        // the cell keeps its value: its text as it was before the edit
+        grid_.setTextMatrix(row, col, before);
+        tell(*verdict.refusal);
+        stored.refused = true;
+    } else {
+        if (rule) {
+            taken = std::move(verdict.text);
+            grid_.setTextMatrix(row, col, QString::fromStdString(taken));
+        }
+        if (editing_.commit) stored = editing_.commit({row, col, taken, end});
+    }
     if (!focusBack) return;
     if (stored.refused) {
         grid_.setTag(tag);

@@ -12,6 +12,10 @@
 //     store the edit: the box's text becomes the cell's (GridEditTake), then `commit` stores it.
 //     After Enter, a stored edit moves the current cell where `commit` says; the grid's Tag "R"
 //     (the Enter waiting) is then cleared, or kept when `commit` refused the value.
+//   - Before `commit`, a cell whose column has a rule (`rule`, gui/headless/gridcellrule.h) checks
+//     the text: a refused text beeps, says which cell and why, the cell gets its text back and
+//     nothing is stored (as a refused commit: no move, an Enter stays waiting); an accepted text
+//     reaches `commit` in its half-width form. The edit menu's paste applies the same rule.
 //   - Every handler runs through the form's run(): the re-entry guard, the error boundary and the
 //     refresh afterwards; a failed commit leaves the screen as it is with the box closed.
 //   - The edit menu's commands run through run() as well, an edit still open stored first.
@@ -77,7 +81,11 @@ struct GridEditing {
     std::function<bool(int row, int col)> editable;
     // Stores an edit into the screen's data (runs inside run() with the other steps of the event).
     std::function<GridEditStored(const GridEdit& edit)> commit;
-    // The hooks of the pop-up edit menu (its `run` is the editor's). The menu is made always.
+    // The rule of cell (row, col)'s column, for typed edits and for pastes alike (the menu's
+    // `rule` when that is unset). Unset, or nullopt for a cell (a name column): the text as typed.
+    std::function<std::optional<GridCellRule>(int row, int col)> rule;
+    // The hooks of the pop-up edit menu (its `run` is the editor's; its `notice` the form's beep and
+    // message unless set). The menu is made always.
     GridEditHooks menu;
     // The old name of the floating box.
     std::string box = "Text";
@@ -102,6 +110,8 @@ public:
 private:
     void store(GridEditEnd end);
     void touch(const GridTouch& touch);
+    // A beep, then `message` in the form's message box.
+    void tell(const std::string& message);
     void closeIfRefused();
     void runWork(const std::function<void()>& work);
 

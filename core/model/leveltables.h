@@ -25,8 +25,9 @@ inline constexpr int16_t kHvLevelVolume = 2;  // levels and volumes entered
 inline constexpr int16_t kSedimentAtEntered = 1;  // the table recalculated at the entered levels
 inline constexpr int16_t kSedimentAtPitch = 2;    // at the pitch HvRecalcPitch
 
-// Accepted values of the level-area-volume tables (entered and used) and their options. The grids
-// take any number; the ranges below are what the calculation can route. Levels are elevations above
+// Accepted values of the level-area-volume tables (entered and used) and their options: what the
+// calculation can route, refused by the grids' cells as typed or pasted and checked again before a
+// calculation. Levels are elevations above
 // the datum and may lie below 0; 10 km either side holds every real datum with room to spare.
 inline constexpr FieldRange kHvLevelRange{"水位", NumericRange::Between(-10000.0, 10000.0),
                                           "水位は-10000～10000(m)の範囲で入力してください"};

@@ -115,8 +115,8 @@ inline constexpr int32_t kAddHeadIgnored = 2;
 inline constexpr double kOutletSizeMax = 1000.0;      // m
 inline constexpr double kOutletCoefMax = 10.0;        // discharge and influence coefficients
 inline constexpr double kOutletDischargeMax = 1000.0; // m3/s, pumps and constant infiltration
-// Levels have no check on the sheets; ±10000 m holds every datum a design uses and keeps the
-// heads and the level table's spans finite.
+// Levels: ±10000 m holds every datum a design uses and keeps the heads and the level table's spans
+// finite (the simple sheet's grid refuses a sill beyond it as typed or pasted).
 inline constexpr double kOutletLevelLimit = 10000.0;  // m
 
 inline constexpr FieldRange kOutletFacilityCountRange{"放流施設数", NumericRange::Between(1, 10), "放流施設数は\r\n１～１0の整数値を入力のこと"};

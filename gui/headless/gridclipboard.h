@@ -5,9 +5,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "gui/headless/gridcellrule.h"
 
 namespace kelvo::gui {
 
@@ -57,6 +60,14 @@ struct GridEditHooks {
     // Whether a cut may blank and clear, and a paste may write and store, cell (row, col). Unset:
     // every cell of the grid. A refused cell is left as it is (a paste drops its text).
     std::function<bool(int row, int col)> writable;
+    // The rule of cell (row, col)'s column (gui/headless/gridcellrule.h), the same one a typed edit
+    // goes through: a pasted text it refuses is neither written nor stored and the cell keeps its
+    // text; an accepted one is written and stored in its half-width form. Unset, or nullopt for a
+    // cell (a name column): the text is written as pasted.
+    std::function<std::optional<GridCellRule>(int row, int col)> rule;
+    // Tells the user what a paste left out (refused cells, lines below the grid's last row): a
+    // beep, then the message (GridPasteReport). Unset: nothing is told.
+    std::function<void(const std::string& message)> notice;
     // Redraws the grid from the model after a cut or a paste.
     std::function<void()> redraw;
     // Runs a chosen command, e.g. through the screen form's run (error boundary, re-entry guard,

@@ -10,6 +10,7 @@
 #include "core/format/formatr.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
+#include "gui/headless/fieldrows.h"
 
 namespace kelvo::gui {
 
@@ -479,6 +480,53 @@ BasinCellStore StoreGeneralCell(Model& m, int gridRow, int col, std::string_view
     }
     m.BasinRowCount(st, p) = LeadingCompleteRows(m);
     return res;
+}
+
+// ---- the rule of a typed or pasted cell
+
+std::optional<GridCellRule> BasinCellRule(const Model& m, const BasinGridLayout& layout, int gridRow, int col)
+{
+    const int r = BasinRowOfGridRow(layout.screen, gridRow);
+    if (r < 1 || r > kBasinRowsMax) return std::nullopt;
+    const ColumnSlot slot = BasinSlot(m, layout, col);
+    const FieldRange* range = nullptr;
+    NumericStorage storage = NumericStorage::Double;
+    switch (slot.kind) {
+    case ColumnSlot::Kind::Zone: storage = StorageOf<std::remove_cvref_t<decltype(m.BasinRowZone.get(1, 1, 1))>>(); break;
+    case ColumnSlot::Kind::Single: storage = NumericStorage::Single; break;
+    case ColumnSlot::Kind::Double: storage = NumericStorage::Double; break;
+    case ColumnSlot::Kind::Name:
+    case ColumnSlot::Kind::None: return std::nullopt;
+    }
+    const auto isInfilAmount = [&slot] {
+        for (PondTable<double, 1> Model::*t :
+             {&Model::BasinRowQTrench, &Model::BasinRowQBasins, &Model::BasinRowQPavement, &Model::BasinRowNTrench,
+              &Model::BasinRowNBasins, &Model::BasinRowNPavement, &Model::BasinRowQNTrench, &Model::BasinRowQNBasins,
+              &Model::BasinRowQNPavement, &Model::BasinRowQNTotal})
+            if (slot.d == t) return true;
+        return false;
+    };
+    if (slot.d == &Model::BasinRowArea) range = &kBasinAreaRange;
+    else if (slot.f == &Model::BasinRowCoef) range = &kRunoffCoefRange;
+    else if (slot.kind == ColumnSlot::Kind::Double && isInfilAmount()) range = &kBasinInfilRange;
+
+    NumericRule rule(layout.columns[static_cast<std::size_t>(col)].mask, storage);
+    if (range) rule.refuseOutside(range->accepted, std::string(range->message));
+    // the heading without its blanks (half- and full-width), after its group where it has one
+    const BasinGridColumn& c = layout.columns[static_cast<std::size_t>(col)];
+    std::string heading;
+    for (const std::string& part : {c.group, c.heading}) {
+        std::string packed;
+        for (std::size_t i = 0; i < part.size();) {
+            if (part[i] == ' ') { ++i; continue; }
+            if (part.compare(i, 3, "\u3000") == 0) { i += 3; continue; }
+            packed += part[i++];
+        }
+        if (packed.empty()) continue;
+        if (!heading.empty()) heading += ' ';
+        heading += packed;
+    }
+    return GridCellRule{std::move(rule), "No." + std::to_string(r) + " " + heading};
 }
 
 // ---- cut and paste of cells

@@ -25,6 +25,7 @@
 
 #include "core/calc/basintotals.h"
 #include "core/model/model.h"
+#include "gui/headless/gridcellrule.h"
 
 namespace kelvo::gui {
 
@@ -175,6 +176,16 @@ BasinCellStore StoreGuidelineCell(Model& m, const BasinGridLayout& layout, int g
 // and sets ToolCalcDone = 0.
 BasinCellStore StoreGeneralCell(Model& m, int gridRow, int col, std::string_view text);
 
+// ---- the rule of a typed or pasted cell
+
+// The rule of cell (gridRow, col) for a typed edit and a paste alike (gui/headless/gridcellrule.h):
+// the storage kind of the table behind the column, and the ranges the pond check holds the basin
+// rows to, with their messages: the area kBasinAreaRange, the runoff coefficient kRunoffCoefRange,
+// the infiltration quantities and amounts (Q, N, Q·N) kBasinInfilRange. The cell is named by its
+// row number and its column's heading. nullopt for the name column, the columns without a field
+// and the heading rows.
+std::optional<GridCellRule> BasinCellRule(const Model& m, const BasinGridLayout& layout, int gridRow, int col);
+
 // ---- cut and paste of cells (the grid's edit menu, gui/grideditmenu.h)
 
 // A cut of cell (gridRow, col): the model field behind it cleared, numbers to 0, the land-use name
@@ -182,9 +193,9 @@ BasinCellStore StoreGeneralCell(Model& m, int gridRow, int col, std::string_view
 // for any other class). The row-number column, the guideline grid's zone column and columns the
 // layout lacks have no field. Returns whether a field changed. Nothing is recounted or totalled.
 bool CutBasinCell(Model& m, const BasinGridLayout& layout, int gridRow, int col);
-// A paste of `text` (the cell's text as written) into cell (gridRow, col), stored without checks
-// into the field behind its column (the columns of StoreGuidelineCell / StoreGeneralCell): numbers
-// by the leading-number rule in the field's type (a number the type cannot hold is not stored),
+// A paste of `text` (the cell's text as written, which the edit menu wrote only once BasinCellRule
+// accepted it) into cell (gridRow, col), stored without the edit's own steps into the field behind
+// its column (the columns of StoreGuidelineCell / StoreGeneralCell): numbers by the leading-number rule in the field's type (a number the type cannot hold is not stored),
 // the name as the text (empty: its default), the general grid's zone rounded half to even and then
 // by NodeClass (1 and 3: 0 becomes 2; 2, 4 and 5: always 2; any other: as pasted). The rows' zones
 // are not set as an edit sets them. Returns whether a field changed. Nothing is recounted.

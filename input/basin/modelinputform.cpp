@@ -464,12 +464,13 @@ void BasinInputForm::wireGuidelineGrid()
 }
 
 // The hooks of the grid's pop-up edit menu: a cut clears the fields behind the cells, a paste
-// stores into them without checks; after either the totals are stale, the leading complete rows are
+// stores what the column's rule accepted into them; after either the totals are stale, the leading complete rows are
 // recounted and refilled, and the rows after them keep what they show.
 GridEditHooks BasinInputForm::editHooks()
 {
     GridEditHooks hooks;
     hooks.clear = [this](int row, int col) { CutBasinCell(basin_.model(), layout_, row, col); };
+    hooks.rule = [this](int row, int col) { return BasinCellRule(basin_.model(), layout_, row, col); };
     hooks.store = [this](int row, int col, const std::string& text) {
         PasteBasinCell(basin_.model(), layout_, row, col, text);
     };
@@ -485,8 +486,20 @@ GridEditHooks BasinInputForm::editHooks()
 void BasinInputForm::storeGuidelineEdit(int row, int col)
 {
     run(kScreenWorkDoing, [this, row, col] {
-        const BasinCellStore store =
-            StoreGuidelineCell(basin_.model(), layout_, row, col, grid_.TextMatrix(row, col).toStdString());
+        std::string text = grid_.TextMatrix(row, col).toStdString();
+        // the column's rule, as for a paste: a refused text is told and the cell shows its value again
+        if (const std::optional<GridCellRule> rule = BasinCellRule(basin_.model(), layout_, row, col)) {
+            GridCellVerdict verdict = CheckGridCell(*rule, text);
+            if (verdict.refusal) {
+                const int basinRow = BasinRowOfGridRow(BasinScreen::Guideline, row);
+                grid_.setTextMatrix(row, col, QString::fromStdString(BasinCellText(basin_.model(), layout_, basinRow, col)));
+                prompt().beep();
+                prompt().message(*verdict.refusal);
+                return;
+            }
+            text = std::move(verdict.text);
+        }
+        const BasinCellStore store = StoreGuidelineCell(basin_.model(), layout_, row, col, text);
         if (store.cellText) grid_.setTextMatrix(row, col, QString::fromStdString(*store.cellText));
         if (grid_.TextMatrix(row, 1).isEmpty()) grid_.setTextMatrix(row, 1, QString::fromStdString(store.zoneCaption));
         basin_.cellStored(store.basinRow);

@@ -13,6 +13,7 @@
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
+#include "gui/headless/fieldrows.h"
 
 namespace kelvo::gui {
 
@@ -152,6 +153,14 @@ void HydroTableInput::clearFlows()
     m_.DataChanged = kFlagOn;
     current_ = 1;
     focus_ = "fa";
+}
+
+std::optional<GridCellRule> HydroTableInput::cellRule(int row, int col) const
+{
+    if (col != kHydroColFlow) return std::nullopt;
+    NumericRule rule(kHydroFlowMask, StorageOf<std::remove_cvref_t<decltype(m_.HydroFlows(st(), p(), 1))>>());
+    rule.refuseOutside(kHydroFlowRange.accepted, std::string(kHydroFlowRange.message));
+    return GridCellRule{std::move(rule), "No." + std::to_string(row + 1) + " " + kFlowCellName};
 }
 
 void HydroTableInput::cutCell(int row, int col)

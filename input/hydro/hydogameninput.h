@@ -11,6 +11,7 @@
 #include "core/model/model.h"
 #include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
+#include "gui/headless/gridcellrule.h"
 #include "gui/headless/route.h"
 
 namespace kelvo::gui {
@@ -24,6 +25,8 @@ inline const std::string kPitchNoteTail =
 
 // Messages.
 inline const std::string kNoInflowMessage = "流入データがありません";
+// The flow column's cells are named "No.<row> 流量(m3/s)".
+inline const std::string kFlowCellName = "流量(m3/s)";
 inline const std::string kSaveHydroFirstMessage = "ファイルの保存を行ってください";
 // A hydrograph file that could not be written; the path follows.
 inline const std::string kHydroSaveFailedMessage = "ハイドロファイルを保存できませんでした。\r\n";
@@ -86,10 +89,15 @@ public:
     void clearFlows();
 
     // The edit menu "編集" (gui/grideditmenu.h) on the flow column: a cut blanks cell (row, col) and
-    // clears its flow, a paste stores a cell's text as its flow (its leading number, also in row 0);
+    // clears its flow, a paste stores a cell's text that cellRule accepted as its flow (its leading
+    // number, also in row 0);
     // then the grid is shown again (hdisp 2) with the current flow at `row` + 1 of the last cell
     // written (−1: unchanged). Cells of the fixed columns are never written. Neither sets DataChanged.
     bool writable(int row, int col) const { return col == kHydroColFlow && row >= 0 && row < rows(); }
+    // The rule of a typed or pasted cell (row, col) (gui/headless/gridcellrule.h): the flow column
+    // holds doubles within kHydroFlowRange (the pond check's range, with its message); nullopt for
+    // the fixed columns.
+    std::optional<GridCellRule> cellRule(int row, int col) const;
     void cutCell(int row, int col);
     void pasteCell(int row, int col, const std::string& text);
     void afterClipboard(int lastRow = -1);

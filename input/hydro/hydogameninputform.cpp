@@ -88,6 +88,7 @@ HydroTableForm::HydroTableForm(HydroTableInput& table, Prompt& prompt, const Scr
         if (e.end == GridEditEnd::Enter && e.row < grid_->Rows() - 1) stored.moveTo = {{e.row + 1, e.col}};
         return stored;
     };
+    editing.rule = [this](int row, int col) { return table_.cellRule(row, col); };
     editing.menu.clear = [this](int row, int col) { table_.cutCell(row, col); };
     editing.menu.store = [this](int row, int col, const std::string& text) { table_.pasteCell(row, col, text); };
     editing.menu.writable = [this](int row, int col) { return table_.writable(row, col); };

@@ -410,6 +410,22 @@ void LevelTableInput::pasteCells(HvGrid grid, int c1, int r1, std::string_view c
     ask(grid, HvGridRefresh::Texts);
 }
 
+std::optional<GridCellRule> LevelTableInput::cellRule(HvGrid grid, int row, int col) const
+{
+    const HvGridTexts& t = grid == HvGrid::Entered ? fa_ : fb_;
+    if (row < kFirstDataRow || row > t.dataRows() || (col != kLevelCol && col != kSecondCol)) return std::nullopt;
+    const HvGridLayout l = layout(grid);
+    if (col >= l.cols()) return std::nullopt;
+    const HvGridColumn& column = l.columns[static_cast<std::size_t>(col)];
+    NumericRule rule(column.mask, StorageOf<std::remove_cvref_t<decltype(m_.HvEntH.get(st(), p(), 1))>>());
+    const bool areas = m_.HvInputMode.get(st(), p()) == kHvLevelArea;
+    const FieldRange& range = col == kLevelCol ? kHvLevelRange : areas ? kHvAreaRange : kHvVolumeRange;
+    rule.refuseOutside(range.accepted, std::string(range.message));
+    std::string heading = column.heading;
+    heading.erase(0, heading.find_first_not_of(' '));
+    return GridCellRule{std::move(rule), std::string(kHvRowNamePrefix) + std::to_string(row) + " " + heading};
+}
+
 void LevelTableInput::clearCell(HvGrid grid, int row, int col)
 {
     HvGridTexts& t = grid == HvGrid::Entered ? fa_ : fb_;
@@ -434,6 +450,7 @@ GridEditHooks LevelTableEditHooks(LevelTableInput& c, HvGrid grid)
     GridEditHooks hooks;
     hooks.clear = [&c, grid](int row, int col) { c.clearCell(grid, row, col); };
     hooks.store = [&c, grid](int row, int col, const std::string& text) { c.storePasted(grid, row, col, text); };
+    hooks.rule = [&c, grid](int row, int col) { return c.cellRule(grid, row, col); };
     hooks.redraw = [&c, grid] { c.cellsChanged(grid); };
     return hooks;
 }

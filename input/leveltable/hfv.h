@@ -169,6 +169,11 @@ public:
     // The same commands when the edit menu (gui/grideditmenu.h) writes the grid itself: its hooks
     // clear (cut: the cell's text and model field emptied), store (paste: the written text stored)
     // and redraw (Hdisp / Hdisp2 with 2) keep the texts and the model in step with the grid.
+    // The rule of a typed or pasted cell (row, col) of `grid` (gui/headless/gridcellrule.h): doubles
+    // within the ranges the pond check holds the tables to, with their messages (kHvLevelRange,
+    // kHvAreaRange or kHvVolumeRange by the input method); the cell is named by its row number and
+    // its column's heading. nullopt for the other columns and rows.
+    std::optional<GridCellRule> cellRule(HvGrid grid, int row, int col) const;
     void clearCell(HvGrid grid, int row, int col);
     void storePasted(HvGrid grid, int row, int col, std::string_view text);
     void cellsChanged(HvGrid grid);
@@ -237,7 +242,10 @@ private:
     bool lastLevelShown_ = false;
 };
 
-// The edit menu's hooks of `grid` over the controller (clear, store, redraw); the form adds its
+// A typed or pasted cell is named "番号<row> <heading>".
+inline constexpr std::string_view kHvRowNamePrefix = "番号";
+
+// The edit menu's hooks of `grid` over the controller (clear, store, rule, redraw); the form adds its
 // `run` (its error boundary and refresh) before it attaches the menu.
 GridEditHooks LevelTableEditHooks(LevelTableInput& c, HvGrid grid);
 

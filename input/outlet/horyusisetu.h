@@ -154,7 +154,8 @@ public:
     bool cellWritable(int row, int col) const;
     // a cut cell's value reset for the section shown (the sill for all sections);
     void cutCell(int row, int col);
-    // a pasted cell's text stored for the section shown, without any check or default;
+    // a pasted cell's text that OutletCellRule accepted, stored for the section shown without the
+    // commit's checks or defaults;
     void pasteCell(int row, int col, const std::string& text);
     // after the cut or paste: the grid redrawn from the model (Hyoji with 0).
     void cellsChanged();

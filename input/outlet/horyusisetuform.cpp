@@ -321,6 +321,7 @@ void OutletSheetForm::wireGrid()
             if (const std::optional<OutletCell> to = OutletEnterMove(e.row, e.col)) stored.moveTo = {{to->row, to->col}};
         return stored;
     };
+    editing.rule = [this](int row, int col) { return OutletCellRule(sheet_.model(), row, col); };
     editing.menu.clear = [this](int row, int col) { sheet_.cutCell(row, col); };
     editing.menu.store = [this](int row, int col, const std::string& text) { sheet_.pasteCell(row, col, text); };
     editing.menu.writable = [this](int row, int col) { return sheet_.cellWritable(row, col); };

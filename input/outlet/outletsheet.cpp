@@ -11,6 +11,7 @@
 #include "core/format/formatr.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
+#include "gui/headless/fieldrows.h"
 
 namespace kelvo::gui {
 
@@ -437,6 +438,40 @@ OutletCommit CommitOutletCell(Model& m, int row, int col, std::string_view text,
         if (OutletHeadingsForShape(shape)) out.headingShape = shape;
     }
     return out;
+}
+
+std::optional<GridCellRule> OutletCellRule(const Model& m, int row, int col)
+{
+    const int n = SheetFacilityCount(m);
+    if (!OutletCellEditable(row, col, n) || col == kColName) return std::nullopt;
+    const int16_t st = St(m), p = Pd(m);
+    const int s = RowSlot(row, n), sec = ShownSection(m);
+    constexpr std::string_view kCaptions[] = {"", "敷高(m)", "", "形"};
+    std::string caption;
+    if (col < kColBL) {
+        caption = kCaptions[col];
+    } else {
+        // the caption of the heading label the column shows for the row's kind, blanks trimmed
+        const auto shown = OutletHeadingsForShape(m.OutletShape.get(st, p, s, sec));
+        const std::string_view label = (shown ? *shown : OutletGenericHeadings())[static_cast<std::size_t>(col - kColBL)];
+        for (const OutletHeadingLabel& l : OutletHeadingLabels())
+            if (l.name == label) caption = l.caption;
+        caption.erase(0, caption.find_first_not_of(' '));
+        caption.erase(caption.find_last_not_of(' ') + 1);
+    }
+    const std::string mask(OutletColumns()[static_cast<std::size_t>(col)].mask);
+    const auto storage = [&]() {
+        switch (col) {
+        case kColSill: return StorageOf<std::remove_cvref_t<decltype(m.OutletSill.get(st, p, s))>>();
+        case kColShape: return StorageOf<std::remove_cvref_t<decltype(m.OutletShape.get(st, p, s, sec))>>();
+        case kColC1: return StorageOf<std::remove_cvref_t<decltype(m.OutletC1.get(st, p, s, sec))>>();
+        default: return StorageOf<std::remove_cvref_t<decltype(m.OutletBL.get(st, p, s, sec))>>();
+        }
+    }();
+    NumericRule rule(mask, storage);
+    if (col == kColSill) rule.refuseOutside(kOutletSillRange.accepted, std::string(kOutletSillRange.message));
+    if (col == kColBL) rule.refuseOutside(NumericRange::AtLeast(0), std::string(kNegativeWidthMessage));
+    return GridCellRule{std::move(rule), "No." + std::to_string(row + 1) + " " + caption};
 }
 
 std::optional<OutletCell> OutletEnterMove(int row, int col)

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/model/model.h"
+#include "gui/headless/gridcellrule.h"
 
 namespace kelvo::gui {
 
@@ -191,6 +192,19 @@ std::string OutletCellText(const Model& m, int row, int col);
 // The count field's value: the leading number of `text` rounded half to even; nullopt when it is
 // not 1..10 (the caller beeps, shows kOutletFacilityCountRange.message and stores nothing).
 std::optional<int16_t> CheckedFacilityCount(std::string_view text);
+
+// ---- the rule of a typed or pasted cell
+
+// A width or diameter below 0 (column 4); the cell is named "No.<row> <heading>".
+inline constexpr std::string_view kNegativeWidthMessage = "幅・径は0以上の数値を入力してください";
+
+// The rule of cell (row, col) for a typed edit and a paste alike (gui/headless/gridcellrule.h): the
+// storage kind of the table behind the column (the sill and C1 doubles, the kind a 16-bit integer,
+// the others singles); the sill within kOutletSillRange (the pond check's, with its message), the
+// width or diameter of 0 or more (the ranges of each kind are the check before the next screen's). The cell is named by its row number and
+// the heading its column shows for the row's kind (the generic heading for a kind without its own).
+// nullopt for the name column and for a cell that takes no values.
+std::optional<GridCellRule> OutletCellRule(const Model& m, int row, int col);
 
 // ---- committing an edited cell
 

@@ -9,10 +9,12 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "gui/grideditmenu.h"
+#include "gui/headless/gridcellrule.h"
 
 namespace {
 
@@ -215,6 +217,92 @@ TEST_F(GridEditMenuTest, TenLinesAtRow95OfAHundredRowTableWriteRows95To100)
     EXPECT_EQ(stored, (std::vector<int>{95, 96, 97, 98, 99, 100}));
     EXPECT_EQ(big.TextMatrix(100, 2), QStringLiteral("12"));
     EXPECT_EQ(std::vector<int>({big.Row(), big.Col()}), std::vector<int>({100, 2}));
+}
+
+// A pasted text goes through its column's rule, as a typed one does: refused cells keep their text
+// and their model value, accepted ones are stored half-width; one message names the first refused
+// cell, the count of refused cells and the lines that fell below the grid.
+TEST(GridEditMenuRule, PastedCellsGoThroughTheirColumnsRuleAndTheLeftOutsAreTold)
+{
+    using kelvo::NumericRange;
+    using kelvo::gui::GridCellRule;
+    using kelvo::gui::NumericRule;
+    using kelvo::gui::NumericStorage;
+    const std::string beyond(NumericRule::kBeyondStorageMessage);
+    const std::string notNumber(kelvo::gui::kGridNotNumberMessage);
+    struct Case {
+        const char* name;
+        const char* pasted;  // one cell at (1, col)
+        int col;             // 1 a double of no negatives, 2 a single, 3 a 16-bit integer
+        const char* stored;  // the model's text afterwards; the cell shows the same
+        std::string told;    // "" when nothing is told
+    };
+    const Case cases[] = {
+        {"a number", "2.5", 1, "2.5", ""},
+        {"too large for any double", "1e400", 1, "old", "No.1 列1\r\n" + beyond},
+        {"a negative where none is taken", "-5", 1, "old", "No.1 列1\r\n0以上"},
+        {"letters", "abc", 1, "old", "No.1 列1\r\n" + notNumber},
+        {"full-width digits", "１２", 1, "12", ""},
+        {"a double's largest", "1.7976931348623157e308", 1, "1.7976931348623157e308", ""},
+        {"a float column with 1e308", "1e308", 2, "old", "No.1 列2\r\n" + beyond},
+        {"a single's largest", "3.4028234663852886e38", 2, "3.4028234663852886e38", ""},
+        {"a single's smallest", "-3.4028234663852886e38", 2, "-3.4028234663852886e38", ""},
+        {"an integer's largest", "32767", 3, "32767", ""},
+        {"an integer's smallest", "-32768", 3, "-32768", ""},
+        {"beyond an integer", "32768", 3, "old", "No.1 列3\r\n" + beyond},
+    };
+    for (const Case& c : cases) {
+        FlexGrid grid;
+        grid.setRows(4);
+        grid.setCols(4);
+        grid.setFixedRows(1);
+        grid.setFixedCols(1);
+        grid.setTextMatrix(1, c.col, QStringLiteral("old"));
+        std::string model = "old";
+        std::vector<std::string> told;
+        GridEditHooks hooks;
+        hooks.store = [&](int, int, const std::string& text) { model = text; };
+        hooks.rule = [](int row, int col) -> std::optional<GridCellRule> {
+            const NumericStorage kinds[] = {NumericStorage::Double, NumericStorage::Single, NumericStorage::Integer};
+            NumericRule rule("0.000", kinds[col - 1]);
+            if (col == 1) rule.refuseOutside(NumericRange::AtLeast(0), "0以上");
+            return GridCellRule{rule, "No." + std::to_string(row) + " 列" + std::to_string(col)};
+        };
+        hooks.notice = [&](const std::string& message) { told.push_back(message); };
+        GridEditMenu menu(&grid, hooks);
+        menu.PasteText(QString::fromUtf8(c.pasted), 1, c.col);
+        EXPECT_EQ(model, c.stored) << c.name;
+        EXPECT_EQ(grid.TextMatrix(1, c.col).toStdString(), c.stored) << c.name;
+        EXPECT_EQ(told, c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told}) << c.name;
+    }
+}
+
+TEST(GridEditMenuRule, APasteLongerThanTheGridSaysHowManyLinesWereDropped)
+{
+    FlexGrid grid;
+    grid.setRows(101);
+    grid.setCols(3);
+    grid.setFixedRows(1);
+    grid.setFixedCols(1);
+    std::vector<std::string> told;
+    GridEditHooks hooks;
+    hooks.notice = [&](const std::string& message) { told.push_back(message); };
+    hooks.rule = [](int row, int) -> std::optional<kelvo::gui::GridCellRule> {
+        return kelvo::gui::GridCellRule{kelvo::gui::NumericRule(), "No." + std::to_string(row)};
+    };
+    GridEditMenu menu(&grid, hooks);
+    QString text;
+    for (int i = 1; i <= 10; ++i) text += QStringLiteral("%1\t%2\r\n").arg(i).arg(i * 2);
+    text.replace(QStringLiteral("3\t6"), QStringLiteral("x\ty"));  // line 3: two cells refused
+    menu.PasteText(text, 95, 1);
+    EXPECT_EQ(grid.TextMatrix(100, 2), QStringLiteral("12"));
+    EXPECT_EQ(told, std::vector<std::string>{"No.97\r\n数値を入力してください\r\n貼り付けなかったセル：2個\r\n"
+                                             "表に入りきらない4行は貼り付けませんでした"});
+
+    // a paste that fits says nothing
+    told.clear();
+    menu.PasteText(QStringLiteral("1\t2\r\n"), 100, 1);
+    EXPECT_TRUE(told.empty());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "gui/form.h"
 #include "gui/gridedit.h"
 #include "gui/grideditor.h"
+#include "gui/headless/gridcellrule.h"
 #include "tests/gui/screenharness.h"
 
 namespace kelvo::gui {
@@ -54,6 +55,14 @@ public:
             return answer;
         };
         fa.menu.clear = [this](int row, int col) { cleared.push_back({row, col}); };
+        // with `ruled`: column 1 a double of no negatives, column 2 a single, column 3 a 16-bit integer
+        fa.rule = [this](int row, int col) -> std::optional<GridCellRule> {
+            if (!ruled || col < 1 || col > 3) return std::nullopt;
+            const NumericStorage kinds[] = {NumericStorage::Double, NumericStorage::Single, NumericStorage::Integer};
+            NumericRule rule("0.000", kinds[col - 1]);
+            if (col == 1) rule.refuseOutside(NumericRange::AtLeast(0), "0以上");
+            return GridCellRule{rule, "No." + std::to_string(row) + " 列" + std::to_string(col)};
+        };
         editGrid("fa", std::move(fa));
         GridEditing fb;
         fb.box = "Text4";
@@ -74,6 +83,7 @@ public:
     std::vector<std::pair<int, int>> cleared;
     GridEditStored answer;
     bool fail = false;
+    bool ruled = false;
     int lockedRow = -1;
     int refreshes = 0;
 
@@ -99,6 +109,13 @@ protected:
         g.setRow(row);
         g.setCol(col);
         h.pressKey(Qt::Key_7, QStringLiteral("7"));
+    }
+    // Opens the box on (row, col) of "fa" and replaces its text with `text`, then Enter.
+    void typeInto(int row, int col, const QString& text)
+    {
+        open(row, col);
+        box().setText(text);
+        h.pressEnter();
     }
     QLineEdit& box(const char* name = "Text") { return h.find<QLineEdit>(name); }
     bool gridHasFocus() const { return screen.grid().isAncestorOf(QApplication::focusWidget()); }
@@ -299,6 +316,95 @@ TEST_F(GridEditorTest, TheEditMenuRunsItsCommandsThroughTheFormAfterStoringTheOp
     EXPECT_EQ(screen.cleared, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {2, 1}, {2, 2}}));
     EXPECT_EQ(g.TextMatrix(1, 1), QString()) << "stored first, then cut";
     EXPECT_EQ(screen.refreshes, before + 1);
+}
+
+// A typed text goes through its column's rule before the screen's commit: a refused one beeps,
+// names the cell, keeps the cell's text and stores nothing (an Enter stays waiting, no move); an
+// accepted one reaches the commit half-width.
+TEST_F(GridEditorTest, ATypedTextGoesThroughItsColumnsRuleBeforeTheCommit)
+{
+    screen.ruled = true;
+    const std::string beyond(NumericRule::kBeyondStorageMessage);
+    const std::string notNumber(kGridNotNumberMessage);
+    struct Case {
+        int col;
+        const char* typed;
+        std::optional<std::string> committed;  // the commit's text; none: refused with `why`
+        std::string why;
+    };
+    const Case cases[] = {
+        {1, "2.5", "2.5", ""},
+        {1, "abc", std::nullopt, notNumber},
+        {1, "-5", std::nullopt, "0以上"},
+        {1, "1e400", std::nullopt, beyond},
+        {1, "１２", "12", ""},
+        {1, "1e308", "1e308", ""},
+        {2, "1e308", std::nullopt, beyond},
+        {2, "-3.4e38", "-3.4e38", ""},
+        {3, "32767", "32767", ""},
+        {3, "-32769", std::nullopt, beyond},
+    };
+    FlexGrid& g = screen.grid();
+    for (const Case& c : cases) {
+        const std::string who = std::string(c.typed) + " in column " + std::to_string(c.col);
+        g.setTextMatrix(2, c.col, QStringLiteral("old"));
+        screen.edits.clear();
+        screen.answer = {false, {{4, 3}}};
+        h.prompt.events.clear();
+        typeInto(2, c.col, QString::fromUtf8(c.typed));
+        EXPECT_FALSE(box().isVisible()) << who;
+        if (c.committed) {
+            ASSERT_EQ(screen.edits.size(), 1u) << who;
+            EXPECT_EQ(screen.edits.front().text, *c.committed) << who;
+            EXPECT_EQ(h.messages(), std::vector<std::string>{}) << who;
+            EXPECT_EQ(g.Row(), 4) << who;
+        } else {
+            EXPECT_TRUE(screen.edits.empty()) << who;
+            EXPECT_EQ(g.TextMatrix(2, c.col), QStringLiteral("old")) << who;
+            EXPECT_EQ(h.beeps(), 1) << who;
+            EXPECT_EQ(h.messages(), std::vector<std::string>{"No.2 列" + std::to_string(c.col) + "\r\n" + c.why}) << who;
+            EXPECT_EQ(g.Row(), 2) << who << ": no move";
+            EXPECT_EQ(g.Tag(), kGridTagEnter) << who;
+        }
+        g.setTag(QString());
+    }
+}
+
+// A refused text stored by a move away is told once; the current cell moves on as asked.
+TEST_F(GridEditorTest, ARefusedTextStoredByAMoveAwayIsToldOnceAndTheCellKeepsItsText)
+{
+    screen.ruled = true;
+    FlexGrid& g = screen.grid();
+    g.setTextMatrix(2, 1, QStringLiteral("old"));
+    open(2, 1);
+    box().setText(QStringLiteral("abc"));
+    g.setRow(4);
+    ScreenHarness::settle();
+    EXPECT_FALSE(box().isVisible());
+    EXPECT_TRUE(screen.edits.empty());
+    EXPECT_EQ(g.TextMatrix(2, 1), QStringLiteral("old"));
+    EXPECT_EQ(h.messages(), std::vector<std::string>{"No.2 列1\r\n数値を入力してください"});
+    EXPECT_EQ(g.Row(), 4);
+}
+
+// Ctrl+A typed on the grid opens the box with the cell's text selected whole: what is typed next
+// replaces it.
+TEST_F(GridEditorTest, CtrlAOnTheGridOpensTheBoxWithTheCellsTextSelected)
+{
+    FlexGrid& g = screen.grid();
+    g.setTextMatrix(2, 1, QStringLiteral("2.000"));
+    g.setFocus();
+    ScreenHarness::settle();
+    g.setRow(2);
+    g.setCol(1);
+    h.pressKey(Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+    ASSERT_TRUE(box().isVisible());
+    EXPECT_EQ(box().text(), QStringLiteral("2.000"));
+    EXPECT_EQ(box().selectedText(), QStringLiteral("2.000"));
+    for (const char* key : {"2", ".", "5"}) h.pressKey(static_cast<Qt::Key>(key[0]), QString::fromLatin1(key));
+    h.pressEnter();
+    ASSERT_EQ(screen.edits.size(), 1u);
+    EXPECT_EQ(screen.edits.front().text, "2.5");
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "core/seams/filechooser.h"
 #include "gui/flexgrid.h"
 #include "gui/grideditmenu.h"
+#include "gui/headless/gridcellrule.h"
 #include "gui/palette16.h"
 #include "gui/twips.h"
 #include "report/canvas/pagecanvas.h"
@@ -473,6 +474,86 @@ TEST(BasinInputWindow, EditMenuPastesFromTheLandUseCellOfTheGuidelineGrid)
     EXPECT_EQ(grid.TextMatrix(4, 1).toStdString(), "浸透処理区域");
     EXPECT_FALSE(menu->CanStart(4, 1));
     EXPECT_FALSE(menu->CanStart(3, 2));
+}
+
+// Typed and pasted cells of the general grid go through their column's rule: an area of 1e308 (which
+// made the direct-runoff total show "Inf"), a negative area, letters and a coefficient above 1 are
+// refused with the cell named and the row kept; full-width digits are read as digits.
+TEST(BasinInputWindow, GeneralGridCellsGoThroughTheirColumnsRule)
+{
+    const std::string area(kBasinAreaRange.message), coef(kRunoffCoefRange.message);
+    const std::string beyond(NumericRule::kBeyondStorageMessage);
+    struct Case {
+        int col;
+        const char* text;
+        std::string told;  // "" when accepted
+        double area;       // row 1's area afterwards (ha)
+        float coef;
+        int16_t zone;
+    };
+    const Case cases[] = {
+        {3, "1e308", "No.1 面積(ha)\r\n" + area, 1.5, 0.6f, kBasinZoneDirect},
+        {3, "-5", "No.1 面積(ha)\r\n" + area, 1.5, 0.6f, kBasinZoneDirect},
+        {3, "abc", "No.1 面積(ha)\r\n" + std::string(kGridNotNumberMessage), 1.5, 0.6f, kBasinZoneDirect},
+        {3, "１２", "", 12.0, 0.6f, kBasinZoneDirect},
+        {4, "1.5", "No.1 流出係数\r\n" + coef, 1.5, 0.6f, kBasinZoneDirect},
+        {4, "０．８", "", 1.5, 0.8f, kBasinZoneDirect},
+        {1, "32768", "No.1 流域区分\r\n" + beyond, 1.5, 0.6f, kBasinZoneDirect},
+    };
+    for (const bool pasted : {false, true}) {
+        for (const Case& c : cases) {
+            const std::string who = std::string(c.text) + (pasted ? " pasted" : " typed");
+            ScreenHarness h;
+            OnePond(h.m, kGeneral, 1, 2, 0, 1);  // one direct-runoff row of 1.5 ha at 0.6
+            BasinInput basin(h.m, h.prompt, false);
+            BasinInputForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
+            h.open(form);
+            auto& grid = h.find<FlexGrid>("fa");
+            const QString before = grid.TextMatrix(0, c.col);
+            if (pasted) {
+                grid.findChild<GridEditMenu*>()->PasteText(QString::fromUtf8(c.text), 0, c.col);
+            } else {
+                TypeCell(h, grid, 0, c.col, QString::fromUtf8(c.text));
+            }
+            ScreenHarness::settle();
+            EXPECT_EQ(h.m.BasinRowArea(1, 1, 1), c.area) << who;
+            EXPECT_EQ(h.m.BasinRowCoef(1, 1, 1), c.coef) << who;
+            EXPECT_EQ(h.m.BasinRowZone(1, 1, 1), c.zone) << who;
+            EXPECT_EQ(h.messages(), c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told})
+                << who;
+            if (!c.told.empty()) {
+                EXPECT_EQ(grid.TextMatrix(0, c.col), before) << who;
+            }
+            // the zone totals: areas and coefficients of zone 1, of zone 2 ("2.直接流出域計") and of both
+            for (const char* total : {"Label6_0", "Label7_0", "Label6_1", "Label7_1", "Label6_2", "Label7_2"})
+                EXPECT_EQ(h.text(total).find("Inf"), std::string::npos) << who << " " << total;
+        }
+    }
+}
+
+// The guideline grid's own editor goes through the same rule as its paste.
+TEST(BasinInputWindow, GuidelineCellEditGoesThroughItsColumnsRule)
+{
+    ScreenHarness h;
+    OnePond(h.m, kGuideline, 9, 1, 3, 1);
+    BasinInput basin(h.m, h.prompt, true);
+    BasinInputForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    auto& grid = h.find<FlexGrid>("fa");
+    for (const char* typed : {"1e308", "x1"}) {
+        grid.setFocus();
+        ScreenHarness::settle();
+        grid.setRow(4);
+        grid.setCol(3);
+        for (const QChar ch : QString::fromLatin1(typed)) h.pressKey(static_cast<Qt::Key>(ch.toUpper().unicode()), QString(ch));
+        h.pressEnter();
+        ScreenHarness::settle();
+        EXPECT_EQ(h.m.BasinRowArea(1, 1, 1), 1.5) << typed;
+        EXPECT_EQ(grid.TextMatrix(4, 3).toStdString(), "  1.5000") << typed;
+    }
+    EXPECT_EQ(h.messages(), (std::vector<std::string>{"No.1 面積(ha)\r\n" + std::string(kBasinAreaRange.message),
+                                                      "No.1 面積(ha)\r\n" + std::string(kGridNotNumberMessage)}));
+    EXPECT_EQ(h.beeps(), 2);
 }
 
 // A zone typed into the general grid colours the infiltration headings in the controller's state.

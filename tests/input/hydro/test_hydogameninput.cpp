@@ -356,6 +356,56 @@ TEST_F(HydroTableWindow, TheEditMenuCopiesAndPastesTheFlowColumn)
     EXPECT_EQ(h.m.HydroCount(1, 1), 8);
 }
 
+// A flow typed or pasted goes through the flow column's rule: a text that is no number, not finite
+// or outside the flows the pond check accepts is refused with the cell named and the flow kept; full-width digits are read as
+// digits. A paste tells what it left out in one message.
+TEST_F(HydroTableWindow, TypedAndPastedFlowsGoThroughTheFlowColumnsRule)
+{
+    GivenHydrographs(h.m, 1);
+    h.m.HydroFlows.growLast(400);
+    for (int k = 2; k <= 5; ++k) h.m.HydroFlows(1, 1, k) = k;
+    h.m.HydroCount(1, 1) = 5;
+    open();
+    const std::string beyond(NumericRule::kBeyondStorageMessage);
+    struct Case {
+        const char* text;
+        double flow;        // HydroFlows(k) of the cell's row afterwards
+        std::string told;   // "" when accepted
+    };
+    const Case cases[] = {
+        {"1e400", 3, "No.3 流量(m3/s)\r\n" + beyond},
+        {"-5", 3, "No.3 流量(m3/s)\r\n流量は0から100000(m3/s)までの値としてください"},
+        {"100001", 3, "No.3 流量(m3/s)\r\n流量は0から100000(m3/s)までの値としてください"},
+        {"abc", 3, "No.3 流量(m3/s)\r\n数値を入力してください"},
+        {"１２", 12, ""},
+        {"100000", 100000, ""},
+    };
+    auto* menu = grid().findChild<GridEditMenu*>();
+    ASSERT_NE(menu, nullptr);
+    for (const bool pasted : {true, false}) {
+        for (const Case& c : cases) {
+            const std::string who = std::string(c.text) + (pasted ? " pasted" : " typed");
+            h.m.HydroFlows(1, 1, 3) = 3;
+            form->refreshForm();
+            h.prompt.events.clear();
+            const QString before = grid().TextMatrix(2, kHydroColFlow);
+            if (pasted) {
+                menu->PasteText(QString::fromUtf8(c.text) + QStringLiteral("\r\n"), 2, kHydroColFlow);
+            } else {
+                TypeCell(h, grid(), 2, kHydroColFlow, QString::fromUtf8(c.text));
+            }
+            ScreenHarness::settle();
+            EXPECT_EQ(h.m.HydroFlows(1, 1, 3), c.flow) << who;
+            EXPECT_EQ(h.messages(), c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told})
+                << who;
+            EXPECT_EQ(h.beeps(), c.told.empty() ? 0 : 1) << who;
+            if (!c.told.empty()) {
+                EXPECT_EQ(grid().TextMatrix(2, kHydroColFlow), before) << who;
+            }
+        }
+    }
+}
+
 // From the per-pond menu of a first-stage pond of given hydrographs, "入力" opens the table.
 TEST(HydroScreensWalk, ThePondMenuLeadsToTheTableAndTheOutput)
 {

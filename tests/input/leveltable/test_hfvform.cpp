@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -21,6 +22,7 @@
 #include "app/chain/startchain.h"
 #include "core/seams/filechooser.h"
 #include "gui/flexgrid.h"
+#include "gui/grideditmenu.h"
 #include "report/canvas/pagecanvas.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
@@ -272,6 +274,67 @@ TEST(LevelTableWindow, AnEditLeftOpenIsStoredBeforeAButtonActs)
     EXPECT_DOUBLE_EQ(h.m.HvEntA(1, 1, 3), 600.0);
     EXPECT_EQ(h.m.HvEntRowCount(1, 1), 3);
     EXPECT_EQ(routes, std::vector<Route>{Route::next(kSaveStepScreen)});
+}
+
+// Typed and pasted cells go through their column's rule: a level that is no number, a negative
+// area or one beyond a double are refused with the cell named and the table kept; full-width
+// digits are read. A paste longer than the table says how many lines it dropped.
+TEST(LevelTableWindow, TypedAndPastedCellsGoThroughTheirColumnsRule)
+{
+    const std::string beyond(NumericRule::kBeyondStorageMessage);
+    struct Case {
+        int col;
+        const char* text;
+        std::string told;  // "" when accepted
+        double level, area;  // row 2 afterwards
+    };
+    const Case cases[] = {
+        {1, "abc", "番号2 水位(m)\r\n数値を入力してください", 10.05, 120},
+        {2, "-5", "番号2 水面積(㎡)\r\n" + std::string(kHvAreaRange.message), 10.05, 120},
+        {1, "10001", "番号2 水位(m)\r\n" + std::string(kHvLevelRange.message), 10.05, 120},
+        {2, "1e400", "番号2 水面積(㎡)\r\n" + beyond, 10.05, 120},
+        {1, "１２", "", 12, 120},
+        {2, "４５０", "", 10.05, 450},
+    };
+    for (const bool pasted : {false, true}) {
+        for (const Case& c : cases) {
+            const std::string who = std::string(c.text) + (pasted ? " pasted" : " typed");
+            ScreenHarness h;
+            OnePond(h.m, 3);
+            LevelTableInput input(h.m, h.prompt);
+            LevelTableForm form(input, h.prompt, ScreenExit([](const Route&) {}));
+            h.open(form);
+            auto& fa = h.find<FlexGrid>("fa");
+            const QString before = fa.TextMatrix(2, c.col);
+            if (pasted) {
+                fa.findChild<GridEditMenu*>()->PasteText(QString::fromUtf8(c.text), 2, c.col);
+            } else {
+                TypeCell(h, fa, 2, c.col, QString::fromUtf8(c.text));
+            }
+            ScreenHarness::settle();
+            EXPECT_DOUBLE_EQ(h.m.HvEntH(1, 1, 2), c.level) << who;
+            EXPECT_DOUBLE_EQ(h.m.HvEntA(1, 1, 2), c.area) << who;
+            const std::vector<std::string> said = h.messages();
+            if (c.told.empty()) {
+                EXPECT_TRUE(std::find(said.begin(), said.end(), c.told) == said.end()) << who;
+            } else {
+                EXPECT_EQ(said, std::vector<std::string>{c.told}) << who;
+                EXPECT_EQ(fa.TextMatrix(2, c.col), before) << who;
+            }
+        }
+    }
+
+    ScreenHarness h;
+    OnePond(h.m, 3);
+    LevelTableInput input(h.m, h.prompt);
+    LevelTableForm form(input, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    QString lines;
+    for (int i = 0; i < 10; ++i) lines += QStringLiteral("%1\t%2\r\n").arg(20 + i).arg(100 * (i + 1));
+    h.find<FlexGrid>("fa").findChild<GridEditMenu*>()->PasteText(lines, 95, 1);
+    ScreenHarness::settle();
+    EXPECT_EQ(h.messages(), std::vector<std::string>{"表に入りきらない4行は貼り付けませんでした"});
+    EXPECT_DOUBLE_EQ(h.m.HvEntH(1, 1, 100), 25.0);
 }
 
 // The screen in a chain of the navigator as the pond chain registers it, the outlet sheet and the

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "core/seams/filechooser.h"
 #include "gui/flexgrid.h"
 #include "gui/grideditmenu.h"
+#include "gui/headless/gridcellrule.h"
 #include "tests/input/outlet/outletsheet_fixture.h"
 #include "tests/gui/screenharness.h"
 
@@ -217,6 +219,94 @@ TEST(OutletSheetWindow, EditMenuPastesUncheckedAndCutsToZero)
     EXPECT_EQ(m.OutletBL(1, 1, 1, 1), 0.0f);
     EXPECT_EQ(m.OutletBL(1, 1, kSpillwaySlot, 1), 0.0f);
     EXPECT_EQ(grid.TextMatrix(0, 4).toStdString(), " 0.000");
+}
+
+// Ctrl+A selects the floating box's text, on the grid (the box opens with the cell's text
+// selected) and in the open box: "2.5" typed after it replaces the width, not appended to it.
+TEST(OutletSheetWindow, CtrlAInTheGridsEditBoxSelectsItsText)
+{
+    ScreenHarness h;
+    OnePond(h.m, 1);
+    OutletSheetInput sheet(h.m, h.prompt);
+    OutletSheetForm form(sheet, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    auto& grid = h.find<FlexGrid>("fa");
+    auto& box = h.find<QLineEdit>("Text");
+    const auto typeAfterCtrlA = [&](bool boxOpen) {
+        grid.setFocus();
+        ScreenHarness::settle();
+        grid.setRow(0);
+        grid.setCol(4);
+        if (boxOpen) h.pressKey(Qt::Key_7, QStringLiteral("7"));
+        h.pressKey(Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+        EXPECT_TRUE(box.isVisible()) << boxOpen;
+        EXPECT_EQ(box.selectedText(), box.text()) << boxOpen;
+        for (const char* key : {"2", ".", "5"}) h.pressKey(static_cast<Qt::Key>(key[0]), QString::fromLatin1(key));
+        h.pressEnter();
+        ScreenHarness::settle();
+    };
+    typeAfterCtrlA(false);
+    EXPECT_EQ(h.m.OutletBL(1, 1, 1, 1), 2.5f);
+    EXPECT_EQ(grid.TextMatrix(0, 4).toStdString(), " 2.500");
+    h.m.OutletBL(1, 1, 1, 1) = 0.3f;
+    typeAfterCtrlA(true);
+    EXPECT_EQ(h.m.OutletBL(1, 1, 1, 1), 2.5f);
+    EXPECT_EQ(h.messages(), std::vector<std::string>{});
+}
+
+// A typed or a pasted value goes through its column's rule: refused texts keep the cell's value and
+// name the cell by its row number and the heading the row's kind shows; full-width digits are read.
+TEST(OutletSheetWindow, TypedAndPastedValuesGoThroughTheirColumnsRule)
+{
+    const std::string beyond(NumericRule::kBeyondStorageMessage);
+    const std::string notNumber(kGridNotNumberMessage);
+    struct Case {
+        int col;
+        const char* text;
+        std::string told;  // "" when accepted
+        std::function<double(const Model&)> value;
+        double expected;
+    };
+    const auto sill = [](const Model& m) { return m.OutletSill(1, 1, 1); };
+    const auto shape = [](const Model& m) { return double(m.OutletShape(1, 1, 1, 1)); };
+    const auto width = [](const Model& m) { return double(m.OutletBL(1, 1, 1, 1)); };
+    const auto height = [](const Model& m) { return double(m.OutletDL(1, 1, 1, 1)); };
+    const Case cases[] = {
+        {4, "abc", "No.1 幅\r\n" + notNumber, width, 0.3f},
+        {4, "-5", "No.1 幅\r\n" + std::string(kNegativeWidthMessage), width, 0.3f},
+        {4, "１．２５", "", width, 1.25},
+        {5, "1e308", "No.1 高さ\r\n" + beyond, height, 0.2f},
+        {5, "3.4028234663852886e38", "", height, double(FLT_MAX)},
+        {1, "1e400", "No.1 敷高(m)\r\n" + beyond, sill, 1.0},
+        {1, "10001", "No.1 敷高(m)\r\n" + std::string(kOutletSillRange.message), sill, 1.0},
+        {1, "－１２", "", sill, -12.0},
+        {3, "32768", "No.1 形\r\n" + beyond, shape, 1.0},
+    };
+    for (const bool pasted : {false, true}) {
+        for (const Case& c : cases) {
+            const std::string who = std::string(c.text) + (pasted ? " pasted" : " typed");
+            ScreenHarness h;
+            OnePond(h.m, 1);
+            OutletSheetInput sheet(h.m, h.prompt);
+            OutletSheetForm form(sheet, h.prompt, ScreenExit([](const Route&) {}));
+            h.open(form);
+            auto& grid = h.find<FlexGrid>("fa");
+            const QString before = grid.TextMatrix(0, c.col);
+            if (pasted) {
+                grid.findChild<GridEditMenu*>()->PasteText(QString::fromUtf8(c.text), 0, c.col);
+            } else {
+                TypeCell(h, grid, 0, c.col, QString::fromUtf8(c.text));
+            }
+            ScreenHarness::settle();
+            EXPECT_EQ(c.value(h.m), c.expected) << who;
+            EXPECT_EQ(h.messages(), c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told})
+                << who;
+            if (!c.told.empty()) {
+                EXPECT_EQ(grid.TextMatrix(0, c.col), before) << who;
+                EXPECT_EQ(h.beeps(), 1) << who;
+            }
+        }
+    }
 }
 
 // The sheet in the pond chain as the registration builds it: the rainfall screen's "次画面" shows

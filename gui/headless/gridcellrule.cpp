@@ -1,0 +1,144 @@
+// The rule of a grid cell's text (see gridcellrule.h).
+#include "gui/headless/gridcellrule.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/vb/vbtext.h"
+
+namespace kelvo::gui {
+
+namespace {
+
+// Full-width forms U+FF01..U+FF5E sit 0xFEE0 above their ASCII forms.
+constexpr char32_t kFullWidthFirst = 0xFF01;
+constexpr char32_t kFullWidthLast = 0xFF5E;
+constexpr char32_t kFullWidthOffset = 0xFEE0;
+constexpr char32_t kMinusSign = 0x2212;
+constexpr char32_t kIdeographicSpace = 0x3000;
+// The ASCII characters of a number whose full-width forms are read as them.
+constexpr std::string_view kNumberChars = "0123456789+-.EeDd";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the UTF-8 sequence that starts with `lead` (1 for a stray byte).
+std::size_t SequenceLength(unsigned char lead)
+{
+    if (lead >= 0xF0) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
+// The code point of a three-byte sequence (the only length the full-width forms use).
+char32_t ThreeByteCodePoint(std::string_view s)
+{
+    return (static_cast<char32_t>(static_cast<unsigned char>(s[0]) & 0x0F) << 12) |
+           (static_cast<char32_t>(static_cast<unsigned char>(s[1]) & 0x3F) << 6) |
+           static_cast<char32_t>(static_cast<unsigned char>(s[2]) & 0x3F);
+}
+
+}  // namespace
+
+std::string HalfWidthNumberText(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
+        const std::string_view seq = text.substr(i, n);
+        i += n;
+        if (n == 3) {
+            const char32_t cp = ThreeByteCodePoint(seq);
+            if (cp >= kFullWidthFirst && cp <= kFullWidthLast) {
+                const char ascii = static_cast<char>(cp - kFullWidthOffset);
+                if (kNumberChars.find(ascii) != std::string_view::npos) {
+                    out += ascii;
+                    continue;
+                }
+            }
+            if (cp == kMinusSign) {
+                out += '-';
+                continue;
+            }
+            if (cp == kIdeographicSpace) {
+                out += ' ';
+                continue;
+            }
+        }
+        out += seq;
+    }
+    return out;
+}
+
+std::optional<double> ReadGridNumber(std::string_view text)
+{
+    std::string s;
+    for (char c : text)
+        if (!IsBlank(c)) s += c;
+    if (s.empty()) return 0.0;
+
+    std::size_t i = 0;
+    if (s[i] == '+' || s[i] == '-') ++i;
+    bool digits = false, point = false;
+    for (; i < s.size(); ++i) {
+        if (IsDigit(s[i])) {
+            digits = true;
+        } else if (s[i] == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits) return std::nullopt;
+    std::string number = s.substr(0, i);
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        std::size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+        const std::size_t first = j;
+        while (j < s.size() && IsDigit(s[j])) ++j;
+        if (j == first) return std::nullopt;
+        number += 'e';
+        number += s.substr(i + 1, j - i - 1);
+        i = j;
+    }
+    if (i != s.size()) return std::nullopt;
+    // Val gives an infinity beyond the double range, which the rule refuses as not finite
+    return Val(number);
+}
+
+GridCellVerdict CheckGridCell(const GridCellRule& rule, std::string_view text)
+{
+    GridCellVerdict verdict;
+    const std::string half = HalfWidthNumberText(text);
+    for (char c : half)
+        if (!IsBlank(c)) verdict.text += c;
+    const auto refuse = [&](std::string_view why) {
+        verdict.refusal = rule.cell + "\r\n" + std::string(why);
+        return verdict;
+    };
+    const std::optional<double> read = ReadGridNumber(verdict.text);
+    if (!read) return refuse(kGridNotNumberMessage);
+    if (!rule.rule.holds(*read)) return refuse(NumericRule::kBeyondStorageMessage);
+    verdict.value = rule.rule.toStorage(*read);
+    if (const auto why = rule.rule.refusal(verdict.value, NumericRule::Occasion::Leave)) return refuse(*why);
+    return verdict;
+}
+
+std::string GridPasteReport(const std::optional<std::string>& firstRefusal, int refusedCells, int droppedLines)
+{
+    std::string report;
+    const auto line = [&report](const std::string& text) {
+        if (!report.empty()) report += "\r\n";
+        report += text;
+    };
+    if (firstRefusal) line(*firstRefusal);
+    if (refusedCells > 1)
+        line(std::string(kGridPasteRefusedHead) + std::to_string(refusedCells) + std::string(kGridPasteRefusedTail));
+    if (droppedLines > 0)
+        line(std::string(kGridPasteDroppedHead) + std::to_string(droppedLines) + std::string(kGridPasteDroppedTail));
+    return report;
+}
+
+}  // namespace kelvo::gui
