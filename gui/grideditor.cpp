@@ -37,7 +37,7 @@ GridEditor::GridEditor(FormCore& form, FlexGrid& grid, GridEditing editing)
         if (boxOpen()) runWork([this] { store(GridEditEnd::Away); });
     });
 
-    GridEditHooks hooks = editing_.menu;
+    GridEditHooks hooks = form_.marking(editing_.menu);
     hooks.run = [this](const std::function<void()>& command) {
         runWork([this, &command] {
             storeOpenEdit();
@@ -82,6 +82,7 @@ void GridEditor::closeIfRefused()
 void GridEditor::store(GridEditEnd end)
 {
     const int row = grid_.Row(), col = grid_.Col();
+    const QString before = grid_.TextMatrix(row, col);
     const QString text = GridEditTake(grid_, *box_);
     const bool focusBack = end != GridEditEnd::Away;
     const QString tag = grid_.Tag();
@@ -89,6 +90,7 @@ void GridEditor::store(GridEditEnd end)
     if (focusBack) grid_.setTag(QString());
     const GridEditStored stored =
         editing_.commit ? editing_.commit({row, col, text.toStdString(), end}) : GridEditStored{};
+    if (!stored.refused && text != before) form_.markStored();
     if (!focusBack) return;
     if (stored.refused) {
         grid_.setTag(tag);

@@ -400,6 +400,7 @@ void BasinInputForm::wireButtons()
         return [this, command] {
             storeGridEdits();  // an edit still open in the floating box goes into its own cell first
             (basin_.*command)();
+            markStored();
         };
     };
     onClick("Command8", rowCommand(&BasinInput::addRow));
