@@ -491,6 +491,7 @@ void BasinInputForm::storeGuidelineEdit(int row, int col)
         if (store.cellText) grid_.setTextMatrix(row, col, QString::fromStdString(*store.cellText));
         if (grid_.TextMatrix(row, 1).isEmpty()) grid_.setTextMatrix(row, 1, QString::fromStdString(store.zoneCaption));
         basin_.cellStored(store.basinRow);
+        if (store.stored) markStored();
     });
 }
 
