@@ -16,8 +16,9 @@ inline void MarkEntryUnsaved(RunValues& v) { v.EntryUnsaved = kFlagOn; }
 inline bool PondFileHoldsProject(const Model& m) { return m.stageBound() == 1 && m.MaxPondsPerStage == 1; }
 
 // A file was written: the whole project clears the mark; a pond's own file (`wholeProject`
-// false) only when it holds the whole project (PondFileHoldsProject), as the entries of the other
-// ponds, or of this one in the project file, are not written by it.
+// false) only when it holds the whole project (PondFileHoldsProject). Otherwise the project file
+// still lacks what was entered (and the other ponds' entries are not in the pond's file), so the
+// guard still asks.
 inline void EntrySaved(Model& m, bool wholeProject)
 {
     if (wholeProject || PondFileHoldsProject(m)) m.EntryUnsaved = 0;
