@@ -187,6 +187,7 @@ QWidget* FormCore::make(const ControlRow& row, QWidget& parent, const ControlFac
         if (!prompt_) throw ControlLookupError(std::string("control table: no messages for the numeric field ") + row.name);
         auto* field = new NumericField(*prompt_, &parent);
         field->setText(caption);
+        field->setOnChange([this] { markStored(); });
         return field;
     }
     case ControlKind::NameField: {
@@ -498,6 +499,7 @@ QLineEdit& FormCore::editGrid(std::string_view name, GridEditing editing)
 
 GridEditMenu& FormCore::gridEditMenu(std::string_view name, GridEditHooks hooks)
 {
+    hooks = marking(std::move(hooks));
     hooks.run = [this](const std::function<void()>& command) { run(kScreenWorkDoing, command); };
     if (!hooks.notice)
         hooks.notice = [this](const std::string& message) {
@@ -510,6 +512,21 @@ GridEditMenu& FormCore::gridEditMenu(std::string_view name, GridEditHooks hooks)
 void FormCore::storeGridEdits()
 {
     for (GridEditor* editor : window_.findChildren<GridEditor*>()) editor->storeOpenEdit();
+}
+
+GridEditHooks FormCore::marking(GridEditHooks hooks)
+{
+    if (hooks.clear)
+        hooks.clear = [this, clear = std::move(hooks.clear)](int row, int col) {
+            clear(row, col);
+            markStored();
+        };
+    if (hooks.store)
+        hooks.store = [this, store = std::move(hooks.store)](int row, int col, const std::string& text) {
+            store(row, col, text);
+            markStored();
+        };
+    return hooks;
 }
 
 // --- wiring --------------------------------------------------------------------------------------
@@ -750,9 +767,12 @@ void FormCore::chooseOnChange(OptionGroup& group, const ScreenState& state, std:
 {
     onChoice(
         group,
-        [&group, &state, handler = std::move(handler)](int v) {
+        [this, &group, &state, handler = std::move(handler)](int v) {
             const QRadioButton* button = group.button(v);
-            if (!button || !state.checked(button->objectName().toStdString())) handler(v);
+            if (!button || !state.checked(button->objectName().toStdString())) {
+                handler(v);
+                markStored();
+            }
         },
         std::move(doing));
 }

@@ -271,6 +271,21 @@ public:
     // does; for a handler that is about to act on the grids' data.
     void storeGridEdits();
 
+    // --- The store mark: the screen's data changed --------------------------------------------
+    // What the form calls whenever it stored a change into the screen's data: a numeric field's
+    // changed value, a grid edit whose text differs from the cell's before, a cut or paste of an
+    // edit menu, a choice that changed (chooseOnChange); a screen's own stores (its row commands,
+    // its other choices) call markStored. The navigator sets it for the screens of the chains (the
+    // mark the unsaved-data guard asks about); unset, nothing.
+    void setStoreMark(std::function<void()> mark) { storeMark_ = std::move(mark); }
+    // Calls the store mark: for a store of the screen's own that none of the above makes.
+    void markStored() const
+    {
+        if (storeMark_) storeMark_();
+    }
+    // The edit-menu hooks `hooks` with the store mark after every cleared and stored cell.
+    GridEditHooks marking(GridEditHooks hooks);
+
     // --- Routes: the controls that lead to another screen ----------------------------------------
     // The controller's action of a route control: the route to leave by, or nothing to stay.
     using RouteCall = std::function<std::optional<Route>()>;
@@ -335,6 +350,8 @@ private:
     ScreenExit exit_;
     std::function<bool(const std::string&)> routeCheck_;
     std::vector<std::pair<std::string, RouteQuery>> routes_;
+
+    std::function<void()> storeMark_;
 };
 
 // The form base over a window class (QDialog or QMainWindow): the window with a FormCore, whose
@@ -374,6 +391,7 @@ public:
     QLineEdit& editGrid(std::string_view name, GridEditing editing) { return form_.editGrid(name, std::move(editing)); }
     GridEditMenu& gridEditMenu(std::string_view name, GridEditHooks hooks) { return form_.gridEditMenu(name, std::move(hooks)); }
     void storeGridEdits() { form_.storeGridEdits(); }
+    void markStored() const { form_.markStored(); }
     OptionGroup& optionGroup(std::initializer_list<std::pair<std::string_view, int>> buttons) { return form_.optionGroup(buttons); }
     void onClick(std::string_view name, FormCore::Handler h, std::string doing = {}) { form_.onClick(name, std::move(h), std::move(doing)); }
     void onMouseUp(std::string_view name, FormCore::Handler h, std::string doing = {}) { form_.onMouseUp(name, std::move(h), std::move(doing)); }

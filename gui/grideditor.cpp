@@ -39,7 +39,7 @@ GridEditor::GridEditor(FormCore& form, FlexGrid& grid, GridEditing editing)
     });
 
     if (!editing_.rule) editing_.rule = editing_.menu.rule;
-    GridEditHooks hooks = editing_.menu;
+    GridEditHooks hooks = form_.marking(editing_.menu);
     if (!hooks.rule) hooks.rule = editing_.rule;
     if (!hooks.notice) hooks.notice = [this](const std::string& message) { tell(message); };
     hooks.run = [this](const std::function<void()>& command) {
@@ -93,7 +93,7 @@ void GridEditor::closeIfRefused()
 void GridEditor::store(GridEditEnd end)
 {
     const int row = grid_.Row(), col = grid_.Col();
-    const QString before = grid_.Text();
+    const QString before = grid_.TextMatrix(row, col);
     const QString text = GridEditTake(grid_, *box_);
     const bool focusBack = end != GridEditEnd::Away;
     const QString tag = grid_.Tag();
@@ -114,6 +114,7 @@ void GridEditor::store(GridEditEnd end)
             grid_.setTextMatrix(row, col, QString::fromStdString(taken));
         }
         if (editing_.commit) stored = editing_.commit({row, col, taken, end});
+        if (!stored.refused && QString::fromStdString(taken) != before) form_.markStored();
     }
     if (!focusBack) return;
     if (stored.refused) {

@@ -19,6 +19,8 @@
 //   - Every handler runs through the form's run(): the re-entry guard, the error boundary and the
 //     refresh afterwards; a failed commit leaves the screen as it is with the box closed.
 //   - The edit menu's commands run through run() as well, an edit still open stored first.
+//   - A stored edit whose text differs from the cell's before, and every cell the edit menu clears
+//     or stores, mark the screen's data changed (FormCore::markStored); a refused edit does not.
 #pragma once
 
 #include <QObject>

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/model/entrymark.h"
 #include "core/model/runvalues.h"
 #include "core/model/table.h"
 #include "gui/form.h"
@@ -89,6 +90,9 @@ Route Navigator::loop(const Chain& chain, std::string name)
         });
         std::unique_ptr<QDialog> screen = screens_.make(name, parent_, exit);
         if (!screen) throw std::logic_error("no input screen is registered as \"" + name + "\"");
+        // Every store the screen makes from now on (not its load) marks the entered data unsaved.
+        if (auto* form = dynamic_cast<Form*>(screen.get()))
+            form->form().setStoreMark([this] { MarkEntryUnsaved(values_); });
         current_ = name;
         if (!stay->route) {
             const QPointer<QDialog> shown = screen.get();

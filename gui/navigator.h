@@ -5,7 +5,9 @@
 // the user walks back and forth, only one screen is open and the call depth stays the same.
 //
 // The navigation values are set here alone, when a screen is left and before the next one is made
-// (SetNavigationValues), and the main window's activation runs once when the chain ends.
+// (SetNavigationValues), and the main window's activation runs once when the chain ends. Every
+// store a screen makes once it is loaded marks the entered data unsaved (EntryUnsaved, through the
+// form's store mark, gui/form.h).
 #pragma once
 
 #include <cstdint>

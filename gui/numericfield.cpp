@@ -210,10 +210,12 @@ void NumericField::leave()
 void NumericField::store(double typed)
 {
     const double value = rule_.toStorage(typed);
+    const double before = storedValue();
     if (set_)
         set_(value);
     else
         ownValue_ = value;
+    if (onChange_ && storedValue() != before) onChange_();
 }
 
 void NumericField::refuse(const std::string& message)

@@ -56,6 +56,9 @@ public:
     void bind(Getter get, Setter set);
     // What to do after an accepted value has been stored on leaving (recompute, redisplay).
     void setOnStored(std::function<void()> onStored) { onStored_ = std::move(onStored); }
+    // What to do whenever a store (Enter or leaving) changed the stored value: the form marks its
+    // data changed. A value stored again unchanged does not call it.
+    void setOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
     // Where Enter sends the focus after an accepted value: `next` when it is shown and enabled,
     // else `fallback` when that is; when neither is, the focus stays. Without a target set, Enter
     // sends the focus to the next widget in the tab order.
@@ -95,6 +98,7 @@ private:
     Setter set_;
     double ownValue_ = 0;
     std::function<void()> onStored_;
+    std::function<void()> onChange_;
     std::function<void()> onEnter_;
     bool hasEnterTarget_ = false;
     QPointer<QWidget> next_;

@@ -5,6 +5,7 @@
 #include "core/files/paths.h"
 #include "core/files/toolblocks.h"
 #include "core/files/toolfiles.h"
+#include "core/model/entrymark.h"
 
 namespace kelvo::gui {
 
@@ -132,6 +133,7 @@ void FileDialogController::click(FGroup g, int v)
 {
     focus_.clear();
     if (selected(g) == v) return;
+    MarkEntryUnsaved(m_);
     setSelected(g, v);
     switch (g) {
     case FGroup::Plotting: m_.RitPlotting = v == 1 ? kThomasPlot : kHazenPlot; return;
@@ -192,6 +194,7 @@ void FileDialogController::openFile()
         if (kind == kChainKanben) setteiset();
         break;
     }
+    if (read) MarkEntryUnsaved(m_);  // the project now holds the file's data
     caption_ = ChainFilesOf(m_, kind)->caption;
     title_ = ChainTitle(m_, kind);
     office_ = officeShown() ? ChainOffice(m_, kind) : std::string();
@@ -201,6 +204,7 @@ void FileDialogController::openFile()
 void FileDialogController::newInput()
 {
     mark_ = InputMark::New;
+    MarkEntryUnsaved(m_);
     switch (m_.PrintJobKind) {
     case kChainPond:
         PondNewInput(m_, NewInputScreen::ConditionStart);
@@ -220,12 +224,14 @@ void FileDialogController::newInput()
 void FileDialogController::titleChanged(const std::string& text)
 {
     title_ = text;
+    MarkEntryUnsaved(m_);
     SetChainTitle(m_, m_.PrintJobKind, text);
 }
 
 void FileDialogController::officeChanged(const std::string& text)
 {
     office_ = text;
+    MarkEntryUnsaved(m_);
     SetChainOffice(m_, m_.PrintJobKind, text);
 }
 

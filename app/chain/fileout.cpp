@@ -12,6 +12,7 @@
 #include "core/files/lastdir.h"
 #include "core/files/paths.h"
 #include "core/files/projectwrite.h"
+#include "core/model/entrymark.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
 
@@ -183,6 +184,7 @@ void SaveStep::save()
         }
         caption_ = written.caption;
         m_.PondFilePath(m_.CurStage, m_.CurPond) = m_.DataFileName;
+        EntrySaved(m_, false);
         saveDone_ = true;
         return;
     }

@@ -6,6 +6,7 @@
 #include "app/chain/pondchains.h"
 #include "app/chain/zikeinkei.h"
 #include "core/files/paths.h"
+#include "core/model/entrymark.h"
 
 namespace kelvo::gui {
 
@@ -132,6 +133,7 @@ int DesignType::type() const { return m_.PondType(m_.CurStage, m_.CurPond); }
 void DesignType::choose(int type)
 {
     const int st = m_.CurStage, p = m_.CurPond;
+    if (m_.PondType(st, p) != type) MarkEntryUnsaved(m_);
     m_.PondType(st, p) = static_cast<int16_t>(type);
     if (type != kDesignTypeLateralVariant) titleType_ = type;
     pondCaption();
@@ -166,10 +168,15 @@ std::string DesignType::standardTitle(int line) const
 
 int DesignType::pondKind() const { return m_.PondKind(m_.CurStage, m_.CurPond); }
 
-void DesignType::chooseConventional() { m_.PondKind(m_.CurStage, m_.CurPond) = kPondKindSingle; }
+void DesignType::chooseConventional()
+{
+    if (pondKind() != kPondKindSingle) MarkEntryUnsaved(m_);
+    m_.PondKind(m_.CurStage, m_.CurPond) = kPondKindSingle;
+}
 
 void DesignType::chooseTwoTank()
 {
+    if (pondKind() != kPondKindTwoTank) MarkEntryUnsaved(m_);
     m_.PondKind(m_.CurStage, m_.CurPond) = kPondKindTwoTank;
     const bool refusals[] = {m_.PeakCutStd == kPeakCutKumamoto, m_.GuidelineInfiltrationDefault == kGuidelineDefaultNotUsed,
                              m_.MieFlowFormula == kMieFormulaOn};

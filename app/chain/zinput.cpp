@@ -4,6 +4,7 @@
 #include "app/chain/pondchains.h"
 #include "core/files/newinput.h"
 #include "core/files/toolfiles.h"
+#include "core/model/entrymark.h"
 
 namespace kelvo::gui {
 
@@ -132,6 +133,7 @@ void ZInputController::click(ZGroup g, int v)
 {
     focus_.clear();
     if (selected(g) == v) return;
+    MarkEntryUnsaved(m_);
     setSelected(g, v);
     applyRule(g, v);
     m_.StandardsChosen = 1;
@@ -216,8 +218,10 @@ void ZInputController::openFile()
     if (chosen.empty()) return;  // cancelled: nothing more
 
     if (pondChain()) {
-        if (OpenPondChainFile(m_, prompt_, chosen))
+        if (OpenPondChainFile(m_, prompt_, chosen)) {
             m_.PondFilePath.setIfInBounds(m_.DataFileName, m_.CurStage, m_.CurPond);
+            MarkEntryUnsaved(m_);  // the project's pond now holds the file's data
+        }
         caption_ = m_.InputCaption;
         showTexts();
         setteiset();
@@ -225,6 +229,7 @@ void ZInputController::openFile()
         return;
     }
     const bool read = OpenToolFile(m_, prompt_, kind, chosen, kPondStartRefusalHead);
+    if (read) MarkEntryUnsaved(m_);
     caption_ = ChainFilesOf(m_, kind)->caption;
     showTexts();
     if (!read) focus_ = "Command6";
@@ -233,6 +238,7 @@ void ZInputController::openFile()
 void ZInputController::newInput()
 {
     mark_ = InputMark::New;
+    MarkEntryUnsaved(m_);
     switch (m_.PrintJobKind) {
     case kChainPond:
         PondNewInput(m_, NewInputScreen::PondStart);
@@ -251,12 +257,14 @@ void ZInputController::newInput()
 void ZInputController::titleChanged(const std::string& text)
 {
     title_ = text;
+    MarkEntryUnsaved(m_);
     if (pondChain() || ToolChain(m_.PrintJobKind)) SetChainTitle(m_, m_.PrintJobKind, text);
 }
 
 void ZInputController::officeChanged(const std::string& text)
 {
     office_ = text;
+    MarkEntryUnsaved(m_);
     if (pondChain() || ToolChain(m_.PrintJobKind)) SetChainOffice(m_, m_.PrintJobKind, text);
 }
 

@@ -16,6 +16,7 @@
 #include "core/files/projectwrite.h"
 #include "core/files/resultfile.h"
 #include "core/model/currentpond.h"
+#include "core/model/entrymark.h"
 #include "core/model/modelalloc.h"
 #include "app/network/caption.h"
 #include "gui/headless/busycursor.h"
@@ -161,7 +162,7 @@ std::string ProjectSaveExtension(const Model& m)
 bool UnsavedSettingsQuestionDue(const Model& m)
 {
     if (m.CurStage < 1 || m.CurPond < 1) return false;
-    if (m.ProjectChanged != 0) return true;
+    if (m.ProjectChanged != 0 || m.EntryUnsaved != 0) return true;
     if (!SecondMode(m) && m.ProjectSaved == kFlagOn) return false;
     const bool pagesChanged = m.PageNumberStart != m.PageNumberStartStored ||
                               m.PageNumberFromPage != m.PageNumberFromPageStored ||
@@ -236,7 +237,7 @@ GuardOutcome ProjectCommands::SaveGuard(GuardCaller caller)
 
 SaveOutcome ProjectCommands::guardSave()
 {
-    return m_.stageBound() == 1 && m_.MaxPondsPerStage == 1 ? SavePondAs() : SaveAllAs();
+    return PondFileHoldsProject(m_) ? SavePondAs() : SaveAllAs();
 }
 
 // ---- saving --------------------------------------------------------------------------------------
@@ -298,6 +299,7 @@ SaveOutcome ProjectCommands::SavePond()
         std::string path = m_.PondFilePath(st, p);
         if (ProjectWrite(m_, path, prompt_).ok) {
             resetAutoChoice(st, p);
+            EntrySaved(m_, false);
             outcome = SaveOutcome::Saved;
         } else {
             m_.PondFilePath(1, 1) = before11;
@@ -336,6 +338,7 @@ SaveOutcome ProjectCommands::saveAllBody()
             resetAutoChoice(last, 1);
             m_.ProjectSaved = kFlagOn;
             m_.ProjectChanged = 0;
+            EntrySaved(m_, true);
         } else {
             m_.PondFilePath(1, 1) = before11;
         }
@@ -385,6 +388,7 @@ SaveOutcome ProjectCommands::saveAllAsBody()
         resetAutoChoice(last, 1);
         m_.ProjectSaved = kFlagOn;
         m_.ProjectChanged = 0;
+        EntrySaved(m_, true);
         // The label is built while the final stage's first pond is current.
         if (!m_.ProjectFileTitle.empty()) {
             MenuFnameS(m_);
@@ -425,6 +429,7 @@ SaveOutcome ProjectCommands::savePondAsBody()
     }
     m_.PondFilePath(st, p) = path;
     resetAutoChoice(st, p);
+    EntrySaved(m_, false);
     return SaveOutcome::Saved;
 }
 
@@ -504,6 +509,7 @@ void ProjectCommands::clearAll()
     m_.RelayoutMode = 0;
     DeleteStageResultFiles(m_);
     m_.ProjectChanged = 0;
+    m_.EntryUnsaved = 0;
     // The layout, the ponds' files, the stage count and the pitch are reset also when no pond is
     // current (a layout drawn but never entered): the window's load then starts from InitStageCount
     // and its default pitch. Only the current pond's details need a current pond.
@@ -689,6 +695,7 @@ bool ProjectCommands::OpenPath(std::string path)
     afterRead();
     m_.JobKind = kJobNetwork;
     m_.ProjectChanged = 0;
+    m_.EntryUnsaved = 0;
     return true;
 }
 

@@ -14,6 +14,10 @@
 //   - A change that only the project file keeps (ProjectChanged, set by the layout, the pitch and
 //     the automatic-calculation settings; see MarkProjectUnsaved) makes the guard ask; a whole
 //     project save, an open and the clearings reset it.
+//   - So does data entered on the input screens and not saved since (EntryUnsaved,
+//     core/model/entrymark.h): a whole-project save, a pond save where the pond's file holds the
+//     whole project, an open and the clearings reset it. The guard's No leaves it set: a command
+//     that then stops (an open whose dialog is cancelled) keeps the data and its mark.
 //   - A file name (ProjectFilePath, DataFileName, a pond's PondFilePath) is recorded only after the
 //     file was read or written successfully.
 #pragma once
@@ -154,9 +158,9 @@ std::string OpenDialogFilter(const Model& m);
 // The whole project's extension when saving: "dat" in the second mode, else "kel" or "kem".
 std::string ProjectSaveExtension(const Model& m);
 
-// Whether the guard's first question is due: a pond is current and either ProjectChanged is set,
-// or (in the second mode always, in the first only while ProjectSaved is not 1) a page-numbering
-// setting differs from its stored copy or OptionsDirty is set.
+// Whether the guard's first question is due: a pond is current and either ProjectChanged or
+// EntryUnsaved is set, or (in the second mode always, in the first only while ProjectSaved is not
+// 1) a page-numbering setting differs from its stored copy or OptionsDirty is set.
 bool UnsavedSettingsQuestionDue(const Model& m);
 
 // Deletes every "*.$$$" file in dataFolder/SystemData. Returns how many were deleted. The

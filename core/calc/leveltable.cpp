@@ -7,6 +7,7 @@
 
 #include "core/calc/sediment.h"
 #include "core/format/formatr.h"
+#include "core/model/entrymark.h"
 #include "core/seams/prompt.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
@@ -217,7 +218,10 @@ HvToolReturn HvLoadDefaults(Model& m)
             shown.showSedimentLabel = result != 0;
         }
         shown.sedimentLabel = result;
-        if (shown.showSedimentLabel && m.SedimentVolume.get(st, p) == 0) m.SedimentVolume(st, p) = result;
+        if (shown.showSedimentLabel && m.SedimentVolume.get(st, p) == 0 && result != 0) {
+            m.SedimentVolume(st, p) = result;
+            MarkEntryUnsaved(m);  // the tool's volume becomes the pond's
+        }
     } else if (m.ReturnContext == kReturnFromRoughVolume) {
         shown.showRoughVolume = m.RoughVolume != 0;
         shown.roughVolume = m.RoughVolume;

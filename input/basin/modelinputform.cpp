@@ -400,6 +400,7 @@ void BasinInputForm::wireButtons()
         return [this, command] {
             storeGridEdits();  // an edit still open in the floating box goes into its own cell first
             (basin_.*command)();
+            markStored();
         };
     };
     onClick("Command8", rowCommand(&BasinInput::addRow));
@@ -503,6 +504,7 @@ void BasinInputForm::storeGuidelineEdit(int row, int col)
         if (store.cellText) grid_.setTextMatrix(row, col, QString::fromStdString(*store.cellText));
         if (grid_.TextMatrix(row, 1).isEmpty()) grid_.setTextMatrix(row, 1, QString::fromStdString(store.zoneCaption));
         basin_.cellStored(store.basinRow);
+        if (store.stored) markStored();
     });
 }
 

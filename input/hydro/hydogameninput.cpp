@@ -9,6 +9,7 @@
 #include "core/files/lastdir.h"
 #include "core/files/paths.h"
 #include "core/format/formatr.h"
+#include "core/model/entrymark.h"
 #include "core/vb/record.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
@@ -102,6 +103,7 @@ void HydroTableInput::commitFlow(int row, const std::string& text, bool marked)
 void HydroTableInput::nameTyped(const std::string& text)
 {
     name_ = text;
+    if (m_.HydroFloodName(st(), p()) != text) MarkEntryUnsaved(m_);
     m_.HydroFloodName(st(), p()) = text;
 }
 
@@ -209,6 +211,7 @@ bool HydroTableInput::fileInput()
     m_.DialogErrNo = 0;
     // The chosen file itself, into the pond being edited; a refused file changes nothing.
     if (!HdgReadFile(m_, chosen, st(), p(), prompt_)) return false;
+    MarkEntryUnsaved(m_);  // the project's pond now has the file's flows
     m_.PondFilePath(st(), p()) = chosen;
     const PathParts parts = SplitPath(chosen);
     m_.ProjectFolder = parts.folder;

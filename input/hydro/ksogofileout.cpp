@@ -6,6 +6,7 @@
 #include "core/files/hydrograph.h"
 #include "core/files/paths.h"
 #include "core/format/formatr.h"
+#include "core/model/entrymark.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbtext.h"
 
@@ -182,6 +183,7 @@ void HydroOutput::showEndTimes()
 void HydroOutput::chooseOutput(bool byMouse)
 {
     const int st = this->st(), p = this->p();
+    if (m_.HydroFileOut(st, p) != kYesCode) MarkEntryUnsaved(m_);
     m_.HydroFileOut(st, p) = kYesCode;
     state_.setChecked("Option23");
     state_.setChecked("Option24", false);
@@ -202,6 +204,7 @@ void HydroOutput::chooseOutput(bool byMouse)
 void HydroOutput::chooseNoOutput(bool byMouse)
 {
     const int st = this->st(), p = this->p();
+    if (m_.HydroFileOut(st, p) != kNoCode) MarkEntryUnsaved(m_);
     m_.HydroFileOut(st, p) = kNoCode;
     state_.setChecked("Option23", false);
     state_.setChecked("Option24");
@@ -232,6 +235,7 @@ void HydroOutput::chooseCase(int index)
 {
     if (index < 0 || index >= static_cast<int>(listTexts_.size())) return;
     const int st = this->st(), p = this->p();
+    if (m_.HydroFileCase(st, p) != index + 1) MarkEntryUnsaved(m_);
     m_.HydroFileCase(st, p) = static_cast<int16_t>(index + 1);
     if (listTexts_[static_cast<std::size_t>(index)].find(kCaseLocked) != std::string::npos) {
         prompt_.beep();
@@ -253,6 +257,7 @@ void HydroOutput::chooseCase(int index)
 void HydroOutput::itemYes(int k)
 {
     if (k < 1 || k > itemRows_) return;
+    if (m_.HydroFileFacilityOut(st(), p(), k) != kYesCode) MarkEntryUnsaved(m_);
     m_.HydroFileFacilityOut(st(), p(), k) = kYesCode;
     // Selecting "あり" from code runs its click only when it was not selected.
     if (m_.HydroFileOut(st(), p()) != kYesCode) chooseOutput(false);
@@ -263,6 +268,7 @@ void HydroOutput::itemYes(int k)
 void HydroOutput::itemNo(int k)
 {
     if (k < 1 || k > itemRows_) return;
+    if (m_.HydroFileFacilityOut(st(), p(), k) != kNoCode) MarkEntryUnsaved(m_);
     m_.HydroFileFacilityOut(st(), p(), k) = kNoCode;
     showItems();
     if (m_.HydroFileOut(st(), p()) == kNoCode)
@@ -309,6 +315,7 @@ bool HydroOutput::endTimeEnter(const std::string& typed)
 void HydroOutput::endTimeLeft(const std::string& typed)
 {
     const float value = ValF(typed);
+    if (m_.HydroFileEndTime(st(), p()) != value) MarkEntryUnsaved(m_);
     m_.HydroFileEndTime(st(), p()) = value;
     setEndTimeText(RightAlignText(FormatR(value, kHydroEndTimeMask), kHydroEndTimeChars));
     if (value > endTimeLimit_) {

@@ -7,6 +7,7 @@
 #include "app/chain/startchain.h"
 #include "core/calc/sediment.h"
 #include "core/format/formatr.h"
+#include "core/model/entrymark.h"
 
 namespace kelvo::gui {
 
@@ -484,6 +485,7 @@ void LevelTableInput::autoTable()
 {
     const HvAutoResult r = HvAutoTable(m_, prompt_);
     if (!r.built) return;
+    MarkEntryUnsaved(m_);
     state_.show("Label16", r.showNote);
     if (r.showNote) state_.setText("Label16", std::string(kHvAutoBottomNote));
     HvGridDisplay(m_, HvGrid::Entered, fa_, 1);

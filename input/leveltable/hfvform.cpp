@@ -278,12 +278,17 @@ void LevelTableForm::wireButtons()
     onClick("Command8", [this] {
         storeGridEdits();
         input_.insertRow();
+        markStored();
     });
     onClick("Command9", [this] {
         storeGridEdits();
         input_.deleteRow();
+        markStored();
     });
-    onClick("Command10", [this] { input_.clearTable(); });
+    onClick("Command10", [this] {
+        input_.clearTable();
+        markStored();
+    });
     onClick("Command6", [this] { input_.autoTable(); });
     onMouseUp("Command6", [this] { input_.autoTableMouseUp(); });
 }

@@ -8,6 +8,7 @@
 #include "app/chain/sekkeishurui.h"
 #include "app/chain/startchain.h"
 #include "core/format/formatr.h"
+#include "core/model/entrymark.h"
 #include "gui/headless/palette.h"
 
 namespace kelvo::gui {
@@ -217,7 +218,9 @@ std::string OutletSheetInput::countEntered()
 
 void OutletSheetInput::chooseSectionCount(int index)
 {
-    m_.SectionCaseCount(st(), p()) = static_cast<int16_t>(std::clamp(index + 1, 1, kSectionCases));
+    const auto count = static_cast<int16_t>(std::clamp(index + 1, 1, kSectionCases));
+    if (m_.SectionCaseCount(st(), p()) != count) MarkEntryUnsaved(m_);
+    m_.SectionCaseCount(st(), p()) = count;
     m_.SectionCase = 1;
     hyoji(true);
     showSectionBoxes();

@@ -296,6 +296,7 @@ void OutletSheetForm::wireButtons()
         return [this, command] {
             storeGridEdits();
             (sheet_.*command)();
+            markStored();
         };
     };
     onClick("Command8", rowCommand(&OutletSheetInput::insertRow));

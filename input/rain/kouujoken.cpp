@@ -11,6 +11,7 @@
 #include "core/calc/intensitytools.h"
 #include "core/calc/rainformula.h"
 #include "core/format/formatr.h"
+#include "core/model/entrymark.h"
 #include "core/model/pondclear.h"
 #include "core/vb/units.h"
 #include "core/vb/vbmath.h"
@@ -360,8 +361,10 @@ void RainfallConditions::nextPeakLeftTicked(bool ticked)
     nextPeakLeft_ = ticked;
     state_.setChecked("Check1", ticked);
     int16_t& shape = m_.HyetoShape(st(), p());
+    const int16_t before = shape;
     if (shape == kHyetoShapeCentral || shape == kHyetoShapeCentralLeft)
         shape = ticked ? kHyetoShapeCentralLeft : kHyetoShapeCentral;
+    if (shape != before) MarkEntryUnsaved(m_);
 }
 
 void RainfallConditions::chooseDurationMode(int mode)
@@ -461,6 +464,7 @@ void RainfallConditions::takeOverToolFormula()
     const int s = st(), q = p();
     if (m_.FormulaA1(s, q) != 0 || m_.FormulaB1(s, q) != 0 || m_.FormulaN1(s, q) != 0 || m_.FormulaM1(s, q) != 0)
         return;
+    MarkEntryUnsaved(m_);  // the tool's formula becomes the pond's
     m_.FormulaA1(s, q) = a;
     m_.FormulaB1(s, q) = b;
     ParseExponentText(exponent, m_.FormulaN1(s, q), m_.FormulaM1(s, q));

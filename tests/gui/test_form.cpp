@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -368,6 +370,39 @@ TEST_F(FormTest, AStoredFieldRunsItsHandlerAndAnEnterRefusalIsReportedOnce)
     EXPECT_EQ(h.m.DeltaT, 0.3f);  // stored as a single
     EXPECT_EQ(recomputed, 1);
     EXPECT_EQ(h.messages().size(), 1u);
+}
+
+// The store mark: a numeric field's store that changed its value (also one its rule then refuses,
+// which stays stored) and a choice that changed call it; a value stored again unchanged and a
+// click on the option already chosen do not.
+TEST_F(FormTest, AStoreThatChangesTheDataCallsTheStoreMark)
+{
+    int marks = 0;
+    screen.form().setStoreMark([&] { ++marks; });
+    screen.control<NumericField>("Text1").setRule(NumericRule("##0.0").refuseOutside(NumericRange::AtLeast(0.1), "不可"));
+    ScreenState chosen;  // the controller's: option 2 chosen, as the screen shows it
+    chosen.setChecked("Option2");
+    screen.chooseOnChange(*screen.modes, chosen, [&](int v) { screen.mode = v; });
+    h.m.DeltaT = 10.0f;
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        int marks;  // the marks it makes
+    };
+    const Case cases[] = {
+        {"a new value left", [&] { h.type("Text1", "5"); h.leave(); }, 1},
+        {"the same value entered again", [&] { h.type("Text1", "5.0"); h.pressEnter(); h.leave(); }, 0},
+        {"a changed value by Enter (stored once more on leaving)", [&] { h.type("Text1", "6"); h.pressEnter(); }, 1},
+        {"the option already chosen", [&] { h.click("Option2"); }, 0},
+        {"another option", [&] { h.click("Option1"); }, 1},
+        {"a refused value, which stays stored", [&] { h.type("Text1", "0"); h.pressEnter(); }, 1},
+    };
+    for (const Case& c : cases) {
+        const int before = marks;
+        c.act();
+        ScreenHarness::settle();
+        EXPECT_EQ(marks - before, c.marks) << c.name;
+    }
 }
 
 TEST_F(FormTest, KeysAndChoicesReachTheirHandlersInTheOldTerms)

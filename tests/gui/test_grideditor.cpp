@@ -407,5 +407,44 @@ TEST_F(GridEditorTest, CtrlAOnTheGridOpensTheBoxWithTheCellsTextSelected)
     EXPECT_EQ(screen.edits.front().text, "2.5");
 }
 
+// The store mark: an edit stored with a text other than the cell's and every cell a cut clears
+// call it; the same text again, a refused edit and a dropped one do not.
+TEST_F(GridEditorTest, AStoredChangeAndACutCallTheStoreMark)
+{
+    int marks = 0;
+    screen.form().setStoreMark([&] { ++marks; });
+    FlexGrid& g = screen.grid();
+    struct Case {
+        const char* name;
+        QString before;  // cell (2, 1) before "7" is typed
+        GridEditStored answer;
+        Qt::Key key;
+        int marks;
+    };
+    const Case cases[] = {
+        {"a new text", "old", {}, Qt::Key_Return, 1},
+        {"the same text", "7", {}, Qt::Key_Return, 0},
+        {"refused", "old", {true, {}}, Qt::Key_Return, 0},
+        {"dropped by Esc", "old", {}, Qt::Key_Escape, 0},
+    };
+    for (const Case& c : cases) {
+        g.setTextMatrix(2, 1, c.before);
+        screen.answer = c.answer;
+        const int before = marks;
+        open(2, 1);
+        h.pressKey(c.key, c.key == Qt::Key_Return ? QStringLiteral("\r") : QStringLiteral("\x1b"));
+        EXPECT_EQ(marks - before, c.marks) << c.name;
+        g.setTag(QString());
+    }
+    screen.answer = {};
+    const int before = marks;
+    g.setRow(1);
+    g.setCol(1);
+    g.setRowSel(2);
+    g.setColSel(1);
+    g.findChild<GridEditMenu*>()->Carry(GridEditChoice::Cut);
+    EXPECT_EQ(marks - before, 2) << "one per cleared cell";
+}
+
 }  // namespace
 }  // namespace kelvo::gui

@@ -172,6 +172,35 @@ TEST_F(SavePond, ACancelledOrFailedSaveKeepsTheMenuClosed)
     EXPECT_EQ(step.menu(), Route::to(kPondMenuScreen));
 }
 
+// The entered data's mark (EntryUnsaved) is cleared by a written pond file only where that file
+// holds the whole project (a network of one pond); otherwise the project file still lacks the
+// entries and the guard must still ask.
+TEST_F(SavePond, AWrittenFileClearsTheEntryMarkOnlyWhereItHoldsTheProject)
+{
+    struct Case {
+        const char* name;
+        float stages;
+        int16_t ponds;  // MaxPondsPerStage
+        const char* answer;  // "" cancels the dialog
+        bool stillMarked;
+    };
+    const Case cases[] = {
+        {"a pond of a network of three", 2.0f, 2, "a", true},
+        {"the one pond of its network", 1.0f, 1, "b", false},
+        {"the dialog cancelled", 1.0f, 1, "", true},
+    };
+    for (const Case& c : cases) {
+        m.StageCount = c.stages;
+        m.MaxPondsPerStage = c.ponds;
+        m.EntryUnsaved = kFlagOn;
+        SaveStep step(m, prompt, files);
+        files.answers = {*c.answer ? std::string(folder / c.answer) : std::string()};
+        step.save();
+        EXPECT_EQ(step.saved(), *c.answer != 0) << c.name;
+        EXPECT_EQ(m.EntryUnsaved != 0, c.stillMarked) << c.name;
+    }
+}
+
 // ---- the window
 
 struct WindowCase {

@@ -102,6 +102,27 @@ TEST(DesignType, ChoiceSetsClassCaptionAndStandards)
     EXPECT_EQ(design.standardTitle(1), " 防災調節池等技術基準(案) 日本河川協会");
 }
 
+// A design type or pond kind other than the pond's marks the entered data unsaved; the same one again
+// does not.
+TEST(DesignType, AChangedChoiceMarksTheEnteredDataUnsaved)
+{
+    Model m;
+    ScriptedPrompt prompt;
+    DesignTypePond(m, kProductNetwork, 1);
+    m.PondKind(1, 1) = kPondKindSingle;
+    DesignType design(m, prompt);
+    design.load();
+    m.EntryUnsaved = 0;
+    design.choose(design.type());
+    design.chooseConventional();
+    EXPECT_EQ(m.EntryUnsaved, 0) << "the pond's own choices again";
+    design.choose(10);
+    EXPECT_EQ(m.EntryUnsaved, kFlagOn) << "another design type";
+    m.EntryUnsaved = 0;
+    design.chooseTwoTank();
+    EXPECT_EQ(m.EntryUnsaved, kFlagOn) << "the two-tank kind";
+}
+
 TEST(DesignType, TwoTankRefusals)
 {
     Model m;

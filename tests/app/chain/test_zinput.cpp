@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "app/chain/zinputform.h"
@@ -172,6 +173,38 @@ TEST(ZInputController, ClicksRunTheButtonsRules)
     EXPECT_EQ(m.GuidelineInfiltration, kGuidelineSimpleSheet);
     EXPECT_EQ(z.selected(ZGroup::Guideline), 1);
     EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{kGuidelineRefused});
+}
+
+// What the user changes on the start screen marks the entered data unsaved (EntryUnsaved); its
+// opening and a click on the option already chosen do not.
+TEST(ZInputController, EveryChangeMarksTheEnteredDataUnsaved)
+{
+    Model m;
+    PondChain(m);
+    m.StandardsChosen = 1;
+    ScriptedPrompt prompt;
+    ScriptedFileChooser files;
+    ZInputController z(m, prompt, files);
+    z.activate();
+    EXPECT_EQ(m.EntryUnsaved, 0) << "opening";
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool marks;
+    };
+    const Case cases[] = {
+        {"the option already chosen", [&] { z.click(ZGroup::Discharge, z.selected(ZGroup::Discharge)); }, false},
+        {"the file dialog cancelled", [&] { z.openFile(); }, false},
+        {"another standard", [&] { z.click(ZGroup::Discharge, kDischargeMie); }, true},
+        {"the title typed", [&] { z.titleChanged("池"); }, true},
+        {"the office typed", [&] { z.officeChanged("所"); }, true},
+        {"新規入力", [&] { z.newInput(); }, true},
+    };
+    for (const Case& c : cases) {
+        m.EntryUnsaved = 0;
+        c.act();
+        EXPECT_EQ(m.EntryUnsaved != 0, c.marks) << c.name;
+    }
 }
 
 TEST(ZInputController, NextLeadsByWorkflow)

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -580,6 +581,55 @@ TEST_F(ProjectCommandsTest, ASavedProjectNeedsNoQuestionUntilItChangesAgain)
     EXPECT_TRUE(UnsavedSettingsQuestionDue(m_));
     m_.CurStage = 0;  // no pond current: nothing to ask about
     EXPECT_FALSE(UnsavedSettingsQuestionDue(m_));
+}
+
+// Data entered on the input screens (EntryUnsaved) makes the guard ask, also after a save of the
+// project (ProjectSaved 1, which silences the settings' question); only a save that writes it into
+// the file that holds the project, an open and a close clear the mark.
+TEST_F(ProjectCommandsTest, EnteredDataAsksUntilAFileHoldingItIsWritten)
+{
+    const std::string close = "全データが保存されていません。保存しますか";
+    const std::string open = "全データおよび変更データが保存されていません。保存しますか";
+    struct Case {
+        std::string name;
+        std::vector<int> ponds;
+        std::function<void(ProjectCommands&)> command;
+        std::vector<bool> answers;  // the guard's; none where the command has no guard
+        std::string dialogAnswer;
+        bool stillMarked;
+        std::string question = {};  // the guard's question
+    };
+    const Case cases[] = {
+        {"whole project saved", {2, 1}, [](ProjectCommands& c) { c.SaveAll(); }, {}, "", false},
+        {"whole project saved under a new name", {2, 1}, [](ProjectCommands& c) { c.SaveAllAs(); }, {}, "n.kel", false},
+        {"its save dialog cancelled", {2, 1}, [](ProjectCommands& c) { c.SaveAllAs(); }, {}, "", true},
+        {"one pond's file of a larger network", {2, 1}, [](ProjectCommands& c) { c.SavePond(); }, {}, "", true},
+        {"the pond's file of a one-pond network", {1}, [](ProjectCommands& c) { c.SavePond(); }, {}, "", false},
+        {"... under a new name", {1}, [](ProjectCommands& c) { c.SavePondAs(); }, {}, "p.dat", false},
+        {"closed after the guard's No", {2, 1}, [](ProjectCommands& c) { c.Close(); }, {false}, "", false, close},
+        {"open after the guard's No, dialog cancelled", {2, 1}, [](ProjectCommands& c) { c.Open(); }, {false}, "",
+         true, open},
+        {"another project opened", {2, 1}, [this](ProjectCommands& c) { c.OpenPath(dir_ + "other.kel"); }, {}, "",
+         false},
+    };
+    WriteProject(dir_ + "other.kel", {1, 1});
+    for (const Case& c : cases) {
+        Load(c.ponds, dir_ + "loaded.kel");
+        m_.ProjectSaved = kFlagOn;
+        m_.EntryUnsaved = kFlagOn;
+        EXPECT_TRUE(UnsavedSettingsQuestionDue(m_)) << c.name;
+        prompt_.events.clear();
+        prompt_.answers = std::deque<bool>(c.answers.begin(), c.answers.end());
+        files_.answers = {c.dialogAnswer.empty() ? "" : dir_ + c.dialogAnswer};
+
+        c.command(cmds_);
+        EXPECT_EQ(m_.EntryUnsaved != 0, c.stillMarked) << c.name;
+        EXPECT_EQ(Questions(), c.question.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.question})
+            << c.name;
+        if (c.stillMarked) {
+            EXPECT_TRUE(UnsavedSettingsQuestionDue(m_)) << c.name;
+        }
+    }
 }
 
 TEST_F(ProjectCommandsTest, ExitEndsOnlyWhenNothingUnsavedIsLost)

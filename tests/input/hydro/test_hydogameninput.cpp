@@ -192,6 +192,18 @@ TEST(HydroTableInput, ChangesMustBeSavedBeforeGoingBack)
     EXPECT_EQ(t.m.SkipMainRefresh, 1);
 }
 
+// The flood's name typed (kept by the project file) marks the entered data unsaved; the same name
+// again does not.
+TEST(HydroTableInput, ANewFloodNameMarksTheEnteredDataUnsaved)
+{
+    Table t;
+    t.m.HydroFloodName(1, 1) = "洪水";
+    t.table.nameTyped("洪水");
+    EXPECT_EQ(t.m.EntryUnsaved, 0);
+    t.table.nameTyped("洪水2");
+    EXPECT_EQ(t.m.EntryUnsaved, kFlagOn);
+}
+
 TEST(HydroTableInput, SavedNamesKeepTheirCaseAndGetTheExtensionOfTheFileNameOnly)
 {
     fixture::TempFolder folder;

@@ -1,0 +1,27 @@
+// The mark of entered data that no file holds yet: set by every store of an input screen, cleared
+// by a save that writes it and by opening, closing or starting a project; the main window's
+// unsaved-data guard asks before it is lost. DataChanged, which the screens' own rules use and
+// the main window's refresh clears, is a different flag.
+#pragma once
+
+#include "core/model/model.h"
+
+namespace kelvo {
+
+// An input screen stored a changed value.
+inline void MarkEntryUnsaved(RunValues& v) { v.EntryUnsaved = kFlagOn; }
+
+// Whether a pond's own file holds everything the project holds: the network is that one pond
+// (one stage of one pond), so the unsaved-data guard saves it alone.
+inline bool PondFileHoldsProject(const Model& m) { return m.stageBound() == 1 && m.MaxPondsPerStage == 1; }
+
+// A file was written: the whole project clears the mark; a pond's own file (`wholeProject`
+// false) only when it holds the whole project (PondFileHoldsProject). Otherwise the project file
+// still lacks what was entered (and the other ponds' entries are not in the pond's file), so the
+// guard still asks.
+inline void EntrySaved(Model& m, bool wholeProject)
+{
+    if (wholeProject || PondFileHoldsProject(m)) m.EntryUnsaved = 0;
+}
+
+}  // namespace kelvo

@@ -1,0 +1,195 @@
+// Entered data that no file holds is not lost without a question. From the main window the user
+// walks a pond's input chain of an opened project (the per-pond menu's "入力", "次へ" and "次画面"
+// through the start, design-type, basin and rainfall screens to the outlet sheet), changes the
+// spillway's width there, leaves by "ﾒﾆｭｰ" and "Cancel" on the per-pond menu, and then chooses a
+// command that would discard the project: each asks to save first, as the window's guard asks. A
+// chain walked without a change asks nothing.
+#include <QApplication>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/chain/pondchains.h"
+#include "app/chain/sekkeishurui.h"
+#include "app/chain/startchain.h"
+#include "app/network/projectcommands.h"
+#include "core/files/projectread.h"
+#include "core/model/model.h"
+#include "gui/flexgrid.h"
+#include "input/outlet/outletsheet.h"
+#include "tests/app/network/mainwindow_fixture.h"
+#include "tests/files/model_fixture.h"
+#include "tests/gui/screenharness.h"
+
+namespace kelvo::gui {
+namespace {
+
+using windowtest::OpenProject;
+using windowtest::Window;
+
+constexpr int kWidthCol = 4;          // the outlet sheet's column of a facility's width (m)
+const QString kNewWidth = "7.5";      // the spillway's width typed (m)
+constexpr float kNewWidthValue = 7.5f;
+
+// The spillway's width (m) of pond (st, p).
+float SpillwayWidth(const Model& m, int st, int p) { return m.OutletBL(st, p, kOutletSlots, 1); }
+
+// The spillway's width (m) of the pond (st, p) that the project file `path` holds.
+float SavedSpillwayWidth(const std::string& path, const std::string& folder, int st, int p)
+{
+    Model back;
+    fixture::FillNetwork(back, folder);
+    back.JobKind = kJobProject;
+    std::string read = path;
+    ScriptedPrompt quiet;
+    EXPECT_EQ(ProjectRead(back, read, 2, quiet), ReadOutcome::Read) << path;
+    return SpillwayWidth(back, st, p);
+}
+
+// What a walk saw: the screens in order, and the pond (stage, pond) the outlet sheet showed.
+struct Walked {
+    std::vector<std::string> screens;
+    int st = 0, p = 0;
+};
+
+// The chain walked from a click on a pond of the opened project: every screen passed by its
+// forward button up to the outlet sheet, where `changeWidth` types the spillway's new width,
+// then "ﾒﾆｭｰ" and the per-pond menu's "Cancel".
+Walked WalkToTheOutletSheet(Window& win, bool changeWidth)
+{
+    Walked walked;
+    ScreenHarness drive;
+    int menuVisits = 0;
+    ChainWalker walker([&](QWidget& screen, const std::string& name) {
+        drive.open(screen);
+        if (name == kPondMenuScreen) {
+            drive.click(++menuVisits == 1 ? "Command3" : "Command4");  // "入力", then "Cancel"
+        } else if (name == kOutletSheetScreen) {
+            const Model& m = win.m;
+            walked.st = m.CurStage;
+            walked.p = m.CurPond;
+            if (changeWidth) {
+                const int spillwayRow = m.OutletFacilityCount(m.CurStage, m.CurPond);  // the row after the facilities
+                TypeCell(drive, drive.find<FlexGrid>("fa"), spillwayRow, kWidthCol, kNewWidth);
+            }
+            drive.click("Command4");  // ﾒﾆｭｰ
+        } else {
+            drive.click("Command21");  // 次へ, 次画面
+        }
+    });
+    walker.start();
+    QLabel* pond = win.find<QLabel>("Label1_5");
+    EXPECT_TRUE(pond->isEnabled());
+    ClickWithMouse(*pond);
+    walker.stop();
+    walked.screens = walker.seen();
+    return walked;
+}
+
+const std::vector<std::string> kWalked = {kPondMenuScreen,   kZInputScreen,      kDesignTypeScreen, kBasinScreen,
+                                          kRainfallScreen,   kOutletSheetScreen, kPondMenuScreen};
+
+// The walk of the issue: the width changed on the outlet sheet, "ﾒﾆｭｰ", then "終了": the guard asks;
+// Yes saves the project (the file holds the new width) and ends, Yes with the save dialog cancelled
+// keeps the program running with the edit, No ends without saving.
+TEST(UnsavedEntryWalk, AWidthChangedOnTheOutletSheetIsAskedAboutOnExit)
+{
+    struct Case {
+        const char* name;
+        bool yes;
+        const char* saveAs;  // the save dialog's answer; "" cancels it
+        bool ends;
+        float savedWidth;  // in the saved file; 0: nothing saved, the project's file unchanged
+    };
+    const Case cases[] = {
+        {"Yes saves", true, "saved.kel", true, kNewWidthValue},
+        {"Yes, then the save dialog cancelled", true, "", false, 0.0f},
+        {"No discards", false, "", true, 0.0f},
+    };
+    for (const Case& c : cases) {
+        Window win;
+        const std::string project = OpenProject(win);
+        win.w->activate();
+        const Walked walked = WalkToTheOutletSheet(win, true);
+        EXPECT_EQ(walked.screens, kWalked) << c.name;
+        const int st = walked.st, p = walked.p;
+        ASSERT_GE(st, 1) << c.name;
+        const float opened = SavedSpillwayWidth(project, win.data + "/", st, p);
+        ASSERT_EQ(win.m.JobKind, kJobNetwork) << c.name;  // the chain ended
+        ASSERT_EQ(SpillwayWidth(win.m, st, p), kNewWidthValue) << c.name;
+        ASSERT_NE(opened, kNewWidthValue) << c.name;
+        win.prompt.events.clear();
+
+        win.prompt.answers = {c.yes};
+        const std::string saved = *c.saveAs ? win.data + "/" + c.saveAs : std::string();
+        win.files.answers = {saved};
+        win.menu("mnuFileExit");
+
+        EXPECT_EQ(win.questions(), std::vector<std::string>{kGuardExitQuestion}) << c.name;
+        EXPECT_EQ(win.quits, c.ends ? 1 : 0) << c.name;
+        if (c.savedWidth != 0.0f) {
+            ASSERT_TRUE(std::filesystem::exists(saved)) << c.name;
+            EXPECT_EQ(SavedSpillwayWidth(saved, win.data + "/", st, p), c.savedWidth) << c.name;
+        } else {
+            EXPECT_EQ(SavedSpillwayWidth(project, win.data + "/", st, p), opened) << c.name;
+        }
+        if (!c.ends) {
+            EXPECT_EQ(SpillwayWidth(win.m, st, p), kNewWidthValue) << c.name << ": the edit is kept";
+            EXPECT_EQ(win.m.EntryUnsaved, kFlagOn) << c.name << ": and still asked about";
+        }
+    }
+}
+
+// Every command that discards or replaces the project asks with its own question of the guard; a
+// Yes whose save dialog is cancelled stops it, and the edit stays with its mark.
+TEST(UnsavedEntryWalk, EveryCommandThatDiscardsTheProjectAsksFirst)
+{
+    Window win;
+    OpenProject(win);
+    win.w->activate();
+    const Walked walked = WalkToTheOutletSheet(win, true);
+    EXPECT_EQ(walked.screens, kWalked);
+    const int st = walked.st, p = walked.p;
+    struct Case {
+        const char* entry;
+        std::string question;
+    };
+    const Case cases[] = {
+        {"mnuFileExit", kGuardExitQuestion},          // 終了
+        {"mnuFileClose", kGuardCloseQuestion},        // 閉じる
+        {"mnuFileOpen", kGuardNewOpenQuestion},       // 開く
+        {"mnuFileNew", kGuardNewOpenQuestion},        // 新規作成
+        {"mnuKeisanKe1Ke2", kGuardCloseQuestion},     // the mode switch closes the project first
+    };
+    for (const Case& c : cases) {
+        win.prompt.events.clear();
+        win.prompt.answers = {true};
+        win.files.answers = {""};  // the save dialog cancelled
+        win.menu(c.entry);
+        EXPECT_EQ(win.questions(), std::vector<std::string>{c.question}) << c.entry;
+        EXPECT_EQ(win.quits, 0) << c.entry;
+        EXPECT_EQ(SpillwayWidth(win.m, st, p), kNewWidthValue) << c.entry;
+        EXPECT_EQ(win.m.EntryUnsaved, kFlagOn) << c.entry;
+    }
+}
+
+// Screens visited without a change store nothing new: 終了 asks nothing and ends.
+TEST(UnsavedEntryWalk, AChainWalkedWithoutAChangeAsksNothing)
+{
+    Window win;
+    OpenProject(win);
+    win.w->activate();
+    EXPECT_EQ(WalkToTheOutletSheet(win, false).screens, kWalked);
+    EXPECT_EQ(win.m.EntryUnsaved, 0);
+    win.prompt.events.clear();
+    win.menu("mnuFileExit");
+    EXPECT_EQ(win.questions(), std::vector<std::string>{});
+    EXPECT_EQ(win.quits, 1);
+}
+
+}  // namespace
+}  // namespace kelvo::gui
