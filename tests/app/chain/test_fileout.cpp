@@ -174,6 +174,44 @@ TEST_F(SavePond, ACancelledOrFailedSaveKeepsTheMenuClosed)
     EXPECT_EQ(step.menu(), Route::to(kPondMenuScreen));
 }
 
+// A first save, with no file in use and no folder remembered, opens in the data folder's DATA (as
+// the set-up spells it) and proposes the pond's name as a file name; a folder in use or remembered
+// stays where it is.
+TEST_F(SavePond, AFirstSaveOpensInTheDataFolderWithThePondsName)
+{
+    struct Case {
+        const char* why;
+        const char* projectFolder;
+        const char* projectTitle;
+        const char* pondName;
+        bool remembered;        // a last-folder record of the pond files exists
+        const char* folder;     // under the temporary folder ("" for the project folder)
+        const char* fileName;
+    };
+    const Case cases[] = {
+        {"nothing in use", "", "", "調整池A", false, "data/DATA/", "調整池A"},
+        {"a name unfit for a file", "", "", " 池\"1\"/東:A?* ", false, "data/DATA/", "池_1__東_A__"},
+        {"no pond name either", "", "", "　", false, "data/DATA/", ""},
+        {"the project's folder and file", "P", "whole.dat", "調整池A", false, "P", "whole"},
+        {"the family's last folder", "", "", "調整池A", true, "last/", "prev"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::filesystem::remove_all(m.DataFolder);
+        std::filesystem::create_directories(m.DataFolder + "/DATA");
+        if (c.remembered) {
+            ASSERT_TRUE(SaveLastDir(m.DataFolder, m.ProductMode, kJobPondChain, folder / "last/", "prev.dat"));
+        }
+        m.ProjectFolder = *c.projectFolder ? folder / c.projectFolder : "";
+        m.ProjectFileTitle = c.projectTitle;
+        m.PondName(1, 1) = c.pondName;
+        SaveStep step(m, prompt, files);
+        const FileDialogRequest dialog = step.saveDialog();
+        EXPECT_EQ(dialog.folder, folder / c.folder);
+        EXPECT_EQ(dialog.fileName, c.fileName);
+    }
+}
+
 // ---- the window
 
 struct WindowCase {
