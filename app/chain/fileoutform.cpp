@@ -33,15 +33,16 @@ constexpr ControlRow kControls[] = {
     {"Label2", ControlKind::Label, "既ファイル名", {1560, 3570, 1200, 300}},
     {"Label3", ControlKind::Label, "", {2760, 3570, 8895, 495}},
     // the guide's lines are taller with these fonts than the old frame left them
-    {"Frame3", ControlKind::Frame, "ファイル保存の必要性と方法", {2640, 4200, 7455, 2175}},
-    {"Label5", ControlKind::WrappedText, kGuideNeedText, {120, 240, 7215, 1860}, "Frame3"},
-    {"Frame2", ControlKind::Frame, "", {3120, 5040, 6855, 1095}},
-    {"Command5", ControlKind::CommandButton, "", {120, 360, 2535, 495}, "Frame2", kAllLayouts, 2},
-    {"Command1", ControlKind::CommandButton, "データの入力･変更", {2760, 360, 1935, 495}, "Frame2", kAllLayouts, 3},
-    {"Command2", ControlKind::CommandButton, "メインメニューへ", {4800, 360, 1935, 495}, "Frame2", kAllLayouts, 4},
-    // four lines where the guide breaks after a clause
-    {"Frame4", ControlKind::Frame, "池が複数ある場合で個ファイルを変更してﾌｧｲﾙ名を変更した場合の処理", {2640, 6480, 7455, 1215}},
-    {"Label6", ControlKind::WrappedText, kGuideSeveralText, {120, 240, 7215, 900}, "Frame4"},
+    // the guides are wider than the old frames, so that they show whole in the screens' font
+    {"Frame3", ControlKind::Frame, "ファイル保存の必要性と方法", {1560, 4200, 10080, 2175}},
+    {"Label5", ControlKind::WrappedText, kGuideNeedText, {120, 240, 9840, 1860}, "Frame3"},
+    // the calculation's caption of the probability-rainfall tool is the longest
+    {"Frame2", ControlKind::Frame, "", {2940, 5040, 7215, 1095}},
+    {"Command5", ControlKind::CommandButton, "", {120, 360, 2895, 495}, "Frame2", kAllLayouts, 2},
+    {"Command1", ControlKind::CommandButton, "データの入力･変更", {3120, 360, 1935, 495}, "Frame2", kAllLayouts, 3},
+    {"Command2", ControlKind::CommandButton, "メインメニューへ", {5160, 360, 1935, 495}, "Frame2", kAllLayouts, 4},
+    {"Frame4", ControlKind::Frame, "池が複数ある場合で個ファイルを変更してﾌｧｲﾙ名を変更した場合の処理", {1560, 6480, 10080, 1215}},
+    {"Label6", ControlKind::WrappedText, kGuideSeveralText, {120, 240, 9840, 900}, "Frame4"},
     {"Command3", ControlKind::CommandButton, "当初", {10080, kNavTop, kNavWidth, kNavHeight}, "", kAllLayouts, 7},
     {"Command20", ControlKind::CommandButton, "前画面", {11040, kNavTop, kNavWidth, kNavHeight}, "", kAllLayouts, 6},
     {"Command21", ControlKind::CommandButton, "ﾒﾆｭｰ", {12000, kNavTop, kNavWidth, kNavHeight}, "", kAllLayouts, 5},
