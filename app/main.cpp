@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLocale>
 
+#include "core/files/lastdir.h"
 #include "core/model/model.h"
 #include "gui/application.h"
 #include "gui/errorboundary.h"
@@ -43,6 +44,8 @@ int main(int argc, char* argv[])
     kelvo::gui::InstanceLock lock(QString::fromStdString(m.DataFolder));
     kelvo::gui::QtPrompt prompt;
     kelvo::gui::QtFileChooser files;
+    // A dialog with no folder of its own opens among the user's data files.
+    files.setHomeFolder(kelvo::DataFilesFolder(m.DataFolder));
     // From here on an error in a handler is reported and the open project kept, never the end.
     kelvo::gui::ErrorBoundary::install(&m, &prompt);
     {

@@ -33,6 +33,7 @@
 #include "gui/palette16.h"
 #include "gui/staleclickguard.h"
 #include "gui/twips.h"
+#include "gui/wrappedtext.h"
 
 namespace kelvo::gui {
 
@@ -183,6 +184,7 @@ QWidget* FormCore::make(const ControlRow& row, QWidget& parent, const ControlFac
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     }
+    case ControlKind::WrappedText: return new WrappedText(caption, &parent);
     case ControlKind::NumericField: {
         if (!prompt_) throw ControlLookupError(std::string("control table: no messages for the numeric field ") + row.name);
         auto* field = new NumericField(*prompt_, &parent);
@@ -428,6 +430,7 @@ void FormCore::setCaption(std::string_view name, const std::string& caption)
     Entry& e = entry(name);
     const QString text = QString::fromStdString(caption);
     if (auto* label = qobject_cast<QLabel*>(&e.widget)) label->setText(text);
+    else if (auto* wrapped = qobject_cast<WrappedText*>(&e.widget)) wrapped->setText(text);
     else if (auto* button = qobject_cast<QAbstractButton*>(&e.widget)) button->setText(text);
     else if (auto* frame = qobject_cast<QGroupBox*>(&e.widget)) frame->setTitle(text);
     else if (auto* box = qobject_cast<QLineEdit*>(&e.widget)) box->setText(text);

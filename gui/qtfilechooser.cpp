@@ -47,10 +47,10 @@ QString QtFileChooser::QtFilter(const std::string& filter)
     return entries.join(QStringLiteral(";;"));
 }
 
-QString QtFileChooser::StartPath(const FileDialogRequest& dialog)
+QString QtFileChooser::StartPath(const FileDialogRequest& dialog, const QString& home)
 {
     const QString name = QString::fromStdString(dialog.fileName);
-    const QString folder = QString::fromStdString(dialog.folder);
+    const QString folder = dialog.folder.empty() ? home : QString::fromStdString(dialog.folder);
     if (folder.isEmpty()) return name;
     return QDir(folder).filePath(name);
 }
@@ -59,7 +59,7 @@ std::string QtFileChooser::openFile(const FileDialogRequest& dialog)
 {
     const QString filter = QtFilter(dialog.filter);
     QString selected = FirstFilter(filter);
-    return QFileDialog::getOpenFileName(parent_.data(), QString::fromStdString(dialog.title), StartPath(dialog),
+    return QFileDialog::getOpenFileName(parent_.data(), QString::fromStdString(dialog.title), StartPath(dialog, home_),
                                         filter, &selected, kDialogOptions)
         .toStdString();
 }
@@ -68,7 +68,7 @@ std::string QtFileChooser::saveFile(const FileDialogRequest& dialog)
 {
     const QString filter = QtFilter(dialog.filter);
     QString selected = FirstFilter(filter);
-    return QFileDialog::getSaveFileName(parent_.data(), QString::fromStdString(dialog.title), StartPath(dialog),
+    return QFileDialog::getSaveFileName(parent_.data(), QString::fromStdString(dialog.title), StartPath(dialog, home_),
                                         filter, &selected, kDialogOptions)
         .toStdString();
 }

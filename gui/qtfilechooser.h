@@ -18,6 +18,9 @@ public:
 
     void setParent(QWidget* parent) { parent_ = parent; }
     QWidget* parent() const { return parent_; }
+    // The folder a dialog opens in when its request names none (the user's data files), rather
+    // than the program's working folder.
+    void setHomeFolder(const std::string& folder) { home_ = QString::fromStdString(folder); }
 
     std::string openFile(const FileDialogRequest& dialog) override;
     std::string saveFile(const FileDialogRequest& dialog) override;
@@ -27,12 +30,14 @@ public:
     // "*.*" matches every file, as it did on Windows, and becomes "*". A filter without "|" is
     // taken as Qt's own form and returned unchanged; an empty one gives "".
     static QString QtFilter(const std::string& filter);
-    // Where the dialog starts: the proposed file name in the dialog's folder (the name alone when
-    // the folder is empty or the name is already a full path).
-    static QString StartPath(const FileDialogRequest& dialog);
+    // Where the dialog starts: the proposed file name in the dialog's folder, or in `home` when the
+    // request names no folder (the name alone when both are empty or the name is already a full
+    // path).
+    static QString StartPath(const FileDialogRequest& dialog, const QString& home = {});
 
 private:
     QPointer<QWidget> parent_;
+    QString home_;
 };
 
 }  // namespace kelvo::gui

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <string_view>
 
 #include "app/chain/pondchains.h"
 #include "app/chain/sekkeishurui.h"
@@ -71,6 +72,23 @@ std::string SaveProposalName(const std::string& name)
 {
     const auto dot = name.find('.');
     return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+std::string SaveNameFromPondName(const std::string& pondName)
+{
+    static constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
+    std::string_view name = pondName;
+    while (true) {
+        if (name.starts_with(' ')) name.remove_prefix(1);
+        else if (name.ends_with(' ')) name.remove_suffix(1);
+        else if (name.starts_with(kIdeographicSpace)) name.remove_prefix(kIdeographicSpace.size());
+        else if (name.ends_with(kIdeographicSpace)) name.remove_suffix(kIdeographicSpace.size());
+        else break;
+    }
+    std::string file(name);
+    for (char& c : file)
+        if (static_cast<unsigned char>(c) < 0x20 || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos) c = '_';
+    return file;
 }
 
 std::string SavePathFor(const std::string& typed, const std::string& ext)
@@ -161,9 +179,12 @@ FileDialogRequest SaveStep::saveDialog() const
         proposal.folder = last.folder;
         proposal.fileName = last.file;
     }
+    // A first save, with nothing in use or remembered: among the user's data files, named as the pond.
+    if (proposal.folder.empty() && !m_.DataFolder.empty()) proposal.folder = DataFilesFolder(m_.DataFolder);
+    std::string name = SaveProposalName(proposal.fileName);
+    if (name.empty() && pondChain()) name = SaveNameFromPondName(m_.PondName.get(m_.CurStage, m_.CurPond));
     const std::string ext = row.ext;
-    return FileDialogRequest{{}, proposal.folder, SaveProposalName(proposal.fileName),
-                             kSaveFilterHead + ext + ")|*." + ext + kSaveFilterAll};
+    return FileDialogRequest{{}, proposal.folder, name, kSaveFilterHead + ext + ")|*." + ext + kSaveFilterAll};
 }
 
 void SaveStep::save()

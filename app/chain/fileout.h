@@ -90,7 +90,10 @@ public:
     Route first() const;       // "当初"
     Route back() const;        // "前画面"
 
-    // The save dialog for the chain as the save would show it.
+    // The save dialog for the chain as the save would show it: the file in use (the pond's, the
+    // project's or the tool's), else the family's last file when one is remembered; with no folder
+    // at all the user's data files (DataFilesFolder), and a pond without a file name proposes the
+    // pond's name.
     FileDialogRequest saveDialog() const;
 
 private:
@@ -107,6 +110,9 @@ private:
 
 // The proposed file name cut before its first "." ("abc.def.dat" gives "abc").
 std::string SaveProposalName(const std::string& name);
+// A file name from a pond's name: blanks (either width) trimmed at both ends, each character a file
+// name cannot hold (\ / : * ? " < > | and control characters) replaced by "_".
+std::string SaveNameFromPondName(const std::string& pondName);
 // The path a typed name is saved as: blanks trimmed, the extension `ext` given to the file-name
 // part (EnsureExt) and written in lower case; the rest keeps its case ("X.DAT" gives "X.dat").
 std::string SavePathFor(const std::string& typed, const std::string& ext);

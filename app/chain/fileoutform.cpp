@@ -1,8 +1,6 @@
 // The save step's window (see fileoutform.h).
 #include "app/chain/fileoutform.h"
 
-#include "report/figures/guidesketches.h"
-
 #include <QLabel>
 
 #include "gui/programicon.h"
@@ -14,11 +12,14 @@ namespace {
 constexpr int kClientWidth = 13200, kClientHeight = 9720;
 constexpr int kNavTop = 8520, kNavWidth = 855, kNavHeight = 615;
 
+// The guides: a heading, then its explanation indented by the blanks that begin it.
 inline const char* const kGuideNeedText =
-    "１．ファイル保存の必要性　　個々のデータを含めた全体データは１つのファイルとして　　メニュー画面の「ファイル－全データ名前を付けて保存」"
-    "で登録出来ますが、個々池　　のデータは取り出せません。ケースが変わった場合等に個々池のデータを使用するた　　めに必ず登録します。"
-    "各流域及び池の名前としても使用します。　　　　　　　　　２．ここで保存したﾌｧｲﾙ名の変更　　メニュー画面で、まず池を選択して「ファイル－個"
-    "　　別データ名前を付けて保存」で可能です。";
+    "１．ファイル保存の必要性\n"
+    "　　個々のデータを含めた全体データは１つのファイルとしてメニュー画面の「ファイル－全データ名前を付けて保存」"
+    "で登録出来ますが、個々池のデータは取り出せません。ケースが変わった場合等に個々池のデータを使用するために"
+    "必ず登録します。各流域及び池の名前としても使用します。\n"
+    "２．ここで保存したﾌｧｲﾙ名の変更\n"
+    "　　メニュー画面で、まず池を選択して「ファイル－個別データ名前を付けて保存」で可能です。";
 inline const char* const kGuideSeveralText =
     "メニューに戻って、「全データ名前をつけて保存」か「全データ上書き保存」で全データを保存してください。保存しない場合、前のデータで"
     "計算したものが表示されています。新しく変更されたデータで計算した結果は、全データを保存した後表示されます。";
@@ -32,14 +33,16 @@ constexpr ControlRow kControls[] = {
     {"Label2", ControlKind::Label, "既ファイル名", {1560, 3570, 1200, 300}},
     {"Label3", ControlKind::Label, "", {2760, 3570, 8895, 495}},
     // the guide's lines are taller with these fonts than the old frame left them
-    {"Frame3", ControlKind::Frame, "ファイル保存の必要性と方法", {2640, 4200, 7455, 2175}},
-    Styled({"Label5", ControlKind::Label, kGuideNeedText, {120, 240, 7215, 1860}, "Frame3"}, {.wrap = true}),
-    {"Frame2", ControlKind::Frame, "", {3120, 5040, 6855, 1095}},
-    {"Command5", ControlKind::CommandButton, "", {120, 360, 2535, 495}, "Frame2", kAllLayouts, 2},
-    {"Command1", ControlKind::CommandButton, "データの入力･変更", {2760, 360, 1935, 495}, "Frame2", kAllLayouts, 3},
-    {"Command2", ControlKind::CommandButton, "メインメニューへ", {4800, 360, 1935, 495}, "Frame2", kAllLayouts, 4},
-    {"Frame4", ControlKind::Frame, "池が複数ある場合で個ファイルを変更してﾌｧｲﾙ名を変更した場合の処理", {2640, 6480, 7455, 975}},
-    Styled({"Label6", ControlKind::Label, kGuideSeveralText, {120, 240, 7215, 660}, "Frame4"}, {.wrap = true}),
+    // the guides are wider than the old frames, so that they show whole in the screens' font
+    {"Frame3", ControlKind::Frame, "ファイル保存の必要性と方法", {1560, 4200, 10080, 2175}},
+    {"Label5", ControlKind::WrappedText, kGuideNeedText, {120, 240, 9840, 1860}, "Frame3"},
+    // the calculation's caption of the probability-rainfall tool is the longest
+    {"Frame2", ControlKind::Frame, "", {2940, 5040, 7215, 1095}},
+    {"Command5", ControlKind::CommandButton, "", {120, 360, 2895, 495}, "Frame2", kAllLayouts, 2},
+    {"Command1", ControlKind::CommandButton, "データの入力･変更", {3120, 360, 1935, 495}, "Frame2", kAllLayouts, 3},
+    {"Command2", ControlKind::CommandButton, "メインメニューへ", {5160, 360, 1935, 495}, "Frame2", kAllLayouts, 4},
+    {"Frame4", ControlKind::Frame, "池が複数ある場合で個ファイルを変更してﾌｧｲﾙ名を変更した場合の処理", {1560, 6480, 10080, 1215}},
+    {"Label6", ControlKind::WrappedText, kGuideSeveralText, {120, 240, 9840, 900}, "Frame4"},
     {"Command3", ControlKind::CommandButton, "当初", {10080, kNavTop, kNavWidth, kNavHeight}, "", kAllLayouts, 7},
     {"Command20", ControlKind::CommandButton, "前画面", {11040, kNavTop, kNavWidth, kNavHeight}, "", kAllLayouts, 6},
     {"Command21", ControlKind::CommandButton, "ﾒﾆｭｰ", {12000, kNavTop, kNavWidth, kNavHeight}, "", kAllLayouts, 5},
@@ -55,8 +58,6 @@ SaveStepForm::SaveStepForm(SaveStep& step, Prompt& prompt, const ScreenExit& exi
     setWindowIcon(ProgramIcon());
     build(kControls);
     setClientSize(kClientWidth, kClientHeight);
-    // The guide's runs of blanks padded its lines to the old label's width: they break the lines.
-    setCaption("Label5", BreakAtBlankRuns(kGuideNeedText));
 
     // What stays while the screen is open.
     setCaption("Label3", step_.pathLabel());

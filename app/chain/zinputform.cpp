@@ -9,6 +9,7 @@ namespace {
 constexpr int kClientWidth = 12000, kClientHeight = 9240;
 constexpr int kOptionHeight = 270;
 constexpr int kWideLabel = 240;  // a label of one line under an option
+constexpr int kStandardsWidth = 11520;  // the frames of the special standards
 
 constexpr ControlRow kControls[] = {
     {"Frame1", ControlKind::Frame, "", {240, 60, 3720, 900}},
@@ -20,15 +21,16 @@ constexpr ControlRow kControls[] = {
     {"Label8", ControlKind::Label, "事 業 所 名", {4200, 720, 1800, 270}},
     {"Text5", ControlKind::NameField, "", {6120, 690, 5640, 330}, "", kAllLayouts, 3},
 
-    {"Frame21", ControlKind::Frame, "特殊基準の設定状況(最終池のみ入力可)", {240, 1080, 11520, 7560}},
+    // the frames are as wide as the window leaves them: the explanation of 三角形単位図法 is long
+    {"Frame21", ControlKind::Frame, "特殊基準の設定状況(最終池のみ入力可)", {120, 1080, kStandardsWidth + 240, 7560}},
     {"Frame16", ControlKind::Frame, "雨水浸透施設技術指針(案)-（社）雨水貯留浸透技術協会による浸透計算",
-     {120, 270, 11280, 600}, "Frame21"},
+     {120, 270, kStandardsWidth, 600}, "Frame21"},
     {"Option6", ControlKind::OptionButton, "使用する(推奨)", {240, 270, 2100, kOptionHeight}, "Frame16", kAllLayouts, 21},
     {"Option7", ControlKind::OptionButton, "使用しない", {2460, 270, 1560, kOptionHeight}, "Frame16", kAllLayouts, 22},
     {"Label2", ControlKind::Label, "２槽式洪水調節池は使用するを選択のこと", {4200, 270, 5700, kOptionHeight}, "Frame16"},
 
     {"Frame6", ControlKind::Frame,
-     "ピークカット方式の選択(複数の池の中で１池でもピークカット方式の場合はピークカット方式)", {120, 900, 11280, 1170},
+     "ピークカット方式の選択(複数の池の中で１池でもピークカット方式の場合はピークカット方式)", {120, 900, kStandardsWidth, 1170},
      "Frame21"},
     {"Option19", ControlKind::OptionButton, "熊本県ピークカット方式による", {240, 360, 3300, kOptionHeight}, "Frame6",
      kAllLayouts, 18, "熊本県方式"},
@@ -39,7 +41,7 @@ constexpr ControlRow kControls[] = {
     {"Option24", ControlKind::OptionButton, "[I(n)-O(n)]･Δt", {120, 540, 6000, kOptionHeight}, "Frame10", kAllLayouts, 20,
      "熊本県方式"},
 
-    {"Frame4", ControlKind::Frame, "放流施設に関する特殊基準の選択", {120, 2100, 11280, 1140}, "Frame21"},
+    {"Frame4", ControlKind::Frame, "放流施設に関する特殊基準の選択", {120, 2100, kStandardsWidth, 1140}, "Frame21"},
     {"Option5", ControlKind::OptionButton, "一般基準", {240, 270, 2400, kOptionHeight}, "Frame4", kAllLayouts, 4},
     {"Option4", ControlKind::OptionButton,
      "静岡県榊野市の指導(雨降後のｵﾘﾌｨｽ高変更)  呑口形状に\"0\"を入力して雨降後ｵﾘﾌｨｽ高入力", {240, 540, 10800, kOptionHeight},
@@ -47,20 +49,20 @@ constexpr ControlRow kControls[] = {
     {"Option3", ControlKind::OptionButton, "三重県の流量公式使用", {240, 810, 4200, kOptionHeight}, "Frame4", kAllLayouts, 6,
      "オリフィスの諸元入力時に、Ｃ１の値を設定すること"},
 
-    {"Frame9", ControlKind::Frame, "流入量計算式", {120, 3270, 11280, 1620}, "Frame21"},
+    {"Frame9", ControlKind::Frame, "流入量計算式", {120, 3270, kStandardsWidth, 1620}, "Frame21"},
     {"Option15", ControlKind::OptionButton, "一般合理式Q=1/360･f･I･A", {240, 270, 4200, kOptionHeight}, "Frame9",
      kAllLayouts, 7, "Q=1/360･f･I･A"},
     {"Option14", ControlKind::OptionButton, "三角形単位図法（札幌市土木部）", {240, 540, 4200, kOptionHeight}, "Frame9",
      kAllLayouts, 8, "Qo=0.8･A/100/(3.6･T/60)･{(1-1/1.5)･Re(i-1)+Rei}"},
     {"Label14", ControlKind::Label,
      "Qo=0.8･f･A/(3.6･tc)･{Ri+R(i-1)/3}(洪水到達時間10分の場合)､20分､30分､40分､50分､60分では式が異なる ､ 実績降雨のみ対応",
-     {240, 810, 10920, kWideLabel}, "Frame9"},
+     {180, 810, kStandardsWidth - 240, kWideLabel}, "Frame9"},
     {"Option9", ControlKind::OptionButton, "修正RRL法", {240, 1080, 1800, kOptionHeight}, "Frame9", kAllLayouts, kNoTab},
     {"Label9", ControlKind::Label, "(1)不浸透面積率の決定  (2)下水道配管図による等到達時間域図、S～Qカーブの算出",
      {2100, 1080, 9000, kWideLabel}, "Frame9"},
     {"Label10", ControlKind::Label, "(3)降雨ハイエトグラフからハイドログラフの算出", {2100, 1320, 9000, kWideLabel}, "Frame9"},
 
-    {"Frame2", ControlKind::Frame, "河川水位の影響の考慮(池水位と河川水位のヘッド差で放流)", {120, 4920, 11280, 1410},
+    {"Frame2", ControlKind::Frame, "河川水位の影響の考慮(池水位と河川水位のヘッド差で放流)", {120, 4920, kStandardsWidth, 1410},
      "Frame21"},
     {"Option1", ControlKind::OptionButton, "考慮する", {240, 420, 1440, kOptionHeight}, "Frame2", kAllLayouts, 9},
     {"Option2", ControlKind::OptionButton, "考慮しない", {240, 780, 1440, kOptionHeight}, "Frame2", kAllLayouts, 10},
@@ -75,7 +77,7 @@ constexpr ControlRow kControls[] = {
      "円形オリフィスを使用する場合は[もぐりｵﾘﾌｨｽ公式]を除いて｢矩形断面に換算して計算｣でのみ可能です",
      {120, 810, 9120, kWideLabel}, "Frame14"},
 
-    {"Frame8", ControlKind::Frame, "降雨強度式の選択", {120, 6360, 11280, 1140}, "Frame21"},
+    {"Frame8", ControlKind::Frame, "降雨強度式の選択", {120, 6360, kStandardsWidth, 1140}, "Frame21"},
     {"Option13", ControlKind::OptionButton, "一般基準 I=", {240, 270, 2520, kOptionHeight}, "Frame8", kAllLayouts, 14},
     {"Label13", ControlKind::Label, "a / (t^(n/m) + b)", {2880, 270, 2400, kOptionHeight}, "Frame8"},
     {"Option12", ControlKind::OptionButton, "長野県基準 I=", {240, 540, 2520, kOptionHeight}, "Frame8", kAllLayouts, 15},

@@ -14,6 +14,7 @@
 #include <QShowEvent>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWindow>
 #include <QTranslator>
 #include <QVBoxLayout>
 
@@ -145,12 +146,18 @@ KelvoGamen::KelvoGamen(Model& m, Prompt& prompt, InstanceLock& lock, int delayMs
     timer_->setSingleShot(true);
     timer_->setInterval(delayMs);
     connect(timer_, &QTimer::timeout, this, &KelvoGamen::finish);
+    fallback_ = new QTimer(this);
+    fallback_->setSingleShot(true);
+    fallback_->setInterval(2 * delayMs);
+    connect(fallback_, &QTimer::timeout, this, &KelvoGamen::finish);
 }
 
 QString KelvoGamen::versionText() const
 {
     return version_ ? version_->text() : QString();
 }
+
+bool KelvoGamen::counting() const { return timer_ && timer_->isActive(); }
 
 int KelvoGamen::exec()
 {
@@ -166,14 +173,39 @@ void KelvoGamen::reject()
 void KelvoGamen::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (activated_ || refused_) return;
-    activated_ = true;
-    setWindowTitle(kAppTitle);
-    timer_->start();
+    if (refused_) return;
+    if (!activated_) {
+        activated_ = true;
+        setWindowTitle(kAppTitle);
+    }
+    // The show event comes before the window system maps the window: the delay starts once the
+    // window is exposed. Should it never be, the splash still goes after twice its delay.
+    QWindow* window = windowHandle();
+    if (!window || timer_->isActive() || watching_) return;
+    if (window->isExposed()) {
+        timer_->start();
+        return;
+    }
+    watching_ = true;
+    window->installEventFilter(this);
+    fallback_->start();
+}
+
+bool KelvoGamen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && watching_ && watched == windowHandle() && windowHandle()->isExposed()) {
+        watching_ = false;
+        watched->removeEventFilter(this);
+        fallback_->stop();
+        timer_->start();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void KelvoGamen::finish()
 {
+    timer_->stop();
+    fallback_->stop();
     unsetCursor();
     accept();
 }

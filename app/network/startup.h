@@ -82,8 +82,9 @@ QTranslator* InstallQtTranslations(QCoreApplication& app);
 // KelvoGamen: the first window of a run. On construction (its Load) it takes the single-instance
 // lock and runs SplashLoad; when another instance holds the lock, refused() is true: exec() then
 // returns Rejected at once without showing anything, and the caller ends the program. Otherwise
-// it shows the version line over its picture and centres itself. When shown (its Activate) it waits `delayMs` and closes itself with Accepted; the caller
-// then shows the main window. The user cannot close it earlier.
+// it shows the version line over its picture and centres itself. Once its window is on the screen
+// (exposed, which comes after its Activate) it waits `delayMs` and closes itself with Accepted; the
+// caller then shows the main window. The user cannot close it earlier.
 class KelvoGamen : public QDialog {
     Q_OBJECT
 public:
@@ -94,21 +95,28 @@ public:
     bool refused() const { return refused_; }
     // The version line shown ("Version 1.00 [Rev.0]").
     QString versionText() const;
+    // Whether the delay is running: it starts when the window is on the screen (exposed), not
+    // when it is shown, which comes before the window system maps it.
+    bool counting() const;
 
     int exec() override;
     void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Starts the delay when the window is exposed.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void finish();
 
     bool refused_ = false;
     bool activated_ = false;
+    bool watching_ = false;  // waiting for the window to be exposed
     QLabel* picture_ = nullptr;
     QLabel* version_ = nullptr;
     QTimer* timer_ = nullptr;
+    QTimer* fallback_ = nullptr;  // closes the splash should the window never be exposed
 };
 
 // --- The product-mode choice -------------------------------------------------------------------

@@ -87,11 +87,14 @@ LastDir ReadLastDir(const std::string& dataFolder, const std::string& name)
         }
     }
     if (result.file.empty()) result.file = kLastDirDefaultFile;
-    if (result.folder.empty()) {
-        auto data = FindEntryIgnoringCase(fs::path(dataFolder), kLastDirDefaultFolder);
-        result.folder = (data ? *data : fs::path(dataFolder) / kLastDirDefaultFolder).string() + "/";
-    }
+    if (result.folder.empty()) result.folder = DataFilesFolder(dataFolder);
     return result;
+}
+
+std::string DataFilesFolder(const std::string& dataFolder)
+{
+    auto data = FindEntryIgnoringCase(fs::path(dataFolder), kLastDirDefaultFolder);
+    return (data ? *data : fs::path(dataFolder) / kLastDirDefaultFolder).string() + "/";
 }
 
 bool LastDirExists(const std::string& dataFolder, const std::string& name)

@@ -49,6 +49,11 @@ struct LastDir {
 // an existing folder spelled "DATA" or "data" is used with its own spelling). Never throws.
 LastDir ReadLastDir(const std::string& dataFolder, const std::string& name);
 
+// The folder of the user's data files, where a file dialog opens when nothing else is remembered:
+// `dataFolder`/Data/ with a trailing "/" (an existing folder spelled "DATA" or "data" is used with
+// its own spelling). Never throws.
+std::string DataFilesFolder(const std::string& dataFolder);
+
 // Whether the last-folder file `name` exists in `dataFolder`/SystemData/ (the name looked up as
 // ReadLastDir looks it up).
 bool LastDirExists(const std::string& dataFolder, const std::string& name);

@@ -12,6 +12,8 @@ namespace kelvo::gui {
 // What a row builds.
 enum class ControlKind {
     Label,          // MouseUpLabel: a caption that also reports clicks (clicked, mouseUp)
+    WrappedText,    // WrappedText: a read-only text wrapped where Japanese text allows; scrolls when
+                    // longer than its place
     NumericField,   // NumericField over the form's Prompt (its rule and binding set in code)
     NameField,      // NameField: a text limited in code-page-932 bytes (setByteLimit in code)
     CommandButton,  // QPushButton (Enter or Space on the focused button presses it)

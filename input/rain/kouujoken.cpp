@@ -431,21 +431,22 @@ void RainfallConditions::formulaLayout()
     state_.show("Frame11", form == kFormulaFormGeneral);
     state_.show("Frame10", form == kFormulaFormNagano);
     state_.show("Frame9", form == kFormulaFormKinki);
+    // The exponents stand just below the fraction bar (y + 140), the denominator's row below them.
     if (form == kFormulaFormGeneral) {
         m_.WorkSuffix.clear();
-        state_.setPlace("Label30", {7600, y + 270, kSignLabelWidth, kValueLabelHeight});
-        state_.setPlace("Label43", {8000, y + 270, bWidth, kValueLabelHeight});
-        state_.setPlace("Label40", {6790, y + 100, kExponentLabelWidth, kExponentLabelHeight});
-        state_.setPlace("Label42", {7490, y + 100, kExponentLabelWidth, kExponentLabelHeight});
-        state_.setPlace("Line4", {7400, y + 100, 7280 - 7400, 120});
+        state_.setPlace("Label30", {7600, y + kDenominatorTop, kSignLabelWidth, kValueLabelHeight});
+        state_.setPlace("Label43", {8000, y + kDenominatorTop, bWidth, kValueLabelHeight});
+        state_.setPlace("Label40", {6790, y + kExponentTop, kExponentLabelWidth, kExponentLabelHeight});
+        state_.setPlace("Label42", {7490, y + kExponentTop, kExponentLabelWidth, kExponentLabelHeight});
+        state_.setPlace("Line4", {7400, y + kExponentTop, 7280 - 7400, 120});
         return;
     }
     m_.WorkSuffix = ")";
-    state_.setPlace("Label30", {7200, y + 270, kSignLabelWidth, kValueLabelHeight});
-    state_.setPlace("Label43", {7400, y + 270, bWidth, kValueLabelHeight});
-    state_.setPlace("Label40", {8020 + d, y + 100, kExponentLabelWidth, kExponentLabelHeight});
-    state_.setPlace("Label42", {8620 + d, y + 190, kExponentLabelWidth, kExponentLabelHeight});
-    state_.setPlace("Line4", {8620 + d, y + 100, -120, 240});
+    state_.setPlace("Label30", {7200, y + kDenominatorTop, kSignLabelWidth, kValueLabelHeight});
+    state_.setPlace("Label43", {7400, y + kDenominatorTop, bWidth, kValueLabelHeight});
+    state_.setPlace("Label40", {8020 + d, y + kExponentTop, kExponentLabelWidth, kExponentLabelHeight});
+    state_.setPlace("Label42", {8620 + d, y + kExponentTop + 90, kExponentLabelWidth, kExponentLabelHeight});
+    state_.setPlace("Line4", {8620 + d, y + kExponentTop, -120, 240});
 }
 
 void RainfallConditions::takeOverToolFormula()

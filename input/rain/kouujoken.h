@@ -31,7 +31,11 @@ namespace kelvo::gui {
 // The form's table uses these sizes and the designed places below.
 inline constexpr int kFormulaTop = 6450;           // top of Label24 "Ii=" (y of the layout)
 inline constexpr int kFormulaFrameLeft = 5060;     // Frame6, Frame7, Frame8: left, top kFormulaTop - 150
-inline constexpr int kValueFrameLeft = 6600;       // Frame9, Frame10, Frame11: left, top kFormulaTop + 150
+inline constexpr int kValueFrameLeft = 6600;       // Frame9, Frame10, Frame11: left, top kFormulaTop + 220
+// Below kFormulaTop: the fraction bar Line3 at 140, the exponents' top (n; m of the diagonal n/m 90
+// lower) just below it, and the denominator's row (ti, the sign, b) below the exponents.
+inline constexpr int kExponentTop = 170;
+inline constexpr int kDenominatorTop = 340;
 inline constexpr int kSignLabelWidth = 200;        // Label30
 inline constexpr int kValueLabelHeight = 255;      // Label30, Label43
 inline constexpr int kExponentLabelWidth = 400;    // Label40, Label42

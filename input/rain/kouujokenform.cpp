@@ -55,10 +55,11 @@ constexpr int ShapeOptionLeft(int shape)
 
 // The symbolic formulas: frames at the left of the formula row, "Ii=" before them.
 constexpr int kSymbolLeft = kFormulaFrameLeft, kSymbolTop = kFormulaTop - 150, kSymbolWidth = 1200, kSymbolHeight = 660;
-// Within a symbolic frame: a over the fraction line, the denominator below it, the exponent raised.
-constexpr int kSymNumTop = 0, kSymLineY = 270, kSymDenTop = 330, kSymExpTop = 270;
+// Within a symbolic frame: a over the fraction line, the exponent just below the line, raised above
+// the denominator.
+constexpr int kSymNumTop = 0, kSymLineY = 270, kSymDenTop = 375, kSymExpTop = 300;
 // The start of the denominator of the formula with values.
-constexpr int kValueLeft = kValueFrameLeft, kValueTop = kFormulaTop + 150;
+constexpr int kValueLeft = kValueFrameLeft, kValueTop = kFormulaTop + kDenominatorTop - 120;
 constexpr int kValueTiTop = 120;                        // "ti" within its frame, level with b
 constexpr int kFractionY = kFormulaTop + 140;           // Line3
 constexpr int kFractionRight = 9300;
@@ -178,10 +179,10 @@ constexpr ControlRow kControls[] = {
     {"Sym6A", ControlKind::Label, "a", {480, kSymNumTop, 240, kLabelHeight}, "Frame6"},
     {"Sym6Line", ControlKind::Line, "", {30, kSymLineY, 1140, 0}, "Frame6"},
     {"Sym6Open", ControlKind::Label, "(", {30, kSymDenTop, 110, kLabelHeight}, "Frame6"},
-    {"Sym6Root1", ControlKind::Line, "", {140, 480, 40, 80}, "Frame6"},    // the root sign: its short stroke down,
-    {"Sym6Root2", ControlKind::Line, "", {180, 560, 50, -240}, "Frame6"},  // the long stroke up
-    {"Sym6Root3", ControlKind::Line, "", {230, 320, 240, 0}, "Frame6"},    // and the bar over ti
-    {"Sym6Ti", ControlKind::Label, "ti", {240, 340, 220, 220}, "Frame6"},
+    {"Sym6Root1", ControlKind::Line, "", {140, 525, 40, 80}, "Frame6"},    // the root sign: its short stroke down,
+    {"Sym6Root2", ControlKind::Line, "", {180, 605, 50, -240}, "Frame6"},  // the long stroke up
+    {"Sym6Root3", ControlKind::Line, "", {230, 365, 240, 0}, "Frame6"},    // and the bar over ti
+    {"Sym6Ti", ControlKind::Label, "ti", {240, 385, 220, 220}, "Frame6"},
     {"Sym6Plus", ControlKind::Label, "+", {480, kSymDenTop, 110, kLabelHeight}, "Frame6"},
     {"Sym6B", ControlKind::Label, "b)", {600, kSymDenTop, 220, kLabelHeight}, "Frame6"},
     Styled({"Sym6Exp", ControlKind::Label, "n/m", {830, kSymExpTop, 330, kExponentLabelHeight}, "Frame6"}, kExponent),
@@ -203,16 +204,16 @@ constexpr ControlRow kControls[] = {
     {"Val9Root3", ControlKind::Line, "", {180, 90, 240, 0}, "Frame9"},
     Styled({"Val9Ti", ControlKind::Label, "ti", {200, kValueTiTop, 210, kLabelHeight}, "Frame9"}, kFormula),
     Styled({"Label30", ControlKind::Label, "＋",
-            In(kFormulaBox, 7600, kFormulaTop + 270, kSignLabelWidth, kValueLabelHeight), "Shape1"},
+            In(kFormulaBox, 7600, kFormulaTop + kDenominatorTop, kSignLabelWidth, kValueLabelHeight), "Shape1"},
            kFormula),
-    {"Label43", ControlKind::Label, "", In(kFormulaBox, 8000, kFormulaTop + 270, kBLabelWidth3, kValueLabelHeight), "Shape1"},
+    {"Label43", ControlKind::Label, "", In(kFormulaBox, 8000, kFormulaTop + kDenominatorTop, kBLabelWidth3, kValueLabelHeight), "Shape1"},
     Styled({"Label40", ControlKind::Label, "",
-            In(kFormulaBox, 6790, kFormulaTop + 100, kExponentLabelWidth, kExponentLabelHeight), "Shape1"},
+            In(kFormulaBox, 6790, kFormulaTop + kExponentTop, kExponentLabelWidth, kExponentLabelHeight), "Shape1"},
            kExponent),
     Styled({"Label42", ControlKind::Label, "",
-            In(kFormulaBox, 7490, kFormulaTop + 100, kExponentLabelWidth, kExponentLabelHeight), "Shape1"},
+            In(kFormulaBox, 7490, kFormulaTop + kExponentTop, kExponentLabelWidth, kExponentLabelHeight), "Shape1"},
            kExponent),
-    {"Line4", ControlKind::Line, "", In(kFormulaBox, 7400, kFormulaTop + 100, -120, 120), "Shape1"},
+    {"Line4", ControlKind::Line, "", In(kFormulaBox, 7400, kFormulaTop + kExponentTop, -120, 120), "Shape1"},
 
     // the coefficients of the formula being entered
     {"Label4", ControlKind::Label, "a=", In(kFormulaBox, 10740, 5985, 360, kLabelHeight), "Shape1"},

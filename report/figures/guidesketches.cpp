@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "report/canvas/linebreak.h"
 #include "report/figures/autocalctexts.h"
 #include "report/figures/guidetexts.h"
 
@@ -427,28 +428,7 @@ void Trapezoid(DrawSurface& s, double y0)
 
 std::vector<std::string> WrapText(const DrawSurface& metrics, const std::string& text, double width)
 {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find('\n', start);
-        const std::string para = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        std::string line;
-        for (std::size_t k = 0; k < para.size();) {
-            const std::size_t n = CharBytes(static_cast<unsigned char>(para[k]));
-            const std::string next = line + para.substr(k, n);
-            if (!line.empty() && metrics.textWidth(next) > width) {
-                lines.push_back(line);
-                line = para.substr(k, n);
-            } else {
-                line = next;
-            }
-            k += n;
-        }
-        lines.push_back(line);
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return lines;
+    return report::BreakLines(text, width, [&metrics](std::string_view piece) { return metrics.textWidth(piece); });
 }
 
 std::string BreakAtBlankRuns(const std::string& text)

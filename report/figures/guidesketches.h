@@ -17,7 +17,7 @@ inline constexpr int kAutoPatternWidth = 6120, kAutoPatternHeight = 3600;
 inline constexpr int kOutletSketchWidth = 8400, kOutletSketchHeight = 4200;
 
 // The lines of `text` as they fit `width` twips in the surface's font: broken at "\n" and, where a
-// line is wider, before the first character that does not fit (at least one character a line).
+// line is wider, where Japanese text allows (report/canvas/linebreak.h).
 std::vector<std::string> WrapText(const report::DrawSurface& metrics, const std::string& text, double width);
 
 // `text` with each run of two or more blanks (ASCII or ideographic) replaced by a line break: a

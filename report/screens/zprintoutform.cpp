@@ -131,7 +131,7 @@ const std::vector<ControlRow>& Controls()
     rows.push_back({"Label12_1", K::Label, "ﾌﾟﾘﾝﾄの有無", {kChoiceLeft, 270, kChoiceWidth, kCaption}, "Frame2"});
     for (int i = 1; i <= kReportItemCount; ++i) {
         const int top = kItemRowTop0 + (i - 1) * kItemPitch;
-        const int labelWidth = 2820;
+        const int labelWidth = 2845;  // up to the "有" button beside item 8
         rows.push_back({name(Indexed("Label11", i - 1)), K::Label, kReportItemCaptions[i - 1].c_str(),
                         {120, top + 30, labelWidth, kCaption}, "Frame2"});
         const char* frame = name(Indexed("Frame7", i - 1));

@@ -4,12 +4,15 @@
 #include <QCursor>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -246,7 +249,73 @@ TEST(QtFileChooser, OldFiltersBecomeQtFilters)
     EXPECT_EQ(QtFileChooser::StartPath({"", "/d/KELVO-1/DATA", "ZUDIR8.dat", ""}),
               QStringLiteral("/d/KELVO-1/DATA/ZUDIR8.dat"));
     EXPECT_EQ(QtFileChooser::StartPath({"", "", "a.kel", ""}), QStringLiteral("a.kel"));
+    EXPECT_EQ(QtFileChooser::StartPath({"", "", "a.kel", ""}, QStringLiteral("/d/DATA/")), QStringLiteral("/d/DATA/a.kel"));
+    EXPECT_EQ(QtFileChooser::StartPath({"", "/d", "a.kel", ""}, QStringLiteral("/d/DATA/")), QStringLiteral("/d/a.kel"));
     EXPECT_EQ(QtFileChooser::StartPath({"", "/d", "/e/b.kel", ""}), QStringLiteral("/e/b.kel"));
+}
+
+// What a file dialog showed: its folder and the name in its name box. `show` opens the dialog; the
+// dialog is cancelled as soon as it is up.
+struct SeenDialog {
+    QString folder;
+    QString name;
+    std::string result = "not shown";
+};
+
+SeenDialog ShowAndCancel(const std::function<std::string()>& show)
+{
+    SeenDialog seen;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&seen] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        seen.folder = dialog->directory().absolutePath();
+        if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) seen.name = edit->text();
+        dialog->reject();
+    });
+    poll.start();
+    seen.result = show();
+    poll.stop();
+    return seen;
+}
+
+// The dialogs open in the folder they are asked to, with the proposed name; a request without a
+// folder opens in the chooser's home folder (the user's data folder), never in the program's
+// working folder.
+TEST(QtFileChooser, DialogsOpenInTheFolderAskedForOrTheHomeFolder)
+{
+    QTemporaryDir temp;
+    const QString root = QDir(temp.path()).canonicalPath();
+    ASSERT_TRUE(QDir(root).mkpath(QStringLiteral("DATA")) && QDir(root).mkpath(QStringLiteral("P")));
+    const std::string home = (root + QStringLiteral("/DATA/")).toStdString();
+    const std::string p = (root + QStringLiteral("/P")).toStdString();
+    struct Case {
+        const char* why;
+        FileDialogRequest dialog;
+        QString folder;
+        QString name;
+    };
+    const std::string filter = "ﾃﾞｰﾀﾌｧｲﾙ(*.dat)|*.dat|全てのﾌｧｲﾙ(*.*)|*.*";
+    const Case cases[] = {
+        {"a folder and a name", {"", p, "調整池A", filter}, root + QStringLiteral("/P"), QStringLiteral("調整池A")},
+        {"no folder", {"", "", "調整池A", filter}, root + QStringLiteral("/DATA"), QStringLiteral("調整池A")},
+        {"no folder, a full path", {"", "", p + "/x.dat", filter}, root + QStringLiteral("/P"), QStringLiteral("x.dat")},
+        {"no folder, no name", {"", "", "", filter}, root + QStringLiteral("/DATA"), QString()},
+    };
+    QtFileChooser chooser;
+    chooser.setHomeFolder(home);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        for (const bool save : {true, false}) {
+            const SeenDialog seen = ShowAndCancel([&] { return save ? chooser.saveFile(c.dialog) : chooser.openFile(c.dialog); });
+            EXPECT_EQ(seen.result, "");  // cancelled
+            EXPECT_EQ(seen.folder, c.folder);
+            if (save) {
+                EXPECT_EQ(seen.name, c.name);
+            }
+        }
+    }
 }
 
 // --- NumericRule ------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include "app/network/startup.h"
 #include "gui/fonts.h"
 #include "gui/layoutcheck.h"
 
@@ -82,6 +83,28 @@ TEST(LayoutCheck, FindsEachKindOfFault)
           "overlap: Label24_0 and the title of Frame17", "outside: Label35", "column cut: fa"})
         EXPECT_TRUE(all.contains(QString::fromUtf8(expected))) << expected << "\n" << all.toStdString();
     EXPECT_EQ(faults.size(), 10) << all.toStdString();
+}
+
+// The screens are checked in the font the program draws them with (the tests' application font
+// is the program's), so a caption cut only in that font is found: the explanation of
+// 三角形単位図法 in its old width of 10920 twips fitted the default font, but not the program's.
+TEST(LayoutCheck, ScreensAreCheckedInTheProgramsFont)
+{
+    EXPECT_EQ(QApplication::font().family(), FontFamilyFor(kGothicFace));
+    EXPECT_EQ(QApplication::font().pointSizeF(), kScreenFontPoints);
+    QWidget window;  // the application's font, as every screen
+    window.setObjectName(QStringLiteral("Form"));
+    window.resize(800, 100);
+    auto* label = new QLabel(
+        QStringLiteral("Qo=0.8･f･A/(3.6･tc)･{Ri+R(i-1)/3}(洪水到達時間10分の場合)､20分､30分､40分､50分､60分では式が異なる ､ 実績降雨のみ対応"),
+        &window);
+    label->setObjectName(QStringLiteral("Label14"));
+    label->setGeometry(16, 10, 10920 / 15, 16);
+    window.show();
+    QApplication::processEvents();
+    const QStringList faults = CheckLayout(window);
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_TRUE(faults.front().startsWith(QStringLiteral("caption cut: Label14"))) << faults.front().toStdString();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // through the design-type screen to the save step and back, with the saved file read back.
 #include <QApplication>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "app/chain/fileoutform.h"
 #include "app/chain/pondchains.h"
 #include "app/chain/pondscreens.h"
+#include "gui/wrappedtext.h"
 #include "core/files/lastdir.h"
 #include "core/files/projectread.h"
 #include "core/model/modelalloc.h"
@@ -201,6 +203,44 @@ TEST_F(SavePond, AWrittenFileClearsTheEntryMarkOnlyWhereItHoldsTheProject)
     }
 }
 
+// A first save, with no file in use and no folder remembered, opens in the data folder's DATA (as
+// the set-up spells it) and proposes the pond's name as a file name; a folder in use or remembered
+// stays where it is.
+TEST_F(SavePond, AFirstSaveOpensInTheDataFolderWithThePondsName)
+{
+    struct Case {
+        const char* why;
+        const char* projectFolder;
+        const char* projectTitle;
+        const char* pondName;
+        bool remembered;        // a last-folder record of the pond files exists
+        const char* folder;     // under the temporary folder ("" for the project folder)
+        const char* fileName;
+    };
+    const Case cases[] = {
+        {"nothing in use", "", "", "調整池A", false, "data/DATA/", "調整池A"},
+        {"a name unfit for a file", "", "", " 池\"1\"/東:A?* ", false, "data/DATA/", "池_1__東_A__"},
+        {"no pond name either", "", "", "　", false, "data/DATA/", ""},
+        {"the project's folder and file", "P", "whole.dat", "調整池A", false, "P", "whole"},
+        {"the family's last folder", "", "", "調整池A", true, "last/", "prev"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::filesystem::remove_all(m.DataFolder);
+        std::filesystem::create_directories(m.DataFolder + "/DATA");
+        if (c.remembered) {
+            ASSERT_TRUE(SaveLastDir(m.DataFolder, m.ProductMode, kJobPondChain, folder / "last/", "prev.dat"));
+        }
+        m.ProjectFolder = *c.projectFolder ? folder / c.projectFolder : "";
+        m.ProjectFileTitle = c.projectTitle;
+        m.PondName(1, 1) = c.pondName;
+        SaveStep step(m, prompt, files);
+        const FileDialogRequest dialog = step.saveDialog();
+        EXPECT_EQ(dialog.folder, folder / c.folder);
+        EXPECT_EQ(dialog.fileName, c.fileName);
+    }
+}
+
 // ---- the window
 
 struct WindowCase {
@@ -239,10 +279,7 @@ TEST_P(SaveStepWindow, ShowsTheChainsButtonsWhole)
     }
     EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
     // the wrapped guide texts show whole
-    for (const char* guide : {"Label5", "Label6"}) {
-        const auto& label = h.find<QLabel>(guide);
-        EXPECT_LE(label.heightForWidth(label.contentsRect().width()), label.contentsRect().height()) << guide;
-    }
+    for (const char* guide : {"Label5", "Label6"}) EXPECT_FALSE(h.find<WrappedText>(guide).scrolls()) << guide;
 
     h.click("Command21");
     EXPECT_EQ(h.messages(), std::vector<std::string>{"ファイルの保存を行ってください"});
@@ -258,6 +295,67 @@ INSTANTIATE_TEST_SUITE_P(
     NameCases<WindowCase>([](const WindowCase& c) {
         return CaseName("chain", c.chain, "job", c.jobKind, "mode", c.productMode);
     }));
+
+// The guide texts of the save step as the old screen had them: runs of blanks padded their lines
+// to the old label's width, and broke words ("個々池", "ため", "個別") where its lines ended.
+const char* const kOldGuideTexts[] = {
+    "１．ファイル保存の必要性　　個々のデータを含めた全体データは１つのファイルとして　　メニュー画面の「ファイル－全データ名前を付けて保存」"
+    "で登録出来ますが、個々池　　のデータは取り出せません。ケースが変わった場合等に個々池のデータを使用するた　　めに必ず登録します。"
+    "各流域及び池の名前としても使用します。　　　　　　　　　２．ここで保存したﾌｧｲﾙ名の変更　　メニュー画面で、まず池を選択して「ファイル－個"
+    "　　別データ名前を付けて保存」で可能です。",
+    "メニューに戻って、「全データ名前をつけて保存」か「全データ上書き保存」で全データを保存してください。保存しない場合、前のデータで"
+    "計算したものが表示されています。新しく変更されたデータで計算した結果は、全データを保存した後表示されます。",
+};
+
+QString WithoutBlanks(QString text)
+{
+    return text.remove(QChar(0x3000)).remove(QLatin1Char(' ')).remove(QLatin1Char('\n'));
+}
+
+// The guides wrap between words, in the screen's font and at a larger one (a desktop's own font
+// size), and a guide longer than its box scrolls instead of being cut.
+TEST(SaveStepGuides, WrapBetweenWordsAndScrollWhenLong)
+{
+    ScreenHarness h;
+    ScriptedFileChooser files;
+    h.m.PrintJobKind = kChainPond;
+    h.m.JobKind = kJobPondChain;
+    h.m.ProductMode = kProductNetwork;
+    SaveStep step(h.m, h.prompt, files);
+    SaveStepForm form(step, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    const QString noStart = QStringLiteral("、。，．・」』）ーぁぃぅぇぉっゃゅょァィゥェォッャュョ々");
+    const QStringList words = {QStringLiteral("個々池"), QStringLiteral("ため"), QStringLiteral("個別"),
+                               QStringLiteral("ファイル"), QStringLiteral("データ"),
+                               QStringLiteral("として")};
+    for (const double scale : {1.0, 1.4}) {
+        for (int k = 0; k < 2; ++k) {
+            auto& guide = h.find<WrappedText>(k == 0 ? "Label5" : "Label6");
+            SCOPED_TRACE(guide.objectName().toStdString() + " at " + std::to_string(scale));
+            if (scale != 1.0) {
+                QFont font = guide.font();
+                font.setPointSizeF(font.pointSizeF() * scale);
+                guide.setFont(font);
+                ScreenHarness::settle();
+                EXPECT_TRUE(guide.scrolls());  // too long for its box now: it scrolls
+                EXPECT_GT(guide.verticalScrollBar()->maximum(), 0);
+            }
+            // the words stay byte for byte; only blanks and line ends differ from the old text
+            EXPECT_EQ(WithoutBlanks(guide.lines().join(QString())), WithoutBlanks(QString::fromUtf8(kOldGuideTexts[k])));
+            const QFontMetricsF fm(guide.label().font());
+            const QString shown = guide.lines().join(QLatin1Char('\n')).remove(QChar(0x3000));
+            for (const QString& line : guide.lines()) {
+                EXPECT_LE(fm.horizontalAdvance(line), guide.lineWidth()) << line.toStdString();
+                EXPECT_FALSE(noStart.contains(line.trimmed().front())) << line.toStdString();
+            }
+            for (const QString& word : words)
+                for (qsizetype cut = 1; cut < word.size(); ++cut)
+                    EXPECT_FALSE(shown.contains(word.left(cut) + QLatin1Char('\n') + word.mid(cut)))
+                        << word.toStdString() << " split after " << cut;
+        }
+        EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+    }
+}
 
 // ---- the chain
 

@@ -56,6 +56,13 @@ TEST_P(ToolChainSave, WritesTheChosenFileAndFollowsItsName)
     EXPECT_EQ(ReadLastDir(m->DataFolder, c.lastDir).file, c.written);
 }
 
+TEST_P(ToolChainSave, AFirstSaveOpensInTheDataFolder)
+{
+    std::filesystem::create_directories(m->DataFolder + "/DATA");
+    SaveStep step(*m, prompt, files, &tools);
+    EXPECT_EQ(step.saveDialog().folder, folder / "data/DATA/");
+}
+
 TEST_P(ToolChainSave, AFileThatCannotBeWrittenLeavesTheStepUnsaved)
 {
     SaveStep step(*m, prompt, files, &tools);

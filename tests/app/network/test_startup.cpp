@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QWindow>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -253,6 +255,36 @@ TEST_F(StartupFolder, SplashStaysForItsDelayAndIgnoresEscape)
     QCoreApplication::sendEvent(&splash, &escape);
     splash.close();
     EXPECT_FALSE(WaitFor([&] { return !splash.isVisible(); }, 100));
+}
+
+// The splash's delay counts from the moment its window is on the screen: its show event comes
+// before the window system has mapped the window, so the delay does not start there.
+TEST_F(StartupFolder, SplashCountsItsDelayFromTheMomentItIsOnTheScreen)
+{
+    App();
+    InstanceLock lock(tmp_.path());
+    ScriptedPrompt prompt;
+    Model m;
+    KelvoGamen splash(m, prompt, lock, 60000);
+    EXPECT_FALSE(splash.counting());
+    QShowEvent shown;  // shown, not yet on the screen
+    QCoreApplication::sendEvent(&splash, &shown);
+    EXPECT_FALSE(splash.counting());
+    splash.show();
+    ASSERT_TRUE(splash.windowHandle());
+    if (!splash.windowHandle()->isExposed()) {
+        EXPECT_FALSE(splash.counting());
+    }
+    EXPECT_TRUE(WaitFor([&] { return splash.windowHandle()->isExposed(); }));
+    EXPECT_TRUE(WaitFor([&] { return splash.counting(); }));
+    EXPECT_TRUE(splash.isVisible());
+
+    // a window that is never exposed does not keep the splash for ever: it goes after twice its delay
+    KelvoGamen hidden(m, prompt, lock, 20);
+    hidden.winId();  // the native window exists, never mapped
+    QCoreApplication::sendEvent(&hidden, &shown);
+    EXPECT_FALSE(hidden.counting());
+    EXPECT_TRUE(WaitFor([&] { return hidden.result() == QDialog::Accepted; }));
 }
 
 TEST_F(StartupFolder, SplashRefusesASecondInstance)

@@ -4,6 +4,7 @@
 // and a walk through the navigator from the screen to the two tools and on to the next screen.
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -156,6 +157,63 @@ TEST_P(RainfallConditionsStates, ShowTheStateWholeAndApart)
 
 INSTANTIATE_TEST_SUITE_P(Screen, RainfallConditionsStates, ::testing::ValuesIn(kStates),
                          NameCases<StateCase>([](const StateCase& c) { return std::string(c.name); }));
+
+// The exponents of both formulas (the symbols' n/m and the values' n, m with their slash) stand
+// below the fraction bar, clear of it, and raised above the denominator's "ti": in every standard,
+// with b of three and of four decimals.
+TEST(RainfallConditionsWindow, TheExponentsStandBelowTheFractionBar)
+{
+    struct Case {
+        int16_t form, decimals;
+        const char* symbols;  // the frame of the symbolic formula and its controls' prefix
+        const char* values;   // the frame of the formula with values
+    };
+    const Case cases[] = {
+        {0, 1, "8", "Frame11"}, {1, 1, "7", "Frame10"}, {1, 2, "7", "Frame10"}, {2, 1, "6", "Frame9"}, {2, 2, "6", "Frame9"},
+    };
+    const auto top = [](const QWidget& w) { return w.mapTo(w.window(), QPoint(0, 0)).y(); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "form " << c.form << " decimals " << c.decimals);
+        ScreenHarness h;
+        OnePond(h.m, c.form, c.decimals);
+        RainfallConditions rain(h.m, h.prompt);
+        RainfallConditionsForm form(rain, h.prompt, ScreenExit([](const Route&) {}));
+        h.open(form);
+        const std::string sym = std::string("Sym") + c.symbols;
+        ASSERT_TRUE(h.shown(sym + "Exp") && h.shown("Label40") && h.shown(c.values));
+        // the bar's row in window pixels, the exponent's top, the denominator's "ti"
+        struct Formula {
+            std::string bar;
+            std::vector<std::string> exponents;
+            std::string ti;
+        };
+        const std::string valueTi = std::string(c.values) == "Frame11" ? "Val11Ti" : std::string(c.values) == "Frame10" ? "Val10Ti" : "Val9Ti";
+        const Formula formulas[] = {
+            {sym + "Line", {sym + "Exp"}, sym + "Ti"},
+            {"Line3", {"Label40", "Label42", "Line4"}, valueTi},
+        };
+        const QImage picture = form.grab().toImage();
+        for (const Formula& f : formulas) {
+            const int bar = top(h.find<QWidget>(f.bar));
+            for (const std::string& e : f.exponents) {
+                const QWidget& exponent = h.find<QWidget>(e);
+                EXPECT_GT(top(exponent), bar + 1) << e << " lies on the bar " << f.bar;
+                EXPECT_LT(top(exponent), top(h.find<QWidget>(f.ti))) << e << " is not raised above " << f.ti;
+                // the picture: the exponent's ink all below the bar, none on its row
+                const QRect r(exponent.mapTo(&form, QPoint(0, 0)), exponent.size());
+                int inkTop = -1;
+                for (int y = r.top(); y <= r.bottom() && inkTop < 0; ++y)
+                    for (int x = r.left(); x <= r.right(); ++x)
+                        if (picture.pixelColor(x, y).lightness() < 100) {
+                            inkTop = y;
+                            break;
+                        }
+                EXPECT_GT(inkTop, bar + 1) << e;
+            }
+        }
+        EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+    }
+}
 
 TEST(RainfallConditionsWindow, TheListingIsSizedFromItsRowsAndHiddenAgain)
 {
