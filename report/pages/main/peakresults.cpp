@@ -645,7 +645,9 @@ void PrintPeakResults(PagePrinter& pp, const PageProcedures& pages)
     m.CurStage = stage;
     m.CurPond = pond;
     if (view) return;
-    if (st == stages) {
+    // The evaluation diagram's page follows on the final stage; without the diagram no empty page
+    // is left for it.
+    if (st == stages && (pages.PrintEvaluationDiagram || pages.PrintEvaluationValues)) {
         pp.breakPage(0);
         if (pages.PrintEvaluationDiagram) pages.PrintEvaluationDiagram(pp, m.UsedSlotMin, m.UsedSlotMax);
         if (pages.PrintEvaluationValues) pages.PrintEvaluationValues(pp);

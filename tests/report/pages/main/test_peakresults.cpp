@@ -475,6 +475,13 @@ TEST(PeakResults, OneStageNetworkWithTheEvaluationDiagram)
     EXPECT_EQ(bench.canvas().pageCount(), 3);
     EXPECT_EQ(m.SectionIndex, 0) << "the section mark was recorded by the first page number";
     EXPECT_EQ(bench.approve("peakresults_onestage"), "");
+
+    // Without the diagram's procedures the section leaves no empty page for it.
+    PageBench without;
+    Network(without.model(), {1}, 3);
+    report::PrintPeakResults(without.printer(), report::PageProcedures{});
+    EXPECT_EQ(without.canvas().pageCount(), 2) << "the peak page, then the next section's";
+    EXPECT_EQ(without.canvas().dump(2).find("T "), std::string::npos) << "nothing drawn on the next page yet";
 }
 
 // The final pond of a three-stage network in landscape: every pond of the network, two plain ponds
