@@ -396,7 +396,9 @@ private:
     void printCase(int st, int p, int c)
     {
         const PageProcedures& P = pages_;
-        m_.LastPrintItem = static_cast<int16_t>(LastChosenItem(m_));  // C1
+        // C1, over the items that have their pages: an item whose pages are not there prints
+        // nothing, so the report's last page is that of the last item that prints
+        m_.LastPrintItem = static_cast<int16_t>(LastPrintedItem(m_, pages_, lateral(), m_.PondKind.get(st, p) == kPondKindTwoTank));
         setResultSteps(st, p, c);                                      // C2, C3
         const bool lat = lateral();
         const int16_t type = m_.PondType.get(st, p);
@@ -588,6 +590,34 @@ int LastChosenItem(const Model& m)
 {
     for (int i = kPrintItems; i >= 1; --i)
         if (m.PrintItemFlags(i) == kYesCode) return i;
+    return 0;
+}
+
+bool ItemHasPages(const PageProcedures& P, int item, bool lateral, bool twoTank)
+{
+    switch (item) {
+    case 1: return static_cast<bool>(P.PrintMainCover);
+    case 2: return P.PrintCalcConditions || P.PrintPondHVData || (lateral && P.PrintLateralConditions);
+    case 3: return lateral ? (P.PrintLateralPeakResults || P.PrintLateralSectionMax) : static_cast<bool>(P.PrintPeakResults);
+    case 4: return P.PrintRainRunoffTable || (!lateral && P.PrintRiverRainRunoffTable);
+    case 5: return static_cast<bool>(P.PrintHQVTable);
+    case 6:
+        if (lateral) return static_cast<bool>(P.PrintLateralRoutingTable);
+        return static_cast<bool>(twoTank ? P.PrintRoutingTableTwoTank : P.PrintRoutingResultTable);
+    case 7:
+        if (lateral) return P.PrintLateralSectionLevels || P.PrintOutletFlowTable;
+        return static_cast<bool>(twoTank ? P.PrintOutletFlowTableTwoTank : P.PrintOutletFlowTable);
+    case 8: return static_cast<bool>(P.PrintHVGraph);
+    case 9: return static_cast<bool>(P.PrintRainLevelFlowGraph);
+    case 10: return static_cast<bool>(P.PrintInflowOutflowGraph);
+    default: return false;
+    }
+}
+
+int LastPrintedItem(const Model& m, const PageProcedures& pages, bool lateral, bool twoTank)
+{
+    for (int i = kPrintItems; i >= 1; --i)
+        if (m.PrintItemFlags(i) == kYesCode && ItemHasPages(pages, i, lateral, twoTank)) return i;
     return 0;
 }
 

@@ -33,11 +33,10 @@ const PageProcedures& ReportPages()
 
 std::array<bool, kMainReportItems> AvailableMainItems(const PageProcedures& pages)
 {
-    return {static_cast<bool>(pages.PrintMainCover),       static_cast<bool>(pages.PrintCalcConditions),
-            static_cast<bool>(pages.PrintPeakResults),     static_cast<bool>(pages.PrintRainRunoffTable),
-            static_cast<bool>(pages.PrintHQVTable),        static_cast<bool>(pages.PrintRoutingResultTable),
-            static_cast<bool>(pages.PrintOutletFlowTable), static_cast<bool>(pages.PrintHVGraph),
-            static_cast<bool>(pages.PrintRainLevelFlowGraph), static_cast<bool>(pages.PrintInflowOutflowGraph)};
+    std::array<bool, kMainReportItems> available{};
+    for (int item = 1; item <= kMainReportItems; ++item)
+        available[static_cast<std::size_t>(item - 1)] = ItemHasPages(pages, item, false, false);
+    return available;
 }
 
 }  // namespace kelvo::report

@@ -185,6 +185,31 @@ TEST_F(PrintDispatchTest, MissingPagesAndDirectRouting)
     EXPECT_EQ(logged("routing"), std::vector<std::string>{"routing 1-1 c1 #2"});
 }
 
+// The report's last item is the last chosen item that has its pages, so that its last page ends
+// the report without an empty page after it: with the graphs and the outlet tables missing it is
+// the routing table (a two-tank pond's own table missing too: the level-outflow-storage table).
+TEST_F(PrintDispatchTest, TheLastItemIsTheLastThatHasItsPages)
+{
+    struct Case {
+        const char* what;
+        int16_t kind;
+        int lastItem;
+    };
+    const Case cases[] = {{"single tank", kPondKindSingle, 6}, {"two tanks", kPondKindTwoTank, 5}};
+    for (const Case& c : cases) {
+        network({1});
+        m.PondKind(1, 1) = c.kind;
+        pages.PrintOutletFlowTable = nullptr;
+        pages.PrintHVGraph = nullptr;
+        pages.PrintRainLevelFlowGraph = nullptr;
+        pages.PrintInflowOutflowGraph = nullptr;
+        int seen = -1;
+        pages.PrintHQVTable = [&](PagePrinter&) { seen = m.LastPrintItem; };
+        dispatch();
+        EXPECT_EQ(seen, c.lastItem) << c.what;
+    }
+}
+
 // A pond without sections prints no items 5 to 8 (item 6 only for an infiltration pond on the
 // guideline sheet); the next pond prints them as chosen; the flags are back afterwards, also when
 // a page procedure throws.
