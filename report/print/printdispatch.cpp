@@ -393,12 +393,39 @@ private:
         progress_.setValue(std::clamp(static_cast<int>(percent), 0, 100));
     }
 
+    // Whether item 1..10 prints pages for pond (st, p) on the pass of case c: it has its page
+    // procedures, and the conditions under which printCase and printGraphs call them hold.
+    bool itemPrints(int item, int st, int p, int c) const
+    {
+        const bool lat = lateral();
+        const bool twoTank = m_.PondKind.get(st, p) == kPondKindTwoTank;
+        if (!ItemHasPages(pages_, item, lat, twoTank)) return false;
+        const bool sectionsAndCase = m_.SectionCaseCount.get(st, p) != 0 && m_.CaseSelect.get(st, p, c) == kYesCode;
+        const bool latOutlets = m_.LatOutletPresent.get(st, p) == 1;
+        const bool graphs = m_.PondType.get(st, p) != kPondTypeLateralVariant;
+        switch (item) {
+        case kItemHqvTable: return m_.RoutingOption == kRoutingTable && sectionsAndCase && (!lat || latOutlets);
+        case kItemRoutingTable:
+            return lat || sectionsAndCase ||
+                   (m_.PondType.get(st, p) == kPondTypeInfiltration && m_.GuidelineInfiltration == kGuidelineSheet);
+        case kItemOutletTable: return lat || sectionsAndCase;
+        case kItemHvGraph:
+            return graphs && (lat || (m_.SectionCaseCount.get(st, p) != 0 && m_.LevelTableRowCount.get(st, p) != 0));
+        case kItemRainGraph:
+        case kItemFlowGraph: return graphs;
+        default: return true;
+        }
+    }
+
     void printCase(int st, int p, int c)
     {
         const PageProcedures& P = pages_;
-        // C1, over the items that have their pages: an item whose pages are not there prints
-        // nothing, so the report's last page is that of the last item that prints
-        m_.LastPrintItem = static_cast<int16_t>(LastPrintedItem(m_, pages_, lateral(), m_.PondKind.get(st, p) == kPondKindTwoTank));
+        // C1, over the items that print for this pond and case: an item whose pages are not there
+        // or whose condition does not hold prints nothing, so the report's last page is that of the
+        // last item that prints
+        m_.LastPrintItem = 0;
+        for (int item = kPrintItems; item >= 1 && m_.LastPrintItem == 0; --item)
+            if (chosen(item) && itemPrints(item, st, p, c)) m_.LastPrintItem = static_cast<int16_t>(item);
         setResultSteps(st, p, c);                                      // C2, C3
         const bool lat = lateral();
         const int16_t type = m_.PondType.get(st, p);
@@ -614,12 +641,6 @@ bool ItemHasPages(const PageProcedures& P, int item, bool lateral, bool twoTank)
     }
 }
 
-int LastPrintedItem(const Model& m, const PageProcedures& pages, bool lateral, bool twoTank)
-{
-    for (int i = kPrintItems; i >= 1; --i)
-        if (m.PrintItemFlags(i) == kYesCode && ItemHasPages(pages, i, lateral, twoTank)) return i;
-    return 0;
-}
 
 void PrintDispatch(PagePrinter& printer, const PageProcedures& pages, int mode, ProgressSink& progress)
 {

@@ -159,8 +159,5 @@ int LastChosenItem(const Model& m);
 // Whether report item 1..10 has a page procedure to draw it for a pond of its kind (lateral
 // overflow, two-tank or other).
 bool ItemHasPages(const PageProcedures& pages, int item, bool lateral, bool twoTank);
-// The highest item 1..10 of PrintItemFlags that is 1 and has its pages: the item whose last page
-// ends the report; 0 when none.
-int LastPrintedItem(const Model& m, const PageProcedures& pages, bool lateral, bool twoTank);
 
 }  // namespace kelvo::report

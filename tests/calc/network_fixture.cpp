@@ -210,10 +210,9 @@ void MakeRecordedRainPond(Model& m, int st, int p)
     m.RecRainStartTime(st, p) = "09:00";
     m.RecRainEndDate(st, p) = "2023.07.07";
     m.RecRainEndTime(st, p) = "10:50";
-    m.RecRainValues.growLast(20);
-    m.RecRainDates.growLast(20);
-    m.RecRainTimes.growLast(20);
-    for (int r = 1; r <= kRows; ++r) {
+    // as reading the pond file prepares them: the rows, the step labels and the rain of each step
+    const int rows = RecRainRowsPrepare(m, st, p, kReadModeFull);
+    for (int r = 1; r <= rows; ++r) {
         m.RecRainValues(st, p, r) = rain[r - 1];
         m.RecRainDates(st, p, r) = "2023.07.07";
         const int minutes = 9 * 60 + 10 * (r - 1);
@@ -221,6 +220,8 @@ void MakeRecordedRainPond(Model& m, int st, int p)
         std::snprintf(clock, sizeof clock, "%02d:%02d", minutes / 60, minutes % 60);
         m.RecRainTimes(st, p, r) = clock;
     }
+    RecRainRowsFinish(m, st, p, rows, kReadModeFull);
+    RecRainSeriesRebuild(m, st, p);
 }
 
 void FillComputedRiver(Model& m, int st, int p)

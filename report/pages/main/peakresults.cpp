@@ -50,6 +50,16 @@ constexpr int kItemConditions = 2, kItemPeak = 3;
 constexpr const char* kHeading = ". 計算結果（仮定断面ごとの各項目最大値）";
 constexpr const char* kHeadingView = "　計算結果（仮定断面ごとの各項目最大値）";
 constexpr const char* kFinalPondMark = "(最終池)";
+// A column heading with blanks added on both sides until the column (as wide as its heading) holds
+// a value of `mask` with a blank to spare: the fine level mask has more decimals than the heading
+// has room for.
+std::string WideEnoughFor(const std::string& heading, const std::string& mask)
+{
+    std::string h = heading;
+    for (bool left = true; AnsiLenB(h) < AnsiLenB(mask) + 1; left = !left) h = left ? " " + h : h + " ";
+    return h;
+}
+
 constexpr const char* kNoteHours = "():降雨終了後の湛水時間(時間)≦2(時間)";
 constexpr const char* kNoteMinutesLead = "():降雨開始～池底(";
 constexpr const char* kNoteMinutesTail = "m)迄の時間(分)";
@@ -310,7 +320,8 @@ private:
         heading(cols_.inflow, "  流入量  ", "(m3/s)");
         heading(cols_.outflow, "  放流量  ", "(m3/s)");
         heading(cols_.infil, "池内浸透量", "(m3/s)");
-        heading(cols_.level, "  水  位  ", "(m)");
+        const std::string levelHeading = WideEnoughFor("  水  位  ", level_);
+        heading(cols_.level, levelHeading.c_str(), "(m)");
         heading(cols_.area, "  湛水面積   ", "(m2)");
         heading(cols_.storage, "  貯 留 量   ", "(m3)");
         heading(cols_.trench, " 浸透施設考慮 ", "(m3)");
@@ -380,10 +391,11 @@ private:
         };
         tank_.inflow = heading("  流入量   ", "(m3/s)");
         tank_.outflow = heading("  放流量   ", "(m3/s)");
-        tank_.tankLevel = heading("   水   位   ", "(m)");
+        const std::string levelHeading = WideEnoughFor("   水   位   ", level_);
+        tank_.tankLevel = heading(levelHeading.c_str(), "(m)");
         if (area) tank_.tankArea = heading(" 湛水面積  ", "(m2)");
         tank_.tankStorage = heading(" 貯 留 量  ", "(m3)");
-        tank_.pondLevel = heading("   水   位   ", "(m)");
+        tank_.pondLevel = heading(levelHeading.c_str(), "(m)");
         if (area) tank_.pondArea = heading(" 湛水面積  ", "(m2)");
         tank_.pondStorage = heading(" 貯 留 量  ", "(m3)");
         tank_.total = heading(" 貯 留 量  ", "(m3)");

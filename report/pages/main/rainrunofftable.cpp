@@ -579,13 +579,16 @@ private:
         m.PageText(2, 2) = " (分)";
         for (int p = 1; p <= ponds; ++p) {
             const bool main = u >= 2 && m.PondSlot.get(u, p) == kMainSlot;
-            m.PageText(1, 2 + p) = main ? std::to_string(u) + "段目" + CircledNumeral(mainPond(u)) : m.PondFileName(u, p);
+            // a blank either side of a file name keeps the neighbouring headings apart (row 1 sets
+            // the column's width)
+            m.PageText(1, 2 + p) =
+                main ? std::to_string(u) + "段目" + CircledNumeral(mainPond(u)) : " " + m.PondFileName(u, p) + " ";
             m.PageText(2, 2 + p) = "(" + FormatR(m.PondLinkTime.get(u, p), "##0") + " min)";
         }
         m.PageText(1, 3 + ponds) = finalStage() ? "流入小計 " : "  TOTAL ";
         m.PageText(2, 3 + ponds) = "Qok(m3/s)";
         if (intoFinal(u)) {
-            m.PageText(1, 4 + ponds) = m.PondFileName(u + 1, mainPond(m.CurStage));
+            m.PageText(1, 4 + ponds) = " " + m.PondFileName(u + 1, mainPond(m.CurStage)) + " ";
             m.PageText(2, 4 + ponds) = "Qo(m3/s)";
             m.PageText(1, 5 + ponds) = " 全流入量 ";
             m.PageText(2, 5 + ponds) = "Qc=Qo+Qok";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/model/model.h"
+#include "core/vb/cp932.h"
 #include "core/model/modelalloc.h"
 #include "report/pages/main/peakresults.h"
 #include "report/print/printdispatch.h"
@@ -133,6 +134,23 @@ TEST(PondPeakTable, ThreeCasesWithLimitsSecondRowsAndTheAdoptedCase)
     EXPECT_EQ(Bands(m), (std::vector<int>{2, 1, 6, 2}));
     EXPECT_FLOAT_EQ(m.TableFontSize, 3.8f);
     EXPECT_EQ(m.PrintLineNo, 1);  // the note line
+}
+
+// With the fine level mask (six decimals) the level column's heading, which sets the column's
+// width, is widened so the levels stay inside their column; the plain mask keeps the heading.
+TEST(PondPeakTable, LevelColumnHoldsTheFineLevelMask)
+{
+    for (const char* mask : {"###0.000", "###0.000000"}) {
+        PageBench bench;
+        Model& m = bench.model();
+        Network(m, {1}, 1);
+        m.LevelFormat = mask;
+        report::PrintPondPeakTable(bench.printer(), 0, 3.0f, false);
+        const std::string heading = m.PageText(1, 4), level = m.PageText(4, 4);
+        EXPECT_NE(heading.find("水  位"), std::string::npos) << mask;
+        EXPECT_GE(AnsiLenB(heading), AnsiLenB(level) + 1) << mask << ": " << level;
+        EXPECT_EQ(AnsiLenB(heading), std::string(mask).size() > 9 ? 12 : 10) << mask;
+    }
 }
 
 // The cases of the worked examples: which rows the table holds and how its bands fall.

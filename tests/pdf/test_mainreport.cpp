@@ -1,0 +1,208 @@
+// The main design report of the fixture projects, drawn as the main window's whole-report view
+// draws it, written to PDF and checked as a user reads it: the approved text, every word inside
+// the printable area and no two words overlapping.
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/results/mainprint.h"
+#include "core/calc/network.h"
+#include "core/files/optionfile.h"
+#include "core/format/formatr.h"
+#include "core/model/model.h"
+#include "core/seams/calcview.h"
+#include "core/seams/progresssink.h"
+#include "core/seams/prompt.h"
+#include "gui/print/pagepainter.h"
+#include "gui/print/qtmetrics.h"
+#include "report/print/reportpages.h"
+#include "tests/calc/network_fixture.h"
+#include "tests/files/model_fixture.h"
+#include "tests/pdf/pdfcheck.h"
+
+namespace kelvo::gui {
+namespace {
+
+struct Fixture {
+    const char* name;
+    std::function<void(Model&, const std::string& folder)> fill;
+};
+
+const Fixture kFixtures[] = {
+    {"one_pond", [](Model& m, const std::string& folder) {
+         fixture::SetNetworkSettings(m, 5.0f, kRoutingDirect);
+         fixture::SizeNetwork(m, {1}, folder, 10.0f);
+         fixture::FillDesignPond(m, 1, 1, {});
+     }},
+    {"three_stages_river", [](Model& m, const std::string& folder) {
+         fixture::SetNetworkSettings(m, 5.0f, kRoutingDirect);
+         m.RiverConditions = kRiverConditionsOn;  // the river tables are sized with the network
+         fixture::SizeNetwork(m, {2, 2, 1}, folder, 10.0f);
+         for (int st = 1; st <= 3; ++st)
+             for (int p = 1; p <= m.PondsPerStage(st); ++p) {
+                 fixture::FillDesignPond(m, st, p, {});
+                 m.RiverLevelInfluence(st, p) = kNoCode;
+             }
+         fixture::FillComputedRiver(m, 3, 1);
+     }},
+    {"two_tank", [](Model& m, const std::string& folder) { fixture::FillThreePondProject(m, folder); }},
+    {"guideline_infiltration", [](Model& m, const std::string& folder) {
+         fixture::SetNetworkSettings(m, 5.0f, kRoutingDirect);
+         fixture::SizeNetwork(m, {1}, folder, 10.0f);
+         fixture::FillDesignPond(m, 1, 1, {});
+         fixture::MakeGuidelineInfiltrationPond(m, 1, 1);
+     }},
+    {"recorded_rain", [](Model& m, const std::string& folder) {
+         fixture::SetNetworkSettings(m, 5.0f, kRoutingDirect);
+         fixture::SizeNetwork(m, {1}, folder, 10.0f);
+         fixture::FillDesignPond(m, 1, 1, {});
+         fixture::MakeRecordedRainPond(m, 1, 1);
+     }},
+};
+
+// The blank-separated words of each line of `text` from the line that starts with `from` on, up to
+// the next page-list heading ("<n>." at a line's start) after it.
+std::vector<std::vector<std::string>> SectionRows(const std::string& text, const std::string& from)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream in(text);
+    std::string line;
+    bool inside = false;
+    while (std::getline(in, line)) {
+        const bool heading = line.size() > 2 && std::isdigit(static_cast<unsigned char>(line[0])) &&
+                             line.find('.') != std::string::npos && line.find('.') < 3 &&
+                             !std::isdigit(static_cast<unsigned char>(line[line.find('.') + 1]));
+        if (heading) inside = line.find(from) != std::string::npos;
+        if (!inside) continue;
+        std::istringstream words(line);
+        std::vector<std::string> row;
+        for (std::string w; words >> w;) row.push_back(w);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::string Trim(const std::string& s)
+{
+    const auto first = s.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// The number at the start of a printed cell ("10,000.000", "0.0026(0.0026)").
+double CellValue(std::string cell)
+{
+    cell.erase(std::remove(cell.begin(), cell.end(), ','), cell.end());
+    return std::strtod(cell.c_str(), nullptr);
+}
+
+// A fixture project calculated by the network calculation, with every report item chosen and the
+// last pond of the last stage current, as the main window leaves it after 計算開始.
+struct CalculatedProject {
+    explicit CalculatedProject(const Fixture& f)
+    {
+        f.fill(m, folder.root());
+        m.DataFolder = folder / "data";
+        std::filesystem::create_directories(m.DataFolder + "/SystemData");
+        // the settings as the program completes them when it starts (masks, printer font, decimals)
+        OptionNewSet(m, kOptionAtStartup);
+        m.CoverDateText = "2026/12/18";
+        ScriptedPrompt prompt;
+        NullCalcView view;
+        MainCalc(m, view, kCalcAll, prompt);
+        for (const auto& e : prompt.events) said.push_back(e.text);
+        m.CurStage = static_cast<int16_t>(m.StageCount);
+        m.CurPond = 1;
+        m.PrintJobKind = kPrintJobMainReport;
+        m.PreviewKind = kPreviewWholeReport;
+        m.ResultPrintOn = kYesCode;
+        m.OrificeCaseMode = kPrintEveryCase;
+        m.PaperOrientation = kPaperPortrait;
+        m.PageNumberStart = 1;
+        for (int i = 1; i <= kPrintItems; ++i) m.PrintItemFlags(i) = kYesCode;
+        for (int st = 1; st <= m.StageCount; ++st)
+            for (int p = 1; p <= m.PondsPerStage(st); ++p) {
+                m.PrintPondSelect(st, p) = kYesCode;
+                for (int c = 1; c <= m.SectionCaseCount(st, p); ++c) m.CaseSelect(st, p, c) = kYesCode;
+            }
+    }
+
+    fixture::TempFolder folder;
+    Model m;
+    std::vector<std::string> said;  // what the calculation told the user
+};
+
+TEST(MainReportPdf, FixtureProjectsPrintInsideThePageAsApproved)
+{
+    if (!testing::PdfToolsAvailable()) GTEST_SKIP() << "poppler-utils missing";
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QtTextMetrics metrics;
+    for (const Fixture& f : kFixtures) {
+        CalculatedProject project(f);
+        ASSERT_EQ(project.said, std::vector<std::string>{}) << f.name;
+        NullProgress progress;
+        const auto drawn = RenderMainView(project.m, 1, report::ReportPages(), metrics, progress);
+        ASSERT_TRUE(drawn) << f.name;
+        // KELVO_SCREEN_SHOTS=<folder> keeps the reports there, to look at
+        const char* keep = std::getenv("KELVO_SCREEN_SHOTS");
+        const QString folder = keep ? QString::fromLocal8Bit(keep) : out.path();
+        const std::string pdf = (folder + "/mainreport_" + QString::fromUtf8(f.name) + ".pdf").toStdString();
+        QString error;
+        ASSERT_TRUE(WritePdf(drawn->doc, QString::fromStdString(pdf), &error)) << f.name << error.toStdString();
+        EXPECT_EQ(testing::PdfLayoutFaults(pdf), std::vector<std::string>{}) << f.name;
+        // no page without a word, the last one included
+        const std::string text = testing::PdfNormalisedText(pdf);
+        EXPECT_EQ(text.find("]\n[page "), std::string::npos) << f.name << ": an empty page";
+        EXPECT_NE(text.substr(text.rfind("[page ")).find('\n'), text.size() - text.rfind("[page ") - 1)
+            << f.name << ": the report ends with an empty page";
+        if (std::string(f.name) != "three_stages_river" && std::string(f.name) != "two_tank") {
+            // A single pond of one case: its peak outflow and level in the peak table are the
+            // calculation's, and the largest of the routing table's printed rows.
+            const Model& m = project.m;
+            const std::string qo = Trim(FormatR(m.CaseQoMax(1, 1, 1), m.FlowFormat));
+            const std::string h = Trim(FormatR(m.CaseHMax(1, 1, 1), m.LevelFormat));
+            std::vector<std::string> peakRow;
+            for (const auto& row : SectionRows(text, "計算結果(仮定断面ごとの各項目最大値)"))
+                if (row.size() > 2 && row[0] == "No" && row[1] == "1") peakRow = row;
+            ASSERT_FALSE(peakRow.empty()) << f.name;
+            EXPECT_EQ(peakRow[3], qo) << f.name << ": the peak outflow";
+            EXPECT_NE(std::find(peakRow.begin() + 4, peakRow.end(), h), peakRow.end()) << f.name << ": the peak level " << h;
+            double qoMax = 0, hMax = 0;
+            bool bracketed = false;  // outflows less a printed infiltration: two roundings
+            int rows = 0;
+            for (const auto& row : SectionRows(text, "洪水調節計算結果")) {
+                if (row.size() < 7 || !std::isdigit(static_cast<unsigned char>(row[0][0])) ||
+                    row[0].find('.') != std::string::npos)
+                    continue;
+                // a recorded rainfall's rows carry its date and clock time before the minutes
+                const std::size_t at = row[2].find(':') != std::string::npos ? 2 : 0;
+                ++rows;
+                // the outflow to the downstream side: a pond's own infiltration, printed in
+                // brackets, is part of the outflow column
+                const std::string& q = row[3 + at];
+                const auto open = q.find('(');
+                const double within = open == std::string::npos ? 0.0 : CellValue(q.substr(open + 1));
+                bracketed = bracketed || open != std::string::npos;
+                qoMax = std::max(qoMax, CellValue(q) - within);
+                hMax = std::max(hMax, CellValue(row[4 + at]));
+            }
+            EXPECT_GT(rows, 100) << f.name;
+            EXPECT_NEAR(qoMax, m.CaseQoMax(1, 1, 1), bracketed ? 0.00015 : 0.00005) << f.name << ": the routing table's peak outflow";
+            EXPECT_NEAR(hMax, m.CaseHMax(1, 1, 1), 0.0005) << f.name << ": the routing table prints three decimals";
+        }
+        const std::string approved = std::string(KELVO_TESTS_DIR) + "/pdf/mainreport_" + f.name + ".approved.txt";
+        EXPECT_EQ(testing::CompareWithApproved(pdf, approved), "") << f.name;
+    }
+}
+
+}  // namespace
+}  // namespace kelvo::gui
