@@ -18,6 +18,7 @@
 #include "core/model/currentpond.h"
 #include "core/model/entrymark.h"
 #include "core/model/modelalloc.h"
+#include "app/chain/fileout.h"
 #include "app/network/caption.h"
 #include "gui/headless/busycursor.h"
 
@@ -237,7 +238,18 @@ GuardOutcome ProjectCommands::SaveGuard(GuardCaller caller)
 
 SaveOutcome ProjectCommands::guardSave()
 {
-    return PondFileHoldsProject(m_) ? SavePondAs() : SaveAllAs();
+    SaveOutcome saved = PondFileHoldsProject(m_) ? SavePondAs() : SaveAllAs();
+    // Data entered for a pond that has no file yet: the pond is saved under a name the user gives
+    // first (nothing else could hold it), then the project where it can be written.
+    if (saved == SaveOutcome::NothingToSave && m_.EntryUnsaved != 0 && pondCurrent()) {
+        bool clearResult = false;
+        if (!saveStart(clearResult)) return SaveOutcome::NothingToSave;
+        saved = savePondAsBody(true);
+        if (clearResult) m_.AutoCalcSaveResult = 0;
+        if (saved == SaveOutcome::Saved && !PondFileHoldsProject(m_) && SaveAllAs() == SaveOutcome::Cancelled)
+            return SaveOutcome::Cancelled;
+    }
+    return saved;
 }
 
 // ---- saving --------------------------------------------------------------------------------------
@@ -403,15 +415,22 @@ SaveOutcome ProjectCommands::saveAllAsBody()
     return ok ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
 
-SaveOutcome ProjectCommands::savePondAsBody()
+SaveOutcome ProjectCommands::savePondAsBody(bool newFile)
 {
     m_.JobKind = kJobNetwork;
     const int st = m_.CurStage, p = m_.CurPond;
-    if (st > kMaxStages || p > kMaxPondsPerStage || m_.PondFilePath(st, p).empty()) return SaveOutcome::NothingToSave;
+    if (st > kMaxStages || p > kMaxPondsPerStage) return SaveOutcome::NothingToSave;
+    const bool unnamed = m_.PondFilePath(st, p).empty();
+    if (unnamed && !newFile) return SaveOutcome::NothingToSave;
 
     FileDialogRequest dialog;
     dialog.title = kSaveDialogTitle;
     dialog.fileName = m_.PondFilePath(st, p);
+    if (unnamed) {
+        // a pond not saved before: among the user's data files, under the pond's name
+        dialog.folder = DataFilesFolder(m_.DataFolder);
+        dialog.fileName = SaveNameFromPondName(m_.PondName(st, p));
+    }
     dialog.filter = kSavePondFilter;
     std::string path = Trim(files_.saveFile(dialog));
     if (path.empty()) return SaveOutcome::Cancelled;

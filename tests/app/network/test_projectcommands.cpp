@@ -632,6 +632,53 @@ TEST_F(ProjectCommandsTest, EnteredDataAsksUntilAFileHoldingItIsWritten)
     }
 }
 
+// Data entered for a pond that has no file yet (a new pond left before its save step): the
+// guard's Yes saves the pond under a name the dialog proposes in the data folder, then the project
+// where it can; a cancelled dialog keeps the program open with the data. Before, Yes found nothing
+// to save and the program ended with the data lost.
+TEST_F(ProjectCommandsTest, YesSavesAPondThatHasNoFileYet)
+{
+    struct Case {
+        std::string name;
+        std::vector<int> ponds;
+        std::vector<std::string> dialogAnswers;  // the pond's, then the project's
+        bool mayEnd;
+        int dialogs;
+    };
+    const Case cases[] = {
+        {"one pond, named", {1}, {"new pond.dat"}, true, 1},
+        {"one pond, dialog cancelled", {1}, {""}, false, 1},
+        {"the final pond of two stages, pond and project named", {1, 1}, {"final.dat", "whole.kel"}, true, 2},
+        {"... the project's dialog cancelled", {1, 1}, {"final.dat", ""}, false, 2},
+    };
+    for (const Case& c : cases) {
+        Load(c.ponds);
+        const int st = m_.stageBound();
+        m_.CurStage = static_cast<int16_t>(st);
+        m_.CurPond = 1;
+        m_.PondFilePath(st, 1).clear();
+        m_.PondName(st, 1) = "調整池A";
+        m_.EntryUnsaved = kFlagOn;
+        prompt_.events.clear();
+        prompt_.answers = {true};
+        files_.requests.clear();
+        files_.answers.clear();
+        for (const std::string& a : c.dialogAnswers) files_.answers.push_back(a.empty() ? "" : dir_ + a);
+
+        EXPECT_EQ(cmds_.Exit(), c.mayEnd) << c.name;
+        ASSERT_EQ(static_cast<int>(files_.requests.size()), c.dialogs) << c.name;
+        EXPECT_EQ(files_.requests[0].dialog.fileName, "調整池A") << c.name;
+        EXPECT_EQ(files_.requests[0].dialog.folder, DataFilesFolder(m_.DataFolder)) << c.name;
+        if (!c.dialogAnswers[0].empty()) {
+            EXPECT_TRUE(std::filesystem::exists(dir_ + c.dialogAnswers[0])) << c.name;
+            EXPECT_EQ(m_.PondFilePath(st, 1), dir_ + c.dialogAnswers[0]) << c.name;
+        }
+        if (c.mayEnd) {
+            EXPECT_EQ(m_.EntryUnsaved, 0) << c.name;
+        }
+    }
+}
+
 TEST_F(ProjectCommandsTest, ExitEndsOnlyWhenNothingUnsavedIsLost)
 {
     struct Case {
