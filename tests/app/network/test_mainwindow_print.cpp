@@ -11,10 +11,13 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "gui/print/pagepreview.h"
 #include "gui/print/printers.h"
@@ -120,6 +123,62 @@ TEST(MainWindowPrint, OrientationIsKeptInThePrinterSettingsAndPrintingFollowsThe
     const bool printers = !PrinterNames().isEmpty();
     EXPECT_EQ(win.find("PrintPage")->isEnabled(), printers);
     EXPECT_TRUE(win.find("CopyPage")->isEnabled());
+}
+
+// Every text of the document on show in the main window's preview, page by page.
+std::vector<std::string> PreviewTexts(const Window& win)
+{
+    std::vector<std::string> pages;
+    for (const auto& page : win.find<PagePreview>("Printer2")->document().pages) {
+        std::string texts;
+        for (const report::DrawOp& op : page)
+            if (const auto* t = std::get_if<report::TextOp>(&op)) texts += t->text + "\n";
+        pages.push_back(texts);
+    }
+    return pages;
+}
+
+// The result kinds "計算書全体" and "結果数値" of a calculated project show the report's pages: the
+// whole report from its cover through the routing table, and the peak table of the current pond.
+TEST(MainWindowPrint, TheResultKindsShowTheReportsPages)
+{
+    Window win;
+    OpenProject(win);
+    auto click = [&](const char* option) {
+        auto* button = win.find<QRadioButton>(option);
+        const QPointF at(8, button->height() / 2.0);  // on the option's round mark
+        QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(button, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(button, &release);
+        QApplication::processEvents();
+    };
+    auto anyPageHas = [](const std::vector<std::string>& pages, const std::string& text) {
+        return std::any_of(pages.begin(), pages.end(), [&](const std::string& p) { return p.find(text) != std::string::npos; });
+    };
+    win.m.PreviewScale = 2;  // the whole report in the main window's own preview, not its window
+    // the items as the report choice leaves them when every item is chosen
+    for (int i = 1; i <= kPrintItems; ++i) win.m.PrintItemFlags(i) = kYesCode;
+    win.m.ResultPrintOn = kYesCode;
+    win.m.OrificeCaseMode = kPrintEveryCase;
+    for (int p = 1; p <= win.m.PondsPerStage(win.m.stageBound()); ++p) win.m.PrintPondSelect(win.m.stageBound(), p) = kYesCode;
+    click("Option27");  // 計算書全体
+    EXPECT_EQ(win.m.PreviewKind, 5);
+    const std::vector<std::string> whole = PreviewTexts(win);
+    EXPECT_GT(whole.size(), 5u);
+    for (const char* heading : {"【タイトル】", "計算条件", "計算結果（仮定断面ごとの各項目最大値）", "洪水調節計算結果"})
+        EXPECT_TRUE(anyPageHas(whole, heading)) << heading;
+    Shot(*win.w, "Modelmenu-whole-report");
+
+    click("Option28");  // 結果数値
+    EXPECT_EQ(win.m.PreviewKind, 6);
+    const std::vector<std::string> peaks = PreviewTexts(win);
+    ASSERT_FALSE(peaks.empty());
+    EXPECT_TRUE(anyPageHas(peaks, "許容値"));
+    EXPECT_FALSE(anyPageHas(peaks, "洪水調節計算結果"));
+    Shot(*win.w, "Modelmenu-result-values");
 }
 
 // "頁コピｰ" puts the page on show on the clipboard and says so.
