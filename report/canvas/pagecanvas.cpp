@@ -53,7 +53,9 @@ namespace {
 std::string Num(double v)
 {
     char buf[64];
-    const double r = std::round(v * 10.0) / 10.0;
+    // Rounded at single precision first: the page mechanics work in single precision, and a value
+    // that one build keeps in double and another rounds to single must read the same.
+    const double r = std::round(static_cast<double>(static_cast<float>(v)) * 10.0) / 10.0;
     std::snprintf(buf, sizeof buf, "%.1f", r == 0 ? 0.0 : r);
     return buf;
 }
