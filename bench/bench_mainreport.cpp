@@ -1,5 +1,5 @@
 // Speed of the main design report a user prints: a calculated network of 3 stages of 3 ponds and
-// one of 9 stages of 10 ponds, every report item chosen, drawn as the main window's whole-report
+// one of 9 stages of 10 ponds at a 1-minute step, printed every 10 minutes, every report item chosen, drawn as the main window's whole-report
 // view draws it (every pond of the network, the last stage first) and written to a PDF file. The
 // page count is reported beside the time.
 #include <benchmark/benchmark.h>
@@ -52,6 +52,7 @@ struct Network {
         m.PaperOrientation = kPaperPortrait;
         m.PageNumberStart = 1;
         m.PrintEveryStage = 1;
+        m.PrintPitch = 10.0f;  // the time tables print every 10 minutes (every step near the peak)
         for (int i = 1; i <= kPrintItems; ++i) m.PrintItemFlags(i) = kYesCode;
         for (int st = 1; st <= m.StageCount; ++st)
             for (int p = 1; p <= m.PondsPerStage(st); ++p) {
@@ -61,12 +62,37 @@ struct Network {
     }
 };
 
-void BM_MainReportPdf(benchmark::State& state)
+// The calculated networks, made once: 0 the 3 x 3 one, 1 the 9 x 10 one.
+Network& CalculatedNetwork(int which)
 {
     static std::unique_ptr<Network> networks[2];
-    const int which = static_cast<int>(state.range(0));
     if (!networks[which]) networks[which] = which == 0 ? std::make_unique<Network>(3, 3) : std::make_unique<Network>(9, 10);
-    Network& n = *networks[which];
+    return *networks[which];
+}
+
+// Drawing alone: the recorded document, without the PDF file.
+void BM_MainReportRecord(benchmark::State& state)
+{
+    Network& n = CalculatedNetwork(static_cast<int>(state.range(0)));
+    if (!n.ok) {
+        state.SkipWithError("the network did not calculate");
+        return;
+    }
+    const gui::QtTextMetrics metrics;
+    std::size_t pages = 0;
+    for (auto _ : state) {
+        NullProgress progress;
+        Model m = n.m;
+        const auto drawn = gui::RenderMainView(m, 1, report::ReportPages(), metrics, progress);
+        pages = drawn ? drawn->doc.pages.size() : 0;
+    }
+    state.counters["pages"] = static_cast<double>(pages);
+}
+BENCHMARK(BM_MainReportRecord)->Arg(0)->Arg(1)->ArgName("net9x10")->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_MainReportPdf(benchmark::State& state)
+{
+    Network& n = CalculatedNetwork(static_cast<int>(state.range(0)));
     if (!n.ok) {
         state.SkipWithError("the network did not calculate");
         return;
