@@ -7,6 +7,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
+#include <map>
+#include <string>
+#include <tuple>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <cmath>
@@ -137,18 +140,36 @@ void RoundShape(QPainter& p, const QRectF& box, const report::ShapeOp& s)
     }
 }
 
+// The painter's font for a recorded font on a device of `dpi`, made once.
+const QFont& PaintFont(const report::FontSpec& spec, int dpi)
+{
+    using Key = std::tuple<std::string, double, bool, bool, int>;
+    static std::map<Key, QFont> cache;
+    const Key key{spec.name, spec.pt, spec.underline, spec.bold, dpi};
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        QFont font = ReportFont(spec);
+        // Fonts are sized by the device's resolution while the painter works in twips.
+        font.setPointSizeF(std::max(0.01, spec.pt * kTwipsPerInch / dpi));
+        it = cache.emplace(key, font).first;
+    }
+    return it->second;
+}
+
 void PaintText(QPainter& p, const report::TextOp& t)
 {
-    QFont font = ReportFont(t.font);
-    // Fonts are sized by the device's resolution while the painter works in twips.
     const int dpi = p.device() ? p.device()->logicalDpiY() : 96;
-    font.setPointSizeF(std::max(0.01, t.font.pt * kTwipsPerInch / dpi));
-    p.save();
-    p.setFont(font);
+    p.setFont(PaintFont(t.font, dpi));
     p.setPen(Colour(t.colour));
+    const double ascent = Metrics().ascent(t.font);
+    if (t.angle == 0) {
+        p.drawText(QPointF(t.x, t.y + ascent), Qs(t.text));
+        return;
+    }
+    p.save();
     p.translate(t.x, t.y);
-    if (t.angle != 0) p.rotate(-t.angle / 10.0);
-    p.drawText(QPointF(0, Metrics().ascent(t.font)), Qs(t.text));
+    p.rotate(-t.angle / 10.0);
+    p.drawText(QPointF(0, ascent), Qs(t.text));
     p.restore();
 }
 
