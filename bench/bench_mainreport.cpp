@@ -8,16 +8,12 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/results/mainprint.h"
-#include "core/calc/network.h"
 #include "core/model/model.h"
-#include "core/seams/calcview.h"
 #include "core/seams/progresssink.h"
-#include "core/seams/prompt.h"
 #include "gui/print/pagepainter.h"
 #include "gui/print/qtmetrics.h"
 #include "report/print/reportpages.h"
@@ -37,28 +33,9 @@ struct Network {
     {
         const std::string root = dir.path().toStdString() + "/";
         fixture::FillBenchNetwork(m, stages, ponds, 1.0f, kRoutingDirect, root);
-        m.DataFolder = root + "data";
-        std::filesystem::create_directories(m.DataFolder + "/SystemData");
-        ScriptedPrompt prompt;
-        NullCalcView view;
-        MainCalc(m, view, kCalcAll, prompt);
-        ok = prompt.events.empty();
-        m.CurStage = static_cast<int16_t>(m.StageCount);
-        m.CurPond = 1;
-        m.PrintJobKind = kPrintJobMainReport;
-        m.PreviewKind = kPreviewWholeReport;
-        m.ResultPrintOn = kYesCode;
-        m.OrificeCaseMode = kPrintEveryCase;
-        m.PaperOrientation = kPaperPortrait;
-        m.PageNumberStart = 1;
+        ok = fixture::CalculateForWholeReport(m, root + "data", "2026/12/18").empty();
         m.PrintEveryStage = 1;
         m.PrintPitch = 10.0f;  // the time tables print every 10 minutes (every step near the peak)
-        for (int i = 1; i <= kPrintItems; ++i) m.PrintItemFlags(i) = kYesCode;
-        for (int st = 1; st <= m.StageCount; ++st)
-            for (int p = 1; p <= m.PondsPerStage(st); ++p) {
-                m.PrintPondSelect(st, p) = kYesCode;
-                for (int c = 1; c <= m.SectionCaseCount(st, p); ++c) m.CaseSelect(st, p, c) = kYesCode;
-            }
     }
 };
 

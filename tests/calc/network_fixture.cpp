@@ -4,11 +4,15 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
+#include "core/calc/network.h"
 #include "core/files/optionfile.h"
 #include "core/files/readprep.h"
 #include "core/model/modelalloc.h"
+#include "core/seams/calcview.h"
+#include "core/seams/prompt.h"
 
 namespace kelvo::fixture {
 
@@ -222,6 +226,34 @@ void MakeRecordedRainPond(Model& m, int st, int p)
     }
     RecRainRowsFinish(m, st, p, rows, kReadModeFull);
     RecRainSeriesRebuild(m, st, p);
+}
+
+std::vector<std::string> CalculateForWholeReport(Model& m, const std::string& dataFolder, const std::string& coverDate)
+{
+    m.DataFolder = dataFolder;
+    std::filesystem::create_directories(m.DataFolder + "/SystemData");
+    OptionNewSet(m, kOptionAtStartup);
+    m.CoverDateText = coverDate;
+    ScriptedPrompt prompt;
+    NullCalcView view;
+    MainCalc(m, view, kCalcAll, prompt);
+    std::vector<std::string> said;
+    for (const auto& e : prompt.events) said.push_back(e.text);
+    m.CurStage = static_cast<int16_t>(m.StageCount);
+    m.CurPond = 1;
+    m.PrintJobKind = kPrintJobMainReport;
+    m.PreviewKind = kPreviewWholeReport;
+    m.ResultPrintOn = kYesCode;
+    m.OrificeCaseMode = kPrintEveryCase;
+    m.PaperOrientation = kPaperPortrait;
+    m.PageNumberStart = 1;
+    for (int i = 1; i <= kPrintItems; ++i) m.PrintItemFlags(i) = kYesCode;
+    for (int st = 1; st <= m.StageCount; ++st)
+        for (int p = 1; p <= m.PondsPerStage(st); ++p) {
+            m.PrintPondSelect(st, p) = kYesCode;
+            for (int c = 1; c <= m.SectionCaseCount(st, p); ++c) m.CaseSelect(st, p, c) = kYesCode;
+        }
+    return said;
 }
 
 void FillComputedRiver(Model& m, int st, int p)

@@ -65,6 +65,14 @@ void MakeGuidelineInfiltrationPond(Model& m, int st, int p);
 // 2023.07.07 09:00, a storm of 97.5 mm peaking in the fifth value. The step must divide 10 min.
 void MakeRecordedRainPond(Model& m, int st, int p);
 
+// Calculates the filled project `m` as the program does after it starts and 計算開始 is pressed:
+// the data folder `dataFolder` (its SystemData made), the settings completed as at start-up (masks,
+// printer font, level decimals), the cover's date fixed to `coverDate`, every pond calculated. Then
+// chooses the whole main report as the report choice does with every item, pond and case ticked,
+// the last stage's first pond current. Returns what the calculation told the user (empty when it
+// calculated).
+std::vector<std::string> CalculateForWholeReport(Model& m, const std::string& dataFolder, const std::string& coverDate);
+
 // The end-to-end project: two stages at 0.1 min; stage 1 a single-tank pond whose first case
 // (a 0.8 m orifice) exceeds its allowable discharge of 0.5 m3/s while its second (0.4 m) keeps it,
 // and a two-tank pond; stage 2 one receiving pond with its own basin. The current pond is (2, 1).

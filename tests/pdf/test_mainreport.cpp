@@ -8,20 +8,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/results/mainprint.h"
-#include "core/calc/network.h"
-#include "core/files/optionfile.h"
 #include "core/format/formatr.h"
 #include "core/model/model.h"
-#include "core/seams/calcview.h"
 #include "core/seams/progresssink.h"
-#include "core/seams/prompt.h"
 #include "gui/print/pagepainter.h"
 #include "gui/print/qtmetrics.h"
 #include "report/print/reportpages.h"
@@ -110,29 +105,7 @@ struct CalculatedProject {
     explicit CalculatedProject(const Fixture& f)
     {
         f.fill(m, folder.root());
-        m.DataFolder = folder / "data";
-        std::filesystem::create_directories(m.DataFolder + "/SystemData");
-        // the settings as the program completes them when it starts (masks, printer font, decimals)
-        OptionNewSet(m, kOptionAtStartup);
-        m.CoverDateText = "2026/12/18";
-        ScriptedPrompt prompt;
-        NullCalcView view;
-        MainCalc(m, view, kCalcAll, prompt);
-        for (const auto& e : prompt.events) said.push_back(e.text);
-        m.CurStage = static_cast<int16_t>(m.StageCount);
-        m.CurPond = 1;
-        m.PrintJobKind = kPrintJobMainReport;
-        m.PreviewKind = kPreviewWholeReport;
-        m.ResultPrintOn = kYesCode;
-        m.OrificeCaseMode = kPrintEveryCase;
-        m.PaperOrientation = kPaperPortrait;
-        m.PageNumberStart = 1;
-        for (int i = 1; i <= kPrintItems; ++i) m.PrintItemFlags(i) = kYesCode;
-        for (int st = 1; st <= m.StageCount; ++st)
-            for (int p = 1; p <= m.PondsPerStage(st); ++p) {
-                m.PrintPondSelect(st, p) = kYesCode;
-                for (int c = 1; c <= m.SectionCaseCount(st, p); ++c) m.CaseSelect(st, p, c) = kYesCode;
-            }
+        said = fixture::CalculateForWholeReport(m, folder / "data", "2026/12/18");
     }
 
     fixture::TempFolder folder;
