@@ -220,7 +220,7 @@ void MakeRecordedRainPond(Model& m, int st, int p)
         m.RecRainValues(st, p, r) = rain[r - 1];
         m.RecRainDates(st, p, r) = "2023.07.07";
         const int minutes = 9 * 60 + 10 * (r - 1);
-        char clock[8];
+        char clock[16];
         std::snprintf(clock, sizeof clock, "%02d:%02d", minutes / 60, minutes % 60);
         m.RecRainTimes(st, p, r) = clock;
     }
