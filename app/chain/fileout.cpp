@@ -59,13 +59,6 @@ constexpr int16_t kRiverInfluenceOn = 1;       // RiverLevelInfluence "有"
 constexpr float kSecondModeVersionSplit = 1.1f;  // second-mode versions above this count from 1.5
 constexpr float kSecondModeVersionBase = 1.5f;
 
-std::string Trim(const std::string& s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 std::string SaveProposalName(const std::string& name)

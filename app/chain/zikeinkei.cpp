@@ -29,13 +29,6 @@ constexpr int kExtraDischargeColumns = 3;     // spillway, total, total with a p
 constexpr int kExtraResultColumns = 5;        // columns after the facilities in RoutingResultTable
 constexpr int kExtraResultSteps = 2;
 
-std::string Trim(const std::string& s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 bool EndsWithNoCase(const std::string& s, const std::string& tail)
 {
     if (s.size() < tail.size()) return false;

@@ -242,10 +242,7 @@ SaveOutcome ProjectCommands::guardSave()
     // Data entered for a pond that has no file yet: the pond is saved under a name the user gives
     // first (nothing else could hold it), then the project where it can be written.
     if (saved == SaveOutcome::NothingToSave && m_.EntryUnsaved != 0 && pondCurrent()) {
-        bool clearResult = false;
-        if (!saveStart(clearResult)) return SaveOutcome::NothingToSave;
-        saved = savePondAsBody(true);
-        if (clearResult) m_.AutoCalcSaveResult = 0;
+        saved = savePondAs(true);
         if (saved == SaveOutcome::Saved && !PondFileHoldsProject(m_) && SaveAllAs() == SaveOutcome::Cancelled)
             return SaveOutcome::Cancelled;
     }
@@ -322,12 +319,14 @@ SaveOutcome ProjectCommands::SavePond()
     return outcome;
 }
 
-SaveOutcome ProjectCommands::SavePondAs()
+SaveOutcome ProjectCommands::SavePondAs() { return savePondAs(false); }
+
+SaveOutcome ProjectCommands::savePondAs(bool newFile)
 {
     bool clearResult = false;
     if (!saveStart(clearResult)) return SaveOutcome::NothingToSave;
     const BusyCursor busy;
-    const SaveOutcome outcome = savePondAsBody();
+    const SaveOutcome outcome = savePondAsBody(newFile);
     if (clearResult) m_.AutoCalcSaveResult = 0;
     return outcome;
 }

@@ -216,8 +216,10 @@ private:
     bool saveStart(bool& clearResultFlag);
     SaveOutcome saveAllBody();
     SaveOutcome saveAllAsBody();
-    // `newFile`: a pond without a file is saved under a name the dialog proposes (else nothing to save)
-    SaveOutcome savePondAsBody(bool newFile = false);
+    // SavePondAs; with `newFile` a pond without a file is saved under a name the dialog proposes
+    // (else there is nothing to save).
+    SaveOutcome savePondAs(bool newFile);
+    SaveOutcome savePondAsBody(bool newFile);
     // The save the guard chooses: one pond alone when the network is one stage of one pond.
     SaveOutcome guardSave();
     // The whole project's automatic-calculation choice of pond (st, 1) back to "なし(解除)".

@@ -222,4 +222,11 @@ std::string NumText(double value)
     return std::string(NumText(value, buf));
 }
 
+std::string Trim(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
 }  // namespace kelvo

@@ -18,6 +18,10 @@ namespace kelvo {
 inline constexpr int kSingleDigits = 7;
 inline constexpr int kDoubleDigits = 15;
 
+// Trim(text): `text` without its leading and trailing half-width blanks (other characters, tabs and
+// ideographic spaces included, stay).
+std::string Trim(std::string_view text);
+
 // Val(text): the leading numeric value of `text`, as the old Val read it.
 //
 // Blanks, tabs and line feeds are dropped wherever they stand (leading ones and also "1 000", which

@@ -15,6 +15,7 @@
 
 #include "app/results/mainprint.h"
 #include "core/format/formatr.h"
+#include "core/vb/vbtext.h"
 #include "core/model/model.h"
 #include "core/seams/progresssink.h"
 #include "gui/print/pagepainter.h"
@@ -84,12 +85,6 @@ std::vector<std::vector<std::string>> SectionRows(const std::string& text, const
         rows.push_back(row);
     }
     return rows;
-}
-
-std::string Trim(const std::string& s)
-{
-    const auto first = s.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
 // The number at the start of a printed cell ("10,000.000", "0.0026(0.0026)").
