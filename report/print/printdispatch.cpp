@@ -428,7 +428,6 @@ private:
             if (chosen(item) && itemPrints(item, st, p, c)) m_.LastPrintItem = static_cast<int16_t>(item);
         setResultSteps(st, p, c);                                      // C2, C3
         const bool lat = lateral();
-        const int16_t type = m_.PondType.get(st, p);
         const bool sectionsAndCase = m_.SectionCaseCount.get(st, p) != 0 && m_.CaseSelect.get(st, p, c) == kYesCode;
         const bool latOutlets = m_.LatOutletPresent.get(st, p) == 1;
         const bool twoTank = m_.PondKind.get(st, p) == kPondKindTwoTank;
@@ -467,22 +466,17 @@ private:
             slotDone(kItemRainTable);
         }
         if (m_.RoutingOption == kRoutingTable) {
-            if (chosen(kItemHqvTable) && sectionsAndCase && (!lat || latOutlets)) numbered(P.PrintHQVTable);
+            if (chosen(kItemHqvTable) && itemPrints(kItemHqvTable, st, p, c)) numbered(P.PrintHQVTable);
             slotDone(kItemHqvTable);
         }
-        if (chosen(kItemRoutingTable)) {
-            if (lat) {
-                numbered(P.PrintLateralRoutingTable);
-            } else if (sectionsAndCase || (type == kPondTypeInfiltration && m_.GuidelineInfiltration == kGuidelineSheet)) {
-                numbered(twoTank ? P.PrintRoutingTableTwoTank : P.PrintRoutingResultTable);
-            }
-        }
+        if (chosen(kItemRoutingTable) && itemPrints(kItemRoutingTable, st, p, c))
+            numbered(lat ? P.PrintLateralRoutingTable : twoTank ? P.PrintRoutingTableTwoTank : P.PrintRoutingResultTable);
         slotDone(kItemRoutingTable);
-        if (chosen(kItemOutletTable)) {
+        if (chosen(kItemOutletTable) && itemPrints(kItemOutletTable, st, p, c)) {
             if (lat) {
                 numbered(P.PrintLateralSectionLevels);
                 if (latOutlets && sectionsAndCase) numbered(P.PrintOutletFlowTable);
-            } else if (sectionsAndCase) {
+            } else {
                 numbered(twoTank ? P.PrintOutletFlowTableTwoTank : P.PrintOutletFlowTable);
             }
         }
@@ -494,9 +488,7 @@ private:
     {
         const PageProcedures& P = pages_;
         const bool lat = lateral();
-        if (chosen(kItemHvGraph) &&
-            (lat || (m_.SectionCaseCount.get(st, p) != 0 && m_.LevelTableRowCount.get(st, p) != 0)))
-            plain(P.PrintHVGraph, 0, 0);
+        if (chosen(kItemHvGraph) && itemPrints(kItemHvGraph, st, p, 1)) plain(P.PrintHVGraph, 0, 0);
         slotDone(kItemHvGraph);
         if (chosen(kItemRainGraph)) {
             m_.PrintLoopLimit = static_cast<int16_t>(lat ? (m_.LatOutletPresent.get(st, p) == 1 ? 7 : 6) : pondLoopLimit_);
