@@ -87,15 +87,32 @@ Converter& Decoder()
     return c;
 }
 
+// Whether every byte is 7-bit: such text reads the same in CP932 and in UTF-8, and most of what
+// the result files and reports carry is numbers.
+bool SevenBit(std::string_view text)
+{
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
 }  // namespace
 
 std::string Cp932Encode(std::string_view utf8, bool* ok)
 {
+    if (SevenBit(utf8)) {
+        if (ok) *ok = true;
+        return std::string(utf8);
+    }
     return Encoder().convert(utf8, std::string_view(&kEncodeReplacement, 1), ok, Utf8SequenceLength);
 }
 
 std::string Cp932Decode(std::string_view cp932, bool* ok)
 {
+    if (SevenBit(cp932)) {
+        if (ok) *ok = true;
+        return std::string(cp932);
+    }
     // A bad byte is dropped alone, so the byte after it starts the next character.
     return Decoder().convert(cp932, kDecodeReplacement, ok, [](std::string_view) { return std::size_t{1}; });
 }

@@ -1,6 +1,7 @@
 // VbFormat: the old Format function for numeric masks (see vbformat.h).
 #include "core/vb/vbformat.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -87,13 +88,20 @@ void RoundedDigits(double magnitude, int significant, int decimals, std::string&
                    std::string& fracDigits)
 {
     // "d.dddddddddddddde+XX": the significant digits and the decimal exponent.
+    // to_chars rounds the exact binary value as printf's "%.*e" does, without its locale and stream work.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, magnitude);
+    const auto end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, significant - 1).ptr;
     std::string digits;
+    digits.reserve(32);
     const char* p = buf;
-    for (; *p != 'e'; ++p)
+    for (; p != end && *p != 'e'; ++p)
         if (*p != '.') digits += *p;
-    const int exponent = std::atoi(p + 1);
+    int exponent = 0;
+    if (p != end) {
+        const char* e = p + 1;
+        if (*e == '+') ++e;
+        std::from_chars(e, end, exponent);
+    }
 
     // Place the point: pointPos digits of `digits` belong to the integer part.
     int pointPos = exponent + 1;

@@ -144,7 +144,7 @@ void RoundShape(QPainter& p, const QRectF& box, const report::ShapeOp& s)
 const QFont& PaintFont(const report::FontSpec& spec, int dpi)
 {
     using Key = std::tuple<std::string, double, bool, bool, int>;
-    static std::map<Key, QFont> cache;
+    thread_local std::map<Key, QFont> cache;  // fonts are used by the thread that made them
     const Key key{spec.name, spec.pt, spec.underline, spec.bold, dpi};
     auto it = cache.find(key);
     if (it == cache.end()) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "gui/fonts.h"
 
@@ -26,16 +27,69 @@ const QImage& TwipDevice()
     return image;
 }
 
-const QFontMetricsF& MetricsOf(const report::FontSpec& font)
+// The metrics of one report font and the advances of the characters measured in it so far. With
+// kerning and hinting off a line of these faces is as wide as the sum of its characters' advances,
+// which are multiples of 1/64 twip, so adding them up gives the shaped width exactly; measuring each
+// character once spares the shaping of every text a report measures (its fitted texts many times).
+struct FontMeasure {
+    explicit FontMeasure(const report::FontSpec& font) : metrics(ReportFont(font), &TwipDevice()) {}
+    QFontMetricsF metrics;
+    std::vector<double> bmp = std::vector<double>(0x10000, -1.0);  // advance per BMP code unit, -1 unmeasured
+};
+
+// The measures of `font`, made on first use; each thread keeps its own, as Qt's font engines are
+// per thread. The font measured last is kept at hand, as texts come in runs of one font.
+FontMeasure& MeasureOf(const report::FontSpec& font)
 {
     using Key = std::tuple<std::string, double, bool, bool>;
-    static std::map<Key, std::unique_ptr<QFontMetricsF>> cache;
+    thread_local std::map<Key, std::unique_ptr<FontMeasure>> cache;
+    thread_local report::FontSpec lastFont;
+    thread_local FontMeasure* last = nullptr;
+    if (last && font == lastFont) return *last;
     const Key key{font.name, font.pt, font.underline, font.bold};
     auto it = cache.find(key);
-    if (it == cache.end())
-        it = cache.emplace(key, std::make_unique<QFontMetricsF>(ReportFont(font), &TwipDevice())).first;
-    return *it->second;
+    if (it == cache.end()) it = cache.emplace(key, std::make_unique<FontMeasure>(font)).first;
+    lastFont = font;
+    last = it->second.get();
+    return *last;
 }
+
+// The next UTF-8 character of `text` from `i` on, moving `i` past it; -1 for a sequence that is
+// not well-formed or lies outside the BMP.
+long NextBmpChar(std::string_view text, std::size_t& i)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char b = byte(i);
+    if (b < 0x80) {
+        ++i;
+        return b;
+    }
+    if (b >= 0xC2 && b < 0xE0 && i + 1 < text.size() && (byte(i + 1) & 0xC0) == 0x80) {
+        const long c = ((b & 0x1F) << 6) | (byte(i + 1) & 0x3F);
+        i += 2;
+        return c;
+    }
+    if (b >= 0xE0 && b < 0xF0 && i + 2 < text.size() && (byte(i + 1) & 0xC0) == 0x80 && (byte(i + 2) & 0xC0) == 0x80) {
+        const long c = ((b & 0x0F) << 12) | ((byte(i + 1) & 0x3F) << 6) | (byte(i + 2) & 0x3F);
+        i += 3;
+        return c >= 0x800 ? c : -1;
+    }
+    return -1;
+}
+
+// Characters whose advance does not depend on their neighbours in these faces: everything of the
+// BMP but the surrogates, combining marks and other characters shaping may join or reorder.
+bool MeasuredAlone(char16_t c)
+{
+    if (c < 0x20) return false;
+    if (c < 0x0300) return true;                     // Latin, with its signs
+    if (c >= 0x3000 && c <= 0x9FFF) return c != 0x3099 && c != 0x309A;  // CJK and kana, not the combining voicing marks
+    if (c >= 0xFF00 && c <= 0xFFEF) return true;     // full- and half-width forms
+    if (c >= 0x2000 && c <= 0x2BFF) return true;     // punctuation, symbols, arrows, box drawing, circled numbers
+    return false;
+}
+
+const QFontMetricsF& MetricsOf(const report::FontSpec& font) { return MeasureOf(font).metrics; }
 
 }  // namespace
 
@@ -53,7 +107,17 @@ QFont ReportFont(const report::FontSpec& font)
 
 double QtTextMetrics::width(std::string_view utf8, const report::FontSpec& font) const
 {
-    return MetricsOf(font).horizontalAdvance(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    FontMeasure& measure = MeasureOf(font);
+    double sum = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const long c = NextBmpChar(utf8, i);
+        if (c < 0 || !MeasuredAlone(static_cast<char16_t>(c)))
+            return measure.metrics.horizontalAdvance(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+        double& advance = measure.bmp[static_cast<std::size_t>(c)];
+        if (advance < 0) advance = measure.metrics.horizontalAdvance(QChar(static_cast<char16_t>(c)));
+        sum += advance;
+    }
+    return sum;
 }
 
 double QtTextMetrics::height(const report::FontSpec& font) const { return MetricsOf(font).height(); }

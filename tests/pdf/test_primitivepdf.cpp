@@ -3,6 +3,8 @@
 // size, rendering); a failed PDF write; the page image and the preview widget.
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -168,6 +170,36 @@ TEST(QtTextMetrics, MeasuresTheReportFontsInTwips)
         EXPECT_NEAR(m.height(f), 210.0, 30.0) << name;
     }
     EXPECT_EQ(ReportFont(report::FontSpec{"ＭＳ 明朝", 9, true, false}).family(), QStringLiteral("IPAMincho"));
+}
+
+// Widths are summed from each character's advance: over every line of the approved report texts, in
+// both faces, several sizes, bold and underlined, the sum must equal the width of the shaped line.
+TEST(QtTextMetrics, SummedWidthEqualsTheShapedWidth)
+{
+    std::vector<std::string> lines = {"①②③ ⑩ ～－ ﾒｯｾｰｼﾞ ｶﾞﾊﾟ ▽△□■○● ㎡ m3/s ×÷± °C \\~ ﾟﾞ", "が ぱ ヴ 𠮷 é", ""};
+    for (const char* file : {"mainreport_one_pond", "mainreport_two_tank", "mainreport_three_stages_river",
+                             "mainreport_guideline_infiltration", "mainreport_recorded_rain"}) {
+        QFile f(QStringLiteral(KELVO_TESTS_DIR "/pdf/%1.approved.txt").arg(QString::fromLatin1(file)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file;
+        for (const QByteArray& line : f.readAll().split('\n')) lines.push_back(line.toStdString());
+    }
+    const QtTextMetrics m;
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(qRound(1440 / 0.0254));
+    device.setDotsPerMeterY(qRound(1440 / 0.0254));
+    int checked = 0;
+    for (const char* name : {"ＭＳ ゴシック", "ＭＳ 明朝"})
+        for (const double pt : {2.95, 7.0, 10.5, 14.0})
+            for (const bool bold : {false, true}) {
+                const report::FontSpec font{name, pt, bold, bold};
+                const QFontMetricsF shaped(ReportFont(font), &device);
+                for (const std::string& line : lines) {
+                    ASSERT_EQ(m.width(line, font), shaped.horizontalAdvance(QString::fromStdString(line)))
+                        << name << " " << pt << " " << line;
+                    ++checked;
+                }
+            }
+    EXPECT_GT(checked, 1000);
 }
 
 TEST(PageImage, PaintsThePageOnWhiteAndRefusesPagesOutside)

@@ -44,6 +44,25 @@ TEST(Cp932Codec, MapsBothWays)
     }
 }
 
+// Pure 7-bit text skips the converter: each such byte must read and write as the converter itself
+// reads and writes it inside a text that also holds a double-byte character.
+TEST(Cp932Codec, SevenBitTextMatchesTheConverter)
+{
+    const std::string kanji = "表";                // UTF-8
+    const std::string kanjiCp932 = "\x95\x5C";    // CP932
+    for (int b = 0; b < 0x80; ++b) {
+        const std::string one(1, static_cast<char>(b));
+        bool okShort = false, okLong = false;
+        const std::string decoded = Cp932Decode(one, &okShort);
+        const std::string viaConverter = Cp932Decode(one + kanjiCp932, &okLong);
+        EXPECT_EQ(decoded + kanji, viaConverter) << "byte " << b;
+        EXPECT_EQ(okShort, okLong) << "byte " << b;
+        const std::string encoded = Cp932Encode(one, &okShort);
+        EXPECT_EQ(encoded + kanjiCp932, Cp932Encode(one + kanji, &okLong)) << "byte " << b;
+        EXPECT_EQ(okShort, okLong) << "byte " << b;
+    }
+}
+
 TEST(Cp932Codec, UnencodableCharacterBecomesQuestionMark)
 {
     bool ok = true;
