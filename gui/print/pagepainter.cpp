@@ -1,12 +1,14 @@
 // Replaying a recorded page document with Qt (see pagepainter.h).
 #include "gui/print/pagepainter.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <tuple>
@@ -14,7 +16,10 @@
 #include <QSaveFile>
 #include <cmath>
 #include <numbers>
+#include <thread>
+#include <vector>
 
+#include "gui/print/pdfjoin.h"
 #include "gui/print/qtmetrics.h"
 
 namespace kelvo::gui {
@@ -267,6 +272,41 @@ void PaintPage(QPainter& painter, const report::PageDocument& doc, int page)
     painter.restore();
 }
 
+namespace {
+
+// Pages each writing thread takes at least: a shorter document is written by one thread.
+constexpr int kPagesPerPart = 24;
+
+// Writes pages first..last of `doc` as a PDF document to `device`; false with the reason in `why`.
+bool PaintPdf(const report::PageDocument& doc, int first, int last, QIODevice& device, QString& why)
+{
+    QPdfWriter writer(&device);
+    writer.setCreator(QStringLiteral("KELVO"));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                     doc.setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0)));
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        why = QStringLiteral("PDFの作成を開始できませんでした。");
+        return false;
+    }
+    const double scale = writer.resolution() / kTwipsPerInch;
+    for (int page = first; page <= last; ++page) {
+        if (page > first && !writer.newPage()) {
+            painter.end();
+            why = QStringLiteral("ページを追加できませんでした。");
+            return false;
+        }
+        painter.save();
+        painter.scale(scale, scale);
+        PaintPage(painter, doc, page);
+        painter.restore();
+    }
+    return painter.end();
+}
+
+}  // namespace
+
 bool WritePdf(const report::PageDocument& doc, const QString& path, QString* error)
 {
     auto fail = [&](const QString& why) {
@@ -276,30 +316,48 @@ bool WritePdf(const report::PageDocument& doc, const QString& path, QString* err
     if (doc.pages.empty()) return fail(QStringLiteral("出力するページがありません。"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
-    {
-        QPdfWriter writer(&file);
-        writer.setCreator(QStringLiteral("KELVO"));
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                         doc.setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0)));
-        QPainter painter;
-        if (!painter.begin(&writer)) {
+    const int pages = static_cast<int>(doc.pages.size());
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int threads = std::clamp(pages / kPagesPerPart, 1, cores);
+    QString why;
+    if (threads == 1) {
+        if (!PaintPdf(doc, 1, pages, file, why)) {
             file.cancelWriting();
-            return fail(QStringLiteral("PDFの作成を開始できませんでした。"));
+            return fail(why);
         }
-        const double scale = writer.resolution() / kTwipsPerInch;
-        for (int page = 1; page <= static_cast<int>(doc.pages.size()); ++page) {
-            if (page > 1 && !writer.newPage()) {
-                painter.end();
+    } else {
+        // A long report: each thread writes a run of pages as a document of its own, and the runs
+        // are joined into one document in page order.
+        std::vector<std::string> parts(static_cast<std::size_t>(threads));
+        std::vector<QString> whys(static_cast<std::size_t>(threads));
+        std::vector<char> written(static_cast<std::size_t>(threads), 0);
+        std::vector<std::thread> workers;
+        for (int t = 0; t < threads; ++t) {
+            const int first = 1 + pages * t / threads, last = pages * (t + 1) / threads;
+            workers.emplace_back([&, t, first, last] {
+                const auto k = static_cast<std::size_t>(t);
+                QBuffer buffer;
+                buffer.open(QIODevice::WriteOnly);
+                written[k] = PaintPdf(doc, first, last, buffer, whys[k]);
+                parts[k] = buffer.data().toStdString();
+            });
+        }
+        for (std::thread& w : workers) w.join();
+        for (int t = 0; t < threads; ++t)
+            if (!written[static_cast<std::size_t>(t)]) {
                 file.cancelWriting();
-                return fail(QStringLiteral("ページを追加できませんでした。"));
+                return fail(whys[static_cast<std::size_t>(t)]);
             }
-            painter.save();
-            painter.scale(scale, scale);
-            PaintPage(painter, doc, page);
-            painter.restore();
+        std::string reason;
+        const std::string joined = JoinPdfParts(parts, &reason);
+        if (joined.empty()) {
+            file.cancelWriting();
+            return fail(QStringLiteral("ページをつなげませんでした。(%1)").arg(QString::fromStdString(reason)));
         }
-        painter.end();
+        if (file.write(joined.data(), static_cast<qint64>(joined.size())) != static_cast<qint64>(joined.size())) {
+            file.cancelWriting();
+            return fail(file.errorString());
+        }
     }
     if (!file.commit()) return fail(file.errorString());
     return true;
