@@ -259,75 +259,81 @@ void PagePrinter::prnUnitText(const TextArgs& args)
     canvas_.setTextColor(PaletteColor(colour));
     const float fitted = fitWidth > 0 ? fitHeight(text, fitWidth, height) : height;
 
-    // The search order of the marker cases.
-    const std::u32string original = Chars(text);
-    const bool carets = original.find(U"^^") != std::u32string::npos;
-    const bool downwards =
-        carets && (original.find(U" +") != std::u32string::npos || original.find(U" -") != std::u32string::npos);
-    // Case 15: the "^^" run from the first "^" up to the next blank.
-    std::u32string caretRun;
-    if (carets) {
-        const auto from = original.find(U'^');
-        const auto blank = original.find(U' ', from);
-        caretRun = original.substr(from, blank == std::u32string::npos ? std::u32string::npos : blank - from);
-    }
-    std::vector<int> order;
-    for (int c = 1; c <= (carets ? 15 : 14); ++c) order.push_back(c);
-    if (downwards) std::reverse(order.begin(), order.end());
-
-    // Marks: each hit blanks its exponent and, for a power, removes its two marker characters.
-    std::u32string work = original;
+    // Most texts carry no unit or power marker and are drawn as they are.
+    const bool hasMarker = text.find("m2") != std::string::npos || text.find("m3") != std::string::npos ||
+                           text.find("**") != std::string::npos || text.find("^^") != std::string::npos;
+    std::u32string work;
     std::vector<Mark> marks;
-    bool full = false;
-    for (int c : order) {
-        const MarkerCase mc = c == 15 ? MarkerCase{caretRun, std::u32string_view(caretRun).substr(2), 2, false}
-                                      : kMarkerCases[static_cast<std::size_t>(c - 1)];
-        for (int p = InStr(1, work, mc.marker); p > 0 && !full; p = InStr(1, work, mc.marker)) {
-            if (static_cast<int>(marks.size()) == kMaxMarks) {
-                full = true;  // an eleventh marker stays as it is written
-                break;
-            }
-            const int expLen = static_cast<int>(mc.exponent.size());
-            if (mc.unit) {
-                work[static_cast<std::size_t>(p - 1 + mc.start)] = U' ';
-                marks.push_back({std::u32string(mc.exponent), p + mc.start});
-            } else {
-                work = Left(work, p - 1) + Blanks(expLen) + Mid(work, p + 2 + expLen);
-                for (Mark& mk : marks)
-                    if (mk.pos > p + 1) mk.pos -= 2;
-                marks.push_back({std::u32string(mc.exponent), p});
-            }
-        }
-        if (full) break;
-    }
-
-    // Searched downwards (an intensity formula): the room of the first two exponents is shortened.
     int q = 0;
-    if (downwards && !marks.empty()) {
-        const int len1 = static_cast<int>(marks[0].exponent.size());
-        const int p1 = marks[0].pos;
-        q = len1 / 3;
-        int k = 0;
-        if (q <= 1) {
-            k = 1;
-            q = 0;
-        } else if (work.find(U"(ti") != std::u32string::npos) {
-            k = 0;
-        } else {
-            const int s = std::max(InStr(1, work, U" +"), InStr(1, work, U" -"));
-            if (s > 0) work = Left(work, p1 - 1) + Blanks(len1 - q) + Mid(work, s);
-            k = -1;
+    if (hasMarker) {
+        // The search order of the marker cases.
+        const std::u32string original = Chars(text);
+        const bool carets = original.find(U"^^") != std::u32string::npos;
+        const bool downwards =
+            carets && (original.find(U" +") != std::u32string::npos || original.find(U" -") != std::u32string::npos);
+        // Case 15: the "^^" run from the first "^" up to the next blank.
+        std::u32string caretRun;
+        if (carets) {
+            const auto from = original.find(U'^');
+            const auto blank = original.find(U' ', from);
+            caretRun = original.substr(from, blank == std::u32string::npos ? std::u32string::npos : blank - from);
         }
-        if (marks.size() >= 2) {
-            const int p2 = marks[1].pos;
-            const int len2 = static_cast<int>(marks[1].exponent.size());
-            if (static_cast<int>(work.size()) >= p2 + k + len2)
-                work = Left(work, p2 - 1) + Blanks(len2 * 2 / 3) + Mid(work, p2 + k + len2, kSecondMarkTailChars);
+        std::vector<int> order;
+        for (int c = 1; c <= (carets ? 15 : 14); ++c) order.push_back(c);
+        if (downwards) std::reverse(order.begin(), order.end());
+
+        // Marks: each hit blanks its exponent and, for a power, removes its two marker characters.
+        work = original;
+        bool full = false;
+        for (int c : order) {
+            const MarkerCase mc = c == 15 ? MarkerCase{caretRun, std::u32string_view(caretRun).substr(2), 2, false}
+                                          : kMarkerCases[static_cast<std::size_t>(c - 1)];
+            for (int p = InStr(1, work, mc.marker); p > 0 && !full; p = InStr(1, work, mc.marker)) {
+                if (static_cast<int>(marks.size()) == kMaxMarks) {
+                    full = true;  // an eleventh marker stays as it is written
+                    break;
+                }
+                const int expLen = static_cast<int>(mc.exponent.size());
+                if (mc.unit) {
+                    work[static_cast<std::size_t>(p - 1 + mc.start)] = U' ';
+                    marks.push_back({std::u32string(mc.exponent), p + mc.start});
+                } else {
+                    work = Left(work, p - 1) + Blanks(expLen) + Mid(work, p + 2 + expLen);
+                    for (Mark& mk : marks)
+                        if (mk.pos > p + 1) mk.pos -= 2;
+                    marks.push_back({std::u32string(mc.exponent), p});
+                }
+            }
+            if (full) break;
+        }
+
+        // Searched downwards (an intensity formula): the room of the first two exponents is shortened.
+        if (downwards && !marks.empty()) {
+            const int len1 = static_cast<int>(marks[0].exponent.size());
+            const int p1 = marks[0].pos;
+            q = len1 / 3;
+            int k = 0;
+            if (q <= 1) {
+                k = 1;
+                q = 0;
+            } else if (work.find(U"(ti") != std::u32string::npos) {
+                k = 0;
+            } else {
+                const int s = std::max(InStr(1, work, U" +"), InStr(1, work, U" -"));
+                if (s > 0) work = Left(work, p1 - 1) + Blanks(len1 - q) + Mid(work, s);
+                k = -1;
+            }
+            if (marks.size() >= 2) {
+                const int p2 = marks[1].pos;
+                const int len2 = static_cast<int>(marks[1].exponent.size());
+                if (static_cast<int>(work.size()) >= p2 + k + len2)
+                    work = Left(work, p2 - 1) + Blanks(len2 * 2 / 3) + Mid(work, p2 + k + len2, kSecondMarkTailChars);
+            }
         }
     }
 
     // The base text at its anchor (9: centred in the fit width, bottom at y).
-    const std::string base = Utf8(work);
+    const std::string base = hasMarker ? Utf8(work) : text;
     const double w = canvas_.textWidth(base);
     const double h = canvas_.textHeight();
     double left = MmToTwips(x), top = MmToTwips(y);
