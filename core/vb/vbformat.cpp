@@ -91,8 +91,8 @@ void RoundedDigits(double magnitude, int significant, int decimals, std::string&
     // to_chars rounds the exact binary value as printf's "%.*e" does, without its locale and stream work.
     char buf[64];
     const auto end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, significant - 1).ptr;
-    std::string digits;
-    digits.reserve(32);
+    thread_local std::string digits;  // kept between calls: numbers are formatted by the thousand
+    digits.clear();
     const char* p = buf;
     for (; p != end && *p != 'e'; ++p)
         if (*p != '.') digits += *p;
@@ -127,8 +127,8 @@ void RoundedDigits(double magnitude, int significant, int decimals, std::string&
         }
     }
 
-    intDigits = digits.substr(0, static_cast<std::size_t>(pointPos));
-    fracDigits = digits.substr(static_cast<std::size_t>(pointPos));
+    intDigits.assign(digits, 0, static_cast<std::size_t>(pointPos));
+    fracDigits.assign(digits, static_cast<std::size_t>(pointPos));
     const std::size_t nonZero = intDigits.find_first_not_of('0');
     intDigits.erase(0, nonZero == std::string::npos ? intDigits.size() : nonZero);
 }
