@@ -1,0 +1,128 @@
+// Water-surface tracking along the weir reach (see lateraltracking.h).
+#include "core/routing/lateraltracking.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kelvo::lateral {
+
+namespace {
+
+constexpr double kG = 9.8;
+constexpr double kSingleMax = 1.70141e38;
+constexpr int kMaxTrials = 40;
+constexpr float kDryTrialRise = 0.1f;  // a trial at or below the bed restarts this far above it
+constexpr float kUpperStart = 10000, kUpperDry = 1000;
+
+double Round3(double v) { return std::floor(v * 1000 + 0.5001); }
+
+// The lateral factor of a section at a level: -1 while it overflows into the pond, 2 for back-flow,
+// 0 where the crest is at or above the level.
+double Lateral(double crest, float level, float q)
+{
+    if (static_cast<float>(crest) >= level) return 0;
+    return q < 0 ? 2 : -1;
+}
+
+// Friction and lateral terms of one end of the reach between two sections.
+double EndTerms(const ReachPoint& p, const ReachSection& s, float level, double dx, double a, double crest)
+{
+    const SectionFlow& f = p.hydraulics;
+    const double A2 = static_cast<double>(f.A) * f.A;
+    double terms = 0;
+    if (s.roughness != 0) terms += static_cast<double>(s.roughness) * s.roughness * p.flow * p.flow * dx / (2 * std::pow(f.R, 4.0 / 3.0) * A2);
+    const double lambda = Lateral(crest, level, p.unitOverflow);
+    if (lambda != 0) terms += lambda * p.flow * std::fabs(p.unitOverflow) * dx * a / (2 * A2);
+    return terms;
+}
+
+}  // namespace
+
+double TrackWaterSurface(const std::vector<ReachSection>& sections, ReachHydraulics& reach, std::vector<ReachPoint>& points,
+                         TrackingRun& run)
+{
+    const int n = static_cast<int>(std::min(sections.size(), points.size()));
+    double total = 0;
+    if (n == 0) return 0;
+    reach.section(0, points[0].level, points[0].hydraulics);
+    const int weirDown = std::clamp(run.weirDownPoint, 1, n) - 1;
+    const bool dryReach = Round3(points[0].level) == Round3(sections[static_cast<std::size_t>(weirDown)].bed);
+    const double a = run.alphaOverG;
+    for (int k = 1; k < n; ++k) {
+        const ReachPoint& below = points[static_cast<std::size_t>(k - 1)];
+        ReachPoint& pt = points[static_cast<std::size_t>(k)];
+        const ReachSection& s = sections[static_cast<std::size_t>(k)];
+        const ReachSection& sBelow = sections[static_cast<std::size_t>(k - 1)];
+        if (below.hydraulics.A == 0) break;
+        const double dx = s.dx;
+        const double Abelow = below.hydraulics.A;
+        const double e1 = below.level + EndTerms(below, sBelow, below.level, dx, a, sBelow.crest);
+
+        float h = below.level;
+        float lower = s.bed, upper = kUpperStart;
+        for (int counter = 0;;) {
+            if (h <= s.bed) {
+                if (!s.table) {
+                    upper = kUpperDry;
+                    lower = s.bed;
+                }
+                h = s.bed + kDryTrialRise;
+            }
+            pt.unitOverflow = reach.overflow(k, h, pt.unitOverflow);
+            pt.flow = below.flow + (below.unitOverflow + static_cast<double>(pt.unitOverflow)) * dx / 2;
+            reach.section(k, h, pt.hydraulics);
+            const double A = pt.hydraulics.A;
+            if (A != 0) {
+                const double hc = e1 + a * (A - Abelow) * (pt.flow * pt.flow / (A * A * A) + below.flow * below.flow / (Abelow * Abelow * Abelow)) / 2 +
+                                  EndTerms(pt, s, h, dx, a, s.crest);
+                if (hc >= -kSingleMax && hc <= kSingleMax) run.keptLevel = static_cast<float>(hc);
+            }
+            const float hc = run.keptLevel;
+            if (k == weirDown) {
+                h = below.level;
+                break;
+            }
+            if (std::fabs(static_cast<float>(h - hc)) <= run.levelTolerance) break;
+            if (upper - lower - run.levelTolerance <= 0) break;
+            if (++counter > kMaxTrials) break;
+            if (h < hc) {
+                lower = h;
+                const float mid = (h + upper) / 2;
+                h = mid >= hc ? hc : mid;
+            } else if (h > hc) {
+                upper = h;
+                const float mid = (h + lower) / 2;
+                h = mid >= hc ? mid : hc;
+            }
+        }
+        pt.level = h;
+
+        float froude = 0;
+        if (dryReach) {
+            pt.level = s.bed;
+            pt.hydraulics.A = 0;
+            pt.hydraulics.R = 0;
+            pt.hydraulics.T = 0;
+            pt.flow = 0;
+        } else {
+            if (pt.hydraulics.R > 0 && pt.hydraulics.A > 0)
+                froude = static_cast<float>(pt.flow / pt.hydraulics.A / std::sqrt(kG * pt.hydraulics.R));
+            froude = static_cast<float>(std::floor(froude * 10 + 0.5001) / 10);
+        }
+        if (froude > run.froudeLimit && pt.hydraulics.R > 0.01) {
+            if (run.pondHoldsWater) {
+                run.froudeMax = std::max(run.froudeMax, froude);
+                ++run.supercriticalCount;
+            }
+            if (const auto critical = reach.critical(k, pt.level, pt.flow)) {
+                pt.level = static_cast<float>(*critical);
+                reach.section(k, pt.level, pt.hydraulics);
+                pt.unitOverflow = reach.overflow(k, pt.level, pt.unitOverflow);
+            }
+        }
+        total += (below.unitOverflow + static_cast<double>(pt.unitOverflow)) * dx / 2;
+    }
+    return total;
+}
+
+}  // namespace kelvo::lateral

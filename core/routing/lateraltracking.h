@@ -1,0 +1,72 @@
+// The water surface of the river channel along a side weir in one calculation step: from the
+// level and discharge of section 1 (the downstream end of the weir reach, or below it) upstream
+// section by section, each level solved from the energy balance of spatially varied flow between
+// the section and the one below it, with the overflow over the weir as lateral outflow (inflow for
+// back-flow from the pond); a section whose flow turns supercritical is set to its critical
+// level. The discharge grows upstream by the overflow between the sections; the total overflow
+// along the reach is returned.
+//
+// Balance between section k-1 (below) and k (a = alpha/g, dx the distance between them):
+//   H(k) = H(k-1) + a (A(k) - A(k-1)) (Q(k)^2/A(k)^3 + Q(k-1)^2/A(k-1)^3) / 2
+//          + sum over both ends of  n^2 Q^2 dx / (2 R^(4/3) A^2) + lambda a Q |q| dx / (2 A^2)
+// with lambda -1 while the channel overflows into the pond, 2 for back-flow from the pond and 0
+// where the crest is at or above the level.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/routing/lateralsection.h"
+
+namespace kelvo::lateral {
+
+// One calculation section of the weir reach (index 0 = section 1, the downstream end).
+struct ReachSection {
+    float dx = 0;            // distance from the section below (m); 0 for section 1
+    float bed = 0;           // bed level (m); for a table section its lowest table level
+    double crest = 1000;     // the weir's crest level; 1000 where the section lies below the weir
+    float roughness = 0;     // Manning's n
+    bool table = false;      // described by a level-width table (a dry trial starts above its lowest level)
+};
+
+// What the tracking asks of each section: its hydraulics and its overflow at a level, and its
+// critical level for a discharge (none where the section is not corrected, as for table sections).
+class ReachHydraulics {
+public:
+    virtual ~ReachHydraulics() = default;
+    // A, R, P and T of section k (0-based) at `level`; `io` carries the section's previous values.
+    virtual void section(int k, float level, SectionFlow& io) = 0;
+    // The overflow per metre of weir at section k at channel level `level` (the pond level of the
+    // step is the evaluator's own); `previous` the section's last value.
+    virtual float overflow(int k, float level, float previous) = 0;
+    // The critical level of section k for discharge q at present level `level`, or none.
+    virtual std::optional<double> critical(int k, float level, double q) = 0;
+};
+
+// The state of every section in the step (index 0 = section 1).
+struct ReachPoint {
+    float level = 0;          // H, the accepted level
+    double flow = 0;          // Q (m3/s)
+    float unitOverflow = 0;   // q (m3/s per metre), 0 at section 1
+    SectionFlow hydraulics;   // A, R, P, T at the level
+};
+
+// Settings and running counts of a routing run.
+struct TrackingRun {
+    float alphaOverG = 1.0f / 9.8f;  // velocity-head correction coefficient over g
+    float levelTolerance = 0.0001f;
+    float froudeLimit = 1.0f;        // Froude number above which a section counts as supercritical
+    int weirDownPoint = 1;           // the section (1-based) at the weir's downstream end
+    bool pondHoldsWater = false;     // the pond stored water at the previous step: supercritical sections are counted
+    long supercriticalCount = 0;
+    float froudeMax = 0;
+    float keptLevel = 0;             // the computed level of the last trial, kept from call to call
+};
+
+// Tracks the surface of one step: points[0] holds section 1's level and discharge (its overflow
+// 0); sections 2.. are overwritten. A dry or empty section below ends the tracking early; the sum
+// so far is returned. `points` and `sections` are of equal size.
+double TrackWaterSurface(const std::vector<ReachSection>& sections, ReachHydraulics& reach, std::vector<ReachPoint>& points,
+                         TrackingRun& run);
+
+}  // namespace kelvo::lateral
