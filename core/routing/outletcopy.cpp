@@ -257,7 +257,6 @@ void HvTableExtend(Model& m)
 
     auto H = [&](int r) -> double& { return m.HvUsedH(st, p, r); };
     auto A = [&](int r) -> double& { return m.HvUsedA(st, p, r); };
-    auto V = [&](int r) -> double& { return m.HvUsedV(st, p, r); };
     const bool areaInput = m.HvInputMode(st, p) == kHvLevelArea;
 
     // HWL: the table's top when it lies above the crest (both to the millimetre), else the crest.
@@ -269,36 +268,48 @@ void HvTableExtend(Model& m)
     else if (A(n) > 0)
         m.PondCircumference(st, p) = 2 * std::sqrt(A(n) * kPiRim);
 
-    // The extension row, half a metre above the HWL; the used table grows when it is full.
+    // The extension row, half a metre above the HWL.
+    const int count = AppendUsedTableRow(m, st, p, m.PondHWL(st, p) + kHwlMargin);
+    if (areaInput) UsedTableTrapezoidVolumes(m, st, p, count);
+    m.HvUsedRowCount(st, p) = static_cast<int16_t>(count);
+}
+
+int AppendUsedTableRow(Model& m, int st, int p, double level)
+{
+    const int n = m.HvUsedRowCount(st, p);
+    auto H = [&](int r) -> double& { return m.HvUsedH(st, p, r); };
+    auto A = [&](int r) -> double& { return m.HvUsedA(st, p, r); };
+    auto V = [&](int r) -> double& { return m.HvUsedV(st, p, r); };
+    // The used table grows when it is full.
     m.HvUsedH.growLast(n + 1);
     m.HvUsedA.growLast(n + 1);
     m.HvUsedV.growLast(n + 1);
-    H(n + 1) = m.PondHWL(st, p) + kHwlMargin;
-    int count = n;
-    if (areaInput) {
-        A(n + 1) = A(n);
-        count = n + 1;
-    } else {
-        // The last rising segment: one row down, else two.
-        int back = 0;
-        if (n >= 2 && H(n) > H(n - 1))
-            back = 1;
-        else if (n >= 3 && H(n) > H(n - 2))
-            back = 2;
-        if (back > 0) {
-            // V(n+1) = V(n) + (V(n) − V(n−back)) / (H(n) − H(n−back)) × (H(n+1) − H(n))
-            const double gradient = (V(n) - V(n - back)) / (H(n) - H(n - back));
-            V(n + 1) = V(n) + gradient * (H(n + 1) - H(n));
-            count = n + 1;
-        }
+    H(n + 1) = level;
+    if (m.HvInputMode(st, p) == kHvLevelArea) {
+        A(n + 1) = A(n);  // vertical walls above the top
+        return n + 1;
     }
-    if (areaInput) {
-        // Trapezoid volumes with the height steps rounded to the millimetre.
-        V(1) = 0;
-        for (int i = 2; i <= count; ++i)
-            V(i) = Round5(H(i) - H(i - 1), kMilli) * (A(i) + A(i - 1)) * 0.5 + V(i - 1);
-    }
-    m.HvUsedRowCount(st, p) = static_cast<int16_t>(count);
+    // The last rising segment: one row down, else two.
+    int back = 0;
+    if (n >= 2 && H(n) > H(n - 1))
+        back = 1;
+    else if (n >= 3 && H(n) > H(n - 2))
+        back = 2;
+    if (back == 0) return n;
+    // V(n+1) = V(n) + (V(n) − V(n−back)) / (H(n) − H(n−back)) × (H(n+1) − H(n))
+    const double gradient = (V(n) - V(n - back)) / (H(n) - H(n - back));
+    V(n + 1) = V(n) + gradient * (H(n + 1) - H(n));
+    return n + 1;
+}
+
+void UsedTableTrapezoidVolumes(Model& m, int st, int p, int count)
+{
+    // Trapezoid volumes with the height steps rounded to the millimetre.
+    auto H = [&](int r) { return m.HvUsedH(st, p, r); };
+    auto A = [&](int r) { return m.HvUsedA(st, p, r); };
+    auto V = [&](int r) -> double& { return m.HvUsedV(st, p, r); };
+    V(1) = 0;
+    for (int i = 2; i <= count; ++i) V(i) = Round5(H(i) - H(i - 1), kMilli) * (A(i) + A(i - 1)) * 0.5 + V(i - 1);
 }
 
 void OutletTableCopy(Model& m) { HvTableExtend(m); }

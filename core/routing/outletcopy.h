@@ -40,6 +40,17 @@ void UnscaleLevelTable(Model& m, int st, int p);
 // count back after the routing.
 void HvTableExtend(Model& m);
 
+// Puts a row at `level` on top of the used table of pond (st, p), which grows when it is full, and
+// returns the row count the table then has (the count is the caller's to store): a table of levels
+// and areas takes the top row's area (vertical walls); one of levels and volumes extends the
+// volume along its last rising segment (one row down, else two) and keeps its count, the row
+// unused, when none of its last levels rises.
+int AppendUsedTableRow(Model& m, int st, int p, double level);
+
+// The volumes of rows 1..count of the used table from its areas: trapezoids over the height steps
+// rounded to the millimetre, 0 at row 1.
+void UsedTableTrapezoidVolumes(Model& m, int st, int p, int count);
+
 // The dispatcher's first preparation of a case: the same step as HvTableExtend.
 void OutletTableCopy(Model& m);
 
