@@ -161,9 +161,13 @@ private:
         overMask_ = ColumnMask(over, flow);
         outMask_ = ColumnMask(out, flow);
         hcHead_ = ColumnMask(hc, level);
+        // the levels print nine characters wide: their heading is never narrower, so that no level
+        // is shrunk into its column
+        levelMask_ = TableLevelMask(m_.LevelDecimals);
+        if (hmHead_.size() < levelMask_.size()) hmHead_ = levelMask_;
+        if (hcHead_.size() < levelMask_.size()) hcHead_ = levelMask_;
         fcMask_ = ColumnMask(fc, kThreeDecimals);
         vcMask_ = ColumnMask(vc, kThreeDecimals);
-        levelMask_ = TableLevelMask(m_.LevelDecimals);
     }
 
     // The inflow tank's discharge to the downstream side: its discharge (column nT + 5) less the
