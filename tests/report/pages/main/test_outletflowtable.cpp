@@ -38,11 +38,13 @@ std::set<int> PrintedMinutes(PageBench& bench)
     std::set<int> out;
     for (int p = 1; p <= bench.canvas().pageCount(); ++p) {
         const std::vector<RecordedText> texts = RecordedTexts(bench.canvas().dump(p));
-        for (const RecordedText* head = FindText(texts, " T(分) "); head != nullptr; head = nullptr)
+        for (const RecordedText& head : texts) {
+            if (head.text != " T(分) ") continue;  // a block's time column
             for (const RecordedText& t : texts)
-                if (t.y > head->y && std::abs(t.x - head->x) < 300 && !t.text.empty() &&
+                if (t.y > head.y && std::abs(t.x - head.x) < 300 && !t.text.empty() &&
                     t.text.find_first_not_of(" 0123456789") == std::string::npos)
                     out.insert(std::stoi(t.text));
+        }
     }
     return out;
 }
@@ -339,6 +341,59 @@ TEST(PrintOutletFlowTable, TooWideTableInParts)
         const std::string d = bench.dump();
         EXPECT_TRUE(Has(d, "\"ﾋﾟｰｸｶｯﾄ量\"") && Has(d, "\"ﾌｧｲﾙ出力計\""));
         EXPECT_FALSE(Has(d, "\"   0.470\"")) << "no peak-cut flag: the column holds 0";
+    }
+}
+
+// A narrow table of 200 rows on landscape paper: blocks stand side by side, at most two although
+// three would fit, the second beside the first on the line where the first began; no row runs
+// below the page's last line.
+TEST(PrintOutletFlowTable, BlocksSideBySide)
+{
+    PageBench bench(PageBenchSetup{.landscape = true});
+    Model& m = bench.model();
+    FillRoutingFixture(m, {.stages = 2, .steps = 200, .facilities = 1, .printPitch = 5});
+    m.CurStage = 2;
+    m.CombinedUse(2, 1) = kYesCode;  // no file-output column: four narrow columns
+    m.PondSlot(2, 1) = 5;
+    m.HydroFileOut(2, 1) = kNoCode;
+    m.LastPrintItem = 7;
+    PrintOutletFlowTable(bench.printer());
+    const double lastLine = MmToTwips(m.PrintTopMm + 5.0f * static_cast<float>(m.LinesPerPage));
+    int blocks = 0;
+    for (int p = 1; p <= bench.canvas().pageCount(); ++p) {
+        const std::vector<RecordedText> texts = RecordedTexts(bench.canvas().dump(p));
+        std::vector<const RecordedText*> heads;
+        for (const RecordedText& t : texts) {
+            if (t.text == " 時  刻 ") heads.push_back(&t);
+            if (t.text.find('-') == std::string::npos) {
+                EXPECT_LE(t.y, lastLine) << "page " << p << ": " << t.text;
+            }
+        }
+        blocks += static_cast<int>(heads.size());
+        EXPECT_LE(heads.size(), 2u) << "page " << p;
+        if (heads.size() == 2) {
+            EXPECT_EQ(heads[0]->y, heads[1]->y) << "page " << p;
+        }
+    }
+    EXPECT_GE(blocks, 6);
+    EXPECT_EQ(PrintedMinutes(bench).size(), 200u);
+}
+
+// The lateral-overflow pond's table (second product mode) does not start report section 7; the
+// first mode's does.
+TEST(PrintOutletFlowTable, SectionStartOfTheFirstModeOnly)
+{
+    for (bool lateral : {false, true}) {
+        PageBench bench;
+        Model& m = bench.model();
+        FillRoutingFixture(m, {});
+        if (lateral) {
+            m.ProductMode = kProductLateral;
+            m.PondType(1, 1) = kPondTypeLateralStorage;
+        }
+        m.SectionStartPage(7) = 0;
+        PrintOutletFlowTable(bench.printer());
+        EXPECT_EQ(m.SectionStartPage(7), lateral ? 0 : 1) << lateral;
     }
 }
 
