@@ -5,7 +5,6 @@
 #include <array>
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/files/resultfile.h"
@@ -20,7 +19,6 @@
 #include "report/pages/main/timerows.h"
 #include "report/pages/main/twotanktable.h"
 #include "report/print/pageprinter.h"
-#include "report/print/pagetable.h"
 
 namespace kelvo::report {
 
