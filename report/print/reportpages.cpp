@@ -5,11 +5,13 @@
 #include "report/pages/main/calcconditions.h"
 #include "report/pages/main/cover.h"
 #include "report/pages/main/hqvtable.h"
+#include "report/pages/main/outletflowtable.h"
 #include "report/pages/main/peakresults.h"
 #include "report/pages/main/pondhvdata.h"
 #include "report/pages/main/rainrunofftable.h"
 #include "report/pages/main/riverrainrunoff.h"
 #include "report/pages/main/routingtable.h"
+#include "report/pages/main/twotanktable.h"
 
 namespace kelvo::report {
 
@@ -21,6 +23,9 @@ const PageProcedures& ReportPages()
         p.PrintRainRunoffTable = PrintRainRunoffTable;
         p.PrintRiverRainRunoffTable = PrintRiverRainRunoffTable;
         p.PrintRoutingResultTable = PrintRoutingResultTable;
+        p.PrintRoutingTableTwoTank = PrintRoutingTableTwoTank;
+        p.PrintOutletFlowTable = PrintOutletFlowTable;
+        p.PrintOutletFlowTableTwoTank = PrintOutletFlowTableTwoTank;
         p.PrintPeakResults = [](PagePrinter& pp) { PrintPeakResults(pp, ReportPages()); };
         p.PrintHQVTable = PrintHQVTable;
         p.PrintPondHVData = [](PagePrinter& pp) { PrintPondHVData(pp, ReportPages()); };

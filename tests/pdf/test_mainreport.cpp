@@ -166,6 +166,43 @@ TEST(MainReportPdf, FixtureProjectsPrintInsideThePageAsApproved)
             EXPECT_GT(rows, 100) << f.name;
             EXPECT_NEAR(qoMax, m.CaseQoMax(1, 1, 1), bracketed ? 0.00015 : 0.00005) << f.name << ": the routing table's peak outflow";
             EXPECT_NEAR(hMax, m.CaseHMax(1, 1, 1), 0.0005) << f.name << ": the routing table prints three decimals";
+            // The per-outlet table of a pond with outlet sections: its largest total outflow (after
+            // the time, the facilities and the spillway), or for a pond whose outlets partly
+            // infiltrate its largest discharge (the last column), is the calculation's peak outflow.
+            const int n = m.OutletFacilityCount(1, 1);
+            const bool mixed = m.OutletMix(1, 1) == 2;
+            double totalMax = 0;
+            int outletRows = 0;
+            for (const auto& row : SectionRows(text, "計算時刻における各放流施設")) {
+                // a data row: the minutes, then flows (a line of raised "3"s of the units is none)
+                if (row.size() < static_cast<std::size_t>(n + 3) ||
+                    row[0].find_first_not_of("0123456789") != std::string::npos || row[1].find('.') == std::string::npos)
+                    continue;
+                ++outletRows;
+                totalMax = std::max(totalMax, CellValue(mixed ? row.back() : row[static_cast<std::size_t>(n + 2)]));
+            }
+            if (m.SectionCaseCount(1, 1) != 0) {
+                EXPECT_GT(outletRows, 100) << f.name;
+                // the discharge is the total less the infiltration: two roundings
+                EXPECT_NEAR(totalMax, m.CaseQoMax(1, 1, 1), mixed ? 0.00015 : 0.00005)
+                    << f.name << ": the per-outlet table's peak outflow";
+            }
+        }
+        if (std::string(f.name) == "two_tank") {
+            // The two-tank pond (1, 2): the routing table's largest level and storage of the inflow
+            // tank are the calculation's (the level with LevelDecimals 3, the storage with 3 decimals).
+            const Model& m = project.m;
+            double hMax = 0, vMax = 0;
+            for (const auto& row : SectionRows(text, "洪水調節計算結果 1段目2")) {
+                if (row.size() < 12 || row[0].find_first_not_of("0123456789") != std::string::npos ||
+                    row[2].find('.') == std::string::npos)
+                    continue;
+                hMax = std::max(hMax, CellValue(row[5]));
+                vMax = std::max(vMax, CellValue(row[6]));
+            }
+            EXPECT_NEAR(hMax, m.CaseHMax(1, 2, 1), 0.0005) << "the inflow tank's peak level";
+            EXPECT_NEAR(vMax, m.CaseVMax(1, 2, 1), 0.0005) << "the inflow tank's peak storage";
+            EXPECT_GT(vMax, 0.0);
         }
         const std::string approved = std::string(KELVO_TESTS_DIR) + "/pdf/mainreport_" + f.name + ".approved.txt";
         EXPECT_EQ(testing::CompareWithApproved(pdf, approved), "") << f.name;

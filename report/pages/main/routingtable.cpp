@@ -82,7 +82,7 @@ public:
         const int last = RoutingLastStep(m_);
         levelMask_ = LevelMask(m_.LevelDecimals);
         infilMask_ = infiltrationMask(last);
-        const int peak = peakStep(last);
+        const int peak = RoutingPeakStep(m_, last);
         TableBlocks blocks(pp_, {.headerRows = 2, .reserveLines = 4, .gapMm = 10, .leadMm = 4, .acrossSlack = 0.1,
                                  .widthMode = 0, .fontMm = fontMm()},
                            [this] { header(); });
@@ -199,24 +199,6 @@ private:
         for (int i = 1; i <= last; ++i) w = std::max<int>(w, static_cast<int>(VbFormat(flowAt(4, i), mask).size()));
         const int cut = static_cast<int>(mask.size()) - w;
         return cut > 0 ? mask.substr(static_cast<std::size_t>(cut)) : mask;
-    }
-
-    int peakStep(int last) const
-    {
-        int peak = 0;
-        if (layout_ == Layout::Outlet) {
-            const double vmax = Round5(m_.CaseVMax.get(st_, p_, c_), kStorageRound);
-            for (int i = 1; i <= last; ++i) {
-                const double v = m_.ResStorage.get(i, c_);
-                if (v != 0 && Round5(v, kStorageRound) == vmax) peak = i;
-            }
-        } else {
-            const double f = m_.FlowRoundFactor;
-            const double qmax = Round5(m_.PeakInflow.get(st_, p_), f);
-            for (int i = 1; i <= last; ++i)
-                if (Round5(m_.PondInflowSeries.get(st_, p_, i), f) == qmax) peak = i;
-        }
-        return peak;
     }
 
     void header()
@@ -388,24 +370,22 @@ std::string LevelMask(int decimals)
 
 std::string RoutingFacilityText(const Model& m, int st, int p, int c, int slot, bool spillway)
 {
-    const int kind = m.OutletRtShape.get(st, p, slot, c);
-    const float bl = m.OutletRtBL.get(st, p, slot, c), dl = m.OutletRtDL.get(st, p, slot, c),
-                m2 = m.OutletRtM2.get(st, p, slot, c);
-    const float diameter = m.CircularOrificeCalc == 1 ? m.OutletRtDiameter.get(st, p, slot, c) : bl;
-    if (spillway) {
-        switch (kind) {
-        case 1:
-        case 8: return "  (HW)ﾛ" + FormatR(bl, "##0.000") + "*" + FormatR(dl, "0.000");
-        case 2: return "  (HW)o" + FormatR(diameter, "##0.000");
-        case 7: return "  v" + FormatR(bl, "##0.000 ") + "1:" + VbFormat(m2, "##0.000 ");
-        default: return {};
-        }
-    }
+    const float bl = m.OutletRtBL.get(st, p, slot, c);
+    const FacilityDims f{.kind = m.OutletRtShape.get(st, p, slot, c),
+                         .bl = bl,
+                         .dl = m.OutletRtDL.get(st, p, slot, c),
+                         .m2 = m.OutletRtM2.get(st, p, slot, c),
+                         .diameter = m.CircularOrificeCalc == 1 ? m.OutletRtDiameter.get(st, p, slot, c) : bl};
+    return spillway ? SpillwayListPiece(f, "(HW)") : FacilityListPiece(slot, f);
+}
+
+std::string FacilityListPiece(int slot, const FacilityDims& f)
+{
     const std::string number = FormatR(slot, "(#0)");
-    switch (kind) {
-    case 0: return number + "ﾛ" + FormatR(bl, "0.000") + "*" + FormatR(dl, "0.000") + FormatR(m2, "(0.000)  ");
-    case 1: return number + "ﾛ" + FormatR(bl, "0.000") + "*" + FormatR(dl, "0.000  ");
-    case 2: return number + "o" + FormatR(diameter, "0.000") + Blanks(8);
+    switch (f.kind) {
+    case 0: return number + "ﾛ" + FormatR(f.bl, "0.000") + "*" + FormatR(f.dl, "0.000") + FormatR(f.m2, "(0.000)  ");
+    case 1: return number + "ﾛ" + FormatR(f.bl, "0.000") + "*" + FormatR(f.dl, "0.000  ");
+    case 2: return number + "o" + FormatR(f.diameter, "0.000") + Blanks(8);
     case 3: return number + "浸透" + Blanks(10);
     case 4: return number + "ﾎﾟﾝﾌﾟ" + Blanks(9);
     case 5: return number + "ﾄﾚﾝﾁ " + Blanks(9);
@@ -416,6 +396,36 @@ std::string RoutingFacilityText(const Model& m, int st, int p, int c, int slot, 
     case 12: return number + "大型浸透" + Blanks(9);
     default: return {};
     }
+}
+
+std::string SpillwayListPiece(const FacilityDims& f, const std::string& crestMark)
+{
+    switch (f.kind) {
+    case 1:
+    case 8: return "  " + crestMark + "ﾛ" + FormatR(f.bl, "##0.000") + "*" + FormatR(f.dl, "0.000");
+    case 2: return "  " + crestMark + "o" + FormatR(f.diameter, "##0.000");
+    case 7: return "  v" + FormatR(f.bl, "##0.000 ") + "1:" + VbFormat(f.m2, "##0.000 ");
+    default: return {};
+    }
+}
+
+int RoutingPeakStep(const Model& m, int last)
+{
+    const int st = m.CurStage, p = m.CurPond, c = std::max<int>(m.CurSectionCase, 1);
+    int peak = 0;
+    if (m.SectionCaseCount.get(st, p) != 0) {
+        const double vmax = Round5(m.CaseVMax.get(st, p, c), kStorageRound);
+        for (int i = 1; i <= last; ++i) {
+            const double v = m.ResStorage.get(i, c);
+            if (v != 0 && Round5(v, kStorageRound) == vmax) peak = i;
+        }
+    } else {
+        const double f = m.FlowRoundFactor;
+        const double qmax = Round5(m.PeakInflow.get(st, p), f);
+        for (int i = 1; i <= last; ++i)
+            if (Round5(m.PondInflowSeries.get(st, p, i), f) == qmax) peak = i;
+    }
+    return peak;
 }
 
 void PrintRoutingResultTable(PagePrinter& pp) { RoutingTable(pp).print(); }

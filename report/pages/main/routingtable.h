@@ -22,6 +22,28 @@ void PrintRoutingResultTable(PagePrinter& pp);
 // a facility (numbered `slot`) or, with `spillway`, the spillway; empty for a kind without text.
 std::string RoutingFacilityText(const Model& m, int st, int p, int c, int slot, bool spillway);
 
+// One outlet slot as a facility list reads it: its kind code (OutletKind) and dimensions (m): width
+// BL, height DL, side slope (a kind-0 orifice's opening height after the rain) and the diameter of
+// a circular orifice.
+struct FacilityDims {
+    int kind = 0;
+    float bl = 0, dl = 0, m2 = 0, diameter = 0;
+};
+// The piece of facility `slot` in a facility list: its number "(#0)" right-aligned in four
+// characters, its kind mark and dimensions, padded with blanks; empty for the spillway weirs (7, 8)
+// and any kind without a text (13 included).
+std::string FacilityListPiece(int slot, const FacilityDims& f);
+// The piece of a spillway: rectangular (1, 8) and circular (2) ones after two blanks and
+// `crestMark`, a trapezoidal one (7) with its slope; empty for any other kind.
+std::string SpillwayListPiece(const FacilityDims& f, const std::string& crestMark);
+
+// The peak step of the routing table of the current pond and case (CurStage, CurPond,
+// CurSectionCase) over steps 1..last: the last step whose storage (not 0) equals the case's largest
+// storage CaseVMax, both rounded to 0.001 m3; for a pond without section cases the last step whose
+// inflow equals PeakInflow, both rounded with FlowRoundFactor. 0 when no step qualifies. The
+// per-outlet outflow table centres its rows on the same step.
+int RoutingPeakStep(const Model& m, int last);
+
 // The mask of a printed water level with `decimals` (2..6; 3 for any other) decimals, 11 wide.
 std::string LevelMask(int decimals);
 

@@ -56,6 +56,8 @@ void TableBlocks::print(bool moreRows)
                                                              layout_.leadMm));
     float height = layout_.fontMm;
     m.TableFontSize = layout_.fontMm;
+    const int16_t startLine = m.PrintLineNo;
+    const int startPage = pp_.canvas().currentPage();
     PrintTableBuffer(pp_, m.PrintLeftMm + offset_, 0, 0, height, layout_.widthMode, 0);
     if (block_ == 1) {
         // the blocks across follow from the width of the first block of a page
@@ -63,11 +65,13 @@ void TableBlocks::print(bool moreRows)
         across_ = pitch > 0 ? std::max(1, static_cast<int>(Int(static_cast<double>(m.PrintWidthMm / pitch) +
                                                                 layout_.acrossSlack)))
                             : 1;
+        if (layout_.maxAcross > 0) across_ = std::min(across_, layout_.maxAcross);
     }
     rows_ = 0;
     if (!moreRows) return;
-    // the next block goes to the top of a new page when this page row is full
+    // the next block goes to the top of a new page when this page row is full, else beside this one
     if (block_ % across_ == 0) m.PrintLineNo = 0;
+    else if (pp_.canvas().currentPage() == startPage) m.PrintLineNo = startLine;
     ClearTableBuffer(m);
     writeHeader_();
 }

@@ -24,7 +24,8 @@ struct BlockLayout {
     float leadMm = 6;            // offset of the first block from the left margin
     double acrossSlack = 0.1;    // blocks across = Int(PrintWidthMm / (block width + gap) + slack), at least 1
     int widthMode = 0;           // the page-table writer's width mode
-    float fontMm = 3.5f;         // character height of the table
+    float fontMm = 3.5f;         // character height of the table (0: fitted by the writer)
+    int maxAcross = 0;           // at most this many blocks side by side; 0 as many as fit
 };
 
 class TableBlocks {
@@ -43,7 +44,8 @@ public:
     bool full() const;
     // Prints the rows collected as the next block (a new page first when the page holds no more
     // blocks across); `moreRows` says whether rows follow, which then start a new block under the
-    // heading rows.
+    // heading rows. A block beside it starts on the line this one started on, also when the
+    // heading has a group row (page-buffer row 0 or -1), which the writer counts as a line.
     void print(bool moreRows);
     // The left offset (mm from the left margin) of the block printed last.
     float lastOffsetMm() const { return offset_; }

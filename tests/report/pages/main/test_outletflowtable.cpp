@@ -1,0 +1,470 @@
+// The per-outlet outflow tables: the single-tank and the two-tank page for a small pond against the
+// approved texts, the headings, the optional columns, the rows around the pond's own peak, and a
+// table too wide for the page printed in parts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "report/pages/main/outletflowtable.h"
+#include "report/pages/main/routingtable.h"
+#include "report/print/pageprinter.h"
+#include "report/print/reportpages.h"
+#include "tests/report/pagebench.h"
+#include "tests/report/pages/main/recordedtexts.h"
+#include "tests/report/pages/main/routingfixture.h"
+#include "tests/report/pages/main/twotankfixture.h"
+
+namespace kelvo::report {
+namespace {
+
+using testing::FillRoutingFixture;
+using testing::FillTwoTankFixture;
+using testing::FindText;
+using testing::PageBench;
+using testing::PageBenchSetup;
+using testing::RecordedText;
+using testing::RecordedTexts;
+using testing::TextsAt;
+
+bool Has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+// The minutes of the printed rows over every page: the whole-number texts of the time column.
+std::set<int> PrintedMinutes(PageBench& bench)
+{
+    std::set<int> out;
+    for (int p = 1; p <= bench.canvas().pageCount(); ++p) {
+        const std::vector<RecordedText> texts = RecordedTexts(bench.canvas().dump(p));
+        for (const RecordedText& head : texts) {
+            if (head.text != " T(分) ") continue;  // a block's time column
+            for (const RecordedText& t : texts)
+                if (t.y > head.y && std::abs(t.x - head.x) < 300 && !t.text.empty() &&
+                    t.text.find_first_not_of(" 0123456789") == std::string::npos)
+                    out.insert(std::stoi(t.text));
+        }
+    }
+    return out;
+}
+
+// The minutes of steps lo..hi of 5 minutes.
+std::set<int> Minutes(int lo, int hi)
+{
+    std::set<int> out;
+    for (int i = lo; i <= hi; ++i) out.insert(5 * (i - 1));
+    return out;
+}
+
+TEST(PrintOutletFlowTable, AreTheProgramsPagesForItemSeven)
+{
+    EXPECT_TRUE(static_cast<bool>(ReportPages().PrintOutletFlowTable));
+    EXPECT_TRUE(static_cast<bool>(ReportPages().PrintOutletFlowTableTwoTank));
+    EXPECT_TRUE(ItemHasPages(ReportPages(), 7, false, false));
+    EXPECT_TRUE(ItemHasPages(ReportPages(), 7, false, true));
+    EXPECT_TRUE(AvailableMainItems(ReportPages())[6]);
+}
+
+// 30 steps of 5 minutes printed every 10: the odd steps, steps 8..26 around the storage peak at
+// step 17 and the last step; the facility whose flow goes into the hydrograph file is underlined.
+TEST(PrintOutletFlowTable, SmallPondPage)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    FillRoutingFixture(m, {});
+    m.HeadingNumber = 7;
+    m.LastPrintItem = 7;
+    m.HydroFileFacilityOut.growLast(4);
+    m.HydroFileFacilityOut(1, 1, 1) = kYesCode;
+    m.HydroFileFacilityOut(1, 1, 2) = kNoCode;
+    m.HydroFileFacilityOut(1, 1, 3) = kYesCode;
+    PrintOutletFlowTable(bench.printer());
+    EXPECT_EQ(bench.canvas().pageCount(), 1);
+    const std::string d = bench.dump();
+    EXPECT_TRUE(Has(d, "\"7. 計算時刻における各放流施設､洪水吐ごとの流出量  \"")) << d;
+    std::set<int> expected = Minutes(8, 26);
+    for (int i = 1; i <= 30; i += 2) expected.insert(5 * (i - 1));
+    expected.insert(145);
+    EXPECT_EQ(PrintedMinutes(bench), expected);
+    const std::vector<RecordedText> texts = RecordedTexts(bench.canvas().dump(1));
+    ASSERT_NE(FindText(texts, " ｵﾘﾌｨｽ 1 "), nullptr) << d;
+    EXPECT_TRUE(FindText(texts, " ｵﾘﾌｨｽ 1 ")->underlined);
+    ASSERT_NE(FindText(texts, " ｵﾘﾌｨｽ 2  "), nullptr);
+    EXPECT_FALSE(FindText(texts, " ｵﾘﾌｨｽ 2  ")->underlined);
+    EXPECT_EQ(bench.approve("outletflowtable"), "");
+}
+
+TEST(OutletHeadingCell, NameOrKindCentred)
+{
+    struct Case {
+        const char* name;
+        int kind, slot;
+        bool spillway, file;
+        const char* cell;
+    };
+    const Case cases[] = {
+        {"", 1, 1, false, false, " ｵﾘﾌｨｽ 1  "},        // a 9-byte label gets one blank after it
+        {"", 0, 1, false, true, "%U ｵﾘﾌｨｽ 1 "},        // with the mark it is 11 bytes: unchanged
+        {"", 2, 10, false, false, " ｵﾘﾌｨｽ10  "},
+        {"", 3, 2, false, false, "  浸 透   "},
+        {"", 4, 2, false, true, "%U  ﾎﾟﾝﾌﾟ  "},
+        {"", 12, 3, false, false, " 大型浸透 "},
+        {"", 8, 3, false, true, "%U          "},      // no label: the mark and ten blanks
+        {"", 13, 2, false, false, "          "},
+        {"", 14, 2, false, false, "          "},      // an unknown kind as one without a label
+        {"ｹﾞｰﾄ", 1, 1, false, true, "%U   ｹﾞｰﾄ   "},    // a name centred in 10 bytes
+        {"第1放流口", 1, 1, false, false, "第1放流口 "}, // 9 bytes: pad 1, halves to even: 0 before
+        {"ﾌﾗｯﾌﾟｹﾞｰﾄ付", 1, 1, false, true, "%Uﾌﾗｯﾌﾟｹﾞｰﾄ付"},  // 10 bytes or more: not padded
+        {"", 1, 3, true, false, "洪水吐放流量"},
+        {"", 1, 3, true, true, "%U洪水吐放流量"},
+        {"余水吐", 8, 3, true, true, "%U   余水吐   "},  // the spillway's name in 12 bytes
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OutletHeadingCell(c.name, c.kind, c.slot, c.spillway, c.file), c.cell) << c.name << " " << c.kind;
+}
+
+TEST(OutletTableFontMm, ByPaperAndColumns)
+{
+    struct Case {
+        int orientation, t;
+        float mm;
+    };
+    const Case cases[] = {
+        {kPaperPortrait, 0, 3.8f},  {kPaperPortrait, 3, 3.8f},  {kPaperPortrait, 4, 3.0f},
+        {kPaperPortrait, 5, 3.0f},  {kPaperPortrait, 6, 3.0f},  {kPaperPortrait, 7, 2.3f},
+        {kPaperPortrait, 11, 2.3f}, {kPaperPortrait, 15, 2.3f}, {kPaperLandscape, 8, 3.8f},
+        {kPaperLandscape, 9, 3.0f}, {kPaperLandscape, 10, 3.0f}, {kPaperLandscape, 11, 3.8f},
+    };
+    for (const Case& c : cases) EXPECT_EQ(OutletTableFontMm(c.orientation, c.t), c.mm) << c.orientation << " t=" << c.t;
+}
+
+// The table stops at the printed duration's end: PrintEndMinutes / RoutingResultStep rounded,
+// halves to even, where the routing tables take one step more.
+TEST(OutletTableLastStep, StopsAtTheQuotient)
+{
+    struct Case {
+        float endMinutes, step;
+        int steps, last, routingLast;
+    };
+    const Case cases[] = {
+        {100, 5, 30, 20, 21},   // 20 < 30
+        {150, 5, 30, 30, 30},   // the whole result
+        {102.5f, 5, 30, 20, 21},  // 20.5 rounds to 20 (even); the routing table: 21.5 to 22
+        {107.5f, 5, 30, 22, 22},  // 21.5 rounds to 22
+        {100, 0, 30, 30, 30},   // no step width
+    };
+    for (const Case& c : cases) {
+        Model m;
+        m.PrintEndMinutes = c.endMinutes;
+        m.RoutingResultStep = c.step;
+        m.ResultStepCount = c.steps;
+        EXPECT_EQ(OutletTableLastStep(m), c.last) << c.endMinutes;
+    }
+}
+
+// The rows are centred on the peak of the pond's own routing result, the last step at the largest
+// storage, whatever was printed before; without such a step, steps 1..9 print in full.
+TEST(PrintOutletFlowTable, RowsAroundThePondsOwnPeak)
+{
+    struct Case {
+        int peakStep;  // the step given the largest storage; 0: none reaches it
+        std::set<int> window;
+    };
+    const Case cases[] = {{17, Minutes(8, 26)}, {5, Minutes(1, 14)}, {28, Minutes(19, 30)}, {0, Minutes(1, 9)}};
+    for (const Case& c : cases) {
+        PageBench bench;
+        Model& m = bench.model();
+        FillRoutingFixture(m, {});
+        for (int i = 1; i <= 30; ++i) m.ResStorage(i, 1) = 10.0 * i;
+        if (c.peakStep > 0) m.ResStorage(c.peakStep, 1) = 5000;
+        m.CaseVMax(1, 1, 1) = 5000;
+        // another pond's table printed first leaves nothing behind that this table reads
+        PrintRoutingResultTable(bench.printer());
+        PrintOutletFlowTable(bench.printer());
+        std::set<int> printed;
+        for (int p = 2; p <= bench.canvas().pageCount(); ++p) {
+            const std::vector<RecordedText> texts = RecordedTexts(bench.canvas().dump(p));
+            const RecordedText* head = FindText(texts, " T(分) ");
+            if (head == nullptr) continue;
+            for (const RecordedText& t : texts)
+                if (t.y > head->y && std::abs(t.x - head->x) < 300 &&
+                    t.text.find_first_not_of(" 0123456789") == std::string::npos && !t.text.empty())
+                    printed.insert(std::stoi(t.text));
+        }
+        for (int minutes : c.window) EXPECT_TRUE(printed.count(minutes)) << "peak " << c.peakStep << ": " << minutes;
+        const int before = *c.window.begin() - 5, after = *c.window.rbegin() + 5;
+        if (before >= 0 && before % 10 == 5) {
+            EXPECT_FALSE(printed.count(before)) << "peak " << c.peakStep;
+        }
+        if (after < 145 && after % 10 == 5) {
+            EXPECT_FALSE(printed.count(after)) << "peak " << c.peakStep;
+        }
+    }
+}
+
+// The optional columns: the peak-cut flow (Qc while the inflow reaches it, the inflow below it, 0
+// when its flag is not set), the file output, and the infiltration split of a mixed pond.
+TEST(PrintOutletFlowTable, OptionalColumns)
+{
+    struct Case {
+        int16_t mix;
+        bool peakCut;
+        int16_t peakCutFlag;
+        bool combinedLaterStage;
+        std::vector<const char*> present, absent;
+    };
+    const Case cases[] = {
+        {3, false, 0, false, {"\"流出量合計\"", "\"ﾌｧｲﾙ出力計\""}, {"ﾋﾟｰｸｶｯﾄ量", "(浸透計)"}},
+        {1, false, 0, false, {"\"放流量合計\""}, {"流出量合計"}},
+        {2, false, 0, false, {"\" (浸透計) \"", "\"(放流量計)\""}, {}},
+        {3, false, 0, true, {"\"流出量合計\"", "\"   2段目①(Pond21)\""}, {"ﾌｧｲﾙ出力計"}},
+        {3, true, kYesCode, false, {"\"ﾋﾟｰｸｶｯﾄ量\""}, {}},
+        {3, true, kNoCode, false, {"\"ﾋﾟｰｸｶｯﾄ量\""}, {}},
+    };
+    constexpr float kQc = 0.47f;
+    for (const Case& c : cases) {
+        PageBench bench;
+        Model& m = bench.model();
+        FillRoutingFixture(m, {.stages = c.combinedLaterStage ? 2 : 1});
+        const int st = c.combinedLaterStage ? 2 : 1;
+        m.CurStage = static_cast<int16_t>(st);
+        m.OutletMix(st, 1) = c.mix;
+        if (c.peakCut) {
+            m.PeakCutMethod(1, 1) = 1;
+            m.PeakCutStd = 1;
+            m.AllowableQc(1, 1) = kQc;
+            m.HydroFileFacilityOut.growLast(4);
+            m.HydroFileFacilityOut(1, 1, 4) = c.peakCutFlag;
+        }
+        if (c.combinedLaterStage) {
+            m.CombinedUse(2, 1) = kYesCode;
+            m.PondSlot(2, 1) = 5;
+            m.HydroFileOut(2, 1) = kNoCode;
+        }
+        PrintOutletFlowTable(bench.printer());
+        const std::string d = bench.dump();
+        for (const char* s : c.present) EXPECT_TRUE(Has(d, s)) << c.mix << " " << s;
+        for (const char* s : c.absent) EXPECT_FALSE(Has(d, s)) << c.mix << " " << s;
+        if (!c.peakCut) continue;
+        // the column's cells, row by row, against the inflow of the printed steps
+        const std::vector<RecordedText> texts = RecordedTexts(bench.canvas().dump(1));
+        const RecordedText* head = FindText(texts, "ﾋﾟｰｸｶｯﾄ量");
+        ASSERT_NE(head, nullptr);
+        std::vector<std::string> cells, expected;
+        for (const RecordedText& t : texts)
+            if (t.y > head->y && std::abs(t.x - head->x) < 200 && t.text.find('.') != std::string::npos)
+                cells.push_back(t.text);
+        for (int i = 1; i <= 30; ++i) {
+            if (!((i - 1) % 2 == 0 || (i >= 8 && i <= 26) || i == 30)) continue;
+            const double qi = m.PondInflowSeries(1, 1, i);
+            const double q = c.peakCutFlag != kYesCode ? 0.0 : (static_cast<float>(qi) >= kQc ? kQc : qi);
+            char cell[16];
+            std::snprintf(cell, sizeof cell, "%8.3f", q);
+            expected.push_back(cell);
+        }
+        EXPECT_EQ(cells, expected) << c.peakCutFlag;
+    }
+}
+
+// Under the rule of raising orifices after the rain, the opening heights go into the section cells
+// right of the spillway's, in facility order; the one that finds no column is written after its own
+// orifice's section.
+TEST(PrintOutletFlowTable, RaisedOrificeHeights)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    FillRoutingFixture(m, {.facilities = 4});
+    m.OrificeRaiseRule = 1;
+    for (int k = 1; k <= 4; ++k) {
+        m.OutletRtShape(1, 1, k, 1) = 0;
+        m.OutletRtM2(1, 1, k, 1) = 0.1f * static_cast<float>(k + 5);
+    }
+    PrintOutletFlowTable(bench.printer());
+    const std::vector<RecordedText> texts = RecordedTexts(bench.canvas().dump(1));
+    const RecordedText* total = FindText(texts, "流出量合計");
+    const RecordedText* file = FindText(texts, "ﾌｧｲﾙ出力計");
+    const RecordedText* first = FindText(texts, "(0.600)");
+    const RecordedText* second = FindText(texts, "(0.700)");
+    ASSERT_TRUE(total && file && first && second) << bench.dump();
+    EXPECT_LT(std::abs(first->x - total->x), 200) << "the first under the total";
+    EXPECT_LT(std::abs(second->x - file->x), 200) << "the second under the file output";
+    const std::string d = bench.dump();
+    EXPECT_TRUE(Has(d, "\"ﾛ0.900*0.600 (0.800)\"")) << d;
+    EXPECT_TRUE(Has(d, "\"ﾛ1.200*0.800 (0.900)\"")) << d;
+}
+
+// Ten facilities with every optional column are 17 columns, more than a heading row holds: the
+// table prints in two parts, the second after the first on a new page, each with the time column,
+// no page past the page's width or 14 columns, every facility in the first part once a block; the
+// peak-cut flag the flag table does not have (slot 12) counts as "no". Landscape and portrait.
+TEST(PrintOutletFlowTable, TooWideTableInParts)
+{
+    for (bool landscape : {false, true}) {
+        PageBench bench(PageBenchSetup{.landscape = landscape});
+        Model& m = bench.model();
+        FillRoutingFixture(m, {.facilities = 10});
+        m.OutletMix(1, 1) = 2;
+        m.PeakCutMethod(1, 1) = 1;
+        m.PeakCutStd = 1;
+        m.AllowableQc(1, 1) = 0.47f;
+        m.LastPrintItem = 7;
+        ASSERT_LT(m.HydroFileFacilityOut.ubound(3), 12);
+        PrintOutletFlowTable(bench.printer());
+        std::vector<int> partOfPage;  // 1 or 2 for each page with a block
+        for (int p = 1; p <= bench.canvas().pageCount(); ++p) {
+            const std::string d = bench.canvas().dump(p);
+            const std::vector<RecordedText> texts = RecordedTexts(d);
+            const RecordedText* time = FindText(texts, " 時  刻 ");
+            if (time == nullptr) continue;
+            const bool first = Has(d, "\"HL1="), second = Has(d, "\"(放流量計)\"");
+            EXPECT_NE(first, second) << "page " << p << " holds columns of one part";
+            partOfPage.push_back(first ? 1 : 2);
+            const int blocks = static_cast<int>(std::count_if(
+                texts.begin(), texts.end(), [](const RecordedText& t) { return t.text == " 時  刻 "; }));
+            for (int k = 1; first && k <= 10; ++k) {
+                const std::string head = "HL" + std::to_string(k) + "=";
+                EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                                        [&](const RecordedText& t) { return t.text.rfind(head, 0) == 0; }),
+                          blocks)
+                    << "page " << p << ", facility " << k;
+            }
+            EXPECT_LE(TextsAt(texts, time->y).size(), static_cast<std::size_t>(14 * blocks)) << "page " << p;
+            double right = 0;
+            for (const RecordedText& t : texts) right = std::max(right, t.x);
+            EXPECT_LT(TwipsToMm(static_cast<float>(right)), m.PrintLeftMm + m.PrintWidthMm) << "page " << p;
+        }
+        ASSERT_FALSE(partOfPage.empty());
+        EXPECT_EQ(partOfPage.front(), 1) << landscape;
+        EXPECT_EQ(partOfPage.back(), 2) << landscape;
+        EXPECT_TRUE(std::is_sorted(partOfPage.begin(), partOfPage.end())) << landscape;
+        const std::string d = bench.dump();
+        EXPECT_TRUE(Has(d, "\"ﾋﾟｰｸｶｯﾄ量\"") && Has(d, "\"ﾌｧｲﾙ出力計\""));
+        EXPECT_FALSE(Has(d, "\"   0.470\"")) << "no peak-cut flag: the column holds 0";
+    }
+}
+
+// A narrow table of 200 rows on landscape paper: blocks stand side by side, at most two although
+// three would fit, the second beside the first on the line where the first began; no row runs
+// below the page's last line.
+TEST(PrintOutletFlowTable, BlocksSideBySide)
+{
+    PageBench bench(PageBenchSetup{.landscape = true});
+    Model& m = bench.model();
+    FillRoutingFixture(m, {.stages = 2, .steps = 200, .facilities = 1, .printPitch = 5});
+    m.CurStage = 2;
+    m.CombinedUse(2, 1) = kYesCode;  // no file-output column: four narrow columns
+    m.PondSlot(2, 1) = 5;
+    m.HydroFileOut(2, 1) = kNoCode;
+    m.LastPrintItem = 7;
+    PrintOutletFlowTable(bench.printer());
+    const double lastLine = MmToTwips(m.PrintTopMm + 5.0f * static_cast<float>(m.LinesPerPage));
+    int blocks = 0;
+    for (int p = 1; p <= bench.canvas().pageCount(); ++p) {
+        const std::vector<RecordedText> texts = RecordedTexts(bench.canvas().dump(p));
+        std::vector<const RecordedText*> heads;
+        for (const RecordedText& t : texts) {
+            if (t.text == " 時  刻 ") heads.push_back(&t);
+            if (t.text.find('-') == std::string::npos) {
+                EXPECT_LE(t.y, lastLine) << "page " << p << ": " << t.text;
+            }
+        }
+        blocks += static_cast<int>(heads.size());
+        EXPECT_LE(heads.size(), 2u) << "page " << p;
+        if (heads.size() == 2) {
+            EXPECT_EQ(heads[0]->y, heads[1]->y) << "page " << p;
+        }
+    }
+    EXPECT_GE(blocks, 6);
+    EXPECT_EQ(PrintedMinutes(bench).size(), 200u);
+}
+
+// The lateral-overflow pond's table (second product mode) does not start report section 7; the
+// first mode's does.
+TEST(PrintOutletFlowTable, SectionStartOfTheFirstModeOnly)
+{
+    for (bool lateral : {false, true}) {
+        PageBench bench;
+        Model& m = bench.model();
+        FillRoutingFixture(m, {});
+        if (lateral) {
+            m.ProductMode = kProductLateral;
+            m.PondType(1, 1) = kPondTypeLateralStorage;
+        }
+        m.SectionStartPage(7) = 0;
+        PrintOutletFlowTable(bench.printer());
+        EXPECT_EQ(m.SectionStartPage(7), lateral ? 0 : 1) << lateral;
+    }
+}
+
+TEST(PrintOutletFlowTable, TitleCaseAndEnd)
+{
+    for (int lastItem : {7, 8}) {
+        PageBench bench;
+        Model& m = bench.model();
+        FillRoutingFixture(m, {.cases = 3});
+        m.CurSectionCase = 3;
+        m.LastPrintItem = static_cast<int16_t>(lastItem);
+        PrintOutletFlowTable(bench.printer());
+        EXPECT_TRUE(Has(bench.dump(), "ごとの流出量  Case No.3 / Case No.3\"")) << bench.dump();
+        EXPECT_EQ(bench.canvas().pageCount(), lastItem == 7 ? 1 : 2) << lastItem;
+    }
+}
+
+// The two-tank table: the inflow tank's orifice, weir and crest, the total and the file output
+// under "流入槽", the regulating pond's outlet and crest under "調節池"; masks from each column's
+// largest value; rows around both tanks' peaks (steps 12 and 20).
+TEST(PrintOutletFlowTableTwoTank, SmallPondPage)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    FillTwoTankFixture(m, {});
+    m.HeadingNumber = 7;
+    m.LastPrintItem = 7;
+    PrintOutletFlowTableTwoTank(bench.printer());
+    EXPECT_EQ(bench.canvas().pageCount(), 1);
+    const std::string d = bench.dump();
+    EXPECT_TRUE(Has(d, "\"7. 計算時刻における各放流施設ごとの流出量  \"")) << d;
+    for (const char* s : {"\"流入槽\"", "\"調節池\"", "\" ｵﾘﾌｨｽ1 \"", "\" 越流堰\"", "\" 槽天端 \"", "\"   計   \"",
+                          "\" ﾌｧｲﾙ出力 \"", "\" 池天端 \"", "\"-の計\"", "\" HL=9.000 \"", "\"HHWL=13.000  \""})
+        EXPECT_TRUE(Has(d, s)) << s;
+    std::set<int> expected = Minutes(3, 29);
+    for (int i = 1; i <= 30; i += 2) expected.insert(5 * (i - 1));
+    expected.insert(145);
+    EXPECT_EQ(PrintedMinutes(bench), expected);
+    const std::vector<RecordedText> texts = RecordedTexts(bench.canvas().dump(1));
+    ASSERT_NE(FindText(texts, " ｵﾘﾌｨｽ1 "), nullptr);
+    EXPECT_TRUE(FindText(texts, " ｵﾘﾌｨｽ1 ")->underlined) << "its flow goes into the file";
+    ASSERT_NE(FindText(texts, " 越流堰"), nullptr);
+    EXPECT_FALSE(FindText(texts, " 越流堰")->underlined);
+    EXPECT_EQ(bench.approve("outletflowtable_twotank"), "");
+}
+
+TEST(PrintOutletFlowTableTwoTank, Variants)
+{
+    // a pump as the regulating pond's outlet
+    {
+        PageBench bench;
+        Model& m = bench.model();
+        FillTwoTankFixture(m, {});
+        m.OutletRtShape(1, 1, 1, 1) = kOutletPump;
+        PrintOutletFlowTableTwoTank(bench.printer());
+        EXPECT_TRUE(Has(bench.dump(), "\"  ﾎﾟﾝﾌﾟ  \""));
+    }
+    // ten inflow-tank facilities: 16 columns, printed in two parts
+    {
+        PageBench bench;
+        Model& m = bench.model();
+        FillTwoTankFixture(m, {.tankOutlets = 10});
+        m.LastPrintItem = 7;
+        PrintOutletFlowTableTwoTank(bench.printer());
+        int parts = 0;
+        for (int p = 1; p <= bench.canvas().pageCount(); ++p)
+            if (Has(bench.canvas().dump(p), "\" 時  刻 \"")) ++parts;
+        EXPECT_EQ(parts, 2);
+        EXPECT_TRUE(Has(bench.dump(), "\" 池天端 \""));
+    }
+}
+
+}  // namespace
+}  // namespace kelvo::report
