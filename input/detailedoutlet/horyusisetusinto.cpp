@@ -162,8 +162,9 @@ std::vector<std::string> DetailedOutletSheet::sectionItems() const
 
 int DetailedOutletSheet::kindComboIndex() const
 {
-    const int index = kindIndex_ - SintoKindFirst(m_);
-    return index >= 0 && kindIndex_ <= SintoKindLast(m_) ? index : -1;
+    const auto pos = SintoKindPosition(headingKind());
+    if (!pos || *pos < SintoKindFirst(m_) || *pos > SintoKindLast(m_)) return -1;
+    return *pos - SintoKindFirst(m_);
 }
 
 std::string DetailedOutletSheet::kindColumnList() const { return JoinList(SintoKindItems(m_)); }
@@ -190,7 +191,7 @@ std::string DetailedOutletSheet::takeFocus() { return std::exchange(focus_, std:
 std::string DetailedOutletSheet::sketchCaption() const
 {
     const int k = headingKind();
-    return k < 0 ? std::string() : SintoKindFrames()[static_cast<std::size_t>(*SintoKindPosition(k))].caption;
+    return k < 0 ? std::string() : SintoKindFrames()[static_cast<std::size_t>(k)].caption;
 }
 
 // --- Redisplays -----------------------------------------------------------------------------------
@@ -244,7 +245,7 @@ void DetailedOutletSheet::printerprint()
     const int k = m_.OutletShape(st, p, slot_, sec);
     state_.setText("Printer1", sketchCaption());
     if (k < 0 || k >= kSintoKindCount) return;
-    state_.show(SintoKindFrames()[static_cast<std::size_t>(*SintoKindPosition(k))].name);
+    state_.show(SintoKindFrames()[static_cast<std::size_t>(k)].name);
     if (k == kOutletRectOrifice) {
         state_.show("Frame1", m_.MieFlowFormula == 1);
         state_.setText("Label61", m_.MieFlowFormula == 1 ? "C1(C1=9又はC1=9.9)"
