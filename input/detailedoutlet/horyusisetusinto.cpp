@@ -65,7 +65,6 @@ void DetailedOutletSheet::load()
     scale_ = 1;
     faultList_.clear();
     state_.setText("Label1", std::string(kSintoSheetTitle));
-    state_.setBackColour("Label54", kSintoRowMark);
 
     // the circular-orifice mode (forced to the equivalent rectangle under the river level's influence)
     const bool forced = LoadSintoSheet(m_);
@@ -83,7 +82,6 @@ void DetailedOutletSheet::load()
     state_.setText("Command20", "前画面");
     state_.show("Command21");
     state_.show("Command1");
-    state_.hide("Command2");
 
     // the result of the tool that has just returned
     state_.hide("Label34");
