@@ -8,6 +8,7 @@
 #include "app/chain/startchain.h"
 #include "core/format/formatr.h"
 #include "gui/headless/palette.h"
+#include "input/detailedoutlet/sheetpage.h"
 #include "input/outlet/outletsheet.h"
 
 namespace kelvo::gui {
@@ -192,6 +193,11 @@ std::string DetailedOutletSheet::sketchCaption() const
     return k < 0 ? std::string() : SintoKindFrames()[static_cast<std::size_t>(k)].caption;
 }
 
+void DetailedOutletSheet::drawSheetPage(report::PageCanvas& canvas)
+{
+    PrintSheetPage(m_, canvas, headingKind(), static_cast<float>(scale_));
+}
+
 // --- Redisplays -----------------------------------------------------------------------------------
 
 void DetailedOutletSheet::drawRow(int rowNo)
@@ -241,7 +247,6 @@ void DetailedOutletSheet::printerprint()
     state_.hide("Frame19");
     state_.hide("Frame20");
     const int k = m_.OutletShape(st, p, slot_, sec);
-    state_.setText("Printer1", sketchCaption());
     if (k < 0 || k >= kSintoKindCount) return;
     state_.show(SintoKindFrames()[static_cast<std::size_t>(k)].name);
     if (k == kOutletRectOrifice) {

@@ -20,6 +20,7 @@
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
 #include "input/detailedoutlet/horyusisetusintogrid.h"
+#include "report/canvas/pagecanvas.h"
 
 namespace kelvo::gui {
 
@@ -95,6 +96,8 @@ public:
     std::string takeFocus();
     // What the sketch area shows for the kind on the sheet: the facility's caption.
     std::string sketchCaption() const;
+    // Printerprint's page: the one-page document of the row's kind at the scale chosen, on `canvas`.
+    void drawSheetPage(report::PageCanvas& canvas);
     const std::string& faultList() const { return faultList_; }
 
     // --- Grid events (grid rows and columns) ---

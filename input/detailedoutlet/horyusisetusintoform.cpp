@@ -25,6 +25,9 @@
 #include "gui/numericfield.h"
 #include "gui/optiongroup.h"
 #include "gui/palette16.h"
+#include "gui/print/pagepainter.h"
+#include "gui/print/qtmetrics.h"
+#include "input/detailedoutlet/sheetpage.h"
 #include "gui/twips.h"
 
 namespace kelvo::gui {
@@ -41,7 +44,7 @@ constexpr int kGridRowHeight = 300;
 constexpr TwipsPlace kLabel2Network{600, 720, 3300, kLabelHeight}, kLabel2Lateral{3240, 720, 3300, kLabelHeight};
 constexpr TwipsPlace kCombo3Network{3960, 690, 700, kComboHeight}, kCombo3Lateral{6600, 690, 700, kComboHeight};
 // The individual-input sheet and its parts (twips within Frame3).
-constexpr TwipsPlace kSheetPlace{300, 4800, 14700, 3960};
+constexpr TwipsPlace kSheetPlace{300, 4800, 14700, 3900};
 constexpr TwipsPlace kKindFramePlace{5460, 120, 6000, 3750};
 constexpr int kSideLeft = 11520, kSideWidth = 3060;
 constexpr int kFieldTop = 300, kFieldStep = 420, kFieldHeight = 330;
@@ -379,7 +382,10 @@ void DetailedOutletSheetForm::wireSheet()
     onClick("Command7", [this] { sheet_.showSheet(true); });
     onClick("Command6", [this] { sheet_.showSheet(false); });
     onClick("CopyPage", [this] {
-        QApplication::clipboard()->setPixmap(control<QLabel>("Printer1").grab());
+        QtTextMetrics metrics;
+        report::RecordingCanvas canvas(metrics);
+        sheet_.drawSheetPage(canvas);
+        CopyPageToClipboard(canvas.document(), 1);
     });
 }
 
@@ -451,6 +457,21 @@ void DetailedOutletSheetForm::colourGrid()
         if (SintoHeadingGreen(c, kind)) grid_.setCellBackColor(GridBlock{0, c, kSintoHeadRows - 1, c}, Rgb(kSintoRequired));
 }
 
+// Printerprint's page in the sketch area: its top-left part at the sheet's zoom.
+void DetailedOutletSheetForm::showSheetPage()
+{
+    QtTextMetrics metrics;
+    report::RecordingCanvas canvas(metrics);
+    sheet_.drawSheetPage(canvas);
+    const std::string dump = canvas.dump(1);
+    if (dump == shownPage_) return;
+    shownPage_ = dump;
+    auto& area = control<QLabel>("Printer1");
+    constexpr int kScreenDpi = 96;
+    const QImage page = PageImage(canvas.document(), 1, kScreenDpi * kSheetZoomPercent / 100);
+    area.setPixmap(QPixmap::fromImage(page.copy(0, 0, area.width(), area.height())));
+}
+
 // Hyoji1's names: the name box of the kind shown holds the stored name, unless it is being typed in.
 void DetailedOutletSheetForm::showNames()
 {
@@ -481,6 +502,7 @@ void DetailedOutletSheetForm::refresh()
     if (sheet_.takeGridRefresh()) redrawGrid();
     colourGrid();
     showNames();
+    if (sheet_.sheetOpen()) showSheetPage();
     if (const std::optional<SintoCell> to = sheet_.takeCursor()) {
         grid_.setRow(to->row);
         grid_.setCol(to->col);

@@ -37,6 +37,7 @@ private:
     void redrawGrid();
     void colourGrid();
     void showNames();
+    void showSheetPage();
     void moveFocusLater(const std::string& name);
 
     DetailedOutletSheet& sheet_;
@@ -48,6 +49,7 @@ private:
         std::string text;
     };
     std::vector<PastedCell> pasted_;
+    std::string shownPage_;  // the recording of the page the sketch area shows
 };
 
 }  // namespace kelvo::gui

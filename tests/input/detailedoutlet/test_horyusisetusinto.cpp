@@ -15,6 +15,8 @@
 #include "core/seams/prompt.h"
 #include "input/detailedoutlet/horyusisetusinto.h"
 #include "input/detailedoutlet/horyusisetusintogrid.h"
+#include "input/detailedoutlet/sheetpage.h"
+#include "report/canvas/pagecanvas.h"
 #include "tests/files/model_fixture.h"
 
 namespace kelvo::gui {
@@ -755,6 +757,47 @@ TEST(DetailedOutletSheetEvents, ToolsAndBackRoutes)
     EXPECT_EQ(sheet.back(), Route::back(kRainfallScreen));
     m.HyetoShape(1, 1) = kHyetoShapeRecorded;
     EXPECT_EQ(sheet.back(), Route::back(kRecordedRainfallScreen));
+}
+
+// ---- the sheet's page
+
+TEST(DetailedOutletSheetPage, OnePageWithTheSheetsSetUpAndTheKindsTitleByScale)
+{
+    struct Case {
+        int kind;
+        float scale;
+        float textMm;
+    };
+    const Case cases[] = {{1, 1.0f, 2.0f}, {5, 2.0f, 3.0f}, {12, 3.0f, 4.0f}};
+    for (const Case& c : cases) {
+        Model m;
+        Pond(m);
+        report::FixedPitchMetrics metrics;
+        report::RecordingCanvas canvas(metrics);
+        PrintSheetPage(m, canvas, c.kind, c.scale);
+        const report::PageDocument& doc = canvas.document();
+        ASSERT_EQ(doc.pages.size(), 1u);
+        EXPECT_NEAR(doc.setup.marginTop, 35 * 56.7, 0.5);
+        EXPECT_NEAR(doc.setup.marginLeft, 25 * 56.7, 0.5);
+        EXPECT_EQ(doc.setup.footer, "");
+        EXPECT_EQ(m.PrintTopMm, 35.0f);
+        EXPECT_EQ(m.PrinterOutputFlag, 0);
+        EXPECT_EQ(SheetTextMm(c.scale), c.textMm);
+        const std::string page = canvas.dump(1);
+        EXPECT_NE(page.find(std::string(SheetPageTitle(c.kind))), std::string::npos) << page;
+    }
+    // the page number only when every one of its settings is 1
+    Model m;
+    Pond(m);
+    m.PageNumberOn = m.PageNumberStart = m.PageNumberFromPage = m.PageNumberStyle = m.PageNumberPosition = 1;
+    report::FixedPitchMetrics metrics;
+    report::RecordingCanvas canvas(metrics);
+    ScriptedPrompt prompt;
+    DetailedOutletSheet sheet(m, prompt);
+    sheet.load();
+    sheet.drawSheetPage(canvas);
+    EXPECT_EQ(canvas.document().setup.footer, "||%d");
+    EXPECT_NE(canvas.dump(1).find("矩形オリフィスの入力項目"), std::string::npos);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // and the sheet reached from the rainfall screen of a guideline pond.
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -71,7 +72,8 @@ TEST(DetailedOutletSheetWindow, LaysOutWholeInEveryKindOfTheSheet)
         ScreenHarness::settle();
         const SintoKindFrame& f = SintoKindFrames()[static_cast<std::size_t>(kind)];
         EXPECT_TRUE(h.shown(f.name)) << kind;
-        EXPECT_EQ(h.text("Printer1"), f.caption);
+        EXPECT_EQ(sheet.sketchCaption(), f.caption);
+        EXPECT_FALSE(h.find<QLabel>("Printer1").pixmap().isNull());
         EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{}) << "kind " << kind;
     }
 }
