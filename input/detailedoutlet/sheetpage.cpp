@@ -45,6 +45,9 @@ float SheetTextMm(float scale)
 
 void PrintSheetPage(Model& m, report::PageCanvas& canvas, int kind, float scale)
 {
+    // before the printer settings are read the font scale is unset: the page is drawn at full size
+    const float fontScale = m.PrinterFontScale;
+    if (!(fontScale > 0)) m.PrinterFontScale = 1.0f;
     report::PagePrinter printer(canvas, m);
     m.MarginTopMm = kSheetMarginTopMm;
     m.MarginBottomMm = kSheetMarginBottomMm;
@@ -76,6 +79,7 @@ void PrintSheetPage(Model& m, report::PageCanvas& canvas, int kind, float scale)
         printer.prnText(text);
     }
     m.PrinterOutputFlag = 0;
+    m.PrinterFontScale = fontScale;
     canvas.endDoc();
 }
 
