@@ -146,6 +146,40 @@ TEST(DetailedOutletSheetWindow, FacilitiesOfSeveralKindsEnteredThroughTheGridGoO
     EXPECT_EQ(h.m.OutletBL(1, 1, kSpill, 1), 5.0f);
 }
 
+// A value typed into a box of the individual-input sheet is stored for the row shown and its grid
+// row redrawn; the scroll bar moves the sheet to the next row.
+TEST(DetailedOutletSheetWindow, SheetBoxesStoreAndRedrawTheirGridRow)
+{
+    ScreenHarness h;
+    GuidelinePond(h.m, 2);
+    h.m.OutletShape(1, 1, 2, 1) = kOutletTrench;
+    DetailedOutletSheet sheet(h.m, h.prompt);
+    DetailedOutletSheetForm form(sheet, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    auto& grid = h.find<FlexGrid>("fa");
+    grid.setRow(4);
+    grid.setCol(1);
+    QMetaObject::invokeMethod(&grid, "clicked");
+    ScreenHarness::settle();
+    ASSERT_TRUE(h.shown("Frame10"));
+    h.type("Text37", "1.2");
+    h.pressEnter();
+    h.leave();
+    ScreenHarness::settle();
+    EXPECT_EQ(h.m.OutletBL(1, 1, 2, 1), 1.2f);
+    EXPECT_EQ(grid.TextMatrix(4, 20).toStdString(), "   1.200");
+    h.type("Text36", "トレンチA");
+    h.leave();
+    EXPECT_EQ(h.m.OutletName(1, 1, 2, 1), "トレンチA");
+    EXPECT_EQ(grid.TextMatrix(4, 2).toStdString(), "トレンチA");
+    auto& bar = h.find<QScrollBar>("VScroll1");
+    bar.setValue(3);
+    ScreenHarness::settle();
+    EXPECT_EQ(sheet.sheetSlot(), kSpill);
+    EXPECT_EQ(h.text("Label54"), "No3");
+    EXPECT_TRUE(h.shown("Frame15"));
+}
+
 TEST(DetailedOutletSheetWindow, RefusedKindAndBlockedNextSayWhy)
 {
     ScreenHarness h;
