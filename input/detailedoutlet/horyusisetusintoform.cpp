@@ -366,7 +366,20 @@ void DetailedOutletSheetForm::wireSheet()
             fields_.storeName(control<NameField>(name).utf8());
             markStored();
         });
+        // Enter moves on (to the next box when it is shown), never pressing a button
+        onKeyDown(name, [this, row](int keyCode, int) {
+            if (keyCode != kGridKeyEnter) return false;
+            const bool next = !row.next.empty() && control<QWidget>(row.next).isVisible();
+            moveFocusLater(next ? row.next : row.fallback);
+            return true;
+        });
     }
+    for (const char* combo : {"Combo2", "Combo3", "Combo4"}) swallowEnter(combo);
+    onKeyDown("Combo1", [this](int keyCode, int) {
+        if (keyCode != kGridKeyEnter) return false;
+        moveFocusLater("fa");
+        return true;
+    });
     for (const FieldPlace& p : kFields)
         if (p.name) control<NameField>(p.field).setByteLimit(kSheetNameBytes);
     onChosen("Combo2", [this](int index) { sheet_.chooseKind(index); });

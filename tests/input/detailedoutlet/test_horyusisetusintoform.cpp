@@ -169,7 +169,10 @@ TEST(DetailedOutletSheetWindow, SheetBoxesStoreAndRedrawTheirGridRow)
     EXPECT_EQ(h.m.OutletBL(1, 1, 2, 1), 1.2f);
     EXPECT_EQ(grid.TextMatrix(4, 20).toStdString(), "   1.200");
     h.type("Text36", "トレンチA");
-    h.leave();
+    h.pressEnter();  // moves on to the width, pressing no button
+    ScreenHarness::settle();
+    EXPECT_EQ(h.focused(), "Text37");
+    EXPECT_EQ(h.m.OutletFacilityCount(1, 1), 2);
     EXPECT_EQ(h.m.OutletName(1, 1, 2, 1), "トレンチA");
     EXPECT_EQ(grid.TextMatrix(4, 2).toStdString(), "トレンチA");
     auto& bar = h.find<QScrollBar>("VScroll1");
