@@ -248,11 +248,8 @@ DetailedOutletSheetForm::DetailedOutletSheetForm(DetailedOutletSheet& sheet, Pro
     : Form(prompt, parent), sheet_(sheet), grid_([this]() -> FlexGrid& {
           setObjectName(QString::fromStdString(kOutletInfilSheetScreen));
           setFont(UiFont(kGothicFace, kScreenFontPoints));
-          auto custom = [](const ControlRow&, QWidget& parent) -> QWidget* {
-              auto* bar = new QScrollBar(Qt::Vertical, &parent);
-              bar->setInvertedAppearance(true);  // the arrow up goes back a row
-              return bar;
-          };
+          // the scroll bar of the individual-input sheet: its arrow up goes back a row
+          auto custom = [](const ControlRow&, QWidget& parent) -> QWidget* { return new QScrollBar(Qt::Vertical, &parent); };
           build(kControls, custom);
           const std::vector<ControlRow> sheetRows = SheetRows();
           build(sheetRows);
