@@ -162,6 +162,12 @@ TEST(DetailedOutletSheetWindow, SheetBoxesStoreAndRedrawTheirGridRow)
     QMetaObject::invokeMethod(&grid, "clicked");
     ScreenHarness::settle();
     ASSERT_TRUE(h.shown("Frame10"));
+    // the row on the sheet marked, the trench's headings green and an orifice's not
+    EXPECT_EQ(grid.CellBackColor(4, 0), QColor(215, 241, 176));
+    EXPECT_NE(grid.CellBackColor(3, 0), QColor(215, 241, 176));
+    EXPECT_EQ(grid.CellBackColor(0, 20), QColor(0, 255, 0));
+    EXPECT_EQ(grid.CellBackColor(2, 33), QColor(0, 255, 0));
+    EXPECT_NE(grid.CellBackColor(0, 4), QColor(0, 255, 0));
     h.type("Text37", "1.2");
     h.pressEnter();
     h.leave();
