@@ -548,7 +548,10 @@ std::vector<SheetNameRow> SheetFields::NameRows()
     std::vector<SheetNameRow> rows;
     for (int kind = 0; kind <= kOutletLargeInfil; ++kind)
         for (const FrameField& f : FrameOf(kind))
-            if (f.family == SheetFieldFamily::Name) rows.push_back({f.name, NextInFrame(f.name)});
+            if (f.family == SheetFieldFamily::Name) {
+                const std::string next = NextInFrame(f.name);
+                rows.push_back({f.name, next.empty() ? kSheetNextButton : next});
+            }
     return rows;
 }
 

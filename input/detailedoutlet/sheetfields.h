@@ -172,7 +172,7 @@ struct SheetFieldHooks {
 enum class SheetFieldFamily {
     Sill,    // a level with no check of its own, OutletSill (all sections)
     Name,    // the facility name, OutletName, stored exactly as typed
-    Number,  // a checked number of the facility and section shown
+    Number,  // a number of the facility and section shown (checked, but for the pump's stop level)
 };
 
 // One field of a frame as the sheet lays it out.

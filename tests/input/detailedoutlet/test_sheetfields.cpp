@@ -421,5 +421,175 @@ std::string CaseName(const testing::TestParamInfo<RuleCase>& info)
 
 INSTANTIATE_TEST_SUITE_P(Table, SheetFieldRules, testing::ValuesIn(kRuleCases), CaseName);
 
+// --- Enter order ---------------------------------------------------------------------------------
+
+// Every frame in Enter order, the influence coefficients after the infiltration frames.
+TEST(SheetFieldFrames, EnterOrderOfEveryFrame)
+{
+    const std::vector<std::pair<int, std::vector<std::string>>> frames = {
+        {0, {"Text60", "Text61", "Text62", "Text63", "Text64", "Text65", "Text66"}},
+        {1, {"Text7", "Text8", "Text9", "Text10", "Text11", "Text12"}},
+        {2, {"Text13", "Text14", "Text15", "Text16", "Text17"}},
+        {3, {"Text57", "Text58", "Text59"}},
+        {4, {"Text18", "Text19", "Text20", "Text21"}},
+        {5, {"Text35", "Text36", "Text37", "Text38", "Text39", "Text40", "Text41", "Text76", "Text77"}},
+        {6, {"Text22", "Text23"}},
+        {7, {"Text24", "Text25", "Text26", "Text27", "Text28", "Text29"}},
+        {8, {"Text1", "Text2", "Text3", "Text4", "Text5"}},
+        {9, {"Text30", "Text31", "Text32", "Text67", "Text75", "Text33", "Text34", "Text76", "Text77"}},
+        {10, {"Text42", "Text43", "Text44", "Text45", "Text46", "Text47", "Text48", "Text76", "Text77"}},
+        {11, {"Text49", "Text50", "Text51", "Text52", "Text53", "Text54", "Text55", "Text56", "Text76", "Text77"}},
+        {12, {"Text68", "Text69", "Text70", "Text71", "Text72", "Text73", "Text74", "Text76", "Text77"}},
+    };
+    Sheet s(kOutletRectOrifice);
+    const auto names = SheetFields::NameRows();
+    for (const auto& [kind, order] : frames) {
+        SCOPED_TRACE(kind);
+        std::vector<std::string> got;
+        for (const SheetFieldInfo& f : SheetFields::FrameFields(kind)) got.push_back(f.name);
+        EXPECT_EQ(got, order);
+        // Enter leads down the frame; after the last field (and where a frame's next box is hidden)
+        // to "次画面". The large facility's length leads to its faces instead (below).
+        for (size_t i = 0; i < order.size(); ++i) {
+            const std::string expected = i + 1 < order.size() ? order[i + 1] : "Command21";
+            if (order[i] == "Text72") continue;
+            if (const FieldRow* r = FindField(s.rows, order[i])) {
+                EXPECT_EQ(r->next, expected) << order[i];
+                EXPECT_EQ(r->fallback, "Command21") << order[i];
+                continue;
+            }
+            auto name = std::find_if(names.begin(), names.end(), [&](const SheetNameRow& n) { return n.name == order[i]; });
+            ASSERT_NE(name, names.end()) << order[i] << " is neither a numeric nor a name box";
+            EXPECT_EQ(name->next, expected) << order[i];
+            EXPECT_EQ(name->fallback, "Command21") << order[i];
+        }
+    }
+    EXPECT_TRUE(SheetFields::FrameFields(13).empty());
+    // Every box of the sheet is in exactly one frame (the coefficients in the five infiltration
+    // frames): 13 names and 63 numeric boxes, Text1 to Text77 without Text6.
+    EXPECT_EQ(names.size(), 13u);
+    EXPECT_EQ(s.rows.size() + names.size(), 76u);
+}
+
+// Enter on an accepted length of the large facility goes to the face it holds: "全側面底面" for
+// face 1, "底面" otherwise.
+TEST(SheetFieldFrames, LargeFacilityLengthEntersItsFace)
+{
+    for (const auto& [face, option] : {std::pair{1, "Option3"}, {2, "Option4"}, {3, "Option4"}}) {
+        Sheet s(kOutletLargeInfil);
+        s.m.OutletInfilPos(1, 1, 1, 1) = face;
+        EXPECT_EQ(s.enter("Text72", "40").focus, option) << face;
+    }
+}
+
+// --- The cells the fields address --------------------------------------------------------------------
+
+// The sill is one value of the facility for all sections; every other value is the section's. The
+// fields follow the facility and section the sheet shows at each event.
+TEST(SheetFieldCells, FacilitySectionAndSharedSill)
+{
+    Sheet s(kOutletTrench);
+    s.m.SectionCase = 2;
+    s.leave("Text35", "3.5");
+    s.leave("Text37", "1.2");
+    for (int sec = 1; sec <= kSectionCases; ++sec) EXPECT_EQ(s.m.OutletSill(1, 1, 1), 3.5);
+    EXPECT_EQ(s.m.OutletBL(1, 1, 1, 2), 1.2f);
+    EXPECT_EQ(s.m.OutletBL(1, 1, 1, 1), 1.5f);  // section 1 untouched
+
+    // The same rows edit the spillway once the sheet shows it.
+    s.slot = kSpillway;
+    s.m.SectionCase = 1;
+    s.leave("Text1", "5.25");
+    s.leave("Text3", "4");
+    EXPECT_EQ(s.m.OutletSill(1, 1, kSpillway), 5.25);
+    EXPECT_EQ(s.m.OutletBL(1, 1, kSpillway, 1), 4.0f);
+    EXPECT_EQ(s.m.OutletSill(1, 1, 1), 3.5);
+}
+
+// What a box shows for its stored value: the mask, padded to the box's width.
+TEST(SheetFieldCells, ShownThroughMaskAndWidth)
+{
+    struct Shown {
+        int kind;
+        const char* field;
+        const char* text;
+    };
+    const Shown cases[] = {
+        {kOutletRectWeir, "Text1", "   1.000"},   {kOutletRectWeir, "Text3", "  5.000"},
+        {kOutletRectOrifice, "Text9", " 0.300"},  {kOutletPump, "Text20", "   2.000"},
+        {kOutletPump, "Text21", " 0.050000"},     {kOutletTrench, "Text38", "   1.000"},
+        {kOutletTrench, "Text39", "  100.000"},   {kOutletTrench, "Text40", " 0.0100"},
+        {kOutletTrench, "Text41", " 40.0"},       {kOutletTrench, "Text76", " 0.900"},
+        {kOutletInfilPond, "Text67", "    500.000"}, {kOutletInfilPond, "Text75", "    600.000"},
+        {kOutletCylBasin, "Text44", "   1.000"},  {kOutletCylBasin, "Text46", "    10"},
+        {kOutletRectBasin, "Text52", "   1.500"}, {kOutletLargeInfil, "Text71", "   3.000"},
+        {kOutletConstInfil, "Text59", " 0.010000"},
+    };
+    for (const Shown& c : cases) {
+        Sheet s(c.kind);
+        EXPECT_EQ(s.shown(c.field), c.text) << c.field;
+    }
+}
+
+// Leaving a box with the text it shows stores nothing: a visit never rounds the stored value to
+// the mask. A changed text is stored as typed.
+TEST(SheetFieldCells, VisitNeverRoundsTheStoredValue)
+{
+    Sheet s(kOutletRaisedOrifice);
+    s.m.OutletDL(1, 1, 1, 1) = 1.23456f;
+    s.m.OutletC1(1, 1, 1, 1) = 0.61234;
+    EXPECT_EQ(s.shown("Text63"), " 1.235");
+    EXPECT_EQ(s.leave("Text63", s.shown("Text63")).redisplays, 1);
+    EXPECT_EQ(s.m.OutletDL(1, 1, 1, 1), 1.23456f);
+    s.enter("Text65", s.shown("Text65"));
+    s.leave("Text65", s.shown("Text65"));
+    EXPECT_EQ(s.m.OutletC1(1, 1, 1, 1), 0.61234);
+    s.leave("Text63", "1.3");
+    EXPECT_EQ(s.m.OutletDL(1, 1, 1, 1), 1.3f);
+
+    // A refused value stays stored and is refused again at each visit.
+    s.leave("Text62", "0");
+    const Outcome again = s.leave("Text62", s.shown("Text62"));
+    EXPECT_EQ(again.messages, std::vector<std::string>{"呑口幅BL(m)＞0の範囲の数値を入力のこと"});
+    EXPECT_EQ(s.m.OutletBL(1, 1, 1, 1), 0.0f);
+}
+
+// --- Names and help texts ----------------------------------------------------------------------------
+
+TEST(SheetFieldNames, StoredAsTypedThenRedisplayed)
+{
+    Sheet s(kOutletCylBasin);
+    s.m.SectionCase = 2;
+    s.m.OutletName(1, 1, 1, 2) = "ます-A";
+    EXPECT_EQ(s.fields.nameShown(), "ます-A");
+    s.fields.storeName("  ます-B ");
+    EXPECT_EQ(s.m.OutletName(1, 1, 1, 2), "  ます-B ");
+    EXPECT_EQ(s.m.OutletName(1, 1, 1, 1), "");
+    EXPECT_EQ(s.redisplays, 1);
+    s.fields.storeName("");  // the redisplay gives it the row's default
+    EXPECT_EQ(s.m.OutletName(1, 1, 1, 2), "");
+    EXPECT_EQ(s.redisplays, 2);
+}
+
+TEST(SheetFieldNames, HelpTexts)
+{
+    const std::string dug = "敷高の下に高さ分を掘込みます(水位･水面積･容量の敷高と合わせて下さい)";
+    const std::string d2 = "高さDは2m程度までとなります(雨水貯留浸透技術協会)";
+    const std::vector<std::pair<std::string, std::string>> tips = {
+        {"Text30", dug}, {"Text35", dug}, {"Text42", dug}, {"Text49", dug}, {"Text68", dug},
+        {"Text32", d2}, {"Text38", d2}, {"Text45", d2}, {"Text52", d2},
+        {"Text67", "S2は0.04ha以上となります(雨水貯留浸透技術協会)"},
+        {"Text37", "幅Wは1.5m程度となります(雨水貯留浸透技術協会)"},
+        {"Text70", "幅Wは50mまでとなります(雨水貯留浸透技術協会)"},
+        {"Text71", "高さDは5mまでとなります(雨水貯留浸透技術協会)"},
+        {"Text72", "長さLは250mまでとなります(雨水貯留浸透技術協会)"},
+        {"Text44", "直径Rは10mまでとなります(雨水貯留浸透技術協会)"},
+        {"Text51", "幅Wは、W=Lの正方形ますでは80mまで、W<Lの矩形ますでは4m程度までとなります(雨水貯留浸透技術協会)"},
+        {"Text53", "長さLは、W=Lの正方形ますでは80mまで、W<Lの矩形ますでは200mまでとなります(雨水貯留浸透技術協会)"},
+        {"Text3", ""}, {"Text57", ""}, {"Text76", ""},
+    };
+    for (const auto& [field, tip] : tips) EXPECT_EQ(SheetFields::Tooltip(field), tip) << field;
+}
+
 }  // namespace
 }  // namespace kelvo::gui
