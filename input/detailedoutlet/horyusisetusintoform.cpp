@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "app/chain/pondchains.h"
@@ -50,6 +51,9 @@ constexpr int kSideLeft = 11520, kSideWidth = 3060;
 constexpr int kFieldTop = 300, kFieldStep = 420, kFieldHeight = 330;
 constexpr int kFieldLabelLeft = 120, kFieldLabelWidth = 3700, kFieldLeft = 3900;
 constexpr int kNumberWidth = 1300, kNameWidth = 1950;
+// Tab order: the grid, the choices and counts, the boxes of the kind frames in their order, the
+// influence coefficients, then the chain's buttons.
+constexpr int kFirstFieldTab = 10, kLastFieldTab = 200;
 
 constexpr ControlStyle kRowMarkStyle = {Align::Centre, VAlign::Middle, Border::Single, false, Face::Inherit, 0, false,
                                         kNoColour, static_cast<std::uint32_t>(kSintoRowMark)};
@@ -66,12 +70,12 @@ constexpr ControlRow kControls[] = {
     // the counts (network) or the choice of outflow facilities (lateral)
     {"Label35", ControlKind::Label, "放流施設", {480, 720, 800, kLabelHeight}},
     {"Frame2", ControlKind::Frame, "", {1320, 540, 1800, 450}},
-    {"Option1", ControlKind::OptionButton, "あり", {120, 150, 750, kOptionHeight}, "Frame2"},
-    {"Option2", ControlKind::OptionButton, "なし", {900, 150, 750, kOptionHeight}, "Frame2"},
+    {"Option1", ControlKind::OptionButton, "あり", {120, 150, 750, kOptionHeight}, "Frame2", kAllLayouts, 1},
+    {"Option2", ControlKind::OptionButton, "なし", {900, 150, 750, kOptionHeight}, "Frame2", kAllLayouts, 2},
     {"Label2", ControlKind::Label, "放流施設数(1～10､含同敷高施設)", kLabel2Network},
-    {"Combo3", ControlKind::ComboBox, "", kCombo3Network},
+    {"Combo3", ControlKind::ComboBox, "", kCombo3Network, "", kAllLayouts, 3},
     {"Label3", ControlKind::Label, "放流施設断面仮定数(1～5)", {4800, 720, 2700, kLabelHeight}},
-    {"Combo1", ControlKind::ComboBox, "", {7560, 690, 700, kComboHeight}},
+    {"Combo1", ControlKind::ComboBox, "", {7560, 690, 700, kComboHeight}, "", kAllLayouts, 4},
     {"Label12", ControlKind::Label, "仮定断面", {600, 1020, 900, kLabelHeight}},
     Styled({"Label7", ControlKind::Label, "１", {1560, 1020, 255, 255}}, kSectionBox),
     Styled({"Label8", ControlKind::Label, "２", {1920, 1020, 255, 255}}, kSectionBox),
@@ -108,9 +112,9 @@ constexpr ControlRow kControls[] = {
     {"Check1", ControlKind::CheckBox, "考慮する", {120, 300, 1500, kOptionHeight}, "Frame20"},
     {"Frame19", ControlKind::Frame, "影響係数", {kSideLeft, 2280, kSideWidth, 1100}, "Frame3"},
     {"LabelCw", ControlKind::Label, "地下水位", {120, 345, 1200, kLabelHeight}, "Frame19"},
-    {"Text76", ControlKind::NumericField, "", {1500, 300, 1300, kFieldHeight}, "Frame19"},
+    {"Text76", ControlKind::NumericField, "", {1500, 300, 1300, kFieldHeight}, "Frame19", kAllLayouts, kLastFieldTab + 1},
     {"LabelCm", ControlKind::Label, "目づまり", {120, 735, 1200, kLabelHeight}, "Frame19"},
-    {"Text77", ControlKind::NumericField, "", {1500, 690, 1300, kFieldHeight}, "Frame19"},
+    {"Text77", ControlKind::NumericField, "", {1500, 690, 1300, kFieldHeight}, "Frame19", kAllLayouts, kLastFieldTab + 2},
     {"Frame1", ControlKind::Frame, "三重県技術基準対応", {kSideLeft, 120, kSideWidth, 1750}, "Frame3"},
     {"Label55", ControlKind::Label, "(放流口が圧力水状態", {120, 300, 2800, kLabelHeight}, "Frame1"},
     {"Label56", ControlKind::Label, "  時流量公式)", {120, 570, 2800, kLabelHeight}, "Frame1"},
@@ -126,10 +130,10 @@ constexpr ControlRow kControls[] = {
     {"Frame18", ControlKind::Frame, "円形オリフィス使用時の計算", {6030, 8760, 4710, 660}},
     {"Option31", ControlKind::OptionButton, "矩形断面に換算して計算", {120, 300, 2700, kOptionHeight}, "Frame18"},
     {"Option32", ControlKind::OptionButton, "円形断面で計算", {2880, 300, 1740, kOptionHeight}, "Frame18"},
-    {"Command1", ControlKind::CommandButton, "当初", {10800, kButtonTop, 1000, kButtonHeight}},
-    {"Command4", ControlKind::CommandButton, "ﾒﾆｭｰ", {11880, kButtonTop, 1000, kButtonHeight}},
-    {"Command20", ControlKind::CommandButton, "前画面", {12960, kButtonTop, 1000, kButtonHeight}},
-    {"Command21", ControlKind::CommandButton, "次画面", {14040, kButtonTop, 1100, kButtonHeight}},
+    {"Command1", ControlKind::CommandButton, "当初", {10800, kButtonTop, 1000, kButtonHeight}, "", kAllLayouts, kLastFieldTab + 6},
+    {"Command4", ControlKind::CommandButton, "ﾒﾆｭｰ", {11880, kButtonTop, 1000, kButtonHeight}, "", kAllLayouts, kLastFieldTab + 5},
+    {"Command20", ControlKind::CommandButton, "前画面", {12960, kButtonTop, 1000, kButtonHeight}, "", kAllLayouts, kLastFieldTab + 4},
+    {"Command21", ControlKind::CommandButton, "次画面", {14040, kButtonTop, 1100, kButtonHeight}, "", kAllLayouts, kLastFieldTab + 3},
 };
 
 // One box of a kind's frame with the caption beside it.
@@ -218,6 +222,15 @@ constexpr FieldPlace kFields[] = {
     {12, "Text74", "Label171", "空隙率(%)(送水管も含めた平均)"},
 };
 
+// The hover help of a box (made once per box; the control rows keep pointers to it).
+const char* SheetTooltip(const char* field)
+{
+    static std::map<std::string, std::string, std::less<>> kept;
+    auto it = kept.find(field);
+    if (it == kept.end()) it = kept.emplace(field, SheetFields::Tooltip(field)).first;
+    return it->second.c_str();
+}
+
 // The kind frames and their boxes, each box on its line under the one before.
 std::vector<ControlRow> SheetRows()
 {
@@ -227,13 +240,15 @@ std::vector<ControlRow> SheetRows()
         rows.push_back({f.name, ControlKind::Frame, f.caption, kKindFramePlace, "Frame3"});
         int line = 0;
         for (const FieldPlace& p : kFields) {
+            const int tab = kFirstFieldTab + static_cast<int>(&p - kFields);
             if (p.kind != k) continue;
             const int top = kFieldTop + kFieldStep * line++;
             rows.push_back(Styled({p.label, ControlKind::Label, p.caption,
                                    {kFieldLabelLeft, top - 30, kFieldLabelWidth, kFieldStep - 30}, f.name},
                                   kFieldLabelStyle));
             rows.push_back({p.field, p.name ? ControlKind::NameField : ControlKind::NumericField, "",
-                            {kFieldLeft, top, p.name ? kNameWidth : kNumberWidth, kFieldHeight}, f.name});
+                            {kFieldLeft, top, p.name ? kNameWidth : kNumberWidth, kFieldHeight}, f.name, kAllLayouts,
+                            tab, SheetTooltip(p.field)});
         }
     }
     return rows;

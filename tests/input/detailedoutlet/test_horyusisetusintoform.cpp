@@ -162,6 +162,8 @@ TEST(DetailedOutletSheetWindow, SheetBoxesStoreAndRedrawTheirGridRow)
     QMetaObject::invokeMethod(&grid, "clicked");
     ScreenHarness::settle();
     ASSERT_TRUE(h.shown("Frame10"));
+    for (const char* box : {"Text37", "Text38", "Text39"})
+        EXPECT_EQ(h.find<QWidget>(box).toolTip().toStdString(), SheetFields::Tooltip(box)) << box;
     // the row on the sheet marked, the trench's headings green and an orifice's not
     EXPECT_EQ(grid.CellBackColor(4, 0), QColor(215, 241, 176));
     EXPECT_NE(grid.CellBackColor(3, 0), QColor(215, 241, 176));
