@@ -12,6 +12,7 @@
 #include "input/leveltable/hfvform.h"
 #include "app/guides/horyusisetudispform.h"
 #include "input/outlet/horyusisetuform.h"
+#include "input/detailedoutlet/horyusisetusintoform.h"
 #include "input/hydro/hydogameninputform.h"
 #include "input/rain/ikyodo1form.h"
 #include "input/rain/ikyodo1inputform.h"
@@ -89,6 +90,8 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
             OutletSheetHooks hooks{[&m, self](int listIndex) { ShowOutletHelp(self.get(), m, listIndex); }};
             return OutletSheetInput(m, prompt, std::move(hooks));
         });
+    RegisterScreen<DetailedOutletSheetForm>(
+        screens, kOutletInfilSheetScreen, prompt, [&m, &prompt] { return DetailedOutletSheet(m, prompt); });
 }
 
 }  // namespace kelvo::gui

@@ -7,6 +7,8 @@
 // and calculated by the core's network calculation, and the saved file reads back with the values
 // entered.
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "input/detailedoutlet/horyusisetusintogrid.h"
 #include "input/outlet/outletsheet.h"
 #include "app/chain/pondchains.h"
 #include "app/chain/sekkeishurui.h"
@@ -39,10 +42,11 @@ constexpr int16_t kDirect = 1;    // RoutingOption: routed directly
 
 // A project of one stage and one pond, in the settings of the core's network tests; the pond holds
 // other data than the walk enters (a 2 ha basin, a 0.3 m orifice), which "新規入力" empties.
-void WriteOnePondProject(const std::string& path, const std::string& folder, Prompt& prompt)
+void WriteOnePondProject(const std::string& path, const std::string& folder, Prompt& prompt, bool guideline = false)
 {
     Model w;
     fixture::SetNetworkSettings(w, kDeltaT, kDirect);
+    if (guideline) w.GuidelineInfiltration = kGuidelineSheet;
     fixture::SizeNetwork(w, {1}, folder, 10.0f);
     fixture::FillDesignPond(w, 1, 1, {2.0, 20.0f, 0.5f, {0.3f}});
     w.InputCaptionHead = "厳密解法データ入力";
@@ -63,11 +67,12 @@ void TypeInTurn(ScreenHarness& h, const std::vector<const char*>& values)
 struct Reference {
     fixture::TempFolder folder;
     Model m;
-    Reference()
+    explicit Reference(bool guideline = false)
     {
         fixture::SetNetworkSettings(m, kDeltaT, kDirect);
         fixture::SizeNetwork(m, {1}, folder.root(), 10.0f);
         fixture::FillDesignPond(m, 1, 1, {});
+        if (guideline) fixture::MakeGuidelineInfiltrationPond(m, 1, 1);
         // What the screens give where they cannot enter the fixture's value (none of it changes the
         // routing of this pond): a rainfall of 24 hours is stored with its own duration (the
         // completion to longer durations is offered only above 24 hours), one formula has no merge
@@ -237,6 +242,168 @@ TEST(PondEntryWalk, PondTypedThroughTheScreensCalculatesAsTheSamePondBuiltInTheC
     EXPECT_DOUBLE_EQ(back.HvEntV(1, 2, 4), 30000.0);
 }
 
+// Writes `text` into cell (row, col) of a grid edited in its own cells as its drop-down list does, and
+// tells the edit; then the user clicks the row.
+void ChooseInCell(FlexGrid& grid, int row, int col, const char* text)
+{
+    grid.setRow(row);
+    grid.setCol(col);
+    grid.setTextMatrix(row, col, QString::fromUtf8(text));
+    QMetaObject::invokeMethod(&grid, "afterEdit", Q_ARG(int, row), Q_ARG(int, col));
+    ScreenHarness::settle();
+    QMetaObject::invokeMethod(&grid, "clicked");
+    ScreenHarness::settle();
+}
+
+// The same walk for a pond of the infiltration guideline: the basin on the guideline's grid, and on
+// the detailed outlet sheet a square orifice, an infiltration trench at the bottom (its kind chosen
+// from the list, its faces from theirs, its additional head ticked on the individual-input sheet) and
+// a rectangular spillway weir. The pond calculates as the same pond built in the core.
+TEST(PondEntryWalk, GuidelinePondEnteredThroughTheDetailedSheetCalculatesAsTheSamePondBuiltInTheCore)
+{
+    Window win;
+    const std::string project = win.data + "/one.kel";
+    WriteOnePondProject(project, win.data + "/", win.prompt, true);
+    win.files.answers = {project};
+    win.menu("mnuFileOpen");
+    ASSERT_EQ(win.m.ProjectFilePath, project);
+    ASSERT_EQ(win.m.GuidelineInfiltration, kGuidelineSheet);
+    win.w->activate();
+    const std::string saved = win.data + "/guideline pond.dat";
+
+    ScreenHarness drive;
+    int menuVisits = 0;
+    std::vector<std::string> faults;
+    auto check = [&](const std::string& name) {
+        for (const std::string& f : drive.layoutFaults()) faults.push_back(name + ": " + f);
+    };
+    ChainWalker walker([&](QWidget& screen, const std::string& name) {
+        drive.open(screen);
+        check(name);
+        if (name == kPondMenuScreen) {
+            drive.click(++menuVisits == 1 ? "Command3" : "Command4");
+        } else if (name == kZInputScreen) {
+            drive.click("Command7");
+            drive.type("Text4", QStringLiteral("調節池1-1"));
+            drive.leave();
+            drive.type("Text5", QStringLiteral("事務所"));
+            drive.leave();
+            drive.click("Command21");
+        } else if (name == kDesignTypeScreen) {
+            drive.click("Command3_1");  // 防災調節池
+            drive.click("Command21");
+        } else if (name == kBasinGuidelineScreen) {
+            auto& grid = drive.find<FlexGrid>("fa");
+            const char* row[] = {"宅地", "10", "0.8"};
+            for (int col = 2; col <= 4; ++col) TypeCell(drive, grid, 4, col, QString::fromUtf8(row[col - 2]));
+            drive.type("Text2", "1");
+            drive.pressEnter();
+            drive.type("Text3", "10");
+            drive.pressEnter();
+            check(name);
+            drive.click("Command21");
+        } else if (name == kRainfallScreen) {
+            drive.click("Option2");
+            drive.type("Text2", "24");
+            drive.pressEnter();
+            drive.type("Text3", "10");
+            drive.pressEnter();
+            drive.click("Option8");
+            drive.click("Option12");
+            drive.find<QWidget>("Text10").setFocus();
+            ScreenHarness::settle();
+            TypeInTurn(drive, {"1000", "5", "3", "5"});
+            check(name);
+            drive.click("Command21");
+        } else if (name == kOutletInfilSheetScreen) {
+            auto& count = drive.find<QComboBox>("Combo3");
+            count.setCurrentIndex(1);
+            QMetaObject::invokeMethod(&count, "activated", Q_ARG(int, 1));
+            ScreenHarness::settle();
+            auto& grid = drive.find<FlexGrid>("fa");
+            // facility 1: the square orifice at the bottom
+            TypeCell(drive, grid, 3, 1, "10");
+            TypeCell(drive, grid, 3, 2, "ｵﾘﾌｨｽ");
+            TypeCell(drive, grid, 3, 4, "0.4");
+            TypeCell(drive, grid, 3, 5, "0.4");
+            // facility 2: the trench
+            ChooseInCell(grid, 4, 3, "中小型浸透施設 浸透トレンチ-砕石空隙貯留浸透モデル");
+            TypeCell(drive, grid, 4, 1, "10");
+            TypeCell(drive, grid, 4, 2, "浸透トレンチ");
+            for (const auto& [col, text] : std::vector<std::pair<int, const char*>>{
+                     {18, "0.05"}, {19, "40"}, {20, "1.5"}, {21, "1"}, {22, "50"}})
+                TypeCell(drive, grid, 4, col, text);
+            ChooseInCell(grid, 4, 33, "片側面･底面浸透");
+            drive.click("Command7");  // the individual-input sheet, on the trench
+            if (!drive.find<QCheckBox>("Check1").isChecked()) drive.click("Check1");
+            // the spillway: a rectangular weir
+            TypeCell(drive, grid, 5, 1, "13");
+            TypeCell(drive, grid, 5, 2, "余水吐");
+            TypeCell(drive, grid, 5, 12, "5");
+            TypeCell(drive, grid, 5, 13, "0.5");
+            check(name);
+            drive.click("Command21");
+        } else if (name == kLevelTableScreen) {
+            auto& fa = drive.find<FlexGrid>("fa");
+            TypeCell(drive, fa, 1, 2, "10000");
+            for (int r = 2; r <= 4; ++r) {
+                TypeCell(drive, fa, r, 1, QString::number(9 + r));
+                TypeCell(drive, fa, r, 2, "10000");
+            }
+            check(name);
+            drive.click("Command21");
+        } else if (name == kSaveStepScreen) {
+            win.files.answers = {saved};
+            drive.click("Command6");
+            check(name);
+            drive.click("Command21");
+        }
+    });
+    walker.start();
+    QLabel* pond = win.find<QLabel>("Label1_4");
+    ASSERT_TRUE(pond->isEnabled());
+    ClickWithMouse(*pond);
+    walker.stop();
+
+    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kPondMenuScreen, kZInputScreen, kDesignTypeScreen,
+                                                       kBasinGuidelineScreen, kRainfallScreen, kOutletInfilSheetScreen,
+                                                       kLevelTableScreen, kSaveStepScreen, kPondMenuScreen}));
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    EXPECT_EQ(win.m.JobKind, kJobNetwork);
+
+    Reference ref(true);
+    const Model& m = win.m;
+    ASSERT_EQ(ref.m.ReadStatus, 0);
+    ASSERT_EQ(m.ReadStatus, 0);
+    const int c = ref.m.NoOutletPond(1, 1);
+    ASSERT_EQ(c, 1);
+    EXPECT_EQ(m.NoOutletPond(1, 1), c);
+    ASSERT_GT(ref.m.CaseQoMax(1, 1, c), 0.1);
+    EXPECT_EQ(m.PondStepCount(1, 1), ref.m.PondStepCount(1, 1));
+    EXPECT_DOUBLE_EQ(m.PeakInflow(1, 1), ref.m.PeakInflow(1, 1));
+    EXPECT_DOUBLE_EQ(m.CaseHMax(1, 1, c), ref.m.CaseHMax(1, 1, c));
+    EXPECT_DOUBLE_EQ(m.CaseQoMax(1, 1, c), ref.m.CaseQoMax(1, 1, c));
+
+    // the saved file holds the facilities as entered
+    Model back;
+    fixture::FillNetwork(back, win.data + "/");
+    back.CurStage = 1;
+    back.CurPond = 2;
+    back.JobKind = kJobPondData;
+    std::string path = saved;
+    ScriptedPrompt quiet;
+    ASSERT_EQ(ProjectRead(back, path, 2, quiet), ReadOutcome::Read);
+    EXPECT_EQ(back.OutletFacilityCount(1, 2), 2);
+    EXPECT_EQ(back.OutletShape(1, 2, 2, 1), kOutletTrench);
+    EXPECT_EQ(back.OutletBL(1, 2, 2, 1), 1.5f);
+    EXPECT_EQ(back.OutletLenN(1, 2, 2, 1), 50.0f);
+    EXPECT_EQ(back.OutletInfilPos(1, 2, 2, 1), kInfilPosOneSideBottom);
+    EXPECT_EQ(back.OutletAddHead(1, 2, 2, 1), kAddHeadConsidered);
+    EXPECT_EQ(back.OutletShape(1, 2, kSpillwaySlot, 1), kOutletRectWeir);
+    EXPECT_EQ(back.OutletBL(1, 2, kSpillwaySlot, 1), 5.0f);
+}
+
 }  // namespace
 }  // namespace kelvo::gui
-

@@ -173,7 +173,8 @@ struct OneScreen {
 
 // "次画面" of the rainfall screen toward a screen this version does not have keeps what its
 // clearing steps would have cleared: formula 1 of a recorded-rain pond; the recorded-rain count,
-// start and RRL constants of a guideline-2 pond (the path of an ordinary pond).
+// start and RRL constants of a guideline-2 pond (the path of an ordinary pond; a two-tank pond,
+// whose screen this version does not have, while the single-tank pond's detailed sheet exists).
 TEST(RouteFaults, TheRainfallScreensNextKeepsThePondsDataWhenNoScreenFollows)
 {
     struct Case {
@@ -182,7 +183,10 @@ TEST(RouteFaults, TheRainfallScreensNextKeepsThePondsDataWhenNoScreenFollows)
     };
     const Case cases[] = {
         {"recorded rain", [](Model& m) { m.HyetoShape(1, 1) = kHyetoShapeRecorded; }},
-        {"guideline 2", [](Model& m) { m.GuidelineInfiltration = kGuidelineSheet; }},
+        {"guideline 2", [](Model& m) {
+             m.GuidelineInfiltration = kGuidelineSheet;
+             m.PondKind(1, 1) = kPondKindTwoTank;
+         }},
     };
     for (const Case& c : cases) {
         fixture::TempFolder folder;

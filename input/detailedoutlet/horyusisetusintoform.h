@@ -1,0 +1,55 @@
+// DetailedOutletSheetForm: the window of the detailed outlet and infiltration facility sheet
+// (horyusisetuSinto) over its controller DetailedOutletSheet (input/detailedoutlet/horyusisetusinto.h):
+// the counts and assumed sections, the facility grid edited in its own cells with the kind and face
+// lists, the row commands and the edit menu, the individual-input sheet with one frame of fields per
+// kind (the fields' rules are input/detailedoutlet/sheetfields.h), the sketch area, the tools' buttons
+// and the chain's buttons. A screen of the pond chain: it leaves by routes only.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/form.h"
+#include "gui/navigator.h"
+#include "input/detailedoutlet/horyusisetusinto.h"
+#include "input/detailedoutlet/sheetfields.h"
+
+namespace kelvo::gui {
+
+class FlexGrid;
+
+class DetailedOutletSheetForm : public Form {
+public:
+    // `sheet` and `prompt` must outlive the form; `exit` is the chain's way out. The load runs here.
+    DetailedOutletSheetForm(DetailedOutletSheet& sheet, Prompt& prompt, const ScreenExit& exit,
+                            QWidget* parent = nullptr);
+
+protected:
+    void refresh() override;
+
+private:
+    void wireTop();
+    void wireGrid();
+    void wireSheet();
+    void wireButtons();
+    void pasteWritten();
+    void redrawGrid();
+    void colourGrid();
+    void showNames();
+    void showSheetPage();
+    void moveFocusLater(const std::string& name);
+
+    DetailedOutletSheet& sheet_;
+    FlexGrid& grid_;
+    SheetFields fields_;
+    // the cells a paste of the edit menu has written, stored whole once it has written them all
+    struct PastedCell {
+        int row, col;
+        std::string text;
+    };
+    std::vector<PastedCell> pasted_;
+    std::string shownPage_;  // the recording of the page the sketch area shows
+};
+
+}  // namespace kelvo::gui

@@ -1,0 +1,830 @@
+// The rules of the detailed outlet and infiltration facility sheet, without widgets (see
+// horyusisetusintogrid.h).
+#include "input/detailedoutlet/horyusisetusintogrid.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "app/chain/pondchains.h"
+#include "core/format/formatr.h"
+#include "core/vb/vbmath.h"
+#include "core/vb/vbtext.h"
+#include "input/outlet/outletsheet.h"
+
+namespace kelvo::gui {
+
+namespace {
+
+constexpr double kLevelDecimals = 1000.0;  // levels and sizes compared at three decimals (m)
+
+int16_t St(const Model& m) { return m.CurStage; }
+int16_t Pd(const Model& m) { return m.CurPond; }
+int Section(const Model& m) { return std::clamp<int>(m.SectionCase, 1, kSectionCases); }
+int SectionCount(const Model& m) { return std::clamp<int>(m.SectionCaseCount(St(m), Pd(m)), 0, kSectionCases); }
+
+constexpr uint16_t Kinds(std::initializer_list<int> kinds)
+{
+    uint16_t bits = 0;
+    for (int k : kinds) bits = static_cast<uint16_t>(bits | (1u << k));
+    return bits;
+}
+constexpr uint16_t kAllKinds = (1u << kSintoKindCount) - 1;
+constexpr uint16_t kInfilKinds = Kinds({5, 9, 10, 11, 12});
+
+// A number read from a cell or a pasted text, finite.
+double ReadNumber(std::string_view text)
+{
+    const double v = Val(text);
+    if (std::isnan(v)) return 0.0;
+    return std::clamp(v, -DBL_MAX, DBL_MAX);
+}
+
+std::string DefaultName(int rowNo, int n)
+{
+    return rowNo <= n ? std::string(kSintoFacilityPrefix) + std::to_string(rowNo) : std::string(kSintoSpillwayName);
+}
+
+// Replaces a single `v` by `r` when it lies outside [lo, hi] (open ends as flagged); a NaN is outside.
+void Keep(float& v, float lo, bool loOpen, float hi, bool hiOpen, float r)
+{
+    const bool above = loOpen ? v > lo : v >= lo;
+    const bool below = hiOpen ? v < hi : v <= hi;
+    if (!(above && below)) v = r;
+}
+void KeepD(double& v, double lo, bool loOpen, double hi, bool hiOpen, double r)
+{
+    const bool above = loOpen ? v > lo : v >= lo;
+    const bool below = hiOpen ? v < hi : v <= hi;
+    if (!(above && below)) v = r;
+}
+constexpr float kInf = FLT_MAX;
+
+// The silent range corrections of the redisplay, for kind `k` of (slot, sec).
+void CorrectRanges(Model& m, int slot, int sec, int k)
+{
+    const int16_t st = St(m), p = Pd(m);
+    double& c1 = m.OutletC1(st, p, slot, sec);
+    float& c2 = m.OutletC2(st, p, slot, sec);
+    float& bl = m.OutletBL(st, p, slot, sec);
+    float& dl = m.OutletDL(st, p, slot, sec);
+    float& m2 = m.OutletM2(st, p, slot, sec);
+    float& len = m.OutletLenN(st, p, slot, sec);
+    auto soil = [&] {
+        Keep(c2, 0.0f, false, 100.0f, true, 0.0f);   // ko: 0 <= ko < 100
+        Keep(m2, 0.0f, false, 100.0f, false, 0.0f);  // porosity: 0..100 %
+    };
+    switch (k) {
+    case kOutletRaisedOrifice:
+        KeepD(c1, 0.3, false, 1.0, false, kSintoOrificeC1);
+        Keep(c2, 1.0f, false, 3.0f, false, kSintoWeirC2);
+        Keep(bl, 0.0f, true, 10.0f, false, 0.0f);
+        Keep(dl, 0.0f, true, 10.0f, false, 0.0f);
+        Keep(m2, 0.0f, true, 10.0f, false, 0.0f);
+        break;
+    case kOutletRectOrifice:
+        if (m.MieFlowFormula == 0) KeepD(c1, 0.0, true, 1.0, false, kSintoOrificeC1);
+        Keep(c2, 1.0f, false, 3.0f, false, kSintoWeirC2);
+        Keep(bl, 0.0f, true, 30.0f, false, 0.0f);
+        Keep(dl, 0.0f, true, 30.0f, false, 0.0f);
+        break;
+    case kOutletCircOrifice:
+        Keep(bl, 0.0f, true, 10.0f, false, 0.0f);
+        KeepD(c1, 0.0, true, 1.0, false, kSintoOrificeC1);
+        // C2 is a weir coefficient while the circle is computed as a rectangle, else a small orifice's.
+        if (m.CircularOrificeCalc == 2) Keep(c2, 0.0f, true, 1.0f, false, kSintoSmallOrificeC2);
+        else Keep(c2, 1.0f, false, 3.0f, false, kSintoWeirC2);
+        break;
+    case kOutletTrench:
+        Keep(bl, 0.0f, true, 10.0f, false, 0.0f);
+        Keep(dl, 0.0f, true, 5.0f, false, 0.0f);
+        soil();
+        break;
+    case kOutletTrapWeir:
+        Keep(bl, 0.0f, true, 100.0f, false, 0.0f);
+        Keep(dl, 0.0f, true, 10.0f, false, 0.0f);
+        Keep(m2, 0.0f, false, kInf, false, 0.0f);
+        Keep(c2, 0.5f, false, 0.7f, false, kSintoSmallOrificeC2);
+        break;
+    case kOutletRectWeir:
+        Keep(bl, 0.0f, true, 500.0f, false, 0.0f);
+        Keep(dl, 0.0f, true, 10.0f, false, 0.0f);
+        Keep(c2, 1.0f, false, 3.0f, false, kSintoWeirC2);
+        break;
+    case kOutletInfilPond:
+        Keep(dl, 0.0f, true, 5.0f, false, 0.0f);
+        KeepD(c1, 300.0, true, DBL_MAX, false, 0.0);
+        Keep(len, 300.0f, true, kInf, false, 0.0f);
+        soil();
+        break;
+    case kOutletCylBasin:
+        Keep(bl, 0.0f, true, 50.0f, false, 0.0f);
+        Keep(dl, 0.0f, true, 10.0f, false, 0.0f);
+        Keep(len, 0.0f, true, kInf, false, 0.0f);
+        soil();
+        break;
+    case kOutletRectBasin:
+        Keep(bl, 0.0f, true, 100.0f, false, 0.0f);
+        Keep(dl, 0.0f, true, 10.0f, false, 0.0f);
+        KeepD(c1, 0.0, true, 300.0, false, 0.0);
+        Keep(len, 0.0f, true, kInf, false, 0.0f);
+        soil();
+        break;
+    case kOutletLargeInfil:
+        Keep(bl, 0.0f, true, 100.0f, false, 0.0f);
+        Keep(dl, 0.0f, true, 10.0f, false, 0.0f);
+        KeepD(c1, 0.0, true, 500.0, false, 0.0);
+        soil();
+        break;
+    default: break;
+    }
+}
+
+// The face code of (slot, sec) kept within what kind `k` offers (1 otherwise).
+void KeepFace(Model& m, int slot, int sec, int k)
+{
+    const int offered = SintoFacesOffered(k);
+    if (offered == 0) return;
+    int32_t& face = m.OutletInfilPos(St(m), Pd(m), slot, sec);
+    if (face < 1 || face > offered) face = 1;
+}
+
+// Every value of `from` moved into `to`, in every section, the sill and the additional head included.
+void MoveSlot(Model& m, int from, int to)
+{
+    const int16_t st = St(m), p = Pd(m);
+    m.OutletSill(st, p, to) = m.OutletSill(st, p, from);
+    for (int c = 1; c <= kSectionCases; ++c) {
+        m.OutletName(st, p, to, c) = m.OutletName(st, p, from, c);
+        m.OutletShape(st, p, to, c) = m.OutletShape(st, p, from, c);
+        m.OutletBL(st, p, to, c) = m.OutletBL(st, p, from, c);
+        m.OutletDL(st, p, to, c) = m.OutletDL(st, p, from, c);
+        m.OutletC1(st, p, to, c) = m.OutletC1(st, p, from, c);
+        m.OutletC2(st, p, to, c) = m.OutletC2(st, p, from, c);
+        m.OutletLenN(st, p, to, c) = m.OutletLenN(st, p, from, c);
+        m.OutletInfilPos(st, p, to, c) = m.OutletInfilPos(st, p, from, c);
+        m.OutletM2(st, p, to, c) = m.OutletM2(st, p, from, c);
+        m.OutletCw(st, p, to, c) = m.OutletCw(st, p, from, c);
+        m.OutletCm(st, p, to, c) = m.OutletCm(st, p, from, c);
+        m.OutletAddHead(st, p, to, c) = m.OutletAddHead(st, p, from, c);
+    }
+}
+// Every value of `slot` emptied in every section; its kind becomes `kind`.
+void EmptySlot(Model& m, int slot, int16_t kind)
+{
+    const int16_t st = St(m), p = Pd(m);
+    m.OutletSill(st, p, slot) = 0;
+    for (int c = 1; c <= kSectionCases; ++c) {
+        m.OutletName(st, p, slot, c).clear();
+        m.OutletShape(st, p, slot, c) = kind;
+        for (SintoTable t : {SintoTable::BL, SintoTable::DL, SintoTable::C1, SintoTable::C2, SintoTable::LenN,
+                             SintoTable::Faces, SintoTable::M2, SintoTable::Cw, SintoTable::Cm})
+            SintoStore(m, t, slot, c, 0);
+        m.OutletAddHead(st, p, slot, c) = 0;
+    }
+}
+
+// The text a cell shows for the value of column `col` at (slot, sec) of kind `k`.
+std::string CellText(const Model& m, int col, int slot, int sec, int k)
+{
+    const SintoColumn& c = SintoColumns()[static_cast<std::size_t>(col)];
+    const int16_t st = St(m), p = Pd(m);
+    switch (c.table) {
+    case SintoTable::Sill: return FormatR(m.OutletSill(st, p, slot), c.mask);
+    case SintoTable::Name: return m.OutletName(st, p, slot, sec);
+    case SintoTable::Kind: {
+        const auto pos = SintoKindPosition(m.OutletShape(st, p, slot, sec));
+        return pos ? std::string(SintoKinds()[static_cast<std::size_t>(*pos)].text) : std::string();
+    }
+    case SintoTable::Faces: {
+        const int32_t face = m.OutletInfilPos(st, p, slot, sec);
+        return face >= 1 && face <= kSintoFaceCount ? std::string(SintoFaces()[static_cast<std::size_t>(face - 1)])
+                                                     : std::string();
+    }
+    case SintoTable::C1: return FormatR(m.OutletC1(st, p, slot, sec), SintoColumnMask(col, k));
+    case SintoTable::None: return "";
+    default: return FormatR(static_cast<float>(SintoValue(m, c.table, slot, sec)), SintoColumnMask(col, k));
+    }
+}
+
+}  // namespace
+
+// ---- rows and slots
+
+int SintoFacilityCount(const Model& m)
+{
+    return std::clamp<int>(m.OutletFacilityCount(St(m), Pd(m)), 0, kSintoMaxFacilities);
+}
+
+int SintoSlotOfRow(int rowNo, int n) { return rowNo <= n ? rowNo : kSintoSpillwaySlot; }
+
+// ---- lists
+
+const std::array<SintoKind, kSintoKindCount>& SintoKinds()
+{
+    static const std::array<SintoKind, kSintoKindCount> kinds = {{
+        {"雨降後のオリフィス高変更(榊野市)", 0},
+        {"オリフィス呑口断面(矩形)", 1},
+        {"オリフィス呑口断面(円形)", 2},
+        {"ポンプ", 4},
+        {"穴無底(放流施設のない池底)", 6},
+        {"矩形堰(洪水吐のみ)", 8},
+        {"台形堰(洪水吐のみ)", 7},
+        {"浸透施設 浸透-一定量差引モデル", 3},
+        {"浸透施設 浸透池(底面浸透)-砕石空隙貯留浸透モデル", 9},
+        {"中小型浸透施設 浸透トレンチ-砕石空隙貯留浸透モデル", 5},
+        {"中小型浸透施設 円筒ます-砕石空隙貯留浸透モデル", 10},
+        {"中小型浸透施設 矩形ます-砕石空隙貯留浸透モデル", 11},
+        {"大型貯留浸透施設 矩形ます-砕石空隙貯留浸透モデル", 12},
+    }};
+    return kinds;
+}
+
+std::optional<int> SintoKindPosition(int code)
+{
+    const auto& kinds = SintoKinds();
+    for (int i = 0; i < kSintoKindCount; ++i)
+        if (kinds[static_cast<std::size_t>(i)].code == code) return i;
+    return std::nullopt;
+}
+
+int SintoKindFirst(const Model& m) { return !IsLateralOutletSheet(m) && m.OrificeRaiseRule == 1 ? 0 : 1; }
+int SintoKindLast(const Model& m) { return IsLateralOutletSheet(m) ? 6 : 12; }
+
+std::vector<std::string> SintoKindItems(const Model& m)
+{
+    std::vector<std::string> items;
+    for (int i = SintoKindFirst(m); i <= SintoKindLast(m); ++i)
+        items.emplace_back(SintoKinds()[static_cast<std::size_t>(i)].text);
+    return items;
+}
+
+std::optional<int> SintoKindOfText(const Model& m, std::string_view text)
+{
+    for (int i = 0; i <= SintoKindLast(m); ++i)
+        if (SintoKinds()[static_cast<std::size_t>(i)].text == text) return i;
+    return std::nullopt;
+}
+
+const std::array<std::string_view, kSintoFaceCount>& SintoFaces()
+{
+    static const std::array<std::string_view, kSintoFaceCount> faces = {
+        "全側面･底面浸透", "底面浸透", "全側面浸透", "片側面･底面浸透", "片側面浸透"};
+    return faces;
+}
+
+int SintoFacesOffered(int kind)
+{
+    if (kind == kOutletTrench) return 5;
+    if (kind == kOutletCylBasin || kind == kOutletRectBasin || kind == kOutletLargeInfil) return 3;
+    return 0;
+}
+
+// ---- columns
+
+const std::array<SintoColumn, kSintoGridCols>& SintoColumns()
+{
+    using T = SintoTable;
+    static const std::array<SintoColumn, kSintoGridCols> columns = {{
+        {465, "       No", T::None, "", 0},
+        {945, " 敷高(m) ﾎﾟﾝﾌﾟGO 同敷高可", T::Sill, "###0.000", kAllKinds},
+        {2145, " 　 放流施設名 　　(最下段から入力)", T::Name, "", kAllKinds},
+        {5755, " 施設の種類･呑口形状", T::Kind, "", kAllKinds},
+        {1080, "ｵﾘﾌｨｽ呑口断面幅   BL(m)", T::BL, "#0.000", Kinds({0, 1})},
+        {1080, "ｵﾘﾌｨｽ呑口断面高さ DL(m)", T::DL, "###0.000", Kinds({0, 1})},
+        {1080, "雨降後の呑口高さDL2(m)", T::M2, "#0.000", Kinds({0})},
+        {1080, "ｵﾘﾌｨｽ呑口断面直径  R(m)", T::BL, "#0.000", Kinds({2})},
+        {1080, "ｵﾘﾌｨｽの流量係数    C1", T::C1, "#0.000", Kinds({0, 1, 2})},
+        {1080, "堰･微小ｵﾘﾌｨｽの流量係数C2", T::C2, "#0.000", Kinds({0, 1, 2, 7, 8})},
+        {1080, "ポンプ停止敷高Hu(m)", T::DL, "###0.000", Kinds({4})},
+        {1080, "ポンプ仕事量Qo(m3/s)", T::C1, "#0.000000", Kinds({4})},
+        {1080, "矩形堰      幅     BL(m)", T::BL, "#0.000", Kinds({8})},
+        {1080, "矩形堰     高さ    DL(m)", T::DL, "#0.000", Kinds({8})},
+        {1080, "台形堰     下幅    BL(m)", T::BL, "#0.000", Kinds({7})},
+        {1080, "台形堰     高さ    DL(m)", T::DL, "###0.000", Kinds({7})},
+        {1080, "台形堰    法勾配  (1:m2)", T::M2, "#0.000", Kinds({7})},
+        {1080, "浸透池  高さ  D(m)", T::DL, "###0.000", Kinds({9})},
+        {1080, "土壌飽和透水係数ko(m/hr)", T::C2, "#0.0000", kInfilKinds},
+        {1080, "平均空隙率(空洞部含)(%)", T::M2, "##0.0", kInfilKinds},
+        {1080, "浸透トレンチ幅  W(m)", T::BL, "###0.000", Kinds({5})},
+        {1080, "浸透トレンチ高さ  D(m)", T::DL, "#0.000", Kinds({5})},
+        {1080, "浸透トレンチ延長  L(m)", T::LenN, "####0.000", Kinds({5})},
+        {1080, "円筒ます直径  R(m)", T::BL, "###0.000", Kinds({10})},
+        {1080, "円筒ます高さ  D(m)", T::DL, "#0.000", Kinds({10})},
+        {1080, "円筒ます個数  N(m)", T::LenN, "#####0", Kinds({10})},
+        {1080, "矩形ます幅    W(m)", T::BL, "###0.000", Kinds({11, 12})},
+        {1080, "矩形ます高さ  D(m)", T::DL, "#0.000", Kinds({11, 12})},
+        {1080, "矩形ます長さ  L(m)", T::C1, "###0.000", Kinds({11, 12})},
+        {1080, "矩形ます個数  N(m)", T::LenN, "#####0", Kinds({11})},
+        {1080, "一定量差引浸透量Qo(m3/s)", T::C1, "#0.000000", Kinds({3})},
+        {1080, "浸透池  底面積  S1(㎡)", T::C1, "######0.000", Kinds({9})},
+        {1080, "浸透池上面水面積  S2(㎡)", T::LenN, "######0.000", Kinds({9})},
+        {1800, "浸透部分の選択", T::Faces, "", Kinds({5, 10, 11, 12})},
+        {1080, "影響係数 地下水位", T::Cw, "0.000", kInfilKinds},
+        {1080, "影響係数 目づまり", T::Cm, "0.000", kInfilKinds},
+    }};
+    return columns;
+}
+
+bool SintoColumnOfKind(int col, int kind)
+{
+    if (col < 1 || col >= kSintoGridCols || kind < 0 || kind >= kSintoKindCount) return false;
+    return (SintoColumns()[static_cast<std::size_t>(col)].kinds >> kind) & 1u;
+}
+
+std::string_view SintoColumnMask(int col, int kind)
+{
+    if (col == 5 && kind == kOutletRaisedOrifice) return "#0.000";
+    return SintoColumns()[static_cast<std::size_t>(col)].mask;
+}
+
+// ---- reading and writing values
+
+double SintoValue(const Model& m, SintoTable t, int slot, int sec)
+{
+    const int16_t st = St(m), p = Pd(m);
+    switch (t) {
+    case SintoTable::Sill: return m.OutletSill(st, p, slot);
+    case SintoTable::Kind: return m.OutletShape(st, p, slot, sec);
+    case SintoTable::BL: return m.OutletBL(st, p, slot, sec);
+    case SintoTable::DL: return m.OutletDL(st, p, slot, sec);
+    case SintoTable::M2: return m.OutletM2(st, p, slot, sec);
+    case SintoTable::C1: return m.OutletC1(st, p, slot, sec);
+    case SintoTable::C2: return m.OutletC2(st, p, slot, sec);
+    case SintoTable::LenN: return m.OutletLenN(st, p, slot, sec);
+    case SintoTable::Faces: return m.OutletInfilPos(st, p, slot, sec);
+    case SintoTable::Cw: return m.OutletCw(st, p, slot, sec);
+    case SintoTable::Cm: return m.OutletCm(st, p, slot, sec);
+    default: return 0.0;
+    }
+}
+
+void SintoStore(Model& m, SintoTable t, int slot, int sec, double v)
+{
+    const int16_t st = St(m), p = Pd(m);
+    const float f = static_cast<float>(std::clamp(v, static_cast<double>(-FLT_MAX), static_cast<double>(FLT_MAX)));
+    const double whole = std::clamp(RoundHalfEven(v), -32768.0, 32767.0);
+    switch (t) {
+    case SintoTable::Sill: m.OutletSill(st, p, slot) = v; break;
+    case SintoTable::Kind: m.OutletShape(st, p, slot, sec) = static_cast<int16_t>(whole); break;
+    case SintoTable::BL: m.OutletBL(st, p, slot, sec) = f; break;
+    case SintoTable::DL: m.OutletDL(st, p, slot, sec) = f; break;
+    case SintoTable::M2: m.OutletM2(st, p, slot, sec) = f; break;
+    case SintoTable::C1: m.OutletC1(st, p, slot, sec) = v; break;
+    case SintoTable::C2: m.OutletC2(st, p, slot, sec) = f; break;
+    case SintoTable::LenN: m.OutletLenN(st, p, slot, sec) = f; break;
+    case SintoTable::Faces: m.OutletInfilPos(st, p, slot, sec) = static_cast<int32_t>(whole); break;
+    case SintoTable::Cw: m.OutletCw(st, p, slot, sec) = f; break;
+    case SintoTable::Cm: m.OutletCm(st, p, slot, sec) = f; break;
+    default: break;
+    }
+}
+
+// ---- the load
+
+void SintoDefaultNames(Model& m, int sec)
+{
+    const int n = SintoFacilityCount(m);
+    for (int r = 1; r <= n + 1; ++r) {
+        std::string& name = m.OutletName(St(m), Pd(m), SintoSlotOfRow(r, n), sec);
+        if (name.empty()) name = DefaultName(r, n);
+    }
+}
+
+bool LoadSintoSheet(Model& m)
+{
+    const int16_t st = St(m), p = Pd(m);
+    if (m.CircularOrificeCalc == 0) m.CircularOrificeCalc = m.CircularOrificeCalcDefault;
+    bool forced = false;
+    if (m.RiverLevelInfluence(st, p) == 1 && m.RiverConditions == kRiverConditionsOn) {
+        m.CircularOrificeCalc = 1;
+        forced = true;
+    }
+    if (!IsLateralOutletSheet(m)) m.LatOutletPresent(st, p) = 0;
+    else if (m.LatOutletPresent(st, p) == 0) m.LatOutletPresent(st, p) = 2;
+    if (m.OutletFacilityCount(st, p) == 0) m.OutletFacilityCount(st, p) = 1;
+    if (m.SectionCaseCount(st, p) == 0) m.SectionCaseCount(st, p) = 1;
+    for (int c = 1; c <= SectionCount(m); ++c) {
+        if (m.OutletBL(st, p, kSintoSpillwaySlot, c) == 0) m.OutletBL(st, p, kSintoSpillwaySlot, c) = kSintoSpillwayBL;
+        if (m.OutletDL(st, p, kSintoSpillwaySlot, c) == 0) m.OutletDL(st, p, kSintoSpillwaySlot, c) = kSintoSpillwayDL;
+    }
+    m.SectionCase = 1;
+    SintoDefaultNames(m, 1);
+    return forced;
+}
+
+std::optional<int> SintoNormaliseKind(Model& m, int slot, int sec)
+{
+    int16_t& k = m.OutletShape(St(m), Pd(m), slot, sec);
+    if (slot == kSintoSpillwaySlot && k <= kOutletRectOrifice) k = kOutletRectWeir;
+    if (m.OrificeRaiseRule != 1 && k == kOutletRaisedOrifice) k = kOutletRectOrifice;
+    return SintoKindPosition(k);
+}
+
+// ---- the redisplay
+
+std::optional<SintoRowTexts> SintoDrawRow(Model& m, int rowNo)
+{
+    const int n = SintoFacilityCount(m);
+    if (!SintoRowInUse(rowNo, n)) return std::nullopt;
+    const int slot = SintoSlotOfRow(rowNo, n), sec = Section(m);
+    std::string& name = m.OutletName(St(m), Pd(m), slot, sec);
+    if (name.empty()) name = DefaultName(rowNo, n);
+    SintoNormaliseKind(m, slot, sec);
+    const int k = m.OutletShape(St(m), Pd(m), slot, sec);
+    if (k < 0 || k >= kSintoKindCount) return std::nullopt;
+    CorrectRanges(m, slot, sec, k);
+    KeepFace(m, slot, sec, k);
+    SintoRowTexts texts;
+    for (int col = 1; col < kSintoGridCols; ++col)
+        if (SintoColumnOfKind(col, k)) texts[static_cast<std::size_t>(col)] = CellText(m, col, slot, sec, k);
+    return texts;
+}
+
+// ---- editing a cell
+
+bool SintoCellEditable(const Model& m, int rowNo, int col)
+{
+    const int n = SintoFacilityCount(m);
+    if (!SintoRowInUse(rowNo, n)) return false;
+    const int k = m.OutletShape(St(m), Pd(m), SintoSlotOfRow(rowNo, n), Section(m));
+    return SintoColumnOfKind(col, k);
+}
+
+std::optional<std::string> SintoChooseKind(Model& m, int rowNo, int pos, bool slotRules)
+{
+    const int n = SintoFacilityCount(m);
+    const int slot = SintoSlotOfRow(rowNo, n);
+    int16_t& kind = m.OutletShape(St(m), Pd(m), slot, Section(m));
+    const int16_t old = kind;
+    kind = SintoKinds()[static_cast<std::size_t>(std::clamp(pos, 0, kSintoKindCount - 1))].code;
+    if (!slotRules) return std::nullopt;
+    const bool weir = kind == kOutletTrapWeir || kind == kOutletRectWeir;
+    std::optional<std::string> refusal;
+    if (slot == kSintoSpillwaySlot) {
+        if (!weir) refusal = std::string(kSintoKindRefusedSpillway);
+    } else if (slot == 1) {
+        if (weir) refusal = std::string(kSintoKindRefusedSlot1);
+    } else if (weir || kind == kOutletBottom) {
+        refusal = std::string(kSintoKindRefusedFacility);
+    }
+    if (refusal) kind = old;
+    return refusal;
+}
+
+SintoCommit SintoCommitCell(Model& m, int rowNo, int col, std::string_view text)
+{
+    SintoCommit out;
+    const int n = SintoFacilityCount(m);
+    if (!SintoRowInUse(rowNo, n) || col < 1 || col >= kSintoGridCols) return out;
+    const int16_t st = St(m), p = Pd(m);
+    for (int c = 1; c <= SectionCount(m); ++c) {
+        float& dl = m.OutletDL(st, p, kSintoSpillwaySlot, c);
+        if (m.OutletShape(st, p, kSintoSpillwaySlot, c) == kOutletRectOrifice && (dl == 0 || dl >= kSintoSpillwayDLLimit))
+            dl = kSintoSpillwayDL;
+    }
+    const int slot = SintoSlotOfRow(rowNo, n), sec = Section(m);
+    std::string& name = m.OutletName(st, p, slot, sec);
+    if (name.empty()) name = DefaultName(rowNo, n);
+    m.GridRow = static_cast<int16_t>(rowNo);
+    const int k = m.OutletShape(st, p, slot, sec);
+    if (!SintoColumnOfKind(col, k)) return out;  // a cell of a column the kind does not use
+    out.stored = true;
+    const SintoColumn& column = SintoColumns()[static_cast<std::size_t>(col)];
+    switch (column.table) {
+    case SintoTable::Name: {
+        std::string typed(text);
+        if (typed.empty() && sec > 1) typed = m.OutletName(st, p, slot, sec - 1);
+        name = typed;
+        break;
+    }
+    case SintoTable::Kind: {
+        if (const auto pos = SintoKindOfText(m, text)) out.refusal = SintoChooseKind(m, rowNo, *pos, true);
+        break;
+    }
+    case SintoTable::Faces: {
+        const auto& faces = SintoFaces();
+        for (int i = 0; i < SintoFacesOffered(k); ++i)
+            if (faces[static_cast<std::size_t>(i)] == text) m.OutletInfilPos(st, p, slot, sec) = i + 1;
+        break;
+    }
+    default:
+        SintoStore(m, column.table, slot, sec, ReadNumber(text));
+        if (column.table == SintoTable::C1 && col == 8 && m.MieFlowFormula == 0) {
+            double& c1 = m.OutletC1(st, p, slot, sec);
+            if (c1 == kSintoMieC1Varying || c1 == kSintoMieC1Fixed) {
+                c1 = kSintoOrificeC1;
+                out.refusal = std::string(kSintoMieWithoutFormula);
+                out.beep = true;
+            }
+        }
+        break;
+    }
+    out.cellText = CellText(m, col, slot, sec, m.OutletShape(st, p, slot, sec));
+    return out;
+}
+
+// ---- rows, clearing, cut and paste
+
+SintoRowResult SintoInsertDelete(Model& m, bool insert)
+{
+    const int16_t st = St(m), p = Pd(m);
+    const int n = SintoFacilityCount(m);
+    int r = m.GridRow;
+    if (r > n + 1) return SintoRowResult::Outside;
+    if (r <= 0) {
+        r = 1;
+        m.GridRow = 1;
+    }
+    if (insert) {
+        if (n >= kSintoMaxFacilities) return SintoRowResult::Full;
+        const int count = n + 1;
+        m.OutletFacilityCount(st, p) = static_cast<int16_t>(count);
+        if (r >= count) {
+            r = count;
+            m.GridRow = static_cast<int16_t>(count);
+        } else {
+            for (int k = count; k >= r + 1; --k) MoveSlot(m, k - 1, k);
+        }
+        EmptySlot(m, r, kOutletRectOrifice);
+        return SintoRowResult::Done;
+    }
+    if (r > n) return SintoRowResult::Outside;  // the spillway row is never deleted
+    if (n <= 1) return SintoRowResult::OnlyOne;
+    for (int k = r; k <= n - 1; ++k) MoveSlot(m, k + 1, k);
+    EmptySlot(m, n, kOutletRaisedOrifice);
+    m.OutletFacilityCount(st, p) = static_cast<int16_t>(n - 1);
+    return SintoRowResult::Done;
+}
+
+void SintoClearValues(Model& m)
+{
+    for (int slot = 1; slot <= kOutletSlots; ++slot) EmptySlot(m, slot, kOutletRectOrifice);
+    SintoDefaultNames(m, 1);
+}
+
+void SintoCutCell(Model& m, int rowNo, int col)
+{
+    const int n = SintoFacilityCount(m);
+    if (!SintoCellEditable(m, rowNo, col)) return;
+    const int slot = SintoSlotOfRow(rowNo, n), sec = Section(m);
+    const SintoTable t = SintoColumns()[static_cast<std::size_t>(col)].table;
+    if (t == SintoTable::Name) m.OutletName(St(m), Pd(m), slot, sec).clear();
+    else if (t == SintoTable::Kind) SintoStore(m, t, slot, sec, kOutletRectOrifice);
+    else SintoStore(m, t, slot, sec, 0);
+}
+
+SintoPaste SintoPasteTable(Model& m, const GridTabTable& table, int gridRow, int gridCol)
+{
+    SintoPaste out;
+    const int n = SintoFacilityCount(m);
+    if (gridRow < kSintoHeadRows || gridCol < 1 || gridRow - 2 == n + 1 || table.lines == 0 || table.cols == 0 ||
+        gridCol + table.cols - 1 > kSintoGridCols - 1 || gridRow + table.lines - 1 > kSintoGridRows - 1) {
+        out.refused = true;
+        return out;
+    }
+    const int16_t st = St(m), p = Pd(m);
+    const int sec = Section(m);
+    for (int line = 0; line < table.lines; ++line) {
+        const int rowNo = gridRow + line - 2;
+        if (!SintoRowInUse(rowNo, n)) continue;
+        const int slot = SintoSlotOfRow(rowNo, n);
+        auto cell = [&](int col) -> std::optional<std::string> {
+            const int j = col - gridCol;
+            if (j < 0 || j >= table.cols) return std::nullopt;
+            return table.cell(line, j);
+        };
+        if (const auto kindText = cell(3))
+            if (const auto pos = SintoKindOfText(m, *kindText)) m.OutletShape(st, p, slot, sec) = SintoKinds()[*pos].code;
+        const int k = m.OutletShape(st, p, slot, sec);
+        if (k < 0 || k >= kSintoKindCount) continue;
+        for (int col = 1; col < kSintoGridCols; ++col) {
+            if (col == 3 || !SintoColumnOfKind(col, k)) continue;
+            const auto text = cell(col);
+            if (!text) continue;
+            const SintoTable t = SintoColumns()[static_cast<std::size_t>(col)].table;
+            if (t == SintoTable::Name) {
+                m.OutletName(st, p, slot, sec) = *text;
+            } else if (t == SintoTable::Faces) {
+                const auto& faces = SintoFaces();
+                for (int i = 0; i < kSintoFaceCount; ++i)
+                    if (faces[static_cast<std::size_t>(i)] == *text) {
+                        m.OutletInfilPos(st, p, slot, sec) = i + 1;
+                        break;
+                    }
+                KeepFace(m, slot, sec, k);
+            } else {
+                SintoStore(m, t, slot, sec, ReadNumber(*text));
+            }
+        }
+    }
+    out.lastRow = gridRow + table.lines - 1;
+    out.lastCol = gridCol + table.cols - 1;
+    return out;
+}
+
+// ---- the check before the next screen
+
+namespace {
+
+std::string Warning(int sec, int rowNo, std::string_view text, bool regulated = false)
+{
+    return "仮定断面" + std::to_string(sec) + "･No" + std::to_string(rowNo) + std::string(text) + "\r\n" +
+           (regulated ? "と規定されていますがよろしいですか" : "よろしいですか");
+}
+
+// The required values and warnings of row `rowNo` (slot) in section `sec`; false when a required
+// value is missing. `stop` is set by a circular orifice with a 三重県 code.
+bool CheckRow(const Model& m, int sec, int rowNo, int slot, std::vector<std::string>& warnings, bool& stop)
+{
+    const int16_t st = St(m), p = Pd(m);
+    const int k = m.OutletShape(st, p, slot, sec);
+    const float bl = m.OutletBL(st, p, slot, sec), dl = m.OutletDL(st, p, slot, sec);
+    const float c2 = m.OutletC2(st, p, slot, sec), m2 = m.OutletM2(st, p, slot, sec);
+    const float len = m.OutletLenN(st, p, slot, sec), cw = m.OutletCw(st, p, slot, sec), cm = m.OutletCm(st, p, slot, sec);
+    const double c1 = m.OutletC1(st, p, slot, sec);
+    const int32_t face = m.OutletInfilPos(st, p, slot, sec);
+    const bool faces5 = face >= 1 && face <= 5, faces3 = face >= 1 && face <= 3;
+    const bool soil = c2 > 0 && m2 > 0 && cw > 0 && cm > 0;
+    auto warn = [&](bool when, std::string_view text, bool regulated = false) {
+        if (when) warnings.push_back(Warning(sec, rowNo, text, regulated));
+    };
+    switch (k) {
+    case kOutletRaisedOrifice: return bl > 0 && dl > 0 && m2 > 0 && c1 > 0 && c2 > 0;
+    case kOutletRectOrifice: return bl > 0 && dl > 0 && c1 > 0 && c2 > 0;
+    case kOutletCircOrifice: {
+        const bool ok = bl > 0 && c1 > 0 && c2 > 0;
+        if (c1 >= kSintoMieC1Varying) stop = true;
+        return ok;
+    }
+    case kOutletConstInfil: return c1 > 0;
+    case kOutletPump:
+        // A pump whose stop level is not above its start level never runs.
+        warn(dl <= static_cast<float>(m.OutletSill(st, p, slot)),
+             " ポンプ停止敷高Hu(m)がポンプ開始敷高HL(m)以下ではポンプは運転されません");
+        return c1 > 0;
+    case kOutletTrench:
+        warn(bl > 2.0f, " トレンチ幅W(m)=1.5程度と規定されていますが");
+        warn(dl > 2.0f, " トレンチ高さD(m)≦2の範囲とされていますが");
+        return bl > 0 && dl > 0 && faces5 && soil;
+    case kOutletBottom: return true;
+    case kOutletTrapWeir:
+    case kOutletRectWeir: return bl > 0 && dl > 0 && c2 > 0;
+    case kOutletInfilPond:
+        warn(c1 < 400.0, " 浸透池底面積S1(㎡)≧400と規定されていますが");
+        return c2 >= 0 && m2 > 0 && c1 > 0 && static_cast<float>(c1) <= len && cw > 0 && cm > 0;
+    case kOutletCylBasin:
+        warn(bl < 0.2f || bl > 10.0f, " 0.2≦直径R(m)＜10と規定されていますが");
+        warn(dl > 2.0f, " ます高さD(m)≦2の範囲とされていますが");
+        return bl > 0 && dl > 0 && faces3 && soil;
+    case kOutletRectBasin: {
+        const bool square = Round5001(bl, kLevelDecimals) == Round5001(c1, kLevelDecimals);
+        warn(square && bl > 80.0f, " 正方形ます(W=L)の場合は､ます幅W＜80", true);
+        warn(!square && bl > 4.0f, " 矩形ます(W<L)の場合は､幅W=4程度", true);
+        warn(square && c1 > 80.0, " 正方形ます(W=L)の場合は､ます長さL(m)＜80", true);
+        warn(!square && c1 > 200.0, " 矩形ます(W<L)の場合は､ます長さL(m)≦200", true);
+        warn(dl > 2.0f, " ます高さD(m)≦2の範囲とされていますが");
+        return bl > 0 && dl > 0 && c1 > 0 && faces3 && soil;
+    }
+    case kOutletLargeInfil:
+        warn(dl > 5.0f, " 高さD(m)≦5の範囲とされていますが");
+        // the ratio only of a width that can divide
+        warn(bl > 0 && c1 / bl > 5.0, " 1≦L/W≦5の範囲とされていますが");
+        return bl >= 5.0f && bl <= 50.0f && dl > 0 && c1 >= 5.0 && c1 <= 250.0 && faces3 && soil;
+    default: return true;
+    }
+}
+
+// The values kind `k` does not use, set to 0 at (slot, sec).
+void ClearUnused(Model& m, int slot, int sec)
+{
+    using T = SintoTable;
+    const int k = m.OutletShape(St(m), Pd(m), slot, sec);
+    std::vector<T> unused;
+    switch (k) {
+    case 0: unused = {T::LenN, T::Faces, T::Cw, T::Cm}; break;
+    case 1: unused = {T::LenN, T::Faces, T::M2, T::Cw, T::Cm}; break;
+    case 2: unused = {T::DL, T::LenN, T::Faces, T::M2, T::Cw, T::Cm}; break;
+    case 3: unused = {T::BL, T::DL, T::C2, T::LenN, T::Faces, T::M2, T::Cw, T::Cm}; break;
+    case 4: unused = {T::BL, T::C2, T::LenN, T::Faces, T::M2, T::Cw, T::Cm}; break;
+    case 5: unused = {T::C1}; break;
+    case 6: unused = {T::BL, T::DL, T::C1, T::C2, T::LenN, T::Faces, T::M2, T::Cw, T::Cm}; break;
+    case 7: unused = {T::C1, T::LenN, T::Faces, T::Cw, T::Cm}; break;
+    case 8: unused = {T::C1, T::LenN, T::Faces, T::M2, T::Cw, T::Cm}; break;
+    case 9: unused = {T::BL, T::Faces}; break;
+    case 10: unused = {T::C1}; break;
+    default: break;
+    }
+    for (T t : unused) SintoStore(m, t, slot, sec, 0);
+}
+
+}  // namespace
+
+SintoCheck CheckSintoSheet(Model& m)
+{
+    const int16_t st = St(m), p = Pd(m);
+    SintoCheck out;
+    if (IsLateralOutletSheet(m)) {
+        const int16_t present = m.LatOutletPresent(st, p);
+        if (present == 1) {
+            auto refuse = [&](std::string_view text) {
+                m.InputErrorShown = 1;
+                out.refusal = std::string(text);
+                out.focus = "Combo3";
+                return out;
+            };
+            if (Round5001(m.OutletSill(st, p, kSintoSpillwaySlot), kLevelDecimals) !=
+                Round5001(m.StartSectionHWL(st, p), kLevelDecimals))
+                return refuse(kLateralHwlMessage);
+            const int n = SintoFacilityCount(m);
+            for (int j = 1; j <= n; ++j) {
+                if (m.OutletShape(st, p, j, 1) > kOutletCircOrifice || m.OutletShape(st, p, j, 1) < 0) continue;
+                if (Round5001(m.OutletSill(st, p, j), kLevelDecimals) < Round5001(m.RiverBedLevel(st, p), kLevelDecimals))
+                    return refuse(kLateralOrificeMessage);
+                break;
+            }
+        } else if (present == 2) {
+            m.OutletFacilityCount(st, p) = 0;
+            m.SectionCaseCount(st, p) = 0;
+            for (int slot = 1; slot <= kOutletSlots; ++slot) EmptySlot(m, slot, 0);
+        }
+        out.pass = true;
+        return out;
+    }
+
+    const int n = SintoFacilityCount(m);
+    // B: the sills rise (or stay level) down to the spillway's crest.
+    m.OutletCheckSill = 0;
+    for (int i = 2; i <= n + 1; ++i)
+        if (m.OutletSill(st, p, SintoSlotOfRow(i, n)) < m.OutletSill(st, p, i - 1)) m.OutletCheckSill = 1;
+    if (m.OutletCheckSill == 1) {
+        out.refusal = std::string(kSintoSillOrder);
+        return out;
+    }
+    // C: each section's rows.
+    const int sections = SectionCount(m);
+    for (int s = 1; s <= kSectionCases; ++s) m.OutletCheckNotes(s).clear();
+    for (int s = 1; s <= sections; ++s) {
+        for (int i = 1; i <= n + 1; ++i) {
+            bool stop = false;
+            if (!CheckRow(m, s, i, SintoSlotOfRow(i, n), out.warnings, stop)) m.OutletCheckNotes(s) += " No" + std::to_string(i);
+            if (stop) {
+                out.refusal = std::string(kSintoMieCircular);
+                return out;
+            }
+        }
+    }
+    // D: the fault list.
+    std::string faults;
+    for (int s = 1; s <= sections; ++s) {
+        if (m.OutletCheckNotes(s).empty()) continue;
+        if (sections > 1) faults += "仮定断面" + std::to_string(s) + "･";
+        faults += m.OutletCheckNotes(s);
+    }
+    if (!faults.empty()) {
+        out.refusal = faults + std::string(kSintoFaultTail);
+        return out;
+    }
+    // E: the values the kinds do not use.
+    for (int s = 1; s <= sections; ++s)
+        for (int i = 1; i <= n + 1; ++i) ClearUnused(m, SintoSlotOfRow(i, n), s);
+    out.pass = true;
+    return out;
+}
+
+// ---- leaving
+
+std::string SintoPreviousScreen(const Model& m) { return PreviousOutletScreen(m); }
+
+void SintoFillInletTool(Model& m)
+{
+    const int16_t st = St(m), p = Pd(m);
+    if (m.InletHHL == 0) m.InletHHL = m.OutletSill(st, p, kSintoSpillwaySlot);
+    if (m.InletHL == 0) m.InletHL = m.OutletSill(st, p, 1);
+    if (m.InletQc == 0) m.InletQc = m.AllowableQc(st, p);
+    const double c1 = m.OutletC1(st, p, 1, 1);
+    if (m.InletC1 == 0 && c1 < kSintoMieC1Varying) m.InletC1 = c1;
+    if (m.InletSectionShape == 0) {
+        const int k = m.OutletShape(st, p, 1, 1);
+        m.InletSectionShape = k == kOutletCircOrifice ? 2 : 1;
+    }
+}
+
+bool OtherPondHasCircularOrifice(const Model& m)
+{
+    const int stages = m.stageBound();
+    for (int s = 1; s <= stages; ++s) {
+        const int ponds = std::clamp<int>(m.PondsPerStage(s), 0, m.MaxPondsPerStage);
+        for (int q = 1; q <= ponds; ++q) {
+            if (s == m.CurStage && q == m.CurPond) continue;
+            const int n = std::clamp<int>(m.OutletFacilityCount(s, q), 0, kSintoMaxFacilities);
+            const int sections = std::clamp<int>(m.SectionCaseCount(s, q), 0, kSectionCases);
+            for (int c = 1; c <= sections; ++c)
+                for (int r = 1; r <= n + 1; ++r)
+                    if (m.OutletShape(s, q, SintoSlotOfRow(r, n), c) == kOutletCircOrifice) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace kelvo::gui

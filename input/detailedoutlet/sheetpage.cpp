@@ -1,0 +1,86 @@
+// The individual-input sheet's page (see sheetpage.h).
+#include "input/detailedoutlet/sheetpage.h"
+
+#include <array>
+
+#include "report/print/pageprinter.h"
+#include "report/screens/kprinter.h"
+
+namespace kelvo::gui {
+
+namespace {
+
+constexpr float kOriginMm = 5.0f;  // the sheet variant's origin, times the scale (mm)
+
+constexpr std::array<std::string_view, 13> kTitles = {
+    "静岡県榊野市指導による雨降後のオリフィス高変更のときの入力項目",
+    "矩形オリフィスの入力項目",
+    "円形オリフィスの入力項目",
+    "浸透施設 浸透-一定量差引モデルの入力項目",
+    "ポンプのときの入力項目",
+    "浸透トレンチの入力項目(適用範囲：設計水頭≦2m)",
+    "穴無底(施設のない池底)のときの入力項目",
+    "台形堰(洪水吐のみ)断面の入力項目",
+    "矩形堰(洪水吐のみ)断面の入力項目",
+    "浸透池の入力項目(適用範囲：設計水頭≦2m)",
+    "浸透円筒ますの入力項目(適用範囲：設計水頭≦2m)",
+    "浸透矩形ますの入力項目(適用範囲：設計水頭≦2m)",
+    "大型貯留浸透施設の入力項目(適用範囲：設計水頭≦5m)",
+};
+
+}  // namespace
+
+std::string_view SheetPageTitle(int kind)
+{
+    if (kind < 0 || kind >= static_cast<int>(kTitles.size())) return "";
+    return kTitles[static_cast<std::size_t>(kind)];
+}
+
+float SheetTextMm(float scale)
+{
+    if (scale <= 1.0f) return 2.0f;
+    if (scale <= 2.0f) return 3.0f;
+    return 4.0f;
+}
+
+void PrintSheetPage(Model& m, report::PageCanvas& canvas, int kind, float scale)
+{
+    // before the printer settings are read the font scale is unset: the page is drawn at full size
+    const float fontScale = m.PrinterFontScale;
+    if (!(fontScale > 0)) m.PrinterFontScale = 1.0f;
+    report::PagePrinter printer(canvas, m);
+    m.MarginTopMm = kSheetMarginTopMm;
+    m.MarginBottomMm = kSheetMarginBottomMm;
+    m.MarginLeftMm = kSheetMarginLeftMm;
+    m.MarginRightMm = kSheetMarginRightMm;
+    report::DocSetup setup;
+    setup.device = m.PrinterDeviceName;
+    if (!m.PrinterFontName.empty()) setup.fontName = m.PrinterFontName;
+    setup.duplex = m.DuplexMode == 2 ? 2 : 1;
+    setup.marginTop = MmToTwips(m.MarginTopMm);
+    setup.marginBottom = MmToTwips(m.MarginBottomMm);
+    setup.marginLeft = MmToTwips(m.MarginLeftMm);
+    setup.marginRight = MmToTwips(m.MarginRightMm);
+    setup.footer = PreviewFooter(m);
+    setup.footerPt = printer.mmToPoints(kSheetFontMm);
+    canvas.startDoc(setup);
+    if (m.PrinterFontIndex == 0) m.PrinterFontIndex = 1;
+    printer.setPageGeometry();
+    m.PageCounter = static_cast<float>(m.PageNumberStart - 1);
+    m.PrinterOutputFlag = 1;
+    m.PrintLineNo = 0;
+    const std::string_view title = SheetPageTitle(kind);
+    if (!title.empty()) {
+        report::TextArgs text;
+        text.x = kOriginMm * scale;
+        text.y = kOriginMm * scale;
+        text.text = std::string(title);
+        text.height = SheetTextMm(scale);
+        printer.prnText(text);
+    }
+    m.PrinterOutputFlag = 0;
+    m.PrinterFontScale = fontScale;
+    canvas.endDoc();
+}
+
+}  // namespace kelvo::gui

@@ -1,0 +1,35 @@
+// The page of the individual-input sheet of the detailed outlet sheet: a one-page A4 document on the
+// sheet's own page canvas, shown zoomed in the sheet's sketch area and copied by "頁コピー". It is
+// set up as the sheet's print always is (margins 35/20/25/20 mm, the report font at 4 mm, the page
+// number at the foot only when every page-number setting is 1) and carries the sketch of the
+// facility's kind in the input-item pages' sheet variant: placed 5 × scale mm from the paper's
+// corner in text 2, 3 or 4 mm high by the scale. Until the facility pages draw their sketches the
+// page carries the kind's title only.
+#pragma once
+
+#include <string_view>
+
+#include "core/model/model.h"
+#include "report/canvas/pagecanvas.h"
+
+namespace kelvo::gui {
+
+// Page margins of the sheet's page (mm) and its font height (mm); the sheet shows it at 150 %.
+inline constexpr float kSheetMarginTopMm = 35, kSheetMarginBottomMm = 20;
+inline constexpr float kSheetMarginLeftMm = 25, kSheetMarginRightMm = 20;
+inline constexpr float kSheetFontMm = 4.0f;
+inline constexpr int kSheetZoomPercent = 150;
+
+// The title of the input-item page of facility kind `kind` (OutletKindCode 0..12); "" for another.
+std::string_view SheetPageTitle(int kind);
+
+// The text height (mm) of the sheet variant at scale `scale`: 2 up to 1, 3 up to 2, 4 above.
+float SheetTextMm(float scale);
+
+// Draws the sheet's page for kind `kind` at scale `scale` (1..3) on `canvas` as a new one-page
+// document: the page set-up and print state (Margin*Mm, Print*Mm, PageCounter, PrintLineNo,
+// PrinterFontIndex 0 → 1, PrinterOutputFlag 1 while drawing, 0 after), then the kind's sketch. A kind
+// outside 0..12 leaves the page empty.
+void PrintSheetPage(Model& m, report::PageCanvas& canvas, int kind, float scale);
+
+}  // namespace kelvo::gui

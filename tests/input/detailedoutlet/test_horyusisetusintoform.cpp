@@ -1,0 +1,279 @@
+// The detailed outlet sheet's window over its controller: the layout in its states (a new pond, the
+// individual-input sheet open on each kind, a lateral-overflow pond); facilities of several kinds
+// entered through the grid's own cells and kind list, left by "次画面" to the level table with the
+// model holding every value; a refused kind and a blocked "次画面"; the edit menu's cut and paste;
+// and the sheet reached from the rainfall screen of a guideline pond.
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QGuiApplication>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/chain/pondchains.h"
+#include "app/chain/pondscreens.h"
+#include "app/chain/startchain.h"
+#include "core/seams/filechooser.h"
+#include "gui/flexgrid.h"
+#include "gui/grideditmenu.h"
+#include "input/detailedoutlet/horyusisetusinto.h"
+#include "input/detailedoutlet/horyusisetusintoform.h"
+#include "tests/files/model_fixture.h"
+#include "tests/gui/screenharness.h"
+
+namespace kelvo::gui {
+namespace {
+
+constexpr int kSpill = kSintoSpillwaySlot;
+
+void GuidelinePond(Model& m, int n = 1)
+{
+    fixture::EnteredPond(m, 2, 1);
+    m.OutletFacilityCount(1, 1) = static_cast<int16_t>(n);
+    m.SectionCaseCount(1, 1) = 1;
+}
+
+// Chooses `text` in the kind column of grid row `row` as the grid's drop-down list does: the list's
+// editor writes the chosen entry into the cell and the grid tells the edit, then the user clicks the row.
+void ChooseKind(FlexGrid& grid, int row, const char* text)
+{
+    grid.setRow(row);
+    grid.setCol(3);
+    grid.setTextMatrix(row, 3, QString::fromUtf8(text));
+    QMetaObject::invokeMethod(&grid, "afterEdit", Q_ARG(int, row), Q_ARG(int, 3));
+    ScreenHarness::settle();
+    QMetaObject::invokeMethod(&grid, "clicked");
+    ScreenHarness::settle();
+}
+
+TEST(DetailedOutletSheetWindow, LaysOutWholeInEveryKindOfTheSheet)
+{
+    ScreenHarness h;
+    GuidelinePond(h.m, 2);
+    h.m.OrificeRaiseRule = 1;
+    h.m.MieFlowFormula = 1;
+    DetailedOutletSheet sheet(h.m, h.prompt);
+    DetailedOutletSheetForm form(sheet, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+    EXPECT_FALSE(h.shown("Frame3"));
+    EXPECT_EQ(form.windowTitle().toStdString(), h.m.InputCaption);
+    h.click("Command7");
+    EXPECT_TRUE(h.shown("Frame3"));
+    for (int kind = 0; kind < kSintoKindCount; ++kind) {
+        h.m.OutletShape(1, 1, 2, 1) = static_cast<int16_t>(kind);
+        auto& grid = h.find<FlexGrid>("fa");
+        grid.setRow(4);
+        grid.setCol(1);
+        QMetaObject::invokeMethod(&grid, "clicked");
+        ScreenHarness::settle();
+        const SintoKindFrame& f = SintoKindFrames()[static_cast<std::size_t>(kind)];
+        EXPECT_TRUE(h.shown(f.name)) << kind;
+        EXPECT_EQ(sheet.sketchCaption(), f.caption);
+        EXPECT_FALSE(h.find<QLabel>("Printer1").pixmap().isNull());
+        EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{}) << "kind " << kind;
+    }
+}
+
+TEST(DetailedOutletSheetWindow, LateralPondShowsTheChoiceInsteadOfTheSections)
+{
+    ScreenHarness h;
+    GuidelinePond(h.m);
+    h.m.ProductMode = kProductLateral;
+    h.m.PondType(1, 1) = 12;
+    DetailedOutletSheet sheet(h.m, h.prompt);
+    DetailedOutletSheetForm form(sheet, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+    EXPECT_TRUE(h.shown("Frame2"));
+    EXPECT_FALSE(h.shown("Combo1"));
+    EXPECT_FALSE(h.shown("fa"));  // "なし" at first
+    h.click("Option1");
+    EXPECT_TRUE(h.shown("fa"));
+    EXPECT_EQ(h.m.LatOutletPresent(1, 1), 1);
+    EXPECT_EQ(h.find<QComboBox>("Combo2").count(), 6);
+    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+}
+
+TEST(DetailedOutletSheetWindow, FacilitiesOfSeveralKindsEnteredThroughTheGridGoOnToTheLevelTable)
+{
+    ScreenHarness h;
+    GuidelinePond(h.m, 1);
+    std::vector<Route> routes;
+    DetailedOutletSheet sheet(h.m, h.prompt);
+    DetailedOutletSheetForm form(sheet, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
+    h.open(form);
+    auto& count = h.find<QComboBox>("Combo3");
+    count.setCurrentIndex(1);
+    QMetaObject::invokeMethod(&count, "activated", Q_ARG(int, 1));
+    ScreenHarness::settle();
+    ASSERT_EQ(h.m.OutletFacilityCount(1, 1), 2);
+    auto& grid = h.find<FlexGrid>("fa");
+    // facility 1: a rectangular orifice
+    TypeCell(h, grid, 3, 1, "10");
+    TypeCell(h, grid, 3, 4, "0.4");
+    TypeCell(h, grid, 3, 5, "0.3");
+    // facility 2: a trench, chosen in the kind column, with its values
+    ChooseKind(grid, 4, "中小型浸透施設 浸透トレンチ-砕石空隙貯留浸透モデル");
+    EXPECT_EQ(h.m.OutletShape(1, 1, 2, 1), kOutletTrench);
+    TypeCell(h, grid, 4, 1, "10.5");
+    for (const auto& [col, text] : std::vector<std::pair<int, const char*>>{
+             {18, "0.01"}, {19, "40"}, {20, "1.5"}, {21, "1"}, {22, "20"}})
+        TypeCell(h, grid, 4, col, text);
+    // the spillway: a weir of 5 m at 13 m
+    TypeCell(h, grid, 5, 1, "13");
+    TypeCell(h, grid, 5, 12, "5");
+    TypeCell(h, grid, 5, 13, "0.5");
+    // a trench column of the orifice row takes nothing
+    TypeCell(h, grid, 3, 20, "7");
+    EXPECT_EQ(h.m.OutletBL(1, 1, 1, 1), 0.4f);
+    h.click("Command21");
+    EXPECT_EQ(h.messages(), std::vector<std::string>{});
+    ASSERT_EQ(routes, std::vector<Route>{Route::next(kLevelTableScreen)});
+    EXPECT_EQ(h.m.OutletSill(1, 1, 1), 10.0);
+    EXPECT_EQ(h.m.OutletDL(1, 1, 1, 1), 0.3f);
+    EXPECT_EQ(h.m.OutletSill(1, 1, 2), 10.5);
+    EXPECT_EQ(h.m.OutletBL(1, 1, 2, 1), 1.5f);
+    EXPECT_EQ(h.m.OutletLenN(1, 1, 2, 1), 20.0f);
+    EXPECT_EQ(h.m.OutletC2(1, 1, 2, 1), 0.01f);
+    EXPECT_EQ(h.m.OutletCw(1, 1, 2, 1), 0.9f);
+    EXPECT_EQ(h.m.OutletInfilPos(1, 1, 2, 1), 1);
+    EXPECT_EQ(h.m.OutletC1(1, 1, 2, 1), 0.0);  // cleared: the trench does not use it
+    EXPECT_EQ(h.m.OutletSill(1, 1, kSpill), 13.0);
+    EXPECT_EQ(h.m.OutletBL(1, 1, kSpill, 1), 5.0f);
+}
+
+// A value typed into a box of the individual-input sheet is stored for the row shown and its grid
+// row redrawn; the scroll bar moves the sheet to the next row.
+TEST(DetailedOutletSheetWindow, SheetBoxesStoreAndRedrawTheirGridRow)
+{
+    ScreenHarness h;
+    GuidelinePond(h.m, 2);
+    h.m.OutletShape(1, 1, 2, 1) = kOutletTrench;
+    DetailedOutletSheet sheet(h.m, h.prompt);
+    DetailedOutletSheetForm form(sheet, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    auto& grid = h.find<FlexGrid>("fa");
+    grid.setRow(4);
+    grid.setCol(1);
+    QMetaObject::invokeMethod(&grid, "clicked");
+    ScreenHarness::settle();
+    ASSERT_TRUE(h.shown("Frame10"));
+    for (const char* box : {"Text37", "Text38", "Text39"})
+        EXPECT_EQ(h.find<QWidget>(box).toolTip().toStdString(), SheetFields::Tooltip(box)) << box;
+    // the row on the sheet marked, the trench's headings green and an orifice's not
+    EXPECT_EQ(grid.CellBackColor(4, 0), QColor(215, 241, 176));
+    EXPECT_NE(grid.CellBackColor(3, 0), QColor(215, 241, 176));
+    EXPECT_EQ(grid.CellBackColor(0, 20), QColor(0, 255, 0));
+    EXPECT_EQ(grid.CellBackColor(2, 33), QColor(0, 255, 0));
+    EXPECT_NE(grid.CellBackColor(0, 4), QColor(0, 255, 0));
+    h.type("Text37", "1.2");
+    h.pressEnter();
+    h.leave();
+    ScreenHarness::settle();
+    EXPECT_EQ(h.m.OutletBL(1, 1, 2, 1), 1.2f);
+    EXPECT_EQ(grid.TextMatrix(4, 20).toStdString(), "   1.200");
+    h.type("Text36", "トレンチA");
+    h.pressEnter();  // moves on to the width, pressing no button
+    ScreenHarness::settle();
+    EXPECT_EQ(h.focused(), "Text37");
+    EXPECT_EQ(h.m.OutletFacilityCount(1, 1), 2);
+    EXPECT_EQ(h.m.OutletName(1, 1, 2, 1), "トレンチA");
+    EXPECT_EQ(grid.TextMatrix(4, 2).toStdString(), "トレンチA");
+    auto& bar = h.find<QScrollBar>("VScroll1");
+    bar.setValue(3);
+    ScreenHarness::settle();
+    EXPECT_EQ(sheet.sheetSlot(), kSpill);
+    EXPECT_EQ(h.text("Label54"), "No3");
+    EXPECT_TRUE(h.shown("Frame15"));
+}
+
+TEST(DetailedOutletSheetWindow, RefusedKindAndBlockedNextSayWhy)
+{
+    ScreenHarness h;
+    GuidelinePond(h.m, 2);
+    std::vector<Route> routes;
+    DetailedOutletSheet sheet(h.m, h.prompt);
+    DetailedOutletSheetForm form(sheet, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
+    h.open(form);
+    auto& grid = h.find<FlexGrid>("fa");
+    ChooseKind(grid, 4, "穴無底(放流施設のない池底)");
+    EXPECT_EQ(h.messages(), std::vector<std::string>{"選択できません\r\n穴無底･矩形堰･台形堰以外を選択"});
+    EXPECT_EQ(h.m.OutletShape(1, 1, 2, 1), kOutletRectOrifice);
+    h.click("Command21");
+    EXPECT_TRUE(routes.empty());
+    EXPECT_EQ(h.messages().back(), " No1 No2 に入力不備あり");
+}
+
+TEST(DetailedOutletSheetWindow, PasteStoresByTheRowsKind)
+{
+    ScreenHarness h;
+    GuidelinePond(h.m, 2);
+    DetailedOutletSheet sheet(h.m, h.prompt);
+    DetailedOutletSheetForm form(sheet, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    auto& grid = h.find<FlexGrid>("fa");
+    auto* menu = grid.findChild<GridEditMenu*>();
+    ASSERT_NE(menu, nullptr);
+    grid.setRow(3);
+    grid.setCol(4);
+    menu->PasteText(QStringLiteral("0.5\t0.25\r\n0.6\t0.35\r\n"), 3, 4);
+    ScreenHarness::settle();
+    EXPECT_EQ(h.m.OutletBL(1, 1, 1, 1), 0.5f);
+    EXPECT_EQ(h.m.OutletDL(1, 1, 2, 1), 0.35f);
+    EXPECT_EQ(grid.TextMatrix(4, 5).toStdString(), "   0.350");
+    // one row too deep: nothing
+    menu->PasteText(QStringLiteral("9\r\n9\r\n"), 13, 4);
+    ScreenHarness::settle();
+    EXPECT_EQ(h.m.OutletBL(1, 1, 1, 1), 0.5f);
+}
+
+TEST(DetailedOutletSheetChain, GuidelineRainfallToTheSheetAndBackAndOn)
+{
+    Model m;
+    GuidelinePond(m, 1);
+    m.PondKind(1, 1) = kPondKindSingle;
+    m.OutletSill(1, 1, 1) = 10.0;
+    m.OutletShape(1, 1, 1, 1) = kOutletRectOrifice;
+    m.OutletBL(1, 1, 1, 1) = 0.3f, m.OutletDL(1, 1, 1, 1) = 0.3f;
+    m.OutletC1(1, 1, 1, 1) = 0.6, m.OutletC2(1, 1, 1, 1) = 1.8f;
+    m.OutletSill(1, 1, kSpill) = 12.0;
+    m.FormulaA1(1, 1) = 5000, m.FormulaB1(1, 1) = 40, m.FormulaN1(1, 1) = 3, m.FormulaM1(1, 1) = 4;
+    m.FormulaCount(1, 1) = 1, m.RainHours(1, 1) = 24, m.ReturnPeriod(1, 1) = 50, m.HyetoShape(1, 1) = kHyetoShapeBack;
+    m.FormulaJunction(1, 1) = 1440;
+    m.DeltaT = 1;
+    m.PrintPitch = 1;
+    m.RunoffMethod = kRunoffRational;
+    m.ArrivalTime(1, 1) = 10;
+    m.FlowFormat = "###0.0000";
+    BoxPrompt prompt;
+    ScriptedFileChooser files;
+    ScreenRegistry screens;
+    RegisterPondScreens(screens, m, prompt, files);
+    ASSERT_TRUE(screens.contains(kOutletInfilSheetScreen));
+    screens.add(kLevelTableScreen, PassingScreen(Route::menu()));
+
+    ScreenHarness drive;
+    int sheetVisits = 0;
+    ChainWalker walker([&](QWidget& screen, const std::string& name) {
+        drive.open(screen);
+        EXPECT_EQ(drive.layoutFaults(), std::vector<std::string>{}) << name;
+        if (name == kOutletInfilSheetScreen) drive.click(++sheetVisits == 1 ? "Command20" : "Command21");
+        else if (name == kRainfallScreen) drive.click("Command21");
+    });
+    Navigator navigator(m, screens, {});
+    walker.start();
+    const Route end = navigator.run(Chain{{kRainfallScreen}, kJobPondChain, false});
+    walker.stop();
+
+    EXPECT_EQ(end, Route::menu());
+    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kRainfallScreen, kOutletInfilSheetScreen, kRainfallScreen,
+                                                       kOutletInfilSheetScreen}));
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace kelvo::gui
