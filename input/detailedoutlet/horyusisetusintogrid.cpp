@@ -10,6 +10,7 @@
 #include "core/format/formatr.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
+#include "input/detailedoutlet/sheetfields.h"
 #include "input/outlet/outletsheet.h"
 
 namespace kelvo::gui {
@@ -46,19 +47,16 @@ std::string DefaultName(int rowNo, int n)
 }
 
 // Replaces a single `v` by `r` when it lies outside [lo, hi] (open ends as flagged); a NaN is outside.
-void Keep(float& v, float lo, bool loOpen, float hi, bool hiOpen, float r)
+// A value outside the range its box keeps takes the range's replacement; the boxes refuse such a
+// value, so this only meets values read from files.
+void Keep(float& v, const SheetKeptRange& r)
 {
-    const bool above = loOpen ? v > lo : v >= lo;
-    const bool below = hiOpen ? v < hi : v <= hi;
-    if (!(above && below)) v = r;
+    if (!r.kept.contains(v)) v = static_cast<float>(r.replacement);
 }
-void KeepD(double& v, double lo, bool loOpen, double hi, bool hiOpen, double r)
+void Keep(double& v, const SheetKeptRange& r)
 {
-    const bool above = loOpen ? v > lo : v >= lo;
-    const bool below = hiOpen ? v < hi : v <= hi;
-    if (!(above && below)) v = r;
+    if (!r.kept.contains(v)) v = r.replacement;
 }
-constexpr float kInf = FLT_MAX;
 
 // The silent range corrections of the redisplay, for kind `k` of (slot, sec).
 void CorrectRanges(Model& m, int slot, int sec, int k)
@@ -71,69 +69,68 @@ void CorrectRanges(Model& m, int slot, int sec, int k)
     float& m2 = m.OutletM2(st, p, slot, sec);
     float& len = m.OutletLenN(st, p, slot, sec);
     auto soil = [&] {
-        Keep(c2, 0.0f, false, 100.0f, true, 0.0f);   // ko: 0 <= ko < 100
-        Keep(m2, 0.0f, false, 100.0f, false, 0.0f);  // porosity: 0..100 %
+        Keep(c2, kKeptSoilKo);
+        Keep(m2, kKeptPorosity);
     };
     switch (k) {
     case kOutletRaisedOrifice:
-        KeepD(c1, 0.3, false, 1.0, false, kSintoOrificeC1);
-        Keep(c2, 1.0f, false, 3.0f, false, kSintoWeirC2);
-        Keep(bl, 0.0f, true, 10.0f, false, 0.0f);
-        Keep(dl, 0.0f, true, 10.0f, false, 0.0f);
-        Keep(m2, 0.0f, true, 10.0f, false, 0.0f);
+        Keep(c1, kKeptRaisedOrificeC1);
+        Keep(c2, kKeptWeirC2);
+        Keep(bl, kKeptRaisedOrificeSize);
+        Keep(dl, kKeptRaisedOrificeSize);
+        Keep(m2, kKeptRaisedOrificeSize);
         break;
     case kOutletRectOrifice:
-        if (m.MieFlowFormula == 0) KeepD(c1, 0.0, true, 1.0, false, kSintoOrificeC1);
-        Keep(c2, 1.0f, false, 3.0f, false, kSintoWeirC2);
-        Keep(bl, 0.0f, true, 30.0f, false, 0.0f);
-        Keep(dl, 0.0f, true, 30.0f, false, 0.0f);
+        if (m.MieFlowFormula == 0) Keep(c1, kKeptRectOrificeC1);
+        Keep(c2, kKeptWeirC2);
+        Keep(bl, kKeptRectOrificeSize);
+        Keep(dl, kKeptRectOrificeSize);
         break;
     case kOutletCircOrifice:
-        Keep(bl, 0.0f, true, 10.0f, false, 0.0f);
-        KeepD(c1, 0.0, true, 1.0, false, kSintoOrificeC1);
+        Keep(bl, kKeptCircOrificeDiameter);
+        Keep(c1, kKeptCircOrificeC1);
         // C2 is a weir coefficient while the circle is computed as a rectangle, else a small orifice's.
-        if (m.CircularOrificeCalc == 2) Keep(c2, 0.0f, true, 1.0f, false, kSintoSmallOrificeC2);
-        else Keep(c2, 1.0f, false, 3.0f, false, kSintoWeirC2);
+        Keep(c2, m.CircularOrificeCalc == 2 ? kKeptSmallOrificeC2 : kKeptWeirC2);
         break;
     case kOutletTrench:
-        Keep(bl, 0.0f, true, 10.0f, false, 0.0f);
-        Keep(dl, 0.0f, true, 5.0f, false, 0.0f);
+        Keep(bl, kKeptTrenchWidth);
+        Keep(dl, kKeptTrenchHeight);
         soil();
         break;
     case kOutletTrapWeir:
-        Keep(bl, 0.0f, true, 100.0f, false, 0.0f);
-        Keep(dl, 0.0f, true, 10.0f, false, 0.0f);
-        Keep(m2, 0.0f, false, kInf, false, 0.0f);
-        Keep(c2, 0.5f, false, 0.7f, false, kSintoSmallOrificeC2);
+        Keep(bl, kKeptTrapWeirWidth);
+        Keep(dl, kKeptTrapWeirHeight);
+        Keep(m2, kKeptTrapWeirSlope);
+        Keep(c2, kKeptTrapWeirC2);
         break;
     case kOutletRectWeir:
-        Keep(bl, 0.0f, true, 500.0f, false, 0.0f);
-        Keep(dl, 0.0f, true, 10.0f, false, 0.0f);
-        Keep(c2, 1.0f, false, 3.0f, false, kSintoWeirC2);
+        Keep(bl, kKeptRectWeirWidth);
+        Keep(dl, kKeptRectWeirHeight);
+        Keep(c2, kKeptWeirC2);
         break;
     case kOutletInfilPond:
-        Keep(dl, 0.0f, true, 5.0f, false, 0.0f);
-        KeepD(c1, 300.0, true, DBL_MAX, false, 0.0);
-        Keep(len, 300.0f, true, kInf, false, 0.0f);
+        Keep(dl, kKeptInfilPondHeight);
+        Keep(c1, kKeptInfilPondArea);
+        Keep(len, kKeptInfilPondArea);
         soil();
         break;
     case kOutletCylBasin:
-        Keep(bl, 0.0f, true, 50.0f, false, 0.0f);
-        Keep(dl, 0.0f, true, 10.0f, false, 0.0f);
-        Keep(len, 0.0f, true, kInf, false, 0.0f);
+        Keep(bl, kKeptCylBasinDiameter);
+        Keep(dl, kKeptBasinHeight);
+        Keep(len, kKeptBasinCount);
         soil();
         break;
     case kOutletRectBasin:
-        Keep(bl, 0.0f, true, 100.0f, false, 0.0f);
-        Keep(dl, 0.0f, true, 10.0f, false, 0.0f);
-        KeepD(c1, 0.0, true, 300.0, false, 0.0);
-        Keep(len, 0.0f, true, kInf, false, 0.0f);
+        Keep(bl, kKeptBasinWidth);
+        Keep(dl, kKeptBasinHeight);
+        Keep(c1, kKeptRectBasinLength);
+        Keep(len, kKeptBasinCount);
         soil();
         break;
     case kOutletLargeInfil:
-        Keep(bl, 0.0f, true, 100.0f, false, 0.0f);
-        Keep(dl, 0.0f, true, 10.0f, false, 0.0f);
-        KeepD(c1, 0.0, true, 500.0, false, 0.0);
+        Keep(bl, kKeptBasinWidth);
+        Keep(dl, kKeptBasinHeight);
+        Keep(c1, kKeptLargeInfilLength);
         soil();
         break;
     default: break;
