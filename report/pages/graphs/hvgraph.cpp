@@ -28,7 +28,9 @@ constexpr float kPageHeightPortraitMm = 115, kPageHeightLandscapeMm = 90;
 constexpr float kPageTextMm = 3.0f;
 constexpr float kPageOriginRightMm = 10, kPageOriginDownMm = 25;  // from the printable area's corner
 constexpr float kPageCaptionOffsetMm = 50;
-constexpr Layout kCompact{180, 50, 8.0f, 15, 20, 10};
+// The compact view's frame stands 20 mm from the paper's left edge (not 15), so that its 8 mm level
+// caption, 15 mm left of the frame, keeps 5 mm of paper before it instead of touching the edge.
+constexpr Layout kCompact{180, 50, 8.0f, 20, 20, 10};
 
 constexpr float kTitleMm = 5.0f;
 constexpr float kTitleLeftMm = 10, kTitleUpMm = 25;          // from the origin

@@ -50,7 +50,7 @@ AxisUnit HvAreaUnit(double amax);
 // area and volume rows in blocks of 15 over the upper part of the page; it ends its page unless it
 // is the last page of the report (or the level - volume graph alone is previewed, PreviewKind 2).
 // The compact view (kHvGraphCompact) draws the captions, legend lines, axis lines and curves in a
-// 180 x 50 mm frame at (15, 20) mm and counts its page. `trial` is the trial number of the
+// 180 x 50 mm frame at (20, 20) mm and counts its page. `trial` is the trial number of the
 // minimum-volume automatic calculation (0 otherwise): while a pond with AutoCalcMode 3 is searched
 // (and the last screen was not left backwards) the compact view's volume and area axes run to
 // 1 + GraphAxisExtendPct / 100 times the data, the maxima of trial 1 are kept and trials 2, 3, ...

@@ -271,13 +271,13 @@ TEST_F(HvGraphTest, CompactViewDrawsNoTitleTicksLabelsOrTable)
     EXPECT_EQ(texts, (std::vector<std::string>{"水", "位", "(m)", "容量 V(×1000 m )", "3", "面積 F(×1000 m )", "2",
                                                "-1-"}));
     EXPECT_EQ(bench.canvas().pageCount(), 1);
-    // the 180 x 50 frame at (15, 20): the level caption 10 mm down, 8 mm high
+    // the 180 x 50 frame at (20, 20): the level caption 10 mm down, 15 mm left of it, 8 mm high
     EXPECT_NEAR(Exact(bench, "水").bottom, 30, kTolMm);
-    EXPECT_NEAR(Exact(bench, "水").x, 0, kTolMm);
+    EXPECT_NEAR(Exact(bench, "水").x, 5, kTolMm);
     EXPECT_NEAR(Exact(bench, "水").height, 8, 1e-3);
     const auto volume = Curve(1);
     ASSERT_EQ(volume.size(), 5u);
-    EXPECT_NEAR(volume.back().first, 15 + 1.2 / 0.1 * (180.0 / 13), 0.02);
+    EXPECT_NEAR(volume.back().first, 20 + 1.2 / 0.1 * (180.0 / 13), 0.02);
     EXPECT_NEAR(volume.back().second, 70 - 20 * (50.0 / 21), 0.02);
 }
 
@@ -296,11 +296,11 @@ TEST_F(HvGraphTest, VolumeSearchTrialsShareTheFirstTrialsEnlargedAxes)
     };
     const Case cases[] = {
         // 5 x 1.2 = 6 (x1000 m3) -> T 0.1, 61 divisions of 180/61 mm
-        {"trial 1 keeps 5 times its maxima", kHvGraphCompact, 1, 1.0, 15 + 12 * 180.0 / 61},
+        {"trial 1 keeps 5 times its maxima", kHvGraphCompact, 1, 1.0, 20 + 12 * 180.0 / 61},
         // 1.5 times the volumes on the kept axis
-        {"trial 2 is drawn on them", kHvGraphCompact, 2, 1.5, 15 + 18 * 180.0 / 61},
+        {"trial 2 is drawn on them", kHvGraphCompact, 2, 1.5, 20 + 18 * 180.0 / 61},
         // a compact view outside the trials enlarges on its own: 5 x 1.8 = 9 -> 91 divisions
-        {"a compact view of the searched pond", kHvGraphCompact, 0, 1.5, 15 + 18 * 180.0 / 91},
+        {"a compact view of the searched pond", kHvGraphCompact, 0, 1.5, 20 + 18 * 180.0 / 91},
         // the report page: 1.8 -> T 0.1, 19 divisions of 150/19
         {"the report page at the normal scale", kHvGraphPage, 0, 1.5, 35 + 18 * 150.0 / 19},
     };
@@ -319,7 +319,7 @@ TEST_F(HvGraphTest, VolumeSearchTrialsShareTheFirstTrialsEnlargedAxes)
     m.NavBackFlag = -1;
     SetTable({10.0, 10.5, 11.0, 11.5, 12.0}, {400, 500, 600, 700, 800}, {0, 225, 500, 825, 1200});
     PrintHVGraph(bench.printer(), kHvGraphCompact, 1);
-    EXPECT_NEAR(Curve(1).back().first, 15 + 1.2 / 0.1 * (180.0 / 13), 0.02);
+    EXPECT_NEAR(Curve(1).back().first, 20 + 1.2 / 0.1 * (180.0 / 13), 0.02);
 }
 
 TEST_F(HvGraphTest, EmptyLevelTableDrawsCaptionsAndAxisLinesOnly)
