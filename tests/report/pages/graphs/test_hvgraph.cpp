@@ -65,6 +65,9 @@ TEST(HvGraphUnits, AreasAreNeverShownInPlainSquareMetres)
         EXPECT_EQ(HvAreaUnit(c.max).unit, c.unit);
         EXPECT_STREQ(HvAreaUnit(c.max).caption, c.caption);
     }
+    // 300 m2 is 0.3 thousand: a division of 0.005, Int(60 + 1.5) = 61 divisions, the axis to 0.305
+    const report::AxisScale a = report::ScaleAxis(300 / HvAreaUnit(300).unit, 150);
+    EXPECT_NEAR(a.divisions * a.tickValue, 0.305, 1e-6);
 }
 
 // One pond of one stage: levels 10.0 to 12.0 every 0.5 m, areas 400 to 800 m2, volumes 0 to 1200
