@@ -632,6 +632,14 @@ void MainWindow::selectFirstResultKind()
 
 void MainWindow::resetPrinter3() { printer3_->setDocument({}); }
 
+void MainWindow::showVolumeTrial(int trial)
+{
+    const QtTextMetrics metrics;
+    printer3_->setDocument(RenderVolumeTrial(m_, trial, report::ReportPages(), metrics));
+    printer3_->fitWidth();
+    printer3_->repaint();  // each trial shows while the search goes on
+}
+
 void MainWindow::showResultChoice()
 {
     kinds_.ShowAfterAutoCalc();

@@ -224,6 +224,7 @@ private:
     void showResultChoice() override;
     void setPitchText(const std::string& text) override;
     void setHydroCaseReleaseVisible(bool visible) override;
+    void showVolumeTrial(int trial) override;
     // ActivationWindow (besides showAutoCalcFrame, focusKindOption, showPitch, boldPondLabel,
     // confirmLayoutClick, newProject, openPreviewWindow, printAllPages and syncAll)
     void showWindowCaption() override;

@@ -192,6 +192,39 @@ std::optional<MainViewDocument> RenderMainView(Model& m, int view, const report:
     return out;
 }
 
+report::PageDocument RenderVolumeTrial(Model& m, int trial, const report::PageProcedures& pages,
+                                       const report::TextMetrics& metrics)
+{
+    constexpr int kViewTrial = kViewChosen;  // the set-up of the chosen view, with portrait paper
+    report::DocSetup setup = MainDocSetup(m, kViewTrial);
+    setup.landscape = false;
+    report::RecordingCanvas canvas(metrics);
+    canvas.setFontName(setup.fontName);
+    canvas.startDoc(setup);
+    m.MarginTopMm = kMainMarginTopMm;
+    m.MarginBottomMm = kMainMarginBottomMm;
+    m.MarginLeftMm = kMainMarginLeftMm;
+    m.MarginRightMm = kMainMarginRightMm;
+    report::PagePrinter printer(canvas, m);
+    {
+        // The page bounds only: the graph leaves the line metrics of the chosen paper alone.
+        const int16_t lines = m.LinesPerPage, chars = m.CharsPerLine;
+        const float width = m.PrintWidthMm;
+        printer.setPageGeometry();
+        m.LinesPerPage = lines;
+        m.CharsPerLine = chars;
+        m.PrintWidthMm = width;
+    }
+    {
+        const OutputFlag drawing(m);
+        m.PrintLineNo = 0;
+        SetPenSetColor(m);
+        if (pages.PrintHVGraph) pages.PrintHVGraph(printer, 1, trial);
+    }
+    canvas.endDoc();
+    return canvas.takeDocument();
+}
+
 std::optional<int> PageListClick(Model& m, PageListState& state, int k)
 {
     if (k < 0 || k >= kPageListLabels) return std::nullopt;

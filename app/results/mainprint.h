@@ -63,6 +63,16 @@ struct MainViewDocument {
 std::optional<MainViewDocument> RenderMainView(Model& m, int view, const report::PageProcedures& pages,
                                                const report::TextMetrics& metrics, ProgressSink& progress);
 
+// The page of one trial of the minimum-volume automatic calculation on Printer3: a new recorded
+// document measured with `metrics`, set up as the search sets its page control up (the report
+// printer and font, A4 portrait, the main window's margins, duplex, the footer page number; the
+// page bounds from the margins, the colour pens, PrinterOutputFlag 1 and PrintLineNo 0 while it
+// draws), holding the compact level-volume graph of the current pond for trial number `trial`
+// (1, 2, ...) through `pages`, or an empty page when that page procedure does not exist. The line
+// metrics of the chosen paper stay and PrinterOutputFlag is put back to 0 however the drawing ends.
+report::PageDocument RenderVolumeTrial(Model& m, int trial, const report::PageProcedures& pages,
+                                       const report::TextMetrics& metrics);
+
 // The page list's labels: their colours and the label clicked last (PageJumpIndex).
 struct PageListState {
     std::array<int, kPageListLabels> colour{};

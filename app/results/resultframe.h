@@ -104,6 +104,9 @@ public:
     virtual void setPitchText(const std::string& text) = 0;
     virtual void setPageTab(CalcPageTab tab, const std::string& caption, bool enabled) = 0;
     virtual void setHydroCaseReleaseVisible(bool visible) = 0;
+    // Shows trial `trial` (1, 2, ...) of the minimum-volume search on Printer3 at once: its page
+    // with the compact level-volume graph of the current pond (RenderVolumeTrial, mainprint.h).
+    virtual void showVolumeTrial(int trial) = 0;
 
 protected:
     ~ResultFrameWindow() = default;
@@ -164,9 +167,8 @@ private:
                          const std::string& levelMark) override;
     void setPageTab(CalcPageTab tab, const std::string& caption, bool enabled) override;
     void setHydroCaseReleaseVisible(bool visible) override;
-    // The trial graphs of the volume search belong to the report pages, which are not built yet:
-    // nothing is drawn or recorded.
-    void drawVolumeTrial(const Model&, int) override {}
+    // The trial graph of the volume search on Printer3.
+    void drawVolumeTrial(const Model&, int trial) override { window_.showVolumeTrial(trial); }
 
     void fillGrid(LevelGrid& grid, int rows, const std::function<double(int row, int col)>& value);
 

@@ -99,6 +99,8 @@ struct RoutingState {
     int16_t ResultFacilityCount = 0;  // facility count n of the pond being prepared for routing (the first item of line 2 of the result file)
     int32_t RainStepCount = 0;        // blocks of the pond's design hyetograph: Int(60 / RainPitch * RainHours + 0.5), or the steps of a recorded rainfall
     int16_t GraphAxisExtendPct = 0;   // percentage (400 when the main window sets it) added to the graph maxima of the level-volume graph of the minimum-volume automatic calculation
+    double HvGraphKeptVmax = 0;       // volume axis maximum (m3) the level-volume graph kept at trial 1 of the minimum-volume search for the later trials
+    double HvGraphKeptAmax = 0;       // area axis maximum (m2) kept with it
 };
 
 }  // namespace kelvo

@@ -2,10 +2,12 @@
 #include "report/print/reportpages.h"
 
 // The headers of the report pages (report/pages/<family>/), one a page.
+#include "report/pages/graphs/hvgraph.h"
 #include "report/pages/main/calcconditions.h"
 #include "report/pages/main/cover.h"
 #include "report/pages/main/hqvtable.h"
 #include "report/pages/main/outletflowtable.h"
+#include "report/pages/main/hvtableblocks.h"
 #include "report/pages/main/peakresults.h"
 #include "report/pages/main/pondhvdata.h"
 #include "report/pages/main/rainrunofftable.h"
@@ -31,6 +33,9 @@ const PageProcedures& ReportPages()
         p.PrintPondHVData = [](PagePrinter& pp) { PrintPondHVData(pp, ReportPages()); };
         p.PrintMainCover = PrintMainCover;
         p.PrintCalcConditions = [](PagePrinter& pp, int lateral) { PrintCalcConditions(pp, lateral, ReportPages()); };
+        p.PrintHVGraph = PrintHVGraph;
+        p.PrintHVTableA = PrintHVTableA;
+        p.PrintHVTableB = PrintHVTableB;
         return p;
     }();
     return pages;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/network/mainwindowport.h"
 #include "app/network/networklayout.h"
@@ -68,6 +69,8 @@ public:
     void setPitchText(const std::string&) override {}
     void setPageTab(CalcPageTab, const std::string&, bool) override {}
     void setHydroCaseReleaseVisible(bool) override {}
+    void showVolumeTrial(int trial) override { volumeTrials.push_back(trial); }
+    std::vector<int> volumeTrials;  // the trials shown on Printer3
 };
 
 }  // namespace kelvo::gui

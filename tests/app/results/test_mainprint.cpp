@@ -111,6 +111,39 @@ TEST_F(MainPrintTest, EachViewSetsUpItsPaperMarginsAndLineMetrics)
     }
 }
 
+// A trial of the minimum-volume search: portrait whatever the chosen paper, the main window's
+// margins and footer, the compact level-volume graph drawn for the trial with the printer's pens,
+// and the chosen paper's line metrics and the print flag as they were.
+TEST_F(MainPrintTest, VolumeSearchTrialIsTheCompactLevelGraphOnAPortraitPage)
+{
+    SetLandscape(m, true);
+    std::vector<std::string> calls;
+    report::PageProcedures p;
+    p.PrintHVGraph = [&](report::PagePrinter& printer, int mode, int trial) {
+        const Model& pm = printer.model();
+        calls.push_back(std::to_string(mode) + " " + std::to_string(trial) + " flag " +
+                        std::to_string(pm.PrinterOutputFlag) + " line " + std::to_string(pm.PrintLineNo) + " top " +
+                        std::to_string(static_cast<int>(pm.PrintTopMm)) + " left " +
+                        std::to_string(static_cast<int>(pm.PrintLeftMm)));
+        printer.prnText({.x = 30, .y = 50, .text = "水"});
+    };
+    m.PrintLineNo = 7;
+    const report::PageDocument doc = RenderVolumeTrial(m, 3, p, metrics);
+    EXPECT_EQ(calls, (std::vector<std::string>{"1 3 flag 1 line 0 top 35 left 25"}));
+    EXPECT_FALSE(doc.setup.landscape);
+    EXPECT_EQ(doc.pages.size(), 1u);
+    EXPECT_EQ(doc.setup.footer, "||%d");
+    EXPECT_NEAR(doc.setup.marginTop, 35 * 56.7, 0.01);
+    EXPECT_EQ(m.LinesPerPage, 31);  // the landscape paper's metrics stay
+    EXPECT_FLOAT_EQ(m.PrintWidthMm, 245);
+    EXPECT_EQ(m.PrinterOutputFlag, 0);
+
+    // without the graph's page procedure: one empty page
+    const report::PageDocument empty = RenderVolumeTrial(m, 1, report::PageProcedures{}, metrics);
+    ASSERT_EQ(empty.pages.size(), 1u);
+    EXPECT_TRUE(empty.pages[0].empty());
+}
+
 TEST_F(MainPrintTest, TheFooterPageNumberOnlyWithAllFivePageSettingsAtOne)
 {
     m.PreviewKind = kPreviewEvaluation;

@@ -268,6 +268,18 @@ TEST(ResultFrame, OverMarksFollowTheKindOfPondAndItsLimits)
     }
 }
 
+// The minimum-volume search run for real hands every trial, numbered from 1, to Printer3.
+TEST(ResultFrame, VolumeSearchShowsEachTrialOnPrinter3)
+{
+    Model m;
+    MakeCalculablePond(m, 0.5f, 0.8f);
+    m.AutoCalcMode(1, 1) = kAutoCalcMinVolume;
+    Frame f(m);
+    f.results.Jidokeisan(1);
+    ASSERT_FALSE(f.volumeTrials.empty());
+    for (std::size_t i = 0; i < f.volumeTrials.size(); ++i) EXPECT_EQ(f.volumeTrials[i], static_cast<int>(i + 1));
+}
+
 TEST(ResultFrame, VolumeModeShowsTheLevelTableAndVolumesEnteredHideTheArea)
 {
     Model m;

@@ -1,0 +1,375 @@
+// The water level - volume graph of a pond (see hvgraph.h).
+#include "report/pages/graphs/hvgraph.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/files/resultfile.h"
+#include "core/format/formatr.h"
+#include "core/model/model.h"
+#include "core/vb/cp932.h"
+#include "core/vb/vbmath.h"
+#include "report/print/graphaxes.h"
+#include "report/print/pageprinter.h"
+#include "report/print/pagetable.h"
+
+namespace kelvo::report {
+
+namespace {
+
+constexpr int kItemHvGraph = 8;  // the graph's item of the main report and its section in the page list
+
+// Frame and texts by mode (mm): width, height, text height, origin, offset of the level caption.
+struct Layout {
+    float width, height, textMm, x0, y0, captionOffset;
+};
+constexpr float kPageWidthPortraitMm = 150, kPageWidthLandscapeMm = 235;
+constexpr float kPageHeightPortraitMm = 115, kPageHeightLandscapeMm = 90;
+constexpr float kPageTextMm = 3.0f;
+constexpr float kPageOriginRightMm = 10, kPageOriginDownMm = 25;  // from the printable area's corner
+constexpr float kPageCaptionOffsetMm = 50;
+// The compact view's frame stands 20 mm from the paper's left edge (not 15), so that its 8 mm level
+// caption, 15 mm left of the frame, keeps 5 mm of paper before it instead of touching the edge.
+constexpr Layout kCompact{180, 50, 8.0f, 20, 20, 10};
+
+constexpr float kTitleMm = 5.0f;
+constexpr float kTitleLeftMm = 10, kTitleUpMm = 25;          // from the origin
+constexpr float kLevelCaptionLeftMm = 15;                     // from the origin
+constexpr float kLevelCaptionPitchMm = 10;                    // 水, 位, (m) one below the other
+constexpr float kLevelUnitSmallerMm = 0.5f;                   // "(m)" is this much lower than the captions
+constexpr float kVolumeCaptionTwoAxesMm = 23.5f, kVolumeCaptionOneAxisMm = 9.0f;  // below the frame
+constexpr float kAreaCaptionMm = 11.0f;                       // below the frame
+constexpr float kSecondAxisMm = 13.0f;                        // the volume axis below the area axis
+constexpr float kLegendNearMm = 1.0f, kLegendFarMm = 7.0f;    // legend line, left of the caption
+constexpr float kLegendRiseMm = 1.5f;                         // above the caption's base line
+constexpr float kAxisLineMm = 0.5f;                           // the frame's axis lines
+constexpr float kAreaCurveWidths = 2.0f;                      // the area curve: this many thin widths
+constexpr int kVolumePen = 1, kAreaPen = 4;                   // graph pens of the two curves
+
+// The data table over the graph page.
+constexpr int kTableRowsPerBlock = 15;
+constexpr float kTableFontMm = 2.0f;
+constexpr float kTableGapMm = 3.0f;
+constexpr float kTableLeadMm = 25.0f;  // first block right of the left margin
+constexpr float kTableDownMm = 5.0f;   // blocks below the top margin
+constexpr const char* kLevelMask = "###0.000";
+constexpr const char* kAreaMask = "#,###,##0.00";
+constexpr const char* kVolumeMask = "#,###,###,##0.00";
+
+constexpr const char* kTitle = "水位－容量グラフ ";
+constexpr const char* kLateralTitle = "遊水池の水位－容量グラフ";
+constexpr const char* kStageWord = "段目";
+
+// Unit thresholds of the axis captions: G = Int(max / 1000 + 0.8).
+constexpr double kPlainVolumeBelow = 1000;
+constexpr double kThousandsUpTo = 500, kHundredThousandsUpTo = 50000;
+constexpr double kThousand = 1000, kHundredThousand = 100000, kTenMillion = 10000000;
+
+bool LateralTitle(const Model& m, int st, int p)
+{
+    const int16_t type = m.PondType.get(st, p);
+    return (type == 11 || type == 12) && m.ProductMode == kProductLateral;
+}
+
+// The scale of one axis as GraphScaleStep left it: value and length of a division.
+struct Scale {
+    float tick = 0;    // value per division
+    float length = 0;  // mm per division
+};
+Scale KeepScale(const Model& m) { return {m.AxisTickValue, m.ScaleDivisionLength}; }
+
+class HvGraph {
+public:
+    HvGraph(PagePrinter& pp, int mode, int trial)
+        : pp_(pp), m_(pp.model()), mode_(mode), trial_(trial), st_(m_.CurStage), p_(m_.CurPond),
+          areas_(m_.HvInputMode.get(st_, p_) == kHvLevelArea)
+    {
+    }
+
+    void draw()
+    {
+        layout();
+        const bool page = mode_ == kHvGraphPage;
+        if (page && (m_.CurStage == m_.StageCount || m_.PrintEveryStage == 1)) m_.SectionIndex = kItemHvGraph;
+        rows_ = HvGraphRows(m_, st_, p_);
+        maxima();
+        if (page) title();
+        captions();
+        scaleAxes();
+        plot();
+        axisLines();
+        if (page && m_.PrinterOutputFlag == 1 && m_.HVTableWithGraph == 1) table();
+        pageEnd();
+    }
+
+private:
+    // Step 1: the frame of the mode.
+    void layout()
+    {
+        if (mode_ == kHvGraphPage) {
+            const bool landscape = m_.PaperOrientation == kPaperLandscape;
+            l_ = {landscape ? kPageWidthLandscapeMm : kPageWidthPortraitMm,
+                  landscape ? kPageHeightLandscapeMm : kPageHeightPortraitMm,
+                  kPageTextMm,
+                  m_.PrintLeftMm + kPageOriginRightMm,
+                  m_.PrintTopMm + kPageOriginDownMm,
+                  kPageCaptionOffsetMm};
+        } else {
+            l_ = kCompact;
+        }
+        m_.PrintLineNo = 0;
+        m_.PrintPosX = l_.width;
+        m_.PrintPosY = l_.height;
+        left_ = l_.x0;
+        top_ = l_.y0;
+        right_ = l_.x0 + l_.width;
+        bottom_ = l_.y0 + l_.height;
+    }
+
+    // Step 4: Vmax and Amax. The compact view of a pond under the minimum-volume search enlarges
+    // them and keeps those of the first trial for the later ones; the report page never enlarges.
+    void maxima()
+    {
+        const bool search = m_.AutoCalcMode.get(st_, p_) == kAutoCalcMinVolume;
+        const bool compact = mode_ == kHvGraphCompact;
+        if (compact && search && trial_ >= 2) {
+            max_ = {m_.HvGraphKeptVmax, m_.HvGraphKeptAmax};
+            return;
+        }
+        const double factor =
+            compact && search && m_.NavBackFlag == 0 ? 1.0 + static_cast<double>(m_.GraphAxisExtendPct) / 100.0 : 1.0;
+        max_ = {};
+        if (rows_ >= 1) max_.volume = factor * m_.HvPitchV.get(st_, p_, rows_);
+        for (int i = 1; i <= rows_; ++i) max_.area = std::max(max_.area, factor * m_.HvPitchA.get(st_, p_, i));
+        if (compact && search && trial_ == 1) {
+            m_.HvGraphKeptVmax = max_.volume;
+            m_.HvGraphKeptAmax = max_.area;
+        }
+    }
+
+    // Step 5.
+    void title()
+    {
+        std::string t;
+        if (LateralTitle(m_, st_, p_))
+            t = kLateralTitle;
+        else
+            t = kTitle + std::to_string(st_) + kStageWord + CircledNumeral(p_) + "(" + m_.PondFileName.get(st_, p_) + ")";
+        m_.PrintText = t;
+        pp_.prnText({.x = l_.x0 - kTitleLeftMm, .y = l_.y0 - kTitleUpMm, .text = m_.PrintText, .height = kTitleMm});
+    }
+
+    // Steps 6 to 8: the level caption down the left, the volume and area captions with their
+    // legend lines under the frame.
+    void captions()
+    {
+        const float x = l_.x0 - kLevelCaptionLeftMm;
+        const float y = l_.y0 + l_.captionOffset;
+        pp_.prnText({.x = x, .y = y, .text = "水", .height = l_.textMm});
+        pp_.prnText({.x = x, .y = y + kLevelCaptionPitchMm, .text = "位", .height = l_.textMm});
+        pp_.prnText({.x = x, .y = y + 2 * kLevelCaptionPitchMm, .text = "(m)", .height = l_.textMm - kLevelUnitSmallerMm});
+
+        volumeUnit_ = HvVolumeUnit(max_.volume);
+        const float centre = left_ + l_.width / 2;
+        caption(volumeUnit_.caption, centre, bottom_ + (areas_ ? kVolumeCaptionTwoAxesMm : kVolumeCaptionOneAxisMm),
+                kVolumePen, m_.PenWidth(kVolumePen));
+        if (areas_) {
+            areaUnit_ = HvAreaUnit(max_.area);
+            caption(areaUnit_.caption, centre, bottom_ + kAreaCaptionMm, kAreaPen, kAreaCurveWidths * m_.ThinLineWidth);
+        }
+    }
+
+    // A caption centred by half its byte width taken as millimetres, with the legend line of pen
+    // `pen` in `width` before it.
+    void caption(const std::string& text, float centre, float y, int pen, float width)
+    {
+        const float x = centre - static_cast<float>(AnsiLenB(text)) / 2;
+        m_.PrintText = text;
+        pp_.prnUnitText({.x = x, .y = y, .text = m_.PrintText, .height = l_.textMm,
+                         .colour = static_cast<int>(m_.PenColor(pen))});
+        pp_.prnLine({.x1 = x - kLegendNearMm, .y1 = y - kLegendRiseMm, .x2 = x - kLegendFarMm, .y2 = y - kLegendRiseMm,
+                     .width = width, .style = m_.PenStyle(pen), .colour = static_cast<int>(m_.PenColor(pen))});
+    }
+
+    // Steps 9 and 10: the level axis, then the area and the volume axes, each scale kept before the
+    // next axis is scaled; ticks and labels on the report page only.
+    void scaleAxes()
+    {
+        const bool page = mode_ == kHvGraphPage;
+        const double foot = rows_ >= 1 ? m_.HvPitchH.get(st_, p_, 1) : 0.0;
+        const double top = rows_ >= 1 ? m_.HvPitchH.get(st_, p_, rows_) : foot;
+        m_.AxisStart = static_cast<int16_t>(Int(foot));
+        m_.AxisKind = kAxisHvLevel;
+        m_.AxisDataRange = top - m_.AxisStart;
+        GraphScaleStep(m_, m_.PrintPosY);
+        level_ = KeepScale(m_);
+        if (page)
+            DrawVerticalAxis(pp_, "L", bottom_, bottom_ - m_.ScaleDivisionLength * m_.AxisDivisions,
+                             -m_.ScaleDivisionLength, left_);
+
+        float y = bottom_;
+        if (areas_) {
+            area_ = horizontalAxis(max_.area / areaUnit_.unit, y);
+            y += kSecondAxisMm;
+        }
+        volume_ = horizontalAxis(max_.volume / volumeUnit_.unit, y);
+    }
+
+    Scale horizontalAxis(double range, float y)
+    {
+        m_.AxisKind = kAxisHorizontal;
+        m_.AxisDataRange = range;
+        GraphScaleStep(m_, m_.PrintPosX);
+        const Scale s = KeepScale(m_);
+        if (mode_ == kHvGraphPage)
+            DrawHorizontalAxis(pp_, "D", y, left_, left_ + m_.AxisLength, m_.ScaleDivisionLength, 1);
+        return s;
+    }
+
+    // Step 11 (PlotHVCurve): the area curve, then the volume curve, one segment a pair of rows.
+    void plot()
+    {
+        if (areas_)
+            curve([&](int i) { return m_.HvPitchA.get(st_, p_, i); }, areaUnit_.unit, area_, kAreaPen,
+                  kAreaCurveWidths * m_.ThinLineWidth);
+        curve([&](int i) { return m_.HvPitchV.get(st_, p_, i); }, volumeUnit_.unit, volume_, kVolumePen,
+              m_.PenWidth(kVolumePen));
+    }
+
+    // A row maps to x = left + (value / unit) / T x d and y = bottom - (H - AxisStart) / T x d; a
+    // zero unit or division leaves the coordinate where the previous row put it.
+    template <class Value>
+    void curve(Value value, double unit, Scale s, int pen, float width)
+    {
+        float px = left_, py = bottom_;
+        for (int i = 1; i <= rows_; ++i) {
+            float x = px, y = py;
+            if (unit != 0 && s.tick != 0)
+                x = left_ + static_cast<float>(value(i) / unit / s.tick * s.length);
+            if (level_.tick != 0)
+                y = bottom_ -
+                    static_cast<float>((m_.HvPitchH.get(st_, p_, i) - m_.AxisStart) / level_.tick * level_.length);
+            if (i > 1)
+                pp_.prnLine({.x1 = px, .y1 = py, .x2 = x, .y2 = y, .width = width, .style = m_.PenStyle(pen),
+                             .colour = static_cast<int>(m_.PenColor(pen))});
+            px = x;
+            py = y;
+        }
+    }
+
+    // Step 12: the left and bottom edges, and the second axis line under a table with areas.
+    void axisLines()
+    {
+        pp_.prnLine({.x1 = left_, .y1 = top_, .x2 = left_, .y2 = bottom_, .width = kAxisLineMm});
+        pp_.prnLine({.x1 = left_, .y1 = bottom_, .x2 = right_, .y2 = bottom_, .width = kAxisLineMm});
+        if (areas_)
+            pp_.prnLine({.x1 = left_, .y1 = bottom_ + kSecondAxisMm, .x2 = right_, .y2 = bottom_ + kSecondAxisMm,
+                         .width = kAxisLineMm});
+    }
+
+    // Step 13: the rows 1..N in blocks of 15 over the upper part of the page, side by side as far
+    // as the page is wide, then on further pages.
+    void table()
+    {
+        int block = 0;
+        int across = 1;  // blocks side by side, from the width of the first
+        ClearTableBuffer(m_);
+        m_.TableFontSize = kTableFontMm;
+        int rowCount = 0;  // data rows of the block being collected
+        header();
+        for (int i = 1; i <= rows_; ++i) {
+            ++rowCount;
+            const int r = rowCount + 1;
+            int c = 1;
+            m_.PageText(r, c++) = FormatR(m_.HvPitchH.get(st_, p_, i), kLevelMask);
+            if (areas_) m_.PageText(r, c++) = FormatR(m_.HvPitchA.get(st_, p_, i), kAreaMask);
+            m_.PageText(r, c) = FormatR(m_.HvPitchV.get(st_, p_, i), kVolumeMask);
+            if (i != rows_ && rowCount < kTableRowsPerBlock) continue;
+
+            ++block;
+            if (block == 2) across = BlocksAcross(m_, kTableGapMm);
+            m_.TableRuleCount = 2;
+            m_.TableRuleRows(1) = 1;
+            m_.TableRuleRows(2) = rowCount;
+            if (block > across) {
+                block = 1;
+                pp_.breakPage(0);
+            }
+            const float offset = BlockOffsetMm(m_, kTableGapMm, block - 1, kTableLeadMm);
+            float height = kTableFontMm;
+            PrintTableBuffer(pp_, m_.PrintLeftMm + offset, m_.PrintTopMm + kTableDownMm, 0, height, 0,
+                             kRowsFromHeight);
+            rowCount = 0;
+            if (block % across == 0 && block > 1) m_.PrintLineNo = 0;
+            ClearTableBuffer(m_);
+            header();
+        }
+    }
+
+    void header()
+    {
+        int c = 1;
+        m_.PageText(1, c++) = kHvTableLevelHeader;
+        if (areas_) m_.PageText(1, c++) = kHvTableAreaHeader;
+        m_.PageText(1, c) = kHvTableVolumeHeader;
+    }
+
+    // Step 14.
+    void pageEnd()
+    {
+        if (mode_ == kHvGraphCompact || m_.PrinterOutputFlag != 1 || m_.PreviewKind == kPreviewLevelGraph) {
+            pp_.prnPageNo(1);
+            return;
+        }
+        pp_.endSection(pp_.endsReport(kItemHvGraph));
+    }
+
+    PagePrinter& pp_;
+    Model& m_;
+    int mode_, trial_;
+    int st_, p_;
+    bool areas_;
+    Layout l_{};
+    float left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
+    int rows_ = 0;
+    HvGraphMaxima max_;
+    AxisUnit volumeUnit_, areaUnit_;
+    Scale level_, area_, volume_;
+};
+
+AxisUnit UnitOf(double max, bool plainBelow, const char* plain, const char* thousands, const char* hundredThousands,
+                const char* tenMillions)
+{
+    if (plainBelow && max < kPlainVolumeBelow) return {1, plain};
+    const double g = Int(max / kThousand + 0.8);
+    if (g <= kThousandsUpTo) return {kThousand, thousands};
+    if (g <= kHundredThousandsUpTo) return {kHundredThousand, hundredThousands};
+    return {kTenMillion, tenMillions};
+}
+
+}  // namespace
+
+int HvGraphRows(const Model& m, int st, int p)
+{
+    const int count = m.LevelTableRowCount.get(st, p);
+    const int used = m.HvUsedRowCount.get(st, p);
+    const double top = used >= 1 ? m.HvUsedH.get(st, p, used) : 0.0;
+    if (used >= 1)
+        for (int i = 1; i <= count; ++i)
+            if (m.HvPitchH.get(st, p, i) == top) return i;
+    return count;
+}
+
+AxisUnit HvVolumeUnit(double vmax)
+{
+    return UnitOf(vmax, true, "容量 V(m3)", "容量 V(×1000 m3)", "容量 V(×100,000 m3)", "容量 V(×10,000,000 m3)");
+}
+
+AxisUnit HvAreaUnit(double amax)
+{
+    return UnitOf(amax, false, "", "面積 F(×1000 m2)", "面積 F(×100,000 m2)", " 面積 F(×10,000,000 m2)");
+}
+
+void PrintHVGraph(PagePrinter& pp, int mode, int trial) { HvGraph(pp, mode, trial).draw(); }
+
+}  // namespace kelvo::report
