@@ -30,6 +30,7 @@
 #include "app/chain/startscreens.h"
 #include "app/network/startup.h"
 #include "app/network/versionwindow.h"
+#include "report/pages/graphs/graphdata.h"
 #include "report/screens/zprigraphform.h"
 #include "report/screens/zprintoutform.h"
 #include "report/screens/zprisetform.h"
@@ -481,9 +482,7 @@ void MainWindow::reportChoice()
 
 void MainWindow::graphExport()
 {
-    // The graph pages that write the data come with the report's graphs: until then the window
-    // says that the export is not yet available.
-    ShowGraphExport(this, m_, prompt_, files_, nullptr);
+    ShowGraphExport(this, m_, prompt_, files_, report::GraphDataExport);
     activate();
     syncAll();
 }
