@@ -1,14 +1,55 @@
-// The scale of one graph axis and the default axis limits of the current pond's result graphs.
+// The scale of one graph axis, the ticks and labels along an axis line, and the default axis limits
+// of the current pond's result graphs.
 #include "report/print/graphaxes.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "core/format/formatr.h"
 #include "core/model/identitytables.h"
+#include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
+#include "report/print/pageprinter.h"
 
 namespace kelvo::report {
 
 namespace {
+
+// Tick lengths (mm): the labelled ticks and the others.
+constexpr float kLongTickMm = 2.0f;
+constexpr float kShortTickMm = 1.0f;
+// Every how many ticks a vertical and a horizontal axis are labelled.
+constexpr int kVerticalLabelEvery = 10;
+constexpr int kHorizontalLabelEvery = 5;
+// Label character height (mm).
+constexpr float kAxisLabelMm = 2.0f;
+// Vertical axis: the label's left edge from the axis line (mm) and its base below the tick (twips).
+constexpr float kVerticalLabelLeftMm = 8.5f;
+constexpr float kVerticalLabelDropTwips = 60.0f;
+// Horizontal axis: the label's x from the tick (mm), written downwards or across.
+constexpr float kDownwardLabelRightMm = 1.0f;
+constexpr float kAcrossLabelLeftMm = 0.8f;
+// Horizontal axis: the label's base from the axis line (mm) by side.
+constexpr float kLabelAboveDownwardMm = 5.0f;
+constexpr float kLabelAboveAcrossMm = 2.5f;
+constexpr float kLabelBelowMm = 5.0f;
+constexpr float kLabelAcrossLineMm = 3.0f;
+// The graph pen whose width the ticks take.
+constexpr int kAxisPen = 7;
+
+// The last tick index of an axis from `start` to `end` in steps of `step` (inclusive): the
+// divisions that fit, counted with a little slack so that a sum of single-precision divisions
+// still reaches its end; 0 for a step of 0 or one pointing away from the end.
+int LastTick(float start, float end, float step)
+{
+    if (step == 0) return 0;
+    const double span = (static_cast<double>(end) - start) / step;
+    if (span < 0) return 0;
+    constexpr double kSlack = 1e-3;  // of a division
+    return static_cast<int>(std::min(std::floor(span + kSlack), static_cast<double>(kMaxAxisTicks)));
+}
+
+bool IsLevelAxis(float kind) { return kind == kAxisLevel || kind == kAxisHvLevel; }
 
 // Step factor S of a span R: the first row whose test holds. A row with `exact` holds only when R
 // equals its bound. Between 1 and 100 two decades share a factor (10 to 100 divisions); the other
@@ -74,6 +115,71 @@ void GraphScaleStep(Model& m, float lengthMm)
     m.AxisDivisions = a.divisions;
     m.ScaleDivisionLength = a.divisionLength;
     m.AxisLength = a.length;
+}
+
+void DrawVerticalAxis(PagePrinter& pp, std::string_view side, float startY, float endY, float stepY, float axisX)
+{
+    Model& m = pp.model();
+    const float t = m.AxisTickValue;
+    // the comparisons are made in single precision: T = 0.01 takes "##0.00", T = 0.1 "###0.0"
+    const char* mask = t < 0.01f ? "##0.000" : t < 0.1f ? "##0.00" : "###0.0";
+    const float offset = IsLevelAxis(m.AxisKind) ? static_cast<float>(m.AxisStart) : 0.0f;
+    const float width = m.PenWidth(kAxisPen);
+    const int last = LastTick(startY, endY, stepY);
+    for (int k = 0; k <= last; ++k) {
+        const float y = startY + static_cast<float>(k) * stepY;
+        const bool labelled = k % kVerticalLabelEvery == 0;
+        const float tick = labelled ? kLongTickMm : kShortTickMm;
+        if (labelled) {
+            const float v = static_cast<float>(k) * t + offset;
+            if (!(side == "LR" && v == 0)) {
+                m.PrintText = FormatR(v, mask);
+                pp.prnText({.x = axisX - kVerticalLabelLeftMm,
+                            .y = y + kVerticalLabelDropTwips * m.MmPerTwip,
+                            .text = m.PrintText,
+                            .height = kAxisLabelMm});
+            }
+        }
+        if (side == "L") pp.prnLine({.x1 = axisX, .y1 = y, .x2 = axisX - tick, .y2 = y, .width = width});
+        else if (side == "LR")
+            pp.prnLine({.x1 = axisX + tick / 2, .y1 = y, .x2 = axisX - tick / 2, .y2 = y, .width = width});
+    }
+}
+
+void DrawHorizontalAxis(PagePrinter& pp, std::string_view side, float axisY, float startX, float endX, float stepX,
+                        int verticalLabels)
+{
+    Model& m = pp.model();
+    const float t = m.AxisTickValue;
+    const char* mask = t < 0.01f ? "##0.000" : t < 0.1f ? "##0.00" : t < 1.0f ? "###0.0" : "###0";
+    const bool downward = verticalLabels == 1;
+    float labelY = axisY;
+    if (side == "U") labelY = axisY - (downward ? kLabelAboveDownwardMm : kLabelAboveAcrossMm);
+    else if (side == "D") labelY = axisY + kLabelBelowMm;
+    else if (side == "UD") labelY = axisY + kLabelAcrossLineMm;
+    const float width = m.PenWidth(kAxisPen);
+    const int last = LastTick(startX, endX, stepX);
+    for (int k = 0; k <= last; ++k) {
+        const float x = startX + static_cast<float>(k) * stepX;
+        const bool labelled = k % kHorizontalLabelEvery == 0;
+        const float tick = labelled ? kLongTickMm : kShortTickMm;
+        if (labelled) {
+            const float v = static_cast<float>(k) * t;
+            if (!(side == "UD" && v == 0)) {
+                m.PrintText = VbFormat(v, mask);
+                m.PrintTextAngleMode = downward ? 1 : 0;
+                pp.prnText({.x = downward ? x + kDownwardLabelRightMm : x - kAcrossLabelLeftMm,
+                            .y = labelY,
+                            .text = m.PrintText,
+                            .height = kAxisLabelMm});
+                m.PrintTextAngleMode = 0;
+            }
+        }
+        if (side == "U") pp.prnLine({.x1 = x, .y1 = axisY, .x2 = x, .y2 = axisY - tick, .width = width});
+        else if (side == "D") pp.prnLine({.x1 = x, .y1 = axisY, .x2 = x, .y2 = axisY + tick, .width = width});
+        else if (side == "UD")
+            pp.prnLine({.x1 = x, .y1 = axisY - tick / 2, .x2 = x, .y2 = axisY + tick / 2, .width = width});
+    }
 }
 
 GraphAxisLimits Syokichi(Model& m)

@@ -1,10 +1,15 @@
 // The scale of one graph axis (the value of a division and the number of divisions that fit the
-// data into the drawn axis) and the default axis limits of the current pond's result graphs.
+// data into the drawn axis), the ticks and labels drawn along an axis line of a report graph, and
+// the default axis limits of the current pond's result graphs.
 #pragma once
+
+#include <string_view>
 
 #include "core/model/model.h"
 
 namespace kelvo::report {
+
+class PagePrinter;
 
 // Axis lengths (mm) of the result graphs of the current pond.
 inline constexpr float kTimeAxisPortraitMm = 150;
@@ -32,6 +37,33 @@ AxisScale ScaleAxis(double range, float lengthMm);
 // Scales one axis of the model: reads AxisDataRange, writes AxisTickValue, AxisRoundedUnits,
 // AxisDivisions, ScaleDivisionLength and AxisLength. `lengthMm`: the drawn length of the axis.
 void GraphScaleStep(Model& m, float lengthMm);
+
+// The largest tick index k of an axis (ticks k = 0..kMaxAxisTicks).
+inline constexpr int kMaxAxisTicks = 10000;
+
+// Ticks and labels of a vertical axis on the line x = axisX (mm): one tick per division from startY
+// to endY inclusive in steps of stepY (callers pass the panel's bottom, bottom - divisions x
+// ScaleDivisionLength and -ScaleDivisionLength, so the axis grows upwards). Every tenth tick is 2 mm
+// long and labelled k x AxisTickValue (plus AxisStart on the two level axes, AxisKind 2 and 4),
+// 2 mm high, 8.5 mm left of the line, blank-padded to its mask ("##0.000" for a division below
+// 0.01, "##0.00" below 0.1, else "###0.0"); the others are 1 mm. side "L" draws the ticks outside
+// the line on the left, "LR" across it and leaves the label of the value 0 out; any other side
+// draws the labels only. The ticks are solid black in the width of graph pen 7. A step of 0 or one
+// pointing away from endY draws the first tick alone; at most kMaxAxisTicks + 1 ticks are drawn.
+void DrawVerticalAxis(PagePrinter& pp, std::string_view side, float startY, float endY, float stepY, float axisX);
+
+// Ticks and labels of a horizontal axis on the line y = axisY (mm): one tick per division from
+// startX to endX inclusive in steps of stepX (callers pass the frame's left edge, left + AxisLength
+// and ScaleDivisionLength). Every fifth tick is 2 mm long and labelled k x AxisTickValue, 2 mm
+// high, unpadded ("##0.000" for a division below 0.01, "##0.00" below 0.1, "###0.0" below 1, else
+// "###0"), written downwards 1 mm right of the tick when verticalLabels is 1, else across 0.8 mm
+// left of it. side "D" puts ticks and labels below the line (labels 5 mm down), "U" above (labels
+// 5 mm up when vertical, 2.5 mm when not), "UD" ticks across the line, labels 3 mm down and the
+// label of the value 0 left out; any other side draws the labels only, on the line. Leaves
+// PrintTextAngleMode 0. A step of 0 or one pointing away from endX draws the first tick alone; at
+// most kMaxAxisTicks + 1 ticks are drawn.
+void DrawHorizontalAxis(PagePrinter& pp, std::string_view side, float axisY, float startX, float endX, float stepX,
+                        int verticalLabels);
 
 // The five default axis limits of the current pond's result graphs.
 struct GraphAxisLimits {

@@ -1,9 +1,15 @@
-// The axis scale (step factor by magnitude, divisions with half a division above the data) and the
-// default axis limits of the current pond's result graphs.
+// The axis scale (step factor by magnitude, divisions with half a division above the data), the
+// ticks and labels along an axis line, and the default axis limits of the current pond's result
+// graphs.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "core/format/pens.h"
 #include "core/model/modelalloc.h"
 #include "report/print/graphaxes.h"
+#include "report/print/pageprinter.h"
 
 namespace kelvo::report {
 namespace {
@@ -20,6 +26,7 @@ const ScaleCase kScales[] = {
     {0, 0.0005f, 1},   {0.03, 0.0005f, 61}, {0.1, 0.002f, 51}, {0.35, 0.005f, 71},   {1, 0.02f, 51},
     {1.0001, 0.1f, 11}, {3.7, 0.1f, 38},     {10.5, 1, 12},     {24, 1, 25},          {120, 5, 25},
     {1000, 20, 51},    {1e6, 2000, 501},    {10, 0.2f, 51},    {37.3, 1, 38},        {37.6, 1, 39},
+    {0.9999, 0.01f, 101},
 };
 
 TEST(GraphScaleStep, DivisionsAndTickFollowTheSpansMagnitude)
@@ -43,6 +50,226 @@ TEST(GraphScaleStep, WritesTheScaleOfTheModelsAxis)
     EXPECT_FLOAT_EQ(m.AxisTickValue, 0.1f);
     EXPECT_FLOAT_EQ(m.AxisDivisions, 38);
     EXPECT_FLOAT_EQ(m.ScaleDivisionLength, 150.0f / 38);
+}
+
+// ---- ticks and labels on a recording canvas; a 2 mm label is a 5-point font (100 twips high)
+
+constexpr float kTenPointScale = 0.35278f * 2.5f;  // height h mm -> 2.5 h points
+constexpr double kTwipsPerMm = 56.7;
+constexpr double kTolMm = 0.01;
+
+struct Tick {
+    double x1, y1, x2, y2;  // mm
+};
+struct Label {
+    std::string text;
+    double x, bottom;  // mm: the left edge and the base line before rotation
+    double angle;      // tenths of a degree
+};
+
+class AxisDrawing : public ::testing::Test {
+protected:
+    AxisDrawing() : canvas(metrics), pp(canvas, m)
+    {
+        canvas.startDoc(DocSetup{});
+        m.PrinterFontScale = kTenPointScale;
+        m.PrinterOutputFlag = 1;
+        SetPenSetColor(m);  // pen 7: ThinLineWidth 0.1 mm
+    }
+    std::vector<Tick> ticks() const
+    {
+        std::vector<Tick> out;
+        for (const auto& op : canvas.document().pages.at(0))
+            if (auto* s = std::get_if<ShapeOp>(&op)) {
+                EXPECT_EQ(s->kind, ShapeOp::Line);
+                EXPECT_NEAR(s->penWidth, 0.1 * kTwipsPerMm, 1e-3);
+                EXPECT_EQ(s->penStyle, PenStyle::Solid);
+                out.push_back({s->coords[0] / kTwipsPerMm, s->coords[1] / kTwipsPerMm, s->coords[2] / kTwipsPerMm,
+                               s->coords[3] / kTwipsPerMm});
+            }
+        return out;
+    }
+    std::vector<Label> labels() const
+    {
+        std::vector<Label> out;
+        for (const auto& op : canvas.document().pages.at(0))
+            if (auto* t = std::get_if<TextOp>(&op)) {
+                EXPECT_NEAR(t->font.pt, 5.0, 1e-3);
+                out.push_back({t->text, t->x / kTwipsPerMm, (t->y + t->font.pt * 20) / kTwipsPerMm, t->angle});
+            }
+        return out;
+    }
+    static std::vector<std::string> Texts(const std::vector<Label>& ls)
+    {
+        std::vector<std::string> out;
+        for (const Label& l : ls) out.push_back(l.text);
+        return out;
+    }
+
+    FixedPitchMetrics metrics;
+    RecordingCanvas canvas;
+    Model m;
+    PagePrinter pp;
+};
+
+struct VerticalCase {
+    const char* what;
+    float kind;
+    int16_t start;  // AxisStart
+    float tick;     // AxisTickValue
+    const char* side;
+    std::vector<std::string> labels;
+};
+
+// Labels every tenth of 21 ticks (k = 0, 10, 20), blank-padded to the mask by the division's size;
+// the level axes (kinds 2 and 4) count from AxisStart, every other axis from 0.
+const VerticalCase kVerticalCases[] = {
+    {"level-volume level axis", kAxisHvLevel, 12, 0.1f, "L", {"  12.0", "  13.0", "  14.0"}},
+    {"same axis counted from 0", kAxisHorizontal, 12, 0.1f, "L", {"   0.0", "   1.0", "   2.0"}},
+    {"flow graph level axis", kAxisLevel, 3, 0.2f, "L", {"   3.0", "   5.0", "   7.0"}},
+    {"rain axis of 5 a division", kAxisRain, 7, 5, "L", {"   0.0", "  50.0", " 100.0"}},
+    {"a division of 0.01 takes two decimals", kAxisFlow, 0, 0.01f, "L", {"  0.00", "  0.10", "  0.20"}},
+    {"a division of 0.005 takes three", kAxisInOutFlow, 0, 0.005f, "L", {"  0.000", "  0.050", "  0.100"}},
+    {"LR leaves the 0 label out", kAxisFlow, 0, 1, "LR", {"  10.0", "  20.0"}},
+    {"LR keeps a level axis's foot", kAxisLevel, 3, 0.1f, "LR", {"   3.0", "   4.0", "   5.0"}},
+    {"another side draws labels only", kAxisFlow, 0, 1, "X", {"   0.0", "  10.0", "  20.0"}},
+};
+
+TEST_F(AxisDrawing, VerticalAxisLabelsEveryTenthTickFromItsFoot)
+{
+    for (const VerticalCase& c : kVerticalCases) {
+        SCOPED_TRACE(c.what);
+        canvas.startDoc(DocSetup{});
+        m.AxisKind = c.kind;
+        m.AxisStart = c.start;
+        m.AxisTickValue = c.tick;
+        // 20 divisions of 3 mm from y 140 up to y 80 at x 35
+        DrawVerticalAxis(pp, c.side, 140, 80, -3, 35);
+        const std::vector<Label> ls = labels();
+        EXPECT_EQ(Texts(ls), c.labels);
+        for (const Label& l : ls) {
+            EXPECT_NEAR(l.x, 35 - 8.5, kTolMm);
+            EXPECT_NEAR(l.angle, 0, 1e-9);
+        }
+        const std::vector<Tick> ts = ticks();
+        EXPECT_EQ(ts.size(), c.side == std::string("X") ? 0u : 21u);
+    }
+}
+
+TEST_F(AxisDrawing, VerticalTicksAreLongEveryTenthAndLabelsStandJustBelowThem)
+{
+    m.AxisKind = kAxisHvLevel;
+    m.AxisStart = 12;
+    m.AxisTickValue = 0.1f;
+    DrawVerticalAxis(pp, "L", 140, 80, -3, 35);
+    const std::vector<Tick> ts = ticks();
+    ASSERT_EQ(ts.size(), 21u);
+    for (int k = 0; k <= 20; ++k) {
+        SCOPED_TRACE(k);
+        const double y = 140 - 3.0 * k;
+        const double len = k % 10 == 0 ? 2 : 1;
+        EXPECT_NEAR(ts[k].x1, 35, kTolMm);
+        EXPECT_NEAR(ts[k].x2, 35 - len, kTolMm);  // outside the frame, on the left
+        EXPECT_NEAR(ts[k].y1, y, kTolMm);
+        EXPECT_NEAR(ts[k].y2, y, kTolMm);
+    }
+    const std::vector<Label> ls = labels();
+    ASSERT_EQ(ls.size(), 3u);
+    for (int i = 0; i < 3; ++i)  // the base 60 twips below the tick
+        EXPECT_NEAR(ls[i].bottom, 140 - 30.0 * i + 60 / kTwipsPerMm, kTolMm);
+
+    canvas.startDoc(DocSetup{});
+    DrawVerticalAxis(pp, "LR", 140, 80, -3, 35);  // across the line
+    const std::vector<Tick> across = ticks();
+    ASSERT_EQ(across.size(), 21u);
+    EXPECT_NEAR(across[0].x1, 36, kTolMm);
+    EXPECT_NEAR(across[0].x2, 34, kTolMm);
+    EXPECT_NEAR(across[1].x1, 35.5, kTolMm);
+    EXPECT_NEAR(across[1].x2, 34.5, kTolMm);
+}
+
+struct HorizontalCase {
+    const char* what;
+    float tick;
+    const char* side;
+    int vertical;
+    std::vector<std::string> labels;
+    double labelDy;   // label base from the axis line (mm)
+    double labelDx;   // label x from its tick (mm)
+    double tickFrom;  // tick ends from the axis line (mm), for a labelled tick
+    double tickTo;
+};
+
+// 25 divisions of 6 mm: 26 ticks, every fifth labelled, unpadded.
+const HorizontalCase kHorizontalCases[] = {
+    {"below, across", 5, "D", 0, {"0", "25", "50", "75", "100", "125"}, 5, -0.8, 0, 2},
+    {"below, downwards", 5, "D", 1, {"0", "25", "50", "75", "100", "125"}, 5, 1.0, 0, 2},
+    {"above, downwards", 1, "U", 1, {"0", "5", "10", "15", "20", "25"}, -5, 1.0, 0, -2},
+    {"above, across", 0.5f, "U", 0, {"0.0", "2.5", "5.0", "7.5", "10.0", "12.5"}, -2.5, -0.8, 0, -2},
+    {"across the line leaves 0 out", 0.05f, "UD", 0, {"0.25", "0.50", "0.75", "1.00", "1.25"}, 3, -0.8, -1, 1},
+    {"a division below 0.01", 0.002f, "D", 0, {"0.000", "0.010", "0.020", "0.030", "0.040", "0.050"}, 5, -0.8, 0, 2},
+};
+
+TEST_F(AxisDrawing, HorizontalAxisLabelsEveryFifthTickBySide)
+{
+    for (const HorizontalCase& c : kHorizontalCases) {
+        SCOPED_TRACE(c.what);
+        canvas.startDoc(DocSetup{});
+        m.AxisTickValue = c.tick;
+        m.AxisKind = kAxisHorizontal;
+        m.AxisStart = 9;  // never added on a horizontal axis
+        DrawHorizontalAxis(pp, c.side, 150, 35, 35 + 25 * 6.0f, 6, c.vertical);
+        EXPECT_EQ(m.PrintTextAngleMode, 0);
+        const std::vector<Label> ls = labels();
+        EXPECT_EQ(Texts(ls), c.labels);
+        const int firstK = c.labels.size() == 6 ? 0 : 5;
+        for (std::size_t i = 0; i < ls.size(); ++i) {
+            const double tickX = 35 + 6.0 * (firstK + 5 * static_cast<int>(i));
+            EXPECT_NEAR(ls[i].x, tickX + c.labelDx, kTolMm);
+            EXPECT_NEAR(ls[i].bottom, 150 + c.labelDy, kTolMm);
+            EXPECT_NEAR(ls[i].angle, c.vertical == 1 ? -900 : 0, 1e-9);
+        }
+        const std::vector<Tick> ts = ticks();
+        ASSERT_EQ(ts.size(), 26u);
+        EXPECT_NEAR(ts[5].x1, 35 + 30, kTolMm);
+        EXPECT_NEAR(ts[5].y1, 150 + c.tickFrom, kTolMm);
+        EXPECT_NEAR(ts[5].y2, 150 + c.tickTo, kTolMm);
+        EXPECT_NEAR(ts[6].y2 - ts[6].y1, (c.tickTo - c.tickFrom) / 2, kTolMm);  // an unlabelled tick: 1 mm
+    }
+}
+
+TEST_F(AxisDrawing, HorizontalAxisOfAnotherSideDrawsLabelsOnly)
+{
+    m.AxisTickValue = 1;
+    DrawHorizontalAxis(pp, "X", 150, 35, 65, 6, 0);
+    EXPECT_EQ(Texts(labels()), (std::vector<std::string>{"0", "5"}));
+    EXPECT_TRUE(ticks().empty());
+}
+
+TEST_F(AxisDrawing, TickLoopsAreBounded)
+{
+    m.AxisTickValue = 1;
+    // a step of 0, or one pointing away from the end: the first tick alone
+    DrawHorizontalAxis(pp, "D", 150, 35, 65, 0, 0);
+    EXPECT_EQ(ticks().size(), 1u);
+    canvas.startDoc(DocSetup{});
+    DrawVerticalAxis(pp, "L", 140, 80, 3, 35);
+    EXPECT_EQ(ticks().size(), 1u);
+    // far too small a step stops after tick k = 10000
+    canvas.startDoc(DocSetup{});
+    DrawHorizontalAxis(pp, "D", 150, 0, 100, 0.001f, 0);
+    EXPECT_EQ(ticks().size(), static_cast<std::size_t>(kMaxAxisTicks + 1));
+}
+
+TEST_F(AxisDrawing, AnAxisScaledByGraphScaleStepReachesItsLastTick)
+{
+    // a span of 3.7 over 115 mm: 38 divisions of a length that does not add up exactly in singles
+    m.AxisDataRange = 3.7;
+    m.AxisKind = kAxisHorizontal;
+    GraphScaleStep(m, 115.0f);
+    DrawHorizontalAxis(pp, "D", 150, 35, 35 + m.AxisLength, m.ScaleDivisionLength, 1);
+    EXPECT_EQ(ticks().size(), 39u);
+    EXPECT_EQ(labels().back().text, "3.5");
 }
 
 // One pond: bottom 10.3 m, crest 12.45 m (two facilities, slot 3), emptying 725 min, no cases.
