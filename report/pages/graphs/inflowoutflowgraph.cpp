@@ -24,7 +24,10 @@ constexpr float kPortraitWidthMm = 150, kPortraitHeightMm = 90;
 constexpr float kLandscapeWidthMm = 235, kLandscapeHeightMm = 120;
 constexpr float kOriginRightMm = 12, kOriginDownMm = 15;
 
-constexpr float kTitleMm = 5.0f, kLateralTitleMm = 4.3f, kSmallMm = 3.0f, kMarkMm = 4.0f;
+constexpr float kTitleMm = 5.0f, kLateralTitleMm = 4.3f, kSmallMm = 3.0f;
+// The verdict after a facility of the outlet list and the "Over" after a peak value: as high as
+// their lines, which stand 3 mm apart (a 4 mm mark would run into the next line's).
+constexpr float kVerdictMm = 3.0f;
 constexpr float kMarkWidthPerByteMm = 1.5f;
 constexpr int kWarningColour = 12;
 constexpr int kAxisPen = 7;
@@ -131,7 +134,7 @@ private:
                 text(x, y, s, kSmallMm, pen(1));
                 if (m_.OutletRtShape.get(st_, p_, f, c) >= kOutletTankWeir) continue;
                 const bool over = m_.SectionQOverMark.get(st_, p_, c) == "Over" || m_.SectionHOverMark.get(st_, p_, c) == "Over";
-                text(after(x, s), y, over ? "(NO)" : "(OK)", kMarkMm, over ? kWarningColour : pen(1));
+                text(after(x, s), y, over ? "(NO)" : "(OK)", kVerdictMm, over ? kWarningColour : pen(1));
             }
         }
     }
@@ -238,7 +241,7 @@ private:
             const std::string s =
                 CaseLabel("Qomax", c, hydroCase(c) || shown == 1) + VbFormat(m_.CaseQoMax.get(st_, p_, c), ff) + kFlowUnit;
             unitText(x, y, s, kSmallMm, pen(4));
-            text(after(x, s), y, m_.SectionQOverMark.get(st_, p_, c), kMarkMm, kWarningColour);
+            text(after(x, s), y, m_.SectionQOverMark.get(st_, p_, c), kVerdictMm, kWarningColour);
         }
         if (!(InfiltratingOutlets(m_, st_, p_) || m_.InfilZonePresent.get(st_, p_) == 1)) return;
         const double atPeak = m_.PondInfilSeries.get(st_, p_, m_.PeakInflowStep.get(st_, p_));

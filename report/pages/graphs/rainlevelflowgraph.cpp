@@ -40,7 +40,10 @@ constexpr float kLevelBelowRainMm = 7;
 constexpr float kFlowBelowLevelMm = 18;  // from the rain panel's foot plus the level panel
 constexpr float kFlowBelowRainMm = 15;   // when there is no level panel
 
-constexpr float kTitleMm = 5.0f, kLateralTitleMm = 4.3f, kSmallMm = 3.0f, kMarkMm = 4.0f;
+constexpr float kTitleMm = 5.0f, kLateralTitleMm = 4.3f, kSmallMm = 3.0f;
+// The verdict after a facility of the outlet list: as high as the list's lines, which stand 3 mm
+// apart (a 4 mm verdict would run into the next line's).
+constexpr float kVerdictMm = 3.0f;
 constexpr float kCaptionLeftMm = 12, kUnitLeftMm = 13, kFlowUnitLeftMm = 13.5f;
 constexpr float kValueRightOfLeftMm = 5;     // the value texts, right of the panel's left edge
 constexpr float kWarningLeftOfRightMm = 25;  // the warnings, left of the panel's right edge
@@ -235,7 +238,7 @@ private:
                 text(x, y, s, kSmallMm, pen(1));
                 if (m_.OutletRtShape.get(st_, p_, j, c) >= kOutletTankWeir) continue;
                 const bool over = m_.SectionQOverMark.get(st_, p_, c) == "Over" || m_.SectionHOverMark.get(st_, p_, c) == "Over";
-                text(x + CInt(kMarkWidthPerByteMm * AnsiLenB(s)), y, over ? "(NO)" : "(OK)", kMarkMm,
+                text(x + CInt(kMarkWidthPerByteMm * AnsiLenB(s)), y, over ? "(NO)" : "(OK)", kVerdictMm,
                      over ? kWarningColour : pen(1));
             }
         }
@@ -306,7 +309,6 @@ private:
         }
         frame(panel, false);
         const auto [lo, hi] = levelRange();
-        levelTop_ = hi;
         m_.AxisStart = static_cast<int16_t>(Int(lo));
         g_.axisStart = m_.AxisStart;
         scale(kAxisLevel, hi - m_.AxisStart, layout_.level);
@@ -416,7 +418,9 @@ private:
                 if (!listed(c)) continue;
                 const double hmax = m_.CaseHMax.get(st_, p_, twoTank ? kRegulatingPondIndex : c);
                 const std::string s = CaseLabel("Hmax", c, single(c)) + VbFormat(hmax, m_.LevelFormat) + "(m)";
-                const float y = hwlY_ + 4 + static_cast<float>(c - 1) * h;
+                // under the HWL line, or under the panel's top when the HWL lies above the axis (as
+                // the regulating pond's axis of a two-tank pond may end below it)
+                const float y = std::max(hwlY_, g_.level.top) + 4 + static_cast<float>(c - 1) * h;
                 const bool shown = m_.InfilModel.get(st_, p_) == 0;
                 if (shown) text(x, y, s, h, pen(2));
                 if (view_ == 0) overMark(x, y, s, h, m_.SectionHOverMark.get(st_, p_, c), pen(2));
@@ -547,7 +551,6 @@ private:
     int cases_ = 0;  // N: the cases of the page
     Layout layout_{};
     float x0_ = 0, y0_ = 0;
-    double levelTop_ = 0;
     float hwlY_ = 0;
     float flowTop_ = 0;
 };
