@@ -215,6 +215,11 @@ private:
         } else {
             float ty = y - 0.1f;
             if (std::fabs(ty - (f.top + 4)) < 4) ty += 4;  // clear of the "Qimax=" line
+            // clear of the "Qomax=" lines too: under the Qc line when the label would cover them
+            const float h = kSmallMm;
+            const float first = f.top + 20, last = first + h * static_cast<float>(std::max<int>(m_.SectionCaseCount.get(st_, p_), 1) - 1);
+            const auto covers = [&](float base) { return base > first - h && base < last + h; };
+            if (covers(ty) && !covers(y + h + 0.1f)) ty = y + h + 0.1f;
             unitText(f.left + 5, ty, s, kSmallMm);
         }
     }

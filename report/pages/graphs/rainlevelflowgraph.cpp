@@ -379,6 +379,11 @@ private:
         } else {
             float ty = y - 0.1f;
             if (std::fabs(ty - (panel.top + 4)) < 4) ty += 4;  // clear of the "Qimax=" line
+            // clear of the "Qomax=" lines too: under the Qc line when the label would cover them
+            const float h = layout_.label;
+            const float first = panel.top + 20, last = first + h * static_cast<float>(std::max<int>(m_.SectionCaseCount.get(st_, p_), 1) - 1);
+            const auto covers = [&](float base) { return base > first - h && base < last + h; };
+            if (covers(ty) && !covers(y + h + 0.1f)) ty = y + h + 0.1f;
             unitText(panel.left + kValueRightOfLeftMm, ty, s, layout_.label);
         }
     }
