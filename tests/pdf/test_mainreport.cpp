@@ -20,6 +20,7 @@
 #include "core/seams/progresssink.h"
 #include "gui/print/pagepainter.h"
 #include "gui/print/qtmetrics.h"
+#include "report/print/printdispatch.h"
 #include "report/print/reportpages.h"
 #include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
@@ -178,6 +179,42 @@ TEST(MainReportPdf, FixtureProjectsPrintInsideThePageAsApproved)
         }
         const std::string approved = std::string(KELVO_TESTS_DIR) + "/pdf/mainreport_" + f.name + ".approved.txt";
         EXPECT_EQ(testing::CompareWithApproved(pdf, approved), "") << f.name;
+    }
+}
+
+// The compact rainfall-level-flow graph of the result frame (Printer3) for the fixture ponds: every
+// word inside the page and apart, and its peak labels those of the calculation.
+TEST(MainReportPdf, CompactGraphOfTheResultFrame)
+{
+    if (!testing::PdfToolsAvailable()) GTEST_SKIP() << "poppler-utils missing";
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QtTextMetrics metrics;
+    for (const Fixture& f : kFixtures) {
+        CalculatedProject project(f);
+        Model& m = project.m;
+        NullProgress progress;
+        // the current pond's results in the result tables, as after its calculation: the graph of
+        // the current pond alone in the main preview prepares them
+        for (int s = 1; s <= static_cast<int>(m.StageCount); ++s)
+            for (int p = 1; p <= m.PondsPerStage(s); ++p)
+                m.PrintPondSelect(s, p) = s == m.CurStage && p == m.CurPond ? kYesCode : kNoCode;
+        m.PreviewKind = kPreviewFloodGraph;
+        ASSERT_TRUE(RenderMainView(m, 1, report::ReportPages(), metrics, progress)) << f.name;
+        const auto drawn = RenderMainView(m, 3, report::ReportPages(), metrics, progress);
+        ASSERT_TRUE(drawn) << f.name;
+        ASSERT_EQ(drawn->doc.pages.size(), 1u) << f.name;
+        const char* keep = std::getenv("KELVO_SCREEN_SHOTS");
+        const QString folder = keep ? QString::fromLocal8Bit(keep) : out.path();
+        const std::string pdf = (folder + "/compactgraph_" + QString::fromUtf8(f.name) + ".pdf").toStdString();
+        QString error;
+        ASSERT_TRUE(WritePdf(drawn->doc, QString::fromStdString(pdf), &error)) << f.name << error.toStdString();
+        // a picture of the result frame: inside the page, not its printable area
+        EXPECT_EQ(testing::PdfLayoutFaults(pdf, {0, 0, 0, 0}), std::vector<std::string>{}) << f.name;
+        const std::string text = testing::PdfNormalisedText(pdf);
+        EXPECT_NE(text.find("Qimax=" + Trim(FormatR(m.PeakInflow(m.CurStage, m.CurPond), m.FlowFormat))), std::string::npos)
+            << f.name;
+        EXPECT_EQ(text.find("グラフ"), std::string::npos) << f.name << ": no title";
     }
 }
 

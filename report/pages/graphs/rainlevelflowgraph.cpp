@@ -45,6 +45,10 @@ constexpr float kTitleMm = 5.0f, kLateralTitleMm = 4.3f, kSmallMm = 3.0f;
 // apart (a 4 mm verdict would run into the next line's).
 constexpr float kVerdictMm = 3.0f;
 constexpr float kCaptionLeftMm = 12, kUnitLeftMm = 13, kFlowUnitLeftMm = 13.5f;
+constexpr float kCaptionGapMm = 0.5f;   // compact view: between caption letters
+constexpr int kCompactUnitFitMm = 12;   // compact view: the unit's width left of the axis
+constexpr int kCompactHwlFitMm = 34;    // compact view: the HWL label's width, clear of the warnings
+constexpr float kHalfWidthPerMm = 0.5f; // width of a half-width character per mm of height
 constexpr float kValueRightOfLeftMm = 5;     // the value texts, right of the panel's left edge
 constexpr float kWarningLeftOfRightMm = 25;  // the warnings, left of the panel's right edge
 constexpr float kLegendRightOfLeftMm = 40, kLegendSampleMm = 4, kLegendPitchMm = 3;
@@ -164,16 +168,24 @@ private:
     }
 
     // --- drawing helpers
-    void text(float x, float y, const std::string& s, float height, int colour = 0)
+    void text(float x, float y, const std::string& s, float height, int colour = 0, int fitWidth = 0)
     {
         m_.PrintText = s;
-        pp_.prnText({.x = x, .y = y, .text = m_.PrintText, .height = height, .colour = colour});
+        pp_.prnText({.x = x, .y = y, .fitWidth = fitWidth, .text = m_.PrintText, .height = height, .colour = colour});
     }
-    void unitText(float x, float y, const std::string& s, float height, int colour = 0)
+    void unitText(float x, float y, const std::string& s, float height, int colour = 0, int fitWidth = 0)
     {
         m_.PrintText = s;
-        pp_.prnUnitText({.x = x, .y = y, .text = m_.PrintText, .height = height, .colour = colour});
+        pp_.prnUnitText({.x = x, .y = y, .fitWidth = fitWidth, .text = m_.PrintText, .height = height, .colour = colour});
     }
+    // The height of caption letters `pitchMm` apart: `height`, or in the compact view, whose labels
+    // are 8 mm high, a little less than the pitch, so that the letters stay apart.
+    float captionMm(float pitchMm, float height) const
+    {
+        return view_ == kCompactView ? std::min(height, pitchMm - kCaptionGapMm) : height;
+    }
+    // The unit under a caption fits the room left of the axis in the compact view.
+    int unitFit() const { return view_ == kCompactView ? kCompactUnitFitMm : 0; }
     // A text and the mark after it ("Over", "(OK)"), 1.5 mm a byte further right.
     void textWithMark(float x, float y, const std::string& s, float height, int colour, const std::string& mark,
                       float markHeight, int markColour, bool unit)
@@ -300,12 +312,12 @@ private:
         const float h = layout_.label, x = panel.left - kCaptionLeftMm;
         if (m_.PondKind.get(st_, p_) == kPondKindTwoTank) {
             const char* const chars[] = {"調", "節", "池", "の", "水", "位"};
-            for (int i = 0; i < 6; ++i) text(x, panel.top + 7 + 3 * static_cast<float>(i), chars[i], h);
-            text(x, panel.top + 25, "(m)", h - 0.5f);
+            for (int i = 0; i < 6; ++i) text(x, panel.top + 7 + 3 * static_cast<float>(i), chars[i], captionMm(3, h));
+            text(x, panel.top + 25, "(m)", captionMm(3, h - 0.5f));
         } else {
-            text(x, panel.top + 10, "水", h);
-            text(x, panel.top + 15, "位", h);
-            text(x, panel.top + 20, "(m)", h - 0.5f);
+            text(x, panel.top + 10, "水", captionMm(5, h));
+            text(x, panel.top + 15, "位", captionMm(5, h));
+            text(x, panel.top + 20, "(m)", captionMm(5, h - 0.5f));
         }
         frame(panel, false);
         const auto [lo, hi] = levelRange();
@@ -324,7 +336,9 @@ private:
         if (level > hi) return;
         referenceLine(panel, hwlY_);
         const std::string s = std::string(lateral_ ? "河川HWL=" : "HWL=") + VbFormat(level, "###0.000") + "(m)";
-        text(panel.right - 60, hwlY_ - 0.1f, s, lateral_ ? kSmallMm : h);
+        // the compact view's 8 mm label would run into the warnings at the panel's right
+        const int fit = view_ == kCompactView ? kCompactHwlFitMm : 0;
+        text(panel.right - 60, hwlY_ - 0.1f, s, lateral_ ? kSmallMm : h, 0, fit);
     }
 
     float levelY(double level) const
@@ -340,12 +354,12 @@ private:
         const float h = layout_.label, x = panel.left - kCaptionLeftMm;
         if (m_.PondKind.get(st_, p_) == kPondKindTwoTank) {
             const char* const chars[] = {"流", "入", "槽", "の", "流", "量"};
-            for (int i = 0; i < 6; ++i) text(x, panel.top + 22 + 3 * static_cast<float>(i), chars[i], h);
-            text(panel.left - kFlowUnitLeftMm, panel.top + 40, kFlowUnit, h - 0.5f);
+            for (int i = 0; i < 6; ++i) text(x, panel.top + 22 + 3 * static_cast<float>(i), chars[i], captionMm(3, h));
+            text(panel.left - kFlowUnitLeftMm, panel.top + 40, kFlowUnit, captionMm(3, h - 0.5f), 0, unitFit());
         } else {
-            text(x, panel.top + 20, "流", h);
-            text(x, panel.top + 30, "量", h);
-            unitText(panel.left - kFlowUnitLeftMm, panel.top + 40, kFlowUnit, h - 1);
+            text(x, panel.top + 20, "流", captionMm(10, h));
+            text(x, panel.top + 30, "量", captionMm(10, h));
+            unitText(panel.left - kFlowUnitLeftMm, panel.top + 40, kFlowUnit, captionMm(10, h - 1), 0, unitFit());
         }
         frame(panel, false);
         const double peak = m_.GraphScaleMode == kGraphScaleAuto
@@ -425,7 +439,8 @@ private:
                 const std::string s = CaseLabel("Hmax", c, single(c)) + VbFormat(hmax, m_.LevelFormat) + "(m)";
                 // under the HWL line, or under the panel's top when the HWL lies above the axis (as
                 // the regulating pond's axis of a two-tank pond may end below it)
-                const float y = std::max(hwlY_, g_.level.top) + 4 + static_cast<float>(c - 1) * h;
+                // (4 mm under it; the compact view's taller texts a line under it)
+                const float y = std::max(hwlY_, g_.level.top) + std::max(4.0f, h + 1) + static_cast<float>(c - 1) * h;
                 const bool shown = m_.InfilModel.get(st_, p_) == 0;
                 if (shown) text(x, y, s, h, pen(2));
                 if (view_ == 0) overMark(x, y, s, h, m_.SectionHOverMark.get(st_, p_, c), pen(2));
@@ -445,7 +460,14 @@ private:
                 CaseLabel("Qomax", c, hydroCase || shownCases == 1) + VbFormat(m_.CaseQoMax.get(st_, p_, c), ff) + kFlowUnit;
             const float y = t + 20 + static_cast<float>(c - 1) * h;
             unitText(x, y, s, h, pen(4));
-            if (view_ == 0) overMark(x, y, s, h, m_.SectionQOverMark.get(st_, p_, c), pen(4));
+            const float end = x + static_cast<float>(AnsiLenB(s)) * h * kHalfWidthPerMm;
+            valuesEnd_ = std::max(valuesEnd_, end);
+            if (view_ == 0) {
+                const std::string& mark = m_.SectionQOverMark.get(st_, p_, c);
+                overMark(x, y, s, h, mark, pen(4));
+                valuesEnd_ = std::max(valuesEnd_, x + CInt(kMarkWidthPerByteMm * AnsiLenB(s)) +
+                                                      static_cast<float>(AnsiLenB(mark)) * h * kHalfWidthPerMm);
+            }
         }
         if (InfiltrationShown(m_, st_, p_)) infiltrationValues();
     }
@@ -459,10 +481,14 @@ private:
 
     void infiltrationValues()
     {
-        const float left = g_.flow.left, t = g_.flow.top;
+        // right of the Qomax texts (and their marks) when those reach past the column of the
+        // infiltration texts, as the compact view's 8 mm texts do
+        const float left = g_.flow.left + std::max(0.0f, valuesEnd_ + 1 - (g_.flow.left + 34)), t = g_.flow.top;
         const std::string& ff = m_.FlowFormat;
         const double atPeak = m_.PondInfilSeries.get(st_, p_, m_.PeakInflowStep.get(st_, p_));
-        if (m_.PondType.get(st_, p_) == kPondTypeInfiltration && m_.GuidelineInfiltration == kGuidelineSheet)
+        const bool guideline =
+            m_.PondType.get(st_, p_) == kPondTypeInfiltration && m_.GuidelineInfiltration == kGuidelineSheet;
+        if (guideline)
             unitText(left + 34, t + 20, "Qosin=" + VbFormat(m_.CaseQsMax.get(st_, p_, 1), ff) + kFlowUnit, kSmallMm, pen(5));
         else if (m_.SectionCaseCount.get(st_, p_) == 0)
             unitText(left + 34, t + 23, "Qosin=" + VbFormat(atPeak, ff) + kFlowUnit, kSmallMm, pen(5));
@@ -472,7 +498,8 @@ private:
             std::string s = CaseLabel("Qosin", c, single(c));
             if (InfiltratingOutlets(m_, st_, p_)) s += VbFormat(m_.CaseQsMax.get(st_, p_, c), ff) + kFlowUnit;
             else if (m_.InfilZonePresent.get(st_, p_) == 1) s += VbFormat(atPeak, ff) + "(浸透処理区域内:m3/s)";
-            unitText(left + 40, y, s, kSmallMm, pen(5));
+            // the facility's own infiltration line stands for the case's (both at the first line)
+            if (!guideline) unitText(left + 40, y, s, kSmallMm, pen(5));
             unitText(left + 93, y,
                      CaseLabel("Qohor", c, single(c)) + VbFormat(m_.CaseQohorMax.get(st_, p_, c), ff) + kFlowUnit,
                      kSmallMm, pen(6));
@@ -557,6 +584,7 @@ private:
     Layout layout_{};
     float x0_ = 0, y0_ = 0;
     float hwlY_ = 0;
+    float valuesEnd_ = 0;  // right end (mm) of the Qomax texts
     float flowTop_ = 0;
 };
 
