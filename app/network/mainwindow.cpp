@@ -30,7 +30,6 @@
 #include "app/chain/startscreens.h"
 #include "app/network/startup.h"
 #include "app/network/versionwindow.h"
-#include "report/pages/graphs/graphdata.h"
 #include "report/screens/zprigraphform.h"
 #include "report/screens/zprintoutform.h"
 #include "report/screens/zprisetform.h"
@@ -482,7 +481,7 @@ void MainWindow::reportChoice()
 
 void MainWindow::graphExport()
 {
-    ShowGraphExport(this, m_, prompt_, files_, report::GraphDataExport);
+    ShowGraphExport(this, m_, prompt_, files_, WriteGraphData);
     activate();
     syncAll();
 }

@@ -1,13 +1,17 @@
 // The graph-data export's rules (see zprigraph.h).
 #include "report/screens/zprigraph.h"
 
+#include "app/chain/zikeinkei.h"
 #include "core/files/paths.h"
+#include "core/files/resultfile.h"
+#include "report/pages/graphs/graphdata.h"
 
 namespace kelvo::gui {
 
 namespace {
 
 constexpr int kCancelled = 32755;  // DialogErrNo of a cancelled dialog
+constexpr int kTwoTankResultCases = 2;  // result cases of a two-tank pond: the inflow tank and the regulating pond
 
 std::string Lower(std::string s)
 {
@@ -40,6 +44,18 @@ std::string GraphCsvProposal(const std::string& path, const std::string& suffix)
     const std::size_t at = Lower(name).find(Lower(suffix));
     if (at != std::string::npos) name = name.substr(0, at) + ".";
     return parts.folder + name.substr(0, name.find('.')) + suffix;
+}
+
+bool WriteGraphData(Model& m, int kind, std::string* error)
+{
+    const int st = m.CurStage, p = m.CurPond;
+    if (kind != kGraphHv && !IsLateral(m)) {
+        const int sections = m.SectionCaseCount.get(st, p);
+        const int cases = sections == 0 ? 1 : m.PondKind.get(st, p) == kPondKindTwoTank ? kTwoTankResultCases : sections;
+        SizeResultTablesForCases(m, cases);
+        StageResultRead(m);
+    }
+    return report::GraphDataExport(m, kind, error);
 }
 
 GraphExport::GraphExport(Model& m, Prompt& prompt, FileChooser& files, GraphDataWriter writer)

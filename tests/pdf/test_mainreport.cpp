@@ -14,13 +14,16 @@
 #include <vector>
 
 #include "app/results/mainprint.h"
+#include "core/files/atomicfile.h"
 #include "core/format/formatr.h"
+#include "core/vb/cp932.h"
 #include "core/vb/vbtext.h"
 #include "core/model/model.h"
 #include "core/seams/progresssink.h"
 #include "gui/print/pagepainter.h"
 #include "gui/print/qtmetrics.h"
 #include "report/print/printdispatch.h"
+#include "report/screens/zprigraph.h"
 #include "report/print/reportpages.h"
 #include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
@@ -179,6 +182,41 @@ TEST(MainReportPdf, FixtureProjectsPrintInsideThePageAsApproved)
         }
         const std::string approved = std::string(KELVO_TESTS_DIR) + "/pdf/mainreport_" + f.name + ".approved.txt";
         EXPECT_EQ(testing::CompareWithApproved(pdf, approved), "") << f.name;
+    }
+}
+
+// The flood-routing CSV of each pond of the fixture projects holds that pond's routing: its level
+// column peaks at the pond's calculated Hmax, whichever pond was routed or printed last.
+TEST(GraphDataExport, FloodCurvesOfEachPondFromItsStoredResults)
+{
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    for (const Fixture& f : kFixtures) {
+        CalculatedProject project(f);
+        Model& m = project.m;
+        for (int s = 1; s <= static_cast<int>(m.StageCount); ++s)
+            for (int p = 1; p <= m.PondsPerStage(s); ++p) {
+                if (m.SectionCaseCount(s, p) == 0) continue;
+                m.CurStage = static_cast<int16_t>(s);
+                m.CurPond = static_cast<int16_t>(p);
+                m.GraphDataSaved = 1;
+                m.FloodGraphCsvPath = (out.path() + "/Flood.csv").toStdString();
+                std::string error;
+                ASSERT_TRUE(WriteGraphData(m, kGraphFlood, &error)) << f.name << " " << error;
+                const auto bytes = ReadWholeFile(m.FloodGraphCsvPath);
+                ASSERT_TRUE(bytes);
+                std::istringstream lines(Cp932Decode(*bytes));
+                std::string line;
+                double top = -1e9;
+                for (int row = 1; std::getline(lines, line); ++row) {
+                    if (row <= 3) continue;
+                    std::istringstream fields(line);
+                    std::string field;
+                    for (int k = 1; k <= 3 && std::getline(fields, field, ','); ++k)
+                        if (k == 3) top = std::max(top, Val(field));
+                }
+                EXPECT_NEAR(top, m.CaseHMax(s, p, 1), 1e-6) << f.name << " pond " << s << "-" << p;
+            }
     }
 }
 
