@@ -3,7 +3,6 @@
 
 #include "app/chain/zikeinkei.h"
 #include "core/files/paths.h"
-#include "core/files/resultfile.h"
 #include "report/pages/graphs/graphdata.h"
 
 namespace kelvo::gui {
@@ -11,7 +10,6 @@ namespace kelvo::gui {
 namespace {
 
 constexpr int kCancelled = 32755;  // DialogErrNo of a cancelled dialog
-constexpr int kTwoTankResultCases = 2;  // result cases of a two-tank pond: the inflow tank and the regulating pond
 
 std::string Lower(std::string s)
 {
@@ -48,13 +46,7 @@ std::string GraphCsvProposal(const std::string& path, const std::string& suffix)
 
 bool WriteGraphData(Model& m, int kind, std::string* error)
 {
-    const int st = m.CurStage, p = m.CurPond;
-    if (kind != kGraphHv && !IsLateral(m)) {
-        const int sections = m.SectionCaseCount.get(st, p);
-        const int cases = sections == 0 ? 1 : m.PondKind.get(st, p) == kPondKindTwoTank ? kTwoTankResultCases : sections;
-        SizeResultTablesForCases(m, cases);
-        StageResultRead(m);
-    }
+    if (kind != kGraphHv && !IsLateral(m)) ReadCurrentPondResults(m);
     return report::GraphDataExport(m, kind, error);
 }
 

@@ -220,6 +220,30 @@ TEST(GraphDataExport, FloodCurvesOfEachPondFromItsStoredResults)
     }
 }
 
+// The main preview of either hydrograph graph draws the current pond's routing, whichever pond the
+// report's preparation rebuilt last: the result tables hold the current pond's levels.
+TEST(MainReportPdf, PreviewedGraphsDrawTheCurrentPond)
+{
+    const QtTextMetrics metrics;
+    for (const Fixture& f : kFixtures) {
+        CalculatedProject project(f);
+        Model& m = project.m;
+        for (int16_t kind : {kPreviewFloodGraph, kPreviewFlowGraph})
+            for (int s = 1; s <= static_cast<int>(m.StageCount); ++s)
+                for (int p = 1; p <= m.PondsPerStage(s); ++p) {
+                    if (m.SectionCaseCount(s, p) == 0) continue;
+                    m.CurStage = static_cast<int16_t>(s);
+                    m.CurPond = static_cast<int16_t>(p);
+                    m.PreviewKind = kind;
+                    NullProgress progress;
+                    ASSERT_TRUE(RenderMainView(m, 1, report::ReportPages(), metrics, progress)) << f.name;
+                    double top = -1e9;
+                    for (int k = 1; k <= m.CaseStepCount(s, p, 1); ++k) top = std::max(top, m.ResLevel(k, 1));
+                    EXPECT_NEAR(top, m.CaseHMax(s, p, 1), 1e-6) << f.name << " kind " << kind << " pond " << s << "-" << p;
+                }
+    }
+}
+
 // The compact rainfall-level-flow graph of the result frame (Printer3) for the fixture ponds: every
 // word inside the page and apart, and its peak labels those of the calculation.
 TEST(MainReportPdf, CompactGraphOfTheResultFrame)
