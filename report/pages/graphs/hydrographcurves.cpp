@@ -72,12 +72,6 @@ public:
     }
 
 private:
-    void line(int pen, float x1, float y1, float x2, float y2)
-    {
-        pp_.prnLine({.x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .width = m_.PenWidth(pen), .style = m_.PenStyle(pen),
-                     .colour = m_.PenColor(pen)});
-    }
-
     void plot(int curve, int c)
     {
         const PanelKind kind = PanelOf(curve, lateral_);
@@ -86,14 +80,15 @@ private:
         // channel inflow given as flows) is not drawn; nor the hyetograph of the compact view, which
         // has no height
         if (!panel.drawn || (kind == PanelKind::Rain && view_ == 1)) return;
-        const int pen = kPenOfCurve[curve];
         const int points = kind == PanelKind::Rain ? m_.RainStepCount : m_.CaseStepCount.get(st_, p_, c);
         const float right = g_.flow.right;
         const float edge = kind == PanelKind::Rain ? panel.top : panel.bottom;
         const float base = static_cast<float>(std::nearbyint(edge));  // the time-axis edge, whole mm (halves even)
         const float scale = panel.tickValue > 0 ? panel.divisionMm / panel.tickValue : 0;
-        float px = panel.left, py = kind == PanelKind::Level ? 0 : edge;
-        float x = px, y = py;
+        CurvePath path(pp_, kPenOfCurve[curve]);
+        // the hyetograph and the flows start on the time-axis edge, a level at its first value
+        float px = panel.left, x = px, y = edge;
+        if (kind != PanelKind::Level) path.moveTo(px, edge);
         for (int k = 1; k <= points; ++k) {
             const double v = CurveValue(m_, st_, p_, curve, k, c);
             x = panel.left + static_cast<float>(kind == PanelKind::Rain ? k : k - 1) * panel.stepMm;
@@ -102,20 +97,20 @@ private:
                 else if (kind == PanelKind::Flow) y = base - scale * static_cast<float>(v);
                 else y = v < g_.axisStart ? base : base - scale * static_cast<float>(v - g_.axisStart);
             }
-            if (kind == PanelKind::Level && k == 1) py = y;  // a level curve starts at its own first value
-            if (x <= right) {
-                if (kind == PanelKind::Rain) {
-                    line(pen, px, py, px, y);  // the step's depth at the start of its bar
-                    if (view_ == 0) line(pen, px, y, x, y);
-                } else if (k > 1 || kind == PanelKind::Flow) {
-                    line(pen, px, py, x, y);
-                }
+            if (kind == PanelKind::Level && k == 1) {
+                path.moveTo(x, y);
+            } else if (x > right) {
+                path.moveTo(x, y);  // past the right edge: the pen moves without drawing
+            } else if (kind == PanelKind::Rain) {
+                path.lineTo(px, y);  // the step's depth at the start of its bar
+                path.lineTo(x, y);
+            } else {
+                path.lineTo(x, y);
             }
             px = x;
-            py = y;
         }
         if (points >= 1 && x <= right && ClosedCurve(curve, lateral_))
-            line(pen, x, y, x, kind == PanelKind::Rain ? panel.top : panel.bottom);
+            path.lineTo(x, kind == PanelKind::Rain ? panel.top : panel.bottom);
     }
 
     PagePrinter& pp_;
@@ -127,6 +122,30 @@ private:
 };
 
 }  // namespace
+
+CurvePath::CurvePath(PagePrinter& pp, int pen)
+    : pp_(pp), width_(pp.model().PenWidth(pen)), style_(pp.model().PenStyle(pen)), colour_(pp.model().PenColor(pen))
+{
+}
+
+void CurvePath::moveTo(float x, float y)
+{
+    finish();
+    at_ = {x, y};
+}
+
+void CurvePath::lineTo(float x, float y)
+{
+    if (points_.empty()) points_.push_back(at_);
+    points_.emplace_back(x, y);
+    at_ = {x, y};
+}
+
+void CurvePath::finish()
+{
+    pp_.prnPolyline(points_, width_, style_, colour_);
+    points_.clear();
+}
 
 bool IsLateralGraphPond(const Model& m, int st, int p)
 {

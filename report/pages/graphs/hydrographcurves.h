@@ -5,6 +5,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kelvo {
 struct Model;
@@ -41,6 +43,26 @@ struct GraphPanel {
 struct HydrographPanels {
     GraphPanel rain, level, flow;
     int axisStart = 0;  // level at the foot of the level axis (m)
+};
+
+// A curve in one graph pen drawn as open paths: lineTo draws on from the pen's place, moveTo lifts
+// the pen (a path is drawn as soon as the pen is lifted, and at the end).
+class CurvePath {
+public:
+    CurvePath(PagePrinter& pp, int pen);
+    ~CurvePath() { finish(); }
+    CurvePath(const CurvePath&) = delete;
+    CurvePath& operator=(const CurvePath&) = delete;
+    void moveTo(float x, float y);
+    void lineTo(float x, float y);
+    void finish();
+
+private:
+    PagePrinter& pp_;
+    float width_;
+    int style_, colour_;
+    std::pair<float, float> at_{};
+    std::vector<std::pair<float, float>> points_;
 };
 
 // Whether pond (st, p) is drawn as a lateral-overflow pond: PondType 11 or 12 in the second product mode.

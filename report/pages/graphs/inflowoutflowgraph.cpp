@@ -322,25 +322,16 @@ private:
             if (!(hydroCase(c) || adopted == 1 || m_.OrificeCaseMode == kPrintEveryCase)) continue;
             const int steps = m_.CaseStepCount.get(st_, p_, c);
             for (int n = first(); n <= last(); ++n) {
-                const int pn = kPens[n];
-                const LineArgs pen{.width = m_.PenWidth(pn), .style = m_.PenStyle(pn), .colour = m_.PenColor(pn)};
-                float px = f.left, py = f.bottom, x = px, y = py;
+                CurvePath path(pp_, kPens[n]);
+                float x = f.left, y = f.bottom;
+                path.moveTo(x, y);  // from the bottom edge
                 for (int s = 1; s <= steps; ++s) {
                     x = x0_ + f.stepMm * static_cast<float>(s - 1);
                     if (f.tickValue > 0) y = base - scale * static_cast<float>(CurveValue(m_, st_, p_, n, s, c));
-                    if (x <= f.right) {
-                        LineArgs a = pen;
-                        a.x1 = px, a.y1 = py, a.x2 = x, a.y2 = y;
-                        pp_.prnLine(a);
-                    }
-                    px = x;
-                    py = y;
+                    if (x <= f.right) path.lineTo(x, y);
+                    else path.moveTo(x, y);
                 }
-                if (steps >= 1 && x <= f.right) {
-                    LineArgs a = pen;
-                    a.x1 = x, a.y1 = y, a.x2 = x, a.y2 = f.bottom;
-                    pp_.prnLine(a);
-                }
+                if (steps >= 1 && x <= f.right) path.lineTo(x, f.bottom);
             }
         }
     }

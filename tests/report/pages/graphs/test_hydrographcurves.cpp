@@ -23,13 +23,17 @@ using Segment = std::array<double, 4>;  // x1, y1, x2, y2 in mm
 constexpr double kTwipsPerMm = 56.7;
 constexpr double kTolMm = 0.01;
 
+// The lines drawn, a path taken apart into its segments.
 std::vector<Segment> Segments(PageBench& bench)
 {
     std::vector<Segment> out;
-    for (const auto& op : bench.canvas().document().pages.back())
-        if (const auto* s = std::get_if<ShapeOp>(&op); s && s->kind == ShapeOp::Line)
-            out.push_back({s->coords[0] / kTwipsPerMm, s->coords[1] / kTwipsPerMm, s->coords[2] / kTwipsPerMm,
-                           s->coords[3] / kTwipsPerMm});
+    for (const auto& op : bench.canvas().document().pages.back()) {
+        const auto* s = std::get_if<ShapeOp>(&op);
+        if (!s || (s->kind != ShapeOp::Line && s->kind != ShapeOp::Polyline)) continue;
+        for (std::size_t i = 0; i + 3 < s->coords.size(); i += 2)
+            out.push_back({s->coords[i] / kTwipsPerMm, s->coords[i + 1] / kTwipsPerMm, s->coords[i + 2] / kTwipsPerMm,
+                           s->coords[i + 3] / kTwipsPerMm});
+    }
     return out;
 }
 
@@ -184,13 +188,13 @@ TEST(PlotHydrographCurves, CurvesTakeTheirPens)
     HydrographPanels g = Panels();
     g.rain.drawn = g.level.drawn = false;
     PlotHydrographCurves(bench.printer(), g, 0);
-    std::vector<const ShapeOp*> lines;
+    std::vector<const ShapeOp*> curves;
     for (const auto& op : bench.canvas().document().pages.back())
-        if (const auto* s = std::get_if<ShapeOp>(&op)) lines.push_back(s);
-    ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0]->penStyle, PenStyle::Solid);
-    EXPECT_NE(lines[0]->pen, lines[2]->pen) << "inflow and outflow in their own colours";
-    EXPECT_EQ(lines[2]->penStyle, PenStyle::Dot);
+        if (const auto* s = std::get_if<ShapeOp>(&op)) curves.push_back(s);
+    ASSERT_EQ(curves.size(), 2u) << "each curve one path";
+    EXPECT_EQ(curves[0]->penStyle, PenStyle::Solid);
+    EXPECT_NE(curves[0]->pen, curves[1]->pen) << "inflow and outflow in their own colours";
+    EXPECT_EQ(curves[1]->penStyle, PenStyle::Dot);
 }
 
 TEST(CurveValues, FirstModeAndLateralSeries)
