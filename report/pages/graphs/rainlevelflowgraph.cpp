@@ -395,7 +395,8 @@ private:
             if (std::fabs(ty - (panel.top + 4)) < 4) ty += 4;  // clear of the "Qimax=" line
             // clear of the "Qomax=" lines too: under the Qc line when the label would cover them
             const float h = layout_.label;
-            const float first = panel.top + 20, last = first + h * static_cast<float>(std::max<int>(m_.SectionCaseCount.get(st_, p_), 1) - 1);
+            const int lines = std::max<int>(m_.SectionCaseCount.get(st_, p_), 1);
+            const float first = panel.top + 20, last = first + h * static_cast<float>(lines - 1);
             const auto covers = [&](float base) { return base > first - h && base < last + h; };
             if (covers(ty) && !covers(y + h + 0.1f)) ty = y + h + 0.1f;
             unitText(panel.left + kValueRightOfLeftMm, ty, s, layout_.label);
@@ -544,7 +545,8 @@ private:
     void legend()
     {
         static const char* const kNames[] = {"", "", "", "(流入量)Qi", "(流出量)Qo", "(浸透量)Qosin"};
-        static const char* const kLateralNames[] = {"", "", "", "", "(調節前流量)Qi", "(調節後流量)Qo", "(越流量)Σq", "(放流量)Q"};
+        static const char* const kLateralNames[] = {"",           "",           "",         "",
+                                                    "(調節前流量)Qi", "(調節後流量)Qo", "(越流量)Σq", "(放流量)Q"};
         static constexpr int kPens[] = {0, 0, 0, 3, 4, 5, 6, 8};
         const int first = lateral_ ? kCurveOutflow : kCurveInflow;
         const int last = std::min<int>(m_.PrintLoopLimit, lateral_ ? kCurveDischarge : kCurveInfil);
