@@ -1,7 +1,7 @@
 // Speed of the main design report a user prints: a calculated network of 3 stages of 3 ponds and
 // one of 9 stages of 10 ponds at a 1-minute step, printed every 10 minutes, every report item chosen, drawn as the main window's whole-report
 // view draws it (every pond of the network, the last stage first) and written to a PDF file. The
-// page count is reported beside the time.
+// page count is reported beside the time. And the redraw of a compact graph of the result frame.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -92,6 +92,31 @@ void BM_MainReportPdf(benchmark::State& state)
     state.counters["pages"] = static_cast<double>(pages);
 }
 BENCHMARK(BM_MainReportPdf)->Arg(0)->Arg(1)->ArgName("net9x10")->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The result frame's compact rainfall-level-flow graph of the current pond redrawn as the main
+// window redraws it when the user switches views: the recorded page, then painted at screen
+// resolution.
+void BM_CompactGraphRedraw(benchmark::State& state)
+{
+    Network& n = CalculatedNetwork(0);
+    if (!n.ok) {
+        state.SkipWithError("the network did not calculate");
+        return;
+    }
+    const gui::QtTextMetrics metrics;
+    Model m = n.m;
+    m.PrintLoopLimit = 4;
+    for (auto _ : state) {
+        NullProgress progress;
+        const auto drawn = gui::RenderMainView(m, 3, report::ReportPages(), metrics, progress);
+        if (!drawn) {
+            state.SkipWithError("nothing drawn");
+            return;
+        }
+        benchmark::DoNotOptimize(gui::PageImage(drawn->doc, 1, 96));
+    }
+}
+BENCHMARK(BM_CompactGraphRedraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -216,10 +216,7 @@ std::optional<Route> PondMenu::hydroOutput()
     const int st = m_.CurStage, p = m_.CurPond;
     if (!m_.DataFileName.empty()) m_.PondFilePath(st, p) = m_.DataFileName;
 
-    const int sections = m_.SectionCaseCount(st, p);
-    const int cases = sections == 0 ? 1 : m_.PondKind(st, p) == kPondKindSingle ? sections : kTwoTankCases;
-    SizeResultTablesForCases(m_, cases);
-    StageResultRead(m_);
+    ReadCurrentPondResults(m_);
     m_.SkipMainRefresh = kFlagOn;
     const std::string screen = hydroOutScreen();
     return close(screen.empty() ? Route::done() : Route::to(screen));
@@ -259,6 +256,15 @@ Route PondMenu::close(Route route)
 {
     session_.chainEntered = false;
     return route;
+}
+
+void ReadCurrentPondResults(Model& m)
+{
+    const int st = m.CurStage, p = m.CurPond;
+    const int sections = m.SectionCaseCount(st, p);
+    const int cases = sections == 0 ? 1 : m.PondKind(st, p) == kPondKindSingle ? sections : kTwoTankCases;
+    SizeResultTablesForCases(m, cases);
+    StageResultRead(m);
 }
 
 void SizeResultTablesForCases(Model& m, int cases)

@@ -142,4 +142,9 @@ private:
 // them. Steps s + e with s = PondStepCount and e the arrival and rain pitch in steps.
 void SizeResultTablesForCases(Model& m, int cases);
 
+// Reads the stored results of the current pond back into the routing result tables, sized for its
+// cases (one without sections, two for a two-tank pond); a pond without stored results leaves the
+// tables as they are.
+void ReadCurrentPondResults(Model& m);
+
 }  // namespace kelvo::gui

@@ -481,9 +481,7 @@ void MainWindow::reportChoice()
 
 void MainWindow::graphExport()
 {
-    // The graph pages that write the data come with the report's graphs: until then the window
-    // says that the export is not yet available.
-    ShowGraphExport(this, m_, prompt_, files_, nullptr);
+    ShowGraphExport(this, m_, prompt_, files_, WriteGraphData);
     activate();
     syncAll();
 }

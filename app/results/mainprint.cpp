@@ -3,6 +3,8 @@
 
 #include "report/screens/kprinter.h"
 
+#include "app/chain/zikeinkei.h"
+
 #include <algorithm>
 
 #include "core/calc/network.h"
@@ -80,6 +82,7 @@ void DrawChosenKind(Model& m, report::PagePrinter& printer, const report::PagePr
     case kPreviewFloodGraph:
         if (!pages.PrintRainLevelFlowGraph) break;
         report::PrintDispatch(printer, pages, report::kDispatchPrepare, progress);
+        ReadCurrentPondResults(m);  // the preparation leaves the last printed pond's results
         m.PrintLoopLimit = static_cast<int16_t>(
             IsLateralPond(m, m.CurStage, m.CurPond) ? (m.LatOutletPresent.get(m.CurStage, m.CurPond) == 1 ? 7 : 6)
                                                     : report::PondGraphCurves(m, m.CurStage, m.CurPond));
@@ -88,6 +91,7 @@ void DrawChosenKind(Model& m, report::PagePrinter& printer, const report::PagePr
     case kPreviewFlowGraph:
         if (!pages.PrintInflowOutflowGraph) break;
         report::PrintDispatch(printer, pages, report::kDispatchPrepare, progress);
+        ReadCurrentPondResults(m);
         pages.PrintInflowOutflowGraph(printer);
         break;
     case kPreviewWholeReport:

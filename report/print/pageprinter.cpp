@@ -470,6 +470,19 @@ void PagePrinter::prnLine(const LineArgs& a)
     canvas_.setPenColor(PaletteColor(0));
 }
 
+void PagePrinter::prnPolyline(std::span<const std::pair<float, float>> points, float width, int style, int colour)
+{
+    if (points.size() < 2) return;
+    std::vector<std::pair<double, double>> twips;
+    twips.reserve(points.size());
+    for (const auto& [x, y] : points) twips.emplace_back(MmToTwips(x), MmToTwips(y));
+    canvas_.setPenColor(PaletteColor(colour));
+    canvas_.setPenWidth(style != 0 ? 0.0 : static_cast<double>(MmToTwips(width)));
+    canvas_.setPenStyle(ToPenStyle(style));
+    canvas_.polyline(twips);
+    canvas_.setPenColor(PaletteColor(0));
+}
+
 void PagePrinter::prnBox(const LineArgs& a)
 {
     LineArgs side = a;

@@ -18,6 +18,8 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <span>
+#include <utility>
 
 #include "core/vb/units.h"
 #include "report/canvas/pagecanvas.h"
@@ -220,6 +222,9 @@ public:
 
     // --- lines and shapes
     void prnLine(const LineArgs& a);
+    // The open path through `points` (mm), in one pen as prnLine draws a line: width (mm), style
+    // (any style but 0 the thinnest pen) and colour number; fewer than two points draw nothing.
+    void prnPolyline(std::span<const std::pair<float, float>> points, float width, int style, int colour);
     // Outline as four lines: top, right, bottom, left.
     void prnBox(const LineArgs& a);
     // Rectangle filled with the brush (style, colour) and outlined with the canvas's current pen.

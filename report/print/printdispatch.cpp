@@ -490,10 +490,9 @@ private:
         const bool lat = lateral();
         if (chosen(kItemHvGraph) && itemPrints(kItemHvGraph, st, p, 1)) plain(P.PrintHVGraph, 0, 0);
         slotDone(kItemHvGraph);
-        if (chosen(kItemRainGraph)) {
-            m_.PrintLoopLimit = static_cast<int16_t>(lat ? (m_.LatOutletPresent.get(st, p) == 1 ? 7 : 6) : pondLoopLimit_);
-            plain(P.PrintRainLevelFlowGraph, 0);
-        }
+        // the last series of items 9 and 10
+        m_.PrintLoopLimit = static_cast<int16_t>(lat ? (m_.LatOutletPresent.get(st, p) == 1 ? 7 : 6) : pondLoopLimit_);
+        if (chosen(kItemRainGraph)) plain(P.PrintRainLevelFlowGraph, 0);
         slotDone(kItemRainGraph);
         if (chosen(kItemFlowGraph)) plain(P.PrintInflowOutflowGraph);
         slotDone(kItemFlowGraph);

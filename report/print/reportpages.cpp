@@ -3,6 +3,8 @@
 
 // The headers of the report pages (report/pages/<family>/), one a page.
 #include "report/pages/graphs/hvgraph.h"
+#include "report/pages/graphs/inflowoutflowgraph.h"
+#include "report/pages/graphs/rainlevelflowgraph.h"
 #include "report/pages/main/calcconditions.h"
 #include "report/pages/main/cover.h"
 #include "report/pages/main/hqvtable.h"
@@ -36,6 +38,8 @@ const PageProcedures& ReportPages()
         p.PrintHVGraph = PrintHVGraph;
         p.PrintHVTableA = PrintHVTableA;
         p.PrintHVTableB = PrintHVTableB;
+        p.PrintRainLevelFlowGraph = [](PagePrinter& pp, int view) { PrintRainLevelFlowGraph(pp, view); };
+        p.PrintInflowOutflowGraph = PrintInflowOutflowGraph;
         return p;
     }();
     return pages;

@@ -1,7 +1,9 @@
 // The graph-data export's rules (see zprigraph.h).
 #include "report/screens/zprigraph.h"
 
+#include "app/chain/zikeinkei.h"
 #include "core/files/paths.h"
+#include "report/pages/graphs/graphdata.h"
 
 namespace kelvo::gui {
 
@@ -40,6 +42,12 @@ std::string GraphCsvProposal(const std::string& path, const std::string& suffix)
     const std::size_t at = Lower(name).find(Lower(suffix));
     if (at != std::string::npos) name = name.substr(0, at) + ".";
     return parts.folder + name.substr(0, name.find('.')) + suffix;
+}
+
+bool WriteGraphData(Model& m, int kind, std::string* error)
+{
+    if (kind != kGraphHv && !IsLateral(m)) ReadCurrentPondResults(m);
+    return report::GraphDataExport(m, kind, error);
 }
 
 GraphExport::GraphExport(Model& m, Prompt& prompt, FileChooser& files, GraphDataWriter writer)

@@ -40,6 +40,12 @@ inline constexpr int kGraphFlood = 2;  // flood-routing curves to FloodGraphCsvP
 // reason) when the file could not be written.
 using GraphDataWriter = std::function<bool(Model& m, int kind, std::string* error)>;
 
+// The program's GraphDataWriter: the files of the current pond (CurStage, CurPond) through
+// report::GraphDataExport. The flood-routing curves of a pond of the first product mode come from
+// the routing result tables, which hold the pond routed or printed last: the current pond's stored
+// results are read back into them first (when it has none, the tables stay as they are).
+bool WriteGraphData(Model& m, int kind, std::string* error);
+
 // The proposed CSV path for the remembered path (or data file) `path`: its folder as it is, then
 // the file-name part before its first "." (a remembered name first loses `suffix` and what
 // follows), then `suffix`. "/d/Pond.v2.dat" gives "/d/Pond_hfvgraph.csv".

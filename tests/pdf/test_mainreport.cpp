@@ -14,12 +14,16 @@
 #include <vector>
 
 #include "app/results/mainprint.h"
+#include "core/files/atomicfile.h"
 #include "core/format/formatr.h"
+#include "core/vb/cp932.h"
 #include "core/vb/vbtext.h"
 #include "core/model/model.h"
 #include "core/seams/progresssink.h"
 #include "gui/print/pagepainter.h"
 #include "gui/print/qtmetrics.h"
+#include "report/print/printdispatch.h"
+#include "report/screens/zprigraph.h"
 #include "report/print/reportpages.h"
 #include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
@@ -144,6 +148,15 @@ TEST(MainReportPdf, FixtureProjectsPrintInsideThePageAsApproved)
             ASSERT_FALSE(peakRow.empty()) << f.name;
             EXPECT_EQ(peakRow[3], qo) << f.name << ": the peak outflow";
             EXPECT_NE(std::find(peakRow.begin() + 4, peakRow.end(), h), peakRow.end()) << f.name << ": the peak level " << h;
+            // the graphs label the same peaks: Qomax on the rainfall-level-flow and the inflow-outflow
+            // graph, Hmax on the first
+            const auto count = [&](const std::string& word) {
+                int n = 0;
+                for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+                return n;
+            };
+            EXPECT_EQ(count("Qomax=" + qo + "(m"), 2) << f.name << ": the graphs' peak outflow " << qo;
+            EXPECT_EQ(count("Hmax=" + h + "(m)"), 1) << f.name << ": the graph's peak level " << h;
             double qoMax = 0, hMax = 0;
             bool bracketed = false;  // outflows less a printed infiltration: two roundings
             int rows = 0;
@@ -206,6 +219,101 @@ TEST(MainReportPdf, FixtureProjectsPrintInsideThePageAsApproved)
         }
         const std::string approved = std::string(KELVO_TESTS_DIR) + "/pdf/mainreport_" + f.name + ".approved.txt";
         EXPECT_EQ(testing::CompareWithApproved(pdf, approved), "") << f.name;
+    }
+}
+
+// The flood-routing CSV of each pond of the fixture projects holds that pond's routing: its level
+// column peaks at the pond's calculated Hmax, whichever pond was routed or printed last.
+TEST(GraphDataExport, FloodCurvesOfEachPondFromItsStoredResults)
+{
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    for (const Fixture& f : kFixtures) {
+        CalculatedProject project(f);
+        Model& m = project.m;
+        for (int s = 1; s <= static_cast<int>(m.StageCount); ++s)
+            for (int p = 1; p <= m.PondsPerStage(s); ++p) {
+                if (m.SectionCaseCount(s, p) == 0) continue;
+                m.CurStage = static_cast<int16_t>(s);
+                m.CurPond = static_cast<int16_t>(p);
+                m.GraphDataSaved = 1;
+                m.FloodGraphCsvPath = (out.path() + "/Flood.csv").toStdString();
+                std::string error;
+                ASSERT_TRUE(WriteGraphData(m, kGraphFlood, &error)) << f.name << " " << error;
+                const auto bytes = ReadWholeFile(m.FloodGraphCsvPath);
+                ASSERT_TRUE(bytes);
+                std::istringstream lines(Cp932Decode(*bytes));
+                std::string line;
+                double top = -1e9;
+                for (int row = 1; std::getline(lines, line); ++row) {
+                    if (row <= 3) continue;
+                    std::istringstream fields(line);
+                    std::string field;
+                    for (int k = 1; k <= 3 && std::getline(fields, field, ','); ++k)
+                        if (k == 3) top = std::max(top, Val(field));
+                }
+                EXPECT_NEAR(top, m.CaseHMax(s, p, 1), 1e-6) << f.name << " pond " << s << "-" << p;
+            }
+    }
+}
+
+// The main preview of either hydrograph graph draws the current pond's routing, whichever pond the
+// report's preparation rebuilt last: the result tables hold the current pond's levels.
+TEST(MainReportPdf, PreviewedGraphsDrawTheCurrentPond)
+{
+    const QtTextMetrics metrics;
+    for (const Fixture& f : kFixtures) {
+        CalculatedProject project(f);
+        Model& m = project.m;
+        for (int16_t kind : {kPreviewFloodGraph, kPreviewFlowGraph})
+            for (int s = 1; s <= static_cast<int>(m.StageCount); ++s)
+                for (int p = 1; p <= m.PondsPerStage(s); ++p) {
+                    if (m.SectionCaseCount(s, p) == 0) continue;
+                    m.CurStage = static_cast<int16_t>(s);
+                    m.CurPond = static_cast<int16_t>(p);
+                    m.PreviewKind = kind;
+                    NullProgress progress;
+                    ASSERT_TRUE(RenderMainView(m, 1, report::ReportPages(), metrics, progress)) << f.name;
+                    double top = -1e9;
+                    for (int k = 1; k <= m.CaseStepCount(s, p, 1); ++k) top = std::max(top, m.ResLevel(k, 1));
+                    EXPECT_NEAR(top, m.CaseHMax(s, p, 1), 1e-6) << f.name << " kind " << kind << " pond " << s << "-" << p;
+                }
+    }
+}
+
+// The compact rainfall-level-flow graph of the result frame (Printer3) for the fixture ponds: every
+// word inside the page and apart, and its peak labels those of the calculation.
+TEST(MainReportPdf, CompactGraphOfTheResultFrame)
+{
+    if (!testing::PdfToolsAvailable()) GTEST_SKIP() << "poppler-utils missing";
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QtTextMetrics metrics;
+    for (const Fixture& f : kFixtures) {
+        CalculatedProject project(f);
+        Model& m = project.m;
+        NullProgress progress;
+        // the current pond's results in the result tables, as after its calculation: the graph of
+        // the current pond alone in the main preview prepares them
+        for (int s = 1; s <= static_cast<int>(m.StageCount); ++s)
+            for (int p = 1; p <= m.PondsPerStage(s); ++p)
+                m.PrintPondSelect(s, p) = s == m.CurStage && p == m.CurPond ? kYesCode : kNoCode;
+        m.PreviewKind = kPreviewFloodGraph;
+        ASSERT_TRUE(RenderMainView(m, 1, report::ReportPages(), metrics, progress)) << f.name;
+        const auto drawn = RenderMainView(m, 3, report::ReportPages(), metrics, progress);
+        ASSERT_TRUE(drawn) << f.name;
+        ASSERT_EQ(drawn->doc.pages.size(), 1u) << f.name;
+        const char* keep = std::getenv("KELVO_SCREEN_SHOTS");
+        const QString folder = keep ? QString::fromLocal8Bit(keep) : out.path();
+        const std::string pdf = (folder + "/compactgraph_" + QString::fromUtf8(f.name) + ".pdf").toStdString();
+        QString error;
+        ASSERT_TRUE(WritePdf(drawn->doc, QString::fromStdString(pdf), &error)) << f.name << error.toStdString();
+        // a picture of the result frame: inside the page, not its printable area
+        EXPECT_EQ(testing::PdfLayoutFaults(pdf, {0, 0, 0, 0}), std::vector<std::string>{}) << f.name;
+        const std::string text = testing::PdfNormalisedText(pdf);
+        EXPECT_NE(text.find("Qimax=" + Trim(FormatR(m.PeakInflow(m.CurStage, m.CurPond), m.FlowFormat))), std::string::npos)
+            << f.name;
+        EXPECT_EQ(text.find("グラフ"), std::string::npos) << f.name << ": no title";
     }
 }
 

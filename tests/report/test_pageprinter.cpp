@@ -407,6 +407,28 @@ TEST_F(PagePrinterTest, LinesKeepWidthAndStyleButNotColour)
     EXPECT_EQ(canvas.penStyle(), PenStyle::Solid);
 }
 
+TEST_F(PagePrinterTest, PolylineTakesItsPenAsALineDoes)
+{
+    const std::pair<float, float> one[] = {{10, 10}};
+    pp.prnPolyline(one, 0.5f, 0, 3);
+    EXPECT_TRUE(shapes().empty()) << "a single point draws nothing";
+    const std::pair<float, float> path[] = {{10, 10}, {20, 15}, {30, 10}};
+    pp.prnPolyline(path, 0.5f, 2, 12);  // a styled pen is the thinnest
+    pp.prnPolyline(path, 0.1f, 0, 9);
+    const auto s = shapes();
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0].kind, ShapeOp::Polyline);
+    const std::vector<double> want{Tw(10), Tw(10), Tw(20), Tw(15), Tw(30), Tw(10)};
+    ASSERT_EQ(s[0].coords.size(), want.size());
+    for (std::size_t k = 0; k < want.size(); ++k) EXPECT_NEAR(s[0].coords[k], want[k], 0.01) << k;
+    EXPECT_EQ(s[0].penWidth, 0);
+    EXPECT_EQ(s[0].penStyle, PenStyle::Dot);
+    EXPECT_EQ(s[0].pen, PaletteColor(12));
+    EXPECT_NEAR(s[1].penWidth, 5.67, 1e-4);
+    EXPECT_EQ(s[1].pen, PaletteColor(9));
+    EXPECT_EQ(canvas.penColor(), PaletteColor(0)) << "the pen colour goes back to black";
+}
+
 TEST_F(PagePrinterTest, BoxDrawsTopRightBottomLeft)
 {
     pp.prnBox({.x1 = 10, .y1 = 20, .x2 = 30, .y2 = 40, .width = 0.1f});

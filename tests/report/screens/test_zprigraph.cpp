@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "report/pages/graphs/graphdata.h"
 #include "report/screens/zprigraphform.h"
 #include "core/model/modelalloc.h"
 #include "tests/gui/screenharness.h"
@@ -122,6 +127,35 @@ TEST(GraphExportWindow, ButtonsTurnDoneAndLayoutIsClean)
     EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
     h.click("Command21");
     EXPECT_EQ(h.m.GraphDataSaved, 0);
+}
+
+// The window with the program's writer: the file goes to the path as chosen (its case kept) and
+// the button says "済み"; a path whose folder is missing gets a message and the button stays "保存".
+TEST(GraphExportWindow, WritesTheChosenFileThroughTheGraphDataWriter)
+{
+    ScreenHarness h;
+    OnePondCurrent(h.m);
+    h.m.DataFileName = "/w/a.dat";
+    h.m.LevelTableRowCount(1, 1) = 1;
+    h.m.HvPitchH(1, 1, 1) = 10;
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("kelvo-zprigraph-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "Out");
+    ScriptedFileChooser files;
+    files.answers = {(dir / "Missing" / "b").string(), (dir / "Out" / "Level").string()};
+    GraphExport exporter(h.m, h.prompt, files, report::GraphDataExport);
+    GraphExportForm form(exporter, h.prompt);
+    h.open(form);
+    h.click("Command1");
+    EXPECT_EQ(h.text("Command1"), "保存");
+    ASSERT_EQ(h.messages().size(), 1u);
+    EXPECT_EQ(h.messages()[0].rfind(kGraphWriteFailed, 0), 0u) << h.messages()[0];
+    h.click("Command1");
+    EXPECT_EQ(h.text("Command1"), "済み");
+    EXPECT_EQ(h.m.HvGraphCsvPath, (dir / "Out" / "Level.csv").string());
+    EXPECT_TRUE(std::filesystem::exists(dir / "Out" / "Level.csv"));
+    std::filesystem::remove_all(dir);
 }
 
 // Without a writer (as the main window opens it until the graph pages exist) either "保存" says

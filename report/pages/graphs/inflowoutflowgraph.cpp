@@ -1,0 +1,365 @@
+// The inflow and outflow graph (see inflowoutflowgraph.h).
+#include "report/pages/graphs/inflowoutflowgraph.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/model/model.h"
+#include "core/vb/cp932.h"
+#include "core/vb/vbformat.h"
+#include "core/vb/vbmath.h"
+#include "report/pages/graphs/hydrographcurves.h"
+#include "report/print/graphaxes.h"
+#include "report/print/pageprinter.h"
+
+namespace kelvo::report {
+
+namespace {
+
+constexpr int kItem = 10;
+// Frame of the graph (mm): width and height by paper, origin right of and below the printable
+// area's corner.
+constexpr float kPortraitWidthMm = 150, kPortraitHeightMm = 90;
+constexpr float kLandscapeWidthMm = 235, kLandscapeHeightMm = 120;
+constexpr float kOriginRightMm = 12, kOriginDownMm = 15;
+
+constexpr float kTitleMm = 5.0f, kLateralTitleMm = 4.3f, kSmallMm = 3.0f;
+// The verdict after a facility of the outlet list and the "Over" after a peak value: as high as
+// their lines, which stand 3 mm apart (a 4 mm mark would run into the next line's).
+constexpr float kVerdictMm = 3.0f;
+constexpr float kMarkWidthPerByteMm = 1.5f;
+constexpr int kWarningColour = 12;
+constexpr int kAxisPen = 7;
+constexpr float kMinutesPerHour = 60.0f;
+
+const char* const kTitle = "洪水調節計算結果(流入量・放流量)グラフ";
+const char* const kLateralTitle = "横越流式調節池の洪水調節計算(流入量・放流量)グラフ";
+const char* const kFlowUnit = "(m3/s)";
+
+bool InfiltratingOutlets(const Model& m, int st, int p)
+{
+    const int16_t mix = m.OutletMix.get(st, p);
+    return mix == kMixAllInfiltrate || mix == kMixSomeInfiltrate || mix == kMixInfilPump;
+}
+
+class InflowOutflowGraph {
+public:
+    explicit InflowOutflowGraph(PagePrinter& pp)
+        : pp_(pp), m_(pp.model()), st_(m_.CurStage), p_(m_.CurPond), lateral_(IsLateralGraphPond(m_, st_, p_))
+    {
+    }
+
+    void draw()
+    {
+        setUp();
+        title();
+        facilityList();
+        hours();
+        captions();
+        axes();
+        allowableLine();
+        peakValues();
+        warnings();
+        legend();
+        curves();
+        pageEnd();
+    }
+
+private:
+    void setUp()
+    {
+        if (m_.GraphScaleMode == 0) m_.GraphScaleMode = kGraphScaleAuto;
+        m_.PrintLineNo = 0;
+        if (m_.CurStage == static_cast<int>(m_.StageCount) || m_.PrintEveryStage == 1) m_.SectionIndex = kItem;
+        const int16_t sections = m_.SectionCaseCount.get(st_, p_);
+        cases_ = sections;
+        if ((lateral_ && sections == 0) || guideline()) cases_ = 1;
+        const bool landscape = m_.PaperOrientation == kPaperLandscape;
+        m_.PrintPosX = landscape ? kLandscapeWidthMm : kPortraitWidthMm;
+        m_.GraphHeightBMm = landscape ? kLandscapeHeightMm : kPortraitHeightMm;
+        x0_ = m_.PrintLeftMm + kOriginRightMm;
+        y0_ = m_.PrintTopMm + kOriginDownMm;
+        g_.flow = GraphPanel{.drawn = true, .left = x0_, .top = y0_, .right = x0_ + m_.PrintPosX,
+                             .bottom = y0_ + m_.GraphHeightBMm};
+    }
+
+    bool guideline() const
+    {
+        return m_.PondType.get(st_, p_) == kPondTypeInfiltration && m_.GuidelineInfiltration == kGuidelineSheet;
+    }
+    bool hydroCase(int c) const
+    {
+        return c == m_.HydroFileCase.get(st_, p_) && m_.OrificeCaseMode == kPrintHydroFileCase;
+    }
+    bool selected(int c) const
+    {
+        return (hydroCase(c) || m_.OrificeCaseMode == kPrintEveryCase) && m_.CaseSelect.get(st_, p_, c) == kYesCode;
+    }
+    bool single(int c) const { return hydroCase(c) || cases_ == 1; }
+    int pen(int n) const { return m_.PenColor(n); }
+
+    void text(float x, float y, const std::string& s, float height, int colour = 0)
+    {
+        m_.PrintText = s;
+        pp_.prnText({.x = x, .y = y, .text = m_.PrintText, .height = height, .colour = colour});
+    }
+    void unitText(float x, float y, const std::string& s, float height, int colour = 0)
+    {
+        m_.PrintText = s;
+        pp_.prnUnitText({.x = x, .y = y, .text = m_.PrintText, .height = height, .colour = colour});
+    }
+    float after(float x, const std::string& s) const { return x + kMarkWidthPerByteMm * static_cast<float>(AnsiLenB(s)); }
+
+    void title()
+    {
+        text(x0_ - 10, y0_ - 15, lateral_ ? kLateralTitle : kTitle, lateral_ ? kLateralTitleMm : kTitleMm);
+        if (m_.StageCount > 1) text(x0_ - 5, y0_ - 10, StageTitle(m_, st_, p_), kTitleMm);
+    }
+
+    void facilityList()
+    {
+        int line = 0;
+        const int facilities = m_.OutletFacilityCount.get(st_, p_);
+        const float x1 = g_.flow.right;
+        for (int c = 1; c <= cases_; ++c) {
+            if (!selected(c)) continue;
+            for (int f = 1; f <= facilities; ++f) {
+                if (!(cases_ == 1 || f == 1)) continue;
+                ++line;
+                const float y = y0_ - 17 + 3 * static_cast<float>(line - 1);
+                const bool withCase = m_.OrificeCaseMode == kPrintEveryCase && f == 1;
+                const float x = withCase ? x1 - 60 : x1 - 50;
+                const std::string s = OutletLegendText(m_, st_, p_, f, c, withCase, cases_ == 1);
+                text(x, y, s, kSmallMm, pen(1));
+                if (m_.OutletRtShape.get(st_, p_, f, c) >= kOutletTankWeir) continue;
+                const bool over = m_.SectionQOverMark.get(st_, p_, c) == "Over" || m_.SectionHOverMark.get(st_, p_, c) == "Over";
+                text(after(x, s), y, over ? "(NO)" : "(OK)", kVerdictMm, over ? kWarningColour : pen(1));
+            }
+        }
+    }
+
+    void hours()
+    {
+        double h = 0;
+        const int16_t type = m_.PondType.get(st_, p_);
+        const double afterRain = RoundHalfEven(m_.RainHours.get(st_, p_) + 1.0);
+        if (m_.GraphScaleMode == kGraphScaleUser) {
+            h = RoundHalfEven(m_.GraphHourMax);
+        } else if (m_.PrinterOutputFlag == 1) {
+            // the emptying time up to the next tenth of an hour, then to the nearest hour
+            const float tenths = m_.PondEmptyTimeMax.get(st_, p_) / kMinutesPerHour * 10.0f;
+            h = RoundHalfEven(Int(static_cast<double>(tenths) + 0.9) / 10.0);
+            if (h == 0 && (type == kPondTypeInfiltration || type == kPondTypeNoFacility)) h = afterRain;
+        } else {
+            h = afterRain;
+        }
+        m_.GraphHours = static_cast<float>(h);
+    }
+
+    void captions()
+    {
+        const float x0 = g_.flow.left, c0 = g_.flow.top + m_.GraphHeightBMm / 2 - 10;
+        if (m_.PondKind.get(st_, p_) == kPondKindTwoTank) {
+            const char* const chars[] = {"流", "入", "槽", "の", "流", "量"};
+            for (int i = 0; i < 6; ++i) text(x0 - 12, c0 + 3 * static_cast<float>(i), chars[i], kSmallMm);
+            text(x0 - 13.5f, c0 + 18, kFlowUnit, 2.5f);
+        } else {
+            text(x0 - 12, c0, "流", kSmallMm);
+            text(x0 - 12, c0 + 10, "量", kSmallMm);
+            unitText(x0 - 13.5f, c0 + 20, kFlowUnit, 2.0f);
+        }
+        text(x0_ + m_.PrintPosX / 2 - 8, g_.flow.bottom + 10, "時間(hr)", kSmallMm);
+        const GraphPanel& f = g_.flow;
+        pp_.prnLine({.x1 = f.left, .y1 = f.top, .x2 = f.left, .y2 = f.bottom, .width = kGraphFrameLineMm});
+        pp_.prnLine({.x1 = f.left, .y1 = f.bottom, .x2 = f.right, .y2 = f.bottom, .width = kGraphFrameLineMm});
+    }
+
+    void axes()
+    {
+        GraphPanel& f = g_.flow;
+        m_.AxisKind = kAxisInOutFlow;
+        const double peak = m_.GraphScaleMode == kGraphScaleAuto ? std::max(m_.PeakInflow.get(st_, p_), m_.PeakOutflow)
+                                                                 : static_cast<double>(m_.GraphFlowMax);
+        m_.AxisDataRange = peak > 0 ? peak : 1.0;
+        GraphScaleStep(m_, m_.GraphHeightBMm);
+        f.divisionMm = m_.ScaleDivisionLength;
+        f.tickValue = m_.AxisTickValue;
+        flowTop_ = m_.AxisDivisions * m_.AxisTickValue;
+        DrawVerticalAxis(pp_, "L", f.bottom, f.bottom - f.divisionMm * m_.AxisDivisions, -f.divisionMm, f.left);
+
+        m_.AxisKind = kAxisHorizontal;
+        m_.AxisDataRange = m_.GraphHours;
+        GraphScaleStep(m_, m_.PrintPosX);
+        if (m_.DeltaT * m_.AxisTickValue > 0)
+            f.stepMm = m_.ScaleDivisionLength / (kMinutesPerHour / m_.DeltaT * m_.AxisTickValue);
+        DrawHorizontalAxis(pp_, "D", f.bottom, f.left, f.left + m_.ScaleDivisionLength * m_.AxisDivisions,
+                           m_.ScaleDivisionLength, 0);
+    }
+
+    // The allowable discharge Qc, when it lies on the flow axis; none for a Qc of 100, which stands
+    // for no allowable discharge, nor for an infiltration or whole-area pond whose peak inflow stays
+    // below it.
+    void allowableLine()
+    {
+        const GraphPanel& f = g_.flow;
+        const float qc = m_.AllowableQc.get(st_, p_);
+        const int16_t type = m_.PondType.get(st_, p_);
+        if (qc > flowTop_ || qc == kNoAllowableLimit || f.tickValue <= 0) return;
+        if ((type == kPondTypeInfiltration || type == kPondTypeNoFacility) && m_.PeakInflow.get(st_, p_) < qc) return;
+        const float y = f.bottom - f.divisionMm / f.tickValue * qc;
+        pp_.prnLine({.x1 = x0_, .y1 = y, .x2 = f.right, .y2 = y, .width = m_.PenWidth(kAxisPen), .style = m_.PenStyle(kAxisPen)});
+        const std::string s = "Qc=" + VbFormat(qc, m_.FlowFormat) + kFlowUnit;
+        if (lateral_) {
+            unitText(f.right - 25, y - 0.1f, s, kSmallMm);
+        } else {
+            float ty = y - 0.1f;
+            if (std::fabs(ty - (f.top + 4)) < 4) ty += 4;  // clear of the "Qimax=" line
+            // clear of the "Qomax=" lines too: under the Qc line when the label would cover them
+            const float h = kSmallMm;
+            const int lines = std::max<int>(m_.SectionCaseCount.get(st_, p_), 1);
+            const float first = f.top + 20, last = first + h * static_cast<float>(lines - 1);
+            const auto covers = [&](float base) { return base > first - h && base < last + h; };
+            if (covers(ty) && !covers(y + h + 0.1f)) ty = y + h + 0.1f;
+            unitText(f.left + 5, ty, s, kSmallMm);
+        }
+    }
+
+    void peakValues()
+    {
+        const float x = g_.flow.left + 5, y0 = g_.flow.top;
+        const std::string& ff = m_.FlowFormat;
+        if (lateral_) {
+            unitText(x, y0 + 1, "Qimax=" + VbFormat(m_.PeakInflow.get(st_, p_), ff) + kFlowUnit, kSmallMm, pen(4));
+            unitText(x, y0 + 4, "Qomax=" + VbFormat(m_.CaseQoMax.get(st_, p_, 1), ff) + kFlowUnit, kSmallMm, pen(5));
+            unitText(x, y0 + 7, "qmax=" + VbFormat(m_.OverflowSumMax.get(st_, p_), ff) + kFlowUnit, kSmallMm, pen(6));
+            if (m_.LatOutletPresent.get(st_, p_) == 1)
+                unitText(x, y0 + 10, "Qmax=" + VbFormat(m_.LatOutletQMax.get(st_, p_, 1), ff) + kFlowUnit, kSmallMm, pen(8));
+            return;
+        }
+        unitText(x, y0 + 4, "Qimax=" + VbFormat(m_.PeakInflow.get(st_, p_), ff) + kFlowUnit, kSmallMm, pen(3));
+        const int shown = std::max<int>(m_.SectionCaseCount.get(st_, p_), 1);
+        if (guideline()) unitText(x, y0 + 20, "Qomax=" + VbFormat(m_.CaseQoMax.get(st_, p_, 1), ff) + kFlowUnit, kSmallMm, pen(4));
+        for (int c = 1; c <= shown; ++c) {
+            const bool listedHere = hydroCase(c) || shown == 1 || m_.OrificeCaseMode == kPrintEveryCase;
+            if (!listedHere || m_.CaseSelect.get(st_, p_, c) != kYesCode) continue;
+            const float y = y0 + 20 + 3 * static_cast<float>(c - 1);
+            const std::string s =
+                CaseLabel("Qomax", c, hydroCase(c) || shown == 1) + VbFormat(m_.CaseQoMax.get(st_, p_, c), ff) + kFlowUnit;
+            unitText(x, y, s, kSmallMm, pen(4));
+            text(after(x, s), y, m_.SectionQOverMark.get(st_, p_, c), kVerdictMm, kWarningColour);
+        }
+        if (!(InfiltratingOutlets(m_, st_, p_) || m_.InfilZonePresent.get(st_, p_) == 1)) return;
+        const double atPeak = m_.PondInfilSeries.get(st_, p_, m_.PeakInflowStep.get(st_, p_));
+        if (guideline())
+            unitText(x0_ + 34, y0 + 20, "Qosin=" + VbFormat(m_.CaseQsMax.get(st_, p_, 1), ff) + kFlowUnit, kSmallMm, pen(5));
+        else if (m_.SectionCaseCount.get(st_, p_) == 0)
+            unitText(x0_ + 34, y0 + 23, "Qosin=" + VbFormat(atPeak, ff) + kFlowUnit, kSmallMm, pen(5));
+        for (int c = 1; c <= cases_; ++c) {
+            if (!selected(c)) continue;
+            const float y = y0 + 20 + 3 * static_cast<float>(c - 1);
+            std::string s = CaseLabel("Qosin", c, single(c));
+            s += InfiltratingOutlets(m_, st_, p_) ? VbFormat(m_.CaseQsMax.get(st_, p_, c), ff) + kFlowUnit
+                                                  : VbFormat(atPeak, ff) + "(浸透処理区域内:m3/s)";
+            unitText(g_.flow.left + 40, y, s, kSmallMm, pen(5));
+            unitText(g_.flow.left + 93, y,
+                     CaseLabel("Qohor", c, single(c)) + VbFormat(m_.CaseQohorMax.get(st_, p_, c), ff) + kFlowUnit,
+                     kSmallMm, pen(6));
+        }
+    }
+
+    void warnings()
+    {
+        const float x = g_.flow.right - 35, y0 = g_.flow.top;
+        const float qc = m_.AllowableQc.get(st_, p_);
+        if (lateral_) {
+            if (qc != kNoAllowableLimit && static_cast<float>(m_.CaseQoMax.get(st_, p_, 1)) > qc)
+                text(x, y0 + 4, "調節後流量Over", kSmallMm, kWarningColour);
+            if (m_.CaseHMax.get(st_, p_, 1) > m_.StartSectionHWL.get(st_, p_))
+                text(x, y0 + 7, "遊水池水位Over", kSmallMm, kWarningColour);
+            if (m_.LatOutletPresent.get(st_, p_) == 1 &&
+                Round5001(m_.LatOutletQMax.get(st_, p_, 1), m_.RoundFactor4) > Round5001(qc, m_.RoundFactor4))
+                text(x, y0 + 10, "遊水池放流量Over", kSmallMm, kWarningColour);
+            return;
+        }
+        if (qc == kNoAllowableLimit) return;
+        int count = 0;
+        for (int c = 1; c <= cases_; ++c) {
+            if (!selected(c) || !(static_cast<float>(m_.CaseQoMax.get(st_, p_, c)) > qc)) continue;
+            const std::string lead = single(c) ? std::string() : "Case(" + std::to_string(c) + ")";
+            text(x, y0 + 4 + 3 * static_cast<float>(count), lead + "放流量Over", kSmallMm, kWarningColour);
+            ++count;
+        }
+    }
+
+    void legend()
+    {
+        static const char* const kNames[] = {"", "", "", "(流入量)Qi", "(流出量)Qo", "(浸透量)Qosin"};
+        static const char* const kLateralNames[] = {"",           "",           "",         "",
+                                                    "(調節前流量)Qi", "(調節後流量)Qo", "(越流量)Σq", "(放流量)Q"};
+        static constexpr int kPens[] = {0, 0, 0, 3, 4, 5, 6, 8};
+        const float x = g_.flow.left + 40;
+        int j = 0;
+        for (int n = first(); n <= last(); ++n, ++j) {
+            const float y = g_.flow.top + 3 * static_cast<float>(j);
+            const int pn = kPens[n];
+            pp_.prnLine({.x1 = x, .y1 = y, .x2 = x + 4, .y2 = y, .width = m_.PenWidth(pn), .style = m_.PenStyle(pn),
+                         .colour = pen(pn)});
+            text(x + 5, y + 1.5f, lateral_ ? kLateralNames[n] : kNames[n], kSmallMm, pen(pn));
+        }
+    }
+    int first() const { return lateral_ ? kCurveOutflow : kCurveInflow; }
+    int last() const { return std::min<int>(m_.PrintLoopLimit, lateral_ ? kCurveDischarge : kCurveInfil); }
+
+    // The series of every drawn case over the time axis, from the bottom edge; points right of the
+    // frame are left out.
+    void curves()
+    {
+        static constexpr int kPens[] = {0, 0, 0, 3, 4, 5, 6, 8};
+        const GraphPanel& f = g_.flow;
+        const int adopted = std::max<int>(m_.SectionCaseCount.get(st_, p_), 1);
+        const float base = static_cast<float>(std::nearbyint(f.bottom));
+        const float scale = f.tickValue > 0 ? f.divisionMm / f.tickValue : 0;
+        for (int c = 1; c <= adopted; ++c) {
+            if (!(hydroCase(c) || adopted == 1 || m_.OrificeCaseMode == kPrintEveryCase)) continue;
+            const int steps = m_.CaseStepCount.get(st_, p_, c);
+            for (int n = first(); n <= last(); ++n) {
+                CurvePath path(pp_, kPens[n]);
+                float x = f.left, y = f.bottom;
+                path.moveTo(x, y);  // from the bottom edge
+                for (int s = 1; s <= steps; ++s) {
+                    x = x0_ + f.stepMm * static_cast<float>(s - 1);
+                    if (f.tickValue > 0) y = base - scale * static_cast<float>(CurveValue(m_, st_, p_, n, s, c));
+                    if (x <= f.right) path.lineTo(x, y);
+                    else path.moveTo(x, y);
+                }
+                if (steps >= 1 && x <= f.right) path.lineTo(x, f.bottom);
+            }
+        }
+    }
+
+    void pageEnd()
+    {
+        const bool otherPond = m_.CurStage != m_.PrintStage || m_.CurPond != m_.PrintPond;
+        if ((m_.PrintPondSelect.get(st_, p_) == kYesCode && otherPond) || m_.LastPrintItem != kItem) {
+            if (m_.PrinterOutputFlag == 1 && m_.PreviewKind != kPreviewFlowGraph) pp_.breakPage();
+        } else {
+            pp_.prnPageNo(1);
+        }
+    }
+
+    PagePrinter& pp_;
+    Model& m_;
+    int st_, p_;
+    bool lateral_;
+    int cases_ = 0;  // K: the cases shown
+    HydrographPanels g_;
+    float x0_ = 0, y0_ = 0;
+    float flowTop_ = 0;
+};
+
+}  // namespace
+
+void PrintInflowOutflowGraph(PagePrinter& pp) { InflowOutflowGraph(pp).draw(); }
+
+}  // namespace kelvo::report

@@ -1,0 +1,606 @@
+// The rainfall, water level and flow graph (see rainlevelflowgraph.h).
+#include "report/pages/graphs/rainlevelflowgraph.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/model/model.h"
+#include "core/vb/cp932.h"
+#include "core/vb/vbformat.h"
+#include "core/vb/vbmath.h"
+#include "report/pages/graphs/hydrographcurves.h"
+#include "report/print/graphaxes.h"
+#include "report/print/pageprinter.h"
+
+namespace kelvo::report {
+
+namespace {
+
+constexpr int kItem = 9;
+constexpr int kCompactView = 1;
+
+// Panel sizes (mm) and the height H of the value texts, by view and paper.
+struct Layout {
+    float width;   // PrintPosX
+    float rain;    // PrintPosY
+    float level;   // GraphHeightAMm
+    float flow;    // GraphHeightBMm
+    float label;   // H
+};
+constexpr Layout kPortrait{150, 30, 30, 60, 3};
+constexpr Layout kLandscape{235, 30, 30, 50, 3};
+constexpr Layout kCompact{180, 0, 40, 60, 8};
+// Origin of the graph: right of and below the printable area's corner on the page (mm), at a fixed
+// point of the compact view.
+constexpr float kOriginRightMm = 12, kOriginDownMm = 15;
+constexpr float kCompactOriginX = 15, kCompactOriginY = 3;
+// Gaps between the panels (mm).
+constexpr float kLevelBelowRainMm = 7;
+constexpr float kFlowBelowLevelMm = 18;  // from the rain panel's foot plus the level panel
+constexpr float kFlowBelowRainMm = 15;   // when there is no level panel
+
+constexpr float kTitleMm = 5.0f, kLateralTitleMm = 4.3f, kSmallMm = 3.0f;
+// The verdict after a facility of the outlet list: as high as the list's lines, which stand 3 mm
+// apart (a 4 mm verdict would run into the next line's).
+constexpr float kVerdictMm = 3.0f;
+constexpr float kCaptionLeftMm = 12, kUnitLeftMm = 13, kFlowUnitLeftMm = 13.5f;
+constexpr float kCaptionGapMm = 0.5f;   // compact view: between caption letters
+constexpr int kCompactUnitFitMm = 12;   // compact view: the unit's width left of the axis
+constexpr int kCompactHwlFitMm = 34;    // compact view: the HWL label's width, clear of the warnings
+constexpr float kHalfWidthPerMm = 0.5f; // width of a half-width character per mm of height
+constexpr float kValueRightOfLeftMm = 5;     // the value texts, right of the panel's left edge
+constexpr float kWarningLeftOfRightMm = 25;  // the warnings, left of the panel's right edge
+constexpr float kLegendRightOfLeftMm = 40, kLegendSampleMm = 4, kLegendPitchMm = 3;
+constexpr float kLegendTextDropMm = 1.5f;
+constexpr float kMarkWidthPerByteMm = 1.5f;  // the mark after a text stands this far right per byte
+constexpr int kWarningColour = 12;
+constexpr int kAxisPen = 7;
+constexpr float kMinutesPerHour = 60.0f;
+
+const char* const kTitle = "洪水調節計算結果（雨量・水位・流量）グラフ";
+const char* const kLateralTitle = "横越流式調節池の洪水調節計算（雨量・水位・流量）グラフ";
+const char* const kHwlOver = "HWL　　Over";  // two ideographic spaces
+const char* const kFlowUnit = "(m3/s)";
+
+bool InfiltrationShown(const Model& m, int st, int p)
+{
+    const int16_t mix = m.OutletMix.get(st, p);
+    return mix == kMixAllInfiltrate || mix == kMixSomeInfiltrate || mix == kMixInfilPump ||
+           m.InfilZonePresent.get(st, p) == 1;
+}
+
+bool InfiltratingOutlets(const Model& m, int st, int p)
+{
+    const int16_t mix = m.OutletMix.get(st, p);
+    return mix == kMixAllInfiltrate || mix == kMixSomeInfiltrate || mix == kMixInfilPump;
+}
+
+// Int(x × F + 0.5001) / F compared on both sides of a limit.
+bool Above(double value, double limit, float factor)
+{
+    return Round5001(value, factor) > Round5001(limit, factor);
+}
+
+class RainLevelFlowGraph {
+public:
+    RainLevelFlowGraph(PagePrinter& pp, int view, HydrographPanels& g)
+        : pp_(pp), m_(pp.model()), view_(view), g_(g), st_(m_.CurStage), p_(m_.CurPond),
+          lateral_(IsLateralGraphPond(m_, st_, p_))
+    {
+    }
+
+    void draw()
+    {
+        setUp();
+        if (view_ == 0) {
+            title();
+            outletLegend();
+        }
+        if (g_.rain.drawn) rainPanel();
+        if (g_.level.drawn) levelPanel();
+        flowPanel();
+        if (view_ == 0 && g_.rain.drawn) rainPeak();
+        if (lateral_) lateralValues();
+        else firstModeValues();
+        warnings();
+        if (view_ == 0) legend();
+        PlotHydrographCurves(pp_, g_, view_);
+        pageEnd();
+    }
+
+private:
+    // --- set-up
+    void setUp()
+    {
+        if (m_.GraphScaleMode == 0) m_.GraphScaleMode = kGraphScaleAuto;
+        m_.PrintLineNo = 0;
+        if (m_.CurStage == static_cast<int>(m_.StageCount) || m_.PrintEveryStage == 1) m_.SectionIndex = kItem;
+        const int16_t sections = m_.SectionCaseCount.get(st_, p_);
+        cases_ = sections;
+        if ((lateral_ && sections == 0) ||
+            (m_.PondType.get(st_, p_) == kPondTypeInfiltration && m_.GuidelineInfiltration == kGuidelineSheet))
+            cases_ = 1;
+        layout_ = view_ == kCompactView ? kCompact : m_.PaperOrientation == kPaperLandscape ? kLandscape : kPortrait;
+        m_.PrintPosX = layout_.width;
+        m_.PrintPosY = layout_.rain;
+        m_.GraphHeightAMm = layout_.level;
+        m_.GraphHeightBMm = layout_.flow;
+        x0_ = view_ == kCompactView ? kCompactOriginX : m_.PrintLeftMm + kOriginRightMm;
+        y0_ = view_ == kCompactView ? kCompactOriginY : m_.PrintTopMm + kOriginDownMm;
+        const float right = x0_ + layout_.width;
+        auto place = [&](GraphPanel& panel, bool drawn, float top, float height) {
+            panel = GraphPanel{.drawn = drawn, .left = x0_, .top = top, .right = right, .bottom = top + height};
+        };
+        place(g_.rain, !lateral_ || m_.InflowMethod.get(st_, p_) == kInflowFromRain, y0_, layout_.rain);
+        const bool level = lateral_ || sections != 0;
+        place(g_.level, level, y0_ + layout_.rain + kLevelBelowRainMm, layout_.level);
+        place(g_.flow, true,
+              y0_ + layout_.rain + (level ? layout_.level + kFlowBelowLevelMm : kFlowBelowRainMm), layout_.flow);
+        hours();
+    }
+
+    void hours()
+    {
+        double h = 0;
+        if (m_.GraphScaleMode != kGraphScaleAuto) {
+            h = RoundHalfEven(m_.GraphHourMax);
+        } else {
+            // the emptying time up to the next tenth of an hour, then to the nearest hour
+            const float tenths = m_.PondEmptyTimeMax.get(st_, p_) / kMinutesPerHour * 10.0f;
+            h = RoundHalfEven(Int(static_cast<double>(tenths) + 0.9) / 10.0);
+            const int16_t type = m_.PondType.get(st_, p_);
+            if (h == 0 && (type == kPondTypeInfiltration || type == kPondTypeNoFacility))
+                h = RoundHalfEven(m_.RainHours.get(st_, p_) + 1.0);
+        }
+        m_.GraphHours = static_cast<float>(h);
+    }
+
+    bool listed(int c) const
+    {
+        return m_.CaseSelect.get(st_, p_, c) == kYesCode &&
+               (m_.OrificeCaseMode == kPrintEveryCase ||
+                (m_.OrificeCaseMode == kPrintHydroFileCase && c == m_.HydroFileCase.get(st_, p_)));
+    }
+    bool single(int c) const
+    {
+        return (c == m_.HydroFileCase.get(st_, p_) && m_.OrificeCaseMode == kPrintHydroFileCase) || cases_ == 1;
+    }
+
+    // --- drawing helpers
+    void text(float x, float y, const std::string& s, float height, int colour = 0, int fitWidth = 0)
+    {
+        m_.PrintText = s;
+        pp_.prnText({.x = x, .y = y, .fitWidth = fitWidth, .text = m_.PrintText, .height = height, .colour = colour});
+    }
+    void unitText(float x, float y, const std::string& s, float height, int colour = 0, int fitWidth = 0)
+    {
+        m_.PrintText = s;
+        pp_.prnUnitText({.x = x, .y = y, .fitWidth = fitWidth, .text = m_.PrintText, .height = height, .colour = colour});
+    }
+    // The height of caption letters `pitchMm` apart: `height`, or in the compact view, whose labels
+    // are 8 mm high, a little less than the pitch, so that the letters stay apart.
+    float captionMm(float pitchMm, float height) const
+    {
+        return view_ == kCompactView ? std::min(height, pitchMm - kCaptionGapMm) : height;
+    }
+    // The unit under a caption fits the room left of the axis in the compact view.
+    int unitFit() const { return view_ == kCompactView ? kCompactUnitFitMm : 0; }
+    // A text and the mark after it ("Over", "(OK)"), 1.5 mm a byte further right.
+    void textWithMark(float x, float y, const std::string& s, float height, int colour, const std::string& mark,
+                      float markHeight, int markColour, bool unit)
+    {
+        if (!s.empty()) (unit ? unitText(x, y, s, height, colour) : text(x, y, s, height, colour));
+        text(x + CInt(kMarkWidthPerByteMm * AnsiLenB(s)), y, mark, markHeight, markColour);
+    }
+    void frame(const GraphPanel& panel, bool top)
+    {
+        const float edge = top ? panel.top : panel.bottom;
+        pp_.prnLine({.x1 = panel.left, .y1 = panel.top, .x2 = panel.left, .y2 = panel.bottom, .width = kGraphFrameLineMm});
+        pp_.prnLine({.x1 = panel.left, .y1 = edge, .x2 = panel.right, .y2 = edge, .width = kGraphFrameLineMm});
+    }
+    // Scales the axis of `kind` over `lengthMm` for the span `range` (1 when not above 0).
+    void scale(float kind, double range, float lengthMm)
+    {
+        m_.AxisKind = kind;
+        m_.AxisDataRange = range;
+        GraphScaleStep(m_, lengthMm);
+    }
+    // The time axis of a panel: its step width for points `pitch` minutes apart, and in view 0 its
+    // ticks on the time-axis edge (`side` "U" above the rain panel, "D" below the others).
+    float timeAxis(const GraphPanel& panel, float pitch, const char* side)
+    {
+        scale(kAxisHorizontal, m_.GraphHours, layout_.width);
+        float w = 0;
+        if (pitch > 0 && m_.AxisTickValue > 0) w = m_.ScaleDivisionLength / (kMinutesPerHour / pitch * m_.AxisTickValue);
+        if (view_ == 0) {
+            const float y = side[0] == 'U' ? panel.top : panel.bottom;
+            DrawHorizontalAxis(pp_, side, y, panel.left, panel.left + m_.ScaleDivisionLength * m_.AxisDivisions,
+                               m_.ScaleDivisionLength, 0);
+        }
+        return w;
+    }
+    void referenceLine(const GraphPanel& panel, float y)
+    {
+        pp_.prnLine({.x1 = panel.left, .y1 = y, .x2 = panel.right, .y2 = y, .width = m_.PenWidth(kAxisPen),
+                     .style = m_.PenStyle(kAxisPen)});
+    }
+    int pen(int n) const { return m_.PenColor(n); }
+
+    // --- title and outlet legend (view 0)
+    void title()
+    {
+        text(x0_ - 10, y0_ - 15, lateral_ ? kLateralTitle : kTitle, lateral_ ? kLateralTitleMm : kTitleMm);
+        if (m_.StageCount > 1) text(x0_ - 5, y0_ - 10, StageTitle(m_, st_, p_), kTitleMm);
+    }
+
+    void outletLegend()
+    {
+        int line = 0;
+        const int facilities = m_.OutletFacilityCount.get(st_, p_);
+        for (int c = 1; c <= cases_; ++c) {
+            if (!listed(c)) continue;
+            for (int j = 1; j <= facilities; ++j) {
+                if (!(cases_ == 1 || j == 1)) continue;
+                ++line;
+                const bool withCase = m_.OrificeCaseMode == kPrintEveryCase && j == 1;
+                const std::string s = OutletLegendText(m_, st_, p_, j, c, withCase, cases_ == 1);
+                const float x = g_.flow.right - (withCase ? 50 : 40);
+                const float y = y0_ - 17 + 3 * static_cast<float>(line - 1);
+                text(x, y, s, kSmallMm, pen(1));
+                if (m_.OutletRtShape.get(st_, p_, j, c) >= kOutletTankWeir) continue;
+                const bool over = m_.SectionQOverMark.get(st_, p_, c) == "Over" || m_.SectionHOverMark.get(st_, p_, c) == "Over";
+                text(x + CInt(kMarkWidthPerByteMm * AnsiLenB(s)), y, over ? "(NO)" : "(OK)", kVerdictMm,
+                     over ? kWarningColour : pen(1));
+            }
+        }
+    }
+
+    // --- panels
+    void rainPanel()
+    {
+        GraphPanel& panel = g_.rain;
+        if (view_ == 0) {
+            text(x0_ + layout_.width / 2 - 8, y0_ - 7, "時間(hr)", kSmallMm);
+            text(panel.left - kCaptionLeftMm, panel.top + 10, "雨", kSmallMm);
+            text(panel.left - kCaptionLeftMm, panel.top + 15, "量", kSmallMm);
+            text(panel.left - kUnitLeftMm, panel.top + 20, "(mm)", 2.5f);
+            frame(panel, true);
+        }
+        const double peak = m_.GraphScaleMode == kGraphScaleAuto ? m_.PeakRain : m_.GraphRainMax;
+        scale(kAxisRain, peak > 0 ? peak : 1.0, layout_.rain);
+        panel.divisionMm = m_.ScaleDivisionLength;
+        panel.tickValue = m_.AxisTickValue;
+        if (view_ == 0)
+            DrawVerticalAxis(pp_, "L", panel.top, panel.top + m_.ScaleDivisionLength * m_.AxisDivisions,
+                             m_.ScaleDivisionLength, panel.left);
+        panel.stepMm = timeAxis(panel, m_.RainPitch.get(st_, p_), "U");
+    }
+
+    double hwl() const
+    {
+        return lateral_ ? m_.StartSectionHWL.get(st_, p_)
+                        : m_.OutletEntryLevel.get(st_, p_, m_.OutletFacilityCount.get(st_, p_) + 1);
+    }
+
+    // The level range of the axis: its foot and its top (m).
+    std::pair<double, double> levelRange() const
+    {
+        if (m_.GraphScaleMode != kGraphScaleAuto) return {m_.GraphLevelMin, m_.GraphLevelMax};
+        double lo = m_.HvPitchH.get(st_, p_, 1);
+        double hi = lateral_ ? m_.HvPitchH.get(st_, p_, m_.LevelTableRowCount.get(st_, p_)) : hwl();
+        if (m_.PondKind.get(st_, p_) == kPondKindTwoTank) {
+            hi = m_.CaseHMax.get(st_, p_, kRegulatingPondIndex);
+        } else {
+            for (int c = 1; c <= cases_; ++c)
+                if (listed(c)) hi = std::max(hi, m_.CaseHMax.get(st_, p_, c));
+        }
+        double river = 0;
+        if (m_.RiverConditions == kYesCode && m_.RiverLevelInfluence.get(st_, p_) == kYesCode) {
+            lo = std::min(lo, m_.RiverLevelAtStep.get(st_, p_, 1));
+            const double steps = m_.RoutingResultStep > 0
+                                     ? RoundHalfEven(m_.PondEmptyTimeMax.get(st_, p_) / m_.RoutingResultStep)
+                                     : 0;
+            for (int i = 1; i <= steps; ++i) river = std::max(river, m_.RiverLevelAtStep.get(st_, p_, i));
+        }
+        return {lo, std::max(hi, river)};
+    }
+
+    void levelPanel()
+    {
+        GraphPanel& panel = g_.level;
+        const float h = layout_.label, x = panel.left - kCaptionLeftMm;
+        if (m_.PondKind.get(st_, p_) == kPondKindTwoTank) {
+            const char* const chars[] = {"調", "節", "池", "の", "水", "位"};
+            for (int i = 0; i < 6; ++i) text(x, panel.top + 7 + 3 * static_cast<float>(i), chars[i], captionMm(3, h));
+            text(x, panel.top + 25, "(m)", captionMm(3, h - 0.5f));
+        } else {
+            text(x, panel.top + 10, "水", captionMm(5, h));
+            text(x, panel.top + 15, "位", captionMm(5, h));
+            text(x, panel.top + 20, "(m)", captionMm(5, h - 0.5f));
+        }
+        frame(panel, false);
+        const auto [lo, hi] = levelRange();
+        m_.AxisStart = static_cast<int16_t>(Int(lo));
+        g_.axisStart = m_.AxisStart;
+        scale(kAxisLevel, hi - m_.AxisStart, layout_.level);
+        panel.divisionMm = m_.ScaleDivisionLength;
+        panel.tickValue = m_.AxisTickValue;
+        if (view_ == 0)
+            DrawVerticalAxis(pp_, "L", panel.bottom, panel.bottom - m_.ScaleDivisionLength * m_.AxisDivisions,
+                             -m_.ScaleDivisionLength, panel.left);
+        panel.stepMm = timeAxis(panel, m_.DeltaT, "D");
+        // the HWL line, when the HWL lies on the axis
+        const double level = hwl();
+        hwlY_ = levelY(level);
+        if (level > hi) return;
+        referenceLine(panel, hwlY_);
+        const std::string s = std::string(lateral_ ? "河川HWL=" : "HWL=") + VbFormat(level, "###0.000") + "(m)";
+        // the compact view's 8 mm label would run into the warnings at the panel's right
+        const int fit = view_ == kCompactView ? kCompactHwlFitMm : 0;
+        text(panel.right - 60, hwlY_ - 0.1f, s, lateral_ ? kSmallMm : h, 0, fit);
+    }
+
+    float levelY(double level) const
+    {
+        const GraphPanel& panel = g_.level;
+        if (panel.tickValue <= 0) return panel.bottom;
+        return panel.bottom - panel.divisionMm / panel.tickValue * static_cast<float>(level - g_.axisStart);
+    }
+
+    void flowPanel()
+    {
+        GraphPanel& panel = g_.flow;
+        const float h = layout_.label, x = panel.left - kCaptionLeftMm;
+        if (m_.PondKind.get(st_, p_) == kPondKindTwoTank) {
+            const char* const chars[] = {"流", "入", "槽", "の", "流", "量"};
+            for (int i = 0; i < 6; ++i) text(x, panel.top + 22 + 3 * static_cast<float>(i), chars[i], captionMm(3, h));
+            text(panel.left - kFlowUnitLeftMm, panel.top + 40, kFlowUnit, captionMm(3, h - 0.5f), 0, unitFit());
+        } else {
+            text(x, panel.top + 20, "流", captionMm(10, h));
+            text(x, panel.top + 30, "量", captionMm(10, h));
+            unitText(panel.left - kFlowUnitLeftMm, panel.top + 40, kFlowUnit, captionMm(10, h - 1), 0, unitFit());
+        }
+        frame(panel, false);
+        const double peak = m_.GraphScaleMode == kGraphScaleAuto
+                                ? std::max(m_.PeakInflow.get(st_, p_), m_.PeakOutflow)
+                                : static_cast<double>(m_.GraphFlowMax);
+        scale(kAxisFlow, peak > 0 ? peak : 1.0, layout_.flow);
+        panel.divisionMm = m_.ScaleDivisionLength;
+        panel.tickValue = m_.AxisTickValue;
+        flowTop_ = m_.AxisTickValue * m_.AxisDivisions;
+        if (view_ == 0)
+            DrawVerticalAxis(pp_, "L", panel.bottom, panel.bottom - m_.ScaleDivisionLength * m_.AxisDivisions,
+                             -m_.ScaleDivisionLength, panel.left);
+        panel.stepMm = timeAxis(panel, m_.DeltaT, "D");
+        allowableLine();
+    }
+
+    // The allowable discharge Qc: a line with its value, when it lies on the flow axis; none for a
+    // Qc of 100, which stands for no allowable discharge.
+    void allowableLine()
+    {
+        const GraphPanel& panel = g_.flow;
+        const float qc = m_.AllowableQc.get(st_, p_);
+        if (qc > flowTop_ || qc == kNoAllowableLimit || panel.tickValue <= 0) return;
+        const int16_t type = m_.PondType.get(st_, p_);
+        if ((type == kPondTypeInfiltration || type == kPondTypeNoFacility) && m_.PeakInflow.get(st_, p_) < qc) return;
+        const float y = panel.bottom - panel.divisionMm / panel.tickValue * qc;
+        referenceLine(panel, y);
+        const std::string s = "Qc=" + VbFormat(qc, m_.FlowFormat) + kFlowUnit;
+        if (lateral_) {
+            unitText(panel.right - kWarningLeftOfRightMm, y - 0.1f, s, kSmallMm);
+        } else {
+            float ty = y - 0.1f;
+            if (std::fabs(ty - (panel.top + 4)) < 4) ty += 4;  // clear of the "Qimax=" line
+            // clear of the "Qomax=" lines too: under the Qc line when the label would cover them
+            const float h = layout_.label;
+            const int lines = std::max<int>(m_.SectionCaseCount.get(st_, p_), 1);
+            const float first = panel.top + 20, last = first + h * static_cast<float>(lines - 1);
+            const auto covers = [&](float base) { return base > first - h && base < last + h; };
+            if (covers(ty) && !covers(y + h + 0.1f)) ty = y + h + 0.1f;
+            unitText(panel.left + kValueRightOfLeftMm, ty, s, layout_.label);
+        }
+    }
+
+    void rainPeak()
+    {
+        const std::string s = "Rmax=" + VbFormat(m_.PeakRain, "###0.000") + "(mm/" +
+                              VbFormat(m_.RainPitch.get(st_, p_), "##0") + "分)";
+        text(g_.rain.left + kValueRightOfLeftMm, g_.rain.bottom, s, kSmallMm, pen(1));
+    }
+
+    // --- value texts
+    void lateralValues()
+    {
+        const float x = g_.level.left + kValueRightOfLeftMm;
+        const std::string& lf = m_.LevelFormat;
+        const std::string& ff = m_.FlowFormat;
+        text(x, g_.level.top + 10, "河水位Ho=" + VbFormat(m_.ChanDownLevelMax.get(st_, p_), lf) + "(m)", kSmallMm, pen(2));
+        text(x, g_.level.top + 13, "池水位H=" + VbFormat(m_.CaseHMax.get(st_, p_, 1), lf) + "(m)", kSmallMm, pen(3));
+        const float t = g_.flow.top;
+        unitText(x, t + 1, "Qimax=" + VbFormat(m_.PeakInflow.get(st_, p_), ff) + kFlowUnit, kSmallMm, pen(4));
+        unitText(x, t + 4, "Qomax=" + VbFormat(m_.CaseQoMax.get(st_, p_, 1), ff) + kFlowUnit, kSmallMm, pen(5));
+        unitText(x, t + 7, "qmax=" + VbFormat(m_.OverflowSumMax.get(st_, p_), ff) + kFlowUnit, kSmallMm, pen(6));
+        if (m_.LatOutletPresent.get(st_, p_) == 1)
+            unitText(x, t + 10, "Qmax=" + VbFormat(m_.LatOutletQMax.get(st_, p_, 1), ff) + kFlowUnit, kSmallMm, pen(8));
+    }
+
+    void firstModeValues()
+    {
+        const float h = layout_.label;
+        const float x = g_.flow.left + kValueRightOfLeftMm;
+        const std::string& ff = m_.FlowFormat;
+        const bool twoTank = m_.PondKind.get(st_, p_) == kPondKindTwoTank;
+        // level panel: Hmax of each listed case
+        if (g_.level.drawn) {
+            for (int c = 1; c <= cases_; ++c) {
+                if (!listed(c)) continue;
+                const double hmax = m_.CaseHMax.get(st_, p_, twoTank ? kRegulatingPondIndex : c);
+                const std::string s = CaseLabel("Hmax", c, single(c)) + VbFormat(hmax, m_.LevelFormat) + "(m)";
+                // under the HWL line, or under the panel's top when the HWL lies above the axis (as
+                // the regulating pond's axis of a two-tank pond may end below it)
+                // (4 mm under it; the compact view's taller texts a line under it)
+                const float y = std::max(hwlY_, g_.level.top) + std::max(4.0f, h + 1) + static_cast<float>(c - 1) * h;
+                const bool shown = m_.InfilModel.get(st_, p_) == 0;
+                if (shown) text(x, y, s, h, pen(2));
+                if (view_ == 0) overMark(x, y, s, h, m_.SectionHOverMark.get(st_, p_, c), pen(2));
+            }
+        }
+        const float t = g_.flow.top;
+        unitText(x, t + 4, "Qimax=" + VbFormat(m_.PeakInflow.get(st_, p_), ff) + kFlowUnit, h, pen(3));
+        const bool guideline =
+            m_.PondType.get(st_, p_) == kPondTypeInfiltration && m_.GuidelineInfiltration == kGuidelineSheet;
+        if (guideline) unitText(x, t + 20, "Qomax=" + VbFormat(m_.CaseQoMax.get(st_, p_, 1), ff) + kFlowUnit, h, pen(4));
+        const int shownCases = std::max<int>(m_.SectionCaseCount.get(st_, p_), 1);
+        for (int c = 1; c <= shownCases; ++c) {
+            const bool hydroCase = c == m_.HydroFileCase.get(st_, p_) && m_.OrificeCaseMode == kPrintHydroFileCase;
+            const bool shown = m_.OrificeCaseMode == kPrintEveryCase || hydroCase || shownCases == 1;
+            if (m_.CaseSelect.get(st_, p_, c) != kYesCode || !shown) continue;
+            const std::string s =
+                CaseLabel("Qomax", c, hydroCase || shownCases == 1) + VbFormat(m_.CaseQoMax.get(st_, p_, c), ff) + kFlowUnit;
+            const float y = t + 20 + static_cast<float>(c - 1) * h;
+            unitText(x, y, s, h, pen(4));
+            const float end = x + static_cast<float>(AnsiLenB(s)) * h * kHalfWidthPerMm;
+            valuesEnd_ = std::max(valuesEnd_, end);
+            if (view_ == 0) {
+                const std::string& mark = m_.SectionQOverMark.get(st_, p_, c);
+                overMark(x, y, s, h, mark, pen(4));
+                valuesEnd_ = std::max(valuesEnd_, x + CInt(kMarkWidthPerByteMm * AnsiLenB(s)) +
+                                                      static_cast<float>(AnsiLenB(mark)) * h * kHalfWidthPerMm);
+            }
+        }
+        if (InfiltrationShown(m_, st_, p_)) infiltrationValues();
+    }
+
+    // The mark after a value text: "Over" in light red, or its blanks in the value's colour.
+    void overMark(float x, float y, const std::string& s, float height, const std::string& mark, int colour)
+    {
+        const bool over = mark.find_first_not_of(' ') != std::string::npos;
+        text(x + CInt(kMarkWidthPerByteMm * AnsiLenB(s)), y, mark, height, over ? kWarningColour : colour);
+    }
+
+    void infiltrationValues()
+    {
+        // right of the Qomax texts (and their marks) when those reach past the column of the
+        // infiltration texts, as the compact view's 8 mm texts do
+        const float left = g_.flow.left + std::max(0.0f, valuesEnd_ + 1 - (g_.flow.left + 34)), t = g_.flow.top;
+        const std::string& ff = m_.FlowFormat;
+        const double atPeak = m_.PondInfilSeries.get(st_, p_, m_.PeakInflowStep.get(st_, p_));
+        const bool guideline =
+            m_.PondType.get(st_, p_) == kPondTypeInfiltration && m_.GuidelineInfiltration == kGuidelineSheet;
+        if (guideline)
+            unitText(left + 34, t + 20, "Qosin=" + VbFormat(m_.CaseQsMax.get(st_, p_, 1), ff) + kFlowUnit, kSmallMm, pen(5));
+        else if (m_.SectionCaseCount.get(st_, p_) == 0)
+            unitText(left + 34, t + 23, "Qosin=" + VbFormat(atPeak, ff) + kFlowUnit, kSmallMm, pen(5));
+        for (int c = 1; c <= cases_; ++c) {
+            if (!listed(c)) continue;
+            const float y = t + 20 + 3 * static_cast<float>(c - 1);
+            std::string s = CaseLabel("Qosin", c, single(c));
+            if (InfiltratingOutlets(m_, st_, p_)) s += VbFormat(m_.CaseQsMax.get(st_, p_, c), ff) + kFlowUnit;
+            else if (m_.InfilZonePresent.get(st_, p_) == 1) s += VbFormat(atPeak, ff) + "(浸透処理区域内:m3/s)";
+            // the facility's own infiltration line stands for the case's (both at the first line)
+            if (!guideline) unitText(left + 40, y, s, kSmallMm, pen(5));
+            unitText(left + 93, y,
+                     CaseLabel("Qohor", c, single(c)) + VbFormat(m_.CaseQohorMax.get(st_, p_, c), ff) + kFlowUnit,
+                     kSmallMm, pen(6));
+        }
+    }
+
+    // --- warnings (both views)
+    void warnings()
+    {
+        const float qc = m_.AllowableQc.get(st_, p_);
+        if (lateral_) {
+            const double riverHwl = hwl();
+            const float x = g_.flow.right - kWarningLeftOfRightMm;
+            if (m_.ChanDownLevelMax.get(st_, p_) > riverHwl)
+                text(x, g_.level.top + 4, "河川HWL Over", kSmallMm, kWarningColour);
+            if (m_.CaseHMax.get(st_, p_, 1) > riverHwl) text(x, g_.level.top + 7, "遊水池水位Over", kSmallMm, kWarningColour);
+            if (static_cast<float>(m_.CaseQoMax.get(st_, p_, 1)) > qc)
+                text(x, g_.flow.top + 4, "調節後流量Over", kSmallMm, kWarningColour);
+            if (m_.LatOutletPresent.get(st_, p_) == 1 && Above(m_.LatOutletQMax.get(st_, p_, 1), qc, m_.RoundFactor4))
+                text(x, g_.flow.top + 7, "遊水池放流量Over", kSmallMm, kWarningColour);
+            return;
+        }
+        const float h = layout_.label, x = g_.flow.right - kWarningLeftOfRightMm;
+        const bool twoTank = m_.PondKind.get(st_, p_) == kPondKindTwoTank;
+        int levelWarnings = 0, flowWarnings = 0;
+        for (int c = 1; c <= cases_; ++c) {
+            if (!listed(c)) continue;
+            const std::string lead = single(c) ? std::string() : "Case(" + std::to_string(c) + ")";
+            const double hmax = m_.CaseHMax.get(st_, p_, twoTank ? kRegulatingPondIndex : c);
+            if (g_.level.drawn && Above(hmax, hwl(), m_.FineRoundFactor)) {
+                text(x, g_.level.top + 4 + static_cast<float>(levelWarnings) * h, lead + kHwlOver, h, kWarningColour);
+                ++levelWarnings;
+            }
+            if (qc != kNoAllowableLimit && Above(m_.CaseQoMax.get(st_, p_, c), qc, m_.RoundFactor4)) {
+                text(x, g_.flow.top + 4 + static_cast<float>(flowWarnings) * h, lead + "放流量Over", h, kWarningColour);
+                ++flowWarnings;
+            }
+        }
+    }
+
+    // --- legend of the curves (view 0)
+    void legend()
+    {
+        static const char* const kNames[] = {"", "", "", "(流入量)Qi", "(流出量)Qo", "(浸透量)Qosin"};
+        static const char* const kLateralNames[] = {"",           "",           "",         "",
+                                                    "(調節前流量)Qi", "(調節後流量)Qo", "(越流量)Σq", "(放流量)Q"};
+        static constexpr int kPens[] = {0, 0, 0, 3, 4, 5, 6, 8};
+        const int first = lateral_ ? kCurveOutflow : kCurveInflow;
+        const int last = std::min<int>(m_.PrintLoopLimit, lateral_ ? kCurveDischarge : kCurveInfil);
+        const float x = g_.flow.left + kLegendRightOfLeftMm;
+        for (int curve = first, i = 0; curve <= last; ++curve, ++i) {
+            const int n = kPens[curve];
+            const float y = g_.flow.top + kLegendPitchMm * static_cast<float>(i);
+            pp_.prnLine({.x1 = x, .y1 = y, .x2 = x + kLegendSampleMm, .y2 = y, .width = m_.PenWidth(n),
+                         .style = m_.PenStyle(n), .colour = pen(n)});
+            text(x + kLegendSampleMm + 1, y + kLegendTextDropMm, lateral_ ? kLateralNames[curve] : kNames[curve],
+                 kSmallMm, pen(n));
+        }
+    }
+
+    // --- page end
+    void pageEnd()
+    {
+        if (view_ == kCompactView) {
+            pp_.prnPageNo(1);
+            return;
+        }
+        const bool printedPond = m_.CurStage == m_.PrintStage && m_.CurPond == m_.PrintPond;
+        if (m_.LastPrintItem == kItem && (m_.PrintPondSelect.get(st_, p_) != kYesCode || printedPond)) {
+            pp_.prnPageNo(1);
+        } else if (m_.PrinterOutputFlag == 1 && m_.PreviewKind != kPreviewFloodGraph) {
+            pp_.breakPage();
+        }
+    }
+
+    PagePrinter& pp_;
+    Model& m_;
+    int view_;
+    HydrographPanels& g_;
+    int st_, p_;
+    bool lateral_;
+    int cases_ = 0;  // N: the cases of the page
+    Layout layout_{};
+    float x0_ = 0, y0_ = 0;
+    float hwlY_ = 0;
+    float valuesEnd_ = 0;  // right end (mm) of the Qomax texts
+    float flowTop_ = 0;
+};
+
+}  // namespace
+
+void PrintRainLevelFlowGraph(PagePrinter& pp, int view, HydrographPanels& panels)
+{
+    RainLevelFlowGraph(pp, view, panels).draw();
+}
+
+void PrintRainLevelFlowGraph(PagePrinter& pp, int view)
+{
+    HydrographPanels panels;
+    PrintRainLevelFlowGraph(pp, view, panels);
+}
+
+}  // namespace kelvo::report

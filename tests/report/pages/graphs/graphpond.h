@@ -1,0 +1,34 @@
+// The small routed pond of the time-table pages with what the result graphs read besides: one
+// section case of 30 steps of 5 minutes, a hyetograph of 15 blocks of 10 minutes, the pond's
+// bottom at 10 m, its HWL at 11 m, Qc 1 m3/s, an emptying time of 3 hours.
+#pragma once
+
+#include "core/model/model.h"
+#include "tests/report/pages/main/routingfixture.h"
+
+namespace kelvo::testing {
+
+inline void FillGraphPond(Model& m)
+{
+    FillRoutingFixture(m, {});
+    m.CaseStepCount(1, 1, 1) = 30;
+    m.RainStepCount = 15;
+    m.LevelTableRowCount(1, 1) = 1;
+    m.HvPitchH(1, 1, 1) = 10;
+    m.OutletEntryLevel(1, 1, 3) = 11;  // the spillway of the two facilities: the HWL
+    m.CaseHMax(1, 1, 1) = 10.85;
+    m.CaseQoMax(1, 1, 1) = 0.75;
+    m.AllowableQc(1, 1) = 1.0f;
+    m.PondEmptyTimeMax(1, 1) = 180;
+    m.PeakRain = 15;
+    m.PeakOutflow = 0.75;
+    m.SectionQOverMark(1, 1, 1) = "    ";
+    m.SectionHOverMark(1, 1, 1) = "    ";
+    m.FineRoundFactor = 10000;
+    m.RoundFactor4 = 10000;
+    m.PrintLoopLimit = 4;
+    m.StageCount = 1;
+    m.PrintPondSelect(1, 1) = kYesCode;
+}
+
+}  // namespace kelvo::testing

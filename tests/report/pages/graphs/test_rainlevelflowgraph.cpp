@@ -1,0 +1,158 @@
+// The rainfall, water level and flow graph: its page for a small pond against the approved text,
+// the automatic hours, the flow panel's place without a level panel, the allowable-discharge line
+// (none for a Qc of 100) and the compact view.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "report/pages/graphs/hydrographcurves.h"
+#include "report/pages/graphs/rainlevelflowgraph.h"
+#include "report/print/reportpages.h"
+#include "tests/report/pagebench.h"
+#include "tests/report/pages/graphs/graphpond.h"
+#include "tests/report/pages/main/pagefixture.h"
+
+namespace kelvo::report {
+namespace {
+
+using testing::FillGraphPond;
+using testing::FindText;
+using testing::PageBench;
+
+constexpr double kTwipsPerMm = 56.7;
+constexpr double kTolMm = 0.01;
+
+bool HasText(const PageBench& bench, const std::string& start) { return !FindText(bench, start).text.empty(); }
+
+// Whether a horizontal dotted line runs at y (mm) from x1 to x2.
+bool DottedLineAt(PageBench& bench, double y, double x1, double x2)
+{
+    for (const auto& op : bench.canvas().document().pages.front())
+        if (const auto* s = std::get_if<ShapeOp>(&op); s && s->kind == ShapeOp::Line && s->penStyle == PenStyle::Dot)
+            if (std::abs(s->coords[1] / kTwipsPerMm - y) < kTolMm && std::abs(s->coords[3] / kTwipsPerMm - y) < kTolMm &&
+                std::abs(s->coords[0] / kTwipsPerMm - x1) < kTolMm && std::abs(s->coords[2] / kTwipsPerMm - x2) < kTolMm)
+                return true;
+    return false;
+}
+
+TEST(PrintRainLevelFlowGraph, IsTheProgramsPageForItemNine)
+{
+    EXPECT_TRUE(static_cast<bool>(ReportPages().PrintRainLevelFlowGraph));
+    EXPECT_TRUE(AvailableMainItems(ReportPages())[8]);
+}
+
+TEST(PrintRainLevelFlowGraph, SmallPondPage)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    FillGraphPond(m);
+    m.LastPrintItem = 9;
+    HydrographPanels g;
+    PrintRainLevelFlowGraph(bench.printer(), 0, g);
+    EXPECT_EQ(bench.canvas().pageCount(), 1) << "the report's last page";
+    // portrait: the origin 12 mm right of and 15 mm below the printable area's corner; the flow
+    // panel 18 mm below the level panel's 30 mm, itself 7 mm below the rain panel's 30 mm
+    const float y0 = m.PrintTopMm + 15;
+    EXPECT_FLOAT_EQ(g.rain.top, y0);
+    EXPECT_FLOAT_EQ(g.level.top, y0 + 37);
+    EXPECT_FLOAT_EQ(g.flow.top, y0 + 78);
+    EXPECT_FLOAT_EQ(g.flow.bottom, y0 + 138);
+    EXPECT_FLOAT_EQ(g.flow.right, m.PrintLeftMm + 12 + 150);
+    // flow axis: a peak inflow of 1.5 gives 16 divisions of 0.1 over 60 mm; 3 hours over 150 mm
+    // in 31 divisions of 0.1 h: 5 minutes are 150 / 31 / (60 / 5 x 0.1) = 150 / 37.2 mm
+    EXPECT_FLOAT_EQ(g.flow.tickValue, 0.1f);
+    EXPECT_FLOAT_EQ(g.flow.divisionMm, 3.75f);
+    EXPECT_NEAR(g.flow.stepMm, 150.0 / 37.2, 1e-5);
+    EXPECT_NEAR(g.rain.stepMm, 150.0 / 18.6, 1e-5) << "one bar a 10-minute block";
+    EXPECT_EQ(g.axisStart, 10);
+    EXPECT_TRUE(HasText(bench, "Qimax=1.500(m"));
+    EXPECT_TRUE(HasText(bench, "Hmax=10.850(m)"));
+    EXPECT_TRUE(HasText(bench, "HWL=11.000(m)"));
+    EXPECT_TRUE(HasText(bench, "Rmax=15.000(mm/10分)"));
+    EXPECT_EQ(bench.approve("rainlevelflowgraph"), "");
+}
+
+TEST(PrintRainLevelFlowGraph, AutomaticHoursFromTheEmptyingTime)
+{
+    struct Case {
+        float emptyMin;
+        int16_t type;
+        float hours;
+    } cases[] = {{125, 1, 2}, {150, 1, 2} /* 2.5 h to the even 2 */, {210, 1, 4} /* 3.5 h */, {0, 1, 0},
+                 {0, kPondTypeNoFacility, 25} /* the 24-hour rain plus one */};
+    for (const Case& c : cases) {
+        PageBench bench;
+        Model& m = bench.model();
+        FillGraphPond(m);
+        m.PondEmptyTimeMax(1, 1) = c.emptyMin;
+        m.PondType(1, 1) = c.type;
+        m.RainHours(1, 1) = 24;
+        PrintRainLevelFlowGraph(bench.printer(), 0);
+        EXPECT_FLOAT_EQ(m.GraphHours, c.hours) << c.emptyMin << " min, type " << c.type;
+    }
+}
+
+TEST(PrintRainLevelFlowGraph, WithoutSectionsTheFlowPanelFollowsTheRainPanel)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    FillGraphPond(m);
+    m.SectionCaseCount(1, 1) = 0;
+    HydrographPanels g;
+    PrintRainLevelFlowGraph(bench.printer(), 0, g);
+    EXPECT_FALSE(g.level.drawn);
+    EXPECT_FLOAT_EQ(g.flow.top, g.rain.bottom + 15);
+    EXPECT_FALSE(HasText(bench, "Hmax"));
+    EXPECT_FALSE(HasText(bench, "HWL"));
+    EXPECT_FALSE(HasText(bench, "水"));
+}
+
+TEST(PrintRainLevelFlowGraph, AllowableDischargeLine)
+{
+    struct Case {
+        const char* what;
+        float qc;
+        double peakInflow;  // sets the flow axis
+        bool line, label;
+    } cases[] = {
+        {"within the axis", 1.0f, 1.5, true, true},
+        {"at the axis top (16 x 0.1)", 1.6f, 1.5, true, true},
+        {"above the axis", 1.7f, 1.5, false, false},
+        {"100 stands for no allowable discharge", 100.0f, 150, false, false},
+    };
+    for (const Case& c : cases) {
+        PageBench bench;
+        Model& m = bench.model();
+        FillGraphPond(m);
+        m.AllowableQc(1, 1) = c.qc;
+        m.PeakInflow(1, 1) = c.peakInflow;
+        m.CaseQoMax(1, 1, 1) = 120;  // over any Qc but "no allowable discharge"
+        HydrographPanels g;
+        PrintRainLevelFlowGraph(bench.printer(), 0, g);
+        const double y = g.flow.bottom - g.flow.divisionMm / g.flow.tickValue * c.qc;
+        EXPECT_EQ(DottedLineAt(bench, y, g.flow.left, g.flow.right), c.line) << c.what;
+        EXPECT_EQ(HasText(bench, "Qc="), c.label) << c.what;
+        EXPECT_EQ(HasText(bench, "放流量Over"), c.qc != 100.0f) << c.what;
+    }
+}
+
+TEST(PrintRainLevelFlowGraph, CompactViewHasNoTitleLegendOrAxes)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    FillGraphPond(m);
+    HydrographPanels g;
+    PrintRainLevelFlowGraph(bench.printer(), 1, g);
+    EXPECT_FALSE(HasText(bench, "洪水調節計算結果"));
+    EXPECT_FALSE(HasText(bench, "(流入量)Qi"));
+    EXPECT_FALSE(HasText(bench, "時間(hr)"));
+    EXPECT_FLOAT_EQ(g.flow.left, 15);
+    EXPECT_FLOAT_EQ(g.rain.top, 3);
+    EXPECT_FLOAT_EQ(g.rain.bottom, 3) << "the rain panel has no height";
+    EXPECT_NEAR(FindText(bench, "Qimax=").height, 8.0, 0.05);
+    EXPECT_NEAR(FindText(bench, "流").height, 8.0, 0.05);
+}
+
+}  // namespace
+}  // namespace kelvo::report
