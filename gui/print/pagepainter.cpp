@@ -143,9 +143,9 @@ void RoundShape(QPainter& p, const QRectF& box, const report::ShapeOp& s)
 // The painter's font for a recorded font on a device of `dpi`, made once.
 const QFont& PaintFont(const report::FontSpec& spec, int dpi)
 {
-    using Key = std::tuple<std::string, double, bool, bool, int>;
+    using Key = std::tuple<std::string, double, bool, bool, bool, int>;
     static std::map<Key, QFont> cache;
-    const Key key{spec.name, spec.pt, spec.underline, spec.bold, dpi};
+    const Key key{spec.name, spec.pt, spec.underline, spec.bold, spec.italic, dpi};
     auto it = cache.find(key);
     if (it == cache.end()) {
         QFont font = ReportFont(spec);

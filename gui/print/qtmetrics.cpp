@@ -28,9 +28,9 @@ const QImage& TwipDevice()
 
 const QFontMetricsF& MetricsOf(const report::FontSpec& font)
 {
-    using Key = std::tuple<std::string, double, bool, bool>;
+    using Key = std::tuple<std::string, double, bool, bool, bool>;
     static std::map<Key, std::unique_ptr<QFontMetricsF>> cache;
-    const Key key{font.name, font.pt, font.underline, font.bold};
+    const Key key{font.name, font.pt, font.underline, font.bold, font.italic};
     auto it = cache.find(key);
     if (it == cache.end())
         it = cache.emplace(key, std::make_unique<QFontMetricsF>(ReportFont(font), &TwipDevice())).first;
@@ -45,6 +45,7 @@ QFont ReportFont(const report::FontSpec& font)
     f.setPointSizeF(font.pt > 0 ? font.pt : 1.0);
     f.setUnderline(font.underline);
     f.setBold(font.bold);
+    f.setItalic(font.italic);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
     f.setStyleHint(QFont::TypeWriter);

@@ -2,6 +2,8 @@
 #include "report/print/reportpages.h"
 
 // The headers of the report pages (report/pages/<family>/), one a page.
+#include "report/pages/graphs/evaluationdiagram.h"
+#include "report/pages/graphs/evaluationvalues.h"
 #include "report/pages/main/calcconditions.h"
 #include "report/pages/main/cover.h"
 #include "report/pages/main/hqvtable.h"
@@ -26,6 +28,8 @@ const PageProcedures& ReportPages()
         p.PrintPondHVData = [](PagePrinter& pp) { PrintPondHVData(pp, ReportPages()); };
         p.PrintMainCover = PrintMainCover;
         p.PrintCalcConditions = [](PagePrinter& pp, int lateral) { PrintCalcConditions(pp, lateral, ReportPages()); };
+        p.PrintEvaluationDiagram = PrintEvaluationDiagram;
+        p.PrintEvaluationValues = PrintEvaluationValues;
         return p;
     }();
     return pages;
