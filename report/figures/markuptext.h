@@ -18,8 +18,8 @@
 
 #include "report/canvas/drawsurface.h"
 
-namespace kelvo::report {
+namespace kelvo::gui {
 
-void MarkupText(DrawSurface& s, std::string_view text);
+void MarkupText(report::DrawSurface& s, std::string_view text);
 
-}  // namespace kelvo::report
+}  // namespace kelvo::gui

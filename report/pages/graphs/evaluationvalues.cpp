@@ -24,7 +24,9 @@ constexpr double kFour = 10000;             // four decimals of the limit compar
 constexpr int kRed = 12;
 constexpr int kSlotCentre = 5;
 constexpr float kBlockLeftMm = 5;           // result lines right of the lower facility
-constexpr float kQcLeftMm = 4;              // the Qc part: right of the lower facility plus the Qo text
+// Result lines stand this many label heights apart, so that the raised exponent of a unit stays
+// clear of the line above it.
+constexpr float kResultPitch = 1.2f;
 constexpr float kCrestLeftMm = 10;
 constexpr float kOutflowLeftMm = 7;         // final outflow left of the facility's centre
 constexpr float kOutflowBelowMm = 2;        // ... and below its bottom
@@ -195,7 +197,7 @@ private:
                                            : m_.OutletEntryLevel.get(n, 1, m_.OutletFacilityCount.get(n, 1) + 1);
         const float x = X(c, 9) + kBlockLeftMm, y = Y(n, 9);
         int line = 0;
-        auto yAt = [&](int i) { return y + static_cast<float>(i) * h_; };
+        auto yAt = [&](int i) { return y + static_cast<float>(i) * kResultPitch * h_; };
 
         const int peak = m_.PeakInflowStep.get(n, 1);
         if (m_.PondInflowSeries.ubound(3) >= peak) {
@@ -213,8 +215,9 @@ private:
         const std::string qoText = " Qo=" + VbFormat(qo, mask_) + "(m3/s)";
         unitText(x, yAt(line), qoText, 0, qoColour);
         if (qc > 0 && qc < kNoAllowableLimit) {
-            const float a = static_cast<float>(RoundHalfEven(AnsiLenB(qoText) * 2 * h_ / 4 * m_.PrinterFontScale));
-            unitText(X(c, 9) + kQcLeftMm + a, yAt(line), ":Qc=" + VbFormat(qc, kQcMask), 0);
+            // right after the Qo text, whose width is half a character height a byte
+            const float a = static_cast<float>(AnsiLenB(qoText)) * h_ / 2 * m_.PrinterFontScale;
+            unitText(x + a, yAt(line), ":Qc=" + VbFormat(qc, kQcMask), 0);
         }
         const bool lateralOutlets = lateralWithOutlets();
         if (lateralOutlets) text(x, yAt(++line), " Qmax=" + VbFormat(m_.LatOutletQMax.get(st, p, 1), mask_) + "(m3/s)", 0, qoColour);
@@ -232,6 +235,7 @@ private:
         if (m_.HvInputMode.get(n, 1) == kHvLevelArea) unitText(x, yAt(++line), " Fmax=" + VbFormat(fmax, kAreaMask) + "(m2)", 0);
         unitText(x, yAt(++line), " Vmax=" + VbFormat(vmax, kAreaMask) + "(m3)", 0);
         lines_ = line;
+        nextLineY_ = yAt(line + 1);
     }
 
     bool lateralWithOutlets() const { return lateral() && m_.LatOutletPresent.get(m_.CurStage, m_.CurPond) == kYesCode; }
@@ -241,21 +245,25 @@ private:
         return (type == kPondTypeLateralStorage || type == kPondTypeLateralInfil) && m_.ProductMode == kProductLateral;
     }
 
-    // The warnings of a lateral-overflow pond's routing under its result lines; the line counter
-    // is added in millimetres.
+    // The warnings of a lateral-overflow pond's routing under its result lines: 4 and 5 label
+    // heights below the first line, the line counter added in millimetres, and never above the line
+    // after the last result line.
     void warnings()
     {
         if (!lateral() || finalColumn_ < 0) return;
         const float x = X(finalColumn_, 9) + kBlockLeftMm, y9 = Y(stages_, 9);
         int counter = lines_;
+        float below = nextLineY_;
         if (m_.NonConvergeCount > 0) {
             ++counter;
-            pp_.prnUnitText({.x = x, .y = y9 + 4 * h_ + static_cast<float>(counter), .fitWidth = kWarningWidthMm,
+            const float y = std::max(y9 + 4 * h_ + static_cast<float>(counter), below);
+            below = y + h_;
+            pp_.prnUnitText({.x = x, .y = y, .fitWidth = kWarningWidthMm,
                              .text = kEvalNonConvergeHead + NumText(m_.NonConvergeCount) + kEvalNonConvergeTail,
                              .height = h_, .colour = kRed});
         }
         if (m_.FroudeMax > kSupercriticalFroude && m_.SupercriticalCount > kSupercriticalMin) {
-            pp_.prnText({.x = x, .y = y9 + 5 * h_ + static_cast<float>(counter), .fitWidth = kWarningWidthMm,
+            pp_.prnText({.x = x, .y = std::max(y9 + 5 * h_ + static_cast<float>(counter), below), .fitWidth = kWarningWidthMm,
                          .text = kEvalSupercriticalHead + VbFormat(m_.FroudeMax, kFroudeMask) + kEvalSupercriticalCount +
                                  VbFormat(m_.SupercriticalCount, kCountMask) + ")",
                          .height = h_, .colour = kRed});
@@ -272,6 +280,7 @@ private:
     float h_ = kLabelMm;
     int finalColumn_ = -1;
     int lines_ = 3;
+    float nextLineY_ = 0;  // where a line after the result lines would stand
 };
 
 }  // namespace
