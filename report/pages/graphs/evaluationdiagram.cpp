@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/model/model.h"
+#include "core/vb/cp932.h"
 #include "core/vb/vbmath.h"
 #include "report/print/pageprinter.h"
 
@@ -27,6 +28,14 @@ constexpr float kStubMm = 2.0f;                      // stub below the legend an
 constexpr float kLegendLeftMm = 90.0f;               // legend start left of the anchor
 constexpr float kLegendTextMm = 3.5f;
 constexpr float kLegendSymbolMm = 5.0f;              // height of the legend's symbols
+constexpr float kLegendWidthMm = 53.0f;              // from the legend's start to its last text
+constexpr float kLegendClearMm = 1.0f;               // room between the legend and the final facility
+// Where the legend goes down when its own place is taken: under the final pond's outflow labels
+// (two lines of at most 4 mm and 2 mm below its facility), or under its result lines (at most eight
+// lines 1.2 × 4 mm apart from the facility's top, and the gaps of the warnings).
+constexpr float kLegendBelowLabelsMm = 14.0f;
+constexpr float kLegendBelowResultsMm = 48.0f;
+constexpr float kResultLeftMm = 5.0f;                // the result lines' start right of the facility
 constexpr int kSlotCentre = 5;                       // the slot every stage uses
 constexpr int kMaxSlot = 10;
 
@@ -189,11 +198,17 @@ private:
                 if (facility(c, l, cls) && j >= 1) {
                     anchorX_ = X(c, kLowerBottom);
                     anchorY_ = Y(l, kLowerBottom);
+                    anchorLeft_ = X(c, kLowerTopLeft);
+                    anchorRight_ = X(c, kLowerTopRight);
+                    anchorTop_ = Y(l, kLowerTopRight);
                     anchored = true;
                 } else if (j >= 1 && !anchored) {
                     // without any pond with a facility the legend stands by the last pond drawn
                     fallbackX_ = X(c, kLowerBottom);
                     fallbackY_ = Y(l, kLowerBottom);
+                    fallbackLeft_ = X(c, kLowerTopLeft);
+                    fallbackRight_ = X(c, kLowerTopRight);
+                    fallbackTop_ = Y(l, kLowerTopRight);
                 }
                 if (!last) line(c, l, kLowerBottom, kCollector);
                 if (j == 0) line(c, l, kCollector, kJunction);
@@ -202,6 +217,9 @@ private:
         if (!anchored) {
             anchorX_ = fallbackX_;
             anchorY_ = fallbackY_;
+            anchorLeft_ = fallbackLeft_;
+            anchorRight_ = fallbackRight_;
+            anchorTop_ = fallbackTop_;
         }
     }
 
@@ -255,9 +273,19 @@ private:
         }
     }
 
+    // The legend 90 mm left of its anchor, on the anchor's level. Where that would run into the
+    // final facility (a final pond near the left margin) it starts at the left margin under the
+    // final pond's outflow labels, or, when the pond's result lines reach back over that place,
+    // under them.
     void legend()
     {
         float lx = std::max(anchorX_ - kLegendLeftMm, m_.PrintLeftMm), ly = anchorY_;
+        const float lastText = static_cast<float>(AnsiLenB(kEvaluationLegendStorage)) * kLegendTextMm / 2 * m_.PrinterFontScale;
+        if (lx + kLegendWidthMm + lastText + kLegendClearMm > anchorLeft_) {
+            lx = m_.PrintLeftMm;
+            const bool clearOfResults = lx + kLegendWidthMm + lastText + kLegendClearMm < anchorRight_ + kResultLeftMm;
+            ly = clearOfResults ? anchorY_ + kLegendBelowLabelsMm : anchorTop_ + kLegendBelowResultsMm;
+        }
         pp_.prnText({.x = lx, .y = ly, .text = kEvaluationLegend});
         const float hgt = kLegendSymbolMm;
         lx += 10;
@@ -283,6 +311,8 @@ private:
     int slotMin_ = kSlotCentre;
     int columns_ = 2;
     float anchorX_ = 0, anchorY_ = 0, fallbackX_ = 0, fallbackY_ = 0;
+    // the anchor's lower facility: left and right edge, top
+    float anchorLeft_ = 0, fallbackLeft_ = 0, anchorRight_ = 0, fallbackRight_ = 0, anchorTop_ = 0, fallbackTop_ = 0;
 };
 
 }  // namespace

@@ -236,6 +236,53 @@ TEST(EvaluationDiagram, NodeZeroJunctionAndTrunk)
     EXPECT_TRUE(Has(lines, {X(1, 12), Y(1, 12), X(1, 13), Y(1, 13)}));    // stage 1 down to its collector
 }
 
+// The legend stands 90 mm left of the final facility on its level, at the left margin at the
+// least; when it would run into the facility (a final pond less than about 70 mm from the margin)
+// it goes down to the left margin under the final pond's two outflow labels (14 mm below the
+// facility's bottom), or, when the pond's result lines start left of the legend's end, under
+// them (48 mm below the facility's top).
+TEST(EvaluationDiagram, LegendClearOfTheFinalFacility)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::vector<int>> slots;
+        int place;  // 0 its own, 1 under the outflow labels, 2 under the result lines
+    };
+    const Case cases[] = {
+        {"a single pond, centred", {{5}}, 0},
+        {"a wide first stage: the final pond two columns from the left", {{4, 5, 6}, {5}}, 0},
+        {"the final pond in the second of three columns", {{5, 6}, {5}}, 1},
+        {"every other pond right of the final one", {{5, 6, 7, 8, 9, 10}, {5}}, 2},
+    };
+    for (const Case& c : cases) {
+        PageBench bench;
+        Model& m = bench.model();
+        Network(m, c.slots);
+        PrintEvaluationDiagram(bench.printer(), m.UsedSlotMin, m.UsedSlotMax);
+        const auto texts = Texts(bench.canvas());
+        const Text* legend = Find(texts, report::kEvaluationLegend);
+        const Text* storage = Find(texts, report::kEvaluationLegendStorage);
+        ASSERT_TRUE(legend && storage) << c.what;
+        const int n = static_cast<int>(c.slots.size());
+        const int col = m.PondSlot(n, 1) - m.UsedSlotMin + 1;
+        const double facilityLeft = m.EvalPointX(col, 8), y12 = m.EvalPointY(n, 12);
+        // "貯留施設": 8 bytes of half a 3.5 mm character (the fixed pitch's em is the font size)
+        const double storageRight = storage->x + 8 * 3.5 / 2 * m.PrinterFontScale;
+        if (c.place == 1) {
+            EXPECT_NEAR(legend->x, m.PrintLeftMm, kTolMm) << c.what;
+            EXPECT_NEAR(legend->bottom, y12 + 14, kTolMm) << c.what;
+            EXPECT_LT(storageRight, m.EvalPointX(col, 9) + 5) << c.what;  // clear of the result lines
+        } else if (c.place == 2) {
+            EXPECT_NEAR(legend->x, m.PrintLeftMm, kTolMm) << c.what;
+            EXPECT_NEAR(legend->bottom, m.EvalPointY(n, 9) + 48, kTolMm) << c.what;
+        } else {
+            EXPECT_NEAR(legend->bottom, y12, kTolMm) << c.what;
+            EXPECT_LT(storageRight, facilityLeft) << c.what;
+            EXPECT_NEAR(legend->x, std::max<double>(m.EvalPointX(col, 12) - 90, m.PrintLeftMm), kTolMm) << c.what;
+        }
+    }
+}
+
 // Facility symbols by class; a class without a symbol never anchors the legend.
 TEST(EvaluationDiagram, FacilitySymbolsByClass)
 {
