@@ -38,6 +38,11 @@ struct RunoffSystemStyle {
     bool colourPrint = true;
 };
 
+// A picture size (twips) in the diagram's proportions at which its 9-point texts stand clear of
+// each other: the area lines of the two zones need about 8400 twips of width.
+inline constexpr double kRunoffSystemPictureWidth = 10000;
+inline constexpr double kRunoffSystemPictureHeight = 10000.0 * 5860 / 8180;
+
 // Draws the diagram over a picture of width × height twips.
 void RunoffSystemDiagram(report::DrawSurface& s, const RunoffSystemValues& v, double widthTwips, double heightTwips,
                          const RunoffSystemStyle& style = {});
