@@ -31,6 +31,8 @@ constexpr float kCrestLeftMm = 10;
 constexpr float kOutflowLeftMm = 7;         // final outflow left of the facility's centre
 constexpr float kOutflowBelowMm = 2;        // ... and below its bottom
 constexpr int kWarningWidthMm = 50;
+constexpr float kJunctionGapMm = 0.5f;      // the junction's flow left of node 0's line
+constexpr float kBottomRight = 2;           // text anchor: its lower right corner at the point
 constexpr float kSupercriticalFroude = 1;   // a Froude number above this is supercritical
 constexpr int kSupercriticalMin = 100;      // warned about above this many supercritical points
 constexpr const char* kQcMask = "###0.000";
@@ -161,8 +163,10 @@ private:
         const int p5 = m_.SlotPond.get(l + 1, kSlotCentre);
         const int k1 = m_.PeakInflowStep.get(l + 1, p5), k = m_.PeakInflowStep.get(l, 1);
         const int zero = column(l, 0);
+        // left of node 0's line down to the junction, where no other label stands
         if (k1 != 0 && m_.InflowFlows.get(l + 1, p5, k1) != 0 && zero >= 0)
-            unitText(X(zero, 17), Y(l, 17), plain(m_.InflowFlows.get(l + 1, p5, k1)), s_);
+            pp_.prnUnitText({.x = X(zero, 17) - kJunctionGapMm, .y = Y(l, 17), .fitWidth = s_,
+                             .text = plain(m_.InflowFlows.get(l + 1, p5, k1)), .anchor = kBottomRight, .height = h_});
         const double upstream = m_.UpstreamInflowSum.get(l, k);
         const float right = X(m_.MaxPondsPerStage, 20);
         if (upstream != 0 && m_.AutoHydroCalc == kYesCode && right / h_ + 3 + 9 < m_.LinesPerPage) {
