@@ -90,7 +90,7 @@ TEST(EvaluationModel, KeyPointsWithTheScreensArguments)
     EXPECT_NEAR(e.left, 800, 0.05);
     EXPECT_NEAR(e.top, 50, 0.05);         // the ellipse's top
     ASSERT_EQ(e.texts.size(), 1u);
-    EXPECT_EQ(e.texts[0].text, kEvalModelLabel);
+    EXPECT_EQ(e.texts[0].text, "直接域");
     EXPECT_DOUBLE_EQ(e.texts[0].x, 1000);
     EXPECT_DOUBLE_EQ(e.texts[0].y, -150);
     EXPECT_DOUBLE_EQ(e.texts[0].font.pt, 8);

@@ -68,7 +68,7 @@ TEST(RunoffSystemDiagram, TextsWithAreasInHectaresAndMarkedUpUnits)
 {
     const Drawn d = Draw(Sample());
     const std::vector<std::string> expected = {
-        kRunoffSystemTitle,
+        "流出系統図と計算結果",
         "浸透処理区域 A1=1.2345ha , f1=   0.900",
         "直接流出域 A2=0.5000ha , f2=   0.850",
         "区域計 A=1.7345ha , f=   0.886",
@@ -83,7 +83,7 @@ TEST(RunoffSystemDiagram, TextsWithAreasInHectaresAndMarkedUpUnits)
         "▼流出量④0.155(0.175)(m|3|/s)",
         "▼許容放流量⑤0.100(m|3|/s)",
         "▽調整池容量(V)400.000(520.000)(m|3|)",
-        kRunoffSystemLegend,
+        "( )は、浸透施設なしの場合",
     };
     EXPECT_EQ(d.lines, expected);
 }
@@ -94,7 +94,7 @@ TEST(RunoffSystemDiagram, NoPondNeeded)
     v.pondNeeded = false;
     const Drawn d = Draw(v);
     ASSERT_GE(d.lines.size(), 2u);
-    EXPECT_EQ(d.lines[d.lines.size() - 2], kRunoffSystemNoPond);
+    EXPECT_EQ(d.lines[d.lines.size() - 2], "調整池は必要なし");
 }
 
 TEST(RunoffSystemDiagram, ColoursOnTheScreenAndPrintedInBlack)

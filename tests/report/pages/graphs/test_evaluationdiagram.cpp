@@ -343,11 +343,10 @@ TEST(EvaluationValues, LabelsOfATwoStageNetwork)
     std::vector<std::string> seen;
     for (const Text& t : texts) seen.push_back(t.text);
     const std::vector<std::string> expected = {
-        report::kEvaluationTitle,
+        "流出抑制評価",
         // unit texts: the exponent blanked in the text and written raised after it
         "(数値:流量(m /s)､(数値):各池最大の放流量､{数値}:施設無流量", "3",
-        report::kEvaluationLegend, report::kEvaluationLegendBasin, report::kEvaluationLegendInfil,
-        report::kEvaluationLegendStorage,
+        "凡例", "流域", "浸透施設", "貯留施設",
         " P21.kel ",       // node 0 of stage 1 names stage 2's slot-5 pond, centred on "Upper.kel"
         "  0.2100 ",       // ... and its basin flow
         "Upper.kel",
@@ -491,10 +490,10 @@ TEST(EvaluationValues, LateralWarningsUnderTheResultLines)
         PrintEvaluationDiagram(bench.printer(), 5, 5);
         PrintEvaluationValues(bench.printer());
         const auto texts = Texts(bench.canvas());
-        const std::string nonConverge = std::string(report::kEvalNonConvergeHead) + "3" + report::kEvalNonConvergeTail;
+        const std::string nonConverge = " 不等流計算収れん無しが3計算水位で発生､結果は不適";
         const Text* warning = Find(texts, nonConverge);
         const Text* froude =
-            Find(texts, std::string(report::kEvalSupercriticalHead) + "1.3" + report::kEvalSupercriticalCount + "150)");
+            Find(texts, " 射流(ﾌﾙｰﾄﾞ数>1:ﾌﾙｰﾄﾞ数最大1.3､射流水位数150)");
         const Text* hmax = Find(texts, c.hmax);
         ASSERT_TRUE(warning && froude && hmax) << c.what;
         EXPECT_EQ(hmax->colour, report::PaletteColor(c.hmaxColour)) << c.what;
