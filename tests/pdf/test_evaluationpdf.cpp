@@ -1,8 +1,7 @@
 // The evaluation diagram page with its values drawn with the report fonts' metrics, written as a
 // PDF and checked with the report check (every word inside the printable area, no two words
-// overlapping), for networks of one to three stages, on both paper orientations. (Networks of many
-// stages get nodes too small for their labels: their rows leave no room between the labels of a
-// stage's collector, its trunk and the next stage's names.)
+// overlapping), for networks of one to nine stages. (Nine stages in landscape get nodes without
+// connectors, d = 0, whose stacked labels have no room at all; that layout still overlaps.)
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -124,6 +123,8 @@ TEST(EvaluationPdf, EveryWordInsideThePrintableAreaAndNoneOverlapping)
         {"evaluation_one", false, {{5}}},
         {"evaluation_three", false, {{4, 5, 6}, {5}, {5}}},
         {"evaluation_wide", true, {{3, 4, 5, 6, 7}, {4, 5}, {5}}},
+        {"evaluation_five", false, {{5, 6}, {5}, {4, 5}, {5}, {5}}},
+        {"evaluation_nine", false, {{5, 6}, {5}, {4, 5}, {5}, {5}, {5}, {5}, {5}, {5}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

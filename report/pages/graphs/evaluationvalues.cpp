@@ -32,6 +32,7 @@ constexpr float kOutflowLeftMm = 7;         // final outflow left of the facilit
 constexpr float kOutflowBelowMm = 2;        // ... and below its bottom
 constexpr int kWarningWidthMm = 50;
 constexpr float kJunctionGapMm = 0.5f;      // the junction's flow left of node 0's line
+constexpr float kQcGapMm = 0.1f;            // the Qc part after the Qo text
 constexpr float kBottomRight = 2;           // text anchor: its lower right corner at the point
 constexpr float kSupercriticalFroude = 1;   // a Froude number above this is supercritical
 constexpr int kSupercriticalMin = 100;      // warned about above this many supercritical points
@@ -106,6 +107,12 @@ private:
         const int blanks = total != 0 ? AnsiLenB(NumText(total)) : kZeroTotalBlanks;
         pp_.prnText({.fitWidth = s_, .text = std::string(static_cast<std::size_t>(blanks) + 2, ' '), .height = kLabelMm});
         h_ = m_.PrnFittedHeight != 0 ? m_.PrnFittedHeight : kLabelMm;
+        // Small nodes have short connectors d, and the labels stacked along them must fit their
+        // room: the collector's pair and the trunk's pair 3d apart, the collector's pair and the
+        // next stage's name and flow 5d apart, the infiltration pair in the lower facility and
+        // the collector's pair H/4 + d apart.
+        const float d = Y(1, 13) - Y(1, 12), facility = X(0, 9) - X(0, 8);
+        if (d > 0) h_ = std::min({h_, 1.5f * d, 5 * d / 3, (facility / 4 + d) / 2});
     }
 
     // The labels of node j of stage l (node 0: the slot-5 pond of the next stage's own basin).
@@ -221,7 +228,7 @@ private:
         if (qc > 0 && qc < kNoAllowableLimit) {
             // right after the Qo text, whose width is half a character height a byte
             const float a = static_cast<float>(AnsiLenB(qoText)) * h_ / 2 * m_.PrinterFontScale;
-            unitText(x + a, yAt(line), ":Qc=" + VbFormat(qc, kQcMask), 0);
+            unitText(x + a + kQcGapMm, yAt(line), ":Qc=" + VbFormat(qc, kQcMask), 0);
         }
         const bool lateralOutlets = lateralWithOutlets();
         if (lateralOutlets) text(x, yAt(++line), " Qmax=" + VbFormat(m_.LatOutletQMax.get(st, p, 1), mask_) + "(m3/s)", 0, qoColour);

@@ -378,7 +378,7 @@ TEST(EvaluationValues, LabelsOfATwoStageNetwork)
     const Text* qo = Find(texts, " Qo=0.1000(m /s)");
     const Text* qc = Find(texts, ":Qc=0.500");
     ASSERT_TRUE(qo && qc);
-    EXPECT_NEAR(qc->x, qo->x + 16 * 4.0 / 2 * m.PrinterFontScale, kTolMm);
+    EXPECT_NEAR(qc->x, qo->x + 16 * 4.0 / 2 * m.PrinterFontScale + 0.1, kTolMm);  // and a 0.1 mm gap
     EXPECT_NEAR(qc->bottom, qo->bottom, kTolMm);
 }
 
