@@ -511,6 +511,34 @@ TEST(EvaluationValues, LateralWarningsUnderTheResultLines)
     }
 }
 
+// The label height: the height at which a flow label's blanks fit the node's width, and in small
+// nodes no more than the room of the short connectors d allows: 1.5 d, 5 d / 3, (H / 4 + d) / 2.
+TEST(EvaluationValues, LabelHeightFitsTheNode)
+{
+    struct Case {
+        const char* what;
+        int stages;
+        bool landscape;
+        double h;  // mm
+    };
+    const Case cases[] = {
+        {"one stage: s = 20, d = 8, H = 18: 4 mm", 1, false, 4.0},
+        {"nine stages, portrait: s = 7, d = 1, H = 6.3: (1.575 + 1) / 2", 9, false, 1.2875},
+        {"five stages, portrait: s = 11, d = 3, H = 9.9: (2.475 + 3) / 2", 5, false, 2.7375},
+    };
+    for (const Case& c : cases) {
+        PageBench bench(PageBenchSetup{.landscape = c.landscape});
+        Model& m = bench.model();
+        Network(m, std::vector<std::vector<int>>(static_cast<std::size_t>(c.stages), std::vector<int>{5}));
+        PrintEvaluationDiagram(bench.printer(), 5, 5);
+        PrintEvaluationValues(bench.printer());
+        double pt = 0;  // the first pond's name
+        for (const auto& op : bench.canvas().document().pages.at(0))
+            if (const auto* t = std::get_if<report::TextOp>(&op); t && t->text == "P11.kel") pt = t->font.pt;
+        EXPECT_NEAR(pt, c.h / 0.35278 * m.PrinterFontScale, 0.01) << c.what;
+    }
+}
+
 TEST(EvaluationValues, NothingWithoutACurrentPond)
 {
     PageBench bench;
