@@ -60,7 +60,7 @@ TEST(SketchDrawings, EvaluationModelInTheBasinScreensPicture)
     const QImage image = Render(w, h, [&, x0 = x0, y0 = y0](report::DrawSurface& s) {
         EvaluationModelDiagram(s, kFacilityClassMixed, kEvalModelScale, x0, y0);
     }, "evaluationmodel_class3");
-    // with the screens' origin (800, 50) these are the Part's points; here shifted by the origin
+    // the key points with the origin (800, 50) of a picture of 2535 × 2655 twips, here shifted by the origin
     const double dx = x0 - 800, dy = y0 - 50;
     const struct {
         const char* what;

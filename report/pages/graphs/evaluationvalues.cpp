@@ -37,6 +37,7 @@ constexpr float kBottomRight = 2;           // text anchor: its lower right corn
 constexpr float kSupercriticalFroude = 1;   // a Froude number above this is supercritical
 constexpr int kSupercriticalMin = 100;      // warned about above this many supercritical points
 constexpr const char* kQcMask = "###0.000";
+constexpr const char* kHwlMask = "###0.000";
 constexpr const char* kAreaMask = "#,###,##0.00";
 constexpr const char* kFroudeMask = "###0.0";
 constexpr const char* kCountMask = "######0";
@@ -234,7 +235,7 @@ private:
         if (lateralOutlets) text(x, yAt(++line), " Qmax=" + VbFormat(m_.LatOutletQMax.get(st, p, 1), mask_) + "(m3/s)", 0, qoColour);
         const bool withHwl = m_.InfilModel.get(st, p) == 0;
         std::string hText = " Hmax=" + VbFormat(hmax, m_.LevelFormat) + "(m)";
-        if (withHwl) hText += ":HWL=" + VbFormat(hwl, kQcMask);
+        if (withHwl) hText += ":HWL=" + VbFormat(hwl, kHwlMask);
         text(x, yAt(++line), hText, 0, withHwl && Round5001(hmax, kFour) > Round5001(hwl, kFour) ? kRed : 0);
         if (twoTank) {
             const int top = m_.TankHvCount.get(st, p, 1);
