@@ -45,6 +45,11 @@ struct PrintValues {
     int16_t SectionIndex = 0;            // item whose first page the next page-number call records (0 none)
     FixedTable<int16_t, 1> SectionStartPage{{10}};  // first page of each report item 1..10 (0 none)
     int16_t HeadingNumber = 0;           // running number of the numbered headings
+    // node points of the evaluation diagram (mm), which PrintEvaluationDiagram fills for the
+    // network it draws and PrintEvaluationValues reads: x by (column 0..10, point 0..20), y by
+    // (stage 0..9, point 0..20); x depends on the column alone, y on the stage alone
+    VbArray<float, 2> EvalPointX;
+    VbArray<float, 2> EvalPointY;
 
     // --- printer settings (fields 1..10 of the printer-settings file, then those of the run)
     std::string PrinterDeviceName;       // chosen printer ("" none)

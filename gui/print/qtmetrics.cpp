@@ -47,6 +47,9 @@ FontMeasure& MeasureOf(const report::FontSpec& font)
     thread_local FontMeasure* last = nullptr;
     if (last && font == lastFont) return *last;
     const Key key{font.name, font.pt, font.underline, font.bold};
+    using Key = std::tuple<std::string, double, bool, bool, bool>;
+    static std::map<Key, std::unique_ptr<QFontMetricsF>> cache;
+    const Key key{font.name, font.pt, font.underline, font.bold, font.italic};
     auto it = cache.find(key);
     if (it == cache.end()) it = cache.emplace(key, std::make_unique<FontMeasure>(font)).first;
     lastFont = font;
@@ -99,6 +102,7 @@ QFont ReportFont(const report::FontSpec& font)
     f.setPointSizeF(font.pt > 0 ? font.pt : 1.0);
     f.setUnderline(font.underline);
     f.setBold(font.bold);
+    f.setItalic(font.italic);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
     f.setStyleHint(QFont::TypeWriter);

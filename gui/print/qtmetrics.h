@@ -9,8 +9,8 @@
 
 namespace kelvo::gui {
 
-// The Qt font of a recorded font: the family that renders its face, its point size, underline and
-// bold, hinting off.
+// The Qt font of a recorded font: the family that renders its face, its point size, underline,
+// bold and italic, hinting off.
 QFont ReportFont(const report::FontSpec& font);
 
 // Widths and heights of the report fonts in twips.

@@ -321,7 +321,8 @@ BasinInputForm::BasinInputForm(BasinInput& basin, Prompt& prompt, const ScreenEx
               if (std::string_view(row.name) == "Picture3") {
                   auto* picture = new SketchPicture(&parent);
                   picture->setSketch([&m](report::DrawSurface& s) {
-                      DrawEvaluationModel(s, m.NodeClass, kPicture.width, kPicture.height);
+                      const auto [x0, y0] = EvaluationModelOrigin(kPicture.width, kPicture.height, kEvalModelScale);
+                      EvaluationModelDiagram(s, m.NodeClass, kEvalModelScale, x0, y0);
                   });
                   return picture;
               }

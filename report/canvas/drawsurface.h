@@ -3,7 +3,7 @@
 // against this interface.
 //
 // A surface keeps its state between calls as the old page and picture controls did: the current
-// position, the font (name, size in points, underline, bold, colour, angle), the pen (colour,
+// position, the font (name, size in points, underline, bold, italic, colour, angle), the pen (colour,
 // width, style) and the brush (colour, style) stay as they were last set until they are set again.
 // Positions and lengths are twips from the surface's top left corner (x to the right, y down; on a
 // page 1 mm = 56.7 twips, on a screen 15 twips = 1 pixel); pen widths are twips as well. Text sizes
@@ -50,6 +50,7 @@ struct FontSpec {
     double pt = 10.0;        // size in points
     bool underline = false;
     bool bold = false;
+    bool italic = false;
     bool operator==(const FontSpec&) const = default;
 };
 
@@ -112,6 +113,8 @@ public:
     bool fontUnderline() const { return font_.underline; }
     void setFontBold(bool on) { font_.bold = on; }
     bool fontBold() const { return font_.bold; }
+    void setFontItalic(bool on) { font_.italic = on; }
+    bool fontItalic() const { return font_.italic; }
     const FontSpec& font() const { return font_; }
     void setTextColor(Rgb c) { textColour_ = c; }
     Rgb textColor() const { return textColour_; }

@@ -91,6 +91,7 @@ std::string RecordingCanvas::dump(int page) const
             out += "T " + Num(t->x) + " " + Num(t->y) + " \"" + t->text + "\" " + t->font.name + " " + Num(t->font.pt);
             if (t->font.underline) out += " U";
             if (t->font.bold) out += " B";
+            if (t->font.italic) out += " I";
             out += " " + Hex(t->colour) + " " + Num(t->angle) + "\n";
         } else {
             const auto& s = std::get<ShapeOp>(op);

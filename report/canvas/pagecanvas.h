@@ -68,7 +68,7 @@ public:
     // Takes the document out of the canvas (which is then empty).
     PageDocument takeDocument();
     // Page `page` (1-based) as text, one operation a line, coordinates rounded to 0.1 twip:
-    //   T x y "text" font pt [U] [B] #rrggbb angle
+    //   T x y "text" font pt [U] [B] [I] #rrggbb angle
     //   L|R|C|E|P|PL coords... pen #rrggbb width style brush #rrggbb style
     std::string dump(int page) const;
 

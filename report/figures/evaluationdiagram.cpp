@@ -1,9 +1,8 @@
-// The evaluation model schematic of the general basin screen (see evaluationdiagram.h).
+// The evaluation model diagram of the basin screens (see evaluationdiagram.h).
 #include "report/figures/evaluationdiagram.h"
 
 #include <array>
-#include <string_view>
-#include <utility>
+#include <cmath>
 
 #include "core/model/projectvalues.h"
 
@@ -11,140 +10,138 @@ namespace kelvo::gui {
 
 namespace {
 
-// The schematic is laid out on a logical picture of 1000 × 600 units, scaled to the picture.
-constexpr double kScaleWidth = 1000;
-constexpr double kScaleHeight = 600;
-constexpr double kBoxHeight = 130;
-constexpr double kArrowHead = 12;        // logical units along and across the line
-constexpr double kInfilArrow = 60;       // length of an infiltration arrow
-constexpr double kTextPoints = 9;
-constexpr double kLineTwips = 15;        // one pixel
-constexpr int kLineColour = 0;           // black
-constexpr int kInfilColour = 9;          // blue
-constexpr int kBoxFill = 15;             // white
+constexpr double kUnitTwips = 200;          // L of scale 1
+constexpr double kLabelAboveTwips = 200;    // the label's top above y0
+constexpr double kLabelPoints = 8;
+constexpr double kLineTwips = 15;           // the picture box's default pen: one pixel
+constexpr double kTriangleHeight = 1.732 / 2;  // h = 1.732 L / 2
+constexpr double kEllipseAspect = 1.2;      // height to width of the whole basin
+constexpr int kGreen = 2;
+constexpr int kBlack = 0;
 
-struct Box {
-    double left, top, right, bottom;
-    double midY() const { return (top + bottom) / 2; }
-    double midX() const { return (left + right) / 2; }
-};
-
-class Schematic {
+class Diagram {
 public:
-    Schematic(report::DrawSurface& s, double width, double height)
-        : s_(s), sx_(width / kScaleWidth), sy_(height / kScaleHeight)
+    Diagram(report::DrawSurface& s, int scale, double x0, double y0)
+        : s_(s), L_(kUnitTwips * scale), d_(0.75 * L_), h_(kTriangleHeight * L_), x0_(x0), y0_(y0), y1_(y0 + 2.5 * L_)
     {
-        s_.setPenColor(report::PaletteColor(kLineColour));
+        s_.setPenColor(report::PaletteColor(kGreen));
         s_.setPenWidth(kLineTwips);
         s_.setPenStyle(report::PenStyle::Solid);
+        s_.setBrushStyle(report::BrushStyle::Transparent);
+    }
+
+    void label()
+    {
         s_.setFontName(report::kGothicFontName);
-        s_.setFontSize(kTextPoints);
+        s_.setFontSize(kLabelPoints);
         s_.setFontBold(false);
         s_.setFontUnderline(false);
-        s_.setTextColor(report::PaletteColor(kLineColour));
         s_.setTextAngle(0);
+        s_.setTextColor(report::PaletteColor(kBlack));
+        s_.text(x0_ + L_ / 2, y0_ - kLabelAboveTwips, kEvalModelLabel);
     }
-
-    void box(const Box& b, std::string_view text)
+    void wholeBasin()
     {
-        s_.setBrushColor(report::PaletteColor(kBoxFill));
-        s_.setBrushStyle(report::BrushStyle::Solid);
-        s_.rectangle(x(b.left), y(b.top), x(b.right), y(b.bottom));
-        s_.setBrushStyle(report::BrushStyle::Transparent);
-        const double w = s_.textWidth(text), h = s_.textHeight();
-        s_.text(x(b.midX()) - w / 2, y(b.midY()) - h / 2, text);
+        const double cx = x0_ + 1.25 * L_, halfWidth = L_ / kEllipseAspect;
+        s_.ellipse(cx - halfWidth, y0_, cx + halfWidth, y0_ + 2 * L_);
     }
-
-    // A flow line from (x1, y1) to (x2, y2), in logical units, with its head at the end.
-    void flow(double x1, double y1, double x2, double y2)
+    void basinStorage()
     {
-        s_.line(x(x1), y(y1), x(x2), y(y2));
-        if (y1 == y2) {
-            const double dir = x2 > x1 ? -1 : 1;
-            head({{{x2, y2}, {x2 + dir * kArrowHead, y2 - kArrowHead / 2}, {x2 + dir * kArrowHead, y2 + kArrowHead / 2}}});
-        } else {
-            const double dir = y2 > y1 ? -1 : 1;
-            head({{{x2, y2}, {x2 - kArrowHead / 2, y2 + dir * kArrowHead}, {x2 + kArrowHead / 2, y2 + dir * kArrowHead}}});
-        }
+        trapezoid(x0_ + L_, x0_ + 1.5 * L_, y0_ + 1.75 * L_, x0_ + 1.1 * L_, x0_ + 1.4 * L_, y0_ + 2 * L_);
     }
-
-    // Infiltration out of the bottom of `b`: three short blue arrows down.
-    void infiltration(const Box& b)
+    void basinInfiltration()
     {
-        s_.setPenColor(report::PaletteColor(kInfilColour));
-        s_.setBrushColor(report::PaletteColor(kInfilColour));
-        const double step = (b.right - b.left) / 4;
-        for (int i = 1; i <= 3; ++i) flow(b.left + step * i, b.bottom, b.left + step * i, b.bottom + kInfilArrow);
-        s_.setPenColor(report::PaletteColor(kLineColour));
+        s_.rectangle(x0_ + L_, y0_ + 0.5 * L_, x0_ + 1.4 * L_, y0_ + 0.7 * L_);
+        s_.rectangle(x0_ + 1.5 * L_, y0_ + L_, x0_ + 1.9 * L_, y0_ + 1.2 * L_);
+    }
+    void singleSubBasin()
+    {
+        const double apexX = triangle(x0_ + d_);
+        s_.line(apexX, y1_ + h_, apexX, y1_ + h_ + 1.5 * L_);
+    }
+    void directSubBasin()
+    {
+        const double apexX = triangle(x0_), bottom = y1_ + h_ + 1.5 * L_;
+        s_.line(apexX, y1_ + h_, apexX, bottom);
+        s_.line(apexX, bottom, x0_ + 2 * L_, bottom);
+    }
+    void infilSubBasin()
+    {
+        const double apexX = triangle(x0_ + 1.5 * L_), boxTop = y1_ + h_ + 0.5 * L_, boxBottom = y1_ + h_ + L_;
+        s_.line(apexX, y1_ + h_, apexX, boxTop);
+        s_.rectangle(x0_ + 1.5 * L_, boxTop, x0_ + 2.5 * L_, boxBottom);
+        s_.line(apexX, boxBottom, apexX, boxBottom + 0.5 * L_);
+    }
+    void storageFacility()
+    {
+        const double top = y1_ + h_ + 1.5 * L_, x = x0_ + 1.25 * L_;
+        s_.line(x, top, x, top + 0.5 * L_);
+        trapezoid(x0_ + 0.5 * L_, x0_ + 2 * L_, top + 0.5 * L_, x0_ + 0.75 * L_, x0_ + 1.75 * L_, top + L_);
     }
 
 private:
-    void head(std::array<std::pair<double, double>, 3> corners)
+    // A sub-basin pointing down with its top edge from `left` to left + L at y1; its apex's x.
+    double triangle(double left)
     {
-        for (auto& [cx, cy] : corners) {
-            cx = x(cx);
-            cy = y(cy);
-        }
-        s_.setBrushColor(s_.penColor());
-        s_.setBrushStyle(report::BrushStyle::Solid);
-        s_.polygon(corners);
-        s_.setBrushStyle(report::BrushStyle::Transparent);
+        const double apexX = left + L_ / 2;
+        s_.line(left, y1_, left + L_, y1_);
+        s_.line(left + L_, y1_, apexX, y1_ + h_);
+        s_.line(apexX, y1_ + h_, left, y1_);
+        return apexX;
     }
-    double x(double v) const { return v * sx_; }
-    double y(double v) const { return v * sy_; }
+    // The top edge from a to b at y, the bottom edge from c to e at y2, and the two sides.
+    void trapezoid(double a, double b, double y, double c, double e, double y2)
+    {
+        s_.line(a, y, b, y);
+        s_.line(b, y, e, y2);
+        s_.line(e, y2, c, y2);
+        s_.line(c, y2, a, y);
+    }
 
     report::DrawSurface& s_;
-    double sx_, sy_;
+    double L_, d_, h_, x0_, y0_, y1_;
 };
-
-// The boxes of the logical picture.
-constexpr Box kUpperZone{30, 60, 330, 60 + kBoxHeight};       // the infiltration zone (class 3)
-constexpr Box kLowerZone{30, 360, 330, 360 + kBoxHeight};     // the direct-runoff zone (class 3)
-constexpr Box kOneBasin{30, 210, 330, 210 + kBoxHeight};      // the basin as one box
-constexpr Box kInfilMark{130, 230, 330, 230 + 80};            // class 3: facilities below the infiltration zone
-constexpr Box kFacility{470, 210, 770, 210 + kBoxHeight};     // the pond's facility
-constexpr double kOutflowEnd = 970;
 
 }  // namespace
 
-void DrawEvaluationModel(report::DrawSurface& s, int16_t facilityClass, double widthTwips, double heightTwips)
+bool EvalModelShows(int16_t facilityClass, EvalModelElement element)
 {
-    Schematic d(s, widthTwips, heightTwips);
-    switch (facilityClass) {
-    case kFacilityClassNone:
-        d.box(kOneBasin, kDiagramWholeBasin);
-        d.flow(kOneBasin.right, kOneBasin.midY(), kOutflowEnd, kOneBasin.midY());
-        s.text(widthTwips * kFacility.left / kScaleWidth, heightTwips * (kOneBasin.top - 60) / kScaleHeight, kDiagramOutflow);
-        return;
-    case kFacilityClassInfilType:
-        d.box(kOneBasin, kDiagramBasin);
-        d.flow(kOneBasin.right, kOneBasin.midY(), kFacility.left, kFacility.midY());
-        d.box(kFacility, kDiagramInfilPond);
-        d.infiltration(kFacility);
-        break;
-    case kFacilityClassMixed: {
-        d.box(kUpperZone, kDiagramInfilZone);
-        d.infiltration(kUpperZone);
-        d.box(kLowerZone, kDiagramDirectZone);
-        const double join = (kUpperZone.right + kFacility.left) / 2;
-        d.flow(kUpperZone.right, kUpperZone.midY(), join, kUpperZone.midY());
-        d.flow(kLowerZone.right, kLowerZone.midY(), join, kLowerZone.midY());
-        s.line(widthTwips * join / kScaleWidth, heightTwips * kUpperZone.midY() / kScaleHeight,
-               widthTwips * join / kScaleWidth, heightTwips * kLowerZone.midY() / kScaleHeight);
-        d.flow(join, kFacility.midY(), kFacility.left, kFacility.midY());
-        d.box(kFacility, kDiagramStorage);
-        s.text(widthTwips * kInfilMark.left / kScaleWidth, heightTwips * (kUpperZone.bottom + kInfilArrow + 10) / kScaleHeight,
-               kDiagramInfilFacility);
-        break;
+    const bool storage = facilityClass == kFacilityClassStorage || facilityClass == kFacilityClassMixed;
+    const bool infiltration = facilityClass == kFacilityClassInfilType || facilityClass == kFacilityClassMixed;
+    const bool single = facilityClass == kFacilityClassStorage || facilityClass == kFacilityClassOldLayout ||
+                        facilityClass == kFacilityClassNone;
+    switch (element) {
+    case EvalModelElement::Label:
+    case EvalModelElement::WholeBasin: return true;
+    case EvalModelElement::BasinStorage:
+    case EvalModelElement::StorageFacility: return storage;
+    case EvalModelElement::BasinInfiltration:
+    case EvalModelElement::InfilSubBasin: return infiltration;
+    case EvalModelElement::SingleSubBasin: return single;
+    case EvalModelElement::DirectSubBasin: return !single;
     }
-    default:
-        d.box(kOneBasin, kDiagramBasin);
-        d.flow(kOneBasin.right, kOneBasin.midY(), kFacility.left, kFacility.midY());
-        d.box(kFacility, kDiagramStorage);
-        break;
-    }
-    d.flow(kFacility.right, kFacility.midY(), kOutflowEnd, kFacility.midY());
-    s.text(widthTwips * (kFacility.right + 40) / kScaleWidth, heightTwips * (kFacility.top - 60) / kScaleHeight, kDiagramOutflow);
+    return false;
+}
+
+void EvaluationModelDiagram(report::DrawSurface& s, int16_t facilityClass, int scale, double x0, double y0)
+{
+    Diagram d(s, scale, x0, y0);
+    auto shows = [&](EvalModelElement e) { return EvalModelShows(facilityClass, e); };
+    if (shows(EvalModelElement::Label)) d.label();
+    if (shows(EvalModelElement::WholeBasin)) d.wholeBasin();
+    if (shows(EvalModelElement::BasinStorage)) d.basinStorage();
+    if (shows(EvalModelElement::BasinInfiltration)) d.basinInfiltration();
+    if (shows(EvalModelElement::SingleSubBasin)) d.singleSubBasin();
+    if (shows(EvalModelElement::DirectSubBasin)) d.directSubBasin();
+    if (shows(EvalModelElement::InfilSubBasin)) d.infilSubBasin();
+    if (shows(EvalModelElement::StorageFacility)) d.storageFacility();
+}
+
+std::pair<double, double> EvaluationModelOrigin(double width, double height, int scale)
+{
+    const double L = kUnitTwips * scale;
+    const double spanX = 2.5 * L, spanY = kLabelAboveTwips + 5 * L + kTriangleHeight * L;
+    return {std::floor((width - spanX) / 2), std::floor((height - spanY) / 2) + kLabelAboveTwips};
 }
 
 }  // namespace kelvo::gui

@@ -5,6 +5,8 @@
 #include "report/pages/graphs/hvgraph.h"
 #include "report/pages/graphs/inflowoutflowgraph.h"
 #include "report/pages/graphs/rainlevelflowgraph.h"
+#include "report/pages/graphs/evaluationdiagram.h"
+#include "report/pages/graphs/evaluationvalues.h"
 #include "report/pages/main/calcconditions.h"
 #include "report/pages/main/cover.h"
 #include "report/pages/main/hqvtable.h"
@@ -40,6 +42,8 @@ const PageProcedures& ReportPages()
         p.PrintHVTableB = PrintHVTableB;
         p.PrintRainLevelFlowGraph = [](PagePrinter& pp, int view) { PrintRainLevelFlowGraph(pp, view); };
         p.PrintInflowOutflowGraph = PrintInflowOutflowGraph;
+        p.PrintEvaluationDiagram = PrintEvaluationDiagram;
+        p.PrintEvaluationValues = PrintEvaluationValues;
         return p;
     }();
     return pages;

@@ -19,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/files/paths.h"
 #include "gui/print/pagepreview.h"
 #include "gui/print/printers.h"
 #include "tests/app/network/mainwindow_fixture.h"
@@ -179,6 +180,39 @@ TEST(MainWindowPrint, TheResultKindsShowTheReportsPages)
     EXPECT_TRUE(anyPageHas(peaks, "許容値"));
     EXPECT_FALSE(anyPageHas(peaks, "洪水調節計算結果"));
     Shot(*win.w, "Modelmenu-result-values");
+}
+
+// The result kind "評価図" of a calculated project shows the network's evaluation diagram alone:
+// its nodes with the ponds' names and the final pond's result lines, without the report page's
+// title, caption and legend.
+TEST(MainWindowPrint, TheEvaluationKindShowsTheNetworksDiagram)
+{
+    Window win;
+    OpenProject(win);
+    auto click = [&](const char* option) {
+        auto* button = win.find<QRadioButton>(option);
+        const QPointF at(8, button->height() / 2.0);  // on the option's round mark
+        QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(button, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(button, &release);
+        QApplication::processEvents();
+    };
+    click("Option28");  // 結果数値 first, so that the diagram is chosen anew
+    click("Option23");
+    EXPECT_EQ(win.m.PreviewKind, kPreviewEvaluation);
+    const std::vector<std::string> pages = PreviewTexts(win);
+    ASSERT_EQ(pages.size(), 1u);
+    const std::string name = SplitPath(win.m.PondFilePath(win.m.stageBound(), 1)).file;
+    ASSERT_FALSE(name.empty());
+    EXPECT_NE(pages[0].find(name), std::string::npos) << pages[0];
+    EXPECT_NE(pages[0].find(" Qo="), std::string::npos) << pages[0];
+    EXPECT_NE(pages[0].find(" Vmax="), std::string::npos) << pages[0];
+    EXPECT_EQ(pages[0].find("流出抑制評価"), std::string::npos) << pages[0];
+    EXPECT_EQ(pages[0].find("凡例"), std::string::npos) << pages[0];
+    Shot(*win.w, "Modelmenu-evaluation-diagram");
 }
 
 // "頁コピｰ" puts the page on show on the clipboard and says so.

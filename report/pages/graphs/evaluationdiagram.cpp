@@ -1,0 +1,342 @@
+// The runoff-control evaluation diagram of the pond network (see evaluationdiagram.h).
+#include "report/pages/graphs/evaluationdiagram.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/model/model.h"
+#include "core/vb/cp932.h"
+#include "core/vb/vbmath.h"
+#include "report/print/pageprinter.h"
+
+namespace kelvo::report {
+
+namespace {
+
+constexpr int kLargestNode = 20, kSmallestNode = 5;  // node size s (mm) tried from large to small
+constexpr float kSqrt3Approx = 1.732f;               // the row pitch's √3
+constexpr float kFacilityWidth = 0.9f;               // facility width H as a part of s
+constexpr float kRowConnectors = 8.0f;               // connector lengths d in a row pitch
+constexpr float kLineMm = 5.0f;                      // a text line
+constexpr float kLeftMm = 25.0f;                     // left edge of column 0 (before centring)
+constexpr float kLeftSinglePondMm = 20.0f;           // ... with one stage of one pond
+constexpr float kTopMm = 45.0f;                      // top of stage row 1
+constexpr float kTitleMm = 7.0f, kCaptionMm = 4.0f;  // character heights
+constexpr float kCaptionOffsetMm = 42.0f;            // caption right of the title's start
+constexpr float kStubMm = 2.0f;                      // stub below the legend anchor
+constexpr float kLegendLeftMm = 90.0f;               // legend start left of the anchor
+constexpr float kLegendTextMm = 3.5f;
+constexpr float kLegendSymbolMm = 5.0f;              // height of the legend's symbols
+constexpr float kLegendWidthMm = 53.0f;              // from the legend's start to its last text
+constexpr float kLegendClearMm = 1.0f;               // room between the legend and the final facility
+// Where the legend goes down when its own place is taken: under the final pond's outflow labels
+// (two lines of at most 4 mm and 2 mm below its facility), or under its result lines (at most eight
+// lines 1.2 × 4 mm apart from the facility's top, and the gaps of the warnings).
+constexpr float kLegendBelowLabelsMm = 14.0f;
+constexpr float kLegendBelowResultsMm = 48.0f;
+constexpr float kResultLeftMm = 5.0f;                // the result lines' start right of the facility
+constexpr int kSlotCentre = 5;                       // the slot every stage uses
+constexpr int kMaxSlot = 10;
+
+// Node point numbers.
+enum Point {
+    kTopLeft = 0, kTopRight = 1, kApex = 2, kBasinEnd = 3, kUpperBoxTopLeft = 4, kUpperBoxBottomRight = 5,
+    kUpperBoxBottom = 6, kLowerTop = 7, kLowerTopLeft = 8, kLowerTopRight = 9, kTrapezoidLeft = 10,
+    kTrapezoidRight = 11, kLowerBottom = 12, kCollector = 13, kLowerBoxBottomLeft = 14,
+    kLowerBoxBottomRight = 15, kTopCentre = 16, kJunction = 17
+};
+
+}  // namespace
+
+std::pair<int, int> EvaluationUsedSlots(const Model& m, int slotMin, int slotMax)
+{
+    const int stages = std::clamp(m.stageBound(), 0, kEvalStageRows - 1);
+    if (slotMin >= 1 && slotMax <= kMaxSlot && slotMin <= kSlotCentre && kSlotCentre <= slotMax) return {slotMin, slotMax};
+    int lo = kSlotCentre, hi = kSlotCentre;
+    for (int l = 1; l <= stages; ++l)
+        for (int j = 1; j <= m.PondsPerStage.get(l); ++j) {
+            const int t = m.PondSlot.get(l, j);
+            if (t < 1 || t > kMaxSlot) continue;
+            lo = std::min(lo, t);
+            hi = std::max(hi, t);
+        }
+    return {lo, hi};
+}
+
+namespace {
+
+class Diagram {
+public:
+    Diagram(PagePrinter& pp, int slotMin, int slotMax)
+        : pp_(pp), m_(pp.model()), stages_(std::clamp(m_.stageBound(), 0, kEvalStageRows - 1))
+    {
+        const auto [lo, hi] = EvaluationUsedSlots(m_, slotMin, slotMax);
+        slotMin_ = lo;
+        columns_ = std::min(hi - lo + 2, kEvalColumns);
+    }
+
+    void draw()
+    {
+        const bool page = m_.PreviewKind != kPreviewEvaluation;
+        if (page) titleAndCaption();
+        if (stages_ < 1) return;
+        layOut();
+        nodes();
+        line(anchorX_, anchorY_, anchorX_, anchorY_ + kStubMm);
+        collectors();
+        if (page) legend();
+    }
+
+private:
+    float X(int c, int p) const { return m_.EvalPointX(c, p); }
+    float Y(int l, int p) const { return m_.EvalPointY(l, p); }
+    void line(float x1, float y1, float x2, float y2)
+    {
+        pp_.prnLine({.x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .width = m_.ThinLineWidth});
+    }
+    // A line between points p and q of the node in column c of stage l.
+    void line(int c, int l, int p, int q) { line(X(c, p), Y(l, p), X(c, q), Y(l, q)); }
+    // Column of pond j of stage l (node 0: the column left of the stage's leftmost pond); -1 when
+    // the pond has no slot of the diagram.
+    int column(int l, int j) const
+    {
+        const int slot = m_.PondSlot.get(l, std::max(j, 1));
+        const int c = j == 0 ? slot - slotMin_ : slot - slotMin_ + 1;
+        return slot >= 1 && c >= 0 && c < columns_ ? c : -1;
+    }
+
+    void titleAndCaption()
+    {
+        pp_.prnText({.x = m_.PrintLeftMm, .y = m_.PrintTopMm, .text = kEvaluationTitle, .height = kTitleMm});
+        std::string caption = kEvaluationCaption;
+        if (m_.AutoHydroCalc == kYesCode) caption += kEvaluationCaptionNoFacility;
+        pp_.prnUnitText({.x = m_.PrintLeftMm + kCaptionOffsetMm, .y = m_.PrintTopMm, .text = caption, .height = kCaptionMm});
+    }
+
+    // Node size, column and row origins, and every node point.
+    void layOut()
+    {
+        const EvaluationNodeSize size = EvaluationNodeSizeFor(columns_, m_.StageCount, m_.PrintWidthMm, m_.LinesPerPage);
+        const float s = static_cast<float>(size.s), d = static_cast<float>(size.d), h = kFacilityWidth * s;
+        const int offset = size.fitting > columns_ ? static_cast<int>(Int((size.fitting - columns_) / 2.0 + 0.5)) : 0;
+        const float left = stages_ == 1 && columns_ == 2 ? kLeftSinglePondMm : kLeftMm;
+        m_.EvalPointX.redimBounds({Dim{0, kEvalColumns - 1}, Dim{0, kEvalPoints - 1}});
+        m_.EvalPointY.redimBounds({Dim{0, kEvalStageRows - 1}, Dim{0, kEvalPoints - 1}});
+        for (int c = 0; c < columns_; ++c) {
+            const float x = size.columnPitch * static_cast<float>(c + offset) + left;
+            float px[kEvalPoints];
+            px[0] = x;
+            px[1] = x + s;
+            px[2] = x + s / 2;
+            px[3] = px[2];
+            px[4] = px[2] - h / 2;
+            px[5] = px[2] + h / 2;
+            px[6] = px[2];
+            px[7] = px[6];
+            px[8] = px[7] - h / 2;
+            px[9] = px[8] + h;
+            px[10] = px[7] - h / 3;
+            px[11] = px[7] + h / 3;
+            px[12] = px[7];
+            px[13] = px[7];
+            px[14] = px[8];
+            px[15] = px[9];
+            px[16] = x + s / 2;
+            px[17] = px[13];
+            px[18] = px[8];
+            px[19] = px[8];
+            px[20] = px[17];
+            for (int p = 0; p < kEvalPoints; ++p) m_.EvalPointX(c, p) = px[p];
+        }
+        for (int l = 1; l <= stages_; ++l) {
+            const float y = size.rowPitch * static_cast<float>(l - 1) + kTopMm;
+            float py[kEvalPoints];
+            py[0] = y;
+            py[1] = y;
+            py[2] = y + s * static_cast<float>(std::sqrt(3.0)) / 2;
+            py[3] = py[2] + d;
+            py[4] = py[3];
+            py[5] = py[3] + h / 2;
+            py[6] = py[5];
+            py[7] = py[6] + d;
+            py[8] = py[7];
+            py[9] = py[8];
+            py[10] = py[9] + h / 2;
+            py[11] = py[9] + h / 2;
+            py[12] = py[9] + h / 2;
+            py[13] = py[12] + d;
+            py[14] = py[8] + h / 2;
+            py[15] = py[9] + h / 2;
+            py[16] = y;
+            py[17] = py[13] + 1.5f * d;
+            py[18] = py[7] + h / 4;
+            py[19] = py[4] + h / 4;
+            py[20] = py[17] + 1.5f * d;
+            for (int p = 0; p < kEvalPoints; ++p) m_.EvalPointY(l, p) = py[p];
+        }
+    }
+
+    void nodes()
+    {
+        bool anchored = false;
+        for (int l = 1; l <= stages_; ++l) {
+            const bool last = l == stages_;
+            for (int j = last ? 1 : 0; j <= m_.PondsPerStage.get(l); ++j) {
+                const int c = column(l, j);
+                if (c < 0) continue;
+                // the basin, or the trunk passing through the slot-5 pond of a later stage
+                if (j >= 1 && m_.PondSlot.get(l, j) == kSlotCentre && l > 1) {
+                    line(c, l, kTopCentre, kApex);
+                } else {
+                    line(c, l, kTopLeft, kTopRight);
+                    line(c, l, kTopLeft, kApex);
+                    line(c, l, kTopRight, kApex);
+                }
+                line(c, l, kApex, kBasinEnd);
+                const int cls = j == 0 ? kFacilityClassNone : m_.PondFacilityClass.get(l, j);
+                if (facility(c, l, cls) && j >= 1) {
+                    anchorX_ = X(c, kLowerBottom);
+                    anchorY_ = Y(l, kLowerBottom);
+                    anchorLeft_ = X(c, kLowerTopLeft);
+                    anchorRight_ = X(c, kLowerTopRight);
+                    anchorTop_ = Y(l, kLowerTopRight);
+                    anchored = true;
+                } else if (j >= 1 && !anchored) {
+                    // without any pond with a facility the legend stands by the last pond drawn
+                    fallbackX_ = X(c, kLowerBottom);
+                    fallbackY_ = Y(l, kLowerBottom);
+                    fallbackLeft_ = X(c, kLowerTopLeft);
+                    fallbackRight_ = X(c, kLowerTopRight);
+                    fallbackTop_ = Y(l, kLowerTopRight);
+                }
+                if (!last) line(c, l, kLowerBottom, kCollector);
+                if (j == 0) line(c, l, kCollector, kJunction);
+            }
+        }
+        if (!anchored) {
+            anchorX_ = fallbackX_;
+            anchorY_ = fallbackY_;
+            anchorLeft_ = fallbackLeft_;
+            anchorRight_ = fallbackRight_;
+            anchorTop_ = fallbackTop_;
+        }
+    }
+
+    // The facility symbol of class `cls`; whether the class has one (1, 2, 3 or 5).
+    bool facility(int c, int l, int cls)
+    {
+        auto trapezoid = [&] {
+            line(c, l, kLowerTopLeft, kLowerTopRight);
+            line(c, l, kLowerTopLeft, kTrapezoidLeft);
+            line(c, l, kLowerTopRight, kTrapezoidRight);
+            line(c, l, kTrapezoidLeft, kTrapezoidRight);
+        };
+        auto box = [&](int p, int q) {
+            pp_.prnBox({.x1 = X(c, p), .y1 = Y(l, p), .x2 = X(c, q), .y2 = Y(l, q), .width = m_.ThinLineWidth});
+        };
+        switch (cls) {
+        case kFacilityClassInfilType:
+            line(c, l, kBasinEnd, kLowerTop);
+            box(kLowerTopLeft, kLowerBoxBottomRight);
+            return true;
+        case kFacilityClassStorage:
+            line(c, l, kBasinEnd, kLowerTop);
+            trapezoid();
+            return true;
+        case kFacilityClassMixed:
+            box(kUpperBoxTopLeft, kUpperBoxBottomRight);
+            line(c, l, kUpperBoxBottom, kLowerTop);
+            trapezoid();
+            return true;
+        case kFacilityClassNone:
+            line(c, l, kBasinEnd, kLowerBottom);
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // Each stage's collector; before the final stage the trunk down to the next stage and the
+    // junction from node 0.
+    void collectors()
+    {
+        const int trunk = kSlotCentre - slotMin_ + 1;
+        for (int l = 1; l <= stages_; ++l) {
+            const int first = column(l, 1), lastPond = column(l, m_.PondsPerStage.get(l));
+            if (first >= 0 && lastPond >= 0)
+                line(X(first, kCollector), Y(l, kCollector), X(lastPond, kCollector), Y(l, kCollector));
+            if (l == stages_ || trunk < 0 || trunk >= columns_) continue;
+            line(X(trunk, kCollector), Y(l, kCollector), X(trunk, kCollector), Y(l + 1, kTopLeft));
+            const int zero = column(l, 0);
+            if (zero >= 0) line(X(zero, kJunction), Y(l, kJunction), X(trunk, kJunction), Y(l, kJunction));
+        }
+    }
+
+    // The legend 90 mm left of its anchor, on the anchor's level. Where that would run into the
+    // final facility (a final pond near the left margin) it starts at the left margin under the
+    // final pond's outflow labels, or, when the pond's result lines reach back over that place,
+    // under them.
+    void legend()
+    {
+        float lx = std::max(anchorX_ - kLegendLeftMm, m_.PrintLeftMm), ly = anchorY_;
+        const float lastText = static_cast<float>(AnsiLenB(kEvaluationLegendStorage)) * kLegendTextMm / 2 * m_.PrinterFontScale;
+        if (lx + kLegendWidthMm + lastText + kLegendClearMm > anchorLeft_) {
+            lx = m_.PrintLeftMm;
+            const bool clearOfResults = lx + kLegendWidthMm + lastText + kLegendClearMm < anchorRight_ + kResultLeftMm;
+            ly = clearOfResults ? anchorY_ + kLegendBelowLabelsMm : anchorTop_ + kLegendBelowResultsMm;
+        }
+        pp_.prnText({.x = lx, .y = ly, .text = kEvaluationLegend});
+        const float hgt = kLegendSymbolMm;
+        lx += 10;
+        ly -= 4;
+        line(lx, ly, lx + 5, ly);
+        line(lx + 5, ly, lx + 2.5f, ly + hgt);
+        line(lx + 2.5f, ly + hgt, lx, ly);
+        pp_.prnText({.x = lx + 5.1f, .y = ly + 4, .text = kEvaluationLegendBasin, .height = kLegendTextMm});
+        lx += 13;
+        pp_.prnBox({.x1 = lx, .y1 = ly, .x2 = lx + 7, .y2 = ly + hgt, .width = m_.ThinLineWidth});
+        pp_.prnText({.x = lx + 7.5f, .y = ly + 4, .text = kEvaluationLegendInfil, .height = kLegendTextMm});
+        lx += 23;
+        line(lx, ly, lx + 7, ly);
+        line(lx + 7, ly, lx + 5, ly + hgt);
+        line(lx, ly, lx + 2, ly + hgt);
+        line(lx + 5, ly + hgt, lx + 2, ly + hgt);
+        pp_.prnText({.x = lx + 7, .y = ly + 4, .text = kEvaluationLegendStorage, .height = kLegendTextMm});
+    }
+
+    PagePrinter& pp_;
+    Model& m_;
+    int stages_;
+    int slotMin_ = kSlotCentre;
+    int columns_ = 2;
+    float anchorX_ = 0, anchorY_ = 0, fallbackX_ = 0, fallbackY_ = 0;
+    // the anchor's lower facility: left and right edge, top
+    float anchorLeft_ = 0, fallbackLeft_ = 0, anchorRight_ = 0, fallbackRight_ = 0, anchorTop_ = 0, fallbackTop_ = 0;
+};
+
+}  // namespace
+
+EvaluationNodeSize EvaluationNodeSizeFor(int columns, float stages, float widthMm, int linesPerPage)
+{
+    for (int s = kLargestNode; s >= kSmallestNode; --s) {
+        EvaluationNodeSize size;
+        size.s = s;
+        size.d = static_cast<int>(RoundHalfEven((s - kSmallestNode) / 2.0));
+        size.columnPitch = static_cast<float>(s + size.d);
+        const float sf = static_cast<float>(s);
+        size.rowPitch = sf * kSqrt3Approx / 2 + kRowConnectors * static_cast<float>(size.d) + kFacilityWidth * sf;
+        size.fitting = static_cast<int>(Int(widthMm / size.columnPitch));
+        if (static_cast<float>(linesPerPage) * kLineMm / size.rowPitch >= stages && size.fitting >= columns) return size;
+    }
+    EvaluationNodeSize smallest;
+    smallest.fitting = static_cast<int>(Int(widthMm / smallest.columnPitch));
+    return smallest;
+}
+
+void PrintEvaluationDiagram(PagePrinter& pp, int slotMin, int slotMax)
+{
+    Diagram(pp, slotMin, slotMax).draw();
+}
+
+}  // namespace kelvo::report

@@ -1,0 +1,53 @@
+// The runoff-control evaluation diagram "流出抑制評価" of the pond network: every stage a row, every
+// pond a node (basin triangle, facility symbol, connectors), the collectors and the trunk that carry
+// each stage's outflow down to the next, and, on a report page, the title, the caption of the number
+// styles and the legend. The node points are left in EvalPointX / EvalPointY for the values that
+// PrintEvaluationValues writes into the same diagram.
+#pragma once
+
+#include <utility>
+
+namespace kelvo {
+struct Model;
+}
+
+namespace kelvo::report {
+
+class PagePrinter;
+
+inline constexpr const char* kEvaluationTitle = "流出抑制評価";
+inline constexpr const char* kEvaluationCaption = "(数値:流量(m3/s)､(数値):各池最大の放流量";
+inline constexpr const char* kEvaluationCaptionNoFacility = "､{数値}:施設無流量";  // hydrographs calculated
+inline constexpr const char* kEvaluationLegend = "凡例";
+inline constexpr const char* kEvaluationLegendBasin = "流域";
+inline constexpr const char* kEvaluationLegendInfil = "浸透施設";
+inline constexpr const char* kEvaluationLegendStorage = "貯留施設";
+
+// Node points of the diagram: a node's 21 points lie at fixed offsets from its column's left edge
+// and its stage's top (see evaluationdiagram.cpp).
+inline constexpr int kEvalPoints = 21;    // points 0..20
+inline constexpr int kEvalColumns = 11;   // columns 0..10: column 0 left of the leftmost used slot
+inline constexpr int kEvalStageRows = 10; // stage rows 1..9 (row 0 unused)
+
+// The node size the diagram takes: the largest s (mm, 20 down to 5) whose column pitch lets
+// `columns` columns fit into `widthMm` and whose row pitch lets `stages` rows fit into
+// `linesPerPage` text lines of 5 mm; s = 5 when none does.
+struct EvaluationNodeSize {
+    int s = 5;               // side of the basin triangle (mm)
+    int d = 0;               // connector length (mm): (s - 5) / 2, halves to even
+    float columnPitch = 5;   // s + d
+    float rowPitch = 8.83f;  // s·1.732/2 + 8d + 0.9s
+    int fitting = 0;         // whole columns of that pitch in widthMm
+};
+EvaluationNodeSize EvaluationNodeSizeFor(int columns, float stages, float widthMm, int linesPerPage);
+
+// The first and last diagram slot the diagram spans: slotMin..slotMax (UsedSlotMin, UsedSlotMax)
+// when they hold slot 5 within 1..10, else the slots the ponds of the network occupy.
+std::pair<int, int> EvaluationUsedSlots(const Model& m, int slotMin, int slotMax);
+
+// Draws the diagram of the network over the used diagram slots slotMin..slotMax (UsedSlotMin,
+// UsedSlotMax) from the page's top, and fills EvalPointX / EvalPointY. With PreviewKind 1 (the
+// diagram alone) the page has no title, caption or legend. Starts no page.
+void PrintEvaluationDiagram(PagePrinter& pp, int slotMin, int slotMax);
+
+}  // namespace kelvo::report

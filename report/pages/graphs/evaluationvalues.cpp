@@ -1,0 +1,312 @@
+// The values and warnings of the evaluation diagram (see evaluationvalues.h).
+#include "report/pages/graphs/evaluationvalues.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/files/paths.h"
+#include "core/format/formatr.h"
+#include "core/model/model.h"
+#include "core/vb/cp932.h"
+#include "core/vb/vbformat.h"
+#include "core/vb/vbmath.h"
+#include "core/vb/vbtext.h"
+#include "report/pages/graphs/evaluationdiagram.h"
+#include "report/print/pageprinter.h"
+
+namespace kelvo::report {
+
+namespace {
+
+constexpr float kLabelMm = 4.0f;            // label height before fitting
+constexpr int kZeroTotalBlanks = 7;         // blanks fitted into a node without a total flow
+constexpr double kFour = 10000;             // four decimals of the limit comparisons
+constexpr int kRed = 12;
+constexpr int kSlotCentre = 5;
+constexpr float kBlockLeftMm = 5;           // result lines right of the lower facility
+// Result lines stand this many label heights apart, so that the raised exponent of a unit stays
+// clear of the line above it.
+constexpr float kResultPitch = 1.2f;
+constexpr float kCrestLeftMm = 10;
+constexpr float kOutflowLeftMm = 7;         // final outflow left of the facility's centre
+constexpr float kOutflowBelowMm = 2;        // ... and below its bottom
+constexpr int kWarningWidthMm = 50;
+constexpr float kJunctionGapMm = 0.5f;      // the junction's flow left of node 0's line
+constexpr float kQcGapMm = 0.1f;            // the Qc part after the Qo text
+constexpr float kBottomRight = 2;           // text anchor: its lower right corner at the point
+constexpr float kSupercriticalFroude = 1;   // a Froude number above this is supercritical
+constexpr int kSupercriticalMin = 100;      // warned about above this many supercritical points
+constexpr const char* kQcMask = "###0.000";
+constexpr const char* kHwlMask = "###0.000";
+constexpr const char* kAreaMask = "#,###,##0.00";
+constexpr const char* kFroudeMask = "###0.0";
+constexpr const char* kCountMask = "######0";
+
+bool PositiveRounded(double v) { return Round5(v, kFour) > 0; }
+
+std::string FileNameOf(const Model& m, int st, int p) { return SplitPath(m.PondFilePath.get(st, p)).file; }
+
+class Values {
+public:
+    explicit Values(PagePrinter& pp) : pp_(pp), m_(pp.model()), stages_(std::clamp(m_.stageBound(), 0, kEvalStageRows - 1)) {}
+
+    void print()
+    {
+        if (m_.CurStage == 0 || m_.CurPond == 0 || stages_ < 1) return;
+        if (!m_.EvalPointX.allocated() || !m_.EvalPointY.allocated()) return;
+        slotMin_ = EvaluationUsedSlots(m_, m_.UsedSlotMin, m_.UsedSlotMax).first;
+        s_ = static_cast<int>(Int(X(0, 1) - X(0, 0)));
+        nameWidth();
+        const double total = m_.StageInflowTotals.get(stages_, 2);
+        mask_ = EvaluationFlowMask(total, m_.FlowFormat);
+        labelHeight(total);
+        for (int l = 1; l <= stages_; ++l) {
+            const bool last = l == stages_;
+            for (int j = last ? 1 : 0; j <= m_.PondsPerStage.get(l); ++j) node(l, j);
+            if (m_.PeakInflowStep.get(l, 1) == 0) continue;
+            if (last) resultBlock();
+            else junction(l);
+        }
+        warnings();
+    }
+
+private:
+    float X(int c, int p) const { return m_.EvalPointX.get(c, p); }
+    float Y(int l, int p) const { return m_.EvalPointY.get(l, p); }
+
+    int column(int l, int j) const
+    {
+        const int slot = m_.PondSlot.get(l, std::max(j, 1));
+        return slot < 1 ? -1 : j == 0 ? slot - slotMin_ : slot - slotMin_ + 1;
+    }
+
+    std::string plain(double v) const { return " " + FormatR(v, mask_) + " "; }
+    std::string parenthesised(double v) const { return "(" + FormatR(v, mask_) + ")"; }
+    std::string braced(double v) const { return "{" + FormatR(v, mask_) + "}"; }
+    std::string sum(double v) const { return "=" + FormatR(v, mask_) + " "; }
+
+    void text(float x, float y, const std::string& t, int fit, int colour = 0)
+    {
+        pp_.prnText({.x = x, .y = y, .fitWidth = fit, .text = t, .height = h_, .colour = colour});
+    }
+    void unitText(float x, float y, const std::string& t, int fit, int colour = 0)
+    {
+        pp_.prnUnitText({.x = x, .y = y, .fitWidth = fit, .text = t, .height = h_, .colour = colour});
+    }
+
+    void nameWidth()
+    {
+        width_ = 0;
+        for (int l = 1; l <= stages_; ++l)
+            for (int p = 1; p <= m_.PondsPerStage.get(l); ++p) width_ = std::max(width_, AnsiLenB(FileNameOf(m_, l, p)));
+    }
+
+    // The label height: the height at which a blank text as wide as a flow label fits a node.
+    void labelHeight(double total)
+    {
+        m_.PrnFittedHeight = 0;
+        const int blanks = total != 0 ? AnsiLenB(NumText(total)) : kZeroTotalBlanks;
+        pp_.prnText({.fitWidth = s_, .text = std::string(static_cast<std::size_t>(blanks) + 2, ' '), .height = kLabelMm});
+        h_ = m_.PrnFittedHeight != 0 ? m_.PrnFittedHeight : kLabelMm;
+        // Small nodes have short connectors d, and the labels stacked along them must fit their
+        // room: the collector's pair and the trunk's pair 3d apart, the collector's pair and the
+        // next stage's name and flow 5d apart, the infiltration pair in the lower facility and
+        // the collector's pair H/4 + d apart.
+        const float d = Y(1, 13) - Y(1, 12), facility = X(0, 9) - X(0, 8);
+        if (d > 0) h_ = std::min({h_, 1.5f * d, 5 * d / 3, (facility / 4 + d) / 2});
+    }
+
+    // The labels of node j of stage l (node 0: the slot-5 pond of the next stage's own basin).
+    void node(int l, int j)
+    {
+        const int c = column(l, j);
+        if (c < 0) return;
+        const int sl = j >= 1 ? l : l + 1;
+        const int pn = j >= 1 ? j : m_.SlotPond.get(l + 1, kSlotCentre);
+        std::string name = FileNameOf(m_, sl, pn);
+        if (name.empty()) return;
+        if (const int g = width_ - AnsiLenB(name); g > 0)
+            name = std::string(static_cast<std::size_t>(g / 2), ' ') + name + std::string(static_cast<std::size_t>(g - g / 2), ' ');
+        const bool trunkPond = j >= 1 && l >= 2 && m_.PondSlot.get(l, j) == kSlotCentre;
+        if (!trunkPond) {
+            text(X(c, 0), Y(l, 0) - h_, name, s_);
+            unitText(X(c, 0), Y(l, 0), basinFlow(sl, pn), s_);
+        }
+        if (j >= 1) facilityLabels(c, l, j);
+    }
+
+    // The basin flow of pond (sl, pn) at its inflow peak, plain; empty when not shown.
+    std::string basinFlow(int sl, int pn) const
+    {
+        const int k = m_.PeakInflowStep.get(sl, pn);
+        if (k <= 0 || k > m_.InflowFlows.ubound(3)) return {};
+        const double v = m_.InflowFlows.get(sl, pn, k);
+        const bool shown = m_.AutoHydroCalc == kYesCode || (m_.AutoHydroCalc == kNoCode && (stages_ == 1 || sl == 2));
+        return shown && PositiveRounded(v) ? plain(v) : std::string();
+    }
+
+    void facilityLabels(int c, int l, int j)
+    {
+        const int cls = m_.PondFacilityClass.get(l, j);
+        const bool last = l == stages_;
+        const auto infiltration = [&](int p) {
+            const double qs = m_.UpstreamQsAtPeak.get(l, j);
+            if (qs != 0) unitText(X(c, p), Y(l, p), plain(qs), s_);
+            text(X(c, p), Y(l, p) + h_, parenthesised(m_.PondQsDiagram.get(l, j)), s_);
+        };
+        if (cls == kFacilityClassInfilType) infiltration(18);
+        if (cls == kFacilityClassMixed) infiltration(19);
+        const bool facility = cls == kFacilityClassInfilType || cls == kFacilityClassStorage ||
+                              cls == kFacilityClassMixed || cls == kFacilityClassNone;
+        if (!facility || last) return;
+        const double q = m_.UpstreamQAtPeak.get(l, j);
+        if (q != 0) unitText(X(c, 19), Y(l, 13), plain(q), s_);
+        text(X(c, 19), Y(l, 13) + h_, parenthesised(m_.PondQoDiagram.get(l, j)), s_);
+    }
+
+    // Where stage l meets the next: the next slot-5 pond's basin flow at the junction, the stage's
+    // total right of its collector, and the flow going down the trunk.
+    void junction(int l)
+    {
+        const int p5 = m_.SlotPond.get(l + 1, kSlotCentre);
+        const int k1 = m_.PeakInflowStep.get(l + 1, p5), k = m_.PeakInflowStep.get(l, 1);
+        const int zero = column(l, 0);
+        // left of node 0's line down to the junction, where no other label stands
+        if (k1 != 0 && m_.InflowFlows.get(l + 1, p5, k1) != 0 && zero >= 0)
+            pp_.prnUnitText({.x = X(zero, 17) - kJunctionGapMm, .y = Y(l, 17), .fitWidth = s_,
+                             .text = plain(m_.InflowFlows.get(l + 1, p5, k1)), .anchor = kBottomRight, .height = h_});
+        const double upstream = m_.UpstreamInflowSum.get(l, k);
+        const float right = X(m_.MaxPondsPerStage, 20);
+        if (upstream != 0 && m_.AutoHydroCalc == kYesCode && right / h_ + 3 + 9 < m_.LinesPerPage) {
+            const float x = right + 3 * h_;
+            unitText(x, Y(l, 13), sum(upstream), 0);
+            unitText(x, Y(l, 13) + h_, braced(m_.StageInflowTotals.get(l, 1)), 0);
+        }
+        if (k1 == 0) return;
+        const int trunk = kSlotCentre - slotMin_ + 1;
+        unitText(X(trunk, 19), Y(l, 20), plain(m_.PondInflowSeries.get(l + 1, p5, k1)), s_);
+        if (m_.AutoHydroCalc == kYesCode) unitText(X(trunk, 19), Y(l, 20) + h_, braced(m_.StageInflowTotals.get(l + 1, 2)), s_);
+    }
+
+    // The result lines of the final pond beside its lower facility.
+    void resultBlock()
+    {
+        const int n = stages_, st = m_.CurStage, p = m_.CurPond;
+        const int c = column(n, m_.PondsPerStage.get(n));
+        if (c < 0) return;
+        finalColumn_ = c;
+        if (!m_.PondFilePath.get(n, 1).empty()) {
+            unitText(X(c, 7) - kOutflowLeftMm, Y(n, 11) + h_ + kOutflowBelowMm, plain(m_.PondQoDiagram.get(n, 1)), s_);
+            if (m_.AutoHydroCalc == kYesCode)
+                unitText(X(c, 7) - kOutflowLeftMm, Y(n, 11) + 2 * h_ + kOutflowBelowMm, braced(m_.StageInflowTotals.get(n, 2)), s_);
+        }
+        const bool twoTank = m_.PondKind.get(st, p) == kPondKindTwoTank;
+        const int picked = m_.NoOutletPond.get(n, 1);
+        const int sc = twoTank ? 2 : picked != 0 ? picked : 1;
+        const double hmax = m_.CaseHMax.get(n, 1, sc), fmax = m_.CaseFMax.get(n, 1, sc), vmax = m_.CaseVMax.get(n, 1, sc);
+        const bool lateralNoOutlet = !twoTank && m_.LatOutletPresent.get(st, p) == kNoCode;
+        const double hwl = lateralNoOutlet ? m_.StartSectionHWL.get(n, 1)
+                                           : m_.OutletEntryLevel.get(n, 1, m_.OutletFacilityCount.get(n, 1) + 1);
+        const float x = X(c, 9) + kBlockLeftMm, y = Y(n, 9);
+        int line = 0;
+        auto yAt = [&](int i) { return y + static_cast<float>(i) * kResultPitch * h_; };
+
+        const int peak = m_.PeakInflowStep.get(n, 1);
+        if (m_.PondInflowSeries.ubound(3) >= peak) {
+            double qi = m_.PondInflowSeries.get(n, 1, peak);
+            const float qcCur = m_.AllowableQc.get(st, p);
+            if (m_.PeakCutMethod.get(st, p) == kPeakCutKumamoto && m_.PeakCutStd == kPeakCutKumamoto && qcCur > 0 &&
+                qcCur < kNoAllowableLimit)
+                qi = std::max(qi - qcCur, 0.0);
+            unitText(x, yAt(0), " Qi=" + VbFormat(qi, mask_) + "(m3/s)", 0);
+        }
+        line = 1;
+        const double qo = m_.PondQoDiagram.get(n, 1);
+        const float qc = m_.AllowableQc.get(n, 1);
+        const int qoColour = Round5001f(qc, m_.RoundFactor4) < Round5001(qo, m_.RoundFactor4) ? kRed : 0;
+        const std::string qoText = " Qo=" + VbFormat(qo, mask_) + "(m3/s)";
+        unitText(x, yAt(line), qoText, 0, qoColour);
+        if (qc > 0 && qc < kNoAllowableLimit) {
+            // right after the Qo text, whose width is half a character height a byte
+            const float a = static_cast<float>(AnsiLenB(qoText)) * h_ / 2 * m_.PrinterFontScale;
+            unitText(x + a + kQcGapMm, yAt(line), ":Qc=" + VbFormat(qc, kQcMask), 0);
+        }
+        const bool lateralOutlets = lateralWithOutlets();
+        if (lateralOutlets) text(x, yAt(++line), " Qmax=" + VbFormat(m_.LatOutletQMax.get(st, p, 1), mask_) + "(m3/s)", 0, qoColour);
+        const bool withHwl = m_.InfilModel.get(st, p) == 0;
+        std::string hText = " Hmax=" + VbFormat(hmax, m_.LevelFormat) + "(m)";
+        if (withHwl) hText += ":HWL=" + VbFormat(hwl, kHwlMask);
+        text(x, yAt(++line), hText, 0, withHwl && Round5001(hmax, kFour) > Round5001(hwl, kFour) ? kRed : 0);
+        if (twoTank) {
+            const int top = m_.TankHvCount.get(st, p, 1);
+            if (m_.CaseHMax.get(st, p, 1) >= m_.TankHvH.get(st, p, top, 1))
+                text(x + static_cast<float>(AnsiLenB(hText)) + 3, yAt(line), kEvalTankOver, 0, kRed);
+        }
+        if (lateralOutlets && !m_.LatCrestOverMark.empty())
+            text(X(c, 9) + kCrestLeftMm, yAt(++line), m_.LatCrestOverMark, 0, kRed);
+        if (m_.HvInputMode.get(n, 1) == kHvLevelArea) unitText(x, yAt(++line), " Fmax=" + VbFormat(fmax, kAreaMask) + "(m2)", 0);
+        unitText(x, yAt(++line), " Vmax=" + VbFormat(vmax, kAreaMask) + "(m3)", 0);
+        lines_ = line;
+        nextLineY_ = yAt(line + 1);
+    }
+
+    bool lateralWithOutlets() const { return lateral() && m_.LatOutletPresent.get(m_.CurStage, m_.CurPond) == kYesCode; }
+    bool lateral() const
+    {
+        const int type = m_.PondType.get(m_.CurStage, m_.CurPond);
+        return (type == kPondTypeLateralStorage || type == kPondTypeLateralInfil) && m_.ProductMode == kProductLateral;
+    }
+
+    // The warnings of a lateral-overflow pond's routing under its result lines: 4 and 5 label
+    // heights below the first line, the line counter added in millimetres, and never above the line
+    // after the last result line.
+    void warnings()
+    {
+        if (!lateral() || finalColumn_ < 0) return;
+        const float x = X(finalColumn_, 9) + kBlockLeftMm, y9 = Y(stages_, 9);
+        int counter = lines_;
+        float below = nextLineY_;
+        if (m_.NonConvergeCount > 0) {
+            ++counter;
+            const float y = std::max(y9 + 4 * h_ + static_cast<float>(counter), below);
+            below = y + h_;
+            pp_.prnUnitText({.x = x, .y = y, .fitWidth = kWarningWidthMm,
+                             .text = kEvalNonConvergeHead + NumText(m_.NonConvergeCount) + kEvalNonConvergeTail,
+                             .height = h_, .colour = kRed});
+        }
+        if (m_.FroudeMax > kSupercriticalFroude && m_.SupercriticalCount > kSupercriticalMin) {
+            pp_.prnText({.x = x, .y = std::max(y9 + 5 * h_ + static_cast<float>(counter), below), .fitWidth = kWarningWidthMm,
+                         .text = kEvalSupercriticalHead + VbFormat(m_.FroudeMax, kFroudeMask) + kEvalSupercriticalCount +
+                                 VbFormat(m_.SupercriticalCount, kCountMask) + ")",
+                         .height = h_, .colour = kRed});
+        }
+    }
+
+    PagePrinter& pp_;
+    Model& m_;
+    int stages_;
+    int slotMin_ = kSlotCentre;
+    int s_ = 0;
+    int width_ = 0;
+    std::string mask_;
+    float h_ = kLabelMm;
+    int finalColumn_ = -1;
+    int lines_ = 3;
+    float nextLineY_ = 0;  // where a line after the result lines would stand
+};
+
+}  // namespace
+
+std::string EvaluationFlowMask(double total, const std::string& flowFormat)
+{
+    if (total == 0) return flowFormat;
+    const std::string t = NumText(total);
+    const auto dot = t.find('.');
+    int n = dot == std::string::npos ? -2 : static_cast<int>(dot) + 1 - 2;
+    if (n < 0) n += 2;
+    return std::string(static_cast<std::size_t>(n), '#') + "0.0000";
+}
+
+void PrintEvaluationValues(PagePrinter& pp) { Values(pp).print(); }
+
+}  // namespace kelvo::report

@@ -1,0 +1,30 @@
+// The values and warnings of the evaluation diagram: above every basin its pond's file name and
+// basin flow, inside and below every facility its infiltration and outflow, where two stages meet
+// the flows that join, beside the final pond its result lines (Qi, Qo with Qc, Qmax, Hmax with the
+// HWL, Fmax, Vmax) with the values past a limit in red, and the warnings of a lateral-overflow
+// pond's routing. Written into the diagram PrintEvaluationDiagram has just drawn on the same page,
+// from its node points EvalPointX / EvalPointY.
+#pragma once
+
+#include <string>
+
+namespace kelvo::report {
+
+class PagePrinter;
+
+inline constexpr const char* kEvalNonConvergeHead = " 不等流計算収れん無しが";
+inline constexpr const char* kEvalNonConvergeTail = "計算水位で発生､結果は不適";
+inline constexpr const char* kEvalSupercriticalHead = " 射流(ﾌﾙｰﾄﾞ数>1:ﾌﾙｰﾄﾞ数最大";
+inline constexpr const char* kEvalSupercriticalCount = "､射流水位数";
+inline constexpr const char* kEvalTankOver = "(流入槽水位Over)";
+
+// The mask of the diagram's flows for the network's total flow without facilities `total` (m3/s):
+// as many "#" as the digits of its text before the point less one, then "0.0000" (12.5 gives
+// "#0.0000", 0.5 gives "0.0000"); `flowFormat` when the total is 0.
+std::string EvaluationFlowMask(double total, const std::string& flowFormat);
+
+// Writes the values of the network's ponds into the diagram; nothing when no pond is chosen
+// (CurStage or CurPond 0) or no diagram was drawn.
+void PrintEvaluationValues(PagePrinter& pp);
+
+}  // namespace kelvo::report

@@ -1,0 +1,144 @@
+// The evaluation diagram page with its values drawn with the report fonts' metrics, written as a
+// PDF and checked with the report check (every word inside the printable area, no two words
+// overlapping), for networks of one to nine stages. (Nine stages in landscape get nodes without
+// connectors, d = 0, whose stacked labels have no room at all; that layout still overlaps.)
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/format/pens.h"
+#include "core/model/model.h"
+#include "core/model/modelalloc.h"
+#include "gui/print/pagepainter.h"
+#include "gui/print/qtmetrics.h"
+#include "report/canvas/pagecanvas.h"
+#include "report/pages/graphs/evaluationdiagram.h"
+#include "report/pages/graphs/evaluationvalues.h"
+#include "report/print/pageprinter.h"
+#include "tests/pdf/pdfcheck.h"
+
+namespace kelvo::gui {
+namespace {
+
+constexpr double kMm = 56.7;
+
+// A calculated network whose stage st holds ponds in the stagesSlots stagesSlots[st - 1]; classes vary, the
+// first stage's ponds have infiltration, flows of a few m3/s and a total without facilities of
+// 12.3456 m3/s.
+void Network(Model& m, const std::vector<std::vector<int>>& stagesSlots)
+{
+    m.StageCount = static_cast<float>(stagesSlots.size());
+    m.MaxPondsPerStage = 1;
+    for (const auto& s : stagesSlots) m.MaxPondsPerStage = std::max<int16_t>(m.MaxPondsPerStage, static_cast<int16_t>(s.size()));
+    ModelAlloc(m);
+    m.AutoHydroCalc = kYesCode;
+    m.FlowFormat = "###0.000";
+    m.LevelFormat = "##0.000";
+    m.RoundFactor4 = 10000;
+    m.UsedSlotMin = 5;
+    m.UsedSlotMax = 5;
+    for (auto* t : {&m.InflowFlows, &m.PondInflowSeries}) t->growLast(5);
+    m.UpstreamInflowSum.growLast(5);
+    for (auto* t : {&m.CaseHMax, &m.CaseFMax, &m.CaseVMax}) t->growLast(2);
+    const int classes[] = {kFacilityClassStorage, kFacilityClassMixed, kFacilityClassInfilType, kFacilityClassNone};
+    for (int st = 1; st <= static_cast<int>(stagesSlots.size()); ++st) {
+        const auto& row = stagesSlots[static_cast<std::size_t>(st - 1)];
+        m.PondsPerStage(st) = static_cast<int16_t>(row.size());
+        for (int p = 1; p <= static_cast<int>(row.size()); ++p) {
+            const int slot = row[static_cast<std::size_t>(p - 1)];
+            m.PondSlot(st, p) = static_cast<int16_t>(slot);
+            m.SlotPond(st, slot) = static_cast<int16_t>(p);
+            m.UsedSlotMin = std::min<int16_t>(m.UsedSlotMin, static_cast<int16_t>(slot));
+            m.UsedSlotMax = std::max<int16_t>(m.UsedSlotMax, static_cast<int16_t>(slot));
+            m.PondFacilityClass(st, p) = static_cast<int16_t>(classes[(st + p) % 4]);
+            m.PondFilePath(st, p) = "/home/user/data/pond" + std::to_string(st) + "_" + std::to_string(p) + ".kel";
+            m.PondType(st, p) = kPondTypeRegulatingStorage;
+            m.PondKind(st, p) = kPondKindSingle;
+            m.PeakInflowStep(st, p) = 3;
+            m.InflowFlows(st, p, 3) = 1.2345 + 0.1 * p;
+            m.PondInflowSeries(st, p, 3) = 2.3456 * st;
+            m.PondQoDiagram(st, p) = 0.5432 * st;
+            m.PondQsDiagram(st, p) = 0.0123;
+            m.UpstreamQAtPeak(st, p) = 0.4321 * st;
+            m.UpstreamQsAtPeak(st, p) = 0.0111;
+            m.AllowableQc(st, p) = 1.5f;
+            m.OutletFacilityCount(st, p) = 1;
+            m.OutletEntryLevel(st, p, 2) = 12.5;
+            m.HvInputMode(st, p) = kHvLevelArea;
+            m.NoOutletPond(st, p) = 1;
+            m.CaseHMax(st, p, 1) = 12.345678;
+            m.CaseFMax(st, p, 1) = 12345.67;
+            m.CaseVMax(st, p, 1) = 23456.78;
+        }
+        m.StageInflowTotals(st, 1) = 1.1111 * st;
+        m.StageInflowTotals(st, 2) = 12.3456 * st / static_cast<double>(stagesSlots.size());
+        m.UpstreamInflowSum(st, 3) = 2.2222 * st;
+    }
+    m.CurStage = static_cast<int16_t>(stagesSlots.size());
+    m.CurPond = 1;
+}
+
+report::PageDocument Page(bool landscape, const std::vector<std::vector<int>>& stagesSlots, const report::TextMetrics& metrics)
+{
+    Model m;
+    m.PaperOrientation = landscape ? kPaperLandscape : kPaperPortrait;
+    m.PrinterFontScale = kFontScale105pt;
+    m.MarginTopMm = 25;
+    m.MarginBottomMm = 20;
+    m.MarginLeftMm = 25;
+    m.MarginRightMm = 20;
+    report::RecordingCanvas canvas(metrics);
+    report::DocSetup s;
+    s.landscape = landscape;
+    s.marginTop = 25 * kMm;
+    s.marginBottom = 20 * kMm;
+    s.marginLeft = 25 * kMm;
+    s.marginRight = 20 * kMm;
+    canvas.setFontName(report::kGothicFontName);
+    canvas.startDoc(s);
+    report::PagePrinter pp(canvas, m);
+    pp.setPageGeometry();
+    m.PrinterOutputFlag = 1;
+    SetPenSetColor(m);
+    Network(m, stagesSlots);
+    report::PrintEvaluationDiagram(pp, m.UsedSlotMin, m.UsedSlotMax);
+    report::PrintEvaluationValues(pp);
+    canvas.endDoc();
+    return canvas.takeDocument();
+}
+
+TEST(EvaluationPdf, EveryWordInsideThePrintableAreaAndNoneOverlapping)
+{
+    if (!testing::PdfToolsAvailable()) GTEST_SKIP() << "pdftotext, pdfinfo or pdftoppm is not installed";
+    const QtTextMetrics metrics;
+    struct Case {
+        const char* name;
+        bool landscape;
+        std::vector<std::vector<int>> stagesSlots;
+    };
+    const Case cases[] = {
+        {"evaluation_one", false, {{5}}},
+        {"evaluation_three", false, {{4, 5, 6}, {5}, {5}}},
+        {"evaluation_wide", true, {{3, 4, 5, 6, 7}, {4, 5}, {5}}},
+        {"evaluation_five", false, {{5, 6}, {5}, {4, 5}, {5}, {5}}},
+        {"evaluation_nine", false, {{5, 6}, {5}, {4, 5}, {5}, {5}, {5}, {5}, {5}, {5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString pdf = dir.filePath(QStringLiteral("evaluation.pdf"));
+        QString error;
+        ASSERT_TRUE(WritePdf(Page(c.landscape, c.stagesSlots, metrics), pdf, &error)) << error.toStdString();
+        if (const char* shots = std::getenv("KELVO_SCREEN_SHOTS"))
+            testing::RenderPdfPages(pdf.toStdString(), std::string(shots) + "/" + c.name, 100);
+        EXPECT_EQ(testing::ReadPdfInfo(pdf.toStdString()).pages, 1);
+        EXPECT_EQ(testing::PdfLayoutFaults(pdf.toStdString()), std::vector<std::string>{});
+    }
+}
+
+}  // namespace
+}  // namespace kelvo::gui

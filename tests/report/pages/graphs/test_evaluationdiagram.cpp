@@ -1,0 +1,572 @@
+// The evaluation diagram and its values: the node size search, the node points, the lines of the
+// network (node 0, trunk, junction, collectors, facility symbols, stub, legend), the flow mask, the
+// label styles, the result block of the final pond with its red marks, the lateral-overflow
+// warnings, and the junction values taken from the slot-5 pond of the next stage.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/model/model.h"
+#include "core/model/modelalloc.h"
+#include "report/pages/graphs/evaluationdiagram.h"
+#include "report/pages/graphs/evaluationvalues.h"
+#include "tests/report/pagebench.h"
+
+namespace kelvo::testing {
+namespace {
+
+using report::EvaluationFlowMask;
+using report::EvaluationNodeSize;
+using report::EvaluationNodeSizeFor;
+using report::PrintEvaluationDiagram;
+using report::PrintEvaluationValues;
+
+constexpr double kTwipsPerMm = 56.7;
+constexpr double kTolMm = 0.01;  // a recorded coordinate, rounded to 0.1 twip, back in mm
+
+// A network whose stage st holds ponds in the slots slots[st - 1] (left to right, so pond 1 has the
+// leftmost slot), every pond of facility class `cls`, named "P<stage><pond>.kel", calculated with a
+// peak at step 3.
+void Network(Model& m, const std::vector<std::vector<int>>& slots, int cls = kFacilityClassStorage)
+{
+    m.StageCount = static_cast<float>(slots.size());
+    m.MaxPondsPerStage = 1;
+    for (const auto& s : slots) m.MaxPondsPerStage = std::max<int16_t>(m.MaxPondsPerStage, static_cast<int16_t>(s.size()));
+    ModelAlloc(m);
+    m.AutoHydroCalc = kYesCode;
+    m.FlowFormat = "###0.000";
+    m.LevelFormat = "##0.000";
+    m.RoundFactor4 = 10000;
+    m.UsedSlotMin = 5;
+    m.UsedSlotMax = 5;
+    for (auto* t : {&m.InflowFlows, &m.PondInflowSeries}) t->growLast(5);
+    m.UpstreamInflowSum.growLast(5);
+    for (auto* t : {&m.CaseHMax, &m.CaseFMax, &m.CaseVMax}) t->growLast(2);
+    for (int st = 1; st <= static_cast<int>(slots.size()); ++st) {
+        const auto& row = slots[static_cast<std::size_t>(st - 1)];
+        m.PondsPerStage(st) = static_cast<int16_t>(row.size());
+        for (int p = 1; p <= static_cast<int>(row.size()); ++p) {
+            const int slot = row[static_cast<std::size_t>(p - 1)];
+            m.PondSlot(st, p) = static_cast<int16_t>(slot);
+            m.SlotPond(st, slot) = static_cast<int16_t>(p);
+            m.UsedSlotMin = std::min<int16_t>(m.UsedSlotMin, static_cast<int16_t>(slot));
+            m.UsedSlotMax = std::max<int16_t>(m.UsedSlotMax, static_cast<int16_t>(slot));
+            m.PondFacilityClass(st, p) = static_cast<int16_t>(cls);
+            m.PondFilePath(st, p) = "/data/P" + std::to_string(st) + std::to_string(p) + ".kel";
+            m.PondType(st, p) = kPondTypeRegulatingStorage;
+            m.PondKind(st, p) = kPondKindSingle;
+            m.PeakInflowStep(st, p) = 3;
+            m.InflowFlows(st, p, 3) = 0.1 * st + 0.01 * p;
+            m.PondInflowSeries(st, p, 3) = 0.2 * st + 0.01 * p;
+            m.PondQoDiagram(st, p) = 0.05 * st;
+            m.UpstreamQAtPeak(st, p) = 0.04 * st;
+            m.AllowableQc(st, p) = 0.5f;
+            m.OutletFacilityCount(st, p) = 1;
+            m.OutletEntryLevel(st, p, 2) = 12.5;
+            m.HvInputMode(st, p) = kHvLevelArea;
+            m.NoOutletPond(st, p) = 1;
+            m.CaseHMax(st, p, 1) = 12.0;
+            m.CaseFMax(st, p, 1) = 1500.0;
+            m.CaseVMax(st, p, 1) = 4000.0;
+        }
+        m.StageInflowTotals(st, 1) = 0.3 * st;
+        m.StageInflowTotals(st, 2) = 0.5 * st;
+        m.UpstreamInflowSum(st, 3) = 0.25 * st;
+    }
+    m.CurStage = static_cast<int16_t>(slots.size());
+    m.CurPond = 1;
+}
+
+struct Segment {
+    double x1, y1, x2, y2;
+};
+
+// The lines of page `page`, in mm, each also with its ends swapped.
+std::vector<Segment> Lines(const report::RecordingCanvas& canvas, int page = 1)
+{
+    std::vector<Segment> out;
+    for (const auto& op : canvas.document().pages.at(static_cast<std::size_t>(page - 1)))
+        if (const auto* s = std::get_if<report::ShapeOp>(&op); s && s->kind == report::ShapeOp::Line) {
+            const auto& c = s->coords;
+            out.push_back({c[0] / kTwipsPerMm, c[1] / kTwipsPerMm, c[2] / kTwipsPerMm, c[3] / kTwipsPerMm});
+        }
+    return out;
+}
+
+bool Has(const std::vector<Segment>& lines, Segment want)
+{
+    auto near = [](double a, double b) { return std::fabs(a - b) < kTolMm; };
+    for (const Segment& l : lines) {
+        if (near(l.x1, want.x1) && near(l.y1, want.y1) && near(l.x2, want.x2) && near(l.y2, want.y2)) return true;
+        if (near(l.x1, want.x2) && near(l.y1, want.y2) && near(l.x2, want.x1) && near(l.y2, want.y1)) return true;
+    }
+    return false;
+}
+
+struct Text {
+    double x, y;    // mm, the recorded top left corner
+    double bottom;  // mm, its lower edge (the fixed pitch's line height is 20 twips a point)
+    std::string text;
+    report::Rgb colour;
+};
+
+std::vector<Text> Texts(const report::RecordingCanvas& canvas, int page = 1)
+{
+    std::vector<Text> out;
+    for (const auto& op : canvas.document().pages.at(static_cast<std::size_t>(page - 1)))
+        if (const auto* t = std::get_if<report::TextOp>(&op))
+            if (t->text.find_first_not_of(' ') != std::string::npos)
+                out.push_back({t->x / kTwipsPerMm, t->y / kTwipsPerMm, (t->y + 20 * t->font.pt) / kTwipsPerMm, t->text,
+                               t->colour});
+    return out;
+}
+
+const Text* Find(const std::vector<Text>& texts, const std::string& text)
+{
+    for (const Text& t : texts)
+        if (t.text == text) return &t;
+    return nullptr;
+}
+
+TEST(EvaluationNodeSize, EachSizeWithItsGapAndPitches)
+{
+    struct Row {
+        int s, d;
+        float columnPitch, rowPitch;
+    };
+    const Row rows[] = {{20, 8, 28, 99.32f}, {19, 7, 26, 89.554f}, {18, 6, 24, 79.788f}, {17, 6, 23, 78.022f},
+                        {16, 6, 22, 76.256f}, {15, 5, 20, 66.49f}, {14, 4, 18, 56.724f}, {13, 4, 17, 54.958f},
+                        {12, 4, 16, 53.192f}, {11, 3, 14, 43.426f}, {10, 2, 12, 33.66f}, {9, 2, 11, 31.894f},
+                        {8, 2, 10, 30.128f}, {7, 1, 8, 20.362f}, {6, 0, 6, 10.596f}, {5, 0, 5, 8.83f}};
+    for (const Row& r : rows) {
+        // one column exactly as wide as the pitch: this size fits, every larger one does not
+        const EvaluationNodeSize size = EvaluationNodeSizeFor(1, 1, r.columnPitch, 48);
+        EXPECT_EQ(size.s, r.s);
+        EXPECT_EQ(size.d, r.d) << r.s;
+        EXPECT_FLOAT_EQ(size.columnPitch, r.columnPitch) << r.s;
+        EXPECT_NEAR(size.rowPitch, r.rowPitch, 1e-4) << r.s;
+        EXPECT_EQ(size.fitting, 1) << r.s;
+    }
+}
+
+TEST(EvaluationNodeSize, PagesOfBothOrientations)
+{
+    struct Case {
+        const char* what;
+        int columns;
+        float stages, width;
+        int lines;
+        int s, fitting;
+    };
+    const Case cases[] = {
+        {"one pond, portrait", 2, 1, 160, 48, 20, 5},
+        {"nine stages, landscape: row pitch at most 155 / 9 mm", 2, 9, 245, 31, 6, 40},
+        {"nine stages, portrait: 240 / 9 mm", 2, 9, 160, 48, 7, 20},
+        {"eleven columns, portrait: 160 / 11 mm", 11, 1, 160, 48, 11, 11},
+        {"eleven columns and nine stages, landscape", 11, 9, 245, 31, 6, 40},
+    };
+    for (const Case& c : cases) {
+        const EvaluationNodeSize size = EvaluationNodeSizeFor(c.columns, c.stages, c.width, c.lines);
+        EXPECT_EQ(size.s, c.s) << c.what;
+        EXPECT_EQ(size.fitting, c.fitting) << c.what;
+    }
+}
+
+// One stage with one pond: s = 20, d = 8, H = 18; five columns fit, the two used are centred (o =
+// 2) and the left constant is 20 mm, so the pond's column starts at 28 × 3 + 20 = 104 mm.
+TEST(EvaluationDiagram, NodePointsOfASinglePond)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    Network(m, {{5}});
+    PrintEvaluationDiagram(bench.printer(), m.UsedSlotMin, m.UsedSlotMax);
+    const double r3 = 20 * std::sqrt(3.0) / 2;  // the triangle's height
+    struct Point {
+        int p;
+        double x, y;
+    };
+    const Point points[] = {
+        {0, 104, 45},         {1, 124, 45},           {2, 114, 45 + r3},        {3, 114, 45 + r3 + 8},
+        {4, 105, 45 + r3 + 8}, {5, 123, 45 + r3 + 17}, {7, 114, 45 + r3 + 25},   {8, 105, 45 + r3 + 25},
+        {9, 123, 45 + r3 + 25}, {10, 108, 45 + r3 + 34}, {11, 120, 45 + r3 + 34}, {12, 114, 45 + r3 + 34},
+        {13, 114, 45 + r3 + 42}, {16, 114, 45},          {17, 114, 45 + r3 + 54}, {18, 105, 45 + r3 + 29.5},
+        {19, 105, 45 + r3 + 12.5}, {20, 114, 45 + r3 + 66},
+    };
+    for (const Point& pt : points) {
+        EXPECT_NEAR(m.EvalPointX(1, pt.p), pt.x, 1e-3) << pt.p;
+        EXPECT_NEAR(m.EvalPointY(1, pt.p), pt.y, 1e-3) << pt.p;
+    }
+    EXPECT_NEAR(m.EvalPointX(0, 0), 76, 1e-3);  // column 0, one pitch to the left
+
+    const auto lines = Lines(bench.canvas());
+    const double y12 = 45 + r3 + 34;
+    EXPECT_TRUE(Has(lines, {104, 45, 124, 45}));                 // the basin triangle
+    EXPECT_TRUE(Has(lines, {114, 45 + r3, 114, 45 + r3 + 8}));   // connector below it
+    EXPECT_TRUE(Has(lines, {114, 45 + r3 + 8, 114, 45 + r3 + 25}));  // class 2: on to the trapezoid
+    EXPECT_TRUE(Has(lines, {108, y12, 120, y12}));               // the trapezoid's bottom
+    EXPECT_TRUE(Has(lines, {114, y12, 114, y12 + 2}));           // the stub under the final pond
+    EXPECT_FALSE(Has(lines, {114, y12, 114, y12 + 8}));          // no connector to a collector
+    const auto texts = Texts(bench.canvas());
+    ASSERT_NE(Find(texts, report::kEvaluationTitle), nullptr);
+    ASSERT_NE(Find(texts, report::kEvaluationLegend), nullptr);
+    EXPECT_NEAR(Find(texts, report::kEvaluationLegend)->x, 25, kTolMm);  // 114 - 90 is left of the margin
+}
+
+// Two stages of one pond: node 0 of stage 1 (a triangle and its line down to the junction), the
+// junction over to the trunk, the trunk down to stage 2, whose pond has no triangle.
+TEST(EvaluationDiagram, NodeZeroJunctionAndTrunk)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    Network(m, {{5}, {5}});
+    PrintEvaluationDiagram(bench.printer(), m.UsedSlotMin, m.UsedSlotMax);
+    const auto lines = Lines(bench.canvas());
+    const auto X = [&](int c, int p) { return static_cast<double>(m.EvalPointX(c, p)); };
+    const auto Y = [&](int l, int p) { return static_cast<double>(m.EvalPointY(l, p)); };
+    EXPECT_NEAR(X(1, 0), 28 * 3 + 25, 1e-3);  // the left constant is 25 mm with two stages
+    EXPECT_TRUE(Has(lines, {X(0, 0), Y(1, 0), X(0, 1), Y(1, 1)}));        // node 0's triangle
+    EXPECT_TRUE(Has(lines, {X(0, 3), Y(1, 3), X(0, 12), Y(1, 12)}));      // drawn as class 5
+    EXPECT_TRUE(Has(lines, {X(0, 13), Y(1, 13), X(0, 17), Y(1, 17)}));    // down to the junction
+    EXPECT_TRUE(Has(lines, {X(0, 17), Y(1, 17), X(1, 17), Y(1, 17)}));    // the junction
+    EXPECT_TRUE(Has(lines, {X(1, 13), Y(1, 13), X(1, 13), Y(2, 0)}));     // the trunk
+    EXPECT_TRUE(Has(lines, {X(1, 16), Y(2, 16), X(1, 2), Y(2, 2)}));      // stage 2: the trunk goes on
+    EXPECT_FALSE(Has(lines, {X(1, 0), Y(2, 0), X(1, 1), Y(2, 1)}));       // ... with no triangle
+    EXPECT_TRUE(Has(lines, {X(1, 12), Y(1, 12), X(1, 13), Y(1, 13)}));    // stage 1 down to its collector
+}
+
+// The legend stands 90 mm left of the final facility on its level, at the left margin at the
+// least; when it would run into the facility (a final pond less than about 70 mm from the margin)
+// it goes down to the left margin under the final pond's two outflow labels (14 mm below the
+// facility's bottom), or, when the pond's result lines start left of the legend's end, under
+// them (48 mm below the facility's top).
+TEST(EvaluationDiagram, LegendClearOfTheFinalFacility)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::vector<int>> slots;
+        int place;  // 0 its own, 1 under the outflow labels, 2 under the result lines
+    };
+    const Case cases[] = {
+        {"a single pond, centred", {{5}}, 0},
+        {"a wide first stage: the final pond two columns from the left", {{4, 5, 6}, {5}}, 0},
+        {"the final pond in the second of three columns", {{5, 6}, {5}}, 1},
+        {"every other pond right of the final one", {{5, 6, 7, 8, 9, 10}, {5}}, 2},
+    };
+    for (const Case& c : cases) {
+        PageBench bench;
+        Model& m = bench.model();
+        Network(m, c.slots);
+        PrintEvaluationDiagram(bench.printer(), m.UsedSlotMin, m.UsedSlotMax);
+        const auto texts = Texts(bench.canvas());
+        const Text* legend = Find(texts, report::kEvaluationLegend);
+        const Text* storage = Find(texts, report::kEvaluationLegendStorage);
+        ASSERT_TRUE(legend && storage) << c.what;
+        const int n = static_cast<int>(c.slots.size());
+        const int col = m.PondSlot(n, 1) - m.UsedSlotMin + 1;
+        const double facilityLeft = m.EvalPointX(col, 8), y12 = m.EvalPointY(n, 12);
+        // "貯留施設": 8 bytes of half a 3.5 mm character (the fixed pitch's em is the font size)
+        const double storageRight = storage->x + 8 * 3.5 / 2 * m.PrinterFontScale;
+        if (c.place == 1) {
+            EXPECT_NEAR(legend->x, m.PrintLeftMm, kTolMm) << c.what;
+            EXPECT_NEAR(legend->bottom, y12 + 14, kTolMm) << c.what;
+            EXPECT_LT(storageRight, m.EvalPointX(col, 9) + 5) << c.what;  // clear of the result lines
+        } else if (c.place == 2) {
+            EXPECT_NEAR(legend->x, m.PrintLeftMm, kTolMm) << c.what;
+            EXPECT_NEAR(legend->bottom, m.EvalPointY(n, 9) + 48, kTolMm) << c.what;
+        } else {
+            EXPECT_NEAR(legend->bottom, y12, kTolMm) << c.what;
+            EXPECT_LT(storageRight, facilityLeft) << c.what;
+            EXPECT_NEAR(legend->x, std::max<double>(m.EvalPointX(col, 12) - 90, m.PrintLeftMm), kTolMm) << c.what;
+        }
+    }
+}
+
+// Facility symbols by class; a class without a symbol never anchors the legend.
+TEST(EvaluationDiagram, FacilitySymbolsByClass)
+{
+    struct Case {
+        int cls;
+        bool upperBox, lowerBox, trapezoid, straight;
+    };
+    const Case cases[] = {
+        {kFacilityClassInfilType, false, true, false, false},
+        {kFacilityClassStorage, false, false, true, false},
+        {kFacilityClassMixed, true, false, true, false},
+        {kFacilityClassNone, false, false, false, true},
+        {0, false, false, false, false},
+        {kFacilityClassOldLayout, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        PageBench bench;
+        Model& m = bench.model();
+        Network(m, {{5}}, c.cls);
+        m.PreviewKind = kPreviewEvaluation;  // the diagram alone: no title, caption or legend
+        PrintEvaluationDiagram(bench.printer(), 5, 5);
+        const auto lines = Lines(bench.canvas());
+        const auto X = [&](int p) { return static_cast<double>(m.EvalPointX(1, p)); };
+        const auto Y = [&](int p) { return static_cast<double>(m.EvalPointY(1, p)); };
+        EXPECT_EQ(Has(lines, {X(4), Y(4), X(5), Y(4)}), c.upperBox) << c.cls;
+        EXPECT_EQ(Has(lines, {X(8), Y(15), X(15), Y(15)}), c.lowerBox) << c.cls;
+        EXPECT_EQ(Has(lines, {X(10), Y(10), X(11), Y(11)}), c.trapezoid) << c.cls;
+        EXPECT_EQ(Has(lines, {X(3), Y(3), X(12), Y(12)}), c.straight) << c.cls;
+        EXPECT_TRUE(Texts(bench.canvas()).empty()) << c.cls;
+        // the stub hangs under the pond's facility whatever its class
+        EXPECT_TRUE(Has(lines, {X(12), Y(12), X(12), Y(12) + 2})) << c.cls;
+    }
+}
+
+TEST(EvaluationValues, FlowMaskFromTheTotalWithoutFacilities)
+{
+    struct Case {
+        double total;
+        const char* mask;
+    };
+    const Case cases[] = {{12.5, "#0.0000"}, {0.5, "0.0000"}, {123.45, "##0.0000"}, {125, "0.0000"},
+                          {3.25, "0.0000"}, {0, "###0.000"}};
+    for (const Case& c : cases) EXPECT_EQ(EvaluationFlowMask(c.total, "###0.000"), c.mask) << c.total;
+}
+
+// The labels of a two-stage network: names centred on the widest name, the basin flows, the
+// outflow pair at the collector, the junction's values and the final pond's result block.
+TEST(EvaluationValues, LabelsOfATwoStageNetwork)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    Network(m, {{5}, {5}});
+    m.PondFilePath(1, 1) = "/data/Upper.kel";
+    m.StageInflowTotals(2, 2) = 12.5;  // M = "#0.0000"
+    PrintEvaluationDiagram(bench.printer(), 5, 5);
+    PrintEvaluationValues(bench.printer());
+    const auto texts = Texts(bench.canvas());
+    std::vector<std::string> seen;
+    for (const Text& t : texts) seen.push_back(t.text);
+    const std::vector<std::string> expected = {
+        "流出抑制評価",
+        // unit texts: the exponent blanked in the text and written raised after it
+        "(数値:流量(m /s)､(数値):各池最大の放流量､{数値}:施設無流量", "3",
+        "凡例", "流域", "浸透施設", "貯留施設",
+        " P21.kel ",       // node 0 of stage 1 names stage 2's slot-5 pond, centred on "Upper.kel"
+        "  0.2100 ",       // ... and its basin flow
+        "Upper.kel",
+        "  0.1100 ",
+        "  0.0400 ",       // outflow at the collector
+        "( 0.0500)",       // largest discharge
+        "  0.2100 ",       // junction: the next slot-5 pond's basin flow
+        "= 0.2500 ",       // stage total right of the collector
+        "{ 0.3000}",
+        "  0.4100 ",       // down the trunk
+        "{12.5000}",
+        "  0.1000 ",       // the final outflow under the stub
+        "{12.5000}",
+        " Qi=0.4100(m /s)", "3",
+        " Qo=0.1000(m /s)", "3",
+        ":Qc=0.500",
+        " Hmax=12.000(m):HWL=12.500",
+        " Fmax=1,500.00(m )", "2",
+        " Vmax=4,000.00(m )", "3",
+    };
+    EXPECT_EQ(seen, expected);
+    // the final pond's lines stand right of its lower facility, one label height apart
+    const Text* qi = Find(texts, " Qi=0.4100(m /s)");
+    const Text* vmax = Find(texts, " Vmax=4,000.00(m )");
+    ASSERT_TRUE(qi && vmax);
+    EXPECT_NEAR(qi->x, m.EvalPointX(1, 9) + 5, kTolMm);
+    EXPECT_NEAR(vmax->bottom - qi->bottom, 4 * 1.2 * 4.0, kTolMm);  // lines 0 and 4, 1.2 h apart, h = 4 mm
+    // the Qc part follows the Qo text on its line: " Qo=0.1000(m /s)" is 16 half-width characters
+    const Text* qo = Find(texts, " Qo=0.1000(m /s)");
+    const Text* qc = Find(texts, ":Qc=0.500");
+    ASSERT_TRUE(qo && qc);
+    EXPECT_NEAR(qc->x, qo->x + 16 * 4.0 / 2 * m.PrinterFontScale + 0.1, kTolMm);  // and a 0.1 mm gap
+    EXPECT_NEAR(qc->bottom, qo->bottom, kTolMm);
+}
+
+// The final pond's Qo: black while it rounds to Qc at four decimals, red one unit above; the Qc
+// part only for 0 < Qc < 100; the Hmax line red above the HWL.
+TEST(EvaluationValues, LimitsOfTheFinalPond)
+{
+    struct Case {
+        const char* what;
+        double qo;
+        float qc;
+        double hmax;
+        bool qoRed, qcShown, hmaxRed;
+    };
+    const Case cases[] = {
+        {"equal at four decimals", 0.50004, 0.5f, 12.5, false, true, false},
+        {"one unit above", 0.5001, 0.5f, 12.5, true, true, false},
+        {"no allowable discharge", 3.0, 100.0f, 12.5001, false, false, true},
+        {"no Qc entered", 3.0, 0.0f, 12.49999, true, false, false},
+    };
+    const report::Rgb red = report::PaletteColor(12), black = report::PaletteColor(0);
+    for (const Case& c : cases) {
+        PageBench bench;
+        Model& m = bench.model();
+        Network(m, {{5}});
+        m.PondQoDiagram(1, 1) = c.qo;
+        m.AllowableQc(1, 1) = c.qc;
+        m.CaseHMax(1, 1, 1) = c.hmax;
+        PrintEvaluationDiagram(bench.printer(), 5, 5);
+        PrintEvaluationValues(bench.printer());
+        const auto texts = Texts(bench.canvas());
+        const Text* qo = nullptr;
+        const Text* hmax = nullptr;
+        bool qc = false;
+        for (const Text& t : texts) {
+            if (t.text.starts_with(" Qo=")) qo = &t;
+            if (t.text.starts_with(" Hmax=")) hmax = &t;
+            qc = qc || t.text.starts_with(":Qc=");
+        }
+        ASSERT_TRUE(qo && hmax) << c.what;
+        EXPECT_EQ(qo->colour, c.qoRed ? red : black) << c.what;
+        EXPECT_EQ(qc, c.qcShown) << c.what;
+        EXPECT_EQ(hmax->colour, c.hmaxRed ? red : black) << c.what;
+    }
+}
+
+// Where stage 1 meets stage 2, the values are those of stage 2's slot-5 pond even when it is not
+// pond 1 of its stage (here pond 2, slot 5, right of pond 1 in slot 4, whose basin gave nothing).
+TEST(EvaluationValues, JunctionTakesTheNextStagesSlotFivePond)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    Network(m, {{5}, {4, 5}, {5}});
+    m.InflowFlows(2, 1, 3) = 0;
+    m.PeakInflowStep(2, 1) = 0;
+    m.InflowFlows(2, 2, 3) = 0.375;
+    m.PondInflowSeries(2, 2, 3) = 0.625;
+    m.StageInflowTotals(3, 2) = 1.5;  // M = "0.0000"
+    PrintEvaluationDiagram(bench.printer(), m.UsedSlotMin, m.UsedSlotMax);
+    PrintEvaluationValues(bench.printer());
+    const auto texts = Texts(bench.canvas());
+    const int zero = m.PondSlot(1, 1) - m.UsedSlotMin;  // node 0 of stage 1
+    const int trunk = 5 - m.UsedSlotMin + 1;
+    bool junction = false, down = false;
+    for (const Text& t : texts) {
+        // standing left of node 0's line: " 0.3750 " is 8 half-width characters of 4 mm
+        const double right = m.EvalPointX(zero, 17) - 0.5;
+        junction = junction || (t.text == " 0.3750 " && std::fabs(t.x + 8 * 4.0 / 2 * m.PrinterFontScale - right) < kTolMm);
+        down = down || (t.text == " 0.6250 " && std::fabs(t.x - m.EvalPointX(trunk, 19)) < kTolMm);
+    }
+    EXPECT_TRUE(junction);
+    EXPECT_TRUE(down);
+}
+
+// A lateral-overflow pond of the second mode: the non-convergence warning stands at Y9 + 4h plus
+// the line counter in millimetres (L = 3 without Qmax, crest mark or Fmax, so 4 mm), the
+// supercritical warning one h and no millimetre lower; with more result lines (Qmax, the crest
+// mark and Fmax give L = 6) the warnings move below the last of them instead of over it.
+TEST(EvaluationValues, LateralWarningsUnderTheResultLines)
+{
+    struct Case {
+        const char* what;
+        int16_t outlets;  // LatOutletPresent
+        int16_t hvMode;
+        const char* crest;
+        double warningBelowY9;  // bottom of the first warning below Y9 (mm), h = 4
+        const char* hmax;
+        int hmaxLine;  // after Qi, Qo and, with outlets, Qmax
+        int hmaxColour;
+    };
+    const Case cases[] = {
+        {"no outlets: the channel's HWL, passed", kNoCode, 2, "", 4 * 4.0 + 4, " Hmax=12.000(m):HWL=11.000", 2, 12},
+        {"outlets, crest mark and Fmax", kYesCode, kHvLevelArea, "堰敷高をOver(堰敷高=11.500m)", 7 * 1.2 * 4.0,
+         " Hmax=12.000(m):HWL=12.500", 3, 0},
+    };
+    for (const Case& c : cases) {
+        PageBench bench;
+        Model& m = bench.model();
+        Network(m, {{5}});
+        m.ProductMode = kProductLateral;
+        m.PondType(1, 1) = kPondTypeLateralStorage;
+        m.LatOutletPresent(1, 1) = c.outlets;
+        m.StartSectionHWL(1, 1) = 11.0;
+        m.HvInputMode(1, 1) = c.hvMode;
+        m.LatCrestOverMark = c.crest;
+        m.NonConvergeCount = 3;
+        m.FroudeMax = 1.25f;
+        m.SupercriticalCount = 150;
+        PrintEvaluationDiagram(bench.printer(), 5, 5);
+        PrintEvaluationValues(bench.printer());
+        const auto texts = Texts(bench.canvas());
+        const std::string nonConverge = " 不等流計算収れん無しが3計算水位で発生､結果は不適";
+        const Text* warning = Find(texts, nonConverge);
+        const Text* froude =
+            Find(texts, " 射流(ﾌﾙｰﾄﾞ数>1:ﾌﾙｰﾄﾞ数最大1.3､射流水位数150)");
+        const Text* hmax = Find(texts, c.hmax);
+        ASSERT_TRUE(warning && froude && hmax) << c.what;
+        EXPECT_EQ(hmax->colour, report::PaletteColor(c.hmaxColour)) << c.what;
+        EXPECT_EQ(warning->colour, report::PaletteColor(12)) << c.what;
+        // every text stands on its point (anchor 0); h is not reduced in a node of 20 mm
+        const double h = 4.0, y9 = m.EvalPointY(1, 9);
+        EXPECT_NEAR(hmax->bottom, y9 + c.hmaxLine * 1.2 * h, kTolMm) << c.what;
+        EXPECT_NEAR(warning->bottom, y9 + c.warningBelowY9, kTolMm) << c.what;
+        EXPECT_NEAR(froude->bottom, warning->bottom + h, kTolMm) << c.what;
+        double lowestResult = 0;
+        for (const Text& t : texts)
+            if (t.text.starts_with(" Vmax=")) lowestResult = t.bottom;
+        EXPECT_GT(warning->bottom - h, lowestResult - kTolMm) << c.what;
+        EXPECT_EQ(Find(texts, c.crest) != nullptr, *c.crest != 0) << c.what;
+    }
+}
+
+// The label height: the height at which a flow label's blanks fit the node's width, and in small
+// nodes no more than the room of the short connectors d allows: 1.5 d, 5 d / 3, (H / 4 + d) / 2.
+TEST(EvaluationValues, LabelHeightFitsTheNode)
+{
+    struct Case {
+        const char* what;
+        int stages;
+        bool landscape;
+        double h;  // mm
+    };
+    const Case cases[] = {
+        {"one stage: s = 20, d = 8, H = 18: 4 mm", 1, false, 4.0},
+        {"nine stages, portrait: s = 7, d = 1, H = 6.3: (1.575 + 1) / 2", 9, false, 1.2875},
+        {"five stages, portrait: s = 11, d = 3, H = 9.9: (2.475 + 3) / 2", 5, false, 2.7375},
+    };
+    for (const Case& c : cases) {
+        PageBench bench(PageBenchSetup{.landscape = c.landscape});
+        Model& m = bench.model();
+        Network(m, std::vector<std::vector<int>>(static_cast<std::size_t>(c.stages), std::vector<int>{5}));
+        PrintEvaluationDiagram(bench.printer(), 5, 5);
+        PrintEvaluationValues(bench.printer());
+        double pt = 0;  // the first pond's name
+        for (const auto& op : bench.canvas().document().pages.at(0))
+            if (const auto* t = std::get_if<report::TextOp>(&op); t && t->text == "P11.kel") pt = t->font.pt;
+        EXPECT_NEAR(pt, c.h / 0.35278 * m.PrinterFontScale, 0.01) << c.what;
+    }
+}
+
+TEST(EvaluationValues, NothingWithoutACurrentPond)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    Network(m, {{5}});
+    m.CurPond = 0;
+    PrintEvaluationDiagram(bench.printer(), 5, 5);
+    const std::size_t ops = bench.canvas().document().pages.at(0).size();
+    PrintEvaluationValues(bench.printer());
+    EXPECT_EQ(bench.canvas().document().pages.at(0).size(), ops);
+}
+
+// The page of a three-stage network with two ponds on the middle stage, as the report prints it.
+TEST(EvaluationDiagram, ApprovedPage)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    Network(m, {{5}, {4, 5}, {5}});
+    m.PondFacilityClass(1, 1) = kFacilityClassMixed;
+    m.PondFacilityClass(2, 1) = kFacilityClassInfilType;
+    m.UpstreamQsAtPeak(1, 1) = 0.012;
+    m.PondQsDiagram(1, 1) = 0.02;
+    m.UpstreamQsAtPeak(2, 1) = 0.015;
+    m.PondQsDiagram(2, 1) = 0.025;
+    PrintEvaluationDiagram(bench.printer(), m.UsedSlotMin, m.UsedSlotMax);
+    PrintEvaluationValues(bench.printer());
+    EXPECT_EQ(bench.approve("evaluationdiagram_network"), "");
+}
+
+}  // namespace
+}  // namespace kelvo::testing
