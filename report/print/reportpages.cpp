@@ -10,6 +10,7 @@
 #include "report/pages/main/rainrunofftable.h"
 #include "report/pages/main/riverrainrunoff.h"
 #include "report/pages/main/routingtable.h"
+#include "report/pages/main/runoffformula.h"
 
 namespace kelvo::report {
 
@@ -26,6 +27,7 @@ const PageProcedures& ReportPages()
         p.PrintPondHVData = [](PagePrinter& pp) { PrintPondHVData(pp, ReportPages()); };
         p.PrintMainCover = PrintMainCover;
         p.PrintCalcConditions = [](PagePrinter& pp, int lateral) { PrintCalcConditions(pp, lateral, ReportPages()); };
+        p.PrintRunoffFormula = PrintRunoffFormula;
         return p;
     }();
     return pages;
