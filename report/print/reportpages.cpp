@@ -5,6 +5,7 @@
 #include "report/pages/main/calcconditions.h"
 #include "report/pages/main/cover.h"
 #include "report/pages/main/hqvtable.h"
+#include "report/pages/main/landuseinfiltration.h"
 #include "report/pages/main/lateralschematic.h"
 #include "report/pages/main/peakresults.h"
 #include "report/pages/main/pondhvdata.h"
@@ -30,6 +31,7 @@ const PageProcedures& ReportPages()
         p.PrintCalcConditions = [](PagePrinter& pp, int lateral) { PrintCalcConditions(pp, lateral, ReportPages()); };
         p.PrintRunoffFormula = PrintRunoffFormula;
         p.DrawLateralSchematic = DrawLateralSchematic;
+        p.PrintLandUseInfiltration = PrintLandUseInfiltration;
         return p;
     }();
     return pages;

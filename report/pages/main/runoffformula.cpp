@@ -22,6 +22,7 @@ constexpr int kFallSpan = 3;          // the weights fall over 1.5 tc: 3n half-s
 constexpr float kPortraitShortMm = 3.0f, kPortraitLongMm = 2.7f, kLandscapeMm = 4.0f;
 constexpr int kShortTcLimit = 30;     // up to tc 30 the larger portrait height
 const std::string kSecondLineLead = "     +";
+constexpr int kSecondLineDrop = 2;    // lines between the two lines of a formula: one line clear between them
 
 std::string TermName(int k) { return k == 0 ? "Ri" : "R(i-" + std::to_string(k) + ")"; }
 
@@ -53,6 +54,9 @@ void PrintRunoffFormula(PagePrinter& pp, float indentMm)
     m.TableFontSize = !portrait ? kLandscapeMm : (whole <= kShortTcLimit ? kPortraitShortMm : kPortraitLongMm);
     const float h = m.TableFontSize;
     const float x0 = m.PrintLeftMm + indentMm;
+    // the landscape characters are as tall as a text line: the formula takes the next line, so that
+    // its numerators stay clear of the line above
+    if (!portrait) m.PrintLineNo += 1;
     const auto fraction = [&](float x, const std::string& lead, const std::string& num, const std::string& den) {
         pp.prnFormula({.x = x, .y = LineY(m), .lead = lead, .numerator = num, .denominator = den, .height = h});
     };
@@ -76,7 +80,7 @@ void PrintRunoffFormula(PagePrinter& pp, float indentMm)
         if (breakAfter) {
             m.PrintText = pending;
             pp.prnText({.x = m.PrintPosX, .y = LineY(m), .text = m.PrintText, .height = h});
-            m.PrintLineNo += portrait ? 1 : 2;
+            m.PrintLineNo += kSecondLineDrop;
             m.PrintPosX = x0;
             pending = kSecondLineLead;
         }

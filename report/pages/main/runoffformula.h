@@ -21,12 +21,13 @@ struct RunoffWeight {
 // written over 3n / 2 when n is even. Empty unless tc is 10, 20, 30, 40, 50 or 60.
 std::vector<RunoffWeight> TriangularRunoffWeights(float tcMinutes);
 
-// Prints the formula for the current pond's ArrivalTime from the current line on, starting
-// `indentMm` right of PrintLeftMm: "Qo=" 0.8･f･A over 3.6･tc, then the terms, one fraction each,
-// and the closing brace. The characters are 3.0 mm (tc 10 to 30) or 2.7 mm (40 to 60) high on
-// portrait paper, 4.0 mm on landscape, left in TableFontSize. tc 50 and 60 take two lines, the
-// second 1 line (portrait) or 2 lines (landscape) below the first: PrintLineNo is left on the last
-// line. Any other tc prints nothing and changes nothing.
+// Prints the formula for the current pond's ArrivalTime from the current line on (on landscape
+// paper from the next line, its characters being as tall as a line), starting `indentMm` right of
+// PrintLeftMm: "Qo=" 0.8･f･A over 3.6･tc, then the terms, one fraction each, and the closing brace.
+// The characters are 3.0 mm (tc 10 to 30) or 2.7 mm (40 to 60) high on portrait paper, 4.0 mm on
+// landscape, left in TableFontSize. tc 50 and 60 take two lines, the second 2 lines below the first
+// so that the fractions of the two stay apart. PrintLineNo is left on the last line. Any other tc
+// prints nothing and changes nothing.
 void PrintRunoffFormula(PagePrinter& pp, float indentMm);
 
 }  // namespace kelvo::report

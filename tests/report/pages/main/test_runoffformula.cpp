@@ -1,7 +1,8 @@
 // The triangular unit hydrograph's inflow formula: the weights of every concentration time as the
 // report prints them (unreduced), the times that print nothing, the pieces of a row in order with
-// their fractions and character heights, the second line of tc 50 and 60 by orientation, and the
-// approved recording of the tc 60 formula.
+// their fractions and character heights, the lines they take by orientation (the landscape formula
+// a line lower, the second line of tc 50 and 60 two lines down), and the approved recording of the
+// tc 60 formula.
 #include "report/pages/main/runoffformula.h"
 
 #include <gtest/gtest.h>
@@ -101,16 +102,17 @@ TEST(PrintRunoffFormula, HeightsAndLinesByOrientation)
         float height;
         int lastLine;  // PrintLineNo after the call, from line 4
     } cases[] = {
-        {10, false, 3.0f, 4}, {30, false, 3.0f, 4}, {40, false, 2.7f, 4}, {50, false, 2.7f, 5},
-        {60, false, 2.7f, 5}, {10, true, 4.0f, 4},  {50, true, 4.0f, 6},  {60, true, 4.0f, 6},
+        {10, false, 3.0f, 4}, {30, false, 3.0f, 4}, {40, false, 2.7f, 4}, {50, false, 2.7f, 6},
+        {60, false, 2.7f, 6}, {10, true, 4.0f, 5},  {50, true, 4.0f, 7},  {60, true, 4.0f, 7},
     };
     for (const auto& c : cases) {
         const Drawn d = Draw(c.tc, c.landscape);
         EXPECT_FLOAT_EQ(d.fontSize, c.height) << c.tc;
         EXPECT_EQ(d.lineNo, c.lastLine) << c.tc;
         for (const PageText& t : d.texts) EXPECT_NEAR(t.height, c.height, kMmTol) << c.tc << " " << t.text;
-        // "Qo=" at the indent on line 4; the closing brace on the last line
+        // "Qo=" at the indent on line 4 (landscape: 5); the closing brace on the last line
         EXPECT_NEAR(d.texts.front().x, 25 + 8, kMmTol);
+        EXPECT_NEAR(d.texts.front().bottom, 25 + 5.0 * (c.landscape ? 5 : 4), kMmTol) << c.tc;
         EXPECT_NEAR(d.texts.back().bottom, 25 + 5.0 * c.lastLine, kMmTol) << c.tc;
     }
     // the second line starts again at the indent
@@ -118,7 +120,7 @@ TEST(PrintRunoffFormula, HeightsAndLinesByOrientation)
     const auto lead = std::find_if(d.texts.begin(), d.texts.end(), [](const PageText& t) { return t.text == "     +"; });
     ASSERT_NE(lead, d.texts.end());
     EXPECT_NEAR(lead->x, 25 + 22, kMmTol);
-    EXPECT_NEAR(lead->bottom, 25 + 5.0 * 5, kMmTol);
+    EXPECT_NEAR(lead->bottom, 25 + 5.0 * 6, kMmTol);
 }
 
 TEST(PrintRunoffFormula, OtherTimesPrintNothingAndChangeNothing)

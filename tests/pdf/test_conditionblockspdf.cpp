@@ -1,0 +1,127 @@
+// The blocks the calculation conditions ask of the later pages, written as PDF with the report
+// fonts: the land-use tables of every layout (side by side and alone), the infiltration-model
+// page, the river basin's rainfall block, the triangular unit hydrograph's formula and the
+// lateral-overflow pond's sketch; every word inside the printable area and no two words over one
+// another, in portrait and landscape.
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/format/pens.h"
+#include "gui/print/pagepainter.h"
+#include "gui/print/qtmetrics.h"
+#include "report/canvas/pagecanvas.h"
+#include "report/pages/main/calcconditions.h"
+#include "report/pages/main/lateralschematic.h"
+#include "report/pages/main/runoffformula.h"
+#include "report/print/pageprinter.h"
+#include "report/print/reportpages.h"
+#include "tests/pdf/pdfcheck.h"
+#include "tests/report/pages/main/basinfixture.h"
+#include "tests/report/pages/main/pagefixture.h"
+
+namespace kelvo::gui {
+namespace {
+
+constexpr float kMarginTopMm = 25, kMarginBottomMm = 20, kMarginLeftMm = 25, kMarginRightMm = 20;
+
+// Pages drawn by `draw` on a document set up as the print window sets it up.
+report::PageDocument Pages(const report::TextMetrics& metrics, bool landscape, const std::vector<int>& ponds,
+                           const std::function<void(report::PagePrinter&, Model&)>& draw)
+{
+    report::RecordingCanvas canvas(metrics);
+    Model m;
+    report::PagePrinter pp(canvas, m);
+    m.PaperOrientation = landscape ? kPaperLandscape : kPaperPortrait;
+    m.PrinterFontScale = kFontScale105pt;
+    m.MarginTopMm = kMarginTopMm;
+    m.MarginBottomMm = kMarginBottomMm;
+    m.MarginLeftMm = kMarginLeftMm;
+    m.MarginRightMm = kMarginRightMm;
+    report::DocSetup doc;
+    doc.landscape = landscape;
+    doc.marginTop = report::MmToTwips(kMarginTopMm);
+    doc.marginBottom = report::MmToTwips(kMarginBottomMm);
+    doc.marginLeft = report::MmToTwips(kMarginLeftMm);
+    doc.marginRight = report::MmToTwips(kMarginRightMm);
+    canvas.startDoc(doc);
+    pp.setPageGeometry();
+    m.PrinterOutputFlag = 1;
+    SetPenSetColor(m);
+    testing::SetUpNetwork(m, ponds);
+    draw(pp, m);
+    canvas.endDoc();
+    return canvas.takeDocument();
+}
+
+// The calculation conditions of a network whose ponds have basins of every layout.
+void MixedBasins(report::PagePrinter& pp, Model& m)
+{
+    const int stages = static_cast<int>(m.StageCount);
+    int k = 0;
+    for (int s = 1; s <= stages; ++s)
+        for (int p = 1; p <= m.PondsPerStage(s); ++p, ++k) {
+            const testing::BasinSetup kinds[] = {
+                {.infiltration = false}, {.infiltration = false}, {}, {.tableKind = 2}, {.voidStorage = false},
+                {.tableKind = 2, .voidStorage = false}, {.infiltration = false},
+            };
+            testing::FillBasin(m, s, p, kinds[k % 7]);
+        }
+    m.RunoffMethod = kRunoffTriangular;
+    m.ArrivalTime(stages, 1) = 60;
+    report::PrintCalcConditions(pp, 2, report::ReportPages());
+}
+
+void Sketches(report::PagePrinter& pp, Model& m)
+{
+    m.PrintLineNo = 2;
+    for (const float tc : {10.0f, 30.0f, 50.0f, 60.0f}) {
+        m.ArrivalTime(1, 1) = tc;
+        report::PrintRunoffFormula(pp, 22);
+        m.PrintLineNo += 2;
+    }
+    m.LatRiverInfluence(1, 1) = kYesCode;
+    report::DrawLateralSchematic(pp);
+    m.PrintLineNo += 2;
+    m.LatRiverInfluence(1, 1) = 2;
+    report::DrawLateralSchematic(pp);
+}
+
+struct PdfCase {
+    const char* name;
+    bool landscape;
+    std::vector<int> ponds;
+    void (*draw)(report::PagePrinter&, Model&);
+};
+
+class ConditionBlocksPdf : public ::testing::TestWithParam<PdfCase> {};
+
+TEST_P(ConditionBlocksPdf, WordsInsideTheAreaAndApart)
+{
+    if (!testing::PdfToolsAvailable()) GTEST_SKIP() << "pdftotext, pdfinfo or pdftoppm is not installed";
+    const PdfCase& c = GetParam();
+    QTemporaryDir dir;
+    const QtTextMetrics metrics;
+    const report::PageDocument doc = Pages(metrics, c.landscape, c.ponds, c.draw);
+    const QString pdf = dir.filePath(QStringLiteral("blocks.pdf"));
+    QString error;
+    ASSERT_TRUE(WritePdf(doc, pdf, &error)) << error.toStdString();
+    if (const char* shots = std::getenv("KELVO_SCREEN_SHOTS"))
+        testing::RenderPdfPages(pdf.toStdString(), std::string(shots) + "/blocks_" + c.name, 100);
+    EXPECT_EQ(testing::PdfLayoutFaults(pdf.toStdString()), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(MainReport, ConditionBlocksPdf,
+                         ::testing::Values(PdfCase{"BasinsPortrait", false, {1}, MixedBasins},
+                                           PdfCase{"BasinsNetworkPortrait", false, {4, 2, 1}, MixedBasins},
+                                           PdfCase{"BasinsNetworkLandscape", true, {4, 2, 1}, MixedBasins},
+                                           PdfCase{"SketchesPortrait", false, {1}, Sketches},
+                                           PdfCase{"SketchesLandscape", true, {1}, Sketches}),
+                         [](const ::testing::TestParamInfo<PdfCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kelvo::gui
