@@ -32,6 +32,7 @@ const PageProcedures& ReportPages()
         p.PrintRunoffFormula = PrintRunoffFormula;
         p.DrawLateralSchematic = DrawLateralSchematic;
         p.PrintLandUseInfiltration = PrintLandUseInfiltration;
+        p.PrintInfiltrationModel = PrintInfiltrationModel;
         return p;
     }();
     return pages;

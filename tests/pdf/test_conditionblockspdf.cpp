@@ -76,6 +76,25 @@ void MixedBasins(report::PagePrinter& pp, Model& m)
     report::PrintCalcConditions(pp, 2, report::ReportPages());
 }
 
+// The calculation conditions of a network of infiltration ponds under the guideline, every model
+// and layout.
+void ModelBasins(report::PagePrinter& pp, Model& m)
+{
+    const int stages = static_cast<int>(m.StageCount);
+    int k = 0;
+    for (int s = 1; s <= stages; ++s)
+        for (int p = 1; p <= m.PondsPerStage(s); ++p, ++k) {
+            const testing::BasinSetup kinds[] = {
+                {}, {.tableKind = 2}, {.model = 1}, {.tableKind = 2, .model = 2}, {.infiltration = false},
+            };
+            testing::FillBasin(m, s, p, kinds[k % 5]);
+            m.PondType(s, p) = kPondTypeInfiltration;
+            m.PondFacilityClass(s, p) = 1;
+        }
+    m.GuidelineInfiltration = kGuidelineSheet;
+    report::PrintCalcConditions(pp, 2, report::ReportPages());
+}
+
 void Sketches(report::PagePrinter& pp, Model& m)
 {
     m.PrintLineNo = 2;
@@ -119,6 +138,8 @@ INSTANTIATE_TEST_SUITE_P(MainReport, ConditionBlocksPdf,
                          ::testing::Values(PdfCase{"BasinsPortrait", false, {1}, MixedBasins},
                                            PdfCase{"BasinsNetworkPortrait", false, {4, 2, 1}, MixedBasins},
                                            PdfCase{"BasinsNetworkLandscape", true, {4, 2, 1}, MixedBasins},
+                                           PdfCase{"ModelsNetworkPortrait", false, {4, 1}, ModelBasins},
+                                           PdfCase{"ModelsNetworkLandscape", true, {4, 1}, ModelBasins},
                                            PdfCase{"SketchesPortrait", false, {1}, Sketches},
                                            PdfCase{"SketchesLandscape", true, {1}, Sketches}),
                          [](const ::testing::TestParamInfo<PdfCase>& info) { return std::string(info.param.name); });
