@@ -10,6 +10,7 @@
 #include "report/pages/main/peakresults.h"
 #include "report/pages/main/pondhvdata.h"
 #include "report/pages/main/rainrunofftable.h"
+#include "report/pages/main/riverrainconditions.h"
 #include "report/pages/main/riverrainrunoff.h"
 #include "report/pages/main/routingtable.h"
 #include "report/pages/main/runoffformula.h"
@@ -33,6 +34,7 @@ const PageProcedures& ReportPages()
         p.DrawLateralSchematic = DrawLateralSchematic;
         p.PrintLandUseInfiltration = PrintLandUseInfiltration;
         p.PrintInfiltrationModel = PrintInfiltrationModel;
+        p.PrintRainConditions = PrintRainConditions;
         return p;
     }();
     return pages;

@@ -95,6 +95,40 @@ void ModelBasins(report::PagePrinter& pp, Model& m)
     report::PrintCalcConditions(pp, 2, report::ReportPages());
 }
 
+// The river basin's rainfall block of a network's final pond: ponds with the river's own rainfall
+// (one formula, two merged, hours as the unit), the pond's rainfall and an entered level.
+void RiverRainfall(report::PagePrinter& pp, Model& m)
+{
+    const int stages = static_cast<int>(m.StageCount);
+    int k = 0;
+    for (int s = 1; s <= stages; ++s)
+        for (int p = 1; p <= m.PondsPerStage(s); ++p, ++k) {
+            const int16_t marks[] = {kRiverMarkOwnRain, kRiverMarkPondRain, kRiverMarkEntered, kRiverMarkOwnRain};
+            m.PondRiverMark(s, p) = marks[k % 4];
+            m.RiverHyetoShape(s, p) = k % 3 == 0 ? kHyetoShapeIshiguro : kHyetoShapeCentral;
+            m.RiverPeakPosition(s, p) = 0.5f;
+            m.RiverRainHours(s, p) = k % 2 == 0 ? 96.0f : 24.0f;
+            m.RiverDurationMode(s, p) = kDurationMode24h;
+            m.RiverTiUnit(s, p) = k == 3 ? 2 : kTiUnitMinutes;
+            m.RiverTiUnitFactor(s, p) = k == 3 ? 60.0f : 1.0f;
+            m.RiverTiUnitText(s, p) = k == 3 ? "時間" : "分";
+            m.RiverFormulaCount(s, p) = static_cast<int16_t>(k % 2 == 0 ? 2 : 1);
+            m.RiverFormulaJunction(s, p) = 60;
+            m.RiverFormulaMerge(s, p) = kFormulaMergeLeastSquares;
+            m.RiverFormulaA1(s, p) = m.RiverFormulaA2(s, p) = 3000.0 + 100 * k;
+            m.RiverFormulaA3(s, p) = 2900.0 + 100 * k;
+            m.RiverFormulaB1(s, p) = m.RiverFormulaB2(s, p) = m.RiverFormulaB3(s, p) = 30;
+            m.RiverFormulaN1(s, p) = m.RiverFormulaN2(s, p) = m.RiverFormulaN3(s, p) = 0.75f;
+            m.RiverFormulaM1(s, p) = m.RiverFormulaM2(s, p) = m.RiverFormulaM3(s, p) = 1;
+            m.RiverReturnPeriod(s, p) = 50;
+            m.RiverRain48(s, p) = 250;
+            m.RiverRain72(s, p) = 280;
+            m.RiverRainLong(s, p) = 300;
+        }
+    m.RiverRainOwnUsed = 1;
+    report::PrintCalcConditions(pp, 2, report::ReportPages());
+}
+
 void Sketches(report::PagePrinter& pp, Model& m)
 {
     m.PrintLineNo = 2;
@@ -140,6 +174,9 @@ INSTANTIATE_TEST_SUITE_P(MainReport, ConditionBlocksPdf,
                                            PdfCase{"BasinsNetworkLandscape", true, {4, 2, 1}, MixedBasins},
                                            PdfCase{"ModelsNetworkPortrait", false, {4, 1}, ModelBasins},
                                            PdfCase{"ModelsNetworkLandscape", true, {4, 1}, ModelBasins},
+                                           PdfCase{"RiverRainPortrait", false, {3, 1}, RiverRainfall},
+                                           PdfCase{"RiverRainLandscape", true, {3, 1}, RiverRainfall},
+                                           PdfCase{"RiverRainOnePond", false, {1}, RiverRainfall},
                                            PdfCase{"SketchesPortrait", false, {1}, Sketches},
                                            PdfCase{"SketchesLandscape", true, {1}, Sketches}),
                          [](const ::testing::TestParamInfo<PdfCase>& info) { return std::string(info.param.name); });
