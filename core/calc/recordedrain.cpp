@@ -28,6 +28,9 @@ constexpr int32_t kFebruary = 2;
 constexpr int32_t kDaysInFebruaryLeap = 29;
 constexpr int32_t kDaysInMonth[units::kMonthsPerYearInt] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr double kValuesRound = 1.5;  // Int(span / pitch + 1.5): the values from the start to the end
+// The minutes taken for a span beyond 32 bits: more steps than a pond may have at any input pitch
+// (up to 1440 min), and still a whole number of rows at the smallest input pitch (0.1 min).
+constexpr float kBeyondRangeMinutes = 2.0e8f;
 
 // The whole number at characters pos..pos+chars-1 of the text: blanks may lead, then digits only
 // up to the field's end or the text's end; nothing when the field holds no digit or another
@@ -145,8 +148,8 @@ float RecordedSpanUsedMinutes(const RecordedSpan& span)
     case RecordedSpanStatus::EndBeforeStart:
         return static_cast<float>(span.minutes);
     case RecordedSpanStatus::TooLong:
-        // the whole span, so that the calculation's step limits see it; beyond 32 bits the largest
-        return span.minutes != 0 ? static_cast<float>(span.minutes) : static_cast<float>(std::numeric_limits<int32_t>::max());
+        // the whole span, so that the calculation's step limits see it
+        return span.minutes != 0 ? static_cast<float>(span.minutes) : kBeyondRangeMinutes;
     case RecordedSpanStatus::BadDate:
         break;
     }

@@ -49,8 +49,8 @@ inline const std::string kSpanHugeText = "実績降雨の期間が長すぎま�
 std::string RecordedSpanMessage(const RecordedSpan& span);
 
 // The minutes a calculation or report takes from a span: the span itself, also when it is negative
-// or too long for the tables (the calculation's step limits then judge it); the largest 32-bit
-// number beyond 32 bits; 0 for a bad date.
+// or too long for the tables (the calculation's step limits then judge it); 2e8 minutes (more steps
+// than a pond may have) beyond 32 bits; 0 for a bad date.
 float RecordedSpanUsedMinutes(const RecordedSpan& span);
 
 // RecordedSpanUsedMinutes of the current pond's (CurStage, CurPond) recorded rainfall
