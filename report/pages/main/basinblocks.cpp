@@ -138,7 +138,8 @@ void BreakAfterBlock(PagePrinter& pp, int pondsShown)
                         m.BasinRowCount.get(ns, np) == m.BasinRowCount.get(st, p) &&
                         m.DirectZonePresent.get(ns, np) == m.DirectZonePresent.get(st, p) &&
                         m.InfilZonePresent.get(ns, np) == m.InfilZonePresent.get(st, p) && kind(ns, np) == kind(st, p);
-    if (!beside) pp.pageCheck(kAfterBlockLines, -1);
+    // a page ended here ends the row too: the next block opens one at the top of the new page
+    if (!beside && pp.pageCheck(kAfterBlockLines, -1)) m.ScratchE = 0;
 }
 
 }  // namespace kelvo::report::basinblocks

@@ -55,7 +55,7 @@ void CloseBlock(Model& m, int& tallest);
 void FcLine(PagePrinter& pp, const std::string& lead);
 
 // Step 12: breaks the page after the block unless the next listed pond's table will stand beside
-// it.
+// it; a page ended here ends the row of blocks (ScratchE 0).
 void BreakAfterBlock(PagePrinter& pp, int pondsShown);
 
 // A page break of these pages: page number, new page, PrintLineNo `restart`.

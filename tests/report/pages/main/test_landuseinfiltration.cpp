@@ -239,6 +239,32 @@ TEST(PrintLandUseInfiltration, SmallTablesSideBySide)
     EXPECT_NEAR(FindText(bench, " 1段目④").bottom, 25 + 5.0 * (5 + 7 + 1), kMmTol);
 }
 
+// A page ended after a block ends its row: the next small table, of another row count, starts at
+// the top of the new page instead of climbing back to the last page's row.
+TEST(PrintLandUseInfiltration, PageEndEndsTheRow)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    SetUpNetwork(m, {2, 1});
+    FillBasin(m, 1, 1, {.infiltration = false});
+    FillBasin(m, 1, 2, {.infiltration = false});
+    m.BasinRowCount(1, 2) = 2;
+    m.PrintLineNo = 38;  // pond 1's table ends on line 46: 46 + 3 lines pass the page's 48
+    m.PrintBlocksAcross = m.PrintWidthMm;
+    m.ScratchE = 0;
+    int tallest = 0;
+    for (int p = 1; p <= 2; ++p) {
+        m.CurStage = 1;
+        m.CurPond = static_cast<int16_t>(p);
+        PrintLandUseInfiltration(bench.printer(), 2, 1, tallest);
+    }
+    ASSERT_EQ(bench.canvas().pageCount(), 2);
+    const PageText second = FindText(bench, " 1段目②", 2);
+    ASSERT_EQ(second.text.rfind(" 1段目②", 0), 0u);
+    EXPECT_NEAR(second.bottom, 25, kMmTol);  // line 0 of the new page
+    EXPECT_NEAR(m.TableLeftMm, 25 + 12, 0.6);
+}
+
 TEST(PrintLandUseInfiltration, NoRowsPrintsNothing)
 {
     PageBench bench;
