@@ -133,14 +133,25 @@ void Sketches(report::PagePrinter& pp, Model& m)
 {
     m.PrintLineNo = 2;
     for (const float tc : {10.0f, 30.0f, 50.0f, 60.0f}) {
+        // as the calculation conditions call it: after its title line and one advance, and the next
+        // text one line below it
+        m.PrintText = "           三角形単位図法";
+        pp.prnText({.x = m.PrintLeftMm, .y = m.PrintTopMm + 5.0f * static_cast<float>(m.PrintLineNo), .text = m.PrintText});
+        m.PrintLineNo += 1;
         m.ArrivalTime(1, 1) = tc;
         report::PrintRunoffFormula(pp, 22);
+        m.PrintLineNo += 1;
+        m.PrintText = "  (3)放流施設の条件";
+        pp.prnText({.x = m.PrintLeftMm, .y = m.PrintTopMm + 5.0f * static_cast<float>(m.PrintLineNo), .text = m.PrintText});
         m.PrintLineNo += 2;
     }
+    // each sketch after the 6 free lines its caller keeps
     m.LatRiverInfluence(1, 1) = kYesCode;
+    pp.pageCheck(6, 0);
     report::DrawLateralSchematic(pp);
     m.PrintLineNo += 2;
     m.LatRiverInfluence(1, 1) = 2;
+    pp.pageCheck(6, 0);
     report::DrawLateralSchematic(pp);
 }
 

@@ -58,7 +58,4 @@ void FcLine(PagePrinter& pp, const std::string& lead);
 // it; a page ended here ends the row of blocks (ScratchE 0).
 void BreakAfterBlock(PagePrinter& pp, int pondsShown);
 
-// A page break of these pages: page number, new page, PrintLineNo `restart`.
-inline void BreakPage(PagePrinter& pp, int restart = -1) { pp.breakPage(restart); }
-
 }  // namespace kelvo::report::basinblocks

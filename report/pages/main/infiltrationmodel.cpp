@@ -24,6 +24,7 @@ constexpr int kRateHeadRows = 3, kAmountHeadRows = 2;
 constexpr int16_t kModelStorage = 3;     // InfilModel: the storage-infiltration model
 constexpr int16_t kAmountWithHead = 2;   // InfilTableKind of the amount layout that has a head table
 constexpr int kPortraitColumns = 10;     // columns of the first table on portrait paper
+constexpr int kSecondTableLines = 4;     // room beyond the land-use rows before the second table
 constexpr int kHeadTableLines = 8;       // room before the average design head
 constexpr int kFacilityLines = 5;        // room before the integrated facility
 constexpr int kFacilityRowLines = 4;     // its three rows and a blank line
@@ -275,7 +276,7 @@ private:
         table(place);
         m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + lastRow);
         ClearTableBuffer(m_);
-        if (pp_.pageCheck(rows + kBlockBaseLinesOfSecond, -1, BlockFit::ReachesLastLine)) tallest_ = 0;
+        if (pp_.pageCheck(rows + kSecondTableLines, -1, BlockFit::ReachesLastLine)) tallest_ = 0;
         m_.PrintLineNo += 1;
         for (int r = 1; r <= lastRow; ++r)
             for (std::size_t k = 0; k < kept[static_cast<std::size_t>(r - 1)].size(); ++k)
@@ -285,7 +286,6 @@ private:
         table(place);
         CloseBlock(m_, tallest_);
     }
-    static constexpr int kBlockBaseLinesOfSecond = 4;
 
     // Step 9: the average design head of the infiltration-treated land uses.
     void headTable(const Placement& place)

@@ -87,6 +87,8 @@ void PrintRunoffFormula(PagePrinter& pp, float indentMm)
     }
     m.PrintText = pending;
     pp.prnText({.x = m.PrintPosX, .y = LineY(m), .text = m.PrintText, .height = h});
+    // the denominators reach into the line below: it is the formula's too
+    m.PrintLineNo += 1;
 }
 
 }  // namespace kelvo::report

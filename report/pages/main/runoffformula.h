@@ -26,8 +26,8 @@ std::vector<RunoffWeight> TriangularRunoffWeights(float tcMinutes);
 // PrintLeftMm: "Qo=" 0.8･f･A over 3.6･tc, then the terms, one fraction each, and the closing brace.
 // The characters are 3.0 mm (tc 10 to 30) or 2.7 mm (40 to 60) high on portrait paper, 4.0 mm on
 // landscape, left in TableFontSize. tc 50 and 60 take two lines, the second 2 lines below the first
-// so that the fractions of the two stay apart. PrintLineNo is left on the last line. Any other tc
-// prints nothing and changes nothing.
+// so that the fractions of the two stay apart. PrintLineNo is left on the line below the last one,
+// which its denominators reach into. Any other tc prints nothing and changes nothing.
 void PrintRunoffFormula(PagePrinter& pp, float indentMm);
 
 }  // namespace kelvo::report

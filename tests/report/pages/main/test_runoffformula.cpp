@@ -1,7 +1,8 @@
 // The triangular unit hydrograph's inflow formula: the weights of every concentration time as the
 // report prints them (unreduced), the times that print nothing, the pieces of a row in order with
 // their fractions and character heights, the lines they take by orientation (the landscape formula
-// a line lower, the second line of tc 50 and 60 two lines down), and the approved recording of the
+// a line lower, the second line of tc 50 and 60 two lines down, the line under the last one kept for
+// its denominators), and the approved recording of the
 // tc 60 formula.
 #include "report/pages/main/runoffformula.h"
 
@@ -100,10 +101,10 @@ TEST(PrintRunoffFormula, HeightsAndLinesByOrientation)
         float tc;
         bool landscape;
         float height;
-        int lastLine;  // PrintLineNo after the call, from line 4
+        int lastLine;  // PrintLineNo after the call, from line 4: below the formula's last line
     } cases[] = {
-        {10, false, 3.0f, 4}, {30, false, 3.0f, 4}, {40, false, 2.7f, 4}, {50, false, 2.7f, 6},
-        {60, false, 2.7f, 6}, {10, true, 4.0f, 5},  {50, true, 4.0f, 7},  {60, true, 4.0f, 7},
+        {10, false, 3.0f, 5}, {30, false, 3.0f, 5}, {40, false, 2.7f, 5}, {50, false, 2.7f, 7},
+        {60, false, 2.7f, 7}, {10, true, 4.0f, 6},  {50, true, 4.0f, 8},  {60, true, 4.0f, 8},
     };
     for (const auto& c : cases) {
         const Drawn d = Draw(c.tc, c.landscape);
@@ -113,7 +114,7 @@ TEST(PrintRunoffFormula, HeightsAndLinesByOrientation)
         // "Qo=" at the indent on line 4 (landscape: 5); the closing brace on the last line
         EXPECT_NEAR(d.texts.front().x, 25 + 8, kMmTol);
         EXPECT_NEAR(d.texts.front().bottom, 25 + 5.0 * (c.landscape ? 5 : 4), kMmTol) << c.tc;
-        EXPECT_NEAR(d.texts.back().bottom, 25 + 5.0 * c.lastLine, kMmTol) << c.tc;
+        EXPECT_NEAR(d.texts.back().bottom, 25 + 5.0 * (c.lastLine - 1), kMmTol) << c.tc;
     }
     // the second line starts again at the indent
     const Drawn d = Draw(50, false, 22);
