@@ -22,6 +22,7 @@ namespace {
 constexpr double kHalfUp = 0.5;             // Int(x + 0.5)
 constexpr double kHalfUp5001 = 0.5001;      // Int(x + 0.5001)
 constexpr float kRecordedTailSteps = 2.0f;  // steps a recorded rainfall's span is lengthened by
+constexpr double kRecordedValuesRound = 1.5;  // Int(span / pitch + 1.5): the values from the start to the end
 constexpr double kHqHeadroom = 0.5;         // m above the top level that the level-discharge table covers
 constexpr double kHqRowRound = 1.5;         // the first row plus rounding
 constexpr double kBytesPerMB = 1024.0 * 1024.0;
@@ -158,6 +159,13 @@ CountExcess PondCountExcess(const Model& m, int st, int p, float dt)
         RecordedSteps(m, st, p, dt, span, rows);
         x.steps(kCountRecordedSteps, span);
         x.steps(kCountRecordedSteps, rows);
+        // the span's values at the input pitch, Int(span / pitch + 1.5), fill the recorded tables' rows
+        const RecordedSpan r = RecordedRainSpan(m.RecRainStartDate.get(st, p), m.RecRainStartTime.get(st, p),
+                                                m.RecRainEndDate.get(st, p), m.RecRainEndTime.get(st, p),
+                                                m.JisekiPitch.get(st, p));
+        if (r.status == RecordedSpanStatus::TooLong && r.minutes > 0)
+            x.check(kCountRecordedValues, Int(r.minutes / static_cast<double>(r.pitch) + kRecordedValuesRound),
+                    kRecRainMaxRows, kHintRecordedSpan);
     } else {
         // the design rainfall's blocks of RainPitch = ArrivalTime (dt without one), and its lag
         const float arrival = m.ArrivalTime.get(st, p);

@@ -26,9 +26,11 @@ inline const std::string kCountRecordedSteps = "実績降雨のステップ数";
 inline const std::string kCountRiverSteps = "河川側の計算ステップ数";
 inline const std::string kCountHydroSteps = "ハイドログラフのステップ数";
 inline const std::string kCountHqRows = "水位-放流量テーブルの行数";
+inline const std::string kCountRecordedValues = "実績降雨の値の数";
 // Hints.
 inline const std::string kHintSteps = "計算時間間隔または降雨継続時間を見直してください。";
 inline const std::string kHintHqRows = "水位表または水位刻みを見直してください。";
+inline const std::string kHintRecordedSpan = "実績降雨の開始・終了日時または入力時間ピッチを見直してください。";
 // Message of a run over the memory budget: kBudgetText1 + MB needed + kBudgetText2 + budget MB +
 // kBudgetText3.
 inline const std::string kBudgetText1 = "この計算には約 ";
@@ -48,6 +50,7 @@ struct CountExcess {
 // the chain computes it: the steps of the rainfall and its response (RainHours × 60 + ArrivalTime)
 // / dt + 1, the arrival steps (ArrivalTime + RainPitch) / dt, the design rainfall's blocks, the
 // recorded rainfall's steps (its span / JisekiPitch and RecRainEntryCount × JisekiPitch / dt), the
+// the values of its span at the input pitch (at most the kRecRainMaxRows rows of its tables), the
 // river side's steps and blocks, a hand-given hydrograph's length and link lag (two stages given
 // as hydrographs), and with the table routing the rows (span of the used level table + 0.5 m) /
 // level pitch. Each is compared with its limit on its own (a pond's series hold its step count

@@ -12,12 +12,16 @@
 #include "report/pages/main/hqvtable.h"
 #include "report/pages/main/outletflowtable.h"
 #include "report/pages/main/hvtableblocks.h"
+#include "report/pages/main/landuseinfiltration.h"
+#include "report/pages/main/lateralschematic.h"
 #include "report/pages/main/peakresults.h"
 #include "report/pages/main/pondhvdata.h"
 #include "report/pages/main/rainrunofftable.h"
+#include "report/pages/main/riverrainconditions.h"
 #include "report/pages/main/riverrainrunoff.h"
 #include "report/pages/main/routingtable.h"
 #include "report/pages/main/twotanktable.h"
+#include "report/pages/main/runoffformula.h"
 
 namespace kelvo::report {
 
@@ -44,6 +48,11 @@ const PageProcedures& ReportPages()
         p.PrintInflowOutflowGraph = PrintInflowOutflowGraph;
         p.PrintEvaluationDiagram = PrintEvaluationDiagram;
         p.PrintEvaluationValues = PrintEvaluationValues;
+        p.PrintRunoffFormula = PrintRunoffFormula;
+        p.DrawLateralSchematic = DrawLateralSchematic;
+        p.PrintLandUseInfiltration = PrintLandUseInfiltration;
+        p.PrintInfiltrationModel = PrintInfiltrationModel;
+        p.PrintRainConditions = PrintRainConditions;
         return p;
     }();
     return pages;

@@ -65,6 +65,21 @@ TEST(CalcCounts, HostileValuesRefuseTheRunBeforeAnythingIsSized)
         {"recorded-rain pitch 0.001 min", 1, [](Model& m) { RecordedRain(m, 1, 1, 0.001f); },
          "1段目①の池(pond1_1.dat)：実績降雨のステップ数(1440001)が上限 100000"},
         {"stale rain pitch 1e30 min", 1, [](Model& m) { m.RainPitch(1, 1) = 1e30f; }, "洪水到達時間のステップ数("},
+        // 30 days at 10 min: Int(43200 / 10 + 1.5) values, more than the recorded tables' 1000 rows
+        {"recorded rain of 30 days", 1,
+         [](Model& m) {
+             RecordedRain(m, 1, 1, 10);
+             m.RecRainEndDate(1, 1) = "2024.07.31";
+         },
+         "1段目①の池(pond1_1.dat)：実績降雨の値の数(4321)が上限 1000 を超えます。実績降雨の開始・終了日時または入力時間ピッチを見直してください。"},
+        // dates thousands of years apart, beyond 32 bits of minutes: taken as 2e8 minutes
+        {"recorded rain beyond 32 bits", 1,
+         [](Model& m) {
+             RecordedRain(m, 1, 1, 10);
+             m.RecRainStartDate(1, 1) = "0001.01.01";
+             m.RecRainEndDate(1, 1) = "9999.12.31";
+         },
+         "1段目①の池(pond1_1.dat)：実績降雨のステップ数(20000002)が上限 100000"},
         // (1e6 + 0.5 - 10) / 0.1 + 1.5 rows
         {"level table 1e6 m high, table routing", 1,
          [](Model& m) {

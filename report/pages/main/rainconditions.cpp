@@ -348,13 +348,16 @@ private:
         pp_.prnText({.x = m_.PrintPosX, .y = m_.PrintPosY, .text = m_.PrintText});
     }
 
-    // The probable 24-, 48-, 72-hour and longer rainfalls.
-    void probableRains(bool)
+    // The probable 24-, 48-, 72-hour and longer rainfalls. After a labelled pond's single formula,
+    // which leaves no line below it, they start one line lower: the formula's denominator reaches
+    // into the next line.
+    void probableRains(bool labelled)
     {
         const int st = m_.CurStage, p = m_.CurPond;
         if (m_.DurationMode.get(st, p) == kDurationModeOwn) return;
         const float hours = m_.RainHours.get(st, p);
         pp_.pageCheck(hours > 72 ? 4 : (hours > 48 ? 3 : 2), -1);
+        if (hours >= 48 && labelled && m_.FormulaCount.get(st, p) == 1) m_.PrintLineNo += 1;
         const auto line = [&](const std::string& text) {
             m_.PrintLineNo += 1;
             Line(pp_, Space(7 + d_) + text);

@@ -270,11 +270,13 @@ TEST(PrintCalcConditions, LongArrivalTableSplitsOverPages)
     const int pages = bench.canvas().pageCount();
     ASSERT_GE(pages, 2);
     int tablePages = 0;
+    bool tableStarted = false;  // the basin tables before it label their ponds "n段目" too
     for (int page = 1; page <= pages; ++page) {
         bool rows = false, heading = false;
         for (const PageText& t : TextsOf(bench, page)) {
+            if (t.text == "    ②流域ごとの洪水到達時間と許容放流量") tableStarted = true;
             if (t.text == "池及び流域") heading = true;
-            if (t.text.find("段目") != std::string::npos || t.text.rfind("  　　", 0) == 0) rows = true;
+            if (tableStarted && (t.text.find("段目") != std::string::npos || t.text.rfind("  　　", 0) == 0)) rows = true;
             EXPECT_GE(t.bottom, m.PrintTopMm - kMmTol) << t.text << " page " << page;
             if (t.text != "-" + std::to_string(page) + "-") {
                 EXPECT_LE(t.bottom, m.PrintBottomMm + kMmTol) << t.text << " page " << page;

@@ -1,0 +1,94 @@
+// The triangular unit hydrograph's inflow formula (see runoffformula.h).
+#include "report/pages/main/runoffformula.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/model/model.h"
+#include "report/pages/main/conditionstext.h"
+#include "report/print/pageprinter.h"
+
+namespace kelvo::report {
+
+using namespace conditions;
+
+namespace {
+
+constexpr int kStepMinutes = 10;      // one rainfall term for every 10 minutes of tc
+constexpr int kShortestTc = 10, kLongestTc = 60;
+constexpr int kFirstTwoLineTc = 50;   // tc 50 and 60 go on over a second line
+constexpr int kTermsOnFirstLine = 9;  // ... after R(i-8)
+constexpr int kFallSpan = 3;          // the weights fall over 1.5 tc: 3n half-steps
+constexpr float kPortraitShortMm = 3.0f, kPortraitLongMm = 2.7f, kLandscapeMm = 4.0f;
+constexpr int kShortTcLimit = 30;     // up to tc 30 the larger portrait height
+const std::string kSecondLineLead = "     +";
+constexpr int kSecondLineDrop = 2;    // lines between the two lines of a formula: one line clear between them
+
+std::string TermName(int k) { return k == 0 ? "Ri" : "R(i-" + std::to_string(k) + ")"; }
+
+}  // namespace
+
+std::vector<RunoffWeight> TriangularRunoffWeights(float tcMinutes)
+{
+    const int tc = static_cast<int>(std::floor(tcMinutes));
+    if (tc < kShortestTc || tc > kLongestTc || tc % kStepMinutes != 0) return {};
+    const int n = tc / kStepMinutes;
+    std::vector<RunoffWeight> w;
+    for (int k = 0; k < n; ++k) w.push_back({k + 1, n});
+    // falling: (3n - 2j) / 3n for j = 1, 2, ... while positive; over 3n / 2 when n is even
+    const bool half = n % 2 == 0;
+    const int den = half ? kFallSpan * n / 2 : kFallSpan * n;
+    const int step = half ? 1 : 2;
+    for (int num = den - step; num > 0; num -= step) w.push_back({num, den});
+    return w;
+}
+
+void PrintRunoffFormula(PagePrinter& pp, float indentMm)
+{
+    Model& m = pp.model();
+    const float tc = m.ArrivalTime.get(m.CurStage, m.CurPond);
+    const std::vector<RunoffWeight> weights = TriangularRunoffWeights(tc);
+    if (weights.empty()) return;
+    const bool portrait = m.PaperOrientation == kPaperPortrait;
+    const int whole = static_cast<int>(std::floor(tc));
+    m.TableFontSize = !portrait ? kLandscapeMm : (whole <= kShortTcLimit ? kPortraitShortMm : kPortraitLongMm);
+    const float h = m.TableFontSize;
+    const float x0 = m.PrintLeftMm + indentMm;
+    // the landscape characters are as tall as a text line: the formula takes the next line, so that
+    // its numerators stay clear of the line above
+    if (!portrait) m.PrintLineNo += 1;
+    const auto fraction = [&](float x, const std::string& lead, const std::string& num, const std::string& den) {
+        pp.prnFormula({.x = x, .y = LineY(m), .lead = lead, .numerator = num, .denominator = den, .height = h});
+    };
+    fraction(x0, "Qo=", "0.8･f･A", "3.6･tc");
+
+    const bool twoLines = whole >= kFirstTwoLineTc;
+    const int last = static_cast<int>(weights.size()) - 1;
+    std::string pending = "{";
+    for (int k = 0; k <= last; ++k) {
+        const RunoffWeight& w = weights[static_cast<std::size_t>(k)];
+        const bool breakAfter = twoLines && k == kTermsOnFirstLine - 1;
+        const std::string tail = k == last ? "}" : (breakAfter ? "" : "+");
+        if (w.numerator == w.denominator) {
+            // a term of weight 1 follows the previous name after "+" and a blank
+            if (!pending.empty() && pending.back() == '+') pending += " ";
+            pending += TermName(k) + tail;
+        } else {
+            fraction(m.PrintPosX, pending, std::to_string(w.numerator), std::to_string(w.denominator));
+            pending = TermName(k) + tail;
+        }
+        if (breakAfter) {
+            m.PrintText = pending;
+            pp.prnText({.x = m.PrintPosX, .y = LineY(m), .text = m.PrintText, .height = h});
+            m.PrintLineNo += kSecondLineDrop;
+            m.PrintPosX = x0;
+            pending = kSecondLineLead;
+        }
+    }
+    m.PrintText = pending;
+    pp.prnText({.x = m.PrintPosX, .y = LineY(m), .text = m.PrintText, .height = h});
+    // the denominators reach into the line below: it is the formula's too
+    m.PrintLineNo += 1;
+}
+
+}  // namespace kelvo::report
