@@ -148,11 +148,8 @@ void RoundShape(QPainter& p, const QRectF& box, const report::ShapeOp& s)
 // The painter's font for a recorded font on a device of `dpi`, made once.
 const QFont& PaintFont(const report::FontSpec& spec, int dpi)
 {
-    using Key = std::tuple<std::string, double, bool, bool, int>;
-    thread_local std::map<Key, QFont> cache;  // fonts are used by the thread that made them
-    const Key key{spec.name, spec.pt, spec.underline, spec.bold, dpi};
     using Key = std::tuple<std::string, double, bool, bool, bool, int>;
-    static std::map<Key, QFont> cache;
+    thread_local std::map<Key, QFont> cache;  // fonts are used by the thread that made them
     const Key key{spec.name, spec.pt, spec.underline, spec.bold, spec.italic, dpi};
     auto it = cache.find(key);
     if (it == cache.end()) {

@@ -41,14 +41,11 @@ struct FontMeasure {
 // per thread. The font measured last is kept at hand, as texts come in runs of one font.
 FontMeasure& MeasureOf(const report::FontSpec& font)
 {
-    using Key = std::tuple<std::string, double, bool, bool>;
+    using Key = std::tuple<std::string, double, bool, bool, bool>;
     thread_local std::map<Key, std::unique_ptr<FontMeasure>> cache;
     thread_local report::FontSpec lastFont;
     thread_local FontMeasure* last = nullptr;
     if (last && font == lastFont) return *last;
-    const Key key{font.name, font.pt, font.underline, font.bold};
-    using Key = std::tuple<std::string, double, bool, bool, bool>;
-    static std::map<Key, std::unique_ptr<QFontMetricsF>> cache;
     const Key key{font.name, font.pt, font.underline, font.bold, font.italic};
     auto it = cache.find(key);
     if (it == cache.end()) it = cache.emplace(key, std::make_unique<FontMeasure>(font)).first;

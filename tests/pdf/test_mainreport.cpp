@@ -149,14 +149,16 @@ TEST(MainReportPdf, FixtureProjectsPrintInsideThePageAsApproved)
             EXPECT_EQ(peakRow[3], qo) << f.name << ": the peak outflow";
             EXPECT_NE(std::find(peakRow.begin() + 4, peakRow.end(), h), peakRow.end()) << f.name << ": the peak level " << h;
             // the graphs label the same peaks: Qomax on the rainfall-level-flow and the inflow-outflow
-            // graph, Hmax on the first
+            // graph
             const auto count = [&](const std::string& word) {
                 int n = 0;
                 for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
                 return n;
             };
             EXPECT_EQ(count("Qomax=" + qo + "(m"), 2) << f.name << ": the graphs' peak outflow " << qo;
-            EXPECT_EQ(count("Hmax=" + h + "(m)"), 1) << f.name << ": the graph's peak level " << h;
+            // Hmax on the first graph, and on the evaluation page for the final pond: every one the same
+            EXPECT_GE(count("Hmax=" + h + "(m)"), 1) << f.name << ": the graph's peak level " << h;
+            EXPECT_EQ(count("Hmax=" + h + "(m)"), count("Hmax=")) << f.name << ": a peak level other than " << h;
             double qoMax = 0, hMax = 0;
             bool bracketed = false;  // outflows less a printed infiltration: two roundings
             int rows = 0;
