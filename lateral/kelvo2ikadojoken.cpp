@@ -314,14 +314,15 @@ std::optional<Route> ChannelConditions::load()
     state_.setText("Frame6", kStartFrameCaption);
     headColour_.fill(kWindowBackColour);
 
-    // The width change with its click action (the constant rate asks before dropping sections).
-    chooseWidthChange(m_.WidthChangeRule(st(), p(), kW1) != kWidthConstant ? kWidthIrregular : kWidthConstant);
-
     // The input method: coordinate sections open with the group shown and "座標" chosen.
     bool coordinates = m_.ChanSectionInputMode(st(), p(), kW1) == kSectionInputCoordinates;
     for (int i = 1; i <= count() && !coordinates; ++i)
         coordinates = m_.ChannelSectionShape(st(), p(), kW1, i) == kSectionShapeCoordinates;
+    m_.ChanSectionInputMode(st(), p(), kW1) = coordinates ? kSectionInputCoordinates : kSectionInputDimensions;
     state_.show("Frame10", coordinates);
+
+    // The width change with its click action (the constant rate asks before dropping sections).
+    chooseWidthChange(m_.WidthChangeRule(st(), p(), kW1) != kWidthConstant ? kWidthIrregular : kWidthConstant);
     chooseInputMethod(coordinates ? kSectionInputCoordinates : kSectionInputDimensions);
     headingsForShape(m_.ChannelSectionShape(st(), p(), kW1, 1));
     cell(ChannelGrid::Sections, 1, 1);
@@ -1231,7 +1232,8 @@ bool ChannelConditions::checkStartTable()
 {
     const float mode = m_.StartTableMode(st(), p());
     if (mode == kStartTableComputed) {
-        for (int w = 1; w <= std::min<int>(m_.LatWeirCount(st(), p()), m_.StartTableRowCount.ubound(3)); ++w) {
+        const int weirs = std::min<int>(std::max<int>(m_.LatWeirCount(st(), p()), 1), m_.StartTableRowCount.ubound(3));
+        for (int w = 1; w <= weirs; ++w) {
             m_.StartTableRowCount(st(), p(), w) = 0;
             for (int k = 1; k <= kChannelStartPoints; ++k) {
                 m_.StartTableLevel(st(), p(), w, k) = 0;
@@ -1255,7 +1257,8 @@ bool ChannelConditions::checkStartTable()
         refuse(kMsgStartLevels);
         return false;
     }
-    for (int k = std::max(n, 0) + 1; k <= kChannelStartPoints; ++k) {
+    // NoD1 (the bed level) is never cleared, even before the count was ever set.
+    for (int k = std::max(n, 1) + 1; k <= kChannelStartPoints; ++k) {
         m_.StartTableLevel(st(), p(), kW1, k) = 0;
         m_.StartTableFlow(st(), p(), kW1, k) = 0;
     }
@@ -1292,6 +1295,7 @@ void ChannelConditions::tidySections()
 
 std::optional<Route> ChannelConditions::next()
 {
+    fitTables();
     if (!checkReach()) return std::nullopt;
     if (!checkSections()) return std::nullopt;
     weirSlopes();
