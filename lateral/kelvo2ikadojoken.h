@@ -119,7 +119,8 @@ struct ChannelColumn {
 };
 extern const std::array<ChannelColumn, kChannelFaCols> kChannelFaColumns;
 inline constexpr std::array<int, 3> kChannelFbWidths = {815, 935, 1055};
-inline constexpr std::array<int, 3> kChannelFcWidths = {1000, 1300, 1300};
+// (narrower than the old table's 1000, 1300, 1300 so that the table fits its frame whole)
+inline constexpr std::array<int, 3> kChannelFcWidths = {840, 1160, 1160};
 inline constexpr std::array<const char*, 3> kChannelFcHeadings = {" 座標No ", "   Ｘ座標 ", "   Ｙ座標 "};
 inline constexpr const char* kChannelLevelMask = "##0.000";
 inline constexpr const char* kChannelFlowMask = "###0.000";

@@ -47,9 +47,11 @@ constexpr TwipsPlace kStartPlace = {6360, kLowerTop, 6855, kLowerHeight};
 // Inside the panel: the three frames share one place.
 constexpr TwipsPlace kShapeFramePlace = {120, 600, 5760, 3240};
 // The drawing box of a coordinate section (inside Frame11).
-constexpr TwipsPlace kDrawingPlace = {120, 1800, 1860, 1320};
+constexpr TwipsPlace kDrawingPlace = {120, 1980, 1980, 1230};
 
 constexpr ControlStyle kRaisedThree = {.face = Face::Gothic, .points = 6};
+// The raised 3 lies on its caption over the blank of "m /s" (twips from the caption's corner).
+constexpr int kRaisedDownTw = 30, kRaisedWidthTw = 100, kRaisedHeightTw = 90;
 
 // Panel fields: captions on the left, boxes to their right.
 constexpr int kCapW = 1200, kBoxL = 1320;
@@ -63,14 +65,14 @@ const ControlRow kControls[] = {
     {"Frame1", ControlKind::Frame, "計算区間での河道幅の変化", {240, 480, 2880, 600}},
     {"Option1", ControlKind::OptionButton, "一定率", {120, 270, 1200, kOptionHeight}, "Frame1", kAllLayouts, 3},
     {"Option2", ControlKind::OptionButton, "不規則", {1440, 270, 1200, kOptionHeight}, "Frame1", kAllLayouts, 4},
-    {"Frame8", ControlKind::Frame, "", {3240, 480, 2880, 600}},
+    {"Frame8", ControlKind::Frame, "", {3240, 480, 3120, 600}},
     {"Label8", ControlKind::Label, "計算距離ピッチ(m)=", {120, 240, 1800, kLabelHeight}, "Frame8"},
-    {"Text1", ControlKind::NumericField, "", {1920, 195, 840, kFieldHeight}, "Frame8", kAllLayouts, 1},
-    {"Frame9", ControlKind::Frame, "", {3240, 480, 2880, 600}},
+    {"Text1", ControlKind::NumericField, "", {1920, 195, 1080, kFieldHeight}, "Frame8", kAllLayouts, 1},
+    {"Frame9", ControlKind::Frame, "", {3240, 480, 3120, 600}},
     {"Label9", ControlKind::Label, "河道断面数=", {120, 240, 1200, kLabelHeight}, "Frame9"},
     {"Text5", ControlKind::NumericField, "", {1440, 195, 600, kFieldHeight}, "Frame9", kAllLayouts, 2},
     // the bank of the pond
-    {"Frame13", ControlKind::Frame, "遊水池の位置(上流から見て)", {6240, 480, 3480, 600}},
+    {"Frame13", ControlKind::Frame, "遊水池の位置(上流から見て)", {6600, 480, 3480, 600}},
     {"Option10", ControlKind::OptionButton, "河川の右側", {120, 270, 1560, kOptionHeight}, "Frame13", kAllLayouts, 40},
     {"Option11", ControlKind::OptionButton, "河川の左側", {1800, 270, 1560, kOptionHeight}, "Frame13", kAllLayouts, 41},
 
@@ -132,38 +134,38 @@ const ControlRow kControls[] = {
     {"Text28", ControlKind::NumericField, "", {kBoxL, 1425, 840, kFieldHeight}, "Frame3", kAllLayouts, 22},
     {"Label29", ControlKind::Label, "粗度係数 S= ", {120, 1890, kCapW, kLabelHeight}, "Frame3"},
     {"Text29", ControlKind::NumericField, "", {kBoxL, 1845, 840, kFieldHeight}, "Frame3", kAllLayouts, 23},
-    {"Label6", ControlKind::Label, "Ｂ(m)=", {2640, 330, 600, kLabelHeight}, "Frame3"},
-    {"Text6", ControlKind::NumericField, "", {3240, 285, 1020, kFieldHeight}, "Frame3", kAllLayouts, 24},
-    {"Label7", ControlKind::Label, "ＨＬ=", {2640, 750, 600, kLabelHeight}, "Frame3"},
-    {"Text7", ControlKind::NumericField, "", {3240, 705, 1020, kFieldHeight}, "Frame3", kAllLayouts, 25},
-    {"Label8_1", ControlKind::Label, "ＨＲ=", {2640, 1170, 600, kLabelHeight}, "Frame3"},
-    {"Text8", ControlKind::NumericField, "", {3240, 1125, 1020, kFieldHeight}, "Frame3", kAllLayouts, 26},
-    {"Label11", ControlKind::Label, "ＤＬ=", {2640, 1590, 600, kLabelHeight}, "Frame3"},
-    {"Text11", ControlKind::NumericField, "", {3240, 1545, 900, kFieldHeight}, "Frame3", kAllLayouts, 27},
-    {"Label12", ControlKind::Label, "ＤＲ=", {2640, 2010, 600, kLabelHeight}, "Frame3"},
-    {"Text12", ControlKind::NumericField, "", {3240, 1965, 900, kFieldHeight}, "Frame3", kAllLayouts, 28},
-    {"Label9_1", ControlKind::Label, "ＢＬ=", {4320, 330, 480, kLabelHeight}, "Frame3"},
-    {"Text9", ControlKind::NumericField, "", {4800, 285, 900, kFieldHeight}, "Frame3", kAllLayouts, 29},
-    {"Label10", ControlKind::Label, "ＢＲ=", {4320, 750, 480, kLabelHeight}, "Frame3"},
-    {"Text10", ControlKind::NumericField, "", {4800, 705, 900, kFieldHeight}, "Frame3", kAllLayouts, 30},
-    {"Label13", ControlKind::Label, "ＵＬ=", {4320, 1170, 480, kLabelHeight}, "Frame3"},
-    {"Text13", ControlKind::NumericField, "", {4800, 1125, 900, kFieldHeight}, "Frame3", kAllLayouts, 31},
-    {"Label14_1", ControlKind::Label, "ＵＲ=", {4320, 1590, 480, kLabelHeight}, "Frame3"},
-    {"Text14", ControlKind::NumericField, "", {4800, 1545, 900, kFieldHeight}, "Frame3", kAllLayouts, 32},
-    {"Label24", ControlKind::Label, "HUL=", {2640, 2430, 600, kLabelHeight}, "Frame3"},
-    {"Text24", ControlKind::NumericField, "", {3240, 2385, 1020, kFieldHeight}, "Frame3", kAllLayouts, 33},
-    {"Label25", ControlKind::Label, "HUR=", {4320, 2430, 480, kLabelHeight}, "Frame3"},
-    {"Text25", ControlKind::NumericField, "", {4800, 2385, 900, kFieldHeight}, "Frame3", kAllLayouts, 34},
+    {"Label6", ControlKind::Label, "Ｂ(m)=", {2520, 330, 600, kLabelHeight}, "Frame3"},
+    {"Text6", ControlKind::NumericField, "", {3120, 285, 1020, kFieldHeight}, "Frame3", kAllLayouts, 24},
+    {"Label7", ControlKind::Label, "ＨＬ=", {2520, 750, 600, kLabelHeight}, "Frame3"},
+    {"Text7", ControlKind::NumericField, "", {3120, 705, 1020, kFieldHeight}, "Frame3", kAllLayouts, 25},
+    {"Label8_1", ControlKind::Label, "ＨＲ=", {2520, 1170, 600, kLabelHeight}, "Frame3"},
+    {"Text8", ControlKind::NumericField, "", {3120, 1125, 1020, kFieldHeight}, "Frame3", kAllLayouts, 26},
+    {"Label11", ControlKind::Label, "ＤＬ=", {2520, 1590, 600, kLabelHeight}, "Frame3"},
+    {"Text11", ControlKind::NumericField, "", {3120, 1545, 900, kFieldHeight}, "Frame3", kAllLayouts, 27},
+    {"Label12", ControlKind::Label, "ＤＲ=", {2520, 2010, 600, kLabelHeight}, "Frame3"},
+    {"Text12", ControlKind::NumericField, "", {3120, 1965, 900, kFieldHeight}, "Frame3", kAllLayouts, 28},
+    {"Label9_1", ControlKind::Label, "ＢＬ=", {4200, 330, 540, kLabelHeight}, "Frame3"},
+    {"Text9", ControlKind::NumericField, "", {4740, 285, 960, kFieldHeight}, "Frame3", kAllLayouts, 29},
+    {"Label10", ControlKind::Label, "ＢＲ=", {4200, 750, 540, kLabelHeight}, "Frame3"},
+    {"Text10", ControlKind::NumericField, "", {4740, 705, 960, kFieldHeight}, "Frame3", kAllLayouts, 30},
+    {"Label13", ControlKind::Label, "ＵＬ=", {4200, 1170, 540, kLabelHeight}, "Frame3"},
+    {"Text13", ControlKind::NumericField, "", {4740, 1125, 960, kFieldHeight}, "Frame3", kAllLayouts, 31},
+    {"Label14_1", ControlKind::Label, "ＵＲ=", {4200, 1590, 540, kLabelHeight}, "Frame3"},
+    {"Text14", ControlKind::NumericField, "", {4740, 1545, 960, kFieldHeight}, "Frame3", kAllLayouts, 32},
+    {"Label24", ControlKind::Label, "HUL=", {2520, 2430, 600, kLabelHeight}, "Frame3"},
+    {"Text24", ControlKind::NumericField, "", {3120, 2385, 1020, kFieldHeight}, "Frame3", kAllLayouts, 33},
+    {"Label25", ControlKind::Label, "HUR=", {4200, 2430, 540, kLabelHeight}, "Frame3"},
+    {"Text25", ControlKind::NumericField, "", {4740, 2385, 960, kFieldHeight}, "Frame3", kAllLayouts, 34},
     // coordinate section
     {"Frame11", ControlKind::Frame, "河道断面(座標入力)", kShapeFramePlace, "Frame5"},
-    {"Label34_1", ControlKind::Label, "断面名称", {120, 300, 900, kLabelHeight}, "Frame11"},
-    {"Text34", ControlKind::NameField, "", {1020, 255, 1020, kFieldHeight}, "Frame11", kAllLayouts, 35},
-    {"Label35", ControlKind::Label, "距離(m)", {120, 660, 900, kLabelHeight}, "Frame11"},
-    {"Text35", ControlKind::NumericField, "", {1020, 615, 1020, kFieldHeight}, "Frame11", kAllLayouts, 36},
-    {"Label32", ControlKind::Label, "勾配 1/", {120, 1020, 900, kLabelHeight}, "Frame11"},
-    {"Text32", ControlKind::NumericField, "", {1020, 975, 1020, kFieldHeight}, "Frame11", kAllLayouts, 37},
-    {"Label33", ControlKind::Label, "粗度 S=", {120, 1380, 900, kLabelHeight}, "Frame11"},
-    {"Text33", ControlKind::NumericField, "", {1020, 1335, 1020, kFieldHeight}, "Frame11", kAllLayouts, 38},
+    {"Label34_1", ControlKind::Label, "断面名称", {120, 270, 900, kLabelHeight}, "Frame11"},
+    {"Text34", ControlKind::NameField, "", {120, 510, 1980, kFieldHeight}, "Frame11", kAllLayouts, 35},
+    {"Label35", ControlKind::Label, "距離(m)", {120, 915, 900, kLabelHeight}, "Frame11"},
+    {"Text35", ControlKind::NumericField, "", {1020, 870, 1080, kFieldHeight}, "Frame11", kAllLayouts, 36},
+    {"Label32", ControlKind::Label, "勾配 1/", {120, 1275, 900, kLabelHeight}, "Frame11"},
+    {"Text32", ControlKind::NumericField, "", {1020, 1230, 1080, kFieldHeight}, "Frame11", kAllLayouts, 37},
+    {"Label33", ControlKind::Label, "粗度 S=", {120, 1635, 900, kLabelHeight}, "Frame11"},
+    {"Text33", ControlKind::NumericField, "", {1020, 1590, 1080, kFieldHeight}, "Frame11", kAllLayouts, 38},
     Styled({"Frame12", ControlKind::Label,
             "座標の順番 1.左天端を始点にして連続に左回り 2.Y座標はｵﾘﾌｨｽ等の敷高に連動した河床高や高さの座標を入力",
             kDrawingPlace, "Frame11"},
@@ -188,13 +190,13 @@ const ControlRow kControls[] = {
             {120, 1980, 2640, 540}, "Frame6"},
            {.wrap = true}),
     {"Label15_15", ControlKind::Label, "計算開始河道断面", {120, 2640, 2640, kLabelHeight}, "Frame6"},
-    {"Label43", ControlKind::Label, "", {120, 3060, 3600, kLabelHeight}, "Frame6"},
-    Styled({"Label20_7", ControlKind::Label, "3", {}, "Frame6"}, kRaisedThree),
-    {"Label20_0", ControlKind::Label, "NoD", {3840, 300, 800, kLabelHeight}, "Frame6"},
-    {"Label20_1", ControlKind::Label, "水位(m)", {4655, 300, 935, kLabelHeight}, "Frame6"},
-    {"Label20_2", ControlKind::Label, "流量(m /s)", {5590, 300, 1100, kLabelHeight}, "Frame6"},
-    Styled({"Label20_3", ControlKind::Label, "3", {}, "Frame6"}, kRaisedThree),
-    {"fb", ControlKind::Grid, "", {3840, 570, 2805 + kGridScrollBarTw, 3240}, "Frame6", kAllLayouts, 9},
+    {"Label43", ControlKind::Label, "", {120, 3480, 6600, kLabelHeight}, "Frame6"},
+    Styled({"Label20_7", ControlKind::Label, "3", {}, "Label43"}, kRaisedThree),
+    {"Label20_0", ControlKind::Label, "NoD", {3600, 300, 800, kLabelHeight}, "Frame6"},
+    {"Label20_1", ControlKind::Label, "水位(m)", {4415, 300, 935, kLabelHeight}, "Frame6"},
+    {"Label20_2", ControlKind::Label, "流量(m /s)", {5350, 300, 1100, kLabelHeight}, "Frame6"},
+    Styled({"Label20_3", ControlKind::Label, "3", {}, "Label20_2"}, kRaisedThree),
+    {"fb", ControlKind::Grid, "", {3600, 570, 2805 + kGridScrollBarTw, 2760}, "Frame6", kAllLayouts, 9},
 
     // the input method (shown for coordinate sections only)
     {"Frame10", ControlKind::Frame, "河道断面の入力方法", {240, 8640, 5400, 600}},
@@ -254,9 +256,7 @@ ChannelConditionsForm::ChannelConditionsForm(ChannelConditions& input, Prompt& p
     for (const RaisedPart& r : kRaisedParts) {
         const QFontMetrics fm(control<QLabel>(r.caption).font());
         const int left = Twips::FromPixels(fm.horizontalAdvance(QString::fromUtf8(r.after)));
-        const TwipsPlace c = {control<QLabel>(r.caption).x() * Twips::kPerPixel,
-                              control<QLabel>(r.caption).y() * Twips::kPerPixel, 0, 0};
-        place(r.part, {c.left + left, c.top + 30, 90, 100});
+        place(r.part, {left, kRaisedDownTw, kRaisedWidthTw, kRaisedHeightTw});
     }
     for (const char* f : {"Text26", "Text30", "Text34"}) control<NameField>(f).setMaxLength(32767);
 
