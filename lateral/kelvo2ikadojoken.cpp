@@ -281,6 +281,7 @@ int ChannelConditions::sectionRows() const { return fa_.rows() - 1; }
 std::vector<std::pair<float, float>> ChannelConditions::sectionPoints() const
 {
     std::vector<std::pair<float, float>> points;
+    if (!tablesSized()) return points;
     const int s = std::clamp(curSection_, 1, count());
     const int n = std::clamp(static_cast<int>(CInt(m_.LatSectionPointCount(st(), p(), kW1, s))), 0, kChannelCoordPoints);
     for (int k = 1; k <= n; ++k) points.emplace_back(m_.LatSectionX(st(), p(), kW1, s, k), m_.LatSectionY(st(), p(), kW1, s, k));
@@ -289,8 +290,22 @@ std::vector<std::pair<float, float>> ChannelConditions::sectionPoints() const
 
 // ---- load
 
+bool ChannelConditions::tablesSized() const
+{
+    const Model& m = m_;
+    return m.ChannelSectionCount.allocated() && m.ChannelSectionName.allocated() && m.ChannelSectionShape.allocated() &&
+           m.ChannelSectionB.allocated() && m.ChannelSectionSlope.allocated() && m.LatSectionX.allocated() &&
+           m.LatSectionY.allocated() && m.LatSectionPointCount.allocated() && m.ChanSectionInputMode.allocated() &&
+           m.WidthChangeRule.allocated() && m.SectionDataKind.allocated() && m.StartTableRowCount.allocated() &&
+           m.StartTableLevel.allocated() && m.StartTableFlow.allocated() && m.SectionWeirSlope.allocated() &&
+           m.TrackPitch.allocated() && m.StartTableMode.allocated() && m.LatWeirCount.allocated() &&
+           m.GatePresent.allocated() && m.RiverBedLevel.allocated() && m.WeirSlopeMode.allocated();
+}
+
 std::optional<Route> ChannelConditions::load()
 {
+    // A pond of the first product mode has no channel reach to show: back at once, untouched.
+    if (!tablesSized()) return back();
     // Sections described by level tables are replaced only when the user agrees.
     const float kind = m_.SectionDataKind(st(), p(), kW1);
     if (kind == kSectionKindWidthTable || kind == kSectionKindFullTable) {

@@ -138,7 +138,8 @@ public:
     // --- Load and activation ---
     // The load: weir count, gate, section kind, bank and table defaults only where unset; a pond whose
     // sections are level tables is replaced by dimensions only after a Yes (No: the route back to
-    // the side-weir screen, the model untouched); then the options with their click actions, the
+    // the side-weir screen, the model untouched; so does a model whose lateral-overflow tables
+    // were never sized); then the options with their click actions, the
     // fields and the grids.
     std::optional<Route> load();
 
@@ -219,6 +220,7 @@ private:
     void setCount(int n);
     void acceptCount(float v);  // a count typed into Text5, stored when 2..200
     void fitTables();
+    bool tablesSized() const;  // the lateral-overflow tables the screen works on are sized
     void refuse(const std::string& message, bool beep = true);
     void focus(std::string control) { focus_ = std::move(control); }
     void cell(ChannelGrid grid, int row, int col);

@@ -260,6 +260,13 @@ ChannelConditionsForm::ChannelConditionsForm(ChannelConditions& input, Prompt& p
     }
     for (const char* f : {"Text26", "Text30", "Text34"}) control<NameField>(f).setMaxLength(32767);
 
+    // The load first: a pond it refuses leaves at once, before anything reads the model.
+    if (const std::optional<Route> leave = input_.load()) {
+        left_ = true;
+        setEnabled(false);
+        exit_.leave(*leave);
+        return;
+    }
     wireFields();
     wireChoices();
     wireButtons();
@@ -267,13 +274,6 @@ ChannelConditionsForm::ChannelConditionsForm(ChannelConditions& input, Prompt& p
     wireGrid(ChannelGrid::StartTable);
     wireGrid(ChannelGrid::Points);
     layoutGrids();
-
-    std::optional<Route> leave;
-    run(kRefreshDoing, [this, &leave] { leave = input_.load(); });
-    if (leave) {
-        exit_.leave(*leave);
-        return;
-    }
     refreshForm();
     centre();
 }
@@ -418,6 +418,7 @@ void ChannelConditionsForm::redrawGrid(ChannelGrid which)
 
 void ChannelConditionsForm::refresh()
 {
+    if (left_) return;  // the load refused the pond: nothing to show
     setWindowTitle(QString::fromStdString(input_.caption()));
     apply(input_.state());
     // the plan sketches give way to the section panel

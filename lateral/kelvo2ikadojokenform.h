@@ -40,6 +40,7 @@ private:
     ChannelConditions& input_;
     ScreenExit exit_;
     bool activated_ = false;
+    bool left_ = false;  // left while it loaded
 };
 
 }  // namespace kelvo::gui

@@ -191,6 +191,16 @@ TEST(ChannelLoad, LevelTableSectionsAskFirst)
     }
 }
 
+TEST(ChannelLoad, FirstModePondLeavesUntouched)
+{
+    Model m;
+    ScriptedPrompt prompt;
+    fixture::ChainPond(m, kGuidelineSimpleSheet);  // the lateral-overflow tables never sized
+    ChannelConditions c(m, prompt);
+    EXPECT_EQ(c.load(), Route::back(kSideWeirScreen));
+    EXPECT_TRUE(prompt.events.empty());
+}
+
 // The constant rate drops sections 3..n only after a Yes.
 TEST(ChannelLoad, ConstantRateAsksBeforeDroppingSections)
 {
