@@ -338,7 +338,9 @@ std::optional<Route> ChannelConditions::load()
 
     // The width change with its click action (the constant rate asks before dropping sections).
     chooseWidthChange(m_.WidthChangeRule(st(), p(), kW1) != kWidthConstant ? kWidthIrregular : kWidthConstant);
-    chooseInputMethod(coordinates ? kSectionInputCoordinates : kSectionInputDimensions);
+    // Shown without its click: the sections keep the shapes they have.
+    showInputMethod(coordinates ? kSectionInputCoordinates : kSectionInputDimensions);
+    hdisp();
     headingsForShape(m_.ChannelSectionShape(st(), p(), kW1, 1));
     cell(ChannelGrid::Sections, 1, 1);
     hdisp();
@@ -389,10 +391,11 @@ void ChannelConditions::hdisp()
     const int n = count();
     const int16_t method = m_.ChanSectionInputMode(st(), p(), kW1);
     for (int i = 1; i <= n; ++i) {
-        // A shape the input method does not offer is shown, and stored, as the one it does.
+        // A section without a shape takes the input method's; a shape once given stays (choosing
+        // the input method converts them, opening the screen does not).
         int16_t& shape = m_.ChannelSectionShape(st(), p(), kW1, i);
-        if (method == kSectionInputCoordinates) shape = kSectionShapeCoordinates;
-        else if (shape != kSectionShapeSingle && shape != kSectionShapeCompound) shape = kSectionShapeSingle;
+        if (shape < kSectionShapeSingle || shape > kSectionShapeCoordinates)
+            shape = method == kSectionInputCoordinates ? kSectionShapeCoordinates : kSectionShapeSingle;
         for (int c = 1; c < kChannelFaCols; ++c) fa_.setText(i, c, sectionText(i, c));
     }
     for (int r = n + 1; r < fa_.rows(); ++r)
@@ -576,7 +579,7 @@ void ChannelConditions::chooseStartTable(float mode)
     }
 }
 
-void ChannelConditions::chooseInputMethod(int16_t method)
+void ChannelConditions::showInputMethod(int16_t method)
 {
     m_.ChanSectionInputMode(st(), p(), kW1) = method;
     const bool coordinates = method == kSectionInputCoordinates;
@@ -585,6 +588,12 @@ void ChannelConditions::chooseInputMethod(int16_t method)
     state_.enable("Option3", !coordinates);
     state_.enable("Option4", !coordinates);
     state_.enable("Option5", coordinates);
+}
+
+void ChannelConditions::chooseInputMethod(int16_t method)
+{
+    showInputMethod(method);
+    const bool coordinates = method == kSectionInputCoordinates;
     const int n = count();
     for (int i = 1; i <= n; ++i) {
         int16_t& shape = m_.ChannelSectionShape(st(), p(), kW1, i);

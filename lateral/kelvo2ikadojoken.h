@@ -236,6 +236,7 @@ private:
     void showPitchField();
     void showQc();
     void headingsForShape(int16_t shape);
+    void showInputMethod(int16_t method);  // the group and the shape options, nothing converted
     void fillPanel(int section);
     void showFrameOf(int16_t shape);
     void setFieldText(const std::string& name, double value, const char* mask, int maxLength);

@@ -5,6 +5,7 @@
 // whole sections, and the questions asked before data is lost.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -198,6 +199,24 @@ TEST(ChannelLoad, FirstModePondLeavesUntouched)
     fixture::ChainPond(m, kGuidelineSimpleSheet);  // the lateral-overflow tables never sized
     ChannelConditions c(m, prompt);
     EXPECT_EQ(c.load(), Route::back(kSideWeirScreen));
+    EXPECT_TRUE(prompt.events.empty());
+}
+
+// A saved pond with a gate, a coordinate section and a compound one: opened and left as it was.
+TEST(ChannelLoad, SavedPondOpenedAndLeftUnchanged)
+{
+    Model m;
+    ScriptedPrompt prompt;
+    fixture::FillLateralProject(m, "/tmp/");
+    m.AllowableQc(1, 1) = 61.25f;  // set, as a saved pond has it
+    const Model before = m;
+    ChannelConditions c(m, prompt);
+    EXPECT_FALSE(c.load());
+    EXPECT_TRUE(c.state().shown("Frame10"));
+    EXPECT_TRUE(c.state().checked("Option9"));
+    EXPECT_EQ(c.back(), Route::back(kSideWeirScreen));
+    EXPECT_EQ(fixture::DifferingTables(before, m), std::set<std::string>{});
+    EXPECT_EQ(m.PondSide, before.PondSide);
     EXPECT_TRUE(prompt.events.empty());
 }
 
