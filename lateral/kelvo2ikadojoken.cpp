@@ -52,8 +52,6 @@ constexpr const char* kReachMask = "###0.00";
 constexpr const char* kMessageNumberMask = "##0.000";
 constexpr int kLongField = 8, kShortField = 6, kCountField = 4;
 
-const std::string kPositiveRange = "0より大きい数値を入力のこと";
-const std::string kZeroOrPositiveRange = "0または0より大きい数値を入力のこと";
 
 // The frame of a shape: 0 and 1 the single-section frame.
 std::string FrameOf(int16_t shape)
@@ -221,7 +219,7 @@ void ChannelConditions::setCount(int n)
 void ChannelConditions::acceptCount(float v)
 {
     typedCount_ = v;
-    if (!(v >= kChannelMinSections && v <= kChannelMaxSections)) return;
+    if (!kLatSectionCountRange.holds(v)) return;
     const int before = count();
     m_.ChannelSectionCount(st(), p(), kW1) = v;
     fitTables();
@@ -646,7 +644,7 @@ FieldRows ChannelConditions::fields()
     FieldRows rows;
     // the distance pitch: < 0 refused on Enter, 0 also on leaving
     rows.push_back(FieldRow{"Text1", NumericRule(kPitchMask).setTypingLimit(kLongField).refuseOutside(
-                                         NumericRange{0.0, true, std::nullopt, true}, kMsgPitch),
+                                         NumericRange::AtLeast(0.0), kMsgPitch),
                             BindCell(m_.TrackPitch, pond)}
                        .onFocus([this] {
                            if (m_.TrackPitch(st(), p()) == 0) m_.TrackPitch(st(), p()) = kChannelDefaultPitch;
@@ -656,12 +654,12 @@ FieldRows ChannelConditions::fields()
                            return std::string("fa");
                        })
                        .onLeft([this] {
-                           if (m_.TrackPitch(st(), p()) <= 0) refuse(kMsgPitch);
+                           if (!kLatTrackPitchRange.holds(m_.TrackPitch(st(), p()))) refuse(kMsgPitch);
                        }));
     // the section count: the typed count becomes n only when accepted
     rows.push_back(FieldRow{"Text5",
                             NumericRule(kCountMask).setTypingLimit(kCountField).refuseOutside(
-                                NumericRange::Between(kChannelMinSections, kChannelMaxSections), kMsgSectionCount),
+                                kLatSectionCountRange.accepted, kMsgSectionCount),
                             BindThrough<float>([this] { return typedCount_; }, [this](float v) { acceptCount(v); })}
                        .onFocus([this] {
                            if (m_.ChannelSectionCount(st(), p(), kW1) == 0) m_.ChannelSectionCount(st(), p(), kW1) = 2;
@@ -703,19 +701,19 @@ FieldRows ChannelConditions::fields()
         const std::string slope = f->slope, roughness = f->roughness, after = f->after;
         rows.push_back(FieldRow{f->distance,
                                 NumericRule(kDistanceMask).setTypingLimit(kLongField).refuseOutside(
-                                    NumericRange{0.0, true, std::nullopt, true}, kMsgDistance),
+                                    kLatSectionDistanceRange.accepted, kMsgDistance),
                                 BindCell(m_.ChannelSectionDistance, section)}
                            .enterTo(slope)
                            .onLeft([this] { hdisp(); }));
         rows.push_back(FieldRow{f->slope,
                                 NumericRule(kSlopeMask).setTypingLimit(kShortField).refuseOutside(
-                                    NumericRange{0.0, true, std::nullopt, true}, kMsgSlope),
+                                    kLatSectionSlopeRange.accepted, kMsgSlope),
                                 BindCell(m_.ChannelSectionSlope, section)}
                            .enterTo(roughness)
                            .onLeft([this] { hdisp(); }));
         rows.push_back(FieldRow{f->roughness,
                                 NumericRule(kRoughnessMask).setTypingLimit(kShortField).refuseOutside(
-                                    NumericRange{0.0, true, std::nullopt, true}, kMsgRoughness),
+                                    kLatSectionRoughnessRange.accepted, kMsgRoughness),
                                 BindCell(m_.ChannelSectionRoughness, section)}
                            .onEnter([this, after] {
                                if (after == "fc") cell(ChannelGrid::Points, 1, 1);
@@ -725,13 +723,14 @@ FieldRows ChannelConditions::fields()
     }
     // the dimension fields of the single and compound frames
     for (const DimField& d : kDimFields) {
-        const std::string message = std::string(d.prefix) + "\r\n" + (d.positive ? kPositiveRange : kZeroOrPositiveRange);
-        const bool positive = d.positive;
+        const std::string message =
+            std::string(d.prefix) + "\r\n" + std::string(d.positive ? kLatSectionLengthRule : kLatSectionSideSlopeRule);
+        const NumericRange accepted = d.positive ? kLatSectionLengthAccepted : kLatSectionSideSlopeAccepted;
         const std::string next = d.next;
         rows.push_back(FieldRow{d.name,
                                 NumericRule(d.mask)
                                     .setTypingLimit(static_cast<int>(std::string_view(d.mask).size()))
-                                    .refuseUnless([positive](double v) { return positive ? v > 0 : v >= 0; }, message),
+                                    .refuseOutside(accepted, message),
                                 BindCell(DimTable(m_, d.dim), section)}
                            .onEnter([this, next] {
                                if (next == "fa") cell(ChannelGrid::Sections, std::clamp(curSection_, 1, count()), 1);
@@ -986,7 +985,7 @@ void ChannelConditions::clearSectionsAfter(int n)
 bool ChannelConditions::insertSectionAt(int at)
 {
     const int n = count();
-    if (n >= kChannelMaxSections) {
+    if (n >= kLatMaxSections) {
         refuse(kMsgTooManySections);
         return false;
     }

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/model/lateralchannelranges.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "gui/headless/fieldrows.h"
@@ -32,8 +33,6 @@ namespace kelvo::gui {
 // ---- constants
 
 inline constexpr int kChannelWeir = 1;           // the screen works on weir 1
-inline constexpr int kChannelMinSections = 2;    // the section count field's range
-inline constexpr int kChannelMaxSections = 200;  // (the coordinate tables hold 200 sections)
 inline constexpr int kChannelStartPoints = 100;  // points of the start-section table
 inline constexpr int kChannelCoordPoints = 50;   // points of a coordinate section
 inline constexpr int kChannelMinCoordPoints = 3; // a coordinate section needs a shape
@@ -65,7 +64,7 @@ inline const std::string kQcCaptionHead = "下流河川の許容放流量 Qc(m /
 inline const std::string kStartFrameCaption = "計算開始断面の水位・流量・ＨＷＬ及び下流河川の許容放流量  ";
 
 // Messages (two lines joined by CR LF).
-inline const std::string kMsgSectionCount = "河道断面数は\r\n2以上の数値を入力のこと";
+inline const std::string kMsgSectionCount(kLatSectionCountRange.message);
 inline const std::string kMsgShape = "断面形(1=単断面 2=複断面 3=座標)は\r\n１～3を入力のこと";
 inline const std::string kMsgLevelsFall = "水位の入力{H(i)>=H(i-1)}が間違っています";
 inline const std::string kMsgNoD1Flow = "NoD1の流量=0とすること";
@@ -76,11 +75,11 @@ inline const std::string kMsgNoShape = "形状なし ";
 inline const std::string kMsgStartLevels = "水位の入力{H(i)≧H(i-1)≧0}が間違っています";
 inline const std::string kMsgStartMissing = "計算開始断面の水位･流量データが\r\n入力されていません";
 inline const std::string kMsgBedLevel = "河床敷高は､堰敷高Hcより小さく\r\n又は堰敷高Hcを河床敷高より大きくすること";
-inline const std::string kMsgPitch = "計算距離ピッチは\r\n0より大きい数値を入力のこと";
+inline const std::string kMsgPitch(kLatTrackPitchRange.message);
 inline const std::string kMsgHwl = "HWLは\r\n河床敷高より大きいこと";
-inline const std::string kMsgDistance = "距離は\r\n0より大きい数値を入力のこと";
-inline const std::string kMsgSlope = "河床勾配の分母は\r\n0より大きい数値を入力のこと";
-inline const std::string kMsgRoughness = "粗度係数は\r\n0より大きい数値を入力のこと";
+inline const std::string kMsgDistance(kLatSectionDistanceRange.message);
+inline const std::string kMsgSlope(kLatSectionSlopeRange.message);
+inline const std::string kMsgRoughness(kLatSectionRoughnessRange.message);
 // What this screen refuses besides: a section beyond the tables' room, the order of the distances,
 // and the questions before a loss of data.
 inline const std::string kMsgTooManySections = "河道断面数は\r\n200以下とすること";

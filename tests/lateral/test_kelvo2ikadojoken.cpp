@@ -300,7 +300,7 @@ TEST(ChannelNext, InsertionBeyondTheTablesRoomIsRefused)
 {
     Screen s;
     std::vector<Section> sections;
-    for (int i = 0; i < kChannelMaxSections - 1; ++i) sections.push_back({static_cast<double>(i)});
+    for (int i = 0; i < kLatMaxSections - 1; ++i) sections.push_back({static_cast<double>(i)});
     sections.push_back({1000});
     s.Channel(sections, kWidthIrregular);
     EXPECT_FALSE(s.c.next());
