@@ -2,6 +2,8 @@
 // constant rate, the irregular change with many sections, the table entered by hand, the section
 // panel with each shape frame, the coordinate input), a channel typed into the grids and fields and
 // left by "次画面", a refused pond leaving at once, and the registration in the pond chain.
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include "core/model/lateraltables.h"
 #include "core/model/rivertables.h"
 #include "gui/flexgrid.h"
+#include "gui/grideditmenu.h"
 #include "lateral/kelvo2ikadojoken.h"
 #include "lateral/kelvo2ikadojokenform.h"
 #include "tests/files/model_fixture.h"
@@ -66,6 +69,23 @@ const StateCase kStates[] = {
      [](ScreenHarness& h) { h.click("Command3"); }, {"Frame3", "Text25"}, {"Frame4"}},
     {"CoordinatePanel", [](Model& m) { Sections(m, 2, kSectionShapeCoordinates); },
      [](ScreenHarness& h) { h.click("Command3"); }, {"Frame10", "Frame11", "fc", "Frame12"}, {"Picture1"}},
+    {"CoordinateDrawing",
+     [](Model& m) {
+         Sections(m, 2, kSectionShapeCoordinates);
+         m.LatSectionX.growLast(kChannelCoordPoints);
+         m.LatSectionY.growLast(kChannelCoordPoints);
+         const float points[][2] = {{0, 14}, {2, 10}, {6, 10}, {8, 14}};
+         for (int k = 1; k <= 4; ++k) {
+             m.LatSectionX(1, 1, 1, 1, k) = points[k - 1][0];
+             m.LatSectionY(1, 1, 1, 1, k) = points[k - 1][1];
+         }
+         m.LatSectionPointCount(1, 1, 1, 1) = 4;
+     },
+     [](ScreenHarness& h) {
+         h.click("Command3");
+         h.click("Command7");
+     },
+     {"Picture1", "fc"}, {"Frame12"}},
 };
 
 class ChannelFormStates : public ::testing::TestWithParam<StateCase> {};
@@ -133,6 +153,52 @@ TEST(ChannelForm, PanelFieldsEditTheCurrentSection)
     h.click("Command2");
     EXPECT_FALSE(h.shown("Frame5"));
     EXPECT_EQ(h.find<FlexGrid>("fa").TextMatrix(1, 6).toStdString(), "   4.500");
+}
+
+// A block pasted into the start-section table from its first row: stored, counted and shown.
+TEST(ChannelForm, PastedStartTableIsStoredAndCounted)
+{
+    ScreenHarness h;
+    LateralPond(h.m);
+    h.m.StartTableMode(1, 1) = kStartTableEntered;
+    ChannelConditions input(h.m, h.prompt);
+    ChannelConditionsForm form(input, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    auto& fb = h.find<FlexGrid>("fb");
+    auto* menu = fb.findChild<GridEditMenu*>();
+    ASSERT_NE(menu, nullptr);
+    QApplication::clipboard()->setText(QStringLiteral("10\t0\r\n12.5\t0.8\r\n13.0\t1.2\r\n"));
+    fb.setRow(0);
+    fb.setCol(1);
+    menu->Carry(GridEditChoice::Paste);
+    EXPECT_EQ(h.m.StartTableLevel(1, 1, 1, 2), 12.5f);
+    EXPECT_EQ(h.m.StartTableFlow(1, 1, 1, 3), 1.2);
+    EXPECT_EQ(h.m.StartTableRowCount(1, 1, 1), 3.0f);
+    EXPECT_EQ(fb.TextMatrix(2, 2).toStdString(), "   1.200");
+    EXPECT_EQ(fb.Row(), 2);
+    EXPECT_EQ(fb.Col(), 2);
+}
+
+// A double click on a row opens the panel on that section; its name typed there is the section's.
+TEST(ChannelForm, DoubleClickOpensThePanelOnTheRow)
+{
+    ScreenHarness h;
+    LateralPond(h.m);
+    Sections(h.m, 3, kSectionShapeSingle);
+    ChannelConditions input(h.m, h.prompt);
+    ChannelConditionsForm form(input, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    auto& fa = h.find<FlexGrid>("fa");
+    fa.setRow(2);
+    fa.setCol(1);
+    emit fa.doubleClicked();
+    ScreenHarness::settle();
+    EXPECT_TRUE(h.shown("Frame5"));
+    EXPECT_EQ(h.text("Label34"), "No.2");
+    h.type("Text26", QString::fromUtf8("中間"));
+    EXPECT_EQ(h.m.ChannelSectionName(1, 1, 1, 2), "中間");
+    h.pressEnter();
+    EXPECT_EQ(h.focused(), "Text27");
 }
 
 TEST(ChannelForm, RefusedLevelTablesLeaveBackAtOnce)
