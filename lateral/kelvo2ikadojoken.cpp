@@ -532,6 +532,9 @@ void ChannelConditions::chooseWidthChange(float rule)
     state_.show("Picture2", constant);  // the plan sketches
     state_.show("Picture3", !constant);
     state_.setText("Label14", constant ? kNoteConstant : kNoteIrregular);
+    TwipsPlace fa = kChannelFaPlace;
+    if (constant) fa.height = kChannelFaConstantHeight;
+    state_.setPlace("fa", fa);
     if (constant) {
         setCount(2);
         defaultEndNames();

@@ -43,6 +43,10 @@ inline constexpr int kChannelFcRows = 51;        // fc: heading row and 50 point
 inline constexpr float kChannelDefaultPitch = 2.0f;  // m, TrackPitch under "一定率"
 // Palette entry of the heading cells of the columns a shape uses (bright green).
 inline constexpr int kChannelUsedColumnColour = 10;
+// The section table's place (twips): under the constant rate its heading and two rows, under the
+// irregular change about ten rows.
+inline constexpr TwipsPlace kChannelFaPlace = {240, 1560, 11760, 2700};
+inline constexpr int kChannelFaConstantHeight = 1140;
 // Window height (twips) set on every activation.
 inline constexpr int kChannelWindowHeight = 9720;
 

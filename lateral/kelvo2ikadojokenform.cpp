@@ -39,7 +39,7 @@ constexpr int kGridScrollBarTw = 300;
 
 // The section table and the lower half: the section panel (left, over the plan sketches) and the
 // start-section frame (right).
-constexpr TwipsPlace kFaPlace = {240, 1560, 11460 + kGridScrollBarTw, 2700};
+constexpr TwipsPlace kFaPlace = kChannelFaPlace;
 constexpr int kLowerTop = 4620, kLowerHeight = 3960;
 constexpr TwipsPlace kPanelPlace = {240, kLowerTop, 6000, kLowerHeight};
 constexpr TwipsPlace kPlanPlace = {240, kLowerTop + 120, 6000, 3000};
