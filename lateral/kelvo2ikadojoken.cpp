@@ -854,10 +854,8 @@ std::optional<std::pair<int, int>> ChannelConditions::gridCommit(ChannelGrid g, 
         if (col == kColShape) actOnShape(row, m_.ChannelSectionShape(st(), p(), kW1, row));
         if (panelOpen()) fillPanel(row);
         if (!enter) return std::nullopt;
-        const int last = m_.ChannelSectionShape(st(), p(), kW1, row) == kSectionShapeSingle ||
-                                 m_.ChannelSectionShape(st(), p(), kW1, row) == 0
-                             ? kLastSingleCol
-                             : kLastCol;
+        // a single section ends at DR (column 10), every other at HUR (16)
+        const int last = m_.ChannelSectionShape(st(), p(), kW1, row) == kSectionShapeSingle ? kLastSingleCol : kLastCol;
         if (col < last) return std::pair{row, col + 1};
         if (row < count()) return std::pair{row + 1, 1};
         return std::nullopt;
