@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "app/chain/pondchains.h"
+#include "core/files/projectread.h"
+#include "core/files/projectwrite.h"
+#include "core/files/readprep.h"
 #include "core/model/lateraltables.h"
 #include "core/model/rivertables.h"
 #include "lateral/kelvo2ikadojoken.h"
@@ -627,6 +630,62 @@ TEST(ChannelCommands, PointRowsKeepFifty)
     EXPECT_EQ(s.m.DataChanged, 1);
     // Enter in the Y column of point 50 goes round to point 1
     EXPECT_EQ(s.c.gridCommit(ChannelGrid::Points, 50, 2, "3", true), (std::pair{1, 1}));
+}
+
+// ---- saved and read back
+
+// A saved pond's channel entered again through the screen (dimension input, each width change),
+// passed by "次画面", saved and read back: the model read equals the one saved.
+TEST(ChannelSaved, EachWidthChangeReadsBackAsEntered)
+{
+    for (const float rule : {kWidthConstant, kWidthIrregular}) {
+        fixture::TempFolder folder;
+        Model saved;
+        fixture::FillLateralProject(saved, folder.root());
+        Model opened;
+        fixture::PrepareForOpening(opened, folder);
+        saved.DataFolder = opened.DataFolder;
+        saved.WeirWidth(1, 1) = 20.0f;
+        saved.AllowableQc(1, 1) = 61.25f;
+
+        ScriptedPrompt prompt;
+        ChannelConditions c(saved, prompt);
+        ASSERT_FALSE(c.load());
+        c.chooseInputMethod(kSectionInputDimensions);
+        c.chooseWidthChange(rule);
+        FieldRows rows = c.fields();
+        if (rule == kWidthIrregular) FindField(rows, "Text5")->cell.set(3);
+        const std::vector<std::vector<std::string>> typed = {
+            {"No1", "0", "1000", "0.03", "1", "5", "2", "2", "0.5", "0.5"},
+            {"中", "20", "1000", "0.03", "2", "6", "2", "2", "0.5", "0.5", "1", "1", "0.5", "0.5", "1", "1"},
+            {"", "40", "1000", "0.03", "2", "6", "2", "2", "0.5", "0.5", "1", "1", "0.5", "0.5", "1", "1"},
+        };
+        const int n = rule == kWidthConstant ? 2 : 3;
+        for (int r = 1; r <= n; ++r) {
+            std::vector<std::string> cells = typed[static_cast<std::size_t>(r - 1)];
+            if (rule == kWidthConstant) {  // both ends compound, L apart
+                cells = typed[1];
+                cells[0] = "";
+                cells[1] = r == 1 ? "0" : "20";
+            }
+            for (std::size_t col = 1; col <= cells.size(); ++col)
+                c.gridCommit(ChannelGrid::Sections, r, static_cast<int>(col), cells[col - 1], false);
+        }
+        const std::optional<Route> route = c.next();
+        ASSERT_TRUE(route) << (prompt.events.empty() ? "" : prompt.events.back().text);
+
+        std::string path = folder / "lateral.dat";
+        ASSERT_TRUE(ProjectWrite(saved, path, prompt).ok);
+        opened.ProductMode = kProductLateral;
+        opened.RiverConditions = kRiverConditionsOff;
+        ASSERT_EQ(ProjectRead(opened, path, kReadModeFull, prompt), ReadOutcome::Read);
+        std::set<std::string> differing = fixture::DifferingTables(saved, opened);
+        for (const std::string& t : fixture::TablesDerivedByRead()) differing.erase(t);
+        EXPECT_EQ(differing, std::set<std::string>{}) << rule;
+        EXPECT_EQ(opened.ChannelSectionCount(1, 1, 1), static_cast<float>(n));
+        EXPECT_EQ(opened.ChannelSectionName(1, 1, 1, n), "越流堰上流端");
+        EXPECT_EQ(opened.WidthChangeRule(1, 1, 1), rule);
+    }
 }
 
 }  // namespace
