@@ -46,6 +46,9 @@ constexpr TwipsPlace kPlanPlace = {240, kLowerTop + 120, 6000, 3000};
 constexpr TwipsPlace kStartPlace = {6360, kLowerTop, 6855, kLowerHeight};
 // Inside the panel: the three frames share one place.
 constexpr TwipsPlace kShapeFramePlace = {120, 600, 5760, 3240};
+// The figures of the single and compound sections (inside Frame4 and Frame3).
+constexpr TwipsPlace kSingleSketchPlace = {120, 2400, 5520, 780};
+constexpr TwipsPlace kCompoundSketchPlace = {120, 2280, 2340, 900};
 // The drawing box of a coordinate section (inside Frame11).
 constexpr TwipsPlace kDrawingPlace = {120, 1980, 1980, 1230};
 
@@ -122,10 +125,12 @@ const ControlRow kControls[] = {
     {"Text23", ControlKind::NumericField, "", {kDimBoxL, 1125, 1080, kFieldHeight}, "Frame4", kAllLayouts, 16},
     {"Label21_1", ControlKind::Label, "ＤＬ=", {kDimCapL, 1590, 840, kLabelHeight}, "Frame4"},
     {"Text21", ControlKind::NumericField, "", {kDimBoxL, 1545, 960, kFieldHeight}, "Frame4", kAllLayouts, 17},
+    {"Picture4", ControlKind::Custom, "", kSingleSketchPlace, "Frame4"},
     {"Label22", ControlKind::Label, "ＤＲ=", {kDimCapL, 2010, 840, kLabelHeight}, "Frame4"},
     {"Text22", ControlKind::NumericField, "", {kDimBoxL, 1965, 960, kFieldHeight}, "Frame4", kAllLayouts, 18},
     // compound section
     {"Frame3", ControlKind::Frame, "河道断面", kShapeFramePlace, "Frame5"},
+    {"Picture5", ControlKind::Custom, "", kCompoundSketchPlace, "Frame3"},
     {"Label30", ControlKind::Label, "断面名称", {120, 330, kCapW, kLabelHeight}, "Frame3"},
     {"Text30", ControlKind::NameField, "", {120, 600, 2400, kFieldHeight}, "Frame3", kAllLayouts, 20},
     {"Label31", ControlKind::Label, "距離(m)", {120, 1050, kCapW, kLabelHeight}, "Frame3"},
@@ -243,6 +248,11 @@ ChannelConditionsForm::ChannelConditionsForm(ChannelConditions& input, Prompt& p
             picture->setSketch([this, at](report::DrawSurface& s) {
                 const std::vector<std::pair<float, float>> points = input_.sectionPoints();
                 report::DrawCoordinateSection(s, points, at.width, at.height);
+            });
+        } else if (name == "Picture4" || name == "Picture5") {
+            const bool compound = name == "Picture5";
+            picture->setSketch([compound, at](report::DrawSurface& s) {
+                report::DrawSectionShapeSketch(s, compound, at.width, at.height);
             });
         } else {
             const bool constant = name == "Picture2";

@@ -107,3 +107,55 @@ void DrawChannelPlanSketch(DrawSurface& s, bool constantRate, double widthTw, do
 }
 
 }  // namespace kelvo::report
+
+namespace kelvo::report {
+
+void DrawSectionShapeSketch(DrawSurface& s, bool compound, double widthTw, double heightTw)
+{
+    const double w = widthTw, h = heightTw;
+    s.setFontName(kGothicFontName);
+    s.setFontSize(kPlanTextPt);
+    s.setTextColor(kBlack);
+    s.setPenColor(kBlack);
+    s.setPenWidth(15);
+    s.setPenStyle(PenStyle::Solid);
+    s.setBrushStyle(BrushStyle::Transparent);
+    const double th = s.textHeight();
+    const double bottom = h - th - 40, top = th + 40;
+    const double cx = w / 2;
+    auto label = [&s](double x, double y, std::string_view text) { s.text(x - s.textWidth(text) / 2, y, text); };
+    if (!compound) {
+        // the trapezoid: bottom B, banks HL and HR up the slopes DL and DR
+        const double half = w * 0.18, spread = w * 0.16;
+        const std::pair<double, double> outline[] = {
+            {cx - half - spread, top}, {cx - half, bottom}, {cx + half, bottom}, {cx + half + spread, top}};
+        s.polyline(outline);
+        label(cx, bottom + 20, "B");
+        s.text(cx - half - spread - s.textWidth("HL") - 60, (top + bottom) / 2, "HL");
+        s.text(cx + half + spread + 60, (top + bottom) / 2, "HR");
+        label(cx - half - spread / 2, top - th - 10, "DL");
+        label(cx + half + spread / 2, top - th - 10, "DR");
+        return;
+    }
+    // the lower channel, the berms and the upper part
+    const double mid = (top + bottom) / 2;
+    const double half = w * 0.10, spread = w * 0.07, berm = w * 0.12, upper = w * 0.06;
+    const double lx = cx - half - spread, rx = cx + half + spread;
+    const std::pair<double, double> outline[] = {
+        {lx - berm - upper, top}, {lx - berm, mid}, {lx, mid},           {cx - half, bottom},
+        {cx + half, bottom},      {rx, mid},        {rx + berm, mid},     {rx + berm + upper, top}};
+    s.polyline(outline);
+    label(cx, bottom + 20, "B");
+    s.text(lx - s.textWidth("HL") - 40, (mid + bottom) / 2 - th / 2, "HL");
+    s.text(rx + 40, (mid + bottom) / 2 - th / 2, "HR");
+    label(lx - berm / 2, mid - th - 10, "BL");
+    label(rx + berm / 2, mid - th - 10, "BR");
+    s.text((lx + cx - half) / 2 + 40, (mid + bottom) / 2 - th / 2, "DL");
+    s.text((rx + cx + half) / 2 - 40 - s.textWidth("DR"), (mid + bottom) / 2 - th / 2, "DR");
+    s.text(lx - berm - upper - s.textWidth("HUL") - 40, (top + mid) / 2 - th / 2, "HUL");
+    s.text(rx + berm + upper + 40, (top + mid) / 2 - th / 2, "HUR");
+    label(lx - berm - upper / 2, top - th - 10, "UL");
+    label(rx + berm + upper / 2, top - th - 10, "UR");
+}
+
+}  // namespace kelvo::report

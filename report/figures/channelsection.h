@@ -42,3 +42,12 @@ namespace kelvo::report {
 void DrawChannelPlanSketch(DrawSurface& s, bool constantRate, double widthTw, double heightTw);
 
 }  // namespace kelvo::report
+
+namespace kelvo::report {
+
+// The figure of a single section ("単断面": bottom width B, bank heights HL and HR, side slopes
+// 1:DL and 1:DR) or of a compound one ("複断面": with the berms BL and BR, the upper slopes 1:UL
+// and 1:UR and the upper heights HUL and HUR), labelled with the names of the panel's fields.
+void DrawSectionShapeSketch(DrawSurface& s, bool compound, double widthTw, double heightTw);
+
+}  // namespace kelvo::report

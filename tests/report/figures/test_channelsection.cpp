@@ -2,7 +2,9 @@
 // margins, the outline open, and nothing drawn for points that span no width or height.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "report/canvas/pagecanvas.h"
@@ -41,6 +43,44 @@ TEST(CoordinateSection, NoSpanDrawsNothing)
         RecordingCanvas canvas(metrics);
         EXPECT_FALSE(DrawCoordinateSection(canvas, points, 3000, 2000));
         EXPECT_TRUE(canvas.document().pages.empty() || canvas.document().pages[0].empty());
+    }
+}
+
+// The explanatory figures: every caption inside its box and apart from the others.
+TEST(ChannelFigures, CaptionsInsideAndApart)
+{
+    struct Case {
+        const char* name;
+        std::function<void(DrawSurface&, double, double)> draw;
+        double w, h;
+    };
+    const Case cases[] = {
+        {"single", [](DrawSurface& s, double w, double h) { DrawSectionShapeSketch(s, false, w, h); }, 5520, 780},
+        {"compound", [](DrawSurface& s, double w, double h) { DrawSectionShapeSketch(s, true, w, h); }, 2340, 900},
+        {"constant plan", [](DrawSurface& s, double w, double h) { DrawChannelPlanSketch(s, true, w, h); }, 6000, 3000},
+        {"irregular plan", [](DrawSurface& s, double w, double h) { DrawChannelPlanSketch(s, false, w, h); }, 6000, 3000},
+    };
+    struct Box {
+        double x1, y1, x2, y2;
+    };
+    for (const Case& c : cases) {
+        FixedPitchMetrics metrics;
+        RecordingCanvas canvas(metrics);
+        c.draw(canvas, c.w, c.h);
+        std::vector<Box> boxes;
+        for (const auto& op : canvas.document().pages.at(0)) {
+            if (const auto* t = std::get_if<TextOp>(&op)) {
+                const Box b{t->x, t->y, t->x + metrics.width(t->text, t->font), t->y + metrics.height(t->font)};
+                EXPECT_GE(b.x1, 0) << c.name << " " << t->text;
+                EXPECT_LE(b.x2, c.w) << c.name << " " << t->text;
+                EXPECT_GE(b.y1, 0) << c.name << " " << t->text;
+                EXPECT_LE(b.y2, c.h) << c.name << " " << t->text;
+                for (const Box& o : boxes)
+                    EXPECT_TRUE(b.x2 <= o.x1 || o.x2 <= b.x1 || b.y2 <= o.y1 || o.y2 <= b.y1) << c.name << " " << t->text;
+                boxes.push_back(b);
+            }
+        }
+        EXPECT_FALSE(boxes.empty()) << c.name;
     }
 }
 
