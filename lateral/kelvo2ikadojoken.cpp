@@ -1188,6 +1188,7 @@ bool ChannelConditions::checkReach()
             m_.ChannelSectionB(st(), p(), kW1, k) =
                 static_cast<float>(B(k - 1) + (B(k + 1) - B(k - 1)) * (D(k) - D(k - 1)) / (D(k + 1) - D(k - 1)));
             showCountField();
+            hdisp();  // the table shows the inserted section at once
             refuse(kMsgInserted);
             cell(ChannelGrid::Sections, k, 1);
             focus("fa");

@@ -295,6 +295,8 @@ TEST(ChannelNext, InsertsTheSectionAtTheWeirsDownstreamEnd)
     EXPECT_EQ(s.m.ChannelSectionDistance(1, 1, 1, 4), 30.0);
     EXPECT_EQ(s.m.ChannelSectionDistance(1, 1, 1, 5), 40.0);
     EXPECT_EQ(s.c.takeFocus(), "fa");
+    EXPECT_EQ(s.c.texts(ChannelGrid::Sections).text(3, 2), "  20.000");
+    EXPECT_EQ(s.c.texts(ChannelGrid::Sections).text(5, 2), "  40.000");
     // the next press finds it and goes on
     EXPECT_TRUE(s.c.next());
 }
