@@ -341,6 +341,7 @@ std::optional<Route> ChannelConditions::load()
     hdisp();
     headingsForShape(m_.ChannelSectionShape(st(), p(), kW1, 1));
     cell(ChannelGrid::Sections, 1, 1);
+    cell(ChannelGrid::StartTable, 0, 1);  // NoD1's level
     hdisp();
 
     state_.setText("Label21", kReachCaptionHead + Trim(FormatR(m_.WeirWidth(st(), p()), kReachMask)) + "m");
@@ -572,7 +573,8 @@ void ChannelConditions::chooseStartTable(float mode)
     const bool entered = mode == kStartTableEntered;
     state_.setChecked("Option6", !entered);
     state_.setChecked("Option7", entered);
-    for (const char* name : {"Label20_0", "Label20_1", "Label20_2", "Label15_15", "fb", "Label43", "Label20_7", "Label20_4"})
+    for (const char* name :
+         {"Label20_0", "Label20_1", "Label20_2", "Label15_15", "Picture6", "fb", "Label43", "Label20_7", "Label20_4"})
         state_.show(name, entered);
     if (entered) {
         hdisp2(false);

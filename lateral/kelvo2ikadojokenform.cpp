@@ -46,6 +46,8 @@ constexpr TwipsPlace kPlanPlace = {240, kLowerTop + 120, 6000, 3000};
 constexpr TwipsPlace kStartPlace = {6360, kLowerTop, 6855, kLowerHeight};
 // Inside the panel: the three frames share one place.
 constexpr TwipsPlace kShapeFramePlace = {120, 600, 5760, 3240};
+// The start section's sketch (inside Frame6, under its caption).
+constexpr TwipsPlace kStartSketchPlace = {120, 2220, 3360, 1140};
 // The figures of the single and compound sections (inside Frame4 and Frame3).
 constexpr TwipsPlace kSingleSketchPlace = {120, 2400, 5520, 780};
 constexpr TwipsPlace kCompoundSketchPlace = {120, 2280, 2340, 900};
@@ -191,17 +193,18 @@ const ControlRow kControls[] = {
     {"Text17", ControlKind::NumericField, "", {1560, 1065, 1080, kFieldHeight}, "Frame6", kAllLayouts, 8},
     {"Label18", ControlKind::Label, " HWL敷高(m)=", {120, 1530, 1440, kLabelHeight}, "Frame6"},
     {"Text2", ControlKind::NumericField, "", {1560, 1485, 1080, kFieldHeight}, "Frame6", kAllLayouts, 9},
+    {"Label15_15", ControlKind::Label, "計算開始河道断面", {120, 1920, 3360, kLabelHeight}, "Frame6"},
+    {"Picture6", ControlKind::Custom, "", kStartSketchPlace, "Frame6"},
     Styled({"Label20_4", ControlKind::Label, "NoD1は､河床敷高(標高)･流量=0 NoDnは､天端敷高(標高)",
-            {120, 1980, 2640, 540}, "Frame6"},
+            {3600, 2940, 3120, 480}, "Frame6"},
            {.wrap = true}),
-    {"Label15_15", ControlKind::Label, "計算開始河道断面", {120, 2640, 2640, kLabelHeight}, "Frame6"},
     {"Label43", ControlKind::Label, "", {120, 3480, 6600, kLabelHeight}, "Frame6"},
     Styled({"Label20_7", ControlKind::Label, "3", {}, "Label43"}, kRaisedThree),
     {"Label20_0", ControlKind::Label, "NoD", {3600, 300, 800, kLabelHeight}, "Frame6"},
     {"Label20_1", ControlKind::Label, "水位(m)", {4415, 300, 935, kLabelHeight}, "Frame6"},
     {"Label20_2", ControlKind::Label, "流量(m /s)", {5350, 300, 1100, kLabelHeight}, "Frame6"},
     Styled({"Label20_3", ControlKind::Label, "3", {}, "Label20_2"}, kRaisedThree),
-    {"fb", ControlKind::Grid, "", {3600, 570, 2805 + kGridScrollBarTw, 2760}, "Frame6", kAllLayouts, 9},
+    {"fb", ControlKind::Grid, "", {3600, 570, 2805 + kGridScrollBarTw, 2280}, "Frame6", kAllLayouts, 9},
 
     // the input method (shown for coordinate sections only)
     {"Frame10", ControlKind::Frame, "河道断面の入力方法", {240, 8640, 5400, 600}},
@@ -249,6 +252,8 @@ ChannelConditionsForm::ChannelConditionsForm(ChannelConditions& input, Prompt& p
                 const std::vector<std::pair<float, float>> points = input_.sectionPoints();
                 report::DrawCoordinateSection(s, points, at.width, at.height);
             });
+        } else if (name == "Picture6") {
+            picture->setSketch([at](report::DrawSurface& s) { report::DrawStartSectionSketch(s, at.width, at.height); });
         } else if (name == "Picture4" || name == "Picture5") {
             const bool compound = name == "Picture5";
             picture->setSketch([compound, at](report::DrawSurface& s) {

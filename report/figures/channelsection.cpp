@@ -159,3 +159,51 @@ void DrawSectionShapeSketch(DrawSurface& s, bool compound, double widthTw, doubl
 }
 
 }  // namespace kelvo::report
+
+namespace kelvo::report {
+
+void DrawStartSectionSketch(DrawSurface& s, double widthTw, double heightTw)
+{
+    const double w = widthTw, h = heightTw;
+    s.setFontName(kGothicFontName);
+    s.setFontSize(kPlanTextPt);
+    s.setTextColor(kBlack);
+    s.setPenColor(kBlack);
+    s.setPenWidth(15);
+    s.setPenStyle(PenStyle::Solid);
+    s.setBrushStyle(BrushStyle::Transparent);
+    const double th = s.textHeight();
+    const double labelW = s.textWidth("NoDn") + 80;
+    const double top = th / 2 + 20, bottom = h - th / 2 - 20;
+    const double left = labelW, right = w - s.textWidth("HWL") - 80;
+    const double slope = (right - left) * 0.22;
+    // the channel
+    const std::pair<double, double> outline[] = {
+        {left, top}, {left + slope, bottom}, {right - slope, bottom}, {right, top}};
+    s.polyline(outline);
+    // the points of the table: NoD1 at the bed, NoDn at the bank top
+    const double step = (bottom - top) / 3;
+    const char* names[] = {"NoD1", "NoD2", "NoD3", "NoDn"};
+    for (int k = 0; k < 4; ++k) {
+        const double y = bottom - step * k;
+        const double inset = slope * (y - top) / (bottom - top);
+        s.setPenStyle(PenStyle::Dot);
+        if (k > 0 && k < 3) s.line(left + inset, y, right - inset, y);
+        s.setPenStyle(PenStyle::Solid);
+        s.text(0, y - th / 2, names[k]);
+        s.line(s.textWidth(names[k]) + 20, y, left + inset, y);
+    }
+    // the HWL between NoD3 and NoDn
+    const double hwl = top + step * 0.5;
+    const double inset = slope * (hwl - top) / (bottom - top);
+    s.setPenColor(Rgb{0, 0, 255});
+    s.setPenStyle(PenStyle::Dash);
+    s.line(left + inset, hwl, right - inset, hwl);
+    s.setPenStyle(PenStyle::Solid);
+    s.setTextColor(Rgb{0, 0, 255});
+    s.text(right - inset + 40, hwl - th / 2, "HWL");
+    s.setTextColor(kBlack);
+    s.setPenColor(kBlack);
+}
+
+}  // namespace kelvo::report

@@ -51,3 +51,11 @@ namespace kelvo::report {
 void DrawSectionShapeSketch(DrawSurface& s, bool compound, double widthTw, double heightTw);
 
 }  // namespace kelvo::report
+
+namespace kelvo::report {
+
+// The start section of the channel calculation ("計算開始河道断面") with the points of its level-
+// discharge table: NoD1 at the bed, NoD2, NoD3 above it, NoDn at the bank top, and the HWL.
+void DrawStartSectionSketch(DrawSurface& s, double widthTw, double heightTw);
+
+}  // namespace kelvo::report

@@ -58,6 +58,7 @@ TEST(ChannelFigures, CaptionsInsideAndApart)
         {"single", [](DrawSurface& s, double w, double h) { DrawSectionShapeSketch(s, false, w, h); }, 5520, 780},
         {"compound", [](DrawSurface& s, double w, double h) { DrawSectionShapeSketch(s, true, w, h); }, 2340, 900},
         {"constant plan", [](DrawSurface& s, double w, double h) { DrawChannelPlanSketch(s, true, w, h); }, 6000, 3000},
+        {"start section", [](DrawSurface& s, double w, double h) { DrawStartSectionSketch(s, w, h); }, 3360, 1140},
         {"irregular plan", [](DrawSurface& s, double w, double h) { DrawChannelPlanSketch(s, false, w, h); }, 6000, 3000},
     };
     struct Box {
