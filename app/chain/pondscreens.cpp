@@ -21,6 +21,7 @@
 #include "report/screens/kprinterform.h"
 #include "input/hydro/ksogofileoutform.h"
 #include "input/basin/modelinputform.h"
+#include "lateral/kelvo2ikadojokenform.h"
 #include "app/chain/pondchains.h"
 #include "app/chain/sekkeishuruiform.h"
 #include "app/chain/startchain.h"
@@ -92,6 +93,8 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
         });
     RegisterScreen<DetailedOutletSheetForm>(
         screens, kOutletInfilSheetScreen, prompt, [&m, &prompt] { return DetailedOutletSheet(m, prompt); });
+    RegisterScreen<ChannelConditionsForm>(
+        screens, kLateralChannelScreen, prompt, [&m, &prompt] { return ChannelConditions(m, prompt); });
 }
 
 }  // namespace kelvo::gui
