@@ -10,6 +10,7 @@
 
 #include "core/calc/network.h"
 #include "core/calc/pondcheck.h"
+#include "core/calc/rrlcurve.h"
 #include "core/files/pitch.h"
 #include "core/files/resultfile.h"
 #include "core/vb/vbmath.h"
@@ -270,13 +271,24 @@ void CheckRrl(PondCheck& c)
         c.finite(m.RrlCurveQ(st, p, k), "S～QカーブのQ", {}, k);
         for (int s = 1; s <= 3; ++s) c.finite(m.RrlCurveS(st, p, k, s), "S～QカーブのS", {}, k);
     }
+    // the calculation routes over the table built from the constants and rows as they stand now
+    if (c.ok() && !RrlCurveRises(PondRrlCurve(m, st, p))) {
+        c.fail("S～Qカーブ", std::string(kRrlCurveFalls));
+        return;
+    }
     const double bands = m.RrlBandCount.get(st, p).num();
     if (!(bands >= 1 && bands <= kRrlMaxBands && m.RrlBandArea.inBounds({st, p, static_cast<int>(bands)}))) {
         c.fail("等到達時間帯", std::string(kRrlBandsMissing));
         return;
     }
-    for (int k = 1; k <= static_cast<int>(bands) && c.ok(); ++k)
+    double total = 0;
+    for (int k = 1; k <= static_cast<int>(bands) && c.ok(); ++k) {
         c.range(m.RrlBandArea(st, p, k), kBasinAreaRange, "等到達時間帯の", k);
+        total += m.RrlBandArea(st, p, k);
+    }
+    if (c.ok() && !(total > 0)) c.fail("等到達時間帯", std::string(kRrlBandAreaNone));
+    // one storage routes the runoff: the two tanks of a two-tank pond are not modelled
+    if (c.ok() && m.PondKind.get(st, p) == kPondKindTwoTank) c.fail("修正RRL法", std::string(kRrlTwoTank));
 }
 
 // The pitches of the whole network: the calculation pitch and the print pitch.
