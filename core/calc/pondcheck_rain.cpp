@@ -201,11 +201,7 @@ void CheckRecordedRain(PondCheck& c)
     const Model& m = c.m;
     const int st = c.st, p = c.p;
     const float pitch = m.JisekiPitch.get(st, p);
-    // in free mode with the rational formula the pitch is a multiple of the calculation pitch and
-    // divides into the arrival time (an arrival time of 0 divides every pitch)
-    if (c.range(pitch, kRecRainPitchRange) && m.MieRainPattern != kMiePatternUsed &&
-        m.RunoffMethod == kRunoffRational && pitch != m.DeltaT &&
-        !(pitch > m.DeltaT && IsNotMultiple(pitch, m.DeltaT) == 0 && IsNotMultiple(pitch, m.ArrivalTime.get(st, p)) == 0))
+    if (c.range(pitch, kRecRainPitchRange) && !RecordedPitchAccepted(m, st, p))
         c.fail(std::string(kRecRainPitchRange.caption), std::string(kRecRainPitchRange.message));
     const int16_t rows = m.RecRainEntryCount.get(st, p);
     if (rows > kRecRainMaxRows) c.fail(std::string(kRecRainValueRange.caption), CodeText(rows));
@@ -385,6 +381,15 @@ void CheckRiver(PondCheck& c)
 }
 
 }  // namespace
+
+// In free mode with the rational formula the pitch is a multiple of the calculation pitch and
+// divides into the arrival time (an arrival time of 0 divides every pitch).
+bool RecordedPitchAccepted(const Model& m, int st, int p)
+{
+    const float pitch = m.JisekiPitch.get(st, p);
+    if (m.MieRainPattern == kMiePatternUsed || m.RunoffMethod != kRunoffRational || pitch == m.DeltaT) return true;
+    return pitch > m.DeltaT && IsNotMultiple(pitch, m.DeltaT) == 0 && IsNotMultiple(pitch, m.ArrivalTime.get(st, p)) == 0;
+}
 
 void CheckRainAndRunoff(PondCheck& c)
 {
