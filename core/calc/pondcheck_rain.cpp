@@ -203,6 +203,9 @@ void CheckRecordedRain(PondCheck& c)
     const float pitch = m.JisekiPitch.get(st, p);
     if (c.range(pitch, kRecRainPitchRange) && !RecordedPitchAccepted(m, st, p))
         c.fail(std::string(kRecRainPitchRange.caption), std::string(kRecRainPitchRange.message));
+    // the Mie patterns' multiplier (0 is taken as 1): a negative one would make the rain negative
+    if (m.MieRainPattern == kMiePatternUsed && m.RunoffMethod == kRunoffRational && m.KouuBairitsu < 0)
+        c.fail("降雨倍率", std::string(kRecRainMultiplierMessage));
     const int16_t rows = m.RecRainEntryCount.get(st, p);
     if (rows > kRecRainMaxRows) c.fail(std::string(kRecRainValueRange.caption), CodeText(rows));
     CheckRows(c, m.RecRainValues, rows, kRecRainValueRange, kPondSide);

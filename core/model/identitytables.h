@@ -158,6 +158,7 @@ inline constexpr FieldRange kRainPitchRange{"降雨波形の時間ピッチ", Nu
 inline constexpr int kRecRainMaxRows = 1000;
 inline constexpr FieldRange kRecRainPitchRange{"入力時間ピッチ", NumericRange::Between(0.1f, kLongestPitchMin),
                                                "入力時間ピッチは\r\n計算時間ピッチ(Δt)かつ洪水到達時間(t)で割切れる値を入力のこと"};
+inline constexpr std::string_view kRecRainMultiplierMessage = "降雨倍率は\r\n0より大きい値を入力のこと";
 inline constexpr FieldRange kRecRainValueRange{"降雨量R", NumericRange::Between(0.0, kLargestRainMm),
                                                "降雨量は0から10000(mm)までの値を入力してください"};
 

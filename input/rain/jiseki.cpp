@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 
 #include "app/chain/sekkeishurui.h"
 #include "core/calc/pondcheck.h"
 #include "core/calc/recordedrain.h"
 #include "core/files/dateentry.h"
+#include "core/files/pattern.h"
+#include "core/vb/cp932.h"
 #include "core/files/pitch.h"
 #include "core/format/formatr.h"
 #include "core/vb/vbmath.h"
@@ -63,7 +66,34 @@ std::string Two(int v)
     return b;
 }
 
+constexpr std::string_view kMaskMultiplier = "#0.0";
+constexpr int kMultiplierChars = 4;
+constexpr int kPatternNameBytes = 26;
+constexpr int kLightCyan = 11, kBrightWhite = 15;
+const char* const kCircled[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩"};
+
+std::string ButtonName(int n) { return "Command5_" + std::to_string(n); }
+
 }  // namespace
+
+std::string PatternButtonCaption(int n, bool registered, const std::string& name)
+{
+    std::string listed;
+    if (!registered) {
+        listed = kJisekiUnregistered + std::string(20, ' ');
+    } else if (const int w = AnsiLenB(name); w <= kPatternNameBytes) {
+        listed = name + std::string(static_cast<std::size_t>(kPatternNameBytes - w), ' ');
+    } else {
+        // the first 26 characters
+        std::size_t at = 0;
+        for (int c = 0; c < kPatternNameBytes && at < name.size(); ++c) {
+            const unsigned char lead = static_cast<unsigned char>(name[at]);
+            at += lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        }
+        listed = name.substr(0, at);
+    }
+    return std::string("降雨パターン") + kCircled[std::clamp(n, 1, kPatternsPerRegion) - 1] + "  " + listed;
+}
 
 RecordedRain::RecordedRain(Model& m, Prompt& prompt) : m_(m), prompt_(prompt) {}
 
@@ -77,6 +107,62 @@ std::string& RecordedRain::bound(const std::string& name)
     return m_.RecRainEndTime(st(), p());
 }
 const std::string& RecordedRain::bound(const std::string& name) const { return const_cast<RecordedRain*>(this)->bound(name); }
+
+bool RecordedRain::library() const
+{
+    return (m_.RunoffMethod == kRunoffRational && m_.MieRainPattern == kMiePatternUsed) ||
+           m_.RunoffMethod == kRunoffTriangular;
+}
+
+bool RecordedRain::mie() const { return m_.RunoffMethod == kRunoffRational && m_.MieRainPattern == kMiePatternUsed; }
+
+bool RecordedRain::patternRegistered(int n) const
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(PatternPath(m_, m_.AreaNo, n), ec);
+}
+
+// PatHyoji and ColorCheck: the ten buttons of the region with their names read from the files.
+void RecordedRain::listPatterns()
+{
+    for (int n = 1; n <= kPatternsPerRegion; ++n) {
+        const bool registered = PatternRead(m_, m_.AreaNo, n, 2, prompt_) == PatternReadResult::Read;
+        state_.setText(ButtonName(n), PatternButtonCaption(n, registered, m_.PatternPlaceName));
+        state_.setBackColour(ButtonName(n), registered ? kWindowBackColour : kBrightWhite);
+    }
+}
+
+// The pattern becomes the pond's recorded rainfall (an unregistered one: no rain); the fields,
+// the region name, the update text and the table show it.
+void RecordedRain::loadPattern(int n)
+{
+    m_.PatternNo = static_cast<int16_t>(n);
+    for (int k = 1; k <= kPatternsPerRegion; ++k)
+        if (state_.backColour(ButtonName(k)) == kLightCyan)
+            state_.setBackColour(ButtonName(k), patternRegistered(k) ? kWindowBackColour : kBrightWhite);
+    state_.setBackColour(ButtonName(n), kLightCyan);
+    PatternRead(m_, m_.AreaNo, n, 1, prompt_);
+    showFields();
+    state_.setText("Label15", m_.PatternAreaName);
+    state_.setText("Label16", m_.PatternNote);
+    state_.show("Label13", !m_.PatternNote.empty());
+    state_.show("Label16", !m_.PatternNote.empty());
+    fill_ = true;
+}
+
+void RecordedRain::chooseRegion(int index)
+{
+    m_.AreaNo = static_cast<int16_t>(std::clamp(index + 1, 1, kPatternRegions));
+    listPatterns();
+    loadPattern(1);
+}
+
+void RecordedRain::choosePattern(int n)
+{
+    if (n < 1 || n > kPatternsPerRegion) return;
+    loadPattern(n);
+    focus_ = mie() ? "Text1" : "Command21";
+}
 
 bool RecordedRain::pitchFree() const { return m_.RunoffMethod == kRunoffRational && m_.MieRainPattern != kMiePatternUsed; }
 
@@ -136,7 +222,25 @@ void RecordedRain::load()
         if (t->ubound(3) < kJisekiRows) t->growLast(kJisekiRows);
     if (m_.RecRainValues.ubound(3) < kJisekiRows) m_.RecRainValues.growLast(kJisekiRows);
     state_.setText("Label1", kJisekiTitle);
-    if (pitchFree()) {
+    state_.show("Frame1", library());
+    if (library()) {
+        // the stored region and pattern stay selected (a number out of range: 1); listing reads the
+        // names only, and the selected pattern is loaded once
+        if (m_.AreaNo < 1 || m_.AreaNo > kPatternRegions) m_.AreaNo = 1;
+        if (m_.PatternNo < 1 || m_.PatternNo > kPatternsPerRegion) m_.PatternNo = 1;
+        if (mie()) {
+            if (m_.KouuBairitsu == 0) m_.KouuBairitsu = 1.0f;
+        } else {
+            m_.KouuBairitsu = 0;
+        }
+        state_.show("Label11", mie());
+        state_.show("Text1", mie());
+        state_.setText("Text1", RightAlignText(FormatR(m_.KouuBairitsu, kMaskMultiplier), kMultiplierChars));
+        state_.enable("Command6", false);
+        state_.enable("Command7", false);
+        listPatterns();
+        loadPattern(m_.PatternNo);
+    } else if (pitchFree()) {
         // the library is not offered: no pattern is selected
         m_.PatternNo = 0;
         m_.KouuBairitsu = 0;
@@ -150,7 +254,8 @@ void RecordedRain::load()
                                       whole(m_.ArrivalTime(s, q)) + "(分)で割切れる値");
         state_.enable("Text6");
         if (m_.JisekiPitch(s, q) == 0) m_.JisekiPitch(s, q) = m_.ArrivalTime(s, q);
-    } else {
+    }
+    if (!pitchFree()) {
         state_.setText("Label10", kJisekiFixedPitch);
         m_.JisekiPitch(s, q) = kFixedPitch;
         state_.enable("Text6", false);
@@ -294,6 +399,27 @@ FieldRows RecordedRain::fields()
                        .onLeft([this] {
                            state_.setText("Text6", RightAlignText(FormatR(m_.JisekiPitch(st(), p()), kMaskPitch), kPitchChars));
                            jkeisan();
+                       })
+                       .refocusOnRefusal(false));
+    if (!mie()) return rows;
+    NumericRule times{std::string(kMaskMultiplier)};
+    times.setTypingLimit(kMultiplierChars);
+    auto shown = [this] {
+        state_.setText("Text1", RightAlignText(FormatR(m_.KouuBairitsu, kMaskMultiplier), kMultiplierChars));
+    };
+    rows.push_back(FieldRow("Text1", times, BindValue(m_.KouuBairitsu))
+                       .onFocus(shown)
+                       .onEnter([this] {
+                           if (!(m_.KouuBairitsu > 0)) {
+                               refuse(kJisekiMultiplierMessage);
+                               return std::string();
+                           }
+                           return std::string("Command21");
+                       })
+                       .onLeft([this, shown] {
+                           shown();
+                           // a multiplier of 0 or less would make the rain 0 or negative
+                           if (!(m_.KouuBairitsu > 0)) refuse(kJisekiMultiplierMessage);
                        })
                        .refocusOnRefusal(false));
     return rows;
@@ -501,6 +627,8 @@ std::optional<Route> RecordedRain::next()
     const RecordedSpan span = RecordedRainSpan(bound("Text2"), bound("Text4"), bound("Text3"), bound("Text5"),
                                                m_.JisekiPitch(s, q));
     if (!span.ok()) return stay(RecordedSpanMessage(span), "Text3");
+    if (library() && !patternRegistered(m_.PatternNo)) return stay(kJisekiPatternMissing, "Text5");
+    if (mie() && !(m_.KouuBairitsu > 0)) return stay(kJisekiMultiplierMessage, "Text1");
     const RouteTarget target = nextTarget();
     if (m_.RunoffMethod != kRunoffModifiedRrl) clearRrl();
     if (m_.ProductMode == kProductLateral) m_.SkipMainRefresh = 1;

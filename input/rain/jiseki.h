@@ -1,8 +1,9 @@
 // The recorded-rainfall screen without widgets (jiseki): the start and end date and time of a
 // pond's recorded rainfall, its input pitch and one rainfall depth per pitch in a table of up to
-// 1000 rows, each row dated on the calendar from the start. RecordedRain holds the rules;
-// RecordedRainForm (input/rain/jisekiform.h) is the window. The pattern library's frame is not
-// offered yet: in the library's modes the rainfall is typed as in the other modes, at 10 minutes.
+// 1000 rows, each row dated on the calendar from the start; under the Mie and Sapporo standards the
+// rainfall is a pattern of the library, chosen by region and number. RecordedRain holds the rules;
+// RecordedRainForm (input/rain/jisekiform.h) is the window. The library's registration and
+// deletion windows are not built yet: their buttons are disabled.
 #pragma once
 
 #include <optional>
@@ -31,6 +32,18 @@ inline const std::string kJisekiPitchMessage =
     "入力時間ピッチは\r\n計算時間ピッチ(Δt)かつ洪水到達時間(t)で割切れる値を入力のこと";
 inline const std::string kJisekiFixedPitch = "  10分固定";
 inline const std::string kJisekiClearQuestion = "実績降雨量の表をすべて消去します\r\nよろしいですか";
+inline const std::string kJisekiPatternMissing =
+    "未登録の降雨パターンが選択されています\r\n登録されている降雨パターンを選択してください";
+inline const std::string kJisekiMultiplierMessage = "降雨倍率は\r\n0より大きい値を入力のこと";
+inline const std::string kJisekiUnregistered = "未登録";
+
+inline constexpr int kPatternRegions = 20;   // regions of a library
+inline constexpr int kPatternsPerRegion = 10;
+
+// The caption of pattern button n (1..10): "降雨パターン" + the circled number + two blanks + the
+// name padded with blanks to 26 bytes (a wider name cut to 26 characters), or "未登録" and 20
+// blanks for a pattern that is not registered.
+std::string PatternButtonCaption(int n, bool registered, const std::string& name);
 
 inline constexpr int kJisekiRows = 1000;  // rows of the table (grid rows 1..1000)
 
@@ -65,7 +78,14 @@ public:
     void dateLeft(bool end);
     void timeLeft(bool end);
 
-    FieldRows fields();  // Text6
+    FieldRows fields();  // Text6, and Text1 (the multiplier) with the Mie library
+
+    // --- the pattern library (shown under the Mie and Sapporo standards) ---
+    bool library() const;
+    // A region chosen in the list (index from 0): its patterns listed, pattern 1 loaded.
+    void chooseRegion(int index);
+    // Pattern button n (1..10): the pattern loaded into the pond.
+    void choosePattern(int n);
 
     // "時刻の計算"
     void timeCalc();
@@ -109,6 +129,10 @@ private:
     std::optional<std::string> dateRefusal(bool end) const;
     std::optional<std::string> timeRefusal(bool end) const;
     void clearRrl();
+    bool mie() const;
+    void listPatterns();
+    void loadPattern(int n);
+    bool patternRegistered(int n) const;
 
     Model& m_;
     Prompt& prompt_;

@@ -1,6 +1,7 @@
 // The recorded-rainfall screen's window (see jisekiform.h).
 #include "input/rain/jisekiform.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -25,13 +26,25 @@ constexpr int kButtonHeight = 450;
 constexpr int kButtonTop = 8580;
 constexpr int kColWidths[] = {900, 1500, 1300, 1500};
 constexpr ControlStyle kWrapped = {.wrap = true};
+constexpr ControlStyle kBoldList = {.bold = true};
+constexpr ControlStyle kPatternFace = {.align = Align::Left, .face = Face::Gothic, .points = 9};
+
+// Pattern button n of the library's frame, one under the other.
+constexpr ControlRow PatternButton(int n)
+{
+    constexpr const char* names[] = {"Command5_1", "Command5_2", "Command5_3", "Command5_4", "Command5_5",
+                                     "Command5_6", "Command5_7", "Command5_8", "Command5_9", "Command5_10"};
+    return Styled({names[n - 1], ControlKind::CommandButton, "", {120, 1320 + (n - 1) * 450, 4020, 420}, "Frame1",
+                   kAllLayouts, 6 + n},
+                  kPatternFace);
+}
 
 const ControlRow kControls[] = {
     {"Label1", ControlKind::Label, "", {240, 120, 4000, kLabelHeight}},
     {"Label2", ControlKind::Label, "注：降雨開始･完了時刻は降雨(R1･Rn)が降り終わった時刻", {4440, 120, 7200, kLabelHeight}},
-    {"Frame5", ControlKind::Frame, "１．実績降雨日時", {240, 480, 8400, 2700}},
+    {"Frame5", ControlKind::Frame, "１．実績降雨日時", {240, 480, 8280, 2700}},
     {"Label3", ControlKind::Label, "年：西暦　　月：１～１２　　日：１～３１　　時間：１～２４　　分：０～５９",
-     {120, 300, 8160, kLabelHeight}, "Frame5"},
+     {120, 300, 8040, kLabelHeight}, "Frame5"},
     {"Label4", ControlKind::Label, "開始年月日（例 １９８７．２．１１）", {120, 660, 3840, kLabelHeight}, "Frame5"},
     {"Text2", ControlKind::NameField, "", {4080, 615, 1320, kFieldHeight}, "Frame5", kAllLayouts, 0},
     {"Label5", ControlKind::Label, "開始時分（例 １３：１５）", {120, 1020, 3840, kLabelHeight}, "Frame5"},
@@ -45,10 +58,27 @@ const ControlRow kControls[] = {
     {"Label8", ControlKind::Label, "２．入力時間ピッチ", {240, 3360, 2160, kLabelHeight}},
     {"Text6", ControlKind::NumericField, "", {2400, 3315, 600, kFieldHeight}, "", kAllLayouts, 4},
     {"Label9", ControlKind::Label, "（分）", {3060, 3360, 720, kLabelHeight}},
-    Styled({"Label10", ControlKind::Label, "", {3840, 3360, 8880, kLabelHeight}}, kWrapped),
+    Styled({"Label10", ControlKind::Label, "", {3840, 3300, 4680, 480}}, kWrapped),
+
+    // the pattern library
+    {"Frame1", ControlKind::Frame, "降雨パターン読み込みと降雨倍率", {8580, 480, 4260, 7020}},
+    {"Label14", ControlKind::Label, "地域 No", {120, 330, 900, kLabelHeight}, "Frame1"},
+    Styled({"Combo1", ControlKind::ComboBox, "", {1080, 285, 1800, 330}, "Frame1", kAllLayouts, 6}, kBoldList),
+    {"Label13", ControlKind::Label, "更新", {120, 690, 600, kLabelHeight}, "Frame1"},
+    {"Label16", ControlKind::Label, "", {720, 690, 3420, kLabelHeight}, "Frame1"},
+    {"Label12", ControlKind::Label, "地域名", {120, 990, 900, kLabelHeight}, "Frame1"},
+    {"Label15", ControlKind::Label, "", {1080, 990, 3060, kLabelHeight}, "Frame1"},
+    PatternButton(1), PatternButton(2), PatternButton(3), PatternButton(4), PatternButton(5),
+    PatternButton(6), PatternButton(7), PatternButton(8), PatternButton(9), PatternButton(10),
+    {"Label11", ControlKind::Label, "降雨倍率", {120, 5970, 1080, kLabelHeight}, "Frame1"},
+    {"Text1", ControlKind::NumericField, "", {1200, 5925, 720, kFieldHeight}, "Frame1", kAllLayouts, 17},
+    {"Command6", ControlKind::CommandButton, "登録", {1320, 6420, 1200, 420}, "Frame1", kAllLayouts, kNoTab,
+     "降雨データファイルを降雨パターンに登録します"},
+    {"Command7", ControlKind::CommandButton, "削除", {2640, 6420, 1200, 420}, "Frame1", kAllLayouts, kNoTab,
+     "登録されている降雨データファイルを削除します"},
 
     {"Frame6", ControlKind::Frame, "３．実績降雨量(注：各ピッチごとに雨が降り終わった時刻の降雨量を記入)",
-     {240, 3780, 12480, 4560}},
+     {240, 3780, 8280, 4560}},
     {"fa", ControlKind::Grid, "", {120, 360, 5560, 4080}, "Frame6", kAllLayouts, 5},
     {"Command8", ControlKind::CommandButton, "一行追加", {6000, 360, 1400, 420}, "Frame6", kAllLayouts, kNoTab,
      "カーソルのある行の上に１行挿入される"},
@@ -85,6 +115,11 @@ RecordedRainForm::RecordedRainForm(RecordedRain& rain, Prompt& prompt, const Scr
         grid_.setTextMatrix(0, c, QString::fromUtf8(headings[c]));
     }
     for (int r = 1; r <= kJisekiRows; ++r) grid_.setTextMatrix(r, 0, QString::number(r));
+    auto& regions = control<QComboBox>("Combo1");
+    for (int r = 1; r <= kPatternRegions; ++r) regions.addItem(QStringLiteral("Area-no%1").arg(r));
+    onChosen("Combo1", [this](int index) { rain_.chooseRegion(index); });
+    for (int n = 1; n <= kPatternsPerRegion; ++n)
+        onClick("Command5_" + std::to_string(n), [this, n] { rain_.choosePattern(n); });
     wireFields();
     wireGrid();
     onClick("Command3", [this] { rain_.timeCalc(); });
@@ -176,6 +211,8 @@ void RecordedRainForm::refresh()
 {
     setWindowTitle(QString::fromStdString(rain_.caption()));
     apply(rain_.state());
+    const Model& m = rain_.model();
+    if (m.AreaNo >= 1 && m.AreaNo <= kPatternRegions) control<QComboBox>("Combo1").setCurrentIndex(m.AreaNo - 1);
     if (rain_.takeGridFill()) {
         fillGrid();
         const auto [row, col] = rain_.currentCell();

@@ -128,6 +128,13 @@ std::vector<Hostile> HostileRows()
              for (int k = 1; k <= 10; ++k) m.RrlBandArea(1, 1, k) = 0.0f;
          },
          1, "等到達時間帯", std::string(kRrlBandAreaNone)},
+        {"a negative multiplier of the Mie patterns",
+         [](Model& m) {
+             Recorded(m, 6);
+             m.MieRainPattern = kMiePatternUsed;
+             m.KouuBairitsu = -1.0f;
+         },
+         1, "降雨倍率", std::string(kRecRainMultiplierMessage)},
         {"modified RRL for a two-tank pond",
          [](Model& m) {
              ModifiedRrl(m);

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "input/rain/jiseki.h"
 #include "app/chain/sekkeishurui.h"
+#include "core/files/pattern.h"
 #include "tests/files/model_fixture.h"
 
 namespace kelvo::gui {
@@ -213,6 +215,99 @@ TEST(RecordedRainScreen, RowCommandsMoveTheRainAndTheDatesAreRebuilt)
     s.c.clearRows();
     EXPECT_EQ(s.m.RecRainValues(1, 1, 2), 0);
     EXPECT_EQ(s.row(1), " ");
+}
+
+}  // namespace
+}  // namespace kelvo::gui
+
+namespace kelvo::gui {
+namespace {
+
+// A Mie-standard pond with patterns of region 2 in a temporary data folder: pattern 5 "津" of
+// three rows and pattern 7 "志登茂" of one row registered, the others not.
+struct Library {
+    Library()
+    {
+        s.m.MieRainPattern = kMiePatternUsed;
+        s.m.DataFolder = folder.root() + "data";
+        s.m.AreaNo = 2;
+        for (const auto& [n, place, rows] : {std::tuple{5, "津", 3}, std::tuple{7, "志登茂", 1}}) {
+            s.bounds("2001.07.01", "10:00", "2001.07.01", "10:20");
+            s.m.RecRainEntryCount(1, 1) = static_cast<int16_t>(rows);
+            s.m.RecRainValues.growLast(1000);
+            s.m.RecRainDates.growLast(1000);
+            s.m.RecRainTimes.growLast(1000);
+            for (int k = 1; k <= rows; ++k) {
+                s.m.RecRainValues(1, 1, k) = n * 10 + k;
+                s.m.RecRainDates(1, 1, k) = "2001.07.01";
+                s.m.RecRainTimes(1, 1, k) = "10:" + std::to_string(k - 1) + "0";
+            }
+            EXPECT_TRUE(PatternWrite(s.m, 2, n, "2001年", "三重県", place));
+        }
+        s.m.RecRainValues(1, 1, 1) = 99;  // the pond's own rain before the screen opens
+        s.m.PatternNo = 5;
+        s.m.KouuBairitsu = 0;
+    }
+    fixture::TempFolder folder;
+    Screen s;
+};
+
+TEST(RecordedRainScreen, OpeningKeepsTheStoredPatternAndLoadsItOnce)
+{
+    Library lib;
+    Screen& s = lib.s;
+    s.c.load();
+    EXPECT_EQ(s.m.PatternNo, 5);
+    EXPECT_EQ(s.m.AreaNo, 2);
+    EXPECT_EQ(s.m.RecRainEntryCount(1, 1), 10);  // the rows prepared for the span after the load
+    EXPECT_EQ(s.m.RecRainValues(1, 1, 1), 51);
+    EXPECT_EQ(s.m.RecRainValues(1, 1, 3), 53);
+    EXPECT_EQ(s.m.RecRainValues(1, 1, 4), 0);
+    EXPECT_EQ(s.m.KouuBairitsu, 1.0f);  // 0 reads as 1.0
+    EXPECT_EQ(s.m.PatternPlaceName, "津");
+    EXPECT_EQ(s.c.state().text("Label15"), "三重県");
+    EXPECT_EQ(s.c.state().text("Command5_5"), "降雨パターン⑤  津" + std::string(24, ' '));
+    EXPECT_EQ(s.c.state().text("Command5_1"), "降雨パターン①  未登録" + std::string(20, ' '));
+    EXPECT_EQ(s.c.state().backColour("Command5_5"), 11);  // the selected one light cyan
+    EXPECT_EQ(s.c.state().backColour("Command5_1"), 15);  // an unregistered one white
+    EXPECT_EQ(s.c.next(), Route::next(kOutletSheetScreen));
+
+    // another pattern, then an unregistered one: no rain, and "次画面" refuses
+    s.c.choosePattern(7);
+    EXPECT_EQ(s.m.RecRainEntryCount(1, 1), 1);
+    EXPECT_EQ(s.m.RecRainValues(1, 1, 2), 0);
+    s.c.choosePattern(3);
+    EXPECT_EQ(s.m.RecRainValues(1, 1, 1), 0);
+    EXPECT_FALSE(s.c.next().has_value());
+    EXPECT_EQ(s.lastMessage(), "未登録の降雨パターンが選択されています\r\n登録されている降雨パターンを選択してください");
+    // a region chosen: its pattern 1
+    s.c.chooseRegion(0);
+    EXPECT_EQ(s.m.AreaNo, 1);
+    EXPECT_EQ(s.m.PatternNo, 1);
+}
+
+TEST(RecordedRainScreen, TheMultiplierIsCheckedOnEnterOnLeavingAndOnNext)
+{
+    Library lib;
+    Screen& s = lib.s;
+    s.rows = s.c.fields();
+    s.c.load();
+    const FieldRow* r = FindField(s.rows, "Text1");
+    ASSERT_NE(r, nullptr);
+    r->cell.set(r->rule.toStorage(0));
+    EXPECT_EQ(r->entered(), "");
+    EXPECT_EQ(s.lastMessage(), "降雨倍率は\r\n0より大きい値を入力のこと");
+    s.prompt.events.clear();
+    r->cell.set(r->rule.toStorage(-1));
+    r->left();
+    EXPECT_EQ(s.lastMessage(), "降雨倍率は\r\n0より大きい値を入力のこと");
+    EXPECT_FALSE(s.c.next().has_value());
+    r->cell.set(r->rule.toStorage(1.5));
+    EXPECT_EQ(r->entered(), "Command21");
+    EXPECT_EQ(s.c.next(), Route::next(kOutletSheetScreen));
+    EXPECT_EQ(PatternButtonCaption(9, true, std::string(27, 'a')), "降雨パターン⑨  " + std::string(26, 'a'));
+    const std::string wide = "あいうえおかきくけこさしすせ";  // 14 full-width: 28 bytes, shown whole
+    EXPECT_EQ(PatternButtonCaption(1, true, wide), "降雨パターン①  " + wide);
 }
 
 }  // namespace

@@ -75,5 +75,28 @@ TEST(RecordedRainWindow, DatesTimesPitchAndRainTypedGoOn)
     }
 }
 
+TEST(RecordedRainWindow, TheLibrarysFrameIsWholeAndApart)
+{
+    for (const int16_t runoff : {kRunoffRational, kRunoffTriangular}) {
+        fixture::TempFolder folder;
+        ScreenHarness h;
+        RecordedPond(h.m, runoff);
+        h.m.MieRainPattern = kMiePatternUsed;
+        h.m.DataFolder = folder.root() + "data";
+        h.m.AreaNo = 3;
+        RecordedRain rain(h.m, h.prompt);
+        RecordedRainForm form(rain, h.prompt, ScreenExit([](const Route&) {}));
+        h.open(form);
+        EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{}) << runoff;
+        EXPECT_TRUE(h.shown("Frame1"));
+        EXPECT_EQ(h.shown("Text1"), runoff == kRunoffRational);
+        EXPECT_FALSE(h.enabled("Text6"));
+        EXPECT_EQ(h.text("Command5_2"), "降雨パターン②  未登録" + std::string(20, ' '));
+        h.click("Command5_4");
+        EXPECT_EQ(h.m.PatternNo, 4);
+        Picture(form, "jiseki_library_" + std::to_string(runoff));
+    }
+}
+
 }  // namespace
 }  // namespace kelvo::gui
