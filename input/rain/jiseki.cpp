@@ -157,6 +157,13 @@ void RecordedRain::chooseRegion(int index)
     loadPattern(1);
 }
 
+void RecordedRain::reactivate()
+{
+    if (!library()) return;
+    listPatterns();
+    loadPattern(m_.PatternNo < 1 || m_.PatternNo > kPatternsPerRegion ? 1 : m_.PatternNo);
+}
+
 void RecordedRain::choosePattern(int n)
 {
     if (n < 1 || n > kPatternsPerRegion) return;
@@ -236,8 +243,6 @@ void RecordedRain::load()
         state_.show("Label11", mie());
         state_.show("Text1", mie());
         state_.setText("Text1", RightAlignText(FormatR(m_.KouuBairitsu, kMaskMultiplier), kMultiplierChars));
-        state_.enable("Command6", false);
-        state_.enable("Command7", false);
         listPatterns();
         loadPattern(m_.PatternNo);
     } else if (pitchFree()) {

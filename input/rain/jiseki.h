@@ -2,8 +2,8 @@
 // pond's recorded rainfall, its input pitch and one rainfall depth per pitch in a table of up to
 // 1000 rows, each row dated on the calendar from the start; under the Mie and Sapporo standards the
 // rainfall is a pattern of the library, chosen by region and number. RecordedRain holds the rules;
-// RecordedRainForm (input/rain/jisekiform.h) is the window. The library's registration and
-// deletion windows are not built yet: their buttons are disabled.
+// RecordedRainForm (input/rain/jisekiform.h) is the window; the library's registration and deletion
+// windows are input/rain/jisekisave.h.
 #pragma once
 
 #include <optional>
@@ -86,6 +86,9 @@ public:
     void chooseRegion(int index);
     // Pattern button n (1..10): the pattern loaded into the pond.
     void choosePattern(int n);
+    // Back from the registration or deletion window: the region listed again and the selected
+    // pattern loaded again.
+    void reactivate();
 
     // "時刻の計算"
     void timeCalc();

@@ -14,6 +14,7 @@
 #include "gui/namefield.h"
 #include "gui/numericfield.h"
 #include "gui/twips.h"
+#include "input/rain/jisekisaveform.h"
 
 namespace kelvo::gui {
 
@@ -120,6 +121,13 @@ RecordedRainForm::RecordedRainForm(RecordedRain& rain, Prompt& prompt, const Scr
     onChosen("Combo1", [this](int index) { rain_.chooseRegion(index); });
     for (int n = 1; n <= kPatternsPerRegion; ++n)
         onClick("Command5_" + std::to_string(n), [this, n] { rain_.choosePattern(n); });
+    // the library's windows, over this screen; back from them the region is listed again
+    for (const auto& [name, deleting] : {std::pair{"Command6", false}, std::pair{"Command7", true}}) {
+        onClick(name, [this, deleting] {
+            ShowPatternWindow(this, rain_.model(), this->prompt(), deleting);
+            rain_.reactivate();
+        });
+    }
     wireFields();
     wireGrid();
     onClick("Command3", [this] { rain_.timeCalc(); });

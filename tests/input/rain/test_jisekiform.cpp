@@ -10,6 +10,7 @@
 #include "app/chain/pondchains.h"
 #include "gui/flexgrid.h"
 #include "input/rain/jisekiform.h"
+#include "input/rain/jisekisaveform.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
 
@@ -95,6 +96,25 @@ TEST(RecordedRainWindow, TheLibrarysFrameIsWholeAndApart)
         h.click("Command5_4");
         EXPECT_EQ(h.m.PatternNo, 4);
         Picture(form, "jiseki_library_" + std::to_string(runoff));
+    }
+}
+
+TEST(PatternWindowsWindow, BothWindowsAreWholeAndApart)
+{
+    for (const bool deleting : {false, true}) {
+        fixture::TempFolder folder;
+        ScreenHarness h;
+        RecordedPond(h.m, kRunoffRational);
+        h.m.MieRainPattern = kMiePatternUsed;
+        h.m.DataFolder = folder.root() + "data";
+        h.m.AreaNo = 1;
+        h.m.PatternNo = 1;
+        PatternWindow window(h.m, h.prompt, deleting);
+        PatternWindowForm form(window, h.prompt);
+        h.open(form);
+        EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{}) << deleting;
+        EXPECT_EQ(h.text("Command1"), deleting ? "削除" : "登録");
+        Picture(form, deleting ? "JisekiDelete" : "JisekiSave");
     }
 }
 
