@@ -14,6 +14,7 @@
 #include "app/chain/sekkeishurui.h"
 #include "core/seams/filechooser.h"
 #include "gui/flexgrid.h"
+#include "gui/grideditmenu.h"
 #include "input/rrl/rrlryuikiform.h"
 #include "input/rrl/rrlsyuseiform.h"
 #include "tests/files/model_fixture.h"
@@ -83,6 +84,27 @@ TEST(RrlBasinWindow, ARowTypedIntoTheGridGoesOnToTheRainfall)
     EXPECT_DOUBLE_EQ(h.m.BasinRowQTrench(1, 1, 1), 10);
     EXPECT_DOUBLE_EQ(h.m.AreaTotal(1, 1), 10);
     EXPECT_EQ(h.m.AllowableQc(1, 1), 0.5f);
+}
+
+TEST(RrlBasinWindow, FiveRowsPastedAtRowSevenFillRowsSevenToTenAndTheCursorStopsAtTheLast)
+{
+    ScreenHarness h;
+    RrlPond(h.m, kPondTypeRegulatingInfil);
+    RrlBasin basin(h.m, h.prompt);
+    RrlBasinForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    auto& grid = h.find<FlexGrid>("fa");
+    auto* menu = grid.findChild<GridEditMenu*>();
+    ASSERT_NE(menu, nullptr);
+    QString text;
+    for (int r = 1; r <= 5; ++r) text += QStringLiteral("1\t畑%1\t%1\r\n").arg(r);
+    menu->PasteText(text, 6, 1);  // grid row 6 is basin row 7
+    EXPECT_EQ(h.m.BasinAreaName(1, 1, 7), "畑1");
+    EXPECT_EQ(h.m.BasinAreaName(1, 1, 10), "畑4");
+    EXPECT_DOUBLE_EQ(h.m.BasinRowArea(1, 1, 10), 4);
+    EXPECT_EQ(grid.Row(), 9);
+    // the rows before them are empty: the pasted rows are not counted, and stay in the model
+    EXPECT_EQ(h.m.BasinRowCount(1, 1), 0);
 }
 
 TEST(RrlConditionsWindow, GridsAndGraphAreWholeAndStoreTheirCells)
