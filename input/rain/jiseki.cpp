@@ -157,6 +157,14 @@ void RecordedRain::chooseRegion(int index)
     loadPattern(1);
 }
 
+void RecordedRain::explain(bool shown)
+{
+    // the explanation stands in the table's place while it is shown
+    state_.show("Frame3", shown);
+    state_.show("Frame6", !shown);
+    if (!shown) focus_ = "Command21";
+}
+
 void RecordedRain::reactivate()
 {
     if (!library()) return;
@@ -230,6 +238,10 @@ void RecordedRain::load()
     if (m_.RecRainValues.ubound(3) < kJisekiRows) m_.RecRainValues.growLast(kJisekiRows);
     state_.setText("Label1", kJisekiTitle);
     state_.show("Frame1", library());
+    state_.hide("Frame3");
+    state_.setText("Label17", mie() ? "１．降雨パターンの選択と降雨倍率入力" : "１．降雨パターンの選択");
+    state_.setText("Label18", mie() ? "地域Noを選択し、表示されている降雨パターンを選択します。降雨倍率は必ず入力のこと"
+                                    : "地域Noを選択し、表示されている降雨パターンを選択します。");
     if (library()) {
         // the stored region and pattern stay selected (a number out of range: 1); listing reads the
         // names only, and the selected pattern is loaded once

@@ -86,6 +86,8 @@ public:
     void chooseRegion(int index);
     // Pattern button n (1..10): the pattern loaded into the pond.
     void choosePattern(int n);
+    // "説明" shows the explanation frame, its "OK" hides it.
+    void explain(bool shown);
     // Back from the registration or deletion window: the region listed again and the selected
     // pattern loaded again.
     void reactivate();

@@ -73,6 +73,7 @@ const ControlRow kControls[] = {
     PatternButton(6), PatternButton(7), PatternButton(8), PatternButton(9), PatternButton(10),
     {"Label11", ControlKind::Label, "降雨倍率", {120, 5970, 1080, kLabelHeight}, "Frame1"},
     {"Text1", ControlKind::NumericField, "", {1200, 5925, 720, kFieldHeight}, "Frame1", kAllLayouts, 17},
+    {"Command11", ControlKind::CommandButton, "説明", {120, 6420, 1080, 420}, "Frame1", kAllLayouts, kNoTab},
     {"Command6", ControlKind::CommandButton, "登録", {1320, 6420, 1200, 420}, "Frame1", kAllLayouts, kNoTab,
      "降雨データファイルを降雨パターンに登録します"},
     {"Command7", ControlKind::CommandButton, "削除", {2640, 6420, 1200, 420}, "Frame1", kAllLayouts, kNoTab,
@@ -87,6 +88,26 @@ const ControlRow kControls[] = {
      "カーソルのある行が削除される"},
     {"Command10", ControlKind::CommandButton, "数値消去", {6000, 1440, 1400, 420}, "Frame6", kAllLayouts, kNoTab,
      "データをすべて０にします。誤って必要なデータを消さないように！"},
+
+    // the explanation of the library, over the table while it is shown
+    {"Frame3", ControlKind::Frame, "操作の説明", {240, 3780, 8280, 4560}},
+    {"Label17", ControlKind::Label, "", {120, 300, 8040, kLabelHeight}, "Frame3"},
+    Styled({"Label18", ControlKind::Label, "", {360, 570, 7800, 480}, "Frame3"}, kWrapped),
+    {"Label19", ControlKind::Label, "２．降雨パターンの登録と削除(1～20地域の範囲，1地域の中に1～10降雨パターンまで)",
+     {120, 1110, 8040, kLabelHeight}, "Frame3"},
+    Styled({"Label20", ControlKind::Label,
+            "この画面で、新しい降雨パターンの登録、または、既に登録されている降雨パターンの削除ができます。登録・削除は慎重に行って下さい",
+            {360, 1380, 7800, 480}, "Frame3"},
+           kWrapped),
+    Styled({"Label21", ControlKind::Label,
+            "登録：未登録な降雨パターンを選択し、降雨量を入力します。次に登録ボタンをクリックして降雨　　　データ登録画面を表示させます。関連データを入力の上、登録ボタンクリックで完了です　　　　登録されている降雨データを表示させ、未登録の降雨パターンに登録することも可能です",
+            {360, 1920, 7800, 960}, "Frame3"},
+           kWrapped),
+    Styled({"Label22", ControlKind::Label,
+            "削除：登録してある降雨パターンを選択し、削除ボタンをクリックして降雨データ削除画面を表示　　　させます。確認の上、削除ボタンクリックで完了です",
+            {360, 2940, 7800, 720}, "Frame3"},
+           kWrapped),
+    {"Command12", ControlKind::CommandButton, "OK", {6960, 3900, 1080, 420}, "Frame3"},
 
     {"Command1", ControlKind::CommandButton, "当初", {8280, kButtonTop, 1000, kButtonHeight}, "", kAllLayouts, 9},
     {"Command4", ControlKind::CommandButton, "ﾒﾆｭｰ", {9360, kButtonTop, 1000, kButtonHeight}, "", kAllLayouts, 8},
@@ -121,6 +142,8 @@ RecordedRainForm::RecordedRainForm(RecordedRain& rain, Prompt& prompt, const Scr
     onChosen("Combo1", [this](int index) { rain_.chooseRegion(index); });
     for (int n = 1; n <= kPatternsPerRegion; ++n)
         onClick("Command5_" + std::to_string(n), [this, n] { rain_.choosePattern(n); });
+    onClick("Command11", [this] { rain_.explain(true); });
+    onClick("Command12", [this] { rain_.explain(false); });
     // the library's windows, over this screen; back from them the region is listed again
     for (const auto& [name, deleting] : {std::pair{"Command6", false}, std::pair{"Command7", true}}) {
         onClick(name, [this, deleting] {

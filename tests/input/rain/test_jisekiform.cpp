@@ -95,6 +95,13 @@ TEST(RecordedRainWindow, TheLibrarysFrameIsWholeAndApart)
         EXPECT_EQ(h.text("Command5_2"), "降雨パターン②  未登録" + std::string(20, ' '));
         h.click("Command5_4");
         EXPECT_EQ(h.m.PatternNo, 4);
+        EXPECT_FALSE(h.shown("Frame3"));
+        h.click("Command11");  // 説明
+        EXPECT_TRUE(h.shown("Frame3"));
+        EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{}) << runoff;
+        Picture(form, "jiseki_explain_" + std::to_string(runoff));
+        h.click("Command12");
+        EXPECT_FALSE(h.shown("Frame3"));
         Picture(form, "jiseki_library_" + std::to_string(runoff));
     }
 }
