@@ -88,17 +88,17 @@ void RrlConditions::load()
 FieldRows RrlConditions::fields()
 {
     auto here = [this] { return std::array{st(), p()}; };
-    struct Spec {
+    struct Constant {
         const char* name;
         PondTable<float>* table;
         const FieldRange* range;
         const char* next;
     };
-    const Spec specs[] = {{"Text1", &m_.RrlK, &kRrlKRange, "Text2"},
+    const Constant constants[] = {{"Text1", &m_.RrlK, &kRrlKRange, "Text2"},
                           {"Text2", &m_.RrlN, &kRrlNRange, "Text3"},
                           {"Text3", &m_.RrlS1Full, &kRrlS1FullRange, "fa"}};
     FieldRows rows;
-    for (const Spec& sp : specs) {
+    for (const Constant& sp : constants) {
         NumericRule rule{std::string(kMaskConstant)};
         rule.setTypingLimit(kCharsConstant);
         PondTable<float>* table = sp.table;
