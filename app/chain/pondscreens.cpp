@@ -17,7 +17,10 @@
 #include "input/rain/ikyodo1form.h"
 #include "input/rain/ikyodo1inputform.h"
 #include "input/rain/ikyodo2form.h"
+#include "input/rain/jisekiform.h"
 #include "input/rain/kouujokenform.h"
+#include "input/rrl/rrlryuikiform.h"
+#include "input/rrl/rrlsyuseiform.h"
 #include "report/screens/kprinterform.h"
 #include "input/hydro/ksogofileoutform.h"
 #include "input/basin/modelinputform.h"
@@ -61,6 +64,11 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
                 return BasinInput(m, prompt, guideline, BasinInputHooks{[self] { ShowPeakCutTip(self.get()); }});
             });
     }
+    RegisterScreen<RecordedRainForm>(screens, kRecordedRainfallScreen, prompt,
+                                     [&m, &prompt] { return RecordedRain(m, prompt); });
+    RegisterScreen<RrlBasinForm>(screens, kRrlBasinScreen, prompt, [&m, &prompt] { return RrlBasin(m, prompt); });
+    RegisterScreen<RrlConditionsForm>(screens, kRrlFixScreen, prompt,
+                                      [&m, &prompt] { return RrlConditions(m, prompt); });
     RegisterScreen<RainfallConditionsForm>(
         screens, kRainfallScreen, prompt, [&m, &prompt] { return RainfallConditions(m, prompt); });
     RegisterScreen<LevelTableForm>(

@@ -179,8 +179,8 @@ void DesignType::chooseTwoTank()
     if (pondKind() != kPondKindTwoTank) MarkEntryUnsaved(m_);
     m_.PondKind(m_.CurStage, m_.CurPond) = kPondKindTwoTank;
     const bool refusals[] = {m_.PeakCutStd == kPeakCutKumamoto, m_.GuidelineInfiltrationDefault == kGuidelineDefaultNotUsed,
-                             m_.MieFlowFormula == kMieFormulaOn};
-    const std::string* messages[] = {&kTwoTankWithPeakCut, &kTwoTankNeedsGuideline, &kTwoTankWithMie};
+                             m_.MieFlowFormula == kMieFormulaOn, m_.RunoffMethod == kRunoffModifiedRrl};
+    const std::string* messages[] = {&kTwoTankWithPeakCut, &kTwoTankNeedsGuideline, &kTwoTankWithMie, &kTwoTankWithRrl};
     for (std::size_t k = 0; k < std::size(refusals); ++k) {
         if (!refusals[k]) continue;
         prompt_.beep();

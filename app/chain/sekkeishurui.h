@@ -60,6 +60,7 @@ inline const std::string kTwoTankWithPeakCut = "熊本県のピークカット�
 inline const std::string kTwoTankNeedsGuideline =
     "雨水浸透施設技術指針(案)-（社）\r\n雨水貯留浸透技術協会による浸透計算を\r\n使用する(推奨)に設定のこと";
 inline const std::string kTwoTankWithMie = "三重県流量公式と２槽式洪水調節池の設計\r\nは同時選択できません";
+inline const std::string kTwoTankWithRrl = "修正RRL法と２槽式洪水調節池の設計\r\nは同時選択できません";
 
 // The caption of design type `type` (1..13) in `arrangement`; empty when it offers none.
 std::string DesignTypeCaption(DesignArrangement arrangement, int type);
@@ -95,7 +96,8 @@ public:
     int pondKind() const;
     void chooseConventional();
     // "２槽式": refused (with each message that applies) back to "従来型" by the peak-cut method,
-    // a settings default without the guideline's infiltration, or the Mie flow formula.
+    // a settings default without the guideline's infiltration, the Mie flow formula, or the
+    // modified RRL method.
     void chooseTwoTank();
 
     // The basin screen "次画面" leads to; empty where no basin screen applies.

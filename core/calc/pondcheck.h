@@ -69,6 +69,10 @@ inline const std::string kNetworkShapeField = "池の配置";
 // whose shape does not fit its tables (NetworkShapeFits), or a pond outside that shape, is a fault
 // of kNetworkShapeField before anything of the pond is looked at.
 std::optional<PondFault> CheckPondData(const Model& m, int st, int p);
+// The input pitch of pond (st, p)'s recorded rainfall suits the calculation: in the free mode of the
+// rational formula it is the calculation pitch, or a multiple of it that the arrival time is a
+// multiple of (an arrival time of 0 counts as one); in the other modes any pitch in range suits.
+bool RecordedPitchAccepted(const Model& m, int st, int p);
 
 // The parts of the check, each in a file of its own:
 // rainfall, hyetograph, basin, runoff (rational formula, modified RRL), flood arrival time,

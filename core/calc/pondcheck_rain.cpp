@@ -10,6 +10,7 @@
 
 #include "core/calc/network.h"
 #include "core/calc/pondcheck.h"
+#include "core/calc/rrlcurve.h"
 #include "core/files/pitch.h"
 #include "core/files/resultfile.h"
 #include "core/vb/vbmath.h"
@@ -200,12 +201,11 @@ void CheckRecordedRain(PondCheck& c)
     const Model& m = c.m;
     const int st = c.st, p = c.p;
     const float pitch = m.JisekiPitch.get(st, p);
-    // in free mode with the rational formula the pitch is a multiple of the calculation pitch and
-    // divides into the arrival time (an arrival time of 0 divides every pitch)
-    if (c.range(pitch, kRecRainPitchRange) && m.MieRainPattern != kMiePatternUsed &&
-        m.RunoffMethod == kRunoffRational && pitch != m.DeltaT &&
-        !(pitch > m.DeltaT && IsNotMultiple(pitch, m.DeltaT) == 0 && IsNotMultiple(pitch, m.ArrivalTime.get(st, p)) == 0))
+    if (c.range(pitch, kRecRainPitchRange) && !RecordedPitchAccepted(m, st, p))
         c.fail(std::string(kRecRainPitchRange.caption), std::string(kRecRainPitchRange.message));
+    // the Mie patterns' multiplier (0 is taken as 1): a negative one would make the rain negative
+    if (m.MieRainPattern == kMiePatternUsed && m.RunoffMethod == kRunoffRational && m.KouuBairitsu < 0)
+        c.fail("降雨倍率", std::string(kRecRainMultiplierMessage));
     const int16_t rows = m.RecRainEntryCount.get(st, p);
     if (rows > kRecRainMaxRows) c.fail(std::string(kRecRainValueRange.caption), CodeText(rows));
     CheckRows(c, m.RecRainValues, rows, kRecRainValueRange, kPondSide);
@@ -270,13 +270,24 @@ void CheckRrl(PondCheck& c)
         c.finite(m.RrlCurveQ(st, p, k), "S～QカーブのQ", {}, k);
         for (int s = 1; s <= 3; ++s) c.finite(m.RrlCurveS(st, p, k, s), "S～QカーブのS", {}, k);
     }
+    // the calculation routes over the table built from the constants and rows as they stand now
+    if (c.ok() && !RrlCurveRises(PondRrlCurve(m, st, p))) {
+        c.fail("S～Qカーブ", std::string(kRrlCurveFalls));
+        return;
+    }
     const double bands = m.RrlBandCount.get(st, p).num();
     if (!(bands >= 1 && bands <= kRrlMaxBands && m.RrlBandArea.inBounds({st, p, static_cast<int>(bands)}))) {
         c.fail("等到達時間帯", std::string(kRrlBandsMissing));
         return;
     }
-    for (int k = 1; k <= static_cast<int>(bands) && c.ok(); ++k)
+    double total = 0;
+    for (int k = 1; k <= static_cast<int>(bands) && c.ok(); ++k) {
         c.range(m.RrlBandArea(st, p, k), kBasinAreaRange, "等到達時間帯の", k);
+        total += m.RrlBandArea(st, p, k);
+    }
+    if (c.ok() && !(total > 0)) c.fail("等到達時間帯", std::string(kRrlBandAreaNone));
+    // one storage routes the runoff: the two tanks of a two-tank pond are not modelled
+    if (c.ok() && m.PondKind.get(st, p) == kPondKindTwoTank) c.fail("修正RRL法", std::string(kRrlTwoTank));
 }
 
 // The pitches of the whole network: the calculation pitch and the print pitch.
@@ -373,6 +384,15 @@ void CheckRiver(PondCheck& c)
 }
 
 }  // namespace
+
+// In free mode with the rational formula the pitch is a multiple of the calculation pitch and
+// divides into the arrival time (an arrival time of 0 divides every pitch).
+bool RecordedPitchAccepted(const Model& m, int st, int p)
+{
+    const float pitch = m.JisekiPitch.get(st, p);
+    if (m.MieRainPattern == kMiePatternUsed || m.RunoffMethod != kRunoffRational || pitch == m.DeltaT) return true;
+    return pitch > m.DeltaT && IsNotMultiple(pitch, m.DeltaT) == 0 && IsNotMultiple(pitch, m.ArrivalTime.get(st, p)) == 0;
+}
 
 void CheckRainAndRunoff(PondCheck& c)
 {

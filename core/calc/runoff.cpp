@@ -8,6 +8,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/calc/rrlcurve.h"
 #include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
@@ -22,6 +23,7 @@ constexpr float kUnitGraphPitch = 10;        // minutes between the ordinates of
 // A step bound beyond every series the chain sizes (at most 100000 steps plus one response); keeps
 // a damaged time value from sizing a huge series.
 constexpr double kStepGuard = 1000000;
+constexpr int kBasinRowsMax = 10;           // rows of a pond's basin table
 
 // Step bound of a per-pond step series (0 when never sized).
 template <class Tab>
@@ -56,7 +58,7 @@ bool ReceivingPond(const Model& m)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Trapezoidal response (rational formula, modified RRL branch, river rational response)
+// Trapezoidal response (rational formula, river rational response)
 
 struct Trapezoid {
     float rise = 0;        // t: the response rises with the slope Qp / t (min)
@@ -225,7 +227,7 @@ struct Pitches {
     int riverPerBlock = 0;  // Br = RoundEven(river block length / Δt)
 };
 
-void PondRational(Model& m, int st, int p, const Pitches& pit, bool rrl)
+void PondRational(Model& m, int st, int p, const Pitches& pit)
 {
     const float t = m.ArrivalTime.get(st, p);
     const int blocks = m.RainStepCount;
@@ -237,33 +239,126 @@ void PondRational(Model& m, int st, int p, const Pitches& pit, bool rrl)
     z.dt = m.DeltaT;
     z.lagSteps = m.RainLagSteps;
     z.stepsPerBlock = pit.perBlock;
-    // End step: M + 1 + B (recorded), RoundEven(M × t / Δt + 1) + B; the RRL branch without B.
+    // End step: M + 1 + B (recorded), RoundEven(M × t / Δt + 1) + B.
     const int designEnd = RoundEvenSteps(static_cast<float>(blocks) * t / m.DeltaT + 1);
-    if (rrl)
-        z.endStep = designEnd;
-    else
-        z.endStep = ClampSteps((recorded ? static_cast<double>(blocks) + 1 : designEnd) + pit.perBlock);
-    if (!rrl) {
-        z.firstStep = 2;
-        z.shift = recorded && m.MieRainPattern != kMiePatternUsed ? 1 : 0;
-    }
+    z.endStep = ClampSteps((recorded ? static_cast<double>(blocks) + 1 : designEnd) + pit.perBlock);
+    z.firstStep = 2;
+    z.shift = recorded && m.MieRainPattern != kMiePatternUsed ? 1 : 0;
 
-    // Block peak over blocks 1..M + 1: Qp = f × I × A / 360; the RRL branch over blocks 1..M with
-    // Qp = Δt × I / 60, the rain per pitch. I is the pond's arranged intensity (RainIntensitySeries).
+    // Block peak over blocks 1..M + 1: Qp = f × I × A / 360, I the pond's arranged intensity
+    // (RainIntensitySeries).
     const double coef = m.CoefTotal.get(st, p), area = m.AreaTotal.get(st, p);
-    std::vector<double> qp(static_cast<std::size_t>(std::max(rrl ? blocks : blocks + 1, 0)));
-    for (int k = 1; k <= static_cast<int>(qp.size()); ++k) {
-        const double intensity = m.RiverRainSeries.get(st, p, k);
-        qp[static_cast<std::size_t>(k - 1)] = rrl ? static_cast<double>(m.DeltaT) * intensity / units::kSecondsPerMinute
-                                                  : coef * intensity * area / kRationalDivisor;
-    }
+    std::vector<double> qp(static_cast<std::size_t>(std::max(blocks + 1, 0)));
+    for (int k = 1; k <= static_cast<int>(qp.size()); ++k)
+        qp[static_cast<std::size_t>(k - 1)] = coef * m.RiverRainSeries.get(st, p, k) * area / kRationalDivisor;
     const std::vector<double> sums = TrapezoidSums(z, qp);
 
-    if (!rrl && m.PondInflowSeries.allocated()) m.PondInflowSeries.growLast(z.endStep);
+    if (m.PondInflowSeries.allocated()) m.PondInflowSeries.growLast(z.endStep);
     for (int j = 1; j <= z.endStep; ++j) {
         const double sum = sums[static_cast<std::size_t>(j)];
         m.InflowFlows.setIfInBounds(sum, st, p, j);  // InflowFlows keeps the unrounded sums
         m.PondInflowSeries.setIfInBounds(Round5(sum, m.RoundFactor4), st, p, j);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Modified RRL method: effective rain per area part, the equal-arrival-time bands, then the
+// storage routing over the S~Q table built from the pond's constants and rows.
+
+// The areas (ha) and losses of one used basin row; a direct-runoff row (zone 2) has no
+// depression-storage parts.
+struct RrlRow {
+    double impDirect = 0, impDepression = 0, di = 0;                       // ha, ha, mm
+    double pervDirect = 0, fcDirect = 0;                                   // ha, mm/hr
+    double pervDepression = 0, dp = 0, fcDepression = 0;                   // ha, mm, mm/hr
+    double filled = 0;  // rain held so far in the pervious depressions (mm, at most dp)
+};
+
+std::vector<RrlRow> RrlRows(const Model& m, int st, int p, double& area)
+{
+    std::vector<RrlRow> rows;
+    area = 0;
+    const int used = std::clamp<int>(m.BasinRowCount.get(st, p), 0, kBasinRowsMax);
+    for (int r = 1; r <= used; ++r) {
+        RrlRow row;
+        row.impDirect = m.BasinRowQNTrench.get(st, p, r);
+        row.pervDirect = m.BasinRowNTrench.get(st, p, r);
+        row.fcDirect = m.BasinRowNPavement.get(st, p, r);
+        if (m.BasinRowZone.get(st, p, r) == kBasinZoneInfil) {
+            row.impDepression = m.BasinRowQNPavement.get(st, p, r);
+            row.di = m.BasinRowQNTotal.get(st, p, r);
+            row.pervDepression = m.BasinRowQBasins.get(st, p, r);
+            row.dp = m.BasinRowQTrench.get(st, p, r);
+            row.fcDepression = m.BasinRowQPavement.get(st, p, r);
+        }
+        area += m.BasinRowArea.get(st, p, r);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The effective rain (mm over the whole area A) of one interval with rain depth `rain` (mm), the
+// storm's rain before it `before` (mm) and the pitch dt (min); updates the depression fill.
+//   impervious direct: p; impervious depression: p beyond the storm's first DI mm;
+//   pervious direct: max(0, p − fc·Δt/60); pervious depression: the first Dp mm fill it, then
+//   max(0, rest − fc·Δt/60).   E = Σ part area × depth / A
+double RrlEffectiveRain(std::vector<RrlRow>& rows, double area, double rain, double before, double dt)
+{
+    const double hours = dt / units::kMinutesPerHour;
+    double volume = 0;  // ha·mm
+    for (RrlRow& r : rows) {
+        const double beyondDi = std::max(0.0, before + rain - r.di) - std::max(0.0, before - r.di);
+        const double fill = std::clamp(r.dp - r.filled, 0.0, rain);
+        r.filled += fill;
+        volume += r.impDirect * rain + r.impDepression * beyondDi +
+                  r.pervDirect * std::max(0.0, rain - r.fcDirect * hours) +
+                  r.pervDepression * std::max(0.0, rain - fill - r.fcDepression * hours);
+    }
+    return volume / area;
+}
+
+void PondRrl(Model& m, int st, int p)
+{
+    const int steps = std::min(StepBound(m.PondInflowSeries), StepBound(m.InflowFlows));
+    const double dt = m.DeltaT, block = m.RainPitch.get(st, p);
+    double area = 0;
+    std::vector<RrlRow> rows = RrlRows(m, st, p, area);
+    const int bands = RoundEvenSteps(static_cast<float>(m.RrlBandCount.get(st, p).num()));
+    std::vector<double> weight;  // a_k / Σa
+    double bandTotal = 0;
+    for (int k = 1; k <= std::min(bands, kRrlMaxBands); ++k) bandTotal += m.RrlBandArea.get(st, p, k);
+    for (int k = 1; k <= std::min(bands, kRrlMaxBands) && bandTotal > 0; ++k) weight.push_back(m.RrlBandArea.get(st, p, k) / bandTotal);
+    const RrlCurve curve = PondRrlCurve(m, st, p);
+    if (steps < 1 || !(area > 0) || weight.empty() || !(dt > 0) || curve.count < 1) return;
+
+    // E_j: the effective rain of the interval from step j − 1 to step j (E_1 = 0), the interval's
+    // rain p = I·Δt/60 with I the intensity of the hyetograph block the interval lies in.
+    std::vector<double> effective(static_cast<std::size_t>(steps) + 1, 0.0);
+    double before = 0;
+    for (int j = 2; j <= steps; ++j) {
+        const double middle = (j - 1.5) * dt;  // minutes after the rain starts
+        const int b = block > 0 ? static_cast<int>(std::min(Int(middle / block), kStepGuard)) + 1 : 0;
+        const double intensity = b >= 1 && b <= m.RainStepCount ? m.RiverRainSeries.get(st, p, b) : 0.0;
+        const double rain = intensity * dt / units::kMinutesPerHour;
+        effective[static_cast<std::size_t>(j)] = RrlEffectiveRain(rows, area, rain, before, dt);
+        before += rain;
+    }
+
+    // u_j = Σ_k (a_k/Σa)·E_{j−k+1}·60/Δt (mm/hr); S(Q_j) + Q_j·Δt/60 = S(Q_{j−1}) + u_j·Δt/60.
+    const double hours = dt / units::kMinutesPerHour;
+    double q = 0;  // Q_1 = 0
+    for (int j = 1; j <= steps; ++j) {
+        if (j > 1) {
+            double u = 0;
+            for (std::size_t k = 0; k < weight.size() && static_cast<int>(k) < j - 1; ++k)
+                u += weight[k] * effective[static_cast<std::size_t>(j) - k];
+            u /= hours;
+            q = RrlSolveOutflow(curve, hours, RrlStorageAt(curve, q) + u * hours);
+        }
+        // Q (m3/s) = Q (mm/hr) × A (ha) / 360
+        const double flow = q * area / kRationalDivisor;
+        m.InflowFlows.setIfInBounds(flow, st, p, j);
+        m.PondInflowSeries.setIfInBounds(Round5(flow, m.RoundFactor4), st, p, j);
     }
 }
 
@@ -527,9 +622,9 @@ void PondInflow(Model& m)
 
     if (dt > 0) {
         switch (m.RunoffMethod) {
-        case kRunoffRational: PondRational(m, st, p, pit, false); break;
+        case kRunoffRational: PondRational(m, st, p, pit); break;
         case kRunoffTriangular: PondTriangular(m, st, p); break;
-        case kRunoffModifiedRrl: PondRational(m, st, p, pit, true); break;
+        case kRunoffModifiedRrl: PondRrl(m, st, p); break;
         default: break;  // no runoff
         }
         if (RiverComputed(m, st, p)) {

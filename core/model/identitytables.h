@@ -158,6 +158,7 @@ inline constexpr FieldRange kRainPitchRange{"降雨波形の時間ピッチ", Nu
 inline constexpr int kRecRainMaxRows = 1000;
 inline constexpr FieldRange kRecRainPitchRange{"入力時間ピッチ", NumericRange::Between(0.1f, kLongestPitchMin),
                                                "入力時間ピッチは\r\n計算時間ピッチ(Δt)かつ洪水到達時間(t)で割切れる値を入力のこと"};
+inline constexpr std::string_view kRecRainMultiplierMessage = "降雨倍率は\r\n0より大きい値を入力のこと";
 inline constexpr FieldRange kRecRainValueRange{"降雨量R", NumericRange::Between(0.0, kLargestRainMm),
                                                "降雨量は0から10000(mm)までの値を入力してください"};
 
@@ -173,6 +174,9 @@ inline constexpr FieldRange kRrlS1FullRange{"満管貯留高S1", NumericRange::B
                                             "満管貯留高S1は\r\n0か､0より大きい数値を入力のこと"};
 inline constexpr std::string_view kRrlCurveMissing = "S～Qカーブがありません。修正RRL法の流出条件を入力してください";
 inline constexpr std::string_view kRrlBandsMissing = "等到達時間帯の数(t/Δt)は1から49までとしてください";
+inline constexpr std::string_view kRrlCurveFalls = "S～QカーブのSは\r\nQが大きくなるほど小さくならないように入力のこと";
+inline constexpr std::string_view kRrlBandAreaNone = "等到達時間帯の面積の合計は\r\n0より大きい数値を入力のこと";
+inline constexpr std::string_view kRrlTwoTank = "修正RRL法と２槽式洪水調節池の設計\r\nは同時選択できません";
 
 struct PondIdentityTables {
     // --- identity and type of a pond

@@ -147,6 +147,8 @@ void RoutingSummary(Model& m)
 {
     const int st = m.CurStage, p = m.CurPond;
     ClearTotals(m, st, p);
+    // The modified RRL method keeps its areas and losses in the basin rows: nothing to total.
+    if (m.RunoffMethod == kRunoffModifiedRrl) return;
     AddRows(m, st, p);
     PondTotals(m, st, p);
 }

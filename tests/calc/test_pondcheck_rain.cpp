@@ -112,6 +112,35 @@ std::vector<Hostile> HostileRows()
              m.RrlBandCount(1, 1).set(60.0);
          },
          1, "等到達時間帯", std::string(kRrlBandsMissing)},
+        {"modified RRL whose storage falls as the outflow rises",
+         [](Model& m) {
+             ModifiedRrl(m);
+             m.RrlS2Q(1, 1, 1) = 10.0f;
+             m.RrlS2(1, 1, 1) = 5.0f;
+             m.RrlS2Q(1, 1, 2) = 20.0f;
+             m.RrlS2(1, 1, 2) = 1.0f;
+             m.RrlS2Count(1, 1) = 2.0f;
+         },
+         1, "S～Qカーブ", std::string(kRrlCurveFalls)},
+        {"modified RRL with no band area",
+         [](Model& m) {
+             ModifiedRrl(m);
+             for (int k = 1; k <= 10; ++k) m.RrlBandArea(1, 1, k) = 0.0f;
+         },
+         1, "等到達時間帯", std::string(kRrlBandAreaNone)},
+        {"a negative multiplier of the Mie patterns",
+         [](Model& m) {
+             Recorded(m, 6);
+             m.MieRainPattern = kMiePatternUsed;
+             m.KouuBairitsu = -1.0f;
+         },
+         1, "降雨倍率", std::string(kRecRainMultiplierMessage)},
+        {"modified RRL for a two-tank pond",
+         [](Model& m) {
+             ModifiedRrl(m);
+             m.PondKind(1, 1) = kPondKindTwoTank;
+         },
+         1, "修正RRL法", std::string(kRrlTwoTank)},
         // arrival time, allowable discharge, pitches
         {"arrival time 1e8", [](Model& m) { m.ArrivalTime(1, 1) = 1.0e8f; }, 1, "洪水到達時間(t)",
          std::string(kArrivalTimeRange.message)},

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/calc/rrlcurve.h"
 #include "core/files/hydrograph.h"
 #include "core/model/modelalloc.h"
 #include "core/vb/vbmath.h"
@@ -129,22 +130,124 @@ TEST(Runoff, RecordedRainfallOutsideThePatternLibraryComesOneStepEarlier)
     }
 }
 
-TEST(Runoff, ModifiedRrlBranchSumsTheRainPerPitchWithoutAreaAndEndsWithoutTheBlockSteps)
+// A modified RRL pond: rain blocks of `intensities` (mm/hr) of T = Δt = 10 minutes, the S~Q
+// constants K, N and S1max without user rows, the band areas and one basin row (ha, mm, mm/hr).
+struct RrlRowInput {
+    int16_t zone = kBasinZoneInfil;
+    double area = 0, impDirect = 0, impDepression = 0, di = 0;
+    double pervDirect = 0, fcDirect = 0, pervDepression = 0, dp = 0, fcDepression = 0;
+};
+
+void Rrl(Model& m, const std::vector<double>& intensities, float k, float n, float s1Full, const std::vector<float>& bands,
+         const std::vector<RrlRowInput>& rows)
 {
-    // One block of I = 60 mm/hr, Δt = 1: Qp = Δt × I / 60 = 1 whatever area and coefficient; the
-    // end step RoundEven(M × t / Δt + 1) = 11 cuts the falling limb that the rational model keeps.
-    Model m;
-    Network(m, 1, 1, 40);
-    Rational(m, 10, 10, 1, {60});
-    m.AreaTotal(1, 1) = 5;
-    m.CoefTotal(1, 1) = 0.3f;
+    const int st = m.CurStage, p = m.CurPond;
+    Rational(m, 10, 10, 10, intensities);
     m.RunoffMethod = kRunoffModifiedRrl;
+    m.RrlK(st, p) = k;
+    m.RrlN(st, p) = n;
+    m.RrlS1Full(st, p) = s1Full;
+    m.RrlBandCount(st, p).set(static_cast<double>(bands.size()));
+    for (std::size_t i = 0; i < bands.size(); ++i) m.RrlBandArea(st, p, static_cast<int>(i + 1)) = bands[i];
+    m.BasinRowCount(st, p) = static_cast<int16_t>(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int r = static_cast<int>(i + 1);
+        const RrlRowInput& in = rows[i];
+        m.BasinRowZone(st, p, r) = in.zone;
+        m.BasinRowArea(st, p, r) = in.area;
+        m.BasinRowQNBasins(st, p, r) = in.impDirect + in.impDepression;
+        m.BasinRowQNTrench(st, p, r) = in.impDirect;
+        m.BasinRowQNPavement(st, p, r) = in.impDepression;
+        m.BasinRowQNTotal(st, p, r) = in.di;
+        m.BasinRowNBasins(st, p, r) = in.pervDirect + in.pervDepression;
+        m.BasinRowNTrench(st, p, r) = in.pervDirect;
+        m.BasinRowNPavement(st, p, r) = in.fcDirect;
+        m.BasinRowQBasins(st, p, r) = in.pervDepression;
+        m.BasinRowQTrench(st, p, r) = in.dp;
+        m.BasinRowQPavement(st, p, r) = in.fcDepression;
+    }
+}
+
+// The runoff depth Q (mm/hr) of steps 1.. from the flow: Q = flow × 360 / A.
+std::vector<double> RrlDepths(const Model& m, int to, double area)
+{
+    std::vector<double> v;
+    for (double f : Series(m, m.InflowFlows, 1, to)) v.push_back(f * 360 / area);
+    return v;
+}
+
+TEST(Runoff, ModifiedRrlRoutesTheEffectiveRainOfEachAreaPartThroughTheBandsAndTheStorage)
+{
+    // 60 mm/hr at Δt 10: p = 10 mm a pitch.
+    const RrlRowInput mixed{kBasinZoneInfil, 10, 2, 4, 5, 1, 30, 3, 10, 20};
+    const RrlRowInput impervious36{kBasinZoneDirect, 36, 36};
+    struct Case {
+        const char* what;
+        std::vector<double> rain;
+        float k, n, s1Full;
+        std::vector<float> bands;
+        std::vector<RrlRowInput> rows;
+        std::vector<double> depths;  // mm/hr at steps 1..
+    };
+    const std::vector<Case> cases = {
+        // No storage, one band, 10 ha: interval 1: impervious 2 × 10 + 4 × (10 − 5) + pervious
+        // 1 × (10 − 30/6) + 3 × 0 (the depressions take 10 mm) = 45 → 4.5 mm → 27 mm/hr;
+        // interval 2: 20 + 40 + 5 + 3 × (10 − 20/6) = 85 → 51 mm/hr; then no rain: 0.
+        {"area parts, no storage", {60, 60}, 0.522f, 0.7f, 0, {1}, {mixed}, {0, 27, 51, 0}},
+        // S = 0.5 Q (K 0.5, N 1, S1max 100): (2/3) Q_j = 0.5 Q_(j−1) + 10: 15, 26.25, 34.6875.
+        {"a linear store", {60, 60, 60}, 0.5f, 1, 100, {1}, {impervious36}, {0, 15, 26.25, 34.6875}},
+        // Bands of 4 and 6 ha: u = 0.4 × 60 at step 2, then 60 while it rains, 0.6 × 60 after.
+        {"two bands weigh 0.4 / 0.6", {60, 60}, 0.522f, 0.7f, 0, {4, 6}, {impervious36}, {0, 24, 60, 36, 0}},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        Network(m, 1, 1, 40);
+        Rrl(m, c.rain, c.k, c.n, c.s1Full, c.bands, c.rows);
+        PondInflow(m);
+        const std::vector<double> got = RrlDepths(m, static_cast<int>(c.depths.size()), c.rows[0].area);
+        for (std::size_t j = 0; j < got.size(); ++j) EXPECT_NEAR(got[j], c.depths[j], 1e-9) << c.what << " step " << j + 1;
+        // the combined inflow is the flow to 4 decimals
+        EXPECT_NEAR(m.PondInflowSeries(1, 1, 3), m.InflowFlows(1, 1, 3), kRound4Tol) << c.what;
+    }
+}
+
+TEST(Runoff, ModifiedRrlRunoffAndTheStorageLeftMakeUpTheEffectiveRain)
+{
+    // A curved store (K 0.522, N 0.7, S1max 7) with a surface row, three bands, impervious only
+    // (every mm of rain is effective): Σ Q·Δt/60 + S(Q_last) − S(0) = the rain.
+    const std::vector<double> rain = {30, 90, 45, 10};
+    Model m;
+    Network(m, 1, 1, 60);
+    Rrl(m, rain, 0.522f, 0.7f, 7, {1, 2, 3}, {{kBasinZoneDirect, 12, 12}});
+    m.RrlS2Q(1, 1, 1) = 20;
+    m.RrlS2(1, 1, 1) = 4;
+    m.RrlS2Count(1, 1) = 1;
     PondInflow(m);
-    EXPECT_NEAR(m.InflowFlows(1, 1, 1), 0, kFlowTol);
-    EXPECT_NEAR(m.InflowFlows(1, 1, 6), 0.5, 1e-6);
-    EXPECT_NEAR(m.InflowFlows(1, 1, 11), 1.0, 1e-6);
-    EXPECT_EQ(m.InflowFlows(1, 1, 12), 0);
-    EXPECT_EQ(m.RainEndStep, 21);  // RoundEven((1 × 10 + 10) / 1 + 1)
+    const std::vector<double> q = RrlDepths(m, 60, 12);
+    double out = 0;
+    for (double d : q) out += d * 10 / 60;
+    const RrlCurve curve = PondRrlCurve(m, 1, 1);
+    const double left = RrlStorageAt(curve, q.back()) - RrlStorageAt(curve, 0);
+    double total = 0;
+    for (double r : rain) total += r * 10 / 60;
+    EXPECT_NEAR(out + left, total, 1e-9);
+    EXPECT_GT(left, 0);  // the store still drains at step 60
+    EXPECT_GT(*std::max_element(q.begin(), q.end()), 0);
+}
+
+TEST(Runoff, ModifiedRrlGivesTheSameRunoffWhenCalculatedAgain)
+{
+    Model m;
+    Network(m, 1, 1, 30);
+    Rrl(m, {60, 60}, 0.522f, 0.7f, 7, {1, 1}, {{kBasinZoneInfil, 10, 2, 4, 5, 1, 30, 3, 10, 20}});
+    PondInflow(m);
+    const std::vector<double> first = Series(m, m.InflowFlows, 1, 30);
+    m.RrlK(1, 1) = 2;  // another pond's calculation in between
+    PondInflow(m);
+    m.RrlK(1, 1) = 0.522f;
+    PondInflow(m);
+    EXPECT_EQ(Series(m, m.InflowFlows, 1, 30), first);
+    EXPECT_EQ(m.RainEndStep, 4);  // RoundEven((2 × 10 + 10) / 10 + 1)
 }
 
 TEST(Runoff, TriangularUnitHydrographAtTenMinutesIsTheTableConvolution)

@@ -199,6 +199,11 @@ TEST(RouteFaults, TheRainfallScreensNextKeepsThePondsDataWhenNoScreenFollows)
         h.m.RrlS2Q(1, 1, 1) = 4.0f;
         Screens screens(h);
         OneScreen rain(h, screens, kRainfallScreen);
+        // the recorded-rainfall screen exists now: take it away as the screens that follow are
+        dynamic_cast<Form&>(*rain.screen).form().setRouteCheck(
+            [&screens](const std::string& name) {
+                return name != kRecordedRainfallScreen && screens.registry.contains(name);
+            });
         const double a1 = h.m.FormulaA1(1, 1);
         ASSERT_NE(a1, 0.0) << c.what;
         const Model before = h.m;

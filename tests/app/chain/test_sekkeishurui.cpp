@@ -154,6 +154,16 @@ TEST(DesignType, TwoTankRefusals)
     m.GuidelineInfiltrationDefault = 2;
     design.chooseTwoTank();
     EXPECT_EQ(m.PondKind(1, 1), kPondKindTwoTank);
+
+    // the modified RRL method routes a single storage: a two-tank pond is refused with it
+    m.RunoffMethod = kRunoffModifiedRrl;
+    prompt.events.clear();
+    design.chooseTwoTank();
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message),
+              std::vector<std::string>{"修正RRL法と２槽式洪水調節池の設計\r\nは同時選択できません"});
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Beep).size(), 1u);
+    EXPECT_EQ(m.PondKind(1, 1), kPondKindSingle);
+    m.RunoffMethod = kRunoffRational;
     // outside guideline 2 the screen leaves the pond's kind alone
     Model g1;
     DesignTypePond(g1, kProductNetwork, 1);

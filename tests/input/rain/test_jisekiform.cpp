@@ -1,0 +1,129 @@
+// The recorded-rainfall screen's window: the layout check in the free and the fixed-pitch modes,
+// the dates, times and pitch typed into their fields, rain typed into the table, and "次画面".
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/chain/pondchains.h"
+#include "gui/flexgrid.h"
+#include "input/rain/jisekiform.h"
+#include "input/rain/jisekisaveform.h"
+#include "tests/files/model_fixture.h"
+#include "tests/gui/screenharness.h"
+
+namespace kelvo::gui {
+namespace {
+
+void RecordedPond(Model& m, int16_t runoff)
+{
+    fixture::EnteredPond(m, kGuidelineSimpleSheet, kPondTypeRegulatingStorage);
+    m.RunoffMethod = runoff;
+    m.MieRainPattern = kMiePatternNotUsed;
+    m.NodeClass = kFacilityClassStorage;
+    m.HyetoShape(1, 1) = kHyetoShapeRecorded;
+    m.DeltaT = 10;
+    m.ArrivalTime(1, 1) = 10;
+}
+
+void Picture(QWidget& screen, const std::string& name)
+{
+    if (const char* folder = std::getenv("KELVO_SCREEN_PICTURES"))
+        screen.grab().save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
+}
+
+TEST(RecordedRainWindow, DatesTimesPitchAndRainTypedGoOn)
+{
+    for (const int16_t runoff : {kRunoffRational, kRunoffModifiedRrl}) {
+        ScreenHarness h;
+        RecordedPond(h.m, runoff);
+        RecordedRain rain(h.m, h.prompt);
+        std::vector<Route> routes;
+        RecordedRainForm form(rain, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
+        h.open(form);
+        EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{}) << runoff;
+        EXPECT_EQ(h.enabled("Text6"), runoff == kRunoffRational);
+        h.type("Text2", "1988.2.28");
+        h.pressEnter();
+        EXPECT_EQ(h.focused(), "Text4");
+        h.type("Text4", "23:50");
+        h.pressEnter();
+        h.type("Text3", "1988.2.29");
+        h.pressEnter();
+        h.type("Text5", "0:30");
+        h.pressEnter();
+        if (runoff == kRunoffRational) {
+            EXPECT_EQ(h.focused(), "Text6");
+            h.type("Text6", "10");
+            h.leave();
+        }
+        EXPECT_EQ(h.m.RecRainStartDate(1, 1), "1988.02.28");
+        EXPECT_EQ(h.m.RecRainEndTime(1, 1), "00:30");
+        auto& grid = h.find<FlexGrid>("fa");
+        h.click("Command3");  // 時刻の計算
+        EXPECT_EQ(grid.TextMatrix(2, 1).toStdString(), "1988.02.29");
+        EXPECT_EQ(grid.TextMatrix(2, 2).toStdString(), "00:00");
+        for (int r = 1; r <= 5; ++r) TypeCell(h, grid, r, 3, QString::number(r * 2));
+        EXPECT_EQ(grid.TextMatrix(3, 3).toStdString(), "   6.000");
+        Picture(form, "jiseki_" + std::to_string(runoff));
+        h.click("Command21");
+        EXPECT_EQ(h.messages(), std::vector<std::string>{}) << runoff;
+        EXPECT_EQ(routes, std::vector<Route>{Route::next(runoff == kRunoffRational ? kOutletSheetScreen : kRrlFixScreen)});
+        EXPECT_EQ(h.m.RecRainEntryCount(1, 1), 5);
+        EXPECT_EQ(h.m.RecRainValues(1, 1, 5), 10.0);
+    }
+}
+
+TEST(RecordedRainWindow, TheLibrarysFrameIsWholeAndApart)
+{
+    for (const int16_t runoff : {kRunoffRational, kRunoffTriangular}) {
+        fixture::TempFolder folder;
+        ScreenHarness h;
+        RecordedPond(h.m, runoff);
+        h.m.MieRainPattern = kMiePatternUsed;
+        h.m.DataFolder = folder.root() + "data";
+        h.m.AreaNo = 3;
+        RecordedRain rain(h.m, h.prompt);
+        RecordedRainForm form(rain, h.prompt, ScreenExit([](const Route&) {}));
+        h.open(form);
+        EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{}) << runoff;
+        EXPECT_TRUE(h.shown("Frame1"));
+        EXPECT_EQ(h.shown("Text1"), runoff == kRunoffRational);
+        EXPECT_FALSE(h.enabled("Text6"));
+        EXPECT_EQ(h.text("Command5_2"), "降雨パターン②  未登録" + std::string(20, ' '));
+        h.click("Command5_4");
+        EXPECT_EQ(h.m.PatternNo, 4);
+        EXPECT_FALSE(h.shown("Frame3"));
+        h.click("Command11");  // 説明
+        EXPECT_TRUE(h.shown("Frame3"));
+        EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{}) << runoff;
+        Picture(form, "jiseki_explain_" + std::to_string(runoff));
+        h.click("Command12");
+        EXPECT_FALSE(h.shown("Frame3"));
+        Picture(form, "jiseki_library_" + std::to_string(runoff));
+    }
+}
+
+TEST(PatternWindowsWindow, BothWindowsAreWholeAndApart)
+{
+    for (const bool deleting : {false, true}) {
+        fixture::TempFolder folder;
+        ScreenHarness h;
+        RecordedPond(h.m, kRunoffRational);
+        h.m.MieRainPattern = kMiePatternUsed;
+        h.m.DataFolder = folder.root() + "data";
+        h.m.AreaNo = 1;
+        h.m.PatternNo = 1;
+        PatternWindow window(h.m, h.prompt, deleting);
+        PatternWindowForm form(window, h.prompt);
+        h.open(form);
+        EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{}) << deleting;
+        EXPECT_EQ(h.text("Command1"), deleting ? "削除" : "登録");
+        Picture(form, deleting ? "JisekiDelete" : "JisekiSave");
+    }
+}
+
+}  // namespace
+}  // namespace kelvo::gui

@@ -1,0 +1,182 @@
+// The modified RRL screens' windows: the layout check in each state, a basin typed into the grid
+// and left by "次画面", the runoff conditions with their grids and graph, and a walk through the
+// navigator from the design-type screen over both RRL screens.
+#include <QImage>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/chain/pondchains.h"
+#include "app/chain/pondscreens.h"
+#include "app/chain/sekkeishurui.h"
+#include "core/seams/filechooser.h"
+#include "gui/flexgrid.h"
+#include "gui/grideditmenu.h"
+#include "input/rrl/rrlryuikiform.h"
+#include "input/rrl/rrlsyuseiform.h"
+#include "tests/files/model_fixture.h"
+#include "tests/gui/screenharness.h"
+
+namespace kelvo::gui {
+namespace {
+
+// The chain's pond (1, 1) of type `type` under the modified RRL method: t 30 at Δt 10.
+void RrlPond(Model& m, int16_t type)
+{
+    fixture::EnteredPond(m, kGuidelineSimpleSheet, type);
+    m.RunoffMethod = kRunoffModifiedRrl;
+    m.AreaFormat = "##0.0000";
+    m.DeltaT = 10;
+    m.PrintPitch = 10;
+    m.ArrivalTime(1, 1) = 30;
+}
+
+// Saves a picture of the screen when KELVO_SCREEN_PICTURES names a folder (to look at it).
+void Picture(QWidget& screen, const std::string& name)
+{
+    if (const char* folder = std::getenv("KELVO_SCREEN_PICTURES"))
+        screen.grab().save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
+}
+
+TEST(RrlBasinWindow, EachStateIsWholeAndApart)
+{
+    for (const int16_t type : {kPondTypeRegulatingInfil, kPondTypeRegulatingStorage}) {
+        for (const bool change : {false, true}) {
+            ScreenHarness h;
+            RrlPond(h.m, type);
+            RrlBasin basin(h.m, h.prompt);
+            RrlBasinForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
+            h.open(form);
+            if (change) h.click("Option3");
+            EXPECT_EQ(h.shown("Text4"), change);
+            EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{}) << type << change;
+            Picture(form, "RRLryuiki_" + std::to_string(type) + (change ? "_dt" : ""));
+        }
+    }
+}
+
+TEST(RrlBasinWindow, ARowTypedIntoTheGridGoesOnToTheRainfall)
+{
+    ScreenHarness h;
+    RrlPond(h.m, kPondTypeRegulatingInfil);
+    RrlBasin basin(h.m, h.prompt);
+    std::vector<Route> routes;
+    RrlBasinForm form(basin, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
+    h.open(form);
+    auto& grid = h.find<FlexGrid>("fa");
+    const char* cells[] = {"1", "住宅", "10", "6", "2", "4", "5", "4", "1", "30", "3", "10", "20"};
+    for (int col = 1; col <= 13; ++col) TypeCell(h, grid, 0, col, QString::fromUtf8(cells[col - 1]));
+    EXPECT_FALSE(h.find<QLineEdit>("Text").isVisible());
+    EXPECT_EQ(grid.TextMatrix(0, 3).toStdString(), " 10.0000");
+    EXPECT_EQ(grid.TextMatrix(0, 7).toStdString(), "  5.00");
+    h.type("Text2", "0.5");
+    h.pressEnter();
+    EXPECT_EQ(h.focused(), "Text3");
+    Picture(form, "RRLryuiki_typed");
+    h.click("Command21");
+    EXPECT_EQ(h.messages(), std::vector<std::string>{});
+    EXPECT_EQ(routes, std::vector<Route>{Route::next(kRainfallScreen)});
+    EXPECT_EQ(h.m.BasinRowCount(1, 1), 1);
+    EXPECT_EQ(h.m.BasinAreaName(1, 1, 1), "住宅");
+    EXPECT_DOUBLE_EQ(h.m.BasinRowQTrench(1, 1, 1), 10);
+    EXPECT_DOUBLE_EQ(h.m.AreaTotal(1, 1), 10);
+    EXPECT_EQ(h.m.AllowableQc(1, 1), 0.5f);
+}
+
+TEST(RrlBasinWindow, FiveRowsPastedAtRowSevenFillRowsSevenToTenAndTheCursorStopsAtTheLast)
+{
+    ScreenHarness h;
+    RrlPond(h.m, kPondTypeRegulatingInfil);
+    RrlBasin basin(h.m, h.prompt);
+    RrlBasinForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    auto& grid = h.find<FlexGrid>("fa");
+    auto* menu = grid.findChild<GridEditMenu*>();
+    ASSERT_NE(menu, nullptr);
+    QString text;
+    for (int r = 1; r <= 5; ++r) text += QStringLiteral("1\t畑%1\t%1\r\n").arg(r);
+    menu->PasteText(text, 6, 1);  // grid row 6 is basin row 7
+    EXPECT_EQ(h.m.BasinAreaName(1, 1, 7), "畑1");
+    EXPECT_EQ(h.m.BasinAreaName(1, 1, 10), "畑4");
+    EXPECT_DOUBLE_EQ(h.m.BasinRowArea(1, 1, 10), 4);
+    EXPECT_EQ(grid.Row(), 9);
+    // the rows before them are empty: the pasted rows are not counted, and stay in the model
+    EXPECT_EQ(h.m.BasinRowCount(1, 1), 0);
+}
+
+TEST(RrlConditionsWindow, GridsAndGraphAreWholeAndStoreTheirCells)
+{
+    ScreenHarness h;
+    RrlPond(h.m, kPondTypeRegulatingStorage);
+    h.m.NodeClass = kFacilityClassStorage;
+    RrlConditions rrl(h.m, h.prompt);
+    std::vector<Route> routes;
+    RrlConditionsForm form(rrl, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
+    h.open(form);
+    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+    EXPECT_EQ(h.text("Text1"), "   0.522");
+    auto& rows = h.find<FlexGrid>("fa");
+    auto& bands = h.find<FlexGrid>("fb");
+    EXPECT_EQ(bands.TextMatrix(3, 1).toStdString(), "        30");
+    TypeCell(h, rows, 1, 1, "20");
+    TypeCell(h, rows, 1, 2, "4");
+    for (int r = 1; r <= 3; ++r) TypeCell(h, bands, r, 2, QString::number(r));
+    EXPECT_EQ(rows.TextMatrix(1, 2).toStdString(), "     4.000");
+    EXPECT_EQ(h.m.RrlS2Count(1, 1), 1.0f);
+    EXPECT_EQ(h.m.RrlBandArea(1, 1, 3), 3.0f);
+    h.click("Command7");
+    Picture(form, "RRLsyusei");
+    h.click("Command21");
+    EXPECT_EQ(h.messages(), std::vector<std::string>{});
+    EXPECT_EQ(routes, std::vector<Route>{Route::next(kOutletSheetScreen)});
+}
+
+TEST(RrlChain, DesignTypeOverBothRrlScreensToTheOutletSheet)
+{
+    Model m;
+    RrlPond(m, kPondTypeRegulatingStorage);
+    m.FormulaA1(1, 1) = 5000, m.FormulaB1(1, 1) = 40, m.FormulaN1(1, 1) = 3, m.FormulaM1(1, 1) = 4;
+    m.FormulaCount(1, 1) = 1, m.RainHours(1, 1) = 24, m.ReturnPeriod(1, 1) = 50, m.HyetoShape(1, 1) = kHyetoShapeBack;
+    m.FormulaJunction(1, 1) = 1440;
+    BoxPrompt prompt;
+    ScriptedFileChooser files;
+    ScreenRegistry screens;
+    RegisterPondScreens(screens, m, prompt, files);
+    screens.add(kOutletSheetScreen, PassingScreen(Route::menu()));
+
+    ScreenHarness drive;
+    ChainWalker walker([&](QWidget& screen, const std::string& name) {
+        drive.open(screen);
+        EXPECT_EQ(drive.layoutFaults(), std::vector<std::string>{}) << name;
+        if (name == kDesignTypeScreen) {
+            drive.click("Command3_1");
+            drive.click("Command21");
+        } else if (name == kRrlBasinScreen) {
+            auto& grid = drive.find<FlexGrid>("fa");
+            const char* cells[] = {"2", "道路", "4", "4"};
+            for (int col = 1; col <= 4; ++col) TypeCell(drive, grid, 0, col, QString::fromUtf8(cells[col - 1]));
+            drive.click("Command21");
+        } else if (name == kRainfallScreen || name == kRrlFixScreen) {
+            drive.click("Command21");
+        }
+    });
+    Navigator navigator(m, screens, {});
+    walker.start();
+    const Route end = navigator.run(Chain{{kDesignTypeScreen}, kJobPondChain, false});
+    walker.stop();
+
+    EXPECT_EQ(end, Route::menu());
+    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kDesignTypeScreen, kRrlBasinScreen, kRainfallScreen,
+                                                       kRrlFixScreen}));
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+    EXPECT_DOUBLE_EQ(m.AreaTotal(1, 1), 4);
+    EXPECT_DOUBLE_EQ(m.BasinRowQNTrench(1, 1, 1), 4);
+    EXPECT_EQ(m.RrlCurveCount(1, 1), 40.0f);
+    EXPECT_EQ(m.RrlBandCount(1, 1).num(), 3.0);
+}
+
+}  // namespace
+}  // namespace kelvo::gui
