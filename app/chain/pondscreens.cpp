@@ -28,6 +28,8 @@
 #include "gui/print/printers.h"
 #include "gui/registerscreen.h"
 #include "report/print/reportpages.h"
+#include "lateral/kelvo2iryuryoform.h"
+#include "lateral/kelvo2isekijokenform.h"
 
 namespace kelvo::gui {
 
@@ -89,6 +91,11 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
             OutletSheetHooks hooks{[&m, self](int listIndex) { ShowOutletHelp(self.get(), m, listIndex); }};
             return OutletSheetInput(m, prompt, std::move(hooks));
         });
+    // The second mode's lateral-overflow pond: the channel inflow and the side weir.
+    RegisterScreen<ChannelInflowForm>(screens, kLateralInflowScreen, prompt,
+                                      [&m, &prompt, &files] { return ChannelInflow(m, prompt, files); });
+    RegisterScreen<SideWeirConditionsForm>(screens, kSideWeirScreen, prompt,
+                                           [&m, &prompt] { return SideWeirConditions(m, prompt); });
 }
 
 }  // namespace kelvo::gui
