@@ -41,6 +41,13 @@ int ChannelInflow::rows() const { return std::min(bound(), kInflowMaxRows); }
 
 bool ChannelInflow::seriesMethod() const { return m_.InflowMethod(st(), p()) != kInflowFromRain; }
 
+bool ChannelInflow::usable() const
+{
+    return m_.InflowCount.inBounds({st(), p()}) && m_.InflowMethod.inBounds({st(), p()}) &&
+           m_.InflowFlows.inBounds({st(), p(), 1}) && m_.StageFloodName.inBounds({p()}) &&
+           m_.ArrivalTime.inBounds({st(), p()});
+}
+
 void ChannelInflow::load()
 {
     entryMethod_ = m_.InflowMethod(st(), p());

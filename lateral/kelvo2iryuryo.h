@@ -15,6 +15,7 @@
 #include "gui/headless/fieldrows.h"
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
+#include "lateral/kelvo2isekijoken.h"
 
 namespace kelvo::gui {
 
@@ -59,6 +60,10 @@ class ChannelInflow {
 public:
     // Acts on the current pond (CurStage, CurPond). Every reference must outlive the controller.
     ChannelInflow(Model& m, Prompt& prompt, FileChooser& files);
+
+    // Whether the current pond has the lateral-overflow tables (a pond of the second product mode);
+    // a screen opened for any other tells so and leaves at once (kLateralDataMissingMessage).
+    bool usable() const;
 
     // The load: the table enlarged to kInflowMinValues values, method 0 → 1, the option of the
     // method selected with its click action.

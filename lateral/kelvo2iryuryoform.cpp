@@ -51,7 +51,7 @@ constexpr ControlRow kControls[] = {
     {"Command1", ControlKind::MouseUpButton, "ファイル登録", {4080, 2280, 2040, 450}, "Frame3", kAllLayouts, 6},
     Styled({"Label5", ControlKind::Label,
             "データ配列                　名称、流量数、ピッチ、    (継続時間-流量)、()の    流量数繰り返し",
-            {4080, 2940, 2880, 1200}, "Frame3"},
+            {4080, 2940, 2580, 1200}, "Frame3"},
            {.wrap = true}),
 
     {"Command3", ControlKind::CommandButton, "当初", {5760, 8520, 855, 450}},
@@ -71,6 +71,11 @@ ChannelInflowForm::ChannelInflowForm(ChannelInflow& inflow, Prompt& prompt, cons
     setFont(UiFont(kGothicFace, kScreenPoints));
     build(kControls);
     setClientSize(kClientWidth, kClientHeight);
+    if (!inflow_.usable()) {
+        prompt.message(kLateralDataMissingMessage);
+        exit.leave(Route::menu());
+        return;
+    }
     grid_ = &control<FlexGrid>("fa");
     // the raised 3 of the unit stands over the blank of its caption
     {
@@ -116,7 +121,6 @@ ChannelInflowForm::ChannelInflowForm(ChannelInflow& inflow, Prompt& prompt, cons
         moveFocusLater("Text2");
         return true;
     });
-    onLeave("Text1", [this] { moveFocusLater("Text2"); });
     bindFields(inflow_.fields());
 
     onMouseUp("Command2", [this] { inflow_.fileInput(); });
@@ -137,6 +141,7 @@ ChannelInflowForm::ChannelInflowForm(ChannelInflow& inflow, Prompt& prompt, cons
 
 void ChannelInflowForm::refresh()
 {
+    if (!inflow_.usable()) return;  // left while it loaded
     setWindowTitle(QString::fromStdString(inflow_.caption()));
     apply(inflow_.state());
     grid_->setRedraw(false);

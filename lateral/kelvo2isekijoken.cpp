@@ -33,6 +33,12 @@ std::string CaseOption(int kase) { return "Option" + std::to_string(kCaseOptionF
 
 SideWeirConditions::SideWeirConditions(Model& m, Prompt& prompt) : m_(m), prompt_(prompt) {}
 
+bool SideWeirConditions::usable() const
+{
+    return m_.WeirSlopeMode.inBounds({st(), p()}) && m_.WeirWidth.inBounds({st(), p()}) &&
+           m_.InflowMethod.inBounds({st(), p()}) && m_.HyetoShape.inBounds({st(), p()});
+}
+
 void SideWeirConditions::load()
 {
     const int s = st(), q = p();

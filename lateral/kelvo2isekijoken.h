@@ -18,6 +18,8 @@
 namespace kelvo::gui {
 
 inline const std::string kSideWeirHeading = "横越流堰条件の入力";
+// A lateral-overflow screen opened for a pond that has no lateral-overflow data.
+inline const std::string kLateralDataMissingMessage = "この池には横越流式調節池のデータがありません";
 
 // The options: slope 1 "河道縦断勾配" (Option1), 2 "独自勾配" (Option2); cases 1..4 (Option3..Option6).
 inline constexpr int kSlopeOptionFirst = 1;
@@ -37,6 +39,10 @@ class SideWeirConditions {
 public:
     // Acts on the current pond (CurStage, CurPond). Both references must outlive the controller.
     SideWeirConditions(Model& m, Prompt& prompt);
+
+    // Whether the current pond has the lateral-overflow tables (a pond of the second product mode);
+    // a screen opened for any other tells so and leaves at once (kLateralDataMissingMessage).
+    bool usable() const;
 
     // The load: the pond's defaults stored (slope mode 0 → 1, case 0 → 4, Fr and the factor 0 →
     // 1.0), the options of the stored slope mode and case selected with their click actions.

@@ -139,6 +139,11 @@ SideWeirConditionsForm::SideWeirConditionsForm(SideWeirConditions& weir, Prompt&
     setFont(UiFont(kGothicFace, kScreenPoints));
     build(kControls, MakeCustom);
     setClientSize(kClientWidth, kClientHeight);
+    if (!weir_.usable()) {
+        prompt.message(kLateralDataMissingMessage);
+        exit.leave(Route::menu());
+        return;
+    }
 
     bindFields(weir_.fields());
     auto& slope = optionGroup({{"Option1", 1}, {"Option2", 2}});
@@ -160,6 +165,7 @@ SideWeirConditionsForm::SideWeirConditionsForm(SideWeirConditions& weir, Prompt&
 
 void SideWeirConditionsForm::refresh()
 {
+    if (!weir_.usable()) return;  // left while it loaded
     setWindowTitle(QString::fromStdString(weir_.caption()));
     apply(weir_.state());
     moveFocusLater(weir_.takeFocus());

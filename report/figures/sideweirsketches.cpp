@@ -64,9 +64,9 @@ void DrawSideWeirProfile(report::DrawSurface& s, double w, double h)
     Pen(s, kBlue);
     s.line(weirLeft, on(weirLeft, crestDown, crestUp), weirLeft, on(weirLeft, bedDown, bedUp));
     s.line(weirRight, on(weirRight, crestDown, crestUp), weirRight, on(weirRight, bedDown, bedUp));
-    s.text(w * 0.40, on(w * 0.40, crestDown, crestUp) - 300, "堰縦断勾配1/is");
+    s.text(weirLeft, on(weirLeft, crestDown, crestUp) - 300, "堰縦断勾配1/is");
     // the flow, from upstream (right) to downstream
-    s.text(w * 0.62, h * 0.22, "流れ←←");
+    s.text(w * 0.76, h * 0.30, "流れ←←");
 }
 
 void DrawSideWeirPlan(report::DrawSurface& s, double w, double h)
@@ -151,9 +151,9 @@ void DrawSideWeirSection(report::DrawSurface& s, double w, double h)
     s.text(w * 0.93, (crest + ground) / 2 - 90, "w");
     // the face slopes: m1/n1 upstream (river side), m2/n2 downstream (pond side)
     s.text(footLeft - 60, (crest + ground) / 2 - 90, "m1");
-    s.text(footLeft + 60, ground - 270, "n1");
+    s.text(footLeft + 180, ground - 270, "n1");
     s.text(footRight - 60, (crest + ground) / 2 - 90, "m2");
-    s.text(footRight - 300, ground - 270, "n2");
+    s.text(footRight - 420, ground - 270, "n2");
 }
 
 }  // namespace kelvo::gui
