@@ -51,7 +51,7 @@ constexpr ControlRow kControls[] = {
     {"Command1", ControlKind::MouseUpButton, "ファイル登録", {4080, 2280, 2040, 450}, "Frame3", kAllLayouts, 6},
     Styled({"Label5", ControlKind::Label,
             "データ配列                　名称、流量数、ピッチ、    (継続時間-流量)、()の    流量数繰り返し",
-            {4080, 2940, 2580, 1200}, "Frame3"},
+            {4080, 2940, 2400, 1200}, "Frame3"},
            {.wrap = true}),
 
     {"Command3", ControlKind::CommandButton, "当初", {5760, 8520, 855, 450}},
@@ -110,12 +110,18 @@ ChannelInflowForm::ChannelInflowForm(ChannelInflow& inflow, Prompt& prompt, cons
     editGrid("fa", std::move(editing));
 
     auto& method = optionGroup({{"Option1", 1}, {"Option2", 2}});
-    onChoice(method, [this](int v) { inflow_.chooseMethod(v); });
+    onChoice(method, [this](int v) {
+        inflow_.chooseMethod(v);
+        markStored();
+    });
     onMouseUp(method, [this](int v) { inflow_.methodMouseUp(v); });
 
     auto& name = control<NameField>("Text1");
     connect(&name, &QLineEdit::textEdited, this,
-            [this](const QString& text) { run(kScreenWorkDoing, [this, text] { inflow_.nameTyped(text.toStdString()); }); });
+            [this](const QString& text) { run(kScreenWorkDoing, [this, text] {
+            inflow_.nameTyped(text.toStdString());
+            markStored();
+        }); });
     onKeyDown("Text1", [this](int key, int) {
         if (key != VbKey::Enter) return false;
         moveFocusLater("Text2");
@@ -123,11 +129,22 @@ ChannelInflowForm::ChannelInflowForm(ChannelInflow& inflow, Prompt& prompt, cons
     });
     bindFields(inflow_.fields());
 
-    onMouseUp("Command2", [this] { inflow_.fileInput(); });
+    onMouseUp("Command2", [this] {
+        if (inflow_.fileInput()) markStored();
+    });
     onMouseUp("Command1", [this] { inflow_.fileSave(); });
-    onClick("Command11", [this] { inflow_.insertRow(); });
-    onClick("Command12", [this] { inflow_.deleteRow(); });
-    onClick("Command13", [this] { inflow_.clearFlows(); });
+    onClick("Command11", [this] {
+        inflow_.insertRow();
+        markStored();
+    });
+    onClick("Command12", [this] {
+        inflow_.deleteRow();
+        markStored();
+    });
+    onClick("Command13", [this] {
+        inflow_.clearFlows();
+        markStored();
+    });
     onRoute("Command21", [this] { return inflow_.nextTarget(); }, [this] { return inflow_.next(); });
     onRoute("Command20", [this] { return RouteTarget(inflow_.back()); }, [this] { return inflow_.back(); });
     onRoute("Command3", [this] { return RouteTarget(inflow_.first()); }, [this] { return inflow_.first(); });

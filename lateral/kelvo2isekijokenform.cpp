@@ -147,9 +147,15 @@ SideWeirConditionsForm::SideWeirConditionsForm(SideWeirConditions& weir, Prompt&
 
     bindFields(weir_.fields());
     auto& slope = optionGroup({{"Option1", 1}, {"Option2", 2}});
-    onChoice(slope, [this](int v) { weir_.chooseSlopeMode(v); });
+    onChoice(slope, [this](int v) {
+        weir_.chooseSlopeMode(v);
+        markStored();
+    });
     auto& kase = optionGroup({{"Option3", 1}, {"Option4", 2}, {"Option5", 3}, {"Option6", 4}});
-    onChoice(kase, [this](int v) { weir_.chooseCase(v); });
+    onChoice(kase, [this](int v) {
+        weir_.chooseCase(v);
+        markStored();
+    });
     for (int option = 1; option <= 6; ++option)
         onMouseUp("Option" + std::to_string(option), [this, option] { weir_.optionMouseUp(option); });
 
