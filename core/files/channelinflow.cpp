@@ -72,6 +72,8 @@ bool WriteChannelInflowFile(const Model& m, const std::string& path, int st, int
     RecordWriter w;
     w.str(m.StageFloodName(p)).num(m.InflowCount(st, p)).num(m.InflowPitch(st, p)).endLine();
     for (int k = 1; k <= count; ++k) w.num(m.InflowFlows(st, p, k)).endLine();
+    // A flood name that code page 932 cannot hold would be saved with "?" in its place.
+    if (!w.encodeOk()) return false;
     return WriteFileAtomically(path, w.bytes());
 }
 

@@ -36,7 +36,8 @@ bool ReadChannelInflowFile(Model& m, const std::string& path, int st, int p, Pro
 // Writes the hydrograph of the pond (st, p) to `path` exactly as given (its case kept): the flood
 // name StageFloodName(p), InflowCount, InflowPitch, then InflowFlows(st, p, 1..InflowCount). The
 // file is replaced only when the whole write succeeds. False for an empty path, a pond outside the
-// tables or a failed write (an existing file then stays as it was).
+// tables, a flood name with a character code page 932 cannot hold, or a failed write (an existing
+// file then stays as it was).
 bool WriteChannelInflowFile(const Model& m, const std::string& path, int st, int p);
 
 }  // namespace kelvo

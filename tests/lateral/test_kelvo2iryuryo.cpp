@@ -346,6 +346,13 @@ TEST(ChannelInflowFile, AFailedSaveIsTold)
     s.files.answers = {path};
     EXPECT_FALSE(s.inflow.fileSave());
     EXPECT_EQ(s.messages(), std::vector<std::string>{kAmeSaveFailed + path});
+    // A flood name the file's code page cannot hold is not saved with "?" in its place.
+    s.m.StageFloodName(1) = "洪水\u2603";
+    const std::string other = (dir.path / "name.ame").string();
+    s.files.answers = {other};
+    EXPECT_FALSE(s.inflow.fileSave());
+    EXPECT_FALSE(fs::exists(other));
+    EXPECT_EQ(s.messages().back(), kAmeSaveFailed + other);
 }
 
 }  // namespace
