@@ -57,7 +57,7 @@ void DrawSideWeirProfile(report::DrawSurface& s, double w, double h)
     // the bed
     Pen(s, kBlack, kThickPen);
     s.line(left, bedDown, right, bedUp);
-    s.text(w * 0.12, on(w * 0.12, bedDown, bedUp) + 60, "河床");
+    s.text(w * 0.12, on(w * 0.12, bedDown, bedUp) - 240, "河床");
     // the weir crest along its reach, with its two ends
     Pen(s, kBlue, kThickPen);
     s.line(weirLeft, on(weirLeft, crestDown, crestUp), weirRight, on(weirRight, crestDown, crestUp));
