@@ -183,6 +183,43 @@ TEST(LateralPondChain, FromTheChannelInflowOverTheSideWeirToTheChannelScreen)
     EXPECT_EQ(drive.m.InflowFlows(1, 1, 2), 3);
 }
 
+// The inflow from the rainfall: the channel inflow screen leaves no hydrograph behind and the chain
+// goes over the rainfall conditions (passed here) to the side weir, whose "前画面" leads back to them.
+TEST(LateralPondChain, TheInflowFromTheRainfallGoesOverTheRainfallConditions)
+{
+    ScreenHarness drive;
+    LateralPond(drive.m);
+    drive.m.InflowFlows.growLast(kInflowMinValues);
+    drive.m.InflowFlows(1, 1, 2) = 3;
+    ScriptedFileChooser files;
+    ScreenRegistry screens;
+    RegisterPondScreens(screens, drive.m, drive.prompt, files);
+    int rainfallVisits = 0;
+    screens.add(kRainfallScreen, [&rainfallVisits](QWidget* parent, const ScreenExit& exit) {
+        ++rainfallVisits;
+        return PassingScreen(rainfallVisits == 1 ? Route::next(kSideWeirScreen) : Route::menu())(parent, exit);
+    });
+    ChainWalker walker([&](QWidget& screen, const std::string& name) {
+        drive.open(screen);
+        if (name == kLateralInflowScreen) {
+            EXPECT_TRUE(drive.find<QWidget>("Option1").property("checked").toBool());
+            drive.click("Command21");
+            return;
+        }
+        ASSERT_EQ(name, kSideWeirScreen);
+        drive.click("Command20");  // 前画面: the rainfall conditions
+    });
+    Navigator navigator(drive.m, screens, {});
+    walker.start();
+    const Route end = navigator.run(Chain{{kLateralInflowScreen}, kJobPondChain, false});
+    walker.stop();
+    EXPECT_EQ(end, Route::menu());
+    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kLateralInflowScreen, kSideWeirScreen}));
+    EXPECT_EQ(rainfallVisits, 2);
+    EXPECT_EQ(drive.m.InflowMethod(1, 1), kInflowFromRain);
+    EXPECT_EQ(drive.m.InflowFlows(1, 1, 2), 0);
+}
+
 }  // namespace
 }  // namespace kelvo::gui
 
