@@ -33,6 +33,8 @@
 #include "gui/print/printers.h"
 #include "gui/registerscreen.h"
 #include "report/print/reportpages.h"
+#include "lateral/kelvo2iryuryoform.h"
+#include "lateral/kelvo2isekijokenform.h"
 
 namespace kelvo::gui {
 
@@ -103,6 +105,11 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
         screens, kOutletInfilSheetScreen, prompt, [&m, &prompt] { return DetailedOutletSheet(m, prompt); });
     RegisterScreen<ChannelConditionsForm>(
         screens, kLateralChannelScreen, prompt, [&m, &prompt] { return ChannelConditions(m, prompt); });
+    // The second mode's lateral-overflow pond: the channel inflow and the side weir.
+    RegisterScreen<ChannelInflowForm>(screens, kLateralInflowScreen, prompt,
+                                      [&m, &prompt, &files] { return ChannelInflow(m, prompt, files); });
+    RegisterScreen<SideWeirConditionsForm>(screens, kSideWeirScreen, prompt,
+                                           [&m, &prompt] { return SideWeirConditions(m, prompt); });
 }
 
 }  // namespace kelvo::gui

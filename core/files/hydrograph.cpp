@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -295,6 +296,45 @@ int BestCaseSelect(const Model& m, int stage, int pond)
     return 0;
 }
 
+std::optional<HydrographText> ParseHydrograph(const std::string& bytes, int32_t maxFlows, bool strictNumbers)
+{
+    HydrographText file;
+    try {
+        RecordReader r(bytes);
+        // A field that must hold a number: with strictNumbers only plain number text passes.
+        auto number = [&r, strictNumbers]() -> double {
+            if (!strictNumbers) return r.num();
+            const std::string text = r.str();
+            const std::size_t first = text.find_first_not_of(' ');
+            if (first == std::string::npos) throw RecordError("not a number");
+            const std::string trimmed = text.substr(first, text.find_last_not_of(' ') - first + 1);
+            char* end = nullptr;
+            const double v = std::strtod(trimmed.c_str(), &end);
+            if (end != trimmed.c_str() + trimmed.size() || !std::isfinite(v)) throw RecordError("not a number");
+            return v;
+        };
+        if (r.eof()) throw RecordError("no first record");
+        file.name = r.str();
+        if (strictNumbers) {
+            const double count = number();
+            if (count != std::floor(count) || count < 0 || count > maxFlows) throw RecordError("bad count");
+            file.count = static_cast<int32_t>(count);
+            file.pitch = static_cast<float>(number());
+        } else {
+            file.count = r.numL();
+            file.pitch = r.numF();
+        }
+        if (file.count < 0 || file.count > maxFlows || !(file.pitch > 0)) throw RecordError("bad count or pitch");
+        for (int32_t k = 1; k <= file.count; ++k) {
+            if (r.eof()) throw RecordError("fewer flows than the count");
+            file.flows.push_back(number());
+        }
+    } catch (const RecordError&) {
+        return std::nullopt;
+    }
+    return file;
+}
+
 bool HdgRead(Model& m, Prompt& prompt)
 {
     const int p = m.CurPond;
@@ -313,23 +353,14 @@ bool HdgReadFile(Model& m, const std::string& path, int st, int p, Prompt& promp
         return false;
     }
 
-    std::string name;
-    float pitch = 0;
-    std::vector<double> flows;
-    try {
-        RecordReader r(*bytes);
-        name = r.str();
-        const int32_t count = r.numL();
-        pitch = r.numF();
-        if (count < 0 || count > kHdgMaxFlows || !(pitch > 0)) throw RecordError("bad count or pitch");
-        for (int32_t k = 1; k <= count; ++k) {
-            if (r.eof()) throw RecordError("fewer flows than the count");
-            flows.push_back(r.num());
-        }
-    } catch (const RecordError&) {
+    std::optional<HydrographText> file = ParseHydrograph(*bytes, kHdgMaxFlows, false);
+    if (!file) {
         prompt.message(kHdgDamaged + path);
         return false;
     }
+    const std::string name = file->name;
+    const float pitch = file->pitch;
+    std::vector<double> flows = std::move(file->flows);
 
     const bool resample = m.DeltaT > 0 && pitch != m.DeltaT;
     if (resample) {

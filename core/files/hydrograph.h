@@ -11,7 +11,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
@@ -78,6 +80,20 @@ bool HdgWrite2(Model& m, int autoChoose, int writeFile, int stage, int pond);
 // criterion also when several have: the first of them); otherwise the next criterion is judged over
 // all cases again. 0 when no criterion decides.
 int BestCaseSelect(const Model& m, int stage, int pond);
+
+// A hydrograph file as it stands on disk, before it goes into a model: record 1 and the flows.
+struct HydrographText {
+    std::string name;
+    int32_t count = 0;  // N of record 1
+    float pitch = 0;    // T (min) of record 1
+    std::vector<double> flows;  // the N flows
+};
+
+// ParseHydrograph: the records of a hydrograph file (CP932 text `bytes`). Refused (nullopt): a record
+// 1 that is incomplete, a count below 0 or above `maxFlows`, a pitch not above 0, fewer flows than
+// the count. With `strictNumbers` a count, pitch or flow that is not a number (text, an empty
+// field) is refused too; without, it reads as Val reads it (0). Never throws.
+std::optional<HydrographText> ParseHydrograph(const std::string& bytes, int32_t maxFlows, bool strictNumbers);
 
 // HdgRead: reads the hydrograph file of the first-stage entry CurPond (HdgPathFor(PondFilePath(1,
 // CurPond))) into HydroFloodName, HydroCount, PondStepCount, HydroFlows and UpstreamLagged of

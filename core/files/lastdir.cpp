@@ -67,6 +67,17 @@ bool SaveLastDir(const std::string& dataFolder, int productMode, int jobKind, co
     return ok;
 }
 
+bool WriteLastDir(const std::string& dataFolder, const std::string& name, const std::string& folder,
+                  const std::string& file)
+{
+    if (!Cp932Encodable(folder) || !Cp932Encodable(file)) return false;
+    const fs::path systemData = fs::path(dataFolder) / kLastDirSystemData;
+    std::error_code ec;
+    fs::create_directories(systemData, ec);
+    if (ec) return false;
+    return WriteLastDirFile(systemData / name, folder, file);
+}
+
 bool SaveLastDir(const Model& m)
 {
     return SaveLastDir(m.DataFolder, m.ProductMode, m.JobKind, m.ProjectFolder, m.ProjectFileTitle);

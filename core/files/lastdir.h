@@ -4,6 +4,7 @@
 //   "Zeze1.Dir"    whole-model project files of the first product mode
 //   "Zeze1K2.Dir"  project files of the second product mode
 //   "Zeze2.Dir"    single-pond data files
+//   "Yokoh.dir"    channel inflow files of a lateral-overflow pond
 //
 // Each holds one record: the folder and the file name, two strings ("folder","file" CR LF).
 #pragma once
@@ -16,6 +17,7 @@ inline constexpr const char* kLastDirSystemData = "SystemData";
 inline constexpr const char* kLastDirWholeModel = "Zeze1.Dir";
 inline constexpr const char* kLastDirSecondMode = "Zeze1K2.Dir";
 inline constexpr const char* kLastDirSinglePond = "Zeze2.Dir";
+inline constexpr const char* kLastDirChannelInflow = "Yokoh.dir";
 // What an empty file name in a last-folder file stands for.
 inline constexpr const char* kLastDirDefaultFile = "ZUDIR8.dat";
 // The folder under the data folder that an empty folder stands for.
@@ -32,6 +34,12 @@ inline constexpr const char* kLastDirDefaultFolder = "Data";
 // Returns false when a file could not be written (the others are still attempted).
 bool SaveLastDir(const std::string& dataFolder, int productMode, int jobKind, const std::string& projectFolder,
                  const std::string& projectFileTitle);
+
+// Writes the record (folder, file) into `dataFolder`/SystemData/`name` (the folder created when
+// missing), replacing the file atomically. False when it could not be written, or when a name has a
+// character code page 932 cannot hold (the previous record then stays).
+bool WriteLastDir(const std::string& dataFolder, const std::string& name, const std::string& folder,
+                  const std::string& file);
 
 struct Model;
 // The same from the model: DataFolder, ProductMode, JobKind, ProjectFolder and ProjectFileTitle.
