@@ -305,6 +305,9 @@ struct LateralRunValues {
     int16_t NonConvergeCount = 0;  // steps whose overflow balance gave up after 200 bracket updates
     int32_t SupercriticalCount = 0;  // supercritical points met while the pond held water
     float FroudeMax = 0.0f;  // largest Froude number met while the pond held water
+    // "堰敷高をOver(堰敷高=1.500m)" once the pond level of a direct lateral run reached the weir crest,
+    // else empty; emptied at the start of each direct run
+    std::string LatCrestOverMark;
 };
 
 }  // namespace kelvo
