@@ -22,10 +22,10 @@ struct LateralPond {
     float pitch = 2.0f;            // tracking pitch (m)
     float dt = 1.0f;               // calculation step (min)
     int16_t pondSide = 1;
-    double pondArea = 3000.0;      // m2, walls vertical
-    double pondBottom = 100.0, pondTop = 104.0;
+    double pondArea = 4000.0;      // m2, walls vertical
+    double pondBottom = 100.0, pondTop = 105.0;
     bool outlets = true;           // an orifice at the pond bottom and the spillway at the HWL
-    double hwl = 103.5;
+    double hwl = 104.5;
     float orificeB = 0.6f, orificeD = 0.6f;
     double peak = 30.0;            // channel flood peak (m3/s)
     int riseSteps = 60, fallSteps = 120;  // triangular flood, flow values one per step
