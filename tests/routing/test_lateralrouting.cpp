@@ -286,6 +286,47 @@ TEST(LateralRouting, DispatcherBranches)
     }
 }
 
+// A tilting gate closes the weir until the channel level at its downstream end, looked up for the
+// channel inflow in the gate's table, reaches the overturning level: the steps before are dry (no
+// overflow although the channel stands above the crest), the overflow starts in the step the gate
+// overturns, and the gate stays down for the rest of the run.
+TEST(LateralRouting, TiltingGateHoldsTheOverflowBackUntilItOverturns)
+{
+    for (int16_t option : {kRoutingDirect, kRoutingTable}) {
+        auto r = Build(fixture::LateralPond{}, option);
+        Model& m = r->m();
+        m.GatePresent(1, 1) = 1;
+        m.GateTableRowCount(1, 1, 1) = 5;
+        for (int row = 1; row <= 5; ++row) {
+            m.GateTableLevel(1, 1, 1, row) = 100.0f + (row - 1);  // 100 .. 104 m
+            m.GateTableFlow(1, 1, 1, row) = 10.0 * (row - 1);     // 0 .. 40 m3/s
+        }
+        m.GateTripLevel(1, 1, 1) = 102.5f;  // reached at an inflow of 25 m3/s (step 51)
+        RoutingDispatch(m, r->progress, r->prompt);
+        int first = 0;
+        for (int k = 2; k <= m.CaseStepCount(1, 1, 1) && first == 0; ++k)
+            if (m.OverflowSeries(1, 1, k) != 0) first = k;
+        EXPECT_EQ(first, 51) << option;
+        for (int k = 2; k < first; ++k) EXPECT_EQ(m.ChanDownFlowSeries(1, 1, k), m.ChanInflowSeries(1, 1, k)) << k;
+        EXPECT_GT(m.ChanDownLevelSeries(1, 1, first - 1), 101.5f);  // above the crest, yet dry
+        EXPECT_EQ(m.GateTiltState, 2);
+    }
+}
+
+// A direct run of one step computes only the initial profile: no maxima, "越流なし", one step, no
+// crest mark.
+TEST(LateralRouting, DirectRunOfOneStep)
+{
+    fixture::LateralPond d;
+    d.steps = 1;
+    auto r = Route(d, kRoutingDirect);
+    Model& m = r->m();
+    EXPECT_EQ(m.CaseStepCount(1, 1, 1), 1);
+    EXPECT_EQ(m.OverflowStatus(1, 1), Text8("越流なし"));
+    EXPECT_TRUE(m.LatCrestOverMark.empty());
+    EXPECT_FLOAT_EQ(m.ChanDownLevelSeries(1, 1, 1), 100.0f);
+}
+
 // Time per step of both routings for a weir of 50 m at a pitch of 0.5 m (101 points) over 1,440
 // steps (printed, not asserted: the benchmark measures speed).
 TEST(LateralRouting, TimePerStepIsReported)
