@@ -62,6 +62,7 @@ struct Run {
         points.assign(sections.size(), ReachPoint{});
         tracking.alphaOverG = setup.alphaOverG;
         tracking.levelTolerance = m.TrackLevelTol;
+        tracking.froudeLimit = m.WeirFroude(st, p);
         tracking.weirDownPoint = std::max<int>(1, m.WeirDownPoint(st, p));
         const int startRows = std::clamp(Round(m.StartTableRowCount(st, p, w)), 0, m.StartTableLevel.ubound(4));
         for (int r = 1; r <= startRows; ++r) {

@@ -286,6 +286,31 @@ TEST(LateralRouting, DispatcherBranches)
     }
 }
 
+// A constant-rate infiltration facility C1 + C2 (L - z1) up to its limit level DL, held at
+// C2 (DL - z1) + C1 above it, in the table routing's pond step and in the direct evaluation alike:
+// 0.05 + 0.1 x min(L - 100, 0.5) (not 0.1 x 100.5 + 0.05 above DL).
+TEST(LateralRouting, RateFacilityAboveItsLimitLevelInBothRoutings)
+{
+    for (int16_t option : {kRoutingDirect, kRoutingTable}) {
+        auto r = Build(fixture::LateralPond{}, option);
+        Model& m = r->m();
+        m.OutletShape(1, 1, 1, 1) = kOutletConstInfil;
+        m.OutletDL(1, 1, 1, 1) = 100.5f;
+        m.OutletC1(1, 1, 1, 1) = 0.05;
+        m.OutletC2(1, 1, 1, 1) = 0.1f;
+        RoutingDispatch(m, r->progress, r->prompt);
+        int above = 0;
+        for (int k = 2; k <= m.CaseStepCount(1, 1, 1); ++k) {
+            const float level = m.PondLevelSeries(1, 1, k);
+            if (m.ResStorage(k, 1) <= 0 || level <= 100.0f) continue;
+            const double expected = 0.05 + 0.1 * std::min(static_cast<double>(level) - 100.0, 0.5);
+            if (level > 100.5f) ++above;
+            ASSERT_NEAR(m.RoutingResultTable(1, k, 1), expected, 0.0002) << option << " step " << k << " level " << level;
+        }
+        EXPECT_GT(above, 10) << option;
+    }
+}
+
 // A tilting gate closes the weir until the channel level at its downstream end, looked up for the
 // channel inflow in the gate's table, reaches the overturning level: the steps before are dry (no
 // overflow although the channel stands above the crest), the overflow starts in the step the gate
