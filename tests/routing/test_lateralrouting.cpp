@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -352,26 +351,19 @@ TEST(LateralRouting, DirectRunOfOneStep)
     EXPECT_FLOAT_EQ(m.ChanDownLevelSeries(1, 1, 1), 100.0f);
 }
 
-// Time per step of both routings for a weir of 50 m at a pitch of 0.5 m (101 points) over 1,440
-// steps (printed, not asserted: the benchmark measures speed).
-TEST(LateralRouting, TimePerStepIsReported)
+// A weir of 50 m tracked at a pitch of 0.5 m: Int(100 + 0.99) + 2 = 102 calculation sections, both
+// routings run every step (their speed: bench/bench_routing_lateral.cpp).
+TEST(LateralRouting, FiftyMetreWeirAtHalfMetrePitch)
 {
     for (int16_t option : {kRoutingDirect, kRoutingTable}) {
         fixture::LateralPond d;
         d.weirLength = 50;
         d.pitch = 0.5f;
-        d.steps = 1440;
-        d.riseSteps = 300;
-        d.fallSteps = 900;
-        d.pondArea = 8000;
-        auto r = Build(d, option);
-        const auto start = std::chrono::steady_clock::now();
-        RoutingDispatch(r->m(), r->progress, r->prompt);
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        const int steps = r->m().CaseStepCount(1, 1, 1);
+        d.steps = 150;
+        auto r = Route(d, option);
         EXPECT_EQ(static_cast<int>(r->m().CalcSectionCount(1, 1, 1)), 102);
-        std::printf("[lateral %s] %d sections, %d steps: %.3f ms a step\n", option == kRoutingDirect ? "direct" : "table",
-                    static_cast<int>(r->m().CalcSectionCount(1, 1, 1)), steps, ms / std::max(steps, 1));
+        EXPECT_EQ(r->m().CaseStepCount(1, 1, 1), 150);
+        EXPECT_GT(r->m().OverflowSumMax(1, 1), 0.0);
     }
 }
 
