@@ -20,6 +20,12 @@ void BuildLateralPond(Model& m, const LateralPond& d)
     SizeOnePond(m);
     SetEndlessRun(m, d.dt, d.steps);
     SetSingleTankDesign(m);
+    FillLateralPond(m, d);
+    SizeLateralRun(m, d);
+}
+
+void FillLateralPond(Model& m, const LateralPond& d)
+{
     const int st = 1, p = 1;
     m.PondType(st, p) = kPondTypeLateralStorage;
     m.FlowDecimals = kDecimalsFour;
@@ -126,7 +132,10 @@ void BuildLateralPond(Model& m, const LateralPond& d)
     m.LatArrivalSteps(st, p) = 1;
     m.LatStepCount(st, p) = d.steps;
     m.PondStepCount(st, p) = d.steps;
+}
 
+void SizeLateralRun(Model& m, const LateralPond& d)
+{
     // the run's tables, as the network calculation sizes them
     m.PondInflowSeries.growLast(d.steps);
     m.PondInfilSeries.growLast(d.steps);

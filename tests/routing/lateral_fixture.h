@@ -38,4 +38,9 @@ struct LateralPond {
 // table routing. The run's tables are sized as the network calculation sizes them.
 void BuildLateralPond(Model& m, const LateralPond& d);
 
+// The parts of BuildLateralPond: pond 1 of stage 1 entered as `d` (the model already sized in the
+// second product mode), and the run's tables sized as the network calculation sizes them.
+void FillLateralPond(Model& m, const LateralPond& d);
+void SizeLateralRun(Model& m, const LateralPond& d);
+
 }  // namespace kelvo::fixture
