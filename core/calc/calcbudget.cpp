@@ -28,6 +28,9 @@ constexpr double kHqRowRound = 1.5;         // the first row plus rounding
 constexpr double kBytesPerMB = 1024.0 * 1024.0;
 constexpr double kLargestShownWhole = 1.0e15;  // larger counts are shown in exponent form
 constexpr int kHydrographStage = 2;
+constexpr double kLateralPitchRoundUp = 0.99;  // sections of a divided reach: Int(L / pitch + 0.99) + 2
+constexpr double kLateralDoubleSeries = 3;     // ChanInflowSeries, ChanDownFlowSeries, OverflowSeries
+constexpr double kLateralSingleSeries = 2;     // ChanDownLevelSeries, PondLevelSeries (ChanLevelSeries per section)
 
 int StagesOf(const Model& m) { return std::clamp(m.stageBound(), 0, kMaxStages); }
 int PondsOf(const Model& m, int st) { return std::clamp<int>(m.PondsPerStage(st), 0, kMaxPondsPerStage); }
@@ -198,6 +201,22 @@ double PondSeriesSteps(const Model& m, int st, int p, float dt)
     return steps + Capped(ArrivalSteps(m, st, p, dt));
 }
 
+double LateralStepBytes(const Model& m, int st, int p)
+{
+    if (m.ProductMode != kProductLateral || !IsLateralPond(m, st, p)) return 0;
+    // the sections of the weir reach: as entered, or divided at the tracking pitch
+    double sections = std::max(0.0, RoundHalfEven(m.ChannelSectionCount.get(st, p, 1)));
+    const float pitch = m.TrackPitch.get(st, p);
+    if (m.SectionDataKind.get(st, p, 1) == kSectionKindDimensions && m.WidthChangeRule.get(st, p, 1) == 1.0f && pitch > 0 &&
+        sections >= 2) {
+        const double L = m.ChannelSectionDistance.get(st, p, 1, static_cast<int>(sections)) - m.ChannelSectionDistance.get(st, p, 1, 1);
+        sections = Int(L / pitch + kLateralPitchRoundUp) + 2;
+    }
+    // the five step series and the channel level of every section, sized for every pond index
+    const double leads = std::max(1, m.ChanInflowSeries.ubound(1)) * static_cast<double>(std::max(1, m.ChanInflowSeries.ubound(2)));
+    return leads * (kLateralDoubleSeries * sizeof(double) + (kLateralSingleSeries + std::max(1.0, sections)) * sizeof(float));
+}
+
 double RunBytesEstimate(const Model& m, int calcMode)
 {
     const float dt = RunStep(m);
@@ -207,7 +226,7 @@ double RunBytesEstimate(const Model& m, int calcMode)
             if (!Calculated(m, s, p)) continue;
             const double steps = PondSeriesSteps(m, s, p, dt);
             series += steps * PondStepBytes(m, s, p);
-            routing = std::max(routing, steps * RoutingStepBytes(m, s, p));
+            routing = std::max(routing, steps * (RoutingStepBytes(m, s, p) + LateralStepBytes(m, s, p)));
         }
     }
     return series + routing;

@@ -66,8 +66,15 @@ std::string CountExcessMessage(const Model& m, int st, int p, const CountExcess&
 // steps, plus its arrival steps; each part at most kMaxPondSteps.
 double PondSeriesSteps(const Model& m, int st, int p, float dt);
 
+// Bytes per step of the lateral-overflow routing's own series of pond (st, p), 0 for another pond:
+// three double and two single step series and the channel level of every calculation section (the
+// entered sections, or as many as the reach set-up divides the reach into), each sized for every
+// stage and pond index as the routing sizes them.
+double LateralStepBytes(const Model& m, int st, int p);
+
 // Bytes the run of MainCalc in `calcMode` would need: over the ponds it calculates, the sum of
-// PondSeriesSteps × PondStepBytes, plus the largest PondSeriesSteps × RoutingStepBytes. The step
+// PondSeriesSteps × PondStepBytes, plus the largest PondSeriesSteps × (RoutingStepBytes +
+// LateralStepBytes). The step
 // is 0.1 min when the network holds a two-tank pond (the chain fixes it there), else DeltaT.
 double RunBytesEstimate(const Model& m, int calcMode);
 

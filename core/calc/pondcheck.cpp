@@ -61,6 +61,9 @@ std::optional<PondFault> CheckPondData(const Model& m, int st, int p)
     CheckPondKindAndLevels(c);
     CheckOutletFacilities(c);
     CheckRiverSectionAndNetwork(c);
+    const int16_t type = m.PondType.get(st, p);
+    if (c.ok() && m.ProductMode == kProductLateral && type >= kPondTypeLateralStorage && type <= kPondTypeLateralVariant)
+        CheckLateralPond(c);
     return c.fault();
 }
 

@@ -86,6 +86,35 @@ void CheckOutletFacilities(PondCheck& c);
 // travel times between stages (pondcheck_river).
 void CheckRiverSectionAndNetwork(PondCheck& c);
 
+// a lateral-overflow pond of the second product mode: its weir, reach, start table and sections
+// (pondcheck_lateral).
+void CheckLateralPond(PondCheck& c);
+inline const std::string kLateralPitchField = "計算距離ピッチ(m)";
+inline const std::string kLateralPitchMessage = "計算距離ピッチは0より大きい数値を入力のこと";
+inline const std::string kLateralTooManySections = "計算断面数が200を超えます。計算距離ピッチを大きくしてください";
+inline const std::string kLateralWeirEndField = "越流堰下流端の断面";
+inline const std::string kLateralNoWeirEndSection = "越流堰下流端の位置に断面がありません";
+inline const std::string kLateralStartStepField = "始端断面の水位刻み";
+inline const std::string kLateralStartStepMessage = "水位刻みが0です。設定を見直してください";
+inline const std::string kLateralStartHwlField = "始端断面のHWL";
+inline const std::string kLateralStartHwlMessage = "始端断面のHWLは河床敷高より高くすること";
+inline const std::string kLateralZeroSlope = "河道縦断勾配が0では始端断面の水位-流量表を計算できません";
+inline const std::string kLateralZeroRoughness = "粗度係数が0では始端断面の水位-流量表を計算できません";
+inline const std::string kLateralStartTableField = "始端断面の水位-流量表";
+inline const std::string kLateralStartTableRows = "2行以上入力のこと";
+inline const std::string kLateralStartTableRising = "流量は上の行より大きくすること";
+inline const std::string kLateralZeroWidth = "河床幅Bは0より大きい数値を入力のこと";
+inline const std::string kLateralCoordinatePoints = "座標は3点以上入力のこと";
+inline const std::string kLateralCoordinateBottom = "最も低い点が両端の点にあります。河床は両端の点の間に入力のこと";
+inline const std::string kLateralVariantRefused = "この種類の横越流施設は計算できません";
+inline const std::string kLateralWeirCountField = "越流堰の数";
+inline const std::string kLateralOneWeir = "越流堰は1箇所のみ計算できます";
+inline const std::string kLateralSectionsField = "河道断面";
+inline const std::string kLateralTwoSections = "河道断面は2断面以上入力のこと";
+inline const std::string kLateralCrestField = "堰敷高Hc(m)";
+inline const std::string kLateralCrestAboveBed = "堰敷高は河床敷高より高くすること";
+inline const std::string kLateralInflowCount = "流入量データの数が流入量の表を超えます";
+
 // The guard behind the check: the first result of pond (st, p) that is not a finite number (its
 // cases' maxima, its peak inflow, its inflow and outflow series), or nothing. Such a result is never
 // shown, written or passed on to the next stage. A pond under the river's level also has its river

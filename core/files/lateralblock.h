@@ -77,4 +77,11 @@ void LateralDataRead2(Model& m, RecordReader& r);
 // written; the model is then partly read and must be discarded.
 void LateralDataRead(Model& m, RecordReader& r);
 
+// Copies the entered sections of weir w of pond (st, p) into its calculation sections as the
+// block reader does: CalcSectionCount from ChannelSectionCount, each section's name, distance,
+// slopes, roughness, shape and dimensions, and the points of a coordinate section (LatSection* into
+// ChannelSectionPointCount/X/Y); a section given by a table copies its name, distance, roughness and
+// weir slope. Sections beyond the tables' bounds are skipped; never throws.
+void CopyCalcSections(Model& m, int st, int p, int w);
+
 }  // namespace kelvo

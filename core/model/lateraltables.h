@@ -305,8 +305,8 @@ struct LateralRunValues {
     int16_t NonConvergeCount = 0;  // steps whose overflow balance gave up after 200 bracket updates
     int32_t SupercriticalCount = 0;  // supercritical points met while the pond held water
     float FroudeMax = 0.0f;  // largest Froude number met while the pond held water
-    // empty at the start of the routing; "堰敷高をOver(堰敷高=<crest>m)" once the pond level passed
-    // the weir crest
+    // "堰敷高をOver(堰敷高=1.500m)" once the pond level of a direct lateral run reached the weir crest,
+    // else empty; emptied at the start of each direct run
     std::string LatCrestOverMark;
 };
 

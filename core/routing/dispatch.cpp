@@ -6,6 +6,7 @@
 #include "core/routing/pondshape.h"
 #include "core/routing/directrouting.h"
 #include "core/routing/hqtable.h"
+#include "core/routing/lateralrouting.h"
 #include "core/routing/outletcopy.h"
 #include "core/routing/tablerouting.h"
 #include "core/routing/twotankrouting.h"
@@ -26,15 +27,29 @@ bool RefuseLateral(Model& m, Prompt& prompt)
         m.ReadStatus = kReadStatusRefused;
         return true;
     }
-    if (m.ProductMode == kProductLateral) {
-        // the lateral-overflow routing is not part of this program yet: the calculation stops here
-        // rather than carry on with results that were never computed
-        prompt.beep();
-        prompt.message(kLateralNotAvailable);
-        m.ReadStatus = kReadStatusOtherKind;
-        return true;
-    }
     return false;
+}
+
+// The second product mode's lateral-overflow routing: direct with RoutingOption 1 (and the crest
+// warning for a pond with outlets whose level passed the crest), else through the table. Returns
+// false when the routing ran out of memory (ReadStatus 1): the dispatcher then only restores.
+bool RouteLateral(Model& m, ProgressSink& progress, Prompt& prompt)
+{
+    const int st = m.CurStage, p = m.CurPond;
+    const int16_t type = m.PondType(st, p);
+    if (m.RoutingOption == kRoutingDirect) {
+        LateralRoutingDetailed(m, progress, prompt);
+        if (m.ReadStatus == kReadStatusOtherKind) return false;
+        if ((type == kPondTypeLateralStorage || type == kPondTypeLateralInfil) && m.LatOutletPresent(st, p) == kYesCode &&
+            m.LatCrestOverMark.find(kCrestOverPrefix) != std::string::npos) {
+            prompt.beep();
+            prompt.message(kCrestPassedLine1 + kDispatchLineBreak + kCrestPassedLine2 + kDispatchLineBreak + kCrestPassedLine3 +
+                           kDispatchLineBreak + kCrestPassedLine4);
+        }
+    } else {
+        LateralRoutingTable(m, progress, prompt);
+    }
+    return m.ReadStatus != kReadStatusOtherKind;
 }
 
 // The pond's peak outflow from the per-case maxima of the run.
@@ -107,6 +122,10 @@ void Dispatch(Model& m, ProgressSink& progress, Prompt& prompt, const FrameLabel
     // 3. the routing
     if (IsLateralPond(type)) {
         if (RefuseLateral(m, prompt)) {
+            if (extended) RestoreUsedTable(m);
+            return;
+        }
+        if (m.ProductMode == kProductLateral && !RouteLateral(m, progress, prompt)) {
             if (extended) RestoreUsedTable(m);
             return;
         }

@@ -17,9 +17,12 @@ namespace kelvo {
 inline const std::string kLateralOptionLine1 = "横越流計算オプションで";
 inline const std::string kLateralOptionLine2 = "《横越流計算の池あり》に設定してください";
 inline const std::string kDispatchLineBreak = "\r\n";
-// Shown for a lateral-overflow pond in the second product mode while this program has no
-// lateral-overflow routing.
-inline const std::string kLateralNotAvailable = "横越流計算は未実装です";
+// The four lines shown after a direct lateral-overflow routing whose pond level passed the weir
+// crest (pond types 11 and 12 with outlets).
+inline const std::string kCrestPassedLine1 = "遊水池水位が堰敷高を超えました。";
+inline const std::string kCrestPassedLine2 = "もし数値に表れていない場合は計算ピッチを";
+inline const std::string kCrestPassedLine3 = "少し小さくして確認の上､放流呑口を大きくする･池容量";
+inline const std::string kCrestPassedLine4 = "を大きくする等の対策を取ってください";
 
 // RoutingDispatch: routes case CurSectionCase of pond (CurStage, CurPond).
 //   1. For a pond of PondType other than 13 that has an assumed section (SectionCaseCount > 0) or
@@ -30,8 +33,12 @@ inline const std::string kLateralNotAvailable = "横越流計算は未実装で�
 //      DirectRouting2 for PondKind 2 (no routing for another kind); any other RoutingOption routes
 //      through the table (TableRouting). `progress` is handed on.
 //      Lateral-overflow ponds (PondType 11..13): in the first product mode a beep and the message
-//      kLateralOptionLine1 + kDispatchLineBreak + kLateralOptionLine2, ReadStatus 2; in the second
-//      the message kLateralNotAvailable, ReadStatus 1; nothing is routed and PeakOutflow is left.
+//      kLateralOptionLine1 + kDispatchLineBreak + kLateralOptionLine2, ReadStatus 2, nothing routed
+//      and PeakOutflow left; in the second RoutingOption 1 routes directly (LateralRoutingDetailed;
+//      then for types 11 and 12 with outlets whose LatCrestOverMark holds "堰敷高をOver" a beep and
+//      the four kCrestPassedLine lines joined by line breaks), any other option through the table
+//      (LateralRoutingTable). When the lateral routing sets ReadStatus 1 (out of memory) only step 5
+//      follows.
 //   4. PeakOutflow: CaseQoMax(stage, pond, 1) of a two-tank pond, else the largest CaseQoMax over
 //      the cases 1..SectionCaseCount (0 without a case).
 //   5. When step 1 extended the used table: HvUsedRowCount of the pond back to

@@ -62,8 +62,9 @@ double RateDischarge(const TableRunState& w, const StepView& s, int f)
         // q = LenN C1 + C2 (H - Lf)
         q = slot.lenN * slot.c1 + slot.c2 * (s.h - slot.level);
     } else if (static_cast<float>(s.h) > slot.dl) {
-        // q = C2 DL + C1 above the upper level DL (C2 DL single)
-        q = static_cast<double>(slot.c2 * slot.dl) + slot.c1;
+        // Above the limit level DL the head term stays at its value there: q = C2 (DL - L1) + C1,
+        // continuous at DL
+        q = slot.c2 * (static_cast<double>(slot.dl) - w.l1) + slot.c1;
     } else {
         // q = C2 (H - L1) + C1
         q = slot.c2 * (s.h - w.l1) + slot.c1;

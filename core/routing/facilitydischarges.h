@@ -13,8 +13,8 @@ namespace kelvo {
 //   pond bottom without outlet (6), holding water at or above its level: C1;
 //   pump (4): C1 from its start level up to its stop level DL (an empty pond passes at most the
 //     inflow); a running pump never delivers less than in the previous step;
-//   other kinds of code 3 and above (3, 5, 6, 9..13): the rate C2 DL + C1 (trench LenN C1 + C2 head)
-//     above the sill; exactly at the sill at most the inflow (empty pond), or nothing while a second
+//   other kinds of code 3 and above (3, 5, 6, 9..13): the rate C2 (H - L1) + C1 up to the limit level
+//     DL and C2 (DL - L1) + C1 above it (trench LenN C1 + C2 head), from the sill up; exactly at the sill at most the inflow (empty pond), or nothing while a second
 //     facility's pond receives less than the rate;
 //   orifices, trapezoidal and rectangular weirs (0, 1, 2, 7, 8): their own column of the table,
 //     linear in level, 0 outside the table; under a river level above the facility the river head

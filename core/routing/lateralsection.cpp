@@ -11,6 +11,8 @@
 #include <array>
 #include <cmath>
 #include <numeric>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace kelvo::lateral {
@@ -24,38 +26,75 @@ long long R3(float v) { return static_cast<long long>(std::floor(static_cast<dou
 long long R3(double v) { return static_cast<long long>(std::floor(1000.0 * v + 0.5001)); }
 long long R4(float v) { return static_cast<long long>(std::floor(static_cast<double>(10000.0f * v) + 0.5001)); }
 
+// Coordinates of a single or compound section's polygon: at most 12 points after entry 0, kept
+// without allocation (the tracking evaluates sections thousands of times a step).
+struct FixedPoints {
+    std::array<float, 16> v{};
+    std::size_t count = 1;
+    void push_back(float f) { v[count++] = f; }
+    float& operator[](std::size_t i) { return v[i]; }
+    const float& operator[](std::size_t i) const { return v[i]; }
+};
+
+// Points put in order in place, equal keys keeping their order (an insertion sort: the polygons
+// are short).
+template <class Less, class Swap>
+void StableOrder(int from, int to, Less&& less, Swap&& moveDown)
+{
+    for (int i = from + 1; i <= to; ++i)
+        for (int j = i; j > from && less(j, j - 1); --j) moveDown(j);
+}
+
 // The work polygon, 1-based; entry 0 stays (0, 0).
-struct Polygon {
-    std::vector<float> X = std::vector<float>(1, 0.0f), Y = std::vector<float>(1, 0.0f);
+template <class Store>
+struct PolygonOf {
+    Store X, Y;
     int n = 0;
+    PolygonOf()
+    {
+        if constexpr (!std::is_same_v<Store, FixedPoints>) {
+            X.assign(1, 0.0f);
+            Y.assign(1, 0.0f);
+        }
+    }
     void add(float x, float y)
     {
         X.push_back(x);
         Y.push_back(y);
         ++n;
     }
+    void swapDown(int j)
+    {
+        std::swap(X[static_cast<std::size_t>(j)], X[static_cast<std::size_t>(j - 1)]);
+        std::swap(Y[static_cast<std::size_t>(j)], Y[static_cast<std::size_t>(j - 1)]);
+    }
     // Points from..to (1-based) put in order of Y, descending or ascending, equal Y by ascending X.
     void orderByLevel(int from, int to, bool descending)
     {
-        std::vector<std::pair<float, float>> pts;
-        for (int i = from; i <= to; ++i) pts.emplace_back(X[static_cast<std::size_t>(i)], Y[static_cast<std::size_t>(i)]);
-        std::stable_sort(pts.begin(), pts.end(), [descending](const auto& a, const auto& b) {
-            if (a.second != b.second) return descending ? a.second > b.second : a.second < b.second;
-            return a.first < b.first;
-        });
-        for (int i = from; i <= to; ++i) {
-            X[static_cast<std::size_t>(i)] = pts[static_cast<std::size_t>(i - from)].first;
-            Y[static_cast<std::size_t>(i)] = pts[static_cast<std::size_t>(i - from)].second;
-        }
+        StableOrder(
+            from, to,
+            [&](int a, int b) {
+                if (y(a) != y(b)) return descending ? y(a) > y(b) : y(a) < y(b);
+                return x(a) < x(b);
+            },
+            [&](int j) { swapDown(j); });
+    }
+    // Points 1..n put in order of X, equal X keeping their order.
+    void orderByX()
+    {
+        StableOrder(1, n, [&](int a, int b) { return x(a) < x(b); }, [&](int j) { swapDown(j); });
     }
     float x(int i) const { return X[static_cast<std::size_t>(i)]; }
     float y(int i) const { return Y[static_cast<std::size_t>(i)]; }
     float& x(int i) { return X[static_cast<std::size_t>(i)]; }
 };
+using Polygon = PolygonOf<std::vector<float>>;
+using ShortPolygon = PolygonOf<FixedPoints>;
 
 // Shoelace area over points wL..wR, the polygon closed along the water surface (from wR back to
 // wL); the running sum is kept in single precision.
-float WettedArea(const Polygon& p, int wL, int wR)
+template <class P>
+float WettedArea(const P& p, int wL, int wR)
 {
     if (wL == 0 && wR == 0) return 0;
     float a = 0;
@@ -68,7 +107,8 @@ float WettedArea(const Polygon& p, int wL, int wR)
 }
 
 // Sum of the segments from point s to point e.
-float Perimeter(const Polygon& p, int s, int e)
+template <class P>
+float Perimeter(const P& p, int s, int e)
 {
     float sum = 0;
     for (int i = s + 1; i <= e; ++i) {
@@ -94,7 +134,7 @@ void SectionHydraulics(int shape, const Banks& k, float zb, float B, float H, fl
     const bool weir = crestLevel.has_value();
     const float c = weir ? static_cast<float>(*crestLevel - zb) : 0.0f;
     const float d = depth;
-    Polygon p;
+    ShortPolygon p;
     int leftTop = 1, rightTop = 0;
     if (shape == 1) {
         p.add(0, zb + k.HL);
@@ -148,14 +188,7 @@ void SectionHydraulics(int shape, const Banks& k, float zb, float B, float H, fl
 
     // Boundary order: by X, then the weir-side half from its top down, the other half upwards.
     const int n = p.n, half = n / 2;
-    {
-        std::vector<int> idx(static_cast<std::size_t>(n));
-        std::iota(idx.begin(), idx.end(), 1);
-        std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) { return p.x(a) < p.x(b); });
-        Polygon sorted;
-        for (int i : idx) sorted.add(p.x(i), p.y(i));
-        p = sorted;
-    }
+    p.orderByX();
     p.orderByLevel(1, half, true);
     p.orderByLevel(half + 1, n, false);
 

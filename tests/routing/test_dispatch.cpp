@@ -219,11 +219,10 @@ TEST_F(DispatchTest, MethodByRoutingOptionAndPondKind)
     }
 }
 
-// A lateral-overflow pond (types 11, 12, 13) is not routed: in the first product mode a beep and the
-// two lines of the setting to choose, ReadStatus 2; in the second mode the notice that the
-// lateral-overflow routing is not available, ReadStatus 1. The peak outflow stays; a type 13 pond
-// gets no outlet preparation at all.
-TEST_F(DispatchTest, LateralOverflowPondsAreRefusedInEitherMode)
+// A lateral-overflow pond (types 11, 12, 13) is not routed in the first product mode: a beep and the
+// two lines of the setting to choose, ReadStatus 2. The peak outflow stays; a type 13 pond gets no
+// outlet preparation at all. (The second mode routes them: test_lateralrouting.cpp.)
+TEST_F(DispatchTest, LateralOverflowPondsAreRefusedInTheFirstMode)
 {
     struct Case {
         int16_t type, mode, status;
@@ -232,8 +231,7 @@ TEST_F(DispatchTest, LateralOverflowPondsAreRefusedInEitherMode)
     const std::string firstMode = "横越流計算オプションで\r\n《横越流計算の池あり》に設定してください";
     const std::vector<Case> cases = {
         {11, kProductNetwork, 2, firstMode},        {12, kProductNetwork, 2, firstMode},
-        {13, kProductNetwork, 2, firstMode},        {11, kProductLateral, 1, "横越流計算は未実装です"},
-        {12, kProductLateral, 1, "横越流計算は未実装です"}, {13, kProductLateral, 1, "横越流計算は未実装です"},
+        {13, kProductNetwork, 2, firstMode},
     };
     for (const Case& c : cases) {
         SetUp();

@@ -853,6 +853,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The river at 10.8 stands above the pond at 10.7: the gate is shut.
         DischargeCase{"riverAbovePond", {kOrifice}, kOutletRectOrifice, 10.7, 700.0, 650.0, 0.5, 0, 10.8, 1,
                       {0.0, 0.0, 0.0, 0.0, 0.0, 0.0}, 1},
+        // Constant-rate infiltration 0.01 + 0.05 (H - 10) up to its limit level 11.0, held at its value
+        // there above it: 0.01 + 0.05 x 1.0 = 0.06 at 11.5 (not 0.05 x 11.0 + 0.01 = 0.56, which jumps
+        // at DL), and 0.01 + 0.05 x 0.9 = 0.055 just below.
+        DischargeCase{"rateAboveLimitLevel", {{kOutletConstInfil, 10.0, 0.0f, 11.0f, 0.01, 0.05f}}, kOutletRectOrifice, 11.5,
+                      1500.0, 1450.0, 0.5, 0, 0, 0, {0.06, 0.0, 0.06, 0.0, 0.06, 0.0}, 0},
+        DischargeCase{"rateBelowLimitLevel", {{kOutletConstInfil, 10.0, 0.0f, 11.0f, 0.01, 0.05f}}, kOutletRectOrifice, 10.9,
+                      900.0, 850.0, 0.5, 0, 0, 0, {0.055, 0.0, 0.055, 0.0, 0.055, 0.0}, 0},
         // Submerged-orifice formula: the height above facility 1 meets the limits.
         DischargeCase{"riverFormula2", {{kOutletRectOrifice, 10.0, 0.5f, 0.5f, 0.6, 1.8f}}, kOutletRectOrifice, 10.4,
                       400.0, 350.0, 0.5, 0, 10.2, 2, {0.2970, 0.0, 0.2970, 0.0, 0.0, 0.2970}, 0}),

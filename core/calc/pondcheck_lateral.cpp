@@ -1,0 +1,145 @@
+// The pond check of a lateral-overflow pond in the second product mode: what its routing divides
+// by, looks up or iterates over must be there, so that no run meets a division by zero, an endless
+// search or a table index beyond its rows.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/calc/pondcheck.h"
+#include "core/routing/lateralsection.h"
+#include "core/routing/lateralsetup.h"
+#include "core/vb/vbmath.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr double kPitchRoundUp = 0.99;  // the reach set-up's sections: Int(L / pitch + 0.99) + 2
+constexpr double kMillimetre = 1000;
+
+int Count(double v)
+{
+    const double r = RoundHalfEven(v);
+    return r > 0 && r < 100000 ? static_cast<int>(r) : 0;
+}
+
+std::string SectionWhere(int k) { return "断面No." + std::to_string(k) + "の"; }
+
+// The reach: the tracking pitch and the number of calculation sections a division gives, and a
+// section at the weir's downstream end.
+void CheckReach(PondCheck& c, int sections)
+{
+    const Model& m = c.m;
+    const int st = c.st, p = c.p;
+    const bool dimensions = m.SectionDataKind.get(st, p, 1) == kSectionKindDimensions;
+    const double d1 = m.ChannelSectionDistance.get(st, p, 1, 1), dn = m.ChannelSectionDistance.get(st, p, 1, sections);
+    if (dimensions && m.WidthChangeRule.get(st, p, 1) == 1.0f) {
+        const float pitch = m.TrackPitch.get(st, p);
+        if (!(pitch > 0)) {
+            c.fail(kLateralPitchField, kLateralPitchMessage);
+            return;
+        }
+        const double L = Int((dn - d1) * kMillimetre + 0.5) / kMillimetre;
+        const double n = Int(L / pitch + kPitchRoundUp) + 2;
+        if (!(n <= lateral::kMaxReachSections)) c.fail(kLateralPitchField, kLateralTooManySections);
+        return;
+    }
+    // sections used as entered: one of them lies at the weir's downstream end
+    double offset = 0;
+    if (m.WidthChangeRule.get(st, p, 1) == 2.0f) offset = Round5001(dn - d1 - m.WeirWidth.get(st, p), kMillimetre);
+    for (int k = 2; k <= sections; ++k)
+        if (Round5001(m.ChannelSectionDistance.get(st, p, 1, k) - d1, kMillimetre) == offset) return;
+    c.fail(kLateralWeirEndField, kLateralNoWeirEndSection);
+}
+
+// The start section's level-discharge table: computed from a level step over a span that exists,
+// or entered with at least two rows of rising discharge.
+void CheckStartTable(PondCheck& c)
+{
+    const Model& m = c.m;
+    const int st = c.st, p = c.p;
+    if (m.StartTableMode.get(st, p) == kStartTableComputed) {
+        if (m.LatStartLevelPitchIndex <= 0) {
+            c.fail(kLateralStartStepField, kLateralStartStepMessage);
+            return;
+        }
+        if (!(m.StartSectionHWL.get(st, p) > m.RiverBedLevel.get(st, p))) c.fail(kLateralStartHwlField, kLateralStartHwlMessage);
+        if (c.ok() && m.SectionDataKind.get(st, p, 1) == kSectionKindDimensions && m.ChannelSectionSlope.get(st, p, 1, 1) == 0)
+            c.fail(SectionWhere(1) + "河道縦断勾配", kLateralZeroSlope);
+        if (c.ok() && m.SectionDataKind.get(st, p, 1) == kSectionKindDimensions && m.ChannelSectionRoughness.get(st, p, 1, 1) == 0)
+            c.fail(SectionWhere(1) + "粗度係数", kLateralZeroRoughness);
+        return;
+    }
+    const int rows = Count(m.StartTableRowCount.get(st, p, 1));
+    if (rows < 2 || rows > m.StartTableFlow.ubound(4)) {
+        c.fail(kLateralStartTableField, kLateralStartTableRows);
+        return;
+    }
+    for (int r = 2; r <= rows; ++r)
+        if (!(m.StartTableFlow.get(st, p, 1, r) > m.StartTableFlow.get(st, p, 1, r - 1))) {
+            c.fail(kLateralStartTableField + " (" + std::to_string(r) + "行目)", kLateralStartTableRising);
+            return;
+        }
+}
+
+// Every section entered by dimensions has a bottom width; a coordinate section's lowest part lies
+// between its end points.
+void CheckSections(PondCheck& c, int sections)
+{
+    const Model& m = c.m;
+    const int st = c.st, p = c.p;
+    if (m.SectionDataKind.get(st, p, 1) != kSectionKindDimensions) return;
+    for (int k = 1; k <= sections && c.ok(); ++k) {
+        const int shape = m.ChannelSectionShape.get(st, p, 1, k);
+        if (!c.code(shape, {kSectionShapeSingle, kSectionShapeCompound, kSectionShapeCoordinates}, "断面形状", SectionWhere(k))) return;
+        if (shape != kSectionShapeCoordinates) {
+            if (!(m.ChannelSectionB.get(st, p, 1, k) > 0)) c.fail(SectionWhere(k) + "河床幅B", kLateralZeroWidth);
+            continue;
+        }
+        const int points = Count(m.LatSectionPointCount.get(st, p, 1, k));
+        if (points < 3 || points > m.LatSectionY.ubound(5)) {
+            c.fail(SectionWhere(k) + "座標", kLateralCoordinatePoints);
+            return;
+        }
+        std::vector<float> y;
+        for (int j = 1; j <= points; ++j) y.push_back(m.LatSectionY.get(st, p, 1, k, j));
+        float lowest = y[0];
+        for (float v : y) lowest = std::min(lowest, v);
+        if (y.front() == lowest || y.back() == lowest) c.fail(SectionWhere(k) + "座標", kLateralCoordinateBottom);
+    }
+}
+
+}  // namespace
+
+void CheckLateralPond(PondCheck& c)
+{
+    const Model& m = c.m;
+    const int st = c.st, p = c.p;
+    if (m.PondType.get(st, p) == kPondTypeLateralVariant) {
+        c.fail("設計の種類", kLateralVariantRefused);
+        return;
+    }
+    if (m.LatWeirCount.get(st, p) > 1) {
+        c.fail(kLateralWeirCountField, kLateralOneWeir);
+        return;
+    }
+    const int sections = Count(m.ChannelSectionCount.get(st, p, 1));
+    if (sections < 2 || sections > m.ChannelSectionDistance.ubound(4)) {
+        c.fail(kLateralSectionsField, kLateralTwoSections);
+        return;
+    }
+    if (!c.finite(m.WeirCrest.get(st, p), kLateralCrestField)) return;
+    if (!(m.WeirCrest.get(st, p) > m.RiverBedLevel.get(st, p))) {
+        c.fail(kLateralCrestField, kLateralCrestAboveBed);
+        return;
+    }
+    CheckReach(c, sections);
+    if (c.ok()) CheckStartTable(c);
+    if (c.ok()) CheckSections(c, sections);
+    // an inflow count beyond the series it counts
+    if (c.ok() && m.InflowMethod.get(st, p) != kInflowFromRain && m.InflowCount.get(st, p) > m.InflowFlows.ubound(3))
+        c.fail("流入量データ", kLateralInflowCount);
+}
+
+}  // namespace kelvo

@@ -1,0 +1,685 @@
+// The lateral-overflow routings (see lateralrouting.h).
+#include "core/routing/lateralrouting.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+#include <vector>
+
+#include "core/routing/laterallevels.h"
+#include "core/routing/lateralpond.h"
+#include "core/routing/lateralsetup.h"
+#include "core/routing/lateraltracking.h"
+#include "core/vb/units.h"
+#include "core/vb/vbformat.h"
+#include "core/vb/vbmath.h"
+
+namespace kelvo {
+
+namespace {
+
+using namespace lateral;
+
+constexpr double kUpperFlow = 10000;              // upper bracket of the downstream discharge (m3/s)
+constexpr int kMaxBracketUpdates = 200;
+constexpr double kHalfMinuteSeconds = units::kSecondsPerMinute / 2.0;
+constexpr int kDirectDigits = 7;                  // direct search: 1 m down to 0.000001 m
+constexpr int kFirstDigitTrials = 100, kDigitTrials = 10;
+constexpr double kMicro = 1000000, kMilli = 1000;
+constexpr float kHwlLift = 0.0000001f;            // a full pond's level: the HWL plus this
+constexpr int kCase1 = 1;
+constexpr int16_t kGateNone = 2;
+const std::string kEndMark = "E";
+
+int Round(double x) { return static_cast<int>(RoundHalfEven(x)); }
+
+// One run of one weir: the reach, its state and the look-up tables of the step.
+struct Run {
+    Model& m;
+    ProgressSink& progress;
+    bool direct;
+    ReachRun setup;
+    int st, p, w;
+    int n = 0;       // calculation sections
+    int N = 0;       // steps
+    std::vector<ReachSection> sections;
+    std::vector<ReachPoint> points;
+    ModelReach reach;
+    TrackingRun tracking;
+    std::vector<float> startH, gateH;
+    std::vector<double> startQ, gateQ;
+    std::vector<double> pitchH, pitchA, pitchV;
+    float gateKept = 0;
+    double emptyLevel = 0;  // H0 / S0
+    int peakStep = 0;       // the direct routing's last step of a rising whole-number inflow
+
+    Run(Model& model, ProgressSink& sink, bool isDirect, const ReachRun& r, int weir)
+        : m(model), progress(sink), direct(isDirect), setup(r), st(model.CurStage), p(model.CurPond), w(weir),
+          reach(model, weir)
+    {
+        sections = ReachSections(m, w);
+        n = static_cast<int>(sections.size());
+        points.assign(sections.size(), ReachPoint{});
+        tracking.alphaOverG = setup.alphaOverG;
+        tracking.levelTolerance = m.TrackLevelTol;
+        tracking.froudeLimit = m.WeirFroude(st, p);
+        tracking.weirDownPoint = std::max<int>(1, m.WeirDownPoint(st, p));
+        const int startRows = std::clamp(Round(m.StartTableRowCount(st, p, w)), 0, m.StartTableLevel.ubound(4));
+        for (int r = 1; r <= startRows; ++r) {
+            startH.push_back(m.StartTableLevel(st, p, w, r));
+            startQ.push_back(m.StartTableFlow(st, p, w, r));
+        }
+        const int gateRows = std::clamp(Round(m.GateTableRowCount(st, p, w)), 0, m.GateTableLevel.ubound(4));
+        for (int r = 1; r <= gateRows; ++r) {
+            gateH.push_back(m.GateTableLevel(st, p, w, r));
+            gateQ.push_back(m.GateTableFlow(st, p, w, r));
+        }
+        const int rows = m.LevelTableRowCount(st, p);
+        for (int r = 1; r <= rows; ++r) {
+            pitchH.push_back(m.HvPitchH(st, p, r));
+            pitchA.push_back(m.HvPitchA(st, p, r));
+            pitchV.push_back(m.HvPitchV(st, p, r));
+        }
+    }
+
+    double& Qi(int k) { return m.ChanInflowSeries(st, p, k); }
+    double& Qd(int k) { return m.ChanDownFlowSeries(st, p, k); }
+    double& Overflow(int k) { return m.OverflowSeries(st, p, k); }
+    float& PondLevel(int k) { return m.PondLevelSeries(st, p, k); }
+    float& ChanLevel(int k, int j) { return m.ChanLevelSeries(st, p, k, j); }
+    double RoundF(double x) const { return Round5(x, m.FlowRoundFactor); }
+
+    // Section 1's level for its discharge, written to ChanLevelSeries(k, 1); a table that gives
+    // none keeps the level of the step before.
+    void StartLevel(int k)
+    {
+        const auto level = StartLevelFromFlow(startH, startQ, points[0].flow, m.FlowRoundFactor);
+        ChanLevel(k, 1) = level ? *level : (k > 1 ? ChanLevel(k - 1, 1) : m.PointBedLevel(st, p, w, 1));
+        points[0].level = ChanLevel(k, 1);
+    }
+
+    void PondFromVolume(double v, int k)
+    {
+        const PondAtVolume at = PondLevelFromVolume(pitchH, pitchA, pitchV, v);
+        PondLevel(k) = at.level;
+        if (m.HvInputMode(st, p) == kHvLevelArea) m.ResArea(k, kCase1) = at.area;
+    }
+};
+
+// Step 2.1: the step series of the run, refused when memory runs out.
+bool SizeSeries(Model& m, int steps, int sections, Prompt& prompt)
+{
+    const int stages = m.ChanInflowSeries.ubound(1), ponds = m.ChanInflowSeries.ubound(2);
+    try {
+        m.ChanDownFlowSeries.redim({stages, ponds, steps});
+        m.ChanDownLevelSeries.redim({stages, ponds, steps});
+        m.PondLevelSeries.redim({stages, ponds, steps});
+        m.OverflowSeries.redim({stages, ponds, steps});
+        m.ChanInflowSeries.redim({stages, ponds, steps});
+        m.ChanLevelSeries.redim({stages, ponds, steps, sections});
+    } catch (const std::bad_alloc&) {
+        prompt.beep();
+        prompt.message(kLateralOutOfMemory);
+        m.ReadStatus = kReadStatusOtherKind;
+        return false;
+    }
+    return true;
+}
+
+// Step 2.2: the channel inflow of every step; given values spread over LatArrivalSteps steps each,
+// a value past the last given one read as 0.
+void ChannelInflow(Run& r)
+{
+    Model& m = r.m;
+    const int st = r.st, p = r.p;
+    const int32_t steps = std::min<int32_t>(m.LatStepCount(st, p), r.N);
+    if (m.InflowMethod(st, p) == kInflowFromRain) {
+        for (int k = 1; k <= steps; ++k) r.Qi(k) = m.PondInflowSeries.get(st, p, k);
+        return;
+    }
+    const int per = std::max<int>(1, m.LatArrivalSteps(st, p));
+    const int count = m.InflowCount(st, p);
+    const auto given = [&](int v) { return v >= 1 && v <= count ? m.InflowFlows.get(st, p, v) : 0.0; };
+    int v = 0;
+    for (int j = 1; j <= steps; j += per) {
+        ++v;
+        r.Qi(j) = Round5(given(v), m.FlowRoundFactor);
+        for (int i = 1; i < per && j + i <= steps; ++i) r.Qi(j + i) = given(v) + (given(v + 1) - given(v)) / per * i;
+    }
+}
+
+// Step 2.3: the first mode's basin-inflow bookkeeping the reports read.
+void BasinBookkeeping(Run& r)
+{
+    Model& m = r.m;
+    const int st = r.st, p = r.p;
+    const int32_t steps = std::min({m.LatStepCount(st, p), m.InflowFlows.ubound(3), m.PondInflowSeries.ubound(3),
+                                    m.PondInfilSeries.ubound(3)});
+    const double infil = m.BasinInfilQ(st, p), voids = m.BasinVoidStorage(st, p);
+    double cumulative = 0;
+    for (int k = 1; k <= steps; ++k) {
+        const double q = m.InflowFlows(st, p, k);
+        if (k > 1) cumulative += (q + m.InflowFlows(st, p, k - 1)) * m.DeltaT * units::kSecondsPerMinute / 2;
+        double s = 0;
+        if (infil != 0) s = voids <= 0 || cumulative > voids ? infil : Round5(infil * cumulative / voids, m.FlowRoundFactor);
+        if (q - s < 0) s = q;
+        m.PondInfilSeries(st, p, k) = s;
+        m.PondInflowSeries(st, p, k) = Round5(q - s, m.RoundFactor4);
+        if (q > m.PeakInflow(st, p)) {
+            m.PeakInflow(st, p) = q;
+            m.PeakInflowStep(st, p) = static_cast<int16_t>(std::min(k, 32767));
+        }
+    }
+    if (m.PeakInflowStep(st, p) == 0) m.PeakInflowStep(st, p) = 1;
+}
+
+// Steps 2.4-2.7: the state before the first step, and the case's resets.
+void InitialState(Run& r)
+{
+    Model& m = r.m;
+    const int st = r.st, p = r.p, w = r.w;
+    const int first = std::clamp<int>(m.LatArrivalSteps(st, p), 1, r.N);
+    r.Qd(first) = r.Qi(first);
+    m.ResStorage(first, kCase1) = 0;
+    r.Overflow(first) = 0;
+    r.points[0].flow = r.Qi(first);
+    m.GateTiltState = 0;
+    for (int k = 1; k <= first; ++k) {
+        r.PondLevel(k) = static_cast<float>(r.pitchH.empty() ? 0.0 : r.pitchH[0]);
+        r.StartLevel(k);
+        m.ChanDownLevelSeries(st, p, k) = r.ChanLevel(k, 1);
+        if (m.HvInputMode(st, p) == kHvLevelArea) m.ResArea(k, kCase1) = r.pitchA.empty() ? 0.0 : r.pitchA[0];
+    }
+    m.PeakInflow(st, p) = 0;
+    m.CaseQoMax(st, p, kCase1) = 0;
+    m.DownRiverFlowMax(st, p, kCase1) = 0;
+    const double entered = m.HvEntH.get(st, p, 1);
+    const float bed = m.StartTableLevel(st, p, w, 1);
+    double start = 0;
+    if (!(entered > 0 && bed > 0)) start = static_cast<float>(entered) > bed ? static_cast<double>(bed) : entered;
+    m.CaseHMax(st, p, kCase1) = start;
+    m.ChanDownLevelMax(st, p) = start;
+    m.OverflowSumMax(st, p) = 0;
+
+    if (m.LatOutletPresent(st, p) == kYesCode) {
+        m.WorkText.clear();
+        m.LatOutletQMax(st, p, w) = 0;
+        m.CaseQohorMax(st, p, w) = 0;
+        m.CaseQsMax(st, p, w) = 0;
+        m.DownRiverFlowMax(st, p, w) = 0;
+        m.SectionCutoffMark(st, p, w).clear();
+        m.RoutedStepCount = 0;
+        m.CaseStepCount(st, p, w) = 0;
+        if (!r.direct) m.ResInflow(1, w) = 0;
+        const int nf = m.OutletFacilityCount(st, p);
+        r.emptyLevel = m.SedimentLevel(st, p);
+        const double l1 = r.PondLevel(1);
+        if (!(l1 <= m.SedimentLevel(st, p) && m.SedimentLevel(st, p) <= m.OutletRtLevel(st, p, nf + 1, w)))
+            r.emptyLevel = r.direct ? Int(l1 * kMicro + 0.5) / kMicro : Int(l1 * kMilli + 0.5) / kMilli;
+        for (int k = 1; k <= m.RoutingResultTable.ubound(2); ++k)
+            for (int col = 1; col <= m.RoutingResultTable.ubound(1); ++col) m.RoutingResultTable(col, k, w) = 0;
+        const double top = m.HvUsedH(st, p, std::max<int>(1, m.HvUsedRowCountBase(st, p)));
+        for (int i = m.LevelTableRowCount(st, p); i >= 1; --i)
+            if (m.HvPitchH(st, p, i) == top) m.HvEnteredTopRow(st, p) = static_cast<int16_t>(i);
+        int above2 = 0, infiltrating = 0;
+        for (int f = 1; f <= nf; ++f) {
+            const int16_t kind = m.OutletRtShape(st, p, f, w);
+            if (kind > kOutletCircOrifice) ++above2;
+            if (kind == kOutletConstInfil || kind == kOutletTrench || (kind >= kOutletInfilPond && kind <= kOutletLargeInfil)) ++infiltrating;
+        }
+        m.NoOrificeCase = above2 == nf ? 1 : 2;
+        m.OutletMix(st, p) = infiltrating == nf ? kMixAllInfiltrate : infiltrating > 0 ? kMixSomeInfiltrate : kMixNoneInfiltrate;
+    }
+    m.CaseFMax(st, p, kCase1) = 0;
+    m.CaseVMax(st, p, kCase1) = 0;
+    m.NoOutletPond(st, p) = 1;
+}
+
+// Step 1 of the time loop: the channel as a straight line from section 1's bed.
+void InitialProfile(Run& r)
+{
+    Model& m = r.m;
+    const float bed1 = m.PointBedLevel(r.st, r.p, r.w, 1);
+    m.ChanDownLevelSeries(r.st, r.p, 1) = bed1;
+    const float s = r.n != 0 ? (m.PointBedLevel(r.st, r.p, r.w, r.n) - bed1) / static_cast<float>(r.n) : 0.0f;
+    for (int j = 1; j <= r.n; ++j) r.ChanLevel(1, j) = static_cast<float>(j - 1) * s + bed1;
+}
+
+// The channel part of step k (k > 1): a dry step while the gate stands, else the overflow balance.
+void ChannelStep(Run& r, int k)
+{
+    Model& m = r.m;
+    const int st = r.st, p = r.p, prev = k - 1;
+    m.OverflowIterCount = 0;
+    bool overflows = m.GatePresent(st, p) == kGateNone || m.GateTiltState >= 2;
+    if (!overflows && GateTiltCheck(r.gateH, r.gateQ, r.Qi(k), m.GateTripLevel(st, p, r.w), r.gateKept)) {
+        m.GateTiltState = 1;
+        overflows = true;
+    }
+    if (!overflows) {
+        r.points[0].flow = r.Qi(k);
+        r.StartLevel(k);
+        r.Overflow(k) = 0;
+        r.Qd(k) = r.Qi(k);
+        m.ChanDownLevelSeries(st, p, k) = r.ChanLevel(k, 1);
+        r.PondLevel(k) = r.PondLevel(prev);
+        m.ResStorage(k, kCase1) = m.ResStorage(prev, kCase1);
+        for (int j = 2; j <= r.n; ++j) r.ChanLevel(k, j) = r.ChanLevel(prev, j);
+        return;
+    }
+    const double qi = r.Qi(k);
+    double hi = kUpperFlow, lo = 0;
+    double tol = m.OverflowTolFactor * qi;
+    if (!(tol > 0)) tol = m.OverflowTolFactor;
+    const double half = tol * 0.5;
+    double qd = r.Qd(prev);
+    r.tracking.pondHoldsWater = m.ResStorage(prev, kCase1) > 0;
+    for (;;) {
+        r.points[0].flow = qd;
+        r.points[0].unitOverflow = 0;
+        r.StartLevel(k);
+        double q = qi - qd;
+        double v = (r.Overflow(prev) + q) * 0.5 * m.DeltaT * units::kSecondsPerMinute + m.ResStorage(prev, kCase1);
+        if (v < 0) v = 0;
+        r.PondFromVolume(v, k);
+        r.reach.pondLevel = r.PondLevel(k);
+        q = TrackWaterSurface(r.sections, r.reach, r.points, r.tracking);
+        const double target = qi - q;
+        bool converged = std::fabs(qd - target) <= tol;
+        if (!converged && hi - lo - half <= 0) {
+            r.Overflow(k) = qi - qd;
+            r.Qd(k) = qd;
+            m.ResStorage(k, kCase1) = v;
+            break;
+        }
+        if (!converged && ++m.OverflowIterCount > kMaxBracketUpdates) {
+            ++m.NonConvergeCount;
+            converged = true;
+        }
+        if (!converged && qd == target) converged = true;
+        if (converged) {
+            r.Qd(k) = qd;
+            r.Overflow(k) = q;
+            m.ResStorage(k, kCase1) = v;
+            break;
+        }
+        if (qd > target) {
+            hi = qd;
+            const double mid = (qd + lo) * 0.5;
+            qd = mid >= target ? mid : target;
+        } else {
+            lo = qd;
+            const double mid = (qd + hi) * 0.5;
+            qd = mid >= target ? target : mid;
+        }
+    }
+    if (qi == 0) r.Qd(k) = 0;
+    r.Overflow(k) = r.RoundF(r.Overflow(k));
+    for (int j = 2; j <= r.n; ++j) r.ChanLevel(k, j) = r.points[static_cast<std::size_t>(j - 1)].level;
+    m.ChanDownLevelSeries(st, p, k) = r.ChanLevel(k, 1);
+    if (m.GateTiltState == 1) m.GateTiltState = 2;
+}
+
+// The maxima of every step from step 2 on.
+void StepMaxima(Run& r, int k)
+{
+    Model& m = r.m;
+    const int st = r.st, p = r.p;
+    m.PeakInflow(st, p) = std::max(m.PeakInflow(st, p), r.Qi(k));
+    m.CaseQoMax(st, p, kCase1) = std::max(m.CaseQoMax(st, p, kCase1), r.Qd(k));
+    m.OverflowSumMax(st, p) = std::max(m.OverflowSumMax(st, p), r.Overflow(k));
+    const float level = m.ChanDownLevelSeries(st, p, k);
+    if (static_cast<float>(m.ChanDownLevelMax(st, p)) <= level) m.ChanDownLevelMax(st, p) = level;
+}
+
+void Progress(Run& r, int k)
+{
+    const int value = static_cast<int>(RoundHalfEven(static_cast<double>(k) / r.N * 100));
+    r.progress.setValue(std::min(value, 100));
+}
+
+bool RainOver(const Run& r, int k)
+{
+    const Model& m = r.m;
+    const bool recorded = m.HyetoShape(r.st, r.p) == kHyetoShapeRecorded;
+    if (recorded && k < m.RainEndStep) return false;
+    return recorded || static_cast<float>(m.RoutingResultStep * static_cast<float>(k)) > m.RainDurationMin;
+}
+
+// The pond without outlets (or empty) keeps only its maxima.
+void PondMaxima(Run& r, int k)
+{
+    Model& m = r.m;
+    m.CaseVMax(r.st, r.p, kCase1) = std::max(m.CaseVMax(r.st, r.p, kCase1), m.ResStorage(k, kCase1));
+    if (m.HvInputMode(r.st, r.p) == kHvLevelArea && m.ResArea(k, r.w) > m.CaseFMax(r.st, r.p, kCase1))
+        m.CaseFMax(r.st, r.p, kCase1) = m.ResArea(k, kCase1);
+}
+
+// The storage at level t in the refined table (rows around it; above the table the last two).
+double StorageAt(const Run& r, float t, double previous)
+{
+    const int rows = static_cast<int>(r.pitchH.size());
+    if (rows < 2) return previous;
+    int i = rows;
+    for (int j = 2; j <= rows; ++j)
+        if (static_cast<float>(r.pitchH[static_cast<std::size_t>(j - 1)]) > t) {
+            i = j;
+            break;
+        }
+    const double h0 = r.pitchH[static_cast<std::size_t>(i - 2)], h1 = r.pitchH[static_cast<std::size_t>(i - 1)];
+    if (h1 == h0) return previous;
+    const double v0 = r.pitchV[static_cast<std::size_t>(i - 2)], v1 = r.pitchV[static_cast<std::size_t>(i - 1)];
+    return Int(((v1 - v0) * (t - h0) / (h1 - h0) + v0) * kMilli + 0.5) / kMilli;
+}
+
+// The direct routing's pond stage of step k: the level searched digit by digit, the facilities at
+// it, the storage by continuity. Returns the row of the last level look-up.
+int DirectPondSearch(Run& r, int k)
+{
+    Model& m = r.m;
+    const int st = r.st, p = r.p, w = r.w;
+    const int nf = m.OutletFacilityCount(st, p);
+    const double z1 = m.OutletRtLevel(st, p, 1, w);
+    const bool bottomFirst = m.OutletRtShape(st, p, 1, w) == kOutletBottom;
+    double B = Int(z1);
+    int row = 0;
+    const int rows = static_cast<int>(r.pitchH.size());
+    for (int d = 0; d < kDirectDigits; ++d) {
+        const double D = std::pow(10.0, -d);
+        const int trials = d == 0 ? kFirstDigitTrials : kDigitTrials;
+        double T = B;
+        for (int s = 0; s < trials; ++s) {
+            T += D;
+            const float t = static_cast<float>(T);
+            r.PondLevel(k) = t;
+            B = T;
+            for (int col = 1; col <= nf + 5; ++col) m.RoutingResultTable(col, k, w) = 0;
+            LateralPondOutflow(m, k, w);
+            const double q1 = m.RoutingResultTable(nf + 2, k - 1, w), q2 = m.RoutingResultTable(nf + 2, k, w);
+            double v;
+            if (Round5001(m.ResStorage(k - 1, w), kMilli) == 0) {
+                v = (r.Overflow(k) - q2) * m.DeltaT * kHalfMinuteSeconds;
+            } else {
+                v = (r.Overflow(k - 1) + r.Overflow(k) - q1 - q2) * m.DeltaT * kHalfMinuteSeconds + m.ResStorage(k - 1, w);
+            }
+            if (v < 0) v = 0;
+            m.ResStorage(k, w) = v;
+            if (bottomFirst && Round5001(v, kMilli) == 0 && t > static_cast<float>(z1)) {
+                v = std::min(0.0, StorageAt(r, t, m.ResStorage(k - 1, w)));
+                m.ResStorage(k, w) = v;
+            }
+            // level from storage
+            row = rows;
+            for (int j = 2; j <= rows; ++j)
+                if (v < r.pitchV[static_cast<std::size_t>(j - 1)]) {
+                    row = j;
+                    break;
+                }
+            double level = r.PondLevel(k - 1);
+            if (row >= 2) {
+                const double v0 = r.pitchV[static_cast<std::size_t>(row - 2)], v1 = r.pitchV[static_cast<std::size_t>(row - 1)];
+                const double h0 = r.pitchH[static_cast<std::size_t>(row - 2)], h1 = r.pitchH[static_cast<std::size_t>(row - 1)];
+                if (v1 != v0) level = (h1 - h0) * (v - v0) / (v1 - v0) + h0;
+            }
+            r.PondLevel(k) = static_cast<float>(Int(level * kMicro + 0.5) / kMicro);
+            if (!(r.PondLevel(k) >= t)) {
+                B = T - D;
+                break;
+            }
+        }
+    }
+    r.PondLevel(k) = static_cast<float>(Int(static_cast<double>(r.PondLevel(k)) * kMicro + 0.5001) / kMicro);
+    return row;
+}
+
+// Steps 7.1-7.5 of the direct routing after its search.
+void DirectPondResults(Run& r, int k, int row)
+{
+    Model& m = r.m;
+    const int st = r.st, p = r.p, w = r.w;
+    const int nf = m.OutletFacilityCount(st, p);
+    const double hwl = m.PondHWL(st, p);
+    const bool below = static_cast<float>(hwl) > r.PondLevel(k) &&
+                       (hwl != m.OutletEntryLevel(st, p, nf + 1) || m.RoutingResultTable(nf + 1, k, w) <= 0);
+    if (!below) {
+        r.PondLevel(k) = static_cast<float>(hwl + kHwlLift);
+        m.ResStorage(k, w) = m.HvPitchV(st, p, std::max<int>(1, m.HvEnteredTopRow(st, p)));
+    }
+    m.CaseVMax(st, p, w) = std::max(m.CaseVMax(st, p, w), m.ResStorage(k, w));
+    const double out = m.RoutingResultTable(nf + 5, k, w);
+    m.LatOutletQMax(st, p, w) = std::max(m.LatOutletQMax(st, p, w), out);
+    m.DownRiverFlowMax(st, p, w) = std::max(m.DownRiverFlowMax(st, p, w), out + r.Qd(k));
+    const int16_t mix = m.OutletMix(st, p);
+    if (mix == kMixAllInfiltrate || mix == kMixSomeInfiltrate) {
+        m.CaseQohorMax(st, p, w) = std::max(m.CaseQohorMax(st, p, w), out);
+        m.CaseQsMax(st, p, w) = std::max(m.CaseQsMax(st, p, w), m.RoutingResultTable(nf + 4, k, w));
+    }
+    if (m.HvInputMode(st, p) == kHvLevelArea && row >= 2) {
+        const double h0 = r.pitchH[static_cast<std::size_t>(row - 2)], h1 = r.pitchH[static_cast<std::size_t>(row - 1)];
+        const double a0 = r.pitchA[static_cast<std::size_t>(row - 2)], a1 = r.pitchA[static_cast<std::size_t>(row - 1)];
+        double a = h1 != h0 ? (a1 - a0) * (r.PondLevel(k) - h0) / (h1 - h0) + a0 : m.ResArea(k - 1, w);
+        if (a < 0) a = 0;
+        m.ResArea(k, w) = a;
+        m.CaseFMax(st, p, w) = std::max(m.CaseFMax(st, p, w), a);
+    }
+}
+
+// Nothing of the channel and the pond changes any more at step k (the direct routing's test).
+bool AllSettled(Run& r, int k, bool storageMustHold)
+{
+    Model& m = r.m;
+    const int st = r.st, p = r.p;
+    if (r.Qi(k) != 0 || k <= r.peakStep) return false;
+    if (r.Qd(k) != 0) return false;
+    if (m.ChanDownLevelSeries(st, p, k) != m.ChanDownLevelSeries(st, p, k - 1)) return false;
+    if (r.Overflow(k) != 0) return false;
+    if (r.PondLevel(k) != r.PondLevel(k - 1)) return false;
+    if (storageMustHold && m.ResStorage(k, kCase1) <= 0) return false;
+    return m.ResStorage(k, kCase1) == m.ResStorage(k - 1, kCase1);
+}
+
+// The time loop; returns the last step computed, K.
+int TimeLoop(Run& r)
+{
+    Model& m = r.m;
+    const int st = r.st, p = r.p, w = r.w;
+    const bool outlets = m.LatOutletPresent(st, p) == kYesCode;
+    for (int k = 1; k <= r.N; ++k) {
+        if (k == 1) {
+            InitialProfile(r);
+            continue;
+        }
+        ChannelStep(r, k);
+        StepMaxima(r, k);
+        const bool pondStage = outlets && m.ResStorage(k, w) > 0;
+        if (!r.direct) {
+            if (!pondStage) {
+                PondMaxima(r, k);
+            } else {
+                LateralTablePondStep(m, k);
+                Progress(r, k);
+                if (RainOver(r, k) && r.Overflow(k) == 0 && Int(r.PondLevel(k) * kMilli + 0.5) / kMilli <= r.emptyLevel) {
+                    m.WorkText = kEndMark;
+                    return k - 1;
+                }
+            }
+            if (static_cast<float>(m.CaseHMax(st, p, kCase1)) <= r.PondLevel(k)) m.CaseHMax(st, p, kCase1) = r.PondLevel(k);
+            if (m.ResStorage(k - 1, kCase1) == 0 && r.RoundF(r.Qi(k)) == r.RoundF(r.Qd(k))) m.ResStorage(k, kCase1) = 0;
+            continue;
+        }
+        if (pondStage) {
+            const int row = DirectPondSearch(r, k);
+            DirectPondResults(r, k, row);
+            if (RainOver(r, k)) {
+                const double L = Int(static_cast<double>(r.PondLevel(k)) * kMicro + 0.5) / kMicro;
+                if (AllSettled(r, k, false) || (r.Overflow(k) == 0 && L <= r.emptyLevel)) {
+                    m.WorkText = kEndMark;
+                    return k;
+                }
+            }
+        } else {
+            PondMaxima(r, k);
+        }
+        Progress(r, k);
+        if (!(static_cast<float>(m.CaseHMax(st, p, kCase1)) > r.PondLevel(k))) m.CaseHMax(st, p, kCase1) = r.PondLevel(k);
+        if (m.ResStorage(k - 1, kCase1) == 0 && r.RoundF(r.Qi(k)) == r.RoundF(r.Qd(k))) m.ResStorage(k, kCase1) = 0;
+        if (r.PondLevel(k) >= m.WeirCrest(st, p))
+            m.LatCrestOverMark = kCrestOverPrefix + "(堰敷高=" + VbFormat(m.WeirCrest(st, p), "###0.000") + "m)";
+        if (!outlets && AllSettled(r, k, true)) {
+            m.WorkText = kEndMark;
+            return k;
+        }
+    }
+    return r.N;
+}
+
+// The largest level of every section over steps 1..K, with the first time it was reached.
+void SectionMaxima(Run& r, int K)
+{
+    Model& m = r.m;
+    for (int j = 1; j <= r.n; ++j) {
+        float top = 0, when = 0;
+        for (int i = 1; i <= K; ++i) {
+            m.RowTimeMin = m.DeltaT * static_cast<float>(i - 1);
+            if (r.ChanLevel(i, j) > top) {
+                top = r.ChanLevel(i, j);
+                when = m.RowTimeMin;
+            }
+        }
+        m.PointLevelMax(r.st, r.p, j) = top;
+        m.PointLevelMaxTime(r.st, r.p, j) = when;
+    }
+}
+
+void ClearAfter(Run& r, int K)
+{
+    Model& m = r.m;
+    for (int i = K + 1; i <= r.N; ++i) {
+        r.PondLevel(i) = 0;
+        if (i <= m.ResArea.ubound(1)) m.ResArea(i, r.w) = 0;
+        if (i <= m.ResStorage.ubound(1)) m.ResStorage(i, r.w) = 0;
+    }
+}
+
+// After the table routing's loop (steps 1-9).
+void TableAfterLoop(Run& r, int K)
+{
+    Model& m = r.m;
+    const int st = r.st, p = r.p, w = r.w;
+    const bool ended = m.WorkText == kEndMark;
+    m.RoutedStepCount = K;
+    m.CaseStepCount(st, p, w) = K;
+    float F = 0, R = 0;
+    bool cutoff = false;
+    if (static_cast<float>(m.RoutingResultStep * static_cast<float>(K - 1)) == m.RainDurationMin || K < 2) {
+        F = 1;
+        R = 0;
+    } else {
+        F = r.PondLevel(K - 1) - r.PondLevel(K);
+        R = static_cast<float>(m.SedimentLevel(st, p) - r.PondLevel(K));
+        if (!(K != r.N && F != 0 && m.OutletLevelsEqual(st, p) != 1)) {
+            m.SectionCutoffMark(st, p, w) = "*";
+            m.CaseEndTime(st, p, w) = static_cast<float>(Int(m.RoutingResultStep * K + 0.5));
+            cutoff = true;
+        }
+    }
+    if (!cutoff) {
+        if (ended) {
+            m.CaseEndTime(st, p, w) = static_cast<float>(Int(m.RoutingResultStep * (K - 1) + 0.5));
+        } else if (F != 0) {
+            m.CaseEndTime(st, p, w) = static_cast<float>(Int(m.RoutingResultStep * (K - 1) + 0.5) - m.RoutingResultStep * R / F);
+        }
+    }
+    ClearAfter(r, K);
+    if (F == 0 || m.OutletLevelsEqual(st, p) == 1) m.SectionCutoffMark(st, p, w).clear();
+    const float D = m.HyetoShape(st, p) == kHyetoShapeRecorded ? m.JisekiDurationMin : m.RainDurationMin;
+    const int16_t type = m.PondType(st, p);
+    m.CaseEmptyTime(st, p, w) = type == 7 || type == 8 ? (m.CaseEndTime(st, p, w) - D) / units::kMinutesPerHourF : m.CaseEndTime(st, p, w);
+    if (m.NoOrificeCase == 1 && m.LatOutletPresent(st, p) == kYesCode) LateralNoOrificeReassign(m);
+    SectionMaxima(r, K);
+    if (m.LatOutletPresent(st, p) != kYesCode) {
+        int peak = 1;
+        for (int i = 1; i <= K; ++i)
+            if (m.ResStorage(i, kCase1) >= m.ResStorage(peak, kCase1)) peak = i;
+        for (int i = peak + 1; i <= K; ++i) {
+            if (!(m.ResStorage(i, kCase1) > r.setup.crestVolume)) continue;
+            r.PondLevel(i) = m.WeirCrest(st, p);
+            m.ResArea(i, kCase1) = r.setup.crestArea;
+            m.ResStorage(i, kCase1) = r.setup.crestVolume;
+        }
+    }
+}
+
+// After the direct routing's loop (step 9).
+void DirectAfterLoop(Run& r, int K)
+{
+    Model& m = r.m;
+    const int st = r.st, p = r.p, w = r.w;
+    m.RoutedStepCount = K;
+    m.CaseStepCount(st, p, w) = K;
+    m.CaseEndTime(st, p, w) = static_cast<float>(Int(m.RoutingResultStep * (K - 1) + 0.5));
+    ClearAfter(r, K);
+    m.SectionCutoffMark(st, p, w).clear();
+    m.CaseEmptyTime(st, p, w) = m.CaseEndTime(st, p, w);
+    SectionMaxima(r, K);
+}
+
+void Route(Model& m, ProgressSink& progress, Prompt& prompt, bool direct)
+{
+    const int st = m.CurStage, p = m.CurPond;
+    if (direct) m.LatCrestOverMark.clear();
+    m.WorkText.clear();
+    ReachRun setup;
+    if (!LateralReachSetup(m, direct, setup)) {
+        prompt.beep();
+        prompt.message(kLateralReachNotDivided);
+        m.ReadStatus = kReadStatusOtherKind;
+        return;
+    }
+    const bool variant = m.PondType(st, p) == kPondTypeLateralVariant;
+    if (variant && direct) m.LatArrivalSteps(st, p) = 1;
+    const int weirs = std::min<int>(std::max<int>(1, m.LatWeirCount(st, p)), m.CalcSectionCount.ubound(3));
+    for (int w = 1; w <= weirs; ++w) {
+        m.CurLatWeir = static_cast<int16_t>(w);
+        const int outletsSteps = m.LatOutletPresent(st, p) == kYesCode ? m.PondStepCount(st, p) : m.LatStepCount(st, p);
+        const int N = direct && variant ? 1 : std::max(1, std::min<int>(outletsSteps, m.PondStepCount(st, p)));
+        const int sections = std::max(1, Round(m.CalcSectionCount(st, p, w)));
+        if (!SizeSeries(m, std::max<int>(N, m.PondStepCount(st, p)), sections, prompt)) return;
+        Run r(m, progress, direct, setup, w);
+        r.N = N;
+        if (variant && direct) {
+            r.Qi(1) = m.AllowableQc(st, p);
+        } else {
+            ChannelInflow(r);
+        }
+        BasinBookkeeping(r);
+        InitialState(r);
+        if (variant && direct) r.Qd(1) = r.Qi(1) - m.AreaTotal(st, p);
+        if (direct) {
+            double top = 0;
+            for (int j = 1; j <= N; ++j)
+                if (top < r.Qi(j)) {
+                    top = RoundHalfEven(r.Qi(j));
+                    r.peakStep = j;
+                }
+        }
+        const int K = TimeLoop(r);
+        if (variant && direct) m.ChanDownLevelSeries(st, p, 1) = m.PointBedLevel(st, p, w, 1) + r.ChanLevel(1, 1);
+        m.SupercriticalCount = static_cast<int32_t>(r.tracking.supercriticalCount);
+        m.FroudeMax = r.tracking.froudeMax;
+        if (direct) {
+            DirectAfterLoop(r, K);
+        } else {
+            TableAfterLoop(r, K);
+        }
+    }
+    m.OverflowStatus(st, p) = Text8(m.OverflowSumMax(st, p) != 0 ? kOverflowSeen : kNoOverflow);
+}
+
+}  // namespace
+
+void LateralRoutingTable(Model& m, ProgressSink& progress, Prompt& prompt) { Route(m, progress, prompt, false); }
+
+void LateralRoutingDetailed(Model& m, ProgressSink& progress, Prompt& prompt) { Route(m, progress, prompt, true); }
+
+}  // namespace kelvo

@@ -1,0 +1,430 @@
+// The shared preparation of the lateral-overflow routings (see lateralsetup.h).
+#include "core/routing/lateralsetup.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "core/files/lateralblock.h"
+#include "core/routing/laterallevels.h"
+#include "core/routing/twotankrouting.h"
+#include "core/vb/units.h"
+#include "core/vb/vbmath.h"
+
+namespace kelvo::lateral {
+
+namespace {
+
+constexpr float kTolerance = 0.0001f;         // tracking level tolerance (m) and overflow balance factor
+constexpr float kLevelStepUnit = 0.1f;        // LatStartLevelPitchIndex counts tenths of a metre
+constexpr float kStartTableRise = 0.6f;       // the computed start table reaches this far above the HWL (m)
+constexpr float kRowRoundUp = 0.9991f;        // rows = Int(span / step + 0.9991) + 1
+constexpr double kPitchRoundUp = 0.99;        // sections = Int(L / pitch + 0.99) + 2
+constexpr double kNoWeir = 1000;              // crest level of a section below the weir
+constexpr float kFlatSlope = 0.00001f;        // a slope denominator below this counts as level
+constexpr double kMetre = 1000;               // rounding to the millimetre
+constexpr int kEndSections = 2;               // the two entered end sections of a divided reach
+constexpr double kG = 9.8;
+
+double R3Up(double x) { return Int(x * kMetre + 0.5001) / kMetre; }
+double R3Half(double x) { return Int(x * kMetre + 0.5) / kMetre; }
+
+// The eleven dimensions of a section by dimensions, in one order.
+constexpr int kDims = 11;
+using Dims = std::array<float, kDims>;
+
+template <class F>
+void ForEachDim(Model& m, F&& f)
+{
+    f(m.CalcSectionB, 0);
+    f(m.CalcSectionDL, 1);
+    f(m.CalcSectionDR, 2);
+    f(m.CalcSectionHL, 3);
+    f(m.CalcSectionHR, 4);
+    f(m.CalcSectionBL, 5);
+    f(m.CalcSectionBR, 6);
+    f(m.CalcSectionUL, 7);
+    f(m.CalcSectionUR, 8);
+    f(m.CalcSectionHUL, 9);
+    f(m.CalcSectionHUR, 10);
+}
+
+Dims SectionDims(Model& m, int st, int p, int w, int k)
+{
+    Dims d{};
+    ForEachDim(m, [&](auto& t, int i) { d[static_cast<std::size_t>(i)] = t(st, p, w, k); });
+    return d;
+}
+
+void SetSectionDims(Model& m, int st, int p, int w, int k, const Dims& d)
+{
+    ForEachDim(m, [&](auto& t, int i) { t(st, p, w, k) = d[static_cast<std::size_t>(i)]; });
+}
+
+// Slope, weir slope, roughness, name and shape of section `from` given to section `to`.
+void CopySectionHeader(Model& m, int st, int p, int w, int from, int to)
+{
+    m.CalcSectionSlope(st, p, w, to) = m.CalcSectionSlope(st, p, w, from);
+    m.CalcSectionWeirSlope(st, p, w, to) = m.CalcSectionWeirSlope(st, p, w, from);
+    m.CalcSectionRoughness(st, p, w, to) = m.CalcSectionRoughness(st, p, w, from);
+    m.CalcSectionName(st, p, w, to) = m.CalcSectionName(st, p, w, from);
+    m.CalcSectionShape(st, p, w, to) = m.CalcSectionShape(st, p, w, from);
+}
+
+int PointCount(const Model& m, int st, int p, int w, int k)
+{
+    const double c = RoundHalfEven(m.ChannelSectionPointCount.get(st, p, w, k));
+    return std::clamp(static_cast<int>(c > 0 ? c : 0), 0, m.ChannelSectionX.ubound(5));
+}
+
+std::vector<float> Points(const Model& m, const VbArray<float, 5>& t, int st, int p, int w, int k)
+{
+    const int n = PointCount(m, st, p, w, k);
+    std::vector<float> v(static_cast<std::size_t>(n));
+    for (int j = 1; j <= n; ++j) v[static_cast<std::size_t>(j - 1)] = t(st, p, w, k, j);
+    return v;
+}
+
+// Area and hydraulic radius of the start section (section 1 of weir 1) at `depth` above its bed.
+SectionFlow StartSection(const Model& m, int st, int p, float bed, float depth)
+{
+    SectionFlow f;
+    const float kind = m.SectionDataKind.get(st, p, 1);
+    const float level = bed + depth;
+    if (kind == kSectionKindDimensions) {
+        const int shape = static_cast<int>(m.CalcSectionShape(st, p, 1, 1));
+        if (shape == kSectionShapeCoordinates) {
+            CoordinateSectionHydraulics(Points(m, m.ChannelSectionX, st, p, 1, 1), Points(m, m.ChannelSectionY, st, p, 1, 1), bed,
+                                        level, depth, std::nullopt, m.PondSide, m.LatRevetmentOverMode, f);
+        } else {
+            const Banks entered{m.CalcSectionHL(st, p, 1, 1), m.CalcSectionHR(st, p, 1, 1), m.CalcSectionDL(st, p, 1, 1),
+                                m.CalcSectionDR(st, p, 1, 1), m.CalcSectionBL(st, p, 1, 1), m.CalcSectionBR(st, p, 1, 1),
+                                m.CalcSectionHUL(st, p, 1, 1), m.CalcSectionHUR(st, p, 1, 1), m.CalcSectionUL(st, p, 1, 1),
+                                m.CalcSectionUR(st, p, 1, 1)};
+            SectionHydraulics(shape, PondSideBanks(entered, m.PondSide), bed, m.CalcSectionB(st, p, 1, 1), level, depth,
+                              std::nullopt, m.LatRevetmentOverMode, f);
+        }
+    }
+    return f;
+}
+
+// Step 3: the start section's level-discharge table by Manning's formula, Q = (1/r)^0.5 A R^(2/3) / n.
+void ComputeStartTable(Model& m, int st, int p, float step)
+{
+    m.StartTableLevel(st, p, 1, 1) = m.RiverBedLevel(st, p);
+    float rows = m.StartTableRowCount(st, p, 1);
+    if (step != 0) rows = (m.StartSectionHWL(st, p) + kStartTableRise - m.StartTableLevel(st, p, 1, 1)) / step;
+    rows = static_cast<float>(Int(rows + kRowRoundUp) + 1);
+    const int count = std::clamp(static_cast<int>(RoundHalfEven(rows)), 0, m.StartTableLevel.ubound(4));
+    m.StartTableRowCount(st, p, 1) = static_cast<float>(count);
+    const float bed = m.StartTableLevel(st, p, 1, 1);
+    const float r = m.CalcSectionSlope(st, p, 1, 1);
+    const float n = m.CalcSectionRoughness(st, p, 1, 1);
+    for (int k = 1; k <= count; ++k) {
+        const float level = bed + step * static_cast<float>(k - 1);
+        m.StartTableLevel(st, p, 1, k) = level;
+        m.ChanTrialLevel = level;
+        const SectionFlow f = StartSection(m, st, p, bed, level - bed);
+        if (r != 0 && n != 0) m.StartTableFlow(st, p, 1, k) = std::sqrt(1.0 / r) * f.A * std::pow(f.R, 2.0 / 3.0) / n;
+    }
+}
+
+// Step 7: the pond volume (and area) at the weir crest, linear between the rows around it.
+void CrestVolume(Model& m, int st, int p, ReachRun& run)
+{
+    const int rows = m.LevelTableRowCount(st, p);
+    const float crest = m.WeirCrest(st, p);
+    for (int i = 2; i <= rows; ++i) {
+        const double h0 = m.HvPitchH(st, p, i - 1), h1 = m.HvPitchH(st, p, i);
+        if (!(static_cast<float>(h0) <= crest && crest <= static_cast<float>(h1))) continue;
+        if (h1 == h0) return;
+        const double rise = R3Up(crest - h0);
+        run.crestVolume = rise * (m.HvPitchV(st, p, i) - m.HvPitchV(st, p, i - 1)) / (h1 - h0) + m.HvPitchV(st, p, i - 1);
+        if (m.HvInputMode(st, p) == kHvLevelArea)
+            run.crestArea = rise * (m.HvPitchA(st, p, i) - m.HvPitchA(st, p, i - 1)) / (h1 - h0) + m.HvPitchA(st, p, i - 1);
+        return;
+    }
+}
+
+// Steps 10-12: weir w's reach divided at the tracking pitch between its two entered end sections.
+bool DivideReach(Model& m, int st, int p, int w)
+{
+    const int entered = static_cast<int>(RoundHalfEven(m.CalcSectionCount(st, p, w)));
+    if (entered < kEndSections) return true;
+    const double d1 = m.CalcSectionDistance(st, p, w, 1);
+    const double L = R3Half(m.CalcSectionDistance(st, p, w, entered) - d1);
+    const float pitch = m.TrackPitch(st, p);
+    if (pitch < 0) return false;
+    int n = entered;
+    if (pitch != 0) {
+        const double count = Int(L / pitch + kPitchRoundUp) + 2;
+        if (!(count <= kMaxReachSections) || count > m.CalcSectionName.ubound(4)) return false;
+        n = static_cast<int>(count);
+    }
+    const bool coordinates = m.ChanSectionInputMode.get(st, p, 1) == kSectionInputCoordinates;
+    if (coordinates && n > m.ChannelSectionX.ubound(4)) return false;
+    m.CalcSectionCount(st, p, w) = static_cast<float>(n);
+
+    // the changes between the entered sections, taken before anything moves
+    const Dims first = SectionDims(m, st, p, w, 1), last = SectionDims(m, st, p, w, entered);
+    std::vector<float> x1, y1;
+    int a1 = 0, b1 = 0;
+    float halfWidening = 0, dYa = 0, dYb = 0;
+    if (coordinates) {
+        x1 = Points(m, m.ChannelSectionX, st, p, w, 1);
+        y1 = Points(m, m.ChannelSectionY, st, p, w, 1);
+        const std::vector<float> x2 = Points(m, m.ChannelSectionX, st, p, w, entered);
+        const std::vector<float> y2 = Points(m, m.ChannelSectionY, st, p, w, entered);
+        const auto s1 = SectionBottomSegment(y1), s2 = SectionBottomSegment(y2);
+        if (s1 && s2) {
+            a1 = s1->left;
+            b1 = s1->right;
+            const auto at = [](const std::vector<float>& v, int i) { return v[static_cast<std::size_t>(i - 1)]; };
+            const float W1 = at(x1, s1->right) - at(x1, s1->left), W2 = at(x2, s2->right) - at(x2, s2->left);
+            halfWidening = (W2 - W1) / 2;
+            dYa = at(y2, s2->left) - at(y1, s1->left);
+            dYb = at(y2, s2->right) - at(y1, s1->right);
+        }
+        const int count2 = static_cast<int>(x2.size());
+        m.ChannelSectionPointCount(st, p, w, n) = static_cast<float>(count2);
+        for (int j = 1; j <= count2; ++j) {
+            m.ChannelSectionX(st, p, w, n, j) = x2[static_cast<std::size_t>(j - 1)];
+            m.ChannelSectionY(st, p, w, n, j) = y2[static_cast<std::size_t>(j - 1)];
+        }
+        m.ChannelSectionPointCount(st, p, w, 2) = static_cast<float>(x1.size());
+        for (std::size_t j = 0; j < x1.size(); ++j) {
+            m.ChannelSectionX(st, p, w, 2, static_cast<int>(j + 1)) = x1[j];
+            m.ChannelSectionY(st, p, w, 2, static_cast<int>(j + 1)) = y1[j];
+        }
+    }
+    CopySectionHeader(m, st, p, w, entered, n);
+    SetSectionDims(m, st, p, w, n, last);
+    if (n != 2) {
+        CopySectionHeader(m, st, p, w, 1, 2);
+        SetSectionDims(m, st, p, w, 2, first);
+    }
+
+    // distances: sections 1 and 2 at the start, then every pitch, the last at the reach's end
+    m.CalcSectionDistance(st, p, w, 2) = d1;
+    for (int k = 3; k < n; ++k) m.CalcSectionDistance(st, p, w, k) = Int((d1 + (k - 2) * static_cast<double>(pitch)) * kMetre + 0.5) / kMetre;
+    m.CalcSectionDistance(st, p, w, n) = Int((d1 + L) * kMetre + 0.5) / kMetre;
+
+    // the sections between, interpolated from section 1's
+    for (int k = 3; k < n; ++k) {
+        const double t = L != 0 ? (m.CalcSectionDistance(st, p, w, k) - d1) / L : 0.0;
+        CopySectionHeader(m, st, p, w, 1, k);
+        m.CalcSectionName(st, p, w, k).clear();
+        Dims d{};
+        for (int i = 0; i < kDims; ++i) {
+            const auto u = static_cast<std::size_t>(i);
+            d[u] = static_cast<float>(R3Half(first[u] + (last[u] - first[u]) * t));
+        }
+        SetSectionDims(m, st, p, w, k, d);
+        if (!coordinates) continue;
+        const int count = static_cast<int>(x1.size());
+        m.ChannelSectionPointCount(st, p, w, k) = static_cast<float>(count);
+        float dx = 0, dy = 0;
+        for (int j = 1; j <= count; ++j) {
+            if (j <= a1) {
+                dx = static_cast<float>(-halfWidening * t);
+                dy = static_cast<float>(dYa * t);
+            } else if (j >= b1) {
+                dx = static_cast<float>(halfWidening * t);
+                dy = static_cast<float>(dYb * t);
+            }  // points inside the bottom move like the point before them
+            m.ChannelSectionX(st, p, w, k, j) = static_cast<float>(R3Half(x1[static_cast<std::size_t>(j - 1)] + dx));
+            m.ChannelSectionY(st, p, w, k, j) = static_cast<float>(R3Half(y1[static_cast<std::size_t>(j - 1)] + dy));
+        }
+    }
+    return true;
+}
+
+// Steps 13, 15 and 16: spacing, the weir's downstream end, bed and crest levels of weir w.
+void ReachGeometry(Model& m, int st, int p, int w, const ReachRun& run, bool divided, bool halfUpSpacing)
+{
+    const int n = static_cast<int>(RoundHalfEven(m.CalcSectionCount(st, p, w)));
+    const double d1 = m.CalcSectionDistance(st, p, w, 1);
+    const double add = halfUpSpacing ? 0.5 : 0.5001;
+    int weirDown = 0;
+    for (int k = 2; k <= n; ++k) {
+        m.PointDx(st, p, w, k) = static_cast<float>(
+            Int((m.CalcSectionDistance(st, p, w, k) - m.CalcSectionDistance(st, p, w, k - 1)) * kMetre + add) / kMetre);
+        if (R3Up(m.CalcSectionDistance(st, p, w, k) - d1) == run.startOffset) weirDown = k;
+    }
+    m.PointDx(st, p, w, 1) = 0;
+    if (divided && n >= 2) m.PointDx(st, p, w, 2) = 0;
+    // a reach without a section at the offset keeps no earlier run's value: the check refuses it
+    m.WeirDownPoint(st, p) = static_cast<int16_t>(weirDown);
+
+    m.PointBedLevel(st, p, w, 1) = m.StartTableLevel(st, p, w, 1);
+    if (m.SectionDataKind(st, p, w) != kSectionKindDimensions) {
+        for (int k = 1; k <= n; ++k) m.PointBedLevel(st, p, w, k) = m.SectionTableLevel(st, p, w, k, 1);
+    } else {
+        for (int k = 2; k <= n; ++k) {
+            const float r = m.CalcSectionSlope(st, p, w, k);
+            m.PointBedLevel(st, p, w, k) = m.PointBedLevel(st, p, w, k - 1) + (std::fabs(r) < kFlatSlope ? 0.0f : m.PointDx(st, p, w, k) / r);
+        }
+    }
+    for (int k = 1; k <= n; ++k) {
+        if (k < weirDown || weirDown == 0) {
+            m.PointCrestLevel(st, p, w, k) = kNoWeir;
+        } else if (k == weirDown) {
+            m.PointCrestLevel(st, p, w, k) = m.WeirCrest(st, p);
+        } else {
+            const float r = m.CalcSectionWeirSlope(st, p, w, k);
+            m.PointCrestLevel(st, p, w, k) =
+                m.PointCrestLevel(st, p, w, k - 1) + (std::fabs(r) < kFlatSlope ? 0.0 : m.PointDx(st, p, w, k) / static_cast<double>(r));
+        }
+    }
+}
+
+// The per-section tables of the reach hold n sections.
+void FitReachTables(Model& m, int n)
+{
+    for (auto* t : {&m.PointLevelMax, &m.PointLevelMaxTime}) t->growLast(n);
+    for (auto* t : {&m.PointDx, &m.PointBedLevel}) t->growLast(n);
+    m.PointCrestLevel.growLast(n);
+}
+
+}  // namespace
+
+bool LateralReachSetup(Model& m, bool halfUpSpacing, ReachRun& run)
+{
+    const int st = m.CurStage, p = m.CurPond;
+    run = ReachRun{};
+    // 1-2
+    m.OverflowTolFactor = kTolerance;
+    m.TrackLevelTol = kTolerance;
+    run.levelStep = static_cast<float>(m.LatStartLevelPitchIndex) * kLevelStepUnit;
+    m.PondKind(st, p) = kPondKindSingle;
+
+    // every run starts from the entered sections
+    const int weirsEntered = std::max<int>(1, m.LatWeirCount(st, p));
+    for (int w = 1; w <= std::min(weirsEntered, m.CalcSectionCount.ubound(3)); ++w) CopyCalcSections(m, st, p, w);
+
+    // 3
+    if (m.StartTableMode(st, p) == kStartTableComputed) ComputeStartTable(m, st, p, run.levelStep);
+    // 4
+    m.RainDurationMin = m.RainHours(st, p) * units::kMinutesPerHourF;
+    if (m.HyetoShape(st, p) != kHyetoShapeRecorded) m.RainPitch(st, p) = m.ArrivalTime(st, p);
+    // 5
+    const int16_t coefCase = m.WeirCoefCase(st, p);
+    if (coefCase >= 1 && coefCase <= kWeirCoefCaseRectangular) WeirCoefficientSet(m, coefCase);
+    // 6
+    if (m.WidthChangeRule(st, p, 1) == 2.0f) {
+        const int n = static_cast<int>(RoundHalfEven(m.CalcSectionCount(st, p, 1)));
+        if (n >= 1) run.startOffset = R3Up(m.CalcSectionDistance(st, p, 1, n) - m.CalcSectionDistance(st, p, 1, 1) - m.WeirWidth(st, p));
+    }
+    // 7
+    if (m.PondType(st, p) == kPondTypeLateralVariant) {
+        m.LatWeirCount(st, p) = 1;
+    } else {
+        LatLevelTablePrep(m);
+        CrestVolume(m, st, p, run);
+    }
+    // 8
+    m.NonConvergeCount = 0;
+    m.FroudeMax = 0;
+    m.SupercriticalCount = 0;
+    // 9-16
+    const int weirs = std::min<int>(std::max<int>(1, m.LatWeirCount(st, p)), m.CalcSectionCount.ubound(3));
+    for (int w = 1; w <= weirs; ++w) {
+        const bool divide = m.SectionDataKind(st, p, w) == kSectionKindDimensions && m.WidthChangeRule(st, p, w) == 1.0f;
+        if (divide && !DivideReach(m, st, p, w)) return false;
+        const int n = static_cast<int>(RoundHalfEven(m.CalcSectionCount(st, p, w)));
+        if (n < 1 || n > kMaxReachSections) return false;
+        FitReachTables(m, n);
+        if (w == 1) run.divided = divide;
+        ReachGeometry(m, st, p, w, run, divide, halfUpSpacing);
+    }
+    run.alphaOverG = static_cast<float>(m.WeirVelocityHeadFactor(st, p) / kG);
+    return true;
+}
+
+std::vector<ReachSection> ReachSections(const Model& m, int w)
+{
+    const int st = m.CurStage, p = m.CurPond;
+    const int n = static_cast<int>(RoundHalfEven(m.CalcSectionCount.get(st, p, w)));
+    const bool table = m.SectionDataKind.get(st, p, w) != kSectionKindDimensions;
+    std::vector<ReachSection> s(static_cast<std::size_t>(std::max(n, 0)));
+    for (int k = 1; k <= n; ++k) {
+        ReachSection& r = s[static_cast<std::size_t>(k - 1)];
+        r.dx = m.PointDx.get(st, p, w, k);
+        r.bed = m.PointBedLevel.get(st, p, w, k);
+        r.crest = m.PointCrestLevel.get(st, p, w, k);
+        r.roughness = m.CalcSectionRoughness.get(st, p, w, k);
+        r.table = table;
+    }
+    return s;
+}
+
+ModelReach::ModelReach(const Model& m, int w)
+{
+    const int st = m.CurStage, p = m.CurPond;
+    kind_ = m.SectionDataKind.get(st, p, w);
+    pondSide_ = m.PondSide;
+    revetment_ = m.LatRevetmentOverMode;
+    coefficients_ = LoadedWeirCoefficients(m);
+    floorAtCrest_ = m.LevelTableRowCount.get(st, p) >= 1 && static_cast<float>(m.HvPitchH.get(st, p, 1)) == m.WeirCrest.get(st, p);
+    const int n = static_cast<int>(RoundHalfEven(m.CalcSectionCount.get(st, p, w)));
+    sections_.resize(static_cast<std::size_t>(std::max(n, 0)));
+    for (int k = 1; k <= n; ++k) {
+        Section& s = sections_[static_cast<std::size_t>(k - 1)];
+        s.bed = m.PointBedLevel.get(st, p, w, k);
+        s.crest = m.PointCrestLevel.get(st, p, w, k);
+        if (kind_ == kSectionKindDimensions) {
+            s.shape = static_cast<int>(m.CalcSectionShape.get(st, p, w, k));
+            s.B = m.CalcSectionB.get(st, p, w, k);
+            const Banks entered{m.CalcSectionHL.get(st, p, w, k),  m.CalcSectionHR.get(st, p, w, k),
+                                m.CalcSectionDL.get(st, p, w, k),  m.CalcSectionDR.get(st, p, w, k),
+                                m.CalcSectionBL.get(st, p, w, k),  m.CalcSectionBR.get(st, p, w, k),
+                                m.CalcSectionHUL.get(st, p, w, k), m.CalcSectionHUR.get(st, p, w, k),
+                                m.CalcSectionUL.get(st, p, w, k),  m.CalcSectionUR.get(st, p, w, k)};
+            s.banks = PondSideBanks(entered, pondSide_);
+            if (s.shape == kSectionShapeCoordinates) {
+                s.x = Points(m, m.ChannelSectionX, st, p, w, k);
+                s.y = Points(m, m.ChannelSectionY, st, p, w, k);
+            }
+        } else {
+            const int rows = m.SectionTableLevel.ubound(5);
+            for (int j = 1; j <= rows; ++j) {
+                s.z.push_back(m.SectionTableLevel.get(st, p, w, k, j));
+                s.b.push_back(m.SectionTableWidth.get(st, p, w, k, j));
+                if (kind_ == kSectionKindFullTable) s.s.push_back(m.SectionTablePerimeter.get(st, p, w, k, j));
+            }
+        }
+    }
+}
+
+void ModelReach::section(int k, float level, SectionFlow& io)
+{
+    const Section& s = sections_[static_cast<std::size_t>(k)];
+    if (kind_ != kSectionKindDimensions) {
+        TableSectionAtLevel(s.z, s.b, s.s, s.crest, level, io);
+        return;
+    }
+    io = SectionFlow{};
+    const float depth = level - s.bed;
+    if (s.shape == kSectionShapeCoordinates) {
+        CoordinateSectionHydraulics(s.x, s.y, s.bed, level, depth, static_cast<float>(s.crest), pondSide_, revetment_, io);
+    } else {
+        SectionHydraulics(s.shape, s.banks, s.bed, s.B, level, depth, s.crest, revetment_, io);
+    }
+}
+
+float ModelReach::overflow(int k, float level, float previous)
+{
+    const Section& s = sections_[static_cast<std::size_t>(k)];
+    return LateralOverflowDischarge(OverflowAt{level, pondLevel, s.crest, s.bed, floorAtCrest_}, coefficients_,
+                                    keptCoefficient_, previous);
+}
+
+std::optional<double> ModelReach::critical(int k, float level, double q)
+{
+    const Section& s = sections_[static_cast<std::size_t>(k)];
+    if (kind_ != kSectionKindDimensions || (s.shape != 1 && s.shape != 2)) return std::nullopt;
+    const Banks& b = s.banks;
+    return CriticalWaterLevel(s.shape, level, q, b.HL, b.HR, b.DL, b.DR, b.BL, b.BR, b.UL, b.UR, s.bed, s.B);
+}
+
+}  // namespace kelvo::lateral

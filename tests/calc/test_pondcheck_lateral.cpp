@@ -1,0 +1,104 @@
+// The lateral-overflow part of the pond check: each value the routing would divide by, search with
+// or index by is refused naming the value, and the fixture ponds the routing tests calculate pass.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/calc/calcbudget.h"
+#include "core/calc/pondcheck.h"
+#include "core/model/model.h"
+#include "tests/routing/lateral_fixture.h"
+
+namespace kelvo {
+namespace {
+
+struct FaultCase {
+    const char* name;
+    std::function<void(Model&)> change;
+    std::string field;
+    std::string message;
+};
+
+std::optional<PondFault> LateralFault(Model& m)
+{
+    PondCheck c(m, 1, 1);
+    CheckLateralPond(c);
+    return c.fault();
+}
+
+TEST(PondCheckLateral, ValuesTheRoutingCannotTakeAreRefusedByName)
+{
+    const std::vector<FaultCase> cases = {
+        {"pitchZero", [](Model& m) { m.TrackPitch(1, 1) = 0; }, kLateralPitchField, kLateralPitchMessage},
+        {"pitchNegative", [](Model& m) { m.TrackPitch(1, 1) = -2; }, kLateralPitchField, kLateralPitchMessage},
+        {"divisionOverTheTables", [](Model& m) { m.TrackPitch(1, 1) = 0.05f; }, kLateralPitchField, kLateralTooManySections},
+        {"hwlAtTheBed", [](Model& m) { m.StartSectionHWL(1, 1) = 100.0; }, kLateralStartHwlField, kLateralStartHwlMessage},
+        {"levelStepZero", [](Model& m) { m.LatStartLevelPitchIndex = 0; }, kLateralStartStepField, kLateralStartStepMessage},
+        {"enteredTableOfOneRow",
+         [](Model& m) {
+             m.StartTableMode(1, 1) = kStartTableEntered;
+             m.StartTableRowCount(1, 1, 1) = 1;
+         },
+         kLateralStartTableField, kLateralStartTableRows},
+        {"enteredTableNotRising",
+         [](Model& m) {
+             m.StartTableMode(1, 1) = kStartTableEntered;
+             m.StartTableRowCount(1, 1, 1) = 3;
+             m.StartTableFlow(1, 1, 1, 2) = 5;
+             m.StartTableFlow(1, 1, 1, 3) = 5;
+         },
+         kLateralStartTableField + " (3行目)", kLateralStartTableRising},
+        {"bottomWidthZero", [](Model& m) { m.ChannelSectionB(1, 1, 1, 2) = 0; }, "断面No.2の河床幅B", kLateralZeroWidth},
+        {"noSectionAtTheWeirEnd",
+         [](Model& m) {
+             m.WidthChangeRule(1, 1, 1) = 2;
+             m.WeirWidth(1, 1) = 15;  // the weir's downstream end 5 m above section 1: no section there
+         },
+         kLateralWeirEndField, kLateralNoWeirEndSection},
+        {"crestAtTheBed", [](Model& m) { m.WeirCrest(1, 1) = 100.0f; }, kLateralCrestField, kLateralCrestAboveBed},
+        {"twoWeirs", [](Model& m) { m.LatWeirCount(1, 1) = 2; }, kLateralWeirCountField, kLateralOneWeir},
+        {"variantType", [](Model& m) { m.PondType(1, 1) = kPondTypeLateralVariant; }, "設計の種類", kLateralVariantRefused},
+        {"coordinateBottomAtAnEnd",
+         [](Model& m) {
+             m.ChannelSectionShape(1, 1, 1, 1) = kSectionShapeCoordinates;
+             m.LatSectionPointCount(1, 1, 1, 1) = 3;
+             m.LatSectionY(1, 1, 1, 1, 1) = 100;
+             m.LatSectionY(1, 1, 1, 1, 2) = 102;
+             m.LatSectionY(1, 1, 1, 1, 3) = 104;
+         },
+         "断面No.1の座標", kLateralCoordinateBottom},
+    };
+    for (const FaultCase& fc : cases) {
+        SCOPED_TRACE(fc.name);
+        auto model = std::make_unique<Model>();
+        Model& m = *model;
+        fixture::BuildLateralPond(m, fixture::LateralPond{});
+        m.LatSectionY.growLast(4);
+        ASSERT_FALSE(LateralFault(m).has_value());
+        fc.change(m);
+        const auto fault = LateralFault(m);
+        ASSERT_TRUE(fault.has_value());
+        EXPECT_EQ(fault->field, fc.field);
+        EXPECT_EQ(fault->message, fc.message);
+    }
+}
+
+// The lateral series in the run's memory budget: the five step series and the channel level of
+// every section of the divided reach (20 m at 2 m: 12 sections), per step.
+TEST(PondCheckLateral, LateralSeriesCountInTheBudget)
+{
+    auto model = std::make_unique<Model>();
+    Model& m = *model;
+    fixture::BuildLateralPond(m, fixture::LateralPond{});
+    EXPECT_DOUBLE_EQ(LateralStepBytes(m, 1, 1), 3 * 8 + (2 + 12) * 4);
+    m.TrackPitch(1, 1) = 0.5f;  // Int(40 + 0.99) + 2 = 42 sections
+    EXPECT_DOUBLE_EQ(LateralStepBytes(m, 1, 1), 3 * 8 + (2 + 42) * 4);
+    m.ProductMode = kProductNetwork;
+    EXPECT_EQ(LateralStepBytes(m, 1, 1), 0.0);
+}
+
+}  // namespace
+}  // namespace kelvo
