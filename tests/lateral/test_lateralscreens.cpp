@@ -138,7 +138,7 @@ TEST(ChannelInflowScreen, FlowDataTypedIntoTheGridAndLeftForTheSideWeir)
 }
 
 // The second mode's pond chain from the channel inflow screen: flow data, the side weir, and the
-// channel screen that this version does not have yet.
+// channel screen and back.
 TEST(LateralPondChain, FromTheChannelInflowOverTheSideWeirToTheChannelScreen)
 {
     ScreenHarness drive;
@@ -161,22 +161,28 @@ TEST(LateralPondChain, FromTheChannelInflowOverTheSideWeirToTheChannelScreen)
             else drive.click("Command4");                  // ﾒﾆｭｰ
             return;
         }
+        if (name == kLateralChannelScreen) {
+            drive.click("Command20");  // 前画面: back to the side weir
+            return;
+        }
         ASSERT_EQ(name, kSideWeirScreen);
-        ++weirVisits;
-        drive.type("Text1", "20");
-        drive.pressEnter();
-        drive.type("Text2", "10");
-        drive.pressEnter();
-        drive.click("Command21");  // the channel screen is not there yet: the screen stays
-        EXPECT_EQ(drive.messages().back(), kScreenNotAvailableMessage);
-        drive.click("Command20");  // 前画面: back to the channel inflow
+        if (++weirVisits == 1) {
+            drive.type("Text1", "20");
+            drive.pressEnter();
+            drive.type("Text2", "10");
+            drive.pressEnter();
+            drive.click("Command21");  // 次画面: on to the channel screen
+        } else {
+            drive.click("Command20");  // 前画面: back to the channel inflow
+        }
     });
     Navigator navigator(drive.m, screens, {});
     walker.start();
     const Route end = navigator.run(Chain{{kLateralInflowScreen}, kJobPondChain, false});
     walker.stop();
     EXPECT_EQ(end, Route::menu());
-    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kLateralInflowScreen, kSideWeirScreen, kLateralInflowScreen}));
+    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kLateralInflowScreen, kSideWeirScreen, kLateralChannelScreen,
+                                                       kSideWeirScreen, kLateralInflowScreen}));
     EXPECT_FLOAT_EQ(drive.m.WeirWidth(1, 1), 20);
     EXPECT_FLOAT_EQ(drive.m.WeirCrest(1, 1), 10);
     EXPECT_EQ(drive.m.InflowCount(1, 1), 3);
