@@ -1,6 +1,7 @@
 // The input-item pages of the outlet facilities (see facilitypages.h).
 #include "report/pages/outlet/facilitypages.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -189,8 +190,11 @@ void RectFormulasSheet(Sketch& k, float scale)
 {
     k.text(0, 21, "オリフィスの流量係数(C1)", k.item());
     k.root(k.X(25), 21, "Q=C1･DL･BL", "2g(H-HL-0.5･DL)");
-    const std::string note = std::string(static_cast<std::size_t>(std::floor(7 * scale)), ' ') + "(一般にC1=0.6)";
-    k.pp().prnText({.x = k.X(25) + kC1CaptionBytes, .y = k.Y(21), .text = note, .height = k.h()});
+    const std::size_t blanks = static_cast<std::size_t>(std::floor(7 * scale));
+    const std::string note = std::string(blanks, ' ') + "(一般にC1=0.6)";
+    // after the caption's width; further right only where the measured formula runs past it
+    const float noteX = std::max(k.X(25) + kC1CaptionBytes, k.m().PrintPosX - static_cast<float>(blanks) * k.h() / 2);
+    k.pp().prnText({.x = noteX, .y = k.Y(21), .text = note, .height = k.h()});
     k.text(0, 25, "堰の流量係数(C2)", k.item());
     k.unitText(25, 25, "Q=C2･BL(H-HL)^^3/2  (一般にC2=1.8)");
 }

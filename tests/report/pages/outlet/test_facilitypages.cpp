@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -146,11 +147,21 @@ TEST(FacilityPages, SheetVariantOriginTextHeightAndItemColourByZoom)
         const PageText width = FindText(bench, "呑口断面幅(BL)");
         EXPECT_NEAR(width.x, c.origin + 40 * c.scale, kMmTol);
         EXPECT_NEAR(width.bottom, c.origin + 9.5 * c.scale, kMmTol);
-        // the usual C1 after the C1 formula: Int(7 × zoom) blanks, 24 mm right of the formula's start
+        // the usual C1 after the C1 formula: Int(7 × zoom) blanks, 24 mm right of the formula's start,
+        // or further right so that its text begins after the formula's measured end
         const std::string blanks(static_cast<std::size_t>(std::floor(7 * c.scale)), ' ');
         const PageText note = FindText(bench, blanks + "(一般にC1=0.6)");
         ASSERT_FALSE(note.text.empty()) << c.scale;
-        EXPECT_NEAR(note.x, c.origin + 25 * c.scale + 24, kMmTol);
+        PageText rootLine;  // the formula's radicand, whose bar ends 1 mm before PrintPosX
+        for (const PageText& t : TextsOf(bench))
+            if (t.text == "2g(H-HL-0.5･DL)") rootLine = t;
+        ASSERT_FALSE(rootLine.text.empty());
+        const double radicandEnd = rootLine.x + 15 * c.textMm / 2;  // 15 half-width characters at most
+        EXPECT_GE(note.x, c.origin + 25 * c.scale + 24 - kMmTol) << c.scale;
+        EXPECT_GE(note.x + static_cast<double>(blanks.size()) * c.textMm / 2, radicandEnd - kMmTol) << c.scale;
+        if (c.scale == 1) {
+            EXPECT_NEAR(note.x, c.origin + 25 + 24, kMmTol);
+        }
         // item names light blue, the other texts black
         Rgb item{}, plain{};
         for (const auto& op : bench.canvas().document().pages.at(0))
