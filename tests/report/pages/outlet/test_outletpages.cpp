@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "report/print/printdispatch.h"
+#include "report/print/reportpages.h"
 #include "tests/report/pages/main/pagefixture.h"
 
 namespace kelvo::testing {
@@ -210,6 +211,19 @@ TEST(OutletPages, InfiltrationPagesThroughTheProcedureTheTrenchShiftedInPortrait
             EXPECT_NEAR(calls[i].second, c.calls[i].second, kMmTol);
         }
     }
+}
+
+TEST(OutletPages, TheReportsProcedureDrawsThePondsPages)
+{
+    ASSERT_TRUE(static_cast<bool>(ReportPages().PrintOutletPages));
+    PageBench bench;
+    Model& m = bench.model();
+    Pond(m, {3, 8});
+    m.PaperOrientation = kPaperPortrait;
+    ReportPages().PrintOutletPages(bench.printer(), kOutletPagesPond);
+    EXPECT_FALSE(FindText(bench, "No1-1段目 一定量浸透差引モデル").text.empty());
+    EXPECT_FALSE(FindText(bench, "No1-2段目 矩形堰(洪水吐のみ)").text.empty());
+    EXPECT_EQ(m.PrintLineNo, 8);
 }
 
 }  // namespace
