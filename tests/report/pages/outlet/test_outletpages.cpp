@@ -226,5 +226,24 @@ TEST(OutletPages, TheReportsProcedureDrawsThePondsPages)
     EXPECT_EQ(m.PrintLineNo, 8);
 }
 
+// Every single-tank kind's page in the report, as approved after looking at the drawn pages.
+TEST(OutletPages, ApprovedRecordingOfEverySingleTankKind)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    Pond(m, {0, 1, 2, 3, 4, 6, 7, 8});
+    m.PaperOrientation = kPaperPortrait;
+    m.CircularOrificeCalc = 2;
+    for (int k = 1; k <= 8; ++k) {
+        m.OutletRepBL(1, 1, k, 1) = 0.5f;
+        m.OutletRepDL(1, 1, k, 1) = 0.25f;
+        m.OutletRepC1(1, 1, k, 1) = 0.6f;
+        m.OutletRepC2(1, 1, k, 1) = 1.8f;
+        m.OutletRepM2(1, 1, k, 1) = 0.3f;
+    }
+    PrintOutletPages(bench.printer(), kOutletPagesPond, PageProcedures{});
+    EXPECT_EQ(bench.approve("outletpages_singletank"), "");
+}
+
 }  // namespace
 }  // namespace kelvo::testing
