@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "report/pages/outlet/facilitypages.h"
 #include "report/print/pageprinter.h"
 #include "report/screens/kprinter.h"
 
@@ -36,12 +37,7 @@ std::string_view SheetPageTitle(int kind)
     return kTitles[static_cast<std::size_t>(kind)];
 }
 
-float SheetTextMm(float scale)
-{
-    if (scale <= 1.0f) return 2.0f;
-    if (scale <= 2.0f) return 3.0f;
-    return 4.0f;
-}
+float SheetTextMm(float scale) { return report::FacilitySheetTextMm(scale); }
 
 void PrintSheetPage(Model& m, report::PageCanvas& canvas, int kind, float scale)
 {
@@ -70,7 +66,8 @@ void PrintSheetPage(Model& m, report::PageCanvas& canvas, int kind, float scale)
     m.PrinterOutputFlag = 1;
     m.PrintLineNo = 0;
     const std::string_view title = SheetPageTitle(kind);
-    if (!title.empty()) {
+    // the kinds with an input-item page draw it; the infiltration kinds show their title
+    if (!report::PrintFacilitySheetSketch(printer, kind, scale) && !title.empty()) {
         report::TextArgs text;
         text.x = kOriginMm * scale;
         text.y = kOriginMm * scale;

@@ -3,8 +3,8 @@
 // set up as the sheet's print always is (margins 35/20/25/20 mm, the report font at 4 mm, the page
 // number at the foot only when every page-number setting is 1) and carries the sketch of the
 // facility's kind in the input-item pages' sheet variant: placed 5 × scale mm from the paper's
-// corner in text 2, 3 or 4 mm high by the scale. Until the facility pages draw their sketches the
-// page carries the kind's title only.
+// corner in text 2, 3 or 4 mm high by the scale. The infiltration kinds, whose pages are drawn
+// elsewhere, carry the kind's title only.
 #pragma once
 
 #include <string_view>

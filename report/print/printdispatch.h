@@ -111,6 +111,15 @@ struct PageProcedures {
     std::function<void(PagePrinter&, int figureKind, int pageKind, int tankShape, int gateShape, float unitMm, float x,
                        float y, float heightMm, int facility, int sectionCase)>
         PrintInflowTankPage;
+    // The input-item pages of the current pond's facilities after its outlet table: tank 1 the pond
+    // (or a two-tank pond's regulating pond), 2 the inflow tank.
+    std::function<void(PagePrinter&, int tank)> PrintOutletPages;
+    // The input-item page of an infiltration facility of kind `kind` (5 trench, 9 infiltration pond,
+    // 10 cylindrical basin, 11 rectangular basin, 12 large facility) for facility slot `facility` of
+    // the current pond, `unitMm` to a sketch unit, its heading's base line at (x, y) mm, texts
+    // heightMm high.
+    std::function<void(PagePrinter&, int kind, float unitMm, float x, float y, float heightMm, int facility)>
+        PrintInfiltrationPage;
     // The outlet formulas under a river level, a lateral-overflow pond's outlets or a two-tank pond
     // from the current line on (circular 1: circular orifices computed as circles), leaving
     // PrintLineNo on its last line.

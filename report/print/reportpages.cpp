@@ -22,6 +22,7 @@
 #include "report/pages/main/routingtable.h"
 #include "report/pages/main/twotanktable.h"
 #include "report/pages/main/runoffformula.h"
+#include "report/pages/outlet/outletpages.h"
 
 namespace kelvo::report {
 
@@ -53,6 +54,7 @@ const PageProcedures& ReportPages()
         p.PrintLandUseInfiltration = PrintLandUseInfiltration;
         p.PrintInfiltrationModel = PrintInfiltrationModel;
         p.PrintRainConditions = PrintRainConditions;
+        p.PrintOutletPages = [](PagePrinter& pp, int tank) { PrintOutletPages(pp, tank, ReportPages()); };
         return p;
     }();
     return pages;

@@ -1,0 +1,59 @@
+// The input-item pages of the outlet facilities of a single-tank pond: for each facility kind a
+// small titled figure with a sketch of the facility, its input items placed on the sketch and its
+// discharge formulas. The same function draws the facility's page in the main report (report
+// variant: "No1-" and the facility's number in the heading, the values of the report copies of the
+// outlet table, everything black) and the sketch of the detailed outlet sheet (sheet variant, asked
+// for by an origin x of exactly 0: the items' names in light blue, enlarged by the sheet's zoom).
+//
+// Every point of a figure is (x + a × scale, y + b × scale) mm for fixed sketch coordinates (a, b);
+// no size of a sketch follows from the data. Every text is anchored at its bottom left.
+#pragma once
+
+#include <string_view>
+
+namespace kelvo::report {
+
+class PagePrinter;
+
+// The frame arguments every page takes.
+struct FacilityPageArgs {
+    int mode = 1;       // 1 draws; a page of the single-tank family draws nothing for another value
+    float scale = 1.0f; // length of one sketch unit (mm): 1 in the report, the zoom 1..3 on a sheet
+    float x = 0;        // left edge of the figure (mm); exactly 0 asks for the sheet variant
+    float y = 0;        // base line of the heading (mm)
+    float height = 0;   // character height of every text (mm)
+    int facility = 0;   // slot of the facility in the pond's compact order (1..n+1); 0 on a sheet
+};
+
+// Character height (mm) of the sheet variant at zoom `scale`: 2 up to 1, 3 up to 2, 4 above.
+float FacilitySheetTextMm(float scale);
+
+// The pages of the single-tank family, by kind code (OutletKind). In the sheet variant a page sets
+// x and y to 5 × scale mm and the height to FacilitySheetTextMm(scale) when the scale is at most 3
+// (a larger scale keeps what was passed) and writes them back into `a`. In the report variant a
+// page reads the current pond's (CurStage, CurPond) report copies at element (facility, case 1).
+// None moves PrintLineNo; each leaves PrintTextAngleMode at 0.
+void PrintAfterRainOrificePage(PagePrinter& pp, FacilityPageArgs& a);  // kind 0
+void PrintRectOrificePage(PagePrinter& pp, FacilityPageArgs& a);       // kind 1
+void PrintCircOrificePage(PagePrinter& pp, FacilityPageArgs& a);       // kind 2
+void PrintConstInfilPage(PagePrinter& pp, FacilityPageArgs& a);        // kind 3
+void PrintPumpPage(PagePrinter& pp, FacilityPageArgs& a);              // kind 4, single-tank pond
+void PrintOpenBottomPage(PagePrinter& pp, FacilityPageArgs& a);        // kind 6
+void PrintTrapWeirPage(PagePrinter& pp, FacilityPageArgs& a);          // kind 7
+void PrintRectWeirPage(PagePrinter& pp, FacilityPageArgs& a);          // kind 8
+
+// The pump page of a two-tank pond: the inflow tank beside the regulating pond with the pump. The
+// page always draws: a.mode is not a switch here but the kind code of the inflow tank's outlet
+// opening, drawn as a disc when it is 2 (circular orifice) and as a square otherwise. In the report
+// variant it shows the pump as entered (OutletC1, OutletSill, OutletDL of the facility, case 1).
+void PrintPumpPageTwoTank(PagePrinter& pp, FacilityPageArgs& a);
+
+// The heading of the sheet variant of kind `kind` (0..4, 6..8); "" for another kind.
+std::string_view FacilitySheetHeading(int kind);
+
+// The sheet variant of kind `kind` at zoom `scale` (the detailed outlet sheet's sketch): the page
+// of that kind drawn from x = 0. Whether a page of the kind exists (kinds 0..4, 6..8); nothing is
+// drawn for another kind.
+bool PrintFacilitySheetSketch(PagePrinter& pp, int kind, float scale);
+
+}  // namespace kelvo::report

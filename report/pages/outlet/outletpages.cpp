@@ -1,0 +1,155 @@
+// The input-item pages of a pond's outlet facilities (see outletpages.h).
+#include "report/pages/outlet/outletpages.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "core/model/model.h"
+#include "report/pages/outlet/facilitypages.h"
+#include "report/print/pageprinter.h"
+#include "report/print/printdispatch.h"
+
+namespace kelvo::report {
+
+namespace {
+
+constexpr float kPageTextMm = 2.0f;        // text height of the facility pages in the report
+constexpr float kPageUnitMm = 1.0f;        // one sketch unit in the report
+constexpr float kFirstPlaceMm = 20.0f;     // first page's left edge right of the left margin
+constexpr float kPlaceWidthMm = 75.0f;     // distance between the pages of a row
+constexpr float kTrenchShiftMm = 8.0f;     // a trench in portrait's second place stands this much further left
+constexpr float kCaptionMm = 4.0f;         // the tank caption of a two-tank pond
+constexpr float kLineMm = 5.0f;
+constexpr int kPerRowPortrait = 2, kPerRowLandscape = 3;
+constexpr int kCase = 1;
+constexpr int kFigurePage = 2;             // PrintInflowTankPage's figure kind of a facility page
+constexpr int kTankWeirPage = 3;           // its page kind of the inflow tank's overflow weir
+constexpr int kShapeSquare = 1, kShapeRound = 2;
+constexpr int kCircularAsCircle = 2;       // CircularOrificeCalc: circular orifices routed as circles
+
+constexpr std::array<int, 14> kPageLines = {8, 8, 10, 8, 7, 12, 6, 8, 8, 9, 13, 17, 14, 6};
+
+int FacilityCount(const Model& m, int tank)
+{
+    return tank == kOutletPagesInflowTank ? m.TankOutletCount(m.CurStage, m.CurPond, kCase)
+                                          : m.OutletFacilityCount(m.CurStage, m.CurPond);
+}
+
+// The shape code (1 square, 2 round) a two-tank orifice page draws an opening of kind `kind` in.
+int OpeningShape(const Model& m, int kind)
+{
+    return kind == kOutletCircOrifice && m.CircularOrificeCalc == kCircularAsCircle ? kShapeRound : kShapeSquare;
+}
+
+}  // namespace
+
+int OutletPageLines(int kind)
+{
+    if (kind < 0 || kind >= static_cast<int>(kPageLines.size())) return 0;
+    return kPageLines[static_cast<std::size_t>(kind)];
+}
+
+int OutletPageKind(const Model& m, int tank, int slot)
+{
+    const int st = m.CurStage, p = m.CurPond;
+    if (tank == kOutletPagesInflowTank) return m.TankCalcKind(st, p, slot, kCase);
+    const int kind = m.OutletRepShape(st, p, slot, kCase);
+    const bool guideline = m.GuidelineInfiltration == 2;
+    if (!guideline && slot == FacilityCount(m, tank) + 1 && kind == kOutletRectOrifice) return kOutletRectWeir;
+    return kind;
+}
+
+std::vector<int> OutletPageRows(const Model& m, int tank, int perRow)
+{
+    std::vector<int> rows;
+    const int slots = FacilityCount(m, tank) + 1;
+    int place = 0, height = 0;
+    for (int k = 1; k <= slots; ++k) {
+        ++place;
+        height = std::max(height, OutletPageLines(OutletPageKind(m, tank, k)));
+        if (place == perRow || k == slots) {
+            rows.push_back(height);
+            place = height = 0;
+        }
+    }
+    return rows;
+}
+
+void PrintOutletPages(PagePrinter& pp, int tank, const PageProcedures& pages)
+{
+    Model& m = pp.model();
+    const int st = m.CurStage, p = m.CurPond;
+    const bool portrait = m.PaperOrientation == kPaperPortrait;
+    const int perRow = portrait ? kPerRowPortrait : kPerRowLandscape;
+    const bool twoTank = m.PondKind(st, p) == kPondKindTwoTank;
+    const std::vector<int> rows = OutletPageRows(m, tank, perRow);
+    const int slots = FacilityCount(m, tank) + 1;
+    m.TableFontSize = kPageTextMm;
+    int place = 0, row = 0;
+    for (int k = 1; k <= slots; ++k) {
+        ++place;
+        const int rowLines = rows[static_cast<std::size_t>(row)];
+        if (place == 1) {
+            const int block = rowLines + (twoTank && k == 1 ? 1 : 0);
+            pp.pageCheck(block, 0, BlockFit::ReachesLastLine);
+        }
+        if (twoTank && k == 1) {
+            ++m.PrintLineNo;
+            pp.prnText({.x = m.PrintLeftMm, .y = m.PrintTopMm + kLineMm * m.PrintLineNo,
+                        .text = tank == kOutletPagesInflowTank ? "   (流入槽)" : "   (調節池)", .height = kCaptionMm});
+        }
+        const float x = m.PrintLeftMm + kFirstPlaceMm + kPlaceWidthMm * static_cast<float>(place - 1);
+        const float y = m.PrintTopMm + kLineMm * m.PrintLineNo;
+        const int kind = OutletPageKind(m, tank, k);
+        FacilityPageArgs args{.mode = 1, .scale = kPageUnitMm, .x = x, .y = y, .height = m.TableFontSize,
+                              .facility = k};
+        const auto tankPage = [&](int pageKind, int tankShape, int gateShape) {
+            if (pages.PrintInflowTankPage)
+                pages.PrintInflowTankPage(pp, kFigurePage, pageKind, tankShape, gateShape, kPageUnitMm, x, y,
+                                          m.TableFontSize, k, kCase);
+        };
+        const auto infiltrationPage = [&](float left) {
+            if (pages.PrintInfiltrationPage) pages.PrintInfiltrationPage(pp, kind, kPageUnitMm, left, y, m.TableFontSize, k);
+        };
+        switch (kind) {
+        case kOutletRaisedOrifice: PrintAfterRainOrificePage(pp, args); break;
+        case kOutletRectOrifice:
+        case kOutletCircOrifice:
+            if (twoTank)
+                tankPage(3 - tank, OpeningShape(m, m.TankCalcKind(st, p, k, kCase)),
+                         OpeningShape(m, m.OutletRepShape(st, p, k, kCase)));
+            else if (kind == kOutletRectOrifice)
+                PrintRectOrificePage(pp, args);
+            else
+                PrintCircOrificePage(pp, args);
+            break;
+        case kOutletConstInfil: PrintConstInfilPage(pp, args); break;
+        case kOutletPump:
+            if (twoTank) {
+                args.mode = m.TankCalcKind(st, p, 1, kCase);
+                PrintPumpPageTwoTank(pp, args);
+            } else {
+                PrintPumpPage(pp, args);
+            }
+            break;
+        case kOutletTrench: infiltrationPage(portrait && place == 2 ? x - kTrenchShiftMm : x); break;
+        case kOutletBottom: PrintOpenBottomPage(pp, args); break;
+        case kOutletTrapWeir: PrintTrapWeirPage(pp, args); break;
+        case kOutletRectWeir: PrintRectWeirPage(pp, args); break;
+        case kOutletInfilPond:
+        case kOutletCylBasin:
+        case kOutletRectBasin:
+        case kOutletLargeInfil: infiltrationPage(x); break;
+        case kOutletTankWeir: tankPage(kTankWeirPage, m.TankCalcKind(st, p, k, kCase), m.OutletRepShape(st, p, k, kCase)); break;
+        default: break;
+        }
+        if (place == perRow || k == slots) {
+            m.PrintLineNo = static_cast<int16_t>(m.PrintLineNo + rowLines);
+            place = 0;
+            ++row;
+        }
+    }
+}
+
+}  // namespace kelvo::report
