@@ -22,6 +22,7 @@
 #include "report/pages/main/routingtable.h"
 #include "report/pages/main/twotanktable.h"
 #include "report/pages/main/runoffformula.h"
+#include "report/pages/outlet/intensityreports.h"
 
 namespace kelvo::report {
 
@@ -53,6 +54,8 @@ const PageProcedures& ReportPages()
         p.PrintLandUseInfiltration = PrintLandUseInfiltration;
         p.PrintInfiltrationModel = PrintInfiltrationModel;
         p.PrintRainConditions = PrintRainConditions;
+        p.PrintIntensityMerge = PrintIntensityMerge;
+        p.PrintIntensityUnitConversion = PrintIntensityUnitConversion;
         return p;
     }();
     return pages;
