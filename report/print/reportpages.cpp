@@ -22,6 +22,7 @@
 #include "report/pages/main/routingtable.h"
 #include "report/pages/main/twotanktable.h"
 #include "report/pages/main/runoffformula.h"
+#include "report/pages/outlet/inflowtankpage.h"
 #include "report/pages/outlet/intensityreports.h"
 
 namespace kelvo::report {
@@ -56,6 +57,7 @@ const PageProcedures& ReportPages()
         p.PrintRainConditions = PrintRainConditions;
         p.PrintIntensityMerge = PrintIntensityMerge;
         p.PrintIntensityUnitConversion = PrintIntensityUnitConversion;
+        p.PrintInflowTankPage = PrintInflowTankPage;
         return p;
     }();
     return pages;
