@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "core/calc/intensitytools.h"
@@ -148,6 +150,44 @@ TEST(IntensityMergeReport, FormulaCellsAndTheAdoptedTrial)
         }
     EXPECT_EQ(adopted, 1);
     EXPECT_EQ(others, 9);
+}
+
+// With the split method the intensity the composition uses is underlined: formula 1 up to and at
+// the hand-over duration (30 min here, a sampled duration), formula 2 above it; the average
+// method underlines nothing in the duration table. A numerator wider than its column gets no blanks.
+TEST(IntensityMergeReport, UnderlinesTheIntensityUsedAndWideNumerators)
+{
+    struct Case {
+        int16_t method;
+        std::vector<std::pair<std::string, bool>> cells;  // value text, underlined
+    };
+    const Case cases[] = {
+        {kSynthMethodSplit, {{"    43.824", true}, {"    56.826", false}, {"    41.001", false}, {"    53.779", true}}},
+        {kSynthMethodAverage, {{"    43.824", false}, {"    56.826", false}, {"    41.001", false}, {"    53.779", false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        PageBench bench;
+        MergeExample(bench.model(), c.method);
+        bench.model().IntensityToolMaxDuration = 60;
+        bench.model().IntensityToolSplitDuration = 30;
+        PrintIntensityMerge(bench.printer());
+        for (const auto& [text, underlined] : c.cells) {
+            SCOPED_TRACE(text);
+            int found = 0;
+            for (const auto& op : bench.canvas().document().pages.at(0))
+                if (const auto* t = std::get_if<report::TextOp>(&op); t && t->text == text) {
+                    ++found;
+                    EXPECT_EQ(t->font.underline, underlined);
+                }
+            EXPECT_EQ(found, 1);
+        }
+    }
+    PageBench bench;
+    MergeExample(bench.model(), kSynthMethodSplit);
+    bench.model().IntensityToolA2 = 1e15;  // "1000000000000000.000": 20 characters in a column of 18
+    PrintIntensityMerge(bench.printer());
+    EXPECT_TRUE(HasText(bench, "1000000000000000.000", 1));
 }
 
 // 289 rows run over several pages: every page is numbered, every continuation page starts with
