@@ -23,6 +23,8 @@
 #include "report/pages/main/twotanktable.h"
 #include "report/pages/main/runoffformula.h"
 #include "report/pages/outlet/outletpages.h"
+#include "report/pages/outlet/inflowtankpage.h"
+#include "report/pages/outlet/intensityreports.h"
 
 namespace kelvo::report {
 
@@ -55,6 +57,9 @@ const PageProcedures& ReportPages()
         p.PrintInfiltrationModel = PrintInfiltrationModel;
         p.PrintRainConditions = PrintRainConditions;
         p.PrintOutletPages = [](PagePrinter& pp, int tank) { PrintOutletPages(pp, tank, ReportPages()); };
+        p.PrintIntensityMerge = PrintIntensityMerge;
+        p.PrintIntensityUnitConversion = PrintIntensityUnitConversion;
+        p.PrintInflowTankPage = PrintInflowTankPage;
         return p;
     }();
     return pages;

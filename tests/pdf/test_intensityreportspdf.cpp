@@ -1,0 +1,107 @@
+// The intensity-formula tools' reports (composition by either method, conversion either way) drawn
+// with the report fonts' metrics on portrait and landscape paper, written as a PDF and checked with
+// the report check: every word inside the printable area, no two words overlapping.
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/calc/intensitytools.h"
+#include "core/format/pens.h"
+#include "core/model/model.h"
+#include "gui/print/pagepainter.h"
+#include "gui/print/qtmetrics.h"
+#include "report/canvas/pagecanvas.h"
+#include "report/pages/outlet/intensityreports.h"
+#include "report/print/pageprinter.h"
+#include "tests/pdf/pdfcheck.h"
+
+namespace kelvo::gui {
+namespace {
+
+constexpr double kMm = 56.7;
+
+// A short series so that the pages stay few: TK 120 min at 5 min (formula 1 up to 30 min), then
+// the conversion of 5000 / (t^(3/4) + 40) from minutes to hours and back.
+report::PageDocument Pages(bool landscape, const report::TextMetrics& metrics)
+{
+    Model m;
+    m.PaperOrientation = landscape ? kPaperLandscape : kPaperPortrait;
+    m.PrinterFontScale = kFontScale105pt;
+    m.MarginTopMm = 25;
+    m.MarginBottomMm = 20;
+    m.MarginLeftMm = 25;
+    m.MarginRightMm = 20;
+    report::RecordingCanvas canvas(metrics);
+    report::DocSetup s;
+    s.landscape = landscape;
+    s.marginTop = 25 * kMm;
+    s.marginBottom = 20 * kMm;
+    s.marginLeft = 25 * kMm;
+    s.marginRight = 20 * kMm;
+    canvas.setFontName(report::kGothicFontName);
+    canvas.startDoc(s);
+    report::PagePrinter pp(canvas, m);
+    pp.setPageGeometry();
+    m.PrinterOutputFlag = 1;
+    m.PrintJobKind = kPrintJobIntensityTools;
+    m.FormulaBFormat = "####0.000";
+    m.CoefBRoundFactor = 1000;
+    SetPenSetColor(m);
+
+    m.IntensityUnitConvert = 1;
+    m.SynthTimeUnitText = "分　";
+    m.IntensityToolMaxDuration = 120;
+    m.IntensityToolSplitDuration = 30;
+    m.IntensityToolPitch = 5;
+    m.IntensityToolA1 = 1000, m.IntensityToolB1 = 10, m.IntensityToolN1 = 3, m.IntensityToolM1 = 4;
+    m.IntensityToolA2 = 2000, m.IntensityToolB2 = -2.5, m.IntensityToolN2 = 4, m.IntensityToolM2 = 5;
+    for (int16_t method : {kSynthMethodSplit, kSynthMethodAverage}) {
+        m.SynthMethod = method;
+        m.PrintLineNo = 0;
+        report::PrintIntensityMerge(pp);
+        canvas.newPage();
+    }
+    for (int16_t direction : {kConvMinutesToHours, kConvHoursToMinutes}) {
+        const bool toHours = direction == kConvMinutesToHours;
+        m.IntensityUnitConvert = direction;
+        m.ConvSrcUnitText = toHours ? "分　" : "時間";
+        m.ConvDstUnitText = toHours ? "時間" : "分　";
+        m.ConvSrcUnitLabel = toHours ? "　分単位" : "時間単位";
+        m.IntensityToolMaxDuration = toHours ? 240 : 1440;
+        m.IntensityToolPitch = toHours ? 10 : 60;
+        m.IntensityToolA = toHours ? 5000 : 232, m.IntensityToolB = toHours ? 40 : 1.855;
+        m.IntensityToolN = toHours ? 3 : 2, m.IntensityToolM = toHours ? 4 : 3;
+        report::PrintIntensityUnitConversion(pp);
+        if (toHours) canvas.newPage();
+    }
+    canvas.endDoc();
+    return canvas.takeDocument();
+}
+
+TEST(IntensityReportsPdf, EveryWordInsideThePrintableAreaAndNoneOverlapping)
+{
+    if (!testing::PdfToolsAvailable()) GTEST_SKIP() << "pdftotext, pdfinfo or pdftoppm is not installed";
+    const QtTextMetrics metrics;
+    for (bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString pdf = dir.filePath(QStringLiteral("intensity.pdf"));
+        QString error;
+        ASSERT_TRUE(WritePdf(Pages(landscape, metrics), pdf, &error)) << error.toStdString();
+        if (const char* shots = std::getenv("KELVO_SCREEN_SHOTS"))
+            testing::RenderPdfPages(pdf.toStdString(),
+                                    std::string(shots) + (landscape ? "/intensity_landscape" : "/intensity"), 100);
+        EXPECT_GE(testing::ReadPdfInfo(pdf.toStdString()).pages, 4);
+        EXPECT_EQ(testing::PdfLayoutFaults(pdf.toStdString()), std::vector<std::string>{});
+        const std::string text = testing::PdfNormalisedText(pdf.toStdString());
+        for (const char* word : {"2つの降雨強度式の合成", "分単位の降雨強度式と時間単位の降雨強度式の変換", "3.計算結果の詳細", "◎"})
+            EXPECT_NE(text.find(word), std::string::npos) << word;
+    }
+}
+
+}  // namespace
+}  // namespace kelvo::gui
