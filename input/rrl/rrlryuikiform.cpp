@@ -137,7 +137,8 @@ RrlBasinForm::RrlBasinForm(RrlBasin& basin, Prompt& prompt, const ScreenExit& ex
               if (std::string_view(row.name) == "Picture3") {
                   auto* picture = new SketchPicture(&parent);
                   picture->setSketch([&m](report::DrawSurface& s) {
-                      DrawEvaluationModel(s, m.NodeClass, kPicture.width, kPicture.height);
+                      const auto [x0, y0] = EvaluationModelOrigin(kPicture.width, kPicture.height, kEvalModelScale);
+                      EvaluationModelDiagram(s, m.NodeClass, kEvalModelScale, x0, y0);
                   });
                   return picture;
               }
