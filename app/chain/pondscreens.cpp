@@ -25,6 +25,7 @@
 #include "input/hydro/ksogofileoutform.h"
 #include "input/basin/modelinputform.h"
 #include "lateral/kelvo2ikadojokenform.h"
+#include "input/twotank/toshigataikeform.h"
 #include "app/chain/pondchains.h"
 #include "app/chain/sekkeishuruiform.h"
 #include "app/chain/startchain.h"
@@ -90,6 +91,9 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
                                                                  DefaultPrinterName().toStdString());
                                        });
     RegisterScreen<HydroOutputForm>(screens, kHydroOutScreen, prompt, [&m, &prompt] { return HydroOutput(m, prompt); });
+    // A two-tank pond's hydrograph output: the same rules over its inflow tank.
+    RegisterScreen<HydroOutputForm>(screens, kHydroOutTwoTankScreen, prompt,
+                                    [&m, &prompt] { return HydroOutput(m, prompt); });
     RegisterScreen<HydroTableForm>(screens, kHydroTableScreen, prompt,
                                    [&m, &prompt, &files] { return HydroTableInput(m, prompt, files); });
     // The explanation window opens over the outlet sheet.
@@ -103,6 +107,8 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
         screens, kOutletInfilSheetScreen, prompt, [&m, &prompt] { return DetailedOutletSheet(m, prompt); });
     RegisterScreen<ChannelConditionsForm>(
         screens, kLateralChannelScreen, prompt, [&m, &prompt] { return ChannelConditions(m, prompt); });
+    RegisterScreen<TwoTankConditionsForm>(
+        screens, kTwoTankPondScreen, prompt, [&m, &prompt] { return TwoTankConditions(m, prompt); });
 }
 
 }  // namespace kelvo::gui

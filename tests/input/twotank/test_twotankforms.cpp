@@ -1,0 +1,135 @@
+// The two-tank pond's conditions window: whole and apart with and without the slope fields, the
+// fields typed and Enter moving on, the case buttons, and the pond chain going from the rainfall
+// screen over the conditions to the inflow-tank sheet.
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/chain/pondchains.h"
+#include "app/chain/pondscreens.h"
+#include "core/seams/filechooser.h"
+#include "input/twotank/toshigataikeform.h"
+#include "tests/files/model_fixture.h"
+#include "tests/gui/screenharness.h"
+
+namespace kelvo::gui {
+namespace {
+
+// Pond (1, 1) of the chain as a two-tank pond under the infiltration guideline's sheet.
+void TwoTankPond(Model& m)
+{
+    fixture::EnteredPond(m, kGuidelineSheet, kPondTypeRegulatingStorage);
+    m.PondKind(1, 1) = kPondKindTwoTank;
+    m.NodeClass = kFacilityClassStorage;
+}
+
+// Saves a picture of the screen when KELVO_SCREEN_PICTURES names a folder (to look at it).
+void Picture(QWidget& screen, const std::string& name)
+{
+    if (const char* folder = std::getenv("KELVO_SCREEN_PICTURES"))
+        screen.grab().save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
+}
+
+TEST(TwoTankConditionsWindow, EachCaseIsWholeAndApart)
+{
+    for (const int weirCase : {1, 2, 3, 4}) {
+        ScreenHarness h;
+        TwoTankPond(h.m);
+        h.m.WeirCoefCase(1, 1) = static_cast<int16_t>(weirCase);
+        h.m.WeirWidth(1, 1) = 1234.5f;
+        h.m.WeirCrest(1, 1) = 123.456f;
+        h.m.WeirM2(1, 1) = 99999;
+        TwoTankConditions c(h.m, h.prompt);
+        TwoTankConditionsForm form(c, h.prompt, ScreenExit([](const Route&) {}));
+        h.open(form);
+        EXPECT_EQ(h.shown("Text5"), weirCase != 4);
+        EXPECT_FALSE(h.shown("Text3"));
+        EXPECT_FALSE(h.shown("Text4"));
+        EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{}) << weirCase;
+        Picture(form, "ToshiGataIke_" + std::to_string(weirCase));
+    }
+}
+
+TEST(TwoTankConditionsWindow, FieldsTypedAndACaseChosenGoOnToTheInflowTankSheet)
+{
+    ScreenHarness h;
+    TwoTankPond(h.m);
+    TwoTankConditions c(h.m, h.prompt);
+    std::vector<Route> routes;
+    TwoTankConditionsForm form(c, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
+    h.open(form);
+    EXPECT_EQ(h.m.WeirCoefCase(1, 1), kWeirCoefCaseRectangular);
+    h.type("Text1", "0");
+    h.pressEnter();
+    EXPECT_EQ(h.messages(), std::vector<std::string>{"堰幅Lは\r\n0より大きい数値を入力のこと"});
+    EXPECT_EQ(h.focused(), "Text1");
+    h.type("Text1", "12.5");
+    h.pressEnter();
+    EXPECT_EQ(h.focused(), "Text2");
+    h.type("Text2", "11.5");
+    h.pressEnter();
+    h.settle();
+    EXPECT_EQ(h.focused(), "Option6");
+    h.click("Option4");
+    h.settle();
+    EXPECT_EQ(h.m.WeirCoefCase(1, 1), 2);
+    EXPECT_TRUE(h.shown("Text5"));
+    EXPECT_EQ(h.focused(), "Text5");
+    for (const char* field : {"Text5", "Text6", "Text7", "Text8"}) {
+        h.type(field, "1.5");
+        h.pressEnter();
+    }
+    EXPECT_EQ(h.focused(), "Command21");
+    EXPECT_EQ(h.m.WeirN1(1, 1), 1.5f);
+    EXPECT_EQ(h.text("Text8"), "    2");
+    h.click("Command21");
+    EXPECT_EQ(h.messages().size(), 1u);
+    EXPECT_EQ(routes, std::vector<Route>{Route::next(kInflowTankSheetScreen)});
+    EXPECT_EQ(h.m.WeirWidth(1, 1), 12.5f);
+    EXPECT_EQ(h.m.WeirCrest(1, 1), 11.5f);
+    EXPECT_EQ(h.m.WeirM2(1, 1), 1.5f);
+}
+
+TEST(TwoTankChain, TheRainfallScreenLeadsOverTheConditionsToTheInflowTankSheet)
+{
+    Model m;
+    TwoTankPond(m);
+    m.FormulaA1(1, 1) = 5000, m.FormulaB1(1, 1) = 40, m.FormulaN1(1, 1) = 3, m.FormulaM1(1, 1) = 4;
+    m.FormulaCount(1, 1) = 1, m.RainHours(1, 1) = 24, m.ReturnPeriod(1, 1) = 50, m.HyetoShape(1, 1) = kHyetoShapeBack;
+    m.FormulaJunction(1, 1) = 1440;
+    m.WeirWidth(1, 1) = 3;
+    m.WeirCrest(1, 1) = 10;
+    BoxPrompt prompt;
+    ScriptedFileChooser files;
+    ScreenRegistry screens;
+    RegisterPondScreens(screens, m, prompt, files);
+    screens.add(kInflowTankSheetScreen, PassingScreen(Route::menu()));
+
+    ScreenHarness drive;
+    int conditionsVisits = 0;
+    ChainWalker walker([&](QWidget& screen, const std::string& name) {
+        drive.open(screen);
+        EXPECT_EQ(drive.layoutFaults(), std::vector<std::string>{}) << name;
+        if (name == kTwoTankPondScreen && conditionsVisits++ == 0) {
+            drive.click("Command20");  // back to the rainfall once
+        } else {
+            drive.click("Command21");
+        }
+    });
+    Navigator navigator(m, screens, {});
+    walker.start();
+    const Route end = navigator.run(Chain{{kRainfallScreen}, kJobPondChain, false});
+    walker.stop();
+
+    EXPECT_EQ(end, Route::menu());
+    EXPECT_EQ(walker.seen(),
+              (std::vector<std::string>{kRainfallScreen, kTwoTankPondScreen, kRainfallScreen, kTwoTankPondScreen}));
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+    EXPECT_EQ(m.WeirCoefCase(1, 1), kWeirCoefCaseRectangular);
+}
+
+}  // namespace
+}  // namespace kelvo::gui
