@@ -26,6 +26,7 @@
 #include "input/basin/modelinputform.h"
 #include "lateral/kelvo2ikadojokenform.h"
 #include "input/twotank/toshigataikeform.h"
+#include "input/twotank/toshigatahfvform.h"
 #include "app/chain/pondchains.h"
 #include "app/chain/sekkeishuruiform.h"
 #include "app/chain/startchain.h"
@@ -109,6 +110,8 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
         screens, kLateralChannelScreen, prompt, [&m, &prompt] { return ChannelConditions(m, prompt); });
     RegisterScreen<TwoTankConditionsForm>(
         screens, kTwoTankPondScreen, prompt, [&m, &prompt] { return TwoTankConditions(m, prompt); });
+    RegisterScreen<TwoTankLevelsForm>(
+        screens, kTwoTankLevelsScreen, prompt, [&m, &prompt] { return TwoTankLevels(m, prompt); });
 }
 
 }  // namespace kelvo::gui

@@ -189,6 +189,42 @@ Route TwoTankLevels::menu()
 
 RouteTarget TwoTankLevels::menuTarget() const { return PondChainMenuRoute(m_); }
 
+void TwoTankLevels::chooseKind(int kind)
+{
+    if (kind != kHvLevelArea && kind != kHvLevelVolume) return;
+    m_.HvInputMode(st(), p()) = static_cast<int16_t>(kind);
+    if (levelAndArea()) {
+        recomputeVolumes(TwoTankTable::Tank, 1);
+        recomputeVolumes(TwoTankTable::Pond);
+    }
+}
+
+void TwoTankLevels::chooseRecalc(int at)
+{
+    if (at == kRecalcAtLevels || at == kRecalcAtPitch) m_.SedimentRecalcAt(st(), p()) = static_cast<int16_t>(at);
+}
+
+bool TwoTankLevels::pitchShown() const
+{
+    return levelAndArea() && m_.SedimentRecalcAt.get(st(), p()) == kRecalcAtPitch;
+}
+
+void TwoTankLevels::storeCell(TwoTankTable t, int row, int col, const std::string& text, int tank)
+{
+    if (row < 1 || row > kHvRowsMax || col < 1 || col > 2) return;
+    const int s = st(), q = p();
+    const double v = Val(text);
+    const bool byArea = levelAndArea();
+    if (t == TwoTankTable::Tank) {
+        (col == 1 ? m_.TankHvH(s, q, row, tank) : byArea ? m_.TankHvA(s, q, row, tank) : m_.TankHvV(s, q, row, tank)) = v;
+        if (row > m_.TankHvCount(s, q, tank)) m_.TankHvCount(s, q, tank) = static_cast<int16_t>(row);
+    } else {
+        (col == 1 ? m_.HvUsedH(s, q, row) : byArea ? m_.HvUsedA(s, q, row) : m_.HvUsedV(s, q, row)) = v;
+        if (row > m_.HvUsedRowCount(s, q)) m_.HvUsedRowCount(s, q) = static_cast<int16_t>(row);
+    }
+    if (byArea) recomputeVolumes(t, tank);
+}
+
 std::string TwoTankLevels::takeFocus() { return std::exchange(focus_, std::string()); }
 
 }  // namespace kelvo::gui

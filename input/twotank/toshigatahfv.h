@@ -34,6 +34,8 @@ class TwoTankLevels {
 public:
     TwoTankLevels(Model& m, Prompt& prompt);
 
+    Model& model() { return m_; }
+
     // The opening's model defaults: table kind 1 unless 2; per tank case 1..TankCaseCount a row
     // count of at least 1 and row 1 at the tank's lowest sill (slot 1); the same for the pond with
     // OutletSill slot 1; recalculation at the entered levels and pitch 1.0 where unset.
@@ -72,6 +74,18 @@ public:
     RouteTarget menuTarget() const;
 
     std::string takeFocus();
+
+    // --- the window's events
+    // The table kind (HvInputMode 1 levels and areas, 2 levels and volumes): stored; with kind 1
+    // both tables' volumes recomputed from the stored areas.
+    void chooseKind(int kind);
+    // Where the volume recalculation is made: 1 at the entered levels, 2 at a pitch.
+    void chooseRecalc(int at);
+    // Whether the pitch field and its caption are shown (kind 1, recalculation at a pitch).
+    bool pitchShown() const;
+    // A committed cell (row 1..100, col 1 the level, col 2 the area or the volume by the kind):
+    // stored; a row beyond the count extends it; with kind 1 the volumes recomputed.
+    void storeCell(TwoTankTable t, int row, int col, const std::string& text, int tank = 1);
 
 private:
     int st() const { return m_.CurStage; }

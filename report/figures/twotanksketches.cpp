@@ -85,7 +85,7 @@ void DrawTwoTankPlan(report::DrawSurface& s, double width, double height)
     b.line(220, 480, 980, 480);
     s.setPenStyle(report::PenStyle::Solid);
     b.text(180, 450, "A");
-    b.text(960, 400, "A'");
+    b.text(920, 400, "A'");
 }
 
 void DrawTwoTankSection(report::DrawSurface& s, double width, double height)
@@ -120,8 +120,8 @@ void DrawTwoTankSection(report::DrawSurface& s, double width, double height)
     b.line(600, 260, 960, 260);
     s.setPenStyle(report::PenStyle::Solid);
     b.text(700, 170, "天端(HHWL)");
-    b.text(640, 900, "フラップゲート(流入槽へ)");
-    b.text(40, 900, "オリフィス(水路へ)");
+    b.text(20, 920, "オリフィス(水路へ)");
+    b.text(470, 920, "フラップゲート(流入槽へ)");
 }
 
 void DrawWeirCrossSection(report::DrawSurface& s, double width, double height)

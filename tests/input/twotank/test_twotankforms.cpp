@@ -11,6 +11,8 @@
 #include "app/chain/pondchains.h"
 #include "app/chain/pondscreens.h"
 #include "core/seams/filechooser.h"
+#include "gui/flexgrid.h"
+#include "input/twotank/toshigatahfvform.h"
 #include "input/twotank/toshigataikeform.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
@@ -129,6 +131,67 @@ TEST(TwoTankChain, TheRainfallScreenLeadsOverTheConditionsToTheInflowTankSheet)
               (std::vector<std::string>{kRainfallScreen, kTwoTankPondScreen, kRainfallScreen, kTwoTankPondScreen}));
     EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
     EXPECT_EQ(m.WeirCoefCase(1, 1), kWeirCoefCaseRectangular);
+}
+
+// The level tables' pond: tank sill 10, crest 11.5; pond sill 9, HWL 10.5.
+void TwoTankLevelsPond(Model& m)
+{
+    TwoTankPond(m);
+    m.TankCaseCount(1, 1) = 1;
+    m.TankOutletSill(1, 1, 1, 1) = 10;
+    m.TankOutletSill(1, 1, 11, 1) = 11.5;
+    m.OutletSill(1, 1, 1) = 9;
+    m.OutletSill(1, 1, 11) = 10.5;
+}
+
+TEST(TwoTankLevelsWindow, EachKindAndChoiceIsWholeAndApart)
+{
+    struct State {
+        int16_t kind, recalc;
+        bool pitch;
+    };
+    for (const State& k : {State{kHvLevelArea, 1, false}, State{kHvLevelArea, 2, true}, State{kHvLevelVolume, 2, false}}) {
+        ScreenHarness h;
+        TwoTankLevelsPond(h.m);
+        h.m.HvInputMode(1, 1) = k.kind;
+        h.m.SedimentRecalcAt(1, 1) = k.recalc;
+        TwoTankLevels c(h.m, h.prompt);
+        TwoTankLevelsForm form(c, h.prompt, ScreenExit([](const Route&) {}));
+        h.open(form);
+        EXPECT_EQ(h.shown("Text8"), k.pitch);
+        EXPECT_EQ(h.shown("Option5"), k.kind == kHvLevelArea);
+        EXPECT_EQ(h.find<FlexGrid>("fa").Cols(), k.kind == kHvLevelArea ? 4 : 3);
+        EXPECT_EQ(h.text("Label4"), "  11.500");
+        EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{}) << k.kind << " " << k.recalc;
+        Picture(form, "ToshiGatahfv_" + std::to_string(k.kind) + "_" + std::to_string(k.recalc));
+    }
+}
+
+TEST(TwoTankLevelsWindow, TablesTypedIntoTheGridsGoOnToTheSaveStep)
+{
+    ScreenHarness h;
+    TwoTankLevelsPond(h.m);
+    TwoTankLevels c(h.m, h.prompt);
+    std::vector<Route> routes;
+    TwoTankLevelsForm form(c, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
+    h.open(form);
+    auto& fa = h.find<FlexGrid>("fa");
+    auto& fb = h.find<FlexGrid>("fb");
+    EXPECT_EQ(fa.TextMatrix(1, 1).toStdString(), "  10.000");
+    TypeCell(h, fa, 2, 1, "11.4");
+    TypeCell(h, fa, 2, 2, "100");
+    EXPECT_EQ(fa.TextMatrix(2, 3).toStdString(), "        70.000");  // 1.4 × 100 / 2
+    TypeCell(h, fb, 2, 1, "10.5");
+    TypeCell(h, fb, 2, 2, "200");
+    h.click("Command21");
+    EXPECT_EQ(h.messages(), std::vector<std::string>{"流入槽No1の最後の水位は\r\nHHWL=11.500(m)に設定すること"});
+    EXPECT_EQ(routes, std::vector<Route>{});
+    TypeCell(h, fa, 2, 1, "11.5");
+    h.click("Command21");
+    EXPECT_EQ(routes, std::vector<Route>{Route::next(kSaveStepScreen)});
+    EXPECT_EQ(h.m.TankHvCount(1, 1, 1), 2);
+    EXPECT_DOUBLE_EQ(h.m.TankHvV(1, 1, 2, 1), 75.0);
+    EXPECT_DOUBLE_EQ(h.m.HvUsedV(1, 1, 2), 150.0);
 }
 
 }  // namespace
