@@ -225,6 +225,86 @@ void TwoTankLevels::storeCell(TwoTankTable t, int row, int col, const std::strin
     if (byArea) recomputeVolumes(t, tank);
 }
 
+void TwoTankLevels::checkLevels(TwoTankTable t, int row, int tank)
+{
+    const int n = rows(t, tank);
+    for (int i = 2; i <= n; ++i) {
+        if (level(t, i - 1, tank) > level(t, i, tank)) {
+            if (t == TwoTankTable::Pond || row != n) prompt_.beep();
+            prompt_.message(kFallingLevelMessage);
+            return;
+        }
+    }
+    const double low = sill(t, tank);
+    if (n >= 1 && level(t, 1, tank) != low) {
+        prompt_.beep();
+        prompt_.message(kFirstLevel1 + NumText(low) + kFirstLevel2);
+    }
+}
+
+void TwoTankLevels::setRow(TwoTankTable t, int row, double h, double a, double v, int tank)
+{
+    const int s = st(), q = p();
+    if (t == TwoTankTable::Tank) {
+        m_.TankHvH(s, q, row, tank) = h;
+        m_.TankHvA(s, q, row, tank) = a;
+        m_.TankHvV(s, q, row, tank) = v;
+    } else {
+        m_.HvUsedH(s, q, row) = h;
+        m_.HvUsedA(s, q, row) = a;
+        m_.HvUsedV(s, q, row) = v;
+    }
+}
+
+void TwoTankLevels::setRows(TwoTankTable t, int count, int tank)
+{
+    if (t == TwoTankTable::Tank)
+        m_.TankHvCount(st(), p(), tank) = static_cast<int16_t>(count);
+    else
+        m_.HvUsedRowCount(st(), p()) = static_cast<int16_t>(count);
+}
+
+void TwoTankLevels::insertRow(TwoTankTable t, int tank)
+{
+    focus_ = t == TwoTankTable::Tank ? "fa" : "fb";
+    const int n = rows(t, tank);
+    if (editRow_ == 0) editRow_ = 1;
+    const int k = editRow_;
+    if (k > n) return;
+    if (n >= kHvRowsMax) {
+        prompt_.beep();
+        prompt_.message(kTableFullMessage);
+        return;
+    }
+    for (int j = n + 1; j >= k + 1; --j) setRow(t, j, level(t, j - 1, tank), area(t, j - 1, tank), volume(t, j - 1, tank), tank);
+    setRow(t, k, 0, 0, 0, tank);
+    setRows(t, n + 1, tank);
+}
+
+void TwoTankLevels::deleteRow(TwoTankTable t, int tank)
+{
+    focus_ = t == TwoTankTable::Tank ? "fa" : "fb";
+    const int n = rows(t, tank);
+    if (n == 0) {
+        prompt_.beep();
+        prompt_.message(kNoRowMessage);
+        return;
+    }
+    if (editRow_ == 0) editRow_ = 1;
+    const int k = editRow_;
+    if (k > n) return;
+    for (int j = k; j <= n - 1; ++j) setRow(t, j, level(t, j + 1, tank), area(t, j + 1, tank), volume(t, j + 1, tank), tank);
+    setRow(t, n, 0, 0, 0, tank);
+    setRows(t, n - 1, tank);
+}
+
+void TwoTankLevels::clearValues(TwoTankTable t, int tank)
+{
+    if (!prompt_.askYesNo(kClearQuestion)) return;
+    for (int r = 1; r <= kHvRowsMax; ++r) setRow(t, r, 0, 0, 0, tank);
+    focus_ = t == TwoTankTable::Tank ? "fa" : "fb";
+}
+
 std::string TwoTankLevels::takeFocus() { return std::exchange(focus_, std::string()); }
 
 }  // namespace kelvo::gui

@@ -27,6 +27,14 @@ inline const std::string kTankLastLevel3 = "(m)に設定すること";
 inline const std::string kPondLastLevel1 = "調節池の最後の水位は\r\n";
 inline const std::string kPondLastLevel2 = "(m)以上に設定すること";
 
+// Row commands and the checks of a committed level.
+inline const std::string kFallingLevelMessage = "水位の入力{H(i)>=H(i-1)}が間違っています";
+inline const std::string kFirstLevel1 = "最初の水位は\r\n下段オリフィスの敷高(";  // + sill +
+inline const std::string kFirstLevel2 = "m)と\r\n同じ値を入力のこと";
+inline const std::string kTableFullMessage = "水位は100行までです。\r\nこれ以上行を追加できません";
+inline const std::string kNoRowMessage = "削除する行がありません";
+inline const std::string kClearQuestion = "この表の数値をすべて消去しますか";
+
 // The two tables: the inflow tank's (of a tank case 1..5) and the regulating pond's.
 enum class TwoTankTable { Tank, Pond };
 
@@ -86,6 +94,23 @@ public:
     // A committed cell (row 1..100, col 1 the level, col 2 the area or the volume by the kind):
     // stored; a row beyond the count extends it; with kind 1 the volumes recomputed.
     void storeCell(TwoTankTable t, int row, int col, const std::string& text, int tank = 1);
+    // The levels of rows 1..count after a commit in row `row`: a falling level is told (the tank's
+    // table beeps only when the row is not its last), else a first level other than the lowest
+    // sill. The values stay stored.
+    void checkLevels(TwoTankTable t, int row, int tank = 1);
+
+    // The row the row commands act on: the row last clicked, typed into or committed in either
+    // table (0 before any: the commands take row 1).
+    void touchRow(int row) { editRow_ = row; }
+    int editRow() const { return editRow_; }
+    // "一行追加": a zero row inserted before the remembered row (nothing beyond the count; refused
+    // with a message at 100 rows). "一行削除": the remembered row removed (refused with a message
+    // when the table has no row). The focus goes to the table's grid.
+    void insertRow(TwoTankTable t, int tank = 1);
+    void deleteRow(TwoTankTable t, int tank = 1);
+    // "数値消去": after a Yes, every level, area and volume of the shown table (rows 1..100) zeroed;
+    // the count kept.
+    void clearValues(TwoTankTable t, int tank = 1);
 
 private:
     int st() const { return m_.CurStage; }
@@ -94,9 +119,13 @@ private:
     double sill(TwoTankTable t, int tank) const;
     bool levelAndArea() const;
 
+    void setRow(TwoTankTable t, int row, double h, double a, double v, int tank);
+    void setRows(TwoTankTable t, int count, int tank);
+
     Model& m_;
     Prompt& prompt_;
     std::string focus_;
+    int editRow_ = 0;
 };
 
 }  // namespace kelvo::gui

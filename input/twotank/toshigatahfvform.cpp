@@ -46,6 +46,9 @@ const ControlRow kControls[] = {
     {"Label5", ControlKind::Label, "最下段ｵﾘﾌｨｽの敷高(m)=", {240, 1800, 2280, kLabelHeight}},
     {"Label6", ControlKind::Label, "", {2640, 1800, 1080, kLabelHeight}},
     {"fa", ControlKind::Grid, "", kFaPlace, "", kAllLayouts, 0},
+    {"Command8", ControlKind::CommandButton, "一行追加", {6480, 2100, 1320, 400}, "", kAllLayouts, 11},
+    {"Command9", ControlKind::CommandButton, "一行削除", {6480, 2580, 1320, 400}, "", kAllLayouts, 12},
+    {"Command10", ControlKind::CommandButton, "数値消去", {6480, 3060, 1320, 400}, "", kAllLayouts, 13},
 
     {"Label8", ControlKind::Label, "２．調節池", {240, 4620, 1560, kLabelHeight}},
     {"Label13", ControlKind::Label, "*同じ水位の入力可能 *最後の水位は流入漕     のHWL以上", {2520, 4620, 5760, kLabelHeight}},
@@ -54,6 +57,9 @@ const ControlRow kControls[] = {
     {"Label11", ControlKind::Label, "最下段ｵﾘﾌｨｽの敷高(m)=", {240, 5220, 2280, kLabelHeight}},
     {"Label12", ControlKind::Label, "", {2640, 5220, 1080, kLabelHeight}},
     {"fb", ControlKind::Grid, "", kFbPlace, "", kAllLayouts, 1},
+    {"Command11", ControlKind::CommandButton, "一行追加", {6480, 5520, 1320, 400}, "", kAllLayouts, 14},
+    {"Command12", ControlKind::CommandButton, "一行削除", {6480, 6000, 1320, 400}, "", kAllLayouts, 15},
+    {"Command13", ControlKind::CommandButton, "数値消去", {6480, 6480, 1320, 400}, "", kAllLayouts, 16},
 
     {"Label14", ControlKind::Label, "３．容量計算は、", {240, 8040, 1800, kLabelHeight}},
     {"Frame2", ControlKind::Frame, "", {2160, 7920, 4200, 480}},
@@ -112,6 +118,12 @@ TwoTankLevelsForm::TwoTankLevelsForm(TwoTankLevels& levels, Prompt& prompt, cons
     onChoice(*recalc_, [this](int v) { c_.chooseRecalc(v); });
     wireGrid(TwoTankTable::Tank);
     wireGrid(TwoTankTable::Pond);
+    onClick("Command8", [this] { c_.insertRow(TwoTankTable::Tank); });
+    onClick("Command9", [this] { c_.deleteRow(TwoTankTable::Tank); });
+    onClick("Command10", [this] { c_.clearValues(TwoTankTable::Tank); });
+    onClick("Command11", [this] { c_.insertRow(TwoTankTable::Pond); });
+    onClick("Command12", [this] { c_.deleteRow(TwoTankTable::Pond); });
+    onClick("Command13", [this] { c_.clearValues(TwoTankTable::Pond); });
     onRoute("Command21", kSaveStepScreen, [this] { return c_.next(); });
     onRoute("Command20", kRegulatingPondSheetScreen, [this] { return std::optional<Route>(c_.back()); });
     onRoute("Command1", [this] { return c_.firstTarget(); }, [this] { return std::optional<Route>(c_.first()); });
@@ -129,8 +141,11 @@ void TwoTankLevelsForm::wireGrid(TwoTankTable t)
     GridEditing editing;
     editing.box = t == TwoTankTable::Tank ? "Text" : "Text4";
     editing.editable = [](int row, int col) { return row >= 1 && (col == 1 || col == 2); };
+    editing.touched = [this](const GridTouch& touch) { c_.touchRow(touch.row); };
     editing.commit = [this, t](const GridEdit& e) {
+        c_.touchRow(e.row);
         c_.storeCell(t, e.row, e.col, e.text);
+        c_.checkLevels(t, e.row);
         GridEditStored stored;
         if (e.end == GridEditEnd::Enter) {
             if (const auto move = HvEnterMove(e.row, e.col)) stored.moveTo = *move;

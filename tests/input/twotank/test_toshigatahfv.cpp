@@ -181,5 +181,89 @@ TEST(TwoTankLevels, TheWayBackStoresNothing)
     EXPECT_EQ(s.c.first(), Route::first(kZInputScreen));
 }
 
+// A committed level: a falling level is told (on the tank's last row without a beep), else a first
+// level other than the lowest sill, named as a plain number.
+TEST(TwoTankLevels, CommittedLevelsAreCheckedAndKept)
+{
+    struct Case {
+        T table;
+        std::vector<Row> rows;
+        int row;
+        std::vector<std::string> messages;
+        size_t beeps;
+    };
+    const std::string falling = "水位の入力{H(i)>=H(i-1)}が間違っています";
+    const Case cases[] = {
+        {T::Tank, {{10, 1}, {10.5, 1}, {10.5, 1}, {11, 1}}, 3, {}, 0},
+        {T::Tank, {{10, 1}, {11, 1}, {10.8, 1}}, 1, {falling}, 1},
+        {T::Tank, {{10, 1}, {11, 1}, {10.8, 1}}, 3, {falling}, 0},
+        {T::Pond, {{9, 1}, {11, 1}, {10.8, 1}}, 3, {falling}, 1},
+        {T::Tank, {{9.5, 1}, {11, 1}}, 1, {"最初の水位は\r\n下段オリフィスの敷高(10m)と\r\n同じ値を入力のこと"}, 1},
+        {T::Tank, {{9.5, 1}, {9, 1}}, 1, {falling}, 1},  // the first level is not told while one falls
+    };
+    for (const Case& k : cases) {
+        Screen s;
+        s.fill(k.table, k.rows);
+        s.c.checkLevels(k.table, k.row);
+        EXPECT_EQ(s.messages(), k.messages) << k.row;
+        EXPECT_EQ(s.prompt.texts(Kind::Beep).size(), k.beeps) << k.row;
+        EXPECT_DOUBLE_EQ(s.c.level(k.table, 1), k.rows[0].h);
+    }
+}
+
+TEST(TwoTankLevels, RowCommandsInsertDeleteAndClearAtTheRememberedRow)
+{
+    Screen s;
+    std::vector<Row> ten;
+    for (int r = 1; r <= 10; ++r) ten.push_back({9.0 + r, 10.0 * r});
+    s.fill(T::Tank, ten);
+    s.c.touchRow(3);
+    s.c.insertRow(T::Tank);
+    EXPECT_EQ(s.c.rows(T::Tank), 11);
+    EXPECT_EQ(s.c.level(T::Tank, 3), 0);
+    EXPECT_EQ(s.c.level(T::Tank, 4), 12);
+    EXPECT_EQ(s.c.level(T::Tank, 11), 19);
+    EXPECT_EQ(s.c.takeFocus(), "fa");
+    s.c.deleteRow(T::Tank);
+    EXPECT_EQ(s.c.rows(T::Tank), 10);
+    EXPECT_EQ(s.c.level(T::Tank, 3), 12);
+    EXPECT_EQ(s.c.level(T::Tank, 11), 0);
+    // a row remembered from the other table beyond this one's count changes nothing
+    s.fill(T::Pond, {{9, 0}, {10, 5}});
+    s.c.touchRow(7);
+    s.c.deleteRow(T::Pond);
+    EXPECT_EQ(s.c.rows(T::Pond), 2);
+    s.c.touchRow(2);
+    s.c.deleteRow(T::Pond);
+    s.c.touchRow(1);
+    s.c.deleteRow(T::Pond);
+    EXPECT_EQ(s.c.rows(T::Pond), 0);
+    s.c.deleteRow(T::Pond);  // no row left: refused with a message
+    EXPECT_EQ(s.messages(), std::vector<std::string>{"削除する行がありません"});
+    EXPECT_EQ(s.c.rows(T::Pond), 0);
+}
+
+TEST(TwoTankLevels, AFullTableRefusesAnInsertAndClearingAsksFirst)
+{
+    Screen s;
+    std::vector<Row> full(100, Row{10, 1});
+    s.fill(T::Tank, full);
+    s.c.touchRow(50);
+    s.c.insertRow(T::Tank);
+    EXPECT_EQ(s.c.rows(T::Tank), 100);
+    EXPECT_EQ(s.messages(), std::vector<std::string>{"水位は100行までです。\r\nこれ以上行を追加できません"});
+    s.m.TankHvH(1, 1, 5, 2) = 4;  // another case stays
+    s.prompt.answers.push_back(false);
+    s.c.clearValues(T::Tank);
+    EXPECT_EQ(s.c.level(T::Tank, 1), 10);
+    s.prompt.answers.push_back(true);
+    s.c.clearValues(T::Tank);
+    EXPECT_EQ(s.c.level(T::Tank, 1), 0);
+    EXPECT_EQ(s.c.area(T::Tank, 100), 0);
+    EXPECT_EQ(s.c.rows(T::Tank), 100);
+    EXPECT_EQ(s.m.TankHvH(1, 1, 5, 2), 4);
+    EXPECT_EQ(s.prompt.texts(Kind::Question), (std::vector<std::string>{kClearQuestion, kClearQuestion}));
+}
+
 }  // namespace
 }  // namespace kelvo::gui
