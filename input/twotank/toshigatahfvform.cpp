@@ -152,6 +152,18 @@ void TwoTankLevelsForm::wireGrid(TwoTankTable t)
         }
         return stored;
     };
+    // The pop-up edit menu: a cut clears the cells' values, a paste stores them; then the table is
+    // recounted and shown again.
+    GridEditHooks menu;
+    menu.writable = [](int row, int col) { return row >= 1 && (col == 1 || col == 2); };
+    menu.clear = [this, t](int row, int col) { c_.storeCell(t, row, col, ""); };
+    menu.store = [this, t](int row, int col, const std::string& text) { c_.storeCell(t, row, col, text); };
+    menu.redraw = [this, t] {
+        c_.recount(t);
+        c_.recomputeVolumes(t);
+        fillGrid(t);
+    };
+    editing.menu = std::move(menu);
     editGrid(t == TwoTankTable::Tank ? "fa" : "fb", std::move(editing));
 }
 

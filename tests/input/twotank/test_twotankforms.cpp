@@ -12,6 +12,7 @@
 #include "app/chain/pondscreens.h"
 #include "core/seams/filechooser.h"
 #include "gui/flexgrid.h"
+#include "gui/grideditmenu.h"
 #include "input/twotank/toshigatahfvform.h"
 #include "input/twotank/toshigataikeform.h"
 #include "tests/files/model_fixture.h"
@@ -192,6 +193,15 @@ TEST(TwoTankLevelsWindow, TablesTypedIntoTheGridsGoOnToTheSaveStep)
     EXPECT_EQ(h.m.TankHvCount(1, 1, 1), 2);
     EXPECT_DOUBLE_EQ(h.m.TankHvV(1, 1, 2, 1), 75.0);
     EXPECT_DOUBLE_EQ(h.m.HvUsedV(1, 1, 2), 150.0);
+
+    // rows pasted into the pond's grid are stored, counted and their volumes shown
+    auto* menu = fb.findChild<GridEditMenu*>();
+    ASSERT_NE(menu, nullptr);
+    menu->PasteText(QStringLiteral("11\t300\r\n11.5\t400\r\n"), 3, 1);
+    EXPECT_EQ(h.m.HvUsedRowCount(1, 1), 4);
+    EXPECT_DOUBLE_EQ(h.m.HvUsedH(1, 1, 4), 11.5);
+    EXPECT_DOUBLE_EQ(h.m.HvUsedV(1, 1, 4), 150.0 + 125.0 + 175.0);
+    EXPECT_EQ(fb.TextMatrix(4, 3).toStdString(), "       450.000");
 }
 
 }  // namespace
