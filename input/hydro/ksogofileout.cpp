@@ -179,10 +179,10 @@ void HydroOutput::activate()
     // The item rows.
     for (int k = 1; k <= kHydroOutItemRows; ++k) {
         bool shown = false;
-        if (twoTank() && k <= itemRows_) {
-            shown = true;
-            state_.setText(LabelOf(k), k > count ? kHydroOutTankCrest : TankItemLabel(itemKind(k, c)));
-        } else if (twoTank()) {
+        if (twoTank()) {
+            // the inflow tank's facilities, then its crest row
+            shown = k <= itemRows_;
+            if (shown) state_.setText(LabelOf(k), k > count ? kHydroOutTankCrest : TankItemLabel(itemKind(k, c)));
         } else if (k <= count) {
             shown = true;
             if (auto label = HydroItemLabel(itemKind(k, c))) state_.setText(LabelOf(k), *label);
