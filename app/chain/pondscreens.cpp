@@ -25,6 +25,8 @@
 #include "input/hydro/ksogofileoutform.h"
 #include "input/basin/modelinputform.h"
 #include "lateral/kelvo2ikadojokenform.h"
+#include "input/twotank/toshigataikeform.h"
+#include "input/twotank/toshigatahfvform.h"
 #include "app/chain/pondchains.h"
 #include "app/chain/sekkeishuruiform.h"
 #include "app/chain/startchain.h"
@@ -92,6 +94,9 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
                                                                  DefaultPrinterName().toStdString());
                                        });
     RegisterScreen<HydroOutputForm>(screens, kHydroOutScreen, prompt, [&m, &prompt] { return HydroOutput(m, prompt); });
+    // A two-tank pond's hydrograph output: the same rules over its inflow tank.
+    RegisterScreen<HydroOutputForm>(screens, kHydroOutTwoTankScreen, prompt,
+                                    [&m, &prompt] { return HydroOutput(m, prompt); });
     RegisterScreen<HydroTableForm>(screens, kHydroTableScreen, prompt,
                                    [&m, &prompt, &files] { return HydroTableInput(m, prompt, files); });
     // The explanation window opens over the outlet sheet.
@@ -110,6 +115,10 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
                                       [&m, &prompt, &files] { return ChannelInflow(m, prompt, files); });
     RegisterScreen<SideWeirConditionsForm>(screens, kSideWeirScreen, prompt,
                                            [&m, &prompt] { return SideWeirConditions(m, prompt); });
+    RegisterScreen<TwoTankConditionsForm>(
+        screens, kTwoTankPondScreen, prompt, [&m, &prompt] { return TwoTankConditions(m, prompt); });
+    RegisterScreen<TwoTankLevelsForm>(
+        screens, kTwoTankLevelsScreen, prompt, [&m, &prompt] { return TwoTankLevels(m, prompt); });
 }
 
 }  // namespace kelvo::gui

@@ -20,6 +20,8 @@ constexpr int16_t kTwoTank = 2;         // PondKind of a two-tank pond
 constexpr int16_t kMixAllInfil = 1, kMixSomeInfil = 2, kMixInfilPump = 5;
 constexpr const char* kQcHead = "    Qc=";
 constexpr const char* kHwlHead = " HWL=";
+constexpr int kTankCase = 1;       // the inflow tank's tables are kept for case 1
+constexpr int kTankHwlSlot = 11;   // TankOutletSill: the inflow tank's high water level
 
 std::string ItemName(int row) { return std::to_string(row); }
 std::string LabelOf(int k) { return "Label11_" + ItemName(k - 1); }
@@ -28,6 +30,12 @@ std::string YesOf(int k) { return "Option1_" + ItemName(k - 1); }
 std::string NoOf(int k) { return "Option2_" + ItemName(k - 1); }
 
 }  // namespace
+
+std::string TankItemLabel(int kind)
+{
+    if (kind == kOutletTankWeir) return kHydroOutTankWeir;
+    return HydroItemLabel(kind).value_or(std::string());
+}
 
 std::optional<std::string> HydroItemLabel(int kind)
 {
@@ -57,6 +65,24 @@ bool HydroOutput::peakCutItem() const
            qc < kNoAllowableLimit;
 }
 
+bool HydroOutput::twoTank() const { return m_.PondKind.get(st(), p()) == kTwoTank; }
+
+int HydroOutput::caseCount() const
+{
+    const int cases = twoTank() ? m_.TankCaseCount.get(st(), p()) : m_.SectionCaseCount.get(st(), p());
+    return std::clamp(cases, 0, kSectionCases);
+}
+
+int HydroOutput::facilityCount() const
+{
+    return twoTank() ? m_.TankOutletCount.get(st(), p(), kTankCase) : m_.OutletFacilityCount.get(st(), p());
+}
+
+int HydroOutput::itemKind(int k, int c) const
+{
+    return twoTank() ? m_.TankCalcKind.get(st(), p(), k, c) : m_.OutletRtShape.get(st(), p(), k, c);
+}
+
 bool HydroOutput::typeNineOrTen() const
 {
     const int type = m_.PondType.get(st(), p());
@@ -68,7 +94,7 @@ void HydroOutput::load()
     state_.show("Command4", m_.AutoCalcMode.get(st(), p()) == kAutoCalcNone);
     fileWritten_ = false;
     choiceChanged_ = false;
-    const int cases = std::min<int>(m_.SectionCaseCount.get(st(), p()), kSectionCases);
+    const int cases = caseCount();
     for (int i = 1; i <= cases; ++i)
         if (m_.CaseSelect.get(st(), p(), i) == kCodeUnset) m_.CaseSelect.setIfInBounds(kCaseSelectable, st(), p(), i);
 
@@ -85,12 +111,16 @@ std::string HydroOutput::caseText(int i, bool verdict) const
 {
     const std::string head = kCaseWord + std::to_string(i);
     if (verdict && m_.CaseSelect.get(st(), p(), i) != kCaseSelectable) return head + kCaseLocked;
-    // The net storage, within 0 and the level table's top volume.
+    // The net storage, within 0 and the level table's top volume (of a two-tank pond: the inflow
+    // tank's full volume).
     double v = m_.CaseVMax.get(st(), p(), i) - m_.CaseVoidVolume.get(st(), p(), i);
-    const double top = m_.HvPitchV.get(st(), p(), m_.HvEnteredTopRow.get(st(), p()));
+    const double top = twoTank() ? m_.TankHvV.get(st(), p(), m_.TankHvCount.get(st(), p(), kTankCase), kTankCase)
+                                 : m_.HvPitchV.get(st(), p(), m_.HvEnteredTopRow.get(st(), p()));
     if (v < 0) v = 0;
     if (v > top) v = top;
-    std::string text = head + kCaseQomax + VbFormat(m_.CaseQoMax.get(st(), p(), i), m_.FlowFormat) + kCaseHmax +
+    // A two-tank pond keeps its maximum outflow at index 1.
+    const double qomax = m_.CaseQoMax.get(st(), p(), twoTank() ? 1 : i);
+    std::string text = head + kCaseQomax + VbFormat(qomax, m_.FlowFormat) + kCaseHmax +
                        VbFormat(m_.CaseHMax.get(st(), p(), i), m_.LevelFormat) + kCaseVmax + VbFormat(v, kHydroVolumeMask);
     if (verdict) text += m_.NoOutletPond.get(st(), p()) == i ? kCaseOptimal : kCaseNotOptimal;
     return text;
@@ -99,7 +129,7 @@ std::string HydroOutput::caseText(int i, bool verdict) const
 void HydroOutput::buildCaseTexts()
 {
     caseTexts_.clear();
-    const int cases = std::min<int>(m_.SectionCaseCount.get(st(), p()), kSectionCases);
+    const int cases = caseCount();
     for (int i = 1; i <= cases; ++i) caseTexts_.push_back(caseText(i, true));
     // Ponds of the infiltration and no-facility types: case 1 without verdict (also without sections).
     if (typeNineOrTen()) {
@@ -116,13 +146,17 @@ void HydroOutput::activate()
     state_.setChecked("Option24", false);
     m_.HdgName = m_.PondName.get(st, p);
 
-    const int count = m_.OutletFacilityCount.get(st, p);
-    itemRows_ = std::min(count + 1 + (peakCutItem() ? 1 : 0), kHydroOutItemRows);
+    const int count = facilityCount();
+    // A two-tank pond: the inflow tank's facilities and its crest row, none without facilities.
+    if (twoTank())
+        itemRows_ = count > 0 ? std::min(count + 1, kOutletSlots) : 0;
+    else
+        itemRows_ = std::min(count + 1 + (peakCutItem() ? 1 : 0), kHydroOutItemRows);
     m_.HydroFileFacilityOut.growLast(itemRows_);
     if (m_.HydroFileOut(st, p) == kCodeUnset) m_.HydroFileOut(st, p) = kYesCode;
 
     // The case written by default.
-    const int cases = m_.SectionCaseCount.get(st, p);
+    const int cases = twoTank() ? caseCount() : m_.SectionCaseCount.get(st, p);
     if (cases == 1 || m_.PondType.get(st, p) == kPondTypeNoFacility) {
         m_.HydroFileCase(st, p) = 1;
     } else if (m_.HydroFileCase(st, p) < 1 || m_.HydroFileCase(st, p) > cases) {
@@ -130,8 +164,11 @@ void HydroOutput::activate()
         m_.HydroFileCase(st, p) = static_cast<int16_t>(optimal != 0 ? optimal : BestCaseSelect(m_, st, p));
     }
 
+    // HWL: a two-tank pond shows its inflow tank's high water level.
+    const double hwl = twoTank() ? m_.TankOutletSill.get(st, p, kTankHwlSlot, kTankCase)
+                                 : m_.OutletEntryLevel.get(st, p, count + 1);
     state_.setText("Label5", kQcHead + VbFormat(m_.AllowableQc.get(st, p), m_.FlowFormat) + kHwlHead +
-                                 VbFormat(m_.OutletEntryLevel.get(st, p, count + 1), kHydroHwlMask));
+                                 VbFormat(hwl, kHydroHwlMask));
     buildCaseTexts();
 
     const int c = m_.HydroFileCase(st, p);
@@ -142,9 +179,13 @@ void HydroOutput::activate()
     // The item rows.
     for (int k = 1; k <= kHydroOutItemRows; ++k) {
         bool shown = false;
-        if (k <= count) {
+        if (twoTank()) {
+            // the inflow tank's facilities, then its crest row
+            shown = k <= itemRows_;
+            if (shown) state_.setText(LabelOf(k), k > count ? kHydroOutTankCrest : TankItemLabel(itemKind(k, c)));
+        } else if (k <= count) {
             shown = true;
-            if (auto label = HydroItemLabel(m_.OutletRtShape.get(st, p, k, c))) state_.setText(LabelOf(k), *label);
+            if (auto label = HydroItemLabel(itemKind(k, c))) state_.setText(LabelOf(k), *label);
         } else if (k == count + 1 && (count >= 1 || typeNineOrTen())) {
             shown = true;
             state_.setText(LabelOf(k), kHydroOutSpillway);
@@ -191,7 +232,18 @@ void HydroOutput::chooseOutput(bool byMouse)
     const int c = m_.HydroFileCase(st, p);
     for (int k = 1; k <= itemRows_; ++k)
         if (m_.HydroFileFacilityOut(st, p, k) == kCodeUnset)
-            m_.HydroFileFacilityOut(st, p, k) = HydroSlotDefault(m_.OutletRtShape.get(st, p, k, c));
+            m_.HydroFileFacilityOut(st, p, k) = HydroSlotDefault(itemKind(k, c));
+    if (twoTank()) {
+        // A row left unset shows "無" and is stored so; the inflow tank's last facility, its
+        // overflow weir, is never summed and cannot be changed.
+        for (int k = 1; k <= itemRows_; ++k)
+            if (m_.HydroFileFacilityOut(st, p, k) == kCodeUnset) m_.HydroFileFacilityOut(st, p, k) = kNoCode;
+        if (const int n = facilityCount(); n >= 1 && n <= itemRows_) {
+            m_.HydroFileFacilityOut(st, p, n) = kNoCode;
+            state_.enable(YesOf(n), false);
+            state_.enable(NoOf(n), false);
+        }
+    }
     showItems();
 
     listTexts_ = caseTexts_;
@@ -240,7 +292,7 @@ void HydroOutput::chooseCase(int index)
     if (listTexts_[static_cast<std::size_t>(index)].find(kCaseLocked) != std::string::npos) {
         prompt_.beep();
         prompt_.message(kCaseLockedMessage);
-        const int cases = std::min<int>(m_.SectionCaseCount.get(st, p), kSectionCases);
+        const int cases = caseCount();
         for (int i = 1; i <= cases; ++i)
             if (m_.CaseSelect.get(st, p, i) == kCaseSelectable) {
                 m_.HydroFileCase(st, p) = static_cast<int16_t>(i);
@@ -257,6 +309,7 @@ void HydroOutput::chooseCase(int index)
 void HydroOutput::itemYes(int k)
 {
     if (k < 1 || k > itemRows_) return;
+    if (twoTank() && k == facilityCount()) return;  // the inflow tank's overflow weir stays "無"
     if (m_.HydroFileFacilityOut(st(), p(), k) != kYesCode) MarkEntryUnsaved(m_);
     m_.HydroFileFacilityOut(st(), p(), k) = kYesCode;
     // Selecting "あり" from code runs its click only when it was not selected.
@@ -363,7 +416,7 @@ std::optional<Route> HydroOutput::leave()
     if (mix == kMixAllInfil || mix == kMixSomeInfil || mix == kMixInfilPump || m_.InfilZonePresent.get(st, p) == 1)
         m_.PondQsDiagram(st, p) =
             m_.CaseQsMax.get(st, p, 1) + m_.PondInfilSeries.get(st, p, m_.PeakInflowStep.get(st, p));
-    else if (m_.SectionCaseCount.get(st, p) == 0)
+    else if ((twoTank() ? m_.TankCaseCount.get(st, p) : m_.SectionCaseCount.get(st, p)) == 0)
         m_.PondQsDiagram(st, p) = m_.BasinInfilQ.get(st, p);
 
     const bool mainCatchesUp = m_.JobKind == kJobHydroOut && m_.AutoCalcActive == 0 && choiceChanged_;

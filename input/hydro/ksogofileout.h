@@ -24,6 +24,8 @@ inline const std::string kHydroOutBackCaption = "戻る";
 inline const std::string kHydroOutRunCaption = "実行";
 inline const std::string kHydroOutSpillway = "洪水吐";
 inline const std::string kHydroOutPeakCut = "ピークカット";
+inline const std::string kHydroOutTankCrest = "天端";    // a two-tank pond: the inflow tank's crest row
+inline const std::string kHydroOutTankWeir = "越流堰";  // a two-tank pond: its overflow weir (kind 13)
 inline const std::string kHydroOutDefaultCaseNote =
     "当初は、最適Caseありの場合はそのCaseを、最適Caseなしの場合は､放流量最大Case､水位の低い方のCase順で選択されてい"
     "るここで選択したｹｰｽが採用される。自動計算においても同様";
@@ -57,7 +59,14 @@ inline constexpr int kHydroOutItemRows = 12;
 
 // The label of an output item by its facility kind; nothing for a kind without label.
 std::optional<std::string> HydroItemLabel(int kind);
+// The same for a row of a two-tank pond's inflow tank: the overflow weir (kind 13) too; "" for a
+// kind without label.
+std::string TankItemLabel(int kind);
 
+// A two-tank pond (PondKind 2) is served by the same rules over its inflow tank: TankCaseCount
+// cases, the rows of TankOutletCount(·, 1) facilities by TankCalcKind and the crest row "天端", the
+// last facility (the overflow weir) always "無" and locked, Vmax within the tank's full volume,
+// Qomax of index 1 in every entry, and " HWL=" the tank's TankOutletSill slot 11.
 class HydroOutput {
 public:
     // Acts on the current pond (CurStage, CurPond). Both references must outlive the controller.
@@ -115,6 +124,10 @@ private:
     int st() const { return m_.CurStage; }
     int p() const { return m_.CurPond; }
     bool peakCutItem() const;
+    bool twoTank() const;
+    int caseCount() const;
+    int facilityCount() const;
+    int itemKind(int k, int c) const;
     bool typeNineOrTen() const;
     std::string caseText(int i, bool verdict) const;
     void buildCaseTexts();

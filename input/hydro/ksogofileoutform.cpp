@@ -95,7 +95,10 @@ HydroOutputForm::HydroOutputForm(HydroOutput& output, Prompt& prompt, const Scre
     : Form(prompt, parent), output_(output)
 {
     setExit(exit);
-    setObjectName(QString::fromStdString(kHydroOutScreen));
+    // One window serves both pond kinds under the name the menu opens it by.
+    const Model& m = output.model();
+    const bool twoTank = m.PondKind.get(m.CurStage, m.CurPond) == kPondKindTwoTank;
+    setObjectName(QString::fromStdString(twoTank ? kHydroOutTwoTankScreen : kHydroOutScreen));
     setWindowIcon(ProgramIcon());
     build(kControls);
     build(ItemRows());

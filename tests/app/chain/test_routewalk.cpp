@@ -174,7 +174,7 @@ struct OneScreen {
 // "次画面" of the rainfall screen toward a screen this version does not have keeps what its
 // clearing steps would have cleared: formula 1 of a recorded-rain pond; the recorded-rain count,
 // start and RRL constants of a guideline-2 pond (the path of an ordinary pond; a two-tank pond,
-// whose screen this version does not have, while the single-tank pond's detailed sheet exists).
+// whose conditions screen is taken away here, while the single-tank pond's detailed sheet exists).
 TEST(RouteFaults, TheRainfallScreensNextKeepsThePondsDataWhenNoScreenFollows)
 {
     struct Case {
@@ -202,7 +202,8 @@ TEST(RouteFaults, TheRainfallScreensNextKeepsThePondsDataWhenNoScreenFollows)
         // the recorded-rainfall screen exists now: take it away as the screens that follow are
         dynamic_cast<Form&>(*rain.screen).form().setRouteCheck(
             [&screens](const std::string& name) {
-                return name != kRecordedRainfallScreen && screens.registry.contains(name);
+                return name != kRecordedRainfallScreen && name != kTwoTankPondScreen &&
+                       screens.registry.contains(name);
             });
         const double a1 = h.m.FormulaA1(1, 1);
         ASSERT_NE(a1, 0.0) << c.what;
