@@ -43,10 +43,7 @@ std::string WaveformName(int shape)
 }
 
 // One intensity formula: a, b, n, m.
-struct Coefficients {
-    double a = 0, b = 0;
-    float n = 0, mm = 0;
-};
+using Coefficients = IntensityCoefficients;
 
 Coefficients FormulaOf(const Model& m, int i)
 {
@@ -260,7 +257,7 @@ private:
             m_.FormulaAEdit = c.a;
             m_.FormulaBEdit = c.b;
             m_.FormulaNEdit = c.n;
-            m_.FormulaMEdit = c.mm;
+            m_.FormulaMEdit = c.m;
             if (i == 3 && count == 2 && (merge == kFormulaMergeLeastSquares || junction == kFormulaJunctionMean)) {
                 if (!mergeSentences(junction, durationMin, labelled)) continue;  // the simple mean: no formula 3
             }
@@ -319,33 +316,8 @@ private:
     // The formula line: the name part, a over the denominator of the form, and the return period.
     void formulaText(const Coefficients& c, const std::string& name, bool numbered)
     {
-        const float y = LineY(m_);
         const std::string aText = numbered ? FormatR(c.a, "#####0.000") : VbFormat(c.a, "#####0.000");
-        const std::string bMask = m_.FormulaBFormat.empty() ? "####0.000" : m_.FormulaBFormat;
-        const std::string sign = c.b < 0 ? "-" : "+";
-        const std::string bText = VbFormat(std::fabs(c.b), bMask);
-        const std::string e = ShortestNumber(c.n) + "/" + ShortestNumber(c.mm);
-        switch (m_.FormulaForm) {
-        case kFormulaFormNagano:
-            pp_.prnFormula({.x = m_.PrintLeftMm, .y = y, .lead = name, .numerator = aText,
-                            .denominator = "(ti " + sign + " " + bText + ")^^" + e});
-            m_.PrintPosY = y;
-            break;
-        case kFormulaFormKinki: {
-            std::string open = "(";
-            pp_.prnFormulaMulti({.x = m_.PrintLeftMm, .y = y, .lead = name, .b = open, .r = "ti", .s2 = "", .s1 = "",
-                                 .i = "", .a = sign + " " + bText + ")^^" + e, .o1 = aText, .o2 = "", .rootSize = 1,
-                                 .rowOrder = 2});
-            break;
-        }
-        default:
-            pp_.prnFormula({.x = m_.PrintLeftMm, .y = y, .lead = name, .numerator = aText,
-                            .denominator = "ti^^" + e + " " + sign + " " + bText});
-            m_.PrintPosY = y;
-            break;
-        }
-        m_.PrintText = "(確率年 1/" + VbFormat(m_.ReturnPeriod.get(m_.CurStage, m_.CurPond), "##0") + ")";
-        pp_.prnText({.x = m_.PrintPosX, .y = m_.PrintPosY, .text = m_.PrintText});
+        PrintIntensityFormulaLine(pp_, name, aText, c, m_.ReturnPeriod.get(m_.CurStage, m_.CurPond));
     }
 
     // The probable 24-, 48-, 72-hour and longer rainfalls. After a labelled pond's single formula,
@@ -495,6 +467,37 @@ std::string ShortestNumber(double v)
     out.precision(7);
     out << v;
     return out.str();
+}
+
+void PrintIntensityFormulaLine(PagePrinter& pp, const std::string& lead, const std::string& aText,
+                               const IntensityCoefficients& c, int16_t returnPeriod)
+{
+    Model& m = pp.model();
+    const float y = conditions::LineY(m);
+    const std::string bMask = m.FormulaBFormat.empty() ? "####0.000" : m.FormulaBFormat;
+    const std::string sign = c.b < 0 ? "-" : "+";
+    const std::string bText = VbFormat(std::fabs(c.b), bMask);
+    const std::string e = ShortestNumber(c.n) + "/" + ShortestNumber(c.m);
+    switch (m.FormulaForm) {
+    case kFormulaFormNagano:
+        pp.prnFormula({.x = m.PrintLeftMm, .y = y, .lead = lead, .numerator = aText,
+                       .denominator = "(ti " + sign + " " + bText + ")^^" + e});
+        m.PrintPosY = y;
+        break;
+    case kFormulaFormKinki: {
+        std::string open = "(";
+        pp.prnFormulaMulti({.x = m.PrintLeftMm, .y = y, .lead = lead, .b = open, .r = "ti", .s2 = "", .s1 = "", .i = "",
+                            .a = sign + " " + bText + ")^^" + e, .o1 = aText, .o2 = "", .rootSize = 1, .rowOrder = 2});
+        break;
+    }
+    default:
+        pp.prnFormula({.x = m.PrintLeftMm, .y = y, .lead = lead, .numerator = aText,
+                       .denominator = "ti^^" + e + " " + sign + " " + bText});
+        m.PrintPosY = y;
+        break;
+    }
+    m.PrintText = "(確率年 1/" + VbFormat(returnPeriod, "##0") + ")";
+    pp.prnText({.x = m.PrintPosX, .y = m.PrintPosY, .text = m.PrintText});
 }
 
 double ProbableRain24(const Model& m)

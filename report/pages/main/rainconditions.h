@@ -33,6 +33,18 @@ void PrintGivenInflowTable(PagePrinter& pp);
 // The shortest text of a number ("3", "0.75"): an integer without a decimal point.
 std::string ShortestNumber(double v);
 
+// The coefficients of one rainfall-intensity formula as the rainfall blocks print them.
+struct IntensityCoefficients {
+    double a = 0, b = 0;
+    float n = 0, m = 0;
+};
+
+// One formula line on the current text line: `lead`, then `aText` over the denominator of the
+// project's FormulaForm (ti^^n/m ± b, (ti ± b)^^n/m, or the root form), then "(確率年 1/N)" of
+// `returnPeriod` after it.
+void PrintIntensityFormulaLine(PagePrinter& pp, const std::string& lead, const std::string& aText,
+                               const IntensityCoefficients& c, int16_t returnPeriod);
+
 // The probable 24-hour rainfall R24 (mm) of intensity formula 1 of the current pond: the formula at
 // 24 hours in its own time unit (1440 / TiUnitFactor) × 24, Int(r × 24 + 0.5); 0 when the formula
 // cannot be evaluated there.

@@ -37,10 +37,7 @@ std::string WaveformName(int shape)
     }
 }
 
-struct Coefficients {
-    double a = 0, b = 0;
-    float n = 0, m = 0;
-};
+using Coefficients = IntensityCoefficients;
 
 class RiverRainBlock {
 public:
@@ -313,32 +310,7 @@ private:
             lead = Space(9) + "○降雨強度式" + VbFormat(i, "0") + "  ri＝";
             aText = FormatR(c.a, "#####0.000");
         }
-        const float y = LineY(m_);
-        const std::string sign = c.b < 0 ? "-" : "+";
-        const std::string bMask = m_.FormulaBFormat.empty() ? "####0.000" : m_.FormulaBFormat;
-        const std::string bText = VbFormat(std::fabs(c.b), bMask);
-        const std::string nm = ShortestNumber(c.n) + "/" + ShortestNumber(c.m);
-        switch (m_.FormulaForm) {
-        case kFormulaFormNagano:
-            pp_.prnFormula({.x = m_.PrintLeftMm, .y = y, .lead = lead, .numerator = aText,
-                            .denominator = "(ti " + sign + " " + bText + ")^^" + nm});
-            m_.PrintPosY = y;
-            break;
-        case kFormulaFormKinki: {
-            std::string open = "(";
-            pp_.prnFormulaMulti({.x = m_.PrintLeftMm, .y = y, .lead = lead, .b = open, .r = "ti", .s2 = "", .s1 = "",
-                                 .i = "", .a = sign + " " + bText + ")^^" + nm, .o1 = aText, .o2 = "", .rootSize = 1,
-                                 .rowOrder = 2});
-            break;
-        }
-        default:
-            pp_.prnFormula({.x = m_.PrintLeftMm, .y = y, .lead = lead, .numerator = aText,
-                            .denominator = "ti^^" + nm + " " + sign + " " + bText});
-            m_.PrintPosY = y;
-            break;
-        }
-        m_.PrintText = "(確率年 1/" + VbFormat(m_.RiverReturnPeriod.get(st, p), "##0)");
-        pp_.prnText({.x = m_.PrintPosX, .y = m_.PrintPosY, .text = m_.PrintText});
+        PrintIntensityFormulaLine(pp_, lead, aText, c, m_.RiverReturnPeriod.get(st, p));
     }
 
     // R24 of the river's formula 1 at 24 hours in its own time unit.
