@@ -154,43 +154,45 @@ void BasinInput::generalHeadings()
         state_.setBackColour(n, input ? kLightGreen : kWindowBackColour);
 }
 
-void BasinInput::clearFacilities()
+void ClearPondFacilities(Model& m, int s, int q, bool influence)
 {
-    const int s = st(), q = p();
-    ClearOutletSections(m_, s, q,
-                        kClearOutletEntryLevel | kClearOutletConduit | (guideline_ ? kClearOutletInfluence : 0u));
-    m_.HvInputMode(s, q) = 0;
-    m_.HvEntRowCount(s, q) = 0;
-    m_.SedimentRecalcAt(s, q) = m_.SedimentRecalc(s, q) = 0;
-    m_.HvRecalcPitch(s, q) = 0;
-    m_.SedimentLevel(s, q) = m_.PitArea(s, q) = m_.SedimentVolume(s, q) = 0;
+    ClearOutletSections(m, s, q, kClearOutletEntryLevel | kClearOutletConduit | (influence ? kClearOutletInfluence : 0u));
+    m.HvInputMode(s, q) = 0;
+    m.HvEntRowCount(s, q) = 0;
+    m.SedimentRecalcAt(s, q) = m.SedimentRecalc(s, q) = 0;
+    m.HvRecalcPitch(s, q) = 0;
+    m.SedimentLevel(s, q) = m.PitArea(s, q) = m.SedimentVolume(s, q) = 0;
     for (int k = 1; k <= kLevelRowsCleared; ++k) {
-        m_.HvEntH(s, q, k) = m_.HvEntA(s, q, k) = m_.HvEntV(s, q, k) = 0;
-        m_.HvUsedH(s, q, k) = m_.HvUsedA(s, q, k) = m_.HvUsedV(s, q, k) = 0;
-        m_.HvPitchH(s, q, k) = m_.HvPitchA(s, q, k) = m_.HvPitchV(s, q, k) = 0;
+        m.HvEntH(s, q, k) = m.HvEntA(s, q, k) = m.HvEntV(s, q, k) = 0;
+        m.HvUsedH(s, q, k) = m.HvUsedA(s, q, k) = m.HvUsedV(s, q, k) = 0;
+        m.HvPitchH(s, q, k) = m.HvPitchA(s, q, k) = m.HvPitchV(s, q, k) = 0;
     }
 }
 
-void BasinInput::takeOverToolResult()
+void TakeOverTocResult(Model& m, ScreenState& state, int st, int p)
 {
-    state_.hide("Label34_1");
-    if (m_.ReturnContext != kReturnFromTocTool) return;
+    state.hide("Label34_1");
+    if (m.ReturnContext != kReturnFromTocTool) return;
     std::optional<double> result;
-    if (m_.TocFormula == kTocKadoya) {
-        const int step = m_.KadoyaConvergedStep;
-        if (step >= 1 && step <= kKadoyaTrials) result = m_.TocKadoyaTpTrial(step);
-    } else if (m_.TocResult != 0) {
-        result = m_.TocResult;
+    if (m.TocFormula == kTocKadoya) {
+        const int step = m.KadoyaConvergedStep;
+        if (step >= 1 && step <= kKadoyaTrials) result = m.TocKadoyaTpTrial(step);
+    } else if (m.TocResult != 0) {
+        result = m.TocResult;
     }
     if (!result) return;
-    state_.show("Label34_1");
-    state_.setText("Label34_1", FormatR(*result, kMaskPitch) + kMinutesUnit);
-    float& t = m_.ArrivalTime(st(), p());
+    state.show("Label34_1");
+    state.setText("Label34_1", FormatR(*result, kMaskPitch) + kMinutesUnit);
+    float& t = m.ArrivalTime(st, p);
     if (t == 0) {
         t = static_cast<float>(Int(*result + 0.5));
-        m_.DeltaT = t;
+        m.DeltaT = t;
     }
 }
+
+void BasinInput::clearFacilities() { ClearPondFacilities(m_, st(), p(), guideline_); }
+
+void BasinInput::takeOverToolResult() { TakeOverTocResult(m_, state_, st(), p()); }
 
 // --- load, activation, unload --------------------------------------------------------------------
 

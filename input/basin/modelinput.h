@@ -154,6 +154,14 @@ struct BasinInputHooks {
 //          Enter on the guideline screen): t a whole multiple of Δt, t >= Δt, t >= p, Δt <= p, t a
 //          whole multiple of p and p of Δt (kPpRelationMessage). Focus: nothing emptied. Enter:
 //          Command21, no move while the relations are not tested. Leaving moves the focus nowhere.
+// Empties the outlet sections and level tables of pond (st, p), whose facilities the design type
+// changed; `influence` also empties the river-influence entries of the outlets.
+void ClearPondFacilities(Model& m, int st, int p, bool influence);
+
+// After a return from the concentration-time tool: shows its result in "Label34_1" and puts it, to
+// the whole minute, into an arrival time not yet entered (and into Δt). Otherwise hides the label.
+void TakeOverTocResult(Model& m, ScreenState& state, int st, int p);
+
 class BasinInput {
 public:
     // `guideline`: the screen of the infiltration guideline (ModelinputUsui); else Modelinput.

@@ -184,42 +184,9 @@ void RrlBasin::fullDisplay()
     fill_ = true;
 }
 
-void RrlBasin::takeOverToolResult()
-{
-    state_.hide("Label34_1");
-    if (m_.ReturnContext != kReturnFromTocTool) return;
-    std::optional<double> result;
-    if (m_.TocFormula == kTocKadoya) {
-        const int step = m_.KadoyaConvergedStep;
-        if (step >= 1 && step <= kKadoyaTrials) result = m_.TocKadoyaTpTrial(step);
-    } else if (m_.TocResult != 0) {
-        result = m_.TocResult;
-    }
-    if (!result) return;
-    state_.show("Label34_1");
-    state_.setText("Label34_1", FormatR(*result, kMaskPitch) + kMinutesUnit);
-    float& t = m_.ArrivalTime(st(), p());
-    if (t == 0) {
-        t = static_cast<float>(Int(*result + 0.5));
-        m_.DeltaT = t;
-    }
-}
+void RrlBasin::takeOverToolResult() { TakeOverTocResult(m_, state_, st(), p()); }
 
-void RrlBasin::clearFacilities()
-{
-    const int s = st(), q = p();
-    ClearOutletSections(m_, s, q, kClearOutletEntryLevel | kClearOutletConduit);
-    m_.HvInputMode(s, q) = 0;
-    m_.HvEntRowCount(s, q) = 0;
-    m_.SedimentRecalcAt(s, q) = m_.SedimentRecalc(s, q) = 0;
-    m_.HvRecalcPitch(s, q) = 0;
-    m_.SedimentLevel(s, q) = m_.PitArea(s, q) = m_.SedimentVolume(s, q) = 0;
-    for (int k = 1; k <= kLevelRowsCleared; ++k) {
-        m_.HvEntH(s, q, k) = m_.HvEntA(s, q, k) = m_.HvEntV(s, q, k) = 0;
-        m_.HvUsedH(s, q, k) = m_.HvUsedA(s, q, k) = m_.HvUsedV(s, q, k) = 0;
-        m_.HvPitchH(s, q, k) = m_.HvPitchA(s, q, k) = m_.HvPitchV(s, q, k) = 0;
-    }
-}
+void RrlBasin::clearFacilities() { ClearPondFacilities(m_, st(), p(), false); }
 
 void RrlBasin::emptyRow(int row)
 {
