@@ -22,6 +22,9 @@
 #include "report/pages/main/routingtable.h"
 #include "report/pages/main/twotanktable.h"
 #include "report/pages/main/runoffformula.h"
+#include "report/pages/outlet/orificec1table.h"
+#include "report/pages/outlet/outlettable.h"
+#include "report/pages/outlet/rivergatepage.h"
 
 namespace kelvo::report {
 
@@ -53,6 +56,9 @@ const PageProcedures& ReportPages()
         p.PrintLandUseInfiltration = PrintLandUseInfiltration;
         p.PrintInfiltrationModel = PrintInfiltrationModel;
         p.PrintRainConditions = PrintRainConditions;
+        p.PrintOutletTable = [](PagePrinter& pp) { PrintOutletTable(pp, OutletPagesFn{}); };
+        p.PrintOrificeC1Table = PrintOrificeC1Table;
+        p.PrintRiverGatePage = PrintRiverGatePage;
         return p;
     }();
     return pages;
