@@ -22,6 +22,7 @@
 #include "report/pages/main/routingtable.h"
 #include "report/pages/main/twotanktable.h"
 #include "report/pages/main/runoffformula.h"
+#include "report/pages/outlet/fieldtestreport.h"
 #include "report/pages/outlet/orificec1table.h"
 #include "report/pages/outlet/outlettable.h"
 #include "report/pages/outlet/rivergatepage.h"
@@ -59,6 +60,7 @@ const PageProcedures& ReportPages()
         p.PrintOutletTable = [](PagePrinter& pp) { PrintOutletTable(pp, OutletPagesFn{}); };
         p.PrintOrificeC1Table = PrintOrificeC1Table;
         p.PrintRiverGatePage = PrintRiverGatePage;
+        p.PrintTestInfiltration = PrintTestInfiltration;
         return p;
     }();
     return pages;
