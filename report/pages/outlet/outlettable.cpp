@@ -435,7 +435,8 @@ public:
         bool broke = false;
         for (int c = 1; c <= n_; ++c) {
             if (!casePrinted(c)) continue;
-            if ((fac_ + 1) * m_.PrintCaseCount > kCasesOnOnePage && !broke) {
+            // A page that holds nothing yet (or only the pond's heading) is not ended again.
+            if ((fac_ + 1) * m_.PrintCaseCount > kCasesOnOnePage && !broke && m_.PrintLineNo > 0) {
                 broke = true;
                 pp_.breakPage(-1);
             }

@@ -284,7 +284,8 @@ void GateOutletTable(PagePrinter& pp, int extraLine)
                              (m.OrificeCaseMode == kPrintEveryCase ||
                               (m.OrificeCaseMode == kPrintHydroFileCase && c == m.HydroFileCase(st, p)));
         if (!printed) continue;
-        if ((fac + 1) * m.PrintCaseCount > kCasesOnOnePage && !broke) {
+        // A page that holds nothing yet (or only the pond's heading) is not ended again.
+        if ((fac + 1) * m.PrintCaseCount > kCasesOnOnePage && !broke && m.PrintLineNo > 0) {
             broke = true;
             pp.breakPage(-1);
         }

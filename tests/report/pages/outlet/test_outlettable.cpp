@@ -438,6 +438,16 @@ TEST(GateOutletTables, FortyRowsStayFortyOneBreak)
     }
 }
 
+TEST(GateOutletTables, ALongTableAfterTheListingsPageBreakLeavesNoEmptyPage)
+{
+    TableBench b(10, 5);
+    b.m.PrintLineNo = 10;
+    report::PrintGateOutletTables(b.bench.printer());
+    // Page 1 ends at the listing's block check; every later page holds more than its page number.
+    ASSERT_GE(b.pages(), 2);
+    for (int page = 2; page <= b.pages(); ++page) EXPECT_GT(b.texts(page).size(), 1u) << page;
+}
+
 TEST(RiverGatePage, FrictionCoefficientIsAPlainFraction)
 {
     TableBench b(1);
