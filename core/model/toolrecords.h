@@ -252,6 +252,16 @@ struct SintoTool {
     float SintoA15 = 0;              // a15 (1/hr) when entered
     float SintoK2Input = 0;          // K2 typed directly, 0 = from the clogging formula
     double SintoQD = 0;              // result QD (m3/s), 0 when not calculated
+    // Work values of the tool's screens, not in the record; its report prints them.
+    FixedTable<float, 1> InfilTestViscRatio{{kSintoTestRows}};  // viscosity ratio nu_t / nu_15 of each point
+    FixedTable<double, 1> InfilTestQ15{{kSintoTestRows}};       // infiltration at 15 deg C (cm3/hr)
+    FixedTable<float, 1> InfilTestA15{{kSintoTestRows}};        // a15 of each point (1/hr)
+    float SintoK1Calc = 0;           // K1 computed from the facility's shape
+    float SintoK1Base = 0;           // cylinder: the shape factor before the reduction near a trench
+    float SintoYCalc = 0;            // infiltration change rate y (%) computed from the SS load
+    float SintoYInput = 0;           // y (%) typed by hand
+    double SintoSSLoad = 0;          // SS load x = So{A f / L} Ro T (kg/m2), 0 when not computed
+    double SintoQDLitre = 0;         // result QD (l/hr)
 };
 
 // Probability rainfall tool: record "Rit". Its tag as read goes into FileTag (runvalues.h).

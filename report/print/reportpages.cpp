@@ -25,6 +25,10 @@
 #include "report/pages/outlet/outletpages.h"
 #include "report/pages/outlet/inflowtankpage.h"
 #include "report/pages/outlet/intensityreports.h"
+#include "report/pages/outlet/fieldtestreport.h"
+#include "report/pages/outlet/orificec1table.h"
+#include "report/pages/outlet/outlettable.h"
+#include "report/pages/outlet/rivergatepage.h"
 
 namespace kelvo::report {
 
@@ -60,6 +64,10 @@ const PageProcedures& ReportPages()
         p.PrintIntensityMerge = PrintIntensityMerge;
         p.PrintIntensityUnitConversion = PrintIntensityUnitConversion;
         p.PrintInflowTankPage = PrintInflowTankPage;
+        p.PrintOutletTable = [](PagePrinter& pp) { PrintOutletTable(pp, ReportPages().PrintOutletPages); };
+        p.PrintOrificeC1Table = PrintOrificeC1Table;
+        p.PrintRiverGatePage = PrintRiverGatePage;
+        p.PrintTestInfiltration = PrintTestInfiltration;
         return p;
     }();
     return pages;
