@@ -35,7 +35,112 @@ const std::array<TankKindFrame, kTankKindListLast + 1>& TankKindFrames()
     return frames;
 }
 
+const std::vector<TankPanelField>& TankPanelFields()
+{
+    static const std::vector<TankPanelField> fields = {
+        {0, "Text60", "Label100", "敷高HL(m) (同敷高可)", 1},
+        {0, "Text61", "Label101", "放流施設名", 2},
+        {0, "Text62", "Label102", "呑口幅BL(m)", 4},
+        {0, "Text63", "Label103", "雨降中の呑口高さDL(m)", 5},
+        {0, "Text64", "Label104", "雨降後の呑口高さDL2(m)", 6},
+        {0, "Text65", "Label105", "オリフィスの流量係数(C1)", 8},
+        {0, "Text66", "Label106", "堰の流量係数(C2)", 9},
+        {1, "Text7", "Label107", "敷高HL(m)　(同敷高可)", 1},
+        {1, "Text8", "Label108", "放流施設名", 2},
+        {1, "Text9", "Label109", "呑口断面幅BL(m)", 4},
+        {1, "Text10", "Label110", "呑口断面高さDL(m)", 5},
+        {1, "Text11", "Label61", "オリフィスの流量係数(C1)", 8},
+        {1, "Text12", "Label111", "堰の流量係数(C2)   一般にC2=1.8", 9},
+        {2, "Text13", "Label112", "敷高HL(m)　(同敷高可)", 1},
+        {2, "Text14", "Label113", "放流施設名", 2},
+        {2, "Text15", "Label114", "呑口断面径(直径)R(m)", 7},
+        {2, "Text16", "Label115", "オリフィスの流量係数(C1)   一般にC1=0.6", 8},
+        {2, "Text17", "Label64", "堰の流量係数(C2)", 9},
+        {3, "Text1", "Label138", "敷高HL(m) (同敷高可)", 1},
+        {3, "Text2", "Label139", "放流施設名", 2},
+        {3, "Text3", "Label140", "堰断面幅BL(m)", 12},
+        {3, "Text4", "Label141", "堰断面高さDL(m)", 13},
+        {3, "Text5", "Label142", "堰の流量係数(C2)   一般にC2=1.8", 9},
+        {4, "Text24", "Label132", "敷高HL(m)　(同敷高可)", 1},
+        {4, "Text25", "Label133", "放流施設名", 2},
+        {4, "Text26", "Label134", "下幅BL(m)", 14},
+        {4, "Text27", "Label135", "高さDL(m)", 15},
+        {4, "Text28", "Label136", "堰の流量係数(C2=0.6～0.66)", 9},
+        {4, "Text29", "Label137", "法勾配(1:m2)  １：", 16},
+    };
+    return fields;
+}
+
 TankOutletSheet::TankOutletSheet(Model& m, Prompt& prompt) : m_(m), prompt_(prompt) {}
+
+// --- The panel's boxes ----------------------------------------------------------------------------
+
+FieldRows TankOutletSheet::fields()
+{
+    FieldRows rows;
+    for (const TankPanelField& f : TankPanelFields()) {
+        if (f.col == 2) continue;
+        const int col = f.col;
+        const int kind = TankKinds()[U(f.listPos)].code;
+        const std::string_view mask = col == 1 ? "###0.000" : SintoColumnMask(col, kind);
+        NumericRule rule{std::string(mask)};
+        // Typing limits: levels 8; the weir widths kept up to 500 m and 100 m one digit more than
+        // the mask's 6.
+        rule.setTypingLimit(col == 1 ? 8 : (col == 12 || col == 14) ? 7 : 6);
+        if (col == 1) {
+            rule.refuseUnless([](double v) { return kTankSillRange.holds(v); }, std::string(kTankSillRange.message));
+        } else if (const auto range = TankCellRange(col, kind)) {
+            const SheetKeptRange kept = *range->kept;
+            const bool c1 = col == 8;
+            rule.refuseUnless(
+                [this, kept, c1, kind](double v) {
+                    if (c1 && kind == kOutletRectOrifice && m_.MieFlowFormula == 1 &&
+                        (v == kSintoMieC1Varying || v == kSintoMieC1Fixed))
+                        return true;
+                    return kept.kept.contains(v);
+                },
+                std::string(range->message));
+        }
+        // The value of the shown facility's column; a store only of a text changed since it was shown.
+        auto slotNow = [this] { return TankSheetSlot(m_, slot_, kTankSheetTank); };
+        auto get = [slotNow, col]() -> double {
+            const SheetSlot s = slotNow();
+            switch (SintoColumns()[U(col)].table) {
+            case SintoTable::Sill: return s.sill;
+            case SintoTable::BL: return s.bl;
+            case SintoTable::DL: return s.dl;
+            case SintoTable::M2: return s.m2;
+            case SintoTable::C1: return s.c1;
+            case SintoTable::C2: return s.c2;
+            default: return 0.0;
+            }
+        };
+        const bool isDouble = col == 1 || col == 8;
+        auto set = [this, col](double v) { TankStoreNumber(m_, pos_, col, v); };
+        FieldCell cell{get, set, isDouble ? NumericStorage::Double : NumericStorage::Single};
+        NumericRule shown = rule;
+        shown.setStorage(cell.storage);
+        cell.set = [get, set, shown](double typed) {
+            if (typed == shown.toStorage(NumericRule::Parse(shown.display(get())))) return;
+            set(typed);
+        };
+        rows.push_back(FieldRow{f.field, rule, std::move(cell)}.onLeft([this] { hyoji(false); }));
+        rows.back().refocus = false;
+    }
+    return rows;
+}
+
+std::string TankOutletSheet::nameShown() const
+{
+    return m_.TankOutletName.get(m_.CurStage, m_.CurPond, slot_, kTankSheetTank);
+}
+
+void TankOutletSheet::storeName(const std::string& text)
+{
+    if (pos_ == facilityCount()) return;  // the overflow weir keeps its name
+    m_.TankOutletName(m_.CurStage, m_.CurPond, slot_, kTankSheetTank) = text;
+    hyoji(false);
+}
 
 void TankOutletSheet::load()
 {

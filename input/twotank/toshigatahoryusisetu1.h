@@ -12,6 +12,7 @@
 
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
+#include "gui/headless/fieldrows.h"
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
 #include "input/twotank/toshigatahoryusisetu1grid.h"
@@ -27,6 +28,17 @@ struct TankKindFrame {
     const char* caption;
 };
 const std::array<TankKindFrame, kTankKindListLast + 1>& TankKindFrames();
+
+// One box of a kind's panel: its old name, the caption beside it, the grid column whose value it
+// shows and stores (1 the sill, 2 the name).
+struct TankPanelField {
+    int listPos;  // the kind's list position 0..4
+    const char* field;
+    const char* label;
+    const char* caption;
+    int col;
+};
+const std::vector<TankPanelField>& TankPanelFields();
 
 using TankGridTexts = std::array<std::array<std::string, kSintoGridCols>, kSintoGridRows>;
 
@@ -74,6 +86,15 @@ public:
     void showSheet(bool open);            // Command7 / Command6
     // The redisplay of the shown facility's row (Hyoji 2), after a field stored its value.
     void redisplayRow();
+
+    // --- The panel's boxes ---
+    // Every numeric box of every panel: the value of the shown facility's column, refused outside the
+    // range the redisplay keeps (as a typed cell is), stored only when its text was changed, then the
+    // row redisplayed.
+    FieldRows fields();
+    // The name box: the stored name shown, and a left name stored as typed, then the row redisplayed.
+    std::string nameShown() const;
+    void storeName(const std::string& text);
 
     // --- The edit menu ---
     void cutCell(int row, int col) { TankCutCell(m_, row - 2, col); }

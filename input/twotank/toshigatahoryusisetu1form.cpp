@@ -8,11 +8,15 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "app/network/startup.h"
 #include "gui/flexgrid.h"
 #include "gui/fonts.h"
 #include "gui/gridedit.h"
+#include "gui/namefield.h"
+#include "gui/numericfield.h"
 #include "gui/grideditmenu.h"
 #include "gui/optiongroup.h"
 #include "gui/palette16.h"
@@ -34,6 +38,8 @@ constexpr int kGridRowHeight = 300;
 constexpr TwipsPlace kSheetPlace{300, 4800, 14700, 3900};
 constexpr TwipsPlace kKindFramePlace{5460, 120, 6000, 3750};
 constexpr int kSideLeft = 11520, kSideWidth = 3060;
+
+constexpr int kTankNameBytes = 20;  // most bytes (code page 932) a facility name box takes by typing
 
 constexpr ControlStyle kRowMarkStyle = {Align::Centre, VAlign::Middle, Border::Single, false, Face::Inherit, 0, false,
                                         kNoColour, static_cast<std::uint32_t>(kSintoRowMark)};
@@ -71,14 +77,12 @@ constexpr ControlRow kControls[] = {
     {"Frame5", ControlKind::Frame, "円形オリフィス", kKindFramePlace, "Frame3"},
     {"Frame15", ControlKind::Frame, "矩形堰(槽HWL)", kKindFramePlace, "Frame3"},
     {"Frame8", ControlKind::Frame, "台形堰(槽HWL)", kKindFramePlace, "Frame3"},
-    {"Label64", ControlKind::Label, "", {120, 300, 5700, kLabelHeight}, "Frame5"},
     {"Frame1", ControlKind::Frame, "三重県技術基準対応", {kSideLeft, 120, kSideWidth, 1750}, "Frame3"},
     {"Label55", ControlKind::Label, "(放流口が圧力水状態", {120, 300, 2800, kLabelHeight}, "Frame1"},
     {"Label56", ControlKind::Label, "  時流量公式)", {120, 570, 2800, kLabelHeight}, "Frame1"},
     {"Label57", ControlKind::Label, "9.0 ｢hi/aによりC1が変化｣", {120, 840, 2800, kLabelHeight}, "Frame1"},
     {"Label58", ControlKind::Label, "9.9 ｢C1=0.85固定｣", {120, 1110, 2800, kLabelHeight}, "Frame1"},
     {"Label59", ControlKind::Label, "開水路状態時    C1=0.6固定", {120, 1380, 2800, kLabelHeight}, "Frame1"},
-    {"Label61", ControlKind::Label, "", {120, 300, 5700, kLabelHeight}, "Frame4"},
     // the tools and the chain's buttons
     {"Command3", ControlKind::CommandButton, "呑口断面概略計算", {120, kButtonTop, 1900, kButtonHeight}},
     {"Label34", ControlKind::Label, "", {2100, 8820, 1100, kLabelHeight}},
@@ -91,6 +95,31 @@ constexpr ControlRow kControls[] = {
     {"Command20", ControlKind::CommandButton, "前画面", {12960, kButtonTop, 1000, kButtonHeight}, "", kAllLayouts, 4},
     {"Command21", ControlKind::CommandButton, "次画面", {14040, kButtonTop, 1100, kButtonHeight}, "", kAllLayouts, 3},
 };
+
+constexpr int kFieldTop = 300, kFieldStep = 420, kFieldHeight = 330;
+constexpr int kFieldLabelLeft = 120, kFieldLabelWidth = 3700, kFieldLeft = 3900;
+constexpr int kNumberWidth = 1300, kNameWidth = 1950;
+constexpr int kFirstFieldTab = 10;
+constexpr ControlStyle kFieldLabelStyle = {Align::Default, VAlign::Middle, Border::Default, true, Face::Inherit, 8};
+
+// The boxes of each kind's panel, each on its line under the one before.
+std::vector<ControlRow> PanelRows()
+{
+    std::vector<ControlRow> rows;
+    std::array<int, kTankKindListLast + 1> lines{};
+    int tab = kFirstFieldTab;
+    for (const TankPanelField& f : TankPanelFields()) {
+        const char* frame = TankKindFrames()[static_cast<std::size_t>(f.listPos)].name;
+        const int top = kFieldTop + kFieldStep * lines[static_cast<std::size_t>(f.listPos)]++;
+        const bool name = f.col == 2;
+        rows.push_back(Styled({f.label, ControlKind::Label, f.caption,
+                               {kFieldLabelLeft, top - 30, kFieldLabelWidth, kFieldStep - 30}, frame},
+                              kFieldLabelStyle));
+        rows.push_back({f.field, name ? ControlKind::NameField : ControlKind::NumericField, "",
+                        {kFieldLeft, top, name ? kNameWidth : kNumberWidth, kFieldHeight}, frame, kAllLayouts, tab++});
+    }
+    return rows;
+}
 
 QColor Rgb(int rgb) { return QColor(static_cast<QRgb>(0xFF000000u | static_cast<unsigned>(rgb))); }
 
@@ -110,6 +139,8 @@ TankOutletSheetForm::TankOutletSheetForm(TankOutletSheet& sheet, Prompt& prompt,
           setFont(UiFont(kGothicFace, kScreenFontPoints));
           auto custom = [](const ControlRow&, QWidget& parent) -> QWidget* { return new QScrollBar(Qt::Vertical, &parent); };
           build(kControls, custom);
+          const std::vector<ControlRow> panelRows = PanelRows();
+          build(panelRows);
           return control<FlexGrid>("fa");
       }())
 {
@@ -199,6 +230,16 @@ void TankOutletSheetForm::wireGrid()
 
 void TankOutletSheetForm::wireSheet()
 {
+    bindFields(sheet_.fields());
+    for (const TankPanelField& f : TankPanelFields()) {
+        if (f.col != 2) continue;
+        const std::string name = f.field;
+        control<NameField>(name).setByteLimit(kTankNameBytes);
+        onLeave(name, [this, name] {
+            sheet_.storeName(control<NameField>(name).utf8());
+            markStored();
+        });
+    }
     for (const char* combo : {"Combo2", "Combo3", "Combo4"}) swallowEnter(combo);
     onChosen("Combo2", [this](int index) { sheet_.chooseKind(index); });
     onChosen("Combo4", [this](int index) { sheet_.chooseScale(index); });
@@ -265,6 +306,12 @@ void TankOutletSheetForm::refresh()
     control<QLabel>("Printer1").setText(QString::fromStdString(sheet_.sketchCaption()));
     if (sheet_.takeGridRefresh()) redrawGrid();
     colourGrid();
+    // the name boxes hold the stored name, unless it is being typed in
+    for (const TankPanelField& f : TankPanelFields()) {
+        if (f.col != 2) continue;
+        auto& box = control<NameField>(f.field);
+        if (!box.hasFocus()) box.setUtf8(sheet_.nameShown());
+    }
     if (const auto to = sheet_.takeCursor()) {
         grid_.setRow(to->first);
         grid_.setCol(to->second);

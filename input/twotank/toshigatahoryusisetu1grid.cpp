@@ -62,10 +62,7 @@ double ReadNumber(std::string_view text)
 
 // The range a cell of column `col` keeps for kind `kind`, with the message that refuses a value
 // outside it; nullptr where the sheet keeps no range (the sill has its own).
-struct KeptCell {
-    const SheetKeptRange* kept;
-    std::string_view message;
-};
+using KeptCell = TankKeptCell;
 
 std::optional<KeptCell> CellRangeOf(int col, int kind)
 {
@@ -293,6 +290,8 @@ std::optional<TankRowTexts> TankDrawPosition(Model& m, int pos, Prompt& prompt)
 
 // ---- editing a cell
 
+std::optional<TankKeptCell> TankCellRange(int col, int kind) { return CellRangeOf(col, kind); }
+
 bool TankCellEditable(const Model& m, int pos, int col)
 {
     const int n = TankFacilityCount(m);
@@ -467,6 +466,14 @@ bool TankPasteCell(Model& m, int pos, int col, std::string_view text)
     }
     StoreNumber(s, col, ReadNumber(text));
     return true;
+}
+
+void TankStoreNumber(Model& m, int pos, int col, double v)
+{
+    const int n = TankFacilityCount(m);
+    if (pos < 1 || pos > n + 1 || pos == n) return;
+    SheetSlot s = TankSheetSlot(m, TankSlotOfPosition(pos, n), kTankSheetTank);
+    StoreNumber(s, col, v);
 }
 
 void TankCutCell(Model& m, int pos, int col)

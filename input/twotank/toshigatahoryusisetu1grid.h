@@ -109,6 +109,14 @@ inline constexpr std::string_view kTankKindRefusedHwl = "選択できません\r
 inline constexpr std::string_view kTankMieWithoutFormula = "三重県流量公式基準を選択";
 inline constexpr std::string_view kTankHwlEditName = "槽天端";  // the tank-HWL weir's name after a stored edit
 
+// The range a typed value of column `col` keeps for kind `kind` (a value outside it is refused with
+// `message`); nullopt where the sheet keeps no range of its own.
+struct TankKeptCell {
+    const SheetKeptRange* kept;
+    std::string_view message;
+};
+std::optional<TankKeptCell> TankCellRange(int col, int kind);
+
 // Whether cell (pos, col) takes typed or pasted values: columns 1..35 of an orifice or the tank-HWL
 // weir whose kind is one the sheet offers and uses the column. The overflow weir's row, the rows
 // below the tank-HWL weir and the columns of stored kinds the sheet does not offer are read-only.
@@ -141,6 +149,9 @@ std::optional<std::string> TankChooseKindInCombo(Model& m, int pos, int listPos)
 // text that matches no entry keeps the kind; a kind the position refuses is not stored), the faces of
 // a large facility by their text. Returns false when nothing was stored.
 bool TankPasteCell(Model& m, int pos, int col, std::string_view text);
+// Number `v` stored into the table behind column `col` of position `pos` with the table's precision
+// (a box of the individual-input sheet, after its own range check).
+void TankStoreNumber(Model& m, int pos, int col, double v);
 // The cut of cell (pos, col) of an editable cell: a number 0, the name empty (the redisplay gives the
 // default), the kind a rectangular orifice at an orifice position (a weir keeps its kind).
 void TankCutCell(Model& m, int pos, int col);

@@ -109,6 +109,45 @@ TEST(TankOutletSheetWindow, AnOrificeEnteredInTheGridAndTheRegulatingSheetNotThe
     EXPECT_EQ(routes[0], Route::back(kTwoTankPondScreen));
 }
 
+TEST(TankOutletSheetWindow, PanelBoxesStoreWithinTheKeptRangeAndAVisitRoundsNothing)
+{
+    struct Case {
+        const char* what;
+        const char* box;
+        const char* typed;  // nullptr: only visited
+        // the orifice's width afterwards (m): a refused value stays stored, as in every box of the
+        // sheets, and the message says why; the row is not redrawn with it
+        float bl;
+        double c1;          // its C1 afterwards
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a width", "Text9", "0.45", 0.45f, 0.61234, ""},
+        {"a width above 10", "Text9", "12", 12.0f, 0.61234, "0＜呑口幅BL(m)≦10の範囲の数値を入力のこと"},
+        {"C1 only visited", "Text11", nullptr, 0.3f, 0.61234, ""},
+        {"C1 below 0.3", "Text11", "0.2", 0.3f, 0.2, "0.3≦オリフィスの流量係数(C1)≦1の範囲の数値を入力のこと"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScreenHarness h;
+        TwoTankPond(h.m);
+        h.m.TankOutletKind(1, 1, 1, 1) = kOutletRectOrifice;
+        h.m.TankOutletBL(1, 1, 1, 1) = 0.3f;
+        h.m.TankOutletC1(1, 1, 1, 1) = 0.61234;
+        TankOutletSheet sheet(h.m, h.prompt);
+        TankOutletSheetForm form(sheet, h.prompt, ScreenExit([](const Route&) {}));
+        h.open(form);
+        h.click("Command7");
+        if (c.typed) h.type(c.box, QString::fromUtf8(c.typed));
+        else h.find<QWidget>(c.box).setFocus();
+        ScreenHarness::settle();
+        h.leave();
+        EXPECT_EQ(h.m.TankOutletBL(1, 1, 1, 1), c.bl);
+        EXPECT_EQ(h.m.TankOutletC1(1, 1, 1, 1), c.c1);
+        EXPECT_EQ(h.messages().empty() ? std::string() : h.messages().back(), c.message);
+    }
+}
+
 TEST(TankOutletSheetWindow, TheRowCommandsKeepTheCountBetweenTwoAndTen)
 {
     ScreenHarness h;
