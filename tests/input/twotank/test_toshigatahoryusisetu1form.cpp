@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/chain/pondchains.h"
+#include "app/chain/pondscreens.h"
+#include "core/seams/filechooser.h"
 #include "gui/flexgrid.h"
 #include "gui/headless/route.h"
 #include "input/twotank/toshigatahoryusisetu1.h"
@@ -168,6 +170,19 @@ TEST(TankOutletSheetWindow, TheRowCommandsKeepTheCountBetweenTwoAndTen)
     h.click("Command10");
     EXPECT_EQ(h.questions().back(), std::string(kTankClearQuestion));
     EXPECT_EQ(h.m.TankOutletName(1, 1, 10, 1), "越流堰");
+}
+
+// Registered with the pond chain's screens, while the regulating pond's sheet is not.
+TEST(TankOutletSheetChain, RegisteredWithThePondChainsScreens)
+{
+    Model m;
+    TwoTankPond(m);
+    BoxPrompt prompt;
+    ScriptedFileChooser files;
+    ScreenRegistry screens;
+    RegisterPondScreens(screens, m, prompt, files);
+    EXPECT_TRUE(screens.contains(kTankSheetScreen));
+    EXPECT_FALSE(screens.contains(kTankRegulatingSheetScreen));
 }
 
 }  // namespace
