@@ -13,6 +13,7 @@
 #include "app/guides/horyusisetudispform.h"
 #include "input/outlet/horyusisetuform.h"
 #include "input/detailedoutlet/horyusisetusintoform.h"
+#include "input/twotank/toshigatahoryusisetu1form.h"
 #include "input/hydro/hydogameninputform.h"
 #include "input/rain/ikyodo1form.h"
 #include "input/rain/ikyodo1inputform.h"
@@ -108,6 +109,8 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
         });
     RegisterScreen<DetailedOutletSheetForm>(
         screens, kOutletInfilSheetScreen, prompt, [&m, &prompt] { return DetailedOutletSheet(m, prompt); });
+    RegisterScreen<TankOutletSheetForm>(
+        screens, kTankSheetScreen, prompt, [&m, &prompt] { return TankOutletSheet(m, prompt); });
     RegisterScreen<ChannelConditionsForm>(
         screens, kLateralChannelScreen, prompt, [&m, &prompt] { return ChannelConditions(m, prompt); });
     // The second mode's lateral-overflow pond: the channel inflow and the side weir.

@@ -11,6 +11,7 @@
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
 #include "input/detailedoutlet/sheetfields.h"
+#include "input/detailedoutlet/sheetslot.h"
 #include "input/outlet/outletsheet.h"
 
 namespace kelvo::gui {
@@ -46,95 +47,27 @@ std::string DefaultName(int rowNo, int n)
     return rowNo <= n ? std::string(kSintoFacilityPrefix) + std::to_string(rowNo) : std::string(kSintoSpillwayName);
 }
 
-// Replaces a single `v` by `r` when it lies outside [lo, hi] (open ends as flagged); a NaN is outside.
-// A value outside the range its box keeps takes the range's replacement; the boxes refuse such a
-// value, so this only meets values read from files.
-void Keep(float& v, const SheetKeptRange& r)
+// The detailed sheet's kept ranges; a circular orifice's C2 is a weir coefficient while the circle is
+// computed as a rectangle, else a small orifice's. A value outside the range its box keeps takes the
+// range's replacement; the boxes refuse such a value, so this only meets values read from files.
+SheetKeptRanges SintoKeptRanges(const Model& m)
 {
-    if (!r.kept.contains(v)) v = static_cast<float>(r.replacement);
-}
-void Keep(double& v, const SheetKeptRange& r)
-{
-    if (!r.kept.contains(v)) v = r.replacement;
+    return {kKeptRaisedOrificeC1, kKeptWeirC2, kKeptRaisedOrificeSize,
+            kKeptRectOrificeC1, kKeptWeirC2, kKeptRectOrificeSize,
+            kKeptCircOrificeDiameter, kKeptCircOrificeC1, m.CircularOrificeCalc == 2 ? kKeptSmallOrificeC2 : kKeptWeirC2,
+            kKeptTrenchWidth, kKeptTrenchHeight,
+            kKeptTrapWeirWidth, kKeptTrapWeirHeight, kKeptTrapWeirSlope, kKeptTrapWeirC2,
+            kKeptRectWeirWidth, kKeptRectWeirHeight, kKeptWeirC2,
+            kKeptInfilPondHeight, kKeptInfilPondArea,
+            kKeptCylBasinDiameter, kKeptBasinHeight, kKeptBasinCount,
+            kKeptBasinWidth, kKeptRectBasinLength, kKeptLargeInfilLength,
+            kKeptSoilKo, kKeptPorosity};
 }
 
 // The silent range corrections of the redisplay, for kind `k` of (slot, sec).
 void CorrectRanges(Model& m, int slot, int sec, int k)
 {
-    const int16_t st = St(m), p = Pd(m);
-    double& c1 = m.OutletC1(st, p, slot, sec);
-    float& c2 = m.OutletC2(st, p, slot, sec);
-    float& bl = m.OutletBL(st, p, slot, sec);
-    float& dl = m.OutletDL(st, p, slot, sec);
-    float& m2 = m.OutletM2(st, p, slot, sec);
-    float& len = m.OutletLenN(st, p, slot, sec);
-    auto soil = [&] {
-        Keep(c2, kKeptSoilKo);
-        Keep(m2, kKeptPorosity);
-    };
-    switch (k) {
-    case kOutletRaisedOrifice:
-        Keep(c1, kKeptRaisedOrificeC1);
-        Keep(c2, kKeptWeirC2);
-        Keep(bl, kKeptRaisedOrificeSize);
-        Keep(dl, kKeptRaisedOrificeSize);
-        Keep(m2, kKeptRaisedOrificeSize);
-        break;
-    case kOutletRectOrifice:
-        if (m.MieFlowFormula == 0) Keep(c1, kKeptRectOrificeC1);
-        Keep(c2, kKeptWeirC2);
-        Keep(bl, kKeptRectOrificeSize);
-        Keep(dl, kKeptRectOrificeSize);
-        break;
-    case kOutletCircOrifice:
-        Keep(bl, kKeptCircOrificeDiameter);
-        Keep(c1, kKeptCircOrificeC1);
-        // C2 is a weir coefficient while the circle is computed as a rectangle, else a small orifice's.
-        Keep(c2, m.CircularOrificeCalc == 2 ? kKeptSmallOrificeC2 : kKeptWeirC2);
-        break;
-    case kOutletTrench:
-        Keep(bl, kKeptTrenchWidth);
-        Keep(dl, kKeptTrenchHeight);
-        soil();
-        break;
-    case kOutletTrapWeir:
-        Keep(bl, kKeptTrapWeirWidth);
-        Keep(dl, kKeptTrapWeirHeight);
-        Keep(m2, kKeptTrapWeirSlope);
-        Keep(c2, kKeptTrapWeirC2);
-        break;
-    case kOutletRectWeir:
-        Keep(bl, kKeptRectWeirWidth);
-        Keep(dl, kKeptRectWeirHeight);
-        Keep(c2, kKeptWeirC2);
-        break;
-    case kOutletInfilPond:
-        Keep(dl, kKeptInfilPondHeight);
-        Keep(c1, kKeptInfilPondArea);
-        Keep(len, kKeptInfilPondArea);
-        soil();
-        break;
-    case kOutletCylBasin:
-        Keep(bl, kKeptCylBasinDiameter);
-        Keep(dl, kKeptBasinHeight);
-        Keep(len, kKeptBasinCount);
-        soil();
-        break;
-    case kOutletRectBasin:
-        Keep(bl, kKeptBasinWidth);
-        Keep(dl, kKeptBasinHeight);
-        Keep(c1, kKeptRectBasinLength);
-        Keep(len, kKeptBasinCount);
-        soil();
-        break;
-    case kOutletLargeInfil:
-        Keep(bl, kKeptBasinWidth);
-        Keep(dl, kKeptBasinHeight);
-        Keep(c1, kKeptLargeInfilLength);
-        soil();
-        break;
-    default: break;
-    }
+    CorrectSheetRanges(PondSheetSlot(m, slot, sec), k, SintoKeptRanges(m), m.MieFlowFormula != 0);
 }
 
 // The face code of (slot, sec) kept within what kind `k` offers (1 otherwise).
@@ -624,95 +557,18 @@ SintoPaste SintoPasteTable(Model& m, const GridTabTable& table, int gridRow, int
 
 namespace {
 
-std::string Warning(int sec, int rowNo, std::string_view text, bool regulated = false)
-{
-    return "仮定断面" + std::to_string(sec) + "･No" + std::to_string(rowNo) + std::string(text) + "\r\n" +
-           (regulated ? "と規定されていますがよろしいですか" : "よろしいですか");
-}
-
 // The required values and warnings of row `rowNo` (slot) in section `sec`; false when a required
 // value is missing. `stop` is set by a circular orifice with a 三重県 code.
-bool CheckRow(const Model& m, int sec, int rowNo, int slot, std::vector<std::string>& warnings, bool& stop)
+bool CheckRow(Model& m, int sec, int rowNo, int slot, std::vector<std::string>& warnings, bool& stop)
 {
-    const int16_t st = St(m), p = Pd(m);
-    const int k = m.OutletShape(st, p, slot, sec);
-    const float bl = m.OutletBL(st, p, slot, sec), dl = m.OutletDL(st, p, slot, sec);
-    const float c2 = m.OutletC2(st, p, slot, sec), m2 = m.OutletM2(st, p, slot, sec);
-    const float len = m.OutletLenN(st, p, slot, sec), cw = m.OutletCw(st, p, slot, sec), cm = m.OutletCm(st, p, slot, sec);
-    const double c1 = m.OutletC1(st, p, slot, sec);
-    const int32_t face = m.OutletInfilPos(st, p, slot, sec);
-    const bool faces5 = face >= 1 && face <= 5, faces3 = face >= 1 && face <= 3;
-    const bool soil = c2 > 0 && m2 > 0 && cw > 0 && cm > 0;
-    auto warn = [&](bool when, std::string_view text, bool regulated = false) {
-        if (when) warnings.push_back(Warning(sec, rowNo, text, regulated));
-    };
-    switch (k) {
-    case kOutletRaisedOrifice: return bl > 0 && dl > 0 && m2 > 0 && c1 > 0 && c2 > 0;
-    case kOutletRectOrifice: return bl > 0 && dl > 0 && c1 > 0 && c2 > 0;
-    case kOutletCircOrifice: {
-        const bool ok = bl > 0 && c1 > 0 && c2 > 0;
-        if (c1 >= kSintoMieC1Varying) stop = true;
-        return ok;
-    }
-    case kOutletConstInfil: return c1 > 0;
-    case kOutletPump:
-        // A pump whose stop level is not above its start level never runs.
-        warn(dl <= static_cast<float>(m.OutletSill(st, p, slot)),
-             " ポンプ停止敷高Hu(m)がポンプ開始敷高HL(m)以下ではポンプは運転されません");
-        return c1 > 0;
-    case kOutletTrench:
-        warn(bl > 2.0f, " トレンチ幅W(m)=1.5程度と規定されていますが");
-        warn(dl > 2.0f, " トレンチ高さD(m)≦2の範囲とされていますが");
-        return bl > 0 && dl > 0 && faces5 && soil;
-    case kOutletBottom: return true;
-    case kOutletTrapWeir:
-    case kOutletRectWeir: return bl > 0 && dl > 0 && c2 > 0;
-    case kOutletInfilPond:
-        warn(c1 < 400.0, " 浸透池底面積S1(㎡)≧400と規定されていますが");
-        return c2 >= 0 && m2 > 0 && c1 > 0 && static_cast<float>(c1) <= len && cw > 0 && cm > 0;
-    case kOutletCylBasin:
-        warn(bl < 0.2f || bl > 10.0f, " 0.2≦直径R(m)＜10と規定されていますが");
-        warn(dl > 2.0f, " ます高さD(m)≦2の範囲とされていますが");
-        return bl > 0 && dl > 0 && faces3 && soil;
-    case kOutletRectBasin: {
-        const bool square = Round5001(bl, kLevelDecimals) == Round5001(c1, kLevelDecimals);
-        warn(square && bl > 80.0f, " 正方形ます(W=L)の場合は､ます幅W＜80", true);
-        warn(!square && bl > 4.0f, " 矩形ます(W<L)の場合は､幅W=4程度", true);
-        warn(square && c1 > 80.0, " 正方形ます(W=L)の場合は､ます長さL(m)＜80", true);
-        warn(!square && c1 > 200.0, " 矩形ます(W<L)の場合は､ます長さL(m)≦200", true);
-        warn(dl > 2.0f, " ます高さD(m)≦2の範囲とされていますが");
-        return bl > 0 && dl > 0 && c1 > 0 && faces3 && soil;
-    }
-    case kOutletLargeInfil:
-        warn(dl > 5.0f, " 高さD(m)≦5の範囲とされていますが");
-        // the ratio only of a width that can divide
-        warn(bl > 0 && c1 / bl > 5.0, " 1≦L/W≦5の範囲とされていますが");
-        return bl >= 5.0f && bl <= 50.0f && dl > 0 && c1 >= 5.0 && c1 <= 250.0 && faces3 && soil;
-    default: return true;
-    }
+    const SheetCheckRules rules{m.OutletInfilPos(St(m), Pd(m), slot, sec), true};
+    return CheckSheetFacility(PondSheetSlot(m, slot, sec), rules, sec, rowNo, warnings, stop);
 }
 
 // The values kind `k` does not use, set to 0 at (slot, sec).
 void ClearUnused(Model& m, int slot, int sec)
 {
-    using T = SintoTable;
-    const int k = m.OutletShape(St(m), Pd(m), slot, sec);
-    std::vector<T> unused;
-    switch (k) {
-    case 0: unused = {T::LenN, T::Faces, T::Cw, T::Cm}; break;
-    case 1: unused = {T::LenN, T::Faces, T::M2, T::Cw, T::Cm}; break;
-    case 2: unused = {T::DL, T::LenN, T::Faces, T::M2, T::Cw, T::Cm}; break;
-    case 3: unused = {T::BL, T::DL, T::C2, T::LenN, T::Faces, T::M2, T::Cw, T::Cm}; break;
-    case 4: unused = {T::BL, T::C2, T::LenN, T::Faces, T::M2, T::Cw, T::Cm}; break;
-    case 5: unused = {T::C1}; break;
-    case 6: unused = {T::BL, T::DL, T::C1, T::C2, T::LenN, T::Faces, T::M2, T::Cw, T::Cm}; break;
-    case 7: unused = {T::C1, T::LenN, T::Faces, T::Cw, T::Cm}; break;
-    case 8: unused = {T::C1, T::LenN, T::Faces, T::M2, T::Cw, T::Cm}; break;
-    case 9: unused = {T::BL, T::Faces}; break;
-    case 10: unused = {T::C1}; break;
-    default: break;
-    }
-    for (T t : unused) SintoStore(m, t, slot, sec, 0);
+    ClearSheetUnused(PondSheetSlot(m, slot, sec), &m.OutletInfilPos(St(m), Pd(m), slot, sec));
 }
 
 }  // namespace

@@ -1,0 +1,436 @@
+// The inflow-tank outlet sheet's controller (see toshigatahoryusisetu1.h).
+#include "input/twotank/toshigatahoryusisetu1.h"
+
+#include <algorithm>
+
+#include "app/chain/pondchains.h"
+#include "app/chain/sekkeishurui.h"
+#include "core/format/formatr.h"
+#include "input/detailedoutlet/horyusisetusinto.h"
+
+namespace kelvo::gui {
+
+namespace {
+
+constexpr int kFirstRow = kSintoHeadRows;  // grid row of position 1
+constexpr int kEnterKey = 13;
+
+// Headings where this sheet's grid differs from the detailed sheet's.
+constexpr std::string_view kTopAreaHeading = "浸透池上面水面積     S2(㎡)";
+constexpr std::string_view kFacesHeading = "側面･底面浸透及び底面浸透の選択";
+
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+}  // namespace
+
+const std::array<TankKindFrame, kTankKindListLast + 1>& TankKindFrames()
+{
+    static const std::array<TankKindFrame, kTankKindListLast + 1> frames = {{
+        {"Frame14", "静岡県榊野市指導によるオリフィス"},
+        {"Frame4", "矩形オリフィス"},
+        {"Frame5", "円形オリフィス"},
+        {"Frame15", "矩形堰(槽HWL)"},
+        {"Frame8", "台形堰(槽HWL)"},
+    }};
+    return frames;
+}
+
+const std::vector<TankPanelField>& TankPanelFields()
+{
+    static const std::vector<TankPanelField> fields = {
+        {0, "Text60", "Label100", "敷高HL(m) (同敷高可)", 1},
+        {0, "Text61", "Label101", "放流施設名", 2},
+        {0, "Text62", "Label102", "呑口幅BL(m)", 4},
+        {0, "Text63", "Label103", "雨降中の呑口高さDL(m)", 5},
+        {0, "Text64", "Label104", "雨降後の呑口高さDL2(m)", 6},
+        {0, "Text65", "Label105", "オリフィスの流量係数(C1)", 8},
+        {0, "Text66", "Label106", "堰の流量係数(C2)", 9},
+        {1, "Text7", "Label107", "敷高HL(m)　(同敷高可)", 1},
+        {1, "Text8", "Label108", "放流施設名", 2},
+        {1, "Text9", "Label109", "呑口断面幅BL(m)", 4},
+        {1, "Text10", "Label110", "呑口断面高さDL(m)", 5},
+        {1, "Text11", "Label61", "オリフィスの流量係数(C1)", 8},
+        {1, "Text12", "Label111", "堰の流量係数(C2)   一般にC2=1.8", 9},
+        {2, "Text13", "Label112", "敷高HL(m)　(同敷高可)", 1},
+        {2, "Text14", "Label113", "放流施設名", 2},
+        {2, "Text15", "Label114", "呑口断面径(直径)R(m)", 7},
+        {2, "Text16", "Label115", "オリフィスの流量係数(C1)   一般にC1=0.6", 8},
+        {2, "Text17", "Label64", "堰の流量係数(C2)", 9},
+        {3, "Text1", "Label138", "敷高HL(m) (同敷高可)", 1},
+        {3, "Text2", "Label139", "放流施設名", 2},
+        {3, "Text3", "Label140", "堰断面幅BL(m)", 12},
+        {3, "Text4", "Label141", "堰断面高さDL(m)", 13},
+        {3, "Text5", "Label142", "堰の流量係数(C2)   一般にC2=1.8", 9},
+        {4, "Text24", "Label132", "敷高HL(m)　(同敷高可)", 1},
+        {4, "Text25", "Label133", "放流施設名", 2},
+        {4, "Text26", "Label134", "下幅BL(m)", 14},
+        {4, "Text27", "Label135", "高さDL(m)", 15},
+        {4, "Text28", "Label136", "堰の流量係数(C2=0.6～0.66)", 9},
+        {4, "Text29", "Label137", "法勾配(1:m2)  １：", 16},
+    };
+    return fields;
+}
+
+TankOutletSheet::TankOutletSheet(Model& m, Prompt& prompt) : m_(m), prompt_(prompt) {}
+
+// --- The panel's boxes ----------------------------------------------------------------------------
+
+FieldRows TankOutletSheet::fields()
+{
+    FieldRows rows;
+    for (const TankPanelField& f : TankPanelFields()) {
+        if (f.col == 2) continue;
+        const int col = f.col;
+        const int kind = TankKinds()[U(f.listPos)].code;
+        const std::string_view mask = col == 1 ? "###0.000" : SintoColumnMask(col, kind);
+        NumericRule rule{std::string(mask)};
+        // Typing limits: levels 8; the weir widths kept up to 500 m and 100 m one digit more than
+        // the mask's 6.
+        rule.setTypingLimit(col == 1 ? 8 : (col == 12 || col == 14) ? 7 : 6);
+        if (col == 1) {
+            rule.refuseUnless([](double v) { return kTankSillRange.holds(v); }, std::string(kTankSillRange.message));
+        } else if (const auto range = TankCellRange(col, kind)) {
+            const SheetKeptRange kept = *range->kept;
+            const bool c1 = col == 8;
+            rule.refuseUnless(
+                [this, kept, c1, kind](double v) {
+                    if (c1 && kind == kOutletRectOrifice && m_.MieFlowFormula == 1 &&
+                        (v == kSintoMieC1Varying || v == kSintoMieC1Fixed))
+                        return true;
+                    return kept.kept.contains(v);
+                },
+                std::string(range->message));
+        }
+        // The value of the shown facility's column; a store only of a text changed since it was shown.
+        auto slotNow = [this] { return TankSheetSlot(m_, slot_, kTankSheetTank); };
+        auto get = [slotNow, col]() -> double {
+            const SheetSlot s = slotNow();
+            switch (SintoColumns()[U(col)].table) {
+            case SintoTable::Sill: return s.sill;
+            case SintoTable::BL: return s.bl;
+            case SintoTable::DL: return s.dl;
+            case SintoTable::M2: return s.m2;
+            case SintoTable::C1: return s.c1;
+            case SintoTable::C2: return s.c2;
+            default: return 0.0;
+            }
+        };
+        const bool isDouble = col == 1 || col == 8;
+        auto set = [this, col](double v) { TankStoreNumber(m_, pos_, col, v); };
+        FieldCell cell{get, set, isDouble ? NumericStorage::Double : NumericStorage::Single};
+        NumericRule shown = rule;
+        shown.setStorage(cell.storage);
+        cell.set = [get, set, shown](double typed) {
+            if (typed == shown.toStorage(NumericRule::Parse(shown.display(get())))) return;
+            set(typed);
+        };
+        rows.push_back(FieldRow{f.field, rule, std::move(cell)}.onLeft([this] { hyoji(false); }));
+        rows.back().refocus = false;
+    }
+    return rows;
+}
+
+std::string TankOutletSheet::nameShown() const
+{
+    return m_.TankOutletName.get(m_.CurStage, m_.CurPond, slot_, kTankSheetTank);
+}
+
+void TankOutletSheet::storeName(const std::string& text)
+{
+    if (pos_ == facilityCount()) return;  // the overflow weir keeps its name
+    m_.TankOutletName(m_.CurStage, m_.CurPond, slot_, kTankSheetTank) = text;
+    hyoji(false);
+}
+
+void TankOutletSheet::load()
+{
+    state_.setText("Label1", std::string(kTankSheetTitle));
+    state_.setText("Label2", std::string(kTankSheetSection));
+    if (m_.CircularOrificeCalc == 0) m_.CircularOrificeCalc = m_.CircularOrificeCalcDefault;
+    state_.setChecked("Option31", m_.CircularOrificeCalc == 1);
+    state_.setChecked("Option32", m_.CircularOrificeCalc != 1);
+    state_.setText("Label64", std::string(m_.CircularOrificeCalc == 1 ? kSintoC2Weir : kSintoC2Small));
+    state_.hide("Frame1");
+    state_.hide("Frame3");
+    state_.setText("Command20", "前画面");
+    // The inlet-section tool does not come back to this sheet yet.
+    state_.enable("Command3", false);
+    state_.hide("Label34");
+    state_.hide("Label36");
+    m_.ReturnContext = 0;
+
+    LoadTankSheet(m_);
+    int16_t& count = m_.TankOutletCount(m_.CurStage, m_.CurPond, kTankSheetTank);
+    count = std::clamp<int16_t>(count, kTankMinFacilities, kTankMaxFacilities);
+    pos_ = 1;
+    slot_ = 1;
+    scale_ = 1;
+    if (const auto p = TankNormaliseKind(m_, slot_)) kindIndex_ = *p;
+    for (auto& row : grid_) row.fill(std::string());
+    headings();
+    hyoji(true);
+    if (const auto p = TankNormaliseKind(m_, slot_)) kindIndex_ = *p;
+    cursor_ = std::pair{kFirstRow, 1};
+    printerprint();
+}
+
+void TankOutletSheet::headings()
+{
+    for (int c = 0; c < kSintoGridCols; ++c) {
+        std::string_view heading = SintoColumns()[U(c)].heading;
+        if (c == 32) heading = kTopAreaHeading;
+        if (c == 33) heading = kFacesHeading;
+        for (int r = 0; r < kSintoHeadRows; ++r) grid_[U(r)][U(c)] = std::string(heading);
+    }
+    for (int r = kSintoHeadRows; r < kSintoGridRows; ++r) grid_[U(r)][0] = std::to_string(r - 2);
+}
+
+void TankOutletSheet::drawPosition(int pos)
+{
+    const auto texts = TankDrawPosition(m_, pos, prompt_);
+    if (!texts) return;
+    auto& row = grid_[U(pos + 2)];
+    for (int c = 1; c < kSintoGridCols; ++c) row[U(c)] = (*texts)[U(c)];
+}
+
+void TankOutletSheet::hyoji(bool all)
+{
+    const int n = facilityCount();
+    if (all) {
+        for (int p = 1; p <= n + 1; ++p) drawPosition(p);
+        for (int gr = n + 4; gr < kSintoGridRows; ++gr)
+            for (int c = 1; c < kSintoGridCols; ++c) grid_[U(gr)][U(c)].clear();
+    } else {
+        drawPosition(pos_);
+    }
+    gridDirty_ = true;
+}
+
+void TankOutletSheet::redisplayRow() { hyoji(false); }
+
+void TankOutletSheet::printerprint()
+{
+    state_.setText("Label54", "No" + std::to_string(pos_));
+    for (const TankKindFrame& f : TankKindFrames()) state_.hide(f.name);
+    state_.hide("Frame1");
+    const int k = m_.TankOutletKind(m_.CurStage, m_.CurPond, slot_, kTankSheetTank);
+    const auto listPos = TankKindPosition(k);
+    if (!listPos) return;
+    state_.show(TankKindFrames()[U(*listPos)].name);
+    if (k == kOutletRectOrifice) {
+        state_.show("Frame1", m_.MieFlowFormula == 1);
+        state_.setText("Label61", m_.MieFlowFormula == 1 ? "C1(C1=9又はC1=9.9)"
+                                                          : "オリフィスの流量係数(C1)                一般にC1=0.6");
+    }
+}
+
+std::vector<std::string> TankOutletSheet::countItems() const
+{
+    std::vector<std::string> items;
+    for (int k = kTankMinFacilities; k <= kTankMaxFacilities; ++k) items.push_back(FormatR(k, "#0"));
+    return items;
+}
+
+int TankOutletSheet::kindComboIndex() const
+{
+    const int k = m_.TankOutletKind(m_.CurStage, m_.CurPond, slot_, kTankSheetTank);
+    const auto p = TankKindPosition(k);
+    if (!p) return -1;
+    const int index = m_.OrificeRaiseRule == 1 ? *p : *p - 1;
+    return index >= 0 ? index : -1;
+}
+
+int TankOutletSheet::headingKind() const
+{
+    if (!sheetOpen()) return -1;
+    const int k = m_.TankOutletKind(m_.CurStage, m_.CurPond, slot_, kTankSheetTank);
+    return k >= 0 && k < kSintoKindCount ? k : -1;
+}
+
+bool TankOutletSheet::takeGridRefresh() { return std::exchange(gridDirty_, false); }
+
+std::optional<std::pair<int, int>> TankOutletSheet::takeCursor() { return std::exchange(cursor_, std::nullopt); }
+
+std::string TankOutletSheet::sketchCaption() const
+{
+    return TankKindCaption(m_.TankOutletKind(m_.CurStage, m_.CurPond, slot_, kTankSheetTank));
+}
+
+// --- Grid ----------------------------------------------------------------------------------------
+
+void TankOutletSheet::select(int pos)
+{
+    pos_ = pos;
+    slot_ = TankSlotOfPosition(pos, facilityCount());
+    if (const auto p = TankNormaliseKind(m_, slot_)) kindIndex_ = *p;
+    printerprint();
+    hyoji(true);
+}
+
+void TankOutletSheet::gridClicked(int row)
+{
+    const int pos = row - 2;
+    if (pos > facilityCount() + 1) {
+        cursor_ = std::pair{kFirstRow, 1};
+        return;
+    }
+    if (pos < 1) return;
+    state_.show("Frame3");
+    select(pos);
+}
+
+void TankOutletSheet::gridKey(int row, int col, int keyCode)
+{
+    int pos = row - 2;
+    if (pos > facilityCount() + 1) {
+        cursor_ = std::pair{kFirstRow, 1};
+        return;
+    }
+    if (keyCode == kEnterKey) {
+        if (col >= 1 && col < kSintoGridCols - 1) cursor_ = std::pair{row, col + 1};
+        else if (col == kSintoGridCols - 1 && row < kSintoGridRows - 1) {
+            cursor_ = std::pair{row + 1, 1};
+            pos = row - 1;
+        }
+    }
+    if (pos >= 1 && pos <= facilityCount() + 1) {
+        select(pos);
+        m_.GridRow = static_cast<int16_t>(pos);
+    }
+}
+
+std::string TankOutletSheet::commitCell(int row, int col, const std::string& text)
+{
+    const int pos = row - 2;
+    if (pos > facilityCount() + 1) {
+        cursor_ = std::pair{kFirstRow, 1};
+        return text;
+    }
+    const TankCommit r = TankCommitCell(m_, pos, col, text, kindIndex_);
+    if (r.message) {
+        if (r.beep) prompt_.beep();
+        prompt_.message(*r.message, "");
+    }
+    grid_[U(row)][U(col)] = r.cellText;
+    gridDirty_ = true;
+    return r.cellText;
+}
+
+// --- Combos, scroll bar, options ------------------------------------------------------------------
+
+void TankOutletSheet::chooseFacilityCount(int index)
+{
+    const int n = std::clamp(index + kTankMinFacilities, kTankMinFacilities, kTankMaxFacilities);
+    m_.TankOutletCount(m_.CurStage, m_.CurPond, kTankSheetTank) = static_cast<int16_t>(n);
+    if (sheetOpen()) pos_ = 1;
+    pos_ = std::min(pos_, n + 1);
+    slot_ = TankSlotOfPosition(pos_, n);
+    hyoji(true);
+    if (const auto p = TankNormaliseKind(m_, slot_)) kindIndex_ = *p;
+    printerprint();
+}
+
+void TankOutletSheet::chooseKind(int index)
+{
+    const int listPos = m_.OrificeRaiseRule == 1 ? index : index + 1;
+    if (const auto refusal = TankChooseKindInCombo(m_, pos_, listPos)) prompt_.message(*refusal, "");
+    const int k = m_.TankOutletKind(m_.CurStage, m_.CurPond, slot_, kTankSheetTank);
+    kindIndex_ = TankKindPosition(k).value_or(k == kOutletTankWeir ? kOutletTankWeir : kindIndex_);
+    printerprint();
+    hyoji(false);
+}
+
+void TankOutletSheet::chooseScale(int index) { scale_ = std::clamp(index + 1, 1, 3); }
+
+void TankOutletSheet::scrolled(int value)
+{
+    if (!sheetOpen()) return;
+    const int pos = std::clamp(value, 1, facilityCount() + 1);
+    pos_ = pos;
+    slot_ = TankSlotOfPosition(pos, facilityCount());
+    if (const auto p = TankNormaliseKind(m_, slot_)) kindIndex_ = *p;
+    printerprint();
+}
+
+void TankOutletSheet::chooseCircularMode(int mode)
+{
+    m_.CircularOrificeCalc = static_cast<int16_t>(mode == 2 ? 2 : 1);
+    state_.setChecked("Option31", mode != 2);
+    state_.setChecked("Option32", mode == 2);
+    state_.setText("Label64", std::string(mode == 2 ? kSintoC2Small : kSintoC2Weir));
+}
+
+void TankOutletSheet::showSheet(bool open)
+{
+    state_.show("Frame3", open);
+    if (open) printerprint();
+    gridDirty_ = true;
+}
+
+// --- Row commands ---------------------------------------------------------------------------------
+
+void TankOutletSheet::rowCommandDone()
+{
+    const int n = facilityCount();
+    pos_ = std::min(pos_, n + 1);
+    hyoji(true);
+    slot_ = TankSlotOfPosition(pos_, n);
+    if (const auto p = TankNormaliseKind(m_, slot_)) kindIndex_ = *p;
+    printerprint();
+    cursor_ = std::pair{kFirstRow, 1};
+}
+
+void TankOutletSheet::editDone()
+{
+    hyoji(true);
+    if (const auto p = TankNormaliseKind(m_, slot_)) kindIndex_ = *p;
+    printerprint();
+}
+
+void TankOutletSheet::insertRow()
+{
+    const TankRowResult r = TankInsertDelete(m_, true);
+    if (r == TankRowResult::Full) prompt_.message(std::string(kTankInsertFull), "");
+    rowCommandDone();
+}
+
+void TankOutletSheet::deleteRow()
+{
+    const TankRowResult r = TankInsertDelete(m_, false);
+    if (r == TankRowResult::AtLeastTwo) prompt_.message(std::string(kTankDeleteLast), "");
+    rowCommandDone();
+}
+
+void TankOutletSheet::clearValues()
+{
+    if (!prompt_.askYesNo(std::string(kTankClearQuestion), "")) return;
+    TankClearValues(m_);
+    rowCommandDone();
+}
+
+// --- Buttons --------------------------------------------------------------------------------------
+
+std::optional<Route> TankOutletSheet::next()
+{
+    const TankCheck check = CheckTankSheet(m_);
+    for (const std::string& notice : check.notices) prompt_.message(notice, "");
+    if (!check.pass) {
+        prompt_.beep();
+        prompt_.message(check.refusal, "");
+        hyoji(true);
+        return std::nullopt;
+    }
+    return Route::next(kTankRegulatingSheetScreen);
+}
+
+Route TankOutletSheet::back() const { return Route::back(kTwoTankPondScreen); }
+
+Route TankOutletSheet::first() const
+{
+    if (m_.JobKind == kJobPondChain) return Route::first(kZInputScreen);
+    return Route::first(kFileDialogScreen);
+}
+
+Route TankOutletSheet::menu() const { return PondChainMenuRoute(m_); }
+
+}  // namespace kelvo::gui

@@ -1,0 +1,130 @@
+// The inflow-tank sheet's controller without widgets: what the load shows, the facility count, the
+// kind combo's entries, a click selecting a position, the row commands' messages, the question
+// before clearing, and "次画面" with a failing and a passing check.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/chain/pondchains.h"
+#include "core/seams/prompt.h"
+#include "input/twotank/toshigatahoryusisetu1.h"
+#include "tests/files/model_fixture.h"
+
+namespace kelvo::gui {
+namespace {
+
+void TwoTankPond(Model& m)
+{
+    fixture::OneStageOfPonds(m, 1);
+    m.PondType(1, 1) = 9;
+    m.WeirCrest(1, 1) = 10.5f;
+    m.JobKind = kJobPondChain;
+}
+
+TEST(TankOutletSheet, LoadShowsTheOrificeTheOverflowWeirAndTheHwlWeir)
+{
+    Model m;
+    TwoTankPond(m);
+    ScriptedPrompt prompt;
+    TankOutletSheet sheet(m, prompt);
+    sheet.load();
+    const TankGridTexts& g = sheet.grid();
+    EXPECT_EQ(g[3][2], "施設-1");
+    EXPECT_EQ(g[3][3], "オリフィス呑口断面(矩形)");
+    EXPECT_EQ(g[4][1], "  10.500");
+    EXPECT_EQ(g[4][3], "越流堰");
+    EXPECT_EQ(g[5][2], "槽HWL");
+    EXPECT_EQ(g[5][12], "10.000");
+    for (int r = 6; r < kSintoGridRows; ++r) {
+        EXPECT_EQ(g[static_cast<std::size_t>(r)][0], std::to_string(r - 2));
+        EXPECT_EQ(g[static_cast<std::size_t>(r)][1], "");
+    }
+    EXPECT_EQ(g[0][33], "側面･底面浸透及び底面浸透の選択");
+    EXPECT_FALSE(sheet.sheetOpen());
+    EXPECT_EQ(sheet.scrollMax(), 3);
+    EXPECT_EQ(sheet.countItems().front(), " 2");
+    EXPECT_EQ(sheet.countItems().back(), "10");
+    EXPECT_EQ(sheet.state().text("Label1"), "２槽式洪水調節池の流入槽､調節池の放流施設諸元の入力");
+    EXPECT_TRUE(prompt.events.empty());
+}
+
+TEST(TankOutletSheet, TheKindComboIndexFollowsTheRaisedOrificeRule)
+{
+    struct Case { int16_t rule; int16_t kind; int index; };
+    const Case cases[] = {{0, kOutletRectOrifice, 0}, {1, kOutletRectOrifice, 1}, {1, kOutletRaisedOrifice, 0},
+                          {0, kOutletCircOrifice, 1}};
+    for (const Case& c : cases) {
+        Model m;
+        TwoTankPond(m);
+        m.OrificeRaiseRule = c.rule;
+        m.TankOutletCount(1, 1, 1) = 2;
+        m.TankOutletKind(1, 1, 1, 1) = c.kind;
+        ScriptedPrompt prompt;
+        TankOutletSheet sheet(m, prompt);
+        sheet.load();
+        EXPECT_EQ(sheet.kindComboIndex(), c.index) << c.rule << " " << c.kind;
+    }
+}
+
+TEST(TankOutletSheet, ACountChosenMovesTheOverflowWeir)
+{
+    Model m;
+    TwoTankPond(m);
+    ScriptedPrompt prompt;
+    TankOutletSheet sheet(m, prompt);
+    sheet.load();
+    sheet.chooseFacilityCount(2);  // " 4"
+    EXPECT_EQ(sheet.facilityCount(), 4);
+    EXPECT_EQ(sheet.grid()[6][3], "越流堰");
+    EXPECT_EQ(sheet.grid()[4][2], "施設-2");
+    EXPECT_EQ(sheet.grid()[7][2], "槽HWL");
+    EXPECT_EQ(sheet.scrollMax(), 5);
+    sheet.gridClicked(7);
+    EXPECT_TRUE(sheet.sheetOpen());
+    EXPECT_EQ(sheet.position(), 5);
+    EXPECT_EQ(sheet.slot(), kTankHwlSlot);
+    EXPECT_EQ(sheet.state().text("Label54"), "No5");
+    EXPECT_TRUE(sheet.state().shown("Frame15"));
+    EXPECT_FALSE(sheet.state().shown("Frame4"));
+}
+
+TEST(TankOutletSheet, ClearingAsksFirstAndNoKeepsEverything)
+{
+    Model m;
+    TwoTankPond(m);
+    ScriptedPrompt prompt;
+    TankOutletSheet sheet(m, prompt);
+    sheet.load();
+    m.TankOutletSill(1, 1, 1, 1) = 9.0;
+    prompt.answers = {false};
+    sheet.clearValues();
+    EXPECT_EQ(m.TankOutletSill(1, 1, 1, 1), 9.0);
+    prompt.answers = {true};
+    sheet.clearValues();
+    EXPECT_EQ(m.TankOutletSill(1, 1, 1, 1), 0.0);
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Question).size(), 2u);
+}
+
+TEST(TankOutletSheet, NextChecksThenGoesToTheRegulatingPondsSheet)
+{
+    Model m;
+    TwoTankPond(m);
+    ScriptedPrompt prompt;
+    TankOutletSheet sheet(m, prompt);
+    sheet.load();
+    m.TankOutletSill(1, 1, 11, 1) = 11.0;
+    // the orifice lacks its opening: refused with a beep
+    EXPECT_FALSE(sheet.next().has_value());
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Beep).size(), 1u);
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message).back(), " No1 に入力不備あり");
+    m.TankOutletSill(1, 1, 1, 1) = 9.0;
+    m.TankOutletBL(1, 1, 1, 1) = 0.4f;
+    m.TankOutletDL(1, 1, 1, 1) = 0.3f;
+    EXPECT_EQ(sheet.next(), Route::next(kTankRegulatingSheetScreen));
+    EXPECT_EQ(sheet.back(), Route::back(kTwoTankPondScreen));
+    EXPECT_EQ(sheet.first(), Route::first(kZInputScreen));
+}
+
+}  // namespace
+}  // namespace kelvo::gui
