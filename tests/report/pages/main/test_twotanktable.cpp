@@ -287,7 +287,8 @@ TEST(PrintRoutingTableTwoTank, Variants)
         EXPECT_TRUE(Has(d, "\"(実績降雨  2026.06.01 10:00 ～ 2026.06.01 12:25)\"")) << d;
         EXPECT_TRUE(Has(d, "\" 時　刻 \""));
         EXPECT_TRUE(Has(d, "\"    実績降雨日時    \""));
-        const RecordedText* at = FindText(RecordedTexts(bench.canvas().dump(1)), "2026.06.01 10:55");
+        const std::vector<RecordedText> texts = RecordedTexts(bench.canvas().dump(1));
+        const RecordedText* at = FindText(texts, "2026.06.01 10:55");
         ASSERT_NE(at, nullptr);
         EXPECT_TRUE(at->underlined) << "the date of the tank's peak row";
     }
