@@ -18,12 +18,15 @@
 #include <QRadioButton>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "gui/codechoice.h"
 #include "gui/errorboundary.h"
 #include "gui/flexgrid.h"
+#include "gui/gridedit.h"
 #include "gui/fonts.h"
 #include "gui/linecontrol.h"
 #include "gui/mouseup.h"
@@ -510,6 +513,34 @@ GridEditMenu& FormCore::gridEditMenu(std::string_view name, GridEditHooks hooks)
             prompt().message(message);
         };
     return *new GridEditMenu(&control<FlexGrid>(name), std::move(hooks));
+}
+
+GridEditMenu& FormCore::editGridInCell(std::string_view name, InCellEditing editing)
+{
+    FlexGrid& grid = control<FlexGrid>(name);
+    auto shared = std::make_shared<InCellEditing>(std::move(editing));
+    auto store = [this, &grid, shared](int row, int col) {
+        if (!shared->commit) return;
+        run(kScreenWorkDoing, [&grid, shared, row, col] { shared->commit(row, col, grid.TextMatrix(row, col).toStdString()); });
+    };
+    QObject::connect(&grid, &FlexGrid::afterEdit, &grid, [this, &grid, store](int row, int col) {
+        // an edit ended because a handler moved the current cell (Enter) is stored once that
+        // handler has ended
+        if (running()) QTimer::singleShot(0, &grid, [store, row, col] { store(row, col); });
+        else store(row, col);
+    });
+    QObject::connect(&grid, &FlexGrid::keyPressed, &grid, [this, &grid, shared](int keyCode, int) {
+        if (keyCode == kGridKeyEnter) grid.SuppressKey();
+        if (shared->key) run(kScreenWorkDoing, [shared, keyCode] { shared->key(keyCode); });
+    });
+    if (shared->clicked)
+        QObject::connect(&grid, &FlexGrid::clicked, &grid, [this, shared] { run(kScreenWorkDoing, [shared] { shared->clicked(); }); });
+    if (shared->editable)
+        QObject::connect(&grid, &FlexGrid::cellEntered, &grid,
+                         [&grid, shared](int row, int col) { grid.setEditable(shared->editable(row, col)); });
+    else
+        grid.setEditable(true);
+    return gridEditMenu(name, std::move(shared->menu));
 }
 
 void FormCore::storeGridEdits()

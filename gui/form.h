@@ -267,6 +267,10 @@ public:
     // through run(); what a paste left out is told with the form's beep and message unless the
     // hooks' `notice` says otherwise.
     GridEditMenu& gridEditMenu(std::string_view name, GridEditHooks hooks);
+    // Grid `name` edited in its own in-cell editor: its end, keys, clicks, editable cells and edit
+    // menu wired once (InCellEditing). Returns the menu. Throws ControlLookupError when the form has
+    // no grid of that name.
+    GridEditMenu& editGridInCell(std::string_view name, InCellEditing editing);
     // Stores the edits still open in the form's floating boxes into their cells, as a move away
     // does; for a handler that is about to act on the grids' data.
     void storeGridEdits();
@@ -390,6 +394,7 @@ public:
     void refreshForm() { form_.refreshForm(); }
     QLineEdit& editGrid(std::string_view name, GridEditing editing) { return form_.editGrid(name, std::move(editing)); }
     GridEditMenu& gridEditMenu(std::string_view name, GridEditHooks hooks) { return form_.gridEditMenu(name, std::move(hooks)); }
+    GridEditMenu& editGridInCell(std::string_view name, InCellEditing editing) { return form_.editGridInCell(name, std::move(editing)); }
     void storeGridEdits() { form_.storeGridEdits(); }
     void markStored() const { form_.markStored(); }
     OptionGroup& optionGroup(std::initializer_list<std::pair<std::string_view, int>> buttons) { return form_.optionGroup(buttons); }

@@ -93,6 +93,24 @@ struct GridEditing {
     std::string box = "Text";
 };
 
+// A grid edited in its own in-cell editor (FlexGrid's editable cells), as the outlet sheets and
+// the guideline basin grid are: FormCore::editGridInCell wires the editor's end, the keys, the
+// clicks and the edit menu once; the screen gives what its cells mean.
+struct InCellEditing {
+    // Whether the editor opens on cell (row, col) once it becomes current. Unset: every cell.
+    std::function<bool(int row, int col)> editable;
+    // Stores the finished edit of (row, col) whose text the cell holds now (runs inside run(); an
+    // edit finished because a handler moved the current cell is stored once that handler ended).
+    std::function<void(int row, int col, const std::string& text)> commit;
+    // A key pressed on the grid at its current cell (runs inside run()); Enter never makes the
+    // grid's own move: the screen moves by its rule. Unset: nothing.
+    std::function<void(int keyCode)> key;
+    // A click on the grid (runs inside run()). Unset: nothing.
+    std::function<void()> clicked;
+    // The hooks of the pop-up edit menu "編集" (as FormCore::gridEditMenu).
+    GridEditHooks menu;
+};
+
 class GridEditor : public QObject {
     Q_OBJECT
 public:

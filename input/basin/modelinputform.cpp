@@ -437,32 +437,25 @@ void BasinInputForm::wireGeneralGrid()
 // coloured whenever it gets the focus and the rows recounted when it loses it.
 void BasinInputForm::wireGuidelineGrid()
 {
-    grid_.setEditable(true);
-    connect(&grid_, &FlexGrid::afterEdit, this, [this](int row, int col) {
-        // an edit committed because a handler moved the current cell (Enter) is stored once that
-        // handler has ended
-        if (form().running()) QTimer::singleShot(0, this, [this, row, col] { storeGuidelineEdit(row, col); });
-        else storeGuidelineEdit(row, col);
-    });
-    connect(&grid_, &FlexGrid::keyPressed, this, [this](int keyCode, int) {
-        run(kScreenWorkDoing, [this, keyCode] {
-            if (keyCode == kGridKeyEnter) {
-                if (const std::optional<GridCell> to = GuidelineEnterMove(grid_.Row(), grid_.Col(), grid_.Cols())) {
-                    grid_.setRow(to->row);
-                    grid_.setCol(to->col);
-                    grid_.ShowCell(to->row, to->col);
-                }
-                grid_.SuppressKey();
+    InCellEditing editing;
+    editing.commit = [this](int row, int col, const std::string& text) { storeGuidelineEdit(row, col, text); };
+    editing.key = [this](int keyCode) {
+        if (keyCode == kGridKeyEnter) {
+            if (const std::optional<GridCell> to = GuidelineEnterMove(grid_.Row(), grid_.Col(), grid_.Cols())) {
+                grid_.setRow(to->row);
+                grid_.setCol(to->col);
+                grid_.ShowCell(to->row, to->col);
             }
-            basin_.gridRow(BasinRowOfGridRow(BasinScreen::Guideline, grid_.Row()));
-        });
-    });
+        }
+        basin_.gridRow(BasinRowOfGridRow(BasinScreen::Guideline, grid_.Row()));
+    };
+    editing.menu = editHooks();
+    editGridInCell("fa", std::move(editing));
     connect(&grid_, &FlexGrid::mouseReleased, this, [this](int, int, int, int) {
         run(kScreenWorkDoing, [this] { basin_.gridRow(BasinRowOfGridRow(BasinScreen::Guideline, grid_.Row())); });
     });
     connect(&grid_, &FlexGrid::gotFocus, this, [this] { ColourGuidelineHeadings(grid_, layout_); });
     connect(&grid_, &FlexGrid::lostFocus, this, [this] { run(kScreenWorkDoing, [this] { basin_.gridLeft(); }); });
-    gridEditMenu("fa", editHooks());
 }
 
 // The hooks of the grid's pop-up edit menu: a cut clears the fields behind the cells, a paste
@@ -485,28 +478,25 @@ GridEditHooks BasinInputForm::editHooks()
 }
 
 // Stores the edit committed into cell (row, col) of the guideline grid.
-void BasinInputForm::storeGuidelineEdit(int row, int col)
+void BasinInputForm::storeGuidelineEdit(int row, int col, std::string text)
 {
-    run(kScreenWorkDoing, [this, row, col] {
-        std::string text = grid_.TextMatrix(row, col).toStdString();
-        // the column's rule, as for a paste: a refused text is told and the cell shows its value again
-        if (const std::optional<GridCellRule> rule = BasinCellRule(basin_.model(), layout_, row, col)) {
-            GridCellVerdict verdict = CheckGridCell(*rule, text);
-            if (verdict.refusal) {
-                const int basinRow = BasinRowOfGridRow(BasinScreen::Guideline, row);
-                grid_.setTextMatrix(row, col, QString::fromStdString(BasinCellText(basin_.model(), layout_, basinRow, col)));
-                prompt().beep();
-                prompt().message(*verdict.refusal);
-                return;
-            }
-            text = std::move(verdict.text);
+    // the column's rule, as for a paste: a refused text is told and the cell shows its value again
+    if (const std::optional<GridCellRule> rule = BasinCellRule(basin_.model(), layout_, row, col)) {
+        GridCellVerdict verdict = CheckGridCell(*rule, text);
+        if (verdict.refusal) {
+            const int basinRow = BasinRowOfGridRow(BasinScreen::Guideline, row);
+            grid_.setTextMatrix(row, col, QString::fromStdString(BasinCellText(basin_.model(), layout_, basinRow, col)));
+            prompt().beep();
+            prompt().message(*verdict.refusal);
+            return;
         }
-        const BasinCellStore store = StoreGuidelineCell(basin_.model(), layout_, row, col, text);
-        if (store.cellText) grid_.setTextMatrix(row, col, QString::fromStdString(*store.cellText));
-        if (grid_.TextMatrix(row, 1).isEmpty()) grid_.setTextMatrix(row, 1, QString::fromStdString(store.zoneCaption));
-        basin_.cellStored(store.basinRow);
-        if (store.stored) markStored();
-    });
+        text = std::move(verdict.text);
+    }
+    const BasinCellStore store = StoreGuidelineCell(basin_.model(), layout_, row, col, text);
+    if (store.cellText) grid_.setTextMatrix(row, col, QString::fromStdString(*store.cellText));
+    if (grid_.TextMatrix(row, 1).isEmpty()) grid_.setTextMatrix(row, 1, QString::fromStdString(store.zoneCaption));
+    basin_.cellStored(store.basinRow);
+    if (store.stored) markStored();
 }
 
 // The controller's unload runs once, when the screen leaves by `route` (before the next screen

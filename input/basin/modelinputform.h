@@ -43,7 +43,7 @@ private:
     std::optional<Route> unloading(std::optional<Route> route);
     void redrawGrid(GridRefresh what);
     void placeGrid();
-    void storeGuidelineEdit(int row, int col);
+    void storeGuidelineEdit(int row, int col, std::string text);
     void moveFocusLater(const std::string& name);
 
     BasinInput& basin_;

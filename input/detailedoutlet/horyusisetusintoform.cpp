@@ -329,30 +329,17 @@ void DetailedOutletSheetForm::wireTop()
 // click or a key follows the row on the individual-input sheet; Enter moves on by the sheet's rule.
 void DetailedOutletSheetForm::wireGrid()
 {
-    auto store = [this](int row, int col) {
-        run(kScreenWorkDoing, [this, row, col] {
-            const std::string shown = sheet_.commitCell(row, col, grid_.TextMatrix(row, col).toStdString());
-            grid_.setTextMatrix(row, col, QString::fromStdString(shown));
-            markStored();
-        });
-    };
-    connect(&grid_, &FlexGrid::afterEdit, this, [this, store](int row, int col) {
-        if (form().running()) QTimer::singleShot(0, this, [store, row, col] { store(row, col); });
-        else store(row, col);
-    });
-    connect(&grid_, &FlexGrid::clicked, this, [this] {
-        run(kScreenWorkDoing, [this] { sheet_.gridClicked(grid_.Row()); });
-    });
-    connect(&grid_, &FlexGrid::keyPressed, this, [this](int keyCode, int) {
-        if (keyCode == kGridKeyEnter) grid_.SuppressKey();
-        run(kScreenWorkDoing, [this, keyCode] { sheet_.gridKey(grid_.Row(), grid_.Col(), keyCode); });
-    });
+    InCellEditing editing;
     // the editor opens only on the cells the row's kind uses
-    connect(&grid_, &FlexGrid::cellEntered, this, [this](int row, int col) {
-        grid_.setEditable(sheet_.cellEditable(row, col));
-    });
+    editing.editable = [this](int row, int col) { return sheet_.cellEditable(row, col); };
+    editing.commit = [this](int row, int col, const std::string& text) {
+        grid_.setTextMatrix(row, col, QString::fromStdString(sheet_.commitCell(row, col, text)));
+        markStored();
+    };
+    editing.clicked = [this] { sheet_.gridClicked(grid_.Row()); };
+    editing.key = [this](int keyCode) { sheet_.gridKey(grid_.Row(), grid_.Col(), keyCode); };
 
-    GridEditHooks hooks;
+    GridEditHooks& hooks = editing.menu;
     // every data cell may take a pasted text; what is stored is the sheet's paste's
     hooks.writable = [](int row, int col) { return row >= kSintoHeadRows && col >= 1; };
     hooks.clear = [this](int row, int col) { sheet_.cutCell(row, col); };
@@ -365,7 +352,7 @@ void DetailedOutletSheetForm::wireGrid()
         else sheet_.cutDone(grid_.Row());
         refreshForm();
     };
-    gridEditMenu("fa", hooks);
+    editGridInCell("fa", std::move(editing));
 }
 
 void DetailedOutletSheetForm::wireSheet()

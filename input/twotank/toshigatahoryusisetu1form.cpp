@@ -193,30 +193,17 @@ void TankOutletSheetForm::wireTop()
 // click or a key follows the position on the individual-input sheet; Enter moves on by the sheet's rule.
 void TankOutletSheetForm::wireGrid()
 {
-    auto store = [this](int row, int col) {
-        run(kScreenWorkDoing, [this, row, col] {
-            const std::string shown = sheet_.commitCell(row, col, grid_.TextMatrix(row, col).toStdString());
-            grid_.setTextMatrix(row, col, QString::fromStdString(shown));
-            markStored();
-        });
-    };
-    connect(&grid_, &FlexGrid::afterEdit, this, [this, store](int row, int col) {
-        if (form().running()) QTimer::singleShot(0, this, [store, row, col] { store(row, col); });
-        else store(row, col);
-    });
-    connect(&grid_, &FlexGrid::clicked, this, [this] {
-        run(kScreenWorkDoing, [this] { sheet_.gridClicked(grid_.Row()); });
-    });
-    connect(&grid_, &FlexGrid::keyPressed, this, [this](int keyCode, int) {
-        if (keyCode == kGridKeyEnter) grid_.SuppressKey();
-        run(kScreenWorkDoing, [this, keyCode] { sheet_.gridKey(grid_.Row(), grid_.Col(), keyCode); });
-    });
+    InCellEditing editing;
     // the editor opens only on the cells that take a value
-    connect(&grid_, &FlexGrid::cellEntered, this, [this](int row, int col) {
-        grid_.setEditable(sheet_.cellEditable(row, col));
-    });
+    editing.editable = [this](int row, int col) { return sheet_.cellEditable(row, col); };
+    editing.commit = [this](int row, int col, const std::string& text) {
+        grid_.setTextMatrix(row, col, QString::fromStdString(sheet_.commitCell(row, col, text)));
+        markStored();
+    };
+    editing.clicked = [this] { sheet_.gridClicked(grid_.Row()); };
+    editing.key = [this](int keyCode) { sheet_.gridKey(grid_.Row(), grid_.Col(), keyCode); };
 
-    GridEditHooks hooks;
+    GridEditHooks& hooks = editing.menu;
     hooks.writable = [this](int row, int col) { return sheet_.cellEditable(row, col); };
     hooks.clear = [this](int row, int col) { sheet_.cutCell(row, col); };
     hooks.store = [this](int row, int col, const std::string& text) { sheet_.pasteCell(row, col, text); };
@@ -225,7 +212,7 @@ void TankOutletSheetForm::wireGrid()
         markStored();
         refreshForm();
     };
-    gridEditMenu("fa", hooks);
+    editGridInCell("fa", std::move(editing));
 }
 
 void TankOutletSheetForm::wireSheet()
