@@ -11,7 +11,10 @@
 
 #include "core/calc/spillwaycalc.h"
 #include "core/model/model.h"
+#include "core/seams/progresssink.h"
 #include "report/pages/outlet/spillwayreport.h"
+#include "report/print/printdispatch.h"
+#include "report/print/reportpages.h"
 #include "tests/report/pagebench.h"
 
 namespace kelvo::testing {
@@ -352,6 +355,23 @@ TEST(SpillwayReport, SectionTwoHeadingStaysWithItsFirstBlock)
         ASSERT_EQ(heading.size(), 1u);
         ASSERT_EQ(first.size(), 1u);
         EXPECT_EQ(heading[0].first, first[0].first);
+    }
+}
+
+// The print dispatcher reaches the report through the program's page procedures for both tools.
+TEST(SpillwayReport, DispatchedForBothTools)
+{
+    struct Case {
+        int16_t job;
+        const char* title;
+    } const cases[] = {{kPrintJobSpillway, "洪水吐きおよび非越流部天端高の設計"}, {kPrintJobOverflowWeir, "越流堰の幅及び水深の設計"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.job);
+        PageBench bench;
+        Fill(bench.model(), c.job);
+        NullProgress progress;
+        report::PrintDispatch(bench.printer(), report::ReportPages(), report::kDispatchDraw, progress);
+        EXPECT_TRUE(Has(Texts(bench), c.title));
     }
 }
 
