@@ -522,14 +522,15 @@ void DrawHLCurve(PagePrinter& pp, const SpillwayDesign& d, int adopted, int anch
     const auto text = [&](float x, float y, const std::string& s, float height) {
         pp.prnText({.x = X(x), .y = Y(y), .text = s, .height = height});
     };
-    // The scales fit the printed rows and the inflection point.
+    // The scales fit the printed rows, the inflection point and the adopted row (which the tool's
+    // user may have chosen outside the printed rows).
     float widest = d.L(d.rowFirst), deepest = d.H(d.rowFirst);
     for (int i = d.rowFirst; i <= d.rowLast; ++i) {
         if (d.L(i) > widest) widest = d.L(i);
         if (d.H(i) > deepest) deepest = d.H(i);
     }
-    widest = std::max(widest, d.requiredWidth);
-    deepest = std::max(deepest, d.ho);
+    widest = std::max({widest, d.requiredWidth, d.L(adopted)});
+    deepest = std::max({deepest, d.ho, d.H(adopted)});
     const HLCurveScale k = HLCurveScaleFor(widest, deepest);
     const auto px = [&](float l) { return kAxisX + k.twipsPerMetreL * l; };
     const auto py = [&](float h) { return kAxisBottom - k.twipsPerMetreH * h; };

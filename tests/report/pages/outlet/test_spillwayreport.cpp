@@ -275,6 +275,18 @@ TEST(SpillwayReport, FigureStaysInsideItsAxesAndHasItsLegend)
     ASSERT_TRUE(d.done());
     constexpr int kAnchor = 10;
     report::DrawHLCurve(bench.printer(), d, d.adopted, kAnchor);
+    // A row adopted on the tool's screen beyond the printed rows (2..27) widens the scale with it.
+    PageBench typed;
+    Fill(typed.model());
+    report::DrawHLCurve(typed.printer(), d, 50, kAnchor);
+    const double oxTyped = report::MmToTwips(typed.model().PrintLeftMm + 105);
+    for (const auto& op : typed.canvas().document().pages.front()) {
+        const auto* s = std::get_if<report::ShapeOp>(&op);
+        if (!s || s->kind != report::ShapeOp::Line) continue;
+        for (const double x : {s->coords[0], s->coords[2]}) {
+            EXPECT_LE(x - oxTyped, 3000 + 2);
+        }
+    }
     // Origin (PrintLeftMm + 105 mm, PrintTopMm + 50 mm) in twips; the axes run from x 500 to 3000
     // and from y 100 to 1500 twips of it. Row 1 (H = 1.406 m) lies above the depth axis (1 m):
     // its segment is cut at the axis' top.
