@@ -29,6 +29,7 @@
 #include "report/pages/outlet/orificec1table.h"
 #include "report/pages/outlet/outlettable.h"
 #include "report/pages/outlet/rivergatepage.h"
+#include "report/pages/outlet/spillwayreport.h"
 
 namespace kelvo::report {
 
@@ -68,6 +69,7 @@ const PageProcedures& ReportPages()
         p.PrintOrificeC1Table = PrintOrificeC1Table;
         p.PrintRiverGatePage = PrintRiverGatePage;
         p.PrintTestInfiltration = PrintTestInfiltration;
+        p.PrintSpillwayDesign = PrintSpillwayDesign;
         return p;
     }();
     return pages;
