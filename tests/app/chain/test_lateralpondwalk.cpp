@@ -1,0 +1,272 @@
+// Lateral-overflow ponds of the second product mode entered by hand from the main window through the
+// whole chain of real screens, as the user walks it: "入　力" opens the start screen, "新規入力" and
+// "次画面" lead over the design type, the basin, the channel inflow (a hydrograph typed into its grid,
+// or the inflow from the rainfall with the rainfall screen after it), the side weir, the channel
+// conditions (the constant rate of two sections, or an irregular reach of three), the outlet sheet
+// (an orifice and the spillway, or no outlets) and the level table to the save step's "保存".
+// Each pond is saved byte for byte as its fixture file under tests/data/lateral/ (KELVO_APPROVE=1
+// writes the fixture instead: look it over before committing it), reads back with the values
+// entered, and is calculated by the main window when it opens the file.
+#include <QApplication>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/chain/pondchains.h"
+#include "app/chain/sekkeishurui.h"
+#include "app/chain/startchain.h"
+#include "app/network/activation.h"
+#include "core/files/atomicfile.h"
+#include "core/files/projectread.h"
+#include "core/model/model.h"
+#include "gui/flexgrid.h"
+#include "tests/app/network/mainwindow_fixture.h"
+#include "tests/files/model_fixture.h"
+#include "tests/gui/screenharness.h"
+
+namespace kelvo::gui {
+namespace {
+
+namespace fs = std::filesystem;
+using windowtest::Window;
+
+// One pond as the walk enters it.
+struct WalkedPond {
+    const char* fixture;  // file name under tests/data/lateral/
+    bool irregular;       // "不規則": three sections, the first below the weir; else "一定率"
+    bool series;          // the channel inflow typed as a hydrograph; else from the rainfall
+    bool outlets;         // an orifice and the spillway; else "なし"
+    const char* crest;    // weir crest (m); the channel bed is at 100 m
+};
+
+constexpr WalkedPond kWalkedPonds[] = {
+    {"constant_series.dat", false, true, true, "101"},
+    {"constant_rain.dat", false, false, true, "103.5"},  // the crest stands above every channel level
+    {"irregular_series.dat", true, true, false, "101"},
+    {"irregular_rain.dat", true, false, true, "101.5"},
+};
+
+std::string FixturePath(const char* name) { return std::string(KELVO_TESTS_DIR) + "/data/lateral/" + name; }
+
+bool Approving()
+{
+    const char* approve = std::getenv("KELVO_APPROVE");
+    return approve && std::string(approve) == "1";
+}
+
+// Types each text into its cell of grid row `row`, from column `first` on.
+void TypeRow(ScreenHarness& h, FlexGrid& grid, int row, int first, const std::vector<const char*>& texts)
+{
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        TypeCell(h, grid, row, first + static_cast<int>(i), QString::fromUtf8(texts[i]));
+}
+
+void TypeField(ScreenHarness& h, const char* field, const char* text)
+{
+    h.type(field, QString::fromUtf8(text));
+    h.pressEnter();
+}
+
+// What the user does on each screen of the chain for pond `d`.
+void EnterScreen(ScreenHarness& drive, Window& win, const WalkedPond& d, const std::string& name,
+                 const std::string& saved)
+{
+    if (name == kFileDialogScreen) {
+        drive.click("Command7");  // 新規入力
+        drive.type("Text4", QStringLiteral("横越流調節池"));
+        drive.leave();
+        drive.click("Command21");
+    } else if (name == kDesignTypeScreen) {
+        drive.click("Command3_11");  // 横越流施設（貯留施設）
+        drive.click("Command21");
+    } else if (name == kBasinScreen) {
+        TypeRow(drive, drive.find<FlexGrid>("fa"), 0, 1, {"2", "宅地", "50", "0.8"});
+        TypeField(drive, "Text2", "1");   // Qc
+        TypeField(drive, "Text3", "10");  // t
+        drive.click("Command21");
+    } else if (name == kLateralInflowScreen) {
+        if (d.series) {
+            drive.click("Option2");  // 流量データ入力
+            auto& grid = drive.find<FlexGrid>("fa");
+            const char* flows[] = {"0", "4", "8", "6", "4", "2", "1"};
+            for (int r = 0; r < 7; ++r) TypeCell(drive, grid, r, 2, flows[r]);
+        } else {
+            drive.click("Option1");  // 降雨強度式から計算
+        }
+        drive.click("Command21");
+    } else if (name == kRainfallScreen) {
+        drive.click("Option1");  // 前方集中型
+        TypeField(drive, "Text2", "3");   // hours
+        TypeField(drive, "Text3", "10");  // return period
+        drive.click("Option8");   // 1式
+        drive.click("Option12");  // 分
+        drive.find<QWidget>("Text10").setFocus();
+        ScreenHarness::settle();
+        for (const char* v : {"5000", "40", "0.8", "1"}) {
+            drive.type(drive.focused(), QString::fromUtf8(v));
+            drive.pressEnter();
+        }
+        drive.click("Command21");
+    } else if (name == kSideWeirScreen) {
+        TypeField(drive, "Text1", "20");  // L
+        TypeField(drive, "Text2", d.crest);
+        drive.click("Command21");
+    } else if (name == kLateralChannelScreen) {
+        auto& fa = drive.find<FlexGrid>("fa");
+        if (d.irregular) {
+            drive.click("Option2");  // 不規則
+            TypeField(drive, "Text5", "3");
+            // No1 10 m below the weir, a reach narrowing from 4 m to 3 m
+            TypeRow(drive, fa, 1, 1, {"下流断面", "0", "500", "0.03", "1", "4", "3", "3", "0.5", "0.5"});
+            TypeRow(drive, fa, 2, 1, {"越流堰下流端", "10", "500", "0.03", "1", "3.5", "3", "3", "0.5", "0.5"});
+            TypeRow(drive, fa, 3, 1, {"越流堰上流端", "30", "500", "0.03", "1", "3", "3", "3", "0.5", "0.5"});
+        } else {
+            TypeRow(drive, fa, 1, 2, {"0", "500", "0.03", "1", "3", "3", "3", "0.5", "0.5"});
+            TypeRow(drive, fa, 2, 2, {"20", "500", "0.03", "1", "3", "3", "3", "0.5", "0.5"});
+        }
+        TypeField(drive, "Text17", "100");   // bed level
+        TypeField(drive, "Text2", "102.5");  // HWL
+        drive.click("Command21");
+    } else if (name == kOutletSheetScreen) {
+        if (d.outlets) {
+            drive.click("Option1");  // あり
+            drive.click("Option8");  // 河川水位の影響 無
+            TypeField(drive, "Text3", "1");
+            auto& grid = drive.find<FlexGrid>("fa");
+            TypeRow(drive, grid, 0, 1, {"99", "ｵﾘﾌｨｽ", "1", "0.4", "0.4"});
+            TypeRow(drive, grid, 1, 1, {"102.5", "余水吐", "1", "5", "0.5"});
+        } else {
+            drive.click("Option2");  // なし
+        }
+        drive.click("Command21");
+    } else if (name == kLevelTableScreen) {
+        auto& fa = drive.find<FlexGrid>("fa");
+        for (int r = 1; r <= 5; ++r) TypeRow(drive, fa, r, 1, {std::to_string(98 + r).c_str(), "2000"});
+        drive.click("Command21");
+    } else if (name == kSaveStepScreen) {
+        win.files.answers = {saved};
+        drive.click("Command6");   // 保存
+        drive.click("Command21");  // ﾒﾆｭｰ
+    } else {
+        ADD_FAILURE() << "the walk did not expect " << name;
+    }
+}
+
+// The screens each pond passes, in order.
+std::vector<std::string> ExpectedScreens(const WalkedPond& d)
+{
+    std::vector<std::string> screens = {kFileDialogScreen, kDesignTypeScreen, kBasinScreen, kLateralInflowScreen};
+    if (!d.series) screens.push_back(kRainfallScreen);
+    for (const std::string& s : {kSideWeirScreen, kLateralChannelScreen, kOutletSheetScreen, kLevelTableScreen,
+                                 kSaveStepScreen})
+        screens.push_back(s);
+    return screens;
+}
+
+class LateralPondWalk : public ::testing::TestWithParam<WalkedPond> {};
+
+TEST_P(LateralPondWalk, EnteredThroughTheChainSavedAsItsFixtureAndCalculated)
+{
+    const WalkedPond& d = GetParam();
+    Window win;
+    win.m.ProductMode = kProductLateral;
+    win.menu("mnuFileNew");
+    win.w->activate();
+    const std::string saved = win.data + "/" + d.fixture;
+    const Model empty = win.m;  // the new project's model, before anything is entered
+
+    ScreenHarness drive;
+    std::vector<std::string> faults;
+    std::vector<std::string> messages;
+    ChainWalker walker([&](QWidget& screen, const std::string& name) {
+        drive.open(screen);
+        for (const std::string& f : drive.layoutFaults()) faults.push_back(name + ": " + f);
+        EnterScreen(drive, win, d, name, saved);
+        for (const std::string& t : win.prompt.texts(ScriptedPrompt::Kind::Message)) messages.push_back(name + ": " + t);
+        win.prompt.events.clear();
+    });
+    walker.start();
+    QLabel* input = win.find<QLabel>("Label1_4");
+    ASSERT_TRUE(input->isEnabled());
+    ClickWithMouse(*input);
+    walker.stop();
+
+    EXPECT_EQ(walker.seen(), ExpectedScreens(d));
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(messages, std::vector<std::string>{});
+    ASSERT_TRUE(fs::exists(saved));
+
+    // the file is the pond's fixture, byte for byte
+    const std::string bytes = ReadWholeFile(saved).value_or("");
+    const std::string fixture = FixturePath(d.fixture);
+    if (Approving()) {
+        fs::create_directories(fs::path(fixture).parent_path());
+        fs::copy_file(saved, fixture, fs::copy_options::overwrite_existing);
+    } else {
+        EXPECT_EQ(bytes, ReadWholeFile(fixture).value_or("<no fixture>")) << fixture;
+    }
+
+    // read back into a fresh model it holds what the walk entered
+    const Model& e = win.m;
+    Model back = empty;
+    std::string path = saved;
+    ScriptedPrompt quiet;
+    ASSERT_EQ(ProjectRead(back, path, kPondReadForDisplay, quiet), ReadOutcome::Read) << (quiet.events.empty() ? "" : quiet.events.back().text);
+    EXPECT_EQ(back.PondType(1, 1), kPondTypeLateralStorage);
+    EXPECT_EQ(back.InflowMethod(1, 1), e.InflowMethod(1, 1));
+    EXPECT_EQ(back.InflowCount(1, 1), d.series ? 7 : 0);
+    for (int j = 1; j <= back.InflowCount(1, 1); ++j) EXPECT_EQ(back.InflowFlows(1, 1, j), e.InflowFlows(1, 1, j)) << j;
+    EXPECT_EQ(back.WeirWidth(1, 1), 20.0f);
+    EXPECT_EQ(back.WeirCrest(1, 1), e.WeirCrest(1, 1));
+    EXPECT_EQ(back.WidthChangeRule(1, 1, 1), d.irregular ? 2.0f : 1.0f);
+    EXPECT_EQ(back.TrackPitch(1, 1), e.TrackPitch(1, 1));
+    EXPECT_EQ(back.RiverBedLevel(1, 1), 100.0f);
+    EXPECT_EQ(back.StartSectionHWL(1, 1), 102.5);
+    const int n = d.irregular ? 3 : 2;
+    ASSERT_EQ(back.ChannelSectionCount(1, 1, 1), static_cast<float>(n));
+    for (int k = 1; k <= n; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(back.ChannelSectionName(1, 1, 1, k), e.ChannelSectionName(1, 1, 1, k));
+        EXPECT_EQ(back.ChannelSectionDistance(1, 1, 1, k), e.ChannelSectionDistance(1, 1, 1, k));
+        EXPECT_EQ(back.ChannelSectionB(1, 1, 1, k), e.ChannelSectionB(1, 1, 1, k));
+        EXPECT_EQ(back.ChannelSectionDL(1, 1, 1, k), 0.5f);
+        EXPECT_EQ(back.ChannelSectionRoughness(1, 1, 1, k), e.ChannelSectionRoughness(1, 1, 1, k));
+        EXPECT_EQ(back.SectionWeirSlope(1, 1, 1, k), 500.0f);
+    }
+    EXPECT_EQ(back.LatOutletPresent(1, 1), d.outlets ? 1 : 2);
+    EXPECT_EQ(back.HvEntRowCount(1, 1), 5);
+
+    // the main window opens the file and calculates the pond
+    win.prompt.events.clear();
+    win.files.answers = {saved};
+    win.menu("mnuFileOpen");
+    EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+    const Model& m = win.m;
+    EXPECT_EQ(m.ReadStatus, kReadStatusOk);
+    // the run lasts the typed hydrograph (7 values 10 min apart) or the 3-hour rainfall and its
+    // arrival time, and the two steps every lateral run adds
+    EXPECT_EQ(m.PondStepCount(1, 1), d.series ? 7 + 2 : (180 + 10) / 10 + 1 + 2);
+    const bool reached = std::string(d.crest) != "103.5";
+    EXPECT_EQ(m.OverflowStatus(1, 1), Text8(reached ? "　　　　" : "越流なし"));
+    // a pond the overflow never reaches stays empty at its bottom (99 m); else it fills, below the
+    // weir crest and its HWL
+    if (reached) {
+        EXPECT_GT(m.CaseHMax(1, 1, 1), 99.05);
+        EXPECT_LT(m.CaseHMax(1, 1, 1), std::stod(d.crest));
+    } else {
+        EXPECT_EQ(m.CaseHMax(1, 1, 1), 99.0);
+    }
+    EXPECT_EQ(m.OverflowSumMax(1, 1) > 0, reached);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ponds, LateralPondWalk, ::testing::ValuesIn(kWalkedPonds), [](const auto& info) {
+    std::string name = info.param.fixture;
+    return name.substr(0, name.find('.'));
+});
+
+}  // namespace
+}  // namespace kelvo::gui
