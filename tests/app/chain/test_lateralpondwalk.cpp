@@ -25,6 +25,7 @@
 #include "core/model/model.h"
 #include "gui/flexgrid.h"
 #include "tests/app/network/mainwindow_fixture.h"
+#include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
 
@@ -247,6 +248,19 @@ TEST_P(LateralPondWalk, EnteredThroughTheChainSavedAsItsFixtureAndCalculated)
     EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
     const Model& m = win.m;
     EXPECT_EQ(m.ReadStatus, kReadStatusOk);
+    // the same calculation as the golden results' of the fixture (tests/calc/test_goldenresults.cpp)
+    fixture::TempFolder folder;
+    Model core;
+    EXPECT_EQ(fixture::OpenAndCalculateLateralPond(core, saved, folder / "data", m.RoutingOption),
+              std::vector<std::string>{});
+    EXPECT_EQ(m.ResLevel.raw(), core.ResLevel.raw());
+    EXPECT_EQ(m.ResStorage.raw(), core.ResStorage.raw());
+    EXPECT_EQ(m.OverflowSeries.raw(), core.OverflowSeries.raw());
+    EXPECT_EQ(m.ChanDownFlowSeries.raw(), core.ChanDownFlowSeries.raw());
+    EXPECT_EQ(m.ChanLevelSeries.raw(), core.ChanLevelSeries.raw());
+    EXPECT_EQ(m.CaseHMax(1, 1, 1), core.CaseHMax(1, 1, 1));
+    EXPECT_EQ(m.OverflowSumMax(1, 1), core.OverflowSumMax(1, 1));
+
     // the run lasts the typed hydrograph (7 values 10 min apart) or the 3-hour rainfall and its
     // arrival time, and the two steps every lateral run adds
     EXPECT_EQ(m.PondStepCount(1, 1), d.series ? 7 + 2 : (180 + 10) / 10 + 1 + 2);
