@@ -287,6 +287,26 @@ std::vector<std::string> OpenAndCalculateLateralPond(Model& m, const std::string
     return said;
 }
 
+void MakeCoordinateReach(Model& m)
+{
+    const float xs[] = {0.0f, 1.5f, 4.5f, 6.0f};
+    const float ys[] = {103.0f, 100.0f, 100.0f, 103.0f};
+    m.LatSectionX.growLast(4);
+    m.LatSectionY.growLast(4);
+    m.ChanSectionInputMode(1, 1, 1) = kSectionInputCoordinates;
+    for (int k = 1; k <= 2; ++k) {
+        m.ChannelSectionShape(1, 1, 1, k) = kSectionShapeCoordinates;
+        for (auto* dimension : {&m.ChannelSectionB, &m.ChannelSectionHL, &m.ChannelSectionHR, &m.ChannelSectionDL,
+                                &m.ChannelSectionDR})
+            (*dimension)(1, 1, 1, k) = 0.0f;
+        m.LatSectionPointCount(1, 1, 1, k) = 4;
+        for (int j = 1; j <= 4; ++j) {
+            m.LatSectionX(1, 1, 1, k, j) = xs[j - 1];
+            m.LatSectionY(1, 1, 1, k, j) = ys[j - 1];
+        }
+    }
+}
+
 void FillComputedRiver(Model& m, int st, int p)
 {
     m.RiverConditions = kRiverConditionsOn;

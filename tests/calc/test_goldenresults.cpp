@@ -290,25 +290,6 @@ void HashLateral(Fnv1a& h, const Model& m)
     h.text(m.LatCrestOverMark);
 }
 
-// The coordinate points of the constant-rate fixture's trapezoid (B 3 m, banks 3 m high at 1:0.5,
-// bed at 100 m) in place of its dimensions, at both ends of the weir.
-void AsCoordinateReach(Model& m)
-{
-    const float xs[] = {0.0f, 1.5f, 4.5f, 6.0f};
-    const float ys[] = {103.0f, 100.0f, 100.0f, 103.0f};
-    m.LatSectionX.growLast(4);
-    m.LatSectionY.growLast(4);
-    m.ChanSectionInputMode(1, 1, 1) = kSectionInputCoordinates;
-    for (int k = 1; k <= 2; ++k) {
-        m.ChannelSectionShape(1, 1, 1, k) = kSectionShapeCoordinates;
-        m.LatSectionPointCount(1, 1, 1, k) = 4;
-        for (int j = 1; j <= 4; ++j) {
-            m.LatSectionX(1, 1, 1, k, j) = xs[j - 1];
-            m.LatSectionY(1, 1, 1, k, j) = ys[j - 1];
-        }
-    }
-}
-
 struct LateralCase {
     const char* fixture;
     const char* file;  // under tests/data/lateral/
@@ -339,7 +320,7 @@ TEST(GoldenResults, LateralFixturesCalculateToTheRecordedBits)
             Model entered;
             ASSERT_EQ(fixture::OpenAndCalculateLateralPond(entered, path, folder / "data", c.routingOption),
                       std::vector<std::string>{});
-            AsCoordinateReach(entered);
+            fixture::MakeCoordinateReach(entered);
             path = folder / "coordinates.dat";
             ScriptedPrompt quiet;
             ASSERT_TRUE(ProjectWrite(entered, path, quiet).ok);

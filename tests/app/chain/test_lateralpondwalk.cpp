@@ -22,8 +22,10 @@
 #include "app/network/activation.h"
 #include "core/files/atomicfile.h"
 #include "core/files/projectread.h"
+#include "core/files/projectwrite.h"
 #include "core/model/model.h"
 #include "gui/flexgrid.h"
+#include "lateral/kelvo2ikadojoken.h"
 #include "tests/app/network/mainwindow_fixture.h"
 #include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
@@ -281,6 +283,146 @@ INSTANTIATE_TEST_SUITE_P(Ponds, LateralPondWalk, ::testing::ValuesIn(kWalkedPond
     std::string name = info.param.fixture;
     return name.substr(0, name.find('.'));
 });
+
+// ---- files the screens cannot make, opened and left unchanged ------------------------------------
+
+// What the first walked pond becomes in a file the screens cannot make.
+struct KeptPond {
+    const char* name;
+    const char* base;  // the walked pond's fixture it is made of
+    void (*make)(Model&);
+    bool tables;  // sections given as level tables: the channel screen asks before replacing them
+};
+
+void WithGate(Model& m)
+{
+    // a tilting gate at the weir's downstream end that falls when the channel reaches 101.2 m
+    m.GatePresent(1, 1) = 1;
+    m.GateTripLevel(1, 1, 1) = 101.2f;
+    m.GateTableRowCount(1, 1, 1) = 2;
+    m.GateTableLevel(1, 1, 1, 1) = 100.0f;
+    m.GateTableFlow(1, 1, 1, 1) = 0.0;
+    m.GateTableLevel(1, 1, 1, 2) = 101.5f;
+    m.GateTableFlow(1, 1, 1, 2) = 6.5;
+}
+
+void WithLevelTables(Model& m)
+{
+    // the start section's levels and discharges entered (a table-given reach keeps no HWL to work
+    // them out from)
+    const float levels[] = {100.0f, 100.5f, 101.0f, 101.5f, 102.0f, 103.0f};
+    const double flows[] = {0.0, 1.0, 3.0, 6.0, 10.0, 20.0};
+    m.StartTableMode(1, 1) = kStartTableEntered;
+    m.StartTableRowCount(1, 1, 1) = 6;
+    for (int r = 1; r <= 6; ++r) {
+        m.StartTableLevel(1, 1, 1, r) = levels[r - 1];
+        m.StartTableFlow(1, 1, 1, r) = flows[r - 1];
+    }
+    // each section's trapezoid given by its top width at 14 levels, 0.25 m apart
+    constexpr int kRows = 14, kSections = 3;
+    m.SectionDataKind(1, 1, 1) = 2.0f;
+    m.SectionTableLevel.redim({1, 1, 1, kSections, kRows});
+    m.SectionTableWidth.redim({1, 1, 1, kSections, kRows});
+    m.SectionTablePerimeter.redim({1, 1, 1, kSections, kRows});
+    for (int k = 1; k <= kSections; ++k)
+        for (int j = 1; j <= kRows; ++j) {
+            const float h = 0.25f * static_cast<float>(j - 1);
+            m.SectionTableLevel(1, 1, 1, k, j) = 100.0f + h;
+            m.SectionTableWidth(1, 1, 1, k, j) = m.ChannelSectionB(1, 1, 1, k) + h;
+        }
+}
+
+const KeptPond kKeptPonds[] = {
+    {"gate", "constant_series.dat", WithGate, false},
+    {"coordinates", "constant_series.dat", fixture::MakeCoordinateReach, false},
+    // the irregular reach: its sections are used as entered, the second at the weir's downstream end
+    {"levelTables", "irregular_series.dat", WithLevelTables, true},
+};
+
+class KeptPondWalk : public ::testing::TestWithParam<KeptPond> {};
+
+// The file opened in the main window and its pond's chain walked with "次画面" on every screen: the
+// gate and the coordinate sections stay, and the save step writes the same bytes. Sections given as
+// level tables make the channel screen ask; "いいえ" goes back to the side weir, whose "ﾒﾆｭｰ" ends
+// the chain, and "上書き保存" writes the same bytes.
+TEST_P(KeptPondWalk, OpenedLeftAndSavedUnchanged)
+{
+    const KeptPond& kept = GetParam();
+    Window win;
+    win.m.ProductMode = kProductLateral;
+    win.menu("mnuFileNew");
+    win.w->activate();
+    const std::string path = win.data + "/" + kept.name + ".dat";
+    {
+        fixture::TempFolder folder;
+        Model m;
+        ASSERT_EQ(fixture::OpenAndCalculateLateralPond(m, FixturePath(kept.base), folder / "data",
+                                                       kRoutingDirect),
+                  std::vector<std::string>{});
+        // the start section's table the run worked out (計算) is no entered data: the channel screen's
+        // "次画面" clears it, so a pond saved from the screens holds none
+        m.StartTableRowCount(1, 1, 1) = 0;
+        kept.make(m);
+        std::string p = path;
+        ScriptedPrompt quiet;
+        ASSERT_TRUE(ProjectWrite(m, p, quiet).ok);
+    }
+    const std::string before = ReadWholeFile(path).value_or("");
+    win.files.answers = {path};
+    win.menu("mnuFileOpen");
+    ASSERT_EQ(win.m.ProjectFilePath, path);
+    EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+    win.w->activate();
+    const Model opened = win.m;  // as the window read and calculated it
+
+    ScreenHarness drive;
+    std::vector<std::string> faults;
+    int weirVisits = 0;
+    ChainWalker walker([&](QWidget& screen, const std::string& name) {
+        drive.open(screen);
+        for (const std::string& f : drive.layoutFaults()) faults.push_back(name + ": " + f);
+        if (name == kSideWeirScreen && ++weirVisits == 2) {
+            drive.click("Command4");  // ﾒﾆｭｰ
+        } else if (name == kSaveStepScreen) {
+            win.files.answers = {path};
+            drive.click("Command6");
+            drive.click("Command21");
+        } else {
+            if (name == kLateralChannelScreen && kept.tables) win.prompt.answers = {false};
+            drive.click("Command21");  // 次画面
+        }
+    });
+    walker.start();
+    ClickWithMouse(*win.find<QLabel>("Label1_4"));
+    walker.stop();
+
+    std::vector<std::string> seen = {kFileDialogScreen, kDesignTypeScreen, kBasinScreen, kLateralInflowScreen,
+                                     kSideWeirScreen};
+    if (kept.tables) {
+        seen.push_back(kSideWeirScreen);
+        EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Question), std::vector<std::string>{kAskReplaceTables});
+    } else {
+        for (const std::string& s : {kLateralChannelScreen, kOutletSheetScreen, kLevelTableScreen, kSaveStepScreen})
+            seen.push_back(s);
+        EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Question), std::vector<std::string>{});
+    }
+    EXPECT_EQ(walker.seen(), seen);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+    EXPECT_EQ(ReadWholeFile(path).value_or(""), before);
+    if (kept.tables) {
+        // nothing was saved: the pond as the screens left it writes the same bytes
+        std::string again = win.data + "/again.dat";
+        ScriptedPrompt quiet;
+        ASSERT_TRUE(ProjectWrite(win.m, again, quiet).ok);
+        EXPECT_EQ(ReadWholeFile(again).value_or(""), before);
+        EXPECT_EQ(win.m.SectionDataKind(1, 1, 1), 2.0f);
+        EXPECT_TRUE(win.m.SectionTableWidth.sameAs(opened.SectionTableWidth));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, KeptPondWalk, ::testing::ValuesIn(kKeptPonds),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kelvo::gui
