@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,18 @@ TEST_P(LateralPondWalk, EnteredThroughTheChainSavedAsItsFixtureAndCalculated)
     std::string path = saved;
     ScriptedPrompt quiet;
     ASSERT_EQ(ProjectRead(back, path, kPondReadForDisplay, quiet), ReadOutcome::Read) << (quiet.events.empty() ? "" : quiet.events.back().text);
+    // every table the walk filled reads back, but those the reader derives, the outlet cases beyond
+    // the pond's one (not stored) and, without outlets, the river's influence (read as 有 when unset)
+    std::set<std::string> differing = fixture::DifferingTables(e, back);
+    for (const std::string& t : fixture::TablesDerivedByRead()) differing.erase(t);
+    for (const char* t : {"OutletShape", "OutletC1", "OutletC2"}) differing.erase(t);
+    if (!d.outlets) differing.erase("LatRiverInfluence");
+    EXPECT_EQ(differing, std::set<std::string>{});
+    for (int k : {1, kOutletSlots}) {  // the facility and the spillway
+        EXPECT_EQ(back.OutletShape(1, 1, k, 1), e.OutletShape(1, 1, k, 1)) << k;
+        EXPECT_EQ(back.OutletC1(1, 1, k, 1), e.OutletC1(1, 1, k, 1)) << k;
+        EXPECT_EQ(back.OutletC2(1, 1, k, 1), e.OutletC2(1, 1, k, 1)) << k;
+    }
     EXPECT_EQ(back.PondType(1, 1), kPondTypeLateralStorage);
     EXPECT_EQ(back.InflowMethod(1, 1), e.InflowMethod(1, 1));
     EXPECT_EQ(back.InflowCount(1, 1), d.series ? 7 : 0);
@@ -243,6 +256,11 @@ TEST_P(LateralPondWalk, EnteredThroughTheChainSavedAsItsFixtureAndCalculated)
     EXPECT_EQ(back.LatOutletPresent(1, 1), d.outlets ? 1 : 2);
     EXPECT_EQ(back.HvEntRowCount(1, 1), 5);
 
+    // the main window calculates the pond it holds, as it stands after the chain
+    win.w->mainCalc(kCalcAll);
+    EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+    const double heldPeak = win.m.CaseHMax(1, 1, 1), heldOverflow = win.m.OverflowSumMax(1, 1);
+
     // the main window opens the file and calculates the pond
     win.prompt.events.clear();
     win.files.answers = {saved};
@@ -262,6 +280,8 @@ TEST_P(LateralPondWalk, EnteredThroughTheChainSavedAsItsFixtureAndCalculated)
     EXPECT_EQ(m.ChanLevelSeries.raw(), core.ChanLevelSeries.raw());
     EXPECT_EQ(m.CaseHMax(1, 1, 1), core.CaseHMax(1, 1, 1));
     EXPECT_EQ(m.OverflowSumMax(1, 1), core.OverflowSumMax(1, 1));
+    EXPECT_EQ(m.CaseHMax(1, 1, 1), heldPeak);
+    EXPECT_EQ(m.OverflowSumMax(1, 1), heldOverflow);
 
     // the run lasts the typed hydrograph (7 values 10 min apart) or the 3-hour rainfall and its
     // arrival time, and the two steps every lateral run adds
