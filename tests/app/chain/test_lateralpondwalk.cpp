@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -75,23 +76,28 @@ void TypeField(ScreenHarness& h, const char* field, const char* text)
     h.pressEnter();
 }
 
-// What the user does on each screen of the chain for pond `d`.
+// What the user does on each screen of the chain for pond `d`; `filled` runs as the screen stands
+// filled in, before the user leaves it.
 void EnterScreen(ScreenHarness& drive, Window& win, const WalkedPond& d, const std::string& name,
-                 const std::string& saved)
+                 const std::string& saved, const std::function<void()>& filled)
 {
+    auto goOn = [&](const char* button) {
+        filled();
+        drive.click(button);
+    };
     if (name == kFileDialogScreen) {
         drive.click("Command7");  // 新規入力
         drive.type("Text4", QStringLiteral("横越流調節池"));
         drive.leave();
-        drive.click("Command21");
+        goOn("Command21");
     } else if (name == kDesignTypeScreen) {
         drive.click("Command3_11");  // 横越流施設（貯留施設）
-        drive.click("Command21");
+        goOn("Command21");
     } else if (name == kBasinScreen) {
         TypeRow(drive, drive.find<FlexGrid>("fa"), 0, 1, {"2", "宅地", "50", "0.8"});
         TypeField(drive, "Text2", "1");   // Qc
         TypeField(drive, "Text3", "10");  // t
-        drive.click("Command21");
+        goOn("Command21");
     } else if (name == kLateralInflowScreen) {
         if (d.series) {
             drive.click("Option2");  // 流量データ入力
@@ -101,7 +107,7 @@ void EnterScreen(ScreenHarness& drive, Window& win, const WalkedPond& d, const s
         } else {
             drive.click("Option1");  // 降雨強度式から計算
         }
-        drive.click("Command21");
+        goOn("Command21");
     } else if (name == kRainfallScreen) {
         drive.click("Option1");  // 前方集中型
         TypeField(drive, "Text2", "3");   // hours
@@ -114,11 +120,11 @@ void EnterScreen(ScreenHarness& drive, Window& win, const WalkedPond& d, const s
             drive.type(drive.focused(), QString::fromUtf8(v));
             drive.pressEnter();
         }
-        drive.click("Command21");
+        goOn("Command21");
     } else if (name == kSideWeirScreen) {
         TypeField(drive, "Text1", "20");  // L
         TypeField(drive, "Text2", d.crest);
-        drive.click("Command21");
+        goOn("Command21");
     } else if (name == kLateralChannelScreen) {
         auto& fa = drive.find<FlexGrid>("fa");
         if (d.irregular) {
@@ -134,7 +140,7 @@ void EnterScreen(ScreenHarness& drive, Window& win, const WalkedPond& d, const s
         }
         TypeField(drive, "Text17", "100");   // bed level
         TypeField(drive, "Text2", "102.5");  // HWL
-        drive.click("Command21");
+        goOn("Command21");
     } else if (name == kOutletSheetScreen) {
         if (d.outlets) {
             drive.click("Option1");  // あり
@@ -146,14 +152,14 @@ void EnterScreen(ScreenHarness& drive, Window& win, const WalkedPond& d, const s
         } else {
             drive.click("Option2");  // なし
         }
-        drive.click("Command21");
+        goOn("Command21");
     } else if (name == kLevelTableScreen) {
         auto& fa = drive.find<FlexGrid>("fa");
         for (int r = 1; r <= 5; ++r) TypeRow(drive, fa, r, 1, {std::to_string(98 + r).c_str(), "2000"});
-        drive.click("Command21");
+        goOn("Command21");
     } else if (name == kSaveStepScreen) {
         win.files.answers = {saved};
-        drive.click("Command6");   // 保存
+        goOn("Command6");         // 保存
         drive.click("Command21");  // ﾒﾆｭｰ
     } else {
         ADD_FAILURE() << "the walk did not expect " << name;
@@ -189,7 +195,9 @@ TEST_P(LateralPondWalk, EnteredThroughTheChainSavedAsItsFixtureAndCalculated)
     ChainWalker walker([&](QWidget& screen, const std::string& name) {
         drive.open(screen);
         for (const std::string& f : drive.layoutFaults()) faults.push_back(name + ": " + f);
-        EnterScreen(drive, win, d, name, saved);
+        EnterScreen(drive, win, d, name, saved, [&] {
+            for (const std::string& f : drive.layoutFaults()) faults.push_back(name + " filled in: " + f);
+        });
         for (const std::string& t : win.prompt.texts(ScriptedPrompt::Kind::Message)) messages.push_back(name + ": " + t);
         win.prompt.events.clear();
     });
