@@ -6,7 +6,9 @@
 // (an orifice and the spillway, or no outlets) and the level table to the save step's "保存".
 // Each pond is saved byte for byte as its fixture file under tests/data/lateral/ (KELVO_APPROVE=1
 // writes the fixture instead: look it over before committing it), reads back with the values
-// entered, and is calculated by the main window when it opens the file.
+// entered, and is calculated by the main window, as it holds it and when it opens the file, to the
+// golden results' numbers. Files the screens cannot make (a tilting gate, coordinate sections,
+// sections given as level tables) are opened, walked through and left unchanged.
 #include <QApplication>
 #include <QLabel>
 #include <gtest/gtest.h>
