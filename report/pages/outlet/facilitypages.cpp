@@ -289,7 +289,7 @@ void PrintOpenBottomPage(PagePrinter& pp, FacilityPageArgs& a)
     k.text(17, 15, "ため池");
 }
 
-bool PrintFacilitySheetSketch(PagePrinter& pp, int kind, float scale)
+bool PrintFacilitySheetSketch(PagePrinter& pp, int kind, float scale, float pictureRightMm)
 {
     using Page = void (*)(PagePrinter&, FacilityPageArgs&);
     Page page = nullptr;
@@ -304,7 +304,8 @@ bool PrintFacilitySheetSketch(PagePrinter& pp, int kind, float scale)
     case kOutletRectWeir: page = PrintRectWeirPage; break;
     default: return false;
     }
-    FacilityPageArgs args{.mode = 1, .scale = scale, .x = 0, .y = 0, .height = 0, .facility = 0};
+    FacilityPageArgs args{.mode = 1, .scale = scale, .x = 0, .y = 0, .height = 0, .facility = 0,
+                          .pictureRightMm = pictureRightMm};
     page(pp, args);
     return true;
 }

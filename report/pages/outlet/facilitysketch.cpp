@@ -30,6 +30,8 @@ constexpr const char* kLevelMask = "###0.000";
 constexpr float kC1CaptionBytes = 24;
 constexpr float kFormulaB = 21;         // first formula line of a single-tank page
 constexpr float kFormulaColumn = 25;    // where a sheet's formulas stand right of their captions
+constexpr float kUsualAbove = 4.5f;     // the usual C1 above the C1 formula in a narrow picture, in units
+constexpr float kClearMm = 0.5f;        // the least room left to a narrow picture's edge
 
 }  // namespace
 
@@ -46,6 +48,7 @@ FacilitySketch::FacilitySketch(PagePrinter& pp, FacilityPageArgs& a, std::string
         item_ = kSketchItemColour;
     }
     x_ = a.x, y_ = a.y, s_ = a.scale, h_ = a.height, facility_ = a.facility;
+    pictureRight_ = report_ ? 0 : a.pictureRightMm;
     const std::string heading =
         report_ ? "No1-" + std::to_string(a.facility) + std::string(reportHeading) : std::string(sheetHeading);
     pp_.prnText({.x = x_, .y = y_, .text = heading, .height = h_, .colour = item_});
@@ -137,6 +140,14 @@ float FacilitySketch::after(float xMm, const std::string& piece, float back) con
     return xMm + h_ * static_cast<float>(AnsiLenB(piece)) / 2 - back;
 }
 
+float FacilitySketch::textEnd(float xMm, const std::string& t) const
+{
+    int bytes = AnsiLenB(t);
+    for (const char* mark : {"**", "^^"})
+        for (std::size_t at = t.find(mark); at != std::string::npos; at = t.find(mark, at + 2)) bytes -= 2;
+    return xMm + h_ * static_cast<float>(bytes) / 2;
+}
+
 std::string SketchLength(float v) { return VbFormat(v, kLengthMask); }
 std::string SketchLevel(double v) { return VbFormat(v, kLevelMask); }
 
@@ -146,6 +157,28 @@ void RectFormulasReport(FacilitySketch& k, float db, float c1, float c2, float l
     k.root(k.X(0), b, "放流量Q (HL+1.8･DL≦H) Q=" + SketchLength(c1) + "･DL･BL", "2g(H-HL-0.5･DL)");
     k.unitText(0, b + 4, "　　　  (H≦HL+1.2･DL) Q=" + SketchLength(c2) + "･BL(H-HL)^^3/2 ");
     k.text(0, lastB + db, "　　　  (HL+1.2･DL<H<HL+1.8･DL) 直線近似");
+}
+
+// The coefficient block of a rectangular opening on a sheet after the C1 formula at line b (PrintPosX
+// just after it): the usual C1 at `noteX`, the C2 caption and formula with its usual value on the
+// line four units lower. Where that runs past the sheet's picture (zoom 1) the usual C1 stands
+// above the end of the C1 formula, under the items' names, and the C2 line is drawn a little smaller
+// so that it ends inside the picture, each kClearMm short of its edge.
+void CoefficientNotes(FacilitySketch& k, float b, float noteX, const std::string& c1Note)
+{
+    const std::string c2 = "Q=C2･BL(H-HL)^^3/2  (一般にC2=1.8)", usual = "(一般にC1=0.6)";
+    const float c2X = k.X(kFormulaColumn);
+    const bool spread = k.inPicture(k.textEnd(noteX, c1Note)) && k.inPicture(k.textEnd(c2X, c2));
+    const float edge = k.pictureRight() - kClearMm;
+    const float usualX = edge - k.textEnd(0, usual);
+    const bool closed = !spread && k.inPicture(k.m().PrintPosX) && usualX >= k.X(0);
+    if (closed)
+        k.pp().prnText({.x = usualX, .y = k.Y(b - kUsualAbove), .text = usual, .height = k.h()});
+    else
+        k.pp().prnText({.x = noteX, .y = k.Y(b), .text = c1Note, .height = k.h()});
+    k.text(0, b + 4, "堰の流量係数(C2)", k.item());
+    const int fit = closed ? static_cast<int>(std::floor(edge - c2X)) : 0;
+    k.pp().prnUnitText({.x = c2X, .y = k.Y(b + 4), .fitWidth = fit, .text = c2, .height = k.h()});
 }
 
 void RectFormulasSheet(FacilitySketch& k, float db)
@@ -158,9 +191,7 @@ void RectFormulasSheet(FacilitySketch& k, float db)
     // after the caption's width; further right only where the measured formula runs past it
     const float noteX =
         std::max(k.X(kFormulaColumn) + kC1CaptionBytes, k.m().PrintPosX - static_cast<float>(blanks) * k.h() / 2);
-    k.pp().prnText({.x = noteX, .y = k.Y(b), .text = note, .height = k.h()});
-    k.text(0, b + 4, "堰の流量係数(C2)", k.item());
-    k.unitText(kFormulaColumn, b + 4, "Q=C2･BL(H-HL)^^3/2  (一般にC2=1.8)");
+    CoefficientNotes(k, b, noteX, note);
 }
 
 void MieFormulasReport(FacilitySketch& k, float db)
@@ -214,9 +245,7 @@ void CircleAsRectFormulasSheet(FacilitySketch& k, float db)
     const float b = kFormulaB + db;
     k.text(0, b, "ｵﾘﾌｨｽの流量係数(C1)", k.item());
     k.root(k.X(kFormulaColumn), b, "Q=C1･DL･BL", "2g(H-HL-0.5･DL)");
-    k.pp().prnText({.x = k.m().PrintPosX, .y = k.Y(b), .text = "(一般にC1=0.6)", .height = k.h()});
-    k.text(0, b + 4, "堰の流量係数(C2)", k.item());
-    k.unitText(kFormulaColumn, b + 4, "Q=C2･BL(H-HL)^^3/2  (一般にC2=1.8)");
+    CoefficientNotes(k, b, k.m().PrintPosX, "(一般にC1=0.6)");
 }
 
 }  // namespace kelvo::report

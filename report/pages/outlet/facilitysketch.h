@@ -44,6 +44,13 @@ public:
     Model& m() { return m_; }
     PagePrinter& pp() { return pp_; }
     int facility() const { return facility_; }
+    // Whether a text ending at `rightMm` stays within the sheet's picture (always in the report).
+    bool inPicture(float rightMm) const { return pictureRight_ <= 0 || rightMm <= pictureRight_; }
+    // The picture's right edge (mm); 0 when the whole page is seen.
+    float pictureRight() const { return pictureRight_; }
+    // The right end (mm) of text `t` printed at xMm, estimated from its byte length (a power's
+    // marks not counted).
+    float textEnd(float xMm, const std::string& t) const;
 
     // Report copies of the facility at case 1.
     float repBL() const;
@@ -82,6 +89,7 @@ private:
     Model& m_;
     float x_ = 0, y_ = 0, s_ = 1, h_ = 0;
     int facility_ = 0;
+    float pictureRight_ = 0;
     bool report_ = true;
     int item_ = kSketchBlack;
 };
