@@ -1,16 +1,10 @@
 // The input-item pages of the outlet facilities (see facilitypages.h).
 #include "report/pages/outlet/facilitypages.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
-#include <initializer_list>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "core/model/model.h"
-#include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
 #include "report/pages/outlet/facilitysketch.h"
 #include "report/print/pageprinter.h"

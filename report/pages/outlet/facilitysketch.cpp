@@ -159,6 +159,8 @@ void RectFormulasReport(FacilitySketch& k, float db, float c1, float c2, float l
     k.text(0, lastB + db, "　　　  (HL+1.2･DL<H<HL+1.8･DL) 直線近似");
 }
 
+namespace {
+
 // The coefficient block of a rectangular opening on a sheet after the C1 formula at line b (PrintPosX
 // just after it): the usual C1 at `noteX`, the C2 caption and formula with its usual value on the
 // line four units lower. Where that runs past the sheet's picture (zoom 1) the usual C1 stands
@@ -180,6 +182,8 @@ void CoefficientNotes(FacilitySketch& k, float b, float noteX, const std::string
     const int fit = closed ? static_cast<int>(std::floor(edge - c2X)) : 0;
     k.pp().prnUnitText({.x = c2X, .y = k.Y(b + 4), .fitWidth = fit, .text = c2, .height = k.h()});
 }
+
+}  // namespace
 
 void RectFormulasSheet(FacilitySketch& k, float db)
 {
