@@ -14,7 +14,11 @@
 #include <vector>
 
 #include "core/model/model.h"
+#include "core/routing/outletcopy.h"
+#include "report/pages/outlet/outletpages.h"
+#include "report/print/printdispatch.h"
 #include "report/print/reportpages.h"
+#include "tests/calc/network_fixture.h"
 #include "tests/report/pages/main/pagefixture.h"
 
 namespace kelvo::testing {
@@ -412,6 +416,38 @@ TEST(TwoTankFacilityPages, SheetFormulaLines)
             EXPECT_NEAR(t.bottom, 5 + b, kMmTol) << text;
         }
     }
+}
+
+// From the entered pond to the page: the calculation's fixture two-tank pond with its flap gate
+// entered as a circle of 0.3 m at 10.0 m and routed as the square of equal area; the regulating
+// pond's pages, after the routing copies are made, show that square (side 0.266 m, sill 10.017 m)
+// and the inflow tank's pages its orifice, each below its tank's caption.
+TEST(TwoTankFacilityPages, EnteredPondThroughTheRoutingCopiesToThePages)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    fixture::FillThreePondProject(m, "/data/");  // names only: nothing is written
+    m.ThinLineWidth = 0.1f;
+    m.PaperOrientation = kPaperPortrait;
+    m.CircularOrificeCalc = 1;
+    m.OutletShape(1, 2, 1, 1) = kOutletCircOrifice;
+    m.OutletBL(1, 2, 1, 1) = 0.3f;
+    m.CurStage = 1;
+    m.CurPond = 2;
+    m.CurSectionCase = 1;
+    RoutingCopyRefresh(m);
+    OutletLevelTable(m);
+    m.PrintLineNo = 0;
+    const report::PageProcedures& pages = report::ReportPages();
+    report::PrintOutletPages(bench.printer(), report::kOutletPagesInflowTank, pages);
+    report::PrintOutletPages(bench.printer(), report::kOutletPagesPond, pages);
+    for (const char* t : {"   (流入槽)", "No1-1段目 流入槽内オリフィス", "BL=0.300(m)", "敷高HL=9.000(m)", "No1-2段目 流入槽内越流堰",
+                          "敷高HL=11.000(m)", "   (調節池)", "No1-1段目 調節池内フラップゲート(オリフィス)", "BL=0.266(m)",
+                          "DL=0.266(m)", "敷高HL=10.017(m)"})
+        EXPECT_FALSE(Exact(bench, t).text.empty()) << t;
+    EXPECT_TRUE(Exact(bench, "直径R=0.300(m)").text.empty());  // the gate as routed, not as entered
+    EXPECT_NEAR(Exact(bench, "No1-1段目 調節池内フラップゲート(オリフィス)").bottom,
+                Exact(bench, "   (調節池)").bottom + 5, kMmTol);
 }
 
 TEST(TwoTankFacilityPages, AsRecorded)
