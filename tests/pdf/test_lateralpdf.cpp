@@ -25,6 +25,7 @@
 #include "gui/print/qtmetrics.h"
 #include "report/canvas/pagecanvas.h"
 #include "report/pages/lateral/channelsectionfigure.h"
+#include "report/pages/lateral/lateralconditions.h"
 #include "report/pages/lateral/lateralpeakresults.h"
 #include "report/pages/lateral/lateralroutingtable.h"
 #include "report/pages/lateral/sectionlevels.h"
@@ -63,8 +64,8 @@ void RoutedPond(Model& m, const fixture::LateralPond& d)
     m.StartSectionHWL(1, 1) = d.hwl;
 }
 
-// The four result pages, and the two end sections of the reach side by side, on paper of the
-// orientation.
+// The two end sections of the reach side by side, the conditions and the four result pages, on
+// paper of the orientation.
 report::PageDocument Pages(Model& m, bool landscape, const report::TextMetrics& metrics)
 {
     m.PaperOrientation = landscape ? kPaperLandscape : kPaperPortrait;
@@ -92,6 +93,7 @@ report::PageDocument Pages(Model& m, bool landscape, const report::TextMetrics& 
     const auto first = report::DrawPondChannelSection(pp, 2, 1, m.PrintLeftMm + 20, y, false);
     report::DrawPondChannelSection(pp, 2, m.ChannelSectionCount(1, 1, 1), first.x + 25, y, true);
     m.PrintLineNo = 12;
+    report::PrintLateralConditions(pp);
     report::PrintLateralPeakResults(pp);
     report::PrintLateralSectionMax(pp);
     report::PrintLateralRoutingTable(pp);
@@ -124,6 +126,7 @@ TEST(LateralPdf, EveryWordInsideThePrintableAreaAndNoneOverlapping)
     fixture::LateralPond d;
     d.sideSlope = 1.5f;
     d.width2 = 8;
+    d.weirLength = 60;  // 31 points: the slope table runs on in blocks
     for (bool landscape : {false, true}) {
         SCOPED_TRACE(landscape ? "landscape" : "portrait");
         auto model = std::make_unique<Model>();

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
+#include "core/vb/cp932.h"
 #include "core/model/model.h"
 #include "core/vb/vbmath.h"
 #include "report/print/pageprinter.h"
@@ -19,6 +21,32 @@ constexpr double kAcrossSlack = 0.1;
 constexpr int kRoomSpareRows = 3;
 constexpr double kStorageRound = 1000;  // storages compared at three decimals
 constexpr float kBodyFontMm = 4;        // a band's rows count as text lines at this height
+constexpr int kColumns = 20;
+constexpr float kRuleSlackMm = 0.6f;    // a column's rules and the rounding of its width
+constexpr float kFontStepMm = 0.05f;    // a block too wide is drawn smaller by this step
+
+// The cell's text without its underline mark.
+std::string Shown(const std::string& cell) { return cell.rfind(kUnderlineMark, 0) == 0 ? cell.substr(2) : cell; }
+
+// Widens the heading of every column of PageText rows 1..rows to the widest text of the column
+// (heading included) and one blank more, so no text touches a rule (the writer sizes a column by
+// its heading); the blanks are shared on both sides. The column widths in bytes.
+std::vector<int> WidenHeadings(Model& m, int rows)
+{
+    std::vector<int> widths;
+    for (int k = 1; k <= kColumns; ++k) {
+        std::string& head = m.PageText(1, k);
+        if (head.empty()) break;
+        int widest = 0;
+        for (int r = 2; r <= rows; ++r) widest = std::max(widest, static_cast<int>(AnsiLenB(Shown(m.PageText(r, k)))));
+        const int have = AnsiLenB(head);
+        const int add = std::max(widest, have) + 1 - have;
+        head = std::string(static_cast<std::size_t>(add / 2), ' ') + head +
+               std::string(static_cast<std::size_t>(add - add / 2), ' ');
+        widths.push_back(AnsiLenB(head));
+    }
+    return widths;
+}
 
 }  // namespace
 
@@ -98,8 +126,16 @@ void LateralBlocks::flush(bool more)
     const float x = (layout_.fromPageEdge ? 0 : m.PrintLeftMm) + layout_.offsetMm +
                     (block_ == 1 ? 0.0f : (m.TableRightMm - m.TableLeftMm + kBlockGapMm) * static_cast<float>(block_ - 1));
     if (block_ == 1) noted_ = m.PrintLineNo + 2 * kHeaderRows + rows_;
+    // nothing off the paper: a block wider than the room right of x is drawn in a smaller font
+    const std::vector<int> widths = WidenHeadings(m, kHeaderRows + rows_);
     float height = layout_.fontMm;
-    m.TableFontSize = layout_.fontMm;
+    const auto blockWidth = [&](float h) {
+        float w = 0;
+        for (int b : widths) w += static_cast<float>(b) * h / 2 * m.PrinterFontScale + kRuleSlackMm;
+        return w;
+    };
+    while (height > kFontStepMm * 2 && x + blockWidth(height) > m.PrintRightMm) height -= kFontStepMm;
+    m.TableFontSize = height;
     PrintTableBuffer(pp_, x, 0, 0, height, 0, kRowsFromHeight);
     printed_ = true;
     rows_ = 0;

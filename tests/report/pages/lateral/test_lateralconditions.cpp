@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/vb/cp932.h"
 #include "tests/report/pages/lateral/lateralpagefixture.h"
 
 namespace kelvo::testing {
@@ -147,7 +148,8 @@ TEST(LateralConditions, GateCrestAndAllowableDischarge)
 }
 
 // Compound points: the four extra columns, the UR heading "法面勾配1:UR", the 1.6 mm font on
-// portrait paper with the 11-point print font.
+// portrait paper with the 11-point print font, or smaller where the table would pass the
+// printable width at 1.6 mm.
 TEST(LateralConditions, CompoundColumns)
 {
     PageBench bench({.fontScale = kFontScale11pt});
@@ -160,7 +162,11 @@ TEST(LateralConditions, CompoundColumns)
     EXPECT_NE(all.find("法面勾配1:UR"), std::string::npos);
     EXPECT_EQ(all.find("法面勾配1:DU"), std::string::npos);
     const PageText head = FindText(bench, "左岸側高水");
-    EXPECT_NEAR(head.height, 1.6, 0.05);
+    EXPECT_LE(head.height, 1.6 + 0.01);
+    EXPECT_GT(head.height, 1.0);
+    for (const PageText& t : AllTexts(bench))
+        EXPECT_LE(t.x + static_cast<double>(AnsiLenB(t.text)) * t.height / 2 * m.PrinterFontScale, m.PrintRightMm + 0.5)
+            << t.text;
 }
 
 TEST(LateralConditions, ApprovedRecording)
