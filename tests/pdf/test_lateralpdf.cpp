@@ -194,11 +194,13 @@ TEST(LateralPdf, DISABLED_LargePondTimed)
     QElapsedTimer timer;
     timer.start();
     const report::PageDocument doc = Pages(m, false, metrics);
+    const long long drawn = timer.elapsed();
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("large.pdf"));
     QString error;
     ASSERT_TRUE(WritePdf(doc, pdf, &error));
-    std::printf("points %d, pages %zu, %lld ms\n", points, doc.pages.size(), static_cast<long long>(timer.elapsed()));
+    std::printf("points %d, pages %zu, drawn in %lld ms, with the PDF %lld ms\n", points, doc.pages.size(), drawn,
+                static_cast<long long>(timer.elapsed()));
 }
 
 }  // namespace
