@@ -243,21 +243,11 @@ std::size_t FastSignificant(char* out, double value)
     return static_cast<std::size_t>(p - out);
 }
 
-// Writes the text of a finite value with at most `digits` significant digits in the data files' form
-// into `out` (room for kNumTextMaxChars characters) and returns its length.
-std::size_t FormatSignificant(char* out, double value, int digits)
+// The general path of FormatSignificant: the value rounded by std::to_chars in scientific form, then
+// laid out. Kept out of line, so that the fast path stays small where it is inlined.
+[[gnu::noinline]] std::size_t GeneralSignificant(char* out, double value, int digits)
 {
     char* p = out;
-    if (value == 0.0) {
-        *p++ = '0';
-        return 1;
-    }
-    if (digits == kSingleDigits) {
-        if (const std::size_t n = FastSignificant<kSingleDigits>(out, value)) return n;
-    } else if (digits == kDoubleDigits) {
-        if (const std::size_t n = FastSignificant<kDoubleDigits>(out, value)) return n;
-    }
-
     // Scientific text of the value rounded to `digits` significant digits, e.g. "-1.234568e+07".
     std::array<char, 64> buf{};
     auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific,
@@ -312,6 +302,22 @@ std::size_t FormatSignificant(char* out, double value, int digits)
     if (absExp < 10) *p++ = '0';
     p = std::to_chars(p, out + kNumTextMaxChars, absExp).ptr;
     return static_cast<std::size_t>(p - out);
+}
+
+// Writes the text of a finite value with at most `digits` significant digits in the data files' form
+// into `out` (room for kNumTextMaxChars characters) and returns its length.
+std::size_t FormatSignificant(char* out, double value, int digits)
+{
+    if (value == 0.0) {
+        *out = '0';
+        return 1;
+    }
+    if (digits == kSingleDigits) {
+        if (const std::size_t n = FastSignificant<kSingleDigits>(out, value)) return n;
+    } else if (digits == kDoubleDigits) {
+        if (const std::size_t n = FastSignificant<kDoubleDigits>(out, value)) return n;
+    }
+    return GeneralSignificant(out, value, digits);
 }
 
 std::string_view NotFiniteText(double value)
