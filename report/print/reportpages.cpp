@@ -7,6 +7,7 @@
 #include "report/pages/graphs/rainlevelflowgraph.h"
 #include "report/pages/graphs/evaluationdiagram.h"
 #include "report/pages/graphs/evaluationvalues.h"
+#include "report/pages/lateral/nonuniformflow.h"
 #include "report/pages/main/calcconditions.h"
 #include "report/pages/main/cover.h"
 #include "report/pages/main/hqvtable.h"
@@ -58,6 +59,7 @@ const PageProcedures& ReportPages()
         p.PrintRunoffFormula = PrintRunoffFormula;
         p.DrawLateralSchematic = DrawLateralSchematic;
         p.PrintLandUseInfiltration = PrintLandUseInfiltration;
+        p.PrintNonUniformFlow = PrintNonUniformFlow;
         p.PrintInfiltrationModel = PrintInfiltrationModel;
         p.PrintRainConditions = PrintRainConditions;
         p.PrintOutletPages = [](PagePrinter& pp, int tank) { PrintOutletPages(pp, tank, ReportPages()); };
