@@ -23,7 +23,9 @@ constexpr const char* kMasks[kFutoGridCols] = {"",       "",       "###0.000", "
                                                "###0.000", "#0.000", "#0.000", "#0.000", "#0.000", "##0.000",
                                                "##0.000", "#0.000", "#0.000", "##0.000", "##0.000"};
 constexpr float kDefaultTolerance = 0.001f;
-constexpr int kClearedSections = 50;  // the calculation clears the sections after N up to here
+constexpr int kClearedSections = 50;
+constexpr int16_t kPrintOn = 1;         // ResultPrintOn: print the results
+constexpr int16_t kFutoReturnFour = 4;  // ReturnContext that captions the single button "戻る"  // the calculation clears the sections after N up to here
 
 std::string Trim(const std::string& s)
 {
@@ -37,7 +39,59 @@ std::string Trim(const std::string& s)
 const char* FutoGridHeading(int col) { return col >= 0 && col < kFutoGridCols ? kHeadings[col] : ""; }
 const char* FutoGridMask(int col) { return col >= 0 && col < kFutoGridCols ? kMasks[col] : ""; }
 
-FutoCase::FutoCase(Model& m, Prompt& prompt, FileChooser& files) : m_(m), prompt_(prompt), files_(files) {}
+FutoCase::FutoCase(Model& m, Prompt& prompt, FileChooser& files, Preview preview, std::vector<std::string> printers,
+                   std::string defaultPrinter)
+    : m_(m),
+      prompt_(prompt),
+      files_(files),
+      preview_(std::move(preview)),
+      printers_(std::move(printers)),
+      defaultPrinter_(std::move(defaultPrinter)),
+      state_(std::make_unique<ScreenState>()),
+      panel_(std::make_unique<ToolPrintPanel>(
+          m, *state_, ToolPrintPanelSetup{kFutoPrintPanelNames, ToolButtonRule::Conversion, 0, kJobNonUniformFlow}))
+{
+}
+
+void FutoCase::applyButtons()
+{
+    ScreenState& s = *state_;
+    s.show("Frame16");
+    if (m_.ResultPrintOn == kPrintOn) {
+        const bool large = m_.PreviewScale == kPreviewScaleWindow;
+        s.show("Command20", large);
+        s.setText("Command20", kToolButtonMenu);
+        s.show("Command21");
+        s.setText("Command21", large ? kToolButtonPrint : m_.ReturnContext == kFutoReturnFour ? kToolButtonReturn : kToolButtonMenu);
+    } else {
+        s.show("Command20");
+        s.setText("Command20", kToolButtonMenu);
+        s.hide("Command21");
+    }
+}
+
+std::optional<Route> FutoCase::calculateAndPrint()
+{
+    if (!calculate()) return std::nullopt;
+    m_.PrintJobKind = kPrintJobNonUniformFlow;
+    m_.PrintJobSubKind = 0;
+    if (m_.ResultPrintOn == kPrintOn && m_.PreviewScale == kPreviewScaleWindow) {
+        m_.SkipToolPrint = 1;
+        if (preview_) preview_();
+        m_.SkipToolPrint = 0;
+        return std::nullopt;
+    }
+    m_.SkipToolPrint = 0;
+    return Route::menu();
+}
+
+std::optional<Route> FutoCase::menu()
+{
+    if (!leave()) return std::nullopt;
+    m_.SkipToolPrint = 0;
+    m_.NavBackFlag = kNavBackward;
+    return Route::menu();
+}
 
 void FutoCase::load()
 {
@@ -48,10 +102,15 @@ void FutoCase::load()
     if (m_.FutoAlphaChoice == 0) m_.FutoAlphaChoice = kFutoAlpha100;
     if (m_.FutoStartMode == 0) m_.FutoStartMode = kFutoStartNormal;
     m_.FutoTolerance = kDefaultTolerance;
+    m_.JobKind = kJobNonUniformFlow;
+    m_.PrintJobKind = kPrintJobNonUniformFlow;
+    m_.PrintJobSubKind = 0;
     ensureDim(m_.sectionCount());
     tidyEndNames();
     current_ = 0;
     changed_ = false;
+    panel_->load(printers_, defaultPrinter_);
+    applyButtons();
 }
 
 void FutoCase::ensureDim(int n)
@@ -282,7 +341,7 @@ FieldRows FutoCase::panelFields()
     static constexpr Spec kSpecs[] = {
         {"Text27", "Text31", 2, "###0.000", 8, 0, false, true, "距離は", "距離は"},
         {"Text15", "Text28", 3, "###0.000", 8, 0, false, false, "", ""},
-        {"Text16", "Text29", 4, "0.0000", 6, 0, false, true, "粗度係数は", "粗度係数は"},
+        {"Text16", "Text29", 4, "0.0000", 7, 0, false, true, "粗度係数は", "粗度係数は"},  // 7: a negative n shows whole
         {"Text19", "Text6", 6, "###0.000", 8, 0, true, true, "Ｂは", "Ｂは"},
         {"Text20", "Text7", 7, "###0.000", 8, 0, true, true, "ＨＬは", "ＨＬは"},
         {"Text23", "Text8", 8, "###0.000", 8, 0, true, true, "ＨＲは", "ＨRは"},
@@ -307,7 +366,8 @@ FieldRows FutoCase::panelFields()
                                             "\r\n0より大きい数値を入力のこと";
                 const double least = s.least;
                 const bool strict = s.strict;
-                rule.refuseUnless([least, strict](double v) { return strict ? v > least : v >= least; }, message);
+                // A value out of range is told but kept, as the calculate command checks it again.
+                rule.warnUnless([least, strict](double v) { return strict ? v > least : v >= least; }, message);
             }
             const int col = s.col;
             rows.push_back(FieldRow{name, std::move(rule),

@@ -5,6 +5,8 @@
 // screen shows it as it was left, and leaving with unsaved changes offers to save them.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +15,9 @@
 #include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
 #include "gui/headless/fieldrows.h"
+#include "gui/headless/route.h"
+#include "gui/headless/screenstate.h"
+#include "input/rain/toolprintpanel.h"
 
 namespace kelvo::gui {
 
@@ -32,6 +37,34 @@ inline const std::string kFutoDefaultFolder = "Kelvo1Data";
 inline const std::string kFutoDefaultFile = "Dumy";
 inline const std::string kFutoExtension = "fut";
 
+// The print panel's controls on this screen.
+inline const ToolPrintPanelNames kFutoPrintPanelNames = [] {
+    ToolPrintPanelNames n;
+    n.resultFrame = "Frame13";
+    n.resultOn = "Option7";
+    n.resultOff = "Option8";
+    n.printerFrame = "Frame10";
+    n.printerList = "Combo3";
+    n.fontList = "Combo4";
+    n.pageFrame = "Frame8";
+    n.pageOn = "Option5";
+    n.pageOff = "Option6";
+    n.startFrame = "Frame6";
+    n.startBox = "Text5";
+    n.fromPageFrame = "Frame14";
+    n.fromPageBox = "Text3";
+    n.paperFrame = "Frame9";
+    n.portrait = "Option9";
+    n.landscape = "Option10";
+    n.previewFrame = "Frame16";
+    n.previewOn = "Option11";
+    n.previewOff = "Option12";
+    n.backButton = "Command20";
+    n.mainButton = "Command21";
+    n.menuButton = "Command20";
+    return n;
+}();
+
 // The grid: 17 columns (0 the row numbers), the heading row fixed.
 inline constexpr int kFutoGridCols = 17;
 inline constexpr int kFutoColName = 1;
@@ -44,8 +77,26 @@ const char* FutoGridMask(int col);              // the display mask of column 2.
 
 class FutoCase {
 public:
-    // `m`, `prompt` and `files` must outlive the controller.
-    FutoCase(Model& m, Prompt& prompt, FileChooser& files);
+    // Shows the report preview of the job set in the model (PrintJobKind 10).
+    using Preview = std::function<void()>;
+    // `m`, `prompt` and `files` must outlive the controller; `printers` / `defaultPrinter` fill
+    // the print panel's list.
+    FutoCase(Model& m, Prompt& prompt, FileChooser& files, Preview preview = {},
+             std::vector<std::string> printers = {}, std::string defaultPrinter = {});
+
+    const ScreenState& state() const { return *state_; }
+    ToolPrintPanel& panel() { return *panel_; }
+    const ToolPrintPanel& panel() const { return *panel_; }
+    // The bottom buttons by the print choice: print on with the large preview "ﾒﾆｭｰ" and "印刷";
+    // with the small preview only Command21 as "ﾒﾆｭｰ" ("戻る" for ReturnContext 4); print off only
+    // "ﾒﾆｭｰ". The preview choice stays shown. Call after every panel choice.
+    void applyButtons();
+    // Command21: calculate, then preview over the screen (the screen stays, nothing returned) or
+    // leave to the menu; nothing when a check refused.
+    std::optional<Route> calculateAndPrint();
+    // "ﾒﾆｭｰ": leaves to the menu once unsaved changes are saved or let go; nothing when a save
+    // was cancelled.
+    std::optional<Route> menu();
 
     // The screen's load: unset conditions get their defaults (2 sections, single section, Froude
     // limit 1.0, A/T depth, alpha 1.00, uniform-flow start), the tolerance 0.001, the tables at
@@ -117,6 +168,12 @@ private:
     Model& m_;
     Prompt& prompt_;
     FileChooser& files_;
+    Preview preview_;
+    std::vector<std::string> printers_;
+    std::string defaultPrinter_;
+    // Kept apart so that the panel's reference stays valid when the controller moves.
+    std::unique_ptr<ScreenState> state_;
+    std::unique_ptr<ToolPrintPanel> panel_;
     int current_ = 0;
     bool changed_ = false;
 };
