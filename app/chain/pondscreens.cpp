@@ -25,6 +25,7 @@
 #include "report/screens/kprinterform.h"
 #include "input/hydro/ksogofileoutform.h"
 #include "input/basin/modelinputform.h"
+#include "lateral/futoryukeisanform.h"
 #include "lateral/kelvo2ikadojokenform.h"
 #include "input/twotank/toshigataikeform.h"
 #include "input/twotank/toshigatahfvform.h"
@@ -95,6 +96,12 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
                                                                  DefaultPrinterName().toStdString());
                                        });
     RegisterScreen<HydroOutputForm>(screens, kHydroOutScreen, prompt, [&m, &prompt] { return HydroOutput(m, prompt); });
+    // The non-uniform flow tool of the menu of other calculations; its preview opens over it.
+    RegisterScreen<NonUniformFlowForm>(screens, kNonUniformFlowScreen, prompt,
+                                       [&m, &prompt, &files, previewOver](const ScreenWidget& self) {
+                                           return FutoCase(m, prompt, files, previewOver(self), SystemPrinters(),
+                                                           DefaultPrinterName().toStdString());
+                                       });
     // A two-tank pond's hydrograph output: the same rules over its inflow tank.
     RegisterScreen<HydroOutputForm>(screens, kHydroOutTwoTankScreen, prompt,
                                     [&m, &prompt] { return HydroOutput(m, prompt); });
