@@ -182,7 +182,7 @@ TEST(TankOutletSheetChain, RegisteredWithThePondChainsScreens)
     ScreenRegistry screens;
     RegisterPondScreens(screens, m, prompt, files);
     EXPECT_TRUE(screens.contains(kTankSheetScreen));
-    EXPECT_FALSE(screens.contains(kTankRegulatingSheetScreen));
+    EXPECT_TRUE(screens.contains(kTankRegulatingSheetScreen));  // "次画面" leads on to it
 }
 
 }  // namespace
