@@ -172,7 +172,7 @@ TEST(TankOutletSheetWindow, TheRowCommandsKeepTheCountBetweenTwoAndTen)
     EXPECT_EQ(h.m.TankOutletName(1, 1, 10, 1), "越流堰");
 }
 
-// Registered with the pond chain's screens, while the regulating pond's sheet is not.
+// Registered with the pond chain's screens, together with the regulating pond's sheet it leads to.
 TEST(TankOutletSheetChain, RegisteredWithThePondChainsScreens)
 {
     Model m;
