@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "app/chain/pondchains.h"
+#include "app/chain/pondscreens.h"
+#include "core/seams/filechooser.h"
+#include "gui/navigator.h"
 #include "app/chain/sekkeishurui.h"
 #include "app/chain/startchain.h"
 #include "core/calc/network.h"
@@ -254,6 +257,64 @@ TEST(TwoTankEntryWalk, PondTypedThroughTheScreensCalculatesAsTheSamePondBuiltInT
     EXPECT_EQ(back.OutletShape(1, 2, 11, 1), kOutletRectWeir);
     EXPECT_EQ(back.TankOutletBL(1, 2, 11, 1), 5.0f);
     EXPECT_EQ(back.HvUsedRowCount(1, 2), 3);
+}
+
+// The two-tank pond of the core's fixture as the sheets keep it walked through the two-tank screens
+// with "次画面" alone, from the conditions to the save step: every table is as it was.
+TEST(TwoTankEntryWalk, WalkedAgainWithoutEditsThePondIsUnchanged)
+{
+    Model m;
+    fixture::SetNetworkSettings(m, kDeltaT, kDirect);
+    m.GuidelineInfiltration = kGuidelineSheet;
+    fixture::TempFolder folder;
+    fixture::SizeNetwork(m, {1}, folder.root(), 10.0f);
+    fixture::FillDesignPond(m, 1, 1, {});
+    fixture::MakeTwoTankPond(m, 1, 1);
+    // what the sheets and the level tables keep of it
+    m.OutletShape(1, 1, 11, 1) = kOutletRectWeir;
+    m.OutletDL(1, 1, 11, 1) = 9.9f;
+    m.OutletC1(1, 1, 11, 1) = 0;
+    m.OutletName(1, 1, 11, 1) = "池HWL";
+    m.TankOutletDL(1, 1, 11, 1) = 9.9f;
+    m.TankOutletC1(1, 1, 11, 1) = 0;
+    // the single-tank table's fourth row, which the two-tank table of three rows leaves behind
+    m.HvUsedH(1, 1, 4) = m.HvUsedA(1, 1, 4) = m.HvUsedV(1, 1, 4) = 0;
+    m.CurStage = 1;
+    m.CurPond = 1;
+    m.JobKind = kJobPondChain;
+    BoxPrompt prompt;
+    ScriptedFileChooser files;
+    ScreenRegistry screens;
+    RegisterPondScreens(screens, m, prompt, files);
+    screens.add(kSaveStepScreen, PassingScreen(Route::menu()));
+    // a first walk puts in place what opening a screen sets (its defaults, the redisplay's names)
+    ScreenHarness drive;
+    ChainWalker walker([&](QWidget& screen, const std::string&) {
+        drive.open(screen);
+        drive.click("Command21");
+    });
+    Navigator navigator(m, screens, {});
+    walker.start();
+    navigator.run(Chain{{kTwoTankPondScreen}, kJobPondChain, false});
+    const Model before = m;
+    navigator.run(Chain{{kTwoTankPondScreen}, kJobPondChain, false});
+    walker.stop();
+
+    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kTwoTankPondScreen, kTankSheetScreen, kPondSheetScreen,
+                                                       kTwoTankLevelsScreen, kTwoTankPondScreen, kTankSheetScreen,
+                                                       kPondSheetScreen, kTwoTankLevelsScreen}));
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+    std::vector<std::string> changed;
+    const Model& after = m;
+    const std::vector<const TableBase*> ta = before.tables(), tb = after.tables();
+    for (std::size_t i = 0; i < ta.size() && i < tb.size(); ++i)
+        if (!ta[i]->sameAs(*tb[i])) changed.push_back(ta[i]->name());
+    EXPECT_EQ(changed, std::vector<std::string>{});
+    // the walk kept the fixture's pond
+    EXPECT_EQ(m.OutletShape(1, 1, 1, 1), kOutletRectOrifice);
+    EXPECT_EQ(m.OutletBL(1, 1, 1, 1), 0.3f);
+    EXPECT_EQ(m.OutletSill(1, 1, 2), 11.0);
+    EXPECT_EQ(m.HvUsedRowCount(1, 1), 3);
 }
 
 }  // namespace
