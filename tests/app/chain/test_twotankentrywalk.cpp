@@ -4,7 +4,9 @@
 // weir), the inflow tank's outlet sheet (its orifice and its HWL weir), the regulating pond's outlet
 // sheet (the flap gate and the pond-HWL weir), the level tables of both, the save step's "保存" and
 // "ﾒﾆｭｰ". The main window then calculates the network: the pond's peaks are those of the same pond
-// built in the core (MakeTwoTankPond) and calculated by the core's network calculation.
+// built in the core (MakeTwoTankPond) and calculated by the core's network calculation, the saved
+// file reads back with the values entered, and the hydrograph output of the per-pond menu writes what
+// the writer gives. Walked again with "次画面" alone, the pond's tables stay as they were.
 #include <QApplication>
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -23,6 +25,10 @@
 #include "core/files/projectread.h"
 #include "core/files/projectwrite.h"
 #include "core/files/readprep.h"
+#include "core/files/hydrograph.h"
+#include "app/chain/zikeinkei.h"
+#include <fstream>
+#include <sstream>
 #include "core/model/model.h"
 #include "core/seams/calcview.h"
 #include "gui/flexgrid.h"
@@ -239,6 +245,41 @@ TEST(TwoTankEntryWalk, PondTypedThroughTheScreensCalculatesAsTheSamePondBuiltInT
     EXPECT_DOUBLE_EQ(m.PeakInflow(1, 1), ref.m.PeakInflow(1, 1));
     EXPECT_DOUBLE_EQ(m.CaseHMax(1, 1, c), ref.m.CaseHMax(1, 1, c));
     EXPECT_DOUBLE_EQ(m.CaseQoMax(1, 1, c), ref.m.CaseQoMax(1, 1, c));
+
+    // the hydrograph output of the calculated pond, from the per-pond menu, writes what the writer gives
+    std::vector<std::string> hydroScreens;
+    std::string written;
+    ChainWalker output([&](QWidget& screen, const std::string& name) {
+        drive.open(screen);
+        hydroScreens.push_back(name);
+        if (name == kPondMenuScreen) {
+            drive.click(hydroScreens.size() == 1 ? "Command2" : "Command4");  // ハイドロ出力, then Cancel
+        } else if (name == kHydroOutTwoTankScreen) {
+            drive.click("Command1");  // 出力
+            written = win.m.HdgFilePath;
+            drive.click("Command4");
+        }
+    });
+    output.start();
+    ClickWithMouse(*pond);
+    output.stop();
+    ASSERT_GE(hydroScreens.size(), 2u);
+    EXPECT_EQ(hydroScreens[1], kHydroOutTwoTankScreen);
+    ASSERT_FALSE(written.empty());
+    ASSERT_TRUE(std::filesystem::exists(written));
+    Model again = win.m;
+    again.CurStage = 1;
+    again.CurPond = 1;
+    again.HdgFilePath = win.data + "/again.hdg";
+    ASSERT_TRUE(HdgWrite2(again, 0, 1, 1, 1));
+    auto contents = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    EXPECT_FALSE(contents(written).empty());
+    EXPECT_EQ(contents(written), contents(again.HdgFilePath));
 
     // the saved file, read into another pond, holds the two-tank pond as entered
     Model back;
