@@ -220,6 +220,14 @@ const SheetKeptRanges& TankKeptRanges()
     return kept;
 }
 
+std::string_view TwoTankColumnHeading(int col)
+{
+    if (col == 32) return "浸透池上面水面積     S2(㎡)";
+    if (col == 33) return "側面･底面浸透及び底面浸透の選択";
+    if (col < 0 || col >= kSintoGridCols) return "";
+    return SintoColumns()[static_cast<std::size_t>(col)].heading;
+}
+
 bool TankColumnOfKind(int col, int kind)
 {
     if (col == 33) return kind == kOutletLargeInfil;

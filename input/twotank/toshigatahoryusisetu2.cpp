@@ -213,12 +213,8 @@ void PondOutletSheet::normalise()
 
 void PondOutletSheet::headings()
 {
-    for (int c = 0; c < kSintoGridCols; ++c) {
-        std::string_view heading = SintoColumns()[U(c)].heading;
-        if (c == 32) heading = "浸透池上面水面積     S2(㎡)";
-        if (c == 33) heading = "側面･底面浸透及び底面浸透の選択";
-        for (int r = 0; r < kSintoHeadRows; ++r) grid_[U(r)][U(c)] = std::string(heading);
-    }
+    for (int c = 0; c < kSintoGridCols; ++c)
+        for (int r = 0; r < kSintoHeadRows; ++r) grid_[U(r)][U(c)] = std::string(TwoTankColumnHeading(c));
     for (int r = kSintoHeadRows; r < kSintoGridRows; ++r) grid_[U(r)][0] = std::to_string(r - 2);
 }
 
@@ -255,6 +251,7 @@ void PondOutletSheet::printerprint()
     state_.hide("Frame1");
     state_.setText("Label64", std::string(m_.CircularOrificeCalc == 2 ? kSintoC2Small : kSintoC2Weir));
     const int k = m_.OutletShape(m_.CurStage, m_.CurPond, slot_, kPondSheetCase);
+    fillDefaults(k);
     const auto index = PondKindIndex(k);
     if (!index || *index > kPondKindListLast) return;
     state_.show(PondKindFrames()[U(*index)].name);
@@ -263,6 +260,21 @@ void PondOutletSheet::printerprint()
         state_.setText("Label61", m_.MieFlowFormula == 1 ? "C1(C1=9又はC1=9.9)"
                                                           : "オリフィスの流量係数(C1)                一般にC1=0.6");
     }
+}
+
+// Hyoji1's defaults of the infiltrating kinds the sheet shows no panel for: a large facility's faces
+// 1 unless 1 or 2, and the influence coefficients Cw and Cm 0.9 where 0.
+void PondOutletSheet::fillDefaults(int kind)
+{
+    const bool infiltrating = kind == kOutletTrench || (kind >= kOutletInfilPond && kind <= kOutletLargeInfil);
+    if (!infiltrating) return;
+    SheetSlot s = PondSheetSlot(m_, slot_, kPondSheetCase);
+    if (kind == kOutletLargeInfil) {
+        int32_t& faces = m_.OutletInfilPos(m_.CurStage, m_.CurPond, slot_, kPondSheetCase);
+        if (faces != 1 && faces != 2) faces = 1;
+    }
+    if (s.cw == 0) s.cw = kSintoInfluenceDefault;
+    if (s.cm == 0) s.cm = kSintoInfluenceDefault;
 }
 
 void PondOutletSheet::drawSheetPage(report::PageCanvas& canvas)

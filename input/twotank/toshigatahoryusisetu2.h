@@ -128,6 +128,7 @@ private:
     void drawPosition(int pos);
     void headings();
     void printerprint();
+    void fillDefaults(int kind);
     void select(int pos);
     void normalise();
 

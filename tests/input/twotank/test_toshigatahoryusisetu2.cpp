@@ -84,6 +84,8 @@ TEST(PondOutletSheetKindBox, ChoicesAndTheirFallbacks)
         {"anything on the overflow weir", 1, 2, kOutletTankWeir, 1, kOutletTankWeir, true},
         {"a pump on the HWL row keeps the trapezoidal weir", 0, 3, kOutletTrapWeir, 2, kOutletTrapWeir, true},
         {"a trapezoidal weir on the HWL row", 0, 3, kOutletRectWeir, 4, kOutletTrapWeir, false},
+        {"a refusal falling back before the first entry gives a rectangular orifice", 0, 1, kOutletRaisedOrifice, 3,
+         kOutletRectOrifice, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -104,6 +106,25 @@ TEST(PondOutletSheetKindBox, ChoicesAndTheirFallbacks)
             EXPECT_EQ(sheet.kindListIndex(), kPondOverflowIndex);
         }
     }
+}
+
+TEST(PondOutletSheetLoad, HeadingsAndTheDefaultsOfAKindWithoutPanel)
+{
+    Model m;
+    TwoTankPond(m);
+    m.OutletShape(1, 1, 1, 1) = kOutletLargeInfil;  // carried from another sheet
+    ScriptedPrompt prompt;
+    PondOutletSheet sheet(m, prompt);
+    sheet.load();
+    EXPECT_EQ(sheet.grid()[0][0], "       No");
+    EXPECT_EQ(sheet.grid()[2][2], " 　 放流施設名 　　(最下段から入力)");
+    EXPECT_EQ(sheet.grid()[1][33], "側面･底面浸透及び底面浸透の選択");
+    EXPECT_EQ(m.OutletShape(1, 1, 1, 1), kOutletLargeInfil);  // kept, shown without a panel
+    EXPECT_EQ(m.OutletInfilPos(1, 1, 1, 1), 1);
+    EXPECT_EQ(m.OutletCw(1, 1, 1, 1), 0.9f);
+    EXPECT_EQ(m.OutletCm(1, 1, 1, 1), 0.9f);
+    for (const PondKindFrame& f : PondKindFrames()) EXPECT_FALSE(sheet.state().shown(f.name)) << f.name;
+    EXPECT_EQ(sheet.kindComboIndex(), -1);
 }
 
 TEST(PondOutletSheetCommands, ScrollRowsClearing)

@@ -70,6 +70,7 @@ TEST(PondOutletSheetWindow, LaysOutWholeInEachState)
     EXPECT_EQ(h.text("Label35"), "２．調節池の条件");
     EXPECT_EQ(h.text("Label37"), "放流施設数はプラップゲート(オリフィス)またはポンプの１施設のみ可､越流堰は自動設定");
     EXPECT_TRUE(h.shown("Frame3"));
+    EXPECT_FALSE(h.enabled("Command3"));  // the inlet-section tool does not come back to this sheet yet
     EXPECT_EQ(h.find<QComboBox>("Combo2").count(), 6);
     auto& grid = h.find<FlexGrid>("fa");
     EXPECT_EQ(grid.TextMatrix(3, 2).toStdString(), "施設-1");
