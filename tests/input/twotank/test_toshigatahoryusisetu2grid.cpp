@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,8 @@ const CheckCase kCheckCases[] = {
      "仮定断面1･ No1仮定断面2･ No3 に入力不備あり", {}},
 };
 
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.what; }
+
 class PondSheetCheck : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(PondSheetCheck, PassesRefusesAndNotices)
@@ -317,6 +320,8 @@ const DrawCase kDrawCases[] = {
      }},
 };
 
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.what; }
+
 class PondSheetRedisplay : public ::testing::TestWithParam<DrawCase> {};
 
 TEST_P(PondSheetRedisplay, PutsTheRowInOrderAndShowsIt)
@@ -396,6 +401,8 @@ const EditCase kEditCases[] = {
     {"a value of a kind the list lacks is not typed", 1, 20, "1",
      [](Model& m) { Slot{m, 1}.kind() = kOutletTrench; }, [](Model& m) { EXPECT_EQ(Slot(m, 1).bl(), 0.3f); }, "", false},
 };
+
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.what; }
 
 class PondSheetEdit : public ::testing::TestWithParam<EditCase> {};
 
