@@ -291,7 +291,8 @@ void PondOutletSheet::drawSheetPage(report::PageCanvas& canvas)
     const auto counter = m_.PageCounter;
     const auto lineNo = m_.PrintLineNo;
     const auto fontIndex = m_.PrinterFontIndex;
-    PrintSheetPage(m_, canvas, kind, static_cast<float>(scale_));
+    // a pump is drawn beside the inflow tank, whose orifice is the tank's first facility
+    PrintSheetPage(m_, canvas, kind, static_cast<float>(scale_), m_.TankOutletKind.get(m_.CurStage, m_.CurPond, 1, 1));
     m_.MarginTopMm = top, m_.MarginBottomMm = bottom, m_.MarginLeftMm = left, m_.MarginRightMm = right;
     m_.PrintTopMm = printTop, m_.PrintLeftMm = printLeft, m_.PrintRightMm = printRight, m_.PrintBottomMm = printBottom;
     m_.PrintWidthMm = printWidth;
