@@ -39,7 +39,7 @@ std::string_view SheetPageTitle(int kind)
 
 float SheetTextMm(float scale) { return report::FacilitySheetTextMm(scale); }
 
-void PrintSheetPage(Model& m, report::PageCanvas& canvas, int kind, float scale, int tankOpening)
+void PrintSheetPage(Model& m, report::PageCanvas& canvas, int kind, float scale)
 {
     // before the printer settings are read the font scale is unset: the page is drawn at full size
     const float fontScale = m.PrinterFontScale;
@@ -67,10 +67,7 @@ void PrintSheetPage(Model& m, report::PageCanvas& canvas, int kind, float scale,
     m.PrintLineNo = 0;
     const std::string_view title = SheetPageTitle(kind);
     // the kinds with an input-item page draw it; the infiltration kinds show their title
-    if (kind == kOutletPump && tankOpening != kSheetNoTank) {
-        report::FacilityPageArgs args{.mode = tankOpening, .scale = scale, .x = 0, .y = 0, .height = 0, .facility = 0};
-        report::PrintPumpPageTwoTank(printer, args);
-    } else if (!report::PrintFacilitySheetSketch(printer, kind, scale) && !title.empty()) {
+    if (!report::PrintFacilitySheetSketch(printer, kind, scale) && !title.empty()) {
         report::TextArgs text;
         text.x = kOriginMm * scale;
         text.y = kOriginMm * scale;

@@ -30,9 +30,6 @@ float SheetTextMm(float scale);
 // document: the page set-up and print state (Margin*Mm, Print*Mm, PageCounter, PrintLineNo,
 // PrinterFontIndex 0 → 1, PrinterOutputFlag 1 while drawing, 0 after), then the kind's sketch. A kind
 // outside 0..12 leaves the page empty.
-// `tankOpening` ≥ 0 draws a pump as the pump of a two-tank pond, beside the inflow tank whose
-// opening has that kind code (2 a circle, any other a square).
-inline constexpr int kSheetNoTank = -1;
-void PrintSheetPage(Model& m, report::PageCanvas& canvas, int kind, float scale, int tankOpening = kSheetNoTank);
+void PrintSheetPage(Model& m, report::PageCanvas& canvas, int kind, float scale);
 
 }  // namespace kelvo::gui
