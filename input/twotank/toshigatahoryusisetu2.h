@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/chain/pondchains.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "gui/headless/fieldrows.h"
@@ -21,8 +22,6 @@
 #include "report/canvas/pagecanvas.h"
 
 namespace kelvo::gui {
-
-inline const std::string kPondSheetScreen = "ToshiGatahoryusisetu2";
 
 // The panel (frame) of each kind of the list, by list index 0..5, and its caption.
 struct PondKindFrame {
