@@ -8,6 +8,7 @@
 #include "core/format/formatr.h"
 #include "input/detailedoutlet/horyusisetusinto.h"
 #include "input/detailedoutlet/sheetpage.h"
+#include "report/pages/outlet/facilitypages.h"
 #include "input/twotank/toshigatahfv.h"
 #include "input/twotank/toshigatahoryusisetu1.h"
 
@@ -291,8 +292,17 @@ void PondOutletSheet::drawSheetPage(report::PageCanvas& canvas)
     const auto counter = m_.PageCounter;
     const auto lineNo = m_.PrintLineNo;
     const auto fontIndex = m_.PrinterFontIndex;
+    const float scale = static_cast<float>(scale_);
     // a pump is drawn beside the inflow tank, whose orifice is the tank's first facility
-    PrintSheetPage(m_, canvas, kind, static_cast<float>(scale_), m_.TankOutletKind.get(m_.CurStage, m_.CurPond, 1, 1));
+    const int tankOpening = m_.TankOutletKind.get(m_.CurStage, m_.CurPond, 1, 1);
+    PrintSheetPage(m_, canvas, [kind, scale, tankOpening](report::PagePrinter& pp) {
+        if (kind == kOutletPump) {
+            report::FacilityPageArgs args{.mode = tankOpening, .scale = scale, .x = 0, .y = 0, .height = 0, .facility = 0};
+            report::PrintPumpPageTwoTank(pp, args);
+        } else if (kind >= 0) {
+            report::PrintFacilitySheetSketch(pp, kind, scale);
+        }
+    });
     m_.MarginTopMm = top, m_.MarginBottomMm = bottom, m_.MarginLeftMm = left, m_.MarginRightMm = right;
     m_.PrintTopMm = printTop, m_.PrintLeftMm = printLeft, m_.PrintRightMm = printRight, m_.PrintBottomMm = printBottom;
     m_.PrintWidthMm = printWidth;
@@ -451,7 +461,7 @@ std::optional<Route> PondOutletSheet::next()
     return Route::next(kTwoTankLevelsScreen);
 }
 
-Route PondOutletSheet::back() const { return Route::back(kTankSheetScreen); }
+Route PondOutletSheet::back() const { return Route::back(kInflowTankSheetScreen); }
 
 Route PondOutletSheet::first() const
 {
