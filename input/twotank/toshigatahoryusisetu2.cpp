@@ -461,7 +461,7 @@ std::optional<Route> PondOutletSheet::next()
     return Route::next(kTwoTankLevelsScreen);
 }
 
-Route PondOutletSheet::back() const { return Route::back(kInflowTankSheetScreen); }
+Route PondOutletSheet::back() const { return Route::back(kTankSheetScreen); }
 
 Route PondOutletSheet::first() const
 {

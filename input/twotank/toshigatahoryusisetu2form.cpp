@@ -129,7 +129,7 @@ std::string JoinList(const std::vector<std::string>& items)
 PondOutletSheetForm::PondOutletSheetForm(PondOutletSheet& sheet, Prompt& prompt, const ScreenExit& exit,
                                          QWidget* parent)
     : Form(prompt, parent), sheet_(sheet), grid_([this]() -> FlexGrid& {
-          setObjectName(QString::fromStdString(kRegulatingPondSheetScreen));
+          setObjectName(QString::fromStdString(kTankRegulatingSheetScreen));
           setFont(UiFont(kGothicFace, kScreenFontPoints));
           auto custom = [](const ControlRow& row, QWidget& parent) -> QWidget* {
               if (std::strcmp(row.name, "Printer1") == 0) {

@@ -172,7 +172,7 @@ TEST(TwoTankEntryWalk, PondTypedThroughTheScreensCalculatesAsTheSamePondBuiltInT
             drive.click("Option6");  // coefficient case 4
             check(name);
             drive.click("Command21");
-        } else if (name == kInflowTankSheetScreen) {
+        } else if (name == kTankSheetScreen) {
             auto& grid = drive.find<FlexGrid>("fa");
             Edit(grid, 3, 1, "9");  // the tank's orifice
             Edit(grid, 3, 2, "ｵﾘﾌｨｽ");
@@ -182,7 +182,7 @@ TEST(TwoTankEntryWalk, PondTypedThroughTheScreensCalculatesAsTheSamePondBuiltInT
             Edit(grid, 5, 12, "5");
             check(name);
             drive.click("Command21");
-        } else if (name == kRegulatingPondSheetScreen) {
+        } else if (name == kTankRegulatingSheetScreen) {
             auto& grid = drive.find<FlexGrid>("fa");
             Edit(grid, 3, 1, "10");  // the flap gate
             Edit(grid, 3, 2, "ﾌﾗｯﾌﾟｹﾞｰﾄ");
@@ -222,7 +222,7 @@ TEST(TwoTankEntryWalk, PondTypedThroughTheScreensCalculatesAsTheSamePondBuiltInT
 
     EXPECT_EQ(walker.seen(), (std::vector<std::string>{kPondMenuScreen, kZInputScreen, kDesignTypeScreen,
                                                        kBasinGuidelineScreen, kRainfallScreen, kTwoTankPondScreen,
-                                                       kInflowTankSheetScreen, kRegulatingPondSheetScreen, kTwoTankLevelsScreen,
+                                                       kTankSheetScreen, kTankRegulatingSheetScreen, kTwoTankLevelsScreen,
                                                        kSaveStepScreen, kPondMenuScreen}));
     EXPECT_EQ(faults, std::vector<std::string>{});
     EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
@@ -341,9 +341,9 @@ TEST(TwoTankEntryWalk, WalkedAgainWithoutEditsThePondIsUnchanged)
     navigator.run(Chain{{kTwoTankPondScreen}, kJobPondChain, false});
     walker.stop();
 
-    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kTwoTankPondScreen, kInflowTankSheetScreen, kRegulatingPondSheetScreen,
-                                                       kTwoTankLevelsScreen, kTwoTankPondScreen, kInflowTankSheetScreen,
-                                                       kRegulatingPondSheetScreen, kTwoTankLevelsScreen}));
+    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kTwoTankPondScreen, kTankSheetScreen, kTankRegulatingSheetScreen,
+                                                       kTwoTankLevelsScreen, kTwoTankPondScreen, kTankSheetScreen,
+                                                       kTankRegulatingSheetScreen, kTwoTankLevelsScreen}));
     EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
     std::vector<std::string> changed;
     const Model& after = m;

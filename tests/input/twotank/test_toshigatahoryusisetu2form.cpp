@@ -191,7 +191,7 @@ TEST(PondOutletSheetWindow, AFlapGateEnteredInTheGridGoesOnToTheLevelTables)
 
     h.click("Command20");
     ASSERT_EQ(routes.size(), 2u);
-    EXPECT_EQ(routes[1], Route::back(kInflowTankSheetScreen));
+    EXPECT_EQ(routes[1], Route::back(kTankSheetScreen));
 }
 
 }  // namespace
