@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -218,6 +219,14 @@ void PondOutletSheetForm::wireSheet()
             sheet_.storeName(control<NameField>(name).utf8());
             markStored();
         });
+        // Enter moves on to the next box of the panel when it is shown, never pressing a button
+        const std::string next = f.next;
+        onKeyDown(name, [this, next](int keyCode, int) {
+            if (keyCode != kGridKeyEnter) return false;
+            const bool shown = !next.empty() && control<QWidget>(next).isVisible();
+            moveFocusLater(shown ? next : kSheetNextButton);
+            return true;
+        });
     }
     for (const char* combo : {"Combo2", "Combo4"}) swallowEnter(combo);
     onChosen("Combo2", [this](int index) { sheet_.chooseKind(index); });
@@ -288,6 +297,15 @@ void PondOutletSheetForm::showSheetPage()
     if (dump == shownPage_) return;
     shownPage_ = dump;
     control<PagePreview>("Printer1").setDocument(canvas.document());
+}
+
+// The focus moved once the key that asked for it is done.
+void PondOutletSheetForm::moveFocusLater(const std::string& name)
+{
+    QTimer::singleShot(0, this, [this, name] {
+        auto& target = control<QWidget>(name);
+        if (target.isVisible() && target.isEnabled()) target.setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void PondOutletSheetForm::refresh()

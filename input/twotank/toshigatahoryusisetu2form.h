@@ -30,6 +30,7 @@ private:
     void redrawGrid();
     void colourGrid();
     void showSheetPage();
+    void moveFocusLater(const std::string& name);
 
     PondOutletSheet& sheet_;
     FlexGrid& grid_;

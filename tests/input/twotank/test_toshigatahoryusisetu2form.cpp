@@ -157,6 +157,32 @@ TEST(PondOutletSheetWindow, PanelBoxesStoreWithinTheKeptRanges)
     }
 }
 
+TEST(PondOutletSheetWindow, EnterMovesThroughThePanelToTheNextButton)
+{
+    ScreenHarness h;
+    TwoTankPond(h.m);
+    h.m.OutletShape(1, 1, 1, 1) = kOutletPump;
+    PondOutletSheet sheet(h.m, h.prompt);
+    PondOutletSheetForm form(sheet, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    h.type("Text18", "9.5");
+    h.pressEnter();
+    EXPECT_EQ(h.focused(), "Text19");
+    h.pressEnter();
+    EXPECT_EQ(h.focused(), "Text20");
+    h.type("Text20", "9");  // a stop level below the start: the redisplay raises it with its message
+    h.pressEnter();
+    EXPECT_EQ(h.focused(), "Text21");
+    // once as the start level above the stop level of 0 was left, once more now
+    EXPECT_EQ(h.messages(), (std::vector<std::string>{std::string(kPondPumpStop), std::string(kPondPumpStop)}));
+    EXPECT_EQ(h.m.OutletDL(1, 1, 1, 1), 9.5f);
+    EXPECT_EQ(h.text("Text20"), "   9.500");
+    h.type("Text21", "0");
+    h.pressEnter();
+    EXPECT_EQ(h.focused(), "Command21");
+    EXPECT_EQ(h.m.OutletC1(1, 1, 1, 1), 0.0);
+}
+
 TEST(PondOutletSheetWindow, AFlapGateEnteredInTheGridGoesOnToTheLevelTables)
 {
     ScreenHarness h;
