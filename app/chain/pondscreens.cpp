@@ -14,6 +14,7 @@
 #include "input/outlet/horyusisetuform.h"
 #include "input/detailedoutlet/horyusisetusintoform.h"
 #include "input/twotank/toshigatahoryusisetu1form.h"
+#include "input/twotank/toshigatahoryusisetu2form.h"
 #include "input/hydro/hydogameninputform.h"
 #include "input/rain/ikyodo1form.h"
 #include "input/rain/ikyodo1inputform.h"
@@ -118,6 +119,8 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
         screens, kOutletInfilSheetScreen, prompt, [&m, &prompt] { return DetailedOutletSheet(m, prompt); });
     RegisterScreen<TankOutletSheetForm>(
         screens, kTankSheetScreen, prompt, [&m, &prompt] { return TankOutletSheet(m, prompt); });
+    RegisterScreen<PondOutletSheetForm>(
+        screens, kTankRegulatingSheetScreen, prompt, [&m, &prompt] { return PondOutletSheet(m, prompt); });
     RegisterScreen<ChannelConditionsForm>(
         screens, kLateralChannelScreen, prompt, [&m, &prompt] { return ChannelConditions(m, prompt); });
     // The second mode's lateral-overflow pond: the channel inflow and the side weir.

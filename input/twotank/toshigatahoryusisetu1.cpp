@@ -15,10 +15,6 @@ namespace {
 constexpr int kFirstRow = kSintoHeadRows;  // grid row of position 1
 constexpr int kEnterKey = 13;
 
-// Headings where this sheet's grid differs from the detailed sheet's.
-constexpr std::string_view kTopAreaHeading = "浸透池上面水面積     S2(㎡)";
-constexpr std::string_view kFacesHeading = "側面･底面浸透及び底面浸透の選択";
-
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 }  // namespace
@@ -176,12 +172,8 @@ void TankOutletSheet::load()
 
 void TankOutletSheet::headings()
 {
-    for (int c = 0; c < kSintoGridCols; ++c) {
-        std::string_view heading = SintoColumns()[U(c)].heading;
-        if (c == 32) heading = kTopAreaHeading;
-        if (c == 33) heading = kFacesHeading;
-        for (int r = 0; r < kSintoHeadRows; ++r) grid_[U(r)][U(c)] = std::string(heading);
-    }
+    for (int c = 0; c < kSintoGridCols; ++c)
+        for (int r = 0; r < kSintoHeadRows; ++r) grid_[U(r)][U(c)] = std::string(TwoTankColumnHeading(c));
     for (int r = kSintoHeadRows; r < kSintoGridRows; ++r) grid_[U(r)][0] = std::to_string(r - 2);
 }
 

@@ -73,6 +73,22 @@ TEST(TwoTankLevels, ANewPondOpensWithOneRowAtTheSillInEachTable)
     EXPECT_EQ(s.c.cellText(T::Pond, 2, 1), "");
 }
 
+// A pond entered anew keeps the count of its former table while the rows are empty: the opening drops
+// the empty rows at the end, so the first level typed is not checked against an empty row after it.
+TEST(TwoTankLevels, EmptyRowsLeftAtTheEndOfATableAreDropped)
+{
+    Screen s;
+    s.fill(T::Pond, {{9, 100}, {10, 100}});
+    s.m.HvUsedRowCount(1, 1) = 4;  // rows 3 and 4 empty
+    s.m.TankHvCount(1, 1, 1) = 3;  // rows 2 and 3 empty
+    s.c.load();
+    EXPECT_EQ(s.c.rows(T::Pond), 2);
+    EXPECT_EQ(s.c.rows(T::Tank), 1);
+    s.c.storeCell(T::Pond, 2, 1, "10.5");
+    s.c.checkLevels(T::Pond, 2);
+    EXPECT_EQ(s.messages(), std::vector<std::string>{});
+}
+
 // The volume rule on either table, against its own lowest sill (tank 10.000, pond 9.000).
 TEST(TwoTankLevels, VolumesByTheRuleOnBothTables)
 {
@@ -175,7 +191,7 @@ TEST(TwoTankLevels, TheWayBackStoresNothing)
 {
     Screen s;
     s.fill(T::Tank, {{10, 0}, {11, 100}, {12, 0}});
-    EXPECT_EQ(s.c.back(), Route::back(kRegulatingPondSheetScreen));
+    EXPECT_EQ(s.c.back(), Route::back(kTankRegulatingSheetScreen));
     EXPECT_EQ(s.m.NavBackFlag, kNavBackward);
     EXPECT_EQ(s.c.rows(T::Tank), 3);
     EXPECT_EQ(s.c.first(), Route::first(kZInputScreen));

@@ -172,7 +172,7 @@ TEST(TankOutletSheetWindow, TheRowCommandsKeepTheCountBetweenTwoAndTen)
     EXPECT_EQ(h.m.TankOutletName(1, 1, 10, 1), "越流堰");
 }
 
-// Registered with the pond chain's screens, while the regulating pond's sheet is not.
+// Registered with the pond chain's screens, together with the regulating pond's sheet it leads to.
 TEST(TankOutletSheetChain, RegisteredWithThePondChainsScreens)
 {
     Model m;
@@ -182,7 +182,7 @@ TEST(TankOutletSheetChain, RegisteredWithThePondChainsScreens)
     ScreenRegistry screens;
     RegisterPondScreens(screens, m, prompt, files);
     EXPECT_TRUE(screens.contains(kTankSheetScreen));
-    EXPECT_FALSE(screens.contains(kTankRegulatingSheetScreen));
+    EXPECT_TRUE(screens.contains(kTankRegulatingSheetScreen));  // "次画面" leads on to it
 }
 
 }  // namespace
