@@ -8,16 +8,12 @@
 #include <optional>
 #include <string>
 
+#include "app/chain/pondchains.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "gui/headless/route.h"
 
 namespace kelvo::gui {
-
-// The screen's registered name.
-inline const std::string kTwoTankLevelsScreen = "ToshiGatahfv";
-// The regulating-pond sheet that "前画面" leads back to.
-inline const std::string kRegulatingPondSheetScreen = "ToshiGatahoryusisetu2";
 
 // Messages of the step forward: kTankLastLevel1 + tank + kTankLastLevel2 + crest + kTankLastLevel3,
 // kPondLastLevel1 + HWL + kPondLastLevel2 (levels through "###0.000" without leading blanks).

@@ -420,7 +420,7 @@ std::optional<Route> TankOutletSheet::next()
         hyoji(true);
         return std::nullopt;
     }
-    return Route::next(kTankRegulatingSheetScreen);
+    return Route::next(kRegulatingPondSheetScreen);
 }
 
 Route TankOutletSheet::back() const { return Route::back(kTwoTankPondScreen); }

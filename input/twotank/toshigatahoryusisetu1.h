@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/chain/pondchains.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "gui/headless/fieldrows.h"
@@ -18,9 +19,6 @@
 #include "input/twotank/toshigatahoryusisetu1grid.h"
 
 namespace kelvo::gui {
-
-inline const std::string kTankSheetScreen = "ToshiGatahoryusisetu1";
-inline const std::string kTankRegulatingSheetScreen = "ToshiGatahoryusisetu2";
 
 // The panel (frame) of each kind the sheet offers, by list position 0..4, and its caption.
 struct TankKindFrame {
