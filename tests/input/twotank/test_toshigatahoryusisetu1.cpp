@@ -9,6 +9,8 @@
 #include "app/chain/pondchains.h"
 #include "core/seams/prompt.h"
 #include "input/twotank/toshigatahoryusisetu1.h"
+#include "report/canvas/pagecanvas.h"
+#include "report/pages/outlet/facilitypages.h"
 #include "tests/files/model_fixture.h"
 
 namespace kelvo::gui {
@@ -124,6 +126,47 @@ TEST(TankOutletSheet, NextChecksThenGoesToTheRegulatingPondsSheet)
     EXPECT_EQ(sheet.next(), Route::next(kRegulatingPondSheetScreen));
     EXPECT_EQ(sheet.back(), Route::back(kTwoTankPondScreen));
     EXPECT_EQ(sheet.first(), Route::first(kZInputScreen));
+}
+
+// Printerprint's page: the kinds of the single-tank family (the orifice raised after the rain, the
+// weirs of the tank's HWL) draw their input-item page at the chosen scale; every kind gets a fresh
+// one-page document and the print state is left as after a page: nothing is sent to a printer.
+TEST(TankOutletSheetPage, EachKindDrawsItsPageAtTheScaleOnOneFreshPage)
+{
+    struct Case {
+        int pos;  // 1 the orifice, 3 the tank's HWL weir
+        int16_t kind;
+        bool heading;  // drawn with the single-tank page's heading
+    };
+    const Case cases[] = {{1, kOutletRaisedOrifice, true}, {3, kOutletRectWeir, true}, {3, kOutletTrapWeir, true},
+                          {1, kOutletRectOrifice, false}, {1, kOutletCircOrifice, false}, {2, kOutletTankWeir, false}};
+    for (const Case& c : cases) {
+        Model m;
+        TwoTankPond(m);
+        m.OrificeRaiseRule = 1;
+        ScriptedPrompt prompt;
+        TankOutletSheet sheet(m, prompt);
+        sheet.load();
+        if (c.pos != 2) m.TankOutletKind(1, 1, c.pos == 3 ? kTankHwlSlot : 1, 1) = c.kind;
+        sheet.showSheet(true);
+        sheet.scrolled(c.pos);
+        report::FixedPitchMetrics metrics;
+        std::string dumps[2];
+        for (int scale : {1, 2}) {
+            sheet.chooseScale(scale - 1);
+            report::RecordingCanvas canvas(metrics);
+            sheet.drawSheetPage(canvas);
+            ASSERT_EQ(canvas.pageCount(), 1) << c.kind;
+            EXPECT_FALSE(canvas.docOpen());
+            EXPECT_EQ(m.PrinterOutputFlag, 0);
+            dumps[scale - 1] = canvas.dump(1);
+        }
+        const std::string heading(report::FacilitySheetHeading(c.kind));
+        if (c.heading) {
+            EXPECT_NE(dumps[0].find(heading), std::string::npos) << c.kind;
+            EXPECT_NE(dumps[0], dumps[1]) << "scale 2 draws larger, kind " << c.kind;
+        }
+    }
 }
 
 }  // namespace
