@@ -2,7 +2,10 @@
 // the individual-input sheet open on each kind the sheet offers); an orifice entered through the
 // grid's own cells and kind list, left by "次画面", which says the regulating pond's sheet is not
 // there yet and changes nothing; a refused kind; the row commands with their limits.
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -72,6 +75,10 @@ TEST(TankOutletSheetWindow, LaysOutWholeForEveryKindItOffers)
         // the sketch area shows the facility's page and names its kind on hover
         EXPECT_EQ(h.find<QLabel>("Printer1").toolTip().toStdString(), TankKindCaption(c.kind));
         EXPECT_FALSE(h.find<QLabel>("Printer1").pixmap().isNull()) << c.kind;
+        // 頁コピー puts the page on the clipboard
+        QApplication::clipboard()->clear();
+        h.click("CopyPage");
+        EXPECT_FALSE(QApplication::clipboard()->image().isNull()) << c.kind;
         EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{}) << "kind " << c.kind;
     }
 }
@@ -244,6 +251,9 @@ TEST(TankOutletSheetWindow, TheRowCommandsKeepTheCountBetweenTwoAndTen)
     TankOutletSheet sheet(h.m, h.prompt);
     TankOutletSheetForm form(sheet, h.prompt, ScreenExit([](const Route&) {}));
     h.open(form);
+    // the row commands act on the row of the grid's cursor, as their help says
+    EXPECT_EQ(h.find<QWidget>("Command8").toolTip().toStdString(), "カーソルのある行の上に１行挿入される");
+    EXPECT_EQ(h.find<QWidget>("Command9").toolTip().toStdString(), "カーソルのある行が削除される");
     h.click("Command9");
     EXPECT_EQ(h.messages().back(), std::string(kTankDeleteLast));
     for (int k = 0; k < 8; ++k) h.click("Command8");
