@@ -99,23 +99,24 @@ FieldRows TankOutletSheet::fields()
         // the mask's 6.
         rule.setTypingLimit(col == 1 ? 8 : (col == 12 || col == 14) ? 7 : 6);
         const bool circularC1 = col == 8 && kind == kOutletCircOrifice;
+        const std::optional<TankKeptCell> range = TankCellRange(col, kind);
         if (col == 1) {
             rule.refuseUnless([](double v) { return kTankSillRange.holds(v); }, std::string(kTankSillRange.message));
         } else if (circularC1) {
             // The codes of the 三重県 formula (9 and more) pass Enter and are refused as the box is
             // left, before the row is redisplayed.
-            const SheetKeptRange kept = *TankCellRange(col, kind)->kept;
+            const SheetKeptRange kept = *range->kept;
             rule.refuseUnless([kept](double v) { return v >= kTankCircMieCode || kept.kept.contains(v); },
-                              std::string(TankCellRange(col, kind)->message));
+                              std::string(range->message));
         } else if (col == 9 && kind == kOutletCircOrifice) {
             // The circular orifice's C2 is named by the way it is computed (CircularOrificeCalc).
-            const SheetKeptRange kept = *TankCellRange(col, kind)->kept;
+            const SheetKeptRange kept = *range->kept;
+            const std::string asCircle(range->message);
             rule.refuseUnless([kept](double v) { return kept.kept.contains(v); },
-                              NumericRule::Composer([this](double) {
-                                  return std::string(m_.CircularOrificeCalc == 1 ? kTankCircWeirC2Message
-                                                                                 : TankCellRange(9, kOutletCircOrifice)->message);
+                              NumericRule::Composer([this, asCircle](double) {
+                                  return m_.CircularOrificeCalc == 1 ? std::string(kTankCircWeirC2Message) : asCircle;
                               }));
-        } else if (const auto range = TankCellRange(col, kind)) {
+        } else if (range) {
             const SheetKeptRange kept = *range->kept;
             const bool c1 = col == 8;
             rule.refuseUnless(
