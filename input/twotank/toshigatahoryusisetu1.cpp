@@ -18,6 +18,12 @@ namespace {
 constexpr int kFirstRow = kSintoHeadRows;  // grid row of position 1
 constexpr int kEnterKey = 13;
 
+// Headings where this sheet's grid differs from the detailed sheet's.
+constexpr std::string_view kTopAreaHeading = "浸透池上面水面積     S2(㎡)";
+constexpr std::string_view kFacesHeading = "側面･底面浸透及び底面浸透の選択";
+
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
 // The two-tank pond's facility pages: the part of the pond and how its openings are drawn.
 constexpr int kTankPartOrifice = 1;       // an orifice of the inflow tank
 constexpr int kTankPartOverflowWeir = 3;  // the overflow weir into the regulating pond
@@ -25,12 +31,6 @@ constexpr int kShapeRect = 1, kShapeCircle = 2;
 constexpr float kTankSketchTextMm = 3.0f;
 constexpr int kFirstGateSlot = 1;         // the regulating pond's gate drawn beside the weir
 constexpr int16_t kInletRect = 1;         // InletSectionShape of a rectangular section
-
-// Headings where this sheet's grid differs from the detailed sheet's.
-constexpr std::string_view kTopAreaHeading = "浸透池上面水面積     S2(㎡)";
-constexpr std::string_view kFacesHeading = "側面･底面浸透及び底面浸透の選択";
-
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 }  // namespace
 
