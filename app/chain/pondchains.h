@@ -31,8 +31,8 @@ inline const std::string kOutletSheetScreen = "horyusisetu";       // outlet fac
 inline const std::string kOutletInfilSheetScreen = "horyusisetuSinto";  // outlet facilities, infiltration guideline
 inline const std::string kTwoTankPondScreen = "ToshiGataIke";      // two-tank pond
 // The two-tank pond's chain after its conditions screen.
-inline const std::string kInflowTankSheetScreen = "ToshiGatahoryusisetu1";      // the inflow tank's outlet sheet
-inline const std::string kRegulatingPondSheetScreen = "ToshiGatahoryusisetu2";  // the regulating pond's outlet sheet
+inline const std::string kTankSheetScreen = "ToshiGatahoryusisetu1";            // the inflow tank's outlet sheet
+inline const std::string kTankRegulatingSheetScreen = "ToshiGatahoryusisetu2";  // the regulating pond's outlet sheet
 inline const std::string kTwoTankLevelsScreen = "ToshiGatahfv";                 // the two level tables
 inline const std::string kLateralChannelScreen = "Kelvo2Ikadojoken";  // second mode: channel conditions of a lateral-overflow pond
 inline const std::string kRiverConditionsScreen = "kadojoken";     // river conditions (river level considered)

@@ -110,7 +110,7 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
     RegisterScreen<DetailedOutletSheetForm>(
         screens, kOutletInfilSheetScreen, prompt, [&m, &prompt] { return DetailedOutletSheet(m, prompt); });
     RegisterScreen<TankOutletSheetForm>(
-        screens, kInflowTankSheetScreen, prompt, [&m, &prompt] { return TankOutletSheet(m, prompt); });
+        screens, kTankSheetScreen, prompt, [&m, &prompt] { return TankOutletSheet(m, prompt); });
     RegisterScreen<ChannelConditionsForm>(
         screens, kLateralChannelScreen, prompt, [&m, &prompt] { return ChannelConditions(m, prompt); });
     // The second mode's lateral-overflow pond: the channel inflow and the side weir.

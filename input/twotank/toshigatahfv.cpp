@@ -167,7 +167,7 @@ std::optional<Route> TwoTankLevels::next()
 Route TwoTankLevels::back()
 {
     m_.NavBackFlag = kNavBackward;
-    return Route::back(kRegulatingPondSheetScreen);
+    return Route::back(kTankRegulatingSheetScreen);
 }
 
 Route TwoTankLevels::first()

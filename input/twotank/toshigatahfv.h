@@ -71,7 +71,7 @@ public:
     // (or field) that should take the focus is given by takeFocus(). Passing leads to the save step.
     std::optional<Route> next();
     Route back();
-    RouteTarget backTarget() const { return kRegulatingPondSheetScreen; }
+    RouteTarget backTarget() const { return kTankRegulatingSheetScreen; }
     Route first();
     RouteTarget firstTarget() const;
     Route menu();

@@ -516,7 +516,7 @@ std::optional<Route> TankOutletSheet::next()
         hyoji(true);
         return std::nullopt;
     }
-    return Route::next(kRegulatingPondSheetScreen);
+    return Route::next(kTankRegulatingSheetScreen);
 }
 
 Route TankOutletSheet::back() const { return Route::back(kTwoTankPondScreen); }

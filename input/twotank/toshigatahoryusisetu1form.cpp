@@ -151,7 +151,7 @@ std::string JoinList(const std::vector<std::string>& items)
 TankOutletSheetForm::TankOutletSheetForm(TankOutletSheet& sheet, Prompt& prompt, const ScreenExit& exit,
                                          QWidget* parent)
     : Form(prompt, parent), sheet_(sheet), grid_([this]() -> FlexGrid& {
-          setObjectName(QString::fromStdString(kInflowTankSheetScreen));
+          setObjectName(QString::fromStdString(kTankSheetScreen));
           setFont(UiFont(kGothicFace, kScreenFontPoints));
           auto custom = [](const ControlRow&, QWidget& parent) -> QWidget* { return new QScrollBar(Qt::Vertical, &parent); };
           build(kControls, custom);
@@ -271,7 +271,7 @@ void TankOutletSheetForm::wireSheet()
 
 void TankOutletSheetForm::wireButtons()
 {
-    onRoute("Command21", kRegulatingPondSheetScreen, [this] { return sheet_.next(); });
+    onRoute("Command21", kTankRegulatingSheetScreen, [this] { return sheet_.next(); });
     onRoute("Command20", [this] { return sheet_.back(); }, [this] { return sheet_.back(); });
     onRoute("Command1", [this] { return sheet_.first(); }, [this] { return sheet_.first(); });
     onRoute("Command4", [this] { return sheet_.menu(); }, [this] { return sheet_.menu(); });

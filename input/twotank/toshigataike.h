@@ -60,7 +60,7 @@ public:
     // --- buttons ---
     // "次画面": width, sill, then (cases 1..3) the four slopes; the first failing one is told.
     std::optional<Route> next();
-    RouteTarget nextTarget() const { return kInflowTankSheetScreen; }
+    RouteTarget nextTarget() const { return kTankSheetScreen; }
     Route back();
     RouteTarget backTarget() const;
     Route first();

@@ -81,7 +81,7 @@ TEST(TwoTankWalk, IntoTheInflowTankSheetAndBackChangesNothing)
         } else if (name == kTwoTankPondScreen) {
             (++conditionsVisits == 1 ? before : after) = PondBytes(win.m, win.m.CurStage, win.m.CurPond);
             drive.click(conditionsVisits == 1 ? "Command21" : "Command4");  // 次画面, then ﾒﾆｭｰ
-        } else if (name == kInflowTankSheetScreen) {
+        } else if (name == kTankSheetScreen) {
             drive.click("Command7");  // the individual-input sheet shown, then each position visited
             const int n = win.m.TankOutletCount(1, 1, 1);
             auto& bar = drive.find<QScrollBar>("VScroll1");
@@ -105,7 +105,7 @@ TEST(TwoTankWalk, IntoTheInflowTankSheetAndBackChangesNothing)
     walker.stop();
 
     EXPECT_EQ(walker.seen(), (std::vector<std::string>{kPondMenuScreen, kZInputScreen, kDesignTypeScreen, kBasinGuidelineScreen,
-                                                       kRainfallScreen, kTwoTankPondScreen, kInflowTankSheetScreen,
+                                                       kRainfallScreen, kTwoTankPondScreen, kTankSheetScreen,
                                                        kTwoTankPondScreen, kPondMenuScreen}));
     EXPECT_EQ(faults, std::vector<std::string>{});
     EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});

@@ -176,7 +176,7 @@ TEST(TwoTankLevels, TheWayBackStoresNothing)
 {
     Screen s;
     s.fill(T::Tank, {{10, 0}, {11, 100}, {12, 0}});
-    EXPECT_EQ(s.c.back(), Route::back(kRegulatingPondSheetScreen));
+    EXPECT_EQ(s.c.back(), Route::back(kTankRegulatingSheetScreen));
     EXPECT_EQ(s.m.NavBackFlag, kNavBackward);
     EXPECT_EQ(s.c.rows(T::Tank), 3);
     EXPECT_EQ(s.c.first(), Route::first(kZInputScreen));

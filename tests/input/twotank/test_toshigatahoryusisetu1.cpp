@@ -124,7 +124,7 @@ TEST(TankOutletSheet, NextChecksThenGoesToTheRegulatingPondsSheet)
     m.TankOutletSill(1, 1, 1, 1) = 9.0;
     m.TankOutletBL(1, 1, 1, 1) = 0.4f;
     m.TankOutletDL(1, 1, 1, 1) = 0.3f;
-    EXPECT_EQ(sheet.next(), Route::next(kRegulatingPondSheetScreen));
+    EXPECT_EQ(sheet.next(), Route::next(kTankRegulatingSheetScreen));
     EXPECT_EQ(sheet.back(), Route::back(kTwoTankPondScreen));
     EXPECT_EQ(sheet.first(), Route::first(kZInputScreen));
 }

@@ -91,7 +91,7 @@ TEST(TankOutletSheetWindow, AnOrificeEnteredInTheGridAndTheRegulatingSheetNotThe
     std::vector<Route> routes;
     TankOutletSheetForm form(sheet, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
     // the chain's screens as registered now: the regulating pond's sheet is not among them
-    form.form().setRouteCheck([](const std::string& screen) { return screen != kRegulatingPondSheetScreen; });
+    form.form().setRouteCheck([](const std::string& screen) { return screen != kTankRegulatingSheetScreen; });
     h.open(form);
     auto& grid = h.find<FlexGrid>("fa");
     Edit(grid, 3, 1, "9.8");
@@ -278,8 +278,8 @@ TEST(TankOutletSheetChain, RegisteredWithThePondChainsScreens)
     ScriptedFileChooser files;
     ScreenRegistry screens;
     RegisterPondScreens(screens, m, prompt, files);
-    EXPECT_TRUE(screens.contains(kInflowTankSheetScreen));
-    EXPECT_FALSE(screens.contains(kRegulatingPondSheetScreen));
+    EXPECT_TRUE(screens.contains(kTankSheetScreen));
+    EXPECT_FALSE(screens.contains(kTankRegulatingSheetScreen));
 }
 
 }  // namespace
