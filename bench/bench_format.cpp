@@ -1,10 +1,14 @@
-// Speed of the helpers every screen and report page calls many times: FormatR and the record reader.
+// Speed of the helpers every screen and report page calls many times: FormatR and the record reader;
+// and the number text of the result files (NumText of levels to 0.001 m, flows to 0.0001 m3/s, and
+// values with every digit).
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "core/format/formatr.h"
 #include "core/vb/record.h"
+#include "core/vb/vbtext.h"
 
 namespace {
 
@@ -36,5 +40,32 @@ void BM_RecordRoundTrip(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
 }
 BENCHMARK(BM_RecordRoundTrip);
+
+// range(0): 0 levels (m, to 0.001) as singles, 1 flows (m3/s, to 0.0001) as doubles, 2 doubles of
+// every digit (thirds), 3 singles of every digit. Per value.
+void BM_NumText(benchmark::State& state)
+{
+    constexpr int kValues = 4096;
+    std::vector<double> doubles(kValues);
+    std::vector<float> singles(kValues);
+    for (int i = 0; i < kValues; ++i) {
+        switch (state.range(0)) {
+        case 0: singles[i] = static_cast<float>(10.0 + i * 0.001); break;
+        case 1: doubles[i] = static_cast<int>(i * 37 % 40000) / 10000.0; break;
+        case 2: doubles[i] = (i + 1) / 3.0; break;
+        default: singles[i] = static_cast<float>(i + 1) / 3.0f; break;
+        }
+    }
+    const bool single = state.range(0) == 0 || state.range(0) == 3;
+    kelvo::NumTextBuffer buf;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kValues; ++i)
+            bytes += single ? kelvo::NumText(singles[i], buf).size() : kelvo::NumText(doubles[i], buf).size();
+    }
+    benchmark::DoNotOptimize(bytes);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kValues);
+}
+BENCHMARK(BM_NumText)->ArgName("kind")->DenseRange(0, 3);
 
 }  // namespace

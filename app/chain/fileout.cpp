@@ -13,6 +13,7 @@
 #include "core/files/lastdir.h"
 #include "core/files/paths.h"
 #include "core/files/projectwrite.h"
+#include "core/files/readprep.h"
 #include "core/model/entrymark.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
@@ -197,6 +198,9 @@ void SaveStep::save()
         }
         caption_ = written.caption;
         m_.PondFilePath(m_.CurStage, m_.CurPond) = m_.DataFileName;
+        // The second mode's main window keeps the pond it holds after the chain (it reads no file
+        // again): its outlets get the routing copy that reading the file would give them.
+        if (m_.ProductMode == kProductLateral) OutletRoutingCopy(m_, m_.CurStage, m_.CurPond);
         EntrySaved(m_, false);
         saveDone_ = true;
         return;

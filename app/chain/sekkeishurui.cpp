@@ -100,6 +100,9 @@ void DesignType::load()
 
     int16_t& type = m_.PondType(st, p);
     if (a == DesignArrangement::SecondMode) {
+        // The second mode's pond is a single-tank pond, as its saved file reads back: the main
+        // window calculates the pond it holds after the chain without reading the file again.
+        if (m_.PondKind(st, p) == kCodeUnset) m_.PondKind(st, p) = kPondKindSingle;
         if (type == 0 || type == kPondTypeLateralVariant) type = kPondTypeLateralStorage;
     } else if (type == 0 || type >= kPondTypeLateralStorage) {
         type = kPondTypeRegulatingStorage;

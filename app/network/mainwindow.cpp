@@ -474,7 +474,8 @@ void MainWindow::reportChoice()
 {
     ReportChoiceHooks hooks;
     hooks.printerSettings = [this] { ShowPrinterSettings(this, m_, prompt_); };
-    ShowReportChoice(this, m_, prompt_, report::AvailableMainItems(report::ReportPages()), std::move(hooks));
+    const bool lateral = m_.ProductMode == kProductLateral;
+    ShowReportChoice(this, m_, prompt_, report::AvailableMainItems(report::ReportPages(), lateral), std::move(hooks));
     activate();
     syncAll();
 }

@@ -1,11 +1,17 @@
 // The automatic calculation of one pond (AutoCalcCase, AutoCalcSearch).
 #include "core/calc/autocalc.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
+#include "core/files/pondrecord.h"
 #include "core/format/formatr.h"
 #include "core/routing/dispatch.h"
+#include "core/routing/miecoef.h"
 #include "core/routing/outletcopy.h"
+#include "core/routing/stepdischarge.h"
 #include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
@@ -32,6 +38,19 @@ constexpr int kRateTrialsPerPercent = 100;  // trials of 1 % per multiple of the
 constexpr int kShrinkTrials = 100;        // trials of 1 % when the volume shrinks
 constexpr int kFineTrials = 10;           // trials of the 0.1 % and 0.01 % passes
 constexpr double kRateDecimals = 100.0;   // the rate is kept to 0.01 %
+constexpr int kHundredthsPerPercent = 100;  // the volume trials as whole hundredths of a per cent
+constexpr int kShrinkFloor = kShrinkTrials * kHundredthsPerPercent;  // the lowest rate shrinking reaches (0.01 %)
+
+// An orifice of the simple sheet flows as a weir C2 BL h^1.5 up to the weir limit 1.2 DL, as the
+// orifice C1 BL DL sqrt(2g (h - DL/2)) from the orifice limit 1.8 DL, along a straight line between.
+// For BL and DL in a fixed ratio both limit flows grow as BL^2.5, and their quotient
+// C1 sqrt(2g 1.3) / (C2 1.2^1.5) decides: at least 1, the flow never falls as the level rises; at
+// most 2.25, it never falls as the width grows (on the line the derivative by the width is at least
+// BL^1.5 (4.5 qW - 2 qO) / BL^2.5 per unit of both).
+constexpr double kWeirLimitDepth = 1.2;     // weir limit, in DL above the sill
+constexpr double kOrificeHeadDepth = 1.3;   // head of the orifice flow at its limit 1.8 DL, in DL
+constexpr double kLeastLimitQuotient = 1.0;
+constexpr double kMostLimitQuotient = 2.25;
 
 // What one trial leaves: the peak outflow (m3/s) and peak level (m) of the pond, the crest it must
 // keep and the pond's HWL (m).
@@ -53,9 +72,9 @@ std::string CaseMark(const PondTable<std::string, 1>& t, int st, int p, int c)
 // One search of the current pond: the pond, the case, the seams.
 class PondSearch {
 public:
-    PondSearch(Model& m, CalcView& view, int calcMode, Prompt& prompt)
+    PondSearch(Model& m, CalcView& view, int calcMode, Prompt& prompt, AutoSearch search)
         : m_(m), view_(view), calcMode_(calcMode), prompt_(prompt), st_(m.CurStage), p_(m.CurPond),
-          twoTank_(m.PondKind(st_, p_) == kPondKindTwoTank)
+          twoTank_(m.PondKind(st_, p_) == kPondKindTwoTank), search_(search)
     {
     }
 
@@ -93,6 +112,15 @@ private:
     bool VolumeKept(const TrialResult& r) const { return WithinQc(r.q) && r.h <= r.crest; }
     double WidthBound() const;
     void SetTrialOpening(float w);
+    std::optional<TrialResult> RouteWidth(float w);
+    bool ScanWidths(const std::vector<float>& widths, std::size_t from);
+    std::optional<bool> BisectWidths(const std::vector<float>& widths);
+    bool RulesRiseWithLevel() const;
+    bool OrificeTrialsMonotone() const;
+    bool VolumeTrialsMonotone() const;
+    std::optional<TrialResult> RouteRate(int hundredths, int sediment);
+    bool ScanRates(int sign, int sediment);
+    std::optional<bool> BisectRates(int sign, int sediment, const TrialResult& start);
     void SaveUsedTable();
     int SedimentRow() const;
     void ScaleUsedTable(int sedimentRow);
@@ -103,7 +131,50 @@ private:
     Prompt& prompt_;
     int st_, p_;
     bool twoTank_;
+    AutoSearch search_;
     int c_ = kFirstCase;
+    int volumeTrial_ = 0;  // volume trials routed (their graphs' numbers)
+};
+
+// The boundary of a predicate that changes once along trials lo+1 .. hi-1: `lo` is a trial known on
+// the first side (or the virtual one before the trials), `hi` one known on the other side (or the
+// virtual one after them). g is the probe's distance from the boundary (m, positive on the first
+// side); where both ends have one of at least a millimetre, every other probe is placed by
+// interpolation, kept an eighth of the interval from either end; the others halve the interval. So
+// the probes are at most about twice those of plain bisection.
+struct Bracket {
+    int lo, hi;
+    std::optional<double> glo, ghi;
+    int last = -1;  // the trial routed last
+    int probes = 0;
+
+    static constexpr double kInformative = 0.001;  // m
+    static constexpr int kKeepOff = 8;             // interpolated probes stay span/8 from the ends
+
+    // The next trial to route, lo < t < hi.
+    int next()
+    {
+        const bool interpolate = probes++ % 2 == 0;
+        const int span = hi - lo;
+        if (interpolate && glo && ghi && *glo >= kInformative && *ghi <= -kInformative) {
+            // t = lo + (hi - lo) glo / (glo - ghi)
+            const double t = lo + span * (*glo / (*glo - *ghi));
+            const int margin = std::max(1, span / kKeepOff);
+            return std::clamp(static_cast<int>(std::floor(t + 0.5)), std::min(lo + margin, hi - 1), std::max(hi - margin, lo + 1));
+        }
+        return lo + span / 2;
+    }
+    void record(int t, bool otherSide, double g)
+    {
+        last = t;
+        if (otherSide) {
+            hi = t;
+            ghi = g;
+        } else {
+            lo = t;
+            glo = g;
+        }
+    }
 };
 
 // Routes one trial; false when the routing stopped the calculation or refused the pond.
@@ -198,6 +269,113 @@ void PondSearch::SetTrialOpening(float w)
     }
 }
 
+// Routes the trial opening of width w and shows its values; nothing when the routing stopped.
+std::optional<TrialResult> PondSearch::RouteWidth(float w)
+{
+    SetTrialOpening(w);
+    if (!Route()) return std::nullopt;
+    const TrialResult r = Read();
+    ShowValues();
+    return r;
+}
+
+// The linear scan from trial `from`: every width in turn up to the first accepted one.
+bool PondSearch::ScanWidths(const std::vector<float>& widths, std::size_t from)
+{
+    for (std::size_t j = from; j < widths.size(); ++j) {
+        const std::optional<TrialResult> r = RouteWidth(widths[j]);
+        if (!r) return false;
+        if (OrificeAccepted(*r)) return true;
+    }
+    return false;
+}
+
+// The bisecting search of the widths (OrificeTrialsMonotone holds): the first width whose peak level
+// keeps the HWL and the crest, found by brackets. The linear scan refuses every width before it
+// (their levels are higher still) and stops at it when its outflow keeps what the limit asks for;
+// otherwise it goes on from the next width, as here. Nothing when a probe shows that the levels do
+// not fall with the width: the caller then scans from the start.
+std::optional<bool> PondSearch::BisectWidths(const std::vector<float>& widths)
+{
+    const int n = static_cast<int>(widths.size());
+    auto levelKept = [](const TrialResult& r) { return r.h < r.hwl && r.h <= r.crest; };
+    auto distance = [](const TrialResult& r) { return r.h - std::min(r.hwl, r.crest); };
+    Bracket b{-1, n, std::nullopt, std::nullopt};
+    auto probe = [&](int t) -> bool {
+        const std::optional<TrialResult> r = RouteWidth(widths[static_cast<std::size_t>(t)]);
+        if (!r) return false;
+        b.record(t, levelKept(*r), distance(*r));
+        return true;
+    };
+    // the first width, as the linear scan routes it first, then the last
+    if (n == 0) return false;
+    if (!probe(0)) return false;
+    if (b.hi > 0 && n > 1 && !probe(n - 1)) return false;
+    while (b.hi - b.lo > 1) {
+        if (!probe(b.next())) return false;
+    }
+    if (b.hi == n) {
+        // no width keeps the level: the linear scan ends on the last one, refused
+        if (b.last != n - 1 && !probe(n - 1)) return false;
+        return false;
+    }
+    // the width before is refused (or there is none): this is where the linear scan stops first
+    if (b.last != b.hi && !probe(b.hi)) return false;
+    if (b.hi > 0 && b.lo != b.hi - 1) return std::nullopt;
+    const TrialResult r = Read();
+    if (OrificeAccepted(r)) return true;
+    return ScanWidths(widths, static_cast<std::size_t>(b.hi) + 1);
+}
+
+// Whether every outlet rule of the search case never lets less out at a higher level, so that a
+// pond with more storage or more outlet has a lower level at every step, as long as it stays below
+// the HWL: a single-tank pond of the network product routed directly on the simple sheet, without
+// the river's level, the peak cut, the Mie coefficients or the raised orifice; every facility a
+// rectangular orifice (or a circle routed as its square) whose weir and orifice limits keep the flow
+// rising (kLeastLimitQuotient); a spillway of the simple sheet above facility 1; a level table
+// whose levels rise and whose volumes do not fall.
+bool PondSearch::RulesRiseWithLevel() const
+{
+    if (twoTank_ || m_.RoutingOption != kRoutingDirect || m_.ProductMode != kProductNetwork ||
+        IsLateralPondType(m_.PondType(st_, p_)))
+        return false;
+    if (m_.GuidelineInfiltration != kGuidelineSimpleSheet || m_.MieFlowFormula == kMieFormulaOn ||
+        m_.OrificeRaiseRule == kOrificeRaiseOn || PeakCutActive(m_) || PeakCutStorageFormula2(m_))
+        return false;
+    if (m_.RiverConditions == kRiverConditionsOn && m_.RiverLevelInfluence(st_, p_) == kYesCode) return false;
+    const int n = m_.OutletFacilityCount(st_, p_);
+    if (n < 1 || !m_.OutletRtShape.inBounds({st_, p_, n + 1, c_})) return false;
+    for (int k = 1; k <= n; ++k) {
+        const int16_t kind = m_.OutletRtShape(st_, p_, k, c_);
+        const bool square = kind == kOutletRectOrifice ||
+                            (kind == kOutletCircOrifice && m_.CircularOrificeCalc == kCircularAsSquare);
+        const double c1 = m_.OutletRtC1(st_, p_, k, c_), c2 = m_.OutletRtC2(st_, p_, k, c_);
+        if (!square || !(c1 > 0) || !(c2 > 0) || c1 >= kMieCoefCode) return false;
+        // qO(1.8 DL) / qW(1.2 DL) = C1 sqrt(2g 1.3) / (C2 1.2^1.5)
+        const double quotient = c1 * std::sqrt(units::kTwoG * kOrificeHeadDepth) / (c2 * std::pow(kWeirLimitDepth, 1.5));
+        if (!(quotient >= kLeastLimitQuotient)) return false;
+    }
+    const int16_t spillway = m_.OutletRtShape(st_, p_, n + 1, c_);
+    if (spillway != kOutletRaisedOrifice && spillway != kOutletRectOrifice && spillway != kOutletCircOrifice) return false;
+    if (!(m_.OutletRtC2(st_, p_, n + 1, c_) > 0)) return false;
+    if (!(m_.OutletRtLevel(st_, p_, n + 1, c_) > m_.OutletRtLevel(st_, p_, 1, c_))) return false;
+    for (int r = 2; r <= m_.HvUsedRowCount(st_, p_); ++r) {
+        if (!(m_.HvUsedH(st_, p_, r) > m_.HvUsedH(st_, p_, r - 1))) return false;
+    }
+    return true;
+}
+
+// The orifice search's trials are monotone: the rules rise with the level, the lowest orifice's
+// flow never falls as the width grows (kMostLimitQuotient), and the limit is one of the level.
+bool PondSearch::OrificeTrialsMonotone() const
+{
+    if (m_.AutoOrificeLimit != kAutoLimitBoth && m_.AutoOrificeLimit != kAutoLimitLevel) return false;
+    if (!RulesRiseWithLevel()) return false;
+    const double c1 = m_.OutletRtC1(st_, p_, kLowestSlot, c_), c2 = m_.OutletRtC2(st_, p_, kLowestSlot, c_);
+    const double quotient = c1 * std::sqrt(units::kTwoG * kOrificeHeadDepth) / (c2 * std::pow(kWeirLimitDepth, 1.5));
+    return quotient <= kMostLimitQuotient;
+}
+
 bool PondSearch::MinOrifice()
 {
     // the opening starts closed; the section ratio H/W to 0.001, both parts 1 when either is 0
@@ -208,15 +386,13 @@ bool PondSearch::MinOrifice()
 
     // For w = 0.1 To bound Step 0.01, the counter a single
     const float end = static_cast<float>(WidthBound());
-    int trials = 0;
-    for (float w = kFirstWidth; w <= end && trials < kMaxWidthTrials; w += kWidthStep, ++trials) {
-        SetTrialOpening(w);
-        if (!Route()) return false;
-        const TrialResult r = Read();
-        ShowValues();
-        if (OrificeAccepted(r)) return true;
+    std::vector<float> widths;
+    for (float w = kFirstWidth; w <= end && static_cast<int>(widths.size()) < kMaxWidthTrials; w += kWidthStep)
+        widths.push_back(w);
+    if (search_ == AutoSearch::Bisecting && OrificeTrialsMonotone()) {
+        if (const std::optional<bool> found = BisectWidths(widths)) return *found;
     }
-    return false;
+    return ScanWidths(widths, 0);
 }
 
 // --- smallest pond volume -------------------------------------------------------------------
@@ -259,6 +435,103 @@ void PondSearch::ScaleUsedTable(int sedimentRow)
 // AutoVolumeRate moved by `delta` (%), kept to 0.01 %.
 float MovedRate(float rate, double delta) { return static_cast<float>(Round5(delta + rate, kRateDecimals)); }
 
+// Routes the table scaled by `hundredths` 0.01 % and draws the trial; nothing when the routing
+// stopped.
+std::optional<TrialResult> PondSearch::RouteRate(int hundredths, int sediment)
+{
+    m_.AutoVolumeRate = MovedRate(0.0f, static_cast<double>(hundredths) / kRateDecimals);
+    ScaleUsedTable(sediment);
+    if (!Route()) return std::nullopt;
+    view_.drawVolumeTrial(m_, ++volumeTrial_);
+    const TrialResult r = Read();
+    ShowValues();
+    return r;
+}
+
+// The linear scan of the rates from 0 %: steps of 1 %, 0.1 % and 0.01 % in the direction `sign`,
+// each pass from where the one before ended, ending at its first stop and stepping back, except
+// after the finest growing step. Returns whether a pass stopped (the caller still checks the rate the table is left at); false
+// with the table flagged when a routing stopped.
+bool PondSearch::ScanRates(int sign, int sediment)
+{
+    m_.AutoVolumeRate = 0;
+    const int multiple = m_.AutoVolumeMaxMultiple;
+    bool stopped = false;
+    for (int e = 0; e < kRatePasses; ++e) {
+        const double step = std::pow(10.0, -e);
+        const int count = e > 0 ? kFineTrials : sign > 0 ? (multiple - 1) * kRateTrialsPerPercent : kShrinkTrials;
+        for (int t = 1; t <= count; ++t) {
+            m_.AutoVolumeRate = MovedRate(m_.AutoVolumeRate, sign * step);
+            ScaleUsedTable(sediment);
+            if (!Route()) return false;
+            view_.drawVolumeTrial(m_, ++volumeTrial_);
+            const TrialResult r = Read();
+            const bool stop = sign > 0 ? VolumeKept(r) : !WithinQc(r.q) || r.h >= r.crest;
+            if (!stop) {
+                ShowValues();
+                continue;
+            }
+            // back to the last rate on the other side, except after the finest growing step
+            if (!(sign > 0 && e == kRatePasses - 1)) {
+                m_.AutoVolumeRate = MovedRate(m_.AutoVolumeRate, -sign * step);
+                ScaleUsedTable(sediment);
+                if (!Route()) return false;
+            }
+            stopped = true;
+            break;
+        }
+    }
+    return stopped;
+}
+
+// The volume search's trials are monotone when the rules rise with the level: a larger table has a
+// lower level at every step, so a lower peak level and (the outflow rising with the level) a lower
+// peak outflow. The growing scan settles on the smallest rate (0.01 %) that keeps the crest and Qc,
+// the shrinking one on the rate 0.01 % above the largest that stops (reaches the crest or passes Qc).
+bool PondSearch::VolumeTrialsMonotone() const { return m_.AutoVolumeMaxMultiple >= 2 && RulesRiseWithLevel(); }
+
+// The bisecting search of the rates (VolumeTrialsMonotone holds), in hundredths of a per cent from
+// the table as entered (rate 0, routed by the caller: `start`). Growing: the first rate that keeps,
+// between 0 (which does not) and the largest the scan reaches; shrinking: the first rate going down
+// that stops, between 0 and -100 %, found by doubling steps from 1 %, and the rate just above it
+// routed last. Nothing when no rate of the scan's range turns: the caller then scans.
+std::optional<bool> PondSearch::BisectRates(int sign, int sediment, const TrialResult& start)
+{
+    // trials along x = sign hundredths: the first side is where the scan goes on
+    auto otherSide = [&](const TrialResult& r) { return sign > 0 ? VolumeKept(r) : !WithinQc(r.q) || r.h >= r.crest; };
+    // the level above the crest or the outflow above Qc, whichever is further (a pond held at the
+    // crest shows how far it is by its outflow)
+    auto distance = [&](const TrialResult& r) {
+        const double over = std::max(r.h - r.crest, r.q - static_cast<double>(m_.AllowableQc(st_, p_)));
+        return sign > 0 ? over : -over;
+    };
+    const int top = sign > 0 ? (m_.AutoVolumeMaxMultiple - 1) * kRateTrialsPerPercent * kHundredthsPerPercent : kShrinkFloor;
+    Bracket b{0, top + 1, distance(start), std::nullopt};
+    auto probe = [&](int x) -> bool {
+        const std::optional<TrialResult> r = RouteRate(sign * x, sediment);
+        if (!r) return false;
+        b.record(x, otherSide(*r), distance(*r));
+        return true;
+    };
+    if (sign > 0) {
+        if (!probe(top)) return false;
+    } else {
+        // 1 %, 2 %, 4 %, .. down to -100 % until a rate stops
+        for (int x = kHundredthsPerPercent; b.hi > top; x = std::min(2 * x, top)) {
+            if (!probe(x)) return false;
+            if (x == top) break;
+        }
+    }
+    if (b.hi > top) return std::nullopt;
+    while (b.hi - b.lo > 1) {
+        if (!probe(b.next())) return false;
+    }
+    // growing: the rate found is routed last; shrinking: the rate above it (0 % when it is 0.01 %)
+    const int settle = sign > 0 ? b.hi : b.lo;
+    if (b.last != settle && !RouteRate(sign * settle, sediment)) return false;
+    return true;
+}
+
 bool PondSearch::MinVolume()
 {
     // the search starts from the table as entered, not from the one an earlier search scaled
@@ -277,45 +550,14 @@ bool PondSearch::MinVolume()
     }
     const TrialResult start = Read();
     const int sign = start.h >= start.crest ? 1 : -1;
-    const int multiple = m_.AutoVolumeMaxMultiple;
-    bool success = false;
-    int trial = 0;
-    for (int e = 0; e < kRatePasses; ++e) {
-        const double step = std::pow(10.0, -e);
-        const int count = e > 0 ? kFineTrials : sign > 0 ? (multiple - 1) * kRateTrialsPerPercent : kShrinkTrials;
-        for (int t = 1; t <= count; ++t) {
-            ++trial;
-            m_.AutoVolumeRate = MovedRate(m_.AutoVolumeRate, sign * step);
-            ScaleUsedTable(sediment);
-            if (!Route()) {
-                m_.AutoVolumeScaled(st_, p_) = kFlagOn;
-                return false;
-            }
-            view_.drawVolumeTrial(m_, trial);
-            const TrialResult r = Read();
-            const bool stop = sign > 0 ? VolumeKept(r) : !WithinQc(r.q) || r.h >= r.crest;
-            if (!stop) {
-                ShowValues();
-                continue;
-            }
-            // back to the last rate on the other side, except after the finest growing step
-            if (!(sign > 0 && e == kRatePasses - 1)) {
-                m_.AutoVolumeRate = MovedRate(m_.AutoVolumeRate, -sign * step);
-                ScaleUsedTable(sediment);
-                if (!Route()) {
-                    m_.AutoVolumeScaled(st_, p_) = kFlagOn;
-                    return false;
-                }
-            }
-            success = true;
-            break;
-        }
-    }
+    std::optional<bool> stopped;
+    if (search_ == AutoSearch::Bisecting && VolumeTrialsMonotone()) stopped = BisectRates(sign, sediment, start);
+    if (!stopped) stopped = ScanRates(sign, sediment);
     m_.AutoVolumeScaled(st_, p_) = kFlagOn;
     // a success stands only for the rate the pond is left at, by that rate's own routing (the last
     // one): stepping back to 0 % after a first failing trial, or finer passes that never stopped,
     // can leave a rate that does not keep the crest and Qc
-    return success && VolumeKept(Read());
+    return *stopped && VolumeKept(Read());
 }
 
 // --- given orifice --------------------------------------------------------------------------
@@ -361,7 +603,7 @@ int AutoCalcCase(Model& m)
     return chosen;
 }
 
-void AutoCalcSearch(Model& m, CalcView& view, int calcMode, Prompt& prompt)
+void AutoCalcSearch(Model& m, CalcView& view, int calcMode, Prompt& prompt, AutoSearch searchKind)
 {
     const int st = m.CurStage, p = m.CurPond;
     const int mode = m.AutoCalcMode.inBounds({st, p}) ? m.AutoCalcMode(st, p) : 0;
@@ -369,7 +611,7 @@ void AutoCalcSearch(Model& m, CalcView& view, int calcMode, Prompt& prompt)
         view.progress().setValue(0);
         return;
     }
-    PondSearch search(m, view, calcMode, prompt);
+    PondSearch search(m, view, calcMode, prompt, searchKind);
     switch (mode) {
     case kAutoCalcMinOrifice:
         search.SelectCase();

@@ -45,6 +45,17 @@ int AutoCalcCase(Model& m);
 // kAutoCalcNoSolution in light red when no trial kept the limits (the last trial's design stays).
 // The values are shown once more at the end and the progress bar ends at 0. A trial whose routing
 // stops the calculation (ReadStatus 1) or is refused for the pond ends the search without success.
-void AutoCalcSearch(Model& m, CalcView& view, int calcMode, Prompt& prompt);
+//
+// How the trials of modes 2 and 3 are chosen. The linear scan routes every trial in turn up to the
+// first accepted one. The bisecting search ends on the same trial with the same model state in
+// fewer routings where the acceptance provably changes only once along the trials (see
+// autocalc.cpp: a single-tank pond routed directly whose every rule rises with the level and the
+// width), and runs the linear scan elsewhere: it bisects over the same trials, then routes the
+// trial just before the one found, which must be refused (else it runs the linear scan from the
+// start), and routes the one found last. Every routed trial shows its values and a volume trial
+// draws its graph, numbered by the trials routed.
+enum class AutoSearch { Bisecting, Linear };
+
+void AutoCalcSearch(Model& m, CalcView& view, int calcMode, Prompt& prompt, AutoSearch search = AutoSearch::Bisecting);
 
 }  // namespace kelvo

@@ -441,6 +441,13 @@ void SetPondStepCount(Model& m)
         // starts from the rainfall's steps whenever there are any: a run never multiplies the count
         // an earlier run left.
         if (haveN) steps = n;
+        // A channel flood entered as flow data has no rainfall to give the run its length: the run
+        // lasts at least the hydrograph's own count of pitches, as the file's reader counts it.
+        const int16_t method = m.InflowMethod.get(st, p);
+        if (haveN && (method == kInflowSeries || method == kInflowSeriesAlt)) {
+            const float minutes = static_cast<float>(m.InflowCount(st, p)) * static_cast<float>(m.InflowPitch(st, p));
+            steps = std::max(steps, Steps(RoundHalfEven(minutes / dt)));
+        }
         steps += 2;
         const int16_t lag =
             dt != 0 ? static_cast<int16_t>(std::min<int32_t>(Steps(Int(static_cast<double>(m.ArrivalTime(st, p) / dt) +

@@ -41,6 +41,8 @@ struct PrintValues {
     float PrnFittedHeight = 0;           // character height the last shrink-to-fit ended with (mm)
     float PageCounter = 0;               // running page number of the job
     float PrintScaleX = 12.7f, PrintScaleY = 14.6f;  // layout units of the figure symbols
+    float SectionFigureScale = 0;        // mm of paper per m of the channel-section figures (0 before the first)
+    float SectionFigureNextX = 0;        // x (mm) where a further channel-section figure may stand
     float MmPerTwip = 10.0f / 567.0f;
     int16_t SectionIndex = 0;            // item whose first page the next page-number call records (0 none)
     FixedTable<int16_t, 1> SectionStartPage{{10}};  // first page of each report item 1..10 (0 none)

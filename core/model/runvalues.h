@@ -28,6 +28,8 @@ inline constexpr int16_t kPrintJobMainReport = 1;  // the main design report
 inline constexpr int16_t kPrintJobIntensityTools = 6;  // the intensity-formula tools (sub-kind 1 synthesis, 2 conversion)
 inline constexpr int16_t kPrintSubSynth = 1;
 inline constexpr int16_t kPrintSubConv = 2;
+inline constexpr int16_t kPrintJobSpillway = 8;       // the spillway tool's design report
+inline constexpr int16_t kPrintJobOverflowWeir = 13;  // the overflow-weir tool's design report
 
 // ReturnContext when the rainfall screen called one of the intensity-formula tools.
 inline constexpr int16_t kReturnFromSynthTool = 61;

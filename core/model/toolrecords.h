@@ -83,6 +83,8 @@ struct InletTool {
 
 // Spillway and overflow-weir tool (settings file "Kouzibaki.$dt"); SpillFormulaForm is in
 // DataSettings.
+inline constexpr int16_t kSpillwayGeneral = 1;     // SpillwayType: 一般的洪水吐き
+inline constexpr int16_t kSpillwayDrainTower = 2;  // SpillwayType: 排水塔形式
 struct SpillTool {
     float KouzibakiVersion = 0;     // version of the stored block (written 1.03); in blocks older than
                                     // 1.01 the first value was the design-probability code

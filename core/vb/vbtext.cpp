@@ -5,6 +5,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -111,16 +113,141 @@ T ToNumber(const NumericPrefix& p)
     return p.negative ? -value : value;
 }
 
-// Writes the text of a finite value with at most `digits` significant digits in the data files' form
-// into `out` (room for kNumTextMaxChars characters) and returns its length.
-std::size_t FormatSignificant(char* out, double value, int digits)
+// Powers of ten 10^-5 .. 10^16 as doubles, to find the decimal exponent of a value.
+constexpr int kPow10Low = -5;
+constexpr double kPow10[] = {1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4,  1e5,
+                             1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+// The exact powers of ten 10^0 .. 10^22 that scale a value to its significant digits.
+constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr uint64_t kIntPow10[] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL,
+                                  100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL,
+                                  1000000000000ULL, 10000000000000ULL, 100000000000000ULL, 1000000000000000ULL};
+
+// The binary exponent of a double: the bits above its 52 mantissa bits, less the bias 1023.
+constexpr int kDoubleMantissaBits = 52;
+constexpr int kDoubleExponentBias = 1023;
+// log10(2) 2^12, rounded down: (b 1233) >> 12 is floor(b log10 2) for |b| < 1000.
+constexpr int kLog10Of2Times4096 = 1233;
+
+// "00" "01" .. "99": two digits at a time.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+constexpr uint64_t kEightDigits = 100000000;
+// Digits are copied into the text 16 at a time: the longest plain text with a fraction ("-" and 14
+// digits, the point, 1 digit) starts its fraction at 16, and the text buffer holds 32 characters.
+constexpr std::size_t kCopyChunk = 16;
+static_assert(kCopyChunk * 2 <= kNumTextMaxChars);
+
+// Drops the trailing zeros of v (not 0) of `count` digits, counting them off; without branches, as
+// the number of zeros varies from value to value.
+inline void StripZeros(uint32_t& v, int& count)
 {
-    char* p = out;
-    if (value == 0.0) {
-        *p++ = '0';
-        return 1;
+    for (uint32_t step : {10000u, 100u, 10u}) {
+        const uint32_t q = v / step;
+        const bool zeros = q * step == v && v != 0;
+        v = zeros ? q : v;
+        count -= zeros ? (step == 10000u ? 4 : step == 100u ? 2 : 1) : 0;
+    }
+}
+
+// Writes the `count` lowest digits of v (leading zeros included) ending before `end`.
+inline void WriteDigits(char* end, uint32_t v, int count)
+{
+    while (count >= 2) {
+        const auto pair = static_cast<std::size_t>(v % 100) * 2;
+        v /= 100;
+        *--end = kDigitPairs[pair + 1];
+        *--end = kDigitPairs[pair];
+        count -= 2;
+    }
+    if (count == 1) *--end = static_cast<char>('0' + v % 10);
+}
+
+// The data files' text of a value whose `Digits` significant digits lie in plain notation, unless the
+// value scaled to those digits comes out at a half (where the scaled product does not tell which way
+// the exact value rounds): the digits as one integer, rounded, trimmed and placed around the point. Returns 0 (nothing written) where it cannot tell; the general path then writes the text.
+template <int Digits>
+std::size_t FastSignificant(char* out, double value)
+{
+    static_assert(Digits == kSingleDigits || Digits == kDoubleDigits);
+    const double a = std::fabs(value);
+    // plain notation needs -5 < e < Digits for the decimal exponent e, 10^e <= a < 10^(e+1)
+    if (!(a >= kPow10[1]) || !(a < kPow10[static_cast<std::size_t>(Digits - kPow10Low)])) return 0;
+    // e from the binary exponent b (2^b <= a < 2^(b+1)): floor(b log10 2) is e or e - 1
+    uint64_t bits;
+    std::memcpy(&bits, &a, sizeof bits);
+    const int b = static_cast<int>(bits >> kDoubleMantissaBits) - kDoubleExponentBias;
+    int e = (b * kLog10Of2Times4096) >> 12;
+    if (a >= kPow10[static_cast<std::size_t>(e + 1 - kPow10Low)]) ++e;
+    // x = a 10^(Digits-1-e), the exact product X rounded once (the power is exact). x < 10^Digits <
+    // 2^50, so every n + 1/2 is a double, and rounding never crosses one: x < n + 1/2 only when
+    // X < n + 1/2, x > n + 1/2 only when X > n + 1/2. Only x = n + 1/2 leaves the side of X open.
+    const double x = a * kExactPow10[static_cast<std::size_t>(Digits - 1 - e)];
+    const auto whole = static_cast<uint64_t>(x);
+    const double frac = x - static_cast<double>(whole);
+    if (frac == 0.5) return 0;
+    uint64_t n = whole + (frac > 0.5 ? 1 : 0);
+    // the table's powers are not all exact: a value at the edge of a decade goes the general way
+    if (n < kIntPow10[static_cast<std::size_t>(Digits - 1)] || n >= kIntPow10[static_cast<std::size_t>(Digits)]) return 0;
+
+    // the digits kept, trailing zeros dropped, most significant first (n has `Digits` digits, the
+    // first not 0); fifteen digits as eight low ones and the high ones, each in 32 bits
+    char d[kCopyChunk * 2] = {};
+    int used = Digits;
+    if constexpr (Digits <= 8) {
+        auto v = static_cast<uint32_t>(n);
+        StripZeros(v, used);
+        WriteDigits(d + used, v, used);
+    } else {
+        auto hi = static_cast<uint32_t>(n / kEightDigits);
+        auto lo = static_cast<uint32_t>(n % kEightDigits);
+        if (lo == 0) {
+            used -= 8;
+            StripZeros(hi, used);
+            WriteDigits(d + used, hi, used);
+        } else {
+            int low = 8;
+            StripZeros(lo, low);
+            used = used - 8 + low;
+            WriteDigits(d + used, lo, low);
+            WriteDigits(d + used - low, hi, used - low);
+        }
     }
 
+    // the text laid out; digits are copied a whole chunk at a time (what lies beyond the digits is
+    // overwritten or left beyond the length)
+    char* p = out;
+    if (value < 0) *p++ = '-';
+    if (e >= 0) {
+        // the integer part: the first e+1 digits, padded with zeros; the rest after the point
+        const int head = used < e + 1 ? used : e + 1;
+        std::memcpy(p, d, kCopyChunk);
+        p += head;
+        for (int k = head; k <= e; ++k) *p++ = '0';
+        if (used > e + 1) {
+            *p++ = '.';
+            std::memcpy(p, d + e + 1, kCopyChunk);
+            p += used - e - 1;
+        }
+    } else {
+        *p++ = '0';
+        *p++ = '.';
+        for (int k = 0; k < -e - 1; ++k) *p++ = '0';
+        std::memcpy(p, d, kCopyChunk);
+        p += used;
+    }
+    return static_cast<std::size_t>(p - out);
+}
+
+// The general path of FormatSignificant: the value rounded by std::to_chars in scientific form, then
+// laid out. Kept out of line, so that the fast path stays small where it is inlined.
+[[gnu::noinline]] std::size_t GeneralSignificant(char* out, double value, int digits)
+{
+    char* p = out;
     // Scientific text of the value rounded to `digits` significant digits, e.g. "-1.234568e+07".
     std::array<char, 64> buf{};
     auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific,
@@ -175,6 +302,22 @@ std::size_t FormatSignificant(char* out, double value, int digits)
     if (absExp < 10) *p++ = '0';
     p = std::to_chars(p, out + kNumTextMaxChars, absExp).ptr;
     return static_cast<std::size_t>(p - out);
+}
+
+// Writes the text of a finite value with at most `digits` significant digits in the data files' form
+// into `out` (room for kNumTextMaxChars characters) and returns its length.
+std::size_t FormatSignificant(char* out, double value, int digits)
+{
+    if (value == 0.0) {
+        *out = '0';
+        return 1;
+    }
+    if (digits == kSingleDigits) {
+        if (const std::size_t n = FastSignificant<kSingleDigits>(out, value)) return n;
+    } else if (digits == kDoubleDigits) {
+        if (const std::size_t n = FastSignificant<kDoubleDigits>(out, value)) return n;
+    }
+    return GeneralSignificant(out, value, digits);
 }
 
 std::string_view NotFiniteText(double value)

@@ -100,7 +100,8 @@ constexpr ControlRow kControls[] = {
     {"CopyPage", ControlKind::CommandButton, "頁コピー", {3600, 190, 900, 340}, "Frame3"},
     {"Command6", ControlKind::CommandButton, "閉じる", {4560, 190, 760, 340}, "Frame3"},
     {"Combo2", ControlKind::ComboBox, "", {120, 620, 5300, kComboHeight}, "Frame3"},
-    Styled({"Printer1", ControlKind::Label, "", {120, 1020, 5200, 2820}, "Frame3"}, kSketchStyle),
+    Styled({"Printer1", ControlKind::Label, "", {120, 1020, kSheetPictureWidthTw, kSheetPictureHeightTw}, "Frame3"},
+           kSketchStyle),
     // the frames shared by the infiltration kinds, and the 三重県 frame of the rectangular orifice
     {"Frame21", ControlKind::Frame, "浸透部分", {kSideLeft, 120, kSideWidth, 1380}, "Frame3"},
     {"Option3", ControlKind::OptionButton, "全側面底面", {120, 300, 1400, kOptionHeight}, "Frame21"},

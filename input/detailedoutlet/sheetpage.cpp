@@ -12,6 +12,8 @@ namespace kelvo::gui {
 namespace {
 
 constexpr float kOriginMm = 5.0f;  // the sheet variant's origin, times the scale (mm)
+constexpr float kTwipsPerScreenPixel = 15;  // at 96 dpi
+constexpr float kScreenDpi = 96, kMmPerInch = 25.4f;
 
 constexpr std::array<std::string_view, 13> kTitles = {
     "静岡県榊野市指導による雨降後のオリフィス高変更のときの入力項目",
@@ -39,12 +41,19 @@ std::string_view SheetPageTitle(int kind)
 
 float SheetTextMm(float scale) { return report::FacilitySheetTextMm(scale); }
 
+float SheetPictureRightMm()
+{
+    // the picture's inner width in pixels of the page image, drawn at the zoom's dots per inch
+    const float pixels = kSheetPictureWidthTw / kTwipsPerScreenPixel - 2 * kSheetPictureFramePx;
+    return pixels / (kScreenDpi * kSheetZoomPercent / 100) * kMmPerInch;
+}
+
 void PrintSheetPage(Model& m, report::PageCanvas& canvas, int kind, float scale)
 {
     PrintSheetPage(m, canvas, [kind, scale](report::PagePrinter& printer) {
         const std::string_view title = SheetPageTitle(kind);
         // the kinds with an input-item page draw it; the infiltration kinds show their title
-        if (!report::PrintFacilitySheetSketch(printer, kind, scale) && !title.empty()) {
+        if (!report::PrintFacilitySheetSketch(printer, kind, scale, SheetPictureRightMm()) && !title.empty()) {
             report::TextArgs text;
             text.x = kOriginMm * scale;
             text.y = kOriginMm * scale;

@@ -24,6 +24,13 @@ inline constexpr float kSheetMarginTopMm = 35, kSheetMarginBottomMm = 20;
 inline constexpr float kSheetMarginLeftMm = 25, kSheetMarginRightMm = 20;
 inline constexpr float kSheetFontMm = 4.0f;
 inline constexpr int kSheetZoomPercent = 150;
+// The sheet's picture (Printer1) in twips, and the frame line around it in screen pixels: it shows
+// the page from the paper's top left corner at kSheetZoomPercent.
+inline constexpr int kSheetPictureWidthTw = 5200, kSheetPictureHeightTw = 2820;
+inline constexpr int kSheetPictureFramePx = 1;
+
+// The right edge (mm from the paper's left edge) of the part of the page the picture shows.
+float SheetPictureRightMm();
 
 // The title of the input-item page of facility kind `kind` (OutletKindCode 0..12); "" for another.
 std::string_view SheetPageTitle(int kind);

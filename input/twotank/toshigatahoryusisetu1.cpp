@@ -24,10 +24,7 @@ constexpr std::string_view kFacesHeading = "側面･底面浸透及び底面浸
 
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
-// The two-tank pond's facility pages: the part of the pond and how its openings are drawn.
-constexpr int kTankPartOrifice = 1;       // an orifice of the inflow tank
-constexpr int kTankPartOverflowWeir = 3;  // the overflow weir into the regulating pond
-constexpr int kShapeRect = 1, kShapeCircle = 2;
+// The two-tank pond's facility pages on the sheet.
 constexpr float kTankSketchTextMm = 3.0f;
 constexpr int kFirstGateSlot = 1;         // the regulating pond's gate drawn beside the weir
 constexpr int16_t kInletRect = 1;         // InletSectionShape of a rectangular section
@@ -327,24 +324,26 @@ void TankOutletSheet::drawSheetPage(report::PageCanvas& canvas)
     // The overflow weir's figure draws the tank's orifice and the pond's gate as circles only when
     // they are circular orifices computed as circles.
     const bool asCircles = m_.CircularOrificeCalc == 2;
-    const int tankShape =
-        asCircles && m_.TankOutletKind.get(st, p, 1, kTankSheetTank) == kOutletCircOrifice ? kShapeCircle : kShapeRect;
-    const int gateShape = asCircles && m_.OutletShape.get(st, p, kFirstGateSlot, 1) == kOutletCircOrifice ? kShapeCircle
-                                                                                                         : kShapeRect;
+    auto shape = [asCircles](int code) {
+        return asCircles && code == kOutletCircOrifice ? report::kTankShapeCircle : report::kTankShapeRect;
+    };
+    const int tankShape = shape(m_.TankOutletKind.get(st, p, 1, kTankSheetTank));
+    const int gateShape = shape(m_.OutletShape.get(st, p, kFirstGateSlot, 1));
     const int pos = pos_;
     PrintSheetPage(m_, canvas, [=](report::PagePrinter& pp) {
         switch (kind) {
         case kOutletRaisedOrifice:
         case kOutletTrapWeir:
-        case kOutletRectWeir: report::PrintFacilitySheetSketch(pp, kind, scale); break;
+        case kOutletRectWeir: report::PrintFacilitySheetSketch(pp, kind, scale, SheetPictureRightMm()); break;
         case kOutletRectOrifice:
         case kOutletCircOrifice:
-            report::PrintInflowTankPage(pp, report::kTankFigureFacility, kTankPartOrifice,
-                                        kind == kOutletCircOrifice ? kShapeCircle : kShapeRect, 0, scale, 0, 0,
-                                        kTankSketchTextMm, pos, kTankSheetTank);
+            // the orifice's own opening is drawn by its kind
+            report::PrintInflowTankPage(pp, report::kTankFigureFacility, report::kTankPageOrifice,
+                                        kind == kOutletCircOrifice ? report::kTankShapeCircle : report::kTankShapeRect,
+                                        0, scale, 0, 0, kTankSketchTextMm, pos, kTankSheetTank);
             break;
         case kOutletTankWeir:
-            report::PrintInflowTankPage(pp, report::kTankFigureFacility, kTankPartOverflowWeir, tankShape, gateShape,
+            report::PrintInflowTankPage(pp, report::kTankFigureFacility, report::kTankPageWeir, tankShape, gateShape,
                                         scale, 0, 0, kTankSketchTextMm, pos, kTankSheetTank);
             break;
         default: break;

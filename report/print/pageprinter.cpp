@@ -418,6 +418,15 @@ void PagePrinter::prnWrapped(const std::string& text, int indent)
             break;
         }
     }
+    // a number is never cut in two: the cut moves back to the number's start when the line keeps
+    // at least half its characters
+    const auto inNumber = [](char32_t c) { return (c >= U'0' && c <= U'9') || c == U'.'; };
+    if (n > 0 && n < static_cast<int>(chars.size()) && inNumber(chars[static_cast<std::size_t>(n - 1)]) &&
+        inNumber(chars[static_cast<std::size_t>(n)])) {
+        int start = n - 1;
+        while (start > 0 && inNumber(chars[static_cast<std::size_t>(start - 1)])) --start;
+        if (start >= n / 2) n = start;
+    }
     m_.PrintText = Utf8(Left(chars, n));
     prnText({.x = m_.PrintLeftMm, .y = lineY(), .text = m_.PrintText, .height = kBodyTextMm});
     m_.PrintLineNo += 1;

@@ -3,7 +3,9 @@
 #include "report/print/pagetable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/model/model.h"
@@ -22,6 +24,8 @@ constexpr int kTextPen = 6;              // PenColor entry of every other cell
 constexpr float kLineMm = 5.0f;          // text line pitch of the main report and 5 mm rows
 constexpr float kFrameDrop = 0.5f;       // horizontal frame lines lie this far below their y
 constexpr float kNoCentringMm = 0.5f;    // left offset of a cell as wide as its column or wider
+constexpr float kCellPadMm = 0.5f;       // the least room between a cell's printed text and a rule
+constexpr float kPadSlackMm = 0.001f;    // tolerance of the room test
 constexpr int kFixedColumnBytes = 20;    // width mode 1: room of columns 3 and following
 constexpr float kBarsTopMm = 10.0f;      // width mode 2: fraction bars at y0 + 10 (two 5 mm rows)
 constexpr float kSplitSlackMm = 0.001f;  // tolerance of the page-bottom test
@@ -271,6 +275,52 @@ private:
         return xr;
     }
 
+    // Where a cell's printed text stands in the cell's text, in bytes: after its leading blanks, up to
+    // the end of its last printed character (a power's two marks are not printed).
+    struct Ink {
+        int lead = 0, end = 0;
+    };
+    static Ink InkOf(const std::string& text)
+    {
+        const std::size_t first = text.find_first_not_of(' ');
+        if (first == std::string::npos) return {};
+        const std::size_t last = text.find_last_not_of(' ');
+        Ink ink{static_cast<int>(first), AnsiLenB(text) - static_cast<int>(text.size() - 1 - last)};
+        for (std::size_t at = text.find(kPowerMark); at != std::string::npos; at = text.find(kPowerMark, at + 2))
+            ink.end -= 2;
+        return ink;
+    }
+
+    // The place of a cell's text in its column `w` mm wide: its left offset (mm) and the width (mm)
+    // the text is made to fit (a smaller font when it is wider). Centred, fitted to the column; a
+    // cell as wide as its column or wider half a millimetre in. A printed text that would then come
+    // closer than kCellPadMm to a rule (or run past it) moves in just enough to keep that room on
+    // both sides; a cell wider than its column, or one too wide to move in, then starts kCellPadMm
+    // in and is fitted between the two paddings.
+    std::pair<float, int> cellPlace(const std::string& text, float w) const
+    {
+        const double room = (w - bytesWide(AnsiLenB(text))) / 2;
+        const double d = room > 0 ? room : kNoCentringMm;
+        const int column = static_cast<int>(w);
+        const std::pair<float, int> padded{kCellPadMm, static_cast<int>(std::floor(w - 2 * kCellPadMm))};
+        const Ink ink = InkOf(text);
+        // a text wider than its column is drawn smaller, about in the ratio of the two widths
+        const double bytes = bytesWide(AnsiLenB(text));
+        const double scale = bytes > w ? w / bytes : 1.0;
+        const double left = d + scale * bytesWide(ink.lead), right = d + scale * bytesWide(ink.end);
+        if (scale < 1.0) {
+            const bool clear = left >= kCellPadMm - kPadSlackMm && right <= w - kCellPadMm + kPadSlackMm;
+            return clear ? std::pair<float, int>{static_cast<float>(d), column} : padded;
+        }
+        if (ink.end <= ink.lead || (left >= kCellPadMm - kPadSlackMm && right <= w - kCellPadMm + kPadSlackMm))
+            return {static_cast<float>(d), column};
+        if (right - left <= w - 2.0 * kCellPadMm) {
+            const double shift = right > w - kCellPadMm ? (w - kCellPadMm) - right : kCellPadMm - left;
+            return {static_cast<float>(d + shift), column};
+        }
+        return padded;
+    }
+
     // Prints cell (row, k) centred in its column of width w at left x, its bottom on `bottom`.
     void cell(int row, int k, float x, float w, float bottom, bool barsRow, float y0)
     {
@@ -282,13 +332,11 @@ private:
             m_.PrintUnderline = 0;
         }
         m_.PrintText = text;
-        const double t = bytesWide(AnsiLenB(text));
-        const double room = (w - t) / 2;
-        const float d = room > 0 ? static_cast<float>(room) : kNoCentringMm;
+        const auto [d, fit] = cellPlace(text, w);
         const int colour = m_.PenColor(Contains(text, kOverMark) ? kWarnPen : kTextPen);
         if (!text.empty())
-            pp_.prnUnitText({.x = x + d, .y = bottom, .fitWidth = static_cast<int>(w), .text = m_.PrintText,
-                             .height = h_, .colour = colour});
+            pp_.prnUnitText({.x = x + d, .y = bottom, .fitWidth = fit, .text = m_.PrintText, .height = h_,
+                             .colour = colour});
         m_.PrintUnderline = 0;
         if (widthMode_ == kWidthRainTable && barsRow)
             for (const FractionBar& bar : kRainTableBars)

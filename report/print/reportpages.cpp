@@ -7,6 +7,12 @@
 #include "report/pages/graphs/rainlevelflowgraph.h"
 #include "report/pages/graphs/evaluationdiagram.h"
 #include "report/pages/graphs/evaluationvalues.h"
+#include "report/pages/lateral/channelsectionfigure.h"
+#include "report/pages/lateral/lateralconditions.h"
+#include "report/pages/lateral/lateralpeakresults.h"
+#include "report/pages/lateral/lateralroutingtable.h"
+#include "report/pages/lateral/sectionlevels.h"
+#include "report/pages/lateral/sectionmax.h"
 #include "report/pages/main/calcconditions.h"
 #include "report/pages/main/cover.h"
 #include "report/pages/main/hqvtable.h"
@@ -29,6 +35,7 @@
 #include "report/pages/outlet/orificec1table.h"
 #include "report/pages/outlet/outlettable.h"
 #include "report/pages/outlet/rivergatepage.h"
+#include "report/pages/outlet/spillwayreport.h"
 
 namespace kelvo::report {
 
@@ -68,16 +75,23 @@ const PageProcedures& ReportPages()
         p.PrintOrificeC1Table = PrintOrificeC1Table;
         p.PrintRiverGatePage = PrintRiverGatePage;
         p.PrintTestInfiltration = PrintTestInfiltration;
+        p.PrintSpillwayDesign = PrintSpillwayDesign;
+        p.DrawChannelSection = DrawChannelSectionForReport;
+        p.PrintLateralConditions = PrintLateralConditions;
+        p.PrintLateralPeakResults = PrintLateralPeakResults;
+        p.PrintLateralSectionMax = PrintLateralSectionMax;
+        p.PrintLateralRoutingTable = PrintLateralRoutingTable;
+        p.PrintLateralSectionLevels = PrintLateralSectionLevels;
         return p;
     }();
     return pages;
 }
 
-std::array<bool, kMainReportItems> AvailableMainItems(const PageProcedures& pages)
+std::array<bool, kMainReportItems> AvailableMainItems(const PageProcedures& pages, bool lateral)
 {
     std::array<bool, kMainReportItems> available{};
     for (int item = 1; item <= kMainReportItems; ++item)
-        available[static_cast<std::size_t>(item - 1)] = ItemHasPages(pages, item, false, false);
+        available[static_cast<std::size_t>(item - 1)] = ItemHasPages(pages, item, lateral, false);
     return available;
 }
 

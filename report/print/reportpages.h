@@ -37,7 +37,8 @@ inline constexpr int kMainReportItems = 10;
 const PageProcedures& ReportPages();
 
 // Whether item 1..10 of the main report (element item - 1) has the page procedure that draws it
-// for an ordinary pond; an item without it is listed as not yet available.
-std::array<bool, kMainReportItems> AvailableMainItems(const PageProcedures& pages);
+// for an ordinary pond, or with `lateral` for a lateral-overflow pond of the second product mode;
+// an item without it is listed as not yet available.
+std::array<bool, kMainReportItems> AvailableMainItems(const PageProcedures& pages, bool lateral = false);
 
 }  // namespace kelvo::report

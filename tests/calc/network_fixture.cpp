@@ -9,6 +9,7 @@
 
 #include "core/calc/network.h"
 #include "core/files/optionfile.h"
+#include "core/files/projectread.h"
 #include "core/files/readprep.h"
 #include "core/model/modelalloc.h"
 #include "core/seams/calcview.h"
@@ -254,6 +255,56 @@ std::vector<std::string> CalculateForWholeReport(Model& m, const std::string& da
             for (int c = 1; c <= m.SectionCaseCount(st, p); ++c) m.CaseSelect(st, p, c) = kYesCode;
         }
     return said;
+}
+
+std::vector<std::string> OpenAndCalculateLateralPond(Model& m, const std::string& path, const std::string& dataFolder,
+                                                     int16_t routingOption)
+{
+    m.ProductMode = kProductLateral;
+    m.DataFolder = dataFolder;
+    std::filesystem::create_directories(m.DataFolder + "/SystemData");
+    OptionDefaults(m);
+    m.RoutingOption = routingOption;
+    // as "開く" prepares the model it reads into
+    m.JobKind = kJobProject;
+    m.CurStage = 1;
+    m.CurPond = 1;
+    m.InputOrigin = 1;
+    m.ReadStatus = kReadStatusOk;
+    OptionSetZero(m);
+    OptionNewSet(m, kOptionAfterStartup);
+    ScriptedPrompt prompt;
+    std::string read = path;
+    if (ProjectRead(m, read, kReadModeFull, prompt) == ReadOutcome::Read) {
+        m.JobKind = kJobNetwork;
+        // the window's layout of the single pond counts a pond of no facility class as storage
+        if (m.PondFacilityClass(1, 1) == kCodeUnset) m.PondFacilityClass(1, 1) = kFacilityClassStorage;
+        NullCalcView view;
+        MainCalc(m, view, kCalcAll, prompt);
+    }
+    std::vector<std::string> said;
+    for (const auto& e : prompt.events) said.push_back(e.text);
+    return said;
+}
+
+void MakeCoordinateReach(Model& m)
+{
+    const float xs[] = {0.0f, 1.5f, 4.5f, 6.0f};
+    const float ys[] = {103.0f, 100.0f, 100.0f, 103.0f};
+    m.LatSectionX.growLast(4);
+    m.LatSectionY.growLast(4);
+    m.ChanSectionInputMode(1, 1, 1) = kSectionInputCoordinates;
+    for (int k = 1; k <= 2; ++k) {
+        m.ChannelSectionShape(1, 1, 1, k) = kSectionShapeCoordinates;
+        for (auto* dimension : {&m.ChannelSectionB, &m.ChannelSectionHL, &m.ChannelSectionHR, &m.ChannelSectionDL,
+                                &m.ChannelSectionDR})
+            (*dimension)(1, 1, 1, k) = 0.0f;
+        m.LatSectionPointCount(1, 1, 1, k) = 4;
+        for (int j = 1; j <= 4; ++j) {
+            m.LatSectionX(1, 1, 1, k, j) = xs[j - 1];
+            m.LatSectionY(1, 1, 1, k, j) = ys[j - 1];
+        }
+    }
 }
 
 void FillComputedRiver(Model& m, int st, int p)

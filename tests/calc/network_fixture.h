@@ -73,6 +73,18 @@ void MakeRecordedRainPond(Model& m, int st, int p);
 // calculated).
 std::vector<std::string> CalculateForWholeReport(Model& m, const std::string& dataFolder, const std::string& coverDate);
 
+// Opens the second product mode's pond file `path` as the main window's "開く" opens it in a program
+// started without a settings file (the settings' defaults, routed by `routingOption`), its data
+// folder `dataFolder`; then MainCalc calculates it. Returns what the opening and the calculation
+// told the user (empty when the pond was read and calculated without a word).
+std::vector<std::string> OpenAndCalculateLateralPond(Model& m, const std::string& path, const std::string& dataFolder,
+                                                     int16_t routingOption);
+
+// Gives the two sections of the lateral-overflow pond (1, 1) that the screens entered as the
+// constant-rate trapezoid (B 3 m, banks 3 m high at 1:0.5, bed at 100 m) as coordinate points of the
+// same trapezoid instead (a coordinate section keeps no dimensions).
+void MakeCoordinateReach(Model& m);
+
 // The end-to-end project: two stages at 0.1 min; stage 1 a single-tank pond whose first case
 // (a 0.8 m orifice) exceeds its allowable discharge of 0.5 m3/s while its second (0.4 m) keeps it,
 // and a two-tank pond; stage 2 one receiving pond with its own basin. The current pond is (2, 1).

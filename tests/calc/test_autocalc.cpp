@@ -168,7 +168,9 @@ TEST_P(AutoCalcTest, SmallestOrificeKeepsHwlAndQcAndTheNarrowerOneDoesNot)
     m.AllowableQc(1, 1) = 0.8f;
     m.AutoCalcMode(1, 1) = kAutoCalcMinOrifice;
     m.AutoOrificeLimit = kAutoLimitBoth;
-    AutoCalcSearch(m, view, 0, prompt);
+    // the linear scan, whose trials are every width up to the one found (the bisecting search ends
+    // on the same one: test_autocalc_bisect.cpp)
+    AutoCalcSearch(m, view, 0, prompt, AutoSearch::Linear);
 
     const float w = m.OutletRtBL(1, 1, 1, 1);
     EXPECT_FALSE(view.noticeAlert);
@@ -327,7 +329,9 @@ TEST_P(AutoCalcTest, VolumeGrowsToTheSmallestAcceptedRate)
     m.AllowableQc(1, 1) = 0.5f;
     m.AutoCalcMode(1, 1) = kAutoCalcMinVolume;
     ASSERT_GE(m.CaseHMax(1, 1, 1), kCrest);
-    AutoCalcSearch(m, view, 0, prompt);
+    // the linear scan, whose trials are those of the three passes (the bisecting search ends on the
+    // same rate: test_autocalc_bisect.cpp)
+    AutoCalcSearch(m, view, 0, prompt, AutoSearch::Linear);
 
     const float rate = m.AutoVolumeRate;
     const int r100 = static_cast<int>(std::lround(rate * 100));

@@ -1,7 +1,8 @@
 // Golden results: the routing fixtures (direct, table and two-tank routing of ponds with every kind
-// of outlet facility) and the network fixtures (calculated by MainCalc, direct and through the
-// level-discharge-storage table) must route to exactly the same bits as when these hashes were
-// recorded. Each hash is FNV-1a over the exact bytes of every routed level, storage, area, discharge
+// of outlet facility), the network fixtures (calculated by MainCalc, direct and through the
+// level-discharge-storage table) and the lateral-overflow ponds saved by the second mode's screens
+// (opened and calculated as the main window does it) must route to exactly the same bits as when
+// these hashes were recorded. Each hash is FNV-1a over the exact bytes of every routed level, storage, area, discharge
 // and maximum the run leaves, and of every file a network run writes. A change that alters a single
 // bit of any of them fails here and prints the new hash, so that a deliberate change of results is
 // recorded by replacing the constant below.
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -19,6 +21,7 @@
 
 #include "core/calc/network.h"
 #include "core/files/atomicfile.h"
+#include "core/files/projectwrite.h"
 #include "core/model/model.h"
 #include "core/routing/directrouting.h"
 #include "core/routing/hqtable.h"
@@ -50,6 +53,16 @@ constexpr Golden kGolden[] = {
     {"network_3x3_direct_tenth_minute", 0x8B6BA324A934CED5ULL},
     {"three_ponds_direct", 0xDADEBEBBD021EF0EULL},
     {"three_ponds_table", 0x84A5BCE67828247BULL},
+    {"lateral_constant_series_direct", 0xCC996EFFD96664A7ULL},
+    {"lateral_constant_series_table", 0xB969753AC566E6A8ULL},
+    {"lateral_constant_rain_direct", 0x077B1FAC491364F9ULL},
+    {"lateral_constant_rain_table", 0xA7980DA4C3114C57ULL},
+    {"lateral_irregular_series_direct", 0x0E5A119100F6A784ULL},
+    {"lateral_irregular_series_table", 0x59EBE3C76F3C7A98ULL},
+    {"lateral_irregular_rain_direct", 0xE8360926F48D65A5ULL},
+    {"lateral_irregular_rain_table", 0xEF26A725E94A2E7FULL},
+    {"lateral_coordinate_series_direct", 0x8E2F4640518D4FB0ULL},
+    {"lateral_coordinate_series_table", 0x134845F2AB4F5E7CULL},
 };
 
 // 64-bit FNV-1a over bytes.
@@ -245,6 +258,88 @@ TEST(GoldenResults, NetworkFixturesCalculateToTheRecordedBits)
         }
         m.DataFolder = folder / "data";
         ExpectGolden(c.fixture, CalculateNetwork(m, folder));
+    }
+}
+
+// ---- the lateral-overflow fixtures -----------------------------------------------------------
+// The ponds the second mode's screens saved as the user entered them (tests/data/lateral/: both
+// width changes, both inflows, with and without outlets), and the first of them with its two
+// sections given as coordinate points of the same trapezoid, each opened as the main window opens
+// it and calculated by MainCalc through either routing.
+
+// Every result of the lateral run beside the routing's: the channel's and the pond's step series,
+// the levels along the reach, the maxima, the status texts and the run's counters.
+void HashLateral(Fnv1a& h, const Model& m)
+{
+    h.table(m.ChanInflowSeries);
+    h.table(m.ChanDownFlowSeries);
+    h.table(m.OverflowSeries);
+    h.table(m.ChanDownLevelSeries);
+    h.table(m.PondLevelSeries);
+    h.table(m.ChanLevelSeries);
+    h.table(m.PointLevelMax);
+    h.table(m.PointLevelMaxTime);
+    h.table(m.DownRiverFlowMax);
+    h.table(m.LatOutletQMax);
+    h.table(m.ChanDownLevelMax);
+    h.table(m.OverflowSumMax);
+    for (const Text8& status : m.OverflowStatus.raw()) h.text(status.str());
+    h.value(m.NonConvergeCount);
+    h.value(m.SupercriticalCount);
+    h.value(m.FroudeMax);
+    h.text(m.LatCrestOverMark);
+}
+
+struct LateralCase {
+    const char* fixture;
+    const char* file;  // under tests/data/lateral/
+    int16_t routingOption;
+    bool coordinates;  // the sections turned into coordinate points before the file is opened
+};
+
+TEST(GoldenResults, LateralFixturesCalculateToTheRecordedBits)
+{
+    const LateralCase cases[] = {
+        {"lateral_constant_series_direct", "constant_series.dat", kRoutingDirect, false},
+        {"lateral_constant_series_table", "constant_series.dat", kRoutingTable, false},
+        {"lateral_constant_rain_direct", "constant_rain.dat", kRoutingDirect, false},
+        {"lateral_constant_rain_table", "constant_rain.dat", kRoutingTable, false},
+        {"lateral_irregular_series_direct", "irregular_series.dat", kRoutingDirect, false},
+        {"lateral_irregular_series_table", "irregular_series.dat", kRoutingTable, false},
+        {"lateral_irregular_rain_direct", "irregular_rain.dat", kRoutingDirect, false},
+        {"lateral_irregular_rain_table", "irregular_rain.dat", kRoutingTable, false},
+        {"lateral_coordinate_series_direct", "constant_series.dat", kRoutingDirect, true},
+        {"lateral_coordinate_series_table", "constant_series.dat", kRoutingTable, true},
+    };
+    for (const LateralCase& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        fixture::TempFolder folder;
+        std::string path = std::string(KELVO_TEST_DATA) + "/lateral/" + c.file;
+        if (c.coordinates) {
+            // the fixture read, its reach turned into coordinates and written again
+            Model entered;
+            ASSERT_EQ(fixture::OpenAndCalculateLateralPond(entered, path, folder / "data", c.routingOption),
+                      std::vector<std::string>{});
+            fixture::MakeCoordinateReach(entered);
+            path = folder / "coordinates.dat";
+            ScriptedPrompt quiet;
+            ASSERT_TRUE(ProjectWrite(entered, path, quiet).ok);
+        }
+        auto model = std::make_unique<Model>();
+        Model& m = *model;
+        ASSERT_EQ(fixture::OpenAndCalculateLateralPond(m, path, folder / "data", c.routingOption),
+                  std::vector<std::string>{});
+        ASSERT_EQ(m.ReadStatus, kReadStatusOk);
+        ASSERT_EQ(m.ChannelSectionShape(1, 1, 1, 2), c.coordinates ? kSectionShapeCoordinates : kSectionShapeSingle);
+        Fnv1a h;
+        HashRouting(h, m);
+        HashLateral(h, m);
+        h.table(m.PondStepCount);
+        // the result files the run wrote; the last-folder files name this machine's folders
+        for (const auto& e : fs::directory_iterator(fs::path(folder / "data") / "SystemData"))
+            if (e.path().extension() == ".Dir") fs::remove(e.path());
+        HashFiles(h, folder / "data");
+        ExpectGolden(c.fixture, h.value());
     }
 }
 

@@ -269,6 +269,49 @@ TEST(NetworkStepCount, ALateralPondIsExpandedOncePerRun)
     }
 }
 
+// A channel flood entered as flow data sets the run's length itself: a lateral pond without rainfall
+// is routed over its whole hydrograph (its pitches in steps of the run, and the two steps every
+// lateral run adds), while a rainfall that lasts longer still decides; the count stays the same run
+// after run.
+TEST(NetworkStepCount, ALateralPondRunsOverItsWholeEnteredHydrograph)
+{
+    struct Case {
+        int16_t method;
+        float rainHours;
+        int16_t count, pitch;  // the hydrograph: values and minutes between them
+        int32_t steps;
+    };
+    const Case cases[] = {
+        {kInflowSeries, 0.0f, 7, 10, 7 * 10 / 5 + 2},         // 14 steps of 5 min, not n = 5 / 5 + 1 = 2
+        {kInflowSeriesAlt, 0.0f, 7, 10, 7 * 10 / 5 + 2},
+        {kInflowSeries, 2.0f, 7, 10, (120 + 5) / 5 + 1 + 2},  // the rainfall's n = 26 is longer
+        {kInflowFromRain, 0.0f, 7, 10, 5 / 5 + 1 + 2},         // a flood from the rainfall ignores a stale series
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        Model m;
+        m.StageCount = 1;
+        m.MaxPondsPerStage = 1;
+        m.ProductMode = kProductLateral;
+        ModelAlloc(m);
+        m.PondsPerStage(1) = 1;
+        m.PondType(1, 1) = kPondTypeLateralStorage;
+        m.CurStage = 1;
+        m.CurPond = 1;
+        m.DeltaT = 5.0f;
+        m.ArrivalTime(1, 1) = 5.0f;  // one sub-step a step
+        m.RainHours(1, 1) = c.rainHours;
+        m.InflowMethod(1, 1) = c.method;
+        m.InflowCount(1, 1) = c.count;
+        m.InflowPitch(1, 1) = c.pitch;
+        for (int run = 1; run <= 2; ++run) {
+            SetPondStepCount(m);
+            EXPECT_EQ(m.PondStepCount(1, 1), c.steps) << "run " << run;
+            EXPECT_EQ(m.LatStepCount(1, 1), c.steps) << "run " << run;
+        }
+    }
+}
+
 // ---- diagram values and stage totals -----------------------------------------------------------------
 
 TEST(NetworkDiagram, InflowOutflowAndInfiltrationOfThePonds)

@@ -3,7 +3,10 @@
 // chain, and the dispatcher's lateral branch, by either routing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/calc/network.h"
 #include "core/routing/dispatch.h"
@@ -47,6 +50,80 @@ TEST(NetworkLateral, LateralPondIsCalculatedByEitherRouting)
         EXPECT_LT(m.CaseHMax(1, 1, 1), d.hwl);
         EXPECT_EQ(m.OverflowStatus(1, 1), Text8("　　　　"));
         EXPECT_GT(m.CaseStepCount(1, 1, 1), 150);
+    }
+}
+
+// The ponds the second mode's screens saved (tests/data/lateral/; their golden results are in
+// test_goldenresults.cpp), opened as the main window opens them and calculated by either routing:
+// below the HWL the pond holds the trapezoid sum of overflow less outflow (within 0.1 % of its peak
+// storage); every step's channel inflow is the downstream discharge plus the overflow; the pond
+// stays below the weir crest and its HWL; a crest the channel never reaches leaves the pond empty
+// and says "越流なし". The two routings give the same peak overflow, and without outlets the same
+// peak level; with outlets the table routing lets the channel's level act on them even with the
+// river's influence off (the direct one only with it on), so the pond stands higher there.
+TEST(NetworkLateral, TheScreensFixturePondsCalculateSoundly)
+{
+    constexpr double kSecondsPerHalfMinute = 30.0;
+    constexpr double kPondBottom = 99.0, kPondHwl = 102.5;  // m, as the screens entered them
+    struct Fixture {
+        const char* file;
+        bool outlets;
+        double crest;    // m
+        bool overflows;  // the channel reaches the crest
+    };
+    const Fixture fixtures[] = {
+        {"constant_series.dat", true, 101.0, true},
+        {"constant_rain.dat", true, 103.5, false},
+        {"irregular_series.dat", false, 101.0, true},
+        {"irregular_rain.dat", true, 101.5, true},
+    };
+    for (const Fixture& f : fixtures) {
+        double peakLevel[2] = {}, peakOverflow[2] = {};
+        for (int16_t option : {kRoutingDirect, kRoutingTable}) {
+            SCOPED_TRACE(std::string(f.file) + (option == kRoutingDirect ? " direct" : " table"));
+            fixture::TempFolder folder;
+            auto model = std::make_unique<Model>();
+            Model& m = *model;
+            ASSERT_EQ(fixture::OpenAndCalculateLateralPond(m, std::string(KELVO_TEST_DATA) + "/lateral/" + f.file,
+                                                           folder / "data", option),
+                      std::vector<std::string>{});
+            ASSERT_EQ(m.ReadStatus, kReadStatusOk);
+            const int K = m.CaseStepCount(1, 1, 1);
+            ASSERT_GT(K, 5);
+            const int n = m.OutletFacilityCount(1, 1);
+            double peak = 0, v = 0;
+            for (int k = 1; k <= K; ++k) peak = std::max(peak, m.ResStorage(k, 1));
+            for (int k = 2; k <= K; ++k) {
+                const double out0 = f.outlets ? m.RoutingResultTable(n + 2, k - 1, 1) : 0.0;
+                const double out1 = f.outlets ? m.RoutingResultTable(n + 2, k, 1) : 0.0;
+                v += (m.OverflowSeries(1, 1, k - 1) + m.OverflowSeries(1, 1, k) - out0 - out1) * m.DeltaT *
+                     kSecondsPerHalfMinute;
+                v = std::max(v, 0.0);
+                EXPECT_NEAR(m.ResStorage(k, 1), v, 0.001 * peak + 1e-9) << "step " << k;
+                const double qi = m.ChanInflowSeries(1, 1, k);
+                if (qi > 0) {
+                    EXPECT_NEAR(qi - m.ChanDownFlowSeries(1, 1, k) - m.OverflowSeries(1, 1, k), 0.0, 0.0001 * qi + 0.0001)
+                        << "step " << k;
+                }
+            }
+            EXPECT_EQ(m.NonConvergeCount, 0);
+            const int i = option == kRoutingDirect ? 0 : 1;
+            peakLevel[i] = m.CaseHMax(1, 1, 1);
+            peakOverflow[i] = m.OverflowSumMax(1, 1);
+            if (f.overflows) {
+                EXPECT_EQ(m.OverflowStatus(1, 1), Text8("　　　　"));
+                EXPECT_GT(peakOverflow[i], 0.1);
+                EXPECT_GT(peakLevel[i], kPondBottom + 0.05);
+                EXPECT_LT(peakLevel[i], std::min(f.crest, kPondHwl));
+            } else {
+                EXPECT_EQ(m.OverflowStatus(1, 1), Text8("越流なし"));
+                EXPECT_EQ(peakOverflow[i], 0.0);
+                EXPECT_EQ(peakLevel[i], kPondBottom);
+            }
+        }
+        EXPECT_NEAR(peakOverflow[0], peakOverflow[1], 0.001 * peakOverflow[0]) << f.file;
+        if (f.outlets) EXPECT_GE(peakLevel[1], peakLevel[0]) << f.file;
+        else EXPECT_NEAR(peakLevel[0], peakLevel[1], 0.001) << f.file;
     }
 }
 

@@ -1,11 +1,15 @@
 // The intensity-formula tools' reports (composition by either method, conversion either way) drawn
 // with the report fonts' metrics on portrait and landscape paper, written as a PDF and checked with
-// the report check: every word inside the printable area, no two words overlapping.
+// the report check: every word inside the printable area, no two words overlapping, and no word of
+// a table touching one of its rules.
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/calc/intensitytools.h"
@@ -81,6 +85,30 @@ report::PageDocument Pages(bool landscape, const report::TextMetrics& metrics)
     return canvas.takeDocument();
 }
 
+// Words of the written file that come closer than `padMm` to a vertical rule of the document
+// beside them (a rule whose span meets the word's height), as "page n: <word>".
+std::vector<std::string> WordsTouchingRules(const report::PageDocument& doc, const std::string& pdf, double padMm)
+{
+    constexpr double kTwipsPerPoint = 20, kPointsPerMm = 72 / 25.4;
+    std::vector<std::string> faults;
+    for (const testing::PdfWord& w : testing::PdfWords(pdf)) {
+        for (const report::DrawOp& op : doc.pages.at(static_cast<std::size_t>(w.page - 1))) {
+            const auto* s = std::get_if<report::ShapeOp>(&op);
+            if (!s || s->kind != report::ShapeOp::Line || std::abs(s->coords[0] - s->coords[2]) > 0.1) continue;
+            const double x = s->coords[0] / kTwipsPerPoint;
+            const double top = std::min(s->coords[1], s->coords[3]) / kTwipsPerPoint;
+            const double bottom = std::max(s->coords[1], s->coords[3]) / kTwipsPerPoint;
+            const double pad = padMm * kPointsPerMm;
+            if (w.yMax <= top || w.yMin >= bottom) continue;
+            if (x > w.xMin - pad && x < w.xMax + pad) {
+                faults.push_back("page " + std::to_string(w.page) + ": " + w.text);
+                break;
+            }
+        }
+    }
+    return faults;
+}
+
 TEST(IntensityReportsPdf, EveryWordInsideThePrintableAreaAndNoneOverlapping)
 {
     if (!testing::PdfToolsAvailable()) GTEST_SKIP() << "pdftotext, pdfinfo or pdftoppm is not installed";
@@ -91,12 +119,15 @@ TEST(IntensityReportsPdf, EveryWordInsideThePrintableAreaAndNoneOverlapping)
         ASSERT_TRUE(dir.isValid());
         const QString pdf = dir.filePath(QStringLiteral("intensity.pdf"));
         QString error;
-        ASSERT_TRUE(WritePdf(Pages(landscape, metrics), pdf, &error)) << error.toStdString();
+        const report::PageDocument doc = Pages(landscape, metrics);
+        ASSERT_TRUE(WritePdf(doc, pdf, &error)) << error.toStdString();
         if (const char* shots = std::getenv("KELVO_SCREEN_SHOTS"))
             testing::RenderPdfPages(pdf.toStdString(),
                                     std::string(shots) + (landscape ? "/intensity_landscape" : "/intensity"), 100);
         EXPECT_GE(testing::ReadPdfInfo(pdf.toStdString()).pages, 4);
         EXPECT_EQ(testing::PdfLayoutFaults(pdf.toStdString()), std::vector<std::string>{});
+        // the tables' texts keep clear of their rules (the writer's cells keep half a millimetre)
+        EXPECT_EQ(WordsTouchingRules(doc, pdf.toStdString(), 0.2), std::vector<std::string>{});
         const std::string text = testing::PdfNormalisedText(pdf.toStdString());
         for (const char* word : {"2つの降雨強度式の合成", "分単位の降雨強度式と時間単位の降雨強度式の変換", "3.計算結果の詳細", "◎"})
             EXPECT_NE(text.find(word), std::string::npos) << word;

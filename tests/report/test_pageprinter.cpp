@@ -513,6 +513,22 @@ TEST_F(PagePrinterTest, WrappedTextBreaksOnceBeyondTheLineWidth)
     EXPECT_NEAR(BottomMm(t[2]), 25 + 20, 1e-3);
 }
 
+TEST_F(PagePrinterTest, WrappedTextKeepsANumberWhole)
+{
+    std::string head;
+    for (int i = 0; i < 37; ++i) head += "あ";  // 37 full-width; "Q=3.600" would be cut after "Q=3."
+    pp.prnWrapped(head + "Q=3.600を", 10);
+    const auto t = texts();
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0].text, head + "Q=");
+    EXPECT_EQ(t[1].text, "3.600を");
+
+    // a number longer than half the line is still cut where the line ends
+    const std::string digits(80, '1');
+    pp.prnWrapped(digits, 10);
+    EXPECT_EQ(texts().at(2).text, std::string(78, '1'));
+}
+
 // ---- explanatory sentences
 
 std::string Repeat(const std::string& piece, int n)

@@ -9,6 +9,7 @@
 
 #include "core/format/pens.h"
 #include "core/model/model.h"
+#include "core/vb/cp932.h"
 #include "core/vb/vbarray.h"
 #include "report/canvas/pagecanvas.h"
 #include "report/print/pageprinter.h"
@@ -169,6 +170,65 @@ TEST_F(PageTableTest, BodyBoxAndCentredCells)
     ASSERT_NE(kanji, nullptr);
     EXPECT_NEAR(kanji->x / kTwipsPerMm, 34.5, kTolMm) << "as wide as its column: 0.5 mm in";
     EXPECT_EQ(kanji->colour, PaletteColor(0));
+}
+
+// No printed text comes closer than half a millimetre to a column rule: a text that would (a cell
+// as wide as its column, a right-aligned number filling it, a text wider than its column) moves in
+// or is made smaller to fit between the paddings; a text with room keeps its place (centred, or
+// half a millimetre in when as wide as its column or wider).
+TEST_F(PageTableTest, NoTextTouchesARule)
+{
+    constexpr double kPadMm = 0.5;
+    struct Case {
+        const char* name;
+        std::vector<std::string> row1, row2;
+        bool row2Adjusted;  // row 2's first cell leaves that place or is drawn smaller
+    };
+    const Case cases[] = {
+        {"as wide as the column", {"洪水吐", "ab"}, {"12.345", "1"}, true},
+        {"number filling the column", {"  継続時間", "ab"}, {"1100.00000", "2"}, true},
+        {"number with a leading blank", {"123456", "x"}, {" 12.34", "y"}, true},
+        {"text wider than its column: smaller, from the padding", {"ab", "cd"}, {"流出量合計値", "e"}, true},
+        {"texts with room", {" 時  刻 ", "  No  "}, {"10", "1"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingCanvas fresh(metrics);
+        fresh.startDoc(DocSetup{});
+        PagePrinter printer(fresh, m);
+        ClearTableBuffer(m);
+        body(c.row1, 2);
+        for (std::size_t k = 0; k < c.row2.size(); ++k) m.PageText(2, static_cast<int>(k) + 1) = c.row2[k];
+        m.PrintLineNo = 2;
+        float h = 4.0f;
+        PrintTableBuffer(printer, 30.0f, 0, 0, h, 0, 0);
+        std::vector<double> rules;
+        std::vector<TextOp> drawn;
+        for (const DrawOp& op : fresh.document().pages[0]) {
+            if (const auto* s = std::get_if<ShapeOp>(&op); s && std::abs(s->coords[0] - s->coords[2]) < 0.1)
+                rules.push_back(s->coords[0] / kTwipsPerMm);
+            if (const auto* t = std::get_if<TextOp>(&op)) drawn.push_back(*t);
+        }
+        std::sort(rules.begin(), rules.end());
+        ASSERT_EQ(drawn.size(), c.row1.size() + c.row2.size());
+        for (const TextOp& t : drawn) {
+            const std::size_t first = t.text.find_first_not_of(' '), last = t.text.find_last_not_of(' ');
+            const double left = (t.x + metrics.width(t.text.substr(0, first), t.font)) / kTwipsPerMm;
+            const double right = (t.x + metrics.width(t.text.substr(0, last + 1), t.font)) / kTwipsPerMm;
+            // the rules either side of the text's middle
+            const double middle = (left + right) / 2;
+            const auto after = std::upper_bound(rules.begin(), rules.end(), middle);
+            ASSERT_TRUE(after != rules.begin() && after != rules.end()) << t.text;
+            EXPECT_GE(left, *(after - 1) + kPadMm - kTolMm) << t.text;
+            EXPECT_LE(right, *after - kPadMm + kTolMm) << t.text;
+        }
+        // where the text would stand without the padding, at the table's text height
+        const TextOp& second = drawn[c.row1.size()];
+        const double room = (rules[1] - rules[0] - AnsiLenB(second.text) * h / 2) / 2;
+        const double unpadded = rules[0] + (room > 0 ? room : 0.5);
+        const bool smaller = second.font.pt < drawn.back().font.pt - 0.01;  // the last cell has room
+        EXPECT_EQ(std::abs(second.x / kTwipsPerMm - unpadded) > kTolMm || smaller, c.row2Adjusted) << second.text;
+    }
 }
 
 // Header rows: decided by columns 1 and 2 only; one header row of single spans shares the body's

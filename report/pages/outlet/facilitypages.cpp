@@ -1,154 +1,31 @@
 // The input-item pages of the outlet facilities (see facilitypages.h).
 #include "report/pages/outlet/facilitypages.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
-#include <initializer_list>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "core/model/model.h"
-#include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
+#include "report/pages/outlet/facilitysketch.h"
 #include "report/print/pageprinter.h"
 
 namespace kelvo::report {
 
 namespace {
 
-constexpr float kWallPenMm = 0.5f;      // walls and structures
-constexpr float kSheetOriginUnits = 5;  // the sheet variant's origin, in sketch units
-constexpr float kSheetScaleMax = 3;     // above this zoom the sheet keeps the origin it passed
-constexpr int kItemColourSheet = 9;     // light blue: item names on a sheet
-constexpr int kBlack = 0;
+constexpr int kBlack = kSketchBlack;
 constexpr int kPumpColour = 10;         // light green
 constexpr int kCase = 1;                // the pages print section case 1
-constexpr int kDimHorizontal = 1, kDimVertical = 2;
 constexpr int kSideAbove = 1, kSideBelow = 2;
+constexpr float kSameLines = 0;         // the formula blocks at their single-tank lines
+constexpr float kRectLastB = 28, kCircLastB = 29;  // the rectangle formulas' last line
 
-constexpr const char* kLengthMask = "#0.000";
-constexpr const char* kLevelMask = "###0.000";
 constexpr const char* kRateMask = "#0.000000";
 constexpr const char* kHeadCoefMask = "###0.00000";
 
-// Byte length in the Japanese code page of the C1 caption of the orifice pages' sheet variant,
-// after which the note on the usual C1 stands.
-constexpr float kC1CaptionBytes = 24;
-
-using Pt = std::pair<float, float>;
-
-// One page being drawn: its origin, scale, text height, variant and the pen helpers in sketch units.
-class Sketch {
-public:
-    Sketch(PagePrinter& pp, FacilityPageArgs& a, std::string_view sheetHeading, std::string_view reportHeading)
-        : pp_(pp), m_(pp.model())
-    {
-        if (a.x == 0) {
-            if (a.scale <= kSheetScaleMax) {
-                a.x = a.y = kSheetOriginUnits * a.scale;
-                a.height = FacilitySheetTextMm(a.scale);
-            }
-            report_ = false;
-            item_ = kItemColourSheet;
-        }
-        x_ = a.x, y_ = a.y, s_ = a.scale, h_ = a.height, facility_ = a.facility;
-        const std::string heading =
-            report_ ? "No1-" + std::to_string(a.facility) + std::string(reportHeading) : std::string(sheetHeading);
-        pp_.prnText({.x = x_, .y = y_, .text = heading, .height = h_, .colour = item_});
-    }
-
-    bool report() const { return report_; }
-    int item() const { return item_; }
-    float h() const { return h_; }
-    float X(float a) const { return x_ + a * s_; }
-    float Y(float b) const { return y_ + b * s_; }
-    Model& m() { return m_; }
-    PagePrinter& pp() { return pp_; }
-
-    // Report copies of the facility at case 1.
-    float repBL() const { return m_.OutletRepBL(m_.CurStage, m_.CurPond, facility_, kCase); }
-    float repDL() const { return m_.OutletRepDL(m_.CurStage, m_.CurPond, facility_, kCase); }
-    float repC1() const { return m_.OutletRepC1(m_.CurStage, m_.CurPond, facility_, kCase); }
-    float repC2() const { return m_.OutletRepC2(m_.CurStage, m_.CurPond, facility_, kCase); }
-    float repM2() const { return m_.OutletRepM2(m_.CurStage, m_.CurPond, facility_, kCase); }
-    double printLevel() const { return m_.OutletPrintLevel(m_.CurStage, m_.CurPond, facility_, kCase); }
-    int facility() const { return facility_; }
-
-    void text(float a, float b, const std::string& t, int colour = kBlack)
-    {
-        pp_.prnText({.x = X(a), .y = Y(b), .text = t, .height = h_, .colour = colour});
-    }
-    void unitText(float a, float b, const std::string& t, int colour = kBlack)
-    {
-        pp_.prnUnitText({.x = X(a), .y = Y(b), .text = t, .height = h_, .colour = colour});
-    }
-    // A label: the sheet's name of the item, or the report's text with the value.
-    void label(float a, float b, const std::string& sheet, const std::string& rep)
-    {
-        text(a, b, report_ ? rep : sheet, item_);
-    }
-    void line(float a1, float b1, float a2, float b2, float width)
-    {
-        pp_.prnLine({.x1 = X(a1), .y1 = Y(b1), .x2 = X(a2), .y2 = Y(b2), .width = width});
-    }
-    void thin(float a1, float b1, float a2, float b2) { line(a1, b1, a2, b2, m_.ThinLineWidth); }
-    void box(float a1, float b1, float a2, float b2)
-    {
-        pp_.prnBox({.x1 = X(a1), .y1 = Y(b1), .x2 = X(a2), .y2 = Y(b2), .width = m_.ThinLineWidth});
-    }
-    void wall(std::initializer_list<Pt> points)
-    {
-        std::vector<Pt> mm;
-        for (const Pt& p : points) mm.emplace_back(X(p.first), Y(p.second));
-        pp_.prnPolyline(mm, kWallPenMm, 0, kBlack);
-    }
-    // The water surface from a1 to a2 at b with the water-level mark at aMark.
-    void water(float a1, float a2, float b, float aMark)
-    {
-        thin(a1, b, a2, b);
-        pp_.prnWaterLevelMark(X(aMark), Y(b), " ");
-    }
-    void dimH(float a1, float b, float a2, const std::string& label, int side, int colour)
-    {
-        pp_.prnDimension({.mode = kDimHorizontal, .x1 = X(a1), .y1 = Y(b), .x2 = X(a2), .y2 = Y(b), .label = label,
-                          .labelSide = side, .labelEnd = 1, .labelHeight = h_, .labelColour = colour});
-    }
-    void dimV(float a, float b1, float b2, const std::string& label, int side, int colour)
-    {
-        m_.PrintTextAngleMode = 1;
-        pp_.prnDimension({.mode = kDimVertical, .x1 = X(a), .y1 = Y(b1), .x2 = X(a), .y2 = Y(b2), .label = label,
-                          .labelSide = side, .labelEnd = 1, .labelHeight = h_, .labelColour = colour});
-        m_.PrintTextAngleMode = 0;
-    }
-    // A root formula at mm position (xMm, b): `lead`, then the root sign over `radicand`; PrintPosX
-    // is left just after it.
-    void root(float xMm, float b, const std::string& lead, const std::string& radicand)
-    {
-        pp_.prnFormulaFit({.x = xMm, .y = Y(b), .lead = lead, .upper = radicand, .height = h_});
-    }
-    // The x (mm) an orifice formula continues at, estimated from the piece's byte length.
-    float after(float xMm, const std::string& piece, float back) const
-    {
-        return xMm + h_ * static_cast<float>(AnsiLenB(piece)) / 2 - back;
-    }
-
-private:
-    PagePrinter& pp_;
-    Model& m_;
-    float x_ = 0, y_ = 0, s_ = 1, h_ = 0;
-    int facility_ = 0;
-    bool report_ = true;
-    int item_ = kBlack;
-};
-
-std::string Len(float v) { return VbFormat(v, kLengthMask); }
-std::string Level(double v) { return VbFormat(v, kLevelMask); }
-
 // The orifice sketch: the pond's section with the outlet in its right side, the inlet's front view
 // with a circular or rectangular opening, the sill's leader and the water surface.
-void OrificeSketch(Sketch& k, bool circular)
+void OrificeSketch(FacilitySketch& k, bool circular)
 {
     k.wall({{5, 6}, {8, 6}, {13, 16}, {23, 16}, {24.5f, 13}, {27.5f, 13}, {31, 6}, {34, 6}});
     k.box(26.5f, 10.5f, 27.5f, 14);
@@ -165,38 +42,13 @@ void OrificeSketch(Sketch& k, bool circular)
     k.water(9.5f, 29.5f, 9, 15);
 }
 
-void WaterDepth(Sketch& k) { k.dimV(7, 9, 16, "  水位", kSideAbove, kBlack); }
+void WaterDepth(FacilitySketch& k) { k.dimV(7, 9, 16, "  水位", kSideAbove, kBlack); }
 
 // The rectangular opening's two dimensions.
-void OpeningDimensions(Sketch& k)
+void OpeningDimensions(FacilitySketch& k)
 {
     k.dimH(31, 16, 33, " BL", kSideBelow, k.item());
     k.dimV(35, 11, 13, "   DL", kSideBelow, k.item());
-}
-
-// The formula block of a rectangular opening in the report: orifice, weir and the line between;
-// the third line at b = `lastB`.
-void RectFormulasReport(Sketch& k, float lastB)
-{
-    const std::string c1 = Len(k.repC1()), c2 = Len(k.repC2());
-    k.root(k.X(0), 21, "放流量Q (HL+1.8･DL≦H) Q=" + c1 + "･DL･BL", "2g(H-HL-0.5･DL)");
-    k.unitText(0, 25, "　　　  (H≦HL+1.2･DL) Q=" + c2 + "･BL(H-HL)^^3/2 ");
-    k.text(0, lastB, "　　　  (HL+1.2･DL<H<HL+1.8･DL) 直線近似");
-}
-
-// The formula block of a rectangular opening on a sheet: the two coefficients with their usual
-// values.
-void RectFormulasSheet(Sketch& k, float scale)
-{
-    k.text(0, 21, "オリフィスの流量係数(C1)", k.item());
-    k.root(k.X(25), 21, "Q=C1･DL･BL", "2g(H-HL-0.5･DL)");
-    const std::size_t blanks = static_cast<std::size_t>(std::floor(7 * scale));
-    const std::string note = std::string(blanks, ' ') + "(一般にC1=0.6)";
-    // after the caption's width; further right only where the measured formula runs past it
-    const float noteX = std::max(k.X(25) + kC1CaptionBytes, k.m().PrintPosX - static_cast<float>(blanks) * k.h() / 2);
-    k.pp().prnText({.x = noteX, .y = k.Y(21), .text = note, .height = k.h()});
-    k.text(0, 25, "堰の流量係数(C2)", k.item());
-    k.unitText(25, 25, "Q=C2･BL(H-HL)^^3/2  (一般にC2=1.8)");
 }
 
 constexpr std::array<std::string_view, 9> kSheetHeadings = {
@@ -214,14 +66,14 @@ constexpr std::array<std::string_view, 9> kSheetHeadings = {
 std::string_view Heading(int kind) { return kSheetHeadings[static_cast<std::size_t>(kind)]; }
 
 // The pump drawn as a body and a riser, filled light green.
-void Pump(Sketch& k, float bodyTop, float bodyBottom, float riserTop, float aText, float bText)
+void Pump(FacilitySketch& k, float bodyTop, float bodyBottom, float riserTop, float aText, float bText)
 {
     k.pp().prnFilledBox({.x1 = k.X(16), .y1 = k.Y(bodyTop), .x2 = k.X(18), .y2 = k.Y(bodyBottom), .colour = kPumpColour});
     k.pp().prnFilledBox({.x1 = k.X(16.5f), .y1 = k.Y(bodyTop), .x2 = k.X(17.5f), .y2 = k.Y(riserTop), .colour = kPumpColour});
     k.text(aText, bText, "ポンプ");
 }
 
-void PumpCapacity(Sketch& k, float a, float b, double qo)
+void PumpCapacity(FacilitySketch& k, float a, float b, double qo)
 {
     k.unitText(a, b, k.report() ? "ポンプ仕事量Qo=" + VbFormat(qo, kRateMask) + "(m3/s)" : "ポンプ仕事量Qo(m3/s)", k.item());
 }
@@ -244,34 +96,29 @@ std::string_view FacilitySheetHeading(int kind)
 void PrintRectOrificePage(PagePrinter& pp, FacilityPageArgs& a)
 {
     if (a.mode != 1) return;
-    Sketch k(pp, a, Heading(kOutletRectOrifice), "段目 矩形オリフィス");
+    FacilitySketch k(pp, a, Heading(kOutletRectOrifice), "段目 矩形オリフィス");
     OrificeSketch(k, false);
     const bool rep = k.report();
-    k.label(40, 14, "敷高(HL)", rep ? "敷高HL=" + Level(k.printLevel()) + "(m)" : "");
-    k.label(40, 9.5f, "呑口断面幅(BL)", rep ? "BL=" + Len(k.repBL()) + "(m)" : "");
-    k.label(40, 11.5f, "呑口断面高さ(DL)", rep ? "DL=" + Len(k.repDL()) + "(m)" : "");
+    k.label(40, 14, "敷高(HL)", rep ? "敷高HL=" + SketchLevel(k.printLevel()) + "(m)" : "");
+    k.label(40, 9.5f, "呑口断面幅(BL)", rep ? "BL=" + SketchLength(k.repBL()) + "(m)" : "");
+    k.label(40, 11.5f, "呑口断面高さ(DL)", rep ? "DL=" + SketchLength(k.repDL()) + "(m)" : "");
     OpeningDimensions(k);
     const bool mie = k.m().MieFlowFormula == 1;
-    if (rep && !mie) {
-        RectFormulasReport(k, 28);
-    } else if (rep) {
-        k.root(k.X(0), 21, "放流量Q (HL≦H≦HL+DL) Q=0.6･", "g");
-        pp.prnUnitText({.x = k.m().PrintPosX, .y = k.Y(21), .text = "･BL(H-HL)**1.5", .height = k.h()});
-        k.root(k.X(0), 25, "　　　  (HL+DL＜H) Q=C1･DL･BL", "2g(H-HL-0.5･DL)");
-    } else if (mie) {
-        k.text(0, 21, "オリフィスの流量係数(C1)", k.item());
-        k.unitText(0, 25, " C1=9.0を入力した場合 hi/aによりC1が変化");
-        k.text(0, 29, " C1=9.9を入力した場合 C1=0.85(ﾍﾞﾙﾏｳｽ)固定");
-    } else {
-        RectFormulasSheet(k, a.scale);
-    }
+    if (rep && !mie)
+        RectFormulasReport(k, kSameLines, k.repC1(), k.repC2(), kRectLastB);
+    else if (rep)
+        MieFormulasReport(k, kSameLines);
+    else if (mie)
+        MieFormulasSheet(k, kSameLines);
+    else
+        RectFormulasSheet(k, kSameLines);
     WaterDepth(k);
 }
 
 void PrintCircOrificePage(PagePrinter& pp, FacilityPageArgs& a)
 {
     if (a.mode != 1) return;
-    Sketch k(pp, a, Heading(kOutletCircOrifice), "段目 円形オリフィス");
+    FacilitySketch k(pp, a, Heading(kOutletCircOrifice), "段目 円形オリフィス");
     Model& m = k.m();
     OrificeSketch(k, true);
     const bool rep = k.report();
@@ -279,71 +126,46 @@ void PrintCircOrificePage(PagePrinter& pp, FacilityPageArgs& a)
     if (rep) {
         const double sill = square ? m.OutletEntryLevel(m.CurStage, m.CurPond, a.facility) : k.printLevel();
         const float diameter = square ? m.OutletRepDiameter(m.CurStage, m.CurPond, a.facility, kCase) : k.repBL();
-        k.label(40, 14, "", "敷高HL=" + Level(sill) + "(m)");
-        k.label(40, 11.5f, "", "直径R=" + Len(diameter) + "(m)");
+        k.label(40, 14, "", "敷高HL=" + SketchLevel(sill) + "(m)");
+        k.label(40, 11.5f, "", "直径R=" + SketchLength(diameter) + "(m)");
     } else {
         k.label(40, 14, "敷高(HL)", "");
         k.label(40, 11.5f, "呑口断面径(R:直径)", "");
     }
     k.dimV(35, 11, 13, "   R", kSideBelow, k.item());
-    if (rep && square) {
-        RectFormulasReport(k, 29);
-    } else if (rep) {
-        const std::string c1 = Len(k.repC1()), c2 = Len(k.repC2());
-        const std::string orifice = "(HL+1.8･R≦H) Q=" + c1 + "･π･(R/2)**2･";
-        k.unitText(0, 21, orifice);
-        k.root(k.after(k.X(0), orifice, 2 * k.h()), 21, "", "2g(H-HL-0.5･R)");
-        const std::string strips = "(H≦HL+R) Q=Σ(" + c2 + "･BL･dZ･";
-        k.unitText(0, 26, strips);
-        k.root(k.after(k.X(0), strips, 2), 26, "", "2g･Z");
-        pp.prnUnitText({.x = m.PrintPosX, .y = k.Y(26), .text = ")", .height = k.h()});
-        k.text(5, 30, "(微小ｵﾘﾌｨｽの集合で計算 BL:幅 dZ:高さ Z:水位-ｵﾘﾌｨｽ間の高さ)");
-        k.text(0, 35, "(HL+R<H<HL+1.8･R) 直線近似");
-    } else {
-        k.text(0, 21, "ｵﾘﾌｨｽの流量係数(C1)", k.item());
-        if (square) {
-            k.root(k.X(25), 21, "Q=C1･DL･BL", "2g(H-HL-0.5･DL)");
-            pp.prnText({.x = m.PrintPosX, .y = k.Y(21), .text = "(一般にC1=0.6)", .height = k.h()});
-            k.text(0, 25, "堰の流量係数(C2)", k.item());
-            k.unitText(25, 25, "Q=C2･BL(H-HL)^^3/2  (一般にC2=1.8)");
-        } else {
-            const std::string orifice = "Q=C1･π･(R/2)**2･";
-            k.unitText(25, 21, orifice);
-            k.root(k.after(k.X(25), orifice, 7 * k.h() / 4), 21, "", "2g(H-HL-0.5･R)");
-            pp.prnText({.x = m.PrintPosX, .y = k.Y(21), .text = "  (HL+1.8･R≦H)", .height = k.h()});
-            k.text(0, 29, "微小ｵﾘﾌｨｽの流量係数(C2)", k.item());
-            const std::string strips = "Q=Σ(C2･BL･dZ･";
-            k.unitText(25, 29, strips);
-            k.root(k.after(k.X(25), strips, 0), 29, "", "2g･Z");
-            pp.prnText({.x = m.PrintPosX, .y = k.Y(29), .text = ")  (H≦HL+R)", .height = k.h()});
-            k.text(27, 34, "(微小ｵﾘﾌｨｽの集合で計算)");
-        }
-    }
+    if (rep && square)
+        RectFormulasReport(k, kSameLines, k.repC1(), k.repC2(), kCircLastB);
+    else if (rep)
+        CircleFormulasReport(k, kSameLines, k.repC1(), k.repC2());
+    else if (square)
+        CircleAsRectFormulasSheet(k, kSameLines);
+    else
+        CircleFormulasSheet(k, kSameLines);
     WaterDepth(k);
 }
 
 void PrintAfterRainOrificePage(PagePrinter& pp, FacilityPageArgs& a)
 {
     if (a.mode != 1) return;
-    Sketch k(pp, a, Heading(kOutletRaisedOrifice), "段目 静岡県榊野市指導(雨降後のオリフィス高変更)");
+    FacilitySketch k(pp, a, Heading(kOutletRaisedOrifice), "段目 静岡県榊野市指導(雨降後のオリフィス高変更)");
     OrificeSketch(k, false);
     const bool rep = k.report();
-    k.label(40, 14, "敷高(HL)", rep ? "敷高HL=" + Level(k.printLevel()) + "(m)" : "");
-    k.label(40, 7.5f, "呑口断面幅(BL)", rep ? "BL=" + Len(k.repBL()) + "(m)" : "");
-    k.label(40, 9.5f, "雨降中の呑口高さ(DL)", rep ? "DL=" + Len(k.repDL()) + "(m)" : "");
-    k.label(40, 11.5f, "雨降後の呑口高さ(DL2)", rep ? "雨降後呑口高さDL2=" + Len(k.repM2()) + "(m)" : "");
+    k.label(40, 14, "敷高(HL)", rep ? "敷高HL=" + SketchLevel(k.printLevel()) + "(m)" : "");
+    k.label(40, 7.5f, "呑口断面幅(BL)", rep ? "BL=" + SketchLength(k.repBL()) + "(m)" : "");
+    k.label(40, 9.5f, "雨降中の呑口高さ(DL)", rep ? "DL=" + SketchLength(k.repDL()) + "(m)" : "");
+    k.label(40, 11.5f, "雨降後の呑口高さ(DL2)", rep ? "雨降後呑口高さDL2=" + SketchLength(k.repM2()) + "(m)" : "");
     OpeningDimensions(k);
     if (rep)
-        RectFormulasReport(k, 28);
+        RectFormulasReport(k, kSameLines, k.repC1(), k.repC2(), kRectLastB);
     else
-        RectFormulasSheet(k, a.scale);
+        RectFormulasSheet(k, kSameLines);
     WaterDepth(k);
 }
 
 void PrintConstInfilPage(PagePrinter& pp, FacilityPageArgs& a)
 {
     if (a.mode != 1) return;
-    Sketch k(pp, a, Heading(kOutletConstInfil), "段目 一定量浸透差引モデル");
+    FacilitySketch k(pp, a, Heading(kOutletConstInfil), "段目 一定量浸透差引モデル");
     k.wall({{5, 6}, {8, 6}, {13, 16}, {23, 16}, {24.5f, 13}, {27.5f, 13}, {31, 6}, {34, 6}});
     for (const float ax : {25.0f, 27.0f}) {  // the infiltration arrows under the facility's step
         k.thin(ax, 13, ax, 16);
@@ -352,7 +174,7 @@ void PrintConstInfilPage(PagePrinter& pp, FacilityPageArgs& a)
     }
     const bool rep = k.report();
     k.thin(29, 13, 31, 13);
-    k.label(32, 14, "浸透施設敷高(HL)", rep ? "敷高HL=" + Level(k.printLevel()) + "(m)" : "");
+    k.label(32, 14, "浸透施設敷高(HL)", rep ? "敷高HL=" + SketchLevel(k.printLevel()) + "(m)" : "");
     k.unitText(20, 19, rep ? "浸透量Qo=" + VbFormat(k.repC1(), kRateMask) + "(m3/s)" : "浸透量Qo(m3/s)", k.item());
     const float coef = a.facility != 0 ? k.repC2() : 0.0f;
     k.text(8, 27, coef == 0 ? std::string("水頭(H)により浸透量が変化しない")
@@ -364,7 +186,7 @@ void PrintConstInfilPage(PagePrinter& pp, FacilityPageArgs& a)
 void PrintPumpPage(PagePrinter& pp, FacilityPageArgs& a)
 {
     if (a.mode != 1) return;
-    Sketch k(pp, a, Heading(kOutletPump), "段目 ポンプ");
+    FacilitySketch k(pp, a, Heading(kOutletPump), "段目 ポンプ");
     k.text(0, 4, "ポンプはその敷高から作動開始し、停止敷高で停止する");
     k.wall({{0, 10}, {3, 10}, {8, 20}, {18, 20}, {19.5f, 17}, {22.5f, 17}, {26, 10}, {29, 10}});
     k.water(4.5f, 24.5f, 13, 10);
@@ -373,14 +195,14 @@ void PrintPumpPage(PagePrinter& pp, FacilityPageArgs& a)
     PumpCapacity(k, 23, 9, rep ? k.repC1() : 0.0f);
     k.dimV(2, 13, 20, "  水位", kSideAbove, k.item());
     k.thin(20, 20, 24.5f, 20);
-    k.label(25, 21, "ポンプ開始敷高HL", rep ? "開始敷高HL=" + Level(k.printLevel()) + "(m)" : "");
+    k.label(25, 21, "ポンプ開始敷高HL", rep ? "開始敷高HL=" + SketchLevel(k.printLevel()) + "(m)" : "");
     k.thin(23, 17, 24.5f, 17);
-    k.label(25, 18, "ポンプ停止敷高Hu", rep ? "停止敷高Hu=" + Level(k.repDL()) + "(m)" : "");
+    k.label(25, 18, "ポンプ停止敷高Hu", rep ? "停止敷高Hu=" + SketchLevel(k.repDL()) + "(m)" : "");
 }
 
 void PrintPumpPageTwoTank(PagePrinter& pp, FacilityPageArgs& a)
 {
-    Sketch k(pp, a, Heading(kOutletPump), "段目 ポンプ");
+    FacilitySketch k(pp, a, Heading(kOutletPump), "段目 ポンプ");
     Model& m = k.m();
     k.text(0, 4, "ポンプはその敷高から作動開始し、停止敷高で停止する");
     k.wall({{8, 6}, {8, 16}, {15, 16}, {15, 9}});
@@ -399,54 +221,54 @@ void PrintPumpPageTwoTank(PagePrinter& pp, FacilityPageArgs& a)
     const int st = m.CurStage, p = m.CurPond, f = a.facility;
     PumpCapacity(k, 35, 8, rep ? m.OutletC1(st, p, f, kCase) : 0.0);
     k.thin(30, 16, 33, 16);
-    k.label(35, 17, "ポンプ開始敷高HL", rep ? "開始敷高HL=" + Level(m.OutletSill(st, p, f)) + "(m)" : "");
+    k.label(35, 17, "ポンプ開始敷高HL", rep ? "開始敷高HL=" + SketchLevel(m.OutletSill(st, p, f)) + "(m)" : "");
     k.thin(30, 12, 33, 12);
-    k.label(35, 13, "ポンプ停止敷高Hu", rep ? "停止敷高Hu=" + Level(m.OutletDL(st, p, f, kCase)) + "(m)" : "");
+    k.label(35, 13, "ポンプ停止敷高Hu", rep ? "停止敷高Hu=" + SketchLevel(m.OutletDL(st, p, f, kCase)) + "(m)" : "");
 }
 
 void PrintTrapWeirPage(PagePrinter& pp, FacilityPageArgs& a)
 {
     if (a.mode != 1) return;
-    Sketch k(pp, a, Heading(kOutletTrapWeir), "段目 台形堰(洪水吐のみ)");
+    FacilitySketch k(pp, a, Heading(kOutletTrapWeir), "段目 台形堰(洪水吐のみ)");
     Model& m = k.m();
     const bool rep = k.report();
     k.wall({{5, 6}, {8, 6}, {13, 16}, {23, 16}, {28, 6}, {31, 6}});
     k.water(9.5f, 26.5f, 9, 20);
     k.dimH(9.5f, 5, 26.5f, "水面幅BH(m)", kSideAbove, kBlack);
-    k.dimH(13, 19, 23, rep ? "下幅BL=" + Len(k.repBL()) + "(m)" : "下幅BL(m)", kSideAbove, k.item());
-    k.dimV(2, 6, 16, rep ? "DL=" + Len(k.repDL()) + "(m)" : "高さDL(m)", kSideAbove, k.item());
+    k.dimH(13, 19, 23, rep ? "下幅BL=" + SketchLength(k.repBL()) + "(m)" : "下幅BL(m)", kSideAbove, k.item());
+    k.dimV(2, 6, 16, rep ? "DL=" + SketchLength(k.repDL()) + "(m)" : "高さDL(m)", kSideAbove, k.item());
     k.dimV(7, 9, 16, "水位H(m)", kSideAbove, kBlack);
     k.thin(25, 16, 30, 16);
-    k.label(32, 17, "敷高(HL)", rep ? "敷高HL=" + Level(k.printLevel()) + "(m)" : "");
-    k.label(26, 12, "法勾配(1:m2)", rep ? "法勾配(1:" + Len(k.repM2()) + ")" : "");
+    k.label(32, 17, "敷高(HL)", rep ? "敷高HL=" + SketchLevel(k.printLevel()) + "(m)" : "");
+    k.label(26, 12, "法勾配(1:m2)", rep ? "法勾配(1:" + SketchLength(k.repM2()) + ")" : "");
     k.text(17, 13, "洪水吐");
     if (!rep) k.text(5, 23, "堰の流量係数C2(C2=0.6～0.66)", k.item());
     pp.prnFormula({.x = k.X(2), .y = k.Y(26), .lead = "放流量Q=", .numerator = "2", .denominator = "15", .height = k.h()});
-    k.root(m.PrintPosX, 26, (rep ? Len(k.repC2()) : std::string("C2")) + "･", "2g");
+    k.root(m.PrintPosX, 26, (rep ? SketchLength(k.repC2()) : std::string("C2")) + "･", "2g");
     pp.prnUnitText({.x = m.PrintPosX, .y = k.Y(26), .text = "(3･BL+2･BH)･(H-HL)**1.5", .height = k.h()});
 }
 
 void PrintRectWeirPage(PagePrinter& pp, FacilityPageArgs& a)
 {
     if (a.mode != 1) return;
-    Sketch k(pp, a, Heading(kOutletRectWeir), "段目 矩形堰(洪水吐のみ)");
+    FacilitySketch k(pp, a, Heading(kOutletRectWeir), "段目 矩形堰(洪水吐のみ)");
     const bool rep = k.report();
     k.wall({{5, 6}, {8, 6}, {8, 16}, {28, 16}, {28, 6}, {31, 6}});
     k.water(8, 28, 9, 20);
-    k.dimV(2, 6, 16, rep ? "DL=" + Len(k.repDL()) + "(m)" : "高さDL(m)", kSideAbove, k.item());
+    k.dimV(2, 6, 16, rep ? "DL=" + SketchLength(k.repDL()) + "(m)" : "高さDL(m)", kSideAbove, k.item());
     k.dimV(6, 9, 16, "水位H(m)", kSideAbove, kBlack);
-    k.dimH(8, 18, 28, rep ? "BL=" + Len(k.repBL()) + "(m)" : "幅BL(m)", kSideBelow, k.item());
+    k.dimH(8, 18, 28, rep ? "BL=" + SketchLength(k.repBL()) + "(m)" : "幅BL(m)", kSideBelow, k.item());
     k.thin(30, 16, 33, 16);
-    k.label(33, 17, "敷高(HL)", rep ? "敷高HL=" + Level(k.printLevel()) + "(m)" : "");
+    k.label(33, 17, "敷高(HL)", rep ? "敷高HL=" + SketchLevel(k.printLevel()) + "(m)" : "");
     k.text(17, 13, "洪水吐");
     if (!rep) k.text(8, 23, "堰の流量係数C2(一般にC2=1.8)", k.item());
-    k.unitText(8, 26, "放流量Q=" + (rep ? Len(k.repC2()) : std::string("C2")) + "･BL･(H-HL)**1.5");
+    k.unitText(8, 26, "放流量Q=" + (rep ? SketchLength(k.repC2()) : std::string("C2")) + "･BL･(H-HL)**1.5");
 }
 
 void PrintOpenBottomPage(PagePrinter& pp, FacilityPageArgs& a)
 {
     if (a.mode != 1) return;
-    Sketch k(pp, a, Heading(kOutletBottom), "段目 穴無底(施設のない池底)");
+    FacilitySketch k(pp, a, Heading(kOutletBottom), "段目 穴無底(施設のない池底)");
     const bool rep = k.report();
     k.text(0, 4, "放流施設がなく、堀り込んだ池底を作る場合(ため池を");
     k.text(0, 6, "兼用する場合等)に、最下段に使用し、池底の敷高設定");
@@ -457,11 +279,11 @@ void PrintOpenBottomPage(PagePrinter& pp, FacilityPageArgs& a)
     k.text(36, 13.5f, "放流施設");
     k.dimV(7, 11, 18, "水位H(m)", kSideAbove, kBlack);
     k.thin(25, 18, 30, 18);
-    k.label(32, 19, "池底の敷高(HL)", rep ? "敷高HL=" + Level(k.printLevel()) + "(m)" : "");
+    k.label(32, 19, "池底の敷高(HL)", rep ? "敷高HL=" + SketchLevel(k.printLevel()) + "(m)" : "");
     k.text(17, 15, "ため池");
 }
 
-bool PrintFacilitySheetSketch(PagePrinter& pp, int kind, float scale)
+bool PrintFacilitySheetSketch(PagePrinter& pp, int kind, float scale, float pictureRightMm)
 {
     using Page = void (*)(PagePrinter&, FacilityPageArgs&);
     Page page = nullptr;
@@ -476,7 +298,8 @@ bool PrintFacilitySheetSketch(PagePrinter& pp, int kind, float scale)
     case kOutletRectWeir: page = PrintRectWeirPage; break;
     default: return false;
     }
-    FacilityPageArgs args{.mode = 1, .scale = scale, .x = 0, .y = 0, .height = 0, .facility = 0};
+    FacilityPageArgs args{.mode = 1, .scale = scale, .x = 0, .y = 0, .height = 0, .facility = 0,
+                          .pictureRightMm = pictureRightMm};
     page(pp, args);
     return true;
 }

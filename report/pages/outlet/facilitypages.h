@@ -23,6 +23,9 @@ struct FacilityPageArgs {
     float y = 0;        // base line of the heading (mm)
     float height = 0;   // character height of every text (mm)
     int facility = 0;   // slot of the facility in the pond's compact order (1..n+1); 0 on a sheet
+    // Sheet variant: the right edge (mm from the paper's left edge) of the part of the page the
+    // sheet's picture shows; 0 when the whole page is seen.
+    float pictureRightMm = 0;
 };
 
 // Character height (mm) of the sheet variant at zoom `scale`: 2 up to 1, 3 up to 2, 4 above.
@@ -52,8 +55,13 @@ void PrintPumpPageTwoTank(PagePrinter& pp, FacilityPageArgs& a);
 std::string_view FacilitySheetHeading(int kind);
 
 // The sheet variant of kind `kind` at zoom `scale` (the detailed outlet sheet's sketch): the page
-// of that kind drawn from x = 0. Whether a page of the kind exists (kinds 0..4, 6..8); nothing is
-// drawn for another kind.
-bool PrintFacilitySheetSketch(PagePrinter& pp, int kind, float scale);
+// of that kind drawn from x = 0, its picture showing the page up to `pictureRightMm` (0: all of
+// it). Whether a page of the kind exists (kinds 0..4, 6..8); nothing is drawn for another kind.
+//
+// The orifice pages' coefficient block (the C1 and C2 formulas with their usual values) stands as
+// the input-item pages have it; where that runs past the picture's right edge (zoom 1), the usual
+// C1 stands above the end of the C1 formula, under the items' names, and the C2 line is drawn a
+// little smaller to end inside the picture.
+bool PrintFacilitySheetSketch(PagePrinter& pp, int kind, float scale, float pictureRightMm = 0);
 
 }  // namespace kelvo::report

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/model/model.h"
+#include "report/pages/outlet/facilitysketch.h"
 #include "report/print/pageprinter.h"
 
 namespace kelvo::report {
@@ -121,12 +122,202 @@ void ReferenceFigure(PagePrinter& pp, int pageKind, float u, float x, float y, f
     }
 }
 
+
+// --- the facility pages of a two-tank pond
+
+constexpr int kSideBelow = 2;
+constexpr int kCircularAsRect = 1;   // CircularOrificeCalc: a circular orifice routed as its rectangle
+constexpr float kTankFormulaLines = 1;  // the formula blocks stand one unit below the single-tank pages'
+constexpr float kRectLastB = 28, kCircAsRectLastB = 29;
+
+constexpr const char* kSheetHeadings[] = {"流入槽内オリフィスの入力項目", "調節池内フラップゲート(オリフィス)の入力項目",
+                                          "流入槽内越流堰(入力不要)"};
+constexpr const char* kReportHeadings[] = {"段目 流入槽内オリフィス", "段目 調節池内フラップゲート(オリフィス)",
+                                           "段目 流入槽内越流堰"};
+constexpr const char* kFlapGate = "ﾌﾗｯﾌﾟｹﾞｰﾄ(ｵﾘﾌｨｽ)";
+constexpr const char* kGateRule = "もぐりｵﾘﾌｨｽ公式(札幌市建設局土木部基準)を使用";
+
+// The values a page prints: sill, width (or diameter), height and the two coefficients.
+struct TankValues {
+    double hl = 0;
+    float bl = 0, dl = 0, c1 = 0, c2 = 0;
+};
+
+// The values of facility `n`, case `c` of the current pond: the inflow tank's calculation copy for
+// its orifice, the regulating pond's report copy for the flap gate (the gate as the routing sizes
+// it: a circular gate routed as its rectangle shows the rectangle's sides and sill), the crest for
+// the overflow weir. A slot or case outside the tables reads as zeros.
+TankValues ReadTankValues(const Model& m, int pageKind, int n, int c)
+{
+    TankValues v;
+    const int st = m.CurStage, p = m.CurPond;
+    if (pageKind == kTankPageWeir) {
+        v.hl = m.WeirCrest(st, p);
+        return v;
+    }
+    if (n < 1 || n > kOutletSlots || c < 1 || c > kSectionCases) return v;
+    if (pageKind == kTankPageOrifice) {
+        v = {m.TankCalcSill(st, p, n, c), m.TankCalcBL(st, p, n, c), m.TankCalcDL(st, p, n, c),
+             static_cast<float>(m.TankCalcC1(st, p, n, c)), m.TankCalcC2(st, p, n, c)};
+    } else {
+        v = {m.OutletPrintLevel(st, p, n, c), m.OutletRepBL(st, p, n, c), m.OutletRepDL(st, p, n, c),
+             m.OutletRepC1(st, p, n, c), m.OutletRepC2(st, p, n, c)};
+    }
+    return v;
+}
+
+// The item texts: the values in the report, the items' names on a sheet.
+struct TankItems {
+    std::string width, height, diameter, sill;
+};
+
+TankItems ItemTexts(const FacilitySketch& k, const TankValues& v)
+{
+    if (!k.report()) return {"呑口断面幅(BL)", "呑口断面高さ(DL)", "呑口断面径(R:直径)", "敷高(HL)"};
+    return {"BL=" + SketchLength(v.bl) + "(m)", "DL=" + SketchLength(v.dl) + "(m)",
+            "直径R=" + SketchLength(v.bl) + "(m)", "敷高HL=" + SketchLevel(v.hl) + "(m)"};
+}
+
+// The section through tank, weir and pond; the page's own part in the mark colour.
+void TankSection(FacilitySketch& k, int pageKind)
+{
+    const auto own = [&](int kind) { return kind == pageKind ? k.mark() : kSketchBlack; };
+    k.wall({{8, 6}, {8, 16}, {15, 16}});
+    k.wall({{15, 16}, {15, 9}}, own(kTankPageWeir));
+    k.wall({{15, 16}, {29.5f, 16}, {29.5f, 6}});
+    k.thin(6, 6, 8, 6);
+    k.text(2, 7, "HHWL");
+    k.water(8, 15, 11, 9.5f);
+    k.text(9, 5, "流入槽", own(kTankPageOrifice));
+    k.text(12, 8.5f, "越流堰", own(kTankPageWeir));
+    k.text(18, 5, "調節池", own(kTankPageGate));
+}
+
+// The inflow tank's orifice in the section. The weir's page shows it as a plain outline; the
+// orifice's page marks it and gives its dimensions; the flap gate's page shows it only on a sheet.
+void TankOrifice(FacilitySketch& k, int pageKind, int shape, const TankItems& items)
+{
+    if (shape != kTankShapeRect && shape != kTankShapeCircle) return;
+    const bool rect = shape == kTankShapeRect;
+    const auto outline = [&] { rect ? k.box(10.5f, 14, 12.5f, 16) : k.circle(11.5f, 15, 1); };
+    if (pageKind == kTankPageWeir) {
+        outline();
+        return;
+    }
+    const bool own = pageKind == kTankPageOrifice;
+    if (!k.report()) {
+        const int colour = own ? k.mark() : kSketchBlack;
+        rect ? k.fill(10.5f, 14, 12.5f, 16, colour) : k.disc(11.5f, 15, 1, colour);
+    } else if (own) {
+        outline();
+    } else {
+        return;  // the flap gate's report page prints nothing of the tank's orifice
+    }
+    if (rect) {
+        k.text(32, 9.5f, items.width, k.item());
+        if (own) {
+            k.dimH(10.5f, 17, 12.5f, " BL", kSideBelow, k.item());
+            k.dimV(16.5f, 14, 16, "   DL", kSideBelow, k.item());
+        }
+        k.text(32, 11.5f, items.height, k.item());
+    } else {
+        k.text(32, 11.5f, items.diameter, k.item());
+        if (own) k.dimH(10.5f, 17, 12.5f, " R", kSideBelow, k.item());
+    }
+}
+
+// The flap gate: its plate at the foot of the weir wall, the section of its orifice, its sill.
+void FlapGate(FacilitySketch& k, int shape, const TankItems& items)
+{
+    const auto part = [&](float a1, float b1, float a2, float b2) {
+        k.report() ? k.box(a1, b1, a2, b2) : k.fill(a1, b1, a2, b2, k.mark());
+    };
+    part(14.5f, 14.5f, 15, 16);
+    part(13, 14, 15, 14.5f);
+    if (shape == kTankShapeRect) {
+        part(35, 14.5f, 36.5f, 16);
+        k.text(32, 5.5f, items.width, k.item());
+        k.dimH(35, 17, 36.5f, " BL", kSideBelow, k.item());
+        k.dimV(37.5f, 14.5f, 16, "   DL", kSideBelow, k.item());
+        k.text(32, 7.5f, items.height, k.item());
+    } else if (shape == kTankShapeCircle) {
+        k.report() ? k.circle(35.75f, 15.25f, 0.75f) : k.disc(35.75f, 15.25f, 0.75f, k.mark());
+        k.text(32, 7.5f, items.diameter, k.item());
+        k.dimH(35, 17, 36.5f, " R", kSideBelow, k.item());
+    }
+    k.thin(29, 16, 31, 16);
+    k.text(31.5f, 17, "HL", k.item());
+    k.text(32, 9.5f, items.sill, k.item());
+    k.text(32, 13.5f, std::string(kFlapGate) + "断面図");
+    k.text(14, 18.5f, kFlapGate);
+}
+
+// The formula lines of the tank's orifice by its shape, the prefectural formula and how a circular
+// orifice is routed.
+void TankOrificeFormulas(FacilitySketch& k, int shape, const TankValues& v)
+{
+    const Model& m = k.m();
+    const bool rep = k.report();
+    if (shape == kTankShapeRect) {
+        if (m.MieFlowFormula == 1)
+            rep ? MieFormulasReport(k, kTankFormulaLines) : MieFormulasSheet(k, kTankFormulaLines);
+        else if (rep)
+            RectFormulasReport(k, kTankFormulaLines, v.c1, v.c2, kRectLastB);
+        else
+            RectFormulasSheet(k, kTankFormulaLines);
+    } else if (shape == kTankShapeCircle) {
+        const bool asRect = m.CircularOrificeCalc == kCircularAsRect;
+        if (rep && asRect)
+            RectFormulasReport(k, kTankFormulaLines, v.c1, v.c2, kCircAsRectLastB);
+        else if (rep)
+            CircleFormulasReport(k, kTankFormulaLines, v.c1, v.c2);
+        else if (asRect)
+            CircleAsRectFormulasSheet(k, kTankFormulaLines);
+        else
+            CircleFormulasSheet(k, kTankFormulaLines);
+    }
+}
+
+void FacilityPage(PagePrinter& pp, int pageKind, int tankShape, int gateShape, float u, float x, float y, float h,
+                  int n, int c)
+{
+    if (pageKind < kTankPageOrifice || pageKind > kTankPageWeir) return;
+    FacilityPageArgs args{.mode = 1, .scale = u, .x = x, .y = y, .height = h, .facility = n};
+    const std::size_t i = static_cast<std::size_t>(pageKind - 1);
+    FacilitySketch k(pp, args, kSheetHeadings[i], kReportHeadings[i]);
+    const TankValues v = k.report() ? ReadTankValues(pp.model(), pageKind, n, c) : TankValues{};
+    const TankItems items = ItemTexts(k, v);
+    TankSection(k, pageKind);
+    TankOrifice(k, pageKind, tankShape, items);
+    if (pageKind == kTankPageOrifice) {
+        k.thin(6.5f, 16, 7.5f, 16);
+        k.text(4, 17, "HL", k.item());
+        k.text(32, 13.5f, items.sill, k.item());
+        TankOrificeFormulas(k, tankShape, v);
+    } else if (pageKind == kTankPageGate) {
+        FlapGate(k, gateShape, items);
+        if (gateShape == kTankShapeRect) {
+            k.text(5, 22, kGateRule);
+        } else if (gateShape == kTankShapeCircle) {
+            k.text(5, 22, "微小オリフィスの集合および");
+            k.text(5, 25, kGateRule);
+        }
+    } else {
+        k.thin(15.5f, 9, 19, 9);
+        k.text(19.5f, 10, "HL", k.item());
+        k.text(32, 13.5f, items.sill, k.item());
+    }
+}
+
 }  // namespace
 
-void PrintInflowTankPage(PagePrinter& pp, int figureKind, int pageKind, int /*tankShape*/, int /*gateShape*/,
-                         float unitMm, float x, float y, float heightMm, int /*facility*/, int /*sectionCase*/)
+void PrintInflowTankPage(PagePrinter& pp, int figureKind, int pageKind, int tankShape, int gateShape, float unitMm,
+                         float x, float y, float heightMm, int facility, int sectionCase)
 {
-    if (figureKind == kTankFigureReference) ReferenceFigure(pp, pageKind, unitMm, x, y, heightMm);
+    if (figureKind == kTankFigureReference)
+        ReferenceFigure(pp, pageKind, unitMm, x, y, heightMm);
+    else if (figureKind == kTankFigureFacility)
+        FacilityPage(pp, pageKind, tankShape, gateShape, unitMm, x, y, heightMm, facility, sectionCase);
 }
 
 }  // namespace kelvo::report

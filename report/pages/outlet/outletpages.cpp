@@ -100,7 +100,9 @@ void PrintOutletPages(PagePrinter& pp, int tank, const PageProcedures& pages)
                         .text = tank == kOutletPagesInflowTank ? "   (流入槽)" : "   (調節池)", .height = kCaptionMm});
         }
         const float x = m.PrintLeftMm + kFirstPlaceMm + kPlaceWidthMm * static_cast<float>(place - 1);
-        const float y = m.PrintTopMm + kLineMm * m.PrintLineNo;
+        // a two-tank pond's first row stands on the line under its tank's caption, clear of it
+        const int captionLine = twoTank && row == 0 ? 1 : 0;
+        const float y = m.PrintTopMm + kLineMm * static_cast<float>(m.PrintLineNo + captionLine);
         const int kind = OutletPageKind(m, tank, k);
         FacilityPageArgs args{.mode = 1, .scale = kPageUnitMm, .x = x, .y = y, .height = m.TableFontSize,
                               .facility = k};

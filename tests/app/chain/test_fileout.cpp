@@ -153,6 +153,32 @@ TEST_F(SavePond, AWrittenFileMarksThePondAndOpensTheMenu)
     EXPECT_EQ(again.saveDialog().folder, folder.root());
 }
 
+// The second mode's main window keeps the pond it holds after the chain: the save gives its outlets
+// the routing copy that reading the saved file gives them (the sills in order, the spillway after
+// the facilities), so that the held pond calculates as the file does.
+TEST(SaveLateralPond, TheHeldPondGetsTheOutletsRoutingCopyOfItsFile)
+{
+    fixture::TempFolder folder;
+    Model m;
+    fixture::FillLateralProject(m, folder.root());
+    m.DataFolder = folder / "data";
+    m.PrintJobKind = kChainPond;
+    m.JobKind = kJobPondChain;
+    const int n = m.OutletFacilityCount(1, 1);
+    ASSERT_GE(n, 1);
+    for (int e = 1; e <= n + 1; ++e) m.OutletEntryLevel(1, 1, e) = 0;  // as the screens leave a new pond
+    m.OutletRtBL(1, 1, 1, 1) = 0;
+    ScriptedPrompt prompt;
+    ScriptedFileChooser files;
+    files.answers.push_back(folder / "lateral");
+    SaveStep step(m, prompt, files);
+    step.save();
+    ASSERT_TRUE(step.saved());
+    for (int f = 1; f <= n; ++f) EXPECT_EQ(m.OutletEntryLevel(1, 1, f), m.OutletSill(1, 1, f)) << f;
+    EXPECT_EQ(m.OutletEntryLevel(1, 1, n + 1), m.OutletSill(1, 1, kOutletSlots));
+    EXPECT_EQ(m.OutletRtBL(1, 1, 1, 1), m.OutletBL(1, 1, 1, 1));
+}
+
 TEST_F(SavePond, ACancelledOrFailedSaveKeepsTheMenuClosed)
 {
     SaveStep step(m, prompt, files);

@@ -71,6 +71,35 @@ TEST(DesignType, OpeningMakesTheTypeValidForTheArrangement)
     }
 }
 
+// A new pond (no kind yet) of the second mode or of guideline 2 becomes a single-tank pond, as its
+// saved file reads back: the second mode's main window calculates the pond it holds after the chain
+// without reading it again. A two-tank pond stays one; guideline 1 leaves the kind alone (see
+// TwoTankRefusals).
+TEST(DesignType, ANewPondIsASingleTankPond)
+{
+    struct KindCase {
+        int16_t productMode;
+        int16_t guideline;
+        int16_t kindStored;
+        int16_t kind;  // after opening
+    };
+    const KindCase cases[] = {
+        {kProductLateral, 1, kCodeUnset, kPondKindSingle},
+        {kProductLateral, 2, kCodeUnset, kPondKindSingle},  // the second mode's guideline becomes 1
+        {kProductNetwork, 2, kCodeUnset, kPondKindSingle},
+        {kProductNetwork, 2, kPondKindTwoTank, kPondKindTwoTank},
+    };
+    for (const KindCase& c : cases) {
+        Model m;
+        ScriptedPrompt prompt;
+        DesignTypePond(m, c.productMode, c.guideline);
+        m.PondKind(1, 1) = c.kindStored;
+        DesignType design(m, prompt);
+        design.load();
+        EXPECT_EQ(m.PondKind(1, 1), c.kind) << CaseName("mode", c.productMode, "g", c.guideline, "kind", c.kindStored);
+    }
+}
+
 TEST(DesignType, ChoiceSetsClassCaptionAndStandards)
 {
     Model m;

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/chain/pondchains.h"
@@ -798,6 +799,68 @@ TEST(DetailedOutletSheetPage, OnePageWithTheSheetsSetUpAndTheKindsTitleByScale)
     sheet.drawSheetPage(canvas);
     EXPECT_EQ(canvas.document().setup.footer, "||%d");
     EXPECT_NE(canvas.dump(1).find("矩形オリフィスの入力項目"), std::string::npos);
+}
+
+// At zoom 1 the sheet's picture shows the page up to about 61 mm from its left edge: the orifice
+// pages' coefficient block (the C1 and C2 formulas and their usual values) ends inside it, the
+// usual C1 once and clear of every other text; at zoom 2, where the formulas start near the
+// picture's edge anyway, the block stands as the report pages have it.
+TEST(DetailedOutletSheetPage, CoefficientBlockEndsInsideThePictureAtZoomOne)
+{
+    constexpr double kTwipsPerMm = 56.7, kTolMm = 0.01;
+    const double right = SheetPictureRightMm();
+    EXPECT_NEAR(right, (5200.0 / 15 - 2) / 144 * 25.4, kTolMm);  // the picture's inner width at 150 %
+    struct Case {
+        int kind;
+        int16_t circular;
+        float scale;
+        bool usualOnFormulaLine;
+    };
+    const Case cases[] = {
+        {kOutletRectOrifice, 1, 1, false}, {kOutletRaisedOrifice, 1, 1, false}, {kOutletCircOrifice, 1, 1, false},
+        {kOutletRectOrifice, 1, 2, true},  {kOutletCircOrifice, 1, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " at zoom " + std::to_string(c.scale));
+        Model m;
+        Pond(m);
+        m.MieFlowFormula = 0;
+        m.CircularOrificeCalc = c.circular;
+        report::FixedPitchMetrics metrics;
+        report::RecordingCanvas canvas(metrics);
+        PrintSheetPage(m, canvas, c.kind, c.scale);
+        struct Box {  // a text's printed part: from its first character that is not a blank
+            std::string text;
+            double left, top, right, bottom;
+        };
+        std::vector<Box> boxes;
+        for (const auto& op : canvas.document().pages.at(0))
+            if (const auto* t = std::get_if<report::TextOp>(&op); t && t->text.find_first_not_of(' ') != std::string::npos)
+                boxes.push_back({t->text,
+                                 (t->x + metrics.width(t->text.substr(0, t->text.find_first_not_of(' ')), t->font)) /
+                                     kTwipsPerMm,
+                                 t->y / kTwipsPerMm, (t->x + metrics.width(t->text, t->font)) / kTwipsPerMm,
+                                 (t->y + metrics.height(t->font)) / kTwipsPerMm});
+        const double formulaLine = 5 * c.scale + 21 * c.scale;  // the C1 formula's base line
+        int usual = 0;
+        for (const Box& b : boxes) {
+            const bool block = b.text.find("一般に") != std::string::npos || b.text.rfind("Q=", 0) == 0 ||
+                               b.text.find("流量係数") != std::string::npos || b.text.rfind("2g", 0) == 0;
+            if (!block) continue;
+            if (c.scale == 1) {
+                EXPECT_LE(b.right, right + kTolMm) << b.text;
+            }
+            if (b.text.find("(一般にC1=0.6)") == std::string::npos) continue;
+            ++usual;
+            EXPECT_EQ(std::abs(b.bottom - formulaLine) < 0.6, c.usualOnFormulaLine) << b.bottom;
+            for (const Box& o : boxes)
+                if (&o != &b) {
+                    const bool apart = o.right <= b.left || b.right <= o.left || o.bottom <= b.top || b.bottom <= o.top;
+                    EXPECT_TRUE(apart) << o.text;
+                }
+        }
+        EXPECT_EQ(usual, 1);
+    }
 }
 
 }  // namespace

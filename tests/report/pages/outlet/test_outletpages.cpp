@@ -163,7 +163,7 @@ TEST(OutletPages, TwoTankPondCaptionsAndPagesThroughTheProcedures)
     EXPECT_EQ(calls[0].pageKind, 1);   // tank 2: the inflow tank's orifice
     EXPECT_EQ(calls[0].tankShape, 2);  // circular, routed as a circle
     EXPECT_EQ(calls[0].gateShape, 1);
-    EXPECT_NEAR(calls[0].y, m.PrintTopMm + 5, kMmTol);  // below the caption
+    EXPECT_NEAR(calls[0].y, m.PrintTopMm + 10, kMmTol);  // on the line below the caption, clear of it
     EXPECT_EQ(calls[1].pageKind, 3);
     EXPECT_EQ(calls[1].tankShape, 13);
     EXPECT_EQ(calls[1].facility, 2);
@@ -178,6 +178,7 @@ TEST(OutletPages, TwoTankPondCaptionsAndPagesThroughTheProcedures)
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].pageKind, 2);  // tank 1: the regulating pond's flap-gate orifice
     EXPECT_EQ(calls[0].facility, 1);
+    EXPECT_NEAR(calls[0].y, FindText(bench, "   (調節池)").bottom + 5, kMmTol);
     EXPECT_FALSE(FindText(bench, "調整槽").text.empty());  // the two-tank pump page
 }
 

@@ -1,0 +1,144 @@
+// Speed of the automatic search a user waits for after pressing 計算開始: the smallest lowest orifice
+// and the smallest pond volume of a 24-hour design pond (30 ha, one square orifice, routed directly)
+// at a step of 1 min and of 0.1 min. Reported beside the time: the trials routed, and the width (mm)
+// or the volume rate (0.01 %) found. The search alone (AutoCalcSearch), and the whole calculation
+// the button starts (MainCalc from the current stage: inflow, search, result file).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+#include "core/calc/autocalc.h"
+#include "core/calc/network.h"
+#include "core/routing/dispatch.h"
+#include "core/seams/calcview.h"
+#include "core/seams/prompt.h"
+#include "tests/calc/network_fixture.h"
+
+namespace {
+
+using namespace kelvo;
+
+constexpr double kBasinHa = 30.0;     // ha
+constexpr float kArrival = 10.0f;     // min
+constexpr float kOrificeQc = 1.0f;    // m3/s, the allowable discharge of the orifice search
+constexpr float kVolumeQc = 1.2f;     // m3/s, the allowable discharge of the volume search
+
+// A folder of the benchmark's own for the pond's data path and result file.
+class BenchFolder {
+public:
+    BenchFolder()
+    {
+        root_ = std::filesystem::temp_directory_path() / ("kelvo-bench-autocalc-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root_);
+    }
+    ~BenchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+    std::string path() const { return root_.string() + "/"; }
+
+private:
+    std::filesystem::path root_;
+};
+
+// Counts the routings of the search (each shows "計算中"), the values shown and the trial graphs drawn.
+class CountingCalcView : public NullCalcView {
+public:
+    int routings = 0;
+    int shown = 0;
+    int volumeTrials = 0;
+    void setCalculatingVisible(bool visible) override { routings += visible ? 1 : 0; }
+    void setResultValues(const std::string&, const std::string&, const std::string&, const std::string&) override { ++shown; }
+    void drawVolumeTrial(const Model&, int) override { ++volumeTrials; }
+};
+
+// The design pond calculated once, as before the button is pressed, with the search mode set.
+struct SearchPond {
+    BenchFolder folder;
+    Model m;
+
+    // `orifice` (m): the pond's square orifice before the search
+    SearchPond(float deltaT, int16_t mode, float orifice)
+    {
+        fixture::SetNetworkSettings(m, deltaT, kRoutingDirect);
+        fixture::SizeNetwork(m, {1}, folder.path(), 10.0f);
+        const bool volume = mode == kAutoCalcMinVolume;
+        fixture::FillDesignPond(m, 1, 1, {kBasinHa, kArrival, volume ? kVolumeQc : kOrificeQc, {orifice}});
+        m.DataFolder = folder.path() + "data";
+        NullCalcView view;
+        ScriptedPrompt prompt;
+        MainCalc(m, view, kCalcAll, prompt);
+        m.CurStage = m.CurPond = 1;
+        m.AutoCalcMode(1, 1) = mode;
+        m.AutoOrificeLimit = kAutoLimitBoth;
+    }
+};
+
+void Report(benchmark::State& state, const Model& m, const CountingCalcView& view, int16_t mode)
+{
+    state.counters["routings"] = view.routings;
+    state.counters["shown"] = view.shown;
+    if (mode == kAutoCalcMinVolume) {
+        state.counters["rate_0.01pct"] = static_cast<double>(m.AutoVolumeRate) * 100.0;
+        state.counters["drawn"] = view.volumeTrials;
+    } else {
+        state.counters["width_mm"] = static_cast<double>(m.OutletRtBL(1, 1, 1, 1)) * 1000.0;
+    }
+}
+
+// range(0): step in tenths of a minute; range(1): AutoCalcMode (2 smallest orifice, 3 smallest volume);
+// range(2): the orifice before the search (mm): 350 makes the pond spill, so that the volume grows
+// (by about a third), 250 grows it by about three quarters.
+void BM_AutoCalcSearch(benchmark::State& state)
+{
+    const auto mode = static_cast<int16_t>(state.range(1));
+    SearchPond pond(static_cast<float>(state.range(0)) / 10.0f, mode, static_cast<float>(state.range(2)) / 1000.0f);
+    ScriptedPrompt prompt;
+    CountingCalcView view;
+    for (auto _ : state) {
+        view = CountingCalcView();
+        AutoCalcSearch(pond.m, view, kCalcFromCurrentStage, prompt);
+        benchmark::DoNotOptimize(pond.m.CaseHMax(1, 1, 1));
+    }
+    Report(state, pond.m, view, mode);
+}
+BENCHMARK(BM_AutoCalcSearch)
+    ->ArgNames({"dt_tenths", "mode", "orifice_mm"})
+    ->Args({10, kAutoCalcMinOrifice, 400})
+    ->Args({10, kAutoCalcMinVolume, 350})
+    ->Args({10, kAutoCalcMinVolume, 250})
+    ->Args({1, kAutoCalcMinOrifice, 400})
+    ->Args({1, kAutoCalcMinVolume, 350})
+    ->Args({1, kAutoCalcMinVolume, 250})
+    ->Unit(benchmark::kMillisecond);
+
+// The calculation the button starts: the pond's inflow, the search and the result file.
+void BM_AutoCalcButtonCalc(benchmark::State& state)
+{
+    const auto mode = static_cast<int16_t>(state.range(1));
+    SearchPond pond(static_cast<float>(state.range(0)) / 10.0f, mode, static_cast<float>(state.range(2)) / 1000.0f);
+    ScriptedPrompt prompt;
+    CountingCalcView view;
+    for (auto _ : state) {
+        view = CountingCalcView();
+        MainCalc(pond.m, view, kCalcFromCurrentStage, prompt);
+        benchmark::DoNotOptimize(pond.m.CaseHMax(1, 1, 1));
+    }
+    Report(state, pond.m, view, mode);
+}
+BENCHMARK(BM_AutoCalcButtonCalc)
+    ->ArgNames({"dt_tenths", "mode", "orifice_mm"})
+    ->Args({10, kAutoCalcMinOrifice, 400})
+    ->Args({10, kAutoCalcMinVolume, 350})
+    ->Args({10, kAutoCalcMinVolume, 250})
+    ->Args({1, kAutoCalcMinOrifice, 400})
+    ->Args({1, kAutoCalcMinVolume, 350})
+    ->Args({1, kAutoCalcMinVolume, 250})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,106 @@
+// The spillway and overflow-weir design (see spillwaycalc.h).
+#include "core/calc/spillwaycalc.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/vb/vbmath.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr double kThousandths = 1000;      // the results keep three decimals
+constexpr double kMinutesPerHourHa = 360;  // rational formula: Q (m3/s) = f r (mm/hr) A (ha) / 360
+constexpr double kTwoG = 19.6;             // 2g (m/s2) of Honma's formula
+constexpr int kRowsBefore = 5, kRowsAfter = 20;  // rows shown around the adopted one
+
+double R3(double x) { return Round5(x, kThousandths); }
+
+// r at t = T by the intensity-formula standard; NegativeBracket when the bracket of the Nagano or
+// Kinki form is not above 0.
+SpillRefusal Intensity(const Model& m, double& r)
+{
+    const double a = m.SpillRainA, b = m.SpillRainB, t = m.SpillArrivalTime;
+    const double x = static_cast<double>(m.SpillRainN) / static_cast<double>(m.SpillRainM);
+    switch (m.SpillFormulaForm) {
+    case kFormulaFormNagano:
+        // r = a / (T + b)^(n/m)
+        if (!(t + b > 0)) return SpillRefusal::NegativeBracket;
+        r = a / std::pow(t + b, x);
+        break;
+    case kFormulaFormKinki:
+        // r = a / (√T + b)^(n/m)
+        if (!(std::sqrt(t) + b > 0)) return SpillRefusal::NegativeBracket;
+        r = a / std::pow(std::sqrt(t) + b, x);
+        break;
+    default:
+        // r = a / (T^(n/m) + b)
+        r = a / (std::pow(t, x) + b);
+        break;
+    }
+    return SpillRefusal::Done;
+}
+
+}  // namespace
+
+SpillwayDesign SpillwayDesignOf(const Model& m, SpillFormula formula)
+{
+    SpillwayDesign d;
+    const float el = m.SpillTopLevel, hwl = m.SpillCrestLevel, s = m.SpillFreeboard, c = m.SpillWeirCoef;
+    if (m.SpillArrivalTime == 0 || m.SpillBasinArea == 0 || m.SpillRunoffCoef == 0 || m.SpillRainA == 0 ||
+        m.SpillRainN == 0 || m.SpillRainM == 0 || c == 0 || el == 0 || hwl == 0)
+        return d;
+    if (!(el - hwl - s > 0.0f)) {
+        d.refusal = SpillRefusal::NoDepth;
+        return d;
+    }
+    double r = 0;
+    if (const SpillRefusal bracket = Intensity(m, r); bracket != SpillRefusal::Done) {
+        d.refusal = bracket;
+        return d;
+    }
+    d.intensity = R3(r);
+    d.intensityDesign = R3(static_cast<double>(m.SpillRainFactor) * d.intensity);
+    d.q = R3(static_cast<double>(m.SpillRunoffCoef) * d.intensityDesign * m.SpillBasinArea / kMinutesPerHourHa);
+    d.designQ = R3(static_cast<double>(m.SpillQFactor) * d.q);
+    if (!std::isfinite(d.designQ) || d.designQ < 0) {
+        d.refusal = SpillRefusal::NoRealValue;
+        return d;
+    }
+    const double qd = d.designQ, cd = c;
+    d.ho = static_cast<float>(R3(static_cast<double>(el) - hwl - s));
+    const double ho = d.ho;
+    // Spillway: Lo = Qd / (Ho^1.5 × C); weir: Lo = Qd / (Ho × √(19.6 × Ho) × μ)
+    float lo = 0;
+    if (ho != 0)
+        lo = static_cast<float>(R3(formula == SpillFormula::Spillway ? qd / (std::pow(ho, 1.5) * cd)
+                                                                     : qd / (ho * std::sqrt(ho * kTwoG) * cd)));
+    d.fits = false;
+    d.adopted = 1;
+    for (int i = 1; i <= kSpillCandidates; ++i) {
+        const auto k = static_cast<std::size_t>(i - 1);
+        d.curveL[k] = static_cast<float>(i);
+        // Spillway: H = (Qd / (C × L))^(2/3); weir: H = ((Qd / (μ × L))² / 19.6)^(1/3)
+        const double q1 = qd / (cd * i);
+        d.curveBase[k] = static_cast<float>(R3(formula == SpillFormula::Spillway ? q1 : q1 * q1 / kTwoG));
+        d.curveH[k] = static_cast<float>(R3(std::pow(static_cast<double>(d.curveBase[k]),
+                                                      formula == SpillFormula::Spillway ? 2.0 / 3.0 : 1.0 / 3.0)));
+        d.curveFreeboard[k] = static_cast<float>(R3(static_cast<double>(el) - hwl - d.curveH[k]));
+        if (!std::isfinite(d.curveH[k])) {
+            d.refusal = SpillRefusal::NoRealValue;
+            return d;
+        }
+        if (!d.fits && d.curveH[k] <= d.ho && d.curveL[k] >= lo && d.curveFreeboard[k] >= s) {
+            d.fits = true;
+            d.adopted = i;
+        }
+    }
+    d.requiredWidth = d.fits ? lo : 0.0f;
+    d.rowFirst = std::max(1, d.adopted - kRowsBefore);
+    d.rowLast = std::min(kSpillCandidates, d.adopted + kRowsAfter);
+    d.refusal = SpillRefusal::Done;
+    return d;
+}
+
+}  // namespace kelvo

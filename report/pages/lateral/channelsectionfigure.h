@@ -1,0 +1,100 @@
+// The cross-section figure of a river or channel section on a report page: a single section (a
+// trapezoid), a compound one (a low-water channel between two floodplains and two levees) or one
+// given by measured points, drawn to scale with its dimension lines, the bed level, the bed slope
+// and the roughness. The figure takes the section as a plain description, so the main report's
+// river section, the lateral-overflow channel sections and the non-uniform flow case all feed the
+// one drawing.
+//
+// Figures usually stand in pairs at one common scale: the first call computes the scale from its
+// section and the partner's top width (keepScale false), the second draws at that scale
+// (keepScale true) from an x derived from the first's returned x or from SectionFigureNextX. The
+// scale and the next x live in the model's print values (SectionFigureScale, SectionFigureNextX).
+#pragma once
+
+#include <utility>
+#include <vector>
+
+namespace kelvo {
+struct Model;
+}
+
+namespace kelvo::report {
+
+class PagePrinter;
+
+// Section form codes.
+inline constexpr int kSectionSingle = 1;       // 単断面
+inline constexpr int kSectionCompound = 2;     // 複断面
+inline constexpr int kSectionCoordinates = 3;  // 座標入力
+
+// Figure widths (mm): the top widths of a single or compound pair fill W, the bed segment of a
+// coordinate section is drawn Wc wide.
+inline constexpr float kSectionFigureWidthPortraitMm = 80.0f;
+inline constexpr float kSectionFigureWidthLandscapeMm = 100.0f;
+inline constexpr float kCoordinateBedWidthPortraitMm = 15.0f;
+inline constexpr float kCoordinateBedWidthLandscapeMm = 20.0f;
+
+// One section to draw. Dimensions in m, slopes as ratios 1:n (horizontal per vertical).
+struct ChannelSectionOutline {
+    int shape = 0;          // kSectionSingle, kSectionCompound or kSectionCoordinates; any other draws nothing
+    float B = 0;            // bed width
+    float HL = 0, HR = 0;   // heights of the low-water banks above the bed (floodplain levels of a compound section)
+    float DL = 0, DR = 0;   // side slopes 1:DL, 1:DR of the low-water channel
+    float BL = 0, BR = 0;   // floodplain widths (compound)
+    float HUL = 0, HUR = 0; // levee heights above the floodplains (compound)
+    float UL = 0, UR = 0;   // levee slopes 1:UL, 1:UR (compound)
+    std::vector<std::pair<float, float>> points;  // (X, Y) in m, in their stored order (coordinates)
+    float bedLevel = 0;     // the level labelled "河床敷高=" (m); a coordinate section labels its lowest Y
+    bool showSlope = true;  // whether the "河床勾配 1/" line is printed
+    float slope = 0;        // bed slope as the denominator r of 1/r
+    float roughness = 0;    // roughness coefficient
+};
+
+// Top width T (m) of a single (HL·DL + B + HR·DR) or compound section (HUL·UL + BL + HL·DL + B +
+// HR·DR + BR + HUR·UR); 0 for any other form.
+float SectionTopWidth(const ChannelSectionOutline& s);
+
+// Where a figure ended: x the right end of the drawing, y just below the figure (mm).
+struct SectionFigureEnd {
+    float x = 0, y = 0;
+};
+
+// Draws `section` with its left edge at x (mm) and its top reference at y (the highest bank top or
+// levee crown lies 5 mm below it). `partnerTopWidth` (m) is the top width of the section drawn
+// beside it at the same scale (0 when the figure stands alone); keepScale false computes
+// SectionFigureScale from both top widths (W / (T1 + T2)) or, for a coordinate section, from its
+// bed segment, true draws at the scale the previous figure left. Texts are 2.0 mm high. Sets
+// SectionFigureNextX (E.x + 40, or x_N + 10 for a coordinate section); a coordinate section also
+// advances PrintLineNo by 2.
+//
+// Nothing is drawn off the printable area: when the figure at that scale would pass the right edge
+// or the bottom of the printable area, this figure is drawn at the largest scale that keeps it
+// inside (the stored scale stays as computed, so a partner is not made smaller by it). A form
+// other than 1..3, or a coordinate section of fewer than two points, draws nothing and returns
+// (x, y) unchanged, leaving the scale and the next x as they were.
+SectionFigureEnd DrawChannelSection(PagePrinter& pp, const ChannelSectionOutline& section, float partnerTopWidth,
+                                    float x, float y, bool keepScale);
+
+// Channel section `section` (1-based; a Single rounded half to even) of weir 1 of pond (st, p), as
+// the channel-section tables hold it: form, dimensions, points, bed slope and roughness. The bed
+// level is that of the lateral-overflow reach when the pond is a lateral-overflow pond (PondType
+// 11 or 12, ProductMode 1): the bed of calculation point 1 for section 1, else of the last
+// calculation point; for any other pond RiverBedLevel.
+ChannelSectionOutline ChannelSectionFromTables(const Model& m, int st, int p, float section);
+
+// Whether pond (st, p) draws its channel sections as a lateral-overflow pond: PondType 11 or 12
+// with ProductMode 1 (then the partner section's top width counts toward the common scale).
+bool LateralSectionPond(const Model& m, int st, int p);
+
+// The figure of the current pond's channel section, as the report pages call it. source 1: the
+// partner for the common scale is section 1; source 2: the last channel section
+// (ChannelSectionCount). The partner counts only on a lateral-overflow pond. Returns where the
+// figure ended.
+SectionFigureEnd DrawPondChannelSection(PagePrinter& pp, int source, float section, float x, float y, bool keepScale);
+
+// The main report's call (PageProcedures::DrawChannelSection): mode 1 is source 1; `figures` (the
+// number the report draws) does not change the drawing; reuse 1 keeps the previous figure's scale.
+// Returns SectionFigureNextX.
+float DrawChannelSectionForReport(PagePrinter& pp, int mode, int section, float x, float y, int figures, int reuse);
+
+}  // namespace kelvo::report

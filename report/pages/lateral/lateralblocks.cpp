@@ -1,0 +1,162 @@
+// The paged table blocks of the lateral-overflow result tables (see lateralblocks.h).
+#include "report/pages/lateral/lateralblocks.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "core/vb/cp932.h"
+#include "core/model/model.h"
+#include "core/vb/vbmath.h"
+#include "report/print/pageprinter.h"
+#include "report/print/pagetable.h"
+
+namespace kelvo::report {
+
+namespace {
+
+constexpr int kHeaderRows = 2;
+constexpr float kBlockGapMm = 10;
+constexpr double kAcrossSlack = 0.1;
+constexpr int kRoomSpareRows = 3;
+constexpr double kStorageRound = 1000;  // storages compared at three decimals
+constexpr float kBodyFontMm = 4;        // a band's rows count as text lines at this height
+constexpr int kColumns = 20;
+constexpr float kRuleSlackMm = 0.6f;    // a column's rules and the rounding of its width
+constexpr float kFontStepMm = 0.05f;    // a block too wide is drawn smaller by this step
+
+// The cell's text without its underline mark.
+std::string Shown(const std::string& cell) { return cell.rfind(kUnderlineMark, 0) == 0 ? cell.substr(2) : cell; }
+
+// Widens the heading of every column of PageText rows 1..rows to the widest text of the column
+// (heading included) and one blank more, so no text touches a rule (the writer sizes a column by
+// its heading); the blanks are shared on both sides. The column widths in bytes.
+std::vector<int> WidenHeadings(Model& m, int rows)
+{
+    std::vector<int> widths;
+    for (int k = 1; k <= kColumns; ++k) {
+        std::string& head = m.PageText(1, k);
+        if (head.empty()) break;
+        int widest = 0;
+        for (int r = 2; r <= rows; ++r) widest = std::max(widest, static_cast<int>(AnsiLenB(Shown(m.PageText(r, k)))));
+        const int have = AnsiLenB(head);
+        const int add = std::max(widest, have) + 1 - have;
+        head = std::string(static_cast<std::size_t>(add / 2), ' ') + head +
+               std::string(static_cast<std::size_t>(add - add / 2), ' ');
+        widths.push_back(AnsiLenB(head));
+    }
+    return widths;
+}
+
+}  // namespace
+
+int LateralPeakStep(const Model& m)
+{
+    const int n = m.ResultStepCount;
+    if (n < 1) return 0;
+    double top = m.ResStorage.get(1, 1);
+    int peak = 0;
+    for (int s = 1; s <= n; ++s)
+        if (m.ResStorage.get(s, 1) >= top) {
+            top = m.ResStorage.get(s, 1);
+            peak = s;
+        }
+    const double target = Round5001(top, kStorageRound);
+    for (int s = 1; s <= n; ++s)
+        if (Round5001(m.ResStorage.get(s, 1), kStorageRound) == target) return s;
+    return peak;
+}
+
+int LateralLastStep(const Model& m)
+{
+    const int n = m.ResultStepCount;
+    if (m.RoutingResultStep <= 0) return n;
+    const double last = RoundHalfEven(static_cast<double>(m.PrintEndMinutes) / static_cast<double>(m.RoutingResultStep));
+    return last < n ? static_cast<int>(last) : n;
+}
+
+std::string LateralLevelMask(int decimals)
+{
+    switch (decimals) {
+    case 2: return "#####0.00";
+    case 4: return "###0.0000";
+    case 5: return "##0.00000";
+    case 6: return "#0.000000";
+    default: return "####0.000";
+    }
+}
+
+LateralBlocks::LateralBlocks(PagePrinter& pp, const Layout& layout, std::function<void()> writeHeader)
+    : pp_(pp), layout_(layout), writeHeader_(std::move(writeHeader)), reserve_(layout.reserve)
+{
+    ClearTableBuffer(pp_.model());
+    writeHeader_();
+}
+
+std::string& LateralBlocks::cell(int row, int col) { return pp_.model().PageText(kHeaderRows + row, col); }
+
+bool LateralBlocks::full() const
+{
+    const Model& m = pp_.model();
+    if (layout_.full) return layout_.full(rows_);
+    const int capacity = static_cast<int>(Int(static_cast<double>(m.LinesPerPage) * kBodyFontMm / layout_.fontMm));
+    return capacity <= m.PrintLineNo + rows_ + reserve_ + kRoomSpareRows;
+}
+
+void LateralBlocks::flush(bool more)
+{
+    Model& m = pp_.model();
+    if (rows_ == 0) return;
+    ++block_;
+    reserve_ = 0;
+    if (block_ == 2) {
+        const float width = m.TableRightMm - m.TableLeftMm + kBlockGapMm;
+        across_ = width > 0 ? std::max(1, static_cast<int>(Int(static_cast<double>(m.PrintWidthMm / width) + kAcrossSlack)))
+                            : 1;
+    }
+    m.TableRuleCount = 2;
+    m.TableRuleRows(1) = kHeaderRows;
+    m.TableRuleRows(2) = static_cast<int16_t>(rows_);
+    if (block_ > across_) {
+        block_ = 1;
+        pp_.breakPage(0);
+        band_ = 0;
+    }
+    band_ = std::max(band_, kHeaderRows + rows_);
+    const float x = (layout_.fromPageEdge ? 0 : m.PrintLeftMm) + layout_.offsetMm +
+                    (block_ == 1 ? 0.0f : (m.TableRightMm - m.TableLeftMm + kBlockGapMm) * static_cast<float>(block_ - 1));
+    if (block_ == 1) noted_ = m.PrintLineNo + 2 * kHeaderRows + rows_;
+    // nothing off the paper: a block wider than the room right of x is drawn in a smaller font
+    const std::vector<int> widths = WidenHeadings(m, kHeaderRows + rows_);
+    float height = layout_.fontMm;
+    const auto blockWidth = [&](float h) {
+        float w = 0;
+        for (int b : widths) w += static_cast<float>(b) * h / 2 * m.PrinterFontScale + kRuleSlackMm;
+        return w;
+    };
+    while (height > kFontStepMm * 2 && x + blockWidth(height) > m.PrintRightMm) height -= kFontStepMm;
+    m.TableFontSize = height;
+    PrintTableBuffer(pp_, x, 0, 0, height, 0, kRowsFromHeight);
+    printed_ = true;
+    rows_ = 0;
+    if (!more) return;
+    const bool portrait = m.PaperOrientation != kPaperLandscape;
+    if (block_ > 1 && block_ % across_ == 0) band_ = 0;
+    if ((block_ > 1 && block_ % across_ == 0) || (layout_.portraitTop && portrait)) m.PrintLineNo = 0;
+    ClearTableBuffer(m);
+    writeHeader_();
+}
+
+void LateralBlocks::finish()
+{
+    Model& m = pp_.model();
+    if (!printed_) return;
+    if (layout_.bandAdvance) {
+        const float step = layout_.stepMm > 0 ? layout_.stepMm : layout_.fontMm;
+        m.PrintLineNo = static_cast<int16_t>(m.PrintLineNo + RoundHalfEven(static_cast<double>(band_) * step / kBodyFontMm));
+        return;
+    }
+    m.PrintLineNo = static_cast<int16_t>(RoundHalfEven(static_cast<double>(noted_) * layout_.fontMm / kBodyFontMm));
+}
+
+}  // namespace kelvo::report

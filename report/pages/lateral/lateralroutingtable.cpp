@@ -1,0 +1,172 @@
+// The lateral-overflow routing time table (see lateralroutingtable.h).
+#include "report/pages/lateral/lateralroutingtable.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/format/formatr.h"
+#include "core/model/model.h"
+#include "core/vb/vbformat.h"
+#include "core/vb/vbmath.h"
+#include "report/pages/lateral/lateralblocks.h"
+#include "report/pages/main/tableblocks.h"
+#include "report/pages/main/timerows.h"
+#include "report/print/pageprinter.h"
+
+namespace kelvo::report {
+
+namespace {
+
+constexpr int kItemRoutingTable = 6;
+constexpr float kLineMm = 5.0f;
+constexpr int kDateChars = 16;  // the date column: the label left-aligned in 16 characters
+constexpr const char* kHighMask = "##0.000";
+constexpr const char* kAreaMask = "###,###,##0.000";
+constexpr const char* kStorageMask = "#,###,###,###,##0.000";
+
+struct Column {
+    const char* head1;
+    const char* head2;
+};
+
+// TableFontSize by paper, outlets and recorded rainfall; the first of each pair with the 11-point
+// print font (PrinterFontScale 0.97).
+float FontMm(const Model& m, bool outlets, bool recorded)
+{
+    const bool large = m.PrinterFontScale == kFontScale11pt;
+    if (m.PaperOrientation == kPaperLandscape) return outlets && recorded ? (large ? 3.5f : 3.6f) : 3.8f;
+    if (outlets && recorded) return large ? 2.25f : 2.3f;
+    if (outlets) return large ? 2.5f : 2.6f;
+    return large ? 2.7f : 2.8f;
+}
+
+class RoutingTable {
+public:
+    explicit RoutingTable(PagePrinter& pp) : pp_(pp), m_(pp.model()), st_(m_.CurStage), p_(m_.CurPond)
+    {
+        outlets_ = m_.LatOutletPresent.get(st_, p_) == 1;
+        recorded_ = m_.HyetoShape.get(st_, p_) == kHyetoShapeRecorded;
+        area_ = m_.HvInputMode.get(st_, p_) == kHvLevelArea;
+        levelMask_ = LateralLevelMask(m_.LevelDecimals);
+        points_ = static_cast<int>(RoundHalfEven(m_.CalcSectionCount.get(st_, p_, 1)));
+    }
+
+    void print()
+    {
+        if (m_.CurStage == static_cast<int>(m_.stageBound()) || m_.PrintEveryStage == 1) m_.SectionIndex = kItemRoutingTable;
+        const int peak = LateralPeakStep(m_);
+        headings();
+        const int last = LateralLastStep(m_);
+        LateralBlocks blocks(pp_, {.offsetMm = 3, .fontMm = FontMm(m_, outlets_, recorded_)}, [this] { header(); });
+        if (last >= 1) {
+            const TimeRowRule rule = TimeRowRule(last, m_.OutputPitchSteps).peak(peak);
+            int number = 0;
+            for (int s : rule.steps()) {
+                ++number;
+                row(blocks, blocks.addRow(), s, number, s == peak);
+                if (s == last || blocks.full()) blocks.flush(s != last);
+            }
+            blocks.finish();
+        }
+        pp_.endSection(pp_.endsReport(kItemRoutingTable));
+    }
+
+private:
+    void line(const std::string& t)
+    {
+        m_.PrintText = t;
+        pp_.prnText({.x = m_.PrintLeftMm, .y = m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo),
+                     .text = m_.PrintText});
+    }
+
+    void headings()
+    {
+        m_.PrintLineNo = 0;
+        line(std::to_string(m_.HeadingNumber) + ". 横越流式調節池の洪水調節計算結果(計算時間ピッチ Δt=" +
+             VbFormat(m_.DeltaT, "##0.0") + "分)");
+        if (recorded_) {
+            ++m_.PrintLineNo;
+            line("    (実績降雨  " + m_.RecRainStartDate.get(st_, p_) + " " + m_.RecRainStartTime.get(st_, p_) + " ～ " +
+                 m_.RecRainEndDate.get(st_, p_) + " " + m_.RecRainEndTime.get(st_, p_) + ")");
+        }
+        const std::string note = PitchNoteText(m_, 2);
+        if (!note.empty()) {
+            ++m_.PrintLineNo;
+            line(note);
+        }
+        ++m_.PrintLineNo;
+    }
+
+    std::vector<Column> columns() const
+    {
+        std::vector<Column> c = {{" Ｎo  ", ""}};
+        if (recorded_) c.push_back({" 　実績降雨日時　 ", ""});
+        c.insert(c.end(), {{" 時　刻 ", "(分)"},
+                           {" 調節前流量", "Qi(m3/s)"},
+                           {" 調節後流量", "Qo(m3/s)"},
+                           {" 最下流河道", "水位Ho(m)"},
+                           {" 河道最大 ", "水位Hm(m)"},
+                           {"　越流量　", "Σq(m3/s)"}});
+        if (outlets_) c.push_back({recorded_ ? "　放流量 " : "　放流量　", "Q(m3/s)"});
+        c.push_back({" 遊水池貯留", "水位H(m)"});
+        if (area_) c.push_back({"　遊水池貯留面積 ", "F(m2)"});
+        c.push_back({"  　　遊水池貯留量　　  ", "V(m3)"});
+        return c;
+    }
+
+    void header()
+    {
+        int k = 0;
+        for (const Column& c : columns()) {
+            ++k;
+            m_.PageText(1, k) = c.head1;
+            m_.PageText(2, k) = c.head2;
+        }
+    }
+
+    // The highest channel level of step s: the largest of the points' levels and 0.
+    float highest(int s) const
+    {
+        float h = 0;
+        for (int q = 1; q <= points_; ++q) h = std::max(h, m_.ChanLevelSeries.get(st_, p_, s, q));
+        return h;
+    }
+
+    void row(LateralBlocks& b, int r, int s, int number, bool peak)
+    {
+        const std::string u = peak ? kUnderlineMark : "";
+        const std::string& flow = m_.FlowFormat;
+        int k = 0;
+        const auto put = [&](const std::string& text) { b.cell(r, ++k) = u + text; };
+        put(FormatR(number, "####0"));
+        if (recorded_) put(PadRight(m_.StepDateTime.get(st_, p_, s), kDateChars));
+        put(FormatR(m_.DeltaT * static_cast<float>(s - 1), m_.DeltaTFormat));
+        put(FormatR(m_.ChanInflowSeries.get(st_, p_, s), flow));
+        put(FormatR(m_.ChanDownFlowSeries.get(st_, p_, s), flow));
+        put(FormatR(m_.ChanDownLevelSeries.get(st_, p_, s), levelMask_));
+        if (s == 1) b.cell(r, ++k) = "";
+        else put(FormatR(highest(s), kHighMask));
+        put(FormatR(m_.OverflowSeries.get(st_, p_, s), flow));
+        if (outlets_) {
+            const int column = m_.OutletFacilityCount.get(st_, p_) + 5;
+            put(FormatR(m_.RoutingResultTable.get(column, s, 1), flow));
+        }
+        put(FormatR(m_.PondLevelSeries.get(st_, p_, s), levelMask_));
+        if (area_) put(FormatR(m_.ResArea.get(s, 1), kAreaMask));
+        put(FormatR(m_.ResStorage.get(s, 1), kStorageMask));
+    }
+
+    PagePrinter& pp_;
+    Model& m_;
+    int st_, p_;
+    bool outlets_ = false, recorded_ = false, area_ = false;
+    int points_ = 0;
+    std::string levelMask_;
+};
+
+}  // namespace
+
+void PrintLateralRoutingTable(PagePrinter& pp) { RoutingTable(pp).print(); }
+
+}  // namespace kelvo::report

@@ -1,0 +1,15 @@
+// The flood-routing time table of a lateral-overflow pond: for each printed step the channel flow
+// before and after regulation, the level of the most downstream channel section, the highest
+// channel level, the overflow into the pond and the pond's outflow, level, area and storage.
+#pragma once
+
+namespace kelvo::report {
+
+class PagePrinter;
+
+// Prints the time table of the current pond (CurStage, CurPond) from line 0 of the current page,
+// the peak step's row underlined, and ends the report item (a page break unless it ends the whole
+// report).
+void PrintLateralRoutingTable(PagePrinter& pp);
+
+}  // namespace kelvo::report

@@ -1,0 +1,197 @@
+// The channel levels per time step (see sectionlevels.h).
+#include "report/pages/lateral/sectionlevels.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/format/formatr.h"
+#include "core/model/model.h"
+#include "core/vb/cp932.h"
+#include "core/vb/vbformat.h"
+#include "core/vb/vbmath.h"
+#include "report/pages/lateral/lateralblocks.h"
+#include "report/pages/main/timerows.h"
+#include "report/print/pageprinter.h"
+
+namespace kelvo::report {
+
+namespace {
+
+constexpr int kItemSectionLevels = 7;
+constexpr float kLineMm = 5.0f;
+constexpr float kOffsetMm = 3;
+constexpr int kMaxPerRow = 15;
+constexpr int kValueChars = 8;           // "##0.000 "
+constexpr const char* kLevelMask = "##0.000 ";
+constexpr const char* kStorageMask = "#########0.00";
+constexpr const char* kListTitle = "河道水位(下流側から上流側のﾎﾟｲﾝﾄ順)";
+constexpr float kFrameSlackMm = 5;       // rules and the rounding of the column widths
+constexpr int kFixedColumns = 6;
+// (the number column's heading keeps a blank after it, so the five-digit numbers clear its rule)
+constexpr const char* kHead1[kFixedColumns] = {" Ｎo  ", " 時　刻 ", " 調節前流量", " 調節後流量", "　越流量　",
+                                               " 　貯 留 量　  "};
+constexpr const char* kHead2[kFixedColumns] = {"", "(分)", "Qi(m3/s)", "Qo(m3/s)", "Σq(m3/s)", "Ｖ(m3)"};
+
+float FontMm(const Model& m)
+{
+    if (m.PaperOrientation == kPaperLandscape) return 3.5f;
+    return m.PrinterFontScale == kFontScale11pt ? 2.7f : 2.8f;
+}
+
+std::string Blanks(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
+
+// The list's heading: the title centred in the list's width (never narrower than the title).
+std::string ListHeading(int perRow, int slot)
+{
+    const int width = std::max(perRow * slot - 1, static_cast<int>(AnsiLenB(kListTitle)));
+    const int spare = width - static_cast<int>(AnsiLenB(kListTitle));
+    return Blanks(spare / 2) + kListTitle + Blanks(spare - spare / 2);
+}
+
+class SectionLevels {
+public:
+    explicit SectionLevels(PagePrinter& pp) : pp_(pp), m_(pp.model()), st_(m_.CurStage), p_(m_.CurPond)
+    {
+        points_ = static_cast<int>(RoundHalfEven(m_.CalcSectionCount.get(st_, p_, 1)));
+        font_ = FontMm(m_);
+        slot_ = LevelSlotChars();
+        perRow_ = LevelsPerRow(m_, font_, slot_);
+    }
+
+    void print()
+    {
+        if (m_.CurStage == static_cast<int>(m_.stageBound()) || m_.PrintEveryStage == 1) m_.SectionIndex = kItemSectionLevels;
+        const int peak = LateralPeakStep(m_);
+        headings();
+        const int last = LateralLastStep(m_);
+        LateralBlocks blocks(pp_, {.offsetMm = kOffsetMm, .fontMm = font_}, [this] { header(); });
+        if (last >= 1) {
+            const TimeRowRule rule = TimeRowRule(last, m_.OutputPitchSteps).peak(peak);
+            int number = 0;
+            for (int s : rule.steps()) {
+                ++number;
+                row(blocks, s, number, s == peak);
+                if (s == last || blocks.full()) blocks.flush(s != last);
+            }
+            blocks.finish();
+        }
+        pp_.endSection(pp_.endsReport(kItemSectionLevels));
+    }
+
+private:
+    void line(const std::string& t)
+    {
+        m_.PrintText = t;
+        pp_.prnText({.x = m_.PrintLeftMm, .y = m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo),
+                     .text = m_.PrintText});
+    }
+
+    void headings()
+    {
+        m_.PrintLineNo = 0;
+        line(std::to_string(m_.HeadingNumber) + ". 計算時間ごとの各河道断面水位H(m)--(ｱﾝﾀﾞｰﾗｲﾝは最大水位)");
+        if (m_.PrintPitch > m_.DeltaT) {
+            ++m_.PrintLineNo;
+            line("  計算は" + VbFormat(m_.DeltaT, m_.DeltaTFormatWide) + "(分)毎に行っていますが､出力はピーク時間前後を除き" +
+                 VbFormat(m_.PrintPitch, m_.PrintPitchFormatWide) + "(分)毎に行っています");
+        }
+        ++m_.PrintLineNo;
+    }
+
+    void header()
+    {
+        for (int k = 0; k < kFixedColumns; ++k) {
+            m_.PageText(1, k + 1) = kHead1[k];
+            m_.PageText(2, k + 1) = kHead2[k];
+        }
+        m_.PageText(1, kFixedColumns + 1) = ListHeading(perRow_, slot_);
+        m_.PageText(2, kFixedColumns + 1) = "Hx(m)";
+    }
+
+    // Whether step s lists the channel levels: not at step 1, and only when point 2 or 3 holds a
+    // level (or the pond is of type 13).
+    bool listed(int s) const
+    {
+        if (s == 1) return false;
+        return m_.ChanLevelSeries.get(st_, p_, s, 2) != 0.0f || m_.ChanLevelSeries.get(st_, p_, s, 3) != 0.0f ||
+               m_.PondType.get(st_, p_) == kPondTypeLateralVariant;
+    }
+
+    void row(LateralBlocks& b, int s, int number, bool peak)
+    {
+        const std::string u = peak ? kUnderlineMark : "";
+        const int r = b.addRow();
+        b.cell(r, 1) = u + FormatR(number, "####0");
+        b.cell(r, 2) = u + FormatR(m_.DeltaT * static_cast<float>(s - 1), m_.DeltaTFormatWide);
+        b.cell(r, 3) = u + FormatR(m_.ChanInflowSeries.get(st_, p_, s), m_.FlowFormat);
+        b.cell(r, 4) = u + FormatR(m_.ChanDownFlowSeries.get(st_, p_, s), m_.FlowFormat);
+        b.cell(r, 5) = u + FormatR(m_.OverflowSeries.get(st_, p_, s), m_.FlowFormat);
+        b.cell(r, 6) = u + FormatR(m_.ResStorage.get(s, 1), kStorageMask);
+        if (!listed(s)) return;
+        std::vector<float> levels;
+        for (int q = 1; q <= points_; ++q) levels.push_back(m_.ChanLevelSeries.get(st_, p_, s, q));
+        const std::vector<std::string> lines = LevelListLines(levels, perRow_, slot_);
+        for (std::size_t k = 0; k < lines.size(); ++k) b.cell(k == 0 ? r : b.addRow(), kFixedColumns + 1) = lines[k];
+    }
+
+    // Characters a level takes with its blank: 8 ("##0.000 "), more when a level of the run is
+    // wider (1000 m and above, or below −99 m), so every value keeps its column.
+    int LevelSlotChars() const
+    {
+        float hi = 0, lo = 0;
+        const int steps = m_.ResultStepCount;
+        for (int s = 1; s <= steps; ++s)
+            for (int q = 1; q <= points_; ++q) {
+                const float h = m_.ChanLevelSeries.get(st_, p_, s, q);
+                hi = std::max(hi, h);
+                lo = std::min(lo, h);
+            }
+        // the mask's text ends in its blank
+        const int wide = static_cast<int>(std::max(FormatR(hi, kLevelMask).size(), FormatR(lo, kLevelMask).size()));
+        return std::max(kValueChars, wide);
+    }
+
+    PagePrinter& pp_;
+    Model& m_;
+    int st_, p_;
+    int slot_ = kValueChars;
+    int points_ = 0;
+    float font_ = 0;
+    int perRow_ = kMaxPerRow;
+};
+
+}  // namespace
+
+int LevelsPerRow(const Model& m, float fontMm, int slot)
+{
+    const float perByte = fontMm / 2 * m.PrinterFontScale;
+    if (!(perByte > 0)) return kMaxPerRow;
+    int fixed = 0;
+    for (const char* h : kHead1) fixed += AnsiLenB(h);
+    const float room = m.PrintWidthMm - kOffsetMm - kFrameSlackMm - static_cast<float>(fixed) * perByte;
+    const int bytes = static_cast<int>(std::floor(room / perByte));
+    return std::clamp((bytes + 1) / std::max(slot, 1), 1, kMaxPerRow);
+}
+
+std::vector<std::string> LevelListLines(const std::vector<float>& levels, int perRow, int slot)
+{
+    perRow = std::max(perRow, 1);
+    const int width = perRow * slot - 1;
+    const std::string mask = std::string(static_cast<std::size_t>(std::max(slot - kValueChars, 0)), '#') + kLevelMask;
+    std::vector<std::string> lines(1);
+    int inLine = 0;
+    for (float h : levels) {
+        lines.back() += FormatR(h, mask);
+        if (++inLine == perRow) {
+            if (lines.back().back() == ' ') lines.back().pop_back();
+            lines.emplace_back();
+            inLine = 0;
+        }
+    }
+    lines.back() += Blanks(width - static_cast<int>(lines.back().size()));
+    return lines;
+}
+
+void PrintLateralSectionLevels(PagePrinter& pp) { SectionLevels(pp).print(); }
+
+}  // namespace kelvo::report

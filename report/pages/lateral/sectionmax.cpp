@@ -1,0 +1,61 @@
+// The largest level per channel section (see sectionmax.h).
+#include "report/pages/lateral/sectionmax.h"
+
+#include <string>
+
+#include "core/model/model.h"
+#include "core/vb/vbformat.h"
+#include "core/vb/vbmath.h"
+#include "report/pages/lateral/lateralblocks.h"
+#include "report/print/pageprinter.h"
+
+namespace kelvo::report {
+
+namespace {
+
+constexpr int kItemPeak = 3;
+constexpr float kLineMm = 5.0f;
+constexpr int kBlockLines = 15;
+constexpr float kOffsetMm = 14;
+constexpr float kFontMm = 4.0f;
+constexpr const char* kHeading = "    (2)河道各断面の計算最大水位(ｱﾝﾀﾞｰﾗｲﾝは､堰下流端)";
+
+}  // namespace
+
+void PrintLateralSectionMax(PagePrinter& pp)
+{
+    Model& m = pp.model();
+    const int st = m.CurStage, p = m.CurPond;
+    m.PrintBlockLines = kBlockLines;
+    if (m.PrintLineNo + kBlockLines > m.LinesPerPage) pp.breakPage(0);
+    else m.PrintLineNo = static_cast<int16_t>(m.PrintLineNo + 2);
+    m.PrintText = kHeading;
+    pp.prnText({.x = m.PrintLeftMm, .y = m.PrintTopMm + kLineMm * static_cast<float>(m.PrintLineNo), .text = m.PrintText});
+    ++m.PrintLineNo;
+
+    const int n = static_cast<int>(RoundHalfEven(m.CalcSectionCount.get(st, p, 1)));
+    const int mode = static_cast<int>(RoundHalfEven(m.WidthChangeRule.get(st, p, 1)));
+    const int weirEnd = m.WeirDownPoint.get(st, p);
+    LateralBlocks blocks(pp, {.offsetMm = kOffsetMm, .fontMm = kFontMm, .portraitTop = true}, [&m] {
+        m.PageText(1, 1) = "断面No";
+        m.PageText(1, 2) = " 距離(Lr) ";
+        m.PageText(1, 3) = "最大水位(Hoi)";
+        m.PageText(1, 4) = "最大水位迄の時間(toi)";
+        m.PageText(2, 2) = "(m)";
+        m.PageText(2, 3) = "(m)";
+        m.PageText(2, 4) = "(分)";
+    });
+    for (int q = 1; q <= n; ++q) {
+        const std::string u = q == weirEnd ? kUnderlineMark : "";
+        const int r = blocks.addRow();
+        blocks.cell(r, 1) = u + VbFormat(q + mode - 2, "####0");
+        blocks.cell(r, 2) = u + VbFormat(m.CalcSectionDistance.get(st, p, 1, q), "###0.000");
+        blocks.cell(r, 3) = u + VbFormat(m.PointLevelMax.get(st, p, q), m.LevelFormat);
+        blocks.cell(r, 4) = u + VbFormat(m.PointLevelMaxTime.get(st, p, q), "####0");
+        if (q == n || blocks.full()) blocks.flush(q != n);
+    }
+    blocks.finish();
+    pp.endSection(pp.endsReport(kItemPeak));
+}
+
+}  // namespace kelvo::report

@@ -1,0 +1,195 @@
+// The spillway and overflow-weir design: the worked examples of both formulas, the three forms of
+// the intensity formula, the refusals, a design without a fitting candidate, a zero factor and the
+// rounding of the weir's base before its cube root.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/calc/spillwaycalc.h"
+#include "core/model/model.h"
+
+namespace kelvo {
+namespace {
+
+constexpr double kTol = 1e-9;  // the results are exact thousandths
+
+// A = 10 ha, f = 0.9, T = 10 min, r = 5000 / (t + 40), factors 1.0 and 1.2, C = 1.8, S = 0.6 m,
+// EL = 101 m, HWL = 100 m.
+std::unique_ptr<Model> Example(float coefficient = 1.8f)
+{
+    auto m = std::make_unique<Model>();
+    m->SpillBasinArea = 10, m->SpillRunoffCoef = 0.9f, m->SpillArrivalTime = 10;
+    m->SpillFormulaForm = kFormulaFormGeneral;
+    m->SpillRainA = 5000, m->SpillRainB = 40, m->SpillRainN = 1, m->SpillRainM = 1;
+    m->SpillRainFactor = 1.0f, m->SpillQFactor = 1.2f;
+    m->SpillWeirCoef = coefficient, m->SpillFreeboard = 0.6f;
+    m->SpillTopLevel = 101.0f, m->SpillCrestLevel = 100.0f;
+    return m;
+}
+
+TEST(SpillwayCalc, SpillwayWorkedExample)
+{
+    const auto m = Example();
+    const SpillwayDesign d = SpillwayDesignOf(*m, SpillFormula::Spillway);
+    ASSERT_TRUE(d.done());
+    EXPECT_NEAR(d.intensity, 100.0, kTol);        // 5000 / (10 + 40)
+    EXPECT_NEAR(d.intensityDesign, 100.0, kTol);  // × 1.0
+    EXPECT_NEAR(d.q, 2.5, kTol);                  // 0.9 × 100 × 10 / 360
+    EXPECT_NEAR(d.designQ, 3.0, kTol);            // 1.2 × 2.5
+    EXPECT_FLOAT_EQ(d.ho, 0.4f);                  // 101 - 100 - 0.6
+    EXPECT_FLOAT_EQ(d.requiredWidth, 6.588f);     // 3 / (0.4^1.5 × 1.8) = 3 / 0.45537
+    // Candidate 6: 3 / 10.8 = 0.278, 0.278^(2/3) = 0.426 > Ho; candidate 7: 3 / 12.6 = 0.238,
+    // 0.238^(2/3) = 0.384, freeboard 1 - 0.384 = 0.616 >= 0.6: adopted.
+    EXPECT_FLOAT_EQ(d.curveBase[5], 0.278f);
+    EXPECT_FLOAT_EQ(d.H(6), 0.426f);
+    EXPECT_FLOAT_EQ(d.curveBase[6], 0.238f);
+    EXPECT_FLOAT_EQ(d.H(7), 0.384f);
+    EXPECT_FLOAT_EQ(d.freeboard(7), 0.616f);
+    EXPECT_FLOAT_EQ(d.L(7), 7.0f);
+    EXPECT_TRUE(d.fits);
+    EXPECT_EQ(d.adopted, 7);
+    EXPECT_EQ(d.rowFirst, 2);
+    EXPECT_EQ(d.rowLast, 27);
+}
+
+TEST(SpillwayCalc, WeirWorkedExample)
+{
+    const auto m = Example(0.35f);
+    const SpillwayDesign d = SpillwayDesignOf(*m, SpillFormula::Weir);
+    ASSERT_TRUE(d.done());
+    EXPECT_NEAR(d.designQ, 3.0, kTol);
+    EXPECT_FLOAT_EQ(d.requiredWidth, 7.653f);  // 3 / (0.4 × √(19.6 × 0.4) × 0.35) = 3 / 0.392
+    // Candidate 7: (3 / 2.45)² / 19.6 = 0.0765 -> 0.076, cube root 0.424 > Ho; candidate 8:
+    // (3 / 2.8)² / 19.6 = 0.0586 -> 0.059, cube root 0.389, freeboard 0.611: adopted.
+    EXPECT_FLOAT_EQ(d.curveBase[6], 0.076f);
+    EXPECT_FLOAT_EQ(d.H(7), 0.424f);
+    EXPECT_FLOAT_EQ(d.curveBase[7], 0.059f);
+    EXPECT_FLOAT_EQ(d.H(8), 0.389f);
+    EXPECT_FLOAT_EQ(d.freeboard(8), 0.611f);
+    EXPECT_EQ(d.adopted, 8);
+    EXPECT_EQ(d.rowFirst, 3);
+    EXPECT_EQ(d.rowLast, 28);
+}
+
+TEST(SpillwayCalc, IntensityByTheFormulaStandard)
+{
+    // a = 5000 (1000 for Kinki), b = 40 (2), n/m = 3/4, T = 10 min.
+    struct Case {
+        int16_t form;
+        double a, b, r, rDesign;
+    } const cases[] = {
+        {kFormulaFormGeneral, 5000, 40, 109.593, 131.512},  // 5000 / (10^0.75 + 40) = 5000 / 45.623
+        {kFormulaFormNagano, 5000, 40, 265.915, 319.098},   // 5000 / 50^0.75 = 5000 / 18.803
+        {kFormulaFormKinki, 1000, 2, 291.991, 350.389},     // 1000 / (√10 + 2)^0.75 = 1000 / 3.4248
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        auto m = Example();
+        m->SpillFormulaForm = c.form, m->SpillRainA = c.a, m->SpillRainB = c.b;
+        m->SpillRainN = 3, m->SpillRainM = 4, m->SpillRainFactor = 1.2f;
+        const SpillwayDesign d = SpillwayDesignOf(*m, SpillFormula::Spillway);
+        ASSERT_TRUE(d.done());
+        EXPECT_NEAR(d.intensity, c.r, kTol);
+        EXPECT_NEAR(d.intensityDesign, c.rDesign, kTol);  // 1.2 × r to three decimals
+    }
+}
+
+TEST(SpillwayCalc, RefusalsLeaveNoResult)
+{
+    struct Case {
+        const char* name;
+        void (*change)(Model&);
+        SpillRefusal refusal;
+    } const cases[] = {
+        {"T 0", [](Model& m) { m.SpillArrivalTime = 0; }, SpillRefusal::Incomplete},
+        {"A 0", [](Model& m) { m.SpillBasinArea = 0; }, SpillRefusal::Incomplete},
+        {"f 0", [](Model& m) { m.SpillRunoffCoef = 0; }, SpillRefusal::Incomplete},
+        {"a 0", [](Model& m) { m.SpillRainA = 0; }, SpillRefusal::Incomplete},
+        {"n 0", [](Model& m) { m.SpillRainN = 0; }, SpillRefusal::Incomplete},
+        {"m 0", [](Model& m) { m.SpillRainM = 0; }, SpillRefusal::Incomplete},
+        {"C 0", [](Model& m) { m.SpillWeirCoef = 0; }, SpillRefusal::Incomplete},
+        {"EL 0", [](Model& m) { m.SpillTopLevel = 0; }, SpillRefusal::Incomplete},
+        {"HWL 0", [](Model& m) { m.SpillCrestLevel = 0; }, SpillRefusal::Incomplete},
+        {"EL - HWL - S 0", [](Model& m) { m.SpillFreeboard = 1; }, SpillRefusal::NoDepth},
+        {"EL below HWL", [](Model& m) { m.SpillTopLevel = 99; }, SpillRefusal::NoDepth},
+        {"Nagano T + b 0",
+         [](Model& m) { m.SpillFormulaForm = kFormulaFormNagano, m.SpillRainB = -10; }, SpillRefusal::NegativeBracket},
+        {"Kinki √T + b < 0",
+         [](Model& m) { m.SpillFormulaForm = kFormulaFormKinki, m.SpillRainB = -4; }, SpillRefusal::NegativeBracket},
+        {"general T^x + b 0", [](Model& m) { m.SpillRainB = -10; }, SpillRefusal::NoRealValue},
+        {"negative a", [](Model& m) { m.SpillRainA = -5000; }, SpillRefusal::NoRealValue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto m = Example();
+        c.change(*m);
+        for (const SpillFormula f : {SpillFormula::Spillway, SpillFormula::Weir}) {
+            const SpillwayDesign d = SpillwayDesignOf(*m, f);
+            EXPECT_EQ(d.refusal, c.refusal);
+            EXPECT_FALSE(d.done());
+        }
+    }
+    // b, S, N and the factors take no part in the completeness test.
+    auto m = Example();
+    m->SpillRainB = 0, m->SpillFreeboard = 0, m->SpillReturnPeriod = 0;
+    EXPECT_TRUE(SpillwayDesignOf(*m, SpillFormula::Spillway).done());
+}
+
+TEST(SpillwayCalc, NoCandidateFitsAboveFiftyMetres)
+{
+    auto m = Example();
+    m->SpillQFactor = 20;  // Qd = 50 m3/s: Lo = 50 / 0.45537 = 109.8 m
+    const SpillwayDesign d = SpillwayDesignOf(*m, SpillFormula::Spillway);
+    ASSERT_TRUE(d.done());
+    EXPECT_FALSE(d.fits);
+    EXPECT_EQ(d.adopted, 1);
+    EXPECT_FLOAT_EQ(d.requiredWidth, 0.0f);
+    EXPECT_EQ(d.rowFirst, 1);
+    EXPECT_EQ(d.rowLast, 21);
+}
+
+TEST(SpillwayCalc, ZeroFactorAdoptsTheFirstCandidate)
+{
+    auto m = Example();
+    m->SpillQFactor = 0;
+    const SpillwayDesign d = SpillwayDesignOf(*m, SpillFormula::Spillway);
+    ASSERT_TRUE(d.done());
+    EXPECT_EQ(d.designQ, 0.0);
+    EXPECT_TRUE(d.fits);
+    EXPECT_EQ(d.adopted, 1);
+    EXPECT_FLOAT_EQ(d.requiredWidth, 0.0f);
+    for (int i = 1; i <= kSpillCandidates; ++i) EXPECT_EQ(d.H(i), 0.0f) << i;
+}
+
+TEST(SpillwayCalc, WeirBaseIsRoundedBeforeItsCubeRoot)
+{
+    auto m = Example(0.35f);
+    m->SpillRunoffCoef = 0.36f, m->SpillQFactor = 1;  // Q = 0.36 × 100 × 10 / 360 = 1 m3/s
+    const SpillwayDesign d = SpillwayDesignOf(*m, SpillFormula::Weir);
+    ASSERT_TRUE(d.done());
+    ASSERT_NEAR(d.designQ, 1.0, kTol);
+    // (1 / (0.35 × 25))² / 19.6 = 0.000666 -> 0.001 .. (1 / (0.35 × 28))² / 19.6 = 0.000531 -> 0.001;
+    // (1 / (0.35 × 29))² / 19.6 = 0.000495 -> 0.
+    for (int i = 25; i <= 28; ++i) {
+        EXPECT_FLOAT_EQ(d.curveBase[static_cast<std::size_t>(i - 1)], 0.001f) << i;
+        EXPECT_FLOAT_EQ(d.H(i), 0.1f) << i;
+    }
+    for (int i = 29; i <= kSpillCandidates; ++i) EXPECT_FLOAT_EQ(d.H(i), 0.0f) << i;
+}
+
+TEST(SpillwayCalc, RunningAnotherDesignInBetweenChangesNothing)
+{
+    const auto a = Example();
+    auto b = Example(0.35f);
+    b->SpillQFactor = 20;
+    const SpillwayDesign first = SpillwayDesignOf(*a, SpillFormula::Spillway);
+    (void)SpillwayDesignOf(*b, SpillFormula::Weir);
+    const SpillwayDesign again = SpillwayDesignOf(*a, SpillFormula::Spillway);
+    EXPECT_EQ(first.curveH, again.curveH);
+    EXPECT_EQ(first.adopted, again.adopted);
+    EXPECT_EQ(first.requiredWidth, again.requiredWidth);
+}
+
+}  // namespace
+}  // namespace kelvo

@@ -1,0 +1,286 @@
+// The channel cross-section figure: where the outline's tops stand, the common scale of a pair,
+// the bed texts by source, the levee label rule, the bed segment of a coordinate section, the
+// scale left by an earlier figure, and that a figure never runs off the printable area.
+#include "report/pages/lateral/channelsectionfigure.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/vb/cp932.h"
+#include "tests/report/pages/main/pagefixture.h"
+
+namespace kelvo::testing {
+namespace {
+
+using report::ChannelSectionOutline;
+using report::DrawChannelSection;
+
+constexpr double kTwipsPerMm = 56.7;
+constexpr double kMmTol = 0.02;
+
+struct Seg {
+    double x1, y1, x2, y2;
+};
+
+// The outline segments (twice the thin pen) in mm.
+std::vector<Seg> Outline(const PageBench& bench)
+{
+    const double width = 2 * const_cast<PageBench&>(bench).model().ThinLineWidth * kTwipsPerMm;
+    std::vector<Seg> out;
+    for (const report::ShapeOp& s : ShapesOf(bench))
+        if (s.kind == report::ShapeOp::Line && std::abs(s.penWidth - width) < 0.5)
+            out.push_back({s.coords[0] / kTwipsPerMm, s.coords[1] / kTwipsPerMm, s.coords[2] / kTwipsPerMm,
+                           s.coords[3] / kTwipsPerMm});
+    return out;
+}
+
+ChannelSectionOutline Single(float b, float hl, float hr, float dl = 1.5f, float dr = 1.5f)
+{
+    ChannelSectionOutline s;
+    s.shape = report::kSectionSingle;
+    s.B = b;
+    s.HL = hl;
+    s.HR = hr;
+    s.DL = dl;
+    s.DR = dr;
+    s.bedLevel = 12.3f;
+    s.slope = 500;
+    s.roughness = 0.025f;
+    return s;
+}
+
+ChannelSectionOutline Compound()
+{
+    ChannelSectionOutline s = Single(10, 2, 2);
+    s.shape = report::kSectionCompound;
+    s.BL = s.BR = 8;
+    s.HUL = s.HUR = 1.5f;
+    s.UL = s.UR = 2;
+    return s;
+}
+
+// Where the tops of a single section stand: both 5 mm below y0 when HL = HR; with HR > HL the
+// right one 5 mm below y0 and the left one lower by (HR − HL)·S; with HL > HR the left one 5 mm
+// below y0.
+TEST(DrawChannelSection, TopsOfASingleSection)
+{
+    struct Case {
+        float hl, hr;
+    };
+    for (const Case c : {Case{2, 2}, Case{2, 3}, Case{3, 2}}) {
+        SCOPED_TRACE(std::to_string(c.hl) + "/" + std::to_string(c.hr));
+        PageBench bench;
+        const ChannelSectionOutline s = Single(5, c.hl, c.hr);
+        const auto end = DrawChannelSection(bench.printer(), s, 0, 40, 100, false);
+        const float S = bench.model().SectionFigureScale;
+        EXPECT_NEAR(S, 80.0 / report::SectionTopWidth(s), 1e-4);
+        const std::vector<Seg> o = Outline(bench);
+        ASSERT_EQ(o.size(), 5u);
+        const double leftTop = o[0].y1, rightTop = o[4].y2;
+        const double high = 100 + 5;
+        EXPECT_NEAR(std::min(leftTop, rightTop), high, kMmTol);
+        EXPECT_NEAR(leftTop - rightTop, (c.hr - c.hl) * S, kMmTol);
+        // the bed: right toe at y0 + 5 + (the higher bank − the lower one)·S + HL·S ...
+        EXPECT_NEAR(o[2].y1, leftTop + c.hl * S, kMmTol);
+        EXPECT_NEAR(end.y, o[2].y2 + 5, kMmTol);
+        EXPECT_NEAR(end.x, o[4].x2, kMmTol);
+        EXPECT_NEAR(bench.model().SectionFigureNextX, end.x + 40, kMmTol);
+    }
+}
+
+// A pair at one scale: the first figure's top width with the partner's fill W (80 mm portrait,
+// 100 landscape); the second keeps the scale although its own top width differs.
+TEST(DrawChannelSection, PairSharesTheScaleAndFillsTheWidth)
+{
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        PageBench bench({.landscape = landscape});
+        const ChannelSectionOutline a = Single(4, 2, 2), b = Single(8, 3, 3);
+        const float ta = report::SectionTopWidth(a), tb = report::SectionTopWidth(b);
+        const auto first = DrawChannelSection(bench.printer(), a, tb, 30, 60, false);
+        const float S = bench.model().SectionFigureScale;
+        const auto second = DrawChannelSection(bench.printer(), b, 0, first.x + 25, 60, true);
+        EXPECT_EQ(bench.model().SectionFigureScale, S);
+        const double w = landscape ? 100 : 80;
+        // each figure is its top width at S plus the two 5 mm end pieces
+        EXPECT_NEAR((first.x - 30 - 10) + (second.x - (first.x + 25) - 10), w, kMmTol);
+        EXPECT_NEAR(ta * S + tb * S, w, 1e-3);
+    }
+}
+
+// The bed texts: level, slope (unless the section shows none) and roughness at RT.x + 20, 2, 4
+// and 6 mm below the bed; without the slope line the roughness stays 6 mm below.
+TEST(DrawChannelSection, BedTexts)
+{
+    for (const bool slope : {true, false}) {
+        PageBench bench;
+        ChannelSectionOutline s = Single(5, 2, 2);
+        s.showSlope = slope;
+        DrawChannelSection(bench.printer(), s, 0, 40, 100, false);
+        const std::vector<Seg> o = Outline(bench);
+        const double rtX = o[2].x2, bed = o[2].y2;
+        const PageText level = FindText(bench, "河床敷高=");
+        EXPECT_EQ(level.text, "河床敷高=12.300");
+        EXPECT_NEAR(level.x, rtX + 20, kMmTol);
+        EXPECT_NEAR(level.bottom, bed + 2, kMmTol);
+        const PageText n = FindText(bench, "粗度係数=");
+        EXPECT_EQ(n.text, "粗度係数=0.0250");
+        EXPECT_NEAR(n.bottom, bed + 6, kMmTol);
+        EXPECT_EQ(FindText(bench, "河床勾配").text, slope ? "河床勾配 1/500.0" : "");
+        EXPECT_EQ(FindText(bench, "B=").text, "B=5.000");
+        EXPECT_EQ(FindText(bench, "HL=").text, "HL=2.000");
+        EXPECT_EQ(FindText(bench, "1:").text, "1:1.5");
+    }
+}
+
+// The UL label: in the middle of the left levee when that lies 9 mm or more above the floodplain,
+// else 5 mm above the floodplain (a levee drawn shorter than 18 mm).
+TEST(DrawChannelSection, LeftLeveeLabel)
+{
+    struct Case {
+        float hul, ul;
+        bool middle;
+    };
+    // S = 80 / T: 1.5 m at 1:2 gives T 18 + 6 + 16 + 10 = 50, S 1.6, a levee 2.4 mm high; 12 m at
+    // 1:2 gives T 80, S 1, 12 mm (still below 18); 30 m at 1:0.5 gives T 62, S 1.29, 38.7 mm.
+    for (const Case c : {Case{1.5f, 2, false}, Case{12.0f, 2, false}, Case{30.0f, 0.5f, true}}) {
+        SCOPED_TRACE(c.hul);
+        PageBench bench;
+        ChannelSectionOutline s = Compound();
+        s.HUL = s.HUR = c.hul;
+        s.UL = s.UR = c.ul;
+        DrawChannelSection(bench.printer(), s, 0, 40, 60, false);
+        const std::vector<Seg> o = Outline(bench);
+        ASSERT_EQ(o.size(), 9u);
+        const double crown = o[1].y1, plain = o[1].y2;  // Q1.y, Q2.y (= Q3.y)
+        const PageText ul = FindText(bench, c.ul == 2 ? "1:2.0" : "1:0.5");
+        EXPECT_NEAR(ul.bottom, c.middle ? (crown + plain) / 2 : plain - 5, kMmTol);
+    }
+}
+
+// The bed segment of a coordinate section sets the scale (15 mm portrait) and carries the bed
+// tick: one lowest point with a lower left neighbour pairs with it; with equal neighbours the
+// lowest point and the next; two lowest points give the later and the one before it.
+TEST(DrawChannelSection, CoordinateBedSegment)
+{
+    struct Case {
+        std::vector<std::pair<float, float>> points;
+        float bedWidth;  // |X(a) − X(b)| of the segment chosen (m)
+    };
+    const std::vector<Case> cases = {
+        {{{0, 5}, {2, 1}, {3, 0}, {7, 2}, {9, 5}}, 1},    // left neighbour lower: (2, 3)
+        {{{0, 5}, {2, 2}, {5, 0}, {6, 2}, {9, 5}}, 1},    // equal: lowest and next (3, 4)
+        {{{0, 5}, {2, 0}, {6, 0}, {9, 5}}, 4},            // two lowest: (2, 3)
+        {{{0, 0}, {3, 4}, {9, 5}}, 3},                    // lowest first: (1, 2)
+    };
+    for (const Case& c : cases) {
+        PageBench bench;
+        ChannelSectionOutline s;
+        s.shape = report::kSectionCoordinates;
+        s.points = c.points;
+        bench.model().PrintLineNo = 3;
+        const auto end = DrawChannelSection(bench.printer(), s, 0, 40, 60, false);
+        EXPECT_NEAR(bench.model().SectionFigureScale, 15.0 / c.bedWidth, 1e-4);
+        EXPECT_EQ(bench.model().PrintLineNo, 5);
+        EXPECT_NEAR(bench.model().SectionFigureNextX, end.x, kMmTol);
+        EXPECT_NE(FindText(bench, "(").text, "");
+    }
+}
+
+// Top widths adding up to 0 leave the previous figure's scale; a form outside 1..3 draws nothing
+// and leaves x, y, the scale and the next x.
+TEST(DrawChannelSection, ScaleLeftByTheLastFigureAndUnknownForms)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    DrawChannelSection(bench.printer(), Single(5, 2, 2), 0, 40, 60, false);
+    const float S = m.SectionFigureScale;
+    DrawChannelSection(bench.printer(), Single(0, 0, 0), 0, 40, 120, false);
+    EXPECT_EQ(m.SectionFigureScale, S);
+    const float nextX = m.SectionFigureNextX;
+    const std::size_t ops = bench.canvas().document().pages.at(0).size();
+    ChannelSectionOutline other = Single(5, 2, 2);
+    other.shape = 4;
+    const auto end = DrawChannelSection(bench.printer(), other, 0, 33, 44, false);
+    EXPECT_EQ(end.x, 33);
+    EXPECT_EQ(end.y, 44);
+    EXPECT_EQ(m.SectionFigureScale, S);
+    EXPECT_EQ(m.SectionFigureNextX, nextX);
+    EXPECT_EQ(bench.canvas().document().pages.at(0).size(), ops);
+}
+
+// Sources 1 and 2 from the pond's tables: a pond of the first mode scales its section alone to the
+// full width and labels RiverBedLevel; a lateral-overflow pond pairs it with the partner section
+// and labels the bed of its reach's first or last calculation point.
+TEST(DrawChannelSection, PondSectionsBySource)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    m.ProductMode = kProductLateral;  // the channel tables sized for a reach; the pond itself of type 1
+    SetUpNetwork(m, {1});
+    const auto put = [&](int k, float b) {
+        m.ChannelSectionShape(1, 1, 1, k) = report::kSectionSingle;
+        m.ChannelSectionB(1, 1, 1, k) = b;
+        m.ChannelSectionHL(1, 1, 1, k) = m.ChannelSectionHR(1, 1, 1, k) = 2;
+        m.ChannelSectionDL(1, 1, 1, k) = m.ChannelSectionDR(1, 1, 1, k) = 1;
+    };
+    put(1, 6);
+    put(3, 16);
+    m.ChannelSectionCount(1, 1, 1) = 3;
+    m.CalcSectionCount(1, 1, 1) = 7;
+    m.RiverBedLevel(1, 1) = 4.5f;
+    m.PointBedLevel(1, 1, 1, 1) = 1.25f;
+    m.PointBedLevel(1, 1, 1, 7) = 2.5f;
+
+    report::DrawChannelSectionForReport(bench.printer(), 1, 1, 40, 60, 1, 0);
+    EXPECT_NEAR(m.SectionFigureScale, 80.0 / 10, 1e-4);
+    EXPECT_EQ(FindText(bench, "河床敷高=").text, "河床敷高=4.500");
+
+    PageBench lateral;
+    Model& n = lateral.model();
+    n = m;
+    n.ProductMode = kProductLateral;
+    n.PondType(1, 1) = kPondTypeLateralStorage;
+    n.SectionFigureScale = 0;
+    report::DrawPondChannelSection(lateral.printer(), 2, 1, 30, 60, false);
+    EXPECT_NEAR(n.SectionFigureScale, 80.0 / (10 + 20), 1e-4);
+    report::DrawPondChannelSection(lateral.printer(), 2, 3, 100, 60, true);
+    const std::vector<PageText> texts = TextsOf(lateral);
+    std::vector<std::string> beds;
+    for (const PageText& t : texts)
+        if (t.text.rfind("河床敷高=", 0) == 0) beds.push_back(t.text);
+    EXPECT_EQ(beds, (std::vector<std::string>{"河床敷高=1.250", "河床敷高=2.500"}));
+}
+
+// Nothing off the paper: the second figure of a landscape pair of the main report (starting 40 mm
+// right of the first's end) and a very wide coordinate section are drawn smaller, inside the
+// printable area, the stored scale unchanged.
+TEST(DrawChannelSection, StaysInsideThePrintableArea)
+{
+    PageBench bench({.landscape = true});
+    Model& m = bench.model();
+    const ChannelSectionOutline s = Single(6, 2, 2);
+    const auto first = DrawChannelSection(bench.printer(), s, 0, m.PrintLeftMm + 20, 60, false);
+    const float S = m.SectionFigureScale;
+    DrawChannelSection(bench.printer(), s, 0, first.x + 40, 60, true);
+    EXPECT_EQ(m.SectionFigureScale, S);
+    ChannelSectionOutline wide;
+    wide.shape = report::kSectionCoordinates;
+    wide.points = {{0, 8}, {200, 1}, {201, 0}, {400, 8}};
+    DrawChannelSection(bench.printer(), wide, 0, m.PrintLeftMm, 120, false);
+    for (const report::ShapeOp& op : ShapesOf(bench)) {
+        EXPECT_LE(op.coords[0] / kTwipsPerMm, m.PrintRightMm + kMmTol);
+        EXPECT_LE(op.coords[2] / kTwipsPerMm, m.PrintRightMm + kMmTol);
+        EXPECT_LE(op.coords[3] / kTwipsPerMm, m.PrintBottomMm + kMmTol);
+    }
+    for (const PageText& t : TextsOf(bench)) {
+        const double width = static_cast<double>(AnsiLenB(t.text)) * t.height / 2;
+        EXPECT_LE(t.x + width, m.PrintRightMm + 0.5) << t.text;
+        EXPECT_LE(t.bottom, m.PrintBottomMm + kMmTol) << t.text;
+    }
+}
+
+}  // namespace
+}  // namespace kelvo::testing

@@ -1,0 +1,183 @@
+// The lateral-overflow conditions: the heading numbers of the weir and channel parts, the
+// coefficient table's underlined case, the face slopes, the slope table, the gate block, the
+// channel table's forms (crest 1000 leaves Hu empty, the font of compound tables, the corrected UR
+// heading), the figures of the weir ends, the allowable discharge's decimals, and the approved
+// recording.
+#include "report/pages/lateral/lateralconditions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/vb/cp932.h"
+#include "tests/report/pages/lateral/lateralpagefixture.h"
+
+namespace kelvo::testing {
+namespace {
+
+using report::PrintLateralConditions;
+
+// Single sections at the two ends of the weir (points 1..3), dimension data.
+void Channel(Model& m)
+{
+    m.SectionDataKind(1, 1, 1) = 1;
+    m.CalcSectionCount(1, 1, 1) = 3;
+    m.ChannelSectionCount(1, 1, 1) = 2;
+    m.WeirDownPoint(1, 1) = 1;
+    for (int q = 1; q <= 3; ++q) {
+        m.CalcSectionShape(1, 1, 1, q) = 1;
+        m.CalcSectionB(1, 1, 1, q) = 5;
+        m.CalcSectionHL(1, 1, 1, q) = m.CalcSectionHR(1, 1, 1, q) = 3;
+        m.CalcSectionDL(1, 1, 1, q) = m.CalcSectionDR(1, 1, 1, q) = 1.5f;
+        m.CalcSectionSlope(1, 1, 1, q) = 1000;
+        m.CalcSectionWeirSlope(1, 1, 1, q) = 1000;
+        m.CalcSectionRoughness(1, 1, 1, q) = 0.03f;
+        m.PointCrestLevel(1, 1, 1, q) = q == 1 ? 1000 : 101.5;
+    }
+    for (int k = 1; k <= 2; ++k) {
+        m.ChannelSectionShape(1, 1, 1, k) = 1;
+        m.ChannelSectionB(1, 1, 1, k) = 5;
+        m.ChannelSectionHL(1, 1, 1, k) = m.ChannelSectionHR(1, 1, 1, k) = 3;
+        m.ChannelSectionDL(1, 1, 1, k) = m.ChannelSectionDR(1, 1, 1, k) = 1.5f;
+    }
+    m.StartTableRowCount(1, 1, 1) = 3;
+    for (int k = 1; k <= 3; ++k) {
+        m.StartTableLevel(1, 1, 1, k) = 100.0f + static_cast<float>(k - 1);
+        m.StartTableFlow(1, 1, 1, k) = 10.0 * (k - 1);
+    }
+    m.WeirCoefCase(1, 1) = 2;
+    m.WeirM2(1, 1) = 1;
+    m.WeirN2(1, 1) = 2;
+    m.WeirM1(1, 1) = 3;
+    m.WeirN1(1, 1) = 4;
+    m.WeirFroude(1, 1) = 0.5f;
+    m.WeirVelocityHeadFactor(1, 1) = 1.1f;
+    m.GatePresent(1, 1) = 2;
+}
+
+std::string Dump(const PageBench& bench)
+{
+    std::string all;
+    for (const PageText& t : AllTexts(bench)) all += t.text + "\n";
+    return all;
+}
+
+TEST(LateralConditions, HeadingNumbers)
+{
+    struct Case {
+        bool outlets;
+        int16_t inflow;
+        std::string weir, channel;
+    };
+    for (const Case& c : {Case{true, kInflowFromRain, "  (4)越流堰の条件", "  (5)河道の条件"},
+                          Case{true, 2, "  (2)越流堰の条件", "  (3)河道の条件"},
+                          Case{false, kInflowFromRain, "  (3)越流堰の条件", "  (4)河道の条件"},
+                          Case{false, 2, "  (1)越流堰の条件", "  (2)河道の条件"}}) {
+        PageBench bench;
+        Model& m = bench.model();
+        SetUpLateralPond(m, {.outlets = c.outlets});
+        Channel(m);
+        m.InflowMethod(1, 1) = c.inflow;
+        PrintLateralConditions(bench.printer());
+        const std::string all = Dump(bench);
+        EXPECT_NE(all.find(c.weir + "\n"), std::string::npos) << c.weir;
+        EXPECT_NE(all.find(c.channel + "\n"), std::string::npos) << c.channel;
+    }
+}
+
+// Case 2 underlines the row "②" only; face slopes zero-padded "001/002"; case 4 prints no face
+// slopes.
+TEST(LateralConditions, CoefficientCaseAndFaceSlopes)
+{
+    for (const int16_t used : {int16_t{2}, kWeirCoefCaseRectangular}) {
+        PageBench bench;
+        Model& m = bench.model();
+        SetUpLateralPond(m);
+        Channel(m);
+        m.WeirCoefCase(1, 1) = used;
+        PrintLateralConditions(bench.printer());
+        std::vector<std::string> under;
+        for (int page = 1; page <= static_cast<int>(bench.canvas().document().pages.size()); ++page)
+            for (const std::string& t : UnderlinedTexts(bench, page)) under.push_back(t);
+        ASSERT_GE(under.size(), 7u);
+        EXPECT_EQ(under[0], used == 2 ? "②" : "④");
+        const std::string all = Dump(bench);
+        EXPECT_EQ(all.find("下流面勾配 m2/n2=001/002  上流面勾配 m1/n1=003/004") != std::string::npos, used == 2);
+    }
+}
+
+// The weir's downstream end at the last point: the note, no slope table; otherwise one row a point
+// above it, distances from the weir's end.
+TEST(LateralConditions, SlopeTable)
+{
+    for (const int down : {1, 3}) {
+        PageBench bench;
+        Model& m = bench.model();
+        SetUpLateralPond(m);
+        Channel(m);
+        m.WeirDownPoint(1, 1) = static_cast<int16_t>(down);
+        PrintLateralConditions(bench.printer());
+        const std::string all = Dump(bench);
+        EXPECT_NE(all.find("距離L(m)は堰下流端"), std::string::npos);
+        EXPECT_EQ(all.find(" 勾配(ir) ") != std::string::npos, down == 1);
+    }
+}
+
+// The gate block only with a gate; crest 1000 leaves the Hu cell empty; the allowable discharge
+// with the flow mask's decimals.
+TEST(LateralConditions, GateCrestAndAllowableDischarge)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    SetUpLateralPond(m);
+    Channel(m);
+    m.GatePresent(1, 1) = 1;
+    m.GateTripLevel(1, 1, 1) = 101.25f;
+    m.GateTableRowCount(1, 1, 1) = 2;
+    m.GateTableLevel(1, 1, 1, 1) = 101;
+    m.GateTableFlow(1, 1, 1, 1) = 3.5;
+    m.FlowFormat = "###0.0000";
+    PrintLateralConditions(bench.printer());
+    const std::string all = Dump(bench);
+    EXPECT_NE(all.find("    ○転倒ゲートの水位・流量（越流堰下流端）\n"), std::string::npos);
+    EXPECT_NE(all.find("転倒水位（越流堰下流端）=101.250(m)"), std::string::npos);
+    EXPECT_NE(all.find("    ○下流河川への許容放流量  Qc=25.0000(m"), std::string::npos);
+    EXPECT_NE(all.find("河道断面(越流堰下流端-左 越流堰上流端-右)"), std::string::npos);
+    EXPECT_NE(all.find("河床敷高="), std::string::npos);
+}
+
+// Compound points: the four extra columns, the UR heading "法面勾配1:UR", the 1.6 mm font on
+// portrait paper with the 11-point print font, or smaller where the table would pass the
+// printable width at 1.6 mm.
+TEST(LateralConditions, CompoundColumns)
+{
+    PageBench bench({.fontScale = kFontScale11pt});
+    Model& m = bench.model();
+    SetUpLateralPond(m);
+    Channel(m);
+    m.CalcSectionShape(1, 1, 1, 2) = 2;
+    PrintLateralConditions(bench.printer());
+    const std::string all = Dump(bench);
+    EXPECT_NE(all.find("法面勾配1:UR"), std::string::npos);
+    EXPECT_EQ(all.find("法面勾配1:DU"), std::string::npos);
+    const PageText head = FindText(bench, "左岸側高水");
+    EXPECT_LE(head.height, 1.6 + 0.01);
+    EXPECT_GT(head.height, 1.0);
+    for (const PageText& t : AllTexts(bench))
+        EXPECT_LE(t.x + static_cast<double>(AnsiLenB(t.text)) * t.height / 2 * m.PrinterFontScale, m.PrintRightMm + 0.5)
+            << t.text;
+}
+
+TEST(LateralConditions, ApprovedRecording)
+{
+    PageBench bench;
+    SetUpLateralPond(bench.model());
+    Channel(bench.model());
+    bench.model().PrintLineNo = 4;
+    PrintLateralConditions(bench.printer());
+    EXPECT_EQ(bench.approve("lateralconditions"), "");
+}
+
+}  // namespace
+}  // namespace kelvo::testing

@@ -1,0 +1,148 @@
+// The lateral-overflow peak results: the two warnings and when they print, the rows of the table
+// of maxima by outlets and areas, the strict "Over" tests, the weir figures' texts by slope mode and
+// start-section mode, the figures beside the tables on landscape paper, and the approved recording.
+#include "report/pages/lateral/lateralpeakresults.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/vb/cp932.h"
+#include "report/pages/lateral/weirfigures.h"
+#include "tests/report/pages/lateral/lateralpagefixture.h"
+
+namespace kelvo::testing {
+namespace {
+
+using report::PrintLateralPeakResults;
+
+constexpr const char* kSupercriticalStart = "    射流(ﾌﾙｰﾄﾞ数>1:ﾌﾙｰﾄﾞ数最大";
+constexpr const char* kNonConvergeStart = "   射流(ﾌﾙｰﾄﾞ数>1)が恒常的で";
+
+TEST(LateralPeakResults, Warnings)
+{
+    struct Case {
+        int16_t msgMode, previewKind;
+        int32_t count;
+        float froude;
+        int16_t nonConverge;
+        std::string supercritical;  // the warning's text, "" none
+        bool nonConvergeShown;
+    };
+    const std::vector<Case> cases = {
+        {1, 0, 100, 1.26f, 0, "", false},
+        {1, 0, 101, 1.0f, 0, "", false},
+        {1, 0, 101, 1.26f, 0, "    射流(ﾌﾙｰﾄﾞ数>1:ﾌﾙｰﾄﾞ数最大1.3､射流水位数101)", false},
+        {2, 0, 101, 1.26f, 5, "", false},
+        {2, 6, 101, 1.26f, 5, "    射流(ﾌﾙｰﾄﾞ数>1:ﾌﾙｰﾄﾞ数最大1.3､射流水位数101)", false},
+        {1, 0, 0, 0, 7, "", true},
+    };
+    for (const Case& c : cases) {
+        PageBench bench;
+        Model& m = bench.model();
+        SetUpLateralPond(m);
+        m.SupercriticalMsgMode = c.msgMode;
+        m.PreviewKind = c.previewKind;
+        m.SupercriticalCount = c.count;
+        m.FroudeMax = c.froude;
+        m.NonConvergeCount = c.nonConverge;
+        PrintLateralPeakResults(bench.printer());
+        EXPECT_EQ(FindText(bench, kSupercriticalStart).text, c.supercritical) << c.count << " " << c.froude;
+        EXPECT_EQ(FindText(bench, kNonConvergeStart).text.empty(), !c.nonConvergeShown);
+        EXPECT_EQ(FindText(bench, "  ").text.rfind(c.previewKind == 6 ? "  計算結果" : "  3. 計算結果", 0), 0u);
+    }
+}
+
+// Rows of the maxima table (heading included): with outlets 9, 10 with the area row; without 7, 8;
+// "Over" only where a value passes its limit, a value equal to it carries none.
+TEST(LateralPeakResults, MaximaRowsAndOverMarks)
+{
+    struct Case {
+        bool outlets, areas;
+        double channelMax;  // (Qo+Q)max with outlets, Qomax without; Qc is 25
+        int rows;
+        int overs;
+    };
+    for (const Case c : {Case{true, false, 25.0, 9, 0}, Case{true, true, 25.5, 10, 1}, Case{false, false, 25.0, 7, 0},
+                         Case{false, true, 26.0, 8, 1}}) {
+        PageBench bench;
+        Model& m = bench.model();
+        SetUpLateralPond(m, {.outlets = c.outlets, .areas = c.areas});
+        (c.outlets ? m.DownRiverFlowMax(1, 1, 1) : m.CaseQoMax(1, 1, 1)) = c.channelMax;
+        PrintLateralPeakResults(bench.printer());
+        int rows = 0;
+        while (rows < 20 && !m.PageText(rows + 1, 1).empty()) ++rows;
+        EXPECT_EQ(rows, c.rows) << c.outlets << c.areas;
+        int overs = 0;
+        for (int r = 1; r <= rows; ++r) overs += m.PageText(r, 4).find("Over") != std::string::npos;
+        EXPECT_EQ(overs, c.overs);
+    }
+}
+
+// The weir figures: the slope text by WeirSlopeMode, the note and the label gap by the start-section
+// mode (No1 under the weir's downstream end at G 20, 7 characters further right at G 27).
+TEST(LateralPeakResults, WeirFigureTexts)
+{
+    struct Case {
+        int16_t slopeMode;
+        float slope, startMode;
+        std::string slopeText, note;
+        int gap;
+    };
+    const std::vector<Case> cases = {
+        {2, 500, 1, "堰縦断勾配1/is=1/500.0", "No1=越流堰下流端に固定", 20},
+        {1, 500, 2, "堰縦断勾配=河道勾配", "No1=越流堰下流端か､その下流点", 27},
+        {2, 0, 1, "堰縦断勾配=なし", "No1=越流堰下流端に固定", 20},
+    };
+    for (const Case& c : cases) {
+        PageBench bench;
+        Model& m = bench.model();
+        SetUpLateralPond(m);
+        m.WeirSlopeMode(1, 1) = c.slopeMode;
+        m.WeirSlope(1, 1) = c.slope;
+        m.WidthChangeRule(1, 1, 1) = c.startMode;
+        PrintLateralPeakResults(bench.printer());
+        EXPECT_EQ(FindText(bench, "堰縦断勾配").text, c.slopeText);
+        EXPECT_EQ(FindText(bench, "No1=").text, c.note);
+        EXPECT_EQ(FindText(bench, "Non ").text, "Non" + std::string(static_cast<std::size_t>(c.gap + 5), ' ') +
+                                                    "No3    No2    No1" + std::string(static_cast<std::size_t>(c.gap), ' ') +
+                                                    "計算断面");
+    }
+}
+
+// On landscape paper the figures stand beside the tables, level with the item heading, inside the
+// printable width; on portrait paper below them.
+TEST(LateralPeakResults, FigureOrigin)
+{
+    for (const bool landscape : {false, true}) {
+        PageBench bench({.landscape = landscape});
+        Model& m = bench.model();
+        SetUpLateralPond(m);
+        PrintLateralPeakResults(bench.printer());
+        const PageText title = FindText(bench, "横越流堰縦断面図");
+        const PageText heading = FindText(bench, "    (1)各項目最大値");
+        if (landscape) {
+            EXPECT_GT(title.x, m.TableRightMm);
+            EXPECT_LT(title.bottom, heading.bottom + 15);
+        } else {
+            EXPECT_GT(title.bottom, m.TableBottomMm);
+        }
+        for (const PageText& t : TextsOf(bench))
+            EXPECT_LE(t.x + static_cast<double>(AnsiLenB(t.text)) * t.height / 2 * m.PrinterFontScale,
+                      m.PrintRightMm + 1)
+                << t.text;
+    }
+}
+
+TEST(LateralPeakResults, ApprovedRecording)
+{
+    PageBench bench;
+    SetUpLateralPond(bench.model());
+    bench.model().StageFloodName(1) = "S57.8";
+    PrintLateralPeakResults(bench.printer());
+    EXPECT_EQ(bench.approve("lateralpeakresults"), "");
+}
+
+}  // namespace
+}  // namespace kelvo::testing

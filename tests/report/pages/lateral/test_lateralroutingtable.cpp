@@ -1,0 +1,129 @@
+// The lateral-overflow routing time table: the peak step (ties to three decimals go to the earlier
+// step), the last printed step, the printed steps around the peak and at the pitch, the columns by
+// outlets, areas and recorded rainfall, the empty Hm cell of step 1, the underlined peak row, and the
+// approved recording.
+#include "report/pages/lateral/lateralroutingtable.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/vb/vbformat.h"
+#include "report/pages/lateral/lateralblocks.h"
+#include "report/print/reportpages.h"
+#include "tests/report/pages/lateral/lateralpagefixture.h"
+
+namespace kelvo::testing {
+namespace {
+
+using report::LateralLastStep;
+using report::LateralPeakStep;
+using report::PrintLateralRoutingTable;
+
+TEST(LateralRoutingTable, PeakStepIsTheEarliestOfTheLargestStorageToThreeDecimals)
+{
+    struct Case {
+        std::vector<double> storages;
+        int peak;
+    };
+    const std::vector<Case> cases = {
+        {{1, 5, 1234.5671, 7, 8, 1234.5674, 3}, 3},  // a tie at three decimals: the earlier
+        {{1, 5, 1234.5671, 7, 8, 1234.5684, 3}, 6},  // 1234.568 > 1234.567: the later
+        {{4, 4, 4}, 1},                               // flat: the first
+        {{}, 0},                                      // no steps
+    };
+    for (const Case& c : cases) {
+        Model m;
+        m.ResultStepCount = static_cast<int32_t>(c.storages.size());
+        m.ResStorage.redim({std::max<int>(1, static_cast<int>(c.storages.size())), 1});
+        for (std::size_t s = 0; s < c.storages.size(); ++s) m.ResStorage(static_cast<int>(s) + 1, 1) = c.storages[s];
+        EXPECT_EQ(LateralPeakStep(m), c.peak);
+    }
+}
+
+TEST(LateralRoutingTable, LastStepRoundsHalfToEven)
+{
+    struct Case {
+        float endMinutes, stepMinutes;
+        int count, last;
+    };
+    for (const Case c : {Case{30.5f, 1, 100, 30}, Case{31.5f, 1, 100, 32}, Case{31.5f, 1, 20, 20},
+                         Case{60, 2, 100, 30}, Case{60, 0, 45, 45}}) {
+        Model m;
+        m.PrintEndMinutes = c.endMinutes;
+        m.RoutingResultStep = c.stepMinutes;
+        m.ResultStepCount = c.count;
+        EXPECT_EQ(LateralLastStep(m), c.last) << c.endMinutes << " / " << c.stepMinutes;
+    }
+}
+
+// The times printed: a peak at step 3, every fifth step, the last step 60 gives steps 1-13, 16,
+// 21, ..., 56, 60 (DeltaT 0.5 min: the times 0.0 .. 6.0, 7.5, 10.0, ..., 27.5, 29.5).
+TEST(LateralRoutingTable, PrintedStepsAroundThePeakAndAtThePitch)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    SetUpLateralPond(m, {.steps = 80, .peak = 3});
+    m.DeltaT = 0.5f;
+    m.PrintPitch = 2.5f;
+    m.OutputPitchSteps = 5;
+    m.DeltaTFormat = "####0.0";
+    m.PrintPitchFormat = "####0.0";
+    m.RoutingResultStep = 0.5f;
+    m.PrintEndMinutes = 30;  // step 60
+    PrintLateralRoutingTable(bench.printer());
+    std::set<std::string> times;
+    for (const PageText& t : AllTexts(bench)) {
+        const std::string s = Trimmed(t.text);
+        if (s.size() >= 3 && s[s.size() - 2] == '.' && s.find('.') == s.size() - 2) times.insert(s);
+    }
+    std::set<std::string> expected;
+    std::vector<int> steps;
+    for (int s = 1; s <= 13; ++s) steps.push_back(s);
+    for (int s = 16; s <= 56; s += 5) steps.push_back(s);
+    steps.push_back(60);
+    for (int s : steps) expected.insert(VbFormat(0.5f * static_cast<float>(s - 1), "0.0"));
+    EXPECT_EQ(times, expected);
+    EXPECT_NE(FindText(bench, "  計算は0.5(分)毎に行っていますが､出力はピーク時間前後を除き2.5(分)毎に行っています").text, "");
+}
+
+// Columns: 9 without outlets (level-volume input), 10 with a recorded rainfall; 11 with outlets and
+// areas, 12 with a recorded rainfall.
+TEST(LateralRoutingTable, ColumnsByOutletsAreasAndRecordedRain)
+{
+    struct Case {
+        bool outlets, areas, recorded;
+        int columns;
+    };
+    for (const Case c : {Case{false, false, false, 9}, Case{false, false, true, 10}, Case{true, true, false, 11},
+                         Case{true, true, true, 12}}) {
+        PageBench bench;
+        Model& m = bench.model();
+        SetUpLateralPond(m, {.steps = 12, .peak = 5, .outlets = c.outlets, .areas = c.areas});
+        if (c.recorded) {
+            m.HyetoShape(1, 1) = kHyetoShapeRecorded;
+            m.StepDateTime.growLast(12);
+        }
+        PrintLateralRoutingTable(bench.printer());
+        int columns = 0;
+        while (columns < 20 && !m.PageText(1, columns + 1).empty()) ++columns;
+        EXPECT_EQ(columns, c.columns) << c.outlets << c.areas << c.recorded;
+    }
+}
+
+TEST(LateralRoutingTable, ApprovedRecordingAndAvailableItems)
+{
+    PageBench bench;
+    SetUpLateralPond(bench.model(), {.steps = 40, .peak = 12});
+    PrintLateralRoutingTable(bench.printer());
+    EXPECT_EQ(bench.approve("lateralroutingtable"), "");
+    const auto lateral = report::AvailableMainItems(report::ReportPages(), true);
+    EXPECT_TRUE(lateral[2]);  // peak results
+    EXPECT_TRUE(lateral[5]);  // routing table
+    EXPECT_TRUE(lateral[6]);  // channel levels
+}
+
+}  // namespace
+}  // namespace kelvo::testing

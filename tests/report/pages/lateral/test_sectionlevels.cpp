@@ -1,0 +1,102 @@
+// The channel levels per time step: the level list split into table lines, the values a line holds
+// on each paper (the whole row inside the printable width), step 1 and steps without levels at
+// points 2 and 3 list nothing, and the approved recording.
+#include "report/pages/lateral/sectionlevels.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/report/pages/lateral/lateralpagefixture.h"
+
+namespace kelvo::testing {
+namespace {
+
+using report::LevelListLines;
+using report::LevelsPerRow;
+using report::PrintLateralSectionLevels;
+
+int Values(const std::string& line)
+{
+    int n = 0;
+    for (std::size_t k = 0; k < line.size(); ++k)
+        if (line[k] == '.') ++n;
+    return n;
+}
+
+// 20 points at 15 a line: 15 values, then 5 values and 79 blanks; 15 points: a second line of 119
+// blanks; at 7 a line, 20 points take 7, 7 and 6 values; every line as wide as a full one.
+TEST(SectionLevels, LevelListLines)
+{
+    struct Case {
+        int points, perRow;
+        std::vector<int> values;
+    };
+    for (const Case& c : {Case{20, 15, {15, 5}}, Case{15, 15, {15, 0}}, Case{20, 7, {7, 7, 6}}, Case{3, 7, {3}}}) {
+        std::vector<float> levels;
+        for (int q = 1; q <= c.points; ++q) levels.push_back(100.0f + 0.125f * static_cast<float>(q));
+        const std::vector<std::string> lines = LevelListLines(levels, c.perRow);
+        ASSERT_EQ(lines.size(), c.values.size()) << c.points << "/" << c.perRow;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            EXPECT_EQ(Values(lines[k]), c.values[k]);
+            EXPECT_EQ(lines[k].size(), static_cast<std::size_t>(c.perRow * 8 - 1));
+        }
+    }
+    EXPECT_EQ(LevelListLines({100.125f, 2.5f}, 15)[0].substr(0, 16), "100.125   2.500 ");
+    // a level of 1000 m or more widens every value's slot instead of running into the next
+    const std::vector<std::string> wide = LevelListLines({1000.0f, 2.5f, 999.5f}, 2, 9);
+    EXPECT_EQ(wide, (std::vector<std::string>{"1000.000    2.500", " 999.500         "}));
+}
+
+// The values a line holds: as many as fit the printable width beside the six other columns, never
+// more than 15; the printed block stays inside the width on both papers.
+TEST(SectionLevels, RowsFitThePrintableWidth)
+{
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        PageBench bench({.landscape = landscape});
+        Model& m = bench.model();
+        SetUpLateralPond(m, {.steps = 20, .points = 40, .peak = 8});
+        const int perRow = LevelsPerRow(m, landscape ? 3.5f : 2.8f);
+        EXPECT_GE(perRow, landscape ? 10 : 6);
+        EXPECT_LE(perRow, 15);
+        PrintLateralSectionLevels(bench.printer());
+        EXPECT_LE(m.TableRightMm, m.PrintLeftMm + m.PrintWidthMm);
+        EXPECT_GT(m.TableRightMm, m.PrintLeftMm + m.PrintWidthMm - 20);  // the width is used
+    }
+}
+
+// Step 1 lists no levels, nor a step whose points 2 and 3 are both 0 (unless the pond is of type 13).
+TEST(SectionLevels, StepsWithoutALevelList)
+{
+    struct Case {
+        int16_t type;
+        bool listed;
+    };
+    for (const Case c : {Case{kPondTypeLateralStorage, false}, Case{kPondTypeLateralVariant, true}}) {
+        PageBench bench;
+        Model& m = bench.model();
+        SetUpLateralPond(m, {.steps = 3, .points = 4, .peak = 2});
+        m.PondType(1, 1) = c.type;
+        for (int s = 1; s <= 3; ++s) m.ChanLevelSeries(1, 1, s, 2) = m.ChanLevelSeries(1, 1, s, 3) = 0;
+        m.ChanLevelSeries(1, 1, 1, 1) = 101.111f;
+        m.ChanLevelSeries(1, 1, 2, 1) = 102.222f;
+        PrintLateralSectionLevels(bench.printer());
+        std::string all;
+        for (const PageText& t : AllTexts(bench)) all += t.text + "\n";
+        EXPECT_EQ(all.find("101.111"), std::string::npos);  // step 1
+        EXPECT_EQ(all.find("102.222") != std::string::npos, c.listed);
+    }
+}
+
+TEST(SectionLevels, ApprovedRecording)
+{
+    PageBench bench;
+    SetUpLateralPond(bench.model(), {.steps = 30, .points = 20, .peak = 10});
+    PrintLateralSectionLevels(bench.printer());
+    EXPECT_EQ(bench.approve("lateralsectionlevels"), "");
+}
+
+}  // namespace
+}  // namespace kelvo::testing
