@@ -129,18 +129,24 @@ TEST(TankOutletSheet, NextChecksThenGoesToTheRegulatingPondsSheet)
     EXPECT_EQ(sheet.first(), Route::first(kZInputScreen));
 }
 
-// Printerprint's page: the kinds of the single-tank family (the orifice raised after the rain, the
-// weirs of the tank's HWL) draw their input-item page at the chosen scale; every kind gets a fresh
-// one-page document and the print state is left as after a page: nothing is sent to a printer.
+// Printerprint's page: the orifice raised after the rain and the weirs of the tank's HWL draw the
+// single-tank family's input-item page, the tank's orifices and its overflow weir the two-tank
+// pond's, at the chosen scale; every kind gets a fresh one-page document and the print state is left
+// as after a page: nothing is sent to a printer.
 TEST(TankOutletSheetPage, EachKindDrawsItsPageAtTheScaleOnOneFreshPage)
 {
     struct Case {
-        int pos;  // 1 the orifice, 3 the tank's HWL weir
+        int pos;  // 1 the orifice, 2 the overflow weir, 3 the tank's HWL weir
         int16_t kind;
-        bool heading;  // drawn with the single-tank page's heading
+        std::string title;  // the page's heading
     };
-    const Case cases[] = {{1, kOutletRaisedOrifice, true}, {3, kOutletRectWeir, true}, {3, kOutletTrapWeir, true},
-                          {1, kOutletRectOrifice, false}, {1, kOutletCircOrifice, false}, {2, kOutletTankWeir, false}};
+    const std::string tankOrifice = "流入槽内オリフィスの入力項目";
+    const Case cases[] = {{1, kOutletRaisedOrifice, std::string(report::FacilitySheetHeading(kOutletRaisedOrifice))},
+                          {3, kOutletRectWeir, std::string(report::FacilitySheetHeading(kOutletRectWeir))},
+                          {3, kOutletTrapWeir, std::string(report::FacilitySheetHeading(kOutletTrapWeir))},
+                          {1, kOutletRectOrifice, tankOrifice},
+                          {1, kOutletCircOrifice, tankOrifice},
+                          {2, kOutletTankWeir, "流入槽内越流堰(入力不要)"}};
     for (const Case& c : cases) {
         Model m;
         TwoTankPond(m);
@@ -162,11 +168,8 @@ TEST(TankOutletSheetPage, EachKindDrawsItsPageAtTheScaleOnOneFreshPage)
             EXPECT_EQ(m.PrinterOutputFlag, 0);
             dumps[scale - 1] = canvas.dump(1);
         }
-        const std::string heading(report::FacilitySheetHeading(c.kind));
-        if (c.heading) {
-            EXPECT_NE(dumps[0].find(heading), std::string::npos) << c.kind;
-            EXPECT_NE(dumps[0], dumps[1]) << "scale 2 draws larger, kind " << c.kind;
-        }
+        EXPECT_NE(dumps[0].find(c.title), std::string::npos) << c.kind;
+        EXPECT_NE(dumps[0], dumps[1]) << "scale 2 draws larger, kind " << c.kind;
     }
 }
 
