@@ -88,7 +88,9 @@ public:
     // Whether the pitch field and its caption are shown (kind 1, recalculation at a pitch).
     bool pitchShown() const;
     // A committed cell (row 1..100, col 1 the level, col 2 the area or the volume by the kind):
-    // stored; a row beyond the count extends it; with kind 1 the volumes recomputed.
+    // stored; a row beyond the count extends it; with kind 1 the volumes recomputed. The model holds
+    // the table while the screen is open: a commit clears nothing, so an area emptied in the middle
+    // keeps the rows below it; only "次画面" ends the table and clears the rows after it.
     void storeCell(TwoTankTable t, int row, int col, const std::string& text, int tank = 1);
     // The levels of rows 1..count after a commit in row `row`: a falling level is told (the tank's
     // table beeps only when the row is not its last), else a first level other than the lowest

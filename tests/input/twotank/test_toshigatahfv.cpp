@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/chain/pondchains.h"
+#include "core/calc/leveltable.h"
 #include "input/twotank/toshigatahfv.h"
 #include "tests/files/model_fixture.h"
 
@@ -279,6 +280,40 @@ TEST(TwoTankLevels, AFullTableRefusesAnInsertAndClearingAsksFirst)
     EXPECT_EQ(s.c.rows(T::Tank), 100);
     EXPECT_EQ(s.m.TankHvH(1, 1, 5, 2), 4);
     EXPECT_EQ(s.prompt.texts(Kind::Question), (std::vector<std::string>{kClearQuestion, kClearQuestion}));
+}
+
+// The model holds each table while the screen is open: a committed cell stores that cell only, a
+// row typed below the table extends it, and an emptied area keeps the rows below it (in the table
+// and in the grid). Nothing is cleared before "次画面", which ends the table at its last row with an
+// area and clears the rows after it.
+TEST(TwoTankLevels, CommitsStoreCellsAndOnlyNextClearsRows)
+{
+    struct Case {
+        const char* what;
+        std::vector<Row> rows;       // the table as entered
+        int row, col;                // then this cell committed
+        const char* text;
+        int countAfterCommit;
+        int countAfterNext;
+    };
+    const Case cases[] = {
+        {"an area emptied in the middle", {{10, 100}, {10.5, 120}, {11, 150}, {11.5, 160}}, 3, 2, "", 4, 4},
+        {"the last area emptied", {{10, 100}, {10.5, 120}, {11, 150}, {11.5, 160}}, 4, 2, "", 4, 3},
+        {"a row typed below the table", {{10, 100}, {10.5, 120}}, 5, 1, "11.5", 5, 2},
+        {"its area typed too", {{10, 100}, {10.5, 120}}, 3, 2, "130", 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen s;
+        s.fill(T::Tank, c.rows);
+        const double belowLevel = s.m.TankHvH(1, 1, 4, 1);
+        s.c.storeCell(T::Tank, c.row, c.col, c.text);
+        EXPECT_EQ(s.c.rows(T::Tank), c.countAfterCommit);
+        EXPECT_EQ(s.m.TankHvH(1, 1, 4, 1), belowLevel);  // a row below the commit is never cleared by it
+        s.c.next();
+        EXPECT_EQ(s.c.rows(T::Tank), c.countAfterNext);
+        for (int r = c.countAfterNext + 1; r <= kHvRowsMax; ++r) EXPECT_EQ(s.m.TankHvH(1, 1, r, 1), 0) << r;
+    }
 }
 
 }  // namespace
