@@ -233,7 +233,7 @@ public:
         }
         const float moved = bedTexts(RT.x, RT.y, kLabelDxMm, s_.bedLevel);
         m_.SectionFigureNextX = E.x + kNextGapMm;
-        return {E.x, RT.y + kBedDimDropMm + moved};
+        return {E.x, RT.y + kBedDimDropMm + moved, labelsRight()};
     }
 
     // Coordinate section (step 6).
@@ -280,10 +280,17 @@ public:
         const float xb = at(b).x;
         const float moved = bedTexts(xb, yBed, kCoordLabelDxMm, minY);
         m_.SectionFigureNextX = last.x + kCoordEndMm;
-        return {last.x + kCoordEndMm, yBed + 6 + moved};
+        return {last.x + kCoordEndMm, yBed + 6 + moved, labelsRight()};
     }
 
 private:
+    float labelsRight() const
+    {
+        float r = 0;
+        for (const Box& b : placed_) r = std::max(r, b.x2);
+        return r;
+    }
+
     static std::string pointLabel(float X, float Y)
     {
         return "(" + VbFormat(X, kPointMask) + "," + VbFormat(Y, kPointMask) + ")";
@@ -349,7 +356,7 @@ SectionFigureEnd DrawChannelSection(PagePrinter& pp, const ChannelSectionOutline
     if (section.shape == kSectionSingle || section.shape == kSectionCompound)
         return f.trapezoid(partnerTopWidth, x, y, keepScale);
     if (section.shape == kSectionCoordinates && section.points.size() >= 2) return f.coordinates(x, y, keepScale);
-    return {x, y};
+    return {x, y, x};
 }
 
 bool LateralSectionPond(const Model& m, int st, int p)

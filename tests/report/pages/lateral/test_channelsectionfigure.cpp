@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <variant>
@@ -287,7 +288,7 @@ TEST(DrawChannelSection, StaysInsideThePrintableArea)
 // No label covers another, whatever scale the figure takes: single sections, compound ones with
 // narrow and wide floodplains (the 10 m floodplains beside a 1.5 m channel put the floodplain,
 // slope, bank-height and levee-height labels on one another where the labels stand by default),
-// alone and paired as the reports draw them, and coordinate sections with close points.
+// alone and paired as the reports draw them (the second figure right of the first one's texts), and coordinate sections with close points.
 TEST(DrawChannelSection, LabelsNeverOverlap)
 {
     struct Case {
@@ -318,6 +319,8 @@ TEST(DrawChannelSection, LabelsNeverOverlap)
         {"single paired", Single(5, 1.5f, 1.5f), report::SectionTopWidth(Single(5, 1.5f, 1.5f)), true},
         {"compound narrow berms", compound(1, 2, 1.5f), 0, false},
         {"compound wide berms", compound(10, 1.5f, 3), 0, false},
+        {"single flat paired", Single(20, 0.5f, 0.5f, 1, 1), report::SectionTopWidth(Single(20, 0.5f, 0.5f, 1, 1)),
+         false},
         {"compound wide berms paired", futo, report::SectionTopWidth(futo), false},
         {"compound wide berms paired landscape", futo, report::SectionTopWidth(futo), true},
         {"compound deep channel", compound(30, 6, 0.5f), 0, true},
@@ -328,7 +331,13 @@ TEST(DrawChannelSection, LabelsNeverOverlap)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PageBench bench({.landscape = c.landscape});
-        DrawChannelSection(bench.printer(), c.s, c.partnerTopWidth, bench.model().PrintLeftMm + 20, 60, false);
+        const auto first =
+            DrawChannelSection(bench.printer(), c.s, c.partnerTopWidth, bench.model().PrintLeftMm + 20, 60, false);
+        // a pair's second figure 25 mm right of the first's end, and right of the first's texts
+        if (c.partnerTopWidth > 0)
+            DrawChannelSection(bench.printer(), c.s, 0,
+                               std::max(first.x + 25, first.labelsRight + 2 + report::kSectionFigureLabelsLeftMm),
+                               60, true);
         struct Box {
             std::string text;
             double x1, y1, x2, y2;
