@@ -621,23 +621,15 @@ void PagePrinter::prnWaterLevelMark(float x, float y, const std::string& label)
              .colour = black});
 }
 
-void PagePrinter::prnDimension(const DimensionArgs& args)
+std::pair<float, float> PagePrinter::dimensionLabelAt(const DimensionArgs& args)
 {
     const auto& [mode, x1, y1, x2, y2, label, labelSide, labelEnd, labelHeight, labelColour] = args;
-    if (mode != 1 && mode != 2) return;
-    const float u = m_.PrintScaleX * m_.MmPerTwip, v = m_.PrintScaleY * m_.MmPerTwip;
+    (void)labelColour;
+    const float v = m_.PrintScaleY * m_.MmPerTwip;
     const float h = labelHeight;
-    const auto line = [this](float a, float b, float c, float d) { thinLine(a, b, c, d, 0); };
     float lx = x1, ly = y1;
     if (mode == 1) {
         const bool straight = x1 == x2 || y1 == y2;
-        line(x1, y1, x2, y2);
-        if (straight) line(x1, y1 - 2 * v, x1, y1 + 2 * v);
-        line(x1, y1, x1 + 3 * u, y1 - v);
-        line(x1, y1, x1 + 3 * u, y1 + v);
-        if (straight) line(x2, y2 - 2 * v, x2, y2 + 2 * v);
-        line(x2, y2, x2 - 3 * u, y2 - v);
-        line(x2, y2, x2 - 3 * u, y2 + v);
         // The label's left end: centred on the line when the label is 2 mm high; at the first end
         // when no height is given.
         if (h > 0) lx = x1 + (x2 - x1) / h - static_cast<float>(AnsiLenB(label)) / h;
@@ -653,18 +645,8 @@ void PagePrinter::prnDimension(const DimensionArgs& args)
             ly = static_cast<float>(y1 - (lx - x1) * std::tan(m_.PrintTextAngle / 10 * kPi / 180) + h + 0.1f);
         }
     } else {
-        const float d = std::floor((y2 - y1) * 10) / 10;
-        const float limit = std::floor(m_.PrintScaleY * m_.MmPerTwip * 10) * 8 / 10;
         const bool horizontalText = m_.PrintTextAngleMode == 0;
-        if (limit > d) {
-            line(x1 - 5 * u, y1, x1 + 5 * u, y1);
-            line(x1 - 5 * u, y2, x1 + 5 * u, y2);
-            line(x1, y1, x1 - 3 * u, y1 - 3 * v);
-            line(x1, y1, x1 + 3 * u, y1 - 3 * v);
-            line(x1, y1, x1, y1 - 5 * v);
-            line(x1, y2, x1 - 3 * u, y2 + 3 * v);
-            line(x1, y2, x1 + 3 * u, y2 + 3 * v);
-            line(x1, y2, x1, y2 + 5 * v);
+        if (shortVerticalDimension(y1, y2)) {
             ly = labelEnd == 1 ? y2 + 2 * v : y1 - 10 * v;
             lx = x1 + 5 * v;
             if (!horizontalText) {
@@ -672,13 +654,6 @@ void PagePrinter::prnDimension(const DimensionArgs& args)
                 ly -= 3;
             }
         } else {
-            line(x1, y1, x2, y2);
-            line(x1 - 2 * u, y1, x1 + 2 * u, y1);
-            line(x1, y1, x1 - u, y1 + 3 * v);
-            line(x1, y1, x1 + u, y1 + 3 * v);
-            line(x2, y2, x2 - u, y2 - 3 * v);
-            line(x2, y2, x2 + u, y2 - 3 * v);
-            line(x1 - 2 * u, y2, x1 + 2 * u, y2);
             lx = labelSide == 1 ? (horizontalText ? x1 - 40 * v : x1 - 7 * v) : x1 + 5 * v;
             ly = y1 + (y2 - y1) / 2 + 1;
             if (!horizontalText) {
@@ -687,8 +662,52 @@ void PagePrinter::prnDimension(const DimensionArgs& args)
             }
         }
     }
+    return {lx, ly};
+}
+
+bool PagePrinter::shortVerticalDimension(float y1, float y2) const
+{
+    const float d = std::floor((y2 - y1) * 10) / 10;
+    const float limit = std::floor(m_.PrintScaleY * m_.MmPerTwip * 10) * 8 / 10;
+    return limit > d;
+}
+
+void PagePrinter::prnDimension(const DimensionArgs& args)
+{
+    const auto& [mode, x1, y1, x2, y2, label, labelSide, labelEnd, labelHeight, labelColour] = args;
+    if (mode != 1 && mode != 2) return;
+    const float u = m_.PrintScaleX * m_.MmPerTwip, v = m_.PrintScaleY * m_.MmPerTwip;
+    const auto line = [this](float a, float b, float c, float d) { thinLine(a, b, c, d, 0); };
+    if (mode == 1) {
+        const bool straight = x1 == x2 || y1 == y2;
+        line(x1, y1, x2, y2);
+        if (straight) line(x1, y1 - 2 * v, x1, y1 + 2 * v);
+        line(x1, y1, x1 + 3 * u, y1 - v);
+        line(x1, y1, x1 + 3 * u, y1 + v);
+        if (straight) line(x2, y2 - 2 * v, x2, y2 + 2 * v);
+        line(x2, y2, x2 - 3 * u, y2 - v);
+        line(x2, y2, x2 - 3 * u, y2 + v);
+    } else if (shortVerticalDimension(y1, y2)) {
+        line(x1 - 5 * u, y1, x1 + 5 * u, y1);
+        line(x1 - 5 * u, y2, x1 + 5 * u, y2);
+        line(x1, y1, x1 - 3 * u, y1 - 3 * v);
+        line(x1, y1, x1 + 3 * u, y1 - 3 * v);
+        line(x1, y1, x1, y1 - 5 * v);
+        line(x1, y2, x1 - 3 * u, y2 + 3 * v);
+        line(x1, y2, x1 + 3 * u, y2 + 3 * v);
+        line(x1, y2, x1, y2 + 5 * v);
+    } else {
+        line(x1, y1, x2, y2);
+        line(x1 - 2 * u, y1, x1 + 2 * u, y1);
+        line(x1, y1, x1 - u, y1 + 3 * v);
+        line(x1, y1, x1 + u, y1 + 3 * v);
+        line(x2, y2, x2 - u, y2 - 3 * v);
+        line(x2, y2, x2 + u, y2 - 3 * v);
+        line(x1 - 2 * u, y2, x1 + 2 * u, y2);
+    }
+    const auto [lx, ly] = dimensionLabelAt(args);
     m_.PrintText = label;
-    prnText({.x = lx, .y = ly, .text = m_.PrintText, .height = h, .colour = labelColour});
+    prnText({.x = lx, .y = ly, .text = m_.PrintText, .height = labelHeight, .colour = labelColour});
 }
 
 void PagePrinter::prnDimensionLine(const DimensionArgs& a) { prnDimension(a); }

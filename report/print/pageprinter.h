@@ -244,6 +244,9 @@ public:
     void prnHatchMark(float x, float y);
     void prnWaterLevelMark(float x, float y, const std::string& label);
     void prnDimension(const DimensionArgs& a);
+    // Where prnDimension puts the label of `a` (its left end and the bottom of its first line, mm);
+    // a caller that draws the label itself (to keep it clear of other texts) starts from here.
+    std::pair<float, float> dimensionLabelAt(const DimensionArgs& a);
     void prnGroundMark(float x, float y);
     void prnDimensionLine(const DimensionArgs& a);
 
@@ -254,6 +257,8 @@ public:
     void prnFormulaMulti(const FormulaMultiArgs& a);
 
 private:
+    // A vertical dimension too short for its arrows inside: drawn with the arrows outside.
+    bool shortVerticalDimension(float y1, float y2) const;
     // A circle pen width of exactly this many mm asks for a filled disc.
     static constexpr float kDiscWidthMm = 2.0f;
 

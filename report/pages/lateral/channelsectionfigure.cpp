@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/model/model.h"
 #include "core/vb/cp932.h"
@@ -33,6 +35,8 @@ constexpr int kDimLabelSide = 2;            // labels below / right of their dim
 constexpr int kDimLabelEnd = 1;             // a short vertical dimension's label below its end
 constexpr int kDimHorizontal = 1, kDimVertical = 2;
 constexpr int kCoordLines = 2;              // text lines a coordinate figure takes
+constexpr int kLabelMoves = 12;             // label heights a label may move to stay clear of the others
+constexpr float kClearMm = 0.05f;           // labels closer than this count as touching
 
 constexpr const char* kLengthMask = "###0.000";
 constexpr const char* kSlopeRatioMask = "##0.0##";
@@ -48,6 +52,27 @@ float TextWidthMm(const std::string& text) { return static_cast<float>(AnsiLenB(
 struct Pt {
     float x, y;
 };
+
+// The box a label covers on the page (mm, y down).
+struct Box {
+    float x1, y1, x2, y2;
+    Box shifted(float dy) const { return {x1, y1 + dy, x2, y2 + dy}; }
+};
+
+bool Intersect(const Box& a, const Box& b)
+{
+    return a.x1 < b.x2 - kClearMm && b.x1 < a.x2 - kClearMm && a.y1 < b.y2 - kClearMm && b.y1 < a.y2 - kClearMm;
+}
+
+// A horizontal text whose left end is x and bottom y.
+Box TextBox(float x, float y, const std::string& t) { return {x, y - kTextMm, x + TextWidthMm(t), y}; }
+
+// A vertical text written downwards from (x, y) as the dimension labels are: the glyphs stand left
+// of x, the first one's top a text height above y.
+Box VerticalTextBox(float x, float y, const std::string& t)
+{
+    return {x - kTextMm, y - kTextMm, x, y - kTextMm + TextWidthMm(t)};
+}
 
 // The bed-level texts of a figure: level, slope (when shown) and roughness, one under the other.
 std::string BedLevelText(float level) { return "河床敷高=" + VbFormat(level, kLengthMask); }
@@ -80,31 +105,78 @@ public:
         pp_.prnLine({.x1 = a.x, .y1 = a.y, .x2 = b.x, .y2 = b.y, .width = width});
     }
     void outline(Pt a, Pt b) { line(a, b, 2 * m_.ThinLineWidth); }
+    // The vertical move (mm) that keeps the boxes clear of every label placed before: none when
+    // they are clear where they stand, else the nearest of one, two, ... label heights down (or up,
+    // when `up` allows it, down first); the boxes are then taken as placed.
+    float clearMove(const std::vector<Box>& boxes, bool up)
+    {
+        const auto clear = [&](float dy) {
+            for (const Box& b : boxes)
+                for (const Box& o : placed_)
+                    if (Intersect(b.shifted(dy), o)) return false;
+            return true;
+        };
+        float move = 0;
+        for (int k = 1; !clear(move) && k <= kLabelMoves; ++k) {
+            if (clear(k * kTextMm)) {
+                move = k * kTextMm;
+                break;
+            }
+            if (up && clear(-k * kTextMm)) {
+                move = -k * kTextMm;
+                break;
+            }
+            move = 0;
+        }
+        for (const Box& b : boxes) placed_.push_back(b.shifted(move));
+        return move;
+    }
+
+    // A text whose left end is x and bottom y, moved off the labels placed before.
     void text(float x, float y, const std::string& t)
     {
+        const float dy = clearMove({TextBox(x, y, t)}, true);
         m_.PrintText = t;
-        pp_.prnText({.x = x, .y = y, .text = m_.PrintText, .height = kTextMm});
+        pp_.prnText({.x = x, .y = y + dy, .text = m_.PrintText, .height = kTextMm});
     }
     void horizontal(Pt a, Pt b, const std::string& label)
     {
-        pp_.prnDimensionLine({.mode = kDimHorizontal, .x1 = a.x, .y1 = a.y, .x2 = b.x, .y2 = b.y, .label = label,
-                              .labelSide = kDimLabelSide, .labelEnd = kDimLabelEnd, .labelHeight = kTextMm});
+        DimensionArgs d{.mode = kDimHorizontal, .x1 = a.x, .y1 = a.y, .x2 = b.x, .y2 = b.y, .label = {},
+                        .labelSide = kDimLabelSide, .labelEnd = kDimLabelEnd, .labelHeight = kTextMm};
+        pp_.prnDimensionLine(d);
+        d.label = label;
+        const auto [lx, ly] = pp_.dimensionLabelAt(d);
+        text(lx, ly, label);
     }
     void vertical(Pt top, Pt bottom, const std::string& label)
     {
         m_.PrintTextAngleMode = 1;
-        pp_.prnDimensionLine({.mode = kDimVertical, .x1 = top.x, .y1 = top.y, .x2 = bottom.x, .y2 = bottom.y,
-                              .label = label, .labelSide = kDimLabelSide, .labelEnd = kDimLabelEnd,
-                              .labelHeight = kTextMm});
+        DimensionArgs d{.mode = kDimVertical, .x1 = top.x, .y1 = top.y, .x2 = bottom.x, .y2 = bottom.y, .label = {},
+                        .labelSide = kDimLabelSide, .labelEnd = kDimLabelEnd, .labelHeight = kTextMm};
+        pp_.prnDimensionLine(d);
+        d.label = label;
+        const auto [lx, ly] = pp_.dimensionLabelAt(d);
+        const float dy = clearMove({VerticalTextBox(lx, ly, label)}, true);
+        m_.PrintText = label;
+        pp_.prnText({.x = lx, .y = ly + dy, .text = m_.PrintText, .height = kTextMm});
         m_.PrintTextAngleMode = 0;
     }
-    // The bed tick right of (x, y) and the bed texts from (x + dx, y + 2) down.
-    void bedTexts(float x, float y, float dx, float level)
+    // The bed tick right of (x, y) and the bed texts from (x + dx, y + 2) down, the three moved
+    // down together when they would cover another label; returns the move (mm).
+    float bedTexts(float x, float y, float dx, float level)
     {
         line({x + 1, y}, {x + 3, y}, m_.ThinLineWidth);
-        text(x + dx, y + 2, BedLevelText(level));
-        if (s_.showSlope) text(x + dx, y + 4, BedSlopeText(s_.slope));
-        text(x + dx, y + 6, RoughnessText(s_.roughness));
+        std::vector<std::pair<float, std::string>> rows{{2.0f, BedLevelText(level)}};
+        if (s_.showSlope) rows.emplace_back(4.0f, BedSlopeText(s_.slope));
+        rows.emplace_back(6.0f, RoughnessText(s_.roughness));
+        std::vector<Box> boxes;
+        for (const auto& [dyRow, t] : rows) boxes.push_back(TextBox(x + dx, y + dyRow, t));
+        const float move = clearMove(boxes, false);
+        for (const auto& [dyRow, t] : rows) {
+            m_.PrintText = t;
+            pp_.prnText({.x = x + dx, .y = y + dyRow + move, .text = m_.PrintText, .height = kTextMm});
+        }
+        return move;
     }
 
     // Single and compound sections (steps 2 to 5).
@@ -159,9 +231,9 @@ public:
             vertical({q[9].x + kDimGapMm, q[9].y}, {q[9].x + kDimGapMm, q[7].y}, "HUR=" + VbFormat(s_.HUR, kLengthMask));
             text((q[7].x + q[8].x) / 2 - 1, (q[7].y + q[8].y) / 2, "1:" + VbFormat(s_.UR, kSlopeRatioMask));
         }
-        bedTexts(RT.x, RT.y, kLabelDxMm, s_.bedLevel);
+        const float moved = bedTexts(RT.x, RT.y, kLabelDxMm, s_.bedLevel);
         m_.SectionFigureNextX = E.x + kNextGapMm;
-        return {E.x, RT.y + kBedDimDropMm};
+        return {E.x, RT.y + kBedDimDropMm + moved, labelsRight()};
     }
 
     // Coordinate section (step 6).
@@ -206,12 +278,19 @@ public:
         outline(last, {last.x + kCoordEndMm, last.y});
         m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + kCoordLines);
         const float xb = at(b).x;
-        bedTexts(xb, yBed, kCoordLabelDxMm, minY);
+        const float moved = bedTexts(xb, yBed, kCoordLabelDxMm, minY);
         m_.SectionFigureNextX = last.x + kCoordEndMm;
-        return {last.x + kCoordEndMm, yBed + 6};
+        return {last.x + kCoordEndMm, yBed + 6 + moved, labelsRight()};
     }
 
 private:
+    float labelsRight() const
+    {
+        float r = 0;
+        for (const Box& b : placed_) r = std::max(r, b.x2);
+        return r;
+    }
+
     static std::string pointLabel(float X, float Y)
     {
         return "(" + VbFormat(X, kPointMask) + "," + VbFormat(Y, kPointMask) + ")";
@@ -257,6 +336,7 @@ private:
     PagePrinter& pp_;
     Model& m_;
     const ChannelSectionOutline& s_;
+    std::vector<Box> placed_;  // the labels drawn so far
 };
 
 }  // namespace
@@ -276,7 +356,7 @@ SectionFigureEnd DrawChannelSection(PagePrinter& pp, const ChannelSectionOutline
     if (section.shape == kSectionSingle || section.shape == kSectionCompound)
         return f.trapezoid(partnerTopWidth, x, y, keepScale);
     if (section.shape == kSectionCoordinates && section.points.size() >= 2) return f.coordinates(x, y, keepScale);
-    return {x, y};
+    return {x, y, x};
 }
 
 bool LateralSectionPond(const Model& m, int st, int p)

@@ -54,10 +54,16 @@ struct ChannelSectionOutline {
 // HR·DR + BR + HUR·UR); 0 for any other form.
 float SectionTopWidth(const ChannelSectionOutline& s);
 
-// Where a figure ended: x the right end of the drawing, y just below the figure (mm).
+// Where a figure ended: x the right end of the drawing, y just below the figure (mm), and
+// labelsRight the right end of its texts (the bed texts may stand right of the drawing's end; a
+// figure drawn beside it keeps its own labels clear of them by starting right of this).
 struct SectionFigureEnd {
     float x = 0, y = 0;
+    float labelsRight = 0;
 };
+
+// How far (mm) a figure's dimension labels reach left of the x it is drawn at.
+inline constexpr float kSectionFigureLabelsLeftMm = 3.5f;
 
 // Draws `section` with its left edge at x (mm) and its top reference at y (the highest bank top or
 // levee crown lies 5 mm below it). `partnerTopWidth` (m) is the top width of the section drawn

@@ -9,6 +9,7 @@
 #include "core/model/model.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
+#include "report/pages/lateral/channelsectionfigure.h"
 #include "report/print/pageprinter.h"
 #include "report/print/pagetable.h"
 
@@ -28,6 +29,12 @@ constexpr float kFontScaleEleven = 0.97f;  // PrinterFontScale of the 11-point s
 constexpr int kConditionLines = 9, kConditionRestart = -2;
 constexpr int kSectionTableLines = 5, kSectionTableRestart = -1;
 constexpr int kResultLines = 10, kResultRestart = -2;
+constexpr int kFigureLines = 12, kFigureRestart = -2;
+constexpr float kFigureHeadingIndentMm = 9.0f;  // the figures' heading stands this far in
+constexpr float kFigureLeftMm = 20.0f;          // the downstream figure's left edge from the margin
+constexpr float kFigureGapMm = 25.0f;           // the upstream figure stands this far right of the first
+constexpr float kFigureLabelGapMm = 2.0f;       // ... and at least this far right of the first's texts
+constexpr float kLineRoundUp = 0.9f;            // the line below a figure: its lower end, rounded up
 
 // Character height (mm) of the section table by paper, form and font setting.
 float SectionTableFont(bool landscape, bool compound, float fontScale)
@@ -86,6 +93,7 @@ public:
     {
         conditions();
         sectionTable();
+        figures();
         results();
         pp_.prnPageNo(1);
     }
@@ -200,6 +208,44 @@ private:
             t(row, 16) = VbFormat(m_.FutoSecHUL(i), "##0.000");
             t(row, 17) = VbFormat(m_.FutoSecHUR(i), "##0.000");
         });
+    }
+
+    // Section i of the case as the figure draws it: its form, dimensions, bed level and roughness
+    // (a non-uniform flow section has no bed-slope line).
+    ChannelSectionOutline outline(int i) const
+    {
+        ChannelSectionOutline o;
+        o.shape = m_.FutoSectionType == kFutoCompound ? kSectionCompound : kSectionSingle;
+        o.B = m_.FutoSecB(i);
+        o.HL = m_.FutoSecHL(i), o.HR = m_.FutoSecHR(i);
+        o.DL = m_.FutoSecDL(i), o.DR = m_.FutoSecDR(i);
+        if (o.shape == kSectionCompound) {
+            o.BL = m_.FutoSecBL(i), o.BR = m_.FutoSecBR(i);
+            o.HUL = m_.FutoSecHUL(i), o.HUR = m_.FutoSecHUR(i);
+            o.UL = m_.FutoSecUL(i), o.UR = m_.FutoSecUR(i);
+        }
+        o.bedLevel = m_.FutoSecBedLevel(i);
+        o.showSlope = false;
+        o.roughness = m_.FutoSecRoughness(i);
+        return o;
+    }
+
+    // The downstream-end section on the left and the upstream-end section beside it at one scale;
+    // the text goes on below the upstream figure.
+    void figures()
+    {
+        pp_.pageCheck(kFigureLines, kFigureRestart);
+        m_.PrintLineNo += 2;
+        line(kFutoFigureHeading, kFigureHeadingIndentMm);
+        const float y0 = m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo);
+        const ChannelSectionOutline down = outline(1), up = outline(n_);
+        const SectionFigureEnd first =
+            DrawChannelSection(pp_, down, SectionTopWidth(up), m_.PrintLeftMm + kFigureLeftMm, y0, false);
+        const float x2 = std::max(first.x + kFigureGapMm,
+                                  first.labelsRight + kFigureLabelGapMm + kSectionFigureLabelsLeftMm);
+        const SectionFigureEnd second = DrawChannelSection(pp_, up, SectionTopWidth(down), x2, y0, true);
+        const float below = std::max(first.y, second.y);
+        m_.PrintLineNo = static_cast<int16_t>(RoundHalfEven((below - m_.PrintTopMm) / kLineMm + kLineRoundUp));
     }
 
     void results()

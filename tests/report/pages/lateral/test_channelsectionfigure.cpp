@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "core/vb/cp932.h"
@@ -279,6 +282,84 @@ TEST(DrawChannelSection, StaysInsideThePrintableArea)
         const double width = static_cast<double>(AnsiLenB(t.text)) * t.height / 2;
         EXPECT_LE(t.x + width, m.PrintRightMm + 0.5) << t.text;
         EXPECT_LE(t.bottom, m.PrintBottomMm + kMmTol) << t.text;
+    }
+}
+
+// No label covers another, whatever scale the figure takes: single sections, compound ones with
+// narrow and wide floodplains (the 10 m floodplains beside a 1.5 m channel put the floodplain,
+// slope, bank-height and levee-height labels on one another where the labels stand by default),
+// alone and paired as the reports draw them (the second figure right of the first one's texts), and coordinate sections with close points.
+TEST(DrawChannelSection, LabelsNeverOverlap)
+{
+    struct Case {
+        const char* name;
+        ChannelSectionOutline s;
+        float partnerTopWidth;  // 0: the section alone at the full figure width
+        bool landscape;
+    };
+    const auto compound = [](float berm, float depth, float levee) {
+        ChannelSectionOutline s = Compound();
+        s.BL = s.BR = berm;
+        s.HL = s.HR = depth;
+        s.HUL = s.HUR = levee;
+        return s;
+    };
+    const auto coords = [](std::vector<std::pair<float, float>> p) {
+        ChannelSectionOutline s;
+        s.shape = report::kSectionCoordinates;
+        s.points = std::move(p);
+        s.roughness = 0.03f;
+        return s;
+    };
+    ChannelSectionOutline futo = compound(10, 1.5f, 3);
+    futo.showSlope = false;
+    const std::vector<Case> cases = {
+        {"single", Single(5, 2, 2), 0, false},
+        {"single shallow wide", Single(40, 0.5f, 0.8f), 0, false},
+        {"single paired", Single(5, 1.5f, 1.5f), report::SectionTopWidth(Single(5, 1.5f, 1.5f)), true},
+        {"compound narrow berms", compound(1, 2, 1.5f), 0, false},
+        {"compound wide berms", compound(10, 1.5f, 3), 0, false},
+        {"single flat paired", Single(20, 0.5f, 0.5f, 1, 1), report::SectionTopWidth(Single(20, 0.5f, 0.5f, 1, 1)),
+         false},
+        {"compound wide berms paired", futo, report::SectionTopWidth(futo), false},
+        {"compound wide berms paired landscape", futo, report::SectionTopWidth(futo), true},
+        {"compound deep channel", compound(30, 6, 0.5f), 0, true},
+        {"coordinates", coords({{0, 5}, {2, 1}, {3, 0}, {7, 2}, {9, 5}}), 0, false},
+        {"coordinates close points", coords({{0, 3}, {0.5f, 2.8f}, {1, 0.1f}, {1.2f, 0}, {1.3f, 0.1f}, {2, 3}}), 0,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageBench bench({.landscape = c.landscape});
+        const auto first =
+            DrawChannelSection(bench.printer(), c.s, c.partnerTopWidth, bench.model().PrintLeftMm + 20, 60, false);
+        // a pair's second figure 25 mm right of the first's end, and right of the first's texts
+        if (c.partnerTopWidth > 0)
+            DrawChannelSection(bench.printer(), c.s, 0,
+                               std::max(first.x + 25, first.labelsRight + 2 + report::kSectionFigureLabelsLeftMm),
+                               60, true);
+        struct Box {
+            std::string text;
+            double x1, y1, x2, y2;
+        };
+        std::vector<Box> boxes;
+        for (const auto& op : bench.canvas().document().pages.at(0))
+            if (const auto* t = std::get_if<report::TextOp>(&op)) {
+                const double h = t->font.pt * 0.35278 / bench.model().PrinterFontScale;
+                const double w = static_cast<double>(AnsiLenB(t->text)) * h / 2;
+                const double x = t->x / kTwipsPerMm, y = t->y / kTwipsPerMm;
+                // a vertical label runs down from its start, its glyphs left of it
+                boxes.push_back(t->angle == 0 ? Box{t->text, x, y, x + w, y + h} : Box{t->text, x - h, y, x, y + w});
+            }
+        ASSERT_GE(boxes.size(), 3u);
+        constexpr double kTouchMm = 0.05;
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const Box &a = boxes[i], &b = boxes[j];
+                const bool cover = a.x1 < b.x2 - kTouchMm && b.x1 < a.x2 - kTouchMm && a.y1 < b.y2 - kTouchMm &&
+                                   b.y1 < a.y2 - kTouchMm;
+                EXPECT_FALSE(cover) << a.text << " / " << b.text;
+            }
     }
 }
 
