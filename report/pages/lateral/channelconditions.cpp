@@ -257,7 +257,7 @@ private:
         pp_.prnText({.x = m_.PrintLeftMm + kTableMm, .y = y0, .text = m_.PrintText});
         const auto first = DrawPondChannelSection(pp_, 2, 1, m_.PrintLeftMm + kFigureDxMm, y0, false);
         const auto second = DrawPondChannelSection(pp_, 2, m_.ChannelSectionCount.get(st_, p_, 1),
-                                                   first.x + kFigureGapMm, y0, true);
+                                                   NextSectionFigureX(first, kFigureGapMm), y0, true);
         const float b = std::max(first.y, second.y);
         m_.PrintLineNo = static_cast<int16_t>(RoundHalfEven((b - m_.PrintTopMm) / kLineMm + 0.9f));
     }

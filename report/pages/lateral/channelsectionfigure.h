@@ -65,6 +65,15 @@ struct SectionFigureEnd {
 // How far (mm) a figure's dimension labels reach left of the x it is drawn at.
 inline constexpr float kSectionFigureLabelsLeftMm = 3.5f;
 
+// The x (mm) of a figure drawn `gapMm` right of `first`, moved further right when the first
+// figure's texts reach past its drawing, so that no label of one stands on the other's.
+inline float NextSectionFigureX(const SectionFigureEnd& first, float gapMm)
+{
+    constexpr float kLabelGapMm = 2.0f;
+    const float clear = first.labelsRight + kLabelGapMm + kSectionFigureLabelsLeftMm;
+    return first.x + gapMm > clear ? first.x + gapMm : clear;
+}
+
 // Draws `section` with its left edge at x (mm) and its top reference at y (the highest bank top or
 // levee crown lies 5 mm below it). `partnerTopWidth` (m) is the top width of the section drawn
 // beside it at the same scale (0 when the figure stands alone); keepScale false computes

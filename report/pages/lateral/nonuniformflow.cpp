@@ -33,7 +33,6 @@ constexpr int kFigureLines = 12, kFigureRestart = -2;
 constexpr float kFigureHeadingIndentMm = 9.0f;  // the figures' heading stands this far in
 constexpr float kFigureLeftMm = 20.0f;          // the downstream figure's left edge from the margin
 constexpr float kFigureGapMm = 25.0f;           // the upstream figure stands this far right of the first
-constexpr float kFigureLabelGapMm = 2.0f;       // ... and at least this far right of the first's texts
 constexpr float kLineRoundUp = 0.9f;            // the line below a figure: its lower end, rounded up
 
 // Character height (mm) of the section table by paper, form and font setting.
@@ -241,8 +240,7 @@ private:
         const ChannelSectionOutline down = outline(1), up = outline(n_);
         const SectionFigureEnd first =
             DrawChannelSection(pp_, down, SectionTopWidth(up), m_.PrintLeftMm + kFigureLeftMm, y0, false);
-        const float x2 = std::max(first.x + kFigureGapMm,
-                                  first.labelsRight + kFigureLabelGapMm + kSectionFigureLabelsLeftMm);
+        const float x2 = NextSectionFigureX(first, kFigureGapMm);
         const SectionFigureEnd second = DrawChannelSection(pp_, up, SectionTopWidth(down), x2, y0, true);
         const float below = std::max(first.y, second.y);
         m_.PrintLineNo = static_cast<int16_t>(RoundHalfEven((below - m_.PrintTopMm) / kLineMm + kLineRoundUp));
