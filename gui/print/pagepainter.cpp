@@ -1,7 +1,7 @@
 // Replaying a recorded page document with Qt (see pagepainter.h).
 #include "gui/print/pagepainter.h"
 
-#include <QBuffer>
+#include <QIODevice>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -145,11 +145,16 @@ void RoundShape(QPainter& p, const QRectF& box, const report::ShapeOp& s)
     }
 }
 
-// The painter's font for a recorded font on a device of `dpi`, made once.
+// The painter's font for a recorded font on a device of `dpi`, made once. The font asked for last
+// is kept at hand, as texts come in runs of one font.
 const QFont& PaintFont(const report::FontSpec& spec, int dpi)
 {
     using Key = std::tuple<std::string, double, bool, bool, bool, int>;
     thread_local std::map<Key, QFont> cache;  // fonts are used by the thread that made them
+    thread_local report::FontSpec lastSpec;
+    thread_local int lastDpi = 0;
+    thread_local const QFont* last = nullptr;
+    if (last && dpi == lastDpi && spec == lastSpec) return *last;
     const Key key{spec.name, spec.pt, spec.underline, spec.bold, spec.italic, dpi};
     auto it = cache.find(key);
     if (it == cache.end()) {
@@ -158,14 +163,35 @@ const QFont& PaintFont(const report::FontSpec& spec, int dpi)
         font.setPointSizeF(std::max(0.01, spec.pt * kTwipsPerInch / dpi));
         it = cache.emplace(key, font).first;
     }
-    return it->second;
+    lastSpec = spec;
+    lastDpi = dpi;
+    last = &it->second;
+    return *last;
 }
 
-void PaintText(QPainter& p, const report::TextOp& t)
+// What a run of operations has last set on the painter, so that a text in the same font and
+// colour as the one before it sets neither again (setting a font makes the painter look its face
+// up afresh for the next text). Valid while nothing else sets the painter's font or pen.
+struct TextState {
+    const QFont* font = nullptr;
+    report::Rgb colour{};
+    bool pen = false;  // the pen is the text colour's
+    int dpi = 0;
+};
+
+void PaintText(QPainter& p, const report::TextOp& t, TextState& state)
 {
-    const int dpi = p.device() ? p.device()->logicalDpiY() : 96;
-    p.setFont(PaintFont(t.font, dpi));
-    p.setPen(Colour(t.colour));
+    if (state.dpi == 0) state.dpi = p.device() ? p.device()->logicalDpiY() : 96;
+    const QFont& font = PaintFont(t.font, state.dpi);
+    if (&font != state.font) {
+        p.setFont(font);
+        state.font = &font;
+    }
+    if (!state.pen || !(t.colour == state.colour)) {
+        p.setPen(Colour(t.colour));
+        state.colour = t.colour;
+        state.pen = true;
+    }
     const double ascent = Metrics().ascent(t.font);
     if (t.angle == 0) {
         p.drawText(QPointF(t.x, t.y + ascent), Qs(t.text));
@@ -187,7 +213,7 @@ QString FooterPart(const QStringList& parts, int i, int page)
 }
 
 // The footer "left|centre|right" ("%d" = the page number) in the bottom margin.
-void PaintFooter(QPainter& p, const report::PageDocument& doc, int page)
+void PaintFooter(QPainter& p, const report::PageDocument& doc, int page, TextState& state)
 {
     if (doc.setup.footer.empty()) return;
     const QStringList parts = Qs(doc.setup.footer).split(QLatin1Char('|'));
@@ -202,7 +228,7 @@ void PaintFooter(QPainter& p, const report::PageDocument& doc, int page)
         if (text.isEmpty()) continue;
         const double w = Metrics().width(text.toStdString(), font);
         const double x = i == 0 ? left : i == 1 ? (left + right - w) / 2 : right - w;
-        PaintText(p, report::TextOp{x, y, text.toStdString(), font, {}, 0});
+        PaintText(p, report::TextOp{x, y, text.toStdString(), font, {}, 0}, state);
     }
 }
 
@@ -211,12 +237,11 @@ bool ValidPage(const report::PageDocument& doc, int page)
     return page >= 1 && page <= static_cast<int>(doc.pages.size());
 }
 
-}  // namespace
-
-void PaintOp(QPainter& p, const report::DrawOp& op)
+// Paints one operation, setting the painter's font and pen only where `state` says they differ.
+void PaintOp(QPainter& p, const report::DrawOp& op, TextState& state)
 {
     if (const auto* t = std::get_if<report::TextOp>(&op)) {
-        PaintText(p, *t);
+        PaintText(p, *t, state);
         return;
     }
     const auto& s = std::get<report::ShapeOp>(op);
@@ -226,6 +251,7 @@ void PaintOp(QPainter& p, const report::DrawOp& op)
     case report::ShapeOp::Line:
         if (c.size() >= 4) {
             p.setPen(PenOf(s));
+            state.pen = false;
             p.drawLine(at(0), at(2));
         }
         break;
@@ -260,6 +286,14 @@ void PaintOp(QPainter& p, const report::DrawOp& op)
     }
 }
 
+}  // namespace
+
+void PaintOp(QPainter& p, const report::DrawOp& op)
+{
+    TextState state;
+    PaintOp(p, op, state);
+}
+
 void PaintPage(QPainter& painter, const report::PageDocument& doc, int page)
 {
     if (!ValidPage(doc, page)) return;
@@ -267,8 +301,9 @@ void PaintPage(QPainter& painter, const report::PageDocument& doc, int page)
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setBrush(Qt::NoBrush);
-    for (const report::DrawOp& op : doc.pages[static_cast<std::size_t>(page - 1)]) PaintOp(painter, op);
-    PaintFooter(painter, doc, page);
+    TextState state;
+    for (const report::DrawOp& op : doc.pages[static_cast<std::size_t>(page - 1)]) PaintOp(painter, op, state);
+    PaintFooter(painter, doc, page, state);
     painter.restore();
 }
 
@@ -276,6 +311,26 @@ namespace {
 
 // Pages each writing thread takes at least: a shorter document is written by one thread.
 constexpr int kPagesPerPart = 24;
+
+// A write-only device collecting what the PDF writer writes in a string. The writer writes in many
+// small pieces; appending them to a string costs less than a QBuffer's resize and bookkeeping per
+// piece, and the part is then at hand for joining without a copy.
+class PartDevice final : public QIODevice {
+public:
+    explicit PartDevice(std::string& out) : out_(out) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 len) override
+    {
+        out_.append(data, static_cast<std::size_t>(len));
+        return len;
+    }
+
+private:
+    std::string& out_;
+};
 
 // Writes pages first..last of `doc` as a PDF document to `device`; false with the reason in `why`.
 bool PaintPdf(const report::PageDocument& doc, int first, int last, QIODevice& device, QString& why)
@@ -336,10 +391,8 @@ bool WritePdf(const report::PageDocument& doc, const QString& path, QString* err
             const int first = 1 + pages * t / threads, last = pages * (t + 1) / threads;
             workers.emplace_back([&, t, first, last] {
                 const auto k = static_cast<std::size_t>(t);
-                QBuffer buffer;
-                buffer.open(QIODevice::WriteOnly);
-                written[k] = PaintPdf(doc, first, last, buffer, whys[k]);
-                parts[k] = buffer.data().toStdString();
+                PartDevice device(parts[k]);
+                written[k] = PaintPdf(doc, first, last, device, whys[k]);
             });
         }
         for (std::thread& w : workers) w.join();
