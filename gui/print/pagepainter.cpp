@@ -146,16 +146,11 @@ void RoundShape(QPainter& p, const QRectF& box, const report::ShapeOp& s)
     }
 }
 
-// The painter's font for a recorded font on a device of `dpi`, made once. The font asked for last
-// is kept at hand, as texts come in runs of one font.
+// The painter's font for a recorded font on a device of `dpi`, made once.
 const QFont& PaintFont(const report::FontSpec& spec, int dpi)
 {
     using Key = std::tuple<std::string, double, bool, bool, bool, int>;
     thread_local std::map<Key, QFont> cache;  // fonts are used by the thread that made them
-    thread_local report::FontSpec lastSpec;
-    thread_local int lastDpi = 0;
-    thread_local const QFont* last = nullptr;
-    if (last && dpi == lastDpi && spec == lastSpec) return *last;
     const Key key{spec.name, spec.pt, spec.underline, spec.bold, spec.italic, dpi};
     auto it = cache.find(key);
     if (it == cache.end()) {
@@ -164,35 +159,14 @@ const QFont& PaintFont(const report::FontSpec& spec, int dpi)
         font.setPointSizeF(std::max(0.01, spec.pt * kTwipsPerInch / dpi));
         it = cache.emplace(key, font).first;
     }
-    lastSpec = spec;
-    lastDpi = dpi;
-    last = &it->second;
-    return *last;
+    return it->second;
 }
 
-// What a run of operations has last set on the painter, so that a text in the same font and
-// colour as the one before it sets neither again (setting a font makes the painter look its face
-// up afresh for the next text). Valid while nothing else sets the painter's font or pen.
-struct TextState {
-    const QFont* font = nullptr;
-    report::Rgb colour{};
-    bool pen = false;  // the pen is the text colour's
-    int dpi = 0;
-};
-
-void PaintText(QPainter& p, const report::TextOp& t, TextState& state)
+void PaintText(QPainter& p, const report::TextOp& t)
 {
-    if (state.dpi == 0) state.dpi = p.device() ? p.device()->logicalDpiY() : 96;
-    const QFont& font = PaintFont(t.font, state.dpi);
-    if (&font != state.font) {
-        p.setFont(font);
-        state.font = &font;
-    }
-    if (!state.pen || !(t.colour == state.colour)) {
-        p.setPen(Colour(t.colour));
-        state.colour = t.colour;
-        state.pen = true;
-    }
+    const int dpi = p.device() ? p.device()->logicalDpiY() : 96;
+    p.setFont(PaintFont(t.font, dpi));
+    p.setPen(Colour(t.colour));
     const double ascent = Metrics().ascent(t.font);
     if (t.angle == 0) {
         p.drawText(QPointF(t.x, t.y + ascent), Qs(t.text));
@@ -214,7 +188,7 @@ QString FooterPart(const QStringList& parts, int i, int page)
 }
 
 // The footer "left|centre|right" ("%d" = the page number) in the bottom margin.
-void PaintFooter(QPainter& p, const report::PageDocument& doc, int page, TextState& state)
+void PaintFooter(QPainter& p, const report::PageDocument& doc, int page)
 {
     if (doc.setup.footer.empty()) return;
     const QStringList parts = Qs(doc.setup.footer).split(QLatin1Char('|'));
@@ -229,7 +203,7 @@ void PaintFooter(QPainter& p, const report::PageDocument& doc, int page, TextSta
         if (text.isEmpty()) continue;
         const double w = Metrics().width(text.toStdString(), font);
         const double x = i == 0 ? left : i == 1 ? (left + right - w) / 2 : right - w;
-        PaintText(p, report::TextOp{x, y, text.toStdString(), font, {}, 0}, state);
+        PaintText(p, report::TextOp{x, y, text.toStdString(), font, {}, 0});
     }
 }
 
@@ -238,11 +212,12 @@ bool ValidPage(const report::PageDocument& doc, int page)
     return page >= 1 && page <= static_cast<int>(doc.pages.size());
 }
 
-// Paints one operation, setting the painter's font and pen only where `state` says they differ.
-void PaintOp(QPainter& p, const report::DrawOp& op, TextState& state)
+}  // namespace
+
+void PaintOp(QPainter& p, const report::DrawOp& op)
 {
     if (const auto* t = std::get_if<report::TextOp>(&op)) {
-        PaintText(p, *t, state);
+        PaintText(p, *t);
         return;
     }
     const auto& s = std::get<report::ShapeOp>(op);
@@ -252,7 +227,6 @@ void PaintOp(QPainter& p, const report::DrawOp& op, TextState& state)
     case report::ShapeOp::Line:
         if (c.size() >= 4) {
             p.setPen(PenOf(s));
-            state.pen = false;
             p.drawLine(at(0), at(2));
         }
         break;
@@ -287,14 +261,6 @@ void PaintOp(QPainter& p, const report::DrawOp& op, TextState& state)
     }
 }
 
-}  // namespace
-
-void PaintOp(QPainter& p, const report::DrawOp& op)
-{
-    TextState state;
-    PaintOp(p, op, state);
-}
-
 void PaintPage(QPainter& painter, const report::PageDocument& doc, int page)
 {
     if (!ValidPage(doc, page)) return;
@@ -302,9 +268,8 @@ void PaintPage(QPainter& painter, const report::PageDocument& doc, int page)
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setBrush(Qt::NoBrush);
-    TextState state;
-    for (const report::DrawOp& op : doc.pages[static_cast<std::size_t>(page - 1)]) PaintOp(painter, op, state);
-    PaintFooter(painter, doc, page, state);
+    for (const report::DrawOp& op : doc.pages[static_cast<std::size_t>(page - 1)]) PaintOp(painter, op);
+    PaintFooter(painter, doc, page);
     painter.restore();
 }
 
