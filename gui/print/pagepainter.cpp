@@ -1,7 +1,7 @@
 // Replaying a recorded page document with Qt (see pagepainter.h).
 #include "gui/print/pagepainter.h"
 
-#include <QBuffer>
+#include <QIODevice>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -16,6 +16,7 @@
 #include <QSaveFile>
 #include <cmath>
 #include <numbers>
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -276,6 +277,28 @@ namespace {
 
 // Pages each writing thread takes at least: a shorter document is written by one thread.
 constexpr int kPagesPerPart = 24;
+// Runs of pages each writing thread takes at most, one after another.
+constexpr int kRunsPerThread = 3;
+
+// A write-only device collecting what the PDF writer writes in a string. The writer writes in many
+// small pieces; appending them to a string costs less than a QBuffer's resize and bookkeeping per
+// piece, and the part is then at hand for joining without a copy.
+class PartDevice final : public QIODevice {
+public:
+    explicit PartDevice(std::string& out) : out_(out) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 len) override
+    {
+        out_.append(data, static_cast<std::size_t>(len));
+        return len;
+    }
+
+private:
+    std::string& out_;
+};
 
 // Writes pages first..last of `doc` as a PDF document to `device`; false with the reason in `why`.
 bool PaintPdf(const report::PageDocument& doc, int first, int last, QIODevice& device, QString& why)
@@ -326,27 +349,30 @@ bool WritePdf(const report::PageDocument& doc, const QString& path, QString* err
             return fail(why);
         }
     } else {
-        // A long report: each thread writes a run of pages as a document of its own, and the runs
-        // are joined into one document in page order.
-        std::vector<std::string> parts(static_cast<std::size_t>(threads));
-        std::vector<QString> whys(static_cast<std::size_t>(threads));
-        std::vector<char> written(static_cast<std::size_t>(threads), 0);
+        // A long report: the pages are cut into runs, a few for each thread, each run written as a
+        // document of its own by whichever thread is free next (so that a thread the machine
+        // serves slowly holds up only its last run), and the runs are joined in page order.
+        const int runs = std::clamp(pages / kPagesPerPart, threads, threads * kRunsPerThread);
+        std::vector<std::string> parts(static_cast<std::size_t>(runs));
+        std::vector<QString> whys(static_cast<std::size_t>(runs));
+        std::vector<char> written(static_cast<std::size_t>(runs), 0);
+        std::atomic<int> next{0};
+        auto work = [&] {
+            for (int r = next++; r < runs; r = next++) {
+                const auto k = static_cast<std::size_t>(r);
+                const int first = 1 + pages * r / runs, last = pages * (r + 1) / runs;
+                PartDevice device(parts[k]);
+                written[k] = PaintPdf(doc, first, last, device, whys[k]);
+            }
+        };
         std::vector<std::thread> workers;
-        for (int t = 0; t < threads; ++t) {
-            const int first = 1 + pages * t / threads, last = pages * (t + 1) / threads;
-            workers.emplace_back([&, t, first, last] {
-                const auto k = static_cast<std::size_t>(t);
-                QBuffer buffer;
-                buffer.open(QIODevice::WriteOnly);
-                written[k] = PaintPdf(doc, first, last, buffer, whys[k]);
-                parts[k] = buffer.data().toStdString();
-            });
-        }
+        for (int t = 1; t < threads; ++t) workers.emplace_back(work);
+        work();  // this thread takes runs too
         for (std::thread& w : workers) w.join();
-        for (int t = 0; t < threads; ++t)
-            if (!written[static_cast<std::size_t>(t)]) {
+        for (int r = 0; r < runs; ++r)
+            if (!written[static_cast<std::size_t>(r)]) {
                 file.cancelWriting();
-                return fail(whys[static_cast<std::size_t>(t)]);
+                return fail(whys[static_cast<std::size_t>(r)]);
             }
         std::string reason;
         const std::string joined = JoinPdfParts(parts, &reason);
