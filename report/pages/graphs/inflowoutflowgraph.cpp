@@ -25,6 +25,9 @@ constexpr float kLandscapeWidthMm = 235, kLandscapeHeightMm = 120;
 constexpr float kOriginRightMm = 12, kOriginDownMm = 15;
 
 constexpr float kTitleMm = 5.0f, kLateralTitleMm = 4.3f, kSmallMm = 3.0f;
+// The peak flows of a lateral pond, one a row from 1 mm below the flow panel's top: rows 3.5 mm
+// apart keep the raised "3" of a row's m3/s clear of the row above.
+constexpr float kLateralPeakFirstMm = 1.0f, kLateralPeakPitchMm = 3.5f;
 // The verdict after a facility of the outlet list and the "Over" after a peak value: as high as
 // their lines, which stand 3 mm apart (a 4 mm mark would run into the next line's).
 constexpr float kVerdictMm = 3.0f;
@@ -230,11 +233,11 @@ private:
         const float x = g_.flow.left + 5, y0 = g_.flow.top;
         const std::string& ff = m_.FlowFormat;
         if (lateral_) {
-            unitText(x, y0 + 1, "Qimax=" + VbFormat(m_.PeakInflow.get(st_, p_), ff) + kFlowUnit, kSmallMm, pen(4));
-            unitText(x, y0 + 4, "Qomax=" + VbFormat(m_.CaseQoMax.get(st_, p_, 1), ff) + kFlowUnit, kSmallMm, pen(5));
-            unitText(x, y0 + 7, "qmax=" + VbFormat(m_.OverflowSumMax.get(st_, p_), ff) + kFlowUnit, kSmallMm, pen(6));
+            unitText(x, y0 + kLateralPeakFirstMm, "Qimax=" + VbFormat(m_.PeakInflow.get(st_, p_), ff) + kFlowUnit, kSmallMm, pen(4));
+            unitText(x, y0 + kLateralPeakFirstMm + 1.0f * kLateralPeakPitchMm, "Qomax=" + VbFormat(m_.CaseQoMax.get(st_, p_, 1), ff) + kFlowUnit, kSmallMm, pen(5));
+            unitText(x, y0 + kLateralPeakFirstMm + 2.0f * kLateralPeakPitchMm, "qmax=" + VbFormat(m_.OverflowSumMax.get(st_, p_), ff) + kFlowUnit, kSmallMm, pen(6));
             if (m_.LatOutletPresent.get(st_, p_) == 1)
-                unitText(x, y0 + 10, "Qmax=" + VbFormat(m_.LatOutletQMax.get(st_, p_, 1), ff) + kFlowUnit, kSmallMm, pen(8));
+                unitText(x, y0 + kLateralPeakFirstMm + 3.0f * kLateralPeakPitchMm, "Qmax=" + VbFormat(m_.LatOutletQMax.get(st_, p_, 1), ff) + kFlowUnit, kSmallMm, pen(8));
             return;
         }
         unitText(x, y0 + 4, "Qimax=" + VbFormat(m_.PeakInflow.get(st_, p_), ff) + kFlowUnit, kSmallMm, pen(3));

@@ -83,7 +83,7 @@ private:
     {
         const bool outlets = m_.LatOutletPresent.get(st_, p_) == 1;
         const bool rain = m_.InflowMethod.get(st_, p_) == kInflowFromRain;
-        return outlets ? (rain ? "(5)" : "(3)") : (rain ? "(4)" : "(2)");
+        return outlets ? (rain ? "(5)" : "(4)") : (rain ? "(4)" : "(3)");
     }
     int shape(int q) const { return static_cast<int>(RoundHalfEven(m_.CalcSectionShape.get(st_, p_, 1, q))); }
     std::string shapeName(int q) const

@@ -88,7 +88,8 @@ private:
     {
         const bool outlets = m_.LatOutletPresent.get(st_, p_) == 1;
         const bool rain = m_.InflowMethod.get(st_, p_) == kInflowFromRain;
-        return outlets ? (rain ? "(4)" : "(2)") : (rain ? "(3)" : "(1)");
+        // after the basin and rainfall, or the given inflow "(1)調節前流量", and the outlets
+        return outlets ? (rain ? "(4)" : "(3)") : (rain ? "(3)" : "(2)");
     }
 
     void slopeTable()

@@ -20,6 +20,8 @@ namespace {
 
 // --- headings of sub-section (3), after two blanks
 constexpr const char* kHeadingLateral = "(3)放流施設（オリフィス・ポンプ等）の条件";
+// a lateral pond whose channel inflow is given: after "(1)調節前流量"
+constexpr const char* kHeadingLateralGiven = "(2)放流施設（オリフィス・ポンプ等）の条件";
 constexpr const char* kHeadingEffectiveRain = "(3)有効降雨モデルによる浸透量等の算定方法";
 constexpr const char* kHeadingConstant = "(3)一定量差し引きモデルによる浸透量等の算定方法";
 constexpr const char* kHeadingStorage = "(3)貯留浸透モデルによる浸透量等の算定方法";
@@ -142,7 +144,7 @@ void Heading(const OpeningContext& c)
     const char* heading = kHeadingOutlets;
     int block = 0;
     if (c.lateral && m.LatOutletPresent(c.st, c.p) == kYesCode) {
-        heading = kHeadingLateral;
+        heading = m.InflowMethod(c.st, c.p) == kInflowFromRain ? kHeadingLateral : kHeadingLateralGiven;
     } else if (c.guideline && m.InfilModel(c.st, c.p) == kInfilModelEffectiveRain) {
         heading = kHeadingEffectiveRain, block = kEffectiveRainLines;
     } else if (c.guideline && m.InfilModel(c.st, c.p) == kInfilModelConstant) {

@@ -151,7 +151,7 @@ private:
         if (!lateral_) return "(4)";
         const bool outlets = m_.LatOutletPresent.get(st_, p_) == 1;
         const bool rain = m_.InflowMethod.get(st_, p_) == 1;
-        return outlets ? (rain ? "(6)" : "(4)") : (rain ? "(5)" : "(3)");
+        return outlets ? (rain ? "(6)" : "(5)") : (rain ? "(5)" : "(4)");
     }
 
     // Step 4.1: the entered tables of the upstream ponds (every stage's ponds calculated).

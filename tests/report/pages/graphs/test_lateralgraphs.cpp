@@ -108,9 +108,11 @@ TEST(LateralGraphs, InflowOutflowGraphShowsTheChannelFlows)
     PrintInflowOutflowGraph(bench.printer());
     EXPECT_TRUE(Has(bench, "横越流式調節池の洪水調節計算(流入量・放流量)グラフ"));
     const float y0 = m.PrintTopMm + 15;
+    // one row a peak from 1 mm below the panel's top, 3.5 mm apart: a row's raised "3" of m3/s
+    // stays clear of the row above (3.0 mm letters)
     EXPECT_NEAR(FindText(bench, "Qimax=10.000").bottom, y0 + 1, 0.05);
-    EXPECT_NEAR(FindText(bench, "Qomax=3.000").bottom, y0 + 4, 0.05);
-    EXPECT_NEAR(FindText(bench, "qmax=2.500").bottom, y0 + 7, 0.05);
+    EXPECT_NEAR(FindText(bench, "Qomax=3.000").bottom, y0 + 4.5, 0.05);
+    EXPECT_NEAR(FindText(bench, "qmax=2.500").bottom, y0 + 8, 0.05);
     EXPECT_FALSE(Has(bench, "Qmax=")) << "no outlets";
     EXPECT_TRUE(Has(bench, "調節後流量Over"));
     EXPECT_FALSE(Has(bench, "遊水池放流量Over"));

@@ -71,9 +71,9 @@ TEST(LateralConditions, HeadingNumbers)
         std::string weir, channel;
     };
     for (const Case& c : {Case{true, kInflowFromRain, "  (4)越流堰の条件", "  (5)河道の条件"},
-                          Case{true, 2, "  (2)越流堰の条件", "  (3)河道の条件"},
+                          Case{true, 2, "  (3)越流堰の条件", "  (4)河道の条件"},
                           Case{false, kInflowFromRain, "  (3)越流堰の条件", "  (4)河道の条件"},
-                          Case{false, 2, "  (1)越流堰の条件", "  (2)河道の条件"}}) {
+                          Case{false, 2, "  (2)越流堰の条件", "  (3)河道の条件"}}) {
         PageBench bench;
         Model& m = bench.model();
         SetUpLateralPond(m, {.outlets = c.outlets});

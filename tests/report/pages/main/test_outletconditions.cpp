@@ -355,15 +355,17 @@ TEST(OutletConditions, HeadingFollowsThePondAndItsModel)
 {
     struct Case {
         int type, infilModel, lateral, latOutlets;
+        int16_t inflow;  // a lateral pond's channel inflow: from the rainfall, or given after "(1)調節前流量"
         const char* heading;
     };
     const std::vector<Case> table = {
-        {kPondTypeRegulatingStorage, 0, kPrintOtherPond, 0, "(3)放流施設（オリフィス・浸透・ポンプ等）の条件"},
-        {kPondTypeLateralStorage, 0, kPrintLateralPond, kYesCode, "(3)放流施設（オリフィス・ポンプ等）の条件"},
-        {kPondTypeInfiltration, kInfilModelEffectiveRain, kPrintOtherPond, 0, "(3)有効降雨モデルによる浸透量等の算定方法"},
-        {kPondTypeInfiltration, kInfilModelConstant, kPrintOtherPond, 0, "(3)一定量差し引きモデルによる浸透量等の算定方法"},
-        {kPondTypeInfiltration, kInfilModelStorage, kPrintOtherPond, 0, "(3)貯留浸透モデルによる浸透量等の算定方法"},
-        {kPondTypeInfiltration, 4, kPrintOtherPond, 0, "(3)放流施設（オリフィス・浸透・ポンプ等）の条件"},
+        {kPondTypeRegulatingStorage, 0, kPrintOtherPond, 0, kInflowFromRain, "(3)放流施設（オリフィス・浸透・ポンプ等）の条件"},
+        {kPondTypeLateralStorage, 0, kPrintLateralPond, kYesCode, kInflowFromRain, "(3)放流施設（オリフィス・ポンプ等）の条件"},
+        {kPondTypeLateralStorage, 0, kPrintLateralPond, kYesCode, 2, "(2)放流施設（オリフィス・ポンプ等）の条件"},
+        {kPondTypeInfiltration, kInfilModelEffectiveRain, kPrintOtherPond, 0, kInflowFromRain, "(3)有効降雨モデルによる浸透量等の算定方法"},
+        {kPondTypeInfiltration, kInfilModelConstant, kPrintOtherPond, 0, kInflowFromRain, "(3)一定量差し引きモデルによる浸透量等の算定方法"},
+        {kPondTypeInfiltration, kInfilModelStorage, kPrintOtherPond, 0, kInflowFromRain, "(3)貯留浸透モデルによる浸透量等の算定方法"},
+        {kPondTypeInfiltration, 4, kPrintOtherPond, 0, kInflowFromRain, "(3)放流施設（オリフィス・浸透・ポンプ等）の条件"},
     };
     for (const Case& c : table) {
         OutletBench b;
@@ -371,9 +373,10 @@ TEST(OutletConditions, HeadingFollowsThePondAndItsModel)
         b.m.PondType(1, 1) = static_cast<int16_t>(c.type);
         b.m.InfilModel(1, 1) = static_cast<int16_t>(c.infilModel);
         b.m.LatOutletPresent(1, 1) = static_cast<int16_t>(c.latOutlets);
+        b.m.InflowMethod(1, 1) = c.inflow;
         b.m.GuidelineInfiltration = kGuidelineSheet;
         b.print(c.lateral);
-        const Printed heading = b.find("(3)");
+        const Printed heading = b.find(std::string(c.heading).substr(0, 3));
         EXPECT_EQ(heading.text, "  " + std::string(c.heading));
         EXPECT_DOUBLE_EQ(heading.line, kStartLine + 2);
     }
@@ -829,6 +832,7 @@ TEST(OutletConditions, LateralPondGoesFromItsTablesToTheOutletFormulas)
     b.stubPages();
     b.m.PondType(1, 1) = kPondTypeLateralStorage;
     b.m.LatOutletPresent(1, 1) = kYesCode;
+    b.m.InflowMethod(1, 1) = kInflowFromRain;  // after the basin and rainfall: "(3)"
     b.m.PeakCutStd = kPeakCutKumamoto;
     b.m.PeakCutMethod(1, 1) = kPeakCutKumamoto;
     b.m.AllowableQc(1, 1) = 0.5f;

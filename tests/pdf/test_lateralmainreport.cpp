@@ -1,0 +1,138 @@
+// The main design report of second-mode ponds (lateral overflow) saved by the screen walk, opened
+// and calculated as the main window does, drawn as its whole-report view draws it, written to PDF
+// and checked as a user reads it: the approved text, every word inside the printable area, no two
+// words overlapping, each item's heading once, numbered in the items' order.
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/results/mainprint.h"
+#include "core/model/model.h"
+#include "core/seams/progresssink.h"
+#include "gui/print/pagepainter.h"
+#include "gui/print/qtmetrics.h"
+#include "report/print/printdispatch.h"
+#include "report/print/reportpages.h"
+#include "tests/calc/network_fixture.h"
+#include "tests/files/model_fixture.h"
+#include "tests/pdf/pdfcheck.h"
+
+namespace kelvo::gui {
+namespace {
+
+struct LateralReport {
+    const char* name;     // mainreport_<name>.approved.txt
+    const char* file;     // under tests/data/lateral/
+    bool landscape;
+    std::vector<std::string> items;       // the numbered items' titles, in their order
+    std::vector<std::string> conditions;  // the sub-sections of "1. 計算条件", in their order
+};
+
+// One pond with an orifice, its spillway and the channel inflow from the rainfall on portrait
+// paper; one without outlets, its channel inflow a hydrograph, on landscape paper.
+const LateralReport kReports[] = {
+    {"lateral_outlets_portrait", "irregular_rain.dat", false,
+     {"計算条件", "計算結果", "時間・雨量・降雨強度・流出量", "横越流式調節池の洪水調節計算結果(計算時間ピッチ",
+      "計算時間ごとの各河道断面水位H(m)--(アンダーラインは最大水位)", "計算時刻における各放流施設、洪水吐ごとの流出量"},
+     {"流域諸元", "降雨条件", "放流施設(オリフィス・ポンプ等)の条件", "越流堰の条件", "河道の条件", "池の水位・容量"}},
+    {"lateral_no_outlets_landscape", "irregular_series.dat", true,
+     {"計算条件", "計算結果", "横越流式調節池の洪水調節計算結果(計算時間ピッチ",
+      "計算時間ごとの各河道断面水位H(m)--(アンダーラインは最大水位)"},
+     {"調節前流量", "越流堰の条件", "河道の条件", "池の水位・容量"}},
+};
+
+// The titles of the lines "<n>. <title>" (items) and, within the first item, "(<n>)<title>"
+// (its sub-sections), each checked to be numbered 1, 2, ... in the order printed.
+struct Headings {
+    std::vector<std::string> items, conditions;
+};
+Headings NumberedHeadings(const std::string& text)
+{
+    Headings h;
+    std::istringstream in(text);
+    int item = 0;
+    for (std::string line; std::getline(in, line);) {
+        const std::string itemMark = std::to_string(h.items.size() + 1) + ". ";
+        if (line.rfind(itemMark, 0) == 0) {
+            h.items.push_back(line.substr(itemMark.size()));
+            ++item;
+            continue;
+        }
+        if (item != 1 || line.size() < 4 || line[0] != '(' || !std::isdigit(static_cast<unsigned char>(line[1])) || line[2] != ')')
+            continue;
+        EXPECT_EQ(line.substr(0, 3), "(" + std::to_string(h.conditions.size() + 1) + ")") << line;
+        h.conditions.push_back(line.substr(3));
+    }
+    return h;
+}
+
+// The lateral fixture opened and calculated, then the whole main report chosen as the report choice
+// does with every item, the pond and its cases ticked.
+void OpenForWholeReport(Model& m, const LateralReport& r, const std::string& dataFolder)
+{
+    const std::string path = std::string(KELVO_TESTS_DIR) + "/data/lateral/" + r.file;
+    ASSERT_EQ(fixture::OpenAndCalculateLateralPond(m, path, dataFolder, kRoutingDirect), std::vector<std::string>{})
+        << r.name;
+    m.CoverDateText = "2026/12/18";
+    m.PrintJobKind = kPrintJobMainReport;
+    m.PreviewKind = kPreviewWholeReport;
+    m.ResultPrintOn = kYesCode;
+    m.OrificeCaseMode = kPrintEveryCase;
+    m.PaperOrientation = r.landscape ? kPaperLandscape : kPaperPortrait;
+    m.PageNumberStart = 1;
+    for (int i = 1; i <= kPrintItems; ++i) m.PrintItemFlags(i) = kYesCode;
+    m.PrintPondSelect(1, 1) = kYesCode;
+    for (int c = 1; c <= m.SectionCaseCount(1, 1); ++c) m.CaseSelect(1, 1, c) = kYesCode;
+}
+
+TEST(LateralMainReportPdf, FixturePondsPrintInsideThePageAsApproved)
+{
+    if (!testing::PdfToolsAvailable()) GTEST_SKIP() << "poppler-utils missing";
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QtTextMetrics metrics;
+    for (const LateralReport& r : kReports) {
+        SCOPED_TRACE(r.name);
+        fixture::TempFolder folder;
+        auto model = std::make_unique<Model>();
+        Model& m = *model;
+        OpenForWholeReport(m, r, folder / "data");
+        if (HasFatalFailure()) return;
+        NullProgress progress;
+        const auto drawn = RenderMainView(m, 1, report::ReportPages(), metrics, progress);
+        ASSERT_TRUE(drawn);
+        // KELVO_SCREEN_SHOTS=<folder> keeps the reports there, to look at
+        const char* keep = std::getenv("KELVO_SCREEN_SHOTS");
+        const QString where = keep ? QString::fromLocal8Bit(keep) : out.path();
+        const std::string pdf = (where + "/mainreport_" + QString::fromUtf8(r.name) + ".pdf").toStdString();
+        QString error;
+        ASSERT_TRUE(WritePdf(drawn->doc, QString::fromStdString(pdf), &error)) << error.toStdString();
+        const testing::PdfInfo info = testing::ReadPdfInfo(pdf);
+        EXPECT_EQ(info.width > info.height, r.landscape) << "the paper's orientation";
+        EXPECT_EQ(testing::PdfLayoutFaults(pdf), std::vector<std::string>{});
+        const std::string text = testing::PdfNormalisedText(pdf);
+        EXPECT_EQ(text.find("]\n[page "), std::string::npos) << "an empty page";
+        // every item the dispatcher prints for a lateral pond once, numbered in order, and the
+        // conditions' sub-sections numbered on from the pond's inflow and outlets
+        const Headings headings = NumberedHeadings(text);
+        std::vector<std::string> items;
+        for (std::size_t i = 0; i < headings.items.size() && i < r.items.size(); ++i)
+            items.push_back(headings.items[i].substr(0, r.items[i].size()));
+        if (headings.items.size() > r.items.size())
+            items.insert(items.end(), headings.items.begin() + static_cast<long>(r.items.size()), headings.items.end());
+        EXPECT_EQ(items, r.items);
+        EXPECT_EQ(headings.conditions, r.conditions);
+        const std::string approved = std::string(KELVO_TESTS_DIR) + "/pdf/mainreport_" + r.name + ".approved.txt";
+        EXPECT_EQ(testing::CompareWithApproved(pdf, approved), "");
+    }
+}
+
+}  // namespace
+}  // namespace kelvo::gui
