@@ -367,10 +367,9 @@ void ChannelConditions::setFieldText(const std::string& name, double value, cons
 void ChannelConditions::layoutSections()
 {
     const int rows = std::max(count(), kChannelFaMinDataRows) + 1;
-    if (rows != fa_.rows()) {
-        fa_.resize(rows, kChannelFaCols);
-        for (int r = 1; r < rows; ++r) fa_.setText(r, 0, " " + std::to_string(r));
-    }
+    if (rows != fa_.rows()) fa_.resize(rows, kChannelFaCols);
+    // Every row shows its number, the first table of the screen too.
+    for (int r = 1; r < rows; ++r) fa_.setText(r, 0, " " + std::to_string(r));
     ask(ChannelGrid::Sections);
 }
 

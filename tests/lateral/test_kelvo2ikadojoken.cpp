@@ -129,6 +129,9 @@ TEST(ChannelLoad, FreshPondGetsTheConstantRateAndItsDefaults)
     EXPECT_FALSE(s.c.state().shown("Frame10"));  // no coordinate section: the input method stays hidden
     EXPECT_FALSE(s.c.state().enabled("Command8"));
     EXPECT_EQ(s.c.headingColour(10), kChannelUsedColumnColour);
+    // every row of the section table shows its number, the first table drawn too
+    for (int r = 1; r <= s.c.sectionRows(); ++r)
+        EXPECT_EQ(s.c.texts(ChannelGrid::Sections).text(r, 0), " " + std::to_string(r)) << r;
     EXPECT_EQ(s.c.headingColour(11), kWindowBackColour);
     EXPECT_EQ(s.c.sectionRows(), 9);
     EXPECT_TRUE(s.prompt.events.empty());
