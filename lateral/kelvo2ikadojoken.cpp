@@ -213,6 +213,7 @@ void ChannelConditions::setCount(int n)
     fitTables();
     // Sections beyond the new count are gone, as a shrinking table drops them.
     if (n < before) clearSectionsAfter(n);
+    nameSections(before);
     layoutSections();
 }
 
@@ -224,6 +225,7 @@ void ChannelConditions::acceptCount(float v)
     m_.ChannelSectionCount(st(), p(), kW1) = v;
     fitTables();
     if (count() < before) clearSectionsAfter(count());
+    nameSections(before);
     hdisp();
 }
 
@@ -365,10 +367,9 @@ void ChannelConditions::setFieldText(const std::string& name, double value, cons
 void ChannelConditions::layoutSections()
 {
     const int rows = std::max(count(), kChannelFaMinDataRows) + 1;
-    if (rows != fa_.rows()) {
-        fa_.resize(rows, kChannelFaCols);
-        for (int r = 1; r < rows; ++r) fa_.setText(r, 0, " " + std::to_string(r));
-    }
+    if (rows != fa_.rows()) fa_.resize(rows, kChannelFaCols);
+    // Every row shows its number, the first table of the screen too.
+    for (int r = 1; r < rows; ++r) fa_.setText(r, 0, " " + std::to_string(r));
     ask(ChannelGrid::Sections);
 }
 
@@ -538,7 +539,6 @@ void ChannelConditions::chooseWidthChange(float rule)
     state_.setPlace("fa", fa);
     if (constant) {
         setCount(2);
-        defaultEndNames();
         if (m_.TrackPitch(st(), p()) == 0) m_.TrackPitch(st(), p()) = kChannelDefaultPitch;
         hdisp();
         showPitchField();
@@ -546,17 +546,30 @@ void ChannelConditions::chooseWidthChange(float rule)
         m_.TrackPitch(st(), p()) = 0;
         if (m_.ChannelSectionCount(st(), p(), kW1) == 0) m_.ChannelSectionCount(st(), p(), kW1) = 2;
         fitTables();
+        nameSections(count());
         layoutSections();
         showCountField();
     }
     showCountField();
 }
 
-void ChannelConditions::defaultEndNames()
+std::string ChannelSectionAutoName(int section) { return "No" + std::to_string(section); }
+
+void ChannelConditions::nameSections(int before)
 {
     const int n = count();
-    if (m_.ChannelSectionName(st(), p(), kW1, 1).empty()) m_.ChannelSectionName(st(), p(), kW1, 1) = kDownstreamEndName;
-    if (m_.ChannelSectionName(st(), p(), kW1, n).empty()) m_.ChannelSectionName(st(), p(), kW1, n) = kUpstreamEndName;
+    auto name = [this](int s) -> std::string& { return m_.ChannelSectionName(st(), p(), kW1, s); };
+    // The upstream end's name follows the last section: a former last section that kept it is
+    // no longer the weir's upstream end.
+    if (before != n && before >= 1 && before < n && name(before) == kUpstreamEndName)
+        name(before) = ChannelSectionAutoName(before);
+    if (before != n && name(n) == ChannelSectionAutoName(n)) name(n).clear();
+    // Empty names read as the ends, and the sections between them by their numbers.
+    for (int s = 1; s <= n; ++s) {
+        std::string& nm = name(s);
+        if (!nm.empty()) continue;
+        nm = s == n ? kUpstreamEndName : s == 1 ? kDownstreamEndName : ChannelSectionAutoName(s);
+    }
 }
 
 void ChannelConditions::chooseShape(int16_t shape)
@@ -995,6 +1008,11 @@ bool ChannelConditions::insertSectionAt(int at)
     m_.ChannelSectionCount(st(), p(), kW1) = static_cast<float>(n + 1);
     fitTables();
     for (int k = n + 1; k > at; --k) moveSection(k, k - 1);
+    // A section still named by its number keeps reading as its number.
+    for (int k = at + 1; k <= n + 1; ++k) {
+        std::string& name = m_.ChannelSectionName(st(), p(), kW1, k);
+        if (name == ChannelSectionAutoName(k - 1)) name = ChannelSectionAutoName(k);
+    }
     layoutSections();
     return true;
 }
@@ -1005,7 +1023,13 @@ void ChannelConditions::insertSection()
     int c = curSection_ <= 0 ? 1 : curSection_;
     if (c <= n) {
         curSection_ = c;
-        if (insertSectionAt(c)) emptySection(c);
+        if (insertSectionAt(c)) {
+            emptySection(c);
+            // A new first section below one named as the weir's downstream end is not that end.
+            if (c == 1 && m_.ChannelSectionName(st(), p(), kW1, 2) == kDownstreamEndName)
+                m_.ChannelSectionName(st(), p(), kW1, 1) = ChannelSectionAutoName(1);
+            nameSections(count());
+        }
         showCountField();
         hdisp();
     }
@@ -1021,7 +1045,12 @@ void ChannelConditions::deleteSection()
         curSection_ = c;
         for (int k = c; k < n; ++k) moveSection(k, k + 1);
         emptySection(n);
+        for (int k = c; k < n; ++k) {
+            std::string& name = m_.ChannelSectionName(st(), p(), kW1, k);
+            if (name == ChannelSectionAutoName(k + 1)) name = ChannelSectionAutoName(k);
+        }
         m_.ChannelSectionCount(st(), p(), kW1) = static_cast<float>(std::max(n - 1, 1));
+        nameSections(n);
         showCountField();
         hdisp();
     }

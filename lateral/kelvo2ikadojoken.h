@@ -60,6 +60,8 @@ inline const std::string kChannelTitle = "河道条件等の入力";
 inline const std::string kChannelSubTitle = "河道断面ごとの条件入力";
 inline const std::string kDownstreamEndName = "越流堰下流端";
 inline const std::string kUpstreamEndName = "越流堰上流端";
+// The name a section between the two ends gets when it has none: "No" and its number.
+std::string ChannelSectionAutoName(int section);
 inline const std::string kNoteConstant = " 計算開始断面No.1は､堰下流端(赤丸点)に固定，断面No.nは､堰上流端(青丸点)に固定";
 inline const std::string kNoteIrregular =
     " 計算開始断面No.1は､堰下流端(赤丸点)より下流点(赤丸点はダメ)、断面No.nは､堰上流端(青丸点)に固定";
@@ -245,7 +247,10 @@ private:
     void setFieldText(const std::string& name, double value, const char* mask, int maxLength);
 
     // model
-    void defaultEndNames();
+    // Names after the count changed from `before`: empty names read "越流堰下流端" (section 1),
+    // "越流堰上流端" (the last) or the section's number; the upstream end's name moves to the new
+    // last section. Typed names stay.
+    void nameSections(int before);
     std::string sectionText(int section, int col) const;
     void storeSectionCell(int section, int col, std::string_view text);
     void actOnShape(int section, int16_t shape);

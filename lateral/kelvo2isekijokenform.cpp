@@ -103,7 +103,7 @@ constexpr ControlRow kControls[] = {
 
     Styled({"Label50", ControlKind::Label,
             "※(注意)計算断面位置の選択　　No1=越流堰下流端(赤丸)かその下流点Non=越流堰上流端(赤丸)に固定",
-            {4560, kFaceTop2 + 420, 4440, 3 * kRow}},
+            {4560, kFaceTop2 + 420, 8280, 3 * kRow}},
            {.wrap = true}),
 
     {"Command1", ControlKind::CommandButton, "当初", {9120, 8520, 855, 450}, "", kAllLayouts, 16},

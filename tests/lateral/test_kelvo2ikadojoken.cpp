@@ -5,6 +5,7 @@
 // whole sections, and the questions asked before data is lost.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -128,6 +129,9 @@ TEST(ChannelLoad, FreshPondGetsTheConstantRateAndItsDefaults)
     EXPECT_FALSE(s.c.state().shown("Frame10"));  // no coordinate section: the input method stays hidden
     EXPECT_FALSE(s.c.state().enabled("Command8"));
     EXPECT_EQ(s.c.headingColour(10), kChannelUsedColumnColour);
+    // every row of the section table shows its number, the first table drawn too
+    for (int r = 1; r <= s.c.sectionRows(); ++r)
+        EXPECT_EQ(s.c.texts(ChannelGrid::Sections).text(r, 0), " " + std::to_string(r)) << r;
     EXPECT_EQ(s.c.headingColour(11), kWindowBackColour);
     EXPECT_EQ(s.c.sectionRows(), 9);
     EXPECT_TRUE(s.prompt.events.empty());
@@ -587,7 +591,8 @@ TEST(ChannelCommands, SectionsMoveWithTheirPoints)
     s.c.gridTouched(ChannelGrid::Sections, 2, 1);
     s.c.insertSection();
     EXPECT_EQ(s.count(), 4.0f);
-    EXPECT_EQ(s.m.ChannelSectionName(1, 1, 1, 2), "");
+    EXPECT_EQ(s.m.ChannelSectionName(1, 1, 1, 2), "No2");  // the new section is empty but named
+    EXPECT_EQ(s.m.ChannelSectionDistance(1, 1, 1, 2), 0.0);
     EXPECT_EQ(s.m.ChannelSectionDistance(1, 1, 1, 3), 10.0);
     EXPECT_EQ(s.m.LatSectionPointCount(1, 1, 1, 3), 4.0f);
     EXPECT_EQ(s.m.LatSectionX(1, 1, 1, 3, 4), 7.0f);
@@ -597,6 +602,80 @@ TEST(ChannelCommands, SectionsMoveWithTheirPoints)
     EXPECT_EQ(s.m.LatSectionX(1, 1, 1, 2, 4), 7.0f);
     EXPECT_EQ(s.m.LatSectionX(1, 1, 1, 3, 4), 0.0f);
 }
+
+// ---- section names
+
+// The names as the count, the rows and the width change move the ends: "越流堰下流端" on section 1,
+// "越流堰上流端" on the last one, the sections between named by their numbers; typed names stay.
+struct NamingCase {
+    const char* name;
+    std::vector<std::string> before;  // the irregular channel's names ("" for none)
+    std::function<void(Screen&)> act;
+    std::vector<std::string> after;
+};
+
+const std::string kDown = kDownstreamEndName;
+const std::string kUp = kUpstreamEndName;
+
+class ChannelNaming : public ::testing::TestWithParam<NamingCase> {};
+
+TEST_P(ChannelNaming, EveryEndAndSectionKeepsAFittingName)
+{
+    const NamingCase& k = GetParam();
+    Screen s;
+    std::vector<Section> sections;
+    for (std::size_t i = 0; i < k.before.size(); ++i) sections.push_back({10.0 * static_cast<double>(i)});
+    s.Channel(sections, kWidthIrregular);
+    for (std::size_t i = 0; i < k.before.size(); ++i) s.m.ChannelSectionName(1, 1, 1, static_cast<int>(i) + 1) = k.before[i];
+    ASSERT_FALSE(s.c.load());
+    k.act(s);
+    std::vector<std::string> names;
+    for (int i = 1; i <= static_cast<int>(s.count()); ++i) names.push_back(s.m.ChannelSectionName(1, 1, 1, i));
+    EXPECT_EQ(names, k.after);
+    for (int r = 1; r <= static_cast<int>(names.size()); ++r)
+        EXPECT_EQ(s.c.texts(ChannelGrid::Sections).text(r, 1), names[static_cast<std::size_t>(r - 1)]) << r;
+}
+
+void Count(Screen& s, double n) { s.enter("Text5", n); }
+void Insert(Screen& s, int row)
+{
+    s.c.gridTouched(ChannelGrid::Sections, row, 1);
+    s.c.insertSection();
+}
+void Delete(Screen& s, int row)
+{
+    s.c.gridTouched(ChannelGrid::Sections, row, 1);
+    s.c.deleteSection();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChannelNaming,
+    ::testing::Values(
+        NamingCase{"OpeningFillsOnlyEmptyNames", {"", "", "上"}, [](Screen&) {}, {kDown, "No2", "上"}},
+        NamingCase{"MoreSectionsMoveTheUpstreamEnd", {kDown, kUp}, [](Screen& s) { Count(s, 4); },
+                   {kDown, "No2", "No3", kUp}},
+        NamingCase{"FewerSectionsMoveItBack", {kDown, "No2", "No3", kUp}, [](Screen& s) { Count(s, 2); },
+                   {kDown, kUp}},
+        NamingCase{"FewerSectionsKeepATypedLastName", {kDown, "中", "上", kUp}, [](Screen& s) { Count(s, 3); },
+                   {kDown, "中", "上"}},
+        NamingCase{"TypedNamesStayWhenSectionsAreAdded", {"下流断面", "中", "上"}, [](Screen& s) { Count(s, 5); },
+                   {"下流断面", "中", "上", "No4", kUp}},
+        NamingCase{"ARefusedCountRenamesNothing", {kDown, kUp}, [](Screen& s) { Count(s, 201); }, {kDown, kUp}},
+        NamingCase{"AnAddedRowIsNamedAndTheNumbersFollow", {kDown, "No2", kUp}, [](Screen& s) { Insert(s, 2); },
+                   {kDown, "No2", "No3", kUp}},
+        NamingCase{"ARowAddedBelowTheDownstreamEndIsNotThatEnd", {kDown, "No2", kUp},
+                   [](Screen& s) { Insert(s, 1); }, {"No1", kDown, "No3", kUp}},
+        NamingCase{"DeletingTheLastRowMovesTheUpstreamEnd", {kDown, "No2", kUp}, [](Screen& s) { Delete(s, 3); },
+                   {kDown, kUp}},
+        NamingCase{"DeletingAMiddleRowRenumbers", {kDown, "No2", "No3", kUp}, [](Screen& s) { Delete(s, 2); },
+                   {kDown, "No2", kUp}},
+        NamingCase{"TheConstantRateNamesItsTwoEnds", {kDown, "No2", "No3", kUp},
+                   [](Screen& s) {
+                       s.prompt.answers.push_back(true);
+                       s.c.chooseWidthChange(kWidthConstant);
+                   },
+                   {kDown, kUp}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChannelCommands, ClearingAsksFirst)
 {
