@@ -196,6 +196,18 @@ NonUniformFlowForm::NonUniformFlowForm(FutoCase& screen, Prompt& prompt, const S
     WireToolPrintPanel(form(), case_.panel());
 
     onClick("Command3", [this] { showPanel(true); });
+    // A double click on a section row opens the panel on it, as "断面表示" does; the cell the box
+    // opened on is stored back unchanged as the current cell goes to the row's first column.
+    connect(grid_, &FlexGrid::doubleClicked, this, [this] {
+        const int row = grid_->Row();
+        if (row < 1) return;
+        run(kScreenWorkDoing, [this, row] {
+            case_.setCurrentSection(row);
+            showPanel(true);
+        });
+        grid_->setCol(1);
+        grid_->setFocus(Qt::OtherFocusReason);
+    });
     onClick("Command2", [this] {
         showPanel(false);
         const int n = case_.model().sectionCount();

@@ -108,5 +108,51 @@ TEST(NonUniformFlowScreen, EnterInTheLastColumnMovesToTheNextSectionAndCalculate
     EXPECT_EQ(s.previews, 0);
 }
 
+// A double click on a row opens the panel of the section form on that section, as "断面表示"
+// does, and leaves the current cell on the row's first column with the cell it opened on unchanged.
+TEST(NonUniformFlowScreen, DoubleClickOpensThePanelOnTheRow)
+{
+    struct Case {
+        const char* form;  // the option of the section form
+        const char* panel;
+        const char* other;
+        int row, col;
+    };
+    const Case cases[] = {
+        {"Option3", "Frame4", "Frame3", 3, 4},
+        {"Option4", "Frame3", "Frame4", 5, 1},
+        {"Option3", "Frame4", "Frame3", 1, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " row " + std::to_string(c.row));
+        FutoScreenUnderTest s;
+        s.open();
+        s.h.type("Text1", "5");
+        s.h.leave();
+        s.h.click(c.form);
+        auto& grid = *s.form->findChild<FlexGrid*>("fa");
+        TypeCell(s.h, grid, 2, 2, "12.5");
+        const QString before = grid.TextMatrix(c.row, c.col);
+        grid.setFocus();
+        grid.setRow(c.row);
+        grid.setCol(c.col);
+        ScreenHarness::settle();
+        emit grid.doubleClicked();
+        ScreenHarness::settle();
+        EXPECT_TRUE(s.h.shown("Frame5"));
+        EXPECT_TRUE(s.h.shown(c.panel));
+        EXPECT_FALSE(s.h.shown(c.other));
+        EXPECT_EQ(s.h.text("Label34"), "No." + std::to_string(c.row));
+        EXPECT_EQ(s.screen->currentSection(), c.row);
+        EXPECT_EQ(grid.Row(), c.row);
+        EXPECT_EQ(grid.Col(), 1);
+        EXPECT_EQ(s.h.focused(), "fa");
+        EXPECT_FALSE(s.h.shown("Text"));  // the edit box ended
+        EXPECT_EQ(grid.TextMatrix(c.row, c.col), before);
+        EXPECT_EQ(s.h.m.FutoSecDistance(2), 12.5f);
+        EXPECT_EQ(s.h.layoutFaults(), std::vector<std::string>{});
+    }
+}
+
 }  // namespace
 }  // namespace kelvo::gui
