@@ -191,6 +191,9 @@ NonUniformFlowForm::NonUniformFlowForm(FutoCase& screen, Prompt& prompt, const S
             run(kScreenWorkDoing, [this, compound, text] { case_.nameTyped(compound, text.toStdString()); });
         });
         onFocus(name, [this] { case_.nameFocused(); });
+        // Leaving the name, wherever the user went, goes on to the distance below it.
+        const std::string distance = compound ? "Text31" : "Text27";
+        onLeave(name, [this, distance] { moveFocusLater(distance); });
     }
 
     WireToolPrintPanel(form(), case_.panel());

@@ -154,5 +154,40 @@ TEST(NonUniformFlowScreen, DoubleClickOpensThePanelOnTheRow)
     }
 }
 
+// Leaving a section name, wherever the user clicked, puts the focus into the distance field of
+// the same panel; "戻る" still closes the panel and sends the focus to the grid.
+TEST(NonUniformFlowScreen, LeavingANameGoesOnToTheDistance)
+{
+    struct Case {
+        const char* form;
+        const char* name;
+        const char* distance;
+        const char* elsewhere;  // the field clicked to leave the name
+    };
+    const Case cases[] = {
+        {"Option3", "Text26", "Text27", "Text16"},
+        {"Option3", "Text26", "Text27", "Text1"},
+        {"Option4", "Text30", "Text31", "Text13"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " by " + c.elsewhere);
+        FutoScreenUnderTest s;
+        s.open();
+        s.h.click(c.form);
+        s.h.click("Command3");
+        s.h.type(c.name, QString::fromUtf8("中間"));
+        s.h.click(c.elsewhere);
+        EXPECT_EQ(s.h.focused(), c.distance);
+        EXPECT_EQ(s.h.m.FutoSecName(1), "中間");
+    }
+    FutoScreenUnderTest s;
+    s.open();
+    s.h.click("Command3");
+    s.h.type("Text26", QString::fromUtf8("中間"));
+    s.h.click("Command2");
+    EXPECT_FALSE(s.h.shown("Frame5"));
+    EXPECT_EQ(s.h.focused(), "fa");
+}
+
 }  // namespace
 }  // namespace kelvo::gui
