@@ -1,7 +1,8 @@
 // The non-uniform flow window over its controller: the layout check in every state (single and
 // compound panels, the given start level shown, print off), the count typed with Tab beyond the
 // Enter limit, a panel field's refusal and its "-0.0130", Enter stepping through the grid's last
-// columns, and the calculate command's shape message.
+// columns, and the calculate command's shape message; the double click that opens the panel on a
+// row, a name field left by a click going on to the distance field, and the panels' sketches.
 #include <QApplication>
 #include <QComboBox>
 #include <gtest/gtest.h>
@@ -48,11 +49,15 @@ TEST(NonUniformFlowScreen, LaidOutWellInEveryState)
     s.h.click("Command3");  // 断面表示: the single panel
     EXPECT_TRUE(s.h.shown("Frame4"));
     EXPECT_FALSE(s.h.shown("Frame3"));
+    EXPECT_TRUE(s.h.shown("Picture4"));
+    EXPECT_EQ(s.h.text("Label40"), "↑流れ");
     EXPECT_EQ(s.h.text("Label34"), "No.1");
     EXPECT_EQ(s.h.layoutFaults(), std::vector<std::string>{});
     s.h.click("Option4");  // compound
     EXPECT_TRUE(s.h.shown("Frame3"));
     EXPECT_FALSE(s.h.shown("Frame4"));
+    EXPECT_TRUE(s.h.shown("Picture5"));
+    EXPECT_EQ(s.h.text("Label41"), "↑流れ");
     EXPECT_EQ(s.h.layoutFaults(), std::vector<std::string>{});
     auto* start = s.form->findChild<QComboBox*>("Combo1");
     start->setCurrentIndex(2);  // 任意水深, as the user picks it
