@@ -38,6 +38,13 @@ struct FutoScreenUnderTest {
     }
 };
 
+// The grid or a part of it (its viewport) holds the focus.
+bool GridHasFocus(FlexGrid& grid)
+{
+    QWidget* f = QApplication::focusWidget();
+    return f && (f == &grid || grid.isAncestorOf(f));
+}
+
 TEST(NonUniformFlowScreen, LaidOutWellInEveryState)
 {
     FutoScreenUnderTest s;
@@ -151,7 +158,7 @@ TEST(NonUniformFlowScreen, DoubleClickOpensThePanelOnTheRow)
         EXPECT_EQ(s.screen->currentSection(), c.row);
         EXPECT_EQ(grid.Row(), c.row);
         EXPECT_EQ(grid.Col(), 1);
-        EXPECT_EQ(s.h.focused(), "fa");
+        EXPECT_TRUE(GridHasFocus(grid)) << s.h.focused();
         EXPECT_FALSE(s.h.shown("Text"));  // the edit box ended
         EXPECT_EQ(grid.TextMatrix(c.row, c.col), before);
         EXPECT_EQ(s.h.m.FutoSecDistance(2), 12.5f);
@@ -191,7 +198,7 @@ TEST(NonUniformFlowScreen, LeavingANameGoesOnToTheDistance)
     s.h.type("Text26", QString::fromUtf8("中間"));
     s.h.click("Command2");
     EXPECT_FALSE(s.h.shown("Frame5"));
-    EXPECT_EQ(s.h.focused(), "fa");
+    EXPECT_TRUE(GridHasFocus(*s.form->findChild<FlexGrid*>("fa"))) << s.h.focused();
 }
 
 }  // namespace
