@@ -14,7 +14,9 @@
 #include "gui/namefield.h"
 #include "gui/optiongroup.h"
 #include "gui/programicon.h"
+#include "gui/sketchpicture.h"
 #include "input/rain/toolprintpanelform.h"
+#include "report/figures/channelsection.h"
 
 namespace kelvo::gui {
 
@@ -33,6 +35,9 @@ const QColor kLightGreen(0, 255, 0);
 // Rows of the two section panels (twips within their frames).
 constexpr int kRow0 = 300, kRowStep = 390;
 constexpr int RowTop(int k) { return kRow0 + kRowStep * k; }
+// The section sketches (twips within their panels), right of the fields under "↑流れ".
+constexpr TwipsPlace kSingleSketchPlace = {3540, RowTop(1), 2955, 1500};
+constexpr TwipsPlace kCompoundSketchPlace = {4380, RowTop(1), 2115, 1500};
 
 constexpr ControlRow kControls[] = {
     {"Frame7", ControlKind::Frame, "", {1320, 240, 10095, 1455}},
@@ -64,11 +69,14 @@ constexpr ControlRow kControls[] = {
      "データをすべて０にします。誤って必要なデータを消さないように！"},
     {"fa", ControlKind::Grid, "", {1320, 1800, 10815, 2700}, "", kAllLayouts, 9},
 
-    {"Frame5", ControlKind::Frame, "河道断面", {1320, 4680, 5655, 4215}},
+    // The section panel reaches left under the row buttons, so that each panel has room for its
+    // sketch beside the fields; "戻る" stands above the panels.
+    {"Frame5", ControlKind::Frame, "河道断面", {120, 4680, 6855, 4215}},
     {"Label34", ControlKind::Label, "No.1", {1800, 240, 900, 300}, "Frame5"},
-    {"Command2", ControlKind::CommandButton, "戻る", {4800, 3360, 735, 615}, "Frame5"},
-    // the single-section panel: the left column down to HR, DL and DR beside HL and HR
-    {"Frame4", ControlKind::Frame, "河道断面", {720, 600, 3495, 3375}, "Frame5"},
+    {"Command2", ControlKind::CommandButton, "戻る", {5880, 120, 855, 420}, "Frame5"},
+    // the single-section panel: the left column down to HR, DL and DR beside HL and HR, the
+    // sketch headed by the flow's direction on the right
+    {"Frame4", ControlKind::Frame, "河道断面", {120, 600, 6615, 3375}, "Frame5"},
     {"Label26", ControlKind::Label, "断面名称", {120, RowTop(0) + 30, 1080, 270}, "Frame4"},
     {"Text26", ControlKind::NameField, "", {1200, RowTop(0), 2220, kField}, "Frame4", kAllLayouts, 20},
     {"Label27", ControlKind::Label, "距離(m)", {120, RowTop(1) + 30, 1080, 270}, "Frame4"},
@@ -87,9 +95,13 @@ constexpr ControlRow kControls[] = {
     {"Text21", ControlKind::NumericField, "", {2640, RowTop(5), 780, kField}, "Frame4", kAllLayouts, 27},
     {"Label22", ControlKind::Label, "ＤＲ=", {2160, RowTop(6) + 30, 480, 270}, "Frame4"},
     {"Text22", ControlKind::NumericField, "", {2640, RowTop(6), 780, kField}, "Frame4", kAllLayouts, 28},
-    {"Label40", ControlKind::Label, "↑流れ", {2160, RowTop(2) + 30, 900, 270}, "Frame4"},
-    // the compound-section panel: name to DL on the left, DR to HUR on the right
-    {"Frame3", ControlKind::Frame, "河道断面", {120, 600, 4575, 3495}, "Frame5"},
+    {"Label40", ControlKind::Label, "↑流れ", {kSingleSketchPlace.left, RowTop(0) + 30, 900, 270}, "Frame4"},
+    {"Picture4", ControlKind::Custom, "", kSingleSketchPlace, "Frame4"},
+    // the compound-section panel: name to DL on the left, DR to HUR in the middle, the sketch on
+    // the right
+    {"Frame3", ControlKind::Frame, "河道断面", {120, 600, 6615, 3495}, "Frame5"},
+    {"Label41", ControlKind::Label, "↑流れ", {kCompoundSketchPlace.left, RowTop(0) + 30, 900, 270}, "Frame3"},
+    {"Picture5", ControlKind::Custom, "", kCompoundSketchPlace, "Frame3"},
     {"Label30", ControlKind::Label, "断面名称", {120, RowTop(0) + 30, 1080, 270}, "Frame3"},
     {"Text30", ControlKind::NameField, "", {1200, RowTop(0), 3060, kField}, "Frame3", kAllLayouts, 30},
     {"Label31", ControlKind::Label, "距離(m)", {120, RowTop(1) + 30, 1080, 270}, "Frame3"},
@@ -142,7 +154,15 @@ NonUniformFlowForm::NonUniformFlowForm(FutoCase& screen, Prompt& prompt, const S
     setWindowIcon(ProgramIcon());
     setWindowTitle(QString::fromStdString(kFutoTitle));
     setFont(UiFont(kGothicFace, kScreenPoints));
-    build(kControls);
+    build(kControls, [](const ControlRow& row, QWidget& parent) -> QWidget* {
+        const bool compound = std::string_view(row.name) == "Picture5";
+        const TwipsPlace at = row.place;
+        auto* picture = new SketchPicture(&parent);
+        picture->setSketch([compound, at](report::DrawSurface& s) {
+            report::DrawSectionShapeSketch(s, compound, at.width, at.height);
+        });
+        return picture;
+    });
     build(ToolPrintPanelRows(case_.panel().names(), kPanelLeft, kPanelTop, kPanelFirstTab));
     setClientSize(kClientWidth, kClientHeight);
 
@@ -191,11 +211,26 @@ NonUniformFlowForm::NonUniformFlowForm(FutoCase& screen, Prompt& prompt, const S
             run(kScreenWorkDoing, [this, compound, text] { case_.nameTyped(compound, text.toStdString()); });
         });
         onFocus(name, [this] { case_.nameFocused(); });
+        // Leaving the name, wherever the user went, goes on to the distance below it.
+        const std::string distance = compound ? "Text31" : "Text27";
+        onLeave(name, [this, distance] { moveFocusLater(distance); });
     }
 
     WireToolPrintPanel(form(), case_.panel());
 
     onClick("Command3", [this] { showPanel(true); });
+    // A double click on a section row opens the panel on it, as "断面表示" does; the cell the box
+    // opened on is stored back unchanged as the current cell goes to the row's first column.
+    connect(grid_, &FlexGrid::doubleClicked, this, [this] {
+        const int row = grid_->Row();
+        if (row < 1) return;
+        run(kScreenWorkDoing, [this, row] {
+            case_.setCurrentSection(row);
+            showPanel(true);
+        });
+        grid_->setCol(1);
+        grid_->setFocus(Qt::OtherFocusReason);
+    });
     onClick("Command2", [this] {
         showPanel(false);
         const int n = case_.model().sectionCount();
