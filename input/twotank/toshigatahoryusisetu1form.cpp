@@ -42,6 +42,8 @@ constexpr int kGridRowHeight = 300;
 constexpr TwipsPlace kSheetPlace{300, 4800, 14700, 3900};
 constexpr TwipsPlace kKindFramePlace{5460, 120, 6000, 3750};
 constexpr int kSideLeft = 11520, kSideWidth = 3060;
+constexpr int kOptionTab = 100;  // after every panel box (PanelRows)
+constexpr int kButtonTab = kOptionTab + 2;
 
 constexpr int kTankNameBytes = 20;  // most bytes (code page 932) a facility name box takes by typing
 
@@ -104,18 +106,22 @@ constexpr ControlRow kControls[] = {
     {"Label34", ControlKind::Label, "", {2100, 8820, 1100, kLabelHeight}},
     {"Label36", ControlKind::Label, "", {2100, 9090, 1100, kLabelHeight}},
     {"Frame18", ControlKind::Frame, "円形オリフィス使用時の計算", {6030, 8760, 4710, 660}},
-    {"Option31", ControlKind::OptionButton, "矩形断面に換算して計算", {120, 300, 2700, kOptionHeight}, "Frame18"},
-    {"Option32", ControlKind::OptionButton, "円形断面で計算", {2880, 300, 1740, kOptionHeight}, "Frame18"},
-    {"Command1", ControlKind::CommandButton, "当初", {10800, kButtonTop, 1000, kButtonHeight}, "", kAllLayouts, 6},
-    {"Command4", ControlKind::CommandButton, "ﾒﾆｭｰ", {11880, kButtonTop, 1000, kButtonHeight}, "", kAllLayouts, 5},
-    {"Command20", ControlKind::CommandButton, "前画面", {12960, kButtonTop, 1000, kButtonHeight}, "", kAllLayouts, 4},
-    {"Command21", ControlKind::CommandButton, "次画面", {14040, kButtonTop, 1100, kButtonHeight}, "", kAllLayouts, 3},
+    {"Option31", ControlKind::OptionButton, "矩形断面に換算して計算", {120, 300, 2700, kOptionHeight}, "Frame18", kAllLayouts, kOptionTab},
+    {"Option32", ControlKind::OptionButton, "円形断面で計算", {2880, 300, 1740, kOptionHeight}, "Frame18", kAllLayouts, kOptionTab + 1},
+    {"Command1", ControlKind::CommandButton, "当初", {10800, kButtonTop, 1000, kButtonHeight}, "", kAllLayouts, kButtonTab + 3},
+    {"Command4", ControlKind::CommandButton, "ﾒﾆｭｰ", {11880, kButtonTop, 1000, kButtonHeight}, "", kAllLayouts, kButtonTab + 2},
+    {"Command20", ControlKind::CommandButton, "前画面", {12960, kButtonTop, 1000, kButtonHeight}, "", kAllLayouts, kButtonTab + 1},
+    {"Command21", ControlKind::CommandButton, "次画面", {14040, kButtonTop, 1100, kButtonHeight}, "", kAllLayouts, kButtonTab},
 };
 
 constexpr int kFieldTop = 300, kFieldStep = 420, kFieldHeight = 330;
 constexpr int kFieldLabelLeft = 120, kFieldLabelWidth = 3700, kFieldLeft = 3900;
 constexpr int kNumberWidth = 1300, kNameWidth = 1950;
+// Tab order: the grid, Combo3, the panels' boxes (panel by panel in kPanelTabOrder, each box a
+// line), the circular-orifice options, then the chain's buttons.
 constexpr int kFirstFieldTab = 10;
+constexpr int kPanelTabStep = 10;  // tab numbers per panel, more than any panel's boxes
+constexpr std::array<int, kTankKindListLast + 1> kPanelTabOrder = {0, 1, 2, 4, 3};  // by the panel's list position
 constexpr ControlStyle kFieldLabelStyle = {Align::Default, VAlign::Middle, Border::Default, true, Face::Inherit, 8};
 
 // The boxes of each kind's panel, each on its line under the one before.
@@ -123,8 +129,10 @@ std::vector<ControlRow> PanelRows()
 {
     std::vector<ControlRow> rows;
     std::array<int, kTankKindListLast + 1> lines{};
-    int tab = kFirstFieldTab;
+    std::array<int, kTankKindListLast + 1> tabs{};
     for (const TankPanelField& f : TankPanelFields()) {
+        const auto at = static_cast<std::size_t>(f.listPos);
+        const int tab = kFirstFieldTab + kPanelTabStep * kPanelTabOrder[at] + tabs[at]++;
         const char* frame = TankKindFrames()[static_cast<std::size_t>(f.listPos)].name;
         const int top = kFieldTop + kFieldStep * lines[static_cast<std::size_t>(f.listPos)]++;
         const bool name = f.col == 2;
@@ -132,7 +140,7 @@ std::vector<ControlRow> PanelRows()
                                {kFieldLabelLeft, top - 30, kFieldLabelWidth, kFieldStep - 30}, frame},
                               kFieldLabelStyle));
         rows.push_back({f.field, name ? ControlKind::NameField : ControlKind::NumericField, "",
-                        {kFieldLeft, top, name ? kNameWidth : kNumberWidth, kFieldHeight}, frame, kAllLayouts, tab++});
+                        {kFieldLeft, top, name ? kNameWidth : kNumberWidth, kFieldHeight}, frame, kAllLayouts, tab});
     }
     return rows;
 }
@@ -154,9 +162,11 @@ TankOutletSheetForm::TankOutletSheetForm(TankOutletSheet& sheet, Prompt& prompt,
           setObjectName(QString::fromStdString(kTankSheetScreen));
           setFont(UiFont(kGothicFace, kScreenFontPoints));
           auto custom = [](const ControlRow&, QWidget& parent) -> QWidget* { return new QScrollBar(Qt::Vertical, &parent); };
-          build(kControls, custom);
+          // one table, so the panels' boxes take their places in the window's one tab order
+          std::vector<ControlRow> rows(std::begin(kControls), std::end(kControls));
           const std::vector<ControlRow> panelRows = PanelRows();
-          build(panelRows);
+          rows.insert(rows.end(), panelRows.begin(), panelRows.end());
+          build(rows, custom);
           return control<FlexGrid>("fa");
       }())
 {

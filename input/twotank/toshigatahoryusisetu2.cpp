@@ -9,6 +9,7 @@
 #include "input/detailedoutlet/horyusisetusinto.h"
 #include "input/detailedoutlet/sheetpage.h"
 #include "report/pages/outlet/facilitypages.h"
+#include "report/pages/outlet/inflowtankpage.h"
 #include "input/twotank/toshigatahfv.h"
 #include "input/twotank/toshigatahoryusisetu1.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kFirstRow = kSintoHeadRows;  // grid row of position 1
 constexpr int kEnterKey = 13;
+constexpr float kPondSketchTextMm = 3.0f;  // the two-tank pages' text height asked for on the sheet
 
 constexpr const char* kLevelMask = "###0.000";
 constexpr const char* kSizeMask = "#0.000";
@@ -280,9 +282,19 @@ void PondOutletSheet::fillDefaults(int kind)
 
 void PondOutletSheet::drawSheetPage(report::PageCanvas& canvas)
 {
-    const int k = m_.OutletShape(m_.CurStage, m_.CurPond, slot_, kPondSheetCase);
+    const int st = m_.CurStage, p = m_.CurPond;
+    const int k = m_.OutletShape(st, p, slot_, kPondSheetCase);
     const auto index = PondKindIndex(k);
-    const int kind = index && *index <= kPondKindListLast ? k : -1;
+    const int kind = index && (*index <= kPondKindListLast || *index == kPondOverflowIndex) ? k : -1;
+    // The overflow weir's figure draws the tank's orifice and the pond's gate as circles only when
+    // they are circular orifices computed as circles.
+    const bool asCircles = m_.CircularOrificeCalc == 2;
+    auto shape = [asCircles](int code) {
+        return asCircles && code == kOutletCircOrifice ? report::kTankShapeCircle : report::kTankShapeRect;
+    };
+    const int tankShape = shape(m_.TankOutletKind.get(st, p, 1, kPondSheetCase));
+    const int gateShape = shape(m_.OutletShape.get(st, p, 1, kPondSheetCase));
+    const int pos = pos_;
     // the print settings of the next report are those before the sketch
     const float top = m_.MarginTopMm, bottom = m_.MarginBottomMm, left = m_.MarginLeftMm, right = m_.MarginRightMm;
     const float printTop = m_.PrintTopMm, printLeft = m_.PrintLeftMm, printRight = m_.PrintRightMm,
@@ -295,12 +307,26 @@ void PondOutletSheet::drawSheetPage(report::PageCanvas& canvas)
     const float scale = static_cast<float>(scale_);
     // a pump is drawn beside the inflow tank, whose orifice is the tank's first facility
     const int tankOpening = m_.TankOutletKind.get(m_.CurStage, m_.CurPond, 1, 1);
-    PrintSheetPage(m_, canvas, [kind, scale, tankOpening](report::PagePrinter& pp) {
-        if (kind == kOutletPump) {
+    PrintSheetPage(m_, canvas, [=](report::PagePrinter& pp) {
+        switch (kind) {
+        case kOutletPump: {
             report::FacilityPageArgs args{.mode = tankOpening, .scale = scale, .x = 0, .y = 0, .height = 0, .facility = 0};
             report::PrintPumpPageTwoTank(pp, args);
-        } else if (kind >= 0) {
-            report::PrintFacilitySheetSketch(pp, kind, scale);
+            break;
+        }
+        case kOutletRectOrifice:
+        case kOutletCircOrifice:
+            // the flap gate's own opening is drawn by its kind
+            report::PrintInflowTankPage(pp, report::kTankFigureFacility, report::kTankPageGate, 0,
+                                        kind == kOutletCircOrifice ? report::kTankShapeCircle : report::kTankShapeRect,
+                                        scale, 0, 0, kPondSketchTextMm, pos, kPondSheetCase);
+            break;
+        case kOutletTankWeir:
+            report::PrintInflowTankPage(pp, report::kTankFigureFacility, report::kTankPageWeir, tankShape, gateShape,
+                                        scale, 0, 0, kPondSketchTextMm, pos, kPondSheetCase);
+            break;
+        case -1: break;
+        default: report::PrintFacilitySheetSketch(pp, kind, scale); break;
         }
     });
     m_.MarginTopMm = top, m_.MarginBottomMm = bottom, m_.MarginLeftMm = left, m_.MarginRightMm = right;

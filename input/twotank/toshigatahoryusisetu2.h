@@ -77,7 +77,7 @@ public:
     std::optional<std::pair<int, int>> takeCursor();  // grid row, column
 
     // Printerprint's page: the sketch of the shown facility's kind at the chosen scale as a new
-    // one-page document on `canvas` (nothing drawn for the overflow weir or a kind the list lacks).
+    // one-page document on `canvas` (nothing drawn for a kind the list lacks).
     // The page settings the drawing sets are put back afterwards: they never reach a later print.
     void drawSheetPage(report::PageCanvas& canvas);
 

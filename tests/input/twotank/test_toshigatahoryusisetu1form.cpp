@@ -83,6 +83,53 @@ TEST(TankOutletSheetWindow, LaysOutWholeForEveryKindItOffers)
     }
 }
 
+// Tab through the window: from the facility count into the shown panel's first box, and from the
+// panel's last box to the circular-orifice options, then the chain's buttons, for every panel the
+// sheet offers, whichever option is chosen.
+TEST(TankOutletSheetWindow, TabRunsThroughThePanelToTheOptionsAndTheButtons)
+{
+    struct Case {
+        int row;
+        int16_t kind;
+        const char* first;  // the panel's first and last boxes
+        const char* last;
+    };
+    const Case cases[] = {{3, kOutletRaisedOrifice, "Text60", "Text66"}, {3, kOutletRectOrifice, "Text7", "Text12"},
+                          {3, kOutletCircOrifice, "Text13", "Text17"}, {5, kOutletRectWeir, "Text1", "Text5"},
+                          {5, kOutletTrapWeir, "Text24", "Text29"}};
+    for (const int16_t calc : {int16_t(1), int16_t(2)}) {
+        ScreenHarness h;
+        TwoTankPond(h.m);
+        h.m.OrificeRaiseRule = 1;
+        h.m.CircularOrificeCalc = calc;
+        TankOutletSheet sheet(h.m, h.prompt);
+        TankOutletSheetForm form(sheet, h.prompt, ScreenExit([](const Route&) {}));
+        h.open(form);
+        h.click("Command7");
+        auto& grid = h.find<FlexGrid>("fa");
+        for (const Case& c : cases) {
+            h.m.TankOutletKind(1, 1, c.row == 5 ? kTankHwlSlot : 1, 1) = c.kind;
+            Click(grid, c.row, 1);
+            h.find<QComboBox>("Combo3").setFocus();
+            ScreenHarness::settle();
+            h.leave();
+            EXPECT_EQ(h.focused(), c.first) << c.kind;
+            h.find<QWidget>(c.last).setFocus();
+            ScreenHarness::settle();
+            std::vector<std::string> after;
+            for (int i = 0; i < 5; ++i) {
+                h.leave();
+                after.push_back(h.focused());
+            }
+            // the options are one group: Tab enters it once, on either button
+            EXPECT_TRUE(after[0] == "Option31" || after[0] == "Option32") << after[0];
+            after.erase(after.begin());
+            EXPECT_EQ(after, (std::vector<std::string>{"Command21", "Command20", "Command4", "Command1"}))
+                << "kind " << c.kind << ", circular orifices computed as " << calc;
+        }
+    }
+}
+
 TEST(TankOutletSheetWindow, AnOrificeEnteredInTheGridAndTheRegulatingSheetNotThereYet)
 {
     ScreenHarness h;

@@ -9,6 +9,7 @@
 #include "core/seams/prompt.h"
 #include "input/twotank/toshigatahoryusisetu2.h"
 #include "report/canvas/pagecanvas.h"
+#include "report/pages/outlet/facilitypages.h"
 #include "tests/files/model_fixture.h"
 
 namespace kelvo::gui {
@@ -179,6 +180,54 @@ TEST(PondOutletSheetSketch, ThePageLeavesThePrintSettingsAsTheyWere)
     EXPECT_EQ(m.PrintTopMm, 14.0f);
     EXPECT_EQ(m.PageCounter, 7.0f);
     EXPECT_EQ(m.PrinterFontIndex, 0);
+}
+
+// Printerprint's page: the flap gate's orifices and the overflow weir draw the two-tank pond's pages,
+// the pump its two-tank page and the weirs of the pond's HWL the single-tank family's, each on one
+// fresh page at the chosen scale; a kind the list lacks leaves the page blank.
+TEST(PondOutletSheetSketch, EachKindDrawsItsPageAtTheScale)
+{
+    struct Case {
+        int pos;  // 1 the flap gate or pump, 2 the overflow weir, 3 the pond's HWL weir
+        int16_t kind;
+        std::string title;  // the page's heading, "" a blank page
+    };
+    const std::string gate = "調節池内フラップゲート(オリフィス)の入力項目";
+    const Case cases[] = {{1, kOutletRectOrifice, gate},
+                          {1, kOutletCircOrifice, gate},
+                          {1, kOutletPump, "ポンプのときの入力項目"},
+                          {1, kOutletRaisedOrifice, std::string(report::FacilitySheetHeading(kOutletRaisedOrifice))},
+                          {2, kOutletTankWeir, "流入槽内越流堰(入力不要)"},
+                          {3, kOutletRectWeir, std::string(report::FacilitySheetHeading(kOutletRectWeir))},
+                          {3, kOutletTrapWeir, std::string(report::FacilitySheetHeading(kOutletTrapWeir))},
+                          {1, kOutletTrench, ""}};
+    for (const Case& c : cases) {
+        Model m;
+        TwoTankPond(m);
+        m.OrificeRaiseRule = 1;
+        ScriptedPrompt prompt;
+        PondOutletSheet sheet(m, prompt);
+        sheet.load();
+        if (c.pos != 2) m.OutletShape(1, 1, c.pos == 3 ? kPondHwlSlot : 1, 1) = c.kind;
+        sheet.showSheet(true);
+        sheet.scrolled(c.pos);
+        report::FixedPitchMetrics metrics;
+        std::string dumps[2];
+        for (int scale : {1, 2}) {
+            sheet.chooseScale(scale - 1);
+            report::RecordingCanvas canvas(metrics);
+            sheet.drawSheetPage(canvas);
+            ASSERT_EQ(canvas.pageCount(), 1) << c.kind;
+            EXPECT_FALSE(canvas.docOpen());
+            dumps[scale - 1] = canvas.dump(1);
+        }
+        if (c.title.empty()) {
+            EXPECT_EQ(dumps[0].find("入力項目"), std::string::npos) << c.kind;
+            continue;
+        }
+        EXPECT_NE(dumps[0].find(c.title), std::string::npos) << c.kind;
+        EXPECT_NE(dumps[0], dumps[1]) << "scale 2 draws larger, kind " << c.kind;
+    }
 }
 
 }  // namespace
