@@ -20,6 +20,7 @@
 #include "gui/grideditmenu.h"
 #include "gui/optiongroup.h"
 #include "gui/palette16.h"
+#include "gui/scrollpicture.h"
 #include "gui/twips.h"
 #include "input/detailedoutlet/horyusisetusinto.h"
 
@@ -71,7 +72,7 @@ constexpr ControlRow kControls[] = {
     {"Combo4", ControlKind::ComboBox, "", {2700, 210, 800, kComboHeight}, "Frame3"},
     {"Command6", ControlKind::CommandButton, "閉じる", {4560, 190, 760, 340}, "Frame3"},
     {"Combo2", ControlKind::ComboBox, "", {120, 620, 5300, kComboHeight}, "Frame3"},
-    Styled({"Printer1", ControlKind::Label, "", {120, 1020, 5200, 2820}, "Frame3"}, kSketchStyle),
+    Styled({"Printer1", ControlKind::ScrollPicture, "", {120, 1020, 5200, 2820}, "Frame3"}, kSketchStyle),
     {"Frame14", ControlKind::Frame, "静岡県榊野市指導によるオリフィス", kKindFramePlace, "Frame3"},
     {"Frame4", ControlKind::Frame, "矩形オリフィス", kKindFramePlace, "Frame3"},
     {"Frame5", ControlKind::Frame, "円形オリフィス", kKindFramePlace, "Frame3"},
@@ -290,7 +291,7 @@ void TankOutletSheetForm::refresh()
     auto& bar = control<QScrollBar>("VScroll1");
     bar.setRange(1, sheet_.scrollMax());
     bar.setValue(sheet_.position());
-    control<QLabel>("Printer1").setText(QString::fromStdString(sheet_.sketchCaption()));
+    control<ScrollPicture>("Printer1").setText(QString::fromStdString(sheet_.sketchCaption()));
     if (sheet_.takeGridRefresh()) redrawGrid();
     colourGrid();
     // the name boxes hold the stored name, unless it is being typed in

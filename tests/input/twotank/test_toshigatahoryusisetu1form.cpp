@@ -14,6 +14,7 @@
 #include "core/seams/filechooser.h"
 #include "gui/flexgrid.h"
 #include "gui/headless/route.h"
+#include "gui/scrollpicture.h"
 #include "input/twotank/toshigatahoryusisetu1.h"
 #include "input/twotank/toshigatahoryusisetu1form.h"
 #include "tests/files/model_fixture.h"
@@ -69,7 +70,7 @@ TEST(TankOutletSheetWindow, LaysOutWholeForEveryKindItOffers)
         Click(grid, c.row, 1);
         const TankKindFrame& f = TankKindFrames()[static_cast<std::size_t>(*TankKindPosition(c.kind))];
         EXPECT_TRUE(h.shown(f.name)) << c.kind;
-        EXPECT_EQ(h.find<QLabel>("Printer1").text().toStdString(), TankKindCaption(c.kind));
+        EXPECT_EQ(h.find<ScrollPicture>("Printer1").text().toStdString(), TankKindCaption(c.kind));
         EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{}) << "kind " << c.kind;
     }
 }
