@@ -47,7 +47,6 @@ const ChainRow& RowOf(int chain)
 }
 
 // The last input screens that "前画面" returns to.
-inline const std::string kTwoTankLevelScreen = "ToshiGatahfv";
 inline const std::string kSimplifiedMenuScreen = "Gatomenu";
 inline const std::string kSedimentByAreaScreen = "Ptaisakouku";
 inline const std::string kSedimentByRemovalScreen = "Ptaisajokyo";
@@ -126,7 +125,7 @@ std::string SaveStepBackScreen(const Model& m)
     if (noFacility && m.RunoffMethod == kRunoffModifiedRrl) return kRrlFixScreen;
     if (noFacility && m.HyetoShape.get(st, p) == kHyetoShapeRecorded) return kRecordedRainfallScreen;
     if (noFacility) return kRainfallScreen;
-    if (m.PondKind.get(st, p) == kPondKindTwoTank) return kTwoTankLevelScreen;
+    if (m.PondKind.get(st, p) == kPondKindTwoTank) return kTwoTankLevelsScreen;
     if (m.RiverConditions == kRiverConditionsOn && m.RiverLevelInfluence.get(st, p) == kRiverInfluenceOn &&
         m.RiverHeadFormula == kRiverHeadSluiceGate)
         return kRiverOutletSheetScreen;

@@ -27,9 +27,14 @@ inline const std::string kRecordedRainfallScreen = "jiseki";       // recorded r
 inline const std::string kRrlFixScreen = "RRLsyusei";              // modified RRL: the pond's conditions
 inline const std::string kSideWeirScreen = "Kelvo2Isekijoken";     // second mode: side-weir conditions
 inline const std::string kLateralInflowScreen = "Kelvo2Iryuryo";   // second mode: channel inflow
+inline const std::string kNonUniformFlowScreen = "FutoryuKeisan";   // the non-uniform flow tool
 inline const std::string kOutletSheetScreen = "horyusisetu";       // outlet facilities
 inline const std::string kOutletInfilSheetScreen = "horyusisetuSinto";  // outlet facilities, infiltration guideline
 inline const std::string kTwoTankPondScreen = "ToshiGataIke";      // two-tank pond
+// The two-tank pond's chain after its conditions screen.
+inline const std::string kTankSheetScreen = "ToshiGatahoryusisetu1";            // the inflow tank's outlet sheet
+inline const std::string kTankRegulatingSheetScreen = "ToshiGatahoryusisetu2";  // the regulating pond's outlet sheet
+inline const std::string kTwoTankLevelsScreen = "ToshiGatahfv";                 // the two level tables
 inline const std::string kLateralChannelScreen = "Kelvo2Ikadojoken";  // second mode: channel conditions of a lateral-overflow pond
 inline const std::string kRiverConditionsScreen = "kadojoken";     // river conditions (river level considered)
 inline const std::string kRiverOutletSheetScreen = "Kadohoryusisetu";  // outlet sheet under the river level
@@ -57,5 +62,7 @@ inline Chain LateralPondChain() { return Chain{{kFileDialogScreen}, kJobPondChai
 // screen reaches them by named routes and they return to it).
 inline Chain SynthToolChain() { return Chain{{kSynthMethodScreen, kSynthScreen}, kJobSynthTool, true}; }
 inline Chain ConvToolChain() { return Chain{{kConvScreen}, kJobConvTool, true}; }
+// The non-uniform flow tool as the menu of other calculations starts it.
+inline Chain NonUniformFlowChain() { return Chain{{kNonUniformFlowScreen}, kJobNonUniformFlow, true}; }
 
 }  // namespace kelvo::gui

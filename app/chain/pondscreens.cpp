@@ -14,6 +14,7 @@
 #include "input/outlet/horyusisetuform.h"
 #include "input/detailedoutlet/horyusisetusintoform.h"
 #include "input/twotank/toshigatahoryusisetu1form.h"
+#include "input/twotank/toshigatahoryusisetu2form.h"
 #include "input/hydro/hydogameninputform.h"
 #include "input/rain/ikyodo1form.h"
 #include "input/rain/ikyodo1inputform.h"
@@ -25,6 +26,7 @@
 #include "report/screens/kprinterform.h"
 #include "input/hydro/ksogofileoutform.h"
 #include "input/basin/modelinputform.h"
+#include "lateral/futoryukeisanform.h"
 #include "lateral/kelvo2ikadojokenform.h"
 #include "input/twotank/toshigataikeform.h"
 #include "input/twotank/toshigatahfvform.h"
@@ -95,6 +97,12 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
                                                                  DefaultPrinterName().toStdString());
                                        });
     RegisterScreen<HydroOutputForm>(screens, kHydroOutScreen, prompt, [&m, &prompt] { return HydroOutput(m, prompt); });
+    // The non-uniform flow tool of the menu of other calculations; its preview opens over it.
+    RegisterScreen<NonUniformFlowForm>(screens, kNonUniformFlowScreen, prompt,
+                                       [&m, &prompt, &files, previewOver](const ScreenWidget& self) {
+                                           return FutoCase(m, prompt, files, previewOver(self), SystemPrinters(),
+                                                           DefaultPrinterName().toStdString());
+                                       });
     // A two-tank pond's hydrograph output: the same rules over its inflow tank.
     RegisterScreen<HydroOutputForm>(screens, kHydroOutTwoTankScreen, prompt,
                                     [&m, &prompt] { return HydroOutput(m, prompt); });
@@ -111,6 +119,8 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
         screens, kOutletInfilSheetScreen, prompt, [&m, &prompt] { return DetailedOutletSheet(m, prompt); });
     RegisterScreen<TankOutletSheetForm>(
         screens, kTankSheetScreen, prompt, [&m, &prompt] { return TankOutletSheet(m, prompt); });
+    RegisterScreen<PondOutletSheetForm>(
+        screens, kTankRegulatingSheetScreen, prompt, [&m, &prompt] { return PondOutletSheet(m, prompt); });
     RegisterScreen<ChannelConditionsForm>(
         screens, kLateralChannelScreen, prompt, [&m, &prompt] { return ChannelConditions(m, prompt); });
     // The second mode's lateral-overflow pond: the channel inflow and the side weir.

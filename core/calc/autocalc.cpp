@@ -51,6 +51,32 @@ constexpr double kWeirLimitDepth = 1.2;     // weir limit, in DL above the sill
 constexpr double kOrificeHeadDepth = 1.3;   // head of the orifice flow at its limit 1.8 DL, in DL
 constexpr double kLeastLimitQuotient = 1.0;
 constexpr double kMostLimitQuotient = 2.25;
+constexpr double kOrificeLimitDepth = 1.8;  // orifice limit, in DL above the sill
+
+// A step of the direct routing solves V(h) + O(h) dt 30 = V(i-1) - O(i-1) dt 30 + inflows: its level
+// never falls as the level before rises where the pond's area dV/dh is at least dt 30 dO/dh. The
+// area is asked to be this many times that, for the rounding of the table's rows and limits.
+constexpr double kStepSafety = 2.0;
+constexpr double kHalfStepSeconds = units::kSecondsPerMinute / 2;  // dt (min) x 30
+
+// The steepest rise (m3/s per m) of the flow of a rectangular opening (sill z, width b, height d)
+// between the levels lo and hi: the weir's C2 b x^1.5 at the largest head up to the weir limit (at
+// any head for a spillway), the straight line between the limits and the orifice's
+// C1 b d sqrt(2g (x - d/2)) at its smallest head from the orifice limit.
+double OpeningSlopeBound(double z, double b, double d, double c1, double c2, double lo, double hi, bool spillway)
+{
+    if (hi <= z || !(b > 0)) return 0.0;
+    const double weirHead = spillway || !(d > 0) ? hi - z : std::min(hi - z, kWeirLimitDepth * d);
+    double slope = 1.5 * c2 * b * std::sqrt(weirHead);
+    if (d > 0) {
+        const double weirFlow = c2 * b * std::pow(kWeirLimitDepth * d, 1.5);
+        const double orificeFlow = c1 * b * d * std::sqrt(units::kTwoG * kOrificeHeadDepth * d);
+        slope = std::max(slope, std::abs(orificeFlow - weirFlow) / ((kOrificeLimitDepth - kWeirLimitDepth) * d));
+        const double head = std::max(lo - z, kOrificeLimitDepth * d) - d / 2;
+        slope = std::max(slope, c1 * b * d * (units::kTwoG / 2) / std::sqrt(units::kTwoG * head));
+    }
+    return slope;
+}
 
 // What one trial leaves: the peak outflow (m3/s) and peak level (m) of the pond, the crest it must
 // keep and the pond's HWL (m).
@@ -116,7 +142,8 @@ private:
     bool ScanWidths(const std::vector<float>& widths, std::size_t from);
     std::optional<bool> BisectWidths(const std::vector<float>& widths);
     bool RulesRiseWithLevel() const;
-    bool OrificeTrialsMonotone() const;
+    bool StepsMonotone(double lowestWidth, double areaFactor) const;
+    bool OrificeTrialsMonotone(double largestWidth) const;
     bool VolumeTrialsMonotone() const;
     std::optional<TrialResult> RouteRate(int hundredths, int sediment);
     bool ScanRates(int sign, int sediment);
@@ -365,12 +392,60 @@ bool PondSearch::RulesRiseWithLevel() const
     return true;
 }
 
+// Whether every step of the routing keeps the order of the levels before it (a higher level before,
+// a level not lower after), for the outlets with the lowest orifice `lowestWidth` wide (0: as it
+// is) and the table's areas scaled by `areaFactor`, below the HWL: the area of each segment of the
+// table at least kStepSafety dt 30 times the steepest rise of the outflow over it. An empty pond
+// starts anew from its inflow, which keeps the order when no outlet lets water out at the bottom
+// of the table (then V >= O dt 30 at every level, by the areas). Without the pond's infiltration.
+bool PondSearch::StepsMonotone(double lowestWidth, double areaFactor) const
+{
+    const int16_t mix = m_.OutletMix(st_, p_);
+    if (mix == kMixAllInfiltrate || mix == kMixSomeInfiltrate || mix == kMixInfilPump) return false;
+    const int rows = m_.HvUsedRowCount(st_, p_);
+    if (rows < 2) return false;
+    const bool areas = m_.HvInputMode(st_, p_) == kHvLevelArea;
+    if (!areas && m_.HvUsedV(st_, p_, 1) != 0.0) return false;
+    const double bottom = m_.HvUsedH(st_, p_, 1), hwl = m_.PondHWL(st_, p_);
+    const int n = m_.OutletFacilityCount(st_, p_);
+    struct Opening {
+        double z, b, d, c1, c2;
+        bool spillway;
+    };
+    std::vector<Opening> openings;
+    for (int k = 1; k <= n + 1; ++k) {
+        Opening o{m_.OutletRtLevel(st_, p_, k, c_), m_.OutletRtBL(st_, p_, k, c_), m_.OutletRtDL(st_, p_, k, c_),
+                  m_.OutletRtC1(st_, p_, k, c_), m_.OutletRtC2(st_, p_, k, c_), k == n + 1};
+        if (k == kLowestSlot && lowestWidth > 0) {
+            // the trial opening, or the square of its area where a circle is routed as a square
+            const double bl = lowestWidth + 1 / kMilli, dl = m_.AutoOrificeRatio * bl + 1 / kMilli;
+            o.b = std::max(bl, std::sqrt(bl * dl));
+            o.d = std::max(dl, std::sqrt(bl * dl));
+        }
+        if (!(o.z >= bottom)) return false;
+        openings.push_back(o);
+    }
+    const double stepVolume = kStepSafety * kHalfStepSeconds * m_.DeltaT;
+    for (int r = 2; r <= rows; ++r) {
+        const double lo = m_.HvUsedH(st_, p_, r - 1), hi = std::min(m_.HvUsedH(st_, p_, r), hwl);
+        if (lo >= hwl) break;
+        const double area = std::min(1.0, areaFactor) *
+                            (areas ? std::min(m_.HvUsedA(st_, p_, r - 1), m_.HvUsedA(st_, p_, r))
+                                   : (m_.HvUsedV(st_, p_, r) - m_.HvUsedV(st_, p_, r - 1)) / (m_.HvUsedH(st_, p_, r) - lo));
+        double slope = 0.0;
+        for (const Opening& o : openings) slope += OpeningSlopeBound(o.z, o.b, o.d, o.c1, o.c2, lo, hi, o.spillway);
+        if (!(area >= stepVolume * slope)) return false;
+    }
+    return true;
+}
+
 // The orifice search's trials are monotone: the rules rise with the level, the lowest orifice's
-// flow never falls as the width grows (kMostLimitQuotient), and the limit is one of the level.
-bool PondSearch::OrificeTrialsMonotone() const
+// flow never falls as the width grows (kMostLimitQuotient), the limit is one of the level, and the
+// steps keep the order of the levels up to the largest width.
+bool PondSearch::OrificeTrialsMonotone(double largestWidth) const
 {
     if (m_.AutoOrificeLimit != kAutoLimitBoth && m_.AutoOrificeLimit != kAutoLimitLevel) return false;
-    if (!RulesRiseWithLevel()) return false;
+    if (!RulesRiseWithLevel() || !StepsMonotone(largestWidth, 1.0)) return false;
     const double c1 = m_.OutletRtC1(st_, p_, kLowestSlot, c_), c2 = m_.OutletRtC2(st_, p_, kLowestSlot, c_);
     const double quotient = c1 * std::sqrt(units::kTwoG * kOrificeHeadDepth) / (c2 * std::pow(kWeirLimitDepth, 1.5));
     return quotient <= kMostLimitQuotient;
@@ -389,7 +464,7 @@ bool PondSearch::MinOrifice()
     std::vector<float> widths;
     for (float w = kFirstWidth; w <= end && static_cast<int>(widths.size()) < kMaxWidthTrials; w += kWidthStep)
         widths.push_back(w);
-    if (search_ == AutoSearch::Bisecting && OrificeTrialsMonotone()) {
+    if (search_ == AutoSearch::Bisecting && !widths.empty() && OrificeTrialsMonotone(widths.back())) {
         if (const std::optional<bool> found = BisectWidths(widths)) return *found;
     }
     return ScanWidths(widths, 0);
@@ -486,9 +561,14 @@ bool PondSearch::ScanRates(int sign, int sediment)
 
 // The volume search's trials are monotone when the rules rise with the level: a larger table has a
 // lower level at every step, so a lower peak level and (the outflow rising with the level) a lower
-// peak outflow. The growing scan settles on the smallest rate (0.01 %) that keeps the crest and Qc,
+// peak outflow, as long as the steps keep the order of the levels (checked here for the table as
+// entered, the smallest a growing search routes; a shrinking one checks each smaller table before
+// it routes it). The growing scan settles on the smallest rate (0.01 %) that keeps the crest and Qc,
 // the shrinking one on the rate 0.01 % above the largest that stops (reaches the crest or passes Qc).
-bool PondSearch::VolumeTrialsMonotone() const { return m_.AutoVolumeMaxMultiple >= 2 && RulesRiseWithLevel(); }
+bool PondSearch::VolumeTrialsMonotone() const
+{
+    return m_.AutoVolumeMaxMultiple >= 2 && RulesRiseWithLevel() && StepsMonotone(0.0, 1.0);
+}
 
 // The bisecting search of the rates (VolumeTrialsMonotone holds), in hundredths of a per cent from
 // the table as entered (rate 0, routed by the caller: `start`). Growing: the first rate that keeps,
@@ -518,6 +598,8 @@ std::optional<bool> PondSearch::BisectRates(int sign, int sediment, const TrialR
     } else {
         // 1 %, 2 %, 4 %, .. down to -100 % until a rate stops
         for (int x = kHundredthsPerPercent; b.hi > top; x = std::min(2 * x, top)) {
+            const double factor = 1.0 - static_cast<double>(x) / (kHundredthsPerPercent * units::kPercent);
+            if (!StepsMonotone(0.0, factor)) return std::nullopt;
             if (!probe(x)) return false;
             if (x == top) break;
         }

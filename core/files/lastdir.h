@@ -5,6 +5,7 @@
 //   "Zeze1K2.Dir"  project files of the second product mode
 //   "Zeze2.Dir"    single-pond data files
 //   "Yokoh.dir"    channel inflow files of a lateral-overflow pond
+//   "Futo.dir"     data files of the non-uniform flow tool
 //
 // Each holds one record: the folder and the file name, two strings ("folder","file" CR LF).
 #pragma once
@@ -18,6 +19,7 @@ inline constexpr const char* kLastDirWholeModel = "Zeze1.Dir";
 inline constexpr const char* kLastDirSecondMode = "Zeze1K2.Dir";
 inline constexpr const char* kLastDirSinglePond = "Zeze2.Dir";
 inline constexpr const char* kLastDirChannelInflow = "Yokoh.dir";
+inline constexpr const char* kLastDirNonUniformFlow = "Futo.dir";
 // What an empty file name in a last-folder file stands for.
 inline constexpr const char* kLastDirDefaultFile = "ZUDIR8.dat";
 // The folder under the data folder that an empty folder stands for.

@@ -22,10 +22,12 @@ inline constexpr int16_t kJobPondChain = 14;    // a pond's input chain
 inline constexpr int16_t kJobProject = 100;     // a project being opened or saved
 inline constexpr int16_t kJobSynthTool = 81;    // the two-formula synthesis tool from the tools menu
 inline constexpr int16_t kJobConvTool = 82;     // the minute/hour conversion tool from the tools menu
+inline constexpr int16_t kJobNonUniformFlow = 15;  // the non-uniform flow tool from the other-calculations menu
 
 // PrintJobKind.
 inline constexpr int16_t kPrintJobMainReport = 1;  // the main design report
 inline constexpr int16_t kPrintJobIntensityTools = 6;  // the intensity-formula tools (sub-kind 1 synthesis, 2 conversion)
+inline constexpr int16_t kPrintJobNonUniformFlow = 10;  // the non-uniform flow tool's report (sub-kind 0)
 inline constexpr int16_t kPrintSubSynth = 1;
 inline constexpr int16_t kPrintSubConv = 2;
 inline constexpr int16_t kPrintJobSpillway = 8;       // the spillway tool's design report

@@ -337,6 +337,79 @@ struct UsuiTaniTool {
     FixedTable<std::string, 2> TaniBetaText{{kTaniKinds, kTaniPositions}};
 };
 
+// Non-uniform flow tool (".fut" data files): one channel case of N cross-sections numbered from the
+// downstream end (section 1) to the upstream end (section N), its conditions and the results of the
+// standard-step calculation. The per-section tables have the bounds 1..FutoDim(N).
+inline constexpr int kFutoMinDim = 50;         // the per-section tables never hold fewer elements
+inline constexpr int kFutoMaxSections = 250;   // the most sections a case may have (grid and file)
+inline constexpr int kFutoMaxEntered = 200;    // the most sections the count field takes with Enter
+// FutoSectionType.
+inline constexpr int16_t kFutoSingle = 1;      // "単断面"
+inline constexpr int16_t kFutoCompound = 2;    // "複断面"
+// FutoStartMode.
+inline constexpr int16_t kFutoStartNormal = 1;    // "常流水深": uniform-flow depth
+inline constexpr int16_t kFutoStartCritical = 2;  // "限界水深": critical depth
+inline constexpr int16_t kFutoStartGiven = 3;     // "任意水深": the level FutoStartLevel
+// FutoFroudeDepthMode.
+inline constexpr int16_t kFutoDepthAT = 1;     // hydraulic depth A/T
+inline constexpr int16_t kFutoDepthR = 2;      // hydraulic radius R
+// FutoAlphaChoice.
+inline constexpr float kFutoAlpha100 = 1;      // alpha 1.00
+inline constexpr float kFutoAlpha110 = 2;      // alpha 1.10
+
+struct FutoTool {
+    using Sec = FixedTable<float, 1>;
+    float FutoSectionCount = 0;      // N, a whole number 2..kFutoMaxSections (0 before the screen's first load)
+    int16_t FutoSectionType = 0;     // kFutoSingle or kFutoCompound
+    float FutoFroudeLimit = 0;       // Froude number at or above which the flow counts as supercritical
+    float FutoTolerance = 0;         // convergence tolerance of the level searches (m)
+    float FutoAlphaChoice = 0;       // kFutoAlpha100 or kFutoAlpha110
+    float FutoAlpha = 0;             // the coefficient itself, set by the calculation (not stored)
+    int16_t FutoStartMode = 0;       // kFutoStartNormal, kFutoStartCritical or kFutoStartGiven
+    float FutoStartLevel = 0;        // the given start level at section 1 (m)
+    int16_t FutoFroudeDepthMode = 0; // kFutoDepthAT or kFutoDepthR
+    std::string FutoFileName;        // full path of the current data file (not stored)
+    // Inputs per section.
+    FixedTable<std::string, 1> FutoSecName{{kFutoMinDim}};
+    Sec FutoSecDistance{{kFutoMinDim}};   // cumulative distance from the downstream end (m)
+    Sec FutoSecBedLevel{{kFutoMinDim}};   // bed level (m)
+    Sec FutoSecRoughness{{kFutoMinDim}};  // Manning's n
+    FixedTable<double, 1> FutoSecQ{{kFutoMinDim}};  // discharge (m3/s)
+    Sec FutoSecB{{kFutoMinDim}};          // bottom width of the low-water channel (m)
+    Sec FutoSecHL{{kFutoMinDim}}, FutoSecHR{{kFutoMinDim}};    // low-water bank heights (m)
+    Sec FutoSecDL{{kFutoMinDim}}, FutoSecDR{{kFutoMinDim}};    // their slopes 1:D
+    Sec FutoSecBL{{kFutoMinDim}}, FutoSecBR{{kFutoMinDim}};    // compound: berm widths (m)
+    Sec FutoSecUL{{kFutoMinDim}}, FutoSecUR{{kFutoMinDim}};    // compound: upper-bank slopes 1:U
+    Sec FutoSecHUL{{kFutoMinDim}}, FutoSecHUR{{kFutoMinDim}};  // compound: upper-bank heights (m)
+    // Results of the calculation (not stored).
+    Sec FutoSecLevel{{kFutoMinDim}};      // water level H (m)
+    Sec FutoSecVelocity{{kFutoMinDim}};   // mean velocity V (m/s)
+    Sec FutoSecArea{{kFutoMinDim}};       // flow area A (m2)
+    Sec FutoSecWidth{{kFutoMinDim}};      // water-surface width T (m)
+    Sec FutoSecPerimeter{{kFutoMinDim}};  // wetted perimeter P (m)
+    Sec FutoSecRadius{{kFutoMinDim}};     // hydraulic radius R (m)
+    Sec FutoSecFroude{{kFutoMinDim}};     // Froude number
+
+    // The whole number of sections: FutoSectionCount rounded half to even.
+    int sectionCount() const;
+    // The table dimension for n sections: n, but at least kFutoMinDim.
+    static int dimFor(int n) { return n > kFutoMinDim ? n : kFutoMinDim; }
+    // Gives every per-section table the bounds 1..n, cleared (FutoRedim) or keeping the elements
+    // that remain (FutoRedimPreserve).
+    void futoRedim(int n);
+    void futoRedimPreserve(int n);
+    // Calls f(table) for each of the 22 number tables (inputs and results, not the names).
+    template <class F>
+    void forEachNumberTable(F&& f)
+    {
+        f(FutoSecDistance), f(FutoSecBedLevel), f(FutoSecRoughness), f(FutoSecQ), f(FutoSecB);
+        f(FutoSecHL), f(FutoSecHR), f(FutoSecDL), f(FutoSecDR), f(FutoSecBL), f(FutoSecBR);
+        f(FutoSecUL), f(FutoSecUR), f(FutoSecHUL), f(FutoSecHUR);
+        f(FutoSecLevel), f(FutoSecVelocity), f(FutoSecArea), f(FutoSecWidth), f(FutoSecPerimeter);
+        f(FutoSecRadius), f(FutoSecFroude);
+    }
+};
+
 struct ToolRecords : TocTool,
                      InletTool,
                      SpillTool,
@@ -346,6 +419,7 @@ struct ToolRecords : TocTool,
                      SintoTool,
                      RitTool,
                      UsuiKanbnTool,
-                     UsuiTaniTool {};
+                     UsuiTaniTool,
+                     FutoTool {};
 
 }  // namespace kelvo

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -130,42 +131,29 @@ constexpr int kDoubleExponentBias = 1023;
 // log10(2) 2^12, rounded down: (b 1233) >> 12 is floor(b log10 2) for |b| < 1000.
 constexpr int kLog10Of2Times4096 = 1233;
 
-// "00" "01" .. "99": two digits at a time.
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
 constexpr uint64_t kEightDigits = 100000000;
-// Digits are copied into the text 16 at a time: the longest plain text with a fraction ("-" and 14
+// Digits are stored into the text 16 at a time: the longest plain text with a fraction ("-" and 14
 // digits, the point, 1 digit) starts its fraction at 16, and the text buffer holds 32 characters.
 constexpr std::size_t kCopyChunk = 16;
 static_assert(kCopyChunk * 2 <= kNumTextMaxChars);
+constexpr uint64_t kAsciiZeros = 0x3030303030303030ULL;  // "00000000"
+constexpr int kByteBits = 8;
 
-// Drops the trailing zeros of v (not 0) of `count` digits, counting them off; without branches, as
-// the number of zeros varies from value to value.
-inline void StripZeros(uint32_t& v, int& count)
+// The eight decimal digits of v < 10^8 (leading zeros included) as characters, the first in the
+// lowest byte: split into two halves of four digits, each into two pairs, each pair into two
+// digits, all lanes at once (x/100 as (x 10486) >> 20 and x/10 as (x 103) >> 10 hold in range).
+inline uint64_t EightDigits(uint32_t v)
 {
-    for (uint32_t step : {10000u, 100u, 10u}) {
-        const uint32_t q = v / step;
-        const bool zeros = q * step == v && v != 0;
-        v = zeros ? q : v;
-        count -= zeros ? (step == 10000u ? 4 : step == 100u ? 2 : 1) : 0;
-    }
+    const uint64_t x = static_cast<uint64_t>(v / 10000) | (static_cast<uint64_t>(v % 10000) << 32);
+    const uint64_t hundreds = ((x * 10486) >> 20) & 0x0000007F0000007FULL;
+    const uint64_t y = hundreds | ((x - hundreds * 100) << 16);
+    const uint64_t tens = ((y * 103) >> 10) & 0x000F000F000F000FULL;
+    return (tens | ((y - tens * 10) << 8)) + kAsciiZeros;
 }
 
-// Writes the `count` lowest digits of v (leading zeros included) ending before `end`.
-inline void WriteDigits(char* end, uint32_t v, int count)
-{
-    while (count >= 2) {
-        const auto pair = static_cast<std::size_t>(v % 100) * 2;
-        v /= 100;
-        *--end = kDigitPairs[pair + 1];
-        *--end = kDigitPairs[pair];
-        count -= 2;
-    }
-    if (count == 1) *--end = static_cast<char>('0' + v % 10);
-}
+// 16 characters stored at once from a register (no copy through memory: the stores of the digits
+// are not read back).
+inline void StoreChunk(char* p, unsigned __int128 chars) { std::memcpy(p, &chars, kCopyChunk); }
 
 // The data files' text of a value whose `Digits` significant digits lie in plain notation, unless the
 // value scaled to those digits comes out at a half (where the scaled product does not tell which way
@@ -194,50 +182,46 @@ std::size_t FastSignificant(char* out, double value)
     // the table's powers are not all exact: a value at the edge of a decade goes the general way
     if (n < kIntPow10[static_cast<std::size_t>(Digits - 1)] || n >= kIntPow10[static_cast<std::size_t>(Digits)]) return 0;
 
-    // the digits kept, trailing zeros dropped, most significant first (n has `Digits` digits, the
-    // first not 0); fifteen digits as eight low ones and the high ones, each in 32 bits
-    char d[kCopyChunk * 2] = {};
-    int used = Digits;
+    // the digits as 16 characters, most significant first in the lowest byte: those of n and the
+    // zeros before them; the significant ones shifted down to the first byte. The trailing zeros are
+    // counted off the last word (its last digit in its highest byte), or the first when it is all zeros.
+    constexpr int kLeading = static_cast<int>(kCopyChunk) - Digits;
+    uint64_t first = kAsciiZeros;
+    uint64_t last;
     if constexpr (Digits <= 8) {
-        auto v = static_cast<uint32_t>(n);
-        StripZeros(v, used);
-        WriteDigits(d + used, v, used);
+        last = EightDigits(static_cast<uint32_t>(n));
     } else {
-        auto hi = static_cast<uint32_t>(n / kEightDigits);
-        auto lo = static_cast<uint32_t>(n % kEightDigits);
-        if (lo == 0) {
-            used -= 8;
-            StripZeros(hi, used);
-            WriteDigits(d + used, hi, used);
-        } else {
-            int low = 8;
-            StripZeros(lo, low);
-            used = used - 8 + low;
-            WriteDigits(d + used, lo, low);
-            WriteDigits(d + used - low, hi, used - low);
-        }
+        // values of a few decimals leave the last eight digits zeros
+        const auto low = static_cast<uint32_t>(n % kEightDigits);
+        first = EightDigits(static_cast<uint32_t>(n / kEightDigits));
+        last = low != 0 ? EightDigits(low) : kAsciiZeros;
     }
+    int used = Digits;
+    if (last != kAsciiZeros) {
+        used -= std::countl_zero(last - kAsciiZeros) / kByteBits;
+    } else {
+        used -= 8 + std::countl_zero(first - kAsciiZeros) / kByteBits;
+    }
+    const unsigned __int128 digits = (static_cast<unsigned __int128>(last) << 64 | first) >> (kLeading * kByteBits);
 
-    // the text laid out; digits are copied a whole chunk at a time (what lies beyond the digits is
-    // overwritten or left beyond the length)
+    // the text laid out: the digits past those kept are zeros (or nothing), so an integer part longer
+    // than the digits kept is padded by them; what lies beyond the length is left there
     char* p = out;
     if (value < 0) *p++ = '-';
     if (e >= 0) {
-        // the integer part: the first e+1 digits, padded with zeros; the rest after the point
-        const int head = used < e + 1 ? used : e + 1;
-        std::memcpy(p, d, kCopyChunk);
-        p += head;
-        for (int k = head; k <= e; ++k) *p++ = '0';
+        StoreChunk(p, digits);
+        p += e + 1;
         if (used > e + 1) {
             *p++ = '.';
-            std::memcpy(p, d + e + 1, kCopyChunk);
+            StoreChunk(p, digits >> ((e + 1) * kByteBits));
             p += used - e - 1;
         }
     } else {
-        *p++ = '0';
-        *p++ = '.';
-        for (int k = 0; k < -e - 1; ++k) *p++ = '0';
-        std::memcpy(p, d, kCopyChunk);
+        // "0." and the zeros after the point
+        constexpr uint64_t kPointZeros = 0x303030303030'2e30ULL;  // "0.000000"
+        std::memcpy(p, &kPointZeros, sizeof kPointZeros);
+        p += 1 - e;
+        StoreChunk(p, digits);
         p += used;
     }
     return static_cast<std::size_t>(p - out);

@@ -50,6 +50,22 @@ float SheetPictureRightMm()
 
 void PrintSheetPage(Model& m, report::PageCanvas& canvas, int kind, float scale)
 {
+    PrintSheetPage(m, canvas, [kind, scale](report::PagePrinter& printer) {
+        const std::string_view title = SheetPageTitle(kind);
+        // the kinds with an input-item page draw it; the infiltration kinds show their title
+        if (!report::PrintFacilitySheetSketch(printer, kind, scale, SheetPictureRightMm()) && !title.empty()) {
+            report::TextArgs text;
+            text.x = kOriginMm * scale;
+            text.y = kOriginMm * scale;
+            text.text = std::string(title);
+            text.height = SheetTextMm(scale);
+            printer.prnText(text);
+        }
+    });
+}
+
+void PrintSheetPage(Model& m, report::PageCanvas& canvas, const std::function<void(report::PagePrinter&)>& sketch)
+{
     // before the printer settings are read the font scale is unset: the page is drawn at full size
     const float fontScale = m.PrinterFontScale;
     if (!(fontScale > 0)) m.PrinterFontScale = 1.0f;
@@ -74,16 +90,7 @@ void PrintSheetPage(Model& m, report::PageCanvas& canvas, int kind, float scale)
     m.PageCounter = static_cast<float>(m.PageNumberStart - 1);
     m.PrinterOutputFlag = 1;
     m.PrintLineNo = 0;
-    const std::string_view title = SheetPageTitle(kind);
-    // the kinds with an input-item page draw it; the infiltration kinds show their title
-    if (!report::PrintFacilitySheetSketch(printer, kind, scale, SheetPictureRightMm()) && !title.empty()) {
-        report::TextArgs text;
-        text.x = kOriginMm * scale;
-        text.y = kOriginMm * scale;
-        text.text = std::string(title);
-        text.height = SheetTextMm(scale);
-        printer.prnText(text);
-    }
+    if (sketch) sketch(printer);
     m.PrinterOutputFlag = 0;
     m.PrinterFontScale = fontScale;
     canvas.endDoc();

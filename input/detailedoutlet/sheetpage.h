@@ -7,10 +7,15 @@
 // elsewhere, carry the kind's title only.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "core/model/model.h"
 #include "report/canvas/pagecanvas.h"
+
+namespace kelvo::report {
+class PagePrinter;
+}
 
 namespace kelvo::gui {
 
@@ -38,5 +43,9 @@ float SheetTextMm(float scale);
 // PrinterFontIndex 0 → 1, PrinterOutputFlag 1 while drawing, 0 after), then the kind's sketch. A kind
 // outside 0..12 leaves the page empty.
 void PrintSheetPage(Model& m, report::PageCanvas& canvas, int kind, float scale);
+
+// The same page with whatever `sketch` draws on it in place of a kind's sketch (the two-tank
+// sheets draw their facilities' pages so); the set-up and print state as above.
+void PrintSheetPage(Model& m, report::PageCanvas& canvas, const std::function<void(report::PagePrinter&)>& sketch);
 
 }  // namespace kelvo::gui

@@ -1,6 +1,9 @@
 // One facility of an outlet sheet and the redisplay's range corrections (see sheetslot.h).
 #include "input/detailedoutlet/sheetslot.h"
 
+#include <algorithm>
+#include <cfloat>
+
 #include "core/vb/vbmath.h"
 
 namespace kelvo::gui {
@@ -27,6 +30,41 @@ std::string Notice(int sec, int pos, std::string_view text, bool regulated = fal
 }
 
 }  // namespace
+
+double SheetColumnNumber(const SheetSlot& s, int col)
+{
+    if (col < 1 || col >= kSintoGridCols) return 0.0;
+    switch (SintoColumns()[static_cast<std::size_t>(col)].table) {
+    case SintoTable::Sill: return s.sill;
+    case SintoTable::BL: return s.bl;
+    case SintoTable::DL: return s.dl;
+    case SintoTable::M2: return s.m2;
+    case SintoTable::C1: return s.c1;
+    case SintoTable::C2: return s.c2;
+    case SintoTable::LenN: return s.lenN;
+    case SintoTable::Cw: return s.cw;
+    case SintoTable::Cm: return s.cm;
+    default: return 0.0;
+    }
+}
+
+void StoreSheetColumn(SheetSlot& s, int col, double v)
+{
+    if (col < 1 || col >= kSintoGridCols) return;
+    const float f = static_cast<float>(std::clamp(v, static_cast<double>(-FLT_MAX), static_cast<double>(FLT_MAX)));
+    switch (SintoColumns()[static_cast<std::size_t>(col)].table) {
+    case SintoTable::Sill: s.sill = v; break;
+    case SintoTable::BL: s.bl = f; break;
+    case SintoTable::DL: s.dl = f; break;
+    case SintoTable::M2: s.m2 = f; break;
+    case SintoTable::C1: s.c1 = v; break;
+    case SintoTable::C2: s.c2 = f; break;
+    case SintoTable::LenN: s.lenN = f; break;
+    case SintoTable::Cw: s.cw = f; break;
+    case SintoTable::Cm: s.cm = f; break;
+    default: break;
+    }
+}
 
 SheetSlot PondSheetSlot(Model& m, int slot, int sec)
 {
@@ -144,7 +182,7 @@ bool CheckSheetFacility(const SheetSlot& s, const SheetCheckRules& rules, int se
         // A pump whose stop level is not above its start level never runs.
         notice(rules.pumpNotice && dl <= static_cast<float>(s.sill),
                " ポンプ停止敷高Hu(m)がポンプ開始敷高HL(m)以下ではポンプは運転されません");
-        return c1 > 0;
+        return rules.idlePumpPasses ? c1 >= 0 : c1 > 0;
     case kOutletTrench:
         notice(bl > 2.0f, " トレンチ幅W(m)=1.5程度と規定されていますが");
         notice(dl > 2.0f, " トレンチ高さD(m)≦2の範囲とされていますが");

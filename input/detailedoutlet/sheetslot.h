@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/model/model.h"
+#include "input/detailedoutlet/horyusisetusintogrid.h"
 #include "input/detailedoutlet/sheetfields.h"
 
 namespace kelvo::gui {
@@ -32,6 +33,13 @@ SheetSlot PondSheetSlot(Model& m, int slot, int sec);
 // Slot `slot` 1..11 of inflow tank `tank` 1..5 of the current pond.
 SheetSlot TankSheetSlot(Model& m, int slot, int tank);
 
+// The number behind grid column `col` (1..35, the detailed sheet's columns) of a slot, from the
+// column's table; 0 for a column without a number (the name, the kind).
+double SheetColumnNumber(const SheetSlot& s, int col);
+// Number `v` stored into the table behind column `col` with the table's precision (a single clipped
+// to the largest single, so a number too large for it never becomes infinite).
+void StoreSheetColumn(SheetSlot& s, int col, double v);
+
 // What a sheet's redisplay keeps, per kind and parameter; any other stored value takes the range's
 // replacement.
 struct SheetKeptRanges {
@@ -54,12 +62,13 @@ void CorrectSheetRanges(SheetSlot s, int kind, const SheetKeptRanges& kept, bool
 
 // What a sheet's check asks beyond the values of the slot: the infiltrating faces where the table
 // set keeps them (OutletInfilPos; without them a large facility's LenN 1 or 2 says which faces
-// infiltrate), whether a pump that cannot run is noticed, and whether a trench's length and a
-// basin's number must be above 0.
+// infiltrate), whether a pump that cannot run is noticed, whether a trench's length and a basin's
+// number must be above 0, and whether a pump of capacity 0 (one that never runs) passes.
 struct SheetCheckRules {
     std::optional<int32_t> face;
     bool pumpNotice = false;
     bool lengthRequired = false;
+    bool idlePumpPasses = false;
 };
 
 // The check of one facility before the next screen: false when a value its kind needs is missing or

@@ -67,6 +67,15 @@ void TwoTankLevels::load()
     }
     if (m_.HvUsedRowCount(s, q) == 0) m_.HvUsedRowCount(s, q) = 1;
     m_.HvUsedH(s, q, 1) = m_.OutletSill.get(s, q, kLowestSlot);
+    // Rows emptied since the count was set (a pond entered anew keeps its former count) are not
+    // part of the table: a trailing row with no level, area or volume is dropped.
+    auto empty = [this](TwoTankTable t, int r, int k) { return level(t, r, k) == 0 && area(t, r, k) == 0 && volume(t, r, k) == 0; };
+    for (int k = 1; k <= tankCases(); ++k) {
+        int16_t& n = m_.TankHvCount(s, q, k);
+        while (n > 1 && empty(TwoTankTable::Tank, n, k)) --n;
+    }
+    int16_t& used = m_.HvUsedRowCount(s, q);
+    while (used > 1 && empty(TwoTankTable::Pond, used, 1)) --used;
     if (m_.SedimentRecalcAt(s, q) == 0) m_.SedimentRecalcAt(s, q) = kRecalcAtLevels;
     if (m_.HvRecalcPitch(s, q) == 0) m_.HvRecalcPitch(s, q) = kDefaultPitch;
     if (levelAndArea()) {
@@ -167,7 +176,7 @@ std::optional<Route> TwoTankLevels::next()
 Route TwoTankLevels::back()
 {
     m_.NavBackFlag = kNavBackward;
-    return Route::back(kRegulatingPondSheetScreen);
+    return Route::back(kTankRegulatingSheetScreen);
 }
 
 Route TwoTankLevels::first()

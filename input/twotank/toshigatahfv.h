@@ -8,16 +8,12 @@
 #include <optional>
 #include <string>
 
+#include "app/chain/pondchains.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "gui/headless/route.h"
 
 namespace kelvo::gui {
-
-// The screen's registered name.
-inline const std::string kTwoTankLevelsScreen = "ToshiGatahfv";
-// The regulating-pond sheet that "前画面" leads back to.
-inline const std::string kRegulatingPondSheetScreen = "ToshiGatahoryusisetu2";
 
 // Messages of the step forward: kTankLastLevel1 + tank + kTankLastLevel2 + crest + kTankLastLevel3,
 // kPondLastLevel1 + HWL + kPondLastLevel2 (levels through "###0.000" without leading blanks).
@@ -75,7 +71,7 @@ public:
     // (or field) that should take the focus is given by takeFocus(). Passing leads to the save step.
     std::optional<Route> next();
     Route back();
-    RouteTarget backTarget() const { return kRegulatingPondSheetScreen; }
+    RouteTarget backTarget() const { return kTankRegulatingSheetScreen; }
     Route first();
     RouteTarget firstTarget() const;
     Route menu();
@@ -92,7 +88,9 @@ public:
     // Whether the pitch field and its caption are shown (kind 1, recalculation at a pitch).
     bool pitchShown() const;
     // A committed cell (row 1..100, col 1 the level, col 2 the area or the volume by the kind):
-    // stored; a row beyond the count extends it; with kind 1 the volumes recomputed.
+    // stored; a row beyond the count extends it; with kind 1 the volumes recomputed. The model holds
+    // the table while the screen is open: a commit clears nothing, so an area emptied in the middle
+    // keeps the rows below it; only "次画面" ends the table and clears the rows after it.
     void storeCell(TwoTankTable t, int row, int col, const std::string& text, int tank = 1);
     // The levels of rows 1..count after a commit in row `row`: a falling level is told (the tank's
     // table beeps only when the row is not its last), else a first level other than the lowest

@@ -125,7 +125,7 @@ TwoTankLevelsForm::TwoTankLevelsForm(TwoTankLevels& levels, Prompt& prompt, cons
     onClick("Command12", [this] { c_.deleteRow(TwoTankTable::Pond); });
     onClick("Command13", [this] { c_.clearValues(TwoTankTable::Pond); });
     onRoute("Command21", kSaveStepScreen, [this] { return c_.next(); });
-    onRoute("Command20", kRegulatingPondSheetScreen, [this] { return std::optional<Route>(c_.back()); });
+    onRoute("Command20", kTankRegulatingSheetScreen, [this] { return std::optional<Route>(c_.back()); });
     onRoute("Command1", [this] { return c_.firstTarget(); }, [this] { return std::optional<Route>(c_.first()); });
     onRoute("Command4", [this] { return c_.menuTarget(); }, [this] { return std::optional<Route>(c_.menu()); });
 

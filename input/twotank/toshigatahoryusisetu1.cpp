@@ -7,6 +7,9 @@
 #include "app/chain/sekkeishurui.h"
 #include "core/format/formatr.h"
 #include "input/detailedoutlet/horyusisetusinto.h"
+#include "input/detailedoutlet/sheetpage.h"
+#include "report/pages/outlet/facilitypages.h"
+#include "report/pages/outlet/inflowtankpage.h"
 
 namespace kelvo::gui {
 
@@ -15,11 +18,12 @@ namespace {
 constexpr int kFirstRow = kSintoHeadRows;  // grid row of position 1
 constexpr int kEnterKey = 13;
 
-// Headings where this sheet's grid differs from the detailed sheet's.
-constexpr std::string_view kTopAreaHeading = "浸透池上面水面積     S2(㎡)";
-constexpr std::string_view kFacesHeading = "側面･底面浸透及び底面浸透の選択";
-
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+// The two-tank pond's facility pages on the sheet.
+constexpr float kTankSketchTextMm = 3.0f;
+constexpr int kFirstGateSlot = 1;         // the regulating pond's gate drawn beside the weir
+constexpr int16_t kInletRect = 1;         // InletSectionShape of a rectangular section
 
 }  // namespace
 
@@ -87,9 +91,25 @@ FieldRows TankOutletSheet::fields()
         // Typing limits: levels 8; the weir widths kept up to 500 m and 100 m one digit more than
         // the mask's 6.
         rule.setTypingLimit(col == 1 ? 8 : (col == 12 || col == 14) ? 7 : 6);
+        const bool circularC1 = col == 8 && kind == kOutletCircOrifice;
+        const std::optional<TankKeptCell> range = TankCellRange(col, kind);
         if (col == 1) {
             rule.refuseUnless([](double v) { return kTankSillRange.holds(v); }, std::string(kTankSillRange.message));
-        } else if (const auto range = TankCellRange(col, kind)) {
+        } else if (circularC1) {
+            // The codes of the 三重県 formula (9 and more) pass Enter and are refused as the box is
+            // left, before the row is redisplayed.
+            const SheetKeptRange kept = *range->kept;
+            rule.refuseUnless([kept](double v) { return v >= kTankCircMieCode || kept.kept.contains(v); },
+                              std::string(range->message));
+        } else if (col == 9 && kind == kOutletCircOrifice) {
+            // The circular orifice's C2 is named by the way it is computed (CircularOrificeCalc).
+            const SheetKeptRange kept = *range->kept;
+            const std::string asCircle(range->message);
+            rule.refuseUnless([kept](double v) { return kept.kept.contains(v); },
+                              NumericRule::Composer([this, asCircle](double) {
+                                  return m_.CircularOrificeCalc == 1 ? std::string(kTankCircWeirC2Message) : asCircle;
+                              }));
+        } else if (range) {
             const SheetKeptRange kept = *range->kept;
             const bool c1 = col == 8;
             rule.refuseUnless(
@@ -124,10 +144,34 @@ FieldRows TankOutletSheet::fields()
             if (typed == shown.toStorage(NumericRule::Parse(shown.display(get())))) return;
             set(typed);
         };
-        rows.push_back(FieldRow{f.field, rule, std::move(cell)}.onLeft([this] { hyoji(false); }));
-        rows.back().refocus = false;
+        const std::string next = TankNextField(f.field);
+        FieldRow row = FieldRow{f.field, rule, std::move(cell)}
+                           .enterTo(next.empty() ? kTankNextButton : next, kTankNextButton)
+                           .onLeft([this] { hyoji(false); })
+                           .refocusOnRefusal(false);
+        if (circularC1)
+            row.left = [this, get] {
+                if (get() >= kTankCircMieCode) {
+                    prompt_.beep();
+                    prompt_.message(std::string(kCircOrificeC1MieRange.message), "");
+                    return;
+                }
+                hyoji(false);
+            };
+        rows.push_back(std::move(row));
     }
     return rows;
+}
+
+std::string TankNextField(std::string_view field)
+{
+    const std::vector<TankPanelField>& fields = TankPanelFields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (field != fields[i].field) continue;
+        if (i + 1 < fields.size() && fields[i + 1].listPos == fields[i].listPos) return fields[i + 1].field;
+        return {};
+    }
+    return {};
 }
 
 std::string TankOutletSheet::nameShown() const
@@ -153,11 +197,23 @@ void TankOutletSheet::load()
     state_.hide("Frame1");
     state_.hide("Frame3");
     state_.setText("Command20", "前画面");
-    // The inlet-section tool does not come back to this sheet yet.
+    // The inlet-section tool is not there yet: its button stays disabled. Back from it the section
+    // it computed is shown beside the button.
     state_.enable("Command3", false);
-    state_.hide("Label34");
-    state_.hide("Label36");
+    if (m_.ReturnContext == kSintoReturnInlet) {
+        const bool rect = m_.InletSectionShape == kInletRect;
+        state_.setText("Label34", (rect ? "縦" : "φ") + FormatR(m_.InletWidth, "##0.000"));
+        state_.show("Label34");
+        state_.setText("Label36", "横" + FormatR(m_.InletHeight, "##0.000"));
+        state_.show("Label36", rect);
+    } else {
+        state_.hide("Label34");
+        state_.hide("Label36");
+    }
     m_.ReturnContext = 0;
+    // The sheet serves one inflow tank: the tank selector stays hidden.
+    for (const char* name : {"Label3", "Combo1", "Label12", "Label7", "Label8", "Label9", "Label10", "Label11"})
+        state_.hide(name);
 
     LoadTankSheet(m_);
     int16_t& count = m_.TankOutletCount(m_.CurStage, m_.CurPond, kTankSheetTank);
@@ -176,12 +232,8 @@ void TankOutletSheet::load()
 
 void TankOutletSheet::headings()
 {
-    for (int c = 0; c < kSintoGridCols; ++c) {
-        std::string_view heading = SintoColumns()[U(c)].heading;
-        if (c == 32) heading = kTopAreaHeading;
-        if (c == 33) heading = kFacesHeading;
-        for (int r = 0; r < kSintoHeadRows; ++r) grid_[U(r)][U(c)] = std::string(heading);
-    }
+    for (int c = 0; c < kSintoGridCols; ++c)
+        for (int r = 0; r < kSintoHeadRows; ++r) grid_[U(r)][U(c)] = std::string(TwoTankColumnHeading(c));
     for (int r = kSintoHeadRows; r < kSintoGridRows; ++r) grid_[U(r)][0] = std::to_string(r - 2);
 }
 
@@ -254,6 +306,41 @@ std::optional<std::pair<int, int>> TankOutletSheet::takeCursor() { return std::e
 std::string TankOutletSheet::sketchCaption() const
 {
     return TankKindCaption(m_.TankOutletKind(m_.CurStage, m_.CurPond, slot_, kTankSheetTank));
+}
+
+void TankOutletSheet::drawSheetPage(report::PageCanvas& canvas)
+{
+    const int st = m_.CurStage, p = m_.CurPond;
+    const int kind = m_.TankOutletKind.get(st, p, slot_, kTankSheetTank);
+    const float scale = static_cast<float>(scale_);
+    // The overflow weir's figure draws the tank's orifice and the pond's gate as circles only when
+    // they are circular orifices computed as circles.
+    const bool asCircles = m_.CircularOrificeCalc == 2;
+    auto shape = [asCircles](int code) {
+        return asCircles && code == kOutletCircOrifice ? report::kTankShapeCircle : report::kTankShapeRect;
+    };
+    const int tankShape = shape(m_.TankOutletKind.get(st, p, 1, kTankSheetTank));
+    const int gateShape = shape(m_.OutletShape.get(st, p, kFirstGateSlot, 1));
+    const int pos = pos_;
+    PrintSheetPage(m_, canvas, [=](report::PagePrinter& pp) {
+        switch (kind) {
+        case kOutletRaisedOrifice:
+        case kOutletTrapWeir:
+        case kOutletRectWeir: report::PrintFacilitySheetSketch(pp, kind, scale, SheetPictureRightMm()); break;
+        case kOutletRectOrifice:
+        case kOutletCircOrifice:
+            // the orifice's own opening is drawn by its kind
+            report::PrintInflowTankPage(pp, report::kTankFigureFacility, report::kTankPageOrifice,
+                                        kind == kOutletCircOrifice ? report::kTankShapeCircle : report::kTankShapeRect,
+                                        0, scale, 0, 0, kTankSketchTextMm, pos, kTankSheetTank);
+            break;
+        case kOutletTankWeir:
+            report::PrintInflowTankPage(pp, report::kTankFigureFacility, report::kTankPageWeir, tankShape, gateShape,
+                                        scale, 0, 0, kTankSketchTextMm, pos, kTankSheetTank);
+            break;
+        default: break;
+        }
+    });
 }
 
 // --- Grid ----------------------------------------------------------------------------------------

@@ -10,17 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "app/chain/pondchains.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "gui/headless/fieldrows.h"
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
 #include "input/twotank/toshigatahoryusisetu1grid.h"
+#include "report/canvas/pagecanvas.h"
 
 namespace kelvo::gui {
-
-inline const std::string kTankSheetScreen = "ToshiGatahoryusisetu1";
-inline const std::string kTankRegulatingSheetScreen = "ToshiGatahoryusisetu2";
 
 // The panel (frame) of each kind the sheet offers, by list position 0..4, and its caption.
 struct TankKindFrame {
@@ -39,6 +38,18 @@ struct TankPanelField {
     int col;
 };
 const std::vector<TankPanelField>& TankPanelFields();
+
+// The button Enter reaches after the last box of a panel, or when the next box is hidden.
+inline const std::string kTankNextButton = "Command21";
+// A circular orifice's C1 of this or more is a code of the 三重県 formula, which the circular orifice
+// does not take: refused as its box is left.
+inline constexpr double kTankCircMieCode = kSintoMieC1Varying;
+// The circular orifice's C2 refused while it is computed as an equivalent rectangle (a weir
+// coefficient); computed as a circle the small orifice's text names it.
+inline constexpr std::string_view kTankCircWeirC2Message = "0.3≦堰の流量係数(C2)≦1の範囲の数値を入力のこと";
+
+// The box after `field` in its panel, Enter's target ("" after a panel's last box: "次画面").
+std::string TankNextField(std::string_view field);
 
 using TankGridTexts = std::array<std::array<std::string, kSintoGridCols>, kSintoGridRows>;
 
@@ -68,8 +79,15 @@ public:
     int headingKind() const;
     bool takeGridRefresh();
     std::optional<std::pair<int, int>> takeCursor();  // grid row, column
-    // The sketch area: the facility's caption (the facility pages are not drawn here yet).
+    // The sketch area's hover text: the shown facility's kind.
     std::string sketchCaption() const;
+    // Printerprint's page (the sheet's page, shown in the sketch area and copied by "頁コピー"): the
+    // input-item page of the shown facility's kind at the chosen scale, drawn on `canvas` as a new
+    // one-page document. The orifice raised after the rain and the two weirs of the tank's HWL draw
+    // the single-tank facility pages; the tank's orifices and its overflow weir the two-tank pond's.
+    // It never prints and writes no file.
+    void drawSheetPage(report::PageCanvas& canvas);
+    int scale() const { return scale_; }
 
     // --- Grid events (grid rows and columns) ---
     void gridClicked(int row);

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPalette>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -20,9 +21,12 @@
 #include "gui/grideditmenu.h"
 #include "gui/optiongroup.h"
 #include "gui/palette16.h"
+#include "gui/print/pagepainter.h"
+#include "gui/print/qtmetrics.h"
 #include "gui/scrollpicture.h"
 #include "gui/twips.h"
 #include "input/detailedoutlet/horyusisetusinto.h"
+#include "input/detailedoutlet/sheetpage.h"
 
 namespace kelvo::gui {
 
@@ -59,17 +63,29 @@ constexpr ControlRow kControls[] = {
     Styled({"Label43", ControlKind::Label, "", {600, 1020, 120, kLabelHeight}}, kGreenSample),
     {"Label44", ControlKind::Label, "部分を入力のこと", {750, 1020, 1700, kLabelHeight}},
     {"Label18", ControlKind::Label, "施設の種類･呑口形状を選択したら別セルをクリック", {2520, 1020, 4980, kLabelHeight}},
-    {"Command8", ControlKind::CommandButton, "一行追加", {10800, 660, 1100, 380}},
-    {"Command9", ControlKind::CommandButton, "一行削除", {11960, 660, 1100, 380}},
+    {"Command8", ControlKind::CommandButton, "一行追加", {10800, 660, 1100, 380}, "", kAllLayouts, kNoTab,
+     "カーソルのある行の上に１行挿入される"},
+    {"Command9", ControlKind::CommandButton, "一行削除", {11960, 660, 1100, 380}, "", kAllLayouts, kNoTab,
+     "カーソルのある行が削除される"},
     {"Command10", ControlKind::CommandButton, "数値消去", {13120, 660, 1100, 380}},
     {"fa", ControlKind::Grid, "", {kGridLeft, kGridTop, kGridWidth, kGridHeight}, "", kAllLayouts, 0},
     {"Command7", ControlKind::CommandButton, "個別入力   シート表示", {12300, 4440, 2400, 330}},
+    // the tank selector: this sheet serves one inflow tank, so it is never shown
+    {"Label3", ControlKind::Label, "流入槽の箇所数(1～5)", {600, 4440, 2400, kLabelHeight}},
+    {"Combo1", ControlKind::ComboBox, "", {3060, 4410, 700, kComboHeight}},
+    {"Label12", ControlKind::Label, "流入槽No", {3900, 4440, 1000, kLabelHeight}},
+    {"Label7", ControlKind::Label, "１", {4980, 4440, 300, kLabelHeight}},
+    {"Label8", ControlKind::Label, "２", {5340, 4440, 300, kLabelHeight}},
+    {"Label9", ControlKind::Label, "３", {5700, 4440, 300, kLabelHeight}},
+    {"Label10", ControlKind::Label, "４", {6060, 4440, 300, kLabelHeight}},
+    {"Label11", ControlKind::Label, "５", {6420, 4440, 300, kLabelHeight}},
     // the individual-input sheet
     {"Frame3", ControlKind::Frame, "", kSheetPlace},
     {"Label5", ControlKind::Label, "個別入力シート", {120, 240, 1500, kLabelHeight}, "Frame3"},
     Styled({"Label54", ControlKind::Label, "No1", {1680, 240, 600, kLabelHeight}, "Frame3"}, kRowMarkStyle),
     {"VScroll1", ControlKind::Custom, "", {2340, 180, 255, 360}, "Frame3"},
     {"Combo4", ControlKind::ComboBox, "", {2700, 210, 800, kComboHeight}, "Frame3"},
+    {"CopyPage", ControlKind::CommandButton, "頁コピー", {3600, 190, 900, 340}, "Frame3"},
     {"Command6", ControlKind::CommandButton, "閉じる", {4560, 190, 760, 340}, "Frame3"},
     {"Combo2", ControlKind::ComboBox, "", {120, 620, 5300, kComboHeight}, "Frame3"},
     Styled({"Printer1", ControlKind::ScrollPicture, "", {120, 1020, 5200, 2820}, "Frame3"}, kSketchStyle),
@@ -227,6 +243,14 @@ void TankOutletSheetForm::wireSheet()
             sheet_.storeName(control<NameField>(name).utf8());
             markStored();
         });
+        // Enter moves on to the next box of the panel when it is shown, never pressing a button
+        const std::string next = TankNextField(name);
+        onKeyDown(name, [this, next](int keyCode, int) {
+            if (keyCode != kGridKeyEnter) return false;
+            const bool shown = !next.empty() && control<QWidget>(next).isVisible();
+            moveFocusLater(shown ? next : kTankNextButton);
+            return true;
+        });
     }
     for (const char* combo : {"Combo2", "Combo3", "Combo4"}) swallowEnter(combo);
     onChosen("Combo2", [this](int index) { sheet_.chooseKind(index); });
@@ -238,6 +262,12 @@ void TankOutletSheetForm::wireSheet()
     });
     onClick("Command7", [this] { sheet_.showSheet(true); });
     onClick("Command6", [this] { sheet_.showSheet(false); });
+    onClick("CopyPage", [this] {
+        QtTextMetrics metrics;
+        report::RecordingCanvas canvas(metrics);
+        sheet_.drawSheetPage(canvas);
+        CopyPageToClipboard(canvas.document(), 1);
+    });
 }
 
 void TankOutletSheetForm::wireButtons()
@@ -281,6 +311,28 @@ void TankOutletSheetForm::colourGrid()
             grid_.setCellBackColor(GridBlock{0, c, kSintoHeadRows - 1, c}, Rgb(kSintoRequired));
 }
 
+// Printerprint's page in the sketch area at the sheet's zoom, from the paper's corner: the area
+// scrolls to every part of the drawing that does not fit it.
+void TankOutletSheetForm::showSheetPage()
+{
+    QtTextMetrics metrics;
+    report::RecordingCanvas canvas(metrics);
+    sheet_.drawSheetPage(canvas);
+    const std::string dump = canvas.dump(1);
+    if (dump == shownPage_) return;
+    shownPage_ = dump;
+    constexpr int kScreenDpi = 96;
+    control<ScrollPicture>("Printer1").showPage(canvas.document(), 1, kScreenDpi * kSheetZoomPercent / 100);
+}
+
+void TankOutletSheetForm::moveFocusLater(const std::string& name)
+{
+    QTimer::singleShot(0, this, [this, name] {
+        auto& target = control<QWidget>(name);
+        if (target.isVisible() && target.isEnabled()) target.setFocus(Qt::OtherFocusReason);
+    });
+}
+
 void TankOutletSheetForm::refresh()
 {
     setWindowTitle(QString::fromStdString(sheet_.caption()));
@@ -291,7 +343,8 @@ void TankOutletSheetForm::refresh()
     auto& bar = control<QScrollBar>("VScroll1");
     bar.setRange(1, sheet_.scrollMax());
     bar.setValue(sheet_.position());
-    control<ScrollPicture>("Printer1").setText(QString::fromStdString(sheet_.sketchCaption()));
+    control<ScrollPicture>("Printer1").setToolTip(QString::fromStdString(sheet_.sketchCaption()));
+    if (sheet_.sheetOpen()) showSheetPage();
     if (sheet_.takeGridRefresh()) redrawGrid();
     colourGrid();
     // the name boxes hold the stored name, unless it is being typed in

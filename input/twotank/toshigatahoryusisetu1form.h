@@ -31,9 +31,12 @@ private:
     void wireButtons();
     void redrawGrid();
     void colourGrid();
+    void showSheetPage();
+    void moveFocusLater(const std::string& name);
 
     TankOutletSheet& sheet_;
     FlexGrid& grid_;
+    std::string shownPage_;  // the dump of the page the sketch area shows
 };
 
 }  // namespace kelvo::gui

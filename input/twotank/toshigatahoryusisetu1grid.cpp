@@ -2,7 +2,6 @@
 #include "input/twotank/toshigatahoryusisetu1grid.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 #include "core/format/formatr.h"
@@ -19,23 +18,6 @@ int16_t Pd(const Model& m) { return m.CurPond; }
 
 constexpr NumericRange kPositiveUpTo(double max) { return {0.0, false, max, true}; }  // 0 < v ≤ max
 
-// The number a column shows of a slot, by the column's table.
-double SlotValue(const SheetSlot& s, SintoTable t)
-{
-    switch (t) {
-    case SintoTable::Sill: return s.sill;
-    case SintoTable::BL: return s.bl;
-    case SintoTable::DL: return s.dl;
-    case SintoTable::M2: return s.m2;
-    case SintoTable::C1: return s.c1;
-    case SintoTable::C2: return s.c2;
-    case SintoTable::LenN: return s.lenN;
-    case SintoTable::Cw: return s.cw;
-    case SintoTable::Cm: return s.cm;
-    default: return 0.0;
-    }
-}
-
 // The text of column `col` (4..35) of a slot of kind `k`: singles through their single value, C1 as a double.
 std::string CellText(const SheetSlot& s, int col, int k)
 {
@@ -47,7 +29,7 @@ std::string CellText(const SheetSlot& s, int col, int k)
     const SintoTable t = SintoColumns()[static_cast<std::size_t>(col)].table;
     const std::string_view mask = SintoColumnMask(col, k);
     if (t == SintoTable::C1) return FormatR(s.c1, mask);
-    return FormatR(static_cast<float>(SlotValue(s, t)), mask);
+    return FormatR(static_cast<float>(SheetColumnNumber(s, col)), mask);
 }
 
 // Whether a 64-bit level equals the crest when both are taken as singles.
@@ -236,6 +218,14 @@ const SheetKeptRanges& TankKeptRanges()
         {NumericRange::Between(0.0, 10.0), 0.0}, {NumericRange::Between(0.0, 100.0), 0.0},
     };
     return kept;
+}
+
+std::string_view TwoTankColumnHeading(int col)
+{
+    if (col == 32) return "浸透池上面水面積     S2(㎡)";
+    if (col == 33) return "側面･底面浸透及び底面浸透の選択";
+    if (col < 0 || col >= kSintoGridCols) return "";
+    return SintoColumns()[static_cast<std::size_t>(col)].heading;
 }
 
 bool TankColumnOfKind(int col, int kind)
@@ -427,28 +417,6 @@ std::optional<std::string> TankChooseKindInCombo(Model& m, int pos, int listPos)
 
 // ---- cut and paste
 
-namespace {
-
-// Stores number `v` into the table behind column `col` of slot `s`, with the table's precision.
-void StoreNumber(SheetSlot& s, int col, double v)
-{
-    const float f = static_cast<float>(std::clamp(v, static_cast<double>(-FLT_MAX), static_cast<double>(FLT_MAX)));
-    switch (SintoColumns()[static_cast<std::size_t>(col)].table) {
-    case SintoTable::Sill: s.sill = v; break;
-    case SintoTable::BL: s.bl = f; break;
-    case SintoTable::DL: s.dl = f; break;
-    case SintoTable::M2: s.m2 = f; break;
-    case SintoTable::C1: s.c1 = v; break;
-    case SintoTable::C2: s.c2 = f; break;
-    case SintoTable::LenN: s.lenN = f; break;
-    case SintoTable::Cw: s.cw = f; break;
-    case SintoTable::Cm: s.cm = f; break;
-    default: break;
-    }
-}
-
-}  // namespace
-
 bool TankPasteCell(Model& m, int pos, int col, std::string_view text)
 {
     if (!TankCellEditable(m, pos, col)) return false;
@@ -464,7 +432,7 @@ bool TankPasteCell(Model& m, int pos, int col, std::string_view text)
             if (kinds[i].text == text) return !TankChooseKindInGrid(m, pos, static_cast<int>(i)).has_value();
         return false;
     }
-    StoreNumber(s, col, ReadNumber(text));
+    StoreSheetColumn(s, col, ReadNumber(text));
     return true;
 }
 
@@ -473,7 +441,7 @@ void TankStoreNumber(Model& m, int pos, int col, double v)
     const int n = TankFacilityCount(m);
     if (pos < 1 || pos > n + 1 || pos == n) return;
     SheetSlot s = TankSheetSlot(m, TankSlotOfPosition(pos, n), kTankSheetTank);
-    StoreNumber(s, col, v);
+    StoreSheetColumn(s, col, v);
 }
 
 void TankCutCell(Model& m, int pos, int col)
@@ -484,7 +452,7 @@ void TankCutCell(Model& m, int pos, int col)
     if (col == 2) s.name.clear();
     else if (col == 3) {
         if (pos < n) s.kind = kOutletRectOrifice;
-    } else StoreNumber(s, col, 0.0);
+    } else StoreSheetColumn(s, col, 0.0);
 }
 
 // ---- rows and clearing

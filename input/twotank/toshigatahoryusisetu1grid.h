@@ -84,6 +84,9 @@ std::optional<int> TankNormaliseKind(Model& m, int slot);
 
 // What the redisplay keeps of each value on this sheet.
 const SheetKeptRanges& TankKeptRanges();
+// The heading of grid column `col` (0..35) on both two-tank sheets: the detailed sheet's, but for the
+// infiltration pond's top area and the large facility's faces.
+std::string_view TwoTankColumnHeading(int col);
 // Whether column `col` (1..35) shows a value of kind `kind` on this sheet (column 33 is the large
 // facility's faces from its LenN).
 bool TankColumnOfKind(int col, int kind);

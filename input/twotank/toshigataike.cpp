@@ -156,7 +156,7 @@ std::optional<Route> TwoTankConditions::next()
         }
     }
     m_.NavBackFlag = kNavForward;
-    return Route::next(kInflowTankSheetScreen);
+    return Route::next(kTankSheetScreen);
 }
 
 Route TwoTankConditions::back()

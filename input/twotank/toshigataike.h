@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "app/chain/pondchains.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "gui/headless/fieldrows.h"
@@ -16,9 +17,6 @@
 #include "gui/headless/screenstate.h"
 
 namespace kelvo::gui {
-
-// The inflow-tank outlet sheet that "次画面" leads to.
-inline const std::string kInflowTankSheetScreen = "ToshiGatahoryusisetu1";
 
 // The field messages: the first line names the value, the second states the rule.
 inline const std::string kSlopeRule = "0より大きい数値を入力のこと";
@@ -62,7 +60,7 @@ public:
     // --- buttons ---
     // "次画面": width, sill, then (cases 1..3) the four slopes; the first failing one is told.
     std::optional<Route> next();
-    RouteTarget nextTarget() const { return kInflowTankSheetScreen; }
+    RouteTarget nextTarget() const { return kTankSheetScreen; }
     Route back();
     RouteTarget backTarget() const;
     Route first();

@@ -13,6 +13,7 @@
 #include "report/pages/lateral/lateralroutingtable.h"
 #include "report/pages/lateral/sectionlevels.h"
 #include "report/pages/lateral/sectionmax.h"
+#include "report/pages/lateral/nonuniformflow.h"
 #include "report/pages/main/calcconditions.h"
 #include "report/pages/main/cover.h"
 #include "report/pages/main/hqvtable.h"
@@ -65,6 +66,7 @@ const PageProcedures& ReportPages()
         p.PrintRunoffFormula = PrintRunoffFormula;
         p.DrawLateralSchematic = DrawLateralSchematic;
         p.PrintLandUseInfiltration = PrintLandUseInfiltration;
+        p.PrintNonUniformFlow = PrintNonUniformFlow;
         p.PrintInfiltrationModel = PrintInfiltrationModel;
         p.PrintRainConditions = PrintRainConditions;
         p.PrintOutletPages = [](PagePrinter& pp, int tank) { PrintOutletPages(pp, tank, ReportPages()); };

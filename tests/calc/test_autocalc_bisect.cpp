@@ -56,8 +56,9 @@ struct PondShape {
 };
 
 // Pond `seed` under search `mode`: a single-tank pond from 10 m to its crest with 1..3 orifices, a
-// triangular storm, calculated once as the per-pond chain does before the search.
-PondShape BuildPond(Model& m, uint64_t seed, int16_t mode)
+// triangular storm, calculated once as the per-pond chain does before the search; its areas times
+// `areaScale`.
+PondShape BuildPond(Model& m, uint64_t seed, int16_t mode, double areaScale = 1.0)
 {
     Dice dice(seed);
     PondShape shape;
@@ -88,7 +89,7 @@ PondShape BuildPond(Model& m, uint64_t seed, int16_t mode)
     const double bottom = 10.0;
     const double crest = bottom + dice.real(1.0, 4.0);
     const int rows = dice.whole(3, 12);
-    const double area = dice.real(200.0, 2000.0);
+    const double area = dice.real(200.0, 2000.0) * areaScale;
     const double widening = dice.chance(0.5) ? dice.real(0.0, 0.4) : 0.0;
     double volume = 0.0, previous = area;
     for (int r = 1; r <= rows; ++r) {
@@ -288,6 +289,38 @@ TEST(AutoCalcBisecting, SmallestOrificeEndsOnTheLinearScansTrialWithTheSameState
 TEST(AutoCalcBisecting, SmallestVolumeEndsOnTheLinearScansRateWithTheSameState)
 {
     ExpectSameAsLinear(kAutoCalcMinVolume, 5000);
+}
+
+// A pond of a few square metres under orifices a good part of a metre wide: its level swings from
+// step to step, a higher level before may leave a lower one after, and the trials need not change
+// once. The search must see it from the pond's table and outlets before it routes a trial, and
+// scan, trial for trial. The same ponds at their own size are bisected (the check is what tells).
+TEST(AutoCalcBisecting, PondsWhoseStepsMayReverseTheLevelsAreScanned)
+{
+    struct Case {
+        int16_t mode;
+        uint64_t firstSeed;
+        int ponds;
+    };
+    constexpr int kTinyPonds = 4;  // of each search
+    for (const Case& c : {Case{kAutoCalcMinOrifice, 1000, kOrificePonds}, Case{kAutoCalcMinVolume, 5000, kVolumePonds}}) {
+        int tiny = 0;
+        for (int k = 0; k < c.ponds && tiny < kTinyPonds; ++k) {
+            const uint64_t seed = c.firstSeed + static_cast<uint64_t>(k);
+            SCOPED_TRACE(testing::Message() << "mode " << c.mode << " pond " << seed);
+            Model pond;
+            if (BuildPond(pond, seed, c.mode).linearOnly) continue;
+            const Outcome full = Search(pond, AutoSearch::Bisecting);
+            if (full.routings >= Search(pond, AutoSearch::Linear).routings) continue;
+            ++tiny;
+            BuildPond(pond, seed, c.mode, 0.002);
+            const Outcome linear = Search(pond, AutoSearch::Linear);
+            const Outcome bisected = Search(pond, AutoSearch::Bisecting);
+            EXPECT_EQ(bisected.routings, linear.routings);
+            EXPECT_TRUE(linear.state == bisected.state);
+        }
+        EXPECT_EQ(tiny, kTinyPonds);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/chain/pondchains.h"
+#include "core/calc/leveltable.h"
 #include "input/twotank/toshigatahfv.h"
 #include "tests/files/model_fixture.h"
 
@@ -71,6 +72,22 @@ TEST(TwoTankLevels, ANewPondOpensWithOneRowAtTheSillInEachTable)
     EXPECT_EQ(s.c.cellText(T::Tank, 1, 3), "         0.000");
     EXPECT_EQ(s.c.cellText(T::Pond, 1, 1), "   9.000");
     EXPECT_EQ(s.c.cellText(T::Pond, 2, 1), "");
+}
+
+// A pond entered anew keeps the count of its former table while the rows are empty: the opening drops
+// the empty rows at the end, so the first level typed is not checked against an empty row after it.
+TEST(TwoTankLevels, EmptyRowsLeftAtTheEndOfATableAreDropped)
+{
+    Screen s;
+    s.fill(T::Pond, {{9, 100}, {10, 100}});
+    s.m.HvUsedRowCount(1, 1) = 4;  // rows 3 and 4 empty
+    s.m.TankHvCount(1, 1, 1) = 3;  // rows 2 and 3 empty
+    s.c.load();
+    EXPECT_EQ(s.c.rows(T::Pond), 2);
+    EXPECT_EQ(s.c.rows(T::Tank), 1);
+    s.c.storeCell(T::Pond, 2, 1, "10.5");
+    s.c.checkLevels(T::Pond, 2);
+    EXPECT_EQ(s.messages(), std::vector<std::string>{});
 }
 
 // The volume rule on either table, against its own lowest sill (tank 10.000, pond 9.000).
@@ -175,7 +192,7 @@ TEST(TwoTankLevels, TheWayBackStoresNothing)
 {
     Screen s;
     s.fill(T::Tank, {{10, 0}, {11, 100}, {12, 0}});
-    EXPECT_EQ(s.c.back(), Route::back(kRegulatingPondSheetScreen));
+    EXPECT_EQ(s.c.back(), Route::back(kTankRegulatingSheetScreen));
     EXPECT_EQ(s.m.NavBackFlag, kNavBackward);
     EXPECT_EQ(s.c.rows(T::Tank), 3);
     EXPECT_EQ(s.c.first(), Route::first(kZInputScreen));
@@ -263,6 +280,40 @@ TEST(TwoTankLevels, AFullTableRefusesAnInsertAndClearingAsksFirst)
     EXPECT_EQ(s.c.rows(T::Tank), 100);
     EXPECT_EQ(s.m.TankHvH(1, 1, 5, 2), 4);
     EXPECT_EQ(s.prompt.texts(Kind::Question), (std::vector<std::string>{kClearQuestion, kClearQuestion}));
+}
+
+// The model holds each table while the screen is open: a committed cell stores that cell only, a
+// row typed below the table extends it, and an emptied area keeps the rows below it (in the table
+// and in the grid). Nothing is cleared before "次画面", which ends the table at its last row with an
+// area and clears the rows after it.
+TEST(TwoTankLevels, CommitsStoreCellsAndOnlyNextClearsRows)
+{
+    struct Case {
+        const char* what;
+        std::vector<Row> rows;       // the table as entered
+        int row, col;                // then this cell committed
+        const char* text;
+        int countAfterCommit;
+        int countAfterNext;
+    };
+    const Case cases[] = {
+        {"an area emptied in the middle", {{10, 100}, {10.5, 120}, {11, 150}, {11.5, 160}}, 3, 2, "", 4, 4},
+        {"the last area emptied", {{10, 100}, {10.5, 120}, {11, 150}, {11.5, 160}}, 4, 2, "", 4, 3},
+        {"a row typed below the table", {{10, 100}, {10.5, 120}}, 5, 1, "11.5", 5, 2},
+        {"its area typed too", {{10, 100}, {10.5, 120}}, 3, 2, "130", 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen s;
+        s.fill(T::Tank, c.rows);
+        const double belowLevel = s.m.TankHvH(1, 1, 4, 1);
+        s.c.storeCell(T::Tank, c.row, c.col, c.text);
+        EXPECT_EQ(s.c.rows(T::Tank), c.countAfterCommit);
+        EXPECT_EQ(s.m.TankHvH(1, 1, 4, 1), belowLevel);  // a row below the commit is never cleared by it
+        s.c.next();
+        EXPECT_EQ(s.c.rows(T::Tank), c.countAfterNext);
+        for (int r = c.countAfterNext + 1; r <= kHvRowsMax; ++r) EXPECT_EQ(s.m.TankHvH(1, 1, r, 1), 0) << r;
+    }
 }
 
 }  // namespace

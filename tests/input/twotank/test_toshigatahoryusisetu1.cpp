@@ -3,12 +3,15 @@
 // before clearing, and "次画面" with a failing and a passing check.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/chain/pondchains.h"
 #include "core/seams/prompt.h"
 #include "input/twotank/toshigatahoryusisetu1.h"
+#include "report/canvas/pagecanvas.h"
+#include "report/pages/outlet/facilitypages.h"
 #include "tests/files/model_fixture.h"
 
 namespace kelvo::gui {
@@ -124,6 +127,142 @@ TEST(TankOutletSheet, NextChecksThenGoesToTheRegulatingPondsSheet)
     EXPECT_EQ(sheet.next(), Route::next(kTankRegulatingSheetScreen));
     EXPECT_EQ(sheet.back(), Route::back(kTwoTankPondScreen));
     EXPECT_EQ(sheet.first(), Route::first(kZInputScreen));
+}
+
+// Printerprint's page: the orifice raised after the rain and the weirs of the tank's HWL draw the
+// single-tank family's input-item page, the tank's orifices and its overflow weir the two-tank
+// pond's, at the chosen scale; every kind gets a fresh one-page document and the print state is left
+// as after a page: nothing is sent to a printer.
+TEST(TankOutletSheetPage, EachKindDrawsItsPageAtTheScaleOnOneFreshPage)
+{
+    struct Case {
+        int pos;  // 1 the orifice, 2 the overflow weir, 3 the tank's HWL weir
+        int16_t kind;
+        std::string title;  // the page's heading
+    };
+    const std::string tankOrifice = "流入槽内オリフィスの入力項目";
+    const Case cases[] = {{1, kOutletRaisedOrifice, std::string(report::FacilitySheetHeading(kOutletRaisedOrifice))},
+                          {3, kOutletRectWeir, std::string(report::FacilitySheetHeading(kOutletRectWeir))},
+                          {3, kOutletTrapWeir, std::string(report::FacilitySheetHeading(kOutletTrapWeir))},
+                          {1, kOutletRectOrifice, tankOrifice},
+                          {1, kOutletCircOrifice, tankOrifice},
+                          {2, kOutletTankWeir, "流入槽内越流堰(入力不要)"}};
+    for (const Case& c : cases) {
+        Model m;
+        TwoTankPond(m);
+        m.OrificeRaiseRule = 1;
+        ScriptedPrompt prompt;
+        TankOutletSheet sheet(m, prompt);
+        sheet.load();
+        if (c.pos != 2) m.TankOutletKind(1, 1, c.pos == 3 ? kTankHwlSlot : 1, 1) = c.kind;
+        sheet.showSheet(true);
+        sheet.scrolled(c.pos);
+        report::FixedPitchMetrics metrics;
+        std::string dumps[2];
+        for (int scale : {1, 2}) {
+            sheet.chooseScale(scale - 1);
+            report::RecordingCanvas canvas(metrics);
+            sheet.drawSheetPage(canvas);
+            ASSERT_EQ(canvas.pageCount(), 1) << c.kind;
+            EXPECT_FALSE(canvas.docOpen());
+            EXPECT_EQ(m.PrinterOutputFlag, 0);
+            dumps[scale - 1] = canvas.dump(1);
+        }
+        EXPECT_NE(dumps[0].find(c.title), std::string::npos) << c.kind;
+        EXPECT_NE(dumps[0], dumps[1]) << "scale 2 draws larger, kind " << c.kind;
+    }
+}
+
+// The panel's boxes without widgets, driven as NumericField drives them on leaving (store, check,
+// then the box's own step): what a typed text stores and which message it gives. A value the
+// redisplay would replace is refused with the range it keeps; a number beyond its table's type is
+// refused and not stored; a circular orifice's 三重県 code is refused as its box is left.
+TEST(TankOutletSheetFields, WhatATypedTextStoresAndTells)
+{
+    struct Case {
+        const char* box;
+        int16_t kind;
+        const char* typed;
+        double stored;        // the table's entry afterwards, as its type holds it
+        std::string message;  // "" none
+        int16_t circularCalc = 1;
+        int16_t mie = 0;
+    };
+    const std::string rectC1 = "0.3≦オリフィスの流量係数(C1)≦1の範囲の数値を入力のこと";
+    const Case cases[] = {
+        {"Text1", kOutletRectWeir, "", 0.0, ""},
+        {"Text1", kOutletRectWeir, "-1.5", -1.5, ""},
+        {"Text7", kOutletRectOrifice, "1,5", 1.0, ""},
+        {"Text7", kOutletRectOrifice, "2.5m", 2.5, ""},
+        {"Text7", kOutletRectOrifice, "1 2", 12.0, ""},
+        {"Text3", kOutletRectWeir, "0", 0.0, "0＜堰断面幅BL(m)≦500の範囲の数値を入力のこと"},
+        {"Text3", kOutletRectWeir, "1e-50", 0.0, "0＜堰断面幅BL(m)≦500の範囲の数値を入力のこと"},
+        {"Text4", kOutletRectWeir, "0.001", 0.001f, ""},
+        {"Text5", kOutletRectWeir, "0.6", 0.6f, "1≦堰の流量係数(C2)≦2の範囲の数値を入力のこと"},
+        {"Text9", kOutletRectOrifice, "12", 12.0f, "0＜呑口幅BL(m)≦10の範囲の数値を入力のこと"},
+        {"Text10", kOutletRectOrifice, "abc", 0.0, "0＜呑口高さDL(m)≦10の範囲の数値を入力のこと"},
+        {"Text10", kOutletRectOrifice, "0.5", 0.5f, ""},
+        {"Text11", kOutletRectOrifice, "9", 9.0, rectC1},
+        {"Text11", kOutletRectOrifice, "9", 9.0, "", 1, 1},
+        {"Text16", kOutletCircOrifice, "9.9", 9.9, "三重県基準は円形オリフィスには対応していません"},
+        {"Text16", kOutletCircOrifice, "0.6", 0.6, ""},
+        {"Text17", kOutletCircOrifice, "0", 0.0, "0.3≦堰の流量係数(C2)≦1の範囲の数値を入力のこと"},
+        {"Text17", kOutletCircOrifice, "0", 0.0, "0.3≦微小オリフィスの流量係数(C2)≦1の範囲の数値を入力のこと", 2},
+        {"Text26", kOutletTrapWeir, "123.45", 123.45f, "0＜下幅BL(m)≦100の範囲の数値を入力のこと"},
+        {"Text29", kOutletTrapWeir, "-1", -1.0f, "0≦法勾配m2≦1の範囲の数値を入力のこと"},
+        {"Text62", kOutletRaisedOrifice, "0.6", 0.6f, ""},
+        {"Text64", kOutletRaisedOrifice, "0.3", 0.3f, ""},  // DL2 below DL 0.5: no relation is tested
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        Model m;
+        TwoTankPond(m);
+        m.OrificeRaiseRule = 1;
+        m.CircularOrificeCalc = c.circularCalc;
+        m.MieFlowFormula = c.mie;
+        const bool weir = c.kind == kOutletRectWeir || c.kind == kOutletTrapWeir;
+        const int slot = weir ? kTankHwlSlot : 1;
+        m.TankOutletKind(1, 1, slot, 1) = c.kind;
+        m.TankOutletDL(1, 1, slot, 1) = 0.5f;
+        ScriptedPrompt prompt;
+        TankOutletSheet sheet(m, prompt);
+        sheet.load();
+        sheet.showSheet(true);
+        sheet.scrolled(weir ? 3 : 1);
+        const FieldRows rows = sheet.fields();
+        const FieldRow* r = FindField(rows, c.box);
+        ASSERT_NE(r, nullptr);
+        prompt.events.clear();
+        const auto leave = NumericRule::Occasion::Leave;
+        const double typed = NumericRule::Parse(c.typed);
+        std::optional<std::string> refused = r->rule.unheld(typed, leave);
+        if (!refused) {
+            r->cell.set(r->rule.toStorage(typed));
+            refused = r->rule.refusal(r->cell.get(), leave);
+            if (!refused && r->left) r->left();
+        }
+        if (refused) prompt.message(*refused, "");
+        const std::vector<std::string> messages = prompt.texts(ScriptedPrompt::Kind::Message);
+        EXPECT_EQ(messages.empty() ? std::string() : messages.back(), c.message);
+        EXPECT_EQ(r->cell.get(), c.stored);
+    }
+}
+
+// A number beyond the range of its table's type is refused and leaves the entry as it was.
+TEST(TankOutletSheetFields, ANumberBeyondItsTypeIsRefusedAndNotStored)
+{
+    Model m;
+    TwoTankPond(m);
+    m.TankOutletKind(1, 1, 1, 1) = kOutletRectOrifice;
+    m.TankOutletBL(1, 1, 1, 1) = 0.4f;
+    ScriptedPrompt prompt;
+    TankOutletSheet sheet(m, prompt);
+    sheet.load();
+    const FieldRows rows = sheet.fields();
+    const FieldRow* r = FindField(rows, "Text9");
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->rule.unheld(NumericRule::Parse("1e39"), NumericRule::Occasion::Enter));
+    EXPECT_EQ(m.TankOutletBL(1, 1, 1, 1), 0.4f);
 }
 
 }  // namespace

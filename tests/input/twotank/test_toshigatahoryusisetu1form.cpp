@@ -2,7 +2,10 @@
 // the individual-input sheet open on each kind the sheet offers); an orifice entered through the
 // grid's own cells and kind list, left by "次画面", which says the regulating pond's sheet is not
 // there yet and changes nothing; a refused kind; the row commands with their limits.
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -70,7 +73,13 @@ TEST(TankOutletSheetWindow, LaysOutWholeForEveryKindItOffers)
         Click(grid, c.row, 1);
         const TankKindFrame& f = TankKindFrames()[static_cast<std::size_t>(*TankKindPosition(c.kind))];
         EXPECT_TRUE(h.shown(f.name)) << c.kind;
-        EXPECT_EQ(h.find<ScrollPicture>("Printer1").text().toStdString(), TankKindCaption(c.kind));
+        // the sketch area shows the facility's page and names its kind on hover
+        EXPECT_EQ(h.find<ScrollPicture>("Printer1").toolTip().toStdString(), TankKindCaption(c.kind));
+        EXPECT_FALSE(h.find<ScrollPicture>("Printer1").image().isNull()) << c.kind;
+        // 頁コピー puts the page on the clipboard
+        QApplication::clipboard()->clear();
+        h.click("CopyPage");
+        EXPECT_FALSE(QApplication::clipboard()->image().isNull()) << c.kind;
         EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{}) << "kind " << c.kind;
     }
 }
@@ -151,6 +160,91 @@ TEST(TankOutletSheetWindow, PanelBoxesStoreWithinTheKeptRangeAndAVisitRoundsNoth
     }
 }
 
+// Enter in a panel's box: an accepted value moves on to the next box of the panel, from its last
+// box to "次画面"; a name box moves on without storing (leaving stores). The circular orifice's C1 of
+// a 三重県 code passes Enter and is refused as the box is left; its C2 is named by the way it is
+// computed.
+TEST(TankOutletSheetWindow, EnterMovesThroughThePanelAndTheCircularOrificeIsCheckedAsTheSheetSays)
+{
+    struct Case {
+        const char* what;
+        int16_t kind;
+        int16_t circularCalc;
+        const char* box;
+        const char* typed;
+        std::string focusAfter;  // where Enter left the focus
+        std::string message;     // the last message once Enter has been handled ("" none)
+    };
+    const Case cases[] = {
+        {"sill to name", kOutletRectOrifice, 1, "Text7", "9.5", "Text8", ""},
+        {"name to width", kOutletRectOrifice, 1, "Text8", "放流口", "Text9", ""},
+        {"width to height", kOutletRectOrifice, 1, "Text9", "0.4", "Text10", ""},
+        {"C2 to the next screen's button", kOutletRectOrifice, 1, "Text12", "1.8", "Command21", ""},
+        {"refused width stays", kOutletRectOrifice, 1, "Text9", "0", "Text9", "0＜呑口幅BL(m)≦10の範囲の数値を入力のこと"},
+        {"raised: DL to DL2", kOutletRaisedOrifice, 1, "Text63", "0.3", "Text64", ""},
+        {"raised: C2 to the button", kOutletRaisedOrifice, 1, "Text66", "1.8", "Command21", ""},
+        {"circular C1 0.6", kOutletCircOrifice, 1, "Text16", "0.6", "Text17", ""},
+        {"circular C1 code 9", kOutletCircOrifice, 1, "Text16", "9", "Text17", "三重県基準は円形オリフィスには対応していません"},
+        {"circular C1 9.9", kOutletCircOrifice, 1, "Text16", "9.9", "Text17", "三重県基準は円形オリフィスには対応していません"},
+        {"circular C1 8.99 outside the kept range", kOutletCircOrifice, 1, "Text16", "8.99", "Text16",
+         "0.3≦オリフィスの流量係数(C1)≦1の範囲の数値を入力のこと"},
+        {"circular C2 as a weir", kOutletCircOrifice, 1, "Text17", "0", "Text17", "0.3≦堰の流量係数(C2)≦1の範囲の数値を入力のこと"},
+        {"circular C2 as a circle", kOutletCircOrifice, 2, "Text17", "0", "Text17",
+         "0.3≦微小オリフィスの流量係数(C2)≦1の範囲の数値を入力のこと"},
+        {"circular C2 to the button", kOutletCircOrifice, 2, "Text17", "0.6", "Command21", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScreenHarness h;
+        TwoTankPond(h.m);
+        h.m.OrificeRaiseRule = 1;
+        h.m.CircularOrificeCalc = c.circularCalc;
+        h.m.TankOutletKind(1, 1, 1, 1) = c.kind;
+        TankOutletSheet sheet(h.m, h.prompt);
+        TankOutletSheetForm form(sheet, h.prompt, ScreenExit([](const Route&) {}));
+        h.open(form);
+        h.click("Command7");
+        h.type(c.box, QString::fromUtf8(c.typed));
+        h.pressEnter();
+        ScreenHarness::settle();
+        EXPECT_EQ(h.focused(), c.focusAfter);
+        // the box has been left by Enter's move (or kept the focus): its own message only
+        EXPECT_EQ(h.messages().empty() ? std::string() : h.messages().back(), c.message);
+    }
+}
+
+// Back from the inlet-section tool the sheet shows the section it computed; the tool's button stays
+// disabled while the tool is not there; the tank selector is never shown.
+TEST(TankOutletSheetWindow, TheInletToolsSectionIsShownAndTheTankSelectorHidden)
+{
+    struct Case {
+        int16_t context, shape;
+        std::string label34, label36;  // "" hidden
+    };
+    const Case cases[] = {
+        {4, 1, "縦  0.500", "横  0.800"},
+        {4, 2, "φ  0.500", ""},
+        {0, 1, "", ""},
+    };
+    for (const Case& c : cases) {
+        ScreenHarness h;
+        TwoTankPond(h.m);
+        h.m.ReturnContext = c.context;
+        h.m.InletSectionShape = c.shape;
+        h.m.InletWidth = 0.5;
+        h.m.InletHeight = 0.8;
+        TankOutletSheet sheet(h.m, h.prompt);
+        TankOutletSheetForm form(sheet, h.prompt, ScreenExit([](const Route&) {}));
+        h.open(form);
+        EXPECT_EQ(h.shown("Label34") ? h.text("Label34") : "", c.label34) << c.context << c.shape;
+        EXPECT_EQ(h.shown("Label36") ? h.text("Label36") : "", c.label36) << c.context << c.shape;
+        EXPECT_EQ(h.m.ReturnContext, 0);
+        EXPECT_FALSE(h.enabled("Command3"));
+        for (const char* name : {"Label3", "Combo1", "Label12", "Label7", "Label11"}) EXPECT_FALSE(h.shown(name)) << name;
+        EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+    }
+}
+
 TEST(TankOutletSheetWindow, TheRowCommandsKeepTheCountBetweenTwoAndTen)
 {
     ScreenHarness h;
@@ -158,6 +252,9 @@ TEST(TankOutletSheetWindow, TheRowCommandsKeepTheCountBetweenTwoAndTen)
     TankOutletSheet sheet(h.m, h.prompt);
     TankOutletSheetForm form(sheet, h.prompt, ScreenExit([](const Route&) {}));
     h.open(form);
+    // the row commands act on the row of the grid's cursor, as their help says
+    EXPECT_EQ(h.find<QWidget>("Command8").toolTip().toStdString(), "カーソルのある行の上に１行挿入される");
+    EXPECT_EQ(h.find<QWidget>("Command9").toolTip().toStdString(), "カーソルのある行が削除される");
     h.click("Command9");
     EXPECT_EQ(h.messages().back(), std::string(kTankDeleteLast));
     for (int k = 0; k < 8; ++k) h.click("Command8");
@@ -173,7 +270,7 @@ TEST(TankOutletSheetWindow, TheRowCommandsKeepTheCountBetweenTwoAndTen)
     EXPECT_EQ(h.m.TankOutletName(1, 1, 10, 1), "越流堰");
 }
 
-// Registered with the pond chain's screens, while the regulating pond's sheet is not.
+// Registered with the pond chain's screens, together with the regulating pond's sheet it leads to.
 TEST(TankOutletSheetChain, RegisteredWithThePondChainsScreens)
 {
     Model m;
@@ -183,7 +280,7 @@ TEST(TankOutletSheetChain, RegisteredWithThePondChainsScreens)
     ScreenRegistry screens;
     RegisterPondScreens(screens, m, prompt, files);
     EXPECT_TRUE(screens.contains(kTankSheetScreen));
-    EXPECT_FALSE(screens.contains(kTankRegulatingSheetScreen));
+    EXPECT_TRUE(screens.contains(kTankRegulatingSheetScreen));  // "次画面" leads on to it
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST(TwoTankConditions, NextChecksInOrderAndTellsTheFirstFailure)
         const std::optional<Route> route = s.c.next();
         if (k.message.empty()) {
             ASSERT_TRUE(route) << k.what;
-            EXPECT_EQ(*route, Route::next(kInflowTankSheetScreen)) << k.what;
+            EXPECT_EQ(*route, Route::next(kTankSheetScreen)) << k.what;
             EXPECT_EQ(s.m.NavBackFlag, kNavForward) << k.what;
             EXPECT_EQ(s.messages(), std::vector<std::string>{}) << k.what;
         } else {
@@ -228,7 +228,7 @@ TEST(TwoTankConditions, ButtonsLeadBackToTheRainfallTheStartOrTheMenu)
     EXPECT_EQ(s.c.first(), Route::first(kZInputScreen));
     s.m.JobKind = 0;
     EXPECT_EQ(s.c.firstTarget(), RouteTarget(kFileDialogScreen));
-    EXPECT_EQ(s.c.nextTarget(), RouteTarget(kInflowTankSheetScreen));
+    EXPECT_EQ(s.c.nextTarget(), RouteTarget(kTankSheetScreen));
 }
 
 }  // namespace

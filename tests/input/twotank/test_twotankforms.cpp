@@ -90,7 +90,7 @@ TEST(TwoTankConditionsWindow, FieldsTypedAndACaseChosenGoOnToTheInflowTankSheet)
     EXPECT_EQ(h.text("Text8"), "    2");
     h.click("Command21");
     EXPECT_EQ(h.messages().size(), 1u);
-    EXPECT_EQ(routes, std::vector<Route>{Route::next(kInflowTankSheetScreen)});
+    EXPECT_EQ(routes, std::vector<Route>{Route::next(kTankSheetScreen)});
     EXPECT_EQ(h.m.WeirWidth(1, 1), 12.5f);
     EXPECT_EQ(h.m.WeirCrest(1, 1), 11.5f);
     EXPECT_EQ(h.m.WeirM2(1, 1), 1.5f);
@@ -109,7 +109,7 @@ TEST(TwoTankChain, TheRainfallScreenLeadsOverTheConditionsToTheInflowTankSheet)
     ScriptedFileChooser files;
     ScreenRegistry screens;
     RegisterPondScreens(screens, m, prompt, files);
-    screens.add(kInflowTankSheetScreen, PassingScreen(Route::menu()));
+    screens.add(kTankSheetScreen, PassingScreen(Route::menu()));
 
     ScreenHarness drive;
     int conditionsVisits = 0;

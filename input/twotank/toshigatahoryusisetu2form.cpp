@@ -1,0 +1,339 @@
+// The regulating pond's outlet sheet's window (see toshigatahoryusisetu2form.h).
+#include "input/twotank/toshigatahoryusisetu2form.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPalette>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "app/network/startup.h"
+#include "gui/flexgrid.h"
+#include "gui/fonts.h"
+#include "gui/gridedit.h"
+#include "gui/grideditmenu.h"
+#include "gui/namefield.h"
+#include "gui/numericfield.h"
+#include "gui/palette16.h"
+#include "gui/print/pagepainter.h"
+#include "gui/print/pagepreview.h"
+#include "gui/print/qtmetrics.h"
+#include "gui/twips.h"
+#include "input/detailedoutlet/horyusisetusinto.h"
+#include "input/detailedoutlet/sheetpage.h"
+#include "input/twotank/toshigatahfv.h"
+
+namespace kelvo::gui {
+
+namespace {
+
+constexpr int kLabelHeight = 240;
+constexpr int kComboHeight = 300;
+constexpr int kButtonHeight = 420;
+constexpr int kButtonTop = 8880;
+constexpr int kClientWidth = 15300, kClientHeight = 9450;
+constexpr int kGridLeft = 600, kGridTop = 1320, kGridWidth = 14100, kGridHeight = 3080;
+constexpr int kGridRowHeight = 300;
+constexpr TwipsPlace kSheetPlace{300, 4800, 14700, 3900};
+constexpr TwipsPlace kKindFramePlace{5460, 120, 6000, 3750};
+constexpr int kSideLeft = 11520, kSideWidth = 3060;
+
+constexpr ControlStyle kRowMarkStyle = {Align::Centre, VAlign::Middle, Border::Single, false, Face::Inherit, 0, false,
+                                        kNoColour, static_cast<std::uint32_t>(kSintoRowMark)};
+constexpr ControlStyle kGreenSample = {.back = PaletteRgb(kPaletteLightGreen)};
+
+constexpr ControlRow kControls[] = {
+    {"Label1", ControlKind::Label, "", {600, 120, 8000, kLabelHeight}},
+    {"Label35", ControlKind::Label, "", {600, 420, 3000, kLabelHeight}},
+    {"Label37", ControlKind::Label, "", {600, 720, 9900, kLabelHeight}},
+    Styled({"Label43", ControlKind::Label, "", {600, 1020, 120, kLabelHeight}}, kGreenSample),
+    {"Label44", ControlKind::Label, "部分を入力のこと", {750, 1020, 1700, kLabelHeight}},
+    {"Label18", ControlKind::Label, "施設の種類･呑口形状を選択したら別セルをクリック", {2520, 1020, 4980, kLabelHeight}},
+    {"Command8", ControlKind::CommandButton, "一行追加", {10800, 660, 1100, 380}},
+    {"Command9", ControlKind::CommandButton, "一行削除", {11960, 660, 1100, 380}},
+    {"Command10", ControlKind::CommandButton, "数値消去", {13120, 660, 1100, 380}},
+    {"fa", ControlKind::Grid, "", {kGridLeft, kGridTop, kGridWidth, kGridHeight}, "", kAllLayouts, 0},
+    {"Command7", ControlKind::CommandButton, "個別入力   シート表示", {12300, 4440, 2400, 330}},
+    // the individual-input sheet
+    {"Frame3", ControlKind::Frame, "", kSheetPlace},
+    {"Label5", ControlKind::Label, "個別入力シート", {120, 240, 1500, kLabelHeight}, "Frame3"},
+    Styled({"Label54", ControlKind::Label, "No1", {1680, 240, 600, kLabelHeight}, "Frame3"}, kRowMarkStyle),
+    {"VScroll1", ControlKind::Custom, "", {2340, 180, 255, 360}, "Frame3"},
+    {"Combo4", ControlKind::ComboBox, "", {2700, 210, 800, kComboHeight}, "Frame3"},
+    {"CopyPage", ControlKind::CommandButton, "頁コピー", {3600, 190, 900, 340}, "Frame3"},
+    {"Command6", ControlKind::CommandButton, "閉じる", {4560, 190, 760, 340}, "Frame3"},
+    {"Combo2", ControlKind::ComboBox, "", {120, 620, 5300, kComboHeight}, "Frame3"},
+    {"Printer1", ControlKind::Custom, "", {120, 1020, 5200, 2820}, "Frame3"},
+    {"Frame14", ControlKind::Frame, "静岡県榊野市指導によるオリフィス", kKindFramePlace, "Frame3"},
+    {"Frame4", ControlKind::Frame, "矩形オリフィス", kKindFramePlace, "Frame3"},
+    {"Frame5", ControlKind::Frame, "円形オリフィス", kKindFramePlace, "Frame3"},
+    {"Frame6", ControlKind::Frame, "ポンプ", kKindFramePlace, "Frame3"},
+    {"Frame15", ControlKind::Frame, "矩形堰(洪水吐)", kKindFramePlace, "Frame3"},
+    {"Frame8", ControlKind::Frame, "台形堰(洪水吐のみ)", kKindFramePlace, "Frame3"},
+    {"Frame1", ControlKind::Frame, "三重県技術基準対応", {kSideLeft, 120, kSideWidth, 1750}, "Frame3"},
+    {"Label55", ControlKind::Label, "(放流口が圧力水状態", {120, 300, 2800, kLabelHeight}, "Frame1"},
+    {"Label56", ControlKind::Label, "  時流量公式)", {120, 570, 2800, kLabelHeight}, "Frame1"},
+    {"Label57", ControlKind::Label, "9.0 ｢hi/aによりC1が変化｣", {120, 840, 2800, kLabelHeight}, "Frame1"},
+    {"Label58", ControlKind::Label, "9.9 ｢C1=0.85固定｣", {120, 1110, 2800, kLabelHeight}, "Frame1"},
+    {"Label59", ControlKind::Label, "開水路状態時    C1=0.6固定", {120, 1380, 2800, kLabelHeight}, "Frame1"},
+    // the tools and the chain's buttons
+    {"Command3", ControlKind::CommandButton, "呑口断面概略計算", {120, kButtonTop, 1900, kButtonHeight}},
+    {"Label34", ControlKind::Label, "", {2100, 8820, 1100, kLabelHeight}},
+    {"Label36", ControlKind::Label, "", {2100, 9090, 1100, kLabelHeight}},
+    {"Command1", ControlKind::CommandButton, "当初", {10800, kButtonTop, 1000, kButtonHeight}, "", kAllLayouts, 6},
+    {"Command4", ControlKind::CommandButton, "ﾒﾆｭｰ", {11880, kButtonTop, 1000, kButtonHeight}, "", kAllLayouts, 5},
+    {"Command20", ControlKind::CommandButton, "前画面", {12960, kButtonTop, 1000, kButtonHeight}, "", kAllLayouts, 4},
+    {"Command21", ControlKind::CommandButton, "次画面", {14040, kButtonTop, 1100, kButtonHeight}, "", kAllLayouts, 3},
+};
+
+constexpr int kFieldTop = 300, kFieldStep = 420, kFieldHeight = 330;
+constexpr int kFieldLabelLeft = 120, kFieldLabelWidth = 3700, kFieldLeft = 3900;
+constexpr int kNumberWidth = 1300, kNameWidth = 1950;
+constexpr int kFirstFieldTab = 10;
+constexpr ControlStyle kFieldLabelStyle = {Align::Default, VAlign::Middle, Border::Default, true, Face::Inherit, 8};
+
+// The boxes of each kind's panel, each on its line under the one before.
+std::vector<ControlRow> PanelRows()
+{
+    std::vector<ControlRow> rows;
+    std::array<int, kPondKindListLast + 1> lines{};
+    int tab = kFirstFieldTab;
+    for (const PondPanelField& f : PondPanelFields()) {
+        const char* frame = PondKindFrames()[static_cast<std::size_t>(f.index)].name;
+        const int top = kFieldTop + kFieldStep * lines[static_cast<std::size_t>(f.index)]++;
+        const bool name = f.col == 2;
+        rows.push_back(Styled({f.label, ControlKind::Label, f.caption,
+                               {kFieldLabelLeft, top - 30, kFieldLabelWidth, kFieldStep - 30}, frame},
+                              kFieldLabelStyle));
+        rows.push_back({f.field, name ? ControlKind::NameField : ControlKind::NumericField, "",
+                        {kFieldLeft, top, name ? kNameWidth : kNumberWidth, kFieldHeight}, frame, kAllLayouts, tab++});
+    }
+    return rows;
+}
+
+QColor Rgb(int rgb) { return QColor(static_cast<QRgb>(0xFF000000u | static_cast<unsigned>(rgb))); }
+
+std::string JoinList(const std::vector<std::string>& items)
+{
+    std::string list;
+    for (const std::string& item : items) list += "|" + item;
+    return list;
+}
+
+}  // namespace
+
+PondOutletSheetForm::PondOutletSheetForm(PondOutletSheet& sheet, Prompt& prompt, const ScreenExit& exit,
+                                         QWidget* parent)
+    : Form(prompt, parent), sheet_(sheet), grid_([this]() -> FlexGrid& {
+          setObjectName(QString::fromStdString(kTankRegulatingSheetScreen));
+          setFont(UiFont(kGothicFace, kScreenFontPoints));
+          auto custom = [](const ControlRow& row, QWidget& parent) -> QWidget* {
+              if (std::strcmp(row.name, "Printer1") == 0) {
+                  auto* preview = new PagePreview(&parent);
+                  preview->setNavigationVisible(false);
+                  preview->setZoom(kSheetZoomPercent / 100.0);
+                  return preview;
+              }
+              return new QScrollBar(Qt::Vertical, &parent);
+          };
+          build(kControls, custom);
+          const std::vector<ControlRow> panelRows = PanelRows();
+          build(panelRows);
+          return control<FlexGrid>("fa");
+      }())
+{
+    setExit(exit);
+    setClientSize(kClientWidth, kClientHeight);
+
+    // the grid: 36 columns, 14 rows, three heading rows and the position numbers fixed
+    grid_.setRows(kSintoGridRows);
+    grid_.setCols(kSintoGridCols);
+    grid_.setFixedRows(kSintoHeadRows);
+    grid_.setFixedCols(1);
+    grid_.setWordWrap(true);
+    grid_.setMergeCells(FlexGrid::MergeMode::FixedOnly);
+    for (int c = 0; c < kSintoGridCols; ++c) {
+        grid_.setColWidth(c, SintoColumns()[static_cast<std::size_t>(c)].widthTw);
+        grid_.setMergeCol(c, true);
+        const bool text = c == 2 || c == 3 || c == 33;
+        grid_.setColAlignment(c, (text ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+        grid_.setFixedAlignment(c, Qt::AlignHCenter | Qt::AlignTop);
+    }
+    for (int r = 0; r < kSintoGridRows; ++r) grid_.setRowHeight(r, kGridRowHeight);
+    grid_.setEditable(true);
+
+    wireGrid();
+    wireSheet();
+    wireButtons();
+
+    sheet_.load();
+    auto fill = [this](const char* name, const std::vector<std::string>& items) {
+        auto& combo = control<QComboBox>(name);
+        for (const std::string& item : items) combo.addItem(QString::fromStdString(item));
+    };
+    fill("Combo2", sheet_.kindItems());
+    fill("Combo4", sheet_.scaleItems());
+    grid_.setColComboList(3, QString::fromStdString(JoinList(sheet_.kindItems())));
+    refreshForm();
+    centre();
+}
+
+// The grid's own editor stores on afterEdit (once the handler that moved the cell has ended); a
+// click or a key follows the position on the individual-input sheet; Enter moves on by the sheet's rule.
+void PondOutletSheetForm::wireGrid()
+{
+    InCellEditing editing;
+    editing.editable = [this](int row, int col) { return sheet_.cellEditable(row, col); };
+    editing.commit = [this](int row, int col, const std::string& text) {
+        grid_.setTextMatrix(row, col, QString::fromStdString(sheet_.commitCell(row, col, text)));
+        markStored();
+    };
+    editing.clicked = [this] { sheet_.gridClicked(grid_.Row()); };
+    editing.key = [this](int keyCode) { sheet_.gridKey(grid_.Row(), grid_.Col(), keyCode); };
+
+    GridEditHooks& hooks = editing.menu;
+    hooks.writable = [this](int row, int col) { return sheet_.cellEditable(row, col); };
+    hooks.clear = [this](int row, int col) { sheet_.cutCell(row, col); };
+    hooks.store = [this](int row, int col, const std::string& text) { sheet_.pasteCell(row, col, text); };
+    hooks.redraw = [this] {
+        sheet_.editDone();
+        markStored();
+        refreshForm();
+    };
+    editGridInCell("fa", std::move(editing));
+}
+
+void PondOutletSheetForm::wireSheet()
+{
+    bindFields(sheet_.fields());
+    for (const PondPanelField& f : PondPanelFields()) {
+        if (f.col != 2) continue;
+        const std::string name = f.field;
+        control<NameField>(name).setByteLimit(kSheetNameBytes);
+        onLeave(name, [this, name] {
+            sheet_.storeName(control<NameField>(name).utf8());
+            markStored();
+        });
+        // Enter moves on to the next box of the panel when it is shown, never pressing a button
+        const std::string next = f.next;
+        onKeyDown(name, [this, next](int keyCode, int) {
+            if (keyCode != kGridKeyEnter) return false;
+            const bool shown = !next.empty() && control<QWidget>(next).isVisible();
+            moveFocusLater(shown ? next : kSheetNextButton);
+            return true;
+        });
+    }
+    for (const char* combo : {"Combo2", "Combo4"}) swallowEnter(combo);
+    onChosen("Combo2", [this](int index) { sheet_.chooseKind(index); });
+    onChosen("Combo4", [this](int index) { sheet_.chooseScale(index); });
+    auto& bar = control<QScrollBar>("VScroll1");
+    connect(&bar, &QScrollBar::valueChanged, this, [this](int value) {
+        if (form().running()) return;  // set from code
+        run(kScreenWorkDoing, [this, value] { sheet_.scrolled(value); });
+    });
+    onClick("Command7", [this] { sheet_.showSheet(true); });
+    onClick("Command6", [this] { sheet_.showSheet(false); });
+    onClick("CopyPage", [this] {
+        QtTextMetrics metrics;
+        report::RecordingCanvas canvas(metrics);
+        sheet_.drawSheetPage(canvas);
+        CopyPageToClipboard(canvas.document(), 1);
+    });
+}
+
+void PondOutletSheetForm::wireButtons()
+{
+    onRoute("Command21", kTwoTankLevelsScreen, [this] { return sheet_.next(); });
+    onRoute("Command20", [this] { return sheet_.back(); }, [this] { return sheet_.back(); });
+    onRoute("Command1", [this] { return sheet_.first(); }, [this] { return sheet_.first(); });
+    onRoute("Command4", [this] { return sheet_.menu(); }, [this] { return sheet_.menu(); });
+    auto rowCommand = [this](void (PondOutletSheet::*command)()) {
+        return [this, command] {
+            (sheet_.*command)();
+            markStored();
+        };
+    };
+    onClick("Command8", rowCommand(&PondOutletSheet::insertRow));
+    onClick("Command9", rowCommand(&PondOutletSheet::deleteRow));
+    onClick("Command10", rowCommand(&PondOutletSheet::clearValues));
+}
+
+void PondOutletSheetForm::redrawGrid()
+{
+    grid_.setRedraw(false);
+    const PondGridTexts& texts = sheet_.grid();
+    for (int r = 0; r < kSintoGridRows; ++r)
+        for (int c = 0; c < kSintoGridCols; ++c)
+            grid_.setTextMatrix(r, c, QString::fromStdString(texts[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+    grid_.setRedraw(true);
+}
+
+// facolor: the position on the individual-input sheet marked, the headings of its kind's columns green.
+void PondOutletSheetForm::colourGrid()
+{
+    grid_.setCellBackColor(GridBlock{kSintoHeadRows, 0, kSintoGridRows - 1, kSintoGridCols - 1}, QColor());
+    const int markRow = sheet_.position() + 2;
+    grid_.setCellBackColor(GridBlock{markRow, 0, markRow, kSintoGridCols - 1}, Rgb(kSintoRowMark));
+    const QColor face = palette().color(QPalette::Button);
+    grid_.setCellBackColor(GridBlock{0, 1, kSintoHeadRows - 1, kSintoGridCols - 1}, face);
+    const int kind = sheet_.headingKind();
+    for (int c = 1; c < kSintoGridCols; ++c)
+        if (c <= 3 ? kind >= 0 : PondColumnOfKind(c, kind))
+            grid_.setCellBackColor(GridBlock{0, c, kSintoHeadRows - 1, c}, Rgb(kSintoRequired));
+}
+
+// Printerprint's page on the sketch area's preview, at the sheet's zoom.
+void PondOutletSheetForm::showSheetPage()
+{
+    QtTextMetrics metrics;
+    report::RecordingCanvas canvas(metrics);
+    sheet_.drawSheetPage(canvas);
+    const std::string dump = canvas.dump(1);
+    if (dump == shownPage_) return;
+    shownPage_ = dump;
+    control<PagePreview>("Printer1").setDocument(canvas.document());
+}
+
+// The focus moved once the key that asked for it is done.
+void PondOutletSheetForm::moveFocusLater(const std::string& name)
+{
+    QTimer::singleShot(0, this, [this, name] {
+        auto& target = control<QWidget>(name);
+        if (target.isVisible() && target.isEnabled()) target.setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void PondOutletSheetForm::refresh()
+{
+    setWindowTitle(QString::fromStdString(sheet_.caption()));
+    apply(sheet_.state());
+    auto& kinds = control<QComboBox>("Combo2");
+    const int entry = sheet_.kindComboIndex();
+    kinds.setCurrentIndex(entry);
+    if (entry < 0) kinds.setCurrentText(QString());
+    control<QComboBox>("Combo4").setCurrentIndex(sheet_.scale() - 1);
+    auto& bar = control<QScrollBar>("VScroll1");
+    bar.setRange(1, sheet_.scrollMax());
+    bar.setValue(sheet_.position());
+    if (sheet_.sheetOpen()) showSheetPage();
+    if (sheet_.takeGridRefresh()) redrawGrid();
+    colourGrid();
+    // the name boxes hold the stored name, unless it is being typed in
+    for (const PondPanelField& f : PondPanelFields()) {
+        if (f.col != 2) continue;
+        auto& box = control<NameField>(f.field);
+        if (!box.hasFocus()) box.setUtf8(sheet_.nameShown());
+    }
+    if (const auto to = sheet_.takeCursor()) {
+        grid_.setRow(to->first);
+        grid_.setCol(to->second);
+        grid_.ShowCell(to->first, to->second);
+    }
+}
+
+}  // namespace kelvo::gui

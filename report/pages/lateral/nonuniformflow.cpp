@@ -1,0 +1,236 @@
+// The non-uniform flow tool's report (see nonuniformflow.h).
+#include "report/pages/lateral/nonuniformflow.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "core/format/formatr.h"
+#include "core/model/model.h"
+#include "core/vb/vbformat.h"
+#include "core/vb/vbmath.h"
+#include "report/print/pageprinter.h"
+#include "report/print/pagetable.h"
+
+namespace kelvo::report {
+
+namespace {
+
+constexpr float kLineMm = 5.0f;
+constexpr float kBlockGapMm = 10.0f;   // gap between two blocks of a row
+constexpr float kBlockLeadMm = 5.0f;   // the first block stands this far right of the left margin
+constexpr int kHeadingRows = 2;        // the two heading rows of each block
+constexpr int kBlockSpareLines = 4;    // a block ends when its rows, its top line and these reach the last line
+constexpr float kFontScaleEleven = 0.97f;  // PrinterFontScale of the 11-point setting
+
+// Lines each block of the report needs before it starts (the page check) and the line it then
+// restarts from on a new page.
+constexpr int kConditionLines = 9, kConditionRestart = -2;
+constexpr int kSectionTableLines = 5, kSectionTableRestart = -1;
+constexpr int kResultLines = 10, kResultRestart = -2;
+
+// Character height (mm) of the section table by paper, form and font setting.
+float SectionTableFont(bool landscape, bool compound, float fontScale)
+{
+    const bool eleven = fontScale == kFontScaleEleven;
+    if (landscape) return compound ? (eleven ? 2.6f : 2.7f) : 4.0f;
+    return compound ? (eleven ? 1.7f : 1.8f) : (eleven ? 2.7f : 2.8f);
+}
+
+struct Column {
+    const char* top;
+    const char* bottom;
+};
+
+// The section table: 11 columns, the last six only for a compound section.
+constexpr Column kSectionColumns[] = {
+    {" No ", ""},
+    {" 　断面名称　 ", ""},
+    {" 累加距離Lr ", "(m)"},
+    {" 河床高Hd ", "(m)"},
+    {" 粗度係数S ", ""},
+    {" 流    量 ", "Q(m3/s)"},
+    {" 河床幅B ", "(m)"},
+    {"左岸側低水路", "法面勾配1:DL"},
+    {"右岸側低水路", "法面勾配1:DR"},
+    {"左岸側高水敷", "迄の高さHL(m)"},
+    {"右岸側高水敷", "迄の高さHR(m)"},
+    {"左岸側高水", "敷幅BL(m)"},
+    {"右岸側高水", "敷幅BR(m)"},
+    {"左岸側堤防の", "法面勾配1:UL"},
+    {"右岸側堤防の", "法面勾配1:UR"},
+    {"左岸側高水敷", "天端高HUL(m)"},
+    {"右岸側高水敷", "天端高HUR(m)"},
+};
+constexpr int kSingleColumns = 11;
+constexpr int kCompoundColumns = 17;
+
+constexpr Column kResultColumns[] = {
+    {" N o ", ""},
+    {" 累加距離 ", "DX(m)"},
+    {" 水    位 ", "H(m)"},
+    {" 流    速 ", "V(m/s)"},
+    {" 断 面 積 ", "A(m2)"},
+    {" 水 面 幅 ", "B(m)"},
+    {" 潤    辺 ", "p(m)"},
+    {" 径    深 ", "R(m)"},
+    {" ﾌﾙｰﾄﾞ数  ", "Fr"},
+};
+constexpr int kResultColumnCount = 9;
+
+class Report {
+public:
+    explicit Report(PagePrinter& pp) : pp_(pp), m_(pp.model()), n_(m_.sectionCount()) {}
+
+    void print()
+    {
+        conditions();
+        sectionTable();
+        results();
+        pp_.prnPageNo(1);
+    }
+
+private:
+    void line(const std::string& text, float indentMm = 0)
+    {
+        m_.PrintText = text;
+        pp_.prnText({.x = m_.PrintLeftMm + indentMm, .y = m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo),
+                     .text = m_.PrintText});
+    }
+
+    void conditions()
+    {
+        pp_.pageCheck(kConditionLines, kConditionRestart);
+        m_.PrintLineNo += 2;
+        line(kFutoReportHeading);
+        m_.PrintLineNo += 2;
+        line("  ○河道断面数=" + VbFormat(m_.FutoSectionCount, "##00"));
+        m_.PrintLineNo += 1;
+        line(std::string("  ○河道断面=") + (m_.FutoSectionType == kFutoCompound ? "複断面" : "単断面"));
+        m_.PrintLineNo += 1;
+        line("  ○射流判別フルード数 Fr=" + VbFormat(m_.FutoFroudeLimit, "0.00") +
+             (m_.FutoFroudeDepthMode == kFutoDepthAT ? kFutoDepthATText : kFutoDepthRText));
+        m_.PrintLineNo += 1;
+        line("  ○流速水頭の補正係数=" + VbFormat(m_.FutoAlpha, "0.00"));
+        m_.PrintLineNo += 1;
+        std::string start;
+        switch (m_.FutoStartMode) {
+        case kFutoStartNormal: start = "常流水深"; break;
+        case kFutoStartCritical: start = "限界水深"; break;
+        default: start = VbFormat(m_.FutoStartLevel, "###0.000") + "(m)"; break;
+        }
+        line("  ○計算開始水位 (下流側)=" + start + "から計算");
+    }
+
+    void headings(const Column* columns, int count)
+    {
+        ClearTableBuffer(m_);
+        for (int c = 1; c <= count; ++c) {
+            m_.PageText(1, c) = columns[c - 1].top;
+            m_.PageText(2, c) = columns[c - 1].bottom;
+        }
+    }
+
+    // A table of n rows in blocks side by side: `cells(row, i)` fills buffer row `row` for section
+    // i. A block holds the rows that fit between its top line and the page's last line; the first
+    // block's width fixes how many stand side by side, and a full row of blocks sends the next
+    // block to a new page. Leaves PrintLineNo below the tallest block of the last row of blocks.
+    void blocks(const Column* columns, int count, const std::function<void(int, int)>& cells)
+    {
+        headings(columns, count);
+        int block = 0, rows = 0, tallest = 0, across = 1;
+        int top = m_.PrintLineNo;  // top line of the current row of blocks
+        int measure = top;         // top line the next block is measured from
+        bool first = true;
+        m_.PrintBlocksAcross = 1;
+        for (int i = 1; i <= n_; ++i) {
+            ++rows;
+            cells(rows + kHeadingRows, i);
+            const bool last = i == n_;
+            if (!last && rows + measure + kHeadingRows + kBlockSpareLines < m_.LinesPerPage) continue;
+            if (++block > across) {
+                block = 1;
+                pp_.breakPage(0);
+                top = 0;
+                tallest = 0;
+            }
+            m_.TableRuleCount = 2;
+            m_.TableRuleRows(1) = kHeadingRows;
+            m_.TableRuleRows(2) = static_cast<int16_t>(rows);
+            m_.PrintLineNo = top;
+            float h = m_.TableFontSize;
+            PrintTableBuffer(pp_, m_.PrintLeftMm + BlockOffsetMm(m_, kBlockGapMm, block - 1, kBlockLeadMm), 0, 0, h, 0, 0);
+            if (first) {
+                across = BlocksAcross(m_, kBlockGapMm);
+                m_.PrintBlocksAcross = static_cast<float>(across);
+                first = false;
+            }
+            tallest = std::max(tallest, kHeadingRows + rows);
+            measure = block % across == 0 ? 0 : top;
+            rows = 0;
+            headings(columns, count);
+        }
+        m_.PrintLineNo = top + tallest;
+    }
+
+    void sectionTable()
+    {
+        pp_.pageCheck(kSectionTableLines, kSectionTableRestart);
+        m_.PrintLineNo += 1;
+        const bool compound = m_.FutoSectionType == kFutoCompound;
+        m_.TableFontSize = SectionTableFont(m_.PaperOrientation == kPaperLandscape, compound, m_.PrinterFontScale);
+        blocks(kSectionColumns, compound ? kCompoundColumns : kSingleColumns, [this, compound](int row, int i) {
+            auto& t = m_.PageText;
+            t(row, 1) = VbFormat(i, "##0 ");
+            t(row, 2) = m_.FutoSecName(i);
+            t(row, 3) = VbFormat(m_.FutoSecDistance(i), "###0.000");
+            t(row, 4) = VbFormat(m_.FutoSecBedLevel(i), "###0.000");
+            t(row, 5) = VbFormat(m_.FutoSecRoughness(i), "#0.0000");
+            t(row, 6) = FormatR(m_.FutoSecQ(i), "###0.000");
+            t(row, 7) = VbFormat(m_.FutoSecB(i), "###0.000");
+            t(row, 8) = VbFormat(m_.FutoSecDL(i), "##0.000");
+            t(row, 9) = VbFormat(m_.FutoSecDR(i), "##0.000");
+            t(row, 10) = VbFormat(m_.FutoSecHL(i), "##0.000");
+            t(row, 11) = VbFormat(m_.FutoSecHR(i), "##0.000");
+            if (!compound) return;
+            t(row, 12) = VbFormat(m_.FutoSecBL(i), "##0.000");
+            t(row, 13) = VbFormat(m_.FutoSecBR(i), "##0.000");
+            t(row, 14) = VbFormat(m_.FutoSecUL(i), "##0.000");
+            t(row, 15) = VbFormat(m_.FutoSecUR(i), "##0.000");
+            t(row, 16) = VbFormat(m_.FutoSecHUL(i), "##0.000");
+            t(row, 17) = VbFormat(m_.FutoSecHUR(i), "##0.000");
+        });
+    }
+
+    void results()
+    {
+        pp_.pageCheck(kResultLines, kResultRestart);
+        m_.PrintLineNo += 2;
+        line(kFutoResultHeading);
+        m_.PrintLineNo += 1;
+        const bool landscape = m_.PaperOrientation == kPaperLandscape;
+        m_.TableFontSize = landscape ? 4.0f : 3.8f;
+        blocks(kResultColumns, kResultColumnCount, [this](int row, int i) {
+            auto& t = m_.PageText;
+            t(row, 1) = FormatR(i, "##0");
+            t(row, 2) = FormatR(m_.FutoSecDistance(i), "##0.000");
+            t(row, 3) = FormatR(m_.FutoSecLevel(i), "##0.000");
+            t(row, 4) = FormatR(m_.FutoSecVelocity(i), "##0.000");
+            t(row, 5) = FormatR(m_.FutoSecArea(i), "##0.000");
+            t(row, 6) = FormatR(m_.FutoSecWidth(i), "##0.000");
+            t(row, 7) = FormatR(m_.FutoSecPerimeter(i), "###0.000");
+            t(row, 8) = FormatR(m_.FutoSecRadius(i), "###0.000");
+            t(row, 9) = FormatR(m_.FutoSecFroude(i), "###0.000");
+        });
+    }
+
+    PagePrinter& pp_;
+    Model& m_;
+    int n_;
+};
+
+}  // namespace
+
+void PrintNonUniformFlow(PagePrinter& pp) { Report(pp).print(); }
+
+}  // namespace kelvo::report

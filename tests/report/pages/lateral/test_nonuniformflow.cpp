@@ -1,0 +1,137 @@
+// The non-uniform flow report: the condition lines as the case sets them, the section table of a
+// single (11 columns) and a compound (17 columns) case, the results table, long tables in blocks
+// that never run off the page, and the recording of a small computed case.
+#include "report/pages/lateral/nonuniformflow.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/calc/nonuniformflow.h"
+#include "core/model/model.h"
+#include "report/print/pagetable.h"
+#include "report/print/reportpages.h"
+#include "tests/report/pages/main/pagefixture.h"
+
+namespace kelvo::testing {
+namespace {
+
+using report::PrintNonUniformFlow;
+
+// A trapezoidal channel of `n` sections 100 m apart, the bed rising 0.1 m a section, computed.
+void Channel(Model& m, int n, int16_t type = kFutoSingle)
+{
+    m.futoRedim(FutoTool::dimFor(n));
+    m.FutoSectionCount = static_cast<float>(n);
+    m.FutoSectionType = type;
+    m.FutoFroudeLimit = 1;
+    m.FutoTolerance = 0.001f;
+    m.FutoAlphaChoice = kFutoAlpha100;
+    m.FutoStartMode = kFutoStartGiven;
+    m.FutoStartLevel = 3;
+    m.FutoFroudeDepthMode = kFutoDepthAT;
+    for (int i = 1; i <= n; ++i) {
+        m.FutoSecDistance(i) = 100.0f * static_cast<float>(i - 1);
+        m.FutoSecBedLevel(i) = 0.1f * static_cast<float>(i - 1);
+        m.FutoSecRoughness(i) = 0.025f;
+        m.FutoSecQ(i) = 20;
+        m.FutoSecB(i) = 5;
+        m.FutoSecDL(i) = m.FutoSecDR(i) = 1.5f;
+        m.FutoSecHL(i) = m.FutoSecHR(i) = type == kFutoCompound ? 2.0f : 10.0f;
+        if (type == kFutoCompound) {
+            m.FutoSecBL(i) = m.FutoSecBR(i) = 10;
+            m.FutoSecUL(i) = m.FutoSecUR(i) = 2;
+            m.FutoSecHUL(i) = m.FutoSecHUR(i) = 3;
+        }
+    }
+    m.FutoSecName(1) = "下流端";
+    m.FutoSecName(n) = "上流端";
+    ASSERT_TRUE(ComputeNonUniformFlow(m, 0).ok);
+    report::SizePageText(m, 200);
+}
+
+std::string AllTexts(PageBench& bench)
+{
+    std::string out;
+    for (int p = 1; p <= bench.canvas().pageCount(); ++p)
+        for (const PageText& t : TextsOf(bench, p)) out += t.text + "\n";
+    return out;
+}
+
+TEST(NonUniformFlowReport, SmallSingleCaseAsRecorded)
+{
+    PageBench bench;
+    Channel(bench.model(), 3);
+    PrintNonUniformFlow(bench.printer());
+    EXPECT_EQ(bench.approve("nonuniformflow_single"), "");
+}
+
+TEST(NonUniformFlowReport, ConditionLinesFollowTheCase)
+{
+    const struct {
+        int16_t start;
+        int16_t depth;
+        int16_t type;
+        const char* startText;
+        const char* depthText;
+        const char* typeText;
+    } cases[] = {
+        {kFutoStartGiven, kFutoDepthAT, kFutoSingle, "12.300(m)", "{水深=水理水深(断面積/水面幅)}", "単断面"},
+        {kFutoStartNormal, kFutoDepthR, kFutoCompound, "常流水深", "{水深=径深}", "複断面"},
+        {kFutoStartCritical, kFutoDepthAT, kFutoSingle, "限界水深", "{水深=水理水深(断面積/水面幅)}", "単断面"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.startText);
+        PageBench bench;
+        Model& m = bench.model();
+        Channel(m, 5, k.type);
+        m.FutoStartMode = k.start;
+        m.FutoStartLevel = 12.3f;
+        m.FutoFroudeDepthMode = k.depth;
+        PrintNonUniformFlow(bench.printer());
+        const std::string all = AllTexts(bench);
+        EXPECT_NE(all.find("１．不等流計算の条件\n"), std::string::npos);
+        EXPECT_NE(all.find("  ○河道断面数=05\n"), std::string::npos);
+        EXPECT_NE(all.find(std::string("  ○河道断面=") + k.typeText + "\n"), std::string::npos);
+        EXPECT_NE(all.find(std::string("  ○射流判別フルード数 Fr=1.00") + k.depthText + "\n"), std::string::npos);
+        EXPECT_NE(all.find("  ○流速水頭の補正係数=1.00\n"), std::string::npos);
+        EXPECT_NE(all.find(std::string("  ○計算開始水位 (下流側)=") + k.startText + "から計算\n"), std::string::npos);
+        EXPECT_NE(all.find("２．計算結果\n"), std::string::npos);
+        // The compound table alone has the berm and levee columns, with the corrected UR heading.
+        EXPECT_EQ(all.find("法面勾配1:UR") != std::string::npos, k.type == kFutoCompound);
+        EXPECT_EQ(all.find("法面勾配1:DU"), std::string::npos);
+    }
+}
+
+TEST(NonUniformFlowReport, LongTablesPrintInBlocksThatStayOnTheirPages)
+{
+    // 120 sections in both orientations and forms: every text lies between the top margin and the
+    // page's bottom margin, every section number appears in both tables, and every page is numbered.
+    for (bool landscape : {false, true})
+        for (int16_t type : {kFutoSingle, kFutoCompound}) {
+            SCOPED_TRACE(std::to_string(landscape) + "/" + std::to_string(type));
+            PageBench bench(PageBenchSetup{.landscape = landscape});
+            Model& m = bench.model();
+            Channel(m, 120, type);
+            PrintNonUniformFlow(bench.printer());
+            const int pages = bench.canvas().pageCount();
+            EXPECT_GT(pages, 2);
+            int numbers = 0;
+            for (int p = 1; p <= pages; ++p)
+                for (const PageText& t : TextsOf(bench, p)) {
+                    if (t.text.rfind("-", 0) == 0) continue;  // the page number at the foot
+                    EXPECT_LE(t.bottom, m.PrintBottomMm + 0.01) << t.text << " page " << p;
+                    EXPECT_GE(t.bottom, m.PrintTopMm - 5.01) << t.text << " page " << p;
+                    if (t.text == "120 " || t.text == "120") ++numbers;
+                }
+            EXPECT_EQ(numbers, 2);  // once in the section table, once in the results
+        }
+}
+
+TEST(NonUniformFlowReport, IsThePrintJobTensPage)
+{
+    EXPECT_TRUE(static_cast<bool>(report::ReportPages().PrintNonUniformFlow));
+}
+
+}  // namespace
+}  // namespace kelvo::testing
