@@ -33,6 +33,7 @@
 #include "gui/namefield.h"
 #include "gui/numericfield.h"
 #include "gui/optiongroup.h"
+#include "gui/scrollpicture.h"
 #include "gui/palette16.h"
 #include "gui/staleclickguard.h"
 #include "gui/twips.h"
@@ -221,6 +222,7 @@ QWidget* FormCore::make(const ControlRow& row, QWidget& parent, const ControlFac
         picture->setFrameShape(QFrame::Box);
         return picture;
     }
+    case ControlKind::ScrollPicture: return new ScrollPicture(&parent);
     case ControlKind::Image: {
         auto* image = new QLabel(&parent);
         image->setScaledContents(true);

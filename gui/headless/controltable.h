@@ -24,6 +24,7 @@ enum class ControlKind {
     ListBox,        // QListWidget (items set in code)
     Frame,          // QGroupBox titled with the caption; may hold other controls
     PictureBox,     // QLabel with a single border: shows a picture; may hold other controls
+    ScrollPicture,  // ScrollPicture: a picture box showing a drawing at its size, scrolled when larger
     Image,          // QLabel without border showing a picture scaled to its place
     Shape,          // QFrame drawn as a rectangle
     Grid,           // FlexGrid

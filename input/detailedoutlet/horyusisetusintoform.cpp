@@ -28,6 +28,7 @@
 #include "gui/palette16.h"
 #include "gui/print/pagepainter.h"
 #include "gui/print/qtmetrics.h"
+#include "gui/scrollpicture.h"
 #include "input/detailedoutlet/sheetpage.h"
 #include "gui/twips.h"
 
@@ -100,7 +101,7 @@ constexpr ControlRow kControls[] = {
     {"CopyPage", ControlKind::CommandButton, "頁コピー", {3600, 190, 900, 340}, "Frame3"},
     {"Command6", ControlKind::CommandButton, "閉じる", {4560, 190, 760, 340}, "Frame3"},
     {"Combo2", ControlKind::ComboBox, "", {120, 620, 5300, kComboHeight}, "Frame3"},
-    Styled({"Printer1", ControlKind::Label, "", {120, 1020, kSheetPictureWidthTw, kSheetPictureHeightTw}, "Frame3"},
+    Styled({"Printer1", ControlKind::ScrollPicture, "", {120, 1020, kSheetPictureWidthTw, kSheetPictureHeightTw}, "Frame3"},
            kSketchStyle),
     // the frames shared by the infiltration kinds, and the 三重県 frame of the rectangular orifice
     {"Frame21", ControlKind::Frame, "浸透部分", {kSideLeft, 120, kSideWidth, 1380}, "Frame3"},
@@ -470,7 +471,8 @@ void DetailedOutletSheetForm::colourGrid()
         if (SintoHeadingGreen(c, kind)) grid_.setCellBackColor(GridBlock{0, c, kSintoHeadRows - 1, c}, Rgb(kSintoRequired));
 }
 
-// Printerprint's page in the sketch area: its top-left part at the sheet's zoom.
+// Printerprint's page in the sketch area at the sheet's zoom, from the paper's corner: the area
+// scrolls to every part of the drawing that does not fit it.
 void DetailedOutletSheetForm::showSheetPage()
 {
     QtTextMetrics metrics;
@@ -479,10 +481,8 @@ void DetailedOutletSheetForm::showSheetPage()
     const std::string dump = canvas.dump(1);
     if (dump == shownPage_) return;
     shownPage_ = dump;
-    auto& area = control<QLabel>("Printer1");
     constexpr int kScreenDpi = 96;
-    const QImage page = PageImage(canvas.document(), 1, kScreenDpi * kSheetZoomPercent / 100);
-    area.setPixmap(QPixmap::fromImage(page.copy(0, 0, area.width(), area.height())));
+    control<ScrollPicture>("Printer1").showPage(canvas.document(), 1, kScreenDpi * kSheetZoomPercent / 100);
 }
 
 // Hyoji1's names: the name box of the kind shown holds the stored name, unless it is being typed in.

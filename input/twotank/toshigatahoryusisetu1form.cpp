@@ -23,6 +23,7 @@
 #include "gui/palette16.h"
 #include "gui/print/pagepainter.h"
 #include "gui/print/qtmetrics.h"
+#include "gui/scrollpicture.h"
 #include "gui/twips.h"
 #include "input/detailedoutlet/horyusisetusinto.h"
 #include "input/detailedoutlet/sheetpage.h"
@@ -89,7 +90,7 @@ constexpr ControlRow kControls[] = {
     {"CopyPage", ControlKind::CommandButton, "頁コピー", {3600, 190, 900, 340}, "Frame3"},
     {"Command6", ControlKind::CommandButton, "閉じる", {4560, 190, 760, 340}, "Frame3"},
     {"Combo2", ControlKind::ComboBox, "", {120, 620, 5300, kComboHeight}, "Frame3"},
-    Styled({"Printer1", ControlKind::Label, "", {120, 1020, 5200, 2820}, "Frame3"}, kSketchStyle),
+    Styled({"Printer1", ControlKind::ScrollPicture, "", {120, 1020, 5200, 2820}, "Frame3"}, kSketchStyle),
     {"Frame14", ControlKind::Frame, "静岡県榊野市指導によるオリフィス", kKindFramePlace, "Frame3"},
     {"Frame4", ControlKind::Frame, "矩形オリフィス", kKindFramePlace, "Frame3"},
     {"Frame5", ControlKind::Frame, "円形オリフィス", kKindFramePlace, "Frame3"},
@@ -320,7 +321,8 @@ void TankOutletSheetForm::colourGrid()
             grid_.setCellBackColor(GridBlock{0, c, kSintoHeadRows - 1, c}, Rgb(kSintoRequired));
 }
 
-// Printerprint's page in the sketch area: its top-left part at the sheet's zoom.
+// Printerprint's page in the sketch area at the sheet's zoom, from the paper's corner: the area
+// scrolls to every part of the drawing that does not fit it.
 void TankOutletSheetForm::showSheetPage()
 {
     QtTextMetrics metrics;
@@ -329,10 +331,8 @@ void TankOutletSheetForm::showSheetPage()
     const std::string dump = canvas.dump(1);
     if (dump == shownPage_) return;
     shownPage_ = dump;
-    auto& area = control<QLabel>("Printer1");
     constexpr int kScreenDpi = 96;
-    const QImage page = PageImage(canvas.document(), 1, kScreenDpi * kSheetZoomPercent / 100);
-    area.setPixmap(QPixmap::fromImage(page.copy(0, 0, area.width(), area.height())));
+    control<ScrollPicture>("Printer1").showPage(canvas.document(), 1, kScreenDpi * kSheetZoomPercent / 100);
 }
 
 void TankOutletSheetForm::moveFocusLater(const std::string& name)
@@ -353,7 +353,7 @@ void TankOutletSheetForm::refresh()
     auto& bar = control<QScrollBar>("VScroll1");
     bar.setRange(1, sheet_.scrollMax());
     bar.setValue(sheet_.position());
-    control<QLabel>("Printer1").setToolTip(QString::fromStdString(sheet_.sketchCaption()));
+    control<ScrollPicture>("Printer1").setToolTip(QString::fromStdString(sheet_.sketchCaption()));
     if (sheet_.sheetOpen()) showSheetPage();
     if (sheet_.takeGridRefresh()) redrawGrid();
     colourGrid();

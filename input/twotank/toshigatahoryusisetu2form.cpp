@@ -21,8 +21,8 @@
 #include "gui/numericfield.h"
 #include "gui/palette16.h"
 #include "gui/print/pagepainter.h"
-#include "gui/print/pagepreview.h"
 #include "gui/print/qtmetrics.h"
+#include "gui/scrollpicture.h"
 #include "gui/twips.h"
 #include "input/detailedoutlet/horyusisetusinto.h"
 #include "input/detailedoutlet/sheetpage.h"
@@ -68,7 +68,7 @@ constexpr ControlRow kControls[] = {
     {"CopyPage", ControlKind::CommandButton, "頁コピー", {3600, 190, 900, 340}, "Frame3"},
     {"Command6", ControlKind::CommandButton, "閉じる", {4560, 190, 760, 340}, "Frame3"},
     {"Combo2", ControlKind::ComboBox, "", {120, 620, 5300, kComboHeight}, "Frame3"},
-    {"Printer1", ControlKind::Custom, "", {120, 1020, 5200, 2820}, "Frame3"},
+    {"Printer1", ControlKind::ScrollPicture, "", {120, 1020, 5200, 2820}, "Frame3"},
     {"Frame14", ControlKind::Frame, "静岡県榊野市指導によるオリフィス", kKindFramePlace, "Frame3"},
     {"Frame4", ControlKind::Frame, "矩形オリフィス", kKindFramePlace, "Frame3"},
     {"Frame5", ControlKind::Frame, "円形オリフィス", kKindFramePlace, "Frame3"},
@@ -132,13 +132,7 @@ PondOutletSheetForm::PondOutletSheetForm(PondOutletSheet& sheet, Prompt& prompt,
     : Form(prompt, parent), sheet_(sheet), grid_([this]() -> FlexGrid& {
           setObjectName(QString::fromStdString(kTankRegulatingSheetScreen));
           setFont(UiFont(kGothicFace, kScreenFontPoints));
-          auto custom = [](const ControlRow& row, QWidget& parent) -> QWidget* {
-              if (std::strcmp(row.name, "Printer1") == 0) {
-                  auto* preview = new PagePreview(&parent);
-                  preview->setNavigationVisible(false);
-                  preview->setZoom(kSheetZoomPercent / 100.0);
-                  return preview;
-              }
+          auto custom = [](const ControlRow&, QWidget& parent) -> QWidget* {
               return new QScrollBar(Qt::Vertical, &parent);
           };
           build(kControls, custom);
@@ -287,7 +281,8 @@ void PondOutletSheetForm::colourGrid()
             grid_.setCellBackColor(GridBlock{0, c, kSintoHeadRows - 1, c}, Rgb(kSintoRequired));
 }
 
-// Printerprint's page on the sketch area's preview, at the sheet's zoom.
+// Printerprint's page in the sketch area at the sheet's zoom, from the paper's corner: the area
+// scrolls to every part of the drawing that does not fit it.
 void PondOutletSheetForm::showSheetPage()
 {
     QtTextMetrics metrics;
@@ -296,7 +291,8 @@ void PondOutletSheetForm::showSheetPage()
     const std::string dump = canvas.dump(1);
     if (dump == shownPage_) return;
     shownPage_ = dump;
-    control<PagePreview>("Printer1").setDocument(canvas.document());
+    constexpr int kScreenDpi = 96;
+    control<ScrollPicture>("Printer1").showPage(canvas.document(), 1, kScreenDpi * kSheetZoomPercent / 100);
 }
 
 // The focus moved once the key that asked for it is done.

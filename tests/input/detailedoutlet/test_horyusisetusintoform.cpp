@@ -7,9 +7,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -19,8 +21,12 @@
 #include "core/seams/filechooser.h"
 #include "gui/flexgrid.h"
 #include "gui/grideditmenu.h"
+#include "gui/print/pagepainter.h"
+#include "gui/print/qtmetrics.h"
+#include "gui/scrollpicture.h"
 #include "input/detailedoutlet/horyusisetusinto.h"
 #include "input/detailedoutlet/horyusisetusintoform.h"
+#include "input/detailedoutlet/sheetpage.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
 
@@ -73,9 +79,84 @@ TEST(DetailedOutletSheetWindow, LaysOutWholeInEveryKindOfTheSheet)
         const SintoKindFrame& f = SintoKindFrames()[static_cast<std::size_t>(kind)];
         EXPECT_TRUE(h.shown(f.name)) << kind;
         EXPECT_EQ(sheet.sketchCaption(), f.caption);
-        EXPECT_FALSE(h.find<QLabel>("Printer1").pixmap().isNull());
+        EXPECT_FALSE(h.find<ScrollPicture>("Printer1").image().isNull());
         EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{}) << "kind " << kind;
     }
+}
+
+// The part of `image` that is not paper white: where the page's drawing (its texts as painted) lies.
+QRect InkedPart(const QImage& image)
+{
+    QRect inked;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) inked = inked.united(QRect(x, y, 1, 1));
+    return inked;
+}
+
+// At zoom 1 the facility pages' headings, item names and formulas run past the sheet's picture
+// (kind 0's heading and DL/DL2 names, kind 2's "呑口断面径(R:直径)" and its formulas computed as a
+// circle, the third Mie line): the picture scrolls through the page's top-left part that holds
+// every painted text and line, drawn at its size and place on the page, and a sheet shown at the
+// default zoom starts at the top-left corner. Each kind's page also lays out whole.
+TEST(DetailedOutletSheetWindow, PictureScrollsToEveryPartOfTheDrawingAtZoomOne)
+{
+    struct Case {
+        int kind;
+        int16_t circularCalc;
+    };
+    const Case cases[] = {{0, 1}, {1, 1}, {2, 1}, {2, 2}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}};
+    int scrolled = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind) + ", circular orifice computed " + std::to_string(c.circularCalc));
+        ScreenHarness h;
+        GuidelinePond(h.m, 2);
+        h.m.OrificeRaiseRule = 1;
+        h.m.MieFlowFormula = 1;
+        h.m.CircularOrificeCalc = c.circularCalc;
+        h.m.OutletShape(1, 1, 2, 1) = static_cast<int16_t>(c.kind);
+        DetailedOutletSheet sheet(h.m, h.prompt);
+        DetailedOutletSheetForm form(sheet, h.prompt, ScreenExit([](const Route&) {}));
+        h.open(form);
+        h.click("Command7");
+        auto& grid = h.find<FlexGrid>("fa");
+        grid.setRow(4);
+        grid.setCol(1);
+        QMetaObject::invokeMethod(&grid, "clicked");
+        ScreenHarness::settle();
+        ASSERT_EQ(sheet.scale(), 1);  // the default zoom
+        ASSERT_EQ(sheet.headingKind(), c.kind);
+        auto& picture = h.find<ScrollPicture>("Printer1");
+        EXPECT_EQ(picture.horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(picture.verticalScrollBar()->value(), 0);
+        // the page as the sheet draws it, whole, at the picture's dots per inch
+        QtTextMetrics metrics;
+        report::RecordingCanvas canvas(metrics);
+        sheet.drawSheetPage(canvas);
+        const QImage whole = PageImage(canvas.document(), 1, 96 * kSheetZoomPercent / 100);
+        const QRect inked = InkedPart(whole);
+        ASSERT_FALSE(inked.isEmpty());
+        const QImage& shown = picture.image();
+        EXPECT_TRUE(QRect(QPoint(0, 0), picture.extent()).contains(inked))
+            << "inked to " << inked.right() << "," << inked.bottom() << "; the picture scrolls to "
+            << picture.extent().width() << "x" << picture.extent().height();
+        EXPECT_EQ(picture.extent(), shown.size());
+        EXPECT_EQ(shown, whole.copy(0, 0, shown.width(), shown.height()));  // same size, same place
+        const QSize inside = picture.viewport()->size();
+        if (inked.right() >= inside.width() || inked.bottom() >= inside.height()) {
+            ++scrolled;
+            EXPECT_TRUE(picture.horizontalScrollBar()->maximum() > 0 || picture.verticalScrollBar()->maximum() > 0);
+        }
+        EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+        if (const char* keep = std::getenv("KELVO_SCREEN_SHOTS")) {  // to look at: the sheet, then scrolled to the end
+            const QString name = QString::fromLocal8Bit(keep) + QStringLiteral("/sheet-kind%1-%2").arg(c.kind).arg(c.circularCalc);
+            form.grab().save(name + QStringLiteral("-start.png"));
+            picture.horizontalScrollBar()->setValue(picture.horizontalScrollBar()->maximum());
+            picture.verticalScrollBar()->setValue(picture.verticalScrollBar()->maximum());
+            form.grab().save(name + QStringLiteral("-end.png"));
+        }
+    }
+    EXPECT_GE(scrolled, 3);  // the pages the picture cuts today: kind 0, both kind 2 pages at least
 }
 
 TEST(DetailedOutletSheetWindow, LateralPondShowsTheChoiceInsteadOfTheSections)

@@ -17,6 +17,7 @@
 #include "core/seams/filechooser.h"
 #include "gui/flexgrid.h"
 #include "gui/headless/route.h"
+#include "gui/scrollpicture.h"
 #include "input/twotank/toshigatahoryusisetu1.h"
 #include "input/twotank/toshigatahoryusisetu1form.h"
 #include "tests/files/model_fixture.h"
@@ -73,8 +74,8 @@ TEST(TankOutletSheetWindow, LaysOutWholeForEveryKindItOffers)
         const TankKindFrame& f = TankKindFrames()[static_cast<std::size_t>(*TankKindPosition(c.kind))];
         EXPECT_TRUE(h.shown(f.name)) << c.kind;
         // the sketch area shows the facility's page and names its kind on hover
-        EXPECT_EQ(h.find<QLabel>("Printer1").toolTip().toStdString(), TankKindCaption(c.kind));
-        EXPECT_FALSE(h.find<QLabel>("Printer1").pixmap().isNull()) << c.kind;
+        EXPECT_EQ(h.find<ScrollPicture>("Printer1").toolTip().toStdString(), TankKindCaption(c.kind));
+        EXPECT_FALSE(h.find<ScrollPicture>("Printer1").image().isNull()) << c.kind;
         // 頁コピー puts the page on the clipboard
         QApplication::clipboard()->clear();
         h.click("CopyPage");
