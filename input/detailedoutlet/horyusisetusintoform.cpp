@@ -42,7 +42,7 @@ constexpr int kButtonHeight = 420;
 constexpr int kOptionHeight = 270;
 constexpr int kButtonTop = 8880;
 constexpr int kGridLeft = 600, kGridTop = 1320, kGridWidth = 14100, kGridHeight = 3080;
-constexpr int kGridRowHeight = 300;
+constexpr int kSintoGridRowHeight = 300;
 constexpr TwipsPlace kLabel2Network{600, 720, 3300, kLabelHeight}, kLabel2Lateral{3240, 720, 3300, kLabelHeight};
 constexpr TwipsPlace kCombo3Network{3960, 690, 700, kComboHeight}, kCombo3Lateral{6600, 690, 700, kComboHeight};
 // The individual-input sheet and its parts (twips within Frame3).
@@ -260,6 +260,27 @@ QColor Rgb(int rgb) { return QColor(static_cast<QRgb>(0xFF000000u | static_cast<
 
 }  // namespace
 
+// The individual-input sheet's grid: 36 columns, 14 rows, three heading rows and the position
+// numbers fixed, the headings merged, names left and numbers right.
+void ShapeSintoGrid(FlexGrid& grid)
+{
+    grid.setRows(kSintoGridRows);
+    grid.setCols(kSintoGridCols);
+    grid.setFixedRows(kSintoHeadRows);
+    grid.setFixedCols(1);
+    grid.setWordWrap(true);
+    grid.setMergeCells(FlexGrid::MergeMode::FixedOnly);
+    for (int c = 0; c < kSintoGridCols; ++c) {
+        grid.setColWidth(c, SintoColumns()[static_cast<std::size_t>(c)].widthTw);
+        grid.setMergeCol(c, true);
+        const bool text = c == 2 || c == 3 || c == 33;
+        grid.setColAlignment(c, (text ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+        grid.setFixedAlignment(c, Qt::AlignHCenter | Qt::AlignTop);
+    }
+    for (int r = 0; r < kSintoGridRows; ++r) grid.setRowHeight(r, kSintoGridRowHeight);
+    grid.setEditable(true);
+}
+
 DetailedOutletSheetForm::DetailedOutletSheetForm(DetailedOutletSheet& sheet, Prompt& prompt, const ScreenExit& exit,
                                                  QWidget* parent)
     : Form(prompt, parent), sheet_(sheet), grid_([this]() -> FlexGrid& {
@@ -279,22 +300,7 @@ DetailedOutletSheetForm::DetailedOutletSheetForm(DetailedOutletSheet& sheet, Pro
     setExit(exit);
     setClientSize(kSintoSheetWidth, kSintoSheetHeight - 270);
 
-    // the grid: 36 columns, 14 rows, three heading rows and the row numbers fixed
-    grid_.setRows(kSintoGridRows);
-    grid_.setCols(kSintoGridCols);
-    grid_.setFixedRows(kSintoHeadRows);
-    grid_.setFixedCols(1);
-    grid_.setWordWrap(true);
-    grid_.setMergeCells(FlexGrid::MergeMode::FixedOnly);
-    for (int c = 0; c < kSintoGridCols; ++c) {
-        grid_.setColWidth(c, SintoColumns()[static_cast<std::size_t>(c)].widthTw);
-        grid_.setMergeCol(c, true);
-        const bool text = c == 2 || c == 3 || c == 33;
-        grid_.setColAlignment(c, (text ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-        grid_.setFixedAlignment(c, Qt::AlignHCenter | Qt::AlignTop);
-    }
-    for (int r = 0; r < kSintoGridRows; ++r) grid_.setRowHeight(r, kGridRowHeight);
-    grid_.setEditable(true);
+    ShapeSintoGrid(grid_);
 
     wireTop();
     wireGrid();

@@ -19,6 +19,10 @@ namespace kelvo::gui {
 
 class FlexGrid;
 
+// The individual-input sheet's grid shaped: its rows, columns, widths, merging and alignment, as
+// the detailed outlet sheet and the two-tank sheets show it.
+void ShapeSintoGrid(FlexGrid& grid);
+
 class DetailedOutletSheetForm : public Form {
 public:
     // `sheet` and `prompt` must outlive the form; `exit` is the chain's way out. The load runs here.

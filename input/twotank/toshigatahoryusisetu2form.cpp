@@ -25,6 +25,7 @@
 #include "gui/scrollpicture.h"
 #include "gui/twips.h"
 #include "input/detailedoutlet/horyusisetusinto.h"
+#include "input/detailedoutlet/horyusisetusintoform.h"
 #include "input/detailedoutlet/sheetpage.h"
 #include "input/twotank/toshigatahfv.h"
 
@@ -38,7 +39,6 @@ constexpr int kButtonHeight = 420;
 constexpr int kButtonTop = 8880;
 constexpr int kClientWidth = 15300, kClientHeight = 9450;
 constexpr int kGridLeft = 600, kGridTop = 1320, kGridWidth = 14100, kGridHeight = 3080;
-constexpr int kGridRowHeight = 300;
 constexpr TwipsPlace kSheetPlace{300, 4800, 14700, 3900};
 constexpr TwipsPlace kKindFramePlace{5460, 120, 6000, 3750};
 constexpr int kSideLeft = 11520, kSideWidth = 3060;
@@ -144,22 +144,7 @@ PondOutletSheetForm::PondOutletSheetForm(PondOutletSheet& sheet, Prompt& prompt,
     setExit(exit);
     setClientSize(kClientWidth, kClientHeight);
 
-    // the grid: 36 columns, 14 rows, three heading rows and the position numbers fixed
-    grid_.setRows(kSintoGridRows);
-    grid_.setCols(kSintoGridCols);
-    grid_.setFixedRows(kSintoHeadRows);
-    grid_.setFixedCols(1);
-    grid_.setWordWrap(true);
-    grid_.setMergeCells(FlexGrid::MergeMode::FixedOnly);
-    for (int c = 0; c < kSintoGridCols; ++c) {
-        grid_.setColWidth(c, SintoColumns()[static_cast<std::size_t>(c)].widthTw);
-        grid_.setMergeCol(c, true);
-        const bool text = c == 2 || c == 3 || c == 33;
-        grid_.setColAlignment(c, (text ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-        grid_.setFixedAlignment(c, Qt::AlignHCenter | Qt::AlignTop);
-    }
-    for (int r = 0; r < kSintoGridRows; ++r) grid_.setRowHeight(r, kGridRowHeight);
-    grid_.setEditable(true);
+    ShapeSintoGrid(grid_);
 
     wireGrid();
     wireSheet();
