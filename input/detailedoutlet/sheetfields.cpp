@@ -172,7 +172,7 @@ SheetFields::SheetFields(Model& m, Prompt& prompt, SheetFieldHooks hooks)
 int SheetFields::st() const { return m_.CurStage; }
 int SheetFields::p() const { return m_.CurPond; }
 int SheetFields::slot() const { return hooks_.slot ? hooks_.slot() : 1; }
-int SheetFields::sec() const { return m_.SectionCase; }
+int SheetFields::sec() const { return hooks_.section ? hooks_.section() : m_.SectionCase; }
 
 FieldRows SheetFields::fields()
 {
@@ -207,7 +207,7 @@ FieldRows SheetFields::fields()
     // Soil conductivity and porosity of the infiltration frames.
     auto ko = [&](const char* name) {
         NumericRule r = Rule(kKoMask, NumericStorage::Single);
-        RefusePositiveKept(r, kSoilKoRange.message, kKeptSoilKo, kSoilKoKeptMessage);
+        RefusePositiveKept(r, kSoilKoRange.message, hooks_.soilKoKept, hooks_.soilKoKeptMessage);
         number(name, std::move(r), m_.OutletC2);
     };
     auto porosity = [&](const char* name) {

@@ -166,6 +166,12 @@ struct SheetFieldHooks {
     std::function<int()> row;
     // Hyoji(2): the redisplay of the facility's grid row after an accepted value or a stored name.
     std::function<void()> redisplay;
+    // The assumed section shown; the model's SectionCase when empty.
+    std::function<int()> section = {};
+    // What the sheet's row redisplay keeps of the soil's conductivity, and the refusal of the rest
+    // (a sheet whose redisplay keeps a narrower range than this one refuses by its own).
+    SheetKeptRange soilKoKept = kKeptSoilKo;
+    std::string soilKoKeptMessage = kSoilKoKeptMessage;
 };
 
 // The family of a field of the individual-input sheet.

@@ -29,6 +29,10 @@ constexpr int kLevelBox = 8, kSizeBox = 6, kFlowBox = 9;
 // need one digit more than "#0.000" gives.
 constexpr int kWeirWidthBox = 7;
 
+// The soil conductivity the redisplay keeps on this sheet (0..10 m/hr), and the refusal of the rest.
+constexpr SheetKeptRange kPondKeptSoilKo{NumericRange::Between(0.0, 10.0), 0.0};
+const char* const kPondSoilKoKeptMessage = "土壌の飽和透水係数(m/hr)≦10の範囲の数値を入力のこと";
+
 constexpr const char* kCircularC1Mie = "三重県基準は円形オリフィスには対応していません";
 constexpr double kMieCodeFrom = 9.0;
 
@@ -98,7 +102,33 @@ const std::vector<PondPanelField>& PondPanelFields()
     return fields;
 }
 
-PondOutletSheet::PondOutletSheet(Model& m, Prompt& prompt) : m_(m), prompt_(prompt) {}
+PondOutletSheet::PondOutletSheet(Model& m, Prompt& prompt)
+    : m_(m),
+      prompt_(prompt),
+      unshown_(m, prompt,
+               SheetFieldHooks{[this] { return slot_; }, [this] { return pos_; }, [this] { hyoji(false); },
+                               [] { return kPondSheetCase; }, kPondKeptSoilKo, kPondSoilKoKeptMessage})
+{
+}
+
+const std::vector<int>& PondOutletSheet::UnshownPanelKinds()
+{
+    static const std::vector<int> kinds = {kOutletConstInfil, kOutletTrench,    kOutletBottom,    kOutletInfilPond,
+                                           kOutletCylBasin,   kOutletRectBasin, kOutletLargeInfil};
+    return kinds;
+}
+
+FieldRows PondOutletSheet::unshownFields()
+{
+    std::vector<std::string> names;
+    for (int kind : UnshownPanelKinds())
+        for (const SheetFieldInfo& f : SheetFields::FrameFields(kind))
+            if (f.family != SheetFieldFamily::Name && std::find(names.begin(), names.end(), f.name) == names.end())
+                names.push_back(f.name);
+    FieldRows rows;
+    for (const std::string& name : names) rows.push_back(unshown_.field(name));
+    return rows;
+}
 
 // --- The panel's boxes ----------------------------------------------------------------------------
 

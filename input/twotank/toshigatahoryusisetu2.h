@@ -18,6 +18,7 @@
 #include "gui/headless/fieldrows.h"
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
+#include "input/detailedoutlet/sheetfields.h"
 #include "input/twotank/toshigatahoryusisetu2grid.h"
 #include "report/canvas/pagecanvas.h"
 
@@ -100,6 +101,13 @@ public:
     // outside the range the redisplay keeps, stored only when its text was changed, then the row
     // redisplayed.
     FieldRows fields();
+    // The boxes of the panels the sheet keeps but never shows (pond bottom, infiltration pond, trench,
+    // cylindrical and rectangular basins, constant-amount infiltration, large facility, influence
+    // coefficients): the outlet sheet's field rules on the shown facility, with this sheet's kept
+    // soil conductivity (up to 10). No panel wires them; they can never take the focus.
+    FieldRows unshownFields();
+    // The kinds of those panels.
+    static const std::vector<int>& UnshownPanelKinds();
     // The name box: the stored name shown, and a left name stored as typed, then the row redisplayed.
     std::string nameShown() const;
     void storeName(const std::string& text);
@@ -133,6 +141,7 @@ private:
 
     Model& m_;
     Prompt& prompt_;
+    SheetFields unshown_;
     ScreenState state_;
     PondGridTexts grid_;
     int pos_ = 1;

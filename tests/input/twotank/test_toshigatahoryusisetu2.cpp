@@ -3,6 +3,7 @@
 // after its question, and the sketch's page leaving the print settings as they were.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,83 @@ TEST(PondOutletSheetSketch, EachKindDrawsItsPageAtTheScale)
         }
         EXPECT_NE(dumps[0].find(c.title), std::string::npos) << c.kind;
         EXPECT_NE(dumps[0], dumps[1]) << "scale 2 draws larger, kind " << c.kind;
+    }
+}
+
+// The panels the sheet keeps but never shows: their boxes follow the outlet sheet's rules on the
+// shown facility of section 1, with this sheet's kept soil conductivity (up to 10), and no panel of
+// the sheet wires them.
+TEST(PondOutletSheetUnshownFields, RangesAndMessagesOnTheShownFacility)
+{
+    struct Case {
+        const char* box;
+        int16_t kind;
+        double inside;
+        double outside;
+        std::string message;
+    };
+    const std::string ko10 = "土壌の飽和透水係数(m/hr)≦10の範囲の数値を入力のこと";
+    const std::vector<Case> cases = {
+        {"Text59", kOutletConstInfil, 0.002, 0.0, "浸透量Qo＞0の範囲の数値を入力のこと"},
+        {"Text37", kOutletTrench, 10.0, 12.0, kTrenchWidthKeptMessage},
+        {"Text38", kOutletTrench, 5.0, 6.0, kTrenchHeightKeptMessage},
+        {"Text40", kOutletTrench, 10.0, 10.5, ko10},
+        {"Text41", kOutletTrench, 100.0, 120.0, kPorosityKeptMessage},
+        {"Text32", kOutletInfilPond, 5.0, 6.0, std::string(kInfilPondHeightRange.message)},
+        {"Text67", kOutletInfilPond, 350.0, 250.0, kInfilPondBottomKeptMessage},
+        {"Text33", kOutletInfilPond, 0.5, 12.0, ko10},
+        {"Text44", kOutletCylBasin, 50.0, 51.0, kCylBasinDiameterKeptMessage},
+        {"Text45", kOutletCylBasin, 10.0, 12.0, kBasinHeightKeptMessage},
+        {"Text46", kOutletCylBasin, 3.0, 0.0, "ますの個数N＞0の範囲の数値を入力のこと"},
+        {"Text47", kOutletCylBasin, 10.0, 100.0, ko10},
+        {"Text51", kOutletRectBasin, 100.0, 120.0, kBasinWidthKeptMessage},
+        {"Text55", kOutletRectBasin, 10.0, 11.0, ko10},
+        {"Text70", kOutletLargeInfil, 50.0, 4.999, "5≦幅W≦50の値を入力のこと"},
+        {"Text70", kOutletLargeInfil, 5.0, 50.01, "5≦幅W≦50の値を入力のこと"},
+        {"Text72", kOutletLargeInfil, 500.0, 600.0, kLargeInfilLengthKeptMessage},
+        {"Text73", kOutletLargeInfil, 10.0, 12.0, ko10},
+        {"Text74", kOutletLargeInfil, 100.0, 120.0, kPorosityKeptMessage},
+        {"Text76", kOutletLargeInfil, 5.0, 0.0, "影響係数(地下水位)は\r\n0より大きい数値を入力のこと"},
+        {"Text77", kOutletRectBasin, 5.0, 0.0, "影響係数(目づまり)は\r\n0より大きい数値を入力のこと"},
+    };
+    const auto leave = NumericRule::Occasion::Leave;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        Model m;
+        TwoTankPond(m);
+        m.OutletShape(1, 1, 1, 1) = c.kind;
+        m.OutletBL(1, 1, 1, 1) = 10.0f;  // a large facility's width, for its length's ratio
+        m.SectionCase = 3;               // the detailed sheet's section: not this sheet's
+        ScriptedPrompt prompt;
+        PondOutletSheet sheet(m, prompt);
+        sheet.load();
+        const FieldRows rows = sheet.unshownFields();
+        const FieldRow* r = FindField(rows, c.box);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->rule.refusal(r->rule.toStorage(c.inside), leave), std::nullopt);
+        EXPECT_EQ(r->rule.refusal(r->rule.toStorage(c.outside), leave), std::optional<std::string>(c.message));
+        // The value lands on the shown facility of section 1.
+        r->cell.set(r->rule.toStorage(c.inside));
+        EXPECT_DOUBLE_EQ(r->cell.get(), r->rule.toStorage(c.inside));
+        EXPECT_EQ(m.OutletShape(1, 1, 1, 1), c.kind);
+    }
+
+    // No panel of the sheet holds these boxes, so none of them can take the focus.
+    Model m;
+    TwoTankPond(m);
+    m.OutletShape(1, 1, 1, 1) = kOutletLargeInfil;
+    m.SectionCase = 3;
+    ScriptedPrompt prompt;
+    PondOutletSheet sheet(m, prompt);
+    sheet.load();
+    const FieldRows unshown = sheet.unshownFields();
+    FindField(unshown, "Text73")->cell.set(2.5);
+    EXPECT_EQ(m.OutletC2(1, 1, 1, 1), 2.5f);  // section 1, the only one the sheet shows
+    EXPECT_EQ(m.OutletC2(1, 1, 1, 3), 0.0f);
+    const FieldRows shown = sheet.fields();
+    for (const FieldRow& r : sheet.unshownFields()) {
+        EXPECT_EQ(FindField(shown, r.name), nullptr) << r.name;
+        for (const PondPanelField& f : PondPanelFields()) EXPECT_NE(f.field, r.name);
     }
 }
 
