@@ -545,6 +545,15 @@ GridEditMenu& FormCore::editGridInCell(std::string_view name, InCellEditing edit
     return gridEditMenu(name, std::move(shared->menu));
 }
 
+void FormCore::focusLater(const std::string& name)
+{
+    if (name.empty()) return;
+    QTimer::singleShot(0, &window_, [this, name] {
+        auto& target = control<QWidget>(name);
+        if (target.isVisible() && target.isEnabled()) target.setFocus(Qt::OtherFocusReason);
+    });
+}
+
 void FormCore::storeGridEdits()
 {
     for (GridEditor* editor : window_.findChildren<GridEditor*>()) editor->storeOpenEdit();

@@ -271,6 +271,9 @@ public:
     // menu wired once (InCellEditing). Returns the menu. Throws ControlLookupError when the form has
     // no grid of that name.
     GridEditMenu& editGridInCell(std::string_view name, InCellEditing editing);
+    // Moves the focus to control `name` once the event in hand is done, when it is still shown and
+    // enabled then; an empty name does nothing.
+    void focusLater(const std::string& name);
     // Stores the edits still open in the form's floating boxes into their cells, as a move away
     // does; for a handler that is about to act on the grids' data.
     void storeGridEdits();
@@ -396,6 +399,7 @@ public:
     GridEditMenu& gridEditMenu(std::string_view name, GridEditHooks hooks) { return form_.gridEditMenu(name, std::move(hooks)); }
     GridEditMenu& editGridInCell(std::string_view name, InCellEditing editing) { return form_.editGridInCell(name, std::move(editing)); }
     void storeGridEdits() { form_.storeGridEdits(); }
+    void focusLater(const std::string& name) { form_.focusLater(name); }
     void markStored() const { form_.markStored(); }
     OptionGroup& optionGroup(std::initializer_list<std::pair<std::string_view, int>> buttons) { return form_.optionGroup(buttons); }
     void onClick(std::string_view name, FormCore::Handler h, std::string doing = {}) { form_.onClick(name, std::move(h), std::move(doing)); }

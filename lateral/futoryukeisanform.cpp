@@ -213,7 +213,7 @@ NonUniformFlowForm::NonUniformFlowForm(FutoCase& screen, Prompt& prompt, const S
         onFocus(name, [this] { case_.nameFocused(); });
         // Leaving the name, wherever the user went, goes on to the distance below it.
         const std::string distance = compound ? "Text31" : "Text27";
-        onLeave(name, [this, distance] { moveFocusLater(distance); });
+        onLeave(name, [this, distance] { focusLater(distance); });
     }
 
     WireToolPrintPanel(form(), case_.panel());
@@ -237,7 +237,7 @@ NonUniformFlowForm::NonUniformFlowForm(FutoCase& screen, Prompt& prompt, const S
         if (case_.currentSection() < n) case_.setCurrentSection(case_.currentSection() + 1);
         grid_->setRow(std::max(case_.currentSection(), 1));
         grid_->setCol(1);
-        moveFocusLater("fa");
+        focusLater("fa");
     });
     onClick("Command8", [this] { case_.insertRow(); });
     onClick("Command9", [this] { case_.deleteRow(); });
@@ -310,12 +310,5 @@ void NonUniformFlowForm::refresh()
     fillPanel();
 }
 
-void NonUniformFlowForm::moveFocusLater(const std::string& name)
-{
-    QTimer::singleShot(0, this, [this, name] {
-        auto& target = control<QWidget>(name);
-        if (target.isVisible() && target.isEnabled()) target.setFocus(Qt::OtherFocusReason);
-    });
-}
 
 }  // namespace kelvo::gui

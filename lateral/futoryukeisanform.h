@@ -25,7 +25,6 @@ protected:
 private:
     void showPanel(bool shown);
     void fillPanel();
-    void moveFocusLater(const std::string& name);
 
     FutoCase& case_;
     FlexGrid* grid_ = nullptr;

@@ -307,7 +307,7 @@ void ChannelConditionsForm::wireFields()
         onKeyDown(field, [this, field](int key, int) {
             if (key != 13) return false;
             const std::string to = input_.nameEntered(field);
-            moveFocusLater(to);
+            focusLater(to);
             return true;
         });
         onLeave(field, [this, field] { input_.nameLeft(field); });
@@ -450,16 +450,9 @@ void ChannelConditionsForm::refresh()
     redrawGrid(ChannelGrid::Points);
     control<QWidget>("Picture1").update();
     const std::string focus = input_.takeFocus();
-    if (!focus.empty()) moveFocusLater(focus);
+    if (!focus.empty()) focusLater(focus);
 }
 
-void ChannelConditionsForm::moveFocusLater(const std::string& name)
-{
-    QTimer::singleShot(0, this, [this, name] {
-        auto& target = control<QWidget>(name);
-        if (target.isVisible() && target.isEnabled()) target.setFocus(Qt::OtherFocusReason);
-    });
-}
 
 void ChannelConditionsForm::showEvent(QShowEvent* event)
 {

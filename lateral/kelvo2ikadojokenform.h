@@ -34,7 +34,6 @@ private:
     void wireGrid(ChannelGrid which);
     void layoutGrids();
     void redrawGrid(ChannelGrid which);
-    void moveFocusLater(const std::string& name);
     FlexGrid& grid(ChannelGrid which) const;
 
     ChannelConditions& input_;

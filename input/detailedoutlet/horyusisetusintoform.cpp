@@ -281,6 +281,34 @@ void ShapeSintoGrid(FlexGrid& grid)
     grid.setEditable(true);
 }
 
+void FillSintoGrid(FlexGrid& grid, const SintoGridTexts& texts)
+{
+    for (int r = 0; r < kSintoGridRows; ++r)
+        for (int c = 0; c < kSintoGridCols; ++c)
+            grid.setTextMatrix(r, c, QString::fromStdString(texts[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+}
+
+void ColourSintoGrid(FlexGrid& grid, int markRow, const QColor& face, const std::function<bool(int col)>& green)
+{
+    grid.setCellBackColor(GridBlock{kSintoHeadRows, 0, kSintoGridRows - 1, kSintoGridCols - 1}, QColor());
+    grid.setCellBackColor(GridBlock{markRow, 0, markRow, kSintoGridCols - 1}, Rgb(kSintoRowMark));
+    grid.setCellBackColor(GridBlock{0, 1, kSintoHeadRows - 1, kSintoGridCols - 1}, face);
+    for (int c = 1; c < kSintoGridCols; ++c)
+        if (green(c)) grid.setCellBackColor(GridBlock{0, c, kSintoHeadRows - 1, c}, Rgb(kSintoRequired));
+}
+
+void ShowSintoSheetPage(ScrollPicture& picture, const std::function<void(report::PageCanvas&)>& draw, std::string& shown)
+{
+    QtTextMetrics metrics;
+    report::RecordingCanvas canvas(metrics);
+    draw(canvas);
+    const std::string dump = canvas.dump(1);
+    if (dump == shown) return;
+    shown = dump;
+    constexpr int kScreenDpi = 96;
+    picture.showPage(canvas.document(), 1, kScreenDpi * kSheetZoomPercent / 100);
+}
+
 DetailedOutletSheetForm::DetailedOutletSheetForm(DetailedOutletSheet& sheet, Prompt& prompt, const ScreenExit& exit,
                                                  QWidget* parent)
     : Form(prompt, parent), sheet_(sheet), grid_([this]() -> FlexGrid& {
@@ -377,14 +405,14 @@ void DetailedOutletSheetForm::wireSheet()
         onKeyDown(name, [this, row](int keyCode, int) {
             if (keyCode != kGridKeyEnter) return false;
             const bool next = !row.next.empty() && control<QWidget>(row.next).isVisible();
-            moveFocusLater(next ? row.next : row.fallback);
+            focusLater(next ? row.next : row.fallback);
             return true;
         });
     }
     for (const char* combo : {"Combo2", "Combo3", "Combo4"}) swallowEnter(combo);
     onKeyDown("Combo1", [this](int keyCode, int) {
         if (keyCode != kGridKeyEnter) return false;
-        moveFocusLater("fa");
+        focusLater("fa");
         return true;
     });
     for (const FieldPlace& p : kFields)
@@ -456,39 +484,21 @@ void DetailedOutletSheetForm::pasteWritten()
 void DetailedOutletSheetForm::redrawGrid()
 {
     grid_.setRedraw(false);
-    const SintoGridTexts& texts = sheet_.grid();
-    for (int r = 0; r < kSintoGridRows; ++r)
-        for (int c = 0; c < kSintoGridCols; ++c)
-            grid_.setTextMatrix(r, c, QString::fromStdString(texts[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+    FillSintoGrid(grid_, sheet_.grid());
     grid_.setColComboList(33, QString::fromStdString(sheet_.faceColumnList()));
     grid_.setRedraw(true);
 }
 
-// facolor: the row on the individual-input sheet marked, the headings of its kind's columns green.
 void DetailedOutletSheetForm::colourGrid()
 {
-    grid_.setCellBackColor(GridBlock{kSintoHeadRows, 0, kSintoGridRows - 1, kSintoGridCols - 1}, QColor());
-    const int markRow = sheet_.sheetRowNo() + 2;
-    grid_.setCellBackColor(GridBlock{markRow, 0, markRow, kSintoGridCols - 1}, Rgb(kSintoRowMark));
-    const QColor face = palette().color(QPalette::Button);
-    grid_.setCellBackColor(GridBlock{0, 1, kSintoHeadRows - 1, kSintoGridCols - 1}, face);
     const int kind = sheet_.headingKind();
-    for (int c = 1; c < kSintoGridCols; ++c)
-        if (SintoHeadingGreen(c, kind)) grid_.setCellBackColor(GridBlock{0, c, kSintoHeadRows - 1, c}, Rgb(kSintoRequired));
+    ColourSintoGrid(grid_, sheet_.sheetRowNo() + 2, palette().color(QPalette::Button),
+                    [kind](int col) { return SintoHeadingGreen(col, kind); });
 }
 
-// Printerprint's page in the sketch area at the sheet's zoom, from the paper's corner: the area
-// scrolls to every part of the drawing that does not fit it.
 void DetailedOutletSheetForm::showSheetPage()
 {
-    QtTextMetrics metrics;
-    report::RecordingCanvas canvas(metrics);
-    sheet_.drawSheetPage(canvas);
-    const std::string dump = canvas.dump(1);
-    if (dump == shownPage_) return;
-    shownPage_ = dump;
-    constexpr int kScreenDpi = 96;
-    control<ScrollPicture>("Printer1").showPage(canvas.document(), 1, kScreenDpi * kSheetZoomPercent / 100);
+    ShowSintoSheetPage(control<ScrollPicture>("Printer1"), [this](report::PageCanvas& c) { sheet_.drawSheetPage(c); }, shownPage_);
 }
 
 // Hyoji1's names: the name box of the kind shown holds the stored name, unless it is being typed in.
@@ -528,15 +538,8 @@ void DetailedOutletSheetForm::refresh()
         grid_.ShowCell(to->row, to->col);
     }
     const std::string focus = sheet_.takeFocus();
-    if (!focus.empty()) moveFocusLater(focus);
+    if (!focus.empty()) focusLater(focus);
 }
 
-void DetailedOutletSheetForm::moveFocusLater(const std::string& name)
-{
-    QTimer::singleShot(0, this, [this, name] {
-        auto& target = control<QWidget>(name);
-        if (target.isVisible() && target.isEnabled()) target.setFocus(Qt::OtherFocusReason);
-    });
-}
 
 }  // namespace kelvo::gui

@@ -6,6 +6,8 @@
 // and the chain's buttons. A screen of the pond chain: it leaves by routes only.
 #pragma once
 
+#include <QColor>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,10 +20,20 @@
 namespace kelvo::gui {
 
 class FlexGrid;
+class ScrollPicture;
 
 // The individual-input sheet's grid shaped: its rows, columns, widths, merging and alignment, as
 // the detailed outlet sheet and the two-tank sheets show it.
 void ShapeSintoGrid(FlexGrid& grid);
+// The sheet's texts written into every cell of its grid.
+void FillSintoGrid(FlexGrid& grid, const SintoGridTexts& texts);
+// facolor: the body's colours cleared, the sheet row `markRow` marked, the headings in the window's
+// face colour and those of the columns `green` answers for in the required colour.
+void ColourSintoGrid(FlexGrid& grid, int markRow, const QColor& face, const std::function<bool(int col)>& green);
+// Printerprint's page in the sketch area `picture` at the sheet's zoom, from the paper's corner (the
+// area scrolls to every part of the drawing that does not fit it); `shown` keeps the page shown, so
+// that the same page is not laid out again.
+void ShowSintoSheetPage(ScrollPicture& picture, const std::function<void(report::PageCanvas&)>& draw, std::string& shown);
 
 class DetailedOutletSheetForm : public Form {
 public:
@@ -42,7 +54,6 @@ private:
     void colourGrid();
     void showNames();
     void showSheetPage();
-    void moveFocusLater(const std::string& name);
 
     DetailedOutletSheet& sheet_;
     FlexGrid& grid_;

@@ -126,7 +126,7 @@ HydroOutputForm::HydroOutputForm(HydroOutput& output, Prompt& prompt, const Scre
             // The focus moves only after a mouse click.
             mouseFocus_ = output_.takeFocus();
         });
-        onMouseUp(item, [this](int) { moveFocusLater(mouseFocus_); });
+        onMouseUp(item, [this](int) { focusLater(mouseFocus_); });
         for (const std::string& name : {"Option1_" + i, "Option2_" + i}) choiceFocus(name);
     }
 
@@ -134,7 +134,7 @@ HydroOutputForm::HydroOutputForm(HydroOutput& output, Prompt& prompt, const Scre
     onKeyDown("Combo1", [this](int key, int) {
         if (key != VbKey::Enter) return false;
         const bool firstYes = control<QRadioButton>("Option1_0").isChecked();
-        moveFocusLater(firstYes ? "Option1_0" : "Text5");
+        focusLater(firstYes ? "Option1_0" : "Text5");
         return true;
     });
     choiceFocus("Combo1");
@@ -171,7 +171,7 @@ void HydroOutputForm::refresh()
     }
     combo.setCurrentIndex(output_.caseIndex());
     const std::string focus = output_.takeFocus();
-    if (!focus.empty()) moveFocusLater(focus);
+    if (!focus.empty()) focusLater(focus);
 }
 
 void HydroOutputForm::showEvent(QShowEvent* event)
@@ -182,15 +182,6 @@ void HydroOutputForm::showEvent(QShowEvent* event)
     run(kRefreshDoing, [this] { output_.activate(); });
 }
 
-// The focus moves once the event that asked for it has ended.
-void HydroOutputForm::moveFocusLater(const std::string& name)
-{
-    if (name.empty()) return;
-    QTimer::singleShot(0, this, [this, name] {
-        auto& target = control<QWidget>(name);
-        if (target.isVisible() && target.isEnabled()) target.setFocus(Qt::OtherFocusReason);
-    });
-}
 
 // The value a change-tracked control stands for: the case of the list, the flag of an item.
 float HydroOutputForm::choiceValue(const std::string& name) const

@@ -21,7 +21,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void moveFocusLater(const std::string& name);
     void choiceFocus(const std::string& name);
     float choiceValue(const std::string& name) const;
 

@@ -349,18 +349,9 @@ void LevelTableForm::refresh()
     redrawGrid(HvGrid::Entered);
     redrawGrid(HvGrid::Used);
     const std::string focus = input_.takeFocus();
-    if (!focus.empty()) moveFocusLater(focus);
+    if (!focus.empty()) focusLater(focus);
 }
 
-// The focus moves once the event that asked for it has ended (a field left on the way runs its
-// own leaving then, outside the handler).
-void LevelTableForm::moveFocusLater(const std::string& name)
-{
-    QTimer::singleShot(0, this, [this, name] {
-        auto& target = control<QWidget>(name);
-        if (target.isVisible() && target.isEnabled()) target.setFocus(Qt::OtherFocusReason);
-    });
-}
 
 void LevelTableForm::showEvent(QShowEvent* event)
 {

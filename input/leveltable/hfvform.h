@@ -41,7 +41,6 @@ private:
     void placeRaisedParts();
     void placeSketchParts();
     void redrawGrid(HvGrid which);
-    void moveFocusLater(const std::string& name);
     FlexGrid& grid(HvGrid which) const;
 
     LevelTableInput& input_;

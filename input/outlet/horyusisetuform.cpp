@@ -276,7 +276,7 @@ void OutletSheetForm::wireChoices()
     onChosen("Combo1", [this](int index) { sheet_.chooseSectionCount(index); });
     onKeyDown("Combo1", [this](int keyCode, int) {
         if (keyCode != kGridKeyEnter) return false;
-        moveFocusLater("fa");
+        focusLater("fa");
         return true;
     });
 }
@@ -366,16 +366,8 @@ void OutletSheetForm::refresh()
         grid_.ShowCell(to->row, to->col);
     }
     const std::string focus = sheet_.takeFocus();
-    if (!focus.empty()) moveFocusLater(focus);
+    if (!focus.empty()) focusLater(focus);
 }
 
-// The focus moves once the event that asked for it has ended.
-void OutletSheetForm::moveFocusLater(const std::string& name)
-{
-    QTimer::singleShot(0, this, [this, name] {
-        auto& target = control<QWidget>(name);
-        if (target.isVisible() && target.isEnabled()) target.setFocus(Qt::OtherFocusReason);
-    });
-}
 
 }  // namespace kelvo::gui

@@ -33,7 +33,6 @@ private:
     void wireButtons();
     void wireGrid();
     void redrawGrid(OutletGridRefresh what);
-    void moveFocusLater(const std::string& name);
 
     OutletSheetInput& sheet_;
     FlexGrid& grid_;

@@ -32,7 +32,6 @@ private:
     void redrawGrid();
     void colourGrid();
     void showSheetPage();
-    void moveFocusLater(const std::string& name);
 
     TankOutletSheet& sheet_;
     FlexGrid& grid_;

@@ -116,7 +116,6 @@ std::vector<ControlRow> PanelRows()
     return rows;
 }
 
-QColor Rgb(int rgb) { return QColor(static_cast<QRgb>(0xFF000000u | static_cast<unsigned>(rgb))); }
 
 std::string JoinList(const std::vector<std::string>& items)
 {
@@ -203,7 +202,7 @@ void PondOutletSheetForm::wireSheet()
         onKeyDown(name, [this, next](int keyCode, int) {
             if (keyCode != kGridKeyEnter) return false;
             const bool shown = !next.empty() && control<QWidget>(next).isVisible();
-            moveFocusLater(shown ? next : kSheetNextButton);
+            focusLater(shown ? next : kSheetNextButton);
             return true;
         });
     }
@@ -245,49 +244,22 @@ void PondOutletSheetForm::wireButtons()
 void PondOutletSheetForm::redrawGrid()
 {
     grid_.setRedraw(false);
-    const PondGridTexts& texts = sheet_.grid();
-    for (int r = 0; r < kSintoGridRows; ++r)
-        for (int c = 0; c < kSintoGridCols; ++c)
-            grid_.setTextMatrix(r, c, QString::fromStdString(texts[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+    FillSintoGrid(grid_, sheet_.grid());
     grid_.setRedraw(true);
 }
 
-// facolor: the position on the individual-input sheet marked, the headings of its kind's columns green.
 void PondOutletSheetForm::colourGrid()
 {
-    grid_.setCellBackColor(GridBlock{kSintoHeadRows, 0, kSintoGridRows - 1, kSintoGridCols - 1}, QColor());
-    const int markRow = sheet_.position() + 2;
-    grid_.setCellBackColor(GridBlock{markRow, 0, markRow, kSintoGridCols - 1}, Rgb(kSintoRowMark));
-    const QColor face = palette().color(QPalette::Button);
-    grid_.setCellBackColor(GridBlock{0, 1, kSintoHeadRows - 1, kSintoGridCols - 1}, face);
     const int kind = sheet_.headingKind();
-    for (int c = 1; c < kSintoGridCols; ++c)
-        if (c <= 3 ? kind >= 0 : PondColumnOfKind(c, kind))
-            grid_.setCellBackColor(GridBlock{0, c, kSintoHeadRows - 1, c}, Rgb(kSintoRequired));
+    ColourSintoGrid(grid_, sheet_.position() + 2, palette().color(QPalette::Button),
+                    [kind](int col) { return col <= 3 ? kind >= 0 : PondColumnOfKind(col, kind); });
 }
 
-// Printerprint's page in the sketch area at the sheet's zoom, from the paper's corner: the area
-// scrolls to every part of the drawing that does not fit it.
 void PondOutletSheetForm::showSheetPage()
 {
-    QtTextMetrics metrics;
-    report::RecordingCanvas canvas(metrics);
-    sheet_.drawSheetPage(canvas);
-    const std::string dump = canvas.dump(1);
-    if (dump == shownPage_) return;
-    shownPage_ = dump;
-    constexpr int kScreenDpi = 96;
-    control<ScrollPicture>("Printer1").showPage(canvas.document(), 1, kScreenDpi * kSheetZoomPercent / 100);
+    ShowSintoSheetPage(control<ScrollPicture>("Printer1"), [this](report::PageCanvas& c) { sheet_.drawSheetPage(c); }, shownPage_);
 }
 
-// The focus moved once the key that asked for it is done.
-void PondOutletSheetForm::moveFocusLater(const std::string& name)
-{
-    QTimer::singleShot(0, this, [this, name] {
-        auto& target = control<QWidget>(name);
-        if (target.isVisible() && target.isEnabled()) target.setFocus(Qt::OtherFocusReason);
-    });
-}
 
 void PondOutletSheetForm::refresh()
 {

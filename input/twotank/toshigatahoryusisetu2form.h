@@ -30,7 +30,6 @@ private:
     void redrawGrid();
     void colourGrid();
     void showSheetPage();
-    void moveFocusLater(const std::string& name);
 
     PondOutletSheet& sheet_;
     FlexGrid& grid_;
