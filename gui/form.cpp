@@ -548,9 +548,10 @@ GridEditMenu& FormCore::editGridInCell(std::string_view name, InCellEditing edit
 void FormCore::focusLater(const std::string& name)
 {
     if (name.empty()) return;
-    QTimer::singleShot(0, &window_, [this, name] {
-        auto& target = control<QWidget>(name);
-        if (target.isVisible() && target.isEnabled()) target.setFocus(Qt::OtherFocusReason);
+    // looked up now, inside the handler that asks, so that a wrong name is told at its boundary
+    const QPointer<QWidget> target = &control<QWidget>(name);
+    QTimer::singleShot(0, &window_, [target] {
+        if (target && target->isVisible() && target->isEnabled()) target->setFocus(Qt::OtherFocusReason);
     });
 }
 
