@@ -3,6 +3,7 @@
 // values with every digit).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -41,31 +42,61 @@ void BM_RecordRoundTrip(benchmark::State& state)
 }
 BENCHMARK(BM_RecordRoundTrip);
 
-// range(0): 0 levels (m, to 0.001) as singles, 1 flows (m3/s, to 0.0001) as doubles, 2 doubles of
-// every digit (thirds), 3 singles of every digit. Per value.
-void BM_NumText(benchmark::State& state)
-{
-    constexpr int kValues = 4096;
-    std::vector<double> doubles(kValues);
-    std::vector<float> singles(kValues);
-    for (int i = 0; i < kValues; ++i) {
-        switch (state.range(0)) {
-        case 0: singles[i] = static_cast<float>(10.0 + i * 0.001); break;
-        case 1: doubles[i] = static_cast<int>(i * 37 % 40000) / 10000.0; break;
-        case 2: doubles[i] = (i + 1) / 3.0; break;
-        default: singles[i] = static_cast<float>(i + 1) / 3.0f; break;
+// The values of each kind (range(0)): 0 levels (m, to 0.001) as singles, 1 flows (m3/s, to 0.0001) as
+// doubles, 2 doubles of every digit (thirds), 3 singles of every digit, 4 levels (m, to 0.001) as
+// doubles.
+struct NumTextValues {
+    static constexpr int kCount = 4096;
+    std::vector<double> doubles = std::vector<double>(kCount);
+    std::vector<float> singles = std::vector<float>(kCount);
+    bool single = false;
+
+    explicit NumTextValues(int64_t kind) : single(kind == 0 || kind == 3)
+    {
+        for (int i = 0; i < kCount; ++i) {
+            switch (kind) {
+            case 0: singles[i] = static_cast<float>(10.0 + i * 0.001); break;
+            case 1: doubles[i] = static_cast<int>(i * 37 % 40000) / 10000.0; break;
+            case 2: doubles[i] = (i + 1) / 3.0; break;
+            case 3: singles[i] = static_cast<float>(i + 1) / 3.0f; break;
+            default: doubles[i] = (10000 + i) / 1000.0; break;
+            }
         }
     }
-    const bool single = state.range(0) == 0 || state.range(0) == 3;
+};
+
+// NumText, per value.
+void BM_NumText(benchmark::State& state)
+{
+    const NumTextValues v(state.range(0));
     kelvo::NumTextBuffer buf;
     std::size_t bytes = 0;
     for (auto _ : state) {
-        for (int i = 0; i < kValues; ++i)
-            bytes += single ? kelvo::NumText(singles[i], buf).size() : kelvo::NumText(doubles[i], buf).size();
+        for (int i = 0; i < NumTextValues::kCount; ++i)
+            bytes += v.single ? kelvo::NumText(v.singles[i], buf).size() : kelvo::NumText(v.doubles[i], buf).size();
     }
     benchmark::DoNotOptimize(bytes);
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kValues);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * NumTextValues::kCount);
 }
-BENCHMARK(BM_NumText)->ArgName("kind")->DenseRange(0, 3);
+BENCHMARK(BM_NumText)->ArgName("kind")->DenseRange(0, 4);
+
+// The same values through the general formatter alone, as every text was written before the fast
+// path: BM_NumText's speed-up is the quotient of the two.
+void BM_NumTextGeneral(benchmark::State& state)
+{
+    const NumTextValues v(state.range(0));
+    const int digits = v.single ? kelvo::kSingleDigits : kelvo::kDoubleDigits;
+    kelvo::NumTextBuffer buf;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < NumTextValues::kCount; ++i) {
+            const double value = v.single ? static_cast<double>(v.singles[i]) : v.doubles[i];
+            bytes += kelvo::NumTextGeneral(value, digits, buf).size();
+        }
+    }
+    benchmark::DoNotOptimize(bytes);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * NumTextValues::kCount);
+}
+BENCHMARK(BM_NumTextGeneral)->ArgName("kind")->DenseRange(0, 4);
 
 }  // namespace

@@ -151,9 +151,13 @@ inline uint64_t EightDigits(uint32_t v)
     return (tens | ((y - tens * 10) << 8)) + kAsciiZeros;
 }
 
-// 16 characters stored at once from a register (no copy through memory: the stores of the digits
-// are not read back).
-inline void StoreChunk(char* p, unsigned __int128 chars) { std::memcpy(p, &chars, kCopyChunk); }
+// 16 (or 8) characters stored at once from a register (no copy through memory: the stores of the
+// digits are not read back).
+template <class Chunk>
+inline void StoreChunk(char* p, Chunk chars)
+{
+    std::memcpy(p, &chars, sizeof chars);
+}
 
 // The data files' text of a value whose `Digits` significant digits lie in plain notation, unless the
 // value scaled to those digits comes out at a half (where the scaled product does not tell which way
@@ -175,37 +179,48 @@ std::size_t FastSignificant(char* out, double value)
     // 2^50, so every n + 1/2 is a double, and rounding never crosses one: x < n + 1/2 only when
     // X < n + 1/2, x > n + 1/2 only when X > n + 1/2. Only x = n + 1/2 leaves the side of X open.
     const double x = a * kExactPow10[static_cast<std::size_t>(Digits - 1 - e)];
-    const auto whole = static_cast<uint64_t>(x);
+    // (x < 2^50: the signed conversions are single instructions, the unsigned ones are not)
+    const auto whole = static_cast<int64_t>(x);
     const double frac = x - static_cast<double>(whole);
     if (frac == 0.5) return 0;
-    uint64_t n = whole + (frac > 0.5 ? 1 : 0);
+    const auto n = static_cast<uint64_t>(whole + (frac > 0.5 ? 1 : 0));
     // the table's powers are not all exact: a value at the edge of a decade goes the general way
     if (n < kIntPow10[static_cast<std::size_t>(Digits - 1)] || n >= kIntPow10[static_cast<std::size_t>(Digits)]) return 0;
 
-    // the digits as 16 characters, most significant first in the lowest byte: those of n and the
-    // zeros before them; the significant ones shifted down to the first byte. The trailing zeros are
-    // counted off the last word (its last digit in its highest byte), or the first when it is all zeros.
-    constexpr int kLeading = static_cast<int>(kCopyChunk) - Digits;
+    // the digits as characters, most significant first in the lowest byte: those of n and the zeros
+    // before them, in one word for a single and two for a double; the significant ones are shifted
+    // down to the first byte below. The trailing zeros are counted off the last word (its last digit
+    // in its highest byte), or the first when it is all zeros (n has a digit other than 0, so a
+    // single's one word never is).
+    int used = Digits;
     uint64_t first = kAsciiZeros;
     uint64_t last;
     if constexpr (Digits <= 8) {
         last = EightDigits(static_cast<uint32_t>(n));
+        used -= std::countl_zero(last - kAsciiZeros) / kByteBits;
     } else {
         // values of a few decimals leave the last eight digits zeros
         const auto low = static_cast<uint32_t>(n % kEightDigits);
         first = EightDigits(static_cast<uint32_t>(n / kEightDigits));
         last = low != 0 ? EightDigits(low) : kAsciiZeros;
+        if (last != kAsciiZeros) {
+            used -= std::countl_zero(last - kAsciiZeros) / kByteBits;
+        } else {
+            used -= 8 + std::countl_zero(first - kAsciiZeros) / kByteBits;
+        }
     }
-    int used = Digits;
-    if (last != kAsciiZeros) {
-        used -= std::countl_zero(last - kAsciiZeros) / kByteBits;
-    } else {
-        used -= 8 + std::countl_zero(first - kAsciiZeros) / kByteBits;
-    }
-    const unsigned __int128 digits = (static_cast<unsigned __int128>(last) << 64 | first) >> (kLeading * kByteBits);
 
     // the text laid out: the digits past those kept are zeros (or nothing), so an integer part longer
-    // than the digits kept is padded by them; what lies beyond the length is left there
+    // than the digits kept is padded by them; what lies beyond the length is left there. A single's
+    // digits fit one word, a double's take two.
+    using Chunk = std::conditional_t<Digits <= 8, uint64_t, unsigned __int128>;
+    Chunk digits;
+    if constexpr (Digits <= 8) {
+        digits = last >> ((8 - Digits) * kByteBits);
+    } else {
+        constexpr int kLeading = static_cast<int>(kCopyChunk) - Digits;
+        digits = (static_cast<unsigned __int128>(last) << 64 | first) >> (kLeading * kByteBits);
+    }
     char* p = out;
     if (value < 0) *p++ = '-';
     if (e >= 0) {
@@ -325,6 +340,8 @@ float ValF(std::string_view text) { return ToNumber<float>(ScanNumber(text)); }
 
 std::string_view NumText(float value, NumTextBuffer& buf)
 {
+    // the fast path first: it takes only finite values other than 0
+    if (const std::size_t n = FastSignificant<kSingleDigits>(buf.data(), static_cast<double>(value))) return {buf.data(), n};
     const std::size_t n = std::isfinite(value) ? FormatSignificant(buf.data(), static_cast<double>(value), kSingleDigits)
                                                : CopyText(buf.data(), NotFiniteText(value));
     return {buf.data(), n};
@@ -332,9 +349,16 @@ std::string_view NumText(float value, NumTextBuffer& buf)
 
 std::string_view NumText(double value, NumTextBuffer& buf)
 {
+    if (const std::size_t n = FastSignificant<kDoubleDigits>(buf.data(), value)) return {buf.data(), n};
     const std::size_t n = std::isfinite(value) ? FormatSignificant(buf.data(), value, kDoubleDigits)
                                                : CopyText(buf.data(), NotFiniteText(value));
     return {buf.data(), n};
+}
+
+std::string_view NumTextGeneral(double value, int digits, NumTextBuffer& buf)
+{
+    if (value == 0.0) return "0";
+    return {buf.data(), GeneralSignificant(buf.data(), value, digits)};
 }
 
 std::string NumText(float value)

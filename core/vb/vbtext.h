@@ -57,6 +57,11 @@ using NumTextBuffer = std::array<char, kNumTextMaxChars>;
 std::string_view NumText(float value, NumTextBuffer& buf);
 std::string_view NumText(double value, NumTextBuffer& buf);
 
+// The general formatter alone, for a finite value and 7 or 15 `digits`: every number text went this
+// way before the fast path took the values whose digits fit one integer. The reference the fast path
+// is checked and timed against; the same bytes as NumText.
+std::string_view NumTextGeneral(double value, int digits, NumTextBuffer& buf);
+
 // Number text of an Integer or Long (any integer type): plain decimal digits, "-" for negatives.
 template <std::integral T>
     requires(!std::same_as<T, bool>)

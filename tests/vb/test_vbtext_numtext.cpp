@@ -77,11 +77,23 @@ class Comparer {
 public:
     void check(double v)
     {
-        compare(NumText(v), ReferenceSignificant(v, kDoubleDigits), v);
-        const float f = static_cast<float>(v);
-        compare(NumText(f), ReferenceSignificant(static_cast<double>(f), kSingleDigits), static_cast<double>(f));
+        const std::string want = ReferenceSignificant(v, kDoubleDigits);
+        compare(NumText(v), want, v);
+        if (std::isfinite(v)) {
+            NumTextBuffer buf;
+            compare(std::string(NumTextGeneral(v, kDoubleDigits, buf)), want, v);
+        }
+        checkSingle(static_cast<float>(v));
     }
-    void checkSingle(float f) { compare(NumText(f), ReferenceSignificant(static_cast<double>(f), kSingleDigits), f); }
+    // the single's text, and the general formatter's alone (the benchmark's reference), finite values
+    void checkSingle(float f)
+    {
+        const std::string want = ReferenceSignificant(static_cast<double>(f), kSingleDigits);
+        compare(NumText(f), want, f);
+        if (!std::isfinite(f)) return;
+        NumTextBuffer buf;
+        compare(std::string(NumTextGeneral(static_cast<double>(f), kSingleDigits, buf)), want, f);
+    }
     template <class Table>
     void table(const Table& t)
     {
