@@ -19,13 +19,13 @@ void MouseUpButton::mouseReleaseEvent(QMouseEvent* event)
 
 void MouseUpLabel::mousePressEvent(QMouseEvent* event)
 {
-    QLabel::mousePressEvent(event);
+    CaptionLabel::mousePressEvent(event);
     pressed_ = event->button() == Qt::LeftButton;
 }
 
 void MouseUpLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    QLabel::mouseReleaseEvent(event);
+    CaptionLabel::mouseReleaseEvent(event);
     const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click) emit clicked();

@@ -2,9 +2,10 @@
 // old controls ran Click and then MouseUp, and several commands act on the release only.
 #pragma once
 
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include "gui/captionlabel.h"
 
 namespace kelvo::gui {
 
@@ -34,11 +35,12 @@ protected:
 };
 
 // A label that tells when it is clicked (left button pressed and released over it) and when a
-// mouse button is released on it, as the old labels' Click and MouseUp.
-class MouseUpLabel : public QLabel {
+// mouse button is released on it, as the old labels' Click and MouseUp. Its wrapped caption breaks
+// at its runs of blanks (CaptionLabel).
+class MouseUpLabel : public CaptionLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    using CaptionLabel::CaptionLabel;
 signals:
     void clicked();
     void mouseUp();

@@ -19,6 +19,7 @@
 #include "app/chain/pondscreens.h"
 #include "app/chain/startchain.h"
 #include "core/seams/filechooser.h"
+#include "gui/captionlabel.h"
 #include "gui/flexgrid.h"
 #include "gui/grideditmenu.h"
 #include "gui/print/pagepainter.h"
@@ -82,6 +83,40 @@ TEST(DetailedOutletSheetWindow, LaysOutWholeInEveryKindOfTheSheet)
         EXPECT_FALSE(h.find<ScrollPicture>("Printer1").image().isNull());
         EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{}) << "kind " << kind;
     }
+}
+
+// The coefficients' captions that set their two parts apart with a run of blanks wrap at it: the
+// rectangular orifice's C1 and the small orifice's C2 on two lines; the circular orifice's C1 fits.
+TEST(DetailedOutletSheetWindow, CoefficientCaptionsWrapAtTheirRunOfBlanks)
+{
+    ScreenHarness h;
+    GuidelinePond(h.m, 2);
+    h.m.MieFlowFormula = 0;
+    h.m.CircularOrificeCalc = 2;
+    DetailedOutletSheet sheet(h.m, h.prompt);
+    DetailedOutletSheetForm form(sheet, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    h.click("Command7");
+    auto& grid = h.find<FlexGrid>("fa");
+    const auto choose = [&](int16_t kind) {
+        h.m.OutletShape(1, 1, 2, 1) = kind;
+        grid.setRow(4);
+        grid.setCol(1);
+        QMetaObject::invokeMethod(&grid, "clicked");
+        ScreenHarness::settle();
+    };
+    const auto lines = [&h](const char* label) {
+        std::vector<std::string> shown;
+        for (const QString& line : h.find<CaptionLabel>(label).lines()) shown.push_back(line.toStdString());
+        return shown;
+    };
+    choose(kOutletRectOrifice);
+    EXPECT_EQ(lines("Label61"), (std::vector<std::string>{"オリフィスの流量係数(C1)", "一般にC1=0.6"}));
+    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+    choose(kOutletCircOrifice);
+    EXPECT_EQ(lines("Label115"), std::vector<std::string>{"オリフィスの流量係数(C1)   一般にC1=0.6"});  // fits
+    EXPECT_EQ(lines("Label64"), (std::vector<std::string>{"微小ｵﾘﾌｨｽの流量係数(C2)", "一般にC2=0.6"}));
+    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
 }
 
 // The part of `image` that is not paper white: where the page's drawing (its texts as painted) lies.

@@ -15,6 +15,7 @@
 #include "app/chain/pondchains.h"
 #include "app/chain/pondscreens.h"
 #include "core/seams/filechooser.h"
+#include "gui/captionlabel.h"
 #include "gui/flexgrid.h"
 #include "gui/headless/route.h"
 #include "gui/scrollpicture.h"
@@ -318,6 +319,35 @@ TEST(TankOutletSheetWindow, TheRowCommandsKeepTheCountBetweenTwoAndTen)
 }
 
 // Registered with the pond chain's screens, together with the regulating pond's sheet it leads to.
+// The coefficients' captions that set their two parts apart with a run of blanks wrap at it: the
+// rectangular orifice's C1 and the small orifice's C2 on two lines; the circular orifice's C1 fits.
+TEST(TankOutletSheetWindow, CoefficientCaptionsWrapAtTheirRunOfBlanks)
+{
+    ScreenHarness h;
+    TwoTankPond(h.m);
+    h.m.MieFlowFormula = 0;
+    h.m.CircularOrificeCalc = 2;
+    TankOutletSheet sheet(h.m, h.prompt);
+    TankOutletSheetForm form(sheet, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    h.click("Command7");
+    auto& grid = h.find<FlexGrid>("fa");
+    const auto lines = [&h](const char* label) {
+        std::vector<std::string> shown;
+        for (const QString& line : h.find<CaptionLabel>(label).lines()) shown.push_back(line.toStdString());
+        return shown;
+    };
+    h.m.TankOutletKind(1, 1, 1, 1) = kOutletRectOrifice;
+    Click(grid, 3, 1);
+    EXPECT_EQ(lines("Label61"), (std::vector<std::string>{"オリフィスの流量係数(C1)", "一般にC1=0.6"}));
+    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+    h.m.TankOutletKind(1, 1, 1, 1) = kOutletCircOrifice;
+    Click(grid, 3, 1);
+    EXPECT_EQ(lines("Label115"), std::vector<std::string>{"オリフィスの流量係数(C1)   一般にC1=0.6"});  // fits
+    EXPECT_EQ(lines("Label64"), (std::vector<std::string>{"微小ｵﾘﾌｨｽの流量係数(C2)", "一般にC2=0.6"}));
+    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+}
+
 TEST(TankOutletSheetChain, RegisteredWithThePondChainsScreens)
 {
     Model m;

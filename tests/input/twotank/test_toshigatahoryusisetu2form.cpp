@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/captionlabel.h"
 #include "gui/flexgrid.h"
 #include "gui/headless/route.h"
 #include "input/twotank/toshigatahfv.h"
@@ -108,6 +109,34 @@ TEST(PondOutletSheetWindow, LaysOutWholeInEachState)
     EXPECT_FALSE(h.shown("Frame3"));
     EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
     Picture(form, "ToshiGatahoryusisetu2_closed");
+}
+
+// The coefficients' captions that set their two parts apart with a run of blanks wrap at it: the
+// rectangular orifice's C1 and the small orifice's C2 on two lines; the circular orifice's C1 fits.
+TEST(PondOutletSheetWindow, CoefficientCaptionsWrapAtTheirRunOfBlanks)
+{
+    ScreenHarness h;
+    TwoTankPond(h.m);
+    h.m.MieFlowFormula = 0;
+    h.m.CircularOrificeCalc = 2;
+    PondOutletSheet sheet(h.m, h.prompt);
+    PondOutletSheetForm form(sheet, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    auto& grid = h.find<FlexGrid>("fa");
+    const auto lines = [&h](const char* label) {
+        std::vector<std::string> shown;
+        for (const QString& line : h.find<CaptionLabel>(label).lines()) shown.push_back(line.toStdString());
+        return shown;
+    };
+    h.m.OutletShape(1, 1, 1, 1) = kOutletRectOrifice;
+    Click(grid, 3, 1);
+    EXPECT_EQ(lines("Label61"), (std::vector<std::string>{"オリフィスの流量係数(C1)", "一般にC1=0.6"}));
+    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+    h.m.OutletShape(1, 1, 1, 1) = kOutletCircOrifice;
+    Click(grid, 3, 1);
+    EXPECT_EQ(lines("Label115"), std::vector<std::string>{"オリフィスの流量係数(C1)   一般にC1=0.6"});  // fits
+    EXPECT_EQ(lines("Label64"), (std::vector<std::string>{"微小ｵﾘﾌｨｽの流量係数(C2)", "一般にC2=0.6"}));
+    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
 }
 
 TEST(PondOutletSheetWindow, PanelBoxesStoreWithinTheKeptRanges)
