@@ -54,7 +54,7 @@ report::PageDocument ReportDocument::finish()
     return canvas.takeDocument();
 }
 
-WrittenPdf::WrittenPdf(const report::PageDocument& doc, const std::string& name) : name_(name)
+WrittenPdf::WrittenPdf(const report::PageDocument& doc, const std::string& name, Keep keep) : name_(name)
 {
     const char* shots = std::getenv("KELVO_SCREEN_SHOTS");
     if (!shots && !dir_.isValid()) {
@@ -68,7 +68,7 @@ WrittenPdf::WrittenPdf(const report::PageDocument& doc, const std::string& name)
         error_ = error.isEmpty() ? "not written: " + path_ : error.toStdString();
         return;
     }
-    if (shots) RenderPdfPages(path_, folder + "/" + name, 100);
+    if (shots && keep == Keep::FileAndPictures) RenderPdfPages(path_, folder + "/" + name, 100);
 }
 
 PdfInfo WrittenPdf::info() const { return ReadPdfInfo(path_); }

@@ -43,11 +43,16 @@ public:
     report::PagePrinter pp;
 };
 
-// `doc` written to <name>.pdf in a folder of its own, to check. With KELVO_SCREEN_SHOTS=<folder>
-// the file is written there instead and its pages rendered beside it (<name>-<n>.png), to look at.
+// What KELVO_SCREEN_SHOTS=<folder> keeps of a written file, to look at: the file and its pages
+// rendered as pictures (<name>-<n>.png), or the file alone (for the long reports, whose pictures
+// take long to render).
+enum class Keep { FileAndPictures, File };
+
+// `doc` written to <name>.pdf in a folder of its own, to check; with KELVO_SCREEN_SHOTS=<folder>
+// written there instead, with what `keep` asks.
 class WrittenPdf {
 public:
-    WrittenPdf(const report::PageDocument& doc, const std::string& name);
+    WrittenPdf(const report::PageDocument& doc, const std::string& name, Keep keep = Keep::FileAndPictures);
     WrittenPdf(const WrittenPdf&) = delete;
     WrittenPdf& operator=(const WrittenPdf&) = delete;
 
