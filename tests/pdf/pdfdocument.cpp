@@ -1,6 +1,7 @@
 // The report pages' PDF tests' document and written file (see pdfdocument.h).
 #include "tests/pdf/pdfdocument.h"
 
+#include <QDir>
 #include <QString>
 #include <cstdlib>
 #include <utility>
@@ -62,6 +63,7 @@ WrittenPdf::WrittenPdf(const report::PageDocument& doc, const std::string& name,
         return;
     }
     const std::string folder = shots ? std::string(shots) : dir_.path().toStdString();
+    if (shots) QDir().mkpath(QString::fromLocal8Bit(shots));
     path_ = folder + "/" + name + ".pdf";
     QString error;
     if (!gui::WritePdf(doc, QString::fromStdString(path_), &error)) {
