@@ -28,7 +28,6 @@ report::PageDocument Pages(bool landscape, const report::TextMetrics& metrics)
 {
     testing::ReportDocument doc(metrics, landscape);
     Model& m = doc.m;
-    report::PagePrinter& pp = doc.pp;
     m.PrintJobKind = kPrintJobIntensityTools;
     m.FormulaBFormat = "####0.000";
     m.CoefBRoundFactor = 1000;
@@ -43,7 +42,7 @@ report::PageDocument Pages(bool landscape, const report::TextMetrics& metrics)
     for (int16_t method : {kSynthMethodSplit, kSynthMethodAverage}) {
         m.SynthMethod = method;
         m.PrintLineNo = 0;
-        report::PrintIntensityMerge(pp);
+        report::PrintIntensityMerge(doc.pp);
         doc.canvas.newPage();
     }
     for (int16_t direction : {kConvMinutesToHours, kConvHoursToMinutes}) {
@@ -56,7 +55,7 @@ report::PageDocument Pages(bool landscape, const report::TextMetrics& metrics)
         m.IntensityToolPitch = toHours ? 10 : 60;
         m.IntensityToolA = toHours ? 5000 : 232, m.IntensityToolB = toHours ? 40 : 1.855;
         m.IntensityToolN = toHours ? 3 : 2, m.IntensityToolM = toHours ? 4 : 3;
-        report::PrintIntensityUnitConversion(pp);
+        report::PrintIntensityUnitConversion(doc.pp);
         if (toHours) doc.canvas.newPage();
     }
     return doc.finish();
