@@ -3,16 +3,12 @@
 // page, the river basin's rainfall block, the triangular unit hydrograph's formula and the
 // lateral-overflow pond's sketch; every word inside the printable area and no two words over one
 // another, in portrait and landscape.
-#include <QTemporaryDir>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "core/format/pens.h"
-#include "gui/print/pagepainter.h"
 #include "gui/print/qtmetrics.h"
 #include "report/canvas/pagecanvas.h"
 #include "report/pages/main/calcconditions.h"
@@ -21,41 +17,21 @@
 #include "report/print/pageprinter.h"
 #include "report/print/reportpages.h"
 #include "tests/pdf/pdfcheck.h"
+#include "tests/pdf/pdfdocument.h"
 #include "tests/report/pages/main/basinfixture.h"
 #include "tests/report/pages/main/pagefixture.h"
 
 namespace kelvo::gui {
 namespace {
 
-constexpr float kMarginTopMm = 25, kMarginBottomMm = 20, kMarginLeftMm = 25, kMarginRightMm = 20;
-
 // Pages drawn by `draw` on a document set up as the print window sets it up.
 report::PageDocument Pages(const report::TextMetrics& metrics, bool landscape, const std::vector<int>& ponds,
                            const std::function<void(report::PagePrinter&, Model&)>& draw)
 {
-    report::RecordingCanvas canvas(metrics);
-    Model m;
-    report::PagePrinter pp(canvas, m);
-    m.PaperOrientation = landscape ? kPaperLandscape : kPaperPortrait;
-    m.PrinterFontScale = kFontScale105pt;
-    m.MarginTopMm = kMarginTopMm;
-    m.MarginBottomMm = kMarginBottomMm;
-    m.MarginLeftMm = kMarginLeftMm;
-    m.MarginRightMm = kMarginRightMm;
-    report::DocSetup doc;
-    doc.landscape = landscape;
-    doc.marginTop = report::MmToTwips(kMarginTopMm);
-    doc.marginBottom = report::MmToTwips(kMarginBottomMm);
-    doc.marginLeft = report::MmToTwips(kMarginLeftMm);
-    doc.marginRight = report::MmToTwips(kMarginRightMm);
-    canvas.startDoc(doc);
-    pp.setPageGeometry();
-    m.PrinterOutputFlag = 1;
-    SetPenSetColor(m);
-    testing::SetUpNetwork(m, ponds);
-    draw(pp, m);
-    canvas.endDoc();
-    return canvas.takeDocument();
+    testing::ReportDocument doc(metrics, landscape);
+    testing::SetUpNetwork(doc.m, ponds);
+    draw(doc.pp, doc.m);
+    return doc.finish();
 }
 
 // The calculation conditions of a network whose ponds have basins of every layout.
@@ -168,15 +144,10 @@ TEST_P(ConditionBlocksPdf, WordsInsideTheAreaAndApart)
 {
     if (!testing::PdfToolsAvailable()) GTEST_SKIP() << "pdftotext, pdfinfo or pdftoppm is not installed";
     const PdfCase& c = GetParam();
-    QTemporaryDir dir;
     const QtTextMetrics metrics;
-    const report::PageDocument doc = Pages(metrics, c.landscape, c.ponds, c.draw);
-    const QString pdf = dir.filePath(QStringLiteral("blocks.pdf"));
-    QString error;
-    ASSERT_TRUE(WritePdf(doc, pdf, &error)) << error.toStdString();
-    if (const char* shots = std::getenv("KELVO_SCREEN_SHOTS"))
-        testing::RenderPdfPages(pdf.toStdString(), std::string(shots) + "/blocks_" + c.name, 100);
-    EXPECT_EQ(testing::PdfLayoutFaults(pdf.toStdString()), std::vector<std::string>{});
+    const testing::WrittenPdf pdf(Pages(metrics, c.landscape, c.ponds, c.draw), std::string("blocks_") + c.name);
+    ASSERT_TRUE(pdf.written()) << pdf.error();
+    EXPECT_EQ(pdf.layoutFaults(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(MainReport, ConditionBlocksPdf,

@@ -1,15 +1,11 @@
 // The cover and the calculation conditions of the main report written as PDF with the report
 // fonts: every word inside the printable area and no two words over one another, in portrait and
 // landscape, for a one-stage pond and for the final pond of a three-stage network.
-#include <QTemporaryDir>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/format/pens.h"
-#include "gui/print/pagepainter.h"
 #include "gui/print/qtmetrics.h"
 #include "report/canvas/pagecanvas.h"
 #include "report/pages/main/calcconditions.h"
@@ -17,36 +13,18 @@
 #include "report/print/pageprinter.h"
 #include "report/print/reportpages.h"
 #include "tests/pdf/pdfcheck.h"
+#include "tests/pdf/pdfdocument.h"
 #include "tests/report/pages/main/pagefixture.h"
 
 namespace kelvo::gui {
 namespace {
 
-constexpr float kMarginTopMm = 25, kMarginBottomMm = 20, kMarginLeftMm = 25, kMarginRightMm = 20;
-
 // The cover and the calculation conditions of pond 1 of the last stage of `ponds`, as the print
 // window sets the document up.
 report::PageDocument ConditionsPages(const report::TextMetrics& metrics, bool landscape, const std::vector<int>& ponds)
 {
-    report::RecordingCanvas canvas(metrics);
-    Model m;
-    report::PagePrinter pp(canvas, m);
-    m.PaperOrientation = landscape ? kPaperLandscape : kPaperPortrait;
-    m.PrinterFontScale = kFontScale105pt;
-    m.MarginTopMm = kMarginTopMm;
-    m.MarginBottomMm = kMarginBottomMm;
-    m.MarginLeftMm = kMarginLeftMm;
-    m.MarginRightMm = kMarginRightMm;
-    report::DocSetup doc;
-    doc.landscape = landscape;
-    doc.marginTop = report::MmToTwips(kMarginTopMm);
-    doc.marginBottom = report::MmToTwips(kMarginBottomMm);
-    doc.marginLeft = report::MmToTwips(kMarginLeftMm);
-    doc.marginRight = report::MmToTwips(kMarginRightMm);
-    canvas.startDoc(doc);
-    pp.setPageGeometry();
-    m.PrinterOutputFlag = 1;
-    SetPenSetColor(m);
+    testing::ReportDocument doc(metrics, landscape);
+    Model& m = doc.m;
     testing::SetUpNetwork(m, ponds);
     const int last = static_cast<int>(ponds.size());
     m.PondName(last, 1) = "第一調節池";
@@ -56,10 +34,9 @@ report::PageDocument ConditionsPages(const report::TextMetrics& metrics, bool la
         m.HyetoShape(1, 1) = kHyetoShapeBack;
         m.RainHours(1, 1) = 96;
     }
-    report::PrintMainCover(pp, 2);
-    report::PrintCalcConditions(pp, 2, report::ReportPages());
-    canvas.endDoc();
-    return canvas.takeDocument();
+    report::PrintMainCover(doc.pp, 2);
+    report::PrintCalcConditions(doc.pp, 2, report::ReportPages());
+    return doc.finish();
 }
 
 struct PdfCase {
@@ -74,15 +51,10 @@ TEST_P(ConditionsPdf, WordsInsideTheAreaAndApart)
 {
     if (!testing::PdfToolsAvailable()) GTEST_SKIP() << "pdftotext, pdfinfo or pdftoppm is not installed";
     const PdfCase& c = GetParam();
-    QTemporaryDir dir;
     const QtTextMetrics metrics;
-    const report::PageDocument doc = ConditionsPages(metrics, c.landscape, c.ponds);
-    const QString pdf = dir.filePath(QStringLiteral("conditions.pdf"));
-    QString error;
-    ASSERT_TRUE(WritePdf(doc, pdf, &error)) << error.toStdString();
-    if (const char* shots = std::getenv("KELVO_SCREEN_SHOTS"))
-        testing::RenderPdfPages(pdf.toStdString(), std::string(shots) + "/conditions_" + c.name, 100);
-    EXPECT_EQ(testing::PdfLayoutFaults(pdf.toStdString()), std::vector<std::string>{});
+    const testing::WrittenPdf pdf(ConditionsPages(metrics, c.landscape, c.ponds), std::string("conditions_") + c.name);
+    ASSERT_TRUE(pdf.written()) << pdf.error();
+    EXPECT_EQ(pdf.layoutFaults(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(MainReport, ConditionsPdf,

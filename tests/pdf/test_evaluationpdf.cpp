@@ -2,28 +2,23 @@
 // PDF and checked with the report check (every word inside the printable area, no two words
 // overlapping), for networks of one to nine stages. (Nine stages in landscape get nodes without
 // connectors, d = 0, whose stacked labels have no room at all; that layout still overlaps.)
-#include <QTemporaryDir>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/format/pens.h"
 #include "core/model/model.h"
 #include "core/model/modelalloc.h"
-#include "gui/print/pagepainter.h"
 #include "gui/print/qtmetrics.h"
 #include "report/canvas/pagecanvas.h"
 #include "report/pages/graphs/evaluationdiagram.h"
 #include "report/pages/graphs/evaluationvalues.h"
 #include "report/print/pageprinter.h"
 #include "tests/pdf/pdfcheck.h"
+#include "tests/pdf/pdfdocument.h"
 
 namespace kelvo::gui {
 namespace {
-
-constexpr double kMm = 56.7;
 
 // A calculated network whose stage st holds ponds in the stagesSlots stagesSlots[st - 1]; classes vary, the
 // first stage's ponds have infiltration, flows of a few m3/s and a total without facilities of
@@ -83,31 +78,12 @@ void Network(Model& m, const std::vector<std::vector<int>>& stagesSlots)
 
 report::PageDocument Page(bool landscape, const std::vector<std::vector<int>>& stagesSlots, const report::TextMetrics& metrics)
 {
-    Model m;
-    m.PaperOrientation = landscape ? kPaperLandscape : kPaperPortrait;
-    m.PrinterFontScale = kFontScale105pt;
-    m.MarginTopMm = 25;
-    m.MarginBottomMm = 20;
-    m.MarginLeftMm = 25;
-    m.MarginRightMm = 20;
-    report::RecordingCanvas canvas(metrics);
-    report::DocSetup s;
-    s.landscape = landscape;
-    s.marginTop = 25 * kMm;
-    s.marginBottom = 20 * kMm;
-    s.marginLeft = 25 * kMm;
-    s.marginRight = 20 * kMm;
-    canvas.setFontName(report::kGothicFontName);
-    canvas.startDoc(s);
-    report::PagePrinter pp(canvas, m);
-    pp.setPageGeometry();
-    m.PrinterOutputFlag = 1;
-    SetPenSetColor(m);
+    testing::ReportDocument doc(metrics, landscape);
+    Model& m = doc.m;
     Network(m, stagesSlots);
-    report::PrintEvaluationDiagram(pp, m.UsedSlotMin, m.UsedSlotMax);
-    report::PrintEvaluationValues(pp);
-    canvas.endDoc();
-    return canvas.takeDocument();
+    report::PrintEvaluationDiagram(doc.pp, m.UsedSlotMin, m.UsedSlotMax);
+    report::PrintEvaluationValues(doc.pp);
+    return doc.finish();
 }
 
 TEST(EvaluationPdf, EveryWordInsideThePrintableAreaAndNoneOverlapping)
@@ -128,15 +104,10 @@ TEST(EvaluationPdf, EveryWordInsideThePrintableAreaAndNoneOverlapping)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        const QString pdf = dir.filePath(QStringLiteral("evaluation.pdf"));
-        QString error;
-        ASSERT_TRUE(WritePdf(Page(c.landscape, c.stagesSlots, metrics), pdf, &error)) << error.toStdString();
-        if (const char* shots = std::getenv("KELVO_SCREEN_SHOTS"))
-            testing::RenderPdfPages(pdf.toStdString(), std::string(shots) + "/" + c.name, 100);
-        EXPECT_EQ(testing::ReadPdfInfo(pdf.toStdString()).pages, 1);
-        EXPECT_EQ(testing::PdfLayoutFaults(pdf.toStdString()), std::vector<std::string>{});
+        const testing::WrittenPdf pdf(Page(c.landscape, c.stagesSlots, metrics), c.name);
+        ASSERT_TRUE(pdf.written()) << pdf.error();
+        EXPECT_EQ(pdf.info().pages, 1);
+        EXPECT_EQ(pdf.layoutFaults(), std::vector<std::string>{});
     }
 }
 

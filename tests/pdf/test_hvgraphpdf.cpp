@@ -2,23 +2,20 @@
 // draws it: the report page with its data table, the compact view of the result frame and a trial
 // page of the minimum-volume search; every word inside the page and no two words overlapping, the
 // captions and the table's values where a reader looks for them.
-#include <QString>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/results/mainprint.h"
 #include "core/model/model.h"
 #include "core/seams/progresssink.h"
-#include "gui/print/pagepainter.h"
 #include "gui/print/qtmetrics.h"
 #include "report/print/reportpages.h"
 #include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
 #include "tests/pdf/pdfcheck.h"
+#include "tests/pdf/pdfdocument.h"
 
 namespace kelvo::gui {
 namespace {
@@ -37,22 +34,9 @@ struct GraphProject {
     std::vector<std::string> said;
 };
 
-// `doc` written to `name`.pdf in the folder KELVO_SCREEN_SHOTS names (to look at), else in `out`.
-std::string Write(const report::PageDocument& doc, const QTemporaryDir& out, const char* name)
-{
-    const char* keep = std::getenv("KELVO_SCREEN_SHOTS");
-    const QString folder = keep ? QString::fromLocal8Bit(keep) : out.path();
-    const std::string pdf = (folder + "/hvgraph_" + name + ".pdf").toStdString();
-    QString error;
-    EXPECT_TRUE(WritePdf(doc, QString::fromStdString(pdf), &error)) << error.toStdString();
-    return pdf;
-}
-
 TEST(HvGraphPdf, EveryViewOfTheGraphPrintsInsideThePageWithoutOverlaps)
 {
     if (!testing::PdfToolsAvailable()) GTEST_SKIP() << "poppler-utils missing";
-    QTemporaryDir out;
-    ASSERT_TRUE(out.isValid());
     const QtTextMetrics metrics;
     NullProgress progress;
     GraphProject project;
@@ -65,9 +49,10 @@ TEST(HvGraphPdf, EveryViewOfTheGraphPrintsInsideThePageWithoutOverlaps)
     const auto page = RenderMainView(m, 1, report::ReportPages(), metrics, progress);
     ASSERT_TRUE(page);
     ASSERT_EQ(page->doc.pages.size(), 1u);
-    const std::string pagePdf = Write(page->doc, out, "page");
-    EXPECT_EQ(testing::PdfLayoutFaults(pagePdf), std::vector<std::string>{});
-    const std::string text = testing::PdfNormalisedText(pagePdf);
+    const testing::WrittenPdf pagePdf(page->doc, "hvgraph_page", testing::Keep::File);
+    ASSERT_TRUE(pagePdf.written()) << pagePdf.error();
+    EXPECT_EQ(pagePdf.layoutFaults(), std::vector<std::string>{});
+    const std::string text = pagePdf.text();
     for (const char* word : {"水位-容量グラフ 1段目1(pond1_1.dat)", "容量 V(×1000 m 3 )", "面積 F(×1000 m 2 )",
                              "水位H(m) 湛水面積F(m 2 ) 湛水容量V(m 3 )", "10.000 10,000.00 0.00"})
         EXPECT_NE(text.find(word), std::string::npos) << word << "\n" << text;
@@ -75,14 +60,17 @@ TEST(HvGraphPdf, EveryViewOfTheGraphPrintsInsideThePageWithoutOverlaps)
     // the compact view of the result frame (landscape) and a trial of the volume search (portrait)
     const auto compact = RenderMainView(m, 2, report::ReportPages(), metrics, progress);
     ASSERT_TRUE(compact);
-    const std::string compactPdf = Write(compact->doc, out, "compact");
-    EXPECT_EQ(testing::PdfLayoutFaults(compactPdf), std::vector<std::string>{});
+    const testing::WrittenPdf compactPdf(compact->doc, "hvgraph_compact", testing::Keep::File);
+    ASSERT_TRUE(compactPdf.written()) << compactPdf.error();
+    EXPECT_EQ(compactPdf.layoutFaults(), std::vector<std::string>{});
     m.AutoCalcMode(1, 1) = kAutoCalcMinVolume;
     m.GraphAxisExtendPct = 400;
-    const std::string trialPdf = Write(RenderVolumeTrial(m, 1, report::ReportPages(), metrics), out, "trial");
-    EXPECT_EQ(testing::PdfLayoutFaults(trialPdf), std::vector<std::string>{});
-    for (const std::string& pdf : {compactPdf, trialPdf}) {
-        const std::string t = testing::PdfNormalisedText(pdf);
+    const testing::WrittenPdf trialPdf(RenderVolumeTrial(m, 1, report::ReportPages(), metrics), "hvgraph_trial",
+                                       testing::Keep::File);
+    ASSERT_TRUE(trialPdf.written()) << trialPdf.error();
+    EXPECT_EQ(trialPdf.layoutFaults(), std::vector<std::string>{});
+    for (const testing::WrittenPdf* pdf : {&compactPdf, &trialPdf}) {
+        const std::string t = pdf->text();
         EXPECT_NE(t.find("容量 V(×1000 m"), std::string::npos) << t;
         EXPECT_EQ(t.find("グラフ"), std::string::npos) << "no title in the compact view";
     }

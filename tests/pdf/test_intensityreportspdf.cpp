@@ -2,8 +2,6 @@
 // with the report fonts' metrics on portrait and landscape paper, written as a PDF and checked with
 // the report check: every word inside the printable area, no two words overlapping, and no word of
 // a table touching one of its rules.
-#include <QTemporaryDir>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,47 +11,26 @@
 #include <vector>
 
 #include "core/calc/intensitytools.h"
-#include "core/format/pens.h"
 #include "core/model/model.h"
-#include "gui/print/pagepainter.h"
 #include "gui/print/qtmetrics.h"
 #include "report/canvas/pagecanvas.h"
 #include "report/pages/outlet/intensityreports.h"
 #include "report/print/pageprinter.h"
 #include "tests/pdf/pdfcheck.h"
+#include "tests/pdf/pdfdocument.h"
 
 namespace kelvo::gui {
 namespace {
-
-constexpr double kMm = 56.7;
 
 // A short series so that the pages stay few: TK 120 min at 5 min (formula 1 up to 30 min), then
 // the conversion of 5000 / (t^(3/4) + 40) from minutes to hours and back.
 report::PageDocument Pages(bool landscape, const report::TextMetrics& metrics)
 {
-    Model m;
-    m.PaperOrientation = landscape ? kPaperLandscape : kPaperPortrait;
-    m.PrinterFontScale = kFontScale105pt;
-    m.MarginTopMm = 25;
-    m.MarginBottomMm = 20;
-    m.MarginLeftMm = 25;
-    m.MarginRightMm = 20;
-    report::RecordingCanvas canvas(metrics);
-    report::DocSetup s;
-    s.landscape = landscape;
-    s.marginTop = 25 * kMm;
-    s.marginBottom = 20 * kMm;
-    s.marginLeft = 25 * kMm;
-    s.marginRight = 20 * kMm;
-    canvas.setFontName(report::kGothicFontName);
-    canvas.startDoc(s);
-    report::PagePrinter pp(canvas, m);
-    pp.setPageGeometry();
-    m.PrinterOutputFlag = 1;
+    testing::ReportDocument doc(metrics, landscape);
+    Model& m = doc.m;
     m.PrintJobKind = kPrintJobIntensityTools;
     m.FormulaBFormat = "####0.000";
     m.CoefBRoundFactor = 1000;
-    SetPenSetColor(m);
 
     m.IntensityUnitConvert = 1;
     m.SynthTimeUnitText = "分　";
@@ -65,8 +42,8 @@ report::PageDocument Pages(bool landscape, const report::TextMetrics& metrics)
     for (int16_t method : {kSynthMethodSplit, kSynthMethodAverage}) {
         m.SynthMethod = method;
         m.PrintLineNo = 0;
-        report::PrintIntensityMerge(pp);
-        canvas.newPage();
+        report::PrintIntensityMerge(doc.pp);
+        doc.canvas.newPage();
     }
     for (int16_t direction : {kConvMinutesToHours, kConvHoursToMinutes}) {
         const bool toHours = direction == kConvMinutesToHours;
@@ -78,11 +55,10 @@ report::PageDocument Pages(bool landscape, const report::TextMetrics& metrics)
         m.IntensityToolPitch = toHours ? 10 : 60;
         m.IntensityToolA = toHours ? 5000 : 232, m.IntensityToolB = toHours ? 40 : 1.855;
         m.IntensityToolN = toHours ? 3 : 2, m.IntensityToolM = toHours ? 4 : 3;
-        report::PrintIntensityUnitConversion(pp);
-        if (toHours) canvas.newPage();
+        report::PrintIntensityUnitConversion(doc.pp);
+        if (toHours) doc.canvas.newPage();
     }
-    canvas.endDoc();
-    return canvas.takeDocument();
+    return doc.finish();
 }
 
 // Words of the written file that come closer than `padMm` to a vertical rule of the document
@@ -115,20 +91,14 @@ TEST(IntensityReportsPdf, EveryWordInsideThePrintableAreaAndNoneOverlapping)
     const QtTextMetrics metrics;
     for (bool landscape : {false, true}) {
         SCOPED_TRACE(landscape ? "landscape" : "portrait");
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        const QString pdf = dir.filePath(QStringLiteral("intensity.pdf"));
-        QString error;
         const report::PageDocument doc = Pages(landscape, metrics);
-        ASSERT_TRUE(WritePdf(doc, pdf, &error)) << error.toStdString();
-        if (const char* shots = std::getenv("KELVO_SCREEN_SHOTS"))
-            testing::RenderPdfPages(pdf.toStdString(),
-                                    std::string(shots) + (landscape ? "/intensity_landscape" : "/intensity"), 100);
-        EXPECT_GE(testing::ReadPdfInfo(pdf.toStdString()).pages, 4);
-        EXPECT_EQ(testing::PdfLayoutFaults(pdf.toStdString()), std::vector<std::string>{});
+        const testing::WrittenPdf pdf(doc, landscape ? "intensity_landscape" : "intensity");
+        ASSERT_TRUE(pdf.written()) << pdf.error();
+        EXPECT_GE(pdf.info().pages, 4);
+        EXPECT_EQ(pdf.layoutFaults(), std::vector<std::string>{});
         // the tables' texts keep clear of their rules (the writer's cells keep half a millimetre)
-        EXPECT_EQ(WordsTouchingRules(doc, pdf.toStdString(), 0.2), std::vector<std::string>{});
-        const std::string text = testing::PdfNormalisedText(pdf.toStdString());
+        EXPECT_EQ(WordsTouchingRules(doc, pdf.path(), 0.2), std::vector<std::string>{});
+        const std::string text = pdf.text();
         for (const char* word : {"2つの降雨強度式の合成", "分単位の降雨強度式と時間単位の降雨強度式の変換", "3.計算結果の詳細", "◎"})
             EXPECT_NE(text.find(word), std::string::npos) << word;
     }

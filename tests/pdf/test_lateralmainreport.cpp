@@ -2,12 +2,9 @@
 // and calculated as the main window does, drawn as its whole-report view draws it, written to PDF
 // and checked as a user reads it: the approved text, every word inside the printable area, no two
 // words overlapping, each item's heading once, numbered in the items' order.
-#include <QString>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -16,13 +13,13 @@
 #include "app/results/mainprint.h"
 #include "core/model/model.h"
 #include "core/seams/progresssink.h"
-#include "gui/print/pagepainter.h"
 #include "gui/print/qtmetrics.h"
 #include "report/print/printdispatch.h"
 #include "report/print/reportpages.h"
 #include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
 #include "tests/pdf/pdfcheck.h"
+#include "tests/pdf/pdfdocument.h"
 
 namespace kelvo::gui {
 namespace {
@@ -95,8 +92,6 @@ void OpenForWholeReport(Model& m, const LateralReport& r, const std::string& dat
 TEST(LateralMainReportPdf, FixturePondsPrintInsideThePageAsApproved)
 {
     if (!testing::PdfToolsAvailable()) GTEST_SKIP() << "poppler-utils missing";
-    QTemporaryDir out;
-    ASSERT_TRUE(out.isValid());
     const QtTextMetrics metrics;
     for (const LateralReport& r : kReports) {
         SCOPED_TRACE(r.name);
@@ -108,16 +103,12 @@ TEST(LateralMainReportPdf, FixturePondsPrintInsideThePageAsApproved)
         NullProgress progress;
         const auto drawn = RenderMainView(m, 1, report::ReportPages(), metrics, progress);
         ASSERT_TRUE(drawn);
-        // KELVO_SCREEN_SHOTS=<folder> keeps the reports there, to look at
-        const char* keep = std::getenv("KELVO_SCREEN_SHOTS");
-        const QString where = keep ? QString::fromLocal8Bit(keep) : out.path();
-        const std::string pdf = (where + "/mainreport_" + QString::fromUtf8(r.name) + ".pdf").toStdString();
-        QString error;
-        ASSERT_TRUE(WritePdf(drawn->doc, QString::fromStdString(pdf), &error)) << error.toStdString();
-        const testing::PdfInfo info = testing::ReadPdfInfo(pdf);
+        const testing::WrittenPdf pdf(drawn->doc, std::string("mainreport_") + r.name, testing::Keep::File);
+        ASSERT_TRUE(pdf.written()) << pdf.error();
+        const testing::PdfInfo info = pdf.info();
         EXPECT_EQ(info.width > info.height, r.landscape) << "the paper's orientation";
-        EXPECT_EQ(testing::PdfLayoutFaults(pdf), std::vector<std::string>{});
-        const std::string text = testing::PdfNormalisedText(pdf);
+        EXPECT_EQ(pdf.layoutFaults(), std::vector<std::string>{});
+        const std::string text = pdf.text();
         EXPECT_EQ(text.find("]\n[page "), std::string::npos) << "an empty page";
         // every item the dispatcher prints for a lateral pond once, numbered in order, and the
         // conditions' sub-sections numbered on from the pond's inflow and outlets
@@ -129,8 +120,7 @@ TEST(LateralMainReportPdf, FixturePondsPrintInsideThePageAsApproved)
             items.insert(items.end(), headings.items.begin() + static_cast<long>(r.items.size()), headings.items.end());
         EXPECT_EQ(items, r.items);
         EXPECT_EQ(headings.conditions, r.conditions);
-        const std::string approved = std::string(KELVO_TESTS_DIR) + "/pdf/mainreport_" + r.name + ".approved.txt";
-        EXPECT_EQ(testing::CompareWithApproved(pdf, approved), "");
+        EXPECT_EQ(pdf.compareWithApproved(), "");
     }
 }
 

@@ -5,7 +5,6 @@
 // the routing's largest.
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +14,6 @@
 #include <variant>
 #include <vector>
 
-#include "core/format/pens.h"
 #include "core/model/model.h"
 #include "core/routing/dispatch.h"
 #include "core/seams/progresssink.h"
@@ -33,12 +31,11 @@
 #include "report/print/pageprinter.h"
 #include "report/print/printdispatch.h"
 #include "tests/pdf/pdfcheck.h"
+#include "tests/pdf/pdfdocument.h"
 #include "tests/routing/lateral_fixture.h"
 
 namespace kelvo::gui {
 namespace {
-
-constexpr double kMm = 56.7;
 
 // The routed pond, set up for printing as the dispatcher sets it: result steps, pitch and masks.
 void RoutedPond(Model& m, const fixture::LateralPond& d)
@@ -68,26 +65,9 @@ void RoutedPond(Model& m, const fixture::LateralPond& d)
 // paper of the orientation.
 report::PageDocument Pages(Model& m, bool landscape, const report::TextMetrics& metrics)
 {
-    m.PaperOrientation = landscape ? kPaperLandscape : kPaperPortrait;
-    m.PrinterFontScale = kFontScale105pt;
-    m.MarginTopMm = 25;
-    m.MarginBottomMm = 20;
-    m.MarginLeftMm = 25;
-    m.MarginRightMm = 20;
-    report::RecordingCanvas canvas(metrics);
-    report::DocSetup s;
-    s.landscape = landscape;
-    s.marginTop = 25 * kMm;
-    s.marginBottom = 20 * kMm;
-    s.marginLeft = 25 * kMm;
-    s.marginRight = 20 * kMm;
-    canvas.setFontName(report::kGothicFontName);
-    canvas.startDoc(s);
-    report::PagePrinter pp(canvas, m);
-    pp.setPageGeometry();
-    m.PrinterOutputFlag = 1;
+    testing::ReportDocument doc(m, metrics, landscape);
+    report::PagePrinter& pp = doc.pp;
     m.PrintJobKind = kPrintJobMainReport;
-    SetPenSetColor(m);
     m.PrintLineNo = 0;
     const float y = m.PrintTopMm + 5;
     const auto first = report::DrawPondChannelSection(pp, 2, 1, m.PrintLeftMm + 20, y, false);
@@ -99,8 +79,7 @@ report::PageDocument Pages(Model& m, bool landscape, const report::TextMetrics& 
     report::PrintLateralRoutingTable(pp);
     m.LastPrintItem = 7;
     report::PrintLateralSectionLevels(pp);
-    canvas.endDoc();
-    return canvas.takeDocument();
+    return doc.finish();
 }
 
 // The texts of the document.
@@ -133,16 +112,10 @@ TEST(LateralPdf, EveryWordInsideThePrintableAreaAndNoneOverlapping)
         Model& m = *model;
         RoutedPond(m, d);
         const report::PageDocument doc = Pages(m, landscape, metrics);
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        const QString pdf = dir.filePath(QStringLiteral("lateral.pdf"));
-        QString error;
-        ASSERT_TRUE(WritePdf(doc, pdf, &error)) << error.toStdString();
-        if (const char* shots = std::getenv("KELVO_SCREEN_SHOTS"))
-            testing::RenderPdfPages(pdf.toStdString(), std::string(shots) + (landscape ? "/lateral_landscape" : "/lateral"),
-                                    100);
-        EXPECT_GE(testing::ReadPdfInfo(pdf.toStdString()).pages, 3);
-        EXPECT_EQ(testing::PdfLayoutFaults(pdf.toStdString()), std::vector<std::string>{});
+        const testing::WrittenPdf pdf(doc, landscape ? "lateral_landscape" : "lateral");
+        ASSERT_TRUE(pdf.written()) << pdf.error();
+        EXPECT_GE(pdf.info().pages, 3);
+        EXPECT_EQ(pdf.layoutFaults(), std::vector<std::string>{});
 
         // the storage: the routing's largest, the peak table's Vmax and the time table's underlined V
         double top = 0;

@@ -1,7 +1,6 @@
 // The main design report of the fixture projects, drawn as the main window's whole-report view
 // draws it, written to PDF and checked as a user reads it: the approved text, every word inside
 // the printable area and no two words overlapping.
-#include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -20,7 +19,6 @@
 #include "core/vb/vbtext.h"
 #include "core/model/model.h"
 #include "core/seams/progresssink.h"
-#include "gui/print/pagepainter.h"
 #include "gui/print/qtmetrics.h"
 #include "report/print/printdispatch.h"
 #include "report/screens/zprigraph.h"
@@ -28,6 +26,7 @@
 #include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
 #include "tests/pdf/pdfcheck.h"
+#include "tests/pdf/pdfdocument.h"
 
 namespace kelvo::gui {
 namespace {
@@ -115,8 +114,6 @@ struct CalculatedProject {
 TEST(MainReportPdf, FixtureProjectsPrintInsideThePageAsApproved)
 {
     if (!testing::PdfToolsAvailable()) GTEST_SKIP() << "poppler-utils missing";
-    QTemporaryDir out;
-    ASSERT_TRUE(out.isValid());
     const QtTextMetrics metrics;
     for (const Fixture& f : kFixtures) {
         CalculatedProject project(f);
@@ -124,15 +121,11 @@ TEST(MainReportPdf, FixtureProjectsPrintInsideThePageAsApproved)
         NullProgress progress;
         const auto drawn = RenderMainView(project.m, 1, report::ReportPages(), metrics, progress);
         ASSERT_TRUE(drawn) << f.name;
-        // KELVO_SCREEN_SHOTS=<folder> keeps the reports there, to look at
-        const char* keep = std::getenv("KELVO_SCREEN_SHOTS");
-        const QString folder = keep ? QString::fromLocal8Bit(keep) : out.path();
-        const std::string pdf = (folder + "/mainreport_" + QString::fromUtf8(f.name) + ".pdf").toStdString();
-        QString error;
-        ASSERT_TRUE(WritePdf(drawn->doc, QString::fromStdString(pdf), &error)) << f.name << error.toStdString();
-        EXPECT_EQ(testing::PdfLayoutFaults(pdf), std::vector<std::string>{}) << f.name;
+        const testing::WrittenPdf pdf(drawn->doc, std::string("mainreport_") + f.name, testing::Keep::File);
+        ASSERT_TRUE(pdf.written()) << f.name << pdf.error();
+        EXPECT_EQ(pdf.layoutFaults(), std::vector<std::string>{}) << f.name;
         // no page without a word, the last one included
-        const std::string text = testing::PdfNormalisedText(pdf);
+        const std::string text = pdf.text();
         EXPECT_EQ(text.find("]\n[page "), std::string::npos) << f.name << ": an empty page";
         EXPECT_NE(text.substr(text.rfind("[page ")).find('\n'), text.size() - text.rfind("[page ") - 1)
             << f.name << ": the report ends with an empty page";
@@ -219,8 +212,7 @@ TEST(MainReportPdf, FixtureProjectsPrintInsideThePageAsApproved)
             EXPECT_NEAR(vMax, m.CaseVMax(1, 2, 1), 0.0005) << "the inflow tank's peak storage";
             EXPECT_GT(vMax, 0.0);
         }
-        const std::string approved = std::string(KELVO_TESTS_DIR) + "/pdf/mainreport_" + f.name + ".approved.txt";
-        EXPECT_EQ(testing::CompareWithApproved(pdf, approved), "") << f.name;
+        EXPECT_EQ(pdf.compareWithApproved(), "") << f.name;
     }
 }
 
@@ -288,8 +280,6 @@ TEST(MainReportPdf, PreviewedGraphsDrawTheCurrentPond)
 TEST(MainReportPdf, CompactGraphOfTheResultFrame)
 {
     if (!testing::PdfToolsAvailable()) GTEST_SKIP() << "poppler-utils missing";
-    QTemporaryDir out;
-    ASSERT_TRUE(out.isValid());
     const QtTextMetrics metrics;
     for (const Fixture& f : kFixtures) {
         CalculatedProject project(f);
@@ -305,14 +295,11 @@ TEST(MainReportPdf, CompactGraphOfTheResultFrame)
         const auto drawn = RenderMainView(m, 3, report::ReportPages(), metrics, progress);
         ASSERT_TRUE(drawn) << f.name;
         ASSERT_EQ(drawn->doc.pages.size(), 1u) << f.name;
-        const char* keep = std::getenv("KELVO_SCREEN_SHOTS");
-        const QString folder = keep ? QString::fromLocal8Bit(keep) : out.path();
-        const std::string pdf = (folder + "/compactgraph_" + QString::fromUtf8(f.name) + ".pdf").toStdString();
-        QString error;
-        ASSERT_TRUE(WritePdf(drawn->doc, QString::fromStdString(pdf), &error)) << f.name << error.toStdString();
+        const testing::WrittenPdf pdf(drawn->doc, std::string("compactgraph_") + f.name, testing::Keep::File);
+        ASSERT_TRUE(pdf.written()) << f.name << pdf.error();
         // a picture of the result frame: inside the page, not its printable area
-        EXPECT_EQ(testing::PdfLayoutFaults(pdf, {0, 0, 0, 0}), std::vector<std::string>{}) << f.name;
-        const std::string text = testing::PdfNormalisedText(pdf);
+        EXPECT_EQ(pdf.layoutFaults({0, 0, 0, 0}), std::vector<std::string>{}) << f.name;
+        const std::string text = pdf.text();
         EXPECT_NE(text.find("Qimax=" + Trim(FormatR(m.PeakInflow(m.CurStage, m.CurPond), m.FlowFormat))), std::string::npos)
             << f.name;
         EXPECT_EQ(text.find("グラフ"), std::string::npos) << f.name << ": no title";

@@ -1,28 +1,23 @@
 // The non-uniform flow report of a computed single-section and compound-section case, drawn with
 // the report fonts' metrics on portrait and landscape paper and written as a PDF: every word
 // inside the printable area, no two words overlapping, the texts as approved.
-#include <QTemporaryDir>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/calc/nonuniformflow.h"
-#include "core/format/pens.h"
 #include "core/model/model.h"
-#include "gui/print/pagepainter.h"
 #include "gui/print/qtmetrics.h"
 #include "report/canvas/pagecanvas.h"
 #include "report/pages/lateral/nonuniformflow.h"
 #include "report/print/pageprinter.h"
 #include "report/print/pagetable.h"
 #include "tests/pdf/pdfcheck.h"
+#include "tests/pdf/pdfdocument.h"
 
 namespace kelvo::gui {
 namespace {
-
-constexpr double kMm = 56.7;
 
 // A trapezoidal channel of `n` sections 100 m apart (the compound one with 10 m berms), computed.
 void Case(Model& m, int n, int16_t type)
@@ -55,33 +50,14 @@ void Case(Model& m, int n, int16_t type)
 
 report::PageDocument Pages(bool landscape, int16_t type, const report::TextMetrics& metrics)
 {
-    Model m;
-    m.PaperOrientation = landscape ? kPaperLandscape : kPaperPortrait;
-    m.PrinterFontScale = kFontScale105pt;
-    m.MarginTopMm = 25;
-    m.MarginBottomMm = 20;
-    m.MarginLeftMm = 25;
-    m.MarginRightMm = 20;
-    report::RecordingCanvas canvas(metrics);
-    report::DocSetup s;
-    s.landscape = landscape;
-    s.marginTop = 25 * kMm;
-    s.marginBottom = 20 * kMm;
-    s.marginLeft = 25 * kMm;
-    s.marginRight = 20 * kMm;
-    canvas.setFontName(report::kGothicFontName);
-    canvas.startDoc(s);
-    report::PagePrinter pp(canvas, m);
-    pp.setPageGeometry();
-    m.PrinterOutputFlag = 1;
+    testing::ReportDocument doc(metrics, landscape);
+    Model& m = doc.m;
     m.PrintJobKind = kPrintJobNonUniformFlow;
-    SetPenSetColor(m);
     report::SizePageText(m, 100);
     Case(m, 60, type);
     m.PrintLineNo = 0;
-    report::PrintNonUniformFlow(pp);
-    canvas.endDoc();
-    return canvas.takeDocument();
+    report::PrintNonUniformFlow(doc.pp);
+    return doc.finish();
 }
 
 TEST(NonUniformFlowPdf, SingleAndCompoundCasesStayInsideThePrintableAreaInBothOrientations)
@@ -93,17 +69,10 @@ TEST(NonUniformFlowPdf, SingleAndCompoundCasesStayInsideThePrintableAreaInBothOr
             const std::string name = std::string("nonuniformflow_") + (type == kFutoCompound ? "compound" : "single") +
                                      (landscape ? "_landscape" : "_portrait");
             SCOPED_TRACE(name);
-            QTemporaryDir dir;
-            ASSERT_TRUE(dir.isValid());
-            const QString pdf = dir.filePath(QStringLiteral("futo.pdf"));
-            QString error;
-            ASSERT_TRUE(WritePdf(Pages(landscape, type, metrics), pdf, &error)) << error.toStdString();
-            if (const char* shots = std::getenv("KELVO_SCREEN_SHOTS"))
-                testing::RenderPdfPages(pdf.toStdString(), std::string(shots) + "/" + name, 100);
-            EXPECT_EQ(testing::PdfLayoutFaults(pdf.toStdString()), std::vector<std::string>{});
-            EXPECT_EQ(testing::CompareWithApproved(pdf.toStdString(),
-                                                   std::string(KELVO_TESTS_DIR) + "/pdf/" + name + ".approved.txt"),
-                      "");
+            const testing::WrittenPdf pdf(Pages(landscape, type, metrics), name);
+            ASSERT_TRUE(pdf.written()) << pdf.error();
+            EXPECT_EQ(pdf.layoutFaults(), std::vector<std::string>{});
+            EXPECT_EQ(pdf.compareWithApproved(), "");
         }
 }
 

@@ -2,17 +2,13 @@
 // sluice gate's tables drawn with the report fonts' metrics, written as a PDF and checked with the
 // report check: every word inside the printable area, no two words overlapping; a pond of ten
 // facilities in five cases (continued over pages) in both layouts.
-#include <QTemporaryDir>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/format/pens.h"
 #include "core/model/model.h"
 #include "core/model/modelalloc.h"
-#include "gui/print/pagepainter.h"
 #include "gui/print/qtmetrics.h"
 #include "report/canvas/pagecanvas.h"
 #include "report/pages/outlet/orificec1table.h"
@@ -20,11 +16,10 @@
 #include "report/pages/outlet/rivergatepage.h"
 #include "report/print/pageprinter.h"
 #include "tests/pdf/pdfcheck.h"
+#include "tests/pdf/pdfdocument.h"
 
 namespace kelvo::gui {
 namespace {
-
-constexpr double kMm = 56.7;
 
 // One pond of ten facilities of every kind the layout lists and a spillway, in five cases.
 void FillPond(Model& m, int layout)
@@ -79,29 +74,12 @@ void FillPond(Model& m, int layout)
 
 report::PageDocument Pages(bool landscape, const report::TextMetrics& metrics)
 {
-    Model m;
-    m.PaperOrientation = landscape ? kPaperLandscape : kPaperPortrait;
-    m.PrinterFontScale = kFontScale105pt;
-    m.MarginTopMm = 25;
-    m.MarginBottomMm = 20;
-    m.MarginLeftMm = 25;
-    m.MarginRightMm = 20;
-    report::RecordingCanvas canvas(metrics);
-    report::DocSetup s;
-    s.landscape = landscape;
-    s.marginTop = 25 * kMm;
-    s.marginBottom = 20 * kMm;
-    s.marginLeft = 25 * kMm;
-    s.marginRight = 20 * kMm;
-    canvas.setFontName(report::kGothicFontName);
-    canvas.startDoc(s);
-    report::PagePrinter pp(canvas, m);
-    m.PrinterOutputFlag = 1;
+    testing::ReportDocument doc(metrics, landscape);
+    Model& m = doc.m;
+    report::PagePrinter& pp = doc.pp;
     m.PrintJobKind = kPrintJobMainReport;
-    SetPenSetColor(m);
 
     FillPond(m, kGuidelineSimpleSheet);
-    pp.setPageGeometry();
     m.PrintLineNo = 3;
     report::PrintOutletTable(pp, {});
     report::PrintOrificeC1Table(pp);
@@ -124,8 +102,7 @@ report::PageDocument Pages(bool landscape, const report::TextMetrics& metrics)
     m.CircularOrificeCalc = kCircularAsCircle;
     report::PrintRiverGatePage(pp, 1);
     pp.prnPageNo(1);
-    canvas.endDoc();
-    return canvas.takeDocument();
+    return doc.finish();
 }
 
 TEST(OutletFacilityPdf, EveryWordInsideThePrintableAreaAndNoneOverlapping)
@@ -134,16 +111,10 @@ TEST(OutletFacilityPdf, EveryWordInsideThePrintableAreaAndNoneOverlapping)
     const QtTextMetrics metrics;
     for (bool landscape : {false, true}) {
         SCOPED_TRACE(landscape ? "landscape" : "portrait");
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        const QString pdf = dir.filePath(QStringLiteral("outletfacilities.pdf"));
-        QString error;
-        ASSERT_TRUE(WritePdf(Pages(landscape, metrics), pdf, &error)) << error.toStdString();
-        if (const char* shots = std::getenv("KELVO_SCREEN_SHOTS"))
-            testing::RenderPdfPages(pdf.toStdString(),
-                                    std::string(shots) + (landscape ? "/outletfacility_landscape" : "/outletfacility"), 100);
-        EXPECT_GE(testing::ReadPdfInfo(pdf.toStdString()).pages, 6);
-        EXPECT_EQ(testing::PdfLayoutFaults(pdf.toStdString()), std::vector<std::string>{});
+        const testing::WrittenPdf pdf(Pages(landscape, metrics), landscape ? "outletfacility_landscape" : "outletfacility");
+        ASSERT_TRUE(pdf.written()) << pdf.error();
+        EXPECT_GE(pdf.info().pages, 6);
+        EXPECT_EQ(pdf.layoutFaults(), std::vector<std::string>{});
     }
 }
 

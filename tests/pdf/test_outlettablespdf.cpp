@@ -1,56 +1,34 @@
 // The two-tank routing table and the per-outlet outflow tables drawn with the report fonts' metrics,
 // written as a PDF and checked with the report check: every word inside the printable area, no two
 // words overlapping; a table of ten facilities and every optional column (printed in parts) too.
-#include <QTemporaryDir>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/format/pens.h"
 #include "core/model/model.h"
-#include "gui/print/pagepainter.h"
 #include "gui/print/qtmetrics.h"
 #include "report/canvas/pagecanvas.h"
 #include "report/pages/main/outletflowtable.h"
 #include "report/pages/main/twotanktable.h"
 #include "report/print/pageprinter.h"
 #include "tests/pdf/pdfcheck.h"
+#include "tests/pdf/pdfdocument.h"
 #include "tests/report/pages/main/routingfixture.h"
 #include "tests/report/pages/main/twotankfixture.h"
 
 namespace kelvo::gui {
 namespace {
 
-constexpr double kMm = 56.7;
-
 // The pages on paper of the orientation: the per-outlet table of a small pond and of a pond of ten
 // facilities with the peak-cut flow and the infiltration split, then a two-tank pond's routing
 // table and its per-outlet table, and that of a two-tank pond with ten inflow-tank facilities.
 report::PageDocument Pages(bool landscape, const report::TextMetrics& metrics)
 {
-    Model m;
-    m.PaperOrientation = landscape ? kPaperLandscape : kPaperPortrait;
-    m.PrinterFontScale = kFontScale105pt;
-    m.MarginTopMm = 25;
-    m.MarginBottomMm = 20;
-    m.MarginLeftMm = 25;
-    m.MarginRightMm = 20;
-    report::RecordingCanvas canvas(metrics);
-    report::DocSetup s;
-    s.landscape = landscape;
-    s.marginTop = 25 * kMm;
-    s.marginBottom = 20 * kMm;
-    s.marginLeft = 25 * kMm;
-    s.marginRight = 20 * kMm;
-    canvas.setFontName(report::kGothicFontName);
-    canvas.startDoc(s);
-    report::PagePrinter pp(canvas, m);
-    pp.setPageGeometry();
-    m.PrinterOutputFlag = 1;
+    testing::ReportDocument doc(metrics, landscape);
+    Model& m = doc.m;
+    report::PagePrinter& pp = doc.pp;
     m.PrintJobKind = kPrintJobMainReport;
-    SetPenSetColor(m);
 
     testing::FillRoutingFixture(m, {.steps = 60});
     m.FlowFormat = "###0.0000";
@@ -79,8 +57,7 @@ report::PageDocument Pages(bool landscape, const report::TextMetrics& metrics)
     m.StageCount = 2;  // the stage line under the title
     m.LastPrintItem = 7;
     report::PrintOutletFlowTableTwoTank(pp);
-    canvas.endDoc();
-    return canvas.takeDocument();
+    return doc.finish();
 }
 
 TEST(OutletTablesPdf, EveryWordInsideThePrintableAreaAndNoneOverlapping)
@@ -89,16 +66,10 @@ TEST(OutletTablesPdf, EveryWordInsideThePrintableAreaAndNoneOverlapping)
     const QtTextMetrics metrics;
     for (bool landscape : {false, true}) {
         SCOPED_TRACE(landscape ? "landscape" : "portrait");
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        const QString pdf = dir.filePath(QStringLiteral("outlets.pdf"));
-        QString error;
-        ASSERT_TRUE(WritePdf(Pages(landscape, metrics), pdf, &error)) << error.toStdString();
-        if (const char* shots = std::getenv("KELVO_SCREEN_SHOTS"))
-            testing::RenderPdfPages(pdf.toStdString(),
-                                    std::string(shots) + (landscape ? "/outlettables_landscape" : "/outlettables"), 100);
-        EXPECT_GE(testing::ReadPdfInfo(pdf.toStdString()).pages, 6);
-        EXPECT_EQ(testing::PdfLayoutFaults(pdf.toStdString()), std::vector<std::string>{});
+        const testing::WrittenPdf pdf(Pages(landscape, metrics), landscape ? "outlettables_landscape" : "outlettables");
+        ASSERT_TRUE(pdf.written()) << pdf.error();
+        EXPECT_GE(pdf.info().pages, 6);
+        EXPECT_EQ(pdf.layoutFaults(), std::vector<std::string>{});
     }
 }
 

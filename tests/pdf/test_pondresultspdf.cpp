@@ -1,18 +1,14 @@
 // The pond's level-area-volume section, its peak results and its level-outflow-storage table
 // drawn with the report fonts' metrics, written as a PDF and checked with the report check: every
 // word inside the printable area, no two words overlapping.
-#include <QTemporaryDir>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "core/format/pens.h"
 #include "core/model/model.h"
 #include "core/model/modelalloc.h"
-#include "gui/print/pagepainter.h"
 #include "gui/print/qtmetrics.h"
 #include "report/canvas/pagecanvas.h"
 #include "report/pages/main/hqvtable.h"
@@ -21,11 +17,10 @@
 #include "report/print/pageprinter.h"
 #include "report/print/printdispatch.h"
 #include "tests/pdf/pdfcheck.h"
+#include "tests/pdf/pdfdocument.h"
 
 namespace kelvo::gui {
 namespace {
-
-constexpr double kMm = 56.7;
 
 // A three-stage network (two ponds, one, one), every pond with two section cases, a trench in the
 // first stage's second pond; the current pond is the final one. Level tables of 30 rows refined at
@@ -139,33 +134,14 @@ void Network(Model& m)
 // Draws the three pages of the final pond on paper of the orientation, as the dispatcher calls them.
 report::PageDocument Pages(bool landscape, const report::TextMetrics& metrics)
 {
-    Model m;
-    m.PaperOrientation = landscape ? kPaperLandscape : kPaperPortrait;
-    m.PrinterFontScale = kFontScale105pt;
-    m.MarginTopMm = 25;
-    m.MarginBottomMm = 20;
-    m.MarginLeftMm = 25;
-    m.MarginRightMm = 20;
-    report::RecordingCanvas canvas(metrics);
-    report::DocSetup s;
-    s.landscape = landscape;
-    s.marginTop = 25 * kMm;
-    s.marginBottom = 20 * kMm;
-    s.marginLeft = 25 * kMm;
-    s.marginRight = 20 * kMm;
-    canvas.setFontName(report::kGothicFontName);
-    canvas.startDoc(s);
-    report::PagePrinter pp(canvas, m);
-    pp.setPageGeometry();
-    m.PrinterOutputFlag = 1;
-    SetPenSetColor(m);
+    testing::ReportDocument doc(metrics, landscape);
+    Model& m = doc.m;
     Network(m);
     report::PageProcedures none;
-    report::PrintPondHVData(pp, none);
-    report::PrintPeakResults(pp, none);
-    report::PrintHQVTable(pp);
-    canvas.endDoc();
-    return canvas.takeDocument();
+    report::PrintPondHVData(doc.pp, none);
+    report::PrintPeakResults(doc.pp, none);
+    report::PrintHQVTable(doc.pp);
+    return doc.finish();
 }
 
 TEST(PondResultsPdf, EveryWordInsideThePrintableAreaAndNoneOverlapping)
@@ -174,16 +150,10 @@ TEST(PondResultsPdf, EveryWordInsideThePrintableAreaAndNoneOverlapping)
     const QtTextMetrics metrics;
     for (bool landscape : {false, true}) {
         SCOPED_TRACE(landscape ? "landscape" : "portrait");
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        const QString pdf = dir.filePath(QStringLiteral("pond.pdf"));
-        QString error;
-        ASSERT_TRUE(WritePdf(Pages(landscape, metrics), pdf, &error)) << error.toStdString();
-        if (const char* shots = std::getenv("KELVO_SCREEN_SHOTS"))
-            testing::RenderPdfPages(pdf.toStdString(),
-                                    std::string(shots) + (landscape ? "/pondresults_landscape" : "/pondresults"), 100);
-        EXPECT_GE(testing::ReadPdfInfo(pdf.toStdString()).pages, 4);
-        EXPECT_EQ(testing::PdfLayoutFaults(pdf.toStdString()), std::vector<std::string>{});
+        const testing::WrittenPdf pdf(Pages(landscape, metrics), landscape ? "pondresults_landscape" : "pondresults");
+        ASSERT_TRUE(pdf.written()) << pdf.error();
+        EXPECT_GE(pdf.info().pages, 4);
+        EXPECT_EQ(pdf.layoutFaults(), std::vector<std::string>{});
     }
 }
 

@@ -7,7 +7,6 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QTemporaryDir>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -18,6 +17,7 @@
 #include "gui/print/qtmetrics.h"
 #include "report/canvas/pagecanvas.h"
 #include "tests/pdf/pdfcheck.h"
+#include "tests/pdf/pdfdocument.h"
 
 namespace kelvo::gui {
 namespace {
@@ -91,26 +91,20 @@ report::PageDocument PrimitivePages(const report::TextMetrics& metrics)
 TEST(PrimitivePdf, PagesPassTheReportCheck)
 {
     if (!testing::PdfToolsAvailable()) GTEST_SKIP() << "pdftotext, pdfinfo or pdftoppm is not installed";
-    QTemporaryDir dir;
     const QtTextMetrics metrics;
-    const report::PageDocument doc = PrimitivePages(metrics);
-    const QString pdf = dir.filePath(QStringLiteral("primitives.pdf"));
-    QString error;
-    ASSERT_TRUE(WritePdf(doc, pdf, &error)) << error.toStdString();
-    // With KELVO_SCREEN_SHOTS naming a folder, the pages are also rendered there to look at.
-    if (const char* shots = std::getenv("KELVO_SCREEN_SHOTS"))
-        testing::RenderPdfPages(pdf.toStdString(), std::string(shots) + "/primitivepdf", 100);
+    const testing::WrittenPdf pdf(PrimitivePages(metrics), "primitivepdf");
+    ASSERT_TRUE(pdf.written()) << pdf.error();
 
-    const testing::PdfInfo info = testing::ReadPdfInfo(pdf.toStdString());
+    const testing::PdfInfo info = pdf.info();
     EXPECT_EQ(info.pages, 2);
     EXPECT_NEAR(info.width, 595.28, 0.5);   // A4 portrait in points
     EXPECT_NEAR(info.height, 841.89, 0.5);
-    EXPECT_EQ(testing::PdfLayoutFaults(pdf.toStdString()), std::vector<std::string>{});
-    EXPECT_EQ(testing::CompareWithApproved(pdf.toStdString(), KELVO_TESTS_DIR "/pdf/primitivepdf.approved.txt"), "");
+    EXPECT_EQ(pdf.layoutFaults(), std::vector<std::string>{});
+    EXPECT_EQ(pdf.compareWithApproved(), "");
 
     // The footer's page number stands right-aligned in the bottom margin.
     bool footer = false;
-    for (const testing::PdfWord& w : testing::PdfWords(pdf.toStdString()))
+    for (const testing::PdfWord& w : testing::PdfWords(pdf.path()))
         if (w.page == 2 && w.text == "2") {
             footer = true;
             EXPECT_NEAR(w.xMax, (210 - 20) * 72 / 25.4, 1.0);
@@ -118,7 +112,8 @@ TEST(PrimitivePdf, PagesPassTheReportCheck)
         }
     EXPECT_TRUE(footer);
 
-    const auto pngs = testing::RenderPdfPages(pdf.toStdString(), dir.filePath(QStringLiteral("page")).toStdString(), 36);
+    QTemporaryDir dir;
+    const auto pngs = testing::RenderPdfPages(pdf.path(), dir.filePath(QStringLiteral("page")).toStdString(), 36);
     ASSERT_EQ(pngs.size(), 2u);
     const QImage first(QString::fromStdString(pngs[0]));
     EXPECT_NEAR(first.width(), 298, 2);

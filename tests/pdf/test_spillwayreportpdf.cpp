@@ -2,27 +2,21 @@
 // design without a fitting width) drawn with the report fonts' metrics on portrait and landscape
 // paper, written as a PDF and checked with the report check: every word inside the printable area,
 // none overlapping.
-#include <QTemporaryDir>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/format/pens.h"
 #include "core/model/model.h"
-#include "gui/print/pagepainter.h"
 #include "gui/print/qtmetrics.h"
 #include "report/canvas/pagecanvas.h"
 #include "report/pages/outlet/spillwayreport.h"
 #include "report/print/pageprinter.h"
 #include "tests/pdf/pdfcheck.h"
+#include "tests/pdf/pdfdocument.h"
 
 namespace kelvo::gui {
 namespace {
-
-constexpr double kMm = 56.7;
 
 struct Variant {
     const char* name;
@@ -50,36 +44,17 @@ void Fill(Model& m, const Variant& v)
 
 report::PageDocument Pages(bool landscape, const report::TextMetrics& metrics, const std::vector<Variant>& variants)
 {
-    auto m = std::make_unique<Model>();
-    m->PaperOrientation = landscape ? kPaperLandscape : kPaperPortrait;
-    m->PrinterFontScale = kFontScale105pt;
-    m->MarginTopMm = 25;
-    m->MarginBottomMm = 20;
-    m->MarginLeftMm = 25;
-    m->MarginRightMm = 20;
-    report::RecordingCanvas canvas(metrics);
-    report::DocSetup s;
-    s.landscape = landscape;
-    s.marginTop = 25 * kMm;
-    s.marginBottom = 20 * kMm;
-    s.marginLeft = 25 * kMm;
-    s.marginRight = 20 * kMm;
-    canvas.setFontName(report::kGothicFontName);
-    canvas.startDoc(s);
-    report::PagePrinter pp(canvas, *m);
-    pp.setPageGeometry();
-    m->PrinterOutputFlag = 1;
-    m->FormulaBFormat = "####0.000";
-    SetPenSetColor(*m);
+    testing::ReportDocument doc(metrics, landscape);
+    Model& m = doc.m;
+    m.FormulaBFormat = "####0.000";
     bool first = true;
     for (const Variant& v : variants) {
-        if (!first) canvas.newPage();
+        if (!first) doc.canvas.newPage();
         first = false;
-        Fill(*m, v);
-        report::PrintSpillwayDesign(pp);
+        Fill(m, v);
+        report::PrintSpillwayDesign(doc.pp);
     }
-    canvas.endDoc();
-    return canvas.takeDocument();
+    return doc.finish();
 }
 
 TEST(SpillwayReportPdf, EveryWordInsideThePrintableAreaAndNoneOverlapping)
@@ -94,17 +69,11 @@ TEST(SpillwayReportPdf, EveryWordInsideThePrintableAreaAndNoneOverlapping)
     };
     for (bool landscape : {false, true}) {
         SCOPED_TRACE(landscape ? "landscape" : "portrait");
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        const QString pdf = dir.filePath(QStringLiteral("spillway.pdf"));
-        QString error;
-        ASSERT_TRUE(WritePdf(Pages(landscape, metrics, variants), pdf, &error)) << error.toStdString();
-        if (const char* shots = std::getenv("KELVO_SCREEN_SHOTS"))
-            testing::RenderPdfPages(pdf.toStdString(),
-                                    std::string(shots) + (landscape ? "/spillway_landscape" : "/spillway"), 100);
-        EXPECT_GE(testing::ReadPdfInfo(pdf.toStdString()).pages, 4);
-        EXPECT_EQ(testing::PdfLayoutFaults(pdf.toStdString()), std::vector<std::string>{});
-        const std::string text = testing::PdfNormalisedText(pdf.toStdString());
+        const testing::WrittenPdf pdf(Pages(landscape, metrics, variants), landscape ? "spillway_landscape" : "spillway");
+        ASSERT_TRUE(pdf.written()) << pdf.error();
+        EXPECT_GE(pdf.info().pages, 4);
+        EXPECT_EQ(pdf.layoutFaults(), std::vector<std::string>{});
+        const std::string text = pdf.text();
         for (const char* word : {"洪水吐きおよび非越流部天端高の設計", "排水塔形式による洪水吐きおよび非越流部天端高の設計",
                                  "越流堰の幅及び水深の設計", "越流幅L(m)", "設計洪水位(m)"})
             EXPECT_NE(text.find(word), std::string::npos) << word;

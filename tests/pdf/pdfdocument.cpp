@@ -1,0 +1,87 @@
+// The report pages' PDF tests' document and written file (see pdfdocument.h).
+#include "tests/pdf/pdfdocument.h"
+
+#include <QDir>
+#include <QString>
+#include <cstdlib>
+#include <utility>
+
+#include "core/format/pens.h"
+#include "gui/print/pagepainter.h"
+
+namespace kelvo::testing {
+
+namespace {
+
+constexpr float kMarginTopMm = 25, kMarginBottomMm = 20, kMarginLeftMm = 25, kMarginRightMm = 20;
+
+}  // namespace
+
+ReportDocument::ReportDocument(const report::TextMetrics& metrics, bool landscape)
+    : ReportDocument(std::make_unique<Model>(), nullptr, metrics, landscape)
+{
+}
+
+ReportDocument::ReportDocument(Model& model, const report::TextMetrics& metrics, bool landscape)
+    : ReportDocument(nullptr, &model, metrics, landscape)
+{
+}
+
+ReportDocument::ReportDocument(std::unique_ptr<Model> own, Model* model, const report::TextMetrics& metrics, bool landscape)
+    : own_(std::move(own)), m(model ? *model : *own_), canvas(metrics), pp(canvas, m)
+{
+    m.PaperOrientation = landscape ? kPaperLandscape : kPaperPortrait;
+    m.PrinterFontScale = kFontScale105pt;
+    m.MarginTopMm = kMarginTopMm;
+    m.MarginBottomMm = kMarginBottomMm;
+    m.MarginLeftMm = kMarginLeftMm;
+    m.MarginRightMm = kMarginRightMm;
+    report::DocSetup setup;
+    setup.landscape = landscape;
+    setup.marginTop = report::MmToTwips(kMarginTopMm);
+    setup.marginBottom = report::MmToTwips(kMarginBottomMm);
+    setup.marginLeft = report::MmToTwips(kMarginLeftMm);
+    setup.marginRight = report::MmToTwips(kMarginRightMm);
+    canvas.setFontName(report::kGothicFontName);
+    canvas.startDoc(setup);
+    pp.setPageGeometry();
+    m.PrinterOutputFlag = 1;
+    SetPenSetColor(m);
+}
+
+report::PageDocument ReportDocument::finish()
+{
+    canvas.endDoc();
+    return canvas.takeDocument();
+}
+
+WrittenPdf::WrittenPdf(const report::PageDocument& doc, const std::string& name, Keep keep) : name_(name)
+{
+    const char* shots = std::getenv("KELVO_SCREEN_SHOTS");
+    if (!shots && !dir_.isValid()) {
+        error_ = "no temporary folder: " + dir_.errorString().toStdString();
+        return;
+    }
+    const std::string folder = shots ? std::string(shots) : dir_.path().toStdString();
+    if (shots) QDir().mkpath(QString::fromLocal8Bit(shots));
+    path_ = folder + "/" + name + ".pdf";
+    QString error;
+    if (!gui::WritePdf(doc, QString::fromStdString(path_), &error)) {
+        error_ = error.isEmpty() ? "not written: " + path_ : error.toStdString();
+        return;
+    }
+    if (shots && keep == Keep::FileAndPictures) RenderPdfPages(path_, folder + "/" + name, 100);
+}
+
+PdfInfo WrittenPdf::info() const { return ReadPdfInfo(path_); }
+
+std::vector<std::string> WrittenPdf::layoutFaults(const PrintableArea& area) const { return PdfLayoutFaults(path_, area); }
+
+std::string WrittenPdf::text() const { return PdfNormalisedText(path_); }
+
+std::string WrittenPdf::compareWithApproved() const
+{
+    return CompareWithApproved(path_, std::string(KELVO_TESTS_DIR) + "/pdf/" + name_ + ".approved.txt");
+}
+
+}  // namespace kelvo::testing
