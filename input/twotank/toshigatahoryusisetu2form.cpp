@@ -3,7 +3,6 @@
 
 #include <QComboBox>
 
-#include <algorithm>
 #include <array>
 #include <vector>
 
