@@ -15,9 +15,6 @@ namespace kelvo::gui {
 
 namespace {
 
-constexpr int kFirstRow = kSintoHeadRows;  // grid row of position 1
-constexpr int kEnterKey = 13;
-
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 // The two-tank pond's facility pages on the sheet.
@@ -75,7 +72,10 @@ const std::vector<TankPanelField>& TankPanelFields()
     return fields;
 }
 
-TankOutletSheet::TankOutletSheet(Model& m, Prompt& prompt) : m_(m), prompt_(prompt) {}
+TankOutletSheet::TankOutletSheet(Model& m, Prompt& prompt)
+    : TwoTankSheet(m, prompt, &Model::TankOutletName, kTankSheetTank, 1)
+{
+}
 
 // --- The panel's boxes ----------------------------------------------------------------------------
 
@@ -174,18 +174,6 @@ std::string TankNextField(std::string_view field)
     return {};
 }
 
-std::string TankOutletSheet::nameShown() const
-{
-    return m_.TankOutletName.get(m_.CurStage, m_.CurPond, slot_, kTankSheetTank);
-}
-
-void TankOutletSheet::storeName(const std::string& text)
-{
-    if (pos_ == facilityCount()) return;  // the overflow weir keeps its name
-    m_.TankOutletName(m_.CurStage, m_.CurPond, slot_, kTankSheetTank) = text;
-    hyoji(false);
-}
-
 void TankOutletSheet::load()
 {
     state_.setText("Label1", std::string(kTankSheetTitle));
@@ -218,47 +206,16 @@ void TankOutletSheet::load()
     LoadTankSheet(m_);
     int16_t& count = m_.TankOutletCount(m_.CurStage, m_.CurPond, kTankSheetTank);
     count = std::clamp<int16_t>(count, kTankMinFacilities, kTankMaxFacilities);
-    pos_ = 1;
-    slot_ = 1;
-    scale_ = 1;
+    startAtFirst();
+    showLoaded();
+}
+
+std::optional<SintoRowTexts> TankOutletSheet::rowTexts(int pos) { return TankDrawPosition(m_, pos, prompt_); }
+
+void TankOutletSheet::normalise()
+{
     if (const auto p = TankNormaliseKind(m_, slot_)) kindIndex_ = *p;
-    for (auto& row : grid_) row.fill(std::string());
-    headings();
-    hyoji(true);
-    if (const auto p = TankNormaliseKind(m_, slot_)) kindIndex_ = *p;
-    cursor_ = std::pair{kFirstRow, 1};
-    printerprint();
 }
-
-void TankOutletSheet::headings()
-{
-    for (int c = 0; c < kSintoGridCols; ++c)
-        for (int r = 0; r < kSintoHeadRows; ++r) grid_[U(r)][U(c)] = std::string(TwoTankColumnHeading(c));
-    for (int r = kSintoHeadRows; r < kSintoGridRows; ++r) grid_[U(r)][0] = std::to_string(r - 2);
-}
-
-void TankOutletSheet::drawPosition(int pos)
-{
-    const auto texts = TankDrawPosition(m_, pos, prompt_);
-    if (!texts) return;
-    auto& row = grid_[U(pos + 2)];
-    for (int c = 1; c < kSintoGridCols; ++c) row[U(c)] = (*texts)[U(c)];
-}
-
-void TankOutletSheet::hyoji(bool all)
-{
-    const int n = facilityCount();
-    if (all) {
-        for (int p = 1; p <= n + 1; ++p) drawPosition(p);
-        for (int gr = n + 4; gr < kSintoGridRows; ++gr)
-            for (int c = 1; c < kSintoGridCols; ++c) grid_[U(gr)][U(c)].clear();
-    } else {
-        drawPosition(pos_);
-    }
-    gridDirty_ = true;
-}
-
-void TankOutletSheet::redisplayRow() { hyoji(false); }
 
 void TankOutletSheet::printerprint()
 {
@@ -298,10 +255,6 @@ int TankOutletSheet::headingKind() const
     const int k = m_.TankOutletKind(m_.CurStage, m_.CurPond, slot_, kTankSheetTank);
     return k >= 0 && k < kSintoKindCount ? k : -1;
 }
-
-bool TankOutletSheet::takeGridRefresh() { return std::exchange(gridDirty_, false); }
-
-std::optional<std::pair<int, int>> TankOutletSheet::takeCursor() { return std::exchange(cursor_, std::nullopt); }
 
 std::string TankOutletSheet::sketchCaption() const
 {
@@ -345,65 +298,13 @@ void TankOutletSheet::drawSheetPage(report::PageCanvas& canvas)
 
 // --- Grid ----------------------------------------------------------------------------------------
 
-void TankOutletSheet::select(int pos)
+TwoTankSheet::CellCommit TankOutletSheet::storeCell(int pos, int col, const std::string& text)
 {
-    pos_ = pos;
-    slot_ = TankSlotOfPosition(pos, facilityCount());
-    if (const auto p = TankNormaliseKind(m_, slot_)) kindIndex_ = *p;
-    printerprint();
-    hyoji(true);
+    TankCommit r = TankCommitCell(m_, pos, col, text, kindIndex_);
+    return {std::move(r.cellText), std::move(r.message), r.beep};
 }
 
-void TankOutletSheet::gridClicked(int row)
-{
-    const int pos = row - 2;
-    if (pos > facilityCount() + 1) {
-        cursor_ = std::pair{kFirstRow, 1};
-        return;
-    }
-    if (pos < 1) return;
-    state_.show("Frame3");
-    select(pos);
-}
-
-void TankOutletSheet::gridKey(int row, int col, int keyCode)
-{
-    int pos = row - 2;
-    if (pos > facilityCount() + 1) {
-        cursor_ = std::pair{kFirstRow, 1};
-        return;
-    }
-    if (keyCode == kEnterKey) {
-        if (col >= 1 && col < kSintoGridCols - 1) cursor_ = std::pair{row, col + 1};
-        else if (col == kSintoGridCols - 1 && row < kSintoGridRows - 1) {
-            cursor_ = std::pair{row + 1, 1};
-            pos = row - 1;
-        }
-    }
-    if (pos >= 1 && pos <= facilityCount() + 1) {
-        select(pos);
-        m_.GridRow = static_cast<int16_t>(pos);
-    }
-}
-
-std::string TankOutletSheet::commitCell(int row, int col, const std::string& text)
-{
-    const int pos = row - 2;
-    if (pos > facilityCount() + 1) {
-        cursor_ = std::pair{kFirstRow, 1};
-        return text;
-    }
-    const TankCommit r = TankCommitCell(m_, pos, col, text, kindIndex_);
-    if (r.message) {
-        if (r.beep) prompt_.beep();
-        prompt_.message(*r.message, "");
-    }
-    grid_[U(row)][U(col)] = r.cellText;
-    gridDirty_ = true;
-    return r.cellText;
-}
-
-// --- Combos, scroll bar, options ------------------------------------------------------------------
+// --- Combos, options ------------------------------------------------------------------------------
 
 void TankOutletSheet::chooseFacilityCount(int index)
 {
@@ -413,7 +314,7 @@ void TankOutletSheet::chooseFacilityCount(int index)
     pos_ = std::min(pos_, n + 1);
     slot_ = TankSlotOfPosition(pos_, n);
     hyoji(true);
-    if (const auto p = TankNormaliseKind(m_, slot_)) kindIndex_ = *p;
+    normalise();
     printerprint();
 }
 
@@ -429,29 +330,12 @@ void TankOutletSheet::chooseKind(int index)
 
 void TankOutletSheet::chooseScale(int index) { scale_ = std::clamp(index + 1, 1, 3); }
 
-void TankOutletSheet::scrolled(int value)
-{
-    if (!sheetOpen()) return;
-    const int pos = std::clamp(value, 1, facilityCount() + 1);
-    pos_ = pos;
-    slot_ = TankSlotOfPosition(pos, facilityCount());
-    if (const auto p = TankNormaliseKind(m_, slot_)) kindIndex_ = *p;
-    printerprint();
-}
-
 void TankOutletSheet::chooseCircularMode(int mode)
 {
     m_.CircularOrificeCalc = static_cast<int16_t>(mode == 2 ? 2 : 1);
     state_.setChecked("Option31", mode != 2);
     state_.setChecked("Option32", mode == 2);
     state_.setText("Label64", std::string(mode == 2 ? kSintoC2Small : kSintoC2Weir));
-}
-
-void TankOutletSheet::showSheet(bool open)
-{
-    state_.show("Frame3", open);
-    if (open) printerprint();
-    gridDirty_ = true;
 }
 
 // --- Row commands ---------------------------------------------------------------------------------
@@ -462,16 +346,9 @@ void TankOutletSheet::rowCommandDone()
     pos_ = std::min(pos_, n + 1);
     hyoji(true);
     slot_ = TankSlotOfPosition(pos_, n);
-    if (const auto p = TankNormaliseKind(m_, slot_)) kindIndex_ = *p;
+    normalise();
     printerprint();
-    cursor_ = std::pair{kFirstRow, 1};
-}
-
-void TankOutletSheet::editDone()
-{
-    hyoji(true);
-    if (const auto p = TankNormaliseKind(m_, slot_)) kindIndex_ = *p;
-    printerprint();
+    cursorToFirst();
 }
 
 void TankOutletSheet::insertRow()
@@ -511,13 +388,5 @@ std::optional<Route> TankOutletSheet::next()
 }
 
 Route TankOutletSheet::back() const { return Route::back(kTwoTankPondScreen); }
-
-Route TankOutletSheet::first() const
-{
-    if (m_.JobKind == kJobPondChain) return Route::first(kZInputScreen);
-    return Route::first(kFileDialogScreen);
-}
-
-Route TankOutletSheet::menu() const { return PondChainMenuRoute(m_); }
 
 }  // namespace kelvo::gui

@@ -2,7 +2,8 @@
 // the tank's facilities, keeps the grid's texts and colours, follows the grid's current position on
 // the individual-input sheet, runs the facility count, the kind choices, the row commands and every
 // way of leaving with its check. What each control shows is kept in a ScreenState by the controls'
-// old names. The rules are in input/twotank/toshigatahoryusisetu1grid.h.
+// old names. The rules are in input/twotank/toshigatahoryusisetu1grid.h; the grid's position rule
+// and what else it shares with the regulating pond's sheet in input/twotank/twotanksheet.h.
 #pragma once
 
 #include <array>
@@ -17,6 +18,7 @@
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
 #include "input/twotank/toshigatahoryusisetu1grid.h"
+#include "input/twotank/twotanksheet.h"
 #include "report/canvas/pagecanvas.h"
 
 namespace kelvo::gui {
@@ -51,34 +53,22 @@ inline constexpr std::string_view kTankCircWeirC2Message = "0.3≦堰の流量�
 // The box after `field` in its panel, Enter's target ("" after a panel's last box: "次画面").
 std::string TankNextField(std::string_view field);
 
-using TankGridTexts = std::array<std::array<std::string, kSintoGridCols>, kSintoGridRows>;
+using TankGridTexts = TwoTankGridTexts;
 
-class TankOutletSheet {
+class TankOutletSheet : public TwoTankSheet {
 public:
     TankOutletSheet(Model& m, Prompt& prompt);
-
-    Model& model() { return m_; }
 
     void load();
 
     // --- What the controls show ---
-    const ScreenState& state() const { return state_; }
-    std::string caption() const { return m_.InputCaption; }
-    int position() const { return pos_; }   // SheetFacility
-    int slot() const { return slot_; }      // SheetSlot
-    int kindListIndex() const { return kindIndex_; }
-    int facilityCount() const { return TankFacilityCount(m_); }
-    bool sheetOpen() const { return state_.shown("Frame3"); }
-    int scrollMax() const { return facilityCount() + 1; }
+    // position() is SheetFacility, slot() SheetSlot.
+    int facilityCount() const override { return TankFacilityCount(m_); }
     std::vector<std::string> countItems() const;  // Combo3: " 2".."10"
     std::vector<std::string> kindItems() const { return TankKindItems(m_); }
-    std::vector<std::string> scaleItems() const { return {"1倍", "2倍", "3倍"}; }
     int kindComboIndex() const;  // Combo2's entry of the shown facility; −1 when the list lacks it
-    const TankGridTexts& grid() const { return grid_; }
     // The kind whose headings are green (the shown facility's), −1 for none.
     int headingKind() const;
-    bool takeGridRefresh();
-    std::optional<std::pair<int, int>> takeCursor();  // grid row, column
     // The sketch area's hover text: the shown facility's kind.
     std::string sketchCaption() const;
     // Printerprint's page (the sheet's page, shown in the sketch area and copied by "頁コピー"): the
@@ -87,38 +77,25 @@ public:
     // the single-tank facility pages; the tank's orifices and its overflow weir the two-tank pond's.
     // It never prints and writes no file.
     void drawSheetPage(report::PageCanvas& canvas);
-    int scale() const { return scale_; }
 
     // --- Grid events (grid rows and columns) ---
-    void gridClicked(int row);
-    void gridKey(int row, int col, int keyCode);
     bool cellEditable(int row, int col) const { return TankCellEditable(m_, row - kSintoHeadRows + 1, col); }
-    std::string commitCell(int row, int col, const std::string& text);
 
-    // --- Combos, scroll bar, options ---
+    // --- Combos, options ---
     void chooseFacilityCount(int index);  // Combo3
     void chooseKind(int index);           // Combo2
     void chooseScale(int index);          // Combo4
-    void scrolled(int value);             // VScroll1
     void chooseCircularMode(int mode);    // Option31 / Option32
-    void showSheet(bool open);            // Command7 / Command6
-    // The redisplay of the shown facility's row (Hyoji 2), after a field stored its value.
-    void redisplayRow();
 
     // --- The panel's boxes ---
     // Every numeric box of every panel: the value of the shown facility's column, refused outside the
     // range the redisplay keeps (as a typed cell is), stored only when its text was changed, then the
     // row redisplayed.
     FieldRows fields();
-    // The name box: the stored name shown, and a left name stored as typed, then the row redisplayed.
-    std::string nameShown() const;
-    void storeName(const std::string& text);
 
     // --- The edit menu ---
     void cutCell(int row, int col) { TankCutCell(m_, row - 2, col); }
     void pasteCell(int row, int col, const std::string& text) { TankPasteCell(m_, row - 2, col, text); }
-    // After a cut or a paste: every position redrawn, the shown facility followed.
-    void editDone();
 
     // --- Row commands ---
     void insertRow();
@@ -129,27 +106,14 @@ public:
     // "次画面": the check, then the regulating pond's sheet; nullopt when the check fails.
     std::optional<Route> next();
     Route back() const;
-    Route first() const;
-    Route menu() const;
 
 private:
-    void hyoji(bool all);
-    void drawPosition(int pos);
-    void headings();
-    void printerprint();
-    void select(int pos);
+    int slotOfPosition(int pos) const override { return TankSlotOfPosition(pos, facilityCount()); }
+    void normalise() override;
+    void printerprint() override;
+    std::optional<SintoRowTexts> rowTexts(int pos) override;
+    CellCommit storeCell(int pos, int col, const std::string& text) override;
     void rowCommandDone();
-
-    Model& m_;
-    Prompt& prompt_;
-    ScreenState state_;
-    TankGridTexts grid_;
-    int pos_ = 1;
-    int slot_ = 1;
-    int kindIndex_ = 1;
-    int scale_ = 1;
-    bool gridDirty_ = false;
-    std::optional<std::pair<int, int>> cursor_;
 };
 
 }  // namespace kelvo::gui

@@ -2,32 +2,17 @@
 #include "input/twotank/toshigatahoryusisetu1form.h"
 
 #include <QComboBox>
-#include <QLabel>
-#include <QPalette>
-#include <QPixmap>
-#include <QScrollBar>
-#include <QTimer>
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
-#include "app/network/startup.h"
-#include "gui/flexgrid.h"
-#include "gui/fonts.h"
-#include "gui/gridedit.h"
-#include "gui/namefield.h"
-#include "gui/numericfield.h"
-#include "gui/grideditmenu.h"
 #include "gui/optiongroup.h"
 #include "gui/palette16.h"
-#include "gui/print/pagepainter.h"
-#include "gui/print/qtmetrics.h"
 #include "gui/scrollpicture.h"
 #include "gui/twips.h"
 #include "input/detailedoutlet/horyusisetusinto.h"
 #include "input/detailedoutlet/horyusisetusintoform.h"
-#include "input/detailedoutlet/sheetpage.h"
 
 namespace kelvo::gui {
 
@@ -38,15 +23,12 @@ constexpr int kComboHeight = 300;
 constexpr int kButtonHeight = 420;
 constexpr int kOptionHeight = 270;
 constexpr int kButtonTop = 8880;
-constexpr int kClientWidth = 15300, kClientHeight = 9450;
 constexpr int kGridLeft = 600, kGridTop = 1320, kGridWidth = 14100, kGridHeight = 3080;
 constexpr TwipsPlace kSheetPlace{300, 4800, 14700, 3900};
 constexpr TwipsPlace kKindFramePlace{5460, 120, 6000, 3750};
 constexpr int kSideLeft = 11520, kSideWidth = 3060;
 constexpr int kOptionTab = 100;  // after every panel box (PanelRows)
 constexpr int kButtonTab = kOptionTab + 2;
-
-constexpr int kTankNameBytes = 20;  // most bytes (code page 932) a facility name box takes by typing
 
 constexpr ControlStyle kRowMarkStyle = {Align::Centre, VAlign::Middle, Border::Single, false, Face::Inherit, 0, false,
                                         kNoColour, static_cast<std::uint32_t>(kSintoRowMark)};
@@ -115,15 +97,11 @@ constexpr ControlRow kControls[] = {
     {"Command21", ControlKind::CommandButton, "次画面", {14040, kButtonTop, 1100, kButtonHeight}, "", kAllLayouts, kButtonTab},
 };
 
-constexpr int kFieldTop = 300, kFieldStep = 420, kFieldHeight = 330;
-constexpr int kFieldLabelLeft = 120, kFieldLabelWidth = 3700, kFieldLeft = 3900;
-constexpr int kNumberWidth = 1300, kNameWidth = 1950;
 // Tab order: the grid, Combo3, the panels' boxes (panel by panel in kPanelTabOrder, each box a
 // line), the circular-orifice options, then the chain's buttons.
 constexpr int kFirstFieldTab = 10;
 constexpr int kPanelTabStep = 10;  // tab numbers per panel, more than any panel's boxes
 constexpr std::array<int, kTankKindListLast + 1> kPanelTabOrder = {0, 1, 2, 4, 3};  // by the panel's list position
-constexpr ControlStyle kFieldLabelStyle = {Align::Default, VAlign::Middle, Border::Default, true, Face::Inherit, 8};
 
 // The boxes of each kind's panel, each on its line under the one before.
 std::vector<ControlRow> PanelRows()
@@ -134,198 +112,46 @@ std::vector<ControlRow> PanelRows()
     for (const TankPanelField& f : TankPanelFields()) {
         const auto at = static_cast<std::size_t>(f.listPos);
         const int tab = kFirstFieldTab + kPanelTabStep * kPanelTabOrder[at] + tabs[at]++;
-        const char* frame = TankKindFrames()[static_cast<std::size_t>(f.listPos)].name;
-        const int top = kFieldTop + kFieldStep * lines[static_cast<std::size_t>(f.listPos)]++;
-        const bool name = f.col == 2;
-        rows.push_back(Styled({f.label, ControlKind::Label, f.caption,
-                               {kFieldLabelLeft, top - 30, kFieldLabelWidth, kFieldStep - 30}, frame},
-                              kFieldLabelStyle));
-        rows.push_back({f.field, name ? ControlKind::NameField : ControlKind::NumericField, "",
-                        {kFieldLeft, top, name ? kNameWidth : kNumberWidth, kFieldHeight}, frame, kAllLayouts, tab});
+        AddTwoTankPanelBox(rows, {TankKindFrames()[at].name, lines[at]++, f.label, f.caption, f.field, f.col == 2, tab});
     }
     return rows;
 }
 
-
-std::string JoinList(const std::vector<std::string>& items)
+// The controls: one table, so the panels' boxes take their places in the window's one tab order.
+void BuildControls(FormCore& form, const FormCore::ControlFactory& scrollBar)
 {
-    std::string list;
-    for (const std::string& item : items) list += "|" + item;
-    return list;
+    std::vector<ControlRow> rows(std::begin(kControls), std::end(kControls));
+    const std::vector<ControlRow> panelRows = PanelRows();
+    rows.insert(rows.end(), panelRows.begin(), panelRows.end());
+    form.build(rows, scrollBar);
+}
+
+TwoTankSheetLook Look()
+{
+    TwoTankSheetLook look{kTankSheetScreen, BuildControls, {}, TankColumnOfKind, kTankRegulatingSheetScreen};
+    for (const TankPanelField& f : TankPanelFields())
+        if (f.col == 2) look.names.push_back({f.field, TankNextField(f.field)});
+    return look;
 }
 
 }  // namespace
 
 TankOutletSheetForm::TankOutletSheetForm(TankOutletSheet& sheet, Prompt& prompt, const ScreenExit& exit,
                                          QWidget* parent)
-    : Form(prompt, parent), sheet_(sheet), grid_([this]() -> FlexGrid& {
-          setObjectName(QString::fromStdString(kTankSheetScreen));
-          setFont(UiFont(kGothicFace, kScreenFontPoints));
-          auto custom = [](const ControlRow&, QWidget& parent) -> QWidget* { return new QScrollBar(Qt::Vertical, &parent); };
-          // one table, so the panels' boxes take their places in the window's one tab order
-          std::vector<ControlRow> rows(std::begin(kControls), std::end(kControls));
-          const std::vector<ControlRow> panelRows = PanelRows();
-          rows.insert(rows.end(), panelRows.begin(), panelRows.end());
-          build(rows, custom);
-          return control<FlexGrid>("fa");
-      }())
-{
-    setExit(exit);
-    setClientSize(kClientWidth, kClientHeight);
-
-    ShapeSintoGrid(grid_);
-
-    wireTop();
-    wireGrid();
-    wireSheet();
-    wireButtons();
-
-    sheet_.load();
-    auto fill = [this](const char* name, const std::vector<std::string>& items) {
-        auto& combo = control<QComboBox>(name);
-        for (const std::string& item : items) combo.addItem(QString::fromStdString(item));
-    };
-    fill("Combo3", sheet_.countItems());
-    fill("Combo2", sheet_.kindItems());
-    fill("Combo4", sheet_.scaleItems());
-    grid_.setColComboList(3, QString::fromStdString(JoinList(sheet_.kindItems())));
-    refreshForm();
-    centre();
-}
-
-void TankOutletSheetForm::wireTop()
+    : TwoTankSheetForm(sheet, prompt, exit, Look(), parent)
 {
     onChosen("Combo3", [this](int index) { sheet_.chooseFacilityCount(index); });
+    swallowEnter("Combo3");
     OptionGroup& mode = optionGroup({{"Option31", 1}, {"Option32", 2}});
     chooseOnChange(mode, sheet_.state(), [this](int v) { sheet_.chooseCircularMode(v); });
+    start({{"Combo3", sheet_.countItems()}});
 }
 
-// The grid's own editor stores on afterEdit (once the handler that moved the cell has ended); a
-// click or a key follows the position on the individual-input sheet; Enter moves on by the sheet's rule.
-void TankOutletSheetForm::wireGrid()
+void TankOutletSheetForm::refreshOwn()
 {
-    InCellEditing editing;
-    // the editor opens only on the cells that take a value
-    editing.editable = [this](int row, int col) { return sheet_.cellEditable(row, col); };
-    editing.commit = [this](int row, int col, const std::string& text) {
-        grid_.setTextMatrix(row, col, QString::fromStdString(sheet_.commitCell(row, col, text)));
-        markStored();
-    };
-    editing.clicked = [this] { sheet_.gridClicked(grid_.Row()); };
-    editing.key = [this](int keyCode) { sheet_.gridKey(grid_.Row(), grid_.Col(), keyCode); };
-
-    GridEditHooks& hooks = editing.menu;
-    hooks.writable = [this](int row, int col) { return sheet_.cellEditable(row, col); };
-    hooks.clear = [this](int row, int col) { sheet_.cutCell(row, col); };
-    hooks.store = [this](int row, int col, const std::string& text) { sheet_.pasteCell(row, col, text); };
-    hooks.redraw = [this] {
-        sheet_.editDone();
-        markStored();
-        refreshForm();
-    };
-    editGridInCell("fa", std::move(editing));
-}
-
-void TankOutletSheetForm::wireSheet()
-{
-    bindFields(sheet_.fields());
-    for (const TankPanelField& f : TankPanelFields()) {
-        if (f.col != 2) continue;
-        const std::string name = f.field;
-        control<NameField>(name).setByteLimit(kTankNameBytes);
-        onLeave(name, [this, name] {
-            sheet_.storeName(control<NameField>(name).utf8());
-            markStored();
-        });
-        // Enter moves on to the next box of the panel when it is shown, never pressing a button
-        const std::string next = TankNextField(name);
-        onKeyDown(name, [this, next](int keyCode, int) {
-            if (keyCode != kGridKeyEnter) return false;
-            const bool shown = !next.empty() && control<QWidget>(next).isVisible();
-            focusLater(shown ? next : kTankNextButton);
-            return true;
-        });
-    }
-    for (const char* combo : {"Combo2", "Combo3", "Combo4"}) swallowEnter(combo);
-    onChosen("Combo2", [this](int index) { sheet_.chooseKind(index); });
-    onChosen("Combo4", [this](int index) { sheet_.chooseScale(index); });
-    auto& bar = control<QScrollBar>("VScroll1");
-    connect(&bar, &QScrollBar::valueChanged, this, [this](int value) {
-        if (form().running()) return;  // set from code
-        run(kScreenWorkDoing, [this, value] { sheet_.scrolled(value); });
-    });
-    onClick("Command7", [this] { sheet_.showSheet(true); });
-    onClick("Command6", [this] { sheet_.showSheet(false); });
-    onClick("CopyPage", [this] {
-        QtTextMetrics metrics;
-        report::RecordingCanvas canvas(metrics);
-        sheet_.drawSheetPage(canvas);
-        CopyPageToClipboard(canvas.document(), 1);
-    });
-}
-
-void TankOutletSheetForm::wireButtons()
-{
-    onRoute("Command21", kTankRegulatingSheetScreen, [this] { return sheet_.next(); });
-    onRoute("Command20", [this] { return sheet_.back(); }, [this] { return sheet_.back(); });
-    onRoute("Command1", [this] { return sheet_.first(); }, [this] { return sheet_.first(); });
-    onRoute("Command4", [this] { return sheet_.menu(); }, [this] { return sheet_.menu(); });
-    auto rowCommand = [this](void (TankOutletSheet::*command)()) {
-        return [this, command] {
-            (sheet_.*command)();
-            markStored();
-        };
-    };
-    onClick("Command8", rowCommand(&TankOutletSheet::insertRow));
-    onClick("Command9", rowCommand(&TankOutletSheet::deleteRow));
-    onClick("Command10", rowCommand(&TankOutletSheet::clearValues));
-}
-
-void TankOutletSheetForm::redrawGrid()
-{
-    grid_.setRedraw(false);
-    FillSintoGrid(grid_, sheet_.grid());
-    grid_.setRedraw(true);
-}
-
-void TankOutletSheetForm::colourGrid()
-{
-    const int kind = sheet_.headingKind();
-    ColourSintoGrid(grid_, sheet_.position() + 2, palette().color(QPalette::Button),
-                    [kind](int col) { return col <= 3 ? kind >= 0 : TankColumnOfKind(col, kind); });
-}
-
-void TankOutletSheetForm::showSheetPage()
-{
-    ShowSintoSheetPage(control<ScrollPicture>("Printer1"), [this](report::PageCanvas& c) { sheet_.drawSheetPage(c); }, shownPage_);
-}
-
-
-void TankOutletSheetForm::refresh()
-{
-    setWindowTitle(QString::fromStdString(sheet_.caption()));
-    apply(sheet_.state());
     control<QComboBox>("Combo3").setCurrentIndex(
         std::clamp(sheet_.facilityCount(), kTankMinFacilities, kTankMaxFacilities) - kTankMinFacilities);
-    control<QComboBox>("Combo2").setCurrentIndex(sheet_.kindComboIndex());
-    auto& bar = control<QScrollBar>("VScroll1");
-    bar.setRange(1, sheet_.scrollMax());
-    bar.setValue(sheet_.position());
     control<ScrollPicture>("Printer1").setToolTip(QString::fromStdString(sheet_.sketchCaption()));
-    if (sheet_.sheetOpen()) showSheetPage();
-    if (sheet_.takeGridRefresh()) redrawGrid();
-    colourGrid();
-    // the name boxes hold the stored name, unless it is being typed in
-    for (const TankPanelField& f : TankPanelFields()) {
-        if (f.col != 2) continue;
-        auto& box = control<NameField>(f.field);
-        if (!box.hasFocus()) box.setUtf8(sheet_.nameShown());
-    }
-    if (const auto to = sheet_.takeCursor()) {
-        grid_.setRow(to->first);
-        grid_.setCol(to->second);
-        grid_.ShowCell(to->first, to->second);
-    }
 }
 
 }  // namespace kelvo::gui

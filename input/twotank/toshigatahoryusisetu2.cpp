@@ -17,8 +17,6 @@ namespace kelvo::gui {
 
 namespace {
 
-constexpr int kFirstRow = kSintoHeadRows;  // grid row of position 1
-constexpr int kEnterKey = 13;
 constexpr float kPondSketchTextMm = 3.0f;  // the two-tank pages' text height asked for on the sheet
 
 constexpr const char* kLevelMask = "###0.000";
@@ -103,8 +101,9 @@ const std::vector<PondPanelField>& PondPanelFields()
 }
 
 PondOutletSheet::PondOutletSheet(Model& m, Prompt& prompt)
-    : m_(m),
-      prompt_(prompt),
+    // the kind list's index starts at 0 and is kept from one use of the sheet to the next, as the
+    // old form kept it
+    : TwoTankSheet(m, prompt, &Model::OutletName, kPondSheetCase, 0),
       unshown_(m, prompt,
                SheetFieldHooks{[this] { return slot_; }, [this] { return pos_; }, [this] { hyoji(false); },
                                [] { return kPondSheetCase; }, kPondKeptSoilKo, kPondSoilKoKeptMessage})
@@ -191,18 +190,6 @@ FieldRows PondOutletSheet::fields()
     return rows;
 }
 
-std::string PondOutletSheet::nameShown() const
-{
-    return m_.OutletName.get(m_.CurStage, m_.CurPond, slot_, kPondSheetCase);
-}
-
-void PondOutletSheet::storeName(const std::string& text)
-{
-    if (pos_ == facilityCount()) return;  // the overflow weir keeps its name
-    m_.OutletName(m_.CurStage, m_.CurPond, slot_, kPondSheetCase) = text;
-    hyoji(false);
-}
-
 // --- Loading --------------------------------------------------------------------------------------
 
 void PondOutletSheet::load()
@@ -220,10 +207,7 @@ void PondOutletSheet::load()
     m_.ReturnContext = 0;
 
     if (LoadPondSheet(m_)) prompt_.message(std::string(kPondOneFacility), "");
-    pos_ = 1;
-    slot_ = 1;
-    scale_ = 1;
-    normalise();
+    startAtFirst();
     // The flap gate's kind as the kind box would take it: a weir there is refused.
     const int16_t k = m_.OutletShape(m_.CurStage, m_.CurPond, 1, kPondSheetCase);
     if (k == kOutletRectWeir || k == kOutletTrapWeir) {
@@ -231,12 +215,7 @@ void PondOutletSheet::load()
         if (const auto refusal = PondChooseKindInCombo(m_, 1, index, index)) prompt_.message(*refusal, "");
         kindIndex_ = index;
     }
-    for (auto& row : grid_) row.fill(std::string());
-    headings();
-    hyoji(true);
-    normalise();
-    cursor_ = std::pair{kFirstRow, 1};
-    printerprint();
+    showLoaded();
 }
 
 void PondOutletSheet::normalise()
@@ -244,37 +223,9 @@ void PondOutletSheet::normalise()
     if (const auto index = PondNormaliseKind(m_, slot_)) kindIndex_ = *index;
 }
 
-void PondOutletSheet::headings()
-{
-    for (int c = 0; c < kSintoGridCols; ++c)
-        for (int r = 0; r < kSintoHeadRows; ++r) grid_[U(r)][U(c)] = std::string(TwoTankColumnHeading(c));
-    for (int r = kSintoHeadRows; r < kSintoGridRows; ++r) grid_[U(r)][0] = std::to_string(r - 2);
-}
-
 // --- Redisplays -----------------------------------------------------------------------------------
 
-void PondOutletSheet::drawPosition(int pos)
-{
-    const auto texts = PondDrawPosition(m_, pos, prompt_);
-    if (!texts) return;
-    auto& row = grid_[U(pos + 2)];
-    for (int c = 1; c < kSintoGridCols; ++c) row[U(c)] = (*texts)[U(c)];
-}
-
-void PondOutletSheet::hyoji(bool all)
-{
-    const int n = facilityCount();
-    if (all) {
-        for (int p = 1; p <= n + 1; ++p) drawPosition(p);
-        for (int gr = n + 4; gr < kSintoGridRows; ++gr)
-            for (int c = 1; c < kSintoGridCols; ++c) grid_[U(gr)][U(c)].clear();
-    } else {
-        drawPosition(pos_);
-    }
-    gridDirty_ = true;
-}
-
-void PondOutletSheet::redisplayRow() { hyoji(false); }
+std::optional<SintoRowTexts> PondOutletSheet::rowTexts(int pos) { return PondDrawPosition(m_, pos, prompt_); }
 
 // Printerprint's panel part: the number label, the kind's frame with its captions.
 void PondOutletSheet::printerprint()
@@ -384,71 +335,15 @@ int PondOutletSheet::headingKind() const
     return k >= 0 && k < kSintoKindCount ? k : -1;
 }
 
-bool PondOutletSheet::takeGridRefresh() { return std::exchange(gridDirty_, false); }
-
-std::optional<std::pair<int, int>> PondOutletSheet::takeCursor() { return std::exchange(cursor_, std::nullopt); }
-
 // --- Grid ----------------------------------------------------------------------------------------
 
-void PondOutletSheet::select(int pos)
+TwoTankSheet::CellCommit PondOutletSheet::storeCell(int pos, int col, const std::string& text)
 {
-    pos_ = pos;
-    slot_ = PondSlotOfPosition(pos, facilityCount());
-    normalise();
-    printerprint();
-    hyoji(true);
+    PondCommit r = PondCommitCell(m_, pos, col, text, kindIndex_);
+    return {std::move(r.cellText), std::move(r.message), r.beep};
 }
 
-void PondOutletSheet::gridClicked(int row)
-{
-    const int pos = row - 2;
-    if (pos > facilityCount() + 1) {
-        cursor_ = std::pair{kFirstRow, 1};
-        return;
-    }
-    if (pos < 1) return;
-    state_.show("Frame3");
-    select(pos);
-}
-
-void PondOutletSheet::gridKey(int row, int col, int keyCode)
-{
-    int pos = row - 2;
-    if (pos > facilityCount() + 1) {
-        cursor_ = std::pair{kFirstRow, 1};
-        return;
-    }
-    if (keyCode == kEnterKey) {
-        if (col >= 1 && col < kSintoGridCols - 1) cursor_ = std::pair{row, col + 1};
-        else if (col == kSintoGridCols - 1 && row < kSintoGridRows - 1) {
-            cursor_ = std::pair{row + 1, 1};
-            pos = row - 1;
-        }
-    }
-    if (pos >= 1 && pos <= facilityCount() + 1) {
-        select(pos);
-        m_.GridRow = static_cast<int16_t>(pos);
-    }
-}
-
-std::string PondOutletSheet::commitCell(int row, int col, const std::string& text)
-{
-    const int pos = row - 2;
-    if (pos > facilityCount() + 1) {
-        cursor_ = std::pair{kFirstRow, 1};
-        return text;
-    }
-    const PondCommit r = PondCommitCell(m_, pos, col, text, kindIndex_);
-    if (r.message) {
-        if (r.beep) prompt_.beep();
-        prompt_.message(*r.message, "");
-    }
-    grid_[U(row)][U(col)] = r.cellText;
-    gridDirty_ = true;
-    return r.cellText;
-}
-
-// --- Combos, scroll bar ---------------------------------------------------------------------------
+// --- Combos ---------------------------------------------------------------------------------------
 
 void PondOutletSheet::chooseKind(int entry)
 {
@@ -464,30 +359,7 @@ void PondOutletSheet::chooseScale(int entry)
     printerprint();
 }
 
-void PondOutletSheet::scrolled(int value)
-{
-    if (!sheetOpen()) return;
-    pos_ = std::clamp(value, 1, facilityCount() + 1);
-    slot_ = PondSlotOfPosition(pos_, facilityCount());
-    normalise();
-    printerprint();
-}
-
-void PondOutletSheet::showSheet(bool open)
-{
-    state_.show("Frame3", open);
-    if (open) printerprint();
-    gridDirty_ = true;
-}
-
 // --- Row commands ---------------------------------------------------------------------------------
-
-void PondOutletSheet::editDone()
-{
-    hyoji(true);
-    normalise();
-    printerprint();
-}
 
 void PondOutletSheet::insertRow() { prompt_.message(std::string(kPondOneFacility), ""); }
 
@@ -497,10 +369,8 @@ void PondOutletSheet::clearValues()
 {
     if (!prompt_.askYesNo(std::string(kPondClearQuestion), "")) return;
     PondClearValues(m_);
-    hyoji(true);
-    normalise();
-    printerprint();
-    cursor_ = std::pair{kFirstRow, 1};
+    redrawAll();
+    cursorToFirst();
 }
 
 // --- Buttons --------------------------------------------------------------------------------------
@@ -518,13 +388,5 @@ std::optional<Route> PondOutletSheet::next()
 }
 
 Route PondOutletSheet::back() const { return Route::back(kTankSheetScreen); }
-
-Route PondOutletSheet::first() const
-{
-    if (m_.JobKind == kJobPondChain) return Route::first(kZInputScreen);
-    return Route::first(kFileDialogScreen);
-}
-
-Route PondOutletSheet::menu() const { return PondChainMenuRoute(m_); }
 
 }  // namespace kelvo::gui

@@ -3,7 +3,8 @@
 // grid's texts, follows the grid's current position on the individual-input sheet with its kind's
 // panel, runs the kind choices, the refused row commands, clearing and every way of leaving with its
 // check. What each control shows is kept in a ScreenState by the controls' old names. The rules are
-// in input/twotank/toshigatahoryusisetu2grid.h.
+// in input/twotank/toshigatahoryusisetu2grid.h; the grid's position rule and what else it shares with
+// the inflow tank's sheet in input/twotank/twotanksheet.h.
 #pragma once
 
 #include <array>
@@ -20,6 +21,7 @@
 #include "gui/headless/screenstate.h"
 #include "input/detailedoutlet/sheetfields.h"
 #include "input/twotank/toshigatahoryusisetu2grid.h"
+#include "input/twotank/twotanksheet.h"
 #include "report/canvas/pagecanvas.h"
 
 namespace kelvo::gui {
@@ -47,35 +49,22 @@ struct PondPanelField {
 };
 const std::vector<PondPanelField>& PondPanelFields();
 
-using PondGridTexts = std::array<std::array<std::string, kSintoGridCols>, kSintoGridRows>;
+using PondGridTexts = TwoTankGridTexts;
 
-class PondOutletSheet {
+class PondOutletSheet : public TwoTankSheet {
 public:
     PondOutletSheet(Model& m, Prompt& prompt);
-
-    Model& model() { return m_; }
 
     void load();
 
     // --- What the controls show ---
-    const ScreenState& state() const { return state_; }
-    std::string caption() const { return m_.InputCaption; }
-    int position() const { return pos_; }   // SheetNo
-    int slot() const { return slot_; }      // SheetFacility
-    int kindListIndex() const { return kindIndex_; }
-    int facilityCount() const { return PondFacilityCount(m_); }
-    bool sheetOpen() const { return state_.shown("Frame3"); }
-    int scrollMax() const { return facilityCount() + 1; }
+    // position() is SheetNo, slot() SheetFacility.
+    int facilityCount() const override { return PondFacilityCount(m_); }
     std::vector<std::string> kindItems() const { return PondKindItems(m_); }
-    std::vector<std::string> scaleItems() const { return {"1倍", "2倍", "3倍"}; }
-    int scale() const { return scale_; }
     // Combo2's entry of the shown facility; −1 for none (the overflow weir, a kind the list lacks).
     int kindComboIndex() const;
-    const PondGridTexts& grid() const { return grid_; }
     // The kind whose headings are green (the shown facility's stored kind), −1 for none.
     int headingKind() const;
-    bool takeGridRefresh();
-    std::optional<std::pair<int, int>> takeCursor();  // grid row, column
 
     // Printerprint's page: the sketch of the shown facility's kind at the chosen scale as a new
     // one-page document on `canvas` (nothing drawn for a kind the list lacks).
@@ -83,18 +72,11 @@ public:
     void drawSheetPage(report::PageCanvas& canvas);
 
     // --- Grid events (grid rows and columns) ---
-    void gridClicked(int row);
-    void gridKey(int row, int col, int keyCode);
     bool cellEditable(int row, int col) const { return PondCellEditable(m_, row - kSintoHeadRows + 1, col); }
-    std::string commitCell(int row, int col, const std::string& text);
 
-    // --- Combos, scroll bar ---
+    // --- Combos ---
     void chooseKind(int entry);   // Combo2
     void chooseScale(int entry);  // Combo4
-    void scrolled(int value);     // VScroll1
-    void showSheet(bool open);    // Command7 / Command6
-    // The redisplay of the shown facility's row (Hyoji 2), after a field stored its value.
-    void redisplayRow();
 
     // --- The panel's boxes ---
     // Every numeric box of the shown panels: the value of the shown facility's column, refused
@@ -108,15 +90,10 @@ public:
     FieldRows unshownFields();
     // The kinds of those panels.
     static const std::vector<int>& UnshownPanelKinds();
-    // The name box: the stored name shown, and a left name stored as typed, then the row redisplayed.
-    std::string nameShown() const;
-    void storeName(const std::string& text);
 
     // --- The edit menu ---
     void cutCell(int row, int col) { PondCutCell(m_, row - 2, col); }
     void pasteCell(int row, int col, const std::string& text) { PondPasteCell(m_, row - 2, col, text); }
-    // After a cut or a paste: every position redrawn, the shown facility followed.
-    void editDone();
 
     // --- Row commands: the sheet keeps one facility ---
     void insertRow();
@@ -127,29 +104,16 @@ public:
     // "次画面": the check, then the level tables; nullopt when the check fails.
     std::optional<Route> next();
     Route back() const;
-    Route first() const;
-    Route menu() const;
 
 private:
-    void hyoji(bool all);
-    void drawPosition(int pos);
-    void headings();
-    void printerprint();
+    int slotOfPosition(int pos) const override { return PondSlotOfPosition(pos, facilityCount()); }
+    void normalise() override;
+    void printerprint() override;
+    std::optional<SintoRowTexts> rowTexts(int pos) override;
+    CellCommit storeCell(int pos, int col, const std::string& text) override;
     void fillDefaults(int kind);
-    void select(int pos);
-    void normalise();
 
-    Model& m_;
-    Prompt& prompt_;
     SheetFields unshown_;
-    ScreenState state_;
-    PondGridTexts grid_;
-    int pos_ = 1;
-    int slot_ = 1;
-    int kindIndex_ = 0;  // kept from one use of the sheet to the next, as the old form kept it
-    int scale_ = 1;
-    bool gridDirty_ = false;
-    std::optional<std::pair<int, int>> cursor_;
 };
 
 }  // namespace kelvo::gui

@@ -2,31 +2,14 @@
 #include "input/twotank/toshigatahoryusisetu2form.h"
 
 #include <QComboBox>
-#include <QLabel>
-#include <QPalette>
-#include <QScrollBar>
-#include <QTimer>
 
-#include <algorithm>
 #include <array>
-#include <cstring>
 #include <vector>
 
-#include "app/network/startup.h"
-#include "gui/flexgrid.h"
-#include "gui/fonts.h"
-#include "gui/gridedit.h"
-#include "gui/grideditmenu.h"
-#include "gui/namefield.h"
-#include "gui/numericfield.h"
 #include "gui/palette16.h"
-#include "gui/print/pagepainter.h"
-#include "gui/print/qtmetrics.h"
-#include "gui/scrollpicture.h"
 #include "gui/twips.h"
 #include "input/detailedoutlet/horyusisetusinto.h"
 #include "input/detailedoutlet/horyusisetusintoform.h"
-#include "input/detailedoutlet/sheetpage.h"
 #include "input/twotank/toshigatahfv.h"
 
 namespace kelvo::gui {
@@ -37,7 +20,6 @@ constexpr int kLabelHeight = 240;
 constexpr int kComboHeight = 300;
 constexpr int kButtonHeight = 420;
 constexpr int kButtonTop = 8880;
-constexpr int kClientWidth = 15300, kClientHeight = 9450;
 constexpr int kGridLeft = 600, kGridTop = 1320, kGridWidth = 14100, kGridHeight = 3080;
 constexpr TwipsPlace kSheetPlace{300, 4800, 14700, 3900};
 constexpr TwipsPlace kKindFramePlace{5460, 120, 6000, 3750};
@@ -91,202 +73,50 @@ constexpr ControlRow kControls[] = {
     {"Command21", ControlKind::CommandButton, "次画面", {14040, kButtonTop, 1100, kButtonHeight}, "", kAllLayouts, 3},
 };
 
-constexpr int kFieldTop = 300, kFieldStep = 420, kFieldHeight = 330;
-constexpr int kFieldLabelLeft = 120, kFieldLabelWidth = 3700, kFieldLeft = 3900;
-constexpr int kNumberWidth = 1300, kNameWidth = 1950;
 constexpr int kFirstFieldTab = 10;
-constexpr ControlStyle kFieldLabelStyle = {Align::Default, VAlign::Middle, Border::Default, true, Face::Inherit, 8};
 
-// The boxes of each kind's panel, each on its line under the one before.
+// The boxes of each kind's panel, each on its line under the one before, in one tab order.
 std::vector<ControlRow> PanelRows()
 {
     std::vector<ControlRow> rows;
     std::array<int, kPondKindListLast + 1> lines{};
     int tab = kFirstFieldTab;
     for (const PondPanelField& f : PondPanelFields()) {
-        const char* frame = PondKindFrames()[static_cast<std::size_t>(f.index)].name;
-        const int top = kFieldTop + kFieldStep * lines[static_cast<std::size_t>(f.index)]++;
-        const bool name = f.col == 2;
-        rows.push_back(Styled({f.label, ControlKind::Label, f.caption,
-                               {kFieldLabelLeft, top - 30, kFieldLabelWidth, kFieldStep - 30}, frame},
-                              kFieldLabelStyle));
-        rows.push_back({f.field, name ? ControlKind::NameField : ControlKind::NumericField, "",
-                        {kFieldLeft, top, name ? kNameWidth : kNumberWidth, kFieldHeight}, frame, kAllLayouts, tab++});
+        const auto at = static_cast<std::size_t>(f.index);
+        AddTwoTankPanelBox(rows, {PondKindFrames()[at].name, lines[at]++, f.label, f.caption, f.field, f.col == 2, tab++});
     }
     return rows;
 }
 
-
-std::string JoinList(const std::vector<std::string>& items)
+// The controls: the panels' boxes built after the window's table, in a tab order of their own.
+void BuildControls(FormCore& form, const FormCore::ControlFactory& scrollBar)
 {
-    std::string list;
-    for (const std::string& item : items) list += "|" + item;
-    return list;
+    form.build(kControls, scrollBar);
+    const std::vector<ControlRow> panelRows = PanelRows();
+    form.build(panelRows);
+}
+
+TwoTankSheetLook Look()
+{
+    TwoTankSheetLook look{kTankRegulatingSheetScreen, BuildControls, {}, PondColumnOfKind, kTwoTankLevelsScreen};
+    for (const PondPanelField& f : PondPanelFields())
+        if (f.col == 2) look.names.push_back({f.field, f.next});
+    return look;
 }
 
 }  // namespace
 
 PondOutletSheetForm::PondOutletSheetForm(PondOutletSheet& sheet, Prompt& prompt, const ScreenExit& exit,
                                          QWidget* parent)
-    : Form(prompt, parent), sheet_(sheet), grid_([this]() -> FlexGrid& {
-          setObjectName(QString::fromStdString(kTankRegulatingSheetScreen));
-          setFont(UiFont(kGothicFace, kScreenFontPoints));
-          auto custom = [](const ControlRow&, QWidget& parent) -> QWidget* {
-              return new QScrollBar(Qt::Vertical, &parent);
-          };
-          build(kControls, custom);
-          const std::vector<ControlRow> panelRows = PanelRows();
-          build(panelRows);
-          return control<FlexGrid>("fa");
-      }())
+    : TwoTankSheetForm(sheet, prompt, exit, Look(), parent)
 {
-    setExit(exit);
-    setClientSize(kClientWidth, kClientHeight);
-
-    ShapeSintoGrid(grid_);
-
-    wireGrid();
-    wireSheet();
-    wireButtons();
-
-    sheet_.load();
-    auto fill = [this](const char* name, const std::vector<std::string>& items) {
-        auto& combo = control<QComboBox>(name);
-        for (const std::string& item : items) combo.addItem(QString::fromStdString(item));
-    };
-    fill("Combo2", sheet_.kindItems());
-    fill("Combo4", sheet_.scaleItems());
-    grid_.setColComboList(3, QString::fromStdString(JoinList(sheet_.kindItems())));
-    refreshForm();
-    centre();
+    start();
 }
 
-// The grid's own editor stores on afterEdit (once the handler that moved the cell has ended); a
-// click or a key follows the position on the individual-input sheet; Enter moves on by the sheet's rule.
-void PondOutletSheetForm::wireGrid()
+void PondOutletSheetForm::refreshOwn()
 {
-    InCellEditing editing;
-    editing.editable = [this](int row, int col) { return sheet_.cellEditable(row, col); };
-    editing.commit = [this](int row, int col, const std::string& text) {
-        grid_.setTextMatrix(row, col, QString::fromStdString(sheet_.commitCell(row, col, text)));
-        markStored();
-    };
-    editing.clicked = [this] { sheet_.gridClicked(grid_.Row()); };
-    editing.key = [this](int keyCode) { sheet_.gridKey(grid_.Row(), grid_.Col(), keyCode); };
-
-    GridEditHooks& hooks = editing.menu;
-    hooks.writable = [this](int row, int col) { return sheet_.cellEditable(row, col); };
-    hooks.clear = [this](int row, int col) { sheet_.cutCell(row, col); };
-    hooks.store = [this](int row, int col, const std::string& text) { sheet_.pasteCell(row, col, text); };
-    hooks.redraw = [this] {
-        sheet_.editDone();
-        markStored();
-        refreshForm();
-    };
-    editGridInCell("fa", std::move(editing));
-}
-
-void PondOutletSheetForm::wireSheet()
-{
-    bindFields(sheet_.fields());
-    for (const PondPanelField& f : PondPanelFields()) {
-        if (f.col != 2) continue;
-        const std::string name = f.field;
-        control<NameField>(name).setByteLimit(kSheetNameBytes);
-        onLeave(name, [this, name] {
-            sheet_.storeName(control<NameField>(name).utf8());
-            markStored();
-        });
-        // Enter moves on to the next box of the panel when it is shown, never pressing a button
-        const std::string next = f.next;
-        onKeyDown(name, [this, next](int keyCode, int) {
-            if (keyCode != kGridKeyEnter) return false;
-            const bool shown = !next.empty() && control<QWidget>(next).isVisible();
-            focusLater(shown ? next : kSheetNextButton);
-            return true;
-        });
-    }
-    for (const char* combo : {"Combo2", "Combo4"}) swallowEnter(combo);
-    onChosen("Combo2", [this](int index) { sheet_.chooseKind(index); });
-    onChosen("Combo4", [this](int index) { sheet_.chooseScale(index); });
-    auto& bar = control<QScrollBar>("VScroll1");
-    connect(&bar, &QScrollBar::valueChanged, this, [this](int value) {
-        if (form().running()) return;  // set from code
-        run(kScreenWorkDoing, [this, value] { sheet_.scrolled(value); });
-    });
-    onClick("Command7", [this] { sheet_.showSheet(true); });
-    onClick("Command6", [this] { sheet_.showSheet(false); });
-    onClick("CopyPage", [this] {
-        QtTextMetrics metrics;
-        report::RecordingCanvas canvas(metrics);
-        sheet_.drawSheetPage(canvas);
-        CopyPageToClipboard(canvas.document(), 1);
-    });
-}
-
-void PondOutletSheetForm::wireButtons()
-{
-    onRoute("Command21", kTwoTankLevelsScreen, [this] { return sheet_.next(); });
-    onRoute("Command20", [this] { return sheet_.back(); }, [this] { return sheet_.back(); });
-    onRoute("Command1", [this] { return sheet_.first(); }, [this] { return sheet_.first(); });
-    onRoute("Command4", [this] { return sheet_.menu(); }, [this] { return sheet_.menu(); });
-    auto rowCommand = [this](void (PondOutletSheet::*command)()) {
-        return [this, command] {
-            (sheet_.*command)();
-            markStored();
-        };
-    };
-    onClick("Command8", rowCommand(&PondOutletSheet::insertRow));
-    onClick("Command9", rowCommand(&PondOutletSheet::deleteRow));
-    onClick("Command10", rowCommand(&PondOutletSheet::clearValues));
-}
-
-void PondOutletSheetForm::redrawGrid()
-{
-    grid_.setRedraw(false);
-    FillSintoGrid(grid_, sheet_.grid());
-    grid_.setRedraw(true);
-}
-
-void PondOutletSheetForm::colourGrid()
-{
-    const int kind = sheet_.headingKind();
-    ColourSintoGrid(grid_, sheet_.position() + 2, palette().color(QPalette::Button),
-                    [kind](int col) { return col <= 3 ? kind >= 0 : PondColumnOfKind(col, kind); });
-}
-
-void PondOutletSheetForm::showSheetPage()
-{
-    ShowSintoSheetPage(control<ScrollPicture>("Printer1"), [this](report::PageCanvas& c) { sheet_.drawSheetPage(c); }, shownPage_);
-}
-
-
-void PondOutletSheetForm::refresh()
-{
-    setWindowTitle(QString::fromStdString(sheet_.caption()));
-    apply(sheet_.state());
-    auto& kinds = control<QComboBox>("Combo2");
-    const int entry = sheet_.kindComboIndex();
-    kinds.setCurrentIndex(entry);
-    if (entry < 0) kinds.setCurrentText(QString());
+    if (sheet_.kindComboIndex() < 0) control<QComboBox>("Combo2").setCurrentText(QString());
     control<QComboBox>("Combo4").setCurrentIndex(sheet_.scale() - 1);
-    auto& bar = control<QScrollBar>("VScroll1");
-    bar.setRange(1, sheet_.scrollMax());
-    bar.setValue(sheet_.position());
-    if (sheet_.sheetOpen()) showSheetPage();
-    if (sheet_.takeGridRefresh()) redrawGrid();
-    colourGrid();
-    // the name boxes hold the stored name, unless it is being typed in
-    for (const PondPanelField& f : PondPanelFields()) {
-        if (f.col != 2) continue;
-        auto& box = control<NameField>(f.field);
-        if (!box.hasFocus()) box.setUtf8(sheet_.nameShown());
-    }
-    if (const auto to = sheet_.takeCursor()) {
-        grid_.setRow(to->first);
-        grid_.setCol(to->second);
-        grid_.ShowCell(to->first, to->second);
-    }
 }
 
 }  // namespace kelvo::gui

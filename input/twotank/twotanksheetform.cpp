@@ -1,0 +1,227 @@
+// The window part both two-tank outlet sheets share (see twotanksheetform.h).
+#include "input/twotank/twotanksheetform.h"
+
+#include <QComboBox>
+#include <QPalette>
+#include <QScrollBar>
+
+#include <string>
+#include <vector>
+
+#include "app/network/startup.h"
+#include "gui/flexgrid.h"
+#include "gui/fonts.h"
+#include "gui/gridedit.h"
+#include "gui/grideditmenu.h"
+#include "gui/namefield.h"
+#include "gui/print/pagepainter.h"
+#include "gui/print/qtmetrics.h"
+#include "gui/scrollpicture.h"
+#include "gui/twips.h"
+#include "input/detailedoutlet/horyusisetusintoform.h"
+#include "input/detailedoutlet/sheetfields.h"
+#include "input/twotank/toshigatahoryusisetu1.h"
+#include "input/twotank/toshigatahoryusisetu2.h"
+
+namespace kelvo::gui {
+
+namespace {
+
+constexpr int kClientWidth = 15300, kClientHeight = 9450;
+constexpr int kFirstPositionRow = 2;  // grid row of position p: p + 2
+constexpr int kKindCol = 3;           // the grid's kind column, edited with the kind list
+
+// The panels' lines (twips).
+constexpr int kFieldTop = 300, kFieldStep = 420, kFieldHeight = 330;
+constexpr int kFieldLabelLeft = 120, kFieldLabelWidth = 3700, kFieldLeft = 3900;
+constexpr int kNumberWidth = 1300, kNameWidth = 1950;
+constexpr int kFieldLabelLift = 30;  // the label stands this much above its box
+constexpr ControlStyle kFieldLabelStyle = {Align::Default, VAlign::Middle, Border::Default, true, Face::Inherit, 8};
+
+std::string JoinList(const std::vector<std::string>& items)
+{
+    std::string list;
+    for (const std::string& item : items) list += "|" + item;
+    return list;
+}
+
+}  // namespace
+
+void AddTwoTankPanelBox(std::vector<ControlRow>& rows, const TwoTankPanelBox& box)
+{
+    const int top = kFieldTop + kFieldStep * box.line;
+    const TwipsPlace labelPlace{kFieldLabelLeft, top - kFieldLabelLift, kFieldLabelWidth, kFieldStep - kFieldLabelLift};
+    rows.push_back(Styled({box.label, ControlKind::Label, box.caption, labelPlace, box.frame}, kFieldLabelStyle));
+    const TwipsPlace boxPlace{kFieldLeft, top, box.name ? kNameWidth : kNumberWidth, kFieldHeight};
+    rows.push_back({box.field, box.name ? ControlKind::NameField : ControlKind::NumericField, "", boxPlace, box.frame,
+                    kAllLayouts, box.tab});
+}
+
+template <class Sheet>
+TwoTankSheetForm<Sheet>::TwoTankSheetForm(Sheet& sheet, Prompt& prompt, const ScreenExit& exit, TwoTankSheetLook look,
+                                          QWidget* parent)
+    : Form(prompt, parent), sheet_(sheet), grid_([this, &look]() -> FlexGrid& {
+          setObjectName(QString::fromStdString(look.screen));
+          setFont(UiFont(kGothicFace, kScreenFontPoints));
+          auto scrollBar = [](const ControlRow&, QWidget& parent) -> QWidget* {
+              return new QScrollBar(Qt::Vertical, &parent);
+          };
+          look.build(form(), scrollBar);
+          return control<FlexGrid>("fa");
+      }()),
+      look_(std::move(look))
+{
+    setExit(exit);
+    setClientSize(kClientWidth, kClientHeight);
+
+    ShapeSintoGrid(grid_);
+
+    wireGrid();
+    wireSheet();
+    wireButtons();
+}
+
+template <class Sheet>
+void TwoTankSheetForm<Sheet>::start(const std::vector<ComboList>& ownLists)
+{
+    sheet_.load();
+    auto fill = [this](const char* name, const std::vector<std::string>& items) {
+        auto& combo = control<QComboBox>(name);
+        for (const std::string& item : items) combo.addItem(QString::fromStdString(item));
+    };
+    for (const auto& [name, items] : ownLists) fill(name, items);
+    fill("Combo2", sheet_.kindItems());
+    fill("Combo4", sheet_.scaleItems());
+    grid_.setColComboList(kKindCol, QString::fromStdString(JoinList(sheet_.kindItems())));
+    refreshForm();
+    centre();
+}
+
+// The grid's own editor stores on afterEdit (once the handler that moved the cell has ended); a
+// click or a key follows the position on the individual-input sheet; Enter moves on by the sheet's rule.
+template <class Sheet>
+void TwoTankSheetForm<Sheet>::wireGrid()
+{
+    InCellEditing editing;
+    // the editor opens only on the cells that take a value
+    editing.editable = [this](int row, int col) { return sheet_.cellEditable(row, col); };
+    editing.commit = [this](int row, int col, const std::string& text) {
+        grid_.setTextMatrix(row, col, QString::fromStdString(sheet_.commitCell(row, col, text)));
+        markStored();
+    };
+    editing.clicked = [this] { sheet_.gridClicked(grid_.Row()); };
+    editing.key = [this](int keyCode) { sheet_.gridKey(grid_.Row(), grid_.Col(), keyCode); };
+
+    GridEditHooks& hooks = editing.menu;
+    hooks.writable = [this](int row, int col) { return sheet_.cellEditable(row, col); };
+    hooks.clear = [this](int row, int col) { sheet_.cutCell(row, col); };
+    hooks.store = [this](int row, int col, const std::string& text) { sheet_.pasteCell(row, col, text); };
+    hooks.redraw = [this] {
+        sheet_.editDone();
+        markStored();
+        refreshForm();
+    };
+    editGridInCell("fa", std::move(editing));
+}
+
+template <class Sheet>
+void TwoTankSheetForm<Sheet>::wireSheet()
+{
+    bindFields(sheet_.fields());
+    for (const TwoTankNameBox& box : look_.names) {
+        const std::string name = box.field;
+        control<NameField>(name).setByteLimit(kSheetNameBytes);
+        onLeave(name, [this, name] {
+            sheet_.storeName(control<NameField>(name).utf8());
+            markStored();
+        });
+        // Enter moves on to the next box of the panel when it is shown, never pressing a button
+        const std::string next = box.next;
+        onKeyDown(name, [this, next](int keyCode, int) {
+            if (keyCode != kGridKeyEnter) return false;
+            const bool shown = !next.empty() && control<QWidget>(next).isVisible();
+            focusLater(shown ? next : kSheetNextButton);
+            return true;
+        });
+    }
+    for (const char* combo : {"Combo2", "Combo4"}) swallowEnter(combo);
+    onChosen("Combo2", [this](int index) { sheet_.chooseKind(index); });
+    onChosen("Combo4", [this](int index) { sheet_.chooseScale(index); });
+    auto& bar = control<QScrollBar>("VScroll1");
+    connect(&bar, &QScrollBar::valueChanged, this, [this](int value) {
+        if (form().running()) return;  // set from code
+        run(kScreenWorkDoing, [this, value] { sheet_.scrolled(value); });
+    });
+    onClick("Command7", [this] { sheet_.showSheet(true); });
+    onClick("Command6", [this] { sheet_.showSheet(false); });
+    onClick("CopyPage", [this] {
+        QtTextMetrics metrics;
+        report::RecordingCanvas canvas(metrics);
+        sheet_.drawSheetPage(canvas);
+        CopyPageToClipboard(canvas.document(), 1);
+    });
+}
+
+template <class Sheet>
+void TwoTankSheetForm<Sheet>::wireButtons()
+{
+    onRoute("Command21", look_.nextScreen, [this] { return sheet_.next(); });
+    onRoute("Command20", [this] { return sheet_.back(); }, [this] { return sheet_.back(); });
+    onRoute("Command1", [this] { return sheet_.first(); }, [this] { return sheet_.first(); });
+    onRoute("Command4", [this] { return sheet_.menu(); }, [this] { return sheet_.menu(); });
+    auto rowCommand = [this](void (Sheet::*command)()) {
+        return [this, command] {
+            (sheet_.*command)();
+            markStored();
+        };
+    };
+    onClick("Command8", rowCommand(&Sheet::insertRow));
+    onClick("Command9", rowCommand(&Sheet::deleteRow));
+    onClick("Command10", rowCommand(&Sheet::clearValues));
+}
+
+template <class Sheet>
+void TwoTankSheetForm<Sheet>::colourGrid()
+{
+    const int kind = sheet_.headingKind();
+    ColourSintoGrid(grid_, sheet_.position() + kFirstPositionRow, palette().color(QPalette::Button),
+                    [kind, columnOfKind = look_.columnOfKind](int col) {
+                        return col <= kKindCol ? kind >= 0 : columnOfKind(col, kind);
+                    });
+}
+
+template <class Sheet>
+void TwoTankSheetForm<Sheet>::refresh()
+{
+    setWindowTitle(QString::fromStdString(sheet_.caption()));
+    apply(sheet_.state());
+    control<QComboBox>("Combo2").setCurrentIndex(sheet_.kindComboIndex());
+    refreshOwn();
+    auto& bar = control<QScrollBar>("VScroll1");
+    bar.setRange(1, sheet_.scrollMax());
+    bar.setValue(sheet_.position());
+    if (sheet_.sheetOpen())
+        ShowSintoSheetPage(control<ScrollPicture>("Printer1"),
+                           [this](report::PageCanvas& c) { sheet_.drawSheetPage(c); }, shownPage_);
+    if (sheet_.takeGridRefresh()) {
+        grid_.setRedraw(false);
+        FillSintoGrid(grid_, sheet_.grid());
+        grid_.setRedraw(true);
+    }
+    colourGrid();
+    // the name boxes hold the stored name, unless it is being typed in
+    for (const TwoTankNameBox& name : look_.names) {
+        auto& box = control<NameField>(name.field);
+        if (!box.hasFocus()) box.setUtf8(sheet_.nameShown());
+    }
+    if (const auto to = sheet_.takeCursor()) {
+        grid_.setRow(to->first);
+        grid_.setCol(to->second);
+        grid_.ShowCell(to->first, to->second);
+    }
+}
+
+template class TwoTankSheetForm<TankOutletSheet>;
+template class TwoTankSheetForm<PondOutletSheet>;
+
+}  // namespace kelvo::gui
