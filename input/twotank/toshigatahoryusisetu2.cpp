@@ -103,11 +103,19 @@ const std::vector<PondPanelField>& PondPanelFields()
 PondOutletSheet::PondOutletSheet(Model& m, Prompt& prompt)
     // the kind list's index starts at 0 and is kept from one use of the sheet to the next, as the
     // old form kept it
-    : TwoTankSheet(m, prompt, &Model::OutletName, kPondSheetCase, 0),
-      unshown_(m, prompt,
-               SheetFieldHooks{[this] { return slot_; }, [this] { return pos_; }, [this] { hyoji(false); },
-                               [] { return kPondSheetCase; }, kPondKeptSoilKo, kPondSoilKoKeptMessage})
+    : TwoTankSheet(m, prompt, &Model::OutletName, kPondSheetCase, 0), unshown_(unshownOnThis())
 {
+}
+
+PondOutletSheet::PondOutletSheet(PondOutletSheet&& other) : TwoTankSheet(std::move(other)), unshown_(unshownOnThis())
+{
+}
+
+SheetFields PondOutletSheet::unshownOnThis()
+{
+    return SheetFields(m_, prompt_,
+                       SheetFieldHooks{[this] { return slot_; }, [this] { return pos_; }, [this] { hyoji(false); },
+                                       [] { return kPondSheetCase; }, kPondKeptSoilKo, kPondSoilKoKeptMessage});
 }
 
 const std::vector<int>& PondOutletSheet::UnshownPanelKinds()

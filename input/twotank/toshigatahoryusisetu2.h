@@ -54,6 +54,9 @@ using PondGridTexts = TwoTankGridTexts;
 class PondOutletSheet : public TwoTankSheet {
 public:
     PondOutletSheet(Model& m, Prompt& prompt);
+    // The screen registry moves the sheet into its form: the moved sheet's unshown boxes ask it, not
+    // the object it was moved from.
+    PondOutletSheet(PondOutletSheet&& other);
 
     void load();
 
@@ -112,6 +115,8 @@ private:
     std::optional<SintoRowTexts> rowTexts(int pos) override;
     CellCommit storeCell(int pos, int col, const std::string& text) override;
     void fillDefaults(int kind);
+    // The unshown boxes' rules on this sheet's shown facility (their hooks ask this object).
+    SheetFields unshownOnThis();
 
     SheetFields unshown_;
 };

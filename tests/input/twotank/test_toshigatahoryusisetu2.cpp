@@ -3,6 +3,7 @@
 // after its question, and the sketch's page leaving the print settings as they were.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -289,14 +290,17 @@ TEST(PondOutletSheetUnshownFields, RangesAndMessagesOnTheShownFacility)
         EXPECT_EQ(m.OutletShape(1, 1, 1, 1), c.kind);
     }
 
-    // No panel of the sheet holds these boxes, so none of them can take the focus.
+    // No panel of the sheet holds these boxes, so none of them can take the focus. The sheet is
+    // moved first, as the screen registry moves it into its form: its boxes ask the moved sheet.
     Model m;
     TwoTankPond(m);
     m.OutletShape(1, 1, 1, 1) = kOutletLargeInfil;
     m.SectionCase = 3;
     ScriptedPrompt prompt;
-    PondOutletSheet sheet(m, prompt);
-    sheet.load();
+    auto built = std::make_unique<PondOutletSheet>(m, prompt);
+    built->load();
+    PondOutletSheet sheet(std::move(*built));
+    built.reset();
     const FieldRows unshown = sheet.unshownFields();
     FindField(unshown, "Text73")->cell.set(2.5);
     EXPECT_EQ(m.OutletC2(1, 1, 1, 1), 2.5f);  // section 1, the only one the sheet shows
