@@ -40,6 +40,7 @@ constexpr int kShrinkTrials = 100;        // trials of 1 % when the volume shrin
 constexpr int kFineTrials = 10;           // trials of the 0.1 % and 0.01 % passes
 constexpr double kRateDecimals = 100.0;   // the rate is kept to 0.01 %
 constexpr int kHundredthsPerPercent = 100;  // the volume trials as whole hundredths of a per cent
+constexpr int kHundredthsPerTenth = 10;     // hundredths of a per cent in a step of 0.1 %
 constexpr int kShrinkFloor = kShrinkTrials * kHundredthsPerPercent;  // the lowest rate shrinking reaches (0.01 %)
 
 // An orifice of the simple sheet flows as a weir C2 BL h^1.5 up to the weir limit 1.2 DL, as the
@@ -211,22 +212,28 @@ struct Bracket {
         seen.push_back({t, g});
     }
 
-    bool closed() const { return glo > 0 && ghi < 0; }
+    // Both ends are trials routed.
+    bool closed() const { return !std::isnan(glo) && !std::isnan(ghi); }
 
-    // Where g is predicted to cross zero, as a fractional trial.
+    // Where g is predicted to cross zero, as a fractional trial. Only probes whose distance has
+    // the sign of their side count: a pond that just reaches the level held full may show none.
     std::optional<double> predict() const
     {
-        if (seen.size() >= 2) {
-            const Seen& a = seen[seen.size() - 2];
-            const Seen& b = seen.back();
-            const double s = a.t != b.t ? (b.g - a.g) / (b.t - a.t) : 0.0;
+        const Seen* a = nullptr;
+        const Seen* b = nullptr;
+        for (auto it = seen.rbegin(); it != seen.rend() && !a; ++it) {
+            if (!(it->g > 0 && it->t <= lo) && !(it->g < 0 && it->t >= hi)) continue;
+            (b ? a : b) = &*it;
+        }
+        if (a && a->t != b->t) {
+            const double s = (b->g - a->g) / (b->t - a->t);
             if (s < 0 && std::isfinite(s)) {
-                const double root = b.t - b.g / s;
+                const double root = b->t - b->g / s;
                 if (!closed() || (root > lo && root < hi)) return root;
             }
         }
-        if (closed()) return lo + (hi - lo) * (glo / (glo - ghi));
-        if (!seen.empty() && slope < 0) return seen.back().t - seen.back().g / slope;
+        if (glo > 0 && ghi < 0) return lo + (hi - lo) * (glo / (glo - ghi));
+        if (b && slope < 0) return b->t - b->g / slope;
         return std::nullopt;
     }
 
@@ -732,7 +739,10 @@ std::optional<bool> PondSearch::BisectRates(int sign, int sediment, const TrialR
     // trials along x = sign hundredths: the first side is where the scan goes on
     auto otherSide = [&](const TrialResult& r) { return sign > 0 ? VolumeKept(r) : !WithinQc(r.q) || r.h >= r.crest; };
     auto distance = [&](const TrialResult& r) { return sign > 0 ? VolumeOver(r) : -VolumeOver(r); };
-    const int top = sign > 0 ? (m_.AutoVolumeMaxMultiple - 1) * kRateTrialsPerPercent * kHundredthsPerPercent : ShrinkLimit();
+    // growing, the scan goes on from its largest step of 1 % by its finer steps (the last one
+    // routed when no rate keeps); shrinking, it is bisected down to the smallest table checked
+    const int coarse = (m_.AutoVolumeMaxMultiple - 1) * kRateTrialsPerPercent * kHundredthsPerPercent;
+    const int top = sign > 0 ? coarse + kFineTrials * kHundredthsPerTenth + kFineTrials : ShrinkLimit();
     if (top < 1) return std::nullopt;
     Bracket b(0, top + 1);
     b.start(0, distance(start));
@@ -747,7 +757,12 @@ std::optional<bool> PondSearch::BisectRates(int sign, int sediment, const TrialR
     while (b.hi - b.lo > 1) {
         if (!probe(b.next())) return false;
     }
-    if (b.hi > top) return std::nullopt;
+    if (b.hi > top) {
+        if (sign < 0) return std::nullopt;
+        // no rate keeps: the scan ends on its last rate without a stop
+        if (b.last != top && !RouteRate(top, sediment)) return false;
+        return false;
+    }
     // growing: the rate found is routed last; shrinking: the rate above it (0 % when it is 0.01 %)
     const int settle = sign > 0 ? b.hi : b.lo;
     if (b.last != settle && !RouteRate(sign * settle, sediment)) return false;
