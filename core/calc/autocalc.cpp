@@ -191,6 +191,7 @@ struct Bracket {
     static constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
     static constexpr int kBiasPart = 8;      // coming from the other side, the probe steps on by this part of the last step
     static constexpr int kHalvingWindow = 3;  // probes in which a closed interval must halve
+    static constexpr double kInformative = 0.001;  // m3: the tables' volumes are kept to 0.001 m3
 
     int lo, hi;
     double glo = kUnknown, ghi = kUnknown;  // g at lo and hi, unknown at a virtual end
@@ -215,14 +216,17 @@ struct Bracket {
     // Both ends are trials routed.
     bool closed() const { return !std::isnan(glo) && !std::isnan(ghi); }
 
-    // Where g is predicted to cross zero, as a fractional trial. Only probes whose distance has
-    // the sign of their side count: a pond that just reaches the level held full may show none.
+    // Where g is predicted to cross zero, as a fractional trial. A known end whose distance has
+    // the sign of the other side puts the boundary next to it; otherwise only probes whose distance
+    // has the sign of their side count (a pond that just reaches the level held full shows none).
     std::optional<double> predict() const
     {
+        if (glo < -kInformative) return lo + 0.5;
+        if (ghi > kInformative) return hi - 0.5;
         const Seen* a = nullptr;
         const Seen* b = nullptr;
         for (auto it = seen.rbegin(); it != seen.rend() && !a; ++it) {
-            if (!(it->g > 0 && it->t <= lo) && !(it->g < 0 && it->t >= hi)) continue;
+            if (!(it->g > kInformative && it->t <= lo) && !(it->g < -kInformative && it->t >= hi)) continue;
             (b ? a : b) = &*it;
         }
         if (a && a->t != b->t) {
@@ -232,7 +236,7 @@ struct Bracket {
                 if (!closed() || (root > lo && root < hi)) return root;
             }
         }
-        if (glo > 0 && ghi < 0) return lo + (hi - lo) * (glo / (glo - ghi));
+        if (glo > kInformative && ghi < -kInformative) return lo + (hi - lo) * (glo / (glo - ghi));
         if (b && slope < 0) return b->t - b->g / slope;
         return std::nullopt;
     }
