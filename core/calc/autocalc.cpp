@@ -2,6 +2,7 @@
 #include "core/calc/autocalc.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -174,24 +175,25 @@ private:
 
 // The boundary of a predicate that changes once along trials lo+1 .. hi-1: `lo` is a trial known on
 // the first side (or the virtual one before the trials), `hi` one known on the other side (or the
-// virtual one after them). g is a probe's distance from the boundary, positive on the first side and
-// about linear in the trial; it only steers the probes, the predicate decides the sides.
+// virtual one after them). g is a probe's distance from the boundary (m3), positive on the first
+// side and about linear in the trial; it only steers the probes, the predicate decides the sides.
 //
-// Each probe predicts where g crosses zero: by the secant through the last two probes, by the line
-// between the two ends when that secant leaves the bracket, or from a single probe by `slope`, the
-// change of g expected from one trial to the next. It then routes the last trial predicted on the
-// first side (coming from the other side, an eighth of the last step further, so that the next
-// probe brackets the boundary closely): a good prediction ends with that trial and the one after
-// it, the accepted one routed last. Where the interval between two known trials has not halved in
-// three probes the next one halves it, so that a distance that misleads costs at most a few probes
-// more than plain bisection.
+// Each probe predicts where g crosses zero, from the probes whose distances have the sign of their
+// side: by the inverse quadratic through the last three, the secant through the last two, the line
+// between the two ends, or from a single probe by `slope`, the change of g expected from one trial
+// to the next (also where the last two lie on either side: the distances of a pond held full and
+// of one that is not follow different rules). It then routes the last trial predicted on the first
+// side, so that a good prediction ends with that trial and the next, the accepted one routed last.
+// After three probes in a row that neither halved the interval nor brought the distance to a
+// quarter, the next one halves the interval: a distance that misleads costs a few probes more than
+// plain bisection, never a scan.
 struct Bracket {
     Bracket(int first, int after) : lo(first), hi(after) {}
 
     static constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
-    static constexpr int kBiasPart = 8;      // coming from the other side, the probe steps on by this part of the last step
-    static constexpr int kHalvingWindow = 3;  // probes in which a closed interval must halve
-    static constexpr double kInformative = 0.001;  // m3: the tables' volumes are kept to 0.001 m3
+    static constexpr int kStallsBeforeHalving = 3;  // probes in a row without progress
+    static constexpr double kNearer = 4.0;          // progress: the distance down to this part
+    static constexpr double kInformative = 0.001;   // m3: the tables' volumes are kept to 0.001 m3
 
     int lo, hi;
     double glo = kUnknown, ghi = kUnknown;  // g at lo and hi, unknown at a virtual end
@@ -202,8 +204,9 @@ struct Bracket {
         int t;
         double g;
     };
-    std::vector<Seen> seen;   // the probes (and a start trial) in the order routed
-    std::vector<int> spans;  // hi - lo after each probe since both ends are known
+    std::vector<Seen> seen;  // the probes (and a start trial) in the order routed
+    int stalls = 0;          // probes in a row that made no progress
+    double lastCounted = std::numeric_limits<double>::infinity();  // |g| of the last probe whose distance counted
 
     // A trial on the first side routed before the search (the volume search's table as entered).
     void start(int t, double g)
@@ -223,35 +226,50 @@ struct Bracket {
     {
         if (glo < -kInformative) return lo + 0.5;
         if (ghi > kInformative) return hi - 0.5;
-        const Seen* a = nullptr;
-        const Seen* b = nullptr;
-        for (auto it = seen.rbegin(); it != seen.rend() && !a; ++it) {
-            if (!(it->g > kInformative && it->t <= lo) && !(it->g < -kInformative && it->t >= hi)) continue;
-            (b ? a : b) = &*it;
+        // the three probes routed last whose distances count, the newest first
+        std::array<const Seen*, 3> c{};
+        std::size_t found = 0;
+        for (auto it = seen.rbegin(); it != seen.rend() && found < c.size(); ++it) {
+            if ((it->g > kInformative && it->t <= lo) || (it->g < -kInformative && it->t >= hi)) c[found++] = &*it;
         }
-        if (a && a->t != b->t) {
-            const double s = (b->g - a->g) / (b->t - a->t);
-            if (s < 0 && std::isfinite(s)) {
-                const double root = b->t - b->g / s;
-                if (!closed() || (root > lo && root < hi)) return root;
+        auto inside = [&](double root) { return std::isfinite(root) && (!closed() || (root > lo && root < hi)); };
+        // one probe on each side: their distances may follow different rules (a pond held full,
+        // one that is not), so the nearer one predicts alone
+        if (found >= 2 && slope < 0 && (c[0]->t <= lo) != (c[1]->t <= lo)) {
+            const Seen* near = std::abs(c[0]->g) < std::abs(c[1]->g) ? c[0] : c[1];
+            const double newton = near->t - near->g / slope;
+            if (inside(newton)) return newton;
+        }
+        if (found >= 2 && c[0]->t != c[1]->t) {
+            const double s = (c[0]->g - c[1]->g) / (c[0]->t - c[1]->t);
+            const double secant = c[0]->t - c[0]->g / s;
+            if (s < 0 && inside(secant)) {
+                // through three probes, the inverse quadratic follows a curved distance, where it
+                // moves the secant's root by less than the secant moves from the newest probe
+                if (found == 3) {
+                    const double g0 = c[0]->g, g1 = c[1]->g, g2 = c[2]->g;
+                    if (g0 != g1 && g1 != g2 && g0 != g2) {
+                        const double q = c[0]->t * g1 * g2 / ((g0 - g1) * (g0 - g2)) + c[1]->t * g0 * g2 / ((g1 - g0) * (g1 - g2)) +
+                                         c[2]->t * g0 * g1 / ((g2 - g0) * (g2 - g1));
+                        if (inside(q) && std::abs(q - secant) < std::abs(secant - c[0]->t)) return q;
+                    }
+                }
+                return secant;
             }
         }
         if (glo > kInformative && ghi < -kInformative) return lo + (hi - lo) * (glo / (glo - ghi));
-        if (b && slope < 0) return b->t - b->g / slope;
+        if (found > 0 && slope < 0) return c[0]->t - c[0]->g / slope;
         return std::nullopt;
     }
 
     // The next trial to route, lo < t < hi.
     int next()
     {
-        const std::size_t k = spans.size();
-        const bool stalled = k > kHalvingWindow && 2 * spans[k - 1] > spans[k - 1 - kHalvingWindow];
         std::optional<double> root = predict();
-        if (stalled || !root || !std::isfinite(*root)) {
-            spans.clear();
+        if (stalls >= kStallsBeforeHalving || !root || !std::isfinite(*root)) {
+            stalls = 0;
             return lo + (hi - lo) / 2;
         }
-        if (seen.size() >= 2 && seen.back().t == hi && *root < hi) *root -= std::abs(hi - seen[seen.size() - 2].t) / double(kBiasPart);
         // the last trial predicted on the first side, kept inside the bracket
         const double below = std::floor(*root);
         return below <= lo ? lo + 1 : below >= hi ? hi - 1 : static_cast<int>(below);
@@ -259,6 +277,8 @@ struct Bracket {
     void record(int t, bool otherSide, double g)
     {
         last = t;
+        const bool wasClosed = closed();
+        const int span = hi - lo;
         seen.push_back({t, g});
         if (otherSide) {
             hi = t;
@@ -267,7 +287,12 @@ struct Bracket {
             lo = t;
             glo = g;
         }
-        if (closed()) spans.push_back(hi - lo);
+        // progress: the interval halved, or the distance fell to a quarter of the last that counted
+        const bool counts = otherSide ? g < -kInformative : g > kInformative;
+        const bool halved = wasClosed && 2 * (hi - lo) <= span;
+        const bool nearer = counts && std::abs(g) * kNearer <= lastCounted;
+        stalls = halved || nearer ? 0 : stalls + 1;
+        if (counts) lastCounted = std::abs(g);
     }
 };
 
