@@ -139,7 +139,7 @@ private:
     bool OrificeAccepted(const TrialResult& r) const;
     // The volume a search may settle on: its peak level at most the crest, its peak outflow within Qc.
     bool VolumeKept(const TrialResult& r) const { return WithinQc(r.q) && r.h <= r.crest; }
-    double FirstWidth() const;
+    double EstimatedWidth() const;
     double WidthBound() const;
     double StoredAt(double level) const;
     double HeldOverflow() const;
@@ -352,7 +352,7 @@ bool PondSearch::OrificeAccepted(const TrialResult& r) const
 // First estimate of the width (m), from the opening area that lets AllowableQc through at the entered
 // HWL, a = Qc / (√(19.6·(HWL − sill₁))·C1): the width w₀ = √a of a rectangle (or of a circle routed
 // as its square) or 2·√(a/π) of a circle. Upper bound of the trial widths Int((w₀ + 0.1)·10 + 0.5001)/10.
-double PondSearch::FirstWidth() const
+double PondSearch::EstimatedWidth() const
 {
     const double head = twoTank_ ? m_.TankOutletSill(st_, p_, kSpillwayElement, kTankCase) - m_.TankOutletSill(st_, p_, kLowestSlot, kTankCase)
                                  : m_.OutletSill(st_, p_, kSpillwayElement) - m_.OutletSill(st_, p_, kLowestSlot);
@@ -370,7 +370,7 @@ double PondSearch::FirstWidth() const
     return w0;
 }
 
-double PondSearch::WidthBound() const { return Round5001(FirstWidth() + kBoundMargin, kTenth); }
+double PondSearch::WidthBound() const { return Round5001(EstimatedWidth() + kBoundMargin, kTenth); }
 
 // The trial opening of width w: BL = w to 0.001 m, DL = AutoOrificeRatio·BL to 0.001 m; a circular
 // lowest facility gets the diameter of the circle of the rectangle's area (routed as a square) or
@@ -455,10 +455,10 @@ double PondSearch::VolumeOver(const TrialResult& r) const
 
 // How much less the pond stores (m3) for a width one step wider than `w`, by the last routing (of
 // width w): the lowest orifice's volume up to the peak grows as the width to a power (2 where it
-// flows as an orifice at the peak, 1 as a weir), and the pond stores a part of it.
+// flows as an orifice at the peak, 1 as a weir), and the pond stores that much less (less what its
+// lower levels hold back, which the probes after the first correct).
 double PondSearch::WidthSlope(float w) const
 {
-    constexpr double kStoredPart = 1.0;
     const int steps = m_.CaseStepCount.inBounds({st_, p_, c_}) ? m_.CaseStepCount(st_, p_, c_) : 0;
     double volume = 0.0, peakVolume = 0.0, highest = -std::numeric_limits<double>::infinity();
     for (int i = 2; i <= steps; ++i) {
@@ -473,7 +473,7 @@ double PondSearch::WidthSlope(float w) const
     const double head = highest - m_.OutletRtLevel(st_, p_, kLowestSlot, c_);
     const double height = m_.OutletRtDL(st_, p_, kLowestSlot, c_);
     const double power = head >= kOrificeLimitDepth * height ? 2.0 : head <= kWeirLimitDepth * height ? 1.0 : 1.5;
-    return kStoredPart * power * (kWidthStep / w) * peakVolume * m_.DeltaT * units::kSecondsPerMinute;
+    return power * (kWidthStep / w) * peakVolume * m_.DeltaT * units::kSecondsPerMinute;
 }
 
 // The linear scan from trial `from`: every width in turn up to the first accepted one.
@@ -506,7 +506,7 @@ std::optional<bool> PondSearch::BisectWidths(const std::vector<float>& widths)
     if (n == 0) return false;
     // first the width that lets AllowableQc through at the HWL: the width found lets less through
     // at a level no higher, so it is rarely wider; the next probes by the storage that width leaves
-    const int first = std::clamp(static_cast<int>(std::lround((FirstWidth() - kFirstWidth) / kWidthStep)), 0, n - 1);
+    const int first = std::clamp(static_cast<int>(std::lround((EstimatedWidth() - kFirstWidth) / kWidthStep)), 0, n - 1);
     if (!probe(first)) return false;
     b.slope = -WidthSlope(widths[static_cast<std::size_t>(first)]);
     while (b.hi - b.lo > 1) {
