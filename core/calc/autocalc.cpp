@@ -146,6 +146,7 @@ private:
     double StorageOver(const TrialResult& r, double target) const;
     double VolumeOver(const TrialResult& r) const;
     double WidthSlope(float w) const;
+    bool HoldsInflow(double level) const;
     int ShrinkLimit() const;
     void SetTrialOpening(float w);
     std::optional<TrialResult> RouteWidth(float w);
@@ -476,6 +477,16 @@ double PondSearch::WidthSlope(float w) const
     return power * (kWidthStep / w) * peakVolume * m_.DeltaT * units::kSecondsPerMinute;
 }
 
+// Whether the table the pond was last routed with holds below `level` all the water the pond
+// receives: then any opening keeps the level, the first width among them.
+bool PondSearch::HoldsInflow(double level) const
+{
+    const int steps = m_.PondStepCount(st_, p_);
+    double inflow = 0.0;
+    for (int i = 1; i <= steps && m_.PondInflowSeries.inBounds({st_, p_, i}); ++i) inflow += m_.PondInflowSeries(st_, p_, i);
+    return StoredAt(level) >= inflow * m_.DeltaT * units::kSecondsPerMinute;
+}
+
 // The linear scan from trial `from`: every width in turn up to the first accepted one.
 bool PondSearch::ScanWidths(const std::vector<float>& widths, std::size_t from)
 {
@@ -506,7 +517,9 @@ std::optional<bool> PondSearch::BisectWidths(const std::vector<float>& widths)
     if (n == 0) return false;
     // first the width that lets AllowableQc through at the HWL: the width found lets less through
     // at a level no higher, so it is rarely wider; the next probes by the storage that width leaves
-    const int first = std::clamp(static_cast<int>(std::lround((EstimatedWidth() - kFirstWidth) / kWidthStep)), 0, n - 1);
+    const int first = HoldsInflow(std::min(m_.PondHWL(st_, p_), m_.OutletEntryLevel(st_, p_, m_.OutletFacilityCount(st_, p_) + 1)))
+                          ? 0
+                          : std::clamp(static_cast<int>(std::lround((EstimatedWidth() - kFirstWidth) / kWidthStep)), 0, n - 1);
     if (!probe(first)) return false;
     b.slope = -WidthSlope(widths[static_cast<std::size_t>(first)]);
     while (b.hi - b.lo > 1) {
