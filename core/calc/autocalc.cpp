@@ -515,11 +515,12 @@ std::optional<bool> PondSearch::BisectWidths(const std::vector<float>& widths)
         return true;
     };
     if (n == 0) return false;
-    // first the width that lets AllowableQc through at the HWL: the width found lets less through
-    // at a level no higher, so it is rarely wider; the next probes by the storage that width leaves
-    const int first = HoldsInflow(std::min(m_.PondHWL(st_, p_), m_.OutletEntryLevel(st_, p_, m_.OutletFacilityCount(st_, p_) + 1)))
-                          ? 0
-                          : std::clamp(static_cast<int>(std::lround((EstimatedWidth() - kFirstWidth) / kWidthStep)), 0, n - 1);
+    // first the first width when the pond holds all its inflow below the level it must keep, else
+    // the width that lets AllowableQc through at the HWL (the width found lets less through at a
+    // level no higher, so it is rarely wider); the next probes by the storage that width leaves
+    const double crest = m_.OutletEntryLevel(st_, p_, m_.OutletFacilityCount(st_, p_) + 1);
+    const int estimate = static_cast<int>(std::lround((EstimatedWidth() - kFirstWidth) / kWidthStep));
+    const int first = HoldsInflow(std::min(m_.PondHWL(st_, p_), crest)) ? 0 : std::clamp(estimate, 0, n - 1);
     if (!probe(first)) return false;
     b.slope = -WidthSlope(widths[static_cast<std::size_t>(first)]);
     while (b.hi - b.lo > 1) {
