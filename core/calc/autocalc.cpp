@@ -2,7 +2,9 @@
 #include "core/calc/autocalc.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -39,6 +41,7 @@ constexpr int kShrinkTrials = 100;        // trials of 1 % when the volume shrin
 constexpr int kFineTrials = 10;           // trials of the 0.1 % and 0.01 % passes
 constexpr double kRateDecimals = 100.0;   // the rate is kept to 0.01 %
 constexpr int kHundredthsPerPercent = 100;  // the volume trials as whole hundredths of a per cent
+constexpr int kHundredthsPerTenth = 10;     // hundredths of a per cent in a step of 0.1 %
 constexpr int kShrinkFloor = kShrinkTrials * kHundredthsPerPercent;  // the lowest rate shrinking reaches (0.01 %)
 
 // An orifice of the simple sheet flows as a weir C2 BL h^1.5 up to the weir limit 1.2 DL, as the
@@ -136,7 +139,15 @@ private:
     bool OrificeAccepted(const TrialResult& r) const;
     // The volume a search may settle on: its peak level at most the crest, its peak outflow within Qc.
     bool VolumeKept(const TrialResult& r) const { return WithinQc(r.q) && r.h <= r.crest; }
+    double EstimatedWidth() const;
     double WidthBound() const;
+    double StoredAt(double level) const;
+    double HeldOverflow() const;
+    double StorageOver(const TrialResult& r, double target) const;
+    double VolumeOver(const TrialResult& r) const;
+    double WidthSlope(float w) const;
+    bool HoldsInflow(double level) const;
+    int ShrinkLimit() const;
     void SetTrialOpening(float w);
     std::optional<TrialResult> RouteWidth(float w);
     bool ScanWidths(const std::vector<float>& widths, std::size_t from);
@@ -165,35 +176,111 @@ private:
 
 // The boundary of a predicate that changes once along trials lo+1 .. hi-1: `lo` is a trial known on
 // the first side (or the virtual one before the trials), `hi` one known on the other side (or the
-// virtual one after them). g is the probe's distance from the boundary (m, positive on the first
-// side); where both ends have one of at least a millimetre, every other probe is placed by
-// interpolation, kept an eighth of the interval from either end; the others halve the interval. So
-// the probes are at most about twice those of plain bisection.
+// virtual one after them). g is a probe's distance from the boundary (m3), positive on the first
+// side and about linear in the trial; it only steers the probes, the predicate decides the sides.
+//
+// Each probe predicts where g crosses zero, from the probes whose distances have the sign of their
+// side: by the inverse quadratic through the last three, the secant through the last two, the line
+// between the two ends, or from a single probe by `slope`, the change of g expected from one trial
+// to the next (also where the last two lie on either side: the distances of a pond held full and
+// of one that is not follow different rules). It then routes the last trial predicted on the first
+// side, so that a good prediction ends with that trial and the next, the accepted one routed last.
+// After three probes in a row that neither halved the interval nor brought the distance to a
+// quarter, the next one halves the interval: a distance that misleads costs a few probes more than
+// plain bisection, never a scan.
 struct Bracket {
-    int lo, hi;
-    std::optional<double> glo, ghi;
-    int last = -1;  // the trial routed last
-    int probes = 0;
+    Bracket(int first, int after) : lo(first), hi(after) {}
 
-    static constexpr double kInformative = 0.001;  // m
-    static constexpr int kKeepOff = 8;             // interpolated probes stay span/8 from the ends
+    static constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
+    static constexpr int kStallsBeforeHalving = 3;  // probes in a row without progress
+    static constexpr double kNearer = 4.0;          // progress: the distance down to this part
+    static constexpr double kInformative = 0.001;   // m3: the tables' volumes are kept to 0.001 m3
+
+    int lo, hi;
+    double glo = kUnknown, ghi = kUnknown;  // g at lo and hi, unknown at a virtual end
+    double slope = 0.0;  // expected change of g per trial (negative); 0 when none is known
+    int last = -1;       // the trial routed last
+
+    struct Seen {
+        int t;
+        double g;
+    };
+    std::vector<Seen> seen;  // the probes (and a start trial) in the order routed
+    int stalls = 0;          // probes in a row that made no progress
+    double lastCounted = std::numeric_limits<double>::infinity();  // |g| of the last probe whose distance counted
+
+    // A trial on the first side routed before the search (the volume search's table as entered).
+    void start(int t, double g)
+    {
+        lo = t;
+        glo = g;
+        seen.push_back({t, g});
+    }
+
+    // Both ends are trials routed.
+    bool closed() const { return !std::isnan(glo) && !std::isnan(ghi); }
+
+    // Where g is predicted to cross zero, as a fractional trial. A known end whose distance has
+    // the sign of the other side puts the boundary next to it; otherwise only probes whose distance
+    // has the sign of their side count (a pond that just reaches the level held full shows none).
+    std::optional<double> predict() const
+    {
+        if (glo < -kInformative) return lo + 0.5;
+        if (ghi > kInformative) return hi - 0.5;
+        // the three probes routed last whose distances count, the newest first
+        std::array<const Seen*, 3> c{};
+        std::size_t found = 0;
+        for (auto it = seen.rbegin(); it != seen.rend() && found < c.size(); ++it) {
+            if ((it->g > kInformative && it->t <= lo) || (it->g < -kInformative && it->t >= hi)) c[found++] = &*it;
+        }
+        auto inside = [&](double root) { return std::isfinite(root) && (!closed() || (root > lo && root < hi)); };
+        // one probe on each side: their distances may follow different rules (a pond held full,
+        // one that is not), so the nearer one predicts alone
+        if (found >= 2 && slope < 0 && (c[0]->t <= lo) != (c[1]->t <= lo)) {
+            const Seen* near = std::abs(c[0]->g) < std::abs(c[1]->g) ? c[0] : c[1];
+            const double newton = near->t - near->g / slope;
+            if (inside(newton)) return newton;
+        }
+        if (found >= 2 && c[0]->t != c[1]->t) {
+            const double s = (c[0]->g - c[1]->g) / (c[0]->t - c[1]->t);
+            const double secant = c[0]->t - c[0]->g / s;
+            if (s < 0 && inside(secant)) {
+                // through three probes, the inverse quadratic follows a curved distance, where it
+                // moves the secant's root by less than the secant moves from the newest probe
+                if (found == 3) {
+                    const double g0 = c[0]->g, g1 = c[1]->g, g2 = c[2]->g;
+                    if (g0 != g1 && g1 != g2 && g0 != g2) {
+                        const double q = c[0]->t * g1 * g2 / ((g0 - g1) * (g0 - g2)) + c[1]->t * g0 * g2 / ((g1 - g0) * (g1 - g2)) +
+                                         c[2]->t * g0 * g1 / ((g2 - g0) * (g2 - g1));
+                        if (inside(q) && std::abs(q - secant) < std::abs(secant - c[0]->t)) return q;
+                    }
+                }
+                return secant;
+            }
+        }
+        if (glo > kInformative && ghi < -kInformative) return lo + (hi - lo) * (glo / (glo - ghi));
+        if (found > 0 && slope < 0) return c[0]->t - c[0]->g / slope;
+        return std::nullopt;
+    }
 
     // The next trial to route, lo < t < hi.
     int next()
     {
-        const bool interpolate = probes++ % 2 == 0;
-        const int span = hi - lo;
-        if (interpolate && glo && ghi && *glo >= kInformative && *ghi <= -kInformative) {
-            // t = lo + (hi - lo) glo / (glo - ghi)
-            const double t = lo + span * (*glo / (*glo - *ghi));
-            const int margin = std::max(1, span / kKeepOff);
-            return std::clamp(static_cast<int>(std::floor(t + 0.5)), std::min(lo + margin, hi - 1), std::max(hi - margin, lo + 1));
+        std::optional<double> root = predict();
+        if (stalls >= kStallsBeforeHalving || !root || !std::isfinite(*root)) {
+            stalls = 0;
+            return lo + (hi - lo) / 2;
         }
-        return lo + span / 2;
+        // the last trial predicted on the first side, kept inside the bracket
+        const double below = std::floor(*root);
+        return below <= lo ? lo + 1 : below >= hi ? hi - 1 : static_cast<int>(below);
     }
     void record(int t, bool otherSide, double g)
     {
         last = t;
+        const bool wasClosed = closed();
+        const int span = hi - lo;
+        seen.push_back({t, g});
         if (otherSide) {
             hi = t;
             ghi = g;
@@ -201,6 +288,12 @@ struct Bracket {
             lo = t;
             glo = g;
         }
+        // progress: the interval halved, or the distance fell to a quarter of the last that counted
+        const bool counts = otherSide ? g < -kInformative : g > kInformative;
+        const bool halved = wasClosed && 2 * (hi - lo) <= span;
+        const bool nearer = counts && std::abs(g) * kNearer <= lastCounted;
+        stalls = halved || nearer ? 0 : stalls + 1;
+        if (counts) lastCounted = std::abs(g);
     }
 };
 
@@ -257,10 +350,10 @@ bool PondSearch::OrificeAccepted(const TrialResult& r) const
     }
 }
 
-// Upper bound of the trial widths (m): from the opening area that lets AllowableQc through at the
-// entered HWL, a = Qc / (√(19.6·(HWL − sill₁))·C1), the width w₀ = √a of a rectangle (or of a circle
-// routed as its square) or 2·√(a/π) of a circle; bound Int((w₀ + 0.1)·10 + 0.5001)/10.
-double PondSearch::WidthBound() const
+// First estimate of the width (m), from the opening area that lets AllowableQc through at the entered
+// HWL, a = Qc / (√(19.6·(HWL − sill₁))·C1): the width w₀ = √a of a rectangle (or of a circle routed
+// as its square) or 2·√(a/π) of a circle. Upper bound of the trial widths Int((w₀ + 0.1)·10 + 0.5001)/10.
+double PondSearch::EstimatedWidth() const
 {
     const double head = twoTank_ ? m_.TankOutletSill(st_, p_, kSpillwayElement, kTankCase) - m_.TankOutletSill(st_, p_, kLowestSlot, kTankCase)
                                  : m_.OutletSill(st_, p_, kSpillwayElement) - m_.OutletSill(st_, p_, kLowestSlot);
@@ -275,8 +368,10 @@ double PondSearch::WidthBound() const
             w0 = square ? std::sqrt(a) : 2 * std::sqrt(a / kPiEstimate);
         }
     }
-    return Round5001(w0 + kBoundMargin, kTenth);
+    return w0;
 }
+
+double PondSearch::WidthBound() const { return Round5001(EstimatedWidth() + kBoundMargin, kTenth); }
 
 // The trial opening of width w: BL = w to 0.001 m, DL = AutoOrificeRatio·BL to 0.001 m; a circular
 // lowest facility gets the diameter of the circle of the rectangle's area (routed as a square) or
@@ -306,6 +401,92 @@ std::optional<TrialResult> PondSearch::RouteWidth(float w)
     return r;
 }
 
+// --- what steers the bisecting search ---------------------------------------------------------
+// The distances a probe is given are volumes (m3): they stay close to linear in the width and the
+// rate, and keep on across the level at which the pond is held full.
+
+// The volume of the table the last routing used at `level`, interpolated between its rows (beyond
+// them along the nearest segment).
+double PondSearch::StoredAt(double level) const
+{
+    const int rows = std::min<int>(m_.LevelTableRowCount(st_, p_), m_.HvPitchH.ubound(3));
+    if (rows < 2) return 0.0;
+    int r = 2;
+    while (r < rows && level > m_.HvPitchH(st_, p_, r)) ++r;
+    const double h0 = m_.HvPitchH(st_, p_, r - 1), h1 = m_.HvPitchH(st_, p_, r);
+    const double v0 = m_.HvPitchV(st_, p_, r - 1), v1 = m_.HvPitchV(st_, p_, r);
+    return h1 > h0 ? v0 + (v1 - v0) * (level - h0) / (h1 - h0) : v1;
+}
+
+// The volume (m3) the last routing passed on while it held the pond full at the HWL: the spillway's
+// flow of the steps above the HWL.
+double PondSearch::HeldOverflow() const
+{
+    const int n = m_.OutletFacilityCount(st_, p_);
+    const int steps = m_.CaseStepCount.inBounds({st_, p_, c_}) ? m_.CaseStepCount(st_, p_, c_) : 0;
+    const double hwl = m_.PondHWL(st_, p_);
+    double volume = 0.0;
+    for (int i = 2; i <= steps; ++i) {
+        if (!m_.ResLevel.inBounds({i, c_}) || !m_.RoutingResultTable.inBounds({n + 1, i, c_})) break;
+        if (m_.ResLevel(i, c_) > hwl) volume += m_.RoutingResultTable(n + 1, i, c_);
+    }
+    return volume * m_.DeltaT * units::kSecondsPerMinute;
+}
+
+// How much more the last routing stored than the table holds at the level `target`: the volume
+// between the peak level and the target, and what passed on while the pond was held full.
+double PondSearch::StorageOver(const TrialResult& r, double target) const
+{
+    return StoredAt(r.h) - StoredAt(target) + HeldOverflow();
+}
+
+// The volume search's distance: the storage over the crest, or the outflow over AllowableQc as a
+// volume (the pond's area times the level the outflow would fall by, taking the outflow as
+// proportional to the head over the lowest sill), whichever is further.
+double PondSearch::VolumeOver(const TrialResult& r) const
+{
+    double over = StorageOver(r, r.crest);
+    const double head = r.h - m_.OutletRtLevel(st_, p_, kLowestSlot, c_);
+    if (r.q > 0 && head > 0) {
+        const double area = StoredAt(r.h + 1 / kMilli) - StoredAt(r.h);
+        over = std::max(over, area * kMilli * head * (r.q - static_cast<double>(m_.AllowableQc(st_, p_))) / r.q);
+    }
+    return over;
+}
+
+// How much less the pond stores (m3) for a width one step wider than `w`, by the last routing (of
+// width w): the lowest orifice's volume up to the peak grows as the width to a power (2 where it
+// flows as an orifice at the peak, 1 as a weir), and the pond stores that much less (less what its
+// lower levels hold back, which the probes after the first correct).
+double PondSearch::WidthSlope(float w) const
+{
+    const int steps = m_.CaseStepCount.inBounds({st_, p_, c_}) ? m_.CaseStepCount(st_, p_, c_) : 0;
+    double volume = 0.0, peakVolume = 0.0, highest = -std::numeric_limits<double>::infinity();
+    for (int i = 2; i <= steps; ++i) {
+        if (!m_.ResLevel.inBounds({i, c_}) || !m_.RoutingResultTable.inBounds({kLowestSlot, i, c_})) break;
+        volume += m_.RoutingResultTable(kLowestSlot, i, c_);
+        if (m_.ResLevel(i, c_) > highest) {
+            highest = m_.ResLevel(i, c_);
+            peakVolume = volume;
+        }
+    }
+    // the search case's routing copy: the bisecting search runs on single-tank ponds only
+    const double head = highest - m_.OutletRtLevel(st_, p_, kLowestSlot, c_);
+    const double height = m_.OutletRtDL(st_, p_, kLowestSlot, c_);
+    const double power = head >= kOrificeLimitDepth * height ? 2.0 : head <= kWeirLimitDepth * height ? 1.0 : 1.5;
+    return power * (kWidthStep / w) * peakVolume * m_.DeltaT * units::kSecondsPerMinute;
+}
+
+// Whether the table the pond was last routed with holds below `level` all the water the pond
+// receives: then any opening keeps the level, the first width among them.
+bool PondSearch::HoldsInflow(double level) const
+{
+    const int steps = m_.PondStepCount(st_, p_);
+    double inflow = 0.0;
+    for (int i = 1; i <= steps && m_.PondInflowSeries.inBounds({st_, p_, i}); ++i) inflow += m_.PondInflowSeries(st_, p_, i);
+    return StoredAt(level) >= inflow * m_.DeltaT * units::kSecondsPerMinute;
+}
+
 // The linear scan from trial `from`: every width in turn up to the first accepted one.
 bool PondSearch::ScanWidths(const std::vector<float>& widths, std::size_t from)
 {
@@ -326,18 +507,22 @@ std::optional<bool> PondSearch::BisectWidths(const std::vector<float>& widths)
 {
     const int n = static_cast<int>(widths.size());
     auto levelKept = [](const TrialResult& r) { return r.h < r.hwl && r.h <= r.crest; };
-    auto distance = [](const TrialResult& r) { return r.h - std::min(r.hwl, r.crest); };
-    Bracket b{-1, n, std::nullopt, std::nullopt};
+    Bracket b(-1, n);
     auto probe = [&](int t) -> bool {
         const std::optional<TrialResult> r = RouteWidth(widths[static_cast<std::size_t>(t)]);
         if (!r) return false;
-        b.record(t, levelKept(*r), distance(*r));
+        b.record(t, levelKept(*r), StorageOver(*r, std::min(r->hwl, r->crest)));
         return true;
     };
-    // the first width, as the linear scan routes it first, then the last
     if (n == 0) return false;
-    if (!probe(0)) return false;
-    if (b.hi > 0 && n > 1 && !probe(n - 1)) return false;
+    // first the first width when the pond holds all its inflow below the level it must keep, else
+    // the width that lets AllowableQc through at the HWL (the width found lets less through at a
+    // level no higher, so it is rarely wider); the next probes by the storage that width leaves
+    const double crest = m_.OutletEntryLevel(st_, p_, m_.OutletFacilityCount(st_, p_) + 1);
+    const int estimate = static_cast<int>(std::lround((EstimatedWidth() - kFirstWidth) / kWidthStep));
+    const int first = HoldsInflow(std::min(m_.PondHWL(st_, p_), crest)) ? 0 : std::clamp(estimate, 0, n - 1);
+    if (!probe(first)) return false;
+    b.slope = -WidthSlope(widths[static_cast<std::size_t>(first)]);
     while (b.hi - b.lo > 1) {
         if (!probe(b.next())) return false;
     }
@@ -570,43 +755,56 @@ bool PondSearch::VolumeTrialsMonotone() const
     return m_.AutoVolumeMaxMultiple >= 2 && RulesRiseWithLevel() && StepsMonotone(0.0, 1.0);
 }
 
+// The largest shrinking (0.01 %) whose table keeps the order of the levels at every step, as
+// StepsMonotone checks it for the table scaled by the rate; 0 when none does.
+int PondSearch::ShrinkLimit() const
+{
+    auto kept = [&](int x) { return StepsMonotone(0.0, 1.0 - static_cast<double>(x) / (kHundredthsPerPercent * units::kPercent)); };
+    if (kept(kShrinkFloor)) return kShrinkFloor;
+    // a smaller table needs more area for the same outflow: the check holds from 0 up to a limit
+    int lo = 0, hi = kShrinkFloor;
+    while (hi - lo > 1) {
+        const int mid = lo + (hi - lo) / 2;
+        (kept(mid) ? lo : hi) = mid;
+    }
+    return lo;
+}
+
 // The bisecting search of the rates (VolumeTrialsMonotone holds), in hundredths of a per cent from
-// the table as entered (rate 0, routed by the caller: `start`). Growing: the first rate that keeps,
-// between 0 (which does not) and the largest the scan reaches; shrinking: the first rate going down
-// that stops, between 0 and -100 %, found by doubling steps from 1 %, and the rate just above it
-// routed last. Nothing when no rate of the scan's range turns: the caller then scans.
+// the table as entered (rate 0, routed by the caller just before: `start`). Growing: the first rate
+// that keeps, between 0 (which does not) and the largest the scan reaches; shrinking: the first
+// rate going down that stops, between 0 and the smallest table whose steps are checked to keep the
+// order of the levels (each smaller table is refused before any is routed), and the rate just above
+// it routed last. The first probe scales the table by the storage the start trial lacks or leaves
+// over. Nothing when no rate of that range turns: the caller then scans.
 std::optional<bool> PondSearch::BisectRates(int sign, int sediment, const TrialResult& start)
 {
     // trials along x = sign hundredths: the first side is where the scan goes on
     auto otherSide = [&](const TrialResult& r) { return sign > 0 ? VolumeKept(r) : !WithinQc(r.q) || r.h >= r.crest; };
-    // the level above the crest or the outflow above Qc, whichever is further (a pond held at the
-    // crest shows how far it is by its outflow)
-    auto distance = [&](const TrialResult& r) {
-        const double over = std::max(r.h - r.crest, r.q - static_cast<double>(m_.AllowableQc(st_, p_)));
-        return sign > 0 ? over : -over;
-    };
-    const int top = sign > 0 ? (m_.AutoVolumeMaxMultiple - 1) * kRateTrialsPerPercent * kHundredthsPerPercent : kShrinkFloor;
-    Bracket b{0, top + 1, distance(start), std::nullopt};
+    auto distance = [&](const TrialResult& r) { return sign > 0 ? VolumeOver(r) : -VolumeOver(r); };
+    // growing, the scan goes on from its largest step of 1 % by its finer steps (the last one
+    // routed when no rate keeps); shrinking, it is bisected down to the smallest table checked
+    const int coarse = (m_.AutoVolumeMaxMultiple - 1) * kRateTrialsPerPercent * kHundredthsPerPercent;
+    const int top = sign > 0 ? coarse + kFineTrials * kHundredthsPerTenth + kFineTrials : ShrinkLimit();
+    if (top < 1) return std::nullopt;
+    Bracket b(0, top + 1);
+    b.start(0, distance(start));
+    // one hundredth of a per cent scales the storage at the crest by that much
+    b.slope = -StoredAt(start.crest) / (kHundredthsPerPercent * units::kPercent);
     auto probe = [&](int x) -> bool {
         const std::optional<TrialResult> r = RouteRate(sign * x, sediment);
         if (!r) return false;
         b.record(x, otherSide(*r), distance(*r));
         return true;
     };
-    if (sign > 0) {
-        if (!probe(top)) return false;
-    } else {
-        // 1 %, 2 %, 4 %, .. down to -100 % until a rate stops
-        for (int x = kHundredthsPerPercent; b.hi > top; x = std::min(2 * x, top)) {
-            const double factor = 1.0 - static_cast<double>(x) / (kHundredthsPerPercent * units::kPercent);
-            if (!StepsMonotone(0.0, factor)) return std::nullopt;
-            if (!probe(x)) return false;
-            if (x == top) break;
-        }
-    }
-    if (b.hi > top) return std::nullopt;
     while (b.hi - b.lo > 1) {
         if (!probe(b.next())) return false;
+    }
+    if (b.hi > top) {
+        if (sign < 0) return std::nullopt;
+        // no rate keeps: the scan ends on its last rate without a stop
+        if (b.last != top && !RouteRate(top, sediment)) return false;
+        return false;
     }
     // growing: the rate found is routed last; shrinking: the rate above it (0 % when it is 0.01 %)
     const int settle = sign > 0 ? b.hi : b.lo;

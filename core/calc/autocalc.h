@@ -52,8 +52,11 @@ int AutoCalcCase(Model& m);
 // autocalc.cpp: a single-tank pond routed directly whose every rule rises with the level and the
 // width), and runs the linear scan elsewhere: it bisects over the same trials, then routes the
 // trial just before the one found, which must be refused (else it runs the linear scan from the
-// start), and routes the one found last. Every routed trial shows its values and a volume trial
-// draws its graph, numbered by the trials routed.
+// start), and routes the one found last. Its probes are placed where the storage the trials routed
+// so far lack or leave over (m3) predicts the boundary, closing on it from the refused side. The
+// growing volume search reaches, as the scan does, past its largest step of 1 % by its finer steps,
+// and ends on the last of them when no rate keeps. Every routed trial shows its values and a volume
+// trial draws its graph, numbered by the trials routed.
 enum class AutoSearch { Bisecting, Linear };
 
 void AutoCalcSearch(Model& m, CalcView& view, int calcMode, Prompt& prompt, AutoSearch search = AutoSearch::Bisecting);

@@ -323,5 +323,49 @@ TEST(AutoCalcBisecting, PondsWhoseStepsMayReverseTheLevelsAreScanned)
     }
 }
 
+// Searches that end at an end of their trials: a pond that holds its whole storm, whose first width
+// keeps the level; a pond so small that only its last widths keep it or none does; a growing volume
+// search that no rate keeps (AllowableQc 0), whose scan goes on through its finer steps past its
+// largest rate and ends on the last of them. The bisecting search ends on the same trial with the
+// same state in a few routings where the scan routes many.
+TEST(AutoCalcBisecting, SearchesEndingAtTheEndsOfTheirTrials)
+{
+    struct Case {
+        const char* name;
+        int16_t mode;
+        uint64_t firstSeed;
+        double areaScale;
+        bool noDischarge;  // AllowableQc 0: no volume keeps it
+        int linearFrom, linearTo;  // the linear scan's routings that put the search at its end
+        int bisectedAtMost;
+    };
+    constexpr int kPondsOfEachCase = 3;
+    constexpr int kSeedsTried = 60;
+    constexpr int kMany = 1000000;
+    const Case cases[] = {
+        {"the first width keeps", kAutoCalcMinOrifice, 1000, 50.0, false, 1, 1, 1},
+        {"the last width keeps or none", kAutoCalcMinOrifice, 1000, 0.1, false, 20, kMany, 4},
+        {"no rate keeps", kAutoCalcMinVolume, 5000, 1.0, true, 100, kMany, 6},
+    };
+    for (const Case& c : cases) {
+        int found = 0;
+        for (uint64_t seed = c.firstSeed; seed < c.firstSeed + kSeedsTried && found < kPondsOfEachCase; ++seed) {
+            SCOPED_TRACE(testing::Message() << c.name << ", pond " << seed);
+            Model pond;
+            if (BuildPond(pond, seed, c.mode, c.areaScale).linearOnly) continue;
+            if (c.noDischarge) pond.AllowableQc(1, 1) = 0.0f;
+            const Outcome linear = Search(pond, AutoSearch::Linear);
+            if (linear.routings < c.linearFrom || linear.routings > c.linearTo) continue;
+            const Outcome bisected = Search(pond, AutoSearch::Bisecting);
+            // a pond whose steps may reverse the levels is scanned
+            if (bisected.routings == linear.routings && linear.routings > 1) continue;
+            ++found;
+            EXPECT_TRUE(linear.state == bisected.state);
+            EXPECT_LE(bisected.routings, c.bisectedAtMost);
+        }
+        EXPECT_EQ(found, kPondsOfEachCase) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace kelvo
