@@ -365,15 +365,8 @@ void DetailedOutletSheetForm::wireTop()
 // click or a key follows the row on the individual-input sheet; Enter moves on by the sheet's rule.
 void DetailedOutletSheetForm::wireGrid()
 {
-    InCellEditing editing;
     // the editor opens only on the cells the row's kind uses
-    editing.editable = [this](int row, int col) { return sheet_.cellEditable(row, col); };
-    editing.commit = [this](int row, int col, const std::string& text) {
-        grid_.setTextMatrix(row, col, QString::fromStdString(sheet_.commitCell(row, col, text)));
-        markStored();
-    };
-    editing.clicked = [this] { sheet_.gridClicked(grid_.Row()); };
-    editing.key = [this](int keyCode) { sheet_.gridKey(grid_.Row(), grid_.Col(), keyCode); };
+    InCellEditing editing = SintoCellEditing(sheet_, grid_, [this] { markStored(); });
 
     GridEditHooks& hooks = editing.menu;
     // every data cell may take a pasted text; what is stored is the sheet's paste's

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "gui/flexgrid.h"
 #include "gui/form.h"
+#include "gui/grideditor.h"
 #include "gui/navigator.h"
 #include "input/detailedoutlet/horyusisetusinto.h"
 #include "input/detailedoutlet/sheetfields.h"
@@ -34,6 +36,24 @@ void ColourSintoGrid(FlexGrid& grid, int markRow, const QColor& face, const std:
 // area scrolls to every part of the drawing that does not fit it); `shown` keeps the page shown, so
 // that the same page is not laid out again.
 void ShowSintoSheetPage(ScrollPicture& picture, const std::function<void(report::PageCanvas&)>& draw, std::string& shown);
+
+// The in-cell editing of an individual-input sheet's grid (`sheet`: a sheet controller with
+// cellEditable, commitCell, gridClicked and gridKey): the editor opens on the cells the sheet says
+// take a value, a finished edit is stored by the sheet and its text shown (then `stored`), and a
+// click or a key follows the position by the sheet's rule. The edit menu's hooks are the caller's.
+template <class Sheet>
+InCellEditing SintoCellEditing(Sheet& sheet, FlexGrid& grid, std::function<void()> stored)
+{
+    InCellEditing editing;
+    editing.editable = [&sheet](int row, int col) { return sheet.cellEditable(row, col); };
+    editing.commit = [&sheet, &grid, stored = std::move(stored)](int row, int col, const std::string& text) {
+        grid.setTextMatrix(row, col, QString::fromStdString(sheet.commitCell(row, col, text)));
+        stored();
+    };
+    editing.clicked = [&sheet, &grid] { sheet.gridClicked(grid.Row()); };
+    editing.key = [&sheet, &grid](int keyCode) { sheet.gridKey(grid.Row(), grid.Col(), keyCode); };
+    return editing;
+}
 
 class DetailedOutletSheetForm : public Form {
 public:

@@ -102,15 +102,8 @@ void TwoTankSheetForm<Sheet>::start(const std::vector<ComboList>& ownLists)
 template <class Sheet>
 void TwoTankSheetForm<Sheet>::wireGrid()
 {
-    InCellEditing editing;
     // the editor opens only on the cells that take a value
-    editing.editable = [this](int row, int col) { return sheet_.cellEditable(row, col); };
-    editing.commit = [this](int row, int col, const std::string& text) {
-        grid_.setTextMatrix(row, col, QString::fromStdString(sheet_.commitCell(row, col, text)));
-        markStored();
-    };
-    editing.clicked = [this] { sheet_.gridClicked(grid_.Row()); };
-    editing.key = [this](int keyCode) { sheet_.gridKey(grid_.Row(), grid_.Col(), keyCode); };
+    InCellEditing editing = SintoCellEditing(sheet_, grid_, [this] { markStored(); });
 
     GridEditHooks& hooks = editing.menu;
     hooks.writable = [this](int row, int col) { return sheet_.cellEditable(row, col); };
