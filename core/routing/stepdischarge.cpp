@@ -383,6 +383,29 @@ void LimitOutflow(Model& m, const StepView& v)
     SetDownstream(v);
 }
 
+// Orifices and weirs pass nothing while the head h = H - L1 is below their sill; other kinds have
+// no sill of this kind.
+bool SillReached(const StepCase& sc, const StepSlot& d, double h) { return !(IsOpeningKind(d.kind, sc.guideline) && h < d.off); }
+
+// Whether the rule of slot `d` evaluates a discharge formula once its sill is reached: the orifices
+// and weirs of either sheet (a kind-0 orifice on the guideline sheet only under the Mie set or the
+// after-rain rule).
+bool RuleEvaluatesFormula(const StepCase& sc, const StepSlot& d)
+{
+    switch (d.kind) {
+    case kOutletRaisedOrifice:
+        return !sc.guideline || (sc.mie && d.c1 >= kMieCoefCode) || sc.raise;
+    case kOutletRectOrifice:
+    case kOutletCircOrifice:
+    case kOutletTrapWeir:
+        return true;
+    case kOutletRectWeir:
+        return sc.guideline;
+    default:
+        return false;
+    }
+}
+
 // The discharge of slot f at the level tried, into its column and the totals.
 void SlotDischarge(Model& m, const StepView& v, int16_t f)
 {
@@ -397,7 +420,7 @@ void SlotDischarge(Model& m, const StepView& v, int16_t f)
     SetHeads(v, s);
 
     SlotQ q;
-    if (!(IsOpeningKind(s.kind, sc.guideline) && s.h < s.d->off)) {
+    if (SillReached(sc, *s.d, s.h)) {
         q = sc.guideline ? GuidelineRule(m, v, s) : SimpleRule(m, v, s);
     }
     // pump stop: at and above its stop level DL (compared as singles)
@@ -559,8 +582,23 @@ StepCase PrepareStepCase(const Model& m)
         // the opening's limits; a circular orifice's as a circle on the guideline sheet
         static_cast<OpeningLimits&>(d) =
             ComputeOpeningLimits(d.lf, sc.L1, d.bl, d.dl, d.m2, sc.F, sc.raise, sc.guideline && d.kind == kOutletCircOrifice);
+        d.formula = RuleEvaluatesFormula(sc, d);
+        d.circleLimits = sc.guideline && d.kind == kOutletCircOrifice;
     }
     return sc;
+}
+
+unsigned StepWorkWrites(const StepCase& sc, double H)
+{
+    unsigned writes = 0;
+    for (int f = 1; f <= sc.n + 1; ++f) {
+        const StepSlot& d = sc.slots[static_cast<std::size_t>(f)];
+        if (H < d.lf) continue;  // as InfiltrationRouting skips the slot
+        writes |= kStepWritesSlot;
+        if (d.circleLimits) writes |= kStepWritesCircle;
+        if (d.formula && SillReached(sc, d, H - sc.L1)) writes |= kStepWritesFormula;
+    }
+    return writes;
 }
 
 void InfiltrationRouting(Model& m, int32_t& i)

@@ -52,6 +52,8 @@ struct StepSlot : OpeningLimits {
     double lf = 0;                                   // level of the slot (m)
     double bl = 0, dl = 0, c1 = 0, c2 = 0, lenN = 0, m2 = 0;
     FacilityView fv;                                 // the slot as the discharge formulas read it
+    bool formula = false;                            // its rule evaluates a discharge formula (FacilityQ)
+    bool circleLimits = false;                       // it writes RtCircleTop and RtCircleOrificeLimit
 };
 struct StepCase {
     int st = 1, p = 1, c = 1, n = 0;
@@ -86,6 +88,18 @@ void InfiltrationRouting(Model& m, int32_t& i);
 
 // The same with the case read beforehand by PrepareStepCase (the direct routing reads it once a run).
 void InfiltrationRouting(Model& m, int32_t& i, const StepCase& sc);
+
+// The groups of outlet work values an evaluation of the step at level H writes (see
+// InfiltrationRouting): kStepWritesSlot LoopI, RtSillOffset and the limits (a slot at or below H),
+// kStepWritesCircle the circle's limits, kStepWritesFormula RtFlowRegime, RtLevel and FacilityQ (a
+// slot whose rule evaluates a formula, its sill reached). A group an evaluation does not write keeps
+// what an earlier one left. The groups grow with H.
+enum StepWrites : unsigned {
+    kStepWritesSlot = 1,
+    kStepWritesCircle = 2,
+    kStepWritesFormula = 4,
+};
+unsigned StepWorkWrites(const StepCase& sc, double H);
 
 // Formula 2 of the river head ("もぐりｵﾘﾌｨｽ公式") in the form of the direct step: the discharge
 // (m3/s) of slot `slot` at pond level H under the river level rv (elevations, m), rv above the
