@@ -231,7 +231,7 @@ private:
         const auto passedHi = std::lower_bound(pc.hi.begin(), pc.hi.end(), trial) - pc.hi.begin();
         p.safe = passedLo == passedHi && trial < pc.top;
         p.piece = static_cast<int>(passedHi);
-        p.row = DirectVolumeRow(run_, m_.ResStorage(i_, run_.c));
+        p.row = run_.row;  // the row its storage was converted on
         return p;
     }
 
