@@ -134,12 +134,13 @@ void DirectResetCase(Model& m, DirectRun& run)
     m.RoutedStepCount = 0;
     m.CaseStepCount(st, p, c) = 0;
     m.CurCaseStepCount = m.RainEndStep;
-    for (int k = 1; k <= m.ResInflow.ubound(1); ++k) m.ResInflow(k, c) = 0.0;
-    for (int k = 1; k <= m.ResLevel.ubound(1); ++k) m.ResLevel(k, c) = 0.0;
-    for (int k = 1; k <= m.ResArea.ubound(1); ++k) m.ResArea(k, c) = 0.0;
-    for (int k = 1; k <= m.ResStorage.ubound(1); ++k) m.ResStorage(k, c) = 0.0;
+    // steps 1.. of the case's column of each per-step table, the columns side by side in memory
+    m.ResInflow.fillFirst(0.0, 1, m.ResInflow.ubound(1), c);
+    m.ResLevel.fillFirst(0.0, 1, m.ResLevel.ubound(1), c);
+    m.ResArea.fillFirst(0.0, 1, m.ResArea.ubound(1), c);
+    m.ResStorage.fillFirst(0.0, 1, m.ResStorage.ubound(1), c);
     for (int k = 1; k <= m.RoutingResultTable.ubound(2); ++k) {
-        for (int col = 1; col <= m.RoutingResultTable.ubound(1); ++col) m.RoutingResultTable(col, k, c) = 0.0;
+        m.RoutingResultTable.fillFirst(0.0, 1, m.RoutingResultTable.ubound(1), k, c);
     }
     m.PondFullFlag = 0;
     // Computed by the case set-up only when facility 1 is a pond bottom without outlet and facility 2
@@ -453,27 +454,35 @@ void DirectHoldAtHwl(Model& m, DirectRun& run, int32_t i)
 void DirectStepBookkeeping(Model& m, DirectRun& run, int32_t i, ProgressSink& progress)
 {
     const int st = run.st, p = run.p, c = run.c, n = run.n;
-    const double total = m.RoutingResultTable(n + 2, i, c);
-    const double infil = m.RoutingResultTable(n + 4, i, c);
-    const double down = m.RoutingResultTable(n + 5, i, c);
+    // columns 1..n+5 of the step, their bounds checked at column n+5
+    const double* col = &m.RoutingResultTable(n + 5, i, c) - (n + 4);
+    const double total = col[n + 1];
+    const double infil = col[n + 3];
+    const double down = col[n + 4];
     if (c == 1) {
         m.PondSummarySeries(st, p, 1, i) = total;
         m.PondSummarySeries(st, p, 2, i) = infil;
         m.PondSummarySeries(st, p, 3, i) = down;
     }
     const double level = m.ResLevel(i, c);
-    m.CaseVMax(st, p, c) = std::max(m.CaseVMax(st, p, c), m.ResStorage(i, c));
-    m.CaseQoMax(st, p, c) = std::max(m.CaseQoMax(st, p, c), down);
-    m.CaseHMax(st, p, c) = std::max(m.CaseHMax(st, p, c), level);
+    double& vMax = m.CaseVMax(st, p, c);
+    vMax = std::max(vMax, m.ResStorage(i, c));
+    double& qoMax = m.CaseQoMax(st, p, c);
+    qoMax = std::max(qoMax, down);
+    double& hMax = m.CaseHMax(st, p, c);
+    hMax = std::max(hMax, level);
     if (MixHasInfiltration(m.OutletMix(st, p))) {
-        m.CaseQohorMax(st, p, c) = std::max(m.CaseQohorMax(st, p, c), down);
-        m.CaseQsMax(st, p, c) = std::max(m.CaseQsMax(st, p, c), infil);
+        double& qohorMax = m.CaseQohorMax(st, p, c);
+        qohorMax = std::max(qohorMax, down);
+        double& qsMax = m.CaseQsMax(st, p, c);
+        qsMax = std::max(qsMax, infil);
     }
     if (m.HvInputMode(st, p) == kHvLevelArea) {
         double area = LevelToArea(m, run, level, m.ResArea(i - 1, c));
         if (area < 0.0) area = 0.0;
         m.ResArea(i, c) = area;
-        m.CaseFMax(st, p, c) = std::max(m.CaseFMax(st, p, c), area);
+        double& fMax = m.CaseFMax(st, p, c);
+        fMax = std::max(fMax, area);
     }
     // CInt(i / (PondStepCount / (CalcCutoffCode x 3)) x 100), at most 100
     const double fullAt = static_cast<double>(m.PondStepCount(st, p)) / (m.CalcCutoffCode * kProgressPerCutoff);

@@ -45,6 +45,8 @@ struct DirectRun {
     int row = 0;        // row of the refined table the last evaluation's storage lay on (0: beyond the last)
     bool bracketing = true;  // the level search may bracket where it provably finds the same level
     DirectPieces pieces;     // where it may (DirectBracketSearch)
+    int piecesPassedLo = 0;  // switching levels (pieces.lo, pieces.hi) the search's last probe passed
+    int piecesPassedHi = 0;
 };
 
 // DirectRouting1: routes case CurSectionCase of the single-tank pond (CurStage, CurPond) and leaves

@@ -226,11 +226,20 @@ private:
         p.reached = level_;
         p.f = level_ - trial;
         p.valid = true;
+        // the switching levels passed, counted from those the probe before passed (the probes lie
+        // close together): lo's at or below the trial, hi's below it
         const DirectPieces& pc = run_.pieces;
-        const auto passedLo = std::upper_bound(pc.lo.begin(), pc.lo.end(), trial) - pc.lo.begin();
-        const auto passedHi = std::lower_bound(pc.hi.begin(), pc.hi.end(), trial) - pc.hi.begin();
+        const double* lo = pc.lo.data();
+        const double* hi = pc.hi.data();
+        const int count = static_cast<int>(pc.lo.size());
+        int& passedLo = run_.piecesPassedLo;
+        int& passedHi = run_.piecesPassedHi;
+        while (passedLo < count && lo[passedLo] <= trial) ++passedLo;
+        while (passedLo > 0 && !(lo[passedLo - 1] <= trial)) --passedLo;
+        while (passedHi < count && hi[passedHi] < trial) ++passedHi;
+        while (passedHi > 0 && !(hi[passedHi - 1] < trial)) --passedHi;
         p.safe = passedLo == passedHi && trial < pc.top;
-        p.piece = static_cast<int>(passedHi);
+        p.piece = passedHi;
         p.row = run_.row;  // the row its storage was converted on
         return p;
     }
@@ -327,9 +336,15 @@ DirectPieces DirectCasePieces(const DirectRun& run, const StepCase& sc)
             return pc;
         }
     }
+    // a level added twice (the sills of slots at one level, limits not asked for at the level of
+    // facility 1) passes no probe's count differently from once: kept once
     auto add = [&pc](double level, double margin) {
-        pc.lo.push_back(level - margin);
-        pc.hi.push_back(level + margin);
+        const double lo = level - margin, hi = level + margin;
+        for (std::size_t k = 0; k < pc.lo.size(); ++k) {
+            if (pc.lo[k] == lo && pc.hi[k] == hi) return;
+        }
+        pc.lo.push_back(lo);
+        pc.hi.push_back(hi);
     };
     auto margin = [](double level) { return kMargin + std::fabs(level) * kMarginPerMetre; };
     for (int f = 1; f <= sc.n + 1; ++f) {
