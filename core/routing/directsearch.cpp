@@ -172,7 +172,7 @@ private:
     // Index of the first trial above `level` among best + k inc (1..count).
     static int Index(double level, double best, double inc, int count)
     {
-        const double k = std::floor((level - best) / inc) + 1.0;
+        const double k = Int((level - best) / inc) + 1.0;  // Int: floor, inline
         if (!(k >= 1.0)) return 1;
         if (k > count) return count;
         return static_cast<int>(k);
