@@ -358,8 +358,7 @@ void DirectEvaluateStep(Model& m, DirectRun& run, int32_t i, bool convert)
     const int n = run.n;
     if (run.frame.i != i) run.frame = PrepareStepFrame(m, run.stepCase, i);
     const StepFrame& fr = run.frame;
-    for (int k = 0; k < n + 5; ++k) fr.col[k] = 0.0;  // columns 1..n+5 of the step
-    InfiltrationRouting(m, run.stepCase, fr);
+    InfiltrationRouting(m, run.stepCase, fr);  // writes columns 1..n+5 of the step
 
     const double out = fr.col[n + 1];
     const double vPrev = fr.vPrev;

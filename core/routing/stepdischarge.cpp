@@ -139,12 +139,13 @@ double TrapezoidRule(Model& m, Slot& s)
 
 // Full-pond rule of a spillway at or above the high water level: the spillway passes what keeps the
 // storage at the top volume (or, once the pond is held full, the inflow less the other facilities).
-double FullPondRule(Model& m, const StepView& v)
+double FullPondRule(Model& m, const StepView& v, int slot)
 {
     const StepCase& sc = v.sc;
-    // S = RRT(1) + .. + RRT(n), the facilities already written for this step
+    // S = RRT(1) + .. + RRT(n), the facilities already written for this step: those before `slot`
+    // (the others are 0 until written, and adding 0 leaves the sum as it is)
     double others = 0.0;
-    for (int f = 1; f <= sc.n; ++f) others += v.col[f - 1];
+    for (int f = 1; f < slot && f <= sc.n; ++f) others += v.col[f - 1];
     double q;
     if (!sc.guideline && m.PondFullFlag != 0) {
         q = v.ic - others;
@@ -170,7 +171,7 @@ double RectangularSpillway(Model& m, const StepView& v, Slot& s)
 {
     if (v.sc.levelsEqual) return Q(m, s, kRegimeUnlimitedWeir, s.h);
     double q = Q(m, s, kRegimeRectWeir, s.h);
-    if (v.H >= v.sc.hwl) q = FullPondRule(m, v);
+    if (v.H >= v.sc.hwl) q = FullPondRule(m, v, s.f);
     return q;
 }
 
@@ -646,9 +647,17 @@ void InfiltrationRouting(Model& m, const StepCase& sc, const StepFrame& fr)
     v.col = fr.col;
     v.colPrev = fr.colPrev;
 
-    for (int16_t f = 1; f <= sc.n + 1; ++f) {
-        // a slot above the level tried: its column stays 0 and adds nothing to the totals
-        if (v.H < sc.slots[static_cast<std::size_t>(f)].lf) continue;
+    // the totals start from 0, and column n+3 is not written here
+    const int n = sc.n;
+    v.col[n + 1] = 0.0;
+    v.col[n + 2] = 0.0;
+    v.col[n + 3] = 0.0;
+    for (int16_t f = 1; f <= n + 1; ++f) {
+        // a slot above the level tried: its column is 0 and adds nothing to the totals
+        if (v.H < sc.slots[static_cast<std::size_t>(f)].lf) {
+            v.col[f - 1] = 0.0;
+            continue;
+        }
         SlotDischarge(m, v, f);
     }
     SetDownstream(v);

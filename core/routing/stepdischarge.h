@@ -110,7 +110,8 @@ void InfiltrationRouting(Model& m, int32_t& i);
 // The same with the case read beforehand by PrepareStepCase (the direct routing reads it once a run).
 void InfiltrationRouting(Model& m, int32_t& i, const StepCase& sc);
 
-// The same with the step read beforehand by PrepareStepFrame, at the level *fr.level.
+// The same with the step read beforehand by PrepareStepFrame, at the level *fr.level; writes every
+// column 1..n+5 of the step itself (n+3 as 0), so that the caller need not clear them.
 void InfiltrationRouting(Model& m, const StepCase& sc, const StepFrame& fr);
 
 // The groups of outlet work values an evaluation of the step at level H writes (see
