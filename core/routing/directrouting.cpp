@@ -134,12 +134,13 @@ void DirectResetCase(Model& m, DirectRun& run)
     m.RoutedStepCount = 0;
     m.CaseStepCount(st, p, c) = 0;
     m.CurCaseStepCount = m.RainEndStep;
-    for (int k = 1; k <= m.ResInflow.ubound(1); ++k) m.ResInflow(k, c) = 0.0;
-    for (int k = 1; k <= m.ResLevel.ubound(1); ++k) m.ResLevel(k, c) = 0.0;
-    for (int k = 1; k <= m.ResArea.ubound(1); ++k) m.ResArea(k, c) = 0.0;
-    for (int k = 1; k <= m.ResStorage.ubound(1); ++k) m.ResStorage(k, c) = 0.0;
+    // steps 1.. of the case's column of each per-step table, the columns side by side in memory
+    m.ResInflow.fillFirst(0.0, 1, m.ResInflow.ubound(1), c);
+    m.ResLevel.fillFirst(0.0, 1, m.ResLevel.ubound(1), c);
+    m.ResArea.fillFirst(0.0, 1, m.ResArea.ubound(1), c);
+    m.ResStorage.fillFirst(0.0, 1, m.ResStorage.ubound(1), c);
     for (int k = 1; k <= m.RoutingResultTable.ubound(2); ++k) {
-        for (int col = 1; col <= m.RoutingResultTable.ubound(1); ++col) m.RoutingResultTable(col, k, c) = 0.0;
+        m.RoutingResultTable.fillFirst(0.0, 1, m.RoutingResultTable.ubound(1), k, c);
     }
     m.PondFullFlag = 0;
     // Computed by the case set-up only when facility 1 is a pond bottom without outlet and facility 2
@@ -296,7 +297,41 @@ void DirectInflowPair(Model& m, DirectRun& run, int32_t i)
 {
     run.inflowPrev = PeakCutInflow(m, m.PondInflowSeries(run.st, run.p, i - 1));
     run.inflowCur = PeakCutInflow(m, m.PondInflowSeries(run.st, run.p, i));
+    run.frame.i = 0;  // the step's evaluations read it afresh
 }
+
+namespace {
+
+// DirectVolumeRow starting from the row `near` (the row of a storage close to v): the same row.
+int VolumeRowNear(const DirectRun& run, double v, int near)
+{
+    if (run.volumesRise && near >= 2 && near <= run.rows) {
+        // with the volumes rising, row r is the first whose volume exceeds v when V(r-1) <= v < V(r)
+        const double* tv = run.tableV.data();
+        if (v < tv[near]) {
+            if (near == 2 || !(v < tv[near - 1])) return near;
+        } else if (near < run.rows && v < tv[near + 1]) {
+            return near + 1;
+        }
+    }
+    return DirectVolumeRow(run, v);
+}
+
+// The level of the storage v (m3) on row r (DirectVolumeRow) of the refined table; `hwl` beyond the
+// last row, `previousLevel` on a flat segment.
+double LevelOnRow(const DirectRun& run, int r, double v, double previousLevel, double hwl)
+{
+    if (r == 0) return hwl;          // beyond the last row
+    double h = previousLevel;        // a flat segment keeps the previous level
+    if (run.tableV[r] != run.tableV[r - 1]) {
+        // H = H(r-1) + (Hr - H(r-1)) (V - V(r-1)) / (Vr - V(r-1))
+        h = run.tableH[r - 1] + (run.tableH[r] - run.tableH[r - 1]) * (v - run.tableV[r - 1]) /
+                                    (run.tableV[r] - run.tableV[r - 1]);
+    }
+    return Round5(h, kLevelRoundFactor);
+}
+
+}  // namespace
 
 int DirectVolumeRow(const DirectRun& run, double v)
 {
@@ -315,29 +350,21 @@ int DirectVolumeRow(const DirectRun& run, double v)
 double DirectVolumeToLevel(const Model& m, const DirectRun& run, double v, double previousLevel)
 {
     // the first row r from 2 whose volume exceeds V
-    const int r = DirectVolumeRow(run, v);
-    if (r == 0) return m.PondHWL(run.st, run.p);  // beyond the last row
-    double h = previousLevel;                        // a flat segment keeps the previous level
-    if (run.tableV[r] != run.tableV[r - 1]) {
-        // H = H(r-1) + (Hr - H(r-1)) (V - V(r-1)) / (Vr - V(r-1))
-        h = run.tableH[r - 1] + (run.tableH[r] - run.tableH[r - 1]) * (v - run.tableV[r - 1]) /
-                                    (run.tableV[r] - run.tableV[r - 1]);
-    }
-    return Round5(h, kLevelRoundFactor);
+    return LevelOnRow(run, DirectVolumeRow(run, v), v, previousLevel, m.PondHWL(run.st, run.p));
 }
 
 void DirectEvaluateStep(Model& m, DirectRun& run, int32_t i, bool convert)
 {
-    const int c = run.c, n = run.n;
-    m.RoutingResultTable.fillFirst(0.0, 1, n + 5, i, c);  // columns 1..n+5 of the step
-    int32_t step = i;
-    InfiltrationRouting(m, step, run.stepCase);
+    const int n = run.n;
+    if (run.frame.i != i) run.frame = PrepareStepFrame(m, run.stepCase, i);
+    const StepFrame& fr = run.frame;
+    InfiltrationRouting(m, run.stepCase, fr);  // writes columns 1..n+5 of the step
 
-    const double out = m.RoutingResultTable(n + 2, i, c);
-    const double vPrev = m.ResStorage(i - 1, c);
+    const double out = fr.col[n + 1];
+    const double vPrev = fr.vPrev;
     const double dt = m.DeltaT;
     double v;
-    if (Round5001(vPrev, kVolumeRoundFactor) == 0.0) {
+    if (fr.emptyBefore) {
         // empty before: V(i) = (Ib - Oi) dt 30, or dt 60 under storage formula 2
         v = (run.inflowCur - out) * dt * (run.storage2 ? units::kSecondsPerMinute : kHalfStepSeconds);
     } else if (run.storage2) {
@@ -345,11 +372,14 @@ void DirectEvaluateStep(Model& m, DirectRun& run, int32_t i, bool convert)
         v = vPrev + (run.inflowCur - out) * dt * units::kSecondsPerMinute;
     } else {
         // V(i) = V(i-1) + (Ia + Ib - O(i-1) - Oi) dt 30
-        v = vPrev + (run.inflowPrev + run.inflowCur - m.RoutingResultTable(n + 2, i - 1, c) - out) * dt * kHalfStepSeconds;
+        v = vPrev + (run.inflowPrev + run.inflowCur - fr.colPrev[n + 1] - out) * dt * kHalfStepSeconds;
     }
     if (v < 0.0) v = 0.0;
-    m.ResStorage(i, c) = v;
-    if (convert) m.ResLevel(i, c) = DirectVolumeToLevel(m, run, v, m.ResLevel(i - 1, c));
+    *fr.storage = v;
+    if (convert) {
+        run.row = VolumeRowNear(run, v, run.row);
+        *fr.level = LevelOnRow(run, run.row, v, fr.levelPrev, run.stepCase.hwl);
+    }
 }
 
 namespace {
@@ -423,27 +453,35 @@ void DirectHoldAtHwl(Model& m, DirectRun& run, int32_t i)
 void DirectStepBookkeeping(Model& m, DirectRun& run, int32_t i, ProgressSink& progress)
 {
     const int st = run.st, p = run.p, c = run.c, n = run.n;
-    const double total = m.RoutingResultTable(n + 2, i, c);
-    const double infil = m.RoutingResultTable(n + 4, i, c);
-    const double down = m.RoutingResultTable(n + 5, i, c);
+    // columns 1..n+5 of the step, their bounds checked at column n+5
+    const double* col = &m.RoutingResultTable(n + 5, i, c) - (n + 4);
+    const double total = col[n + 1];
+    const double infil = col[n + 3];
+    const double down = col[n + 4];
     if (c == 1) {
         m.PondSummarySeries(st, p, 1, i) = total;
         m.PondSummarySeries(st, p, 2, i) = infil;
         m.PondSummarySeries(st, p, 3, i) = down;
     }
     const double level = m.ResLevel(i, c);
-    m.CaseVMax(st, p, c) = std::max(m.CaseVMax(st, p, c), m.ResStorage(i, c));
-    m.CaseQoMax(st, p, c) = std::max(m.CaseQoMax(st, p, c), down);
-    m.CaseHMax(st, p, c) = std::max(m.CaseHMax(st, p, c), level);
+    double& vMax = m.CaseVMax(st, p, c);
+    vMax = std::max(vMax, m.ResStorage(i, c));
+    double& qoMax = m.CaseQoMax(st, p, c);
+    qoMax = std::max(qoMax, down);
+    double& hMax = m.CaseHMax(st, p, c);
+    hMax = std::max(hMax, level);
     if (MixHasInfiltration(m.OutletMix(st, p))) {
-        m.CaseQohorMax(st, p, c) = std::max(m.CaseQohorMax(st, p, c), down);
-        m.CaseQsMax(st, p, c) = std::max(m.CaseQsMax(st, p, c), infil);
+        double& qohorMax = m.CaseQohorMax(st, p, c);
+        qohorMax = std::max(qohorMax, down);
+        double& qsMax = m.CaseQsMax(st, p, c);
+        qsMax = std::max(qsMax, infil);
     }
     if (m.HvInputMode(st, p) == kHvLevelArea) {
         double area = LevelToArea(m, run, level, m.ResArea(i - 1, c));
         if (area < 0.0) area = 0.0;
         m.ResArea(i, c) = area;
-        m.CaseFMax(st, p, c) = std::max(m.CaseFMax(st, p, c), area);
+        double& fMax = m.CaseFMax(st, p, c);
+        fMax = std::max(fMax, area);
     }
     // CInt(i / (PondStepCount / (CalcCutoffCode x 3)) x 100), at most 100
     const double fullAt = static_cast<double>(m.PondStepCount(st, p)) / (m.CalcCutoffCode * kProgressPerCutoff);

@@ -41,8 +41,12 @@ struct DirectRun {
     int rows = 0;
     bool volumesRise = true;
     StepCase stepCase;  // the routing copy of the case as every evaluation of a step reads it
+    StepFrame frame;    // the step being searched as every evaluation of it reads it (DirectEvaluateStep)
+    int row = 0;        // row of the refined table the last evaluation's storage lay on (0: beyond the last)
     bool bracketing = true;  // the level search may bracket where it provably finds the same level
     DirectPieces pieces;     // where it may (DirectBracketSearch)
+    int piecesPassedLo = 0;  // switching levels (pieces.lo, pieces.hi) the search's last probe passed
+    int piecesPassedHi = 0;
 };
 
 // DirectRouting1: routes case CurSectionCase of the single-tank pond (CurStage, CurPond) and leaves

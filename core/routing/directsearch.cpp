@@ -68,7 +68,8 @@ bool SlotMayFall(const StepCase& sc, const StepSlot& d)
 
 struct Probe {
     double t = 0;        // trial level (m)
-    double f = 0;        // level of its storage less the trial (m); below 0: too high
+    double reached = 0;  // level of its storage (m), as the conversion gave it
+    double f = 0;        // reached less the trial (m); below 0: too high
     bool valid = false;  // evaluated
     bool safe = false;   // proves the trials between it and a probe of its piece
     int piece = 0;       // switching levels passed
@@ -80,16 +81,46 @@ bool SamePiece(const Probe& a, const Probe& b)
     return a.valid && b.valid && a.safe && b.safe && a.piece == b.piece && a.row == b.row;
 }
 
+// The outlet work values an evaluation of the step may write (StepWorkWrites).
+struct WorkValues {
+    float facilityQ = 0;
+    int16_t regime = 0, loopI = 0;
+    double level = 0, sill = 0, top = 0, weir = 0, orifice = 0, weir2 = 0, orifice2 = 0, circleTop = 0, circleOrifice = 0;
+
+    explicit WorkValues(const Model& m)
+        : facilityQ(m.FacilityQ), regime(m.RtFlowRegime), loopI(m.LoopI), level(m.RtLevel), sill(m.RtSillOffset),
+          top(m.RtOpeningTop), weir(m.RtWeirLimit), orifice(m.RtOrificeLimit), weir2(m.RtWeirLimit2),
+          orifice2(m.RtOrificeLimit2), circleTop(m.RtCircleTop), circleOrifice(m.RtCircleOrificeLimit)
+    {
+    }
+    void restore(Model& m) const
+    {
+        m.FacilityQ = facilityQ;
+        m.RtFlowRegime = regime;
+        m.LoopI = loopI;
+        m.RtLevel = level;
+        m.RtSillOffset = sill;
+        m.RtOpeningTop = top;
+        m.RtWeirLimit = weir;
+        m.RtOrificeLimit = orifice;
+        m.RtWeirLimit2 = weir2;
+        m.RtOrificeLimit2 = orifice2;
+        m.RtCircleTop = circleTop;
+        m.RtCircleOrificeLimit = circleOrifice;
+    }
+};
+
 // One step's search.
 class Bracketing {
 public:
-    Bracketing(Model& m, DirectRun& run, int32_t i) : m_(m), run_(run), i_(i), level_(m.ResLevel(i, run.c)) {}
+    Bracketing(Model& m, DirectRun& run, int32_t i)
+        : m_(m), run_(run), i_(i), level_(m.ResLevel(i, run.c)), before_(m), highest_(-HUGE_VAL)
+    {
+    }
 
     void run(bool againUnconverted)
     {
         double best = run_.searchBase;
-        Probe anchor;  // a probe at or below `best` whose storage stands at or above it
-        Probe above;   // the first trial above the solution of the digit before
         const double previous = m_.ResLevel(i_ - 1, run_.c);
         double lastTarget = 0.0;
         for (int d = 0; d < kDirectDigits; ++d) {
@@ -102,23 +133,23 @@ public:
 
             // the first trial above the solution, predicted
             double guess = previous;
-            if (d > 0 && anchor.valid && above.valid) guess = Secant(anchor, above);
-            else if (d > 0 && anchor.valid) guess = anchor.t + anchor.f;
-            const int first = FirstBelow(count, inc, Index(guess, best, inc, count), anchor);
+            if (d > 0 && lo_.valid && hi_.valid) guess = Secant(lo_, hi_);
+            else if (d > 0 && lo_.valid) guess = lo_.reached;
+            const int first = FirstBelow(count, inc, Index(guess, best, inc, count));
 
             if (first <= count) {
-                above = probeAt_;  // the probe of trial `first` (FirstBelow evaluates it)
                 best = Trial(first) - inc;
                 lastTarget = Trial(first);
             } else {
-                above = Probe{};
+                hi_ = Probe{};
                 best = Trial(count);
                 lastTarget = best;
             }
-            if (proved_.valid) anchor = proved_;
+            digitLast_[static_cast<std::size_t>(d)] = lastTarget;
             if (d == kDirectLastDigit) {
                 // the step as the digit-by-digit search leaves it: evaluated at its last trial
                 if (!(lastEvaluated_ == lastTarget)) Evaluate(lastTarget);
+                LeaveWorkValues();
                 if (first <= count && againUnconverted) {
                     level_ = lastTarget;
                     DirectEvaluateStep(m_, run_, i_, false);
@@ -141,7 +172,7 @@ private:
     // Index of the first trial above `level` among best + k inc (1..count).
     static int Index(double level, double best, double inc, int count)
     {
-        const double k = std::floor((level - best) / inc) + 1.0;
+        const double k = Int((level - best) / inc) + 1.0;  // Int: floor, inline
         if (!(k >= 1.0)) return 1;
         if (k > count) return count;
         return static_cast<int>(k);
@@ -155,71 +186,126 @@ private:
         return a.t + (b.t - a.t) * a.f / df;
     }
 
-    Probe Evaluate(double trial)
+    // The step evaluated at `trial`, its storage converted to a level.
+    void EvaluateAt(double trial)
     {
         level_ = trial;
         DirectEvaluateStep(m_, run_, i_, true);
         lastEvaluated_ = trial;
+        highest_ = std::max(highest_, trial);
+    }
+
+    // The outlet work values as the digit-by-digit search leaves them. Its last evaluation, at the
+    // last digit's last trial, is this search's last one too; a group of work values that evaluation
+    // does not write keeps what the digit-by-digit search wrote last: at the last trial of the
+    // latest digit that reaches the group (each digit's trials rise, and the groups grow with the
+    // level). Where this search reached a group higher than that evaluation, or a digit's last
+    // trial did, the step goes back to the values before the search and evaluates those digits'
+    // last trials in their order, then the last trial again.
+    void LeaveWorkValues()
+    {
+        const StepCase& sc = run_.stepCase;
+        const double last = digitLast_[kDirectLastDigit];
+        const unsigned kept = StepWorkWrites(sc, last);
+        double reach = highest_;
+        for (int d = 0; d < kDirectLastDigit; ++d) reach = std::max(reach, digitLast_[static_cast<std::size_t>(d)]);
+        if ((StepWorkWrites(sc, reach) & ~kept) == 0) return;
+        before_.restore(m_);
+        for (int d = 0; d < kDirectLastDigit; ++d) {
+            const double t = digitLast_[static_cast<std::size_t>(d)];
+            if ((StepWorkWrites(sc, t) & ~kept) != 0) EvaluateAt(t);
+        }
+        EvaluateAt(last);
+    }
+
+    Probe Evaluate(double trial)
+    {
+        EvaluateAt(trial);
         Probe p;
         p.t = trial;
+        p.reached = level_;
         p.f = level_ - trial;
         p.valid = true;
+        // the switching levels passed, counted from those the probe before passed (the probes lie
+        // close together): lo's at or below the trial, hi's below it
         const DirectPieces& pc = run_.pieces;
-        const auto passedLo = std::upper_bound(pc.lo.begin(), pc.lo.end(), trial) - pc.lo.begin();
-        const auto passedHi = std::lower_bound(pc.hi.begin(), pc.hi.end(), trial) - pc.hi.begin();
+        const double* lo = pc.lo.data();
+        const double* hi = pc.hi.data();
+        const int count = static_cast<int>(pc.lo.size());
+        int& passedLo = run_.piecesPassedLo;
+        int& passedHi = run_.piecesPassedHi;
+        while (passedLo < count && lo[passedLo] <= trial) ++passedLo;
+        while (passedLo > 0 && !(lo[passedLo - 1] <= trial)) --passedLo;
+        while (passedHi < count && hi[passedHi] < trial) ++passedHi;
+        while (passedHi > 0 && !(hi[passedHi - 1] < trial)) --passedHi;
         p.safe = passedLo == passedHi && trial < pc.top;
-        p.piece = static_cast<int>(passedHi);
-        p.row = DirectVolumeRow(run_, m_.ResStorage(i_, run_.c));
+        p.piece = passedHi;
+        p.row = run_.row;  // the row its storage was converted on
         return p;
     }
 
     // The first trial (1..count) whose storage stands below it, count + 1 when none; `guess` is
-    // the predicted one. Leaves in proved_ the highest probe known to stand at or above its trial
-    // (invalid when none was evaluated) and in probeAt_ the probe of the trial returned.
-    int FirstBelow(int count, double inc, int guess, const Probe& anchor)
+    // the predicted one. On entry lo_ is a probe at or below the digit's first level whose trials
+    // up to that level stand (invalid when none was evaluated), and hi_ a probe above it or
+    // invalid; on return lo_ is a probe at or below the last standing trial with every trial
+    // between them standing, and hi_ a probe at or above the trial returned.
+    //
+    // Between two probes of one piece the level of the storage never rises with the trial: every
+    // trial between them reaches at least the level hi_'s storage reaches and at most the one lo_'s
+    // reaches. So a trial there at or below the first stands and a trial above the second does not,
+    // without evaluating either.
+    int FirstBelow(int count, double inc, int guess)
     {
         int a = 0;          // trials 1..a stand at or above their level
         int b = count + 1;  // trial b stands below (count + 1: none known)
-        Probe pa = anchor, pb;
-        Probe pending;      // a trial above a that stands, not yet proved to be in pa's piece
+        Probe pending;      // a trial above a that stands, not yet proved to be in lo_'s piece
         int pendingAt = 0;
-        proved_ = Probe{};
-        while (b > a + 1) {
+        for (;;) {
+            if (SamePiece(lo_, hi_)) {
+                const double reachedByHi = hi_.reached;  // below hi_.t
+                const double reachedByLo = lo_.reached;
+                while (a + 1 < b && Trial(a + 1) <= reachedByHi) ++a;
+                for (int j = a + 1; j < b; ++j) {
+                    const double t = Trial(j);
+                    if (t > hi_.t) break;
+                    if (t > reachedByLo) {
+                        b = j;
+                        break;
+                    }
+                }
+            }
+            if (pendingAt > a && pendingAt < b && (pendingAt == a + 1 || SamePiece(lo_, pending))) {
+                a = pendingAt;
+                lo_ = pending;
+            }
+            if (pendingAt <= a || pendingAt >= b) pendingAt = 0;
+            if (b <= a + 1) break;
+
             int k;
-            if (!pa.valid) {
-                k = a + 1;  // nothing proves the lowest trials: try the first of them
-            } else if (pendingAt > a) {
-                k = a + 1;  // walk up to the unproved trial
+            if (!lo_.valid || pendingAt > a) {
+                k = a + 1;  // nothing proves the lowest trials (or the one found standing): walk up
             } else {
-                k = std::clamp(guess - 1, a + 1, b - 1);
+                k = std::clamp(guess, a + 1, b - 1);
             }
             const Probe e = Evaluate(Trial(k));
             if (e.f < 0.0) {
                 b = k;
-                pb = e;
-            } else if (k == a + 1 || SamePiece(pa, e)) {
+                hi_ = e;
+            } else if (k == a + 1 || SamePiece(lo_, e)) {
                 a = k;
-                pa = e;
-                proved_ = e;
+                lo_ = e;
             } else {
                 pending = e;
                 pendingAt = k;
             }
-            if (pendingAt > a && pendingAt < b && (pendingAt == a + 1 || SamePiece(pa, pending))) {
-                a = pendingAt;
-                pa = pending;
-                proved_ = pending;
-            }
-            if (pendingAt <= a || pendingAt >= b) pendingAt = 0;
             // the next prediction: through the bracket, else from the level the last standing
             // trial's storage reaches
-            if (pa.valid && pb.valid) {
-                guess = Index(Secant(pa, pb), trials_[0], inc, count);
-            } else if (pa.valid && guess <= a) {
-                guess = std::max(Index(pa.t + pa.f, trials_[0], inc, count), a + 1);
+            if (lo_.valid && hi_.valid) {
+                guess = Index(Secant(lo_, hi_), trials_[0], inc, count);
+            } else if (lo_.valid && guess <= a) {
+                guess = std::max(Index(lo_.reached, trials_[0], inc, count), a + 1);
             }
         }
-        if (b <= count) probeAt_ = pb;
         return b;
     }
 
@@ -231,7 +317,11 @@ private:
     std::array<double, kDirectMetreTrials + 1> trials_;  // formed as needed (Trial)
     double inc_ = 0;
     int formed_ = 0;  // trials 1..formed_ of the digit are formed
-    Probe proved_, probeAt_;
+    WorkValues before_;   // the outlet work values before the search
+    double highest_;      // the highest trial evaluated
+    std::array<double, kDirectDigits> digitLast_{};  // the last trial of each digit's digit-by-digit search
+    Probe lo_;  // the highest standing probe that proves the trials below it (see FirstBelow)
+    Probe hi_;  // the lowest probe known to stand below its trial
 };
 
 }  // namespace
@@ -246,9 +336,15 @@ DirectPieces DirectCasePieces(const DirectRun& run, const StepCase& sc)
             return pc;
         }
     }
+    // a level added twice (the sills of slots at one level, limits not asked for at the level of
+    // facility 1) passes no probe's count differently from once: kept once
     auto add = [&pc](double level, double margin) {
-        pc.lo.push_back(level - margin);
-        pc.hi.push_back(level + margin);
+        const double lo = level - margin, hi = level + margin;
+        for (std::size_t k = 0; k < pc.lo.size(); ++k) {
+            if (pc.lo[k] == lo && pc.hi[k] == hi) return;
+        }
+        pc.lo.push_back(lo);
+        pc.hi.push_back(hi);
     };
     auto margin = [](double level) { return kMargin + std::fabs(level) * kMarginPerMetre; };
     for (int f = 1; f <= sc.n + 1; ++f) {

@@ -14,7 +14,11 @@
 // table that turns it into a level never changes direction, and the level of the storage never
 // rises: P is true up to one trial and false after it. Two trials that lie in the same piece
 // (between the same switching levels and on the same table row) therefore prove every trial between
-// them: true at the upper one means true at all of them. Each switching level is held with a margin
+// them: true at the upper one means true at all of them. More than that, the level of the storage
+// at any trial between them lies between the levels the two reach: a trial there at or below the
+// level the upper one reaches stands, and one above the level the lower one reaches does not, so
+// that where the level of the storage barely moves with the trial (a wide pond, a short step) two
+// probes settle several digits without trying any of their trials. Each switching level is held with a margin
 // (1e-9 m and a part proportional to the level, far wider than the rounding of the comparisons; two
 // units of a single's last place for the pump's stop level, which is compared in singles); a trial
 // inside a margin, or at or above the HWL (where the spillway passes what keeps the pond full, which
@@ -24,7 +28,8 @@
 // infiltration curves of the guideline, an orifice weaker at its orifice limit than at its weir limit
 // are), or where a step reads the storage a previous trial left (the outflow limit of an empty pond),
 // the routing keeps the digit-by-digit search. The search ends, as the digit-by-digit one does, with the step evaluated at
-// the last trial that search evaluates, so every value it leaves is the same.
+// the last trial that search evaluates, so every value it leaves is the same; the outlet work values
+// that evaluation does not write are left as the digit-by-digit search leaves them too.
 #pragma once
 
 #include <array>

@@ -49,6 +49,7 @@ bool IsOpeningKind(int16_t kind, bool guideline)
 // steps i and i - 1, checked against the table's bounds once (at column n+5).
 struct StepView {
     const StepCase& sc;
+    const StepFrame& fr;
     int32_t i = 2;
     double H = 0;   // level tried (m)
     double ip = 0;  // inflow of step i-1 (m3/s), peak-cut adjusted
@@ -138,19 +139,20 @@ double TrapezoidRule(Model& m, Slot& s)
 
 // Full-pond rule of a spillway at or above the high water level: the spillway passes what keeps the
 // storage at the top volume (or, once the pond is held full, the inflow less the other facilities).
-double FullPondRule(Model& m, const StepView& v)
+double FullPondRule(Model& m, const StepView& v, int slot)
 {
     const StepCase& sc = v.sc;
-    // S = RRT(1) + .. + RRT(n), the facilities already written for this step
+    // S = RRT(1) + .. + RRT(n), the facilities already written for this step: those before `slot`
+    // (the others are 0 until written, and adding 0 leaves the sum as it is)
     double others = 0.0;
-    for (int f = 1; f <= sc.n; ++f) others += v.col[f - 1];
+    for (int f = 1; f < slot && f <= sc.n; ++f) others += v.col[f - 1];
     double q;
     if (!sc.guideline && m.PondFullFlag != 0) {
         q = v.ic - others;
     } else if (sc.guideline && m.PondFullFlag == kFlagOn && v.ic != 0.0) {
         q = v.ic - others;
     } else {
-        const double vPrev = m.ResStorage(v.i - 1, sc.c);
+        const double vPrev = v.fr.vPrev;
         if (sc.storage2) {
             // q = Ic - S - (Vtop - V(i-1)) / (dt x 60)
             q = v.ic - others;
@@ -169,7 +171,7 @@ double RectangularSpillway(Model& m, const StepView& v, Slot& s)
 {
     if (v.sc.levelsEqual) return Q(m, s, kRegimeUnlimitedWeir, s.h);
     double q = Q(m, s, kRegimeRectWeir, s.h);
-    if (v.H >= v.sc.hwl) q = FullPondRule(m, v);
+    if (v.H >= v.sc.hwl) q = FullPondRule(m, v, s.f);
     return q;
 }
 
@@ -313,13 +315,13 @@ void RiverInfluence(Model& m, const StepView& v, const Slot& s, double& q1)
 // Adds a slot's discharge to the totals of the step: column n+2 (total) and n+4 (infiltration
 // kinds of `guideline`'s set), each rounded with RoundFactor4. Column n+5 follows from them once
 // the last slot is added (SetDownstream).
-void AddToTotals(const StepView& v, int16_t kind, double q, bool guideline)
+void AddToTotals(const StepView& v, bool infiltration, double q)
 {
     const int n = v.sc.n;
     double& total = v.col[n + 1];
     double& infil = v.col[n + 3];
     total = Round5(total + q, v.sc.rf4);
-    if (IsInfiltrationKind(kind, guideline)) {
+    if (infiltration) {
         infil = Round5(infil + q, v.sc.rf4);
         if (infil < 0.0) infil = 0.0;
     }
@@ -334,14 +336,17 @@ void SetDownstream(const StepView& v)
 
 // Outflow limit of an empty or nearly empty pond: the facilities n down to 1 give up the excess of
 // the computed total over what may flow out; the spillway is not cut.
-void LimitOutflow(Model& m, const StepView& v)
+void LimitOutflow(const StepView& v)
 {
     const StepCase& sc = v.sc;
+    // only where the step before left the pond empty, or facility 1 infiltrates, or the storage
+    // stands at the lowest outlet's volume (PrepareStepFrame)
+    if (!v.fr.limitMayApply) return;
     const int n = sc.n;
     const double total = v.col[n + 1];
-    const double vPrev = m.ResStorage(v.i - 1, sc.c);
+    const double vPrev = v.fr.vPrev;
     double excess;
-    if (Round5001(vPrev, kVolumeRoundFactor) == 0.0) {
+    if (v.fr.emptyBefore) {
         // E = T - Ic
         excess = total - v.ic;
     } else {
@@ -351,17 +356,12 @@ void LimitOutflow(Model& m, const StepView& v)
         // The excess is the computed total less A, as in the empty branch above and in the limit of
         // the table routing; the opposite sign (A - T) would cut the facilities of a pond that has
         // water to spare and leave an overdrawn one alone.
-        const double vCur = m.ResStorage(v.i, sc.c);
+        const double vCur = *v.fr.storage;
         double allowed = sc.storage2 ? v.ic : v.ip + v.ic - v.colPrev[n + 1];
         if (sc.dt > 0.0) allowed -= (vCur - vPrev) / (sc.dt * (sc.storage2 ? units::kSecondsPerMinute : kHalfStepSeconds));
         excess = total > allowed ? total - allowed : 0.0;
     }
     if (!(excess > 0.0 && v.ic < total)) return;
-    const int16_t kind1 = sc.slots[1].kind;
-    const bool lowestReached = kind1 == kOutletBottom && Round5001(m.LowestOutletVolume, kVolumeRoundFactor) ==
-                                                              Round5001(vPrev, kVolumeRoundFactor);
-    const bool infil1 = kind1 != kOutletConstInfil && IsAnyInfiltrationKind(kind1);
-    if (!(vPrev == 0.0 || infil1 || lowestReached)) return;
 
     for (int f = n; f >= 1; --f) {
         double& q = v.col[f - 1];
@@ -379,8 +379,31 @@ void LimitOutflow(Model& m, const StepView& v)
     v.col[n + 1] = 0.0;
     v.col[n + 3] = 0.0;
     v.col[n + 4] = 0.0;
-    for (int f = 1; f <= n + 1; ++f) AddToTotals(v, sc.slots[static_cast<std::size_t>(f)].kind, v.col[f - 1], true);
+    for (int f = 1; f <= n + 1; ++f) AddToTotals(v, IsAnyInfiltrationKind(sc.slots[static_cast<std::size_t>(f)].kind), v.col[f - 1]);
     SetDownstream(v);
+}
+
+// Orifices and weirs pass nothing while the head h = H - L1 is below their sill; other kinds have
+// no sill of this kind.
+bool SillReached(const StepCase& sc, const StepSlot& d, double h) { return !(IsOpeningKind(d.kind, sc.guideline) && h < d.off); }
+
+// Whether the rule of slot `d` evaluates a discharge formula once its sill is reached: the orifices
+// and weirs of either sheet (a kind-0 orifice on the guideline sheet only under the Mie set or the
+// after-rain rule).
+bool RuleEvaluatesFormula(const StepCase& sc, const StepSlot& d)
+{
+    switch (d.kind) {
+    case kOutletRaisedOrifice:
+        return !sc.guideline || (sc.mie && d.c1 >= kMieCoefCode) || sc.raise;
+    case kOutletRectOrifice:
+    case kOutletCircOrifice:
+    case kOutletTrapWeir:
+        return true;
+    case kOutletRectWeir:
+        return sc.guideline;
+    default:
+        return false;
+    }
 }
 
 // The discharge of slot f at the level tried, into its column and the totals.
@@ -397,7 +420,7 @@ void SlotDischarge(Model& m, const StepView& v, int16_t f)
     SetHeads(v, s);
 
     SlotQ q;
-    if (!(IsOpeningKind(s.kind, sc.guideline) && s.h < s.d->off)) {
+    if (SillReached(sc, *s.d, s.h)) {
         q = sc.guideline ? GuidelineRule(m, v, s) : SimpleRule(m, v, s);
     }
     // pump stop: at and above its stop level DL (compared as singles)
@@ -413,7 +436,7 @@ void SlotDischarge(Model& m, const StepView& v, int16_t f)
 
     double& col = v.col[f - 1];
     col = Round5(sc.raise ? q.q2 : q.q1, sc.F);
-    AddToTotals(v, s.kind, col, sc.guideline);
+    AddToTotals(v, s.d->infilTotal, col);
 }
 
 // The part of the inflow q above the allowable discharge qc, the inflow compared as a single:
@@ -559,8 +582,24 @@ StepCase PrepareStepCase(const Model& m)
         // the opening's limits; a circular orifice's as a circle on the guideline sheet
         static_cast<OpeningLimits&>(d) =
             ComputeOpeningLimits(d.lf, sc.L1, d.bl, d.dl, d.m2, sc.F, sc.raise, sc.guideline && d.kind == kOutletCircOrifice);
+        d.infilTotal = IsInfiltrationKind(d.kind, sc.guideline);
+        d.formula = RuleEvaluatesFormula(sc, d);
+        d.circleLimits = sc.guideline && d.kind == kOutletCircOrifice;
     }
     return sc;
+}
+
+unsigned StepWorkWrites(const StepCase& sc, double H)
+{
+    unsigned writes = 0;
+    for (int f = 1; f <= sc.n + 1; ++f) {
+        const StepSlot& d = sc.slots[static_cast<std::size_t>(f)];
+        if (H < d.lf) continue;  // as InfiltrationRouting skips the slot
+        writes |= kStepWritesSlot;
+        if (d.circleLimits) writes |= kStepWritesCircle;
+        if (d.formula && SillReached(sc, d, H - sc.L1)) writes |= kStepWritesFormula;
+    }
+    return writes;
 }
 
 void InfiltrationRouting(Model& m, int32_t& i)
@@ -569,25 +608,60 @@ void InfiltrationRouting(Model& m, int32_t& i)
     InfiltrationRouting(m, i, sc);
 }
 
+StepFrame PrepareStepFrame(Model& m, const StepCase& sc, int32_t i)
+{
+    StepFrame fr;
+    fr.level = &m.ResLevel(i, sc.c);
+    fr.ip = CutInflow(sc, m.PondInflowSeries(sc.st, sc.p, i - 1));
+    fr.ic = CutInflow(sc, m.PondInflowSeries(sc.st, sc.p, i));
+    if (sc.river) fr.rv = m.RiverLevelAtStep(sc.st, sc.p, i);
+    // columns 1..n+5 of steps i and i-1, their bounds checked at column n+5
+    fr.col = &m.RoutingResultTable(sc.n + 5, i, sc.c) - (sc.n + 4);
+    fr.colPrev = &m.RoutingResultTable(sc.n + 5, i - 1, sc.c) - (sc.n + 4);
+    fr.vPrev = m.ResStorage(i - 1, sc.c);
+    fr.storage = &m.ResStorage(i, sc.c);
+    fr.levelPrev = m.ResLevel(i - 1, sc.c);
+    fr.emptyBefore = Round5001(fr.vPrev, kVolumeRoundFactor) == 0.0;
+    const int16_t kind1 = sc.slots[1].kind;
+    const bool lowestReached = kind1 == kOutletBottom && Round5001(m.LowestOutletVolume, kVolumeRoundFactor) ==
+                                                              Round5001(fr.vPrev, kVolumeRoundFactor);
+    const bool infil1 = kind1 != kOutletConstInfil && IsAnyInfiltrationKind(kind1);
+    fr.limitMayApply = fr.vPrev == 0.0 || infil1 || lowestReached;
+    fr.i = i;
+    return fr;
+}
+
 void InfiltrationRouting(Model& m, int32_t& i, const StepCase& sc)
 {
-    StepView v{sc};
-    v.i = i;
-    v.H = m.ResLevel(i, sc.c);
-    v.ip = CutInflow(sc, m.PondInflowSeries(sc.st, sc.p, i - 1));
-    v.ic = CutInflow(sc, m.PondInflowSeries(sc.st, sc.p, i));
-    if (sc.river) v.rv = m.RiverLevelAtStep(sc.st, sc.p, i);
-    // columns 1..n+5 of steps i and i-1, their bounds checked at column n+5
-    v.col = &m.RoutingResultTable(sc.n + 5, i, sc.c) - (sc.n + 4);
-    v.colPrev = &m.RoutingResultTable(sc.n + 5, i - 1, sc.c) - (sc.n + 4);
+    InfiltrationRouting(m, sc, PrepareStepFrame(m, sc, i));
+}
 
-    for (int16_t f = 1; f <= sc.n + 1; ++f) {
-        // a slot above the level tried: its column stays 0 and adds nothing to the totals
-        if (v.H < sc.slots[static_cast<std::size_t>(f)].lf) continue;
+void InfiltrationRouting(Model& m, const StepCase& sc, const StepFrame& fr)
+{
+    StepView v{sc, fr};
+    v.i = fr.i;
+    v.H = *fr.level;
+    v.ip = fr.ip;
+    v.ic = fr.ic;
+    v.rv = fr.rv;
+    v.col = fr.col;
+    v.colPrev = fr.colPrev;
+
+    // the totals start from 0, and column n+3 is not written here
+    const int n = sc.n;
+    v.col[n + 1] = 0.0;
+    v.col[n + 2] = 0.0;
+    v.col[n + 3] = 0.0;
+    for (int16_t f = 1; f <= n + 1; ++f) {
+        // a slot above the level tried: its column is 0 and adds nothing to the totals
+        if (v.H < sc.slots[static_cast<std::size_t>(f)].lf) {
+            v.col[f - 1] = 0.0;
+            continue;
+        }
         SlotDischarge(m, v, f);
     }
     SetDownstream(v);
-    LimitOutflow(m, v);
+    LimitOutflow(v);
 }
 
 }  // namespace kelvo

@@ -52,6 +52,9 @@ struct StepSlot : OpeningLimits {
     double lf = 0;                                   // level of the slot (m)
     double bl = 0, dl = 0, c1 = 0, c2 = 0, lenN = 0, m2 = 0;
     FacilityView fv;                                 // the slot as the discharge formulas read it
+    bool infilTotal = false;                         // it adds to the in-pond infiltration (column n+4)
+    bool formula = false;                            // its rule evaluates a discharge formula (FacilityQ)
+    bool circleLimits = false;                       // it writes RtCircleTop and RtCircleOrificeLimit
 };
 struct StepCase {
     int st = 1, p = 1, c = 1, n = 0;
@@ -76,6 +79,26 @@ struct StepCase {
 // step. Sets nothing.
 StepCase PrepareStepCase(const Model& m);
 
+// One step as every evaluation of it at a trial level reads it, read once a step (the level search
+// changes none of it): the inflows, the river level and the storage of the step before, and where
+// the columns and the level and storage of the step lie.
+struct StepFrame {
+    int32_t i = 0;                   // the step (0: none read)
+    double ip = 0, ic = 0;           // inflows of steps i-1 and i (m3/s), peak-cut adjusted
+    double rv = 0;                   // river level of step i (m), when the river acts on the pond
+    double vPrev = 0;                // ResStorage(i - 1, case) (m3)
+    double levelPrev = 0;            // ResLevel(i - 1, case) (m)
+    bool emptyBefore = false;        // vPrev is 0 to 0.001 m3
+    bool limitMayApply = false;      // the outflow limit of an empty or nearly empty pond may cut the step
+    double* col = nullptr;           // col[k - 1] = RoutingResultTable(k, i, case), k = 1..n+5
+    const double* colPrev = nullptr; // the same of step i - 1
+    double* level = nullptr;         // ResLevel(i, case)
+    double* storage = nullptr;       // ResStorage(i, case)
+};
+
+// Reads step i (2..PondStepCount) of case `sc`; the table bounds are checked here, once.
+StepFrame PrepareStepFrame(Model& m, const StepCase& sc, int32_t i);
+
 // InfiltrationRouting: fills columns 1..n+2, n+4 and n+5 of step `i` (2..PondStepCount) of
 // RoutingResultTable, case CurSectionCase of pond (CurStage, CurPond), at the level
 // ResLevel(i, case). The caller clears the columns before every call. Reads the previous step's
@@ -86,6 +109,22 @@ void InfiltrationRouting(Model& m, int32_t& i);
 
 // The same with the case read beforehand by PrepareStepCase (the direct routing reads it once a run).
 void InfiltrationRouting(Model& m, int32_t& i, const StepCase& sc);
+
+// The same with the step read beforehand by PrepareStepFrame, at the level *fr.level; writes every
+// column 1..n+5 of the step itself (n+3 as 0), so that the caller need not clear them.
+void InfiltrationRouting(Model& m, const StepCase& sc, const StepFrame& fr);
+
+// The groups of outlet work values an evaluation of the step at level H writes (see
+// InfiltrationRouting): kStepWritesSlot LoopI, RtSillOffset and the limits (a slot at or below H),
+// kStepWritesCircle the circle's limits, kStepWritesFormula RtFlowRegime, RtLevel and FacilityQ (a
+// slot whose rule evaluates a formula, its sill reached). A group an evaluation does not write keeps
+// what an earlier one left. The groups grow with H.
+enum StepWrites : unsigned {
+    kStepWritesSlot = 1,
+    kStepWritesCircle = 2,
+    kStepWritesFormula = 4,
+};
+unsigned StepWorkWrites(const StepCase& sc, double H);
 
 // Formula 2 of the river head ("もぐりｵﾘﾌｨｽ公式") in the form of the direct step: the discharge
 // (m3/s) of slot `slot` at pond level H under the river level rv (elevations, m), rv above the

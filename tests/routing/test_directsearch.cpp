@@ -218,8 +218,15 @@ TEST(DirectSearch, BracketingFindsTheLevelsOfTheDigitByDigitSearch)
     // KELVO_SEARCH_PONDS routes more ponds (a longer search for a difference; not for every run)
     const char* more = std::getenv("KELVO_SEARCH_PONDS");
     const int ponds = more != nullptr && std::atoi(more) > kPonds ? std::atoi(more) : kPonds;
+    // Beyond the first ponds, ponds that once caught a search out: 2310 holds its outflow constant
+    // over a metre, where the level its storage reaches lies a hair below a trial of the last digit.
+    std::vector<uint64_t> seeds;
+    for (uint64_t seed = 1; seed <= static_cast<uint64_t>(ponds); ++seed) seeds.push_back(seed);
+    for (uint64_t seed : {2310u}) {
+        if (seed > static_cast<uint64_t>(ponds)) seeds.push_back(seed);
+    }
     int bracketable = 0, falling = 0;
-    for (uint64_t seed = 1; seed <= static_cast<uint64_t>(ponds); ++seed) {
+    for (uint64_t seed : seeds) {
         Model bracketed, reference;
         const PondShape shape = BuildPond(bracketed, seed);
         BuildPond(reference, seed);
