@@ -1,6 +1,7 @@
 // Write # / Input # / Line Input # over CP932 text with CR LF.
 #include "core/vb/record.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/vb/cp932.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr char kQuote = '"';
 constexpr char kSeparator = ',';
-constexpr std::string_view kLineEnd = "\r\n";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
@@ -25,22 +25,15 @@ bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 RecordWriter& RecordWriter::str(std::string_view utf8)
 {
     separator();
-    bytes_ += kQuote;
+    put({&kQuote, 1});
     std::size_t start = 0;
     for (std::size_t q = utf8.find(kQuote); q != std::string_view::npos; q = utf8.find(kQuote, start)) {
         appendText(utf8.substr(start, q + 1 - start));
-        bytes_ += kQuote;  // the doubled quote
+        put({&kQuote, 1});  // the doubled quote
         start = q + 1;
     }
     appendText(utf8.substr(start));
-    bytes_ += kQuote;
-    return *this;
-}
-
-RecordWriter& RecordWriter::endLine()
-{
-    bytes_ += kLineEnd;
-    lineOpen_ = false;
+    put({&kQuote, 1});
     return *this;
 }
 
@@ -51,23 +44,25 @@ RecordWriter& RecordWriter::rawLine(std::string_view utf8)
     return endLine();
 }
 
-RecordWriter& RecordWriter::field(std::string_view ascii)
+const std::string& RecordWriter::bytes() const
 {
-    separator();
-    bytes_ += ascii;
-    return *this;
+    if (shown_ < len_) {
+        bytes_.append(buf_.data() + shown_, len_ - shown_);
+        shown_ = len_;
+    }
+    return bytes_;
 }
 
-void RecordWriter::separator()
+void RecordWriter::grow(std::size_t n)
 {
-    if (lineOpen_) bytes_ += kSeparator;
-    lineOpen_ = true;
+    constexpr std::size_t kFirstRoom = 256;
+    buf_.resize(std::max({kFirstRoom, 2 * buf_.size(), len_ + n}));
 }
 
 void RecordWriter::appendText(std::string_view utf8)
 {
     bool ok = true;
-    bytes_ += Cp932Encode(utf8, &ok);
+    put(Cp932Encode(utf8, &ok));
     encodeOk_ = encodeOk_ && ok;
 }
 

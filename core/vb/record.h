@@ -6,9 +6,11 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/vb/vbtext.h"
 
@@ -34,16 +36,8 @@ public:
     // commas, blanks and Japanese text are kept as they are.
     RecordWriter& str(std::string_view utf8);
     // Number text of a Single ("0.5", "1E-05"), a Double, or an Integer/Long.
-    RecordWriter& num(float value)
-    {
-        NumTextBuffer buf;
-        return field(NumText(value, buf));
-    }
-    RecordWriter& num(double value)
-    {
-        NumTextBuffer buf;
-        return field(NumText(value, buf));
-    }
+    RecordWriter& num(float value) { return number(value); }
+    RecordWriter& num(double value) { return number(value); }
     template <std::integral T>
         requires(!std::same_as<T, bool>)
     RecordWriter& num(T value)
@@ -53,22 +47,70 @@ public:
     // An empty field (an Empty variant): nothing between its separators.
     RecordWriter& empty() { return field({}); }
     // Ends the current line with CR LF.
-    RecordWriter& endLine();
+    RecordWriter& endLine()
+    {
+        put(kLineEnd);
+        lineOpen_ = false;
+        return *this;
+    }
     // A whole line written as it stands, followed by CR LF (the old Print #). A line with values
     // not yet ended is ended first.
     RecordWriter& rawLine(std::string_view utf8);
 
     // The file so far, in CP932. A line not yet ended is included without its CR LF.
-    const std::string& bytes() const { return bytes_; }
+    const std::string& bytes() const;
     // False when some character had no CP932 code (it was written as "?").
     bool encodeOk() const { return encodeOk_; }
 
 private:
-    RecordWriter& field(std::string_view ascii);
-    void separator();
-    void appendText(std::string_view utf8);
+    static constexpr char kSeparator = ',';
+    static constexpr std::string_view kLineEnd = "\r\n";
 
-    std::string bytes_;
+    // The number's text after the separator the line needs, written straight into the file: the
+    // whole text buffer is copied and the file's length set after the text.
+    template <class T>
+    RecordWriter& number(T value)
+    {
+        NumTextBuffer text{};
+        const std::size_t n = NumText(value, text).size();
+        char* p = room(kNumTextMaxChars + 1);
+        *p = kSeparator;
+        p += lineOpen_ ? 1 : 0;
+        std::memcpy(p, text.data(), kNumTextMaxChars);
+        len_ = static_cast<std::size_t>(p - buf_.data()) + n;
+        lineOpen_ = true;
+        return *this;
+    }
+    RecordWriter& field(std::string_view ascii)
+    {
+        separator();
+        put(ascii);
+        return *this;
+    }
+    void separator()
+    {
+        if (lineOpen_) put({&kSeparator, 1});
+        lineOpen_ = true;
+    }
+    void appendText(std::string_view utf8);
+    // Room for `n` more bytes after the file's end; the pointer to that end.
+    char* room(std::size_t n)
+    {
+        if (buf_.size() - len_ < n) grow(n);
+        return buf_.data() + len_;
+    }
+    void grow(std::size_t n);
+    void put(std::string_view s)
+    {
+        if (s.empty()) return;
+        std::memcpy(room(s.size()), s.data(), s.size());
+        len_ += s.size();
+    }
+
+    std::vector<char> buf_;  // the file is its first len_ bytes; the rest is room
+    std::size_t len_ = 0;
+    mutable std::string bytes_;  // the file as bytes() gives it, up to shown_ (the file only grows)
+    mutable std::size_t shown_ = 0;
     bool lineOpen_ = false;  // the current line holds at least one value
     bool encodeOk_ = true;
 };

@@ -47,6 +47,24 @@ TEST(RecordWriter, RawLineEndsAnOpenLineFirst)
     EXPECT_EQ(w.bytes(), "1\r\nx\r\n");
 }
 
+// A file far longer than the writer's first room, its bytes taken part way too: every value and
+// separator where the text of its own NumText puts it.
+TEST(RecordWriter, LongFileHasEveryValueInPlace)
+{
+    RecordWriter w;
+    std::string want;
+    std::string halfway;
+    for (int i = 0; i < 60000; ++i) {
+        const double level = 10.0 + i * 0.001;
+        const float single = static_cast<float>(i) / 7.0f;
+        w.num(level).num(single).num(int32_t{i}).empty().endLine();
+        want += NumText(level) + "," + NumText(single) + "," + std::to_string(i) + ",\r\n";
+        if (i == 30000) halfway = w.bytes();
+    }
+    EXPECT_EQ(halfway, want.substr(0, halfway.size()));
+    EXPECT_EQ(w.bytes(), want);
+}
+
 TEST(RecordRoundTrip, EveryKindOfValue)
 {
     const std::string texts[] = {"a,b", "say \"hi\"", "\"", "\"\"", "  blanks  ", "調節池①～－", "ﾒｯｾｰｼﾞ", ""};
