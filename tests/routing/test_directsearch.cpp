@@ -19,6 +19,7 @@
 #include "core/routing/directsearch.h"
 #include "core/routing/miecoef.h"
 #include "core/seams/progresssink.h"
+#include "tests/routing/dice.h"
 #include "tests/routing/pond_fixture.h"
 
 namespace kelvo {
@@ -27,24 +28,7 @@ namespace {
 constexpr int kSteps = 700;
 constexpr int kPonds = 240;  // ponds routed by every run
 
-// splitmix64: the same ponds on every machine.
-class Dice {
-public:
-    explicit Dice(uint64_t seed) : s_(seed) {}
-    uint64_t next()
-    {
-        uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    double real(double lo, double hi) { return lo + (hi - lo) * static_cast<double>(next() >> 11) * 0x1p-53; }
-    int whole(int lo, int hi) { return lo + static_cast<int>(next() % static_cast<uint64_t>(hi - lo + 1)); }
-    bool chance(double p) { return real(0.0, 1.0) < p; }
-
-private:
-    uint64_t s_;
-};
+using fixture::Dice;  // the same ponds on every machine
 
 struct PondShape {
     bool mayFall = false;  // a rule that may fall with the level was put in on purpose
