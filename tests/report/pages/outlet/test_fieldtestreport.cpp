@@ -9,25 +9,13 @@
 #include "core/model/model.h"
 #include "report/pages/outlet/fieldtestreport.h"
 #include "tests/report/pagebench.h"
+#include "tests/report/pagetexts.h"
 
 namespace kelvo::testing {
 namespace {
 
-std::vector<std::string> Texts(PageBench& bench)
-{
-    std::vector<std::string> out;
-    for (const auto& page : bench.canvas().document().pages)
-        for (const auto& op : page)
-            if (const auto* t = std::get_if<report::TextOp>(&op)) out.push_back(t->text);
-    return out;
-}
-
-bool Has(const std::vector<std::string>& texts, const std::string& s)
-{
-    for (const std::string& t : texts)
-        if (t == s) return true;
-    return false;
-}
+using pagetexts::Has;
+using pagetexts::Texts;
 
 void Fill(Model& m)
 {

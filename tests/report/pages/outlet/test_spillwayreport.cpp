@@ -16,32 +16,14 @@
 #include "report/print/printdispatch.h"
 #include "report/print/reportpages.h"
 #include "tests/report/pagebench.h"
+#include "tests/report/pagetexts.h"
 
 namespace kelvo::testing {
 namespace {
 
-std::vector<std::string> Texts(PageBench& bench)
-{
-    std::vector<std::string> out;
-    for (const auto& page : bench.canvas().document().pages)
-        for (const auto& op : page)
-            if (const auto* t = std::get_if<report::TextOp>(&op)) out.push_back(t->text);
-    return out;
-}
-
-bool Has(const std::vector<std::string>& texts, const std::string& s)
-{
-    for (const std::string& t : texts)
-        if (t == s) return true;
-    return false;
-}
-
-bool HasPart(const std::vector<std::string>& texts, const std::string& s)
-{
-    for (const std::string& t : texts)
-        if (t.find(s) != std::string::npos) return true;
-    return false;
-}
+using pagetexts::Has;
+using pagetexts::HasPart;
+using pagetexts::Texts;
 
 const report::TextOp* Find(PageBench& bench, const std::string& s)
 {
