@@ -81,24 +81,14 @@ protected:
         m.OutletEntryLevel(1, 1, 1) = kBottom;
         m.OutletEntryLevel(1, 1, 2) = kCrest;
 
-        m.PondStepCount(1, 1) = kSteps;
-        m.PondInflowSeries.growLast(kSteps);
-        m.PondInfilSeries.growLast(kSteps);
-        m.RiverLevelAtStep.growLast(kSteps);
-        m.PondSummarySeries.growLast(kSteps);
-        m.TankOverflowSeries.growLast(kSteps);
-        m.TankReturnSeries.growLast(kSteps);
+        fixture::SizePondSeries(m, kSteps);
         for (int i = 1; i <= kSteps; ++i) {
             const double t = (i - 1) * 0.1;  // min
             const double q = t <= 10.0 ? kPeakInflow * t / 10.0 : std::max(0.0, kPeakInflow * (30.0 - t) / 20.0);
             m.PondInflowSeries(1, 1, i) = q;
         }
         m.PeakInflow(1, 1) = kPeakInflow;
-        fixture::SizeResultTables(m, kColumns, kSteps, 1);
-        m.HqLevel.redim({1, kHqRows});
-        m.HqVolume.redim({1, kHqRows});
-        m.HqDischarge.redim({1, 2, kColumns, kHqRows});
-        fixture::GrowCaseMaxima(m, 1);
+        fixture::SizeSearchTables(m, kColumns, kSteps, kHqRows);
         Calculate();
     }
 

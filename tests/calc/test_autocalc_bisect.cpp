@@ -21,6 +21,7 @@
 #include "core/routing/outletcopy.h"
 #include "core/seams/calcview.h"
 #include "core/seams/prompt.h"
+#include "tests/routing/dice.h"
 #include "tests/routing/pond_fixture.h"
 
 namespace kelvo {
@@ -31,24 +32,7 @@ constexpr int kHqRows = 400;  // rows of the level-discharge-storage table
 constexpr int kOrificePonds = 40;  // ponds of the orifice search
 constexpr int kVolumePonds = 24;   // ponds of the volume search (more trials each)
 
-// splitmix64: the same ponds on every machine.
-class Dice {
-public:
-    explicit Dice(uint64_t seed) : s_(seed) {}
-    uint64_t next()
-    {
-        uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    double real(double lo, double hi) { return lo + (hi - lo) * static_cast<double>(next() >> 11) * 0x1p-53; }
-    int whole(int lo, int hi) { return lo + static_cast<int>(next() % static_cast<uint64_t>(hi - lo + 1)); }
-    bool chance(double p) { return real(0.0, 1.0) < p; }
-
-private:
-    uint64_t s_;
-};
+using fixture::Dice;  // the same ponds on every machine
 
 // What a pond is expected to take.
 struct PondShape {
@@ -134,23 +118,13 @@ PondShape BuildPond(Model& m, uint64_t seed, int16_t mode, double areaScale = 1.
     // the storm: a triangle of `peak` m3/s
     const double peak = dice.real(1.0, 8.0);
     const double rise = dice.real(5.0, 30.0), fall = dice.real(10.0, 60.0);
-    m.PondStepCount(1, 1) = steps;
-    m.PondInflowSeries.growLast(steps);
-    m.PondInfilSeries.growLast(steps);
-    m.RiverLevelAtStep.growLast(steps);
-    m.PondSummarySeries.growLast(steps);
-    m.TankOverflowSeries.growLast(steps);
-    m.TankReturnSeries.growLast(steps);
+    fixture::SizePondSeries(m, steps);
     for (int i = 1; i <= steps; ++i) {
         const double t = (i - 1) * dt;
         m.PondInflowSeries(1, 1, i) = t <= rise ? peak * t / rise : std::max(0.0, peak * (rise + fall - t) / fall);
     }
     m.PeakInflow(1, 1) = peak;
-    fixture::SizeResultTables(m, kColumns, steps, 1);
-    m.HqLevel.redim({1, kHqRows});
-    m.HqVolume.redim({1, kHqRows});
-    m.HqDischarge.redim({1, 2, kColumns, kHqRows});
-    fixture::GrowCaseMaxima(m, 1);
+    fixture::SizeSearchTables(m, kColumns, steps, kHqRows);
 
     // what the search keeps
     m.AllowableQc(1, 1) = static_cast<float>(std::round(peak * dice.real(0.1, 0.9) * 1000.0) / 1000.0);

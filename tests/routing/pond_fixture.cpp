@@ -106,6 +106,26 @@ void GrowCaseMaxima(Model& m, int cases)
     }
 }
 
+void SizePondSeries(Model& m, int steps, int pond)
+{
+    m.PondStepCount(1, pond) = steps;
+    m.PondInflowSeries.growLast(steps);
+    m.PondInfilSeries.growLast(steps);
+    m.RiverLevelAtStep.growLast(steps);
+    m.PondSummarySeries.growLast(steps);
+    m.TankOverflowSeries.growLast(steps);
+    m.TankReturnSeries.growLast(steps);
+}
+
+void SizeSearchTables(Model& m, int columns, int steps, int hqRows)
+{
+    SizeResultTables(m, columns, steps, 1);
+    m.HqLevel.redim({1, hqRows});
+    m.HqVolume.redim({1, hqRows});
+    m.HqDischarge.redim({1, 2, columns, hqRows});
+    GrowCaseMaxima(m, 1);
+}
+
 // ---- the reference ponds -----------------------------------------------------------------------
 
 namespace {

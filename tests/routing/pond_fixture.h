@@ -47,6 +47,15 @@ void SizeResultTables(Model& m, int columns, int steps, int cases);
 // Grows the per-case maxima (outflows, level, infiltration, volume) to `cases` cases.
 void GrowCaseMaxima(Model& m, int cases);
 
+// Sets pond `pond`'s step count on stage 1 to `steps` and grows the per-step series its routing
+// reads and writes (inflow, infiltration, river level, summary, the tanks' overflow and return).
+void SizePondSeries(Model& m, int steps, int pond = 1);
+
+// Sizes what the automatic search of pond 1 writes for one case: the per-step results and the
+// routing result table of `columns` columns for `steps` steps, the level-discharge-storage table of
+// `hqRows` rows and the per-case maxima.
+void SizeSearchTables(Model& m, int columns, int steps, int hqRows);
+
 // ---- the reference ponds of the routing benchmarks and the tests that hold their results --------
 
 // One outlet slot of a reference pond.

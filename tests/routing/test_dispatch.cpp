@@ -61,13 +61,7 @@ protected:
         }
         SetSheets(1);
 
-        m.PondStepCount(1, p) = kSteps;
-        m.PondInflowSeries.growLast(kSteps);
-        m.PondInfilSeries.growLast(kSteps);
-        m.RiverLevelAtStep.growLast(kSteps);
-        m.PondSummarySeries.growLast(kSteps);
-        m.TankOverflowSeries.growLast(kSteps);
-        m.TankReturnSeries.growLast(kSteps);
+        fixture::SizePondSeries(m, kSteps, p);
         double peak = 0.0;
         for (int i = 1; i <= kSteps; ++i) {
             const double t = (i - 1) * 0.1;  // min
