@@ -14,6 +14,7 @@
 #include "core/files/projectread.h"
 #include "core/model/model.h"
 #include "app/chain/pondchains.h"
+#include "tests/app/chain/pondwalk_fixture.h"
 #include "tests/app/network/mainwindow_fixture.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
@@ -67,13 +68,7 @@ TEST(PondChainWalk, FromThePondClickThroughStartDesignTypeAndSaveToTheFileReadBa
 
     // the saved file, read into another pond, is the new pond of the chosen design type
     Model back;
-    fixture::FillNetwork(back, win.data + "/");
-    back.CurStage = 1;
-    back.CurPond = 2;
-    back.JobKind = kJobPondData;
-    std::string path = saved;
-    ScriptedPrompt quiet;
-    ASSERT_EQ(ProjectRead(back, path, 2, quiet), ReadOutcome::Read);
+    ASSERT_EQ(pondwalk::ReadIntoAnotherPond(back, win.data, saved), ReadOutcome::Read);
     EXPECT_EQ(back.PondType(1, 2), 5);
     EXPECT_EQ(back.PondFacilityClass(1, 2), kFacilityClassStorage);
 }

@@ -27,6 +27,7 @@
 #include "core/model/model.h"
 #include "core/seams/calcview.h"
 #include "gui/flexgrid.h"
+#include "tests/app/chain/pondwalk_fixture.h"
 #include "tests/app/network/mainwindow_fixture.h"
 #include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
@@ -40,29 +41,6 @@ using windowtest::Window;
 constexpr float kDeltaT = 10.0f;  // min, the project's calculation step
 constexpr int16_t kDirect = 1;    // RoutingOption: routed directly
 
-// A project of one stage and one pond, in the settings of the core's network tests; the pond holds
-// other data than the walk enters (a 2 ha basin, a 0.3 m orifice), which "新規入力" empties.
-void WriteOnePondProject(const std::string& path, const std::string& folder, Prompt& prompt, bool guideline = false)
-{
-    Model w;
-    fixture::SetNetworkSettings(w, kDeltaT, kDirect);
-    if (guideline) w.GuidelineInfiltration = kGuidelineSheet;
-    fixture::SizeNetwork(w, {1}, folder, 10.0f);
-    fixture::FillDesignPond(w, 1, 1, {2.0, 20.0f, 0.5f, {0.3f}});
-    w.InputCaptionHead = "厳密解法データ入力";
-    std::string p = path;
-    ASSERT_TRUE(ProjectWrite(w, p, prompt).ok);
-}
-
-// Types each value into the field that has the focus and presses Enter, as the focus moves on.
-void TypeInTurn(ScreenHarness& h, const std::vector<const char*>& values)
-{
-    for (const char* v : values) {
-        h.type(h.focused(), QString::fromUtf8(v));
-        h.pressEnter();
-    }
-}
-
 // The pond of the fixture built directly and calculated by the core's network calculation.
 struct Reference {
     fixture::TempFolder folder;
@@ -73,44 +51,22 @@ struct Reference {
         fixture::SizeNetwork(m, {1}, folder.root(), 10.0f);
         fixture::FillDesignPond(m, 1, 1, {});
         if (guideline) fixture::MakeGuidelineInfiltrationPond(m, 1, 1);
-        // What the screens give where they cannot enter the fixture's value (none of it changes the
-        // routing of this pond): a rainfall of 24 hours is stored with its own duration (the
-        // completion to longer durations is offered only above 24 hours), one formula has no merge
-        // of two, the peak position belongs to the Ishiguro shape only, and the river's influence
-        // is entered on the river screen, which this chain does not show with river conditions
-        // off. The save derives the pond's step count as every save does.
-        m.DurationMode(1, 1) = kDurationModeOwn;
-        m.FormulaMerge(1, 1) = 0;
-        m.PeakPosition(1, 1) = 0.0f;
-        m.RiverLevelInfluence(1, 1) = 0;
-        ProjectDerivedCounts(m, 1, 1);
-        m.DataFolder = folder / "data";
-        std::filesystem::create_directories(m.DataFolder + "/SystemData");
-        ScriptedPrompt quiet;
-        NullCalcView view;
-        MainCalc(m, view, kCalcAll, quiet);
+        pondwalk::KeepAsTheScreensSaveIt(m);
+        pondwalk::CalculateInFolder(m, folder);
     }
 };
 
 TEST(PondEntryWalk, PondTypedThroughTheScreensCalculatesAsTheSamePondBuiltInTheCore)
 {
     Window win;
-    const std::string project = win.data + "/one.kel";
-    WriteOnePondProject(project, win.data + "/", win.prompt);
-    win.files.answers = {project};
-    win.menu("mnuFileOpen");
-    ASSERT_EQ(win.m.ProjectFilePath, project);
+    ASSERT_NO_FATAL_FAILURE(pondwalk::OpenOnePondProject(win, "one.kel", kDeltaT));
     win.w->activate();
     const double openedPeak = win.m.CaseQoMax(1, 1, 1);  // of the pond as it was before the walk
     const std::string saved = win.data + "/entered pond.dat";
 
     ScreenHarness drive;
     int menuVisits = 0;
-    std::vector<std::string> faults;
-    // the layout as the screen opens and as it stands filled in, before the user leaves it
-    auto check = [&](const std::string& name) {
-        for (const std::string& f : drive.layoutFaults()) faults.push_back(name + ": " + f);
-    };
+    pondwalk::LayoutFaults check(drive);  // as the screen opens and as it stands filled in
     ChainWalker walker([&](QWidget& screen, const std::string& name) {
         drive.open(screen);
         check(name);
@@ -128,45 +84,19 @@ TEST(PondEntryWalk, PondTypedThroughTheScreensCalculatesAsTheSamePondBuiltInTheC
             drive.click("Command3_1");  // 防災調節池
             drive.click("Command21");
         } else if (name == kBasinScreen) {
-            auto& grid = drive.find<FlexGrid>("fa");
-            const char* row[] = {"2", "宅地", "10", "0.8"};  // zone 2: direct runoff
-            for (int col = 1; col <= 4; ++col) TypeCell(drive, grid, 0, col, QString::fromUtf8(row[col - 1]));
-            drive.type("Text2", "1");  // Qc
-            drive.pressEnter();
-            drive.type("Text3", "10");  // t
-            drive.pressEnter();
+            pondwalk::EnterBasin(drive);
             check(name);
             drive.click("Command21");
         } else if (name == kRainfallScreen) {
-            drive.click("Option2");  // 中央集中型
-            drive.type("Text2", "24");
-            drive.pressEnter();
-            drive.type("Text3", "10");  // return period
-            drive.pressEnter();
-            drive.click("Option8");  // 1式
-            drive.click("Option12");  // 分
-            drive.find<QWidget>("Text10").setFocus();
-            ScreenHarness::settle();
-            TypeInTurn(drive, {"1000", "5", "3", "5"});
+            pondwalk::EnterRainfallFormula(drive);
             check(name);
             drive.click("Command21");
         } else if (name == kOutletSheetScreen) {
-            drive.type("Text3", "1");
-            drive.pressEnter();
-            auto& grid = drive.find<FlexGrid>("fa");
-            const char* orifice[] = {"10", "ｵﾘﾌｨｽ", "1", "0.4", "0.4"};
-            for (int col = 1; col <= 5; ++col) TypeCell(drive, grid, 0, col, QString::fromUtf8(orifice[col - 1]));
-            const char* spillway[] = {"13", "余水吐", "1", "5", "0.5"};
-            for (int col = 1; col <= 5; ++col) TypeCell(drive, grid, 1, col, QString::fromUtf8(spillway[col - 1]));
+            pondwalk::EnterOrificeAndSpillway(drive);
             check(name);
             drive.click("Command21");
         } else if (name == kLevelTableScreen) {
-            auto& fa = drive.find<FlexGrid>("fa");
-            TypeCell(drive, fa, 1, 2, "10000");  // the first level stands at the sill already
-            for (int r = 2; r <= 4; ++r) {
-                TypeCell(drive, fa, r, 1, QString::number(9 + r));
-                TypeCell(drive, fa, r, 2, "10000");
-            }
+            pondwalk::EnterLevelTable(drive);
             check(name);
             drive.click("Command21");
         } else if (name == kSaveStepScreen) {
@@ -185,7 +115,7 @@ TEST(PondEntryWalk, PondTypedThroughTheScreensCalculatesAsTheSamePondBuiltInTheC
     EXPECT_EQ(walker.seen(), (std::vector<std::string>{kPondMenuScreen, kZInputScreen, kDesignTypeScreen, kBasinScreen,
                                                        kRainfallScreen, kOutletSheetScreen, kLevelTableScreen,
                                                        kSaveStepScreen, kPondMenuScreen}));
-    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(check.list(), std::vector<std::string>{});
     EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
     ASSERT_TRUE(std::filesystem::exists(saved));
     EXPECT_EQ(win.m.PondFilePath(1, 1), saved);
@@ -211,13 +141,7 @@ TEST(PondEntryWalk, PondTypedThroughTheScreensCalculatesAsTheSamePondBuiltInTheC
 
     // the saved file, read into another pond, holds what was entered
     Model back;
-    fixture::FillNetwork(back, win.data + "/");
-    back.CurStage = 1;
-    back.CurPond = 2;
-    back.JobKind = kJobPondData;
-    std::string path = saved;
-    ScriptedPrompt quiet;
-    ASSERT_EQ(ProjectRead(back, path, 2, quiet), ReadOutcome::Read);
+    ASSERT_EQ(pondwalk::ReadIntoAnotherPond(back, win.data, saved), ReadOutcome::Read);
     EXPECT_EQ(back.PondName(1, 2), "調節池1-1");
     EXPECT_EQ(back.PondType(1, 2), kPondTypeRegulatingStorage);
     EXPECT_EQ(back.BasinRowCount(1, 2), 1);
@@ -246,11 +170,7 @@ TEST(PondEntryWalk, PondTypedThroughTheScreensCalculatesAsTheSamePondBuiltInTheC
 // tells the edit; then the user clicks the row.
 void ChooseInCell(FlexGrid& grid, int row, int col, const char* text)
 {
-    grid.setRow(row);
-    grid.setCol(col);
-    grid.setTextMatrix(row, col, QString::fromUtf8(text));
-    QMetaObject::invokeMethod(&grid, "afterEdit", Q_ARG(int, row), Q_ARG(int, col));
-    ScreenHarness::settle();
+    pondwalk::EditCell(grid, row, col, text);
     QMetaObject::invokeMethod(&grid, "clicked");
     ScreenHarness::settle();
 }
@@ -262,21 +182,15 @@ void ChooseInCell(FlexGrid& grid, int row, int col, const char* text)
 TEST(PondEntryWalk, GuidelinePondEnteredThroughTheDetailedSheetCalculatesAsTheSamePondBuiltInTheCore)
 {
     Window win;
-    const std::string project = win.data + "/one.kel";
-    WriteOnePondProject(project, win.data + "/", win.prompt, true);
-    win.files.answers = {project};
-    win.menu("mnuFileOpen");
-    ASSERT_EQ(win.m.ProjectFilePath, project);
+    ASSERT_NO_FATAL_FAILURE(pondwalk::OpenOnePondProject(
+        win, "one.kel", kDeltaT, [](Model& w) { w.GuidelineInfiltration = kGuidelineSheet; }));
     ASSERT_EQ(win.m.GuidelineInfiltration, kGuidelineSheet);
     win.w->activate();
     const std::string saved = win.data + "/guideline pond.dat";
 
     ScreenHarness drive;
     int menuVisits = 0;
-    std::vector<std::string> faults;
-    auto check = [&](const std::string& name) {
-        for (const std::string& f : drive.layoutFaults()) faults.push_back(name + ": " + f);
-    };
+    pondwalk::LayoutFaults check(drive);
     ChainWalker walker([&](QWidget& screen, const std::string& name) {
         drive.open(screen);
         check(name);
@@ -293,26 +207,11 @@ TEST(PondEntryWalk, GuidelinePondEnteredThroughTheDetailedSheetCalculatesAsTheSa
             drive.click("Command3_1");  // 防災調節池
             drive.click("Command21");
         } else if (name == kBasinGuidelineScreen) {
-            auto& grid = drive.find<FlexGrid>("fa");
-            const char* row[] = {"宅地", "10", "0.8"};
-            for (int col = 2; col <= 4; ++col) TypeCell(drive, grid, 4, col, QString::fromUtf8(row[col - 2]));
-            drive.type("Text2", "1");
-            drive.pressEnter();
-            drive.type("Text3", "10");
-            drive.pressEnter();
+            pondwalk::EnterGuidelineBasin(drive);
             check(name);
             drive.click("Command21");
         } else if (name == kRainfallScreen) {
-            drive.click("Option2");
-            drive.type("Text2", "24");
-            drive.pressEnter();
-            drive.type("Text3", "10");
-            drive.pressEnter();
-            drive.click("Option8");
-            drive.click("Option12");
-            drive.find<QWidget>("Text10").setFocus();
-            ScreenHarness::settle();
-            TypeInTurn(drive, {"1000", "5", "3", "5"});
+            pondwalk::EnterRainfallFormula(drive);
             check(name);
             drive.click("Command21");
         } else if (name == kOutletInfilSheetScreen) {
@@ -344,12 +243,7 @@ TEST(PondEntryWalk, GuidelinePondEnteredThroughTheDetailedSheetCalculatesAsTheSa
             check(name);
             drive.click("Command21");
         } else if (name == kLevelTableScreen) {
-            auto& fa = drive.find<FlexGrid>("fa");
-            TypeCell(drive, fa, 1, 2, "10000");
-            for (int r = 2; r <= 4; ++r) {
-                TypeCell(drive, fa, r, 1, QString::number(9 + r));
-                TypeCell(drive, fa, r, 2, "10000");
-            }
+            pondwalk::EnterLevelTable(drive);
             check(name);
             drive.click("Command21");
         } else if (name == kSaveStepScreen) {
@@ -368,7 +262,7 @@ TEST(PondEntryWalk, GuidelinePondEnteredThroughTheDetailedSheetCalculatesAsTheSa
     EXPECT_EQ(walker.seen(), (std::vector<std::string>{kPondMenuScreen, kZInputScreen, kDesignTypeScreen,
                                                        kBasinGuidelineScreen, kRainfallScreen, kOutletInfilSheetScreen,
                                                        kLevelTableScreen, kSaveStepScreen, kPondMenuScreen}));
-    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(check.list(), std::vector<std::string>{});
     EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
     ASSERT_TRUE(std::filesystem::exists(saved));
     EXPECT_EQ(win.m.JobKind, kJobNetwork);
@@ -388,13 +282,7 @@ TEST(PondEntryWalk, GuidelinePondEnteredThroughTheDetailedSheetCalculatesAsTheSa
 
     // the saved file holds the facilities as entered
     Model back;
-    fixture::FillNetwork(back, win.data + "/");
-    back.CurStage = 1;
-    back.CurPond = 2;
-    back.JobKind = kJobPondData;
-    std::string path = saved;
-    ScriptedPrompt quiet;
-    ASSERT_EQ(ProjectRead(back, path, 2, quiet), ReadOutcome::Read);
+    ASSERT_EQ(pondwalk::ReadIntoAnotherPond(back, win.data, saved), ReadOutcome::Read);
     EXPECT_EQ(back.OutletFacilityCount(1, 2), 2);
     EXPECT_EQ(back.OutletShape(1, 2, 2, 1), kOutletTrench);
     EXPECT_EQ(back.OutletBL(1, 2, 2, 1), 1.5f);

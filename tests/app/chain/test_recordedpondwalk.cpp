@@ -19,6 +19,7 @@
 #include "core/model/model.h"
 #include "gui/flexgrid.h"
 #include "input/outlet/outletsheet.h"
+#include "tests/app/chain/pondwalk_fixture.h"
 #include "tests/app/network/mainwindow_fixture.h"
 #include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
@@ -30,34 +31,18 @@ namespace {
 using windowtest::Window;
 
 constexpr float kDeltaT = 10.0f;  // min
-constexpr int16_t kDirect = 1;    // RoutingOption: routed directly
 
 TEST(RecordedRainPondWalk, PondTypedThroughTheRecordedRainScreenIsSavedReadBackAndCalculated)
 {
     Window win;
-    const std::string project = win.data + "/rec.kel";
-    {
-        Model w;
-        fixture::SetNetworkSettings(w, kDeltaT, kDirect);
-        fixture::SizeNetwork(w, {1}, win.data + "/", 10.0f);
-        fixture::FillDesignPond(w, 1, 1, {2.0, 20.0f, 0.5f, {0.3f}});
-        w.InputCaptionHead = "厳密解法データ入力";
-        std::string p = project;
-        ASSERT_TRUE(ProjectWrite(w, p, win.prompt).ok);
-    }
-    win.files.answers = {project};
-    win.menu("mnuFileOpen");
-    ASSERT_EQ(win.m.ProjectFilePath, project);
+    ASSERT_NO_FATAL_FAILURE(pondwalk::OpenOnePondProject(win, "rec.kel", kDeltaT));
     win.w->activate();
     const std::string saved = win.data + "/rec pond.dat";
     const double rain[] = {2, 6, 12, 8, 4, 1};
 
     ScreenHarness drive;
     int menuVisits = 0;
-    std::vector<std::string> faults;
-    auto check = [&](const std::string& name) {
-        for (const std::string& f : drive.layoutFaults()) faults.push_back(name + ": " + f);
-    };
+    pondwalk::LayoutFaults check(drive);
     ChainWalker walker([&](QWidget& screen, const std::string& name) {
         drive.open(screen);
         check(name);
@@ -72,13 +57,7 @@ TEST(RecordedRainPondWalk, PondTypedThroughTheRecordedRainScreenIsSavedReadBackA
             drive.click("Command3_1");
             drive.click("Command21");
         } else if (name == kBasinScreen) {
-            auto& grid = drive.find<FlexGrid>("fa");
-            const char* row[] = {"2", "宅地", "10", "0.8"};
-            for (int col = 1; col <= 4; ++col) TypeCell(drive, grid, 0, col, QString::fromUtf8(row[col - 1]));
-            drive.type("Text2", "1");
-            drive.pressEnter();
-            drive.type("Text3", "10");
-            drive.pressEnter();
+            pondwalk::EnterBasin(drive);
             drive.click("Command21");
         } else if (name == kRainfallScreen) {
             drive.click("Option5");  // 実績降雨
@@ -100,21 +79,10 @@ TEST(RecordedRainPondWalk, PondTypedThroughTheRecordedRainScreenIsSavedReadBackA
             check(name);
             drive.click("Command21");
         } else if (name == kOutletSheetScreen) {
-            drive.type("Text3", "1");
-            drive.pressEnter();
-            auto& grid = drive.find<FlexGrid>("fa");
-            const char* orifice[] = {"10", "ｵﾘﾌｨｽ", "1", "0.4", "0.4"};
-            for (int col = 1; col <= 5; ++col) TypeCell(drive, grid, 0, col, QString::fromUtf8(orifice[col - 1]));
-            const char* spillway[] = {"13", "余水吐", "1", "5", "0.5"};
-            for (int col = 1; col <= 5; ++col) TypeCell(drive, grid, 1, col, QString::fromUtf8(spillway[col - 1]));
+            pondwalk::EnterOrificeAndSpillway(drive);
             drive.click("Command21");
         } else if (name == kLevelTableScreen) {
-            auto& fa = drive.find<FlexGrid>("fa");
-            TypeCell(drive, fa, 1, 2, "10000");
-            for (int r = 2; r <= 4; ++r) {
-                TypeCell(drive, fa, r, 1, QString::number(9 + r));
-                TypeCell(drive, fa, r, 2, "10000");
-            }
+            pondwalk::EnterLevelTable(drive);
             drive.click("Command21");
         } else if (name == kSaveStepScreen) {
             win.files.answers = {saved};
@@ -131,7 +99,7 @@ TEST(RecordedRainPondWalk, PondTypedThroughTheRecordedRainScreenIsSavedReadBackA
     EXPECT_EQ(walker.seen(), (std::vector<std::string>{kPondMenuScreen, kZInputScreen, kDesignTypeScreen, kBasinScreen,
                                                        kRainfallScreen, kRecordedRainfallScreen, kOutletSheetScreen,
                                                        kLevelTableScreen, kSaveStepScreen, kPondMenuScreen}));
-    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(check.list(), std::vector<std::string>{});
     EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
     ASSERT_TRUE(std::filesystem::exists(saved));
 
@@ -142,13 +110,7 @@ TEST(RecordedRainPondWalk, PondTypedThroughTheRecordedRainScreenIsSavedReadBackA
     EXPECT_GT(m.CaseQoMax(1, 1, 1), 0);
 
     Model back;
-    fixture::FillNetwork(back, win.data + "/");
-    back.CurStage = 1;
-    back.CurPond = 2;
-    back.JobKind = kJobPondData;
-    std::string path = saved;
-    ScriptedPrompt quiet;
-    ASSERT_EQ(ProjectRead(back, path, 2, quiet), ReadOutcome::Read);
+    ASSERT_EQ(pondwalk::ReadIntoAnotherPond(back, win.data, saved), ReadOutcome::Read);
     EXPECT_EQ(back.HyetoShape(1, 2), kHyetoShapeRecorded);
     EXPECT_EQ(back.RecRainStartDate(1, 2), "2024.02.29");
     EXPECT_EQ(back.RecRainEndTime(1, 2), "00:20");

@@ -20,6 +20,7 @@
 #include "core/model/model.h"
 #include "gui/flexgrid.h"
 #include "input/outlet/outletsheet.h"
+#include "tests/app/chain/pondwalk_fixture.h"
 #include "tests/app/network/mainwindow_fixture.h"
 #include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
@@ -31,26 +32,12 @@ namespace {
 using windowtest::Window;
 
 constexpr float kDeltaT = 10.0f;  // min
-constexpr int16_t kDirect = 1;    // RoutingOption: routed directly
-
-void TypeInTurn(ScreenHarness& h, const std::vector<const char*>& values)
-{
-    for (const char* v : values) {
-        h.type(h.focused(), QString::fromUtf8(v));
-        h.pressEnter();
-    }
-}
 
 TEST(RrlPondWalk, PondTypedThroughTheRrlScreensIsSavedReadBackAndCalculated)
 {
     Window win;
-    const std::string project = win.data + "/rrl.kel";
-    {
-        Model w;
-        fixture::SetNetworkSettings(w, kDeltaT, kDirect);
+    ASSERT_NO_FATAL_FAILURE(pondwalk::OpenOnePondProject(win, "rrl.kel", kDeltaT, [](Model& w) {
         w.RunoffMethod = kRunoffModifiedRrl;
-        fixture::SizeNetwork(w, {1}, win.data + "/", 10.0f);
-        fixture::FillDesignPond(w, 1, 1, {2.0, 20.0f, 0.5f, {0.3f}});
         // the pond as an RRL pond had it: the curve constants, its table and one band
         w.RrlK(1, 1) = 0.522f;
         w.RrlN(1, 1) = 0.7f;
@@ -58,23 +45,14 @@ TEST(RrlPondWalk, PondTypedThroughTheRrlScreensIsSavedReadBackAndCalculated)
         StoreRrlCurve(w, 1, 1);
         w.RrlBandCount(1, 1).set(1);
         w.RrlBandArea(1, 1, 1) = 2;
-        w.InputCaptionHead = "厳密解法データ入力";
-        std::string p = project;
-        ASSERT_TRUE(ProjectWrite(w, p, win.prompt).ok);
-    }
-    win.files.answers = {project};
-    win.menu("mnuFileOpen");
-    ASSERT_EQ(win.m.ProjectFilePath, project);
+    }));
     ASSERT_EQ(win.m.RunoffMethod, kRunoffModifiedRrl);
     win.w->activate();
     const std::string saved = win.data + "/rrl pond.dat";
 
     ScreenHarness drive;
     int menuVisits = 0;
-    std::vector<std::string> faults;
-    auto check = [&](const std::string& name) {
-        for (const std::string& f : drive.layoutFaults()) faults.push_back(name + ": " + f);
-    };
+    pondwalk::LayoutFaults check(drive);
     ChainWalker walker([&](QWidget& screen, const std::string& name) {
         drive.open(screen);
         check(name);
@@ -100,16 +78,7 @@ TEST(RrlPondWalk, PondTypedThroughTheRrlScreensIsSavedReadBackAndCalculated)
             check(name);
             drive.click("Command21");
         } else if (name == kRainfallScreen) {
-            drive.click("Option2");  // 中央集中型
-            drive.type("Text2", "24");
-            drive.pressEnter();
-            drive.type("Text3", "10");
-            drive.pressEnter();
-            drive.click("Option8");
-            drive.click("Option12");
-            drive.find<QWidget>("Text10").setFocus();
-            ScreenHarness::settle();
-            TypeInTurn(drive, {"1000", "5", "3", "5"});
+            pondwalk::EnterRainfallFormula(drive);
             drive.click("Command21");
         } else if (name == kRrlFixScreen) {
             auto& bands = drive.find<FlexGrid>("fb");
@@ -117,21 +86,10 @@ TEST(RrlPondWalk, PondTypedThroughTheRrlScreensIsSavedReadBackAndCalculated)
             check(name);
             drive.click("Command21");
         } else if (name == kOutletSheetScreen) {
-            drive.type("Text3", "1");
-            drive.pressEnter();
-            auto& grid = drive.find<FlexGrid>("fa");
-            const char* orifice[] = {"10", "ｵﾘﾌｨｽ", "1", "0.4", "0.4"};
-            for (int col = 1; col <= 5; ++col) TypeCell(drive, grid, 0, col, QString::fromUtf8(orifice[col - 1]));
-            const char* spillway[] = {"13", "余水吐", "1", "5", "0.5"};
-            for (int col = 1; col <= 5; ++col) TypeCell(drive, grid, 1, col, QString::fromUtf8(spillway[col - 1]));
+            pondwalk::EnterOrificeAndSpillway(drive);
             drive.click("Command21");
         } else if (name == kLevelTableScreen) {
-            auto& fa = drive.find<FlexGrid>("fa");
-            TypeCell(drive, fa, 1, 2, "10000");
-            for (int r = 2; r <= 4; ++r) {
-                TypeCell(drive, fa, r, 1, QString::number(9 + r));
-                TypeCell(drive, fa, r, 2, "10000");
-            }
+            pondwalk::EnterLevelTable(drive);
             drive.click("Command21");
         } else if (name == kSaveStepScreen) {
             win.files.answers = {saved};
@@ -149,7 +107,7 @@ TEST(RrlPondWalk, PondTypedThroughTheRrlScreensIsSavedReadBackAndCalculated)
                                                        kRrlBasinScreen, kRainfallScreen, kRrlFixScreen,
                                                        kOutletSheetScreen, kLevelTableScreen, kSaveStepScreen,
                                                        kPondMenuScreen}));
-    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(check.list(), std::vector<std::string>{});
     EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
     ASSERT_TRUE(std::filesystem::exists(saved));
 
@@ -174,13 +132,7 @@ TEST(RrlPondWalk, PondTypedThroughTheRrlScreensIsSavedReadBackAndCalculated)
 
     // read back into another pond
     Model back;
-    fixture::FillNetwork(back, win.data + "/");
-    back.CurStage = 1;
-    back.CurPond = 2;
-    back.JobKind = kJobPondData;
-    std::string path = saved;
-    ScriptedPrompt quiet;
-    ASSERT_EQ(ProjectRead(back, path, 2, quiet), ReadOutcome::Read);
+    ASSERT_EQ(pondwalk::ReadIntoAnotherPond(back, win.data, saved), ReadOutcome::Read);
     EXPECT_EQ(back.BasinRowCount(1, 2), 1);
     EXPECT_EQ(back.BasinRowZone(1, 2, 1), kBasinZoneDirect);
     EXPECT_EQ(back.BasinAreaName(1, 2, 1), "宅地");

@@ -35,6 +35,7 @@
 #include "input/twotank/toshigatahfv.h"
 #include "input/twotank/toshigatahoryusisetu1.h"
 #include "input/twotank/toshigatahoryusisetu2.h"
+#include "tests/app/chain/pondwalk_fixture.h"
 #include "tests/app/network/mainwindow_fixture.h"
 #include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
@@ -43,86 +44,56 @@
 namespace kelvo::gui {
 namespace {
 
+using pondwalk::EditCell;
 using windowtest::Window;
 
 constexpr float kDeltaT = 0.1f;  // min, the calculation step a two-tank pond is calculated at
 constexpr int16_t kDirect = 1;    // RoutingOption: routed directly
 
-// A project of one stage and one pond under the infiltration guideline's sheet; the pond holds other
-// data than the walk enters, which "新規入力" empties.
-void WriteOnePondProject(const std::string& path, const std::string& folder, Prompt& prompt)
+// The two-tank pond of the core's fixture under the infiltration guideline's sheet, its ponds' files
+// in `folder`, with what the sheets give where they cannot hold the fixture's value: the regulating
+// pond's spillway is a rectangular weir there (an orifice at the pond's HWL becomes one on the
+// sheet), every HWL weir is 9.9 m high unless typed. None of it changes the routing.
+void BuildTwoTankPondAsTheSheetsKeepIt(Model& m, const std::string& folder)
 {
-    Model w;
-    fixture::SetNetworkSettings(w, kDeltaT, kDirect);
-    w.GuidelineInfiltration = kGuidelineSheet;
-    fixture::SizeNetwork(w, {1}, folder, 10.0f);
-    fixture::FillDesignPond(w, 1, 1, {2.0, 20.0f, 0.5f, {0.3f}});
-    w.InputCaptionHead = "厳密解法データ入力";
-    std::string p = path;
-    ASSERT_TRUE(ProjectWrite(w, p, prompt).ok);
+    fixture::SetNetworkSettings(m, kDeltaT, kDirect);
+    m.GuidelineInfiltration = kGuidelineSheet;
+    fixture::SizeNetwork(m, {1}, folder, 10.0f);
+    fixture::FillDesignPond(m, 1, 1, {});
+    fixture::MakeTwoTankPond(m, 1, 1);
+    m.OutletShape(1, 1, 11, 1) = kOutletRectWeir;
+    m.OutletDL(1, 1, 11, 1) = 9.9f;
+    m.OutletC1(1, 1, 11, 1) = 0;
+    m.TankOutletDL(1, 1, 11, 1) = 9.9f;
+    m.TankOutletC1(1, 1, 11, 1) = 0;
 }
 
-// Writes `text` into cell (row, col) of a grid edited in its own cells, as its editor does when the
-// edit ends (a kind from the drop-down list included).
-void Edit(FlexGrid& grid, int row, int col, const char* text)
-{
-    grid.setRow(row);
-    grid.setCol(col);
-    grid.setTextMatrix(row, col, QString::fromUtf8(text));
-    QMetaObject::invokeMethod(&grid, "afterEdit", Q_ARG(int, row), Q_ARG(int, col));
-    ScreenHarness::settle();
-}
-
-// The two-tank pond of the core's fixture, with what the sheets give where they cannot hold the
-// fixture's value: the regulating pond's spillway is a rectangular weir there (an orifice at the
-// pond's HWL becomes one on the sheet), every HWL weir is 9.9 m high unless typed, and the check
-// before the level tables clears what a kind does not use. None of it changes the routing.
+// That pond as the walk saves it (the check before the level tables clears what a kind does not
+// use), calculated by the core's network calculation.
 struct Reference {
     fixture::TempFolder folder;
     Model m;
     Reference()
     {
-        fixture::SetNetworkSettings(m, kDeltaT, kDirect);
-        m.GuidelineInfiltration = kGuidelineSheet;
-        fixture::SizeNetwork(m, {1}, folder.root(), 10.0f);
-        fixture::FillDesignPond(m, 1, 1, {});
-        fixture::MakeTwoTankPond(m, 1, 1);
-        m.OutletShape(1, 1, 11, 1) = kOutletRectWeir;
-        m.OutletDL(1, 1, 11, 1) = 9.9f;
-        m.OutletC1(1, 1, 11, 1) = 0;
-        m.TankOutletDL(1, 1, 11, 1) = 9.9f;
-        m.TankOutletC1(1, 1, 11, 1) = 0;
-        m.DurationMode(1, 1) = kDurationModeOwn;
-        m.FormulaMerge(1, 1) = 0;
-        m.PeakPosition(1, 1) = 0.0f;
-        m.RiverLevelInfluence(1, 1) = 0;
-        ProjectDerivedCounts(m, 1, 1);
+        BuildTwoTankPondAsTheSheetsKeepIt(m, folder.root());
+        pondwalk::KeepAsTheScreensSaveIt(m);
         OutletRoutingCopy(m, 1, 1);
-        m.DataFolder = folder / "data";
-        std::filesystem::create_directories(m.DataFolder + "/SystemData");
-        ScriptedPrompt quiet;
-        NullCalcView view;
-        MainCalc(m, view, kCalcAll, quiet);
+        pondwalk::CalculateInFolder(m, folder);
     }
 };
 
 TEST(TwoTankEntryWalk, PondTypedThroughTheScreensCalculatesAsTheSamePondBuiltInTheCore)
 {
     Window win;
-    const std::string project = win.data + "/one.kel";
-    WriteOnePondProject(project, win.data + "/", win.prompt);
-    win.files.answers = {project};
-    win.menu("mnuFileOpen");
-    ASSERT_EQ(win.m.ProjectFilePath, project);
+    // a project under the infiltration guideline's sheet
+    ASSERT_NO_FATAL_FAILURE(pondwalk::OpenOnePondProject(
+        win, "one.kel", kDeltaT, [](Model& w) { w.GuidelineInfiltration = kGuidelineSheet; }));
     win.w->activate();
     const std::string saved = win.data + "/two-tank pond.dat";
 
     ScreenHarness drive;
     int menuVisits = 0;
-    std::vector<std::string> faults;
-    auto check = [&](const std::string& name) {
-        for (const std::string& f : drive.layoutFaults()) faults.push_back(name + ": " + f);
-    };
+    pondwalk::LayoutFaults check(drive);
     ChainWalker walker([&](QWidget& screen, const std::string& name) {
         drive.open(screen);
         check(name);
@@ -141,28 +112,10 @@ TEST(TwoTankEntryWalk, PondTypedThroughTheScreensCalculatesAsTheSamePondBuiltInT
             check(name);
             drive.click("Command21");
         } else if (name == kBasinGuidelineScreen) {
-            auto& grid = drive.find<FlexGrid>("fa");
-            const char* row[] = {"宅地", "10", "0.8"};
-            for (int col = 2; col <= 4; ++col) TypeCell(drive, grid, 4, col, QString::fromUtf8(row[col - 2]));
-            drive.type("Text2", "1");
-            drive.pressEnter();
-            drive.type("Text3", "10");
-            drive.pressEnter();
+            pondwalk::EnterGuidelineBasin(drive);
             drive.click("Command21");
         } else if (name == kRainfallScreen) {
-            drive.click("Option2");  // 中央集中型
-            drive.type("Text2", "24");
-            drive.pressEnter();
-            drive.type("Text3", "10");
-            drive.pressEnter();
-            drive.click("Option8");
-            drive.click("Option12");
-            drive.find<QWidget>("Text10").setFocus();
-            ScreenHarness::settle();
-            for (const char* v : {"1000", "5", "3", "5"}) {
-                drive.type(drive.focused(), QString::fromUtf8(v));
-                drive.pressEnter();
-            }
+            pondwalk::EnterRainfallFormula(drive);
             drive.click("Command21");
         } else if (name == kTwoTankPondScreen) {
             drive.type("Text1", "2");  // the overflow weir's width
@@ -174,22 +127,22 @@ TEST(TwoTankEntryWalk, PondTypedThroughTheScreensCalculatesAsTheSamePondBuiltInT
             drive.click("Command21");
         } else if (name == kTankSheetScreen) {
             auto& grid = drive.find<FlexGrid>("fa");
-            Edit(grid, 3, 1, "9");  // the tank's orifice
-            Edit(grid, 3, 2, "ｵﾘﾌｨｽ");
-            Edit(grid, 3, 4, "0.3");
-            Edit(grid, 3, 5, "0.3");
-            Edit(grid, 5, 1, "13");  // its HWL weir
-            Edit(grid, 5, 12, "5");
+            EditCell(grid, 3, 1, "9");  // the tank's orifice
+            EditCell(grid, 3, 2, "ｵﾘﾌｨｽ");
+            EditCell(grid, 3, 4, "0.3");
+            EditCell(grid, 3, 5, "0.3");
+            EditCell(grid, 5, 1, "13");  // its HWL weir
+            EditCell(grid, 5, 12, "5");
             check(name);
             drive.click("Command21");
         } else if (name == kTankRegulatingSheetScreen) {
             auto& grid = drive.find<FlexGrid>("fa");
-            Edit(grid, 3, 1, "10");  // the flap gate
-            Edit(grid, 3, 2, "ﾌﾗｯﾌﾟｹﾞｰﾄ");
-            Edit(grid, 3, 4, "0.3");
-            Edit(grid, 3, 5, "0.3");
-            Edit(grid, 5, 1, "12");  // the pond-HWL weir
-            Edit(grid, 5, 12, "5");
+            EditCell(grid, 3, 1, "10");  // the flap gate
+            EditCell(grid, 3, 2, "ﾌﾗｯﾌﾟｹﾞｰﾄ");
+            EditCell(grid, 3, 4, "0.3");
+            EditCell(grid, 3, 5, "0.3");
+            EditCell(grid, 5, 1, "12");  // the pond-HWL weir
+            EditCell(grid, 5, 12, "5");
             check(name);
             drive.click("Command21");
         } else if (name == kTwoTankLevelsScreen) {
@@ -224,7 +177,7 @@ TEST(TwoTankEntryWalk, PondTypedThroughTheScreensCalculatesAsTheSamePondBuiltInT
                                                        kBasinGuidelineScreen, kRainfallScreen, kTwoTankPondScreen,
                                                        kTankSheetScreen, kTankRegulatingSheetScreen, kTwoTankLevelsScreen,
                                                        kSaveStepScreen, kPondMenuScreen}));
-    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(check.list(), std::vector<std::string>{});
     EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
     ASSERT_TRUE(std::filesystem::exists(saved));
     EXPECT_EQ(win.m.JobKind, kJobNetwork);  // the chain ended: the window caught up and calculated
@@ -283,13 +236,7 @@ TEST(TwoTankEntryWalk, PondTypedThroughTheScreensCalculatesAsTheSamePondBuiltInT
 
     // the saved file, read into another pond, holds the two-tank pond as entered
     Model back;
-    fixture::FillNetwork(back, win.data + "/");
-    back.CurStage = 1;
-    back.CurPond = 2;
-    back.JobKind = kJobPondData;
-    std::string path = saved;
-    ScriptedPrompt quiet;
-    ASSERT_EQ(ProjectRead(back, path, 2, quiet), ReadOutcome::Read);
+    ASSERT_EQ(pondwalk::ReadIntoAnotherPond(back, win.data, saved), ReadOutcome::Read);
     EXPECT_EQ(back.PondKind(1, 2), kPondKindTwoTank);
     EXPECT_EQ(back.OutletShape(1, 2, 1, 1), kOutletRectOrifice);
     EXPECT_EQ(back.OutletBL(1, 2, 1, 1), 0.3f);
@@ -305,19 +252,10 @@ TEST(TwoTankEntryWalk, PondTypedThroughTheScreensCalculatesAsTheSamePondBuiltInT
 TEST(TwoTankEntryWalk, WalkedAgainWithoutEditsThePondIsUnchanged)
 {
     Model m;
-    fixture::SetNetworkSettings(m, kDeltaT, kDirect);
-    m.GuidelineInfiltration = kGuidelineSheet;
     fixture::TempFolder folder;
-    fixture::SizeNetwork(m, {1}, folder.root(), 10.0f);
-    fixture::FillDesignPond(m, 1, 1, {});
-    fixture::MakeTwoTankPond(m, 1, 1);
-    // what the sheets and the level tables keep of it
-    m.OutletShape(1, 1, 11, 1) = kOutletRectWeir;
-    m.OutletDL(1, 1, 11, 1) = 9.9f;
-    m.OutletC1(1, 1, 11, 1) = 0;
+    BuildTwoTankPondAsTheSheetsKeepIt(m, folder.root());
+    // what the sheets and the level tables keep of it besides
     m.OutletName(1, 1, 11, 1) = "池HWL";
-    m.TankOutletDL(1, 1, 11, 1) = 9.9f;
-    m.TankOutletC1(1, 1, 11, 1) = 0;
     // the single-tank table's fourth row, which the two-tank table of three rows leaves behind
     m.HvUsedH(1, 1, 4) = m.HvUsedA(1, 1, 4) = m.HvUsedV(1, 1, 4) = 0;
     m.CurStage = 1;
