@@ -268,6 +268,30 @@ void TypeCell(ScreenHarness& h, FlexGrid& grid, int row, int col, const QString&
     ScreenHarness::settle();
 }
 
+void EditCell(FlexGrid& grid, int row, int col, const char* text)
+{
+    grid.setRow(row);
+    grid.setCol(col);
+    grid.setTextMatrix(row, col, QString::fromUtf8(text));
+    QMetaObject::invokeMethod(&grid, "afterEdit", Q_ARG(int, row), Q_ARG(int, col));
+    ScreenHarness::settle();
+}
+
+void ChooseInCell(FlexGrid& grid, int row, int col, const char* text)
+{
+    EditCell(grid, row, col, text);
+    QMetaObject::invokeMethod(&grid, "clicked");
+    ScreenHarness::settle();
+}
+
+void ClickCell(FlexGrid& grid, int row, int col)
+{
+    grid.setRow(row);
+    grid.setCol(col);
+    QMetaObject::invokeMethod(&grid, "clicked");
+    ScreenHarness::settle();
+}
+
 // --- Clicking a window the harness has not opened ---------------------------------------------------
 
 void ClickWithMouse(QWidget& widget)

@@ -116,6 +116,17 @@ class FlexGrid;
 // input method hands it over), Enter commits the edit.
 void TypeCell(ScreenHarness& h, FlexGrid& grid, int row, int col, const QString& text);
 
+// Writes `text` into cell (row, col) of a grid edited in its own cells, as its editor does when the
+// edit ends (a kind from the drop-down list included), and lets the grid's handling run.
+void EditCell(FlexGrid& grid, int row, int col, const char* text);
+
+// Makes (row, col) the current cell of `grid` and clicks it, as the user's click on the cell does.
+void ClickCell(FlexGrid& grid, int row, int col);
+
+// Chooses `text` in cell (row, col) as the grid's drop-down list does: the list's editor writes the
+// chosen entry into the cell and the grid tells the edit (EditCell), then the user clicks the row.
+void ChooseInCell(FlexGrid& grid, int row, int col, const char* text);
+
 // --- Clicking a window the harness has not opened ---------------------------------------------------
 
 // A press and release of the left button in the middle of `widget` (a control of a window that is

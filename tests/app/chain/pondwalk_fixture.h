@@ -84,17 +84,6 @@ inline void TypeInTurn(ScreenHarness& h, const std::vector<const char*>& values)
     }
 }
 
-// Writes `text` into cell (row, col) of a grid edited in its own cells, as its editor does when the
-// edit ends (a kind from the drop-down list included).
-inline void EditCell(FlexGrid& grid, int row, int col, const char* text)
-{
-    grid.setRow(row);
-    grid.setCol(col);
-    grid.setTextMatrix(row, col, QString::fromUtf8(text));
-    QMetaObject::invokeMethod(&grid, "afterEdit", Q_ARG(int, row), Q_ARG(int, col));
-    ScreenHarness::settle();
-}
-
 // The basin screen: one row of zone 2 (direct runoff), 宅地 of 10 ha at 0.8, Qc 1 m3/s, t 10 min.
 inline void EnterBasin(ScreenHarness& drive)
 {

@@ -166,15 +166,6 @@ TEST(PondEntryWalk, PondTypedThroughTheScreensCalculatesAsTheSamePondBuiltInTheC
     EXPECT_DOUBLE_EQ(back.HvEntV(1, 2, 4), 30000.0);
 }
 
-// Writes `text` into cell (row, col) of a grid edited in its own cells as its drop-down list does, and
-// tells the edit; then the user clicks the row.
-void ChooseInCell(FlexGrid& grid, int row, int col, const char* text)
-{
-    pondwalk::EditCell(grid, row, col, text);
-    QMetaObject::invokeMethod(&grid, "clicked");
-    ScreenHarness::settle();
-}
-
 // The same walk for a pond of the infiltration guideline: the basin on the guideline's grid, and on
 // the detailed outlet sheet a square orifice, an infiltration trench at the bottom (its kind chosen
 // from the list, its faces from theirs, its additional head ticked on the individual-input sheet) and

@@ -44,7 +44,6 @@
 namespace kelvo::gui {
 namespace {
 
-using pondwalk::EditCell;
 using windowtest::Window;
 
 constexpr float kDeltaT = 0.1f;  // min, the calculation step a two-tank pond is calculated at

@@ -47,13 +47,7 @@ void GuidelinePond(Model& m, int n = 1)
 // editor writes the chosen entry into the cell and the grid tells the edit, then the user clicks the row.
 void ChooseKind(FlexGrid& grid, int row, const char* text)
 {
-    grid.setRow(row);
-    grid.setCol(3);
-    grid.setTextMatrix(row, 3, QString::fromUtf8(text));
-    QMetaObject::invokeMethod(&grid, "afterEdit", Q_ARG(int, row), Q_ARG(int, 3));
-    ScreenHarness::settle();
-    QMetaObject::invokeMethod(&grid, "clicked");
-    ScreenHarness::settle();
+    ChooseInCell(grid, row, 3, text);
 }
 
 TEST(DetailedOutletSheetWindow, LaysOutWholeInEveryKindOfTheSheet)

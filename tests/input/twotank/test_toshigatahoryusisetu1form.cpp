@@ -33,23 +33,6 @@ void TwoTankPond(Model& m)
     m.WeirCrest(1, 1) = 10.5f;
 }
 
-void Click(FlexGrid& grid, int row, int col)
-{
-    grid.setRow(row);
-    grid.setCol(col);
-    QMetaObject::invokeMethod(&grid, "clicked");
-    ScreenHarness::settle();
-}
-
-void Edit(FlexGrid& grid, int row, int col, const char* text)
-{
-    grid.setRow(row);
-    grid.setCol(col);
-    grid.setTextMatrix(row, col, QString::fromUtf8(text));
-    QMetaObject::invokeMethod(&grid, "afterEdit", Q_ARG(int, row), Q_ARG(int, col));
-    ScreenHarness::settle();
-}
-
 TEST(TankOutletSheetWindow, LaysOutWholeForEveryKindItOffers)
 {
     ScreenHarness h;
@@ -71,7 +54,7 @@ TEST(TankOutletSheetWindow, LaysOutWholeForEveryKindItOffers)
     for (const Case c : {Case{3, 0}, Case{3, 1}, Case{3, 2}, Case{5, 8}, Case{5, 7}}) {
         const int slot = c.row == 5 ? kTankHwlSlot : 1;
         h.m.TankOutletKind(1, 1, slot, 1) = c.kind;
-        Click(grid, c.row, 1);
+        ClickCell(grid, c.row, 1);
         const TankKindFrame& f = TankKindFrames()[static_cast<std::size_t>(*TankKindPosition(c.kind))];
         EXPECT_TRUE(h.shown(f.name)) << c.kind;
         // the sketch area shows the facility's page and names its kind on hover
@@ -111,7 +94,7 @@ TEST(TankOutletSheetWindow, TabRunsThroughThePanelToTheOptionsAndTheButtons)
         auto& grid = h.find<FlexGrid>("fa");
         for (const Case& c : cases) {
             h.m.TankOutletKind(1, 1, c.row == 5 ? kTankHwlSlot : 1, 1) = c.kind;
-            Click(grid, c.row, 1);
+            ClickCell(grid, c.row, 1);
             h.find<QComboBox>("Combo3").setFocus();
             ScreenHarness::settle();
             h.leave();
@@ -143,17 +126,17 @@ TEST(TankOutletSheetWindow, AnOrificeEnteredInTheGridAndTheRegulatingSheetNotThe
     form.form().setRouteCheck([](const std::string& screen) { return screen != kTankRegulatingSheetScreen; });
     h.open(form);
     auto& grid = h.find<FlexGrid>("fa");
-    Edit(grid, 3, 1, "9.8");
-    Edit(grid, 3, 4, "0.4");
-    Edit(grid, 3, 5, "0.3");
-    Edit(grid, 5, 1, "11.2");
+    EditCell(grid, 3, 1, "9.8");
+    EditCell(grid, 3, 4, "0.4");
+    EditCell(grid, 3, 5, "0.3");
+    EditCell(grid, 5, 1, "11.2");
     EXPECT_EQ(h.m.TankOutletSill(1, 1, 1, 1), 9.8);
     EXPECT_EQ(h.m.TankOutletBL(1, 1, 1, 1), 0.4f);
     EXPECT_EQ(grid.TextMatrix(3, 4).toStdString(), " 0.400");
     EXPECT_EQ(h.m.TankOutletSill(1, 1, 11, 1), 11.2);
 
     // a weir at position 1 is refused and the kind stays
-    Edit(grid, 3, 3, "矩形堰(槽HWLのみ)");
+    EditCell(grid, 3, 3, "矩形堰(槽HWLのみ)");
     EXPECT_EQ(h.m.TankOutletKind(1, 1, 1, 1), kOutletRectOrifice);
     EXPECT_EQ(h.messages().back(), "選択できません\r\n矩形堰･台形堰以外を選択");
 
@@ -338,11 +321,11 @@ TEST(TankOutletSheetWindow, CoefficientCaptionsWrapAtTheirRunOfBlanks)
         return shown;
     };
     h.m.TankOutletKind(1, 1, 1, 1) = kOutletRectOrifice;
-    Click(grid, 3, 1);
+    ClickCell(grid, 3, 1);
     EXPECT_EQ(lines("Label61"), (std::vector<std::string>{"オリフィスの流量係数(C1)", "一般にC1=0.6"}));
     EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
     h.m.TankOutletKind(1, 1, 1, 1) = kOutletCircOrifice;
-    Click(grid, 3, 1);
+    ClickCell(grid, 3, 1);
     EXPECT_EQ(lines("Label115"), std::vector<std::string>{"オリフィスの流量係数(C1)   一般にC1=0.6"});  // fits
     EXPECT_EQ(lines("Label64"), (std::vector<std::string>{"微小ｵﾘﾌｨｽの流量係数(C2)", "一般にC2=0.6"}));
     EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});

@@ -34,23 +34,6 @@ void TwoTankPond(Model& m)
     m.TankOutletSill(1, 1, 1, 1) = 9.0;
 }
 
-void Click(FlexGrid& grid, int row, int col)
-{
-    grid.setRow(row);
-    grid.setCol(col);
-    QMetaObject::invokeMethod(&grid, "clicked");
-    ScreenHarness::settle();
-}
-
-void Edit(FlexGrid& grid, int row, int col, const char* text)
-{
-    grid.setRow(row);
-    grid.setCol(col);
-    grid.setTextMatrix(row, col, QString::fromUtf8(text));
-    QMetaObject::invokeMethod(&grid, "afterEdit", Q_ARG(int, row), Q_ARG(int, col));
-    ScreenHarness::settle();
-}
-
 // Saves a picture of the screen when KELVO_SCREEN_PICTURES names a folder (to look at it).
 void Picture(QWidget& screen, const std::string& name)
 {
@@ -93,7 +76,7 @@ TEST(PondOutletSheetWindow, LaysOutWholeInEachState)
     for (const Case& c : cases) {
         const int slot = c.row == 5 ? kPondHwlSlot : c.row - 2;
         if (c.row != 4) h.m.OutletShape(1, 1, slot, 1) = c.kind;
-        Click(grid, c.row, 1);
+        ClickCell(grid, c.row, 1);
         for (const PondKindFrame& f : PondKindFrames()) EXPECT_EQ(h.shown(f.name), std::string(f.name) == c.frame) << f.name;
         EXPECT_EQ(h.shown("Frame1"), c.mie) << c.kind;
         EXPECT_EQ(h.text("Label54"), "No" + std::to_string(c.row - 2));
@@ -129,11 +112,11 @@ TEST(PondOutletSheetWindow, CoefficientCaptionsWrapAtTheirRunOfBlanks)
         return shown;
     };
     h.m.OutletShape(1, 1, 1, 1) = kOutletRectOrifice;
-    Click(grid, 3, 1);
+    ClickCell(grid, 3, 1);
     EXPECT_EQ(lines("Label61"), (std::vector<std::string>{"オリフィスの流量係数(C1)", "一般にC1=0.6"}));
     EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
     h.m.OutletShape(1, 1, 1, 1) = kOutletCircOrifice;
-    Click(grid, 3, 1);
+    ClickCell(grid, 3, 1);
     EXPECT_EQ(lines("Label115"), std::vector<std::string>{"オリフィスの流量係数(C1)   一般にC1=0.6"});  // fits
     EXPECT_EQ(lines("Label64"), (std::vector<std::string>{"微小ｵﾘﾌｨｽの流量係数(C2)", "一般にC2=0.6"}));
     EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
@@ -221,16 +204,16 @@ TEST(PondOutletSheetWindow, AFlapGateEnteredInTheGridGoesOnToTheLevelTables)
     PondOutletSheetForm form(sheet, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
     h.open(form);
     auto& grid = h.find<FlexGrid>("fa");
-    Edit(grid, 3, 1, "9.0");
-    Edit(grid, 3, 4, "0.4");
-    Edit(grid, 3, 5, "0.3");
-    Edit(grid, 5, 1, "11.2");
-    Edit(grid, 5, 12, "5");
-    Edit(grid, 5, 13, "0.5");
+    EditCell(grid, 3, 1, "9.0");
+    EditCell(grid, 3, 4, "0.4");
+    EditCell(grid, 3, 5, "0.3");
+    EditCell(grid, 5, 1, "11.2");
+    EditCell(grid, 5, 12, "5");
+    EditCell(grid, 5, 13, "0.5");
     EXPECT_EQ(h.m.OutletSill(1, 1, 1), 9.0);
     EXPECT_EQ(grid.TextMatrix(3, 4).toStdString(), " 0.400");
     // the overflow weir's row takes nothing typed
-    Edit(grid, 4, 1, "3");
+    EditCell(grid, 4, 1, "3");
     EXPECT_EQ(h.m.OutletSill(1, 1, 2), kCrest);
     // the row commands keep the one facility
     h.click("Command8");
