@@ -13,6 +13,7 @@
 #include "report/canvas/pagecanvas.h"
 #include "report/pages/outlet/facilitypages.h"
 #include "tests/files/model_fixture.h"
+#include "tests/input/twotank/sheetpage_fixture.h"
 
 namespace kelvo::gui {
 namespace {
@@ -157,17 +158,9 @@ TEST(TankOutletSheetPage, EachKindDrawsItsPageAtTheScaleOnOneFreshPage)
         if (c.pos != 2) m.TankOutletKind(1, 1, c.pos == 3 ? kTankHwlSlot : 1, 1) = c.kind;
         sheet.showSheet(true);
         sheet.scrolled(c.pos);
-        report::FixedPitchMetrics metrics;
+        SCOPED_TRACE(c.kind);
         std::string dumps[2];
-        for (int scale : {1, 2}) {
-            sheet.chooseScale(scale - 1);
-            report::RecordingCanvas canvas(metrics);
-            sheet.drawSheetPage(canvas);
-            ASSERT_EQ(canvas.pageCount(), 1) << c.kind;
-            EXPECT_FALSE(canvas.docOpen());
-            EXPECT_EQ(m.PrinterOutputFlag, 0);
-            dumps[scale - 1] = canvas.dump(1);
-        }
+        ASSERT_NO_FATAL_FAILURE(sheetpage::DrawAtBothScales(sheet, m, dumps));
         EXPECT_NE(dumps[0].find(c.title), std::string::npos) << c.kind;
         EXPECT_NE(dumps[0], dumps[1]) << "scale 2 draws larger, kind " << c.kind;
     }

@@ -13,6 +13,7 @@
 #include "report/canvas/pagecanvas.h"
 #include "report/pages/outlet/facilitypages.h"
 #include "tests/files/model_fixture.h"
+#include "tests/input/twotank/sheetpage_fixture.h"
 
 namespace kelvo::gui {
 namespace {
@@ -213,16 +214,9 @@ TEST(PondOutletSheetSketch, EachKindDrawsItsPageAtTheScale)
         if (c.pos != 2) m.OutletShape(1, 1, c.pos == 3 ? kPondHwlSlot : 1, 1) = c.kind;
         sheet.showSheet(true);
         sheet.scrolled(c.pos);
-        report::FixedPitchMetrics metrics;
+        SCOPED_TRACE(c.kind);
         std::string dumps[2];
-        for (int scale : {1, 2}) {
-            sheet.chooseScale(scale - 1);
-            report::RecordingCanvas canvas(metrics);
-            sheet.drawSheetPage(canvas);
-            ASSERT_EQ(canvas.pageCount(), 1) << c.kind;
-            EXPECT_FALSE(canvas.docOpen());
-            dumps[scale - 1] = canvas.dump(1);
-        }
+        ASSERT_NO_FATAL_FAILURE(sheetpage::DrawAtBothScales(sheet, m, dumps));
         if (c.title.empty()) {
             EXPECT_EQ(dumps[0].find("入力項目"), std::string::npos) << c.kind;
             continue;
