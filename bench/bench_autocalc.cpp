@@ -6,11 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
-#include <system_error>
-#include <unistd.h>
 
+#include "bench/benchfolder.h"
 #include "core/calc/autocalc.h"
 #include "core/calc/network.h"
 #include "core/routing/dispatch.h"
@@ -21,30 +19,12 @@
 namespace {
 
 using namespace kelvo;
+using bench::BenchFolder;
 
 constexpr double kBasinHa = 30.0;     // ha
 constexpr float kArrival = 10.0f;     // min
 constexpr float kOrificeQc = 1.0f;    // m3/s, the allowable discharge of the orifice search
 constexpr float kVolumeQc = 1.2f;     // m3/s, the allowable discharge of the volume search
-
-// A folder of the benchmark's own for the pond's data path and result file.
-class BenchFolder {
-public:
-    BenchFolder()
-    {
-        root_ = std::filesystem::temp_directory_path() / ("kelvo-bench-autocalc-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root_);
-    }
-    ~BenchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-    std::string path() const { return root_.string() + "/"; }
-
-private:
-    std::filesystem::path root_;
-};
 
 // Counts the routings of the search (each shows "計算中"), the values shown and the trial graphs drawn.
 class CountingCalcView : public NullCalcView {
@@ -59,7 +39,7 @@ public:
 
 // The design pond calculated once, as before the button is pressed, with the search mode set.
 struct SearchPond {
-    BenchFolder folder;
+    BenchFolder folder{"autocalc"};
     Model m;
 
     // `orifice` (m): the pond's square orifice before the search
@@ -91,10 +71,12 @@ void Report(benchmark::State& state, const Model& m, const CountingCalcView& vie
     }
 }
 
+// Runs `calc` on the design pond of the benchmark's arguments, timed, and reports what it did.
 // range(0): step in tenths of a minute; range(1): AutoCalcMode (2 smallest orifice, 3 smallest volume);
 // range(2): the orifice before the search (mm): 350 makes the pond spill, so that the volume grows
 // (by about a third), 250 grows it by about three quarters.
-void BM_AutoCalcSearch(benchmark::State& state)
+template <class Calc>
+void RunOnSearchPond(benchmark::State& state, Calc calc)
 {
     const auto mode = static_cast<int16_t>(state.range(1));
     SearchPond pond(static_cast<float>(state.range(0)) / 10.0f, mode, static_cast<float>(state.range(2)) / 1000.0f);
@@ -102,43 +84,39 @@ void BM_AutoCalcSearch(benchmark::State& state)
     CountingCalcView view;
     for (auto _ : state) {
         view = CountingCalcView();
-        AutoCalcSearch(pond.m, view, kCalcFromCurrentStage, prompt);
+        calc(pond.m, view, prompt);
         benchmark::DoNotOptimize(pond.m.CaseHMax(1, 1, 1));
     }
     Report(state, pond.m, view, mode);
 }
-BENCHMARK(BM_AutoCalcSearch)
-    ->ArgNames({"dt_tenths", "mode", "orifice_mm"})
-    ->Args({10, kAutoCalcMinOrifice, 400})
-    ->Args({10, kAutoCalcMinVolume, 350})
-    ->Args({10, kAutoCalcMinVolume, 250})
-    ->Args({1, kAutoCalcMinOrifice, 400})
-    ->Args({1, kAutoCalcMinVolume, 350})
-    ->Args({1, kAutoCalcMinVolume, 250})
-    ->Unit(benchmark::kMillisecond);
+
+// The arguments both benchmarks run with: each search at both steps, the volume search from both orifices.
+void SearchCases(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"dt_tenths", "mode", "orifice_mm"})
+        ->Args({10, kAutoCalcMinOrifice, 400})
+        ->Args({10, kAutoCalcMinVolume, 350})
+        ->Args({10, kAutoCalcMinVolume, 250})
+        ->Args({1, kAutoCalcMinOrifice, 400})
+        ->Args({1, kAutoCalcMinVolume, 350})
+        ->Args({1, kAutoCalcMinVolume, 250})
+        ->Unit(benchmark::kMillisecond);
+}
+
+// The search alone.
+void BM_AutoCalcSearch(benchmark::State& state)
+{
+    RunOnSearchPond(state, [](Model& m, CalcView& view, Prompt& prompt) {
+        AutoCalcSearch(m, view, kCalcFromCurrentStage, prompt);
+    });
+}
+BENCHMARK(BM_AutoCalcSearch)->Apply(SearchCases);
 
 // The calculation the button starts: the pond's inflow, the search and the result file.
 void BM_AutoCalcButtonCalc(benchmark::State& state)
 {
-    const auto mode = static_cast<int16_t>(state.range(1));
-    SearchPond pond(static_cast<float>(state.range(0)) / 10.0f, mode, static_cast<float>(state.range(2)) / 1000.0f);
-    ScriptedPrompt prompt;
-    CountingCalcView view;
-    for (auto _ : state) {
-        view = CountingCalcView();
-        MainCalc(pond.m, view, kCalcFromCurrentStage, prompt);
-        benchmark::DoNotOptimize(pond.m.CaseHMax(1, 1, 1));
-    }
-    Report(state, pond.m, view, mode);
+    RunOnSearchPond(state, [](Model& m, CalcView& view, Prompt& prompt) { MainCalc(m, view, kCalcFromCurrentStage, prompt); });
 }
-BENCHMARK(BM_AutoCalcButtonCalc)
-    ->ArgNames({"dt_tenths", "mode", "orifice_mm"})
-    ->Args({10, kAutoCalcMinOrifice, 400})
-    ->Args({10, kAutoCalcMinVolume, 350})
-    ->Args({10, kAutoCalcMinVolume, 250})
-    ->Args({1, kAutoCalcMinOrifice, 400})
-    ->Args({1, kAutoCalcMinVolume, 350})
-    ->Args({1, kAutoCalcMinVolume, 250})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoCalcButtonCalc)->Apply(SearchCases);
 
 }  // namespace

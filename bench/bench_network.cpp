@@ -5,11 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
-#include <system_error>
-#include <unistd.h>
 
+#include "bench/benchfolder.h"
 #include "core/calc/network.h"
 #include "core/seams/calcview.h"
 #include "core/seams/prompt.h"
@@ -18,28 +16,10 @@
 namespace {
 
 using namespace kelvo;
+using bench::BenchFolder;
 
 constexpr int kStages = 9;
 constexpr int kPonds = 10;
-
-// A folder of the benchmark's own for the ponds' data paths and the result files.
-class BenchFolder {
-public:
-    BenchFolder()
-    {
-        root_ = std::filesystem::temp_directory_path() / ("kelvo-bench-network-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root_);
-    }
-    ~BenchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-    std::string path() const { return root_.string() + "/"; }
-
-private:
-    std::filesystem::path root_;
-};
 
 // range(0): step in tenths of a minute; range(1): RoutingOption; range(2): cases per pond.
 void BM_NetworkCalculation(benchmark::State& state)
@@ -47,7 +27,7 @@ void BM_NetworkCalculation(benchmark::State& state)
     const float deltaT = static_cast<float>(state.range(0)) / 10.0f;
     const auto option = static_cast<int16_t>(state.range(1));
     const int cases = static_cast<int>(state.range(2));
-    BenchFolder folder;
+    BenchFolder folder("network");
     Model m;
     fixture::FillBenchNetwork(m, kStages, kPonds, deltaT, option, folder.path(), cases);
     m.DataFolder = folder.path() + "data";
