@@ -45,10 +45,7 @@ protected:
     void Build(int16_t routingOption)
     {
         m = Model();
-        m.StageCount = 1;
-        m.MaxPondsPerStage = 1;
-        ModelAlloc(m);
-        m.CurStage = m.CurPond = m.CurSectionCase = 1;
+        fixture::SizeOnePond(m);
         m.ProductMode = kProductNetwork;
         m.FlowDecimals = kDecimalsFour;
         fixture::SetEndlessRun(m, 0.1f, kSteps);

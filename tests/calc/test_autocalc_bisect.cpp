@@ -47,10 +47,7 @@ PondShape BuildPond(Model& m, uint64_t seed, int16_t mode, double areaScale = 1.
     Dice dice(seed);
     PondShape shape;
     m = Model();
-    m.StageCount = 1;
-    m.MaxPondsPerStage = 1;
-    ModelAlloc(m);
-    m.CurStage = m.CurPond = m.CurSectionCase = 1;
+    fixture::SizeOnePond(m);
     m.ProductMode = kProductNetwork;
     m.FlowDecimals = kDecimalsFour;
     const float dt = std::array<float, 3>{0.1f, 0.5f, 1.0f}[static_cast<std::size_t>(dice.whole(0, 2))];
