@@ -185,7 +185,7 @@ private:
                 blocks.cell(r, k++) = u(q) + VbFormat(m_.PointBedLevel.get(st_, p_, 1, q), " ##0.000");
                 blocks.cell(r, k) = crest == kNoCrest ? "" : u(q) + VbFormat(crest, " ##0.000");
             }
-            if (q == points_ || blocks.full()) blocks.flush(q != points_);
+            blocks.itemDone(q == points_);
         }
         blocks.finish();
         if (!formA && coordinates > 0) coordinateTable(from, size);
@@ -243,7 +243,7 @@ private:
                 const std::vector<std::string> lines = coordinateLines(q);
                 for (std::size_t k = 0; k < lines.size(); ++k) blocks.cell(k == 0 ? r : blocks.addRow(), 5) = lines[k];
             }
-            if (q == points_ || blocks.full()) blocks.flush(q != points_);
+            blocks.itemDone(q == points_);
         }
         blocks.finish();
     }
@@ -293,7 +293,7 @@ private:
                 blocks.cell(r, 7) = VbFormat(m_.SectionTableWidth.get(st_, p_, 1, q, k), "##0.000");
                 if (perimeter) blocks.cell(r, 8) = VbFormat(m_.SectionTablePerimeter.get(st_, p_, 1, q, k), "##0.000");
             }
-            if (q == points_ || blocks.full()) blocks.flush(q != points_);
+            blocks.itemDone(q == points_);
         }
         blocks.finish();
     }
@@ -319,7 +319,7 @@ private:
             blocks.cell(r, 1) = VbFormat(k, "##0");
             blocks.cell(r, 2) = VbFormat(m_.StartTableLevel.get(st_, p_, 1, k), "##0.000");
             blocks.cell(r, 3) = VbFormat(m_.StartTableFlow.get(st_, p_, 1, k), "##0.000");
-            if (k == rows || blocks.full()) blocks.flush(k != rows);
+            blocks.itemDone(k == rows);
         }
         blocks.finish();
     }

@@ -66,6 +66,11 @@ public:
     bool full() const;
     // Prints the gathered rows as the next block; `more` says whether rows follow.
     void flush(bool more);
+    // Ends an item's rows: prints the block when the item is the table's last or the block is full.
+    void itemDone(bool last)
+    {
+        if (last || full()) flush(!last);
+    }
     // Ends the table: PrintLineNo below the tallest band (nothing when no block was printed).
     void finish();
 

@@ -112,7 +112,7 @@ private:
             blocks.cell(r, 1) = VbFormat(i, "##0");
             blocks.cell(r, 2) = VbFormat(m_.CalcSectionDistance.get(st_, p_, 1, q) - base, "###0.000");
             blocks.cell(r, 3) = "1/" + VbFormat(m_.CalcSectionWeirSlope.get(st_, p_, 1, q), "####0.0");
-            if (i == items || blocks.full()) blocks.flush(i != items);
+            blocks.itemDone(i == items);
         }
         blocks.finish();
     }
@@ -197,7 +197,7 @@ private:
             blocks.cell(r, 1) = VbFormat(k, "##0");
             blocks.cell(r, 2) = VbFormat(m_.GateTableLevel.get(st_, p_, 1, k), "##0.000");
             blocks.cell(r, 3) = VbFormat(m_.GateTableFlow.get(st_, p_, 1, k), "###0.000");
-            if (k == rows || blocks.full()) blocks.flush(k != rows);
+            blocks.itemDone(k == rows);
         }
         blocks.finish();
     }

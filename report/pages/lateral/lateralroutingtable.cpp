@@ -65,7 +65,7 @@ public:
             for (int s : rule.steps()) {
                 ++number;
                 row(blocks, blocks.addRow(), s, number, s == peak);
-                if (s == last || blocks.full()) blocks.flush(s != last);
+                blocks.itemDone(s == last);
             }
             blocks.finish();
         }

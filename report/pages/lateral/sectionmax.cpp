@@ -52,7 +52,7 @@ void PrintLateralSectionMax(PagePrinter& pp)
         blocks.cell(r, 2) = u + VbFormat(m.CalcSectionDistance.get(st, p, 1, q), "###0.000");
         blocks.cell(r, 3) = u + VbFormat(m.PointLevelMax.get(st, p, q), m.LevelFormat);
         blocks.cell(r, 4) = u + VbFormat(m.PointLevelMaxTime.get(st, p, q), "####0");
-        if (q == n || blocks.full()) blocks.flush(q != n);
+        blocks.itemDone(q == n);
     }
     blocks.finish();
     pp.endSection(pp.endsReport(kItemPeak));
