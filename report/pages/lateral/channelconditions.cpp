@@ -305,23 +305,8 @@ private:
         line("    ○河道計算開始断面の水位・流量");
         ++m_.PrintLineNo;
         const int rows = static_cast<int>(RoundHalfEven(m_.StartTableRowCount.get(st_, p_, 1)));
-        if (rows <= 0) return;
-        LateralBlocks blocks(pp_, {.offsetMm = kTableMm, .fontMm = kTextMm, .reserve = 0, .bandAdvance = true},
-                             [this] {
-                                 m_.PageText(1, 1) = " No ";
-                                 m_.PageText(1, 2) = " 水 位 Ho ";
-                                 m_.PageText(1, 3) = " 流 量 Qo ";
-                                 m_.PageText(2, 2) = "(m)";
-                                 m_.PageText(2, 3) = "(m3/s)";
-                             });
-        for (int k = 1; k <= rows; ++k) {
-            const int r = blocks.addRow();
-            blocks.cell(r, 1) = VbFormat(k, "##0");
-            blocks.cell(r, 2) = VbFormat(m_.StartTableLevel.get(st_, p_, 1, k), "##0.000");
-            blocks.cell(r, 3) = VbFormat(m_.StartTableFlow.get(st_, p_, 1, k), "##0.000");
-            blocks.itemDone(k == rows);
-        }
-        blocks.finish();
+        PrintLevelFlowTable(pp_, {.offsetMm = kTableMm, .fontMm = kTextMm, .reserve = 0, .bandAdvance = true}, rows,
+                            m_.StartTableLevel, m_.StartTableFlow, "##0.000");
     }
 
     PagePrinter& pp_;

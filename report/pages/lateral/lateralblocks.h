@@ -1,11 +1,14 @@
 // What the lateral-overflow result tables share: the peak step of the pond's storage, the last
 // printed step, and the paged table blocks (rows gathered under two heading rows, printed as a
 // block when the page is full or the table ends, blocks side by side as far as the printable width
-// holds them, the next row of blocks on a new page).
+// holds them, the next row of blocks on a new page), and the level-flow table of the weir and channel
+// conditions.
 #pragma once
 
 #include <functional>
 #include <string>
+
+#include "core/model/table.h"
 
 namespace kelvo {
 struct Model;
@@ -86,5 +89,11 @@ private:
     int reserve_ = 2;
     bool printed_ = false;
 };
+
+// A table of levels and flows of the current pond's first weir: "No / 水位 Ho / 流量 Qo" over rows
+// 1..rows, the level (m) with "##0.000", the flow (m3/s) with `flowMask`, in blocks laid out by
+// `layout`. Nothing when rows is not above 0.
+void PrintLevelFlowTable(PagePrinter& pp, const LateralBlocks::Layout& layout, int rows, const PondTable<float, 2>& levels,
+                         const PondTable<double, 2>& flows, const char* flowMask);
 
 }  // namespace kelvo::report

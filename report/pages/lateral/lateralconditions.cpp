@@ -182,24 +182,9 @@ private:
         line(Blanks(6) + "転倒水位（越流堰下流端）=" + VbFormat(m_.GateTripLevel.get(st_, p_, 1), "##0.000") + "(m)");
         ++m_.PrintLineNo;
         const int rows = static_cast<int>(RoundHalfEven(m_.GateTableRowCount.get(st_, p_, 1)));
-        if (rows <= 0) return;
-        LateralBlocks blocks(pp_, {.offsetMm = kGateTableMm, .fontMm = kTextMm, .reserve = 0, .bandAdvance = true,
-                                   .fromPageEdge = true},
-                             [this] {
-                                 m_.PageText(1, 1) = " No ";
-                                 m_.PageText(1, 2) = " 水 位 Ho ";
-                                 m_.PageText(1, 3) = " 流 量 Qo ";
-                                 m_.PageText(2, 2) = "(m)";
-                                 m_.PageText(2, 3) = "(m3/s)";
-                             });
-        for (int k = 1; k <= rows; ++k) {
-            const int r = blocks.addRow();
-            blocks.cell(r, 1) = VbFormat(k, "##0");
-            blocks.cell(r, 2) = VbFormat(m_.GateTableLevel.get(st_, p_, 1, k), "##0.000");
-            blocks.cell(r, 3) = VbFormat(m_.GateTableFlow.get(st_, p_, 1, k), "###0.000");
-            blocks.itemDone(k == rows);
-        }
-        blocks.finish();
+        PrintLevelFlowTable(pp_, {.offsetMm = kGateTableMm, .fontMm = kTextMm, .reserve = 0, .bandAdvance = true,
+                                  .fromPageEdge = true},
+                            rows, m_.GateTableLevel, m_.GateTableFlow, "###0.000");
     }
 
     PagePrinter& pp_;

@@ -147,6 +147,55 @@ TEST(LateralConditions, GateCrestAndAllowableDischarge)
     EXPECT_NE(all.find("河床敷高="), std::string::npos);
 }
 
+// The two level-flow tables, the channel's start table and the gate's, print the same "No / 水位 Ho
+// / 流量 Qo" rows; the start table stands 9 mm right of the left margin, the gate's 30 mm from the
+// paper's edge, each with its heading above its rows.
+TEST(LateralConditions, LevelFlowTablesRowsAndPlaces)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    SetUpLateralPond(m);
+    Channel(m);
+    m.GatePresent(1, 1) = 1;
+    m.GateTripLevel(1, 1, 1) = 101.25f;
+    m.GateTableRowCount(1, 1, 1) = 2;
+    m.GateTableLevel(1, 1, 1, 1) = 101;
+    m.GateTableFlow(1, 1, 1, 1) = 3.5;
+    m.GateTableLevel(1, 1, 1, 2) = 102.5f;
+    m.GateTableFlow(1, 1, 1, 2) = 1234.5;
+    PrintLateralConditions(bench.printer());
+    const std::vector<PageText> texts = AllTexts(bench);
+    // the tables in print order: the gate block comes first, the channel's start table after it
+    struct Case {
+        const char* table;
+        double noX;  // the " No " heading's left edge (mm): the block's x and half a millimetre
+        std::vector<std::vector<std::string>> rows;
+    } cases[] = {
+        {"gate", 30.0 + 0.5, {{"1", "101.000", "3.500"}, {"2", "102.500", "1234.500"}}},
+        {"start", m.PrintLeftMm + 9.0 + 0.5, {{"1", "100.000", "0.000"}, {"2", "101.000", "10.000"}, {"3", "102.000", "20.000"}}},
+    };
+    constexpr double kPlaceTolMm = 0.2;
+    std::size_t at = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        while (at < texts.size() && texts[at].text.find("水 位 Ho") == std::string::npos) ++at;
+        ASSERT_LT(at + 1, texts.size());
+        ASSERT_GT(at, 0u);
+        EXPECT_EQ(texts[at - 1].text.substr(0, 4), " No ");
+        EXPECT_NEAR(texts[at - 1].x, c.noX, kPlaceTolMm);
+        EXPECT_NE(texts[at + 1].text.find("流 量 Qo"), std::string::npos);
+        // the rows follow the unit row (the "(m)", "(m /s)" texts and the raised "3")
+        std::size_t r = at + 2;
+        while (r < texts.size() && texts[r].text != "1") ++r;
+        for (const auto& row : c.rows)
+            for (const std::string& cell : row) {
+                ASSERT_LT(r, texts.size());
+                EXPECT_EQ(texts[r++].text, cell);
+            }
+        at = r;
+    }
+}
+
 // Compound points: the four extra columns, the UR heading "法面勾配1:UR", the 1.6 mm font on
 // portrait paper with the 11-point print font, or smaller where the table would pass the
 // printable width at 1.6 mm.
