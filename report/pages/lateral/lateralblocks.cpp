@@ -9,6 +9,7 @@
 #include "core/model/model.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
+#include "report/pages/main/timerows.h"
 #include "report/print/pageprinter.h"
 #include "report/print/pagetable.h"
 
@@ -159,6 +160,20 @@ void LateralBlocks::finish()
         return;
     }
     m.PrintLineNo = static_cast<int16_t>(RoundHalfEven(static_cast<double>(noted_) * layout_.fontMm / kBodyFontMm));
+}
+
+void FillLateralStepRows(LateralBlocks& blocks, const Model& m, const std::function<void(int s, int number, bool peak)>& row)
+{
+    const int peak = LateralPeakStep(m);
+    const int last = LateralLastStep(m);
+    if (last < 1) return;
+    const TimeRowRule rule = TimeRowRule(last, m.OutputPitchSteps).peak(peak);
+    int number = 0;
+    for (int s : rule.steps()) {
+        row(s, ++number, s == peak);
+        blocks.itemDone(s == last);
+    }
+    blocks.finish();
 }
 
 void PrintLevelFlowTable(PagePrinter& pp, const LateralBlocks::Layout& layout, int rows, const PondTable<float, 2>& levels,
