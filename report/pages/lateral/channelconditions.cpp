@@ -46,7 +46,7 @@ public:
 
     void print()
     {
-        need(15, -2);
+        pp_.pageCheck(15, -2);
         m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + 2);
         line("  " + headingNumber() + "河道の条件");
         m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + 2);
@@ -61,7 +61,7 @@ public:
             levelTables(kind == kDataLevelWidthPerimeter);
         }
         startTable();
-        need(3, -2);
+        pp_.pageCheck(3, -2);
         m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + 2);
         m_.PrintText = "    ○下流河川への許容放流量  Qc=" + VbFormat(m_.AllowableQc.get(st_, p_), m_.FlowFormat) + "(m3/s)";
         pp_.prnUnitText({.x = m_.PrintLeftMm, .y = y(), .text = m_.PrintText});
@@ -69,11 +69,6 @@ public:
 
 private:
     float y() const { return m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo); }
-    void need(int lines, int restart)
-    {
-        m_.PrintBlockLines = static_cast<int16_t>(lines);
-        if (m_.PrintLineNo + lines > m_.LinesPerPage) pp_.breakPage(restart);
-    }
     void line(const std::string& t)
     {
         m_.PrintText = t;
@@ -222,7 +217,7 @@ private:
 
     void coordinateTable(int from, float size)
     {
-        need(10, -1);
+        pp_.pageCheck(10, -1);
         ++m_.PrintLineNo;
         LateralBlocks blocks(pp_, {.offsetMm = kTableMm, .fontMm = size, .reserve = 0, .bandAdvance = true, .stepMm = step_},
                              [this] {
@@ -250,7 +245,7 @@ private:
 
     void figures()
     {
-        need(12, -1);
+        pp_.pageCheck(12, -1);
         ++m_.PrintLineNo;
         const float y0 = y();
         m_.PrintText = kFigureCaption;
@@ -300,7 +295,7 @@ private:
 
     void startTable()
     {
-        need(12, -2);
+        pp_.pageCheck(12, -2);
         m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + 2);
         line("    ○河道計算開始断面の水位・流量");
         ++m_.PrintLineNo;

@@ -47,7 +47,7 @@ public:
 
     void print()
     {
-        need(8, -2);
+        pp_.pageCheck(8, -2);
         m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + 2);
         line("  " + headingNumber() + "越流堰の条件");
         next("    ○堰延長　　　　 L=" + VbFormat(m_.WeirWidth.get(st_, p_), "##0.000") + "(m)");
@@ -57,7 +57,7 @@ public:
                                               : " ir=(1/" + VbFormat(m_.WeirSlope.get(st_, p_), "####0.0") + ")"));
         pp_.printWrappedLine(kSlopeNote, 6, 6);
         slopeTable();
-        need(4, -1);
+        pp_.pageCheck(4, -1);
         next("    ○越流堰のﾌﾙｰﾄﾞ数 Fr=" + VbFormat(m_.WeirFroude.get(st_, p_), "0.00"));
         next("    ○流速水頭の補正係数=" + VbFormat(m_.WeirVelocityHeadFactor.get(st_, p_), "0.00"));
         formulas();
@@ -68,11 +68,6 @@ public:
 
 private:
     float y() const { return m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo); }
-    void need(int lines, int restart)
-    {
-        m_.PrintBlockLines = static_cast<int16_t>(lines);
-        if (m_.PrintLineNo + lines > m_.LinesPerPage) pp_.breakPage(restart);
-    }
     void line(const std::string& t)
     {
         m_.PrintText = t;
@@ -94,7 +89,7 @@ private:
 
     void slopeTable()
     {
-        need(10, 0);
+        pp_.pageCheck(10, 0);
         const int down = m_.WeirDownPoint.get(st_, p_);
         const int items = static_cast<int>(RoundHalfEven(m_.CalcSectionCount.get(st_, p_, 1))) - down;
         if (items <= 0) return;
@@ -119,7 +114,7 @@ private:
 
     void formulas()
     {
-        need(10, -1);
+        pp_.pageCheck(10, -1);
         next("    ○越流計算公式と係数");
         m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + 2);
         const float first = y();
@@ -150,7 +145,7 @@ private:
 
     void coefficients()
     {
-        need(10, -2);
+        pp_.pageCheck(10, -2);
         m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + 2);
         line(Blanks(8) + "台形堰の流量係数");
         float size = m_.PaperOrientation == kPaperLandscape ? 4.0f : 3.0f;
@@ -174,7 +169,7 @@ private:
 
     void gate()
     {
-        need(15, -2);
+        pp_.pageCheck(15, -2);
         m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + 2);
         line("    ○転倒ゲートの水位・流量（越流堰下流端）");
         pp_.printWrappedLine(kGateNote, 6, 6);

@@ -26,9 +26,7 @@ void PrintLateralSectionMax(PagePrinter& pp)
 {
     Model& m = pp.model();
     const int st = m.CurStage, p = m.CurPond;
-    m.PrintBlockLines = kBlockLines;
-    if (m.PrintLineNo + kBlockLines > m.LinesPerPage) pp.breakPage(0);
-    else m.PrintLineNo = static_cast<int16_t>(m.PrintLineNo + 2);
+    if (!pp.pageCheck(kBlockLines, 0)) m.PrintLineNo = static_cast<int16_t>(m.PrintLineNo + 2);
     m.PrintText = kHeading;
     pp.prnText({.x = m.PrintLeftMm, .y = m.PrintTopMm + kLineMm * static_cast<float>(m.PrintLineNo), .text = m.PrintText});
     ++m.PrintLineNo;
