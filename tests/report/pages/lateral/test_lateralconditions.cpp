@@ -56,6 +56,16 @@ void Channel(Model& m)
     m.GatePresent(1, 1) = 2;
 }
 
+// A tilting gate tripping at 101.25 m, its table of two rows (the second left at 0).
+void Gate(Model& m)
+{
+    m.GatePresent(1, 1) = 1;
+    m.GateTripLevel(1, 1, 1) = 101.25f;
+    m.GateTableRowCount(1, 1, 1) = 2;
+    m.GateTableLevel(1, 1, 1, 1) = 101;
+    m.GateTableFlow(1, 1, 1, 1) = 3.5;
+}
+
 std::string Dump(const PageBench& bench)
 {
     std::string all;
@@ -132,11 +142,7 @@ TEST(LateralConditions, GateCrestAndAllowableDischarge)
     Model& m = bench.model();
     SetUpLateralPond(m);
     Channel(m);
-    m.GatePresent(1, 1) = 1;
-    m.GateTripLevel(1, 1, 1) = 101.25f;
-    m.GateTableRowCount(1, 1, 1) = 2;
-    m.GateTableLevel(1, 1, 1, 1) = 101;
-    m.GateTableFlow(1, 1, 1, 1) = 3.5;
+    Gate(m);
     m.FlowFormat = "###0.0000";
     PrintLateralConditions(bench.printer());
     const std::string all = Dump(bench);
@@ -156,11 +162,7 @@ TEST(LateralConditions, LevelFlowTablesRowsAndPlaces)
     Model& m = bench.model();
     SetUpLateralPond(m);
     Channel(m);
-    m.GatePresent(1, 1) = 1;
-    m.GateTripLevel(1, 1, 1) = 101.25f;
-    m.GateTableRowCount(1, 1, 1) = 2;
-    m.GateTableLevel(1, 1, 1, 1) = 101;
-    m.GateTableFlow(1, 1, 1, 1) = 3.5;
+    Gate(m);
     m.GateTableLevel(1, 1, 1, 2) = 102.5f;
     m.GateTableFlow(1, 1, 1, 2) = 1234.5;
     PrintLateralConditions(bench.printer());
