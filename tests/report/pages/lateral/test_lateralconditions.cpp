@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,23 @@ TEST(LateralConditions, CoefficientCaseAndFaceSlopes)
         const std::string all = Dump(bench);
         EXPECT_EQ(all.find("下流面勾配 m2/n2=001/002  上流面勾配 m1/n1=003/004") != std::string::npos, used == 2);
     }
+}
+
+// A pond with no case chosen (0) underlines no row of the coefficient table, neither a case nor a
+// heading row.
+TEST(LateralConditions, NoCoefficientCaseUnderlinesNoRow)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    SetUpLateralPond(m);
+    Channel(m);
+    m.WeirCoefCase(1, 1) = 0;
+    PrintLateralConditions(bench.printer());
+    std::vector<std::string> under;
+    for (int page = 1; page <= static_cast<int>(bench.canvas().document().pages.size()); ++page)
+        for (const std::string& t : UnderlinedTexts(bench, page)) under.push_back(t);
+    for (const char* cell : {"Case", "下流面勾配", "(m2/n2)", "(m1/n1)", "(μ)", "①", "②", "③", "④", "長方形断面"})
+        EXPECT_EQ(std::count(under.begin(), under.end(), std::string(cell)), 0) << cell;
 }
 
 // The weir's downstream end at the last point: the note, no slope table; otherwise one row a point
