@@ -1,8 +1,8 @@
-// What the lateral-overflow result tables share: the peak step of the pond's storage, the last
-// printed step, and the paged table blocks (rows gathered under two heading rows, printed as a
-// block when the page is full or the table ends, blocks side by side as far as the printable width
-// holds them, the next row of blocks on a new page), and the level-flow table of the weir and channel
-// conditions.
+// What the lateral-overflow tables share: the peak step of the pond's storage, the last printed
+// step, the paged table blocks (rows gathered under two heading rows, printed as a block when the
+// page is full or the table ends, blocks side by side as far as the printable width holds them, the
+// next row of blocks on a new page), the walk of the time tables over their printed steps, and the
+// level-flow table of the weir and channel conditions.
 #pragma once
 
 #include <functional>
