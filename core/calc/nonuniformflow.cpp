@@ -18,6 +18,8 @@ constexpr float kFirstTrialAboveBed = 1.0f; // a section's first trial is at lea
 constexpr double kFrictionExponent = 4.0 / 3.0;
 constexpr double kManningExponent = 2.0 / 3.0;
 constexpr float kAlpha100 = 1.0f, kAlpha110 = 1.1f;
+// The refusal's text after a section's label when a trial level is no number.
+constexpr const char* kNoLevelText = "の水位が求まらないため､計算できません";
 
 std::string SectionLabel(const FutoTool& c, int i)
 {
@@ -75,7 +77,7 @@ private:
     // surface width) is refused: nothing below could divide by it.
     void evaluate(int i, float h)
     {
-        if (!std::isfinite(h)) throw Refused{SectionLabel(c_, i) + "の水位が求まらないため､計算できません"};
+        if (!std::isfinite(h)) throw Refused{SectionLabel(c_, i) + kNoLevelText};
         c_.FutoSecLevel(i) = h;
         const lateral::SectionFlow f = hydraulics(i, h);
         if (!(f.A > 0)) throw Refused{SectionLabel(c_, i) + "の断面積が0のため､計算できません"};
@@ -166,7 +168,7 @@ private:
             const double rhs = hDown + hv * (1.0 / (aDown * aDown) - 1.0 / (a * a)) +
                                friction * (1.0 / (a * a * std::pow(r, kFrictionExponent)) + kd);
             const float h2 = static_cast<float>(rhs);
-            if (!std::isfinite(h2)) throw Refused{SectionLabel(c_, i) + "の水位が求まらないため､計算できません"};
+            if (!std::isfinite(h2)) throw Refused{SectionLabel(c_, i) + kNoLevelText};
             if (std::fabs(static_cast<float>(h - h2)) < c_.FutoTolerance || static_cast<float>(hi - lo) < c_.FutoTolerance) return;
             h = nextTrial(h, h2, lo, hi);
         }
@@ -187,7 +189,7 @@ private:
             evaluate(i, h);
             const double a = c_.FutoSecArea(i);
             const float h2 = static_cast<float>(h + q * q / (a * a * limit * limit * kFutoG) - d_);
-            if (!std::isfinite(h2)) throw Refused{SectionLabel(c_, i) + "の水位が求まらないため､計算できません"};
+            if (!std::isfinite(h2)) throw Refused{SectionLabel(c_, i) + kNoLevelText};
             if (std::fabs(static_cast<float>(h - h2)) < c_.FutoTolerance || std::fabs(hi - lo) < c_.FutoTolerance) return;
             h = nextTrial(h, h2, lo, hi);
         }

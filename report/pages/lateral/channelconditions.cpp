@@ -46,7 +46,7 @@ public:
 
     void print()
     {
-        need(15, -2);
+        pp_.pageCheck(15, -2);
         m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + 2);
         line("  " + headingNumber() + "河道の条件");
         m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + 2);
@@ -61,7 +61,7 @@ public:
             levelTables(kind == kDataLevelWidthPerimeter);
         }
         startTable();
-        need(3, -2);
+        pp_.pageCheck(3, -2);
         m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + 2);
         m_.PrintText = "    ○下流河川への許容放流量  Qc=" + VbFormat(m_.AllowableQc.get(st_, p_), m_.FlowFormat) + "(m3/s)";
         pp_.prnUnitText({.x = m_.PrintLeftMm, .y = y(), .text = m_.PrintText});
@@ -69,11 +69,6 @@ public:
 
 private:
     float y() const { return m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo); }
-    void need(int lines, int restart)
-    {
-        m_.PrintBlockLines = static_cast<int16_t>(lines);
-        if (m_.PrintLineNo + lines > m_.LinesPerPage) pp_.breakPage(restart);
-    }
     void line(const std::string& t)
     {
         m_.PrintText = t;
@@ -185,7 +180,7 @@ private:
                 blocks.cell(r, k++) = u(q) + VbFormat(m_.PointBedLevel.get(st_, p_, 1, q), " ##0.000");
                 blocks.cell(r, k) = crest == kNoCrest ? "" : u(q) + VbFormat(crest, " ##0.000");
             }
-            if (q == points_ || blocks.full()) blocks.flush(q != points_);
+            blocks.itemDone(q == points_);
         }
         blocks.finish();
         if (!formA && coordinates > 0) coordinateTable(from, size);
@@ -222,7 +217,7 @@ private:
 
     void coordinateTable(int from, float size)
     {
-        need(10, -1);
+        pp_.pageCheck(10, -1);
         ++m_.PrintLineNo;
         LateralBlocks blocks(pp_, {.offsetMm = kTableMm, .fontMm = size, .reserve = 0, .bandAdvance = true, .stepMm = step_},
                              [this] {
@@ -243,14 +238,14 @@ private:
                 const std::vector<std::string> lines = coordinateLines(q);
                 for (std::size_t k = 0; k < lines.size(); ++k) blocks.cell(k == 0 ? r : blocks.addRow(), 5) = lines[k];
             }
-            if (q == points_ || blocks.full()) blocks.flush(q != points_);
+            blocks.itemDone(q == points_);
         }
         blocks.finish();
     }
 
     void figures()
     {
-        need(12, -1);
+        pp_.pageCheck(12, -1);
         ++m_.PrintLineNo;
         const float y0 = y();
         m_.PrintText = kFigureCaption;
@@ -293,35 +288,20 @@ private:
                 blocks.cell(r, 7) = VbFormat(m_.SectionTableWidth.get(st_, p_, 1, q, k), "##0.000");
                 if (perimeter) blocks.cell(r, 8) = VbFormat(m_.SectionTablePerimeter.get(st_, p_, 1, q, k), "##0.000");
             }
-            if (q == points_ || blocks.full()) blocks.flush(q != points_);
+            blocks.itemDone(q == points_);
         }
         blocks.finish();
     }
 
     void startTable()
     {
-        need(12, -2);
+        pp_.pageCheck(12, -2);
         m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + 2);
         line("    ○河道計算開始断面の水位・流量");
         ++m_.PrintLineNo;
         const int rows = static_cast<int>(RoundHalfEven(m_.StartTableRowCount.get(st_, p_, 1)));
-        if (rows <= 0) return;
-        LateralBlocks blocks(pp_, {.offsetMm = kTableMm, .fontMm = kTextMm, .reserve = 0, .bandAdvance = true},
-                             [this] {
-                                 m_.PageText(1, 1) = " No ";
-                                 m_.PageText(1, 2) = " 水 位 Ho ";
-                                 m_.PageText(1, 3) = " 流 量 Qo ";
-                                 m_.PageText(2, 2) = "(m)";
-                                 m_.PageText(2, 3) = "(m3/s)";
-                             });
-        for (int k = 1; k <= rows; ++k) {
-            const int r = blocks.addRow();
-            blocks.cell(r, 1) = VbFormat(k, "##0");
-            blocks.cell(r, 2) = VbFormat(m_.StartTableLevel.get(st_, p_, 1, k), "##0.000");
-            blocks.cell(r, 3) = VbFormat(m_.StartTableFlow.get(st_, p_, 1, k), "##0.000");
-            if (k == rows || blocks.full()) blocks.flush(k != rows);
-        }
-        blocks.finish();
+        PrintLevelFlowTable(pp_, {.offsetMm = kTableMm, .fontMm = kTextMm, .reserve = 0, .bandAdvance = true}, rows,
+                            m_.StartTableLevel, m_.StartTableFlow, "##0.000");
     }
 
     PagePrinter& pp_;

@@ -7,7 +7,9 @@
 
 #include "core/vb/cp932.h"
 #include "core/model/model.h"
+#include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
+#include "report/pages/main/timerows.h"
 #include "report/print/pageprinter.h"
 #include "report/print/pagetable.h"
 
@@ -24,6 +26,7 @@ constexpr float kBodyFontMm = 4;        // a band's rows count as text lines at 
 constexpr int kColumns = 20;
 constexpr float kRuleSlackMm = 0.6f;    // a column's rules and the rounding of its width
 constexpr float kFontStepMm = 0.05f;    // a block too wide is drawn smaller by this step
+constexpr const char* kLevelFlowLevelMask = "##0.000";
 
 // The cell's text without its underline mark.
 std::string Shown(const std::string& cell) { return cell.rfind(kUnderlineMark, 0) == 0 ? cell.substr(2) : cell; }
@@ -157,6 +160,43 @@ void LateralBlocks::finish()
         return;
     }
     m.PrintLineNo = static_cast<int16_t>(RoundHalfEven(static_cast<double>(noted_) * layout_.fontMm / kBodyFontMm));
+}
+
+void FillLateralStepRows(LateralBlocks& blocks, const Model& m, const std::function<void(int s, int number, bool peak)>& row)
+{
+    const int peak = LateralPeakStep(m);
+    const int last = LateralLastStep(m);
+    if (last < 1) return;
+    const TimeRowRule rule = TimeRowRule(last, m.OutputPitchSteps).peak(peak);
+    int number = 0;
+    for (int s : rule.steps()) {
+        row(s, ++number, s == peak);
+        blocks.itemDone(s == last);
+    }
+    blocks.finish();
+}
+
+void PrintLevelFlowTable(PagePrinter& pp, const LateralBlocks::Layout& layout, int rows, const PondTable<float, 2>& levels,
+                         const PondTable<double, 2>& flows, const char* flowMask)
+{
+    if (rows <= 0) return;
+    Model& m = pp.model();
+    const int st = m.CurStage, p = m.CurPond;
+    LateralBlocks blocks(pp, layout, [&m] {
+        m.PageText(1, 1) = " No ";
+        m.PageText(1, 2) = " 水 位 Ho ";
+        m.PageText(1, 3) = " 流 量 Qo ";
+        m.PageText(2, 2) = "(m)";
+        m.PageText(2, 3) = "(m3/s)";
+    });
+    for (int k = 1; k <= rows; ++k) {
+        const int r = blocks.addRow();
+        blocks.cell(r, 1) = VbFormat(k, "##0");
+        blocks.cell(r, 2) = VbFormat(levels.get(st, p, 1, k), kLevelFlowLevelMask);
+        blocks.cell(r, 3) = VbFormat(flows.get(st, p, 1, k), flowMask);
+        blocks.itemDone(k == rows);
+    }
+    blocks.finish();
 }
 
 }  // namespace kelvo::report

@@ -1,11 +1,14 @@
-// What the lateral-overflow result tables share: the peak step of the pond's storage, the last
-// printed step, and the paged table blocks (rows gathered under two heading rows, printed as a
-// block when the page is full or the table ends, blocks side by side as far as the printable width
-// holds them, the next row of blocks on a new page).
+// What the lateral-overflow tables share: the peak step of the pond's storage, the last printed
+// step, the paged table blocks (rows gathered under two heading rows, printed as a block when the
+// page is full or the table ends, blocks side by side as far as the printable width holds them, the
+// next row of blocks on a new page), the walk of the time tables over their printed steps, and the
+// level-flow table of the weir and channel conditions.
 #pragma once
 
 #include <functional>
 #include <string>
+
+#include "core/model/table.h"
 
 namespace kelvo {
 struct Model;
@@ -66,6 +69,11 @@ public:
     bool full() const;
     // Prints the gathered rows as the next block; `more` says whether rows follow.
     void flush(bool more);
+    // Ends an item's rows: prints the block when the item is the table's last or the block is full.
+    void itemDone(bool last)
+    {
+        if (last || full()) flush(!last);
+    }
     // Ends the table: PrintLineNo below the tallest band (nothing when no block was printed).
     void finish();
 
@@ -81,5 +89,17 @@ private:
     int reserve_ = 2;
     bool printed_ = false;
 };
+
+// Fills a time table of the current pond: the steps of TimeRowRule(LateralLastStep, OutputPitchSteps)
+// with LateralPeakStep kept, numbered from 1; `row(s, number, peak)` adds and fills the rows of step
+// s, and the blocks are printed as they fill and after the last step. Nothing when no step is
+// printed (LateralLastStep below 1).
+void FillLateralStepRows(LateralBlocks& blocks, const Model& m, const std::function<void(int s, int number, bool peak)>& row);
+
+// A table of levels and flows of the current pond's first weir: "No / 水位 Ho / 流量 Qo" over rows
+// 1..rows, the level (m) with "##0.000", the flow (m3/s) with `flowMask`, in blocks laid out by
+// `layout`. Nothing when rows is not above 0.
+void PrintLevelFlowTable(PagePrinter& pp, const LateralBlocks::Layout& layout, int rows, const PondTable<float, 2>& levels,
+                         const PondTable<double, 2>& flows, const char* flowMask);
 
 }  // namespace kelvo::report

@@ -7,8 +7,8 @@
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
 #include "report/pages/lateral/lateralblocks.h"
+#include "report/pages/main/weircoefficients.h"
 #include "report/print/pageprinter.h"
-#include "report/print/pagetable.h"
 
 namespace kelvo::report {
 
@@ -21,23 +21,11 @@ constexpr float kGateTableMm = 30;      // from the paper's left edge
 constexpr float kCoefTableMm = 16;
 constexpr float kLegendDxMm = 10;
 constexpr float kFractionDropMm = 2.5f;
-constexpr int kCoefColumns = 7;
-constexpr int kCoefCases = 4;
 constexpr const char* kSlopeNote =
     "距離L(m)は堰下流端(起点:L=0)から上流端に向かっての距離(前の距離からその距離迄が右の勾配)";
 constexpr const char* kGateNote =
     "転倒ゲートを設けた場合、河道水位が越流堰天端を越えても、横越流計算を行わず、河道水位が、転倒ゲートの転倒水位と"
     "なったときに堰が転倒して越流堰天端高での横越流計算を行うものとする。(No1は、越流堰下流端の敷高)";
-
-// The coefficient table of the trapezoid weir: two heading rows and the four cases, fixed texts.
-constexpr const char* kCoefTable[2 + kCoefCases][kCoefColumns] = {
-    {" Case ", " 下流面勾配 ", " 上流面勾配 ", " 越流状態の境界(h2/h1) ", "  完全越流係数  ", " 不完全越流係数 ", " μ/μ' "},
-    {"", "(m2/n2)", "(m1/n1)", " 完全  不完全   潜り ", "(μ)", "(-α/μ)(β/μ)", ""},
-    {"①", "3/5以下", "0～3/4", "     0.6     0.7     ", "0.31+0.23･h1/W", "  0.030  1.018 ", "2.6"},
-    {"②", "1/1付近", "0～3/2", "     0.45    0.8     ", "0.29+0.32･h1/W", "  0.200  1.090 ", "2.6"},
-    {"③", "3/2付近", "0～3/1", "     0.25    0.8     ", "0.28+0.37･h1/W", "  0.124  1.032 ", "2.6"},
-    {"④", "長方形断面", "h1/L<1/2", "     2/3     2/3     ", "0.35", "    -      -   ", "2.6"},
-};
 
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
@@ -47,7 +35,7 @@ public:
 
     void print()
     {
-        need(8, -2);
+        pp_.pageCheck(8, -2);
         m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + 2);
         line("  " + headingNumber() + "越流堰の条件");
         next("    ○堰延長　　　　 L=" + VbFormat(m_.WeirWidth.get(st_, p_), "##0.000") + "(m)");
@@ -57,7 +45,7 @@ public:
                                               : " ir=(1/" + VbFormat(m_.WeirSlope.get(st_, p_), "####0.0") + ")"));
         pp_.printWrappedLine(kSlopeNote, 6, 6);
         slopeTable();
-        need(4, -1);
+        pp_.pageCheck(4, -1);
         next("    ○越流堰のﾌﾙｰﾄﾞ数 Fr=" + VbFormat(m_.WeirFroude.get(st_, p_), "0.00"));
         next("    ○流速水頭の補正係数=" + VbFormat(m_.WeirVelocityHeadFactor.get(st_, p_), "0.00"));
         formulas();
@@ -68,11 +56,6 @@ public:
 
 private:
     float y() const { return m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo); }
-    void need(int lines, int restart)
-    {
-        m_.PrintBlockLines = static_cast<int16_t>(lines);
-        if (m_.PrintLineNo + lines > m_.LinesPerPage) pp_.breakPage(restart);
-    }
     void line(const std::string& t)
     {
         m_.PrintText = t;
@@ -94,7 +77,7 @@ private:
 
     void slopeTable()
     {
-        need(10, 0);
+        pp_.pageCheck(10, 0);
         const int down = m_.WeirDownPoint.get(st_, p_);
         const int items = static_cast<int>(RoundHalfEven(m_.CalcSectionCount.get(st_, p_, 1))) - down;
         if (items <= 0) return;
@@ -112,14 +95,14 @@ private:
             blocks.cell(r, 1) = VbFormat(i, "##0");
             blocks.cell(r, 2) = VbFormat(m_.CalcSectionDistance.get(st_, p_, 1, q) - base, "###0.000");
             blocks.cell(r, 3) = "1/" + VbFormat(m_.CalcSectionWeirSlope.get(st_, p_, 1, q), "####0.0");
-            if (i == items || blocks.full()) blocks.flush(i != items);
+            blocks.itemDone(i == items);
         }
         blocks.finish();
     }
 
     void formulas()
     {
-        need(10, -1);
+        pp_.pageCheck(10, -1);
         next("    ○越流計算公式と係数");
         m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + 2);
         const float first = y();
@@ -150,21 +133,13 @@ private:
 
     void coefficients()
     {
-        need(10, -2);
+        pp_.pageCheck(10, -2);
         m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + 2);
         line(Blanks(8) + "台形堰の流量係数");
         float size = m_.PaperOrientation == kPaperLandscape ? 4.0f : 3.0f;
         m_.TableFontSize = size;
-        ClearTableBuffer(m_);
+        PrintWeirCoefficientTable(pp_, m_.PrintLeftMm + kCoefTableMm, size);
         const int used = m_.WeirCoefCase.get(st_, p_);
-        for (int r = 0; r < 2 + kCoefCases; ++r)
-            for (int k = 0; k < kCoefColumns; ++k)
-                m_.PageText(r + 1, k + 1) = (r - 1 == used ? "%U" : "") + std::string(kCoefTable[r][k]);
-        m_.TableRuleCount = 2;
-        m_.TableRuleRows(1) = 2;
-        m_.TableRuleRows(2) = kCoefCases;
-        PrintTableBuffer(pp_, m_.PrintLeftMm + kCoefTableMm, 0, 0, size, 0, 0);
-        m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + 2 + kCoefCases);
         if (used != kWeirCoefCaseRectangular)
             next(Blanks(11) + "下流面勾配 m2/n2=" + VbFormat(m_.WeirM2.get(st_, p_), "#000") + "/" +
                  VbFormat(m_.WeirN2.get(st_, p_), "#000") + "  上流面勾配 m1/n1=" + VbFormat(m_.WeirM1.get(st_, p_), "#000") +
@@ -174,7 +149,7 @@ private:
 
     void gate()
     {
-        need(15, -2);
+        pp_.pageCheck(15, -2);
         m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + 2);
         line("    ○転倒ゲートの水位・流量（越流堰下流端）");
         pp_.printWrappedLine(kGateNote, 6, 6);
@@ -182,24 +157,9 @@ private:
         line(Blanks(6) + "転倒水位（越流堰下流端）=" + VbFormat(m_.GateTripLevel.get(st_, p_, 1), "##0.000") + "(m)");
         ++m_.PrintLineNo;
         const int rows = static_cast<int>(RoundHalfEven(m_.GateTableRowCount.get(st_, p_, 1)));
-        if (rows <= 0) return;
-        LateralBlocks blocks(pp_, {.offsetMm = kGateTableMm, .fontMm = kTextMm, .reserve = 0, .bandAdvance = true,
-                                   .fromPageEdge = true},
-                             [this] {
-                                 m_.PageText(1, 1) = " No ";
-                                 m_.PageText(1, 2) = " 水 位 Ho ";
-                                 m_.PageText(1, 3) = " 流 量 Qo ";
-                                 m_.PageText(2, 2) = "(m)";
-                                 m_.PageText(2, 3) = "(m3/s)";
-                             });
-        for (int k = 1; k <= rows; ++k) {
-            const int r = blocks.addRow();
-            blocks.cell(r, 1) = VbFormat(k, "##0");
-            blocks.cell(r, 2) = VbFormat(m_.GateTableLevel.get(st_, p_, 1, k), "##0.000");
-            blocks.cell(r, 3) = VbFormat(m_.GateTableFlow.get(st_, p_, 1, k), "###0.000");
-            if (k == rows || blocks.full()) blocks.flush(k != rows);
-        }
-        blocks.finish();
+        PrintLevelFlowTable(pp_, {.offsetMm = kGateTableMm, .fontMm = kTextMm, .reserve = 0, .bandAdvance = true,
+                                  .fromPageEdge = true},
+                            rows, m_.GateTableLevel, m_.GateTableFlow, "###0.000");
     }
 
     PagePrinter& pp_;

@@ -41,8 +41,7 @@ public:
 
     void print()
     {
-        if (m_.PrintLineNo + kSectionLines > m_.LinesPerPage) pp_.breakPage(-2);
-        m_.PrintBlockLines = kSectionLines;
+        pp_.pageCheck(kSectionLines, -2);
         m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + 2);
         if (m_.CurStage == m_.stageBound() || m_.PrintEveryStage == 1) m_.SectionIndex = kSectionPeak;
         line(m_.PreviewKind == kResultView ? "  計算結果" : "  " + std::to_string(m_.HeadingNumber) + ". 計算結果");
@@ -181,8 +180,7 @@ private:
             x = besideX;
             y = m_.PrintTopMm + kLineMm * static_cast<float>(heading) + kFigureDyMm;
         } else {
-            m_.PrintBlockLines = kFigureLines;
-            if (m_.PrintLineNo + kFigureLines > m_.LinesPerPage) pp_.breakPage(-2);
+            pp_.pageCheck(kFigureLines, -2);
             m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + 2);
             x = m_.PrintLeftMm + kFigureDxMm;
             y = m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo) + kFigureDyMm;

@@ -55,20 +55,9 @@ public:
     void print()
     {
         if (m_.CurStage == static_cast<int>(m_.stageBound()) || m_.PrintEveryStage == 1) m_.SectionIndex = kItemRoutingTable;
-        const int peak = LateralPeakStep(m_);
         headings();
-        const int last = LateralLastStep(m_);
         LateralBlocks blocks(pp_, {.offsetMm = 3, .fontMm = FontMm(m_, outlets_, recorded_)}, [this] { header(); });
-        if (last >= 1) {
-            const TimeRowRule rule = TimeRowRule(last, m_.OutputPitchSteps).peak(peak);
-            int number = 0;
-            for (int s : rule.steps()) {
-                ++number;
-                row(blocks, blocks.addRow(), s, number, s == peak);
-                if (s == last || blocks.full()) blocks.flush(s != last);
-            }
-            blocks.finish();
-        }
+        FillLateralStepRows(blocks, m_, [&](int s, int number, bool peak) { row(blocks, blocks.addRow(), s, number, peak); });
         pp_.endSection(pp_.endsReport(kItemRoutingTable));
     }
 

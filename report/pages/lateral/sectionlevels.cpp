@@ -10,7 +10,6 @@
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
 #include "report/pages/lateral/lateralblocks.h"
-#include "report/pages/main/timerows.h"
 #include "report/print/pageprinter.h"
 
 namespace kelvo::report {
@@ -61,20 +60,9 @@ public:
     void print()
     {
         if (m_.CurStage == static_cast<int>(m_.stageBound()) || m_.PrintEveryStage == 1) m_.SectionIndex = kItemSectionLevels;
-        const int peak = LateralPeakStep(m_);
         headings();
-        const int last = LateralLastStep(m_);
         LateralBlocks blocks(pp_, {.offsetMm = kOffsetMm, .fontMm = font_}, [this] { header(); });
-        if (last >= 1) {
-            const TimeRowRule rule = TimeRowRule(last, m_.OutputPitchSteps).peak(peak);
-            int number = 0;
-            for (int s : rule.steps()) {
-                ++number;
-                row(blocks, s, number, s == peak);
-                if (s == last || blocks.full()) blocks.flush(s != last);
-            }
-            blocks.finish();
-        }
+        FillLateralStepRows(blocks, m_, [&](int s, int number, bool peak) { row(blocks, s, number, peak); });
         pp_.endSection(pp_.endsReport(kItemSectionLevels));
     }
 

@@ -26,9 +26,7 @@ void PrintLateralSectionMax(PagePrinter& pp)
 {
     Model& m = pp.model();
     const int st = m.CurStage, p = m.CurPond;
-    m.PrintBlockLines = kBlockLines;
-    if (m.PrintLineNo + kBlockLines > m.LinesPerPage) pp.breakPage(0);
-    else m.PrintLineNo = static_cast<int16_t>(m.PrintLineNo + 2);
+    if (!pp.pageCheck(kBlockLines, 0)) m.PrintLineNo = static_cast<int16_t>(m.PrintLineNo + 2);
     m.PrintText = kHeading;
     pp.prnText({.x = m.PrintLeftMm, .y = m.PrintTopMm + kLineMm * static_cast<float>(m.PrintLineNo), .text = m.PrintText});
     ++m.PrintLineNo;
@@ -52,7 +50,7 @@ void PrintLateralSectionMax(PagePrinter& pp)
         blocks.cell(r, 2) = u + VbFormat(m.CalcSectionDistance.get(st, p, 1, q), "###0.000");
         blocks.cell(r, 3) = u + VbFormat(m.PointLevelMax.get(st, p, q), m.LevelFormat);
         blocks.cell(r, 4) = u + VbFormat(m.PointLevelMaxTime.get(st, p, q), "####0");
-        if (q == n || blocks.full()) blocks.flush(q != n);
+        blocks.itemDone(q == n);
     }
     blocks.finish();
     pp.endSection(pp.endsReport(kItemPeak));

@@ -8,8 +8,8 @@
 #include "core/model/model.h"
 #include "core/vb/vbformat.h"
 #include "report/pages/main/outletsections.h"
+#include "report/pages/main/weircoefficients.h"
 #include "report/print/pageprinter.h"
-#include "report/print/pagetable.h"
 
 namespace kelvo::report {
 namespace {
@@ -29,17 +29,6 @@ constexpr std::array<LegendLine, 5> kLegend = {{{"　  q:単位あたり越流�
 constexpr float kLegendHeightMm = 3.5f;
 constexpr float kLegendGapMm = 10;  // the legend starts this far right of "+β"
 
-// The coefficient table: two heading rows and the rows of the cases ① to ④.
-constexpr int kTableColumns = 7;
-constexpr std::array<std::array<const char*, kTableColumns>, 6> kCoefficientTable = {{
-    {" Case ", " 下流面勾配 ", " 上流面勾配 ", " 越流状態の境界(h2/h1) ", "  完全越流係数  ", " 不完全越流係数 ", " μ/μ' "},
-    {"", "(m2/n2)", "(m1/n1)", " 完全  不完全   潜り ", "(μ)", "(-α/μ)(β/μ)", ""},
-    {"①", "3/5以下", "0～3/4", "     0.6     0.7     ", "0.31+0.23･h1/W", "  0.030  1.018 ", "2.6"},
-    {"②", "1/1付近", "0～3/2", "     0.45    0.8     ", "0.29+0.32･h1/W", "  0.200  1.090 ", "2.6"},
-    {"③", "3/2付近", "0～3/1", "     0.25    0.8     ", "0.28+0.37･h1/W", "  0.124  1.032 ", "2.6"},
-    {"④", "長方形断面", "h1/L<1/2", "     2/3     2/3     ", "0.35", "    -      -   ", "2.6"},
-}};
-constexpr int kHeadingRows = 2, kCaseRows = 4;
 constexpr int kRectangularCase = 4;  // case ④: a rectangular section, no face slopes
 constexpr float kTableIndentMm = 24;
 constexpr float kTableHeightPortraitMm = 3.0f, kTableHeightLandscapeMm = 4.0f;
@@ -90,19 +79,8 @@ void PrintOverflowWeirFormulas(PagePrinter& pp, const FacilitySurvey& survey)
     m.PrintLineNo += 2;
     PrintLine(pp, 14, "台形堰の流量係数");
     float height = m.PaperOrientation == kPaperPortrait ? kTableHeightPortraitMm : kTableHeightLandscapeMm;
-    ClearTableBuffer(m);
+    PrintWeirCoefficientTable(pp, m.PrintLeftMm + kTableIndentMm, height);
     const int weirCase = m.WeirCoefCase(st, p);
-    for (int r = 1; r <= kHeadingRows + kCaseRows; ++r)
-        for (int c = 1; c <= kTableColumns; ++c) {
-            const std::string cell = kCoefficientTable[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
-            const bool underlined = r > kHeadingRows && r - kHeadingRows == weirCase;
-            m.PageText(r, c) = (underlined ? "%U" : "") + cell;
-        }
-    m.TableRuleCount = 2;
-    m.TableRuleRows(1) = kHeadingRows;
-    m.TableRuleRows(2) = kCaseRows;
-    PrintTableBuffer(pp, m.PrintLeftMm + kTableIndentMm, 0, 0, height, 0, 0);
-    m.PrintLineNo += kHeadingRows + kCaseRows;
     if (weirCase != kRectangularCase) {
         PrintNextLine(pp, 14, "下流面勾配 m2/n2=" + VbFormat(m.WeirM2(st, p), "#000") + "/" + VbFormat(m.WeirN2(st, p), "#000") +
                                   "  上流面勾配 m1/n1=" + VbFormat(m.WeirM1(st, p), "#000") + "/" +

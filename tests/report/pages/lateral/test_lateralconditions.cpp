@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,16 @@ void Channel(Model& m)
     m.WeirFroude(1, 1) = 0.5f;
     m.WeirVelocityHeadFactor(1, 1) = 1.1f;
     m.GatePresent(1, 1) = 2;
+}
+
+// A tilting gate tripping at 101.25 m, its table of two rows (the second left at 0).
+void Gate(Model& m)
+{
+    m.GatePresent(1, 1) = 1;
+    m.GateTripLevel(1, 1, 1) = 101.25f;
+    m.GateTableRowCount(1, 1, 1) = 2;
+    m.GateTableLevel(1, 1, 1, 1) = 101;
+    m.GateTableFlow(1, 1, 1, 1) = 3.5;
 }
 
 std::string Dump(const PageBench& bench)
@@ -107,6 +118,23 @@ TEST(LateralConditions, CoefficientCaseAndFaceSlopes)
     }
 }
 
+// A pond with no case chosen (0) underlines no row of the coefficient table, neither a case nor a
+// heading row.
+TEST(LateralConditions, NoCoefficientCaseUnderlinesNoRow)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    SetUpLateralPond(m);
+    Channel(m);
+    m.WeirCoefCase(1, 1) = 0;
+    PrintLateralConditions(bench.printer());
+    std::vector<std::string> under;
+    for (int page = 1; page <= static_cast<int>(bench.canvas().document().pages.size()); ++page)
+        for (const std::string& t : UnderlinedTexts(bench, page)) under.push_back(t);
+    for (const char* cell : {"Case", "下流面勾配", "(m2/n2)", "(m1/n1)", "(μ)", "①", "②", "③", "④", "長方形断面"})
+        EXPECT_EQ(std::count(under.begin(), under.end(), std::string(cell)), 0) << cell;
+}
+
 // The weir's downstream end at the last point: the note, no slope table; otherwise one row a point
 // above it, distances from the weir's end.
 TEST(LateralConditions, SlopeTable)
@@ -132,11 +160,7 @@ TEST(LateralConditions, GateCrestAndAllowableDischarge)
     Model& m = bench.model();
     SetUpLateralPond(m);
     Channel(m);
-    m.GatePresent(1, 1) = 1;
-    m.GateTripLevel(1, 1, 1) = 101.25f;
-    m.GateTableRowCount(1, 1, 1) = 2;
-    m.GateTableLevel(1, 1, 1, 1) = 101;
-    m.GateTableFlow(1, 1, 1, 1) = 3.5;
+    Gate(m);
     m.FlowFormat = "###0.0000";
     PrintLateralConditions(bench.printer());
     const std::string all = Dump(bench);
@@ -145,6 +169,51 @@ TEST(LateralConditions, GateCrestAndAllowableDischarge)
     EXPECT_NE(all.find("    ○下流河川への許容放流量  Qc=25.0000(m"), std::string::npos);
     EXPECT_NE(all.find("河道断面(越流堰下流端-左 越流堰上流端-右)"), std::string::npos);
     EXPECT_NE(all.find("河床敷高="), std::string::npos);
+}
+
+// The two level-flow tables, the channel's start table and the gate's, print the same "No / 水位 Ho
+// / 流量 Qo" rows; the start table stands 9 mm right of the left margin, the gate's 30 mm from the
+// paper's edge, each with its heading above its rows.
+TEST(LateralConditions, LevelFlowTablesRowsAndPlaces)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    SetUpLateralPond(m);
+    Channel(m);
+    Gate(m);
+    m.GateTableLevel(1, 1, 1, 2) = 102.5f;
+    m.GateTableFlow(1, 1, 1, 2) = 1234.5;
+    PrintLateralConditions(bench.printer());
+    const std::vector<PageText> texts = AllTexts(bench);
+    // the tables in print order: the gate block comes first, the channel's start table after it
+    struct Case {
+        const char* table;
+        double noX;  // the " No " heading's left edge (mm): the block's x and half a millimetre
+        std::vector<std::vector<std::string>> rows;
+    } cases[] = {
+        {"gate", 30.0 + 0.5, {{"1", "101.000", "3.500"}, {"2", "102.500", "1234.500"}}},
+        {"start", m.PrintLeftMm + 9.0 + 0.5, {{"1", "100.000", "0.000"}, {"2", "101.000", "10.000"}, {"3", "102.000", "20.000"}}},
+    };
+    constexpr double kPlaceTolMm = 0.2;
+    std::size_t at = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        while (at < texts.size() && texts[at].text.find("水 位 Ho") == std::string::npos) ++at;
+        ASSERT_LT(at + 1, texts.size());
+        ASSERT_GT(at, 0u);
+        EXPECT_EQ(texts[at - 1].text.substr(0, 4), " No ");
+        EXPECT_NEAR(texts[at - 1].x, c.noX, kPlaceTolMm);
+        EXPECT_NE(texts[at + 1].text.find("流 量 Qo"), std::string::npos);
+        // the rows follow the unit row (the "(m)", "(m /s)" texts and the raised "3")
+        std::size_t r = at + 2;
+        while (r < texts.size() && texts[r].text != "1") ++r;
+        for (const auto& row : c.rows)
+            for (const std::string& cell : row) {
+                ASSERT_LT(r, texts.size());
+                EXPECT_EQ(texts[r++].text, cell);
+            }
+        at = r;
+    }
 }
 
 // Compound points: the four extra columns, the UR heading "法面勾配1:UR", the 1.6 mm font on
