@@ -62,6 +62,9 @@ std::string_view NumText(double value, NumTextBuffer& buf);
 // is checked and timed against; the same bytes as NumText.
 std::string_view NumTextGeneral(double value, int digits, NumTextBuffer& buf);
 
+// `n` half-width blanks (the old Space$), none for n below 1.
+inline std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' '); }
+
 // Number text of an Integer or Long (any integer type): plain decimal digits, "-" for negatives.
 template <std::integral T>
     requires(!std::same_as<T, bool>)

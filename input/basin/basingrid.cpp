@@ -38,8 +38,6 @@ constexpr int kGuidelineLastStoredCol = 16;
 constexpr const char* kCoefMask = "0.000";
 constexpr const char* kZoneMask = "0";
 
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
 // --- which table each column shows
 
 struct ColumnSlot {

@@ -7,6 +7,7 @@
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
+#include "core/vb/vbtext.h"
 #include "report/pages/lateral/channelsectionfigure.h"
 #include "report/pages/lateral/lateralblocks.h"
 #include "report/pages/lateral/lateralconditions.h"
@@ -27,8 +28,6 @@ constexpr double kNoCrest = 1000;        // PointCrestLevel where the point has 
 constexpr int kDataDimensions = 1, kDataLevelWidth = 2, kDataLevelWidthPerimeter = 3;
 constexpr const char* kShapeNames[] = {"単断面", "複断面", "座　標"};
 constexpr const char* kFigureCaption = "河道断面(越流堰下流端-左 越流堰上流端-右)";
-
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
 
 std::string PadBytes(std::string s, int bytes)
 {

@@ -6,6 +6,7 @@
 #include "core/model/model.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
+#include "core/vb/vbtext.h"
 #include "report/pages/lateral/lateralblocks.h"
 #include "report/pages/main/weircoefficients.h"
 #include "report/print/pageprinter.h"
@@ -26,8 +27,6 @@ constexpr const char* kSlopeNote =
 constexpr const char* kGateNote =
     "転倒ゲートを設けた場合、河道水位が越流堰天端を越えても、横越流計算を行わず、河道水位が、転倒ゲートの転倒水位と"
     "なったときに堰が転倒して越流堰天端高での横越流計算を行うものとする。(No1は、越流堰下流端の敷高)";
-
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 class WeirConditions {
 public:

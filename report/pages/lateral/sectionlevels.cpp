@@ -9,6 +9,7 @@
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
+#include "core/vb/vbtext.h"
 #include "report/pages/lateral/lateralblocks.h"
 #include "report/print/pageprinter.h"
 
@@ -36,8 +37,6 @@ float FontMm(const Model& m)
     if (m.PaperOrientation == kPaperLandscape) return 3.5f;
     return m.PrinterFontScale == kFontScale11pt ? 2.7f : 2.8f;
 }
-
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
 
 // The list's heading: the title centred in the list's width (never narrower than the title).
 std::string ListHeading(int perRow, int slot)

@@ -6,6 +6,7 @@
 #include "core/model/model.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
+#include "core/vb/vbtext.h"
 #include "report/print/pageprinter.h"
 
 namespace kelvo::report {
@@ -21,8 +22,6 @@ constexpr int kSectionLines = 7;
 constexpr int kArrows = 12;
 constexpr int kFigureLines = 19;
 constexpr int kGapFixed = 20, kGapFree = 27;  // label gap G by StartSectionMode 1 / 2
-
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 }  // namespace
 

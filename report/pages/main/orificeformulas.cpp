@@ -8,6 +8,7 @@
 #include "core/model/model.h"
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
+#include "core/vb/vbtext.h"
 #include "report/pages/main/outletsections.h"
 #include "report/print/pageprinter.h"
 
@@ -58,8 +59,6 @@ constexpr std::array<FormulaLine, 4> kCircleMiddle = {{{12, "○ HL+R＜H＜HL+1
                                                        {12, "○ HL+1.8･R≦Hのとき", Markup::Plain}}};
 
 constexpr int kOrificeLines = 13;  // a block of orifice formulas
-
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 // The x (mm) just after `blanks` blanks and `text` printed at the left edge, less `backMm`.
 float AfterText(const Model& m, int blanks, const std::string& text, float backMm)

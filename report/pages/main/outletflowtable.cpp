@@ -14,6 +14,7 @@
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
+#include "core/vb/vbtext.h"
 #include "report/pages/main/routingtable.h"
 #include "report/pages/main/tableblocks.h"
 #include "report/pages/main/timerows.h"
@@ -39,8 +40,6 @@ constexpr int kTank = 1, kPond = 2;      // result cases of a two-tank pond
 constexpr std::size_t kFlowDecimalsMax = 6;
 constexpr int16_t kMixAllInfiltration = 1, kMixSomeInfiltration = 2;  // OutletMix
 constexpr const char* kUnderline = "%U";
-
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
 
 // One column of a per-outlet table: its heading rows 0..3, the group of the row above it (0 none,
 // or the tank in the two-tank table) and its data cell at step i.

@@ -12,6 +12,7 @@
 #include "core/model/model.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
+#include "core/vb/vbtext.h"
 #include "report/print/pageprinter.h"
 #include "report/print/pagetable.h"
 #include "report/print/printdispatch.h"
@@ -105,7 +106,6 @@ private:
         m_.PrintText = t;
         pp_.prnUnitText({.x = m_.PrintLeftMm, .y = lineY(), .text = m_.PrintText, .height = height});
     }
-    static std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
     int rowsPerBlock(int rows) { return TableRowsPerBlock(m_, rows).rowsPerBlock; }
 
     // Steps 2 to 12 of the section: everything up to the river conditions.

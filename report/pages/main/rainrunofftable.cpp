@@ -10,6 +10,7 @@
 #include "core/model/model.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
+#include "core/vb/vbtext.h"
 #include "report/pages/main/tableblocks.h"
 #include "report/pages/main/timerows.h"
 #include "report/print/pageprinter.h"
@@ -34,8 +35,6 @@ constexpr float kRiverMethodComputed = 1.0f;
 constexpr float kRiverRainOwn = 1.0f, kRiverRainOther = 2.0f;
 constexpr const char* kRainMask = "##0.000";
 constexpr const char* kPeakMark = "%U";
-
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 // The design rows with the step rain, the river runoff and the unit-hydrograph depth beside them.
 struct DesignRowFull : DesignRow {

@@ -11,6 +11,7 @@
 #include "core/model/model.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
+#include "core/vb/vbtext.h"
 #include "report/pages/main/tableblocks.h"
 #include "report/pages/main/timerows.h"
 #include "report/print/pageprinter.h"
@@ -27,8 +28,6 @@ constexpr float kRunoffFormulaIndentMm = 8.0f;
 constexpr int kFullDayHours = 24;
 constexpr double kIntensityRound = 100000, kDepthRound = 1000, kFlowRound = 10000;
 constexpr const char* kRainMask = "##0.000";
-
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 class RiverTables {
 public:

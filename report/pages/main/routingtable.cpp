@@ -11,6 +11,7 @@
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
+#include "core/vb/vbtext.h"
 #include "report/pages/main/tableblocks.h"
 #include "report/pages/main/timerows.h"
 #include "report/print/pageprinter.h"
@@ -50,8 +51,6 @@ std::string Clock(const std::string& label)
 {
     return Pad(label.size() > kClockFrom ? label.substr(kClockFrom, kClockChars) : std::string(), kClockChars);
 }
-
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 enum class Layout { Outlet, NoOutlet, RainModel, DeductModel, StorageModel };
 

@@ -9,6 +9,7 @@
 #include "core/format/formatr.h"
 #include "core/model/model.h"
 #include "core/vb/vbformat.h"
+#include "core/vb/vbtext.h"
 #include "report/print/pageprinter.h"
 #include "report/print/pagetable.h"
 
@@ -29,7 +30,6 @@ constexpr int16_t kCylinderTest = 1, kA15Entered = 2, kTrenchShape = 1;
 constexpr const char* kK = "##0.000";
 constexpr const char* kLength = "#####0.000";
 
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 template <class T>
 std::string F(T x, const char* mask)
 {

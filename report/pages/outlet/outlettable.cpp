@@ -13,6 +13,7 @@
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
+#include "core/vb/vbtext.h"
 #include "report/print/pageprinter.h"
 #include "report/print/pagetable.h"
 
@@ -34,8 +35,6 @@ constexpr float kFontNine = 3.7f, kFontPlain = 3.8f, kFontGuideline = 4.0f;
 constexpr const char* kRaiseNote = "※降雨継続時間内と時間後でオリフィスの高さが変化（静岡県榊野市）";
 constexpr const char* kCircularNote = "※円形断面の場合は､円の中心と断面積を同じくした正方形断面に換算";
 constexpr const char* kSquareRow = "(矩形換算)";
-
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
 
 // F: the mask's text without padding; R: padded on the left to the mask's length; T: F without
 // its trailing zeros.

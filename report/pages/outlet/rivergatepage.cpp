@@ -11,6 +11,7 @@
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
+#include "core/vb/vbtext.h"
 #include "report/print/pageprinter.h"
 #include "report/print/pagetable.h"
 
@@ -31,7 +32,6 @@ constexpr int kHeadingRows = 2;
 constexpr const char* kNoInflow = "(河川から池へ流入しないようにフラップゲート等を設置する)";
 constexpr const char* kRiverBelow = "○ Hr(河川水位)＜HLのとき  河川の影響無しの場合と同じ";
 
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
 std::string In(int n, const std::string& text) { return Blanks(n) + text; }
 
 class RiverGatePage {

@@ -78,7 +78,6 @@ ScaleStep FittingScale(const std::array<ScaleStep, N>& scales, float value, floa
     return scales.back();
 }
 
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 std::string F(double x, const char* mask) { return VbFormat(x, mask); }
 std::string F(float x, const char* mask) { return VbFormat(x, mask); }
 
