@@ -31,13 +31,6 @@ constexpr int kClientWidth = 15300, kClientHeight = 9450;
 constexpr int kFirstPositionRow = 2;  // grid row of position p: p + 2
 constexpr int kKindCol = 3;           // the grid's kind column, edited with the kind list
 
-// The panels' lines (twips).
-constexpr int kFieldTop = 300, kFieldStep = 420, kFieldHeight = 330;
-constexpr int kFieldLabelLeft = 120, kFieldLabelWidth = 3700, kFieldLeft = 3900;
-constexpr int kNumberWidth = 1300, kNameWidth = 1950;
-constexpr int kFieldLabelLift = 30;  // the label stands this much above its box
-constexpr ControlStyle kFieldLabelStyle = {Align::Default, VAlign::Middle, Border::Default, true, Face::Inherit, 8};
-
 std::string JoinList(const std::vector<std::string>& items)
 {
     std::string list;
@@ -46,16 +39,6 @@ std::string JoinList(const std::vector<std::string>& items)
 }
 
 }  // namespace
-
-void AddTwoTankPanelBox(std::vector<ControlRow>& rows, const TwoTankPanelBox& box)
-{
-    const int top = kFieldTop + kFieldStep * box.line;
-    const TwipsPlace labelPlace{kFieldLabelLeft, top - kFieldLabelLift, kFieldLabelWidth, kFieldStep - kFieldLabelLift};
-    rows.push_back(Styled({box.label, ControlKind::Label, box.caption, labelPlace, box.frame}, kFieldLabelStyle));
-    const TwipsPlace boxPlace{kFieldLeft, top, box.name ? kNameWidth : kNumberWidth, kFieldHeight};
-    rows.push_back({box.field, box.name ? ControlKind::NameField : ControlKind::NumericField, "", boxPlace, box.frame,
-                    kAllLayouts, box.tab});
-}
 
 template <class Sheet>
 TwoTankSheetForm<Sheet>::TwoTankSheetForm(Sheet& sheet, Prompt& prompt, const ScreenExit& exit, TwoTankSheetLook look,
