@@ -115,7 +115,7 @@ void BuildControls(FormCore& form, const FormCore::ControlFactory& scrollBar)
 
 TwoTankSheetLook Look()
 {
-    TwoTankSheetLook look{kTankSheetScreen, BuildControls, {}, TankColumnOfKind, kTankRegulatingSheetScreen};
+    TwoTankSheetLook look{kTankSheetScreen, BuildControls, {}, kTankRegulatingSheetScreen};
     for (const TankPanelField& f : TankPanelFields())
         if (f.col == 2) look.names.push_back({f.field, TankNextField(f.field)});
     return look;

@@ -88,7 +88,7 @@ void BuildControls(FormCore& form, const FormCore::ControlFactory& scrollBar)
 
 TwoTankSheetLook Look()
 {
-    TwoTankSheetLook look{kTankRegulatingSheetScreen, BuildControls, {}, PondColumnOfKind, kTwoTankLevelsScreen};
+    TwoTankSheetLook look{kTankRegulatingSheetScreen, BuildControls, {}, kTwoTankLevelsScreen};
     for (const PondPanelField& f : PondPanelFields())
         if (f.col == 2) look.names.push_back({f.field, f.next});
     return look;

@@ -161,9 +161,7 @@ void TwoTankSheetForm<Sheet>::colourGrid()
 {
     const int kind = sheet_.headingKind();
     ColourSintoGrid(grid_, sheet_.position() + kFirstPositionRow, palette().color(QPalette::Button),
-                    [kind, columnOfKind = look_.columnOfKind](int col) {
-                        return col <= kKindCol ? kind >= 0 : columnOfKind(col, kind);
-                    });
+                    [kind](int col) { return col <= kKindCol ? kind >= 0 : TwoTankColumnOfKind(col, kind); });
 }
 
 template <class Sheet>

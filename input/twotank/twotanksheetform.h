@@ -30,8 +30,6 @@ struct TwoTankSheetLook {
     // Builds the window's controls; `scrollBar` makes its ControlKind::Custom row VScroll1.
     std::function<void(FormCore& form, const FormCore::ControlFactory& scrollBar)> build;
     std::vector<TwoTankNameBox> names;
-    // Whether grid column `col` (4..35) belongs to facility kind `kind`: its headings turn green.
-    bool (*columnOfKind)(int col, int kind) = nullptr;
     std::string nextScreen;  // where "次画面" leads
 };
 
