@@ -387,41 +387,17 @@ void DetailedOutletSheetForm::wireSheet()
         if (p.name) control<NameField>(p.field).setByteLimit(kSheetNameBytes);
     onChosen("Combo2", [this](int index) { sheet_.chooseKind(index); });
     onChosen("Combo4", [this](int index) { sheet_.chooseScale(index); });
-    auto& bar = control<QScrollBar>("VScroll1");
-    connect(&bar, &QScrollBar::valueChanged, this, [this](int value) {
-        if (form().running()) return;  // set from code
-        run(kScreenWorkDoing, [this, value] { sheet_.scrolled(value); });
-    });
     OptionGroup& faces = optionGroup({{"Option3", 1}, {"Option4", 2}, {"Option5", 3}, {"Option6", 4}, {"Option7", 5}});
     onChoice(faces, [this](int code) { sheet_.chooseFace(code); });
     onClick("Check1", [this] { sheet_.chooseAddHead(control<QCheckBox>("Check1").isChecked()); });
-    onClick("Command7", [this] { sheet_.showSheet(true); });
-    onClick("Command6", [this] { sheet_.showSheet(false); });
-    onClick("CopyPage", [this] {
-        QtTextMetrics metrics;
-        report::RecordingCanvas canvas(metrics);
-        sheet_.drawSheetPage(canvas);
-        CopyPageToClipboard(canvas.document(), 1);
-    });
 }
 
 void DetailedOutletSheetForm::wireButtons()
 {
     onRoute("Command21", kLevelTableScreen, [this] { return sheet_.next(); });
-    onRoute("Command20", [this] { return sheet_.back(); }, [this] { return sheet_.back(); });
-    onRoute("Command1", [this] { return sheet_.first(); }, [this] { return sheet_.first(); });
-    onRoute("Command4", [this] { return sheet_.menu(); }, [this] { return sheet_.menu(); });
     onRoute("Command3", kSintoInletToolScreen, [this] { return sheet_.inletTool(); });
     onRoute("Command5", kSintoInfilToolScreen, [this] { return sheet_.sintoTool(); });
-    auto rowCommand = [this](void (DetailedOutletSheet::*command)()) {
-        return [this, command] {
-            (sheet_.*command)();
-            markStored();
-        };
-    };
-    onClick("Command8", rowCommand(&DetailedOutletSheet::insertRow));
-    onClick("Command9", rowCommand(&DetailedOutletSheet::deleteRow));
-    onClick("Command10", rowCommand(&DetailedOutletSheet::clearValues));
+    WireSintoSheetControls(form(), sheet_);
 }
 
 // The cells a paste wrote, as one block from its top-left cell; a clipboard block larger than what

@@ -123,37 +123,13 @@ void TwoTankSheetForm<Sheet>::wireSheet()
     for (const char* combo : {"Combo2", "Combo4"}) swallowEnter(combo);
     onChosen("Combo2", [this](int index) { sheet_.chooseKind(index); });
     onChosen("Combo4", [this](int index) { sheet_.chooseScale(index); });
-    auto& bar = control<QScrollBar>("VScroll1");
-    connect(&bar, &QScrollBar::valueChanged, this, [this](int value) {
-        if (form().running()) return;  // set from code
-        run(kScreenWorkDoing, [this, value] { sheet_.scrolled(value); });
-    });
-    onClick("Command7", [this] { sheet_.showSheet(true); });
-    onClick("Command6", [this] { sheet_.showSheet(false); });
-    onClick("CopyPage", [this] {
-        QtTextMetrics metrics;
-        report::RecordingCanvas canvas(metrics);
-        sheet_.drawSheetPage(canvas);
-        CopyPageToClipboard(canvas.document(), 1);
-    });
 }
 
 template <class Sheet>
 void TwoTankSheetForm<Sheet>::wireButtons()
 {
     onRoute("Command21", look_.nextScreen, [this] { return sheet_.next(); });
-    onRoute("Command20", [this] { return sheet_.back(); }, [this] { return sheet_.back(); });
-    onRoute("Command1", [this] { return sheet_.first(); }, [this] { return sheet_.first(); });
-    onRoute("Command4", [this] { return sheet_.menu(); }, [this] { return sheet_.menu(); });
-    auto rowCommand = [this](void (Sheet::*command)()) {
-        return [this, command] {
-            (sheet_.*command)();
-            markStored();
-        };
-    };
-    onClick("Command8", rowCommand(&Sheet::insertRow));
-    onClick("Command9", rowCommand(&Sheet::deleteRow));
-    onClick("Command10", rowCommand(&Sheet::clearValues));
+    WireSintoSheetControls(form(), sheet_);
 }
 
 template <class Sheet>
