@@ -122,18 +122,8 @@ FieldRows TankOutletSheet::fields()
                 std::string(range->message));
         }
         // The value of the shown facility's column; a store only of a text changed since it was shown.
-        auto slotNow = [this] { return TankSheetSlot(m_, slot_, kTankSheetTank); };
-        auto get = [slotNow, col]() -> double {
-            const SheetSlot s = slotNow();
-            switch (SintoColumns()[U(col)].table) {
-            case SintoTable::Sill: return s.sill;
-            case SintoTable::BL: return s.bl;
-            case SintoTable::DL: return s.dl;
-            case SintoTable::M2: return s.m2;
-            case SintoTable::C1: return s.c1;
-            case SintoTable::C2: return s.c2;
-            default: return 0.0;
-            }
+        auto get = [this, col]() -> double {
+            return SheetColumnNumber(TankSheetSlot(m_, slot_, kTankSheetTank), col);
         };
         const bool isDouble = col == 1 || col == 8;
         auto set = [this, col](double v) { TankStoreNumber(m_, pos_, col, v); };
