@@ -35,12 +35,6 @@ std::string CellText(const SheetSlot& s, int col, int k)
 // Whether a 64-bit level equals the crest when both are taken as singles.
 bool SameAsCrest(double level, float crest) { return static_cast<float>(level) == crest; }
 
-// A number read from a cell or a pasted text by the leading-number rule; 0 for none that is finite.
-double ReadNumber(std::string_view text)
-{
-    const double v = Val(text);
-    return std::isfinite(v) ? v : 0.0;
-}
 
 // The range a cell of column `col` keeps for kind `kind`, with the message that refuses a value
 // outside it; nullptr where the sheet keeps no range (the sill has its own).
@@ -234,6 +228,12 @@ bool TwoTankColumnOfKind(int col, int kind)
     return SintoColumnOfKind(col, kind);
 }
 
+double ReadTwoTankNumber(std::string_view text)
+{
+    const double v = Val(text);
+    return std::isfinite(v) ? v : 0.0;
+}
+
 void ClearFormerOverflowWeir(SheetSlot s, float crest)
 {
     if (s.kind != kOutletTankWeir && s.name != kTankOverflowName) return;
@@ -339,7 +339,7 @@ TankCommit TankCommitCell(Model& m, int pos, int col, std::string_view text, int
         out.message = TankChooseKindInGrid(m, pos, kindListIndex);
         out.stored = !out.message;
     } else {
-        const double v = ReadNumber(text);
+        const double v = ReadTwoTankNumber(text);
         if (col == 1) {
             if (kTankSillRange.holds(v)) {
                 s.sill = v;
@@ -435,7 +435,7 @@ bool TankPasteCell(Model& m, int pos, int col, std::string_view text)
             if (kinds[i].text == text) return !TankChooseKindInGrid(m, pos, static_cast<int>(i)).has_value();
         return false;
     }
-    StoreSheetColumn(s, col, ReadNumber(text));
+    StoreSheetColumn(s, col, ReadTwoTankNumber(text));
     return true;
 }
 

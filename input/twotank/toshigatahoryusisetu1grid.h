@@ -91,6 +91,10 @@ std::string_view TwoTankColumnHeading(int col);
 // large facility's faces: on this sheet from its LenN, on the regulating pond's from OutletInfilPos).
 bool TwoTankColumnOfKind(int col, int kind);
 
+// A number typed or pasted into a cell of either two-tank sheet, by the leading-number rule; 0 for
+// a text that gives none that is finite.
+double ReadTwoTankNumber(std::string_view text);
+
 // The overflow weir on both two-tank sheets. A slot that was the overflow weir (kind 13 or the name
 // "越流堰") gives up the weir's values: kind 13 becomes the raised orifice, the name is emptied and a
 // sill equal to the crest `crest` (both taken as singles) is cleared; a facility merely set at the

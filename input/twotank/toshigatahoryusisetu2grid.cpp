@@ -28,12 +28,6 @@ bool OrificeOrPump(int kind)
     return kind == kOutletRaisedOrifice || kind == kOutletRectOrifice || kind == kOutletCircOrifice || kind == kOutletPump;
 }
 
-// A number read from a cell or a pasted text by the leading-number rule; 0 for none that is finite.
-double ReadNumber(std::string_view text)
-{
-    const double v = Val(text);
-    return std::isfinite(v) ? v : 0.0;
-}
 
 // The text of column `col` (4..35) of a slot of kind `k`.
 std::string CellText(Model& m, int slot, const SheetSlot& s, int col, int k)
@@ -268,7 +262,7 @@ PondCommit PondCommitCell(Model& m, int pos, int col, std::string_view text, int
             if (out.stored) kindIndex = *index;
         }
     } else {
-        const double v = ReadNumber(text);
+        const double v = ReadTwoTankNumber(text);
         if (col == 1) {
             if (kOutletSillRange.holds(v)) {
                 s.sill = v;
@@ -360,7 +354,7 @@ bool PondPasteCell(Model& m, int pos, int col, std::string_view text)
         const auto index = IndexOfCaption(m, text);
         return index && !PondChooseKindInGrid(m, pos, *index).has_value();
     }
-    StoreSheetColumn(s, col, ReadNumber(text));
+    StoreSheetColumn(s, col, ReadTwoTankNumber(text));
     return true;
 }
 
