@@ -39,9 +39,12 @@
 #include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
+#include "tests/input/twotank/sheetgridsteps.h"
 
 namespace kelvo::gui {
 namespace {
+
+using sheetgrid::Edit;
 
 using windowtest::Window;
 
@@ -60,17 +63,6 @@ void WriteOnePondProject(const std::string& path, const std::string& folder, Pro
     w.InputCaptionHead = "厳密解法データ入力";
     std::string p = path;
     ASSERT_TRUE(ProjectWrite(w, p, prompt).ok);
-}
-
-// Writes `text` into cell (row, col) of a grid edited in its own cells, as its editor does when the
-// edit ends (a kind from the drop-down list included).
-void Edit(FlexGrid& grid, int row, int col, const char* text)
-{
-    grid.setRow(row);
-    grid.setCol(col);
-    grid.setTextMatrix(row, col, QString::fromUtf8(text));
-    QMetaObject::invokeMethod(&grid, "afterEdit", Q_ARG(int, row), Q_ARG(int, col));
-    ScreenHarness::settle();
 }
 
 // The two-tank pond of the core's fixture, with what the sheets give where they cannot hold the

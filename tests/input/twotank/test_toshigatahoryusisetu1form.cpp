@@ -23,31 +23,18 @@
 #include "input/twotank/toshigatahoryusisetu1form.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
+#include "tests/input/twotank/sheetgridsteps.h"
 
 namespace kelvo::gui {
 namespace {
+
+using sheetgrid::Click;
+using sheetgrid::Edit;
 
 void TwoTankPond(Model& m)
 {
     fixture::EnteredPond(m, 1, 9);
     m.WeirCrest(1, 1) = 10.5f;
-}
-
-void Click(FlexGrid& grid, int row, int col)
-{
-    grid.setRow(row);
-    grid.setCol(col);
-    QMetaObject::invokeMethod(&grid, "clicked");
-    ScreenHarness::settle();
-}
-
-void Edit(FlexGrid& grid, int row, int col, const char* text)
-{
-    grid.setRow(row);
-    grid.setCol(col);
-    grid.setTextMatrix(row, col, QString::fromUtf8(text));
-    QMetaObject::invokeMethod(&grid, "afterEdit", Q_ARG(int, row), Q_ARG(int, col));
-    ScreenHarness::settle();
 }
 
 TEST(TankOutletSheetWindow, LaysOutWholeForEveryKindItOffers)

@@ -20,9 +20,13 @@
 #include "input/twotank/toshigatahoryusisetu2form.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
+#include "tests/input/twotank/sheetgridsteps.h"
 
 namespace kelvo::gui {
 namespace {
+
+using sheetgrid::Click;
+using sheetgrid::Edit;
 
 constexpr float kCrest = 10.5f;  // m, the overflow weir's crest
 
@@ -32,23 +36,6 @@ void TwoTankPond(Model& m)
     m.PondKind(1, 1) = kPondKindTwoTank;
     m.WeirCrest(1, 1) = kCrest;
     m.TankOutletSill(1, 1, 1, 1) = 9.0;
-}
-
-void Click(FlexGrid& grid, int row, int col)
-{
-    grid.setRow(row);
-    grid.setCol(col);
-    QMetaObject::invokeMethod(&grid, "clicked");
-    ScreenHarness::settle();
-}
-
-void Edit(FlexGrid& grid, int row, int col, const char* text)
-{
-    grid.setRow(row);
-    grid.setCol(col);
-    grid.setTextMatrix(row, col, QString::fromUtf8(text));
-    QMetaObject::invokeMethod(&grid, "afterEdit", Q_ARG(int, row), Q_ARG(int, col));
-    ScreenHarness::settle();
 }
 
 // Saves a picture of the screen when KELVO_SCREEN_PICTURES names a folder (to look at it).
