@@ -35,6 +35,13 @@ std::string JoinList(const std::vector<std::string>& items)
 
 }  // namespace
 
+void ShowSintoMieFrame(ScreenState& state, const Model& m, int kind)
+{
+    if (kind != kOutletRectOrifice) return;
+    state.show("Frame1", m.MieFlowFormula == 1);
+    state.setText("Label61", std::string(m.MieFlowFormula == 1 ? kSintoC1MieCaption : kSintoC1Caption));
+}
+
 const std::array<SintoKindFrame, kSintoKindCount>& SintoKindFrames()
 {
     static const std::array<SintoKindFrame, kSintoKindCount> frames = {{
@@ -249,11 +256,7 @@ void DetailedOutletSheet::printerprint()
     const int k = m_.OutletShape(st, p, slot_, sec);
     if (k < 0 || k >= kSintoKindCount) return;
     state_.show(SintoKindFrames()[static_cast<std::size_t>(k)].name);
-    if (k == kOutletRectOrifice) {
-        state_.show("Frame1", m_.MieFlowFormula == 1);
-        state_.setText("Label61", m_.MieFlowFormula == 1 ? "C1(C1=9又はC1=9.9)"
-                                                          : "オリフィスの流量係数(C1)                一般にC1=0.6");
-    }
+    ShowSintoMieFrame(state_, m_, k);
     if (k == kOutletCircOrifice && (m_.CircularOrificeCalc == 1 || m_.CircularOrificeCalc == 2))
         state_.setText("Label64", std::string(m_.CircularOrificeCalc == 2 ? kSintoC2Small : kSintoC2Weir));
     const bool infil = k == kOutletTrench || (k >= kOutletInfilPond && k <= kOutletLargeInfil);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/model/model.h"
@@ -46,6 +47,15 @@ struct SintoKindFrame {
     const char* caption;
 };
 const std::array<SintoKindFrame, kSintoKindCount>& SintoKindFrames();
+
+// The rectangular orifice's C1 caption (Label61): the 三重県 codes under that flow formula, else the
+// coefficient's usual value.
+inline constexpr std::string_view kSintoC1MieCaption = "C1(C1=9又はC1=9.9)";
+inline constexpr std::string_view kSintoC1Caption = "オリフィスの流量係数(C1)                一般にC1=0.6";
+// The 三重県 frame (Frame1) and the C1 caption (Label61) of an individual-input sheet showing a
+// facility of kind `kind`: for a rectangular orifice the frame is shown only under the 三重県 flow
+// formula (MieFlowFormula 1) and the caption follows it; any other kind leaves both as they are.
+void ShowSintoMieFrame(ScreenState& state, const Model& m, int kind);
 
 // A cell of the grid (grid rows and columns, headings included).
 struct SintoCell {

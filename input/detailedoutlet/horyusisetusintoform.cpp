@@ -29,6 +29,7 @@
 #include "gui/print/pagepainter.h"
 #include "gui/print/qtmetrics.h"
 #include "gui/scrollpicture.h"
+#include "input/detailedoutlet/sheetlook.h"
 #include "input/detailedoutlet/sheetpage.h"
 #include "gui/twips.h"
 
@@ -36,106 +37,86 @@ namespace kelvo::gui {
 
 namespace {
 
-constexpr int kLabelHeight = 240;
-constexpr int kComboHeight = 300;
-constexpr int kButtonHeight = 420;
-constexpr int kOptionHeight = 270;
-constexpr int kButtonTop = 8880;
-constexpr int kGridLeft = 600, kGridTop = 1320, kGridWidth = 14100, kGridHeight = 3080;
 constexpr int kSintoGridRowHeight = 300;
-constexpr TwipsPlace kLabel2Network{600, 720, 3300, kLabelHeight}, kLabel2Lateral{3240, 720, 3300, kLabelHeight};
-constexpr TwipsPlace kCombo3Network{3960, 690, 700, kComboHeight}, kCombo3Lateral{6600, 690, 700, kComboHeight};
-// The individual-input sheet and its parts (twips within Frame3).
-constexpr TwipsPlace kSheetPlace{300, 4800, 14700, 3900};
-constexpr TwipsPlace kKindFramePlace{5460, 120, 6000, 3750};
-constexpr int kSideLeft = 11520, kSideWidth = 3060;
-constexpr int kFieldTop = 300, kFieldStep = 420, kFieldHeight = 330;
-constexpr int kFieldLabelLeft = 120, kFieldLabelWidth = 3700, kFieldLeft = 3900;
-constexpr int kNumberWidth = 1300, kNameWidth = 1950;
+constexpr TwipsPlace kLabel2Network{600, 720, 3300, kSheetLabelHeight}, kLabel2Lateral{3240, 720, 3300, kSheetLabelHeight};
+constexpr TwipsPlace kCombo3Network{3960, 690, 700, kSheetComboHeight}, kCombo3Lateral{6600, 690, 700, kSheetComboHeight};
 // Tab order: the grid, the choices and counts, the boxes of the kind frames in their order, the
 // influence coefficients, then the chain's buttons.
 constexpr int kFirstFieldTab = 10, kLastFieldTab = 200;
 
-constexpr ControlStyle kRowMarkStyle = {Align::Centre, VAlign::Middle, Border::Single, false, Face::Inherit, 0, false,
-                                        kNoColour, static_cast<std::uint32_t>(kSintoRowMark)};
-constexpr ControlStyle kGreenSample = {.back = PaletteRgb(kPaletteLightGreen)};
 constexpr ControlStyle kSectionBox = {Align::Centre, VAlign::Middle, Border::Single, false, Face::Inherit, 0, false,
                                       kNoColour, PaletteRgb(kPaletteBrightWhite)};
-// The captions beside the boxes: a long one goes on at a second line in a smaller font.
-constexpr ControlStyle kFieldLabelStyle = {Align::Default, VAlign::Middle, Border::Default, true, Face::Inherit, 8};
-constexpr ControlStyle kSketchStyle = {Align::Centre, VAlign::Middle, Border::Single, true, Face::Inherit, 0, false,
-                                       kNoColour, PaletteRgb(kPaletteBrightWhite)};
 
 constexpr ControlRow kControls[] = {
-    {"Label1", ControlKind::Label, "", {600, 180, 8000, kLabelHeight}},
+    {"Label1", ControlKind::Label, "", {600, 180, 8000, kSheetLabelHeight}},
     // the counts (network) or the choice of outflow facilities (lateral)
-    {"Label35", ControlKind::Label, "放流施設", {480, 720, 800, kLabelHeight}},
+    {"Label35", ControlKind::Label, "放流施設", {480, 720, 800, kSheetLabelHeight}},
     {"Frame2", ControlKind::Frame, "", {1320, 540, 1800, 450}},
-    {"Option1", ControlKind::OptionButton, "あり", {120, 150, 750, kOptionHeight}, "Frame2", kAllLayouts, 1},
-    {"Option2", ControlKind::OptionButton, "なし", {900, 150, 750, kOptionHeight}, "Frame2", kAllLayouts, 2},
+    {"Option1", ControlKind::OptionButton, "あり", {120, 150, 750, kSheetOptionHeight}, "Frame2", kAllLayouts, 1},
+    {"Option2", ControlKind::OptionButton, "なし", {900, 150, 750, kSheetOptionHeight}, "Frame2", kAllLayouts, 2},
     {"Label2", ControlKind::Label, "放流施設数(1～10､含同敷高施設)", kLabel2Network},
     {"Combo3", ControlKind::ComboBox, "", kCombo3Network, "", kAllLayouts, 3},
-    {"Label3", ControlKind::Label, "放流施設断面仮定数(1～5)", {4800, 720, 2700, kLabelHeight}},
-    {"Combo1", ControlKind::ComboBox, "", {7560, 690, 700, kComboHeight}, "", kAllLayouts, 4},
-    {"Label12", ControlKind::Label, "仮定断面", {600, 1020, 900, kLabelHeight}},
+    {"Label3", ControlKind::Label, "放流施設断面仮定数(1～5)", {4800, 720, 2700, kSheetLabelHeight}},
+    {"Combo1", ControlKind::ComboBox, "", {7560, 690, 700, kSheetComboHeight}, "", kAllLayouts, 4},
+    {"Label12", ControlKind::Label, "仮定断面", {600, 1020, 900, kSheetLabelHeight}},
     Styled({"Label7", ControlKind::Label, "１", {1560, 1020, 255, 255}}, kSectionBox),
     Styled({"Label8", ControlKind::Label, "２", {1920, 1020, 255, 255}}, kSectionBox),
     Styled({"Label9", ControlKind::Label, "３", {2280, 1020, 255, 255}}, kSectionBox),
     Styled({"Label10", ControlKind::Label, "４", {2640, 1020, 255, 255}}, kSectionBox),
     Styled({"Label11", ControlKind::Label, "５", {3000, 1020, 255, 255}}, kSectionBox),
-    Styled({"Label43", ControlKind::Label, "", {3840, 1020, 120, kLabelHeight}}, kGreenSample),
-    {"Label44", ControlKind::Label, "部分を入力のこと", {3990, 1020, 1700, kLabelHeight}},
-    {"Label18", ControlKind::Label, "施設の種類･呑口形状を選択したら別セルをクリック", {5760, 1020, 4980, kLabelHeight}},
+    Styled({"Label43", ControlKind::Label, "", {3840, 1020, 120, kSheetLabelHeight}}, kSheetGreenSample),
+    {"Label44", ControlKind::Label, "部分を入力のこと", {3990, 1020, 1700, kSheetLabelHeight}},
+    {"Label18", ControlKind::Label, "施設の種類･呑口形状を選択したら別セルをクリック", {5760, 1020, 4980, kSheetLabelHeight}},
     {"Command8", ControlKind::CommandButton, "一行追加", {10800, 660, 1100, 380}},
     {"Command9", ControlKind::CommandButton, "一行削除", {11960, 660, 1100, 380}},
     {"Command10", ControlKind::CommandButton, "数値消去", {13120, 660, 1100, 380}},
     // the grid, edited in its own cells
-    {"fa", ControlKind::Grid, "", {kGridLeft, kGridTop, kGridWidth, kGridHeight}, "", kAllLayouts, 0},
+    {"fa", ControlKind::Grid, "", kSheetGridPlace, "", kAllLayouts, 0},
     {"Command7", ControlKind::CommandButton, "個別入力   シート表示", {12300, 4440, 2400, 330}},
     // the individual-input sheet
     {"Frame3", ControlKind::Frame, "", kSheetPlace},
-    {"Label5", ControlKind::Label, "個別入力シート", {120, 240, 1500, kLabelHeight}, "Frame3"},
-    Styled({"Label54", ControlKind::Label, "No1", {1680, 240, 600, kLabelHeight}, "Frame3"}, kRowMarkStyle),
+    {"Label5", ControlKind::Label, "個別入力シート", {120, 240, 1500, kSheetLabelHeight}, "Frame3"},
+    Styled({"Label54", ControlKind::Label, "No1", {1680, 240, 600, kSheetLabelHeight}, "Frame3"}, kSheetRowMarkStyle),
     {"VScroll1", ControlKind::Custom, "", {2340, 180, 255, 360}, "Frame3"},
-    {"Combo4", ControlKind::ComboBox, "", {2700, 210, 800, kComboHeight}, "Frame3"},
+    {"Combo4", ControlKind::ComboBox, "", {2700, 210, 800, kSheetComboHeight}, "Frame3"},
     {"CopyPage", ControlKind::CommandButton, "頁コピー", {3600, 190, 900, 340}, "Frame3"},
     {"Command6", ControlKind::CommandButton, "閉じる", {4560, 190, 760, 340}, "Frame3"},
-    {"Combo2", ControlKind::ComboBox, "", {120, 620, 5300, kComboHeight}, "Frame3"},
-    Styled({"Printer1", ControlKind::ScrollPicture, "", {120, 1020, kSheetPictureWidthTw, kSheetPictureHeightTw}, "Frame3"},
-           kSketchStyle),
+    {"Combo2", ControlKind::ComboBox, "", {120, 620, 5300, kSheetComboHeight}, "Frame3"},
+    Styled({"Printer1", ControlKind::ScrollPicture, "", kSheetSketchPlace, "Frame3"},
+           kSheetSketchStyle),
     // the frames shared by the infiltration kinds, and the 三重県 frame of the rectangular orifice
-    {"Frame21", ControlKind::Frame, "浸透部分", {kSideLeft, 120, kSideWidth, 1380}, "Frame3"},
-    {"Option3", ControlKind::OptionButton, "全側面底面", {120, 300, 1400, kOptionHeight}, "Frame21"},
-    {"Option4", ControlKind::OptionButton, "底面", {1560, 300, 1400, kOptionHeight}, "Frame21"},
-    {"Option5", ControlKind::OptionButton, "全側面", {120, 630, 1400, kOptionHeight}, "Frame21"},
-    {"Option6", ControlKind::OptionButton, "片側面底面", {1560, 630, 1400, kOptionHeight}, "Frame21"},
-    {"Option7", ControlKind::OptionButton, "片側面", {120, 960, 1400, kOptionHeight}, "Frame21"},
-    {"Frame20", ControlKind::Frame, "付加水圧", {kSideLeft, 1560, kSideWidth, 660}, "Frame3"},
-    {"Check1", ControlKind::CheckBox, "考慮する", {120, 300, 1500, kOptionHeight}, "Frame20"},
-    {"Frame19", ControlKind::Frame, "影響係数", {kSideLeft, 2280, kSideWidth, 1100}, "Frame3"},
-    {"LabelCw", ControlKind::Label, "地下水位", {120, 345, 1200, kLabelHeight}, "Frame19"},
-    {"Text76", ControlKind::NumericField, "", {1500, 300, 1300, kFieldHeight}, "Frame19", kAllLayouts, kLastFieldTab + 1},
-    {"LabelCm", ControlKind::Label, "目づまり", {120, 735, 1200, kLabelHeight}, "Frame19"},
-    {"Text77", ControlKind::NumericField, "", {1500, 690, 1300, kFieldHeight}, "Frame19", kAllLayouts, kLastFieldTab + 2},
-    {"Frame1", ControlKind::Frame, "三重県技術基準対応", {kSideLeft, 120, kSideWidth, 1750}, "Frame3"},
-    {"Label55", ControlKind::Label, "(放流口が圧力水状態", {120, 300, 2800, kLabelHeight}, "Frame1"},
-    {"Label56", ControlKind::Label, "  時流量公式)", {120, 570, 2800, kLabelHeight}, "Frame1"},
-    {"Label57", ControlKind::Label, "9.0 ｢hi/aによりC1が変化｣", {120, 840, 2800, kLabelHeight}, "Frame1"},
-    {"Label58", ControlKind::Label, "9.9 ｢C1=0.85固定｣", {120, 1110, 2800, kLabelHeight}, "Frame1"},
-    {"Label59", ControlKind::Label, "開水路状態時    C1=0.6固定", {120, 1380, 2800, kLabelHeight}, "Frame1"},
+    {"Frame21", ControlKind::Frame, "浸透部分", {kSheetSideLeft, 120, kSheetSideWidth, 1380}, "Frame3"},
+    {"Option3", ControlKind::OptionButton, "全側面底面", {120, 300, 1400, kSheetOptionHeight}, "Frame21"},
+    {"Option4", ControlKind::OptionButton, "底面", {1560, 300, 1400, kSheetOptionHeight}, "Frame21"},
+    {"Option5", ControlKind::OptionButton, "全側面", {120, 630, 1400, kSheetOptionHeight}, "Frame21"},
+    {"Option6", ControlKind::OptionButton, "片側面底面", {1560, 630, 1400, kSheetOptionHeight}, "Frame21"},
+    {"Option7", ControlKind::OptionButton, "片側面", {120, 960, 1400, kSheetOptionHeight}, "Frame21"},
+    {"Frame20", ControlKind::Frame, "付加水圧", {kSheetSideLeft, 1560, kSheetSideWidth, 660}, "Frame3"},
+    {"Check1", ControlKind::CheckBox, "考慮する", {120, 300, 1500, kSheetOptionHeight}, "Frame20"},
+    {"Frame19", ControlKind::Frame, "影響係数", {kSheetSideLeft, 2280, kSheetSideWidth, 1100}, "Frame3"},
+    {"LabelCw", ControlKind::Label, "地下水位", {120, 345, 1200, kSheetLabelHeight}, "Frame19"},
+    {"Text76", ControlKind::NumericField, "", {1500, 300, 1300, kSheetFieldHeight}, "Frame19", kAllLayouts, kLastFieldTab + 1},
+    {"LabelCm", ControlKind::Label, "目づまり", {120, 735, 1200, kSheetLabelHeight}, "Frame19"},
+    {"Text77", ControlKind::NumericField, "", {1500, 690, 1300, kSheetFieldHeight}, "Frame19", kAllLayouts, kLastFieldTab + 2},
+    {"Frame1", ControlKind::Frame, "三重県技術基準対応", {kSheetSideLeft, 120, kSheetSideWidth, 1750}, "Frame3"},
+    {"Label55", ControlKind::Label, "(放流口が圧力水状態", {120, 300, 2800, kSheetLabelHeight}, "Frame1"},
+    {"Label56", ControlKind::Label, "  時流量公式)", {120, 570, 2800, kSheetLabelHeight}, "Frame1"},
+    {"Label57", ControlKind::Label, "9.0 ｢hi/aによりC1が変化｣", {120, 840, 2800, kSheetLabelHeight}, "Frame1"},
+    {"Label58", ControlKind::Label, "9.9 ｢C1=0.85固定｣", {120, 1110, 2800, kSheetLabelHeight}, "Frame1"},
+    {"Label59", ControlKind::Label, "開水路状態時    C1=0.6固定", {120, 1380, 2800, kSheetLabelHeight}, "Frame1"},
     // the tools and the chain's buttons
-    {"Command3", ControlKind::CommandButton, "呑口断面概略計算", {120, kButtonTop, 1900, kButtonHeight}},
-    {"Label34", ControlKind::Label, "", {2100, 8820, 1100, kLabelHeight}},
-    {"Label36", ControlKind::Label, "", {2100, 9090, 1100, kLabelHeight}},
-    {"Command5", ControlKind::CommandButton, "浸透量計算 (m3/s)", {3300, kButtonTop, 1800, kButtonHeight}},
-    {"Label37", ControlKind::Label, "", {5160, 8970, 820, kLabelHeight}},
+    {"Command3", ControlKind::CommandButton, "呑口断面概略計算", {120, kSheetButtonTop, 1900, kSheetButtonHeight}},
+    {"Label34", ControlKind::Label, "", {2100, 8820, 1100, kSheetLabelHeight}},
+    {"Label36", ControlKind::Label, "", {2100, 9090, 1100, kSheetLabelHeight}},
+    {"Command5", ControlKind::CommandButton, "浸透量計算 (m3/s)", {3300, kSheetButtonTop, 1800, kSheetButtonHeight}},
+    {"Label37", ControlKind::Label, "", {5160, 8970, 820, kSheetLabelHeight}},
     {"Frame18", ControlKind::Frame, "円形オリフィス使用時の計算", {6030, 8760, 4710, 660}},
-    {"Option31", ControlKind::OptionButton, "矩形断面に換算して計算", {120, 300, 2700, kOptionHeight}, "Frame18"},
-    {"Option32", ControlKind::OptionButton, "円形断面で計算", {2880, 300, 1740, kOptionHeight}, "Frame18"},
-    {"Command1", ControlKind::CommandButton, "当初", {10800, kButtonTop, 1000, kButtonHeight}, "", kAllLayouts, kLastFieldTab + 6},
-    {"Command4", ControlKind::CommandButton, "ﾒﾆｭｰ", {11880, kButtonTop, 1000, kButtonHeight}, "", kAllLayouts, kLastFieldTab + 5},
-    {"Command20", ControlKind::CommandButton, "前画面", {12960, kButtonTop, 1000, kButtonHeight}, "", kAllLayouts, kLastFieldTab + 4},
-    {"Command21", ControlKind::CommandButton, "次画面", {14040, kButtonTop, 1100, kButtonHeight}, "", kAllLayouts, kLastFieldTab + 3},
+    {"Option31", ControlKind::OptionButton, "矩形断面に換算して計算", {120, 300, 2700, kSheetOptionHeight}, "Frame18"},
+    {"Option32", ControlKind::OptionButton, "円形断面で計算", {2880, 300, 1740, kSheetOptionHeight}, "Frame18"},
+    {"Command1", ControlKind::CommandButton, "当初", {10800, kSheetButtonTop, 1000, kSheetButtonHeight}, "", kAllLayouts, kLastFieldTab + 6},
+    {"Command4", ControlKind::CommandButton, "ﾒﾆｭｰ", {11880, kSheetButtonTop, 1000, kSheetButtonHeight}, "", kAllLayouts, kLastFieldTab + 5},
+    {"Command20", ControlKind::CommandButton, "前画面", {12960, kSheetButtonTop, 1000, kSheetButtonHeight}, "", kAllLayouts, kLastFieldTab + 4},
+    {"Command21", ControlKind::CommandButton, "次画面", {14040, kSheetButtonTop, 1100, kSheetButtonHeight}, "", kAllLayouts, kLastFieldTab + 3},
 };
 
 // One box of a kind's frame with the caption beside it.
@@ -244,13 +225,7 @@ std::vector<ControlRow> SheetRows()
         for (const FieldPlace& p : kFields) {
             const int tab = kFirstFieldTab + static_cast<int>(&p - kFields);
             if (p.kind != k) continue;
-            const int top = kFieldTop + kFieldStep * line++;
-            rows.push_back(Styled({p.label, ControlKind::Label, p.caption,
-                                   {kFieldLabelLeft, top - 30, kFieldLabelWidth, kFieldStep - 30}, f.name},
-                                  kFieldLabelStyle));
-            rows.push_back({p.field, p.name ? ControlKind::NameField : ControlKind::NumericField, "",
-                            {kFieldLeft, top, p.name ? kNameWidth : kNumberWidth, kFieldHeight}, f.name, kAllLayouts,
-                            tab, SheetTooltip(p.field)});
+            AddSheetPanelBox(rows, {f.name, line++, p.label, p.caption, p.field, p.name, tab, SheetTooltip(p.field)});
         }
     }
     return rows;
@@ -412,41 +387,17 @@ void DetailedOutletSheetForm::wireSheet()
         if (p.name) control<NameField>(p.field).setByteLimit(kSheetNameBytes);
     onChosen("Combo2", [this](int index) { sheet_.chooseKind(index); });
     onChosen("Combo4", [this](int index) { sheet_.chooseScale(index); });
-    auto& bar = control<QScrollBar>("VScroll1");
-    connect(&bar, &QScrollBar::valueChanged, this, [this](int value) {
-        if (form().running()) return;  // set from code
-        run(kScreenWorkDoing, [this, value] { sheet_.scrolled(value); });
-    });
     OptionGroup& faces = optionGroup({{"Option3", 1}, {"Option4", 2}, {"Option5", 3}, {"Option6", 4}, {"Option7", 5}});
     onChoice(faces, [this](int code) { sheet_.chooseFace(code); });
     onClick("Check1", [this] { sheet_.chooseAddHead(control<QCheckBox>("Check1").isChecked()); });
-    onClick("Command7", [this] { sheet_.showSheet(true); });
-    onClick("Command6", [this] { sheet_.showSheet(false); });
-    onClick("CopyPage", [this] {
-        QtTextMetrics metrics;
-        report::RecordingCanvas canvas(metrics);
-        sheet_.drawSheetPage(canvas);
-        CopyPageToClipboard(canvas.document(), 1);
-    });
 }
 
 void DetailedOutletSheetForm::wireButtons()
 {
     onRoute("Command21", kLevelTableScreen, [this] { return sheet_.next(); });
-    onRoute("Command20", [this] { return sheet_.back(); }, [this] { return sheet_.back(); });
-    onRoute("Command1", [this] { return sheet_.first(); }, [this] { return sheet_.first(); });
-    onRoute("Command4", [this] { return sheet_.menu(); }, [this] { return sheet_.menu(); });
     onRoute("Command3", kSintoInletToolScreen, [this] { return sheet_.inletTool(); });
     onRoute("Command5", kSintoInfilToolScreen, [this] { return sheet_.sintoTool(); });
-    auto rowCommand = [this](void (DetailedOutletSheet::*command)()) {
-        return [this, command] {
-            (sheet_.*command)();
-            markStored();
-        };
-    };
-    onClick("Command8", rowCommand(&DetailedOutletSheet::insertRow));
-    onClick("Command9", rowCommand(&DetailedOutletSheet::deleteRow));
-    onClick("Command10", rowCommand(&DetailedOutletSheet::clearValues));
+    WireSintoSheetControls(form(), sheet_);
 }
 
 // The cells a paste wrote, as one block from its top-left cell; a clipboard block larger than what

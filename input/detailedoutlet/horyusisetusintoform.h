@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QColor>
+#include <QScrollBar>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,8 @@
 #include "gui/form.h"
 #include "gui/grideditor.h"
 #include "gui/navigator.h"
+#include "gui/print/pagepainter.h"
+#include "gui/print/qtmetrics.h"
 #include "input/detailedoutlet/horyusisetusinto.h"
 #include "input/detailedoutlet/sheetfields.h"
 
@@ -53,6 +56,41 @@ InCellEditing SintoCellEditing(Sheet& sheet, FlexGrid& grid, std::function<void(
     editing.clicked = [&sheet, &grid] { sheet.gridClicked(grid.Row()); };
     editing.key = [&sheet, &grid](int keyCode) { sheet.gridKey(grid.Row(), grid.Col(), keyCode); };
     return editing;
+}
+
+// The controls every individual-input sheet's window wires alike, on `form` over `sheet` (a sheet
+// controller with scrolled, showSheet, drawSheetPage, back, first, menu and the row commands): the
+// sheet's scroll bar VScroll1 (a value set from code runs nothing), "個別入力   シート表示" and "閉じる",
+// "頁コピー" (the sheet's page to the clipboard), "前画面", "当初" and "ﾒﾆｭｰ" by their routes, and the
+// row commands "一行追加", "一行削除" and "数値消去", each marking the project changed.
+template <class Sheet>
+void WireSintoSheetControls(FormCore& form, Sheet& sheet)
+{
+    auto& bar = form.control<QScrollBar>("VScroll1");
+    QObject::connect(&bar, &QScrollBar::valueChanged, &bar, [&form, &sheet](int value) {
+        if (form.running()) return;  // set from code
+        form.run(kScreenWorkDoing, [&sheet, value] { sheet.scrolled(value); });
+    });
+    form.onClick("Command7", [&sheet] { sheet.showSheet(true); });
+    form.onClick("Command6", [&sheet] { sheet.showSheet(false); });
+    form.onClick("CopyPage", [&sheet] {
+        QtTextMetrics metrics;
+        report::RecordingCanvas canvas(metrics);
+        sheet.drawSheetPage(canvas);
+        CopyPageToClipboard(canvas.document(), 1);
+    });
+    form.onRoute("Command20", [&sheet] { return sheet.back(); }, [&sheet] { return sheet.back(); });
+    form.onRoute("Command1", [&sheet] { return sheet.first(); }, [&sheet] { return sheet.first(); });
+    form.onRoute("Command4", [&sheet] { return sheet.menu(); }, [&sheet] { return sheet.menu(); });
+    auto rowCommand = [&form, &sheet](void (Sheet::*command)()) {
+        return [&form, &sheet, command] {
+            (sheet.*command)();
+            form.markStored();
+        };
+    };
+    form.onClick("Command8", rowCommand(&Sheet::insertRow));
+    form.onClick("Command9", rowCommand(&Sheet::deleteRow));
+    form.onClick("Command10", rowCommand(&Sheet::clearValues));
 }
 
 class DetailedOutletSheetForm : public Form {

@@ -83,19 +83,6 @@ NumericRule& RefusePositiveKept(NumericRule& rule, std::string_view message, con
     return RefusePositiveKept(rule, message, {}, kept, keptMessage);
 }
 
-// The cell stores only a number that differs from the one the box shows for the stored value: a
-// box merely visited, or left with the text it was given, never rounds the stored value to its
-// mask (1.23456 shown as 1.235 stays 1.23456).
-FieldCell StoreOnlyChanged(FieldCell cell, NumericRule rule)
-{
-    rule.setStorage(cell.storage);
-    cell.set = [get = cell.get, set = std::move(cell.set), rule = std::move(rule)](double typed) {
-        if (typed == rule.toStorage(NumericRule::Parse(rule.display(get())))) return;
-        set(typed);
-    };
-    return cell;
-}
-
 // Square basin: the length, taken to single precision, equals the width exactly.
 bool SquareBasin(double length, float width) { return static_cast<float>(length) == width; }
 
@@ -161,6 +148,16 @@ std::string NextInFrame(std::string_view name)
 }
 
 }  // namespace
+
+FieldCell StoreOnlyChanged(FieldCell cell, NumericRule rule)
+{
+    rule.setStorage(cell.storage);
+    cell.set = [get = cell.get, set = std::move(cell.set), rule = std::move(rule)](double typed) {
+        if (typed == rule.toStorage(NumericRule::Parse(rule.display(get())))) return;
+        set(typed);
+    };
+    return cell;
+}
 
 // --- SheetFields -------------------------------------------------------------------------------------
 

@@ -158,6 +158,11 @@ inline const std::string kBasinWidthTip =
 inline const std::string kBasinLengthTip =
     "長さLは、W=Lの正方形ますでは80mまで、W<Lの矩形ますでは200mまでとなります(雨水貯留浸透技術協会)";
 
+// `cell` made to store only a number that differs from the one a box with `rule` shows for the
+// stored value: a box merely visited, or left with the text it was given, never rounds the stored
+// value to its mask (1.23456 shown as 1.235 stays 1.23456).
+FieldCell StoreOnlyChanged(FieldCell cell, NumericRule rule);
+
 // What the fields need from the sheet's controller.
 struct SheetFieldHooks {
     // SheetSlot: the facility shown on the individual-input sheet, 1..10, or 11 for the spillway.

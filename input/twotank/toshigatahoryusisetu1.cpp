@@ -7,6 +7,7 @@
 #include "app/chain/sekkeishurui.h"
 #include "core/format/formatr.h"
 #include "input/detailedoutlet/horyusisetusinto.h"
+#include "input/detailedoutlet/sheetfields.h"
 #include "input/detailedoutlet/sheetpage.h"
 #include "report/pages/outlet/facilitypages.h"
 #include "report/pages/outlet/inflowtankpage.h"
@@ -19,7 +20,6 @@ std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 // The two-tank pond's facility pages on the sheet.
 constexpr float kTankSketchTextMm = 3.0f;
-constexpr int kFirstGateSlot = 1;         // the regulating pond's gate drawn beside the weir
 constexpr int16_t kInletRect = 1;         // InletSectionShape of a rectangular section
 
 }  // namespace
@@ -122,28 +122,12 @@ FieldRows TankOutletSheet::fields()
                 std::string(range->message));
         }
         // The value of the shown facility's column; a store only of a text changed since it was shown.
-        auto slotNow = [this] { return TankSheetSlot(m_, slot_, kTankSheetTank); };
-        auto get = [slotNow, col]() -> double {
-            const SheetSlot s = slotNow();
-            switch (SintoColumns()[U(col)].table) {
-            case SintoTable::Sill: return s.sill;
-            case SintoTable::BL: return s.bl;
-            case SintoTable::DL: return s.dl;
-            case SintoTable::M2: return s.m2;
-            case SintoTable::C1: return s.c1;
-            case SintoTable::C2: return s.c2;
-            default: return 0.0;
-            }
+        auto get = [this, col]() -> double {
+            return SheetColumnNumber(TankSheetSlot(m_, slot_, kTankSheetTank), col);
         };
         const bool isDouble = col == 1 || col == 8;
         auto set = [this, col](double v) { TankStoreNumber(m_, pos_, col, v); };
-        FieldCell cell{get, set, isDouble ? NumericStorage::Double : NumericStorage::Single};
-        NumericRule shown = rule;
-        shown.setStorage(cell.storage);
-        cell.set = [get, set, shown](double typed) {
-            if (typed == shown.toStorage(NumericRule::Parse(shown.display(get())))) return;
-            set(typed);
-        };
+        FieldCell cell = StoreOnlyChanged({get, set, isDouble ? NumericStorage::Double : NumericStorage::Single}, rule);
         const std::string next = TankNextField(f.field);
         FieldRow row = FieldRow{f.field, rule, std::move(cell)}
                            .enterTo(next.empty() ? kTankNextButton : next, kTankNextButton)
@@ -226,11 +210,7 @@ void TankOutletSheet::printerprint()
     const auto listPos = TankKindPosition(k);
     if (!listPos) return;
     state_.show(TankKindFrames()[U(*listPos)].name);
-    if (k == kOutletRectOrifice) {
-        state_.show("Frame1", m_.MieFlowFormula == 1);
-        state_.setText("Label61", m_.MieFlowFormula == 1 ? "C1(C1=9又はC1=9.9)"
-                                                          : "オリフィスの流量係数(C1)                一般にC1=0.6");
-    }
+    ShowSintoMieFrame(state_, m_, k);
 }
 
 std::vector<std::string> TankOutletSheet::countItems() const
@@ -266,14 +246,9 @@ void TankOutletSheet::drawSheetPage(report::PageCanvas& canvas)
     const int st = m_.CurStage, p = m_.CurPond;
     const int kind = m_.TankOutletKind.get(st, p, slot_, kTankSheetTank);
     const float scale = static_cast<float>(scale_);
-    // The overflow weir's figure draws the tank's orifice and the pond's gate as circles only when
-    // they are circular orifices computed as circles.
-    const bool asCircles = m_.CircularOrificeCalc == 2;
-    auto shape = [asCircles](int code) {
-        return asCircles && code == kOutletCircOrifice ? report::kTankShapeCircle : report::kTankShapeRect;
-    };
-    const int tankShape = shape(m_.TankOutletKind.get(st, p, 1, kTankSheetTank));
-    const int gateShape = shape(m_.OutletShape.get(st, p, kFirstGateSlot, 1));
+    // the overflow weir's figure draws the tank's orifice and the pond's gate
+    const std::pair<int, int> shapes = weirFigureShapes();
+    const int tankShape = shapes.first, gateShape = shapes.second;
     const int pos = pos_;
     PrintSheetPage(m_, canvas, [=](report::PagePrinter& pp) {
         switch (kind) {

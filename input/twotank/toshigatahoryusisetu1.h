@@ -17,17 +17,16 @@
 #include "gui/headless/fieldrows.h"
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
+#include "input/detailedoutlet/horyusisetusinto.h"
 #include "input/twotank/toshigatahoryusisetu1grid.h"
 #include "input/twotank/twotanksheet.h"
 #include "report/canvas/pagecanvas.h"
 
 namespace kelvo::gui {
 
-// The panel (frame) of each kind the sheet offers, by list position 0..4, and its caption.
-struct TankKindFrame {
-    const char* name;
-    const char* caption;
-};
+// The panel (frame) of each kind the sheet offers, by list position 0..4, and its caption (a frame
+// as the detailed outlet sheet describes its own).
+using TankKindFrame = SintoKindFrame;
 const std::array<TankKindFrame, kTankKindListLast + 1>& TankKindFrames();
 
 // One box of a kind's panel: its old name, the caption beside it, the grid column whose value it

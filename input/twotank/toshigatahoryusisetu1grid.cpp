@@ -35,12 +35,6 @@ std::string CellText(const SheetSlot& s, int col, int k)
 // Whether a 64-bit level equals the crest when both are taken as singles.
 bool SameAsCrest(double level, float crest) { return static_cast<float>(level) == crest; }
 
-// A number read from a cell or a pasted text by the leading-number rule; NaN for none that is finite.
-double ReadNumber(std::string_view text)
-{
-    const double v = Val(text);
-    return std::isfinite(v) ? v : 0.0;
-}
 
 // The range a cell of column `col` keeps for kind `kind`, with the message that refuses a value
 // outside it; nullptr where the sheet keeps no range (the sill has its own).
@@ -123,7 +117,7 @@ std::string ShownText(Model& m, int pos, int col)
     if (col == 1) return FormatR(s.sill, "###0.000");
     if (col == 2) return s.name;
     if (col == 3) return TankKindCaption(s.kind);
-    return TankColumnOfKind(col, s.kind) ? CellText(s, col, s.kind) : std::string();
+    return TwoTankColumnOfKind(col, s.kind) ? CellText(s, col, s.kind) : std::string();
 }
 
 }  // namespace
@@ -228,10 +222,31 @@ std::string_view TwoTankColumnHeading(int col)
     return SintoColumns()[static_cast<std::size_t>(col)].heading;
 }
 
-bool TankColumnOfKind(int col, int kind)
+bool TwoTankColumnOfKind(int col, int kind)
 {
     if (col == 33) return kind == kOutletLargeInfil;
     return SintoColumnOfKind(col, kind);
+}
+
+double ReadTwoTankNumber(std::string_view text)
+{
+    const double v = Val(text);
+    return std::isfinite(v) ? v : 0.0;
+}
+
+void ClearFormerOverflowWeir(SheetSlot s, float crest)
+{
+    if (s.kind != kOutletTankWeir && s.name != kTankOverflowName) return;
+    if (s.kind == kOutletTankWeir) s.kind = kOutletRaisedOrifice;
+    if (s.name == kTankOverflowName) s.name.clear();
+    if (SameAsCrest(s.sill, crest)) s.sill = 0;
+}
+
+void SetOverflowWeir(SheetSlot s, float crest)
+{
+    s.kind = kOutletTankWeir;
+    s.name = std::string(kTankOverflowName);
+    if (!SameAsCrest(s.sill, crest)) s.sill = crest;
 }
 
 std::optional<TankRowTexts> TankDrawPosition(Model& m, int pos, Prompt& prompt)
@@ -244,18 +259,12 @@ std::optional<TankRowTexts> TankDrawPosition(Model& m, int pos, Prompt& prompt)
 
     // A slot that was the overflow weir before the count changed gives up the weir's values; an
     // orifice or tank-HWL weir merely set at the crest keeps its sill.
-    if (pos != n && (s.kind == kOutletTankWeir || s.name == kTankOverflowName)) {
-        if (s.kind == kOutletTankWeir) s.kind = kOutletRaisedOrifice;
-        if (s.name == kTankOverflowName) s.name.clear();
-        if (SameAsCrest(s.sill, crest)) s.sill = 0;
-    }
+    if (pos != n) ClearFormerOverflowWeir(s, crest);
     if (s.name.empty()) s.name = TankDefaultName(pos, n);
     if (pos > n) {
         if (s.kind == kOutletRaisedOrifice || s.kind == kOutletRectOrifice) s.kind = kOutletRectWeir;
     } else if (pos == n) {
-        s.kind = kOutletTankWeir;
-        s.name = kTankOverflowName;
-        if (!SameAsCrest(s.sill, crest)) s.sill = crest;
+        SetOverflowWeir(s, crest);
     } else if (m.OrificeRaiseRule == 0 && s.kind == kOutletRaisedOrifice) {
         s.kind = kOutletRectOrifice;
     }
@@ -274,7 +283,7 @@ std::optional<TankRowTexts> TankDrawPosition(Model& m, int pos, Prompt& prompt)
     texts[2] = s.name;
     texts[3] = TankKindCaption(k);
     for (int col = 4; col < kSintoGridCols; ++col)
-        if (TankColumnOfKind(col, k)) texts[static_cast<std::size_t>(col)] = CellText(s, col, k);
+        if (TwoTankColumnOfKind(col, k)) texts[static_cast<std::size_t>(col)] = CellText(s, col, k);
     return texts;
 }
 
@@ -288,7 +297,7 @@ bool TankCellEditable(const Model& m, int pos, int col)
     if (pos < 1 || pos > n + 1 || pos == n || col < 1 || col >= kSintoGridCols) return false;
     const int kind = m.TankOutletKind(St(m), Pd(m), TankSlotOfPosition(pos, n), kTankSheetTank);
     if (col <= 3) return true;
-    return Offered(kind) && col != 33 && TankColumnOfKind(col, kind);
+    return Offered(kind) && col != 33 && TwoTankColumnOfKind(col, kind);
 }
 
 TankCommit TankCommitCell(Model& m, int pos, int col, std::string_view text, int& kindListIndex)
@@ -306,17 +315,11 @@ TankCommit TankCommitCell(Model& m, int pos, int col, std::string_view text, int
     const float crest = m.WeirCrest(st, p);
     if (pos == n) {
         // The overflow weir follows the crest; nothing typed is stored.
-        s.kind = kOutletTankWeir;
-        s.name = kTankOverflowName;
-        if (!SameAsCrest(s.sill, crest)) s.sill = crest;
+        SetOverflowWeir(s, crest);
         out.cellText = ShownText(m, pos, col);
         return out;
     }
-    if (s.kind == kOutletTankWeir || s.name == kTankOverflowName) {
-        if (s.kind == kOutletTankWeir) s.kind = kOutletRaisedOrifice;
-        if (s.name == kTankOverflowName) s.name.clear();
-        if (SameAsCrest(s.sill, crest)) s.sill = 0;
-    }
+    ClearFormerOverflowWeir(s, crest);
     if (s.name.empty()) s.name = pos > n ? std::string(kTankHwlEditName) : TankDefaultName(pos, n);
     m.GridRow = static_cast<int16_t>(pos);
     if (!TankCellEditable(m, pos, col)) {
@@ -336,7 +339,7 @@ TankCommit TankCommitCell(Model& m, int pos, int col, std::string_view text, int
         out.message = TankChooseKindInGrid(m, pos, kindListIndex);
         out.stored = !out.message;
     } else {
-        const double v = ReadNumber(text);
+        const double v = ReadTwoTankNumber(text);
         if (col == 1) {
             if (kTankSillRange.holds(v)) {
                 s.sill = v;
@@ -432,7 +435,7 @@ bool TankPasteCell(Model& m, int pos, int col, std::string_view text)
             if (kinds[i].text == text) return !TankChooseKindInGrid(m, pos, static_cast<int>(i)).has_value();
         return false;
     }
-    StoreSheetColumn(s, col, ReadNumber(text));
+    StoreSheetColumn(s, col, ReadTwoTankNumber(text));
     return true;
 }
 

@@ -87,9 +87,22 @@ const SheetKeptRanges& TankKeptRanges();
 // The heading of grid column `col` (0..35) on both two-tank sheets: the detailed sheet's, but for the
 // infiltration pond's top area and the large facility's faces.
 std::string_view TwoTankColumnHeading(int col);
-// Whether column `col` (1..35) shows a value of kind `kind` on this sheet (column 33 is the large
-// facility's faces from its LenN).
-bool TankColumnOfKind(int col, int kind);
+// Whether column `col` (1..35) shows a value of kind `kind` on both two-tank sheets (column 33 is a
+// large facility's faces: on this sheet from its LenN, on the regulating pond's from OutletInfilPos).
+bool TwoTankColumnOfKind(int col, int kind);
+
+// A number typed or pasted into a cell of either two-tank sheet, by the leading-number rule; 0 for
+// a text that gives none that is finite.
+double ReadTwoTankNumber(std::string_view text);
+
+// The overflow weir on both two-tank sheets. A slot that was the overflow weir (kind 13 or the name
+// "越流堰") gives up the weir's values: kind 13 becomes the raised orifice, the name is emptied and a
+// sill equal to the crest `crest` (both taken as singles) is cleared; a facility merely set at the
+// crest keeps its sill. Any other slot is left as it is.
+void ClearFormerOverflowWeir(SheetSlot s, float crest);
+// The overflow weir's automatic values: kind 13, the name "越流堰" and the crest `crest` as its sill
+// (a sill that equals it as a single is kept).
+void SetOverflowWeir(SheetSlot s, float crest);
 
 // Hyoji for one position: the clean-up of a former overflow weir (only on a slot that still carries
 // kind 13 or its name, where a sill equal to the crest is cleared too), the default name, the role

@@ -7,6 +7,7 @@
 #include "app/chain/sekkeishurui.h"
 #include "core/format/formatr.h"
 #include "input/detailedoutlet/horyusisetusinto.h"
+#include "input/detailedoutlet/sheetfields.h"
 #include "input/detailedoutlet/sheetpage.h"
 #include "report/pages/outlet/facilitypages.h"
 #include "report/pages/outlet/inflowtankpage.h"
@@ -182,13 +183,7 @@ FieldRows PondOutletSheet::fields()
         };
         const bool isDouble = col == 1 || col == 8 || col == 11;
         auto set = [this, col](double v) { PondStoreNumber(m_, pos_, col, v); };
-        FieldCell cell{get, set, isDouble ? NumericStorage::Double : NumericStorage::Single};
-        NumericRule shown = rule;
-        shown.setStorage(cell.storage);
-        cell.set = [get, set, shown](double typed) {
-            if (typed == shown.toStorage(NumericRule::Parse(shown.display(get())))) return;
-            set(typed);
-        };
+        FieldCell cell = StoreOnlyChanged({get, set, isDouble ? NumericStorage::Double : NumericStorage::Single}, rule);
         FieldRow row{f.field, rule, std::move(cell)};
         row.next = f.next;
         row.fallback = kSheetNextButton;
@@ -247,11 +242,7 @@ void PondOutletSheet::printerprint()
     const auto index = PondKindIndex(k);
     if (!index || *index > kPondKindListLast) return;
     state_.show(PondKindFrames()[U(*index)].name);
-    if (k == kOutletRectOrifice) {
-        state_.show("Frame1", m_.MieFlowFormula == 1);
-        state_.setText("Label61", m_.MieFlowFormula == 1 ? "C1(C1=9又はC1=9.9)"
-                                                          : "オリフィスの流量係数(C1)                一般にC1=0.6");
-    }
+    ShowSintoMieFrame(state_, m_, k);
 }
 
 // Hyoji1's defaults of the infiltrating kinds the sheet shows no panel for: a large facility's faces
@@ -275,14 +266,9 @@ void PondOutletSheet::drawSheetPage(report::PageCanvas& canvas)
     const int k = m_.OutletShape(st, p, slot_, kPondSheetCase);
     const auto index = PondKindIndex(k);
     const int kind = index && (*index <= kPondKindListLast || *index == kPondOverflowIndex) ? k : -1;
-    // The overflow weir's figure draws the tank's orifice and the pond's gate as circles only when
-    // they are circular orifices computed as circles.
-    const bool asCircles = m_.CircularOrificeCalc == 2;
-    auto shape = [asCircles](int code) {
-        return asCircles && code == kOutletCircOrifice ? report::kTankShapeCircle : report::kTankShapeRect;
-    };
-    const int tankShape = shape(m_.TankOutletKind.get(st, p, 1, kPondSheetCase));
-    const int gateShape = shape(m_.OutletShape.get(st, p, 1, kPondSheetCase));
+    // the overflow weir's figure draws the tank's orifice and the pond's gate
+    const std::pair<int, int> shapes = weirFigureShapes();
+    const int tankShape = shapes.first, gateShape = shapes.second;
     const int pos = pos_;
     // the print settings of the next report are those before the sketch
     const float top = m_.MarginTopMm, bottom = m_.MarginBottomMm, left = m_.MarginLeftMm, right = m_.MarginRightMm;

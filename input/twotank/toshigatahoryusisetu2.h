@@ -19,6 +19,7 @@
 #include "gui/headless/fieldrows.h"
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
+#include "input/detailedoutlet/horyusisetusinto.h"
 #include "input/detailedoutlet/sheetfields.h"
 #include "input/twotank/toshigatahoryusisetu2grid.h"
 #include "input/twotank/twotanksheet.h"
@@ -26,11 +27,9 @@
 
 namespace kelvo::gui {
 
-// The panel (frame) of each kind of the list, by list index 0..5, and its caption.
-struct PondKindFrame {
-    const char* name;
-    const char* caption;
-};
+// The panel (frame) of each kind of the list, by list index 0..5, and its caption (a frame as the
+// detailed outlet sheet describes its own).
+using PondKindFrame = SintoKindFrame;
 const std::array<PondKindFrame, kPondKindListLast + 1>& PondKindFrames();
 
 // One box of a kind's panel: its old name, the label beside it and its caption, the grid column whose

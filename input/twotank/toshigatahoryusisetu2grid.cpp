@@ -22,21 +22,12 @@ std::size_t U(int i) { return static_cast<std::size_t>(i); }
 SheetSlot Slot(Model& m, int slot) { return PondSheetSlot(m, slot, kPondSheetCase); }
 int32_t& Faces(Model& m, int slot) { return m.OutletInfilPos(St(m), Pd(m), slot, kPondSheetCase); }
 
-// Whether a 64-bit level equals the crest when both are taken as singles.
-bool SameAsCrest(double level, float crest) { return static_cast<float>(level) == crest; }
-
 bool Weir(int kind) { return kind == kOutletTrapWeir || kind == kOutletRectWeir; }
 bool OrificeOrPump(int kind)
 {
     return kind == kOutletRaisedOrifice || kind == kOutletRectOrifice || kind == kOutletCircOrifice || kind == kOutletPump;
 }
 
-// A number read from a cell or a pasted text by the leading-number rule; 0 for none that is finite.
-double ReadNumber(std::string_view text)
-{
-    const double v = Val(text);
-    return std::isfinite(v) ? v : 0.0;
-}
 
 // The text of column `col` (4..35) of a slot of kind `k`.
 std::string CellText(Model& m, int slot, const SheetSlot& s, int col, int k)
@@ -59,25 +50,7 @@ std::string ShownText(Model& m, int pos, int col)
     if (col == 1) return FormatR(s.sill, "###0.000");
     if (col == 2) return s.name;
     if (col == 3) return PondKindCaption(s.kind);
-    return PondColumnOfKind(col, s.kind) ? CellText(m, slot, s, col, s.kind) : std::string();
-}
-
-// A slot that was the overflow weir before gives up the weir's values; a facility merely set at the
-// crest keeps its sill. `raised` is the kind a former weir takes.
-void CleanFormerWeir(SheetSlot& s, float crest, int16_t raised)
-{
-    if (s.kind != kOutletTankWeir && s.name != kPondOverflowName) return;
-    if (s.kind == kOutletTankWeir) s.kind = raised;
-    if (s.name == kPondOverflowName) s.name.clear();
-    if (SameAsCrest(s.sill, crest)) s.sill = 0;
-}
-
-// The overflow weir's automatic values.
-void SetOverflowWeir(SheetSlot& s, float crest)
-{
-    s.kind = kOutletTankWeir;
-    s.name = std::string(kPondOverflowName);
-    if (!SameAsCrest(s.sill, crest)) s.sill = crest;
+    return TwoTankColumnOfKind(col, s.kind) ? CellText(m, slot, s, col, s.kind) : std::string();
 }
 
 // The list index of a caption typed or pasted into column 3; nullopt for none.
@@ -190,12 +163,6 @@ bool LoadPondSheet(Model& m)
 
 // ---- the redisplay
 
-bool PondColumnOfKind(int col, int kind)
-{
-    if (col == 33) return kind == kOutletLargeInfil;
-    return SintoColumnOfKind(col, kind);
-}
-
 std::optional<PondRowTexts> PondDrawPosition(Model& m, int pos, Prompt& prompt)
 {
     const int n = PondFacilityCount(m);
@@ -204,7 +171,7 @@ std::optional<PondRowTexts> PondDrawPosition(Model& m, int pos, Prompt& prompt)
     const float crest = m.WeirCrest(St(m), Pd(m));
     SheetSlot s = Slot(m, slot);
 
-    if (pos != n) CleanFormerWeir(s, crest, kOutletRaisedOrifice);
+    if (pos != n) ClearFormerOverflowWeir(s, crest);
     if (s.name.empty()) s.name = PondDefaultName(pos, n);
     if (pos > n) {
         if (s.kind <= kOutletRectOrifice) s.kind = kOutletRectWeir;
@@ -233,7 +200,7 @@ std::optional<PondRowTexts> PondDrawPosition(Model& m, int pos, Prompt& prompt)
     texts[2] = s.name;
     texts[3] = PondKindCaption(k);
     for (int col = 4; col < kSintoGridCols; ++col)
-        if (PondColumnOfKind(col, k)) texts[U(col)] = CellText(m, slot, s, col, k);
+        if (TwoTankColumnOfKind(col, k)) texts[U(col)] = CellText(m, slot, s, col, k);
     return texts;
 }
 
@@ -254,7 +221,7 @@ bool PondCellEditable(const Model& m, int pos, int col)
     const int kind = m.OutletShape(St(m), Pd(m), PondSlotOfPosition(pos, n), kPondSheetCase);
     if (col <= 3) return true;
     const auto index = PondKindIndex(kind);
-    return index && *index <= kPondKindListLast && col != 33 && PondColumnOfKind(col, kind);
+    return index && *index <= kPondKindListLast && col != 33 && TwoTankColumnOfKind(col, kind);
 }
 
 PondCommit PondCommitCell(Model& m, int pos, int col, std::string_view text, int& kindIndex)
@@ -277,7 +244,7 @@ PondCommit PondCommitCell(Model& m, int pos, int col, std::string_view text, int
         out.cellText = ShownText(m, pos, col);
         return out;
     }
-    CleanFormerWeir(s, crest, kOutletRaisedOrifice);
+    ClearFormerOverflowWeir(s, crest);
     if (s.name.empty()) s.name = PondDefaultName(pos, n);
     m.GridRow = static_cast<int16_t>(pos);
     if (!PondCellEditable(m, pos, col)) {
@@ -295,7 +262,7 @@ PondCommit PondCommitCell(Model& m, int pos, int col, std::string_view text, int
             if (out.stored) kindIndex = *index;
         }
     } else {
-        const double v = ReadNumber(text);
+        const double v = ReadTwoTankNumber(text);
         if (col == 1) {
             if (kOutletSillRange.holds(v)) {
                 s.sill = v;
@@ -387,7 +354,7 @@ bool PondPasteCell(Model& m, int pos, int col, std::string_view text)
         const auto index = IndexOfCaption(m, text);
         return index && !PondChooseKindInGrid(m, pos, *index).has_value();
     }
-    StoreSheetColumn(s, col, ReadNumber(text));
+    StoreSheetColumn(s, col, ReadTwoTankNumber(text));
     return true;
 }
 

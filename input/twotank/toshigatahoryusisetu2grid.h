@@ -102,10 +102,6 @@ bool LoadPondSheet(Model& m);
 
 // ---- the redisplay
 
-// Whether column `col` (1..35) shows a value of kind `kind` on this sheet (column 33 is a large
-// facility's faces).
-bool PondColumnOfKind(int col, int kind);
-
 // Hyoji for one position: the clean-up of a former overflow weir (only on a slot that still carries
 // kind 13 or its name, where a sill equal to the crest is cleared too), the default name, the role
 // rules (the overflow weir follows WeirCrest; the pond-HWL weir of kind 1 or less becomes 8; without

@@ -6,6 +6,7 @@
 #include "app/chain/pondchains.h"
 #include "app/chain/sekkeishurui.h"
 #include "input/twotank/toshigatahoryusisetu1grid.h"
+#include "report/pages/outlet/inflowtankpage.h"
 
 namespace kelvo::gui {
 
@@ -14,6 +15,8 @@ namespace {
 constexpr int kFirstRow = kSintoHeadRows;  // grid row of position 1
 constexpr int kPositionRowOffset = 2;      // grid row of position p: p + 2
 constexpr int kEnterKey = 13;
+constexpr int kFirstSlot = 1;    // the tank's first orifice, the pond's gate
+constexpr int kFirstTable = 1;   // inflow tank 1, assumed section 1
 
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
@@ -30,6 +33,17 @@ bool TwoTankSheet::takeGridRefresh() { return std::exchange(gridDirty_, false); 
 std::optional<std::pair<int, int>> TwoTankSheet::takeCursor() { return std::exchange(cursor_, std::nullopt); }
 
 void TwoTankSheet::cursorToFirst() { cursor_ = std::pair{kFirstRow, 1}; }
+
+std::pair<int, int> TwoTankSheet::weirFigureShapes() const
+{
+    const bool asCircles = m_.CircularOrificeCalc == 2;
+    auto shape = [asCircles](int code) {
+        return asCircles && code == kOutletCircOrifice ? report::kTankShapeCircle : report::kTankShapeRect;
+    };
+    const int st = m_.CurStage, p = m_.CurPond;
+    return {shape(m_.TankOutletKind.get(st, p, kFirstSlot, kFirstTable)),
+            shape(m_.OutletShape.get(st, p, kFirstSlot, kFirstTable))};
+}
 
 // --- Redisplays -----------------------------------------------------------------------------------
 

@@ -113,6 +113,10 @@ protected:
     void select(int pos);
     // The cursor sent to the first cell of the grid.
     void cursorToFirst();
+    // The shapes (report::kTankShapeRect or kTankShapeCircle) in which the overflow weir's figure
+    // draws the inflow tank's first orifice and the regulating pond's gate (both of section or tank
+    // 1): circles only for circular orifices computed as circles.
+    std::pair<int, int> weirFigureShapes() const;
 
     Model& m_;
     Prompt& prompt_;

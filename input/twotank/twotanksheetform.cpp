@@ -31,13 +31,6 @@ constexpr int kClientWidth = 15300, kClientHeight = 9450;
 constexpr int kFirstPositionRow = 2;  // grid row of position p: p + 2
 constexpr int kKindCol = 3;           // the grid's kind column, edited with the kind list
 
-// The panels' lines (twips).
-constexpr int kFieldTop = 300, kFieldStep = 420, kFieldHeight = 330;
-constexpr int kFieldLabelLeft = 120, kFieldLabelWidth = 3700, kFieldLeft = 3900;
-constexpr int kNumberWidth = 1300, kNameWidth = 1950;
-constexpr int kFieldLabelLift = 30;  // the label stands this much above its box
-constexpr ControlStyle kFieldLabelStyle = {Align::Default, VAlign::Middle, Border::Default, true, Face::Inherit, 8};
-
 std::string JoinList(const std::vector<std::string>& items)
 {
     std::string list;
@@ -46,16 +39,6 @@ std::string JoinList(const std::vector<std::string>& items)
 }
 
 }  // namespace
-
-void AddTwoTankPanelBox(std::vector<ControlRow>& rows, const TwoTankPanelBox& box)
-{
-    const int top = kFieldTop + kFieldStep * box.line;
-    const TwipsPlace labelPlace{kFieldLabelLeft, top - kFieldLabelLift, kFieldLabelWidth, kFieldStep - kFieldLabelLift};
-    rows.push_back(Styled({box.label, ControlKind::Label, box.caption, labelPlace, box.frame}, kFieldLabelStyle));
-    const TwipsPlace boxPlace{kFieldLeft, top, box.name ? kNameWidth : kNumberWidth, kFieldHeight};
-    rows.push_back({box.field, box.name ? ControlKind::NameField : ControlKind::NumericField, "", boxPlace, box.frame,
-                    kAllLayouts, box.tab});
-}
 
 template <class Sheet>
 TwoTankSheetForm<Sheet>::TwoTankSheetForm(Sheet& sheet, Prompt& prompt, const ScreenExit& exit, TwoTankSheetLook look,
@@ -140,37 +123,13 @@ void TwoTankSheetForm<Sheet>::wireSheet()
     for (const char* combo : {"Combo2", "Combo4"}) swallowEnter(combo);
     onChosen("Combo2", [this](int index) { sheet_.chooseKind(index); });
     onChosen("Combo4", [this](int index) { sheet_.chooseScale(index); });
-    auto& bar = control<QScrollBar>("VScroll1");
-    connect(&bar, &QScrollBar::valueChanged, this, [this](int value) {
-        if (form().running()) return;  // set from code
-        run(kScreenWorkDoing, [this, value] { sheet_.scrolled(value); });
-    });
-    onClick("Command7", [this] { sheet_.showSheet(true); });
-    onClick("Command6", [this] { sheet_.showSheet(false); });
-    onClick("CopyPage", [this] {
-        QtTextMetrics metrics;
-        report::RecordingCanvas canvas(metrics);
-        sheet_.drawSheetPage(canvas);
-        CopyPageToClipboard(canvas.document(), 1);
-    });
 }
 
 template <class Sheet>
 void TwoTankSheetForm<Sheet>::wireButtons()
 {
     onRoute("Command21", look_.nextScreen, [this] { return sheet_.next(); });
-    onRoute("Command20", [this] { return sheet_.back(); }, [this] { return sheet_.back(); });
-    onRoute("Command1", [this] { return sheet_.first(); }, [this] { return sheet_.first(); });
-    onRoute("Command4", [this] { return sheet_.menu(); }, [this] { return sheet_.menu(); });
-    auto rowCommand = [this](void (Sheet::*command)()) {
-        return [this, command] {
-            (sheet_.*command)();
-            markStored();
-        };
-    };
-    onClick("Command8", rowCommand(&Sheet::insertRow));
-    onClick("Command9", rowCommand(&Sheet::deleteRow));
-    onClick("Command10", rowCommand(&Sheet::clearValues));
+    WireSintoSheetControls(form(), sheet_);
 }
 
 template <class Sheet>
@@ -178,9 +137,7 @@ void TwoTankSheetForm<Sheet>::colourGrid()
 {
     const int kind = sheet_.headingKind();
     ColourSintoGrid(grid_, sheet_.position() + kFirstPositionRow, palette().color(QPalette::Button),
-                    [kind, columnOfKind = look_.columnOfKind](int col) {
-                        return col <= kKindCol ? kind >= 0 : columnOfKind(col, kind);
-                    });
+                    [kind](int col) { return col <= kKindCol ? kind >= 0 : TwoTankColumnOfKind(col, kind); });
 }
 
 template <class Sheet>

@@ -30,23 +30,8 @@ struct TwoTankSheetLook {
     // Builds the window's controls; `scrollBar` makes its ControlKind::Custom row VScroll1.
     std::function<void(FormCore& form, const FormCore::ControlFactory& scrollBar)> build;
     std::vector<TwoTankNameBox> names;
-    // Whether grid column `col` (4..35) belongs to facility kind `kind`: its headings turn green.
-    bool (*columnOfKind)(int col, int kind) = nullptr;
     std::string nextScreen;  // where "次画面" leads
 };
-
-// One line of a kind's panel: the label with its caption and the box, a name box or a numeric field.
-struct TwoTankPanelBox {
-    const char* frame;  // the kind's panel
-    int line;           // 0 the panel's first line
-    const char* label;
-    const char* caption;
-    const char* field;
-    bool name;
-    int tab;  // the box's tab number
-};
-// Adds the two rows of `box` to a control table, the box on its line under the line before.
-void AddTwoTankPanelBox(std::vector<ControlRow>& rows, const TwoTankPanelBox& box);
 
 template <class Sheet>
 class TwoTankSheetForm : public Form {

@@ -44,6 +44,7 @@
 namespace kelvo::gui {
 namespace {
 
+
 using windowtest::Window;
 
 constexpr float kDeltaT = 0.1f;  // min, the calculation step a two-tank pond is calculated at

@@ -27,6 +27,7 @@
 namespace kelvo::gui {
 namespace {
 
+
 void TwoTankPond(Model& m)
 {
     fixture::EnteredPond(m, 1, 9);

@@ -24,6 +24,7 @@
 namespace kelvo::gui {
 namespace {
 
+
 constexpr float kCrest = 10.5f;  // m, the overflow weir's crest
 
 void TwoTankPond(Model& m)
