@@ -1,20 +1,18 @@
 // The main window's preview and printing (see mainprint.h).
 #include "app/results/mainprint.h"
 
-#include "report/screens/kprinter.h"
-
-#include "app/chain/zikeinkei.h"
-
 #include <algorithm>
 
 #include "core/calc/network.h"
 #include "core/files/paths.h"
+#include "core/files/resultfile.h"
 #include "core/format/pens.h"
 #include "core/model/model.h"
 #include "core/seams/progresssink.h"
 #include "core/vb/units.h"
 #include "report/print/pageprinter.h"
 #include "report/print/printdispatch.h"
+#include "printframe/kprinter.h"
 
 namespace kelvo::gui {
 
