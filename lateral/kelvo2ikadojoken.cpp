@@ -110,9 +110,6 @@ PondTable<float, 2>& DimTable(Model& m, Dim d)
     return m.ChannelSectionB;
 }
 
-// The eleven dimension tables.
-std::array<PondTable<float, 2>*, 11> Dimensions(Model& m) { return ChannelSectionDimensions(m); }
-
 }  // namespace
 
 // ---- the controller
@@ -154,7 +151,7 @@ void ChannelConditions::acceptCount(float v)
 void ChannelConditions::fitTables()
 {
     const int n = std::max(count(), 1);
-    for (auto* t : Dimensions(m_)) t->growLast(n);
+    for (auto* t : ChannelSectionDimensions(m_)) t->growLast(n);
     m_.ChannelSectionName.growLast(n);
     m_.ChannelSectionDistance.growLast(n);
     m_.ChannelSectionShape.growLast(n);
@@ -764,7 +761,7 @@ void ChannelConditions::emptySection(int s)
     m_.ChannelSectionShape(st(), p(), kW1, s) = 0;
     m_.ChannelSectionSlope(st(), p(), kW1, s) = 0;
     m_.ChannelSectionRoughness(st(), p(), kW1, s) = 0;
-    for (auto* t : Dimensions(m_)) (*t)(st(), p(), kW1, s) = 0;
+    for (auto* t : ChannelSectionDimensions(m_)) (*t)(st(), p(), kW1, s) = 0;
     m_.SectionWeirSlope(st(), p(), kW1, s) = 0;
     m_.LatSectionPointCount(st(), p(), kW1, s) = 0;
     for (int k = 1; k <= m_.LatSectionX.ubound(5); ++k) {
@@ -781,7 +778,7 @@ void ChannelConditions::moveSection(int to, int from)
     m_.ChannelSectionShape(st(), p(), kW1, to) = m_.ChannelSectionShape(st(), p(), kW1, from);
     m_.ChannelSectionSlope(st(), p(), kW1, to) = m_.ChannelSectionSlope(st(), p(), kW1, from);
     m_.ChannelSectionRoughness(st(), p(), kW1, to) = m_.ChannelSectionRoughness(st(), p(), kW1, from);
-    for (auto* t : Dimensions(m_)) (*t)(st(), p(), kW1, to) = (*t)(st(), p(), kW1, from);
+    for (auto* t : ChannelSectionDimensions(m_)) (*t)(st(), p(), kW1, to) = (*t)(st(), p(), kW1, from);
     m_.SectionWeirSlope(st(), p(), kW1, to) = m_.SectionWeirSlope(st(), p(), kW1, from);
     m_.LatSectionPointCount(st(), p(), kW1, to) = m_.LatSectionPointCount(st(), p(), kW1, from);
     for (int k = 1; k <= m_.LatSectionX.ubound(5); ++k) {
@@ -892,7 +889,7 @@ void ChannelConditions::closePanel()
     state_.hide("Frame5");
     const int s = std::clamp(curSection_, 1, count());
     if (m_.ChannelSectionShape(st(), p(), kW1, s) == kSectionShapeCoordinates) {
-        for (auto* t : Dimensions(m_)) (*t)(st(), p(), kW1, s) = 0;
+        for (auto* t : ChannelSectionDimensions(m_)) (*t)(st(), p(), kW1, s) = 0;
         hdisp();
     }
     if (s >= count()) cell(ChannelGrid::Sections, s, std::max(curSectionCol_, 1));
@@ -1129,7 +1126,7 @@ void ChannelConditions::tidySections()
                 m_.LatSectionY(st(), p(), kW1, i, k) = 0;
             }
         } else if (shape == kSectionShapeCoordinates) {
-            for (auto* t : Dimensions(m_)) (*t)(st(), p(), kW1, i) = 0;
+            for (auto* t : ChannelSectionDimensions(m_)) (*t)(st(), p(), kW1, i) = 0;
         }
     }
 }

@@ -2,12 +2,13 @@
 // ChannelConditions loads the current pond's channel reach (the sections along the side weir, the
 // start section's level-discharge table, the bed level and HWL, the bank of the pond, the width
 // change), runs the option groups, the fields, the three grids (sections "fa", start table "fb",
-// coordinate points "fc", their rules in kelvo2ikadojokengrid.h) with their commits, row commands
-// and clipboard stores, the section panel,
-// and the "次画面" check with its tidying, and keeps what each control shows in a ScreenState by the
-// controls' old names. The form (lateral/kelvo2ikadojokenform.h) builds the controls, applies
-// state() and the grid texts in its refresh, moves the focus and current cells as asked, and calls
-// one method below per user event.
+// coordinate points "fc"; their rules are kelvo2ikadojokengrid.h's) with their commits, row
+// commands and clipboard stores, the section panel, and the "次画面" check with its tidying (the
+// reach against the weir is core/routing/lateralreach.h's check, which the calculation's pond
+// check asks too), and keeps what each control shows in a ScreenState by the controls' old names.
+// The form (lateral/kelvo2ikadojokenform.h) builds the controls, applies state() and the grid texts
+// in its refresh, moves the focus and current cells as asked, and calls one method below per user
+// event.
 //
 // Everything works on the current pond (CurStage, CurPond) and weir 1. Values are written straight
 // into the model; nothing is undone when the screen is left.
