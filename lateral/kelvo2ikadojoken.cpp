@@ -8,37 +8,17 @@
 #include "core/format/formatr.h"
 #include "core/model/lateraltables.h"
 #include "core/model/rivertables.h"
+#include "core/routing/lateralreach.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
 
 namespace kelvo::gui {
 
-const std::array<ChannelColumn, kChannelFaCols> kChannelFaColumns = {{
-    {" No", 475, ""},
-    {"  断面名称", 1315, ""},
-    {" 距離(m)", 960, "###0.000"},
-    {"河床勾配1/rのr", 1550, "####0.0"},
-    {"粗度係数s", 1100, "0.0000"},
-    {"断面形(1:単 2:複)", 2400, "######0"},
-    {"  Ｂ(m)", 960, "###0.000"},
-    {"ＨＬ(m)", 860, "#0.000"},
-    {"ＨＲ(m)", 860, "#0.000"},
-    {" ＤＬ", 760, "#0.000"},
-    {" ＤＲ", 760, "#0.000"},
-    {"ＢＬ(m)", 860, "##0.000"},
-    {"ＢＲ(m)", 860, "##0.000"},
-    {" ＵＬ", 760, "#0.000"},
-    {" ＵＲ", 760, "#0.000"},
-    {"HUL(m)", 860, "##0.000"},
-    {"HUR(m)", 860, "##0.000"},
-}};
-
 namespace {
 
 constexpr int kW1 = kChannelWeir;
-// Columns of fa.
-constexpr int kColName = 1, kColDistance = 2, kColSlope = 3, kColRoughness = 4, kColShape = 5;
-constexpr int kLastSingleCol = 10, kLastCol = 16;
+constexpr int kColShape = kChannelColShape;
+constexpr int kLastSingleCol = kChannelLastSingleCol, kLastCol = kChannelLastCol;
 // Masks and lengths of the fields.
 constexpr const char* kPitchMask = "###0.00";
 constexpr const char* kPitchLoadMask = "###0.000";
@@ -130,75 +110,14 @@ PondTable<float, 2>& DimTable(Model& m, Dim d)
     return m.ChannelSectionB;
 }
 
-// The single-precision table behind fa's columns 3, 4 and 6..16.
-PondTable<float, 2>* FloatColumn(Model& m, int col)
-{
-    switch (col) {
-    case kColSlope: return &m.ChannelSectionSlope;
-    case kColRoughness: return &m.ChannelSectionRoughness;
-    case 6: return &m.ChannelSectionB;
-    case 7: return &m.ChannelSectionHL;
-    case 8: return &m.ChannelSectionHR;
-    case 9: return &m.ChannelSectionDL;
-    case 10: return &m.ChannelSectionDR;
-    case 11: return &m.ChannelSectionBL;
-    case 12: return &m.ChannelSectionBR;
-    case 13: return &m.ChannelSectionUL;
-    case 14: return &m.ChannelSectionUR;
-    case 15: return &m.ChannelSectionHUL;
-    case 16: return &m.ChannelSectionHUR;
-    default: return nullptr;
-    }
-}
-
-// The eleven dimension tables, in the order of the section message's items where they appear.
-std::array<PondTable<float, 2>*, 11> Dimensions(Model& m)
-{
-    return {&m.ChannelSectionB,  &m.ChannelSectionHL, &m.ChannelSectionHR, &m.ChannelSectionDL,
-            &m.ChannelSectionDR, &m.ChannelSectionBL, &m.ChannelSectionBR, &m.ChannelSectionUL,
-            &m.ChannelSectionUR, &m.ChannelSectionHUL, &m.ChannelSectionHUR};
-}
-
-// The millimetre rounding of the reach distances: Int(x·1000 + 0.5)/1000.
-double Mm(double x) { return Round5(x, 1000.0); }
-
 }  // namespace
-
-// ---- grid texts
-
-void ChannelGridTexts::resize(int rows, int cols)
-{
-    std::vector<std::string> cells(static_cast<std::size_t>(rows * cols));
-    for (int r = 0; r < std::min(rows, rows_); ++r)
-        for (int c = 0; c < std::min(cols, cols_); ++c)
-            cells[static_cast<std::size_t>(r * cols + c)] = std::move(cells_[static_cast<std::size_t>(r * cols_ + c)]);
-    rows_ = rows;
-    cols_ = cols;
-    cells_ = std::move(cells);
-}
-
-const std::string& ChannelGridTexts::text(int row, int col) const
-{
-    static const std::string kNone;
-    if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return kNone;
-    return cells_[static_cast<std::size_t>(row * cols_ + col)];
-}
-
-void ChannelGridTexts::setText(int row, int col, std::string text)
-{
-    if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return;
-    cells_[static_cast<std::size_t>(row * cols_ + col)] = std::move(text);
-}
 
 // ---- the controller
 
 ChannelConditions::ChannelConditions(Model& m, Prompt& prompt) : m_(m), prompt_(prompt)
 {
     headColour_.fill(kWindowBackColour);
-    for (int c = 0; c < kChannelFaCols; ++c) fa_.setText(0, c, kChannelFaColumns[static_cast<std::size_t>(c)].heading);
-    for (int r = 0; r < kChannelFbRows; ++r) fb_.setText(r, 0, " " + std::to_string(r + 1));
-    for (int c = 0; c < 3; ++c) fc_.setText(0, c, kChannelFcHeadings[static_cast<std::size_t>(c)]);
-    for (int r = 1; r < kChannelFcRows; ++r) fc_.setText(r, 0, " " + std::to_string(r));
+    ChannelGridHeadings(fa_, fb_, fc_);
 }
 
 int ChannelConditions::count() const
@@ -232,7 +151,7 @@ void ChannelConditions::acceptCount(float v)
 void ChannelConditions::fitTables()
 {
     const int n = std::max(count(), 1);
-    for (auto* t : Dimensions(m_)) t->growLast(n);
+    for (auto* t : ChannelSectionDimensions(m_)) t->growLast(n);
     m_.ChannelSectionName.growLast(n);
     m_.ChannelSectionDistance.growLast(n);
     m_.ChannelSectionShape.growLast(n);
@@ -366,89 +285,25 @@ void ChannelConditions::setFieldText(const std::string& name, double value, cons
 
 void ChannelConditions::layoutSections()
 {
-    const int rows = std::max(count(), kChannelFaMinDataRows) + 1;
-    if (rows != fa_.rows()) fa_.resize(rows, kChannelFaCols);
-    // Every row shows its number, the first table of the screen too.
-    for (int r = 1; r < rows; ++r) fa_.setText(r, 0, " " + std::to_string(r));
+    ChannelLayoutSections(fa_, count());
     ask(ChannelGrid::Sections);
-}
-
-std::string ChannelConditions::sectionText(int s, int col) const
-{
-    auto& m = const_cast<Model&>(m_);
-    const char* mask = kChannelFaColumns[static_cast<std::size_t>(col)].mask;
-    switch (col) {
-    case kColName: return m.ChannelSectionName(st(), p(), kW1, s);
-    case kColDistance: return FormatR(m.ChannelSectionDistance(st(), p(), kW1, s), mask);
-    case kColShape: return FormatR(m.ChannelSectionShape(st(), p(), kW1, s), mask);
-    default: return FormatR((*FloatColumn(m, col))(st(), p(), kW1, s), mask);
-    }
 }
 
 void ChannelConditions::hdisp()
 {
-    layoutSections();
-    const int n = count();
-    const int16_t method = m_.ChanSectionInputMode(st(), p(), kW1);
-    for (int i = 1; i <= n; ++i) {
-        // A section without a shape takes the input method's; a shape once given stays (choosing
-        // the input method converts them, opening the screen does not).
-        int16_t& shape = m_.ChannelSectionShape(st(), p(), kW1, i);
-        if (shape < kSectionShapeSingle || shape > kSectionShapeCoordinates)
-            shape = method == kSectionInputCoordinates ? kSectionShapeCoordinates : kSectionShapeSingle;
-        for (int c = 1; c < kChannelFaCols; ++c) fa_.setText(i, c, sectionText(i, c));
-    }
-    for (int r = n + 1; r < fa_.rows(); ++r)
-        for (int c = 1; c < kChannelFaCols; ++c) fa_.setText(r, c, {});
+    ChannelShowSections(m_, fa_, count());
     ask(ChannelGrid::Sections);
-}
-
-int ChannelConditions::recountStart()
-{
-    float& n = m_.StartTableRowCount(st(), p(), kW1);
-    for (int k = kChannelStartPoints; k >= 1; --k) {
-        if (m_.StartTableLevel(st(), p(), kW1, k) > 0 && m_.StartTableFlow(st(), p(), kW1, k) > 0) {
-            n = static_cast<float>(k);
-            break;
-        }
-    }
-    return static_cast<int>(CInt(n));
 }
 
 void ChannelConditions::hdisp2(bool recount)
 {
-    if (recount) recountStart();
-    const int n = std::clamp(static_cast<int>(CInt(m_.StartTableRowCount(st(), p(), kW1))), 0, kChannelStartPoints);
-    for (int k = 1; k <= kChannelStartPoints; ++k) {
-        const bool shown = k <= n || m_.StartTableLevel(st(), p(), kW1, k) != 0 || m_.StartTableFlow(st(), p(), kW1, k) != 0;
-        fb_.setText(k - 1, 1, shown ? FormatR(m_.StartTableLevel(st(), p(), kW1, k), kChannelLevelMask) : "");
-        fb_.setText(k - 1, 2, shown ? FormatR(m_.StartTableFlow(st(), p(), kW1, k), kChannelFlowMask) : "");
-    }
+    ChannelShowStartTable(m_, fb_, recount);
     ask(ChannelGrid::StartTable);
-}
-
-int ChannelConditions::recountPoints(int s)
-{
-    int n = 0;
-    for (int k = kChannelCoordPoints; k >= 1; --k) {
-        if (m_.LatSectionX(st(), p(), kW1, s, k) > 0 || m_.LatSectionY(st(), p(), kW1, s, k) > 0) {
-            n = k;
-            break;
-        }
-    }
-    m_.LatSectionPointCount(st(), p(), kW1, s) = static_cast<float>(n);
-    return n;
 }
 
 void ChannelConditions::hdisp3(bool recount)
 {
-    const int s = std::clamp(curSection_, 1, count());
-    if (recount) recountPoints(s);
-    const int n = std::clamp(static_cast<int>(CInt(m_.LatSectionPointCount(st(), p(), kW1, s))), 0, kChannelCoordPoints);
-    for (int k = 1; k <= kChannelCoordPoints; ++k) {
-        fc_.setText(k, 1, k <= n ? FormatR(m_.LatSectionX(st(), p(), kW1, s, k), kChannelPointMask) : "");
-        fc_.setText(k, 2, k <= n ? FormatR(m_.LatSectionY(st(), p(), kW1, s, k), kChannelPointMask) : "");
-    }
+    ChannelShowPoints(m_, fc_, std::clamp(curSection_, 1, count()), recount);
     ask(ChannelGrid::Points);
 }
 
@@ -789,13 +644,7 @@ void ChannelConditions::nameLeft(std::string_view) { hdisp(); }
 
 bool ChannelConditions::editable(ChannelGrid g, int row, int col) const
 {
-    switch (g) {
-    case ChannelGrid::Sections: return row >= 1 && row <= count() && col >= 1 && col <= kLastCol;
-    case ChannelGrid::StartTable: return row >= 0 && row < kChannelStartPoints && col >= 1 && col <= 2;
-    case ChannelGrid::Points:
-        return row >= 1 && row <= kChannelCoordPoints && col >= 1 && col <= 2 && curSection_ >= 1 && curSection_ <= count();
-    }
-    return false;
+    return ChannelCellEditable(g, row, col, count(), curSection_);
 }
 
 void ChannelConditions::gridTouched(ChannelGrid g, int row, int col)
@@ -809,35 +658,13 @@ void ChannelConditions::gridTouched(ChannelGrid g, int row, int col)
     }
 }
 
-void ChannelConditions::storeSectionCell(int s, int col, std::string_view text)
-{
-    if (col == kColName) {
-        std::string name(text);
-        if (name.empty()) {
-            if (s == 1) name = kDownstreamEndName;
-            if (s == count()) name = kUpstreamEndName;
-        }
-        m_.ChannelSectionName(st(), p(), kW1, s) = name;
-    } else if (col == kColDistance) {
-        m_.ChannelSectionDistance(st(), p(), kW1, s) = Val(text);
-    } else if (col == kColShape) {
-        int16_t shape = CInt(Val(text));
-        if (m_.ChanSectionInputMode(st(), p(), kW1) == kSectionInputCoordinates) shape = kSectionShapeCoordinates;
-        else if (shape < kSectionShapeSingle || shape > kSectionShapeCompound) shape = kSectionShapeSingle;
-        m_.ChannelSectionShape(st(), p(), kW1, s) = shape;
-    } else if (PondTable<float, 2>* t = FloatColumn(m_, col)) {
-        (*t)(st(), p(), kW1, s) = static_cast<float>(Val(text));
-    }
-    fa_.setText(s, col, sectionText(s, col));
-}
-
 void ChannelConditions::actOnShape(int s, int16_t shape)
 {
     if (shape == kSectionShapeSingle) {
         for (auto* t : {&m_.ChannelSectionBL, &m_.ChannelSectionBR, &m_.ChannelSectionUL, &m_.ChannelSectionUR,
                         &m_.ChannelSectionHUL, &m_.ChannelSectionHUR})
             (*t)(st(), p(), kW1, s) = 0;
-        for (int c = 11; c <= kLastCol; ++c) fa_.setText(s, c, sectionText(s, c));
+        for (int c = 11; c <= kLastCol; ++c) fa_.setText(s, c, ChannelSectionText(m_, s, c));
     } else if (shape == kSectionShapeCoordinates) {
         state_.show("Frame5");
     } else if (shape != kSectionShapeCompound) {
@@ -865,67 +692,36 @@ std::optional<std::pair<int, int>> ChannelConditions::gridCommit(ChannelGrid g, 
     if (g == ChannelGrid::Sections) {
         curSection_ = row;
         curSectionCol_ = col;
-        storeSectionCell(row, col, text);
+        ChannelStoreSectionCell(m_, fa_, row, col, text, count());
         if (col == kColShape) actOnShape(row, m_.ChannelSectionShape(st(), p(), kW1, row));
         if (panelOpen()) fillPanel(row);
         if (!enter) return std::nullopt;
-        // a single section ends at DR (column 10), every other at HUR (16)
-        const int last = m_.ChannelSectionShape(st(), p(), kW1, row) == kSectionShapeSingle ? kLastSingleCol : kLastCol;
-        if (col < last) return std::pair{row, col + 1};
-        if (row < count()) return std::pair{row + 1, 1};
-        return std::nullopt;
+        return ChannelSectionEnterMove(m_.ChannelSectionShape(st(), p(), kW1, row), row, col, count());
     }
     if (g == ChannelGrid::StartTable) {
-        const int k = row + 1;
-        if (col == 1) {
-            m_.StartTableLevel(st(), p(), kW1, k) = static_cast<float>(Val(text));
-            fb_.setText(row, col, FormatR(m_.StartTableLevel(st(), p(), kW1, k), kChannelLevelMask));
-        } else {
-            m_.StartTableFlow(st(), p(), kW1, k) = Val(text);
-            fb_.setText(row, col, FormatR(m_.StartTableFlow(st(), p(), kW1, k), kChannelFlowMask));
-            const int n = recountStart();
-            for (int j = 2; j <= n; ++j) {
-                if (m_.StartTableLevel(st(), p(), kW1, j - 1) > m_.StartTableLevel(st(), p(), kW1, j)) {
-                    refuse(kMsgLevelsFall);
-                    if (refused) *refused = true;
-                    return std::nullopt;
-                }
-            }
-            // The points after the count are cleared by "次画面", so that a flow typed before its
-            // level stays as it is shown.
+        ChannelStoreStartCell(m_, fb_, row, col, text);
+        if (col != 1 && ChannelStartLevelsFall(m_, ChannelRecountStart(m_))) {
+            refuse(kMsgLevelsFall);
+            if (refused) *refused = true;
+            return std::nullopt;
         }
+        // The points after the count are cleared by "次画面", so that a flow typed before its level
+        // stays as it is shown.
         if (m_.StartTableFlow(st(), p(), kW1, 1) != 0) refuse(kMsgNoD1Flow);
         if (!enter) return std::nullopt;
-        if (col == 1) return std::pair{row, 2};
-        if (row + 1 < kChannelStartPoints) return std::pair{row + 1, 1};
-        return std::nullopt;
+        return ChannelStartEnterMove(row, col);
     }
     // the coordinate points of the current section
     curPoint_ = row;
-    const int s = curSection_;
-    float& v = col == 1 ? m_.LatSectionX(st(), p(), kW1, s, row) : m_.LatSectionY(st(), p(), kW1, s, row);
-    v = static_cast<float>(Val(text));
-    fc_.setText(row, col, FormatR(v, kChannelPointMask));
-    recountPoints(s);
+    ChannelStorePointCell(m_, fc_, curSection_, row, col, text);
     if (!enter) return std::nullopt;
-    if (col == 1) return std::pair{row, 2};
-    return row < kChannelCoordPoints ? std::pair{row + 1, 1} : std::pair{1, 1};
+    return ChannelPointEnterMove(row, col);
 }
 
 void ChannelConditions::clearCell(ChannelGrid g, int row, int col)
 {
     if (!editable(g, row, col)) return;
-    if (g == ChannelGrid::Sections) {
-        if (col == kColName) m_.ChannelSectionName(st(), p(), kW1, row).clear();
-        else if (col == kColDistance) m_.ChannelSectionDistance(st(), p(), kW1, row) = 0;
-        else if (col == kColShape) m_.ChannelSectionShape(st(), p(), kW1, row) = 0;
-        else if (PondTable<float, 2>* t = FloatColumn(m_, col)) (*t)(st(), p(), kW1, row) = 0;
-    } else if (g == ChannelGrid::StartTable) {
-        if (col == 1) m_.StartTableLevel(st(), p(), kW1, row + 1) = 0;
-        else m_.StartTableFlow(st(), p(), kW1, row + 1) = 0;
-    } else {
-        (col == 1 ? m_.LatSectionX : m_.LatSectionY)(st(), p(), kW1, curSection_, row) = 0;
-    }
+    ChannelClearCell(m_, g, row, col, curSection_);
 }
 
 void ChannelConditions::storePasted(ChannelGrid g, int row, int col, std::string_view text)
@@ -933,8 +729,7 @@ void ChannelConditions::storePasted(ChannelGrid g, int row, int col, std::string
     // A pasted cell is stored as a typed one, with the same rules and messages.
     if (!editable(g, row, col)) return;
     if (g == ChannelGrid::StartTable) {
-        if (col == 1) m_.StartTableLevel(st(), p(), kW1, row + 1) = static_cast<float>(Val(text));
-        else m_.StartTableFlow(st(), p(), kW1, row + 1) = Val(text);
+        ChannelStoreStartCell(m_, fb_, row, col, text, false);
         return;
     }
     gridCommit(g, row, col, text, false);
@@ -966,7 +761,7 @@ void ChannelConditions::emptySection(int s)
     m_.ChannelSectionShape(st(), p(), kW1, s) = 0;
     m_.ChannelSectionSlope(st(), p(), kW1, s) = 0;
     m_.ChannelSectionRoughness(st(), p(), kW1, s) = 0;
-    for (auto* t : Dimensions(m_)) (*t)(st(), p(), kW1, s) = 0;
+    for (auto* t : ChannelSectionDimensions(m_)) (*t)(st(), p(), kW1, s) = 0;
     m_.SectionWeirSlope(st(), p(), kW1, s) = 0;
     m_.LatSectionPointCount(st(), p(), kW1, s) = 0;
     for (int k = 1; k <= m_.LatSectionX.ubound(5); ++k) {
@@ -983,7 +778,7 @@ void ChannelConditions::moveSection(int to, int from)
     m_.ChannelSectionShape(st(), p(), kW1, to) = m_.ChannelSectionShape(st(), p(), kW1, from);
     m_.ChannelSectionSlope(st(), p(), kW1, to) = m_.ChannelSectionSlope(st(), p(), kW1, from);
     m_.ChannelSectionRoughness(st(), p(), kW1, to) = m_.ChannelSectionRoughness(st(), p(), kW1, from);
-    for (auto* t : Dimensions(m_)) (*t)(st(), p(), kW1, to) = (*t)(st(), p(), kW1, from);
+    for (auto* t : ChannelSectionDimensions(m_)) (*t)(st(), p(), kW1, to) = (*t)(st(), p(), kW1, from);
     m_.SectionWeirSlope(st(), p(), kW1, to) = m_.SectionWeirSlope(st(), p(), kW1, from);
     m_.LatSectionPointCount(st(), p(), kW1, to) = m_.LatSectionPointCount(st(), p(), kW1, from);
     for (int k = 1; k <= m_.LatSectionX.ubound(5); ++k) {
@@ -1094,7 +889,7 @@ void ChannelConditions::closePanel()
     state_.hide("Frame5");
     const int s = std::clamp(curSection_, 1, count());
     if (m_.ChannelSectionShape(st(), p(), kW1, s) == kSectionShapeCoordinates) {
-        for (auto* t : Dimensions(m_)) (*t)(st(), p(), kW1, s) = 0;
+        for (auto* t : ChannelSectionDimensions(m_)) (*t)(st(), p(), kW1, s) = 0;
         hdisp();
     }
     if (s >= count()) cell(ChannelGrid::Sections, s, std::max(curSectionCol_, 1));
@@ -1170,63 +965,48 @@ void ChannelConditions::toggleDrawing()
 
 bool ChannelConditions::checkReach()
 {
-    const int n = count();
-    const float rule = m_.WidthChangeRule(st(), p(), kW1);
+    using lateral::ReachFault;
+    // The screen's sections are entered by dimensions: the load converts any other kind.
+    const lateral::ReachCheck r = lateral::CheckReach(m_, st(), p(), count(), kSectionKindDimensions);
+    if (r.ok()) return true;
     const float L = m_.WeirWidth(st(), p());
-    const double d1 = m_.ChannelSectionDistance(st(), p(), kW1, 1);
-    const double dn = m_.ChannelSectionDistance(st(), p(), kW1, n);
-    const double S = Mm(dn - d1);
-    const double G = Mm(dn - d1 - L);
-    if (rule == kWidthConstant) {
-        if (static_cast<float>(S) != L) {
+    if (r.divided) {
+        if (r.has(ReachFault::ReachNotWeir)) {
             refuse("堰幅(L=" + FormatR(L, kMessageNumberMask) + ")と\r\n堰上下流端間距離(" +
-                   FormatR(S, kMessageNumberMask) + ")が等しくなる距離を入力すること");
-            return false;
-        }
-        if (m_.ChannelSectionShape(st(), p(), kW1, 1) != m_.ChannelSectionShape(st(), p(), kW1, 2)) {
+                   FormatR(r.reach, kMessageNumberMask) + ")が等しくなる距離を入力すること");
+        } else if (r.has(ReachFault::EndShapesDiffer)) {
             refuse(kMsgShapesDiffer);
-            return false;
-        }
-        if (m_.TrackPitch(st(), p()) <= 0) {
+        } else if (r.has(ReachFault::PitchNotPositive)) {
             refuse(kMsgPitch);
-            return false;
+        } else {
+            refuse(kMsgPitchTooFine);
         }
-        return true;
+        return false;
     }
-    if (rule != kWidthIrregular) return true;
-    // The search for the weir's downstream end relies on distances rising from No1 to Non.
-    for (int i = 2; i <= n; ++i) {
-        if (m_.ChannelSectionDistance(st(), p(), kW1, i) <= m_.ChannelSectionDistance(st(), p(), kW1, i - 1)) {
-            refuse(kMsgDistancesOrder);
-            return false;
-        }
+    if (r.has(ReachFault::DistancesFall)) {
+        refuse(kMsgDistancesOrder);
+        return false;
     }
-    if (!(static_cast<float>(S) > L) || !(G > 0)) {
-        refuse("堰幅L(" + FormatR(L, kMessageNumberMask) + "m)＜(No.1とNo.n間距離､" + FormatR(S, kMessageNumberMask) +
+    if (r.has(ReachFault::WeirNotWithin) || r.insertAt == 0) {
+        refuse("堰幅L(" + FormatR(L, kMessageNumberMask) + "m)＜(No.1とNo.n間距離､" + FormatR(r.reach, kMessageNumberMask) +
                ")となる距離を入力すること\r\nNo1の位置は、赤丸点より下流のこと");
         return false;
     }
-    for (int k = 1; k <= n; ++k) {
-        const double at = Mm(m_.ChannelSectionDistance(st(), p(), kW1, k) - d1);
-        if (at == G) return true;
-        if (at > G) {
-            // A section at the weir's downstream end, B interpolated by distance.
-            if (!insertSectionAt(k)) return false;
-            moveSection(k, k - 1);
-            auto D = [this](int i) { return m_.ChannelSectionDistance(st(), p(), kW1, i); };
-            auto B = [this](int i) { return m_.ChannelSectionB(st(), p(), kW1, i); };
-            m_.ChannelSectionDistance(st(), p(), kW1, k) = d1 + G;
-            m_.ChannelSectionB(st(), p(), kW1, k) =
-                static_cast<float>(B(k - 1) + (B(k + 1) - B(k - 1)) * (D(k) - D(k - 1)) / (D(k + 1) - D(k - 1)));
-            showCountField();
-            hdisp();  // the table shows the inserted section at once
-            refuse(kMsgInserted);
-            cell(ChannelGrid::Sections, k, 1);
-            focus("fa");
-            return false;
-        }
-    }
-    return true;
+    // A section at the weir's downstream end, B interpolated by distance.
+    const int k = r.insertAt;
+    if (!insertSectionAt(k)) return false;
+    moveSection(k, k - 1);
+    auto D = [this](int i) { return m_.ChannelSectionDistance(st(), p(), kW1, i); };
+    auto B = [this](int i) { return m_.ChannelSectionB(st(), p(), kW1, i); };
+    m_.ChannelSectionDistance(st(), p(), kW1, k) = D(1) + r.weirEnd;
+    m_.ChannelSectionB(st(), p(), kW1, k) =
+        static_cast<float>(B(k - 1) + (B(k + 1) - B(k - 1)) * (D(k) - D(k - 1)) / (D(k + 1) - D(k - 1)));
+    showCountField();
+    hdisp();  // the table shows the inserted section at once
+    refuse(kMsgInserted);
+    cell(ChannelGrid::Sections, k, 1);
+    focus("fa");
+    return false;
 }
 
 bool ChannelConditions::checkSections()
@@ -1258,7 +1038,7 @@ bool ChannelConditions::checkSections()
     const int n = count();
     for (int i = 1; i <= n; ++i) {
         const int16_t shape = m_.ChannelSectionShape(st(), p(), kW1, i);
-        if (shape == kSectionShapeCoordinates && recountPoints(i) < kChannelMinCoordPoints) noShape = true;
+        if (shape == kSectionShapeCoordinates && ChannelRecountPoints(m_, i) < kChannelMinCoordPoints) noShape = true;
         for (std::size_t k = 0; k < kItems; ++k) {
             const Item& it = items[k];
             const bool applies = (shape == kSectionShapeSingle && it.single) ||
@@ -1305,7 +1085,7 @@ bool ChannelConditions::checkStartTable()
         refuse(kMsgNoD1Flow);
         return false;
     }
-    const int n = recountStart();
+    const int n = ChannelRecountStart(m_);
     bool wrong = false;
     for (int j = 2; j <= n; ++j) {
         const float below = m_.StartTableLevel(st(), p(), kW1, j - 1);
@@ -1346,7 +1126,7 @@ void ChannelConditions::tidySections()
                 m_.LatSectionY(st(), p(), kW1, i, k) = 0;
             }
         } else if (shape == kSectionShapeCoordinates) {
-            for (auto* t : Dimensions(m_)) (*t)(st(), p(), kW1, i) = 0;
+            for (auto* t : ChannelSectionDimensions(m_)) (*t)(st(), p(), kW1, i) = 0;
         }
     }
 }

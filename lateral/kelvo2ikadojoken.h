@@ -2,11 +2,13 @@
 // ChannelConditions loads the current pond's channel reach (the sections along the side weir, the
 // start section's level-discharge table, the bed level and HWL, the bank of the pond, the width
 // change), runs the option groups, the fields, the three grids (sections "fa", start table "fb",
-// coordinate points "fc") with their commits, row commands and clipboard stores, the section panel,
-// and the "次画面" check with its tidying, and keeps what each control shows in a ScreenState by the
-// controls' old names. The form (lateral/kelvo2ikadojokenform.h) builds the controls, applies
-// state() and the grid texts in its refresh, moves the focus and current cells as asked, and calls
-// one method below per user event.
+// coordinate points "fc"; their rules are kelvo2ikadojokengrid.h's) with their commits, row
+// commands and clipboard stores, the section panel, and the "次画面" check with its tidying (the
+// reach against the weir is core/routing/lateralreach.h's check, which the calculation's pond
+// check asks too), and keeps what each control shows in a ScreenState by the controls' old names.
+// The form (lateral/kelvo2ikadojokenform.h) builds the controls, applies state() and the grid texts
+// in its refresh, moves the focus and current cells as asked, and calls one method below per user
+// event.
 //
 // Everything works on the current pond (CurStage, CurPond) and weir 1. Values are written straight
 // into the model; nothing is undone when the screen is left.
@@ -27,19 +29,14 @@
 #include "gui/headless/gridclipboard.h"
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
+#include "lateral/kelvo2ikadojokengrid.h"
 
 namespace kelvo::gui {
 
 // ---- constants
 
-inline constexpr int kChannelWeir = 1;           // the screen works on weir 1
-inline constexpr int kChannelStartPoints = 100;  // points of the start-section table
-inline constexpr int kChannelCoordPoints = 50;   // points of a coordinate section
+// (the grids' own constants are kelvo2ikadojokengrid.h's)
 inline constexpr int kChannelMinCoordPoints = 3; // a coordinate section needs a shape
-inline constexpr int kChannelFaMinDataRows = 9;  // fa shows at least 9 data rows (10 rows)
-inline constexpr int kChannelFaCols = 17;        // row numbers and 16 data columns
-inline constexpr int kChannelFbRows = 101;       // fb: no heading row; row r is point r + 1
-inline constexpr int kChannelFcRows = 51;        // fc: heading row and 50 points
 inline constexpr float kChannelDefaultPitch = 2.0f;  // m, TrackPitch under "一定率"
 // Palette entry of the heading cells of the columns a shape uses (bright green).
 inline constexpr int kChannelUsedColumnColour = 10;
@@ -58,8 +55,6 @@ inline constexpr float kWidthIrregular = 2.0f;  // "不規則"
 
 inline const std::string kChannelTitle = "河道条件等の入力";
 inline const std::string kChannelSubTitle = "河道断面ごとの条件入力";
-inline const std::string kDownstreamEndName = "越流堰下流端";
-inline const std::string kUpstreamEndName = "越流堰上流端";
 // The name a section between the two ends gets when it has none: "No" and its number.
 std::string ChannelSectionAutoName(int section);
 inline const std::string kNoteConstant = " 計算開始断面No.1は､堰下流端(赤丸点)に固定，断面No.nは､堰上流端(青丸点)に固定";
@@ -82,6 +77,8 @@ inline const std::string kMsgStartLevels = "水位の入力{H(i)≧H(i-1)≧0}�
 inline const std::string kMsgStartMissing = "計算開始断面の水位･流量データが\r\n入力されていません";
 inline const std::string kMsgBedLevel = "河床敷高は､堰敷高Hcより小さく\r\n又は堰敷高Hcを河床敷高より大きくすること";
 inline const std::string kMsgPitch(kLatTrackPitchRange.message);
+// The constant rate divides the reach at the pitch into at most 200 calculation sections.
+inline const std::string kMsgPitchTooFine = "計算断面数が200を超えます\r\n計算距離ピッチを大きくすること";
 inline const std::string kMsgHwl = "HWLは\r\n河床敷高より大きいこと";
 inline const std::string kMsgDistance(kLatSectionDistanceRange.message);
 inline const std::string kMsgSlope(kLatSectionSlopeRange.message);
@@ -95,41 +92,6 @@ inline const std::string kAskClearNumbers = "全断面の数値を消去しま�
 inline const std::string kAskClearPoints = "この断面の座標を全て消去します\r\nよろしいですか";
 inline const std::string kAskReplaceTables =
     "この河道断面は水位別の表で与えられています\r\n寸法入力に置き換えてよろしいですか";
-
-// The grids of the screen, numbered as the edit menu numbers them.
-enum class ChannelGrid { Sections = 1, StartTable = 2, Points = 3 };
-
-// The texts of one grid's cells (rows × cols, fixed ones included).
-class ChannelGridTexts {
-public:
-    ChannelGridTexts() = default;
-    ChannelGridTexts(int rows, int cols) { resize(rows, cols); }
-    int rows() const { return rows_; }
-    int cols() const { return cols_; }
-    // Keeps the texts within the new size.
-    void resize(int rows, int cols);
-    const std::string& text(int row, int col) const;
-    void setText(int row, int col, std::string text);
-
-private:
-    int rows_ = 0, cols_ = 0;
-    std::vector<std::string> cells_;
-};
-
-// The sixteen data columns of fa: headings, widths (twips) and masks.
-struct ChannelColumn {
-    const char* heading;
-    int widthTw;
-    const char* mask;  // "" for the name
-};
-extern const std::array<ChannelColumn, kChannelFaCols> kChannelFaColumns;
-inline constexpr std::array<int, 3> kChannelFbWidths = {815, 935, 1055};
-// (narrower than the old table's 1000, 1300, 1300 so that the table fits its frame whole)
-inline constexpr std::array<int, 3> kChannelFcWidths = {840, 1160, 1160};
-inline constexpr std::array<const char*, 3> kChannelFcHeadings = {" 座標No ", "   Ｘ座標 ", "   Ｙ座標 "};
-inline constexpr const char* kChannelLevelMask = "##0.000";
-inline constexpr const char* kChannelFlowMask = "###0.000";
-inline constexpr const char* kChannelPointMask = "#####0.000";
 
 // The controller. After each call the form applies state(), redraws each grid whose
 // takeGridRefresh says so, puts its current cell at takeCurrentCell, and moves the focus to
@@ -251,14 +213,10 @@ private:
     // "越流堰上流端" (the last) or the section's number; the upstream end's name moves to the new
     // last section. Typed names stay.
     void nameSections(int before);
-    std::string sectionText(int section, int col) const;
-    void storeSectionCell(int section, int col, std::string_view text);
     void actOnShape(int section, int16_t shape);
     void emptySection(int section);
     void moveSection(int to, int from);
     void clearSectionsAfter(int n);
-    int recountStart();
-    int recountPoints(int section);
     bool insertSectionAt(int at);
 
     // the "次画面" check, step by step; false ends it

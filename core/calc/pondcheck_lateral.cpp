@@ -7,16 +7,13 @@
 #include <vector>
 
 #include "core/calc/pondcheck.h"
+#include "core/routing/lateralreach.h"
 #include "core/routing/lateralsection.h"
-#include "core/routing/lateralsetup.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
 
 namespace {
-
-constexpr double kPitchRoundUp = 0.99;  // the reach set-up's sections: Int(L / pitch + 0.99) + 2
-constexpr double kMillimetre = 1000;
 
 int Count(double v)
 {
@@ -26,31 +23,33 @@ int Count(double v)
 
 std::string SectionWhere(int k) { return "断面No." + std::to_string(k) + "の"; }
 
-// The reach: the tracking pitch and the number of calculation sections a division gives, and a
-// section at the weir's downstream end.
+// The reach (lateralreach.h), its faults reported in this order: the tracking pitch and the number
+// of calculation sections a division gives, the ends of a divided reach against the weir, and a
+// section at the weir's downstream end with the distances its search relies on.
 void CheckReach(PondCheck& c, int sections)
 {
-    const Model& m = c.m;
-    const int st = c.st, p = c.p;
-    const bool dimensions = m.SectionDataKind.get(st, p, 1) == kSectionKindDimensions;
-    const double d1 = m.ChannelSectionDistance.get(st, p, 1, 1), dn = m.ChannelSectionDistance.get(st, p, 1, sections);
-    if (dimensions && m.WidthChangeRule.get(st, p, 1) == 1.0f) {
-        const float pitch = m.TrackPitch.get(st, p);
-        if (!(pitch > 0)) {
-            c.fail(kLateralPitchField, kLateralPitchMessage);
+    using lateral::ReachFault;
+    const lateral::ReachCheck r = lateral::CheckReach(c.m, c.st, c.p, sections, c.m.SectionDataKind.get(c.st, c.p, 1));
+    struct Report {
+        ReachFault fault;
+        const std::string& field;
+        const std::string& message;
+    };
+    const Report reports[] = {
+        {ReachFault::PitchNotPositive, kLateralPitchField, kLateralPitchMessage},
+        {ReachFault::TooManySections, kLateralPitchField, kLateralTooManySections},
+        {ReachFault::ReachNotWeir, kLateralReachField, kLateralReachNotWeir},
+        {ReachFault::EndShapesDiffer, kLateralEndShapesField, kLateralEndShapesDiffer},
+        {ReachFault::NoWeirEndSection, kLateralWeirEndField, kLateralNoWeirEndSection},
+        {ReachFault::DistancesFall, kLateralDistancesField, kLateralDistancesFall},
+        {ReachFault::WeirNotWithin, kLateralReachField, kLateralWeirNotWithin},
+    };
+    for (const Report& report : reports) {
+        if (r.has(report.fault)) {
+            c.fail(report.field, report.message);
             return;
         }
-        const double L = Int((dn - d1) * kMillimetre + 0.5) / kMillimetre;
-        const double n = Int(L / pitch + kPitchRoundUp) + 2;
-        if (!(n <= lateral::kMaxReachSections)) c.fail(kLateralPitchField, kLateralTooManySections);
-        return;
     }
-    // sections used as entered: one of them lies at the weir's downstream end
-    double offset = 0;
-    if (m.WidthChangeRule.get(st, p, 1) == 2.0f) offset = Round5001(dn - d1 - m.WeirWidth.get(st, p), kMillimetre);
-    for (int k = 2; k <= sections; ++k)
-        if (Round5001(m.ChannelSectionDistance.get(st, p, 1, k) - d1, kMillimetre) == offset) return;
-    c.fail(kLateralWeirEndField, kLateralNoWeirEndSection);
 }
 
 // The start section's level-discharge table: computed from a level step over a span that exists,

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <type_traits>
 
-#include "core/files/lateralblock.h"
+#include "core/files/lateralblockclear.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {

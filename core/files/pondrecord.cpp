@@ -8,6 +8,7 @@
 
 #include "core/files/pitch.h"
 #include "core/files/lateralblock.h"
+#include "core/files/lateralblockclear.h"
 #include "core/files/oldversions.h"
 #include "core/files/pattern.h"
 #include "core/files/projectread.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/files/lateralblock.h"
+#include "core/routing/lateralcalcsections.h"
 #include "core/routing/laterallevels.h"
 #include "core/routing/twotankrouting.h"
 #include "core/vb/units.h"

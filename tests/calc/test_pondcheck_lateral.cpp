@@ -29,6 +29,24 @@ std::optional<PondFault> LateralFault(Model& m)
     return c.fault();
 }
 
+// The reach's entered sections at `distances`, each as section 1 is.
+void SetSections(Model& m, const std::vector<double>& distances)
+{
+    const int n = static_cast<int>(distances.size());
+    for (auto* t : {&m.ChannelSectionB, &m.ChannelSectionHL, &m.ChannelSectionHR, &m.ChannelSectionSlope,
+                    &m.ChannelSectionRoughness, &m.ChannelSectionDL, &m.ChannelSectionDR}) {
+        t->growLast(n);
+        for (int k = 2; k <= n; ++k) (*t)(1, 1, 1, k) = (*t)(1, 1, 1, 1);
+    }
+    m.ChannelSectionDistance.growLast(n);
+    m.ChannelSectionShape.growLast(n);
+    m.ChannelSectionCount(1, 1, 1) = static_cast<float>(n);
+    for (int k = 1; k <= n; ++k) {
+        m.ChannelSectionDistance(1, 1, 1, k) = distances[static_cast<std::size_t>(k - 1)];
+        m.ChannelSectionShape(1, 1, 1, k) = m.ChannelSectionShape(1, 1, 1, 1);
+    }
+}
+
 TEST(PondCheckLateral, ValuesTheRoutingCannotTakeAreRefusedByName)
 {
     const std::vector<FaultCase> cases = {
@@ -58,12 +76,32 @@ TEST(PondCheckLateral, ValuesTheRoutingCannotTakeAreRefusedByName)
              m.WeirWidth(1, 1) = 15;  // the weir's downstream end 5 m above section 1: no section there
          },
          kLateralWeirEndField, kLateralNoWeirEndSection},
+        // what the channel screen's "次画面" refuses, the check refuses too
+        {"reachNotTheWeirWidth", [](Model& m) { m.ChannelSectionDistance(1, 1, 1, 2) = 20.004; }, kLateralReachField,
+         kLateralReachNotWeir},
+        {"endSectionsOfTwoShapes", [](Model& m) { m.ChannelSectionShape(1, 1, 1, 2) = kSectionShapeCompound; },
+         kLateralEndShapesField, kLateralEndShapesDiffer},
+        {"distancesFalling",
+         [](Model& m) {
+             m.WidthChangeRule(1, 1, 1) = 2;
+             m.WeirWidth(1, 1) = 15;  // the weir's downstream end at 5 m: section 3 lies there
+             SetSections(m, {0, 25, 5, 20});
+         },
+         kLateralDistancesField, kLateralDistancesFall},
+        {"weirEndAtSectionOne",
+         [](Model& m) {
+             m.WidthChangeRule(1, 1, 1) = 2;  // a weir as long as the reach: its end at section 1
+             SetSections(m, {0, 0.0003, 20});
+         },
+         kLateralReachField, kLateralWeirNotWithin},
         {"crestAtTheBed", [](Model& m) { m.WeirCrest(1, 1) = 100.0f; }, kLateralCrestField, kLateralCrestAboveBed},
         {"twoWeirs", [](Model& m) { m.LatWeirCount(1, 1) = 2; }, kLateralWeirCountField, kLateralOneWeir},
         {"variantType", [](Model& m) { m.PondType(1, 1) = kPondTypeLateralVariant; }, "設計の種類", kLateralVariantRefused},
         {"coordinateBottomAtAnEnd",
          [](Model& m) {
+             // both ends: the ends of a divided reach share their shape
              m.ChannelSectionShape(1, 1, 1, 1) = kSectionShapeCoordinates;
+             m.ChannelSectionShape(1, 1, 1, 2) = kSectionShapeCoordinates;
              m.LatSectionPointCount(1, 1, 1, 1) = 3;
              m.LatSectionY(1, 1, 1, 1, 1) = 100;
              m.LatSectionY(1, 1, 1, 1, 2) = 102;

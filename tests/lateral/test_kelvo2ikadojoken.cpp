@@ -1,8 +1,8 @@
 // The channel-conditions screen's controller: what the load fills and what it keeps, the "次画面"
 // check step by step (reach against the weir, the inserted section at the weir's downstream end,
 // the section items, the start-section table, the bed level, and what the routing could not
-// compute), the section count, the typed cells of the three grids, the row commands that move
-// whole sections, and the questions asked before data is lost.
+// compute), the section count, the row commands that move whole sections, and the questions asked
+// before data is lost. The typed cells of the three grids are test_kelvo2ikadojokengrid.cpp's.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,91 +20,15 @@
 #include "core/model/rivertables.h"
 #include "lateral/kelvo2ikadojoken.h"
 #include "tests/files/model_fixture.h"
+#include "tests/lateral/kelvo2ikadojoken_fixture.h"
 
 namespace kelvo::gui {
 namespace {
 
+using channeltest::Section;
+using channeltest::Screen;
 using Kind = ScriptedPrompt::Kind;
 
-struct Section {
-    double distance;
-    int16_t shape = kSectionShapeSingle;
-    float b = 5.0f;
-};
-
-struct Screen {
-    Screen() : c(m, prompt)
-    {
-        m.ProductMode = kProductLateral;  // before the tables are sized: the lateral ones are sized too
-        fixture::ChainPond(m, kGuidelineSimpleSheet, kProductLateral);
-    }
-
-    // A channel the check passes: L = 20, crest 12, bed 10, HWL 12.5, table computed, sections as given.
-    void Channel(const std::vector<Section>& sections, float rule = kWidthConstant)
-    {
-        m.WeirWidth(1, 1) = 20.0f;
-        m.WeirCrest(1, 1) = 12.0f;
-        m.WeirSlopeMode(1, 1) = 1;
-        m.RiverBedLevel(1, 1) = 10.0f;
-        m.StartSectionHWL(1, 1) = 12.5;
-        m.StartTableMode(1, 1) = kStartTableComputed;
-        m.TrackPitch(1, 1) = 2.0f;
-        m.WidthChangeRule(1, 1, 1) = rule;
-        m.ChannelSectionCount(1, 1, 1) = static_cast<float>(sections.size());
-        for (std::size_t k = 0; k < sections.size(); ++k) {
-            const int i = static_cast<int>(k) + 1;
-            m.ChannelSectionName(1, 1, 1, i) = "No" + std::to_string(i);
-            m.ChannelSectionDistance(1, 1, 1, i) = sections[k].distance;
-            m.ChannelSectionShape(1, 1, 1, i) = sections[k].shape;
-            m.ChannelSectionSlope(1, 1, 1, i) = 1000.0f;
-            m.ChannelSectionRoughness(1, 1, 1, i) = 0.03f;
-            m.ChannelSectionB(1, 1, 1, i) = sections[k].b;
-            m.ChannelSectionHL(1, 1, 1, i) = 2.0f;
-            m.ChannelSectionHR(1, 1, 1, i) = 2.0f;
-            m.ChannelSectionDL(1, 1, 1, i) = 0.5f;
-            m.ChannelSectionDR(1, 1, 1, i) = 0.5f;
-            if (sections[k].shape == kSectionShapeCompound) {
-                for (auto* t : {&m.ChannelSectionBL, &m.ChannelSectionBR, &m.ChannelSectionHUL, &m.ChannelSectionHUR})
-                    (*t)(1, 1, 1, i) = 1.0f;
-            }
-        }
-    }
-    void Table(const std::vector<std::pair<float, double>>& points)
-    {
-        m.StartTableMode(1, 1) = kStartTableEntered;
-        for (std::size_t k = 0; k < points.size(); ++k) {
-            m.StartTableLevel(1, 1, 1, static_cast<int>(k) + 1) = points[k].first;
-            m.StartTableFlow(1, 1, 1, static_cast<int>(k) + 1) = points[k].second;
-        }
-    }
-    std::vector<std::string> messages() const { return prompt.texts(Kind::Message); }
-    std::string lastMessage() const
-    {
-        const auto all = messages();
-        return all.empty() ? std::string() : all.back();
-    }
-    int beeps() const { return static_cast<int>(prompt.texts(Kind::Beep).size()); }
-    const FieldRow& row(const char* field) const
-    {
-        const FieldRow* r = FindField(rows, field);
-        if (!r) throw std::logic_error(std::string("no field row ") + field);
-        return *r;
-    }
-    // The field's Enter: the stored value's refusal (as the field shows it), else its own rule.
-    std::string enter(const char* field, double typed)
-    {
-        const FieldRow& r = row(field);
-        r.cell.set(r.rule.toStorage(typed));
-        if (const auto refused = r.rule.refusal(r.cell.get(), NumericRule::Occasion::Enter)) return "refused: " + *refused;
-        return r.entered ? r.entered() : r.next;
-    }
-    float count() const { return m.ChannelSectionCount(1, 1, 1); }
-
-    Model m;
-    ScriptedPrompt prompt;
-    ChannelConditions c;
-    FieldRows rows = c.fields();
-};
 
 // ---- load
 
@@ -305,6 +229,21 @@ TEST(ChannelNext, InsertsTheSectionAtTheWeirsDownstreamEnd)
     EXPECT_TRUE(s.c.next());
 }
 
+// The weir's downstream end lies 10 m above No1, and No2 10.00049995 m: 10.001 to the millimetre
+// as the routing's set-up rounds (+ 0.5001), where + 0.5 gave 10.000. The section is inserted, as
+// the routing finds none there.
+TEST(ChannelNext, TheWeirsDownstreamEndIsSearchedAsTheRoutingSearchesIt)
+{
+    Screen s;
+    s.Channel({{0}, {10.00049995}, {30}}, kWidthIrregular);
+    EXPECT_FALSE(s.c.next());
+    EXPECT_EQ(s.lastMessage(), kMsgInserted);
+    EXPECT_EQ(s.count(), 4.0f);
+    EXPECT_EQ(s.m.ChannelSectionDistance(1, 1, 1, 2), 10.0);
+    EXPECT_EQ(s.m.ChannelSectionDistance(1, 1, 1, 3), 10.00049995);
+    EXPECT_TRUE(s.c.next());
+}
+
 TEST(ChannelNext, InsertionBeyondTheTablesRoomIsRefused)
 {
     Screen s;
@@ -438,6 +377,8 @@ const KeptCase kKeptCases[] = {
     {"BedAtCrest", [](Model& m) { m.RiverBedLevel(1, 1) = 12.0f; }, kMsgBedLevel},
     {"PitchZero", [](Model& m) { m.TrackPitch(1, 1) = 0; }, kMsgPitch},
     {"PitchNegative", [](Model& m) { m.TrackPitch(1, 1) = -1; }, kMsgPitch},
+    // 20 m at 0.1 m: Int(200 + 0.99) + 2 = 202 calculation sections, which the calculation refuses
+    {"PitchTooFine", [](Model& m) { m.TrackPitch(1, 1) = 0.1f; }, kMsgPitchTooFine},
     {"HwlAtBed", [](Model& m) { m.StartSectionHWL(1, 1) = 10.0; }, kMsgHwl},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, ChannelKeptRefusals, ::testing::ValuesIn(kKeptCases),
@@ -507,76 +448,6 @@ TEST(ChannelFields, ChecksOfTheConditionFields)
     EXPECT_EQ(s.lastMessage(), kMsgBedLevel);
     s.row("Text17").left();
     EXPECT_EQ(s.m.StartTableLevel(1, 1, 1, 1), 12.0f);
-}
-
-// ---- grids
-
-TEST(ChannelGrids, ShapeCellFollowsTheInputMethod)
-{
-    struct Case {
-        const char* typed;
-        int16_t stored;
-    };
-    for (const Case k : {Case{"2.5", 2}, Case{"3", 1}, Case{"0", 1}, Case{"1", 1}, Case{"2", 2}}) {
-        Screen s;
-        s.Channel({{100}, {120}});
-        s.c.load();
-        s.c.gridCommit(ChannelGrid::Sections, 1, 5, k.typed, false);
-        EXPECT_EQ(s.m.ChannelSectionShape(1, 1, 1, 1), k.stored) << k.typed;
-        EXPECT_TRUE(s.messages().empty());
-    }
-}
-
-TEST(ChannelGrids, EnterMovesByTheSectionsShape)
-{
-    Screen s;
-    s.Channel({{100}, {120, kSectionShapeCompound}});
-    s.c.load();
-    EXPECT_EQ(s.c.gridCommit(ChannelGrid::Sections, 1, 10, "1", true), (std::pair{2, 1}));
-    EXPECT_EQ(s.c.gridCommit(ChannelGrid::Sections, 2, 10, "1", true), (std::pair{2, 11}));
-    EXPECT_EQ(s.c.gridCommit(ChannelGrid::Sections, 2, 16, "1", true), std::nullopt);
-    EXPECT_EQ(s.c.gridCommit(ChannelGrid::Sections, 1, 1, "", false), std::nullopt);
-    EXPECT_EQ(s.m.ChannelSectionName(1, 1, 1, 1), "越流堰下流端");
-}
-
-TEST(ChannelGrids, RowsWithoutASectionOrPointTakeNothing)
-{
-    Screen s;
-    s.Channel({{100}, {120}});
-    s.c.load();
-    EXPECT_FALSE(s.c.editable(ChannelGrid::Sections, 3, 2));
-    EXPECT_TRUE(s.c.editable(ChannelGrid::Sections, 2, 2));
-    EXPECT_FALSE(s.c.editable(ChannelGrid::StartTable, 100, 1));  // no 101st point
-    EXPECT_TRUE(s.c.editable(ChannelGrid::StartTable, 99, 2));
-    s.c.storePasted(ChannelGrid::Sections, 3, 2, "55");
-    EXPECT_EQ(s.m.ChannelSectionDistance(1, 1, 1, 3), 0.0);
-}
-
-TEST(ChannelGrids, FlowTypedBeforeItsLevelStays)
-{
-    Screen s;
-    s.Channel({{100}, {120}});
-    s.Table({{10.0f, 0}, {10.5f, 1.2}});
-    s.m.StartTableRowCount(1, 1, 1) = 2;
-    s.c.load();
-    s.c.gridCommit(ChannelGrid::StartTable, 2, 2, "2.5", false);  // NoD3's flow, no level yet
-    EXPECT_EQ(s.m.StartTableRowCount(1, 1, 1), 2.0f);
-    EXPECT_EQ(s.m.StartTableFlow(1, 1, 1, 3), 2.5);
-    EXPECT_EQ(s.c.texts(ChannelGrid::StartTable).text(2, 2), "   2.500");
-    s.c.gridCommit(ChannelGrid::StartTable, 2, 1, "11", false);
-    s.c.gridCommit(ChannelGrid::StartTable, 2, 2, "2.5", false);
-    EXPECT_EQ(s.m.StartTableRowCount(1, 1, 1), 3.0f);
-}
-
-TEST(ChannelGrids, PastedShapeActsAsATypedOne)
-{
-    Screen s;
-    s.Channel({{100, kSectionShapeCompound}, {120, kSectionShapeCompound}});
-    s.c.load();
-    s.c.storePasted(ChannelGrid::Sections, 1, 5, "1");
-    EXPECT_EQ(s.m.ChannelSectionShape(1, 1, 1, 1), kSectionShapeSingle);
-    EXPECT_EQ(s.m.ChannelSectionBL(1, 1, 1, 1), 0.0f);  // a single section has no berms
-    EXPECT_EQ(s.c.headingColour(11), kWindowBackColour);
 }
 
 // ---- commands

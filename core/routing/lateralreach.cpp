@@ -1,0 +1,56 @@
+// The check of a lateral-overflow pond's weir reach (see lateralreach.h).
+#include "core/routing/lateralreach.h"
+
+#include "core/routing/lateralsetup.h"
+#include "core/vb/vbmath.h"
+
+namespace kelvo::lateral {
+
+namespace {
+
+constexpr int kW1 = 1;                  // the reach of weir 1
+constexpr double kMillimetre = 1000;
+constexpr double kPitchRoundUp = 0.99;  // the division's sections: Int(S / pitch + 0.99) + 2
+constexpr float kConstantRate = 1.0f;   // WidthChangeRule
+constexpr float kIrregular = 2.0f;
+
+}  // namespace
+
+ReachCheck CheckReach(const Model& m, int st, int p, int sections, float kind)
+{
+    ReachCheck r;
+    auto fault = [&r](ReachFault f) { r.faults |= static_cast<std::uint32_t>(f); };
+    const int n = sections < 1 ? 1 : sections;
+    auto D = [&](int k) { return m.ChannelSectionDistance.get(st, p, kW1, k); };
+    const float rule = m.WidthChangeRule.get(st, p, kW1);
+    const float L = m.WeirWidth.get(st, p);
+    const double d1 = D(1);
+    r.reach = Round5(D(n) - d1, kMillimetre);
+    r.divided = kind == kSectionKindDimensions && rule == kConstantRate;
+
+    if (r.divided) {
+        if (static_cast<float>(r.reach) != L) fault(ReachFault::ReachNotWeir);
+        if (m.ChannelSectionShape.get(st, p, kW1, 1) != m.ChannelSectionShape.get(st, p, kW1, n))
+            fault(ReachFault::EndShapesDiffer);
+        const float pitch = m.TrackPitch.get(st, p);
+        if (!(pitch > 0)) fault(ReachFault::PitchNotPositive);
+        else if (!(Int(r.reach / pitch + kPitchRoundUp) + 2 <= kMaxReachSections)) fault(ReachFault::TooManySections);
+        return r;
+    }
+
+    if (rule == kIrregular) {
+        r.weirEnd = Round5001(D(n) - d1 - L, kMillimetre);
+        // the search below relies on distances rising from section 1 to section n
+        for (int k = 2; k <= n; ++k)
+            if (D(k) <= D(k - 1)) fault(ReachFault::DistancesFall);
+        if (!(static_cast<float>(r.reach) > L) || !(r.weirEnd > 0)) fault(ReachFault::WeirNotWithin);
+    }
+    for (int k = 2; k <= n; ++k)
+        if (Round5001(D(k) - d1, kMillimetre) == r.weirEnd) return r;
+    fault(ReachFault::NoWeirEndSection);
+    for (int k = 1; k <= n && r.insertAt == 0; ++k)
+        if (Round5001(D(k) - d1, kMillimetre) > r.weirEnd) r.insertAt = k;
+    return r;
+}
+
+}  // namespace kelvo::lateral
