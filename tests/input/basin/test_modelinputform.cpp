@@ -33,6 +33,7 @@
 #include "gui/palette16.h"
 #include "gui/twips.h"
 #include "report/canvas/pagecanvas.h"
+#include "tests/app/chain/chainwalk_fixture.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
 
@@ -369,50 +370,36 @@ TEST(BasinInputChain, DesignTypeToBasinToRainfallAndBack)
 {
     Model m;
     OnePond(m, kGeneral, 5, 2, 0, 0);
-    m.FormulaA1(1, 1) = 5000, m.FormulaB1(1, 1) = 40, m.FormulaN1(1, 1) = 3, m.FormulaM1(1, 1) = 4;
-    m.FormulaCount(1, 1) = 1, m.RainHours(1, 1) = 24, m.ReturnPeriod(1, 1) = 50, m.HyetoShape(1, 1) = kHyetoShapeBack;
-    m.FormulaJunction(1, 1) = 1440;
-    BoxPrompt prompt;
-    ScriptedFileChooser files;
-    ScreenRegistry screens;
-    RegisterPondScreens(screens, m, prompt, files);
-    screens.add(kOutletSheetScreen, PassingScreen(Route::menu()));
-
-    ScreenHarness drive;
-    int basinVisits = 0, rainVisits = 0;
+    chainwalk::PassingRainfall(m);
+    chainwalk::PondChainWalk walk(m);
+    walk.standIn(kOutletSheetScreen, Route::menu());
     std::vector<std::string> shownArea;
-    ChainWalker walker([&](QWidget& screen, const std::string& name) {
-        drive.open(screen);
-        EXPECT_EQ(drive.layoutFaults(), std::vector<std::string>{}) << name;
-        if (name == kDesignTypeScreen) {
-            drive.click("Command3_5");
-            drive.click("Command21");
-        } else if (name == kBasinScreen) {
-            auto& grid = drive.find<FlexGrid>("fa");
-            if (++basinVisits == 1) {
-                const char* cells[] = {"2", "道路", "4", "0.9"};
-                for (int col = 1; col <= 4; ++col) TypeCell(drive, grid, 0, col, QString::fromUtf8(cells[col - 1]));
-            }
-            shownArea.push_back(grid.TextMatrix(0, 3).toStdString());
-            drive.click("Command21");
-        } else if (name == kRainfallScreen) {
-            drive.click(++rainVisits == 1 ? "Command20" : "Command21");
+    walk.steps[kDesignTypeScreen] = [](ScreenHarness& drive, int) {
+        drive.click("Command3_5");
+        drive.click("Command21");
+    };
+    walk.steps[kBasinScreen] = [&](ScreenHarness& drive, int visit) {
+        auto& grid = drive.find<FlexGrid>("fa");
+        if (visit == 1) {
+            const char* cells[] = {"2", "道路", "4", "0.9"};
+            for (int col = 1; col <= 4; ++col) TypeCell(drive, grid, 0, col, QString::fromUtf8(cells[col - 1]));
         }
-    });
-    Navigator navigator(m, screens, {});
-    walker.start();
-    const Route end = navigator.run(Chain{{kDesignTypeScreen}, kJobPondChain, false});
-    walker.stop();
+        shownArea.push_back(grid.TextMatrix(0, 3).toStdString());
+        drive.click("Command21");
+    };
+    walk.steps[kRainfallScreen] = chainwalk::BackOnceThenOn();
+    const Route end = walk.run(kDesignTypeScreen);
 
     EXPECT_EQ(end, Route::menu());
-    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kDesignTypeScreen, kBasinScreen, kRainfallScreen, kBasinScreen,
-                                                       kRainfallScreen}));
+    EXPECT_EQ(walk.seen(), (std::vector<std::string>{kDesignTypeScreen, kBasinScreen, kRainfallScreen, kBasinScreen,
+                                                     kRainfallScreen}));
+    EXPECT_EQ(walk.faults(), std::vector<std::string>{});
     EXPECT_EQ(shownArea, (std::vector<std::string>{"  4.0000", "  4.0000"}));  // typed, then kept
     EXPECT_EQ(m.PondType(1, 1), 5);
     EXPECT_EQ(m.BasinRowCount(1, 1), 1);
     EXPECT_DOUBLE_EQ(m.AreaDirectZone(1, 1), 4.0);
     EXPECT_FLOAT_EQ(m.CoefTotal(1, 1), 0.9f);
-    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+    EXPECT_EQ(walk.messages(), std::vector<std::string>{});
 }
 
 // The edit menu on the general grid: a copied block pasted below the counted rows is stored
