@@ -42,6 +42,18 @@ namespace {
 
 constexpr int16_t kGeneral = 1, kGuideline = 2;  // GuidelineInfiltration
 
+// `rows` complete rows of zone `zone` of stage `st`'s pond 1, counted: "区域-<r>" of 1.5 ha at 0.6.
+void Rows(Model& m, int st, int rows, int16_t zone)
+{
+    for (int r = 1; r <= rows; ++r) {
+        m.BasinRowZone(st, 1, r) = zone;
+        m.BasinAreaName(st, 1, r) = "区域-" + std::to_string(r);
+        m.BasinRowArea(st, 1, r) = 1.5;
+        m.BasinRowCoef(st, 1, r) = 0.6f;
+    }
+    m.BasinRowCount(st, 1) = static_cast<int16_t>(rows);
+}
+
 // The chain's pond (1, 1) of pond type `type` on its entry screens (fixture::EnteredPond), seen by
 // the basin screen of guideline `guideline`, with table kind `kind`, infiltration model `model` and
 // `rows` complete rows of 1.5 ha at 0.6 (zone 1 for the infiltration classes, else 2).
@@ -60,14 +72,33 @@ void OnePond(Model& m, int16_t guideline, int16_t type, int16_t kind = 2, int16_
     m.InfilTableKind(1, 1) = kind;
     m.InfilModel(1, 1) = model;
     const bool infil = type == 2 || type == 9;
-    for (int r = 1; r <= rows; ++r) {
-        m.BasinRowZone(1, 1, r) = infil ? kBasinZoneInfil : kBasinZoneDirect;
-        m.BasinAreaName(1, 1, r) = "区域-" + std::to_string(r);
-        m.BasinRowArea(1, 1, r) = 1.5;
-        m.BasinRowCoef(1, 1, r) = 0.6f;
-    }
-    m.BasinRowCount(1, 1) = static_cast<int16_t>(rows);
+    Rows(m, 1, rows, infil ? kBasinZoneInfil : kBasinZoneDirect);
 }
+
+// The basin screen open in a harness over the model `setUp` fills: the general screen, or the
+// guideline's as the model's GuidelineInfiltration says; the routes it leaves by.
+struct BasinWindow {
+    explicit BasinWindow(const std::function<void(Model&)>& setUp)
+    {
+        setUp(h.m);
+        basin = std::make_unique<BasinInput>(h.m, h.prompt, h.m.GuidelineInfiltration == kGuideline);
+        form = std::make_unique<BasinInputForm>(*basin, h.prompt,
+                                                ScreenExit([this](const Route& r) { routes.push_back(r); }));
+        h.open(*form);
+    }
+    // Over OnePond(guideline, type, kind, model, rows).
+    BasinWindow(int16_t guideline, int16_t type, int16_t kind, int16_t model, int rows)
+        : BasinWindow([=](Model& m) { OnePond(m, guideline, type, kind, model, rows); })
+    {
+    }
+
+    ScreenHarness h;
+    std::vector<Route> routes;
+    std::unique_ptr<BasinInput> basin;
+    std::unique_ptr<BasinInputForm> form;
+
+    FlexGrid& grid() const { return h.find<FlexGrid>("fa"); }
+};
 
 // The left edge of a control in twips of the window's client area.
 int LeftInWindow(const QWidget& w) { return Twips::FromPixels(w.mapTo(w.window(), QPoint(0, 0)).x()); }
@@ -119,12 +150,9 @@ class BasinInputStates : public ::testing::TestWithParam<StateCase> {};
 TEST_P(BasinInputStates, ShowTheStateWholeAndApart)
 {
     const StateCase& c = GetParam();
-    ScreenHarness h;
-    c.setUp(h.m);
-    BasinInput basin(h.m, h.prompt, h.m.GuidelineInfiltration == kGuideline);
-    std::vector<Route> routes;
-    BasinInputForm form(basin, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
-    h.open(form);
+    BasinWindow w(c.setUp);
+    ScreenHarness& h = w.h;
+    const BasinInput& basin = *w.basin;
     if (c.dtChange) h.click("Option3");
     EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
     const auto& grid = h.find<FlexGrid>("fa");
@@ -148,8 +176,8 @@ TEST_P(BasinInputStates, ShowTheStateWholeAndApart)
     if (rows < 10) {
         EXPECT_EQ(grid.TextMatrix(GridRowOfBasinRow(screen, rows + 1), 2), QString());
     }
-    EXPECT_TRUE(routes.empty());
-    EXPECT_EQ(form.windowTitle().toStdString(), h.m.InputCaption);
+    EXPECT_TRUE(w.routes.empty());
+    EXPECT_EQ(w.form->windowTitle().toStdString(), h.m.InputCaption);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, BasinInputStates, ::testing::ValuesIn(kStates),
@@ -159,13 +187,12 @@ INSTANTIATE_TEST_SUITE_P(Screen, BasinInputStates, ::testing::ValuesIn(kStates),
 // typed into their fields, then "次画面": the totals of the rows, the route to the rainfall screen.
 TEST(BasinInputWindow, BasinTypedIntoTheGeneralGridIsTotalledAndNextLeadsToRainfall)
 {
-    ScreenHarness h;
-    OnePond(h.m, kGeneral, 2, 1, 0, 0);  // a storage pond with infiltration facilities, no rows yet
-    h.m.ArrivalTime(1, 1) = 0;
-    BasinInput basin(h.m, h.prompt, false);
-    std::vector<Route> routes;
-    BasinInputForm form(basin, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
-    h.open(form);
+    BasinWindow w([](Model& m) {
+        OnePond(m, kGeneral, 2, 1, 0, 0);  // a storage pond with infiltration facilities, no rows yet
+        m.ArrivalTime(1, 1) = 0;
+    });
+    ScreenHarness& h = w.h;
+    const std::vector<Route>& routes = w.routes;
     auto& grid = h.find<FlexGrid>("fa");
     const char* cells[2][4] = {{"1", "住宅", "2", "0.9"}, {"1", "公園", "1", "0.5"}};
     for (int row = 0; row < 2; ++row)
@@ -201,11 +228,8 @@ TEST(BasinInputWindow, BasinTypedIntoTheGeneralGridIsTotalledAndNextLeadsToRainf
 // shown with the area mask, and gives the row its zone and zone caption.
 TEST(BasinInputWindow, GuidelineCellEditStoresTheValueAndTheZone)
 {
-    ScreenHarness h;
-    OnePond(h.m, kGuideline, 9, 1, 3, 0);
-    BasinInput basin(h.m, h.prompt, true);
-    BasinInputForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
-    h.open(form);
+    BasinWindow w(kGuideline, 9, 1, 3, 0);
+    ScreenHarness& h = w.h;
     auto& grid = h.find<FlexGrid>("fa");
     grid.setFocus();
     ScreenHarness::settle();
@@ -230,45 +254,37 @@ TEST(BasinInputWindow, WalkThroughNotesChoicesAndRefusals)
 {
     for (const bool guideline : {false, true}) {
         SCOPED_TRACE(guideline ? "guideline" : "general");
-        ScreenHarness h;
+        BasinWindow w([guideline](Model& m) {
+            m.StageCount = 2;
+            m.MaxPondsPerStage = 1;
+            ModelAlloc(m);
+            m.PondsPerStage(1) = m.PondsPerStage(2) = 1;
+            m.CurStage = 2;
+            m.CurPond = 1;
+            m.ProductMode = kProductNetwork;
+            m.JobKind = kJobPondChain;
+            m.GuidelineInfiltration = guideline ? kGuideline : kGeneral;
+            m.PondType(2, 1) = guideline ? 9 : 2;
+            m.PondSlot(2, 1) = 5;
+            m.PeakCutStd = kPeakCutKumamoto;
+            m.PeakCutMethod(2, 1) = kPeakCutGeneral;
+            m.RunoffMethod = kRunoffTriangular;
+            m.AreaFormat = "##0.0000";
+            m.FlowFormat = "###0.0000";
+            m.FlowRoundFactor = 10000;
+            m.DeltaT = 1;
+            m.PrintPitch = 1;
+            m.InputCaption = "厳密解法データ入力  池.dat";
+            m.InfilTableKind(2, 1) = 1;
+            m.InfilModel(2, 1) = 3;
+            m.ReturnContext = 3;
+            m.TocFormula = kTocKraven;
+            m.TocResult = 22.6f;
+            m.ArrivalTime(2, 1) = 30;
+            Rows(m, 2, 3, kBasinZoneInfil);
+        });
+        ScreenHarness& h = w.h;
         Model& m = h.m;
-        m.StageCount = 2;
-        m.MaxPondsPerStage = 1;
-        ModelAlloc(m);
-        m.PondsPerStage(1) = m.PondsPerStage(2) = 1;
-        m.CurStage = 2;
-        m.CurPond = 1;
-        m.ProductMode = kProductNetwork;
-        m.JobKind = kJobPondChain;
-        m.GuidelineInfiltration = guideline ? kGuideline : kGeneral;
-        m.PondType(2, 1) = guideline ? 9 : 2;
-        m.PondSlot(2, 1) = 5;
-        m.PeakCutStd = kPeakCutKumamoto;
-        m.PeakCutMethod(2, 1) = kPeakCutGeneral;
-        m.RunoffMethod = kRunoffTriangular;
-        m.AreaFormat = "##0.0000";
-        m.FlowFormat = "###0.0000";
-        m.FlowRoundFactor = 10000;
-        m.DeltaT = 1;
-        m.PrintPitch = 1;
-        m.InputCaption = "厳密解法データ入力  池.dat";
-        m.InfilTableKind(2, 1) = 1;
-        m.InfilModel(2, 1) = 3;
-        m.ReturnContext = 3;
-        m.TocFormula = kTocKraven;
-        m.TocResult = 22.6f;
-        m.ArrivalTime(2, 1) = 30;
-        for (int r = 1; r <= 3; ++r) {
-            m.BasinRowZone(2, 1, r) = kBasinZoneInfil;
-            m.BasinAreaName(2, 1, r) = "区域-" + std::to_string(r);
-            m.BasinRowArea(2, 1, r) = 1.5;
-            m.BasinRowCoef(2, 1, r) = 0.6f;
-        }
-        m.BasinRowCount(2, 1) = 3;
-
-        BasinInput basin(m, h.prompt, guideline);
-        BasinInputForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
-        h.open(form);
         auto whole = [&](const char* step) { EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{}) << step; };
         whole("opened");
         EXPECT_TRUE(h.shown("Label54"));
@@ -407,11 +423,8 @@ TEST(BasinInputChain, DesignTypeToBasinToRainfallAndBack)
 // and refilled; a cut clears the fields (the name to its default) and the totals go stale.
 TEST(BasinInputWindow, EditMenuCutsAndPastesTheGeneralGrid)
 {
-    ScreenHarness h;
-    OnePond(h.m, kGeneral, 2, 1, 0, 3);  // class 3, table kind 1, three zone-1 rows of 1.5 ha at 0.6
-    BasinInput basin(h.m, h.prompt, false);
-    BasinInputForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
-    h.open(form);
+    BasinWindow w(kGeneral, 2, 1, 0, 3);  // class 3, table kind 1, three zone-1 rows of 1.5 ha at 0.6
+    ScreenHarness& h = w.h;
     auto& grid = h.find<FlexGrid>("fa");
     auto* menu = grid.findChild<GridEditMenu*>();
     ASSERT_NE(menu, nullptr);
@@ -458,11 +471,8 @@ TEST(BasinInputWindow, EditMenuCutsAndPastesTheGeneralGrid)
 // column is never part of one.
 TEST(BasinInputWindow, EditMenuPastesFromTheLandUseCellOfTheGuidelineGrid)
 {
-    ScreenHarness h;
-    OnePond(h.m, kGuideline, 9, 1, 3, 1);
-    BasinInput basin(h.m, h.prompt, true);
-    BasinInputForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
-    h.open(form);
+    BasinWindow w(kGuideline, 9, 1, 3, 1);
+    ScreenHarness& h = w.h;
     auto& grid = h.find<FlexGrid>("fa");
     auto* menu = grid.findChild<GridEditMenu*>();
     ASSERT_NE(menu, nullptr);
@@ -504,11 +514,8 @@ TEST(BasinInputWindow, GeneralGridCellsGoThroughTheirColumnsRule)
     for (const bool pasted : {false, true}) {
         for (const Case& c : cases) {
             const std::string who = std::string(c.text) + (pasted ? " pasted" : " typed");
-            ScreenHarness h;
-            OnePond(h.m, kGeneral, 1, 2, 0, 1);  // one direct-runoff row of 1.5 ha at 0.6
-            BasinInput basin(h.m, h.prompt, false);
-            BasinInputForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
-            h.open(form);
+            BasinWindow w(kGeneral, 1, 2, 0, 1);  // one direct-runoff row of 1.5 ha at 0.6
+            ScreenHarness& h = w.h;
             auto& grid = h.find<FlexGrid>("fa");
             const QString before = grid.TextMatrix(0, c.col);
             if (pasted) {
@@ -535,11 +542,8 @@ TEST(BasinInputWindow, GeneralGridCellsGoThroughTheirColumnsRule)
 // The guideline grid's own editor goes through the same rule as its paste.
 TEST(BasinInputWindow, GuidelineCellEditGoesThroughItsColumnsRule)
 {
-    ScreenHarness h;
-    OnePond(h.m, kGuideline, 9, 1, 3, 1);
-    BasinInput basin(h.m, h.prompt, true);
-    BasinInputForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
-    h.open(form);
+    BasinWindow w(kGuideline, 9, 1, 3, 1);
+    ScreenHarness& h = w.h;
     auto& grid = h.find<FlexGrid>("fa");
     for (const char* typed : {"1e308", "x1"}) {
         grid.setFocus();
@@ -560,12 +564,10 @@ TEST(BasinInputWindow, GuidelineCellEditGoesThroughItsColumnsRule)
 // A zone typed into the general grid colours the infiltration headings in the controller's state.
 TEST(BasinInputWindow, TypedZoneColoursTheInfiltrationHeadings)
 {
-    ScreenHarness h;
-    OnePond(h.m, kGeneral, 2, 1, 0, 1);
-    BasinInput basin(h.m, h.prompt, false);
-    BasinInputForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
-    h.open(form);
+    BasinWindow w(kGeneral, 2, 1, 0, 1);
+    ScreenHarness& h = w.h;
     auto& grid = h.find<FlexGrid>("fa");
+    const BasinInput& basin = *w.basin;
     EXPECT_EQ(basin.state().backColour("Label16"), kPaletteLightGreen);
     TypeCell(h, grid, 0, 1, QStringLiteral("2"));
     EXPECT_EQ(basin.state().backColour("Label16"), kWindowBackColour);
@@ -579,11 +581,8 @@ TEST(BasinInputWindow, TypedZoneColoursTheInfiltrationHeadings)
 // move after Enter brings its cell into view.
 TEST(BasinInputWindow, GeneralGridShowsFiveWholeRowsAndScrollsToTheOthers)
 {
-    ScreenHarness h;
-    OnePond(h.m, kGeneral, 2, 1, 0, 10);
-    BasinInput basin(h.m, h.prompt, false);
-    BasinInputForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
-    h.open(form);
+    BasinWindow w(kGeneral, 2, 1, 0, 10);
+    ScreenHarness& h = w.h;
     auto& grid = h.find<FlexGrid>("fa");
     QTableWidget* view = grid.view();
     const int shown = view->viewport()->height();
