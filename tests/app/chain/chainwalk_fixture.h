@@ -2,7 +2,8 @@
 // chain: the navigator shows the screens one after the other, a ChainWalker opens each in a screen
 // harness and collects its layout faults, and each screen's step does what the user does there (by
 // default "次画面"). Screens a test does not drive stand in, counted or not. The usual step of such a
-// walk, "back once, then on", is BackOnceThenOn.
+// walk, "back once, then on", is BackOnceThenOn; PassingRainfall gives a pond the design rainfall the
+// rainfall screen lets on with.
 #pragma once
 
 #include <QWidget>

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/calc/network.h"
@@ -154,7 +155,7 @@ inline void EnterLevelTable(ScreenHarness& drive)
 
 // A walk that enters a pond by hand from the main window `win`: a click on the pond opens the
 // per-pond menu, whose "入力" starts the chain and whose "Cancel" ends the walk once the chain is
-// back. The start screen's "新規入力" gives the pond `title` (and `office`, unless empty); each
+// back. The start screen's "新規入力" gives the pond `title` and `office` (each unless empty); each
 // screen of `fill` is filled in by its step and left by "次画面"; the save step saves the pond as
 // `saved` ("保存") and goes back to the menu ("ﾒﾆｭｰ"). Every screen is checked for layout faults as
 // it opens and as it stands filled in, before the user leaves it.
@@ -195,8 +196,10 @@ private:
         }
         if (name == kZInputScreen) {
             drive.click("Command7");  // 新規入力
-            drive.type("Text4", QString::fromStdString(title));
-            drive.leave();
+            if (!title.empty()) {
+                drive.type("Text4", QString::fromStdString(title));
+                drive.leave();
+            }
             if (!office.empty()) {
                 drive.type("Text5", QString::fromStdString(office));
                 drive.leave();

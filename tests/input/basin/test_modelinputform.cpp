@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -96,8 +97,6 @@ struct BasinWindow {
     std::vector<Route> routes;
     std::unique_ptr<BasinInput> basin;
     std::unique_ptr<BasinInputForm> form;
-
-    FlexGrid& grid() const { return h.find<FlexGrid>("fa"); }
 };
 
 // The left edge of a control in twips of the window's client area.
@@ -152,7 +151,7 @@ TEST_P(BasinInputStates, ShowTheStateWholeAndApart)
     const StateCase& c = GetParam();
     BasinWindow w(c.setUp);
     ScreenHarness& h = w.h;
-    const BasinInput& basin = *w.basin;
+    BasinInput& basin = *w.basin;
     if (c.dtChange) h.click("Option3");
     EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
     const auto& grid = h.find<FlexGrid>("fa");
@@ -567,7 +566,7 @@ TEST(BasinInputWindow, TypedZoneColoursTheInfiltrationHeadings)
     BasinWindow w(kGeneral, 2, 1, 0, 1);
     ScreenHarness& h = w.h;
     auto& grid = h.find<FlexGrid>("fa");
-    const BasinInput& basin = *w.basin;
+    BasinInput& basin = *w.basin;
     EXPECT_EQ(basin.state().backColour("Label16"), kPaletteLightGreen);
     TypeCell(h, grid, 0, 1, QStringLiteral("2"));
     EXPECT_EQ(basin.state().backColour("Label16"), kWindowBackColour);
