@@ -151,6 +151,7 @@ TEST(LateralPondChain, FromTheChannelInflowOverTheSideWeirToTheChannelScreen)
     m.InflowFlows(1, 1, 3) = 1;
     m.InflowCount(1, 1) = 3;
     chainwalk::PondChainWalk walk(m);
+    walk.onlyStepped = true;
     walk.steps[kLateralInflowScreen] = [&walk](ScreenHarness& drive, int) {
         if (walk.visits(kSideWeirScreen) == 0) drive.click("Command21");  // 次画面
         else drive.click("Command4");                                   // ﾒﾆｭｰ
@@ -194,6 +195,7 @@ TEST(LateralPondChain, TheInflowFromTheRainfallGoesOverTheRainfallConditions)
         ++rainfallVisits;
         return PassingScreen(rainfallVisits == 1 ? Route::next(kSideWeirScreen) : Route::menu())(parent, exit);
     });
+    walk.onlyStepped = true;
     walk.steps[kLateralInflowScreen] = [](ScreenHarness& drive, int) {
         EXPECT_TRUE(drive.find<QWidget>("Option1").property("checked").toBool());
         drive.click("Command21");

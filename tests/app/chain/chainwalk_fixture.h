@@ -57,8 +57,10 @@ public:
     BoxPrompt& prompt = drive.prompt;
     ScriptedFileChooser files;
     ScreenRegistry screens;
-    // Each screen's step; a screen shown without one is left by "次画面".
+    // Each screen's step; a screen shown without one is left by "次画面" (and fails the test when
+    // `onlyStepped`: the walk expects no other screen).
     std::map<std::string, Step> steps;
+    bool onlyStepped = false;
 
     // `name` made as a screen that leaves at once by `route` (the walk never sees it); a counted one
     // is written into made() each time it is made.
@@ -80,8 +82,12 @@ public:
             seen_.push_back(name);
             for (const std::string& f : drive.layoutFaults()) faults_.push_back(name + ": " + f);
             const int visit = ++visits_[name];
-            if (auto step = steps.find(name); step != steps.end()) step->second(drive, visit);
-            else drive.click("Command21");
+            if (auto step = steps.find(name); step != steps.end()) {
+                step->second(drive, visit);
+                return;
+            }
+            if (onlyStepped) ADD_FAILURE() << "the walk expects no " << name;
+            drive.click("Command21");
         });
         Navigator navigator(m_, screens, {});
         walker.start();

@@ -391,7 +391,10 @@ TEST(RainfallConditionsChain, ToTheRealToolsAndBackThenOn)
     chainwalk::PondChainWalk walk(m);
     walk.standIn(kOutletSheetScreen, Route::menu());
     std::vector<std::string> toolLabels;
-    // the synthesis tool's screens: 次画面, then 戻る (no report), by the walk's default "次画面"
+    walk.onlyStepped = true;
+    const chainwalk::Step next = [](ScreenHarness& drive, int) { drive.click("Command21"); };
+    walk.steps[kSynthMethodScreen] = next;  // 次画面, then 戻る (no report)
+    walk.steps[kSynthScreen] = next;
     walk.steps[kConvScreen] = [](ScreenHarness& drive, int) {
         drive.click("Command20");  // 戻る (no report): the result of its opening goes back
     };
