@@ -11,8 +11,10 @@ namespace kelvo::fixture {
 // A second-mode model of one pond with the values the pond record's common part gives.
 Model LateralModel();
 
-// A pond with one weir of two sections entered by dimensions and coordinates, a start table of
-// three rows, a tilting gate and a flow series of four values.
+// The lateral-overflow block of the file tests (FillLateralBlock: one weir of two sections entered
+// by coordinates and by dimensions, a start table of three rows, a tilting gate and a flow series
+// of four values), with a flood name holding quotes, values with no exact binary form (as the
+// screens take them typed), and the allowable discharge.
 void FillPond(Model& m);
 
 // The lateral-overflow block of the current pond as written, and read back into `m`.

@@ -492,6 +492,11 @@ void FillLateralProject(Model& m, const std::string& folder)
     m.ChannelSectionX.growLast(50);
     m.ChannelSectionY.growLast(50);
 
+    FillLateralBlock(m);
+}
+
+void FillLateralBlock(Model& m)
+{
     m.LatWeirCount(1, 1) = 1;
     m.InflowMethod(1, 1) = kInflowSeries;
     m.StageFloodName(1) = "計画洪水";
@@ -523,6 +528,7 @@ void FillLateralProject(Model& m, const std::string& folder)
     m.GateTableRowCount(1, 1, 1) = 2;
     m.ChanSectionInputMode(1, 1, 1) = 2;
     m.ChannelSectionName(1, 1, 1, 1) = "越流堰下流端";
+    m.ChannelSectionDistance(1, 1, 1, 1) = 0.0;
     m.ChannelSectionSlope(1, 1, 1, 1) = 1200.0f;
     m.ChannelSectionRoughness(1, 1, 1, 1) = 0.035f;
     m.ChannelSectionShape(1, 1, 1, 1) = kSectionShapeCoordinates;

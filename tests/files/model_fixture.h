@@ -33,8 +33,15 @@ void ChainPond(Model& m, int16_t guideline, int16_t productMode = kProductNetwor
 void EnteredPond(Model& m, int16_t guideline, int16_t type);
 
 // A second-mode project of one lateral-overflow pond (type 12) with one weir of two sections (by
-// coordinates and by dimensions), a start table and a gate table.
+// coordinates and by dimensions), a start table and a gate table: its lateral-overflow block is
+// FillLateralBlock's.
 void FillLateralProject(Model& m, const std::string& folder);
+
+// The lateral-overflow block of pond (1, 1) of a second-mode model already sized: one weir of two
+// sections (section 1 by coordinates, section 2 a compound section by dimensions), a start table of
+// three rows, a tilting gate of two rows and a flow series of four values. Every value is one a
+// record keeps exactly.
+void FillLateralBlock(Model& m);
 
 // Tables that a read derives or re-sizes rather than restores as written (the routing copy of the
 // outlets, the step series and labels, the grown row tables, the lateral-overflow work tables).

@@ -20,6 +20,7 @@
 #include "gui/grideditmenu.h"
 #include "lateral/kelvo2ikadojoken.h"
 #include "lateral/kelvo2ikadojokenform.h"
+#include "tests/app/chain/chainwalk_fixture.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
 
@@ -223,48 +224,29 @@ TEST(ChannelChain, SideWeirToChannelToOutletSheet)
 {
     Model m;
     LateralPond(m);
-    BoxPrompt prompt;
-    ScriptedFileChooser files;
-    ScreenRegistry screens;
-    RegisterPondScreens(screens, m, prompt, files);
-    std::vector<std::string> made;
-    auto standIn = [&made](const std::string& name, Route route) {
-        return [&made, name, pass = PassingScreen(std::move(route))](QWidget* parent, const ScreenExit& exit) {
-            made.push_back(name);
-            return pass(parent, exit);
-        };
-    };
-    screens.add(kSideWeirScreen, standIn(kSideWeirScreen, Route::next(kLateralChannelScreen)));
-    screens.add(kOutletSheetScreen, standIn(kOutletSheetScreen, Route::menu()));
-
-    ScreenHarness drive;
-    int visits = 0;
+    chainwalk::PondChainWalk walk(m);
+    walk.countedStandIn(kSideWeirScreen, Route::next(kLateralChannelScreen));
+    walk.countedStandIn(kOutletSheetScreen, Route::menu());
     std::vector<std::string> shownDistance;
-    ChainWalker walker([&](QWidget& screen, const std::string& name) {
-        if (name != kLateralChannelScreen) return;
-        drive.open(screen);
-        EXPECT_EQ(drive.layoutFaults(), std::vector<std::string>{});
+    walk.steps[kLateralChannelScreen] = chainwalk::BackOnceThenOn([&](ScreenHarness& drive, int visit) {
         auto& fa = drive.find<FlexGrid>("fa");
-        if (++visits == 1) {
+        if (visit == 1) {
             const char* row[] = {"", "100", "1000", "0.03", "1", "5", "2", "2", "0.5", "0.5"};
             for (int r = 1; r <= 2; ++r)
                 for (int c = 2; c <= 10; ++c) TypeCell(drive, fa, r, c, r == 2 && c == 2 ? "120" : row[c - 1]);
         }
         shownDistance.push_back(fa.TextMatrix(2, 2).toStdString());
-        drive.click(visits == 1 ? "Command20" : "Command21");
     });
-    Navigator navigator(m, screens, {});
-    walker.start();
-    const Route end = navigator.run(Chain{{kSideWeirScreen}, kJobPondChain, false});
-    walker.stop();
+    const Route end = walk.run(kSideWeirScreen);
 
     EXPECT_EQ(end, Route::menu());
-    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kLateralChannelScreen, kLateralChannelScreen}));
-    EXPECT_EQ(made, (std::vector<std::string>{kSideWeirScreen, kSideWeirScreen, kOutletSheetScreen}));
+    EXPECT_EQ(walk.seen(), (std::vector<std::string>{kLateralChannelScreen, kLateralChannelScreen}));
+    EXPECT_EQ(walk.faults(), std::vector<std::string>{});
+    EXPECT_EQ(walk.made(), (std::vector<std::string>{kSideWeirScreen, kSideWeirScreen, kOutletSheetScreen}));
     EXPECT_EQ(shownDistance, (std::vector<std::string>{" 120.000", " 120.000"}));
     EXPECT_EQ(m.ChannelSectionDistance(1, 1, 1, 2), 120.0);
     EXPECT_EQ(m.SectionWeirSlope(1, 1, 1, 2), 1000.0f);  // written by the check of "次画面"
-    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+    EXPECT_EQ(walk.messages(), std::vector<std::string>{});
 }
 
 TEST(ChannelForm, RegisteredInThePondChain)

@@ -21,6 +21,7 @@
 #include "lateral/kelvo2iryuryoform.h"
 #include "lateral/kelvo2isekijoken.h"
 #include "lateral/kelvo2isekijokenform.h"
+#include "tests/app/chain/chainwalk_fixture.h"
 #include "tests/gui/screenharness.h"
 
 namespace kelvo::gui {
@@ -141,32 +142,25 @@ TEST(ChannelInflowScreen, FlowDataTypedIntoTheGridAndLeftForTheSideWeir)
 // channel screen and back.
 TEST(LateralPondChain, FromTheChannelInflowOverTheSideWeirToTheChannelScreen)
 {
-    ScreenHarness drive;
-    LateralPond(drive.m);
-    drive.m.InflowMethod(1, 1) = kInflowSeries;
-    drive.m.InflowPitch(1, 1) = 10;
-    drive.m.InflowFlows.growLast(kInflowMinValues);
-    drive.m.InflowFlows(1, 1, 2) = 3;
-    drive.m.InflowFlows(1, 1, 3) = 1;
-    drive.m.InflowCount(1, 1) = 3;
-    ScriptedFileChooser files;
-    ScreenRegistry screens;
-    RegisterPondScreens(screens, drive.m, drive.prompt, files);
-    int weirVisits = 0;
-    ChainWalker walker([&](QWidget& screen, const std::string& name) {
-        drive.open(screen);
-        EXPECT_EQ(drive.layoutFaults(), std::vector<std::string>{}) << name;
-        if (name == kLateralInflowScreen) {
-            if (weirVisits == 0) drive.click("Command21");  // 次画面
-            else drive.click("Command4");                  // ﾒﾆｭｰ
-            return;
-        }
-        if (name == kLateralChannelScreen) {
-            drive.click("Command20");  // 前画面: back to the side weir
-            return;
-        }
-        ASSERT_EQ(name, kSideWeirScreen);
-        if (++weirVisits == 1) {
+    Model m;
+    LateralPond(m);
+    m.InflowMethod(1, 1) = kInflowSeries;
+    m.InflowPitch(1, 1) = 10;
+    m.InflowFlows.growLast(kInflowMinValues);
+    m.InflowFlows(1, 1, 2) = 3;
+    m.InflowFlows(1, 1, 3) = 1;
+    m.InflowCount(1, 1) = 3;
+    chainwalk::PondChainWalk walk(m);
+    walk.onlyStepped = true;
+    walk.steps[kLateralInflowScreen] = [&walk](ScreenHarness& drive, int) {
+        if (walk.visits(kSideWeirScreen) == 0) drive.click("Command21");  // 次画面
+        else drive.click("Command4");                                   // ﾒﾆｭｰ
+    };
+    walk.steps[kLateralChannelScreen] = [](ScreenHarness& drive, int) {
+        drive.click("Command20");  // 前画面: back to the side weir
+    };
+    walk.steps[kSideWeirScreen] = [](ScreenHarness& drive, int visit) {
+        if (visit == 1) {
             drive.type("Text1", "20");
             drive.pressEnter();
             drive.type("Text2", "10");
@@ -175,55 +169,47 @@ TEST(LateralPondChain, FromTheChannelInflowOverTheSideWeirToTheChannelScreen)
         } else {
             drive.click("Command20");  // 前画面: back to the channel inflow
         }
-    });
-    Navigator navigator(drive.m, screens, {});
-    walker.start();
-    const Route end = navigator.run(Chain{{kLateralInflowScreen}, kJobPondChain, false});
-    walker.stop();
+    };
+    const Route end = walk.run(kLateralInflowScreen);
     EXPECT_EQ(end, Route::menu());
-    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kLateralInflowScreen, kSideWeirScreen, kLateralChannelScreen,
-                                                       kSideWeirScreen, kLateralInflowScreen}));
-    EXPECT_FLOAT_EQ(drive.m.WeirWidth(1, 1), 20);
-    EXPECT_FLOAT_EQ(drive.m.WeirCrest(1, 1), 10);
-    EXPECT_EQ(drive.m.InflowCount(1, 1), 3);
-    EXPECT_EQ(drive.m.InflowFlows(1, 1, 2), 3);
+    EXPECT_EQ(walk.seen(), (std::vector<std::string>{kLateralInflowScreen, kSideWeirScreen, kLateralChannelScreen,
+                                                     kSideWeirScreen, kLateralInflowScreen}));
+    EXPECT_EQ(walk.faults(), std::vector<std::string>{});
+    EXPECT_FLOAT_EQ(m.WeirWidth(1, 1), 20);
+    EXPECT_FLOAT_EQ(m.WeirCrest(1, 1), 10);
+    EXPECT_EQ(m.InflowCount(1, 1), 3);
+    EXPECT_EQ(m.InflowFlows(1, 1, 2), 3);
 }
 
 // The inflow from the rainfall: the channel inflow screen leaves no hydrograph behind and the chain
 // goes over the rainfall conditions (passed here) to the side weir, whose "前画面" leads back to them.
 TEST(LateralPondChain, TheInflowFromTheRainfallGoesOverTheRainfallConditions)
 {
-    ScreenHarness drive;
-    LateralPond(drive.m);
-    drive.m.InflowFlows.growLast(kInflowMinValues);
-    drive.m.InflowFlows(1, 1, 2) = 3;
-    ScriptedFileChooser files;
-    ScreenRegistry screens;
-    RegisterPondScreens(screens, drive.m, drive.prompt, files);
+    Model m;
+    LateralPond(m);
+    m.InflowFlows.growLast(kInflowMinValues);
+    m.InflowFlows(1, 1, 2) = 3;
+    chainwalk::PondChainWalk walk(m);
     int rainfallVisits = 0;
-    screens.add(kRainfallScreen, [&rainfallVisits](QWidget* parent, const ScreenExit& exit) {
+    walk.screens.add(kRainfallScreen, [&rainfallVisits](QWidget* parent, const ScreenExit& exit) {
         ++rainfallVisits;
         return PassingScreen(rainfallVisits == 1 ? Route::next(kSideWeirScreen) : Route::menu())(parent, exit);
     });
-    ChainWalker walker([&](QWidget& screen, const std::string& name) {
-        drive.open(screen);
-        if (name == kLateralInflowScreen) {
-            EXPECT_TRUE(drive.find<QWidget>("Option1").property("checked").toBool());
-            drive.click("Command21");
-            return;
-        }
-        ASSERT_EQ(name, kSideWeirScreen);
+    walk.onlyStepped = true;
+    walk.steps[kLateralInflowScreen] = [](ScreenHarness& drive, int) {
+        EXPECT_TRUE(drive.find<QWidget>("Option1").property("checked").toBool());
+        drive.click("Command21");
+    };
+    walk.steps[kSideWeirScreen] = [](ScreenHarness& drive, int) {
         drive.click("Command20");  // 前画面: the rainfall conditions
-    });
-    Navigator navigator(drive.m, screens, {});
-    walker.start();
-    const Route end = navigator.run(Chain{{kLateralInflowScreen}, kJobPondChain, false});
-    walker.stop();
+    };
+    const Route end = walk.run(kLateralInflowScreen);
     EXPECT_EQ(end, Route::menu());
-    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kLateralInflowScreen, kSideWeirScreen}));
+    EXPECT_EQ(walk.seen(), (std::vector<std::string>{kLateralInflowScreen, kSideWeirScreen}));
+    EXPECT_EQ(walk.faults(), std::vector<std::string>{});
     EXPECT_EQ(rainfallVisits, 2);
-    EXPECT_EQ(drive.m.InflowMethod(1, 1), kInflowFromRain);
-    EXPECT_EQ(drive.m.InflowFlows(1, 1, 2), 0);
+    EXPECT_EQ(m.InflowMethod(1, 1), kInflowFromRain);
+    EXPECT_EQ(m.InflowFlows(1, 1, 2), 0);
 }
 
 }  // namespace

@@ -1,16 +1,20 @@
 // Set-up shared by the walks that enter a pond by hand through the real screens of the pond chain
-// from the main window: the one-pond project they open, the layout faults they collect screen by
-// screen, what they type on the screens every walk fills in alike, the reference pond calculated in
-// the core, and the saved file read back into another pond.
+// from the main window: the one-pond project they open, the walk from the pond's click with the steps
+// every walk takes alike, the layout faults it collects screen by screen, what they type on the screens every walk fills in alike, the reference pond calculated in
+// the core, and the saved file read back into another pond. The screens' names are the pond chain's
+// (its header comes with the walk tests before this one).
 #pragma once
 
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/calc/network.h"
@@ -147,7 +151,96 @@ inline void EnterLevelTable(ScreenHarness& drive)
     }
 }
 
+// ---- the walk ------------------------------------------------------------------------------------
+
+// A walk that enters a pond by hand from the main window `win`: a click on the pond opens the
+// per-pond menu, whose "入力" starts the chain and whose "Cancel" ends the walk once the chain is
+// back. The start screen's "新規入力" gives the pond `title` and `office` (each unless empty); each
+// screen of `fill` is filled in by its step and left by "次画面"; the save step saves the pond as
+// `saved` ("保存") and goes back to the menu ("ﾒﾆｭｰ"). Every screen is checked for layout faults as
+// it opens and as it stands filled in, before the user leaves it.
+class EntryWalk {
+public:
+    EntryWalk(windowtest::Window& win, std::string saved) : win_(win), saved_(std::move(saved)) {}
+
+    ScreenHarness drive;
+    LayoutFaults check{drive};
+    std::string title = "調節池1-1";
+    std::string office;
+    std::map<std::string, std::function<void()>> fill;
+
+    // Clicks the pond's label `pond` of the main window and walks the chain it starts; call it under
+    // ASSERT_NO_FATAL_FAILURE.
+    void walkFrom(const char* pond = "Label1_4")
+    {
+        ChainWalker walker([this](QWidget& screen, const std::string& name) { act(name, screen); });
+        walker.start();
+        QLabel* label = win_.find<QLabel>(pond);
+        ASSERT_TRUE(label->isEnabled());
+        ClickWithMouse(*label);
+        walker.stop();
+        seen_ = walker.seen();
+    }
+
+    // The screens walked, in order.
+    const std::vector<std::string>& seen() const { return seen_; }
+
+private:
+    void act(const std::string& name, QWidget& screen)
+    {
+        drive.open(screen);
+        check(name);
+        if (name == kPondMenuScreen) {
+            drive.click(++menuVisits_ == 1 ? "Command3" : "Command4");  // "入力", then "Cancel"
+            return;
+        }
+        if (name == kZInputScreen) {
+            drive.click("Command7");  // 新規入力
+            if (!title.empty()) {
+                drive.type("Text4", QString::fromStdString(title));
+                drive.leave();
+            }
+            if (!office.empty()) {
+                drive.type("Text5", QString::fromStdString(office));
+                drive.leave();
+            }
+        } else if (name == kSaveStepScreen) {
+            win_.files.answers = {saved_};
+            drive.click("Command6");  // 保存
+        } else if (const auto step = fill.find(name); step != fill.end()) {
+            step->second();
+        } else {
+            ADD_FAILURE() << "the walk did not expect " << name;
+            drive.click("Command4");  // ﾒﾆｭｰ ends the chain
+            return;
+        }
+        check(name);
+        drive.click("Command21");  // 次へ, 次画面, or the save step's ﾒﾆｭｰ
+    }
+
+    windowtest::Window& win_;
+    std::string saved_;
+    int menuVisits_ = 0;
+    std::vector<std::string> seen_;
+};
+
+// The design-type screen's step of a storage pond: "防災調節池".
+inline std::function<void()> RegulatingPond(ScreenHarness& drive)
+{
+    return [&drive] { drive.click("Command3_1"); };
+}
+
 // ---- after the walk ------------------------------------------------------------------------------
+
+// The walked pond (1, 1) of `m` routed as the same pond `ref` built in the core: its steps, its
+// peak inflow, and its peak level and outflow of section case `c`.
+inline void ExpectRoutedAlike(const Model& m, const Model& ref, int c)
+{
+    EXPECT_EQ(m.PondStepCount(1, 1), ref.PondStepCount(1, 1));
+    EXPECT_DOUBLE_EQ(m.PeakInflow(1, 1), ref.PeakInflow(1, 1));
+    EXPECT_DOUBLE_EQ(m.CaseHMax(1, 1, c), ref.CaseHMax(1, 1, c));
+    EXPECT_DOUBLE_EQ(m.CaseQoMax(1, 1, c), ref.CaseQoMax(1, 1, c));
+}
 
 // What the screens give where they cannot enter the core fixture's value (none of it changes the
 // routing of the walks' ponds): a rainfall of 24 hours is stored with its own duration (the

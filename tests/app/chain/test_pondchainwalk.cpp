@@ -34,33 +34,16 @@ TEST(PondChainWalk, FromThePondClickThroughStartDesignTypeAndSaveToTheFileReadBa
     win.w->screens().add("Modelinput", PassingScreen(Route::next(kSaveStepScreen)));
     const std::string saved = win.data + "/walked pond.dat";
 
-    // what the user does on each screen the chain shows, once per screen
-    ScreenHarness drive;
-    int menuVisits = 0;
-    ChainWalker walker([&](QWidget& screen, const std::string& name) {
-        drive.open(screen);
-        if (name == kPondMenuScreen) {
-            drive.click(++menuVisits == 1 ? "Command3" : "Command4");  // "入力", then "Cancel"
-        } else if (name == kZInputScreen) {
-            drive.click("Command7");   // 新規入力
-            drive.click("Command21");  // 次へ
-        } else if (name == kDesignTypeScreen) {
-            drive.click("Command3_5");
-            drive.click("Command21");  // 次画面
-        } else if (name == kSaveStepScreen) {
-            win.files.answers = {saved};
-            drive.click("Command6");   // 保存
-            drive.click("Command21");  // ﾒﾆｭｰ
-        }
-    });
-    walker.start();
-    QLabel* pond = win.find<QLabel>("Label1_5");
-    ASSERT_TRUE(pond->isEnabled());
-    ClickWithMouse(*pond);
-    walker.stop();
+    // what the user does on each screen the chain shows, once per screen: "新規入力" and "次へ" on
+    // the start screen, design type 5
+    pondwalk::EntryWalk walk(win, saved);
+    walk.title = "";
+    walk.fill[kDesignTypeScreen] = [&walk] { walk.drive.click("Command3_5"); };
+    ASSERT_NO_FATAL_FAILURE(walk.walkFrom("Label1_5"));
 
-    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kPondMenuScreen, kZInputScreen, kDesignTypeScreen, kSaveStepScreen,
-                                              kPondMenuScreen}));
+    EXPECT_EQ(walk.seen(), (std::vector<std::string>{kPondMenuScreen, kZInputScreen, kDesignTypeScreen, kSaveStepScreen,
+                                                     kPondMenuScreen}));
+    EXPECT_EQ(walk.check.list(), std::vector<std::string>{});
     const int st = win.m.SelStage, p = win.m.CurPond;
     ASSERT_TRUE(std::filesystem::exists(saved));
     EXPECT_EQ(win.m.PondFilePath(st, p), saved);

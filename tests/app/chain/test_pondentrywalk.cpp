@@ -64,58 +64,21 @@ TEST(PondEntryWalk, PondTypedThroughTheScreensCalculatesAsTheSamePondBuiltInTheC
     const double openedPeak = win.m.CaseQoMax(1, 1, 1);  // of the pond as it was before the walk
     const std::string saved = win.data + "/entered pond.dat";
 
-    ScreenHarness drive;
-    int menuVisits = 0;
-    pondwalk::LayoutFaults check(drive);  // as the screen opens and as it stands filled in
-    ChainWalker walker([&](QWidget& screen, const std::string& name) {
-        drive.open(screen);
-        check(name);
-        if (name == kPondMenuScreen) {
-            drive.click(++menuVisits == 1 ? "Command3" : "Command4");  // "入力", then "Cancel"
-        } else if (name == kZInputScreen) {
-            drive.click("Command7");   // 新規入力
-            drive.type("Text4", QStringLiteral("調節池1-1"));  // the title
-            drive.leave();
-            drive.type("Text5", QStringLiteral("事務所"));
-            drive.leave();
-            check(name);
-            drive.click("Command21");  // 次へ
-        } else if (name == kDesignTypeScreen) {
-            drive.click("Command3_1");  // 防災調節池
-            drive.click("Command21");
-        } else if (name == kBasinScreen) {
-            pondwalk::EnterBasin(drive);
-            check(name);
-            drive.click("Command21");
-        } else if (name == kRainfallScreen) {
-            pondwalk::EnterRainfallFormula(drive);
-            check(name);
-            drive.click("Command21");
-        } else if (name == kOutletSheetScreen) {
-            pondwalk::EnterOrificeAndSpillway(drive);
-            check(name);
-            drive.click("Command21");
-        } else if (name == kLevelTableScreen) {
-            pondwalk::EnterLevelTable(drive);
-            check(name);
-            drive.click("Command21");
-        } else if (name == kSaveStepScreen) {
-            win.files.answers = {saved};
-            drive.click("Command6");   // 保存
-            check(name);
-            drive.click("Command21");  // ﾒﾆｭｰ
-        }
-    });
-    walker.start();
-    QLabel* pond = win.find<QLabel>("Label1_4");
-    ASSERT_TRUE(pond->isEnabled());
-    ClickWithMouse(*pond);
-    walker.stop();
+    pondwalk::EntryWalk walk(win, saved);  // checked as each screen opens and as it stands filled in
+    walk.office = "事務所";
+    ScreenHarness& drive = walk.drive;
+    walk.fill[kDesignTypeScreen] = pondwalk::RegulatingPond(drive);
+    walk.fill[kBasinScreen] = [&] { pondwalk::EnterBasin(drive); };
+    walk.fill[kRainfallScreen] = [&] { pondwalk::EnterRainfallFormula(drive); };
+    walk.fill[kOutletSheetScreen] = [&] { pondwalk::EnterOrificeAndSpillway(drive); };
+    walk.fill[kLevelTableScreen] = [&] { pondwalk::EnterLevelTable(drive); };
+    ASSERT_NO_FATAL_FAILURE(walk.walkFrom("Label1_4"));
+    const QLabel* pond = win.find<QLabel>("Label1_4");
 
-    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kPondMenuScreen, kZInputScreen, kDesignTypeScreen, kBasinScreen,
-                                                       kRainfallScreen, kOutletSheetScreen, kLevelTableScreen,
-                                                       kSaveStepScreen, kPondMenuScreen}));
-    EXPECT_EQ(check.list(), std::vector<std::string>{});
+    EXPECT_EQ(walk.seen(), (std::vector<std::string>{kPondMenuScreen, kZInputScreen, kDesignTypeScreen, kBasinScreen,
+                                                     kRainfallScreen, kOutletSheetScreen, kLevelTableScreen,
+                                                     kSaveStepScreen, kPondMenuScreen}));
+    EXPECT_EQ(walk.check.list(), std::vector<std::string>{});
     EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
     ASSERT_TRUE(std::filesystem::exists(saved));
     EXPECT_EQ(win.m.PondFilePath(1, 1), saved);
@@ -132,10 +95,7 @@ TEST(PondEntryWalk, PondTypedThroughTheScreensCalculatesAsTheSamePondBuiltInTheC
     EXPECT_EQ(m.NoOutletPond(1, 1), c);
     ASSERT_GT(ref.m.CaseQoMax(1, 1, c), 0.1);
     EXPECT_NE(m.CaseQoMax(1, 1, c), openedPeak);
-    EXPECT_EQ(m.PondStepCount(1, 1), ref.m.PondStepCount(1, 1));
-    EXPECT_DOUBLE_EQ(m.PeakInflow(1, 1), ref.m.PeakInflow(1, 1));
-    EXPECT_DOUBLE_EQ(m.CaseHMax(1, 1, c), ref.m.CaseHMax(1, 1, c));
-    EXPECT_DOUBLE_EQ(m.CaseQoMax(1, 1, c), ref.m.CaseQoMax(1, 1, c));
+    pondwalk::ExpectRoutedAlike(m, ref.m, c);
     EXPECT_EQ(m.SectionQOverMark(1, 1, c), ref.m.SectionQOverMark(1, 1, c));
     EXPECT_EQ(m.SectionHOverMark(1, 1, c), ref.m.SectionHOverMark(1, 1, c));
 
@@ -179,81 +139,46 @@ TEST(PondEntryWalk, GuidelinePondEnteredThroughTheDetailedSheetCalculatesAsTheSa
     win.w->activate();
     const std::string saved = win.data + "/guideline pond.dat";
 
-    ScreenHarness drive;
-    int menuVisits = 0;
-    pondwalk::LayoutFaults check(drive);
-    ChainWalker walker([&](QWidget& screen, const std::string& name) {
-        drive.open(screen);
-        check(name);
-        if (name == kPondMenuScreen) {
-            drive.click(++menuVisits == 1 ? "Command3" : "Command4");
-        } else if (name == kZInputScreen) {
-            drive.click("Command7");
-            drive.type("Text4", QStringLiteral("調節池1-1"));
-            drive.leave();
-            drive.type("Text5", QStringLiteral("事務所"));
-            drive.leave();
-            drive.click("Command21");
-        } else if (name == kDesignTypeScreen) {
-            drive.click("Command3_1");  // 防災調節池
-            drive.click("Command21");
-        } else if (name == kBasinGuidelineScreen) {
-            pondwalk::EnterGuidelineBasin(drive);
-            check(name);
-            drive.click("Command21");
-        } else if (name == kRainfallScreen) {
-            pondwalk::EnterRainfallFormula(drive);
-            check(name);
-            drive.click("Command21");
-        } else if (name == kOutletInfilSheetScreen) {
-            auto& count = drive.find<QComboBox>("Combo3");
-            count.setCurrentIndex(1);
-            QMetaObject::invokeMethod(&count, "activated", Q_ARG(int, 1));
-            ScreenHarness::settle();
-            auto& grid = drive.find<FlexGrid>("fa");
-            // facility 1: the square orifice at the bottom
-            TypeCell(drive, grid, 3, 1, "10");
-            TypeCell(drive, grid, 3, 2, "ｵﾘﾌｨｽ");
-            TypeCell(drive, grid, 3, 4, "0.4");
-            TypeCell(drive, grid, 3, 5, "0.4");
-            // facility 2: the trench
-            ChooseInCell(grid, 4, 3, "中小型浸透施設 浸透トレンチ-砕石空隙貯留浸透モデル");
-            TypeCell(drive, grid, 4, 1, "10");
-            TypeCell(drive, grid, 4, 2, "浸透トレンチ");
-            for (const auto& [col, text] : std::vector<std::pair<int, const char*>>{
-                     {18, "0.05"}, {19, "40"}, {20, "1.5"}, {21, "1"}, {22, "50"}})
-                TypeCell(drive, grid, 4, col, text);
-            ChooseInCell(grid, 4, 33, "片側面･底面浸透");
-            drive.click("Command7");  // the individual-input sheet, on the trench
-            if (!drive.find<QCheckBox>("Check1").isChecked()) drive.click("Check1");
-            // the spillway: a rectangular weir
-            TypeCell(drive, grid, 5, 1, "13");
-            TypeCell(drive, grid, 5, 2, "余水吐");
-            TypeCell(drive, grid, 5, 12, "5");
-            TypeCell(drive, grid, 5, 13, "0.5");
-            check(name);
-            drive.click("Command21");
-        } else if (name == kLevelTableScreen) {
-            pondwalk::EnterLevelTable(drive);
-            check(name);
-            drive.click("Command21");
-        } else if (name == kSaveStepScreen) {
-            win.files.answers = {saved};
-            drive.click("Command6");
-            check(name);
-            drive.click("Command21");
-        }
-    });
-    walker.start();
-    QLabel* pond = win.find<QLabel>("Label1_4");
-    ASSERT_TRUE(pond->isEnabled());
-    ClickWithMouse(*pond);
-    walker.stop();
+    pondwalk::EntryWalk walk(win, saved);
+    walk.office = "事務所";
+    ScreenHarness& drive = walk.drive;
+    walk.fill[kDesignTypeScreen] = pondwalk::RegulatingPond(drive);
+    walk.fill[kBasinGuidelineScreen] = [&] { pondwalk::EnterGuidelineBasin(drive); };
+    walk.fill[kRainfallScreen] = [&] { pondwalk::EnterRainfallFormula(drive); };
+    walk.fill[kOutletInfilSheetScreen] = [&] {
+        auto& count = drive.find<QComboBox>("Combo3");
+        count.setCurrentIndex(1);
+        QMetaObject::invokeMethod(&count, "activated", Q_ARG(int, 1));
+        ScreenHarness::settle();
+        auto& grid = drive.find<FlexGrid>("fa");
+        // facility 1: the square orifice at the bottom
+        TypeCell(drive, grid, 3, 1, "10");
+        TypeCell(drive, grid, 3, 2, "ｵﾘﾌｨｽ");
+        TypeCell(drive, grid, 3, 4, "0.4");
+        TypeCell(drive, grid, 3, 5, "0.4");
+        // facility 2: the trench
+        ChooseInCell(grid, 4, 3, "中小型浸透施設 浸透トレンチ-砕石空隙貯留浸透モデル");
+        TypeCell(drive, grid, 4, 1, "10");
+        TypeCell(drive, grid, 4, 2, "浸透トレンチ");
+        for (const auto& [col, text] : std::vector<std::pair<int, const char*>>{
+                 {18, "0.05"}, {19, "40"}, {20, "1.5"}, {21, "1"}, {22, "50"}})
+            TypeCell(drive, grid, 4, col, text);
+        ChooseInCell(grid, 4, 33, "片側面･底面浸透");
+        drive.click("Command7");  // the individual-input sheet, on the trench
+        if (!drive.find<QCheckBox>("Check1").isChecked()) drive.click("Check1");
+        // the spillway: a rectangular weir
+        TypeCell(drive, grid, 5, 1, "13");
+        TypeCell(drive, grid, 5, 2, "余水吐");
+        TypeCell(drive, grid, 5, 12, "5");
+        TypeCell(drive, grid, 5, 13, "0.5");
+    };
+    walk.fill[kLevelTableScreen] = [&] { pondwalk::EnterLevelTable(drive); };
+    ASSERT_NO_FATAL_FAILURE(walk.walkFrom("Label1_4"));
 
-    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kPondMenuScreen, kZInputScreen, kDesignTypeScreen,
-                                                       kBasinGuidelineScreen, kRainfallScreen, kOutletInfilSheetScreen,
-                                                       kLevelTableScreen, kSaveStepScreen, kPondMenuScreen}));
-    EXPECT_EQ(check.list(), std::vector<std::string>{});
+    EXPECT_EQ(walk.seen(), (std::vector<std::string>{kPondMenuScreen, kZInputScreen, kDesignTypeScreen,
+                                                     kBasinGuidelineScreen, kRainfallScreen, kOutletInfilSheetScreen,
+                                                     kLevelTableScreen, kSaveStepScreen, kPondMenuScreen}));
+    EXPECT_EQ(walk.check.list(), std::vector<std::string>{});
     EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
     ASSERT_TRUE(std::filesystem::exists(saved));
     EXPECT_EQ(win.m.JobKind, kJobNetwork);
@@ -266,10 +191,7 @@ TEST(PondEntryWalk, GuidelinePondEnteredThroughTheDetailedSheetCalculatesAsTheSa
     ASSERT_EQ(c, 1);
     EXPECT_EQ(m.NoOutletPond(1, 1), c);
     ASSERT_GT(ref.m.CaseQoMax(1, 1, c), 0.1);
-    EXPECT_EQ(m.PondStepCount(1, 1), ref.m.PondStepCount(1, 1));
-    EXPECT_DOUBLE_EQ(m.PeakInflow(1, 1), ref.m.PeakInflow(1, 1));
-    EXPECT_DOUBLE_EQ(m.CaseHMax(1, 1, c), ref.m.CaseHMax(1, 1, c));
-    EXPECT_DOUBLE_EQ(m.CaseQoMax(1, 1, c), ref.m.CaseQoMax(1, 1, c));
+    pondwalk::ExpectRoutedAlike(m, ref.m, c);
 
     // the saved file holds the facilities as entered
     Model back;

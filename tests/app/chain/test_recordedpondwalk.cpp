@@ -40,66 +40,34 @@ TEST(RecordedRainPondWalk, PondTypedThroughTheRecordedRainScreenIsSavedReadBackA
     const std::string saved = win.data + "/rec pond.dat";
     const double rain[] = {2, 6, 12, 8, 4, 1};
 
-    ScreenHarness drive;
-    int menuVisits = 0;
-    pondwalk::LayoutFaults check(drive);
-    ChainWalker walker([&](QWidget& screen, const std::string& name) {
-        drive.open(screen);
-        check(name);
-        if (name == kPondMenuScreen) {
-            drive.click(++menuVisits == 1 ? "Command3" : "Command4");
-        } else if (name == kZInputScreen) {
-            drive.click("Command7");  // 新規入力
-            drive.type("Text4", QStringLiteral("実績池"));
-            drive.leave();
-            drive.click("Command21");
-        } else if (name == kDesignTypeScreen) {
-            drive.click("Command3_1");
-            drive.click("Command21");
-        } else if (name == kBasinScreen) {
-            pondwalk::EnterBasin(drive);
-            drive.click("Command21");
-        } else if (name == kRainfallScreen) {
-            drive.click("Option5");  // 実績降雨
-            check(name);
-            drive.click("Command21");
-        } else if (name == kRecordedRainfallScreen) {
-            drive.type("Text2", "2024.2.29");
-            drive.pressEnter();
-            drive.type("Text4", "23:30");
-            drive.pressEnter();
-            drive.type("Text3", "2024.3.1");
-            drive.pressEnter();
-            drive.type("Text5", "0:20");
-            drive.pressEnter();
-            drive.type("Text6", "10");
-            drive.pressEnter();
-            auto& grid = drive.find<FlexGrid>("fa");
-            for (int r = 1; r <= 6; ++r) TypeCell(drive, grid, r, 3, QString::number(rain[r - 1]));
-            check(name);
-            drive.click("Command21");
-        } else if (name == kOutletSheetScreen) {
-            pondwalk::EnterOrificeAndSpillway(drive);
-            drive.click("Command21");
-        } else if (name == kLevelTableScreen) {
-            pondwalk::EnterLevelTable(drive);
-            drive.click("Command21");
-        } else if (name == kSaveStepScreen) {
-            win.files.answers = {saved};
-            drive.click("Command6");   // 保存
-            drive.click("Command21");  // ﾒﾆｭｰ
-        }
-    });
-    walker.start();
-    QLabel* pond = win.find<QLabel>("Label1_4");
-    ASSERT_TRUE(pond->isEnabled());
-    ClickWithMouse(*pond);
-    walker.stop();
+    pondwalk::EntryWalk walk(win, saved);
+    walk.title = "実績池";
+    ScreenHarness& drive = walk.drive;
+    walk.fill[kDesignTypeScreen] = pondwalk::RegulatingPond(drive);
+    walk.fill[kBasinScreen] = [&] { pondwalk::EnterBasin(drive); };
+    walk.fill[kRainfallScreen] = [&] { drive.click("Option5"); };  // 実績降雨
+    walk.fill[kRecordedRainfallScreen] = [&] {
+        drive.type("Text2", "2024.2.29");
+        drive.pressEnter();
+        drive.type("Text4", "23:30");
+        drive.pressEnter();
+        drive.type("Text3", "2024.3.1");
+        drive.pressEnter();
+        drive.type("Text5", "0:20");
+        drive.pressEnter();
+        drive.type("Text6", "10");
+        drive.pressEnter();
+        auto& grid = drive.find<FlexGrid>("fa");
+        for (int r = 1; r <= 6; ++r) TypeCell(drive, grid, r, 3, QString::number(rain[r - 1]));
+    };
+    walk.fill[kOutletSheetScreen] = [&] { pondwalk::EnterOrificeAndSpillway(drive); };
+    walk.fill[kLevelTableScreen] = [&] { pondwalk::EnterLevelTable(drive); };
+    ASSERT_NO_FATAL_FAILURE(walk.walkFrom("Label1_4"));
 
-    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kPondMenuScreen, kZInputScreen, kDesignTypeScreen, kBasinScreen,
-                                                       kRainfallScreen, kRecordedRainfallScreen, kOutletSheetScreen,
-                                                       kLevelTableScreen, kSaveStepScreen, kPondMenuScreen}));
-    EXPECT_EQ(check.list(), std::vector<std::string>{});
+    EXPECT_EQ(walk.seen(), (std::vector<std::string>{kPondMenuScreen, kZInputScreen, kDesignTypeScreen, kBasinScreen,
+                                                     kRainfallScreen, kRecordedRainfallScreen, kOutletSheetScreen,
+                                                     kLevelTableScreen, kSaveStepScreen, kPondMenuScreen}));
+    EXPECT_EQ(walk.check.list(), std::vector<std::string>{});
     EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
     ASSERT_TRUE(std::filesystem::exists(saved));
 

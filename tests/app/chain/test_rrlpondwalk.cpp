@@ -50,64 +50,34 @@ TEST(RrlPondWalk, PondTypedThroughTheRrlScreensIsSavedReadBackAndCalculated)
     win.w->activate();
     const std::string saved = win.data + "/rrl pond.dat";
 
-    ScreenHarness drive;
-    int menuVisits = 0;
-    pondwalk::LayoutFaults check(drive);
-    ChainWalker walker([&](QWidget& screen, const std::string& name) {
-        drive.open(screen);
-        check(name);
-        if (name == kPondMenuScreen) {
-            drive.click(++menuVisits == 1 ? "Command3" : "Command4");
-        } else if (name == kZInputScreen) {
-            drive.click("Command7");  // 新規入力
-            drive.type("Text4", QStringLiteral("RRL池"));
-            drive.leave();
-            drive.click("Command21");
-        } else if (name == kDesignTypeScreen) {
-            drive.click("Command3_1");  // 防災調節池
-            drive.click("Command21");
-        } else if (name == kRrlBasinScreen) {
-            auto& grid = drive.find<FlexGrid>("fa");
-            // a direct row of 10 ha: 8 ha impervious, 2 ha pervious with fc 10 mm/hr
-            const char* row[] = {"2", "宅地", "10", "8", "8", "0", "0", "2", "2", "10"};
-            for (int col = 1; col <= 10; ++col) TypeCell(drive, grid, 0, col, QString::fromUtf8(row[col - 1]));
-            drive.type("Text2", "1");
-            drive.pressEnter();
-            drive.type("Text3", "30");
-            drive.pressEnter();
-            check(name);
-            drive.click("Command21");
-        } else if (name == kRainfallScreen) {
-            pondwalk::EnterRainfallFormula(drive);
-            drive.click("Command21");
-        } else if (name == kRrlFixScreen) {
-            auto& bands = drive.find<FlexGrid>("fb");
-            for (int r = 1; r <= 3; ++r) TypeCell(drive, bands, r, 2, r == 3 ? "4" : "3");
-            check(name);
-            drive.click("Command21");
-        } else if (name == kOutletSheetScreen) {
-            pondwalk::EnterOrificeAndSpillway(drive);
-            drive.click("Command21");
-        } else if (name == kLevelTableScreen) {
-            pondwalk::EnterLevelTable(drive);
-            drive.click("Command21");
-        } else if (name == kSaveStepScreen) {
-            win.files.answers = {saved};
-            drive.click("Command6");   // 保存
-            drive.click("Command21");  // ﾒﾆｭｰ
-        }
-    });
-    walker.start();
-    QLabel* pond = win.find<QLabel>("Label1_4");
-    ASSERT_TRUE(pond->isEnabled());
-    ClickWithMouse(*pond);
-    walker.stop();
+    pondwalk::EntryWalk walk(win, saved);
+    walk.title = "RRL池";
+    ScreenHarness& drive = walk.drive;
+    walk.fill[kDesignTypeScreen] = pondwalk::RegulatingPond(drive);
+    walk.fill[kRrlBasinScreen] = [&] {
+        auto& grid = drive.find<FlexGrid>("fa");
+        // a direct row of 10 ha: 8 ha impervious, 2 ha pervious with fc 10 mm/hr
+        const char* row[] = {"2", "宅地", "10", "8", "8", "0", "0", "2", "2", "10"};
+        for (int col = 1; col <= 10; ++col) TypeCell(drive, grid, 0, col, QString::fromUtf8(row[col - 1]));
+        drive.type("Text2", "1");
+        drive.pressEnter();
+        drive.type("Text3", "30");
+        drive.pressEnter();
+    };
+    walk.fill[kRainfallScreen] = [&] { pondwalk::EnterRainfallFormula(drive); };
+    walk.fill[kRrlFixScreen] = [&] {
+        auto& bands = drive.find<FlexGrid>("fb");
+        for (int r = 1; r <= 3; ++r) TypeCell(drive, bands, r, 2, r == 3 ? "4" : "3");
+    };
+    walk.fill[kOutletSheetScreen] = [&] { pondwalk::EnterOrificeAndSpillway(drive); };
+    walk.fill[kLevelTableScreen] = [&] { pondwalk::EnterLevelTable(drive); };
+    ASSERT_NO_FATAL_FAILURE(walk.walkFrom("Label1_4"));
 
-    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kPondMenuScreen, kZInputScreen, kDesignTypeScreen,
-                                                       kRrlBasinScreen, kRainfallScreen, kRrlFixScreen,
-                                                       kOutletSheetScreen, kLevelTableScreen, kSaveStepScreen,
-                                                       kPondMenuScreen}));
-    EXPECT_EQ(check.list(), std::vector<std::string>{});
+    EXPECT_EQ(walk.seen(), (std::vector<std::string>{kPondMenuScreen, kZInputScreen, kDesignTypeScreen,
+                                                     kRrlBasinScreen, kRainfallScreen, kRrlFixScreen,
+                                                     kOutletSheetScreen, kLevelTableScreen, kSaveStepScreen,
+                                                     kPondMenuScreen}));
+    EXPECT_EQ(walk.check.list(), std::vector<std::string>{});
     EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
     ASSERT_TRUE(std::filesystem::exists(saved));
 

@@ -35,6 +35,7 @@
 #include "input/twotank/toshigatahfv.h"
 #include "input/twotank/toshigatahoryusisetu1.h"
 #include "input/twotank/toshigatahoryusisetu2.h"
+#include "tests/app/chain/chainwalk_fixture.h"
 #include "tests/app/chain/pondwalk_fixture.h"
 #include "tests/app/network/mainwindow_fixture.h"
 #include "tests/calc/network_fixture.h"
@@ -91,93 +92,62 @@ TEST(TwoTankEntryWalk, PondTypedThroughTheScreensCalculatesAsTheSamePondBuiltInT
     win.w->activate();
     const std::string saved = win.data + "/two-tank pond.dat";
 
-    ScreenHarness drive;
-    int menuVisits = 0;
-    pondwalk::LayoutFaults check(drive);
-    ChainWalker walker([&](QWidget& screen, const std::string& name) {
-        drive.open(screen);
-        check(name);
-        if (name == kPondMenuScreen) {
-            drive.click(++menuVisits == 1 ? "Command3" : "Command4");  // "入力", then "Cancel"
-        } else if (name == kZInputScreen) {
-            drive.click("Command7");  // 新規入力
-            drive.type("Text4", QStringLiteral("調節池1-1"));
-            drive.leave();
-            drive.type("Text5", QStringLiteral("事務所"));
-            drive.leave();
-            drive.click("Command21");
-        } else if (name == kDesignTypeScreen) {
-            drive.click("Command3_1");  // 防災調節池
-            drive.click("Option6");     // ２槽式
-            check(name);
-            drive.click("Command21");
-        } else if (name == kBasinGuidelineScreen) {
-            pondwalk::EnterGuidelineBasin(drive);
-            drive.click("Command21");
-        } else if (name == kRainfallScreen) {
-            pondwalk::EnterRainfallFormula(drive);
-            drive.click("Command21");
-        } else if (name == kTwoTankPondScreen) {
-            drive.type("Text1", "2");  // the overflow weir's width
-            drive.pressEnter();
-            drive.type("Text2", "11");  // its crest
-            drive.pressEnter();
-            drive.click("Option6");  // coefficient case 4
-            check(name);
-            drive.click("Command21");
-        } else if (name == kTankSheetScreen) {
-            auto& grid = drive.find<FlexGrid>("fa");
-            EditCell(grid, 3, 1, "9");  // the tank's orifice
-            EditCell(grid, 3, 2, "ｵﾘﾌｨｽ");
-            EditCell(grid, 3, 4, "0.3");
-            EditCell(grid, 3, 5, "0.3");
-            EditCell(grid, 5, 1, "13");  // its HWL weir
-            EditCell(grid, 5, 12, "5");
-            check(name);
-            drive.click("Command21");
-        } else if (name == kTankRegulatingSheetScreen) {
-            auto& grid = drive.find<FlexGrid>("fa");
-            EditCell(grid, 3, 1, "10");  // the flap gate
-            EditCell(grid, 3, 2, "ﾌﾗｯﾌﾟｹﾞｰﾄ");
-            EditCell(grid, 3, 4, "0.3");
-            EditCell(grid, 3, 5, "0.3");
-            EditCell(grid, 5, 1, "12");  // the pond-HWL weir
-            EditCell(grid, 5, 12, "5");
-            check(name);
-            drive.click("Command21");
-        } else if (name == kTwoTankLevelsScreen) {
-            auto& fa = drive.find<FlexGrid>("fa");  // the inflow tank, from its orifice at 9 m
-            TypeCell(drive, fa, 1, 2, "200");
-            for (int r = 2; r <= 5; ++r) {
-                TypeCell(drive, fa, r, 1, QString::number(8 + r));
-                TypeCell(drive, fa, r, 2, "200");
-            }
-            auto& fb = drive.find<FlexGrid>("fb");  // the regulating pond, from its flap gate at 10 m
-            TypeCell(drive, fb, 1, 2, "1000");
-            for (int r = 2; r <= 3; ++r) {
-                TypeCell(drive, fb, r, 1, QString::number(9 + r));
-                TypeCell(drive, fb, r, 2, "1000");
-            }
-            check(name);
-            drive.click("Command21");
-        } else if (name == kSaveStepScreen) {
-            win.files.answers = {saved};
-            drive.click("Command6");   // 保存
-            check(name);
-            drive.click("Command21");  // ﾒﾆｭｰ
+    pondwalk::EntryWalk walk(win, saved);
+    walk.office = "事務所";
+    ScreenHarness& drive = walk.drive;
+    walk.fill[kDesignTypeScreen] = [&] {
+        drive.click("Command3_1");  // 防災調節池
+        drive.click("Option6");     // ２槽式
+    };
+    walk.fill[kBasinGuidelineScreen] = [&] { pondwalk::EnterGuidelineBasin(drive); };
+    walk.fill[kRainfallScreen] = [&] { pondwalk::EnterRainfallFormula(drive); };
+    walk.fill[kTwoTankPondScreen] = [&] {
+        drive.type("Text1", "2");  // the overflow weir's width
+        drive.pressEnter();
+        drive.type("Text2", "11");  // its crest
+        drive.pressEnter();
+        drive.click("Option6");  // coefficient case 4
+    };
+    walk.fill[kTankSheetScreen] = [&] {
+        auto& grid = drive.find<FlexGrid>("fa");
+        EditCell(grid, 3, 1, "9");  // the tank's orifice
+        EditCell(grid, 3, 2, "ｵﾘﾌｨｽ");
+        EditCell(grid, 3, 4, "0.3");
+        EditCell(grid, 3, 5, "0.3");
+        EditCell(grid, 5, 1, "13");  // its HWL weir
+        EditCell(grid, 5, 12, "5");
+    };
+    walk.fill[kTankRegulatingSheetScreen] = [&] {
+        auto& grid = drive.find<FlexGrid>("fa");
+        EditCell(grid, 3, 1, "10");  // the flap gate
+        EditCell(grid, 3, 2, "ﾌﾗｯﾌﾟｹﾞｰﾄ");
+        EditCell(grid, 3, 4, "0.3");
+        EditCell(grid, 3, 5, "0.3");
+        EditCell(grid, 5, 1, "12");  // the pond-HWL weir
+        EditCell(grid, 5, 12, "5");
+    };
+    walk.fill[kTwoTankLevelsScreen] = [&] {
+        auto& fa = drive.find<FlexGrid>("fa");  // the inflow tank, from its orifice at 9 m
+        TypeCell(drive, fa, 1, 2, "200");
+        for (int r = 2; r <= 5; ++r) {
+            TypeCell(drive, fa, r, 1, QString::number(8 + r));
+            TypeCell(drive, fa, r, 2, "200");
         }
-    });
-    walker.start();
+        auto& fb = drive.find<FlexGrid>("fb");  // the regulating pond, from its flap gate at 10 m
+        TypeCell(drive, fb, 1, 2, "1000");
+        for (int r = 2; r <= 3; ++r) {
+            TypeCell(drive, fb, r, 1, QString::number(9 + r));
+            TypeCell(drive, fb, r, 2, "1000");
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(walk.walkFrom("Label1_4"));
     QLabel* pond = win.find<QLabel>("Label1_4");
-    ASSERT_TRUE(pond->isEnabled());
-    ClickWithMouse(*pond);
-    walker.stop();
 
-    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kPondMenuScreen, kZInputScreen, kDesignTypeScreen,
-                                                       kBasinGuidelineScreen, kRainfallScreen, kTwoTankPondScreen,
-                                                       kTankSheetScreen, kTankRegulatingSheetScreen, kTwoTankLevelsScreen,
-                                                       kSaveStepScreen, kPondMenuScreen}));
-    EXPECT_EQ(check.list(), std::vector<std::string>{});
+    EXPECT_EQ(walk.seen(), (std::vector<std::string>{kPondMenuScreen, kZInputScreen, kDesignTypeScreen,
+                                                     kBasinGuidelineScreen, kRainfallScreen, kTwoTankPondScreen,
+                                                     kTankSheetScreen, kTankRegulatingSheetScreen, kTwoTankLevelsScreen,
+                                                     kSaveStepScreen, kPondMenuScreen}));
+    EXPECT_EQ(walk.check.list(), std::vector<std::string>{});
     EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
     ASSERT_TRUE(std::filesystem::exists(saved));
     EXPECT_EQ(win.m.JobKind, kJobNetwork);  // the chain ended: the window caught up and calculated
@@ -194,10 +164,7 @@ TEST(TwoTankEntryWalk, PondTypedThroughTheScreensCalculatesAsTheSamePondBuiltInT
     constexpr int c = 1;  // the one assumed section
     ASSERT_GT(ref.m.CaseQoMax(1, 1, c), 0.01);
     EXPECT_EQ(m.DeltaT, ref.m.DeltaT);
-    EXPECT_EQ(m.PondStepCount(1, 1), ref.m.PondStepCount(1, 1));
-    EXPECT_DOUBLE_EQ(m.PeakInflow(1, 1), ref.m.PeakInflow(1, 1));
-    EXPECT_DOUBLE_EQ(m.CaseHMax(1, 1, c), ref.m.CaseHMax(1, 1, c));
-    EXPECT_DOUBLE_EQ(m.CaseQoMax(1, 1, c), ref.m.CaseQoMax(1, 1, c));
+    pondwalk::ExpectRoutedAlike(m, ref.m, c);
 
     // the hydrograph output of the calculated pond, from the per-pond menu, writes what the writer gives
     std::vector<std::string> hydroScreens;
@@ -261,28 +228,18 @@ TEST(TwoTankEntryWalk, WalkedAgainWithoutEditsThePondIsUnchanged)
     m.CurStage = 1;
     m.CurPond = 1;
     m.JobKind = kJobPondChain;
-    BoxPrompt prompt;
-    ScriptedFileChooser files;
-    ScreenRegistry screens;
-    RegisterPondScreens(screens, m, prompt, files);
-    screens.add(kSaveStepScreen, PassingScreen(Route::menu()));
-    // a first walk puts in place what opening a screen sets (its defaults, the redisplay's names)
-    ScreenHarness drive;
-    ChainWalker walker([&](QWidget& screen, const std::string&) {
-        drive.open(screen);
-        drive.click("Command21");
-    });
-    Navigator navigator(m, screens, {});
-    walker.start();
-    navigator.run(Chain{{kTwoTankPondScreen}, kJobPondChain, false});
+    chainwalk::PondChainWalk walk(m);
+    walk.standIn(kSaveStepScreen, Route::menu());
+    // a first walk puts in place what opening a screen sets (its defaults, the redisplay's names);
+    // every screen is left by "次画面"
+    walk.run(kTwoTankPondScreen);
     const Model before = m;
-    navigator.run(Chain{{kTwoTankPondScreen}, kJobPondChain, false});
-    walker.stop();
+    walk.run(kTwoTankPondScreen);
 
-    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kTwoTankPondScreen, kTankSheetScreen, kTankRegulatingSheetScreen,
-                                                       kTwoTankLevelsScreen, kTwoTankPondScreen, kTankSheetScreen,
-                                                       kTankRegulatingSheetScreen, kTwoTankLevelsScreen}));
-    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+    EXPECT_EQ(walk.seen(), (std::vector<std::string>{kTwoTankPondScreen, kTankSheetScreen, kTankRegulatingSheetScreen,
+                                                     kTwoTankLevelsScreen, kTwoTankPondScreen, kTankSheetScreen,
+                                                     kTankRegulatingSheetScreen, kTwoTankLevelsScreen}));
+    EXPECT_EQ(walk.messages(), std::vector<std::string>{});
     std::vector<std::string> changed;
     const Model& after = m;
     const std::vector<const TableBase*> ta = before.tables(), tb = after.tables();

@@ -2,6 +2,7 @@
 // keyboard on "池確定", and pond-label clicks.
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -66,7 +67,13 @@ TEST(NetworkPanel, ControlsCarryTheirNamesAndPlaces)
 {
     Panel p;
     EXPECT_EQ(p.panel.objectName(), "Frame16");
-    EXPECT_EQ(p.panel.control("Frame14").objectName(), "Frame14");
+    // Frame14 is the diagram: the pond labels lie in it, and its title follows the caption the
+    // controller gives it (as the project commands set it after a save)
+    auto* diagram = qobject_cast<QGroupBox*>(&p.panel.control("Frame14"));
+    ASSERT_NE(diagram, nullptr);
+    EXPECT_EQ(p.find<QLabel>("Label1_0")->parentWidget(), diagram);
+    p.c.setFrame14Caption("池の選択 walked.kel");
+    EXPECT_EQ(diagram->title().toStdString(), "池の選択 walked.kel");
     QLabel* slot7row3 = p.find<QLabel>("Label3_6");
     ASSERT_NE(slot7row3, nullptr);
     EXPECT_EQ(slot7row3->geometry(), Twips::Rect(600 + 240 * 6, 240 + 480 * 2, 255, 255));

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "gui/palette16.h"
 #include "gui/twips.h"
 #include "report/canvas/pagecanvas.h"
+#include "tests/app/chain/chainwalk_fixture.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
 
@@ -40,6 +42,18 @@ namespace kelvo::gui {
 namespace {
 
 constexpr int16_t kGeneral = 1, kGuideline = 2;  // GuidelineInfiltration
+
+// `rows` complete rows of zone `zone` of stage `st`'s pond 1, counted: "区域-<r>" of 1.5 ha at 0.6.
+void Rows(Model& m, int st, int rows, int16_t zone)
+{
+    for (int r = 1; r <= rows; ++r) {
+        m.BasinRowZone(st, 1, r) = zone;
+        m.BasinAreaName(st, 1, r) = "区域-" + std::to_string(r);
+        m.BasinRowArea(st, 1, r) = 1.5;
+        m.BasinRowCoef(st, 1, r) = 0.6f;
+    }
+    m.BasinRowCount(st, 1) = static_cast<int16_t>(rows);
+}
 
 // The chain's pond (1, 1) of pond type `type` on its entry screens (fixture::EnteredPond), seen by
 // the basin screen of guideline `guideline`, with table kind `kind`, infiltration model `model` and
@@ -59,14 +73,31 @@ void OnePond(Model& m, int16_t guideline, int16_t type, int16_t kind = 2, int16_
     m.InfilTableKind(1, 1) = kind;
     m.InfilModel(1, 1) = model;
     const bool infil = type == 2 || type == 9;
-    for (int r = 1; r <= rows; ++r) {
-        m.BasinRowZone(1, 1, r) = infil ? kBasinZoneInfil : kBasinZoneDirect;
-        m.BasinAreaName(1, 1, r) = "区域-" + std::to_string(r);
-        m.BasinRowArea(1, 1, r) = 1.5;
-        m.BasinRowCoef(1, 1, r) = 0.6f;
-    }
-    m.BasinRowCount(1, 1) = static_cast<int16_t>(rows);
+    Rows(m, 1, rows, infil ? kBasinZoneInfil : kBasinZoneDirect);
 }
+
+// The basin screen open in a harness over the model `setUp` fills: the general screen, or the
+// guideline's as the model's GuidelineInfiltration says; the routes it leaves by.
+struct BasinWindow {
+    explicit BasinWindow(const std::function<void(Model&)>& setUp)
+    {
+        setUp(h.m);
+        basin = std::make_unique<BasinInput>(h.m, h.prompt, h.m.GuidelineInfiltration == kGuideline);
+        form = std::make_unique<BasinInputForm>(*basin, h.prompt,
+                                                ScreenExit([this](const Route& r) { routes.push_back(r); }));
+        h.open(*form);
+    }
+    // Over OnePond(guideline, type, kind, model, rows).
+    BasinWindow(int16_t guideline, int16_t type, int16_t kind, int16_t model, int rows)
+        : BasinWindow([=](Model& m) { OnePond(m, guideline, type, kind, model, rows); })
+    {
+    }
+
+    ScreenHarness h;
+    std::vector<Route> routes;
+    std::unique_ptr<BasinInput> basin;
+    std::unique_ptr<BasinInputForm> form;
+};
 
 // The left edge of a control in twips of the window's client area.
 int LeftInWindow(const QWidget& w) { return Twips::FromPixels(w.mapTo(w.window(), QPoint(0, 0)).x()); }
@@ -118,12 +149,9 @@ class BasinInputStates : public ::testing::TestWithParam<StateCase> {};
 TEST_P(BasinInputStates, ShowTheStateWholeAndApart)
 {
     const StateCase& c = GetParam();
-    ScreenHarness h;
-    c.setUp(h.m);
-    BasinInput basin(h.m, h.prompt, h.m.GuidelineInfiltration == kGuideline);
-    std::vector<Route> routes;
-    BasinInputForm form(basin, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
-    h.open(form);
+    BasinWindow w(c.setUp);
+    ScreenHarness& h = w.h;
+    BasinInput& basin = *w.basin;
     if (c.dtChange) h.click("Option3");
     EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
     const auto& grid = h.find<FlexGrid>("fa");
@@ -147,8 +175,8 @@ TEST_P(BasinInputStates, ShowTheStateWholeAndApart)
     if (rows < 10) {
         EXPECT_EQ(grid.TextMatrix(GridRowOfBasinRow(screen, rows + 1), 2), QString());
     }
-    EXPECT_TRUE(routes.empty());
-    EXPECT_EQ(form.windowTitle().toStdString(), h.m.InputCaption);
+    EXPECT_TRUE(w.routes.empty());
+    EXPECT_EQ(w.form->windowTitle().toStdString(), h.m.InputCaption);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, BasinInputStates, ::testing::ValuesIn(kStates),
@@ -158,13 +186,12 @@ INSTANTIATE_TEST_SUITE_P(Screen, BasinInputStates, ::testing::ValuesIn(kStates),
 // typed into their fields, then "次画面": the totals of the rows, the route to the rainfall screen.
 TEST(BasinInputWindow, BasinTypedIntoTheGeneralGridIsTotalledAndNextLeadsToRainfall)
 {
-    ScreenHarness h;
-    OnePond(h.m, kGeneral, 2, 1, 0, 0);  // a storage pond with infiltration facilities, no rows yet
-    h.m.ArrivalTime(1, 1) = 0;
-    BasinInput basin(h.m, h.prompt, false);
-    std::vector<Route> routes;
-    BasinInputForm form(basin, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
-    h.open(form);
+    BasinWindow w([](Model& m) {
+        OnePond(m, kGeneral, 2, 1, 0, 0);  // a storage pond with infiltration facilities, no rows yet
+        m.ArrivalTime(1, 1) = 0;
+    });
+    ScreenHarness& h = w.h;
+    const std::vector<Route>& routes = w.routes;
     auto& grid = h.find<FlexGrid>("fa");
     const char* cells[2][4] = {{"1", "住宅", "2", "0.9"}, {"1", "公園", "1", "0.5"}};
     for (int row = 0; row < 2; ++row)
@@ -200,11 +227,8 @@ TEST(BasinInputWindow, BasinTypedIntoTheGeneralGridIsTotalledAndNextLeadsToRainf
 // shown with the area mask, and gives the row its zone and zone caption.
 TEST(BasinInputWindow, GuidelineCellEditStoresTheValueAndTheZone)
 {
-    ScreenHarness h;
-    OnePond(h.m, kGuideline, 9, 1, 3, 0);
-    BasinInput basin(h.m, h.prompt, true);
-    BasinInputForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
-    h.open(form);
+    BasinWindow w(kGuideline, 9, 1, 3, 0);
+    ScreenHarness& h = w.h;
     auto& grid = h.find<FlexGrid>("fa");
     grid.setFocus();
     ScreenHarness::settle();
@@ -229,45 +253,37 @@ TEST(BasinInputWindow, WalkThroughNotesChoicesAndRefusals)
 {
     for (const bool guideline : {false, true}) {
         SCOPED_TRACE(guideline ? "guideline" : "general");
-        ScreenHarness h;
+        BasinWindow w([guideline](Model& m) {
+            m.StageCount = 2;
+            m.MaxPondsPerStage = 1;
+            ModelAlloc(m);
+            m.PondsPerStage(1) = m.PondsPerStage(2) = 1;
+            m.CurStage = 2;
+            m.CurPond = 1;
+            m.ProductMode = kProductNetwork;
+            m.JobKind = kJobPondChain;
+            m.GuidelineInfiltration = guideline ? kGuideline : kGeneral;
+            m.PondType(2, 1) = guideline ? 9 : 2;
+            m.PondSlot(2, 1) = 5;
+            m.PeakCutStd = kPeakCutKumamoto;
+            m.PeakCutMethod(2, 1) = kPeakCutGeneral;
+            m.RunoffMethod = kRunoffTriangular;
+            m.AreaFormat = "##0.0000";
+            m.FlowFormat = "###0.0000";
+            m.FlowRoundFactor = 10000;
+            m.DeltaT = 1;
+            m.PrintPitch = 1;
+            m.InputCaption = "厳密解法データ入力  池.dat";
+            m.InfilTableKind(2, 1) = 1;
+            m.InfilModel(2, 1) = 3;
+            m.ReturnContext = 3;
+            m.TocFormula = kTocKraven;
+            m.TocResult = 22.6f;
+            m.ArrivalTime(2, 1) = 30;
+            Rows(m, 2, 3, kBasinZoneInfil);
+        });
+        ScreenHarness& h = w.h;
         Model& m = h.m;
-        m.StageCount = 2;
-        m.MaxPondsPerStage = 1;
-        ModelAlloc(m);
-        m.PondsPerStage(1) = m.PondsPerStage(2) = 1;
-        m.CurStage = 2;
-        m.CurPond = 1;
-        m.ProductMode = kProductNetwork;
-        m.JobKind = kJobPondChain;
-        m.GuidelineInfiltration = guideline ? kGuideline : kGeneral;
-        m.PondType(2, 1) = guideline ? 9 : 2;
-        m.PondSlot(2, 1) = 5;
-        m.PeakCutStd = kPeakCutKumamoto;
-        m.PeakCutMethod(2, 1) = kPeakCutGeneral;
-        m.RunoffMethod = kRunoffTriangular;
-        m.AreaFormat = "##0.0000";
-        m.FlowFormat = "###0.0000";
-        m.FlowRoundFactor = 10000;
-        m.DeltaT = 1;
-        m.PrintPitch = 1;
-        m.InputCaption = "厳密解法データ入力  池.dat";
-        m.InfilTableKind(2, 1) = 1;
-        m.InfilModel(2, 1) = 3;
-        m.ReturnContext = 3;
-        m.TocFormula = kTocKraven;
-        m.TocResult = 22.6f;
-        m.ArrivalTime(2, 1) = 30;
-        for (int r = 1; r <= 3; ++r) {
-            m.BasinRowZone(2, 1, r) = kBasinZoneInfil;
-            m.BasinAreaName(2, 1, r) = "区域-" + std::to_string(r);
-            m.BasinRowArea(2, 1, r) = 1.5;
-            m.BasinRowCoef(2, 1, r) = 0.6f;
-        }
-        m.BasinRowCount(2, 1) = 3;
-
-        BasinInput basin(m, h.prompt, guideline);
-        BasinInputForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
-        h.open(form);
         auto whole = [&](const char* step) { EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{}) << step; };
         whole("opened");
         EXPECT_TRUE(h.shown("Label54"));
@@ -369,50 +385,36 @@ TEST(BasinInputChain, DesignTypeToBasinToRainfallAndBack)
 {
     Model m;
     OnePond(m, kGeneral, 5, 2, 0, 0);
-    m.FormulaA1(1, 1) = 5000, m.FormulaB1(1, 1) = 40, m.FormulaN1(1, 1) = 3, m.FormulaM1(1, 1) = 4;
-    m.FormulaCount(1, 1) = 1, m.RainHours(1, 1) = 24, m.ReturnPeriod(1, 1) = 50, m.HyetoShape(1, 1) = kHyetoShapeBack;
-    m.FormulaJunction(1, 1) = 1440;
-    BoxPrompt prompt;
-    ScriptedFileChooser files;
-    ScreenRegistry screens;
-    RegisterPondScreens(screens, m, prompt, files);
-    screens.add(kOutletSheetScreen, PassingScreen(Route::menu()));
-
-    ScreenHarness drive;
-    int basinVisits = 0, rainVisits = 0;
+    chainwalk::PassingRainfall(m);
+    chainwalk::PondChainWalk walk(m);
+    walk.standIn(kOutletSheetScreen, Route::menu());
     std::vector<std::string> shownArea;
-    ChainWalker walker([&](QWidget& screen, const std::string& name) {
-        drive.open(screen);
-        EXPECT_EQ(drive.layoutFaults(), std::vector<std::string>{}) << name;
-        if (name == kDesignTypeScreen) {
-            drive.click("Command3_5");
-            drive.click("Command21");
-        } else if (name == kBasinScreen) {
-            auto& grid = drive.find<FlexGrid>("fa");
-            if (++basinVisits == 1) {
-                const char* cells[] = {"2", "道路", "4", "0.9"};
-                for (int col = 1; col <= 4; ++col) TypeCell(drive, grid, 0, col, QString::fromUtf8(cells[col - 1]));
-            }
-            shownArea.push_back(grid.TextMatrix(0, 3).toStdString());
-            drive.click("Command21");
-        } else if (name == kRainfallScreen) {
-            drive.click(++rainVisits == 1 ? "Command20" : "Command21");
+    walk.steps[kDesignTypeScreen] = [](ScreenHarness& drive, int) {
+        drive.click("Command3_5");
+        drive.click("Command21");
+    };
+    walk.steps[kBasinScreen] = [&](ScreenHarness& drive, int visit) {
+        auto& grid = drive.find<FlexGrid>("fa");
+        if (visit == 1) {
+            const char* cells[] = {"2", "道路", "4", "0.9"};
+            for (int col = 1; col <= 4; ++col) TypeCell(drive, grid, 0, col, QString::fromUtf8(cells[col - 1]));
         }
-    });
-    Navigator navigator(m, screens, {});
-    walker.start();
-    const Route end = navigator.run(Chain{{kDesignTypeScreen}, kJobPondChain, false});
-    walker.stop();
+        shownArea.push_back(grid.TextMatrix(0, 3).toStdString());
+        drive.click("Command21");
+    };
+    walk.steps[kRainfallScreen] = chainwalk::BackOnceThenOn();
+    const Route end = walk.run(kDesignTypeScreen);
 
     EXPECT_EQ(end, Route::menu());
-    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kDesignTypeScreen, kBasinScreen, kRainfallScreen, kBasinScreen,
-                                                       kRainfallScreen}));
+    EXPECT_EQ(walk.seen(), (std::vector<std::string>{kDesignTypeScreen, kBasinScreen, kRainfallScreen, kBasinScreen,
+                                                     kRainfallScreen}));
+    EXPECT_EQ(walk.faults(), std::vector<std::string>{});
     EXPECT_EQ(shownArea, (std::vector<std::string>{"  4.0000", "  4.0000"}));  // typed, then kept
     EXPECT_EQ(m.PondType(1, 1), 5);
     EXPECT_EQ(m.BasinRowCount(1, 1), 1);
     EXPECT_DOUBLE_EQ(m.AreaDirectZone(1, 1), 4.0);
     EXPECT_FLOAT_EQ(m.CoefTotal(1, 1), 0.9f);
-    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+    EXPECT_EQ(walk.messages(), std::vector<std::string>{});
 }
 
 // The edit menu on the general grid: a copied block pasted below the counted rows is stored
@@ -420,11 +422,8 @@ TEST(BasinInputChain, DesignTypeToBasinToRainfallAndBack)
 // and refilled; a cut clears the fields (the name to its default) and the totals go stale.
 TEST(BasinInputWindow, EditMenuCutsAndPastesTheGeneralGrid)
 {
-    ScreenHarness h;
-    OnePond(h.m, kGeneral, 2, 1, 0, 3);  // class 3, table kind 1, three zone-1 rows of 1.5 ha at 0.6
-    BasinInput basin(h.m, h.prompt, false);
-    BasinInputForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
-    h.open(form);
+    BasinWindow w(kGeneral, 2, 1, 0, 3);  // class 3, table kind 1, three zone-1 rows of 1.5 ha at 0.6
+    ScreenHarness& h = w.h;
     auto& grid = h.find<FlexGrid>("fa");
     auto* menu = grid.findChild<GridEditMenu*>();
     ASSERT_NE(menu, nullptr);
@@ -471,11 +470,8 @@ TEST(BasinInputWindow, EditMenuCutsAndPastesTheGeneralGrid)
 // column is never part of one.
 TEST(BasinInputWindow, EditMenuPastesFromTheLandUseCellOfTheGuidelineGrid)
 {
-    ScreenHarness h;
-    OnePond(h.m, kGuideline, 9, 1, 3, 1);
-    BasinInput basin(h.m, h.prompt, true);
-    BasinInputForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
-    h.open(form);
+    BasinWindow w(kGuideline, 9, 1, 3, 1);
+    ScreenHarness& h = w.h;
     auto& grid = h.find<FlexGrid>("fa");
     auto* menu = grid.findChild<GridEditMenu*>();
     ASSERT_NE(menu, nullptr);
@@ -517,11 +513,8 @@ TEST(BasinInputWindow, GeneralGridCellsGoThroughTheirColumnsRule)
     for (const bool pasted : {false, true}) {
         for (const Case& c : cases) {
             const std::string who = std::string(c.text) + (pasted ? " pasted" : " typed");
-            ScreenHarness h;
-            OnePond(h.m, kGeneral, 1, 2, 0, 1);  // one direct-runoff row of 1.5 ha at 0.6
-            BasinInput basin(h.m, h.prompt, false);
-            BasinInputForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
-            h.open(form);
+            BasinWindow w(kGeneral, 1, 2, 0, 1);  // one direct-runoff row of 1.5 ha at 0.6
+            ScreenHarness& h = w.h;
             auto& grid = h.find<FlexGrid>("fa");
             const QString before = grid.TextMatrix(0, c.col);
             if (pasted) {
@@ -548,11 +541,8 @@ TEST(BasinInputWindow, GeneralGridCellsGoThroughTheirColumnsRule)
 // The guideline grid's own editor goes through the same rule as its paste.
 TEST(BasinInputWindow, GuidelineCellEditGoesThroughItsColumnsRule)
 {
-    ScreenHarness h;
-    OnePond(h.m, kGuideline, 9, 1, 3, 1);
-    BasinInput basin(h.m, h.prompt, true);
-    BasinInputForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
-    h.open(form);
+    BasinWindow w(kGuideline, 9, 1, 3, 1);
+    ScreenHarness& h = w.h;
     auto& grid = h.find<FlexGrid>("fa");
     for (const char* typed : {"1e308", "x1"}) {
         grid.setFocus();
@@ -573,12 +563,10 @@ TEST(BasinInputWindow, GuidelineCellEditGoesThroughItsColumnsRule)
 // A zone typed into the general grid colours the infiltration headings in the controller's state.
 TEST(BasinInputWindow, TypedZoneColoursTheInfiltrationHeadings)
 {
-    ScreenHarness h;
-    OnePond(h.m, kGeneral, 2, 1, 0, 1);
-    BasinInput basin(h.m, h.prompt, false);
-    BasinInputForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
-    h.open(form);
+    BasinWindow w(kGeneral, 2, 1, 0, 1);
+    ScreenHarness& h = w.h;
     auto& grid = h.find<FlexGrid>("fa");
+    BasinInput& basin = *w.basin;
     EXPECT_EQ(basin.state().backColour("Label16"), kPaletteLightGreen);
     TypeCell(h, grid, 0, 1, QStringLiteral("2"));
     EXPECT_EQ(basin.state().backColour("Label16"), kWindowBackColour);
@@ -592,11 +580,8 @@ TEST(BasinInputWindow, TypedZoneColoursTheInfiltrationHeadings)
 // move after Enter brings its cell into view.
 TEST(BasinInputWindow, GeneralGridShowsFiveWholeRowsAndScrollsToTheOthers)
 {
-    ScreenHarness h;
-    OnePond(h.m, kGeneral, 2, 1, 0, 10);
-    BasinInput basin(h.m, h.prompt, false);
-    BasinInputForm form(basin, h.prompt, ScreenExit([](const Route&) {}));
-    h.open(form);
+    BasinWindow w(kGeneral, 2, 1, 0, 10);
+    ScreenHarness& h = w.h;
     auto& grid = h.find<FlexGrid>("fa");
     QTableWidget* view = grid.view();
     const int shown = view->viewport()->height();

@@ -28,6 +28,7 @@
 #include "input/detailedoutlet/horyusisetusinto.h"
 #include "input/detailedoutlet/horyusisetusintoform.h"
 #include "input/detailedoutlet/sheetpage.h"
+#include "tests/app/chain/chainwalk_fixture.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
 
@@ -351,38 +352,23 @@ TEST(DetailedOutletSheetChain, GuidelineRainfallToTheSheetAndBackAndOn)
     m.OutletBL(1, 1, 1, 1) = 0.3f, m.OutletDL(1, 1, 1, 1) = 0.3f;
     m.OutletC1(1, 1, 1, 1) = 0.6, m.OutletC2(1, 1, 1, 1) = 1.8f;
     m.OutletSill(1, 1, kSpill) = 12.0;
-    m.FormulaA1(1, 1) = 5000, m.FormulaB1(1, 1) = 40, m.FormulaN1(1, 1) = 3, m.FormulaM1(1, 1) = 4;
-    m.FormulaCount(1, 1) = 1, m.RainHours(1, 1) = 24, m.ReturnPeriod(1, 1) = 50, m.HyetoShape(1, 1) = kHyetoShapeBack;
-    m.FormulaJunction(1, 1) = 1440;
+    chainwalk::PassingRainfall(m);
     m.DeltaT = 1;
     m.PrintPitch = 1;
     m.RunoffMethod = kRunoffRational;
     m.ArrivalTime(1, 1) = 10;
     m.FlowFormat = "###0.0000";
-    BoxPrompt prompt;
-    ScriptedFileChooser files;
-    ScreenRegistry screens;
-    RegisterPondScreens(screens, m, prompt, files);
-    ASSERT_TRUE(screens.contains(kOutletInfilSheetScreen));
-    screens.add(kLevelTableScreen, PassingScreen(Route::menu()));
-
-    ScreenHarness drive;
-    int sheetVisits = 0;
-    ChainWalker walker([&](QWidget& screen, const std::string& name) {
-        drive.open(screen);
-        EXPECT_EQ(drive.layoutFaults(), std::vector<std::string>{}) << name;
-        if (name == kOutletInfilSheetScreen) drive.click(++sheetVisits == 1 ? "Command20" : "Command21");
-        else if (name == kRainfallScreen) drive.click("Command21");
-    });
-    Navigator navigator(m, screens, {});
-    walker.start();
-    const Route end = navigator.run(Chain{{kRainfallScreen}, kJobPondChain, false});
-    walker.stop();
+    chainwalk::PondChainWalk walk(m);
+    ASSERT_TRUE(walk.screens.contains(kOutletInfilSheetScreen));
+    walk.standIn(kLevelTableScreen, Route::menu());
+    walk.steps[kOutletInfilSheetScreen] = chainwalk::BackOnceThenOn();
+    const Route end = walk.run(kRainfallScreen);
 
     EXPECT_EQ(end, Route::menu());
-    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kRainfallScreen, kOutletInfilSheetScreen, kRainfallScreen,
-                                                       kOutletInfilSheetScreen}));
-    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+    EXPECT_EQ(walk.seen(), (std::vector<std::string>{kRainfallScreen, kOutletInfilSheetScreen, kRainfallScreen,
+                                                     kOutletInfilSheetScreen}));
+    EXPECT_EQ(walk.faults(), std::vector<std::string>{});
+    EXPECT_EQ(walk.messages(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "core/vb/record.h"
 #include "gui/flexgrid.h"
 #include "gui/grideditmenu.h"
+#include "tests/app/chain/chainwalk_fixture.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
 
@@ -422,44 +423,38 @@ TEST_F(HydroTableWindow, TypedAndPastedFlowsGoThroughTheFlowColumnsRule)
 TEST(HydroScreensWalk, ThePondMenuLeadsToTheTableAndTheOutput)
 {
     fixture::TempFolder folder;
-    ScreenHarness drive;
-    GivenHydrographs(drive.m, 1);
-    drive.m.PondFilePath(1, 1) = folder / "up.dat";
-    drive.m.DataFolder = folder / "data";
-    ScriptedFileChooser files;
-    ScreenRegistry screens;
-    RegisterPondScreens(screens, drive.m, drive.prompt, files);
-    ASSERT_TRUE(screens.contains(kHydroTableScreen));
-    ASSERT_TRUE(screens.contains(kHydroOutScreen));
-
-    Navigator nav(drive.m, screens, {});
-    ChainWalker walker([&](QWidget& screen, const std::string& name) {
-        drive.open(screen);
-        if (name == kPondMenuScreen) {
-            drive.click(drive.m.CurStage == 1 ? "Command3" : "Command2");  // 入力, ハイドロ出力
-        } else if (name == kHydroTableScreen) {
-            EXPECT_EQ(drive.layoutFaults(), std::vector<std::string>{});
-            drive.click("Command20");  // Cancel
-        } else if (name == kHydroOutScreen) {
-            EXPECT_EQ(drive.layoutFaults(), std::vector<std::string>{});
-            drive.answerNext(true);
-            drive.click("Command21");  // 戻る, no file wanted
-        }
-    });
-    walker.start();
-    EXPECT_EQ(nav.run(PondMenuChain()), Route::done());
-    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kPondMenuScreen, kHydroTableScreen}));
+    Model m;
+    GivenHydrographs(m, 1);
+    m.PondFilePath(1, 1) = folder / "up.dat";
+    m.DataFolder = folder / "data";
+    chainwalk::PondChainWalk walk(m);
+    ASSERT_TRUE(walk.screens.contains(kHydroTableScreen));
+    ASSERT_TRUE(walk.screens.contains(kHydroOutScreen));
+    walk.steps[kPondMenuScreen] = [&m](ScreenHarness& drive, int) {
+        drive.click(m.CurStage == 1 ? "Command3" : "Command2");  // 入力, ハイドロ出力
+    };
+    walk.steps[kHydroTableScreen] = [](ScreenHarness& drive, int) {
+        drive.click("Command20");  // Cancel
+    };
+    walk.steps[kHydroOutScreen] = [](ScreenHarness& drive, int) {
+        drive.answerNext(true);
+        drive.click("Command21");  // 戻る, no file wanted
+    };
+    EXPECT_EQ(walk.run(PondMenuChain()), Route::done());
+    EXPECT_EQ(walk.seen(), (std::vector<std::string>{kPondMenuScreen, kHydroTableScreen}));
+    EXPECT_EQ(walk.faults(), std::vector<std::string>{});
 
     // The second stage's single-tank pond: "ハイドロ出力" opens the output.
-    drive.m.CurStage = drive.m.SelStage = 2;
-    drive.m.PondFilePath(2, 1) = folder / "down.dat";
-    drive.m.PondKind(2, 1) = kPondKindSingle;
-    drive.m.OutletFacilityCount(2, 1) = 1;
-    drive.m.SectionCaseCount(2, 1) = 1;
-    EXPECT_EQ(nav.run(PondMenuChain()), Route::done());
-    walker.stop();
-    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kPondMenuScreen, kHydroTableScreen, kPondMenuScreen, kHydroOutScreen}));
-    EXPECT_EQ(drive.questions(), std::vector<std::string>{"ハイドロファイルの出力は必要ありませんか"});
+    m.CurStage = m.SelStage = 2;
+    m.PondFilePath(2, 1) = folder / "down.dat";
+    m.PondKind(2, 1) = kPondKindSingle;
+    m.OutletFacilityCount(2, 1) = 1;
+    m.SectionCaseCount(2, 1) = 1;
+    EXPECT_EQ(walk.run(PondMenuChain()), Route::done());
+    EXPECT_EQ(walk.seen(), (std::vector<std::string>{kPondMenuScreen, kHydroTableScreen, kPondMenuScreen, kHydroOutScreen}));
+    EXPECT_EQ(walk.faults(), std::vector<std::string>{});
+    EXPECT_EQ(walk.prompt.texts(ScriptedPrompt::Kind::Question),
+              std::vector<std::string>{"ハイドロファイルの出力は必要ありませんか"});
 }
 
 }  // namespace

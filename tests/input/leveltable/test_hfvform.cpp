@@ -24,6 +24,7 @@
 #include "gui/flexgrid.h"
 #include "gui/grideditmenu.h"
 #include "report/canvas/pagecanvas.h"
+#include "tests/app/chain/chainwalk_fixture.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
 
@@ -345,49 +346,30 @@ TEST(LevelTableChain, OutletSheetToLevelTableToSaveStep)
 {
     Model m;
     OnePond(m);
-    BoxPrompt prompt;
-    ScriptedFileChooser files;
-    ScreenRegistry screens;
-    RegisterPondScreens(screens, m, prompt, files);
-    // the stand-ins leave at once (the walker never sees them): count how often each is made
-    std::vector<std::string> made;
-    auto standIn = [&made](const std::string& name, Route route) {
-        return [&made, name, pass = PassingScreen(std::move(route))](QWidget* parent, const ScreenExit& exit) {
-            made.push_back(name);
-            return pass(parent, exit);
-        };
-    };
-    screens.add(kOutletSheetScreen, standIn(kOutletSheetScreen, Route::next(kLevelTableScreen)));
-    screens.add(kSaveStepScreen, standIn(kSaveStepScreen, Route::menu()));
-
-    ScreenHarness drive;
-    int visits = 0;
+    chainwalk::PondChainWalk walk(m);
+    // the stand-ins leave at once (the walk never sees them): count how often each is made
+    walk.countedStandIn(kOutletSheetScreen, Route::next(kLevelTableScreen));
+    walk.countedStandIn(kSaveStepScreen, Route::menu());
     std::vector<std::string> shownVolume;
-    ChainWalker walker([&](QWidget& screen, const std::string& name) {
-        if (name != kLevelTableScreen) return;
-        drive.open(screen);
-        EXPECT_EQ(drive.layoutFaults(), std::vector<std::string>{});
+    walk.steps[kLevelTableScreen] = chainwalk::BackOnceThenOn([&](ScreenHarness& drive, int visit) {
         auto& fa = drive.find<FlexGrid>("fa");
-        if (++visits == 1) {
+        if (visit == 1) {
             TypeCell(drive, fa, 1, 2, "300");
             TypeCell(drive, fa, 2, 1, "12.5");
             TypeCell(drive, fa, 2, 2, "300");
         }
         shownVolume.push_back(fa.TextMatrix(2, 3).toStdString());
-        drive.click(visits == 1 ? "Command20" : "Command21");
     });
-    Navigator navigator(m, screens, {});
-    walker.start();
-    const Route end = navigator.run(Chain{{kOutletSheetScreen}, kJobPondChain, false});
-    walker.stop();
+    const Route end = walk.run(kOutletSheetScreen);
 
     EXPECT_EQ(end, Route::menu());
-    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kLevelTableScreen, kLevelTableScreen}));
-    EXPECT_EQ(made, (std::vector<std::string>{kOutletSheetScreen, kOutletSheetScreen, kSaveStepScreen}));
+    EXPECT_EQ(walk.seen(), (std::vector<std::string>{kLevelTableScreen, kLevelTableScreen}));
+    EXPECT_EQ(walk.faults(), std::vector<std::string>{});
+    EXPECT_EQ(walk.made(), (std::vector<std::string>{kOutletSheetScreen, kOutletSheetScreen, kSaveStepScreen}));
     EXPECT_EQ(shownVolume, (std::vector<std::string>{"       750.000", "       750.000"}));  // 2.5 x 300
     EXPECT_EQ(m.HvEntRowCount(1, 1), 2);
     EXPECT_DOUBLE_EQ(m.HvUsedV(1, 1, 2), 750.0);
-    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+    EXPECT_EQ(walk.messages(), std::vector<std::string>{});
 }
 
 // The sketches: each kind draws its texts inside the picture; without outlets the pit, the orifice

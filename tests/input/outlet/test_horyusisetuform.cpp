@@ -22,6 +22,7 @@
 #include "gui/flexgrid.h"
 #include "gui/grideditmenu.h"
 #include "gui/headless/gridcellrule.h"
+#include "tests/app/chain/chainwalk_fixture.h"
 #include "tests/input/outlet/outletsheet_fixture.h"
 #include "tests/gui/screenharness.h"
 
@@ -315,37 +316,22 @@ TEST(OutletSheetChain, RainfallToOutletSheetAndBackAndOn)
 {
     Model m;
     OnePond(m, 1);
-    m.FormulaA1(1, 1) = 5000, m.FormulaB1(1, 1) = 40, m.FormulaN1(1, 1) = 3, m.FormulaM1(1, 1) = 4;
-    m.FormulaCount(1, 1) = 1, m.RainHours(1, 1) = 24, m.ReturnPeriod(1, 1) = 50, m.HyetoShape(1, 1) = kHyetoShapeBack;
-    m.FormulaJunction(1, 1) = 1440;
+    chainwalk::PassingRainfall(m);
     m.DeltaT = 1;
     m.PrintPitch = 1;
     m.RunoffMethod = kRunoffRational;
     m.ArrivalTime(1, 1) = 10;
     m.FlowFormat = "###0.0000";
-    BoxPrompt prompt;
-    ScriptedFileChooser files;
-    ScreenRegistry screens;
-    RegisterPondScreens(screens, m, prompt, files);
-    screens.add(kLevelTableScreen, PassingScreen(Route::menu()));
-
-    ScreenHarness drive;
-    int sheetVisits = 0;
-    ChainWalker walker([&](QWidget& screen, const std::string& name) {
-        drive.open(screen);
-        EXPECT_EQ(drive.layoutFaults(), std::vector<std::string>{}) << name;
-        if (name == kOutletSheetScreen) drive.click(++sheetVisits == 1 ? "Command20" : "Command21");
-        else if (name == kRainfallScreen) drive.click("Command21");
-    });
-    Navigator navigator(m, screens, {});
-    walker.start();
-    const Route end = navigator.run(Chain{{kRainfallScreen}, kJobPondChain, false});
-    walker.stop();
+    chainwalk::PondChainWalk walk(m);
+    walk.standIn(kLevelTableScreen, Route::menu());
+    walk.steps[kOutletSheetScreen] = chainwalk::BackOnceThenOn();
+    const Route end = walk.run(kRainfallScreen);
 
     EXPECT_EQ(end, Route::menu());
-    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kRainfallScreen, kOutletSheetScreen, kRainfallScreen,
-                                                       kOutletSheetScreen}));
-    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+    EXPECT_EQ(walk.seen(), (std::vector<std::string>{kRainfallScreen, kOutletSheetScreen, kRainfallScreen,
+                                                     kOutletSheetScreen}));
+    EXPECT_EQ(walk.faults(), std::vector<std::string>{});
+    EXPECT_EQ(walk.messages(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "gui/numericfield.h"
 #include "gui/twips.h"
 #include "report/canvas/pagecanvas.h"
+#include "tests/app/chain/chainwalk_fixture.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
 
@@ -387,29 +388,19 @@ TEST(RainfallConditionsChain, ToTheRealToolsAndBackThenOn)
     m.IntensityToolA1 = 1000, m.IntensityToolB1 = 10, m.IntensityToolN1 = 3, m.IntensityToolM1 = 4;
     m.IntensityToolA2 = 2000, m.IntensityToolB2 = 20, m.IntensityToolN2 = 4, m.IntensityToolM2 = 5;
     m.ResultPrintOn = 2;
-    BoxPrompt prompt;
-    ScriptedFileChooser files;
-    ScreenRegistry screens;
-    RegisterPondScreens(screens, m, prompt, files);
-    screens.add(kOutletSheetScreen, PassingScreen(Route::menu()));
-
-    ScreenHarness drive;
+    chainwalk::PondChainWalk walk(m);
+    walk.standIn(kOutletSheetScreen, Route::menu());
     std::vector<std::string> toolLabels;
-    int visits = 0;
-    ChainWalker walker([&](QWidget& screen, const std::string& name) {
-        drive.open(screen);
-        EXPECT_EQ(drive.layoutFaults(), std::vector<std::string>{}) << name;
-        if (name == kSynthMethodScreen || name == kSynthScreen) {
-            drive.click("Command21");  // 次画面, then 戻る (no report)
-            return;
-        }
-        if (name == kConvScreen) {
-            drive.click("Command20");  // 戻る (no report): the result of its opening goes back
-            return;
-        }
-        ASSERT_EQ(name, kRainfallScreen);
+    walk.onlyStepped = true;
+    const chainwalk::Step next = [](ScreenHarness& drive, int) { drive.click("Command21"); };
+    walk.steps[kSynthMethodScreen] = next;  // 次画面, then 戻る (no report)
+    walk.steps[kSynthScreen] = next;
+    walk.steps[kConvScreen] = [](ScreenHarness& drive, int) {
+        drive.click("Command20");  // 戻る (no report): the result of its opening goes back
+    };
+    walk.steps[kRainfallScreen] = [&](ScreenHarness& drive, int visit) {
         toolLabels.push_back(drive.shown("Label44") ? drive.text("Label44") + " " + drive.text("Label46") : "");
-        switch (++visits) {
+        switch (visit) {
         case 1: drive.click("Command3"); break;  // 2強度式の合成
         case 2:
             // the conversion tool's given formula: 5000 / (t^(3/4) + 40) in minutes (231.930, 3/4)
@@ -419,15 +410,13 @@ TEST(RainfallConditionsChain, ToTheRealToolsAndBackThenOn)
             break;
         default: drive.click("Command21"); break;  // 次画面
         }
-    });
-    Navigator navigator(m, screens, {});
-    walker.start();
-    const Route end = navigator.run(Chain{{kRainfallScreen}, kJobPondChain, false});
-    walker.stop();
+    };
+    const Route end = walk.run(kRainfallScreen);
 
     EXPECT_EQ(end, Route::menu());
-    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kRainfallScreen, kSynthMethodScreen, kSynthScreen, kRainfallScreen,
-                                                       kConvScreen, kRainfallScreen}));
+    EXPECT_EQ(walk.seen(), (std::vector<std::string>{kRainfallScreen, kSynthMethodScreen, kSynthScreen, kRainfallScreen,
+                                                     kConvScreen, kRainfallScreen}));
+    EXPECT_EQ(walk.faults(), std::vector<std::string>{});
     EXPECT_EQ(toolLabels, (std::vector<std::string>{"", "a=   810.451 n/m=2/3", "a=   231.930 n/m=3/4"}));
     EXPECT_EQ(m.FormulaA1(1, 1), 810.451);  // taken over from the synthesis only
     EXPECT_EQ(m.FormulaB1(1, 1), 7.61);
@@ -435,7 +424,7 @@ TEST(RainfallConditionsChain, ToTheRealToolsAndBackThenOn)
     EXPECT_EQ(m.FormulaM1(1, 1), 3.0f);
     EXPECT_EQ(m.FormulaAAdopted(1, 1), 810.451);  // one formula: the adopted one
     EXPECT_EQ(m.ReturnContext, 0);
-    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+    EXPECT_EQ(walk.messages(), std::vector<std::string>{});
 }
 
 // The five sketches in the picture's scale (7800 × 600 logical units on 7215 × 835 twips).

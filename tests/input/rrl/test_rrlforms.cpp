@@ -17,6 +17,7 @@
 #include "gui/grideditmenu.h"
 #include "input/rrl/rrlryuikiform.h"
 #include "input/rrl/rrlsyuseiform.h"
+#include "tests/app/chain/chainwalk_fixture.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
 
@@ -138,40 +139,26 @@ TEST(RrlChain, DesignTypeOverBothRrlScreensToTheOutletSheet)
 {
     Model m;
     RrlPond(m, kPondTypeRegulatingStorage);
-    m.FormulaA1(1, 1) = 5000, m.FormulaB1(1, 1) = 40, m.FormulaN1(1, 1) = 3, m.FormulaM1(1, 1) = 4;
-    m.FormulaCount(1, 1) = 1, m.RainHours(1, 1) = 24, m.ReturnPeriod(1, 1) = 50, m.HyetoShape(1, 1) = kHyetoShapeBack;
-    m.FormulaJunction(1, 1) = 1440;
-    BoxPrompt prompt;
-    ScriptedFileChooser files;
-    ScreenRegistry screens;
-    RegisterPondScreens(screens, m, prompt, files);
-    screens.add(kOutletSheetScreen, PassingScreen(Route::menu()));
-
-    ScreenHarness drive;
-    ChainWalker walker([&](QWidget& screen, const std::string& name) {
-        drive.open(screen);
-        EXPECT_EQ(drive.layoutFaults(), std::vector<std::string>{}) << name;
-        if (name == kDesignTypeScreen) {
-            drive.click("Command3_1");
-            drive.click("Command21");
-        } else if (name == kRrlBasinScreen) {
-            auto& grid = drive.find<FlexGrid>("fa");
-            const char* cells[] = {"2", "道路", "4", "4"};
-            for (int col = 1; col <= 4; ++col) TypeCell(drive, grid, 0, col, QString::fromUtf8(cells[col - 1]));
-            drive.click("Command21");
-        } else if (name == kRainfallScreen || name == kRrlFixScreen) {
-            drive.click("Command21");
-        }
-    });
-    Navigator navigator(m, screens, {});
-    walker.start();
-    const Route end = navigator.run(Chain{{kDesignTypeScreen}, kJobPondChain, false});
-    walker.stop();
+    chainwalk::PassingRainfall(m);
+    chainwalk::PondChainWalk walk(m);
+    walk.standIn(kOutletSheetScreen, Route::menu());
+    walk.steps[kDesignTypeScreen] = [](ScreenHarness& drive, int) {
+        drive.click("Command3_1");
+        drive.click("Command21");
+    };
+    walk.steps[kRrlBasinScreen] = [](ScreenHarness& drive, int) {
+        auto& grid = drive.find<FlexGrid>("fa");
+        const char* cells[] = {"2", "道路", "4", "4"};
+        for (int col = 1; col <= 4; ++col) TypeCell(drive, grid, 0, col, QString::fromUtf8(cells[col - 1]));
+        drive.click("Command21");
+    };
+    const Route end = walk.run(kDesignTypeScreen);  // the rainfall and the runoff conditions: "次画面"
 
     EXPECT_EQ(end, Route::menu());
-    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kDesignTypeScreen, kRrlBasinScreen, kRainfallScreen,
-                                                       kRrlFixScreen}));
-    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+    EXPECT_EQ(walk.seen(), (std::vector<std::string>{kDesignTypeScreen, kRrlBasinScreen, kRainfallScreen,
+                                                     kRrlFixScreen}));
+    EXPECT_EQ(walk.faults(), std::vector<std::string>{});
+    EXPECT_EQ(walk.messages(), std::vector<std::string>{});
     EXPECT_DOUBLE_EQ(m.AreaTotal(1, 1), 4);
     EXPECT_DOUBLE_EQ(m.BasinRowQNTrench(1, 1, 1), 4);
     EXPECT_EQ(m.RrlCurveCount(1, 1), 40.0f);

@@ -23,6 +23,7 @@
 #include "input/twotank/toshigatahoryusisetu1form.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
+#include "tests/input/twotank/twotankwindow_fixture.h"
 
 namespace kelvo::gui {
 namespace {
@@ -34,15 +35,25 @@ void TwoTankPond(Model& m)
     m.WeirCrest(1, 1) = 10.5f;
 }
 
+// The sheet's window over pond (1, 1) of TwoTankPond that `adjust` changes.
+struct SheetWindow : twotankwindow::Window<TankOutletSheet, TankOutletSheetForm> {
+    explicit SheetWindow(const std::function<void(Model&)>& adjust = {},
+                         const std::function<void(TankOutletSheetForm&)>& beforeOpen = {})
+        : Window([&adjust](Model& m) {
+              TwoTankPond(m);
+              if (adjust) adjust(m);
+          }, beforeOpen)
+    {
+    }
+};
+
 TEST(TankOutletSheetWindow, LaysOutWholeForEveryKindItOffers)
 {
-    ScreenHarness h;
-    TwoTankPond(h.m);
-    h.m.OrificeRaiseRule = 1;
-    h.m.MieFlowFormula = 1;
-    TankOutletSheet sheet(h.m, h.prompt);
-    TankOutletSheetForm form(sheet, h.prompt, ScreenExit([](const Route&) {}));
-    h.open(form);
+    SheetWindow w([](Model& m) {
+        m.OrificeRaiseRule = 1;
+        m.MieFlowFormula = 1;
+    });
+    ScreenHarness& h = w.h;
     EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
     EXPECT_EQ(h.text("Label1"), "２槽式洪水調節池の流入槽､調節池の放流施設諸元の入力");
     EXPECT_FALSE(h.shown("Frame3"));
@@ -84,13 +95,11 @@ TEST(TankOutletSheetWindow, TabRunsThroughThePanelToTheOptionsAndTheButtons)
                           {3, kOutletCircOrifice, "Text13", "Text17"}, {5, kOutletRectWeir, "Text1", "Text5"},
                           {5, kOutletTrapWeir, "Text24", "Text29"}};
     for (const int16_t calc : {int16_t(1), int16_t(2)}) {
-        ScreenHarness h;
-        TwoTankPond(h.m);
-        h.m.OrificeRaiseRule = 1;
-        h.m.CircularOrificeCalc = calc;
-        TankOutletSheet sheet(h.m, h.prompt);
-        TankOutletSheetForm form(sheet, h.prompt, ScreenExit([](const Route&) {}));
-        h.open(form);
+        SheetWindow w([calc](Model& m) {
+            m.OrificeRaiseRule = 1;
+            m.CircularOrificeCalc = calc;
+        });
+        ScreenHarness& h = w.h;
         h.click("Command7");
         auto& grid = h.find<FlexGrid>("fa");
         for (const Case& c : cases) {
@@ -118,14 +127,12 @@ TEST(TankOutletSheetWindow, TabRunsThroughThePanelToTheOptionsAndTheButtons)
 
 TEST(TankOutletSheetWindow, AnOrificeEnteredInTheGridAndTheRegulatingSheetNotThereYet)
 {
-    ScreenHarness h;
-    TwoTankPond(h.m);
-    TankOutletSheet sheet(h.m, h.prompt);
-    std::vector<Route> routes;
-    TankOutletSheetForm form(sheet, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
     // the chain's screens as registered now: the regulating pond's sheet is not among them
-    form.form().setRouteCheck([](const std::string& screen) { return screen != kTankRegulatingSheetScreen; });
-    h.open(form);
+    SheetWindow w({}, [](TankOutletSheetForm& form) {
+        form.form().setRouteCheck([](const std::string& screen) { return screen != kTankRegulatingSheetScreen; });
+    });
+    ScreenHarness& h = w.h;
+    const std::vector<Route>& routes = w.routes;
     auto& grid = h.find<FlexGrid>("fa");
     EditCell(grid, 3, 1, "9.8");
     EditCell(grid, 3, 4, "0.4");
@@ -173,14 +180,12 @@ TEST(TankOutletSheetWindow, PanelBoxesStoreWithinTheKeptRangeAndAVisitRoundsNoth
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ScreenHarness h;
-        TwoTankPond(h.m);
-        h.m.TankOutletKind(1, 1, 1, 1) = kOutletRectOrifice;
-        h.m.TankOutletBL(1, 1, 1, 1) = 0.3f;
-        h.m.TankOutletC1(1, 1, 1, 1) = 0.61234;
-        TankOutletSheet sheet(h.m, h.prompt);
-        TankOutletSheetForm form(sheet, h.prompt, ScreenExit([](const Route&) {}));
-        h.open(form);
+        SheetWindow w([](Model& m) {
+            m.TankOutletKind(1, 1, 1, 1) = kOutletRectOrifice;
+            m.TankOutletBL(1, 1, 1, 1) = 0.3f;
+            m.TankOutletC1(1, 1, 1, 1) = 0.61234;
+        });
+        ScreenHarness& h = w.h;
         h.click("Command7");
         if (c.typed) h.type(c.box, QString::fromUtf8(c.typed));
         else h.find<QWidget>(c.box).setFocus();
@@ -227,14 +232,12 @@ TEST(TankOutletSheetWindow, EnterMovesThroughThePanelAndTheCircularOrificeIsChec
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ScreenHarness h;
-        TwoTankPond(h.m);
-        h.m.OrificeRaiseRule = 1;
-        h.m.CircularOrificeCalc = c.circularCalc;
-        h.m.TankOutletKind(1, 1, 1, 1) = c.kind;
-        TankOutletSheet sheet(h.m, h.prompt);
-        TankOutletSheetForm form(sheet, h.prompt, ScreenExit([](const Route&) {}));
-        h.open(form);
+        SheetWindow w([&c](Model& m) {
+            m.OrificeRaiseRule = 1;
+            m.CircularOrificeCalc = c.circularCalc;
+            m.TankOutletKind(1, 1, 1, 1) = c.kind;
+        });
+        ScreenHarness& h = w.h;
         h.click("Command7");
         h.type(c.box, QString::fromUtf8(c.typed));
         h.pressEnter();
@@ -259,15 +262,13 @@ TEST(TankOutletSheetWindow, TheInletToolsSectionIsShownAndTheTankSelectorHidden)
         {0, 1, "", ""},
     };
     for (const Case& c : cases) {
-        ScreenHarness h;
-        TwoTankPond(h.m);
-        h.m.ReturnContext = c.context;
-        h.m.InletSectionShape = c.shape;
-        h.m.InletWidth = 0.5;
-        h.m.InletHeight = 0.8;
-        TankOutletSheet sheet(h.m, h.prompt);
-        TankOutletSheetForm form(sheet, h.prompt, ScreenExit([](const Route&) {}));
-        h.open(form);
+        SheetWindow w([&c](Model& m) {
+            m.ReturnContext = c.context;
+            m.InletSectionShape = c.shape;
+            m.InletWidth = 0.5;
+            m.InletHeight = 0.8;
+        });
+        ScreenHarness& h = w.h;
         EXPECT_EQ(h.shown("Label34") ? h.text("Label34") : "", c.label34) << c.context << c.shape;
         EXPECT_EQ(h.shown("Label36") ? h.text("Label36") : "", c.label36) << c.context << c.shape;
         EXPECT_EQ(h.m.ReturnContext, 0);
@@ -279,11 +280,8 @@ TEST(TankOutletSheetWindow, TheInletToolsSectionIsShownAndTheTankSelectorHidden)
 
 TEST(TankOutletSheetWindow, TheRowCommandsKeepTheCountBetweenTwoAndTen)
 {
-    ScreenHarness h;
-    TwoTankPond(h.m);
-    TankOutletSheet sheet(h.m, h.prompt);
-    TankOutletSheetForm form(sheet, h.prompt, ScreenExit([](const Route&) {}));
-    h.open(form);
+    SheetWindow w;
+    ScreenHarness& h = w.h;
     // the row commands act on the row of the grid's cursor, as their help says
     EXPECT_EQ(h.find<QWidget>("Command8").toolTip().toStdString(), "カーソルのある行の上に１行挿入される");
     EXPECT_EQ(h.find<QWidget>("Command9").toolTip().toStdString(), "カーソルのある行が削除される");
@@ -307,29 +305,12 @@ TEST(TankOutletSheetWindow, TheRowCommandsKeepTheCountBetweenTwoAndTen)
 // rectangular orifice's C1 and the small orifice's C2 on two lines; the circular orifice's C1 fits.
 TEST(TankOutletSheetWindow, CoefficientCaptionsWrapAtTheirRunOfBlanks)
 {
-    ScreenHarness h;
-    TwoTankPond(h.m);
-    h.m.MieFlowFormula = 0;
-    h.m.CircularOrificeCalc = 2;
-    TankOutletSheet sheet(h.m, h.prompt);
-    TankOutletSheetForm form(sheet, h.prompt, ScreenExit([](const Route&) {}));
-    h.open(form);
-    h.click("Command7");
-    auto& grid = h.find<FlexGrid>("fa");
-    const auto lines = [&h](const char* label) {
-        std::vector<std::string> shown;
-        for (const QString& line : h.find<CaptionLabel>(label).lines()) shown.push_back(line.toStdString());
-        return shown;
-    };
-    h.m.TankOutletKind(1, 1, 1, 1) = kOutletRectOrifice;
-    ClickCell(grid, 3, 1);
-    EXPECT_EQ(lines("Label61"), (std::vector<std::string>{"オリフィスの流量係数(C1)", "一般にC1=0.6"}));
-    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
-    h.m.TankOutletKind(1, 1, 1, 1) = kOutletCircOrifice;
-    ClickCell(grid, 3, 1);
-    EXPECT_EQ(lines("Label115"), std::vector<std::string>{"オリフィスの流量係数(C1)   一般にC1=0.6"});  // fits
-    EXPECT_EQ(lines("Label64"), (std::vector<std::string>{"微小ｵﾘﾌｨｽの流量係数(C2)", "一般にC2=0.6"}));
-    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+    SheetWindow w([](Model& m) {
+        m.MieFlowFormula = 0;
+        m.CircularOrificeCalc = 2;
+    });
+    w.h.click("Command7");  // the individual-input sheet
+    twotankwindow::ExpectCoefficientCaptionsWrap(w, [](Model& m, int16_t kind) { m.TankOutletKind(1, 1, 1, 1) = kind; });
 }
 
 TEST(TankOutletSheetChain, RegisteredWithThePondChainsScreens)

@@ -20,6 +20,7 @@
 #include "input/twotank/toshigatahoryusisetu2form.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
+#include "tests/input/twotank/twotankwindow_fixture.h"
 
 namespace kelvo::gui {
 namespace {
@@ -35,22 +36,24 @@ void TwoTankPond(Model& m)
     m.TankOutletSill(1, 1, 1, 1) = 9.0;
 }
 
-// Saves a picture of the screen when KELVO_SCREEN_PICTURES names a folder (to look at it).
-void Picture(QWidget& screen, const std::string& name)
-{
-    if (const char* folder = std::getenv("KELVO_SCREEN_PICTURES"))
-        screen.grab().save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
-}
+// The sheet's window over pond (1, 1) of TwoTankPond that `adjust` changes.
+struct SheetWindow : twotankwindow::Window<PondOutletSheet, PondOutletSheetForm> {
+    explicit SheetWindow(const std::function<void(Model&)>& adjust = {})
+        : Window([&adjust](Model& m) {
+              TwoTankPond(m);
+              if (adjust) adjust(m);
+          })
+    {
+    }
+};
 
 TEST(PondOutletSheetWindow, LaysOutWholeInEachState)
 {
-    ScreenHarness h;
-    TwoTankPond(h.m);
-    h.m.OrificeRaiseRule = 1;
-    h.m.MieFlowFormula = 1;
-    PondOutletSheet sheet(h.m, h.prompt);
-    PondOutletSheetForm form(sheet, h.prompt, ScreenExit([](const Route&) {}));
-    h.open(form);
+    SheetWindow w([](Model& m) {
+        m.OrificeRaiseRule = 1;
+        m.MieFlowFormula = 1;
+    });
+    ScreenHarness& h = w.h;
     EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
     EXPECT_EQ(h.text("Label35"), "２．調節池の条件");
     EXPECT_EQ(h.text("Label37"), "放流施設数はプラップゲート(オリフィス)またはポンプの１施設のみ可､越流堰は自動設定");
@@ -62,7 +65,7 @@ TEST(PondOutletSheetWindow, LaysOutWholeInEachState)
     EXPECT_EQ(grid.TextMatrix(4, 2).toStdString(), "越流堰");
     EXPECT_EQ(grid.TextMatrix(4, 1).toStdString(), "  10.500");
     EXPECT_EQ(grid.TextMatrix(5, 2).toStdString(), "池HWL");
-    Picture(form, "ToshiGatahoryusisetu2_open");
+    w.picture("ToshiGatahoryusisetu2_open");
 
     struct Case {
         int row;
@@ -82,7 +85,7 @@ TEST(PondOutletSheetWindow, LaysOutWholeInEachState)
         EXPECT_EQ(h.shown("Frame1"), c.mie) << c.kind;
         EXPECT_EQ(h.text("Label54"), "No" + std::to_string(c.row - 2));
         EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{}) << "kind " << c.kind;
-        Picture(form, "ToshiGatahoryusisetu2_kind" + std::to_string(c.kind));
+        w.picture("ToshiGatahoryusisetu2_kind" + std::to_string(c.kind));
     }
     // a kind the list lacks keeps its fixed caption and offers no entry
     EXPECT_EQ(h.find<QComboBox>("Combo2").currentIndex(), -1);
@@ -92,35 +95,19 @@ TEST(PondOutletSheetWindow, LaysOutWholeInEachState)
     h.click("Command6");
     EXPECT_FALSE(h.shown("Frame3"));
     EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
-    Picture(form, "ToshiGatahoryusisetu2_closed");
+    w.picture("ToshiGatahoryusisetu2_closed");
 }
 
 // The coefficients' captions that set their two parts apart with a run of blanks wrap at it: the
 // rectangular orifice's C1 and the small orifice's C2 on two lines; the circular orifice's C1 fits.
 TEST(PondOutletSheetWindow, CoefficientCaptionsWrapAtTheirRunOfBlanks)
 {
-    ScreenHarness h;
-    TwoTankPond(h.m);
-    h.m.MieFlowFormula = 0;
-    h.m.CircularOrificeCalc = 2;
-    PondOutletSheet sheet(h.m, h.prompt);
-    PondOutletSheetForm form(sheet, h.prompt, ScreenExit([](const Route&) {}));
-    h.open(form);
-    auto& grid = h.find<FlexGrid>("fa");
-    const auto lines = [&h](const char* label) {
-        std::vector<std::string> shown;
-        for (const QString& line : h.find<CaptionLabel>(label).lines()) shown.push_back(line.toStdString());
-        return shown;
-    };
-    h.m.OutletShape(1, 1, 1, 1) = kOutletRectOrifice;
-    ClickCell(grid, 3, 1);
-    EXPECT_EQ(lines("Label61"), (std::vector<std::string>{"オリフィスの流量係数(C1)", "一般にC1=0.6"}));
-    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
-    h.m.OutletShape(1, 1, 1, 1) = kOutletCircOrifice;
-    ClickCell(grid, 3, 1);
-    EXPECT_EQ(lines("Label115"), std::vector<std::string>{"オリフィスの流量係数(C1)   一般にC1=0.6"});  // fits
-    EXPECT_EQ(lines("Label64"), (std::vector<std::string>{"微小ｵﾘﾌｨｽの流量係数(C2)", "一般にC2=0.6"}));
-    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+    SheetWindow w([](Model& m) {
+        m.MieFlowFormula = 0;
+        m.CircularOrificeCalc = 2;
+    });
+    // the individual-input sheet is open as the sheet opens
+    twotankwindow::ExpectCoefficientCaptionsWrap(w, [](Model& m, int16_t kind) { m.OutletShape(1, 1, 1, 1) = kind; });
 }
 
 TEST(PondOutletSheetWindow, PanelBoxesStoreWithinTheKeptRanges)
@@ -150,15 +137,13 @@ TEST(PondOutletSheetWindow, PanelBoxesStoreWithinTheKeptRanges)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ScreenHarness h;
-        TwoTankPond(h.m);
-        h.m.OrificeRaiseRule = 1;
-        h.m.OutletShape(1, 1, 1, 1) = c.kind;
-        h.m.OutletSill(1, 1, 1) = 9.5;
-        h.m.OutletDL(1, 1, 1, 1) = 9.5f;  // a pump's stop level at its sill
-        PondOutletSheet sheet(h.m, h.prompt);
-        PondOutletSheetForm form(sheet, h.prompt, ScreenExit([](const Route&) {}));
-        h.open(form);
+        SheetWindow w([&c](Model& m) {
+            m.OrificeRaiseRule = 1;
+            m.OutletShape(1, 1, 1, 1) = c.kind;
+            m.OutletSill(1, 1, 1) = 9.5;
+            m.OutletDL(1, 1, 1, 1) = 9.5f;  // a pump's stop level at its sill
+        });
+        ScreenHarness& h = w.h;
         h.type(c.box, QString::fromUtf8(c.typed));
         h.leave();
         const PondPanelField* field = nullptr;
@@ -172,12 +157,8 @@ TEST(PondOutletSheetWindow, PanelBoxesStoreWithinTheKeptRanges)
 
 TEST(PondOutletSheetWindow, EnterMovesThroughThePanelToTheNextButton)
 {
-    ScreenHarness h;
-    TwoTankPond(h.m);
-    h.m.OutletShape(1, 1, 1, 1) = kOutletPump;
-    PondOutletSheet sheet(h.m, h.prompt);
-    PondOutletSheetForm form(sheet, h.prompt, ScreenExit([](const Route&) {}));
-    h.open(form);
+    SheetWindow w([](Model& m) { m.OutletShape(1, 1, 1, 1) = kOutletPump; });
+    ScreenHarness& h = w.h;
     h.type("Text18", "9.5");
     h.pressEnter();
     EXPECT_EQ(h.focused(), "Text19");
@@ -198,12 +179,9 @@ TEST(PondOutletSheetWindow, EnterMovesThroughThePanelToTheNextButton)
 
 TEST(PondOutletSheetWindow, AFlapGateEnteredInTheGridGoesOnToTheLevelTables)
 {
-    ScreenHarness h;
-    TwoTankPond(h.m);
-    PondOutletSheet sheet(h.m, h.prompt);
-    std::vector<Route> routes;
-    PondOutletSheetForm form(sheet, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
-    h.open(form);
+    SheetWindow w;
+    ScreenHarness& h = w.h;
+    const std::vector<Route>& routes = w.routes;
     auto& grid = h.find<FlexGrid>("fa");
     EditCell(grid, 3, 1, "9.0");
     EditCell(grid, 3, 4, "0.4");
@@ -221,7 +199,7 @@ TEST(PondOutletSheetWindow, AFlapGateEnteredInTheGridGoesOnToTheLevelTables)
     EXPECT_EQ(h.messages().back(), std::string(kPondOneFacility));
     EXPECT_EQ(h.m.OutletFacilityCount(1, 1), 2);
     EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
-    Picture(form, "ToshiGatahoryusisetu2_entered");
+    w.picture("ToshiGatahoryusisetu2_entered");
 
     h.click("Command21");
     ASSERT_EQ(routes.size(), 1u);

@@ -15,8 +15,10 @@
 #include "gui/grideditmenu.h"
 #include "input/twotank/toshigatahfvform.h"
 #include "input/twotank/toshigataikeform.h"
+#include "tests/app/chain/chainwalk_fixture.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
+#include "tests/input/twotank/twotankwindow_fixture.h"
 
 namespace kelvo::gui {
 namespace {
@@ -29,41 +31,33 @@ void TwoTankPond(Model& m)
     m.NodeClass = kFacilityClassStorage;
 }
 
-// Saves a picture of the screen when KELVO_SCREEN_PICTURES names a folder (to look at it).
-void Picture(QWidget& screen, const std::string& name)
-{
-    if (const char* folder = std::getenv("KELVO_SCREEN_PICTURES"))
-        screen.grab().save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
-}
+using ConditionsWindow = twotankwindow::Window<TwoTankConditions, TwoTankConditionsForm>;
+using LevelsWindow = twotankwindow::Window<TwoTankLevels, TwoTankLevelsForm>;
 
 TEST(TwoTankConditionsWindow, EachCaseIsWholeAndApart)
 {
     for (const int weirCase : {1, 2, 3, 4}) {
-        ScreenHarness h;
-        TwoTankPond(h.m);
-        h.m.WeirCoefCase(1, 1) = static_cast<int16_t>(weirCase);
-        h.m.WeirWidth(1, 1) = 1234.5f;
-        h.m.WeirCrest(1, 1) = 123.456f;
-        h.m.WeirM2(1, 1) = 99999;
-        TwoTankConditions c(h.m, h.prompt);
-        TwoTankConditionsForm form(c, h.prompt, ScreenExit([](const Route&) {}));
-        h.open(form);
+        ConditionsWindow w([weirCase](Model& m) {
+            TwoTankPond(m);
+            m.WeirCoefCase(1, 1) = static_cast<int16_t>(weirCase);
+            m.WeirWidth(1, 1) = 1234.5f;
+            m.WeirCrest(1, 1) = 123.456f;
+            m.WeirM2(1, 1) = 99999;
+        });
+        ScreenHarness& h = w.h;
         EXPECT_EQ(h.shown("Text5"), weirCase != 4);
         EXPECT_FALSE(h.shown("Text3"));
         EXPECT_FALSE(h.shown("Text4"));
         EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{}) << weirCase;
-        Picture(form, "ToshiGataIke_" + std::to_string(weirCase));
+        w.picture("ToshiGataIke_" + std::to_string(weirCase));
     }
 }
 
 TEST(TwoTankConditionsWindow, FieldsTypedAndACaseChosenGoOnToTheInflowTankSheet)
 {
-    ScreenHarness h;
-    TwoTankPond(h.m);
-    TwoTankConditions c(h.m, h.prompt);
-    std::vector<Route> routes;
-    TwoTankConditionsForm form(c, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
-    h.open(form);
+    ConditionsWindow w(TwoTankPond);
+    ScreenHarness& h = w.h;
+    const std::vector<Route>& routes = w.routes;
     EXPECT_EQ(h.m.WeirCoefCase(1, 1), kWeirCoefCaseRectangular);
     h.type("Text1", "0");
     h.pressEnter();
@@ -100,37 +94,19 @@ TEST(TwoTankChain, TheRainfallScreenLeadsOverTheConditionsToTheInflowTankSheet)
 {
     Model m;
     TwoTankPond(m);
-    m.FormulaA1(1, 1) = 5000, m.FormulaB1(1, 1) = 40, m.FormulaN1(1, 1) = 3, m.FormulaM1(1, 1) = 4;
-    m.FormulaCount(1, 1) = 1, m.RainHours(1, 1) = 24, m.ReturnPeriod(1, 1) = 50, m.HyetoShape(1, 1) = kHyetoShapeBack;
-    m.FormulaJunction(1, 1) = 1440;
+    chainwalk::PassingRainfall(m);
     m.WeirWidth(1, 1) = 3;
     m.WeirCrest(1, 1) = 10;
-    BoxPrompt prompt;
-    ScriptedFileChooser files;
-    ScreenRegistry screens;
-    RegisterPondScreens(screens, m, prompt, files);
-    screens.add(kTankSheetScreen, PassingScreen(Route::menu()));
-
-    ScreenHarness drive;
-    int conditionsVisits = 0;
-    ChainWalker walker([&](QWidget& screen, const std::string& name) {
-        drive.open(screen);
-        EXPECT_EQ(drive.layoutFaults(), std::vector<std::string>{}) << name;
-        if (name == kTwoTankPondScreen && conditionsVisits++ == 0) {
-            drive.click("Command20");  // back to the rainfall once
-        } else {
-            drive.click("Command21");
-        }
-    });
-    Navigator navigator(m, screens, {});
-    walker.start();
-    const Route end = navigator.run(Chain{{kRainfallScreen}, kJobPondChain, false});
-    walker.stop();
+    chainwalk::PondChainWalk walk(m);
+    walk.standIn(kTankSheetScreen, Route::menu());
+    walk.steps[kTwoTankPondScreen] = chainwalk::BackOnceThenOn();  // back to the rainfall once
+    const Route end = walk.run(kRainfallScreen);
 
     EXPECT_EQ(end, Route::menu());
-    EXPECT_EQ(walker.seen(),
+    EXPECT_EQ(walk.seen(),
               (std::vector<std::string>{kRainfallScreen, kTwoTankPondScreen, kRainfallScreen, kTwoTankPondScreen}));
-    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+    EXPECT_EQ(walk.faults(), std::vector<std::string>{});
+    EXPECT_EQ(walk.messages(), std::vector<std::string>{});
     EXPECT_EQ(m.WeirCoefCase(1, 1), kWeirCoefCaseRectangular);
 }
 
@@ -152,30 +128,26 @@ TEST(TwoTankLevelsWindow, EachKindAndChoiceIsWholeAndApart)
         bool pitch;
     };
     for (const State& k : {State{kHvLevelArea, 1, false}, State{kHvLevelArea, 2, true}, State{kHvLevelVolume, 2, false}}) {
-        ScreenHarness h;
-        TwoTankLevelsPond(h.m);
-        h.m.HvInputMode(1, 1) = k.kind;
-        h.m.SedimentRecalcAt(1, 1) = k.recalc;
-        TwoTankLevels c(h.m, h.prompt);
-        TwoTankLevelsForm form(c, h.prompt, ScreenExit([](const Route&) {}));
-        h.open(form);
+        LevelsWindow w([&k](Model& m) {
+            TwoTankLevelsPond(m);
+            m.HvInputMode(1, 1) = k.kind;
+            m.SedimentRecalcAt(1, 1) = k.recalc;
+        });
+        ScreenHarness& h = w.h;
         EXPECT_EQ(h.shown("Text8"), k.pitch);
         EXPECT_EQ(h.shown("Option5"), k.kind == kHvLevelArea);
         EXPECT_EQ(h.find<FlexGrid>("fa").Cols(), k.kind == kHvLevelArea ? 4 : 3);
         EXPECT_EQ(h.text("Label4"), "  11.500");
         EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{}) << k.kind << " " << k.recalc;
-        Picture(form, "ToshiGatahfv_" + std::to_string(k.kind) + "_" + std::to_string(k.recalc));
+        w.picture("ToshiGatahfv_" + std::to_string(k.kind) + "_" + std::to_string(k.recalc));
     }
 }
 
 TEST(TwoTankLevelsWindow, TablesTypedIntoTheGridsGoOnToTheSaveStep)
 {
-    ScreenHarness h;
-    TwoTankLevelsPond(h.m);
-    TwoTankLevels c(h.m, h.prompt);
-    std::vector<Route> routes;
-    TwoTankLevelsForm form(c, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
-    h.open(form);
+    LevelsWindow w(TwoTankLevelsPond);
+    ScreenHarness& h = w.h;
+    const std::vector<Route>& routes = w.routes;
     auto& fa = h.find<FlexGrid>("fa");
     auto& fb = h.find<FlexGrid>("fb");
     EXPECT_EQ(fa.TextMatrix(1, 1).toStdString(), "  10.000");

@@ -19,6 +19,7 @@
 #include "core/files/toolblocks.h"
 #include "core/format/formatr.h"
 #include "gui/flexgrid.h"
+#include "tests/app/chain/chainwalk_fixture.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
 
@@ -417,29 +418,16 @@ TEST(SynthToolChainWalk, RegisteredScreensFromTheMenuAndFromTheRainfallScreen)
         WorkedInputs(m, kSynthMethodAverage);
         m.ResultPrintOn = 2;
         if (fromRain) m.ReturnContext = kReturnFromSynthTool;
-        BoxPrompt prompt;
-        ScriptedFileChooser files;
-        ScreenRegistry screens;
-        RegisterPondScreens(screens, m, prompt, files);
-        screens.add(kRainfallScreen, PassingScreen(Route::menu()));
-        ScreenHarness drive;
-        int methodVisits = 0;
-        ChainWalker walker([&](QWidget& screen, const std::string& name) {
-            drive.open(screen);
-            if (name == kSynthMethodScreen) {
-                drive.click("Command21");
-            } else if (name == kSynthScreen) {
-                drive.click(++methodVisits == 1 && !fromRain ? "Command20" : "Command21");
-            }
-        });
-        Navigator nav(m, screens, {});
-        walker.start();
-        const Route end = fromRain ? nav.run(PondMenuChain(), kSynthMethodScreen) : nav.run(SynthToolChain());
-        walker.stop();
+        chainwalk::PondChainWalk walk(m);
+        walk.standIn(kRainfallScreen, Route::menu());
+        // the method screen: "次画面"; the inputs: back once, then on (from the rainfall screen on at once)
+        if (!fromRain) walk.steps[kSynthScreen] = chainwalk::BackOnceThenOn();
+        const Route end = fromRain ? walk.run(PondMenuChain(), kSynthMethodScreen) : walk.run(SynthToolChain());
         const std::vector<std::string> walked =
             fromRain ? std::vector<std::string>{kSynthMethodScreen, kSynthScreen}
                      : std::vector<std::string>{kSynthMethodScreen, kSynthScreen, kSynthMethodScreen, kSynthScreen};
-        EXPECT_EQ(walker.seen(), walked) << fromRain;
+        EXPECT_EQ(walk.seen(), walked) << fromRain;
+        EXPECT_EQ(walk.faults(), std::vector<std::string>{}) << fromRain;
         EXPECT_EQ(end, fromRain ? Route::menu() : Route::done()) << fromRain;
         EXPECT_EQ(m.SkipToolPrint, 0) << fromRain;
         EXPECT_EQ(m.SynthExpText, "4/5") << fromRain;
