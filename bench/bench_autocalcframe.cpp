@@ -18,7 +18,7 @@
 #include "core/seams/prompt.h"
 #include "gui/print/pagepainter.h"
 #include "gui/print/qtmetrics.h"
-#include "report/print/reportpages.h"
+#include "report/pages/reportpages.h"
 #include "tests/calc/network_fixture.h"
 
 namespace {

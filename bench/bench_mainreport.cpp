@@ -16,7 +16,7 @@
 #include "core/seams/progresssink.h"
 #include "gui/print/pagepainter.h"
 #include "gui/print/qtmetrics.h"
-#include "report/print/reportpages.h"
+#include "report/pages/reportpages.h"
 #include "tests/calc/network_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "core/format/formatr.h"
 #include "core/model/lateraltables.h"
 #include "core/model/rivertables.h"

@@ -10,8 +10,7 @@
 
 #include <string_view>
 
-#include "app/chain/pondchains.h"
-#include "app/network/startup.h"
+#include "chains/pondchains.h"
 #include "gui/flexgrid.h"
 #include "gui/fonts.h"
 #include "gui/grideditor.h"
@@ -54,7 +53,7 @@ constexpr TwipsPlace kCompoundSketchPlace = {120, 2280, 2340, 900};
 // The drawing box of a coordinate section (inside Frame11).
 constexpr TwipsPlace kDrawingPlace = {120, 1980, 1980, 1230};
 
-constexpr ControlStyle kRaisedThree = {.face = Face::Gothic, .points = 6};
+constexpr ControlStyle kRaisedThree = {.face = Face::Gothic, .points = kRaisedThreePoints};
 // The raised 3 lies on its caption over the blank of "m /s" (twips from the caption's corner).
 constexpr int kRaisedDownTw = 30, kRaisedWidthTw = 100, kRaisedHeightTw = 90;
 

@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/chain/pondchains.h"
-#include "app/chain/sekkeishurui.h"
+#include "chains/pondchains.h"
 #include "core/files/channelinflow.h"
 #include "core/files/lastdir.h"
 #include "core/files/paths.h"

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "gui/flexgrid.h"
 #include "gui/focuskeys.h"
 #include "gui/fonts.h"
@@ -26,7 +26,6 @@ constexpr int kRow = 240, kFieldHeight = 330;
 constexpr int kColWidths[] = {455, 1345, 1490};
 constexpr int kGridLeft = 240, kGridTop = 600, kGridWidth = 3600, kGridHeight = 6120;
 constexpr int kMouseRight = 2;
-constexpr double kRaisedThreePoints = 6.0;
 
 constexpr ControlRow kControls[] = {
     {"Frame1", ControlKind::Frame, "河道に流入する流量データの入力方法", {240, 240, 9120, 900}},

@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "core/model/lateralranges.h"
 
 namespace kelvo::gui {

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "gui/fonts.h"
 #include "gui/optiongroup.h"
 #include "gui/programicon.h"

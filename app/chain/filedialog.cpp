@@ -1,6 +1,7 @@
 // The calculation-condition start screen, its rules (see filedialog.h).
 #include "app/chain/filedialog.h"
 
+#include "chains/chainroutes.h"
 #include "core/files/newinput.h"
 #include "core/files/paths.h"
 #include "core/files/toolblocks.h"

@@ -20,7 +20,7 @@
 #include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
 #include "gui/headless/route.h"
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 
 namespace kelvo::gui {
 

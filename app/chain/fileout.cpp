@@ -6,8 +6,8 @@
 #include <cctype>
 #include <string_view>
 
-#include "app/chain/pondchains.h"
-#include "app/chain/sekkeishurui.h"
+#include "chains/pondchains.h"
+#include "chains/chainroutes.h"
 #include "app/chain/startchain.h"
 #include "app/chain/zikeinkei.h"
 #include "core/files/lastdir.h"

@@ -3,7 +3,8 @@
 
 #include <array>
 
-#include "app/chain/pondchains.h"
+#include "chains/chainroutes.h"
+#include "chains/pondchains.h"
 #include "app/chain/zikeinkei.h"
 #include "core/files/paths.h"
 #include "core/model/entrymark.h"
@@ -217,11 +218,5 @@ Route DesignType::back() const
 Route DesignType::first() const { return Route::first(back().screen); }
 
 Route DesignType::menu() const { return PondChainMenuRoute(m_); }
-
-Route PondChainMenuRoute(const Model& m)
-{
-    if (m.ProductMode != kProductLateral && m.JobKind == kJobPondChain) return Route::to(kPondMenuScreen);
-    return Route::menu();
-}
 
 }  // namespace kelvo::gui

@@ -11,15 +11,9 @@
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "gui/headless/route.h"
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 
 namespace kelvo::gui {
-
-
-// The screens the design-type screen leads to: the basin screens, and the start screens.
-inline const std::string kBasinScreen = "Modelinput";             // guideline 1
-inline const std::string kBasinGuidelineScreen = "ModelinputUsui";  // guideline 2
-inline const std::string kRrlBasinScreen = "RRLryuiki";           // the modified RRL method
 
 // The arrangements of the screen.
 enum class DesignArrangement {
@@ -117,9 +111,5 @@ private:
     Prompt& prompt_;
     int titleType_ = 0;  // the type whose standard titles are shown (type 13 keeps the last)
 };
-
-// Where "ﾒﾆｭｰ" of a screen of the pond chain leads: back to the per-pond menu when the chain was
-// entered through it (first product mode, JobKind 14), else out of the chain.
-Route PondChainMenuRoute(const Model& m);
 
 }  // namespace kelvo::gui

@@ -163,22 +163,6 @@ bool OpenPondChainFile(Model& m, Prompt& prompt, const std::string& chosen)
     return read;
 }
 
-Route ToolChainNext(const Model& m)
-{
-    const std::string screen = ToolChainScreen(m, m.PrintJobKind);
-    return screen.empty() ? Route::done() : Route::next(screen);
-}
-
-std::string ToolChainScreen(const Model& m, int16_t kind)
-{
-    switch (kind) {
-    case kChainKanben: return m.KanbenStd == kKanbenStdShizuoka ? kKanbenShizuokaScreen : kKanbenKindScreen;
-    case kChainTaisa: return kTaisaKindScreen;
-    case kChainSinto: return kSintoKindScreen;
-    default: return {};
-    }
-}
-
 FileDialogRequest OpenDialogFor(const Model& m, const ChainFiles& files, bool pondFileFirst)
 {
     FileDialogRequest dialog;

@@ -15,18 +15,9 @@
 #include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
 #include "gui/headless/route.h"
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 
 namespace kelvo::gui {
-
-
-// Screens the start screens lead to.
-inline const std::string kKanbenShizuokaScreen = "Gkaninp2";
-inline const std::string kKanbenKindScreen = "Gkanshurui";
-inline const std::string kTaisaKindScreen = "Ptaisashurui";
-inline const std::string kSintoKindScreen = "Ssintoshurui";
-inline const std::string kRitInputScreen = "RitInput";
-inline const std::string kLevelTableScreen = "hfv";
 
 // Caption heads.
 inline const std::string kPondCaptionHead = "厳密解法データ入力";
@@ -141,11 +132,6 @@ void SetDischargeStandard(Model& m, int button);
 // Opens the pond data file chosen into the pond chain: DataFileName and InputCaption name it, it is
 // read for the chain and DataFileName keeps the path as read. Returns whether it was read whole.
 bool OpenPondChainFile(Model& m, Prompt& prompt, const std::string& chosen);
-
-// Where "次へ" leads from a tool chain's start screen (2, 5 or 7); for another kind the chain ends.
-Route ToolChainNext(const Model& m);
-// The screen tool chain `kind` (2, 5 or 7) goes on to from its start screen; empty for another kind.
-std::string ToolChainScreen(const Model& m, int16_t kind);
 
 // The open dialog's start: the current pond's own data file when it has one (`pondFileFirst`),
 // else the chain's last-folder file.

@@ -1,7 +1,7 @@
 // The save step's access to the tools' own data files (see toolfilesaving.h).
 #include "app/chain/toolfilesaving.h"
 
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 
 #include "core/files/toolfilewrite.h"
 

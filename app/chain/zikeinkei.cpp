@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "core/files/hydrograph.h"
 #include "core/files/lastdir.h"
 #include "core/files/paths.h"

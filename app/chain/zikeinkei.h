@@ -14,17 +14,12 @@
 #include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
 #include "gui/headless/route.h"
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "gui/headless/fieldrows.h"
 
 namespace kelvo::gui {
 
 inline const std::string kPondMenuCaption = "各池のﾃﾞｰﾀ入力・計算";
-
-// The screens the menu leads to.
-inline const std::string kHydroTableScreen = "HydoGamenInput";            // the hand-entered hydrograph table
-inline const std::string kHydroOutScreen = "ksogofileout";                // hydrograph output, single-tank pond
-inline const std::string kHydroOutTwoTankScreen = "ksogofileoutToshiGata";  // the same, two-tank pond
 
 // The facility kinds of the combo box, in order, and the class each stands for (there is no
 // class 4; a class of 0 shows, and is stored, as storage).

@@ -1,7 +1,8 @@
 // The start screen of the pond input chain, its rules (see zinput.h).
 #include "app/chain/zinput.h"
 
-#include "app/chain/pondchains.h"
+#include "chains/chainroutes.h"
+#include "chains/pondchains.h"
 #include "core/files/newinput.h"
 #include "core/files/toolfiles.h"
 #include "core/model/entrymark.h"

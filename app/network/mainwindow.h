@@ -25,7 +25,7 @@
 #include "app/results/mainprint.h"
 #include "app/network/mainmenus.h"
 #include "app/network/mainwindowrules.h"
-#include "app/network/mainwindowport.h"
+#include "app/results/mainwindowport.h"
 #include "app/network/networklayout.h"
 #include "app/network/pitchbox.h"
 #include "app/network/projectcommands.h"

@@ -10,7 +10,7 @@
 #include "core/files/optionfile.h"
 #include "core/format/pens.h"
 #include "core/model/modelalloc.h"
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "app/network/networklayout.h"
 #include "app/results/autocalcframe.h"
 

@@ -9,6 +9,7 @@
 
 #include "core/files/paths.h"
 #include "core/format/formatr.h"
+#include "core/model/entrymark.h"
 #include "core/model/modelalloc.h"
 #include "core/vb/vbmath.h"
 #include "app/network/pitchbox.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/model/model.h"
-#include "app/network/mainwindowport.h"
+#include "app/results/mainwindowport.h"
 
 namespace kelvo::gui {
 

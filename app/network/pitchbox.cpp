@@ -7,6 +7,7 @@
 #include "core/calc/network.h"
 #include "core/files/pitch.h"
 #include "core/model/currentpond.h"
+#include "core/model/entrymark.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo::gui {
@@ -66,49 +67,6 @@ std::optional<std::string> PitchRefusal(const Model& m, float deltaT)
     for (PitchCheck check : kPitchChecks)
         if (!PitchPasses(m, check, deltaT)) return PitchMessage(check);
     return std::nullopt;
-}
-
-bool RunMainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
-{
-    // MainCalc itself refuses a pitch below 0.1 minute with its message
-    MainCalc(m, view, calcMode, prompt);
-    return m.DeltaT >= kMinCalcPitch;
-}
-
-bool RunMainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt, PitchRefusalNotice& notice)
-{
-    if (m.DeltaT >= kMinCalcPitch) {
-        notice.toldPitch.reset();
-        return RunMainCalc(m, view, calcMode, prompt);
-    }
-    if (notice.toldPitch == m.DeltaT) {
-        prompt.beep();
-        return false;
-    }
-    // MainCalc tells the refusal only when a pond is current.
-    if (m.CurStage != 0 && m.CurPond != 0) notice.toldPitch = m.DeltaT;
-    return RunMainCalc(m, view, calcMode, prompt);
-}
-
-void MarkProjectUnsaved(Model& m)
-{
-    m.ProjectChanged = kFlagOn;
-    m.ProjectSaved = 0;
-}
-
-void ResampleRiverLevels(Model& m)
-{
-    const CurrentPondScope keep(m);
-    const int stages = std::min(m.stageBound(), kMaxStages);
-    for (int st = 1; st <= stages; ++st) {
-        for (int p = 1; p <= m.PondsPerStage(st); ++p) {
-            if (!m.RiverLevelMethod.inBounds({st, p}) || m.RiverLevelMethod(st, p) != kRiverLevelEntered) continue;
-            m.CurStage = static_cast<int16_t>(st);
-            m.CurPond = static_cast<int16_t>(p);
-            SeriesResample(m, m.RiverLevelPitch, m.RiverLevelCount, m.RiverLevels, m.RiverLevelSteps,
-                           m.RiverLevelAtStep);
-        }
-    }
 }
 
 PitchBoxController::PitchBoxController(Model& m, MainWindowPort& window) : m_(m), window_(window) {}

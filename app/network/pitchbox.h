@@ -13,7 +13,7 @@
 #include "core/seams/prompt.h"
 #include "gui/headless/fieldrows.h"
 #include "gui/headless/numericrule.h"
-#include "app/network/mainwindowport.h"
+#include "app/results/mainwindowport.h"
 
 namespace kelvo::gui {
 
@@ -45,30 +45,6 @@ bool PitchPasses(const Model& m, PitchCheck check, float deltaT);
 const std::string& PitchMessage(PitchCheck check);
 // The message of the first check that `deltaT` fails; nothing when it passes them all.
 std::optional<std::string> PitchRefusal(const Model& m, float deltaT);
-
-// Runs the network calculation MainCalc in `calcMode` (kCalcAll or kCalcFromCurrentStage), unless
-// the calculation pitch DeltaT is below 0.1 min: then it beeps, shows "Δt≧0.1の値を入力のこと" and
-// calculates nothing (a refused pitch stays stored in DeltaT until a valid one is typed, so every
-// calculation the main window starts checks it). Returns whether MainCalc ran.
-bool RunMainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt);
-
-// The refused pitch whose message the calculation last showed (none after a run it accepted).
-struct PitchRefusalNotice {
-    std::optional<float> toldPitch;
-};
-// The same, telling a refused pitch once: a calculation at the pitch `notice` already told of is
-// refused with a beep only, until the pitch changes; an accepted pitch runs and clears `notice`.
-bool RunMainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt, PitchRefusalNotice& notice);
-
-// Marks the project as changed in what only the project file keeps (the pitch, the
-// automatic-calculation choices): ProjectChanged = 1, so that the unsaved-data guard asks before
-// the project is closed, and ProjectSaved = 0 (the saved file no longer holds what is shown).
-void MarkProjectUnsaved(Model& m);
-
-// Re-samples the entered river water-level series of every pond of the layout (stages
-// 1..StageCount, ponds 1..PondsPerStage) whose RiverLevelMethod is 2 (levels entered as a series)
-// at the current DeltaT (SeriesResample). CurStage and CurPond are kept.
-void ResampleRiverLevels(Model& m);
 
 class PitchBoxController {
 public:

@@ -27,7 +27,7 @@
 #include "core/model/model.h"
 #include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
-#include "app/network/mainwindowport.h"
+#include "app/results/mainwindowport.h"
 
 namespace kelvo::gui {
 

@@ -46,7 +46,6 @@ inline const QString kModeChoiceLateralButton = QStringLiteral("KELVO2(横越流
 // --- Constants ---------------------------------------------------------------------------------
 
 inline constexpr int kSplashDelayMs = 3000;       // how long the splash stays (ms)
-inline constexpr double kScreenFontPoints = 10;   // point size of the screens' font ("ＭＳ ゴシック")
 inline constexpr int kModeChoiceHeightTwips = 9720;  // height of the mode-choice window
 
 // --- The data folder ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/calc/network.h"
+#include "core/model/entrymark.h"
 #include "core/vb/vbformat.h"
 #include "app/network/pitchbox.h"
 

@@ -10,7 +10,7 @@
 
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
-#include "app/network/mainwindowport.h"
+#include "app/results/mainwindowport.h"
 #include "app/results/resultframe.h"
 #include "report/figures/autocalctexts.h"
 #include "gui/headless/fieldrows.h"

@@ -1,7 +1,7 @@
 // The main window's preview and printing (see mainprint.h).
 #include "app/results/mainprint.h"
 
-#include "report/screens/kprinter.h"
+#include "printframe/kprinter.h"
 
 #include "app/chain/zikeinkei.h"
 

@@ -13,7 +13,7 @@
 #include "core/model/model.h"
 #include "core/seams/calcview.h"
 #include "core/seams/progresssink.h"
-#include "app/network/mainwindowport.h"
+#include "app/results/mainwindowport.h"
 
 namespace kelvo::gui {
 

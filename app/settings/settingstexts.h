@@ -7,10 +7,6 @@
 
 namespace kelvo::gui {
 
-// The settings screens are drawn in the old forms' 9-point gothic, whose half-width characters
-// take 90 twips (the widths of their frames follow from it).
-inline constexpr double kSettingsFontPoints = 9;
-
 // --- messages ------------------------------------------------------------------------------------
 // A conflicting pick of the third or fourth criterion (corrected where the rule can).
 inline const std::string kPickAnotherCase = "他のケースを選択してください";

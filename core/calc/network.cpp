@@ -13,6 +13,7 @@
 #include "core/calc/pondcheck.h"
 #include "core/files/pitch.h"
 #include "core/files/resultfile.h"
+#include "core/model/currentpond.h"
 #include "core/model/networkshape.h"
 #include "core/format/formatr.h"
 #include "core/vb/units.h"
@@ -380,6 +381,43 @@ void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
     view.setBusy(false);
     m.CurStage = startStage;
     m.CurPond = startPond;
+}
+
+bool RunMainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
+{
+    // MainCalc itself refuses a pitch below 0.1 minute with its message
+    MainCalc(m, view, calcMode, prompt);
+    return m.DeltaT >= kMinCalcPitch;
+}
+
+bool RunMainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt, PitchRefusalNotice& notice)
+{
+    if (m.DeltaT >= kMinCalcPitch) {
+        notice.toldPitch.reset();
+        return RunMainCalc(m, view, calcMode, prompt);
+    }
+    if (notice.toldPitch == m.DeltaT) {
+        prompt.beep();
+        return false;
+    }
+    // MainCalc tells the refusal only when a pond is current.
+    if (m.CurStage != 0 && m.CurPond != 0) notice.toldPitch = m.DeltaT;
+    return RunMainCalc(m, view, calcMode, prompt);
+}
+
+void ResampleRiverLevels(Model& m)
+{
+    const CurrentPondScope keep(m);
+    const int stages = std::min(m.stageBound(), kMaxStages);
+    for (int st = 1; st <= stages; ++st) {
+        for (int p = 1; p <= m.PondsPerStage(st); ++p) {
+            if (!m.RiverLevelMethod.inBounds({st, p}) || m.RiverLevelMethod(st, p) != kRiverLevelEntered) continue;
+            m.CurStage = static_cast<int16_t>(st);
+            m.CurPond = static_cast<int16_t>(p);
+            SeriesResample(m, m.RiverLevelPitch, m.RiverLevelCount, m.RiverLevels, m.RiverLevelSteps,
+                           m.RiverLevelAtStep);
+        }
+    }
 }
 
 }  // namespace kelvo

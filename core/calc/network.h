@@ -82,6 +82,25 @@ NodeOutcome NodeCalcPond(Model& m, CalcView& view, int calcMode, int startStage,
 // The network calculation. Nothing at all happens while CurStage or CurPond is 0.
 void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt);
 
+// Runs the network calculation MainCalc in `calcMode` (kCalcAll or kCalcFromCurrentStage), unless
+// the calculation pitch DeltaT is below 0.1 min: then it beeps, shows "Δt≧0.1の値を入力のこと" and
+// calculates nothing (a refused pitch stays stored in DeltaT until a valid one is typed, so every
+// calculation the main window starts checks it). Returns whether MainCalc ran.
+bool RunMainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt);
+
+// The refused pitch whose message the calculation last showed (none after a run it accepted).
+struct PitchRefusalNotice {
+    std::optional<float> toldPitch;
+};
+// The same, telling a refused pitch once: a calculation at the pitch `notice` already told of is
+// refused with a beep only, until the pitch changes; an accepted pitch runs and clears `notice`.
+bool RunMainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt, PitchRefusalNotice& notice);
+
+// Re-samples the entered river water-level series of every pond of the layout (stages
+// 1..StageCount, ponds 1..PondsPerStage) whose RiverLevelMethod is 2 (levels entered as a series)
+// at the current DeltaT (SeriesResample). CurStage and CurPond are kept.
+void ResampleRiverLevels(Model& m);
+
 // ---- steps of the chain and the driver, each usable on its own --------------------------------
 
 // Pond (st, p) is its stage's receiving pond: slot 5, CombinedUse 1, stage above 1.

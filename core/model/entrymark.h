@@ -11,6 +11,15 @@ namespace kelvo {
 // An input screen stored a changed value.
 inline void MarkEntryUnsaved(RunValues& v) { v.EntryUnsaved = kFlagOn; }
 
+// Marks the project as changed in what only the project file keeps (the pitch, the
+// automatic-calculation choices): ProjectChanged = 1, so that the unsaved-data guard asks before
+// the project is closed, and ProjectSaved = 0 (the saved file no longer holds what is shown).
+inline void MarkProjectUnsaved(Model& m)
+{
+    m.ProjectChanged = kFlagOn;
+    m.ProjectSaved = 0;
+}
+
 // Whether a pond's own file holds everything the project holds: the network is that one pond
 // (one stage of one pond), so the unsaved-data guard saves it alone.
 inline bool PondFileHoldsProject(const Model& m) { return m.stageBound() == 1 && m.MaxPondsPerStage == 1; }

@@ -6,8 +6,9 @@
 #include <utility>
 
 #include "input/basin/basingrid.h"
-#include "app/network/pitchbox.h"
-#include "app/chain/sekkeishurui.h"
+#include "core/calc/network.h"
+#include "chains/chainroutes.h"
+#include "chains/pondchains.h"
 #include "core/files/pitch.h"
 #include "core/format/formatr.h"
 #include "core/model/pondclear.h"

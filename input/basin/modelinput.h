@@ -24,12 +24,9 @@
 #include "gui/headless/numericrule.h"
 #include "gui/headless/screenstate.h"
 #include "gui/headless/fieldrows.h"
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 
 namespace kelvo::gui {
-
-// --- Screens the basin screens lead to (besides those of app/chain/pondchains.h) ------------------------
-inline const std::string kTocToolScreen = "Timeshurui";  // the concentration-time tool's first screen
 
 // ReturnContext while the concentration-time tool runs for a basin screen.
 inline constexpr int16_t kReturnFromTocTool = 3;
@@ -104,7 +101,7 @@ inline constexpr RaisedThree kRaisedThrees[] = {
     {"Label42", "浸透量(m /s)", "Label59", 10, 910},
     {"Label4", "(m /s)", "Label60", 30, 310},
 };
-inline constexpr int kRaisedThreeWidth = 90, kRaisedThreeHeight = 100, kRaisedThreeFontSize = 6;
+inline constexpr int kRaisedThreeWidth = 90, kRaisedThreeHeight = 100;
 
 // What the form redraws in the grid after an event (the strongest asked since the last take).
 enum class GridRefresh {

@@ -15,8 +15,7 @@
 #include <string_view>
 
 #include "report/figures/evaluationdiagram.h"
-#include "app/chain/sekkeishurui.h"
-#include "app/network/startup.h"
+#include "chains/pondchains.h"
 #include "gui/flexgrid.h"
 #include "gui/fonts.h"
 #include "gui/gridedit.h"
@@ -72,7 +71,7 @@ constexpr ControlStyle kSmallWrapped = {.wrap = true, .face = Face::Gothic, .poi
 constexpr ControlStyle kSmallCentred = {.align = Align::Centre, .face = Face::Gothic, .points = kSmallPoints};
 constexpr ControlStyle kWrappedNote = {.wrap = true};
 constexpr ControlStyle kPitchNote = {.wrap = true, .face = Face::Gothic, .points = kSmallPoints};
-constexpr ControlStyle kRaisedThree = {.face = Face::Gothic, .points = kRaisedThreeFontSize};
+constexpr ControlStyle kRaisedThree = {.face = Face::Gothic, .points = kRaisedThreePoints};
 
 const ControlRow kGeneralControls[] = {
     {"Label2_4", ControlKind::Label, "１．流域条件及び浸透量等", {240, 120, 3000, kLabelHeight}},

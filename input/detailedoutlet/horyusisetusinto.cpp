@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "app/chain/pondchains.h"
-#include "app/chain/sekkeishurui.h"
-#include "app/chain/startchain.h"
+#include "chains/pondchains.h"
+#include "chains/chainroutes.h"
+#include "chains/screennames.h"
 #include "core/format/formatr.h"
 #include "gui/headless/palette.h"
 #include "input/detailedoutlet/sheetpage.h"
@@ -545,13 +545,13 @@ Route DetailedOutletSheet::inletTool()
 {
     SintoFillInletTool(m_);
     m_.ReturnContext = kSintoReturnInlet;
-    return Route::to(kSintoInletToolScreen);
+    return Route::to(kInletToolScreen);
 }
 
 Route DetailedOutletSheet::sintoTool()
 {
     m_.ReturnContext = kSintoReturnInfil;
-    return Route::to(kSintoInfilToolScreen);
+    return Route::to(kSintoKindScreen);
 }
 
 }  // namespace kelvo::gui

@@ -25,10 +25,6 @@
 
 namespace kelvo::gui {
 
-// Screens the sheet's tools open.
-inline const std::string kSintoInletToolScreen = "Oorfis";
-inline const std::string kSintoInfilToolScreen = "Ssintoshurui";
-
 // ReturnContext while a tool opened from the sheet runs.
 inline constexpr int16_t kSintoReturnInlet = 4;
 inline constexpr int16_t kSintoReturnInfil = 7;

@@ -15,9 +15,8 @@
 #include <map>
 #include <vector>
 
-#include "app/chain/pondchains.h"
-#include "app/chain/startchain.h"
-#include "app/network/startup.h"
+#include "chains/pondchains.h"
+#include "chains/screennames.h"
 #include "gui/flexgrid.h"
 #include "gui/fonts.h"
 #include "gui/gridedit.h"
@@ -395,8 +394,8 @@ void DetailedOutletSheetForm::wireSheet()
 void DetailedOutletSheetForm::wireButtons()
 {
     onRoute("Command21", kLevelTableScreen, [this] { return sheet_.next(); });
-    onRoute("Command3", kSintoInletToolScreen, [this] { return sheet_.inletTool(); });
-    onRoute("Command5", kSintoInfilToolScreen, [this] { return sheet_.sintoTool(); });
+    onRoute("Command3", kInletToolScreen, [this] { return sheet_.inletTool(); });
+    onRoute("Command5", kSintoKindScreen, [this] { return sheet_.sintoTool(); });
     WireSintoSheetControls(form(), sheet_);
 }
 

@@ -6,7 +6,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "core/format/formatr.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"

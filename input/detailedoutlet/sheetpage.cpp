@@ -5,7 +5,7 @@
 
 #include "report/pages/outlet/facilitypages.h"
 #include "report/print/pageprinter.h"
-#include "report/screens/kprinter.h"
+#include "printframe/kprinter.h"
 
 namespace kelvo::gui {
 

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "app/chain/zikeinkei.h"
+#include "chains/screennames.h"
 #include "core/files/hydrograph.h"
 #include "gui/flexgrid.h"
 #include "gui/focuskeys.h"
@@ -25,7 +25,6 @@ constexpr int kClientWidth = 9000, kClientHeight = 8520;
 constexpr int kGridLeft = 240, kGridTop = 600, kGridWidth = 3600, kGridHeight = 7680;
 constexpr int kColWidths[] = {455, 1350, 1450};
 constexpr int kMouseRight = 2;
-constexpr double kRaisedThreePoints = 6.0;
 
 inline const std::string kLayoutNote = "ﾌｧｲﾙ形式：" + kHdgLayoutText + "流量(1)、流量(2)、･･･";
 

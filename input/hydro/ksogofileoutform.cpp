@@ -10,7 +10,7 @@
 #include <deque>
 #include <vector>
 
-#include "app/chain/zikeinkei.h"
+#include "chains/screennames.h"
 #include "gui/focuskeys.h"
 #include "gui/namefield.h"
 #include "gui/optiongroup.h"

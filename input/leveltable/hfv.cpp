@@ -4,7 +4,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/chain/startchain.h"
+#include "chains/chainroutes.h"
+#include "chains/screennames.h"
 #include "core/calc/sediment.h"
 #include "core/format/formatr.h"
 #include "core/model/entrymark.h"

@@ -25,7 +25,7 @@
 #include "gui/headless/screenstate.h"
 #include "gui/headless/fieldrows.h"
 #include "input/leveltable/hfvgrid.h"
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 
 namespace kelvo::gui {
 

@@ -14,8 +14,7 @@
 
 #include "input/leveltable/hfvgridview.h"
 #include "report/figures/hfvsketches.h"
-#include "app/chain/startchain.h"
-#include "app/network/startup.h"
+#include "chains/screennames.h"
 #include "gui/flexgrid.h"
 #include "gui/fonts.h"
 #include "gui/grideditor.h"
@@ -58,7 +57,6 @@ constexpr TwipsPlace kPondSketchPlace = {9960, 4800, kRightEnd - 9960, 3720};
 constexpr TwipsPlace kLateralSketchPlace = {9480, 4800, kRightEnd - 9480, 3720};
 
 // The raised 3 of the units, the part "桝" laid over its caption, and the captions in the sketches.
-constexpr double kRaisedThreePoints = 6;
 constexpr ControlStyle kRaisedThree = {.face = Face::Gothic, .points = kRaisedThreePoints};
 constexpr ControlStyle kRaisedWord = {.face = Face::Gothic, .points = kScreenFontPoints};
 constexpr ControlStyle kSketchCaption = {.align = Align::Centre, .face = Face::Gothic, .points = kSketchTextPoints};

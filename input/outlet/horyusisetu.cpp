@@ -5,8 +5,9 @@
 #include <array>
 #include <cmath>
 
-#include "app/chain/sekkeishurui.h"
-#include "app/chain/startchain.h"
+#include "chains/chainroutes.h"
+#include "chains/pondchains.h"
+#include "chains/screennames.h"
 #include "core/format/formatr.h"
 #include "core/model/entrymark.h"
 #include "gui/headless/palette.h"

@@ -25,12 +25,9 @@
 #include "gui/headless/screenstate.h"
 #include "gui/headless/fieldrows.h"
 #include "input/outlet/outletsheet.h"
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 
 namespace kelvo::gui {
-
-// --- Screens the outlet sheet leads to (besides those of app/chain/pondchains.h) ----------------------
-inline const std::string kInletToolScreen = "Oorfis";  // the inlet-section tool
 
 // The window's client area (twips).
 inline constexpr int kOutletSheetWidth = 12975, kOutletSheetHeight = 9390;

@@ -13,8 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/chain/startchain.h"
-#include "app/network/startup.h"
+#include "chains/screennames.h"
 #include "gui/flexgrid.h"
 #include "gui/fonts.h"
 #include "gui/gridedit.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "core/format/formatr.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"

@@ -6,7 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/chain/sekkeishurui.h"
+#include "chains/chainroutes.h"
+#include "chains/pondchains.h"
 #include "core/calc/pondcheck.h"
 #include "core/calc/recordedrain.h"
 #include "core/files/dateentry.h"

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "app/network/startup.h"
 #include "gui/flexgrid.h"
 #include "gui/focuskeys.h"
 #include "gui/fonts.h"

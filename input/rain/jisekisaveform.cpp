@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "app/network/startup.h"
 #include "gui/fonts.h"
 #include "gui/namefield.h"
 #include "input/rain/jiseki.h"

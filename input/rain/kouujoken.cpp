@@ -7,7 +7,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "app/chain/sekkeishurui.h"
+#include "chains/chainroutes.h"
+#include "chains/pondchains.h"
 #include "core/calc/intensitytools.h"
 #include "core/calc/rainformula.h"
 #include "core/format/formatr.h"

@@ -20,7 +20,7 @@
 #include "gui/headless/numericrule.h"
 #include "gui/headless/screenstate.h"
 #include "gui/headless/fieldrows.h"
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 
 namespace kelvo::gui {
 
@@ -65,7 +65,7 @@ inline constexpr int kListingColumnWidth1 = 1700;
 inline constexpr int kEnteredFormulaColour = 10;
 
 // --- Screens the rainfall screen leads to (besides the basin screens of app/chain/sekkeishurui.h) -------
-// are in app/chain/pondchains.h.
+// are in chains/pondchains.h.
 
 // --- Texts ---------------------------------------------------------------------------------------
 inline const std::string kRainHoursMessage = "降雨継続時間の範囲を確認のこと";

@@ -16,7 +16,6 @@
 #include <string_view>
 
 #include "report/figures/rainsketches.h"
-#include "app/network/startup.h"
 #include "gui/flexgrid.h"
 #include "gui/fonts.h"
 #include "gui/numericfield.h"

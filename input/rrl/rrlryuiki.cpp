@@ -5,7 +5,8 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "app/chain/sekkeishurui.h"
+#include "chains/chainroutes.h"
+#include "chains/pondchains.h"
 #include "core/calc/basintotals.h"
 #include "core/files/pitch.h"
 #include "core/format/formatr.h"

@@ -18,11 +18,9 @@
 #include "gui/headless/numericrule.h"
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 
 namespace kelvo::gui {
-
-inline const std::string kRrlBasinScreenName = "RRLryuiki";
 
 // --- Texts ---------------------------------------------------------------------------------------
 inline const std::string kRrlBasinTitle = "修正ＲＲＬにおける流域の面積･損失量等の入力";

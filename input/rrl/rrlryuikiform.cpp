@@ -1,7 +1,6 @@
 // The modified RRL basin screen's window (see rrlryuikiform.h).
 #include "input/rrl/rrlryuikiform.h"
 
-#include "app/network/startup.h"
 #include "input/basin/modelinput.h"
 
 #include <QFontMetrics>
@@ -46,7 +45,7 @@ constexpr int kRaisedThreeDown = 30;
 constexpr ControlStyle kInputMark = {.wrap = true, .back = PaletteRgb(kPaletteLightGreen)};
 constexpr ControlStyle kHead = {.align = Align::Centre, .wrap = true, .face = Face::Gothic, .points = kSmallPoints};
 constexpr ControlStyle kWrapped = {.wrap = true};
-constexpr ControlStyle kRaisedThree = {.face = Face::Gothic, .points = 6};
+constexpr ControlStyle kRaisedThree = {.face = Face::Gothic, .points = kRaisedThreePoints};
 
 const ControlRow kControls[] = {
     {"Label1", ControlKind::Label, "", {240, 120, 9000, kLabelHeight}},
@@ -130,7 +129,7 @@ const ControlRow kControls[] = {
 
 RrlBasinForm::RrlBasinForm(RrlBasin& basin, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), basin_(basin), grid_([this]() -> FlexGrid& {
-          setObjectName(QString::fromStdString(kRrlBasinScreenName));
+          setObjectName(QString::fromStdString(kRrlBasinScreen));
           setFont(UiFont(kGothicFace, kScreenFontPoints));
           Model& m = basin_.model();
           build(kControls, [&m](const ControlRow& row, QWidget& parent) -> QWidget* {

@@ -5,7 +5,8 @@
 #include <array>
 #include <cmath>
 
-#include "app/chain/sekkeishurui.h"
+#include "chains/chainroutes.h"
+#include "chains/pondchains.h"
 #include "core/calc/rrlcurve.h"
 #include "core/format/formatr.h"
 #include "core/vb/vbmath.h"

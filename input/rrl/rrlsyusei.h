@@ -16,7 +16,7 @@
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
 #include "report/figures/sqcurve.h"
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 
 namespace kelvo::gui {
 

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "app/network/startup.h"
 #include "gui/flexgrid.h"
 #include "gui/fonts.h"
 #include "gui/gridedit.h"

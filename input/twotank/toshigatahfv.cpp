@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/chain/pondchains.h"
-#include "app/chain/sekkeishurui.h"
+#include "chains/pondchains.h"
+#include "chains/chainroutes.h"
 #include "core/calc/leveltable.h"
 #include "core/format/formatr.h"
 #include "core/vb/vbtext.h"

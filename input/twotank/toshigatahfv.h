@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "gui/headless/route.h"

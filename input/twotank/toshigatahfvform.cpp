@@ -6,8 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/chain/pondchains.h"
-#include "app/network/startup.h"
+#include "chains/pondchains.h"
 #include "core/format/formatr.h"
 #include "gui/flexgrid.h"
 #include "gui/fonts.h"

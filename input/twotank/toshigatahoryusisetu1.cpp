@@ -3,8 +3,7 @@
 
 #include <algorithm>
 
-#include "app/chain/pondchains.h"
-#include "app/chain/sekkeishurui.h"
+#include "chains/screennames.h"
 #include "core/format/formatr.h"
 #include "input/detailedoutlet/horyusisetusinto.h"
 #include "input/detailedoutlet/sheetfields.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "gui/headless/fieldrows.h"

@@ -2,8 +2,8 @@
 #include "input/twotank/toshigataike.h"
 
 
-#include "app/chain/pondchains.h"
-#include "app/chain/sekkeishurui.h"
+#include "chains/pondchains.h"
+#include "chains/chainroutes.h"
 #include "core/format/formatr.h"
 
 namespace kelvo::gui {

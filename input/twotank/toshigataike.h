@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "gui/headless/fieldrows.h"

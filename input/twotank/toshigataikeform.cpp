@@ -3,8 +3,7 @@
 
 #include <QTimer>
 
-#include "app/chain/pondchains.h"
-#include "app/network/startup.h"
+#include "chains/pondchains.h"
 #include "gui/fonts.h"
 #include "gui/optiongroup.h"
 #include "gui/sketchpicture.h"

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/chain/pondchains.h"
-#include "app/chain/sekkeishurui.h"
+#include "chains/pondchains.h"
+#include "chains/chainroutes.h"
 #include "input/twotank/toshigatahoryusisetu1grid.h"
 #include "report/pages/outlet/inflowtankpage.h"
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/network/startup.h"
 #include "gui/flexgrid.h"
 #include "gui/fonts.h"
 #include "gui/gridedit.h"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "core/files/projectread.h"
 #include "core/files/projectwrite.h"
 #include "core/files/readprep.h"

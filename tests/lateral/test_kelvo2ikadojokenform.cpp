@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "app/chain/pondscreens.h"
 #include "core/model/lateraltables.h"
 #include "core/seams/filechooser.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "app/chain/sekkeishurui.h"
 #include "core/files/atomicfile.h"
 #include "core/files/channelinflow.h"

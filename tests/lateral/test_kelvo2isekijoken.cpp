@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "core/model/lateralranges.h"
 #include "core/model/model.h"
 #include "core/model/modelalloc.h"

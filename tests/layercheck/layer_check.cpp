@@ -4,12 +4,16 @@
 // Each rule is a pattern, a hint saying what to do instead, and an escape: a line carrying
 //     // layer-check: allow <rule> — reason
 // is exempt from that rule (the reason is required). The rules:
-//   qt              Qt only in gui/ and the screen folders: core/, report/canvas, print, figures and pages and gui/headless are standard
-//                   library only (no Qt include, no Q-class, no Qt:: name)
+//   qt              Qt only in gui/, the print frame, the screen folders and app/: core/, report/,
+//                   gui/headless and chains/ are standard library only (no Qt include, no Q-class,
+//                   no Qt:: name)
 //   bare-widget     screens build no QLineEdit, QTableWidget, QRadioButton or QCheckBox of their
 //                   own: they use the widget layer
-//   upward-include  gui/ includes no screen folder; core/, report/canvas, print, figures and pages and gui/headless include neither gui/
-//                   nor a screen folder
+//   upward-include  every include points down the floors core/ <- report/ <- gui/headless <- gui/
+//                   <- chains/, printframe/ <- input/, lateral/, tools/, anim/ <- app/: no file
+//                   outside app/ includes app/; chains/ and printframe/ include no screen folder
+//                   (nor each other's floor above gui/: chains/ is standard library, so it uses
+//                   gui/headless only); report/ includes no gui/ at all
 //   core-line       core's folders form the line vb -> format -> model -> files -> routing -> calc,
 //                   each using only those before it; seams is used from files onwards and uses only
 //                   vb and model; startup may use all of core
@@ -34,22 +38,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Where a file lives, as far as the layers are concerned.
+// Where a file lives, as far as the floors are concerned, bottom to top.
 enum class Zone {
-    Core,    // core/ (standard library and iconv only)
-    Canvas,  // report/canvas, print, figures and pages and gui/headless (standard library only, built into the core library)
-    Gui,     // gui/ (the widget layer)
-    Screen,  // app/ input/ lateral/ tools/ anim/ report/
-    Other,   // tests/, bench/, build files
+    Core,        // core/ (standard library and iconv only)
+    Report,      // report/ (standard library only)
+    Headless,    // gui/headless (standard library only: the screen framework's rules)
+    Gui,         // gui/ (the widget layer)
+    Chains,      // chains/ (standard library: screen names, chains, shared routes)
+    PrintFrame,  // printframe/ (the print frame's windows)
+    Screen,      // input/ lateral/ tools/ anim/
+    App,         // app/ (the top floor)
+    Other,       // tests/, bench/, build files
 };
 
-const std::vector<std::string> kScreenFolders = {"app", "input", "lateral", "tools", "anim", "report"};
+const std::vector<std::string> kScreenFolders = {"input", "lateral", "tools", "anim"};
 // core's folders in the order in which they may use each other.
 const std::vector<std::string> kCoreLine = {"vb", "format", "model", "files", "routing", "calc"};
 
 const char* const kHintQt =
-    "core/, report/canvas, print, figures and pages and gui/headless are standard library only: put the Qt code in gui/ or a screen folder "
-    "and reach it through a seam (core/seams)";
+    "core/, report/, gui/headless and chains/ are standard library only: put the Qt code in gui/ or a "
+    "screen folder and reach it through a seam (core/seams)";
 const char* const kHintBareWidget =
     "use the widget layer: NumericField or the text field, FlexGrid, an option group, a check box "
     "from the form's control table";
@@ -58,6 +66,14 @@ const char* const kHintGuiUp =
     "hand it in";
 const char* const kHintCoreUp =
     "core/ sits below gui/ and the screens: declare a seam in core/seams and let the app implement it";
+const char* const kHintReportUp =
+    "report/ is standard library below gui/: take the rule from core/ or move it down into report/";
+const char* const kHintAppUp =
+    "app/ is the top floor and nothing below includes it: move what is shared down (screen names and "
+    "chain routes to chains/, a calculation to core/, a font size to gui/fonts.h)";
+const char* const kHintFrameUp =
+    "chains/ and printframe/ sit below the screen folders: move what both need into chains/ or gui/, or "
+    "let the screen hand it in";
 const char* const kHintCoreLine =
     "core's line is vb, format, model, files, routing, calc (seams from files on, using only vb and "
     "model; startup uses all): move the used code down to a folder the user may use";
@@ -102,16 +118,44 @@ Place Classify(const std::string& rel)
     if (p[0] == "core") {
         place.zone = Zone::Core;
         if (p.size() > 2) place.coreFolder = p[1];
-    } else if (p[0] == "report" && (p[1] == "canvas" || p[1] == "print" || p[1] == "figures" || p[1] == "pages")) {
-        place.zone = Zone::Canvas;
+    } else if (p[0] == "report") {
+        place.zone = Zone::Report;
     } else if (p[0] == "gui" && p.size() > 2 && p[1] == "headless") {
-        place.zone = Zone::Canvas;
+        place.zone = Zone::Headless;
     } else if (p[0] == "gui") {
         place.zone = Zone::Gui;
+    } else if (p[0] == "chains") {
+        place.zone = Zone::Chains;
+    } else if (p[0] == "printframe") {
+        place.zone = Zone::PrintFrame;
+    } else if (p[0] == "app") {
+        place.zone = Zone::App;
     } else if (std::find(kScreenFolders.begin(), kScreenFolders.end(), p[0]) != kScreenFolders.end()) {
         place.zone = Zone::Screen;
     }
     return place;
+}
+
+// Whether the zone is standard library only.
+bool StdOnly(Zone z) { return z == Zone::Core || z == Zone::Report || z == Zone::Headless || z == Zone::Chains; }
+
+// Whether the zone holds screens: forms with their controllers.
+bool ScreenZone(Zone z) { return z == Zone::Screen || z == Zone::PrintFrame || z == Zone::App; }
+
+// Whether a file in zone `from` may not include one in zone `to`, and the hint saying why.
+const char* UpwardHint(Zone from, Zone to)
+{
+    if (from == Zone::Other || to == Zone::Other || from == Zone::App) return nullptr;
+    if (to == Zone::App) return kHintAppUp;
+    switch (from) {
+    case Zone::Core: return to == Zone::Core ? nullptr : kHintCoreUp;
+    case Zone::Report: return to == Zone::Core || to == Zone::Report ? nullptr : kHintReportUp;
+    case Zone::Headless: return to <= Zone::Headless ? nullptr : kHintCoreUp;
+    case Zone::Gui: return to <= Zone::Gui ? nullptr : kHintGuiUp;
+    case Zone::Chains: return to <= Zone::Headless || to == Zone::Chains ? nullptr : kHintFrameUp;
+    case Zone::PrintFrame: return to <= Zone::PrintFrame ? nullptr : kHintFrameUp;
+    default: return nullptr;  // the screen folders use every floor below app/
+    }
 }
 
 int LineIndex(const std::string& folder)
@@ -256,7 +300,7 @@ private:
     // A controller of a screen folder: `<x>.h` or `<x>.cpp` beside a `<x>form.h`, or a `*grid` file.
     bool isController(const std::string& rel, const Place& place) const
     {
-        if (place.zone != Zone::Screen || !(EndsWith(rel, ".h") || EndsWith(rel, ".cpp"))) return false;
+        if (!ScreenZone(place.zone) || !(EndsWith(rel, ".h") || EndsWith(rel, ".cpp"))) return false;
         const fs::path path(rel);
         const std::string stem = path.stem().string();
         return EndsWith(stem, "grid") || fs::exists(root_ / path.parent_path() / (stem + "form.h"));
@@ -308,13 +352,13 @@ private:
         const std::string code = line.substr(0, line.find("//"));
         std::smatch inc;
         const bool isInclude = std::regex_search(line, inc, kIncludeRe);
-        const bool stdOnly = place.zone == Zone::Core || place.zone == Zone::Canvas;
+        const bool stdOnly = StdOnly(place.zone);
 
         if (stdOnly && !Allowed(line, "qt")) {
             const bool qtInclude = isInclude && inc[2].str().rfind('Q', 0) == 0;
             if (qtInclude || (!isInclude && std::regex_search(code, kQtUseRe))) add(rel, n, "qt", kHintQt);
         }
-        if (place.zone == Zone::Screen && code.find('Q') != std::string::npos &&
+        if (ScreenZone(place.zone) && code.find('Q') != std::string::npos &&
             std::regex_search(code, kBareWidgetRe) && !Allowed(line, "bare-widget"))
             add(rel, n, "bare-widget", kHintBareWidget);
         if (isInclude && inc[1] == "\"") checkInclude(rel, place, inc[2].str(), line, n);
@@ -324,11 +368,8 @@ private:
                       int n)
     {
         const Place to = Classify(target);
-        const bool up = (from.zone == Zone::Gui && to.zone == Zone::Screen) ||
-                        ((from.zone == Zone::Core || from.zone == Zone::Canvas) &&
-                         (to.zone == Zone::Gui || to.zone == Zone::Screen));
-        if (up && !Allowed(line, "upward-include"))
-            add(rel, n, "upward-include", from.zone == Zone::Gui ? kHintGuiUp : kHintCoreUp);
+        if (const char* hint = UpwardHint(from.zone, to.zone); hint && !Allowed(line, "upward-include"))
+            add(rel, n, "upward-include", hint);
         if (from.zone == Zone::Core && to.zone == Zone::Core && !CoreMayUse(from.coreFolder, to.coreFolder) &&
             !Allowed(line, "core-line")) {
             std::string hint = "core/" + from.coreFolder + " may not use core/" + to.coreFolder + ": " + kHintCoreLine;

@@ -114,15 +114,15 @@ TEST(LayerCheck, ControllersIncludeNoQtNorTheWidgetLayerAlsoThroughAHeader)
     const auto plant = [](const TinyTree& t, const std::string& controllerLine4) {
         t.write("gui/navigator.h", "#pragma once\n#include <QString>\n");
         t.write("gui/headless/route.h", "#pragma once\n#include <string>\n");
-        t.write("app/chain/pondchains.h", "#pragma once\n#include \"gui/navigator.h\"\n");
-        t.write("app/chain/startchain.h", "#pragma once\n#include \"gui/headless/route.h\"\n");
+        t.write("input/outlet/outletsheet.h", "#pragma once\n#include \"gui/navigator.h\"\n");
+        t.write("chains/chainroutes.h", "#pragma once\n#include \"gui/headless/route.h\"\n");
         t.write("input/rain/kouujoken.h", "#pragma once\n#include <string>\n#include \"gui/headless/route.h\"\n" +
                                               controllerLine4 + "\n");
         t.write("input/rain/kouujoken.cpp", "#include \"input/rain/kouujoken.h\"\n#include <QString>\n");
         t.write("input/rain/kouujokenform.h", "#pragma once\n#include <QDialog>\n#include \"gui/navigator.h\"\n");
-        t.write("input/leveltable/hfvgrid.h", "#pragma once\n#include \"app/chain/startchain.h\"\n#include \"gui/flexgrid.h\"\n");
+        t.write("input/leveltable/hfvgrid.h", "#pragma once\n#include \"chains/chainroutes.h\"\n#include \"gui/flexgrid.h\"\n");
         t.write("input/leveltable/hfvgridview.h", "#pragma once\n#include \"gui/flexgrid.h\"\n");
-        t.write("app/network/mainwindow.h", "#pragma once\n#include <QPointer>\n#include \"app/chain/pondchains.h\"\n");
+        t.write("app/network/mainwindow.h", "#pragma once\n#include <QPointer>\n#include \"input/outlet/outletsheet.h\"\n");
     };
     const std::vector<std::string> always = {"input/leveltable/hfvgrid.h:3: controller",
                                              "input/rain/kouujoken.cpp:2: controller"};
@@ -135,12 +135,13 @@ TEST(LayerCheck, ControllersIncludeNoQtNorTheWidgetLayerAlsoThroughAHeader)
         std::string line4;
         std::vector<std::string> faults;
     } cases[] = {
-        {"#include \"app/chain/startchain.h\"", always},
+        {"#include \"chains/chainroutes.h\"", always},
         {"#include <QRect>", with("input/rain/kouujoken.h:4: controller")},
         {"#include \"gui/numericfield.h\"", with("input/rain/kouujoken.h:4: controller")},
-        {"#include \"app/chain/pondchains.h\"", with("input/rain/kouujoken.h:4: controller")},
-        {"#include \"app/chain/pondchains.h\"  // layer-check: allow controller — kept until the chains move", always},
-        {"#include \"app/chain/pondchains.h\"  // layer-check: allow qt — names another rule",
+        {"#include \"input/outlet/outletsheet.h\"", with("input/rain/kouujoken.h:4: controller")},
+        {"#include \"input/outlet/outletsheet.h\"  // layer-check: allow controller — kept until the sheet splits",
+         always},
+        {"#include \"input/outlet/outletsheet.h\"  // layer-check: allow qt — names another rule",
          with("input/rain/kouujoken.h:4: controller")},
     };
     for (const auto& c : cases) {
@@ -149,6 +150,51 @@ TEST(LayerCheck, ControllersIncludeNoQtNorTheWidgetLayerAlsoThroughAHeader)
         const CheckRun r = RunCheck(tree.root());
         EXPECT_EQ(r.status, 1) << c.line4;
         EXPECT_EQ(r.faults, c.faults) << c.line4;
+    }
+}
+
+// Every include points down the floors core/ <- report/ <- gui/headless <- gui/ <- chains/,
+// printframe/ <- the screen folders <- app/. One file with one include is planted in a clean tree;
+// the upward ones are faults, the downward and sideways ones on a floor are not.
+TEST(LayerCheck, IncludesPointDownTheFloors)
+{
+    const struct {
+        std::string file, include;
+        std::vector<std::string> faults;
+    } cases[] = {
+        // nothing outside app/ includes app/
+        {"input/rain/kouujoken.cpp", "app/chain/startchain.h", {"input/rain/kouujoken.cpp:1: upward-include"}},
+        {"tools/nonuniformflow/futoryukeisan.cpp", "app/network/pitchbox.h",
+         {"tools/nonuniformflow/futoryukeisan.cpp:1: upward-include"}},
+        {"printframe/zprigraph.cpp", "app/chain/zikeinkei.h", {"printframe/zprigraph.cpp:1: upward-include"}},
+        {"chains/pondchains.h", "app/chain/sekkeishurui.h", {"chains/pondchains.h:1: upward-include"}},
+        {"gui/form.cpp", "app/network/startup.h", {"gui/form.cpp:1: upward-include"}},
+        {"app/chain/pondscreens.cpp", "input/rain/kouujokenform.h", {}},
+        // chains/ and printframe/ include no screen folder; chains/ is standard library above gui/headless
+        {"chains/pondchains.h", "input/rain/kouujoken.h", {"chains/pondchains.h:1: upward-include"}},
+        {"chains/pondchains.h", "printframe/zprintout.h", {"chains/pondchains.h:1: upward-include"}},
+        {"chains/pondchains.h", "gui/navigator.h", {"chains/pondchains.h:1: upward-include"}},
+        {"chains/pondchains.h", "gui/headless/route.h", {}},
+        {"printframe/zprintout.cpp", "lateral/kelvo2iryuryo.h", {"printframe/zprintout.cpp:1: upward-include"}},
+        {"printframe/zprintout.cpp", "tools/intensityformula/ikyodo1.h", {"printframe/zprintout.cpp:1: upward-include"}},
+        {"printframe/zprintout.cpp", "chains/pondchains.h", {}},
+        {"input/rain/kouujoken.cpp", "printframe/zprintout.h", {}},
+        {"gui/form.cpp", "chains/pondchains.h", {"gui/form.cpp:1: upward-include"}},
+        // report/ includes no gui/ at all, and no Qt
+        {"report/pages/main/cover.cpp", "gui/headless/route.h", {"report/pages/main/cover.cpp:1: upward-include"}},
+        {"report/print/pageprinter.cpp", "gui/fonts.h", {"report/print/pageprinter.cpp:1: upward-include"}},
+        {"report/pages/main/cover.cpp", "<QString>", {"report/pages/main/cover.cpp:1: qt"}},
+        {"report/pages/main/cover.cpp", "report/print/pageprinter.h", {}},
+        {"gui/headless/route.h", "report/canvas/drawsurface.h", {}},
+        {"core/model/model.h", "report/canvas/drawsurface.h", {"core/model/model.h:1: upward-include"}},
+    };
+    for (const auto& c : cases) {
+        TinyTree tree;
+        const bool system = c.include.front() == '<';
+        tree.write(c.file, "#include " + (system ? c.include : "\"" + c.include + "\"") + "\n");
+        const CheckRun r = RunCheck(tree.root());
+        EXPECT_EQ(r.status, c.faults.empty() ? 0 : 1) << c.file << " -> " << c.include;
+        EXPECT_EQ(r.faults, c.faults) << c.file << " -> " << c.include;
     }
 }
 

@@ -15,7 +15,7 @@
 #include "report/pages/main/lateralschematic.h"
 #include "report/pages/main/runoffformula.h"
 #include "report/print/pageprinter.h"
-#include "report/print/reportpages.h"
+#include "report/pages/reportpages.h"
 #include "tests/pdf/pdfcheck.h"
 #include "tests/pdf/pdfdocument.h"
 #include "tests/report/pages/main/basinfixture.h"

@@ -11,7 +11,7 @@
 #include "report/pages/main/calcconditions.h"
 #include "report/pages/main/cover.h"
 #include "report/print/pageprinter.h"
-#include "report/print/reportpages.h"
+#include "report/pages/reportpages.h"
 #include "tests/pdf/pdfcheck.h"
 #include "tests/pdf/pdfdocument.h"
 #include "tests/report/pages/main/pagefixture.h"

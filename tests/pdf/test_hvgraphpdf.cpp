@@ -11,7 +11,7 @@
 #include "core/model/model.h"
 #include "core/seams/progresssink.h"
 #include "gui/print/qtmetrics.h"
-#include "report/print/reportpages.h"
+#include "report/pages/reportpages.h"
 #include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
 #include "tests/pdf/pdfcheck.h"

@@ -436,7 +436,7 @@ void PrintCalcConditions(PagePrinter& pp, int lateralReport, const PageProcedure
         PrintRainfallConditions(pp, pages);
     }
     if (lateralReport == kPrintLateralPond && !fromRain) PrintGivenInflowTable(pp);
-    PrintOutletConditionSections(pp, lateralPondPrint);
+    PrintOutletConditionSections(pp, lateralPondPrint, pages);
 }
 
 }  // namespace kelvo::report

@@ -13,7 +13,6 @@
 #include "core/vb/vbmath.h"
 #include "report/pages/main/outletsections.h"
 #include "report/print/pageprinter.h"
-#include "report/print/reportpages.h"
 
 namespace kelvo::report {
 namespace {
@@ -361,11 +360,6 @@ bool PrintOpening(const OpeningContext& c)
 }
 
 }  // namespace
-
-void PrintOutletConditionSections(PagePrinter& pp, int lateralPondPrint)
-{
-    PrintOutletConditionSections(pp, lateralPondPrint, ReportPages());
-}
 
 void PrintOutletConditionSections(PagePrinter& pp, int lateralPondPrint, const PageProcedures& pages)
 {

@@ -13,8 +13,7 @@ struct PageProcedures;
 // on its own whether the pond has outlet conditions to report (the block estimate and early end
 // included) and restores CurStage and CurPond wherever it changes them. Reads NoOrificeCase as
 // the calculation conditions set it. The outlet tables, figures and formula pages of the other
-// report families come from ReportPages(); the second form takes them from `pages`.
-void PrintOutletConditionSections(PagePrinter& pp, int lateralPondPrint);
+// report families come from `pages`.
 void PrintOutletConditionSections(PagePrinter& pp, int lateralPondPrint, const PageProcedures& pages);
 
 }  // namespace kelvo::report

@@ -15,7 +15,7 @@
 #include "report/pages/main/timerows.h"
 #include "report/print/pageprinter.h"
 #include "report/print/pagetable.h"
-#include "report/print/reportpages.h"
+#include "report/print/printdispatch.h"
 
 namespace kelvo::report {
 
@@ -91,7 +91,10 @@ std::vector<DesignRowFull> DesignRowsOf(const Model& m, int st, int p)
 
 class RainRunoff {
 public:
-    explicit RainRunoff(PagePrinter& pp) : pp_(pp), m_(pp.model()), st_(m_.CurStage), p_(m_.CurPond) {}
+    RainRunoff(PagePrinter& pp, const PageProcedures& pages)
+        : pp_(pp), pages_(pages), m_(pp.model()), st_(m_.CurStage), p_(m_.CurPond)
+    {
+    }
 
     void print()
     {
@@ -392,7 +395,7 @@ private:
         ++m_.PrintLineNo;
         if (method() == kRunoffTriangular) {
             ++m_.PrintLineNo;
-            if (const auto& formula = ReportPages().PrintRunoffFormula) formula(pp_, kRunoffFormulaIndentMm);
+            if (const auto& formula = pages_.PrintRunoffFormula) formula(pp_, kRunoffFormulaIndentMm);
             ++m_.PrintLineNo;
         }
     }
@@ -677,6 +680,7 @@ private:
     }
 
     PagePrinter& pp_;
+    const PageProcedures& pages_;
     Model& m_;
     int st_, p_;
     std::pair<int, int> lastLoopPond_{0, 0};
@@ -690,6 +694,6 @@ std::vector<DesignRow> PondDesignRows(const Model& m, int st, int p)
     return std::vector<DesignRow>(full.begin(), full.end());
 }
 
-void PrintRainRunoffTable(PagePrinter& pp) { RainRunoff(pp).print(); }
+void PrintRainRunoffTable(PagePrinter& pp, const PageProcedures& pages) { RainRunoff(pp, pages).print(); }
 
 }  // namespace kelvo::report

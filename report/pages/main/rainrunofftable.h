@@ -12,6 +12,7 @@ struct Model;
 namespace kelvo::report {
 
 class PagePrinter;
+struct PageProcedures;
 
 // The base hydrograph block (the design rows from the intensity formula, or the recorded rainfall)
 // of the pond, or of every pond whose rainfall differs when the final pond of a network is printed;
@@ -19,7 +20,8 @@ class PagePrinter;
 // pond of a network; then the upstream inflow section of a receiving pond under the next heading
 // number. Each part ends its page; the report's last page is not followed by an empty one.
 // CurStage and CurPond are the printed pond again afterwards.
-void PrintRainRunoffTable(PagePrinter& pp);
+// The runoff formula is drawn through `pages`.
+void PrintRainRunoffTable(PagePrinter& pp, const PageProcedures& pages);
 
 // A row of the design hydrograph block: block n, the mean intensity r (mm/hr) over n blocks, the
 // cumulative depth n r, the step intensity In = n r - (n - 1) r(n-1) (not clamped) and the runoff

@@ -16,7 +16,7 @@
 #include "report/pages/main/timerows.h"
 #include "report/print/pageprinter.h"
 #include "report/print/pagetable.h"
-#include "report/print/reportpages.h"
+#include "report/print/printdispatch.h"
 
 namespace kelvo::report {
 
@@ -31,7 +31,8 @@ constexpr const char* kRainMask = "##0.000";
 
 class RiverTables {
 public:
-    explicit RiverTables(PagePrinter& pp) : pp_(pp), m_(pp.model()), st_(m_.CurStage), p_(m_.CurPond)
+    RiverTables(PagePrinter& pp, const PageProcedures& pages)
+        : pp_(pp), pages_(pages), m_(pp.model()), st_(m_.CurStage), p_(m_.CurPond)
     {
         multi_ = stages() > 1 && st_ == stages();
         if (multi_) {
@@ -71,7 +72,7 @@ public:
         ++m_.PrintLineNo;
         if (m_.RunoffMethod == kRunoffTriangular) {
             ++m_.PrintLineNo;
-            if (const auto& formula = ReportPages().PrintRunoffFormula) formula(pp_, kRunoffFormulaIndentMm);
+            if (const auto& formula = pages_.PrintRunoffFormula) formula(pp_, kRunoffFormulaIndentMm);
             ++m_.PrintLineNo;
         }
         for (const auto& [s, p] : ponds_) {
@@ -283,6 +284,7 @@ private:
     }
 
     PagePrinter& pp_;
+    const PageProcedures& pages_;
     Model& m_;
     int st_, p_;
     bool multi_ = false;
@@ -291,6 +293,6 @@ private:
 
 }  // namespace
 
-void PrintRiverRainRunoffTable(PagePrinter& pp) { RiverTables(pp).print(); }
+void PrintRiverRainRunoffTable(PagePrinter& pp, const PageProcedures& pages) { RiverTables(pp, pages).print(); }
 
 }  // namespace kelvo::report

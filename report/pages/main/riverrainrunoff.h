@@ -5,6 +5,7 @@
 namespace kelvo::report {
 
 class PagePrinter;
+struct PageProcedures;
 
 // The river basin's base hyetograph and runoff (the design rows, or the recorded river rainfall)
 // and the time table of river rainfall and river discharge, of the pond (CurStage, CurPond); for a
@@ -12,6 +13,7 @@ class PagePrinter;
 // computed from the river flow (PondRiverMark 1 or 2), each under its pond heading. Each section
 // ends its page; the report's last page is not followed by an empty one. CurStage and CurPond are
 // the printed pond again afterwards.
-void PrintRiverRainRunoffTable(PagePrinter& pp);
+// The runoff formula is drawn through `pages`.
+void PrintRiverRainRunoffTable(PagePrinter& pp, const PageProcedures& pages);
 
 }  // namespace kelvo::report

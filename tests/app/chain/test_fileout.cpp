@@ -14,7 +14,7 @@
 
 #include "app/chain/fileout.h"
 #include "app/chain/fileoutform.h"
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "app/chain/pondscreens.h"
 #include "gui/wrappedtext.h"
 #include "core/files/lastdir.h"

@@ -13,7 +13,7 @@
 
 #include "core/files/projectread.h"
 #include "core/model/model.h"
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "tests/app/chain/pondwalk_fixture.h"
 #include "tests/app/network/mainwindow_fixture.h"
 #include "tests/files/model_fixture.h"

@@ -18,7 +18,7 @@
 
 #include "input/detailedoutlet/horyusisetusintogrid.h"
 #include "input/outlet/outletsheet.h"
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "app/chain/sekkeishurui.h"
 #include "app/chain/startchain.h"
 #include "core/calc/network.h"

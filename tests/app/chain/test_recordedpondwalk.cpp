@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "app/chain/sekkeishurui.h"
 #include "app/chain/startchain.h"
 #include "core/files/projectread.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "app/chain/pondscreens.h"
 #include "core/seams/filechooser.h"
 #include "gui/navigator.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/network/mainwindowport.h"
+#include "app/results/mainwindowport.h"
 #include "app/network/networklayout.h"
 #include "app/network/projectcommands.h"
 #include "app/results/resultframe.h"

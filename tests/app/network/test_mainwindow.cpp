@@ -33,7 +33,7 @@
 #include "core/vb/vbformat.h"
 #include "app/network/mainmenus.h"
 #include "app/network/mainwindow.h"
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "app/network/projectcommands.h"
 #include "app/network/startup.h"
 #include "gui/twips.h"

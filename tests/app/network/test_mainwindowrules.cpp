@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "app/network/mainwindowrules.h"
 #include "core/model/model.h"
 #include "tests/calc/network_fixture.h"

@@ -14,7 +14,7 @@
 #include "core/seams/progresssink.h"
 #include "report/print/pageprinter.h"
 #include "report/print/printdispatch.h"
-#include "report/print/reportpages.h"
+#include "report/pages/reportpages.h"
 #include "tests/files/model_fixture.h"
 
 namespace kelvo::gui {

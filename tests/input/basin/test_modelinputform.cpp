@@ -22,7 +22,7 @@
 #include "input/rain/kouujoken.h"
 #include "input/basin/modelinput.h"
 #include "input/basin/modelinputform.h"
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "app/chain/pondscreens.h"
 #include "app/chain/sekkeishurui.h"
 #include "core/model/modelalloc.h"

@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "app/chain/startchain.h"
 #include "core/seams/prompt.h"
 #include "input/detailedoutlet/horyusisetusinto.h"

@@ -17,7 +17,7 @@
 #include "input/leveltable/hfv.h"
 #include "input/leveltable/hfvform.h"
 #include "report/figures/hfvsketches.h"
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "app/chain/pondscreens.h"
 #include "app/chain/startchain.h"
 #include "core/seams/filechooser.h"

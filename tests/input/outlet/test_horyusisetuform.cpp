@@ -15,7 +15,7 @@
 
 #include "input/outlet/horyusisetu.h"
 #include "input/outlet/horyusisetuform.h"
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "app/chain/pondscreens.h"
 #include "app/chain/startchain.h"
 #include "core/seams/filechooser.h"

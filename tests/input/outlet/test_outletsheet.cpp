@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "input/outlet/outletsheet.h"
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "tests/files/model_fixture.h"
 
 namespace kelvo::gui {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "gui/flexgrid.h"
 #include "input/rain/jisekiform.h"
 #include "input/rain/jisekisaveform.h"

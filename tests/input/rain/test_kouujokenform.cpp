@@ -17,7 +17,7 @@
 
 #include "input/rain/kouujoken.h"
 #include "input/rain/kouujokenform.h"
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "app/chain/pondscreens.h"
 #include "report/figures/rainsketches.h"
 #include "app/chain/sekkeishurui.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "app/chain/pondscreens.h"
 #include "app/chain/sekkeishurui.h"
 #include "core/seams/filechooser.h"

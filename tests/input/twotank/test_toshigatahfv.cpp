@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "core/calc/leveltable.h"
 #include "input/twotank/toshigatahfv.h"
 #include "tests/files/model_fixture.h"

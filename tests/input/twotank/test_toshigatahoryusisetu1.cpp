@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "core/seams/prompt.h"
 #include "input/twotank/toshigatahoryusisetu1.h"
 #include "report/canvas/pagecanvas.h"

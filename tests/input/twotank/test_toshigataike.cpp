@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/chain/pondchains.h"
+#include "chains/pondchains.h"
 #include "input/twotank/toshigataike.h"
 #include "tests/files/model_fixture.h"
 

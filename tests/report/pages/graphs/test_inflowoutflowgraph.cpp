@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "report/pages/graphs/inflowoutflowgraph.h"
-#include "report/print/reportpages.h"
+#include "report/pages/reportpages.h"
 #include "tests/report/pagebench.h"
 #include "tests/report/pages/graphs/graphpond.h"
 #include "tests/report/pages/main/pagefixture.h"

@@ -8,7 +8,7 @@
 
 #include "report/pages/graphs/hydrographcurves.h"
 #include "report/pages/graphs/rainlevelflowgraph.h"
-#include "report/print/reportpages.h"
+#include "report/pages/reportpages.h"
 #include "tests/report/pagebench.h"
 #include "tests/report/pages/graphs/graphpond.h"
 #include "tests/report/pages/main/pagefixture.h"

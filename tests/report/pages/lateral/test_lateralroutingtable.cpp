@@ -12,7 +12,7 @@
 
 #include "core/vb/vbformat.h"
 #include "report/pages/lateral/lateralblocks.h"
-#include "report/print/reportpages.h"
+#include "report/pages/reportpages.h"
 #include "tests/report/pages/lateral/lateralpagefixture.h"
 
 namespace kelvo::testing {

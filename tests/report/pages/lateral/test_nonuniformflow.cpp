@@ -10,7 +10,7 @@
 #include "core/calc/nonuniformflow.h"
 #include "core/model/model.h"
 #include "report/print/pagetable.h"
-#include "report/print/reportpages.h"
+#include "report/pages/reportpages.h"
 #include "tests/report/pages/main/pagefixture.h"
 
 namespace kelvo::testing {

@@ -13,7 +13,7 @@
 #include "report/pages/main/calcconditions.h"
 #include "core/seams/progresssink.h"
 #include "report/print/printdispatch.h"
-#include "report/print/reportpages.h"
+#include "report/pages/reportpages.h"
 #include "tests/report/pages/main/pagefixture.h"
 
 namespace kelvo::testing {

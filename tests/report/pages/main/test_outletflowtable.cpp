@@ -12,7 +12,7 @@
 #include "report/pages/main/outletflowtable.h"
 #include "report/pages/main/routingtable.h"
 #include "report/print/pageprinter.h"
-#include "report/print/reportpages.h"
+#include "report/pages/reportpages.h"
 #include "tests/report/pagebench.h"
 #include "tests/report/pages/main/recordedtexts.h"
 #include "tests/report/pages/main/routingfixture.h"

@@ -11,7 +11,7 @@
 
 #include "report/pages/main/rainrunofftable.h"
 #include "report/print/pageprinter.h"
-#include "report/print/reportpages.h"
+#include "report/pages/reportpages.h"
 #include "tests/report/pagebench.h"
 #include "tests/report/pages/main/routingfixture.h"
 
@@ -150,7 +150,7 @@ TEST(PrintRainRunoffTable, SinglePondPages)
     for (int j = 1; j <= 12; ++j) m.RiverRainSeries(1, 1, j) = 10.0 * j;
     m.HeadingNumber = 4;
     m.LastPrintItem = 4;
-    PrintRainRunoffTable(bench.printer());
+    PrintRainRunoffTable(bench.printer(), ReportPages());
     const std::string d1 = bench.canvas().dump(1), d2 = bench.canvas().dump(2);
     EXPECT_EQ(bench.canvas().pageCount(), 2);
     EXPECT_TRUE(Has(d1, "\"4. 時間・雨量・降雨強度・流出量\""));
@@ -238,7 +238,7 @@ TEST(PrintRainRunoffTable, FinalPondOfATwoStageNetwork)
 {
     TwoStageNetwork net;
     Model& m = net.m;
-    PrintRainRunoffTable(net.bench.printer());
+    PrintRainRunoffTable(net.bench.printer(), ReportPages());
     EXPECT_EQ(m.CurStage, 2);
     EXPECT_EQ(m.CurPond, 1);
     EXPECT_EQ(m.HeadingNumber, 5) << "the upstream inflow section is numbered on";
@@ -265,7 +265,7 @@ TEST(PrintRainRunoffTable, NoUpstreamSectionOutsideTheReceivingPond)
 {
     TwoStageNetwork net;
     net.m.CombinedUse(2, 1) = 2;
-    PrintRainRunoffTable(net.bench.printer());
+    PrintRainRunoffTable(net.bench.printer(), ReportPages());
     EXPECT_EQ(net.m.HeadingNumber, 4);
     EXPECT_FALSE(Has(net.bench.dump(), "上流池からの流入量"));
 }
@@ -305,7 +305,7 @@ TEST(PrintRainRunoffTable, RecordedRainfall)
     m.RiverRainSeries.growLast(31);
     for (int j = 1; j <= 30; ++j) m.RiverRainSeries(1, 1, j) = 0.5 * j;
     m.LastPrintItem = 4;
-    PrintRainRunoffTable(bench.printer());
+    PrintRainRunoffTable(bench.printer(), ReportPages());
     ASSERT_EQ(bench.canvas().pageCount(), 2);
     const std::string d1 = bench.canvas().dump(1), d2 = bench.canvas().dump(2);
     EXPECT_TRUE(Has(d1, "\"     実績日時     \""));
@@ -337,7 +337,7 @@ TEST(PrintRainRunoffTable, RainOfABlockOnAPrintedRow)
     m.RainSeries(1, 1, 3) = 7.5;
     m.RiverRainSeries(1, 1, 3) = 45;
     m.RainSeries(1, 1, 1) = 9.25;
-    PrintRainRunoffTable(bench.printer());
+    PrintRainRunoffTable(bench.printer(), ReportPages());
     const std::string d = bench.dump();
     EXPECT_TRUE(Has(d, "\"  7.500\""));
     EXPECT_TRUE(Has(d, "\" 45.000\""));
@@ -359,7 +359,7 @@ TEST(PrintRainRunoffTable, TwoTankPondPrintsBothStoragePeaks)
     }
     m.CaseVMax(1, 1, 1) = 90;
     m.CaseVMax(1, 1, 2) = 70;
-    PrintRainRunoffTable(bench.printer());
+    PrintRainRunoffTable(bench.printer(), ReportPages());
     const std::string d = bench.dump();
     for (const char* time : {"\"   50\"", "\"   95\"", "\"  145\"", "\"  350\"", "\"  445\""})
         EXPECT_TRUE(Has(d, time)) << time;
@@ -394,7 +394,7 @@ TEST(PrintRainRunoffTable, InfiltrationOnlyPondEndsWithItsHydrograph)
     m.DurationMode(1, 1) = 2;
     m.AreaTotal(1, 1) = 1;
     m.LastPrintItem = 4;
-    PrintRainRunoffTable(bench.printer());
+    PrintRainRunoffTable(bench.printer(), ReportPages());
     EXPECT_EQ(bench.canvas().pageCount(), 1);
     const std::string d = bench.dump();
     EXPECT_TRUE(Has(d, "\"  降雨量  \""));
@@ -421,7 +421,7 @@ TEST(PrintRainRunoffTable, TimeTableBlocksSideBySide)
     m.AreaTotal(1, 1) = 1;
     m.PondStepCount(1, 1) = 120;
     m.PondInflowSeries(1, 1, 120) = 0.01;
-    PrintRainRunoffTable(bench.printer());
+    PrintRainRunoffTable(bench.printer(), ReportPages());
     const std::string d2 = bench.canvas().dump(2), d3 = bench.canvas().dump(3);
     std::vector<std::string> heads;
     std::istringstream lines(d2);

@@ -10,7 +10,7 @@
 #include "core/model/modelalloc.h"
 #include "report/pages/main/riverrainrunoff.h"
 #include "report/print/pageprinter.h"
-#include "report/print/reportpages.h"
+#include "report/pages/reportpages.h"
 #include "tests/report/pagebench.h"
 #include "tests/report/pages/main/routingfixture.h"
 
@@ -81,7 +81,7 @@ TEST(PrintRiverRainRunoffTable, OnePondPages)
     PageBench bench;
     Model& m = bench.model();
     RiverModel(m);
-    PrintRiverRainRunoffTable(bench.printer());
+    PrintRiverRainRunoffTable(bench.printer(), ReportPages());
     EXPECT_EQ(bench.canvas().pageCount(), 2);
     const std::string d1 = bench.canvas().dump(1), d2 = bench.canvas().dump(2);
     EXPECT_TRUE(Has(d1, "\"5. 河川用の時間・雨量・降雨強度・流出量\""));
@@ -107,7 +107,7 @@ TEST(PrintRiverRainRunoffTable, ListsTheMarkedPondsOfTheNetwork)
     m.PondRiverMark(1, 1) = kRiverMarkOwnRain;
     m.PondRiverMark(1, 2) = kRiverMarkEntered;
     m.PondRiverMark(2, 1) = kRiverMarkPondRain;
-    PrintRiverRainRunoffTable(bench.printer());
+    PrintRiverRainRunoffTable(bench.printer(), ReportPages());
     const std::string d = bench.dump();
     EXPECT_TRUE(Has(d, "\"    1段目①(Pond11)\""));
     EXPECT_FALSE(Has(d, "\"    1段目②(Pond12)\""));

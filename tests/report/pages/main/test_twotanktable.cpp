@@ -12,7 +12,7 @@
 #include "core/format/formatr.h"
 #include "report/pages/main/twotanktable.h"
 #include "report/print/pageprinter.h"
-#include "report/print/reportpages.h"
+#include "report/pages/reportpages.h"
 #include "tests/report/pagebench.h"
 #include "tests/report/pages/main/recordedtexts.h"
 #include "tests/report/pages/main/twotankfixture.h"

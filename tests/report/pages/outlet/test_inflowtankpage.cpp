@@ -17,7 +17,7 @@
 #include "core/routing/outletcopy.h"
 #include "report/pages/outlet/outletpages.h"
 #include "report/print/printdispatch.h"
-#include "report/print/reportpages.h"
+#include "report/pages/reportpages.h"
 #include "tests/calc/network_fixture.h"
 #include "tests/report/pages/main/pagefixture.h"
 

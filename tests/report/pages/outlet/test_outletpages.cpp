@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "report/print/printdispatch.h"
-#include "report/print/reportpages.h"
+#include "report/pages/reportpages.h"
 #include "tests/report/pages/main/pagefixture.h"
 
 namespace kelvo::testing {

@@ -14,7 +14,7 @@
 #include "core/seams/progresssink.h"
 #include "report/pages/outlet/spillwayreport.h"
 #include "report/print/printdispatch.h"
-#include "report/print/reportpages.h"
+#include "report/pages/reportpages.h"
 #include "tests/report/pagebench.h"
 #include "tests/report/pagetexts.h"
 

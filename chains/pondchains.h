@@ -1,0 +1,42 @@
+// The input chains the main window starts: the per-pond menu of the first product mode and the
+// start screen of the second mode's pond. Screens register themselves under these names in the
+// window's screen registry as they are built; until then the clicks that would open them say that
+// the screen is not available yet.
+#pragma once
+
+#include <string>
+
+#include "core/model/runvalues.h"
+#include "gui/headless/chain.h"
+#include "gui/headless/route.h"
+#include "chains/screennames.h"
+
+namespace kelvo::gui {
+
+// The chains by PrintJobKind: a pond's and the stand-alone tools' (simplified method, planned
+// sediment, design infiltration, probability rainfall).
+inline constexpr int16_t kChainPond = 1;
+inline constexpr int16_t kChainKanben = 2;
+inline constexpr int16_t kChainTaisa = 5;
+inline constexpr int16_t kChainSinto = 7;
+inline constexpr int16_t kChainRit = 9;
+
+// ReturnContext and KanbenFromHfv when the simplified method runs from the level-area-volume screen.
+inline constexpr int16_t kFromLevelTable = 9;
+
+// PrintJobKind and PrintJobSubKind of the second mode's pond chain on its start screen.
+inline constexpr int16_t kPrintJobLateralPond = 1;
+inline constexpr int16_t kPrintJobLateralPondSub = 1;
+
+// A pond's input chain, entered through the per-pond menu.
+inline Chain PondMenuChain() { return Chain{{kPondMenuScreen}, kJobPondChain, false}; }
+// The second mode's pond chain, entered through its start screen.
+inline Chain LateralPondChain() { return Chain{{kFileDialogScreen}, kJobPondChain, false}; }
+// The intensity-formula tools as the tools menu starts them (within a pond's chain the rainfall
+// screen reaches them by named routes and they return to it).
+inline Chain SynthToolChain() { return Chain{{kSynthMethodScreen, kSynthScreen}, kJobSynthTool, true}; }
+inline Chain ConvToolChain() { return Chain{{kConvScreen}, kJobConvTool, true}; }
+// The non-uniform flow tool as the menu of other calculations starts it.
+inline Chain NonUniformFlowChain() { return Chain{{kNonUniformFlowScreen}, kJobNonUniformFlow, true}; }
+
+}  // namespace kelvo::gui

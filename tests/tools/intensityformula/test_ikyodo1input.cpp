@@ -1,0 +1,452 @@
+// The synthesis tool's input and result screen: the defaults of unset durations by unit, the unit
+// change with its conversions, the worked results as the screen shows them, the check order of
+// "計算実行", the main button (settings file, print job, where it leaves), a result made stale by
+// an edit and a refused calculation; and the window in each of its states through the harness.
+#include <QComboBox>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/intensityformula/ikyodo1input.h"
+#include "tools/intensityformula/ikyodo1inputform.h"
+#include "app/chain/pondscreens.h"
+#include "core/files/optionfile.h"
+#include "core/files/toolblocks.h"
+#include "core/format/formatr.h"
+#include "gui/flexgrid.h"
+#include "tests/files/model_fixture.h"
+#include "tests/gui/screenharness.h"
+
+namespace kelvo::gui {
+namespace {
+
+// The worked example: TK 1440 min, split 180, T 5; a1 1000, b1 10, 3/4; a2 2000, b2 20, 4/5.
+void WorkedInputs(Model& m, int16_t method, int16_t bDecimals = kBDecimalsThree)
+{
+    m.SynthMethod = method;
+    m.IntensityUnitConvert = 1;
+    m.IntensityToolMaxDuration = 1440;
+    m.IntensityToolSplitDuration = 180;
+    m.IntensityToolPitch = 5;
+    m.IntensityToolA1 = 1000, m.IntensityToolB1 = 10, m.IntensityToolN1 = 3, m.IntensityToolM1 = 4;
+    m.IntensityToolA2 = 2000, m.IntensityToolB2 = 20, m.IntensityToolN2 = 4, m.IntensityToolM2 = 5;
+    m.FormulaBDecimals = bDecimals;
+    DeriveFormulaBMasks(m);
+}
+
+// A controller over a model whose settings go to a temporary folder; the preview hook records the
+// print job it was called for.
+struct Screen {
+    explicit Screen(int16_t method = kSynthMethodSplit)
+    {
+        m.DataFolder = folder / "data";
+        WorkedInputs(m, method);
+    }
+    SynthEntry& open()
+    {
+        entry.emplace(m, prompt, [this] {
+            previews.push_back({m.PrintJobKind, m.PrintJobSubKind, m.SkipToolPrint});
+        });
+        entry->load();
+        return *entry;
+    }
+    struct Preview {
+        int16_t kind, subKind, skipToolPrint;
+        bool operator==(const Preview&) const = default;
+    };
+
+    fixture::TempFolder folder;
+    Model m;
+    ScriptedPrompt prompt;
+    std::vector<Preview> previews;
+    std::optional<SynthEntry> entry;
+};
+
+struct DefaultCase {
+    const char* name;
+    int16_t unit;
+    double tk, split, pitch;          // stored
+    double tkShown, splitShown, pitchShown;
+};
+
+class SynthEntryDefaults : public ::testing::TestWithParam<DefaultCase> {};
+
+TEST_P(SynthEntryDefaults, UnsetDurationsTakeTheUnitsDefaults)
+{
+    const DefaultCase& c = GetParam();
+    Screen s;
+    s.m.IntensityUnitConvert = c.unit;
+    s.m.IntensityToolMaxDuration = c.tk;
+    s.m.IntensityToolSplitDuration = c.split;
+    s.m.IntensityToolPitch = c.pitch;
+    SynthEntry& e = s.open();
+    EXPECT_DOUBLE_EQ(s.m.IntensityToolMaxDuration, c.tkShown);
+    EXPECT_DOUBLE_EQ(s.m.IntensityToolSplitDuration, c.splitShown);
+    EXPECT_DOUBLE_EQ(s.m.IntensityToolPitch, c.pitchShown);
+    const bool hours = c.unit == 2;
+    EXPECT_EQ(s.m.IntensityUnitConvert, hours ? 2 : 1);
+    EXPECT_EQ(s.m.SynthTimeUnitText, hours ? "時間" : "分　");
+    EXPECT_EQ(e.state().text("Label39"), hours ? "数値はすべて(時間)で入力のこと" : "数値はすべて(分)で入力のこと");
+    EXPECT_EQ(e.state().text("Label6"), s.m.SynthTimeUnitText);
+    EXPECT_TRUE(s.prompt.events.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SynthEntryDefaults,
+    ::testing::Values(DefaultCase{"NoUnit", 0, 0, 0, 0, 1440, 180, 5},
+                      DefaultCase{"HoursUnset", 2, 0, 0, 0, 24, 3, 0.083},
+                      DefaultCase{"HoursFromMinutes", 2, 1440, 180, 10, 24, 3, 0.083},
+                      DefaultCase{"HoursKept", 2, 48, 6, 1, 48, 6, 1},
+                      DefaultCase{"NegativeIsUnset", 1, -5, -1, -2, 1440, 180, 5}),
+    NameCases<DefaultCase>([](const DefaultCase& c) { return std::string(c.name); }));
+
+TEST(SynthEntry, UnitChangeConvertsTheDurations)
+{
+    struct Case {
+        double tk, split, pitch;
+        int16_t to;
+        double tkAfter, splitAfter, pitchAfter;
+    };
+    const Case cases[] = {
+        {1440, 180, 5, 2, 24, 3, 0.08333},
+        {24, 3, 0.08333, 1, 1440, 180, 5},
+        {30000, 180, 5, 2, 24, 3, 0.08333},
+        {29999, 180, 5, 2, 499.98333, 3, 0.08333},
+    };
+    for (const Case& c : cases) {
+        Screen s;
+        s.m.IntensityUnitConvert = c.to == 2 ? 1 : 2;
+        s.m.IntensityToolMaxDuration = c.tk, s.m.IntensityToolSplitDuration = c.split, s.m.IntensityToolPitch = c.pitch;
+        SynthEntry& e = s.open();
+        e.chooseUnit(c.to);
+        const std::string at = CaseName("tk", c.tk, "to", c.to);
+        EXPECT_NEAR(s.m.IntensityToolMaxDuration, c.tkAfter, 1e-9) << at;
+        EXPECT_NEAR(s.m.IntensityToolSplitDuration, c.splitAfter, 1e-9) << at;
+        EXPECT_NEAR(s.m.IntensityToolPitch, c.pitchAfter, 1e-9) << at;
+        EXPECT_EQ(e.state().text("Label23"), FormatR(c.tkAfter, "####0.00000")) << at;
+        EXPECT_EQ(s.m.SynthPrevUnit, c.to == 2 ? 1 : 2) << at;
+    }
+}
+
+TEST(SynthEntry, ShowsTheWorkedResults)
+{
+    struct Case {
+        int16_t method;
+        const char* a;
+        const char* b;
+        const char* exp;
+    };
+    for (const Case& c : {Case{kSynthMethodSplit, "   810.451", "    7.610", "2/3"},
+                          Case{kSynthMethodAverage, "  1708.746", "   19.059", "4/5"}}) {
+        Screen s(c.method);
+        SynthEntry& e = s.open();
+        const std::string at = CaseName("method", c.method);
+        EXPECT_TRUE(e.fresh()) << at;
+        EXPECT_TRUE(e.state().shown("Label9")) << at;
+        EXPECT_EQ(e.state().text("Label9"), c.a) << at;
+        EXPECT_EQ(e.state().text("Label17"), "+") << at;
+        EXPECT_EQ(e.state().text("Label16"), c.b) << at;
+        EXPECT_EQ(e.state().text("Label18"), c.exp) << at;
+        EXPECT_EQ(s.m.SynthExpText, c.exp) << at;
+        EXPECT_EQ(e.state().shown("Text11"), c.method == kSynthMethodSplit) << at;
+        // 289 durations 5..1445 under two heading rows
+        ASSERT_EQ(e.gridRows(), 291) << at;
+        EXPECT_EQ(e.cell(1, 0), "   分　");
+        EXPECT_EQ(e.cell(2, 0), "    5.00000") << at;
+        EXPECT_EQ(e.cell(290, 0), " 1445.00000") << at;
+        // the intensity the fit used is blue: formula 1 up to 180, formula 2 beyond, or the mean
+        const bool split = c.method == kSynthMethodSplit;
+        EXPECT_EQ(e.cellBlue(37, 1), split) << at;  // 180
+        EXPECT_EQ(e.cellBlue(37, 2), false) << at;
+        EXPECT_EQ(e.cellBlue(38, 2), split) << at;  // 185
+        EXPECT_TRUE(e.cellBlue(38, 3)) << at;
+    }
+    Screen s;
+    SynthEntry& e = s.open();
+    EXPECT_EQ((std::vector<std::string>{e.cell(2, 1), e.cell(2, 2), e.cell(2, 3)}),
+              (std::vector<std::string>{"    74.942", "    84.660", "    76.937"}));
+}
+
+TEST(SynthEntry, FourDecimalsOfB)
+{
+    Screen s;
+    WorkedInputs(s.m, kSynthMethodSplit, kBDecimalsFour);
+    SynthEntry& e = s.open();
+    EXPECT_EQ(e.state().text("Label16").size(), std::string("####0.0000").size());
+    EXPECT_DOUBLE_EQ(s.m.IntensityToolB * 10000, std::round(s.m.IntensityToolB * 10000));
+}
+
+TEST(SynthEntry, CalculationChecksInOrderAndShowsNoFormulaOnRefusal)
+{
+    struct Case {
+        void (*spoil)(Model&);
+        std::string message;
+    };
+    const Case cases[] = {
+        {[](Model& m) { m.IntensityToolMaxDuration = 0; m.IntensityToolA1 = 0; }, kToolMsgTk},
+        {[](Model& m) { m.IntensityToolSplitDuration = 1440; m.IntensityToolA1 = 0; }, kToolMsgSplit},
+        {[](Model& m) { m.IntensityToolA1 = 0; m.IntensityToolN1 = 0; }, kToolMsgA1},
+        {[](Model& m) { m.IntensityToolN1 = -1; m.IntensityToolM2 = 0; }, kToolMsgN1},
+        {[](Model& m) { m.IntensityToolM1 = 0; }, kToolMsgM1},
+        {[](Model& m) { m.IntensityToolA2 = 0; }, kToolMsgA2},
+        {[](Model& m) { m.IntensityToolN2 = 0; }, kToolMsgN2},
+        {[](Model& m) { m.IntensityToolM2 = 0; m.IntensityToolPitch = 0; }, kToolMsgM2},
+        {[](Model& m) { m.IntensityToolPitch = 0; }, kToolMsgPitch},
+        // one sampled duration only: no formula can be fitted
+        {[](Model& m) { m.IntensityToolPitch = 2000; }, kToolMsgTooFewRows},
+    };
+    for (const Case& c : cases) {
+        Screen s(kSynthMethodAverage);
+        SynthEntry& e = s.open();
+        ASSERT_TRUE(e.state().shown("Label9"));
+        c.spoil(s.m);
+        EXPECT_FALSE(e.calculate()) << c.message;
+        EXPECT_EQ(s.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{c.message});
+        EXPECT_EQ(s.prompt.texts(ScriptedPrompt::Kind::Beep).size(), 1u);
+        EXPECT_FALSE(e.state().shown("Label9")) << c.message;
+        EXPECT_FALSE(e.state().shown("Line3")) << c.message;
+        EXPECT_EQ(e.gridRows(), 2) << c.message;
+        EXPECT_FALSE(e.fresh()) << c.message;
+    }
+}
+
+TEST(SynthEntry, MainButtonStoresAndReturnsToTheRainfallScreenThroughThePreview)
+{
+    Screen s;
+    s.m.ReturnContext = kReturnFromSynthTool;
+    s.m.PrintJobKind = 1, s.m.PrintJobSubKind = 3;
+    s.m.ResultPrintOn = 1;
+    s.m.PageNumberOn = 2;
+    SynthEntry& e = s.open();
+    EXPECT_EQ(e.leave(), Route::to("Kouujoken"));
+    EXPECT_EQ(s.previews, (std::vector<Screen::Preview>{{6, 1, 0}}));
+    EXPECT_EQ(s.m.PrintJobKindSaved, 1);
+    EXPECT_EQ(s.m.PrintJobSubKindSaved, 3);
+    EXPECT_EQ(s.m.PageNumberOn, 1);
+    EXPECT_DOUBLE_EQ(s.m.IntensityToolA, 810.451);
+    // the settings file holds the inputs
+    Model read;
+    read.DataFolder = s.m.DataFolder;
+    ASSERT_TRUE(ToolSettingsLoad(read, ToolFile::Kyod1, s.prompt));
+    EXPECT_EQ(read.SynthMethod, kSynthMethodSplit);
+    EXPECT_DOUBLE_EQ(read.IntensityToolSplitDuration, 180);
+    EXPECT_DOUBLE_EQ(read.IntensityToolM2, 5);
+}
+
+TEST(SynthEntry, MainButtonFromTheMenu)
+{
+    struct Case {
+        int16_t print, scale;
+        std::optional<Route> route;
+        size_t previews;
+    };
+    for (const Case& c : {Case{1, kPreviewScaleWindow, std::nullopt, 1}, Case{1, kPreviewScaleSmall, Route::done(), 0},
+                          Case{2, kPreviewScaleWindow, Route::done(), 0}}) {
+        Screen s;
+        s.m.JobKind = kJobSynthTool;
+        s.m.ResultPrintOn = c.print;
+        s.m.PreviewScale = c.scale;
+        SynthEntry& e = s.open();
+        const std::string at = CaseName("print", c.print, "scale", c.scale);
+        EXPECT_EQ(e.leave(), c.route) << at;
+        ASSERT_EQ(s.previews.size(), c.previews) << at;
+        if (c.previews) {
+            EXPECT_EQ(s.previews[0], (Screen::Preview{6, 1, 1})) << at;
+        }
+        EXPECT_EQ(s.m.SkipToolPrint, 0) << at;
+        EXPECT_TRUE(std::filesystem::exists(ToolSettingsPath(s.m, ToolFile::Kyod1))) << at;
+    }
+}
+
+TEST(SynthEntry, MainButtonChecksBeforeStoring)
+{
+    Screen s;
+    SynthEntry& e = s.open();
+    e.store(SynthInputField::Split, 2000);  // beyond TK
+    EXPECT_EQ(e.leave(), std::nullopt);
+    EXPECT_EQ(s.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{kToolMsgSplit});
+    EXPECT_FALSE(std::filesystem::exists(ToolSettingsPath(s.m, ToolFile::Kyod1)));
+    EXPECT_TRUE(s.previews.empty());
+}
+
+TEST(SynthEntry, EditAfterCalculatingMakesTheResultStale)
+{
+    Screen s;
+    s.m.ResultPrintOn = 2;
+    SynthEntry& e = s.open();
+    ASSERT_TRUE(e.fresh());
+    e.store(SynthInputField::A1, 1000);  // the same value: still fresh
+    EXPECT_TRUE(e.fresh());
+    e.store(SynthInputField::Split, 60);
+    EXPECT_FALSE(e.fresh());
+    EXPECT_DOUBLE_EQ(s.m.IntensityToolA, 810.451);  // the old result until it is recalculated
+    EXPECT_EQ(e.leave(), Route::done());
+    const SynthResult expected = SynthesizeFormulas(SynthInputFromModel(s.m));
+    EXPECT_DOUBLE_EQ(s.m.IntensityToolA, expected.a);
+    EXPECT_NE(expected.a, 810.451);
+    // the unit change marks it stale too
+    Screen t;
+    SynthEntry& f = t.open();
+    f.chooseUnit(2);
+    EXPECT_FALSE(f.fresh());
+}
+
+// --- The window --------------------------------------------------------------------------------
+
+struct WindowCase {
+    int16_t method;
+    int16_t unit;
+    bool result;       // valid inputs: the result shows on opening
+    int16_t print;     // ResultPrintOn
+    int16_t bDecimals;
+};
+
+class SynthEntryWindow : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(SynthEntryWindow, IsLaidOutWhole)
+{
+    const WindowCase& c = GetParam();
+    fixture::TempFolder folder;
+    ScreenHarness h;
+    h.m.DataFolder = folder / "data";
+    WorkedInputs(h.m, c.method, c.bDecimals);
+    if (c.unit == 2) {
+        h.m.IntensityUnitConvert = 2;
+        h.m.IntensityToolMaxDuration = 24, h.m.IntensityToolSplitDuration = 3, h.m.IntensityToolPitch = 0.5;
+    }
+    if (!c.result) h.m.IntensityToolA1 = 0;
+    h.m.ResultPrintOn = c.print;
+    h.m.PageNumberOn = 1;  // the page boxes show while the result is printed
+    SynthEntry entry(h.m, h.prompt, [] {});
+    SynthEntryForm form(entry, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    EXPECT_EQ(h.shown("Label9"), c.result);
+    EXPECT_EQ(h.shown("Text11"), c.method == kSynthMethodSplit);
+    EXPECT_EQ(h.find<FlexGrid>("fb").Rows(), entry.gridRows());
+    EXPECT_EQ(h.shown("Frame15"), c.print == 1);
+    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, SynthEntryWindow,
+    ::testing::Values(WindowCase{kSynthMethodSplit, 1, true, 1, kBDecimalsThree},
+                      WindowCase{kSynthMethodAverage, 2, true, 2, kBDecimalsFour},
+                      WindowCase{kSynthMethodSplit, 2, false, 1, kBDecimalsFour},
+                      WindowCase{kSynthMethodAverage, 1, false, 2, kBDecimalsThree}),
+    NameCases<WindowCase>([](const WindowCase& c) {
+        return CaseName("method", c.method, "unit", c.unit, "result", c.result ? 1 : 0, "print", c.print, "b",
+                        c.bDecimals);
+    }));
+
+TEST(SynthEntryWindowWiring, FieldsUnitCalculationAndLeaving)
+{
+    fixture::TempFolder folder;
+    ScreenHarness h;
+    h.m.DataFolder = folder / "data";
+    WorkedInputs(h.m, kSynthMethodSplit);
+    h.m.IntensityToolA1 = 0;
+    h.m.ResultPrintOn = 2;
+    std::vector<Route> routes;
+    SynthEntry entry(h.m, h.prompt, [] {});
+    SynthEntryForm form(entry, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
+    h.open(form);
+    EXPECT_FALSE(h.shown("Label9"));
+
+    // a refused TK: message, value stored, focus stays
+    h.type("Text1", "0");
+    h.pressEnter();
+    EXPECT_EQ(h.messages(), std::vector<std::string>{kToolMsgTk});
+    EXPECT_EQ(h.focused(), "Text1");
+    h.type("Text1", "1440");
+    h.pressEnter();
+    EXPECT_EQ(h.focused(), "Text11");
+    EXPECT_EQ(h.text("Label23"), " 1440.00000");
+    h.type("Text2", "1000");
+    h.pressEnter();
+    EXPECT_EQ(h.focused(), "Text3");
+
+    // Enter in the pitch field calculates and moves to "計算実行"
+    h.type("Text14", "5");
+    h.pressEnter();
+    EXPECT_EQ(h.focused(), "Command3");
+    EXPECT_TRUE(h.shown("Label9"));
+    EXPECT_EQ(h.text("Label9"), "   810.451");
+    EXPECT_EQ(h.find<FlexGrid>("fb").Rows(), 291);
+    EXPECT_EQ(h.find<FlexGrid>("fb").TextMatrix(2, 3).toStdString(), "    76.937");
+
+    // the unit: hours converts the durations and moves the focus to TK
+    h.click("Option2");
+    EXPECT_EQ(h.focused(), "Text1");
+    EXPECT_EQ(h.text("Text14"), "    0.08333");
+    EXPECT_EQ(h.text("Label23"), "   24.00000");
+    h.click("Option1");
+
+    // a refused calculation clears the result
+    h.type("Text9", "0");
+    h.click("Command3");
+    EXPECT_EQ(h.messages().back(), kToolMsgM2);
+    EXPECT_FALSE(h.shown("Label9"));
+    EXPECT_EQ(h.find<FlexGrid>("fb").Rows(), 2);
+
+    h.type("Text9", "5");
+    h.click("Command21");
+    h.click("Command20");
+    EXPECT_EQ(routes, (std::vector<Route>{Route::done(), Route::back("Ikyodo1")}));
+    EXPECT_EQ(h.text("Label9"), "   810.451");
+}
+
+}  // namespace
+}  // namespace kelvo::gui
+
+namespace kelvo::gui {
+namespace {
+
+// The registered screens walked as the tools menu starts the tool (forwards, back, forwards, out)
+// and as the rainfall screen does (the result handed back to it).
+TEST(SynthToolChainWalk, RegisteredScreensFromTheMenuAndFromTheRainfallScreen)
+{
+    for (const bool fromRain : {false, true}) {
+        fixture::TempFolder folder;
+        Model m;
+        m.DataFolder = folder / "data";
+        WorkedInputs(m, kSynthMethodAverage);
+        m.ResultPrintOn = 2;
+        if (fromRain) m.ReturnContext = kReturnFromSynthTool;
+        BoxPrompt prompt;
+        ScriptedFileChooser files;
+        ScreenRegistry screens;
+        RegisterPondScreens(screens, m, prompt, files);
+        screens.add(kRainfallScreen, PassingScreen(Route::menu()));
+        ScreenHarness drive;
+        int methodVisits = 0;
+        ChainWalker walker([&](QWidget& screen, const std::string& name) {
+            drive.open(screen);
+            if (name == kSynthMethodScreen) {
+                drive.click("Command21");
+            } else if (name == kSynthScreen) {
+                drive.click(++methodVisits == 1 && !fromRain ? "Command20" : "Command21");
+            }
+        });
+        Navigator nav(m, screens, {});
+        walker.start();
+        const Route end = fromRain ? nav.run(PondMenuChain(), kSynthMethodScreen) : nav.run(SynthToolChain());
+        walker.stop();
+        const std::vector<std::string> walked =
+            fromRain ? std::vector<std::string>{kSynthMethodScreen, kSynthScreen}
+                     : std::vector<std::string>{kSynthMethodScreen, kSynthScreen, kSynthMethodScreen, kSynthScreen};
+        EXPECT_EQ(walker.seen(), walked) << fromRain;
+        EXPECT_EQ(end, fromRain ? Route::menu() : Route::done()) << fromRain;
+        EXPECT_EQ(m.SkipToolPrint, 0) << fromRain;
+        EXPECT_EQ(m.SynthExpText, "4/5") << fromRain;
+        EXPECT_DOUBLE_EQ(m.IntensityToolA, 1708.746) << fromRain;
+        EXPECT_TRUE(std::filesystem::exists(ToolSettingsPath(m, ToolFile::Kyod1))) << fromRain;
+    }
+}
+
+}  // namespace
+}  // namespace kelvo::gui

@@ -1,0 +1,372 @@
+// The minute/hour conversion screen: the load from no file and from the settings file, the worked
+// conversions as the screen shows them, the check order, the main button's store, preview and
+// route from the rainfall screen and from the menu, a stale result recalculated before it is
+// stored, a refused fit, and the window driven through the harness with its layout in each state.
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "tools/intensityformula/ikyodo2.h"
+#include "tools/intensityformula/ikyodo2form.h"
+#include "chains/pondchains.h"
+#include "app/chain/pondscreens.h"
+#include "core/seams/filechooser.h"
+#include "core/files/toolblocks.h"
+#include "core/model/runvalues.h"
+#include "gui/flexgrid.h"
+#include "tests/app/settings/settings_fixture.h"
+
+namespace kelvo::gui {
+namespace {
+
+const std::vector<std::string> kPrinters = {"LP-1"};
+
+// The given formula of the worked example: 5000 / (t^(3/4) + 40) in minutes, TK 1440, T 5.
+void WorkedInputs(Model& m, double n = 3, double mm = 4)
+{
+    m.IntensityUnitConvert = kConvMinutesToHours;
+    m.IntensityToolMaxDuration = 1440;
+    m.IntensityToolA = 5000;
+    m.IntensityToolB = 40;
+    m.IntensityToolN = n;
+    m.IntensityToolM = mm;
+    m.IntensityToolPitch = 5;
+}
+
+void ClearInputs(Model& m)
+{
+    m.IntensityUnitConvert = 0;
+    for (double* v : {&m.IntensityToolMaxDuration, &m.IntensityToolA, &m.IntensityToolB, &m.IntensityToolN,
+                      &m.IntensityToolM, &m.IntensityToolPitch})
+        *v = 0;
+}
+
+bool SettingsFileExists(const Model& m) { return std::filesystem::exists(ToolSettingsPath(m, ToolFile::Kyod2)); }
+
+struct Fixture {
+    SettingsFixture f;
+    Model& m = f.h.m;
+    int previews = 0;
+    int16_t previewJob = 0, previewSub = 0, previewSkip = 0;
+    UnitConversion make()
+    {
+        return UnitConversion(m, f.h.prompt, [this] {
+            ++previews;
+            previewJob = m.PrintJobKind;
+            previewSub = m.PrintJobSubKind;
+            previewSkip = m.SkipToolPrint;
+        }, kPrinters, "LP-1");
+    }
+};
+
+TEST(UnitConversion, FirstUseShowsTheDefaultsAndNoFormula)
+{
+    Fixture x;
+    UnitConversion conv = x.make();
+    conv.load();
+    EXPECT_EQ(x.m.IntensityToolMaxDuration, 1440);
+    EXPECT_EQ(x.m.IntensityToolPitch, 5);
+    EXPECT_EQ(x.m.IntensityUnitConvert, kConvMinutesToHours);
+    EXPECT_EQ(x.m.ToolCalcFresh, 0);
+    EXPECT_FALSE(conv.formulaShown());
+    EXPECT_FALSE(conv.state().shown("Label20"));
+    EXPECT_FALSE(conv.state().shown("Line3"));
+    EXPECT_EQ(conv.gridRows(), 289);  // Int(1440 / 5) + 1, all blank
+    EXPECT_EQ(conv.cell(1, 0), "");
+    EXPECT_EQ(conv.heading(0), "　分単位");
+    EXPECT_EQ(conv.heading(2), "時間単位");
+    EXPECT_EQ(conv.state().text("Label5"), "(　分単位の降雨強度式の定数を入力)");
+    EXPECT_EQ(conv.caption(), kConvCaption);
+    EXPECT_TRUE(x.f.h.messages().empty());
+}
+
+TEST(UnitConversion, DirectionSetsUnitsAndCaptionsButNotTheResult)
+{
+    Fixture x;
+    WorkedInputs(x.m);
+    UnitConversion conv = x.make();
+    conv.load();
+    conv.chooseDirection(kConvHoursToMinutes);
+    EXPECT_EQ(x.m.ConvSrcUnitText, "時間");
+    EXPECT_EQ(x.m.ConvDstUnitLabel, "　分単位");
+    EXPECT_EQ(conv.state().text("Label4"), "変換元の式(時間単位)");
+    EXPECT_EQ(conv.state().text("Label7"), "変換後の式(　分単位)");
+    EXPECT_EQ(conv.heading(0), "　分単位");  // the grid keeps the last calculation's units
+    EXPECT_TRUE(conv.formulaShown());
+    EXPECT_EQ(x.m.ToolCalcFresh, 0);        // but the result is stale now
+}
+
+struct Worked {
+    double n, m;
+    const char* a;      // Label9
+    const char* b;      // Label16
+    const char* exp;    // Label18: the adopted exponent, also handed back
+};
+
+TEST(UnitConversion, WorkedConversionsFromTheSettingsFileAreShown)
+{
+    for (const Worked& w : {Worked{3, 4, "   231.930", "    1.855", "3/4"}, Worked{7, 10, "   255.125", "    1.921", "2/3"}}) {
+        Fixture x;
+        WorkedInputs(x.m, w.n, w.m);
+        ASSERT_TRUE(ToolSettingsSave(x.m, ToolFile::Kyod2));
+        ClearInputs(x.m);
+        UnitConversion conv = x.make();
+        conv.load();
+        const ScreenState& s = conv.state();
+        EXPECT_EQ(s.text("Label9"), w.a) << w.exp;
+        EXPECT_EQ(s.text("Label17"), "+");
+        EXPECT_EQ(s.text("Label16"), w.b) << w.exp;
+        EXPECT_EQ(s.text("Label18"), w.exp);
+        EXPECT_EQ(x.m.ConvExpText, w.exp);
+        EXPECT_TRUE(s.shown("Label20"));
+        EXPECT_EQ(x.m.ToolCalcFresh, 1);
+        EXPECT_EQ(conv.gridRows(), 289);
+        EXPECT_TRUE(s.shown("Label8"));
+        EXPECT_EQ(conv.cell(288, 0), " 1440.00000");
+        EXPECT_EQ(conv.cell(289, 0), "");  // N = 288: the last grid row stays blank
+    }
+    Fixture x;
+    WorkedInputs(x.m);
+    UnitConversion conv = x.make();
+    conv.load();
+    EXPECT_EQ(conv.cell(1, 0), "    5.00000");
+    EXPECT_EQ(conv.cell(1, 1), "   115.357");
+    EXPECT_EQ(conv.cell(1, 2), "    0.08333");
+    EXPECT_EQ(conv.cell(1, 3), "   115.382");
+}
+
+TEST(UnitConversion, CalculateChecksTkANMTInOrder)
+{
+    struct Case {
+        double tk, a, n, m, t;
+        const std::string& message;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 0, kToolMsgTk}, {1440, 0, 0, 0, 0, kToolMsgA1}, {1440, 5000, -1, 0, 0, kToolMsgN},
+        {1440, 5000, 3, 0, 0, kToolMsgM}, {1440, 5000, 3, 4, 0, kToolMsgPitch},
+    };
+    for (const Case& c : cases) {
+        Fixture x;
+        UnitConversion conv = x.make();
+        conv.load();
+        x.m.IntensityToolMaxDuration = c.tk, x.m.IntensityToolA = c.a, x.m.IntensityToolN = c.n;
+        x.m.IntensityToolM = c.m, x.m.IntensityToolPitch = c.t;
+        EXPECT_FALSE(conv.calculate());
+        EXPECT_EQ(x.f.h.messages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(x.f.h.beeps(), 1);
+        // The main button refuses the same way and stores nothing.
+        EXPECT_EQ(conv.leaveMain(), std::nullopt);
+        EXPECT_EQ(x.f.h.messages().back(), c.message);
+        EXPECT_FALSE(SettingsFileExists(x.m));
+    }
+}
+
+TEST(UnitConversion, RefusedFitShowsItsMessageAndNoFormula)
+{
+    Fixture x;
+    WorkedInputs(x.m);
+    UnitConversion conv = x.make();
+    conv.load();
+    ASSERT_TRUE(conv.formulaShown());
+    x.m.IntensityToolMaxDuration = 5;  // one sampled duration only
+    EXPECT_FALSE(conv.calculate());
+    EXPECT_EQ(x.f.h.messages(), std::vector<std::string>{kToolMsgTooFewRows});
+    EXPECT_FALSE(conv.state().shown("Label20"));
+    EXPECT_FALSE(conv.state().shown("Label9"));
+    EXPECT_EQ(conv.gridRows(), 2);
+    EXPECT_EQ(conv.cell(1, 1), "");
+    // Nor does the main button store or leave.
+    EXPECT_EQ(conv.leaveMain(), std::nullopt);
+    EXPECT_FALSE(SettingsFileExists(x.m));
+}
+
+TEST(UnitConversion, FromTheRainfallScreenStoresPreviewsAndReturns)
+{
+    for (int16_t print : {1, 2}) {
+        Fixture x;
+        WorkedInputs(x.m);
+        x.m.ReturnContext = kReturnFromConvTool;
+        x.m.ResultPrintOn = print;
+        x.m.PreviewScale = 2;
+        x.m.PrintJobKind = 1;
+        x.m.PrintJobSubKind = 0;
+        UnitConversion conv = x.make();
+        conv.load();
+        EXPECT_EQ(conv.leaveMain(), Route::to(kRainfallScreen));
+        EXPECT_EQ(x.m.ToolCalcFresh, 0);
+        EXPECT_EQ(x.m.PageNumberOn, 1);
+        Model back;
+        back.DataFolder = x.m.DataFolder;
+        ASSERT_TRUE(ToolSettingsLoad(back, ToolFile::Kyod2, x.f.h.prompt));
+        EXPECT_EQ(back.IntensityToolA, 5000);
+        EXPECT_EQ(back.IntensityToolN, 3);
+        EXPECT_EQ(x.previews, print == 1 ? 1 : 0);
+        if (print == 1) {
+            EXPECT_EQ(x.previewJob, kPrintJobIntensityTools);
+            EXPECT_EQ(x.previewSub, kPrintSubConv);
+            EXPECT_EQ(x.m.PrintJobKindSaved, 1);
+            EXPECT_EQ(x.m.PrintJobSubKindSaved, 0);
+        }
+        EXPECT_NEAR(x.m.IntensityToolConvA, 231.930, 1e-9);
+    }
+}
+
+TEST(UnitConversion, FromTheMenuPrintingKeepsTheScreenAndBackLeavesWithoutStoring)
+{
+    Fixture x;
+    WorkedInputs(x.m);
+    x.m.JobKind = kJobConvTool;
+    x.m.ResultPrintOn = 1;
+    x.m.PreviewScale = 1;
+    UnitConversion conv = x.make();
+    conv.load();
+    EXPECT_EQ(conv.state().text("Command21"), "印刷");
+    EXPECT_EQ(conv.leaveBack(), Route::menu());
+    EXPECT_FALSE(SettingsFileExists(x.m));
+    EXPECT_EQ(conv.leaveMain(), std::nullopt);
+    EXPECT_EQ(x.previews, 1);
+    EXPECT_EQ(x.previewSkip, 1);
+    EXPECT_EQ(x.m.SkipToolPrint, 0);
+    EXPECT_TRUE(SettingsFileExists(x.m));
+    // With the small preview the main button leaves to the menu.
+    x.m.PreviewScale = 2;
+    EXPECT_EQ(conv.leaveMain(), Route::done());
+    EXPECT_EQ(x.previews, 1);
+}
+
+TEST(UnitConversion, AnInputEditedAfterTheCalculationIsRecalculatedBeforeItIsStored)
+{
+    Fixture x;
+    WorkedInputs(x.m);
+    x.m.ReturnContext = kReturnFromConvTool;
+    x.m.ResultPrintOn = 2;
+    UnitConversion conv = x.make();
+    conv.load();
+    ASSERT_EQ(x.m.ToolCalcFresh, 1);
+    conv.inputStored();  // nothing changed: still fresh
+    EXPECT_EQ(x.m.ToolCalcFresh, 1);
+    x.m.IntensityToolN = 7;
+    x.m.IntensityToolM = 10;
+    conv.inputStored();
+    EXPECT_EQ(x.m.ToolCalcFresh, 0);
+    EXPECT_EQ(conv.state().text("Label9"), "   231.930");  // the old result stays shown until then
+    EXPECT_EQ(conv.leaveMain(), Route::to(kRainfallScreen));
+    EXPECT_NEAR(x.m.IntensityToolConvA, 255.125, 1e-9);
+    EXPECT_EQ(x.m.ConvExpText, "2/3");
+}
+
+// ---- the window ----
+
+struct FormFixture {
+    SettingsFixture f;
+    ScreenHarness& h = f.h;
+    std::optional<Route> left;
+    int previews = 0;
+    std::unique_ptr<UnitConversion> conv;
+    std::unique_ptr<UnitConversionForm> form;
+    void open()
+    {
+        conv = std::make_unique<UnitConversion>(h.m, h.prompt, [this] { ++previews; }, kPrinters, "LP-1");
+        form = std::make_unique<UnitConversionForm>(*conv, h.prompt, ScreenExit([this](const Route& r) { left = r; }));
+        h.open(*form);
+    }
+    void expectLaidOut(const char* state) { EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{}) << state; }
+};
+
+TEST(UnitConversionForm, EveryStateIsLaidOutAndTheWiringCalculatesAndLeaves)
+{
+    for (int16_t decimals : {kBDecimalsThree, kBDecimalsFour}) {
+        FormFixture x;
+        x.h.m.FormulaBDecimals = decimals;
+        x.h.m.FormulaBFormat = decimals == kBDecimalsFour ? "####0.0000" : "####0.000";
+        x.h.m.CoefBRoundFactor = decimals == kBDecimalsFour ? 10000.0f : 1000.0f;
+        x.h.m.ReturnContext = kReturnFromConvTool;
+        x.h.m.ResultPrintOn = 1;
+        x.h.m.PreviewScale = 1;
+        x.h.m.PageNumberOn = 1;
+        x.open();
+        EXPECT_EQ(x.h.text("Text1"), " 1440.00000");
+        EXPECT_FALSE(x.h.shown("Label20"));
+        x.expectLaidOut("first use");
+
+        x.h.type("Text2", "5000");
+        x.h.pressEnter();
+        EXPECT_EQ(x.h.focused(), "Text3");
+        x.h.type("Text3", "40");
+        x.h.pressEnter();
+        x.h.type("Text4", "3");
+        x.h.pressEnter();
+        x.h.type("Text5", "4");
+        x.h.pressEnter();
+        EXPECT_EQ(x.h.focused(), "Text14");
+        EXPECT_FALSE(x.h.shown("Label20"));  // Enter in a, b, n, m calculates nothing
+        x.h.pressEnter();                   // Enter in T does
+        EXPECT_EQ(x.h.focused(), "Command3");
+        EXPECT_TRUE(x.h.shown("Label20"));
+        EXPECT_EQ(x.h.text("Label18"), "3/4");
+        auto& grid = x.h.find<FlexGrid>("fb");
+        EXPECT_EQ(grid.Rows(), 290);
+        if (decimals == kBDecimalsThree) {
+            EXPECT_EQ(grid.TextMatrix(1, 3), QStringLiteral("   115.382"));
+        }
+        x.expectLaidOut("calculated, page numbers on");
+
+        x.h.click("Option2");
+        EXPECT_EQ(x.h.text("Label4"), "変換元の式(時間単位)");
+        EXPECT_EQ(x.h.focused(), "Text1");
+        x.expectLaidOut("direction 2");
+        x.h.click("Option1");
+
+        x.h.click("Option6");
+        EXPECT_FALSE(x.h.shown("Frame15"));
+        x.expectLaidOut("page numbers off");
+        x.h.click("Option4");
+        EXPECT_FALSE(x.h.shown("Command21"));
+        EXPECT_EQ(x.h.text("Command20"), "戻る");
+        x.expectLaidOut("print off");
+        x.h.click("Option3");
+        EXPECT_TRUE(x.h.shown("Command21"));
+        EXPECT_EQ(x.h.text("Command21"), "印刷");
+
+        x.h.click("Command21");
+        EXPECT_EQ(x.left, Route::to(kRainfallScreen));
+        EXPECT_EQ(x.previews, 1);
+        EXPECT_TRUE(SettingsFileExists(x.h.m));
+    }
+}
+
+TEST(UnitConversionForm, AFieldRefusesZeroAndMarksTheResultStale)
+{
+    FormFixture x;
+    WorkedInputs(x.h.m);
+    x.open();
+    ASSERT_EQ(x.h.m.ToolCalcFresh, 1);
+    x.h.type("Text4", "0");
+    x.h.pressEnter();
+    EXPECT_EQ(x.h.messages(), std::vector<std::string>{kToolMsgN});
+    EXPECT_EQ(x.h.focused(), "Text4");
+    x.h.type("Text4", "7");
+    x.h.leave();
+    EXPECT_EQ(x.h.m.ToolCalcFresh, 0);
+    x.h.click("Command3");
+    EXPECT_EQ(x.h.m.ToolCalcFresh, 1);
+    EXPECT_NE(x.h.m.IntensityToolConvA, 231.930);
+    EXPECT_EQ(x.h.text("Label18"), x.h.m.ConvExpText);
+}
+
+TEST(UnitConversionForm, IsRegisteredWithThePondScreens)
+{
+    SettingsFixture f;
+    ScriptedFileChooser files;
+    ScreenRegistry screens;
+    RegisterPondScreens(screens, f.h.m, f.h.prompt, files);
+    auto screen = screens.make(kConvScreen, nullptr, ScreenExit());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->objectName(), QStringLiteral("Ikyodo2"));
+}
+
+}  // namespace
+}  // namespace kelvo::gui

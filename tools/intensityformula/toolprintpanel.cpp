@@ -1,0 +1,265 @@
+// The intensity-formula tools' print panel (see toolprintpanel.h).
+#include "tools/intensityformula/toolprintpanel.h"
+
+#include <algorithm>
+
+#include "chains/pondchains.h"
+#include "printframe/zpriset.h"
+
+namespace kelvo::gui {
+
+namespace {
+
+constexpr int16_t kOn = 1, kOff = 2;
+constexpr int kPageBoxChars = 5;
+const char* const kPageMask = "###0";
+
+int PositionOf(const std::vector<std::string>& list, const std::string& text)
+{
+    const auto it = std::find(list.begin(), list.end(), text);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+NumericRule PageRule(const std::string& message)
+{
+    NumericRule rule(kPageMask);
+    rule.setTypingLimit(kPageBoxChars);
+    rule.refuseUnless([](double v) { return v > 0; }, message);
+    return rule;
+}
+
+}  // namespace
+
+ToolPrintPanel::ToolPrintPanel(Model& m, ScreenState& state, ToolPrintPanelSetup setup)
+    : m_(m), state_(state), setup_(std::move(setup))
+{
+}
+
+bool ToolPrintPanel::fromRainfall() const { return m_.ReturnContext == setup_.rainfallReturn; }
+
+void ToolPrintPanel::load(const std::vector<std::string>& printers, const std::string& defaultPrinter)
+{
+    const ToolPrintPanelNames& n = setup_.names;
+    state_.hide(n.previewFrame);
+    if (m_.ResultPrintOn == 0) m_.ResultPrintOn = kOn;
+    chooseResultPrint(m_.ResultPrintOn == kOn ? kOn : kOff);
+
+    const PrintPanelState s = PrintSettingsLoad(m_, printers, defaultPrinter);
+    printers_ = s.printers;
+    printerPosition_ = s.printerPosition;
+    fontPosition_ = s.fontPosition;
+    choosePageNumbers(m_.PageNumberOn == kOn ? kOn : kOff);
+    chooseOrientation(m_.PaperOrientation == kOn ? 1 : 2);
+    choosePreview(m_.PreviewMode == kOn ? kOn : kOff);
+}
+
+void ToolPrintPanel::chooseResultPrint(int on)
+{
+    const ToolPrintPanelNames& n = setup_.names;
+    state_.setChecked(n.resultOn, on == kOn);
+    state_.setChecked(n.resultOff, on != kOn);
+    if (on == kOn) {
+        if (m_.ResultPrintOn == kOff) printerPosition_ = PositionOf(printers_, m_.PrinterDeviceName);
+        m_.ResultPrintOn = kOn;
+        applyButtonRule();
+        choosePageNumbers(m_.PageNumberOn == kOn ? kOn : kOff);
+    } else {
+        m_.ResultPrintOn = kOff;
+        applyButtonRule();
+        choosePageNumbers(kOff);
+    }
+}
+
+void ToolPrintPanel::applyButtonRule()
+{
+    const ToolPrintPanelNames& n = setup_.names;
+    const bool fromRain = fromRainfall();
+    const std::string& leave = fromRain ? kToolButtonReturn : kToolButtonMenu;
+    const bool printing = m_.ResultPrintOn == kOn;
+    const bool large = m_.PreviewScale == kPreviewScaleWindow;
+    if (setup_.rule == ToolButtonRule::Conversion) {
+        state_.hide(n.menuButton);
+        // Print 有 always shows the main button (it stores and prints) and gives the back button
+        // its own caption again: after 無 it was the only way out and said "戻る" / "ﾒﾆｭｰ".
+        if (printing) {
+            state_.show(n.backButton);
+            state_.setText(n.backButton, kToolButtonBack);
+            state_.show(n.mainButton);
+            state_.setText(n.mainButton, large ? kToolButtonPrint : leave);
+        } else {
+            state_.show(n.backButton);
+            state_.setText(n.backButton, leave);
+            state_.hide(n.mainButton);
+        }
+        return;
+    }
+    if (printing && large) {
+        state_.show(n.menuButton, !fromRain);
+        state_.setText(n.mainButton, kToolButtonPrint);
+    } else if (printing || fromRain || m_.JobKind == setup_.menuJob) {
+        state_.hide(n.menuButton);
+        state_.setText(n.mainButton, leave);
+    }
+}
+
+void ToolPrintPanel::choosePageNumbers(int on)
+{
+    const ToolPrintPanelNames& n = setup_.names;
+    const bool shown = on == kOn;
+    m_.PageNumberOn = shown ? kOn : kOff;
+    state_.setChecked(n.pageOn, shown);
+    state_.setChecked(n.pageOff, !shown);
+    state_.show(n.startFrame, shown);
+    state_.show(n.fromPageFrame, shown);
+}
+
+void ToolPrintPanel::chooseOrientation(int paper)
+{
+    const ToolPrintPanelNames& n = setup_.names;
+    m_.PaperOrientation = static_cast<int16_t>(paper == 1 ? 1 : 2);
+    state_.setChecked(n.portrait, paper == 1);
+    state_.setChecked(n.landscape, paper != 1);
+}
+
+void ToolPrintPanel::choosePreview(int mode)
+{
+    const ToolPrintPanelNames& n = setup_.names;
+    m_.PreviewMode = mode == kOn ? kOn : kOff;
+    state_.setChecked(n.previewOn, mode == kOn);
+    state_.setChecked(n.previewOff, mode != kOn);
+}
+
+const std::vector<std::string>& ToolPrintPanel::fonts() const { return kPrinterFontList; }
+
+void ToolPrintPanel::choosePrinter(int position)
+{
+    if (position < 0 || position >= static_cast<int>(printers_.size())) return;
+    m_.PrinterDeviceName = printers_[static_cast<size_t>(position)];
+    printerPosition_ = position;
+}
+
+void ToolPrintPanel::chooseFont(int position)
+{
+    if (position < 0 || position >= static_cast<int>(fonts().size())) return;
+    m_.PrinterFontName = fonts()[static_cast<size_t>(position)];
+    m_.PrinterFontIndex = static_cast<int16_t>(position + 1);
+    fontPosition_ = position;
+}
+
+void ToolPrintPanel::printerListFocused() { m_.RainScreenResume = 1; }
+
+void ToolPrintPanel::fontListFocused()
+{
+    const int position = PositionOf(fonts(), m_.PrinterFontName);
+    if (position >= 0) fontPosition_ = position;
+}
+
+NumericRule ToolPrintPanel::StartRule() { return PageRule(kPageStartRefused); }
+NumericRule ToolPrintPanel::FromPageRule() { return PageRule(kPageFromRefused); }
+
+std::string ToolPrintPanel::focusAfterClick(const std::string& option) const
+{
+    const ToolPrintPanelNames& n = setup_.names;
+    if (option == n.resultOn) return n.printerList;
+    if (option == n.pageOn) return n.startBox;
+    if (option == n.portrait || option == n.landscape || option == n.previewOn || option == n.previewOff)
+        return n.mainButton;
+    return {};
+}
+
+// ---- the form side ----
+
+namespace {
+
+// Places within the panel (twips).
+constexpr int kChoiceWidth = 2400, kChoiceHeight = 600;
+constexpr int kYesLeft = 240, kNoLeft = 1200, kOptionTop = 240, kOptionWidth = 840, kOptionHeight = 300;
+constexpr int kListsLeft = 2520, kListsWidth = 4080, kListsHeight = 1200;
+constexpr int kListLeft = 120, kListWidth = 3840, kListHeight = 330, kList1Top = 270, kList2Top = 720;
+constexpr int kPageRow = 720, kBoxesRow = 1440, kBoxFrameWidth = 1140, kBoxLeft = 120, kBoxWidth = 900;
+constexpr int kPaperRow = 1320, kPreviewLeft = 5040, kPreviewWidth = 1560;
+constexpr int kPreviewYesLeft = 120, kPreviewNoLeft = 840, kPreviewOptionWidth = 660;
+constexpr int kPanelWidth = kListsLeft + kListsWidth, kPanelHeight = kBoxesRow + kChoiceHeight;
+
+}  // namespace
+
+int ToolPrintPanelHeight() { return kPanelHeight; }
+int ToolPrintPanelWidth() { return kPanelWidth; }
+
+std::vector<ControlRow> ToolPrintPanelRows(const ToolPrintPanelNames& n, int left, int top, int firstTab, const char* parent)
+{
+    int tab = firstTab;
+    auto frame = [&](const std::string& name, const std::string& caption, int x, int y, int w, int h) {
+        return ControlRow{name.c_str(), ControlKind::Frame, caption.c_str(), {left + x, top + y, w, h}, parent};
+    };
+    auto option = [&](const std::string& name, const std::string& caption, int x, const std::string& in,
+                      int width = kOptionWidth) {
+        return ControlRow{name.c_str(), ControlKind::OptionButton, caption.c_str(),
+                          {x, kOptionTop, width, kOptionHeight}, in.c_str(), kAllLayouts, tab++};
+    };
+    std::vector<ControlRow> rows;
+    rows.push_back(frame(n.resultFrame, kPanelResultCaption, 0, 0, kChoiceWidth, kChoiceHeight));
+    rows.push_back(option(n.resultOn, kPanelYes, kYesLeft, n.resultFrame));
+    rows.push_back(option(n.resultOff, kPanelNo, kNoLeft, n.resultFrame));
+    rows.push_back(frame(n.printerFrame, kPanelPrinterCaption, kListsLeft, 0, kListsWidth, kListsHeight));
+    rows.push_back({n.printerList.c_str(), ControlKind::ComboBox, "", {kListLeft, kList1Top, kListWidth, kListHeight},
+                    n.printerFrame.c_str(), kAllLayouts, tab++});
+    rows.push_back({n.fontList.c_str(), ControlKind::ComboBox, "", {kListLeft, kList2Top, kListWidth, kListHeight},
+                    n.printerFrame.c_str(), kAllLayouts, tab++});
+    rows.push_back(frame(n.pageFrame, kPanelPageCaption, 0, kPageRow, kChoiceWidth, kChoiceHeight));
+    rows.push_back(option(n.pageOn, kPanelYes, kYesLeft, n.pageFrame));
+    rows.push_back(option(n.pageOff, kPanelNo, kNoLeft, n.pageFrame));
+    rows.push_back(frame(n.startFrame, kPanelStartCaption, 0, kBoxesRow, kBoxFrameWidth, kChoiceHeight));
+    rows.push_back({n.startBox.c_str(), ControlKind::NumericField, "", {kBoxLeft, kOptionTop, kBoxWidth, kOptionHeight},
+                    n.startFrame.c_str(), kAllLayouts, tab++});
+    rows.push_back(frame(n.fromPageFrame, kPanelFromPageCaption, kChoiceWidth - kBoxFrameWidth, kBoxesRow,
+                         kBoxFrameWidth, kChoiceHeight));
+    rows.push_back({n.fromPageBox.c_str(), ControlKind::NumericField, "", {kBoxLeft, kOptionTop, kBoxWidth, kOptionHeight},
+                    n.fromPageFrame.c_str(), kAllLayouts, tab++});
+    rows.push_back(frame(n.paperFrame, kPanelPaperCaption, kListsLeft, kPaperRow, kChoiceWidth, kChoiceHeight));
+    rows.push_back(option(n.portrait, kPanelPortrait, kYesLeft, n.paperFrame));
+    rows.push_back(option(n.landscape, kPanelLandscape, kNoLeft, n.paperFrame));
+    rows.push_back(frame(n.previewFrame, kPanelPreviewCaption, kPreviewLeft, kPaperRow, kPreviewWidth, kChoiceHeight));
+    rows.push_back(option(n.previewOn, kPanelYes, kPreviewYesLeft, n.previewFrame, kPreviewOptionWidth));
+    rows.push_back(option(n.previewOff, kPanelNo, kPreviewNoLeft, n.previewFrame, kPreviewOptionWidth));
+    return rows;
+}
+
+FieldRows ToolPrintPanel::fields()
+{
+    const ToolPrintPanelNames& n = setup_.names;
+    FieldRows rows;
+    rows.push_back(FieldRow(n.startBox, StartRule(), BindValue(m_.PageNumberStart)).enterTo(n.fromPageBox));
+    rows.push_back(FieldRow(n.fromPageBox, FromPageRule(), BindValue(m_.PageNumberFromPage)).enterTo(n.mainButton));
+    return rows;
+}
+
+RouteTarget ToolReturnTarget(bool fromRainfall) { return fromRainfall ? RouteTarget(kRainfallScreen) : RouteTarget(); }
+
+std::optional<Route> FinishToolAndPrint(Model& m, int16_t subKind, bool fromRainfall,
+                                        const std::function<void()>& preview)
+{
+    const bool printing = m.ResultPrintOn == kOn;
+    if (fromRainfall) {
+        if (printing) {
+            m.PrintJobKindSaved = m.PrintJobKind;
+            m.PrintJobSubKindSaved = m.PrintJobSubKind;
+            m.PrintJobKind = kPrintJobIntensityTools;
+            m.PrintJobSubKind = subKind;
+            if (preview) preview();
+        }
+        return Route::to(kRainfallScreen);
+    }
+    if (printing && m.PreviewScale == kPreviewScaleWindow) {
+        m.PrintJobKind = kPrintJobIntensityTools;
+        m.PrintJobSubKind = subKind;
+        m.SkipToolPrint = 1;
+        if (preview) preview();
+        m.SkipToolPrint = 0;
+        return std::nullopt;
+    }
+    m.SkipToolPrint = 0;
+    return Route::done();
+}
+
+}  // namespace kelvo::gui

@@ -1,0 +1,206 @@
+// The print panel of the two intensity-formula tools (the conversion screen Ikyodo2 and the
+// synthesis screen Ikyodo1input): "計算結果の印刷" 有/無, the printer and font lists, "ページ番号の印刷"
+// 有/無 with the start-number and start-page boxes and their frames, "Ａ４用紙の方向" 縦/横 and the
+// (always hidden) preview frame, and the rule by which the print choice captions and shows the
+// screen's buttons Command20 / Command21 / Command4.
+//
+// ToolPrintPanel is the panel's controller without widgets: it changes the print settings of the
+// model as the panel's options, lists and boxes do, and writes what the panel's controls show into
+// the screen's ScreenState (gui/headless/screenstate.h) by the control names the tool gives it. The screen's
+// controller owns the ScreenState and the panel; its form applies the state in its refresh.
+//
+// The form side is shared too: ToolPrintPanelRows lays the panel's controls out as control-table
+// rows at a given place; WireToolPrintPanel and RefreshToolPrintPanel (tools/intensityformula/toolprintpanelform.h)
+// connect them to the panel and fill the two lists in the form's refresh.
+//
+// Usage in a tool screen:
+//   controller: panel_(m, state_, ToolPrintPanelSetup{kConvPrintPanelNames, ToolButtonRule::Conversion,
+//                      kReturnFromConvTool});
+//               load: ... panel_.load(printers, defaultPrinter);   // ResultPrintOn, then the settings
+//   form:       build(rows) + build(ToolPrintPanelRows(names, left, top, firstTab));
+//               WireToolPrintPanel(form(), controller.panel());
+//               refresh(): apply(controller.state()); RefreshToolPrintPanel(form(), controller.panel());
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/model/model.h"
+#include "gui/headless/controltable.h"
+#include "gui/headless/route.h"
+#include "gui/headless/numericrule.h"
+#include "gui/headless/screenstate.h"
+#include "gui/headless/fieldrows.h"
+
+namespace kelvo::gui {
+
+// The old names of the panel's controls on one tool screen, and of the screen's three buttons the
+// print choice governs. The defaults are the names both tools share; each tool sets the page boxes
+// and their frames (and any name of its own).
+struct ToolPrintPanelNames {
+    // "計算結果の印刷"
+    std::string resultFrame = "Frame2";
+    std::string resultOn = "Option3";         // 有: ResultPrintOn 1
+    std::string resultOff = "Option4";        // 無: ResultPrintOn 2
+    // "ﾌﾟﾘﾝﾀｰ機種・文字フォント"
+    std::string printerFrame = "Frame3";
+    std::string printerList = "Combo1";       // PrinterDeviceName
+    std::string fontList = "Combo2";          // PrinterFontName
+    // "ページ番号の印刷"
+    std::string pageFrame = "Frame4";
+    std::string pageOn = "Option5";           // 有: PageNumberOn 1
+    std::string pageOff = "Option6";          // 無: PageNumberOn 2
+    std::string startFrame;                   // "開始番号" frame holding startBox
+    std::string startBox;                     // PageNumberStart
+    std::string fromPageFrame;                // "開始ﾍﾟｰｼﾞ" frame holding fromPageBox
+    std::string fromPageBox;                  // PageNumberFromPage
+    // "Ａ４用紙の方向"
+    std::string paperFrame = "Frame5";
+    std::string portrait = "Option9";         // 縦: PaperOrientation 1
+    std::string landscape = "Option10";       // 横: PaperOrientation 2
+    // "プレビュー" (always hidden)
+    std::string previewFrame = "Frame13";
+    std::string previewOn = "Option11";       // 有: PreviewMode 1
+    std::string previewOff = "Option12";      // 無: PreviewMode 2
+    // The screen's buttons.
+    std::string backButton = "Command20";     // "前画面" (or "戻る"/"ﾒﾆｭｰ" after print 無)
+    std::string mainButton = "Command21";     // "戻る", "印刷" or "ﾒﾆｭｰ": store, print, leave
+    std::string menuButton = "Command4";      // "ﾒﾆｭｰ"
+};
+
+// The names on the conversion screen Ikyodo2.
+inline const ToolPrintPanelNames kConvPrintPanelNames = [] {
+    ToolPrintPanelNames n;
+    n.startFrame = "Frame15";
+    n.startBox = "Text10";
+    n.fromPageFrame = "Frame14";
+    n.fromPageBox = "Text11";
+    return n;
+}();
+
+// The captions of the panel and of the buttons the print choice sets.
+inline const std::string kPanelResultCaption = "計算結果の印刷";
+inline const std::string kPanelPrinterCaption = "ﾌﾟﾘﾝﾀｰ機種・文字フォント";
+inline const std::string kPanelPageCaption = "ページ番号の印刷";
+inline const std::string kPanelStartCaption = "開始番号";
+inline const std::string kPanelFromPageCaption = "開始ﾍﾟｰｼﾞ";
+inline const std::string kPanelPaperCaption = "Ａ４用紙の方向";
+inline const std::string kPanelPreviewCaption = "プレビュー";
+inline const std::string kPanelYes = "有";
+inline const std::string kPanelNo = "無";
+inline const std::string kPanelPortrait = "縦";
+inline const std::string kPanelLandscape = "横";
+inline const std::string kToolButtonBack = "前画面";
+inline const std::string kToolButtonReturn = "戻る";   // back to the rainfall screen
+inline const std::string kToolButtonMenu = "ﾒﾆｭｰ";     // back to the menu
+inline const std::string kToolButtonPrint = "印刷";    // opens the preview
+
+// How the print choice sets the screen's buttons; "from the rainfall screen" means ReturnContext
+// equals the tool's own return context (61 or 62), "from the menu" anything else.
+enum class ToolButtonRule {
+    // The conversion screen. Print 有: Command20 shown as "前画面", Command21 shown and captioned
+    // "印刷" with PreviewScale 1, else "戻る" / "ﾒﾆｭｰ" (so 有 after 無 never leaves the storing button
+    // hidden). Print 無: Command20 shown and captioned "戻る" / "ﾒﾆｭｰ", Command21 hidden. Command4 is
+    // hidden by every choice.
+    Conversion,
+    // The synthesis screen. Print 有 with PreviewScale 1: Command4 shown unless from the rainfall
+    // screen, Command21 captioned "印刷". Print 有 otherwise: Command4 hidden, Command21 captioned
+    // "戻る" / "ﾒﾆｭｰ". Print 無: from the rainfall screen Command4 hidden and Command21 "戻る"; from
+    // the menu (JobKind = menuJob) Command4 hidden and Command21 "ﾒﾆｭｰ". Command20 is never touched.
+    Synthesis,
+};
+
+struct ToolPrintPanelSetup {
+    ToolPrintPanelNames names;
+    ToolButtonRule rule = ToolButtonRule::Conversion;
+    int16_t rainfallReturn = 0;   // the ReturnContext that means "opened from the rainfall screen"
+    int16_t menuJob = 0;          // the JobKind the menu sets for the tool (Synthesis rule's 無)
+};
+
+class ToolPrintPanel {
+public:
+    // `m` and `state` must outlive the panel. A screen controller that is moved (the registration
+    // moves it into its screen) keeps its ScreenState and panel behind pointers, so the panel's
+    // reference to the state stays valid (see UnitConversion in tools/intensityformula/ikyodo2.h).
+    ToolPrintPanel(Model& m, ScreenState& state, ToolPrintPanelSetup setup);
+
+    Model& model() { return m_; }
+    const ToolPrintPanelNames& names() const { return setup_.names; }
+    bool fromRainfall() const;
+
+    // The print steps of the screen's load, after the screen has set its buttons' first state:
+    // ResultPrintOn 0 becomes 1 and its option is chosen (chooseResultPrint); then the printer
+    // settings are loaded (PrintSettingsLoad: unset settings become 1, the printer-settings file,
+    // the printer from PrinterDeviceName or `defaultPrinter`, the font) and the page-number,
+    // orientation and preview options are chosen with their actions. The preview frame is hidden.
+    // `printers`: the installed printers' device names.
+    void load(const std::vector<std::string>& printers, const std::string& defaultPrinter);
+
+    // The options, by the value they stand for (the user's click or a choice from code; both run
+    // the option's actions).
+    void chooseResultPrint(int on);   // 1 有: the printer list shows PrinterDeviceName again when it
+                                      //   was 2, page numbers chosen from PageNumberOn, button rule;
+                                      // 2 無: button rule, page numbers 無
+    void choosePageNumbers(int on);   // 1 有: both frames shown; 2 無: both hidden
+    void chooseOrientation(int paper);  // PaperOrientation 1 縦, 2 横
+    void choosePreview(int mode);       // PreviewMode 1 有, 2 無
+
+    // The two lists (entry positions from 0).
+    const std::vector<std::string>& printers() const { return printers_; }
+    int printerPosition() const { return printerPosition_; }   // -1: none shown
+    const std::vector<std::string>& fonts() const;
+    int fontPosition() const { return fontPosition_; }         // -1: none shown
+    void choosePrinter(int position);   // PrinterDeviceName = the entry's text
+    void chooseFont(int position);      // PrinterFontName = the entry; outside the list: nothing
+    void printerListFocused();          // RainScreenResume = 1
+    void fontListFocused();             // the font box shows PrinterFontName
+
+    // The two page boxes' rules: mask "###0", five characters, above 0 or their refusal
+    // (kPageStartRefused / kPageFromRefused of printframe/zpriset.h).
+    static NumericRule StartRule();
+    static NumericRule FromPageRule();
+    // The two page boxes as rows: PageNumberStart and PageNumberFromPage (16-bit whole numbers, as
+    // their type says); Enter moves from the start box to the from-page box and on to the main
+    // button.
+    FieldRows fields();
+
+    // Where the focus goes after the user's mouse click on an option of the panel ("" none):
+    // 有 of the result → the printer list, 有 of the page numbers → the start box, the paper and
+    // preview options → the main button.
+    std::string focusAfterClick(const std::string& option) const;
+
+private:
+    void applyButtonRule();
+
+    Model& m_;
+    ScreenState& state_;
+    ToolPrintPanelSetup setup_;
+    std::vector<std::string> printers_;
+    int printerPosition_ = -1;
+    int fontPosition_ = -1;
+};
+
+// The panel's controls as control-table rows, its frames placed from (left, top) in twips on the
+// form (or inside `parent`), its tab order from `firstTab` in the order result, printer, font, page
+// numbers, start box, start-page box, paper, preview. The buttons are the screen's own rows. The
+// rows point into `names`, which must outlive the form's build.
+std::vector<ControlRow> ToolPrintPanelRows(const ToolPrintPanelNames& names, int left, int top, int firstTab,
+                                           const char* parent = "");
+// The panel's height in twips as ToolPrintPanelRows lays it out (page numbers shown).
+int ToolPrintPanelHeight();
+int ToolPrintPanelWidth();
+
+// Where a tool's way back leads: the rainfall screen when it opened the tool, else out of the tool.
+RouteTarget ToolReturnTarget(bool fromRainfall);
+
+// The end of a tool's main button once its inputs are stored: the report of print sub-kind
+// `subKind` (of kPrintJobIntensityTools) is previewed when printing is on. Opened from the rainfall
+// screen, the print kinds are saved first and the way leads back to that screen; from the menu the
+// tool stays open after the large preview (nothing returned), else it is done.
+std::optional<Route> FinishToolAndPrint(Model& m, int16_t subKind, bool fromRainfall,
+                                        const std::function<void()>& preview);
+
+}  // namespace kelvo::gui
