@@ -1,0 +1,144 @@
+// The screen index (see screenindex.h).
+#include "chains/screenindex.h"
+
+#include <vector>
+
+#include "chains/screennames.h"
+
+namespace kelvo::gui {
+
+namespace {
+
+std::vector<ScreenIndexEntry> MakeIndex()
+{
+    // name, caption, folder, controller, form, purpose, built. The captions are the screens' own
+    // texts; where they come from is said beside the entry.
+    return {
+        // The per-pond menu and the start screens of the chains.
+        {kPondMenuScreen, "各池のﾃﾞｰﾀ入力・計算", "app/chain", "PondMenu", "PondMenuForm",  // window title
+         "the per-pond menu: a pond's data file, facility class and hydrograph files; leads into its input chain",
+         true},
+        {kZInputScreen, "厳密解法データ入力", "app/chain", "ZInputController", "ZInputForm",  // caption head
+         "start screen of the pond chain and of three tools: open or start the data, the special standards", true},
+        {kFileDialogScreen, "計算に使用する条件データの入力", "app/chain", "FileDialogController",
+         "FileDialogForm",  // heading
+         "start screen of the chains with a data file of their own (second mode's pond, tools): open or start "
+         "the data, the standards",
+         true},
+        {kDesignTypeScreen, "設計の種類選択", "app/chain", "DesignType", "DesignTypeForm",  // heading
+         "choose the kind of facility the pond is designed as", true},
+        {kSaveStepScreen, "入力全データの保存", "app/chain", "SaveStep", "SaveStepForm",  // heading
+         "the save step ending every chain: save the entered data, then calculate or leave", true},
+
+        // The basin screens.
+        {kBasinScreen, "１．流域条件及び浸透量等", "input/basin", "BasinInput", "BasinInputForm",  // first heading
+         "the pond's basin: areas, runoff coefficients, infiltration facilities, allowable discharge, arrival time",
+         true},
+        {kBasinGuidelineScreen, "１．流域条件", "input/basin", "BasinInput", "BasinInputForm",  // first heading
+         "the pond's basin under the infiltration guideline", true},
+        {kRrlBasinScreen, "修正ＲＲＬにおける流域の面積･損失量等の入力", "input/rrl", "RrlBasin",
+         "RrlBasinForm",  // heading
+         "the pond's basin by the modified RRL method: impervious and pervious areas and their losses", true},
+
+        // The pond's rainfall.
+        {kRainfallScreen, "降雨条件の入力", "input/rain", "RainfallConditions", "RainfallConditionsForm",  // heading
+         "the pond's design rainfall: hyetograph shape, duration, intensity formulas", true},
+        {kSynthMethodScreen, "最小二乗法による２つの降雨強度式の合成", "tools/intensityformula",
+         "SynthMethodChoice", "SynthMethodForm",  // the tool's window title
+         "two-formula synthesis: split the two formulas by duration or take their mean", true},
+        {kSynthScreen, "最小二乗法による２つの降雨強度式の合成", "tools/intensityformula", "SynthEntry",
+         "SynthEntryForm",  // the tool's window title
+         "two-formula synthesis: the two formulas in, one least-squares formula out", true},
+        {kConvScreen, "分単位の降雨強度式と時間単位の降雨強度式の相互変換", "tools/intensityformula",
+         "UnitConversion", "UnitConversionForm",  // heading
+         "convert an intensity formula between durations in minutes and in hours", true},
+        {kRecordedRainfallScreen, "実績降雨の入力", "input/rain", "RecordedRain", "RecordedRainForm",  // heading
+         "the pond's recorded rainfall: start and end, pitch and the depth of every pitch", true},
+        {kRrlFixScreen, "修正RRL法による流出ハイドロ計算条件", "input/rrl", "RrlConditions",
+         "RrlConditionsForm",  // heading
+         "modified RRL runoff conditions: the S~Q curve and the equal-arrival-time areas", true},
+
+        // The level table and the outlet sheets.
+        {kLevelTableScreen, "水位・水面積・容量の入力", "input/leveltable", "LevelTableInput",
+         "LevelTableForm",  // heading (a lateral-overflow pond's adds "遊水池の" in front)
+         "the pond's level-area-volume table", true},
+        {kOutletSheetScreen, "放流施設（ｵﾘﾌｨｽ､浸透､ﾎﾟﾝﾌﾟ等）諸元の入力", "input/outlet", "OutletSheetInput",
+         "OutletSheetForm",  // heading
+         "the pond's outlet facilities: orifices, infiltration, pumps", true},
+        {kOutletInfilSheetScreen, "放流施設（ｵﾘﾌｨｽ､浸透､ﾎﾟﾝﾌﾟ等）諸元の入力", "input/detailedoutlet",
+         "DetailedOutletSheet", "DetailedOutletSheetForm",  // heading
+         "the detailed outlet and infiltration sheet of a single-tank pond under the infiltration guideline", true},
+        {kRiverConditionsScreen, "", "", "", "",  // reached only by "次画面" and "前画面"
+         "the river conditions of a pond that discharges against the river level", false},
+        {kRiverOutletSheetScreen, "", "", "", "",  // reached only by "次画面" and "前画面"
+         "the outlet facilities of a pond that discharges against the river level", false},
+
+        // The two-tank pond's chain.
+        {kTwoTankPondScreen, "２槽式洪水調節池の条件入力", "input/twotank", "TwoTankConditions",
+         "TwoTankConditionsForm",  // heading
+         "two-tank pond: the overflow weir between the inflow tank and the regulating pond", true},
+        {kTankSheetScreen, "２槽式洪水調節池の流入槽､調節池の放流施設諸元の入力", "input/twotank",
+         "TankOutletSheet", "TankOutletSheetForm",  // heading
+         "two-tank pond: the inflow tank's outlet facilities", true},
+        {kTankRegulatingSheetScreen, "２槽式洪水調節池の流入槽､調節池の放流施設諸元の入力", "input/twotank",
+         "PondOutletSheet", "PondOutletSheetForm",  // heading
+         "two-tank pond: the regulating pond's flap gate or pump and weirs", true},
+        {kTwoTankLevelsScreen, "２槽式洪水調節池の流入槽､調節池の水位・水面積・容量の入力", "input/twotank",
+         "TwoTankLevels", "TwoTankLevelsForm",  // heading
+         "two-tank pond: the level-area-volume tables of the inflow tank and the regulating pond", true},
+
+        // The hydrograph screens of the per-pond menu.
+        {kHydroTableScreen, "ハイドロデータ入力", "input/hydro", "HydroTableInput", "HydroTableForm",  // window title
+         "the pond's given inflow hydrograph: typed, pasted or read from a hydrograph file", true},
+        {kHydroOutScreen, "【ハイドロファイル出力】", "input/hydro", "HydroOutput", "HydroOutputForm",  // window title
+         "write a single-tank pond's hydrograph file from its last calculation", true},
+        {kHydroOutTwoTankScreen, "【ハイドロファイル出力】", "input/hydro", "HydroOutput",
+         "HydroOutputForm",  // window title
+         "write a two-tank pond's hydrograph file, over its inflow tank", true},
+
+        // The second mode's pond.
+        {kSideWeirScreen, "横越流堰条件の入力", "lateral", "SideWeirConditions", "SideWeirConditionsForm",  // heading
+         "lateral-overflow pond: the side weir", true},
+        {kLateralInflowScreen, "河道に流入する流量データの入力方法", "lateral", "ChannelInflow",
+         "ChannelInflowForm",  // first frame
+         "lateral-overflow pond: the flow entering the river channel, computed or a hydrograph", true},
+        {kLateralChannelScreen, "河道条件等の入力", "lateral", "ChannelConditions",
+         "ChannelConditionsForm",  // heading
+         "lateral-overflow pond: the channel reach along the side weir, its sections and start level", true},
+
+        // The stand-alone tools' first screens.
+        {kNonUniformFlowScreen, "不等流計算", "tools/nonuniformflow", "FutoCase", "NonUniformFlowForm",  // window title
+         "the non-uniform flow tool: the water-surface profile along a channel (standard step)", true},
+        {kKanbenShizuokaScreen, "概略容量m3", "", "", "",  // the level table's button, through the start screen
+         "simplified flood-control volume under the Shizuoka standard", false},
+        {kKanbenKindScreen, "概略容量m3", "", "", "",  // the level table's button, through the start screen
+         "simplified flood-control volume: the kind of calculation", false},
+        {kTaisaKindScreen, "計画堆砂量計算m3", "", "", "",  // the level table's button
+         "planned sediment volume: the method", false},
+        {kSintoKindScreen, "浸透量計算 (m3/s)", "", "", "",  // the outlet sheets' button
+         "design infiltration amount: the facility kind", false},
+        {kRitInputScreen, "", "", "", "",  // reached only from its chain's start screen
+         "probability rainfall and the intensity formula fitted to it", false},
+        {kTocToolScreen, "洪水到達時間計算", "", "", "",  // the basin screens' button
+         "the flood concentration-time tool", false},
+        {kInletToolScreen, "呑口断面概略計算", "", "", "",  // the outlet sheets' button
+         "a rough section of an outlet's inlet", false},
+    };
+}
+
+}  // namespace
+
+std::span<const ScreenIndexEntry> ScreenIndex()
+{
+    static const std::vector<ScreenIndexEntry> index = MakeIndex();
+    return index;
+}
+
+const ScreenIndexEntry* FindScreenEntry(std::string_view name)
+{
+    for (const ScreenIndexEntry& e : ScreenIndex())
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+}  // namespace kelvo::gui
