@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/chain/pondchains.h"
+#include "core/calc/network.h"
 #include "core/files/hydrograph.h"
 #include "core/files/lastdir.h"
 #include "core/files/paths.h"
@@ -22,12 +23,6 @@ constexpr int16_t kPrintJobSubHydroOut = 2;   // PrintJobSubKind of the hydrogra
 constexpr int16_t kInputFromFile = 1;         // InputOrigin: the data came from a file
 constexpr int16_t kAutoCalcSearchFirst = 2;   // AutoCalcMode 2..4: a search mode is set
 constexpr int16_t kAutoCalcSearchLast = 4;
-constexpr int kTwoTankCases = 2;              // cases the hydrograph output prepares for a two-tank pond
-constexpr int kDischargeSetLow = 0;           // sets of HqDischarge as the output sizes them
-constexpr int kDischargeSetHigh = 2;
-constexpr int kExtraDischargeColumns = 3;     // spillway, total, total with a pump counted
-constexpr int kExtraResultColumns = 5;        // columns after the facilities in RoutingResultTable
-constexpr int kExtraResultSteps = 2;
 
 bool EndsWithNoCase(const std::string& s, const std::string& tail)
 {
@@ -216,7 +211,7 @@ std::optional<Route> PondMenu::hydroOutput()
     const int st = m_.CurStage, p = m_.CurPond;
     if (!m_.DataFileName.empty()) m_.PondFilePath(st, p) = m_.DataFileName;
 
-    ReadCurrentPondResults(m_);
+    ReadPondResults(m_, PondResultBounds(m_, st, p));
     m_.SkipMainRefresh = kFlagOn;
     const std::string screen = hydroOutScreen();
     return close(screen.empty() ? Route::done() : Route::to(screen));
@@ -256,38 +251,6 @@ Route PondMenu::close(Route route)
 {
     session_.chainEntered = false;
     return route;
-}
-
-void ReadCurrentPondResults(Model& m)
-{
-    const int st = m.CurStage, p = m.CurPond;
-    const int sections = m.SectionCaseCount(st, p);
-    const int cases = sections == 0 ? 1 : m.PondKind(st, p) == kPondKindSingle ? sections : kTwoTankCases;
-    SizeResultTablesForCases(m, cases);
-    StageResultRead(m);
-}
-
-void SizeResultTablesForCases(Model& m, int cases)
-{
-    if (m.ResLevel.allocated() && m.ResLevel.ubound(2) >= cases) return;
-    const int st = m.CurStage, p = m.CurPond;
-    const int arrival = m.DeltaT == 0 ? 0
-                                      : static_cast<int>(Int((m.ArrivalTime(st, p) + m.RainPitch(st, p)) / m.DeltaT + 0.5001));
-    const int steps = m.PondStepCount(st, p);
-    const int rows = m.HqRowCount(st, p);
-    const int n = m.OutletFacilityCount(st, p);
-    const int kind = m.PondKind(st, p);
-    const int f = kind == kPondKindSingle    ? n
-                  : kind == kPondKindTwoTank ? std::max<int>(m.TankOutletCount(st, p, 1), n)
-                                             : 0;
-    m.HqDischarge.redimBounds({Dim{1, cases}, Dim{kDischargeSetLow, kDischargeSetHigh}, Dim{1, n + kExtraDischargeColumns},
-                               Dim{1, rows + 1}});
-    m.RoutingResultTable.redim({f + kExtraResultColumns, steps + arrival + kExtraResultSteps, cases});
-    m.HqVolume.redim({cases, rows + 1});
-    m.HqLevel.redim({cases, rows + 1});
-    m.ResLevel.redim({steps + arrival, cases});
-    m.ResArea.redim({steps + arrival, cases});
-    m.ResStorage.redim({steps + arrival, cases});
 }
 
 }  // namespace kelvo::gui

@@ -26,7 +26,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kMaxDischargeSets = 2;      // HqDischarge sets: as entered, and after the rain
+constexpr int kMaxDischargeSets = kSetAfterRain;  // HqDischarge sets: as entered, and after the rain
+// Cases a two-tank pond's file holds: the inflow tank and the regulating pond (the joined tanks'
+// level, storage and area, case kJoinedTanksIndex of the tables, are not kept).
+constexpr int kTwoTankFileCases = kRegulatingPondIndex;
 
 // The counts that shape a result file.
 struct Shape {
@@ -78,7 +81,7 @@ Shape CurrentShape(const Model& m)
     if ((lateral && sectionCases == 0) || (type == kPondTypeInfiltration && m.GuidelineInfiltration == kGuidelineSheet))
         s.cases = 1;
     else if (s.pondKind == kPondKindTwoTank)
-        s.cases = 2;
+        s.cases = kTwoTankFileCases;
     else
         s.cases = sectionCases;
     s.rows = m.RoutingOption == kRoutingDirect ? 1 : m.HqRowCount(st, p);
@@ -417,6 +420,24 @@ StageResultStatus StageResultRead(Model& m)
         return StageResultStatus::Refused;
     }
     return StageResultStatus::Read;
+}
+
+void SizeResultTables(Model& m, const ResultTableBounds& b)
+{
+    const int K = b.cases, F = b.facilities, T = b.steps, rows = b.hqRows;
+    m.ResLevel.redim({T, K});
+    m.ResArea.redim({T, K});
+    m.ResStorage.redim({T, K});
+    m.RoutingResultTable.redim({F + 5, T, K});
+    m.HqLevel.redim({K, rows});
+    m.HqVolume.redim({K, rows});
+    m.HqDischarge.redim({K, kMaxDischargeSets, F + 3, rows});
+}
+
+StageResultStatus ReadPondResults(Model& m, const ResultTableBounds& bounds)
+{
+    SizeResultTables(m, bounds);
+    return StageResultRead(m);
 }
 
 }  // namespace kelvo
