@@ -5,7 +5,11 @@
 // table routing and a recorded rainfall.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
+#include <tuple>
 #include <string>
 
 #include "core/calc/network.h"
@@ -42,28 +46,40 @@ void Clobber(Model& m)
     m.HqDischarge.redimBounds({Dim{1, 4}, Dim{0, 2}, Dim{1, 9}, Dim{1, 40}});
 }
 
-// Compares table `got` with the calculation's `want` element by element; the cases from
-// `unstoredCase` on are not stored and must come back cleared.
+// Compares table `got` with the calculation's `want` element by element, to the 16 significant
+// digits of the file's number text; an element the file does not keep (`kept` false) must come
+// back cleared. Dimension `roomDim` (0: none) may be shorter than the calculation's, whose rows
+// beyond it are the room the level-discharge table builder adds and hold nothing.
 template <int N>
-void ExpectSameTable(const char* name, const VbArray<double, N>& got, const VbArray<double, N>& want, int caseDim,
-                     int unstoredCase)
+void ExpectSameTable(const char* name, const VbArray<double, N>& got, const VbArray<double, N>& want,
+                     const std::function<bool(const std::array<int, N>&)>& kept, int roomDim = 0)
 {
     SCOPED_TRACE(name);
-    ASSERT_EQ(got.dims(), want.dims());
+    auto value = [](const VbArray<double, N>& t, const std::array<int, N>& i) {
+        return std::apply([&](auto... k) { return t.get(k...); }, i);
+    };
+    ASSERT_TRUE(got.allocated() && want.allocated());
+    for (int k = 1; k <= N; ++k) {
+        EXPECT_EQ(got.lbound(k), want.lbound(k)) << "dimension " << k;
+        if (k == roomDim)
+            EXPECT_LE(got.ubound(k), want.ubound(k)) << "dimension " << k;
+        else
+            EXPECT_EQ(got.ubound(k), want.ubound(k)) << "dimension " << k;
+    }
     std::array<int, N> at{};
-    for (int k = 0; k < N; ++k) at[k] = got.lbound(k + 1);
+    for (int k = 0; k < N; ++k) at[k] = want.lbound(k + 1);
     int faults = 0;
     while (faults < 5) {
-        const bool cleared = at[caseDim - 1] >= unstoredCase;
-        const double expected = cleared ? 0.0 : want.get(at);
-        if (got.get(at) != expected) {
+        const double expected = kept(at) ? value(want, at) : 0.0;
+        const double loaded = value(got, at);
+        if (std::abs(loaded - expected) > 1e-14 * std::max(1.0, std::abs(expected))) {
             ++faults;
-            ADD_FAILURE() << "element " << ::testing::PrintToString(at) << ": " << got.get(at) << " after loading, "
+            ADD_FAILURE() << "element " << ::testing::PrintToString(at) << ": " << loaded << " after loading, "
                           << expected << " after the calculation";
         }
         int k = N - 1;
-        while (k >= 0 && ++at[k] > got.ubound(k + 1)) {
-            at[k] = got.lbound(k + 1);
+        while (k >= 0 && ++at[k] > want.ubound(k + 1)) {
+            at[k] = want.lbound(k + 1);
             --k;
         }
         if (k < 0) break;
@@ -75,29 +91,25 @@ struct LoadCase {
     float deltaT;
     int16_t routingOption;
     std::function<void(Model&)> pond;  // fills pond (1, 1), the only one
-    int unstoredCase;                  // first case the file does not keep (beyond the tables: none)
 };
 
 TEST(PondResultLoad, TheLoadedTablesAreTheCalculatedOnes)
 {
     const LoadCase cases[] = {
         {"three cases, direct routing", 5.0f, kRoutingDirect,
-         [](Model& m) { fixture::FillDesignPond(m, 1, 1, {.orifices = {0.4f, 0.3f, 0.2f}}); }, 99},
+         [](Model& m) { fixture::FillDesignPond(m, 1, 1, {.orifices = {0.4f, 0.3f, 0.2f}}); }},
         {"two cases, table routing", 5.0f, kRoutingTable,
-         [](Model& m) { fixture::FillDesignPond(m, 1, 1, {.orifices = {0.4f, 0.3f}}); }, 99},
+         [](Model& m) { fixture::FillDesignPond(m, 1, 1, {.orifices = {0.4f, 0.3f}}); }},
         {"recorded rainfall", 5.0f, kRoutingDirect,
          [](Model& m) {
              fixture::FillDesignPond(m, 1, 1, {});
              fixture::MakeRecordedRainPond(m, 1, 1);
-         },
-         99},
-        // the joined tanks' level, storage and area (case 3) are the calculation's own: not stored
+         }},
         {"two-tank pond", 0.1f, kRoutingDirect,
          [](Model& m) {
              fixture::FillDesignPond(m, 1, 1, {});
              fixture::MakeTwoTankPond(m, 1, 1);
-         },
-         kJoinedTanksIndex},
+         }},
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,13 +133,25 @@ TEST(PondResultLoad, TheLoadedTablesAreTheCalculatedOnes)
         m.CurPond = 1;
         ASSERT_EQ(ReadPondResults(m, PondResultBounds(m, 1, 1)), StageResultStatus::Read);
         const Tables loaded = Take(m);
-        ExpectSameTable("ResLevel", loaded.resLevel, calculated.resLevel, 2, c.unstoredCase);
-        ExpectSameTable("ResArea", loaded.resArea, calculated.resArea, 2, c.unstoredCase);
-        ExpectSameTable("ResStorage", loaded.resStorage, calculated.resStorage, 2, c.unstoredCase);
-        ExpectSameTable("RoutingResultTable", loaded.routing, calculated.routing, 3, c.unstoredCase);
-        ExpectSameTable("HqLevel", loaded.hqLevel, calculated.hqLevel, 1, c.unstoredCase);
-        ExpectSameTable("HqVolume", loaded.hqVolume, calculated.hqVolume, 1, c.unstoredCase);
-        ExpectSameTable("HqDischarge", loaded.hqDischarge, calculated.hqDischarge, 1, c.unstoredCase);
+        // A two-tank pond's file keeps the inflow tank and the regulating pond, the latter's discharge
+        // columns 1..n + 2 only (its infiltration and downstream columns and the joined tanks' case
+        // are the calculation's own: no page reads them).
+        const bool twoTank = m.PondKind(1, 1) == kPondKindTwoTank;
+        const int n = m.OutletFacilityCount(1, 1);
+        auto keptStep = [&](const std::array<int, 2>& at) { return !twoTank || at[1] < kJoinedTanksIndex; };
+        auto keptRouting = [&](const std::array<int, 3>& at) {
+            return !twoTank || at[2] == kInflowTankIndex || (at[2] == kRegulatingPondIndex && at[0] <= n + 2);
+        };
+        auto keptRow = [&](const std::array<int, 2>& at) { return !twoTank || at[0] < kJoinedTanksIndex; };
+        auto keptDischarge = [&](const std::array<int, 4>& at) { return !twoTank || at[0] < kJoinedTanksIndex; };
+        ExpectSameTable<2>("ResLevel", loaded.resLevel, calculated.resLevel, keptStep);
+        ExpectSameTable<2>("ResArea", loaded.resArea, calculated.resArea, keptStep);
+        ExpectSameTable<2>("ResStorage", loaded.resStorage, calculated.resStorage, keptStep);
+        ExpectSameTable<3>("RoutingResultTable", loaded.routing, calculated.routing, keptRouting);
+        ExpectSameTable<2>("HqLevel", loaded.hqLevel, calculated.hqLevel, keptRow, 2);
+        ExpectSameTable<2>("HqVolume", loaded.hqVolume, calculated.hqVolume, keptRow, 2);
+        ExpectSameTable<4>("HqDischarge", loaded.hqDischarge, calculated.hqDischarge, keptDischarge, 4);
+        EXPECT_GE(m.HqLevel.ubound(2), m.HqRowCount(1, 1));
         // the discharge sets are 1 (as entered) and 2 (after the rain), as the routing writes them
         EXPECT_EQ(m.HqDischarge.lbound(2), kSetAsEntered);
         EXPECT_EQ(m.HqDischarge.ubound(2), kSetAfterRain);
