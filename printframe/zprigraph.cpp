@@ -1,8 +1,9 @@
 // The graph-data export's rules (see zprigraph.h).
 #include "printframe/zprigraph.h"
 
-#include "core/files/resultfile.h"
+#include "core/calc/network.h"
 #include "core/files/paths.h"
+#include "core/files/resultfile.h"
 #include "report/pages/graphs/graphdata.h"
 
 namespace kelvo::gui {
@@ -46,7 +47,7 @@ std::string GraphCsvProposal(const std::string& path, const std::string& suffix)
 
 bool WriteGraphData(Model& m, int kind, std::string* error)
 {
-    if (kind != kGraphHv && !IsLateral(m)) ReadCurrentPondResults(m);
+    if (kind != kGraphHv && !IsLateral(m)) ReadPondResults(m, PondResultBounds(m, m.CurStage, m.CurPond));
     return report::GraphDataExport(m, kind, error);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "chains/pondchains.h"
+#include "core/calc/network.h"
 #include "core/files/hydrograph.h"
 #include "core/files/lastdir.h"
 #include "core/files/paths.h"
@@ -210,7 +211,7 @@ std::optional<Route> PondMenu::hydroOutput()
     const int st = m_.CurStage, p = m_.CurPond;
     if (!m_.DataFileName.empty()) m_.PondFilePath(st, p) = m_.DataFileName;
 
-    ReadCurrentPondResults(m_);
+    ReadPondResults(m_, PondResultBounds(m_, st, p));
     m_.SkipMainRefresh = kFlagOn;
     const std::string screen = hydroOutScreen();
     return close(screen.empty() ? Route::done() : Route::to(screen));

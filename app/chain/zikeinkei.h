@@ -132,5 +132,4 @@ private:
     float linkTimeAtFocus_ = 0;
 };
 
-
 }  // namespace kelvo::gui

@@ -74,13 +74,12 @@ void DrawChosenKind(Model& m, report::PagePrinter& printer, const report::PagePr
         break;
     case kPreviewLevelGraph:
         if (!pages.PrintHVGraph) break;
-        report::PrintDispatch(printer, pages, report::kDispatchPrepare, progress);
+        report::PrepareMainReport(printer, pages, progress);
         if (m.LevelTableRowCount.get(m.CurStage, m.CurPond) != 0) pages.PrintHVGraph(printer, 0, 0);
         break;
     case kPreviewFloodGraph:
         if (!pages.PrintRainLevelFlowGraph) break;
-        report::PrintDispatch(printer, pages, report::kDispatchPrepare, progress);
-        ReadCurrentPondResults(m);  // the preparation leaves the last printed pond's results
+        report::PrepareMainReport(printer, pages, progress);
         m.PrintLoopLimit = static_cast<int16_t>(
             IsLateralPond(m, m.CurStage, m.CurPond) ? (m.LatOutletPresent.get(m.CurStage, m.CurPond) == 1 ? 7 : 6)
                                                     : report::PondGraphCurves(m, m.CurStage, m.CurPond));
@@ -88,8 +87,7 @@ void DrawChosenKind(Model& m, report::PagePrinter& printer, const report::PagePr
         break;
     case kPreviewFlowGraph:
         if (!pages.PrintInflowOutflowGraph) break;
-        report::PrintDispatch(printer, pages, report::kDispatchPrepare, progress);
-        ReadCurrentPondResults(m);
+        report::PrepareMainReport(printer, pages, progress);
         pages.PrintInflowOutflowGraph(printer);
         break;
     case kPreviewWholeReport:

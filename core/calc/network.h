@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/files/resultfile.h"
 #include "core/model/model.h"
 #include "core/routing/dispatch.h"
 #include "core/seams/calcview.h"
@@ -127,6 +128,16 @@ void SetBasinZoneFlags(Model& m, int st, int p);
 // plus the largest link lag Int(PondLinkTime / DeltaT) of the stage, and PondStepCount(2, 1) to
 // the largest of them, afresh in every run.
 void SetPondStepCount(Model& m);
+
+// The bounds the chain gives the result tables of pond (st, p) before routing it, from the pond's
+// values and its PondStepCount: K = 1 without outlet section, kTwoTankResultCases for a two-tank
+// pond, else SectionCaseCount; F = OutletFacilityCount, or TankOutletCount(st, p, 1) of a two-tank
+// pond when larger; rows = HqTableRowCount + F + 1; T = s + E with E = Int((ArrivalTime +
+// RainPitch) / DeltaT + 0.5001) (0 while DeltaT is 0) and s = PondStepCount, for a lateral-overflow
+// pond the largest of LatStepCount + LatArrivalSteps and the steps PondInflowSeries and
+// InflowFlows hold, for a recorded rainfall at least the rainfall's steps. ReadPondResults sizes
+// the tables with them.
+ResultTableBounds PondResultBounds(const Model& m, int st, int p);
 
 // The adopted case of pond (st, p): among the cases 1..SectionCaseCount whose peak outflow keeps
 // AllowableQc (compared in single precision; kNoAllowableLimit keeps every case) and whose peak

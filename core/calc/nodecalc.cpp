@@ -29,7 +29,6 @@ namespace {
 
 constexpr double kHalfUp = 0.5;              // Int(x + 0.5)
 constexpr double kHalfUp5001 = 0.5001;       // Int(x + 0.5001)
-constexpr int kTwoTankCases = 3;             // case dimension of a two-tank pond's results
 constexpr int kTankCase = 1;                 // the inflow tank's outlet count is that of case 1
 constexpr int kFirstStage = 1;
 constexpr int kTwoStages = 2;
@@ -81,6 +80,7 @@ struct Pond {
     int cases = 0;               // C: SectionCaseCount, 1 for a lateral pond without section
     int caseDim = 1;             // K: case dimension of the result tables
     int facilities = 0;          // F: facility count of the result tables
+    int hqRows = 0;              // rows of the level-discharge tables
     int32_t extra = 0;           // E: steps after the rainfall's response
     int32_t recordedSteps = 0;   // b: steps of the recorded rainfall
     int32_t tableSteps = 0;      // T: step dimension of the result tables
@@ -128,53 +128,91 @@ float RunRainPitch(const Model& m, const Pond& d)
     return arrival != 0 ? arrival : m.DeltaT;
 }
 
-// Step 7: the level-discharge tables, and the step dimension T of the result tables.
-void SizeLevelTablesAndSteps(Model& m, Pond& d)
+// The bounds of pond d's result tables and the step counts they come from.
+struct TableSizes {
+    ResultTableBounds bounds;
+    int32_t extra = 0;          // E: steps after the rainfall's response
+    int32_t recordedSteps = 0;  // b: steps of the recorded rainfall
+};
+
+// K, F, T and the rows of the level-discharge tables of pond d, from the pond's values and the
+// step count SetPondStepCount gave it (step 6).
+TableSizes SizesOf(const Model& m, const Pond& d)
 {
     const int st = d.st, p = d.p;
-    const int sections = m.SectionCaseCount(st, p);
-    d.caseDim = sections == 0 ? 1 : (d.twoTank ? kTwoTankCases : sections);
-    d.facilities = m.OutletFacilityCount(st, p);
-    if (d.twoTank) d.facilities = std::max<int>(d.facilities, m.TankOutletCount.get(st, p, kTankCase));
-    const int hqRows = std::max<int>(0, m.HqTableRowCount(st, p)) + d.facilities + 1;
-    m.HqVolume.redim({d.caseDim, hqRows});
-    m.HqLevel.redim({d.caseDim, hqRows});
+    TableSizes z;
+    ResultTableBounds& b = z.bounds;
+    const int sections = m.SectionCaseCount.get(st, p);
+    b.cases = sections == 0 ? 1 : (d.twoTank ? kTwoTankResultCases : sections);
+    b.facilities = m.OutletFacilityCount.get(st, p);
+    if (d.twoTank) b.facilities = std::max<int>(b.facilities, m.TankOutletCount.get(st, p, kTankCase));
+    b.hqRows = std::max<int>(0, m.HqTableRowCount.get(st, p)) + b.facilities + 1;
 
     // E = Int((ArrivalTime + RainPitch) / DeltaT + 0.5001), with the pitch this run gives the pond
     // (step 10), not the one an earlier run left
-    const float arrival = m.ArrivalTime(st, p);
+    const float arrival = m.ArrivalTime.get(st, p);
     const float dt = m.DeltaT;
-    d.extra = dt != 0 ? Steps(Int(static_cast<double>((arrival + RunRainPitch(m, d)) / dt) + kHalfUp5001)) : 0;
+    z.extra = dt != 0 ? Steps(Int(static_cast<double>((arrival + RunRainPitch(m, d)) / dt) + kHalfUp5001)) : 0;
 
     int32_t n = 0;
     if (d.lateral) {
-        n = std::max({m.LatStepCount.get(st, p) + m.LatArrivalSteps.get(st, p), m.PondInflowSeries.ubound(3),
-                      m.InflowFlows.ubound(3)});
+        n = std::max({m.LatStepCount.get(st, p) + m.LatArrivalSteps.get(st, p),
+                      m.PondInflowSeries.allocated() ? m.PondInflowSeries.ubound(3) : 0,
+                      m.InflowFlows.allocated() ? m.InflowFlows.ubound(3) : 0});
     } else {
-        // the two-tank series only grow: their present length does not lengthen the next run
-        n = m.PondStepCount(st, p);
-        GrowSteps(m, m.TankOverflowSeries, n + d.extra);
-        GrowSteps(m, m.TankReturnSeries, n + d.extra);
+        n = m.PondStepCount.get(st, p);
     }
-
     if (d.recorded) {
-        const float pitch = m.JisekiPitch(st, p);
-        const int16_t count = m.RecRainEntryCount(st, p);
+        const float pitch = m.JisekiPitch.get(st, p);
+        const int16_t count = m.RecRainEntryCount.get(st, p);
         int32_t a = count;
         // the span's steps at the input pitch, two more, at least the rows entered
         if (pitch != 0) {
-            const float span = RecordedRainMinutes(m) / pitch + kRecordedTailSteps;
+            const float span = RecordedRainMinutesOf(m, st, p) / pitch + kRecordedTailSteps;
             a = std::max(a, Steps(Int(static_cast<double>(span))));
         }
         if (dt != 0) {
             const float perStep = pitch / dt;
             const float steps = m.MieRainPattern == kMiePatternUsed && pitch < dt ? count * pitch / dt + 1.0f
                                                                        : count * pitch / dt + perStep - 1.0f;
-            d.recordedSteps = Steps(RoundHalfEven(steps));
+            z.recordedSteps = Steps(RoundHalfEven(steps));
         }
-        n = std::max({n, a, d.recordedSteps});
+        n = std::max({n, a, z.recordedSteps});
     }
-    d.tableSteps = n + d.extra;
+    b.steps = n + z.extra;
+    return z;
+}
+
+// What the chain knows of pond (st, p) before its run, from the pond's values.
+Pond PondOf(const Model& m, int st, int p)
+{
+    Pond d;
+    d.st = st;
+    d.p = p;
+    d.lateral = IsLateralPond(m, st, p);
+    d.twoTank = m.PondKind.get(st, p) == kPondKindTwoTank;
+    d.recorded = m.HyetoShape.get(st, p) == kHyetoShapeRecorded;
+    return d;
+}
+
+// Step 7: the level-discharge tables, and the step dimension T of the result tables.
+void SizeLevelTablesAndSteps(Model& m, Pond& d)
+{
+    const TableSizes z = SizesOf(m, d);
+    d.caseDim = z.bounds.cases;
+    d.facilities = z.bounds.facilities;
+    d.hqRows = z.bounds.hqRows;
+    d.extra = z.extra;
+    d.recordedSteps = z.recordedSteps;
+    d.tableSteps = z.bounds.steps;
+    m.HqVolume.redim({d.caseDim, d.hqRows});
+    m.HqLevel.redim({d.caseDim, d.hqRows});
+    // the two-tank series only grow: their present length does not lengthen the next run
+    if (!d.lateral) {
+        const int32_t n = m.PondStepCount(d.st, d.p);
+        GrowSteps(m, m.TankOverflowSeries, n + d.extra);
+        GrowSteps(m, m.TankReturnSeries, n + d.extra);
+    }
 }
 
 // Step 8: every per-step series sized for T steps, the per-step results cleared.
@@ -334,7 +372,7 @@ void PrepareRouting(Model& m, const Pond& d)
                 if (m.OutletRtShape(st, p, k, c) == kOutletRaisedOrifice) m.OrificeRaiseRule = kOrificeRaiseOn;
     }
     const int k = d.caseDim, f = d.facilities;
-    m.HqDischarge.redim({k, 2, f + 3, std::max<int>(0, m.HqTableRowCount(st, p)) + f + 1});
+    m.HqDischarge.redim({k, kSetAfterRain, f + 3, d.hqRows});
     m.RoutingResultTable.redim({f + 5, d.tableSteps, k});
     for (auto* t : {&m.CaseQoMax, &m.CaseQohorMax, &m.CaseQsMax, &m.CaseHMax, &m.CaseFMax, &m.CaseVMax}) t->growLast(k);
     for (int c = 1; c <= std::min(sections, m.CaseEndTime.ubound(3)); ++c) m.CaseEndTime(st, p, c) = 0;
@@ -365,6 +403,8 @@ void CaseSummary(Model& m, const Pond& d)
 }
 
 }  // namespace
+
+ResultTableBounds PondResultBounds(const Model& m, int st, int p) { return SizesOf(m, PondOf(m, st, p)).bounds; }
 
 void ApplyOutputSettings(Model& m)
 {
@@ -469,13 +509,8 @@ void SetPondStepCount(Model& m)
 
 NodeOutcome NodeCalcPond(Model& m, CalcView& view, int calcMode, int startStage, int startPond, Prompt& prompt)
 {
-    Pond d;
-    d.st = m.CurStage;
-    d.p = m.CurPond;
+    Pond d = PondOf(m, m.CurStage, m.CurPond);
     const int st = d.st, p = d.p;
-    d.lateral = IsLateralPond(m, st, p);
-    d.twoTank = m.PondKind(st, p) == kPondKindTwoTank;
-    d.recorded = m.HyetoShape(st, p) == kHyetoShapeRecorded;
     d.riverComputed = m.RiverConditions == kRiverConditionsOn && m.RiverLevelInfluence(st, p) == kYesCode &&
                       m.RiverLevelMethod(st, p) == kRiverLevelComputed;
     d.riverRecorded = d.riverComputed && (m.RiverHyetoShape.get(st, p) == kHyetoShapeRecorded ||

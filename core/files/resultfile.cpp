@@ -26,7 +26,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kMaxDischargeSets = 2;      // HqDischarge sets: as entered, and after the rain
+constexpr int kMaxDischargeSets = kSetAfterRain;  // HqDischarge sets: as entered, and after the rain
+// Cases a two-tank pond's file holds: the inflow tank and the regulating pond (the joined tanks'
+// level, storage and area, case kJoinedTanksIndex of the tables, are not kept).
+constexpr int kTwoTankFileCases = kRegulatingPondIndex;
 
 // The counts that shape a result file.
 struct Shape {
@@ -78,7 +81,7 @@ Shape CurrentShape(const Model& m)
     if ((lateral && sectionCases == 0) || (type == kPondTypeInfiltration && m.GuidelineInfiltration == kGuidelineSheet))
         s.cases = 1;
     else if (s.pondKind == kPondKindTwoTank)
-        s.cases = 2;
+        s.cases = kTwoTankFileCases;
     else
         s.cases = sectionCases;
     s.rows = m.RoutingOption == kRoutingDirect ? 1 : m.HqRowCount(st, p);
@@ -419,47 +422,22 @@ StageResultStatus StageResultRead(Model& m)
     return StageResultStatus::Read;
 }
 
-namespace {
-
-constexpr int kTwoTankCases = 2;              // cases the hydrograph output prepares for a two-tank pond
-constexpr int kDischargeSetLow = 0;           // sets of HqDischarge as the output sizes them
-constexpr int kDischargeSetHigh = 2;
-constexpr int kExtraDischargeColumns = 3;     // spillway, total, total with a pump counted
-constexpr int kExtraResultColumns = 5;        // columns after the facilities in RoutingResultTable
-constexpr int kExtraResultSteps = 2;
-
-}  // namespace
-
-void ReadCurrentPondResults(Model& m)
+void SizeResultTables(Model& m, const ResultTableBounds& b)
 {
-    const int st = m.CurStage, p = m.CurPond;
-    const int sections = m.SectionCaseCount(st, p);
-    const int cases = sections == 0 ? 1 : m.PondKind(st, p) == kPondKindSingle ? sections : kTwoTankCases;
-    SizeResultTablesForCases(m, cases);
-    StageResultRead(m);
+    const int K = b.cases, F = b.facilities, T = b.steps, rows = b.hqRows;
+    m.ResLevel.redim({T, K});
+    m.ResArea.redim({T, K});
+    m.ResStorage.redim({T, K});
+    m.RoutingResultTable.redim({F + 5, T, K});
+    m.HqLevel.redim({K, rows});
+    m.HqVolume.redim({K, rows});
+    m.HqDischarge.redim({K, kMaxDischargeSets, F + 3, rows});
 }
 
-void SizeResultTablesForCases(Model& m, int cases)
+StageResultStatus ReadPondResults(Model& m, const ResultTableBounds& bounds)
 {
-    if (m.ResLevel.allocated() && m.ResLevel.ubound(2) >= cases) return;
-    const int st = m.CurStage, p = m.CurPond;
-    const int arrival = m.DeltaT == 0 ? 0
-                                      : static_cast<int>(Int((m.ArrivalTime(st, p) + m.RainPitch(st, p)) / m.DeltaT + 0.5001));
-    const int steps = m.PondStepCount(st, p);
-    const int rows = m.HqRowCount(st, p);
-    const int n = m.OutletFacilityCount(st, p);
-    const int kind = m.PondKind(st, p);
-    const int f = kind == kPondKindSingle    ? n
-                  : kind == kPondKindTwoTank ? std::max<int>(m.TankOutletCount(st, p, 1), n)
-                                             : 0;
-    m.HqDischarge.redimBounds({Dim{1, cases}, Dim{kDischargeSetLow, kDischargeSetHigh}, Dim{1, n + kExtraDischargeColumns},
-                               Dim{1, rows + 1}});
-    m.RoutingResultTable.redim({f + kExtraResultColumns, steps + arrival + kExtraResultSteps, cases});
-    m.HqVolume.redim({cases, rows + 1});
-    m.HqLevel.redim({cases, rows + 1});
-    m.ResLevel.redim({steps + arrival, cases});
-    m.ResArea.redim({steps + arrival, cases});
-    m.ResStorage.redim({steps + arrival, cases});
+    SizeResultTables(m, bounds);
+    return StageResultRead(m);
 }
 
 }  // namespace kelvo

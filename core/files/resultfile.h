@@ -94,14 +94,23 @@ bool StageResultWrite(Model& m);
 // each new bound is the larger of the old and the needed one. Shows no message.
 StageResultStatus StageResultRead(Model& m);
 
-// Sizes the routing result tables afresh for `cases` cases of the current pond, as the hydrograph
-// output needs them, when ResLevel holds fewer cases (their contents are dropped); otherwise leaves
-// them. Steps s + e with s = PondStepCount and e the arrival and rain pitch in steps.
-void SizeResultTablesForCases(Model& m, int cases);
+// The bounds of the result tables of a pond as the calculation sizes them before routing it
+// (PondResultBounds in core/calc/network.h gives them for a pond).
+struct ResultTableBounds {
+    int cases = 1;       // K: the case dimension
+    int facilities = 0;  // F: facility columns
+    int steps = 0;       // T: the step dimension
+    int hqRows = 0;      // rows of the level-discharge-storage table
+};
 
-// Reads the stored results of the current pond back into the routing result tables, sized for its
-// cases (one without sections, two for a two-tank pond); a pond without stored results leaves the
-// tables as they are.
-void ReadCurrentPondResults(Model& m);
+// Sizes the result tables afresh, clearing them, as the calculation does: ResLevel, ResArea,
+// ResStorage (T, K); RoutingResultTable (F + 5, T, K); HqLevel, HqVolume (K, rows); HqDischarge
+// (K, sets 1..2, F + 3, rows). ResInflow, which no result file holds, is left as it is.
+void SizeResultTables(Model& m, const ResultTableBounds& bounds);
+
+// The one way to load a pond's stored results: the result tables sized by `bounds` (those of pond
+// (CurStage, CurPond)), then its result file read into them (StageResultRead). Without a file, or
+// with a refused one, the tables stay sized and cleared; the scalars stay as they were.
+StageResultStatus ReadPondResults(Model& m, const ResultTableBounds& bounds);
 
 }  // namespace kelvo

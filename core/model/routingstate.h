@@ -32,6 +32,8 @@ namespace kelvo {
 inline constexpr int16_t kInflowTankIndex = 1;      // the inflow tank
 inline constexpr int16_t kRegulatingPondIndex = 2;  // the regulating pond
 inline constexpr int16_t kJoinedTanksIndex = 3;     // the two tanks joined (level, storage, area)
+// Case dimension of a two-tank pond's result tables: the three indexes above.
+inline constexpr int kTwoTankResultCases = kJoinedTanksIndex;
 
 // Discharge set of HqDischarge.
 inline constexpr int16_t kSetAsEntered = 1;  // the openings as entered

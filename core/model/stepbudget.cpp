@@ -20,7 +20,6 @@ constexpr double kRecordedTexts = 3;     // StepDateTime, RecRainDates, RecRainT
 constexpr double kRecordedValues = 1;    // RecRainValues
 constexpr double kRoutingColumns = 4;    // ResLevel, ResStorage, ResArea, ResInflow
 constexpr double kResultColumnsBeyond = 5;  // result table columns n+1..n+5
-constexpr int kTwoTankCases = 3;
 constexpr int kMaxCaseDim = 5;
 constexpr int kMaxFacilityCount = 10;
 
@@ -43,7 +42,7 @@ double RoutingStepBytes(const Model& m, int st, int p)
 {
     const bool twoTank = m.PondKind.get(st, p) == kPondKindTwoTank;
     const int sections = std::clamp<int>(m.SectionCaseCount.get(st, p), 0, kMaxCaseDim);
-    const int cases = twoTank ? kTwoTankCases : std::max(1, sections);
+    const int cases = twoTank ? kTwoTankResultCases : std::max(1, sections);
     int facilities = std::clamp<int>(m.OutletFacilityCount.get(st, p), 0, kMaxFacilityCount);
     if (twoTank) facilities = std::max(facilities, std::clamp<int>(m.TankOutletCount.get(st, p, 1), 0, kMaxFacilityCount));
     return (kRoutingColumns + facilities + kResultColumnsBeyond) * cases * kDouble;

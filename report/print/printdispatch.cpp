@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/calc/network.h"
 #include "core/files/paths.h"
 #include "core/files/resultfile.h"
 #include "core/model/model.h"
@@ -116,6 +117,17 @@ public:
             if (m_.PrintPondSelect(st, p) == kYesCode || m_.PrintEveryStage == 1) printPond(st, p);
         });
         // M9: the scope puts back the current pond and the item flags.
+    }
+
+    // After a prepared run: the current pond's own steps P1..P7 when the run did not end on it, so
+    // that its results, not the last printed pond's, are the ones loaded.
+    void endOnCurrentPond()
+    {
+        const int st = scope_.keptStage(), p = scope_.keptPond();
+        if (loadedStage_ == st && loadedPond_ == p) return;
+        m_.CurStage = static_cast<int16_t>(st);
+        m_.CurPond = static_cast<int16_t>(p);
+        printPond(st, p);
     }
 
 private:
@@ -265,7 +277,7 @@ private:
         m_.HdgName.clear();
         m_.StageFloodName(p).clear();
         // P4, P5
-        rebuildResultTables(st, p, sections);
+        loadResults(st, p);
         // P6
         const int levelRows = m_.LevelTableRowCount.get(st, p);
         const double top = m_.HvUsedH.get(st, p, m_.HvUsedRowCount.get(st, p));
@@ -303,28 +315,12 @@ private:
         if (withoutSections) scope_.restoreFlags();
     }
 
-    void rebuildResultTables(int st, int p, int sections)
+    // P4, P5: the pond's stored results in tables sized as its calculation sized them.
+    void loadResults(int st, int p)
     {
-        const bool twoTank = m_.PondKind.get(st, p) == kPondKindTwoTank;
-        const int cases = sections == 0 ? 1 : (twoTank ? 2 : sections);
-        const int extra = m_.DeltaT != 0.0f
-                              ? static_cast<int>(Int((m_.ArrivalTime.get(st, p) + m_.RainPitch.get(st, p)) / m_.DeltaT + 0.5001))
-                              : 0;
-        const int own = lateral() ? m_.LatStepCount.get(st, p) + m_.LatArrivalSteps.get(st, p) : m_.PondStepCount.get(st, p);
-        const int inflowBound = m_.PondInflowSeries.allocated() ? m_.PondInflowSeries.ubound(3) : 0;
-        const int flowsBound = m_.InflowFlows.allocated() ? m_.InflowFlows.ubound(3) : 0;
-        const int steps = std::max({inflowBound, own, flowsBound});
-        const int outlets = m_.OutletFacilityCount.get(st, p);
-        const int columns = twoTank ? std::max<int>(m_.TankOutletCount.get(st, p, 1), outlets) : outlets;
-        const int hqRows = m_.HqRowCount.get(st, p) + 1;
-        m_.HqDischarge.redim({cases, 2, outlets + 3, hqRows});
-        m_.RoutingResultTable.redim({columns + 5, steps + extra, cases});
-        m_.HqVolume.redim({cases, hqRows});
-        m_.HqLevel.redim({cases, hqRows});
-        m_.ResLevel.redim({steps + extra, cases});
-        m_.ResArea.redim({steps + extra, cases});
-        m_.ResStorage.redim({steps + extra, cases});
-        StageResultRead(m_);
+        ReadPondResults(m_, PondResultBounds(m_, st, p));
+        loadedStage_ = st;
+        loadedPond_ = p;
     }
 
     // C2: whether the case's results still change at its last step k.
@@ -504,6 +500,7 @@ private:
     int mode_;
     ProgressSink& progress_;
     MainReportScope scope_;
+    int loadedStage_ = 0, loadedPond_ = 0;  // the pond whose results were loaded last
     int selected_ = 0;       // selected ponds of the network
     int passPonds_ = 1;      // ponds of the current stage pass
     long slots_ = 0;         // item slots reached
@@ -632,6 +629,16 @@ bool ItemHasPages(const PageProcedures& P, int item, bool lateral, bool twoTank)
     }
 }
 
+
+void PrepareMainReport(PagePrinter& printer, const PageProcedures& pages, ProgressSink& progress)
+{
+    Model& m = printer.model();
+    m.PageTextRows = 0;
+    m.SectionIndex = 0;
+    MainReport report(printer, pages, kDispatchPrepare, progress);
+    report.run();
+    report.endOnCurrentPond();
+}
 
 void PrintDispatch(PagePrinter& printer, const PageProcedures& pages, int mode, ProgressSink& progress)
 {

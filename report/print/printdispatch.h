@@ -152,6 +152,15 @@ struct PageProcedures {
 // ends the call and reaches the caller.
 void PrintDispatch(PagePrinter& printer, const PageProcedures& pages, int mode, ProgressSink& progress);
 
+// The main report's preparation for a view of the current pond (the main window's graph
+// previews): what PrintDispatch does in kDispatchPrepare mode for the ponds the report would print,
+// then, when the last of them was not the current pond, the current pond's own preparation (its
+// stored results loaded through ReadPondResults, its top level row, its graph curve count
+// PrintLoopLimit). The model then holds the current pond as the report holds it when it prints
+// it; nothing is drawn. Restores CurStage, CurPond and the print item flags 5..8 as PrintDispatch
+// does.
+void PrepareMainReport(PagePrinter& printer, const PageProcedures& pages, ProgressSink& progress);
+
 // The main report's M1 step as a function of its own: the time masks of DeltaT and (after a print
 // pitch of 0 or below DeltaT has become DeltaT) of PrintPitch, and OutputPitchSteps (1 when DeltaT
 // is not above 0).

@@ -170,22 +170,24 @@ TEST(PondMenu, InputLeadsIntoTheChainOrTheHydrographTable)
     EXPECT_EQ(f.m.SkipMainRefresh, 1);
 }
 
-TEST(PondMenu, HydrographOutputNeedsAFileAndPreparesTheCases)
+TEST(PondMenu, HydrographOutputNeedsAFileAndLoadsThePondsResults)
 {
     MenuFixture f;
     Network(f.m, 2, 1, 2);
     EXPECT_EQ(f.menu.hydroOutput(), std::nullopt);
     EXPECT_EQ(f.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{"ファイルがありません"});
 
-    // A two-tank pond of three sections prepares two cases.
+    // A two-tank pond of three sections: its results loaded into tables of the three tank indexes
+    // the calculation gives it (the inflow tank, the regulating pond, the two joined).
     f.m.PondFilePath(1, 2) = "/nowhere/p.dat";
     f.m.PondKind(1, 2) = kPondKindTwoTank;
     f.m.SectionCaseCount(1, 2) = 3;
     f.m.PondStepCount(1, 2) = 20;
     f.menu.load();
     EXPECT_EQ(f.menu.hydroOutput(), Route::to("ksogofileoutToshiGata"));
-    EXPECT_EQ(f.m.ResLevel.ubound(2), 2);
-    EXPECT_EQ(f.m.ResLevel.ubound(1), 20);
+    EXPECT_EQ(f.m.ResLevel.ubound(2), 3);
+    // its 20 steps and the one step of the rainfall's response (a block of DeltaT, no arrival time)
+    EXPECT_EQ(f.m.ResLevel.ubound(1), 21);
     EXPECT_EQ(f.m.JobKind, kJobHydroOut);
     EXPECT_EQ(f.m.SkipMainRefresh, 1);
 }
