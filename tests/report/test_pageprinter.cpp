@@ -153,29 +153,31 @@ TEST_F(PagePrinterTest, TheReportEndsWithTheLastItemOfTheLastPondsAdoptedCase)
 TEST_F(PagePrinterTest, PrintedLineStandsOnTheCurrentLineAndMovesOn)
 {
     struct Case {
-        LineTextArgs args;
-        double x, bottom;  // mm
+        const char* text;
+        float indent, height;
+        int colour, advance;
+        double x;  // mm
         int16_t lineAfter;
-        Rgb colour;
     };
     const Case cases[] = {
-        {{.text = "ABC"}, 25, 25 + 3 * 5, 4, PaletteColor(0)},
-        {{.text = "池", .indent = 2.5f, .colour = 12, .advance = 0}, 27.5, 25 + 3 * 5, 3, PaletteColor(12)},
-        {{.text = "x", .height = 2, .advance = 2}, 25, 25 + 3 * 5, 5, PaletteColor(0)},
+        {"ABC", 0, kBodyTextMm, 0, 1, 25, 4},
+        {"池", 2.5f, kBodyTextMm, 12, 0, 27.5, 3},
+        {"x", 0, 2, 0, 2, 25, 5},
     };
     for (const Case& c : cases) {
         canvas.startDoc(DocSetup{});
         m.PrintLineNo = 3;
         EXPECT_FLOAT_EQ(pp.lineY(), 40.0f);
-        pp.printLine(c.args);
+        pp.printLine({.text = c.text, .indent = c.indent, .height = c.height, .colour = c.colour, .advance = c.advance});
         const TextOp t = texts().at(0);
-        EXPECT_EQ(t.text, c.args.text);
-        EXPECT_EQ(m.PrintText, c.args.text);
-        EXPECT_NEAR(t.x, Tw(c.x), kTol) << c.args.text;
-        EXPECT_NEAR(BottomMm(t), c.bottom, 1e-3) << c.args.text;
-        EXPECT_NEAR(t.font.pt, c.args.height * 2.5, 1e-3) << c.args.text;
-        EXPECT_EQ(t.colour, c.colour) << c.args.text;
-        EXPECT_EQ(m.PrintLineNo, c.lineAfter) << c.args.text;
+        EXPECT_EQ(t.text, c.text);
+        EXPECT_EQ(m.PrintText, c.text);
+        EXPECT_NEAR(t.x, Tw(c.x), kTol) << c.text;
+        EXPECT_NEAR(BottomMm(t), 40, 1e-3) << c.text;
+        EXPECT_NEAR(t.font.pt, c.height * 2.5, 1e-3) << c.text;
+        EXPECT_EQ(t.colour, PaletteColor(c.colour)) << c.text;
+        EXPECT_EQ(canvas.textColor(), PaletteColor(0)) << c.text;
+        EXPECT_EQ(m.PrintLineNo, c.lineAfter) << c.text;
     }
 }
 
