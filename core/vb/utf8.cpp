@@ -52,7 +52,10 @@ std::size_t Utf8SuffixStart(std::string_view text, std::size_t n)
     return n >= count ? 0 : Utf8PrefixBytes(text, count - n);
 }
 
-std::string Utf8Left(std::string_view text, std::size_t n) { return std::string(text.substr(0, Utf8PrefixBytes(text, n))); }
+std::string Utf8Left(std::string_view text, std::size_t n)
+{
+    return std::string(text.substr(0, Utf8PrefixBytes(text, n)));
+}
 
 std::string Utf8Mid(std::string_view text, std::size_t start, std::size_t n)
 {
@@ -99,14 +102,16 @@ std::string EncodeUtf8(std::u32string_view chars)
 
 std::u32string LeftChars(std::u32string_view text, int n)
 {
-    return std::u32string(text.substr(0, static_cast<std::size_t>(std::clamp<int>(n, 0, static_cast<int>(text.size())))));
+    const int kept = std::clamp<int>(n, 0, static_cast<int>(text.size()));
+    return std::u32string(text.substr(0, static_cast<std::size_t>(kept)));
 }
 
 std::u32string MidChars(std::u32string_view text, int start, int count)
 {
     if (start < 1 || static_cast<std::size_t>(start - 1) >= text.size()) return {};
     auto rest = text.substr(static_cast<std::size_t>(start - 1));
-    if (count >= 0 && rest.size() > static_cast<std::size_t>(count)) rest = rest.substr(0, static_cast<std::size_t>(count));
+    if (count >= 0 && rest.size() > static_cast<std::size_t>(count))
+        rest = rest.substr(0, static_cast<std::size_t>(count));
     return std::u32string(rest);
 }
 

@@ -113,7 +113,8 @@ bool NumericRule::holds(double typed) const
 bool NumericRule::fits(double stored) const
 {
     if (typingLimit_ == 0) return true;
-    return static_cast<int>(Utf8CharCount(display(stored))) <= std::max(typingLimit_, static_cast<int>(Utf8CharCount(mask_)));
+    const int maskChars = static_cast<int>(Utf8CharCount(mask_));
+    return static_cast<int>(Utf8CharCount(display(stored))) <= std::max(typingLimit_, maskChars);
 }
 
 std::optional<std::string> NumericRule::unheld(double typed, Occasion occasion) const

@@ -119,7 +119,8 @@ float PagePrinter::lineY() const { return m_.PrintTopMm + kLinePitchMm * static_
 void PagePrinter::printLine(const LineTextArgs& a)
 {
     m_.PrintText = a.text;
-    prnText({.x = m_.PrintLeftMm + a.indent, .y = lineY(), .text = m_.PrintText, .height = a.height, .colour = a.colour});
+    prnText({.x = m_.PrintLeftMm + a.indent, .y = lineY(), .text = m_.PrintText, .height = a.height,
+             .colour = a.colour});
     m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + a.advance);
 }
 
@@ -265,7 +266,8 @@ void PagePrinter::prnUnitText(const TextArgs& args)
                 const int p2 = marks[1].pos;
                 const int len2 = static_cast<int>(marks[1].exponent.size());
                 if (static_cast<int>(work.size()) >= p2 + k + len2)
-                    work = LeftChars(work, p2 - 1) + BlankChars(len2 * 2 / 3) + MidChars(work, p2 + k + len2, kSecondMarkTailChars);
+                    work = LeftChars(work, p2 - 1) + BlankChars(len2 * 2 / 3) +
+                           MidChars(work, p2 + k + len2, kSecondMarkTailChars);
             }
         }
     }
