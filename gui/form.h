@@ -2,7 +2,8 @@
 // form builds the controls, finds them by their old names with a checked cast, shows one of its
 // layouts, centres itself, and runs every event handler through one `run` (a re-entry guard, the
 // error boundary, then the form's refresh from its controller). Form (a dialog) and MainForm (a
-// main window) share one implementation, FormCore. A click that began before the form's window was
+// main window) share one implementation, FormCore: gui/formbuild.cpp builds, finds, places and
+// shows its controls, gui/form.cpp runs their events. A click that began before the form's window was
 // shown (the second click of a double-click on the screen before) does not act on it
 // (gui/staleclickguard.h).
 //

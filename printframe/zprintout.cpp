@@ -6,6 +6,7 @@
 #include "core/files/hydrograph.h"
 #include "core/files/paths.h"
 #include "core/format/formatr.h"
+#include "core/vb/utf8.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo::gui {
@@ -24,28 +25,6 @@ constexpr int kHintCutChars = 4;  // characters of ".dat" cut from a hint
 // Height of the frame "印刷流域" (twips) for one to nine stages, and for ten.
 constexpr int kGridHeightOne = 1095, kGridHeightStep = 480, kGridHeightTen = 5300;
 
-// Number of UTF-8 characters in `s`.
-std::size_t CharCount(const std::string& s)
-{
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-// The first `n` UTF-8 characters of `s`.
-std::string FirstChars(const std::string& s, std::size_t n)
-{
-    std::size_t i = 0, seen = 0;
-    for (; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-            if (seen == n) break;
-            ++seen;
-        }
-    }
-    return s.substr(0, i);
-}
-
 }  // namespace
 
 std::string PondLabelHint(const std::string& path)
@@ -53,8 +32,8 @@ std::string PondLabelHint(const std::string& path)
     std::string name = SplitPath(path).file;
     if (name.empty()) name = path;  // a bare file name has no separator
     if (name.find('.') == std::string::npos) return name;
-    const std::size_t chars = CharCount(name);
-    return chars > kHintCutChars ? FirstChars(name, chars - kHintCutChars) : std::string();
+    const std::size_t chars = Utf8CharCount(name);
+    return chars > kHintCutChars ? Utf8Left(name, chars - kHintCutChars) : std::string();
 }
 
 ReportChoice::ReportChoice(Model& m, Prompt& prompt, ReportItemsAvailable available, ReportChoiceHooks hooks)

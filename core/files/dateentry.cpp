@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/vb/cp932.h"
+#include "core/vb/utf8.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
 
@@ -36,59 +37,6 @@ constexpr int kMaxYearDigits4 = 9999;
 
 using Chars = std::u32string;
 
-// UTF-8 to code points (an invalid byte becomes U+FFFD) and back.
-Chars Decode(const std::string& s)
-{
-    Chars out;
-    for (std::size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        if (len == 0 || i + static_cast<std::size_t>(len) > s.size()) {
-            out += U'\uFFFD';
-            ++i;
-            continue;
-        }
-        char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-        bool ok = true;
-        for (int k = 1; k < len; ++k) {
-            unsigned char cc = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            if ((cc & 0xC0) != 0x80) ok = false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (!ok) {
-            out += U'\uFFFD';
-            ++i;
-            continue;
-        }
-        out += cp;
-        i += static_cast<std::size_t>(len);
-    }
-    return out;
-}
-
-std::string Encode(const Chars& s)
-{
-    std::string out;
-    for (char32_t cp : s) {
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-    return out;
-}
-
 // Left$, Mid$ and InStr on characters, with the old 1-based positions.
 Chars Left(const Chars& s, std::size_t n) { return s.substr(0, n); }
 Chars Mid(const Chars& s, std::size_t start, std::size_t n = Chars::npos)
@@ -111,7 +59,7 @@ bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 // Integer); a value too large for a whole number counts as out of every range.
 long WholeValue(const Chars& s)
 {
-    double v = Val(Encode(s));
+    double v = Val(EncodeUtf8(s));
     if (!(v > -1e9 && v < 1e9)) return -1;
     return static_cast<long>(RoundHalfEven(v));
 }
@@ -228,7 +176,7 @@ Chars TimePart(const Chars& text, std::size_t width)
 
 std::string DateParse(const std::string& text, int showMessage, Prompt& prompt)
 {
-    const Chars typed = UpperCase(Decode(text));
+    const Chars typed = UpperCase(DecodeUtf8(text));
     Chars s = typed;
     RemoveBlanks(s, kDateBlankPasses, kDateKeepAfterBlank);
     RemoveStrays(s, kDateStrayPositions, U'.');
@@ -243,7 +191,7 @@ std::string DateParse(const std::string& text, int showMessage, Prompt& prompt)
         DateError(showMessage, prompt);
         return {};
     }
-    return Encode(s);
+    return EncodeUtf8(s);
 }
 
 void DateError(int showMessage, Prompt& prompt)
@@ -255,18 +203,18 @@ void DateError(int showMessage, Prompt& prompt)
 
 std::string TimeParse(const std::string& text)
 {
-    Chars s = Decode(text);
+    Chars s = DecodeUtf8(text);
     RemoveBlanks(s, kTimeBlankPasses, kTimeKeepAfterBlank);
     RemoveStrays(s, kTimeStrayPositions, U':');
 
     std::size_t p = InStr(1, s, U':');
-    if (p == 0) return Encode(Left(s, 2) + U":00");
+    if (p == 0) return EncodeUtf8(Left(s, 2) + U":00");
 
     Chars hour = Left(s, p - 1);
     Chars minute = Mid(s, p + 1, kMinuteChars);
     Chars h = TimePart(hour, hour.size());
-    Chars mm = TimePart(minute, static_cast<std::size_t>(AnsiLenB(Encode(minute))));
-    return Encode(h + U":" + mm);
+    Chars mm = TimePart(minute, static_cast<std::size_t>(AnsiLenB(EncodeUtf8(minute))));
+    return EncodeUtf8(h + U":" + mm);
 }
 
 int DaysInMonth(int year, int month)

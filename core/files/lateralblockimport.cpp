@@ -14,6 +14,7 @@
 #include "core/files/pondrecord.h"
 #include "core/files/recordfields.h"
 #include "core/vb/units.h"
+#include "core/vb/utf8.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
 
@@ -29,25 +30,6 @@ constexpr int kImportReservedCoefSingles = 4;
 constexpr int kImportReservedSectionSingles = 3;
 constexpr int kDateChars = 10;             // yyyy.mm.dd
 constexpr int kTimeChars = 5;              // hh:mm
-
-// First `n` characters (not bytes) of a UTF-8 text; `start` is the 1-based first character.
-std::string MidChars(const std::string& s, int start, int n)
-{
-    std::size_t pos = 0;
-    int ch = 1;
-    auto next = [&](std::size_t p) {
-        ++p;
-        while (p < s.size() && (static_cast<unsigned char>(s[p]) & 0xC0) == 0x80) ++p;
-        return p;
-    };
-    while (pos < s.size() && ch < start) {
-        pos = next(pos);
-        ++ch;
-    }
-    std::size_t end = pos;
-    for (int k = 0; k < n && end < s.size(); ++k) end = next(end);
-    return s.substr(pos, end - pos);
-}
 
 std::string TwoDigits(int v)
 {
@@ -138,8 +120,8 @@ void ReadImportRecordedRain(Model& m, RecordReader& r, int st, int p)
     Recreate(m.RecRainValues, m, {rows});
     for (int row = 1; row <= rows; ++row) {
         m.RecRainValues(st, p, row) = r.num();
-        m.RecRainDates(st, p, row) = MidChars(r.str(), 1, kDateChars);
-        m.RecRainTimes(st, p, row) = MidChars(r.str(), 1, kTimeChars);
+        m.RecRainDates(st, p, row) = Utf8Mid(r.str(), 1, kDateChars);
+        m.RecRainTimes(st, p, row) = Utf8Mid(r.str(), 1, kTimeChars);
         m.RainSeries(st, p, row) = m.RecRainValues(st, p, row);
     }
 }
@@ -221,11 +203,11 @@ void WriteImportWorkFile(const Model& m, int st, int p)
 {
     const std::string& startDate = m.RecRainStartDate(st, p);
     const std::string& startTime = m.RecRainStartTime(st, p);
-    int year = CInt(Val(MidChars(startDate, 1, 4)));
-    int month = CInt(Val(MidChars(startDate, 6, 2)));
-    int day = CInt(Val(MidChars(startDate, 9, 2)));
-    int hour = CInt(Val(MidChars(startTime, 1, 2)));
-    int minute = CInt(Val(MidChars(startTime, 4, 2)));
+    int year = CInt(Val(Utf8Mid(startDate, 1, 4)));
+    int month = CInt(Val(Utf8Mid(startDate, 6, 2)));
+    int day = CInt(Val(Utf8Mid(startDate, 9, 2)));
+    int hour = CInt(Val(Utf8Mid(startTime, 1, 2)));
+    int minute = CInt(Val(Utf8Mid(startTime, 4, 2)));
     if (month < 1 || month > units::kMonthsPerYearInt) throw RecordError("recorded rainfall without a usable start date");
     // The months keep the start year's February.
     const int startYear = year;
@@ -238,7 +220,7 @@ void WriteImportWorkFile(const Model& m, int st, int p)
             continue;
         }
         if (step == 2) {
-            out.str(MidChars(startDate, 1, kDateChars)).str(MidChars(startTime, 1, kTimeChars)).endLine();
+            out.str(Utf8Mid(startDate, 1, kDateChars)).str(Utf8Mid(startTime, 1, kTimeChars)).endLine();
             continue;
         }
         minute = CInt(static_cast<float>(minute) + m.DeltaT);

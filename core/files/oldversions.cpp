@@ -161,16 +161,6 @@ void SkipFields(RecordReader& r, int n)
     for (int i = 0; i < n; ++i) (void)r.str();
 }
 
-std::string LeftChars(const std::string& text, std::size_t n)
-{
-    std::size_t chars = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool lead = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-        if (lead && chars++ == n) return text.substr(0, i);
-    }
-    return text;
-}
-
 // ---- conversions --------------------------------------------------------------------------------
 
 int16_t HqTableRowCountFromTenths(int16_t stored)

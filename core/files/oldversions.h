@@ -75,8 +75,6 @@ int CheckCount(double n, int lo, int hi, std::string_view what);
 int RowsOfCount(double count, int hi, std::string_view what);
 // Reads and discards `n` fields.
 void SkipFields(RecordReader& r, int n);
-// The first `n` characters (not bytes) of a UTF-8 text, as the old Left$.
-std::string LeftChars(const std::string& text, std::size_t n);
 
 // --- conversions of single values
 

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "core/vb/utf8.h"
+
 namespace kelvo {
 
 namespace {
@@ -29,19 +31,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
     for (std::size_t i = 0; i < a.size(); ++i)
         if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
     return true;
-}
-
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// Byte index where the last `count` characters (UTF-8) of `text` begin, 0 when it is shorter.
-std::size_t LastCharsStart(std::string_view text, std::size_t count)
-{
-    std::size_t i = text.size();
-    for (std::size_t n = 0; n < count && i > 0; ++n) {
-        --i;
-        while (i > 0 && IsContinuationByte(text[i])) --i;
-    }
-    return i;
 }
 
 }  // namespace
@@ -80,7 +69,7 @@ void EnsureExt(std::string& name, std::string_view ext)
     }
 
     // 3. Replace a short extension, else append.
-    const std::size_t from = LastCharsStart(file, kExtSearchChars);
+    const std::size_t from = Utf8SuffixStart(file, kExtSearchChars);
     const std::size_t dot = file.rfind('.');
     if (dot != std::string_view::npos && dot >= from) name.resize(start + dot);
     name += dotExt;

@@ -14,6 +14,7 @@
 #include "core/files/riverlevel.h"
 #include "core/model/modelalloc.h"
 #include "core/vb/units.h"
+#include "core/vb/utf8.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
 
@@ -124,8 +125,8 @@ int RecRainRowsPrepare(Model& m, int st, int p, int mode)
 void RecRainRowsFinish(Model& m, int st, int p, int rows, int mode)
 {
     for (int j = 1; j <= rows; ++j) {
-        m.RecRainDates(st, p, j) = LeftChars(m.RecRainDates(st, p, j), kDateChars);
-        m.RecRainTimes(st, p, j) = LeftChars(m.RecRainTimes(st, p, j), kTimeChars);
+        m.RecRainDates(st, p, j) = Utf8Left(m.RecRainDates(st, p, j), kDateChars);
+        m.RecRainTimes(st, p, j) = Utf8Left(m.RecRainTimes(st, p, j), kTimeChars);
     }
     if (mode != kReadModeFull) return;
     const int labels = m.StepDateTime.ubound(3);
@@ -152,7 +153,7 @@ std::vector<std::string> RecRainStepLabels(const std::string& startDate, const s
     auto daysOf = [startYear](int mo) { return DaysInMonth(startYear, mo); };
 
     std::string firstTime = startTime + (withSeconds ? ":00" : "");
-    labels.push_back(LeftChars(startDate, kDateChars) + " " + LeftChars(firstTime, kLabelTimeChars));
+    labels.push_back(Utf8Left(startDate, kDateChars) + " " + Utf8Left(firstTime, kLabelTimeChars));
     for (int k = 2; k <= steps; ++k) {
         minute = minute + deltaT;
         minute = static_cast<float>(Round5001f(minute, kMinuteTenths));
@@ -181,7 +182,7 @@ std::vector<std::string> RecRainStepLabels(const std::string& startDate, const s
             std::snprintf(time, sizeof time, "%02d:%02d:%02d", hour, wholeMinute, seconds);
         else
             std::snprintf(time, sizeof time, "%02d:%02d", hour, wholeMinute);
-        labels.push_back(LeftChars(date, kDateChars) + " " + LeftChars(time, kLabelTimeChars));
+        labels.push_back(Utf8Left(date, kDateChars) + " " + Utf8Left(time, kLabelTimeChars));
     }
     return labels;
 }

@@ -11,6 +11,7 @@
 #include "core/files/pondrecord.h"
 #include "core/files/recordfields.h"
 #include "core/vb/units.h"
+#include "core/vb/utf8.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
 
@@ -30,17 +31,6 @@ constexpr int kLeapYearEvery = 4;
 constexpr int kLeapFebruaryDays = 29;
 // Part values of a date or time text beyond this are not calendar values at all.
 constexpr double kPartLimit = 1e6;
-
-// The first n characters (UTF-8) of a text.
-std::string LeftChars(const std::string& s, std::size_t n)
-{
-    std::size_t i = 0;
-    for (std::size_t chars = 0; i < s.size(); ++i) {
-        bool lead = (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80;
-        if (lead && chars++ == n) break;
-    }
-    return s.substr(0, i);
-}
 
 // Mid$(s, start, n) on ASCII date and time texts.
 std::string MidBytes(const std::string& s, std::size_t start, std::size_t n)
@@ -259,8 +249,8 @@ void RiverRecRainEnd(Model& m)
     const int st = m.CurStage;
     const int p = m.CurPond;
     for (int k = 1; k <= m.RiverRecRainCount(st, p); ++k) {
-        m.RiverRecRainDates(st, p, k) = LeftChars(m.RiverRecRainDates(st, p, k), kRowDateChars);
-        m.RiverRecRainTimes(st, p, k) = LeftChars(m.RiverRecRainTimes(st, p, k), kRowTimeChars);
+        m.RiverRecRainDates(st, p, k) = Utf8Left(m.RiverRecRainDates(st, p, k), kRowDateChars);
+        m.RiverRecRainTimes(st, p, k) = Utf8Left(m.RiverRecRainTimes(st, p, k), kRowTimeChars);
     }
 
     // 4. The date-time label of every step.
@@ -347,7 +337,7 @@ std::vector<std::string> RiverStepLabels(const std::string& startDate, const std
             date = std::to_string(year) + "." + Pad2(month) + "." + Pad2(day);
             time = Pad2(hour) + ":" + Pad2(minute);
         }
-        labels.push_back(LeftChars(date, kStepLabelDateChars) + " " + LeftChars(time, kStepLabelTimeChars));
+        labels.push_back(Utf8Left(date, kStepLabelDateChars) + " " + Utf8Left(time, kStepLabelTimeChars));
     }
     return labels;
 }

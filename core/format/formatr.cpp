@@ -6,24 +6,16 @@
 #include <optional>
 #include <system_error>
 
+#include "core/vb/utf8.h"
 #include "core/vb/vbformat.h"
 
 namespace kelvo {
 
 namespace {
 
-// Number of characters of a UTF-8 text (continuation bytes do not count).
-std::size_t CharCount(std::string_view text)
-{
-    std::size_t n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
 std::string PadLeft(std::string text, std::size_t width)
 {
-    const std::size_t n = CharCount(text);
+    const std::size_t n = Utf8CharCount(text);
     if (n < width) text.insert(0, width - n, ' ');
     return text;
 }
@@ -57,18 +49,18 @@ std::optional<double> NumberInText(std::string_view text)
 
 std::string FormatR(double value, std::string_view mask)
 {
-    return PadLeft(VbFormat(value, mask), CharCount(mask));
+    return PadLeft(VbFormat(value, mask), Utf8CharCount(mask));
 }
 
 std::string FormatR(float value, std::string_view mask)
 {
-    return PadLeft(VbFormat(value, mask), CharCount(mask));
+    return PadLeft(VbFormat(value, mask), Utf8CharCount(mask));
 }
 
 std::string FormatR(std::string_view text, std::string_view mask)
 {
     if (const std::optional<double> value = NumberInText(text)) return FormatR(*value, mask);
-    return PadLeft(std::string(text), CharCount(mask));
+    return PadLeft(std::string(text), Utf8CharCount(mask));
 }
 
 std::string RightAlignText(const std::string& text, int maxLength)

@@ -4,35 +4,10 @@
 #include <cmath>
 
 #include "core/vb/vbformat.h"
+#include "core/vb/utf8.h"
 #include "core/vb/vbtext.h"
 
 namespace kelvo {
-
-namespace {
-
-// Number of UTF-8 characters in `s`.
-std::size_t CharCount(std::string_view s)
-{
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-// The first `chars` UTF-8 characters of `s`.
-std::string FirstChars(std::string_view s, std::size_t chars)
-{
-    std::size_t seen = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-            if (seen == chars) return std::string(s.substr(0, i));
-            ++seen;
-        }
-    }
-    return std::string(s);
-}
-
-}  // namespace
 
 std::string RemoveMarker(const std::string& text, const std::string& marker)
 {
@@ -48,7 +23,7 @@ std::string RemoveMarker(const std::string& text, const std::string& marker)
         ++hits;
     }
     if (hits == 0) return text;
-    if (hits < kRemoveMarkerMaxHits) out += FirstChars(std::string_view(text).substr(from), kRemoveMarkerTailChars);
+    if (hits < kRemoveMarkerMaxHits) out += Utf8Left(std::string_view(text).substr(from), kRemoveMarkerTailChars);
     return out;
 }
 
@@ -65,8 +40,8 @@ std::string FormatFit(double value, std::string_view mask)
     for (char c : joined)
         if (c != ' ') text.push_back(c);
     // 3. Shorten a text longer than the mask.
-    const std::size_t width = CharCount(mask);
-    const std::size_t length = CharCount(text);
+    const std::size_t width = Utf8CharCount(mask);
+    const std::size_t length = Utf8CharCount(text);
     if (length > width) {
         const std::size_t point = text.find('.');
         if (point == std::string::npos) return text;
@@ -76,7 +51,7 @@ std::string FormatFit(double value, std::string_view mask)
         text = decimals == excess ? text.substr(0, point) : text.substr(0, text.size() - excess);
     }
     // 4. Right-align in the mask's width.
-    return std::string(width - CharCount(text), ' ') + text;
+    return std::string(width - Utf8CharCount(text), ' ') + text;
 }
 
 }  // namespace kelvo

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "core/vb/utf8.h"
+
 namespace kelvo {
 
 namespace {
@@ -64,17 +66,10 @@ std::size_t TableRegistry::tableBytes() const
 
 void Text8::assign(const std::string& utf8)
 {
-    // Keep at most 8 characters (a UTF-8 lead byte starts each), then pad with blanks.
-    std::string out;
-    int chars = 0;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(utf8[i]);
-        bool lead = (c & 0xC0) != 0x80;
-        if (lead && chars == 8) break;
-        if (lead) ++chars;
-        out.push_back(utf8[i]);
-    }
-    out.append(static_cast<std::size_t>(8 - chars), ' ');
+    // Keep at most 8 characters, then pad with blanks.
+    constexpr std::size_t kChars = 8;
+    std::string out = Utf8Left(utf8, kChars);
+    out.append(kChars - Utf8CharCount(out), ' ');
     s_ = out;
 }
 

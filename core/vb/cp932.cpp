@@ -6,6 +6,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/vb/utf8.h"
+
 namespace kelvo {
 
 namespace {
@@ -64,16 +66,8 @@ private:
     iconv_t cd_;
 };
 
-// Length of the UTF-8 sequence that starts `s` (1 for a byte that cannot start one).
-std::size_t Utf8SequenceLength(std::string_view s)
-{
-    const auto lead = static_cast<unsigned char>(s[0]);
-    std::size_t n = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
-    if (n > s.size()) return 1;
-    for (std::size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(s[k]) & 0xC0) != 0x80) return 1;
-    return n;
-}
+// Length of the UTF-8 character that starts `s` (1 for a byte that cannot start one).
+std::size_t Utf8SequenceLength(std::string_view s) { return Utf8CharBytes(s); }
 
 Converter& Encoder()
 {

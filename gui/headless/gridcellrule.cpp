@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/vb/utf8.h"
 #include "core/vb/vbtext.h"
 
 namespace kelvo::gui {
@@ -22,23 +23,6 @@ constexpr std::string_view kNumberChars = "0123456789+-.EeDd";
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Length of the UTF-8 sequence that starts with `lead` (1 for a stray byte).
-std::size_t SequenceLength(unsigned char lead)
-{
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
-
-// The code point of a three-byte sequence (the only length the full-width forms use).
-char32_t ThreeByteCodePoint(std::string_view s)
-{
-    return (static_cast<char32_t>(static_cast<unsigned char>(s[0]) & 0x0F) << 12) |
-           (static_cast<char32_t>(static_cast<unsigned char>(s[1]) & 0x3F) << 6) |
-           static_cast<char32_t>(static_cast<unsigned char>(s[2]) & 0x3F);
-}
-
 }  // namespace
 
 std::string HalfWidthNumberText(std::string_view text)
@@ -46,11 +30,11 @@ std::string HalfWidthNumberText(std::string_view text)
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t n = std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
-        const std::string_view seq = text.substr(i, n);
-        i += n;
-        if (n == 3) {
-            const char32_t cp = ThreeByteCodePoint(seq);
+        const Utf8Char c = Utf8CharAt(text, i);
+        const std::string_view seq = text.substr(i, c.bytes);
+        i += c.bytes;
+        if (c.bytes == 3) {  // the only length the full-width forms use
+            const char32_t cp = c.code;
             if (cp >= kFullWidthFirst && cp <= kFullWidthLast) {
                 const char ascii = static_cast<char>(cp - kFullWidthOffset);
                 if (kNumberChars.find(ascii) != std::string_view::npos) {

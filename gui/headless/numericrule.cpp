@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/format/formatr.h"
+#include "core/vb/utf8.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
 
@@ -19,21 +20,12 @@ constexpr double kIntegerMin = std::numeric_limits<int16_t>::min();
 constexpr double kIntegerMax = std::numeric_limits<int16_t>::max();
 constexpr double kSingleMax = std::numeric_limits<float>::max();
 
-// Number of characters of a UTF-8 text.
-int CharCount(std::string_view text)
-{
-    int n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
 }  // namespace
 
 // --- NumericRule ----------------------------------------------------------------------------
 
 NumericRule::NumericRule(std::string mask, NumericStorage storage)
-    : mask_(std::move(mask)), storage_(storage), typingLimit_(CharCount(mask_))
+    : mask_(std::move(mask)), storage_(storage), typingLimit_(static_cast<int>(Utf8CharCount(mask_)))
 {
 }
 
@@ -121,7 +113,8 @@ bool NumericRule::holds(double typed) const
 bool NumericRule::fits(double stored) const
 {
     if (typingLimit_ == 0) return true;
-    return CharCount(display(stored)) <= std::max(typingLimit_, CharCount(mask_));
+    const int maskChars = static_cast<int>(Utf8CharCount(mask_));
+    return static_cast<int>(Utf8CharCount(display(stored))) <= std::max(typingLimit_, maskChars);
 }
 
 std::optional<std::string> NumericRule::unheld(double typed, Occasion occasion) const

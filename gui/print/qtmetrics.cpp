@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/vb/utf8.h"
 #include "gui/fonts.h"
 
 namespace kelvo::gui {
@@ -58,23 +59,11 @@ FontMeasure& MeasureOf(const report::FontSpec& font)
 // not well-formed or lies outside the BMP.
 long NextBmpChar(std::string_view text, std::size_t& i)
 {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char b = byte(i);
-    if (b < 0x80) {
-        ++i;
-        return b;
-    }
-    if (b >= 0xC2 && b < 0xE0 && i + 1 < text.size() && (byte(i + 1) & 0xC0) == 0x80) {
-        const long c = ((b & 0x1F) << 6) | (byte(i + 1) & 0x3F);
-        i += 2;
-        return c;
-    }
-    if (b >= 0xE0 && b < 0xF0 && i + 2 < text.size() && (byte(i + 1) & 0xC0) == 0x80 && (byte(i + 2) & 0xC0) == 0x80) {
-        const long c = ((b & 0x0F) << 12) | ((byte(i + 1) & 0x3F) << 6) | (byte(i + 2) & 0x3F);
-        i += 3;
-        return c >= 0x800 ? c : -1;
-    }
-    return -1;
+    const Utf8Char c = Utf8CharAt(text, i);
+    i += c.bytes;
+    // The shortest form only: an overlong one is not well-formed, and four bytes lie beyond the BMP.
+    const bool shortest = c.bytes == 1 || (c.bytes == 2 && c.code >= 0x80) || (c.bytes == 3 && c.code >= 0x800);
+    return c.wellFormed && shortest ? static_cast<long>(c.code) : -1;
 }
 
 // Characters whose advance does not depend on their neighbours in these faces: everything of the

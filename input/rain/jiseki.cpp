@@ -15,6 +15,7 @@
 #include "core/vb/cp932.h"
 #include "core/files/pitch.h"
 #include "core/format/formatr.h"
+#include "core/vb/utf8.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
 #include "gui/headless/numericrule.h"
@@ -85,13 +86,7 @@ std::string PatternButtonCaption(int n, bool registered, const std::string& name
     } else if (const int w = AnsiLenB(name); w <= kPatternNameBytes) {
         listed = name + std::string(static_cast<std::size_t>(kPatternNameBytes - w), ' ');
     } else {
-        // the first 26 characters
-        std::size_t at = 0;
-        for (int c = 0; c < kPatternNameBytes && at < name.size(); ++c) {
-            const unsigned char lead = static_cast<unsigned char>(name[at]);
-            at += lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        }
-        listed = name.substr(0, at);
+        listed = Utf8Left(name, kPatternNameBytes);  // the first 26 characters
     }
     return std::string("降雨パターン") + kCircled[std::clamp(n, 1, kPatternsPerRegion) - 1] + "  " + listed;
 }

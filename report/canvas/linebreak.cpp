@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <optional>
 
+#include "core/vb/utf8.h"
+
 namespace kelvo::report {
 
 namespace {
@@ -24,13 +26,9 @@ std::vector<Char> Decode(std::string_view s)
 {
     std::vector<Char> out;
     for (std::size_t k = 0; k < s.size();) {
-        const auto lead = static_cast<unsigned char>(s[k]);
-        std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        n = std::min(n, s.size() - k);
-        char32_t c = n == 1 ? lead : n == 2 ? (lead & 0x1Fu) : n == 3 ? (lead & 0x0Fu) : (lead & 0x07u);
-        for (std::size_t i = 1; i < n; ++i) c = (c << 6) | (static_cast<unsigned char>(s[k + i]) & 0x3Fu);
-        out.push_back({c, k, n});
-        k += n;
+        const Utf8Char c = Utf8CharAt(s, k);
+        out.push_back({c.code, k, c.bytes});
+        k += c.bytes;
     }
     return out;
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/vb/utf8.h"
+
 #include "report/canvas/linebreak.h"
 #include "report/figures/autocalctexts.h"
 #include "report/figures/guidetexts.h"
@@ -27,15 +29,6 @@ struct Rect {
 };
 
 double LineStep(const DrawSurface& s) { return s.textHeight() + kLineGap; }
-
-// Length in bytes of the UTF-8 character starting with `lead`.
-std::size_t CharBytes(unsigned char lead)
-{
-    if (lead < 0x80) return 1;
-    if ((lead >> 5) == 0x6) return 2;
-    if ((lead >> 4) == 0xE) return 3;
-    return 4;
-}
 
 void Box(DrawSurface& s, const Rect& r)
 {
@@ -452,7 +445,7 @@ std::string BreakAtBlankRuns(const std::string& text)
             out.append(text, k, run - k);
             k = run;
         } else {
-            const std::size_t n = CharBytes(static_cast<unsigned char>(text[k]));
+            const std::size_t n = Utf8CharBytes(text, k);
             out.append(text, k, n);
             k += n;
         }

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <string>
 
+#include "core/vb/utf8.h"
+
 namespace kelvo::gui {
 
 namespace {
@@ -13,16 +15,6 @@ constexpr double kSmallFactor = 0.5;
 constexpr double kMediumFactor = 2.0 / 3.0;
 constexpr char kCodeMark = '%';
 constexpr char kKeepLineOpen = ';';
-
-// Bytes of the UTF-8 character that starts with `lead`.
-std::size_t CharBytes(unsigned char lead)
-{
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
-    return 1;
-}
 
 // Writes `piece` at the current position, top edge at the current y, and moves x to its end.
 void Write(report::DrawSurface& s, const std::string& piece)
@@ -45,7 +37,7 @@ void MarkupText(report::DrawSurface& s, std::string_view text)
     std::string run;
     for (std::size_t i = 0; i < text.size();) {
         if (text[i] != kCodeMark) {
-            const std::size_t n = CharBytes(static_cast<unsigned char>(text[i]));
+            const std::size_t n = Utf8CharBytes(text, i);
             run.append(text.substr(i, n));
             i += n;
             continue;
@@ -55,7 +47,7 @@ void MarkupText(report::DrawSurface& s, std::string_view text)
         s.setFontSize(base);
         s.setFontUnderline(false);
         if (i + 1 >= text.size()) break;  // a "%" at the end writes nothing
-        const std::size_t n = CharBytes(static_cast<unsigned char>(text[i + 1]));
+        const std::size_t n = Utf8CharBytes(text, i + 1);
         const char code = n == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1]))) : 0;
         i += 1 + n;
         switch (code) {

@@ -9,6 +9,7 @@
 #include "core/format/formatr.h"
 #include "core/model/model.h"
 #include "core/vb/cp932.h"
+#include "core/vb/utf8.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
 
@@ -31,76 +32,9 @@ constexpr float kPageNoRightInsetMm = 10.0f;
 constexpr float kPageNoCentreShiftMm = 7.0f;
 // The cut of a wrapped text is looked for within this many characters.
 constexpr int kWrapSearchChars = 80;
-// Pen colour table entries of the figure symbols: the coloured stroke and the black ones.
+// Pen colour table entry of the figure symbols' coloured stroke (kSymbolPenBlack the black ones).
 constexpr int kSymbolPenBlue = 1;
-constexpr int kSymbolPenBlack = 6;
 constexpr double kPi = 3.141592654;
-// The root sign's fixed strokes (twips).
-constexpr float kRootStepTwips = 50.0f;
-constexpr float kRootTickTwips = 20.0f;
-constexpr float kRootDownTwips = 200.0f;
-
-// --- UTF-8 characters
-std::u32string Chars(std::string_view utf8)
-{
-    std::u32string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-        for (int k = 1; k < n && i + k < utf8.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        out.push_back(cp);
-        i += static_cast<std::size_t>(n);
-    }
-    return out;
-}
-
-std::string Utf8(std::u32string_view chars)
-{
-    std::string out;
-    for (char32_t c : chars) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
-// 1-based position of `what` in `text` at or after 1-based `from`; 0 when absent.
-int InStr(int from, std::u32string_view text, std::u32string_view what)
-{
-    if (from < 1) from = 1;
-    if (static_cast<std::size_t>(from - 1) > text.size()) return 0;
-    const auto p = text.find(what, static_cast<std::size_t>(from - 1));
-    return p == std::u32string_view::npos ? 0 : static_cast<int>(p) + 1;
-}
-
-std::u32string Left(std::u32string_view text, int n)
-{
-    return std::u32string(text.substr(0, static_cast<std::size_t>(std::clamp<int>(n, 0, static_cast<int>(text.size())))));
-}
-
-std::u32string Mid(std::u32string_view text, int from, int count = -1)
-{
-    if (from < 1 || static_cast<std::size_t>(from - 1) >= text.size()) return {};
-    auto rest = text.substr(static_cast<std::size_t>(from - 1));
-    if (count >= 0 && rest.size() > static_cast<std::size_t>(count)) rest = rest.substr(0, static_cast<std::size_t>(count));
-    return std::u32string(rest);
-}
-
-std::u32string Blanks(int n) { return std::u32string(static_cast<std::size_t>(std::max(n, 0)), U' '); }
 
 PenStyle ToPenStyle(int style)
 {
@@ -164,11 +98,6 @@ PagePrinter::PagePrinter(PageCanvas& canvas, Model& model) : canvas_(canvas), m_
 
 float PagePrinter::mmToPoints(float heightMm) const { return heightMm / kMmPerPoint * m_.PrinterFontScale; }
 
-float PagePrinter::widthMm(const std::string& text) const
-{
-    return static_cast<float>(canvas_.textWidth(text)) * m_.MmPerTwip;
-}
-
 void PagePrinter::setPageGeometry()
 {
     // Printable widths and text lines of the table and text pages by orientation.
@@ -183,6 +112,16 @@ void PagePrinter::setPageGeometry()
     m_.PrintWidthMm = landscape ? kLandscapeWidthMm : kPortraitWidthMm;
     m_.LinesPerPage = landscape ? kLandscapeLines : kPortraitLines;
     m_.CharsPerLine = landscape ? kLandscapeChars : kPortraitChars;
+}
+
+float PagePrinter::lineY() const { return m_.PrintTopMm + kLinePitchMm * static_cast<float>(m_.PrintLineNo); }
+
+void PagePrinter::printLine(const LineTextArgs& a)
+{
+    m_.PrintText = a.text;
+    prnText({.x = m_.PrintLeftMm + a.indent, .y = lineY(), .text = m_.PrintText, .height = a.height,
+             .colour = a.colour});
+    m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + a.advance);
 }
 
 void PagePrinter::breakPage(int restart)
@@ -267,7 +206,7 @@ void PagePrinter::prnUnitText(const TextArgs& args)
     int q = 0;
     if (hasMarker) {
         // The search order of the marker cases.
-        const std::u32string original = Chars(text);
+        const std::u32string original = DecodeUtf8(text);
         const bool carets = original.find(U"^^") != std::u32string::npos;
         const bool downwards =
             carets && (original.find(U" +") != std::u32string::npos || original.find(U" -") != std::u32string::npos);
@@ -288,7 +227,7 @@ void PagePrinter::prnUnitText(const TextArgs& args)
         for (int c : order) {
             const MarkerCase mc = c == 15 ? MarkerCase{caretRun, std::u32string_view(caretRun).substr(2), 2, false}
                                           : kMarkerCases[static_cast<std::size_t>(c - 1)];
-            for (int p = InStr(1, work, mc.marker); p > 0 && !full; p = InStr(1, work, mc.marker)) {
+            for (int p = InStrChars(1, work, mc.marker); p > 0 && !full; p = InStrChars(1, work, mc.marker)) {
                 if (static_cast<int>(marks.size()) == kMaxMarks) {
                     full = true;  // an eleventh marker stays as it is written
                     break;
@@ -298,7 +237,7 @@ void PagePrinter::prnUnitText(const TextArgs& args)
                     work[static_cast<std::size_t>(p - 1 + mc.start)] = U' ';
                     marks.push_back({std::u32string(mc.exponent), p + mc.start});
                 } else {
-                    work = Left(work, p - 1) + Blanks(expLen) + Mid(work, p + 2 + expLen);
+                    work = LeftChars(work, p - 1) + BlankChars(expLen) + MidChars(work, p + 2 + expLen);
                     for (Mark& mk : marks)
                         if (mk.pos > p + 1) mk.pos -= 2;
                     marks.push_back({std::u32string(mc.exponent), p});
@@ -319,21 +258,22 @@ void PagePrinter::prnUnitText(const TextArgs& args)
             } else if (work.find(U"(ti") != std::u32string::npos) {
                 k = 0;
             } else {
-                const int s = std::max(InStr(1, work, U" +"), InStr(1, work, U" -"));
-                if (s > 0) work = Left(work, p1 - 1) + Blanks(len1 - q) + Mid(work, s);
+                const int s = std::max(InStrChars(1, work, U" +"), InStrChars(1, work, U" -"));
+                if (s > 0) work = LeftChars(work, p1 - 1) + BlankChars(len1 - q) + MidChars(work, s);
                 k = -1;
             }
             if (marks.size() >= 2) {
                 const int p2 = marks[1].pos;
                 const int len2 = static_cast<int>(marks[1].exponent.size());
                 if (static_cast<int>(work.size()) >= p2 + k + len2)
-                    work = Left(work, p2 - 1) + Blanks(len2 * 2 / 3) + Mid(work, p2 + k + len2, kSecondMarkTailChars);
+                    work = LeftChars(work, p2 - 1) + BlankChars(len2 * 2 / 3) +
+                           MidChars(work, p2 + k + len2, kSecondMarkTailChars);
             }
         }
     }
 
     // The base text at its anchor (9: centred in the fit width, bottom at y).
-    const std::string base = hasMarker ? Utf8(work) : text;
+    const std::string base = hasMarker ? EncodeUtf8(work) : text;
     const double w = canvas_.textWidth(base);
     const double h = canvas_.textHeight();
     double left = MmToTwips(x), top = MmToTwips(y);
@@ -352,14 +292,14 @@ void PagePrinter::prnUnitText(const TextArgs& args)
     if (!marks.empty()) {
         std::vector<double> offsets;
         for (std::size_t i = 0; i < marks.size(); ++i) {
-            double d = std::nearbyint(canvas_.textWidth(Utf8(Left(work, marks[i].pos - 1))));
-            if (i == 1 && q > 0) d -= canvas_.textWidth(Utf8(Blanks(q)));
+            double d = std::nearbyint(canvas_.textWidth(EncodeUtf8(LeftChars(work, marks[i].pos - 1))));
+            if (i == 1 && q > 0) d -= canvas_.textWidth(EncodeUtf8(BlankChars(q)));
             offsets.push_back(d);
         }
         if (fitted > 0) canvas_.setFontSize(mmToPoints(fitted * 2 / 3));
         const double e = canvas_.textHeight();
         for (std::size_t i = 0; i < marks.size(); ++i)
-            canvas_.text(left + offsets[i] + MmToTwips(kExponentShiftMm), top - e / 4, Utf8(marks[i].exponent));
+            canvas_.text(left + offsets[i] + MmToTwips(kExponentShiftMm), top - e / 4, EncodeUtf8(marks[i].exponent));
     }
     canvas_.setTextColor(PaletteColor(0));
     canvas_.setFontUnderline(false);
@@ -403,17 +343,16 @@ void PagePrinter::prnPageNo(int mode)
 void PagePrinter::prnWrapped(const std::string& text, int indent)
 {
     const float limit = static_cast<float>(m_.CharsPerLine + 2);
-    const auto lineY = [this] { return m_.PrintTopMm + kLinePitchMm * static_cast<float>(m_.PrintLineNo); };
     const auto displayWidth = [](const std::string& t) { return static_cast<float>(AnsiLenB(t)) / 2; };
     if (displayWidth(text) <= limit) {
         m_.PrintText = text;
         prnText({.x = m_.PrintLeftMm, .y = lineY(), .text = m_.PrintText, .height = kBodyTextMm});
         return;
     }
-    const std::u32string chars = Chars(text);
+    const std::u32string chars = DecodeUtf8(text);
     int n = kWrapSearchChars;  // the first 80 characters all fit: cut after them
     for (int i = 1; i <= kWrapSearchChars && i <= static_cast<int>(chars.size()); ++i) {
-        if (displayWidth(Utf8(Left(chars, i))) > limit) {
+        if (displayWidth(EncodeUtf8(LeftChars(chars, i))) > limit) {
             n = i - 1;
             break;
         }
@@ -427,10 +366,10 @@ void PagePrinter::prnWrapped(const std::string& text, int indent)
         while (start > 0 && inNumber(chars[static_cast<std::size_t>(start - 1)])) --start;
         if (start >= n / 2) n = start;
     }
-    m_.PrintText = Utf8(Left(chars, n));
+    m_.PrintText = EncodeUtf8(LeftChars(chars, n));
     prnText({.x = m_.PrintLeftMm, .y = lineY(), .text = m_.PrintText, .height = kBodyTextMm});
     m_.PrintLineNo += 1;
-    m_.PrintText = Utf8(Mid(chars, n + 1));
+    m_.PrintText = EncodeUtf8(MidChars(chars, n + 1));
     prnText({.x = m_.PrintLeftMm + 2 * static_cast<float>(indent), .y = lineY(), .text = m_.PrintText,
              .height = kBodyTextMm});
 }
@@ -442,10 +381,10 @@ void PagePrinter::printWrappedLine(const std::string& text, int firstIndent, int
     const double indentChars = Int(static_cast<double>(firstIndent) * 2 / 4 * m_.PrinterFontScale);
     const int room = static_cast<int>(RoundHalfEven(m_.CharsPerLine - indentChars));
     const double width = static_cast<double>(AnsiLenB(text)) / 2;
-    const std::u32string chars = Chars(text);
+    const std::u32string chars = DecodeUtf8(text);
     std::vector<std::u32string> lines;
     if (width <= room) {
-        lines.push_back(Blanks(firstIndent) + chars);
+        lines.push_back(BlankChars(firstIndent) + chars);
     } else {
         // Every line the text needs, so that a text just wider than the line takes two.
         const int count = room > 0 ? static_cast<int>(std::ceil(width / room)) : kMostLines + 1;
@@ -453,18 +392,17 @@ void PagePrinter::printWrappedLine(const std::string& text, int firstIndent, int
             // More than the three lines of the layout: the wrapping writer prints it whole on the
             // next line and breaks it where the line is full.
             m_.PrintLineNo += 1;
-            prnWrapped(Utf8(Blanks(firstIndent) + chars), nextIndent);
+            prnWrapped(EncodeUtf8(BlankChars(firstIndent) + chars), nextIndent);
             return;
         }
-        lines.push_back(Blanks(firstIndent) + Left(chars, room));
+        lines.push_back(BlankChars(firstIndent) + LeftChars(chars, room));
         for (int k = 1; k < count; ++k)
-            lines.push_back(Blanks(nextIndent) + Mid(chars, k * room + 1, k + 1 < count ? room : -1));
+            lines.push_back(BlankChars(nextIndent) + MidChars(chars, k * room + 1, k + 1 < count ? room : -1));
     }
     for (const std::u32string& line : lines) {
         m_.PrintLineNo += 1;
-        m_.PrintText = Utf8(line);
-        prnText({.x = m_.PrintLeftMm, .y = m_.PrintTopMm + kLinePitchMm * static_cast<float>(m_.PrintLineNo),
-                 .text = m_.PrintText});
+        m_.PrintText = EncodeUtf8(line);
+        prnText({.x = m_.PrintLeftMm, .y = lineY(), .text = m_.PrintText});
     }
 }
 
@@ -712,209 +650,11 @@ void PagePrinter::prnDimension(const DimensionArgs& args)
 
 void PagePrinter::prnDimensionLine(const DimensionArgs& a) { prnDimension(a); }
 
-// --- formula lines
-
-float PagePrinter::lineHeightMm() const
-{
-    return static_cast<float>(canvas_.textHeight()) * m_.MmPerTwip;
-}
-
-float PagePrinter::exponentCorrectionMm(const std::string& text) const
-{
-    const std::u32string t = Chars(text);
-    constexpr int kCountedRuns = 3;
-    float total = 0;
-    for (const auto& [pair, single] : {std::pair{std::u32string_view(U"^^"), std::u32string_view(U"^")},
-                                       std::pair{std::u32string_view(U"**"), std::u32string_view(U"*")}}) {
-        int s = 1;
-        for (int pass = 0; pass < kCountedRuns; ++pass) {
-            const int p = InStr(s, t, pair);
-            if (p == 0) continue;
-            const int a = InStr(s, t, single);
-            const int blank = InStr(a, t, U" ");
-            const int e = blank > 0 ? blank - 1 : static_cast<int>(t.size());
-            const int n = (e - a + 1) / 3;
-            const int k = n % 2 == 0 ? n : n + 1;
-            total += widthMm(Utf8(Blanks(k)));
-            s = p + 2;
-        }
-    }
-    return total;
-}
-
-void PagePrinter::piece(float x, float y, const std::string& text, float height)
-{
-    prnUnitText({.x = x, .y = y, .text = text, .height = height});
-}
-
-void PagePrinter::bar(float x1, float x2, float y, float width, int colour)
-{
-    prnLine({.x1 = x1, .y1 = y, .x2 = x2, .y2 = y, .width = width, .colour = colour});
-}
+// --- helpers of the figure symbols
 
 void PagePrinter::thinLine(float x1, float y1, float x2, float y2, int colour)
 {
     prnLine({.x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .width = m_.ThinLineWidth, .colour = colour});
-}
-
-void PagePrinter::rootSign(float x0, float y0, float riseTwips, float extraRiseMm, float overbar, int colour)
-{
-    const float t = m_.MmPerTwip;
-    const float width = 2 * m_.ThinLineWidth;
-    const float x1 = x0 + kRootStepTwips * t, y1 = y0 - kRootTickTwips * t;
-    const float x2 = x1 + kRootStepTwips * t, y2 = y1 + kRootDownTwips * t;
-    const float x3 = x2 + kRootStepTwips * t, y3 = y2 - (riseTwips * t + extraRiseMm);
-    const auto stroke = [&](float a, float b, float c, float d) {
-        prnLine({.x1 = a, .y1 = b, .x2 = c, .y2 = d, .width = width, .colour = colour});
-    };
-    stroke(x0, y0, x1, y1);
-    stroke(x1, y1, x2, y2);
-    stroke(x2, y2, x3, y3);
-    stroke(x3, y3, x3 + overbar, y3);
-}
-
-void PagePrinter::prnFormula(const FormulaArgs& args)
-{
-    const auto& [x, y, lead, numerator, denominator, height] = args;
-    if (height > 0) canvas_.setFontSize(mmToPoints(height));
-    const float h = lineHeightMm();
-    const float wL = widthMm(lead) + 1;
-    const float numCorr = exponentCorrectionMm(numerator), denCorr = exponentCorrectionMm(denominator);
-    const float wNum = widthMm(numerator) - numCorr, wDen = widthMm(denominator) - denCorr;
-    const float xB = x + wL;
-    const float len = std::max(wDen, wNum) + 2;
-    const int barColour = m_.PenColor(kSymbolPenBlack);
-    piece(x, y, lead, height);
-    bar(xB, xB + len, y - 0.55f * h, m_.ThinLineWidth, barColour);
-    piece(xB + (len - wDen) / 2, denCorr != 0 ? y + 0.6f * h : y + h / 2, denominator, height);
-    piece(xB + (len - wNum) / 2, y - h / 2, numerator, height);
-    m_.PrintPosX = xB + len + 1;
-}
-
-void PagePrinter::prnFormula2(const Formula2Args& args)
-{
-    const auto& [x, y, lead, n1, n2, nl, nr, d1, d2, dl, dr, height] = args;
-    if (height > 0) canvas_.setFontSize(mmToPoints(height));
-    const float h = lineHeightMm();
-    const float wL = widthMm(lead) + 1;
-    const float wN1 = widthMm(n1), wN2 = widthMm(n2) - exponentCorrectionMm(n2);
-    const float wD1 = widthMm(d1), wD2 = widthMm(d2) - exponentCorrectionMm(d2);
-    const float wNL = widthMm(nl), wNR = widthMm(nr), wDL = widthMm(dl), wDR = widthMm(dr);
-    const float f1 = std::max(wN1, wN2) + 1, f2 = std::max(wD1, wD2) + 1;
-    const float top = wNL + f1 + wNR + 1, bottom = wDL + f2 + wDR + 1;
-    const float mainLen = std::max(top, bottom) + 1;
-    const float xB = x + wL;
-    const int barColour = m_.PenColor(kSymbolPenBlack);
-    piece(x, y + 0.7f * h, lead, height);
-    bar(xB, xB + mainLen, y + h / 5, m_.ThinLineWidth, barColour);
-    // One row: left text, an inner fraction (or its upper text alone), right text.
-    const auto row = [&, height = height](float xs, float yBar, const std::string& left, const std::string& upper,
-                         const std::string& lower, const std::string& right, float wLeft, float wUpper,
-                         float wLower, float f) {
-        piece(xs, yBar + h / 2, left, height);
-        const float xI = xs + wLeft + 1;
-        if (!lower.empty()) {
-            bar(xI, xI + f, yBar, m_.ThinLineWidth, barColour);
-            piece(xI + (f - wLower) / 2, yBar + 1.1f * h, lower, height);
-            piece(xI + (f - wUpper) / 2, yBar + 0.1f * h, upper, height);
-        } else {
-            piece(xI + (f - wUpper) / 2, yBar + h, upper, height);
-        }
-        piece(xI + f, yBar + h / 2, right, height);
-    };
-    row(xB + (mainLen - top) / 2, y - h, nl, n1, n2, nr, wNL, wN1, wN2, f1);
-    row(xB + (mainLen - bottom) / 2, y + 1.3f * h, dl, d1, d2, dr, wDL, wD1, wD2, f2);
-    m_.PrintPosX = xB + mainLen + 1;
-    m_.PrintPosY = y + 0.7f * h;
-}
-
-void PagePrinter::prnFormulaFit(const FormulaFitArgs& args)
-{
-    const auto& [x, y, lead, upper, lower, height, rootForm] = args;
-    constexpr float kRiseTextTwips = 250, kRiseFractionTwips = 450;
-    if (height > 0) canvas_.setFontSize(mmToPoints(height));
-    const float h = lineHeightMm();
-    const float wL = widthMm(lead) + 1;
-    const float wUpper = widthMm(upper) - exponentCorrectionMm(upper);
-    const float xB = x + wL, yB = y - h / 2;
-    const int colour = m_.PenColor(kSymbolPenBlack);
-    float x0 = 0, overbar = 0;
-    if (rootForm == 2) {
-        const float wLower = widthMm(lower) - exponentCorrectionMm(lower);
-        overbar = std::max(wLower, wUpper) + 2;
-        x0 = xB - 2.5f;
-        piece(x, y, lead, height);
-        rootSign(x0, yB, kRiseFractionTwips, 0, overbar, colour);
-        bar(xB, xB + overbar, yB, m_.ThinLineWidth, colour);
-        piece(xB + (overbar - wLower) / 2, y + h / 2 + 0.5f, lower, height);
-        piece(xB + (overbar - wUpper) / 2, y - h / 2, upper, height);
-    } else {  // form 1, and any form the pages do not use
-        overbar = wUpper + 2;
-        x0 = xB - 1;
-        piece(x, y, lead, height);
-        rootSign(x0, yB - h / 3, kRiseTextTwips, 0, overbar, colour);
-        piece(xB + 2, y, upper, height);
-    }
-    m_.PrintPosX = x0 + 3 * kRootStepTwips * m_.MmPerTwip + overbar + 1;
-}
-
-void PagePrinter::prnFormulaMulti(const FormulaMultiArgs& args)
-{
-    const auto& [x, y, lead, b, r, s2, s1, i, a, o1, o2, height, rootSize, rowOrder] = args;
-    constexpr float kRiseNormalTwips = 250, kRiseTallTwips = 800, kRiseWithAfterTwips = 210;
-    constexpr float kSmallExtraRiseMm = 1;
-    constexpr float kRowBelowMm = 4, kOtherBelowMm = 5;
-    if (height > 0) canvas_.setFontSize(mmToPoints(height));
-    const float h = lineHeightMm();
-    if (b.empty()) b = " ";
-    const float wLead = widthMm(lead) + 1 - exponentCorrectionMm(lead);
-    const float wb = widthMm(b), wr = widthMm(r) - exponentCorrectionMm(r);
-    const float ws2 = widthMm(s2) / 2, ws1 = widthMm(s1) / 2;
-    const float wi = widthMm(i), wa = widthMm(a);
-    const float f = std::max(ws2, ws1) + 1;
-    const bool small = !s2.empty();
-    const float xA = x + wLead;
-    const float yA = rowOrder == 1 ? y - h / 2 : y + kRowBelowMm;
-    const float base = yA + h / 2;
-
-    piece(xA, base, b, height);
-    piece(xA + wb + 3, base, r, height);
-    const float xS = xA + wb + wr + 4;
-    float overbar = wr + 1;
-    if (small) {
-        bar(xS, xS + f, yA, m_.ThinLineWidth, 0);
-        piece(xS + f, base, i, height);
-        overbar = wr + f + wi + 3;
-    }
-    if (!a.empty()) {
-        float ax = xA + wb + wr + wi + 7 + f;
-        if (!small && b == " ") ax -= wb;
-        piece(ax, base, a, height);
-    }
-    const float rise = !a.empty() ? kRiseWithAfterTwips : rootSize == 1 ? kRiseNormalTwips : kRiseTallTwips;
-    rootSign(xA + wb, yA - h / 3, rise, small ? kSmallExtraRiseMm : 0, overbar, 0);
-    if (small) {
-        piece(xS + (f - ws2) / 2, yA + 0.6f * h, s2, height / 2);
-        piece(xS + (f - ws1) / 2, yA - h / 4, s1, height / 2);
-    }
-    const float rowWidth = small ? wb + wr + f + wi + wa + 6 : wb + wr + wa + 6;
-    piece(x, y + 0.8f * h, lead, height);
-    bar(xA, xA + rowWidth, y + h / 5, m_.ThinLineWidth, 0);
-
-    const float yO = rowOrder == 1 ? y + kOtherBelowMm + h / 2 : y + h / 3;
-    const float wo1 = widthMm(o1);
-    if (!o2.empty()) {
-        const float wo2 = widthMm(o2);
-        const float g = std::max(wo1, wo2) + 2;
-        const float xO = xA + (rowWidth - g) / 2;
-        bar(xO, xO + g, yO - h / 2, m_.ThinLineWidth, 0);
-        piece(xO + (g - wo2) / 2, yO + h / 2, o2, height);
-        piece(xO + (g - wo1) / 2, yO - h / 2, o1, height);
-    } else {
-        piece(xA + (rowWidth - wo1) / 2, yO - h / 2, o1, height);
-    }
-    m_.PrintPosX = xA + rowWidth + 1;
-    m_.PrintPosY = rowOrder == 2 && rootSize == 1 && !a.empty() ? y + 0.7f * h : y - 0.09f * h;
 }
 
 }  // namespace kelvo::report

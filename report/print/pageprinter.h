@@ -1,8 +1,9 @@
 // The drawing primitives of the report pages and the page mechanics they share: text, unit text and
-// page numbers, lines, shapes and figure symbols, and formula lines, all in single-precision
-// millimetres from the top-left corner of the paper, drawn on a page canvas in twips; the block
-// check before a block of lines, the end of a section and the explanatory sentence over several
-// lines.
+// page numbers, lines, shapes and figure symbols, all in single-precision millimetres from the
+// top-left corner of the paper, drawn on a page canvas in twips; the text line grid, the block check
+// before a block of lines, the end of a section and the explanatory sentence over several lines.
+// The formula lines are PagePrinter steps too, typeset in formulatext.cpp: a page that prints one
+// includes report/print/formulatext.h for their arguments.
 //
 // A primitive of more than five arguments takes them as one struct with named fields and the
 // defaults of an ordinary line, so a call reads
@@ -35,6 +36,13 @@ using kelvo::TwipsToMm;
 
 // Character height (mm) of an ordinary text line of the reports.
 inline constexpr float kBodyTextMm = 4.0f;
+// The pen colour table's entry of the black strokes of the figure symbols and the formula bars.
+inline constexpr int kSymbolPenBlack = 6;
+
+struct FormulaArgs;
+struct Formula2Args;
+struct FormulaFitArgs;
+struct FormulaMultiArgs;
 
 // A text of prnText and prnUnitText: `text` with the point (x, y) at its anchor (0..8:
 // bottom/middle/top × left/centre/right; any other value top left; prnUnitText also 9), in a
@@ -110,45 +118,15 @@ struct DimensionArgs {
     int labelColour = 0;
 };
 
-// A formula line of prnFormula: `lead` then the fraction numerator over denominator, at (x, y) in a
-// `height` mm font (<= 0 keeps the font size).
-struct FormulaArgs {
-    float x = 0, y = 0;
-    std::string lead{}, numerator{}, denominator{};
+// A text line of printLine: `text` on the current text line, `indent` mm right of the left edge, in
+// a `height` mm font and colour number `colour`; afterwards PrintLineNo moves on by `advance` lines
+// (0 stays on the line). The defaults are an ordinary line that moves on to the next.
+struct LineTextArgs {
+    std::string text{};
+    float indent = 0;
     float height = kBodyTextMm;
-};
-
-// A compound fraction of prnFormula2: `lead`, then a main fraction whose upper row is nl, the inner
-// fraction n1 over n2 (n1 alone when n2 is empty) and nr, and whose lower row is dl, d1 over d2 and
-// dr.
-struct Formula2Args {
-    float x = 0, y = 0;
-    std::string lead{}, n1{}, n2{}, nl{}, nr{}, d1{}, d2{}, dl{}, dr{};
-    float height = kBodyTextMm;
-};
-
-// A root of prnFormulaFit: `lead`, then the root sign over `upper` (rootForm 1, any other form but
-// 2 alike) or over the fraction upper over lower (rootForm 2).
-struct FormulaFitArgs {
-    float x = 0, y = 0;
-    std::string lead{}, upper{}, lower{};
-    float height = kBodyTextMm;
-    int rootForm = 1;
-};
-
-// A two-row formula of prnFormulaMulti: `lead` and a main bar with two rows: b, the root over r
-// (and over the small fraction s1 over s2 followed by i when s2 is not empty) and a; and o1, or o1
-// over o2. rootSize 1 is the ordinary root, any other a tall one; rowOrder 1 puts the root row above
-// the bar and o1 below it, 2 the other way round. `b` is the caller's string: an empty one becomes
-// " " there too, as the pages read their formula pieces back.
-struct FormulaMultiArgs {
-    float x = 0, y = 0;
-    std::string lead{};
-    std::string& b;
-    std::string r{}, s2{}, s1{}, i{}, a{}, o1{}, o2{};
-    float height = kBodyTextMm;
-    int rootSize = 1;
-    int rowOrder = 1;
+    int colour = 0;
+    int advance = 1;
 };
 
 // How the block check judges a block: the page breaks when the block would run past the page's
@@ -177,6 +155,12 @@ public:
 
     // --- page mechanics (text line n lies at PrintTopMm + 5 n mm; a page advances PrintLineNo
     // before it prints a line)
+    // The y (mm) of the current text line, PrintTopMm + 5 mm × PrintLineNo: where an ordinary line
+    // of text stands with its bottom.
+    float lineY() const;
+    // `a.text` (kept in PrintText) as prnText prints an ordinary line, bottom left at PrintLeftMm +
+    // a.indent on the current text line; then PrintLineNo moves on by a.advance.
+    void printLine(const LineTextArgs& a);
     // Ends the page: prnPageNo(1), a new canvas page, and PrintLineNo = restart.
     void breakPage(int restart = 0);
     // The block check before a block of `lines` text lines: PrintBlockLines = lines; when the block
@@ -250,7 +234,7 @@ public:
     void prnGroundMark(float x, float y);
     void prnDimensionLine(const DimensionArgs& a);
 
-    // --- formula lines (each leaves PrintPosX 1 mm right of its main bar)
+    // --- formula lines (report/print/formulatext.h; each leaves PrintPosX 1 mm right of its main bar)
     void prnFormula(const FormulaArgs& a);
     void prnFormula2(const Formula2Args& a);
     void prnFormulaFit(const FormulaFitArgs& a);
@@ -266,19 +250,8 @@ private:
     // Shrinks the font from `height` by 0.1 mm while `text` is wider than fitWidth mm and the height
     // above 0.5 mm; the height it ends with.
     float fitHeight(const std::string& text, int fitWidth, float height);
-    // Width of `text` and the height of a line in the current font (mm).
-    float widthMm(const std::string& text) const;
-    float lineHeightMm() const;
-    // Width (mm) that a formula piece's exponent markup takes beyond what the unit text prints.
-    float exponentCorrectionMm(const std::string& text) const;
-    // A formula piece (bottom left at x, y, black) and a horizontal formula bar.
-    void piece(float x, float y, const std::string& text, float height);
-    void bar(float x1, float x2, float y, float width, int colour);
     // A thin solid line of the figure symbols in colour number `colour`.
     void thinLine(float x1, float y1, float x2, float y2, int colour);
-    // The root sign from (x0, y0): tick, down stroke, up stroke rising riseTwips + extraRiseMm, and
-    // an overbar `overbar` mm long.
-    void rootSign(float x0, float y0, float riseTwips, float extraRiseMm, float overbar, int colour);
 
     PageCanvas& canvas_;
     Model& m_;

@@ -1,6 +1,5 @@
 // The page primitives on a recording canvas with fixed-pitch metrics, against positions worked by
-// hand. The font factor is chosen so that a 4 mm character is a 10-point font: a half-width
-// character is then 100 twips wide and a line 200 twips high.
+// hand (the fixture: tests/report/print/pageprinter_fixture.h).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,51 +10,10 @@
 #include "core/format/pens.h"
 #include "core/model/model.h"
 #include "report/print/pageprinter.h"
+#include "tests/report/print/pageprinter_fixture.h"
 
 namespace kelvo::report {
 namespace {
-
-constexpr float kTenPointScale = 0.35278f * 2.5f;  // height h mm → 2.5·h points
-constexpr double kTol = 0.05;                      // twips
-
-double Tw(double mm) { return mm * 56.7; }
-
-class PagePrinterTest : public ::testing::Test {
-protected:
-    PagePrinterTest() : canvas(metrics), pp(canvas, m)
-    {
-        canvas.startDoc(DocSetup{});
-        m.PrinterFontScale = kTenPointScale;
-        m.MarginTopMm = 25;
-        m.MarginBottomMm = 20;
-        m.MarginLeftMm = 25;
-        m.MarginRightMm = 20;
-        pp.setPageGeometry();
-        SetPenSetColor(m);
-    }
-    const std::vector<DrawOp>& ops(int page = 1) const { return canvas.document().pages.at(page - 1); }
-    std::vector<TextOp> texts(int page = 1) const
-    {
-        std::vector<TextOp> out;
-        for (const auto& op : ops(page))
-            if (auto* t = std::get_if<TextOp>(&op)) out.push_back(*t);
-        return out;
-    }
-    std::vector<ShapeOp> shapes(int page = 1) const
-    {
-        std::vector<ShapeOp> out;
-        for (const auto& op : ops(page))
-            if (auto* s = std::get_if<ShapeOp>(&op)) out.push_back(*s);
-        return out;
-    }
-    // The bottom of a text (its top plus its line height), in mm.
-    static double BottomMm(const TextOp& t) { return (t.y + t.font.pt * 20) / 56.7; }
-
-    FixedPitchMetrics metrics;
-    RecordingCanvas canvas;
-    Model m;
-    PagePrinter pp;
-};
 
 // ---- units and geometry
 
@@ -187,6 +145,39 @@ TEST_F(PagePrinterTest, TheReportEndsWithTheLastItemOfTheLastPondsAdoptedCase)
         setLast();
         change();
         EXPECT_FALSE(pp.endsReport(4)) << what;
+    }
+}
+
+// A line printed on the text line grid stands with its bottom 5 mm a line below the top margin, at
+// the left margin plus its indent, is kept in PrintText and moves the line on by its advance.
+TEST_F(PagePrinterTest, PrintedLineStandsOnTheCurrentLineAndMovesOn)
+{
+    struct Case {
+        const char* text;
+        float indent, height;
+        int colour, advance;
+        double x;  // mm
+        int16_t lineAfter;
+    };
+    const Case cases[] = {
+        {"ABC", 0, kBodyTextMm, 0, 1, 25, 4},
+        {"池", 2.5f, kBodyTextMm, 12, 0, 27.5, 3},
+        {"x", 0, 2, 0, 2, 25, 5},
+    };
+    for (const Case& c : cases) {
+        canvas.startDoc(DocSetup{});
+        m.PrintLineNo = 3;
+        EXPECT_FLOAT_EQ(pp.lineY(), 40.0f);
+        pp.printLine({.text = c.text, .indent = c.indent, .height = c.height, .colour = c.colour, .advance = c.advance});
+        const TextOp t = texts().at(0);
+        EXPECT_EQ(t.text, c.text);
+        EXPECT_EQ(m.PrintText, c.text);
+        EXPECT_NEAR(t.x, Tw(c.x), kTol) << c.text;
+        EXPECT_NEAR(BottomMm(t), 40, 1e-3) << c.text;
+        EXPECT_NEAR(t.font.pt, c.height * 2.5, 1e-3) << c.text;
+        EXPECT_EQ(t.colour, PaletteColor(c.colour)) << c.text;
+        EXPECT_EQ(canvas.textColor(), PaletteColor(0)) << c.text;
+        EXPECT_EQ(m.PrintLineNo, c.lineAfter) << c.text;
     }
 }
 
@@ -682,136 +673,6 @@ TEST_F(PagePrinterTest, DimensionLineIsTheDimensionOfTheSketches)
             EXPECT_EQ(std::get<TextOp>(o[i]).x, std::get<TextOp>(o[i + 8]).x);
         }
     }
-}
-
-// ---- formula lines (4 mm: h = 200 twips = 3.5273 mm, a half-width character 100 twips)
-
-constexpr double kH = 200 / 56.7;
-constexpr double kChar = 100 / 56.7;
-
-TEST_F(PagePrinterTest, FormulaCentresAFractionAndChains)
-{
-    pp.prnFormula({.x = 30, .y = 100, .lead = "Q=", .numerator = "AB", .denominator = "CDEF**2"});
-    // Lead 2 characters + 1 mm; the denominator is 7 characters less 2 blanks for "**2".
-    const double xB = 30 + 2 * kChar + 1, len = 5 * kChar + 2;
-    const auto s = shapes();
-    ASSERT_EQ(s.size(), 1u);
-    EXPECT_NEAR(s[0].coords[0] / 56.7, xB, 1e-3);
-    EXPECT_NEAR(s[0].coords[2] / 56.7, xB + len, 1e-3);
-    EXPECT_NEAR(s[0].coords[1] / 56.7, 100 - 0.55 * kH, 1e-3);
-    const auto t = texts();
-    EXPECT_EQ(t[1].text, "CDEF ");
-    EXPECT_NEAR(t[1].x / 56.7, xB + (len - 5 * kChar) / 2, 1e-3);
-    EXPECT_NEAR(BottomMm(t[1]), 100 + 0.6 * kH, 1e-3);  // lower for its exponent
-    EXPECT_EQ(t.back().text, "AB");
-    EXPECT_NEAR(t.back().x / 56.7, xB + (len - 2 * kChar) / 2, 1e-3);
-    EXPECT_NEAR(BottomMm(t.back()), 100 - kH / 2, 1e-3);
-    EXPECT_NEAR(m.PrintPosX, xB + len + 1, 1e-3);
-
-    const float next = m.PrintPosX;
-    pp.prnFormula({.x = m.PrintPosX, .y = 100, .lead = "+", .numerator = "A", .denominator = "B"});
-    EXPECT_NEAR(texts()[4].x / 56.7, next, 1e-3);
-}
-
-TEST_F(PagePrinterTest, ExponentCorrectionCountsThreeRunsOfEachKind)
-{
-    // Runs of 1-2, 3-8 and 9-14 characters count 0, 2 and 4 blanks; a fourth run is not counted.
-    struct Case {
-        const char* den;
-        int blanks;
-    } cases[] = {{"AAAAAAAAAAAAAAA^^", 0}, {"AAAAAAAAAAAAAAA^^2", 2}, {"AAAAAAAAAAAAAAA^^123456", 2},
-                 {"AAAAAAAAAAAAAAA^^1234567", 4}, {"(ti**n/m +b)^^2", 4},
-                 {"A**2 B**2 C**2 D**2 EEEEEEEEEE", 6}};
-    for (const Case& c : cases) {
-        canvas.startDoc(DocSetup{});
-        pp.prnFormula({.x = 30, .y = 100, .numerator = "A", .denominator = c.den});
-        const double raw = std::string(c.den).size();
-        EXPECT_NEAR(m.PrintPosX, 30 + 1 + (raw - c.blanks) * kChar + 2 + 1, 1e-3) << c.den;
-    }
-}
-
-TEST_F(PagePrinterTest, CompoundFractionRows)
-{
-    pp.prnFormula2({.x = 30, .y = 100, .lead = "rc=", .n1 = "Q", .d1 = "1", .d2 = "360", .dr = "×C"});
-    const auto t = texts();
-    // N1 alone stands on Y; the denominator's inner fraction: D1 at Y + 1.4 h, D2 at Y + 2.4 h.
-    auto find = [&](const std::string& s) {
-        for (const auto& x : t)
-            if (x.text == s) return x;
-        ADD_FAILURE() << s;
-        return TextOp{};
-    };
-    EXPECT_NEAR(BottomMm(find("rc=")), 100 + 0.7 * kH, 1e-3);
-    EXPECT_NEAR(BottomMm(find("Q")), 100, 1e-3);
-    EXPECT_NEAR(BottomMm(find("1")), 100 + 1.4 * kH, 1e-3);
-    EXPECT_NEAR(BottomMm(find("360")), 100 + 2.4 * kH, 1e-3);
-    EXPECT_NEAR(BottomMm(find("×C")), 100 + 1.8 * kH, 1e-3);
-    // Bottom row: 0 + (3 chars + 1) + 3 chars + 1 is the longer; the main bar one more.
-    const double xB = 30 + 3 * kChar + 1, mainLen = 3 * kChar + 1 + 3 * kChar + 1 + 1;
-    EXPECT_NEAR(m.PrintPosX, xB + mainLen + 1, 1e-3);
-    EXPECT_NEAR(m.PrintPosY, 100 + 0.7 * kH, 1e-3);
-}
-
-TEST_F(PagePrinterTest, RootOverATextAndOverAFraction)
-{
-    const double tw = 10 / 567.0;
-    pp.prnFormulaFit({.x = 30, .y = 100, .lead = "Q=", .upper = "2gh"});
-    const double xB = 30 + 2 * kChar + 1;
-    auto s = shapes();
-    ASSERT_EQ(s.size(), 4u);
-    EXPECT_NEAR(s[0].coords[0] / 56.7, xB - 1, 1e-3);                       // the tick
-    EXPECT_NEAR(s[0].coords[1] / 56.7, 100 - 5 * kH / 6, 1e-3);
-    EXPECT_NEAR(s[3].coords[2] / 56.7, xB + 3 * kChar + 3.6455, 1e-3);      // the overbar's end
-    EXPECT_NEAR(s[3].coords[1] / 56.7, 100 - 5 * kH / 6 + 180 * tw - 250 * tw, 1e-3);
-    EXPECT_NEAR(s[0].penWidth, 2 * 5.67, 1e-3);
-    EXPECT_NEAR(texts()[1].x / 56.7, xB + 2, 1e-3);
-    EXPECT_NEAR(m.PrintPosX, xB + 3 * kChar + 4.6455, 1e-3);
-
-    canvas.startDoc(DocSetup{});
-    pp.prnFormulaFit({.x = 30, .y = 100, .lead = "B=", .upper = "Ao", .lower = "beta", .rootForm = 2});
-    s = shapes();
-    ASSERT_EQ(s.size(), 5u);
-    const double barLen = 4 * kChar + 2;
-    EXPECT_NEAR(s[4].coords[0] / 56.7, xB, 1e-3);  // the fraction bar
-    EXPECT_NEAR(s[4].coords[2] / 56.7, xB + barLen, 1e-3);
-    EXPECT_NEAR(s[3].coords[0] / 56.7, xB + 0.1455, 1e-3);  // the overbar, as long as the bar
-    EXPECT_NEAR((s[3].coords[2] - s[3].coords[0]) / 56.7, barLen, 1e-3);
-}
-
-TEST_F(PagePrinterTest, MultiRowFormulaRootAndContinuation)
-{
-    const double tw = 10 / 567.0;
-    std::string b;
-    pp.prnFormulaMulti(
-        {.x = 30, .y = 100, .lead = "ri=", .b = b, .r = "ti", .i = "x", .a = "+b", .o1 = "a", .rootSize = 2});
-    EXPECT_EQ(b, " ");
-    const auto s = shapes();
-    // The root starts one blank right of xA and rises 210 twips as a text follows it.
-    const double xA = 30 + 3 * kChar + 1;
-    EXPECT_NEAR(s[0].coords[0] / 56.7, xA + kChar, 1e-3);
-    const double y0 = 100 - kH / 2 - kH / 3;
-    EXPECT_NEAR(s[2].coords[3] / 56.7, y0 - 20 * tw + 200 * tw - 210 * tw, 1e-3);
-    // "+b" after the width of i and F although neither is printed; b (a blank) left out.
-    const auto t = texts();
-    auto find = [&](const std::string& str) {
-        for (const auto& x : t)
-            if (x.text == str) return x;
-        ADD_FAILURE() << str;
-        return TextOp{};
-    };
-    EXPECT_NEAR(find("+b").x / 56.7, xA + 2 * kChar + 1 * kChar + 7 + 1, 1e-3);
-    for (const auto& x : t) EXPECT_NE(x.text, "x");
-    // The other side alone, centred on the main bar, 5 mm below Y.
-    const double rowWidth = kChar + 2 * kChar + 2 * kChar + 6;
-    EXPECT_NEAR(find("a").x / 56.7, xA + (rowWidth - kChar) / 2, 1e-3);
-    EXPECT_NEAR(BottomMm(find("a")), 105, 1e-3);
-    EXPECT_NEAR(m.PrintPosX, xA + rowWidth + 1, 1e-3);
-    EXPECT_NEAR(m.PrintPosY, 100 - 0.09 * kH, 1e-3);
-
-    // Row order 2, root size 1, a text after the root: the continuation stands on the lead line.
-    std::string b2 = "(";
-    pp.prnFormulaMulti({.x = 30, .y = 100, .lead = "ri=", .b = b2, .r = "ti", .a = "+b)", .o1 = "a", .rowOrder = 2});
-    EXPECT_NEAR(m.PrintPosY, 100 + 0.7 * kH, 1e-3);
 }
 
 }  // namespace

@@ -67,11 +67,10 @@ public:
     }
 
 private:
-    float y() const { return m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo); }
+    float y() const { return pp_.lineY(); }
     void line(const std::string& t)
     {
-        m_.PrintText = t;
-        pp_.prnText({.x = m_.PrintLeftMm, .y = y(), .text = m_.PrintText});
+        pp_.printLine({.text = t, .advance = 0});
     }
     std::string headingNumber() const
     {

@@ -9,6 +9,7 @@
 #include "core/vb/vbtext.h"
 #include "report/pages/lateral/lateralblocks.h"
 #include "report/pages/main/weircoefficients.h"
+#include "report/print/formulatext.h"
 #include "report/print/pageprinter.h"
 
 namespace kelvo::report {
@@ -54,11 +55,10 @@ public:
     }
 
 private:
-    float y() const { return m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo); }
+    float y() const { return pp_.lineY(); }
     void line(const std::string& t)
     {
-        m_.PrintText = t;
-        pp_.prnText({.x = m_.PrintLeftMm, .y = y(), .text = m_.PrintText});
+        pp_.printLine({.text = t, .advance = 0});
     }
     void next(const std::string& t)
     {

@@ -66,9 +66,7 @@ private:
 
     void line(const std::string& t, int colour = 0)
     {
-        m_.PrintText = t;
-        pp_.prnText({.x = m_.PrintLeftMm, .y = m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo),
-                     .text = m_.PrintText, .colour = colour});
+        pp_.printLine({.text = t, .colour = colour, .advance = 0});
     }
 
     void warnings()

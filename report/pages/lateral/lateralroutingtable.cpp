@@ -19,7 +19,6 @@ namespace kelvo::report {
 namespace {
 
 constexpr int kItemRoutingTable = 6;
-constexpr float kLineMm = 5.0f;
 constexpr int kDateChars = 16;  // the date column: the label left-aligned in 16 characters
 constexpr const char* kHighMask = "##0.000";
 constexpr const char* kAreaMask = "###,###,##0.000";
@@ -64,9 +63,7 @@ public:
 private:
     void line(const std::string& t)
     {
-        m_.PrintText = t;
-        pp_.prnText({.x = m_.PrintLeftMm, .y = m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo),
-                     .text = m_.PrintText});
+        pp_.printLine({.text = t, .advance = 0});
     }
 
     void headings()

@@ -100,26 +100,19 @@ public:
 private:
     void line(const std::string& text, float indentMm = 0)
     {
-        m_.PrintText = text;
-        pp_.prnText({.x = m_.PrintLeftMm + indentMm, .y = m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo),
-                     .text = m_.PrintText});
+        pp_.printLine({.text = text, .indent = indentMm, .advance = 0});
     }
 
     void conditions()
     {
         pp_.pageCheck(kConditionLines, kConditionRestart);
         m_.PrintLineNo += 2;
-        line(kFutoReportHeading);
-        m_.PrintLineNo += 2;
-        line("  ○河道断面数=" + VbFormat(m_.FutoSectionCount, "##00"));
-        m_.PrintLineNo += 1;
-        line(std::string("  ○河道断面=") + (m_.FutoSectionType == kFutoCompound ? "複断面" : "単断面"));
-        m_.PrintLineNo += 1;
-        line("  ○射流判別フルード数 Fr=" + VbFormat(m_.FutoFroudeLimit, "0.00") +
-             (m_.FutoFroudeDepthMode == kFutoDepthAT ? kFutoDepthATText : kFutoDepthRText));
-        m_.PrintLineNo += 1;
-        line("  ○流速水頭の補正係数=" + VbFormat(m_.FutoAlpha, "0.00"));
-        m_.PrintLineNo += 1;
+        pp_.printLine({.text = kFutoReportHeading, .advance = 2});
+        pp_.printLine({.text = "  ○河道断面数=" + VbFormat(m_.FutoSectionCount, "##00")});
+        pp_.printLine({.text = std::string("  ○河道断面=") + (m_.FutoSectionType == kFutoCompound ? "複断面" : "単断面")});
+        pp_.printLine({.text = "  ○射流判別フルード数 Fr=" + VbFormat(m_.FutoFroudeLimit, "0.00") +
+                               (m_.FutoFroudeDepthMode == kFutoDepthAT ? kFutoDepthATText : kFutoDepthRText)});
+        pp_.printLine({.text = "  ○流速水頭の補正係数=" + VbFormat(m_.FutoAlpha, "0.00")});
         std::string start;
         switch (m_.FutoStartMode) {
         case kFutoStartNormal: start = "常流水深"; break;
@@ -236,7 +229,7 @@ private:
         pp_.pageCheck(kFigureLines, kFigureRestart);
         m_.PrintLineNo += 2;
         line(kFutoFigureHeading, kFigureHeadingIndentMm);
-        const float y0 = m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo);
+        const float y0 = pp_.lineY();
         const ChannelSectionOutline down = outline(1), up = outline(n_);
         const SectionFigureEnd first =
             DrawChannelSection(pp_, down, SectionTopWidth(up), m_.PrintLeftMm + kFigureLeftMm, y0, false);
@@ -250,8 +243,7 @@ private:
     {
         pp_.pageCheck(kResultLines, kResultRestart);
         m_.PrintLineNo += 2;
-        line(kFutoResultHeading);
-        m_.PrintLineNo += 1;
+        pp_.printLine({.text = kFutoResultHeading});
         const bool landscape = m_.PaperOrientation == kPaperLandscape;
         m_.TableFontSize = landscape ? 4.0f : 3.8f;
         blocks(kResultColumns, kResultColumnCount, [this](int row, int i) {

@@ -18,7 +18,6 @@ namespace kelvo::report {
 namespace {
 
 constexpr int kItemSectionLevels = 7;
-constexpr float kLineMm = 5.0f;
 constexpr float kOffsetMm = 3;
 constexpr int kMaxPerRow = 15;
 constexpr int kValueChars = 8;           // "##0.000 "
@@ -68,9 +67,7 @@ public:
 private:
     void line(const std::string& t)
     {
-        m_.PrintText = t;
-        pp_.prnText({.x = m_.PrintLeftMm, .y = m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo),
-                     .text = m_.PrintText});
+        pp_.printLine({.text = t, .advance = 0});
     }
 
     void headings()

@@ -14,7 +14,6 @@ namespace kelvo::report {
 namespace {
 
 constexpr int kItemPeak = 3;
-constexpr float kLineMm = 5.0f;
 constexpr int kBlockLines = 15;
 constexpr float kOffsetMm = 14;
 constexpr float kFontMm = 4.0f;
@@ -27,9 +26,7 @@ void PrintLateralSectionMax(PagePrinter& pp)
     Model& m = pp.model();
     const int st = m.CurStage, p = m.CurPond;
     if (!pp.pageCheck(kBlockLines, 0)) m.PrintLineNo = static_cast<int16_t>(m.PrintLineNo + 2);
-    m.PrintText = kHeading;
-    pp.prnText({.x = m.PrintLeftMm, .y = m.PrintTopMm + kLineMm * static_cast<float>(m.PrintLineNo), .text = m.PrintText});
-    ++m.PrintLineNo;
+    pp.printLine({.text = kHeading});
 
     const int n = static_cast<int>(RoundHalfEven(m.CalcSectionCount.get(st, p, 1)));
     const int mode = static_cast<int>(RoundHalfEven(m.WidthChangeRule.get(st, p, 1)));

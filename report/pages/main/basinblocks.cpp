@@ -8,6 +8,7 @@
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
 #include "report/pages/main/conditionstext.h"
+#include "report/print/formulatext.h"
 
 namespace kelvo::report::basinblocks {
 

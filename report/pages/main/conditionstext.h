@@ -21,9 +21,7 @@ inline float LineY(const Model& m) { return m.PrintTopMm + kLineMm * static_cast
 // `text` on the current line at PrintLeftMm + dx, `height` mm high, black, bottom left.
 inline void Line(PagePrinter& pp, const std::string& text, float height = kBodyTextMm, float dx = 0)
 {
-    Model& m = pp.model();
-    m.PrintText = text;
-    pp.prnText({.x = m.PrintLeftMm + dx, .y = LineY(m), .text = m.PrintText, .height = height});
+    pp.printLine({.text = text, .indent = dx, .height = height, .advance = 0});
 }
 
 // The network's stage count as a whole number.

@@ -11,6 +11,7 @@
 #include "core/files/resultfile.h"
 #include "core/model/model.h"
 #include "core/vb/cp932.h"
+#include "core/vb/utf8.h"
 #include "core/vb/vbmath.h"
 #include "report/print/pageprinter.h"
 
@@ -51,15 +52,6 @@ const std::array<const char*, 9> kItemLines = {
     "洪水調節計算結果(流入量・放流量)グラフ",
 };
 constexpr const char* kItem7Lateral = "河道各断面の計算最大水位    ";
-
-// Characters of a UTF-8 text.
-int CharCount(const std::string& s)
-{
-    int n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
 
 // Left offset (mm) that centres a title in the printable width, estimated at a 7 mm font; 0 when
 // the title is wider than the width.
@@ -142,10 +134,10 @@ void PrintMainCover(PagePrinter& pp, int lateralFlag)
         const float y = m.PrintTopMm + (landscape ? kOfficeTopLandscapeMm : kOfficeTopPortraitMm);
         const std::string& office = m.PondOfficeName.get(st, p);
         if (!office.empty())
-            pp.prnText({.x = centre - kOfficeHalfCharMm * static_cast<float>(CharCount(office)), .y = y, .text = office});
+            pp.prnText({.x = centre - kOfficeHalfCharMm * static_cast<float>(Utf8CharCount(office)), .y = y, .text = office});
         if (m.CoverDateFlag == kYesCode) {
             const std::string date = m.CoverDateText.empty() ? Today() : m.CoverDateText;
-            pp.prnText({.x = centre - kDateHalfCharMm * static_cast<float>(CharCount(date)), .y = y + kDateBelowMm,
+            pp.prnText({.x = centre - kDateHalfCharMm * static_cast<float>(Utf8CharCount(date)), .y = y + kDateBelowMm,
                         .text = date});
         }
     }

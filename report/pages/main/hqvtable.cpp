@@ -19,7 +19,6 @@ namespace kelvo::report {
 
 namespace {
 
-constexpr float kLineMm = 5.0f;
 constexpr float kBlockGapMm = 10.0f;    // gap between two blocks of a row
 constexpr float kBlockLeadMm = 6.0f;    // the first block stands this far right of the left margin
 constexpr int kBlockSpareLines = 6;     // a block ends when its rows, its top line and these reach the page's last line
@@ -196,9 +195,7 @@ private:
 
     void line(const std::string& text)
     {
-        m_.PrintText = text;
-        pp_.prnText({.x = m_.PrintLeftMm, .y = m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo),
-                     .text = m_.PrintText});
+        pp_.printLine({.text = text, .advance = 0});
     }
 
     // Step 6: the note when the printed rows leave out the table's last pitch.

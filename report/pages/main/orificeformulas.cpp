@@ -10,6 +10,7 @@
 #include "core/vb/vbformat.h"
 #include "core/vb/vbtext.h"
 #include "report/pages/main/outletsections.h"
+#include "report/print/formulatext.h"
 #include "report/print/pageprinter.h"
 
 namespace kelvo::report {

@@ -12,6 +12,7 @@
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
 #include "report/pages/main/outletsections.h"
+#include "report/print/formulatext.h"
 #include "report/print/pageprinter.h"
 
 namespace kelvo::report {

@@ -25,7 +25,6 @@ namespace kelvo::report {
 
 namespace {
 
-constexpr float kLineMm = 5.0f;
 constexpr int kItemOutletTable = 7;
 constexpr int kPeakWindow = 9;           // steps printed on each side of a peak
 constexpr float kBlockLeadMm = 6;        // the first block's offset from the left margin
@@ -214,8 +213,7 @@ protected:
 
     void text(const std::string& s)
     {
-        m_.PrintText = s;
-        pp_.prnText({.x = m_.PrintLeftMm, .y = m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo), .text = s});
+        pp_.printLine({.text = s, .advance = 0});
     }
 
     // Steps 1..last, every OutputPitchSteps-th, the last and those within 9 steps of a peak.

@@ -223,7 +223,7 @@ private:
         // shrunk to 115 mm, and to the room left of the right margin for a block to the right
         const int fit = std::max(1, std::min(kNoteFitMm, static_cast<int>(m_.PrintRightMm - x)));
         pp_.prnText({.x = x,
-                     .y = m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo),
+                     .y = pp_.lineY(),
                      .fitWidth = fit,
                      .text = m_.PrintText,
                      .height = noteHeight_});
@@ -475,9 +475,7 @@ private:
         PrintTableBuffer(pp_, tableX(), 0, 0, h, 0, 0);
         if (!twoTank()) return;
         m_.PrintLineNo += lastRow + 1;
-        m_.PrintText = kLegendTwoTank;
-        pp_.prnText({.x = m_.PrintLeftMm, .y = m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo),
-                     .text = m_.PrintText});
+        pp_.printLine({.text = kLegendTwoTank, .advance = 0});
     }
 
     struct TwoTankColumns {
@@ -556,9 +554,7 @@ void AllPonds(PagePrinter& pp)
             m.PrintLineNo = top;
             m.CurStage = static_cast<int16_t>(pond.stage);
             m.CurPond = static_cast<int16_t>(pond.pond);
-            m.PrintText = PondCaption(m, pond.stage, pond.pond);
-            pp.prnText({.x = m.PrintLeftMm + offset, .y = m.PrintTopMm + kLineMm * static_cast<float>(m.PrintLineNo),
-                        .text = m.PrintText});
+            pp.printLine({.text = PondCaption(m, pond.stage, pond.pond), .indent = offset, .advance = 0});
             PrintPondPeakTable(pp, offset, kNoteHeightMm, PeakTrenchColumn(m, pond.stage, pond.pond));
             const bool twoTank = m.PondKind.get(pond.stage, pond.pond) == kPondKindTwoTank;
             next = std::max(next, BlockEndLine(m, m.PrintLineNo, twoTank) + kRowGapLines);
@@ -644,9 +640,7 @@ void PrintPeakResults(PagePrinter& pp, const PageProcedures& pages)
     }
     if (st == stages || m.PrintEveryStage == 1) m.SectionIndex = 3;
     m.PrintLineNo += 1;
-    m.PrintText = view ? std::string(kHeadingView) : FormatR(m.HeadingNumber, "0") + kHeading;
-    pp.prnText({.x = m.PrintLeftMm, .y = m.PrintTopMm + kLineMm * static_cast<float>(m.PrintLineNo), .text = m.PrintText});
-    m.PrintLineNo += 1;
+    pp.printLine({.text = view ? std::string(kHeadingView) : FormatR(m.HeadingNumber, "0") + kHeading});
     // 2, 3. One pond, or every pond of the network on its final stage.
     if (stages <= 1 || st != stages) {
         PrintPondPeakTable(pp, 0, kNoteHeightMm, PeakTrenchColumn(m, st, p));  // its caption is blank

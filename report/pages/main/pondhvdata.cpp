@@ -21,7 +21,6 @@ namespace kelvo::report {
 
 namespace {
 
-constexpr float kLineMm = 5.0f;
 constexpr float kLevelTableFontMm = 3.7f;     // character height of every level table here
 constexpr float kVoidLinePortraitMm = 3.2f;   // the void-storage lines on portrait paper
 constexpr float kRefinedGapMm = 5.0f;         // gap between the refined table's blocks
@@ -95,11 +94,10 @@ public:
 
 private:
     // --- text lines
-    float lineY() const { return m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo); }
+    float lineY() const { return pp_.lineY(); }
     void text(const std::string& t)
     {
-        m_.PrintText = t;
-        pp_.prnText({.x = m_.PrintLeftMm, .y = lineY(), .text = m_.PrintText});
+        pp_.printLine({.text = t, .advance = 0});
     }
     void unitText(const std::string& t, float height = kBodyTextMm)
     {

@@ -12,6 +12,7 @@
 #include "core/format/formatr.h"
 #include "core/vb/vbformat.h"
 #include "report/pages/main/conditionstext.h"
+#include "report/print/formulatext.h"
 #include "report/print/pagetable.h"
 #include "report/print/printdispatch.h"
 

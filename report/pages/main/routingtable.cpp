@@ -20,7 +20,6 @@ namespace kelvo::report {
 
 namespace {
 
-constexpr float kLineMm = 5.0f;
 constexpr int kItemRoutingTable = 6;
 constexpr float kRecordedSpanMm = 19;   // the recorded rainfall's span line
 constexpr float kCutOffMm = 10;         // the case and cut-off line
@@ -98,7 +97,7 @@ public:
     }
 
 private:
-    float lineY() const { return m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo); }
+    float lineY() const { return pp_.lineY(); }
     void text(float dx, const std::string& s) { pp_.prnText({.x = m_.PrintLeftMm + dx, .y = lineY(), .text = s}); }
 
     void title()

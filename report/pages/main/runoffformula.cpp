@@ -6,6 +6,7 @@
 
 #include "core/model/model.h"
 #include "report/pages/main/conditionstext.h"
+#include "report/print/formulatext.h"
 #include "report/print/pageprinter.h"
 
 namespace kelvo::report {

@@ -5,6 +5,7 @@
 
 #include "core/model/model.h"
 #include "report/pages/main/outletsections.h"
+#include "report/print/formulatext.h"
 #include "report/print/pageprinter.h"
 
 namespace kelvo::report {

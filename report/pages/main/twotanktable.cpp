@@ -103,7 +103,7 @@ public:
     }
 
 private:
-    float lineY() const { return m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo); }
+    float lineY() const { return pp_.lineY(); }
     void text(float dx, const std::string& s) { pp_.prnText({.x = m_.PrintLeftMm + dx, .y = lineY(), .text = s}); }
 
     void title()

@@ -9,6 +9,7 @@
 #include "core/vb/vbformat.h"
 #include "report/pages/main/outletsections.h"
 #include "report/pages/main/weircoefficients.h"
+#include "report/print/formulatext.h"
 #include "report/print/pageprinter.h"
 
 namespace kelvo::report {

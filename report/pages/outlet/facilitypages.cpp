@@ -7,6 +7,7 @@
 #include "core/model/model.h"
 #include "core/vb/vbformat.h"
 #include "report/pages/outlet/facilitysketch.h"
+#include "report/print/formulatext.h"
 #include "report/print/pageprinter.h"
 
 namespace kelvo::report {

@@ -8,6 +8,7 @@
 #include "core/model/model.h"
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
+#include "report/print/formulatext.h"
 #include "report/print/pageprinter.h"
 
 namespace kelvo::report {

@@ -10,6 +10,7 @@
 #include "core/model/model.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbtext.h"
+#include "report/print/formulatext.h"
 #include "report/print/pageprinter.h"
 #include "report/print/pagetable.h"
 
@@ -65,7 +66,7 @@ public:
     }
 
 private:
-    float y() const { return m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo); }
+    float y() const { return pp_.lineY(); }
     void text(float x, const std::string& s) { pp_.prnText({.x = x, .y = y(), .text = s}); }
     void line(const std::string& s) { text(m_.PrintLeftMm, s); }
     void next(int k, const std::string& s)

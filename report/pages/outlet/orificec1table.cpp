@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/model/model.h"
+#include "report/print/formulatext.h"
 #include "report/print/pageprinter.h"
 #include "report/print/pagetable.h"
 

@@ -12,6 +12,7 @@
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
+#include "report/print/formulatext.h"
 #include "report/print/pageprinter.h"
 #include "report/print/pagetable.h"
 
@@ -60,12 +61,11 @@ public:
     }
 
 private:
-    float y() const { return m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo); }
+    float y() const { return pp_.lineY(); }
     void reserve(int lines, int restart) { pp_.pageCheck(lines, restart); }
     void text(int indent, const std::string& s, float h = kBodyTextMm)
     {
-        m_.PrintText = In(indent, s);
-        pp_.prnText({.x = m_.PrintLeftMm, .y = y(), .text = m_.PrintText, .height = h});
+        pp_.printLine({.text = In(indent, s), .height = h, .advance = 0});
     }
     void next(int indent, const std::string& s, float h = kBodyTextMm)
     {

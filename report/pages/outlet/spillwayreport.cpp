@@ -15,6 +15,7 @@
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
+#include "report/print/formulatext.h"
 #include "report/print/pageprinter.h"
 #include "report/print/pagetable.h"
 
@@ -134,7 +135,7 @@ private:
         return tower_ ? "排水塔形式による洪水吐きおよび非越流部天端高の設計" : "洪水吐きおよび非越流部天端高の設計";
     }
 
-    float y() const { return m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo); }
+    float y() const { return pp_.lineY(); }
     void line(const std::string& s, int colour = kBlack)
     {
         pp_.prnText({.x = m_.PrintLeftMm, .y = y(), .text = s, .colour = colour});
