@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string>
 
-namespace kelvo::gui {
+namespace kelvo::report {
 
 namespace {
 
@@ -25,7 +25,7 @@ std::size_t CharBytes(unsigned char lead)
 }
 
 // Writes `piece` at the current position, top edge at the current y, and moves x to its end.
-void Write(report::DrawSurface& s, const std::string& piece)
+void Write(DrawSurface& s, const std::string& piece)
 {
     if (piece.empty()) return;
     const double x = s.currentX(), y = s.currentY();
@@ -35,7 +35,7 @@ void Write(report::DrawSurface& s, const std::string& piece)
 
 }  // namespace
 
-void MarkupText(report::DrawSurface& s, std::string_view text)
+void MarkupText(DrawSurface& s, std::string_view text)
 {
     const double base = s.fontSize();
     char sizeCode = 0;  // the last of L, S, M, N met; 0 none
@@ -80,4 +80,4 @@ void MarkupText(report::DrawSurface& s, std::string_view text)
     s.setFontUnderline(false);
 }
 
-}  // namespace kelvo::gui
+}  // namespace kelvo::report
