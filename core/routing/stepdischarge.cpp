@@ -302,8 +302,8 @@ void RiverInfluence(Model& m, const StepView& v, const Slot& s, double& q1)
     }
 }
 
-// Adds a slot's discharge to the totals of the step: column n+2 (total) and n+4 (infiltration
-// kinds of `guideline`'s set), each rounded with RoundFactor4. Column n+5 follows from them once
+// Adds a slot's discharge to the totals of the step: column n+2 (total) and n+4 (the
+// infiltration kinds, IsInfiltrationKind), each rounded with RoundFactor4. Column n+5 follows from them once
 // the last slot is added (SetDownstream).
 void AddToTotals(const StepView& v, bool infiltration, double q)
 {
