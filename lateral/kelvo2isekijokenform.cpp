@@ -14,6 +14,10 @@
 
 namespace kelvo::gui {
 
+using report::DrawSideWeirPlan;
+using report::DrawSideWeirProfile;
+using report::DrawSideWeirSection;
+
 namespace {
 
 // The client area (twips); the window is 9720 twips high with its title bar.

@@ -32,7 +32,7 @@ GraphExportForm::GraphExportForm(GraphExport& exporter, Prompt& prompt, QWidget*
     build(kControls);
     setClientSize(7320, 3720);
     // The run of ideographic blanks wrapped the old label's text: here it breaks the line.
-    setCaption("Label2", BreakAtBlankRuns(kGraphExportText));
+    setCaption("Label2", report::BreakAtBlankRuns(kGraphExportText));
     onClick("Command1", [this] { exporter_.save(kGraphHv); });
     onClick("Command2", [this] { exporter_.save(kGraphFlood); });
     onMouseUp("Command1", [this] { control("Command21").setFocus(); });

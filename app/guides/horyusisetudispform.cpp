@@ -9,6 +9,12 @@
 
 namespace kelvo::gui {
 
+using report::DrawOutletFacility;
+using report::kGuideCloseCaption;
+using report::kOutletHelpFrame;
+using report::kOutletSketchHeight;
+using report::kOutletSketchWidth;
+
 namespace {
 
 // Places (twips): every frame at one spot, its sketch inside.

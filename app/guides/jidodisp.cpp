@@ -9,6 +9,17 @@
 
 namespace kelvo::gui {
 
+using report::BreakAtBlankRuns;
+using report::DrawAutoPattern;
+using report::kAutoGuideCaption;
+using report::kAutoNotes;
+using report::kAutoNotesFrame;
+using report::kAutoPatternHeight;
+using report::kAutoPatternWidth;
+using report::kAutoSteps;
+using report::kAutoStepsFrame;
+using report::kGuideCloseCaption;
+
 namespace {
 
 // Places (twips).

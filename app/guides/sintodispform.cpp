@@ -11,6 +11,24 @@
 
 namespace kelvo::gui {
 
+using report::DrawSinto2Case;
+using report::DrawSintoCase;
+using report::ProcedureText;
+using report::kGuideCaseFrame;
+using report::kGuideCloseCaption;
+using report::kGuideStepsHead;
+using report::kSinto2Case;
+using report::kSinto2GuideCaption;
+using report::kSinto2Steps;
+using report::kSintoCaseOptions;
+using report::kSintoCases;
+using report::kSintoGroupHeadings;
+using report::kSintoGuideCaption;
+using report::kSintoPictureHeight;
+using report::kSintoPictureWidth;
+using report::kSintoSteps;
+using report::kSintoStepsLeft;
+
 namespace {
 
 // SintoDisp (twips).

@@ -5,6 +5,11 @@
 
 namespace kelvo::gui {
 
+using report::kPeakCutTipCaption;
+using report::kPeakCutTipLines;
+using report::kPeakCutTipSubtitle;
+using report::kPeakCutTipTitle;
+
 namespace {
 
 // Places (twips).

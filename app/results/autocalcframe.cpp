@@ -10,6 +10,10 @@
 
 namespace kelvo::gui {
 
+using report::kAutoFrameCaption;
+using report::kModeVolumeHead;
+using report::kModeVolumeTail;
+
 namespace {
 
 constexpr int kRatioTypingLimit = 2, kSizeTypingLimit = 6;  // characters

@@ -68,7 +68,7 @@ bool LowestOrificeRectangular(const Model& m);
 std::optional<std::string> EnteredOrificeText(const Model& m);
 
 struct AutoCalcFrameState {
-    std::string caption = kAutoFrameCaption;
+    std::string caption = report::kAutoFrameCaption;
     int topTwips = 0;
     int heightTwips = kAutoFrameLow;
     int checkedMode = 0;  // the option shown selected: mode 1..4 (Option2..Option5), 0 none

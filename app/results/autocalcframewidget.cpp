@@ -12,6 +12,26 @@
 
 namespace kelvo::gui {
 
+using report::kCautionCaption;
+using report::kDiameterCaption;
+using report::kHeightCaption;
+using report::kLimitCaptions;
+using report::kLimitFrameCaption;
+using report::kModeGivenCaption;
+using report::kModeNoneCaption;
+using report::kModeOrificeCaption;
+using report::kMultipleAfter;
+using report::kMultipleBefore;
+using report::kMultipleFrameCaption;
+using report::kMultipleNote;
+using report::kRatioCaption;
+using report::kRatioColon;
+using report::kReleaseAllCaption;
+using report::kSetCaption;
+using report::kShowCaption;
+using report::kStartCaption;
+using report::kWidthCaption;
+
 namespace {
 
 constexpr int kFrameWidth = 4560;

@@ -14,7 +14,6 @@ namespace kelvo {
 
 namespace {
 
-constexpr double kThousandths = 1000.0;        // totals kept to 0.001
 constexpr double kHaToMmPerM3 = 10.0;          // m3/hr over ha x 10 gives mm/hr
 constexpr double kHaMToM3 = 10000.0;           // ha x m to m3
 constexpr double kFlowFactor4 = 10000.0, kFlowFactor3 = 1000.0;  // FlowRoundFactor of four, three decimals
@@ -32,9 +31,6 @@ constexpr const char* kFlowUnit = "(m3/s)";
 constexpr const char* kVolumeUnit = "(m3)";
 constexpr const char* kInfilZoneCaption = "浸透流出域計";
 constexpr const char* kDirectZoneCaption = "直接流出域計";
-
-// R3(x) = Int(x * 1000 + 0.5) / 1000
-double R3(double x) { return Round5(x, kThousandths); }
 
 // The discharge rounding factor and mask of the settings. Both are derived from FlowDecimals when
 // the settings are read; a model that has not been through that yet (factor 0, which would make
@@ -163,14 +159,14 @@ void FinishAreasAndCoefficients(Model& m, int st, int p)
 {
     m.AreaTotal(st, p) = m.AreaInfilZone(st, p) + m.AreaDirectZone(st, p);
     if (!AreaSumIsZero(m.AreaTotal(st, p))) {
-        // CoefTotal = R3((Σ f A of zone 1 + Σ f A of zone 2) / AreaTotal)
+        // CoefTotal = Round5To3((Σ f A of zone 1 + Σ f A of zone 2) / AreaTotal)
         const double weighted = static_cast<double>(m.CoefInfilZone(st, p)) + m.CoefDirectZone(st, p);
-        m.CoefTotal(st, p) = static_cast<float>(R3(weighted / m.AreaTotal(st, p)));
+        m.CoefTotal(st, p) = static_cast<float>(Round5To3(weighted / m.AreaTotal(st, p)));
     }
     if (!AreaSumIsZero(m.AreaInfilZone(st, p)))
-        m.CoefInfilZone(st, p) = static_cast<float>(R3(m.CoefInfilZone(st, p) / m.AreaInfilZone(st, p)));
+        m.CoefInfilZone(st, p) = static_cast<float>(Round5To3(m.CoefInfilZone(st, p) / m.AreaInfilZone(st, p)));
     if (!AreaSumIsZero(m.AreaDirectZone(st, p)))
-        m.CoefDirectZone(st, p) = static_cast<float>(R3(m.CoefDirectZone(st, p) / m.AreaDirectZone(st, p)));
+        m.CoefDirectZone(st, p) = static_cast<float>(Round5To3(m.CoefDirectZone(st, p) / m.AreaDirectZone(st, p)));
 }
 
 // Adds a row's area and coefficient x area to a zone; the running sum is kept in single precision.
@@ -206,12 +202,13 @@ void AddGeneralInfilRow(Model& m, int st, int p, int r)
         m.BasinInfilQ(st, p) += m.BasinRowQNTotal(st, p, r);  // the entered amount (m3/s)
     }
     m.BasinVoidAreaTotal(st, p) += m.BasinVoidArea(st, p, r);
-    // volume = R3(area (ha) x height (m) x 10000) m3; storage = R3(porosity (%) x volume / 100)
+    // volume = Round5To3(area (ha) x height (m) x 10000) m3;
+    // storage = Round5To3(porosity (%) x volume / 100)
     m.BasinRowVoidVolume(st, p, r) =
-        R3(static_cast<double>(m.BasinVoidArea(st, p, r)) * m.BasinVoidHeight(st, p, r) * kHaMToM3);
+        Round5To3(static_cast<double>(m.BasinVoidArea(st, p, r)) * m.BasinVoidHeight(st, p, r) * kHaMToM3);
     m.BasinVoidVolumeTotal(st, p) += m.BasinRowVoidVolume(st, p, r);
     m.BasinRowVoidStorage(st, p, r) =
-        R3(static_cast<double>(m.BasinVoidPorosity(st, p, r)) * m.BasinRowVoidVolume(st, p, r) / units::kPercent);
+        Round5To3(static_cast<double>(m.BasinVoidPorosity(st, p, r)) * m.BasinRowVoidVolume(st, p, r) / units::kPercent);
     m.BasinVoidStorage(st, p) += m.BasinRowVoidStorage(st, p, r);
 }
 
@@ -240,9 +237,9 @@ void TeikeisanGeneral(Model& m, int st, int p)
 
     if (m.InfilTableKind(st, p) == kInfilTableUnitRates) {
         m.BasinInfilQNTotal(st, p) = m.BasinInfilQNBasins(st, p) + m.BasinInfilQNTrench(st, p) + m.BasinInfilQNPavement(st, p);
-        // Fc (mm/hr) = R3(QN total (m3/hr) / (10 x zone-1 area (ha)))
+        // Fc (mm/hr) = Round5To3(QN total (m3/hr) / (10 x zone-1 area (ha)))
         if (!AreaSumIsZero(m.AreaInfilZone(st, p)))
-            m.BasinInfilFc(st, p) = R3(m.BasinInfilQNTotal(st, p) / (kHaToMmPerM3 * m.AreaInfilZone(st, p)));
+            m.BasinInfilFc(st, p) = Round5To3(m.BasinInfilQNTotal(st, p) / (kHaToMmPerM3 * m.AreaInfilZone(st, p)));
         // Q (m3/s) = Int(QN total / 3600 x FlowRoundFactor + 0.5) / FlowRoundFactor
         m.BasinInfilQ(st, p) = Round5(m.BasinInfilQNTotal(st, p) / units::kSecondsPerHour, FlowFactor(m));
     }

@@ -55,17 +55,19 @@ void Ifcad(Model& m);
 // ToolCalcDone (1 when AreaTotal is not 0, else 0). Shows nothing (see BasinTotalLabels).
 //   General:   uses BasinRowCount as it is. Zone areas and coefficients; on zone-1 rows with
 //              InfilTableKind 1 the products Q·N (m3/hr, not rounded), their sums, the quantity
-//              sums, BasinInfilQNTotal, BasinInfilFc = R3(QN total / (10 x AreaInfilZone)) (mm/hr;
-//              kept when the zone has no area) and BasinInfilQ = RF(QN total / 3600) (m3/s); with
+//              sums, BasinInfilQNTotal, BasinInfilFc = Round5To3(QN total / (10 x AreaInfilZone))
+//              (mm/hr; kept when the zone has no area) and BasinInfilQ = RF(QN total / 3600) (m3/s); with
 //              any other kind the row's Q, N and Q·N become 0 and BasinInfilQ is the unrounded sum
 //              of the rows' entered amounts (m3/s). Void storage of zone-1 rows:
-//              volume = R3(area ha x height m x 10000) m3, storage = R3(porosity % x volume / 100).
+//              volume = Round5To3(area ha x height m x 10000) m3,
+//              storage = Round5To3(porosity % x volume / 100).
 //              Zone-2 rows lose N, Q·N, the row total and the void values; their unit rates Q stay.
 //   Guideline: runs Ifcad first. Zone areas and coefficients only; BasinInfilFc, BasinInfilQ and
 //              the void totals become 0 and every counted row's void values are cleared; zone-2
 //              rows lose every infiltration value. The infiltration totals are left to the
 //              routing's own summary.
-// Both: R3(x) = Int(x * 1000 + 0.5) / 1000, RF(x) = Int(x * FlowRoundFactor + 0.5) / FlowRoundFactor
+// Both: Round5To3(x) = Int(x * 1000 + 0.5) / 1000 (core/vb/vbmath.h),
+// RF(x) = Int(x * FlowRoundFactor + 0.5) / FlowRoundFactor
 // (a FlowRoundFactor not yet derived, 0, counts as that of FlowDecimals: 1000 for 2, else 10000);
 // the zone sums of coefficient x area are kept in single precision after each addition;
 // CoefTotal keeps its value when the basin has no area, a zone without area keeps coefficient 0.

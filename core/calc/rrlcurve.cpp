@@ -11,17 +11,16 @@ namespace kelvo {
 
 namespace {
 
-constexpr float kThousandths = 1000;  // R(x) = Int(x × 1000 + 0.5001) / 1000
+// Int(x × 1000 + 0.5001) / 1000 with x × 1000 in single precision, kept as a single: the curve's
+// storages and flows to three decimals.
+float Round5001To3Single(float x) { return static_cast<float>(Round5001fTo3(x)); }
 
-// R(x): the storage rounded to three decimals.
-float R3(float x) { return static_cast<float>(Round5001f(x, kThousandths)); }
-
-// S1 = K × Q^N (Q^N in double precision, the product single), capped at s1Full, then R.
+// S1 = K × Q^N (Q^N in double precision, the product single), capped at s1Full, then rounded to three decimals.
 float PipeStorage(float k, float n, float s1Full, float q)
 {
     float s1 = q > 0 ? static_cast<float>(static_cast<double>(k) * std::pow(static_cast<double>(q), static_cast<double>(n))) : 0.0f;
     if (s1 > s1Full) s1 = s1Full;
-    return R3(s1);
+    return Round5001To3Single(s1);
 }
 
 // Sorts points lo..hi (0-based, inclusive) into ascending Q by the stack quicksort the table has
@@ -94,7 +93,7 @@ RrlCurve BuildRrlCurve(float k, float n, float s1Full, const std::vector<RrlUser
 {
     RrlCurve c;
     for (int i = 0; i < kRrlCurveBasePoints; ++i) {
-        c.q[i] = R3(static_cast<float>(i) * kRrlCurveStepQ);
+        c.q[i] = Round5001To3Single(static_cast<float>(i) * kRrlCurveStepQ);
         c.s1[i] = PipeStorage(k, n, s1Full, c.q[i]);
     }
     int added = 0;
@@ -158,7 +157,7 @@ int RrlAddedPoints(const std::vector<RrlUserRow>& rows)
     std::vector<float> added;
     for (const RrlUserRow& row : rows) {
         bool base = false;
-        for (int i = 0; i < kRrlCurveBasePoints && !base; ++i) base = R3(static_cast<float>(i) * kRrlCurveStepQ) == row.q;
+        for (int i = 0; i < kRrlCurveBasePoints && !base; ++i) base = Round5001To3Single(static_cast<float>(i) * kRrlCurveStepQ) == row.q;
         if (!base) added.push_back(row.q);
     }
     return static_cast<int>(added.size());

@@ -17,8 +17,6 @@ constexpr int kSearchPasses = 4;          // steps of 1, 0.1, 0.01 and 0.001 m
 constexpr int kFirstPassSteps = 1000;     // the 1 m pass reaches 1000 m above the interval's lower row
 constexpr int kFinePassSteps = 10;
 
-double R3(double x) { return Round5(x, kMm); }
-
 // A row of the used table as copied before the rebuild.
 struct Row {
     double h = 0, a = 0, v = 0;
@@ -99,21 +97,21 @@ SedimentRecalcOutcome HfvSedimentRecalc(Model& m)
     } else if (areaMode) {
         m.SedimentLevelArea(st, p) = hi.a;  // no search: the area of the row that holds S
     }
-    level = R3(level);
+    level = Round5To3(level);
     m.SedimentLevel(st, p) = level;
     double levelVolume = s;  // mode 2, two rows at one level: the volume at L is S itself
     if (areaMode) {
-        m.SedimentLevelArea(st, p) = R3(m.SedimentLevelArea.get(st, p));
+        m.SedimentLevelArea(st, p) = Round5To3(m.SedimentLevelArea.get(st, p));
     } else {
         if (hi.h != lo.h) levelVolume = lo.v + (hi.v - lo.v) * (level - lo.h) / (hi.h - lo.h);
-        levelVolume = R3(levelVolume);
+        levelVolume = Round5To3(levelVolume);
         m.SedimentLevelVolume(st, p) = levelVolume;
     }
 
     // 8. The row at the sediment level.
     int e = 0;
     for (int i = 1; i <= n && e == 0; ++i) {
-        if (R3(at(i).h) == level) e = i;
+        if (Round5To3(at(i).h) == level) e = i;
     }
 
     // 9. Rebuild.
@@ -144,8 +142,8 @@ SedimentRecalcOutcome HfvSedimentRecalc(Model& m)
         }
         m.HvUsedH(st, p, at0) = level;
         if (e > 0) m.HvUsedH(st, p, at0) = at(e).h;
-        m.HvUsedV(st, p, at0) = R3((level - h1) * ap);
-        for (int j = 1; j < at0; ++j) m.HvUsedV(st, p, j) = R3((at(j).h - h1) * ap);
+        m.HvUsedV(st, p, at0) = Round5To3((level - h1) * ap);
+        for (int j = 1; j < at0; ++j) m.HvUsedV(st, p, j) = Round5To3((at(j).h - h1) * ap);
     }
     m.HvUsedRowCount(st, p) = static_cast<int16_t>(grown);
     if (m.HvGridFbRows < grown) m.HvGridFbRows = static_cast<int16_t>(grown);

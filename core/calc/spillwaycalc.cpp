@@ -10,12 +10,9 @@ namespace kelvo {
 
 namespace {
 
-constexpr double kThousandths = 1000;      // the results keep three decimals
 constexpr double kMinutesPerHourHa = 360;  // rational formula: Q (m3/s) = f r (mm/hr) A (ha) / 360
 constexpr double kTwoG = 19.6;             // 2g (m/s2) of Honma's formula
 constexpr int kRowsBefore = 5, kRowsAfter = 20;  // rows shown around the adopted one
-
-double R3(double x) { return Round5(x, kThousandths); }
 
 // r at t = T by the intensity-formula standard; NegativeBracket when the bracket of the Nagano or
 // Kinki form is not above 0.
@@ -60,21 +57,21 @@ SpillwayDesign SpillwayDesignOf(const Model& m, SpillFormula formula)
         d.refusal = bracket;
         return d;
     }
-    d.intensity = R3(r);
-    d.intensityDesign = R3(static_cast<double>(m.SpillRainFactor) * d.intensity);
-    d.q = R3(static_cast<double>(m.SpillRunoffCoef) * d.intensityDesign * m.SpillBasinArea / kMinutesPerHourHa);
-    d.designQ = R3(static_cast<double>(m.SpillQFactor) * d.q);
+    d.intensity = Round5To3(r);
+    d.intensityDesign = Round5To3(static_cast<double>(m.SpillRainFactor) * d.intensity);
+    d.q = Round5To3(static_cast<double>(m.SpillRunoffCoef) * d.intensityDesign * m.SpillBasinArea / kMinutesPerHourHa);
+    d.designQ = Round5To3(static_cast<double>(m.SpillQFactor) * d.q);
     if (!std::isfinite(d.designQ) || d.designQ < 0) {
         d.refusal = SpillRefusal::NoRealValue;
         return d;
     }
     const double qd = d.designQ, cd = c;
-    d.ho = static_cast<float>(R3(static_cast<double>(el) - hwl - s));
+    d.ho = static_cast<float>(Round5To3(static_cast<double>(el) - hwl - s));
     const double ho = d.ho;
     // Spillway: Lo = Qd / (Ho^1.5 × C); weir: Lo = Qd / (Ho × √(19.6 × Ho) × μ)
     float lo = 0;
     if (ho != 0)
-        lo = static_cast<float>(R3(formula == SpillFormula::Spillway ? qd / (std::pow(ho, 1.5) * cd)
+        lo = static_cast<float>(Round5To3(formula == SpillFormula::Spillway ? qd / (std::pow(ho, 1.5) * cd)
                                                                      : qd / (ho * std::sqrt(ho * kTwoG) * cd)));
     d.fits = false;
     d.adopted = 1;
@@ -83,10 +80,10 @@ SpillwayDesign SpillwayDesignOf(const Model& m, SpillFormula formula)
         d.curveL[k] = static_cast<float>(i);
         // Spillway: H = (Qd / (C × L))^(2/3); weir: H = ((Qd / (μ × L))² / 19.6)^(1/3)
         const double q1 = qd / (cd * i);
-        d.curveBase[k] = static_cast<float>(R3(formula == SpillFormula::Spillway ? q1 : q1 * q1 / kTwoG));
-        d.curveH[k] = static_cast<float>(R3(std::pow(static_cast<double>(d.curveBase[k]),
+        d.curveBase[k] = static_cast<float>(Round5To3(formula == SpillFormula::Spillway ? q1 : q1 * q1 / kTwoG));
+        d.curveH[k] = static_cast<float>(Round5To3(std::pow(static_cast<double>(d.curveBase[k]),
                                                       formula == SpillFormula::Spillway ? 2.0 / 3.0 : 1.0 / 3.0)));
-        d.curveFreeboard[k] = static_cast<float>(R3(static_cast<double>(el) - hwl - d.curveH[k]));
+        d.curveFreeboard[k] = static_cast<float>(Round5To3(static_cast<double>(el) - hwl - d.curveH[k]));
         if (!std::isfinite(d.curveH[k])) {
             d.refusal = SpillRefusal::NoRealValue;
             return d;

@@ -41,11 +41,6 @@ constexpr int16_t kOldJunctionMinutes = units::kMinutesPerDayInt;
 // Exponents stored as n/1000 before divisors existed.
 constexpr float kOldExponentScale = 1000.0f;
 
-bool IsInfiltrationKind(int kind)
-{
-    return kind == kOutletTrench || (kind >= kOutletInfilPond && kind <= kOutletLargeInfil);
-}
-
 // Puts CurStage/CurPond on one pond for the life of the object.
 class CurrentPond {
 public:
@@ -205,7 +200,7 @@ void OutletStandIns(Model& m, int st, int p, int k, int c, float v)
 {
     const int16_t kind = m.OutletShape(st, p, k, c);
     if (v < kVerCwCm) {
-        const float cwcm = IsInfiltrationKind(kind) ? kStandInCwCm : 0.0f;
+        const float cwcm = IsStoringInfiltrationKind(kind) ? kStandInCwCm : 0.0f;
         m.OutletCw(st, p, k, c) = cwcm;
         m.OutletCm(st, p, k, c) = cwcm;
     }

@@ -274,7 +274,7 @@ void LevelExtraRows(Model& m, int st, int p, int mode)
     int infiltration = 0;
     for (int e = 1; e <= m.OutletFacilityCount(st, p); ++e) {
         const int16_t kind = m.OutletRtShape(st, p, e, 1);
-        if (kind == kOutletTrench || (kind >= kOutletInfilPond && kind <= kOutletLargeInfil)) ++infiltration;
+        if (IsStoringInfiltrationKind(kind)) ++infiltration;
     }
     const float pitch = m.HvRecalcPitch(st, p);
     if (pitch == 0.0f) return;

@@ -26,9 +26,7 @@ int FindSameFacility(const Model& m, int n)
         if (!m.OutletRtShape.inBounds({st, p, i, kMatchCase})) break;
         const int16_t k = m.OutletRtShape(st, p, i, kMatchCase);
         if (k != kind) continue;
-        if (k != kOutletTrench && k != kOutletInfilPond && k != kOutletCylBasin && k != kOutletRectBasin &&
-            k != kOutletLargeInfil)
-            continue;
+        if (!IsStoringInfiltrationKind(k)) continue;
         bool same = SameAt3(m.OutletRtDL(st, p, i, kMatchCase), m.OutletRepDL(st, p, n, kMatchCase)) &&
                     SameAt3(m.OutletRtBL(st, p, i, kMatchCase), m.OutletRepBL(st, p, n, kMatchCase)) &&
                     SameAt3(m.OutletRtLenN(st, p, i, kMatchCase), m.OutletRepLenN(st, p, n, kMatchCase));

@@ -86,6 +86,23 @@ enum OutletKind : int16_t {
     kOutletTankWeir = 13,        // two-tank pond: overflow weir ("越流堰") or flap gate
 };
 
+// The kinds whose discharge is an infiltration (3, 5, 9..12): it goes into the infiltration total
+// of a step, not downstream, and OutletMix counts the facility as infiltrating. Kinds 9..12 exist
+// on the guideline sheet only; the pond check refuses them on the simple sheet, so no routing
+// needs to ask which sheet is in use.
+constexpr bool IsInfiltrationKind(int kind)
+{
+    return kind == kOutletConstInfil || kind == kOutletTrench || (kind >= kOutletInfilPond && kind <= kOutletLargeInfil);
+}
+
+// The infiltration kinds that infiltrate from a body of their own (5, 9..12): a void volume below
+// their intake, a bottom at level - DL, faces and the influence coefficients Cw and Cm. Every
+// infiltration kind but the constant-amount model (3), which only subtracts its rate.
+constexpr bool IsStoringInfiltrationKind(int kind)
+{
+    return kind == kOutletTrench || (kind >= kOutletInfilPond && kind <= kOutletLargeInfil);
+}
+
 // OutletMix: the facility mix of the case being routed.
 inline constexpr int16_t kMixAllInfiltrate = 1;   // every facility infiltrates
 inline constexpr int16_t kMixSomeInfiltrate = 2;  // some do

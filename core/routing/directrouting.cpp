@@ -30,11 +30,6 @@ constexpr int kProgressPerCutoff = 3;            // progress is full after PondS
 // RoutingEndState
 constexpr char kEndedMark = 'E';                 // WorkText once the run has ended
 
-bool IsInfiltrationKind(int16_t kind)
-{
-    return kind == kOutletConstInfil || kind == kOutletTrench || (kind >= kOutletInfilPond && kind <= kOutletLargeInfil);
-}
-
 // OutletMix 1, 2 and 5: the case has infiltration facilities.
 bool MixHasInfiltration(int16_t mix) { return mix == kMixAllInfiltrate || mix == kMixSomeInfiltrate || mix == kMixInfilPump; }
 

@@ -25,11 +25,6 @@ bool IsOpening(int16_t kind, bool guideline)
            kind == kOutletTrapWeir || (guideline && kind == kOutletRectWeir);
 }
 
-bool IsInfiltration(int16_t kind)
-{
-    return kind == kOutletConstInfil || kind == kOutletTrench || (kind >= kOutletInfilPond && kind <= kOutletLargeInfil);
-}
-
 bool NotNegative(double x) { return x >= 0.0; }  // false for NaN too
 
 // The orifice rule's straight line between the weir flow at `wl` and the orifice flow at `ol`
@@ -48,7 +43,7 @@ bool SlotMayFall(const StepCase& sc, const StepSlot& d)
 {
     if (d.fv.mie || d.fv.circle) return true;
     if (sc.mie && d.c1 >= kMieCoefCode) return true;
-    if (sc.guideline && (d.kind == kOutletTrench || (d.kind >= kOutletInfilPond && d.kind <= kOutletLargeInfil))) {
+    if (sc.guideline && IsStoringInfiltrationKind(d.kind)) {
         return true;  // the guideline's infiltration curves
     }
     if (!NotNegative(d.bl) || !NotNegative(d.c1) || !NotNegative(d.c2) || !NotNegative(d.m2) || !NotNegative(d.lenN) ||
@@ -375,7 +370,7 @@ bool DirectBracketingAllowed(const Model& m, const DirectRun& run, int32_t i)
     const StepCase& sc = run.stepCase;
     const double vPrev = m.ResStorage(i - 1, run.c);
     const int16_t kind1 = sc.slots[1].kind;
-    const bool infil1 = kind1 != kOutletConstInfil && IsInfiltration(kind1);
+    const bool infil1 = IsStoringInfiltrationKind(kind1);
     const bool lowestReached = kind1 == kOutletBottom && Round5001(m.LowestOutletVolume, kVolumeRoundFactor) ==
                                                              Round5001(vPrev, kVolumeRoundFactor);
     return !(vPrev == 0.0 || infil1 || lowestReached);

@@ -28,17 +28,6 @@ bool IsOrificeOrWeir(int16_t kind)
            kind == kOutletRectWeir;
 }
 
-bool IsInfiltration(int16_t kind, bool guidelineSheet)
-{
-    if (kind == kOutletConstInfil || kind == kOutletTrench) return true;
-    return guidelineSheet && kind >= kOutletInfilPond && kind <= kOutletLargeInfil;
-}
-
-bool TableInfiltration(int16_t kind)
-{
-    return kind == kOutletConstInfil || kind == kOutletTrench || (kind >= kOutletInfilPond && kind <= kOutletLargeInfil);
-}
-
 double RoundF(const Model& m, double x) { return Round5(x, m.FlowRoundFactor); }
 double RoundL(const Model& m, double x) { return Round5001(x, m.FlowRoundFactor); }
 double Round4(const Model& m, double x) { return Round5(x, m.RoundFactor4); }
@@ -288,7 +277,7 @@ void LateralPondOutflow(Model& m, int k, int c)
         }
         const double value = afterRainUsed && afterRain ? q2 : q;
         Column(m, i, k, c) = RoundF(m, value);
-        AddToTotals(m, n, i, k, c, IsInfiltration(kind, sheet2));
+        AddToTotals(m, n, i, k, c, IsInfiltrationKind(kind));
     }
     m.LoopI = static_cast<int16_t>(n + 2);
 
@@ -314,7 +303,7 @@ void LateralPondOutflow(Model& m, int k, int c)
         if (excess <= 0) break;
     }
     Column(m, n + 2, k, c) = Column(m, n + 4, k, c) = Column(m, n + 5, k, c) = 0;
-    for (int i = 1; i <= n + 1; ++i) AddToTotals(m, n, i, k, c, IsInfiltration(m.OutletRtShape(st, p, i, c), sheet2));
+    for (int i = 1; i <= n + 1; ++i) AddToTotals(m, n, i, k, c, IsInfiltrationKind(m.OutletRtShape(st, p, i, c)));
 }
 
 namespace {
@@ -372,7 +361,7 @@ void TableFacilities(Model& m, int k)
         } else if (!IsOrificeOrWeir(kind)) {
             if (static_cast<float>(sill) <= L) {
                 double rate;
-                if (kind == kOutletTrench || (kind >= kOutletInfilPond && kind <= kOutletLargeInfil)) {
+                if (IsStoringInfiltrationKind(kind)) {
                     rate = C1 * m.OutletRtLenN(st, p, f, w) + C2 * (L - sill);
                 } else if (L > DL) {
                     rate = C2 * (static_cast<double>(DL) - z1) + C1;  // held at its value at the limit level
@@ -409,7 +398,7 @@ void TableFacilities(Model& m, int k)
             if (!(Q > 0)) Q = 0;
         }
         Column(m, f, k, w) = Q;
-        AddToTotals(m, n, f, k, w, TableInfiltration(kind));
+        AddToTotals(m, n, f, k, w, IsInfiltrationKind(kind));
     }
     const double outflow = Column(m, n + 2, k, w);
     m.ResInflow(k, w) = outflow;

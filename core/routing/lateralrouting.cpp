@@ -225,7 +225,7 @@ void InitialState(Run& r)
         for (int f = 1; f <= nf; ++f) {
             const int16_t kind = m.OutletRtShape(st, p, f, w);
             if (kind > kOutletCircOrifice) ++above2;
-            if (kind == kOutletConstInfil || kind == kOutletTrench || (kind >= kOutletInfilPond && kind <= kOutletLargeInfil)) ++infiltrating;
+            if (IsInfiltrationKind(kind)) ++infiltrating;
         }
         m.NoOrificeCase = above2 == nf ? 1 : 2;
         m.OutletMix(st, p) = infiltrating == nf ? kMixAllInfiltrate : infiltrating > 0 ? kMixSomeInfiltrate : kMixNoneInfiltrate;

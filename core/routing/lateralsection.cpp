@@ -21,10 +21,11 @@ namespace {
 
 constexpr double kG = 9.8;
 
-// Levels are compared at the millimetre (and the tenth of it) with halves rounded up.
-long long R3(float v) { return static_cast<long long>(std::floor(static_cast<double>(1000.0f * v) + 0.5001)); }
-long long R3(double v) { return static_cast<long long>(std::floor(1000.0 * v + 0.5001)); }
-long long R4(float v) { return static_cast<long long>(std::floor(static_cast<double>(10000.0f * v) + 0.5001)); }
+// Levels are compared as whole millimetres (and tenths of them): Int(v x 1000 + 0.5001), the
+// product in single precision for a single level.
+long long Thousandths5001(float v) { return static_cast<long long>(std::floor(static_cast<double>(1000.0f * v) + 0.5001)); }
+long long Thousandths5001(double v) { return static_cast<long long>(std::floor(1000.0 * v + 0.5001)); }
+long long TenThousandths5001(float v) { return static_cast<long long>(std::floor(static_cast<double>(10000.0f * v) + 0.5001)); }
 
 // Coordinates of a single or compound section's polygon: at most 12 points after entry 0, kept
 // without allocation (the tracking evaluates sections thousands of times a step).
@@ -167,23 +168,23 @@ void SectionHydraulics(int shape, const Banks& k, float zb, float B, float H, fl
             const float lowLeft = p.x(4) - h * k.DL, lowRight = p.x(5) + h * k.DR;
             const float upLeft = p.x(2) - (h - k.HL) * k.UL, upRight = p.x(7) + (h - k.HR) * k.UR;
             float left = upLeft, right = upRight;
-            if (R3(lowerBerm) >= levelR3) {
+            if (Thousandths5001(lowerBerm) >= levelR3) {
                 left = lowLeft;
                 right = lowRight;
-            } else if (R3(higherBerm) >= levelR3) {
+            } else if (Thousandths5001(higherBerm) >= levelR3) {
                 left = leftHigher ? lowLeft : upLeft;
                 right = leftHigher ? upRight : lowRight;
             }
             p.add(left, zb + h);
             p.add(right, zb + h);
         };
-        if (weir) levelPoints(c, R3(*crestLevel));
-        levelPoints(d, R3(H));
+        if (weir) levelPoints(c, Thousandths5001(*crestLevel));
+        levelPoints(d, Thousandths5001(H));
     }
     // Above a bank's top a vertical revetment: the water point stands above the top point.
     if (revetmentMode == kRevetmentVertical) {
-        if (R3(p.y(leftTop)) < R3(H)) p.x(p.n - 1) = p.x(leftTop);
-        if (R3(p.y(rightTop)) < R3(H)) p.x(p.n) = p.x(rightTop);
+        if (Thousandths5001(p.y(leftTop)) < Thousandths5001(H)) p.x(p.n - 1) = p.x(leftTop);
+        if (Thousandths5001(p.y(rightTop)) < Thousandths5001(H)) p.x(p.n) = p.x(rightTop);
     }
 
     // Boundary order: by X, then the weir-side half from its top down, the other half upwards.
@@ -194,11 +195,11 @@ void SectionHydraulics(int shape, const Banks& k, float zb, float B, float H, fl
 
     // The water points (last match in each half) and the crest point of the weir side.
     const float crestSingle = weir ? static_cast<float>(*crestLevel) : 0.0f;
-    const long long crestR3 = weir ? R3(*crestLevel) : 0;
+    const long long crestR3 = weir ? Thousandths5001(*crestLevel) : 0;
     int wL = 0, wR = 0, kL = 0;
     for (int i = 1; i <= n; ++i) {
-        const bool water = R4(p.y(i)) == R4(H) || R3(p.y(i)) == R3(H);
-        const bool crest = weir && (R3(p.y(i)) == crestR3 || (shape == 1 && p.y(i) == crestSingle));
+        const bool water = TenThousandths5001(p.y(i)) == TenThousandths5001(H) || Thousandths5001(p.y(i)) == Thousandths5001(H);
+        const bool crest = weir && (Thousandths5001(p.y(i)) == crestR3 || (shape == 1 && p.y(i) == crestSingle));
         if (water) (i <= half ? wL : wR) = i;
         if (crest && i <= half) kL = i;
     }
@@ -226,20 +227,20 @@ std::pair<float, float> LevelCrossings(const std::vector<float>& X, const std::v
 {
     auto x = [&](int j) { return X[static_cast<std::size_t>(j)]; };
     auto y = [&](int j) { return Y[static_cast<std::size_t>(j)]; };
-    const long long bedR3 = R3(zb);
-    const long long levelR3 = R3(L);
+    const long long bedR3 = Thousandths5001(zb);
+    const long long levelR3 = Thousandths5001(L);
     float XL = 0, XR = 0;
     int iL = 0, iR = 0;
     for (int j = 1; j <= m; ++j) {
-        if (R3(y(j)) == bedR3) break;
-        if (R3(y(j)) >= levelR3) {
+        if (Thousandths5001(y(j)) == bedR3) break;
+        if (Thousandths5001(y(j)) >= levelR3) {
             iL = j;
-            while (iL + 1 <= m && R3(y(iL + 1)) != bedR3 && R3(y(iL + 1)) >= levelR3) ++iL;
+            while (iL + 1 <= m && Thousandths5001(y(iL + 1)) != bedR3 && Thousandths5001(y(iL + 1)) >= levelR3) ++iL;
             break;
         }
     }
     for (int j = iL + 1; j <= m; ++j)
-        if (R3(y(j)) >= levelR3) {
+        if (Thousandths5001(y(j)) >= levelR3) {
             iR = j;
             break;
         }
@@ -247,13 +248,13 @@ std::pair<float, float> LevelCrossings(const std::vector<float>& X, const std::v
         XL = static_cast<float>(x(iL) + (x(iL + 1) - x(iL)) * (y(iL) - L) / (y(iL) - y(iL + 1)));
     if (iR > 1 && y(iR) - y(iR - 1) != 0.0f)
         XR = static_cast<float>(x(iR) - (x(iR) - x(iR - 1)) * (y(iR) - L) / (y(iR) - y(iR - 1)));
-    if (iL == 0 && R3(y(1)) < levelR3) {
+    if (iL == 0 && Thousandths5001(y(1)) < levelR3) {
         if (revetmentMode == kRevetmentVertical)
             XL = x(1);
         else if (m >= 2 && y(1) - y(2) != 0.0f)
             XL = static_cast<float>(x(1) - (x(2) - x(1)) * (L - y(1)) / (y(1) - y(2)));
     }
-    if (iR == 0 && R3(y(m)) < levelR3) {
+    if (iR == 0 && Thousandths5001(y(m)) < levelR3) {
         if (revetmentMode == kRevetmentVertical)
             XR = x(m);
         else if (m >= 2 && y(m) - y(m - 1) != 0.0f)
@@ -300,20 +301,20 @@ void CoordinateSectionHydraulics(std::span<const float> xs, std::span<const floa
     const int n = p.n;
 
     // The first crest and water points from the top of the left bank, then the last ones after them.
-    const long long crestR3 = weir ? R3(*crestLevel) : 0;
-    const long long waterR3 = R3(W);
+    const long long crestR3 = weir ? Thousandths5001(*crestLevel) : 0;
+    const long long waterR3 = Thousandths5001(W);
     int kL = 0, wL = 0, kR = 0, wR = 0, q = n;
     for (int i = 1; i <= n; ++i) {
-        if (weir && R3(p.y(i)) == crestR3) kL = i;
-        if (R3(p.y(i)) == waterR3) wL = i;
+        if (weir && Thousandths5001(p.y(i)) == crestR3) kL = i;
+        if (Thousandths5001(p.y(i)) == waterR3) wL = i;
         if (wL > 0 && (!weir || kL > 0)) {
             q = i;
             break;
         }
     }
     for (int i = q + 1; i <= n; ++i) {
-        if (weir && R3(p.y(i)) == crestR3) kR = i;
-        if (R3(p.y(i)) == waterR3) wR = i;
+        if (weir && Thousandths5001(p.y(i)) == crestR3) kR = i;
+        if (Thousandths5001(p.y(i)) == waterR3) wR = i;
     }
     // The pond-side bank above the crest becomes the weir's vertical plane.
     if (weir) {

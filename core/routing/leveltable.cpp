@@ -333,8 +333,9 @@ void WriteBottomRows(PitchTable& t, const StorageInsert& ins)
 
 bool CountsAsInfiltration(int kind, int guideline)
 {
-    if (guideline == 1) return kind == kOutletTrench;
-    return kind == kOutletTrench || (kind >= kOutletInfilPond && kind <= kOutletLargeInfil);
+    // the simple sheet has no storing infiltration kind but the trench
+    if (guideline == kGuidelineSimpleSheet) return kind == kOutletTrench;
+    return IsStoringInfiltrationKind(kind);
 }
 
 void LevelTableRefine(Model& m)

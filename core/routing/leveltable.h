@@ -67,7 +67,8 @@ void GrowPreserve(VbArray<T, N>& t, std::array<int, N> minHi)
 // True when an outlet of `kind` stores water in the refined table and is ordered by its bottom:
 // only the infiltration trench (kind 5) on the simple outlet sheet (guideline 1); the trench,
 // infiltration pond and basins and the large storage-infiltration facility (5, 9..12) under the
-// infiltration guideline (any other guideline value).
+// infiltration guideline (any other guideline value). The storing infiltration kinds
+// (IsStoringInfiltrationKind) of the sheet: the pond check lets no other onto the simple sheet.
 bool CountsAsInfiltration(int kind, int guideline);
 
 // Builds the refined table of the current pond from the used table (HvUsedH/A/V, rows

@@ -208,11 +208,6 @@ void ExchangeFacilities(Model& m, int st, int p, int c, int i, int j)
     swapIn(m.OutletTrenchBottom);
 }
 
-bool IsInfiltrationKind(int kind)
-{
-    return kind == kOutletTrench || (kind >= kOutletInfilPond && kind <= kOutletLargeInfil);
-}
-
 }  // namespace
 
 void RoutingCopyRefresh(Model& m)
@@ -329,7 +324,7 @@ void OutletSort(Model& m, int pass)
         const double level = m.OutletRtLevel(st, p, k, c);
         double key = level;
         // Pass 1 orders an infiltration facility by its bottom, round(level − D).
-        if (pass == 1 && IsInfiltrationKind(m.OutletRtShape(st, p, k, c)))
+        if (pass == 1 && IsStoringInfiltrationKind(m.OutletRtShape(st, p, k, c)))
             key = Round5001(level - m.OutletRtDL(st, p, k, c), kMilli);
         keys[static_cast<std::size_t>(k - 1)] = static_cast<float>(key);
     }

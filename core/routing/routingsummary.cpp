@@ -12,12 +12,7 @@ namespace kelvo {
 
 namespace {
 
-constexpr double kThousandths = 1000.0;         // products, coefficients and heads kept to 0.001
 constexpr double kHaToMmPerM3 = 10.0;           // m3/hr over ha x 10 gives mm/hr
-
-// R3(x) = Int(x * 1000 + 0.5001) / 1000 and R3h(x) = Int(x * 1000 + 0.5) / 1000.
-double R3(double x) { return Round5001(x, kThousandths); }
-double R3h(double x) { return Round5(x, kThousandths); }
 
 // The three products of one facility kind of a row.
 struct FacilityProducts {
@@ -26,10 +21,11 @@ struct FacilityProducts {
     double qh = 0;    // design infiltration x design head
 };
 
-// InfilTableKind 1: QN = R3(Q N), void = R3(unit void N), QH = R3(N Q head) from the unrounded Q N.
+// InfilTableKind 1: QN = Round5001To3(Q N), void = Round5001To3(unit void N) and
+// QH = Round5001To3(N Q head), from the unrounded Q N.
 FacilityProducts FromUnitRates(double q, double n, double unitVoid, double head)
 {
-    return FacilityProducts{R3(q * n), R3(unitVoid * n), R3(n * q * head)};
+    return FacilityProducts{Round5001To3(q * n), Round5001To3(unitVoid * n), Round5001To3(n * q * head)};
 }
 
 // InfilTableKind 2: QN and the void storage as entered; QH = QN head, not rounded.
@@ -87,9 +83,9 @@ void AddRowFacilities(Model& m, int st, int p, int row)
     m.BasinVoidTrenchTotal(st, p) += trench.voids;
     m.BasinVoidPavementTotal(st, p) += pavement.voids;
     m.BasinRowQHTotal(st, p, row) = basins.qh + trench.qh + pavement.qh;
-    // row mean head = R3(QH total / QN total), only for a row that infiltrates
+    // row mean head = Round5001To3(QH total / QN total), only for a row that infiltrates
     if (m.BasinRowQNTotal(st, p, row) > 0.0)
-        m.BasinRowMeanHead(st, p, row) = R3(m.BasinRowQHTotal(st, p, row) / m.BasinRowQNTotal(st, p, row));
+        m.BasinRowMeanHead(st, p, row) = Round5001To3(m.BasinRowQHTotal(st, p, row) / m.BasinRowQNTotal(st, p, row));
     m.BasinQHTotal(st, p) += m.BasinRowQHTotal(st, p, row);
 }
 
@@ -113,30 +109,30 @@ void AddRows(Model& m, int st, int p)
     }
 }
 
-// Areas, runoff coefficients (R3h), facility totals, mean head (R3), infiltration intensity Fc
-// (R3h, mm/hr) and design infiltration rate (m3/s at the flow resolution).
+// Areas, runoff coefficients (Round5To3), facility totals, mean head (Round5001To3), infiltration intensity Fc
+// (Round5To3, mm/hr) and design infiltration rate (m3/s at the flow resolution).
 void PondTotals(Model& m, int st, int p)
 {
     m.AreaTotal(st, p) = m.AreaInfilZone(st, p) + m.AreaDirectZone(st, p);
     if (m.AreaTotal(st, p) != 0.0) {
         // from the two area-weighted sums before they are divided
         const double weighted = static_cast<double>(m.CoefInfilZone(st, p)) + m.CoefDirectZone(st, p);
-        m.CoefTotal(st, p) = static_cast<float>(R3h(weighted / m.AreaTotal(st, p)));
+        m.CoefTotal(st, p) = static_cast<float>(Round5To3(weighted / m.AreaTotal(st, p)));
     }
     if (m.AreaInfilZone(st, p) != 0.0)
-        m.CoefInfilZone(st, p) = static_cast<float>(R3h(m.CoefInfilZone(st, p) / m.AreaInfilZone(st, p)));
+        m.CoefInfilZone(st, p) = static_cast<float>(Round5To3(m.CoefInfilZone(st, p) / m.AreaInfilZone(st, p)));
     if (m.AreaDirectZone(st, p) != 0.0)
-        m.CoefDirectZone(st, p) = static_cast<float>(R3h(m.CoefDirectZone(st, p) / m.AreaDirectZone(st, p)));
+        m.CoefDirectZone(st, p) = static_cast<float>(Round5To3(m.CoefDirectZone(st, p) / m.AreaDirectZone(st, p)));
 
     m.BasinInfilQNTotal(st, p) = m.BasinInfilQNTrench(st, p) + m.BasinInfilQNBasins(st, p) + m.BasinInfilQNPavement(st, p);
     m.BasinVoidFacilitiesTotal(st, p) =
         m.BasinVoidBasinsTotal(st, p) + m.BasinVoidTrenchTotal(st, p) + m.BasinVoidPavementTotal(st, p);
-    // mean design head of the merged facility = R3(QH total / QN total)
+    // mean design head of the merged facility = Round5001To3(QH total / QN total)
     if (m.BasinVoidFacilitiesTotal(st, p) > 0.0 && m.BasinInfilQNTotal(st, p) != 0.0)
-        m.BasinMeanHead(st, p) = R3(m.BasinQHTotal(st, p) / m.BasinInfilQNTotal(st, p));
-    // Fc (mm/hr) = R3h(QN total (m3/hr) / (infiltration-zone area (ha) x 10))
+        m.BasinMeanHead(st, p) = Round5001To3(m.BasinQHTotal(st, p) / m.BasinInfilQNTotal(st, p));
+    // Fc (mm/hr) = Round5To3(QN total (m3/hr) / (infiltration-zone area (ha) x 10))
     if (m.AreaInfilZone(st, p) != 0.0)
-        m.BasinInfilFc(st, p) = R3h(m.BasinInfilQNTotal(st, p) / (m.AreaInfilZone(st, p) * kHaToMmPerM3));
+        m.BasinInfilFc(st, p) = Round5To3(m.BasinInfilQNTotal(st, p) / (m.AreaInfilZone(st, p) * kHaToMmPerM3));
     // BasinInfilQ = Int(QN total / 3600 x FlowRoundFactor + 0.5) / FlowRoundFactor (m3/s)
     m.BasinInfilQ(st, p) = Round5(m.BasinInfilQNTotal(st, p) / units::kSecondsPerHour, m.FlowRoundFactor);
 }

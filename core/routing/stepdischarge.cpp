@@ -24,16 +24,6 @@ constexpr double kPiOpening = 3.14159;         // pi of a circular opening's are
 constexpr double kFreeWeirCoef = 1.75;         // free weir 1.75 BL h^1.5 (m^0.5/s) under a river below the sill
 constexpr double kWeirExponent = 1.5;          // h^1.5 of the weir terms
 
-// Infiltration kinds: 3 and 5 on the simple outlet sheet, also 9..12 on the guideline sheet.
-bool IsInfiltrationKind(int16_t kind, bool guideline)
-{
-    if (kind == kOutletConstInfil || kind == kOutletTrench) return true;
-    return guideline && kind >= kOutletInfilPond && kind <= kOutletLargeInfil;
-}
-
-// The facility kinds whose discharge is an infiltration (3, 5, 9..12), whatever the sheet.
-bool IsAnyInfiltrationKind(int16_t kind) { return IsInfiltrationKind(kind, true); }
-
 // Orifices and weirs: no discharge while the head is below their (rounded) sill.
 bool IsOpeningKind(int16_t kind, bool guideline)
 {
@@ -312,8 +302,8 @@ void RiverInfluence(Model& m, const StepView& v, const Slot& s, double& q1)
     }
 }
 
-// Adds a slot's discharge to the totals of the step: column n+2 (total) and n+4 (infiltration
-// kinds of `guideline`'s set), each rounded with RoundFactor4. Column n+5 follows from them once
+// Adds a slot's discharge to the totals of the step: column n+2 (total) and n+4 (the
+// infiltration kinds, IsInfiltrationKind), each rounded with RoundFactor4. Column n+5 follows from them once
 // the last slot is added (SetDownstream).
 void AddToTotals(const StepView& v, bool infiltration, double q)
 {
@@ -379,7 +369,7 @@ void LimitOutflow(const StepView& v)
     v.col[n + 1] = 0.0;
     v.col[n + 3] = 0.0;
     v.col[n + 4] = 0.0;
-    for (int f = 1; f <= n + 1; ++f) AddToTotals(v, IsAnyInfiltrationKind(sc.slots[static_cast<std::size_t>(f)].kind), v.col[f - 1]);
+    for (int f = 1; f <= n + 1; ++f) AddToTotals(v, IsInfiltrationKind(sc.slots[static_cast<std::size_t>(f)].kind), v.col[f - 1]);
     SetDownstream(v);
 }
 
@@ -430,7 +420,7 @@ void SlotDischarge(Model& m, const StepView& v, int16_t f)
     }
     // Infiltration never adds water to the pond: a rule that comes out below 0 (a negative slope
     // C2, an upper level below facility 1) infiltrates nothing.
-    if (IsAnyInfiltrationKind(s.kind)) q.q1 = std::max(q.q1, 0.0);
+    if (IsInfiltrationKind(s.kind)) q.q1 = std::max(q.q1, 0.0);
     if (!q.ownQ2) q.q2 = q.q1;  // after the rain as before, but for a raised kind-0 orifice
     RiverInfluence(m, v, s, q.q1);
 
@@ -582,7 +572,7 @@ StepCase PrepareStepCase(const Model& m)
         // the opening's limits; a circular orifice's as a circle on the guideline sheet
         static_cast<OpeningLimits&>(d) =
             ComputeOpeningLimits(d.lf, sc.L1, d.bl, d.dl, d.m2, sc.F, sc.raise, sc.guideline && d.kind == kOutletCircOrifice);
-        d.infilTotal = IsInfiltrationKind(d.kind, sc.guideline);
+        d.infilTotal = IsInfiltrationKind(d.kind);
         d.formula = RuleEvaluatesFormula(sc, d);
         d.circleLimits = sc.guideline && d.kind == kOutletCircOrifice;
     }
@@ -625,7 +615,7 @@ StepFrame PrepareStepFrame(Model& m, const StepCase& sc, int32_t i)
     const int16_t kind1 = sc.slots[1].kind;
     const bool lowestReached = kind1 == kOutletBottom && Round5001(m.LowestOutletVolume, kVolumeRoundFactor) ==
                                                               Round5001(fr.vPrev, kVolumeRoundFactor);
-    const bool infil1 = kind1 != kOutletConstInfil && IsAnyInfiltrationKind(kind1);
+    const bool infil1 = IsStoringInfiltrationKind(kind1);
     fr.limitMayApply = fr.vPrev == 0.0 || infil1 || lowestReached;
     fr.i = i;
     return fr;

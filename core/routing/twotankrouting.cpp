@@ -73,14 +73,6 @@ constexpr std::array<WeirCoefSet, 4> kWeirCoefSets = {{
     {2.6f, 0.35f, 0.0f, 0.0f, 0.0f, kTwoThirds, kTwoThirds},
 }};
 
-bool IsInfiltrationKind(int16_t kind)
-{
-    return kind == kOutletConstInfil || kind == kOutletTrench || (kind >= kOutletInfilPond && kind <= kOutletLargeInfil);
-}
-
-// The infiltration kinds whose tank counts as empty up to 30 m3 (the cut-back rule).
-bool IsInfilFacilityKind(int16_t kind) { return kind == kOutletTrench || (kind >= kOutletInfilPond && kind <= kOutletLargeInfil); }
-
 bool IsOrificeKind(int16_t kind)
 {
     return kind == kOutletRaisedOrifice || kind == kOutletRectOrifice || kind == kOutletCircOrifice;
@@ -607,7 +599,7 @@ void CutBack(const Model& m, const TankFrame& f, StepColumns col, int32_t i)
     const double v = m.ResStorage(i - 1, f.t);
     if (!(qin < total)) return;
     const bool empty = v == 0.0;
-    const bool infilEmpty = v <= kInfilEmptyStorage && IsInfilFacilityKind(f.kind1);
+    const bool infilEmpty = v <= kInfilEmptyStorage && IsStoringInfiltrationKind(f.kind1);
     const bool drained = f.kind1 == kOutletBottom &&
                          Round5001(v, kVolumeRoundFactor) == Round5001(f.lowestOutletVolume, kVolumeRoundFactor);
     if (!(empty || infilEmpty || drained)) return;

@@ -70,4 +70,10 @@ inline double Round5f(float x, float F)
     return Int(static_cast<double>(p) + 0.5) / static_cast<double>(F);
 }
 
+// The two forms to three decimals (F = 1000), the resolution of most levels, areas, volumes and
+// coefficients; Round5001fTo3 forms x * 1000 in single precision.
+inline double Round5001To3(double x) { return Round5001(x, 1000.0); }
+inline double Round5To3(double x) { return Round5(x, 1000.0); }
+inline double Round5001fTo3(float x) { return Round5001f(x, 1000.0f); }
+
 }  // namespace kelvo

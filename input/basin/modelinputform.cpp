@@ -28,6 +28,10 @@
 
 namespace kelvo::gui {
 
+using report::EvaluationModelDiagram;
+using report::EvaluationModelOrigin;
+using report::kEvalModelScale;
+
 namespace {
 
 // The client area (twips); the window is 9720 twips high with its title bar.

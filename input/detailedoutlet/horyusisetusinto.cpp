@@ -259,7 +259,7 @@ void DetailedOutletSheet::printerprint()
     ShowSintoMieFrame(state_, m_, k);
     if (k == kOutletCircOrifice && (m_.CircularOrificeCalc == 1 || m_.CircularOrificeCalc == 2))
         state_.setText("Label64", std::string(m_.CircularOrificeCalc == 2 ? kSintoC2Small : kSintoC2Weir));
-    const bool infil = k == kOutletTrench || (k >= kOutletInfilPond && k <= kOutletLargeInfil);
+    const bool infil = IsStoringInfiltrationKind(k);
     state_.show("Frame19", infil);
     state_.show("Frame20", infil);
     faceOptions(k);

@@ -128,7 +128,7 @@ const std::vector<FrameField>& FrameOf(int kind)
 // The influence coefficients follow these kinds' frames.
 bool HasInfluenceCoefficients(int kind)
 {
-    return kind == kOutletTrench || (kind >= kOutletInfilPond && kind <= kOutletLargeInfil);
+    return IsStoringInfiltrationKind(kind);
 }
 
 // Where Enter leads from `name`: the next field of its frame (the influence coefficients after an

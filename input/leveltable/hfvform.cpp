@@ -25,6 +25,16 @@
 
 namespace kelvo::gui {
 
+using report::DrawPondBottomSketch;
+using report::LateralOutletParts;
+using report::LateralOutletPartsTw;
+using report::PondSketch;
+using report::SketchBoxTw;
+using report::SketchLineTw;
+using report::kSketchOrifice;
+using report::kSketchPit;
+using report::kSketchTextPoints;
+
 namespace {
 
 // The grids are wider than their columns by the vertical scroll bar of their 100 data rows.

@@ -25,6 +25,8 @@
 
 namespace kelvo::gui {
 
+using report::DrawRainShapeSketches;
+
 namespace {
 
 // The client area (twips); the window is 9720 twips high with its title bar.

@@ -21,6 +21,10 @@
 
 namespace kelvo::gui {
 
+using report::EvaluationModelDiagram;
+using report::EvaluationModelOrigin;
+using report::kEvalModelScale;
+
 namespace {
 
 constexpr int kClientWidth = 12975, kClientHeight = 9210;

@@ -19,6 +19,9 @@
 
 namespace kelvo::gui {
 
+using report::DrawTwoTankPlan;
+using report::DrawTwoTankSection;
+
 namespace {
 
 constexpr int kClientWidth = 13080, kClientHeight = 9180;

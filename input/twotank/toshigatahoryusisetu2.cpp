@@ -248,7 +248,7 @@ void PondOutletSheet::printerprint()
 // 1 unless 1 or 2, and the influence coefficients Cw and Cm 0.9 where 0.
 void PondOutletSheet::fillDefaults(int kind)
 {
-    const bool infiltrating = kind == kOutletTrench || (kind >= kOutletInfilPond && kind <= kOutletLargeInfil);
+    const bool infiltrating = IsStoringInfiltrationKind(kind);
     if (!infiltrating) return;
     SheetSlot s = PondSheetSlot(m_, slot_, kPondSheetCase);
     if (kind == kOutletLargeInfil) {

@@ -12,6 +12,10 @@
 
 namespace kelvo::gui {
 
+using report::DrawTwoTankPlan;
+using report::DrawTwoTankSection;
+using report::DrawWeirCrossSection;
+
 namespace {
 
 constexpr int kClientWidth = 13560, kClientHeight = 8760;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace kelvo::gui {
+namespace kelvo::report {
 
 inline const std::string kAutoFrameCaption = "自動計算メニュー";
 // Captions.
@@ -31,4 +31,4 @@ inline const std::string kWidthCaption = "幅(m)=";
 inline const std::string kHeightCaption = "高さ(m)=";
 inline const std::string kDiameterCaption = "直径(m)=";
 
-}  // namespace kelvo::gui
+}  // namespace kelvo::report

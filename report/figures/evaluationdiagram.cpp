@@ -6,7 +6,7 @@
 
 #include "core/model/projectvalues.h"
 
-namespace kelvo::gui {
+namespace kelvo::report {
 
 namespace {
 
@@ -21,23 +21,23 @@ constexpr int kBlack = 0;
 
 class Diagram {
 public:
-    Diagram(report::DrawSurface& s, int scale, double x0, double y0)
+    Diagram(DrawSurface& s, int scale, double x0, double y0)
         : s_(s), L_(kUnitTwips * scale), d_(0.75 * L_), h_(kTriangleHeight * L_), x0_(x0), y0_(y0), y1_(y0 + 2.5 * L_)
     {
-        s_.setPenColor(report::PaletteColor(kGreen));
+        s_.setPenColor(PaletteColor(kGreen));
         s_.setPenWidth(kLineTwips);
-        s_.setPenStyle(report::PenStyle::Solid);
-        s_.setBrushStyle(report::BrushStyle::Transparent);
+        s_.setPenStyle(PenStyle::Solid);
+        s_.setBrushStyle(BrushStyle::Transparent);
     }
 
     void label()
     {
-        s_.setFontName(report::kGothicFontName);
+        s_.setFontName(kGothicFontName);
         s_.setFontSize(kLabelPoints);
         s_.setFontBold(false);
         s_.setFontUnderline(false);
         s_.setTextAngle(0);
-        s_.setTextColor(report::PaletteColor(kBlack));
+        s_.setTextColor(PaletteColor(kBlack));
         s_.text(x0_ + L_ / 2, y0_ - kLabelAboveTwips, kEvalModelLabel);
     }
     void wholeBasin()
@@ -98,7 +98,7 @@ private:
         s_.line(c, y2, a, y);
     }
 
-    report::DrawSurface& s_;
+    DrawSurface& s_;
     double L_, d_, h_, x0_, y0_, y1_;
 };
 
@@ -123,7 +123,7 @@ bool EvalModelShows(int16_t facilityClass, EvalModelElement element)
     return false;
 }
 
-void EvaluationModelDiagram(report::DrawSurface& s, int16_t facilityClass, int scale, double x0, double y0)
+void EvaluationModelDiagram(DrawSurface& s, int16_t facilityClass, int scale, double x0, double y0)
 {
     Diagram d(s, scale, x0, y0);
     auto shows = [&](EvalModelElement e) { return EvalModelShows(facilityClass, e); };
@@ -144,4 +144,4 @@ std::pair<double, double> EvaluationModelOrigin(double width, double height, int
     return {std::floor((width - spanX) / 2), std::floor((height - spanY) / 2) + kLabelAboveTwips};
 }
 
-}  // namespace kelvo::gui
+}  // namespace kelvo::report

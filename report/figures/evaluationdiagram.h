@@ -10,7 +10,7 @@
 
 #include "report/canvas/drawsurface.h"
 
-namespace kelvo::gui {
+namespace kelvo::report {
 
 // The one text of the diagram, 8 points, 200 twips above the origin's level.
 inline constexpr const char* kEvalModelLabel = "直接域";
@@ -37,10 +37,10 @@ bool EvalModelShows(int16_t facilityClass, EvalModelElement element);
 
 // Draws the diagram of `facilityClass` with unit L = 200 × scale twips and origin (x0, y0): it
 // spans x0 .. x0 + 2.5 L and, below the label standing 200 twips above y0, y0 .. y0 + 5 L + L·1.732/2.
-void EvaluationModelDiagram(report::DrawSurface& s, int16_t facilityClass, int scale, double x0, double y0);
+void EvaluationModelDiagram(DrawSurface& s, int16_t facilityClass, int scale, double x0, double y0);
 
 // The origin that centres the diagram of `scale`, label included, in a drawing area of width ×
 // height twips, so that its label shows whole.
 std::pair<double, double> EvaluationModelOrigin(double width, double height, int scale);
 
-}  // namespace kelvo::gui
+}  // namespace kelvo::report

@@ -11,9 +11,7 @@
 #include "report/figures/autocalctexts.h"
 #include "report/figures/guidetexts.h"
 
-namespace kelvo::gui {
-
-using report::DrawSurface;
+namespace kelvo::report {
 
 namespace {
 
@@ -421,7 +419,7 @@ void Trapezoid(DrawSurface& s, double y0)
 
 std::vector<std::string> WrapText(const DrawSurface& metrics, const std::string& text, double width)
 {
-    return report::BreakLines(text, width, [&metrics](std::string_view piece) { return metrics.textWidth(piece); });
+    return BreakLines(text, width, [&metrics](std::string_view piece) { return metrics.textWidth(piece); });
 }
 
 std::string BreakAtBlankRuns(const std::string& text)
@@ -549,4 +547,4 @@ void DrawOutletFacility(DrawSurface& s, int frame)
     }
 }
 
-}  // namespace kelvo::gui
+}  // namespace kelvo::report

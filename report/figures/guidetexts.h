@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace kelvo::gui {
+namespace kelvo::report {
 
 // ---- The design guide windows --------------------------------------------------------------------
 
@@ -127,4 +127,4 @@ inline const std::string kPeakCutTipLines[3] = {
     "　・ピークカット量を流入量から差し引いていますので、池にはオリフィスを設ける必要はありません",
 };
 
-}  // namespace kelvo::gui
+}  // namespace kelvo::report

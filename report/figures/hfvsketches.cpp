@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-namespace kelvo::gui {
+namespace kelvo::report {
 
 namespace {
 
@@ -25,7 +25,7 @@ using Point = std::pair<double, double>;
 
 // A pond's cross-section between x0 and x1 (twips) with sloped walls: its ponded water, its
 // sediment, its outline.
-void PondSection(report::DrawSurface& s, double x0, double x1, double h)
+void PondSection(DrawSurface& s, double x0, double x1, double h)
 {
     const double slope = (x1 - x0) * 0.12;
     const double yg = kGround * h, yb = kBottom * h;
@@ -34,8 +34,8 @@ void PondSection(report::DrawSurface& s, double x0, double x1, double h)
     auto band = [&](double top, double bottom, int colour) {
         const std::array<Point, 4> corners = {Point{leftAt(top), top}, Point{rightAt(top), top},
                                               Point{rightAt(bottom), bottom}, Point{leftAt(bottom), bottom}};
-        s.setBrushColor(report::PaletteColor(colour));
-        s.setBrushStyle(report::BrushStyle::Solid);
+        s.setBrushColor(PaletteColor(colour));
+        s.setBrushStyle(BrushStyle::Solid);
         s.polygon(corners);
     };
     band(kWater * h, kSediment * h, kWaterColour);
@@ -45,15 +45,15 @@ void PondSection(report::DrawSurface& s, double x0, double x1, double h)
 }
 
 // `text` centred across x0..x1 with its top at y.
-void CentredText(report::DrawSurface& s, double x0, double x1, double y, const char* text)
+void CentredText(DrawSurface& s, double x0, double x1, double y, const char* text)
 {
     s.text((x0 + x1 - s.textWidth(text)) / 2, y, text);
 }
 
 // The pit between x0 and x1 down to its bottom.
-void Pit(report::DrawSurface& s, double x0, double x1, double h)
+void Pit(DrawSurface& s, double x0, double x1, double h)
 {
-    s.setBrushStyle(report::BrushStyle::Transparent);
+    s.setBrushStyle(BrushStyle::Transparent);
     s.rectangle(x0, kGround * h, x1, kPitBottom * h);
 }
 
@@ -71,14 +71,14 @@ LateralOutletPartsTw LateralOutletParts(double w, double h)
             {pitMiddle - kOrificeCaptionWidth / 2, pipeBottom + 45, kOrificeCaptionWidth, kCaptionHeight}};
 }
 
-void DrawPondBottomSketch(report::DrawSurface& s, PondSketch kind, bool outlets, double w, double h)
+void DrawPondBottomSketch(DrawSurface& s, PondSketch kind, bool outlets, double w, double h)
 {
-    s.setFontName(report::kGothicFontName);
+    s.setFontName(kGothicFontName);
     s.setFontSize(kSketchTextPoints);
-    s.setTextColor(report::PaletteColor(kLineColour));
-    s.setPenColor(report::PaletteColor(kLineColour));
+    s.setTextColor(PaletteColor(kLineColour));
+    s.setPenColor(PaletteColor(kLineColour));
     s.setPenWidth(0);
-    s.setPenStyle(report::PenStyle::Solid);
+    s.setPenStyle(PenStyle::Solid);
     const double th = s.textHeight();
     if (kind == PondSketch::Pond) {
         const double x0 = 0.05 * w, x1 = 0.70 * w;
@@ -100,8 +100,8 @@ void DrawPondBottomSketch(report::DrawSurface& s, PondSketch kind, bool outlets,
     if (kind == PondSketch::LateralRiverLevel) {
         const std::array<Point, 4> water = {Point{c0, kChannelWater * h}, Point{c1, kChannelWater * h},
                                             Point{c1, kChannelBottom * h}, Point{c0, kChannelBottom * h}};
-        s.setBrushColor(report::PaletteColor(kWaterColour));
-        s.setBrushStyle(report::BrushStyle::Solid);
+        s.setBrushColor(PaletteColor(kWaterColour));
+        s.setBrushStyle(BrushStyle::Solid);
         s.polygon(water);
     }
     const std::array<Point, 4> channel = {Point{c0, kGround * h}, Point{c0, kChannelBottom * h},
@@ -119,4 +119,4 @@ void DrawPondBottomSketch(report::DrawSurface& s, PondSketch kind, bool outlets,
     }
 }
 
-}  // namespace kelvo::gui
+}  // namespace kelvo::report

@@ -10,7 +10,7 @@
 
 #include "report/canvas/drawsurface.h"
 
-namespace kelvo::gui {
+namespace kelvo::report {
 
 // Texts of the sketches.
 inline constexpr const char* kSketchPit = "桝";
@@ -49,6 +49,6 @@ LateralOutletPartsTw LateralOutletParts(double widthTwips, double heightTwips);
 // pond sketch draws its pit, orifice and their captions itself; the lateral ones leave the pipe
 // and those captions to the controls of LateralOutletParts. Outlines black, the ponded water
 // light cyan, the sediment brown; texts in the screen's gothic, each inside the picture.
-void DrawPondBottomSketch(report::DrawSurface& s, PondSketch kind, bool outlets, double widthTwips, double heightTwips);
+void DrawPondBottomSketch(DrawSurface& s, PondSketch kind, bool outlets, double widthTwips, double heightTwips);
 
-}  // namespace kelvo::gui
+}  // namespace kelvo::report

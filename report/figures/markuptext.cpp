@@ -6,7 +6,7 @@
 
 #include "core/vb/utf8.h"
 
-namespace kelvo::gui {
+namespace kelvo::report {
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr char kCodeMark = '%';
 constexpr char kKeepLineOpen = ';';
 
 // Writes `piece` at the current position, top edge at the current y, and moves x to its end.
-void Write(report::DrawSurface& s, const std::string& piece)
+void Write(DrawSurface& s, const std::string& piece)
 {
     if (piece.empty()) return;
     const double x = s.currentX(), y = s.currentY();
@@ -27,7 +27,7 @@ void Write(report::DrawSurface& s, const std::string& piece)
 
 }  // namespace
 
-void MarkupText(report::DrawSurface& s, std::string_view text)
+void MarkupText(DrawSurface& s, std::string_view text)
 {
     const double base = s.fontSize();
     char sizeCode = 0;  // the last of L, S, M, N met; 0 none
@@ -72,4 +72,4 @@ void MarkupText(report::DrawSurface& s, std::string_view text)
     s.setFontUnderline(false);
 }
 
-}  // namespace kelvo::gui
+}  // namespace kelvo::report

@@ -18,8 +18,8 @@
 
 #include "report/canvas/drawsurface.h"
 
-namespace kelvo::gui {
+namespace kelvo::report {
 
-void MarkupText(report::DrawSurface& s, std::string_view text);
+void MarkupText(DrawSurface& s, std::string_view text);
 
-}  // namespace kelvo::gui
+}  // namespace kelvo::report

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-namespace kelvo::gui {
+namespace kelvo::report {
 
 namespace {
 
@@ -45,50 +45,50 @@ struct Scale {
     double y(double v) const { return v * sy; }
 };
 
-void Axis(report::DrawSurface& s, const Scale& at, double x0)
+void Axis(DrawSurface& s, const Scale& at, double x0)
 {
     s.line(at.x(x0), at.y(0), at.x(x0), at.y(kSketchBottom));
     s.line(at.x(x0), at.y(kSketchBottom), at.x(x0 + kSketchWidth), at.y(kSketchBottom));
 }
 
-void Bars(report::DrawSurface& s, const Scale& at, double x0, int shape)
+void Bars(DrawSurface& s, const Scale& at, double x0, int shape)
 {
-    s.setBrushColor(report::PaletteColor(kBarColour));
-    s.setBrushStyle(report::BrushStyle::Solid);
+    s.setBrushColor(PaletteColor(kBarColour));
+    s.setBrushStyle(BrushStyle::Solid);
     for (int k = 1; k <= kBars; ++k)
         s.rectangle(at.x(x0 + kBarWidth * (k - 1)), at.y(BarTop(shape, k)), at.x(x0 + kBarWidth * k),
                     at.y(kSketchBottom));
-    s.setBrushStyle(report::BrushStyle::Transparent);
+    s.setBrushStyle(BrushStyle::Transparent);
 }
 
 // A point of the width of the lines.
-void Point(report::DrawSurface& s, const Scale& at, double x, double y)
+void Point(DrawSurface& s, const Scale& at, double x, double y)
 {
     const double half = kLinePixels * kTwipsPerPixel / 2;
     s.rectangle(at.x(x) - half, at.y(y) - half, at.x(x) + half, at.y(y) + half);
 }
 
-void IshiguroCurve(report::DrawSurface& s, const Scale& at, double x0)
+void IshiguroCurve(DrawSurface& s, const Scale& at, double x0)
 {
-    s.setBrushColor(report::PaletteColor(kLineColour));
-    s.setBrushStyle(report::BrushStyle::Solid);
+    s.setBrushColor(PaletteColor(kLineColour));
+    s.setBrushStyle(BrushStyle::Solid);
     for (int j = 1; j <= kCurvePoints; ++j) {
         const double rising = std::round(kCurveRise * j * j);
         const double falling = std::round(kCurveRise * (kCurvePoints - j) * (kCurvePoints - j));
         Point(s, at, x0 + kCurveStep * j - kCurveStep, kSketchBottom - rising);
         Point(s, at, x0 + kCurveStep * j + kCurveStep * kCurvePoints, kSketchBottom - falling);
     }
-    s.setBrushStyle(report::BrushStyle::Transparent);
+    s.setBrushStyle(BrushStyle::Transparent);
 }
 
 }  // namespace
 
-void DrawRainShapeSketches(report::DrawSurface& s, double widthTwips, double heightTwips)
+void DrawRainShapeSketches(DrawSurface& s, double widthTwips, double heightTwips)
 {
     const Scale at{widthTwips / kSketchScaleWidth, heightTwips / kSketchScaleHeight};
-    s.setPenColor(report::PaletteColor(kLineColour));
+    s.setPenColor(PaletteColor(kLineColour));
     s.setPenWidth(kLinePixels * kTwipsPerPixel);
-    s.setPenStyle(report::PenStyle::Solid);
+    s.setPenStyle(PenStyle::Solid);
     for (int shape = 1; shape <= kSketches; ++shape) {
         const double x0 = kSketchFirst + kSketchStep * (shape - 1);
         Axis(s, at, x0);
@@ -97,4 +97,4 @@ void DrawRainShapeSketches(report::DrawSurface& s, double widthTwips, double hei
     }
 }
 
-}  // namespace kelvo::gui
+}  // namespace kelvo::report

@@ -5,7 +5,7 @@
 
 #include "report/canvas/drawsurface.h"
 
-namespace kelvo::gui {
+namespace kelvo::report {
 
 // The logical scale of the sketches: the picture spans 0..7800 across and 0..600 down, whatever
 // its size, so that the sketches look the same however often they are drawn.
@@ -17,6 +17,6 @@ inline constexpr double kSketchScaleHeight = 600;
 // 1500·i − 1300 .. +1200 across and 0..580 down of the logical scale: a black axis down its left
 // side and along its bottom, and 80-wide bars filled brown and outlined black (the Ishiguro sketch
 // has two rows of black points instead of bars).
-void DrawRainShapeSketches(report::DrawSurface& s, double widthTwips, double heightTwips);
+void DrawRainShapeSketches(DrawSurface& s, double widthTwips, double heightTwips);
 
-}  // namespace kelvo::gui
+}  // namespace kelvo::report

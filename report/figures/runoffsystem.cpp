@@ -8,7 +8,7 @@
 #include "core/vb/vbformat.h"
 #include "report/figures/markuptext.h"
 
-namespace kelvo::gui {
+namespace kelvo::report {
 
 namespace {
 
@@ -29,7 +29,7 @@ constexpr const char* kVolumeUnit = "(m%S3%N)";
 
 class Drawing {
 public:
-    Drawing(report::DrawSurface& s, double width, double height)
+    Drawing(DrawSurface& s, double width, double height)
         : s_(s), sx_(width / kScaleWidth), sy_(height / kScaleHeight) {}
 
     double X(double rel) const { return (kOriginX + rel) * sx_; }
@@ -46,7 +46,7 @@ public:
     void text(double x, double y, const std::string& t) { s_.text(X(x), Y(y), t); }
     void markup(double x, double y, int colour, const std::string& t)
     {
-        s_.setTextColor(report::PaletteColor(colour));
+        s_.setTextColor(PaletteColor(colour));
         s_.setCurrentPos(X(x), Y(y));
         MarkupText(s_, t);
     }
@@ -54,7 +54,7 @@ public:
     double sy() const { return sy_; }
 
 private:
-    report::DrawSurface& s_;
+    DrawSurface& s_;
     double sx_, sy_;
 };
 
@@ -67,15 +67,15 @@ std::string AreaLine(const char* head, double area, const char* coefHead, float 
 
 }  // namespace
 
-void RunoffSystemDiagram(report::DrawSurface& s, const RunoffSystemValues& v, double widthTwips, double heightTwips,
+void RunoffSystemDiagram(DrawSurface& s, const RunoffSystemValues& v, double widthTwips, double heightTwips,
                          const RunoffSystemStyle& style)
 {
     Drawing d(s, widthTwips, heightTwips);
-    s.setPenStyle(report::PenStyle::Solid);
-    s.setBrushStyle(report::BrushStyle::Transparent);
-    s.setPenColor(report::PaletteColor(kBlack));
-    s.setTextColor(report::PaletteColor(kBlack));
-    s.setFontName(report::kGothicFontName);
+    s.setPenStyle(PenStyle::Solid);
+    s.setBrushStyle(BrushStyle::Transparent);
+    s.setPenColor(PaletteColor(kBlack));
+    s.setTextColor(PaletteColor(kBlack));
+    s.setFontName(kGothicFontName);
     s.setFontBold(false);
     s.setFontUnderline(false);
     s.setFontItalic(false);
@@ -122,11 +122,11 @@ void RunoffSystemDiagram(report::DrawSurface& s, const RunoffSystemValues& v, do
     if (v.pondNeeded) {
         d.markup(3100, 3250, b, "▽調整池容量(V)" + Volume(v.volume) + "(" + Volume(v.volumeNoInfil) + ")" + kVolumeUnit);
     } else {
-        s.setTextColor(report::PaletteColor(b));
+        s.setTextColor(PaletteColor(b));
         d.text(3100, 3250, kRunoffSystemNoPond);
     }
-    s.setTextColor(report::PaletteColor(kBlack));
+    s.setTextColor(PaletteColor(kBlack));
     d.text(4000, 4200, kRunoffSystemLegend);
 }
 
-}  // namespace kelvo::gui
+}  // namespace kelvo::report

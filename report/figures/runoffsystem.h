@@ -8,7 +8,7 @@
 
 #include "report/canvas/drawsurface.h"
 
-namespace kelvo::gui {
+namespace kelvo::report {
 
 inline constexpr const char* kRunoffSystemTitle = "流出系統図と計算結果";
 inline constexpr const char* kRunoffSystemNoPond = "調整池は必要なし";
@@ -44,7 +44,7 @@ inline constexpr double kRunoffSystemPictureWidth = 10000;
 inline constexpr double kRunoffSystemPictureHeight = 10000.0 * 5860 / 8180;
 
 // Draws the diagram over a picture of width × height twips.
-void RunoffSystemDiagram(report::DrawSurface& s, const RunoffSystemValues& v, double widthTwips, double heightTwips,
+void RunoffSystemDiagram(DrawSurface& s, const RunoffSystemValues& v, double widthTwips, double heightTwips,
                          const RunoffSystemStyle& style = {});
 
-}  // namespace kelvo::gui
+}  // namespace kelvo::report

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-namespace kelvo::gui {
+namespace kelvo::report {
 
 namespace {
 
@@ -16,28 +16,28 @@ constexpr double kPen = 15;       // one pixel, twips
 constexpr double kThickPen = 30;  // two pixels
 constexpr int kBlack = 0, kBlue = 9, kRed = 12, kGreen = 2, kGrey = 8;
 
-void Font(report::DrawSurface& s, double points, bool bold = false)
+void Font(DrawSurface& s, double points, bool bold = false)
 {
     s.setFontName(kFigureFont);
     s.setFontSize(points);
     s.setFontBold(bold);
-    s.setTextColor(report::PaletteColor(kBlack));
+    s.setTextColor(PaletteColor(kBlack));
 }
 
-void Pen(report::DrawSurface& s, int colour, double width = kPen)
+void Pen(DrawSurface& s, int colour, double width = kPen)
 {
-    s.setPenColor(report::PaletteColor(colour));
+    s.setPenColor(PaletteColor(colour));
     s.setPenWidth(width);
-    s.setBrushStyle(report::BrushStyle::Transparent);
+    s.setBrushStyle(BrushStyle::Transparent);
 }
 
 // A text centred on x with its top at y.
-void Centred(report::DrawSurface& s, double x, double y, const std::string& text)
+void Centred(DrawSurface& s, double x, double y, const std::string& text)
 {
     s.text(x - s.textWidth(text) / 2, y, text);
 }
 
-void Title(report::DrawSurface& s, double width, const std::string& title)
+void Title(DrawSurface& s, double width, const std::string& title)
 {
     Font(s, kTitlePoints, true);
     Centred(s, width / 2, 60, title);
@@ -46,7 +46,7 @@ void Title(report::DrawSurface& s, double width, const std::string& title)
 
 }  // namespace
 
-void DrawSideWeirProfile(report::DrawSurface& s, double w, double h)
+void DrawSideWeirProfile(DrawSurface& s, double w, double h)
 {
     Title(s, w, "横越流堰縦断面図");
     const double left = w * 0.08, right = w * 0.92;
@@ -69,7 +69,7 @@ void DrawSideWeirProfile(report::DrawSurface& s, double w, double h)
     s.text(w * 0.76, h * 0.30, "流れ←←");
 }
 
-void DrawSideWeirPlan(report::DrawSurface& s, double w, double h)
+void DrawSideWeirPlan(DrawSurface& s, double w, double h)
 {
     Title(s, w, "横越流堰平面図");
     const double left = w * 0.05, right = w * 0.95;
@@ -118,7 +118,7 @@ void DrawSideWeirPlan(report::DrawSurface& s, double w, double h)
     s.line(left + head, top, left + head, top + 4 * row);
 }
 
-void DrawSideWeirSection(report::DrawSurface& s, double w, double h)
+void DrawSideWeirSection(DrawSurface& s, double w, double h)
 {
     Title(s, w, "横越流堰横断面図");
     const double ground = h * 0.86, crest = h * 0.46;
@@ -156,4 +156,4 @@ void DrawSideWeirSection(report::DrawSurface& s, double w, double h)
     s.text(footRight - 420, ground - 270, "n2");
 }
 
-}  // namespace kelvo::gui
+}  // namespace kelvo::report

@@ -6,19 +6,19 @@
 
 #include "report/canvas/drawsurface.h"
 
-namespace kelvo::gui {
+namespace kelvo::report {
 
 // "横越流堰縦断面図": the channel bed "河床" rising upstream, the weir crest above it with its slope
 // "堰縦断勾配1/is", and the flow "→→流れ".
-void DrawSideWeirProfile(report::DrawSurface& s, double widthTwips, double heightTwips);
+void DrawSideWeirProfile(DrawSurface& s, double widthTwips, double heightTwips);
 
 // "横越流堰平面図": the channel with the weir "越流堰" on one bank and the pond "遊水池" behind it, the
 // calculation start section "計算開始断面", the sections No1, No2, No3 … Non (the weir's two ends
 // marked by red circles) and the small table of the sections' distance, bed slope and roughness.
-void DrawSideWeirPlan(report::DrawSurface& s, double widthTwips, double heightTwips);
+void DrawSideWeirPlan(DrawSurface& s, double widthTwips, double heightTwips);
 
 // "横越流堰横断面図": river side "河川側", pond side "遊水池側" and the trapezoidal weir "台形堰" with the
 // heads h1, h2, its height w, the crest length LL(m) and the face slopes m1/n1 and m2/n2.
-void DrawSideWeirSection(report::DrawSurface& s, double widthTwips, double heightTwips);
+void DrawSideWeirSection(DrawSurface& s, double widthTwips, double heightTwips);
 
-}  // namespace kelvo::gui
+}  // namespace kelvo::report

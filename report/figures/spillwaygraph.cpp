@@ -8,7 +8,7 @@
 #include "core/format/formatr.h"
 #include "core/vb/vbmath.h"
 
-namespace kelvo::gui {
+namespace kelvo::report {
 
 namespace {
 
@@ -60,7 +60,7 @@ SpillGraphScale SpillGraphScaleFor(double lMax, double hMax)
     return s;
 }
 
-void DrawSpillwayGraph(report::DrawSurface& s, const SpillCurve& c, bool printed)
+void DrawSpillwayGraph(DrawSurface& s, const SpillCurve& c, bool printed)
 {
     const int first = std::clamp(c.rowFirst, 1, kSpillCurvePoints), last = std::clamp(c.rowLast, 1, kSpillCurvePoints);
     const auto L = [&](int i) { return static_cast<double>(c.widthM[static_cast<std::size_t>(i - 1)]); };
@@ -72,12 +72,12 @@ void DrawSpillwayGraph(report::DrawSurface& s, const SpillCurve& c, bool printed
     }
     const SpillGraphScale k = SpillGraphScaleFor(lMax, hMax);
     const double x0 = printed ? kPrintedX0 : 0, y0 = printed ? kPrintedY0 : 0;
-    const report::Rgb black = report::PaletteColor(kBlack);
-    const report::Rgb mark = report::PaletteColor(printed ? kBlack : kLightRed);
+    const Rgb black = PaletteColor(kBlack);
+    const Rgb mark = PaletteColor(printed ? kBlack : kLightRed);
     const double ax = x0 + kAxisX, ab = y0 + kAxisBottom;
     const auto px = [&](double metres) { return Round(ax + k.twipsPerMetreX * metres); };
     const auto py = [&](double metres) { return Round(ab - k.twipsPerMetreY * metres); };
-    s.setPenStyle(report::PenStyle::Solid);
+    s.setPenStyle(PenStyle::Solid);
     s.setPenColor(black);
     s.setTextColor(black);
 
@@ -85,10 +85,10 @@ void DrawSpillwayGraph(report::DrawSurface& s, const SpillCurve& c, bool printed
         // the legend of the required width's dotted mark
         const double penWidth = s.penWidth();
         s.setPenWidth(kDottedPenTwips);
-        s.setPenStyle(report::PenStyle::Dot);
+        s.setPenStyle(PenStyle::Dot);
         s.line(x0 + 3500, y0 + 1000, x0 + 4000, y0 + 1000);
         s.setPenWidth(penWidth);
-        s.setPenStyle(report::PenStyle::Solid);
+        s.setPenStyle(PenStyle::Solid);
         s.setFontSize(kLabelPt);
         s.text(x0 + 4100, y0 + 900, "変曲点 L=" + FormatR(static_cast<double>(c.requiredWidthM), "##0.000") + "(m)");
     }
@@ -121,12 +121,12 @@ void DrawSpillwayGraph(report::DrawSurface& s, const SpillCurve& c, bool printed
     const double penWidth = s.penWidth();
     if (printed) {
         s.setPenWidth(kDottedPenTwips);
-        s.setPenStyle(report::PenStyle::Dot);
+        s.setPenStyle(PenStyle::Dot);
     }
     s.line(rx, ry, rx, ab);
     if (rx <= x0 + kAxisRight) s.line(rx, ry, ax, ry);
     s.setPenWidth(penWidth);
-    s.setPenStyle(report::PenStyle::Solid);
+    s.setPenStyle(PenStyle::Solid);
     // the adopted point
     s.setPenColor(black);
     if (c.adopted >= 1 && c.adopted <= kSpillCurvePoints) {
@@ -136,4 +136,4 @@ void DrawSpillwayGraph(report::DrawSurface& s, const SpillCurve& c, bool printed
     }
 }
 
-}  // namespace kelvo::gui
+}  // namespace kelvo::report

@@ -8,7 +8,7 @@
 
 #include "report/canvas/drawsurface.h"
 
-namespace kelvo::gui {
+namespace kelvo::report {
 
 inline constexpr int kSpillCurvePoints = 50;
 
@@ -39,6 +39,6 @@ SpillGraphScale SpillGraphScaleFor(double lMax, double hMax);
 // curve through points 1..rowLast, a segment from each point no deeper than 10 m and within the
 // depth axis; the required width's mark (its level part only while it lies on the width axis);
 // the adopted point's mark. Leaves the pen solid.
-void DrawSpillwayGraph(report::DrawSurface& s, const SpillCurve& curve, bool printed);
+void DrawSpillwayGraph(DrawSurface& s, const SpillCurve& curve, bool printed);
 
-}  // namespace kelvo::gui
+}  // namespace kelvo::report

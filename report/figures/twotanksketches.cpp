@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <utility>
 
-namespace kelvo::gui {
+namespace kelvo::report {
 
 namespace {
 
@@ -18,17 +18,17 @@ constexpr int kLineColour = 0;    // black
 constexpr int kMarkColour = 12;   // red: the flows
 
 struct Box {
-    report::DrawSurface& s;
+    DrawSurface& s;
     double sx, sy;
     double x(double v) const { return v * sx; }
     double y(double v) const { return v * sy; }
     void line(double x1, double y1, double x2, double y2) const { s.line(x(x1), y(y1), x(x2), y(y2)); }
     void rect(double x1, double y1, double x2, double y2, bool water = false) const
     {
-        s.setBrushStyle(water ? report::BrushStyle::Solid : report::BrushStyle::Transparent);
-        if (water) s.setBrushColor(report::PaletteColor(kWaterColour));
+        s.setBrushStyle(water ? BrushStyle::Solid : BrushStyle::Transparent);
+        if (water) s.setBrushColor(PaletteColor(kWaterColour));
         s.rectangle(x(x1), y(y1), x(x2), y(y2));
-        s.setBrushStyle(report::BrushStyle::Transparent);
+        s.setBrushStyle(BrushStyle::Transparent);
     }
     template <std::size_t N>
     void polyline(const std::array<std::pair<double, double>, N>& points) const
@@ -39,26 +39,26 @@ struct Box {
     }
     void text(double tx, double ty, const char* utf8, int colour = kLineColour) const
     {
-        s.setTextColor(report::PaletteColor(colour));
+        s.setTextColor(PaletteColor(colour));
         s.text(x(tx), y(ty), utf8);
-        s.setTextColor(report::PaletteColor(kLineColour));
+        s.setTextColor(PaletteColor(kLineColour));
     }
 };
 
-Box Start(report::DrawSurface& s, double width, double height)
+Box Start(DrawSurface& s, double width, double height)
 {
     s.setFontName(kFace);
     s.setFontSize(kTextPoints);
     s.setFontBold(false);
-    s.setPenColor(report::PaletteColor(kLineColour));
+    s.setPenColor(PaletteColor(kLineColour));
     s.setPenWidth(15);
-    s.setPenStyle(report::PenStyle::Solid);
+    s.setPenStyle(PenStyle::Solid);
     return Box{s, width / kScale, height / kScale};
 }
 
 }  // namespace
 
-void DrawTwoTankPlan(report::DrawSurface& s, double width, double height)
+void DrawTwoTankPlan(DrawSurface& s, double width, double height)
 {
     const Box b = Start(s, width, height);
     b.text(20, 20, "平面図");
@@ -81,14 +81,14 @@ void DrawTwoTankPlan(report::DrawSurface& s, double width, double height)
     b.rect(240, 560, 300, 600);
     b.text(40, 620, "オリフィス");
     // the section line A-A'
-    s.setPenStyle(report::PenStyle::Dash);
+    s.setPenStyle(PenStyle::Dash);
     b.line(220, 480, 980, 480);
-    s.setPenStyle(report::PenStyle::Solid);
+    s.setPenStyle(PenStyle::Solid);
     b.text(180, 450, "A");
     b.text(920, 400, "A'");
 }
 
-void DrawTwoTankSection(report::DrawSurface& s, double width, double height)
+void DrawTwoTankSection(DrawSurface& s, double width, double height)
 {
     const Box b = Start(s, width, height);
     b.text(20, 20, "断面図(A-A')");
@@ -116,15 +116,15 @@ void DrawTwoTankSection(report::DrawSurface& s, double width, double height)
     b.text(210, 560, "→", kMarkColour);
     b.text(610, 740, "←", kMarkColour);
     // the crest level of the tank and the flows out of it
-    s.setPenStyle(report::PenStyle::Dash);
+    s.setPenStyle(PenStyle::Dash);
     b.line(600, 260, 960, 260);
-    s.setPenStyle(report::PenStyle::Solid);
+    s.setPenStyle(PenStyle::Solid);
     b.text(700, 170, "天端(HHWL)");
     b.text(20, 920, "オリフィス(水路へ)");
     b.text(470, 920, "フラップゲート(流入槽へ)");
 }
 
-void DrawWeirCrossSection(report::DrawSurface& s, double width, double height)
+void DrawWeirCrossSection(DrawSurface& s, double width, double height)
 {
     const Box b = Start(s, width, height);
     b.text(20, 20, "越流堰横断面図");
@@ -149,4 +149,4 @@ void DrawWeirCrossSection(report::DrawSurface& s, double width, double height)
     b.text(560, 760, "n2");
 }
 
-}  // namespace kelvo::gui
+}  // namespace kelvo::report

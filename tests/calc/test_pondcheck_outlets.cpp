@@ -108,6 +108,10 @@ TEST(PondCheckOutlets, HostileValuesAreRefusedWithTheirFieldAndMessage)
         {"kind 14", [](Model& m) { m.OutletShape(1, 1, 1, 1) = 14; }, "放流施設1の施設の種類･呑口形状", noCode},
         {"kind -1", [](Model& m) { m.OutletShape(1, 1, 1, 1) = -1; }, "放流施設1の施設の種類･呑口形状", noCode},
         {"guideline kind on the simple sheet", [](Model& m) { Simple(m, kInfilPond); }, "放流施設1の施設の種類･呑口形状", noCode},
+        // every guideline kind (9..12): the routing asks no sheet which infiltration kinds there are
+        {"cylinder basin on the simple sheet", [](Model& m) { Simple(m, kCylBasin); }, "放流施設1の施設の種類･呑口形状", noCode},
+        {"rectangular basin on the simple sheet", [](Model& m) { Simple(m, kRectBasin); }, "放流施設1の施設の種類･呑口形状", noCode},
+        {"large facility on the simple sheet", [](Model& m) { Simple(m, kLargeInfil); }, "放流施設1の施設の種類･呑口形状", noCode},
         {"overflow weir of a single-tank pond", [](Model& m) { m.OutletShape(1, 1, 1, 1) = kOutletTankWeir; }, "放流施設1の施設の種類･呑口形状", noCode},
         {"pump as the spillway", [](Model& m) { m.OutletShape(1, 1, kSpill, 1) = kOutletPump; }, "洪水吐の施設の種類･呑口形状", noCode},
         // orifices and weirs

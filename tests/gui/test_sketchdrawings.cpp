@@ -15,6 +15,14 @@
 #include "report/figures/runoffsystem.h"
 
 namespace kelvo::gui {
+
+using report::EvaluationModelDiagram;
+using report::EvaluationModelOrigin;
+using report::RunoffSystemDiagram;
+using report::RunoffSystemValues;
+using report::kEvalModelScale;
+using report::kRunoffSystemPictureHeight;
+using report::kRunoffSystemPictureWidth;
 namespace {
 
 constexpr double kTwipsPerPixel = 15;

@@ -11,6 +11,10 @@
 #include "report/figures/spillwaygraph.h"
 
 namespace kelvo::gui {
+
+using report::DrawSpillwayGraph;
+using report::SpillCurve;
+using report::kSpillCurvePoints;
 namespace {
 
 constexpr int kTwipsPerPixel = 15;

@@ -16,12 +16,6 @@ constexpr double kBasinSideRound = 1000;           // basin width and length com
 
 int Within(int value, int most) { return std::clamp(value, 0, most); }
 
-bool InfiltrationKind(int k)
-{
-    return k == kOutletTrench || k == kOutletInfilPond || k == kOutletCylBasin || k == kOutletRectBasin ||
-           k == kOutletLargeInfil;
-}
-
 // Sets face flag `face` of `flags` when it is one of the flags' faces.
 template <std::size_t N>
 void SetFace(std::array<int, N>& flags, int face)
@@ -44,7 +38,7 @@ void Survey(FacilitySurvey& s, int k, double width, double c1, int faces, int ad
         else
             s.oblongBasin = 1;
     }
-    if (InfiltrationKind(k)) {
+    if (IsStoringInfiltrationKind(k)) {
         const auto kind = static_cast<std::size_t>(k);
         s.facilities[kind] += 1;
         if (s.addHead[kind] == 0 && (addHead == kAddHeadConsidered || addHead == kAddHeadIgnored))

@@ -52,12 +52,6 @@ bool Landscape(const Model& m) { return m.PaperOrientation == kPaperLandscape; }
 
 int PorosityDivisor(const Model& m) { return m.GuidelineInfiltration == kGuidelineSheet ? kPorosityPercent : 1; }
 
-bool StoresInPores(int kind)
-{
-    return kind == kOutletTrench || kind == kOutletInfilPond || kind == kOutletCylBasin || kind == kOutletRectBasin ||
-           kind == kOutletLargeInfil;
-}
-
 std::string PondName(int st, int p)
 {
     return FormatR(st, "#0") + kStageResultStageWord + kCircledNumerals[static_cast<std::size_t>(std::clamp(p, 1, 10) - 1)];
@@ -280,7 +274,7 @@ private:
     {
         int n = 0;
         for (int f = 1; f <= m_.OutletFacilityCount.get(st_, p_); ++f)
-            if (StoresInPores(m_.OutletRepShape.get(st_, p_, f, c_))) ++n;
+            if (IsStoringInfiltrationKind(m_.OutletRepShape.get(st_, p_, f, c_))) ++n;
         return n;
     }
 
@@ -598,7 +592,7 @@ double VoidStorageVolume(const Model& m, int st, int p, int c, int f)
 std::string VoidStorageLine(const Model& m, int st, int p, int c, int f)
 {
     const int kind = m.OutletRepShape.get(st, p, f, c);
-    if (!StoresInPores(kind)) return "";
+    if (!IsStoringInfiltrationKind(kind)) return "";
     const VoidDims d = Dims(m, st, p, c, f);
     const std::string depth = VbFormat(d.depth, kind == kOutletInfilPond ? "###0.000" : "#0.000");
     const std::string porosity = VbFormat(d.porosity, "0.000");

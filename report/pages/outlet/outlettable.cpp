@@ -478,7 +478,7 @@ private:
         for (int c = 1; c <= n_; ++c)
             for (int slot = 1; slot <= fac_ + 1; ++slot) {
                 const int kind = m_.OutletRepShape(st_, p_, slot, c);
-                if (kind == kOutletConstInfil || kind == kOutletTrench || (kind >= kOutletInfilPond && kind <= kOutletLargeInfil))
+                if (IsInfiltrationKind(kind))
                     census_.infiltration = true;
                 if (kind == kOutletPump) census_.pump = true;
                 if (guideline_)

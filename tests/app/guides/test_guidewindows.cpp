@@ -28,6 +28,26 @@
 #include "tests/gui/screenharness.h"
 
 namespace kelvo::gui {
+
+using report::BreakAtBlankRuns;
+using report::DrawAutoPattern;
+using report::DrawOutletFacility;
+using report::DrawSinto2Case;
+using report::DrawSintoCase;
+using report::ProcedureText;
+using report::WrapText;
+using report::kAutoNotes;
+using report::kAutoPatternHeight;
+using report::kAutoPatternWidth;
+using report::kOutletSketchHeight;
+using report::kOutletSketchWidth;
+using report::kSinto2Case;
+using report::kSintoCaseHeadlines;
+using report::kSintoCases;
+using report::kSintoPictureHeight;
+using report::kSintoPictureWidth;
+using report::kSintoSteps;
+using report::kSintoStepsLeft;
 namespace {
 
 // The program's screen font for the length of a test.

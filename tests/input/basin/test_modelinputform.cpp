@@ -39,6 +39,11 @@
 #include "tests/gui/screenharness.h"
 
 namespace kelvo::gui {
+
+using report::EvaluationModelDiagram;
+using report::EvaluationModelOrigin;
+using report::kEvalModelLabel;
+using report::kEvalModelScale;
 namespace {
 
 constexpr int16_t kGeneral = 1, kGuideline = 2;  // GuidelineInfiltration

@@ -29,6 +29,19 @@
 #include "tests/gui/screenharness.h"
 
 namespace kelvo::gui {
+
+using report::DrawPondBottomSketch;
+using report::LateralOutletParts;
+using report::LateralOutletPartsTw;
+using report::PondSketch;
+using report::SketchBoxTw;
+using report::kSketchChannel;
+using report::kSketchLateralPond;
+using report::kSketchOrifice;
+using report::kSketchOutflowArrow;
+using report::kSketchPit;
+using report::kSketchPonded;
+using report::kSketchSediment;
 namespace {
 
 constexpr double kSill = 10.0, kCrest = 12.0;  // lowest facility's sill and spillway crest (m)

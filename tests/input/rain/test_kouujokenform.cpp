@@ -32,6 +32,8 @@
 #include "tests/gui/screenharness.h"
 
 namespace kelvo::gui {
+
+using report::DrawRainShapeSketches;
 namespace {
 
 // One pond (1, 1) of a one-stage network with a basin, of design type 1 in the first mode, whose

@@ -12,7 +12,7 @@
 #include "report/canvas/pagecanvas.h"
 #include "report/figures/evaluationdiagram.h"
 
-namespace kelvo::gui {
+namespace kelvo::report {
 namespace {
 
 using E = EvalModelElement;
@@ -42,22 +42,22 @@ TEST(EvaluationModel, ElementsByFacilityClass)
 
 struct Extent {
     double left = std::numeric_limits<double>::max(), top = left, right = -left, bottom = -left;
-    std::vector<report::TextOp> texts;
-    std::vector<report::ShapeOp> shapes;
+    std::vector<TextOp> texts;
+    std::vector<ShapeOp> shapes;
 };
 
 Extent Draw(int16_t cls, double x0 = 800, double y0 = 50)
 {
-    report::FixedPitchMetrics metrics;
-    report::RecordingCanvas canvas(metrics);
+    FixedPitchMetrics metrics;
+    RecordingCanvas canvas(metrics);
     EvaluationModelDiagram(canvas, cls, kEvalModelScale, x0, y0);
     Extent e;
     for (const auto& op : canvas.document().pages.at(0)) {
-        if (const auto* t = std::get_if<report::TextOp>(&op)) {
+        if (const auto* t = std::get_if<TextOp>(&op)) {
             e.texts.push_back(*t);
             continue;
         }
-        const auto& s = std::get<report::ShapeOp>(op);
+        const auto& s = std::get<ShapeOp>(op);
         e.shapes.push_back(s);
         for (std::size_t i = 0; i < s.coords.size(); ++i) {
             const double v = s.coords[i];
@@ -71,7 +71,7 @@ Extent Draw(int16_t cls, double x0 = 800, double y0 = 50)
 bool HasLine(const Extent& e, double x1, double y1, double x2, double y2)
 {
     for (const auto& s : e.shapes) {
-        if (s.kind != report::ShapeOp::Line) continue;
+        if (s.kind != ShapeOp::Line) continue;
         const auto& c = s.coords;
         auto near = [](double a, double b) { return std::abs(a - b) < 0.05; };
         if ((near(c[0], x1) && near(c[1], y1) && near(c[2], x2) && near(c[3], y2)) ||
@@ -94,16 +94,16 @@ TEST(EvaluationModel, KeyPointsWithTheScreensArguments)
     EXPECT_DOUBLE_EQ(e.texts[0].x, 1000);
     EXPECT_DOUBLE_EQ(e.texts[0].y, -150);
     EXPECT_DOUBLE_EQ(e.texts[0].font.pt, 8);
-    EXPECT_EQ(e.texts[0].colour, report::PaletteColor(0));
-    const auto ellipse = std::find_if(e.shapes.begin(), e.shapes.end(), [](const auto& s) { return s.kind == report::ShapeOp::Ellipse; });
+    EXPECT_EQ(e.texts[0].colour, PaletteColor(0));
+    const auto ellipse = std::find_if(e.shapes.begin(), e.shapes.end(), [](const auto& s) { return s.kind == ShapeOp::Ellipse; });
     ASSERT_NE(ellipse, e.shapes.end());
     EXPECT_NEAR(ellipse->coords[0], 966.667, 1e-3);
     EXPECT_NEAR(ellipse->coords[2], 1633.333, 1e-3);
     EXPECT_NEAR(ellipse->coords[1], 50, 1e-9);
     EXPECT_NEAR(ellipse->coords[3], 850, 1e-9);
     for (const auto& s : e.shapes) {
-        EXPECT_EQ(s.pen, report::PaletteColor(2));  // every shape green, outlined only
-        EXPECT_EQ(s.brushStyle, report::BrushStyle::Transparent);
+        EXPECT_EQ(s.pen, PaletteColor(2));  // every shape green, outlined only
+        EXPECT_EQ(s.brushStyle, BrushStyle::Transparent);
     }
     EXPECT_TRUE(HasLine(e, 1200, 750, 1400, 750));      // the storage mark in the basin
     EXPECT_TRUE(HasLine(e, 1000, 1396.4, 1000, 1996.4)); // 5b's outflow line
@@ -138,4 +138,4 @@ TEST(EvaluationModel, OriginKeepsTheLabelInside)
 }
 
 }  // namespace
-}  // namespace kelvo::gui
+}  // namespace kelvo::report

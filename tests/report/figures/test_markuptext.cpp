@@ -9,12 +9,8 @@
 #include "report/canvas/pagecanvas.h"
 #include "report/figures/markuptext.h"
 
-namespace kelvo::gui {
+namespace kelvo::report {
 namespace {
-
-using report::FixedPitchMetrics;
-using report::RecordingCanvas;
-using report::TextOp;
 
 constexpr double kBase = 10;  // points: with the fixed pitch a byte is 100 twips, a line 200
 constexpr double kX0 = 300, kY0 = 500;
@@ -127,4 +123,4 @@ TEST(MarkupText, AnOpenLineContinues)
 }
 
 }  // namespace
-}  // namespace kelvo::gui
+}  // namespace kelvo::report

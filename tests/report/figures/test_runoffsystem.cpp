@@ -10,7 +10,7 @@
 #include "report/canvas/pagecanvas.h"
 #include "report/figures/runoffsystem.h"
 
-namespace kelvo::gui {
+namespace kelvo::report {
 namespace {
 
 RunoffSystemValues Sample()
@@ -37,7 +37,7 @@ RunoffSystemValues Sample()
 
 struct Drawn {
     std::vector<std::string> lines;  // texts joined per line, pieces of one MarkupText call together
-    std::vector<report::TextOp> texts;
+    std::vector<TextOp> texts;
     std::vector<bool> continues;  // per text: it continues the previous one
 };
 
@@ -45,13 +45,13 @@ struct Drawn {
 // same top edge joins it, so a marked-up line reads as one text.
 Drawn Draw(const RunoffSystemValues& v, const RunoffSystemStyle& style = {}, double w = 8180, double h = 5860)
 {
-    report::FixedPitchMetrics metrics;
-    report::RecordingCanvas canvas(metrics);
+    FixedPitchMetrics metrics;
+    RecordingCanvas canvas(metrics);
     RunoffSystemDiagram(canvas, v, w, h, style);
     Drawn d;
     double endX = -1, topY = -1;
     for (const auto& op : canvas.document().pages.at(0)) {
-        const auto* t = std::get_if<report::TextOp>(&op);
+        const auto* t = std::get_if<TextOp>(&op);
         if (!t) continue;
         d.texts.push_back(*t);
         const bool continues = std::abs(t->x - endX) < 1e-6 && std::abs(t->y - topY) < 1e-6;
@@ -114,13 +114,13 @@ TEST(RunoffSystemDiagram, ColoursOnTheScreenAndPrintedInBlack)
         const Drawn d = Draw(Sample(), c.style);
         for (const auto& t : d.texts) {
             if (t.text.starts_with("▼流出量①")) {
-                EXPECT_EQ(t.colour, report::PaletteColor(c.flow)) << c.what;
+                EXPECT_EQ(t.colour, PaletteColor(c.flow)) << c.what;
             } else if (t.text.starts_with("▽貯留量(V1)")) {
-                EXPECT_EQ(t.colour, report::PaletteColor(c.volume)) << c.what;
+                EXPECT_EQ(t.colour, PaletteColor(c.volume)) << c.what;
             } else if (t.text.starts_with("▼許容放流量⑤")) {
                 EXPECT_DOUBLE_EQ(t.x, c.qcX) << c.what;
             } else if (t.text == kRunoffSystemTitle || t.text == kRunoffSystemLegend) {
-                EXPECT_EQ(t.colour, report::PaletteColor(0)) << c.what;
+                EXPECT_EQ(t.colour, PaletteColor(0)) << c.what;
             }
         }
     }
@@ -140,4 +140,4 @@ TEST(RunoffSystemDiagram, UnitsOverThePicture)
 }
 
 }  // namespace
-}  // namespace kelvo::gui
+}  // namespace kelvo::report

@@ -11,12 +11,12 @@
 #include "report/canvas/pagecanvas.h"
 #include "report/figures/sideweirsketches.h"
 
-namespace kelvo::gui {
+namespace kelvo::report {
 namespace {
 
 struct Figure {
     const char* name;
-    void (*draw)(report::DrawSurface&, double, double);
+    void (*draw)(DrawSurface&, double, double);
     double width, height;  // twips, as the screen places the picture
     std::vector<std::string> captions;
 };
@@ -31,13 +31,13 @@ TEST(SideWeirSketches, CaptionsPresentAndEverythingInsideThePicture)
         {"section", DrawSideWeirSection, 5175, 2940,
          {"横越流堰横断面図", "河川側", "遊水池側", "台形堰", "h1", "h2", "w", "LL(m)", "m1", "n1", "m2", "n2"}},
     };
-    report::FixedPitchMetrics metrics;
+    FixedPitchMetrics metrics;
     for (const Figure& f : figures) {
-        report::RecordingCanvas canvas(metrics);
+        RecordingCanvas canvas(metrics);
         f.draw(canvas, f.width, f.height);
         std::set<std::string> texts;
         for (const auto& op : canvas.document().pages.at(0)) {
-            if (const auto* t = std::get_if<report::TextOp>(&op)) {
+            if (const auto* t = std::get_if<TextOp>(&op)) {
                 texts.insert(t->text);
                 const double w = metrics.width(t->text, t->font), h = metrics.height(t->font);
                 EXPECT_GE(t->x, 0) << f.name << " " << t->text;
@@ -45,8 +45,8 @@ TEST(SideWeirSketches, CaptionsPresentAndEverythingInsideThePicture)
                 EXPECT_LE(t->x + w, f.width) << f.name << " " << t->text;
                 EXPECT_LE(t->y + h, f.height) << f.name << " " << t->text;
             } else {
-                const auto& s = std::get<report::ShapeOp>(op);
-                const bool circle = s.kind == report::ShapeOp::Circle;
+                const auto& s = std::get<ShapeOp>(op);
+                const bool circle = s.kind == ShapeOp::Circle;
                 const double r = circle ? s.coords[2] : 0;
                 for (std::size_t k = 0; k + 1 < (circle ? 2 : s.coords.size()); k += 2) {
                     EXPECT_GE(s.coords[k] - r, 0) << f.name;
@@ -61,4 +61,4 @@ TEST(SideWeirSketches, CaptionsPresentAndEverythingInsideThePicture)
 }
 
 }  // namespace
-}  // namespace kelvo::gui
+}  // namespace kelvo::report

@@ -12,7 +12,7 @@
 
 #include "report/canvas/pagecanvas.h"
 
-namespace kelvo::gui {
+namespace kelvo::report {
 namespace {
 
 TEST(SpillGraphScale, WidthAxisHoldsTheWidestPoint)
@@ -64,35 +64,35 @@ SpillCurve WeirCurve(int adopted)
 }
 
 struct Drawn {
-    std::vector<report::ShapeOp> lines;
-    std::vector<report::TextOp> texts;
+    std::vector<ShapeOp> lines;
+    std::vector<TextOp> texts;
 };
 
 Drawn Draw(const SpillCurve& c, bool printed)
 {
-    report::FixedPitchMetrics metrics;
-    report::RecordingCanvas canvas(metrics);
+    FixedPitchMetrics metrics;
+    RecordingCanvas canvas(metrics);
     DrawSpillwayGraph(canvas, c, printed);
     Drawn d;
     for (const auto& op : canvas.document().pages.at(0)) {
-        if (const auto* s = std::get_if<report::ShapeOp>(&op)) d.lines.push_back(*s);
-        if (const auto* t = std::get_if<report::TextOp>(&op)) d.texts.push_back(*t);
+        if (const auto* s = std::get_if<ShapeOp>(&op)) d.lines.push_back(*s);
+        if (const auto* t = std::get_if<TextOp>(&op)) d.texts.push_back(*t);
     }
     return d;
 }
 
 bool HasLine(const Drawn& d, double x1, double y1, double x2, double y2)
 {
-    for (const report::ShapeOp& s : d.lines)
+    for (const ShapeOp& s : d.lines)
         if (std::abs(s.coords[0] - x1) < 1e-6 && std::abs(s.coords[1] - y1) < 1e-6 && std::abs(s.coords[2] - x2) < 1e-6 &&
             std::abs(s.coords[3] - y2) < 1e-6)
             return true;
     return false;
 }
 
-const report::TextOp* FindText(const Drawn& d, const std::string& text)
+const TextOp* FindText(const Drawn& d, const std::string& text)
 {
-    for (const report::TextOp& t : d.texts)
+    for (const TextOp& t : d.texts)
         if (t.text == text) return &t;
     return nullptr;
 }
@@ -107,14 +107,14 @@ TEST(DrawSpillwayGraph, FrameTicksAndLabels)
     EXPECT_EQ(FindText(d, "L(m)")->font.pt, 9);
     const std::vector<std::string> xLabels = {"0", "5", "10", "15", "20", "25", "30"};
     for (std::size_t j = 0; j < xLabels.size(); ++j) {
-        const report::TextOp* t = FindText(d, xLabels[j]);
+        const TextOp* t = FindText(d, xLabels[j]);
         ASSERT_NE(t, nullptr) << xLabels[j];
         EXPECT_EQ(t->x, 450 + 400.0 * static_cast<double>(j));
         EXPECT_EQ(t->y, 1550);
         EXPECT_TRUE(HasLine(d, 500 + 400.0 * static_cast<double>(j), 1500, 500 + 400.0 * static_cast<double>(j), 1550));
     }
     // depth labels 0.0 .. 5.0 in steps of 0.5
-    const report::TextOp* top = FindText(d, " 5.0");
+    const TextOp* top = FindText(d, " 5.0");
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->y, 1440 - 1400);
     EXPECT_EQ(top->font.pt, 7);
@@ -128,7 +128,7 @@ TEST(DrawSpillwayGraph, CurveVerticesAndDeepPoints)
     // 80 twips a metre across, 280 down: point 1 (1 m, 4.642 m) to point 2 (2 m, 2.924 m)
     EXPECT_TRUE(HasLine(d, 580, std::nearbyint(1500 - 280 * 4.6416), 660, std::nearbyint(1500 - 280 * 2.9240)));
     // every curve vertex lies within the frame
-    for (const report::ShapeOp& s : d.lines)
+    for (const ShapeOp& s : d.lines)
         for (std::size_t k = 0; k + 1 < s.coords.size(); k += 2) {
             EXPECT_LE(s.coords[k], 3000);
             EXPECT_GE(s.coords[k + 1], 100);
@@ -137,7 +137,7 @@ TEST(DrawSpillwayGraph, CurveVerticesAndDeepPoints)
     c.depthM[0] = 12;
     c.rowFirst = 2;
     const Drawn deep = Draw(c, false);
-    for (const report::ShapeOp& s : deep.lines) EXPECT_NE(s.coords[0], 580.0);
+    for (const ShapeOp& s : deep.lines) EXPECT_NE(s.coords[0], 580.0);
 }
 
 TEST(DrawSpillwayGraph, MarksOnScreenAndPrinted)
@@ -148,10 +148,10 @@ TEST(DrawSpillwayGraph, MarksOnScreenAndPrinted)
     const double rx = 1020, ry = 1164;
     ASSERT_TRUE(HasLine(screen, rx, ry, rx, 1500));
     EXPECT_TRUE(HasLine(screen, rx, ry, 500, ry));
-    for (const report::ShapeOp& s : screen.lines)
+    for (const ShapeOp& s : screen.lines)
         if (s.coords[0] == rx && s.coords[1] == ry) {
-            EXPECT_EQ(s.pen, report::PaletteColor(12));
-            EXPECT_EQ(s.penStyle, report::PenStyle::Solid);
+            EXPECT_EQ(s.pen, PaletteColor(12));
+            EXPECT_EQ(s.penStyle, PenStyle::Solid);
         }
     // the adopted point 8 (8 m): black, down to the width axis and across to the depth axis
     const double ax = 500 + 80 * 8, ay = std::nearbyint(1500 - 280 * std::pow(20.0 / 16, 2.0 / 3.0));
@@ -162,12 +162,12 @@ TEST(DrawSpillwayGraph, MarksOnScreenAndPrinted)
     // printed: origin (9500, 4000), the mark black and dotted, the legend
     const Drawn printed = Draw(c, true);
     ASSERT_TRUE(HasLine(printed, 9500 + rx, 4000 + ry, 9500 + rx, 4000 + 1500));
-    for (const report::ShapeOp& s : printed.lines)
+    for (const ShapeOp& s : printed.lines)
         if (s.coords[0] == 9500 + rx && s.coords[1] == 4000 + ry) {
-            EXPECT_EQ(s.pen, report::PaletteColor(0));
-            EXPECT_EQ(s.penStyle, report::PenStyle::Dot);
+            EXPECT_EQ(s.pen, PaletteColor(0));
+            EXPECT_EQ(s.penStyle, PenStyle::Dot);
         }
-    const report::TextOp* legend = FindText(printed, "変曲点 L=  6.500(m)");
+    const TextOp* legend = FindText(printed, "変曲点 L=  6.500(m)");
     ASSERT_NE(legend, nullptr);
     EXPECT_EQ(legend->x, 9500 + 4100);
     EXPECT_EQ(legend->y, 4000 + 900);
@@ -184,4 +184,4 @@ TEST(DrawSpillwayGraph, MarksOnScreenAndPrinted)
 }
 
 }  // namespace
-}  // namespace kelvo::gui
+}  // namespace kelvo::report
