@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/chain/pondscreens.h"
+#include "chains/screennames.h"
 #include "core/model/model.h"
 #include "core/seams/filechooser.h"
 #include "gui/headless/chain.h"

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "chains/screennames.h"
 #include "core/calc/network.h"
 #include "core/files/projectread.h"
 #include "core/files/projectwrite.h"
