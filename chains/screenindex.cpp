@@ -123,6 +123,13 @@ std::vector<ScreenIndexEntry> MakeIndex()
          "the flood concentration-time tool", false},
         {kInletToolScreen, "呑口断面概略計算", "", "", "",  // the outlet sheets' button
          "a rough section of an outlet's inlet", false},
+
+        // The tools' last input screens, reached only through "前画面" of the save step.
+        {kSimplifiedMenuScreen, "", "", "", "", "simplified method: its last input screen", false},
+        {kSedimentByAreaScreen, "", "", "", "", "planned sediment volume by the basin's area", false},
+        {kSedimentByRemovalScreen, "", "", "", "", "planned sediment volume by the removal method", false},
+        {kInfiltrationScreen, "", "", "", "", "design infiltration amount of a facility", false},
+        {kRainfallPrintScreen, "", "", "", "", "probability rainfall: its last input screen", false},
     };
 }
 

@@ -61,4 +61,11 @@ inline const std::string kRitInputScreen = "RitInput";             // probabilit
 inline const std::string kTocToolScreen = "Timeshurui";            // the concentration-time tool
 inline const std::string kInletToolScreen = "Oorfis";              // the inlet-section tool
 
+// The tools' last input screens, which "前画面" of the save step returns to.
+inline const std::string kSimplifiedMenuScreen = "Gatomenu";        // simplified method: its last input screen
+inline const std::string kSedimentByAreaScreen = "Ptaisakouku";     // planned sediment volume by area
+inline const std::string kSedimentByRemovalScreen = "Ptaisajokyo";  // planned sediment volume by the removal method
+inline const std::string kInfiltrationScreen = "Ssintoryo";         // design infiltration amount
+inline const std::string kRainfallPrintScreen = "Ritprint";         // probability rainfall: its last input screen
+
 }  // namespace kelvo::gui

@@ -46,13 +46,6 @@ const ChainRow& RowOf(int chain)
     return kChains.front();
 }
 
-// The last input screens that "前画面" returns to.
-inline const std::string kSimplifiedMenuScreen = "Gatomenu";
-inline const std::string kSedimentByAreaScreen = "Ptaisakouku";
-inline const std::string kSedimentByRemovalScreen = "Ptaisajokyo";
-inline const std::string kInfiltrationScreen = "Ssintoryo";
-inline const std::string kRainfallPrintScreen = "Ritprint";
-
 constexpr int16_t kSedimentByArea = 1;         // SedimentMethod
 constexpr int16_t kHyetoShapeRecorded = 5;     // HyetoShape of a recorded rainfall
 constexpr int16_t kRiverInfluenceOn = 1;       // RiverLevelInfluence "有"

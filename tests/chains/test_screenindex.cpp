@@ -96,7 +96,8 @@ const std::vector<std::string>& EveryNameConstant()
         kHydroOutScreen,        kHydroOutTwoTankScreen, kSideWeirScreen,         kLateralInflowScreen,
         kLateralChannelScreen,  kNonUniformFlowScreen,  kKanbenShizuokaScreen,   kKanbenKindScreen,
         kTaisaKindScreen,       kSintoKindScreen,       kRitInputScreen,         kTocToolScreen,
-        kInletToolScreen,
+        kInletToolScreen,       kSimplifiedMenuScreen,  kSedimentByAreaScreen,   kSedimentByRemovalScreen,
+        kInfiltrationScreen,    kRainfallPrintScreen,
     };
     return names;
 }
