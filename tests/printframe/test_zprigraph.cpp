@@ -9,7 +9,10 @@
 
 #include <filesystem>
 
+#include "printframe/zprigraph.h"
 #include "report/pages/graphs/graphdata.h"
+#include "core/seams/filechooser.h"
+#include "core/seams/prompt.h"
 #include "core/model/modelalloc.h"
 
 namespace kelvo::gui {

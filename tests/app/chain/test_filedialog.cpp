@@ -3,6 +3,7 @@
 // from the level-area-volume screen, and the routes.
 #include "app/chain/filedialog.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -9,6 +9,7 @@
 
 #include "app/chain/sekkeishurui.h"
 #include "tests/files/model_fixture.h"
+#include "tests/gui/screenharness.h"
 
 namespace kelvo::gui {
 namespace {

@@ -2,6 +2,7 @@
 // buttons' rules on the user's clicks, file open and new input, and where "次へ" leads.
 #include "app/chain/zinput.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "core/files/projectwrite.h"
 #include "core/model/modelalloc.h"
 #include "tests/files/model_fixture.h"
+#include "tests/gui/screenharness.h"
 
 namespace kelvo::gui {
 namespace {

@@ -220,6 +220,36 @@ TEST(RecordedRainScreen, RowCommandsMoveTheRainAndTheDatesAreRebuilt)
     EXPECT_EQ(s.row(1), " ");
 }
 
+
+// A Mie-standard pond with patterns of region 2 in a temporary data folder: pattern 5 "津" of
+// three rows and pattern 7 "志登茂" of one row registered, the others not.
+struct Library {
+    Library()
+    {
+        s.m.MieRainPattern = kMiePatternUsed;
+        s.m.DataFolder = folder.root() + "data";
+        s.m.AreaNo = 2;
+        for (const auto& [n, place, rows] : {std::tuple{5, "津", 3}, std::tuple{7, "志登茂", 1}}) {
+            s.bounds("2001.07.01", "10:00", "2001.07.01", "10:20");
+            s.m.RecRainEntryCount(1, 1) = static_cast<int16_t>(rows);
+            s.m.RecRainValues.growLast(1000);
+            s.m.RecRainDates.growLast(1000);
+            s.m.RecRainTimes.growLast(1000);
+            for (int k = 1; k <= rows; ++k) {
+                s.m.RecRainValues(1, 1, k) = n * 10 + k;
+                s.m.RecRainDates(1, 1, k) = "2001.07.01";
+                s.m.RecRainTimes(1, 1, k) = "10:" + std::to_string(k - 1) + "0";
+            }
+            EXPECT_TRUE(PatternWrite(s.m, 2, n, "2001年", "三重県", place));
+        }
+        s.m.RecRainValues(1, 1, 1) = 99;  // the pond's own rain before the screen opens
+        s.m.PatternNo = 5;
+        s.m.KouuBairitsu = 0;
+    }
+    fixture::TempFolder folder;
+    Screen s;
+};
+
 TEST(RecordedRainScreen, OpeningKeepsTheStoredPatternAndLoadsItOnce)
 {
     Library lib;

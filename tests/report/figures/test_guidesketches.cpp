@@ -9,6 +9,7 @@
 
 #include "report/figures/guidesketches.h"
 #include "report/figures/guidetexts.h"
+#include "app/guides/horyusisetudisp.h"
 #include "gui/fonts.h"
 #include "gui/sketchpicture.h"
 #include "tests/gui/programfont.h"

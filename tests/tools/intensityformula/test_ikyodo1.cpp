@@ -11,6 +11,7 @@
 #include "core/calc/intensitytools.h"
 #include "core/files/toolblocks.h"
 #include "tests/files/model_fixture.h"
+#include "tests/gui/screenharness.h"
 
 namespace kelvo::gui {
 namespace {

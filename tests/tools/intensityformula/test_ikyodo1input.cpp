@@ -16,6 +16,7 @@
 #include "core/files/toolblocks.h"
 #include "core/format/formatr.h"
 #include "tests/files/model_fixture.h"
+#include "tests/gui/screenharness.h"
 
 namespace kelvo::gui {
 namespace {
