@@ -1,7 +1,6 @@
-// The side-weir and channel inflow windows over their controllers: the layout check in each state
-// (every caption whole, no two visible controls overlapping), fields typed with Enter and the focus
-// they send on, the grid typed into, and a walk through the navigator from the channel inflow
-// screen over the side weir to the channel screen, which says it is not available yet.
+// The lateral-overflow screens as a whole: a walk through the navigator from the channel inflow
+// screen over the side weir to the channel screen and from the rainfall over the rainfall
+// conditions, and the rule both windows share that a pond without lateral data is told so and left.
 #include <QApplication>
 #include <QDialog>
 #include <gtest/gtest.h>
@@ -42,100 +41,6 @@ void LateralPond(Model& m)
     m.FlowFormat = "###0.000";
     m.ArrivalTime(1, 1) = 10;
     m.InputCaption = "KELVO2データ入力  池.k2d";
-}
-
-struct SideWeirScreen {
-    ScreenHarness h;
-    std::unique_ptr<SideWeirConditions> weir;
-    std::unique_ptr<SideWeirConditionsForm> form;
-    Route left;
-    void open()
-    {
-        weir = std::make_unique<SideWeirConditions>(h.m, h.prompt);
-        form = std::make_unique<SideWeirConditionsForm>(*weir, h.prompt, ScreenExit([this](const Route& r) { left = r; }));
-        h.open(*form);
-    }
-    SideWeirScreen() { LateralPond(h.m); }
-};
-
-TEST(SideWeirScreen, LaidOutWellInEveryStateOfTheOptions)
-{
-    SideWeirScreen s;
-    s.open();
-    EXPECT_EQ(s.h.layoutFaults(), std::vector<std::string>{});
-    EXPECT_FALSE(s.h.shown("Text4"));
-    EXPECT_FALSE(s.h.shown("Text5"));
-    EXPECT_FALSE(s.h.shown("Text3"));
-    EXPECT_EQ(s.h.text("Text9"), "1.00");
-    s.h.click("Option2");
-    s.h.click("Option3");
-    EXPECT_TRUE(s.h.shown("Text4"));
-    EXPECT_TRUE(s.h.shown("Text8"));
-    EXPECT_EQ(s.h.focused(), "Text5");
-    EXPECT_EQ(s.h.layoutFaults(), std::vector<std::string>{});
-    EXPECT_EQ(s.h.m.WeirSlopeMode(1, 1), 2);
-    EXPECT_EQ(s.h.m.WeirCoefCase(1, 1), 1);
-}
-
-TEST(SideWeirScreen, FieldsStoreAndMoveOnEnterAndRefuseWithTheirMessage)
-{
-    SideWeirScreen s;
-    s.open();
-    s.h.type("Text1", "20");
-    s.h.pressEnter();
-    EXPECT_FLOAT_EQ(s.h.m.WeirWidth(1, 1), 20);
-    EXPECT_EQ(s.h.focused(), "Option1");
-    s.h.type("Text2", "-1");
-    s.h.pressEnter();
-    EXPECT_EQ(s.h.focused(), "Text2");
-    EXPECT_FLOAT_EQ(s.h.m.WeirCrest(1, 1), -1);  // stored as typed
-    EXPECT_EQ(s.h.messages().back(), "敷高は\r\n0又は､0より大きい数値を入力のこと ");
-    s.h.type("Text2", "10.5");
-    s.h.pressEnter();
-    EXPECT_EQ(s.h.focused(), "Option6");
-    s.h.click("Command21");
-    EXPECT_EQ(s.left, Route::next(kLateralChannelScreen));
-}
-
-struct InflowScreen {
-    ScreenHarness h;
-    ScriptedFileChooser files;
-    std::unique_ptr<ChannelInflow> inflow;
-    std::unique_ptr<ChannelInflowForm> form;
-    Route left;
-    void open()
-    {
-        inflow = std::make_unique<ChannelInflow>(h.m, h.prompt, files);
-        form = std::make_unique<ChannelInflowForm>(*inflow, h.prompt, ScreenExit([this](const Route& r) { left = r; }));
-        h.open(*form);
-    }
-    InflowScreen() { LateralPond(h.m); }
-};
-
-TEST(ChannelInflowScreen, FlowDataTypedIntoTheGridAndLeftForTheSideWeir)
-{
-    InflowScreen s;
-    s.open();
-    EXPECT_EQ(s.h.layoutFaults(), std::vector<std::string>{});
-    EXPECT_FALSE(s.h.shown("Frame3"));
-    s.h.click("Option2");
-    EXPECT_TRUE(s.h.shown("Frame3"));
-    EXPECT_EQ(s.h.layoutFaults(), std::vector<std::string>{});
-    EXPECT_EQ(s.h.text("Text2"), "  10");
-    EXPECT_EQ(s.h.text("Label1"), " t=10分");
-    s.h.type("Text1", "計画洪水");
-    EXPECT_EQ(s.h.m.StageFloodName(1), "計画洪水");
-    auto& grid = s.h.find<FlexGrid>("fa");
-    TypeCell(s.h, grid, 0, kInflowColFlow, "5");
-    TypeCell(s.h, grid, 1, kInflowColFlow, "1.2");
-    TypeCell(s.h, grid, 2, kInflowColFlow, "3.4");
-    EXPECT_EQ(s.h.m.InflowFlows(1, 1, 1), 0);
-    EXPECT_EQ(s.h.m.InflowCount(1, 1), 3);
-    EXPECT_EQ(grid.TextMatrix(2, kInflowColFlow).toStdString(), "      3.400");
-    EXPECT_EQ(grid.TextMatrix(2, kInflowColTime).toStdString(), "        20");
-    s.h.click("Command21");
-    EXPECT_EQ(s.left, Route::next(kSideWeirScreen));
-    EXPECT_EQ(s.h.messages(), std::vector<std::string>{});
 }
 
 // The second mode's pond chain from the channel inflow screen: flow data, the side weir, and the

@@ -1,13 +1,8 @@
-// The preview window: the page set-up (margins, orientation, footer, page counter, pens, the
+// The preview's controller: the page set-up (margins, orientation, footer, page counter, pens, the
 // printer-settings file written on every drawing), the section list's jumps, the PDF file (name,
 // cancel, a refused path never counted as written), printing without printers, the orientation
 // refused by a printer, the axis fields (a valid correction kept while tabbing through unchanged
-// levels) and the printed duration, closing only by 全印刷 / 中止; and the window drawn from a fake
-// page procedure: its pages, a jump, a PDF in a temporary folder, and the layout in each state.
-#include <QApplication>
-#include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
+// levels) and the printed duration, closing only by 全印刷 / 中止.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,105 +12,16 @@
 #include <vector>
 
 #include "printframe/kprinter.h"
-#include "printframe/kprinterform.h"
 #include "core/model/modelalloc.h"
 #include "gui/print/pagepainter.h"
-#include "gui/print/pagepreview.h"
 #include "report/print/pageprinter.h"
 #include "tests/files/model_fixture.h"
-#include "tests/gui/screenharness.h"
+#include "tests/printframe/preview_fixture.h"
 
 namespace kelvo::gui {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The output of the window without devices: printers as the test says, calls recorded, the PDF
-// written by the real writer.
-class FakeOutput : public PrintOutput {
-public:
-    std::vector<std::string> printers{"Office"};
-    bool landscape = true;
-    bool settingsOk = true;
-    int settingsWrites = 0;
-    std::vector<std::pair<int, int>> printed;
-    std::vector<int> copied;
-    std::vector<std::string> pdfs;
-
-    std::vector<std::string> printerNames() const override { return printers; }
-    bool acceptsLandscape(const std::string&) const override { return landscape; }
-    bool printPages(const report::PageDocument&, const std::string&, int from, int to, std::string*) override
-    {
-        printed.emplace_back(from, to);
-        return true;
-    }
-    std::string copyError;  // not empty: the copy fails with this reason
-    bool copyPage(const report::PageDocument&, int page, std::string* error) override
-    {
-        if (!copyError.empty()) {
-            if (error) *error = copyError;
-            return false;
-        }
-        copied.push_back(page);
-        return true;
-    }
-    bool writePdf(const report::PageDocument& doc, const std::string& path, std::string* error) override
-    {
-        QString message;
-        const bool ok = WritePdf(doc, QString::fromStdString(path), &message);
-        if (ok) pdfs.push_back(path);
-        if (!ok && error) *error = message.toStdString();
-        return ok;
-    }
-    bool writePrinterSettings(const Model&, std::string* error) override
-    {
-        ++settingsWrites;
-        if (!settingsOk && error) *error = "disk full";
-        return settingsOk;
-    }
-    const report::TextMetrics& metrics() const override { return metrics_; }
-
-private:
-    report::FixedPitchMetrics metrics_;
-};
-
-// A one-pond project whose peak-value page procedure draws three pages: the cover section on
-// page 1, the conditions on page 2 and the graphs on page 3 (as the report pages record them).
-void SetUpProject(Model& m)
-{
-    fixture::OneStageOfPonds(m);
-    m.SectionCaseCount(1, 1) = 1;
-    m.PrintJobKind = 1;
-    m.PreviewKind = 6;
-    m.PreviewMode = 1;
-    m.PaperOrientation = kPaperPortrait;
-    m.PageNumberOn = m.PageNumberStart = m.PageNumberFromPage = m.PageNumberStyle = m.PageNumberPosition = 1;
-    m.ColorPrint = 1;
-    m.GraphHourMax = 24;
-    m.GraphRainMax = 20;
-    m.GraphLevelMax = 12;
-    m.GraphLevelMin = 8;
-    m.GraphFlowMax = 5;
-    m.PrintMinutes = {600, 600};
-    m.RoutingResultStep = 1;
-    m.DataFileName = "/data/a.v2/池データ.dat";
-}
-
-report::PageProcedures ThreePages()
-{
-    report::PageProcedures pages;
-    pages.PrintPeakResults = [](report::PagePrinter& printer) {
-        Model& m = printer.model();
-        const char* titles[] = {"表紙の頁", "計算条件の頁", "グラフの頁"};
-        const int items[] = {1, 2, 9};
-        for (int k = 0; k < 3; ++k) {
-            if (k > 0) printer.canvas().newPage();
-            m.SectionStartPage(items[k]) = static_cast<int16_t>(m.PageCounter + 1 + k);
-            printer.canvas().text(2000, 2000, titles[k]);
-        }
-    };
-    return pages;
-}
 
 struct Fixture {
     Model m;
@@ -395,126 +301,6 @@ TEST(PreviewAxes, PrintedDuration)
     EXPECT_FALSE(f.printer.printMinutesValid(0));
     f.printer.storePrintMinutes(700);  // refused: PrintEndMinutes kept
     EXPECT_EQ(f.m.PrintEndMinutes, 302.0f);
-}
-
-// --- the window ----------------------------------------------------------------------------------
-
-struct WindowFixture {
-    ScreenHarness h;
-    ScriptedFileChooser files;
-    FakeOutput output;
-    BarProgress progress;
-    report::PageProcedures pages = ThreePages();
-    std::unique_ptr<KPrinter> printer;
-    std::unique_ptr<KPrinterForm> form;
-
-    void open()
-    {
-        printer = std::make_unique<KPrinter>(h.m, h.prompt, files, output, pages, progress);
-        ASSERT_TRUE(printer->load());
-        form = std::make_unique<KPrinterForm>(*printer, progress, h.prompt);
-        h.open(*form);
-        ScreenHarness::settle();  // the activation draws the document
-    }
-};
-
-TEST(PreviewWindow, ShowsPagesJumpsWritesPdfAndRefusesClosing)
-{
-    WindowFixture w;
-    SetUpProject(w.h.m);
-    w.open();
-    PagePreview& preview = w.h.find<PagePreview>("Printer1");
-    EXPECT_EQ(preview.pageCount(), 3);
-    EXPECT_EQ(w.h.text("Label3_6"), "ｵﾘﾌｨｽごとの計算放流量");
-    EXPECT_EQ(w.h.layoutFaults(), std::vector<std::string>{});
-
-    w.h.click("Label3_7");
-    EXPECT_EQ(preview.currentPage(), 3);
-    w.h.click("Label3_1");
-    EXPECT_EQ(preview.currentPage(), 2);
-
-    const fs::path dir = fs::temp_directory_path() / "kelvo_kprinter_test";
-    fs::create_directories(dir);
-    w.files.answers.push_back((dir / "out").string());
-    w.h.click("Command1");
-    EXPECT_TRUE(fs::exists(dir / "out.pdf"));
-    EXPECT_GT(fs::file_size(dir / "out.pdf"), 0u);
-    EXPECT_EQ(w.h.focused(), "Cancel");
-    w.files.answers.push_back((dir / "missing" / "out").string());
-    w.h.click("Command1");
-    EXPECT_FALSE(fs::exists(dir / "missing" / "out.pdf"));
-    ASSERT_FALSE(w.h.messages().empty());
-    EXPECT_EQ(w.h.messages().back().rfind(kPdfFailed, 0), 0u);
-    fs::remove_all(dir);
-
-    EXPECT_FALSE(w.form->close());  // the title bar's close is refused
-    w.h.click("Cancel");
-    EXPECT_TRUE(w.h.m.PrintAbort == -1);
-    EXPECT_FALSE(w.form->isVisible());
-}
-
-TEST(PreviewWindow, AxisFieldsAndRedraw)
-{
-    WindowFixture w;
-    SetUpProject(w.h.m);
-    w.open();
-    w.h.m.GraphScaleMode = 0;
-    w.h.type("Text1", "30");
-    w.h.pressEnter();
-    EXPECT_EQ(w.h.focused(), "Text2");
-    w.h.leave();
-    w.h.leave();  // through Text3 and Text4 unchanged
-    w.h.leave();
-    EXPECT_EQ(w.h.m.GraphHourMax, 30.0f);
-    EXPECT_EQ(w.h.m.GraphScaleMode, 1);
-    w.h.type("Text5", "0");
-    w.h.pressEnter();
-    EXPECT_EQ(w.h.messages().back(), kFlowMaxMessage);
-    EXPECT_EQ(w.h.focused(), "Text5");
-    w.h.type("Text5", "4");
-    w.h.click("Command2");
-    EXPECT_EQ(w.h.find<PagePreview>("Printer1").pageCount(), 3);
-    EXPECT_EQ(w.h.text("Label7"), "600");
-}
-
-TEST(PreviewWindow, LayoutInEachState)
-{
-    {   // no printer: the print buttons are disabled with a note
-        WindowFixture w;
-        SetUpProject(w.h.m);
-        w.output.printers.clear();
-        w.open();
-        EXPECT_FALSE(w.h.enabled("Ok"));
-        EXPECT_FALSE(w.h.enabled("PrintPage"));
-        EXPECT_TRUE(w.h.enabled("CopyPage"));
-        EXPECT_EQ(w.h.text("lblNoPrinter"), kNoPrinterNote);
-        EXPECT_EQ(w.h.layoutFaults(), std::vector<std::string>{});
-    }
-    {   // a lateral pond with supercritical flow: the message frame above the axes
-        WindowFixture w;
-        SetUpProject(w.h.m);
-        w.h.m.ProductMode = kProductLateral;
-        ModelAlloc(w.h.m);
-        w.h.m.PondsPerStage(1) = 1;
-        w.h.m.PondType(1, 1) = 11;
-        w.h.m.FroudeMax = 1.5f;
-        w.h.m.SupercriticalCount = 200;
-        w.open();
-        EXPECT_TRUE(w.h.shown("Frame6"));
-        EXPECT_EQ(w.h.m.SupercriticalMsgMode, 1);
-        EXPECT_EQ(w.h.text("Label3_6"), "各河道断面水位");
-        EXPECT_EQ(w.h.layoutFaults(), std::vector<std::string>{});
-    }
-    {   // a tool's report: no section list, no axis frames
-        WindowFixture w;
-        SetUpProject(w.h.m);
-        w.h.m.PrintJobKind = 4;
-        w.open();
-        EXPECT_FALSE(w.h.shown("Frame2"));
-        EXPECT_FALSE(w.h.shown("Frame7"));
-        EXPECT_FALSE(w.h.shown("Frame1"));
-        EXPECT_EQ(w.h.layoutFaults(), std::vector<std::string>{});
-    }
 }
 
 }  // namespace

@@ -1,19 +1,14 @@
-// The report-choice window: the pond grid (labels shown per stage count, hints, toggling, the
+// The report choice's controller: the pond grid (labels shown per stage count, hints, toggling, the
 // stage and all/none commands, the default ticks), the items and options (frame 1 and the items
 // driving each other, outlet flag 0, the decimals, the cover date rewriting the settings file), the
-// axis limits (あり/なし, the refusal of unusable limits) and the buttons; the window's wiring and
-// its layout in each state.
-#include <QComboBox>
-#include <QLabel>
+// axis limits (あり/なし, the refusal of unusable limits) and the buttons.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "printframe/zprintout.h"
-#include "printframe/zprintoutform.h"
 #include "core/model/modelalloc.h"
-#include "tests/gui/screenharness.h"
 
 namespace kelvo::gui {
 namespace {
@@ -299,68 +294,6 @@ TEST(ReportChoiceButtons, ConfirmStoresAutomaticLimitsAsShownThenPrintOrPreview)
     EXPECT_EQ(p.m.SkipMainRefresh, 1);
     EXPECT_EQ(p.m.PreviewKind, 1);
     EXPECT_EQ(p.m.AutoPrintRequest, 0);
-}
-
-// --- the window --------------------------------------------------------------------------------
-
-TEST(ReportChoiceWindow, WiringAndLayoutInEachState)
-{
-    ScreenHarness h;
-    MakeNetwork(h.m, 3, 3, 2);
-    ReportItemsAvailable some = kAll;
-    some[8] = some[9] = false;  // the graphs' pages do not exist yet
-    ReportChoice choice(h.m, h.prompt, some);
-    ReportChoiceForm form(choice, h.prompt);
-    h.open(form);
-    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
-    EXPECT_EQ(h.text("Label3_4"), "最終池");
-    EXPECT_FALSE(h.shown("Label4_4"));
-    EXPECT_FALSE(h.enabled("Option13_8"));
-    EXPECT_EQ(h.find<QWidget>("Label11_9").toolTip().toStdString(), kItemNotAvailableTip);
-    EXPECT_EQ(h.find<QWidget>("Label1_5").toolTip().toStdString(), "P12");
-    EXPECT_TRUE(h.shown("Frame4"));
-    EXPECT_FALSE(h.shown("Command20"));
-    EXPECT_FALSE(h.shown("Text1"));
-
-    h.click("Label1_4");
-    EXPECT_EQ(h.m.PrintPondSelect(1, 1), 1);
-    EXPECT_TRUE(h.find<QWidget>("Label1_4").styleSheet().contains("00ffff"));
-    h.click("Option5");  // あり: the boxes show the initial values, the focus in Text1
-    EXPECT_TRUE(h.shown("Text1"));
-    EXPECT_EQ(h.focused(), "Text1");
-    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
-    h.type("Text1", "0");
-    h.pressEnter();
-    EXPECT_EQ(h.messages(), std::vector<std::string>{kChoiceHourMaxMessage});
-    h.click("Command21");  // refused while the hour max is 0
-    EXPECT_FALSE(h.shown("Command20"));
-    h.type("Text1", "24");
-    h.pressEnter();
-    h.click("Command21");
-    EXPECT_TRUE(h.shown("Command20"));
-    EXPECT_FLOAT_EQ(h.m.GraphAxisUser(kAxisHourMax), 24);
-    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
-    h.click("Command20");
-    EXPECT_EQ(h.m.AutoPrintRequest, 1);
-    EXPECT_EQ(form.result(), QDialog::Accepted);
-}
-
-TEST(ReportChoiceWindow, LateralModeHidesTheGrid)
-{
-    ScreenHarness h;
-    MakeNetwork(h.m, 1, 1, 1);
-    h.m.ProductMode = kProductLateral;
-    ModelAlloc(h.m);
-    h.m.HvPitchH(1, 1, 1) = 10;
-    ReportChoice choice(h.m, h.prompt, kAll);
-    ReportChoiceForm form(choice, h.prompt);
-    h.open(form);
-    EXPECT_FALSE(h.shown("Frame3"));
-    EXPECT_FALSE(h.shown("Label20"));
-    EXPECT_EQ(h.text("Label11_6"), "７．各河道断面水位");
-    EXPECT_FALSE(h.enabled("Option13_4"));  // no outflow facility
-    EXPECT_EQ(h.m.OrificeCaseMode, 2);
-    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
 }
 
 }  // namespace

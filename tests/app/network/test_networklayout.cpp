@@ -1,6 +1,6 @@
 // The pond network's rules without widgets: slot placement and numbering, views and colours, the
 // pond clicks by phase, the stage-count box, the confirmation, the deletion re-layout that moves
-// pond data, and the small shared routines.
+// pond data, the reset to one stage with one pond, and the small shared routines.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -689,6 +689,30 @@ TEST(NetworkLayout, EveryModelTableIsKnownToThePondMove)
     }
     EXPECT_GT(ponds, 400);
     EXPECT_GT(stages, 0);
+}
+
+TEST(LayoutReset, OneStageWithOnePondInTheMiddle)
+{
+    Model m;
+    m.StageCount = 3;
+    m.MaxPondsPerStage = 4;
+    for (int st = 1; st <= 3; ++st) {
+        m.PondsPerStage(st) = 4;
+        LayoutStageSlots(m, st, 4);
+    }
+    m.AutoCalcActive = 1;
+    SetBack(m);
+    EXPECT_EQ(m.StageCount, 1.0f);
+    EXPECT_EQ(m.MaxPondsPerStage, 1);
+    EXPECT_EQ(m.PondsPerStage(1), 1);
+    EXPECT_EQ(m.PondsPerStage(2), 4);  // the counts of the other stages stay
+    EXPECT_EQ(m.AutoCalcActive, 0);
+    int used = 0;
+    for (int st = 1; st <= kMaxStages; ++st)
+        for (int s = 1; s <= kMaxPondsPerStage; ++s) used += m.SlotUsed(st, s) + m.SlotPond(st, s) + m.PondSlot(st, s);
+    EXPECT_EQ(used, 1 + 1 + 5);
+    EXPECT_EQ(m.PondSlot(1, 1), 5);
+    EXPECT_EQ(m.SlotPond(1, 5), 1);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 
 #include "core/model/modelalloc.h"
 #include "app/network/networkpanel.h"
-#include "gui/smallroutines.h"
 #include "gui/twips.h"
 #include "tests/app/network/fakewindows.h"
 
@@ -150,23 +149,6 @@ TEST(NetworkPanel, PondLabelClickAndPondCountBoxReachTheController)
     EXPECT_EQ(p.m.SlotUsed(1, 9), 0);
     EXPECT_EQ(count->currentText(), " 4");
     EXPECT_EQ(p.panel.focusWidget(), p.find<QPushButton>("Command27"));  // focus moves to "池確定"
-}
-
-TEST(SmallRoutines, FocusNextSkipsControlsThatCannotTakeTheFocusAndWraps)
-{
-    QWidget window;
-    auto* first = new QPushButton(QStringLiteral("1"), &window);
-    auto* disabled = new QPushButton(QStringLiteral("2"), &window);
-    auto* hidden = new QPushButton(QStringLiteral("3"), &window);
-    auto* last = new QPushButton(QStringLiteral("4"), &window);
-    disabled->setEnabled(false);
-    window.show();
-    hidden->hide();
-    first->setFocus();
-    FocusNext(window);
-    EXPECT_EQ(window.focusWidget(), last);
-    FocusNext(window);  // past the last control: back to the first
-    EXPECT_EQ(window.focusWidget(), first);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The main window's project commands (open, save, close, new, exit, clearing, the unsaved-data
-// guard) and its caption, data-file label and layout reset. Headless: scripted answers and
-// dialogs, project files written by ProjectWrite into a temporary folder, a main window that records calls.
+// guard, the deleted result files). Headless: scripted answers and dialogs, project files written
+// by ProjectWrite into a temporary folder, a main window that records calls.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,7 +17,6 @@
 #include "core/model/modelalloc.h"
 #include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
-#include "app/network/caption.h"
 #include "app/network/projectcommands.h"
 #include "app/network/networklayout.h"
 #include "tests/app/network/fakewindows.h"
@@ -26,103 +25,6 @@ namespace kelvo::gui {
 namespace {
 
 namespace fs = std::filesystem;
-
-// --- Caption, data-file label, layout reset -------------------------------------------------------
-
-TEST(MainWindowCaption, MarksFollowTheStandardsInTheirFixedOrder)
-{
-    struct Case {
-        int16_t hydro, orifice, mieFlow, mieRain, formula, runoff, peakCut, kanben, mode;
-        std::string caption;
-    };
-    const std::string first = "雨水流出抑制計算及び総合評価メニュー";
-    const std::string second = "横越流式調節池の設計メニュー";
-    const Case cases[] = {
-        {1, 0, 0, 0, 0, 0, 0, 0, kProductNetwork, first},
-        // the modified RRL method alone brings no "特殊基準："
-        {1, 0, 0, 0, 0, 2, 0, 0, kProductNetwork, first + "   ★修正RRL"},
-        // hand-given hydrographs alone: the caption ends in three blanks
-        {2, 0, 0, 0, 0, 0, 0, 0, kProductNetwork, first + "   ●ﾊｲﾄﾞﾛ自動(無)   "},
-        // both Mie settings give one mark
-        {1, 0, 1, 1, 0, 0, 0, 0, kProductNetwork, first + "   特殊基準：★三重県"},
-        {2, 0, 0, 0, 1, 1, 0, 0, kProductNetwork, first + "   ●ﾊｲﾄﾞﾛ自動(無)   特殊基準：★長野県★札幌市"},
-        {1, 0, 0, 0, 2, 0, 0, 0, kProductNetwork, first + "   ★近畿地方整備局"},
-        {1, 1, 0, 0, 2, 0, 1, 1, kProductLateral,
-         second + "   特殊基準：★榊野市★近畿地方整備局★熊本県ﾋﾟｰｸｶｯﾄ☆簡便法(静岡県)"},
-        {1, 0, 0, 0, 0, 0, 0, 0, kProductLateral, second},
-    };
-    for (const Case& c : cases) {
-        Model m;
-        m.AutoHydroCalc = c.hydro;
-        m.OrificeRaiseRule = c.orifice;
-        m.MieFlowFormula = c.mieFlow;
-        m.MieRainPattern = c.mieRain;
-        m.FormulaForm = c.formula;
-        m.RunoffMethod = c.runoff;
-        m.PeakCutStd = c.peakCut;
-        m.KanbenStd = c.kanben;
-        m.ProductMode = c.mode;
-        EXPECT_EQ(MainWindowCaption(m), c.caption) << c.caption;
-    }
-}
-
-TEST(DataFileLabel, ProgramVersionOfTheDataVersion)
-{
-    struct Case {
-        float v;
-        bool second;
-        std::string n;
-    };
-    const Case cases[] = {
-        {2.4f, false, "2"},  {2.5f, false, "2.5"}, {3.0f, false, "3"},   {3.52f, false, "3.5"},
-        {3.53f, false, "4"}, {4.5f, false, "5"},   {6.02f, false, "6"},
-        {1.0f, true, "1"},   {1.1f, true, "1.1"},  {2.6f, true, "1.1"},  // 2.6 - 1.5 in single precision
-        {3.0f, true, "2.5"}, {4.5f, true, "3"},    {6.02f, true, "4"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(ProgramVersionOfData(c.v, c.second), c.n) << c.v << " " << c.second;
-}
-
-TEST(DataFileLabel, TitleWithTheVersionOfTheCurrentPond)
-{
-    Model m;
-    m.StageCount = 1;
-    m.MaxPondsPerStage = 2;
-    ModelAlloc(m);
-    m.ProjectFileTitle = "池.kel";
-    m.CurStage = 1;
-    m.CurPond = 2;
-    MenuFnameS(m);
-    EXPECT_EQ(m.ProjectFileLabel, "池.kel");  // no data: the bare name
-    m.DataVersion(1, 2) = 6.02f;
-    MenuFnameS(m);
-    EXPECT_EQ(m.ProjectFileLabel, "池.kel(Ver6)");
-    m.CurPond = 0;  // no pond current
-    EXPECT_EQ(ProjectFileLabelFor(m), "池.kel");
-}
-
-TEST(LayoutReset, OneStageWithOnePondInTheMiddle)
-{
-    Model m;
-    m.StageCount = 3;
-    m.MaxPondsPerStage = 4;
-    for (int st = 1; st <= 3; ++st) {
-        m.PondsPerStage(st) = 4;
-        LayoutStageSlots(m, st, 4);
-    }
-    m.AutoCalcActive = 1;
-    SetBack(m);
-    EXPECT_EQ(m.StageCount, 1.0f);
-    EXPECT_EQ(m.MaxPondsPerStage, 1);
-    EXPECT_EQ(m.PondsPerStage(1), 1);
-    EXPECT_EQ(m.PondsPerStage(2), 4);  // the counts of the other stages stay
-    EXPECT_EQ(m.AutoCalcActive, 0);
-    int used = 0;
-    for (int st = 1; st <= kMaxStages; ++st)
-        for (int s = 1; s <= kMaxPondsPerStage; ++s) used += m.SlotUsed(st, s) + m.SlotPond(st, s) + m.PondSlot(st, s);
-    EXPECT_EQ(used, 1 + 1 + 5);
-    EXPECT_EQ(m.PondSlot(1, 1), 5);
-    EXPECT_EQ(m.SlotPond(1, 5), 1);
-}
 
 // --- The commands ----------------------------------------------------------------------------------
 

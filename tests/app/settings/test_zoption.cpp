@@ -1,7 +1,6 @@
-// The general settings screen of the first product mode: the criteria order and its corrections,
-// what opening does to the settings, the flags OK raises, "初期値に戻す", an unwritable settings
-// file, and the screen's wiring and layout.
-#include <QDialog>
+// The general settings screen's controller of the first product mode: the criteria order and its
+// corrections, what opening does to the settings, the flags OK raises, "初期値に戻す", and an
+// unwritable settings file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +8,6 @@
 
 #include "app/settings/settingstexts.h"
 #include "app/settings/zoption.h"
-#include "app/settings/zoptionform.h"
 #include "tests/app/settings/settings_fixture.h"
 
 namespace kelvo::gui {
@@ -213,44 +211,6 @@ TEST(ZOptionController, OkRefusesAWrongOrderAndAnUnwritableFileKeepingTheFlags)
     EXPECT_EQ(f.h.messages().back(), kOptionFileNotWritten);
     EXPECT_EQ(m.OptionsChanged, 0);
     EXPECT_EQ(m.OptionsDirty, 0);
-}
-
-TEST(ZOptionForm, DrivenByTheUserItChangesTheSettingsAndStoresThemAtOk)
-{
-    SettingsFixture f;
-    f.h.m.HqvPrintPitch = 2;
-    ZOptionForm form(f.h.m, f.h.prompt);
-    f.h.open(form);
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("基本設定"));
-    EXPECT_FALSE(f.h.shown("Frame7"));
-    EXPECT_EQ(f.h.layoutFaults(), std::vector<std::string>{});
-
-    f.h.click("Option25");  // する(従来): the pitch frames show
-    EXPECT_EQ(f.h.m.RoutingOption, 2);
-    for (const char* name : {"Frame7", "Frame11", "Label42", "Label36", "Label39"}) EXPECT_TRUE(f.h.shown(name)) << name;
-    EXPECT_EQ(f.h.layoutFaults(), std::vector<std::string>{});
-    f.h.click("Option10");
-    f.h.click("Option17");
-    EXPECT_EQ(f.h.m.HqPitchCode, 3);
-    EXPECT_EQ(f.h.m.FlowDecimals, 2);
-
-    f.pick("Combo2", 1);  // 放流量最小 beside 放流量最大: corrected to 水位最小
-    EXPECT_EQ(f.h.messages(), std::vector<std::string>{kPickAnotherCase});
-    EXPECT_EQ(f.h.find<QComboBox>("Combo2").currentIndex(), 2);
-    f.h.find<QComboBox>("Combo1").setFocus();
-    f.h.pressEnter();
-    EXPECT_EQ(f.h.focused(), "Combo2");
-
-    f.h.click("Command1");  // 初期値に戻す, then the focus is on OK
-    EXPECT_EQ(f.h.m.RoutingOption, 1);
-    EXPECT_FALSE(f.h.shown("Frame7"));
-    EXPECT_EQ(f.h.focused(), "Command21");
-    f.h.click("Command21");
-    EXPECT_EQ(form.result(), QDialog::Accepted);
-    const std::vector<int> fields = f.stored();
-    ASSERT_EQ(fields.size(), 36u);
-    EXPECT_EQ(fields[6], 3);  // the level pitch chosen
-    EXPECT_EQ(f.h.m.OptionsChanged, 1);
 }
 
 }  // namespace

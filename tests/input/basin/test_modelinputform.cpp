@@ -1,9 +1,8 @@
 // The basin screens' window over their controller: the layout check in each state of both screens
 // (facility classes, table kinds, infiltration models, the Δt change あり/なし, one row and ten
 // rows) with what each state shows; a basin typed into the general grid with Qc and t and left by
-// "次画面"; a cell stored by the guideline grid's own editor; the evaluation model picture; and a
-// walk through the navigator from the design-type screen over the basin screen to the rainfall
-// screen.
+// "次画面"; a cell stored by the guideline grid's own editor; and a walk through the navigator from
+// the design-type screen over the basin screen to the rainfall screen.
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -329,56 +328,6 @@ TEST(BasinInputWindow, WalkThroughNotesChoicesAndRefusals)
             whole("basin note");
         }
         EXPECT_EQ(h.messages().size(), guideline ? 2u : 3u);
-    }
-}
-
-// The evaluation model picture: each facility class draws its own facility marks (boxes for
-// infiltration, trapezoids for storage), only the classes with a facility draw one, and everything,
-// the label too, lies inside the picture.
-TEST(EvaluationModelPicture, EachClassDrawsItsBoxes)
-{
-    struct Case {
-        int16_t cls;
-        int rectangles, lines;  // 3 lines a sub-basin, 4 a trapezoid, 1 or 2 a flow line
-    };
-    const Case cases[] = {
-        {kFacilityClassInfilType, 3, 10},  // two marks in the basin, the infiltration box
-        {kFacilityClassStorage, 0, 13},    // the two trapezoids
-        {kFacilityClassMixed, 3, 19},
-        {kFacilityClassOldLayout, 0, 4},   // one sub-basin and its outflow line
-        {kFacilityClassNone, 0, 4},
-        {0, 0, 5},                          // the left sub-basin with its collecting line
-    };
-    for (const Case& c : cases) {
-        report::FixedPitchMetrics metrics;
-        report::RecordingCanvas canvas(metrics);
-        const double w = 4335, hgt = 3720;
-        const auto [x0, y0] = EvaluationModelOrigin(w, hgt, kEvalModelScale);
-        EvaluationModelDiagram(canvas, c.cls, kEvalModelScale, x0, y0);
-        std::vector<std::string> texts;
-        int ellipses = 0, rectangles = 0, lines = 0;
-        for (const auto& op : canvas.document().pages.at(0)) {
-            if (const auto* t = std::get_if<report::TextOp>(&op)) {
-                texts.push_back(t->text);
-                EXPECT_GE(t->x, 0) << t->text;  // every text inside the picture
-                EXPECT_LE(t->x + metrics.width(t->text, t->font), w) << t->text;
-                EXPECT_GE(t->y, 0) << t->text;
-                EXPECT_LE(t->y + metrics.height(t->font), hgt) << t->text;
-            } else {
-                const auto& shape = std::get<report::ShapeOp>(op);
-                ellipses += shape.kind == report::ShapeOp::Ellipse;
-                rectangles += shape.kind == report::ShapeOp::Rect;
-                lines += shape.kind == report::ShapeOp::Line;
-                for (std::size_t i = 0; i < shape.coords.size(); ++i) {
-                    EXPECT_GE(shape.coords[i], 0) << c.cls;
-                    EXPECT_LE(shape.coords[i], i % 2 == 0 ? w : hgt) << c.cls;
-                }
-            }
-        }
-        EXPECT_EQ(texts, std::vector<std::string>{kEvalModelLabel}) << c.cls;
-        EXPECT_EQ(ellipses, 1) << c.cls;
-        EXPECT_EQ(rectangles, c.rectangles) << c.cls;
-        EXPECT_EQ(lines, c.lines) << c.cls;
     }
 }
 

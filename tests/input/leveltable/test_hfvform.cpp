@@ -1,8 +1,8 @@
 // The level-area-volume screen's window over its controller: the layout check in each state (the
 // two input methods, the recalculation あり/なし with either level choice, lateral ponds with and
 // without outlets, the results the two tools hand back, 1 and 100 rows) with what each state
-// shows; a table typed into fa and left by "次画面"; a walk through the navigator from the outlet
-// sheet over this screen to the save step; and the sketches of the pond bottom.
+// shows; a table typed into fa and left by "次画面"; and a walk through the navigator from the outlet
+// sheet over this screen to the save step.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -383,50 +383,6 @@ TEST(LevelTableChain, OutletSheetToLevelTableToSaveStep)
     EXPECT_EQ(m.HvEntRowCount(1, 1), 2);
     EXPECT_DOUBLE_EQ(m.HvUsedV(1, 1, 2), 750.0);
     EXPECT_EQ(walk.messages(), std::vector<std::string>{});
-}
-
-// The sketches: each kind draws its texts inside the picture; without outlets the pit, the orifice
-// and the outflow arrow are left out (the lateral ones leave the pipe and its captions to the
-// screen's controls, which stand inside the picture too).
-TEST(PondBottomSketch, EachKindDrawsItsPartsInsideThePicture)
-{
-    struct Case {
-        PondSketch kind;
-        bool outlets;
-        std::multiset<std::string> texts;
-    };
-    const Case cases[] = {
-        {PondSketch::Pond, true, {kSketchPonded, kSketchSediment, kSketchPit, kSketchOrifice}},
-        {PondSketch::LateralRiverLevel, true,
-         {kSketchChannel, kSketchLateralPond, kSketchPonded, kSketchSediment, kSketchOutflowArrow}},
-        {PondSketch::Lateral, false, {kSketchChannel, kSketchLateralPond, kSketchPonded, kSketchSediment}},
-    };
-    const double w = 3735, hgt = 3720;
-    for (const Case& c : cases) {
-        report::FixedPitchMetrics metrics;
-        report::RecordingCanvas canvas(metrics);
-        DrawPondBottomSketch(canvas, c.kind, c.outlets, w, hgt);
-        std::multiset<std::string> texts;
-        for (const auto& op : canvas.document().pages.at(0)) {
-            if (const auto* t = std::get_if<report::TextOp>(&op)) {
-                texts.insert(t->text);
-                EXPECT_GE(t->x, 0) << t->text;
-                EXPECT_LE(t->x + metrics.width(t->text, t->font), w) << t->text;
-                EXPECT_GE(t->y, 0) << t->text;
-                EXPECT_LE(t->y + metrics.height(t->font), hgt) << t->text;
-            }
-        }
-        EXPECT_EQ(texts, c.texts) << static_cast<int>(c.kind);
-    }
-    const LateralOutletPartsTw parts = LateralOutletParts(w, hgt);
-    for (const SketchBoxTw& b : {parts.pitCaption, parts.orificeCaption}) {
-        EXPECT_GE(b.left, 0);
-        EXPECT_GE(b.top, 0);
-        EXPECT_LE(b.left + b.width, w);
-        EXPECT_LE(b.top + b.height, hgt);
-    }
-    EXPECT_LT(parts.pipeTop.y1, parts.pipeBottom.y1);
-    EXPECT_LT(parts.pipeTop.x2, parts.pipeTop.x1);  // from the pit leftwards to the channel
 }
 
 }  // namespace

@@ -1,15 +1,13 @@
-// The level-area-volume grids: layouts by input mode, the cell texts of a display (fa blanks the
-// rows after the table, fb keeps them), a committed cell and the read-back from the texts, the
-// Enter move, the clipboard commands over the texts and the applier to a FlexGrid.
+// The level-area-volume grids' rules: layouts by input mode, the cell texts of a display (fa blanks
+// the rows after the table, fb keeps them), a committed cell and the read-back from the texts, the
+// Enter move, and the clipboard commands over the texts.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "input/leveltable/hfvgridview.h"
-#include "gui/flexgrid.h"
-#include "gui/palette16.h"
+#include "input/leveltable/hfvgrid.h"
 #include "tests/files/model_fixture.h"
 
 namespace kelvo::gui {
@@ -201,29 +199,6 @@ TEST_F(HvGridTest, CutOfAMiddleRowKeepsTheTableLength)
     EXPECT_EQ(fa.text(3, 2), "      0.000");
     // Row 4: from level 0 up to 13 with areas 0 and 400 adds Int(13000.5)/1000 x 200 on row 3's volume.
     EXPECT_NEAR(m.HvEntV(1, 1, 4), m.HvEntV(1, 1, 3) + 13.0 * 200, 1e-6);
-}
-
-TEST_F(HvGridTest, ApplierLaysOutAndWritesTexts)
-{
-    FlexGrid grid;
-    ApplyHvGridLayout(grid, HvGridLayoutFor(kHvLevelArea));
-    EXPECT_EQ(grid.Rows(), 101);
-    EXPECT_EQ(grid.Cols(), 4);
-    EXPECT_EQ(grid.FixedRows(), 1);
-    EXPECT_EQ(grid.FixedCols(), 1);
-    EXPECT_NEAR(grid.ColWidth(2), 1700, 15);  // twips, whole pixels
-    EXPECT_EQ(grid.TextMatrix(0, 1), QString("    水位(m)"));
-    EXPECT_EQ(grid.TextMatrix(100, 0), QString("100"));
-    EXPECT_EQ(grid.CellBackColor(100, 3), Palette16(kHvComputedColour));
-    EXPECT_EQ(grid.CellBackColor(0, 3), Palette16(kHvComputedColour));
-    EXPECT_NE(grid.CellBackColor(50, 2), Palette16(kHvComputedColour));
-
-    FiveRows();
-    ApplyHvGridTexts(grid, fa);
-    EXPECT_EQ(grid.TextMatrix(5, 2), QString("    500.000"));
-    ApplyHvGridLayout(grid, HvGridLayoutFor(kHvLevelVolume));
-    EXPECT_EQ(grid.Cols(), 3);
-    EXPECT_EQ(grid.TextMatrix(5, 2), QString(""));  // laid out anew: data cells cleared
 }
 
 }  // namespace

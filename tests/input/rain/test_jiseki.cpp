@@ -220,11 +220,6 @@ TEST(RecordedRainScreen, RowCommandsMoveTheRainAndTheDatesAreRebuilt)
     EXPECT_EQ(s.row(1), " ");
 }
 
-}  // namespace
-}  // namespace kelvo::gui
-
-namespace kelvo::gui {
-namespace {
 
 // A Mie-standard pond with patterns of region 2 in a temporary data folder: pattern 5 "津" of
 // three rows and pattern 7 "志登茂" of one row registered, the others not.
@@ -311,76 +306,6 @@ TEST(RecordedRainScreen, TheMultiplierIsCheckedOnEnterOnLeavingAndOnNext)
     EXPECT_EQ(PatternButtonCaption(9, true, std::string(27, 'a')), "降雨パターン⑨  " + std::string(26, 'a'));
     const std::string wide = "あいうえおかきくけこさしすせ";  // 14 full-width: 28 bytes, shown whole
     EXPECT_EQ(PatternButtonCaption(1, true, wide), "降雨パターン①  " + wide);
-}
-
-}  // namespace
-}  // namespace kelvo::gui
-
-namespace kelvo::gui {
-namespace {
-
-TEST(PatternWindows, RegistrationWritesThePondsRainAndSaysRegisteredOnlyWhenTheWriteSucceeded)
-{
-    Library lib;
-    Model& m = lib.s.m;
-    ScriptedPrompt prompt;
-    PatternWindow save(m, prompt, false);
-    save.open();
-    EXPECT_EQ(save.region(), 2);
-    EXPECT_EQ(save.pattern(), 5);
-    EXPECT_EQ(save.state().text("Text8"), "津");  // the names of the window's pattern
-    EXPECT_EQ(save.entries().at(6), "降雨パターン⑦  志登茂" + std::string(20, ' '));
-    // a new number: written at once
-    save.choosePattern(7);  // index 7: pattern 8
-    save.setPlaceName("新");
-    save.registerPattern();
-    EXPECT_EQ(save.state().text("Command1"), "登録済");
-    EXPECT_TRUE(std::filesystem::exists(PatternPath(m, 2, 8)));
-    save.registerLeft();
-    EXPECT_EQ(save.state().text("Command1"), "登録");
-    // a registered number asks first; No writes nothing
-    save.choosePattern(4);
-    prompt.answers = {false};
-    save.registerPattern();
-    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Question).back(), "降雨パターン⑤には既に登録済みのデータがあります。上書きしますか");
-    EXPECT_EQ(save.state().text("Command1"), "登録");
-    EXPECT_EQ(m.AreaNo, 2);
-    EXPECT_EQ(m.PatternNo, 5);
-
-    // a library that cannot be written: told, and never "登録済"
-    m.DataFolder = lib.folder.root() + "a file";
-    { std::ofstream(m.DataFolder) << "x"; }
-    save.choosePattern(0);
-    save.registerPattern();
-    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message).back(),
-              "降雨パターンを登録できませんでした\r\n登録先のフォルダに書き込めるか確認してください");
-    EXPECT_EQ(save.state().text("Command1"), "登録");
-}
-
-TEST(PatternWindows, DeletionAsksFirstAndAMissingPatternIsTold)
-{
-    Library lib;
-    Model& m = lib.s.m;
-    ScriptedPrompt prompt;
-    PatternWindow del(m, prompt, true);
-    del.open();
-    del.choosePattern(0);
-    del.deletePattern();
-    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message).back(), "登録がありません");
-    del.choosePattern(6);  // pattern 7
-    prompt.answers = {false};
-    del.deletePattern();
-    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Question).back(), "Area-no2\\miepattern7を削除します。よろしいですか。");
-    EXPECT_TRUE(std::filesystem::exists(PatternPath(m, 2, 7)));
-    prompt.answers = {true};
-    del.deletePattern();
-    EXPECT_FALSE(std::filesystem::exists(PatternPath(m, 2, 7)));
-    EXPECT_EQ(del.entries().at(6), "降雨パターン⑦  ");
-    // back on the screen the deleted pattern, when selected, leaves no rain and is refused
-    lib.s.m.PatternNo = 7;
-    lib.s.c.load();
-    EXPECT_EQ(lib.s.m.RecRainValues(1, 1, 1), 0);
-    EXPECT_FALSE(lib.s.c.next().has_value());
 }
 
 }  // namespace

@@ -106,24 +106,5 @@ TEST(RecordedRainWindow, TheLibrarysFrameIsWholeAndApart)
     }
 }
 
-TEST(PatternWindowsWindow, BothWindowsAreWholeAndApart)
-{
-    for (const bool deleting : {false, true}) {
-        fixture::TempFolder folder;
-        ScreenHarness h;
-        RecordedPond(h.m, kRunoffRational);
-        h.m.MieRainPattern = kMiePatternUsed;
-        h.m.DataFolder = folder.root() + "data";
-        h.m.AreaNo = 1;
-        h.m.PatternNo = 1;
-        PatternWindow window(h.m, h.prompt, deleting);
-        PatternWindowForm form(window, h.prompt);
-        h.open(form);
-        EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{}) << deleting;
-        EXPECT_EQ(h.text("Command1"), deleting ? "削除" : "登録");
-        Picture(form, deleting ? "JisekiDelete" : "JisekiSave");
-    }
-}
-
 }  // namespace
 }  // namespace kelvo::gui

@@ -1,8 +1,6 @@
-// The synthesis tool's method screen: which method it preselects (the settings file read only when
-// the inputs in memory cannot be used, a method chosen in the run kept over the file's), and where
-// its buttons lead from the tools menu and from the rainfall screen; the window through the screen
-// harness.
-#include <QRadioButton>
+// The synthesis tool's method screen's controller: which method it preselects (the settings file
+// read only when the inputs in memory cannot be used, a method chosen in the run kept over the
+// file's), and where its buttons lead from the tools menu and from the rainfall screen.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +8,6 @@
 #include <vector>
 
 #include "tools/intensityformula/ikyodo1.h"
-#include "tools/intensityformula/ikyodo1form.h"
 #include "core/calc/intensitytools.h"
 #include "core/files/toolblocks.h"
 #include "tests/files/model_fixture.h"
@@ -102,28 +99,6 @@ TEST(SynthMethodChoice, ButtonsFollowWhereTheToolCameFrom)
         EXPECT_EQ(choice.back(), fromRain ? Route::to("Kouujoken") : Route::menu());
         EXPECT_EQ(choice.next(), Route::next("Ikyodo1input"));
     }
-}
-
-TEST(SynthMethodWindow, ChoosesAndLeaves)
-{
-    fixture::TempFolder folder;
-    ScreenHarness h;
-    h.m.DataFolder = folder / "data";
-    std::vector<Route> routes;
-    SynthMethodChoice choice(h.m, h.prompt);
-    SynthMethodForm form(choice, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
-    h.open(form);
-    EXPECT_TRUE(h.find<QRadioButton>("Option1").isChecked());
-    EXPECT_EQ(h.text("Option2"), "各降雨継続時間に対する２式の降雨強度を平均して計算");
-    EXPECT_FALSE(h.shown("Command1"));
-    EXPECT_TRUE(h.shown("Command4"));
-    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
-    h.click("Option2");
-    EXPECT_EQ(h.m.SynthMethod, kSynthMethodAverage);
-    h.click("Command21");
-    h.click("Command20");
-    h.click("Command4");
-    EXPECT_EQ(routes, (std::vector<Route>{Route::next("Ikyodo1input"), Route::menu(), Route::menu()}));
 }
 
 }  // namespace

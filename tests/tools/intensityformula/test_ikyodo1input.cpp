@@ -1,9 +1,7 @@
-// The synthesis tool's input and result screen: the defaults of unset durations by unit, the unit
-// change with its conversions, the worked results as the screen shows them, the check order of
-// "計算実行", the main button (settings file, print job, where it leaves), a result made stale by
-// an edit and a refused calculation; and the window in each of its states through the harness.
-#include <QComboBox>
-#include <QRadioButton>
+// The synthesis tool's input and result screen's controller: the defaults of unset durations by
+// unit, the unit change with its conversions, the worked results as the screen shows them, the check
+// order of "計算実行", the main button (settings file, print job, where it leaves), a result made
+// stale by an edit and a refused calculation.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,13 +11,10 @@
 #include <vector>
 
 #include "tools/intensityformula/ikyodo1input.h"
-#include "tools/intensityformula/ikyodo1inputform.h"
 #include "app/chain/pondscreens.h"
 #include "core/files/optionfile.h"
 #include "core/files/toolblocks.h"
 #include "core/format/formatr.h"
-#include "gui/flexgrid.h"
-#include "tests/app/chain/chainwalk_fixture.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
 
@@ -295,145 +290,6 @@ TEST(SynthEntry, EditAfterCalculatingMakesTheResultStale)
     SynthEntry& f = t.open();
     f.chooseUnit(2);
     EXPECT_FALSE(f.fresh());
-}
-
-// --- The window --------------------------------------------------------------------------------
-
-struct WindowCase {
-    int16_t method;
-    int16_t unit;
-    bool result;       // valid inputs: the result shows on opening
-    int16_t print;     // ResultPrintOn
-    int16_t bDecimals;
-};
-
-class SynthEntryWindow : public ::testing::TestWithParam<WindowCase> {};
-
-TEST_P(SynthEntryWindow, IsLaidOutWhole)
-{
-    const WindowCase& c = GetParam();
-    fixture::TempFolder folder;
-    ScreenHarness h;
-    h.m.DataFolder = folder / "data";
-    WorkedInputs(h.m, c.method, c.bDecimals);
-    if (c.unit == 2) {
-        h.m.IntensityUnitConvert = 2;
-        h.m.IntensityToolMaxDuration = 24, h.m.IntensityToolSplitDuration = 3, h.m.IntensityToolPitch = 0.5;
-    }
-    if (!c.result) h.m.IntensityToolA1 = 0;
-    h.m.ResultPrintOn = c.print;
-    h.m.PageNumberOn = 1;  // the page boxes show while the result is printed
-    SynthEntry entry(h.m, h.prompt, [] {});
-    SynthEntryForm form(entry, h.prompt, ScreenExit([](const Route&) {}));
-    h.open(form);
-    EXPECT_EQ(h.shown("Label9"), c.result);
-    EXPECT_EQ(h.shown("Text11"), c.method == kSynthMethodSplit);
-    EXPECT_EQ(h.find<FlexGrid>("fb").Rows(), entry.gridRows());
-    EXPECT_EQ(h.shown("Frame15"), c.print == 1);
-    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    States, SynthEntryWindow,
-    ::testing::Values(WindowCase{kSynthMethodSplit, 1, true, 1, kBDecimalsThree},
-                      WindowCase{kSynthMethodAverage, 2, true, 2, kBDecimalsFour},
-                      WindowCase{kSynthMethodSplit, 2, false, 1, kBDecimalsFour},
-                      WindowCase{kSynthMethodAverage, 1, false, 2, kBDecimalsThree}),
-    NameCases<WindowCase>([](const WindowCase& c) {
-        return CaseName("method", c.method, "unit", c.unit, "result", c.result ? 1 : 0, "print", c.print, "b",
-                        c.bDecimals);
-    }));
-
-TEST(SynthEntryWindowWiring, FieldsUnitCalculationAndLeaving)
-{
-    fixture::TempFolder folder;
-    ScreenHarness h;
-    h.m.DataFolder = folder / "data";
-    WorkedInputs(h.m, kSynthMethodSplit);
-    h.m.IntensityToolA1 = 0;
-    h.m.ResultPrintOn = 2;
-    std::vector<Route> routes;
-    SynthEntry entry(h.m, h.prompt, [] {});
-    SynthEntryForm form(entry, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
-    h.open(form);
-    EXPECT_FALSE(h.shown("Label9"));
-
-    // a refused TK: message, value stored, focus stays
-    h.type("Text1", "0");
-    h.pressEnter();
-    EXPECT_EQ(h.messages(), std::vector<std::string>{kToolMsgTk});
-    EXPECT_EQ(h.focused(), "Text1");
-    h.type("Text1", "1440");
-    h.pressEnter();
-    EXPECT_EQ(h.focused(), "Text11");
-    EXPECT_EQ(h.text("Label23"), " 1440.00000");
-    h.type("Text2", "1000");
-    h.pressEnter();
-    EXPECT_EQ(h.focused(), "Text3");
-
-    // Enter in the pitch field calculates and moves to "計算実行"
-    h.type("Text14", "5");
-    h.pressEnter();
-    EXPECT_EQ(h.focused(), "Command3");
-    EXPECT_TRUE(h.shown("Label9"));
-    EXPECT_EQ(h.text("Label9"), "   810.451");
-    EXPECT_EQ(h.find<FlexGrid>("fb").Rows(), 291);
-    EXPECT_EQ(h.find<FlexGrid>("fb").TextMatrix(2, 3).toStdString(), "    76.937");
-
-    // the unit: hours converts the durations and moves the focus to TK
-    h.click("Option2");
-    EXPECT_EQ(h.focused(), "Text1");
-    EXPECT_EQ(h.text("Text14"), "    0.08333");
-    EXPECT_EQ(h.text("Label23"), "   24.00000");
-    h.click("Option1");
-
-    // a refused calculation clears the result
-    h.type("Text9", "0");
-    h.click("Command3");
-    EXPECT_EQ(h.messages().back(), kToolMsgM2);
-    EXPECT_FALSE(h.shown("Label9"));
-    EXPECT_EQ(h.find<FlexGrid>("fb").Rows(), 2);
-
-    h.type("Text9", "5");
-    h.click("Command21");
-    h.click("Command20");
-    EXPECT_EQ(routes, (std::vector<Route>{Route::done(), Route::back("Ikyodo1")}));
-    EXPECT_EQ(h.text("Label9"), "   810.451");
-}
-
-}  // namespace
-}  // namespace kelvo::gui
-
-namespace kelvo::gui {
-namespace {
-
-// The registered screens walked as the tools menu starts the tool (forwards, back, forwards, out)
-// and as the rainfall screen does (the result handed back to it).
-TEST(SynthToolChainWalk, RegisteredScreensFromTheMenuAndFromTheRainfallScreen)
-{
-    for (const bool fromRain : {false, true}) {
-        fixture::TempFolder folder;
-        Model m;
-        m.DataFolder = folder / "data";
-        WorkedInputs(m, kSynthMethodAverage);
-        m.ResultPrintOn = 2;
-        if (fromRain) m.ReturnContext = kReturnFromSynthTool;
-        chainwalk::PondChainWalk walk(m);
-        walk.standIn(kRainfallScreen, Route::menu());
-        // the method screen: "次画面"; the inputs: back once, then on (from the rainfall screen on at once)
-        if (!fromRain) walk.steps[kSynthScreen] = chainwalk::BackOnceThenOn();
-        const Route end = fromRain ? walk.run(PondMenuChain(), kSynthMethodScreen) : walk.run(SynthToolChain());
-        const std::vector<std::string> walked =
-            fromRain ? std::vector<std::string>{kSynthMethodScreen, kSynthScreen}
-                     : std::vector<std::string>{kSynthMethodScreen, kSynthScreen, kSynthMethodScreen, kSynthScreen};
-        EXPECT_EQ(walk.seen(), walked) << fromRain;
-        EXPECT_EQ(walk.faults(), std::vector<std::string>{}) << fromRain;
-        EXPECT_EQ(end, fromRain ? Route::menu() : Route::done()) << fromRain;
-        EXPECT_EQ(m.SkipToolPrint, 0) << fromRain;
-        EXPECT_EQ(m.SynthExpText, "4/5") << fromRain;
-        EXPECT_DOUBLE_EQ(m.IntensityToolA, 1708.746) << fromRain;
-        EXPECT_TRUE(std::filesystem::exists(ToolSettingsPath(m, ToolFile::Kyod1))) << fromRain;
-    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The data folder's set-up at start (folders, first-run copies, pattern libraries) and the
-// product-mode file.
+// The data folder's set-up at start: the folders, the first-run copies of the installed trees,
+// the pattern libraries added again, and a folder that cannot be made.
 #include "core/startup/datafolder.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include "core/files/atomicfile.h"
-#include "core/files/productmode.h"
 
 namespace kelvo {
 namespace {
@@ -229,53 +228,6 @@ TEST_F(StartupFolders, AFolderThatCannotBeMadeIsReportedByTheResultOnly)
     EXPECT_EQ(data, documents_.string() + "/Lunetra/KELVO-1");
     EXPECT_FALSE(ready);
     EXPECT_FALSE(MakeUserFolders(data, program_.string()));
-}
-
-class ProductModeFile : public StartupFolders {};
-
-TEST_F(ProductModeFile, RoundTripAndBytes)
-{
-    const std::string data = (root_ / "data").string();  // SystemData is created by the write
-    struct Case {
-        int16_t mode;
-        std::string bytes;
-    };
-    for (const Case& c : {Case{2, "2\r\n"}, Case{1, "1\r\n"}, Case{7, "7\r\n"}}) {
-        ASSERT_TRUE(WriteProductMode(data, c.mode));
-        EXPECT_EQ(ReadWholeFile(ProductModeFilePath(data)), c.bytes);
-        int16_t mode = 0;
-        EXPECT_TRUE(ReadProductMode(data, mode));
-        EXPECT_EQ(mode, c.mode);
-    }
-    EXPECT_EQ(ProductModeFilePath(data), fs::path(data) / "SystemData" / "Vadirododo.$dt");
-}
-
-TEST_F(ProductModeFile, WhatAStoredFileReads)
-{
-    const std::string data = root_.string();
-    fs::create_directories(root_ / "SystemData");
-    struct Case {
-        const char* name;   // nullptr: no file
-        std::string bytes;
-        bool read;
-        int16_t mode;       // starting from 5
-    };
-    const Case cases[] = {
-        {nullptr, "", false, 5},                 // missing: unchanged
-        {"Vadirododo.$dt", "1\r\n", true, 1},
-        {"VADIRODODO.$DT", "1\r\n", true, 1},    // copied from Windows with another case
-        {"Vadirododo.$dt", "", false, 5},        // empty
-        {"Vadirododo.$dt", "99999\r\n", false, 5},  // beyond an integer
-        {"Vadirododo.$dt", "abc\r\n", true, 0},  // no number: read as 0
-        {"Vadirododo.$dt", "0\r\n", true, 0},
-    };
-    for (const Case& c : cases) {
-        for (const auto& e : fs::directory_iterator(root_ / "SystemData")) fs::remove(e.path());
-        if (c.name) WriteText(root_ / "SystemData" / c.name, c.bytes);
-        int16_t mode = 5;
-        EXPECT_EQ(ReadProductMode(data, mode), c.read) << (c.name ? c.name : "none") << " " << c.bytes;
-        EXPECT_EQ(mode, c.mode) << (c.name ? c.name : "none") << " " << c.bytes;
-    }
 }
 
 }  // namespace

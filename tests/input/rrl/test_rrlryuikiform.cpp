@@ -1,6 +1,6 @@
-// The modified RRL screens' windows: the layout check in each state, a basin typed into the grid
-// and left by "次画面", the runoff conditions with their grids and graph, and a walk through the
-// navigator from the design-type screen over both RRL screens.
+// The modified RRL basin window over its controller: the layout check in each state, a basin typed
+// into the grid and left by "次画面", five rows pasted near the end of the grid, and a walk through
+// the navigator from the design-type screen over both RRL screens.
 #include <QImage>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -106,33 +106,6 @@ TEST(RrlBasinWindow, FiveRowsPastedAtRowSevenFillRowsSevenToTenAndTheCursorStops
     EXPECT_EQ(grid.Row(), 9);
     // the rows before them are empty: the pasted rows are not counted, and stay in the model
     EXPECT_EQ(h.m.BasinRowCount(1, 1), 0);
-}
-
-TEST(RrlConditionsWindow, GridsAndGraphAreWholeAndStoreTheirCells)
-{
-    ScreenHarness h;
-    RrlPond(h.m, kPondTypeRegulatingStorage);
-    h.m.NodeClass = kFacilityClassStorage;
-    RrlConditions rrl(h.m, h.prompt);
-    std::vector<Route> routes;
-    RrlConditionsForm form(rrl, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
-    h.open(form);
-    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
-    EXPECT_EQ(h.text("Text1"), "   0.522");
-    auto& rows = h.find<FlexGrid>("fa");
-    auto& bands = h.find<FlexGrid>("fb");
-    EXPECT_EQ(bands.TextMatrix(3, 1).toStdString(), "        30");
-    TypeCell(h, rows, 1, 1, "20");
-    TypeCell(h, rows, 1, 2, "4");
-    for (int r = 1; r <= 3; ++r) TypeCell(h, bands, r, 2, QString::number(r));
-    EXPECT_EQ(rows.TextMatrix(1, 2).toStdString(), "     4.000");
-    EXPECT_EQ(h.m.RrlS2Count(1, 1), 1.0f);
-    EXPECT_EQ(h.m.RrlBandArea(1, 1, 3), 3.0f);
-    h.click("Command7");
-    Picture(form, "RRLsyusei");
-    h.click("Command21");
-    EXPECT_EQ(h.messages(), std::vector<std::string>{});
-    EXPECT_EQ(routes, std::vector<Route>{Route::next(kOutletSheetScreen)});
 }
 
 TEST(RrlChain, DesignTypeOverBothRrlScreensToTheOutletSheet)

@@ -1,0 +1,128 @@
+// The automatic-calculation frame's widgets over its controller: the mouse on an option shows its
+// boxes, and Enter refuses a zero width.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/calc/network.h"
+#include "core/model/modelalloc.h"
+#include "core/seams/progresssink.h"
+#include "core/seams/prompt.h"
+#include "app/results/autocalcframe.h"
+#include "app/results/autocalcframewidget.h"
+#include "app/results/resultframe.h"
+#include "app/results/resultframewidget.h"
+#include "tests/app/network/fakewindows.h"
+
+namespace kelvo::gui {
+namespace {
+
+// `stages` stages of two ponds each, every pond single-tank with a data file and a rectangular
+// lowest orifice of 0.5 × 0.3 m (entered and routed); pond (1, 1) current. The calculation is
+// stubbed: it counts its runs.
+struct Fixture : FakeMainWindow, FakeResultFrameWindow, AutoCalcFrameWindow {
+    Model m;
+    ScriptedPrompt prompt;
+    NullProgress progress;
+    ResultFrameController results{m, progress, *this, *this};
+    AutoCalcFrameController frame{m, prompt, results, *this, *this};
+    int calcs = 0;
+    int previewBottom = 0;
+    int firstKind = 0;  // selectFirstResultKind calls
+
+    explicit Fixture(int stages = 2)
+    {
+        m.StageCount = static_cast<float>(stages);
+        m.MaxPondsPerStage = 2;
+        ModelAlloc(m);
+        m.AutoHydroCalc = kHydroCalculated;
+        m.DeltaT = 2.0f;
+        for (int st = 1; st <= stages; ++st) {
+            m.PondsPerStage(st) = 2;
+            for (int p = 1; p <= 2; ++p) {
+                m.PondFilePath(st, p) = "pond.dat";
+                m.PondType(st, p) = kPondTypeRegulatingStorage;
+                m.PondKind(st, p) = kPondKindSingle;
+                m.AutoCalcMode(st, p) = kAutoCalcNone;
+                m.AutoCalcOption(st, p, 1) = 1;
+                m.OutletShape(st, p, 1, 1) = m.OutletRtShape(st, p, 1, 1) = kOutletRectOrifice;
+                m.OutletBL(st, p, 1, 1) = m.OutletRtBL(st, p, 1, 1) = 0.5f;
+                m.OutletDL(st, p, 1, 1) = m.OutletRtDL(st, p, 1, 1) = 0.3f;
+            }
+        }
+        m.CurStage = 1;
+        m.CurPond = 1;
+    }
+    void mainCalc(int) override { ++calcs; }
+    int previewBottomTwips() const override { return previewBottom; }
+    void tokushu() override {}
+    void selectFirstResultKind() override { ++firstKind; }
+};
+
+// A left click with the mouse: press and release in the middle of `w`.
+void MouseClick(QWidget* w)
+{
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+TEST(AutoCalcFrameWidget, MouseOnAnOptionShowsItsBoxesAndEnterRefusesAZeroWidth)
+{
+    Fixture f;
+    QWidget window;
+    ResultFrameWidget resultWidget(f.results, &window);
+    AutoCalcFrameWidget frameWidget(f.frame, f.prompt, &resultWidget, &window);
+    window.resize(800, 600);
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+
+    auto* option5 = &frameWidget.control("Option5");
+    ASSERT_NE(option5, nullptr);
+    MouseClick(option5);  // click, then release: the width and height boxes
+    QApplication::processEvents();
+    EXPECT_EQ(f.m.SelectedAutoMode, 4);
+    EXPECT_EQ(frameWidget.height(), 2120 / 15);
+    auto* width = qobject_cast<QLineEdit*>(&frameWidget.control("Text6"));
+    ASSERT_NE(width, nullptr);
+    EXPECT_TRUE(width->isVisible());
+    EXPECT_FALSE(frameWidget.control("Text8").isVisible());
+    EXPECT_EQ(width->text(), QStringLiteral(" 0.500"));
+
+    width->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    width->selectAll();
+    QKeyEvent zero(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
+    QCoreApplication::sendEvent(width, &zero);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(width, &enter);
+    QApplication::processEvents();
+    EXPECT_TRUE(width->hasFocus());
+    EXPECT_EQ(f.m.OutletRtBL(1, 1, 1, 1), 0.0f);  // the refused value stays stored
+    ASSERT_EQ(f.prompt.events.size(), 2u);
+    EXPECT_EQ(f.prompt.events[0].kind, ScriptedPrompt::Kind::Beep);
+    EXPECT_EQ(f.prompt.events[1].text, "幅は､ 0より大きいこと");
+
+    // 計算開始 shows the result frame.
+    MouseClick(&frameWidget.control("Command2"));
+    QApplication::processEvents();
+    EXPECT_EQ(f.calcs, 1);
+    EXPECT_TRUE(resultWidget.isVisible());
+    EXPECT_EQ(resultWidget.control<QLabel>("Label43").text(), QStringLiteral("最下段ｵﾘﾌｨｽ形状"));
+}
+
+}  // namespace
+}  // namespace kelvo::gui

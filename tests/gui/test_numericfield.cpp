@@ -1,0 +1,364 @@
+// NumericField over its rule (offscreen): the stored value shown on focus, Enter and leaving with
+// accepted and refused values, the focus kept or let go, the guideline warning, and the box's width.
+#include <QApplication>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/seams/prompt.h"
+#include "gui/numericfield.h"
+
+namespace kelvo::gui {
+namespace {
+
+// The application of the tests (one of another test file when that made one first). It is never
+// destroyed: at exit Qt's own global objects, such as the keyboard device the key events use, are
+// already gone.
+QApplication& App()
+{
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
+    static int argc = 1;
+    static char name[] = "kelvo_gui_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// A Prompt that behaves like a real message box towards the focus: while it is "open" the field
+// that has the focus loses it, and gets it back when the box is closed.
+class FocusTakingPrompt : public ScriptedPrompt {
+public:
+    // How the box takes the focus: a window of its own becoming active, or a plain focus move.
+    enum class Steal { Window, FocusOut };
+    Steal steal = Steal::Window;
+
+    void message(const std::string& text, const std::string& title) override
+    {
+        ScriptedPrompt::message(text, title);
+        QWidget* had = QApplication::focusWidget();
+        if (!had) return;
+        if (steal == Steal::Window) {
+            QWidget box;
+            box.show();
+            box.activateWindow();
+            QApplication::processEvents();
+            box.hide();
+            had->window()->activateWindow();
+            QApplication::processEvents();
+        } else {
+            QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(had, &out);
+            QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(had, &in);
+        }
+    }
+};
+
+class NumericFieldTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        App();
+        dialog = std::make_unique<QDialog>();
+        auto* layout = new QVBoxLayout(dialog.get());
+        qcField = new NumericField(prompt, NumericRule("##0.000"), dialog.get());
+        qcField->setObjectName(QStringLiteral("Text2"));
+        qcField->rule().refuseOutside(NumericRange::AtLeast(0), "Qc≧0の範囲の数値を入力のこと");
+        qcField->bind([this] { return qc; }, [this](double v) { qc = v; });
+        qcField->setOnStored([this] { ++recomputed; });
+        tField = new NumericField(prompt, NumericRule("##0", NumericStorage::Single), dialog.get());
+        tField->setObjectName(QStringLiteral("Text3"));
+        tField->bind([this] { return t; }, [this](double v) { t = static_cast<float>(v); });
+        okButton = new QPushButton(QStringLiteral("OK"), dialog.get());
+        okButton->setDefault(true);
+        QObject::connect(okButton, &QPushButton::clicked, [this] { ++okClicks; });
+        layout->addWidget(qcField);
+        layout->addWidget(tField);
+        layout->addWidget(okButton);
+        dialog->show();
+        dialog->activateWindow();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), dialog.get());
+    }
+
+    void focus(QWidget* w)
+    {
+        w->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    }
+    void press(QWidget* w, Qt::Key key, const QString& text = {})
+    {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(w, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(w, &up);
+    }
+    // Replaces the field's text by typing, as the user does after the field selected it all.
+    void type(QLineEdit* w, const QString& text)
+    {
+        w->selectAll();
+        for (QChar c : text) press(w, Qt::Key_unknown, QString(c));
+    }
+
+    using K = ScriptedPrompt::Kind;
+    std::vector<K> kinds() const
+    {
+        std::vector<K> out;
+        for (const auto& e : prompt.events) out.push_back(e.kind);
+        return out;
+    }
+
+    // Declared before the dialog: the fields' bindings and prompt outlive it.
+    FocusTakingPrompt prompt;
+    double qc = 3.14159;
+    float t = 30;
+    int recomputed = 0;
+    int okClicks = 0;
+    std::unique_ptr<QDialog> dialog;
+    NumericField* qcField = nullptr;
+    NumericField* tField = nullptr;
+    QPushButton* okButton = nullptr;
+};
+
+TEST_F(NumericFieldTest, FocusShowsTheStoredValueFormattedAndSelected)
+{
+    focus(qcField);
+    ASSERT_TRUE(qcField->hasFocus());
+    EXPECT_EQ(qcField->text(), QStringLiteral("  3.142"));
+    EXPECT_EQ(qcField->selectedText(), qcField->text());
+    EXPECT_TRUE(prompt.events.empty());
+    EXPECT_EQ(qc, 3.14159);  // showing stores nothing
+}
+
+TEST_F(NumericFieldTest, EnterStoresMovesOnAndIsSwallowed)
+{
+    focus(qcField);
+    type(qcField, QStringLiteral("12.5"));
+    press(qcField, Qt::Key_Return);
+    QApplication::processEvents();
+
+    EXPECT_EQ(qc, 12.5);
+    EXPECT_TRUE(tField->hasFocus());
+    EXPECT_EQ(tField->text(), QStringLiteral(" 30"));
+    EXPECT_EQ(qcField->text(), QStringLiteral(" 12.500"));  // left: shown again through the mask
+    EXPECT_EQ(okClicks, 0);                                 // the default button was not pressed
+    EXPECT_EQ(recomputed, 1);
+    EXPECT_TRUE(prompt.events.empty());
+
+    // The keypad's Enter does the same. A named target is skipped while it is hidden: the fallback
+    // takes the focus, and with neither shown the focus stays (the value is stored all the same).
+    int entered = 0;
+    tField->setOnEnter([&] { ++entered; });
+    QWidget hidden(dialog.get());
+    hidden.hide();
+    tField->setEnterTarget(&hidden, okButton);
+    type(tField, QStringLiteral("40"));
+    press(tField, Qt::Key_Enter);
+    EXPECT_EQ(t, 40.0f);
+    EXPECT_TRUE(okButton->hasFocus());
+    EXPECT_EQ(okClicks, 0);
+    EXPECT_EQ(entered, 1);
+
+    tField->setEnterTarget(&hidden);
+    focus(tField);
+    type(tField, QStringLiteral("50"));
+    press(tField, Qt::Key_Return);
+    EXPECT_EQ(t, 50.0f);
+    EXPECT_TRUE(tField->hasFocus());
+    EXPECT_EQ(entered, 2);
+    EXPECT_EQ(okClicks, 0);
+}
+
+TEST_F(NumericFieldTest, EnterOnARefusedValueWarnsOnceAndKeepsTheTypedText)
+{
+    for (auto steal : {FocusTakingPrompt::Steal::Window, FocusTakingPrompt::Steal::FocusOut}) {
+        prompt.events.clear();
+        prompt.steal = steal;
+        focus(qcField);
+        type(qcField, QStringLiteral("-1"));
+        press(qcField, Qt::Key_Return);
+        QApplication::processEvents();
+
+        EXPECT_EQ(kinds(), (std::vector<K>{K::Beep, K::Message})) << static_cast<int>(steal);
+        EXPECT_EQ(prompt.texts(K::Message), std::vector<std::string>{"Qc≧0の範囲の数値を入力のこと"});
+        EXPECT_EQ(prompt.events.back().title, "");  // a box without a title of its own
+        EXPECT_TRUE(qcField->hasFocus());
+        EXPECT_EQ(qcField->text(), QStringLiteral("-1"));
+        EXPECT_EQ(qc, -1);  // the refused value stays stored
+        EXPECT_EQ(okClicks, 0);
+        EXPECT_EQ(recomputed, 0);
+        focus(okButton);  // leaving reports it again, then takes the focus back
+        QApplication::processEvents();
+        focus(tField);
+    }
+}
+
+TEST_F(NumericFieldTest, LeavingWithARefusedValueBeepsOnceAndTakesTheFocusBack)
+{
+    for (auto steal : {FocusTakingPrompt::Steal::Window, FocusTakingPrompt::Steal::FocusOut}) {
+        prompt.events.clear();
+        prompt.steal = steal;
+        qc = 1;
+        focus(qcField);
+        type(qcField, QStringLiteral("-2.5abc"));
+        focus(tField);  // the user clicks the next field
+        QApplication::processEvents();
+
+        EXPECT_EQ(kinds(), (std::vector<K>{K::Beep, K::Message})) << static_cast<int>(steal);
+        EXPECT_EQ(qc, -2.5);
+        EXPECT_TRUE(qcField->hasFocus());
+        EXPECT_EQ(qcField->text(), QStringLiteral(" -2.500"));
+        EXPECT_EQ(qcField->selectedText(), qcField->text());
+        EXPECT_EQ(recomputed, 0);
+
+        type(qcField, QStringLiteral("0"));  // corrected: leaves quietly and recomputes
+        focus(tField);
+        EXPECT_TRUE(tField->hasFocus());
+        EXPECT_EQ(qc, 0);
+        EXPECT_EQ(recomputed, 1);
+        EXPECT_EQ(prompt.events.size(), 2u);
+        recomputed = 0;
+    }
+}
+
+TEST_F(NumericFieldTest, ValueItsCellCannotHoldIsRefusedAndNotStored)
+{
+    // Leaving a single-precision field without checks of its own: the general message, the stored
+    // value shown again, the focus taken back.
+    tField->rule().setTypingLimit(0);
+    focus(tField);
+    type(tField, QStringLiteral("1e308"));
+    focus(okButton);
+    QApplication::processEvents();
+    EXPECT_EQ(kinds(), (std::vector<K>{K::Beep, K::Message}));
+    EXPECT_EQ(prompt.texts(K::Message), std::vector<std::string>{std::string(NumericRule::kBeyondStorageMessage)});
+    EXPECT_EQ(t, 30.0f);
+    EXPECT_TRUE(tField->hasFocus());
+    EXPECT_EQ(tField->text(), QStringLiteral(" 30"));
+
+    type(tField, QStringLiteral("40"));  // corrected: stored on leaving
+    focus(qcField);
+    QApplication::processEvents();
+    EXPECT_EQ(t, 40.0f);
+
+    // Enter: the field's own message, the typed text stays, the stored value is unchanged.
+    prompt.events.clear();
+    ASSERT_TRUE(qcField->hasFocus());
+    const double before = qc;
+    recomputed = 0;
+    type(qcField, QStringLiteral("1e400"));
+    press(qcField, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(kinds(), (std::vector<K>{K::Beep, K::Message}));
+    EXPECT_EQ(prompt.texts(K::Message), std::vector<std::string>{"Qc≧0の範囲の数値を入力のこと"});
+    EXPECT_TRUE(qcField->hasFocus());
+    EXPECT_EQ(qcField->text(), QStringLiteral("1e400"));
+    EXPECT_EQ(qc, before);
+    EXPECT_EQ(recomputed, 0);
+}
+
+TEST_F(NumericFieldTest, TwoRefusedFieldsDoNotPullTheFocusFromEachOther)
+{
+    tField->rule().refuseOutside(NumericRange::Above(0), "(t)は\r\n０より大きい整数値を入力のこと");
+    t = -5;  // already refused
+    focus(qcField);
+    type(qcField, QStringLiteral("-1"));
+    focus(tField);
+    QApplication::processEvents();
+    QApplication::processEvents();
+
+    EXPECT_EQ(prompt.texts(K::Message), std::vector<std::string>{"Qc≧0の範囲の数値を入力のこと"});
+    EXPECT_TRUE(qcField->hasFocus());
+}
+
+TEST_F(NumericFieldTest, RefusalWithoutRefocusLetsTheFocusGo)
+{
+    qcField->setRefocusOnRefusal(false);
+    qcField->rule().setBeepOnRefusal(false);
+    focus(qcField);
+    type(qcField, QStringLiteral("-1"));
+    focus(tField);
+    QApplication::processEvents();
+    EXPECT_EQ(kinds(), std::vector<K>{K::Message});
+    EXPECT_TRUE(tField->hasFocus());
+}
+
+TEST_F(NumericFieldTest, GuidelineWarningKeepsTheValueAndRecomputes)
+{
+    const std::string warn = "トレンチ幅W(m)=1.5程度と規定されていますが\r\nよろしいですか";
+    qcField->rule().warnOutside(NumericRange::Between(0.5, 2), warn);
+    focus(qcField);
+    type(qcField, QStringLiteral("3"));
+    press(qcField, Qt::Key_Return);  // Enter checks refusals only; leaving warns
+    QApplication::processEvents();
+
+    EXPECT_EQ(kinds(), std::vector<K>{K::Message});  // no beep
+    EXPECT_EQ(prompt.texts(K::Message), std::vector<std::string>{warn});
+    EXPECT_EQ(qc, 3);
+    EXPECT_TRUE(tField->hasFocus());
+    EXPECT_EQ(recomputed, 1);
+}
+
+TEST_F(NumericFieldTest, AnotherWindowOrClosingTheScreenIsNotLeavingTheField)
+{
+    focus(qcField);
+    type(qcField, QStringLiteral("-1"));
+
+    QWidget other;  // the user looks at another window and comes back
+    other.show();
+    other.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &other);
+    dialog->activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(qcField->hasFocus());
+    EXPECT_EQ(qcField->text(), QStringLiteral("-1"));  // still the typed text
+    EXPECT_EQ(qc, 3.14159);                            // nothing stored yet
+    EXPECT_TRUE(prompt.events.empty());
+
+    dialog->hide();  // the screen closes with the focus in the field
+    QApplication::processEvents();
+    EXPECT_TRUE(prompt.events.empty());
+    EXPECT_EQ(recomputed, 0);
+
+    dialog->show();  // shown again: the field is entered afresh
+    other.activateWindow();  // (the offscreen platform activates a re-shown window only so)
+    QApplication::processEvents();
+    dialog->activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(qcField->hasFocus());
+    EXPECT_EQ(qcField->text(), QStringLiteral("  3.142"));
+    EXPECT_EQ(qcField->selectedText(), qcField->text());
+}
+
+TEST_F(NumericFieldTest, WiderValueShowsWholeAndTypingStopsAtTheLimit)
+{
+    tField->rule().setTypingLimit(3);
+    t = 123456.0f;
+    focus(tField);
+    EXPECT_EQ(tField->text(), QStringLiteral("123456"));  // not cut at 3
+
+    press(tField, Qt::Key_End);
+    press(tField, Qt::Key_unknown, QStringLiteral("7"));
+    EXPECT_EQ(tField->text(), QStringLiteral("123456"));  // the box is full: nothing added
+
+    type(tField, QStringLiteral("98765"));
+    EXPECT_EQ(tField->text(), QStringLiteral("987"));
+    press(tField, Qt::Key_Backspace);
+    press(tField, Qt::Key_unknown, QStringLiteral("1"));
+    EXPECT_EQ(tField->text(), QStringLiteral("981"));
+
+    tField->showStored();  // a screen filling its boxes is not limited either
+    EXPECT_EQ(tField->text(), QStringLiteral("123456"));
+}
+
+}  // namespace
+}  // namespace kelvo::gui

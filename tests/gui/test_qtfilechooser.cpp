@@ -1,0 +1,112 @@
+// The file dialogs: the old filters as Qt filters, and the folder and name a dialog opens with.
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gui/qtfilechooser.h"
+
+namespace kelvo::gui {
+namespace {
+
+TEST(QtFileChooser, OldFiltersBecomeQtFilters)
+{
+    struct Case {
+        const char* filter;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"ﾃﾞｰﾀﾌｧｲﾙ(*.dat)|*.dat|全てのﾌｧｲﾙ(*.*)|*.*", "ﾃﾞｰﾀﾌｧｲﾙ(*.dat) (*.dat);;全てのﾌｧｲﾙ(*.*) (*)"},
+        {"ameﾌｧｲﾙ(*.ame)|*.ame|hdgﾌｧｲﾙ(*.hdg)|*.hdg", "ameﾌｧｲﾙ(*.ame) (*.ame);;hdgﾌｧｲﾙ(*.hdg) (*.hdg)"},
+        {"画像|*.bmp;*.png", "画像 (*.bmp *.png)"},
+        {"|*.csv", "*.csv (*.csv)"},     // no description: the patterns stand for it
+        {"説明|*.a|余り", "説明 (*.a)"},  // a description without patterns is dropped
+        {"PDF (*.pdf)", "PDF (*.pdf)"},  // already Qt's form
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QtFileChooser::QtFilter(c.filter), QString::fromUtf8(c.expected)) << c.filter;
+
+    QtFileChooser chooser;
+    EXPECT_EQ(chooser.parent(), nullptr);
+    EXPECT_EQ(QtFileChooser::StartPath({"", "/d/KELVO-1/DATA", "ZUDIR8.dat", ""}),
+              QStringLiteral("/d/KELVO-1/DATA/ZUDIR8.dat"));
+    EXPECT_EQ(QtFileChooser::StartPath({"", "", "a.kel", ""}), QStringLiteral("a.kel"));
+    EXPECT_EQ(QtFileChooser::StartPath({"", "", "a.kel", ""}, QStringLiteral("/d/DATA/")), QStringLiteral("/d/DATA/a.kel"));
+    EXPECT_EQ(QtFileChooser::StartPath({"", "/d", "a.kel", ""}, QStringLiteral("/d/DATA/")), QStringLiteral("/d/a.kel"));
+    EXPECT_EQ(QtFileChooser::StartPath({"", "/d", "/e/b.kel", ""}), QStringLiteral("/e/b.kel"));
+}
+
+// What a file dialog showed: its folder and the name in its name box. `show` opens the dialog; the
+// dialog is cancelled as soon as it is up.
+struct SeenDialog {
+    QString folder;
+    QString name;
+    std::string result = "not shown";
+};
+
+SeenDialog ShowAndCancel(const std::function<std::string()>& show)
+{
+    SeenDialog seen;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&seen] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        seen.folder = dialog->directory().absolutePath();
+        if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) seen.name = edit->text();
+        dialog->reject();
+    });
+    poll.start();
+    seen.result = show();
+    poll.stop();
+    return seen;
+}
+
+// The dialogs open in the folder they are asked to, with the proposed name; a request without a
+// folder opens in the chooser's home folder (the user's data folder), never in the program's
+// working folder.
+TEST(QtFileChooser, DialogsOpenInTheFolderAskedForOrTheHomeFolder)
+{
+    QTemporaryDir temp;
+    const QString root = QDir(temp.path()).canonicalPath();
+    ASSERT_TRUE(QDir(root).mkpath(QStringLiteral("DATA")) && QDir(root).mkpath(QStringLiteral("P")));
+    const std::string home = (root + QStringLiteral("/DATA/")).toStdString();
+    const std::string p = (root + QStringLiteral("/P")).toStdString();
+    struct Case {
+        const char* why;
+        FileDialogRequest dialog;
+        QString folder;
+        QString name;
+    };
+    const std::string filter = "ﾃﾞｰﾀﾌｧｲﾙ(*.dat)|*.dat|全てのﾌｧｲﾙ(*.*)|*.*";
+    const Case cases[] = {
+        {"a folder and a name", {"", p, "調整池A", filter}, root + QStringLiteral("/P"), QStringLiteral("調整池A")},
+        {"no folder", {"", "", "調整池A", filter}, root + QStringLiteral("/DATA"), QStringLiteral("調整池A")},
+        {"no folder, a full path", {"", "", p + "/x.dat", filter}, root + QStringLiteral("/P"), QStringLiteral("x.dat")},
+        {"no folder, no name", {"", "", "", filter}, root + QStringLiteral("/DATA"), QString()},
+    };
+    QtFileChooser chooser;
+    chooser.setHomeFolder(home);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        for (const bool save : {true, false}) {
+            const SeenDialog seen = ShowAndCancel([&] { return save ? chooser.saveFile(c.dialog) : chooser.openFile(c.dialog); });
+            EXPECT_EQ(seen.result, "");  // cancelled
+            EXPECT_EQ(seen.folder, c.folder);
+            if (save) {
+                EXPECT_EQ(seen.name, c.name);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kelvo::gui

@@ -1,0 +1,93 @@
+// The message boxes (no box is opened): line breaks of the text, the default title, and a box wide
+// enough for its title.
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "gui/qtprompt.h"
+
+namespace kelvo::gui {
+namespace {
+
+// The application of the tests (one of another test file when that made one first). It is never
+// destroyed: at exit Qt's own global objects, such as the keyboard device the key events use, are
+// already gone.
+QApplication& App()
+{
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
+    static int argc = 1;
+    static char name[] = "kelvo_gui_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+TEST(QtPrompt, BoxTextShowsLineBreaksForCrLf)
+{
+    App();
+    QWidget owner;
+    QtPrompt prompt(&owner);
+    EXPECT_EQ(prompt.parent(), &owner);
+    EXPECT_EQ(QtPrompt::BoxText("(Δt)は\r\n1以上の場合は整数値を入力のこと"),
+              QStringLiteral("(Δt)は\n1以上の場合は整数値を入力のこと"));
+}
+
+TEST(QtPrompt, BoxesWithoutATitleOfTheirOwnAreTitledMessage)
+{
+    App();
+    struct Case {
+        std::string title;
+        QString shown;
+    };
+    for (const Case& c : {Case{"", QStringLiteral("ﾒｯｾｰｼﾞ")}, Case{"ＫＥＬＶＯ", QStringLiteral("ＫＥＬＶＯ")}}) {
+        const auto message = QtPrompt::MessageBox("データが入力されていません", c.title);
+        EXPECT_EQ(message->windowTitle(), c.shown) << c.title;
+        EXPECT_EQ(message->text(), QStringLiteral("データが入力されていません"));
+        const auto question = QtPrompt::QuestionBox("全データを消去します\r\nよろしいですか", c.title);
+        EXPECT_EQ(question->windowTitle(), c.shown) << c.title;
+        EXPECT_EQ(question->defaultButton(), question->button(QMessageBox::No));
+    }
+}
+
+// A box with a short text is at least as wide as its title set in bold, with room for the title
+// bar's icon and buttons (a window manager cuts a longer title to "…"); a box whose text is wider
+// than its title keeps the width Qt gives it.
+TEST(QtPrompt, ABoxIsWideEnoughForItsTitle)
+{
+    App();
+    const auto shownWidth = [](const std::unique_ptr<QMessageBox>& box) {
+        box->show();
+        QApplication::processEvents();
+        const int width = box->width();
+        box->hide();
+        return width;
+    };
+    const std::string longTitle = "ﾌﾟﾘﾝﾀｰ設定の確認 - 計算結果の印刷と頁コピーの出力先";
+    const std::string shortText = "OK";
+    for (const bool question : {false, true}) {
+        const auto make = [&](const std::string& text, const std::string& title) {
+            return question ? QtPrompt::QuestionBox(text, title) : QtPrompt::MessageBox(text, title);
+        };
+        const auto titled = make(shortText, longTitle);
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        const int titleWidth = metrics.horizontalAdvance(QString::fromStdString(longTitle));
+        EXPECT_GE(shownWidth(titled), titleWidth + 6 * metrics.height()) << question;
+
+        // A short title changes nothing: the box is as wide as with a one-letter title.
+        const std::string longText = "計算に使用する降雨強度式の係数が入力されていません。降雨の画面で入力してください。";
+        EXPECT_EQ(shownWidth(make(longText, "ﾒｯｾｰｼﾞ")), shownWidth(make(longText, "A"))) << question;
+        EXPECT_EQ(shownWidth(make(shortText, "")), shownWidth(make(shortText, "ﾒｯｾｰｼﾞ"))) << question;
+    }
+}
+
+}  // namespace
+}  // namespace kelvo::gui

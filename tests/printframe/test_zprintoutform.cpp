@@ -1,0 +1,108 @@
+// The report-choice window over its controller: its wiring and its layout in each state, and the
+// lateral mode hiding the pond grid.
+#include <QComboBox>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "printframe/zprintout.h"
+#include "printframe/zprintoutform.h"
+#include "core/model/modelalloc.h"
+#include "tests/gui/screenharness.h"
+
+namespace kelvo::gui {
+namespace {
+
+const ReportItemsAvailable kAll = {true, true, true, true, true, true, true, true, true, true};
+
+// A network of `stages` stages: `upper` ponds on each upper stage, one final pond; each pond has
+// `cases` assumed sections and a data file "/d/P<stage><pond>.dat"; the current pond is the final one.
+void MakeNetwork(Model& m, int stages, int upper = 3, int cases = 1)
+{
+    m.StageCount = static_cast<float>(stages);
+    m.MaxPondsPerStage = static_cast<int16_t>(upper);
+    for (int s = 1; s <= stages; ++s) {
+        const int ponds = s < stages ? upper : 1;
+        m.PondsPerStage(s) = static_cast<int16_t>(ponds);
+        LayoutStageSlots(m, s, ponds);
+        for (int p = 1; p <= ponds; ++p)
+            m.PondFilePath(s, p) = "/d/P" + std::to_string(s) + std::to_string(p) + ".dat";
+    }
+    ModelAlloc(m);
+    for (int s = 1; s <= stages; ++s)
+        for (int p = 1; p <= m.PondsPerStage(s); ++p) m.SectionCaseCount(s, p) = static_cast<int16_t>(cases);
+    m.CurStage = static_cast<int16_t>(stages);
+    m.CurPond = 1;
+    m.PondKind(stages, 1) = 1;
+    m.HvPitchH(stages, 1, 1) = 10.3;
+    m.OutletFacilityCount(stages, 1) = 1;
+    m.OutletEntryLevel(stages, 1, 2) = 12.45;
+    m.PondEmptyTimeMax(stages, 1) = 725;
+    m.PeakRain = 12.5;
+    m.PeakInflow(stages, 1) = 3.7;
+}
+
+TEST(ReportChoiceWindow, WiringAndLayoutInEachState)
+{
+    ScreenHarness h;
+    MakeNetwork(h.m, 3, 3, 2);
+    ReportItemsAvailable some = kAll;
+    some[8] = some[9] = false;  // the graphs' pages do not exist yet
+    ReportChoice choice(h.m, h.prompt, some);
+    ReportChoiceForm form(choice, h.prompt);
+    h.open(form);
+    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+    EXPECT_EQ(h.text("Label3_4"), "最終池");
+    EXPECT_FALSE(h.shown("Label4_4"));
+    EXPECT_FALSE(h.enabled("Option13_8"));
+    EXPECT_EQ(h.find<QWidget>("Label11_9").toolTip().toStdString(), kItemNotAvailableTip);
+    EXPECT_EQ(h.find<QWidget>("Label1_5").toolTip().toStdString(), "P12");
+    EXPECT_TRUE(h.shown("Frame4"));
+    EXPECT_FALSE(h.shown("Command20"));
+    EXPECT_FALSE(h.shown("Text1"));
+
+    h.click("Label1_4");
+    EXPECT_EQ(h.m.PrintPondSelect(1, 1), 1);
+    EXPECT_TRUE(h.find<QWidget>("Label1_4").styleSheet().contains("00ffff"));
+    h.click("Option5");  // あり: the boxes show the initial values, the focus in Text1
+    EXPECT_TRUE(h.shown("Text1"));
+    EXPECT_EQ(h.focused(), "Text1");
+    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+    h.type("Text1", "0");
+    h.pressEnter();
+    EXPECT_EQ(h.messages(), std::vector<std::string>{kChoiceHourMaxMessage});
+    h.click("Command21");  // refused while the hour max is 0
+    EXPECT_FALSE(h.shown("Command20"));
+    h.type("Text1", "24");
+    h.pressEnter();
+    h.click("Command21");
+    EXPECT_TRUE(h.shown("Command20"));
+    EXPECT_FLOAT_EQ(h.m.GraphAxisUser(kAxisHourMax), 24);
+    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+    h.click("Command20");
+    EXPECT_EQ(h.m.AutoPrintRequest, 1);
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+TEST(ReportChoiceWindow, LateralModeHidesTheGrid)
+{
+    ScreenHarness h;
+    MakeNetwork(h.m, 1, 1, 1);
+    h.m.ProductMode = kProductLateral;
+    ModelAlloc(h.m);
+    h.m.HvPitchH(1, 1, 1) = 10;
+    ReportChoice choice(h.m, h.prompt, kAll);
+    ReportChoiceForm form(choice, h.prompt);
+    h.open(form);
+    EXPECT_FALSE(h.shown("Frame3"));
+    EXPECT_FALSE(h.shown("Label20"));
+    EXPECT_EQ(h.text("Label11_6"), "７．各河道断面水位");
+    EXPECT_FALSE(h.enabled("Option13_4"));  // no outflow facility
+    EXPECT_EQ(h.m.OrificeCaseMode, 2);
+    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace kelvo::gui
