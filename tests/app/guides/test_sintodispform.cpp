@@ -29,6 +29,8 @@
 namespace kelvo::gui {
 namespace {
 
+using namespace kelvo::report;  // the shared drawings and their texts
+
 std::string Steps(const QPlainTextEdit& box) { return box.toPlainText().toStdString(); }
 
 // The pictures of SintoDisp that are shown.

@@ -17,6 +17,8 @@
 namespace kelvo::gui {
 namespace {
 
+using namespace kelvo::report;  // the shared drawings and their texts
+
 // Records what a sketch draws, measured with the program's font.
 class Recorder : public report::DrawSurface {
 public:

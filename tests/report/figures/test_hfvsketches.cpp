@@ -10,7 +10,7 @@
 #include "report/canvas/pagecanvas.h"
 #include "report/figures/hfvsketches.h"
 
-namespace kelvo::gui {
+namespace kelvo::report {
 namespace {
 
 // The sketches: each kind draws its texts inside the picture; without outlets the pit, the orifice
@@ -58,4 +58,4 @@ TEST(PondBottomSketch, EachKindDrawsItsPartsInsideThePicture)
 }
 
 }  // namespace
-}  // namespace kelvo::gui
+}  // namespace kelvo::report

@@ -8,7 +8,7 @@
 #include "report/canvas/pagecanvas.h"
 #include "report/figures/rainsketches.h"
 
-namespace kelvo::gui {
+namespace kelvo::report {
 namespace {
 
 // The five sketches in the picture's scale (7800 × 600 logical units on 7215 × 835 twips).
@@ -53,4 +53,4 @@ TEST(RainShapeSketches, BarsPointsAndAxesAsEachShapeWants)
 }
 
 }  // namespace
-}  // namespace kelvo::gui
+}  // namespace kelvo::report
