@@ -15,22 +15,12 @@
 
 #include "core/seams/prompt.h"
 #include "gui/numericfield.h"
+#include "tests/gui/testapp.h"
 
 namespace kelvo::gui {
 namespace {
 
-// The application of the tests (one of another test file when that made one first). It is never
-// destroyed: at exit Qt's own global objects, such as the keyboard device the key events use, are
-// already gone.
-QApplication& App()
-{
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    static int argc = 1;
-    static char name[] = "kelvo_gui_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+using apptest::App;
 
 // A Prompt that behaves like a real message box towards the focus: while it is "open" the field
 // that has the focus loses it, and gets it back when the box is closed.

@@ -4,22 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "gui/opendocument.h"
+#include "tests/gui/testapp.h"
 
 namespace kelvo::gui {
 namespace {
 
-// The application of the tests (one of another test file when that made one first). It is never
-// destroyed: at exit Qt's own global objects, such as the keyboard device the key events use, are
-// already gone.
-QApplication& App()
-{
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    static int argc = 1;
-    static char name[] = "kelvo_gui_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+using apptest::App;
 
 TEST(OpenDocument, MissingFileIsNotOpened)
 {

@@ -22,26 +22,12 @@
 #include "lateral/kelvo2isekijokenform.h"
 #include "tests/app/chain/chainwalk_fixture.h"
 #include "tests/gui/screenharness.h"
+#include "tests/lateral/lateralscreens_fixture.h"
 
 namespace kelvo::gui {
 namespace {
 
-void LateralPond(Model& m)
-{
-    m.ProductMode = kProductLateral;
-    m.StageCount = 1;
-    m.MaxPondsPerStage = 1;
-    ModelAlloc(m);
-    m.PondsPerStage(1) = 1;
-    m.SlotPond(1, 1) = 1;
-    m.CurStage = 1;
-    m.CurPond = 1;
-    m.JobKind = kJobPondChain;
-    m.GuidelineInfiltration = 1;
-    m.FlowFormat = "###0.000";
-    m.ArrivalTime(1, 1) = 10;
-    m.InputCaption = "KELVO2データ入力  池.k2d";
-}
+using lateraltest::LateralPond;
 
 struct SideWeirScreen {
     ScreenHarness h;

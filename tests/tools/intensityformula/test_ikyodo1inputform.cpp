@@ -141,12 +141,6 @@ TEST(SynthEntryWindowWiring, FieldsUnitCalculationAndLeaving)
     EXPECT_EQ(h.text("Label9"), "   810.451");
 }
 
-}  // namespace
-}  // namespace kelvo::gui
-
-namespace kelvo::gui {
-namespace {
-
 // The registered screens walked as the tools menu starts the tool (forwards, back, forwards, out)
 // and as the rainfall screen does (the result handed back to it).
 TEST(SynthToolChainWalk, RegisteredScreensFromTheMenuAndFromTheRainfallScreen)
