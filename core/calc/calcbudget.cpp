@@ -11,6 +11,7 @@
 #include "core/calc/network.h"
 #include "core/calc/recordedrain.h"
 #include "core/routing/dispatch.h"
+#include "core/routing/lateralreach.h"
 #include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
@@ -28,7 +29,6 @@ constexpr double kHqRowRound = 1.5;         // the first row plus rounding
 constexpr double kBytesPerMB = 1024.0 * 1024.0;
 constexpr double kLargestShownWhole = 1.0e15;  // larger counts are shown in exponent form
 constexpr int kHydrographStage = 2;
-constexpr double kLateralPitchRoundUp = 0.99;  // sections of a divided reach: Int(L / pitch + 0.99) + 2
 constexpr double kLateralDoubleSeries = 3;     // ChanInflowSeries, ChanDownFlowSeries, OverflowSeries
 constexpr double kLateralSingleSeries = 2;     // ChanDownLevelSeries, PondLevelSeries (ChanLevelSeries per section)
 
@@ -210,7 +210,7 @@ double LateralStepBytes(const Model& m, int st, int p)
     if (m.SectionDataKind.get(st, p, 1) == kSectionKindDimensions && m.WidthChangeRule.get(st, p, 1) == 1.0f && pitch > 0 &&
         sections >= 2) {
         const double L = m.ChannelSectionDistance.get(st, p, 1, static_cast<int>(sections)) - m.ChannelSectionDistance.get(st, p, 1, 1);
-        sections = Int(L / pitch + kLateralPitchRoundUp) + 2;
+        sections = lateral::DividedReachSections(L, pitch);
     }
     // the five step series and the channel level of every section, sized for every pond index
     const double leads = std::max(1, m.ChanInflowSeries.ubound(1)) * static_cast<double>(std::max(1, m.ChanInflowSeries.ubound(2)));

@@ -34,7 +34,7 @@ ReachCheck CheckReach(const Model& m, int st, int p, int sections, float kind)
             fault(ReachFault::EndShapesDiffer);
         const float pitch = m.TrackPitch.get(st, p);
         if (!(pitch > 0)) fault(ReachFault::PitchNotPositive);
-        else if (!(Int(r.reach / pitch + kPitchRoundUp) + 2 <= kMaxReachSections)) fault(ReachFault::TooManySections);
+        else if (!(DividedReachSections(r.reach, pitch) <= kMaxReachSections)) fault(ReachFault::TooManySections);
         return r;
     }
 
@@ -52,5 +52,7 @@ ReachCheck CheckReach(const Model& m, int st, int p, int sections, float kind)
         if (Round5001(D(k) - d1, kMillimetre) > r.weirEnd) r.insertAt = k;
     return r;
 }
+
+double DividedReachSections(double reach, float pitch) { return Int(reach / pitch + kPitchRoundUp) + 2; }
 
 }  // namespace kelvo::lateral

@@ -51,4 +51,8 @@ struct ReachCheck {
 // table not sized reads 0).
 ReachCheck CheckReach(const Model& m, int st, int p, int sections, float kind);
 
+// The sections a reach `reach` m long gives when it is divided at `pitch`: its pieces, a last short
+// one counted whole (Int(reach / pitch + 0.99)), and the two ends.
+double DividedReachSections(double reach, float pitch);
+
 }  // namespace kelvo::lateral

@@ -7,6 +7,7 @@
 
 #include "core/routing/lateralcalcsections.h"
 #include "core/routing/laterallevels.h"
+#include "core/routing/lateralreach.h"
 #include "core/routing/twotankrouting.h"
 #include "core/vb/units.h"
 #include "core/vb/vbmath.h"
@@ -19,7 +20,6 @@ constexpr float kTolerance = 0.0001f;         // tracking level tolerance (m) an
 constexpr float kLevelStepUnit = 0.1f;        // LatStartLevelPitchIndex counts tenths of a metre
 constexpr float kStartTableRise = 0.6f;       // the computed start table reaches this far above the HWL (m)
 constexpr float kRowRoundUp = 0.9991f;        // rows = Int(span / step + 0.9991) + 1
-constexpr double kPitchRoundUp = 0.99;        // sections = Int(L / pitch + 0.99) + 2
 constexpr double kNoWeir = 1000;              // crest level of a section below the weir
 constexpr float kFlatSlope = 0.00001f;        // a slope denominator below this counts as level
 constexpr double kMetre = 1000;               // rounding to the millimetre
@@ -157,7 +157,7 @@ bool DivideReach(Model& m, int st, int p, int w)
     if (pitch < 0) return false;
     int n = entered;
     if (pitch != 0) {
-        const double count = Int(L / pitch + kPitchRoundUp) + 2;
+        const double count = DividedReachSections(L, pitch);
         if (!(count <= kMaxReachSections) || count > m.CalcSectionName.ubound(4)) return false;
         n = static_cast<int>(count);
     }
