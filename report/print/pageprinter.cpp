@@ -27,7 +27,6 @@ constexpr float kExponentShiftMm = 0.1f;
 constexpr int kMaxMarks = 10;
 constexpr int kSecondMarkTailChars = 50;
 // Text lines.
-constexpr float kLinePitchMm = 5.0f;
 constexpr float kPageNoRightInsetMm = 10.0f;
 constexpr float kPageNoCentreShiftMm = 7.0f;
 // The cut of a wrapped text is looked for within this many characters.
@@ -114,7 +113,9 @@ void PagePrinter::setPageGeometry()
     m_.CharsPerLine = landscape ? kLandscapeChars : kPortraitChars;
 }
 
-float PagePrinter::lineY() const { return m_.PrintTopMm + kLinePitchMm * static_cast<float>(m_.PrintLineNo); }
+float LineTopMm(const Model& m, int line) { return m.PrintTopMm + kReportLineMm * static_cast<float>(line); }
+
+float PagePrinter::lineY() const { return LineTopMm(m_, m_.PrintLineNo); }
 
 void PagePrinter::printLine(const LineTextArgs& a)
 {

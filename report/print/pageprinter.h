@@ -38,6 +38,12 @@ using kelvo::TwipsToMm;
 inline constexpr float kBodyTextMm = 4.0f;
 // The pen colour table's entry of the black strokes of the figure symbols and the formula bars.
 inline constexpr int kSymbolPenBlack = 6;
+// The text line pitch of the reports: text line n of a page stands with its bottom at
+// PrintTopMm + 5 n mm.
+inline constexpr float kReportLineMm = 5.0f;
+
+// The y (mm) of text line `line` of the page, PrintTopMm + 5 mm × line.
+float LineTopMm(const Model& m, int line);
 
 struct FormulaArgs;
 struct Formula2Args;

@@ -174,7 +174,7 @@ private:
     // Top of the band that starts on text line `line`.
     float lineTop(int line) const
     {
-        return m_.PrintJobKind == kPrintJobMainReport ? m_.PrintTopMm + kLineMm * static_cast<float>(line)
+        return m_.PrintJobKind == kPrintJobMainReport ? LineTopMm(m_, line)
                                                       : m_.PrintTopMm + static_cast<float>(line) * r_;
     }
 

@@ -16,7 +16,6 @@ namespace kelvo::report {
 
 namespace {
 
-constexpr float kLineMm = 5.0f;
 constexpr int kSectionLines = 20;
 constexpr int kFigureLines = 19;
 constexpr int kResultView = 6;       // PreviewKind of the result-numbers view
@@ -176,12 +175,12 @@ private:
         float x = 0, y = 0;
         if (beside) {
             x = besideX;
-            y = m_.PrintTopMm + kLineMm * static_cast<float>(heading) + kFigureDyMm;
+            y = LineTopMm(m_, heading) + kFigureDyMm;
         } else {
             pp_.pageCheck(kFigureLines, -2);
             m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + 2);
             x = m_.PrintLeftMm + kFigureDxMm;
-            y = m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo) + kFigureDyMm;
+            y = LineTopMm(m_, m_.PrintLineNo) + kFigureDyMm;
         }
         DrawLateralWeirFigures(pp_, x, y);
     }

@@ -41,7 +41,6 @@ constexpr int16_t kClassInfiltrationType = 1, kClassWithInfiltration = 3;
 // Outlet kinds that infiltrate (the infiltration entries of the prologue).
 constexpr std::array<int16_t, 8> kInfiltratingKinds = {3, 4, 5, 6, 9, 10, 11, 12};
 
-
 bool FinalPondOfNetwork(const Model& m) { return Stages(m) > 1 && m.CurStage >= Stages(m); }
 
 // Ponds shown in stage s by the walks over the network: every pond when the stage's hydrographs are
@@ -76,7 +75,7 @@ int InfiltrationEntries(const Model& m)
 void LineAfterTable(Model& m)
 {
     constexpr float kFrameDropMm = 0.5f;
-    m.PrintLineNo = static_cast<int16_t>(RoundHalfEven((m.TableBottomMm - kFrameDropMm - m.PrintTopMm) / kLineMm));
+    m.PrintLineNo = static_cast<int16_t>(RoundHalfEven((m.TableBottomMm - kFrameDropMm - m.PrintTopMm) / kReportLineMm));
 }
 
 // --- (1) the basin conditions
@@ -378,7 +377,7 @@ void PrintNetworkDiagram(PagePrinter& pp)
             pp.prnText({.x = x, .y = y, .text = Circled(m.SlotPond(s, k)), .height = kNumeralMm});
             if (s != stages)
                 pp.prnLine({.x1 = x + kLinkFromDxMm, .y1 = y + kLinkFromDyMm, .x2 = m.PrintLeftMm + kLinkToXMm,
-                            .y2 = y + kLineMm, .width = m.ThinLineWidth});
+                            .y2 = y + kReportLineMm, .width = m.ThinLineWidth});
         }
         m.PrintLineNo += 2;
     }

@@ -10,13 +10,11 @@
 
 namespace kelvo::report::conditions {
 
-inline constexpr float kLineMm = 5.0f;  // text line pitch
-
 // n half-width blanks.
 inline std::string Space(int n) { return std::string(static_cast<std::size_t>(n < 0 ? 0 : n), ' '); }
 
 // y (mm) of the current text line.
-inline float LineY(const Model& m) { return m.PrintTopMm + kLineMm * static_cast<float>(m.PrintLineNo); }
+inline float LineY(const Model& m) { return LineTopMm(m, m.PrintLineNo); }
 
 // `text` on the current line at PrintLeftMm + dx, `height` mm high, black, bottom left.
 inline void Line(PagePrinter& pp, const std::string& text, float height = kBodyTextMm, float dx = 0)

@@ -126,7 +126,7 @@ void PeakCutText(PagePrinter& pp)
     PrintLine(pp, 12, kPeakCutNone);
     for (std::size_t k = 0; k < kPeakCutLegend.size(); ++k)
         pp.prnText({.x = m.PrintLeftMm + kPeakCutLegendMm,
-                    .y = m.PrintTopMm + kSectionLineMm * static_cast<float>(legendLine + 1 + static_cast<int>(k)),
+                    .y = LineTopMm(m, legendLine + 1 + static_cast<int>(k)),
                     .text = kPeakCutLegend[k]});
 }
 

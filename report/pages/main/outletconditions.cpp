@@ -297,7 +297,7 @@ void StorageTexts(const OpeningContext& c)
                    .denominator = headText});
     pp.prnUnitText({.x = m.PrintPosX, .y = LineY(m), .text = "=" + VbFormat(bottomArea, "###0.000") + "(m2)"});
     const std::string legendIndent(kLegendBlanks, ' ');
-    const auto legendY = [&m](int line) { return m.PrintTopMm + kSectionLineMm * static_cast<float>(line); };
+    const auto legendY = [&m](int line) { return LineTopMm(m, line); };
     pp.prnUnitText({.x = m.PrintLeftMm, .y = legendY(legendLine), .text = legendIndent + kStorageLegendA});
     pp.prnUnitText({.x = m.PrintLeftMm, .y = legendY(legendLine + 1), .text = legendIndent + kStorageLegendSmax});
     pp.prnText({.x = m.PrintLeftMm, .y = legendY(legendLine + 2), .text = legendIndent + kStorageLegendHmax});

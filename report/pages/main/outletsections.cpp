@@ -90,7 +90,7 @@ int InfilHeadFlag(const FacilitySurvey& survey, int kind)
     return head == kAddHeadConsidered || head == kAddHeadIgnored ? head : kAddHeadIgnored;
 }
 
-float LineY(const Model& m) { return m.PrintTopMm + kSectionLineMm * static_cast<float>(m.PrintLineNo); }
+float LineY(const Model& m) { return LineTopMm(m, m.PrintLineNo); }
 
 void PrintLine(PagePrinter& pp, int blanks, std::string_view text, Markup markup, float height)
 {

@@ -22,7 +22,6 @@ namespace kelvo::report {
 
 namespace {
 
-constexpr float kLineMm = 5.0f;
 constexpr int kItemRainTable = 4;
 constexpr float kRunoffFormulaIndentMm = 8.0f;
 constexpr int kFullDayHours = 24;
@@ -84,7 +83,7 @@ public:
 
 private:
     int stages() const { return static_cast<int>(m_.StageCount); }
-    float lineY() const { return m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo); }
+    float lineY() const { return pp_.lineY(); }
     void text(float dx, const std::string& s) { pp_.prnText({.x = m_.PrintLeftMm + dx, .y = lineY(), .text = s}); }
     void restore()
     {

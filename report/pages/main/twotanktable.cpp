@@ -20,7 +20,6 @@ namespace kelvo::report {
 
 namespace {
 
-constexpr float kLineMm = 5.0f;
 constexpr int kItemRoutingTable = 6;
 constexpr float kRecordedSpanMm = 19;   // the recorded rainfall's period line
 constexpr float kCutOffMm = 10;         // the case and cut-off line
@@ -274,7 +273,7 @@ void DrawTwoTankHeader(PagePrinter& pp, int which)
     Model& m = pp.model();
     const int st = m.CurStage, p = m.CurPond, c = std::max<int>(m.CurSectionCase, 1);
     auto draw = [&](float dx, const std::string& s) {
-        pp.prnText({.x = m.PrintLeftMm + dx, .y = m.PrintTopMm + kLineMm * static_cast<float>(m.PrintLineNo), .text = s});
+        pp.prnText({.x = m.PrintLeftMm + dx, .y = LineTopMm(m, m.PrintLineNo), .text = s});
     };
     ++m.PrintLineNo;
     const std::string label = which == kTank ? "  流入槽" : "  調節池";

@@ -67,7 +67,7 @@ void PrintOverflowWeirFormulas(PagePrinter& pp, const FacilitySurvey& survey)
                       .upper = "2g(h1-h2)", .height = kSubmergedHeightMm});
     for (std::size_t k = 0; k < kLegend.size(); ++k) {
         const TextArgs legend{.x = legendX,
-                              .y = m.PrintTopMm + kSectionLineMm * static_cast<float>(legendLine + static_cast<int>(k)),
+                              .y = LineTopMm(m, legendLine + static_cast<int>(k)),
                               .text = kLegend[k].text, .height = kLegendHeightMm};
         if (kLegend[k].markup == Markup::Unit)
             pp.prnUnitText(legend);

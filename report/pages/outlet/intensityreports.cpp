@@ -28,7 +28,6 @@ namespace {
 
 // ---- Layout constants (mm, lines, half-width characters) --------------------------------------
 
-constexpr float kLinePitchMm = 5.0f;
 constexpr float kTitleMm = 5.0f;          // report title
 constexpr float kTextMm = 4.0f;           // ordinary lines and the tables' cells
 constexpr float kLandscapeDurationMm = 3.8f;  // the conversion's duration table on landscape paper
@@ -112,7 +111,7 @@ class ToolReport {
 public:
     explicit ToolReport(PagePrinter& pp) : pp_(pp), m_(pp.model()) {}
 
-    float lineY() const { return m_.PrintTopMm + kLinePitchMm * static_cast<float>(m_.PrintLineNo); }
+    float lineY() const { return LineTopMm(m_, m_.PrintLineNo); }
     void line(const std::string& text, float height = kTextMm)
     {
         m_.PrintText = text;

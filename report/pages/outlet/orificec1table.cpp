@@ -14,7 +14,6 @@ namespace kelvo::report {
 
 namespace {
 
-constexpr float kLineMm = 5.0f;
 constexpr float kTableIndentMm = 32.0f;
 constexpr float kTableFontMm = 4.0f;
 constexpr int kFormulaBlock = 15, kPressureBlock = 11, kTableBlock = 11;
@@ -34,7 +33,7 @@ constexpr std::array<std::array<const char*, kTableColumns>, kTableRows> kC1Tabl
     {"X＜4.5", "C1=0.73+0.02×(X-3.5) ", "", ""},
 }};
 
-float LineY(const Model& m) { return m.PrintTopMm + kLineMm * static_cast<float>(m.PrintLineNo); }
+float LineY(const Model& m) { return LineTopMm(m, m.PrintLineNo); }
 
 void NextLine(PagePrinter& pp, int blanks, const std::string& text)
 {

@@ -20,7 +20,6 @@ constexpr float kFirstPlaceMm = 20.0f;     // first page's left edge right of th
 constexpr float kPlaceWidthMm = 75.0f;     // distance between the pages of a row
 constexpr float kTrenchShiftMm = 8.0f;     // a trench in portrait's second place stands this much further left
 constexpr float kCaptionMm = 4.0f;         // the tank caption of a two-tank pond
-constexpr float kLineMm = 5.0f;
 constexpr int kPerRowPortrait = 2, kPerRowLandscape = 3;
 constexpr int kCase = 1;
 constexpr int kFigurePage = 2;             // PrintInflowTankPage's figure kind of a facility page
@@ -96,13 +95,13 @@ void PrintOutletPages(PagePrinter& pp, int tank, const PageProcedures& pages)
         }
         if (twoTank && k == 1) {
             ++m.PrintLineNo;
-            pp.prnText({.x = m.PrintLeftMm, .y = m.PrintTopMm + kLineMm * m.PrintLineNo,
+            pp.prnText({.x = m.PrintLeftMm, .y = LineTopMm(m, m.PrintLineNo),
                         .text = tank == kOutletPagesInflowTank ? "   (流入槽)" : "   (調節池)", .height = kCaptionMm});
         }
         const float x = m.PrintLeftMm + kFirstPlaceMm + kPlaceWidthMm * static_cast<float>(place - 1);
         // a two-tank pond's first row stands on the line under its tank's caption, clear of it
         const int captionLine = twoTank && row == 0 ? 1 : 0;
-        const float y = m.PrintTopMm + kLineMm * static_cast<float>(m.PrintLineNo + captionLine);
+        const float y = LineTopMm(m, m.PrintLineNo + captionLine);
         const int kind = OutletPageKind(m, tank, k);
         FacilityPageArgs args{.mode = 1, .scale = kPageUnitMm, .x = x, .y = y, .height = m.TableFontSize,
                               .facility = k};

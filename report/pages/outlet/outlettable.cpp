@@ -596,7 +596,7 @@ private:
     {
         if (m_.PrintLineNo + 1 >= m_.LinesPerPage) pp_.breakPage(-1);
         ++m_.PrintLineNo;
-        pp_.prnText({.x = m_.PrintLeftMm, .y = m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo),
+        pp_.prnText({.x = m_.PrintLeftMm, .y = LineTopMm(m_, m_.PrintLineNo),
                      .text = Blanks(10) + text, .height = kNoteHeightMm});
         ++m_.PrintLineNo;
         ++notes_;

@@ -354,7 +354,7 @@ void PrintGateOutletTables(PagePrinter& pp)
                     ++m.PrintLineNo;
                     m.PrintText = Blanks(5) + VbFormat(s, "#0") + "段目" + CircledNumeral(q) + "(" + m.PondFileName(s, q) + ")";
                     pp.prnText({.x = m.PrintLeftMm + kHeadingIndentMm,
-                                .y = m.PrintTopMm + kLineMm * static_cast<float>(m.PrintLineNo), .text = m.PrintText});
+                                .y = LineTopMm(m, m.PrintLineNo), .text = m.PrintText});
                 }
                 GateOutletTable(pp, 1);
             }

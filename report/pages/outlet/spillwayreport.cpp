@@ -25,7 +25,6 @@ namespace {
 
 // ---- Layout (mm, lines, half-width characters) -------------------------------------------------
 
-constexpr float kLineMm = 5.0f;
 constexpr float kTitleMm = 5.0f;
 constexpr float kSketchTextMm = 3.0f;   // the drain tower's texts
 constexpr float kDimensionMm = 2.0f;    // the drain tower's dimension labels
@@ -383,7 +382,7 @@ private:
     // The drain tower in plan and section (fixed size, not to scale), anchored at the current line.
     void towerSketch()
     {
-        const float base = m_.PrintTopMm + kLineMm * static_cast<float>(m_.PrintLineNo);
+        const float base = LineTopMm(m_, m_.PrintLineNo);
         const float px = m_.PrintLeftMm + 20, py = base + 10;  // plan view
         const float qx = m_.PrintLeftMm + 90, qy = base + 15;  // section view
         const float thin = m_.ThinLineWidth;
@@ -512,7 +511,7 @@ HLCurveScale HLCurveScaleFor(float widestL, float deepestH)
 void DrawHLCurve(PagePrinter& pp, const SpillwayDesign& d, int adopted, int anchorLine)
 {
     Model& m = pp.model();
-    const float ox = m.PrintLeftMm + kFigureLeftMm, oy = m.PrintTopMm + kLineMm * static_cast<float>(anchorLine);
+    const float ox = m.PrintLeftMm + kFigureLeftMm, oy = LineTopMm(m, anchorLine);
     const float t = m.MmPerTwip, thin = m.ThinLineWidth;
     const auto X = [&](float x) { return ox + x * t; };
     const auto Y = [&](float y) { return oy + y * t; };
