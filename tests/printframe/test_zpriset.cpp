@@ -9,23 +9,13 @@
 #include "core/files/printersettings.h"
 #include "core/vb/cp932.h"
 #include "tests/app/settings/settings_fixture.h"
+#include "tests/printframe/zpriset_fixture.h"
 
 namespace kelvo::gui {
 namespace {
 
-const std::vector<std::string> kPrinters = {"", "LP-1", "LP-2"};
-
-// A model with every printer setting still unset.
-void Unset(Model& m)
-{
-    for (int16_t* v : {&m.PageNumberOn, &m.PageNumberStart, &m.PageNumberFromPage, &m.PageNumberStyle,
-                       &m.PageNumberPosition, &m.ColorPrint, &m.DuplexMode, &m.PreviewMode, &m.PaperOrientation,
-                       &m.CoverDateFlag})
-        *v = 0;
-    m.PrinterFontScale = 0;
-    m.PrinterDeviceName.clear();
-    m.PrinterFontName.clear();
-}
+using zprisettest::kPrinters;
+using zprisettest::Unset;
 
 void PutPrn(const Model& m, const std::string& utf8)
 {

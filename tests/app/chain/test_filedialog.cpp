@@ -11,20 +11,13 @@
 #include <string>
 
 #include "core/files/optionfile.h"
+#include "tests/app/chain/filedialog_fixture.h"
 #include "tests/files/model_fixture.h"
 
 namespace kelvo::gui {
 namespace {
 
-// The one pond of a one-stage network (fixture::OneStageOfPonds, sized in `productMode`), options
-// cleared, in the chain of tool `kind`.
-void Chain(Model& m, int16_t kind, int16_t productMode = kProductNetwork)
-{
-    m.ProductMode = productMode;
-    fixture::OneStageOfPonds(m);
-    OptionSetZero(m);
-    m.PrintJobKind = kind;
-}
+using filedialogtest::Chain;
 
 TEST(FileDialogController, ForwardEntryEmptiesAToolsTitleBackwardsKeepsIt)
 {

@@ -8,23 +8,14 @@
 #include <vector>
 
 #include "app/chain/sekkeishurui.h"
+#include "tests/app/chain/sekkeishurui_fixture.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
 
 namespace kelvo::gui {
 namespace {
 
-// The chain's pond (1, 1) (fixture::ChainPond) in `productMode` under `guideline`, as the design
-// type screen finds it: two outlets of one case, the general peak-cut standard, guideline 2 the
-// default.
-void DesignTypePond(Model& m, int16_t productMode, int16_t guideline)
-{
-    fixture::ChainPond(m, guideline, productMode);
-    m.GuidelineInfiltrationDefault = 2;
-    m.PeakCutStd = kPeakCutGeneral;
-    m.OutletFacilityCount(1, 1) = 2;
-    m.SectionCaseCount(1, 1) = 1;
-}
+using sekkeishuruitest::DesignTypePond;
 
 struct OpenCase {
     int16_t productMode;

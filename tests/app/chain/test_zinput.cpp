@@ -13,27 +13,14 @@
 #include "core/files/optionfile.h"
 #include "core/files/projectwrite.h"
 #include "core/model/modelalloc.h"
+#include "tests/app/chain/zinput_fixture.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
 
 namespace kelvo::gui {
 namespace {
 
-// A one-stage model (its pond of the last stage) in the pond chain, standards never chosen.
-void PondChain(Model& m, float stages = 1)
-{
-    m.StageCount = stages;
-    m.MaxPondsPerStage = 1;
-    ModelAlloc(m);
-    OptionSetZero(m);
-    m.CurStage = 1;
-    m.CurPond = 1;
-    m.PrintJobKind = kChainPond;
-    m.JobKind = kJobPondChain;
-    m.RoutingOption = kRoutingDirect;
-    m.PeakCutStdDefault = 2;
-    m.GuidelineInfiltrationDefault = 2;
-}
+using zinputtest::PondChain;
 
 struct OpenCase {
     const char* name;

@@ -16,28 +16,14 @@
 #include "core/model/modelalloc.h"
 #include "core/vb/record.h"
 #include "tests/files/model_fixture.h"
+#include "tests/input/hydro/hydogameninput_fixture.h"
 
 namespace kelvo::gui {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A two-stage project of given hydrographs: stage 1 holds the hydrographs, the current pond is
-// (st, 1).
-void GivenHydrographs(Model& m, int st, float deltaT = 10)
-{
-    m.StageCount = 2;
-    m.MaxPondsPerStage = 1;
-    ModelAlloc(m);
-    m.PondsPerStage(1) = m.PondsPerStage(2) = 1;
-    m.SlotPond(1, 1) = m.SlotPond(2, 1) = 1;
-    m.AutoHydroCalc = kHydroByHand;
-    m.DeltaT = deltaT;
-    m.CurStage = static_cast<int16_t>(st);
-    m.CurPond = 1;
-    m.SelStage = static_cast<int16_t>(st);
-    m.SelPond = 1;
-}
+using hydogameninputtest::GivenHydrographs;
 
 struct Table {
     Model m;

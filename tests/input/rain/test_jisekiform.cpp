@@ -13,26 +13,13 @@
 #include "input/rain/jisekisaveform.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
+#include "tests/input/rain/jiseki_fixture.h"
 
 namespace kelvo::gui {
 namespace {
 
-void RecordedPond(Model& m, int16_t runoff)
-{
-    fixture::EnteredPond(m, kGuidelineSimpleSheet, kPondTypeRegulatingStorage);
-    m.RunoffMethod = runoff;
-    m.MieRainPattern = kMiePatternNotUsed;
-    m.NodeClass = kFacilityClassStorage;
-    m.HyetoShape(1, 1) = kHyetoShapeRecorded;
-    m.DeltaT = 10;
-    m.ArrivalTime(1, 1) = 10;
-}
-
-void Picture(QWidget& screen, const std::string& name)
-{
-    if (const char* folder = std::getenv("KELVO_SCREEN_PICTURES"))
-        screen.grab().save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
-}
+using jisekitest::RecordedPond;
+using jisekitest::Picture;
 
 TEST(RecordedRainWindow, DatesTimesPitchAndRainTypedGoOn)
 {

@@ -17,23 +17,13 @@
 #include "core/model/runvalues.h"
 #include "gui/flexgrid.h"
 #include "tests/app/settings/settings_fixture.h"
+#include "tests/tools/intensityformula/ikyodo2_fixture.h"
 
 namespace kelvo::gui {
 namespace {
 
-const std::vector<std::string> kPrinters = {"LP-1"};
-
-// The given formula of the worked example: 5000 / (t^(3/4) + 40) in minutes, TK 1440, T 5.
-void WorkedInputs(Model& m, double n = 3, double mm = 4)
-{
-    m.IntensityUnitConvert = kConvMinutesToHours;
-    m.IntensityToolMaxDuration = 1440;
-    m.IntensityToolA = 5000;
-    m.IntensityToolB = 40;
-    m.IntensityToolN = n;
-    m.IntensityToolM = mm;
-    m.IntensityToolPitch = 5;
-}
+using ikyodo2test::kPrinters;
+using ikyodo2test::WorkedInputs;
 
 bool SettingsFileExists(const Model& m) { return std::filesystem::exists(ToolSettingsPath(m, ToolFile::Kyod2)); }
 
