@@ -350,8 +350,9 @@ void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
                             return;
                         }
                     }
-                    if (refused) {
-                        // its old results are not this run's: nothing of them is shown or passed on
+                    if (refused || outcome == NodeOutcome::RoutingStopped) {
+                        // its old results are not this run's, and a stopped routing's are none: nothing
+                        // of them is shown, written or passed on
                         MarkPondNotCalculated(m, s, p);
                         view.setBusy(false);
                         return;

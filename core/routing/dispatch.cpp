@@ -10,6 +10,7 @@
 #include "core/routing/outletcopy.h"
 #include "core/routing/tablerouting.h"
 #include "core/routing/twotankrouting.h"
+#include "core/vb/vbformat.h"
 
 namespace kelvo {
 
@@ -48,6 +49,13 @@ bool RouteLateral(Model& m, ProgressSink& progress, Prompt& prompt)
         }
     } else {
         LateralRoutingTable(m, progress, prompt);
+    }
+    if (m.ReadStatus != kReadStatusOtherKind && m.NonConvergeCount > 0) {
+        prompt.beep();
+        const double minutes = static_cast<double>(m.RoutingResultStep) * m.RoutedStepCount;
+        prompt.message(kLateralFailedLine1Head + VbFormat(minutes, "#####0.0") + kLateralFailedLine1Tail + kDispatchLineBreak +
+                       kLateralFailedLine2 + kDispatchLineBreak + kLateralFailedLine3);
+        m.ReadStatus = kReadStatusOtherKind;
     }
     return m.ReadStatus != kReadStatusOtherKind;
 }

@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "core/routing/laterallevels.h"
@@ -22,6 +25,7 @@ using namespace lateral;
 
 constexpr double kUpperFlow = 10000;              // upper bracket of the downstream discharge (m3/s)
 constexpr int kMaxBracketUpdates = 200;
+constexpr double kBalanceJump = 200;              // a closed bracket's step of the balance, in tolerances, still accepted
 constexpr double kHalfMinuteSeconds = units::kSecondsPerMinute / 2.0;
 constexpr int kDirectDigits = 7;                  // direct search: 1 m down to 0.000001 m
 constexpr int kFirstDigitTrials = 100, kDigitTrials = 10;
@@ -52,6 +56,9 @@ struct Run {
     float gateKept = 0;
     double emptyLevel = 0;  // H0 / S0
     int peakStep = 0;       // the direct routing's last step of a rising whole-number inflow
+    std::optional<StartRating> rating;  // the computed start table's own rating, solved directly
+    long supercriticalCount = 0;        // over the accepted trials of the run
+    float froudeMax = 0;
 
     Run(Model& model, ProgressSink& sink, bool isDirect, const ReachRun& r, int weir)
         : m(model), progress(sink), direct(isDirect), setup(r), st(model.CurStage), p(model.CurPond), w(weir),
@@ -80,6 +87,9 @@ struct Run {
             pitchA.push_back(m.HvPitchA(st, p, r));
             pitchV.push_back(m.HvPitchV(st, p, r));
         }
+        // a channel level above its banks by more than the pond is deep is no solution of the step
+        if (pitchH.size() >= 2) tracking.riseAboveTop = static_cast<float>(std::max(1.0, pitchH.back() - pitchH.front()));
+        if (w == 1) rating = StartRating::Computed(m);
     }
 
     double& Qi(int k) { return m.ChanInflowSeries(st, p, k); }
@@ -89,11 +99,13 @@ struct Run {
     float& ChanLevel(int k, int j) { return m.ChanLevelSeries(st, p, k, j); }
     double RoundF(double x) const { return Round5(x, m.FlowRoundFactor); }
 
-    // Section 1's level for its discharge, written to ChanLevelSeries(k, 1); a table that gives
-    // none keeps the level of the step before.
+    // Section 1's level for its discharge, written to ChanLevelSeries(k, 1): from the section's own
+    // rating where the program computes the start table, else read in the table; a table that
+    // gives none keeps the level of the step before.
     void StartLevel(int k)
     {
-        const auto level = StartLevelFromFlow(startH, startQ, points[0].flow, m.FlowRoundFactor);
+        const auto level = rating ? std::optional<float>(rating->level(points[0].flow))
+                                  : StartLevelFromFlow(startH, startQ, points[0].flow, m.FlowRoundFactor);
         ChanLevel(k, 1) = level ? *level : (k > 1 ? ChanLevel(k - 1, 1) : m.PointBedLevel(st, p, w, 1));
         points[0].level = ChanLevel(k, 1);
     }
@@ -246,7 +258,9 @@ void InitialProfile(Run& r)
 }
 
 // The channel part of step k (k > 1): a dry step while the gate stands, else the overflow balance.
-void ChannelStep(Run& r, int k)
+// Returns false, the step counted in NonConvergeCount, when the balance has no solution: a trial
+// whose march fails, a bracket that closes without the balance met, or more than 200 updates.
+bool ChannelStep(Run& r, int k)
 {
     Model& m = r.m;
     const int st = r.st, p = r.p, prev = k - 1;
@@ -265,7 +279,7 @@ void ChannelStep(Run& r, int k)
         r.PondLevel(k) = r.PondLevel(prev);
         m.ResStorage(k, kCase1) = m.ResStorage(prev, kCase1);
         for (int j = 2; j <= r.n; ++j) r.ChanLevel(k, j) = r.ChanLevel(prev, j);
-        return;
+        return true;
     }
     const double qi = r.Qi(k);
     double hi = kUpperFlow, lo = 0;
@@ -284,17 +298,24 @@ void ChannelStep(Run& r, int k)
         r.PondFromVolume(v, k);
         r.reach.pondLevel = r.PondLevel(k);
         q = TrackWaterSurface(r.sections, r.reach, r.points, r.tracking);
-        const double target = qi - q;
-        bool converged = std::fabs(qd - target) <= tol;
-        if (!converged && hi - lo - half <= 0) {
+        // a march that finds no level along the weir (the overflow it would need drains the
+        // channel, or the level leaves the section) says the trial discharge is too large
+        const bool marched = !r.tracking.failed && std::isfinite(q);
+        const double target = marched ? qi - q : -std::numeric_limits<double>::infinity();
+        bool converged = marched && std::fabs(qd - target) <= tol;
+        // A bracket closed on a step of the balance no wider than the march's own rounding (its
+        // level tolerance at every section) takes the overflow the closed discharge leaves.
+        if (!converged && hi - lo - half <= 0 && std::fabs(qd - target) <= kBalanceJump * tol) {
             r.Overflow(k) = qi - qd;
             r.Qd(k) = qd;
             m.ResStorage(k, kCase1) = v;
             break;
         }
-        if (!converged && ++m.OverflowIterCount > kMaxBracketUpdates) {
+        // A wider step, a march without a level, or too many updates: no discharge balances the
+        // step, and no trial of it stands for one.
+        if (!converged && (hi - lo - half <= 0 || ++m.OverflowIterCount > kMaxBracketUpdates)) {
             ++m.NonConvergeCount;
-            converged = true;
+            return false;
         }
         if (!converged && qd == target) converged = true;
         if (converged) {
@@ -318,6 +339,10 @@ void ChannelStep(Run& r, int k)
     for (int j = 2; j <= r.n; ++j) r.ChanLevel(k, j) = r.points[static_cast<std::size_t>(j - 1)].level;
     m.ChanDownLevelSeries(st, p, k) = r.ChanLevel(k, 1);
     if (m.GateTiltState == 1) m.GateTiltState = 2;
+    // the supercritical sections of the accepted trial only
+    r.supercriticalCount += r.tracking.supercriticalCount;
+    r.froudeMax = std::max(r.froudeMax, r.tracking.froudeMax);
+    return true;
 }
 
 // The maxima of every step from step 2 on.
@@ -489,7 +514,7 @@ int TimeLoop(Run& r)
             InitialProfile(r);
             continue;
         }
-        ChannelStep(r, k);
+        if (!ChannelStep(r, k)) return k - 1;  // the run ends on the last step that was solved
         StepMaxima(r, k);
         const bool pondStage = outlets && m.ResStorage(k, w) > 0;
         if (!r.direct) {
@@ -665,8 +690,8 @@ void Route(Model& m, ProgressSink& progress, Prompt& prompt, bool direct)
         }
         const int K = TimeLoop(r);
         if (variant && direct) m.ChanDownLevelSeries(st, p, 1) = m.PointBedLevel(st, p, w, 1) + r.ChanLevel(1, 1);
-        m.SupercriticalCount = static_cast<int32_t>(r.tracking.supercriticalCount);
-        m.FroudeMax = r.tracking.froudeMax;
+        m.SupercriticalCount = static_cast<int32_t>(std::min<long>(r.supercriticalCount, INT32_MAX));
+        m.FroudeMax = r.froudeMax;
         if (direct) {
             DirectAfterLoop(r, K);
         } else {

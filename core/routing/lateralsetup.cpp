@@ -25,6 +25,9 @@ constexpr float kFlatSlope = 0.00001f;        // a slope denominator below this 
 constexpr double kMetre = 1000;               // rounding to the millimetre
 constexpr int kEndSections = 2;               // the two entered end sections of a divided reach
 constexpr double kG = 9.8;
+constexpr double kUpperRating = 10000;        // the rating's level search reaches this far above the bed (m)
+constexpr double kRatingTolerance = 1e-6;     // m
+constexpr int kRatingHalvings = 80;
 
 double R3Up(double x) { return Int(x * kMetre + 0.5001) / kMetre; }
 double R3Half(double x) { return Int(x * kMetre + 0.5) / kMetre; }
@@ -108,6 +111,9 @@ SectionFlow StartSection(const Model& m, int st, int p, float bed, float depth)
     return f;
 }
 
+// Manning's discharge Q = (1/r)^0.5 A R^(2/3) / n of a section's flow.
+double ManningFlow(const SectionFlow& f, float r, float n) { return std::sqrt(1.0 / r) * f.A * std::pow(f.R, 2.0 / 3.0) / n; }
+
 // Step 3: the start section's level-discharge table by Manning's formula, Q = (1/r)^0.5 A R^(2/3) / n.
 void ComputeStartTable(Model& m, int st, int p, float step)
 {
@@ -125,7 +131,7 @@ void ComputeStartTable(Model& m, int st, int p, float step)
         m.StartTableLevel(st, p, 1, k) = level;
         m.ChanTrialLevel = level;
         const SectionFlow f = StartSection(m, st, p, bed, level - bed);
-        if (r != 0 && n != 0) m.StartTableFlow(st, p, 1, k) = std::sqrt(1.0 / r) * f.A * std::pow(f.R, 2.0 / 3.0) / n;
+        if (r != 0 && n != 0) m.StartTableFlow(st, p, 1, k) = ManningFlow(f, r, n);
     }
 }
 
@@ -286,6 +292,28 @@ void FitReachTables(Model& m, int n)
     m.PointCrestLevel.growLast(n);
 }
 
+// The highest level of section k's outline: its banks (the upper banks of a compound section),
+// its highest coordinate point, or its table's highest level.
+float SectionTop(const Model& m, int st, int p, int w, int k, float bed)
+{
+    if (m.SectionDataKind.get(st, p, w) != kSectionKindDimensions) {
+        float top = bed;
+        for (int j = 1; j <= m.SectionTableLevel.ubound(5); ++j) top = std::max(top, m.SectionTableLevel.get(st, p, w, k, j));
+        return top;
+    }
+    const int shape = static_cast<int>(m.CalcSectionShape.get(st, p, w, k));
+    if (shape == kSectionShapeCoordinates) {
+        const std::vector<float> y = Points(m, m.ChannelSectionY, st, p, w, k);
+        return y.empty() ? bed : *std::max_element(y.begin(), y.end());
+    }
+    float left = m.CalcSectionHL.get(st, p, w, k), right = m.CalcSectionHR.get(st, p, w, k);
+    if (shape == kSectionShapeCompound) {
+        left += m.CalcSectionHUL.get(st, p, w, k);
+        right += m.CalcSectionHUR.get(st, p, w, k);
+    }
+    return bed + std::max(left, right);
+}
+
 }  // namespace
 
 bool LateralReachSetup(Model& m, bool halfUpSpacing, ReachRun& run)
@@ -341,6 +369,40 @@ bool LateralReachSetup(Model& m, bool halfUpSpacing, ReachRun& run)
     return true;
 }
 
+std::optional<StartRating> StartRating::Computed(const Model& m)
+{
+    const int st = m.CurStage, p = m.CurPond;
+    if (m.StartTableMode.get(st, p) != kStartTableComputed || m.SectionDataKind.get(st, p, 1) != kSectionKindDimensions)
+        return std::nullopt;
+    StartRating r;
+    r.m_ = &m;
+    r.bed_ = m.StartTableLevel.get(st, p, 1, 1);
+    r.slope_ = m.CalcSectionSlope.get(st, p, 1, 1);
+    r.roughness_ = m.CalcSectionRoughness.get(st, p, 1, 1);
+    if (!(r.slope_ > 0) || !(r.roughness_ > 0)) return std::nullopt;
+    return r;
+}
+
+float StartRating::level(double q) const
+{
+    const int st = m_->CurStage, p = m_->CurPond;
+    const auto flow = [&](double h) {
+        const SectionFlow f = StartSection(*m_, st, p, bed_, static_cast<float>(h - bed_));
+        return f.A > 0 && f.R > 0 ? ManningFlow(f, slope_, roughness_) : 0.0;
+    };
+    if (!(q > 0)) return bed_;
+    double lo = bed_, hi = bed_ + 1.0;
+    while (flow(hi) < q && hi - bed_ < kUpperRating) {
+        lo = hi;
+        hi = bed_ + 2 * (hi - bed_);
+    }
+    for (int i = 0; i < kRatingHalvings && hi - lo > kRatingTolerance; ++i) {
+        const double mid = (lo + hi) / 2;
+        (flow(mid) < q ? lo : hi) = mid;
+    }
+    return static_cast<float>((lo + hi) / 2);
+}
+
 std::vector<ReachSection> ReachSections(const Model& m, int w)
 {
     const int st = m.CurStage, p = m.CurPond;
@@ -354,6 +416,7 @@ std::vector<ReachSection> ReachSections(const Model& m, int w)
         r.crest = m.PointCrestLevel.get(st, p, w, k);
         r.roughness = m.CalcSectionRoughness.get(st, p, w, k);
         r.table = table;
+        r.top = SectionTop(m, st, p, w, k, r.bed);
     }
     return s;
 }

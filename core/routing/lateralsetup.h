@@ -41,6 +41,22 @@ inline constexpr int kMaxReachSections = 200;
 // more than kMaxReachSections sections or the pitch is negative.
 bool LateralReachSetup(Model& m, bool halfUpSpacing, ReachRun& run);
 
+// The start section's level for a discharge where the program computes its level-discharge table
+// from the section (StartTableMode 1): Manning's formula solved for the level directly, within a
+// micrometre, so that no reading between the table's rows shifts the channel's levels.
+class StartRating {
+public:
+    // The rating of pond (CurStage, CurPond)'s start section; none where its table is typed, its
+    // sections are tables, or it has no slope or roughness (the table is read then).
+    static std::optional<StartRating> Computed(const Model& m);
+    // The level at discharge q; the bed for q <= 0.
+    float level(double q) const;
+
+private:
+    const Model* m_ = nullptr;
+    float bed_ = 0, slope_ = 0, roughness_ = 0;
+};
+
 // The sections of weir w of the current pond as the tracking reads them (index 0 = section 1).
 std::vector<ReachSection> ReachSections(const Model& m, int w);
 
@@ -55,7 +71,6 @@ public:
     float overflow(int k, float level, float previous) override;
     std::optional<double> critical(int k, float level, double q) override;
 
-    float pondLevel = 0;  // the pond level of the step, set by the routing before each tracking
 
 private:
     struct Section {

@@ -13,6 +13,9 @@ constexpr double kSingleMax = 1.70141e38;
 constexpr int kMaxTrials = 40;
 constexpr float kDryTrialRise = 0.1f;  // a trial at or below the bed restarts this far above it
 constexpr float kUpperStart = 10000, kUpperDry = 1000;
+// A section left under a millimetre of water while it carries a discharge: the march found no level.
+constexpr float kDrainedDepth = 0.001f;
+constexpr double kDrainedFlow = 0.001;
 
 double Round3(double v) { return std::floor(v * 1000 + 0.5001); }
 
@@ -36,6 +39,26 @@ double EndTerms(const ReachPoint& p, const ReachSection& s, float level, double 
     return terms;
 }
 
+// Sections k.. of the march that it does not reach: dry at their bed, or (still) standing at the
+// level `still` with no discharge where the back-flow from the pond has used the discharge up.
+void FillAbove(const std::vector<ReachSection>& sections, ReachHydraulics& reach, std::vector<ReachPoint>& points, int k,
+               int n, bool still)
+{
+    for (int j = k; j < n; ++j) {
+        ReachPoint& pt = points[static_cast<std::size_t>(j)];
+        const ReachSection& s = sections[static_cast<std::size_t>(j)];
+        pt.flow = 0;
+        pt.unitOverflow = 0;
+        if (still && reach.pondLevel > s.bed) {
+            pt.level = reach.pondLevel;
+            reach.section(j, pt.level, pt.hydraulics);
+        } else {
+            pt.level = s.bed;
+            pt.hydraulics = SectionFlow{};
+        }
+    }
+}
+
 }  // namespace
 
 double TrackWaterSurface(const std::vector<ReachSection>& sections, ReachHydraulics& reach, std::vector<ReachPoint>& points,
@@ -43,6 +66,9 @@ double TrackWaterSurface(const std::vector<ReachSection>& sections, ReachHydraul
 {
     const int n = static_cast<int>(std::min(sections.size(), points.size()));
     double total = 0;
+    run.supercriticalCount = 0;
+    run.froudeMax = 0;
+    run.failed = false;
     if (n == 0) return 0;
     reach.section(0, points[0].level, points[0].hydraulics);
     const int weirDown = std::clamp(run.weirDownPoint, 1, n) - 1;
@@ -53,7 +79,10 @@ double TrackWaterSurface(const std::vector<ReachSection>& sections, ReachHydraul
         ReachPoint& pt = points[static_cast<std::size_t>(k)];
         const ReachSection& s = sections[static_cast<std::size_t>(k)];
         const ReachSection& sBelow = sections[static_cast<std::size_t>(k - 1)];
-        if (below.hydraulics.A == 0) break;
+        if (below.hydraulics.A == 0) {
+            FillAbove(sections, reach, points, k, n, false);
+            break;
+        }
         const double dx = s.dx;
         const double Abelow = below.hydraulics.A;
         const double e1 = below.level + EndTerms(below, sBelow, below.level, dx, a, sBelow.crest);
@@ -78,11 +107,22 @@ double TrackWaterSurface(const std::vector<ReachSection>& sections, ReachHydraul
                 if (hc >= -kSingleMax && hc <= kSingleMax) run.keptLevel = static_cast<float>(hc);
             }
             const float hc = run.keptLevel;
-            if (k == weirDown) {
+            // the weir's downstream end takes the level below only where the two are one place
+            if (k == weirDown && dx == 0) {
                 h = below.level;
                 break;
             }
-            if (std::fabs(static_cast<float>(h - hc)) <= run.levelTolerance) break;
+            if (std::fabs(static_cast<float>(h - hc)) <= run.levelTolerance) {
+                // within the tolerance the computed level is the better one: the section's values
+                // follow it, so that the surface moves smoothly with the discharge
+                if (h != hc && hc > s.bed) {
+                    h = hc;
+                    pt.unitOverflow = reach.overflow(k, h, pt.unitOverflow);
+                    pt.flow = below.flow + (below.unitOverflow + static_cast<double>(pt.unitOverflow)) * dx / 2;
+                    reach.section(k, h, pt.hydraulics);
+                }
+                break;
+            }
             if (upper - lower - run.levelTolerance <= 0) break;
             if (++counter > kMaxTrials) break;
             if (h < hc) {
@@ -105,8 +145,9 @@ double TrackWaterSurface(const std::vector<ReachSection>& sections, ReachHydraul
             pt.hydraulics.T = 0;
             pt.flow = 0;
         } else {
-            if (pt.hydraulics.R > 0 && pt.hydraulics.A > 0)
-                froude = static_cast<float>(pt.flow / pt.hydraulics.A / std::sqrt(kG * pt.hydraulics.R));
+            // on the hydraulic depth A/T: the radius would call a wide, shallow flow supercritical far too early
+            if (pt.hydraulics.T > 0 && pt.hydraulics.A > 0)
+                froude = static_cast<float>(pt.flow / pt.hydraulics.A / std::sqrt(kG * pt.hydraulics.A / pt.hydraulics.T));
             froude = static_cast<float>(std::floor(froude * 10 + 0.5001) / 10);
         }
         if (froude > run.froudeLimit && pt.hydraulics.R > 0.01) {
@@ -119,6 +160,19 @@ double TrackWaterSurface(const std::vector<ReachSection>& sections, ReachHydraul
                 reach.section(k, pt.level, pt.hydraulics);
                 pt.unitOverflow = reach.overflow(k, pt.level, pt.unitOverflow);
             }
+        }
+        const bool drained = !dryReach && pt.flow > kDrainedFlow && pt.level - s.bed < kDrainedDepth;
+        if (drained || !(pt.level <= s.top + run.riseAboveTop) || !std::isfinite(pt.flow)) {
+            run.failed = true;
+            FillAbove(sections, reach, points, k, n, false);
+            return total;
+        }
+        if (pt.flow < 0) {
+            // the back-flow from the pond has used the discharge up between the two sections: from
+            // here up the channel stands at the pond's level, without discharge
+            total -= below.flow;
+            FillAbove(sections, reach, points, k, n, true);
+            break;
         }
         total += (below.unitOverflow + static_cast<double>(pt.unitOverflow)) * dx / 2;
     }

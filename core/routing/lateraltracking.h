@@ -4,7 +4,9 @@
 // the section and the one below it, with the overflow over the weir as lateral outflow (inflow for
 // back-flow from the pond); a section whose flow turns supercritical is set to its critical
 // level. The discharge grows upstream by the overflow between the sections; the total overflow
-// along the reach is returned.
+// along the reach is returned. Where back-flow from the pond uses up the discharge part-way along
+// the weir, the channel above stands still at the pond's level. Every section the march does not
+// reach gets this trial's value (dry at its bed, or still water), never one of an earlier trial.
 //
 // Balance between section k-1 (below) and k (a = alpha/g, dx the distance between them):
 //   H(k) = H(k-1) + a (A(k) - A(k-1)) (Q(k)^2/A(k)^3 + Q(k-1)^2/A(k-1)^3) / 2
@@ -27,6 +29,7 @@ struct ReachSection {
     double crest = 1000;     // the weir's crest level; 1000 where the section lies below the weir
     float roughness = 0;     // Manning's n
     bool table = false;      // described by a level-width table (a dry trial starts above its lowest level)
+    float top = 1e30f;       // the highest level of the section's outline (its banks, or its table's last row)
 };
 
 // What the tracking asks of each section: its hydraulics and its overflow at a level, and its
@@ -34,6 +37,7 @@ struct ReachSection {
 class ReachHydraulics {
 public:
     virtual ~ReachHydraulics() = default;
+    float pondLevel = -1e30f;  // the pond level of the step, set by the routing before each tracking
     // A, R, P and T of section k (0-based) at `level`; `io` carries the section's previous values.
     virtual void section(int k, float level, SectionFlow& io) = 0;
     // The overflow per metre of weir at section k at channel level `level` (the pond level of the
@@ -51,21 +55,26 @@ struct ReachPoint {
     SectionFlow hydraulics;   // A, R, P, T at the level
 };
 
-// Settings and running counts of a routing run.
+// Settings of a routing run, and what one tracking found.
 struct TrackingRun {
     float alphaOverG = 1.0f / 9.8f;  // velocity-head correction coefficient over g
     float levelTolerance = 0.0001f;
     float froudeLimit = 1.0f;        // Froude number above which a section counts as supercritical
     int weirDownPoint = 1;           // the section (1-based) at the weir's downstream end
     bool pondHoldsWater = false;     // the pond stored water at the previous step: supercritical sections are counted
+    float riseAboveTop = 1e30f;      // a level this far above a section's top is no solution (the pond's depth)
+    float keptLevel = 0;             // the computed level of the last trial, kept from call to call
+    // Of the last call only: supercritical sections counted (Froude number V / sqrt(g A/T)), their
+    // largest Froude number, and whether the march found no solution (a level above the section's
+    // top by more than riseAboveTop, or not a number).
     long supercriticalCount = 0;
     float froudeMax = 0;
-    float keptLevel = 0;             // the computed level of the last trial, kept from call to call
+    bool failed = false;
 };
 
 // Tracks the surface of one step: points[0] holds section 1's level and discharge (its overflow
-// 0); sections 2.. are overwritten. A dry or empty section below ends the tracking early; the sum
-// so far is returned. `points` and `sections` are of equal size.
+// 0); sections 2.. are overwritten. A dry or empty section below ends the march (the sections
+// above are dry); the sum so far is returned. `points` and `sections` are of equal size.
 double TrackWaterSurface(const std::vector<ReachSection>& sections, ReachHydraulics& reach, std::vector<ReachPoint>& points,
                          TrackingRun& run);
 

@@ -19,7 +19,6 @@ namespace {
 struct Channel : ReachHydraulics {
     std::vector<float> widths;
     float slope = 0;  // side slopes 1:slope
-    float pondLevel = -100;
     WeirCoefficients coefficients;
     double keptCoefficient = 0;
     const std::vector<ReachSection>* sections = nullptr;
@@ -69,6 +68,7 @@ struct Reach {
         if (weir) {
             ReachSection start;
             start.bed = 100;
+            start.top = 120;
             start.roughness = roughness;
             sections.push_back(start);
             widths.insert(widths.begin(), widths.front());
@@ -80,6 +80,7 @@ struct Reach {
             s.bed = 100 + bedSlope * pitch * k;
             s.crest = weir ? s.bed + crestHeight : 1000;
             s.roughness = roughness;
+            s.top = s.bed + 20;
             sections.push_back(s);
         }
         count = static_cast<int>(sections.size());
@@ -87,6 +88,7 @@ struct Reach {
         channel.slope = sideSlope;
         channel.coefficients = Case(4);
         channel.sections = &sections;
+        channel.pondLevel = -100;
         points.resize(static_cast<std::size_t>(count));
         points[0].level = level;
         points[0].flow = q;
@@ -142,11 +144,19 @@ TEST(LateralTracking, DryReachAndSupercriticalSections)
 {
     // Section 1 at the bed of the weir's downstream end (to the millimetre): the next section is
     // dry, the tracking stops there.
+    // Every section above takes this march's dry level, none keeps an earlier trial's.
     Reach dry(5, 2, 0, 0, 1.0f, 100.0004f, 0.001, std::vector<float>(5, 5), 0);
+    for (std::size_t k = 1; k < dry.points.size(); ++k) {
+        dry.points[k].level = 1000;
+        dry.points[k].flow = 1e5;
+    }
     dry.track();
-    EXPECT_EQ(dry.points[1].level, dry.sections[1].bed);
     EXPECT_EQ(dry.points[1].hydraulics.A, 0);
     EXPECT_EQ(dry.overflow, 0);
+    for (std::size_t k = 1; k < dry.points.size(); ++k) {
+        EXPECT_EQ(dry.points[k].level, dry.sections[k].bed) << k;
+        EXPECT_EQ(dry.points[k].flow, 0) << k;
+    }
 
     // A shallow, fast start (Froude 4) runs supercritical: its sections are set to their critical level
     // and counted only while the pond holds water.
@@ -164,6 +174,76 @@ TEST(LateralTracking, DryReachAndSupercriticalSections)
     EXPECT_TRUE(corrected);
     EXPECT_GT(counted.run.supercriticalCount, 0);
     EXPECT_GT(counted.run.froudeMax, 1.0f);
+}
+
+// The supercritical test takes the Froude number on the hydraulic depth A/T: a 5 m rectangle 1.5 m
+// deep at Fr 0.85 (on the hydraulic radius it would read 1.1) keeps its level; at Fr 1.2 it is
+// corrected and counted.
+TEST(LateralTracking, FroudeNumberOnTheHydraulicDepth)
+{
+    struct Case {
+        double froude;
+        bool corrected;
+    };
+    for (const Case c : {Case{0.85, false}, Case{1.2, true}}) {
+        const double q = c.froude * std::sqrt(9.8 * 1.5) * 7.5;
+        Reach r(4, 2, 0, 0, -1, 101.5f, q, std::vector<float>(4, 5), 0);
+        r.run.pondHoldsWater = true;
+        r.track();
+        EXPECT_EQ(r.run.supercriticalCount > 0, c.corrected) << c.froude;
+        if (!c.corrected) EXPECT_NEAR(r.depth(4), 1.5, 0.001);
+        else EXPECT_NEAR(r.depth(4), std::cbrt(q * q / 25 / 9.8), 0.002);
+    }
+}
+
+// With the pond above the channel the weir flows back; where that has used the discharge up the
+// channel above stands still at the pond's level: no discharge below 0, no level above the pond,
+// and the discharge at the upstream end is the downstream one plus the (negative) overflow, 0.
+TEST(LateralTracking, BackFlowThatUsesTheDischargeUpLeavesStillWater)
+{
+    Reach r(11, 2, 0, 0, 1.0f, 101.2f, 0.5, std::vector<float>(11, 5), 0);
+    r.channel.pondLevel = 101.6f;
+    r.track();
+    EXPECT_FALSE(r.run.failed);
+    EXPECT_NEAR(r.overflow, -0.5, 1e-9);
+    for (std::size_t k = 0; k < r.points.size(); ++k) {
+        EXPECT_GE(r.points[k].flow, 0) << k;
+        EXPECT_LE(r.points[k].level, 101.6f) << k;
+        EXPECT_GE(r.points[k].level, r.sections[k].bed) << k;
+    }
+    EXPECT_EQ(r.points.back().flow, 0);
+    EXPECT_EQ(r.points.back().level, 101.6f);
+}
+
+// A discharge far too large for the weir drains the channel part-way up: the march tells that it
+// found no level instead of handing on a channel run dry under 50 m3/s, or levels above the banks.
+TEST(LateralTracking, AMarchWithoutALevelIsToldNotKept)
+{
+    Reach r(11, 2, 0, 0, 1.5f, 103.115f, 24.5, std::vector<float>(11, 5), 0);
+    r.run.riseAboveTop = 5;
+    r.track();
+    EXPECT_TRUE(r.run.failed);
+    for (std::size_t k = 0; k < r.points.size(); ++k) EXPECT_LE(r.points[k].level, r.sections[k].top + 5) << k;
+}
+
+// With the start section 10 m below the weir, the weir's downstream end takes the level of the
+// profile between them: at normal depth the surface rises with the bed (10 mm over 10 m at 1/1000),
+// not a copy of the start level.
+TEST(LateralTracking, TheReachBelowTheWeirIsTracked)
+{
+    const double n = 0.025, slope = 0.001, Q = 20, B = 5;
+    const auto manning = [&](double y) { return std::sqrt(slope) * B * y * std::pow(B * y / (B + 2 * y), 2.0 / 3.0) / n; };
+    double lo = 0, hi = 10;
+    for (int i = 0; i < 100; ++i) (manning((lo + hi) / 2) < Q ? lo : hi) = (lo + hi) / 2;
+    const double yn = (lo + hi) / 2;
+    Reach r(3, 2, 0, static_cast<float>(n), -1, static_cast<float>(100 + yn), Q, std::vector<float>(3, 5), 0);
+    r.sections[1].dx = 10;
+    r.sections[1].bed = 100.01f;
+    r.sections[2].bed = 100.012f;
+    r.run.weirDownPoint = 2;
+    r.track();
+    EXPECT_NEAR(r.points[1].level, 100.01 + yn, 0.001);
+    EXPECT_NEAR(r.points[2].level, 100.012 + yn, 0.001);
 }
 
 }  // namespace
