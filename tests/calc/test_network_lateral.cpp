@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/calc/network.h"
+#include "core/files/resultfile.h"
 #include "core/routing/dispatch.h"
 #include "core/seams/calcview.h"
 #include "core/seams/prompt.h"
@@ -50,6 +52,46 @@ TEST(NetworkLateral, LateralPondIsCalculatedByEitherRouting)
         EXPECT_LT(m.CaseHMax(1, 1, 1), d.hwl);
         EXPECT_EQ(m.OverflowStatus(1, 1), Text8("　　　　"));
         EXPECT_GT(m.CaseStepCount(1, 1, 1), 150);
+    }
+}
+
+// A pond whose routing meets a step without a solution (a 1 m channel beside 50 m of weir 0.5 m
+// above its bed) is told once and left without results: no maxima, no marks, no result file,
+// whatever an earlier run of the pond had left.
+TEST(NetworkLateral, ARoutingWithoutASolutionLeavesNoResult)
+{
+    for (int16_t option : {kRoutingDirect, kRoutingTable}) {
+        SCOPED_TRACE(option);
+        fixture::TempFolder folder;
+        auto model = std::make_unique<Model>();
+        Model& m = *model;
+        fixture::SetNetworkSettings(m, 1.0f, option);
+        m.ProductMode = kProductLateral;
+        fixture::SizeNetwork(m, {1}, folder.root(), 10.0f);
+        fixture::FillDesignPond(m, 1, 1, {});
+        m.DataFolder = folder / "data";
+        fixture::LateralPond d;
+        fixture::FillLateralPond(m, d);
+        m.RainHours(1, 1) = 4;
+        RecordingCalcView view;
+        ScriptedPrompt first;
+        MainCalc(m, view, kCalcAll, first);
+        ASSERT_GT(m.CaseHMax(1, 1, 1), 0.0);  // an earlier run that stood
+        d.width1 = d.width2 = 1;
+        d.weirLength = 50;
+        d.crest = 100.5f;
+        d.peak = 10;
+        d.pondArea = 2000;
+        fixture::FillLateralPond(m, d);
+        ScriptedPrompt prompt;
+        MainCalc(m, view, kCalcAll, prompt);
+        ASSERT_EQ(prompt.events.size(), 2u);
+        EXPECT_EQ(prompt.events[1].text.rfind(kLateralFailedLine1Head, 0), 0u);
+        EXPECT_EQ(m.NonConvergeCount, 1);
+        EXPECT_EQ(m.CaseHMax(1, 1, 1), 0.0);
+        EXPECT_EQ(m.CaseVMax(1, 1, 1), 0.0);
+        EXPECT_EQ(m.SectionHOverMark(1, 1, 1), kNoResultMark);
+        EXPECT_FALSE(std::filesystem::exists(StageResultPath(m, 1, 1)));
     }
 }
 

@@ -367,5 +367,34 @@ TEST(LateralRouting, FiftyMetreWeirAtHalfMetrePitch)
     }
 }
 
+// A channel of 1 m beside 50 m of weir only 0.5 m above its bed: every discharge that raises the
+// start section over the crest would spill more than the channel carries, none below it spills,
+// so no step balances. The run ends on the step before, counted, with the warning, and the
+// dispatcher stops the pond's calculation (ReadStatus 1), by either routing.
+TEST(LateralRouting, AStepWithoutASolutionEndsTheRunWithTheWarning)
+{
+    fixture::LateralPond d;
+    d.width1 = d.width2 = 1;
+    d.weirLength = 50;
+    d.crest = 100.5f;
+    d.peak = 10;
+    d.pondArea = 2000;
+    for (int16_t option : {kRoutingDirect, kRoutingTable}) {
+        auto r = Route(d, option);
+        Model& m = r->m();
+        EXPECT_EQ(m.NonConvergeCount, 1) << option;
+        EXPECT_EQ(m.ReadStatus, kReadStatusOtherKind) << option;
+        ASSERT_EQ(r->prompt.events.size(), 2u) << option;  // the beep and the message
+        const std::string& text = r->prompt.events[1].text;
+        EXPECT_EQ(text.rfind(kLateralFailedLine1Head, 0), 0u) << text;
+        EXPECT_NE(text.find(kLateralFailedLine2), std::string::npos);
+        // the steps before the failed one were solved: continuity holds on every one of them
+        for (int k = 2; k <= m.CaseStepCount(1, 1, 1); ++k) {
+            const double qi = m.ChanInflowSeries(1, 1, k);
+            EXPECT_NEAR(qi, m.ChanDownFlowSeries(1, 1, k) + m.OverflowSeries(1, 1, k), 0.0001 * qi + 0.0001) << k;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kelvo
