@@ -12,6 +12,7 @@
 #include "core/calc/network.h"
 #include "core/files/resultfile.h"
 #include "core/routing/dispatch.h"
+#include "core/routing/lateralsetup.h"
 #include "core/seams/calcview.h"
 #include "core/seams/prompt.h"
 #include "tests/calc/network_fixture.h"
@@ -149,6 +150,21 @@ TEST(NetworkLateral, TheScreensFixturePondsCalculateSoundly)
                 }
             }
             EXPECT_EQ(m.NonConvergeCount, 0);
+            // what the report prints of the channel: every level within its section, from bed to
+            // top, and no discharge above the channel's inflow
+            const std::vector<lateral::ReachSection> sections = lateral::ReachSections(m, 1);
+            double inflowPeak = 0;
+            for (int k = 1; k <= K; ++k) inflowPeak = std::max(inflowPeak, m.ChanInflowSeries(1, 1, k));
+            for (int j = 1; j <= static_cast<int>(sections.size()); ++j) {
+                const lateral::ReachSection& s = sections[static_cast<std::size_t>(j - 1)];
+                EXPECT_LE(m.PointLevelMax(1, 1, j), s.top) << "section " << j;
+                for (int k = 1; k <= K; ++k) {
+                    ASSERT_LE(m.ChanLevelSeries(1, 1, k, j), s.top) << "step " << k << " section " << j;
+                    // (step 1 is the dry channel's straight line of the set-up)
+                    if (k > 1) ASSERT_GE(m.ChanLevelSeries(1, 1, k, j), s.bed) << "step " << k << " section " << j;
+                }
+            }
+            for (int k = 1; k <= K; ++k) EXPECT_LE(m.ChanDownFlowSeries(1, 1, k), inflowPeak + 1e-9) << "step " << k;
             const int i = option == kRoutingDirect ? 0 : 1;
             peakLevel[i] = m.CaseHMax(1, 1, 1);
             peakOverflow[i] = m.OverflowSumMax(1, 1);
