@@ -16,7 +16,10 @@ namespace kelvo::lateral {
 
 namespace {
 
-constexpr float kTolerance = 0.0001f;         // tracking level tolerance (m) and overflow balance factor
+constexpr float kTolerance = 0.0001f;         // overflow balance factor
+// The tracking's level tolerance (m): a tenth of a millimetre at every section was enough to make
+// a drowned weir's overflow jump by percents between two downstream discharges a litre apart.
+constexpr float kLevelTolerance = 0.00001f;
 constexpr float kLevelStepUnit = 0.1f;        // LatStartLevelPitchIndex counts tenths of a metre
 constexpr float kStartTableRise = 0.6f;       // the computed start table reaches this far above the HWL (m)
 constexpr float kRowRoundUp = 0.9991f;        // rows = Int(span / step + 0.9991) + 1
@@ -322,7 +325,7 @@ bool LateralReachSetup(Model& m, bool halfUpSpacing, ReachRun& run)
     run = ReachRun{};
     // 1-2
     m.OverflowTolFactor = kTolerance;
-    m.TrackLevelTol = kTolerance;
+    m.TrackLevelTol = kLevelTolerance;
     run.levelStep = static_cast<float>(m.LatStartLevelPitchIndex) * kLevelStepUnit;
     m.PondKind(st, p) = kPondKindSingle;
 

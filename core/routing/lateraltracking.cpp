@@ -11,6 +11,7 @@ namespace {
 constexpr double kG = 9.8;
 constexpr double kSingleMax = 1.70141e38;
 constexpr int kMaxTrials = 40;
+constexpr double kNoWeir = 1000;  // the crest level of a section below the weir
 constexpr float kDryTrialRise = 0.1f;  // a trial at or below the bed restarts this far above it
 constexpr float kUpperStart = 10000, kUpperDry = 1000;
 // A section left under a millimetre of water while it carries a discharge: the march found no level.
@@ -27,14 +28,15 @@ double Lateral(double crest, float level, float q)
     return q < 0 ? 2 : -1;
 }
 
-// Friction and lateral terms of one end of the reach between two sections.
-double EndTerms(const ReachPoint& p, const ReachSection& s, float level, double dx, double a, double crest)
+// Friction and lateral terms of one end of the reach between two sections; `weir` false where the
+// reach between them lies below the weir (no lateral flow over it).
+double EndTerms(const ReachPoint& p, const ReachSection& s, float level, double dx, double a, double crest, bool weir)
 {
     const SectionFlow& f = p.hydraulics;
     const double A2 = static_cast<double>(f.A) * f.A;
     double terms = 0;
     if (s.roughness != 0) terms += static_cast<double>(s.roughness) * s.roughness * p.flow * p.flow * dx / (2 * std::pow(f.R, 4.0 / 3.0) * A2);
-    const double lambda = Lateral(crest, level, p.unitOverflow);
+    const double lambda = weir ? Lateral(crest, level, p.unitOverflow) : 0.0;
     if (lambda != 0) terms += lambda * p.flow * std::fabs(p.unitOverflow) * dx * a / (2 * A2);
     return terms;
 }
@@ -85,7 +87,11 @@ double TrackWaterSurface(const std::vector<ReachSection>& sections, ReachHydraul
         }
         const double dx = s.dx;
         const double Abelow = below.hydraulics.A;
-        const double e1 = below.level + EndTerms(below, sBelow, below.level, dx, a, sBelow.crest);
+        // The reach from a section below the weir up to the next carries no overflow, also where
+        // that next one is the weir's downstream end: the weir begins there.
+        const bool weir = sBelow.crest < kNoWeir;
+        const double lateral = weir ? 1.0 : 0.0;
+        const double e1 = below.level + EndTerms(below, sBelow, below.level, dx, a, sBelow.crest, weir);
 
         float h = below.level;
         float lower = s.bed, upper = kUpperStart;
@@ -98,12 +104,12 @@ double TrackWaterSurface(const std::vector<ReachSection>& sections, ReachHydraul
                 h = s.bed + kDryTrialRise;
             }
             pt.unitOverflow = reach.overflow(k, h, pt.unitOverflow);
-            pt.flow = below.flow + (below.unitOverflow + static_cast<double>(pt.unitOverflow)) * dx / 2;
+            pt.flow = below.flow + lateral * (below.unitOverflow + static_cast<double>(pt.unitOverflow)) * dx / 2;
             reach.section(k, h, pt.hydraulics);
             const double A = pt.hydraulics.A;
             if (A != 0) {
                 const double hc = e1 + a * (A - Abelow) * (pt.flow * pt.flow / (A * A * A) + below.flow * below.flow / (Abelow * Abelow * Abelow)) / 2 +
-                                  EndTerms(pt, s, h, dx, a, s.crest);
+                                  EndTerms(pt, s, h, dx, a, s.crest, weir);
                 if (hc >= -kSingleMax && hc <= kSingleMax) run.keptLevel = static_cast<float>(hc);
             }
             const float hc = run.keptLevel;
@@ -118,7 +124,7 @@ double TrackWaterSurface(const std::vector<ReachSection>& sections, ReachHydraul
                 if (h != hc && hc > s.bed) {
                     h = hc;
                     pt.unitOverflow = reach.overflow(k, h, pt.unitOverflow);
-                    pt.flow = below.flow + (below.unitOverflow + static_cast<double>(pt.unitOverflow)) * dx / 2;
+                    pt.flow = below.flow + lateral * (below.unitOverflow + static_cast<double>(pt.unitOverflow)) * dx / 2;
                     reach.section(k, h, pt.hydraulics);
                 }
                 break;
@@ -174,7 +180,7 @@ double TrackWaterSurface(const std::vector<ReachSection>& sections, ReachHydraul
             FillAbove(sections, reach, points, k, n, true);
             break;
         }
-        total += (below.unitOverflow + static_cast<double>(pt.unitOverflow)) * dx / 2;
+        total += lateral * (below.unitOverflow + static_cast<double>(pt.unitOverflow)) * dx / 2;
     }
     return total;
 }

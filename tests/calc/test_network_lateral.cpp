@@ -161,7 +161,9 @@ TEST(NetworkLateral, TheScreensFixturePondsCalculateSoundly)
                 for (int k = 1; k <= K; ++k) {
                     ASSERT_LE(m.ChanLevelSeries(1, 1, k, j), s.top) << "step " << k << " section " << j;
                     // (step 1 is the dry channel's straight line of the set-up)
-                    if (k > 1) ASSERT_GE(m.ChanLevelSeries(1, 1, k, j), s.bed) << "step " << k << " section " << j;
+                    if (k > 1) {
+                        ASSERT_GE(m.ChanLevelSeries(1, 1, k, j), s.bed) << "step " << k << " section " << j;
+                    }
                 }
             }
             for (int k = 1; k <= K; ++k) EXPECT_LE(m.ChanDownFlowSeries(1, 1, k), inflowPeak + 1e-9) << "step " << k;

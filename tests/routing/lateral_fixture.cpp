@@ -72,7 +72,8 @@ void FillLateralPond(Model& m, const LateralPond& d)
     m.HqTableRowCount(st, p) = kHqRows;
     RoutingCopyRefresh(m);
 
-    // the weir and the reach: two entered sections at the weir's ends
+    // the weir and the reach: two entered sections at the weir's ends, or with a start offset
+    // every section from the start section up
     m.PondSide = d.pondSide;
     m.LatWeirCount(st, p) = 1;
     m.WeirCrest(st, p) = d.crest;
@@ -85,29 +86,40 @@ void FillLateralPond(Model& m, const LateralPond& d)
     m.StartTableMode(st, p) = kStartTableComputed;
     m.RiverBedLevel(st, p) = d.bedLevel;
     m.StartSectionHWL(st, p) = d.bedLevel + d.bankHeight - 1.0;
-    m.WidthChangeRule(st, p, 1) = 1;
+    const bool entered = d.startOffset > 0;
+    std::vector<double> distances = {0.0};  // from the weir's downstream end (the start section below it)
+    if (entered) {
+        for (int j = 1; j * static_cast<double>(d.pitch) < d.weirLength - 1e-6; ++j) distances.push_back(j * static_cast<double>(d.pitch));
+        distances.insert(distances.begin(), -d.startOffset);
+    }
+    distances.push_back(d.weirLength);
+    const int count = static_cast<int>(distances.size());
+    m.WidthChangeRule(st, p, 1) = entered ? 2 : 1;
     m.SectionDataKind(st, p, 1) = kSectionKindDimensions;
     m.ChanSectionInputMode(st, p, 1) = d.coordinates ? kSectionInputCoordinates : kSectionInputDimensions;
-    m.ChannelSectionCount(st, p, 1) = 2;
-    const float widths[2] = {d.width1, d.width2};
-    for (int k = 1; k <= 2; ++k) {
-        m.ChannelSectionName(st, p, 1, k) = k == 1 ? "越流堰下流端" : "越流堰上流端";
-        m.ChannelSectionDistance(st, p, 1, k) = k == 1 ? 0.0 : d.weirLength;
+    m.ChannelSectionCount(st, p, 1) = static_cast<float>(count);
+    if (d.coordinates) {
+        m.LatSectionX.growLast(4);
+        m.LatSectionY.growLast(4);
+        m.ChannelSectionX.growLast(50);
+        m.ChannelSectionY.growLast(50);
+    }
+    for (int k = 1; k <= count; ++k) {
+        const double x = distances[static_cast<std::size_t>(k - 1)];
+        m.ChannelSectionName(st, p, 1, k) = x == 0 ? "越流堰下流端" : k == count ? "越流堰上流端" : "";
+        m.ChannelSectionDistance(st, p, 1, k) = x + d.startOffset;
         m.ChannelSectionSlope(st, p, 1, k) = d.bedSlope;
         m.SectionWeirSlope(st, p, 1, k) = d.bedSlope;
         m.ChannelSectionRoughness(st, p, 1, k) = d.roughness;
         m.ChannelSectionShape(st, p, 1, k) = d.coordinates ? kSectionShapeCoordinates : kSectionShapeSingle;
-        const float B = widths[k - 1];
+        // the width changes at a constant rate along the weir
+        const float B = x <= 0 ? d.width1 : k == count ? d.width2 : d.width1 + (d.width2 - d.width1) * static_cast<float>(x / d.weirLength);
         m.ChannelSectionB(st, p, 1, k) = B;
         m.ChannelSectionHL(st, p, 1, k) = d.bankHeight;
         m.ChannelSectionHR(st, p, 1, k) = d.bankHeight;
         m.ChannelSectionDL(st, p, 1, k) = d.sideSlope;
         m.ChannelSectionDR(st, p, 1, k) = d.sideSlope;
         if (d.coordinates) {
-            m.LatSectionX.growLast(4);
-            m.LatSectionY.growLast(4);
-            m.ChannelSectionX.growLast(50);
-            m.ChannelSectionY.growLast(50);
             const float top = d.bedLevel + d.bankHeight;
             const float xs[4] = {0, d.sideSlope * d.bankHeight, d.sideSlope * d.bankHeight + B, 2 * d.sideSlope * d.bankHeight + B};
             const float ys[4] = {top, d.bedLevel, d.bedLevel, top};
@@ -121,17 +133,24 @@ void FillLateralPond(Model& m, const LateralPond& d)
 
     // the channel flood: a triangle given one value per step
     m.InflowMethod(st, p) = kInflowSeries;
-    const int count = d.riseSteps + d.fallSteps + 1;
-    m.InflowFlows.growLast(std::max(count, d.steps));
-    for (int j = 1; j <= count; ++j) {
-        const int i = j - 1;
-        m.InflowFlows(st, p, j) = i <= d.riseSteps ? d.peak * i / d.riseSteps : d.peak * (count - 1 - i) / d.fallSteps;
-    }
-    m.InflowCount(st, p) = static_cast<int16_t>(count);
+    const std::vector<double> flood = LateralFlood(d);
+    const int values = static_cast<int>(flood.size());
+    m.InflowFlows.growLast(std::max(values, d.steps));
+    for (int j = 1; j <= values; ++j) m.InflowFlows(st, p, j) = flood[static_cast<std::size_t>(j - 1)];
+    m.InflowCount(st, p) = static_cast<int16_t>(values);
     m.InflowPitch(st, p) = static_cast<int16_t>(d.dt);
     m.LatArrivalSteps(st, p) = 1;
     m.LatStepCount(st, p) = d.steps;
     m.PondStepCount(st, p) = d.steps;
+}
+
+std::vector<double> LateralFlood(const LateralPond& d)
+{
+    const int count = d.riseSteps + d.fallSteps + 1;
+    std::vector<double> flows(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        flows[static_cast<std::size_t>(i)] = i <= d.riseSteps ? d.peak * i / d.riseSteps : d.peak * (count - 1 - i) / d.fallSteps;
+    return flows;
 }
 
 void SizeLateralRun(Model& m, const LateralPond& d)

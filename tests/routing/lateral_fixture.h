@@ -20,6 +20,10 @@ struct LateralPond {
     float weirLength = 20.0f;      // m
     float crest = 101.5f;          // weir crest (m)
     float pitch = 2.0f;            // tracking pitch (m)
+    // distance from the start section up to the weir's downstream end (m); above 0 the reach is
+    // entered section by section (the irregular width rule): sections at 0, the offset, every
+    // pitch along the weir and its upstream end
+    double startOffset = 0;
     float dt = 1.0f;               // calculation step (min)
     int16_t pondSide = 1;
     double pondArea = 4000.0;      // m2, walls vertical
@@ -42,5 +46,9 @@ void BuildLateralPond(Model& m, const LateralPond& d);
 // second product mode), and the run's tables sized as the network calculation sizes them.
 void FillLateralPond(Model& m, const LateralPond& d);
 void SizeLateralRun(Model& m, const LateralPond& d);
+
+// The channel flood of `d`, one flow a step from step 1 (0 m3/s) over the rise and the fall, as
+// FillLateralPond enters it.
+std::vector<double> LateralFlood(const LateralPond& d);
 
 }  // namespace kelvo::fixture

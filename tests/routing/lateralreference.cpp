@@ -1,0 +1,427 @@
+// The independent lateral-overflow pond calculation (see lateralreference.h).
+#include "tests/routing/lateralreference.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kelvo::reference {
+
+namespace {
+
+constexpr double kDepthTolerance = 1e-12;  // m, Manning's normal depth: smooth in q for the solves
+constexpr double kMinDepth = 1e-6;        // m, a depth never integrated below
+constexpr double kCriticalFloor = 0.02;   // 1 - Fr^2 is held at this floor (flagged)
+constexpr int kMinWeirSteps = 200;
+
+// Brent's method on [a, b] with f(a) and f(b) of opposite signs: inverse quadratic interpolation
+// and secant steps kept inside the bracket, bisection where they would not shrink it enough.
+template <class F>
+double Brent(F&& f, double a, double fa, double b, double fb, double tol)
+{
+    if (fa == 0) return a;
+    if (fb == 0) return b;
+    double c = a, fc = fa, d = b - a, e = d;
+    for (int iter = 0; iter < 200; ++iter) {
+        if ((fb > 0) == (fc > 0)) {
+            c = a;
+            fc = fa;
+            d = e = b - a;
+        }
+        if (std::fabs(fc) < std::fabs(fb)) {
+            a = b;
+            b = c;
+            c = a;
+            fa = fb;
+            fb = fc;
+            fc = fa;
+        }
+        const double tol1 = 2 * 1e-16 * std::fabs(b) + 0.5 * tol;
+        const double xm = 0.5 * (c - b);
+        if (std::fabs(xm) <= tol1 || fb == 0) return b;
+        if (std::fabs(e) >= tol1 && std::fabs(fa) > std::fabs(fb)) {
+            const double s = fb / fa;
+            double p, q;
+            if (a == c) {
+                p = 2 * xm * s;
+                q = 1 - s;
+            } else {
+                const double qa = fa / fc, r = fb / fc;
+                p = s * (2 * xm * qa * (qa - r) - (b - a) * (r - 1));
+                q = (qa - 1) * (r - 1) * (s - 1);
+            }
+            if (p > 0) q = -q;
+            p = std::fabs(p);
+            if (2 * p < std::min(3 * xm * q - std::fabs(tol1 * q), std::fabs(e * q))) {
+                e = d;
+                d = p / q;
+            } else {
+                d = xm;
+                e = d;
+            }
+        } else {
+            d = xm;
+            e = d;
+        }
+        a = b;
+        fa = fb;
+        b += std::fabs(d) > tol1 ? d : (xm > 0 ? tol1 : -tol1);
+        fb = f(b);
+    }
+    return b;
+}
+
+// A root of f in [lo, hi] (f(lo) > 0 > f(hi) or the reverse), first narrowed around `guess` by
+// steps growing from `step`, then by Brent's method to `tol`.
+template <class F>
+double SolveNear(F&& f, double lo, double flo, double hi, double fhi, double guess, double step, double tol)
+{
+    if (guess > lo && guess < hi) {
+        const double fg = f(guess);
+        if (fg == 0) return guess;
+        const bool loSide = (fg > 0) == (flo > 0);  // the root lies above the guess
+        if (loSide) {
+            lo = guess;
+            flo = fg;
+        } else {
+            hi = guess;
+            fhi = fg;
+        }
+        for (double h = step; h < hi - lo; h *= 4) {
+            const double x = loSide ? lo + h : hi - h;
+            if (x <= lo || x >= hi) break;
+            const double fx = f(x);
+            if (fx == 0) return x;
+            if ((fx > 0) == (flo > 0)) {
+                lo = x;
+                flo = fx;
+                if (!loSide) break;
+            } else {
+                hi = x;
+                fhi = fx;
+                if (loSide) break;
+            }
+        }
+    }
+    return Brent(f, lo, flo, hi, fhi, tol);
+}
+
+}  // namespace
+
+WeirLaw WeirLaw::Case(int coefficientCase)
+{
+    switch (coefficientCase) {
+    case 1: return WeirLaw{2.6, 0.31, 0.23, 0.03, 1.018, 0.6, 0.7};
+    case 2: return WeirLaw{2.6, 0.29, 0.32, 0.2, 1.09, 0.45, 0.8};
+    case 3: return WeirLaw{2.6, 0.28, 0.37, 0.124, 1.032, 0.25, 0.8};
+    default: return WeirLaw{2.6, 0.35, 0, 0, 0, 2.0 / 3.0, 2.0 / 3.0};
+    }
+}
+
+double UnitOverflow(const WeirLaw& law, double channel, double pond, double crest, double bed)
+{
+    if (channel == crest || (crest >= channel && crest >= pond) || channel == pond) return 0;
+    const bool forward = pond < channel;
+    const double high = forward ? channel : pond, low = forward ? pond : channel;
+    const double h1 = high - crest, h2 = low - crest;
+    const double sign = forward ? 1.0 : -1.0;
+    const double r = h2 / h1;
+    const double w = crest - bed;
+    const double C = law.c2 + (w > 0 ? law.c3 * h1 / w : 0.0);
+    if (r <= law.freeLimit) return sign * C * h1 * std::sqrt(2 * kG * h1);
+    if (r <= law.submergedLimit) return sign * C * (law.c5 - law.c4 * r) * h1 * std::sqrt(2 * kG * h1);
+    return sign * law.submergedFactor * law.c2 * h2 * std::sqrt(2 * kG * (high - low));
+}
+
+double ManningFlow(const Channel& c, double depth)
+{
+    if (depth <= 0 || c.roughness <= 0 || c.slope <= 0) return 0;
+    const double A = c.width * depth, R = A / (c.width + 2 * depth), r3 = std::cbrt(R);
+    return A * r3 * r3 * std::sqrt(c.slope) / c.roughness;
+}
+
+double NormalDepth(const Channel& c, double q)
+{
+    if (q <= 0) return 0;
+    double lo = 0, hi = 1;
+    while (ManningFlow(c, hi) < q) {
+        lo = hi;
+        hi *= 2;
+    }
+    while (hi - lo > kDepthTolerance) {
+        const double mid = 0.5 * (lo + hi);
+        if (mid <= lo || mid >= hi) break;
+        (ManningFlow(c, mid) < q ? lo : hi) = mid;
+    }
+    return 0.5 * (lo + hi);
+}
+
+// The water-surface equation. Let x run downstream, y be the depth, A = B y, T = B, and
+// H = zb + y + a Q^2 / (2 g A^2) the energy head (a the velocity-head coefficient).
+//
+// Overflow leaving the channel (q > 0 per metre, dQ/dx = -q): the water that leaves takes the
+// channel's velocity, and so its own specific energy, with it; the energy head of the flow that
+// stays falls by friction alone (energy principle), dH/dx = -Sf. With dzb/dx = -S0 and
+// dA/dx = T dy/dx:
+//     dy/dx + a Q/(g A^2) dQ/dx - a Q^2 T/(g A^3) dy/dx = S0 - Sf
+//     dy/dx = (S0 - Sf - a Q (dQ/dx) / (g A^2)) / (1 - a Q^2 T / (g A^3)).
+// Without friction and slope this keeps y + Q^2 / (2 g B^2 y^2) along the weir.
+//
+// Back-flow from the pond (q < 0, dQ/dx = -q > 0): the entering water has no velocity along the
+// channel and must be accelerated to the channel's, which costs energy; the momentum principle
+// gives the same form with twice the discharge term:
+//     dy/dx = (S0 - Sf - 2 a Q (dQ/dx) / (g A^2)) / (1 - a Q^2 T / (g A^3)).
+//
+// Sf = n^2 Q^2 / (A^2 R^(4/3)) with R = A / P; P = B + 2y, except along the weir where the part of
+// the pond-side wall above the crest is the weir's opening and no wetted wall: P = B + y + min(y, w),
+// w the crest's height above the bed. The surface is integrated upstream, s = -x from the start
+// section; dy/ds = -dy/dx, dQ/ds = q.
+namespace {
+
+struct Slope {
+    double dy = 0, dQ = 0;
+};
+
+struct Tracker {
+    const Channel& c;
+    const SideWeir& w;
+    double pond;
+    double froudeMax = 0;
+    bool nearCritical = false;
+
+    double bedAt(double s) const { return c.bed + c.slope * s; }
+    double crestAt(double s) const { return w.crest + c.slope * (s - w.offset); }
+
+    Slope slope(double s, double y, double Q, bool onWeir)
+    {
+        y = std::max(y, kMinDepth);
+        Q = std::max(Q, 0.0);
+        const double B = c.width, bed = bedAt(s), A = B * y;
+        double q = 0, wetted = B + 2 * y;
+        if (onWeir) {
+            const double crest = crestAt(s);
+            q = UnitOverflow(w.law, bed + y, pond, crest, bed);
+            wetted = B + y + std::min(y, std::max(crest - bed, 0.0));
+        }
+        const double R = A / wetted;
+        const double Sf = c.roughness > 0 ? c.roughness * c.roughness * Q * Q / (A * A * R * std::cbrt(R)) : 0.0;
+        const double fr2 = c.alpha * Q * Q * B / (kG * A * A * A);
+        froudeMax = std::max(froudeMax, std::sqrt(fr2));
+        double denominator = 1 - fr2;
+        if (denominator < kCriticalFloor) {
+            denominator = kCriticalFloor;
+            nearCritical = true;
+        }
+        const double kappa = q >= 0 ? 1.0 : 2.0;
+        const double dydx = (c.slope - Sf + kappa * c.alpha * Q * q / (kG * A * A)) / denominator;
+        return Slope{-dydx, q};
+    }
+
+    // Integrates from s0 over `length` in `steps` steps; false when the discharge fell to 0.
+    bool march(double s0, double length, int steps, bool onWeir, double& y, double& Q)
+    {
+        if (length <= 0) return true;
+        const double h = length / steps;
+        for (int i = 0; i < steps; ++i) {
+            const double s = s0 + h * i;
+            const Slope k1 = slope(s, y, Q, onWeir);
+            const Slope k2 = slope(s + h / 2, y + h / 2 * k1.dy, Q + h / 2 * k1.dQ, onWeir);
+            const Slope k3 = slope(s + h / 2, y + h / 2 * k2.dy, Q + h / 2 * k2.dQ, onWeir);
+            const Slope k4 = slope(s + h, y + h * k3.dy, Q + h * k3.dQ, onWeir);
+            y += h / 6 * (k1.dy + 2 * k2.dy + 2 * k3.dy + k4.dy);
+            Q += h / 6 * (k1.dQ + 2 * k2.dQ + 2 * k3.dQ + k4.dQ);
+            y = std::max(y, kMinDepth);
+            if (Q <= 0) {
+                Q = 0;
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+Profile TrackProfile(const Channel& c, const SideWeir& w, double flow, double startLevel, double pondLevel)
+{
+    Profile p;
+    p.startLevel = startLevel;
+    Tracker t{c, w, pondLevel};
+    double y = startLevel - c.bed, Q = flow;
+    if (flow <= 0) {
+        // no flow at the start: the channel stands still at its start level
+        p.downLevel = p.upLevel = startLevel;
+        return p;
+    }
+    t.march(0, w.offset, std::max(1, w.reachSteps), false, y, Q);
+    p.downLevel = t.bedAt(w.offset) + y;
+    const bool flowing = t.march(w.offset, w.length, std::max(kMinWeirSteps, w.weirSteps), true, y, Q);
+    p.upstreamFlow = Q;
+    p.overflow = Q - flow;
+    p.upLevel = flowing ? t.bedAt(w.offset + w.length) + y : pondLevel;
+    p.stagnant = !flowing;
+    p.froudeMax = t.froudeMax;
+    p.nearCritical = t.nearCritical;
+    return p;
+}
+
+ChannelStep SolveChannelStep(const Channel& c, const SideWeir& w, double inflow, double pondLevel, double guess)
+{
+    ChannelStep best;
+    const auto profile = [&](double qDown) { return TrackProfile(c, w, qDown, c.bed + NormalDepth(c, qDown), pondLevel); };
+    if (inflow <= 0) {
+        // a step without inflow: the channel stands dry and exchanges nothing with the pond
+        best.profile = profile(0);
+        best.solved = true;
+        return best;
+    }
+    // The normal depth runs parallel to the bed and the crest: with the channel at the weir's
+    // downstream end and the pond at or below the crest, nothing overflows anywhere.
+    if (pondLevel <= w.crest && c.bed + c.slope * w.offset + NormalDepth(c, inflow) <= w.crest) {
+        best.qDown = inflow;
+        best.profile = profile(inflow);
+        best.solved = true;
+        return best;
+    }
+    // residual(qDown) = inflow - the discharge at the weir's upstream end: positive at qDown = 0,
+    // and it falls as qDown grows (a higher channel overflows more and takes less back). A
+    // discharge that drives the surface along the weir to critical flow overflows more than any
+    // inflow: it counts as a negative residual.
+    Profile last;
+    double lastQ = -1;
+    const auto residual = [&](double qDown) {
+        if (qDown <= 0) return inflow;
+        last = profile(qDown);
+        lastQ = qDown;
+        if (last.nearCritical || !std::isfinite(last.upstreamFlow)) return -inflow;
+        return inflow - last.upstreamFlow;
+    };
+    double g = guess > 0 ? guess : inflow;
+    double fg = residual(g);
+    double lo = 0, flo = inflow, hi = g, fhi = fg;
+    if (fg > 0) {
+        // the root lies above the guess
+        lo = g;
+        flo = fg;
+        for (double step = 0.001 * inflow + 1e-6; fhi > 0; step *= 2) {
+            if (step > 1e3 * inflow || !std::isfinite(fhi)) return best;  // no discharge takes the inflow: unsolved
+            hi = lo + step;
+            fhi = residual(hi);
+            if (fhi > 0) {
+                lo = hi;
+                flo = fhi;
+            }
+        }
+    } else if (fg < 0) {
+        for (double step = 0.001 * inflow + 1e-6;; step *= 2) {
+            const double x = hi - step;
+            if (x <= 0) break;  // [0, hi] brackets it
+            const double fx = residual(x);
+            if (fx >= 0) {
+                lo = x;
+                flo = fx;
+                break;
+            }
+            hi = x;
+            fhi = fx;
+        }
+    }
+    const double tol = 1e-10 * std::max(inflow, 1e-3);
+    best.qDown = fg == 0 ? g : Brent(residual, lo, flo, hi, fhi, tol);
+    best.profile = best.qDown == lastQ ? last : profile(best.qDown);
+    best.solved = std::isfinite(best.profile.upstreamFlow) && !best.profile.nearCritical &&
+                  std::fabs(inflow - best.profile.upstreamFlow) <= 1e-6 * inflow;
+    return best;
+}
+
+Run RouteLateralPond(const Channel& c, const SideWeir& w, const Pond& pond, const std::vector<double>& inflow, double dtSeconds)
+{
+    Run run;
+    if (inflow.empty()) return run;
+    run.steps.reserve(inflow.size());
+
+    StepResult first;
+    first.inflow = inflow[0];
+    first.qDown = inflow[0];
+    first.startLevel = c.bed + NormalDepth(c, inflow[0]);
+    first.downLevel = first.startLevel + c.slope * w.offset;
+    first.upLevel = first.downLevel + c.slope * w.length;
+    first.pondLevel = pond.bottom;
+    run.steps.push_back(first);
+
+    double volumeIn = 0;  // trapezoid of inflow less downstream discharge since step 1
+    for (std::size_t k = 1; k < inflow.size(); ++k) {
+        const StepResult& prev = run.steps[k - 1];
+        const double qi = inflow[k];
+        double guessQd = prev.qDown + (qi - prev.inflow);
+        ChannelStep channel;
+        const auto atPond = [&](double level) {
+            channel = SolveChannelStep(c, w, qi, level, guessQd);
+            if (channel.solved) guessQd = channel.qDown;
+            return channel;
+        };
+        const auto stored = [&](double overflow) { return prev.storage + (prev.overflow + overflow) * dtSeconds / 2; };
+
+        // a pond at or below the crest takes no part in the overflow: the step is explicit
+        const double low = std::min(prev.pondLevel, w.crest);
+        ChannelStep explicitStep = atPond(low);
+        double level = pond.bottom + std::max(stored(explicitStep.profile.overflow), 0.0) / pond.area;
+        if (level > w.crest) {
+            // the pond's level of this step acts on the overflow: solve level = level(storage(level))
+            double solvedAt = -1;
+            const auto gap = [&](double h) {
+                solvedAt = h;
+                return h - pond.bottom - stored(atPond(h).profile.overflow) / pond.area;
+            };
+            const double fLow = w.crest - level;  // gap(crest): the overflow there is the explicit one
+            const double high = level;
+            const double fHigh = gap(high);
+            double guess = prev.pondLevel;
+            if (k >= 2) guess += prev.pondLevel - run.steps[k - 2].pondLevel;
+            level = SolveNear(gap, w.crest, fLow, high, fHigh, guess, 1e-4, 1e-10);
+            if (solvedAt != level) atPond(level);
+        } else {
+            channel = explicitStep;
+        }
+
+        StepResult r;
+        r.inflow = qi;
+        r.qDown = channel.qDown;
+        r.overflow = channel.profile.overflow;
+        r.startLevel = channel.profile.startLevel;
+        r.downLevel = channel.profile.downLevel;
+        r.upLevel = channel.profile.upLevel;
+        r.storage = std::max(stored(r.overflow), 0.0);
+        r.pondLevel = level;
+        r.froudeMax = channel.profile.froudeMax;
+        r.nearCritical = channel.profile.nearCritical;
+        r.solved = channel.solved;
+        run.steps.push_back(r);
+
+        volumeIn += (prev.inflow + qi - prev.qDown - r.qDown) * dtSeconds / 2;
+        const double held = pond.area * (r.pondLevel - pond.bottom);
+        run.massBalance = std::max(run.massBalance, std::fabs(volumeIn - held));
+        if (qi > 0) run.worstBalance = std::max(run.worstBalance, std::fabs(qi - r.qDown - r.overflow) / qi);
+    }
+
+    double peakStorage = 0;
+    for (std::size_t k = 0; k < run.steps.size(); ++k) {
+        const StepResult& s = run.steps[k];
+        const int step = static_cast<int>(k) + 1;
+        if (s.overflow > run.overflowPeak) {
+            run.overflowPeak = s.overflow;
+            run.overflowPeakStep = step;
+        }
+        if (s.pondLevel > run.pondPeak || run.pondPeakStep == 0) {
+            run.pondPeak = s.pondLevel;
+            run.pondPeakStep = step;
+        }
+        peakStorage = std::max(peakStorage, s.storage);
+        run.froudeMax = std::max(run.froudeMax, s.froudeMax);
+        run.nearCritical = run.nearCritical || s.nearCritical;
+        if (!s.solved) ++run.unsolvedSteps;
+    }
+    run.massBalance = peakStorage > 0 ? run.massBalance / peakStorage : 0.0;
+    return run;
+}
+
+}  // namespace kelvo::reference

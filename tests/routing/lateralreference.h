@@ -1,0 +1,128 @@
+// An independent calculation of a lateral-overflow pond, written apart from the routing engine to
+// check it: a rectangular prismatic channel along a side weir whose crest runs parallel to the
+// bed, the start section at the weir's downstream end or some metres below it, and a prismatic
+// pond without outlets beside the weir. Per step the downstream discharge is found so that the
+// channel inflow equals it plus the overflow along the weir; the start section stands at Manning's
+// normal depth for that discharge, the water surface is integrated upstream by Runge-Kutta (fourth
+// order) and the pond keeps the overflow as a trapezoid in time, solved implicitly for the pond
+// level of the step. Standard library only.
+#pragma once
+
+#include <vector>
+
+namespace kelvo::reference {
+
+inline constexpr double kG = 9.8;  // m/s2, as the program's hydraulics take it (2g = 19.6)
+
+// The discharge law of the side weir: the complete, incomplete and submerged overflow of the four
+// discharge-coefficient cases (1..3 trapezoidal weirs of growing face slopes, 4 a rectangular
+// one).
+struct WeirLaw {
+    double submergedFactor;  // c1: the submerged coefficient is c1 x c2
+    double c2, c3;           // complete overflow coefficient C = c2 + c3 h1 / w
+    double c4, c5;           // incomplete overflow reduction c5 - c4 h2 / h1
+    double freeLimit;        // largest h2 / h1 of complete overflow
+    double submergedLimit;   // largest h2 / h1 of incomplete overflow
+
+    static WeirLaw Case(int coefficientCase);
+};
+
+// Overflow per metre of weir (m3/s/m) at a point with the channel at `channel`, the pond at `pond`,
+// the crest at `crest` and the channel bed at `bed` (levels in m). Positive from the channel into
+// the pond, negative back from the pond. With h1 and h2 the heads over the crest on the high and the
+// low side, r = h2 / h1:
+//   complete   (r <= freeLimit)            q = C h1 sqrt(2g h1),           C = c2 + c3 h1 / (crest - bed)
+//   incomplete (r <= submergedLimit)       q = C (c5 - c4 r) h1 sqrt(2g h1)
+//   submerged  (above)                     q = c1 c2 h2 sqrt(2g |channel - pond|)
+// A weir without height above the bed takes C = c2. The pond's floor is taken below the crest (a
+// pond floored at the crest would stay in complete overflow).
+double UnitOverflow(const WeirLaw& law, double channel, double pond, double crest, double bed);
+
+// A rectangular prismatic channel.
+struct Channel {
+    double width = 5;         // m
+    double roughness = 0.025; // Manning n; 0 is a frictionless channel
+    double slope = 0.001;     // bed slope S0 (rises upstream)
+    double bed = 100;         // bed level at the start section (m)
+    double alpha = 1;         // velocity-head (and momentum) coefficient
+};
+
+// Manning's discharge at depth y of the channel (vertical walls wetted on both sides).
+double ManningFlow(const Channel& c, double depth);
+// Manning's normal depth of discharge q, by bisection to 1e-12 m (0 for q <= 0): fine enough that
+// the discharge solves above it see a smooth function.
+double NormalDepth(const Channel& c, double q);
+
+// The side weir: `length` metres of crest, `crest` the level at its downstream end, which lies
+// `offset` metres upstream of the start section; the crest rises upstream with the bed.
+struct SideWeir {
+    double length = 20;
+    double crest = 101.5;
+    double offset = 0;
+    WeirLaw law = WeirLaw::Case(4);
+    int weirSteps = 200;   // Runge-Kutta steps over the weir (at least 200 are taken)
+    int reachSteps = 40;   // Runge-Kutta steps between the start section and the weir
+};
+
+// The water surface of one discharge at the start section.
+struct Profile {
+    double upstreamFlow = 0;   // discharge at the weir's upstream end (m3/s)
+    double overflow = 0;       // the overflow along the weir, upstreamFlow - the start discharge
+    double startLevel = 0;     // channel level at the start section (m)
+    double downLevel = 0;      // at the weir's downstream end
+    double upLevel = 0;        // at the weir's upstream end
+    double froudeMax = 0;      // largest Froude number met
+    bool stagnant = false;     // the discharge fell to 0 along the weir (back-flow)
+    bool nearCritical = false; // 1 - Fr^2 had to be held at its floor somewhere
+};
+
+// Integrates the water surface upstream from the start section at `startLevel` carrying `flow`,
+// with the pond at `pondLevel`. Between the start section and the weir the flow is gradually
+// varied; along the weir it is spatially varied (see the .cpp for the equation).
+Profile TrackProfile(const Channel& c, const SideWeir& w, double flow, double startLevel, double pondLevel);
+
+// The channel of one step: the downstream discharge qDown with inflow = qDown + overflow for the
+// pond at `pondLevel`, the start section at the normal depth of qDown.
+struct ChannelStep {
+    double qDown = 0;
+    Profile profile;
+    bool solved = false;  // a downstream discharge balancing the inflow was found
+};
+// `guess` is where the search for qDown starts (the previous step's value). A flood that the weir
+// draws down to critical flow has no subcritical profile: the step is left unsolved.
+ChannelStep SolveChannelStep(const Channel& c, const SideWeir& w, double inflow, double pondLevel, double guess);
+
+// A prismatic pond without outlets.
+struct Pond {
+    double area = 20000;  // m2
+    double bottom = 100;  // m
+};
+
+struct StepResult {
+    double inflow = 0, qDown = 0, overflow = 0;
+    double startLevel = 0, downLevel = 0, upLevel = 0;
+    double pondLevel = 0, storage = 0;
+    double froudeMax = 0;
+    bool nearCritical = false;
+    bool solved = true;  // the channel step balanced (see SolveChannelStep)
+};
+
+struct Run {
+    std::vector<StepResult> steps;  // index 0 is step 1
+    int overflowPeakStep = 0;       // 1-based, the first step of the largest overflow
+    double overflowPeak = 0;
+    int pondPeakStep = 0;
+    double pondPeak = 0;
+    double massBalance = 0;   // largest |inflow less downstream volume - the pond's volume at its level| / peak storage
+    double worstBalance = 0;  // largest |inflow - qDown - overflow| / inflow of a step
+    double froudeMax = 0;
+    bool nearCritical = false;
+    int unsolvedSteps = 0;
+};
+
+// Routes `inflow` (one value per step, step 1 first, the first normally 0) through the channel and
+// the pond over steps of `dtSeconds`. Step 1 is the initial state: channel at its normal depth,
+// no overflow, the pond empty.
+Run RouteLateralPond(const Channel& c, const SideWeir& w, const Pond& pond, const std::vector<double>& inflow, double dtSeconds);
+
+}  // namespace kelvo::reference
