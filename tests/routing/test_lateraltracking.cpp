@@ -224,6 +224,13 @@ TEST(LateralTracking, AMarchWithoutALevelIsToldNotKept)
     r.track();
     EXPECT_TRUE(r.run.failed);
     for (std::size_t k = 0; k < r.points.size(); ++k) EXPECT_LE(r.points[k].level, r.sections[k].top + 5) << k;
+
+    // a level above the banks by more than the pond's depth is no level either
+    Reach high(4, 2, 0, 0, -1, 101.5f, 10, std::vector<float>(4, 5), 0);
+    for (ReachSection& s : high.sections) s.top = s.bed + 1;
+    high.run.riseAboveTop = 0.2f;
+    high.track();
+    EXPECT_TRUE(high.run.failed);
 }
 
 // With the start section 10 m below the weir, the weir's downstream end takes the level of the
