@@ -247,6 +247,9 @@ private:
     }
 
     bool lateral() const { return m_.PrintLateralFlag == kPrintLateralPond; }
+    // A lateral-overflow pond whose routing met a step without a solution: its peak results page
+    // says so, and no table or graph of the run's results is printed.
+    bool failedRun() const { return lateral() && m_.NonConvergeCount > 0; }
 
     void printPond(int st, int p)
     {
@@ -399,6 +402,8 @@ private:
         const bool sectionsAndCase = m_.SectionCaseCount.get(st, p) != 0 && m_.CaseSelect.get(st, p, c) == kYesCode;
         const bool latOutlets = m_.LatOutletPresent.get(st, p) == 1;
         const bool graphs = m_.PondType.get(st, p) != kPondTypeLateralVariant;
+        if (failedRun() && item != kItemCover && item != kItemConditions && item != kItemPeak && item != kItemRainTable)
+            return false;
         switch (item) {
         case kItemHqvTable: return m_.RoutingOption == kRoutingTable && sectionsAndCase && (!lat || latOutlets);
         case kItemRoutingTable:
@@ -441,7 +446,7 @@ private:
             if (chosen(kItemPeak)) {
                 if (lat) {
                     numbered(P.PrintLateralPeakResults);
-                    plain(P.PrintLateralSectionMax);
+                    if (!failedRun()) plain(P.PrintLateralSectionMax);
                 } else {
                     numbered(P.PrintPeakResults);
                 }
@@ -488,9 +493,9 @@ private:
         slotDone(kItemHvGraph);
         // the last series of items 9 and 10
         m_.PrintLoopLimit = static_cast<int16_t>(lat ? (m_.LatOutletPresent.get(st, p) == 1 ? 7 : 6) : pondLoopLimit_);
-        if (chosen(kItemRainGraph)) plain(P.PrintRainLevelFlowGraph, 0);
+        if (chosen(kItemRainGraph) && itemPrints(kItemRainGraph, st, p, 1)) plain(P.PrintRainLevelFlowGraph, 0);
         slotDone(kItemRainGraph);
-        if (chosen(kItemFlowGraph)) plain(P.PrintInflowOutflowGraph);
+        if (chosen(kItemFlowGraph) && itemPrints(kItemFlowGraph, st, p, 1)) plain(P.PrintInflowOutflowGraph);
         slotDone(kItemFlowGraph);
     }
 

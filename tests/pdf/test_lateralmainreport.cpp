@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "app/results/mainprint.h"
+#include "core/calc/network.h"
 #include "core/model/model.h"
+#include "core/seams/calcview.h"
+#include "core/seams/prompt.h"
 #include "core/seams/progresssink.h"
 #include "gui/print/qtmetrics.h"
 #include "report/print/printdispatch.h"
@@ -122,6 +125,40 @@ TEST(LateralMainReportPdf, FixturePondsPrintInsideThePageAsApproved)
         EXPECT_EQ(headings.conditions, r.conditions);
         EXPECT_EQ(pdf.compareWithApproved(), "");
     }
+}
+
+// A pond whose routing met a step without a solution (its channel narrowed to 1 m under a weir
+// 0.5 m above the bed): the report says so where the results stand and prints none of them, no
+// maxima, no routing table, no section levels and no result graph.
+TEST(LateralMainReportPdf, ARoutingWithoutASolutionPrintsNoResult)
+{
+    if (!testing::PdfToolsAvailable()) GTEST_SKIP() << "poppler-utils missing";
+    const QtTextMetrics metrics;
+    fixture::TempFolder folder;
+    auto model = std::make_unique<Model>();
+    Model& m = *model;
+    OpenForWholeReport(m, kReports[1], folder / "data");
+    if (HasFatalFailure()) return;
+    for (int k = 1; k <= static_cast<int>(m.ChannelSectionCount(1, 1, 1)); ++k) m.ChannelSectionB(1, 1, 1, k) = 1;
+    m.WeirCrest(1, 1) = 100.5f;
+    NullCalcView view;
+    ScriptedPrompt prompt;
+    MainCalc(m, view, kCalcAll, prompt);
+    ASSERT_EQ(prompt.events.size(), 2u);
+    ASSERT_GT(m.NonConvergeCount, 0);
+    NullProgress progress;
+    const auto drawn = RenderMainView(m, 1, report::ReportPages(), metrics, progress);
+    ASSERT_TRUE(drawn);
+    const testing::WrittenPdf pdf(drawn->doc, "mainreport_lateral_failed", testing::Keep::File);
+    ASSERT_TRUE(pdf.written()) << pdf.error();
+    EXPECT_EQ(pdf.layoutFaults(), std::vector<std::string>{});
+    const std::string text = pdf.text();
+    EXPECT_NE(text.find("不等流計算収れん無しが1計算水位で発生"), std::string::npos) << text;
+    EXPECT_NE(text.find("印刷しません"), std::string::npos);
+    const Headings headings = NumberedHeadings(text);
+    EXPECT_EQ(headings.items, (std::vector<std::string>{"計算条件", "計算結果"}));
+    for (const char* result : {"各項目最大値", "洪水調節計算結果", "各河道断面水位", "最大水位"})
+        EXPECT_EQ(text.find(result), std::string::npos) << result;
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ constexpr int kSupercriticalLimit = 100;
 constexpr float kTableDxMm = 10;
 constexpr float kFigureDxMm = 15, kFigureDyMm = 15;
 constexpr const char* kVolumeMask = "###,###,###,##0.00";
+const std::string kLateralFailedHead = "   不等流計算収れん無しが";
+const std::string kLateralFailedTail = "計算水位で発生､結果は不適";
+const std::string kLateralFailedNoValues = "   この計算の最大値･計算表･グラフは印刷しません。計算条件を見直して再計算してください";
 constexpr const char* kHead[4] = {"　　項　　目　　", "　　　最　大　値　　　", "  　許　容　値　  ", "　　備   考　　"};
 
 std::string PadTo(std::string text, int bytes)
@@ -44,6 +47,10 @@ public:
         m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + 2);
         if (m_.CurStage == m_.stageBound() || m_.PrintEveryStage == 1) m_.SectionIndex = kSectionPeak;
         line(m_.PreviewKind == kResultView ? "  計算結果" : "  " + std::to_string(m_.HeadingNumber) + ". 計算結果");
+        if (m_.NonConvergeCount > 0) {
+            failed();
+            return;
+        }
         warnings();
         const int heading = m_.PrintLineNo;
         ++m_.PrintLineNo;
@@ -66,6 +73,16 @@ private:
     void line(const std::string& t, int colour = 0)
     {
         pp_.printLine({.text = t, .colour = colour, .advance = 0});
+    }
+
+    // A routing that met a step without a solution: what happened, in place of every value.
+    void failed()
+    {
+        ++m_.PrintLineNo;
+        line(kLateralFailedHead + std::to_string(m_.NonConvergeCount) + kLateralFailedTail, kWarningColour);
+        ++m_.PrintLineNo;
+        line(kLateralFailedNoValues, kWarningColour);
+        ++m_.PrintLineNo;
     }
 
     void warnings()

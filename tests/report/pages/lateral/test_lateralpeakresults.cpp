@@ -18,7 +18,7 @@ namespace {
 using report::PrintLateralPeakResults;
 
 constexpr const char* kSupercriticalStart = "    射流(ﾌﾙｰﾄﾞ数>1:ﾌﾙｰﾄﾞ数最大";
-constexpr const char* kNonConvergeStart = "   射流(ﾌﾙｰﾄﾞ数>1)が恒常的で";
+constexpr const char* kNonConvergeStart = "   不等流計算収れん無しが";
 
 TEST(LateralPeakResults, Warnings)
 {
@@ -34,8 +34,11 @@ TEST(LateralPeakResults, Warnings)
         {1, 0, 100, 1.26f, 0, "", false},
         {1, 0, 101, 1.0f, 0, "", false},
         {1, 0, 101, 1.26f, 0, "    射流(ﾌﾙｰﾄﾞ数>1:ﾌﾙｰﾄﾞ数最大1.3､射流水位数101)", false},
-        {2, 0, 101, 1.26f, 5, "", false},
-        {2, 6, 101, 1.26f, 5, "    射流(ﾌﾙｰﾄﾞ数>1:ﾌﾙｰﾄﾞ数最大1.3､射流水位数101)", false},
+        {2, 6, 101, 1.26f, 0, "    射流(ﾌﾙｰﾄﾞ数>1:ﾌﾙｰﾄﾞ数最大1.3､射流水位数101)", false},
+        // a run that met a step without a solution says so, whatever the message setting, and
+        // prints nothing else of its results
+        {2, 0, 101, 1.26f, 5, "", true},
+        {2, 6, 101, 1.26f, 5, "", true},
         {1, 0, 0, 0, 7, "", true},
     };
     for (const Case& c : cases) {
@@ -50,6 +53,7 @@ TEST(LateralPeakResults, Warnings)
         PrintLateralPeakResults(bench.printer());
         EXPECT_EQ(FindText(bench, kSupercriticalStart).text, c.supercritical) << c.count << " " << c.froude;
         EXPECT_EQ(FindText(bench, kNonConvergeStart).text.empty(), !c.nonConvergeShown);
+        EXPECT_EQ(FindText(bench, "    (1)各項目最大値").text.empty(), c.nonConvergeShown);
         EXPECT_EQ(FindText(bench, "  ").text.rfind(c.previewKind == 6 ? "  計算結果" : "  3. 計算結果", 0), 0u);
     }
 }
