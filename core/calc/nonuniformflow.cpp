@@ -1,6 +1,7 @@
 // The non-uniform flow tool's standard-step calculation (see nonuniformflow.h).
 #include "core/calc/nonuniformflow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -18,6 +19,10 @@ constexpr float kFirstTrialAboveBed = 1.0f; // a section's first trial is at lea
 constexpr double kFrictionExponent = 4.0 / 3.0;
 constexpr double kManningExponent = 2.0 / 3.0;
 constexpr float kAlpha100 = 1.0f, kAlpha110 = 1.1f;
+// A level search accepts its trial within the case's tolerance, but never wider than this: the
+// error each section keeps would otherwise add up along the reach (a 1 mm acceptance puts 200
+// sections of a mild reach 30 mm off the converged profile).
+constexpr float kLevelAcceptance = 1e-5f;  // m
 // The refusal's text after a section's label when a trial level is no number.
 constexpr const char* kNoLevelText = "の水位が求まらないため､計算できません";
 
@@ -138,6 +143,17 @@ private:
         return static_cast<float>(Round5001f(last, kMillimetre));
     }
 
+    // The acceptance of a level search: the case's tolerance, at most kLevelAcceptance.
+    float acceptance() const { return std::min(c_.FutoTolerance, kLevelAcceptance); }
+
+    // Whether a level search is done with trial h and its equation's level h2 in the bracket
+    // [lo, hi]: they agree within the acceptance, or the bracket is narrower than it.
+    bool settled(float h, float h2, float lo, float hi) const
+    {
+        const float tol = acceptance();
+        return std::fabs(static_cast<float>(h - h2)) < tol || std::fabs(hi - lo) < tol;
+    }
+
     // Narrows the bracket [lo, hi] around the root of h = h2 and gives the next trial.
     static float nextTrial(float h, float h2, float& lo, float& hi)
     {
@@ -169,15 +185,17 @@ private:
                                friction * (1.0 / (a * a * std::pow(r, kFrictionExponent)) + kd);
             const float h2 = static_cast<float>(rhs);
             if (!std::isfinite(h2)) throw Refused{SectionLabel(c_, i) + kNoLevelText};
-            if (std::fabs(static_cast<float>(h - h2)) < c_.FutoTolerance || static_cast<float>(hi - lo) < c_.FutoTolerance) return;
-            h = nextTrial(h, h2, lo, hi);
+            if (settled(h, h2, lo, hi)) return;
+            const float next = nextTrial(h, h2, lo, hi);
+            if (next == h) return;  // no single-precision level left between: as close as it gets
+            h = next;
         }
         throw Refused{SectionLabel(c_, i) + "の水位が収束しないため､計算できません"};
     }
 
     // Replaces a supercritical level by the level at which the Froude number equals the limit:
-    // V^2 = F^2 g D, solved as h2 = h + Q^2 / (A^2 F^2 g) - D. The Froude number kept is the one
-    // that started the replacement.
+    // V^2 = F^2 g D, solved as h2 = h + Q^2 / (A^2 F^2 g) - D. The section keeps the values of the
+    // replaced level, its Froude number (the limit, within the acceptance) included.
     void supercritical(int i)
     {
         const float limit = c_.FutoFroudeLimit;
@@ -185,15 +203,18 @@ private:
         float lo = c_.FutoSecBedLevel(i), hi = kFutoLevelCeiling;
         float h = c_.FutoSecLevel(i) + 0.5f;
         const double q = c_.FutoSecQ(i);
-        for (int trial = 0; trial < kFutoMaxTrials; ++trial) {
+        for (int trial = 0;; ++trial) {
+            if (trial == kFutoMaxTrials) throw Refused{SectionLabel(c_, i) + "の射流の水位が収束しないため､計算できません"};
             evaluate(i, h);
             const double a = c_.FutoSecArea(i);
             const float h2 = static_cast<float>(h + q * q / (a * a * limit * limit * kFutoG) - d_);
             if (!std::isfinite(h2)) throw Refused{SectionLabel(c_, i) + kNoLevelText};
-            if (std::fabs(static_cast<float>(h - h2)) < c_.FutoTolerance || std::fabs(hi - lo) < c_.FutoTolerance) return;
-            h = nextTrial(h, h2, lo, hi);
+            if (settled(h, h2, lo, hi)) break;
+            const float next = nextTrial(h, h2, lo, hi);
+            if (next == h) break;  // no single-precision level left between
+            h = next;
         }
-        throw Refused{SectionLabel(c_, i) + "の射流の水位が収束しないため､計算できません"};
+        c_.FutoSecFroude(i) = froude(i);
     }
 
     FutoTool& c_;

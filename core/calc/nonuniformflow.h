@@ -42,7 +42,11 @@ struct NonUniformFlowRun {
 };
 
 // FutoKeisan: computes FutoAlpha and the results of sections 1..N (level, area, radius,
-// perimeter, width, velocity, Froude number); elements above N are not touched.
+// perimeter, width, velocity, Froude number); elements above N are not touched. Each level search
+// accepts its trial within FutoTolerance but never wider than 1e-5 m (or as close as single
+// precision allows), so that the acceptance does not add up along a reach of many sections. A
+// section whose level is replaced by the Froude limit's level keeps the values of that level,
+// its Froude number (the limit) included.
 // `revetmentMode`: LatRevetmentOverMode (1 a bank rises vertically above its top).
 // Refuses (see NonUniformFlowInputRefusal) before computing; refuses, naming the section, when a
 // section's area or (with the A/T depth) its surface width is 0 at a trial level, when the start

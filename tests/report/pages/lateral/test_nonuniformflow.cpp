@@ -1,6 +1,7 @@
 // The non-uniform flow report: the condition lines as the case sets them, the section table of a
 // single (11 columns) and a compound (17 columns) case, the results table, long tables in blocks
-// that never run off the page, and the recording of a small computed case.
+// that never run off the page, the Froude number of sections set to the critical depth, and the
+// recording of a small computed case.
 #include "report/pages/lateral/nonuniformflow.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +127,25 @@ TEST(NonUniformFlowReport, LongTablesPrintInBlocksThatStayOnTheirPages)
                 }
             EXPECT_EQ(numbers, 2);  // once in the section table, once in the results
         }
+}
+
+TEST(NonUniformFlowReport, SectionsSetToTheCriticalDepthPrintTheirOwnFroudeNumber)
+{
+    // A steep reach (1 m a section, 100 m apart) from a supercritical 0.6 m: every section's
+    // level is replaced by the critical depth, and its row prints the Froude number there, 1.000.
+    PageBench bench;
+    Model& m = bench.model();
+    Channel(m, 5);
+    for (int i = 1; i <= 5; ++i) m.FutoSecBedLevel(i) = static_cast<float>(i - 1);
+    m.FutoStartLevel = 0.6f;
+    ASSERT_TRUE(ComputeNonUniformFlow(m, 0).ok);
+    PrintNonUniformFlow(bench.printer());
+    const std::string all = AllTexts(bench);
+    const std::string results = all.substr(all.find("２．計算結果\n"));
+    int atLimit = 0;
+    for (std::size_t at = results.find("\n   1.000\n"); at != std::string::npos; at = results.find("\n   1.000\n", at + 1))
+        ++atLimit;
+    EXPECT_EQ(atLimit, 5) << results;
 }
 
 TEST(NonUniformFlowReport, IsThePrintJobTensPage)
