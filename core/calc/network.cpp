@@ -354,6 +354,7 @@ void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
                         // its old results are not this run's, and a stopped routing's are none: nothing
                         // of them is shown, written or passed on
                         MarkPondNotCalculated(m, s, p);
+                        if (all) view.progress().setValue(0);
                         view.setBusy(false);
                         return;
                     }

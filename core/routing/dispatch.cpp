@@ -54,7 +54,7 @@ bool RouteLateral(Model& m, ProgressSink& progress, Prompt& prompt)
         prompt.beep();
         const double minutes = static_cast<double>(m.RoutingResultStep) * m.RoutedStepCount;
         prompt.message(kLateralFailedLine1Head + VbFormat(minutes, "#####0.0") + kLateralFailedLine1Tail + kDispatchLineBreak +
-                       kLateralFailedLine2 + kDispatchLineBreak + kLateralFailedLine3);
+                       kLateralFailedLine2 + kDispatchLineBreak + kLateralFailedLine3 + kDispatchLineBreak + kLateralFailedLine4);
         m.ReadStatus = kReadStatusOtherKind;
     }
     return m.ReadStatus != kReadStatusOtherKind;

@@ -24,13 +24,14 @@ inline const std::string kCrestPassedLine2 = "もし数値に表れていない�
 inline const std::string kCrestPassedLine3 = "少し小さくして確認の上､放流呑口を大きくする･池容量";
 inline const std::string kCrestPassedLine4 = "を大きくする等の対策を取ってください";
 
-// The three lines shown when the lateral-overflow routing found a step whose overflow balance has
+// The four lines shown when the lateral-overflow routing found a step whose overflow balance has
 // no solution (NonConvergeCount > 0): the run ended there, and none of its results is shown,
 // written or printed; the time is the step's, in minutes from the start.
 inline const std::string kLateralFailedLine1Head = "横越流の不等流計算が収れんしませんでした(";
 inline const std::string kLateralFailedLine1Tail = "分)。";
 inline const std::string kLateralFailedLine2 = "この池の計算結果は不適のため､表示･印刷しません。";
-inline const std::string kLateralFailedLine3 = "計算時間ピッチ･計算距離ピッチや越流堰･遊水池の条件を見直してください";
+inline const std::string kLateralFailedLine3 = "計算時間ピッチ･計算距離ピッチや越流堰･遊水池の条件を";
+inline const std::string kLateralFailedLine4 = "見直してください";
 
 // RoutingDispatch: routes case CurSectionCase of pond (CurStage, CurPond).
 //   1. For a pond of PondType other than 13 that has an assumed section (SectionCaseCount > 0) or
@@ -47,7 +48,7 @@ inline const std::string kLateralFailedLine3 = "計算時間ピッチ･計算�
 //      the four kCrestPassedLine lines joined by line breaks), any other option through the table
 //      (LateralRoutingTable). When the lateral routing sets ReadStatus 1 (out of memory) only step 5
 //      follows; so too when it counted a step without a solution (NonConvergeCount > 0), after a
-//      beep and the kLateralFailed lines, with ReadStatus 1 (the calculation stops at this pond).
+//      beep and the four kLateralFailed lines, with ReadStatus 1 (the calculation stops at this pond).
 //   4. PeakOutflow: CaseQoMax(stage, pond, 1) of a two-tank pond, else the largest CaseQoMax over
 //      the cases 1..SectionCaseCount (0 without a case).
 //   5. When step 1 extended the used table: HvUsedRowCount of the pond back to

@@ -67,6 +67,8 @@ public:
             if (last) resultBlock();
             else junction(l);
         }
+        // a lateral routing that met a step without a solution leaves no result lines, only why
+        if (finalColumn_ < 0 && m_.NonConvergeCount > 0) finalColumn_ = column(stages_, m_.PondsPerStage.get(stages_));
         warnings();
     }
 

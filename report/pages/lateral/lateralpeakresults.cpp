@@ -27,7 +27,8 @@ constexpr float kFigureDxMm = 15, kFigureDyMm = 15;
 constexpr const char* kVolumeMask = "###,###,###,##0.00";
 const std::string kLateralFailedHead = "   不等流計算収れん無しが";
 const std::string kLateralFailedTail = "計算水位で発生､結果は不適";
-const std::string kLateralFailedNoValues = "   この計算の最大値･計算表･グラフは印刷しません。計算条件を見直して再計算してください";
+const std::string kLateralFailedNoValues = "   この計算の最大値･計算表･グラフは印刷しません。";
+const std::string kLateralFailedRecalculate = "   計算条件を見直して再計算してください";
 constexpr const char* kHead[4] = {"　　項　　目　　", "　　　最　大　値　　　", "  　許　容　値　  ", "　　備   考　　"};
 
 std::string PadTo(std::string text, int bytes)
@@ -82,6 +83,8 @@ private:
         line(kLateralFailedHead + std::to_string(m_.NonConvergeCount) + kLateralFailedTail, kWarningColour);
         ++m_.PrintLineNo;
         line(kLateralFailedNoValues, kWarningColour);
+        ++m_.PrintLineNo;
+        line(kLateralFailedRecalculate, kWarningColour);
         ++m_.PrintLineNo;
     }
 

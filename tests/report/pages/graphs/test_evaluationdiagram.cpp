@@ -511,6 +511,26 @@ TEST(EvaluationValues, LateralWarningsUnderTheResultLines)
     }
 }
 
+// A lateral routing that met a step without a solution leaves the pond without results (no peak
+// step): the figure prints no result line, but still says why.
+TEST(EvaluationValues, LateralWarningWithoutResults)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    Network(m, {{5}});
+    m.ProductMode = kProductLateral;
+    m.PondType(1, 1) = kPondTypeLateralStorage;
+    m.PeakInflowStep(1, 1) = 0;
+    m.NonConvergeCount = 1;
+    PrintEvaluationDiagram(bench.printer(), 5, 5);
+    PrintEvaluationValues(bench.printer());
+    const auto texts = Texts(bench.canvas());
+    const Text* warning = Find(texts, " 不等流計算収れん無しが1計算水位で発生､結果は不適");
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->colour, report::PaletteColor(12));
+    for (const Text& t : texts) EXPECT_FALSE(t.text.starts_with(" Hmax=") || t.text.starts_with(" Vmax=")) << t.text;
+}
+
 // The label height: the height at which a flow label's blanks fit the node's width, and in small
 // nodes no more than the room of the short connectors d allows: 1.5 d, 5 d / 3, (H / 4 + d) / 2.
 TEST(EvaluationValues, LabelHeightFitsTheNode)
