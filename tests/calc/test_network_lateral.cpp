@@ -22,6 +22,19 @@
 namespace kelvo {
 namespace {
 
+// One stage of the second mode with `d` as its pond, routed by `option`, over steps that cover the
+// channel flood of 181 min.
+void EnterNetworkPond(Model& m, const fixture::TempFolder& folder, int16_t option, const fixture::LateralPond& d)
+{
+    fixture::SetNetworkSettings(m, 1.0f, option);
+    m.ProductMode = kProductLateral;
+    fixture::SizeNetwork(m, {1}, folder.root(), 10.0f);
+    fixture::FillDesignPond(m, 1, 1, {});
+    m.DataFolder = folder / "data";
+    fixture::FillLateralPond(m, d);
+    m.RainHours(1, 1) = 4;
+}
+
 TEST(NetworkLateral, LateralPondIsCalculatedByEitherRouting)
 {
     for (int16_t option : {kRoutingDirect, kRoutingTable}) {
@@ -29,14 +42,8 @@ TEST(NetworkLateral, LateralPondIsCalculatedByEitherRouting)
         fixture::TempFolder folder;
         auto model = std::make_unique<Model>();
         Model& m = *model;
-        fixture::SetNetworkSettings(m, 1.0f, option);
-        m.ProductMode = kProductLateral;
-        fixture::SizeNetwork(m, {1}, folder.root(), 10.0f);
-        fixture::FillDesignPond(m, 1, 1, {});
-        m.DataFolder = folder / "data";
-        fixture::LateralPond d;
-        fixture::FillLateralPond(m, d);
-        m.RainHours(1, 1) = 4;  // the run's steps cover the channel flood of 181 min
+        const fixture::LateralPond d;
+        EnterNetworkPond(m, folder, option, d);
         RecordingCalcView view;
         ScriptedPrompt prompt;
         MainCalc(m, view, kCalcAll, prompt);
@@ -56,9 +63,9 @@ TEST(NetworkLateral, LateralPondIsCalculatedByEitherRouting)
     }
 }
 
-// A pond whose routing meets a step without a solution (a 1 m channel beside 50 m of weir 0.5 m
-// above its bed) is told once and left without results: no maxima, no marks, no result file,
-// whatever an earlier run of the pond had left.
+// A pond whose routing meets a step without a solution (fixture::UnsolvableLateralPond) is told
+// once and left without results: no maxima, no marks, no result file, whatever an earlier run of
+// the pond had left.
 TEST(NetworkLateral, ARoutingWithoutASolutionLeavesNoResult)
 {
     for (int16_t option : {kRoutingDirect, kRoutingTable}) {
@@ -66,24 +73,12 @@ TEST(NetworkLateral, ARoutingWithoutASolutionLeavesNoResult)
         fixture::TempFolder folder;
         auto model = std::make_unique<Model>();
         Model& m = *model;
-        fixture::SetNetworkSettings(m, 1.0f, option);
-        m.ProductMode = kProductLateral;
-        fixture::SizeNetwork(m, {1}, folder.root(), 10.0f);
-        fixture::FillDesignPond(m, 1, 1, {});
-        m.DataFolder = folder / "data";
-        fixture::LateralPond d;
-        fixture::FillLateralPond(m, d);
-        m.RainHours(1, 1) = 4;
+        EnterNetworkPond(m, folder, option, fixture::LateralPond{});
         RecordingCalcView view;
         ScriptedPrompt first;
         MainCalc(m, view, kCalcAll, first);
         ASSERT_GT(m.CaseHMax(1, 1, 1), 0.0);  // an earlier run that stood
-        d.width1 = d.width2 = 1;
-        d.weirLength = 50;
-        d.crest = 100.5f;
-        d.peak = 10;
-        d.pondArea = 2000;
-        fixture::FillLateralPond(m, d);
+        fixture::FillLateralPond(m, fixture::UnsolvableLateralPond());
         ScriptedPrompt prompt;
         MainCalc(m, view, kCalcAll, prompt);
         ASSERT_EQ(prompt.events.size(), 2u);

@@ -144,6 +144,17 @@ void FillLateralPond(Model& m, const LateralPond& d)
     m.PondStepCount(st, p) = d.steps;
 }
 
+LateralPond UnsolvableLateralPond()
+{
+    LateralPond d;
+    d.width1 = d.width2 = 1;
+    d.weirLength = 50;
+    d.crest = 100.5f;
+    d.peak = 10;
+    d.pondArea = 2000;
+    return d;
+}
+
 std::vector<double> LateralFlood(const LateralPond& d)
 {
     const int count = d.riseSteps + d.fallSteps + 1;

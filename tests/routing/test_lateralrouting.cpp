@@ -367,20 +367,12 @@ TEST(LateralRouting, FiftyMetreWeirAtHalfMetrePitch)
     }
 }
 
-// A channel of 1 m beside 50 m of weir only 0.5 m above its bed: every discharge that raises the
-// start section over the crest would spill more than the channel carries, none below it spills,
-// so no step balances. The run ends on the step before, counted, with the warning, and the
+// fixture::UnsolvableLateralPond: no step after the first few balances. The run ends on the step before, counted, with the warning, and the
 // dispatcher stops the pond's calculation (ReadStatus 1), by either routing.
 TEST(LateralRouting, AStepWithoutASolutionEndsTheRunWithTheWarning)
 {
-    fixture::LateralPond d;
-    d.width1 = d.width2 = 1;
-    d.weirLength = 50;
-    d.crest = 100.5f;
-    d.peak = 10;
-    d.pondArea = 2000;
     for (int16_t option : {kRoutingDirect, kRoutingTable}) {
-        auto r = Route(d, option);
+        auto r = Route(fixture::UnsolvableLateralPond(), option);
         Model& m = r->m();
         EXPECT_EQ(m.NonConvergeCount, 1) << option;
         EXPECT_EQ(m.ReadStatus, kReadStatusOtherKind) << option;
