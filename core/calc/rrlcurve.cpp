@@ -1,5 +1,6 @@
-// The storage-runoff (S~Q) table of the modified RRL method and the two readings the calculation
-// makes of it: the storage at a given outflow and the outflow of a storage balance.
+// The storage-runoff (S~Q) table of the modified RRL method and the readings the calculation makes
+// of it: the storage at a given outflow, the outflow of an implicit storage balance and the exact
+// step of the storage routing.
 #include "core/calc/rrlcurve.h"
 
 #include <algorithm>
@@ -196,6 +197,58 @@ double RrlSolveOutflow(const RrlCurve& c, double h, double rhs)
     const double qa = c.q[static_cast<std::size_t>(i)], qb = c.q[static_cast<std::size_t>(i + 1)];
     if (fb == fa) return qa;
     return qa + (rhs - fa) * (qb - qa) / (fb - fa);
+}
+
+RrlPoint RrlRest(const RrlCurve& c) { return {0, RrlStorageAt(c, 0)}; }
+
+RrlPoint RrlRouteStep(const RrlCurve& c, RrlPoint from, double u, double h)
+{
+    if (!(h > 0)) return from;
+    if (c.count <= 1) return {u, c.count == 1 ? c.s[0] : 0.0};  // a level line holds nothing back
+    if (u == from.q) return from;
+    const auto qAt = [&c](int i) { return static_cast<double>(c.q[static_cast<std::size_t>(i)]); };
+    const auto sAt = [&c](int i) { return static_cast<double>(c.s[static_cast<std::size_t>(i)]); };
+    const int last = c.count - 2;  // segment i joins points i and i + 1
+    const bool rising = u > from.q;
+    const int ahead = rising ? 1 : -1;
+
+    // The segment the point leaves by, found along Q + S, which grows along a rising line (also on
+    // its level and upright stretches): going up the last one starting at or below the point, going
+    // down the first one ending at or above it.
+    const double along = from.q + from.s;
+    int i = rising ? 0 : last;
+    if (rising)
+        while (i < last && qAt(i + 1) + sAt(i + 1) <= along) ++i;
+    else
+        while (i > 0 && qAt(i) + sAt(i) >= along) --i;
+
+    RrlPoint p = from;
+    double left = h;  // hours of the step still to go
+    for (;; i += ahead) {
+        const double qa = qAt(i), qb = qAt(i + 1), sa = sAt(i), sb = sAt(i + 1);
+        const bool open = rising ? i == last : i == 0;  // the segment goes on beyond the table
+        const double qEnd = rising ? qb : qa, sEnd = rising ? sb : sa;
+        if (qb == qa) {
+            // Q held while the storage moves at u − Q towards the segment's end
+            const double rate = u - p.q;
+            const double need = open ? left : (sEnd - p.s) / rate;
+            if (!(need < left)) return {p.q, p.s + rate * left};
+            left -= std::max(need, 0.0);
+            p = {qEnd, sEnd};
+            continue;
+        }
+        const double b = (sb - sa) / (qb - qa);  // dS/dQ, hours
+        const auto settle = [&](double t) {      // Q after t hours on this segment
+            const double q = b > 0 ? u + (p.q - u) * std::exp(-t / b) : u;
+            return RrlPoint{q, sa + b * (q - qa)};
+        };
+        if (open || (rising ? u <= qEnd : u >= qEnd)) return settle(left);  // u lies on this segment
+        // hours to reach the segment's end: (Q − u) falls by e over every b hours
+        const double need = b > 0 ? b * std::log((u - p.q) / (u - qEnd)) : 0;
+        if (need >= left) return settle(left);
+        left -= std::max(need, 0.0);
+        p = {qEnd, sEnd};
+    }
 }
 
 }  // namespace kelvo

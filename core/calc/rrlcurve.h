@@ -68,4 +68,25 @@ double RrlStorageAt(const RrlCurve& c, double q);
 // table's segments extended at both ends; exact on each linear segment.
 double RrlSolveOutflow(const RrlCurve& c, double h, double rhs);
 
+// A point on the table's line: the outflow depth Q (mm/hr) and the storage S (mm) held with it.
+// Both are kept because a stretch of the line may hold S level while Q rises (the capped pipe
+// storage) or, where two points share a Q, raise S while Q stays.
+struct RrlPoint {
+    double q = 0;
+    double s = 0;
+};
+
+// The start of the routing: Q = 0 and the storage the table holds there.
+RrlPoint RrlRest(const RrlCurve& c);
+
+// One step of the storage balance dS/dt = u − Q, S on the table's line, over h hours with the
+// inflow u (mm/hr) constant through the step, from the point `from` on the line. The result is the
+// exact solution of that balance: on a segment of slope b = dS/dQ > 0 the outflow goes
+// exponentially towards u, Q(t) = u + (Q0 − u)·e^(−t/b); a level segment (b = 0, or a falling one)
+// is crossed at once, so without storage Q is u; where two points share a Q the storage changes at
+// the rate u − Q with Q held; the segments are taken one after the other until the step is used
+// up or Q reaches u; the first and the last segment go on beyond the table. Q always lies between
+// Q0 and u.
+RrlPoint RrlRouteStep(const RrlCurve& c, RrlPoint from, double u, double h);
+
 }  // namespace kelvo

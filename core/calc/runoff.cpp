@@ -344,19 +344,20 @@ void PondRrl(Model& m, int st, int p)
         before += rain;
     }
 
-    // u_j = Σ_k (a_k/Σa)·E_{j−k+1}·60/Δt (mm/hr); S(Q_j) + Q_j·Δt/60 = S(Q_{j−1}) + u_j·Δt/60.
+    // u_j = Σ_k (a_k/Σa)·E_{j−k+1}·60/Δt (mm/hr), the inflow to the storage through the interval
+    // from step j − 1 to step j; the storage balance dS/dt = u_j − Q over that interval is solved
+    // exactly on the S~Q line (RrlRouteStep), from Q_1 = 0.
     const double hours = dt / units::kMinutesPerHour;
-    double q = 0;  // Q_1 = 0
+    RrlPoint at = RrlRest(curve);
     for (int j = 1; j <= steps; ++j) {
         if (j > 1) {
             double u = 0;
             for (std::size_t k = 0; k < weight.size() && static_cast<int>(k) < j - 1; ++k)
                 u += weight[k] * effective[static_cast<std::size_t>(j) - k];
-            u /= hours;
-            q = RrlSolveOutflow(curve, hours, RrlStorageAt(curve, q) + u * hours);
+            at = RrlRouteStep(curve, at, u / hours, hours);
         }
         // Q (m3/s) = Q (mm/hr) × A (ha) / 360
-        const double flow = q * area / kRationalDivisor;
+        const double flow = at.q * area / kRationalDivisor;
         m.InflowFlows.setIfInBounds(flow, st, p, j);
         m.PondInflowSeries.setIfInBounds(Round5(flow, m.RoundFactor4), st, p, j);
     }

@@ -1,9 +1,12 @@
 // The S~Q table of the modified RRL method: base points, user rows merged and sorted, the surface
-// storage filled between entered points, and the two readings the calculation makes of it.
+// storage filled between entered points, and the readings the calculation makes of it.
 #include "core/calc/rrlcurve.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/model/modelalloc.h"
@@ -133,6 +136,57 @@ TEST(RrlCurve, StorageIsReadAndTheBalanceSolvedExactlyOnTheSegments)
     // With S capped at 7 the storage stops rising; a row of falling S2 makes the table fall.
     EXPECT_TRUE(RrlCurveRises(BuildRrlCurve(0.522f, 0.7f, 7, {})));
     EXPECT_FALSE(RrlCurveRises(BuildRrlCurve(0.522f, 0.7f, 7, {{10, 5}, {20, 1}})));
+}
+
+// A table of the points (Q, S) as given, for shapes the build makes only by chance.
+RrlCurve Table(const std::vector<std::pair<float, float>>& points)
+{
+    RrlCurve c;
+    c.count = static_cast<int>(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) std::tie(c.q[i], c.s[i]) = points[i];
+    return c;
+}
+
+TEST(RrlCurve, RouteStepIsTheExactSolutionOfTheStorageBalanceOnTheLine)
+{
+    const RrlCurve linear = BuildRrlCurve(0.5f, 1, 100, {});   // S = 0.5 Q
+    const RrlCurve capped = BuildRrlCurve(0.5f, 1, 10, {});    // S = 0.5 Q up to Q 20, then 10
+    const RrlCurve none = BuildRrlCurve(0.522f, 0.7f, 0, {});  // S = 0
+    const RrlCurve upright = Table({{0, 0}, {10, 5}, {10, 8}, {20, 13}});  // S rises by 3 at Q 10
+    // On S = 0.5 Q, 0.5 dQ/dt = u − Q: Q(t) = u + (Q0 − u)·e^(−2t). From rest Q reaches 20 with
+    // u 60, and 10 with u 30, after 0.5·ln(1.5) = 0.2027 h.
+    const double toTen = 0.5 * std::log(1.5);
+    struct Case {
+        const char* what;
+        const RrlCurve& curve;
+        RrlPoint from;
+        double u, h;
+        RrlPoint to;
+    };
+    const std::vector<Case> cases = {
+        {"filling", linear, {0, 0}, 60, 1.0 / 6, {60 * (1 - std::exp(-1.0 / 3)), 30 * (1 - std::exp(-1.0 / 3))}},
+        {"draining", linear, {40, 20}, 0, 0.5, {40 * std::exp(-1.0), 20 * std::exp(-1.0)}},
+        {"beyond the last point", linear, {195, 97.5}, 300, 0.5, {300 - 105 * std::exp(-1.0), 150 - 52.5 * std::exp(-1.0)}},
+        {"short of the level stretch", capped, {0, 0}, 60, 1.0 / 6, {60 * (1 - std::exp(-1.0 / 3)), 30 * (1 - std::exp(-1.0 / 3))}},
+        // past Q 20 the storage cannot rise: Q is the inflow at once
+        {"across the level stretch", capped, {0, 0}, 60, 0.25, {60, 10}},
+        // down the level stretch at once to Q 20, then 0.5 h of draining
+        {"down the level stretch", capped, {60, 10}, 0, 0.5, {20 * std::exp(-1.0), 10 * std::exp(-1.0)}},
+        {"no storage", none, {50, 0}, 20, 1.0 / 6, {20, 0}},
+        // Q held at 10 while S rises at 30 − 10 mm/hr for the rest of the step
+        {"up the upright stretch", upright, {0, 0}, 30, 0.3, {10, 5 + 20 * (0.3 - toTen)}},
+        // S falls from 6.5 to 5 at 10 mm/hr (0.15 h), then 0.05 h of draining from Q 10
+        {"down the upright stretch", upright, {10, 6.5}, 0, 0.2, {10 * std::exp(-0.1), 5 * std::exp(-0.1)}},
+    };
+    for (const Case& c : cases) {
+        const RrlPoint got = RrlRouteStep(c.curve, c.from, c.u, c.h);
+        EXPECT_NEAR(got.q, c.to.q, 1e-9) << c.what;
+        EXPECT_NEAR(got.s, c.to.s, 1e-9) << c.what;
+        // the exact solution: two half steps end where one whole step does
+        const RrlPoint half = RrlRouteStep(c.curve, RrlRouteStep(c.curve, c.from, c.u, c.h / 2), c.u, c.h / 2);
+        EXPECT_NEAR(half.q, got.q, 1e-9) << c.what;
+        EXPECT_NEAR(half.s, got.s, 1e-9) << c.what;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/calc/rrlcurve.h"
@@ -194,8 +195,10 @@ TEST(Runoff, ModifiedRrlRoutesTheEffectiveRainOfEachAreaPartThroughTheBandsAndTh
         // 1 × (10 − 30/6) + 3 × 0 (the depressions take 10 mm) = 45 → 4.5 mm → 27 mm/hr;
         // interval 2: 20 + 40 + 5 + 3 × (10 − 20/6) = 85 → 51 mm/hr; then no rain: 0.
         {"area parts, no storage", {60, 60}, 0.522f, 0.7f, 0, {1}, {mixed}, {0, 27, 51, 0}},
-        // S = 0.5 Q (K 0.5, N 1, S1max 100): (2/3) Q_j = 0.5 Q_(j−1) + 10: 15, 26.25, 34.6875.
-        {"a linear store", {60, 60, 60}, 0.5f, 1, 100, {1}, {impervious36}, {0, 15, 26.25, 34.6875}},
+        // S = 0.5 Q (K 0.5, N 1, S1max 100) filled at u = 60 mm/hr: 0.5 dQ/dt = 60 − Q from Q 0,
+        // Q = 60·(1 − e^(−2t)) at t = 1/6, 2/6, 3/6 h: 17.008, 29.195, 37.927.
+        {"a linear store", {60, 60, 60}, 0.5f, 1, 100, {1}, {impervious36},
+         {0, 60 * (1 - std::exp(-1.0 / 3)), 60 * (1 - std::exp(-2.0 / 3)), 60 * (1 - std::exp(-1.0))}},
         // Bands of 4 and 6 ha: u = 0.4 × 60 at step 2, then 60 while it rains, 0.6 × 60 after.
         {"two bands weigh 0.4 / 0.6", {60, 60}, 0.522f, 0.7f, 0, {4, 6}, {impervious36}, {0, 24, 60, 36, 0}},
     };
@@ -211,27 +214,91 @@ TEST(Runoff, ModifiedRrlRoutesTheEffectiveRainOfEachAreaPartThroughTheBandsAndTh
     }
 }
 
+// The runoff peak of a store routed at Δt 1, 5 and 10 minutes against the same store solved in the
+// test: S~Q tables of straight pieces (Q(S) their inverse), an impervious basin in one band, so that
+// the inflow is the rain of the 10-minute blocks; the reference is RK4 on dS/dt = I(t) − Q(S) in
+// one-second steps.
+TEST(Runoff, ModifiedRrlPeakIsThatOfTheExactStoreAtEveryPitch)
+{
+    struct Case {
+        const char* what;
+        float k, s1Full;                 // S1 = K·Q capped at S1max (N 1)
+        std::vector<RrlUserRow> surface;  // (Q, S2) rows
+        double (*outflow)(double s);
+        std::vector<double> rain;  // mm/hr per 10-minute block
+    };
+    // S = 0.5 Q: Q = 2 S.
+    const auto linear = [](double s) { return 2 * s; };
+    // S1 = 0.5 Q capped at 10 from Q 20, S2 0 up to Q 20 and then 0.1 (Q − 20) (rows (25, 0.5), (45, 2.5)):
+    // Q = 2 S up to S 10, then 20 + 10 (S − 10), a store of 0.5 h and then of 0.1 h.
+    const auto twoPieces = [](double s) { return s <= 10 ? 2 * s : 20 + 10 * (s - 10); };
+    const std::vector<RrlUserRow> bend = {{25, 0.5f}, {45, 2.5f}};
+    const std::vector<Case> cases = {
+        {"linear store, steady rain", 0.5f, 100, {}, linear, {60, 60, 60}},
+        {"linear store, rain rising and falling", 0.5f, 100, {}, linear, {20, 50, 80, 50, 20}},
+        {"store of two slopes, rain rising and falling", 0.5f, 10, bend, twoPieces, {20, 50, 80, 50, 20}},
+    };
+    for (const Case& c : cases) {
+        double exact = 0, s = 0;
+        const int perBlock = 600, blocks = 12;  // seconds, two hours
+        const double h = 1.0 / 3600;
+        for (int b = 0; b < blocks; ++b) {
+            const double in = b < static_cast<int>(c.rain.size()) ? c.rain[static_cast<std::size_t>(b)] : 0.0;
+            const auto dsdt = [&](double at) { return in - c.outflow(at); };
+            for (int i = 0; i < perBlock; ++i) {
+                const double k1 = dsdt(s), k2 = dsdt(s + h / 2 * k1), k3 = dsdt(s + h / 2 * k2), k4 = dsdt(s + h * k3);
+                s += h / 6 * (k1 + 2 * k2 + 2 * k3 + k4);
+                exact = std::max(exact, c.outflow(s));
+            }
+        }
+        for (float dt : {1.0f, 5.0f, 10.0f}) {
+            Model m;
+            Network(m, 1, 1, 200, 200);
+            Rrl(m, c.rain, c.k, 1, c.s1Full, {1}, {{kBasinZoneDirect, 36, 36}});
+            m.DeltaT = dt;
+            for (std::size_t r = 0; r < c.surface.size(); ++r) {
+                m.RrlS2Q(1, 1, static_cast<int>(r + 1)) = c.surface[r].q;
+                m.RrlS2(1, 1, static_cast<int>(r + 1)) = c.surface[r].s2;
+            }
+            m.RrlS2Count(1, 1) = static_cast<float>(c.surface.size());
+            PondInflow(m);
+            const std::vector<double> q = RrlDepths(m, static_cast<int>(120 / dt) + 1, 36);
+            const double peak = *std::max_element(q.begin(), q.end());
+            EXPECT_NEAR(peak, exact, 0.01 * exact) << c.what << ", Δt " << dt;
+        }
+    }
+}
+
 TEST(Runoff, ModifiedRrlRunoffAndTheStorageLeftMakeUpTheEffectiveRain)
 {
-    // A curved store (K 0.522, N 0.7, S1max 7) with a surface row, three bands, impervious only
-    // (every mm of rain is effective): Σ Q·Δt/60 + S(Q_last) − S(0) = the rain.
+    // A curved store (K 0.522, N 0.7, S1max 7) with a surface row, a basin of 30 minutes in
+    // one-minute bands weighing 1 : 2 : 3 by ten minutes, impervious only (every mm of rain is
+    // effective), at Δt 1 minute. The routing solves dS/dt = u − Q exactly, so ∫Q dt + S(Q_last) −
+    // S(0) is the rain; the hydrograph read as the pond routing reads it (straight lines between
+    // the steps) gives ∫Q dt to O(Δt²), here within 2e-4 of the rain (0.8 % at Δt 10 minutes, where
+    // the store's time constant, dS/dQ, is about one step). The inflow has all arrived by 70
+    // minutes; at 89 minutes the store still holds part of it.
     const std::vector<double> rain = {30, 90, 45, 10};
+    constexpr int kSteps = 90;
     Model m;
-    Network(m, 1, 1, 60);
-    Rrl(m, rain, 0.522f, 0.7f, 7, {1, 2, 3}, {{kBasinZoneDirect, 12, 12}});
+    Network(m, 1, 1, kSteps, kSteps);
+    std::vector<float> bands;
+    for (float a : {1.0f, 2.0f, 3.0f}) bands.insert(bands.end(), 10, a);
+    Rrl(m, rain, 0.522f, 0.7f, 7, bands, {{kBasinZoneDirect, 12, 12}});
+    m.DeltaT = 1;
     m.RrlS2Q(1, 1, 1) = 20;
     m.RrlS2(1, 1, 1) = 4;
     m.RrlS2Count(1, 1) = 1;
     PondInflow(m);
-    const std::vector<double> q = RrlDepths(m, 60, 12);
+    const std::vector<double> q = RrlDepths(m, kSteps, 12);
     double out = 0;
-    for (double d : q) out += d * 10 / 60;
+    for (std::size_t j = 1; j < q.size(); ++j) out += (q[j - 1] + q[j]) / 2 / 60;
     const RrlCurve curve = PondRrlCurve(m, 1, 1);
     const double left = RrlStorageAt(curve, q.back()) - RrlStorageAt(curve, 0);
     double total = 0;
     for (double r : rain) total += r * 10 / 60;
-    EXPECT_NEAR(out + left, total, 1e-9);
-    EXPECT_GT(left, 0);  // the store still drains at step 60
+    EXPECT_NEAR(out + left, total, 2e-4 * total);
+    EXPECT_GT(left, 1);  // mm: the store still drains at the last step
     EXPECT_GT(*std::max_element(q.begin(), q.end()), 0);
 }
 

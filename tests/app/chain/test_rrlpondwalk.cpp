@@ -81,7 +81,9 @@ TEST(RrlPondWalk, PondTypedThroughTheRrlScreensIsSavedReadBackAndCalculated)
     EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
     ASSERT_TRUE(std::filesystem::exists(saved));
 
-    // calculated: the inflow volume (m3) is the effective rain on the basin less the storage left
+    // calculated: the inflow volume (m3) is the effective rain on the basin less the storage left.
+    // The runoff is the exact outflow of the S~Q store at the steps; read as the pond routing reads
+    // it (straight lines between the steps) its volume is that to O(Δt²): 4e-4 off here, at Δt 10.
     const Model& m = win.m;
     ASSERT_GT(m.PeakInflow(1, 1), 0.1);
     EXPECT_GT(m.CaseQoMax(1, 1, 1), 0);
@@ -94,11 +96,11 @@ TEST(RrlPondWalk, PondTypedThroughTheRrlScreensIsSavedReadBackAndCalculated)
     ASSERT_GT(rainMm, 10);
     double volume = 0;
     const int steps = m.PondStepCount(1, 1);
-    for (int j = 1; j <= steps; ++j) volume += m.InflowFlows(1, 1, j) * kDeltaT * 60;
+    for (int j = 2; j <= steps; ++j) volume += (m.InflowFlows(1, 1, j - 1) + m.InflowFlows(1, 1, j)) / 2 * kDeltaT * 60;
     const RrlCurve curve = PondRrlCurve(m, 1, 1);
     const double lastDepth = m.InflowFlows(1, 1, steps) * 360 / 10;
     const double leftM3 = (RrlStorageAt(curve, lastDepth) - RrlStorageAt(curve, 0)) / 1000 * 10 * 10000;
-    EXPECT_NEAR(volume + leftM3, effectiveMm / 1000 * 10 * 10000, 1e-6 * volume);
+    EXPECT_NEAR(volume + leftM3, effectiveMm / 1000 * 10 * 10000, 1e-3 * volume);
 
     // read back into another pond
     Model back;
