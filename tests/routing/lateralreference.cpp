@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kelvo::reference {
 
@@ -132,11 +133,79 @@ double UnitOverflow(const WeirLaw& law, double channel, double pond, double cres
     return sign * law.submergedFactor * law.c2 * h2 * std::sqrt(2 * kG * (high - low));
 }
 
+double Channel::widthAt(double distance) const
+{
+    if (widths.empty()) return width;
+    if (distance <= widths.front().distance) return widths.front().width;
+    for (std::size_t i = 1; i < widths.size(); ++i) {
+        const WidthPoint& a = widths[i - 1];
+        const WidthPoint& b = widths[i];
+        if (distance <= b.distance) return a.width + (b.width - a.width) * (distance - a.distance) / (b.distance - a.distance);
+    }
+    return widths.back().width;
+}
+
+double Pond::volumeAt(double level) const
+{
+    if (table.empty()) return std::max(level - bottom, 0.0) * area;
+    double v = 0;
+    for (std::size_t i = 1; i < table.size(); ++i) {
+        const PondRow& a = table[i - 1];
+        const PondRow& b = table[i];
+        if (level <= a.level) return v;
+        const double top = std::min(level, b.level);
+        const double areaTop = a.area + (b.area - a.area) * (top - a.level) / (b.level - a.level);
+        v += (a.area + areaTop) / 2 * (top - a.level);
+        if (level <= b.level) return v;
+    }
+    return v + table.back().area * std::max(level - table.back().level, 0.0);
+}
+
+double Pond::levelOf(double volume) const
+{
+    // (a volume below 0, met only inside the pond-level solve, reads below the floor)
+    if (table.empty()) return bottom + volume / area;
+    if (volume <= 0) return floor() + volume / table.front().area;
+    double lo = floor(), hi = table.back().level;
+    const double full = volumeAt(hi);
+    if (volume >= full) return hi + (volume - full) / table.back().area;
+    while (hi - lo > 1e-12) {
+        const double mid = 0.5 * (lo + hi);
+        if (mid <= lo || mid >= hi) break;
+        (volumeAt(mid) < volume ? lo : hi) = mid;
+    }
+    return 0.5 * (lo + hi);
+}
+
+namespace {
+
+// The wetted section of depth y on a bottom width B: both banks at their slopes, or along the weir
+// (crest `w` above the bed, w >= 0) the weir-side bank only up to the crest, the weir's vertical
+// plane above it, where the opening is no wetted wall. dAds is the change of the area along the
+// reach at constant depth, of a bottom width changing by `widthRate` per metre.
+struct Wetted {
+    double A = 0, P = 0, T = 0, dAds = 0;
+};
+
+Wetted WettedSection(const Channel& c, double B, double widthRate, double y, bool onWeir, double w)
+{
+    const double pondDepth = onWeir ? std::min(y, w) : y;
+    Wetted s;
+    s.A = B * y + c.farBank * y * y / 2 + c.pondBank * (pondDepth * pondDepth / 2 + pondDepth * (y - pondDepth));
+    s.P = B + y * std::sqrt(1 + c.farBank * c.farBank) + pondDepth * std::sqrt(1 + c.pondBank * c.pondBank);
+    s.T = B + c.farBank * y + c.pondBank * pondDepth;
+    s.dAds = widthRate * y;
+    return s;
+}
+
+}  // namespace
+
 double ManningFlow(const Channel& c, double depth)
 {
     if (depth <= 0 || c.roughness <= 0 || c.slope <= 0) return 0;
-    const double A = c.width * depth, R = A / (c.width + 2 * depth), r3 = std::cbrt(R);
-    return A * r3 * r3 * std::sqrt(c.slope) / c.roughness;
+    const Wetted s = WettedSection(c, c.widthAt(0), 0, depth, false, 0);
+    const double R = s.A / s.P, r3 = std::cbrt(R);
+    return s.A * r3 * r3 * std::sqrt(c.slope) / c.roughness;
 }
 
 double NormalDepth(const Channel& c, double q)
@@ -155,26 +224,26 @@ double NormalDepth(const Channel& c, double q)
     return 0.5 * (lo + hi);
 }
 
-// The water-surface equation. Let x run downstream, y be the depth, A = B y, T = B, and
-// H = zb + y + a Q^2 / (2 g A^2) the energy head (a the velocity-head coefficient).
+// The water-surface equation. Let x run downstream, y be the depth, A(x, y) the wetted area, T its
+// top width, and H = zb + y + a Q^2 / (2 g A^2) the energy head (a the velocity-head coefficient).
+// The total change of the area is dA/dx = T dy/dx + dA/dx|y, the last part from the bottom width
+// changing along the reach.
 //
 // Overflow leaving the channel (q > 0 per metre, dQ/dx = -q): the water that leaves takes the
 // channel's velocity, and so its own specific energy, with it; the energy head of the flow that
-// stays falls by friction alone (energy principle), dH/dx = -Sf. With dzb/dx = -S0 and
-// dA/dx = T dy/dx:
-//     dy/dx + a Q/(g A^2) dQ/dx - a Q^2 T/(g A^3) dy/dx = S0 - Sf
-//     dy/dx = (S0 - Sf - a Q (dQ/dx) / (g A^2)) / (1 - a Q^2 T / (g A^3)).
-// Without friction and slope this keeps y + Q^2 / (2 g B^2 y^2) along the weir.
+// stays falls by friction alone (energy principle), dH/dx = -Sf. With dzb/dx = -S0:
+//     dy/dx + a Q/(g A^2) dQ/dx - a Q^2/(g A^3) (T dy/dx + dA/dx|y) = S0 - Sf
+//     dy/dx = (S0 - Sf - a Q (dQ/dx) / (g A^2) + a Q^2 (dA/dx|y) / (g A^3)) / (1 - a Q^2 T / (g A^3)).
+// Without friction and slope in a prismatic channel this keeps y + Q^2 / (2 g A^2) along the weir.
 //
 // Back-flow from the pond (q < 0, dQ/dx = -q > 0): the entering water has no velocity along the
 // channel and must be accelerated to the channel's, which costs energy; the momentum principle
 // gives the same form with twice the discharge term:
-//     dy/dx = (S0 - Sf - 2 a Q (dQ/dx) / (g A^2)) / (1 - a Q^2 T / (g A^3)).
+//     dy/dx = (S0 - Sf - 2 a Q (dQ/dx) / (g A^2) + a Q^2 (dA/dx|y) / (g A^3)) / (1 - a Q^2 T / (g A^3)).
 //
-// Sf = n^2 Q^2 / (A^2 R^(4/3)) with R = A / P; P = B + 2y, except along the weir where the part of
-// the pond-side wall above the crest is the weir's opening and no wetted wall: P = B + y + min(y, w),
-// w the crest's height above the bed. The surface is integrated upstream, s = -x from the start
-// section; dy/ds = -dy/dx, dQ/ds = q.
+// Sf = n^2 Q^2 / (A^2 R^(4/3)) with R = A / P; along the weir the part of the weir-side bank above
+// the crest is the weir's opening and no wetted wall (see WettedSection). The surface is integrated
+// upstream, s = -x from the start section; dy/ds = -dy/dx, dQ/ds = q.
 namespace {
 
 struct Slope {
@@ -191,20 +260,18 @@ struct Tracker {
     double bedAt(double s) const { return c.bed + c.slope * s; }
     double crestAt(double s) const { return w.crest + c.slope * (s - w.offset); }
 
-    Slope slope(double s, double y, double Q, bool onWeir)
+    // `widthRate` is the bottom width's change per metre upstream on the part being crossed.
+    Slope slope(double s, double y, double Q, bool onWeir, double widthRate)
     {
         y = std::max(y, kMinDepth);
         Q = std::max(Q, 0.0);
-        const double B = c.width, bed = bedAt(s), A = B * y;
-        double q = 0, wetted = B + 2 * y;
-        if (onWeir) {
-            const double crest = crestAt(s);
-            q = UnitOverflow(w.law, bed + y, pond, crest, bed);
-            wetted = B + y + std::min(y, std::max(crest - bed, 0.0));
-        }
-        const double R = A / wetted;
+        const double bed = bedAt(s), crest = crestAt(s);
+        const Wetted sec = WettedSection(c, c.widthAt(s), widthRate, y, onWeir, std::max(crest - bed, 0.0));
+        const double A = sec.A;
+        const double q = onWeir ? UnitOverflow(w.law, bed + y, pond, crest, bed) : 0.0;
+        const double R = A / sec.P;
         const double Sf = c.roughness > 0 ? c.roughness * c.roughness * Q * Q / (A * A * R * std::cbrt(R)) : 0.0;
-        const double fr2 = c.alpha * Q * Q * B / (kG * A * A * A);
+        const double fr2 = c.alpha * Q * Q * sec.T / (kG * A * A * A);
         froudeMax = std::max(froudeMax, std::sqrt(fr2));
         double denominator = 1 - fr2;
         if (denominator < kCriticalFloor) {
@@ -212,21 +279,26 @@ struct Tracker {
             nearCritical = true;
         }
         const double kappa = q >= 0 ? 1.0 : 2.0;
-        const double dydx = (c.slope - Sf + kappa * c.alpha * Q * q / (kG * A * A)) / denominator;
+        // (dA/dx|y = -dA/ds|y)
+        const double dydx = (c.slope - Sf + kappa * c.alpha * Q * q / (kG * A * A) - c.alpha * Q * Q * sec.dAds / (kG * A * A * A)) /
+                            denominator;
         return Slope{-dydx, q};
     }
 
-    // Integrates from s0 over `length` in `steps` steps; false when the discharge fell to 0.
-    bool march(double s0, double length, int steps, bool onWeir, double& y, double& Q)
+    // The width's change per metre upstream on [s0, s1], a part between two width points.
+    double widthRate(double s0, double s1) const { return s1 > s0 ? (c.widthAt(s1) - c.widthAt(s0)) / (s1 - s0) : 0.0; }
+
+    // Integrates by Runge-Kutta from s0 over `length` in `steps` steps; false when the discharge fell to 0.
+    bool rungeKutta(double s0, double length, int steps, bool onWeir, double& y, double& Q)
     {
-        if (length <= 0) return true;
         const double h = length / steps;
+        const double rate = widthRate(s0, s0 + length);
         for (int i = 0; i < steps; ++i) {
             const double s = s0 + h * i;
-            const Slope k1 = slope(s, y, Q, onWeir);
-            const Slope k2 = slope(s + h / 2, y + h / 2 * k1.dy, Q + h / 2 * k1.dQ, onWeir);
-            const Slope k3 = slope(s + h / 2, y + h / 2 * k2.dy, Q + h / 2 * k2.dQ, onWeir);
-            const Slope k4 = slope(s + h, y + h * k3.dy, Q + h * k3.dQ, onWeir);
+            const Slope k1 = slope(s, y, Q, onWeir, rate);
+            const Slope k2 = slope(s + h / 2, y + h / 2 * k1.dy, Q + h / 2 * k1.dQ, onWeir, rate);
+            const Slope k3 = slope(s + h / 2, y + h / 2 * k2.dy, Q + h / 2 * k2.dQ, onWeir, rate);
+            const Slope k4 = slope(s + h, y + h * k3.dy, Q + h * k3.dQ, onWeir, rate);
             y += h / 6 * (k1.dy + 2 * k2.dy + 2 * k3.dy + k4.dy);
             Q += h / 6 * (k1.dQ + 2 * k2.dQ + 2 * k3.dQ + k4.dQ);
             y = std::max(y, kMinDepth);
@@ -237,6 +309,103 @@ struct Tracker {
         }
         return true;
     }
+
+    // The energy head at s of depth y carrying Q, and the head's rise per metre upstream there:
+    // friction, and for back-flow the acceleration of the water entering (see the equation).
+    struct Head {
+        double H = 0, rise = 0, q = 0, fr2 = 0;
+    };
+    Head head(double s, double y, double Q, bool onWeir)
+    {
+        const double bed = bedAt(s), crest = crestAt(s);
+        const Wetted sec = WettedSection(c, c.widthAt(s), 0, y, onWeir, std::max(crest - bed, 0.0));
+        const double A = sec.A, R = A / sec.P;
+        Head e;
+        e.q = onWeir ? UnitOverflow(w.law, bed + y, pond, crest, bed) : 0.0;
+        e.H = bed + y + c.alpha * Q * Q / (2 * kG * A * A);
+        e.rise = c.roughness > 0 ? c.roughness * c.roughness * Q * Q / (A * A * R * std::cbrt(R)) : 0.0;
+        if (e.q < 0) e.rise -= c.alpha * Q * e.q / (kG * A * A);
+        e.fr2 = c.alpha * Q * Q * sec.T / (kG * A * A * A);
+        return e;
+    }
+
+    // One step from s0 over h by the energy balance of its two ends (the trapezoidal rule on the
+    // head's rise and on the unit overflow): the subcritical depth at the upper end whose head is
+    // the lower end's plus the mean rise over h, its discharge the lower end's plus the mean unit
+    // overflow over h. False when no subcritical depth balances it (flagged) or the discharge
+    // fell to 0.
+    bool trapezoid(double s0, double h, bool onWeir, double& y, double& Q)
+    {
+        const Head e0 = head(s0, y, Q, onWeir);
+        const auto gap = [&](double y1) {
+            const double q1 = onWeir ? UnitOverflow(w.law, bedAt(s0 + h) + y1, pond, crestAt(s0 + h), bedAt(s0 + h)) : 0.0;
+            const double Q1 = std::max(Q + h / 2 * (e0.q + q1), 0.0);
+            const Head e1 = head(s0 + h, y1, Q1, onWeir);
+            return std::pair{e1.H - e0.H - h / 2 * (e0.rise + e1.rise), e1};
+        };
+        double hi = y + 1;
+        while (gap(hi).first <= 0) hi += 1;
+        double lo = y;
+        for (double step = 0.01;; step *= 2) {
+            const auto [f, e] = gap(lo);
+            if (e.fr2 >= 1 - kCriticalFloor) {
+                nearCritical = true;
+                return false;
+            }
+            if (f < 0) break;
+            hi = lo;
+            lo = std::max(lo - step, kMinDepth);
+        }
+        while (hi - lo > 1e-12) {
+            const double mid = 0.5 * (lo + hi);
+            if (mid <= lo || mid >= hi) break;
+            (gap(mid).first < 0 ? lo : hi) = mid;
+        }
+        y = 0.5 * (lo + hi);
+        const double q1 = onWeir ? UnitOverflow(w.law, bedAt(s0 + h) + y, pond, crestAt(s0 + h), bedAt(s0 + h)) : 0.0;
+        Q += h / 2 * (e0.q + q1);
+        froudeMax = std::max(froudeMax, std::sqrt(gap(y).second.fr2));
+        if (Q <= 0) {
+            Q = 0;
+            return false;
+        }
+        return true;
+    }
+
+    // Integrates from s0 to s1 with about `steps` steps over the whole, each part between two
+    // width points and probes taken by itself; records the probes' levels met on the way.
+    bool march(double s0, double s1, int steps, bool onWeir, double& y, double& Q, std::vector<double>& probeLevels)
+    {
+        if (s1 <= s0) return true;
+        std::vector<double> cuts = {s0, s1};
+        for (const WidthPoint& p : c.widths)
+            if (p.distance > s0 && p.distance < s1) cuts.push_back(p.distance);
+        for (double p : w.probes)
+            if (p > s0 && p < s1) cuts.push_back(p);
+        std::sort(cuts.begin(), cuts.end());
+        const bool trapezoidal = onWeir && w.trapezoidSteps > 0;
+        for (std::size_t i = 1; i < cuts.size(); ++i) {
+            const double a = cuts[i - 1], b = cuts[i];
+            if (b - a <= 1e-12) continue;
+            bool flowing = true;
+            if (trapezoidal) {
+                const int n = std::max(1, static_cast<int>(std::lround(w.trapezoidSteps * (b - a) / (s1 - s0))));
+                for (int j = 0; j < n && flowing; ++j) flowing = trapezoid(a + (b - a) * j / n, (b - a) / n, onWeir, y, Q);
+            } else {
+                const int n = std::max(1, static_cast<int>(std::ceil(steps * (b - a) / (s1 - s0))));
+                flowing = rungeKutta(a, b - a, n, onWeir, y, Q);
+            }
+            if (!flowing) return false;
+            record(b, y, probeLevels);
+        }
+        return true;
+    }
+
+    void record(double s, double y, std::vector<double>& probeLevels) const
+    {
+        for (std::size_t i = 0; i < w.probes.size(); ++i)
+            if (std::fabs(w.probes[i] - s) <= 1e-9) probeLevels[i] = bedAt(s) + y;
+    }
 };
 
 }  // namespace
@@ -245,6 +414,7 @@ Profile TrackProfile(const Channel& c, const SideWeir& w, double flow, double st
 {
     Profile p;
     p.startLevel = startLevel;
+    p.probeLevels.assign(w.probes.size(), startLevel);
     Tracker t{c, w, pondLevel};
     double y = startLevel - c.bed, Q = flow;
     if (flow <= 0) {
@@ -252,9 +422,12 @@ Profile TrackProfile(const Channel& c, const SideWeir& w, double flow, double st
         p.downLevel = p.upLevel = startLevel;
         return p;
     }
-    t.march(0, w.offset, std::max(1, w.reachSteps), false, y, Q);
+    t.record(0, y, p.probeLevels);
+    t.march(0, w.offset, std::max(1, w.reachSteps), false, y, Q, p.probeLevels);
     p.downLevel = t.bedAt(w.offset) + y;
-    const bool flowing = t.march(w.offset, w.length, std::max(kMinWeirSteps, w.weirSteps), true, y, Q);
+    t.record(w.offset, y, p.probeLevels);
+    const bool flowing =
+        t.march(w.offset, w.offset + w.length, std::max(kMinWeirSteps, w.weirSteps), true, y, Q, p.probeLevels);
     p.upstreamFlow = Q;
     p.overflow = Q - flow;
     p.upLevel = flowing ? t.bedAt(w.offset + w.length) + y : pondLevel;
@@ -274,13 +447,16 @@ ChannelStep SolveChannelStep(const Channel& c, const SideWeir& w, double inflow,
         best.solved = true;
         return best;
     }
-    // The normal depth runs parallel to the bed and the crest: with the channel at the weir's
-    // downstream end and the pond at or below the crest, nothing overflows anywhere.
-    if (pondLevel <= w.crest && c.bed + c.slope * w.offset + NormalDepth(c, inflow) <= w.crest) {
-        best.qDown = inflow;
-        best.profile = profile(inflow);
-        best.solved = true;
-        return best;
+    // With the pond at or below the crest, a surface that carries the whole inflow past the weir
+    // without reaching the crest anywhere is the step's.
+    if (pondLevel <= w.crest) {
+        const Profile whole = profile(inflow);
+        if (whole.overflow == 0 && !whole.nearCritical) {
+            best.qDown = inflow;
+            best.profile = whole;
+            best.solved = true;
+            return best;
+        }
     }
     // residual(qDown) = inflow - the discharge at the weir's upstream end: positive at qDown = 0,
     // and it falls as qDown grows (a higher channel overflows more and takes less back). A
@@ -345,7 +521,7 @@ Run RouteLateralPond(const Channel& c, const SideWeir& w, const Pond& pond, cons
     first.startLevel = c.bed + NormalDepth(c, inflow[0]);
     first.downLevel = first.startLevel + c.slope * w.offset;
     first.upLevel = first.downLevel + c.slope * w.length;
-    first.pondLevel = pond.bottom;
+    first.pondLevel = pond.floor();
     run.steps.push_back(first);
 
     double volumeIn = 0;  // trapezoid of inflow less downstream discharge since step 1
@@ -364,13 +540,13 @@ Run RouteLateralPond(const Channel& c, const SideWeir& w, const Pond& pond, cons
         // a pond at or below the crest takes no part in the overflow: the step is explicit
         const double low = std::min(prev.pondLevel, w.crest);
         ChannelStep explicitStep = atPond(low);
-        double level = pond.bottom + std::max(stored(explicitStep.profile.overflow), 0.0) / pond.area;
+        double level = pond.levelOf(std::max(stored(explicitStep.profile.overflow), 0.0));
         if (level > w.crest) {
             // the pond's level of this step acts on the overflow: solve level = level(storage(level))
             double solvedAt = -1;
             const auto gap = [&](double h) {
                 solvedAt = h;
-                return h - pond.bottom - stored(atPond(h).profile.overflow) / pond.area;
+                return h - pond.levelOf(stored(atPond(h).profile.overflow));
             };
             const double fLow = w.crest - level;  // gap(crest): the overflow there is the explicit one
             const double high = level;
@@ -395,10 +571,11 @@ Run RouteLateralPond(const Channel& c, const SideWeir& w, const Pond& pond, cons
         r.froudeMax = channel.profile.froudeMax;
         r.nearCritical = channel.profile.nearCritical;
         r.solved = channel.solved;
+        r.probeLevels = channel.profile.probeLevels;
         run.steps.push_back(r);
 
         volumeIn += (prev.inflow + qi - prev.qDown - r.qDown) * dtSeconds / 2;
-        const double held = pond.area * (r.pondLevel - pond.bottom);
+        const double held = pond.volumeAt(r.pondLevel);
         run.massBalance = std::max(run.massBalance, std::fabs(volumeIn - held));
         if (qi > 0) run.worstBalance = std::max(run.worstBalance, std::fabs(qi - r.qDown - r.overflow) / qi);
     }

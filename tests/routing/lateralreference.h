@@ -1,11 +1,12 @@
 // An independent calculation of a lateral-overflow pond, written apart from the routing engine to
-// check it: a rectangular prismatic channel along a side weir whose crest runs parallel to the
-// bed, the start section at the weir's downstream end or some metres below it, and a prismatic
-// pond without outlets beside the weir. Per step the downstream discharge is found so that the
-// channel inflow equals it plus the overflow along the weir; the start section stands at Manning's
-// normal depth for that discharge, the water surface is integrated upstream by Runge-Kutta (fourth
-// order) and the pond keeps the overflow as a trapezoid in time, solved implicitly for the pond
-// level of the step. Standard library only.
+// check it: a trapezoidal channel (a rectangle without side slopes) whose bottom width may change
+// linearly between given distances, along a side weir whose crest runs parallel to the bed, the
+// start section at the weir's downstream end or some metres below it, and a pond without outlets
+// beside the weir, prismatic or given by a level-area table. Per step the downstream discharge is
+// found so that the channel inflow equals it plus the overflow along the weir; the start section
+// stands at Manning's normal depth for that discharge, the water surface is integrated upstream by
+// Runge-Kutta (fourth order) and the pond keeps the overflow as a trapezoid in time, solved
+// implicitly for the pond level of the step. Standard library only.
 #pragma once
 
 #include <vector>
@@ -38,23 +39,37 @@ struct WeirLaw {
 // pond floored at the crest would stay in complete overflow).
 double UnitOverflow(const WeirLaw& law, double channel, double pond, double crest, double bed);
 
-// A rectangular prismatic channel.
+// A bottom width of the channel `distance` metres upstream of the start section.
+struct WidthPoint {
+    double distance = 0;
+    double width = 0;
+};
+
+// A trapezoidal channel; without side slopes and width points a rectangular prismatic one.
 struct Channel {
-    double width = 5;         // m
+    double width = 5;         // bottom width (m) where `widths` gives none
     double roughness = 0.025; // Manning n; 0 is a frictionless channel
     double slope = 0.001;     // bed slope S0 (rises upstream)
     double bed = 100;         // bed level at the start section (m)
     double alpha = 1;         // velocity-head (and momentum) coefficient
+    double pondBank = 0;      // side slope 1:m of the bank on the weir's side (0 a vertical wall)
+    double farBank = 0;       // side slope 1:m of the other bank
+    // The bottom width along the reach, distances ascending: linear between two points, the first
+    // point's width below it and the last one's above it. Empty: `width` everywhere.
+    std::vector<WidthPoint> widths;
+
+    double widthAt(double distance) const;
 };
 
-// Manning's discharge at depth y of the channel (vertical walls wetted on both sides).
+// Manning's discharge at depth y of the channel's start section (both banks wetted).
 double ManningFlow(const Channel& c, double depth);
 // Manning's normal depth of discharge q, by bisection to 1e-12 m (0 for q <= 0): fine enough that
 // the discharge solves above it see a smooth function.
 double NormalDepth(const Channel& c, double q);
 
 // The side weir: `length` metres of crest, `crest` the level at its downstream end, which lies
-// `offset` metres upstream of the start section; the crest rises upstream with the bed.
+// `offset` metres upstream of the start section; the crest rises upstream with the bed. Above the
+// crest the weir's vertical plane bounds the channel on its side.
 struct SideWeir {
     double length = 20;
     double crest = 101.5;
@@ -62,6 +77,12 @@ struct SideWeir {
     WeirLaw law = WeirLaw::Case(4);
     int weirSteps = 200;   // Runge-Kutta steps over the weir (at least 200 are taken)
     int reachSteps = 40;   // Runge-Kutta steps between the start section and the weir
+    // Above 0, the weir is crossed instead in about this many steps of an energy balance between
+    // their two ends, the friction and the overflow taken as trapezoids of the ends' values (1: the
+    // weir's two ends only, or its parts between probes and width points each in one step): a
+    // measure of what a coarse division of the weir costs, not the reference's answer.
+    int trapezoidSteps = 0;
+    std::vector<double> probes;  // distances upstream of the start section whose levels a profile reports
 };
 
 // The water surface of one discharge at the start section.
@@ -74,6 +95,7 @@ struct Profile {
     double froudeMax = 0;      // largest Froude number met
     bool stagnant = false;     // the discharge fell to 0 along the weir (back-flow)
     bool nearCritical = false; // 1 - Fr^2 had to be held at its floor somewhere
+    std::vector<double> probeLevels;  // channel level at each of the weir's probes (m)
 };
 
 // Integrates the water surface upstream from the start section at `startLevel` carrying `flow`,
@@ -92,10 +114,23 @@ struct ChannelStep {
 // draws down to critical flow has no subcritical profile: the step is left unsolved.
 ChannelStep SolveChannelStep(const Channel& c, const SideWeir& w, double inflow, double pondLevel, double guess);
 
-// A prismatic pond without outlets.
+// A level of the pond and its water-surface area.
+struct PondRow {
+    double level = 0;  // m
+    double area = 0;   // m2
+};
+
+// A pond without outlets: prismatic (`area` from `bottom` up), or by a level-area table, the area
+// linear between its rows (levels ascending, the first the pond's floor) and the last one's area
+// kept above it.
 struct Pond {
     double area = 20000;  // m2
     double bottom = 100;  // m
+    std::vector<PondRow> table;
+
+    double floor() const { return table.empty() ? bottom : table.front().level; }
+    double volumeAt(double level) const;     // m3 stored below `level`
+    double levelOf(double volume) const;     // the level that stores `volume`
 };
 
 struct StepResult {
@@ -105,6 +140,7 @@ struct StepResult {
     double froudeMax = 0;
     bool nearCritical = false;
     bool solved = true;  // the channel step balanced (see SolveChannelStep)
+    std::vector<double> probeLevels;  // as the step's profile reports them
 };
 
 struct Run {

@@ -10,11 +10,14 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/routing/dispatch.h"
 #include "core/seams/progresssink.h"
 #include "core/seams/prompt.h"
+#include "tests/calc/network_fixture.h"
+#include "tests/files/model_fixture.h"
 #include "tests/routing/lateral_fixture.h"
 
 namespace kelvo {
@@ -120,6 +123,78 @@ TEST(LateralReference, CriticalFlowAlongTheWeirIsNotAnswered)
     ASSERT_TRUE(s.solved);
     EXPECT_NEAR(s.qDown + s.profile.overflow, 30, 1e-6);
     EXPECT_LT(s.profile.froudeMax, 0.8);
+}
+
+// The trapezoidal reach: Manning's formula in the 3 m trapezoid of 1:0.5 banks (n 0.03, 1/500) at
+// 1 m: A 3.5, P 3 + 2 sqrt(1.25) = 5.2361, R 0.66845, Q = 3.5 x 0.76449 x 0.044721 / 0.03 = 3.9887;
+// a frictionless level rectangle narrowing from 4 m to 3 m over 10 m keeps its energy head: 1 m at
+// 4 m3/s (E = 1 + 1 / 19.6 = 1.05102) stands at 0.95066 m upstream (y + 16 / (19.6 x 9 y^2) = E),
+// and holds it along a weir whose crest it never reaches; the pond of a level-area table from
+// 1000 m2 at 99 m to 3000 m2 at 101 m holds 1500 m3 at 100 m and keeps 3000 m2 above 101 m.
+TEST(LateralReference, TrapezoidalNarrowingReachAndPondTable)
+{
+    Channel trapezoid;
+    trapezoid.width = 3;
+    trapezoid.pondBank = trapezoid.farBank = 0.5;
+    trapezoid.roughness = 0.03;
+    trapezoid.slope = 0.002;
+    EXPECT_NEAR(reference::ManningFlow(trapezoid, 1.0), 3.9887, 0.0001);
+    EXPECT_NEAR(reference::NormalDepth(trapezoid, reference::ManningFlow(trapezoid, 1.3)), 1.3, 1e-6);
+
+    Channel narrowing;
+    narrowing.roughness = 0;
+    narrowing.slope = 0;
+    narrowing.widths = {{0, 4}, {10, 3}};
+    SideWeir high;
+    high.offset = 10;
+    high.length = 10;
+    high.crest = 102;
+    const reference::Profile p = reference::TrackProfile(narrowing, high, 4, 101, 90);
+    EXPECT_NEAR(p.downLevel - narrowing.bed, 0.95066, 0.00001);
+    EXPECT_NEAR(p.upLevel, p.downLevel, 1e-9);
+    EXPECT_EQ(p.overflow, 0.0);
+
+    reference::Pond pond;
+    pond.table = {{99, 1000}, {101, 3000}};
+    EXPECT_NEAR(pond.volumeAt(100), 1500, 1e-9);
+    EXPECT_NEAR(pond.levelOf(1500), 100, 1e-9);
+    EXPECT_NEAR(pond.volumeAt(102), 7000, 1e-9);
+    EXPECT_NEAR(pond.levelOf(7000), 102, 1e-9);
+    EXPECT_EQ(pond.levelOf(0), 99.0);
+}
+
+// What crossing a weir in few steps costs, on the irregular reach of the screens' fixtures (bottom
+// 4 m at the start section, 3.5 m at the weir's downstream end 10 m above it, 3 m at its upstream
+// end 20 m further; banks 1:0.5, n 0.03, 1/500 from 100 m, crest 101.0 m, case 4) carrying 6.8 m3/s
+// at the start section's normal depth, the pond below the crest: an energy balance between the
+// weir's two ends alone, the overflow the trapezoid of their unit overflows, overflows 7 % more
+// than the surface integrated along the weir; halving the steps quarters the excess.
+TEST(LateralReference, TwoPointsAlongTheWeirOverflowMore)
+{
+    Channel c;
+    c.widths = {{0, 4}, {10, 3.5}, {30, 3}};
+    c.pondBank = c.farBank = 0.5;
+    c.roughness = 0.03;
+    c.slope = 0.002;
+    SideWeir w;
+    w.offset = 10;
+    w.length = 20;
+    w.crest = 101.0;
+    const double start = c.bed + reference::NormalDepth(c, 6.8);
+    const double integrated = reference::TrackProfile(c, w, 6.8, start, 99).overflow;
+    ASSERT_GT(integrated, 1.0);
+    struct Case {
+        int steps;
+        double excessMin, excessMax;  // of the integrated overflow
+    };
+    for (const Case& k : {Case{1, 0.06, 0.09}, Case{2, 0.015, 0.025}, Case{4, 0.003, 0.006}, Case{64, 0, 0.0001}}) {
+        w.trapezoidSteps = k.steps;
+        const reference::Profile p = reference::TrackProfile(c, w, 6.8, start, 99);
+        ASSERT_FALSE(p.nearCritical) << k.steps;
+        const double excess = p.overflow / integrated - 1;
+        EXPECT_GE(excess, k.excessMin) << k.steps;
+        EXPECT_LE(excess, k.excessMax) << k.steps;
+    }
 }
 
 // ---- the engine against the reference --------------------------------------------------------
@@ -258,6 +333,100 @@ TEST(LateralReference, EngineAgainstTheReference)
         EXPECT_NEAR(peak, ref.overflowPeak, 0.005 * ref.overflowPeak) << "peak overflow";
         EXPECT_NEAR(weir, refWeir, 0.003) << "channel level at the weir's downstream end, step " << kp;
         EXPECT_NEAR(pond, ref.pondPeak, 0.005) << "pond peak level";
+    }
+}
+
+// ---- the ponds the screens saved -------------------------------------------------------------
+
+// The reference's pond of the lateral-overflow pond (1, 1) of `m` as the engine's set-up left it:
+// the calculation sections' bottom widths at their distances (the banks' slopes, roughness and bed
+// slope of the first), the bed and crest levels of the reach's points, the weir's length and
+// coefficient case, the pond's refined level-area table, the channel inflow of every step and
+// the step.
+struct SavedPond {
+    Channel channel;
+    SideWeir weir;
+    reference::Pond pond;
+    std::vector<double> inflow;
+    double dtSeconds = 0;
+};
+
+SavedPond SavedPondOf(const Model& m)
+{
+    SavedPond s;
+    const int sections = static_cast<int>(m.CalcSectionCount(1, 1, 1));
+    Channel& c = s.channel;
+    c.roughness = m.CalcSectionRoughness(1, 1, 1, 1);
+    c.slope = 1.0 / m.CalcSectionSlope(1, 1, 1, 1);
+    c.bed = m.PointBedLevel(1, 1, 1, 1);
+    c.alpha = m.WeirVelocityHeadFactor(1, 1);
+    // the weir's side is the right bank of the section as entered with the pond on side 1
+    c.pondBank = m.PondSide == 1 ? m.CalcSectionDR(1, 1, 1, 1) : m.CalcSectionDL(1, 1, 1, 1);
+    c.farBank = m.PondSide == 1 ? m.CalcSectionDL(1, 1, 1, 1) : m.CalcSectionDR(1, 1, 1, 1);
+    const double first = m.CalcSectionDistance(1, 1, 1, 1);
+    for (int j = 1; j <= sections; ++j) {
+        const double x = m.CalcSectionDistance(1, 1, 1, j) - first;
+        if (!c.widths.empty() && x <= c.widths.back().distance) continue;
+        c.widths.push_back({x, m.CalcSectionB(1, 1, 1, j)});
+    }
+    c.width = c.widths.front().width;
+    double x = 0;
+    for (int j = 1; j <= sections; ++j) {
+        x += m.PointDx(1, 1, 1, j);
+        if (j == m.WeirDownPoint(1, 1)) s.weir.offset = x;
+    }
+    s.weir.length = m.WeirWidth(1, 1);
+    s.weir.crest = m.PointCrestLevel(1, 1, 1, m.WeirDownPoint(1, 1));
+    s.weir.law = WeirLaw::Case(m.WeirCoefCase(1, 1));
+    for (int r = 1; r <= m.LevelTableRowCount(1, 1); ++r) s.pond.table.push_back({m.HvPitchH(1, 1, r), m.HvPitchA(1, 1, r)});
+    for (int k = 1; k <= m.CaseStepCount(1, 1, 1); ++k) s.inflow.push_back(m.ChanInflowSeries(1, 1, k));
+    s.dtSeconds = m.DeltaT * 60.0;
+    return s;
+}
+
+// The ponds the screens saved against the reference (the same comparison as the table above, the
+// inflow the engine's own channel inflow of every step). constant_series (a 20 m weir entered every
+// 2 m) agrees; its pond holds an orifice and the spillway, which the reference has not, but stays
+// below the crest throughout, so that the overflow and the channel do not feel them: its pond level
+// is not compared. The irregular reaches are left out: the engine crosses their 20 m of weir in one
+// energy balance of its two ends and overflows 3 % more than the surface integrated along the weir
+// (see TwoPointsAlongTheWeirOverflowMore).
+TEST(LateralReference, SavedPondsAgainstTheReference)
+{
+    struct Saved {
+        const char* file;  // under tests/data/lateral/
+        bool outlets;
+    };
+    for (const Saved& f : {Saved{"constant_series.dat", true}}) {
+        SCOPED_TRACE(f.file);
+        fixture::TempFolder folder;
+        auto model = std::make_unique<Model>();
+        Model& m = *model;
+        ASSERT_EQ(fixture::OpenAndCalculateLateralPond(m, std::string(KELVO_TEST_DATA) + "/lateral/" + f.file, folder / "data", kRoutingDirect),
+                  std::vector<std::string>{});
+        ASSERT_EQ(m.LatOutletPresent(1, 1) == kYesCode, f.outlets);
+        const SavedPond s = SavedPondOf(m);
+        const reference::Run ref = reference::RouteLateralPond(s.channel, s.weir, s.pond, s.inflow, s.dtSeconds);
+        ASSERT_EQ(ref.unsolvedSteps, 0);
+        EXPECT_FALSE(ref.nearCritical);
+        EXPECT_LT(ref.worstBalance, 1e-6);
+        EXPECT_LT(ref.massBalance, 1e-4);
+        ASSERT_GT(ref.overflowPeakStep, 1);
+
+        const int kp = ref.overflowPeakStep;
+        const double peak = m.OverflowSumMax(1, 1);
+        const double weir = m.ChanLevelSeries(1, 1, kp, m.WeirDownPoint(1, 1));
+        const double refWeir = ref.steps[static_cast<std::size_t>(kp - 1)].downLevel;
+        const double pond = m.CaseHMax(1, 1, 1);
+        std::printf("%-24s %9.4f %9.4f %+7.2f %8.4f %8.4f %+7.1f %8.3f %8.3f\n", f.file, peak, ref.overflowPeak,
+                    100 * (peak - ref.overflowPeak) / ref.overflowPeak, weir, refWeir, 1000 * (weir - refWeir), pond, ref.pondPeak);
+        EXPECT_NEAR(peak, ref.overflowPeak, 0.005 * ref.overflowPeak) << "peak overflow";
+        EXPECT_NEAR(weir, refWeir, 0.003) << "channel level at the weir's downstream end, step " << kp;
+        if (f.outlets) {
+            EXPECT_LT(pond, s.weir.crest) << "the outlets would act on the overflow";
+        } else {
+            EXPECT_NEAR(pond, ref.pondPeak, 0.005) << "pond peak level";
+        }
     }
 }
 
