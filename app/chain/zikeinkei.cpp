@@ -162,6 +162,11 @@ std::optional<Route> PondMenu::fileInput()
     m_.PrintJobKind = kPrintJobMainReport;
     m_.PrintJobSubKind = kPrintJobSubInput;
     m_.JobKind = kJobPondData;
+    // The names of the file the window shows; a file the reader refuses leaves them as they were.
+    struct Names {
+        std::string data, folder, file, projectFolder, projectTitle;
+    };
+    const Names before{m_.DataFileName, m_.PathFolder, m_.PathFile, m_.ProjectFolder, m_.ProjectFileTitle};
     m_.DataFileName = chosen;
     const PathParts parts = SplitPath(m_.DataFileName);
     m_.PathFolder = parts.folder;
@@ -180,8 +185,16 @@ std::optional<Route> PondMenu::fileInput()
         read = ProjectRead(m_, path, 2, prompt_) == ReadOutcome::Read;
         if (read) m_.DataFileName = path;
     }
-    // Only a file that was read marks the pond as having data.
-    if (read) m_.PondFilePath(st, p) = m_.DataFileName;
+    // Only a file that was read marks the pond as having data and names the window's file.
+    if (read) {
+        m_.PondFilePath(st, p) = m_.DataFileName;
+    } else {
+        m_.DataFileName = before.data;
+        m_.PathFolder = before.folder;
+        m_.PathFile = before.file;
+        m_.ProjectFolder = before.projectFolder;
+        m_.ProjectFileTitle = before.projectTitle;
+    }
     redisplay();
     if (m_.StageCount == 2 && m_.CurStage == 1 && m_.AutoHydroCalc == kHydroByHand) m_.SkipMainRefresh = kFlagOn;
     return close(Route::done());

@@ -248,9 +248,16 @@ TEST_F(PondMenuFileInput, OnlyAFileThatWasReadMarksThePond)
     fixture::WriteBytes(folder / "bad.dat", "not a pond\r\n");
     f.files.answers.push_back(folder / "bad.dat");
     f.menu.load();
+    f.m.DataFileName = "/kept/Kept.dat";
+    f.m.ProjectFolder = "/kept/";
+    f.m.ProjectFileTitle = "Kept.dat";
     EXPECT_EQ(f.menu.fileInput(), Route::done());
     EXPECT_FALSE(f.prompt.texts(ScriptedPrompt::Kind::Message).empty());
     EXPECT_EQ(f.m.PondFilePath(1, 1), "");
+    // nor names the window's file: the caption keeps the file it had
+    EXPECT_EQ(f.m.DataFileName, "/kept/Kept.dat");
+    EXPECT_EQ(f.m.ProjectFolder, "/kept/");
+    EXPECT_EQ(f.m.ProjectFileTitle, "Kept.dat");
 
     f.prompt.events.clear();
     fixture::OldRecordLayout pond;
