@@ -91,6 +91,21 @@ TEST(NetworkLateral, ARoutingWithoutASolutionLeavesNoResult)
     }
 }
 
+// A damaged second-mode pond file that its reader accepts, whose weir's downstream section lies
+// beyond its upstream one (tests/data/lateral/refused/), is refused by the pond check, naming the
+// pond and the reach's rule, before the routing could index its reach.
+TEST(NetworkLateral, AReachTheRoutingCannotIndexIsRefusedFirst)
+{
+    fixture::TempFolder folder;
+    auto model = std::make_unique<Model>();
+    const std::vector<std::string> said = fixture::OpenAndCalculateLateralPond(
+        *model, std::string(KELVO_TEST_DATA) + "/lateral/refused/downstream_beyond_upstream.dat", folder / "data", kRoutingDirect);
+    ASSERT_EQ(said.size(), 2u);  // the beep, then the refusal
+    EXPECT_NE(said[1].find("のデータに誤りがあるため計算できません"), std::string::npos) << said[1];
+    EXPECT_NE(said[1].find("堰上下流端間距離"), std::string::npos) << said[1];
+    EXPECT_EQ(model->CaseStepCount(1, 1, 1), 0);
+}
+
 // The ponds the second mode's screens saved (tests/data/lateral/; their golden results are in
 // test_goldenresults.cpp), opened as the main window opens them and calculated by either routing:
 // below the HWL the pond holds the trapezoid sum of overflow less outflow (within 0.1 % of its peak
