@@ -43,12 +43,18 @@ void PatternWindow::list()
     for (int n = 1; n <= kPatternsPerRegion; ++n) entries_.push_back(Label(n) + "  " + names_[static_cast<std::size_t>(n - 1)]);
 }
 
+// The window's names on its own controls: the registration window edits all three in Text7-9 (its
+// Label1 is the hint under the pattern name); the deletion window only shows the region name in
+// Label1.
 void PatternWindow::showTexts()
 {
+    if (deleting_) {
+        state_.setText("Label1", regionName_);
+        return;
+    }
     state_.setText("Text7", regionName_);
     state_.setText("Text8", placeName_);
     state_.setText("Text9", note_);
-    state_.setText("Label1", regionName_);
 }
 
 void PatternWindow::open()

@@ -1,7 +1,9 @@
 // The pattern library's registration and deletion windows (see jisekisaveform.h).
 #include "input/rain/jisekisaveform.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "gui/fonts.h"
@@ -25,8 +27,8 @@ const ControlRow kSaveControls[] = {
     {"Label26", ControlKind::Label, "登録する降雨パターン番号", {240, 1920, 3000, kLabelHeight}},
     Styled({"Combo2", ControlKind::ComboBox, "", {240, 2220, 5520, kComboHeight}, "", kAllLayouts, 2}, kBold),
     {"Label27", ControlKind::Label, "登録する降雨パターンの名称", {240, 2700, 3000, kLabelHeight}},
-    {"Text8", ControlKind::NameField, "", {240, 3000, 3600, kFieldHeight}, "", kAllLayouts, 3},
-    {"Label1", ControlKind::Label, "漢字のみ１３文字以内", {3960, 3045, 1800, kLabelHeight}},
+    {"Text8", ControlKind::NameField, "", {240, 3000, 3480, kFieldHeight}, "", kAllLayouts, 3},
+    {"Label1", ControlKind::Label, "漢字のみ１３文字以内", {3780, 3045, 1980, kLabelHeight}},
     {"Label13", ControlKind::Label, "更新日時", {240, 3480, 1800, kLabelHeight}},
     {"Text9", ControlKind::NameField, "", {2160, 3435, 3600, kFieldHeight}, "", kAllLayouts, 4},
     {"Command1", ControlKind::MouseUpButton, "登録", {2400, 4020, 1500, 450}, "", kAllLayouts, 5,
@@ -96,6 +98,16 @@ void PatternWindowForm::refresh()
     }
     patterns.setCurrentIndex(window_.pattern() - 1);
     control<QComboBox>("Combo1").setCurrentIndex(window_.region() - 1);
+}
+
+void PatternWindowForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        control<QAbstractButton>("Command21").click();
+        return;
+    }
+    Form::keyPressEvent(event);
 }
 
 void ShowPatternWindow(QWidget* parent, Model& m, Prompt& prompt, bool deleting)

@@ -14,6 +14,8 @@ public:
 
 protected:
     void refresh() override;
+    // Esc is "戻る": the window closes.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     PatternWindow& window_;

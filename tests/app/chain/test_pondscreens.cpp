@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -165,6 +166,80 @@ TEST(PondScreens, EachBuiltScreenIsItsIndexedFormAndShowsItsCaption)
         EXPECT_EQ(reports.events.size(), 0u) << name << ": " << (reports.events.empty() ? "" : reports.events[0].text);
     }
     EXPECT_GT(checked, 20);
+}
+
+// Every built screen opens and takes one more refresh without an error caught, in each setting of
+// the pond it shows differently (the second mode's screens in that mode only: the pond has their
+// tables only there); and so does each window a button of a screen opens over it, in each of its
+// modes, so that no screen's controller sets a control its window's table does not have. The
+// windows opened over a screen are not registered: they are listed here.
+TEST(PondScreens, EveryWindowOpensAndRefreshesInEachSetting)
+{
+    struct Setting {
+        std::string name;
+        bool secondMode;
+        std::function<void(Model&)> set;
+    };
+    const Setting settings[] = {
+        {"first mode", false, [](Model&) {}},
+        {"second mode", true, [](Model&) {}},
+        {"hydrograph output", false, [](Model& m) { m.JobKind = kJobHydroOut; }},
+        {"two-tank pond", false, [](Model& m) {
+             m.JobKind = kJobHydroOut;
+             m.PondKind(1, 1) = kPondKindTwoTank;
+         }},
+        {"Mie patterns", false, [](Model& m) {
+             m.RunoffMethod = kRunoffRational;
+             m.MieRainPattern = kMiePatternUsed;
+         }},
+        {"Sapporo patterns", false, [](Model& m) { m.RunoffMethod = kRunoffTriangular; }},
+    };
+    struct WindowOver {
+        std::string screen, button, setting, window;
+    };
+    const WindowOver windowsOver[] = {
+        {kRecordedRainfallScreen, "Command6", "Mie patterns", "JisekiSave"},
+        {kRecordedRainfallScreen, "Command7", "Mie patterns", "JisekiDelete"},
+        {kRecordedRainfallScreen, "Command6", "Sapporo patterns", "JisekiSave"},
+        {kRecordedRainfallScreen, "Command7", "Sapporo patterns", "JisekiDelete"},
+    };
+    const std::set<std::string> secondModeOnly = {kSideWeirScreen, kLateralInflowScreen, kLateralChannelScreen};
+    int windowsOpened = 0;
+    for (const Setting& setting : settings) {
+        for (const ScreenIndexEntry& e : ScreenIndex()) {
+            const std::string name(e.name);
+            if (!e.built || (secondModeOnly.count(name) != 0 && !setting.secondMode)) continue;
+            const std::string where = name + " (" + setting.name + ")";
+            fixture::TempFolder folder;
+            ScreenHarness h;
+            ChainPond(h.m, folder.root(), setting.secondMode);
+            setting.set(h.m);
+            Screens screens(h.m, h.prompt);
+            ScriptedPrompt reports;
+            ErrorBoundary::install(&h.m, &reports);
+            {
+                OneScreen one(h, screens, name);
+                ASSERT_NE(one.screen, nullptr) << where;
+                if (one.left.empty()) dynamic_cast<Form&>(*one.screen).refreshForm();
+                for (const WindowOver& w : windowsOver) {
+                    if (w.screen != name || w.setting != setting.name) continue;
+                    ChainWalker walker([](QWidget& window, const std::string&) {
+                        auto& form = dynamic_cast<Form&>(window);
+                        form.refreshForm();
+                        form.reject();
+                    });
+                    walker.start();
+                    h.click(w.button);
+                    walker.stop();
+                    EXPECT_EQ(walker.seen(), std::vector<std::string>{w.window}) << where << " " << w.button;
+                    ++windowsOpened;
+                }
+            }
+            ErrorBoundary::install(nullptr, nullptr);
+            EXPECT_EQ(reports.events.size(), 0u) << where << ": " << (reports.events.empty() ? "" : reports.events[0].text);
+        }
+    }
+    EXPECT_EQ(windowsOpened, static_cast<int>(std::size(windowsOver)));
 }
 
 // A screen not built that has a caption is indexed under the caption of a button of a built screen

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "input/rain/jiseki.h"
@@ -59,6 +60,32 @@ TEST(PatternWindows, RegistrationWritesThePondsRainAndSaysRegisteredOnlyWhenTheW
     EXPECT_EQ(save.state().text("Command1"), "登録");
 }
 
+// Each window shows the names of its pattern on its own controls only: the registration window in
+// its three fields (its Label1 is the hint it keeps), the deletion window the region name in Label1.
+TEST(PatternWindows, EachWindowShowsItsNamesOnItsOwnControls)
+{
+    struct Case {
+        bool deleting;
+        std::vector<std::pair<std::string, std::string>> shown;
+        std::vector<std::string> untouched;
+    };
+    const Case cases[] = {
+        {false, {{"Text7", "三重県"}, {"Text8", "津"}, {"Text9", "2001年"}}, {"Label1"}},
+        {true, {{"Label1", "三重県"}}, {"Text7", "Text8", "Text9"}},
+    };
+    for (const Case& c : cases) {
+        Library lib;
+        ScriptedPrompt prompt;
+        PatternWindow window(lib.s.m, prompt, c.deleting);
+        window.open();
+        for (const auto& [name, text] : c.shown) EXPECT_EQ(window.state().text(name), text) << c.deleting << name;
+        for (const std::string& name : c.untouched) EXPECT_FALSE(window.state().said(name)) << c.deleting << name;
+        window.chooseRegion(0);  // a region without patterns: no names
+        for (const auto& [name, text] : c.shown) EXPECT_EQ(window.state().text(name), "") << c.deleting << name;
+        for (const std::string& name : c.untouched) EXPECT_FALSE(window.state().said(name)) << c.deleting << name;
+    }
+}
+
 TEST(PatternWindows, DeletionAsksFirstAndAMissingPatternIsTold)
 {
     Library lib;
@@ -78,6 +105,7 @@ TEST(PatternWindows, DeletionAsksFirstAndAMissingPatternIsTold)
     del.deletePattern();
     EXPECT_FALSE(std::filesystem::exists(PatternPath(m, 2, 7)));
     EXPECT_EQ(del.entries().at(6), "降雨パターン⑦  ");
+    EXPECT_EQ(del.state().text("Label1"), "");
     // back on the screen the deleted pattern, when selected, leaves no rain and is refused
     lib.s.m.PatternNo = 7;
     lib.s.c.load();
