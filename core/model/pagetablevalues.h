@@ -6,6 +6,7 @@
 // TableRightMm and TableBottomMm.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,8 +41,9 @@ public:
     std::string& operator()(int row, int col)
     {
         check(row, col);
-        if (row > rows_) {
-            rows_ = row;
+        // a buffer never sized holds no row yet, not even the header row -1
+        if (row > rows_ || index(row, col) >= cells_.size()) {
+            rows_ = std::max(row, rows_);
             cells_.resize(static_cast<std::size_t>(rows_ - kPageTextFirstRow + 1) * kPageTextColumns);
         }
         return cells_[index(row, col)];
@@ -50,7 +52,7 @@ public:
     {
         static const std::string empty;
         check(row, col);
-        return row > rows_ ? empty : cells_[index(row, col)];
+        return row > rows_ || index(row, col) >= cells_.size() ? empty : cells_[index(row, col)];
     }
     bool operator==(const PageTextBuffer&) const = default;
 
