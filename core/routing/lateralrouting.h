@@ -26,6 +26,12 @@ inline const std::string kNoOverflow = "越流なし";
 // "(堰敷高=" + crest "###0.000" + "m)".
 inline const std::string kCrestOverPrefix = "堰敷高をOver";
 
+// What the reports say of a routing that met `count` steps without a solution (NonConvergeCount).
+inline std::string LateralNonConvergeText(int count)
+{
+    return "不等流計算収れん無しが" + std::to_string(count) + "計算水位で発生､結果は不適";
+}
+
 // Routes pond (CurStage, CurPond) through its level-discharge table: the set-up of the reach and
 // the level table, then per weir the step series sized for PondStepCount steps (refused with
 // kLateralOutOfMemory and ReadStatus 1 when memory runs out), the channel inflow, the overflow

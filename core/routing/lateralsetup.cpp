@@ -23,7 +23,6 @@ constexpr float kLevelTolerance = 0.00001f;
 constexpr float kLevelStepUnit = 0.1f;        // LatStartLevelPitchIndex counts tenths of a metre
 constexpr float kStartTableRise = 0.6f;       // the computed start table reaches this far above the HWL (m)
 constexpr float kRowRoundUp = 0.9991f;        // rows = Int(span / step + 0.9991) + 1
-constexpr double kNoWeir = 1000;              // crest level of a section below the weir
 constexpr float kFlatSlope = 0.00001f;        // a slope denominator below this counts as level
 constexpr double kMetre = 1000;               // rounding to the millimetre
 constexpr int kEndSections = 2;               // the two entered end sections of a divided reach
@@ -276,7 +275,7 @@ void ReachGeometry(Model& m, int st, int p, int w, const ReachRun& run, bool div
     }
     for (int k = 1; k <= n; ++k) {
         if (k < weirDown || weirDown == 0) {
-            m.PointCrestLevel(st, p, w, k) = kNoWeir;
+            m.PointCrestLevel(st, p, w, k) = kNoWeirCrest;
         } else if (k == weirDown) {
             m.PointCrestLevel(st, p, w, k) = m.WeirCrest(st, p);
         } else {

@@ -71,7 +71,6 @@ public:
     float overflow(int k, float level, float previous) override;
     std::optional<double> critical(int k, float level, double q) override;
 
-
 private:
     struct Section {
         int shape = 1;

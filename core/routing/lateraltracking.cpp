@@ -11,7 +11,6 @@ namespace {
 constexpr double kG = 9.8;
 constexpr double kSingleMax = 1.70141e38;
 constexpr int kMaxTrials = 40;
-constexpr double kNoWeir = 1000;  // the crest level of a section below the weir
 constexpr float kDryTrialRise = 0.1f;  // a trial at or below the bed restarts this far above it
 constexpr float kUpperStart = 10000, kUpperDry = 1000;
 // A section left under a millimetre of water while it carries a discharge: the march found no level.
@@ -89,7 +88,7 @@ double TrackWaterSurface(const std::vector<ReachSection>& sections, ReachHydraul
         const double Abelow = below.hydraulics.A;
         // The reach from a section below the weir up to the next carries no overflow, also where
         // that next one is the weir's downstream end: the weir begins there.
-        const bool weir = sBelow.crest < kNoWeir;
+        const bool weir = sBelow.crest < kNoWeirCrest;
         const double lateral = weir ? 1.0 : 0.0;
         const double e1 = below.level + EndTerms(below, sBelow, below.level, dx, a, sBelow.crest, weir);
 

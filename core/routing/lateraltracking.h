@@ -22,11 +22,14 @@
 
 namespace kelvo::lateral {
 
+// The crest level of a calculation section below the weir.
+inline constexpr double kNoWeirCrest = 1000;
+
 // One calculation section of the weir reach (index 0 = section 1, the downstream end).
 struct ReachSection {
     float dx = 0;            // distance from the section below (m); 0 for section 1
     float bed = 0;           // bed level (m); for a table section its lowest table level
-    double crest = 1000;     // the weir's crest level; 1000 where the section lies below the weir
+    double crest = kNoWeirCrest;  // the weir's crest level; kNoWeirCrest where the section lies below the weir
     float roughness = 0;     // Manning's n
     bool table = false;      // described by a level-width table (a dry trial starts above its lowest level)
     float top = 1e30f;       // the highest level of the section's outline (its banks, or its table's last row)

@@ -402,8 +402,7 @@ private:
         const bool sectionsAndCase = m_.SectionCaseCount.get(st, p) != 0 && m_.CaseSelect.get(st, p, c) == kYesCode;
         const bool latOutlets = m_.LatOutletPresent.get(st, p) == 1;
         const bool graphs = m_.PondType.get(st, p) != kPondTypeLateralVariant;
-        if (failedRun() && item != kItemCover && item != kItemConditions && item != kItemPeak && item != kItemRainTable)
-            return false;
+        if (failedRun() && !ItemPrintsWithoutLateralResults(item)) return false;
         switch (item) {
         case kItemHqvTable: return m_.RoutingOption == kRoutingTable && sectionsAndCase && (!lat || latOutlets);
         case kItemRoutingTable:
@@ -611,6 +610,11 @@ int LastChosenItem(const Model& m)
     for (int i = kPrintItems; i >= 1; --i)
         if (m.PrintItemFlags(i) == kYesCode) return i;
     return 0;
+}
+
+bool ItemPrintsWithoutLateralResults(int item)
+{
+    return item == kItemCover || item == kItemConditions || item == kItemPeak || item == kItemRainTable;
 }
 
 bool ItemHasPages(const PageProcedures& P, int item, bool lateral, bool twoTank)

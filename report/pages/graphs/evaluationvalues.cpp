@@ -7,6 +7,7 @@
 #include "core/files/paths.h"
 #include "core/format/formatr.h"
 #include "core/model/model.h"
+#include "core/routing/lateralrouting.h"
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
@@ -273,7 +274,7 @@ private:
             const float y = std::max(y9 + 4 * h_ + static_cast<float>(counter), below);
             below = y + h_;
             pp_.prnUnitText({.x = x, .y = y, .fitWidth = kWarningWidthMm,
-                             .text = kEvalNonConvergeHead + NumText(m_.NonConvergeCount) + kEvalNonConvergeTail,
+                             .text = " " + LateralNonConvergeText(m_.NonConvergeCount),
                              .height = h_, .colour = kRed});
         }
         if (m_.FroudeMax > kSupercriticalFroude && m_.SupercriticalCount > kSupercriticalMin) {

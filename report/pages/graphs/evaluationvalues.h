@@ -12,8 +12,6 @@ namespace kelvo::report {
 
 class PagePrinter;
 
-inline constexpr const char* kEvalNonConvergeHead = " 不等流計算収れん無しが";
-inline constexpr const char* kEvalNonConvergeTail = "計算水位で発生､結果は不適";
 inline constexpr const char* kEvalSupercriticalHead = " 射流(ﾌﾙｰﾄﾞ数>1:ﾌﾙｰﾄﾞ数最大";
 inline constexpr const char* kEvalSupercriticalCount = "､射流水位数";
 inline constexpr const char* kEvalTankOver = "(流入槽水位Over)";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/model/model.h"
+#include "core/routing/lateralrouting.h"
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
@@ -25,8 +26,6 @@ constexpr int kSupercriticalLimit = 100;
 constexpr float kTableDxMm = 10;
 constexpr float kFigureDxMm = 15, kFigureDyMm = 15;
 constexpr const char* kVolumeMask = "###,###,###,##0.00";
-const std::string kLateralFailedHead = "   不等流計算収れん無しが";
-const std::string kLateralFailedTail = "計算水位で発生､結果は不適";
 const std::string kLateralFailedNoValues = "   この計算の最大値･計算表･グラフは印刷しません。";
 const std::string kLateralFailedRecalculate = "   計算条件を見直して再計算してください";
 constexpr const char* kHead[4] = {"　　項　　目　　", "　　　最　大　値　　　", "  　許　容　値　  ", "　　備   考　　"};
@@ -80,7 +79,7 @@ private:
     void failed()
     {
         ++m_.PrintLineNo;
-        line(kLateralFailedHead + std::to_string(m_.NonConvergeCount) + kLateralFailedTail, kWarningColour);
+        line("   " + LateralNonConvergeText(m_.NonConvergeCount), kWarningColour);
         ++m_.PrintLineNo;
         line(kLateralFailedNoValues, kWarningColour);
         ++m_.PrintLineNo;
@@ -88,15 +87,9 @@ private:
         ++m_.PrintLineNo;
     }
 
+    // (a run with steps without a solution prints failed() in place of these)
     void warnings()
     {
-        if (m_.SupercriticalMsgMode == 1 && m_.NonConvergeCount > 0) {
-            ++m_.PrintLineNo;
-            line("   射流(ﾌﾙｰﾄﾞ数>1)が恒常的で,不等流計算収れん無しが" + std::to_string(m_.NonConvergeCount) +
-                     "計算水位で発生､結果は不適",
-                 kWarningColour);
-            ++m_.PrintLineNo;
-        }
         if (m_.FroudeMax > 1.0f && (m_.PreviewKind == kResultView || m_.SupercriticalMsgMode == 1) &&
             m_.SupercriticalCount > kSupercriticalLimit) {
             ++m_.PrintLineNo;

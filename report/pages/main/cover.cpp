@@ -14,13 +14,13 @@
 #include "core/vb/utf8.h"
 #include "core/vb/vbmath.h"
 #include "report/print/pageprinter.h"
+#include "report/print/printdispatch.h"
 
 namespace kelvo::report {
 
 namespace {
 
 constexpr int kItemCover = 1;
-constexpr int kLastItemWithoutResults = 4;  // conditions, the peak results (which then say why), the rain table
 constexpr int kCentreSlot = 5;  // the slot of a stage's inflow pond
 
 // Layout (mm); the landscape cover moves its text block this far right.
@@ -126,7 +126,7 @@ void PrintMainCover(PagePrinter& pp, int lateralFlag)
     for (int item = 2; item <= kPrintItems; ++item) {
         if (m.PrintItemFlags(item) != kYesCode) continue;
         // a lateral routing that met a step without a solution prints none of its results
-        if (lateralFlag == kPrintLateralPond && m.NonConvergeCount > 0 && item > kLastItemWithoutResults) continue;
+        if (lateralFlag == kPrintLateralPond && m.NonConvergeCount > 0 && !ItemPrintsWithoutLateralResults(item)) continue;
         m.PrintLineNo += 1;
         const std::string line = item == 7 && lateralFlag == kPrintLateralPond ? kItem7Lateral : kItemLines[item - 2];
         pp.prnText({.x = m.PrintLeftMm + x0 + kItemIndentMm, .y = bodyY(), .text = line});

@@ -40,6 +40,16 @@ struct Reports {
     ScriptedPrompt prompt;
 };
 
+// A pattern window opened over the library, the error boundary's reports caught.
+struct OpenPatternWindow {
+    explicit OpenPatternWindow(bool deleting) : window(lib.s.m, h.prompt, deleting), form(window, h.prompt) { h.open(form); }
+    Library lib;
+    ScreenHarness h;
+    Reports reports{lib.s.m};
+    PatternWindow window;
+    PatternWindowForm form;
+};
+
 // The entries of the pattern list as the window shows them.
 std::vector<std::string> Listed(const QComboBox& list)
 {
@@ -76,12 +86,9 @@ TEST(PatternWindowsWindow, EachWindowOpensWithTheRegionsPatternsListed)
         const char* regionName;  // the control showing the region name
     };
     for (const Case& c : {Case{false, "Text7"}, Case{true, "Label1"}}) {
-        Library lib;
-        ScreenHarness h;
-        Reports reports(lib.s.m);
-        PatternWindow window(lib.s.m, h.prompt, c.deleting);
-        PatternWindowForm form(window, h.prompt);
-        h.open(form);
+        OpenPatternWindow o(c.deleting);
+        ScreenHarness& h = o.h;
+        const PatternWindow& window = o.window;
         const auto& list = h.find<QComboBox>("Combo2");
         ASSERT_EQ(Listed(list).size(), 10u) << c.deleting;
         EXPECT_EQ(Listed(list), window.entries()) << c.deleting;
@@ -90,8 +97,8 @@ TEST(PatternWindowsWindow, EachWindowOpensWithTheRegionsPatternsListed)
         EXPECT_EQ(Listed(list).at(0), "降雨パターン①  未登録" + std::string(20, ' ')) << c.deleting;
         EXPECT_EQ(h.text(c.regionName), "三重県") << c.deleting;
         EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{}) << c.deleting;
-        Picture(form, std::string(c.deleting ? "JisekiDelete" : "JisekiSave") + "-listed");
-        EXPECT_EQ(reports.texts(), std::vector<std::string>{}) << c.deleting;
+        Picture(o.form, std::string(c.deleting ? "JisekiDelete" : "JisekiSave") + "-listed");
+        EXPECT_EQ(o.reports.texts(), std::vector<std::string>{}) << c.deleting;
     }
 }
 
@@ -99,24 +106,20 @@ TEST(PatternWindowsWindow, EachWindowOpensWithTheRegionsPatternsListed)
 // its entry keeps only its label, the region name is emptied.
 TEST(PatternWindowsWindow, TheDeletionWindowDeletesTheChosenPattern)
 {
-    Library lib;
-    ScreenHarness h;
-    Reports reports(lib.s.m);
-    PatternWindow window(lib.s.m, h.prompt, true);
-    PatternWindowForm form(window, h.prompt);
-    h.open(form);
+    OpenPatternWindow o(true);
+    ScreenHarness& h = o.h;
     auto& list = h.find<QComboBox>("Combo2");
     list.setCurrentIndex(6);
     emit list.activated(6);  // pattern 7
     h.answerNext(true);
     h.click("Command1");
     EXPECT_EQ(h.questions(), std::vector<std::string>{"Area-no2\\miepattern7を削除します。よろしいですか。"});
-    EXPECT_FALSE(std::filesystem::exists(PatternPath(lib.s.m, 2, 7)));
-    EXPECT_TRUE(std::filesystem::exists(PatternPath(lib.s.m, 2, 5)));
+    EXPECT_FALSE(std::filesystem::exists(PatternPath(o.lib.s.m, 2, 7)));
+    EXPECT_TRUE(std::filesystem::exists(PatternPath(o.lib.s.m, 2, 5)));
     EXPECT_EQ(list.itemText(6).toStdString(), "降雨パターン⑦  ");
     EXPECT_EQ(list.currentIndex(), 6);
     EXPECT_EQ(h.text("Label1"), "");
-    EXPECT_EQ(reports.texts(), std::vector<std::string>{});
+    EXPECT_EQ(o.reports.texts(), std::vector<std::string>{});
 }
 
 // "戻る" and Esc close either window, and nothing goes wrong on the way.
@@ -128,16 +131,11 @@ TEST(PatternWindowsWindow, BackAndEscCloseEitherWindow)
     };
     for (const bool deleting : {false, true}) {
         for (const auto& [way, close] : ways) {
-            Library lib;
-            ScreenHarness h;
-            Reports reports(lib.s.m);
-            PatternWindow window(lib.s.m, h.prompt, deleting);
-            PatternWindowForm form(window, h.prompt);
-            h.open(form);
-            ASSERT_TRUE(form.isVisible());
-            close(h);
-            EXPECT_FALSE(form.isVisible()) << deleting << way;
-            EXPECT_EQ(reports.texts(), std::vector<std::string>{}) << deleting << way;
+            OpenPatternWindow o(deleting);
+            ASSERT_TRUE(o.form.isVisible());
+            close(o.h);
+            EXPECT_FALSE(o.form.isVisible()) << deleting << way;
+            EXPECT_EQ(o.reports.texts(), std::vector<std::string>{}) << deleting << way;
         }
     }
 }
