@@ -9,6 +9,7 @@
 #include "core/vb/vbmath.h"
 #include "report/print/graphaxes.h"
 #include "report/print/pageprinter.h"
+#include "report/print/reportcheck.h"
 
 namespace kelvo::gui {
 
@@ -141,6 +142,13 @@ bool KPrinter::load()
 {
     m_.PrintAbort = 0;
     if (mainReport() && m_.CurStage == 0 && m_.CurPond == 0) return false;
+    // a project whose report cannot be drawn is said, and no window opens
+    if (mainReport())
+        if (const std::optional<std::string> why = report::MainReportRefusal(m_)) {
+            prompt_.beep();
+            prompt_.message(*why);
+            return false;
+        }
     if (m_.GraphAxisOverride == -1)
         for (int f = 1; f <= 5; ++f) AxisCell(m_, f) = m_.GraphAxisUser(f);
     supercritical_ = false;
@@ -249,7 +257,12 @@ void KPrinter::printerprint()
             self.progress_.setValue(0);
         }
     } end{*this, canvas};
-    drawDocument(printer);
+    canvas.setPageLimit(report::kReportPagesAsked, [this] { return prompt_.askYesNo(report::kReportPagesQuestion); });
+    try {
+        drawDocument(printer);
+    } catch (const report::ReportStopped&) {
+        // the pages drawn until the question stay on show
+    }
 }
 
 void KPrinter::drawDocument(report::PagePrinter& printer)

@@ -113,8 +113,9 @@ public:
     bool mainReport() const { return m_.PrintJobKind == 1; }
 
     // Loading: clears PrintAbort, applies the standing axis values, the frames by the pond's kind,
-    // the item defaults and the fallback printer. False when the main report has no current pond
-    // (then nothing else is set up).
+    // the item defaults and the fallback printer. False when the main report has no current pond,
+    // or when its project cannot be printed (MainReportRefusal, told with a beep); then nothing
+    // else is set up.
     bool load();
     // The window's activation: the orientation, the axes, the drawing, the durations; then, without
     // preview, the document goes to the printer and the window closes; with AutoPrintRequest 1 it

@@ -2,11 +2,13 @@
 #include "printframe/zprintout.h"
 
 #include <cstdlib>
+#include <optional>
 
 #include "core/files/hydrograph.h"
 #include "core/files/paths.h"
 #include "core/format/formatr.h"
 #include "core/vb/utf8.h"
+#include "report/print/reportcheck.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo::gui {
@@ -42,6 +44,15 @@ ReportChoice::ReportChoice(Model& m, Prompt& prompt, ReportItemsAvailable availa
 }
 
 // --- opening -----------------------------------------------------------------------------------
+
+bool ReportChoice::mayOpen()
+{
+    const std::optional<std::string> why = report::MainReportRefusal(m_);
+    if (!why) return true;
+    prompt_.beep();
+    prompt_.message(*why);
+    return false;
+}
 
 void ReportChoice::open()
 {

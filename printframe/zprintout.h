@@ -82,6 +82,9 @@ public:
 
     Model& model() { return m_; }
 
+    // Whether the choice may open: a project the report cannot be drawn from (MainReportRefusal) is
+    // said with a beep, and the choice stays closed.
+    bool mayOpen();
     // The opening: defaults of the report settings, the printer settings file, the pond grid and
     // its default selection, the items, the options and the initial axis limits.
     void open();

@@ -354,6 +354,7 @@ int ShowReportChoice(QWidget* parent, Model& m, Prompt& prompt, const ReportItem
             return PrinterSettingsWrite(model, model.DataFolder, error);
         };
     ReportChoice choice(m, prompt, available, std::move(hooks));
+    if (!choice.mayOpen()) return 0;
     ReportChoiceForm form(choice, prompt, parent);
     form.exec();
     return m.AutoPrintRequest;

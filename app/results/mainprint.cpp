@@ -12,6 +12,7 @@
 #include "core/vb/units.h"
 #include "report/print/pageprinter.h"
 #include "report/print/printdispatch.h"
+#include "report/print/reportcheck.h"
 #include "printframe/kprinter.h"
 
 namespace kelvo::gui {
@@ -151,6 +152,8 @@ std::optional<MainViewDocument> RenderMainView(Model& m, int view, const report:
                                                const report::TextMetrics& metrics, ProgressSink& progress)
 {
     if (m.PreviewKind > kPreviewEvaluation && !PondChosen(m)) return std::nullopt;
+    // a project the report cannot be drawn from shows nothing (the calculation has said why)
+    if (report::MainReportRefusal(m)) return std::nullopt;
     if (view == kViewChosen) {
         if (m.PaperOrientation == kPaperLandscape) SetLandscape(m, true);
         else SetPortrait(m);

@@ -57,7 +57,8 @@ struct MainViewDocument {
 
 // Printerprintm: draws `view` (1 the kind PreviewKind names, 2 the compact level-volume graph, 3 the
 // compact rainfall-level-flow graph) into a new recorded document measured with `metrics`, through
-// the page procedures that exist. Nothing (nullopt) when a result kind above 1 has no current pond.
+// the page procedures that exist. Nothing (nullopt) when a result kind above 1 has no current pond,
+// or when the project cannot be printed (MainReportRefusal).
 // View 1 applies PaperOrientation as its option's click does. Errors of a page procedure reach the
 // caller; the print state (PrinterOutputFlag) is put back however the drawing ends.
 std::optional<MainViewDocument> RenderMainView(Model& m, int view, const report::PageProcedures& pages,

@@ -33,14 +33,6 @@ bool MixInfiltrates(int16_t mix, bool withPumps) { return mix == kMixAllInfiltra
 int StageCountOf(const Model& m) { return std::min(m.stageBound(), kMaxStages); }
 int PondsOf(const Model& m, int st) { return std::min<int>(m.PondsPerStage(st), kMaxPondsPerStage); }
 
-// A pond is calculated with calculated hydrographs, and with hand-given ones in a one-stage network
-// or in stage 2.
-bool IsCalculated(const Model& m, int st)
-{
-    constexpr int kHydrographStage = 2;
-    return m.AutoHydroCalc == kHydroCalculated ||
-           (m.AutoHydroCalc == kHydroByHand && (CInt(m.StageCount) == 1 || st == kHydrographStage));
-}
 
 // Step 2.1: the page tabs for the current pond.
 void LabelPageTabs(const Model& m, CalcView& view)
@@ -105,20 +97,13 @@ double MarkRound(double q, float factor) { return Int(q * factor + kMarkOffset) 
 // other pond's results change.
 bool RefuseFaultyPonds(Model& m, bool all, Prompt& prompt)
 {
-    constexpr std::size_t kShownFaults = 5;
     std::vector<PondFault> faults;
     for (int s = all ? 1 : m.CurStage; s <= StageCountOf(m); ++s)
         for (int p = 1; p <= PondsOf(m, s); ++p)
-            if (!m.PondFilePath(s, p).empty() && IsCalculated(m, s))
+            if (!m.PondFilePath(s, p).empty() && StageIsCalculated(m, s))
                 if (auto fault = CheckPondData(m, s, p)) faults.push_back(std::move(*fault));
     if (faults.empty()) return false;
-    std::string text;
-    for (std::size_t k = 0; k < faults.size() && k < kShownFaults; ++k) {
-        if (k > 0) text += kCalcLineBreak + kCalcLineBreak;
-        text += PondFaultText(m, faults[k]);
-    }
-    if (faults.size() > kShownFaults)
-        text += kCalcLineBreak + kCalcLineBreak + kMoreFaultsText1 + std::to_string(faults.size() - kShownFaults) + kMoreFaultsText2;
+    const std::string text = PondFaultsText(m, faults);
     for (const PondFault& f : faults) MarkPondNotCalculated(m, f.stage, f.pond);
     prompt.beep();
     prompt.message(text);
@@ -126,6 +111,13 @@ bool RefuseFaultyPonds(Model& m, bool all, Prompt& prompt)
 }
 
 }  // namespace
+
+bool StageIsCalculated(const Model& m, int st)
+{
+    constexpr int kHydrographStage = 2;
+    return m.AutoHydroCalc == kHydroCalculated ||
+           (m.AutoHydroCalc == kHydroByHand && (CInt(m.StageCount) == 1 || st == kHydrographStage));
+}
 
 bool IsReceivingPond(const Model& m, int st, int p)
 {
@@ -336,7 +328,7 @@ void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
                     }
                 }
 
-                const bool calculated = IsCalculated(m, s);
+                const bool calculated = StageIsCalculated(m, s);
                 if (calculated) {
                     const NodeOutcome outcome = NodeCalcPond(m, view, calcMode, startStage, startPond, prompt);
                     const bool refused = outcome == NodeOutcome::ArrivalRefused || outcome == NodeOutcome::CountRefused;

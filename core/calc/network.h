@@ -57,11 +57,6 @@ inline const std::string kTwoTankPitchText3 = "分)";
 inline const std::string kRiverFormulaMissing =
     "河川側の降雨強度式が異なる設定ですが、未入力のため同じ降雨強度式で計算します";
 
-// The end of the message of the pond check when more ponds fail than it names:
-// kMoreFaultsText1 + count + kMoreFaultsText2.
-inline const std::string kMoreFaultsText1 = "ほかに";
-inline const std::string kMoreFaultsText2 = "個の池にも誤りがあります。";
-
 // Mask of the calculation-pitch box, and the box's width in characters.
 inline constexpr const char* kPitchMask = "##0.0";
 inline constexpr int kPitchBoxLength = 5;
@@ -104,6 +99,9 @@ void ResampleRiverLevels(Model& m);
 
 // ---- steps of the chain and the driver, each usable on its own --------------------------------
 
+// The ponds of stage `st` are calculated: with calculated hydrographs always, with hand-given ones
+// in a one-stage network or in stage 2 (the stage the given hydrographs flow into).
+bool StageIsCalculated(const Model& m, int st);
 // Pond (st, p) is its stage's receiving pond: slot 5, CombinedUse 1, stage above 1.
 bool IsReceivingPond(const Model& m, int st, int p);
 // Pond (st, p) is a lateral-overflow pond: PondType 11..13 in the second product mode.
@@ -134,8 +132,7 @@ void SetPondStepCount(Model& m);
 // pond, else SectionCaseCount; F = OutletFacilityCount, or TankOutletCount(st, p, 1) of a two-tank
 // pond when larger; rows = HqTableRowCount + F + 1; T = s + E with E = Int((ArrivalTime +
 // RainPitch) / DeltaT + 0.5001) (0 while DeltaT is 0) and s = PondStepCount, for a lateral-overflow
-// pond the largest of LatStepCount + LatArrivalSteps and the steps PondInflowSeries and
-// InflowFlows hold, for a recorded rainfall at least the rainfall's steps. ReadPondResults sizes
+// pond LatStepCount + LatArrivalSteps, for a recorded rainfall at least the rainfall's steps. ReadPondResults sizes
 // the tables with them.
 ResultTableBounds PondResultBounds(const Model& m, int st, int p);
 

@@ -156,9 +156,9 @@ TableSizes SizesOf(const Model& m, const Pond& d)
 
     int32_t n = 0;
     if (d.lateral) {
-        n = std::max({m.LatStepCount.get(st, p) + m.LatArrivalSteps.get(st, p),
-                      m.PondInflowSeries.allocated() ? m.PondInflowSeries.ubound(3) : 0,
-                      m.InflowFlows.allocated() ? m.InflowFlows.ubound(3) : 0});
+        // from the pond's counts alone: the series keep the length an earlier run gave them, which
+        // would lengthen every later run's tables
+        n = m.LatStepCount.get(st, p) + m.LatArrivalSteps.get(st, p);
     } else {
         n = m.PondStepCount.get(st, p);
     }

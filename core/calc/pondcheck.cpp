@@ -104,10 +104,23 @@ std::string PondName(const Model& m, int st, int p)
     return name;
 }
 
-std::string PondFaultText(const Model& m, const PondFault& fault)
+std::string PondFaultText(const Model& m, const PondFault& fault, const std::string& head)
 {
-    return PondName(m, fault.stage, fault.pond) + kPondRefusedHead + kPondFaultLineBreak + fault.field +
-           kPondFieldSeparator + fault.message;
+    return PondName(m, fault.stage, fault.pond) + head + kPondFaultLineBreak + fault.field + kPondFieldSeparator +
+           fault.message;
+}
+
+std::string PondFaultsText(const Model& m, const std::vector<PondFault>& faults, const std::string& head)
+{
+    std::string text;
+    for (std::size_t k = 0; k < faults.size() && k < kShownPondFaults; ++k) {
+        if (k > 0) text += kPondFaultLineBreak + kPondFaultLineBreak;
+        text += PondFaultText(m, faults[k], head);
+    }
+    if (faults.size() > kShownPondFaults)
+        text += kPondFaultLineBreak + kPondFaultLineBreak + kMoreFaultsText1 +
+                std::to_string(faults.size() - kShownPondFaults) + kMoreFaultsText2;
+    return text;
 }
 
 }  // namespace kelvo

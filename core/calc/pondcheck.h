@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/model/fieldrange.h"
 #include "core/model/model.h"
@@ -132,6 +133,12 @@ inline const std::string kResultNotFinite = "計算結果が数値になりま�
 // How a pond is named to the user: "2段目⑩の池" and, when it has one, its data file's name.
 std::string PondName(const Model& m, int st, int p);
 // The whole message of a fault: PondName + kPondRefusedHead, a line break, field + "：" + message.
-std::string PondFaultText(const Model& m, const PondFault& fault);
+std::string PondFaultText(const Model& m, const PondFault& fault, const std::string& head = kPondRefusedHead);
+// The faults of several ponds in one message: the first kShownPondFaults of them (each as
+// PondFaultText with `head`), a blank line between two, then how many more ponds fail.
+inline constexpr std::size_t kShownPondFaults = 5;
+inline const std::string kMoreFaultsText1 = "ほかに";
+inline const std::string kMoreFaultsText2 = "個の池にも誤りがあります。";
+std::string PondFaultsText(const Model& m, const std::vector<PondFault>& faults, const std::string& head = kPondRefusedHead);
 
 }  // namespace kelvo

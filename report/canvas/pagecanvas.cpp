@@ -31,6 +31,10 @@ void RecordingCanvas::startDoc(const DocSetup& setup)
 void RecordingCanvas::newPage()
 {
     if (doc_.pages.empty()) doc_.pages.emplace_back();
+    if (pageLimit_ > 0 && static_cast<int>(doc_.pages.size()) >= pageLimit_) {
+        pageLimit_ = 0;  // asked once
+        if (!goOn_ || !goOn_()) throw ReportStopped();
+    }
     doc_.pages.emplace_back();
 }
 

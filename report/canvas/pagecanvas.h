@@ -3,6 +3,8 @@
 // preview, the printer, the PDF file and the page copy to replay.
 #pragma once
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -50,11 +52,25 @@ public:
     virtual double pageHeight() const = 0;
 };
 
+// Thrown by newPage when the drawing was asked to stop at its page limit; the document keeps the
+// pages drawn until then.
+class ReportStopped : public std::runtime_error {
+public:
+    ReportStopped() : std::runtime_error("the report was stopped at its page limit") {}
+};
+
 // The canvas every report is drawn on: it keeps each operation with the state it used, page by
 // page. Drawing before startDoc opens an unnamed portrait document.
 class RecordingCanvas final : public PageCanvas {
 public:
     explicit RecordingCanvas(const TextMetrics& metrics) : PageCanvas(metrics) {}
+    // A document about to grow beyond `pages` pages asks `goOn` once whether to draw on; when it
+    // answers false, the page is not started and newPage throws ReportStopped.
+    void setPageLimit(int pages, std::function<bool()> goOn)
+    {
+        pageLimit_ = pages;
+        goOn_ = std::move(goOn);
+    }
     void startDoc(const DocSetup& setup) override;
     void newPage() override;
     void endDoc() override { open_ = false; }
@@ -78,6 +94,8 @@ protected:
 private:
     PageDocument doc_;
     bool open_ = false;
+    int pageLimit_ = 0;  // 0: none
+    std::function<bool()> goOn_;
 };
 
 // Fixed-pitch metrics for tests: a byte of the code page (AnsiLenB) is half an em wide, a line one

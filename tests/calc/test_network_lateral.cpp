@@ -91,6 +91,35 @@ TEST(NetworkLateral, ARoutingWithoutASolutionLeavesNoResult)
     }
 }
 
+// A recalculation sizes a lateral pond's series as the first run did: its step counts, its result
+// steps and the length of its result tables and series stay what they were, for every pond the
+// screens saved.
+TEST(NetworkLateral, ARecalculationKeepsTheStepCounts)
+{
+    for (const char* name : {"constant_series.dat", "constant_rain.dat", "irregular_series.dat", "irregular_rain.dat"})
+        for (int16_t option : {kRoutingDirect, kRoutingTable}) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(option));
+            fixture::TempFolder folder;
+            auto model = std::make_unique<Model>();
+            Model& m = *model;
+            fixture::OpenAndCalculateLateralPond(m, std::string(KELVO_TEST_DATA) + "/lateral/" + name, folder / "data", option);
+            const int32_t steps = m.PondStepCount(1, 1), lateral = m.LatStepCount(1, 1), results = m.CaseStepCount(1, 1, 1);
+            const double peak = m.CaseHMax(1, 1, 1);
+            const int32_t tables = PondResultBounds(m, 1, 1).steps;
+            ASSERT_GT(steps, 0);
+            for (int run = 2; run <= 3; ++run) {
+                RecordingCalcView view;
+                ScriptedPrompt prompt;
+                MainCalc(m, view, kCalcAll, prompt);
+                EXPECT_EQ(m.PondStepCount(1, 1), steps) << "run " << run;
+                EXPECT_EQ(m.LatStepCount(1, 1), lateral) << "run " << run;
+                EXPECT_EQ(m.CaseStepCount(1, 1, 1), results) << "run " << run;
+                EXPECT_EQ(m.CaseHMax(1, 1, 1), peak) << "run " << run;
+                EXPECT_EQ(PondResultBounds(m, 1, 1).steps, tables) << "run " << run;
+            }
+        }
+}
+
 // A damaged second-mode pond file that its reader accepts, whose weir's downstream section lies
 // beyond its upstream one (tests/data/lateral/refused/), is refused by the pond check, naming the
 // pond and the reach's rule, before the routing could index its reach.

@@ -15,6 +15,7 @@
 #include "core/model/modelalloc.h"
 #include "gui/print/pagepainter.h"
 #include "report/print/pageprinter.h"
+#include "report/print/reportcheck.h"
 #include "tests/files/model_fixture.h"
 #include "tests/printframe/preview_fixture.h"
 
@@ -82,6 +83,24 @@ TEST(PreviewSetUp, DocumentMarginsFooterCounterAndSettingsFile)
     EXPECT_EQ(f.m.LinesPerPage, 31);
     EXPECT_EQ(f.m.PenColor(7), 0);                // black pens
     EXPECT_EQ(f.output.settingsWrites, 3);        // drawn and written once more
+}
+
+// A report that grows beyond its page limit asks once whether to go on: "いいえ" keeps the pages
+// drawn so far on show, "はい" draws the rest.
+TEST(PreviewSetUp, AReportBeyondItsPageLimitAsksOnce)
+{
+    for (bool goOn : {false, true}) {
+        Fixture f;
+        f.pages.PrintPeakResults = [](report::PagePrinter& printer) {
+            for (int k = 1; k < report::kReportPagesAsked + 5; ++k) printer.canvas().newPage();
+        };
+        f.prompt.answers = {goOn};
+        f.open();
+        EXPECT_EQ(f.prompt.texts(ScriptedPrompt::Kind::Question),
+                  std::vector<std::string>{report::kReportPagesQuestion});
+        EXPECT_EQ(f.printer.pageCount(), goOn ? report::kReportPagesAsked + 5 : report::kReportPagesAsked);
+        EXPECT_EQ(f.m.PrinterOutputFlag, 0);
+    }
 }
 
 TEST(PreviewSetUp, FailedSettingsFileIsSaid)

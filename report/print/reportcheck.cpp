@@ -1,0 +1,29 @@
+#include "report/print/reportcheck.h"
+
+#include <vector>
+
+#include "core/calc/network.h"
+#include "core/calc/pondcheck.h"
+#include "core/model/networkshape.h"
+
+namespace kelvo::report {
+
+std::optional<std::string> MainReportRefusal(const Model& m)
+{
+    if (!NetworkShapeFits(m)) return kReportShapeFault;
+    const int last = m.stageBound();
+    for (int st = 1; st <= last; ++st)
+        if (m.PondsPerStage(st) < 1)
+            return kReportShapeFault + kPondFaultLineBreak + kReportEmptyStage1 + std::to_string(st) + kReportEmptyStage2;
+    const int st = m.CurStage, p = m.CurPond;
+    if (st != 0 && !(st >= 1 && st <= last && p >= 1 && p <= m.PondsPerStage(st))) return kReportShapeFault;
+    std::vector<PondFault> faults;
+    for (int s = 1; s <= last; ++s)
+        for (int q = 1; q <= m.PondsPerStage(s); ++q)
+            if (!m.PondFilePath(s, q).empty() && StageIsCalculated(m, s))
+                if (auto fault = CheckPondData(m, s, q)) faults.push_back(std::move(*fault));
+    if (faults.empty()) return std::nullopt;
+    return PondFaultsText(m, faults, kReportPondRefusedHead);
+}
+
+}  // namespace kelvo::report

@@ -1,0 +1,30 @@
+// The check of a project before its design report is drawn. A project opened from a damaged or
+// hand-edited file may hold values the report's tables cannot take (a count beyond its table, a
+// pitch that asks for millions of rows); the print frame refuses such a project with a message
+// naming what is wrong, as the calculation refuses to calculate it, instead of drawing it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/model/model.h"
+
+namespace kelvo::report {
+
+inline const std::string kReportShapeFault = "池の配置データに誤りがあるため印刷できません。";
+inline const std::string kReportPondRefusedHead = "のデータに誤りがあるため印刷できません。";
+inline const std::string kReportEmptyStage1 = "池の配置：";
+inline const std::string kReportEmptyStage2 = "段目に池がありません";
+
+// A report that grows beyond kReportPagesAsked pages asks whether to go on (the document keeps the
+// pages drawn when the answer is no).
+inline constexpr int kReportPagesAsked = 3000;
+inline const std::string kReportPagesQuestion =
+    "印刷する頁が3000頁を超えます。\r\n頁の作成を続けますか？\r\n(「いいえ」で、ここまでの頁を表示します)";
+
+// Why the main design report cannot be drawn from `m`, or nothing: the network's shape does not fit
+// its tables, a stage holds no pond, a current pond (CurStage above 0) lies outside the network, or the data
+// of a pond the calculation takes fails the calculation's pond check (the first ponds named).
+std::optional<std::string> MainReportRefusal(const Model& m);
+
+}  // namespace kelvo::report

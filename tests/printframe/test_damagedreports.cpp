@@ -1,0 +1,287 @@
+// Damaged files that their readers accept, taken on to the printed report: each is opened as the
+// program opens its kind, calculated, and the whole design report (every item, every pond, the
+// report choice's start-up settings) drawn in the preview to the recording canvas. Every run either
+// refuses with a message or draws a bounded report, within a time limit, and nothing throws.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <random>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/calc/network.h"
+#include "core/files/atomicfile.h"
+#include "core/files/optionfile.h"
+#include "core/files/printersettings.h"
+#include "core/files/projectread.h"
+#include "core/files/projectwrite.h"
+#include "core/model/model.h"
+#include "core/seams/calcview.h"
+#include "core/seams/filechooser.h"
+#include "core/seams/progresssink.h"
+#include "core/seams/prompt.h"
+#include "printframe/kprinter.h"
+#include "printframe/zprintout.h"
+#include "report/canvas/pagecanvas.h"
+#include "report/pages/reportpages.h"
+#include "tests/calc/network_fixture.h"
+#include "tests/files/model_fixture.h"
+
+namespace kelvo::gui {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kPageLimit = 5000;
+constexpr double kSecondsLimit = 20.0;
+
+// The preview's output without devices.
+class QuietOutput : public PrintOutput {
+public:
+    std::vector<std::string> printerNames() const override { return {"Office"}; }
+    bool acceptsLandscape(const std::string&) const override { return true; }
+    bool printPages(const report::PageDocument&, const std::string&, int, int, std::string*) override { return true; }
+    bool copyPage(const report::PageDocument&, int, std::string*) override { return true; }
+    bool writePdf(const report::PageDocument&, const std::string&, std::string*) override { return true; }
+    bool writePrinterSettings(const Model& m, std::string* error) override
+    {
+        return PrinterSettingsWrite(m, m.DataFolder, error);
+    }
+    const report::TextMetrics& metrics() const override { return metrics_; }
+
+private:
+    report::FixedPitchMetrics metrics_;
+};
+
+struct Outcome {
+    bool read = false;        // the reader accepted the file
+    bool calculated = false;  // the calculation ended without refusing
+    int pages = 0;
+    std::string problem;      // empty when the run was sound
+    std::vector<std::string> said;
+};
+
+std::string Said(const ScriptedPrompt& prompt)
+{
+    std::string all;
+    for (const auto& e : prompt.events) all += e.text + "\n";
+    return all;
+}
+
+// Calculates the opened project `m`, then chooses every item and every pond in the report choice
+// and draws the whole report in the preview.
+void CalculateAndPrint(Model& m, ScriptedPrompt& prompt, Outcome& run)
+{
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        NullCalcView view;
+        MainCalc(m, view, kCalcAll, prompt);
+        run.calculated = m.ReadStatus == kReadStatusOk;
+        const std::size_t told = prompt.events.size();
+
+        ReportChoiceHooks hooks;
+        hooks.readPrinterSettings = [](Model& model) { PrinterSettingsRead(model, model.DataFolder); };
+        const bool lateral = m.ProductMode == kProductLateral;
+        ReportChoice choice(m, prompt, report::AvailableMainItems(report::ReportPages(), lateral), hooks);
+        if (choice.mayOpen()) {
+            choice.open();
+            choice.selectAll();
+            choice.confirm();
+            choice.preview();
+            m.PreviewMode = 1;  // the preview on show
+            QuietOutput output;
+            ScriptedFileChooser files;
+            NullProgress progress;
+            KPrinter printer(m, prompt, files, output, report::ReportPages(), progress);
+            if (printer.load()) {
+                printer.activate();
+                run.pages = printer.pageCount();
+            }
+        }
+        if (run.pages == 0 && prompt.events.size() == told) run.problem = "no page and no message";
+        if (run.pages > kPageLimit) run.problem = std::to_string(run.pages) + " pages";
+    } catch (const std::exception& e) {
+        run.problem = std::string("exception: ") + e.what();
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (seconds > kSecondsLimit) run.problem += " took " + std::to_string(seconds) + " s";
+    for (const auto& e : prompt.events) run.said.push_back(e.text);
+}
+
+// A project or pond file opened as 開く opens it into the main window of product mode `mode`.
+Outcome OpenCalculateAndPrint(const std::string& path, const fixture::TempFolder& folder, int16_t mode)
+{
+    Outcome run;
+    auto model = std::make_unique<Model>();
+    Model& m = *model;
+    m.ProductMode = mode;
+    m.DataFolder = folder / "data";
+    fs::create_directories(m.DataFolder + "/SystemData");
+    OptionDefaults(m);
+    m.JobKind = kJobProject;
+    m.PrintJobKind = kPrintJobMainReport;
+    m.PrintJobSubKind = 1;
+    m.InputOrigin = 1;
+    m.ReadStatus = kReadStatusOk;
+    m.CurStage = 1;
+    m.CurPond = 1;
+    m.StageCombinedFlag(1) = kFlagOn;
+    OptionSetZero(m);
+    OptionNewSet(m, kOptionAfterStartup);
+    ScriptedPrompt prompt;
+    std::string read = path;
+    try {
+        if (ProjectRead(m, read, 2, prompt) != ReadOutcome::Read) {
+            if (prompt.events.empty()) run.problem = "refused to read without a message";
+            run.said.push_back(Said(prompt));
+            return run;
+        }
+    } catch (const std::exception& e) {
+        run.problem = std::string("exception in the read: ") + e.what();
+        return run;
+    }
+    run.read = true;
+    m.DataFileName = read;
+    m.JobKind = kJobNetwork;
+    const int last = m.stageBound();
+    m.CurStage = static_cast<int16_t>(last);
+    m.CurPond = 1;
+    if (mode == kProductLateral && m.PondFacilityClass(1, 1) == kCodeUnset) m.PondFacilityClass(1, 1) = kFacilityClassStorage;
+    CalculateAndPrint(m, prompt, run);
+    return run;
+}
+
+std::vector<fs::path> FilesIn(const char* folder)
+{
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(fs::path(KELVO_TEST_DATA) / "damaged" / folder))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The ponds the second mode's screens saved print their whole report.
+TEST(DamagedReports, SoundSecondModePondsPrintTheirReport)
+{
+    for (const char* name : {"constant_series.dat", "irregular_rain.dat"}) {
+        fixture::TempFolder folder;
+        const Outcome run =
+            OpenCalculateAndPrint(std::string(KELVO_TEST_DATA) + "/lateral/" + name, folder, kProductLateral);
+        EXPECT_EQ(run.problem, "") << name;
+        EXPECT_TRUE(run.calculated) << name;
+        EXPECT_GT(run.pages, 5) << name << "\n" << testing::PrintToString(run.said);
+    }
+}
+
+// Damaged files of each product mode that their readers accept (tests/data/damaged/): the last stage
+// without a pond, counts and pitches beyond every table (flood arrival times of 3e8 min and more,
+// recorded rain at a pitch of 0.0001 min, Δt 0.0001, a print pitch of 327680, a channel reach whose
+// ends are swapped, a width-rule count of 2^31 − 1). Each is refused by the print frame with a
+// message naming what is wrong, or prints a bounded report.
+TEST(DamagedReports, AcceptedDamagedFilesAreRefusedOrPrintABoundedReport)
+{
+    struct Folder {
+        const char* name;
+        int16_t mode;
+    };
+    for (const Folder& f : {Folder{"first", kProductNetwork}, Folder{"second", kProductLateral}})
+        for (const fs::path& file : FilesIn(f.name)) {
+            fixture::TempFolder folder;
+            const Outcome run = OpenCalculateAndPrint(file.string(), folder, f.mode);
+            const std::string at = std::string(f.name) + "/" + file.filename().string();
+            EXPECT_EQ(run.problem, "") << at << "\n" << testing::PrintToString(run.said);
+            if (run.read && run.pages == 0) {
+                ASSERT_FALSE(run.said.empty()) << at;
+                EXPECT_NE(run.said.back().find("印刷できません"), std::string::npos) << at << "\n" << run.said.back();
+            }
+        }
+}
+
+// Damaged printer-settings files beside a sound project (a count of -32768, a font scale of
+// 100000, a font name of a million bytes): the report prints, within its time limit.
+TEST(DamagedReports, DamagedPrinterSettingsLeaveTheReportPrintable)
+{
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const fs::path& file : FilesIn("printer")) files.emplace_back(file.filename(), *ReadWholeFile(file));
+    files.emplace_back("long font name",
+                       "\"Office\",\"" + std::string(1000000, 'M') + "\",\"\",\"\",1,1,1,0.926,1,1\r\n");
+    for (const auto& [name, bytes] : files) {
+        fixture::TempFolder folder;
+        fs::create_directories(folder / "data/SystemData");
+        ASSERT_TRUE(WriteFileAtomically(PrinterSettingsPath(folder / "data"), bytes));
+        const Outcome run =
+            OpenCalculateAndPrint(std::string(KELVO_TEST_DATA) + "/lateral/constant_series.dat", folder, kProductLateral);
+        EXPECT_EQ(run.problem, "") << name;
+        EXPECT_GT(run.pages, 5) << name << "\n" << testing::PrintToString(run.said);
+    }
+}
+
+// The corpus of damaged copies of `bytes`: truncations at evenly spread places, then single bytes
+// replaced by bytes that matter to the readers (digits, signs, separators, quotes, line ends, a
+// lead byte of the code page), at places drawn from a fixed seed.
+std::vector<std::string> DamagedCopies(const std::string& bytes, int truncations, int flips, unsigned seed)
+{
+    std::vector<std::string> copies;
+    for (int k = 1; k <= truncations; ++k) copies.push_back(bytes.substr(0, bytes.size() * k / (truncations + 1)));
+    const std::string replacements = "09-.E,\"\n\r\x81 ";
+    std::mt19937 random(seed);
+    for (int k = 0; k < flips; ++k) {
+        std::string copy = bytes;
+        const std::size_t at = random() % copy.size();
+        copy[at] = replacements[random() % replacements.size()];
+        if (k % 3 == 0) copy[random() % copy.size()] = replacements[random() % replacements.size()];
+        copies.push_back(std::move(copy));
+    }
+    return copies;
+}
+
+// Reads, calculates and prints every damaged copy of `bytes` as a file named `name` of product
+// mode `mode`; reports every copy whose run was unsound.
+void PrintDamagedCopies(const std::string& bytes, const char* name, int16_t mode, unsigned seed)
+{
+    int read = 0, printed = 0;
+    const std::vector<std::string> copies = DamagedCopies(bytes, 20, 60, seed);
+    for (std::size_t k = 0; k < copies.size(); ++k) {
+        fixture::TempFolder folder;
+        const std::string path = folder / name;
+        ASSERT_TRUE(WriteFileAtomically(path, copies[k]));
+        const Outcome run = OpenCalculateAndPrint(path, folder, mode);
+        EXPECT_EQ(run.problem, "") << "copy " << k << " of " << name << "\n" << testing::PrintToString(run.said);
+        if (run.read) ++read;
+        if (run.pages > 0) ++printed;
+    }
+    // the corpus reaches the report: many copies are read, some print
+    EXPECT_GT(read, static_cast<int>(copies.size()) / 4) << name;
+    EXPECT_GT(printed, 0) << name;
+}
+
+// Damaged copies of a saved first-mode network (two ponds above a receiving pond, a 1-minute step,
+// a 3-hour rain) and of a pond the second mode's screens saved.
+TEST(DamagedReports, DamagedCopiesOfSoundFilesNeverBreakTheReport)
+{
+    {
+        fixture::TempFolder folder;
+        auto model = std::make_unique<Model>();
+        Model& m = *model;
+        fixture::SetNetworkSettings(m, 1.0f, kRoutingDirect);
+        fixture::SizeNetwork(m, {2, 1}, folder.root(), 10.0f);
+        fixture::FillDesignPond(m, 1, 1, {});
+        fixture::FillDesignPond(m, 1, 2, {10.0, 10.0f, 1.0f, {0.4f, 0.3f}});
+        fixture::FillDesignPond(m, 2, 1, {});
+        for (int st = 1; st <= 2; ++st)
+            for (int p = 1; p <= m.PondsPerStage(st); ++p) m.RainHours(st, p) = 3.0f;
+        m.DataFolder = folder / "data";
+        ScriptedPrompt prompt;
+        std::string path = folder / "network.kel";
+        ASSERT_TRUE(ProjectWrite(m, path, prompt).ok);
+        PrintDamagedCopies(ReadWholeFile(path).value_or(""), "network.kel", kProductNetwork, 7);
+    }
+    PrintDamagedCopies(ReadWholeFile(std::string(KELVO_TEST_DATA) + "/lateral/constant_series.dat").value_or(""),
+                       "pond.dat", kProductLateral, 11);
+}
+
+}  // namespace
+}  // namespace kelvo::gui
