@@ -161,15 +161,9 @@ void NumericField::pressEnter()
 {
     {
         FlagGuard guard(busy_);
-        const double typed = NumericRule::Parse(text().toStdString());
-        if (const auto message = rule_.unheld(typed, NumericRule::Occasion::Enter)) {
+        if (const auto message = commit(NumericRule::Occasion::Enter)) {
             refuse(*message);
             return;  // nothing stored; the focus stays, with the typed text
-        }
-        store(typed);
-        if (const auto message = rule_.refusal(storedValue(), NumericRule::Occasion::Enter)) {
-            refuse(*message);
-            return;  // the focus stays, with the typed text
         }
         setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (onEnter_) onEnter_();
@@ -184,13 +178,8 @@ void NumericField::pressEnter()
 void NumericField::leave()
 {
     FlagGuard guard(busy_);
-    const double typed = NumericRule::Parse(text().toStdString());
-    auto message = rule_.unheld(typed, NumericRule::Occasion::Leave);  // then nothing is stored
-    if (!message) {
-        store(typed);
-        message = rule_.refusal(storedValue(), NumericRule::Occasion::Leave);
-    }
-    showStored();
+    const auto message = commit(NumericRule::Occasion::Leave);
+    showStored();  // a refused value is not stored: the value kept is shown
     if (message) {
         refuse(*message);
         if (refocus_) {
@@ -207,15 +196,35 @@ void NumericField::leave()
     if (onStored_) onStored_();
 }
 
-void NumericField::store(double typed)
+std::optional<std::string> NumericField::commit(NumericRule::Occasion occasion)
 {
+    const double typed = NumericRule::Parse(text().toStdString());
+    if (auto message = rule_.unheld(typed, occasion)) return message;
     const double value = rule_.toStorage(typed);
     const double before = storedValue();
+    if (auto message = rule_.refusal(value, occasion)) {
+        // A refused number is not stored, unless the text still reads as a stored value the mask
+        // rounds: a cell that keeps what a visit left unchanged may keep that value, which is then
+        // judged below.
+        if (value == before || value != rule_.toStorage(NumericRule::Parse(rule_.display(before)))) return message;
+    }
+    write(value);
+    // The cell may keep a value other than the one written (rounded, or unchanged): that value is
+    // the one judged, and a refused one gives way to the value stored before.
+    if (auto message = rule_.refusal(storedValue(), occasion)) {
+        if (storedValue() != before) write(before);
+        return message;
+    }
+    if (onChange_ && storedValue() != before) onChange_();
+    return std::nullopt;
+}
+
+void NumericField::write(double value)
+{
     if (set_)
         set_(value);
     else
         ownValue_ = value;
-    if (onChange_ && storedValue() != before) onChange_();
 }
 
 void NumericField::refuse(const std::string& message)

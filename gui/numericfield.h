@@ -3,14 +3,20 @@
 // the behaviour is the program's one pattern:
 //   - getting the focus: the stored value is shown through the mask, right-aligned to the typing
 //     limit, and the whole text is selected;
-//   - Enter: the typed number is stored (the text is not re-formatted) and checked; a refused value
-//     beeps and shows the Enter message, and the focus stays with the typed text; an accepted one
-//     right-aligns the box and moves the focus on. The key is swallowed either way, so it never
-//     presses a dialog's default button;
-//   - leaving: the number is stored, shown again through the mask and checked; a refused value
-//     beeps and shows its message, stays stored, and the focus is taken back into the field (unless
-//     the screen turns that off); an accepted value shows the guideline warning where one applies
-//     (no beep, the value is kept) and then runs the field's on-stored action.
+//   - Enter: the typed number is checked and, when accepted, stored (the text is not re-formatted);
+//     a refused value beeps and shows the Enter message, and the focus stays with the typed text; an
+//     accepted one right-aligns the box and moves the focus on. The key is swallowed either way, so
+//     it never presses a dialog's default button;
+//   - leaving: the number is checked and, when accepted, stored, and the box shows the stored value
+//     again through the mask; a refused value beeps and shows its message, and the focus is taken
+//     back into the field (unless the screen turns that off); an accepted value shows the guideline
+//     warning where one applies (no beep, the value is kept) and then runs the field's on-stored
+//     action.
+// A refused value is never stored: the model keeps the value it had, the box shows that value once
+// left, and neither the on-change, the Enter nor the on-stored action runs. A refused typed number
+// is not written at all, unless its text still reads as the stored value (a cell may keep a value
+// a visit did not change); what the cell keeps after a write (it may round it) is judged again,
+// and a refused one is given back the value before.
 // Focus that moves to another window (a message box, another program, a popup menu) and back is
 // neither leaving nor entering the field, and while a handler of the field runs (its message box
 // open) a focus change does not run the field's handlers again: each refusal is reported once.
@@ -56,8 +62,8 @@ public:
     void bind(Getter get, Setter set);
     // What to do after an accepted value has been stored on leaving (recompute, redisplay).
     void setOnStored(std::function<void()> onStored) { onStored_ = std::move(onStored); }
-    // What to do whenever a store (Enter or leaving) changed the stored value: the form marks its
-    // data changed. A value stored again unchanged does not call it.
+    // What to do whenever an accepted store (Enter or leaving) changed the stored value: the form
+    // marks its data changed. A value stored again unchanged, or a refused one, does not call it.
     void setOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
     // Where Enter sends the focus after an accepted value: `next` when it is shown and enabled,
     // else `fallback` when that is; when neither is, the focus stays. Without a target set, Enter
@@ -86,7 +92,10 @@ private:
     void enter();
     void pressEnter();
     void leave();
-    void store(double typed);
+    // Stores the typed number when the rule accepts the value the store leaves; a refused number
+    // leaves the stored value as it was. Returns the refusal's message.
+    std::optional<std::string> commit(NumericRule::Occasion occasion);
+    void write(double value);
     void refuse(const std::string& message);
     QWidget* enterTarget() const;
     int typingRoom() const;

@@ -611,7 +611,7 @@ FieldRows ChannelConditions::fields()
                            })
                            .onLeft([this] { hdisp(); }));
     }
-    // A value refused on leaving stays stored, and the focus goes where the user sent it.
+    // A value refused on leaving is not stored, and the focus goes where the user sent it.
     for (FieldRow& r : rows) r.refocus = false;
     return rows;
 }

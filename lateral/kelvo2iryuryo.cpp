@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <type_traits>
 
 #include "chains/pondchains.h"
 #include "core/files/channelinflow.h"
@@ -138,6 +140,14 @@ void ChannelInflow::commitFlow(int row, const std::string& text)
     // The hydrograph starts from no flow at time 0.
     if (k == 1) m_.InflowFlows(st(), p(), 1) = 0;
     recount();
+}
+
+std::optional<GridCellRule> ChannelInflow::cellRule(int row, int col) const
+{
+    if (col != kInflowColFlow) return std::nullopt;
+    NumericRule rule(flowMask_, StorageOf<std::remove_cvref_t<decltype(m_.InflowFlows(st(), p(), 1))>>());
+    rule.refuseOutside(kInflowFlowRange.accepted, std::string(kInflowFlowRange.message));
+    return GridCellRule{std::move(rule), "No." + std::to_string(row + 1) + " 流量(m3/s)"};
 }
 
 void ChannelInflow::cutCell(int row, int col)

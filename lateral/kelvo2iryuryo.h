@@ -13,6 +13,7 @@
 #include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
 #include "gui/headless/fieldrows.h"
+#include "gui/headless/gridcellrule.h"
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
 #include "lateral/kelvo2isekijoken.h"
@@ -83,6 +84,10 @@ public:
     void commitFlow(int row, const std::string& text);
     // The edit menu on the flow column: a cut clears a value, a paste stores one (also value 1).
     bool writable(int row, int col) const { return col == kInflowColFlow && row >= 0 && row < rows(); }
+    // The rule of a typed or pasted cell (gui/headless/gridcellrule.h): the flow column holds
+    // doubles within kInflowFlowRange, the cell named "No.<row + 1> 流量(m3/s)"; nullopt for the
+    // other columns.
+    std::optional<GridCellRule> cellRule(int row, int col) const;
     void cutCell(int row, int col);
     void pasteCell(int row, int col, const std::string& text);
     void afterClipboard(int lastRow = -1);

@@ -102,6 +102,7 @@ ChannelInflowForm::ChannelInflowForm(ChannelInflow& inflow, Prompt& prompt, cons
         if (e.end == GridEditEnd::Enter && e.row < grid_->Rows() - 1) stored.moveTo = {{e.row + 1, e.col}};
         return stored;
     };
+    editing.rule = [this](int row, int col) { return inflow_.cellRule(row, col); };
     editing.menu.clear = [this](int row, int col) { inflow_.cutCell(row, col); };
     editing.menu.store = [this](int row, int col, const std::string& text) { inflow_.pasteCell(row, col, text); };
     editing.menu.writable = [this](int row, int col) { return inflow_.writable(row, col); };

@@ -86,10 +86,10 @@ void FileDialogController::activate()
     }
     focus_.clear();
     if (kind == kChainPond && secondMode()) {
-        if (m_.DataFileName.empty()) newInput();
+        if (m_.DataFileName.empty()) emptyForNewInput();
         focus_ = "Command21";
     } else if (kind != kChainPond && m_.KanbenFromHfv == kFromLevelTable) {
-        newInput();
+        emptyForNewInput();
         focus_ = "Command7";
     }
 }
@@ -203,6 +203,14 @@ void FileDialogController::openFile()
 }
 
 void FileDialogController::newInput()
+{
+    if (m_.PrintJobKind == kChainPond && secondMode() && PondHoldsInput(m_) &&
+        !prompt_.askYesNo(kFileDialogNewInputQuestion))
+        return;
+    emptyForNewInput();
+}
+
+void FileDialogController::emptyForNewInput()
 {
     mark_ = InputMark::New;
     MarkEntryUnsaved(m_);

@@ -25,6 +25,9 @@
 namespace kelvo::gui {
 
 inline const std::string kFileDialogCaption = "計算に使用する条件データの入力";
+// Asked by "新規入力" of the second mode's pond chain before it empties a pond that holds data; No
+// leaves the pond as it is.
+inline const std::string kFileDialogNewInputQuestion = "この池の入力データを消去して新規入力しますか";
 
 enum class FGroup {
     Plotting,       // Option13 1 "トーマス", Option14 2 "ヘイズン"              (RitPlotting)
@@ -59,6 +62,8 @@ public:
     void click(FGroup group, int value);
     void plottingReleased(int value);  // mouse release over "ヘイズン" moves the focus on
     void openFile();
+    // "新規入力" (mouse release): of the second mode's pond chain it asks first
+    // (kFileDialogNewInputQuestion) when the pond holds data, and No changes nothing.
     void newInput();
     void titleChanged(const std::string& text);
     void officeChanged(const std::string& text);
@@ -81,6 +86,8 @@ private:
     bool secondMode() const { return m_.ProductMode == kProductLateral; }
     bool toolChain() const;
     void showRitPlotting();
+    // New input without asking: also the activation's own when the second mode's pond has no file.
+    void emptyForNewInput();
 
     Model& m_;
     Prompt& prompt_;

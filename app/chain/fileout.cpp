@@ -5,6 +5,7 @@
 #include <array>
 #include <cctype>
 #include <string_view>
+#include <utility>
 
 #include "chains/pondchains.h"
 #include "chains/chainroutes.h"
@@ -126,8 +127,8 @@ std::string SaveStepBackScreen(const Model& m)
     return kLevelTableScreen;
 }
 
-SaveStep::SaveStep(Model& m, Prompt& prompt, FileChooser& files, ToolFileSaving* tools)
-    : m_(m), prompt_(prompt), files_(files), tools_(tools)
+SaveStep::SaveStep(Model& m, Prompt& prompt, FileChooser& files, ToolFileSaving* tools, std::function<void()> pondKept)
+    : m_(m), prompt_(prompt), files_(files), tools_(tools), pondKept_(std::move(pondKept))
 {
     const ChainFile file = current();
     caption_ = file.caption;
@@ -196,6 +197,7 @@ void SaveStep::save()
         if (m_.ProductMode == kProductLateral) OutletRoutingCopy(m_, m_.CurStage, m_.CurPond);
         EntrySaved(m_, false);
         saveDone_ = true;
+        if (pondKept_) pondKept_();
         return;
     }
     if (!tools_) {
@@ -206,6 +208,12 @@ void SaveStep::save()
     if (!tools_->write(chain(), m_, path, prompt_)) return;
     caption_ = tools_->current(chain(), m_).caption;
     saveDone_ = true;
+}
+
+void SaveStep::skip()
+{
+    saveDone_ = true;
+    if (pondChain() && pondKept_) pondKept_();
 }
 
 std::optional<Route> SaveStep::menu()

@@ -6,6 +6,7 @@
 // without widgets; SaveStepForm (app/chain/fileoutform.h) is the window.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -56,8 +57,10 @@ public:
 class SaveStep {
 public:
     // `tools` may be null while the tools' writers do not exist: a tool chain's save then reports
-    // the file as not written. Every reference must outlive the controller.
-    SaveStep(Model& m, Prompt& prompt, FileChooser& files, ToolFileSaving* tools = nullptr);
+    // the file as not written. `pondKept` is called when the pond chain's data pass the step (its
+    // file written, or "保存なし"); it may be empty. Every reference must outlive the controller.
+    SaveStep(Model& m, Prompt& prompt, FileChooser& files, ToolFileSaving* tools = nullptr,
+             std::function<void()> pondKept = {});
 
     Model& model() { return m_; }
     int chain() const { return m_.PrintJobKind; }
@@ -79,7 +82,7 @@ public:
     // written file counts as saved.
     void save();
     // "保存なし".
-    void skip() { saveDone_ = true; }
+    void skip();
 
     // The routes of the buttons; "ﾒﾆｭｰ" gives nothing (and says why) before a save or "保存なし".
     std::optional<Route> menu();
@@ -103,6 +106,7 @@ private:
     Prompt& prompt_;
     FileChooser& files_;
     ToolFileSaving* tools_;
+    std::function<void()> pondKept_;
     std::string caption_;
     std::string pathLabel_;
     bool saveDone_ = false;

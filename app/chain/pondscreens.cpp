@@ -55,9 +55,11 @@ std::vector<std::string> SystemPrinters()
 
 }  // namespace
 
-void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, FileChooser& files, ToolFileSaving* tools)
+void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, FileChooser& files, ToolFileSaving* tools,
+                         PondMenuSession* given)
 {
-    auto session = std::make_shared<PondMenuSession>();
+    std::shared_ptr<PondMenuSession> session =
+        given ? std::shared_ptr<PondMenuSession>(given, [](PondMenuSession*) {}) : std::make_shared<PondMenuSession>();
     RegisterScreen<PondMenuForm>(screens, kPondMenuScreen, prompt, [&m, &prompt, &files, session] {
         return PondMenu(m, prompt, files, *session);
     });
@@ -80,8 +82,10 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
         screens, kRainfallScreen, prompt, [&m, &prompt] { return RainfallConditions(m, prompt); });
     RegisterScreen<LevelTableForm>(
         screens, kLevelTableScreen, prompt, [&m, &prompt] { return LevelTableInput(m, prompt); });
-    RegisterScreen<SaveStepForm>(
-        screens, kSaveStepScreen, prompt, [&m, &prompt, &files, tools] { return SaveStep(m, prompt, files, tools); });
+    // The pond the save step keeps is what a later way out of the chain keeps.
+    RegisterScreen<SaveStepForm>(screens, kSaveStepScreen, prompt, [&m, &prompt, &files, tools, session] {
+        return SaveStep(m, prompt, files, tools, [&m, session] { session->entry.saved(m); });
+    });
     RegisterScreen<SynthMethodForm>(screens, kSynthMethodScreen, prompt,
                                     [&m, &prompt] { return SynthMethodChoice(m, prompt); });
     // The previews of the two formula tools open over their screens.

@@ -14,11 +14,14 @@
 namespace kelvo::gui {
 
 class ToolFileSaving;
+struct PondMenuSession;
 
 // Registers these screens in `screens`. Every argument must outlive the registry; `tools` (the
-// tools' file writers) may be null until they exist. A button whose route leads to a screen that
-// `screens` does not hold (yet) says so when clicked and changes nothing.
+// tools' file writers) may be null until they exist. `session` ties the per-pond menu's openings
+// and the save step to the pond chain the window runs (the window tells it when a chain ends); when
+// null the registry keeps one of its own. A button whose route leads to a screen that `screens`
+// does not hold (yet) says so when clicked and changes nothing.
 void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, FileChooser& files,
-                         ToolFileSaving* tools = nullptr);
+                         ToolFileSaving* tools = nullptr, PondMenuSession* session = nullptr);
 
 }  // namespace kelvo::gui

@@ -45,6 +45,7 @@ bool PondMenu::hasDataFile() const
 
 void PondMenu::load()
 {
+    session_.entry.leave(m_);
     if (hasDataFile()) {
         m_.DataFileName = m_.PondFilePath(m_.CurStage, m_.CurPond);
         const PathParts parts = SplitPath(m_.DataFileName);
@@ -247,9 +248,11 @@ std::optional<Route> PondMenu::input()
         m_.JobKind = kJobPondData;
         return close(Route::to(kHydroTableScreen));
     }
-    // The chain comes back to a new menu: the session remembers that it ran.
+    // The chain comes back to a new menu: the session remembers that it ran, and the pond as it
+    // began.
     m_.JobKind = kJobPondChain;
     session_.chainEntered = true;
+    session_.entry.begin(m_);
     return Route::next(kZInputScreen);
 }
 

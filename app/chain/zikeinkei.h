@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "app/chain/pondchainentry.h"
 #include "core/model/model.h"
 #include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
@@ -53,10 +54,20 @@ inline const std::string kPondDataFolder = "Kelvo1Data";
 
 // What ties one opening of the menu to the next: whether the menu led into the input chain
 // ("入力" of an ordinary pond), so that when the chain comes back to the menu, "Cancel" lets the main
-// window catch up with what the chain changed. Kept by whoever registers the menu; the menu clears
-// it whenever it closes.
+// window catch up with what the chain changed (the menu clears it whenever it closes); and the pond
+// as the chain found it, which the menu puts back when the chain comes back to it without its save
+// step. Kept by whoever registers the menu.
 struct PondMenuSession {
     bool chainEntered = false;
+    PondChainEntry entry;
+
+    // The chain has ended, however it was left: the pond back when it was left without its save
+    // step, and the menu no longer counts as having led into it.
+    void chainEnded(Model& m)
+    {
+        entry.leave(m);
+        chainEntered = false;
+    }
 };
 
 // The rules of the menu, for the current pond (CurStage, CurPond) selected at (SelStage, SelPond).
@@ -67,8 +78,9 @@ public:
 
     Model& model() { return m_; }
 
-    // Opening: DataFileName and the project folder and file name from the pond's data file (empty
-    // when it has none), NavBackFlag 0, then the re-display's own step (redisplay).
+    // Opening: the pond put back when the input chain comes back without its save step (the
+    // session's entry), DataFileName and the project folder and file name from the pond's data file
+    // (empty when it has none), NavBackFlag 0, then the re-display's own step (redisplay).
     void load();
     // The re-display's change to the data: a facility class of 0 is stored as storage (2).
     void redisplay();
@@ -108,7 +120,8 @@ public:
     std::optional<Route> fileInput();
     // "ハイドロ出力": the stored results of the pond and its hydrograph output.
     std::optional<Route> hydroOutput();
-    // "入力": the pond's input chain, or the hydrograph table of a hydrograph-input pond.
+    // "入力": the pond's input chain (the session's entry takes the pond as the chain begins), or
+    // the hydrograph table of a hydrograph-input pond.
     std::optional<Route> input();
     // "Cancel".
     Route cancel();

@@ -238,6 +238,7 @@ void ZInputController::openFile()
 
 void ZInputController::newInput()
 {
+    if (pondChain() && PondHoldsInput(m_) && !prompt_.askYesNo(kZInputNewInputQuestion)) return;
     mark_ = InputMark::New;
     MarkEntryUnsaved(m_);
     switch (m_.PrintJobKind) {

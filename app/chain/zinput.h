@@ -28,6 +28,8 @@ namespace kelvo::gui {
 inline const std::string kZInputTitleWhole = "全体のタイトル";
 inline const std::string kZInputTitlePond = "個々の流域(池)名";
 inline const std::string kZInputVersionHead = "Ver";
+// Asked by "新規入力" before it empties a pond that holds data; No leaves the pond as it is.
+inline const std::string kZInputNewInputQuestion = "この池の入力データを消去して新規入力しますか";
 inline const std::string kGuidelineRefused =
     "[水位-放流量-貯留量テーブルの作成有無][する(従来)]には対応していません\r\n"
     "[メニュー][基準等の設定][基本設定]で\r\n"
@@ -73,7 +75,8 @@ public:
     void click(ZGroup group, int value);
     void guidelineReleased();
 
-    // "ﾌｧｲﾙを開く" and "新規入力" (mouse release).
+    // "ﾌｧｲﾙを開く" and "新規入力" (mouse release). New input of the pond chain asks first
+    // (kZInputNewInputQuestion) when the pond holds data; No changes nothing.
     void openFile();
     void newInput();
 
@@ -81,7 +84,8 @@ public:
     void titleChanged(const std::string& text);
     void officeChanged(const std::string& text);
 
-    // "次へ": the route, or nothing when the screen stays; "前画面" and "Cancel".
+    // "次へ": the route, or nothing when the screen stays; "前画面" and "Cancel" (the pond chain's lead
+    // back to the per-pond menu, which gives the pond back as the chain found it).
     std::optional<Route> next();
     Route back();
     Route cancel();

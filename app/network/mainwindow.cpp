@@ -181,13 +181,14 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, FileChooser& files, QWidget* pa
       pitch_(m, *this),
       network_(m, *this, *this),
       commands_(m, prompt, files, *this, *this),
-      navigator_(m, screens_, [this] { activate(); }, this),
+      // A pond chain left without its save step gives its pond back before the window catches up.
+      navigator_(m, screens_, [this] { pondSession_.chainEnded(m_); activate(); }, this),
       activation_(m, prompt, *this)
 {
     setObjectName(QStringLiteral("Modelmenu"));
     resize(Twips::ToPixels(kWindowWidth), Twips::ToPixels(kWindowHeight));
     // the screens of the input chains the window starts
-    RegisterPondScreens(screens_, m, prompt, files, &toolWriters_);
+    RegisterPondScreens(screens_, m, prompt, files, &toolWriters_, &pondSession_);
     RegisterStartScreens(screens_, m, prompt, files);
     buildControls();
     installMenus();
@@ -577,6 +578,8 @@ void MainWindow::openStartScreen()
     if (!startScreenAvailable()) return;
     // The single pond of the second mode, its chain on the start screen, and its data file.
     OpenLateralPond(m_);
+    // Left without its save step, the chain gives the pond back as it is now (see chainEnded).
+    pondSession_.entry.begin(m_);
     navigator_.run(LateralPondChain());
 }
 

@@ -33,6 +33,7 @@
 #include "app/results/resultframekinds.h"
 #include "app/guides/sintodisp.h"
 #include "app/chain/toolfilesaving.h"
+#include "app/chain/zikeinkei.h"
 #include "gui/navigator.h"
 #include "gui/form.h"
 
@@ -285,6 +286,7 @@ private:
     ProjectCommands commands_;
     ToolFileWriters toolWriters_;  // the save step writes the tools' own data files through these
     GuideMemory guideMemory_;      // the case each design guide window showed last, for the run
+    PondMenuSession pondSession_;  // the per-pond menu's openings and the pond a pond chain found
     ScreenRegistry screens_;
     Navigator navigator_;
     ActivationController activation_;

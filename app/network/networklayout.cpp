@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
-#include <utility>
 
 #include "core/files/paths.h"
 #include "core/format/formatr.h"
@@ -24,80 +22,6 @@ constexpr int kMarkStages = 9;              // stages whose deletion marks the r
 constexpr int kStagesCalculated = 10;       // stage-count entries with calculated hydrographs
 constexpr int kStagesByHand = 2;            // ... with hydrographs given by hand
 constexpr int kNashingResults = 2;          // Nashing: the result and printing controls
-
-// ---- generic per-pond moves over the table registry
-
-template <class... Ts>
-struct TypeList {};
-using ElementTypes = TypeList<int16_t, int32_t, float, double, std::string, Text8, VariantNumber>;
-
-bool Within(const Dim& d, int i) { return i >= d.lo && i <= d.hi; }
-
-// Copies every inner element of (st, from, ...) over (st, to, ...) of a VbArray whose first two
-// dimensions are stage and pond.
-template <class Arr>
-void CopyPondEntry(Arr& a, int st, int from, int to)
-{
-    constexpr int N = Arr::rank;
-    const auto& dims = a.dims();
-    if (!a.allocated() || !Within(dims[0], st) || !Within(dims[1], from) || !Within(dims[1], to)) return;
-    for (int k = 2; k < N; ++k)
-        if (dims[k].count() == 0) return;
-    std::array<int, N> src{};
-    src[0] = st;
-    src[1] = from;
-    for (int k = 2; k < N; ++k) src[k] = dims[k].lo;
-    while (true) {
-        std::array<int, N> dst = src;
-        dst[1] = to;
-        const auto& value = std::apply([&](auto... i) -> const auto& { return std::as_const(a)(i...); }, src);
-        std::apply([&](auto... i) { a.setIfInBounds(value, i...); }, dst);  // a cleared value allocates no series chunk
-        // next inner index, the first inner dimension fastest
-        int k = 2;
-        for (; k < N; ++k) {
-            if (++src[k] <= dims[k].hi) break;
-            src[k] = dims[k].lo;
-        }
-        if (k == N) return;
-    }
-}
-
-template <class T, int Inner, bool Series>
-bool MoveIfPond(TableBase& t, int st, int from, int to)
-{
-    auto* table = dynamic_cast<Table<T, Inner, Lead::Pond, Series>*>(&t);
-    if (!table) return false;
-    CopyPondEntry(static_cast<typename Table<T, Inner, Lead::Pond, Series>::Array&>(*table), st, from, to);
-    return true;
-}
-
-template <int Inner, class... Ts>
-bool MoveAnyType(TypeList<Ts...>, TableBase& t, int st, int from, int to)
-{
-    return ((MoveIfPond<Ts, Inner, false>(t, st, from, to) || MoveIfPond<Ts, Inner, true>(t, st, from, to)) || ...);
-}
-
-bool MovePondTable(TableBase& t, int st, int from, int to)
-{
-    return MoveAnyType<0>(ElementTypes{}, t, st, from, to) || MoveAnyType<1>(ElementTypes{}, t, st, from, to) ||
-           MoveAnyType<2>(ElementTypes{}, t, st, from, to) || MoveAnyType<3>(ElementTypes{}, t, st, from, to) ||
-           MoveAnyType<4>(ElementTypes{}, t, st, from, to);
-}
-
-template <Lead L, int Inner, class... Ts>
-bool IsLedBy(TypeList<Ts...>, const TableBase& t)
-{
-    return (... || (dynamic_cast<const Table<Ts, Inner, L>*>(&t) != nullptr ||
-                    dynamic_cast<const Table<Ts, Inner, L, true>*>(&t) != nullptr));
-}
-
-template <Lead L>
-bool IsLedByAny(const TableBase& t)
-{
-    return IsLedBy<L, 0>(ElementTypes{}, t) || IsLedBy<L, 1>(ElementTypes{}, t) ||
-           IsLedBy<L, 2>(ElementTypes{}, t) || IsLedBy<L, 3>(ElementTypes{}, t) ||
-           IsLedBy<L, 4>(ElementTypes{}, t);
-}
 
 int WholeStageCount(const Model& m) { return std::clamp(static_cast<int>(RoundHalfEven(m.StageCount)), 0, kStages); }
 
@@ -180,26 +104,6 @@ void DataSort(Model& m)
                 MovePondData(m, st, j, j - d);
         }
     }
-}
-
-void MovePondData(Model& m, int st, int from, int to)
-{
-    if (from == to) return;
-    for (TableBase* t : m.tables()) MovePondTable(*t, st, from, to);
-    CopyPondEntry(m.PondFilePath, st, from, to);
-    CopyPondEntry(m.HydroFloodName, st, from, to);
-    CopyPondEntry(m.PondFacilityClass, st, from, to);
-    CopyPondEntry(m.CombinedUse, st, from, to);
-    CopyPondEntry(m.PondLinkTime, st, from, to);
-    CopyPondEntry(m.PeakInflowStep, st, from, to);
-    CopyPondEntry(m.PondResultCaptions, st, from, to);
-}
-
-TableLead LeadOf(const TableBase& t)
-{
-    if (IsLedByAny<Lead::Pond>(t)) return TableLead::Pond;
-    if (IsLedByAny<Lead::Stage>(t) || IsLedByAny<Lead::Stage0>(t)) return TableLead::Stage;
-    return TableLead::Unknown;
 }
 
 int CountFromText(const std::string& text, int limit)

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/model/model.h"
+#include "core/model/pondentries.h"
 #include "app/results/mainwindowport.h"
 
 namespace kelvo::gui {
@@ -188,21 +189,10 @@ void PlaceMissingCentrePonds(Model& m);
 void ConfirmLayoutTables(Model& m);
 
 // DATASORT: for every stage 1..StageCount, pond j = 1..PondsPerStage whose slot PondSlot(st, j) is
-// marked in RemovedPondMarks is dropped, and every later pond's whole data moves down over it
+// marked in RemovedPondMarks is dropped, and every later pond's whole data moves down over it (MovePondData)
 // (to j - d, d the ponds dropped so far in the stage). The places beyond the new count keep their
 // old contents. Reads PondsPerStage and PondSlot as they stood before the deletion edit.
 void DataSort(Model& m);
-
-// Copies every per-pond entry of pond (st, from) over pond (st, to): every table of the model's
-// registry indexed (stage, pond, ...) whole, with all its inner elements, and the fixed per-pond
-// tables PondFilePath, HydroFloodName, PondFacilityClass, CombinedUse, PondLinkTime,
-// PeakInflowStep and PondResultCaptions. A table not sized for those indices is left alone.
-void MovePondData(Model& m, int st, int from, int to);
-
-// What the registry's table is led by: the pond index pair, the stage alone, or a kind this file
-// does not know (a new element type or inner rank that MovePondData would not move).
-enum class TableLead { Pond, Stage, Unknown };
-TableLead LeadOf(const TableBase& t);
 
 // The index 1..10 of `text` among FormatR(i, "#0") for i = 1..limit, or 0 when it is none.
 int CountFromText(const std::string& text, int limit);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/calc/pondcheck.h"
+#include "core/model/lateralranges.h"
 #include "core/routing/lateralreach.h"
 #include "core/routing/lateralsection.h"
 #include "core/vb/vbmath.h"
@@ -139,6 +140,10 @@ void CheckLateralPond(PondCheck& c)
     // an inflow count beyond the series it counts
     if (c.ok() && m.InflowMethod.get(st, p) != kInflowFromRain && m.InflowCount.get(st, p) > m.InflowFlows.ubound(3))
         c.fail("流入量データ", kLateralInflowCount);
+    // every flow of an entered channel inflow within what its screen takes
+    if (c.ok() && m.InflowMethod.get(st, p) != kInflowFromRain)
+        for (int k = 1; k <= m.InflowCount.get(st, p) && c.ok(); ++k)
+            c.range(m.InflowFlows.get(st, p, k), kInflowFlowRange, {}, k);
 }
 
 }  // namespace kelvo

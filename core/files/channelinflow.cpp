@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "core/files/atomicfile.h"
 #include "core/files/hydrograph.h"
+#include "core/model/lateralranges.h"
 #include "core/vb/record.h"
 
 namespace kelvo {
@@ -57,6 +59,12 @@ bool ReadChannelInflowFile(Model& m, const std::string& path, int st, int p, Pro
         prompt.message(kAmeTooLong + path);
         return false;
     }
+    for (int32_t k = 1; k <= file->count; ++k)
+        if (!kInflowFlowRange.holds(file->flows[static_cast<std::size_t>(k - 1)])) {
+            prompt.message(kAmeFlowHead + "No." + std::to_string(k) + "の" + std::string(kInflowFlowRange.message) +
+                           kAmeFlowTail + path);
+            return false;
+        }
     m.StageFloodName(p) = file->name;
     m.InflowCount(st, p) = static_cast<int16_t>(file->count);
     m.InflowPitch(st, p) = static_cast<int16_t>(file->pitch);

@@ -12,7 +12,9 @@
 #include "core/files/atomicfile.h"
 #include "core/files/lastdir.h"
 #include "core/files/paths.h"
+#include "core/model/identitytables.h"
 #include "core/model/model.h"
+#include "core/model/rivertables.h"
 #include "core/vb/record.h"
 
 namespace kelvo {
@@ -32,6 +34,23 @@ constexpr int kRecordsPerSection = 3;
 struct Refusal {
     std::string sentence;
 };
+
+// The values a field accepts: the screen's boxes show 7 or 8 characters and its grid takes wider
+// values, so the limits are generous physical ones (those of the river's channel section, see
+// core/model/rivertables.h) that every box and any real reach stay within.
+struct Limit {
+    const char* item;   // the field as the grid's heading names it
+    double lo, hi;
+    const char* range;  // "<lo>から<hi>まで"
+};
+constexpr Limit kFroudeLimit{"フルード数", 0, 100, "0から100まで"};
+constexpr Limit kStartLevelLimit{"計算開始水位", kLowestRiverLevel, kHighestRiverLevel, "-1000から10000まで"};
+constexpr Limit kDistanceLimit{"累加距離(m)", -kWidestSection, kWidestSection, "-100000から100000まで"};
+constexpr Limit kRoughnessLimit{"粗度係数S", -100, 100, "-100から100まで"};
+constexpr Limit kBedLevelLimit{"河床高Hd(m)", kLowestRiverLevel, kHighestRiverLevel, "-1000から10000まで"};
+constexpr Limit kFlowLimit{"流量(m3/s)", -kLargestFlow, kLargestFlow, "-100000から100000まで"};
+constexpr Limit Size(const char* item) { return {item, -kLargestChannelSize, kLargestChannelSize, "-10000から10000まで"}; }
+constexpr Limit Slope(const char* item) { return {item, -kFlattestSideSlope, kFlattestSideSlope, "-1000から1000まで"}; }
 
 // The lines of the file, split at CR LF, LF or CR (a CP932 trail byte is never one of them).
 std::vector<std::string_view> SplitLines(std::string_view bytes)
@@ -80,6 +99,9 @@ public:
         if (std::fabs(v) > std::numeric_limits<float>::max()) throw Refusal{FutoBadValueSentence(lineNo_)};
         return static_cast<float>(v);
     }
+    // A number within `limit` (one no single holds is unreadable, as above).
+    double num(const Limit& limit) { return within(num(), limit); }
+    float numF(const Limit& limit) { return static_cast<float>(within(numF(), limit)); }
     // A code that must be one of lo..hi.
     int16_t code(int lo, int hi, const std::string& sentence)
     {
@@ -98,6 +120,11 @@ public:
     }
 
 private:
+    double within(double v, const Limit& limit) const
+    {
+        if (v < limit.lo || v > limit.hi) throw Refusal{FutoOutOfRangeSentence(lineNo_, limit.item, limit.range)};
+        return v;
+    }
     void take()
     {
         if (left_-- <= 0 || reader_.eof()) throw Refusal{kFutoNotData};
@@ -125,14 +152,14 @@ void ReadCase(std::string_view bytes, FutoTool& c)
     const int n = static_cast<int>(count);
     c.FutoSectionCount = static_cast<float>(n);
     c.FutoSectionType = r1.code(kFutoSingle, kFutoCompound, kFutoBadType);
-    c.FutoFroudeLimit = r1.numF();
+    c.FutoFroudeLimit = r1.numF(kFroudeLimit);
     c.FutoTolerance = r1.numF();
     c.FutoAlphaChoice = static_cast<float>(r1.code(1, 2, kFutoBadAlpha));
     r1.end();
 
     if (lines.size() < 2) throw Refusal{kFutoShortFile};
     Line r2(lines[1], 2, kFieldsOfRecord2);
-    c.FutoStartLevel = r2.numF();
+    c.FutoStartLevel = r2.numF(kStartLevelLimit);
     c.FutoStartMode = r2.code(kFutoStartNormal, kFutoStartGiven, kFutoBadStart);
     c.FutoFroudeDepthMode = r2.code(kFutoDepthAT, kFutoDepthR, kFutoBadDepthMode);
     r2.skip(kReservedOfConditions);
@@ -147,26 +174,26 @@ void ReadCase(std::string_view bytes, FutoTool& c)
         const int at = 2 + kRecordsPerSection * (i - 1);  // 0-based index of the section's first line
         Line a(lines[static_cast<std::size_t>(at)], at + 1, kFieldsOfSection1);
         c.FutoSecName(i) = a.str();
-        c.FutoSecDistance(i) = a.numF();
-        c.FutoSecRoughness(i) = a.numF();
-        c.FutoSecBedLevel(i) = a.numF();
+        c.FutoSecDistance(i) = a.numF(kDistanceLimit);
+        c.FutoSecRoughness(i) = a.numF(kRoughnessLimit);
+        c.FutoSecBedLevel(i) = a.numF(kBedLevelLimit);
         a.skip(1);
-        c.FutoSecB(i) = a.numF();
-        c.FutoSecDL(i) = a.numF();
-        c.FutoSecDR(i) = a.numF();
-        c.FutoSecHL(i) = a.numF();
+        c.FutoSecB(i) = a.numF(Size("Ｂ(m)"));
+        c.FutoSecDL(i) = a.numF(Slope("ＤＬ"));
+        c.FutoSecDR(i) = a.numF(Slope("ＤＲ"));
+        c.FutoSecHL(i) = a.numF(Size("ＨＬ(m)"));
         a.end();
         Line b(lines[static_cast<std::size_t>(at + 1)], at + 2, kFieldsOfSection2);
-        c.FutoSecHR(i) = b.numF();
-        c.FutoSecBL(i) = b.numF();
-        c.FutoSecBR(i) = b.numF();
-        c.FutoSecUL(i) = b.numF();
-        c.FutoSecUR(i) = b.numF();
-        c.FutoSecHUL(i) = b.numF();
-        c.FutoSecHUR(i) = b.numF();
+        c.FutoSecHR(i) = b.numF(Size("ＨＲ(m)"));
+        c.FutoSecBL(i) = b.numF(Size("ＢＬ(m)"));
+        c.FutoSecBR(i) = b.numF(Size("ＢＲ(m)"));
+        c.FutoSecUL(i) = b.numF(Slope("ＵＬ"));
+        c.FutoSecUR(i) = b.numF(Slope("ＵＲ"));
+        c.FutoSecHUL(i) = b.numF(Size("HUL(m)"));
+        c.FutoSecHUR(i) = b.numF(Size("HUR(m)"));
         b.end();
         Line q(lines[static_cast<std::size_t>(at + 2)], at + 3, kFieldsOfSection3);
-        c.FutoSecQ(i) = q.num();
+        c.FutoSecQ(i) = q.num(kFlowLimit);
         q.skip(kReservedOfDischarge);
         q.end();
     }
@@ -181,6 +208,11 @@ std::string FileNameOf(const std::string& path)
 }  // namespace
 
 std::string FutoBadValueSentence(int line) { return std::to_string(line) + "行目に読めない値があります"; }
+
+std::string FutoOutOfRangeSentence(int line, const std::string& item, const std::string& range)
+{
+    return std::to_string(line) + "行目の" + item + "が" + range + "の範囲にありません";
+}
 
 std::string FutoFileRead::message() const
 {

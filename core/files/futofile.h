@@ -30,6 +30,8 @@ inline const std::string kFutoShortFile = "データが途中で終わってい�
 inline const std::string kFutoUnreadable = "ファイルを読み込めません";
 // "<line>行目に読めない値があります"
 std::string FutoBadValueSentence(int line);
+// "<line>行目の<item>が<range>の範囲にありません", range as "-10000から10000まで".
+std::string FutoOutOfRangeSentence(int line, const std::string& item, const std::string& range);
 // A save that failed: "'" + file name + "'に保存できませんでした" CR LF + the system's reason.
 inline const std::string kFutoSaveFailedTail = "'に保存できませんでした";
 
@@ -51,7 +53,11 @@ struct FutoFileRead {
 // changed. The file is refused, and the record left as given, unless it holds exactly the records
 // above with: a count that is a whole number 2..kFutoMaxSections, a section type 1 or 2, an alpha
 // choice 1 or 2, a start kind 1..3, a Froude depth kind 1 or 2, and a number in every number field
-// (finite and within the range of its type). Blank lines after the last record are allowed. The
+// (finite and within the range of its type) within the field's limits: the Froude limit 0..100,
+// the start level and the bed levels -1000..10000 m, the distances -100000..100000 m, Manning's n
+// -100..100, the discharges -100000..100000 m3/s, the widths and heights (B, HL, HR, BL, BR, HUL,
+// HUR) -10000..10000 m and the slopes (DL, DR, UL, UR) -1000..1000; a value beyond them is refused
+// with FutoOutOfRangeSentence. Blank lines after the last record are allowed. The
 // per-section tables of a read case have the bounds 1..FutoTool::dimFor(N). Never throws.
 FutoFileRead ReadFutoFile(const std::string& path, const FutoTool& current);
 

@@ -2,8 +2,6 @@
 #include "core/files/newinput.h"
 
 #include <cmath>
-#include <tuple>
-#include <type_traits>
 
 #include "core/files/lateralblockclear.h"
 #include "core/vb/vbmath.h"
@@ -21,24 +19,93 @@ constexpr float kMinutesPerHour = 60.0f;
 constexpr int16_t kHfvOpened = 9;    // KanbenFromHfv: opened from the level-area-volume screen
 constexpr int16_t kOnSitePondTypes[] = {6, 7};
 
-// Empties the (stage, pond, inner...) cell of each table that holds it.
-template <class... Tables, class... I>
-void EmptyAt(std::tuple<Tables&...> tables, I... at)
+// The (stage, pond, inner...) cells of each table given to `cell`: per table, or per row 1..rows,
+// or per outlet facility and case.
+template <class Cell, class... Tables>
+void Cells(Cell& cell, int st, int p, Tables&... t)
 {
-    std::apply([&](auto&... t) { (t.setIfInBounds(typename std::decay_t<decltype(t)>::value_type{}, at...), ...); }, tables);
+    (cell(t, st, p), ...);
 }
 
-template <class... Tables>
-void Empty(int st, int p, Tables&... t)
+template <class Cell, class... Tables>
+void RowCells(Cell& cell, int st, int p, int rows, Tables&... t)
 {
-    EmptyAt(std::tie(t...), st, p);
+    for (int r = 1; r <= rows; ++r) (cell(t, st, p, r), ...);
 }
 
-template <class... Tables>
-void EmptyRows(int st, int p, int rows, Tables&... t)
+template <class Cell, class... Tables>
+void OutletCells(Cell& cell, int st, int p, Tables&... t)
 {
-    for (int r = 1; r <= rows; ++r) EmptyAt(std::tie(t...), st, p, r);
+    for (int k = 1; k <= kOutletFacilities; ++k)
+        for (int c = 1; c <= kOutletCases; ++c) (cell(t, st, p, k, c), ...);
 }
+
+// The cells of pond (st, p) that new input empties on the pond's start screen and, with
+// `condition`, on the calculation-condition start screen: the record, basin, rainfall, outlet and
+// level-table values (the layout's CombinedUse and the single values aside).
+template <class M, class Cell>
+void PondInputCells(M& m, int st, int p, bool condition, Cell&& cell)
+{
+    // record and basin
+    Cells(cell, st, p, m.DataVersion, m.RecordTag, m.PondStepCount, m.PondName, m.PondOfficeName, m.PondTypeName,
+          m.PondType);
+    Cells(cell, st, p, m.BasinRowCount, m.AreaTotal, m.CoefTotal, m.ArrivalTime, m.AllowableQc);
+    RowCells(cell, st, p, kBasinRows, m.BasinRowArea, m.BasinRowCoef, m.BasinRowZone, m.BasinAreaName,
+             m.BasinRowQBasins, m.BasinRowQTrench, m.BasinRowQPavement, m.BasinRowNBasins, m.BasinRowNTrench,
+             m.BasinRowNPavement, m.BasinRowQNBasins, m.BasinRowQNTrench, m.BasinRowQNPavement, m.BasinRowQNTotal,
+             m.BasinVoidArea, m.BasinVoidHeight, m.BasinVoidPorosity, m.BasinRowVoidVolume, m.BasinRowVoidStorage);
+
+    // rainfall
+    Cells(cell, st, p, m.HyetoShape, m.Rain48, m.Rain72, m.TiUnit, m.TiUnitFactor, m.TiUnitText, m.FormulaA1,
+          m.FormulaB1, m.FormulaN1, m.FormulaCount, m.FormulaJunction, m.RainHours, m.DurationMode, m.RainLong,
+          m.FormulaA2, m.FormulaB2, m.FormulaN2, m.FormulaAAdopted, m.FormulaBAdopted, m.FormulaNSynth, m.FormulaM1,
+          m.FormulaM2, m.FormulaMSynth, m.RecRainEntryCount, m.RainPitch, m.JisekiPitch, m.PeakPosition,
+          m.ReturnPeriod, m.RecRainStartDate, m.RecRainStartTime, m.RecRainEndDate, m.RecRainEndTime, m.FormulaMerge);
+
+    // outlets, level-area-volume table and sediment
+    Cells(cell, st, p, m.SedimentLevel, m.OutletFacilityCount, m.SectionCaseCount, m.HvInputMode, m.SedimentRecalcAt,
+          m.HvRecalcPitch, m.LevelTableRowCount, m.SedimentRecalc, m.SedimentVolume, m.PitArea, m.SedimentLevelArea,
+          m.SedimentLevelVolume, m.HqTableRowCount, m.HvStoredRowCount);
+    RowCells(cell, st, p, kOutletFacilities, m.OutletSill);
+    OutletCells(cell, st, p, m.OutletShape, m.OutletDL, m.OutletBL, m.OutletC1, m.OutletC2, m.OutletName, m.OutletLenN,
+                m.OutletM2, m.OutletInfilPos, m.OutletOrificeLen, m.OutletEntryLoss, m.OutletRoughness);
+    RowCells(cell, st, p, kLevelRows, m.HvEntH, m.HvEntA, m.HvEntV, m.HvUsedH, m.HvUsedA, m.HvUsedV, m.HvPitchH,
+             m.HvPitchA, m.HvPitchV);
+
+    if (condition) {
+        Cells(cell, st, p, m.InfilModel);
+        RowCells(cell, st, p, kBasinRows, m.BasinRowUnitVoidTrench, m.BasinRowUnitVoidBasins,
+                 m.BasinRowUnitVoidPavement, m.BasinRowVoidTrench, m.BasinRowVoidBasins, m.BasinRowVoidPavement,
+                 m.BasinRowVoidFacilities, m.BasinRowHeadTrench, m.BasinRowHeadBasins, m.BasinRowHeadPavement,
+                 m.BasinRowQHTrench, m.BasinRowQHBasins, m.BasinRowQHPavement, m.BasinRowQHTotal, m.BasinRowMeanHead);
+        Cells(cell, st, p, m.BasinInfilNBasins, m.BasinInfilNTrench, m.BasinInfilNPavement, m.BasinInfilQNBasins,
+              m.BasinInfilQNTrench, m.BasinInfilQNPavement, m.BasinInfilQNTotal, m.BasinVoidTrenchTotal,
+              m.BasinVoidBasinsTotal, m.BasinVoidPavementTotal, m.BasinVoidFacilitiesTotal, m.BasinQHTotal,
+              m.BasinMeanHead);
+        OutletCells(cell, st, p, m.OutletRtInfilPos);
+    } else {
+        Cells(cell, st, p, m.RainDays);
+    }
+}
+
+// Empties each cell that its table holds.
+struct EmptyCell {
+    template <class Table, class... I>
+    void operator()(Table& t, I... at) const
+    {
+        t.setIfInBounds(typename Table::value_type{}, at...);
+    }
+};
+
+// Notes whether any cell holds something besides its cleared value.
+struct SetCell {
+    bool found = false;
+    template <class Table, class... I>
+    void operator()(const Table& t, I... at)
+    {
+        if (!found) found = !(t.get(at...) == typename Table::value_type{});
+    }
+};
 
 // Empties single values: 0, or the empty text.
 template <class... Values>
@@ -66,51 +133,21 @@ void PondNewInput(Model& m, NewInputScreen screen)
     m.DataFileName.clear();
     if (!condition) m.ProjectReadPath.clear();
 
-    // record and basin
-    Empty(st, p, m.DataVersion, m.RecordTag, m.PondStepCount, m.PondName, m.PondOfficeName, m.PondTypeName, m.PondType);
+    PondInputCells(m, st, p, condition, EmptyCell{});
     m.CombinedUse.setIfInBounds(0, st, p);
     m.LegacyPondCount = 0;
-    Empty(st, p, m.BasinRowCount, m.AreaTotal, m.CoefTotal, m.ArrivalTime, m.AllowableQc);
-    EmptyRows(st, p, kBasinRows, m.BasinRowArea, m.BasinRowCoef, m.BasinRowZone, m.BasinAreaName, m.BasinRowQBasins,
-              m.BasinRowQTrench, m.BasinRowQPavement, m.BasinRowNBasins, m.BasinRowNTrench, m.BasinRowNPavement,
-              m.BasinRowQNBasins, m.BasinRowQNTrench, m.BasinRowQNPavement, m.BasinRowQNTotal, m.BasinVoidArea,
-              m.BasinVoidHeight, m.BasinVoidPorosity, m.BasinRowVoidVolume, m.BasinRowVoidStorage);
-
-    // rainfall
-    Empty(st, p, m.HyetoShape, m.Rain48, m.Rain72, m.TiUnit, m.TiUnitFactor, m.TiUnitText, m.FormulaA1, m.FormulaB1,
-          m.FormulaN1, m.FormulaCount, m.FormulaJunction, m.RainHours, m.DurationMode, m.RainLong, m.FormulaA2,
-          m.FormulaB2, m.FormulaN2, m.FormulaAAdopted, m.FormulaBAdopted, m.FormulaNSynth, m.FormulaM1, m.FormulaM2,
-          m.FormulaMSynth, m.RecRainEntryCount, m.RainPitch, m.JisekiPitch, m.PeakPosition, m.ReturnPeriod,
-          m.RecRainStartDate, m.RecRainStartTime, m.RecRainEndDate, m.RecRainEndTime, m.FormulaMerge);
-
-    // outlets, level-area-volume table and sediment
-    Empty(st, p, m.SedimentLevel, m.OutletFacilityCount, m.SectionCaseCount, m.HvInputMode, m.SedimentRecalcAt,
-          m.HvRecalcPitch, m.LevelTableRowCount, m.SedimentRecalc, m.SedimentVolume, m.PitArea, m.SedimentLevelArea,
-          m.SedimentLevelVolume, m.HqTableRowCount, m.HvStoredRowCount);
-    for (int k = 1; k <= kOutletFacilities; ++k) m.OutletSill.setIfInBounds(0.0, st, p, k);
-    EmptyOutlets(st, p, m.OutletShape, m.OutletDL, m.OutletBL, m.OutletC1, m.OutletC2, m.OutletName, m.OutletLenN,
-                 m.OutletM2, m.OutletInfilPos, m.OutletOrificeLen, m.OutletEntryLoss, m.OutletRoughness);
-    EmptyRows(st, p, kLevelRows, m.HvEntH, m.HvEntA, m.HvEntV, m.HvUsedH, m.HvUsedA, m.HvUsedV, m.HvPitchH, m.HvPitchA,
-              m.HvPitchV);
-
-    if (condition) {
-        Empty(st, p, m.InfilModel);
-        EmptyRows(st, p, kBasinRows, m.BasinRowUnitVoidTrench, m.BasinRowUnitVoidBasins, m.BasinRowUnitVoidPavement,
-                  m.BasinRowVoidTrench, m.BasinRowVoidBasins, m.BasinRowVoidPavement, m.BasinRowVoidFacilities,
-                  m.BasinRowHeadTrench, m.BasinRowHeadBasins, m.BasinRowHeadPavement, m.BasinRowQHTrench,
-                  m.BasinRowQHBasins, m.BasinRowQHPavement, m.BasinRowQHTotal, m.BasinRowMeanHead);
-        Empty(st, p, m.BasinInfilNBasins, m.BasinInfilNTrench, m.BasinInfilNPavement, m.BasinInfilQNBasins,
-              m.BasinInfilQNTrench, m.BasinInfilQNPavement, m.BasinInfilQNTotal, m.BasinVoidTrenchTotal,
-              m.BasinVoidBasinsTotal, m.BasinVoidPavementTotal, m.BasinVoidFacilitiesTotal, m.BasinQHTotal,
-              m.BasinMeanHead);
+    if (condition)
         EmptyValues(m.PatternNo, m.KouuBairitsu, m.PatternAreaName, m.PatternPlaceName, m.GuidelineInfiltration,
                     m.CircularOrificeCalc);
-        EmptyOutlets(st, p, m.OutletRtInfilPos);
-    } else {
-        Empty(st, p, m.RainDays);
-    }
 
     if (m.ProductMode == kProductLateral) LateralDataClear(m, kLateralClearPart);
+}
+
+bool PondHoldsInput(const Model& m)
+{
+    SetCell set;
+    PondInputCells(m, m.CurStage, m.CurPond, false, set);
+    return set.found;
 }
 
 void KanbenNewInput(Model& m, NewInputScreen screen)

@@ -27,6 +27,11 @@ inline constexpr int16_t kOriginNew = 2;
 // mode also LateralDataClear(3). PondFilePath, DeltaT and the stage count keep their values.
 void PondNewInput(Model& m, NewInputScreen screen);
 
+// Whether the current pond (CurStage, CurPond) holds any of the values that PondNewInput(PondStart)
+// empties in its tables (CombinedUse, which the layout sets, aside): the start screen asks before it
+// empties a pond that does.
+bool PondHoldsInput(const Model& m);
+
 // The simplified method: KanbenInputOrigin 2, ToolFileName empty (ToolFilePath kept), the record's
 // values emptied except KanbenSite, KanbenStd, KanbenFormulaForm, KanbenOffTpch, the drain values
 // and the row tables. PondStart also empties ArrivalTime of the current pond. With KanbenFromHfv 9

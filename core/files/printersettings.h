@@ -17,8 +17,11 @@ std::string PrinterSettingsPath(const std::string& dataFolder);
 
 // Reads the file into the model's printer settings. A missing file reads nothing; a damaged or
 // short file sets the fields before the first one that cannot be read, the others keep their
-// values. Numbers may be written without their leading zero (".926"); whole numbers are rounded
-// halves to even.
+// values. A file with a field outside its range sets nothing: a text longer than 255 bytes, a code
+// (orientation, preview mode, preview size, cover date, duplex) other than 0, 1 or 2, or a font
+// factor other than 0 outside kFontScale10pt..kFontScale11pt (the factors of the smallest and the
+// largest font size). Nothing is told: the settings in memory stand, as for a missing file. Numbers may be written without
+// their leading zero (".926"); whole numbers are rounded halves to even.
 void PrinterSettingsRead(Model& m, const std::string& dataFolder);
 
 // The printer settings the program starts with: each of PageNumberOn, PageNumberStart,

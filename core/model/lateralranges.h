@@ -6,6 +6,7 @@
 
 #include "core/model/fieldrange.h"
 #include "core/model/lateraltables.h"
+#include "core/model/leveltables.h"
 
 namespace kelvo {
 
@@ -33,6 +34,9 @@ inline constexpr FieldRange kWeirN1Range{"堰上流勾配n1", NumericRange::AtLe
 // The channel inflow screen's pitch T (whole minutes, above 0); its message has no item line.
 inline constexpr FieldRange kInflowPitchRange{"入力時間ピッチT", NumericRange::AtLeast(1.0),
                                               "tは、0より大きい値を入力のこと"};
+// The channel inflow screen's flows take the range of the first mode's hydrograph (the files are
+// alike and either screen reads the other's).
+inline constexpr FieldRange kInflowFlowRange{"河川流入量", kHydroFlowRange.accepted, kHydroFlowRange.message};
 
 
 }  // namespace kelvo

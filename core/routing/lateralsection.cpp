@@ -21,11 +21,21 @@ namespace {
 
 constexpr double kG = 9.8;
 
+// A whole count as a long long: counts beyond ±2^62 (levels no section reaches, infinite ones
+// included) are held there and a count that is no number is the lowest, so that no conversion
+// leaves the type's range.
+long long HeldCount(double whole)
+{
+    constexpr double kHeld = 4611686018427387904.0;  // 2^62
+    if (std::isnan(whole)) return static_cast<long long>(-kHeld);
+    return static_cast<long long>(std::clamp(whole, -kHeld, kHeld));
+}
+
 // Levels are compared as whole millimetres (and tenths of them): Int(v x 1000 + 0.5001), the
 // product in single precision for a single level.
-long long Thousandths5001(float v) { return static_cast<long long>(std::floor(static_cast<double>(1000.0f * v) + 0.5001)); }
-long long Thousandths5001(double v) { return static_cast<long long>(std::floor(1000.0 * v + 0.5001)); }
-long long TenThousandths5001(float v) { return static_cast<long long>(std::floor(static_cast<double>(10000.0f * v) + 0.5001)); }
+long long Thousandths5001(float v) { return HeldCount(std::floor(static_cast<double>(1000.0f * v) + 0.5001)); }
+long long Thousandths5001(double v) { return HeldCount(std::floor(1000.0 * v + 0.5001)); }
+long long TenThousandths5001(float v) { return HeldCount(std::floor(static_cast<double>(10000.0f * v) + 0.5001)); }
 
 // Coordinates of a single or compound section's polygon: at most 12 points after entry 0, kept
 // without allocation (the tracking evaluates sections thousands of times a step).

@@ -49,7 +49,7 @@ public:
     // `enterMessage` is the text shown when Enter is pressed (empty: the same as `message`).
     NumericRule& refuseOutside(NumericRange accepted, std::string message, std::string enterMessage = {});
     NumericRule& refuseUnless(Test accepts, std::string message, std::string enterMessage = {});
-    // The same with a message composed when the value is refused, from the refused (stored) value
+    // The same with a message composed when the value is refused, from the refused value
     // and whatever the screen captures (the row of a grid, the case of an array; see MessageText in
     // gui/headless/fieldrows.h). An empty `enterMessage` composes the same message for Enter.
     using Composer = std::function<std::string(double refused)>;

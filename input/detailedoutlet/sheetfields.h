@@ -22,7 +22,7 @@
 //     value, so merely visiting a field never rounds the stored value to the mask.
 //   - The ratio L/W of the large facility is only formed with a width above 0.
 //   - The number of basins N is a whole number of at least 1.
-//   - A refused value stays stored, and leaving the field is never cancelled: the focus goes where
+//   - A refused value is not stored, and leaving the field is never cancelled: the focus goes where
 //     the user sent it (the sheet's grid is redrawn at the next accepted edit).
 #pragma once
 

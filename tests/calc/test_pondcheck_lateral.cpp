@@ -9,6 +9,7 @@
 
 #include "core/calc/calcbudget.h"
 #include "core/calc/pondcheck.h"
+#include "core/model/lateralranges.h"
 #include "core/model/model.h"
 #include "tests/routing/lateral_fixture.h"
 
@@ -97,6 +98,15 @@ TEST(PondCheckLateral, ValuesTheRoutingCannotTakeAreRefusedByName)
         {"crestAtTheBed", [](Model& m) { m.WeirCrest(1, 1) = 100.0f; }, kLateralCrestField, kLateralCrestAboveBed},
         {"twoWeirs", [](Model& m) { m.LatWeirCount(1, 1) = 2; }, kLateralWeirCountField, kLateralOneWeir},
         {"variantType", [](Model& m) { m.PondType(1, 1) = kPondTypeLateralVariant; }, "設計の種類", kLateralVariantRefused},
+        {"inflowBeyondItsScreensRange",
+         [](Model& m) {
+             m.InflowMethod(1, 1) = kInflowSeries;
+             m.InflowFlows.growLast(3);
+             m.InflowCount(1, 1) = 3;
+             for (int k = 1; k <= 3; ++k) m.InflowFlows(1, 1, k) = 5.0;
+             m.InflowFlows(1, 1, 2) = 9.2e18;
+         },
+         "河川流入量 (2行目)", std::string(kInflowFlowRange.message)},
         {"coordinateBottomAtAnEnd",
          [](Model& m) {
              // both ends: the ends of a divided reach share their shape

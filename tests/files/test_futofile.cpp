@@ -1,5 +1,6 @@
 // The non-uniform flow tool's ".fut" file: byte-exact records, the path kept as given with
-// "Futo.dir" beside it, and damaged or short files refused with the case unchanged.
+// "Futo.dir" beside it, damaged or short files and values beyond their fields' limits refused with
+// the case unchanged.
 #include "core/files/futofile.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +158,15 @@ TEST_F(FutoFile, DamagedFilesAreRefusedSayingWhyAndTheCaseStaysAsItWas)
         {"empty file", "", kFutoNotData},
         {"another file", "\"KE-KANBN\",2.7\r\n\"題\",\"所\"\r\n", kFutoNotData},
         {"a section too many", good + "\"余分\",0,0,0,0,0,0,0,0\r\n", kFutoNotData},
+        {"a bank height of 3.4e38", replaceLine(7, "0,4,0,0,0,0,3.4e38"),
+         "7行目のHUR(m)が-10000から10000までの範囲にありません"},
+        {"a discharge of 2^63", replaceLine(8, "9223372036854775808,0,0,0,0"),
+         "8行目の流量(m3/s)が-100000から100000までの範囲にありません"},
+        {"a bed level below any river", replaceLine(3, "\"下流端\",0,0.03,-1000.5,0,5,1.5,2,3"),
+         "3行目の河床高Hd(m)が-1000から10000までの範囲にありません"},
+        {"a slope of 1:1e6", replaceLine(3, "\"下流端\",0,0.03,10,0,5,1e6,2,3"),
+         "3行目のＤＬが-1000から1000までの範囲にありません"},
+        {"a negative Froude limit", replaceLine(1, "1,2,1,-1,0.001,2"), "1行目のフルード数が0から100までの範囲にありません"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
@@ -173,6 +183,23 @@ TEST_F(FutoFile, DamagedFilesAreRefusedSayingWhyAndTheCaseStaysAsItWas)
         EXPECT_EQ(FutoFileBytes(*m), before);
         EXPECT_EQ(m->FutoSecLevel(1), 99.0f);  // not even the results are touched
     }
+}
+
+TEST_F(FutoFile, ValuesAtTheEndsOfTheirRangesAreRead)
+{
+    put("widest.fut", "1,2,2,100,0.001,2\r\n"
+                      "10000,3,2,0,0,0,0,0,0,0\r\n"
+                      "\"a\",-100000,-100,-1000,0,-10000,-1000,1000,10000\r\n"
+                      "-10000,10000,-10000,-1000,1000,10000,-10000\r\n"
+                      "100000,0,0,0,0\r\n"
+                      "\"b\",100000,100,10000,0,10000,1000,-1000,-10000\r\n"
+                      "10000,-10000,10000,1000,-1000,-10000,10000\r\n"
+                      "-100000,0,0,0,0\r\n");
+    const FutoFileRead r = ReadFutoFile(path("widest.fut"), FutoTool{});
+    ASSERT_TRUE(r.read()) << r.message();
+    EXPECT_EQ(r.record.FutoSecHUR(2), 10000.0f);
+    EXPECT_EQ(r.record.FutoSecQ(1), 100000.0);
+    EXPECT_EQ(r.record.FutoSecDistance(1), -100000.0f);
 }
 
 TEST_F(FutoFile, MissingFileChangesNothingSilentlyAndTrailingBlankLinesAreAllowed)

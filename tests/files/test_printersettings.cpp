@@ -1,5 +1,5 @@
 // The printer-settings file "Zeze.prn": the written line, round trip, tolerant and partial reading,
-// a failed write, and its reading when the settings record is completed.
+// a file with a field out of range, a failed write, and its reading when the settings record is completed.
 #include "core/files/printersettings.h"
 
 #include <gtest/gtest.h>
@@ -110,7 +110,7 @@ TEST_F(PrinterSettings, ReadsOldNumberTextsTolerantly)
         int16_t wantOrientation;
         float wantScale;
     };
-    for (const Case c : {Case{"1", ".926", 1, 0.926f}, Case{"3.5", ".88175", 4, 0.88175f},
+    for (const Case c : {Case{"1", ".926", 1, 0.926f}, Case{"1.5", ".88175", 2, 0.88175f},
                          Case{"2.5", "0.97", 2, 0.97f}, Case{"abc", "", 0, 0.0f}}) {
         putFile(std::string("\"\",\"ＭＳ ゴシック\",\"\",\"\",") + c.orientation + ",1,1," + c.scale + ",1,1\r\n");
         presetAll();
@@ -148,6 +148,69 @@ TEST_F(PrinterSettings, AShortOrMissingFileSetsOnlyWhatItHolds)
     EXPECT_EQ(m_.PaperOrientation, 2);
     EXPECT_EQ(m_.PreviewMode, 7);
     EXPECT_EQ(m_.DuplexMode, 7);
+}
+
+TEST_F(PrinterSettings, AFileWithAFieldOutOfRangeSetsNothing)
+{
+    const std::string head = "\"LP\",\"ＭＳ 明朝\",\"a\",\"b\",";
+    const std::string name256(256, 'M');
+    struct Case {
+        std::string line;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"\"" + name256 + "\",\"ＭＳ 明朝\",\"\",\"\",1,1,1,0.926,1,1", "printer name of 256 bytes"},
+        {"\"LP\",\"" + name256 + "\",\"\",\"\",1,1,1,0.926,1,1", "font name of 256 bytes"},
+        {"\"LP\",\"ＭＳ 明朝\",\"\",\"" + name256 + "\",1,1,1,0.926,1,1", "carried text of 256 bytes"},
+        {head + "3,1,1,0.926,1,1", "orientation 3"},
+        {head + "-1,1,1,0.926,1,1", "orientation -1"},
+        {head + "1,3,1,0.926,1,1", "preview mode 3"},
+        {head + "1,1,3,0.926,1,1", "preview size 3"},
+        {head + "1,1,1,100000,1,1", "font factor 100000"},
+        {head + "1,1,1,-32768,1,1", "font factor -32768"},
+        {head + "1,1,1,0.88,1,1", "font factor below the smallest font's"},
+        {head + "1,1,1,0.971,1,1", "font factor above the largest font's"},
+        {head + "1,1,1,0.926,3,1", "cover date 3"},
+        {head + "1,1,1,0.926,1,32767", "duplex 32767"},
+        {head + "3", "a short file"},
+    };
+    auto expectUntouched = [this](const std::string& what) {
+        EXPECT_EQ(m_.PrinterDeviceName, "old") << what;
+        EXPECT_EQ(m_.PrinterFontName, "old font") << what;
+        EXPECT_EQ(m_.PrintSettingsField3, "old3") << what;
+        EXPECT_EQ(m_.PrintSettingsField4, "old4") << what;
+        for (int16_t v : {m_.PaperOrientation, m_.PreviewMode, m_.PreviewScale, m_.CoverDateFlag, m_.DuplexMode})
+            EXPECT_EQ(v, 7) << what;
+        EXPECT_EQ(m_.PrinterFontScale, 7.0f) << what;
+    };
+    for (const Case& c : cases) {
+        putFile(c.line + "\r\n");
+        presetAll();
+        PrinterSettingsRead(m_, m_.DataFolder);
+        expectUntouched(c.what);
+    }
+    // the damaged files of the report's tests: a font factor of -32768 and one of 100000
+    int damaged = 0;
+    for (const auto& file : fs::directory_iterator(fs::path(KELVO_TEST_DATA) / "damaged" / "printer")) {
+        fs::copy_file(file.path(), data_ / "SystemData" / "Zeze.prn", fs::copy_options::overwrite_existing);
+        presetAll();
+        PrinterSettingsRead(m_, m_.DataFolder);
+        expectUntouched(file.path().filename().string());
+        ++damaged;
+    }
+    EXPECT_GE(damaged, 2);
+
+    // The longest names, the codes the set-up gives and the smallest font factor are taken.
+    const std::string name255(255, 'M');
+    putFile("\"" + name255 + "\",\"" + name255 + "\",\"\",\"\",2,2,2,0.88175,2,2\r\n");
+    presetAll();
+    PrinterSettingsRead(m_, m_.DataFolder);
+    EXPECT_EQ(m_.PrinterDeviceName, name255);
+    EXPECT_EQ(m_.PrinterFontName, name255);
+    EXPECT_EQ(m_.PaperOrientation, 2);
+    EXPECT_EQ(m_.PreviewScale, 2);
+    EXPECT_EQ(m_.PrinterFontScale, kFontScale10pt);
+    EXPECT_EQ(m_.DuplexMode, 2);
 }
 
 TEST_F(PrinterSettings, FindsTheFileSpelledInAnotherCase)

@@ -372,9 +372,9 @@ TEST_F(FormTest, AStoredFieldRunsItsHandlerAndAnEnterRefusalIsReportedOnce)
     EXPECT_EQ(h.messages().size(), 1u);
 }
 
-// The store mark: a numeric field's store that changed its value (also one its rule then refuses,
-// which stays stored) and a choice that changed call it; a value stored again unchanged and a
-// click on the option already chosen do not.
+// The store mark: a numeric field's store that changed its value and a choice that changed call it;
+// a value stored again unchanged, a value the rule refuses (never stored) and a click on the option
+// already chosen do not.
 TEST_F(FormTest, AStoreThatChangesTheDataCallsTheStoreMark)
 {
     int marks = 0;
@@ -395,7 +395,7 @@ TEST_F(FormTest, AStoreThatChangesTheDataCallsTheStoreMark)
         {"a changed value by Enter (stored once more on leaving)", [&] { h.type("Text1", "6"); h.pressEnter(); }, 1},
         {"the option already chosen", [&] { h.click("Option2"); }, 0},
         {"another option", [&] { h.click("Option1"); }, 1},
-        {"a refused value, which stays stored", [&] { h.type("Text1", "0"); h.pressEnter(); }, 1},
+        {"a refused value, never stored", [&] { h.type("Text1", "0"); h.pressEnter(); }, 0},
     };
     for (const Case& c : cases) {
         const int before = marks;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -173,6 +174,8 @@ TEST_F(NumericFieldTest, EnterOnARefusedValueWarnsOnceAndKeepsTheTypedText)
         prompt.events.clear();
         prompt.steal = steal;
         focus(qcField);
+        const double kept = qc;
+        recomputed = 0;
         type(qcField, QStringLiteral("-1"));
         press(qcField, Qt::Key_Return);
         QApplication::processEvents();
@@ -182,7 +185,7 @@ TEST_F(NumericFieldTest, EnterOnARefusedValueWarnsOnceAndKeepsTheTypedText)
         EXPECT_EQ(prompt.events.back().title, "");  // a box without a title of its own
         EXPECT_TRUE(qcField->hasFocus());
         EXPECT_EQ(qcField->text(), QStringLiteral("-1"));
-        EXPECT_EQ(qc, -1);  // the refused value stays stored
+        EXPECT_EQ(qc, kept);  // the refused value is not stored
         EXPECT_EQ(okClicks, 0);
         EXPECT_EQ(recomputed, 0);
         focus(okButton);  // leaving reports it again, then takes the focus back
@@ -203,9 +206,9 @@ TEST_F(NumericFieldTest, LeavingWithARefusedValueBeepsOnceAndTakesTheFocusBack)
         QApplication::processEvents();
 
         EXPECT_EQ(kinds(), (std::vector<K>{K::Beep, K::Message})) << static_cast<int>(steal);
-        EXPECT_EQ(qc, -2.5);
+        EXPECT_EQ(qc, 1);  // not stored: the box shows the value kept
         EXPECT_TRUE(qcField->hasFocus());
-        EXPECT_EQ(qcField->text(), QStringLiteral(" -2.500"));
+        EXPECT_EQ(qcField->text(), QStringLiteral("  1.000"));
         EXPECT_EQ(qcField->selectedText(), qcField->text());
         EXPECT_EQ(recomputed, 0);
 
@@ -217,6 +220,101 @@ TEST_F(NumericFieldTest, LeavingWithARefusedValueBeepsOnceAndTakesTheFocusBack)
         EXPECT_EQ(prompt.events.size(), 2u);
         recomputed = 0;
     }
+}
+
+// Only an accepted value reaches the model: a refused one, on Enter or on leaving, never calls the
+// cell's setter nor any of the field's actions, and the focus stays in the field (with the typed
+// text after Enter, with the value kept once left).
+TEST_F(NumericFieldTest, ARefusedValueIsNeverStoredAnAcceptedOneIs)
+{
+    enum class Way { Enter, Leave };
+    struct Case {
+        Way way;
+        const char* typed;
+        bool accepted;
+        const char* shown;  // the field's text afterwards
+    };
+    const Case cases[] = {
+        {Way::Enter, "-1", false, "-1"},
+        {Way::Leave, "-1", false, "  2.000"},
+        {Way::Enter, "7", true, "  7.000"},
+        {Way::Leave, "7", true, "  7.000"},
+    };
+    int writes = 0, changes = 0, entered = 0;
+    qcField->bind([this] { return qc; }, [this, &writes](double v) {
+        ++writes;
+        qc = v;
+    });
+    qcField->setOnChange([&changes] { ++changes; });
+    qcField->setOnEnter([&entered] { ++entered; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.way == Way::Enter ? "Enter " : "leaving ") + c.typed);
+        focus(okButton);
+        qc = 2;
+        focus(qcField);
+        prompt.events.clear();
+        writes = changes = entered = recomputed = 0;
+        type(qcField, QString::fromLatin1(c.typed));
+        if (c.way == Way::Enter)
+            press(qcField, Qt::Key_Return);
+        else
+            focus(tField);
+        QApplication::processEvents();
+
+        EXPECT_EQ(qcField->text(), QString::fromLatin1(c.shown));
+        if (c.accepted) {
+            EXPECT_EQ(qc, 7);
+            EXPECT_TRUE(prompt.events.empty());
+            EXPECT_TRUE(tField->hasFocus());
+            EXPECT_EQ(changes, 1);
+            EXPECT_EQ(entered, c.way == Way::Enter ? 1 : 0);
+            EXPECT_EQ(recomputed, 1);
+        } else {
+            EXPECT_EQ(qc, 2);
+            EXPECT_EQ(writes, 0);
+            EXPECT_EQ(kinds(), (std::vector<K>{K::Beep, K::Message}));
+            EXPECT_TRUE(qcField->hasFocus());
+            EXPECT_EQ(changes, 0);
+            EXPECT_EQ(entered, 0);
+            EXPECT_EQ(recomputed, 0);
+            qcField->setText(QStringLiteral("2"));  // corrected, so the next case starts clean
+        }
+    }
+}
+
+// The checks judge the value the cell keeps: a cell that rounds a typed 0.4 to 0 has that refused
+// and given back the value it had; a cell that keeps a value its mask rounds while the text is left
+// as shown has that value judged, and accepted.
+TEST_F(NumericFieldTest, TheValueTheCellKeepsIsJudgedAndARefusedOneGivenBack)
+{
+    tField->rule().refuseOutside(NumericRange::Above(0), "(t)は\r\n０より大きい整数値を入力のこと");
+    tField->bind([this] { return t; }, [this](double v) { t = std::nearbyint(static_cast<float>(v)); });
+    focus(tField);
+    type(tField, QStringLiteral("0.4"));
+    focus(okButton);
+    QApplication::processEvents();
+    EXPECT_EQ(prompt.texts(K::Message), std::vector<std::string>{"(t)は\r\n０より大きい整数値を入力のこと"});
+    EXPECT_EQ(t, 30.0f);
+    EXPECT_TRUE(tField->hasFocus());
+    EXPECT_EQ(tField->text(), QStringLiteral(" 30"));
+
+    prompt.events.clear();
+    NumericRule rule("##0.000");
+    rule.refuseOutside(NumericRange::Above(0), "Qc＞0の範囲の数値を入力のこと");
+    qcField->setRule(rule);
+    qcField->bind([this] { return qc; }, [this, rule](double v) {
+        if (v != rule.toStorage(NumericRule::Parse(rule.display(qc)))) qc = v;  // an unchanged text keeps qc
+    });
+    qc = 0.0004;
+    focus(qcField);
+    ASSERT_EQ(qcField->text(), QStringLiteral("  0.000"));
+    recomputed = 0;
+    focus(okButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(prompt.events.empty());
+    EXPECT_EQ(qc, 0.0004);
+    EXPECT_EQ(recomputed, 1);
+    EXPECT_TRUE(okButton->hasFocus());
 }
 
 TEST_F(NumericFieldTest, ValueItsCellCannotHoldIsRefusedAndNotStored)

@@ -1,7 +1,7 @@
 // The channel inflow screen's rules: the method options (what each keeps and discards), the flows
-// typed and their count, the pitch, the row commands with their refusals, the files (bytes of an
-// ".ame", a refused file changing nothing, the path's case kept, "Yokoh.dir") and where each button
-// leads.
+// typed, their range and their count, the pitch, the row commands with their refusals, the files
+// (bytes of an ".ame", a refused file changing nothing, the path's case kept, "Yokoh.dir") and
+// where each button leads.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,10 +14,12 @@
 #include "core/files/atomicfile.h"
 #include "core/files/channelinflow.h"
 #include "core/files/lastdir.h"
+#include "core/model/lateralranges.h"
 #include "core/model/lateraltables.h"
 #include "core/model/model.h"
 #include "core/model/modelalloc.h"
 #include "core/vb/record.h"
+#include "gui/headless/gridcellrule.h"
 #include "lateral/kelvo2iryuryo.h"
 
 namespace kelvo::gui {
@@ -298,6 +300,9 @@ TEST(ChannelInflowFile, ReadsAFileWholeAndAShorterFileLeavesNothingOfTheLonger)
 
 TEST(ChannelInflowFile, RefusedFilesChangeNothing)
 {
+    auto flowRefused = [](int k) {
+        return kAmeFlowHead + "No." + std::to_string(k) + "の" + std::string(kInflowFlowRange.message) + kAmeFlowTail;
+    };
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"\"n\",3,10\r\n0\r\n1\r\n", kAmeDamaged},           // fewer values than the count
         {"\"n\",0,10\r\n", kAmeDamaged},                      // no value
@@ -306,6 +311,9 @@ TEST(ChannelInflowFile, RefusedFilesChangeNothing)
         {"\"n\",2,10\r\n0\r\nabc\r\n", kAmeDamaged},          // a value that is no number
         {"\"n\",400,10\r\n", kAmeTooLong},                    // more values than the table holds
         {"", kAmeDamaged},                                    // empty
+        {"\"\",7,10\r\n9223372036854775808\r\n4\r\n8\r\n6\r\n4\r\n2\r\n1\r\n", flowRefused(1)},  // 2^63 m3/s
+        {"\"n\",3,10\r\n0\r\n100000.001\r\n1\r\n", flowRefused(2)},  // beyond any flood
+        {"\"n\",3,10\r\n0\r\n1\r\n-0.5\r\n", flowRefused(3)},        // a negative flow
     };
     for (const auto& [content, message] : cases) {
         TempFolder dir;
@@ -332,6 +340,35 @@ TEST(ChannelInflowFile, RefusedFilesChangeNothing)
     EXPECT_FALSE(s.inflow.fileInput());
     EXPECT_FALSE(s.inflow.fileInput());
     EXPECT_EQ(s.messages(), std::vector<std::string>{kAmeUnreadable + (dir.path / "none.ame").string()});
+}
+
+TEST(ChannelInflowGrid, TypedAndReadFlowsLieWithinTheHydrographsRange)
+{
+    TempFolder dir;
+    Screen s(kInflowSeries);
+    s.m.DataFolder = dir.path.string();
+    s.inflow.load();
+    EXPECT_FALSE(s.inflow.cellRule(0, kInflowColTime));
+    const std::optional<GridCellRule> rule = s.inflow.cellRule(2, kInflowColFlow);
+    ASSERT_TRUE(rule);
+    struct Case {
+        const char* text;
+        bool refused;
+    };
+    for (const Case c : {Case{"100000", false}, Case{"0", false}, Case{"100000.001", true}, Case{"-0.5", true},
+                         Case{"9223372036854775808", true}}) {
+        const GridCellVerdict v = CheckGridCell(*rule, c.text);
+        EXPECT_EQ(v.refusal.has_value(), c.refused) << c.text;
+        if (c.refused) {
+            EXPECT_EQ(*v.refusal, "No.3 流量(m3/s)\r\n" + std::string(kInflowFlowRange.message)) << c.text;
+        }
+    }
+    // The widest flow is read from a file too.
+    const fs::path file = dir.path / "widest.ame";
+    ASSERT_TRUE(WriteFileAtomically(file, std::string("\"n\",2,10\r\n0\r\n100000\r\n")));
+    s.files.answers = {file.string()};
+    ASSERT_TRUE(s.inflow.fileInput());
+    EXPECT_EQ(s.flows(2), (std::vector<double>{0, 100000}));
 }
 
 TEST(ChannelInflowFile, AFailedSaveIsTold)

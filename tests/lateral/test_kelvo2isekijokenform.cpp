@@ -73,7 +73,7 @@ TEST(SideWeirScreen, FieldsStoreAndMoveOnEnterAndRefuseWithTheirMessage)
     s.h.type("Text2", "-1");
     s.h.pressEnter();
     EXPECT_EQ(s.h.focused(), "Text2");
-    EXPECT_FLOAT_EQ(s.h.m.WeirCrest(1, 1), -1);  // stored as typed
+    EXPECT_FLOAT_EQ(s.h.m.WeirCrest(1, 1), 0);  // refused: not stored
     EXPECT_EQ(s.h.messages().back(), "敷高は\r\n0又は､0より大きい数値を入力のこと ");
     s.h.type("Text2", "10.5");
     s.h.pressEnter();

@@ -48,9 +48,15 @@ TEST(ReportChoiceWindow, WiringAndLayoutInEachState)
     h.type("Text1", "0");
     h.pressEnter();
     EXPECT_EQ(h.messages(), std::vector<std::string>{kChoiceHourMaxMessage});
-    h.click("Command21");  // refused while the hour max is 0
-    EXPECT_FALSE(h.shown("Command20"));
+    EXPECT_GT(h.m.GraphHourMax, 0.0f);  // refused: not stored
     h.type("Text1", "24");
+    h.pressEnter();
+    const float levelMin = h.m.GraphLevelMin;
+    h.type("Text4", QString::number(h.m.GraphLevelMax + 1));
+    h.pressEnter();
+    h.click("Command21");  // refused while the level range is upside down
+    EXPECT_FALSE(h.shown("Command20"));
+    h.type("Text4", QString::number(levelMin));
     h.pressEnter();
     h.click("Command21");
     EXPECT_TRUE(h.shown("Command20"));

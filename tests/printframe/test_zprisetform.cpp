@@ -109,7 +109,8 @@ TEST(ZPriSetForm, StartBoxesRoundTheirNumberAndRefuseNoneAboveZero)
     SettingsFixture f;
     ZPriSetForm form(f.h.m, f.h.prompt, kPrinters);
     f.h.open(form);
-    for (const Case c : {Case{"3.5", 4, false}, Case{"2.5", 2, false}, Case{"abc", 0, true}, Case{"-3", -3, true}}) {
+    // a refused number is not stored: the number accepted before stays
+    for (const Case c : {Case{"3.5", 4, false}, Case{"2.5", 2, false}, Case{"abc", 2, true}, Case{"-3", 2, true}}) {
         const std::size_t before = f.h.messages().size();
         f.h.type("Text3", QString::fromUtf8(c.typed));
         f.h.pressEnter();
@@ -120,9 +121,10 @@ TEST(ZPriSetForm, StartBoxesRoundTheirNumberAndRefuseNoneAboveZero)
             EXPECT_EQ(f.h.messages().back(), kPageStartRefused);
         }
     }
+    const auto fromPage = f.h.m.PageNumberFromPage;
     f.h.type("Text4", QStringLiteral("0"));
     f.h.leave();
-    EXPECT_EQ(f.h.m.PageNumberFromPage, 0);  // kept, only reported
+    EXPECT_EQ(f.h.m.PageNumberFromPage, fromPage);  // not stored, only reported
     EXPECT_EQ(f.h.messages().back(), kPageFromRefused);
 }
 

@@ -103,6 +103,18 @@ TEST(LateralSection, CompoundSection)
     }
 }
 
+TEST(LateralSection, LevelsBeyondAnySectionCompareAsTheHighest)
+{
+    // The compound section above with an upper bank of 3.4e38 m (its millimetres beyond any whole
+    // count): the bank still stands above the water, under a vertical revetment too.
+    const Banks k{1, 1, 1, 1, 3, 3, 2, 3.4e38f, 1, 1};
+    for (int16_t revetment : {kRevetmentVertical, int16_t{2}}) {
+        SectionFlow f;
+        SectionHydraulics(2, k, 10, 2, 12, 2, std::nullopt, revetment, f);
+        Check(f, {"1 m above both berms", 14, 13.6569, 12, -1});
+    }
+}
+
 TEST(LateralSection, CoordinateSections)
 {
     struct Case {

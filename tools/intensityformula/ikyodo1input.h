@@ -97,7 +97,7 @@ public:
     double value(SynthInputField f) const;
     void store(SynthInputField f, double v);
     // The eleven fields as rows: the mask (b in the data's decimals), the refusal with its message
-    // (a refused value stays stored and the focus goes where the user sent it), the value, the Enter
+    // (a refused value is not stored and the focus goes where the user sent it), the value, the Enter
     // target and what Enter does in TK, the split and the pitch. Their rules keep a reference to
     // the controller.
     FieldRows fields();

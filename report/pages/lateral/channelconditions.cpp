@@ -38,8 +38,11 @@ class ChannelConditions {
 public:
     explicit ChannelConditions(PagePrinter& pp) : pp_(pp), m_(pp.model()), st_(m_.CurStage), p_(m_.CurPond)
     {
-        points_ = static_cast<int>(RoundHalfEven(m_.CalcSectionCount.get(st_, p_, 1)));
-        mode_ = static_cast<int>(RoundHalfEven(m_.WidthChangeRule.get(st_, p_, 1)));
+        // counts and codes of a damaged file stay within the tables (the pond check refuses them
+        // before a calculation)
+        const float points = m_.CalcSectionCount.get(st_, p_, 1);
+        points_ = points >= 1.0f ? static_cast<int>(RoundHalfEven(std::min(points, static_cast<float>(kLatSections)))) : 0;
+        mode_ = RoundHalfEven(m_.WidthChangeRule.get(st_, p_, 1)) == 1.0f ? 1 : 2;
         weirEnd_ = m_.WeirDownPoint.get(st_, p_);
     }
 

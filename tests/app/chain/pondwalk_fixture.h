@@ -19,6 +19,7 @@
 
 #include "chains/screennames.h"
 #include "core/calc/network.h"
+#include "core/files/newinput.h"
 #include "core/files/projectread.h"
 #include "core/files/projectwrite.h"
 #include "core/model/model.h"
@@ -156,7 +157,8 @@ inline void EnterLevelTable(ScreenHarness& drive)
 
 // A walk that enters a pond by hand from the main window `win`: a click on the pond opens the
 // per-pond menu, whose "入力" starts the chain and whose "Cancel" ends the walk once the chain is
-// back. The start screen's "新規入力" gives the pond `title` and `office` (each unless empty); each
+// back. The start screen's "新規入力" (its question, asked of a pond that holds data, answered Yes)
+// gives the pond `title` and `office` (each unless empty); each
 // screen of `fill` is filled in by its step and left by "次画面"; the save step saves the pond as
 // `saved` ("保存") and goes back to the menu ("ﾒﾆｭｰ"). Every screen is checked for layout faults as
 // it opens and as it stands filled in, before the user leaves it.
@@ -196,6 +198,7 @@ private:
             return;
         }
         if (name == kZInputScreen) {
+            if (PondHoldsInput(win_.m)) win_.prompt.answers.push_back(true);  // the pond's data erased
             drive.click("Command7");  // 新規入力
             if (!title.empty()) {
                 drive.type("Text4", QString::fromStdString(title));

@@ -1,9 +1,10 @@
-// Entered data that no file holds is not lost without a question. From the main window the user
-// walks a pond's input chain of an opened project (the per-pond menu's "入力", "次へ" and "次画面"
-// through the start, design-type, basin and rainfall screens to the outlet sheet), changes the
-// spillway's width there, leaves by "ﾒﾆｭｰ" and "Cancel" on the per-pond menu, and then chooses a
-// command that would discard the project: each asks to save first, as the window's guard asks. A
-// chain walked without a change asks nothing.
+// Entered data that the project file does not hold is not lost without a question. From the main
+// window the user walks a pond's input chain of an opened project of several ponds (the per-pond
+// menu's "入力", "次へ" and "次画面" through the start, design-type, basin and rainfall screens to the
+// outlet sheet), changes the spillway's width there, goes on over the level table to the save step,
+// saves the pond's own file ("保存"), leaves by "ﾒﾆｭｰ" and "Cancel" on the per-pond menu, and then
+// chooses a command that would discard the project: each asks to save first, as the window's guard
+// asks. A chain walked without a change asks nothing.
 #include <QApplication>
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -57,10 +58,12 @@ struct Walked {
 };
 
 // The chain walked from a click on a pond of the opened project: every screen passed by its
-// forward button up to the outlet sheet, where `changeWidth` types the spillway's new width,
-// then "ﾒﾆｭｰ" and the per-pond menu's "Cancel".
-Walked WalkToTheOutletSheet(Window& win, bool changeWidth)
+// forward button, the outlet sheet after `changeWidth` typed the spillway's new width there, the
+// save step after "保存" as pond.dat in the data folder, then "ﾒﾆｭｰ" and the per-pond menu's
+// "Cancel".
+Walked WalkThroughTheSaveStep(Window& win, bool changeWidth)
 {
+    win.files.answers = {win.data + "/pond.dat"};
     Walked walked;
     ScreenHarness drive;
     int menuVisits = 0;
@@ -76,7 +79,10 @@ Walked WalkToTheOutletSheet(Window& win, bool changeWidth)
                 const int spillwayRow = m.OutletFacilityCount(m.CurStage, m.CurPond);  // the row after the facilities
                 TypeCell(drive, drive.find<FlexGrid>("fa"), spillwayRow, kWidthCol, kNewWidth);
             }
-            drive.click("Command4");  // ﾒﾆｭｰ
+            drive.click("Command21");  // 次画面
+        } else if (name == kSaveStepScreen) {
+            drive.click("Command6");   // 保存
+            drive.click("Command21");  // ﾒﾆｭｰ
         } else {
             drive.click("Command21");  // 次へ, 次画面
         }
@@ -90,10 +96,11 @@ Walked WalkToTheOutletSheet(Window& win, bool changeWidth)
     return walked;
 }
 
-const std::vector<std::string> kWalked = {kPondMenuScreen,   kZInputScreen,      kDesignTypeScreen, kBasinScreen,
-                                          kRainfallScreen,   kOutletSheetScreen, kPondMenuScreen};
+const std::vector<std::string> kWalked = {kPondMenuScreen,   kZInputScreen,   kDesignTypeScreen,
+                                          kBasinScreen,      kRainfallScreen, kOutletSheetScreen,
+                                          kLevelTableScreen, kSaveStepScreen, kPondMenuScreen};
 
-// The walk of the issue: the width changed on the outlet sheet, "ﾒﾆｭｰ", then "終了": the guard asks;
+// The width changed on the outlet sheet and kept by the save step, then "終了": the guard asks;
 // Yes saves the project (the file holds the new width) and ends, Yes with the save dialog cancelled
 // keeps the program running with the edit, No ends without saving.
 TEST(UnsavedEntryWalk, AWidthChangedOnTheOutletSheetIsAskedAboutOnExit)
@@ -114,7 +121,7 @@ TEST(UnsavedEntryWalk, AWidthChangedOnTheOutletSheetIsAskedAboutOnExit)
         Window win;
         const std::string project = OpenProject(win);
         win.w->activate();
-        const Walked walked = WalkToTheOutletSheet(win, true);
+        const Walked walked = WalkThroughTheSaveStep(win, true);
         EXPECT_EQ(walked.screens, kWalked) << c.name;
         const int st = walked.st, p = walked.p;
         ASSERT_GE(st, 1) << c.name;
@@ -151,7 +158,7 @@ TEST(UnsavedEntryWalk, EveryCommandThatDiscardsTheProjectAsksFirst)
     Window win;
     OpenProject(win);
     win.w->activate();
-    const Walked walked = WalkToTheOutletSheet(win, true);
+    const Walked walked = WalkThroughTheSaveStep(win, true);
     EXPECT_EQ(walked.screens, kWalked);
     const int st = walked.st, p = walked.p;
     struct Case {
@@ -183,7 +190,7 @@ TEST(UnsavedEntryWalk, AChainWalkedWithoutAChangeAsksNothing)
     Window win;
     OpenProject(win);
     win.w->activate();
-    EXPECT_EQ(WalkToTheOutletSheet(win, false).screens, kWalked);
+    EXPECT_EQ(WalkThroughTheSaveStep(win, false).screens, kWalked);
     EXPECT_EQ(win.m.EntryUnsaved, 0);
     win.prompt.events.clear();
     win.menu("mnuFileExit");

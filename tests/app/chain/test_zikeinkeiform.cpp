@@ -46,7 +46,7 @@ TEST(PondMenuWindow, ShowsThePondAndStoresTheArrivalTime)
     w.h.type("Text1", QStringLiteral("25"));
     w.h.pressEnter();
     EXPECT_EQ(w.h.messages(), std::vector<std::string>{"計算時間(10分)の倍数を入力すること"});
-    EXPECT_EQ(w.h.m.PondLinkTime(2, 2), 25.0f);  // a refused time stays stored
+    EXPECT_EQ(w.h.m.PondLinkTime(2, 2), 10.0f);  // a refused time is not stored
     w.h.type("Text1", QStringLiteral("30"));
     w.h.pressEnter();
     EXPECT_EQ(w.h.focused(), "Command1");

@@ -5,15 +5,18 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 
+#include "core/files/newinput.h"
 #include "core/files/optionfile.h"
 #include "core/files/projectwrite.h"
 #include "core/model/modelalloc.h"
 #include "tests/app/chain/zinput_fixture.h"
+#include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
 
@@ -184,12 +187,61 @@ TEST(ZInputController, EveryChangeMarksTheEnteredDataUnsaved)
         {"another standard", [&] { z.click(ZGroup::Discharge, kDischargeMie); }, true},
         {"the title typed", [&] { z.titleChanged("池"); }, true},
         {"the office typed", [&] { z.officeChanged("所"); }, true},
-        {"新規入力", [&] { z.newInput(); }, true},
+        {"新規入力, its question answered Yes", [&] {
+             prompt.answers = {true};
+             z.newInput();
+         }, true},
     };
     for (const Case& c : cases) {
         m.EntryUnsaved = 0;
         c.act();
         EXPECT_EQ(m.EntryUnsaved != 0, c.marks) << c.name;
+    }
+}
+
+// "新規入力" asks before it empties a pond that holds data: No leaves the pond, its marks and the
+// screen as they were; Yes empties it. A pond without data is emptied without a question.
+TEST(ZInputController, NewInputAsksBeforeEmptyingAPondWithData)
+{
+    struct Case {
+        const char* name;
+        bool data;
+        std::deque<bool> answers;
+        bool asked, emptied;
+    };
+    const Case cases[] = {
+        {"data, No", true, {false}, true, false},
+        {"data, Yes", true, {true}, true, true},
+        {"no data", false, {}, false, true},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        PondChain(m);
+        if (c.data) fixture::FillDesignPond(m, 1, 1, {});
+        m.PondName(1, 1) = c.data ? "調節池" : "";
+        ScriptedPrompt prompt;
+        prompt.answers = c.answers;
+        ScriptedFileChooser files;
+        ZInputController z(m, prompt, files);
+        z.activate();
+        EXPECT_EQ(PondHoldsInput(m), c.data) << c.name;
+        const Model before = m;
+
+        z.newInput();
+
+        const std::vector<std::string> question{kZInputNewInputQuestion};
+        EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Question), c.asked ? question : std::vector<std::string>{})
+            << c.name;
+        EXPECT_EQ(m.InputOrigin == kOriginNew, c.emptied) << c.name;
+        EXPECT_EQ(m.EntryUnsaved != 0, c.emptied) << c.name;
+        EXPECT_EQ(z.mark() == InputMark::New, c.emptied) << c.name;
+        EXPECT_FALSE(PondHoldsInput(m) && c.emptied) << c.name;
+        if (!c.emptied) {
+            EXPECT_EQ(m.PondName(1, 1), "調節池") << c.name;
+            EXPECT_EQ(m.AreaTotal(1, 1), before.AreaTotal(1, 1)) << c.name;
+            EXPECT_EQ(m.OutletSill(1, 1, 1), before.OutletSill(1, 1, 1)) << c.name;
+            EXPECT_EQ(z.title(), "調節池") << c.name;
+        }
     }
 }
 

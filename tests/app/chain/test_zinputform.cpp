@@ -46,7 +46,9 @@ TEST(ZInputForm, WiringAndLayout)
     EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
     h.click("Option3");  // Mie: the triangular button greys
     EXPECT_FALSE(h.enabled("Option14"));
+    h.answerNext(true);  // the pond's data erased
     h.click("Command7");
+    EXPECT_EQ(h.prompt.texts(ScriptedPrompt::Kind::Question), std::vector<std::string>{kZInputNewInputQuestion});
     EXPECT_EQ(h.text("Text4"), "");
     h.click("Command21");
     ASSERT_EQ(left.size(), 1u);

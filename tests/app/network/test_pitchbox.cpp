@@ -122,14 +122,14 @@ TEST(PitchBox, ApplyingANewPitchResamplesEveryRiverSeriesBeforeTheCalculation)
     EXPECT_EQ(previews, 1);
     EXPECT_EQ(m.ProjectChanged, 0);
 
-    // A refused pitch stays stored but is never applied.
+    // A refused pitch in DeltaT (one a project file brings) is never applied.
     m.DeltaT = 1.5f;
     EXPECT_FALSE(box.apply());
     EXPECT_EQ(m.LastDeltaT, 2.0f);
     EXPECT_EQ(previews, 1);
 }
 
-// The calculation refuses a pitch below 0.1 min (a refused pitch stays stored in DeltaT).
+// The calculation refuses a pitch below 0.1 min (the box never stores one; a project file may bring it).
 TEST(PitchBox, CalculationRefusesAPitchBelowATenth)
 {
     Model m;

@@ -81,7 +81,7 @@ TEST(PitchBoxField, EnterChecksMovesToTheResultKindAndLeavingApplies)
     Press(box, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_TRUE(box->hasFocus());
-    EXPECT_EQ(m.DeltaT, 3.0f);  // stored before the check
+    EXPECT_EQ(m.DeltaT, 10.0f);  // refused: not stored
     EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{kPitchArrivalNotDivisible});
     EXPECT_EQ(calcs, 0);
 

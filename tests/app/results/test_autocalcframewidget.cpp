@@ -72,7 +72,7 @@ TEST(AutoCalcFrameWidget, MouseOnAnOptionShowsItsBoxesAndEnterRefusesAZeroWidth)
     QCoreApplication::sendEvent(width, &enter);
     QApplication::processEvents();
     EXPECT_TRUE(width->hasFocus());
-    EXPECT_EQ(f.m.OutletRtBL(1, 1, 1, 1), 0.0f);  // the refused value stays stored
+    EXPECT_EQ(f.m.OutletRtBL(1, 1, 1, 1), 0.5f);  // the refused value is not stored
     ASSERT_EQ(f.prompt.events.size(), 2u);
     EXPECT_EQ(f.prompt.events[0].kind, ScriptedPrompt::Kind::Beep);
     EXPECT_EQ(f.prompt.events[1].text, "幅は､ 0より大きいこと");

@@ -141,7 +141,7 @@ TEST_F(SheetFieldsForm, LargeFacilityLengthLeadsToItsFace)
     EXPECT_EQ(h.focused(), "Option4");
 }
 
-TEST_F(SheetFieldsForm, ARefusedValueStaysAndTheFocusGoesOn)
+TEST_F(SheetFieldsForm, ARefusedValueIsNotStoredAndTheFocusGoesOn)
 {
     h.type("Text37", "12");
     fresh();
@@ -152,7 +152,7 @@ TEST_F(SheetFieldsForm, ARefusedValueStaysAndTheFocusGoesOn)
     EXPECT_EQ(h.messages(), (std::vector<std::string>{"トレンチ幅W(m)≦10の範囲の数値を入力のこと",
                                                       "トレンチ幅W(m)≦10の範囲の数値を入力のこと"}));
     EXPECT_EQ(h.focused(), "Text38");
-    EXPECT_EQ(h.m.OutletBL(1, 1, 1, 1), 12.0f);
+    EXPECT_EQ(h.m.OutletBL(1, 1, 1, 1), 10.0f);
     EXPECT_EQ(redisplays, 0);
 }
 

@@ -166,7 +166,7 @@ TEST(TankOutletSheetWindow, PanelBoxesStoreWithinTheKeptRangeAndAVisitRoundsNoth
         const char* what;
         const char* box;
         const char* typed;  // nullptr: only visited
-        // the orifice's width afterwards (m): a refused value stays stored, as in every box of the
+        // the orifice's width afterwards (m): a refused value is not stored, as in every box of the
         // sheets, and the message says why; the row is not redrawn with it
         float bl;
         double c1;          // its C1 afterwards
@@ -174,9 +174,9 @@ TEST(TankOutletSheetWindow, PanelBoxesStoreWithinTheKeptRangeAndAVisitRoundsNoth
     };
     const Case cases[] = {
         {"a width", "Text9", "0.45", 0.45f, 0.61234, ""},
-        {"a width above 10", "Text9", "12", 12.0f, 0.61234, "0＜呑口幅BL(m)≦10の範囲の数値を入力のこと"},
+        {"a width above 10", "Text9", "12", 0.3f, 0.61234, "0＜呑口幅BL(m)≦10の範囲の数値を入力のこと"},
         {"C1 only visited", "Text11", nullptr, 0.3f, 0.61234, ""},
-        {"C1 below 0.3", "Text11", "0.2", 0.3f, 0.2, "0.3≦オリフィスの流量係数(C1)≦1の範囲の数値を入力のこと"},
+        {"C1 below 0.3", "Text11", "0.2", 0.3f, 0.61234, "0.3≦オリフィスの流量係数(C1)≦1の範囲の数値を入力のこと"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -117,7 +117,7 @@ TEST(PondOutletSheetWindow, PanelBoxesStoreWithinTheKeptRanges)
         int16_t kind;
         const char* box;
         const char* typed;
-        double stored;  // the value behind the box afterwards: a refused value stays stored
+        double stored;  // the value behind the box afterwards: a refused value is not stored
         std::string message;
     };
     const Case cases[] = {
@@ -126,13 +126,13 @@ TEST(PondOutletSheetWindow, PanelBoxesStoreWithinTheKeptRanges)
         // too wide for its box as well: refused before it is stored
         {"a width of 100, which the redisplay would clear", kOutletRectOrifice, "Text9", "100", 0.0f,
          "0＜呑口幅BL(m)≦10の範囲の数値を入力のこと"},
-        {"a rectangular C1 code without the formula", kOutletRectOrifice, "Text11", "9", 9.0,
+        {"a rectangular C1 code without the formula", kOutletRectOrifice, "Text11", "9", 0.6,
          "0.3≦オリフィスの流量係数(C1)≦1の範囲の数値を入力のこと"},
-        {"a circular C1 code", kOutletCircOrifice, "Text16", "9", 9.0, "三重県基準は円形オリフィスには対応していません"},
+        {"a circular C1 code", kOutletCircOrifice, "Text16", "9", 0.6, "三重県基準は円形オリフィスには対応していません"},
         {"a circular C1", kOutletCircOrifice, "Text16", "0.65", 0.65, ""},
         {"a pump of capacity 0", kOutletPump, "Text21", "0", 0.0, ""},
-        {"a pump of negative capacity", kOutletPump, "Text21", "-0.001", -0.001, "ポンプ仕事量Qo≧0の範囲の数値を入力のこと"},
-        {"the after-rain height DL2 of 12", kOutletRaisedOrifice, "Text64", "12", 12.0f,
+        {"a pump of negative capacity", kOutletPump, "Text21", "-0.001", 0.0, "ポンプ仕事量Qo≧0の範囲の数値を入力のこと"},
+        {"the after-rain height DL2 of 12", kOutletRaisedOrifice, "Text64", "12", 0.0,
          "0＜雨降後の呑口高さDL2(m)≦10の範囲の数値を入力のこと"},
     };
     for (const Case& c : cases) {

@@ -87,7 +87,7 @@ TEST(SynthEntryWindowWiring, FieldsUnitCalculationAndLeaving)
     h.open(form);
     EXPECT_FALSE(h.shown("Label9"));
 
-    // a refused TK: message, value stored, focus stays
+    // a refused TK: message, value not stored, focus stays
     h.type("Text1", "0");
     h.pressEnter();
     EXPECT_EQ(h.messages(), std::vector<std::string>{kToolMsgTk});
@@ -116,8 +116,17 @@ TEST(SynthEntryWindowWiring, FieldsUnitCalculationAndLeaving)
     EXPECT_EQ(h.text("Label23"), "   24.00000");
     h.click("Option1");
 
-    // a refused calculation clears the result
+    // a refused M2 is told and not stored: the calculation runs with the M2 kept
+    const double m2 = h.m.IntensityToolM2;
     h.type("Text9", "0");
+    h.click("Command3");
+    EXPECT_EQ(h.messages().back(), kToolMsgM2);
+    EXPECT_EQ(h.m.IntensityToolM2, m2);
+    EXPECT_TRUE(h.shown("Label9"));
+
+    // a refused calculation (an M2 of 0 the data brings) clears the result
+    h.m.IntensityToolM2 = 0;
+    h.prompt.events.clear();
     h.click("Command3");
     EXPECT_EQ(h.messages().back(), kToolMsgM2);
     EXPECT_FALSE(h.shown("Label9"));
