@@ -17,12 +17,13 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # Every core test (the file readers: damaged files must never crash; the flood routing; the network
-# calculation) under AddressSanitizer and UBSan. Not part of `make test` (the sanitizer build doubles the
+# calculation; the report of damaged files) and the screens' walks, window refreshes and print
+# windows under AddressSanitizer and UBSan. Not part of `make test` (the sanitizer build doubles the
 # build time); CI runs it after `make test`.
 asan-test: deps
 	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS=-O1 -DKELVO_SANITIZE=ON -DKELVO_BUILD_BENCH=OFF
-	cmake --build $(BUILD)-asan -j $(JOBS) --target kelvo_core_tests
-	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS) -L core
+	cmake --build $(BUILD)-asan -j $(JOBS) --target kelvo_core_tests kelvo_sanitized_screen_tests
+	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS) -L 'core|sanitized-screens'
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
