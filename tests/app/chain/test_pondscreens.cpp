@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <gtest/gtest.h>
 
 #include <cxxabi.h>
@@ -29,6 +30,7 @@
 #include "gui/form.h"
 #include "gui/navigator.h"
 #include "gui/wrappedtext.h"
+#include "input/outlet/outletsheet.h"
 #include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
@@ -193,15 +195,21 @@ TEST(PondScreens, EveryWindowOpensAndRefreshesInEachSetting)
              m.MieRainPattern = kMiePatternUsed;
          }},
         {"Sapporo patterns", false, [](Model& m) { m.RunoffMethod = kRunoffTriangular; }},
+        {"Kumamoto peak cut", false, [](Model& m) { m.PeakCutStd = kPeakCutKumamoto; }},
     };
+    // a window opened by a button, or by a click on the first explanation of the outlet sheet's list
     struct WindowOver {
         std::string screen, button, setting, window;
     };
+    const std::string kHelpList = "List1";
     const WindowOver windowsOver[] = {
         {kRecordedRainfallScreen, "Command6", "Mie patterns", "JisekiSave"},
         {kRecordedRainfallScreen, "Command7", "Mie patterns", "JisekiDelete"},
         {kRecordedRainfallScreen, "Command6", "Sapporo patterns", "JisekiSave"},
         {kRecordedRainfallScreen, "Command7", "Sapporo patterns", "JisekiDelete"},
+        {kBasinScreen, "Command6", "Kumamoto peak cut", "frmTipPeakCut"},
+        {kOutletSheetScreen, kHelpList, "first mode", "horyusisetuDisp"},
+        {kOutletSheetScreen, kHelpList, "second mode", "horyusisetuDisp"},
     };
     const std::set<std::string> secondModeOnly = {kSideWeirScreen, kLateralInflowScreen, kLateralChannelScreen};
     int windowsOpened = 0;
@@ -229,7 +237,14 @@ TEST(PondScreens, EveryWindowOpensAndRefreshesInEachSetting)
                         form.reject();
                     });
                     walker.start();
-                    h.click(w.button);
+                    if (w.button == kHelpList) {
+                        auto& list = h.find<QListWidget>(kHelpList);
+                        const int first = OutletHelpRange(setting.secondMode, h.m.OrificeRaiseRule != 0).first;
+                        ASSERT_LT(first, list.count()) << where;
+                        emit list.itemClicked(list.item(first));
+                    } else {
+                        h.click(w.button);
+                    }
                     walker.stop();
                     EXPECT_EQ(walker.seen(), std::vector<std::string>{w.window}) << where << " " << w.button;
                     ++windowsOpened;
