@@ -86,7 +86,10 @@ void FileDialogController::activate()
     }
     focus_.clear();
     if (kind == kChainPond && secondMode()) {
-        if (m_.DataFileName.empty()) emptyForNewInput();
+        // A pond without a file starts as a new input, once: coming back to the screen keeps what
+        // was entered, only "新規入力" empties it.
+        if (m_.DataFileName.empty() && !PondHoldsInput(m_)) emptyForNewInput();
+        else if (m_.DataFileName.empty() && m_.InputOrigin == kOriginNew) mark_ = InputMark::New;
         focus_ = "Command21";
     } else if (kind != kChainPond && m_.KanbenFromHfv == kFromLevelTable) {
         emptyForNewInput();

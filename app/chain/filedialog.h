@@ -86,7 +86,8 @@ private:
     bool secondMode() const { return m_.ProductMode == kProductLateral; }
     bool toolChain() const;
     void showRitPlotting();
-    // New input without asking: also the activation's own when the second mode's pond has no file.
+    // New input without asking: also the activation's own when the second mode's pond has no file
+    // and holds nothing yet.
     void emptyForNewInput();
 
     Model& m_;

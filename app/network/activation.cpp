@@ -35,8 +35,7 @@ bool FileThere(const std::string& path)
 ActivationPath ActivationGate(const Model& m)
 {
     if (m.SkipMainRefresh == kFlagOn && FirstMode(m)) return ActivationPath::Light;
-    if (m.SkipMainRefresh == kFlagOn && (m.JobKind == kJobHydroOut || (!FirstMode(m) && m.JobKind == kJobPondChain)))
-        return ActivationPath::End;
+    if (m.SkipMainRefresh == kFlagOn && m.JobKind == kJobHydroOut) return ActivationPath::End;
     return ActivationPath::Full;
 }
 
@@ -106,6 +105,8 @@ void ActivationController::activate()
         window_.syncAll();
         return;
     case ActivationPath::Full:
+        // The second mode's chain left the flag of its navigation: the refresh now catches up.
+        if (!FirstMode(m_) && m_.JobKind == kJobPondChain) m_.SkipMainRefresh = 0;
         break;
     }
     // 8. The pitch and the first slot of every stage.

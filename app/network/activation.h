@@ -33,8 +33,8 @@ enum class ActivationPath {
     Full,   // the full refresh that may recalculate the network
 };
 // The gate of the activation: SkipMainRefresh 1 in the first product mode → Light; hydrograph
-// output (JobKind 12), or the second mode's pond chain (JobKind 14), with SkipMainRefresh 1 → End;
-// otherwise Full.
+// output (JobKind 12) with SkipMainRefresh 1 → End; otherwise Full (the second mode's pond chain
+// ends with the pond re-read and calculated, as the first mode's).
 ActivationPath ActivationGate(const Model& m);
 
 // Whether the automatic-calculation frame may be shown: the first product mode, a pond current,

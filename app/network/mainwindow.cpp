@@ -752,6 +752,8 @@ void MainWindow::mainCalc(int calcMode)
 {
     RunMainCalc(m_, results_.calcView(), calcMode, prompt_, pitchNotice_);
     resultWidget_->sync();
+    // The kind on show is drawn again from the new results.
+    printerPrintm(kViewChosenKind);
 }
 
 void MainWindow::printerPrintm(int view)

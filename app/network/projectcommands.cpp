@@ -238,6 +238,8 @@ GuardOutcome ProjectCommands::SaveGuard(GuardCaller caller)
 
 SaveOutcome ProjectCommands::guardSave()
 {
+    // The project the user opened or saved is saved where it is, as 全データ上書き保存 saves it.
+    if (!m_.ProjectFilePath.empty()) return SaveAll();
     SaveOutcome saved = PondFileHoldsProject(m_) ? SavePondAs() : SaveAllAs();
     // Data entered for a pond that has no file yet: the pond is saved under a name the user gives
     // first (nothing else could hold it), then the project where it can be written.
@@ -380,7 +382,10 @@ SaveOutcome ProjectCommands::saveAllAsBody()
     FileDialogRequest dialog;
     dialog.title = kSaveDialogTitle;
     dialog.folder = m_.ProjectFilePath.empty() ? m_.ProjectFolder : std::string();
+    // The project's own name with the project's extension (a one-pond project opened from its
+    // pond file is offered as a project file).
     dialog.fileName = m_.ProjectFilePath;
+    if (!dialog.fileName.empty()) EnsureExt(dialog.fileName, ext);
     dialog.filter = SecondMode(m_) ? kSaveAllSecondModeHead + ext + kFilterPatternJoin + ext + kSaveAllSecondModeTail
                                    : kSaveAllFilterHead + ext + kFilterPatternJoin + ext + kSaveAllFilterTail;
     std::string path = Trim(files_.saveFile(dialog));
@@ -429,6 +434,17 @@ SaveOutcome ProjectCommands::savePondAsBody(bool newFile)
         // a pond not saved before: among the user's data files, under the pond's name
         dialog.folder = DataFilesFolder(m_.DataFolder);
         dialog.fileName = SaveNameFromPondName(m_.PondName(st, p));
+    } else if (Lower(SplitExt(dialog.fileName).file) != kExtPond) {
+        // the pond's file is the whole project (a one-pond project file): the pond's own name
+        // beside it, never the project's name
+        const PathParts parts = SplitPath(dialog.fileName);
+        std::string name = SaveNameFromPondName(m_.PondName(st, p));
+        if (name.empty()) {
+            name = parts.file;
+            EnsureExt(name, kExtPond);
+        }
+        dialog.folder = parts.folder;
+        dialog.fileName = name;
     }
     dialog.filter = kSavePondFilter;
     std::string path = Trim(files_.saveFile(dialog));
@@ -469,6 +485,7 @@ bool ProjectCommands::Close()
     }
     m_.RelayoutMode = 0;
     SetBack(m_);
+    forgetProjectFile();
     clearAll();
     m_.DataChanged = 0;
     OptionSetZero(m_);
@@ -485,7 +502,7 @@ bool ProjectCommands::New()
     }
     SetBack(m_);
     m_.JobKind = kJobNetwork;
-    m_.ProjectFileLabel.clear();
+    forgetProjectFile();
     window_.setNetworkFrameCaption(kNetworkFrameSetting + m_.ProjectFileLabel);
     m_.RelayoutMode = 0;
     clearAll();
@@ -502,6 +519,15 @@ bool ProjectCommands::New()
     m_.CurStage = 1;
     m_.CurPond = 1;
     return true;
+}
+
+void ProjectCommands::forgetProjectFile()
+{
+    m_.ProjectFilePath.clear();
+    m_.DataFileName.clear();
+    m_.ProjectFileTitle.clear();
+    m_.ProjectFileLabel.clear();
+    m_.InputCaption = m_.InputCaptionHead;
 }
 
 bool ProjectCommands::Exit()

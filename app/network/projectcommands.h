@@ -19,7 +19,8 @@
 //     whole project, an open and the clearings reset it. The guard's No leaves it set: a command
 //     that then stops (an open whose dialog is cancelled) keeps the data and its mark.
 //   - A file name (ProjectFilePath, DataFileName, a pond's PondFilePath) is recorded only after the
-//     file was read or written successfully.
+//     file was read or written successfully. New and Close forget the project's file: a save then
+//     asks for a name.
 #pragma once
 
 #include <string>
@@ -220,8 +221,12 @@ private:
     // (else there is nothing to save).
     SaveOutcome savePondAs(bool newFile);
     SaveOutcome savePondAsBody(bool newFile);
-    // The save the guard chooses: one pond alone when the network is one stage of one pond.
+    // The save the guard chooses: the project under its file when it has one (SaveAll); else one
+    // pond alone when the network is one stage of one pond, or the project under a name chosen.
     SaveOutcome guardSave();
+    // New and Close: the project has no file any more (path, name, label, the input caption's
+    // name); the next save asks for a name. The folder stays for the dialogs.
+    void forgetProjectFile();
     // The whole project's automatic-calculation choice of pond (st, 1) back to "なし(解除)".
     void resetAutoChoice(int st, int p);
     // ClearAllData after its question was answered (or was not due).

@@ -92,6 +92,8 @@ void DrawChosenKind(Model& m, report::PagePrinter& printer, const report::PagePr
         pages.PrintInflowOutflowGraph(printer);
         break;
     case kPreviewWholeReport:
+        // until the report choice has been opened, the whole report holds every item
+        if (m.ReportChoiceDone == 0) ApplyPreviewItemDefaults(m);
         m.PageCounter = static_cast<float>(m.PageNumberStart - 1);
         report::PrintDispatch(printer, pages, report::kDispatchDraw, progress);
         break;

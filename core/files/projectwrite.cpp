@@ -8,12 +8,15 @@
 #include <exception>
 #include <filesystem>
 #include <limits>
+#include <memory>
+#include <system_error>
 #include <vector>
 
 #include "core/files/atomicfile.h"
 #include "core/files/lastdir.h"
 #include "core/files/paths.h"
 #include "core/files/pondrecord.h"
+#include "core/files/projectread.h"
 #include "core/files/toolblocks.h"
 #include "core/model/currentpond.h"
 #include "core/vb/record.h"
@@ -301,9 +304,84 @@ bool BuildProjectFile(Model& m, std::string& bytes, bool& encodeOk)
     }
 }
 
+// ---------------------------------------------------------------------------------------------
+// What an existing file holds
+
+enum class FileData { None, Whole, Single, Foreign, OtherMode };
+
+// Listens to a trial read: every question answered No, and whether a message said that the data
+// belong to the other product mode.
+class TrialReadPrompt : public Prompt {
+public:
+    void message(const std::string& text, const std::string&) override
+    {
+        for (const std::string& other :
+             {kReadNotExactData, kReadSetFirstMode, kReadSetSecondMode,
+              kReadLateralBlock1 + kReadLineBreak + kReadLateralBlock2,
+              kReadFirstModeData1 + kReadLineBreak + kReadFirstModeData2})
+            if (text == other) otherMode = true;
+    }
+    bool askYesNo(const std::string&, const std::string&) override { return false; }
+    void beep() override {}
+
+    bool otherMode = false;
+};
+
+// The kind of data in the file `path` by its first line, and by a trial read of it (into a copy of
+// `m` that keeps no last-folder file) whether it is data of the other product mode.
+FileData ExistingFileData(const Model& m, const std::string& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return FileData::None;
+    const auto bytes = ReadWholeFile(path);
+    if (!bytes) return FileData::Foreign;
+    if (bytes->empty()) return FileData::None;
+
+    FileData kind = FileData::Foreign;
+    try {
+        RecordReader r(*bytes);
+        r.numF();
+        const std::string tag = r.str();
+        if (tag == kWholeNetworkTag)
+            kind = FileData::Whole;
+        else if (tag == kSinglePondTag || tag == kReadRecordTag || tag == kReadLateralTag)
+            kind = FileData::Single;
+    } catch (const std::exception&) {
+        return FileData::Foreign;
+    }
+
+    auto trial = std::make_unique<Model>(m);
+    trial->DataFolder.clear();
+    trial->JobKind = kJobProject;
+    trial->ReadStatus = kReadStatusOk;
+    trial->CurStage = 1;
+    trial->CurPond = 1;
+    TrialReadPrompt listen;
+    std::string readPath = path;
+    try {
+        ProjectRead(*trial, readPath, 1, listen);
+    } catch (const std::exception&) {
+        // The trial could not even be set up: the first line decides alone.
+    }
+    if (listen.otherMode) return FileData::OtherMode;
+    return kind;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
+
+std::string OtherKindOverwriteMessage(const std::string& fileName) { return fileName + kOtherKindOverwriteTail; }
+
+bool SaveMayReplace(const Model& m, const std::string& path)
+{
+    const FileData held = ExistingFileData(m, path);
+    if (held == FileData::None) return true;
+    if (held == FileData::Foreign || held == FileData::OtherMode) return false;
+    const bool onePond = m.stageBound() == 1 && m.PondsPerStage(1) <= 1;
+    if (onePond) return true;
+    return (held == FileData::Whole) == (m.JobKind == kJobProject);
+}
 
 void ProjectDerivedCounts(Model& m, int st, int p)
 {
@@ -369,6 +447,11 @@ ProjectWriteResult ProjectWrite(Model& m, std::string& path, Prompt& prompt)
 {
     ProjectWriteResult result;
     if (path.empty()) return result;
+    if (!SaveMayReplace(m, path)) {
+        prompt.beep();
+        prompt.message(OtherKindOverwriteMessage(std::filesystem::path(path).filename().string()));
+        return result;
+    }
 
     CurrentPondScope guard(m);
     const int st = m.CurStage, p = m.CurPond;
@@ -379,7 +462,8 @@ ProjectWriteResult ProjectWrite(Model& m, std::string& path, Prompt& prompt)
     bool encodeOk = true;
     try {
         if (saveAutoCalc) TakeOverAutoCalcResult(m, snapshots);
-        if (m.StageCount == 1.0f) m.PondFilePath(1, 1) = path;
+        // The file holds pond (1, 1) only when that pond is the whole network.
+        if (m.StageCount == 1.0f && m.PondsPerStage(1) <= 1) m.PondFilePath(1, 1) = path;
         const PathParts parts = SplitPath(path);
         m.ProjectFolder = parts.folder;
         m.ProjectFileTitle = parts.file;

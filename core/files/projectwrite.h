@@ -26,6 +26,18 @@ inline const std::string kUnencodableWarning =
 // replaces it, No leaves it.
 inline const std::string kReadOnlyOverwriteQuestionTail = " は読み取り専用です。上書きしますか？";
 std::string ReadOnlyOverwriteQuestion(const std::string& fileName);
+// Shown, after the file's name, when a save would replace a file that holds another kind of data
+// (not a data file of this program, a pond file where the whole network is written or the other
+// way round, data of the other product mode): nothing is written.
+inline const std::string kOtherKindOverwriteTail = "は別の種類のファイルのため上書きできません。";
+std::string OtherKindOverwriteMessage(const std::string& fileName);
+// Whether a save of `m` (its JobKind and ProductMode as ProjectWrite writes them) may replace the
+// file `path`: a missing or empty file may be; an existing one only when its first line is that of
+// a project file ("全データ") or a pond file ("個データ", or an untagged pond record of an early
+// release) of the kind written, and the project reader does not find data of the other product
+// mode in it. A network of one pond keeps the whole project in the pond's file, so either kind may
+// replace the other there. A damaged file of the kind written may be replaced.
+bool SaveMayReplace(const Model& m, const std::string& path);
 // Why a save failed, shown before kSaveRetryQuestion.
 inline const std::string kSaveReasonNoFileName = "ファイル名がありません。";
 inline const std::string kSaveReasonNotAFile = "保存先に同じ名前のフォルダなど、ファイルでないものがあります。";
@@ -57,8 +69,10 @@ struct ProjectWriteResult {
 // Before writing it
 //   - with AutoCalcSaveResult 1, makes the automatic-calculation result (the routing copies of the
 //     outlet tables and the refined level table) the entered data of every pond;
-//   - sets PondFilePath(1, 1) to `path` when the network has one stage, ProjectFolder and
-//     ProjectFileTitle from `path`, and the last-folder file (when DataFolder is set);
+//   - refuses a file that SaveMayReplace keeps (beep and OtherKindOverwriteMessage; ok = false);
+//   - sets PondFilePath(1, 1) to `path` when the network is one stage of one pond (the other ponds
+//     of a one-stage network keep their own files), ProjectFolder and ProjectFileTitle from
+//     `path`, and the last-folder file (when DataFolder is set);
 //   - brings PondStepCount, HqTableRowCount and HvStoredRowCount of the current pond up to date.
 // The file is built in memory and then replaces `path` atomically (through a symbolic link, the file
 // it points to): a failed save leaves an existing file as it was. A file that is read-only for the

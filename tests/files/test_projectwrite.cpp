@@ -651,8 +651,12 @@ TEST_F(ProjectWriteTest, ReadOnlyFileIsReplacedOnlyAfterYes)
     MakeNetwork(m_, {1});
     m_.JobKind = kJobProject;
     const fs::path target = dir_ / "net.kel";
+    // an earlier project (its header alone): a file the save may replace
+    RecordWriter header;
+    header.num(1.0f).str("全データ").num(int16_t{1}).num(int16_t{1}).num(1.0f).endLine();
+    const std::string oldProject = header.bytes();
     for (bool yes : {false, true}) {
-        ASSERT_TRUE(WriteFileAtomically(target, "old project", WriteFileOptions{.replaceReadOnly = true}));
+        ASSERT_TRUE(WriteFileAtomically(target, oldProject, WriteFileOptions{.replaceReadOnly = true}));
         ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
         ScriptedPrompt prompt;
         prompt.answers = {yes};
@@ -665,7 +669,7 @@ TEST_F(ProjectWriteTest, ReadOnlyFileIsReplacedOnlyAfterYes)
             EXPECT_NE(fileLines(target.string())[0].find("\"全データ\""), std::string::npos);
             EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms(0444));
         } else {
-            EXPECT_EQ(ReadWholeFile(target), "old project");
+            EXPECT_EQ(ReadWholeFile(target), oldProject);
         }
     }
 }
@@ -742,6 +746,79 @@ TEST_F(ProjectWriteTest, EmptyPathDoesNothing)
     EXPECT_EQ(m_.ProjectFileTitle, "kept.kel");
     EXPECT_EQ(m_.PondStepCount(1, 1), 5);
     EXPECT_TRUE(prompt_.events.empty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// What a save may replace
+
+// A save never replaces a file of another kind or of the other product mode; it says so and
+// leaves the file.
+TEST_F(ProjectWriteTest, SaveRefusesAFileOfAnotherKindOrMode)
+{
+    // The existing file: a first-mode pond file, a first-mode project of two ponds, or no data.
+    enum class Held { Pond, Project, Text };
+    struct Case {
+        const char* name;
+        Held held;
+        std::vector<int> ponds;  // the saver's network
+        int16_t job;
+        int16_t mode;
+        bool replaced;
+    };
+    const std::vector<Case> cases = {
+        {"pond over pond", Held::Pond, {2}, kJobPondChain, kProductNetwork, true},
+        {"project over project", Held::Project, {2}, kJobProject, kProductNetwork, true},
+        {"one-pond project over its pond file", Held::Pond, {1}, kJobProject, kProductNetwork, true},
+        {"project over a pond file", Held::Pond, {2}, kJobProject, kProductNetwork, false},
+        {"pond over a project", Held::Project, {2}, kJobPondChain, kProductNetwork, false},
+        {"second mode over a first-mode pond", Held::Pond, {1}, kJobProject, kProductLateral, false},
+        {"pond over a text", Held::Text, {2}, kJobPondChain, kProductNetwork, false},
+    };
+    for (const Case& c : cases) {
+        const std::string path = pathOf(std::string(c.held == Held::Project ? "held.kel" : "held.dat"));
+        fs::remove(path);
+        if (c.held == Held::Text) {
+            ASSERT_TRUE(WriteFileAtomically(path, "memo\r\n"));
+        } else {
+            Model old;
+            MakeNetwork(old, {2});
+            old.JobKind = c.held == Held::Project ? kJobProject : kJobPondChain;
+            std::string p = path;
+            ASSERT_TRUE(ProjectWrite(old, p, prompt_).ok) << c.name;
+        }
+        const auto before = ReadWholeFile(path);
+
+        Model m;
+        m.DataFolder = m_.DataFolder;
+        MakeNetwork(m, c.ponds, c.mode);
+        m.JobKind = c.job;
+        m.PondName(1, 1) = "新しい池";
+        ScriptedPrompt prompt;
+        std::string p = path;
+        EXPECT_EQ(ProjectWrite(m, p, prompt).ok, c.replaced) << c.name;
+        if (c.replaced) {
+            EXPECT_NE(ReadWholeFile(path), before) << c.name;
+            EXPECT_TRUE(prompt.events.empty()) << c.name;
+        } else {
+            EXPECT_EQ(ReadWholeFile(path), before) << c.name;
+            EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message),
+                      std::vector<std::string>{fs::path(path).filename().string() +
+                                               "は別の種類のファイルのため上書きできません。"})
+                << c.name;
+        }
+    }
+}
+
+// A one-stage network of several ponds saved as a project: pond (1, 1) keeps its own file.
+TEST_F(ProjectWriteTest, ProjectSaveOfSeveralPondsKeepsTheFirstPondsFile)
+{
+    MakeNetwork(m_, {3});
+    m_.JobKind = kJobProject;
+    m_.PondFilePath(1, 1) = pathOf("first.dat");
+    std::string path = pathOf("projA.kel");
+    ASSERT_TRUE(ProjectWrite(m_, path, prompt_).ok);
+    EXPECT_EQ(m_.PondFilePath(1, 1), pathOf("first.dat"));
+    EXPECT_EQ(m_.ProjectFileTitle, "projA.kel");
 }
 
 }  // namespace

@@ -142,6 +142,7 @@ private:
         headingRows(part);
         const int step = HqvRowStep(m_.HqvPrintPitch, m_.DischargePitch.get(st_, p_));
         note(step);
+        if (part.first <= n_ + 1 && n_ + 1 <= part.last) rimNote();
         const std::vector<int> printed = HqvPrintedRows(rows_, step);
         int top = m_.PrintLineNo;  // the first line of the current row of blocks
         int counter = 0, across = 1, count = 0;
@@ -208,6 +209,24 @@ private:
                                  VbFormat(m_.DischargePitch.get(st_, p_), "0.00") +
                                  "mピッチごとに計算した放流量・貯留量を使用した。";
         pp_.prnWrapped(text, kNoteIndent);
+        m_.PrintLineNo += 1;
+    }
+
+    // Above the HWL the spillway column holds the overflow over the pond rim besides the spillway's
+    // own formula: the note gives that term with its coefficient and the rim length.
+    void rimNote()
+    {
+        const double rim = m_.PondCircumference.get(st_, p_);
+        const double hwl = m_.PondHWL.get(st_, p_);
+        if (!(rim > 0) || rows_ < 1 || !(m_.HqLevel.get(c_, rows_) > hwl)) return;
+        m_.PrintLineNo += 1;
+        pp_.prnWrapped("   HWL=" + VbFormat(hwl, kLevelMask) + "mを超える水位の洪水吐放流量は池周囲からの越流量を含む。",
+                       kNoteIndent);
+        m_.PrintLineNo += 1;
+        pp_.prnUnitText({.x = m_.PrintLeftMm, .y = pp_.lineY(),
+                         .text = "      Qr = C2･L(H-HWL)**1.5  (C2=" +
+                                 VbFormat(m_.OutletRtC2.get(st_, p_, n_ + 1, c_), "0.000") +
+                                 ", L=" + VbFormat(rim, "#,##0.000") + "m)"});
         m_.PrintLineNo += 1;
     }
 

@@ -520,7 +520,11 @@ private:
             put(FormatR(t, m_.DeltaTFormat));
             int intervals = 0;
             std::string rain, intensity;
-            if (j == 1) {
+            if (j == 1 && rec) {
+                // The first recorded value is the rain from the start on: its row is time 0.
+                rain = FormatR(pattern ? m_.RainSeries.get(s, p, 1) : m_.RecRainValues.get(s, p, 1), kRainMask);
+                intensity = FormatR(m_.RiverRainSeries.get(s, p, 1), kRainMask);
+            } else if (j == 1) {
                 rain = intensity = FormatR(0.0, kRainMask);
             } else if (RainIntervalEnds(t, rainPitch, m_.DeltaT, intervals)) {
                 const double x = pattern ? m_.RainSeries.get(s, p, j)

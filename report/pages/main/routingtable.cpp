@@ -76,8 +76,9 @@ public:
 
     void print()
     {
-        title();
         const int last = RoutingLastStep(m_);
+        lastMinutes_ = static_cast<float>(last - 1) * m_.DeltaT;
+        title();
         levelMask_ = LevelMask(m_.LevelDecimals);
         infilMask_ = infiltrationMask(last);
         const int peak = RoutingPeakStep(m_, last);
@@ -85,7 +86,9 @@ public:
                                  .widthMode = 0, .fontMm = fontMm()},
                            [this] { header(); });
         blocks.start();
-        const TimeRowRule rule = TimeRowRule(last, m_.OutputPitchSteps).peak(peak);
+        TimeRowRule rule = TimeRowRule(last, m_.OutputPitchSteps);
+        rule.peak(peak);
+        for (const int k : columnPeaks(last)) rule.window(k, k);
         int q = 0;
         for (int i : rule.steps()) {
             ++q;
@@ -97,6 +100,35 @@ public:
     }
 
 private:
+    // The step of each column's highest value (the first of equal ones), so that a thinned table
+    // still prints every maximum it holds.
+    std::vector<int> columnPeaks(int last) const
+    {
+        std::vector<int> peaks;
+        auto add = [&](auto value) {
+            int at = 0;
+            double top = 0;
+            for (int i = 1; i <= last; ++i)
+                if (const double v = value(i); at == 0 || v > top) {
+                    at = i;
+                    top = v;
+                }
+            if (at > 0) peaks.push_back(at);
+        };
+        if (layout_ != Layout::RainModel) add([&](int i) { return m_.PondInflowSeries.get(st_, p_, i); });
+        if (layout_ == Layout::Outlet || layout_ == Layout::NoOutlet) add([&](int i) { return flowAt(2, i); });
+        if (layout_ == Layout::Outlet) {
+            add([&](int i) { return m_.ResLevel.get(i, c_); });
+            add([&](int i) { return m_.ResStorage.get(i, c_); });
+            if (river_) add([&](int i) { return m_.RiverLevelAtStep.get(st_, p_, i); });
+        }
+        if (layout_ == Layout::RainModel || layout_ == Layout::DeductModel || layout_ == Layout::StorageModel) {
+            add([&](int i) { return flowAt(4, i); });
+            add([&](int i) { return flowAt(5, i); });
+        }
+        return peaks;
+    }
+
     float lineY() const { return pp_.lineY(); }
     void text(float dx, const std::string& s) { pp_.prnText({.x = m_.PrintLeftMm + dx, .y = lineY(), .text = s}); }
 
@@ -147,7 +179,8 @@ private:
         std::string t;
         if (cases != 1 && !(c_ == m_.HydroFileCase.get(st_, p_) && m_.OrificeCaseMode == kPrintHydroFileCase))
             t = "Case No." + VbFormat(c_, "0") + " / Case No." + VbFormat(cases, "0");
-        t += "(出力打切継続時刻" + VbFormat(m_.PrintMinutes[1], "#0,000") + "分／池空迄" +
+        // The cut-off time is that of the table's last row.
+        t += "(出力打切継続時刻" + VbFormat(lastMinutes_, "#0,000") + "分／池空迄" +
              VbFormat(m_.PrintMinutes[0], "##,##0") + "分)";
         text(kCutOffMm, t);
         m_.PrintLineNo += 2;
@@ -351,6 +384,7 @@ private:
     Model& m_;
     int st_, p_, c_;
     int n_ = 0;
+    float lastMinutes_ = 0;
     bool guideline_ = false, peakCut_ = false, recorded_ = false, river_ = false, area_ = false;
     Layout layout_ = Layout::Outlet;
     std::string levelMask_, infilMask_;

@@ -16,20 +16,29 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "chains/pondchains.h"
 #include "app/chain/sekkeishurui.h"
 #include "app/chain/startchain.h"
 #include "app/network/activation.h"
+#include "app/results/mainprint.h"
+#include "app/results/mainwindowport.h"
 #include "core/files/atomicfile.h"
 #include "core/files/projectread.h"
 #include "core/files/projectwrite.h"
 #include "core/model/model.h"
+#include "core/seams/progresssink.h"
 #include "gui/flexgrid.h"
+#include "gui/print/pagepreview.h"
+#include "gui/print/qtmetrics.h"
 #include "lateral/kelvo2ikadojoken.h"
+#include "report/pages/reportpages.h"
 #include "tests/app/network/mainwindow_fixture.h"
 #include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
@@ -79,7 +88,7 @@ void TypeField(ScreenHarness& h, const char* field, const char* text)
 }
 
 // What the user does on each screen of the chain for pond `d`; `filled` runs as the screen stands
-// filled in, before the user leaves it.
+// filled in (the save step's once it has saved), before the user leaves it.
 void EnterScreen(ScreenHarness& drive, Window& win, const WalkedPond& d, const std::string& name,
                  const std::string& saved, const std::function<void()>& filled)
 {
@@ -161,8 +170,8 @@ void EnterScreen(ScreenHarness& drive, Window& win, const WalkedPond& d, const s
         goOn("Command21");
     } else if (name == kSaveStepScreen) {
         win.files.answers = {saved};
-        goOn("Command6");         // 保存
-        drive.click("Command21");  // ﾒﾆｭｰ
+        drive.click("Command6");  // 保存
+        goOn("Command21");        // ﾒﾆｭｰ
     } else {
         ADD_FAILURE() << "the walk did not expect " << name;
     }
@@ -190,6 +199,7 @@ TEST_P(LateralPondWalk, EnteredThroughTheChainSavedAsItsFixtureAndCalculated)
     win.w->activate();
     const std::string saved = win.data + "/" + d.fixture;
     const Model empty = win.m;  // the new project's model, before anything is entered
+    Model entered;              // as the save step left it, before the main window calculates it
 
     ScreenHarness drive;
     std::vector<std::string> faults;
@@ -199,6 +209,7 @@ TEST_P(LateralPondWalk, EnteredThroughTheChainSavedAsItsFixtureAndCalculated)
         for (const std::string& f : drive.layoutFaults()) faults.push_back(name + ": " + f);
         EnterScreen(drive, win, d, name, saved, [&] {
             for (const std::string& f : drive.layoutFaults()) faults.push_back(name + " filled in: " + f);
+            if (name == kSaveStepScreen) entered = win.m;
         });
         for (const std::string& t : win.prompt.texts(ScriptedPrompt::Kind::Message)) messages.push_back(name + ": " + t);
         win.prompt.events.clear();
@@ -225,7 +236,7 @@ TEST_P(LateralPondWalk, EnteredThroughTheChainSavedAsItsFixtureAndCalculated)
     }
 
     // read back into a fresh model it holds what the walk entered
-    const Model& e = win.m;
+    const Model& e = entered;
     Model back = empty;
     std::string path = saved;
     ScriptedPrompt quiet;
@@ -313,6 +324,154 @@ INSTANTIATE_TEST_SUITE_P(Ponds, LateralPondWalk, ::testing::ValuesIn(kWalkedPond
     std::string name = info.param.fixture;
     return name.substr(0, name.find('.'));
 });
+
+// ---- going back in the chain -------------------------------------------------------------------
+
+// A new pond without a file: the title and office name typed on the start screen are still there
+// after "次画面" and "前画面", and the basin row after "当初" and "次画面" twice; nothing is asked.
+TEST(LateralPondWalkBack, GoingBackKeepsWhatWasEntered)
+{
+    Window win;
+    win.m.ProductMode = kProductLateral;
+    win.menu("mnuFileNew");
+    win.w->activate();
+
+    ScreenHarness drive;
+    std::map<std::string, int> visits;
+    std::vector<std::string> shownTitles, shownOffices, typedRow, shownRow;
+    std::string heldTitle, heldOffice;
+    int16_t heldType = 0;
+    ChainWalker walker([&](QWidget& screen, const std::string& name) {
+        drive.open(screen);
+        const int visit = ++visits[name];
+        if (name == kFileDialogScreen) {
+            if (visit == 1) {
+                drive.click("Command7");  // 新規入力
+                drive.type("Text4", QStringLiteral("横越流調節池"));
+                drive.leave();
+                drive.type("Text5", QStringLiteral("河川課"));
+                drive.leave();
+            } else {
+                shownTitles.push_back(drive.text("Text4"));
+                shownOffices.push_back(drive.text("Text5"));
+            }
+            drive.click("Command21");  // 次画面
+        } else if (name == kDesignTypeScreen) {
+            if (visit == 1) {
+                drive.click("Command20");  // 前画面
+                return;
+            }
+            if (visit == 2) drive.click("Command3_11");  // 横越流施設（貯留施設）
+            drive.click("Command21");
+        } else if (name == kBasinScreen) {
+            auto& fa = drive.find<FlexGrid>("fa");
+            if (visit == 1) {
+                TypeRow(drive, fa, 0, 1, {"2", "宅地", "50", "0.8"});
+                TypeField(drive, "Text2", "1");
+                TypeField(drive, "Text3", "10");
+                for (int c = 1; c <= 4; ++c) typedRow.push_back(fa.TextMatrix(0, c).toStdString());
+                drive.click("Command21");
+            } else {
+                for (int c = 1; c <= 4; ++c) shownRow.push_back(fa.TextMatrix(0, c).toStdString());
+                heldTitle = win.m.PondName(1, 1);
+                heldOffice = win.m.PondOfficeName(1, 1);
+                heldType = win.m.PondType(1, 1);
+                drive.click("Command4");  // ﾒﾆｭｰ
+            }
+        } else if (name == kLateralInflowScreen) {
+            drive.click("Command3");  // 当初
+        } else {
+            ADD_FAILURE() << "the walk did not expect " << name;
+            drive.click("Command4");
+        }
+    });
+    walker.start();
+    ClickWithMouse(*win.find<QLabel>("Label1_4"));
+    walker.stop();
+
+    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kFileDialogScreen, kDesignTypeScreen, kFileDialogScreen,
+                                                       kDesignTypeScreen, kBasinScreen, kLateralInflowScreen,
+                                                       kFileDialogScreen, kDesignTypeScreen, kBasinScreen}));
+    EXPECT_EQ(shownTitles, (std::vector<std::string>{"横越流調節池", "横越流調節池"}));
+    EXPECT_EQ(shownOffices, (std::vector<std::string>{"河川課", "河川課"}));
+    ASSERT_EQ(typedRow.size(), 4u);
+    EXPECT_EQ(typedRow[1], "宅地");
+    EXPECT_EQ(shownRow, typedRow);
+    EXPECT_EQ(heldTitle, "横越流調節池");
+    EXPECT_EQ(heldOffice, "河川課");
+    EXPECT_EQ(heldType, kPondTypeLateralStorage);
+    EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Question), std::vector<std::string>{});
+}
+
+// ---- the main window after the chain ------------------------------------------------------------
+
+// The text of every page of `doc`, page by page.
+std::vector<std::string> PageTexts(const report::PageDocument& doc)
+{
+    std::vector<std::string> pages;
+    for (const auto& page : doc.pages) {
+        std::string texts;
+        for (const report::DrawOp& op : page)
+            if (const auto* t = std::get_if<report::TextOp>(&op)) texts += t->text + "\n";
+        pages.push_back(texts);
+    }
+    return pages;
+}
+
+std::vector<std::string> ShownTexts(const Window& win) { return PageTexts(win.find<PagePreview>("Printer2")->document()); }
+
+// The kind on show as it is drawn from what the model now holds.
+std::vector<std::string> DrawnNow(Window& win)
+{
+    const QtTextMetrics metrics;
+    NullProgress progress;
+    const std::optional<MainViewDocument> drawn =
+        RenderMainView(win.m, kViewChosenKind, report::ReportPages(), metrics, progress);
+    return drawn ? PageTexts(drawn->doc) : std::vector<std::string>{};
+}
+
+// The pond entered through the chain is calculated when the chain ends, and "結果数値" on show is drawn
+// from its results; Ctrl+S after a change calculates again and the kind on show follows.
+TEST(LateralPondWalkEnd, TheChainsEndCalculatesAndEachCalculationRedrawsTheKindOnShow)
+{
+    const WalkedPond& d = kWalkedPonds[0];
+    Window win;
+    win.m.ProductMode = kProductLateral;
+    win.menu("mnuFileNew");
+    win.w->activate();
+    win.m.PreviewKind = kPreviewResultValues;  // 結果数値
+    const std::string saved = win.data + "/" + d.fixture;
+
+    ScreenHarness drive;
+    ChainWalker walker([&](QWidget& screen, const std::string& name) {
+        drive.open(screen);
+        EnterScreen(drive, win, d, name, saved, [] {});
+    });
+    walker.start();
+    ClickWithMouse(*win.find<QLabel>("Label1_4"));
+    walker.stop();
+    ASSERT_EQ(walker.seen(), ExpectedScreens(d));
+
+    EXPECT_GT(win.m.PeakInflow(1, 1), 0.0);
+    EXPECT_GT(win.m.CaseHMax(1, 1, 1), 99.05);
+    EXPECT_GT(win.m.OverflowSumMax(1, 1), 0.0);
+    EXPECT_EQ(win.m.PreviewKind, kPreviewResultValues);
+    const std::vector<std::string> afterChain = ShownTexts(win);
+    ASSERT_FALSE(afterChain.empty());
+    EXPECT_EQ(afterChain, DrawnNow(win));
+
+    // a higher crest: less overflow, a lower pond
+    const double peak = win.m.CaseHMax(1, 1, 1);
+    win.m.WeirCrest(1, 1) = 101.5f;
+    win.prompt.events.clear();
+    win.files.answers = {saved};
+    win.menu("mnuFileSave");
+    EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+    EXPECT_LT(win.m.CaseHMax(1, 1, 1), peak);
+    const std::vector<std::string> afterSave = ShownTexts(win);
+    EXPECT_EQ(afterSave, DrawnNow(win));
+    EXPECT_NE(afterSave, afterChain);
+}
 
 // ---- files the screens cannot make, opened and left unchanged ------------------------------------
 

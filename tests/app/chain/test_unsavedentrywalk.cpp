@@ -101,21 +101,24 @@ const std::vector<std::string> kWalked = {kPondMenuScreen,   kZInputScreen,   kD
                                           kLevelTableScreen, kSaveStepScreen, kPondMenuScreen};
 
 // The width changed on the outlet sheet and kept by the save step, then "終了": the guard asks;
-// Yes saves the project (the file holds the new width) and ends, Yes with the save dialog cancelled
-// keeps the program running with the edit, No ends without saving.
+// Yes saves the opened project where it is (its file holds the new width) and ends; without a
+// project file, Yes asks for a name as the first save does, and that dialog cancelled keeps the
+// program running with the edit; No ends without saving.
 TEST(UnsavedEntryWalk, AWidthChangedOnTheOutletSheetIsAskedAboutOnExit)
 {
     struct Case {
         const char* name;
         bool yes;
+        bool projectFile;    // the project keeps the file it was opened from
         const char* saveAs;  // the save dialog's answer; "" cancels it
         bool ends;
-        float savedWidth;  // in the saved file; 0: nothing saved, the project's file unchanged
+        bool saved;          // the project's file (or the one named) holds the new width
     };
     const Case cases[] = {
-        {"Yes saves", true, "saved.kel", true, kNewWidthValue},
-        {"Yes, then the save dialog cancelled", true, "", false, 0.0f},
-        {"No discards", false, "", true, 0.0f},
+        {"Yes saves the opened project", true, true, "", true, true},
+        {"Yes without a project file, the save dialog cancelled", true, false, "", false, false},
+        {"Yes without a project file, saved as named", true, false, "saved.kel", true, true},
+        {"No discards", false, true, "", true, false},
     };
     for (const Case& c : cases) {
         Window win;
@@ -129,18 +132,20 @@ TEST(UnsavedEntryWalk, AWidthChangedOnTheOutletSheetIsAskedAboutOnExit)
         ASSERT_EQ(win.m.JobKind, kJobNetwork) << c.name;  // the chain ended
         ASSERT_EQ(SpillwayWidth(win.m, st, p), kNewWidthValue) << c.name;
         ASSERT_NE(opened, kNewWidthValue) << c.name;
+        if (!c.projectFile) win.m.ProjectFilePath.clear();
         win.prompt.events.clear();
 
         win.prompt.answers = {c.yes};
-        const std::string saved = *c.saveAs ? win.data + "/" + c.saveAs : std::string();
-        win.files.answers = {saved};
+        const std::string named = *c.saveAs ? win.data + "/" + c.saveAs : std::string();
+        win.files.answers = {named};
         win.menu("mnuFileExit");
 
         EXPECT_EQ(win.questions(), std::vector<std::string>{kGuardExitQuestion}) << c.name;
         EXPECT_EQ(win.quits, c.ends ? 1 : 0) << c.name;
-        if (c.savedWidth != 0.0f) {
-            ASSERT_TRUE(std::filesystem::exists(saved)) << c.name;
-            EXPECT_EQ(SavedSpillwayWidth(saved, win.data + "/", st, p), c.savedWidth) << c.name;
+        const std::string written = named.empty() ? project : named;
+        if (c.saved) {
+            ASSERT_TRUE(std::filesystem::exists(written)) << c.name;
+            EXPECT_EQ(SavedSpillwayWidth(written, win.data + "/", st, p), kNewWidthValue) << c.name;
         } else {
             EXPECT_EQ(SavedSpillwayWidth(project, win.data + "/", st, p), opened) << c.name;
         }
@@ -151,8 +156,9 @@ TEST(UnsavedEntryWalk, AWidthChangedOnTheOutletSheetIsAskedAboutOnExit)
     }
 }
 
-// Every command that discards or replaces the project asks with its own question of the guard; a
-// Yes whose save dialog is cancelled stops it, and the edit stays with its mark.
+// Every command that discards or replaces the project asks with its own question of the guard; for
+// a project without a file, a Yes whose save dialog is cancelled stops it, and the edit stays with
+// its mark.
 TEST(UnsavedEntryWalk, EveryCommandThatDiscardsTheProjectAsksFirst)
 {
     Window win;
@@ -161,6 +167,7 @@ TEST(UnsavedEntryWalk, EveryCommandThatDiscardsTheProjectAsksFirst)
     const Walked walked = WalkThroughTheSaveStep(win, true);
     EXPECT_EQ(walked.screens, kWalked);
     const int st = walked.st, p = walked.p;
+    win.m.ProjectFilePath.clear();  // Yes then asks for a name
     struct Case {
         const char* entry;
         std::string question;

@@ -32,7 +32,7 @@ TEST(ActivationRules, ActivationGate)
         {kProductNetwork, 1, kJobPondChain, ActivationPath::Light},  // back from an input screen
         {kProductNetwork, 1, kJobHydroOut, ActivationPath::Light},
         {kProductNetwork, 0, kJobPondChain, ActivationPath::Full},
-        {kProductLateral, 1, kJobPondChain, ActivationPath::End},
+        {kProductLateral, 1, kJobPondChain, ActivationPath::Full},  // the pond calculated after its chain
         {kProductLateral, 1, kJobHydroOut, ActivationPath::End},
         {kProductLateral, 1, kJobNetwork, ActivationPath::Full},  // SkipMainRefresh stays 1 then
     };
@@ -212,6 +212,14 @@ TEST(ActivationController, CatchesUpAfterEachScreenInItsOrder)
              m.JobKind = kJobHydroOut;
          },
          "caption layout simulation no-autocalc sync", {kJobHydroOut, 0, 0, 0, 1, 0, 0, 2, 1.0f}, {}},
+        {"the second mode's pond chain ended: the full path calculates the pond",
+         [](Model& m) {
+             m.ProductMode = kProductLateral;
+             m.SkipMainRefresh = 1;
+             m.JobKind = kJobPondChain;
+         },
+         "caption layout simulation no-autocalc pitch bold11 recalc stagebox colour10 confirm kind1 print sync",
+         {kJobNetwork, 0, 0, 0, 1, 0, 0, 2, 1.0f}, {}},
         {"a pond's data input", [](Model& m) {
              m.JobKind = kJobPondData;
              m.ProjectFileTitle = "a.kel";

@@ -450,13 +450,31 @@ TEST(MainWindow, ProjectOpenedCalculatedSavedClosedAndReopened)
     EXPECT_EQ(win.m.LastDeltaT, 5.0f);
     EXPECT_EQ(win.m.ProjectChanged, 1);
 
+    // Yes saves the open project under its own name (no dialog), then closes it: the project has
+    // no file any more.
+    win.prompt.events.clear();
+    win.prompt.answers = {true};
+    const std::size_t dialogs = win.files.requests.size();
+    win.menu("mnuFileClose");
+    EXPECT_EQ(win.questions(), std::vector<std::string>{kGuardCloseQuestion});
+    EXPECT_EQ(win.files.requests.size(), dialogs);
+    EXPECT_EQ(win.m.CurStage, 0);
+    EXPECT_TRUE(win.m.ProjectFilePath.empty());
+    EXPECT_FALSE(win.shown("Frame16"));
+    win.files.answers = {path};
+    win.menu("mnuFileOpen");
+    EXPECT_EQ(win.m.DeltaT, 5.0f);
+
+    // A Yes whose save is cancelled (a project without a file asks for a name) keeps the project;
+    // No closes it.
+    win.m.ProjectChanged = 1;
+    win.m.ProjectFilePath.clear();
     win.prompt.events.clear();
     win.prompt.answers = {true};
     win.files.answers = {""};
     win.menu("mnuFileClose");
     EXPECT_EQ(win.questions(), std::vector<std::string>{kGuardCloseQuestion});
     EXPECT_EQ(win.m.CurStage, 2);
-    EXPECT_EQ(win.m.ProjectFilePath, path);
     EXPECT_TRUE(win.shown("Frame16"));
 
     win.prompt.events.clear();
@@ -679,10 +697,12 @@ TEST(MainWindow, OnlyExitClosesTheWindowAfterTheGuard)
     EXPECT_TRUE(win.w->isVisible());
     EXPECT_EQ(win.quits, 0);
 
-    // Unsaved changes: a Yes whose save is cancelled keeps the program running.
+    // Unsaved changes: a Yes whose save is cancelled (a project without a file asks for a name)
+    // keeps the program running.
     OpenProject(win);
     ASSERT_EQ(win.m.CurStage, 2);
     win.m.ProjectChanged = 1;
+    win.m.ProjectFilePath.clear();
     std::ofstream(win.data + "/SystemData/stage1.$$$") << "x";
     win.prompt.answers = {true};
     win.files.answers = {""};

@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "core/files/atomicfile.h"
 #include "core/files/lastdir.h"
 #include "core/files/projectwrite.h"
 #include "core/model/model.h"
@@ -442,7 +443,7 @@ TEST_F(ProjectCommandsTest, CloseAsksOnlyAboutUnsavedWorkAndThenClears)
         {"settings changed, Yes, dialog cancelled", 1, 0, 0, {true}, "", {q}, false, false},
     };
     for (const Case& c : cases) {
-        Load({2, 1}, dir_ + "loaded.kel");
+        Load({2, 1});  // a project without a file yet: Yes asks for a name
         m_.OptionsDirty = c.optionsDirty;
         m_.ProjectSaved = c.projectSaved;
         m_.ProjectChanged = c.projectChanged;
@@ -600,7 +601,7 @@ TEST_F(ProjectCommandsTest, ExitEndsOnlyWhenNothingUnsavedIsLost)
         {"automatic results unsaved, No", 0, 1, {false}, "", true},
     };
     for (const Case& c : cases) {
-        Load({2, 1}, dir_ + "loaded.kel");
+        Load({2, 1});  // a project without a file yet: Yes asks for a name
         m_.OptionsDirty = c.optionsDirty;
         m_.ProjectSaved = 0;
         m_.AutoCalcUnsaved = c.autoUnsaved;
@@ -691,7 +692,7 @@ TEST_F(ProjectCommandsTest, NewAsksEverythingBeforeItResetsTheLayout)
     EXPECT_EQ(m_.CurPond, 1);
     EXPECT_TRUE(m_.PondFilePath(1, 1).empty());
     EXPECT_EQ(m_.AutoHydroCalcChanged, 0);
-    EXPECT_EQ(m_.ProjectFilePath, dir_ + "loaded.kel");  // kept for a later save
+    EXPECT_TRUE(m_.ProjectFilePath.empty());  // a new project has no file: a save asks for a name
     const std::vector<std::string> expected = {"frame:池の設定 ", "load", "nashing1+", "nashing2-", "steps"};
     EXPECT_EQ(calls_, expected);
 
@@ -740,6 +741,82 @@ TEST(ResultFiles, OnlyTheStageResultFilesAreDeleted)
     EXPECT_TRUE(fs::exists(dir / "SystemData" / "x$$$"));
     EXPECT_EQ(DeleteResultFiles((dir / "none").string()), 0);
     fs::remove_all(dir);
+}
+
+// After 新規作成 or 閉じる the project has no file: 上書き保存 asks for a name and the project opened
+// before stays as it was.
+TEST_F(ProjectCommandsTest, NewAndCloseLeaveTheProjectWithoutAFile)
+{
+    for (const bool viaNew : {true, false}) {
+        const std::string path = dir_ + "projA.kel";
+        WriteProject(path, {1});
+        const auto before = ReadWholeFile(path);
+        Load({1}, path);
+        m_.DataFileName = path;
+        m_.ProjectFileTitle = "projA.kel";
+        m_.ProjectFileLabel = "projA.kel(Ver6)";
+        calls_.clear();
+        ASSERT_TRUE(viaNew ? cmds_.New() : cmds_.Close()) << viaNew;
+        EXPECT_TRUE(m_.ProjectFilePath.empty()) << viaNew;
+        EXPECT_TRUE(m_.DataFileName.empty()) << viaNew;
+        EXPECT_TRUE(m_.ProjectFileTitle.empty()) << viaNew;
+        EXPECT_TRUE(m_.ProjectFileLabel.empty()) << viaNew;
+        for (const std::string& c : calls_) EXPECT_EQ(c.find("projA"), std::string::npos) << c;
+
+        // a new pond entered, then 上書き保存: the dialog, cancelled here
+        MakeNetwork(m_, {1}, dir_);
+        prompt_.answers.clear();
+        files_.requests.clear();
+        files_.answers = {""};
+        EXPECT_EQ(cmds_.SaveAll(), SaveOutcome::Cancelled) << viaNew;
+        EXPECT_EQ(files_.requests.size(), 1u) << viaNew;
+        EXPECT_EQ(ReadWholeFile(path), before) << viaNew;
+    }
+}
+
+// はい to the guard's question saves the project that is open, under its own name and as the whole
+// project; a one-pond project is not saved as a pond file beside it.
+TEST_F(ProjectCommandsTest, GuardYesSavesTheOpenProjectUnderItsOwnName)
+{
+    const std::string path = dir_ + "projA.kel";
+    WriteProject(path, {1});
+    const auto before = ReadWholeFile(path);
+    Load({1}, path);
+    m_.PondFilePath(1, 1) = path;
+    m_.BasinRowArea(1, 1, 1) = 77.5;
+    m_.ProjectChanged = 1;
+    prompt_.answers = {true};
+    files_.answers = {dir_ + "projA.dat"};
+
+    EXPECT_TRUE(cmds_.Exit());
+    EXPECT_TRUE(files_.requests.empty());
+    EXPECT_FALSE(fs::exists(dir_ + "projA.dat"));
+    const auto after = ReadWholeFile(path);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after->find("1,\"\x91\x53\x83\x66\x81\x5b\x83\x5e\""), 0u);  // 全データ in CP932
+    EXPECT_EQ(m_.ProjectSaved, 1);
+}
+
+// The save dialogs propose names of their own kind: the project's with the project's extension, a
+// pond whose file is the one-pond project under the pond's own name beside it.
+TEST_F(ProjectCommandsTest, SaveDialogsProposeNamesOfTheirOwnKind)
+{
+    Load({1}, dir_ + "one.dat");
+    files_.answers = {""};
+    EXPECT_EQ(cmds_.SaveAllAs(), SaveOutcome::Cancelled);
+    ASSERT_EQ(files_.requests.size(), 1u);
+    EXPECT_EQ(files_.requests[0].dialog.fileName, dir_ + "one.kel");
+
+    Load({1}, dir_ + "projA.kel");
+    m_.PondFilePath(1, 1) = dir_ + "projA.kel";
+    m_.PondName(1, 1) = "調整池A";
+    files_.requests.clear();
+    files_.answers = {""};
+    EXPECT_EQ(cmds_.SavePondAs(), SaveOutcome::Cancelled);
+    ASSERT_EQ(files_.requests.size(), 1u);
+    EXPECT_EQ(files_.requests[0].dialog.folder, dir_);
+    EXPECT_EQ(files_.requests[0].dialog.fileName, "調整池A");
 }
 
 }  // namespace

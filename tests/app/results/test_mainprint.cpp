@@ -229,6 +229,21 @@ TEST_F(MainPrintTest, ResultValuesShowThePeakResultsPage)
     EXPECT_NE(std::find(texts.begin(), texts.end(), "No 1"), texts.end());
 }
 
+// The whole report before the report choice has been opened holds every item (the choice's
+// defaults), not only the graphs whose items need no flag; once opened, its choice holds.
+TEST_F(MainPrintTest, TheWholeReportBeforeTheChoiceHoldsEveryItem)
+{
+    m.PreviewKind = kPreviewWholeReport;
+    for (int i = 1; i <= kPrintItems; ++i) m.PrintItemFlags(i) = 0;
+    ASSERT_TRUE(render(kView));
+    for (int i = 1; i <= kPrintItems; ++i) EXPECT_EQ(m.PrintItemFlags(i), 1) << i;
+
+    m.ReportChoiceDone = 1;
+    m.PrintItemFlags(3) = 2;  // the peak values left out in the choice
+    ASSERT_TRUE(render(kView));
+    EXPECT_EQ(m.PrintItemFlags(3), 2);
+}
+
 TEST_F(MainPrintTest, AFailingPageLeavesThePrintFlagOff)
 {
     report::PageProcedures failing;

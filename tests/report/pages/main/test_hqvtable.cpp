@@ -117,6 +117,32 @@ TEST(HqvTable, NoteOnlyWhenTheRowsAreNotAMultipleOfTheStep)
     }
 }
 
+// A table reaching above the HWL: its spillway column holds the overflow over the pond rim, and the
+// page states that term; a table that stays below the HWL, or a pond without a rim length, has no
+// such note.
+TEST(HqvTable, RimOverflowNoteAboveTheHwl)
+{
+    struct Case {
+        int rows;
+        double rim;
+        bool note;
+    };
+    for (const Case c : {Case{80, 120.0, true}, Case{55, 120.0, false}, Case{80, 0.0, false}}) {
+        SCOPED_TRACE(c.rows);
+        PageBench bench;
+        Model& m = bench.model();
+        HqvPond(m, c.rows, 2);
+        m.PondHWL(1, 1) = 10.6;
+        m.PondCircumference(1, 1) = c.rim;
+        m.OutletRtC2(1, 1, 3, 1) = 1.8f;
+        report::PrintHQVTable(bench.printer());
+        const std::string d = bench.dump();
+        EXPECT_EQ(d.find("Qr = C2･L(H-HWL)") != std::string::npos, c.note) << d.substr(0, 600);
+        EXPECT_EQ(d.find("(C2=1.800, L=120.000m)") != std::string::npos, c.note);
+        EXPECT_EQ(d.find("HWL=10.600mを超える水位の洪水吐放流量は池周囲からの越流量を含む") != std::string::npos, c.note);
+    }
+}
+
 // One case of two, three facilities: the heading with its case, the names, units, levels and
 // sections of the facilities and the spillway, the thinned rows.
 TEST(HqvTable, TableOfASmallPond)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -317,6 +318,47 @@ TEST(PrintRainRunoffTable, RecordedRainfall)
     EXPECT_TRUE(Has(d2, "\" 降雨強度 \""));
     EXPECT_TRUE(Has(d2, "\"  2.500\"")) << "the rain of the first interval: entry 2";
     EXPECT_TRUE(Has(d2, "\"  1.500\"")) << "the arranged intensity of step 3 at 10 minutes";
+}
+
+// The time table holds every recorded value, the first one on the row of time 0, so that its rain
+// column adds up to the recorded total.
+TEST(PrintRainRunoffTable, RecordedRainfallPrintsTheFirstValue)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    FillRoutingFixture(m, {});
+    m.HyetoShape(1, 1) = kHyetoShapeRecorded;
+    m.JisekiPitch(1, 1) = 10;
+    m.RecRainStartDate(1, 1) = "2020.07.01";
+    m.RecRainStartTime(1, 1) = "10:00";
+    m.RecRainEndDate(1, 1) = "2020.07.01";
+    m.RecRainEndTime(1, 1) = "11:00";
+    m.RecRainEntryCount(1, 1) = 7;
+    m.RecRainDates.growLast(8);
+    m.RecRainTimes.growLast(8);
+    m.RecRainValues.growLast(8);
+    for (int i = 1; i <= 7; ++i) {
+        m.RecRainDates(1, 1, i) = "2020.07.01";
+        m.RecRainTimes(1, 1, i) = "10:" + std::to_string(i - 1) + "0";
+        m.RecRainValues(1, 1, i) = 1.25 * i;
+    }
+    m.RecRainValues(1, 1, 1) = 2.375;
+    m.AreaTotal(1, 1) = 1;
+    m.RainStepCount = 20;
+    m.RiverRainSeries.growLast(31);
+    for (int j = 1; j <= 30; ++j) m.RiverRainSeries(1, 1, j) = 0.5 * j;
+    m.RiverRainSeries(1, 1, 1) = 14.25;
+    m.LastPrintItem = 4;
+    PrintRainRunoffTable(bench.printer(), ReportPages());
+    ASSERT_EQ(bench.canvas().pageCount(), 2);
+    const std::string d2 = bench.canvas().dump(2);
+    EXPECT_EQ(Count(d2, "\"  2.375\""), 1) << "the first recorded value, once";
+    EXPECT_EQ(Count(d2, "\" 14.250\""), 1) << "the intensity of the first step beside it";
+    for (int i = 2; i <= 7; ++i) {
+        char text[16];
+        std::snprintf(text, sizeof text, "\"%7.3f\"", 1.25 * i);
+        EXPECT_GE(Count(d2, text), 1) << "entry " << i;
+    }
 }
 
 // Steps of 1 minute, 10-minute rain blocks, printed every 15 minutes away from the peak: the row

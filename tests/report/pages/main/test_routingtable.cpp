@@ -283,5 +283,45 @@ TEST(PrintRoutingResultTable, LongTableInBlocks)
     EXPECT_TRUE(Has(bench.canvas().dump(pages), "\"  995\"")) << "the last step at 995 minutes";
 }
 
+// Printed every 20 minutes: the steps that hold the highest inflow, discharge and level print even
+// off the pitch and far from the storage peak, so the table shows each column's maximum.
+TEST(PrintRoutingResultTable, EveryColumnsPeakRowPrints)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    FillRoutingFixture(m, {.steps = 200, .printPitch = 20});
+    m.LastPrintItem = 6;
+    const int n = m.OutletFacilityCount(1, 1);
+    m.PondInflowSeries(1, 1, 150) = 19.999;   // 745 minutes
+    m.RoutingResultTable(n + 2, 155, 1) = 7.777;  // 770 minutes
+    m.ResLevel(160, 1) = 99.5;                // 795 minutes
+    m.PeakInflow(1, 1) = 19.999;
+    PrintRoutingResultTable(bench.printer());
+    const std::string d = bench.dump();
+    EXPECT_TRUE(Has(d, "\"  19.999\"")) << "the inflow peak";
+    EXPECT_TRUE(Has(d, "\"   7.777\"")) << "the discharge peak";
+    EXPECT_TRUE(Has(d, "99.500\"")) << "the level peak";
+    EXPECT_FALSE(Has(d, "\"  750\"")) << "no step between the pitch and a peak";
+    EXPECT_TRUE(Has(d, "\"  745\""));
+    EXPECT_TRUE(Has(d, "\"  770\""));
+    EXPECT_TRUE(Has(d, "\"  795\""));
+}
+
+// A cut-off time off the calculation step: the cut-off line states the time of the table's last row.
+TEST(PrintRoutingResultTable, CutOffLineStatesTheLastRowsTime)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    FillRoutingFixture(m, {});
+    m.LastPrintItem = 6;
+    m.PrintEndMinutes = 102;
+    m.PrintMinutes[1] = 97;  // as the dispatcher leaves it: the cut-off less one step
+    PrintRoutingResultTable(bench.printer());
+    const std::string d = bench.dump();
+    EXPECT_TRUE(Has(d, "\"(出力打切継続時刻0,100分／池空迄145分)\"")) << d;
+    EXPECT_TRUE(Has(d, "\"  100\"")) << "the last row";
+    EXPECT_FALSE(Has(d, "\"  105\""));
+}
+
 }  // namespace
 }  // namespace kelvo::report
