@@ -23,7 +23,7 @@ namespace {
 
 // The flow mask when the project has none yet.
 constexpr const char* kDefaultFlowFormat = "###0.000";
-constexpr const char* kInflowDefaultFile = "*.ame";
+constexpr const char* kInflowExtension = "ame";
 
 std::string TrimBlanks(const std::string& s)
 {
@@ -52,6 +52,7 @@ bool ChannelInflow::usable() const
 void ChannelInflow::load()
 {
     entryMethod_ = m_.InflowMethod(st(), p());
+    firstFlowTold_ = false;
     m_.InflowFlows.growLast(kInflowMinValues);
     if (m_.InflowMethod(st(), p()) == 0) m_.InflowMethod(st(), p()) = kInflowFromRain;
     flowMask_ = "###" + (m_.FlowFormat.empty() ? std::string(kDefaultFlowFormat) : m_.FlowFormat);
@@ -137,8 +138,14 @@ void ChannelInflow::commitFlow(int row, const std::string& text)
     const int k = row + 1;
     current_ = k;
     m_.InflowFlows(st(), p(), k) = Val(text);
-    // The hydrograph starts from no flow at time 0.
-    if (k == 1) m_.InflowFlows(st(), p(), 1) = 0;
+    // The hydrograph starts from no flow at time 0; a flow typed there is said once why it is 0.
+    if (k == 1) {
+        if (m_.InflowFlows(st(), p(), 1) != 0 && !firstFlowTold_) {
+            firstFlowTold_ = true;
+            prompt_.message(kFirstFlowZeroMessage);
+        }
+        m_.InflowFlows(st(), p(), 1) = 0;
+    }
     recount();
 }
 
@@ -240,7 +247,12 @@ FileDialogRequest ChannelInflow::dialog()
         file = last.file == kLastDirDefaultFile ? std::string() : last.file;
     }
     if (folder.empty()) folder = DataFilesFolder(m_.DataFolder);
-    if (file.empty()) file = kInflowDefaultFile;
+    // without a file used before: the pond's own name as a channel inflow file (never a wildcard)
+    if (file.empty() && m_.PondFilePath.inBounds({st(), p()})) {
+        const std::string pond = SplitPath(m_.PondFilePath(st(), p())).file;
+        const PathParts ext = SplitExt(pond);
+        if (!pond.empty()) file = (ext.folder.empty() ? pond + "." : ext.folder) + kInflowExtension;
+    }
     return FileDialogRequest{{}, folder, file, kInflowFileFilter};
 }
 

@@ -28,6 +28,8 @@ inline const std::string kArrivalHead = " t=";
 inline const std::string kArrivalTail = "分";
 
 // Messages.
+// Said once a screen when a flow is typed into the first row: the hydrograph starts from no flow.
+inline const std::string kFirstFlowZeroMessage = "No.1(時刻0)の流量は0です。\r\n流入量のハイドログラフは流量0から始まります";
 inline const std::string kPitchNotArrivalMessage = "入力時間ピッチ(T)は\r\n洪水到達時間(t)と同じにすること";
 inline const std::string kNoChannelInflowMessage = "流入データがありません";
 inline const std::string kInflowTableFullMessage = "流量データが一杯のため、行を追加できません";
@@ -127,6 +129,7 @@ private:
     ScreenState state_;
     int16_t entryMethod_ = 0;
     int current_ = 0;
+    bool firstFlowTold_ = false;  // kFirstFlowZeroMessage said on this showing
     std::string flowMask_;
     std::string focus_;
 };

@@ -128,9 +128,13 @@ TEST(ChannelInflowGrid, TypedFlowsAreCountedToTheLastNonZeroAndTheFirstIsAlwaysZ
     s.inflow.load();
     s.type({0, 1.2, 3.4, 0, 0});
     EXPECT_EQ(s.m.InflowCount(1, 1), 3);
+    EXPECT_TRUE(s.messages().empty());  // a 0 typed there needs no word
     s.inflow.commitFlow(0, "7");
     EXPECT_EQ(s.m.InflowFlows(1, 1, 1), 0);
     EXPECT_EQ(s.inflow.currentValue(), 1);
+    // why it became 0 is said once a showing
+    s.inflow.commitFlow(0, "8");
+    EXPECT_EQ(s.messages(), std::vector<std::string>{kFirstFlowZeroMessage});
     // A paste stores value 1 as given.
     s.inflow.pasteCell(0, kInflowColFlow, "0.5");
     s.inflow.afterClipboard(0);
@@ -277,6 +281,23 @@ TEST(ChannelInflowFile, SavesCp932WithCrLfKeepsThePathsCaseAndRemembersTheFolder
     EXPECT_EQ(last.folder, dir.path.string() + "/");
     EXPECT_EQ(last.file, "Flood.ame");
     EXPECT_EQ(s.inflow.takeFocus(), "Command21");
+}
+
+// Without a channel inflow file used before, the dialog offers the pond's own name as one, and
+// nothing (the filter alone) for a pond without a file: never a wildcard.
+TEST(ChannelInflowFile, TheDialogOffersThePondsNameAsAnInflowFile)
+{
+    TempFolder dir;
+    for (const auto& [pond, offered] : std::vector<std::pair<std::string, std::string>>{
+             {"/data/池A.dat", "池A.ame"}, {"/data/keikaku", "keikaku.ame"}, {"", ""}}) {
+        Screen s(kInflowSeries);
+        s.m.DataFolder = (dir.path / "data").string();
+        s.m.PondFilePath(1, 1) = pond;
+        s.inflow.load();
+        EXPECT_FALSE(s.inflow.fileSave());
+        ASSERT_EQ(s.files.requests.size(), 1u) << pond;
+        EXPECT_EQ(s.files.requests[0].dialog.fileName, offered) << pond;
+    }
 }
 
 TEST(ChannelInflowFile, ReadsAFileWholeAndAShorterFileLeavesNothingOfTheLonger)

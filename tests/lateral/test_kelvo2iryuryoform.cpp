@@ -66,7 +66,8 @@ TEST(ChannelInflowScreen, FlowDataTypedIntoTheGridAndLeftForTheSideWeir)
     EXPECT_EQ(grid.TextMatrix(2, kInflowColTime).toStdString(), "        20");
     s.h.click("Command21");
     EXPECT_EQ(s.left, Route::next(kSideWeirScreen));
-    EXPECT_EQ(s.h.messages(), std::vector<std::string>{});
+    // the 5 typed at time 0 became 0, and the screen said why
+    EXPECT_EQ(s.h.messages(), std::vector<std::string>{kFirstFlowZeroMessage});
 }
 
 }  // namespace
