@@ -83,8 +83,9 @@ public:
 
     void print()
     {
-        title();
         const int last = RoutingLastStep(m_);
+        lastMinutes_ = static_cast<float>(last - 1) * m_.DeltaT;  // the heading names the last row's time
+        title();
         masks(last);
         peaks_ = TwoTankPeakSteps(m_, last);
         TableBlocks blocks(pp_, {.headerRows = 3, .reserveLines = 4, .gapMm = 10, .leadMm = 4, .acrossSlack = 0.1,
@@ -123,7 +124,7 @@ private:
         std::string line;
         if (cases > 1 && !(c_ == m_.HydroFileCase.get(st_, p_) && m_.OrificeCaseMode == kPrintHydroFileCase))
             line = "Case No." + VbFormat(c_, "0") + " / Case No." + VbFormat(cases, "0");
-        line += "(出力打切継続時刻" + FormatR(m_.PrintMinutes[1], "#0,000") + "分／池空迄" +
+        line += "(出力打切継続時刻" + FormatR(lastMinutes_, "#0,000") + "分／池空迄" +
                 FormatR(m_.PrintMinutes[0], "##,##0") + "分)";
         text(kCutOffMm, line);
         DrawTwoTankHeader(pp_, kTank);
@@ -253,6 +254,7 @@ private:
     int st_, p_, c_;
     int nT_ = 0, nP_ = 0;
     bool recorded_ = false, area_ = false;
+    float lastMinutes_ = 0;  // the time of the table's last row
     TwoTankPeaks peaks_;
     std::string inflowMask_, backMask_, downMask_, hmHead_, vmMask_, overMask_, outMask_, hcHead_, fcMask_, vcMask_;
     std::string levelMask_;

@@ -73,7 +73,8 @@ TEST(PrintRoutingTableTwoTank, SmallPondPage)
 }
 
 // The case and cut-off line: the durations padded to their masks ("#0,000", "##,##0"), the case
-// named when several are printed.
+// named when several are printed; the cut-off names the time of the table's last row, whatever
+// the stored printed duration says.
 TEST(PrintRoutingTableTwoTank, CutOffLine)
 {
     PageBench bench;
@@ -81,7 +82,10 @@ TEST(PrintRoutingTableTwoTank, CutOffLine)
     FillTwoTankFixture(m, {});
     m.PrintMinutes = {1450, 95};
     PrintRoutingTableTwoTank(bench.printer());
-    EXPECT_TRUE(Has(bench.dump(), "\"(出力打切継続時刻 0,095分／池空迄 1,450分)\"")) << bench.dump();
+    const std::set<int> minutes = PrintedMinutes(RecordedTexts(bench.canvas().dump(1)), " 時  刻 ");
+    ASSERT_FALSE(minutes.empty());
+    EXPECT_EQ(*minutes.rbegin(), 145);
+    EXPECT_TRUE(Has(bench.dump(), "\"(出力打切継続時刻 0,145分／池空迄 1,450分)\"")) << bench.dump();
 }
 
 // Each tank's peak row is underlined in the number, the time and that tank's cells only; a pond
