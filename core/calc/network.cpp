@@ -97,11 +97,7 @@ double MarkRound(double q, float factor) { return Int(q * factor + kMarkOffset) 
 // other pond's results change.
 bool RefuseFaultyPonds(Model& m, bool all, Prompt& prompt)
 {
-    std::vector<PondFault> faults;
-    for (int s = all ? 1 : m.CurStage; s <= StageCountOf(m); ++s)
-        for (int p = 1; p <= PondsOf(m, s); ++p)
-            if (!m.PondFilePath(s, p).empty() && StageIsCalculated(m, s))
-                if (auto fault = CheckPondData(m, s, p)) faults.push_back(std::move(*fault));
+    const std::vector<PondFault> faults = PondDataFaults(m, all ? 1 : m.CurStage);
     if (faults.empty()) return false;
     const std::string text = PondFaultsText(m, faults);
     for (const PondFault& f : faults) MarkPondNotCalculated(m, f.stage, f.pond);
@@ -111,6 +107,16 @@ bool RefuseFaultyPonds(Model& m, bool all, Prompt& prompt)
 }
 
 }  // namespace
+
+std::vector<PondFault> PondDataFaults(const Model& m, int fromStage)
+{
+    std::vector<PondFault> faults;
+    for (int s = fromStage; s <= StageCountOf(m); ++s)
+        for (int p = 1; p <= PondsOf(m, s); ++p)
+            if (!m.PondFilePath(s, p).empty() && StageIsCalculated(m, s))
+                if (auto fault = CheckPondData(m, s, p)) faults.push_back(std::move(*fault));
+    return faults;
+}
 
 bool StageIsCalculated(const Model& m, int st)
 {

@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "core/calc/pondcheck.h"
 #include "core/files/resultfile.h"
 #include "core/model/model.h"
 #include "core/routing/dispatch.h"
@@ -102,6 +104,9 @@ void ResampleRiverLevels(Model& m);
 // The ponds of stage `st` are calculated: with calculated hydrographs always, with hand-given ones
 // in a one-stage network or in stage 2 (the stage the given hydrographs flow into).
 bool StageIsCalculated(const Model& m, int st);
+// The pond check's fault of every pond with a data file from stage `fromStage` on whose stage is
+// calculated, in stage and pond order.
+std::vector<PondFault> PondDataFaults(const Model& m, int fromStage);
 // Pond (st, p) is its stage's receiving pond: slot 5, CombinedUse 1, stage above 1.
 bool IsReceivingPond(const Model& m, int st, int p);
 // Pond (st, p) is a lateral-overflow pond: PondType 11..13 in the second product mode.

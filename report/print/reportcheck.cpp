@@ -17,11 +17,7 @@ std::optional<std::string> MainReportRefusal(const Model& m)
             return kReportShapeFault + kPondFaultLineBreak + kReportEmptyStage1 + std::to_string(st) + kReportEmptyStage2;
     const int st = m.CurStage, p = m.CurPond;
     if (st != 0 && !(st >= 1 && st <= last && p >= 1 && p <= m.PondsPerStage(st))) return kReportShapeFault;
-    std::vector<PondFault> faults;
-    for (int s = 1; s <= last; ++s)
-        for (int q = 1; q <= m.PondsPerStage(s); ++q)
-            if (!m.PondFilePath(s, q).empty() && StageIsCalculated(m, s))
-                if (auto fault = CheckPondData(m, s, q)) faults.push_back(std::move(*fault));
+    const std::vector<PondFault> faults = PondDataFaults(m, 1);
     if (faults.empty()) return std::nullopt;
     return PondFaultsText(m, faults, kReportPondRefusedHead);
 }

@@ -277,14 +277,10 @@ TEST(PrintRainRunoffTable, NoUpstreamSectionOutsideTheReceivingPond)
 namespace kelvo::report {
 namespace {
 
-// A recorded rainfall entered every 10 minutes from 10:00 to 11:00 with 5-minute steps: the
-// recorded block lists rows 1..7 (span / pitch + 2 = 8, from the second row) with their date and
-// time; the time table puts the rain of interval m (row m + 1 of the entries, the first being the
-// start) on the rows at 10, 20 ... minutes and the arranged intensity of the step beside it.
-TEST(PrintRainRunoffTable, RecordedRainfall)
+// The recorded rainfall of these tests: entries every 10 minutes from 10:00 to 11:00 (1.25 mm
+// times the entry's number), 5-minute steps, and the arranged intensity 0.5 mm/h times the step.
+void FillRecordedRainfall(Model& m)
 {
-    PageBench bench;
-    Model& m = bench.model();
     FillRoutingFixture(m, {});
     m.HyetoShape(1, 1) = kHyetoShapeRecorded;
     m.JisekiPitch(1, 1) = 10;
@@ -305,6 +301,17 @@ TEST(PrintRainRunoffTable, RecordedRainfall)
     m.RainStepCount = 20;
     m.RiverRainSeries.growLast(31);
     for (int j = 1; j <= 30; ++j) m.RiverRainSeries(1, 1, j) = 0.5 * j;
+}
+
+// A recorded rainfall entered every 10 minutes from 10:00 to 11:00 with 5-minute steps: the
+// recorded block lists rows 1..7 (span / pitch + 2 = 8, from the second row) with their date and
+// time; the time table puts the rain of interval m (row m + 1 of the entries, the first being the
+// start) on the rows at 10, 20 ... minutes and the arranged intensity of the step beside it.
+TEST(PrintRainRunoffTable, RecordedRainfall)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    FillRecordedRainfall(m);
     m.LastPrintItem = 4;
     PrintRainRunoffTable(bench.printer(), ReportPages());
     ASSERT_EQ(bench.canvas().pageCount(), 2);
@@ -326,27 +333,8 @@ TEST(PrintRainRunoffTable, RecordedRainfallPrintsTheFirstValue)
 {
     PageBench bench;
     Model& m = bench.model();
-    FillRoutingFixture(m, {});
-    m.HyetoShape(1, 1) = kHyetoShapeRecorded;
-    m.JisekiPitch(1, 1) = 10;
-    m.RecRainStartDate(1, 1) = "2020.07.01";
-    m.RecRainStartTime(1, 1) = "10:00";
-    m.RecRainEndDate(1, 1) = "2020.07.01";
-    m.RecRainEndTime(1, 1) = "11:00";
-    m.RecRainEntryCount(1, 1) = 7;
-    m.RecRainDates.growLast(8);
-    m.RecRainTimes.growLast(8);
-    m.RecRainValues.growLast(8);
-    for (int i = 1; i <= 7; ++i) {
-        m.RecRainDates(1, 1, i) = "2020.07.01";
-        m.RecRainTimes(1, 1, i) = "10:" + std::to_string(i - 1) + "0";
-        m.RecRainValues(1, 1, i) = 1.25 * i;
-    }
+    FillRecordedRainfall(m);
     m.RecRainValues(1, 1, 1) = 2.375;
-    m.AreaTotal(1, 1) = 1;
-    m.RainStepCount = 20;
-    m.RiverRainSeries.growLast(31);
-    for (int j = 1; j <= 30; ++j) m.RiverRainSeries(1, 1, j) = 0.5 * j;
     m.RiverRainSeries(1, 1, 1) = 14.25;
     m.LastPrintItem = 4;
     PrintRainRunoffTable(bench.printer(), ReportPages());
