@@ -161,11 +161,15 @@ FileDialogRequest SaveStep::saveDialog() const
     const ChainRow& row = RowOf(chain());
     ChainFile proposal = current();
     const bool pondHasFile = pondChain() && !m_.PondFilePath.get(m_.CurStage, m_.CurPond).empty();
-    if (!pondHasFile && LastDirExists(m_.DataFolder, row.lastDir)) {
-        const LastDir last = ReadLastDir(m_.DataFolder, row.lastDir);
+    // the second mode's ponds are remembered apart from the first mode's
+    const char* lastDir = pondChain() && m_.ProductMode == kProductLateral ? kLastDirSecondMode : row.lastDir;
+    if (!pondHasFile && LastDirExists(m_.DataFolder, lastDir)) {
+        const LastDir last = ReadLastDir(m_.DataFolder, lastDir);
         proposal.folder = last.folder;
         proposal.fileName = last.file;
     }
+    // the last file chosen may be of another kind (a channel inflow file): never its name
+    proposal.fileName = NameOfKind(proposal.fileName, row.ext);
     // A first save, with nothing in use or remembered: among the user's data files, named as the pond.
     if (proposal.folder.empty() && !m_.DataFolder.empty()) proposal.folder = DataFilesFolder(m_.DataFolder);
     std::string name = SaveProposalName(proposal.fileName);

@@ -1,6 +1,7 @@
 // The start screens' shared chain values (see startchain.h).
 #include "app/chain/startchain.h"
 
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -92,8 +93,19 @@ std::optional<ChainFiles> ChainFilesOf(Model& m, int16_t kind)
 {
     const ChainMembers* c = MembersOf(kind);
     if (!c) return std::nullopt;
-    return ChainFiles{m.*c->path, m.*c->folder, m.*c->file, m.*c->caption, m.*c->head, m.*c->origin, c->lastDir,
+    // The second mode's ponds are remembered apart from the first mode's.
+    const char* lastDir = kind == kChainPond && m.ProductMode == kProductLateral ? kLastDirSecondMode : c->lastDir;
+    return ChainFiles{m.*c->path, m.*c->folder, m.*c->file, m.*c->caption, m.*c->head, m.*c->origin, lastDir,
                       c->extension};
+}
+
+std::string NameOfKind(const std::string& name, const std::string& ext)
+{
+    const auto dot = name.rfind('.');
+    if (dot == std::string::npos) return name;
+    std::string own = name.substr(dot + 1);
+    for (char& ch : own) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return own == ext ? name : std::string();
 }
 
 std::string ChainTitle(const Model& m, int16_t kind) { return TextOf(m, kind, m.PondName, &ChainMembers::title); }
@@ -176,6 +188,8 @@ FileDialogRequest OpenDialogFor(const Model& m, const ChainFiles& files, bool po
         dialog.folder = last.folder;
         dialog.fileName = last.file;
     }
+    // the last file chosen may be of another kind (a channel inflow file): no name then
+    dialog.fileName = NameOfKind(dialog.fileName, ext);
     return dialog;
 }
 

@@ -135,6 +135,10 @@ bool OpenPondChainFile(Model& m, Prompt& prompt, const std::string& chosen);
 
 // The open dialog's start: the current pond's own data file when it has one (`pondFileFirst`),
 // else the chain's last-folder file.
+// `name` when it names a file of extension `ext` (compared without regard to case) or has no
+// extension; else "" (a name of another kind is never proposed for this one).
+std::string NameOfKind(const std::string& name, const std::string& ext);
+
 FileDialogRequest OpenDialogFor(const Model& m, const ChainFiles& files, bool pondFileFirst);
 
 // Opens a tool's data file chosen into the chain (2, 5 or 7): records the path, the folder and

@@ -385,7 +385,14 @@ SaveOutcome ProjectCommands::saveAllAsBody()
     // The project's own name with the project's extension (a one-pond project opened from its
     // pond file is offered as a project file).
     dialog.fileName = m_.ProjectFilePath;
-    if (!dialog.fileName.empty()) EnsureExt(dialog.fileName, ext);
+    if (!dialog.fileName.empty()) {
+        EnsureExt(dialog.fileName, ext);
+    } else if (SecondMode(m_)) {
+        // a lateral project not saved before: its one pond's name, among the user's data files
+        const std::string name = SaveNameFromPondName(m_.PondName.get(1, 1));
+        if (!name.empty()) dialog.fileName = name + "." + ext;
+        if (dialog.folder.empty()) dialog.folder = DataFilesFolder(m_.DataFolder);
+    }
     dialog.filter = SecondMode(m_) ? kSaveAllSecondModeHead + ext + kFilterPatternJoin + ext + kSaveAllSecondModeTail
                                    : kSaveAllFilterHead + ext + kFilterPatternJoin + ext + kSaveAllFilterTail;
     std::string path = Trim(files_.saveFile(dialog));

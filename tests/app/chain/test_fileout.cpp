@@ -241,6 +241,7 @@ TEST_F(SavePond, AFirstSaveOpensInTheDataFolderWithThePondsName)
         {"no pond name either", "", "", "　", false, "data/DATA/", ""},
         {"the project's folder and file", "P", "whole.dat", "調整池A", false, "P", "whole"},
         {"the family's last folder", "", "", "調整池A", true, "last/", "prev"},
+        {"a channel inflow file chosen last", "P", "keikaku.ame", "調整池A", false, "P", "調整池A"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -257,6 +258,23 @@ TEST_F(SavePond, AFirstSaveOpensInTheDataFolderWithThePondsName)
         EXPECT_EQ(dialog.folder, folder / c.folder);
         EXPECT_EQ(dialog.fileName, c.fileName);
     }
+}
+
+// The second mode's pond save proposes the second mode's last pond, never the first mode's.
+TEST_F(SavePond, TheSecondModeProposesItsOwnLastPond)
+{
+    std::filesystem::create_directories(m.DataFolder + "/DATA");
+    ASSERT_TRUE(SaveLastDir(m.DataFolder, kProductNetwork, kJobPondChain, folder / "first/", "twotank1.dat"));
+    m.ProjectFolder.clear();
+    m.ProjectFileTitle.clear();
+    m.PondName(1, 1) = "横越流池";
+    m.ProductMode = kProductLateral;
+    EXPECT_EQ(SaveStep(m, prompt, files).saveDialog().fileName, "横越流池");
+
+    ASSERT_TRUE(SaveLastDir(m.DataFolder, kProductLateral, kJobPondChain, folder / "second/", "yoko.dat"));
+    const FileDialogRequest dialog = SaveStep(m, prompt, files).saveDialog();
+    EXPECT_EQ(dialog.folder, folder / "second/");
+    EXPECT_EQ(dialog.fileName, "yoko");
 }
 
 }  // namespace

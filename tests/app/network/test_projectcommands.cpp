@@ -817,6 +817,19 @@ TEST_F(ProjectCommandsTest, SaveDialogsProposeNamesOfTheirOwnKind)
     ASSERT_EQ(files_.requests.size(), 1u);
     EXPECT_EQ(files_.requests[0].dialog.folder, dir_);
     EXPECT_EQ(files_.requests[0].dialog.fileName, "調整池A");
+
+    // a second-mode project never saved (its pond saved by the chain): the pond's name as a pond
+    // file of the mode, never the first mode's last project
+    Load({1}, dir_ + "projA.kel");
+    m_.ProjectFilePath.clear();
+    m_.ProductMode = kProductLateral;
+    m_.PondFilePath(1, 1) = dir_ + "yoko.dat";
+    m_.PondName(1, 1) = "横越流池";
+    files_.requests.clear();
+    files_.answers = {""};
+    EXPECT_EQ(cmds_.SaveAllAs(), SaveOutcome::Cancelled);
+    ASSERT_EQ(files_.requests.size(), 1u);
+    EXPECT_EQ(files_.requests[0].dialog.fileName, "横越流池.dat");
 }
 
 }  // namespace
