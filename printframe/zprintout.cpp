@@ -1,6 +1,7 @@
 // The report-choice window's rules (see zprintout.h).
 #include "printframe/zprintout.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -453,11 +454,42 @@ void ReportChoice::confirm()
         for (int k = 1; k <= kAxisLimitCount; ++k) m_.GraphAxisUser(k) = std::strtof(initialText(k).c_str(), nullptr);
     }
     m_.LevelDecimals = static_cast<int16_t>(decimalsShown_ == 0 ? kLevelItemsMax : decimalsShown_);
+    if (m_.ResultPrintOn == kPrint && hooks_.countPages) {
+        counted_ = true;
+        pageCount_ = hooks_.countPages(m_);
+    }
     if (m_.ResultPrintOn == kNoPrint) {
         printShown_ = false;
         m_.PageNumberOn = m_.PageNumberStart = m_.PageNumberFromPage = m_.ColorPrint = 0;
         closed_ = true;
     }
+}
+
+namespace {
+
+// A pitch in minutes as the user typed it: whole minutes without decimals, else tenths.
+std::string MinutesText(float minutes)
+{
+    const bool tenths = std::floor(minutes * 10.0f) / 10.0f != std::floor(minutes);
+    const std::string text = FormatR(static_cast<double>(minutes), tenths ? "0.0" : "0");
+    const auto start = text.find_first_not_of(' ');
+    return start == std::string::npos ? text : text.substr(start);
+}
+
+}  // namespace
+
+std::string ReportChoice::pitchText() const
+{
+    float pitch = m_.PrintPitch == 0.0f ? m_.DeltaT : m_.PrintPitch;
+    if (m_.DeltaT > pitch) pitch = m_.DeltaT;
+    return kPitchTextHead + MinutesText(pitch) + kPitchTextMiddle + MinutesText(m_.DeltaT) + kPitchTextTail;
+}
+
+std::string ReportChoice::pageCountText() const
+{
+    if (!counted_) return kPagesNotCounted;
+    if (!pageCount_) return {};
+    return kPagesCountedHead + std::to_string(*pageCount_) + kPagesCountedTail;
 }
 
 void ReportChoice::print()

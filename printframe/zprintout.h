@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,21 @@ struct ReportChoiceHooks {
     std::function<bool(const Model&, std::string* error)> writePrinterSettings;
     // "プリンターの設定": shows the printer settings window.
     std::function<void()> printerSettings;
+    // The number of pages the report chosen in the model gives (drawn apart, nothing printed);
+    // nullopt when it cannot be drawn.
+    std::function<std::optional<int>(const Model&)> countPages;
 };
+
+// The print pitch and the page count the choice gives, shown before anything is printed.
+inline const std::string kPitchFrameCaption = "４．印刷ピッチと印刷頁数";
+inline const std::string kPitchTextHead = "印刷ピッチ ";
+inline const std::string kPitchTextMiddle = "分（計算時間ピッチΔt ";
+inline const std::string kPitchTextTail = "分）";
+inline const std::string kPagesNotCounted = "印刷頁数は「設定了」で数えます";
+inline const std::string kPagesCountedHead = "設定了の時点の印刷頁数：";
+inline const std::string kPagesCountedTail = "頁";
+inline const std::string kPitchChangeNote =
+    "印刷ピッチは流域入力画面の「４．計算時間ピッチ(Δt)の変更」で変えられます（大きくすると頁数が減ります）。";
 
 class ReportChoice {
 public:
@@ -129,6 +144,12 @@ public:
     int decimalsShown() const { return decimalsShown_; }  // 2..6, 0 none
     void chooseDecimals(int decimals) { decimalsShown_ = decimals; }
     void printerSettings();               // "プリンターの設定"
+    // "印刷ピッチ 5分（計算時間ピッチΔt 1分）": the pitch of the printed result tables (Δt when
+    // none is set or it is below Δt).
+    std::string pitchText() const;
+    // Before "設定了" says that it counts the pages; after it the count it gave.
+    std::string pageCountText() const;
+    std::optional<int> pageCount() const { return pageCount_; }
 
     // --- the axis limits
     const report::GraphAxisLimits& initial() const { return initial_; }
@@ -180,6 +201,8 @@ private:
     int outletFlag_ = 0;
     bool printShown_ = false;
     bool closed_ = false;
+    bool counted_ = false;
+    std::optional<int> pageCount_;
     report::GraphAxisLimits initial_;
 };
 

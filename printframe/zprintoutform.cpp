@@ -24,7 +24,7 @@ namespace {
 
 // Window and columns (twips): the pond grid on the left, frame 1, the items and the case frame in
 // the middle, the print settings and the axis limits on the right, the buttons under them.
-constexpr int kClientWidth = 13920, kClientHeight = 7800;
+constexpr int kClientWidth = 13920, kClientHeight = 8400;
 constexpr int kMidLeft = 4680, kMidWidth = 5160;
 constexpr int kRightLeft = 9960, kRightWidth = 3840;
 constexpr int kOption = 270, kCaption = 255, kButtonHeight = 450;
@@ -46,7 +46,9 @@ constexpr int kCaseTop = kItemsTop + kItemsHeight + 120;
 constexpr int kChoiceLeft = 3600, kChoiceWidth = 1440;
 // The axis rows.
 constexpr int kAxisTop = 2760, kAxisRowTop0 = 900, kAxisPitch = 330;
-constexpr int kButtonsTop = 7200;
+constexpr int kButtonsTop = 7800;
+// The print pitch and the page count, across the grid and the items, above the buttons.
+constexpr int kPitchTop = 6660, kPitchWidth = 8280;
 
 const std::array<std::string, kAxisLimitCount> kAxisRowCaptions = {" 横軸(hr)max", " 雨量 max", " 水位 max", "      min",
                                                                    " 流量 max"};
@@ -177,6 +179,12 @@ const std::vector<ControlRow>& Controls()
         rows.push_back({name(TextBox(k)), K::NumericField, "", {2580, top, 1080, 300}, "Frame8", kAllLayouts, 23 + k});
     }
     rows.push_back(Styled({"Label16", K::Label, kAxisNote, {120, 2580, 3600, 540}, "Frame8"}, kWrapped));
+
+    // the print pitch and the page count
+    rows.push_back({"Frame6", K::Frame, kPitchFrameCaption.c_str(), {kGridLeft, kPitchTop, kPitchWidth, 1020}});
+    rows.push_back({"Label22", K::Label, "", {120, 270, 3960, kCaption}, "Frame6"});
+    rows.push_back({"Label23", K::Label, "", {4200, 270, 3960, kCaption}, "Frame6"});
+    rows.push_back(Styled({"Label24", K::Label, kPitchChangeNote.c_str(), {120, 570, 8040, 420}, "Frame6"}, kWrapped));
 
     // the buttons
     rows.push_back({"Command21", K::CommandButton, "設定了", {8520, kButtonsTop, 1200, kButtonHeight}, "", kAllLayouts, 31});
@@ -335,6 +343,9 @@ void ReportChoiceForm::refresh()
         setShown(TextBox(k), choice_.userLimitsShown());
     }
     setShown("Label12_7", choice_.userLimitsShown());
+
+    setCaption("Label22", choice_.pitchText());
+    setCaption("Label23", choice_.pageCountText());
 
     setShown("Command20", choice_.printShown());
     setShown("Command7", choice_.printShown());

@@ -2,10 +2,8 @@
 #include "core/files/lateralblockimport.h"
 
 #include <cstddef>
-#include <filesystem>
 #include <string>
 
-#include "core/files/atomicfile.h"
 #include "core/files/dateentry.h"
 #include "core/files/lateralblock.h"
 #include "core/files/lateralblockparts.h"
@@ -30,13 +28,6 @@ constexpr int kImportReservedCoefSingles = 4;
 constexpr int kImportReservedSectionSingles = 3;
 constexpr int kDateChars = 10;             // yyyy.mm.dd
 constexpr int kTimeChars = 5;              // hh:mm
-
-std::string TwoDigits(int v)
-{
-    std::string s = std::to_string(v);
-    if (v >= 0 && v < 10) s.insert(s.begin(), '0');
-    return s;
-}
 
 // Re-creates the tables that depend on the weir and section counts of an earlier record.
 void RecreateImportTables(Model& m, int weirs, int sections)
@@ -198,54 +189,12 @@ void ReadImportWeirs(Model& m, RecordReader& r, int st, int p, int weirs, int ma
     }
 }
 
-// Writes the date and time of every calculation step of an imported recorded rainfall.
-void WriteImportWorkFile(const Model& m, int st, int p)
+// An imported recorded rainfall needs a start date with a month: the table of its dates counts
+// from it.
+void CheckImportStartDate(const Model& m, int st, int p)
 {
-    const std::string& startDate = m.RecRainStartDate(st, p);
-    const std::string& startTime = m.RecRainStartTime(st, p);
-    int year = CInt(Val(Utf8Mid(startDate, 1, 4)));
-    int month = CInt(Val(Utf8Mid(startDate, 6, 2)));
-    int day = CInt(Val(Utf8Mid(startDate, 9, 2)));
-    int hour = CInt(Val(Utf8Mid(startTime, 1, 2)));
-    int minute = CInt(Val(Utf8Mid(startTime, 4, 2)));
+    const int month = CInt(Val(Utf8Mid(m.RecRainStartDate(st, p), 6, 2)));
     if (month < 1 || month > units::kMonthsPerYearInt) throw RecordError("recorded rainfall without a usable start date");
-    // The months keep the start year's February.
-    const int startYear = year;
-
-    RecordWriter out;
-    const int32_t steps = m.LatStepCount(st, p);
-    for (int32_t step = 1; step <= steps; ++step) {
-        if (step == 1) {
-            out.str(std::string(kDateChars, ' ')).str(std::string(kTimeChars, ' ')).endLine();
-            continue;
-        }
-        if (step == 2) {
-            out.str(Utf8Mid(startDate, 1, kDateChars)).str(Utf8Mid(startTime, 1, kTimeChars)).endLine();
-            continue;
-        }
-        minute = CInt(static_cast<float>(minute) + m.DeltaT);
-        if (minute >= units::kMinutesPerHourInt) {
-            minute -= units::kMinutesPerHourInt;
-            ++hour;
-        }
-        if (hour >= units::kHoursPerDayInt) {
-            hour -= units::kHoursPerDayInt;
-            ++day;
-        }
-        if (day > DaysInMonth(startYear, month)) {
-            day -= DaysInMonth(startYear, month);
-            ++month;
-        }
-        if (month > units::kMonthsPerYearInt) {
-            month -= units::kMonthsPerYearInt;
-            ++year;
-        }
-        out.str(std::to_string(year) + "." + TwoDigits(month) + "." + TwoDigits(day));
-        out.str(TwoDigits(hour) + ":" + TwoDigits(minute)).endLine();
-    }
-    const std::filesystem::path path = m.ProjectFolder + kLateralWorkFileName;
-    std::string error;
-    if (!WriteFileAtomically(path, out.bytes(), &error)) throw RecordError("work file not written: " + error);
 }
 
 struct ImportCounts {
@@ -420,8 +369,7 @@ void ReadImport(Model& m, RecordReader& r)
     if (m.PondSide == kCodeUnset) m.PondSide = kPondSideRight;
     m.StageCount = 1;
 
-    // Written last, so that a refused record leaves no work file behind.
-    if (recordedRain) WriteImportWorkFile(m, st, p);
+    if (recordedRain) CheckImportStartDate(m, st, p);
 }
 
 }  // namespace

@@ -212,7 +212,7 @@ TEST_F(LateralImport, FlowSeriesRecordOfVersion101)
     EXPECT_FALSE(fs::exists(folder_ / kLateralWorkFileName));
 }
 
-TEST_F(LateralImport, RecordedRainfallOfVersion100WritesTheWorkFile)
+TEST_F(LateralImport, RecordedRainfallOfVersion100IsReadWithoutAWorkFile)
 {
     OldRecord s;
     s.version = 1.0f;
@@ -251,15 +251,9 @@ TEST_F(LateralImport, RecordedRainfallOfVersion100WritesTheWorkFile)
     EXPECT_EQ(m.CalcSectionRoughness(1, 1, 1, 2), 0.04f);
     EXPECT_EQ(m.StartTableLevel(1, 1, 2, 1), 10.0f);
 
-    // Work file: step 1 blank, step 2 the start, then every 10 min across midnight of 28 February
-    // of a leap year.
-    const std::string expected = "\"          \",\"     \"\r\n"
-                                 "\"2024.02.28\",\"23:40\"\r\n"
-                                 "\"2024.02.28\",\"23:50\"\r\n"
-                                 "\"2024.02.29\",\"00:00\"\r\n"
-                                 "\"2024.02.29\",\"00:10\"\r\n"
-                                 "\"2024.02.29\",\"00:20\"\r\n";
-    EXPECT_EQ(ReadWholeFile(folder_ / kLateralWorkFileName), expected);
+    // nothing is written beside the project, not even into a folder that can be written to
+    EXPECT_FALSE(fs::exists(folder_ / kLateralWorkFileName));
+    EXPECT_TRUE(fs::is_empty(folder_));
 }
 
 TEST_F(LateralImport, PitchThatDoesNotDivideTheArrivalTime)

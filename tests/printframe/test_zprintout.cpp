@@ -4,6 +4,7 @@
 // axis limits (あり/なし, the refusal of unusable limits) and the buttons.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -269,6 +270,52 @@ TEST(ReportChoiceButtons, ConfirmStoresAutomaticLimitsAsShownThenPrintOrPreview)
     EXPECT_EQ(p.m.SkipMainRefresh, 1);
     EXPECT_EQ(p.m.PreviewKind, 1);
     EXPECT_EQ(p.m.AutoPrintRequest, 0);
+}
+
+// The print pitch in force (Δt when none is set or it is below Δt) shows from the opening; the
+// page count is asked for on "設定了", with the items as confirmed, and only when printing.
+TEST(ReportChoiceButtons, ShowsThePrintPitchAndCountsThePagesOnConfirm)
+{
+    struct Case {
+        float deltaT, pitch;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1.0f, 0.0f, "印刷ピッチ 1分（計算時間ピッチΔt 1分）"},
+        {1.0f, 10.0f, "印刷ピッチ 10分（計算時間ピッチΔt 1分）"},
+        {5.0f, 2.0f, "印刷ピッチ 5分（計算時間ピッチΔt 5分）"},
+        {0.5f, 2.5f, "印刷ピッチ 2.5分（計算時間ピッチΔt 0.5分）"},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        ScriptedPrompt prompt;
+        m.DeltaT = c.deltaT;
+        m.PrintPitch = c.pitch;
+        ReportChoice choice(m, prompt, kAll);
+        EXPECT_EQ(choice.pitchText(), c.text);
+        EXPECT_FLOAT_EQ(m.PrintPitch, c.pitch);  // shown, not changed
+    }
+
+    Model m;
+    ScriptedPrompt prompt;
+    std::vector<int> itemThreeSeen;
+    ReportChoiceHooks hooks;
+    hooks.countPages = [&](const Model& chosen) -> std::optional<int> {
+        itemThreeSeen.push_back(chosen.PrintItemFlags(3));
+        return 196;
+    };
+    ReportChoice choice(m, prompt, kAll, hooks);
+    MakeNetwork(m, 1);
+    choice.open();
+    EXPECT_EQ(choice.pageCountText(), kPagesNotCounted);
+    choice.chooseItem(3, 2);
+    choice.confirm();
+    EXPECT_EQ(itemThreeSeen, std::vector<int>{2});
+    EXPECT_EQ(choice.pageCountText(), "設定了の時点の印刷頁数：196頁");
+
+    choice.chooseResult(2);  // nothing printed: nothing counted
+    choice.confirm();
+    EXPECT_EQ(itemThreeSeen.size(), 1u);
 }
 
 }  // namespace
