@@ -3,7 +3,10 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QStringList>
+#include <QTimer>
+#include <QTreeView>
 
 namespace kelvo::gui {
 
@@ -28,6 +31,35 @@ QString QtPatterns(const QString& patterns)
 QString FirstFilter(const QString& filter)
 {
     return filter.section(QStringLiteral(";;"), 0, 0);
+}
+
+// The column of the files' sizes in the dialog's detail view.
+constexpr int kSizeColumn = 1;
+
+// The dialog's detail view keeps its size column as wide as its widest entry and its heading, so
+// that no size is cut short; the name column takes what room is left.
+void FitSizeColumn(QFileDialog& dialog)
+{
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view || !view->header()) return;
+    view->header()->setSectionResizeMode(kSizeColumn, QHeaderView::ResizeToContents);
+}
+
+// The dialog as the program shows it: Qt's own, modal over `parent`, starting at `start`, the first
+// entry of `filter` chosen. The chosen path, or "" when cancelled.
+std::string RunDialog(QWidget* parent, const std::string& title, const QString& start, const QString& filter, bool save)
+{
+    QFileDialog dialog(parent, QString::fromStdString(title), start, filter);
+    dialog.setOptions(kDialogOptions);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    const QString selected = FirstFilter(filter);
+    if (!selected.isEmpty()) dialog.selectNameFilter(selected);
+    // The widgets of Qt's own dialog may come only as it is shown.
+    FitSizeColumn(dialog);
+    QTimer::singleShot(0, &dialog, [&dialog] { FitSizeColumn(dialog); });
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0).toStdString();
 }
 
 }  // namespace
@@ -57,20 +89,12 @@ QString QtFileChooser::StartPath(const FileDialogRequest& dialog, const QString&
 
 std::string QtFileChooser::openFile(const FileDialogRequest& dialog)
 {
-    const QString filter = QtFilter(dialog.filter);
-    QString selected = FirstFilter(filter);
-    return QFileDialog::getOpenFileName(parent_.data(), QString::fromStdString(dialog.title), StartPath(dialog, home_),
-                                        filter, &selected, kDialogOptions)
-        .toStdString();
+    return RunDialog(parent_.data(), dialog.title, StartPath(dialog, home_), QtFilter(dialog.filter), false);
 }
 
 std::string QtFileChooser::saveFile(const FileDialogRequest& dialog)
 {
-    const QString filter = QtFilter(dialog.filter);
-    QString selected = FirstFilter(filter);
-    return QFileDialog::getSaveFileName(parent_.data(), QString::fromStdString(dialog.title), StartPath(dialog, home_),
-                                        filter, &selected, kDialogOptions)
-        .toStdString();
+    return RunDialog(parent_.data(), dialog.title, StartPath(dialog, home_), QtFilter(dialog.filter), true);
 }
 
 }  // namespace kelvo::gui

@@ -74,6 +74,12 @@ std::string PreviewFooter(const Model& m)
     return allOne ? kPageNumberFooter : "";
 }
 
+std::string ReportTitle(const Model& m)
+{
+    const std::string title = m.PondName.get(m.CurStage, m.CurPond);
+    return title.empty() ? SplitPath(m.DataFileName).file : title;
+}
+
 std::string PdfProposal(const std::string& dataFile)
 {
     const auto dot = dataFile.rfind('.');
@@ -227,6 +233,7 @@ void KPrinter::printerprint()
     setup.marginRight = report::MmToTwips(m_.MarginRightMm);
     setup.footer = PreviewFooter(m_);
     setup.footerPt = printer.mmToPoints(kFooterHeightMm);
+    setup.title = ReportTitle(m_);
     canvas.startDoc(setup);
     if (m_.PrinterFontIndex == 0) m_.PrinterFontIndex = 1;
     printer.setPageGeometry();

@@ -90,6 +90,9 @@ public:
 // The footer of the page set-up: "||%d" when page numbering is on with every one of its five
 // settings at 1, else "".
 std::string PreviewFooter(const Model& m);
+// The title a written document carries (a PDF's Title): the current pond's title as the cover
+// prints it (PondName of CurStage, CurPond), or the data file's name when the pond has none.
+std::string ReportTitle(const Model& m);
 // The PDF name proposed for data file `dataFile`: the name up to and including its last dot,
 // then "pdf" ("pdf" alone for a name without a dot).
 std::string PdfProposal(const std::string& dataFile);

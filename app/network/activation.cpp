@@ -185,7 +185,10 @@ void ActivationController::printOrPreview()
         window_.clickKind(kPreviewWholeReport);
         if (m_.PreviewScale == kPreviewScaleWindow) window_.openPreviewWindow();
         else window_.printChosenKind();
-    } else if (m_.PreviewKind != kPreviewWholeReport || m_.OptionsChanged == kFlagOn) {
+    } else if (m_.PreviewKind != kPreviewWholeReport || m_.OptionsChanged == kFlagOn ||
+               !window_.previewShows(kPreviewWholeReport)) {
+        // The whole report is drawn again only when something changed or another kind is on show
+        // (the report choice chooses it without drawing it).
         window_.printChosenKind();
         m_.OptionsChanged = 0;
     }

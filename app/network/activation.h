@@ -101,6 +101,8 @@ public:
     virtual void clickKind(int kind) = 0;
     // Printerprintm of the chosen result kind on the preview Printer2.
     virtual void printChosenKind() = 0;
+    // Whether the preview Printer2 shows the document of result kind `kind` (1..6) now.
+    virtual bool previewShows(int kind) const = 0;
     // "全印刷": every page of the preview printed.
     virtual void printAllPages() = 0;
     // The whole report in the preview window.
@@ -133,8 +135,8 @@ public:
     // project (AutoHydroCalcChanged 0; also when no pond is current); (11) the stage-count box;
     // (12) the network in its phase, the selection re-selected; (13) the result choice (PreviewKind
     // 1 when none); (15) the print or preview that AutoPrintRequest asks for, else the preview
-    // redrawn unless the whole report shows and no setting changed (OptionsChanged 0); then
-    // AutoPrintRequest 0.
+    // redrawn unless the whole report is chosen, the preview shows it already and no setting
+    // changed (OptionsChanged 0); then AutoPrintRequest 0.
     void activate();
 
 private:

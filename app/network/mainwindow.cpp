@@ -8,11 +8,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QShowEvent>
+#include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 
 #include "core/calc/network.h"
 #include "core/files/printersettings.h"
+#include "core/files/windowplace.h"
 #include "core/vb/vbmath.h"
 #include "app/results/autocalcframewidget.h"
 #include "app/guides/sintodispform.h"
@@ -30,6 +34,7 @@
 #include "app/chain/startscreens.h"
 #include "app/network/startup.h"
 #include "app/network/versionwindow.h"
+#include "app/network/windowfit.h"
 #include "printframe/zprigraphform.h"
 #include "printframe/zprintoutform.h"
 #include "printframe/zprisetform.h"
@@ -39,6 +44,7 @@
 #include "gui/palette16.h"
 #include "gui/print/pagepainter.h"
 #include "gui/print/pagepreview.h"
+#include "gui/print/printdialog.h"
 #include "gui/print/printers.h"
 #include "gui/print/qtmetrics.h"
 #include "gui/twips.h"
@@ -156,6 +162,32 @@ void SetOwnFontSize(QWidget& window, double points)
     window.setFont(own);
 }
 
+// The available areas of the screens there are, the primary screen's first.
+std::vector<WindowPlace> ScreenAreas()
+{
+    std::vector<WindowPlace> areas;
+    auto add = [&areas](const QScreen* screen) {
+        const QRect a = screen->availableGeometry();
+        areas.push_back({a.x(), a.y(), a.width(), a.height()});
+    };
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary) add(primary);
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen != primary) add(screen);
+    return areas;
+}
+
+// The window manager's frame around `window`: as it stands once the window is framed, else the
+// title bar the style draws for a window (the frame comes only when the window is first shown).
+FrameMargins WindowFrame(const QWidget& window)
+{
+    const QRect outer = window.frameGeometry(), inner = window.geometry();
+    if (outer != inner)
+        return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                outer.bottom() - inner.bottom()};
+    return {0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window), 0, 0};
+}
+
 }  // namespace
 
 // ---- the progress bar --------------------------------------------------------------------------
@@ -175,6 +207,9 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, FileChooser& files, QWidget* pa
       prompt_(prompt),
       files_(files),
       quit_([] { QCoreApplication::quit(); }),
+      ownPrint_(std::make_unique<QtPrintSender>(this)),
+      print_(ownPrint_.get()),
+      rememberedPlace_(WindowPlaceRead(m.DataFolder)),
       results_(m, progress_, *this, *this),
       kinds_(m, prompt, *this, *this),
       autoCalc_(m, prompt, results_, *this, *this),
@@ -182,7 +217,13 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, FileChooser& files, QWidget* pa
       network_(m, *this, *this),
       commands_(m, prompt, files, *this, *this),
       // A pond chain left without its save step gives its pond back before the window catches up.
-      navigator_(m, screens_, [this] { pondSession_.chainEnded(m_); activate(); }, this),
+      navigator_(m, screens_,
+                 [this] {
+                     pondSession_.chainEnded(m_);
+                     relabelProjectFile();
+                     activate();
+                 },
+                 this),
       activation_(m, prompt, *this)
 {
     setObjectName(QStringLiteral("Modelmenu"));
@@ -200,6 +241,12 @@ MainWindow::~MainWindow()
     // The controls call the controllers, which are members: they go first.
     delete takeCentralWidget();
     menus_.reset();
+}
+
+void MainWindow::setPrintSender(PrintSender& sender)
+{
+    print_ = &sender;
+    syncPrintButtons();
 }
 
 bool MainWindow::pondCurrent() const { return CurrentPondSet(m_); }
@@ -320,6 +367,19 @@ void MainWindow::resizeEvent(QResizeEvent* event)
     MainForm::resizeEvent(event);
     KeepState(m_, windowState());
     if (form().has("Printer2")) layoutPanes();  // once the controls are built
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    MainForm::showEvent(event);
+    if (shownOnce_ || event->spontaneous()) return;
+    shownOnce_ = true;
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+    // A size given since the load's placing stands; only the place follows the frame then.
+    const bool sizeFromPlacing = size() == placedSize_;
+    const WindowPlace place = FitWindowOnScreens(normalPlace(), WindowFrame(*this), ScreenAreas(), sizeFromPlacing);
+    resize(place.width, place.height);
+    move(place.left, place.top);
 }
 
 void MainWindow::changeEvent(QEvent* event)
@@ -475,6 +535,11 @@ void MainWindow::reportChoice()
 {
     ReportChoiceHooks hooks;
     hooks.printerSettings = [this] { ShowPrinterSettings(this, m_, prompt_); };
+    hooks.countPages = [](const Model& chosen) {
+        const BusyCursor busy;
+        const QtTextMetrics metrics;
+        return CountReportPages(chosen, report::ReportPages(), metrics);
+    };
     const bool lateral = m_.ProductMode == kProductLateral;
     ShowReportChoice(this, m_, prompt_, report::AvailableMainItems(report::ReportPages(), lateral), std::move(hooks));
     activate();
@@ -544,6 +609,7 @@ void MainWindow::showInputSteps() { network_.ShowInputSteps(true); }
 void MainWindow::clearPreview()
 {
     printer2_->setDocument({});
+    shownKind_ = 0;
     syncPrintButtons();
 }
 
@@ -758,18 +824,32 @@ void MainWindow::mainCalc(int calcMode)
 
 void MainWindow::printerPrintm(int view)
 {
+    // The chosen kind's preview shows nothing rather than a document of another kind.
+    auto showNothing = [this, view] {
+        if (view != kViewChosenKind) return;
+        printer2_->setDocument({});
+        shownKind_ = 0;
+        syncPrintButtons();
+    };
     // A result kind above 1 needs a current pond.
-    if (m_.PreviewKind > kPreviewEvaluation && !pondCurrent()) return;
+    if (m_.PreviewKind > kPreviewEvaluation && !pondCurrent()) {
+        showNothing();
+        return;
+    }
     const BusyCursor busy;
-    std::vector<std::string> printers;
-    for (const QString& name : PrinterNames()) printers.push_back(name.toStdString());
-    ChooseMainPrinter(m_, printers, DefaultPrinterName().toStdString());
+    ChooseMainPrinter(m_, print_->printers(), print_->defaultPrinter());
     const QtTextMetrics metrics;
     std::optional<MainViewDocument> drawn = RenderMainView(m_, view, report::ReportPages(), metrics, progress_);
-    if (!drawn) return;
+    if (!drawn) {
+        showNothing();
+        return;
+    }
     if (view == kViewChosenKind) {
         paperChoice_->show(m_.PaperOrientation == kPaperLandscape ? kLandscape : kPortrait);
         printer2_->setDocument(std::move(drawn->doc));
+        // The result choice shows the kind on show, whichever way it came to be chosen.
+        shownKind_ = m_.PreviewKind;
+        kinds_.state().checkedKind = m_.PreviewKind;
         kinds_.state().okVisible = drawn->okVisible;
         syncKinds();
         syncPrintButtons();
@@ -782,7 +862,7 @@ void MainWindow::printerPrintm(int view)
 void MainWindow::syncPrintButtons()
 {
     const bool pages = printer2_ && printer2_->pageCount() > 0;
-    const bool printers = !PrinterNames().isEmpty();
+    const bool printers = print_ && !print_->printers().empty();
     enableControl("PrintPage", pages && printers);
     enableControl("Ok", pages && printers);
     enableControl("CopyPage", pages);
@@ -798,19 +878,37 @@ void MainWindow::openPreviewWindow()
 
 void MainWindow::printAllPages()
 {
-    const BusyCursor busy;
-    QString error;
-    if (!PrintPages(printer2_->document(), Q(m_.PrinterDeviceName), 1, printer2_->pageCount(), &error))
-        prompt_.message(kPrintFailed + "\r\n" + error.toStdString(), {});
+    // The print dialog first: the printer, the copies and the pages; a cancel prints nothing.
+    PrintJob job;
+    job.printer = m_.PrinterDeviceName;
+    job.name = MainPrintJobName(m_);
+    if (!print_->choose(job, printer2_->pageCount(), printer2_->currentPage())) return;
+    sendPrintJob(job, true);
 }
 
 void MainWindow::printShownPage()
 {
-    const BusyCursor busy;
-    QString error;
+    PrintJob job;
+    job.printer = m_.PrinterDeviceName;
+    job.name = MainPrintJobName(m_);
     const int page = printer2_->currentPage();
-    if (!PrintPages(printer2_->document(), Q(m_.PrinterDeviceName), page, page, &error))
-        prompt_.message(kPrintFailed + "\r\n" + error.toStdString(), {});
+    job.pages = {{page, page}};
+    sendPrintJob(job, false);
+}
+
+void MainWindow::sendPrintJob(const PrintJob& job, bool sayDone)
+{
+    std::string error;
+    bool sent = false;
+    {
+        const BusyCursor busy;
+        sent = print_->send(printer2_->document(), job, &error);
+    }
+    if (!sent) {
+        prompt_.message(kPrintFailed + "\r\n" + error, {});
+        return;
+    }
+    if (sayDone) prompt_.message(kPrintSent, {});
 }
 
 void MainWindow::copyShownPage()
@@ -862,11 +960,8 @@ void MainWindow::pageListClick(int k)
 
 void MainWindow::load()
 {
-    // 1., 2. The window centred; the hidden controls.
-    if (const QScreen* screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - rect().center());
-    }
+    // 1., 2. The window's place (where it last stood, else centred); the hidden controls.
+    placeOnScreens();
     setShown("Label35", false);
     setShown("Command5", false);
     autoCalc_.state().command7Visible = false;
@@ -927,7 +1022,16 @@ void MainWindow::showReReadPond()
         autoCalc_.Jmenuno();
         autoCalcWidget_->sync();
     }
+    // The pond read again may hold another data version than the label was made from.
+    relabelProjectFile();
     network_.setFrame14Caption(kNetworkFrameSelecting + m_.ProjectFileLabel);
+}
+
+void MainWindow::relabelProjectFile()
+{
+    // The save step labels a one-pond project's file with its data version as a number; 開く labels
+    // it with the program version that wrote the data (MenuFnameS), which the label keeps.
+    if (!m_.ProjectFileLabel.empty()) MenuFnameS(m_);
 }
 
 void MainWindow::showProjectLabel()
@@ -959,6 +1063,8 @@ void MainWindow::showKind(int kind)
 void MainWindow::clickKind(int kind) { kinds_.click(kind); }
 
 void MainWindow::printChosenKind() { printerPrintm(kViewChosenKind); }
+
+bool MainWindow::previewShows(int kind) const { return shownKind_ == kind && printer2_->pageCount() > 0; }
 
 void MainWindow::newProject()
 {
@@ -1006,7 +1112,36 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    std::string error;
+    if (!WindowPlaceWrite(m_.DataFolder, normalPlace(), &error))
+        prompt_.message(kWindowPlaceWriteFailed + "\r\n" + error, {});
     event->accept();
+}
+
+void MainWindow::placeOnScreens()
+{
+    const std::vector<WindowPlace> areas = ScreenAreas();
+    const FrameMargins frame = WindowFrame(*this);
+    WindowPlace place;
+    if (!placed_ && rememberedPlace_) place = FitWindowOnScreens(*rememberedPlace_, frame, areas);
+    else if (!placed_) place = CentreWindowOnPrimary(width(), height(), frame, areas);
+    else if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+    else place = FitWindowOnScreens(normalPlace(), frame, areas);
+    placed_ = true;
+    resize(place.width, place.height);
+    move(place.left, place.top);
+    placedSize_ = size();
+}
+
+WindowPlace MainWindow::normalPlace() const
+{
+    // The frame's corner and the client area's size; a maximised or minimised window keeps its
+    // normal place aside.
+    const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+    const QRect client = normal || normalGeometry().isEmpty() ? geometry() : normalGeometry();
+    const QPoint frameOffset = geometry().topLeft() - frameGeometry().topLeft();
+    const QPoint corner = normal ? pos() : client.topLeft() - frameOffset;
+    return {corner.x(), corner.y(), client.width(), client.height()};
 }
 
 }  // namespace kelvo::gui

@@ -10,12 +10,14 @@
 #pragma once
 
 #include <QPointer>
+#include <QSize>
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "core/files/windowplace.h"
 #include "core/model/model.h"
 #include "core/seams/filechooser.h"
 #include "core/seams/progresssink.h"
@@ -34,6 +36,7 @@
 #include "app/guides/sintodisp.h"
 #include "app/chain/toolfilesaving.h"
 #include "app/chain/zikeinkei.h"
+#include "gui/headless/printjob.h"
 #include "gui/navigator.h"
 #include "gui/form.h"
 
@@ -114,6 +117,9 @@ public:
 
     // What ends the program once "終了(&X)" was accepted (default: QCoreApplication::quit).
     void setQuit(std::function<void()> quit) { quit_ = std::move(quit); }
+    // The print dialog and the printer of "全印刷" and "頁印刷" (default: Qt's, over this window);
+    // `sender` outlives the window.
+    void setPrintSender(PrintSender& sender);
 
     // Load: the window's starting state, also its reset (新規作成, 開く, 閉じる and the clearings).
     void load() override;
@@ -155,13 +161,16 @@ public:
 protected:
     // The window's refresh: the pitch row of the product mode, the frames and the result choice.
     void refresh() override;
-    // QueryUnload: the close box and the system menu do not close the window.
+    // QueryUnload: the close box and the system menu do not close the window. The window that
+    // closes keeps its place and size in the place file (WindowPlaceWrite) for the next start.
     void closeEvent(QCloseEvent* event) override;
     // Resize: keeps the window state in MainWindowState and lays the preview and the panes around
     // it out for the window's size.
     void resizeEvent(QResizeEvent* event) override;
     // A change of the window state (minimising resizes nothing) is kept in MainWindowState too.
     void changeEvent(QEvent* event) override;
+    // Once the window is first shown its frame is known: the place is fitted again with it.
+    void showEvent(QShowEvent* event) override;
 
 private:
     // MainWindowPort (besides mainCalc, printerPrintm and nashing above)
@@ -242,6 +251,7 @@ private:
     void showKind(int kind) override;
     void clickKind(int kind) override;
     void printChosenKind() override;
+    bool previewShows(int kind) const override;
     // ResultKindWindow: the whole report in the preview window; "全印刷" of Printer2.
     void openPreviewWindow() override;
     void printAllPages() override;
@@ -254,6 +264,16 @@ private:
     void pageListClick(int k);
     // Enables the print buttons for the document on Printer2 and the printers there are.
     void syncPrintButtons();
+    // Sends `job` of the document on Printer2; says that it was sent when `sayDone`, why not on failure.
+    void sendPrintJob(const PrintJob& job, bool sayDone);
+    // The window's place on the desktop (load's first step): on the first load the place the
+    // window had when the program last ended, else its present place (centred on the primary
+    // screen when nothing is remembered), fitted to the screens there are (FitWindowOnScreens).
+    void placeOnScreens();
+    // The place and size the window has in its normal state, for the place file.
+    WindowPlace normalPlace() const;
+    // The data-file label in the form 開く gives it, once a chain's save step has labelled it.
+    void relabelProjectFile();
 
     void buildControls();
     void installMenus();
@@ -275,6 +295,13 @@ private:
     Prompt& prompt_;
     FileChooser& files_;
     std::function<void()> quit_;
+    std::unique_ptr<PrintSender> ownPrint_;  // Qt's print dialog and printer, unless a test gives its own
+    PrintSender* print_ = nullptr;
+    std::optional<WindowPlace> rememberedPlace_;  // from the place file, for the first load
+    bool placed_ = false;                         // the first load has placed the window
+    bool shownOnce_ = false;                      // the window was shown and fitted with its frame
+    QSize placedSize_;                            // the size the last placing gave
+    int shownKind_ = 0;  // the result kind of the document on Printer2 (0: none drawn)
     bool busy_ = false;
     ProgressBarSink progress_;
     ResultFrameController results_;

@@ -2,6 +2,7 @@
 #include "app/results/mainprint.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "core/calc/network.h"
 #include "core/files/paths.h"
@@ -10,6 +11,7 @@
 #include "core/model/model.h"
 #include "core/seams/progresssink.h"
 #include "core/vb/units.h"
+#include "gui/headless/printjob.h"
 #include "report/print/pageprinter.h"
 #include "report/print/printdispatch.h"
 #include "report/print/reportcheck.h"
@@ -195,6 +197,28 @@ std::optional<MainViewDocument> RenderMainView(Model& m, int view, const report:
     out.doc = canvas.takeDocument();
     out.okVisible = view == kViewChosen && out.doc.pages.size() != 1;
     return out;
+}
+
+std::string MainPrintJobName(const Model& m)
+{
+    const std::string title = m.PondName.get(m.CurStage, m.CurPond);
+    const std::string file = m.ProjectFileTitle.empty() ? SplitPath(m.ProjectFilePath).file : m.ProjectFileTitle;
+    return PrintJobName(title, file);
+}
+
+std::optional<int> CountReportPages(const Model& m, const report::PageProcedures& pages,
+                                    const report::TextMetrics& metrics)
+{
+    try {
+        Model copy = m;
+        copy.PreviewKind = kPreviewWholeReport;
+        NullProgress progress;
+        const std::optional<MainViewDocument> drawn = RenderMainView(copy, kViewChosen, pages, metrics, progress);
+        if (!drawn) return std::nullopt;
+        return static_cast<int>(drawn->doc.pages.size());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 report::PageDocument RenderVolumeTrial(Model& m, int trial, const report::PageProcedures& pages,

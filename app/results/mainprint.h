@@ -64,6 +64,12 @@ struct MainViewDocument {
 std::optional<MainViewDocument> RenderMainView(Model& m, int view, const report::PageProcedures& pages,
                                                const report::TextMetrics& metrics, ProgressSink& progress);
 
+// The number of pages of the whole report as the model chooses it (PreviewKind taken as the whole
+// report), drawn on a copy of `m` so that nothing of the project or its print state changes;
+// nullopt when it cannot be drawn (a page procedure failed, or the project is refused).
+std::optional<int> CountReportPages(const Model& m, const report::PageProcedures& pages,
+                                    const report::TextMetrics& metrics);
+
 // The page of one trial of the minimum-volume automatic calculation on Printer3: a new recorded
 // document measured with `metrics`, set up as the search sets its page control up (the report
 // printer and font, A4 portrait, the main window's margins, duplex, the footer page number; the
@@ -73,6 +79,11 @@ std::optional<MainViewDocument> RenderMainView(Model& m, int view, const report:
 // metrics of the chosen paper stay and PrinterOutputFlag is put back to 0 however the drawing ends.
 report::PageDocument RenderVolumeTrial(Model& m, int trial, const report::PageProcedures& pages,
                                        const report::TextMetrics& metrics);
+
+// The name the print queue shows for a print of the main window: PrintJobName of the current pond's
+// title (PondName, "ﾀｲﾄﾙ名") and the project's file name (ProjectFileTitle, or the file part of
+// ProjectFilePath when that is empty): "KELVO - <title>", "KELVO - <file>" or "KELVO".
+std::string MainPrintJobName(const Model& m);
 
 // The page list's labels: their colours and the label clicked last (PageJumpIndex).
 struct PageListState {

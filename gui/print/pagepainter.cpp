@@ -305,6 +305,7 @@ bool PaintPdf(const report::PageDocument& doc, int first, int last, QIODevice& d
 {
     QPdfWriter writer(&device);
     writer.setCreator(QStringLiteral("KELVO"));
+    writer.setTitle(QString::fromStdString(doc.setup.title));
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
                                      doc.setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0)));

@@ -18,8 +18,9 @@ void PaintOp(QPainter& painter, const report::DrawOp& op);
 // paper's corner. A page outside the document paints nothing.
 void PaintPage(QPainter& painter, const report::PageDocument& doc, int page);
 
-// Writes `doc` to the PDF file `path` (A4, full page, the document's orientation). On failure
-// returns false and, when `error` is given, sets it to a message for the user.
+// Writes `doc` to the PDF file `path` (A4, full page, the document's orientation, its setup's title
+// as the file's Title). On failure returns false and, when `error` is given, sets it to a message
+// for the user.
 bool WritePdf(const report::PageDocument& doc, const QString& path, QString* error);
 
 // Page `page` (1-based) as a white image at `dpi` dots per inch; a null image for a page outside

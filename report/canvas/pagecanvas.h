@@ -26,6 +26,7 @@ struct DocSetup {
     double marginTop = 0, marginBottom = 0, marginLeft = 0, marginRight = 0;
     std::string footer;
     double footerPt = 0;                        // the footer's font size (points)
+    std::string title;                          // the document's title (a PDF's Title); "" for none
 };
 
 struct PageDocument {

@@ -27,19 +27,17 @@ constexpr float kNoCentringMm = 0.5f;    // left offset of a cell as wide as its
 constexpr float kCellPadMm = 0.5f;       // the least room between a cell's printed text and a rule
 constexpr float kPadSlackMm = 0.001f;    // tolerance of the room test
 constexpr int kFixedColumnBytes = 20;    // width mode 1: room of columns 3 and following
-constexpr float kBarsTopMm = 10.0f;      // width mode 2: fraction bars at y0 + 10 (two 5 mm rows)
 constexpr float kSplitSlackMm = 0.001f;  // tolerance of the page-bottom test
 constexpr const char* kUnderlineMark = "%U";
 constexpr const char* kOverMark = "Over";
 constexpr const char* kPowerMark = "**";
 
-// A fraction bar of the rainfall table: body column, offset from the cell's text (mm), length (mm).
-struct FractionBar {
-    int column;
-    float dx;
-    float length;
-};
-constexpr FractionBar kRainTableBars[] = {{3, 4.5f, 13.3f}, {6, 4.0f, 7.0f}, {7, 5.0f, 7.0f}};
+// Width mode 2: a column of the rainfall table whose rows 1 and 3 both hold a text is a fraction,
+// row 1 its numerator and row 3 its denominator; row 2 holds what stands left of the bar ("Q="), a
+// run of blanks the bar fills and, after it, what the fraction multiplies ("f･In･A"), if anything.
+constexpr int kNumeratorRow = 1, kBarRow = 2, kDenominatorRow = 3;
+// The bar keeps this much of a blank's width clear of the texts beside it.
+constexpr double kBarInsetBlanks = 0.5;
 
 bool Contains(const std::string& s, const char* what) { return s.find(what) != std::string::npos; }
 
@@ -229,7 +227,7 @@ private:
                 float c = 0;
                 for (int k = 1; k <= n; ++k) {
                     const float w = static_cast<float>(widths[k - 1]);
-                    cell(row, k, x0_ + c, w, y0 + static_cast<float>(index) * r_, index == 2 && row == 2, y0);
+                    cell(row, k, x0_ + c, w, y0 + static_cast<float>(index) * r_, index == kBarRow && row == kBarRow);
                     c += w;
                 }
             }
@@ -322,7 +320,7 @@ private:
     }
 
     // Prints cell (row, k) centred in its column of width w at left x, its bottom on `bottom`.
-    void cell(int row, int k, float x, float w, float bottom, bool barsRow, float y0)
+    void cell(int row, int k, float x, float w, float bottom, bool barsRow)
     {
         std::string& text = m_.PageText(row, k);
         if (text.rfind(kUnderlineMark, 0) == 0) {
@@ -338,9 +336,31 @@ private:
             pp_.prnUnitText({.x = x + d, .y = bottom, .fitWidth = fit, .text = m_.PrintText, .height = h_,
                              .colour = colour});
         m_.PrintUnderline = 0;
-        if (widthMode_ == kWidthRainTable && barsRow)
-            for (const FractionBar& bar : kRainTableBars)
-                if (bar.column == k) pp_.prnUnderline(x + d + bar.dx, y0 + kBarsTopMm, bar.length);
+        if (widthMode_ == kWidthRainTable && barsRow) fractionBar(k, x + d, x + w, bottom);
+    }
+
+    // The bar of the fraction in column k: over the run of blanks in row 2's text that follows its
+    // first printed characters, measured in the font the text was just printed in (the writer may
+    // have made it smaller to fit), at the middle of the row's text; a run that ends the text ends
+    // half a millimetre before the column's right rule. Nothing for a column that is no fraction.
+    void fractionBar(int k, float textLeft, float columnRight, float bottom)
+    {
+        const auto holds = [&](int r) { return m_.PageText(r, k).find_first_not_of(' ') != std::string::npos; };
+        if (!holds(kNumeratorRow) || !holds(kDenominatorRow)) return;
+        const std::string& text = m_.PageText(kBarRow, k);
+        const std::size_t ink = text.find_first_not_of(' ');
+        if (ink == std::string::npos) return;
+        const std::size_t from = text.find(' ', ink);
+        if (from == std::string::npos) return;
+        const std::size_t to = text.find_first_not_of(' ', from);
+        const auto mmOf = [&](std::size_t bytes) {
+            return static_cast<double>(TwipsToMm(static_cast<float>(pp_.canvas().textWidth(text.substr(0, bytes)))));
+        };
+        const double inset = kBarInsetBlanks * TwipsToMm(static_cast<float>(pp_.canvas().textWidth(" ")));
+        const double left = textLeft + mmOf(from) + inset;
+        const double right = to == std::string::npos ? columnRight - kCellPadMm : textLeft + mmOf(to) - inset;
+        if (right > left)
+            pp_.prnUnderline(static_cast<float>(left), bottom, static_cast<float>(right - left));
     }
 
     PagePrinter& pp_;

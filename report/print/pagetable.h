@@ -15,7 +15,9 @@ class PagePrinter;
 // PrintTableBuffer's rule style: the inner group rules dotted; any other value draws them solid.
 inline constexpr int kRulesDotted = 1;
 // Width modes: columns 1 and 2 by their text and the others 20 bytes wide; by text with the fraction
-// bars of the rainfall table; any other value by text.
+// bars of the rainfall table (a column whose rows 1 and 3 both hold a text is a fraction: its bar
+// fills the run of blanks of row 2 after the text left of it, at row 2's middle); any other value
+// by text.
 inline constexpr int kWidthFixedColumns = 1;
 inline constexpr int kWidthRainTable = 2;
 // Row height mode: from the character height; any other value 5 mm rows.

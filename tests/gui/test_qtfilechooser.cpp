@@ -1,7 +1,10 @@
 // The file dialogs: the old filters as Qt filters, and the folder and name a dialog opens with.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -105,6 +108,50 @@ TEST(QtFileChooser, DialogsOpenInTheFolderAskedForOrTheHomeFolder)
                 EXPECT_EQ(seen.name, c.name);
             }
         }
+    }
+}
+
+// The dialogs' size column is as wide as its widest size, so that no size is cut short.
+TEST(QtFileChooser, TheSizeColumnFitsItsSizes)
+{
+    QTemporaryDir temp;
+    const QString root = QDir(temp.path()).canonicalPath();
+    for (const auto& [name, bytes] : {std::pair{"small.dat", 12}, std::pair{"large pond data.dat", 123456789}}) {
+        QFile file(QDir(root).filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(bytes));
+    }
+    QtFileChooser chooser;
+    for (const bool save : {false, true}) {
+        int rows = -1, width = -1, needed = -1;
+        QTimer poll;
+        poll.setInterval(10);
+        int tries = 0;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            // the folder's entries come in the background
+            if (view && view->model()) rows = view->model()->rowCount(view->rootIndex());
+            if ((rows < 2) && ++tries < 300) return;
+            if (view) {
+                width = view->header()->sectionSize(1);
+                // the widest size text, and the heading
+                needed = view->header()->sectionSizeHint(1);
+                for (int r = 0; r < rows; ++r) {
+                    const QString text = view->model()->index(r, 1, view->rootIndex()).data().toString();
+                    needed = std::max(needed, view->fontMetrics().horizontalAdvance(text));
+                }
+            }
+            dialog->reject();
+        });
+        poll.start();
+        const FileDialogRequest request{"開く", root.toStdString(), "", "ﾃﾞｰﾀﾌｧｲﾙ(*.dat)|*.dat"};
+        EXPECT_EQ(save ? chooser.saveFile(request) : chooser.openFile(request), "");
+        poll.stop();
+        ASSERT_EQ(rows, 2) << save;
+        EXPECT_GT(needed, 0) << save;
+        EXPECT_GE(width, needed) << save;
     }
 }
 

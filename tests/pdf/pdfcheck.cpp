@@ -120,8 +120,10 @@ PdfInfo ReadPdfInfo(const std::string& pdfPath)
     static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
     static const QRegularExpression size(QStringLiteral("^Page size:\\s+([\\d.]+) x ([\\d.]+) pts"),
                                          QRegularExpression::MultilineOption);
+    static const QRegularExpression title(QStringLiteral("^Title:[ \\t]*(.*)$"), QRegularExpression::MultilineOption);
     const QString text = QString::fromUtf8(out);
     if (const auto m = pages.match(text); m.hasMatch()) info.pages = m.captured(1).toInt();
+    if (const auto m = title.match(text); m.hasMatch()) info.title = m.captured(1).trimmed().toStdString();
     if (const auto m = size.match(text); m.hasMatch()) {
         info.width = m.captured(1).toDouble();
         info.height = m.captured(2).toDouble();

@@ -41,10 +41,12 @@ std::string PdfNormalisedText(const std::string& pdfPath);
 // the received text written beside the approved file. KELVO_APPROVE=1 (re)writes the approved file.
 std::string CompareWithApproved(const std::string& pdfPath, const std::string& approvedPath);
 
-// `pdfinfo`'s "Pages" and "Page size" (points) of page 1; pages 0 when the tool fails.
+// `pdfinfo`'s "Pages", "Page size" (points) of page 1 and "Title" (UTF-8, "" when the file has
+// none); pages 0 when the tool fails.
 struct PdfInfo {
     int pages = 0;
     double width = 0, height = 0;
+    std::string title;
 };
 PdfInfo ReadPdfInfo(const std::string& pdfPath);
 

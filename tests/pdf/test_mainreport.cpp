@@ -134,13 +134,18 @@ TEST(MainReportPdf, FixtureProjectsPrintInsideThePageAsApproved)
             // calculation's, and the largest of the routing table's printed rows.
             const Model& m = project.m;
             const std::string qo = Trim(FormatR(m.CaseQoMax(1, 1, 1), m.FlowFormat));
+            // the peak table's level has the decimals chosen for result output, the graphs' the
+            // calculation's level mask
+            const std::string levelMask = "###0." + std::string(static_cast<std::size_t>(m.LevelDecimals), '0');
+            const std::string peakLevel = Trim(FormatR(m.CaseHMax(1, 1, 1), levelMask));
             const std::string h = Trim(FormatR(m.CaseHMax(1, 1, 1), m.LevelFormat));
             std::vector<std::string> peakRow;
             for (const auto& row : SectionRows(text, "計算結果(仮定断面ごとの各項目最大値)"))
                 if (row.size() > 2 && row[0] == "No" && row[1] == "1") peakRow = row;
             ASSERT_FALSE(peakRow.empty()) << f.name;
             EXPECT_EQ(peakRow[3], qo) << f.name << ": the peak outflow";
-            EXPECT_NE(std::find(peakRow.begin() + 4, peakRow.end(), h), peakRow.end()) << f.name << ": the peak level " << h;
+            EXPECT_NE(std::find(peakRow.begin() + 4, peakRow.end(), peakLevel), peakRow.end())
+                << f.name << ": the peak level " << peakLevel;
             // the graphs label the same peaks: Qomax on the rainfall-level-flow and the inflow-outflow
             // graph
             const auto count = [&](const std::string& word) {

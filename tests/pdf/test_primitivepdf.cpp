@@ -151,6 +151,36 @@ TEST(PdfWriting, AFailedWriteReturnsFalseWithAMessage)
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("empty.pdf"))));
 }
 
+// The document's title is the file's Title, also when a long report is written in parts and
+// joined; a document without one leaves the Title out.
+TEST(PdfWriting, TheTitleOfTheDocumentIsTheFilesTitle)
+{
+    if (!testing::PdfToolsAvailable()) GTEST_SKIP() << "pdftotext, pdfinfo or pdftoppm is not installed";
+    struct Case {
+        std::string title;
+        int pages;
+    };
+    const Case cases[] = {{"東谷第二調整池 設計計算書", 1}, {"Pond (A) 1/2", 3}, {"長い報告書の表題", 100}, {"", 2}};
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        report::PageDocument doc;
+        doc.setup = kelvo::gui::Setup();  // the fixture's Setup, not the test's
+        doc.setup.title = c.title;
+        for (int p = 0; p < c.pages; ++p) {
+            report::TextOp page;
+            page.x = page.y = 1500;
+            page.text = "頁 " + std::to_string(p + 1);
+            doc.pages.push_back({page});
+        }
+        const QString path = dir.filePath(QStringLiteral("title%1.pdf").arg(c.pages));
+        QString error;
+        ASSERT_TRUE(WritePdf(doc, path, &error)) << error.toStdString();
+        const testing::PdfInfo info = testing::ReadPdfInfo(path.toStdString());
+        EXPECT_EQ(info.pages, c.pages) << c.title;
+        EXPECT_EQ(info.title, c.title) << c.pages << " pages";
+    }
+}
+
 TEST(QtTextMetrics, MeasuresTheReportFontsInTwips)
 {
     // The IPA fonts give half an em to a byte of the code page: 10.5 pt = 210 twips an em.

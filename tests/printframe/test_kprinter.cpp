@@ -17,6 +17,7 @@
 #include "report/print/pageprinter.h"
 #include "report/print/reportcheck.h"
 #include "tests/files/model_fixture.h"
+#include "tests/pdf/pdfcheck.h"
 #include "tests/printframe/preview_fixture.h"
 
 namespace kelvo::gui {
@@ -228,6 +229,33 @@ TEST(PreviewButtons, CopyAndPdfSayWhatTheyDidOrWhyNot)
         f.printer.exportPdf();
         EXPECT_TRUE(fs::exists(c.written)) << c.written;
         EXPECT_EQ(messages(), std::vector<std::string>{"PDFファイルを出力しました\r\n" + c.written});
+    }
+    fs::remove_all(dir);
+}
+
+// The written PDF's Title is the pond's title as the cover prints it, or the data file's name when
+// the pond has none.
+TEST(PreviewButtons, PdfTitleIsTheReportsTitle)
+{
+    if (!testing::PdfToolsAvailable()) GTEST_SKIP() << "pdfinfo is not installed";
+    struct Case {
+        std::string pondName;
+        std::string title;
+    };
+    const Case cases[] = {{"東谷第二調整池", "東谷第二調整池"}, {"", "池データ.dat"}};
+    const fs::path dir = fs::temp_directory_path() / ("kelvo_kprinter_title_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    for (const Case& c : cases) {
+        Fixture f;
+        f.m.PondName(1, 1) = c.pondName;
+        f.open();
+        EXPECT_EQ(f.printer.document().setup.title, c.title);
+        const std::string path = (dir / "titled.pdf").string();
+        f.files.answers.push_back(path);
+        f.printer.exportPdf();
+        ASSERT_TRUE(fs::exists(path));
+        EXPECT_EQ(testing::ReadPdfInfo(path).title, c.title);
+        fs::remove(path);
     }
     fs::remove_all(dir);
 }

@@ -24,7 +24,7 @@ struct Opened {
     int writes = 0;
     ReportChoice choice;
     explicit Opened(int stages, int cases = 1, ReportItemsAvailable available = kAll)
-        : choice(m, prompt, available, {{}, [this](const Model&, std::string*) { return ++writes, true; }, {}})
+        : choice(m, prompt, available, {{}, [this](const Model&, std::string*) { return ++writes, true; }, {}, {}})
     {
         MakeNetwork(m, stages, 3, cases);
         choice.open();
@@ -191,7 +191,7 @@ TEST(ReportChoiceItems, CoverDateRewritesTheSettingsFileEachTime)
     Model m;
     ScriptedPrompt prompt;
     MakeNetwork(m, 1);
-    ReportChoice c(m, prompt, kAll, {{}, [](const Model&, std::string* e) { return *e = "disk full", false; }, {}});
+    ReportChoice c(m, prompt, kAll, {{}, [](const Model&, std::string* e) { return *e = "disk full", false; }, {}, {}});
     c.open();
     c.toggleCoverDate();
     EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message),

@@ -6,6 +6,7 @@
 
 #include "core/files/resultfile.h"
 #include "core/model/model.h"
+#include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
 #include "report/print/pageprinter.h"
 
@@ -46,9 +47,9 @@ bool ClosedCurve(int curve, bool lateral)
 
 class CurvePlotter {
 public:
-    CurvePlotter(PagePrinter& pp, const HydrographPanels& g, int view)
+    CurvePlotter(PagePrinter& pp, const HydrographPanels& g, int view, CurveTraces* traces)
         : pp_(pp), m_(pp.model()), g_(g), view_(view), st_(m_.CurStage), p_(m_.CurPond),
-          lateral_(IsLateralGraphPond(m_, st_, p_))
+          lateral_(IsLateralGraphPond(m_, st_, p_)), traces_(traces)
     {
     }
 
@@ -85,7 +86,7 @@ private:
         const float edge = kind == PanelKind::Rain ? panel.top : panel.bottom;
         const float base = static_cast<float>(std::nearbyint(edge));  // the time-axis edge, whole mm (halves even)
         const float scale = panel.tickValue > 0 ? panel.divisionMm / panel.tickValue : 0;
-        CurvePath path(pp_, kPenOfCurve[curve]);
+        CurvePath path(pp_, kPenOfCurve[curve], traces_);
         // the hyetograph and the flows start on the time-axis edge, a level at its first value
         float px = panel.left, x = px, y = edge;
         if (kind != PanelKind::Level) path.moveTo(px, edge);
@@ -119,12 +120,41 @@ private:
     int view_;
     int st_, p_;
     bool lateral_;
+    CurveTraces* traces_;
 };
+
+// Whether the segment from a to b meets the box: the part of the segment left after clipping it to
+// each of the box's four sides in turn is not empty.
+bool SegmentMeetsBox(std::pair<float, float> a, std::pair<float, float> b, const GraphBox& box)
+{
+    const double dx = b.first - a.first, dy = b.second - a.second;
+    double t0 = 0, t1 = 1;
+    const auto clip = [&](double p, double q) {  // the segment's part where p t <= q
+        if (p == 0) return q >= 0;
+        const double t = q / p;
+        if (p < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        return t0 <= t1;
+    };
+    return clip(-dx, a.first - box.left) && clip(dx, box.right - a.first) && clip(-dy, a.second - box.top) &&
+           clip(dy, box.bottom - a.second);
+}
+
+// Legend rows (mm): a row's pitch, its pen sample's length, the gap before its name, the name's
+// height and its drop below the sample; the box's margin around the rows and the step the box
+// moves by to find a clear place.
+constexpr float kLegendPitchMm = 3, kLegendSampleMm = 4, kLegendNameGapMm = 1, kLegendNameMm = 3;
+constexpr float kLegendNameDropMm = 1.5f, kLegendMarginMm = 0.5f, kLegendStepMm = 1;
+constexpr float kLegendRightOfLeftMm = 40;
+constexpr float kHalfWidthPerMm = 0.5f;  // width of a half-width character per mm of height
+constexpr int kLegendFillColour = 15;  // white
+constexpr int kSolidBrush = 0;
 
 }  // namespace
 
-CurvePath::CurvePath(PagePrinter& pp, int pen)
-    : pp_(pp), width_(pp.model().PenWidth(pen)), style_(pp.model().PenStyle(pen)), colour_(pp.model().PenColor(pen))
+CurvePath::CurvePath(PagePrinter& pp, int pen, CurveTraces* traces)
+    : pp_(pp), width_(pp.model().PenWidth(pen)), style_(pp.model().PenStyle(pen)), colour_(pp.model().PenColor(pen)),
+      traces_(traces)
 {
 }
 
@@ -144,6 +174,7 @@ void CurvePath::lineTo(float x, float y)
 void CurvePath::finish()
 {
     pp_.prnPolyline(points_, width_, style_, colour_);
+    if (traces_ && points_.size() >= 2) traces_->push_back(points_);
     points_.clear();
 }
 
@@ -186,7 +217,62 @@ double CurveValue(const Model& m, int st, int p, int curve, int k, int c)
     }
 }
 
-void PlotHydrographCurves(PagePrinter& pp, const HydrographPanels& g, int view) { CurvePlotter(pp, g, view).run(); }
+void PlotHydrographCurves(PagePrinter& pp, const HydrographPanels& g, int view, CurveTraces* traces)
+{
+    CurvePlotter(pp, g, view, traces).run();
+}
+
+bool TracesCross(const CurveTraces& traces, const GraphBox& box)
+{
+    for (const auto& path : traces)
+        for (std::size_t i = 1; i < path.size(); ++i)
+            if (SegmentMeetsBox(path[i - 1], path[i], box)) return true;
+    return false;
+}
+
+GraphBox DrawLateralCurveLegend(PagePrinter& pp, const GraphPanel& flow, int last, const CurveTraces& traces,
+                                float rightLimit)
+{
+    static const char* const kNames[] = {"",           "",           "",         "",
+                                         "(調節前流量)Qi", "(調節後流量)Qo", "(越流量)Σq", "(放流量)Q"};
+    Model& m = pp.model();
+    last = std::min(last, kCurveDischarge);
+    const int rows = last - kCurveOutflow + 1;
+    if (rows <= 0) return {};
+    int widest = 0;
+    for (int curve = kCurveOutflow; curve <= last; ++curve) widest = std::max(widest, AnsiLenB(kNames[curve]));
+    const float nameWidth = static_cast<float>(widest) * kLegendNameMm * kHalfWidthPerMm;
+    const float x0 = flow.left + kLegendRightOfLeftMm;
+    const float lastRow = flow.top + kLegendPitchMm * static_cast<float>(rows - 1);
+    GraphBox box{.left = x0 - kLegendMarginMm,
+                 .top = flow.top - kLegendNameMm + kLegendNameDropMm - kLegendMarginMm,
+                 .right = x0 + kLegendSampleMm + kLegendNameGapMm + nameWidth + kLegendMarginMm,
+                 .bottom = lastRow + kLegendNameDropMm + kLegendMarginMm};
+    for (GraphBox at = box; at.right <= rightLimit; at.left += kLegendStepMm, at.right += kLegendStepMm) {
+        if (TracesCross(traces, at)) continue;
+        box = at;
+        break;
+    }
+    // white, framed in the thinnest solid black pen, over the curves
+    PageCanvas& canvas = pp.canvas();
+    canvas.setPenColor(PaletteColor(0));
+    canvas.setPenWidth(0);
+    canvas.setPenStyle(PenStyle::Solid);
+    pp.prnFilledBox({.x1 = box.left, .y1 = box.top, .x2 = box.right, .y2 = box.bottom, .brushStyle = kSolidBrush,
+                     .colour = kLegendFillColour});
+    canvas.setBrushStyle(BrushStyle::Transparent);
+    const float x = box.left + kLegendMarginMm;
+    for (int curve = kCurveOutflow, i = 0; curve <= last; ++curve, ++i) {
+        const int pen = kPenOfCurve[curve];
+        const float y = flow.top + kLegendPitchMm * static_cast<float>(i);
+        pp.prnLine({.x1 = x, .y1 = y, .x2 = x + kLegendSampleMm, .y2 = y, .width = m.PenWidth(pen),
+                    .style = m.PenStyle(pen), .colour = m.PenColor(pen)});
+        m.PrintText = kNames[curve];
+        pp.prnText({.x = x + kLegendSampleMm + kLegendNameGapMm, .y = y + kLegendNameDropMm, .text = m.PrintText,
+                    .height = kLegendNameMm, .colour = m.PenColor(pen)});
+    }
+    return box;
+}
 
 std::string StageTitle(const Model& m, int st, int p)
 {
@@ -223,6 +309,99 @@ std::string OutletLegendText(const Model& m, int st, int p, int j, int c, bool w
     }
     if (!description.empty()) text += VbFormat(j, "(0") + "段)" + description;
     return text;
+}
+
+namespace {
+
+const char* const kInflowTankLead = "流入槽:";
+const char* const kRegulatingPondLead = "調節池:";
+
+bool LegendCaseListed(const Model& m, int st, int p, int c)
+{
+    return m.CaseSelect.get(st, p, c) == kYesCode &&
+           (m.OrificeCaseMode == kPrintEveryCase ||
+            (m.OrificeCaseMode == kPrintHydroFileCase && c == m.HydroFileCase.get(st, p)));
+}
+
+// An orifice's opening: "□BL×DL" (the raised orifice by its opening before the rain ends too), or
+// "φD" of a circular one; "" for other kinds.
+std::string OpeningText(int kind, float bl, float dl, float diameter)
+{
+    if (kind == kOutletRaisedOrifice || kind == kOutletRectOrifice)
+        return "□" + VbFormat(bl, "0.000") + "×" + VbFormat(dl, "0.000");
+    if (kind == kOutletCircOrifice) return "φ" + VbFormat(diameter, "0.000");
+    return {};
+}
+
+std::string StageText(int j, const std::string& description)
+{
+    return description.empty() ? std::string() : VbFormat(j, "(0") + "段)" + description;
+}
+
+// Facility j of the inflow tank (its calculation copy, case 1): its outlets and the overflow weir.
+std::string InflowTankText(const Model& m, int st, int p, int j)
+{
+    const int kind = m.TankCalcKind.get(st, p, j, 1);
+    if (kind == kOutletTankWeir) return StageText(j, "越流堰");
+    const float bl = m.TankCalcBL.get(st, p, j, 1);
+    const float d = m.CircularOrificeCalc == kCircularAsSquare ? m.TankCalcDiameter.get(st, p, j, 1) : bl;
+    return StageText(j, OpeningText(kind, bl, m.TankCalcDL.get(st, p, j, 1), d));
+}
+
+// Facility j of case c of the regulating pond; "" for the weir from the tank.
+std::string RegulatingPondText(const Model& m, int st, int p, int j, int c)
+{
+    const int kind = m.OutletRtShape.get(st, p, j, c);
+    if (kind == kOutletTankWeir) return {};
+    if (kind == kOutletRaisedOrifice)
+        return StageText(j, OpeningText(kind, m.OutletRtBL.get(st, p, j, c), m.OutletRtDL.get(st, p, j, c), 0));
+    return OutletLegendText(m, st, p, j, c, false, true);
+}
+
+std::vector<OutletLegendLine> TwoTankLegendLines(const Model& m, int st, int p, int c)
+{
+    std::vector<OutletLegendLine> lines;
+    const int tank = std::clamp<int>(m.TankOutletCount.get(st, p, 1), 0, kOutletSlots - 1);
+    for (int j = 1; j <= tank; ++j) {
+        std::string text = InflowTankText(m, st, p, j);
+        const bool verdict = m.TankCalcKind.get(st, p, j, 1) < kOutletTankWeir;
+        if (!text.empty()) lines.push_back({.text = std::move(text), .c = c, .verdict = verdict});
+    }
+    if (!lines.empty()) lines.front().tank = kInflowTankLead;
+    const std::size_t pondFirst = lines.size();
+    const int facilities = m.OutletFacilityCount.get(st, p);
+    for (int j = 1; j <= facilities; ++j) {
+        std::string text = RegulatingPondText(m, st, p, j, c);
+        const bool verdict = m.OutletRtShape.get(st, p, j, c) < kOutletTankWeir;
+        if (!text.empty()) lines.push_back({.text = std::move(text), .c = c, .verdict = verdict});
+    }
+    if (lines.size() > pondFirst) lines[pondFirst].tank = kRegulatingPondLead;
+    return lines;
+}
+
+}  // namespace
+
+std::vector<OutletLegendLine> OutletLegendLines(const Model& m, int st, int p, int cases)
+{
+    if (m.PondKind.get(st, p) == kPondKindTwoTank) {
+        for (int c = 1; c <= cases; ++c)
+            if (LegendCaseListed(m, st, p, c)) return TwoTankLegendLines(m, st, p, c);
+        return {};
+    }
+    std::vector<OutletLegendLine> lines;
+    const int facilities = m.OutletFacilityCount.get(st, p);
+    for (int c = 1; c <= cases; ++c) {
+        if (!LegendCaseListed(m, st, p, c)) continue;
+        for (int j = 1; j <= facilities; ++j) {
+            if (!(cases == 1 || j == 1)) continue;
+            const bool withCase = m.OrificeCaseMode == kPrintEveryCase && j == 1;
+            lines.push_back({.text = OutletLegendText(m, st, p, j, c, withCase, cases == 1),
+                             .c = c,
+                             .withCase = withCase,
+                             .verdict = m.OutletRtShape.get(st, p, j, c) < kOutletTankWeir});
+        }
+    }
+    return lines;
 }
 
 std::string CaseLabel(const std::string& label, int c, bool single)

@@ -45,11 +45,15 @@ struct HydrographPanels {
     int axisStart = 0;  // level at the foot of the level axis (m)
 };
 
+// The paths (mm) a graph drew its curves with, each an open polyline of two points or more.
+using CurveTraces = std::vector<std::vector<std::pair<float, float>>>;
+
 // A curve in one graph pen drawn as open paths: lineTo draws on from the pen's place, moveTo lifts
-// the pen (a path is drawn as soon as the pen is lifted, and at the end).
+// the pen (a path is drawn as soon as the pen is lifted, and at the end). Each drawn path is also
+// kept in `traces` when given.
 class CurvePath {
 public:
-    CurvePath(PagePrinter& pp, int pen);
+    CurvePath(PagePrinter& pp, int pen, CurveTraces* traces = nullptr);
     ~CurvePath() { finish(); }
     CurvePath(const CurvePath&) = delete;
     CurvePath& operator=(const CurvePath&) = delete;
@@ -61,6 +65,7 @@ private:
     PagePrinter& pp_;
     float width_;
     int style_, colour_;
+    CurveTraces* traces_;
     std::pair<float, float> at_{};
     std::vector<std::pair<float, float>> points_;
 };
@@ -76,8 +81,26 @@ double CurveValue(const Model& m, int st, int p, int curve, int k, int c);
 // 1 the compact view, where the hyetograph has no height and is left out). A case is drawn when it
 // is printed (every case under OrificeCaseMode 1, the hydrograph case under 2, the only case) and
 // selected (or the pond is of type 9 or 10). Points right of the flow panel's right edge are left
-// out; a level below the foot of the level axis lies on the panel's bottom edge.
-void PlotHydrographCurves(PagePrinter& pp, const HydrographPanels& g, int view);
+// out; a level below the foot of the level axis lies on the panel's bottom edge. The drawn paths
+// are kept in `traces` when given.
+void PlotHydrographCurves(PagePrinter& pp, const HydrographPanels& g, int view, CurveTraces* traces = nullptr);
+
+// A rectangle of a graph (mm).
+struct GraphBox {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Whether a drawn path runs through the box or along its edge.
+bool TracesCross(const CurveTraces& traces, const GraphBox& box);
+
+// The legend of the curves of a lateral-overflow pond's flow panel `flow`, curves kCurveOutflow up
+// to `last` (the channel flows before and after regulation, the overflow, the outlet discharge), drawn
+// after the curves: a sample of each curve's pen and its name a row, in a white box with a thin
+// frame that hides the curves under it. The box stands at the panel's top, 40 mm right of its left
+// edge or, where curves pass there, at the first place further right (1 mm steps, the box's right
+// edge not past `rightLimit`) that no path in `traces` crosses; the legend's box is returned.
+GraphBox DrawLateralCurveLegend(PagePrinter& pp, const GraphPanel& flow, int last, const CurveTraces& traces,
+                                float rightLimit);
 
 // The second title line of a graph of a network: "2段目③(file name)".
 std::string StageTitle(const Model& m, int st, int p);
@@ -86,6 +109,25 @@ std::string StageTitle(const Model& m, int st, int p);
 // when `withCase`, then "(j段)" and the kind's description (the trapezoidal weir only when the page
 // shows one case, `oneCase`); no facility part for the kinds without a description.
 std::string OutletLegendText(const Model& m, int st, int p, int j, int c, bool withCase, bool oneCase);
+
+// One line of the outlet legend over the hydrograph graphs.
+struct OutletLegendLine {
+    std::string tank{};      // a two-tank pond's "流入槽:" or "調節池:", before the first line of each tank
+    std::string text{};      // the facility, as OutletLegendText gives it
+    int c = 1;               // the case whose verdict follows the line
+    bool withCase = false;   // the text begins with "Case(c)"
+    bool verdict = false;    // the case's verdict "(OK)" or "(NO)" follows the text
+};
+
+// The outlet legend of pond (st, p) on a page of `cases` cases, line by line. Every printed
+// (OrificeCaseMode) and selected case lists its facilities when the page shows one case, else its
+// first facility, "Case(c)" first under OrificeCaseMode 1; the verdict follows every facility but
+// a two-tank weir (kind 13). A two-tank pond lists the facilities of both tanks, of the first such
+// case (its two tanks are routed for one case): the inflow tank's (its outlets downstream and the
+// overflow weir "越流堰" into the regulating pond), then the regulating pond's (the flap gate or
+// pump back into the tank and its other outlets; the weir from the tank is not named twice), each
+// tank's first line led by the tank's name; a facility without a description has no line there.
+std::vector<OutletLegendLine> OutletLegendLines(const Model& m, int st, int p, int cases);
 
 // "label=" for a single case or "label(c)=".
 std::string CaseLabel(const std::string& label, int c, bool single);

@@ -33,6 +33,7 @@ constexpr float kLateralPeakFirstMm = 1.0f, kLateralPeakPitchMm = 3.5f;
 constexpr float kVerdictMm = 3.0f;
 constexpr float kMarkWidthPerByteMm = 1.5f;
 constexpr int kWarningColour = 12;
+constexpr float kWarningLeftOfRightMm = 35;  // the warnings, left of the flow panel's right edge
 constexpr int kAxisPen = 7;
 constexpr float kMinutesPerHour = 60.0f;
 
@@ -64,8 +65,12 @@ public:
         allowableLine();
         peakValues();
         warnings();
-        legend();
-        curves();
+        if (!lateral_) legend();
+        CurveTraces traces;
+        curves(traces);
+        // the lateral legend over the curves, clear of them where it can be, left of the warnings
+        if (lateral_)
+            DrawLateralCurveLegend(pp_, g_.flow, m_.PrintLoopLimit, traces, g_.flow.right - kWarningLeftOfRightMm - 1);
         pageEnd();
     }
 
@@ -123,22 +128,19 @@ private:
     void facilityList()
     {
         int line = 0;
-        const int facilities = m_.OutletFacilityCount.get(st_, p_);
         const float x1 = g_.flow.right;
-        for (int c = 1; c <= cases_; ++c) {
-            if (!selected(c)) continue;
-            for (int f = 1; f <= facilities; ++f) {
-                if (!(cases_ == 1 || f == 1)) continue;
-                ++line;
-                const float y = y0_ - 17 + 3 * static_cast<float>(line - 1);
-                const bool withCase = m_.OrificeCaseMode == kPrintEveryCase && f == 1;
-                const float x = withCase ? x1 - 60 : x1 - 50;
-                const std::string s = OutletLegendText(m_, st_, p_, f, c, withCase, cases_ == 1);
-                text(x, y, s, kSmallMm, pen(1));
-                if (m_.OutletRtShape.get(st_, p_, f, c) >= kOutletTankWeir) continue;
-                const bool over = m_.SectionQOverMark.get(st_, p_, c) == "Over" || m_.SectionHOverMark.get(st_, p_, c) == "Over";
-                text(after(x, s), y, over ? "(NO)" : "(OK)", kVerdictMm, over ? kWarningColour : pen(1));
-            }
+        for (const OutletLegendLine& l : OutletLegendLines(m_, st_, p_, cases_)) {
+            ++line;
+            const float y = y0_ - 17 + 3 * static_cast<float>(line - 1);
+            const float x = l.withCase ? x1 - 60 : x1 - 50;
+            // a two-tank pond's tank name stands left of the facilities' column
+            if (!l.tank.empty())
+                text(x - kMarkWidthPerByteMm * static_cast<float>(AnsiLenB(l.tank)), y, l.tank, kSmallMm, pen(1));
+            text(x, y, l.text, kSmallMm, pen(1));
+            if (!l.verdict) continue;
+            const bool over =
+                m_.SectionQOverMark.get(st_, p_, l.c) == "Over" || m_.SectionHOverMark.get(st_, p_, l.c) == "Over";
+            text(after(x, l.text), y, over ? "(NO)" : "(OK)", kVerdictMm, over ? kWarningColour : pen(1));
         }
     }
 
@@ -273,7 +275,7 @@ private:
 
     void warnings()
     {
-        const float x = g_.flow.right - 35, y0 = g_.flow.top;
+        const float x = g_.flow.right - kWarningLeftOfRightMm, y0 = g_.flow.top;
         const float qc = m_.AllowableQc.get(st_, p_);
         if (lateral_) {
             if (qc != kNoAllowableLimit && static_cast<float>(m_.CaseQoMax.get(st_, p_, 1)) > qc)
@@ -295,12 +297,11 @@ private:
         }
     }
 
+    // The legend of the curves (a lateral pond's is drawn over its curves).
     void legend()
     {
         static const char* const kNames[] = {"", "", "", "(流入量)Qi", "(流出量)Qo", "(浸透量)Qosin"};
-        static const char* const kLateralNames[] = {"",           "",           "",         "",
-                                                    "(調節前流量)Qi", "(調節後流量)Qo", "(越流量)Σq", "(放流量)Q"};
-        static constexpr int kPens[] = {0, 0, 0, 3, 4, 5, 6, 8};
+        static constexpr int kPens[] = {0, 0, 0, 3, 4, 5};
         const float x = g_.flow.left + 40;
         int j = 0;
         for (int n = first(); n <= last(); ++n, ++j) {
@@ -308,7 +309,7 @@ private:
             const int pn = kPens[n];
             pp_.prnLine({.x1 = x, .y1 = y, .x2 = x + 4, .y2 = y, .width = m_.PenWidth(pn), .style = m_.PenStyle(pn),
                          .colour = pen(pn)});
-            text(x + 5, y + 1.5f, lateral_ ? kLateralNames[n] : kNames[n], kSmallMm, pen(pn));
+            text(x + 5, y + 1.5f, kNames[n], kSmallMm, pen(pn));
         }
     }
     int first() const { return lateral_ ? kCurveOutflow : kCurveInflow; }
@@ -316,7 +317,7 @@ private:
 
     // The series of every drawn case over the time axis, from the bottom edge; points right of the
     // frame are left out.
-    void curves()
+    void curves(CurveTraces& traces)
     {
         static constexpr int kPens[] = {0, 0, 0, 3, 4, 5, 6, 8};
         const GraphPanel& f = g_.flow;
@@ -327,7 +328,7 @@ private:
             if (!(hydroCase(c) || adopted == 1 || m_.OrificeCaseMode == kPrintEveryCase)) continue;
             const int steps = m_.CaseStepCount.get(st_, p_, c);
             for (int n = first(); n <= last(); ++n) {
-                CurvePath path(pp_, kPens[n]);
+                CurvePath path(pp_, kPens[n], &traces);
                 float x = f.left, y = f.bottom;
                 path.moveTo(x, y);  // from the bottom edge
                 for (int s = 1; s <= steps; ++s) {

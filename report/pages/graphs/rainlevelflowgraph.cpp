@@ -63,6 +63,8 @@ constexpr float kMinutesPerHour = 60.0f;
 
 const char* const kTitle = "洪水調節計算結果（雨量・水位・流量）グラフ";
 const char* const kLateralTitle = "横越流式調節池の洪水調節計算（雨量・水位・流量）グラフ";
+// the title when the inflow was given as flows, without rainfall
+const char* const kLateralFlowTitle = "横越流式調節池の洪水調節計算（水位・流量）グラフ";
 const char* const kHwlOver = "HWL　　Over";  // two ideographic spaces
 const char* const kFlowUnit = "(m3/s)";
 
@@ -107,8 +109,12 @@ public:
         if (lateral_) lateralValues();
         else firstModeValues();
         warnings();
-        if (view_ == 0) legend();
-        PlotHydrographCurves(pp_, g_, view_);
+        if (view_ == 0 && !lateral_) legend();
+        CurveTraces traces;
+        PlotHydrographCurves(pp_, g_, view_, &traces);
+        // the lateral legend over the curves, clear of them where it can be, left of the warnings
+        if (view_ == 0 && lateral_)
+            DrawLateralCurveLegend(pp_, g_.flow, m_.PrintLoopLimit, traces, g_.flow.right - kWarningLeftOfRightMm - 1);
         pageEnd();
     }
 
@@ -125,21 +131,33 @@ private:
             (m_.PondType.get(st_, p_) == kPondTypeInfiltration && m_.GuidelineInfiltration == kGuidelineSheet))
             cases_ = 1;
         layout_ = view_ == kCompactView ? kCompact : m_.PaperOrientation == kPaperLandscape ? kLandscape : kPortrait;
+        x0_ = view_ == kCompactView ? kCompactOriginX : m_.PrintLeftMm + kOriginRightMm;
+        y0_ = view_ == kCompactView ? kCompactOriginY : m_.PrintTopMm + kOriginDownMm;
+        const bool rain = !lateral_ || m_.InflowMethod.get(st_, p_) == kInflowFromRain;
+        // a lateral pond whose inflow was given as flows has no rain panel: on the page its level
+        // and flow panels share the rain panel's room and the gap under it, in their proportion
+        float lift = 0;  // how far the level and flow panels move up
+        if (!rain && view_ == 0) {
+            const float panels = layout_.level + layout_.flow;
+            const float share = (layout_.rain + kLevelBelowRainMm + panels) / panels;
+            layout_.rain = 0;
+            layout_.level *= share;
+            layout_.flow *= share;
+            lift = kLevelBelowRainMm;
+        }
         m_.PrintPosX = layout_.width;
         m_.PrintPosY = layout_.rain;
         m_.GraphHeightAMm = layout_.level;
         m_.GraphHeightBMm = layout_.flow;
-        x0_ = view_ == kCompactView ? kCompactOriginX : m_.PrintLeftMm + kOriginRightMm;
-        y0_ = view_ == kCompactView ? kCompactOriginY : m_.PrintTopMm + kOriginDownMm;
         const float right = x0_ + layout_.width;
         auto place = [&](GraphPanel& panel, bool drawn, float top, float height) {
             panel = GraphPanel{.drawn = drawn, .left = x0_, .top = top, .right = right, .bottom = top + height};
         };
-        place(g_.rain, !lateral_ || m_.InflowMethod.get(st_, p_) == kInflowFromRain, y0_, layout_.rain);
+        place(g_.rain, rain, y0_, layout_.rain);
         const bool level = lateral_ || sections != 0;
-        place(g_.level, level, y0_ + layout_.rain + kLevelBelowRainMm, layout_.level);
+        place(g_.level, level, y0_ + layout_.rain + kLevelBelowRainMm - lift, layout_.level);
         place(g_.flow, true,
-              y0_ + layout_.rain + (level ? layout_.level + kFlowBelowLevelMm : kFlowBelowRainMm), layout_.flow);
+              y0_ + layout_.rain + (level ? layout_.level + kFlowBelowLevelMm : kFlowBelowRainMm) - lift, layout_.flow);
         hours();
     }
 
@@ -233,29 +251,27 @@ private:
     // --- title and outlet legend (view 0)
     void title()
     {
-        text(x0_ - 10, y0_ - 15, lateral_ ? kLateralTitle : kTitle, lateral_ ? kLateralTitleMm : kTitleMm);
+        const char* const title = !lateral_ ? kTitle : g_.rain.drawn ? kLateralTitle : kLateralFlowTitle;
+        text(x0_ - 10, y0_ - 15, title, lateral_ ? kLateralTitleMm : kTitleMm);
         if (m_.StageCount > 1) text(x0_ - 5, y0_ - 10, StageTitle(m_, st_, p_), kTitleMm);
     }
 
     void outletLegend()
     {
         int line = 0;
-        const int facilities = m_.OutletFacilityCount.get(st_, p_);
-        for (int c = 1; c <= cases_; ++c) {
-            if (!listed(c)) continue;
-            for (int j = 1; j <= facilities; ++j) {
-                if (!(cases_ == 1 || j == 1)) continue;
-                ++line;
-                const bool withCase = m_.OrificeCaseMode == kPrintEveryCase && j == 1;
-                const std::string s = OutletLegendText(m_, st_, p_, j, c, withCase, cases_ == 1);
-                const float x = g_.flow.right - (withCase ? 50 : 40);
-                const float y = y0_ - 17 + 3 * static_cast<float>(line - 1);
-                text(x, y, s, kSmallMm, pen(1));
-                if (m_.OutletRtShape.get(st_, p_, j, c) >= kOutletTankWeir) continue;
-                const bool over = m_.SectionQOverMark.get(st_, p_, c) == "Over" || m_.SectionHOverMark.get(st_, p_, c) == "Over";
-                text(x + CInt(kMarkWidthPerByteMm * AnsiLenB(s)), y, over ? "(NO)" : "(OK)", kVerdictMm,
-                     over ? kWarningColour : pen(1));
-            }
+        for (const OutletLegendLine& l : OutletLegendLines(m_, st_, p_, cases_)) {
+            ++line;
+            const float x = g_.flow.right - (l.withCase ? 50 : 40);
+            const float y = y0_ - 17 + 3 * static_cast<float>(line - 1);
+            // a two-tank pond's tank name stands left of the facilities' column
+            if (!l.tank.empty())
+                text(x - kMarkWidthPerByteMm * static_cast<float>(AnsiLenB(l.tank)), y, l.tank, kSmallMm, pen(1));
+            text(x, y, l.text, kSmallMm, pen(1));
+            if (!l.verdict) continue;
+            const bool over =
+                m_.SectionQOverMark.get(st_, p_, l.c) == "Over" || m_.SectionHOverMark.get(st_, p_, l.c) == "Over";
+            text(x + CInt(kMarkWidthPerByteMm * AnsiLenB(l.text)), y, over ? "(NO)" : "(OK)", kVerdictMm,
+                 over ? kWarningColour : pen(1));
         }
     }
 
@@ -365,6 +381,8 @@ private:
             unitText(panel.left - kFlowUnitLeftMm, panel.top + 40, kFlowUnit, captionMm(10, h - 1), 0, unitFit());
         }
         frame(panel, false);
+        // the time axis's caption, which stands over the rain panel, under the flow panel without it
+        if (view_ == 0 && !g_.rain.drawn) text(x0_ + layout_.width / 2 - 8, panel.bottom + 10, "時間(hr)", kSmallMm);
         const double peak = m_.GraphScaleMode == kGraphScaleAuto
                                 ? std::max(m_.PeakInflow.get(st_, p_), m_.PeakOutflow)
                                 : static_cast<double>(m_.GraphFlowMax);
@@ -544,23 +562,19 @@ private:
         }
     }
 
-    // --- legend of the curves (view 0)
+    // --- legend of the curves (view 0; a lateral pond's is drawn over its curves)
     void legend()
     {
         static const char* const kNames[] = {"", "", "", "(流入量)Qi", "(流出量)Qo", "(浸透量)Qosin"};
-        static const char* const kLateralNames[] = {"",           "",           "",         "",
-                                                    "(調節前流量)Qi", "(調節後流量)Qo", "(越流量)Σq", "(放流量)Q"};
-        static constexpr int kPens[] = {0, 0, 0, 3, 4, 5, 6, 8};
-        const int first = lateral_ ? kCurveOutflow : kCurveInflow;
-        const int last = std::min<int>(m_.PrintLoopLimit, lateral_ ? kCurveDischarge : kCurveInfil);
+        static constexpr int kPens[] = {0, 0, 0, 3, 4, 5};
+        const int last = std::min<int>(m_.PrintLoopLimit, kCurveInfil);
         const float x = g_.flow.left + kLegendRightOfLeftMm;
-        for (int curve = first, i = 0; curve <= last; ++curve, ++i) {
+        for (int curve = kCurveInflow, i = 0; curve <= last; ++curve, ++i) {
             const int n = kPens[curve];
             const float y = g_.flow.top + kLegendPitchMm * static_cast<float>(i);
             pp_.prnLine({.x1 = x, .y1 = y, .x2 = x + kLegendSampleMm, .y2 = y, .width = m_.PenWidth(n),
                          .style = m_.PenStyle(n), .colour = pen(n)});
-            text(x + kLegendSampleMm + 1, y + kLegendTextDropMm, lateral_ ? kLateralNames[curve] : kNames[curve],
-                 kSmallMm, pen(n));
+            text(x + kLegendSampleMm + 1, y + kLegendTextDropMm, kNames[curve], kSmallMm, pen(n));
         }
     }
 

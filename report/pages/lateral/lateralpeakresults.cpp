@@ -22,6 +22,7 @@ constexpr int kFigureLines = 19;
 constexpr int kResultView = 6;       // PreviewKind of the result-numbers view
 constexpr int kSectionPeak = 3;
 constexpr int kWarningColour = 12;
+constexpr int kOverPen = 7;  // PenColor entry the table prints a cell holding "Over" in
 constexpr int kSupercriticalLimit = 100;
 constexpr float kTableDxMm = 10;
 constexpr float kFigureDxMm = 15, kFigureDyMm = 15;
@@ -29,6 +30,10 @@ constexpr const char* kVolumeMask = "###,###,###,##0.00";
 const std::string kLateralFailedNoValues = "   この計算の最大値･計算表･グラフは印刷しません。";
 const std::string kLateralFailedRecalculate = "   計算条件を見直して再計算してください";
 constexpr const char* kHead[4] = {"　　項　　目　　", "　　　最　大　値　　　", "  　許　容　値　  ", "　　備   考　　"};
+// The mark of the pond-level row's remark that refers to the note under the table: the crest mark
+// ("堰敷高をOver(堰敷高=…m)") is wider than the remark column, and the table draws a cell wider than
+// its column smaller, so the mark stands under the table in the table's text size.
+constexpr const char* kNoteMark = "※";
 
 std::string PadTo(std::string text, int bytes)
 {
@@ -165,8 +170,9 @@ private:
         if (outlets)
             row("遊水池放流量　", " Ｑmax=" + VbFormat(m_.LatOutletQMax.get(st_, p_, 1), flow()) + "(m3/s)", "", "");
         const double h = m_.CaseHMax.get(st_, p_, 1);
+        const bool crest = !m_.LatCrestOverMark.empty();
         row("遊水池水位　　", " Ｈmax=" + VbFormat(h, m_.LevelFormat) + "(m)", hwlText,
-            h > hwl ? " Over " + m_.LatCrestOverMark : m_.LatCrestOverMark);
+            std::string(h > hwl ? " Over" : "") + (crest ? std::string(" ") + kNoteMark : std::string()));
         if (m_.HvInputMode.get(st_, p_) == kHvLevelArea)
             row("遊水池貯留面積", " Ｆmax=" + VbFormat(m_.CaseFMax.get(st_, p_, 1), kVolumeMask) + "(m2)", "", "");
         row("遊水池貯留量　", " Ｖmax=" + VbFormat(m_.CaseVMax.get(st_, p_, 1), kVolumeMask) + "(m3)", "", "");
@@ -177,6 +183,15 @@ private:
         }
         printTable(1, r - 1);
         m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + r);
+        if (crest) crestNote();
+    }
+
+    // The crest mark of the pond-level row's remark, in red under the table and as large as its text.
+    void crestNote()
+    {
+        ++m_.PrintLineNo;
+        pp_.printLine({.text = kNoteMark + m_.LatCrestOverMark, .indent = kTableDxMm, .height = m_.TableFontSize,
+                       .colour = m_.PenColor(kOverPen), .advance = 0});
     }
 
     // The figures: below the tables on portrait paper; beside them, level with the item heading, on

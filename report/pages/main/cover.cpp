@@ -1,6 +1,7 @@
 // The cover of a pond's main design report (see cover.h).
 #include "report/pages/main/cover.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -33,6 +34,9 @@ constexpr int kBodyStartPortrait = 6, kBodyStartLandscape = 2;
 constexpr float kLabelIndentMm = 25, kFinalPondIndentMm = 30, kItemIndentMm = 35;
 constexpr int kPondNameFitMm = 85, kFileNameFitMm = 70;
 constexpr float kOfficeTopPortraitMm = 190, kOfficeTopLandscapeMm = 125, kDateBelowMm = 10;
+// The landscape frame's foot comes up to the office line: the office name stands this far above it,
+// inside the frame and below the contents list.
+constexpr float kOfficeAboveFrameMm = 4;
 constexpr float kOfficeHalfCharMm = 1.875f, kDateHalfCharMm = 1.0f;
 constexpr float kFrameWidthMm = 0.4f;
 struct FrameInset {
@@ -132,21 +136,24 @@ void PrintMainCover(PagePrinter& pp, int lateralFlag)
         pp.prnText({.x = m.PrintLeftMm + x0 + kItemIndentMm, .y = bodyY(), .text = line});
     }
     const bool coverOfReport = finalStage || m.PrintEveryStage == 1;
+    const FrameInset& f = landscape ? kFrameLandscape : kFramePortrait;
+    const float frameBottom = m.PrintBottomMm - f.bottom;
     if (coverOfReport) {
         const float centre = (m.PrintLeftMm + m.PrintRightMm) / 2;
         const float y = m.PrintTopMm + (landscape ? kOfficeTopLandscapeMm : kOfficeTopPortraitMm);
+        const float officeY = landscape ? std::min(y, frameBottom - kOfficeAboveFrameMm) : y;
         const std::string& office = m.PondOfficeName.get(st, p);
         if (!office.empty())
-            pp.prnText({.x = centre - kOfficeHalfCharMm * static_cast<float>(Utf8CharCount(office)), .y = y, .text = office});
+            pp.prnText({.x = centre - kOfficeHalfCharMm * static_cast<float>(Utf8CharCount(office)), .y = officeY,
+                        .text = office});
         if (m.CoverDateFlag == kYesCode) {
             const std::string date = m.CoverDateText.empty() ? Today() : m.CoverDateText;
             pp.prnText({.x = centre - kDateHalfCharMm * static_cast<float>(Utf8CharCount(date)), .y = y + kDateBelowMm,
                         .text = date});
         }
     }
-    const FrameInset& f = landscape ? kFrameLandscape : kFramePortrait;
     pp.prnBox({.x1 = m.PrintLeftMm + f.left, .y1 = m.PrintTopMm + f.top, .x2 = m.PrintRightMm - f.right,
-               .y2 = m.PrintBottomMm - f.bottom, .width = kFrameWidthMm});
+               .y2 = frameBottom, .width = kFrameWidthMm});
     const bool finalPondUnselected = m.PrintPondSelect(stages, m.PondsPerStage(stages)) != kYesCode;
     m.SectionIndex = (coverOfReport || (finalPondUnselected && m.PageCounter <= 1)) ? 1 : 0;
     pp.endSection(pp.endsReport(kItemCover));

@@ -67,7 +67,6 @@ constexpr const char* kNoteCutoff = "  *:継続時間×5倍で計算打切り";
 constexpr const char* kCutoffMark = "*";
 constexpr const char* kLegendTwoTank = "   流入槽への(流入量):流入槽からの(放流量):調節池の(水位)(湛水面積)(貯留量)";
 constexpr const char* kStorageMask = "#,###,##0.00";
-constexpr const char* kTankStorageMask = "#####0.00";
 constexpr const char* kFlowUnit = "(m3/s)";
 constexpr const char* kLimitsLabel = "許容値";
 constexpr const char* kNoneFit = "すべて不適";
@@ -76,6 +75,17 @@ constexpr const char* kLeastStorage = "貯留量最少Case";
 constexpr const char* kTrenchFirst = "貯　留　量 ";
 constexpr const char* kTrenchSecond = "空隙貯留量 ";
 constexpr const char* kInfilAtPeak = "浸透";
+
+// The mask of the tables' levels: the level mask's places before the point with the decimals chosen
+// for result output (LevelDecimals 2..6; 3 for any other value).
+std::string ResultLevelMask(const Model& m)
+{
+    constexpr int kFewest = 2, kMost = 6, kUsual = 3;
+    const int decimals = m.LevelDecimals >= kFewest && m.LevelDecimals <= kMost ? m.LevelDecimals : kUsual;
+    const std::size_t point = m.LevelFormat.find('.');
+    const std::string places = point == std::string::npos ? m.LevelFormat : m.LevelFormat.substr(0, point);
+    return (places.empty() ? std::string("##0") : places) + "." + std::string(static_cast<std::size_t>(decimals), '0');
+}
 
 bool HoursPond(int16_t type) { return type == kPondTypeOnsiteStorage || type == kPondTypeOnsiteMixed; }
 
@@ -175,7 +185,7 @@ public:
           trench_(trenchColumn), cols_(InfilColumn(m_, st_, p_), trenchColumn)
     {
         flow_ = m_.FlowFormat;
-        level_ = m_.LevelFormat;
+        level_ = ResultLevelMask(m_);
         cases_ = ListedPeakCases(m_, st_, p_);
     }
 
@@ -393,12 +403,14 @@ private:
         tank_.outflow = heading("  放流量   ", "(m3/s)");
         const std::string levelHeading = WideEnoughFor("   水   位   ", level_);
         tank_.tankLevel = heading(levelHeading.c_str(), "(m)");
-        if (area) tank_.tankArea = heading(" 湛水面積  ", "(m2)");
-        tank_.tankStorage = heading(" 貯 留 量  ", "(m3)");
+        const std::string areaHeading = WideEnoughFor(" 湛水面積  ", kStorageMask);
+        const std::string storageHeading = WideEnoughFor(" 貯 留 量  ", kStorageMask);
+        if (area) tank_.tankArea = heading(areaHeading.c_str(), "(m2)");
+        tank_.tankStorage = heading(storageHeading.c_str(), "(m3)");
         tank_.pondLevel = heading(levelHeading.c_str(), "(m)");
-        if (area) tank_.pondArea = heading(" 湛水面積  ", "(m2)");
-        tank_.pondStorage = heading(" 貯 留 量  ", "(m3)");
-        tank_.total = heading(" 貯 留 量  ", "(m3)");
+        if (area) tank_.pondArea = heading(areaHeading.c_str(), "(m2)");
+        tank_.pondStorage = heading(storageHeading.c_str(), "(m3)");
+        tank_.total = heading(storageHeading.c_str(), "(m3)");
         cell(3, 1) = kLimitsLabel;
         const float qc = m_.AllowableQc.get(st_, p_);
         if (!NoLimit(qc)) cell(3, tank_.outflow) = FormatR(qc, flow_);
@@ -416,12 +428,12 @@ private:
         cell(row, tank_.inflow) = flow(m_.PeakInflow.get(st_, p_));
         cell(row, tank_.outflow) = flow(m_.CaseQoMax.get(st_, p_, 1));
         cell(row, tank_.tankLevel) = FormatR(m_.CaseHMax.get(st_, p_, 1), level_);
-        if (area) cell(row, tank_.tankArea) = FormatR(m_.CaseFMax.get(st_, p_, 1), kTankStorageMask);
-        cell(row, tank_.tankStorage) = FormatR(m_.CaseVMax.get(st_, p_, 1), kTankStorageMask);
+        if (area) cell(row, tank_.tankArea) = FormatR(m_.CaseFMax.get(st_, p_, 1), kStorageMask);
+        cell(row, tank_.tankStorage) = FormatR(m_.CaseVMax.get(st_, p_, 1), kStorageMask);
         cell(row, tank_.pondLevel) = FormatR(m_.CaseHMax.get(st_, p_, 2), level_);
-        if (area) cell(row, tank_.pondArea) = FormatR(m_.CaseFMax.get(st_, p_, 2), kTankStorageMask);
-        cell(row, tank_.pondStorage) = FormatR(net, kTankStorageMask);
-        cell(row, tank_.total) = FormatR(net + m_.CaseVMax.get(st_, p_, 1), kTankStorageMask);
+        if (area) cell(row, tank_.pondArea) = FormatR(m_.CaseFMax.get(st_, p_, 2), kStorageMask);
+        cell(row, tank_.pondStorage) = FormatR(net, kStorageMask);
+        cell(row, tank_.total) = FormatR(net + m_.CaseVMax.get(st_, p_, 1), kStorageMask);
         if (!SecondRow(m_, st_, p_, c, true)) return row;
         ++row;
         const std::string qOver = m_.SectionQOverMark.get(st_, p_, c);

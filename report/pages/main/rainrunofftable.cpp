@@ -325,15 +325,16 @@ private:
             m.PageText(2, 6) = "  降雨量  ";
             m.PageText(4, 6) = "(mm/" + VbFormat(m.RainPitch.get(s, p), "##0") + m.TiUnitText.get(s, p) + ")";
         } else if (method() == kRunoffRational) {
-            m.PageText(1, 6) = "   1        ";
-            m.PageText(2, 6) = "Q=     f･In･A ";
+            // the column as wide as the numerator's row: "Q=" and "f･In･A" stand clear of its rules
+            m.PageText(1, 6) = "    1         ";
+            m.PageText(2, 6) = "Q=    f･In･A";
             m.PageText(3, 6) = "360    ";
             const bool river = riverColumns(s, p);
             m.PageText(4, 6) = river ? "池(m3/s)" : "(m3/s)";
             if (river) {
-                m.PageText(1, 7) = "    1        ";
-                m.PageText(2, 7) = "Qr=     fr･In･Ar ";
-                m.PageText(3, 7) = "360    ";
+                m.PageText(1, 7) = "     1           ";
+                m.PageText(2, 7) = "Qr=    fr･In･Ar";
+                m.PageText(3, 7) = "360     ";
                 m.PageText(4, 7) = "河川(m3/s)";
             }
         } else {

@@ -143,13 +143,14 @@ private:
         const int widths[] = {5, 8, 0, 10, 11};
         for (int k = 1; k <= 5; ++k) m.PageText(1, k) = Blanks(widths[k - 1]);
         m.PageText(1, 3) = "      a     ";
-        m.PageText(1, 6) = rational ? "   1        " : Blanks(12);
+        // the column as wide as the numerator's row: "Q=" and "f･In･A" stand clear of its rules
+        m.PageText(1, 6) = rational ? "    1         " : Blanks(12);
         m.PageText(2, 1) = "n";
         m.PageText(2, 2) = "t=n･Δt";
         m.PageText(2, 3) = "r=        ";
         m.PageText(2, 4) = "n･r";
         m.PageText(2, 5) = "In=n･rn";
-        m.PageText(2, 6) = rational ? "Q=     f･In･A " : "R=In･(Δt/60)";
+        m.PageText(2, 6) = rational ? "Q=    f･In･A" : "R=In･(Δt/60)";
         if (m.FormulaForm >= 0 && m.FormulaForm <= 2) m.PageText(3, 3) = kFormulaText[m.FormulaForm];
         m.PageText(3, 5) = "-(n-1)･rn-1";
         if (rational) m.PageText(3, 6) = "360    ";

@@ -31,6 +31,9 @@ constexpr float kLegendHeightMm = 3.5f;
 constexpr float kLegendGapMm = 10;  // the legend starts this far right of "+β"
 
 constexpr int kRectangularCase = 4;  // case ④: a rectangular section, no face slopes
+constexpr int kTitleAdvance = 2;          // lines from the block check to the table's title
+constexpr int kCoefficientTableRows = 6;  // the table's heading rows and case rows, one line each
+constexpr float kFrameDropMm = 0.5f;      // the table's bottom rule lies this far below its last line
 constexpr float kTableIndentMm = 24;
 constexpr float kTableHeightPortraitMm = 3.0f, kTableHeightLandscapeMm = 4.0f;
 
@@ -75,13 +78,19 @@ void PrintOverflowWeirFormulas(PagePrinter& pp, const FacilitySurvey& survey)
             pp.prnText(legend);
     }
 
-    // The coefficient table under its title, the pond's case underlined.
+    // The coefficient table under its title, the pond's case underlined. The title stays with its
+    // table: when the table's rows (and the slopes' line) would run below the page's foot, which
+    // the line count alone does not see when the margins leave fewer lines than LinesPerPage, the
+    // page ends before the title, as the writer would otherwise carry the table over alone.
     SectionBlockCheck(pp, kWeirLines, -2);
-    m.PrintLineNo += 2;
+    const int weirCase = m.WeirCoefCase(st, p);
+    const int tableEnd = m.PrintLineNo + kTitleAdvance + kCoefficientTableRows + (weirCase != kRectangularCase ? 1 : 0);
+    if (m.PrintLineNo > -kTitleAdvance && LineTopMm(m, tableEnd) + kFrameDropMm > m.PrintBottomMm)
+        pp.breakPage(-kTitleAdvance);
+    m.PrintLineNo += kTitleAdvance;
     PrintLine(pp, 14, "台形堰の流量係数");
     float height = m.PaperOrientation == kPaperPortrait ? kTableHeightPortraitMm : kTableHeightLandscapeMm;
     PrintWeirCoefficientTable(pp, m.PrintLeftMm + kTableIndentMm, height);
-    const int weirCase = m.WeirCoefCase(st, p);
     if (weirCase != kRectangularCase) {
         PrintNextLine(pp, 14, "下流面勾配 m2/n2=" + VbFormat(m.WeirM2(st, p), "#000") + "/" + VbFormat(m.WeirN2(st, p), "#000") +
                                   "  上流面勾配 m1/n1=" + VbFormat(m.WeirM1(st, p), "#000") + "/" +

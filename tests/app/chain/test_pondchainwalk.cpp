@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "app/network/caption.h"
+#include "app/network/projectcommands.h"
 #include "core/files/projectread.h"
 #include "core/model/model.h"
 #include "chains/pondchains.h"
@@ -54,6 +56,36 @@ TEST(PondChainWalk, FromThePondClickThroughStartDesignTypeAndSaveToTheFileReadBa
     ASSERT_EQ(pondwalk::ReadIntoAnotherPond(back, win.data, saved), ReadOutcome::Read);
     EXPECT_EQ(back.PondType(1, 2), 5);
     EXPECT_EQ(back.PondFacilityClass(1, 2), kFacilityClassStorage);
+}
+
+// The data-file label after the input chain of a one-pond project is in the form 開く gives it: the
+// file's title with the program version that wrote the data, "(Ver6)", not the data version.
+TEST(PondChainWalk, TheFileLabelAfterTheChainIsTheOneOpeningGives)
+{
+    Window win;
+    ASSERT_NO_FATAL_FAILURE(pondwalk::OpenOnePondProject(win, "one.kel", 10.0f));
+    win.w->activate();
+    const std::string opened = win.m.ProjectFileLabel;
+    ASSERT_EQ(opened, "one.kel(Ver6)");
+    win.w->screens().add("Modelinput", PassingScreen(Route::next(kSaveStepScreen)));
+    const std::string saved = win.data + "/walked pond.dat";
+
+    pondwalk::EntryWalk walk(win, saved);
+    walk.fill[kDesignTypeScreen] = [&walk] { walk.drive.click("Command3_5"); };
+    ASSERT_NO_FATAL_FAILURE(walk.walkFrom("Label1_4"));
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    ASSERT_GT(win.m.DataVersion(1, 1), 6.0f);  // the data of this program's version
+
+    EXPECT_EQ(win.m.ProjectFileLabel, win.m.ProjectFileTitle + "(Ver6)");
+    EXPECT_EQ(win.m.ProjectFileLabel, ProjectFileLabelFor(win.m));
+    EXPECT_EQ(win.w->network().state().frame14Caption, kNetworkFrameSelecting + win.m.ProjectFileLabel);
+
+    // the saved pond opened anew shows the same label
+    const std::string afterChain = win.m.ProjectFileLabel;
+    win.files.answers = {saved};
+    win.menu("mnuFileOpen");
+    ASSERT_EQ(win.m.ProjectFilePath, saved);
+    EXPECT_EQ(win.m.ProjectFileLabel, afterChain);
 }
 
 }  // namespace

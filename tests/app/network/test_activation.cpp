@@ -3,6 +3,7 @@
 // order of what it asks of the window and what it leaves in the model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -100,6 +101,7 @@ TEST(ActivationRules, AutomaticCalculationFrameNeedsEveryPondsDataAndAFacility)
 class RecordingWindow : public ActivationWindow {
 public:
     std::vector<std::string> calls;
+    int shownKind = kPreviewWholeReport;  // the kind whose document the preview shows
 
     void showWindowCaption() override { calls.push_back("caption"); }
     void layOutForProductMode() override { calls.push_back("layout"); }
@@ -127,6 +129,7 @@ public:
     void showKind(int kind) override { calls.push_back("kind" + std::to_string(kind)); }
     void clickKind(int kind) override { calls.push_back("click" + std::to_string(kind)); }
     void printChosenKind() override { calls.push_back("print"); }
+    bool previewShows(int kind) const override { return kind == shownKind; }
     void printAllPages() override { calls.push_back("printall"); }
     void openPreviewWindow() override { calls.push_back("window"); }
     void syncAll() override { calls.push_back("sync"); }
@@ -299,6 +302,23 @@ TEST(ActivationController, CatchesUpAfterEachScreenInItsOrder)
         EXPECT_EQ(m.StageCount, c.after.stageCount) << c.name;
         EXPECT_EQ(m.NegativeIntensity, 0) << c.name;
         EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), c.messages) << c.name;
+    }
+}
+
+// The whole report chosen while the preview shows another kind (the report choice chooses it without
+// drawing it) is drawn; the one on show already is not drawn again.
+TEST(ActivationController, TheWholeReportIsDrawnWhenThePreviewShowsAnotherKind)
+{
+    for (const int shown : {int{kPreviewEvaluation}, int{kPreviewWholeReport}, 0}) {
+        Model m = QuietNetwork();
+        m.PreviewKind = kPreviewWholeReport;
+        ScriptedPrompt prompt;
+        RecordingWindow window;
+        window.shownKind = shown;
+        ActivationController(m, prompt, window).activate();
+        const bool drawn = std::find(window.calls.begin(), window.calls.end(), "print") != window.calls.end();
+        EXPECT_EQ(drawn, shown != kPreviewWholeReport) << shown;
+        EXPECT_EQ(m.PreviewKind, kPreviewWholeReport) << shown;
     }
 }
 

@@ -19,8 +19,11 @@
 #include <variant>
 #include <vector>
 
+#include "app/results/mainprint.h"
 #include "core/files/paths.h"
+#include "gui/headless/printjob.h"
 #include "gui/print/pagepreview.h"
+#include "printframe/kprinter.h"
 #include "gui/print/printers.h"
 #include "tests/app/network/mainwindow_fixture.h"
 
@@ -225,6 +228,147 @@ TEST(MainWindowPrint, CopyPageCopiesTheShownPageAndSaysSo)
     static_cast<QPushButton*>(win.find("CopyPage"))->click();
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());
     EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{"頁をコピーしました"});
+}
+
+// Presses and releases the mouse on the round mark of the option `name`, as the user chooses it.
+void ClickOption(Window& win, const char* name)
+{
+    auto* button = win.find<QRadioButton>(name);
+    const QPointF at(8, button->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(button, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(button, &release);
+    QApplication::processEvents();
+}
+
+// Shows the whole report in the main window's own preview, every item chosen.
+void ShowWholeReport(Window& win)
+{
+    win.m.PreviewScale = kPreviewScaleSmall;
+    for (int i = 1; i <= kPrintItems; ++i) win.m.PrintItemFlags(i) = kYesCode;
+    win.m.ResultPrintOn = kYesCode;
+    win.m.OrificeCaseMode = kPrintEveryCase;
+    for (int p = 1; p <= win.m.PondsPerStage(win.m.stageBound()); ++p) win.m.PrintPondSelect(win.m.stageBound(), p) = kYesCode;
+    ClickOption(win, "Option27");  // 計算書全体
+}
+
+// "全印刷" first shows the print dialog over the chosen printer; the copies and pages chosen there
+// are what is sent, under the project's name, and the window says the data went to the printer. A
+// cancelled dialog sends nothing; a failed send says why and not that it was sent.
+TEST(MainWindowPrint, PrintAllAsksThePrintDialogSendsWhatWasChosenAndSaysSo)
+{
+    struct Case {
+        const char* name;
+        ScriptedPrintSender::Answer answer;
+        bool sendOk;
+        std::size_t sent;
+        std::vector<std::string> messages;
+    };
+    const std::string failed = kPrintFailed + "\r\n" + ScriptedPrintSender{}.sendError;
+    const Case cases[] = {
+        {"two copies of pages 2 to 3", {true, 2, {{2, 3}}, "", ""}, true, 1, {kPrintSent}},
+        {"every page on another printer", {true, 1, {}, "二階のプリンタ", ""}, true, 1, {kPrintSent}},
+        {"the dialog cancelled", {false, 1, {}, "", ""}, true, 0, {}},
+        {"the printer refuses", {true, 1, {}, "", ""}, false, 1, {failed}},
+    };
+    for (const Case& c : cases) {
+        Window win;
+        ScriptedPrintSender sender;
+        sender.printerNames = {"検査用プリンタ", "二階のプリンタ"};
+        win.w->setPrintSender(sender);
+        OpenProject(win);
+        ShowWholeReport(win);
+        auto* ok = static_cast<QPushButton*>(win.find("Ok"));
+        const int pages = win.find<PagePreview>("Printer2")->pageCount();
+        ASSERT_GT(pages, 3) << c.name;
+        ASSERT_TRUE(ok->isVisibleTo(win.w.get()) && ok->isEnabled()) << c.name;
+        sender.answers = {c.answer};
+        sender.sendOk = c.sendOk;
+        win.prompt.events.clear();
+        ok->click();
+        QApplication::processEvents();
+
+        ASSERT_EQ(sender.chosen.size(), 1u) << c.name;
+        EXPECT_EQ(sender.chosen[0].printer, "検査用プリンタ") << c.name;  // the dialog opens over it
+        EXPECT_EQ(sender.shownPageCounts[0], pages) << c.name;
+        const std::string jobName = MainPrintJobName(win.m);
+        EXPECT_EQ(sender.chosen[0].name, jobName) << c.name;
+        EXPECT_TRUE(jobName.starts_with("KELVO - ") && jobName.size() > 8) << jobName;
+        ASSERT_EQ(sender.sent.size(), c.sent) << c.name;
+        if (c.sent == 1) {
+            const PrintJob& job = sender.sent[0];
+            EXPECT_EQ(job.name, jobName) << c.name;
+            EXPECT_EQ(job.copies, c.answer.copies) << c.name;
+            EXPECT_EQ(job.pages, c.answer.pages) << c.name;
+            EXPECT_EQ(job.printer, c.answer.printer.empty() ? "検査用プリンタ" : c.answer.printer) << c.name;
+            EXPECT_EQ(sender.sentPageCounts[0], static_cast<std::size_t>(pages)) << c.name;
+        }
+        EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), c.messages) << c.name;
+    }
+}
+
+// "頁印刷" sends the page on show at once, under the project's name, without the dialog.
+TEST(MainWindowPrint, PrintPageSendsThePageOnShowUnderTheProjectsName)
+{
+    Window win;
+    ScriptedPrintSender sender;
+    win.w->setPrintSender(sender);
+    OpenProject(win);
+    ShowWholeReport(win);
+    auto* preview = win.find<PagePreview>("Printer2");
+    ASSERT_GT(preview->pageCount(), 2);
+    preview->setCurrentPage(2);
+    win.prompt.events.clear();
+    static_cast<QPushButton*>(win.find("PrintPage"))->click();
+    EXPECT_TRUE(sender.chosen.empty());
+    ASSERT_EQ(sender.sent.size(), 1u);
+    EXPECT_EQ(sender.sent[0].pages, (std::vector<PageRun>{{2, 2}}));
+    EXPECT_EQ(sender.sent[0].name, MainPrintJobName(win.m));
+    EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+}
+
+// The result choice shows the kind whose document the preview shows, however the kind came to be
+// chosen: after the whole report a project opened again shows its evaluation diagram with its
+// option; the report choice's "設定了" chooses the whole report, which the preview then shows too.
+TEST(MainWindowPrint, TheResultChoiceShowsTheKindOnShow)
+{
+    auto checkedKind = [](Window& win) {
+        for (int kind = 1; kind <= kKindCount; ++kind)
+            if (win.find<QRadioButton>(("Option" + std::to_string(kFirstKindOption + kind - 1)).c_str())->isChecked())
+                return kind;
+        return 0;
+    };
+    Window win;
+    const std::string project = OpenProject(win);
+    ShowWholeReport(win);
+    ASSERT_EQ(checkedKind(win), kPreviewWholeReport);
+    const std::size_t wholePages = PreviewTexts(win).size();
+    ASSERT_GT(wholePages, 1u);
+
+    // 開く: the evaluation diagram, and its option
+    win.files.answers = {project};
+    win.menu("mnuFileOpen");
+    EXPECT_EQ(win.m.PreviewKind, kPreviewEvaluation);
+    EXPECT_EQ(PreviewTexts(win).size(), 1u);
+    EXPECT_EQ(checkedKind(win), kPreviewEvaluation);
+
+    // the report choice's 設定了, then its window closed
+    std::string shown;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        shown = modal->objectName().toStdString();
+        modal->findChild<QPushButton*>(QStringLiteral("Command21"))->click();  // 設定了
+        if (modal->isVisible()) modal->close();
+    });
+    win.menu("mnuFilePrint");
+    ASSERT_EQ(shown, "ZprintOut");
+    EXPECT_EQ(checkedKind(win), win.m.PreviewKind);
+    if (win.m.PreviewKind == kPreviewWholeReport) EXPECT_EQ(PreviewTexts(win).size(), wholePages);
+    else EXPECT_EQ(PreviewTexts(win).size(), 1u);
 }
 
 }  // namespace

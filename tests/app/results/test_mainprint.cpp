@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/results/mainprint.h"
+#include "tests/calc/network_fixture.h"
 #include "core/seams/progresssink.h"
 #include "report/print/pageprinter.h"
 #include "report/print/printdispatch.h"
@@ -244,6 +245,34 @@ TEST_F(MainPrintTest, TheWholeReportBeforeTheChoiceHoldsEveryItem)
     EXPECT_EQ(m.PrintItemFlags(3), 2);
 }
 
+// The report choice's page count: the whole report's pages, drawn without touching the project;
+// a page that fails gives no count instead of an error.
+TEST(CountReportPages, CountsTheWholeReportAndLeavesTheProjectAsItWas)
+{
+    fixture::TempFolder folder;
+    Model m;
+    fixture::SetNetworkSettings(m, 5.0f, kRoutingDirect);
+    fixture::SizeNetwork(m, {1}, folder.root(), 10.0f);
+    fixture::FillDesignPond(m, 1, 1, {});
+    ASSERT_EQ(fixture::CalculateForWholeReport(m, folder / "data", "2026/12/18"), std::vector<std::string>{});
+    m.PreviewKind = kPreviewEvaluation;
+    const report::FixedPitchMetrics metrics;
+    const std::optional<int> count = CountReportPages(m, report::ReportPages(), metrics);
+    EXPECT_EQ(m.PreviewKind, kPreviewEvaluation);
+    EXPECT_EQ(m.PrinterOutputFlag, 0);
+    Model whole = m;
+    whole.PreviewKind = kPreviewWholeReport;
+    NullProgress progress;
+    const auto drawn = RenderMainView(whole, kView, report::ReportPages(), metrics, progress);
+    ASSERT_TRUE(drawn && count);
+    EXPECT_GT(*count, 3);
+    EXPECT_EQ(static_cast<std::size_t>(*count), drawn->doc.pages.size());
+
+    report::PageProcedures failing = report::ReportPages();
+    failing.PrintMainCover = [](report::PagePrinter&, int) { throw std::runtime_error("page"); };
+    EXPECT_EQ(CountReportPages(m, failing, metrics), std::nullopt);
+}
+
 TEST_F(MainPrintTest, AFailingPageLeavesThePrintFlagOff)
 {
     report::PageProcedures failing;
@@ -326,6 +355,34 @@ TEST_F(MainPrintTest, ThePrinterOfTheSettingsWinsWhenTheSystemHasIt)
     m.PrinterDeviceName = "";
     ChooseMainPrinter(m, {}, "");
     EXPECT_EQ(m.PrinterDeviceName, "");
+}
+
+// The print queue names a job of the main window after the current pond's title, else after the
+// project's file.
+TEST_F(MainPrintTest, PrintJobsAreNamedAfterTheTitleOrTheFile)
+{
+    struct Case {
+        const char* title;
+        const char* fileTitle;
+        const char* filePath;
+        int pond;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"調節池1-1", "net.kel", "/d/net.kel", 1, "KELVO - 調節池1-1"},
+        {"", "net.kel", "/d/net.kel", 1, "KELVO - net.kel"},
+        {"", "", "/d/池 2.kel", 1, "KELVO - 池 2.kel"},  // the file of the project's path
+        {"調節池1-1", "net.kel", "", 0, "KELVO - net.kel"},  // no pond current: no title
+        {"", "", "", 1, "KELVO"},
+    };
+    for (const Case& c : cases) {
+        m.PondName(1, 1) = c.title;
+        m.ProjectFileTitle = c.fileTitle;
+        m.ProjectFilePath = c.filePath;
+        m.CurStage = static_cast<int16_t>(c.pond);
+        m.CurPond = static_cast<int16_t>(c.pond);
+        EXPECT_EQ(MainPrintJobName(m), c.name) << c.title << "|" << c.fileTitle << "|" << c.pond;
+    }
 }
 
 }  // namespace

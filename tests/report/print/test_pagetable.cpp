@@ -401,16 +401,45 @@ TEST_F(PageTableTest, RowHeights)
 // 2 mm above y0 + 10, from the cell's text + 4.5, 4, 5 mm, 13.3, 7, 7 mm long.
 TEST_F(PageTableTest, RainTableFractionBars)
 {
-    body({"n", "t", "r", "a", "b", "c", "d"}, 3);
-    for (int k = 1; k <= 7; ++k) m.PageText(2, k) = "-";
+    // A column whose rows 1 and 3 hold texts is a fraction: its bar, at the middle of row 2 (the
+    // row's bottom less 2 mm), fills row 2's blanks after the text left of it, half a blank clear
+    // of the texts beside it (measured in the font the row was printed in: "Q=   f･A" is wider
+    // than its column and printed smaller), or up to half a millimetre before the column's right
+    // rule when nothing follows. No bar without a numerator or a denominator.
+    const std::vector<std::string> numerators = {"n", "   a      ", "  1    ", "    ", " 1 "};
+    const std::vector<std::string> bars = {"n", "r=      ", "Q=   f･A", "x  y", "R=  "};
+    const std::vector<std::string> denominators = {"", " t+b ", "360", "z", ""};
+    body(numerators, 3);
+    for (int k = 1; k <= 5; ++k) {
+        m.PageText(2, k) = bars[static_cast<std::size_t>(k - 1)];
+        m.PageText(3, k) = denominators[static_cast<std::size_t>(k - 1)];
+    }
     m.PrintLineNo = 0;
     print(4.0f, kWidthRainTable);
-    const auto bars = horizontalAt(25 + 10 - 2);
-    ASSERT_EQ(bars.size(), 3u);
-    std::vector<double> lengths;
-    for (const LineMm& b : bars) lengths.push_back(std::round(std::abs(b.x2 - b.x1) * 10) / 10);
-    std::sort(lengths.begin(), lengths.end());
-    EXPECT_EQ(lengths, (std::vector<double>{7.0, 7.0, 13.3}));
+    const auto drawn = horizontalAt(25 + 10 - 2);
+    ASSERT_EQ(drawn.size(), 2u);
+    const std::vector<double> rules = verticalXs();
+    ASSERT_GE(rules.size(), 3u);
+    const auto mm = [](double twips) { return twips / kTwipsPerMm; };
+    ASSERT_TRUE(text("r=      ") && text("Q=   f･A"));
+    const TextOp rText = *text("r=      "), qText = *text("Q=   f･A");
+    const TextOp* r = &rText;
+    const TextOp* q = &qText;
+    EXPECT_LT(q->font.pt, r->font.pt) << "the wide row printed smaller";
+    struct Want {
+        double left, right;
+    };
+    const double rBlank = mm(metrics.width(" ", r->font)), qBlank = mm(metrics.width(" ", q->font));
+    const double column2Right = rules[2];
+    const Want want[] = {
+        {mm(r->x + metrics.width("r=", r->font)) + rBlank / 2, column2Right - 0.5},
+        {mm(q->x + metrics.width("Q=", q->font)) + qBlank / 2, mm(q->x + metrics.width("Q=   ", q->font)) - qBlank / 2},
+    };
+    for (std::size_t i = 0; i < 2; ++i) {
+        const LineMm& b = drawn[i];
+        EXPECT_NEAR(std::min(b.x1, b.x2), want[i].left, kTolMm) << i;
+        EXPECT_NEAR(std::max(b.x1, b.x2), want[i].right, kTolMm) << i;
+    }
 }
 
 // A table longer than the page is split: each page frames what fits above PrintBottomMm, under the

@@ -5,12 +5,13 @@
 
 #include "core/model/model.h"
 #include "tests/report/pages/main/routingfixture.h"
+#include "tests/report/pages/main/twotankfixture.h"
 
 namespace kelvo::testing {
 
-inline void FillGraphPond(Model& m)
+// What the result graphs read besides the routing results.
+inline void FillGraphValues(Model& m)
 {
-    FillRoutingFixture(m, {});
     m.CaseStepCount(1, 1, 1) = 30;
     m.RainStepCount = 15;
     m.LevelTableRowCount(1, 1) = 1;
@@ -29,6 +30,21 @@ inline void FillGraphPond(Model& m)
     m.PrintLoopLimit = 4;
     m.StageCount = 1;
     m.PrintPondSelect(1, 1) = kYesCode;
+}
+
+inline void FillGraphPond(Model& m)
+{
+    FillRoutingFixture(m, {});
+    FillGraphValues(m);
+}
+
+// The two-tank pond of the two-tank pages (twotankfixture.h) with the same graph values: its inflow
+// tank's orifice □0.300×0.300 and overflow weir, its regulating pond's flap gate □0.300×0.300 and
+// the weir from the tank.
+inline void FillTwoTankGraphPond(Model& m)
+{
+    FillTwoTankFixture(m, {});
+    FillGraphValues(m);
 }
 
 }  // namespace kelvo::testing

@@ -1,7 +1,7 @@
 // The time-series curves: their vertices from a small series in hand-set panels (the flow curve
 // from the bottom edge and back, the hyetograph's staircase from the top edge, a level below the
 // axis foot on the bottom edge), the right edge that cuts a long run and its closing line, and the
-// cases that are drawn.
+// cases that are drawn; the outlet legend's texts and lines, a two-tank pond's of both tanks.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -274,6 +274,69 @@ TEST(GraphTexts, OutletLegendByKind)
     m.PondFileName(1, 1) = "ike.dat";
     EXPECT_EQ(StageTitle(m, 2, 3), "2段目③()");
     EXPECT_EQ(StageTitle(m, 1, 1), "1段目①(ike.dat)");
+}
+
+// The outlet legend's lines: a single pond's facilities (all of one case, the first of each of
+// several); a two-tank pond's inflow tank (its outlets, the overflow weir) and regulating pond (its
+// flap gate or pump, not the weir from the tank again), each led by the tank's name.
+TEST(GraphTexts, OutletLegendLinesOfBothTanks)
+{
+    struct Line {
+        std::string tank, text;
+        bool verdict;
+    };
+    struct Case {
+        const char* what;
+        int16_t kind;          // two-tank: the inflow tank's first outlet; single: facility 1
+        int16_t gate;          // the regulating pond's (or the single pond's) facility 1
+        int16_t circularCalc;  // CircularOrificeCalc
+        bool twoTank;
+        std::vector<Line> lines;
+    };
+    const std::vector<Case> cases = {
+        {"single pond", kOutletRectOrifice, kOutletRectOrifice, 1, false,
+         {{"", "(1段)□0.300×0.250", true}, {"", "", true}}},
+        {"two tanks, rectangular orifices", kOutletRectOrifice, kOutletRectOrifice, 1, true,
+         {{"流入槽:", "(1段)□0.300×0.250", true}, {"", "(2段)越流堰", false}, {"調節池:", "(1段)□0.400×0.200", true}}},
+        {"the tank's raised orifice by its opening", kOutletRaisedOrifice, kOutletRaisedOrifice, 1, true,
+         {{"流入槽:", "(1段)□0.300×0.250", true}, {"", "(2段)越流堰", false}, {"調節池:", "(1段)□0.400×0.200", true}}},
+        {"a circular tank orifice by its diameter", kOutletCircOrifice, kOutletPump, 1, true,
+         {{"流入槽:", "(1段)φ0.350", true}, {"", "(2段)越流堰", false}, {"調節池:", "(1段)ﾎﾟﾝﾌﾟ", true}}},
+        {"a circular tank orifice computed as a circle", kOutletCircOrifice, kOutletPump, 2, true,
+         {{"流入槽:", "(1段)φ0.300", true}, {"", "(2段)越流堰", false}, {"調節池:", "(1段)ﾎﾟﾝﾌﾟ", true}}},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        SmallPond(m, 1);
+        m.OrificeCaseMode = kPrintHydroFileCase;
+        m.HydroFileCase(1, 1) = 1;
+        m.CircularOrificeCalc = c.circularCalc;
+        m.OutletFacilityCount(1, 1) = 2;
+        m.PondKind(1, 1) = c.twoTank ? kPondKindTwoTank : kPondKindSingle;
+        m.TankOutletCount(1, 1, 1) = 2;
+        m.TankCalcKind(1, 1, 1, 1) = c.kind;
+        m.TankCalcBL(1, 1, 1, 1) = 0.3f;
+        m.TankCalcDL(1, 1, 1, 1) = 0.25f;
+        m.TankCalcDiameter(1, 1, 1, 1) = c.kind == kOutletCircOrifice ? 0.35f : 0.0f;
+        m.TankCalcKind(1, 1, 2, 1) = kOutletTankWeir;
+        m.TankCalcKind(1, 1, 3, 1) = kOutletRectWeir;  // the tank's high-water weir: not an outlet of the list
+        const bool single = !c.twoTank;
+        m.OutletRtShape(1, 1, 1, 1) = c.gate;
+        m.OutletRtBL(1, 1, 1, 1) = single ? 0.3f : 0.4f;
+        m.OutletRtDL(1, 1, 1, 1) = single ? 0.25f : 0.2f;
+        m.OutletRtShape(1, 1, 2, 1) = single ? kOutletRectWeir : kOutletTankWeir;
+        const std::vector<OutletLegendLine> got = OutletLegendLines(m, 1, 1, 1);
+        ASSERT_EQ(got.size(), c.lines.size()) << c.what;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].tank, c.lines[i].tank) << c.what << " line " << i;
+            EXPECT_EQ(got[i].text, c.lines[i].text) << c.what << " line " << i;
+            EXPECT_EQ(got[i].verdict, c.lines[i].verdict) << c.what << " line " << i;
+            EXPECT_FALSE(got[i].withCase) << c.what;
+            EXPECT_EQ(got[i].c, 1) << c.what;
+        }
+        m.CaseSelect(1, 1, 1) = kNoCode;
+        EXPECT_TRUE(OutletLegendLines(m, 1, 1, 1).empty()) << c.what << ": no case listed, no line";
+    }
 }
 
 }  // namespace

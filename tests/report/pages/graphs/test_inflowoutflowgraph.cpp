@@ -1,11 +1,14 @@
 // The inflow and outflow graph: its page for a small pond against the approved text, the outlet
-// list of one case and of several, and a Qc of 100.
+// list of one case and of several, a Qc of 100, and a two-tank pond's list of both tanks over both
+// hydrograph graphs.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/vb/cp932.h"
 #include "report/pages/graphs/inflowoutflowgraph.h"
+#include "report/pages/graphs/rainlevelflowgraph.h"
 #include "report/pages/reportpages.h"
 #include "tests/report/pagebench.h"
 #include "tests/report/pages/graphs/graphpond.h"
@@ -15,6 +18,7 @@ namespace kelvo::report {
 namespace {
 
 using testing::FillGraphPond;
+using testing::FillTwoTankGraphPond;
 using testing::FindText;
 using testing::PageBench;
 using testing::TextsOf;
@@ -113,6 +117,64 @@ TEST(PrintInflowOutflowGraph, QcOfOneHundredDrawsNeitherLineNorWarning)
     EXPECT_TRUE(FindText(bench, "Qc=").text.empty());
     EXPECT_TRUE(FindText(bench, "放流量Over").text.empty());
     for (const auto& s : testing::ShapesOf(bench)) EXPECT_NE(s.penStyle, PenStyle::Dot) << "no dotted Qc line";
+}
+
+// The outlet list over both hydrograph graphs of a two-tank pond names the facilities of both tanks:
+// "流入槽:" before the inflow tank's orifice and overflow weir, "調節池:" before the regulating
+// pond's flap gate, the names left of the list's column and clear of the title, a verdict after
+// each orifice.
+TEST(GraphOutletList, TwoTankPondNamesBothTanks)
+{
+    struct Case {
+        const char* what;
+        void (*print)(PagePrinter&);
+        float columnLeftOfRight;  // the list's column, left of the flow panel's right edge
+    };
+    const Case cases[] = {
+        {"inflow-outflow graph", [](PagePrinter& pp) { PrintInflowOutflowGraph(pp); }, 50},
+        {"rain-level-flow graph", [](PagePrinter& pp) { PrintRainLevelFlowGraph(pp, 0); }, 40},
+    };
+    for (const Case& c : cases) {
+        PageBench bench;
+        Model& m = bench.model();
+        FillTwoTankGraphPond(m);
+        m.OrificeCaseMode = kPrintHydroFileCase;
+        m.HydroFileCase(1, 1) = 1;
+        c.print(bench.printer());
+        const float column = m.PrintLeftMm + 12 + 150 - c.columnLeftOfRight, first = m.PrintTopMm + 15 - 17;
+        struct Expected {
+            const char* lead;
+            const char* text;
+        } expected[] = {{"流入槽:", "(1段)□0.300×0.300"}, {"", "(2段)越流堰"}, {"調節池:", "(1段)□0.300×0.300"}};
+        const auto texts = TextsOf(bench);
+        for (int line = 0; line < 3; ++line) {
+            const float bottom = first + 3 * static_cast<float>(line);
+            std::vector<testing::PageText> onLine;
+            for (const auto& t : texts)
+                if (std::abs(t.bottom - bottom) < 0.05 && t.x > column - 15) onLine.push_back(t);
+            const Expected& e = expected[line];
+            const std::string at = std::string(c.what) + " line " + std::to_string(line + 1);
+            ASSERT_GE(onLine.size(), 1u) << at;
+            std::size_t i = 0;
+            if (*e.lead) {
+                EXPECT_EQ(onLine[i].text, e.lead) << at;
+                EXPECT_NEAR(onLine[i].x, column - 1.5 * AnsiLenB(e.lead), 0.01) << at;
+                const testing::PageText title = FindText(bench, "洪水調節計算結果");
+                const double titleEnd = title.x + AnsiLenB(title.text) * title.height / 2;
+                EXPECT_GT(onLine[i].x, titleEnd) << "clear of the title: " << at;
+                ++i;
+            }
+            ASSERT_LT(i, onLine.size()) << at;
+            EXPECT_EQ(onLine[i].text, e.text) << at;
+            EXPECT_NEAR(onLine[i].x, column, 0.01) << at;
+            const bool orifice = line != 1;
+            EXPECT_EQ(onLine.size(), i + (orifice ? 2 : 1)) << "a verdict after each orifice alone: " << at;
+            if (orifice && onLine.size() == i + 2) {
+                EXPECT_EQ(onLine[i + 1].text, "(OK)") << at;
+            }
+        }
+        EXPECT_EQ(TextsStarting(bench, "(OK)").size(), 2u) << c.what;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The lateral-overflow peak results: the two warnings and when they print, the rows of the table
-// of maxima by outlets and areas, the strict "Over" tests, the weir figures' texts by slope mode and
-// start-section mode, the figures beside the tables on landscape paper, and the approved recording.
+// of maxima by outlets and areas, the strict "Over" tests, the remarks at the table's text size,
+// the weir figures' texts by slope mode and start-section mode, the figures beside the tables on
+// landscape paper, and the approved recording.
 #include "report/pages/lateral/lateralpeakresults.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,55 @@ TEST(LateralPeakResults, MaximaRowsAndOverMarks)
         int overs = 0;
         for (int r = 1; r <= rows; ++r) overs += m.PageText(r, 4).find("Over") != std::string::npos;
         EXPECT_EQ(overs, c.overs);
+    }
+}
+
+// The remark of the pond-level row prints as large as the table's other texts: "Over" in its cell,
+// and the crest mark, wider than the remark column, under the table in red, the cell pointing to it.
+TEST(LateralPeakResults, RemarksPrintAtTheTableTextSize)
+{
+    const std::string crest = "堰敷高をOver(堰敷高=101.500m)";
+    struct Case {
+        double hmax;  // the HWL is 103.2
+        std::string crest, remark;
+    };
+    const std::vector<Case> cases = {
+        {102.0, "", ""},
+        {103.5, "", " Over"},
+        {102.0, crest, " ※"},
+        {103.5, crest, " Over ※"},
+    };
+    for (const bool landscape : {false, true}) {
+        for (const Case& c : cases) {
+            PageBench bench({.landscape = landscape});
+            Model& m = bench.model();
+            SetUpLateralPond(m);
+            m.CaseHMax(1, 1, 1) = c.hmax;
+            m.LatCrestOverMark = c.crest;
+            PrintLateralPeakResults(bench.printer());
+            const std::string what = std::to_string(c.hmax) + " " + c.crest + (landscape ? " landscape" : "");
+            int row = 1;
+            while (row < 20 && m.PageText(row, 1) != "遊水池水位　　") ++row;
+            EXPECT_EQ(m.PageText(row, 4), c.remark) << what;
+            const double tableText = FindText(bench, "河道調節前流量").height;
+            for (const PageText& t : TextsOf(bench))
+                if (t.text.find("Over") != std::string::npos || t.text.find("※") != std::string::npos) {
+                    EXPECT_NEAR(t.height, tableText, 0.01) << t.text << " " << what;
+                }
+            const PageText note = FindText(bench, "※" + c.crest);
+            EXPECT_EQ(note.text.empty(), c.crest.empty()) << what;
+            if (c.crest.empty()) continue;
+            EXPECT_GT(note.bottom - note.height, m.TableBottomMm - 0.01) << "under the table: " << what;
+            EXPECT_NEAR(note.x, m.TableLeftMm, 0.01) << what;
+            if (!landscape) {
+                EXPECT_LT(note.bottom, FindText(bench, "横越流堰縦断面図").bottom - 5) << what;
+            }
+            for (const auto& op : bench.canvas().document().pages.front()) {
+                if (const auto* t = std::get_if<report::TextOp>(&op); t && t->text == note.text) {
+                    EXPECT_EQ(t->colour, report::PaletteColor(m.PenColor(7))) << "as red as the table's Over";
+                }
+            }
+        }
     }
 }
 

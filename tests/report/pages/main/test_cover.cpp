@@ -49,7 +49,8 @@ class CoverPlaces : public ::testing::TestWithParam<PlaceCase> {};
 // Titles centred by the 7 mm width estimate E = 0.926 × 7 × 2 × bytes / 4 (offset round((160 −
 // E) / 2), 245 in landscape); the body 20 mm + 5 mm a line below the top, from line 6 (portrait) or
 // 2 (landscape), 50 mm further right in landscape; the office name centred by 1.875 mm a
-// character at 190 (125) mm, the date 10 mm lower by 1 mm a character.
+// character at 190 mm (landscape: 4 mm above the frame's foot), the date 10 mm below 190 (125) mm
+// by 1 mm a character.
 TEST_P(CoverPlaces, TextsAndFrame)
 {
     const PlaceCase& c = GetParam();
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"防災調節池", 25 + 61, 35, 6.5},  // (245 − 123.158) / 2 = 60.9
                    {"【タイトル】", 100, 55, 4},
                    {"計算条件", 110, 85, 4},
-                   {"市役所", 151 - 3 * 1.875, 150, 4},
+                   {"市役所", 151 - 3 * 1.875, 146, 4},  // 4 mm above the frame's foot
                    {"2026/04/01", 151 - 10, 160, 4}},
                   {85, 48, 212, 150}},
         // A pond of stage 1 in a network: the stage title 7 mm at the top, the network title (26
@@ -120,6 +121,32 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"1段目①(流入池)", 50, 25, 7}, {"雨水流出抑制施設の総合設計", 25 + 80, 35, 6.5}},
                   {85, 48, 212, 150}}),
     [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
+
+// The office name of either orientation keeps clear of the frame's lines (a millimetre at least
+// between its text and a side); in landscape it stands inside the frame, below the contents list.
+TEST(PrintMainCover, OfficeNameClearOfTheFrame)
+{
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        PageBench bench({.landscape = landscape});
+        Model& m = bench.model();
+        SetUpNetwork(m, {1});
+        m.PondOfficeName(1, 1) = "国土交通省 河川事務所";
+        PrintMainCover(bench.printer(), 2);
+        const PageText office = FindText(bench, "国土交通省");
+        ASSERT_FALSE(office.text.empty());
+        const double top = office.bottom - office.height;
+        const Box f = FrameOf(bench);
+        for (const double side : {f.top, f.bottom})
+            EXPECT_TRUE(office.bottom <= side - 1 || top >= side + 1) << side << " vs " << top << ".." << office.bottom;
+        if (landscape) {
+            EXPECT_GT(top, f.top);
+            EXPECT_LT(office.bottom, f.bottom);
+            EXPECT_GT(office.x, f.left);
+            EXPECT_GT(top, FindText(bench, "洪水調節計算結果(流入量・放流量)グラフ").bottom) << "below the contents";
+        }
+    }
+}
 
 std::vector<std::string> Lines(const PageBench& bench)
 {

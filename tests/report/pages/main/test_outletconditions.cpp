@@ -788,6 +788,32 @@ TEST(TwoTankConditions, CoefficientTableStartsANewPageWhenShortOfRoom)
     }
 }
 
+// The coefficient table's title stays with the table when the page's foot comes before its last
+// line (margins that leave fewer lines than the line count): the page ends before the title, and
+// the title, every row and the slopes' line stand on the next page from its top.
+TEST(TwoTankConditions, CoefficientTitleStaysWithItsTableAboveThePagesFoot)
+{
+    struct Case {
+        float bottomMm;  // PrintBottomMm; the table of a start at line 10 ends on line 28 (165 mm)
+        int page;
+        double titleLine;
+    };
+    for (const Case& c : {Case{160, 2, 0}, Case{185, 1, 21}, Case{166, 1, 21}}) {
+        OutletBench b;
+        TwoTankPond(b, kOutletRectOrifice);
+        b.m.WeirCoefCase(1, 1) = 1;
+        b.m.PrintBottomMm = c.bottomMm;
+        b.m.PrintLineNo = 10;
+        report::PrintOverflowWeirFormulas(b.bench.printer(), report::SurveyFacilities(b.m, 1, 1));
+        const Printed title = b.find("台形堰の流量係数");
+        EXPECT_EQ(title.page, c.page) << c.bottomMm;
+        EXPECT_DOUBLE_EQ(title.line, c.titleLine) << c.bottomMm;
+        for (const char* part : {" 越流状態の境界(h2/h1) ", "①", "④", "下流面勾配 m2/n2="})
+            EXPECT_EQ(b.findLast(part).page, c.page) << c.bottomMm << " " << part;
+        EXPECT_DOUBLE_EQ(b.findLast("④").line, c.titleLine + 6) << c.bottomMm;
+    }
+}
+
 // --- the outlet formulas and the spillway
 
 // The outlet-formula block needs a river level, a lateral pond's outlets or a two-tank pond on both

@@ -136,8 +136,8 @@ TEST(PondPeakTable, ThreeCasesWithLimitsSecondRowsAndTheAdoptedCase)
     EXPECT_EQ(m.PrintLineNo, 1);  // the note line
 }
 
-// With the fine level mask (six decimals) the level column's heading, which sets the column's
-// width, is widened so the levels stay inside their column; the plain mask keeps the heading.
+// With six level decimals chosen for the results the level column's heading, which sets the
+// column's width, is widened so the levels stay inside their column; three keep the heading.
 TEST(PondPeakTable, LevelColumnHoldsTheFineLevelMask)
 {
     for (const char* mask : {"###0.000", "###0.000000"}) {
@@ -145,11 +145,54 @@ TEST(PondPeakTable, LevelColumnHoldsTheFineLevelMask)
         Model& m = bench.model();
         Network(m, {1}, 1);
         m.LevelFormat = mask;
+        m.LevelDecimals = std::string(mask).size() > 9 ? 6 : 3;
         report::PrintPondPeakTable(bench.printer(), 0, 3.0f, false);
         const std::string heading = m.PageText(1, 4), level = m.PageText(4, 4);
         EXPECT_NE(heading.find("水  位"), std::string::npos) << mask;
         EXPECT_GE(AnsiLenB(heading), AnsiLenB(level) + 1) << mask << ": " << level;
         EXPECT_EQ(AnsiLenB(heading), std::string(mask).size() > 9 ? 12 : 10) << mask;
+    }
+}
+
+// The levels of both peak tables (the limits' row, the case rows, the note's pond bottom) have the
+// decimals chosen for result output, whatever decimals the calculation's level mask has.
+TEST(PondPeakTable, LevelsHaveTheDecimalsChosenForTheResults)
+{
+    struct Case {
+        const char* levelFormat;
+        int16_t decimals;
+        bool twoTank;
+        const char* hwl;    // the limits' row
+        const char* hmax;   // case 1's level
+    };
+    const Case cases[] = {
+        {"###0.000000", 3, false, "  12.500", "  12.100"},
+        {"###0.000000", 5, false, "  12.50000", "  12.10000"},
+        {"###0.000", 2, false, "  12.50", "  12.10"},
+        {"###0.000000", 3, true, "  12.500", "  12.100"},
+        {"###0.000", 6, true, "  12.500000", "  12.100000"},
+        {"###0.000000", 9, false, "  12.500", "  12.100"},  // outside 2..6: three
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.levelFormat) + " " + std::to_string(c.decimals) + (c.twoTank ? " two-tank" : ""));
+        PageBench bench;
+        Model& m = bench.model();
+        Network(m, {1}, 1);
+        m.LevelFormat = c.levelFormat;
+        m.LevelDecimals = c.decimals;
+        if (c.twoTank) {
+            m.PondKind(1, 1) = kPondKindTwoTank;
+            m.TankOutletCount(1, 1, 1) = 1;
+            m.TankCalcSill(1, 1, 2, 1) = 11.25;
+        }
+        report::PrintPondPeakTable(bench.printer(), 0, 3.0f, false);
+        // the pond's HWL stands in the regulating pond's level column (6) of a two-tank pond, the
+        // case's level of the inflow tank in column 3; a single tank has both in column 4
+        EXPECT_EQ(m.PageText(3, c.twoTank ? 6 : 4), c.hwl);
+        EXPECT_EQ(m.PageText(4, c.twoTank ? 3 : 4), c.hmax);
+        const int decimals = c.decimals >= 2 && c.decimals <= 6 ? c.decimals : 3;
+        EXPECT_NE(bench.canvas().dump(1).find("池底(9." + std::string(static_cast<std::size_t>(decimals), '0') + "m)"),
+                  std::string::npos);
     }
 }
 
@@ -340,11 +383,12 @@ TEST(PondPeakTable, TwoTankPond)
         const std::vector<std::string> rows = Rows(m, 6);
         if (areas) {
             EXPECT_EQ(rows[3], "許容値|   0.850| 11.250||| 12.500");
-            EXPECT_EQ(rows[4], "   3.500|   0.810| 12.100|  1501.00|  4100.00| 12.000|  1200.00|  3000.00|  7100.00");
+            EXPECT_EQ(rows[4], "   3.500|   0.810| 12.100|    1,501.00|    4,100.00| 12.000|    1,200.00|    3,000.00|"
+                               "    7,100.00");
             EXPECT_EQ(rows[5], "|    |Over|||    (310分)");
         } else {
             EXPECT_EQ(rows[3], "許容値|   0.850| 11.250|| 12.500");
-            EXPECT_EQ(rows[4], "   3.500|   0.810| 12.100|  4100.00| 12.000|  3000.00|  7100.00");
+            EXPECT_EQ(rows[4], "   3.500|   0.810| 12.100|    4,100.00| 12.000|    3,000.00|    7,100.00");
             EXPECT_EQ(rows[5], "|    |Over||    (310分)");
         }
         EXPECT_EQ(rows[6], "");

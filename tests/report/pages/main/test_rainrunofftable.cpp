@@ -471,3 +471,133 @@ TEST(PrintRainRunoffTable, TimeTableBlocksSideBySide)
 
 }  // namespace
 }  // namespace kelvo::report
+
+namespace kelvo::report {
+namespace {
+
+// Where a recorded text's printed characters stand across the page (mm) with the bench's fixed
+// pitch: from after its leading blanks to the end of its last character.
+struct Ink {
+    double left = 0, right = 0;
+};
+Ink InkOf(const TextOp& t)
+{
+    const FixedPitchMetrics metrics;
+    const std::size_t first = t.text.find_first_not_of(' '), last = t.text.find_last_not_of(' ');
+    if (first == std::string::npos) return {};
+    const double a = metrics.width(t.text.substr(0, first), t.font);
+    const double b = metrics.width(t.text.substr(0, last + 1), t.font);
+    return {TwipsToMm(static_cast<float>(t.x + a)), TwipsToMm(static_cast<float>(t.x + b))};
+}
+double TopMm(const TextOp& t) { return TwipsToMm(static_cast<float>(t.y)); }
+double BottomMm(const TextOp& t) { return TwipsToMm(static_cast<float>(t.y + FixedPitchMetrics().height(t.font))); }
+
+// The fractions in the heading of the design-rainfall table: each bar lies between its numerator
+// and denominator, under the whole numerator and over the whole denominator, in the blanks between
+// what stands left of it ("r=", "Q=", "Qr=") and what follows it ("f･In･A", "fr･In･Ar"), never
+// through them; the bar's row keeps a millimetre at least between its texts and the column's rules.
+TEST(PrintRainRunoffTable, DesignTableFractionsStandBetweenTheirTexts)
+{
+    struct Fraction {
+        const char* lead;       // the start of the bar's row
+        const char* tail;       // what follows the bar ("" when nothing)
+        const char* numerator;  // the printed numerator
+        const char* denominator;
+    };
+    struct Case {
+        bool river;
+        std::vector<Fraction> fractions;
+    };
+    const Fraction r{"r=", "", "a", "t"}, q{"Q=", "f･In･A", "1", "360"}, qr{"Qr=", "fr･In･Ar", "1", "360"};
+    for (const Case& c : {Case{false, {r, q}}, Case{true, {r, q, qr}}}) {
+        SCOPED_TRACE(c.river ? "with the river's runoff" : "the pond's runoff");
+        PageBench bench;
+        Model& m = bench.model();
+        m.StageCount = 1;
+        m.MaxPondsPerStage = 1;
+        FillRoutingFixture(m, {});
+        m.FormulaForm = kFormulaFormGeneral;
+        m.FormulaMerge(1, 1) = 1;
+        m.FormulaAAdopted(1, 1) = 5000;
+        m.FormulaBAdopted(1, 1) = 40;
+        m.FormulaNSynth(1, 1) = 1;
+        m.FormulaMSynth(1, 1) = 1;
+        m.TiUnitFactor(1, 1) = 1;
+        m.RainHours(1, 1) = 2;
+        m.DurationMode(1, 1) = 2;
+        m.CoefTotal(1, 1) = 0.9f;
+        m.AreaTotal(1, 1) = 3.6;
+        m.PondStepCount(1, 1) = 30;
+        if (c.river) {
+            m.RiverRainSameUsed = 1;
+            m.RiverRainOwnUsed = 0;
+            m.RiverRainSame(1, 1) = 2;
+        }
+        m.HeadingNumber = 4;
+        m.LastPrintItem = 4;
+        PrintRainRunoffTable(bench.printer(), ReportPages());
+        std::vector<TextOp> texts;
+        std::vector<ShapeOp> across, down;
+        for (const DrawOp& op : bench.canvas().document().pages.at(0)) {
+            if (const auto* t = std::get_if<TextOp>(&op)) texts.push_back(*t);
+            if (const auto* s = std::get_if<ShapeOp>(&op); s && s->kind == ShapeOp::Line)
+                (s->coords[1] == s->coords[3] ? across : down).push_back(*s);
+        }
+        const auto mm = [](double twips) { return TwipsToMm(static_cast<float>(twips)); };
+        for (const Fraction& f : c.fractions) {
+            SCOPED_TRACE(f.lead);
+            const auto row = std::find_if(texts.begin(), texts.end(), [&](const TextOp& t) {
+                return t.text.rfind(f.lead, 0) == 0 && t.text.find(f.tail) != std::string::npos;
+            });
+            ASSERT_NE(row, texts.end());
+            const Ink rowInk = InkOf(*row);
+            // the column's rules left and right of the bar's row
+            double leftRule = -1e9, rightRule = 1e9;
+            for (const ShapeOp& s : down) {
+                const double x = mm(s.coords[0]);
+                if (mm(std::min(s.coords[1], s.coords[3])) > BottomMm(*row) ||
+                    mm(std::max(s.coords[1], s.coords[3])) < TopMm(*row))
+                    continue;
+                if (x <= rowInk.left) leftRule = std::max(leftRule, x);
+                if (x >= rowInk.right) rightRule = std::min(rightRule, x);
+            }
+            EXPECT_GE(rowInk.left - leftRule, 1.0) << "clear of the left rule";
+            EXPECT_GE(rightRule - rowInk.right, 1.0) << "clear of the right rule";
+            // the bar: a line across within the row's text band, under the row's characters
+            std::vector<ShapeOp> bars;
+            for (const ShapeOp& s : across) {
+                const double y = mm(s.coords[1]);
+                if (y > TopMm(*row) && y < BottomMm(*row) && mm(s.coords[0]) < rightRule && mm(s.coords[2]) > leftRule)
+                    bars.push_back(s);
+            }
+            ASSERT_EQ(bars.size(), 1u);
+            const double barLeft = mm(std::min(bars[0].coords[0], bars[0].coords[2]));
+            const double barRight = mm(std::max(bars[0].coords[0], bars[0].coords[2]));
+            const double barY = mm(bars[0].coords[1]);
+            const FixedPitchMetrics metrics;
+            EXPECT_GE(barLeft, mm(row->x + metrics.width(f.lead, row->font))) << "after " << f.lead;
+            if (*f.tail) {
+                const std::size_t at = row->text.find(f.tail);
+                EXPECT_LE(barRight, mm(row->x + metrics.width(row->text.substr(0, at), row->font))) << "before " << f.tail;
+            }
+            EXPECT_LE(barRight, rightRule);
+            for (const char* part : {f.numerator, f.denominator}) {
+                const bool over = part == f.numerator;
+                const auto t = std::find_if(texts.begin(), texts.end(), [&](const TextOp& t) {
+                    const Ink ink = InkOf(t);
+                    return t.text.find(part) != std::string::npos && ink.left >= leftRule && ink.right <= rightRule &&
+                           (over ? BottomMm(t) < TopMm(*row) + 0.01 : TopMm(t) > BottomMm(*row) - 0.01) &&
+                           (over ? BottomMm(t) > TopMm(*row) - 5 : TopMm(t) < BottomMm(*row) + 5);
+                });
+                ASSERT_NE(t, texts.end()) << part;
+                const Ink ink = InkOf(*t);
+                EXPECT_GE(ink.left, barLeft - 0.01) << part;
+                EXPECT_LE(ink.right, barRight + 0.01) << part;
+                EXPECT_TRUE(over ? BottomMm(*t) < barY : TopMm(*t) > barY) << part;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kelvo::report

@@ -1,0 +1,91 @@
+// The main window's place file (see windowplace.h).
+#include "core/files/windowplace.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "core/files/atomicfile.h"
+#include "core/vb/record.h"
+
+namespace kelvo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kWindowPlaceName = "Zeze.win";
+constexpr const char* kSystemDataFolder = "SystemData";
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size()) return false;
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (lower(a[k]) != lower(b[k])) return false;
+    return true;
+}
+
+// The file as it stands in the folder, also when another program spelled its name in another case.
+std::optional<fs::path> ExistingFile(const std::string& dataFolder)
+{
+    const fs::path canonical = WindowPlacePath(dataFolder);
+    std::error_code ec;
+    if (fs::is_regular_file(canonical, ec)) return canonical;
+    for (fs::directory_iterator it(canonical.parent_path(), ec), end; !ec && it != end; it.increment(ec))
+        if (SameNameIgnoringCase(it->path().filename().string(), kWindowPlaceName) && fs::is_regular_file(it->path(), ec))
+            return it->path();
+    return std::nullopt;
+}
+
+bool SizeWithinRange(int32_t v) { return v >= 1 && v <= kWindowPlaceLargest; }
+bool CornerWithinRange(int32_t v) { return std::abs(v) <= kWindowPlaceLargest; }
+
+}  // namespace
+
+std::string WindowPlacePath(const std::string& dataFolder)
+{
+    return (fs::path(dataFolder) / kSystemDataFolder / kWindowPlaceName).string();
+}
+
+std::optional<WindowPlace> WindowPlaceRead(const std::string& dataFolder)
+{
+    if (dataFolder.empty()) return std::nullopt;
+    const auto path = ExistingFile(dataFolder);
+    if (!path) return std::nullopt;
+    const auto bytes = ReadWholeFile(*path);
+    if (!bytes) return std::nullopt;
+    RecordReader r(*bytes);
+    int32_t left = 0, top = 0, width = 0, height = 0;
+    try {
+        left = r.numL();
+        top = r.numL();
+        width = r.numL();
+        height = r.numL();
+    } catch (const RecordError&) {
+        return std::nullopt;
+    }
+    if (!CornerWithinRange(left) || !CornerWithinRange(top) || !SizeWithinRange(width) || !SizeWithinRange(height))
+        return std::nullopt;
+    return WindowPlace{left, top, width, height};
+}
+
+bool WindowPlaceWrite(const std::string& dataFolder, const WindowPlace& place, std::string* error)
+{
+    if (dataFolder.empty()) {
+        if (error) *error = "データフォルダーがありません。";
+        return false;
+    }
+    RecordWriter w;
+    w.num(place.left).num(place.top).num(place.width).num(place.height).endLine();
+    const fs::path path = WindowPlacePath(dataFolder);
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    std::string why;
+    if (WriteFileAtomically(path, w.bytes(), &why)) return true;
+    if (error) *error = why;
+    return false;
+}
+
+}  // namespace kelvo
