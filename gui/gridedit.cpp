@@ -45,7 +45,20 @@ void GridEditPlace(FlexGrid& grid, QLineEdit& box, int key, const QString& typed
     box.setFocus(Qt::OtherFocusReason);
 }
 
-void GridEditKey(FlexGrid& grid, QLineEdit& box, int key)
+std::pair<int, int> GridTabCell(const FlexGrid& grid, bool forward)
+{
+    int row = grid.Row(), col = grid.Col();
+    if (forward) {
+        if (col < grid.Cols() - 1) return {row, col + 1};
+        if (row < grid.Rows() - 1) return {row + 1, grid.FixedCols()};
+    } else {
+        if (col > grid.FixedCols()) return {row, col - 1};
+        if (row > grid.FixedRows()) return {row - 1, grid.Cols() - 1};
+    }
+    return {row, col};
+}
+
+void GridEditKey(FlexGrid& grid, QLineEdit& box, int key, int shift)
 {
     switch (key) {
     case kGridKeyEnter:
@@ -69,6 +82,15 @@ void GridEditKey(FlexGrid& grid, QLineEdit& box, int key)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (grid.Row() < grid.Rows() - 1) grid.setRow(grid.Row() + 1);
         break;
+    case kGridKeyTab: {
+        grid.setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        const auto [row, col] = GridTabCell(grid, (shift & VbShiftState::Shift) == 0);
+        if (row != grid.Row()) grid.setRow(row);
+        if (col != grid.Col()) grid.setCol(col);
+        grid.ShowCell(row, col);
+        break;
+    }
     default:
         break;
     }
@@ -106,9 +128,13 @@ GridEditBinding::GridEditBinding(FlexGrid& grid, QLineEdit& box)
 bool GridEditBinding::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != &box_ || event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-    const int key = VbKeyCode(*static_cast<QKeyEvent*>(event));
-    GridEditKey(grid_, box_, key);
-    return key == kGridKeyEnter || key == kGridKeyEscape || key == kGridKeyUp || key == kGridKeyDown;
+    const auto& press = *static_cast<QKeyEvent*>(event);
+    const int key = VbKeyCode(press);
+    // Shift+Tab arrives as Backtab, with or without the shift modifier
+    const int shift = press.key() == Qt::Key_Backtab ? VbShiftState::Shift : VbShift(press.modifiers());
+    GridEditKey(grid_, box_, key, shift);
+    return key == kGridKeyEnter || key == kGridKeyEscape || key == kGridKeyUp || key == kGridKeyDown ||
+           key == kGridKeyTab;
 }
 
 }  // namespace kelvo::gui

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <utility>
 
 class QLineEdit;
 
@@ -19,6 +20,7 @@ constexpr int kGridKeyEnter = 13;
 constexpr int kGridKeyEscape = 27;
 constexpr int kGridKeyUp = 38;
 constexpr int kGridKeyDown = 40;
+constexpr int kGridKeyTab = 9;     // Tab, and Shift+Tab with the shift state 1
 // Ctrl+A typed on the grid: opens the box with the cell's text selected.
 constexpr int kGridSelectAllKey = 1;
 // The key a double click passes to GridEditPlace: opens the box with the cell's text.
@@ -41,8 +43,16 @@ void GridEditPlace(FlexGrid& grid, QLineEdit& box, int key, const QString& typed
 // edit and moves on). Esc: the box is hidden, its text dropped, and the grid gets the focus.
 // Up / Down: the grid gets the focus (the edit is stored into the cell being edited), pending
 // events run, then the current row moves one up unless it is the first non-fixed row, or one down
-// unless it is the last row. Any other key: nothing.
-void GridEditKey(FlexGrid& grid, QLineEdit& box, int key);
+// unless it is the last row. Tab / Shift+Tab (`shift` 1): stored as Up and Down store, then the
+// current cell moves to the next cell of the row (after its last column to the first non-fixed
+// column of the next row) or to the previous one (before the first non-fixed column to the last
+// column of the row above); it stays at the grid's last cell and at its first non-fixed cell.
+// Any other key: nothing.
+void GridEditKey(FlexGrid& grid, QLineEdit& box, int key, int shift = 0);
+
+// The cell Tab (forward) or Shift+Tab moves to from the current cell, as GridEditKey moves it:
+// along the non-fixed cells row by row; the current cell itself at either end.
+std::pair<int, int> GridTabCell(const FlexGrid& grid, bool forward);
 
 // The number of cell (row, col) counted row by row from 0 at the top-left cell:
 // row × cols + col (row 2, col 3 of 5 columns is 13).
@@ -55,7 +65,8 @@ QString GridEditTake(FlexGrid& grid, QLineEdit& box);
 
 // Wires a grid and its floating edit box as every such screen does: a key typed on the grid and a
 // double click open the box (GridEditPlace); the keys pressed in the box go to GridEditKey, and
-// Enter, Esc, Up and Down are used up there (Enter never presses a default button). Storing the
+// Enter, Esc, Up, Down and Tab are used up there (Enter never presses a default button, Tab never
+// takes the focus to the next control with the edit left open). Storing the
 // edit is GridEditor's (gui/grideditor.h).
 // Lives as a child of the box.
 class GridEditBinding : public QObject {

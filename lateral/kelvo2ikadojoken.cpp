@@ -389,9 +389,7 @@ void ChannelConditions::chooseWidthChange(float rule)
     state_.show("Picture2", constant);  // the plan sketches
     state_.show("Picture3", !constant);
     state_.setText("Label14", constant ? kNoteConstant : kNoteIrregular);
-    TwipsPlace fa = kChannelFaPlace;
-    if (constant) fa.height = kChannelFaConstantHeight;
-    state_.setPlace("fa", fa);
+    state_.setPlace("fa", kChannelFaPlace);  // the table fills its place under either rule
     if (constant) {
         setCount(2);
         if (m_.TrackPitch(st(), p()) == 0) m_.TrackPitch(st(), p()) = kChannelDefaultPitch;

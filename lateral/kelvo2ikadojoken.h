@@ -40,10 +40,9 @@ inline constexpr int kChannelMinCoordPoints = 3; // a coordinate section needs a
 inline constexpr float kChannelDefaultPitch = 2.0f;  // m, TrackPitch under "一定率"
 // Palette entry of the heading cells of the columns a shape uses (bright green).
 inline constexpr int kChannelUsedColumnColour = 10;
-// The section table's place (twips): under the constant rate its heading and two rows, under the
-// irregular change about ten rows.
+// The section table's place (twips), the same under either width change: its heading and about
+// eight whole rows, down to the note under it.
 inline constexpr TwipsPlace kChannelFaPlace = {240, 1560, 11760, 2700};
-inline constexpr int kChannelFaConstantHeight = 1140;
 // Window height (twips) set on every activation.
 inline constexpr int kChannelWindowHeight = 9720;
 

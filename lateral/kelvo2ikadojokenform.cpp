@@ -124,10 +124,10 @@ const ControlRow kControls[] = {
     {"Text20", ControlKind::NumericField, "", {kDimBoxL, 705, 1080, kFieldHeight}, "Frame4", kAllLayouts, 15},
     {"Label23", ControlKind::Label, "ＨＲ(m)=", {kDimCapL, 1170, 840, kLabelHeight}, "Frame4"},
     {"Text23", ControlKind::NumericField, "", {kDimBoxL, 1125, 1080, kFieldHeight}, "Frame4", kAllLayouts, 16},
-    {"Label21_1", ControlKind::Label, "ＤＬ=", {kDimCapL, 1590, 840, kLabelHeight}, "Frame4"},
+    {"Label21_1", ControlKind::Label, "1:DL=", {kDimCapL, 1590, 840, kLabelHeight}, "Frame4"},
     {"Text21", ControlKind::NumericField, "", {kDimBoxL, 1545, 960, kFieldHeight}, "Frame4", kAllLayouts, 17},
     {"Picture4", ControlKind::Custom, "", kSingleSketchPlace, "Frame4"},
-    {"Label22", ControlKind::Label, "ＤＲ=", {kDimCapL, 2010, 840, kLabelHeight}, "Frame4"},
+    {"Label22", ControlKind::Label, "1:DR=", {kDimCapL, 2010, 840, kLabelHeight}, "Frame4"},
     {"Text22", ControlKind::NumericField, "", {kDimBoxL, 1965, 960, kFieldHeight}, "Frame4", kAllLayouts, 18},
     // compound section
     {"Frame3", ControlKind::Frame, "河道断面", kShapeFramePlace, "Frame5"},
@@ -146,17 +146,17 @@ const ControlRow kControls[] = {
     {"Text7", ControlKind::NumericField, "", {3120, 705, 1020, kFieldHeight}, "Frame3", kAllLayouts, 25},
     {"Label8_1", ControlKind::Label, "ＨＲ=", {2520, 1170, 600, kLabelHeight}, "Frame3"},
     {"Text8", ControlKind::NumericField, "", {3120, 1125, 1020, kFieldHeight}, "Frame3", kAllLayouts, 26},
-    {"Label11", ControlKind::Label, "ＤＬ=", {2520, 1590, 600, kLabelHeight}, "Frame3"},
+    {"Label11", ControlKind::Label, "1:DL=", {2520, 1590, 600, kLabelHeight}, "Frame3"},
     {"Text11", ControlKind::NumericField, "", {3120, 1545, 900, kFieldHeight}, "Frame3", kAllLayouts, 27},
-    {"Label12", ControlKind::Label, "ＤＲ=", {2520, 2010, 600, kLabelHeight}, "Frame3"},
+    {"Label12", ControlKind::Label, "1:DR=", {2520, 2010, 600, kLabelHeight}, "Frame3"},
     {"Text12", ControlKind::NumericField, "", {3120, 1965, 900, kFieldHeight}, "Frame3", kAllLayouts, 28},
     {"Label9_1", ControlKind::Label, "ＢＬ=", {4200, 330, 540, kLabelHeight}, "Frame3"},
     {"Text9", ControlKind::NumericField, "", {4740, 285, 960, kFieldHeight}, "Frame3", kAllLayouts, 29},
     {"Label10", ControlKind::Label, "ＢＲ=", {4200, 750, 540, kLabelHeight}, "Frame3"},
     {"Text10", ControlKind::NumericField, "", {4740, 705, 960, kFieldHeight}, "Frame3", kAllLayouts, 30},
-    {"Label13", ControlKind::Label, "ＵＬ=", {4200, 1170, 540, kLabelHeight}, "Frame3"},
+    {"Label13", ControlKind::Label, "1:UL=", {4200, 1170, 540, kLabelHeight}, "Frame3"},
     {"Text13", ControlKind::NumericField, "", {4740, 1125, 960, kFieldHeight}, "Frame3", kAllLayouts, 31},
-    {"Label14_1", ControlKind::Label, "ＵＲ=", {4200, 1590, 540, kLabelHeight}, "Frame3"},
+    {"Label14_1", ControlKind::Label, "1:UR=", {4200, 1590, 540, kLabelHeight}, "Frame3"},
     {"Text14", ControlKind::NumericField, "", {4740, 1545, 960, kFieldHeight}, "Frame3", kAllLayouts, 32},
     {"Label24", ControlKind::Label, "HUL=", {2520, 2430, 600, kLabelHeight}, "Frame3"},
     {"Text24", ControlKind::NumericField, "", {3120, 2385, 1020, kFieldHeight}, "Frame3", kAllLayouts, 33},
@@ -371,9 +371,30 @@ void ChannelConditionsForm::wireGrid(ChannelGrid which)
     };
     editing.menu = ChannelEditHooks(input_, which);
     editGrid(which == ChannelGrid::Sections ? "fa" : which == ChannelGrid::StartTable ? "fb" : "fc", std::move(editing));
+    FlexGrid& g = grid(which);
+    // The current cell moved by the user (a key, a click): the section panel and the row commands
+    // follow it. A move made from code while a handler runs is the controller's own and is skipped.
+    if (which != ChannelGrid::StartTable) {
+        connect(&g, &FlexGrid::cellEntered, this, [this, which](int row, int col) {
+            run(kScreenWorkDoing, [this, which, row, col] { input_.gridTouched(which, row, col); });
+        });
+    }
     if (which == ChannelGrid::Sections) {
-        connect(&grid(which), &FlexGrid::doubleClicked, this, [this] {
-            run(kScreenWorkDoing, [this] { input_.sectionDoubleClick(grid(ChannelGrid::Sections).Row()); });
+        // A press on a row's number (the fixed column) makes that row current, so that the click's
+        // release and a double click there act on the row pressed.
+        connect(&g, &FlexGrid::mousePressed, this, [&g](int button, int, int, int) {
+            const int row = g.MouseRow(), col = g.MouseCol();
+            if (button != kMouseLeft || col < 0 || col >= g.FixedCols() || row < g.FixedRows()) return;
+            if (row != g.Row()) g.setRow(row);
+        });
+        // A double click opens the panel on the row. The edit box the double click opened over the
+        // cell is taken into that cell first, so that it never lands in the cell the panel's move
+        // makes current.
+        connect(&g, &FlexGrid::doubleClicked, this, [this, &g] {
+            run(kScreenWorkDoing, [this, &g] {
+                storeGridEdits();
+                input_.sectionDoubleClick(g.Row());
+            });
         });
     }
 }

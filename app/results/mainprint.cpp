@@ -145,6 +145,7 @@ report::DocSetup MainDocSetup(const Model& m, int view)
     s.marginLeft = MmToTwips(kMainMarginLeftMm);
     s.marginRight = MmToTwips(kMainMarginRightMm);
     s.footer = PreviewFooter(m);
+    s.title = ReportTitle(m);  // a PDF printed from the main window names the project as the preview's does
     if (!s.footer.empty()) {
         const float scale = m.PrinterFontScale > 0 ? m.PrinterFontScale : kFontScale105pt;
         s.footerPt = kFooterHeightMm / 0.35278f * scale;

@@ -66,13 +66,16 @@ const std::string kZoneTotalCaptionTexts[] = {"1.浸透流出域計", "2.直接�
 constexpr std::span<const std::string> kZoneTotalCaptions{kZoneTotalCaptionTexts};
 
 // The looks of the labels: the mark "この色部分を入力" on the colour of the fields to enter; the
-// small font of the general screen's headings (those over the infiltration columns centred, the
-// long ones wrapped) and totals; the notes wrapped (the one on the print pitch small); the raised
+// small font of the general screen's headings (centred over their columns) and totals; the notes wrapped (the one on the print pitch small); the raised
 // 3 of the units.
 constexpr ControlStyle kInputMark = {.wrap = true, .back = PaletteRgb(kPaletteLightGreen)};
 constexpr ControlStyle kSmall = {.face = Face::Gothic, .points = kSmallPoints};
 constexpr ControlStyle kSmallWrapped = {.wrap = true, .face = Face::Gothic, .points = kSmallPoints};
 constexpr ControlStyle kSmallCentred = {.align = Align::Centre, .face = Face::Gothic, .points = kSmallPoints};
+// The headings of the general grid's first columns: centred across and down their column's three
+// heading lines.
+constexpr ControlStyle kColumnHeading = {
+    .align = Align::Centre, .valign = VAlign::Middle, .face = Face::Gothic, .points = kSmallPoints};
 constexpr ControlStyle kWrappedNote = {.wrap = true};
 constexpr ControlStyle kPitchNote = {.wrap = true, .face = Face::Gothic, .points = kSmallPoints};
 constexpr ControlStyle kRaisedThree = {.face = Face::Gothic, .points = kRaisedThreePoints};
@@ -96,12 +99,12 @@ const ControlRow kGeneralControls[] = {
     Styled({"Label15", ControlKind::Label, "この色部分を入力", {3960, 90, 1800, kLabelHeight}, "Frame4"}, kInputMark),
 
     // the headings of columns 0-4, over all three heading lines
-    Styled({"Label23", ControlKind::Label, "  No", {1440, kHead1, kC1 - 1440, kHeadAll}}, kSmallWrapped),
-    Styled({"Label13", ControlKind::Label, "    流域区分", {kC1, kHead1, kC2 - kC1, kHeadAll}}, kSmallWrapped),
-    Styled({"Label25", ControlKind::Label, "         土地利用", {kC2, kHead1, kC3 - kC2, kHeadAll}}, kSmallWrapped),
-    Styled({"Label27", ControlKind::Label, "                    　面積           (ha)", {kC3, kHead1, kC4 - kC3, kHeadAll}},
-           kSmallWrapped),
-    Styled({"Label28", ControlKind::Label, "　 　        流出     係数", {kC4, kHead1, kC5 - kC4, kHeadAll}}, kSmallWrapped),
+    // (each broken into lines of its own, so that no line runs on over the next column's heading)
+    Styled({"Label23", ControlKind::Label, "No", {1440, kHead1, kC1 - 1440, kHeadAll}}, kColumnHeading),
+    Styled({"Label13", ControlKind::Label, "流域\n区分", {kC1, kHead1, kC2 - kC1, kHeadAll}}, kColumnHeading),
+    Styled({"Label25", ControlKind::Label, "土地利用", {kC2, kHead1, kC3 - kC2, kHeadAll}}, kColumnHeading),
+    Styled({"Label27", ControlKind::Label, "面積\n(ha)", {kC3, kHead1, kC4 - kC3, kHeadAll}}, kColumnHeading),
+    Styled({"Label28", ControlKind::Label, "流出\n係数", {kC4, kHead1, kC5 - kC4, kHeadAll}}, kColumnHeading),
     // table kind 1: unit design infiltration and quantities, void storage
     Styled({"Label16", ControlKind::Label, "浸透施設(単位設計浸透量(Q)､設置数量(N)､面積(ha)･高(m)･空隙率(%))",
             {kC5, kHead1, kCEnd - kC5, kHeadLine}}, kSmallCentred),
@@ -112,15 +115,15 @@ const ControlRow kGeneralControls[] = {
     Styled({"Label14", ControlKind::Label, "舗装Q(m /hr･㎡)", {kC9, kHead2, kC11 - kC9, kHeadLine + 15}}, kSmallCentred),
     Styled({"Label58", ControlKind::Label, "3", {}, "Label14"}, kRaisedThree),
     Styled({"Label40", ControlKind::Label, "平均空隙貯留量", {kC11, kHead2, kCEnd - kC11, kHeadLine + 15}}, kSmallCentred),
-    Styled({"Label29", ControlKind::Label, "Q", {kC5, kHead3, kC6 - kC5, kHeadLine}}, kSmall),
-    Styled({"Label30", ControlKind::Label, "N ", {kC6, kHead3, kC7 - kC6, kHeadLine}}, kSmall),
-    Styled({"Label19", ControlKind::Label, "Q", {kC7, kHead3, kC8 - kC7, kHeadLine}}, kSmall),
-    Styled({"Label20", ControlKind::Label, "N ", {kC8, kHead3, kC9 - kC8, kHeadLine}}, kSmall),
-    Styled({"Label24", ControlKind::Label, "Q", {kC9, kHead3, kC10 - kC9, kHeadLine}}, kSmall),
-    Styled({"Label22", ControlKind::Label, "N ", {kC10, kHead3, kC11 - kC10, kHeadLine}}, kSmall),
-    Styled({"Label36", ControlKind::Label, "面積 ha", {kC11, kHead3, kC12 - kC11, kHeadLine}}, kSmall),
-    Styled({"Label37", ControlKind::Label, "高", {kC12, kHead3, kC13 - kC12, kHeadLine}}, kSmall),
-    Styled({"Label38", ControlKind::Label, "率", {kC13, kHead3, kCEnd - kC13, kHeadLine}}, kSmall),
+    Styled({"Label29", ControlKind::Label, "Q", {kC5, kHead3, kC6 - kC5, kHeadLine}}, kSmallCentred),
+    Styled({"Label30", ControlKind::Label, "N", {kC6, kHead3, kC7 - kC6, kHeadLine}}, kSmallCentred),
+    Styled({"Label19", ControlKind::Label, "Q", {kC7, kHead3, kC8 - kC7, kHeadLine}}, kSmallCentred),
+    Styled({"Label20", ControlKind::Label, "N", {kC8, kHead3, kC9 - kC8, kHeadLine}}, kSmallCentred),
+    Styled({"Label24", ControlKind::Label, "Q", {kC9, kHead3, kC10 - kC9, kHeadLine}}, kSmallCentred),
+    Styled({"Label22", ControlKind::Label, "N", {kC10, kHead3, kC11 - kC10, kHeadLine}}, kSmallCentred),
+    Styled({"Label36", ControlKind::Label, "面積 ha", {kC11, kHead3, kC12 - kC11, kHeadLine}}, kSmallCentred),
+    Styled({"Label37", ControlKind::Label, "高", {kC12, kHead3, kC13 - kC12, kHeadLine}}, kSmallCentred),
+    Styled({"Label38", ControlKind::Label, "率", {kC13, kHead3, kCEnd - kC13, kHeadLine}}, kSmallCentred),
     {"Label32", ControlKind::Label, "", {kCEnd, kHead1, kScrollBarWidth, kHeadAll}},
     // table kind 2: infiltration amounts, void storage
     Styled({"Label41", ControlKind::Label, "浸透施設(浸透量(Q)､平均空隙貯留量)", {kC5, kHead1, kK2End - kC5, kHeadLine}},
@@ -128,10 +131,10 @@ const ControlRow kGeneralControls[] = {
     Styled({"Label42", ControlKind::Label, "浸透量(m /s)", {kC5, kHead2, kK2C6 - kC5, kHeadLine + 15}}, kSmallCentred),
     Styled({"Label59", ControlKind::Label, "3", {}, "Label42"}, kRaisedThree),
     Styled({"Label49", ControlKind::Label, "平均空隙貯留量", {kK2C6, kHead2, kK2End - kK2C6, kHeadLine + 15}}, kSmallCentred),
-    Styled({"Label48", ControlKind::Label, "浸透量(Q)", {kC5, kHead3, kK2C6 - kC5, kHeadLine}}, kSmall),
-    Styled({"Label46", ControlKind::Label, "面積(ha)", {kK2C6, kHead3, kK2C7 - kK2C6, kHeadLine}}, kSmall),
-    Styled({"Label45", ControlKind::Label, "高さ(m)", {kK2C7, kHead3, kK2C8 - kK2C7, kHeadLine}}, kSmall),
-    Styled({"Label44", ControlKind::Label, "空隙率(%)", {kK2C8, kHead3, kK2End - kK2C8, kHeadLine}}, kSmall),
+    Styled({"Label48", ControlKind::Label, "浸透量(Q)", {kC5, kHead3, kK2C6 - kC5, kHeadLine}}, kSmallCentred),
+    Styled({"Label46", ControlKind::Label, "面積(ha)", {kK2C6, kHead3, kK2C7 - kK2C6, kHeadLine}}, kSmallCentred),
+    Styled({"Label45", ControlKind::Label, "高さ(m)", {kK2C7, kHead3, kK2C8 - kK2C7, kHeadLine}}, kSmallCentred),
+    Styled({"Label44", ControlKind::Label, "空隙率(%)", {kK2C8, kHead3, kK2End - kK2C8, kHeadLine}}, kSmallCentred),
     {"Label43", ControlKind::Label, "", {kK2End, kHead1, kScrollBarWidth, kHeadAll}},
 
     {"fa", ControlKind::Grid, "", {kGridLeft, kGridTop, kGeneralUnitRatesWidthTw, kGridHeight}, "", kAllLayouts, 0},

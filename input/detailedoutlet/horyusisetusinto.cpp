@@ -9,6 +9,7 @@
 #include "core/format/formatr.h"
 #include "gui/headless/palette.h"
 #include "input/detailedoutlet/sheetpage.h"
+#include "input/detailedoutlet/sheetslot.h"
 #include "input/outlet/outletsheet.h"
 
 namespace kelvo::gui {
@@ -264,10 +265,7 @@ void DetailedOutletSheet::printerprint()
     state_.show("Frame20", infil);
     faceOptions(k);
     // Hyoji1's stored defaults: the influence coefficients and the faces
-    if (infil) {
-        if (m_.OutletCw(st, p, slot_, sec) == 0) m_.OutletCw(st, p, slot_, sec) = kSintoInfluenceDefault;
-        if (m_.OutletCm(st, p, slot_, sec) == 0) m_.OutletCm(st, p, slot_, sec) = kSintoInfluenceDefault;
-    }
+    FillInfluenceDefaults(PondSheetSlot(m_, slot_, sec), k);
     if (const int offered = SintoFacesOffered(k)) {
         int32_t& face = m_.OutletInfilPos(st, p, slot_, sec);
         if (face == 0 || face > offered) face = 1;

@@ -86,6 +86,13 @@ SheetSlot TankSheetSlot(Model& m, int slot, int tank)
             m.TankOutletCm(st, p, slot, tank)};
 }
 
+void FillInfluenceDefaults(SheetSlot s, int kind)
+{
+    if (!IsStoringInfiltrationKind(kind)) return;
+    if (s.cw == 0) s.cw = kSintoInfluenceDefault;
+    if (s.cm == 0) s.cm = kSintoInfluenceDefault;
+}
+
 void CorrectSheetRanges(SheetSlot s, int kind, const SheetKeptRanges& kept, bool keepRectC1)
 {
     auto soil = [&] {

@@ -60,6 +60,12 @@ struct SheetKeptRanges {
 // 三重県 flow-formula code).
 void CorrectSheetRanges(SheetSlot s, int kind, const SheetKeptRanges& kept, bool keepRectC1);
 
+// The stored defaults of a facility whose kind infiltrates from a body of its own (5, 9..12,
+// IsStoringInfiltrationKind) that a sheet writes when it shows the facility: the influence
+// coefficients Cw and Cm of 0 become kSintoInfluenceDefault. Any other kind is left alone. (The
+// faces of a large facility are kept apart by each table set: the caller defaults them.)
+void FillInfluenceDefaults(SheetSlot s, int kind);
+
 // What a sheet's check asks beyond the values of the slot: the infiltrating faces where the table
 // set keeps them (OutletInfilPos; without them a large facility's LenN 1 or 2 says which faces
 // infiltrate), whether a pump that cannot run is noticed, whether a trench's length and a basin's

@@ -40,7 +40,7 @@ inline constexpr TwipsPlace kCountFieldLateralPlace{4740, 1875, 420, 315};
 
 // --- Texts the sheet's rules do not give ------------------------------------------------------------
 // "一行追加" at 10 facilities is refused with this.
-inline const std::string kInsertFullMessage = "放流施設数は１0までです";
+inline const std::string kInsertFullMessage = "放流施設数は１０までです";
 
 // What the form redraws in the grid after an event (the last asked since the last take).
 enum class OutletGridRefresh {

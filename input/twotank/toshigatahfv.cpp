@@ -18,6 +18,7 @@ constexpr int kLowestSlot = 1;  // the lowest outlet's sill
 constexpr int kHwlSlot = 11;    // the high water level (the tank: the overflow weir's crest)
 constexpr int16_t kRecalcAtLevels = 1, kRecalcAtPitch = 2;
 constexpr float kDefaultPitch = 1.0f;
+constexpr int kSecondRow = 2;  // the first row whose blank area (or volume) ends a table
 // A level as the cells show it (to the millimetre).
 double Shown(double level) { return Val(FormatR(level, kHvLevelMask)); }
 
@@ -101,16 +102,18 @@ void TwoTankLevels::recomputeVolumes(TwoTankTable t, int tank)
 
 void TwoTankLevels::recount(TwoTankTable t, int tank)
 {
-    const bool byArea = levelAndArea();
-    for (int r = kHvRowsMax; r >= 1; --r) {
-        if ((byArea ? area(t, r, tank) : volume(t, r, tank)) > 0) {
-            if (t == TwoTankTable::Tank)
-                m_.TankHvCount(st(), p(), tank) = static_cast<int16_t>(r);
-            else
-                m_.HvUsedRowCount(st(), p()) = static_cast<int16_t>(r);
+    const int n = rows(t, tank);
+    for (int r = kSecondRow; r <= n; ++r) {
+        if (secondValue(t, r, tank) == 0) {
+            setRows(t, r - 1, tank);
             return;
         }
     }
+}
+
+double TwoTankLevels::secondValue(TwoTankTable t, int row, int tank) const
+{
+    return levelAndArea() ? area(t, row, tank) : volume(t, row, tank);
 }
 
 void TwoTankLevels::zeroAfterCount(TwoTankTable t, int tank)
@@ -224,13 +227,15 @@ void TwoTankLevels::storeCell(TwoTankTable t, int row, int col, const std::strin
     const int s = st(), q = p();
     const double v = Val(text);
     const bool byArea = levelAndArea();
-    if (t == TwoTankTable::Tank) {
+    if (t == TwoTankTable::Tank)
         (col == 1 ? m_.TankHvH(s, q, row, tank) : byArea ? m_.TankHvA(s, q, row, tank) : m_.TankHvV(s, q, row, tank)) = v;
-        if (row > m_.TankHvCount(s, q, tank)) m_.TankHvCount(s, q, tank) = static_cast<int16_t>(row);
-    } else {
+    else
         (col == 1 ? m_.HvUsedH(s, q, row) : byArea ? m_.HvUsedA(s, q, row) : m_.HvUsedV(s, q, row)) = v;
-        if (row > m_.HvUsedRowCount(s, q)) m_.HvUsedRowCount(s, q) = static_cast<int16_t>(row);
-    }
+    const int n = rows(t, tank);
+    if (row > n && v != 0)
+        setRows(t, row, tank);  // a value typed below the table extends it
+    else if (col == 2 && v == 0 && row >= kSecondRow && row <= n)
+        setRows(t, row - 1, tank);  // a blank area (or volume) ends the table before its row
     if (byArea) recomputeVolumes(t, tank);
 }
 

@@ -54,8 +54,10 @@ public:
     // The volumes of rows 1..count by the level-table volume rule (HvRuleVolume) against the
     // table's lowest sill, each from the stored volume of the row before.
     void recomputeVolumes(TwoTankTable t, int tank = 1);
-    // The row count becomes the last row (from 100 down) whose area (kind 1) or volume (kind 2) is
-    // above 0; it stays when none is.
+    // The table ends at its first blank row, as the single pond's level table does: the first row
+    // after row 1 (up to the count) whose area (kind 1) or volume (kind 2) is 0 ends it, the count
+    // becoming the row before; a table without one keeps its count. So no table counts a row of
+    // area 0 after its first.
     void recount(TwoTankTable t, int tank = 1);
     // Zeroes the rows after the count up to row 100.
     void zeroAfterCount(TwoTankTable t, int tank = 1);
@@ -88,9 +90,10 @@ public:
     // Whether the pitch field and its caption are shown (kind 1, recalculation at a pitch).
     bool pitchShown() const;
     // A committed cell (row 1..100, col 1 the level, col 2 the area or the volume by the kind):
-    // stored; a row beyond the count extends it; with kind 1 the volumes recomputed. The model holds
-    // the table while the screen is open: a commit clears nothing, so an area emptied in the middle
-    // keeps the rows below it; only "次画面" ends the table and clears the rows after it.
+    // stored; a value other than 0 below the count extends the table to its row, an area (volume)
+    // emptied in rows 2..count ends the table before its row, as the single pond's grid does; with
+    // kind 1 the volumes recomputed. A commit clears nothing in the model: the rows after the count
+    // are cleared by "次画面".
     void storeCell(TwoTankTable t, int row, int col, const std::string& text, int tank = 1);
     // The levels of rows 1..count after a commit in row `row`: a falling level is told (the tank's
     // table beeps only when the row is not its last), else a first level other than the lowest
@@ -116,6 +119,7 @@ private:
     int tankCases() const;
     double sill(TwoTankTable t, int tank) const;
     bool levelAndArea() const;
+    double secondValue(TwoTankTable t, int row, int tank) const;  // area (kind 1) or volume (kind 2)
 
     void setRow(TwoTankTable t, int row, double h, double a, double v, int tank);
     void setRows(TwoTankTable t, int count, int tank);

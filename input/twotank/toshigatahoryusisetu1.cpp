@@ -206,10 +206,22 @@ void TankOutletSheet::printerprint()
     for (const TankKindFrame& f : TankKindFrames()) state_.hide(f.name);
     state_.hide("Frame1");
     const int k = m_.TankOutletKind(m_.CurStage, m_.CurPond, slot_, kTankSheetTank);
+    fillDefaults(k);
     const auto listPos = TankKindPosition(k);
     if (!listPos) return;
     state_.show(TankKindFrames()[U(*listPos)].name);
     ShowSintoMieFrame(state_, m_, k);
+}
+
+// The stored defaults of the infiltrating kinds, as the regulating pond's sheet writes them for its
+// own: a large facility's faces (its LenN here) 1 unless 1 or 2, the influence coefficients Cw and
+// Cm 0.9 where 0. The list offers none of these kinds; a facility carried from another sheet keeps
+// its kind and gets them.
+void TankOutletSheet::fillDefaults(int kind)
+{
+    SheetSlot s = TankSheetSlot(m_, slot_, kTankSheetTank);
+    if (kind == kOutletLargeInfil && s.lenN != 1.0f && s.lenN != 2.0f) s.lenN = 1.0f;
+    FillInfluenceDefaults(s, kind);
 }
 
 std::vector<std::string> TankOutletSheet::countItems() const

@@ -110,6 +110,7 @@ private:
     int slotOfPosition(int pos) const override { return TankSlotOfPosition(pos, facilityCount()); }
     void normalise() override;
     void printerprint() override;
+    void fillDefaults(int kind);
     std::optional<SintoRowTexts> rowTexts(int pos) override;
     CellCommit storeCell(int pos, int col, const std::string& text) override;
     void rowCommandDone();

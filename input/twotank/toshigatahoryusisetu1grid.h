@@ -174,7 +174,7 @@ void TankCutCell(Model& m, int pos, int col);
 
 // ---- rows and clearing
 
-inline constexpr std::string_view kTankInsertFull = "放流施設数は１0までです";
+inline constexpr std::string_view kTankInsertFull = "放流施設数は１０までです";
 inline constexpr std::string_view kTankDeleteLast = "放流施設数(越流堰を含む)は２より少なくできません";
 inline constexpr std::string_view kTankClearQuestion = "流入槽の放流施設の数値を消去します\r\nよろしいですか";
 

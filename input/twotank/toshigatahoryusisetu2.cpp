@@ -248,15 +248,11 @@ void PondOutletSheet::printerprint()
 // 1 unless 1 or 2, and the influence coefficients Cw and Cm 0.9 where 0.
 void PondOutletSheet::fillDefaults(int kind)
 {
-    const bool infiltrating = IsStoringInfiltrationKind(kind);
-    if (!infiltrating) return;
-    SheetSlot s = PondSheetSlot(m_, slot_, kPondSheetCase);
     if (kind == kOutletLargeInfil) {
         int32_t& faces = m_.OutletInfilPos(m_.CurStage, m_.CurPond, slot_, kPondSheetCase);
         if (faces != 1 && faces != 2) faces = 1;
     }
-    if (s.cw == 0) s.cw = kSintoInfluenceDefault;
-    if (s.cm == 0) s.cm = kSintoInfluenceDefault;
+    FillInfluenceDefaults(PondSheetSlot(m_, slot_, kPondSheetCase), kind);
 }
 
 void PondOutletSheet::drawSheetPage(report::PageCanvas& canvas)

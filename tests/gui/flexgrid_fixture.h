@@ -40,9 +40,10 @@ protected:
         QApplication::processEvents();
     }
 
-    static bool SendKey(QWidget* to, int key, const QString& text = QString())
+    static bool SendKey(QWidget* to, int key, const QString& text = QString(),
+                        Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
         return QCoreApplication::sendEvent(to, &event) && event.isAccepted();
     }
 

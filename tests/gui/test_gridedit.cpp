@@ -1,5 +1,5 @@
 // The floating edit box over a FlexGrid: the cell index, the box opened over the current cell, and
-// its keys (Enter stores, Esc cancels, Up and Down store then move).
+// its keys (Enter stores, Esc cancels, Up, Down, Tab and Shift+Tab store then move).
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -124,6 +124,50 @@ TEST_F(GridEditTest, EnterStoresWithTagREscCancelsUpAndDownStoreThenMove)
         EXPECT_EQ(w.grid->Col(), c.col) << c.name;
         EXPECT_EQ(screen.stores, c.stores) << c.name;
         EXPECT_EQ(w.grid->Tag(), QString()) << c.name;
+    }
+}
+
+// Tab and Shift+Tab in the open box store the edit as Up and Down do, then move to the next or the
+// previous cell along the rows; the focus stays on the grid. (The grid: 10 rows, 4 columns, one of
+// each fixed.)
+TEST_F(GridEditTest, TabAndShiftTabStoreThenMoveAlongTheRows)
+{
+    struct Case {
+        const char* name;
+        int startRow, startCol;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int row, col;  // current cell afterwards
+    };
+    const std::vector<Case> cases = {
+        {"Tab to the next column", 4, 1, Qt::Key_Tab, Qt::NoModifier, 4, 2},
+        {"Tab from the last column to the next row", 4, 3, Qt::Key_Tab, Qt::NoModifier, 5, 1},
+        {"Tab on the last cell stays", 9, 3, Qt::Key_Tab, Qt::NoModifier, 9, 3},
+        {"Shift+Tab to the previous column", 4, 2, Qt::Key_Backtab, Qt::ShiftModifier, 4, 1},
+        {"Shift+Tab from the first column to the row above", 4, 1, Qt::Key_Backtab, Qt::ShiftModifier, 3, 3},
+        {"Backtab without the shift modifier", 4, 2, Qt::Key_Backtab, Qt::NoModifier, 4, 1},
+        {"Shift+Tab on the first cell stays", 1, 1, Qt::Key_Backtab, Qt::ShiftModifier, 1, 1},
+    };
+    for (const Case& c : cases) {
+        GridWindow w(10, 4);
+        kelvo::gui::GridEditBinding binding(*w.grid, *w.box);
+        ScreenHandlers screen(*w.grid, *w.box);
+        GuiTest::Activate(w.window);
+        w.grid->setRow(c.startRow);
+        w.grid->setCol(c.startCol);
+        w.grid->setFocus();
+        QApplication::processEvents();
+
+        SendKey(w.grid->view(), Qt::Key_7, QStringLiteral("7"));
+        ASSERT_TRUE(w.box->isVisible()) << c.name;
+        EXPECT_TRUE(SendKey(w.box, c.key, QString(), c.modifiers)) << c.name << ": the key is used up";
+
+        EXPECT_FALSE(w.box->isVisible()) << c.name;
+        EXPECT_TRUE(w.grid->hasFocus()) << c.name;
+        EXPECT_EQ(w.grid->TextMatrix(c.startRow, c.startCol), QStringLiteral("7")) << c.name;
+        EXPECT_EQ(screen.stores, 1) << c.name;
+        EXPECT_EQ(w.grid->Row(), c.row) << c.name;
+        EXPECT_EQ(w.grid->Col(), c.col) << c.name;
     }
 }
 

@@ -159,6 +159,10 @@ TEST_F(GridEditorTest, AnEditEndsAsItsKeySaysAndOnlyAnAcceptedEnterMoves)
         {"Esc drops the edit", Qt::Key_Escape, "\x1b", moveOn, std::nullopt, "old", 2, 1, ""},
         {"Up stores, no Enter move, then one row up", Qt::Key_Up, "", moveOn, GridEditEnd::FocusBack, "7", 1, 1, ""},
         {"Down stores, then one row down", Qt::Key_Down, "", {}, GridEditEnd::FocusBack, "7", 3, 1, ""},
+        {"Tab stores, no Enter move, then the next cell", Qt::Key_Tab, "\t", moveOn, GridEditEnd::FocusBack, "7", 2, 2,
+         ""},
+        {"Shift+Tab stores, then the previous cell (the row above's last)", Qt::Key_Backtab, "", {},
+         GridEditEnd::FocusBack, "7", 1, kCols - 1, ""},
     };
     for (const Case& c : cases) {
         FlexGrid& g = screen.grid();

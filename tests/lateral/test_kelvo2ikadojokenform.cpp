@@ -1,10 +1,15 @@
 // The channel-conditions screen's window over its controller: the layout check in each state (the
 // constant rate, the irregular change with many sections, the table entered by hand, the section
 // panel with each shape frame, the coordinate input), a channel typed into the grids and fields and
-// left by "次画面", a refused pond leaving at once, and the registration in the pond chain.
+// left by "次画面", the section panel following the row the user selects, the section table filling
+// its place, the slope captions, a refused pond leaving at once, and the registration in the pond
+// chain.
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QTableView>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,6 +23,7 @@
 #include "core/model/rivertables.h"
 #include "gui/flexgrid.h"
 #include "gui/grideditmenu.h"
+#include "gui/twips.h"
 #include "lateral/kelvo2ikadojoken.h"
 #include "lateral/kelvo2ikadojokenform.h"
 #include "tests/app/chain/chainwalk_fixture.h"
@@ -201,6 +207,114 @@ TEST(ChannelForm, DoubleClickOpensThePanelOnTheRow)
     EXPECT_EQ(h.m.ChannelSectionName(1, 1, 1, 2), "中間");
     h.pressEnter();
     EXPECT_EQ(h.focused(), "Text27");
+}
+
+// The user's mouse on cell (row, col) of `grid`, in the view that shows the cell (the table, or
+// the fixed column of row numbers): a press and release, and a second press as a double click.
+void MouseOnCell(FlexGrid& grid, int row, int col, bool twice)
+{
+    QTableView* view = grid.view();
+    if (col < grid.FixedCols()) view = grid.findChild<QTableView*>(QStringLiteral("fixedCols"));
+    QWidget* port = view->viewport();
+    const QPointF at = QRectF(view->visualRect(view->model()->index(row, col))).center();
+    auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, port->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(port, &event);
+        ScreenHarness::settle();
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    if (!twice) return;
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+}
+
+struct FollowCase {
+    const char* name;
+    std::function<void(ScreenHarness&, FlexGrid&)> toRowThree;
+};
+
+const FollowCase kFollowCases[] = {
+    {"ClickOnACell", [](ScreenHarness&, FlexGrid& fa) { MouseOnCell(fa, 3, 2, false); }},
+    {"DoubleClickOnACell", [](ScreenHarness&, FlexGrid& fa) { MouseOnCell(fa, 3, 4, true); }},
+    {"ClickOnTheRowNumber", [](ScreenHarness&, FlexGrid& fa) { MouseOnCell(fa, 3, 0, false); }},
+    {"DoubleClickOnTheRowNumber", [](ScreenHarness&, FlexGrid& fa) { MouseOnCell(fa, 3, 0, true); }},
+    {"DownKeyTwice",
+     [](ScreenHarness& h, FlexGrid& fa) {
+         fa.view()->setFocus(Qt::OtherFocusReason);
+         h.pressKey(Qt::Key_Down);
+         h.pressKey(Qt::Key_Down);
+     }},
+};
+
+class ChannelPanelFollows : public ::testing::TestWithParam<FollowCase> {};
+
+// With the section panel open on section 1, the row the user moves to becomes the panel's section:
+// its number and values show, and a value typed into the panel is that section's.
+TEST_P(ChannelPanelFollows, TheRowTheUserSelects)
+{
+    ScreenHarness h;
+    LateralPond(h.m);
+    Sections(h.m, 4, kSectionShapeSingle);
+    ChannelConditions input(h.m, h.prompt);
+    ChannelConditionsForm form(input, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    auto& fa = h.find<FlexGrid>("fa");
+    h.click("Command3");
+    ASSERT_EQ(h.text("Label34"), "No.1");
+    GetParam().toRowThree(h, fa);
+    EXPECT_EQ(fa.Row(), 3);
+    EXPECT_EQ(h.text("Label34"), "No.3");
+    EXPECT_EQ(h.text("Text26"), "No3");
+    // the move stored no stray text: every section keeps its name
+    const char* names[] = {"越流堰下流端", "No2", "No3", "越流堰上流端"};
+    for (int s = 1; s <= 4; ++s) EXPECT_EQ(h.m.ChannelSectionName(1, 1, 1, s), names[s - 1]) << s;
+    h.type("Text19", "4.5");
+    h.pressEnter();
+    EXPECT_FLOAT_EQ(h.m.ChannelSectionB(1, 1, 1, 3), 4.5f);
+    EXPECT_FLOAT_EQ(h.m.ChannelSectionB(1, 1, 1, 1), 0.0f);
+    EXPECT_EQ(h.messages(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, ChannelPanelFollows, ::testing::ValuesIn(kFollowCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The section table keeps its whole place under either width change: its heading and eight rows
+// show whole (the constant rate's two sections too, with room below them).
+TEST(ChannelForm, SectionTableFillsItsPlaceUnderEitherRule)
+{
+    for (const int sections : {2, 12}) {
+        SCOPED_TRACE(sections);
+        ScreenHarness h;
+        LateralPond(h.m);
+        Sections(h.m, sections, kSectionShapeSingle);
+        ChannelConditions input(h.m, h.prompt);
+        ChannelConditionsForm form(input, h.prompt, ScreenExit([](const Route&) {}));
+        h.open(form);
+        auto& fa = h.find<FlexGrid>("fa");
+        EXPECT_EQ(fa.height(), Twips::ToPixels(kChannelFaPlace.height));
+        QTableWidget* view = fa.view();
+        const QRect eighth = view->visualRect(view->model()->index(8, 1));
+        EXPECT_TRUE(view->viewport()->rect().contains(eighth)) << "row 8 at " << eighth.y() << "+" << eighth.height();
+    }
+}
+
+// The side slopes beside the section sketches are captioned as ratios, as the report prints them.
+TEST(ChannelForm, SlopeCaptionsReadAsRatios)
+{
+    ScreenHarness h;
+    LateralPond(h.m);
+    Sections(h.m, 2, kSectionShapeCompound);
+    ChannelConditions input(h.m, h.prompt);
+    ChannelConditionsForm form(input, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    h.click("Command3");
+    const std::pair<const char*, const char*> captions[] = {
+        {"Label21_1", "1:DL="}, {"Label22", "1:DR="}, {"Label11", "1:DL="},
+        {"Label12", "1:DR="},   {"Label13", "1:UL="}, {"Label14_1", "1:UR="},
+    };
+    for (const auto& [label, caption] : captions) EXPECT_EQ(h.text(label), caption) << label;
+    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
 }
 
 TEST(ChannelForm, RefusedLevelTablesLeaveBackAtOnce)

@@ -91,6 +91,7 @@ TEST_F(MainPrintTest, EachViewSetsUpItsPaperMarginsAndLineMetrics)
         {kCompactLevel, kPaperPortrait, true, 48, 37, 160},
         {kCompactGraphs, kPaperPortrait, true, 48, 37, 160},
     };
+    m.DataFileName = "/data/a.v2/池1.dat";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.view);
         m.PaperOrientation = c.orientation;
@@ -100,6 +101,7 @@ TEST_F(MainPrintTest, EachViewSetsUpItsPaperMarginsAndLineMetrics)
         const auto drawn = render(c.view);
         ASSERT_TRUE(drawn);
         EXPECT_EQ(drawn->doc.setup.landscape, c.landscape);
+        EXPECT_EQ(drawn->doc.setup.title, "池1.dat");  // a pond without a title: its file's name
         EXPECT_EQ(m.LinesPerPage, c.lines);
         EXPECT_EQ(m.CharsPerLine, c.chars);
         EXPECT_FLOAT_EQ(m.PrintWidthMm, c.widthMm);

@@ -5,6 +5,7 @@
 // the design-type screen over the basin screen to the rainfall screen.
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -549,6 +551,62 @@ TEST(BasinInputWindow, GeneralGridShowsFiveWholeRowsAndScrollsToTheOthers)
     TypeCell(h, grid, 8, 13, QStringLiteral("5"));  // the last input column of row 9 moves to row 10
     EXPECT_EQ(std::vector<int>({grid.Row(), grid.Col()}), std::vector<int>({9, 1}));
     EXPECT_TRUE(whole(9));
+}
+
+// The general grid's headings stand above its columns as labels: each one line by line within its
+// column (no line runs on over the next column's heading), under either table kind, for a pond of
+// the second product mode as for any other.
+TEST(BasinInputWindow, GeneralGridHeadingsFitTheirColumns)
+{
+    struct Heading {
+        const char* label;
+        int col;    // the grid column under it (the first one, for a heading over several)
+        int span;   // columns it stands over
+    };
+    const Heading unitRates[] = {
+        {"Label23", 0, 1}, {"Label13", 1, 1}, {"Label25", 2, 1}, {"Label27", 3, 1}, {"Label28", 4, 1},
+        {"Label17", 5, 2}, {"Label18", 7, 2}, {"Label14", 9, 2}, {"Label40", 11, 3},
+        {"Label29", 5, 1}, {"Label30", 6, 1}, {"Label36", 11, 1}, {"Label37", 12, 1}, {"Label38", 13, 1},
+    };
+    const Heading amounts[] = {
+        {"Label13", 1, 1}, {"Label25", 2, 1}, {"Label42", 5, 1}, {"Label49", 6, 3},
+        {"Label48", 5, 1}, {"Label46", 6, 1}, {"Label45", 7, 1}, {"Label44", 8, 1},
+    };
+    struct Case {
+        int16_t type, kind;
+        std::span<const Heading> headings;
+    };
+    const Case cases[] = {
+        {kPondTypeLateralStorage, kInfilTableUnitRates, unitRates},
+        {kPondTypeLateralInfil, kInfilTableAmounts, amounts},
+        {2, kInfilTableUnitRates, unitRates},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "type " << c.type << ", kind " << c.kind);
+        BasinWindow w([&](Model& m) {
+            OnePond(m, kGeneral, c.type, c.kind, 0, 3);
+            if (c.type >= kPondTypeLateralStorage) m.ProductMode = kProductLateral;
+        });
+        auto& grid = w.h.find<FlexGrid>("fa");
+        for (const Heading& hd : c.headings) {
+            SCOPED_TRACE(hd.label);
+            auto& label = w.h.find<QLabel>(hd.label);
+            ASSERT_TRUE(label.isVisible());
+            const QFontMetrics fm(label.font());
+            const QStringList lines = label.text().split(QLatin1Char('\n'));
+            for (const QString& line : lines) EXPECT_LE(fm.horizontalAdvance(line), label.width()) << line.toStdString();
+            EXPECT_LE(static_cast<int>(lines.size()) * fm.lineSpacing(), label.height() + 1);
+            // its place is over its columns (each column's twips round to whole pixels: a few pixels
+            // either way at the right of the grid)
+            int leftTw = 0, widthTw = 0;
+            for (int k = 0; k < hd.col; ++k) leftTw += grid.ColWidth(k);
+            for (int k = 0; k < hd.span; ++k) widthTw += grid.ColWidth(hd.col + k);
+            const int left = grid.mapTo(w.form.get(), QPoint(0, 0)).x() + Twips::ToPixels(leftTw);
+            constexpr int kRoundingPx = 4;
+            EXPECT_NEAR(label.mapTo(w.form.get(), QPoint(0, 0)).x(), left, kRoundingPx);
+            EXPECT_NEAR(label.width(), Twips::ToPixels(widthTw), kRoundingPx);
+        }
+    }
 }
 
 }  // namespace

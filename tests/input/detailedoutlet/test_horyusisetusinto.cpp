@@ -108,6 +108,21 @@ TEST(DetailedOutletRows, ClearingAsksFirst)
     EXPECT_EQ(m.OutletFacilityCount(1, 1), 2);
 }
 
+// A row added to a sheet of ten facilities beeps, says that ten is the most, and adds nothing.
+TEST(DetailedOutletRows, InsertOnAFullSheetSaysSo)
+{
+    Model m;
+    Pond(m, 10);
+    ScriptedPrompt prompt;
+    DetailedOutletSheet sheet(m, prompt);
+    sheet.load();
+    prompt.events.clear();
+    sheet.insertRow();
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{"放流施設数は１０までです"});
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Beep).size(), 1u);
+    EXPECT_EQ(m.OutletFacilityCount(1, 1), 10);
+}
+
 // ---- the controller's events
 
 TEST(DetailedOutletSheetEvents, ClickOpensTheSheetOnTheRowAndMarksItsKind)

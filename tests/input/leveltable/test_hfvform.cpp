@@ -247,6 +247,55 @@ TEST(LevelTableWindow, TableTypedIntoFaIsStoredAndNextLeadsToTheSaveStep)
     EXPECT_EQ(h.messages(), std::vector<std::string>{});
 }
 
+// Tab and Shift+Tab in fa's open box store the value and move to the next and the previous cell,
+// as the basin grid's cells do; the grid keeps the focus.
+TEST(LevelTableWindow, TabAndShiftTabStoreTheCellAndMoveBetweenCells)
+{
+    ScreenHarness h;
+    OnePond(h.m);
+    LevelTableInput input(h.m, h.prompt);
+    LevelTableForm form(input, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    auto& fa = h.find<FlexGrid>("fa");
+    struct Step {
+        int row, col;    // the cell typed into (-1: where the last step left the cursor)
+        const char* text;
+        Qt::Key key;
+        int rowAfter, colAfter;
+    };
+    const Step steps[] = {
+        {1, 2, "400", Qt::Key_Tab, 1, 3},       // the area, on to the volume
+        {2, 1, "11", Qt::Key_Tab, 2, 2},        // a level, on to its area
+        {-1, -1, "500", Qt::Key_Backtab, 2, 1},  // the area, back to its level
+        {1, 1, "10", Qt::Key_Backtab, 1, 1},    // the first cell: stays
+    };
+    fa.setFocus();
+    ScreenHarness::settle();
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.text);
+        if (s.row >= 0) {
+            fa.setRow(s.row);
+            fa.setCol(s.col);
+        }
+        const int row = fa.Row(), col = fa.Col();
+        h.pressKey(Qt::Key_0, QStringLiteral("0"));  // opens the box
+        h.find<QLineEdit>("Text").setText(QString::fromUtf8(s.text));
+        if (s.key == Qt::Key_Backtab)
+            h.pressKey(s.key, {}, Qt::ShiftModifier);
+        else
+            h.pressKey(s.key, QStringLiteral("\t"));
+        EXPECT_EQ(fa.TextMatrix(row, col).toDouble(), QString::fromUtf8(s.text).toDouble());
+        EXPECT_EQ(std::vector<int>({fa.Row(), fa.Col()}), std::vector<int>({s.rowAfter, s.colAfter}));
+        EXPECT_FALSE(h.find<QLineEdit>("Text").isVisible());
+        EXPECT_TRUE(fa.isAncestorOf(QApplication::focusWidget()));
+    }
+    EXPECT_DOUBLE_EQ(h.m.HvEntA(1, 1, 1), 400.0);
+    EXPECT_DOUBLE_EQ(h.m.HvEntH(1, 1, 2), 11.0);
+    EXPECT_DOUBLE_EQ(h.m.HvEntA(1, 1, 2), 500.0);
+    EXPECT_EQ(fa.TextMatrix(2, 3).toStdString(), "       450.000");  // 1 x (400 + 500) / 2
+    EXPECT_EQ(h.messages(), std::vector<std::string>{});
+}
+
 // A bottom level below the sill refused on Enter is reported once: the focus stays in the field
 // (leaving would report it again).
 TEST(LevelTableWindow, AValueRefusedOnEnterIsReportedOnceAndTheFocusStays)

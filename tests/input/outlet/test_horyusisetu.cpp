@@ -262,7 +262,7 @@ TEST(OutletSheetInput, RowCommandsAtTheirLimits)
     sheet.load();
     sheet.gridTouched(2);
     sheet.insertRow();
-    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{kInsertFullMessage});
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{"放流施設数は１０までです"});
     EXPECT_EQ(m.OutletFacilityCount(1, 1), 10);
     sheet.deleteRow();
     EXPECT_EQ(m.OutletFacilityCount(1, 1), 9);

@@ -113,21 +113,47 @@ TEST(TwoTankLevels, VolumesByTheRuleOnBothTables)
     }
 }
 
-TEST(TwoTankLevels, TheRecountTakesTheLastRowWithAnAreaOrKeepsTheCount)
+// The recount ends a table at its first row after row 1 whose area (or, in level-and-volume
+// input, volume) is 0, as the single pond's level table ends; a table without one keeps its count,
+// and rows beyond the count never lengthen it.
+TEST(TwoTankLevels, TheRecountEndsTheTableAtItsFirstBlankArea)
 {
+    struct Case {
+        const char* what;
+        T table;
+        int16_t kind;
+        std::vector<Row> rows;  // areas, or volumes with kind 2
+        int count;
+    };
+    const Case cases[] = {
+        {"a blank last area", T::Tank, kHvLevelArea, {{10, 0}, {10.5, 100}, {11, 0}}, 2},
+        {"a blank area in the middle", T::Tank, kHvLevelArea, {{10, 0}, {10.5, 100}, {11, 0}, {11.5, 200}}, 2},
+        {"the pond's table too", T::Pond, kHvLevelArea, {{9, 0}, {9.5, 50}, {10, 0}, {10.5, 80}}, 2},
+        {"a blank first area does not end it", T::Pond, kHvLevelArea, {{9, 0}, {9.5, 50}, {10, 60}}, 3},
+        {"no area after the first", T::Pond, kHvLevelArea, {{9, 0}, {9.5, 0}}, 1},
+        {"volumes in level-and-volume input", T::Pond, kHvLevelVolume, {{9, 0}, {9.5, 10}, {10, 0}, {10.5, 30}}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen s;
+        s.m.HvInputMode(1, 1) = c.kind;
+        s.fill(c.table, c.rows);
+        if (c.kind == kHvLevelVolume) {
+            for (int r = 1; r <= static_cast<int>(c.rows.size()); ++r) {
+                s.m.HvUsedV(1, 1, r) = c.rows[r - 1].a;
+                s.m.HvUsedA(1, 1, r) = 0;
+            }
+        }
+        s.c.recount(c.table);
+        EXPECT_EQ(s.c.rows(c.table), c.count);
+    }
+    // a value beyond the count is not part of the table
     Screen s;
-    s.fill(T::Tank, {{10, 0}, {10.5, 100}, {11, 0}});
-    s.c.recount(T::Tank);
-    EXPECT_EQ(s.c.rows(T::Tank), 2);
-    s.fill(T::Pond, {{9, 0}, {9.5, 0}});
+    s.fill(T::Pond, {{9, 0}, {9.5, 50}});
+    s.m.HvUsedA(1, 1, 5) = 3;
     s.c.recount(T::Pond);
-    EXPECT_EQ(s.c.rows(T::Pond), 2);  // no area anywhere: kept
-    s.m.HvInputMode(1, 1) = kHvLevelVolume;
-    s.m.HvUsedV(1, 1, 5) = 3;
-    s.c.recount(T::Pond);
-    EXPECT_EQ(s.c.rows(T::Pond), 5);
-    EXPECT_EQ(s.c.cellText(T::Pond, 5, 2), "         3.000");
-    EXPECT_EQ(s.c.cellText(T::Pond, 5, 3), "");
+    EXPECT_EQ(s.c.rows(T::Pond), 2);
+    EXPECT_EQ(s.c.cellText(T::Pond, 5, 2), "");
 }
 
 // "次画面": the tank's last level equal to its crest at the millimetre, the pond's at least its
@@ -282,36 +308,46 @@ TEST(TwoTankLevels, AFullTableRefusesAnInsertAndClearingAsksFirst)
     EXPECT_EQ(s.prompt.texts(Kind::Question), (std::vector<std::string>{kClearQuestion, kClearQuestion}));
 }
 
-// The model holds each table while the screen is open: a committed cell stores that cell only, a
-// row typed below the table extends it, and an emptied area keeps the rows below it (in the table
-// and in the grid). Nothing is cleared before "次画面", which ends the table at its last row with an
-// area and clears the rows after it.
+// A committed cell stores that cell only and never clears a row of the model: a row typed below
+// the table extends it, an area emptied after the first row ends the table before that row at once
+// (the grid shows the shorter table, as the single pond's does), and an area typed back into it
+// brings back that row alone. "次画面" ends the table at its first blank area and clears the rows
+// after it.
 TEST(TwoTankLevels, CommitsStoreCellsAndOnlyNextClearsRows)
 {
+    struct Commit {
+        int row, col;
+        const char* text;
+    };
     struct Case {
         const char* what;
-        std::vector<Row> rows;       // the table as entered
-        int row, col;                // then this cell committed
-        const char* text;
+        std::vector<Row> rows;        // the table as entered
+        std::vector<Commit> commits;  // then these cells committed
         int countAfterCommit;
         int countAfterNext;
     };
+    const std::vector<Row> four = {{10, 100}, {10.5, 120}, {11, 150}, {11.5, 160}};
     const Case cases[] = {
-        {"an area emptied in the middle", {{10, 100}, {10.5, 120}, {11, 150}, {11.5, 160}}, 3, 2, "", 4, 4},
-        {"the last area emptied", {{10, 100}, {10.5, 120}, {11, 150}, {11.5, 160}}, 4, 2, "", 4, 3},
-        {"a row typed below the table", {{10, 100}, {10.5, 120}}, 5, 1, "11.5", 5, 2},
-        {"its area typed too", {{10, 100}, {10.5, 120}}, 3, 2, "130", 3, 3},
+        {"an area emptied in the middle", four, {{3, 2, ""}}, 2, 2},
+        {"the last area emptied", four, {{4, 2, ""}}, 3, 3},
+        {"the first area emptied", four, {{1, 2, ""}}, 4, 4},
+        {"an emptied area typed back", four, {{3, 2, ""}, {3, 2, "140"}}, 3, 3},
+        {"a level emptied in the middle", four, {{3, 1, ""}}, 4, 4},
+        {"a row typed below the table", {{10, 100}, {10.5, 120}}, {{5, 1, "11.5"}}, 5, 2},
+        {"its area typed too", {{10, 100}, {10.5, 120}}, {{3, 2, "130"}}, 3, 3},
+        {"a 0 typed below the table", {{10, 100}, {10.5, 120}}, {{4, 2, "0"}}, 2, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Screen s;
         s.fill(T::Tank, c.rows);
         const double belowLevel = s.m.TankHvH(1, 1, 4, 1);
-        s.c.storeCell(T::Tank, c.row, c.col, c.text);
+        for (const Commit& k : c.commits) s.c.storeCell(T::Tank, k.row, k.col, k.text);
         EXPECT_EQ(s.c.rows(T::Tank), c.countAfterCommit);
         EXPECT_EQ(s.m.TankHvH(1, 1, 4, 1), belowLevel);  // a row below the commit is never cleared by it
         s.c.next();
         EXPECT_EQ(s.c.rows(T::Tank), c.countAfterNext);
+        for (int r = 2; r <= c.countAfterNext; ++r) EXPECT_NE(s.m.TankHvA(1, 1, r, 1), 0) << r;
         for (int r = c.countAfterNext + 1; r <= kHvRowsMax; ++r) EXPECT_EQ(s.m.TankHvH(1, 1, r, 1), 0) << r;
     }
 }

@@ -53,6 +53,46 @@ TEST(TankOutletSheet, LoadShowsTheOrificeTheOverflowWeirAndTheHwlWeir)
     EXPECT_TRUE(prompt.events.empty());
 }
 
+// A facility of an infiltrating kind carried from another sheet keeps its kind and gets the defaults
+// the regulating pond's sheet writes for its own: a large facility's faces 1 unless 1 or 2, Cw and
+// Cm 0.9 where 0; a value given stays, and a kind that does not infiltrate gets none.
+TEST(TankOutletSheet, LoadGivesACarriedInfiltratingKindItsDefaults)
+{
+    struct Case {
+        int kind;
+        float lenN, cw, cm;           // stored before
+        float lenNAfter, cwAfter, cmAfter;
+    };
+    const Case cases[] = {
+        {kOutletTrench, 0, 0, 0, 0, 0.9f, 0.9f},
+        {kOutletInfilPond, 0, 0, 0.5f, 0, 0.9f, 0.5f},
+        {kOutletCylBasin, 0, 0.7f, 0, 0, 0.7f, 0.9f},
+        {kOutletRectBasin, 0, 0, 0, 0, 0.9f, 0.9f},
+        {kOutletLargeInfil, 0, 0, 0, 1, 0.9f, 0.9f},
+        {kOutletLargeInfil, 3, 0, 0, 1, 0.9f, 0.9f},
+        {kOutletLargeInfil, 2, 0.8f, 0.8f, 2, 0.8f, 0.8f},
+        {kOutletConstInfil, 0, 0, 0, 0, 0, 0},
+        {kOutletCircOrifice, 0, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "kind " << c.kind << ", LenN " << c.lenN);
+        Model m;
+        TwoTankPond(m);
+        m.TankOutletCount(1, 1, 1) = 2;
+        m.TankOutletKind(1, 1, 1, 1) = static_cast<int16_t>(c.kind);
+        m.TankOutletLenN(1, 1, 1, 1) = c.lenN;
+        m.TankOutletCw(1, 1, 1, 1) = c.cw;
+        m.TankOutletCm(1, 1, 1, 1) = c.cm;
+        ScriptedPrompt prompt;
+        TankOutletSheet sheet(m, prompt);
+        sheet.load();
+        EXPECT_EQ(m.TankOutletKind(1, 1, 1, 1), c.kind);
+        EXPECT_EQ(m.TankOutletLenN(1, 1, 1, 1), c.lenNAfter);
+        EXPECT_EQ(m.TankOutletCw(1, 1, 1, 1), c.cwAfter);
+        EXPECT_EQ(m.TankOutletCm(1, 1, 1, 1), c.cmAfter);
+    }
+}
+
 TEST(TankOutletSheet, TheKindComboIndexFollowsTheRaisedOrificeRule)
 {
     struct Case { int16_t rule; int16_t kind; int index; };
@@ -63,7 +103,7 @@ TEST(TankOutletSheet, TheKindComboIndexFollowsTheRaisedOrificeRule)
         TwoTankPond(m);
         m.OrificeRaiseRule = c.rule;
         m.TankOutletCount(1, 1, 1) = 2;
-        m.TankOutletKind(1, 1, 1, 1) = c.kind;
+        m.TankOutletKind(1, 1, 1, 1) = static_cast<int16_t>(c.kind);
         ScriptedPrompt prompt;
         TankOutletSheet sheet(m, prompt);
         sheet.load();

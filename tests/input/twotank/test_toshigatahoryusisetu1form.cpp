@@ -291,7 +291,7 @@ TEST(TankOutletSheetWindow, TheRowCommandsKeepTheCountBetweenTwoAndTen)
     EXPECT_EQ(h.m.TankOutletCount(1, 1, 1), 10);
     EXPECT_EQ(h.find<QComboBox>("Combo3").currentText().toStdString(), "10");
     h.click("Command8");
-    EXPECT_EQ(h.messages().back(), std::string(kTankInsertFull));
+    EXPECT_EQ(h.messages().back(), "放流施設数は１０までです");
     EXPECT_EQ(h.m.TankOutletCount(1, 1, 1), 10);
     EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
     h.answerNext(false);
