@@ -133,8 +133,7 @@ TEST(QtFileChooser, TheSizeColumnFitsItsSizes)
             auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
             // the folder's entries come in the background
             if (view && view->model()) rows = view->model()->rowCount(view->rootIndex());
-            if ((rows < 2) && ++tries < 300) return;
-            if (view) {
+            if (view && rows >= 2) {
                 width = view->header()->sectionSize(1);
                 // the widest size text, and the heading
                 needed = view->header()->sectionSizeHint(1);
@@ -143,6 +142,8 @@ TEST(QtFileChooser, TheSizeColumnFitsItsSizes)
                     needed = std::max(needed, view->fontMetrics().horizontalAdvance(text));
                 }
             }
+            // the column follows its contents at the view's next layout, which a busy machine delays
+            if ((rows < 2 || width < needed) && ++tries < 300) return;
             dialog->reject();
         });
         poll.start();

@@ -46,12 +46,19 @@ constexpr float kAxisLineMm = 0.5f;                           // the frame's axi
 constexpr float kAreaCurveWidths = 2.0f;                      // the area curve: this many thin widths
 constexpr int kVolumePen = 1, kAreaPen = 4;                   // graph pens of the two curves
 
-// The data table over the graph page.
+// The data table of the graph page, in 3 mm characters (7.5 points at the smallest printer font).
+// On the graph's page it stands clear of the graph: on portrait paper under the axis captions, its
+// blocks from the frame's left edge as far as the page is wide; on landscape paper, whose height
+// leaves no room under the graph, one block beside the frame, which is narrowed by the block's
+// room. Blocks beyond those go to further pages, from the lead below the top margin.
 constexpr int kTableRowsPerBlock = 15;
-constexpr float kTableFontMm = 2.0f;
+constexpr float kTableFontMm = 3.0f;
 constexpr float kTableGapMm = 3.0f;
-constexpr float kTableLeadMm = 25.0f;  // first block right of the left margin
-constexpr float kTableDownMm = 5.0f;   // blocks below the top margin
+constexpr float kTableLeadMm = 25.0f;  // first block right of the left margin on a further page
+constexpr float kTableDownMm = 5.0f;   // blocks below the top margin on a further page
+constexpr float kTableBelowCaptionMm = 5.0f;  // portrait: the table's top under the lowest caption's base line
+constexpr float kTableBesideMm = 8.0f;        // landscape: between the frame's right edge and the table
+constexpr float kTableRoomLandscapeMm = 75.0f;  // landscape: what the frame gives up for the table and its gap
 constexpr const char* kLevelMask = "###0.000";
 constexpr const char* kAreaMask = "#,###,##0.00";
 constexpr const char* kVolumeMask = "#,###,###,##0.00";
@@ -98,7 +105,7 @@ public:
         scaleAxes();
         plot();
         axisLines();
-        if (page && m_.PrinterOutputFlag == 1 && m_.HVTableWithGraph == 1) table();
+        if (page && tableShown()) table();
         pageEnd();
     }
 
@@ -108,7 +115,8 @@ private:
     {
         if (mode_ == kHvGraphPage) {
             const bool landscape = m_.PaperOrientation == kPaperLandscape;
-            l_ = {landscape ? kPageWidthLandscapeMm : kPageWidthPortraitMm,
+            const bool besideTable = landscape && tableShown();
+            l_ = {landscape ? kPageWidthLandscapeMm - (besideTable ? kTableRoomLandscapeMm : 0) : kPageWidthPortraitMm,
                   landscape ? kPageHeightLandscapeMm : kPageHeightPortraitMm,
                   kPageTextMm,
                   m_.PrintLeftMm + kPageOriginRightMm,
@@ -267,10 +275,17 @@ private:
                          .width = kAxisLineMm});
     }
 
-    // Step 13: the rows 1..N in blocks of 15 over the upper part of the page, side by side as far
-    // as the page is wide, then on further pages.
+    bool tableShown() const { return m_.PrinterOutputFlag == 1 && m_.HVTableWithGraph == 1; }
+
+    // Step 13: the rows 1..N in blocks of 15, on the graph's page where it leaves room (see
+    // kTableFontMm), then side by side as far as the page is wide on further pages.
     void table()
     {
+        const bool landscape = m_.PaperOrientation == kPaperLandscape;
+        const float captionsBottom = bottom_ + (areas_ ? kVolumeCaptionTwoAxesMm : kVolumeCaptionOneAxisMm);
+        float x0 = landscape ? right_ + kTableBesideMm : left_;
+        float y0 = landscape ? top_ : captionsBottom + kTableBelowCaptionMm;
+        bool graphPage = true;
         int block = 0;
         int across = 1;  // blocks side by side, from the width of the first
         ClearTableBuffer(m_);
@@ -287,23 +302,37 @@ private:
             if (i != rows_ && rowCount < kTableRowsPerBlock) continue;
 
             ++block;
-            if (block == 2) across = BlocksAcross(m_, kTableGapMm);
+            if (block == 2) across = graphPage ? blocksBeside(x0) : BlocksAcross(m_, kTableGapMm);
             m_.TableRuleCount = 2;
             m_.TableRuleRows(1) = 1;
             m_.TableRuleRows(2) = rowCount;
             if (block > across) {
                 block = 1;
                 pp_.breakPage(0);
+                if (graphPage) across = BlocksAcross(m_, kTableGapMm);
+                graphPage = false;
+                x0 = m_.PrintLeftMm;
+                y0 = m_.PrintTopMm + kTableDownMm;
             }
-            const float offset = BlockOffsetMm(m_, kTableGapMm, block - 1, kTableLeadMm);
+            const float offset = BlockOffsetMm(m_, kTableGapMm, block - 1, graphPage ? 0 : kTableLeadMm);
             float height = kTableFontMm;
-            PrintTableBuffer(pp_, m_.PrintLeftMm + offset, m_.PrintTopMm + kTableDownMm, 0, height, 0,
-                             kRowsFromHeight);
+            PrintTableBuffer(pp_, x0 + offset, y0, 0, height, 0, kRowsFromHeight);
             rowCount = 0;
             if (block % across == 0 && block > 1) m_.PrintLineNo = 0;
             ClearTableBuffer(m_);
             header();
         }
+    }
+
+    // The blocks as wide as the one printed last that stand side by side from x0 on the graph's
+    // page: one beside a landscape graph; under a portrait one as many as end within the print width.
+    int blocksBeside(float x0) const
+    {
+        if (m_.PaperOrientation == kPaperLandscape) return 1;
+        const float pitch = m_.TableRightMm - m_.TableLeftMm + kTableGapMm;
+        const float room = m_.PrintLeftMm + m_.PrintWidthMm - x0 + kTableGapMm;
+        if (pitch <= 0) return 1;
+        return std::max(1, static_cast<int>(room / pitch));
     }
 
     void header()

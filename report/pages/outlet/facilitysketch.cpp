@@ -223,7 +223,7 @@ void CircleFormulasReport(FacilitySketch& k, float db, float c1, float c2)
     k.root(k.after(k.X(0), orifice, 2 * k.h()), b, "", "2g(H-HL-0.5･R)");
     const std::string strips = "(H≦HL+R) Q=Σ(" + SketchLength(c2) + "･BL･dZ･";
     k.unitText(0, b + 5, strips);
-    k.root(k.after(k.X(0), strips, 2), b + 5, "", "2g･Z");
+    k.root(k.after(k.X(0), strips, k.h()), b + 5, "", "2g･Z");
     k.pp().prnUnitText({.x = k.m().PrintPosX, .y = k.Y(b + 5), .text = ")", .height = k.h()});
     k.text(5, b + 9, "(微小ｵﾘﾌｨｽの集合で計算 BL:幅 dZ:高さ Z:水位-ｵﾘﾌｨｽ間の高さ)");
     k.text(0, b + 14, "(HL+R<H<HL+1.8･R) 直線近似");

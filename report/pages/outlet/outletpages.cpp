@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 #include "core/model/model.h"
@@ -14,19 +15,22 @@ namespace kelvo::report {
 
 namespace {
 
-constexpr float kPageTextMm = 2.0f;        // text height of the facility pages in the report
-constexpr float kPageUnitMm = 1.0f;        // one sketch unit in the report
+// The pages are drawn one and a half times their sketches' natural size: 3 mm text (7.5 points at
+// the smallest printer font, its exponents 5 points) on a 1.5 mm sketch unit, so that every size of
+// a sketch grows with its text and nothing that stood clear at the natural size overlaps.
+constexpr float kPageTextMm = 3.0f;        // text height of the facility pages in the report
+constexpr float kPageUnitMm = 1.5f;        // one sketch unit in the report
 constexpr float kFirstPlaceMm = 20.0f;     // first page's left edge right of the left margin
-constexpr float kPlaceWidthMm = 75.0f;     // distance between the pages of a row
-constexpr float kTrenchShiftMm = 8.0f;     // a trench in portrait's second place stands this much further left
+constexpr float kPlaceWidthUnits = 75.0f;  // distance between the pages of a row, in sketch units
+constexpr float kPageWidthUnits = 65.0f;   // the widest page's texts end this far right of its edge
 constexpr float kCaptionMm = 4.0f;         // the tank caption of a two-tank pond
-constexpr int kPerRowPortrait = 2, kPerRowLandscape = 3;
 constexpr int kCase = 1;
 constexpr int kFigurePage = 2;             // PrintInflowTankPage's figure kind of a facility page
 constexpr int kTankWeirPage = 3;           // its page kind of the inflow tank's overflow weir
 constexpr int kShapeSquare = 1, kShapeRound = 2;
 constexpr int kCircularAsCircle = 2;       // CircularOrificeCalc: circular orifices routed as circles
 
+// The pages' heights in 5 mm lines at the natural size (a 1 mm sketch unit), by kind.
 constexpr std::array<int, 14> kPageLines = {8, 8, 10, 8, 7, 12, 6, 8, 8, 9, 13, 17, 14, 6};
 
 int FacilityCount(const Model& m, int tank)
@@ -46,7 +50,15 @@ int OpeningShape(const Model& m, int kind)
 int OutletPageLines(int kind)
 {
     if (kind < 0 || kind >= static_cast<int>(kPageLines.size())) return 0;
-    return kPageLines[static_cast<std::size_t>(kind)];
+    return static_cast<int>(std::ceil(static_cast<float>(kPageLines[static_cast<std::size_t>(kind)]) * kPageUnitMm));
+}
+
+int OutletPagesPerRow(float printWidthMm)
+{
+    // the first page at its place, then as many more as end within the print width
+    const float room = printWidthMm - kFirstPlaceMm - kPageWidthUnits * kPageUnitMm;
+    if (room < 0) return 1;
+    return 1 + static_cast<int>(std::floor(room / (kPlaceWidthUnits * kPageUnitMm)));
 }
 
 int OutletPageKind(const Model& m, int tank, int slot)
@@ -79,8 +91,7 @@ void PrintOutletPages(PagePrinter& pp, int tank, const PageProcedures& pages)
 {
     Model& m = pp.model();
     const int st = m.CurStage, p = m.CurPond;
-    const bool portrait = m.PaperOrientation == kPaperPortrait;
-    const int perRow = portrait ? kPerRowPortrait : kPerRowLandscape;
+    const int perRow = OutletPagesPerRow(m.PrintWidthMm);
     const bool twoTank = m.PondKind(st, p) == kPondKindTwoTank;
     const std::vector<int> rows = OutletPageRows(m, tank, perRow);
     const int slots = FacilityCount(m, tank) + 1;
@@ -98,7 +109,7 @@ void PrintOutletPages(PagePrinter& pp, int tank, const PageProcedures& pages)
             pp.prnText({.x = m.PrintLeftMm, .y = LineTopMm(m, m.PrintLineNo),
                         .text = tank == kOutletPagesInflowTank ? "   (流入槽)" : "   (調節池)", .height = kCaptionMm});
         }
-        const float x = m.PrintLeftMm + kFirstPlaceMm + kPlaceWidthMm * static_cast<float>(place - 1);
+        const float x = m.PrintLeftMm + kFirstPlaceMm + kPlaceWidthUnits * kPageUnitMm * static_cast<float>(place - 1);
         // a two-tank pond's first row stands on the line under its tank's caption, clear of it
         const int captionLine = twoTank && row == 0 ? 1 : 0;
         const float y = LineTopMm(m, m.PrintLineNo + captionLine);
@@ -110,8 +121,8 @@ void PrintOutletPages(PagePrinter& pp, int tank, const PageProcedures& pages)
                 pages.PrintInflowTankPage(pp, kFigurePage, pageKind, tankShape, gateShape, kPageUnitMm, x, y,
                                           m.TableFontSize, k, kCase);
         };
-        const auto infiltrationPage = [&](float left) {
-            if (pages.PrintInfiltrationPage) pages.PrintInfiltrationPage(pp, kind, kPageUnitMm, left, y, m.TableFontSize, k);
+        const auto infiltrationPage = [&] {
+            if (pages.PrintInfiltrationPage) pages.PrintInfiltrationPage(pp, kind, kPageUnitMm, x, y, m.TableFontSize, k);
         };
         switch (kind) {
         case kOutletRaisedOrifice: PrintAfterRainOrificePage(pp, args); break;
@@ -134,14 +145,14 @@ void PrintOutletPages(PagePrinter& pp, int tank, const PageProcedures& pages)
                 PrintPumpPage(pp, args);
             }
             break;
-        case kOutletTrench: infiltrationPage(portrait && place == 2 ? x - kTrenchShiftMm : x); break;
         case kOutletBottom: PrintOpenBottomPage(pp, args); break;
         case kOutletTrapWeir: PrintTrapWeirPage(pp, args); break;
         case kOutletRectWeir: PrintRectWeirPage(pp, args); break;
+        case kOutletTrench:
         case kOutletInfilPond:
         case kOutletCylBasin:
         case kOutletRectBasin:
-        case kOutletLargeInfil: infiltrationPage(x); break;
+        case kOutletLargeInfil: infiltrationPage(); break;
         case kOutletTankWeir: tankPage(kTankWeirPage, m.TankCalcKind(st, p, k, kCase), m.OutletRepShape(st, p, k, kCase)); break;
         default: break;
         }

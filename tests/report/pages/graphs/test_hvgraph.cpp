@@ -2,12 +2,16 @@
 // vertices, the maxima of the minimum-volume search, the data table in blocks and the page end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <string>
 #include <vector>
 
 #include "report/pages/graphs/hvgraph.h"
 #include "report/print/graphaxes.h"
 #include "tests/report/pages/main/pagefixture.h"
+#include "tests/report/textlayout.h"
 
 namespace kelvo::testing {
 namespace {
@@ -227,10 +231,77 @@ TEST_F(HvGraphTest, TableOfFortyRowsPrintsBlocksOfFifteenFifteenAndTen)
         if (t.text == report::kHvTableLevelHeader) headers.push_back(t.x);
         if (t.text.rfind("  10.", 0) == 0 && t.text.size() == 8) ++levels;  // "  10.000" .. "  10.950"
     }
-    ASSERT_EQ(headers.size(), 3u);  // three blocks side by side on the graph's page
+    // two blocks side by side under the graph, the third on the next page (the 3 mm characters
+    // leave room for no more beside the first two)
+    ASSERT_EQ(headers.size(), 2u);
     EXPECT_LT(headers[0], headers[1]);
-    EXPECT_LT(headers[1], headers[2]);
     EXPECT_EQ(levels, 20);  // 10.000 .. 10.950
+    ASSERT_GE(bench.canvas().document().pages.size(), 2u);
+    EXPECT_EQ(FindText(bench, report::kHvTableLevelHeader, 2).text, report::kHvTableLevelHeader);
+}
+
+// The table of forty rows on both papers at the smallest printer font: no text under 7 points
+// (exponents about 5), none overlapping another, and the graph's page keeps the table clear of
+// the graph: under its lowest caption on portrait paper, right of its frame on landscape.
+TEST(HvGraphTable, LegibleAndClearOfTheGraphOnBothPapers)
+{
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        PageBench bench({.landscape = landscape, .fontScale = kFontScale10pt});
+        Model& m = bench.model();
+        SetUpNetwork(m, {1});
+        m.SectionCaseCount(1, 1) = 1;
+        m.HvInputMode(1, 1) = kHvLevelArea;
+        m.HVTableWithGraph = 1;
+        m.PrintStage = m.PrintPond = 1;
+        m.LastPrintItem = 8;
+        m.PreviewKind = kPreviewWholeReport;
+        m.PaperOrientation = landscape ? kPaperLandscape : kPaperPortrait;
+        const int n = 40;
+        m.LevelTableRowCount(1, 1) = n;
+        m.HvPitchH.growLast(n);
+        m.HvPitchA.growLast(n);
+        m.HvPitchV.growLast(n);
+        for (int i = 1; i <= n; ++i) {
+            m.HvPitchH(1, 1, i) = 10 + 0.05 * i;
+            m.HvPitchA(1, 1, i) = 400 + 10 * i;
+            m.HvPitchV(1, 1, i) = 20.0 * i;
+        }
+        m.HvUsedRowCount(1, 1) = 2;
+        m.HvUsedH(1, 1, 1) = m.HvPitchH(1, 1, 1);
+        m.HvUsedH(1, 1, 2) = m.HvPitchH(1, 1, n);
+        PrintHVGraph(bench.printer(), kHvGraphPage, 0);
+        // the table's texts and the graph's texts they could run into: the graph's axis labels and
+        // captions are checked for overlaps, the sizes of the table's own texts
+        report::PageDocument doc = bench.canvas().document();
+        report::PageDocument tableOnly = doc;
+        for (auto& page : tableOnly.pages) {
+            const auto header = std::find_if(page.begin(), page.end(), [](const report::DrawOp& op) {
+                const auto* t = std::get_if<report::TextOp>(&op);
+                return t && t->text == report::kHvTableLevelHeader;
+            });
+            if (header != page.end()) page.erase(page.begin(), header);
+        }
+        EXPECT_EQ(textlayout::Faults(tableOnly, 7.0, 4.8), std::vector<std::string>{});
+        for (const std::string& fault : textlayout::Faults(doc, 0, 0)) ADD_FAILURE() << fault;
+
+        double frameRight = 0;  // the axis lines' right end
+        for (const report::ShapeOp& s : ShapesOf(bench))
+            if (s.kind == report::ShapeOp::Line && std::abs(s.penWidth - 28.35) < 0.1)
+                frameRight = std::max({frameRight, s.coords[0] / 56.7, s.coords[2] / 56.7});
+        const double captionBottom = FindText(bench, "容量").bottom;
+        bool table = false;
+        for (const PageText& t : TextsOf(bench)) {
+            if (t.text == report::kHvTableLevelHeader) table = true;
+            if (!table || t.text.rfind("-", 0) == 0) continue;  // the page number stands under all
+            if (landscape)
+                EXPECT_GT(t.x, frameRight) << t.text;
+            else
+                EXPECT_GT(t.bottom - t.height, captionBottom) << t.text;
+            EXPECT_LE(t.bottom, m.PrintBottomMm) << t.text;
+        }
+        EXPECT_TRUE(table);
+    }
 }
 
 TEST_F(HvGraphTest, NoTableUnlessAskedFor)

@@ -170,10 +170,13 @@ void DrawTankPage(PageBench& bench, int pageKind, int tankShape, int gateShape, 
 }
 
 // The text `t` exactly; an empty text when it is not on the page.
+// The text `t` to the letter, on whichever page of the document it stands.
 PageText Exact(const PageBench& bench, const std::string& t)
 {
-    for (const PageText& p : TextsOf(bench))
-        if (p.text == t) return p;
+    const int pages = static_cast<int>(const_cast<PageBench&>(bench).canvas().document().pages.size());
+    for (int page = 1; page <= pages; ++page)
+        for (const PageText& p : TextsOf(bench, page))
+            if (p.text == t) return p;
     return {};
 }
 

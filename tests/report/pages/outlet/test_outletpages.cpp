@@ -1,5 +1,6 @@
-// The layout and dispatch of the facility pages after a pond's outlet table: rows of two pages on
-// portrait and three on landscape, each row as high as its highest page, a row that would reach the
+// The layout and dispatch of the facility pages after a pond's outlet table: pages drawn at 3 mm
+// text on a 1.5 mm unit, one to a row on portrait and two on landscape, each row as high as its
+// highest page, every text legible (7 points or more, exponents 5) and none overlapping another, a row that would reach the
 // page's last line moved whole to a new page, the page chosen by kind (the spillway stored as 1
 // without guideline infiltration prints the rectangular weir), a two-tank pond's tank captions and
 // its pages drawn through the page procedures.
@@ -7,12 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
 #include "report/print/printdispatch.h"
 #include "report/pages/reportpages.h"
 #include "tests/report/pages/main/pagefixture.h"
+#include "tests/report/textlayout.h"
 
 namespace kelvo::testing {
 namespace {
@@ -43,20 +47,29 @@ TEST(OutletPages, RowsByOrientationAndTheirHeights)
         std::vector<int> rows;
     };
     const Case cases[] = {
-        {{1, 2, 4, 8}, 2, {10, 8}},          // three facilities and a spillway: two rows of two
-        {{1, 2, 4, 8}, 3, {10, 8}},          // landscape: three, then one
-        {{5, 8}, 2, {12}},                   // a trench beside a weir: 12 lines
-        {{0, 3, 6, 7, 9, 11, 12}, 3, {8, 17, 14}},
-        {{4, 10, 13}, 2, {13, 6}},
+        {{1, 2, 4, 8}, 1, {12, 15, 11, 12}},  // portrait: three facilities and a spillway, one a row
+        {{1, 2, 4, 8}, 2, {15, 12}},          // landscape: two rows of two
+        {{5, 8}, 2, {18}},                    // a trench beside a weir: 18 lines
+        {{5, 8}, 1, {18, 12}},
+        {{0, 3, 6, 7, 9, 11, 12}, 2, {12, 12, 26, 21}},
+        {{4, 10, 13}, 1, {11, 20, 9}},
     };
     for (const Case& c : cases) {
         Model m;
         Pond(m, c.kinds);
         EXPECT_EQ(OutletPageRows(m, kOutletPagesPond, c.perRow), c.rows) << c.kinds.size();
     }
-    const int lines[] = {8, 8, 10, 8, 7, 12, 6, 8, 8, 9, 13, 17, 14, 6};
+    // one and a half times the natural heights 8, 8, 10, 8, 7, 12, 6, 8, 8, 9, 13, 17, 14, 6, rounded up
+    const int lines[] = {12, 12, 15, 12, 11, 18, 9, 12, 12, 14, 20, 26, 21, 9};
     for (int kind = 0; kind <= 13; ++kind) EXPECT_EQ(OutletPageLines(kind), lines[kind]) << kind;
     EXPECT_EQ(OutletPageLines(14), 0);
+}
+
+TEST(OutletPages, AsManyPagesToARowAsThePrintWidthHolds)
+{
+    // 20 mm, then a page every 112.5 mm, the last 97.5 mm wide
+    const std::pair<float, int> cases[] = {{160, 1}, {245, 2}, {230, 2}, {229.9f, 1}, {342.5f, 3}, {100, 1}};
+    for (const auto& [width, perRow] : cases) EXPECT_EQ(OutletPagesPerRow(width), perRow) << width;
 }
 
 TEST(OutletPages, SpillwayStoredAsOneIsTheRectangularWeirWithoutGuidelineInfiltration)
@@ -76,20 +89,26 @@ TEST(OutletPages, SpillwayStoredAsOneIsTheRectangularWeirWithoutGuidelineInfiltr
 
 TEST(OutletPages, PagesPlacedInRowsAndTheLineAdvancedByEachRow)
 {
+    struct Place {
+        const char* heading;
+        double x;  // right of the left margin
+        int line, page;
+    };
     struct Case {
         bool landscape;
-        std::vector<std::pair<const char*, std::pair<double, double>>> headings;  // place: x, line
+        std::vector<Place> headings;
         int endLine;
     };
     const Case cases[] = {
+        // portrait: one a row of 12, 15, 11 lines; the weir's row would reach line 48 and opens page 2
         {false,
-         {{"No1-1段目 矩形オリフィス", {45, 2}}, {"No1-2段目 円形オリフィス", {120, 2}}, {"No1-3段目 ポンプ", {45, 12}},
-          {"No1-4段目 矩形堰(洪水吐のみ)", {120, 12}}},
-         20},
+         {{"No1-1段目 矩形オリフィス", 20, 2, 1}, {"No1-2段目 円形オリフィス", 20, 14, 1}, {"No1-3段目 ポンプ", 20, 29, 1},
+          {"No1-4段目 矩形堰(洪水吐のみ)", 20, 0, 2}},
+         12},
         {true,
-         {{"No1-1段目 矩形オリフィス", {45, 2}}, {"No1-2段目 円形オリフィス", {120, 2}}, {"No1-3段目 ポンプ", {195, 2}},
-          {"No1-4段目 矩形堰(洪水吐のみ)", {45, 12}}},
-         20},
+         {{"No1-1段目 矩形オリフィス", 20, 2, 1}, {"No1-2段目 円形オリフィス", 132.5, 2, 1}, {"No1-3段目 ポンプ", 20, 17, 1},
+          {"No1-4段目 矩形堰(洪水吐のみ)", 132.5, 17, 1}},
+         29},
     };
     for (const Case& c : cases) {
         PageBench bench({.landscape = c.landscape});
@@ -98,33 +117,33 @@ TEST(OutletPages, PagesPlacedInRowsAndTheLineAdvancedByEachRow)
         m.PaperOrientation = c.landscape ? kPaperLandscape : kPaperPortrait;
         m.PrintLineNo = 2;
         PrintOutletPages(bench.printer(), kOutletPagesPond, PageProcedures{});
-        for (const auto& [text, at] : c.headings) {
-            const PageText t = FindText(bench, text);
-            ASSERT_EQ(t.text, text);
-            EXPECT_NEAR(t.x, m.PrintLeftMm + at.first - 25, kMmTol) << text;
-            EXPECT_NEAR(t.bottom, m.PrintTopMm + 5 * at.second, kMmTol) << text;
-            EXPECT_NEAR(t.height, 2, kMmTol) << text;
+        for (const Place& at : c.headings) {
+            const PageText t = FindText(bench, at.heading, at.page);
+            ASSERT_EQ(t.text, at.heading);
+            EXPECT_NEAR(t.x, m.PrintLeftMm + at.x, kMmTol) << at.heading;
+            EXPECT_NEAR(t.bottom, m.PrintTopMm + 5 * at.line, kMmTol) << at.heading;
+            EXPECT_NEAR(t.height, 3, kMmTol) << at.heading;
         }
         EXPECT_EQ(m.PrintLineNo, c.endLine);
-        EXPECT_EQ(m.TableFontSize, 2.0f);
+        EXPECT_EQ(m.TableFontSize, 3.0f);
     }
 }
 
 TEST(OutletPages, ARowThatWouldReachTheLastLineStartsANewPageAtLineZero)
 {
-    // one row of 8 lines: from line 40 it reaches line 48 of 48 and breaks, from 39 it stays
-    for (const int start : {39, 40}) {
-        PageBench bench;
+    // landscape, one row of 12 lines: from line 19 it reaches line 31 of 31 and breaks, from 18 it stays
+    for (const int start : {18, 19}) {
+        PageBench bench({.landscape = true});
         Model& m = bench.model();
         Pond(m, {1, 8});
-        m.PaperOrientation = kPaperPortrait;
+        m.PaperOrientation = kPaperLandscape;
         m.PrintLineNo = static_cast<int16_t>(start);
         PrintOutletPages(bench.printer(), kOutletPagesPond, PageProcedures{});
-        const bool broke = start + 8 >= m.LinesPerPage;
+        const bool broke = start + 12 >= m.LinesPerPage;
         EXPECT_EQ(bench.canvas().document().pages.size(), broke ? 2u : 1u) << start;
         const PageText t = FindText(bench, "No1-1段目 矩形オリフィス", broke ? 2 : 1);
         EXPECT_NEAR(t.bottom, m.PrintTopMm + 5 * (broke ? 0 : start), kMmTol) << start;
-        EXPECT_EQ(m.PrintLineNo, (broke ? 0 : start) + 8);
+        EXPECT_EQ(m.PrintLineNo, (broke ? 0 : start) + 12);
     }
 }
 
@@ -149,8 +168,8 @@ TEST(OutletPages, TwoTankPondCaptionsAndPagesThroughTheProcedures)
     pages.PrintInflowTankPage = [&](PagePrinter&, int figure, int pageKind, int tankShape, int gateShape, float unit, float x,
                                     float y, float height, int facility, int sectionCase) {
         EXPECT_EQ(figure, 2);
-        EXPECT_EQ(unit, 1.0f);
-        EXPECT_EQ(height, 2.0f);
+        EXPECT_EQ(unit, 1.5f);
+        EXPECT_EQ(height, 3.0f);
         EXPECT_EQ(sectionCase, 1);
         calls.push_back({pageKind, tankShape, gateShape, facility, x, y});
     };
@@ -168,21 +187,23 @@ TEST(OutletPages, TwoTankPondCaptionsAndPagesThroughTheProcedures)
     EXPECT_EQ(calls[1].tankShape, 13);
     EXPECT_EQ(calls[1].facility, 2);
     EXPECT_FALSE(FindText(bench, "No1-3段目 矩形堰(洪水吐のみ)").text.empty());
-    // the row of the orifice (10) and the weir (6), then the row of the high-water weir (8)
-    EXPECT_EQ(m.PrintLineNo, 1 + 10 + 8);
+    // one a row: the orifice (15), the overflow weir (9), the high-water weir (12)
+    EXPECT_EQ(m.PrintLineNo, 1 + 15 + 9 + 12);
 
-    // the regulating pond: its caption, its pump on the two-tank page with the tank's opening kind
+    // the regulating pond: its caption with its first row (13 lines from line 37) on a new page,
+    // its pump on the two-tank page with the tank's opening kind
     calls.clear();
     PrintOutletPages(bench.printer(), kOutletPagesPond, pages);
-    EXPECT_FALSE(FindText(bench, "   (調節池)").text.empty());
+    ASSERT_EQ(bench.canvas().document().pages.size(), 2u);
+    EXPECT_NEAR(FindText(bench, "   (調節池)", 2).bottom, m.PrintTopMm + 5, kMmTol);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].pageKind, 2);  // tank 1: the regulating pond's flap-gate orifice
     EXPECT_EQ(calls[0].facility, 1);
-    EXPECT_NEAR(calls[0].y, FindText(bench, "   (調節池)").bottom + 5, kMmTol);
-    EXPECT_FALSE(FindText(bench, "調整槽").text.empty());  // the two-tank pump page
+    EXPECT_NEAR(calls[0].y, FindText(bench, "   (調節池)", 2).bottom + 5, kMmTol);
+    EXPECT_FALSE(FindText(bench, "調整槽", 2).text.empty());  // the two-tank pump page
 }
 
-TEST(OutletPages, InfiltrationPagesThroughTheProcedureTheTrenchShiftedInPortraitsSecondPlace)
+TEST(OutletPages, InfiltrationPagesThroughTheProcedureAtTheirPlacesInTheRow)
 {
     struct Case {
         bool landscape;
@@ -190,9 +211,10 @@ TEST(OutletPages, InfiltrationPagesThroughTheProcedureTheTrenchShiftedInPortrait
         std::vector<std::pair<int, double>> calls;  // kind and x right of the left margin
     };
     const Case cases[] = {
-        {false, {9, 5, 8}, {{9, 20}, {5, 87}}},
-        {true, {9, 5, 8}, {{9, 20}, {5, 95}}},
-        {false, {5, 10, 11, 12, 8}, {{5, 20}, {10, 95}, {11, 20}, {12, 95}}},
+        {false, {9, 5, 8}, {{9, 20}, {5, 20}}},
+        {true, {9, 5, 8}, {{9, 20}, {5, 132.5}}},
+        {false, {5, 10, 11, 12, 8}, {{5, 20}, {10, 20}, {11, 20}, {12, 20}}},
+        {true, {5, 10, 11, 12, 8}, {{5, 20}, {10, 132.5}, {11, 20}, {12, 132.5}}},
     };
     for (const Case& c : cases) {
         PageBench bench({.landscape = c.landscape});
@@ -201,8 +223,9 @@ TEST(OutletPages, InfiltrationPagesThroughTheProcedureTheTrenchShiftedInPortrait
         m.PaperOrientation = c.landscape ? kPaperLandscape : kPaperPortrait;
         std::vector<std::pair<int, double>> calls;
         PageProcedures pages;
-        pages.PrintInfiltrationPage = [&](PagePrinter&, int kind, float, float x, float, float height, int) {
-            EXPECT_EQ(height, 2.0f);
+        pages.PrintInfiltrationPage = [&](PagePrinter&, int kind, float unit, float x, float, float height, int) {
+            EXPECT_EQ(unit, 1.5f);
+            EXPECT_EQ(height, 3.0f);
             calls.emplace_back(kind, x - m.PrintLeftMm);
         };
         PrintOutletPages(bench.printer(), kOutletPagesPond, pages);
@@ -224,7 +247,70 @@ TEST(OutletPages, TheReportsProcedureDrawsThePondsPages)
     ReportPages().PrintOutletPages(bench.printer(), kOutletPagesPond);
     EXPECT_FALSE(FindText(bench, "No1-1段目 一定量浸透差引モデル").text.empty());
     EXPECT_FALSE(FindText(bench, "No1-2段目 矩形堰(洪水吐のみ)").text.empty());
-    EXPECT_EQ(m.PrintLineNo, 8);
+    EXPECT_EQ(m.PrintLineNo, 12 + 12);
+}
+
+// Fills the report copies every page prints, for facilities 1..n.
+void Values(Model& m, int n)
+{
+    for (int k = 1; k <= n; ++k) {
+        m.OutletRepBL(1, 1, k, 1) = 0.5f;
+        m.OutletRepDL(1, 1, k, 1) = 0.25f;
+        m.OutletRepC1(1, 1, k, 1) = 0.6f;
+        m.OutletRepC2(1, 1, k, 1) = 1.8f;
+        m.OutletRepM2(1, 1, k, 1) = 0.3f;
+    }
+}
+
+// The right end (mm) of the furthest text of the bench's document.
+double RightmostTextMm(PageBench& bench)
+{
+    const report::FixedPitchMetrics metrics;
+    double right = 0;
+    for (std::size_t p = 0; p < bench.canvas().document().pages.size(); ++p)
+        for (const auto& op : bench.canvas().document().pages[p])
+            if (const auto* t = std::get_if<report::TextOp>(&op))
+                for (const textlayout::Ink& ink : textlayout::InkOf(*t, 1, metrics)) right = std::max(right, static_cast<double>(TwipsToMm(static_cast<float>(ink.x2))));
+    return right;
+}
+
+// Every page of both families, on both papers, at the smallest printer font: no text under 7
+// points (exponents 5), none overlapping another, none past the print width.
+TEST(OutletPages, EveryPageLegibleAndClearOfTheOthersOnBothPapers)
+{
+    struct Case {
+        const char* name;
+        std::vector<int16_t> kinds;
+        bool twoTank, landscape;
+    };
+    const Case cases[] = {
+        {"single portrait", {0, 1, 2, 3, 4, 6, 7, 8}, false, false},
+        {"single landscape", {0, 1, 2, 3, 4, 6, 7, 8}, false, true},
+        {"two-tank portrait", {1, 4, 8}, true, false},
+        {"two-tank landscape", {2, 4, 8}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int circular : {1, 2}) {
+            PageBench bench({.landscape = c.landscape, .fontScale = kFontScale10pt});
+            Model& m = bench.model();
+            Pond(m, c.kinds);
+            Values(m, static_cast<int>(c.kinds.size()));
+            m.PaperOrientation = c.landscape ? kPaperLandscape : kPaperPortrait;
+            m.CircularOrificeCalc = static_cast<int16_t>(circular);
+            if (c.twoTank) {
+                m.PondKind(1, 1) = kPondKindTwoTank;
+                m.TankOutletCount(1, 1, 1) = 2;
+                m.TankCalcKind(1, 1, 1, 1) = c.kinds[0];
+                m.TankCalcKind(1, 1, 2, 1) = 13;
+                m.TankCalcKind(1, 1, 3, 1) = 8;
+                PrintOutletPages(bench.printer(), kOutletPagesInflowTank, ReportPages());
+            }
+            PrintOutletPages(bench.printer(), kOutletPagesPond, ReportPages());
+            EXPECT_EQ(textlayout::Faults(bench.canvas().document(), 7.0, 4.95), std::vector<std::string>{});
+            EXPECT_LE(RightmostTextMm(bench), m.PrintLeftMm + m.PrintWidthMm);
+        }
+    }
 }
 
 // Every single-tank kind's page in the report, as approved after looking at the drawn pages.
@@ -235,13 +321,7 @@ TEST(OutletPages, ApprovedRecordingOfEverySingleTankKind)
     Pond(m, {0, 1, 2, 3, 4, 6, 7, 8});
     m.PaperOrientation = kPaperPortrait;
     m.CircularOrificeCalc = 2;
-    for (int k = 1; k <= 8; ++k) {
-        m.OutletRepBL(1, 1, k, 1) = 0.5f;
-        m.OutletRepDL(1, 1, k, 1) = 0.25f;
-        m.OutletRepC1(1, 1, k, 1) = 0.6f;
-        m.OutletRepC2(1, 1, k, 1) = 1.8f;
-        m.OutletRepM2(1, 1, k, 1) = 0.3f;
-    }
+    Values(m, 8);
     PrintOutletPages(bench.printer(), kOutletPagesPond, PageProcedures{});
     EXPECT_EQ(bench.approve("outletpages_singletank"), "");
 }
