@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "core/files/atomicfile.h"
+#include "core/files/existingfile.h"
 #include "core/files/printersettings.h"
 #include "core/vb/record.h"
 
@@ -64,31 +65,12 @@ void DefaultWhenZero(int16_t& field, int16_t value)
     if (field == 0) field = value;
 }
 
-bool SameNameIgnoringCase(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
 
 // The settings file as it exists: the canonical spelling first, else a name that differs only in
 // case (a file copied from Windows).
 std::optional<fs::path> ExistingOptionFile(const Model& m)
 {
-    const fs::path canonical = OptionFilePath(m);
-    std::error_code ec;
-    if (fs::is_regular_file(canonical, ec)) return canonical;
-    const fs::path folder = canonical.parent_path();
-    if (!fs::is_directory(folder, ec)) return std::nullopt;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (SameNameIgnoringCase(it->path().filename().string(), kOptionFileName) &&
-            fs::is_regular_file(it->path(), ec))
-            return it->path();
-    }
-    return std::nullopt;
+    return ExistingFileIgnoringCase(OptionFilePath(m));
 }
 
 }  // namespace

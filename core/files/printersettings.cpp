@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/files/atomicfile.h"
+#include "core/files/existingfile.h"
 #include "core/model/model.h"
 #include "core/vb/record.h"
 
@@ -22,28 +23,11 @@ namespace {
 constexpr const char* kPrinterSettingsName = "Zeze.prn";
 constexpr const char* kSystemDataFolder = "SystemData";
 
-bool SameNameIgnoringCase(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 // The file as it stands in the folder, also when another program spelled its name in another case.
 std::optional<fs::path> ExistingFile(const std::string& dataFolder)
 {
-    const fs::path canonical = PrinterSettingsPath(dataFolder);
-    std::error_code ec;
-    if (fs::is_regular_file(canonical, ec)) return canonical;
-    const fs::path folder = canonical.parent_path();
-    if (!fs::is_directory(folder, ec)) return std::nullopt;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (SameNameIgnoringCase(it->path().filename().string(), kPrinterSettingsName) &&
-            fs::is_regular_file(it->path(), ec))
-            return it->path();
-    return std::nullopt;
+    return ExistingFileIgnoringCase(PrinterSettingsPath(dataFolder));
 }
 
 // The ten fields of the file; a field not read keeps its initial value, which is within range.

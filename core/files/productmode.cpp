@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/files/atomicfile.h"
+#include "core/files/existingfile.h"
 #include "core/vb/record.h"
 
 namespace kelvo {
@@ -13,28 +14,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool SameNameIgnoringCase(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size()) return false;
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    for (std::size_t k = 0; k < a.size(); ++k)
-        if (lower(a[k]) != lower(b[k])) return false;
-    return true;
-}
 
 // The product-mode file as it exists: the canonical spelling first, else a name that differs from
 // it only in ASCII case.
 std::optional<fs::path> ExistingProductModeFile(const std::string& dataFolder)
 {
-    const fs::path canonical = ProductModeFilePath(dataFolder);
-    std::error_code ec;
-    if (fs::is_regular_file(canonical, ec)) return canonical;
-    for (fs::directory_iterator it(canonical.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
-        if (SameNameIgnoringCase(it->path().filename().string(), kProductModeFileName) &&
-            fs::is_regular_file(it->path(), ec))
-            return it->path();
-    }
-    return std::nullopt;
+    return ExistingFileIgnoringCase(ProductModeFilePath(dataFolder));
 }
 
 }  // namespace

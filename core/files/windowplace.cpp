@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/files/atomicfile.h"
+#include "core/files/existingfile.h"
 #include "core/vb/record.h"
 
 namespace kelvo {
@@ -18,25 +19,11 @@ namespace {
 constexpr const char* kWindowPlaceName = "Zeze.win";
 constexpr const char* kSystemDataFolder = "SystemData";
 
-bool SameNameIgnoringCase(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size()) return false;
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    for (std::size_t k = 0; k < a.size(); ++k)
-        if (lower(a[k]) != lower(b[k])) return false;
-    return true;
-}
 
 // The file as it stands in the folder, also when another program spelled its name in another case.
 std::optional<fs::path> ExistingFile(const std::string& dataFolder)
 {
-    const fs::path canonical = WindowPlacePath(dataFolder);
-    std::error_code ec;
-    if (fs::is_regular_file(canonical, ec)) return canonical;
-    for (fs::directory_iterator it(canonical.parent_path(), ec), end; !ec && it != end; it.increment(ec))
-        if (SameNameIgnoringCase(it->path().filename().string(), kWindowPlaceName) && fs::is_regular_file(it->path(), ec))
-            return it->path();
-    return std::nullopt;
+    return ExistingFileIgnoringCase(WindowPlacePath(dataFolder));
 }
 
 bool SizeWithinRange(int32_t v) { return v >= 1 && v <= kWindowPlaceLargest; }
