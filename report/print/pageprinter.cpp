@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <variant>
 #include <vector>
 
 #include "core/format/formatr.h"
@@ -333,11 +335,13 @@ void PagePrinter::prnPageNo(int mode)
         default: break;
         }
     }
-    float x = m_.PrintRightMm - kPageNoRightInsetMm;  // 1 bottom right (and any other value)
+    // the page number keeps to the margins, also while a page is centred
+    const float left = m_.PrintLeftMm - centringMm_, right = m_.PrintRightMm - centringMm_;
+    float x = right - kPageNoRightInsetMm;  // 1 bottom right (and any other value)
     if (m_.PageNumberPosition == 2)
-        x = m_.PrintLeftMm + (m_.PrintRightMm - m_.PrintLeftMm) / 2 - kPageNoCentreShiftMm;
+        x = left + (right - left) / 2 - kPageNoCentreShiftMm;
     else if (m_.PageNumberPosition == 3)
-        x = m_.PrintLeftMm;
+        x = left;
     prnText({.x = x, .y = m_.PrintBottomMm, .text = m_.PrintText, .height = kBodyTextMm});
 }
 
@@ -656,6 +660,83 @@ void PagePrinter::prnDimensionLine(const DimensionArgs& a) { prnDimension(a); }
 void PagePrinter::thinLine(float x1, float y1, float x2, float y2, int colour)
 {
     prnLine({.x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .width = m_.ThinLineWidth, .colour = colour});
+}
+
+LandscapeCentring::LandscapeCentring(PagePrinter& pp, float widthMm) : pp_(pp)
+{
+    Model& m = pp_.model();
+    if (m.PaperOrientation != kPaperLandscape || pp_.centring_) return;
+    owns_ = true;
+    offset_ = std::max(0.0f, (m.PrintWidthMm - widthMm) / 2);
+    m.PrintLeftMm += offset_;
+    m.PrintRightMm += offset_;
+    pp_.centring_ = true;
+    pp_.centringMm_ = offset_;
+}
+
+LandscapeCentring::~LandscapeCentring()
+{
+    if (!owns_) return;
+    Model& m = pp_.model();
+    m.PrintLeftMm -= offset_;
+    m.PrintRightMm -= offset_;
+    pp_.centring_ = false;
+    pp_.centringMm_ = 0;
+}
+
+float MeasuredContentWidthMm(PagePrinter& pp, const std::function<void(PagePrinter&)>& page)
+{
+    PageCanvas& canvas = pp.canvas();
+    RecordingCanvas scratch(canvas.metrics());
+    DocSetup paper;
+    paper.landscape = canvas.pageWidth() > canvas.pageHeight();
+    scratch.startDoc(paper);
+    Model copy = pp.model();
+    copy.PageNumberOn = 0;  // the page numbers stand apart from the content
+    PagePrinter dry(scratch, copy);
+    page(dry);
+
+    const TextMetrics& metrics = canvas.metrics();
+    constexpr double kTurnedTenths = 450;  // a text turned by more than this stands on its side
+    double left = std::numeric_limits<double>::infinity(), right = -left;
+    auto span = [&](double a, double b) {
+        left = std::min(left, a);
+        right = std::max(right, b);
+    };
+    for (const std::vector<DrawOp>& ops : scratch.document().pages)
+        for (const DrawOp& op : ops) {
+            if (const auto* t = std::get_if<TextOp>(&op)) {
+                if (t->text.find_first_not_of(' ') == std::string::npos) continue;
+                const bool turned = std::abs(t->angle) >= kTurnedTenths;
+                const double h = metrics.height(t->font);
+                if (!turned) span(t->x, t->x + metrics.width(t->text, t->font));
+                else if (t->angle > 0) span(t->x, t->x + h);  // written upwards
+                else span(t->x - h, t->x);                     // written downwards
+                continue;
+            }
+            const auto& s = std::get<ShapeOp>(op);
+            if (s.kind == ShapeOp::Circle && s.coords.size() >= 3) {
+                span(s.coords[0] - s.coords[2], s.coords[0] + s.coords[2]);
+                continue;
+            }
+            for (std::size_t i = 0; i < s.coords.size(); i += 2) span(s.coords[i], s.coords[i]);
+        }
+    if (!std::isfinite(right)) return 0;
+    // the content from `left` to `right`, counted as starting at PrintLeftMm with its left inset
+    // kept on the right too, so that centring it leaves equal margins
+    const float edge = pp.model().PrintLeftMm;
+    const float inset = TwipsToMm(static_cast<float>(left)) - edge;
+    return std::max(0.0f, TwipsToMm(static_cast<float>(right)) - edge + inset);
+}
+
+void PrintCentredOnLandscape(PagePrinter& pp, const std::function<void(PagePrinter&)>& page)
+{
+    if (pp.model().PaperOrientation != kPaperLandscape || pp.centring()) {
+        page(pp);
+        return;
+    }
+    const LandscapeCentring centred(pp, MeasuredContentWidthMm(pp, page));
+    page(pp);
 }
 
 }  // namespace kelvo::report

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <span>
@@ -246,7 +247,18 @@ public:
     void prnFormulaFit(const FormulaFitArgs& a);
     void prnFormulaMulti(const FormulaMultiArgs& a);
 
+    // --- centring
+    // How far (mm) a LandscapeCentring scope has moved PrintLeftMm and PrintRightMm to the right;
+    // 0 outside one. The page numbers stay where the margins put them.
+    float centringMm() const { return centringMm_; }
+    // Whether a LandscapeCentring scope is open on landscape paper (also one that moved nothing).
+    bool centring() const { return centring_; }
+
 private:
+    friend class LandscapeCentring;
+    float centringMm_ = 0;
+    bool centring_ = false;
+
     // A vertical dimension too short for its arrows inside: drawn with the arrows outside.
     bool shortVerticalDimension(float y1, float y2) const;
     // A circle pen width of exactly this many mm asks for a filled disc.
@@ -262,5 +274,36 @@ private:
     PageCanvas& canvas_;
     Model& m_;
 };
+
+// Centres the content of a landscape page across the printable width while it lives: PrintLeftMm
+// and PrintRightMm move right by max(0, (PrintWidthMm - widthMm) / 2), `widthMm` being the width
+// the page's content takes from PrintLeftMm, and are put back however the scope ends. On portrait
+// paper (PaperOrientation not landscape) and inside another such scope the edges stay as they are.
+//   LandscapeCentring centred(pp, contentMm);
+class LandscapeCentring {
+public:
+    LandscapeCentring(PagePrinter& pp, float widthMm);
+    ~LandscapeCentring();
+    LandscapeCentring(const LandscapeCentring&) = delete;
+    LandscapeCentring& operator=(const LandscapeCentring&) = delete;
+    // The shift (mm) this scope applied.
+    float offsetMm() const { return offset_; }
+
+private:
+    PagePrinter& pp_;
+    bool owns_ = false;  // this scope centres the page (not one inside another)
+    float offset_ = 0;
+};
+
+// The width (mm) that LandscapeCentring centres for what `page` draws on every sheet it prints,
+// texts and lines alike, page numbers aside: from PrintLeftMm to the rightmost drawn x, plus the
+// inset of the leftmost drawn x from PrintLeftMm (so that the margins left and right come out equal). The page runs on a copy of the model and on a
+// scratch canvas of the same paper and text metrics, so neither the model nor the document keeps
+// anything of it; what the page throws passes on. 0 when the page draws nothing.
+float MeasuredContentWidthMm(PagePrinter& pp, const std::function<void(PagePrinter&)>& page);
+
+// Prints `page` through `pp`, on landscape paper first measured (MeasuredContentWidthMm) and then
+// drawn centred (LandscapeCentring); on portrait paper simply drawn.
+void PrintCentredOnLandscape(PagePrinter& pp, const std::function<void(PagePrinter&)>& page);
 
 }  // namespace kelvo::report

@@ -96,7 +96,11 @@ public:
         const std::vector<ColumnPart> parts = columnParts();
         for (std::size_t k = 0; k < parts.size(); ++k) {
             if (k > 0) pp_.breakPage(0);
-            printPart(parts[k], k == 0);
+            // each part of columns has sheets of its own and stands centred on landscape paper by its
+            // own width (the table keeps no state of its own beyond the model's, so the measuring run
+            // draws the part through a table of its own printer)
+            const bool firstPart = k == 0;
+            PrintCentredOnLandscape(pp_, [&](PagePrinter& p) { HqvTable(p).printPart(parts[k], firstPart); });
         }
         pp_.endSection(pp_.endsReport(kItemHqvTable));
     }

@@ -454,8 +454,14 @@ std::string OutletHeadingCell(const std::string& name, int kind, int slot, bool 
     return u + Blanks(before) + cell + Blanks(pad - before);
 }
 
-void PrintOutletFlowTable(PagePrinter& pp) { SingleTankTable(pp).print(); }
+void PrintOutletFlowTable(PagePrinter& pp)
+{
+    PrintCentredOnLandscape(pp, [](PagePrinter& p) { SingleTankTable(p).print(); });
+}
 
-void PrintOutletFlowTableTwoTank(PagePrinter& pp) { TwoTankTable(pp).print(); }
+void PrintOutletFlowTableTwoTank(PagePrinter& pp)
+{
+    PrintCentredOnLandscape(pp, [](PagePrinter& p) { TwoTankTable(p).print(); });
+}
 
 }  // namespace kelvo::report

@@ -698,6 +698,9 @@ std::vector<DesignRow> PondDesignRows(const Model& m, int st, int p)
     return std::vector<DesignRow>(full.begin(), full.end());
 }
 
-void PrintRainRunoffTable(PagePrinter& pp, const PageProcedures& pages) { RainRunoff(pp, pages).print(); }
+void PrintRainRunoffTable(PagePrinter& pp, const PageProcedures& pages)
+{
+    PrintCentredOnLandscape(pp, [&pages](PagePrinter& p) { RainRunoff(p, pages).print(); });
+}
 
 }  // namespace kelvo::report

@@ -293,6 +293,9 @@ private:
 
 }  // namespace
 
-void PrintRiverRainRunoffTable(PagePrinter& pp, const PageProcedures& pages) { RiverTables(pp, pages).print(); }
+void PrintRiverRainRunoffTable(PagePrinter& pp, const PageProcedures& pages)
+{
+    PrintCentredOnLandscape(pp, [&pages](PagePrinter& p) { RiverTables(p, pages).print(); });
+}
 
 }  // namespace kelvo::report

@@ -460,6 +460,9 @@ int RoutingPeakStep(const Model& m, int last)
     return peak;
 }
 
-void PrintRoutingResultTable(PagePrinter& pp) { RoutingTable(pp).print(); }
+void PrintRoutingResultTable(PagePrinter& pp)
+{
+    PrintCentredOnLandscape(pp, [](PagePrinter& p) { RoutingTable(p).print(); });
+}
 
 }  // namespace kelvo::report

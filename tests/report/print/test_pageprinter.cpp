@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -672,6 +673,135 @@ TEST_F(PagePrinterTest, DimensionLineIsTheDimensionOfTheSketches)
         } else {
             EXPECT_EQ(std::get<TextOp>(o[i]).x, std::get<TextOp>(o[i + 8]).x);
         }
+    }
+}
+
+// ---- centring on landscape paper
+
+class CentringTest : public PagePrinterTest {
+protected:
+    // The bench's paper turned to landscape, the page geometry set up for it.
+    void landscape()
+    {
+        DocSetup turned;
+        turned.landscape = true;
+        canvas.startDoc(turned);
+        m.PaperOrientation = kPaperLandscape;
+        pp.setPageGeometry();
+    }
+};
+
+// The edges move by half the room the content leaves (never to the left) on landscape paper, not at
+// all on portrait paper, and come back when the scope ends.
+TEST_F(CentringTest, ShiftsBothEdgesByHalfTheRoomLeftOnLandscapePaper)
+{
+    struct Case {
+        bool landscape;
+        float widthMm, offsetMm;
+    };
+    const Case cases[] = {
+        {true, 160, 42.5f}, {true, 0, 122.5f}, {true, 245, 0}, {true, 300, 0}, {false, 120, 0}, {false, 160, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.widthMm) + (c.landscape ? " landscape" : " portrait"));
+        if (c.landscape) landscape();
+        else m.PaperOrientation = kPaperPortrait;
+        const float left = m.PrintLeftMm, right = m.PrintRightMm;
+        {
+            const LandscapeCentring centred(pp, c.widthMm);
+            EXPECT_FLOAT_EQ(centred.offsetMm(), c.offsetMm);
+            EXPECT_FLOAT_EQ(pp.centringMm(), c.offsetMm);
+            EXPECT_FLOAT_EQ(m.PrintLeftMm, left + c.offsetMm);
+            EXPECT_FLOAT_EQ(m.PrintRightMm, right + c.offsetMm);
+            const LandscapeCentring inner(pp, 10);
+            EXPECT_FLOAT_EQ(inner.offsetMm(), 0) << "a scope inside a centred page leaves the edges alone";
+            EXPECT_FLOAT_EQ(m.PrintLeftMm, left + c.offsetMm);
+        }
+        EXPECT_FLOAT_EQ(m.PrintLeftMm, left);
+        EXPECT_FLOAT_EQ(m.PrintRightMm, right);
+        EXPECT_FLOAT_EQ(pp.centringMm(), 0);
+        EXPECT_FALSE(pp.centring());
+    }
+}
+
+// A page that throws while centred leaves the edges where they were, whether it throws inside the
+// scope itself or in PrintCentredOnLandscape's drawing after the measuring.
+TEST_F(CentringTest, PutsTheEdgesBackWhenThePageThrows)
+{
+    landscape();
+    const float left = m.PrintLeftMm, right = m.PrintRightMm;
+    EXPECT_THROW(
+        {
+            const LandscapeCentring centred(pp, 100);
+            ASSERT_GT(m.PrintLeftMm, left);
+            throw std::runtime_error("page failed");
+        },
+        std::runtime_error);
+    EXPECT_FLOAT_EQ(m.PrintLeftMm, left);
+    EXPECT_FLOAT_EQ(m.PrintRightMm, right);
+    EXPECT_FLOAT_EQ(pp.centringMm(), 0);
+
+    bool shifted = false;
+    auto page = [&](PagePrinter& p) {
+        p.prnText({.x = p.model().PrintLeftMm, .y = 50, .text = "ABCD"});
+        if (&p != &pp) return;  // the measuring run draws on
+        shifted = m.PrintLeftMm > left;
+        throw std::runtime_error("page failed");
+    };
+    EXPECT_THROW(PrintCentredOnLandscape(pp, page), std::runtime_error);
+    EXPECT_TRUE(shifted);
+    EXPECT_FLOAT_EQ(m.PrintLeftMm, left);
+    EXPECT_FLOAT_EQ(m.PrintRightMm, right);
+    EXPECT_FLOAT_EQ(pp.centringMm(), 0);
+}
+
+// The measuring run sees texts and lines on every sheet, the page numbers aside, and leaves
+// neither the document nor the model changed; its width counts the content's left inset twice.
+TEST_F(CentringTest, MeasuresTextsAndLinesOnEverySheetAndLeavesNoTrace)
+{
+    landscape();
+    m.PageNumberOn = 1;
+    m.PageNumberStart = m.PageNumberFromPage = m.PageNumberStyle = 1;
+    m.PageNumberPosition = 1;  // bottom right, beyond any content
+    m.PrintLineNo = 3;
+    const float x0 = m.PrintLeftMm;
+    auto page = [](PagePrinter& p) {
+        Model& pm = p.model();
+        // "ABCD": four half-width characters of 2 mm in the 4 mm font at this scale, 8 mm
+        p.prnText({.x = pm.PrintLeftMm + 4, .y = 40, .text = "ABCD"});
+        p.breakPage(0);
+        p.prnLine({.x1 = pm.PrintLeftMm + 10, .y1 = 40, .x2 = pm.PrintLeftMm + 100, .y2 = 40});
+        pm.PrintLineNo = 9;
+    };
+    const int pages = canvas.pageCount();
+    const std::size_t ops = canvas.document().pages.back().size();
+    EXPECT_NEAR(MeasuredContentWidthMm(pp, page), 100 + 4, 1e-3);
+    EXPECT_EQ(canvas.pageCount(), pages);
+    EXPECT_EQ(canvas.document().pages.back().size(), ops);
+    EXPECT_EQ(m.PrintLineNo, 3);
+    EXPECT_FLOAT_EQ(m.PageCounter, 0);
+    EXPECT_FLOAT_EQ(m.PrintLeftMm, x0);
+    EXPECT_FLOAT_EQ(MeasuredContentWidthMm(pp, [](PagePrinter&) {}), 0);
+}
+
+// While a page is centred its page numbers stay where the margins put them.
+TEST_F(CentringTest, PageNumbersKeepToTheMargins)
+{
+    landscape();
+    m.PageNumberOn = 1;
+    m.PageNumberStart = m.PageNumberFromPage = 1;
+    m.PageNumberStyle = 2;
+    for (const int position : {1, 2, 3}) {
+        SCOPED_TRACE(position);
+        m.PageNumberPosition = static_cast<int16_t>(position);
+        pp.breakPage(0);
+        const double plain = texts(canvas.pageCount() - 1).back().x;
+        {
+            const LandscapeCentring centred(pp, 100);
+            ASSERT_GT(centred.offsetMm(), 0);
+            pp.breakPage(0);
+        }
+        EXPECT_NEAR(texts(canvas.pageCount() - 1).back().x, plain, kTol);
     }
 }
 

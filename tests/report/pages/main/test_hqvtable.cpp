@@ -11,6 +11,7 @@
 #include "core/model/modelalloc.h"
 #include "report/pages/main/hqvtable.h"
 #include "tests/report/pagebench.h"
+#include "tests/report/pages/main/printareamargins.h"
 
 namespace kelvo::testing {
 namespace {
@@ -210,6 +211,43 @@ TEST(HqvTable, WideTablesPrintInPartsOfColumnsWithinTheMargins)
         }
         if (c.raised) {
             EXPECT_NE(bench.canvas().dump(1).find("\"(  0.002)\""), std::string::npos) << "after the rain";
+        }
+    }
+}
+
+// On landscape paper the table stands centred, the margins it leaves to the printable width equal:
+// a single block, blocks side by side over several sheets (all sheets at the same place, so the
+// margins are those of the sheets together), and a table in parts of columns, each part on its own
+// sheet centred by its own width. The left edge is put back afterwards.
+TEST(HqvTable, CentredOnLandscapePaper)
+{
+    struct Case {
+        const char* name;
+        int rows, facilities;
+        int16_t raised;
+        int sheets;
+        bool partPerSheet;
+    };
+    const Case cases[] = {
+        {"one block", 11, 3, 0, 1, false},
+        {"blocks side by side", 200, 1, 0, 5, false},
+        {"parts of columns", 11, 8, 1, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageBench bench({.landscape = true});
+        Model& m = bench.model();
+        HqvPond(m, c.rows, c.facilities);
+        m.OrificeRaiseRule = c.raised;
+        m.HqvPrintPitch = kHqvPrintAtTablePitch;
+        const float left = m.PrintLeftMm;
+        report::PrintHQVTable(bench.printer());
+        EXPECT_EQ(m.PrintLeftMm, left);
+        ASSERT_EQ(bench.canvas().pageCount(), c.sheets + 1);
+        for (int sheet = c.partPerSheet ? 1 : 0; sheet <= (c.partPerSheet ? c.sheets : 0); ++sheet) {
+            const PrintAreaMargins g = MarginsOf(bench.canvas().document(), m, sheet);
+            EXPECT_GE(g.right, 0) << sheet;
+            EXPECT_NEAR(g.left, g.right, 1.0) << sheet;
         }
     }
 }

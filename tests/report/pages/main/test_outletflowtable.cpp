@@ -15,6 +15,7 @@
 #include "report/pages/reportpages.h"
 #include "tests/report/pagebench.h"
 #include "tests/report/pages/main/recordedtexts.h"
+#include "tests/report/pages/main/printareamargins.h"
 #include "tests/report/pages/main/routingfixture.h"
 #include "tests/report/pages/main/twotankfixture.h"
 
@@ -463,6 +464,39 @@ TEST(PrintOutletFlowTableTwoTank, Variants)
             if (Has(bench.canvas().dump(p), "\" 時  刻 \"")) ++parts;
         EXPECT_EQ(parts, 2);
         EXPECT_TRUE(Has(bench.dump(), "\" 池天端 \""));
+    }
+}
+
+// On landscape paper the table of the facilities' flows, of a pond and of a two-tank pond, stands
+// centred: equal margins to the printable width, the left edge put back afterwards; on portrait
+// paper it starts at the left edge.
+TEST(PrintOutletFlowTable, CentredOnLandscapePaper)
+{
+    struct Case {
+        const char* name;
+        bool twoTank;
+    };
+    for (const Case& c : {Case{"pond", false}, Case{"two-tank pond", true}}) {
+        SCOPED_TRACE(c.name);
+        for (const bool landscape : {true, false}) {
+            PageBench bench(PageBenchSetup{.landscape = landscape});
+            Model& m = bench.model();
+            if (c.twoTank) FillTwoTankFixture(m, {});
+            else FillRoutingFixture(m, {});
+            m.HeadingNumber = 7;
+            m.LastPrintItem = 7;
+            const float left = m.PrintLeftMm;
+            if (c.twoTank) PrintOutletFlowTableTwoTank(bench.printer());
+            else PrintOutletFlowTable(bench.printer());
+            EXPECT_EQ(m.PrintLeftMm, left);
+            const testing::PrintAreaMargins g = testing::MarginsOf(bench.canvas().document(), m);
+            if (landscape) {
+                EXPECT_GT(g.left, 3);
+                EXPECT_NEAR(g.left, g.right, 1.0);
+            } else {
+                EXPECT_NEAR(g.left, 0, 0.01);
+            }
+        }
     }
 }
 

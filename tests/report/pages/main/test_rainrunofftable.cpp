@@ -14,6 +14,7 @@
 #include "report/print/pageprinter.h"
 #include "report/pages/reportpages.h"
 #include "tests/report/pagebench.h"
+#include "tests/report/pages/main/printareamargins.h"
 #include "tests/report/pages/main/routingfixture.h"
 
 namespace kelvo::report {
@@ -595,6 +596,45 @@ TEST(PrintRainRunoffTable, DesignTableFractionsStandBetweenTheirTexts)
                 EXPECT_LE(ink.right, barRight + 0.01) << part;
                 EXPECT_TRUE(over ? BottomMm(*t) < barY : TopMm(*t) > barY) << part;
             }
+        }
+    }
+}
+
+// On landscape paper the section (the hydrograph block and the time table, each on its sheet) stands
+// centred by the wider of its tables: equal margins to the printable width over its sheets, the left
+// edge put back afterwards; on portrait paper it starts at the left edge.
+TEST(PrintRainRunoffTable, CentredOnLandscapePaper)
+{
+    for (const bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        PageBench bench(testing::PageBenchSetup{.landscape = landscape});
+        Model& m = bench.model();
+        m.StageCount = 1;
+        m.MaxPondsPerStage = 1;
+        FillRoutingFixture(m, {});
+        m.FormulaForm = kFormulaFormGeneral;
+        m.FormulaMerge(1, 1) = 1;
+        m.FormulaAAdopted(1, 1) = 5000;
+        m.FormulaBAdopted(1, 1) = 40;
+        m.FormulaNSynth(1, 1) = 1;
+        m.FormulaMSynth(1, 1) = 1;
+        m.TiUnitFactor(1, 1) = 1;
+        m.RainHours(1, 1) = 2;
+        m.DurationMode(1, 1) = 2;
+        m.CoefTotal(1, 1) = 0.9f;
+        m.AreaTotal(1, 1) = 3.6;
+        m.PondStepCount(1, 1) = 30;
+        m.HeadingNumber = 4;
+        m.LastPrintItem = 4;
+        const float left = m.PrintLeftMm;
+        PrintRainRunoffTable(bench.printer(), ReportPages());
+        EXPECT_EQ(m.PrintLeftMm, left);
+        const testing::PrintAreaMargins g = testing::MarginsOf(bench.canvas().document(), m);
+        if (landscape) {
+            EXPECT_GT(g.left, 10);
+            EXPECT_NEAR(g.left, g.right, 1.0);
+        } else {
+            EXPECT_NEAR(g.left, 0, 0.01);
         }
     }
 }

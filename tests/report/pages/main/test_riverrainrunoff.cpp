@@ -12,6 +12,7 @@
 #include "report/print/pageprinter.h"
 #include "report/pages/reportpages.h"
 #include "tests/report/pagebench.h"
+#include "tests/report/pages/main/printareamargins.h"
 #include "tests/report/pages/main/routingfixture.h"
 
 namespace kelvo::report {
@@ -114,6 +115,38 @@ TEST(PrintRiverRainRunoffTable, ListsTheMarkedPondsOfTheNetwork)
     EXPECT_TRUE(Has(d, "\"    2段目①(Pond21)(最終池)\""));
     EXPECT_EQ(m.CurStage, 2);
     EXPECT_EQ(m.CurPond, 1);
+}
+
+// On landscape paper the river section, of one pond and of the ponds of a network, stands centred by
+// the wider of its tables: equal margins to the printable width over its sheets, the left edge put
+// back afterwards; on portrait paper it starts at the left edge.
+TEST(PrintRiverRainRunoffTable, CentredOnLandscapePaper)
+{
+    struct Case {
+        int stages, ponds;
+    };
+    for (const Case& c : {Case{1, 1}, Case{2, 2}}) {
+        for (const bool landscape : {true, false}) {
+            SCOPED_TRACE(std::to_string(c.stages) + " stages" + (landscape ? " landscape" : " portrait"));
+            PageBench bench(testing::PageBenchSetup{.landscape = landscape});
+            Model& m = bench.model();
+            RiverModel(m, c.stages, c.ponds);
+            if (c.stages > 1) {
+                m.PondRiverMark(1, 1) = kRiverMarkOwnRain;
+                m.PondRiverMark(2, 1) = kRiverMarkPondRain;
+            }
+            const float left = m.PrintLeftMm;
+            PrintRiverRainRunoffTable(bench.printer(), ReportPages());
+            EXPECT_EQ(m.PrintLeftMm, left);
+            const testing::PrintAreaMargins g = testing::MarginsOf(bench.canvas().document(), m);
+            if (landscape) {
+                EXPECT_GT(g.left, 10);
+                EXPECT_NEAR(g.left, g.right, 1.0);
+            } else {
+                EXPECT_NEAR(g.left, 0, 0.01);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "report/print/pageprinter.h"
 #include "report/pages/reportpages.h"
 #include "tests/report/pagebench.h"
+#include "tests/report/pages/main/printareamargins.h"
 #include "tests/report/pages/main/routingfixture.h"
 
 namespace kelvo::report {
@@ -321,6 +322,48 @@ TEST(PrintRoutingResultTable, CutOffLineStatesTheLastRowsTime)
     EXPECT_TRUE(Has(d, "\"(出力打切継続時刻0,100分／池空迄145分)\"")) << d;
     EXPECT_TRUE(Has(d, "\"  100\"")) << "the last row";
     EXPECT_FALSE(Has(d, "\"  105\""));
+}
+
+// On landscape paper the table and its title lines stand centred: the margins they leave to the
+// printable width are equal, whatever the columns (the peak-cut columns fill the width nearly
+// alone); on portrait paper they start at the left edge.
+TEST(PrintRoutingResultTable, CentredOnLandscapePaper)
+{
+    struct Case {
+        const char* name;
+        bool recorded, peakCut;
+        int facilities;
+        double leastMarginMm;  // on landscape paper
+    };
+    const Case cases[] = {
+        {"outlets", false, false, 2, 5},
+        {"recorded rain", true, false, 2, 5},
+        {"peak-cut", false, true, 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool landscape : {true, false}) {
+            PageBench bench(PageBenchSetup{.landscape = landscape});
+            Model& m = bench.model();
+            FillRoutingFixture(m, {.facilities = c.facilities});
+            if (c.recorded) m.HyetoShape(1, 1) = kHyetoShapeRecorded;
+            if (c.peakCut) {
+                m.PeakCutMethod(1, 1) = 1;
+                m.PeakCutStd = 1;
+                m.AllowableQc(1, 1) = 0.5f;
+            }
+            const float left = m.PrintLeftMm;
+            PrintRoutingResultTable(bench.printer());
+            EXPECT_EQ(m.PrintLeftMm, left) << "the left edge is put back";
+            const testing::PrintAreaMargins g = testing::MarginsOf(bench.canvas().document(), m);
+            if (landscape) {
+                EXPECT_GT(g.left, c.leastMarginMm);
+                EXPECT_NEAR(g.left, g.right, 1.0);
+            } else {
+                EXPECT_NEAR(g.left, 0, 0.01);
+            }
+        }
+    }
 }
 
 }  // namespace
