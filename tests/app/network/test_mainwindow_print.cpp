@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include "gui/headless/printjob.h"
 #include "gui/print/pagepreview.h"
 #include "printframe/kprinter.h"
+#include "printframe/zprintout.h"
 #include "gui/print/printers.h"
 #include "tests/app/network/mainwindow_fixture.h"
 
@@ -85,19 +87,23 @@ TEST(MainWindowPrint, TheReportChoicePreviewOpensThePreviewWindow)
     Window win;
     OpenProject(win);
     ASSERT_NE(win.m.CurStage, 0);
-    std::string choice, preview;
+    std::string choice, preview, pagesSaid;
     QTimer::singleShot(0, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         ASSERT_NE(modal, nullptr);
         choice = modal->objectName().toStdString();
         Shot(*modal, "ZprintOut-main");
         modal->findChild<QPushButton*>(QStringLiteral("Command21"))->click();  // 設定了
+        // the choice counts the pages of the report it gives, through the main window's pages
+        if (auto* count = modal->findChild<QLabel*>(QStringLiteral("Label23"))) pagesSaid = count->text().toStdString();
+        Shot(*modal, "ZprintOut-counted");
         ClickInModal("KPrinter", "Cancel", &preview);
         modal->findChild<QPushButton*>(QStringLiteral("Command7"))->click();  // ﾌﾟﾚﾋﾞｭｰ
     });
     win.m.PreviewScale = kPreviewScaleWindow;
     win.menu("mnuFilePrint");
     EXPECT_EQ(choice, "ZprintOut");
+    EXPECT_EQ(pagesSaid.rfind(kPagesCountedHead, 0), 0u) << pagesSaid;
     EXPECT_EQ(preview, "KPrinter");
     EXPECT_EQ(win.m.AutoPrintRequest, 0);
     Shot(*win.w, "Modelmenu-after-preview");
