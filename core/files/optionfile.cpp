@@ -65,7 +65,6 @@ void DefaultWhenZero(int16_t& field, int16_t value)
     if (field == 0) field = value;
 }
 
-
 // The settings file as it exists: the canonical spelling first, else a name that differs only in
 // case (a file copied from Windows).
 std::optional<fs::path> ExistingOptionFile(const Model& m)

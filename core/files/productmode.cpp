@@ -14,7 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
 // The product-mode file as it exists: the canonical spelling first, else a name that differs from
 // it only in ASCII case.
 std::optional<fs::path> ExistingProductModeFile(const std::string& dataFolder)

@@ -19,7 +19,6 @@ namespace {
 constexpr const char* kWindowPlaceName = "Zeze.win";
 constexpr const char* kSystemDataFolder = "SystemData";
 
-
 // The file as it stands in the folder, also when another program spelled its name in another case.
 std::optional<fs::path> ExistingFile(const std::string& dataFolder)
 {
