@@ -1,7 +1,6 @@
 // The report-choice window's rules (see zprintout.h).
 #include "printframe/zprintout.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -9,6 +8,7 @@
 #include "core/files/paths.h"
 #include "core/format/formatr.h"
 #include "core/vb/utf8.h"
+#include "report/print/printdispatch.h"
 #include "report/print/reportcheck.h"
 #include "core/vb/vbmath.h"
 
@@ -470,8 +470,7 @@ namespace {
 // A pitch in minutes as the user typed it: whole minutes without decimals, else tenths.
 std::string MinutesText(float minutes)
 {
-    const bool tenths = std::floor(minutes * 10.0f) / 10.0f != std::floor(minutes);
-    const std::string text = FormatR(static_cast<double>(minutes), tenths ? "0.0" : "0");
+    const std::string text = FormatR(static_cast<double>(minutes), report::HasTenths(minutes) ? "0.0" : "0");
     const auto start = text.find_first_not_of(' ');
     return start == std::string::npos ? text : text.substr(start);
 }
@@ -480,9 +479,8 @@ std::string MinutesText(float minutes)
 
 std::string ReportChoice::pitchText() const
 {
-    float pitch = m_.PrintPitch == 0.0f ? m_.DeltaT : m_.PrintPitch;
-    if (m_.DeltaT > pitch) pitch = m_.DeltaT;
-    return kPitchTextHead + MinutesText(pitch) + kPitchTextMiddle + MinutesText(m_.DeltaT) + kPitchTextTail;
+    return kPitchTextHead + MinutesText(report::ReportPrintPitch(m_)) + kPitchTextMiddle + MinutesText(m_.DeltaT) +
+           kPitchTextTail;
 }
 
 std::string ReportChoice::pageCountText() const

@@ -1,7 +1,6 @@
 // Settings files looked up without regard to case (see existingfile.h).
 #include "core/files/existingfile.h"
 
-#include <string>
 #include <system_error>
 
 namespace kelvo {
@@ -20,6 +19,15 @@ bool SameNameIgnoringCase(const std::string& a, const std::string& b)
 }
 
 }  // namespace
+
+std::optional<fs::path> FindEntryIgnoringCase(const fs::path& folder, const std::string& name)
+{
+    std::error_code ec;
+    if (fs::exists(folder / name, ec)) return folder / name;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (SameNameIgnoringCase(it->path().filename().string(), name)) return it->path();
+    return std::nullopt;
+}
 
 std::optional<fs::path> ExistingFileIgnoringCase(const fs::path& canonical)
 {

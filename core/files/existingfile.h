@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace kelvo {
 
@@ -10,5 +11,9 @@ namespace kelvo {
 // folder whose name differs from it only in ASCII case (a file copied from Windows, "ZEZE.PRN" for
 // "Zeze.prn"). Nothing when there is neither, or the folder cannot be read. Never throws.
 std::optional<std::filesystem::path> ExistingFileIgnoringCase(const std::filesystem::path& canonical);
+
+// The entry (file or folder) of `folder` named `name`: the exact spelling when it exists, else the
+// first entry whose name differs from it only in ASCII case, else nothing. Never throws.
+std::optional<std::filesystem::path> FindEntryIgnoringCase(const std::filesystem::path& folder, const std::string& name);
 
 }  // namespace kelvo

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/files/atomicfile.h"
+#include "core/files/existingfile.h"
 #include "core/model/model.h"
 #include "core/vb/cp932.h"
 #include "core/vb/record.h"
@@ -16,27 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool SameNameIgnoringCase(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t k = 0; k < a.size(); ++k) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[k]) != lower(b[k])) return false;
-    }
-    return true;
-}
 
-// The entry of `folder` named `name`: the exact spelling when it exists, else the first entry whose
-// name equals it without regard to ASCII case, else nothing.
-std::optional<fs::path> FindEntryIgnoringCase(const fs::path& folder, const std::string& name)
-{
-    std::error_code ec;
-    if (fs::exists(folder / name, ec)) return folder / name;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (SameNameIgnoringCase(it->path().filename().string(), name)) return it->path();
-    }
-    return std::nullopt;
-}
 
 bool WriteLastDirFile(const fs::path& file, const std::string& projectFolder, const std::string& projectFileTitle)
 {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/files/atomicfile.h"
+#include "core/files/existingfile.h"
 #include "core/vb/record.h"
 
 namespace kelvo {
@@ -23,25 +24,12 @@ constexpr int kSpareFields = kSpareIntegers + kSpareTexts;
 // RunoffMethod of the general rational formula and MieRainPattern "use the patterns".
 constexpr int kModeLoad = 1;
 
-bool SameIgnoringCase(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t k = 0; k < a.size(); ++k) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[k]) != lower(b[k])) return false;
-    }
-    return true;
-}
 
 // The entry `name` of `folder`: its exact spelling when it exists, else an entry whose name differs
 // only in ASCII case, else the exact spelling (which does not exist).
 fs::path Entry(const fs::path& folder, const std::string& name)
 {
-    std::error_code ec;
-    if (fs::exists(folder / name, ec)) return folder / name;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (SameIgnoringCase(it->path().filename().string(), name)) return it->path();
-    return folder / name;
+    return FindEntryIgnoringCase(folder, name).value_or(folder / name);
 }
 
 // The folders SystemData/<library>/<region> under the data folder, as they exist.

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "core/files/atomicfile.h"
+#include "core/files/existingfile.h"
 #include "core/files/paths.h"
 #include "core/files/recordfields.h"
 #include "core/vb/vbarray.h"
@@ -467,25 +468,7 @@ BlockReader SettingsReader(ToolFile f)
     return TimeSettingsRead;
 }
 
-bool SameNameIgnoringCase(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size()) return false;
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    for (std::size_t k = 0; k < a.size(); ++k)
-        if (lower(a[k]) != lower(b[k])) return false;
-    return true;
-}
 
-// The entry of `folder` named `name`: the exact spelling when it exists, else one whose name
-// differs only in ASCII case (files copied from Windows), else nothing.
-std::optional<fs::path> FindEntryIgnoringCase(const fs::path& folder, const std::string& name)
-{
-    std::error_code ec;
-    if (fs::exists(folder / name, ec)) return folder / name;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (SameNameIgnoringCase(it->path().filename().string(), name)) return it->path();
-    return std::nullopt;
-}
 
 // File-name part of a path ("C:\x\y.dat" and "/x/y.dat" give "y.dat").
 std::string FileNamePart(const std::string& path)

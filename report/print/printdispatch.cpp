@@ -42,12 +42,6 @@ constexpr int kProbCover = 1, kProbRaw = 2, kProbSorted = 3, kProbPlotting = 4, 
 
 constexpr int kStepsUnset = 0;
 
-bool HasTenths(float x)
-{
-    // Int(x × 10) / 10 against Int(x), in single precision.
-    const float tenths = std::floor(x * 10.0f) / 10.0f;
-    return tenths != std::floor(x);
-}
 
 // 21 rows, or `lines` when that is more.
 int RowsOrLines(int lines) { return std::max(kToolTableRows, lines); }
@@ -591,14 +585,24 @@ void SimplifiedMethod(PagePrinter& pp, const PageProcedures& P)
 
 }  // namespace
 
+bool HasTenths(float x)
+{
+    const float tenths = std::floor(x * 10.0f) / 10.0f;
+    return tenths != std::floor(x);
+}
+
+float ReportPrintPitch(const Model& m)
+{
+    return m.PrintPitch == 0.0f || m.DeltaT > m.PrintPitch ? m.DeltaT : m.PrintPitch;
+}
+
 void SetReportPitch(Model& m)
 {
     const bool stepTenths = HasTenths(m.DeltaT);
     m.DeltaTFormat = stepTenths ? kTimeMaskTenths : kTimeMaskWhole;
     m.DeltaTFormatWide = stepTenths ? kTimeMaskTenthsWide : kTimeMaskWholeWide;
     // The print pitch is normalised first, so that a pitch that became DeltaT gets DeltaT's masks.
-    if (m.PrintPitch == 0.0f) m.PrintPitch = m.DeltaT;
-    if (m.DeltaT > m.PrintPitch) m.PrintPitch = m.DeltaT;
+    m.PrintPitch = ReportPrintPitch(m);
     const bool pitchTenths = HasTenths(m.PrintPitch);
     m.PrintPitchFormat = pitchTenths ? kTimeMaskTenths : kTimeMaskWhole;
     m.PrintPitchFormatWide = pitchTenths ? kTimeMaskTenthsWide : kTimeMaskWholeWide;

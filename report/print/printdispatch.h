@@ -161,6 +161,11 @@ void PrintDispatch(PagePrinter& printer, const PageProcedures& pages, int mode, 
 // does.
 void PrepareMainReport(PagePrinter& printer, const PageProcedures& pages, ProgressSink& progress);
 
+// Whether `x` has tenths: Int(x × 10) / 10 against Int(x), in single precision.
+bool HasTenths(float x);
+// The print pitch the report's tables use: PrintPitch, or DeltaT when it is 0 or below DeltaT.
+float ReportPrintPitch(const Model& m);
+
 // The main report's M1 step as a function of its own: the time masks of DeltaT and (after a print
 // pitch of 0 or below DeltaT has become DeltaT) of PrintPitch, and OutputPitchSteps (1 when DeltaT
 // is not above 0).

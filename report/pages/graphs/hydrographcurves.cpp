@@ -409,4 +409,9 @@ std::string CaseLabel(const std::string& label, int c, bool single)
     return single ? label + "=" : label + "(" + std::to_string(c) + ")=";
 }
 
+bool OutletLegendOver(const Model& m, int st, int p, int c)
+{
+    return m.SectionQOverMark.get(st, p, c) == "Over" || m.SectionHOverMark.get(st, p, c) == "Over";
+}
+
 }  // namespace kelvo::report

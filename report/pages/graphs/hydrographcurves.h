@@ -119,6 +119,9 @@ struct OutletLegendLine {
     bool verdict = false;    // the case's verdict "(OK)" or "(NO)" follows the text
 };
 
+// Whether case c of pond (st, p) exceeds its allowed outflow or level: its verdict reads "(NO)".
+bool OutletLegendOver(const Model& m, int st, int p, int c);
+
 // The outlet legend of pond (st, p) on a page of `cases` cases, line by line. Every printed
 // (OrificeCaseMode) and selected case lists its facilities when the page shows one case, else its
 // first facility, "Case(c)" first under OrificeCaseMode 1; the verdict follows every facility but

@@ -138,8 +138,7 @@ private:
                 text(x - kMarkWidthPerByteMm * static_cast<float>(AnsiLenB(l.tank)), y, l.tank, kSmallMm, pen(1));
             text(x, y, l.text, kSmallMm, pen(1));
             if (!l.verdict) continue;
-            const bool over =
-                m_.SectionQOverMark.get(st_, p_, l.c) == "Over" || m_.SectionHOverMark.get(st_, p_, l.c) == "Over";
+            const bool over = OutletLegendOver(m_, st_, p_, l.c);
             text(after(x, l.text), y, over ? "(NO)" : "(OK)", kVerdictMm, over ? kWarningColour : pen(1));
         }
     }
