@@ -91,6 +91,11 @@ struct RunValues {
     int16_t HvGridFaRows = 100;   // data rows of the entered grid fa; set to 100 on every load of the screen
     int16_t HvGridFbRows = 100;   // data rows of the used grid fb; 100 on load, raised to the used table's row
                                   // count when the sediment recalculation grows that table beyond it
+    // --- river conditions screen ("kadojoken"): values it keeps from one showing to the next
+    int32_t RiverLevelGridRows = 0;    // data rows of the entered river-level grid, computed whenever the entered
+                                       // series is chosen or its pitch changes; 0 before the first time
+    int16_t RiverSectionDrawState = 0; // what "表示" of the coordinate section chose last: 1 the drawing, 2 the
+                                       // guide, 0 before its first click
     // Results of the planned-sediment tool handed back to the level-area-volume screen
     // (ReturnContext 5), per year 1..kTaisaYears: the yearly volume (m3) of "毎年堆積土砂を除去する場合"
     // and the cumulative volume (m3) of "工事工区面積により計算する場合".
