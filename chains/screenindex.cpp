@@ -68,10 +68,12 @@ std::vector<ScreenIndexEntry> MakeIndex()
         {kOutletInfilSheetScreen, "放流施設（ｵﾘﾌｨｽ､浸透､ﾎﾟﾝﾌﾟ等）諸元の入力", "input/detailedoutlet",
          "DetailedOutletSheet", "DetailedOutletSheetForm",  // heading
          "the detailed outlet and infiltration sheet of a single-tank pond under the infiltration guideline", true},
-        {kRiverConditionsScreen, "", "", "", "",  // reached only by "次画面" and "前画面"
-         "the river conditions of a pond that discharges against the river level", false},
-        {kRiverOutletSheetScreen, "", "", "", "",  // reached only by "次画面" and "前画面"
-         "the outlet facilities of a pond that discharges against the river level", false},
+        {kRiverConditionsScreen, "放流地点河川条件の入力", "input/river", "RiverConditionsInput",
+         "RiverConditionsForm",  // heading
+         "the river conditions of a pond that discharges against the river level", true},
+        {kRiverOutletSheetScreen, "河川水位の影響を受ける放流施設(ｵﾘﾌｨｽ)の諸元入力", "input/river",
+         "RiverOutletSheet", "RiverOutletSheetForm",  // heading
+         "the outlet facilities of a pond that discharges against the river level", true},
 
         // The two-tank pond's chain.
         {kTwoTankPondScreen, "２槽式洪水調節池の条件入力", "input/twotank", "TwoTankConditions",

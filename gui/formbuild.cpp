@@ -211,7 +211,14 @@ void FormCore::build(std::span<const ControlRow> rows, const ControlFactory& cus
         }
     }
     std::stable_sort(tabbed.begin(), tabbed.end(), [](const Tabbed& a, const Tabbed& b) { return a.tab < b.tab; });
-    for (std::size_t i = 1; i < tabbed.size(); ++i) QWidget::setTabOrder(tabbed[i - 1].widget, tabbed[i].widget);
+    // A control that hands its focus to an inner widget (a grid to its table) takes its place in
+    // the tab chain by that widget: the control itself takes no focus, and Qt orders only widgets
+    // that do.
+    auto stop = [](QWidget* w) {
+        while (w->focusProxy()) w = w->focusProxy();
+        return w;
+    };
+    for (std::size_t i = 1; i < tabbed.size(); ++i) QWidget::setTabOrder(stop(tabbed[i - 1].widget), stop(tabbed[i].widget));
     showLayout(layout_);
 }
 

@@ -21,6 +21,8 @@
 #include "tools/intensityformula/ikyodo2form.h"
 #include "input/rain/jisekiform.h"
 #include "input/rain/kouujokenform.h"
+#include "input/river/kadohoryusisetuform.h"
+#include "input/river/kadojokenform.h"
 #include "input/rrl/rrlryuikiform.h"
 #include "input/rrl/rrlsyuseiform.h"
 #include "printframe/kprinterform.h"
@@ -132,6 +134,11 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
                                       [&m, &prompt, &files] { return ChannelInflow(m, prompt, files); });
     RegisterScreen<SideWeirConditionsForm>(screens, kSideWeirScreen, prompt,
                                            [&m, &prompt] { return SideWeirConditions(m, prompt); });
+    // The river at the discharge point, after the level table, and the outlets under its level.
+    RegisterScreen<RiverConditionsForm>(screens, kRiverConditionsScreen, prompt,
+                                        [&m, &prompt, &files] { return RiverConditionsInput(m, prompt, files); });
+    RegisterScreen<RiverOutletSheetForm>(screens, kRiverOutletSheetScreen, prompt,
+                                         [&m, &prompt] { return RiverOutletSheet(m, prompt); });
     RegisterScreen<TwoTankConditionsForm>(
         screens, kTwoTankPondScreen, prompt, [&m, &prompt] { return TwoTankConditions(m, prompt); });
     RegisterScreen<TwoTankLevelsForm>(

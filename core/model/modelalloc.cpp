@@ -69,6 +69,12 @@ void ModelAlloc2(Model& m)
     AllocGroups(m, {Grp::RiverSeries}, true);
 }
 
+void ModelAllocRiverScreen(Model& m)
+{
+    ModelAlloc2(m);
+    AllocGroups(m, {Grp::ChannelCore, Grp::ChannelShape}, true);
+}
+
 void ModelAllocReset(Model& m)
 {
     int most = 1;

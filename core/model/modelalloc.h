@@ -21,6 +21,11 @@ void ModelAlloc(Model& m);
 // contents, so calling it once per pond never loses the river data of ponds read earlier.
 void ModelAlloc2(Model& m);
 
+// The tables the river conditions screen shows, sized for the current dimensions whatever the
+// settings say: those of ModelAlloc2 and the channel section at the discharge point. A table
+// already sized since the last ModelAlloc keeps its contents.
+void ModelAllocRiverScreen(Model& m);
+
 // The allocation of the main window's start-up and of every reset (新規作成, 閉じる, the
 // clearings): MaxPondsPerStage becomes the largest pond count of stages 1..StageCount (at least 1),
 // then every table of every group is sized and cleared for the current dimensions, whatever the

@@ -7,6 +7,7 @@
 #include "core/files/pitch.h"
 #include "core/files/riverlevel.h"
 #include "core/format/formatr.h"
+#include "core/model/modelalloc.h"
 #include "core/model/rivertables.h"
 #include "core/vb/vbtext.h"
 #include "gui/headless/numericrule.h"
@@ -33,6 +34,10 @@ RiverConditionsInput::RiverConditionsInput(Model& m, Prompt& prompt, FileChooser
 
 void RiverConditionsInput::load()
 {
+    // the river's tables, sized when the settings made the project skip them (the river level
+    // considered only since the pond was read); tables already sized keep their contents
+    if (!m_.RiverBasinArea.allocated() || !m_.ChannelSectionShape.allocated() || !m_.RiverLevels.allocated())
+        ModelAllocRiverScreen(m_);
     const int s = st(), q = p();
     state_.hide("Command2");
     // defaults of a pond shown for the first time
@@ -112,7 +117,7 @@ void RiverConditionsInput::rainFormula(int choice)
 void RiverConditionsInput::shape(int choice)
 {
     const int s = st(), q = p();
-    TwipsPlace frame = {6720, 0, 4455, kRiverChannelHeightSingle};
+    TwipsPlace frame = kRiverChannelFramePlace;
     if (const auto placed = state_.place("Frame5")) frame = *placed;
     state_.show("Frame4", choice == kSectionShapeSingle);
     state_.show("Frame3", choice == kSectionShapeCompound);
@@ -204,12 +209,6 @@ void RiverConditionsInput::showChoices()
         state_.setChecked("Option1", form == kSectionShapeSingle);
         state_.setChecked("Option2", form == kSectionShapeCompound);
         state_.setChecked("Option9", form == kSectionShapeCoordinates);
-    }
-    if (state_.shown("Frame11")) {
-        const bool drawing = points_.drawingShown();
-        state_.show("Frame12", !drawing);
-        state_.show("Picture1", drawing);
-        state_.setText("Command7", points_.drawCaption());
     }
 }
 

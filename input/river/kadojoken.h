@@ -46,6 +46,8 @@ inline constexpr int kRiverRainOwnFormula = 2;  // "異なる"
 inline constexpr int kRiverChannelHeightSingle = 4575;
 inline constexpr int kRiverChannelHeightCompound = 5535;
 inline constexpr int kRiverChannelHeightCoordinates = 6255;
+// Frame5's place with the single form's height; a form changes only the height.
+inline constexpr TwipsPlace kRiverChannelFramePlace = {6720, 480, 4455, kRiverChannelHeightSingle};
 
 // What the screen opens over itself.
 struct RiverConditionsHooks {

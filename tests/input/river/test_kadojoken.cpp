@@ -122,7 +122,7 @@ TEST(RiverConditionsScreen, EachChoiceShowsItsFramesAndAChoiceMadeAgainShowsThem
     EXPECT_TRUE(st.shown("Frame3") && !st.shown("Frame4"));
     EXPECT_EQ(st.place("Frame5")->height, kRiverChannelHeightCompound);
     c.shape(kSectionShapeCoordinates);
-    EXPECT_TRUE(st.shown("Frame11") && st.shown("Frame12") && !st.shown("Picture1"));
+    EXPECT_TRUE(st.shown("Frame11") && !c.points().drawingShown());
     EXPECT_EQ(st.place("Frame5")->height, kRiverChannelHeightCoordinates);
     EXPECT_EQ(s.m.ChannelSectionShape(1, 1, 1, 1), kSectionShapeCoordinates);
 
