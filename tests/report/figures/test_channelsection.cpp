@@ -26,6 +26,10 @@ TEST(CoordinateSection, FillsTheBoxAxisByAxis)
     EXPECT_TRUE(DrawCoordinateSection(canvas, points, 3000, 2000));
     ASSERT_EQ(canvas.document().pages.size(), 1u);
     EXPECT_EQ(canvas.document().pages[0].size(), 3u);  // open: no line back to the first point
+    // a channel with a sloping bank each side: sx = 2800/7 = 400, sy = 1900/2 = 950; point 1 at
+    // 50/50 from the left and top, the bed 50 above the bottom, point 4 150 from the right
+    EXPECT_EQ(CoordinateSectionPlaces(Points{{0, 10}, {2, 8}, {5, 8}, {7, 10}}, 3000, 2000),
+              (Places{{50, 50}, {850, 1950}, {2050, 1950}, {2850, 50}}));
 }
 
 TEST(CoordinateSection, NegativeXKeepsRoomUpToZero)
