@@ -22,6 +22,7 @@
 #include "input/rain/jisekiform.h"
 #include "input/rain/kouujokenform.h"
 #include "input/river/kadohoryusisetuform.h"
+#include "input/river/kadokouuform.h"
 #include "input/river/kadojokenform.h"
 #include "input/rrl/rrlryuikiform.h"
 #include "input/rrl/rrlsyuseiform.h"
@@ -135,8 +136,12 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
     RegisterScreen<SideWeirConditionsForm>(screens, kSideWeirScreen, prompt,
                                            [&m, &prompt] { return SideWeirConditions(m, prompt); });
     // The river at the discharge point, after the level table, and the outlets under its level.
-    RegisterScreen<RiverConditionsForm>(screens, kRiverConditionsScreen, prompt,
-                                        [&m, &prompt, &files] { return RiverConditionsInput(m, prompt, files); });
+    // "式入力" opens the river basin's rainfall over it.
+    RegisterScreen<RiverConditionsForm>(
+        screens, kRiverConditionsScreen, prompt, [&m, &prompt, &files](const ScreenWidget& self) {
+            RiverConditionsHooks hooks{[&m, &prompt, self] { ShowRiverRainfall(self.get(), m, prompt); }};
+            return RiverConditionsInput(m, prompt, files, std::move(hooks));
+        });
     RegisterScreen<RiverOutletSheetForm>(screens, kRiverOutletSheetScreen, prompt,
                                          [&m, &prompt] { return RiverOutletSheet(m, prompt); });
     RegisterScreen<TwoTankConditionsForm>(

@@ -15,6 +15,7 @@
 #include "core/files/pitch.h"
 #include "core/calc/recordedrain.h"
 #include "core/calc/runoff.h"
+#include "core/calc/riverrainformula.h"
 #include "core/files/hydrograph.h"
 #include "core/format/formatr.h"
 #include "core/routing/dispatch.h"
@@ -320,13 +321,13 @@ void DesignHyetograph(Model& m, const Pond& d)
 }
 
 // Step 14: the design hyetograph of the river basin. The river's own formula counts as not
-// entered while its adopted formula has a = 0 or m = 0: the pond's formula is used instead.
+// entered while a formula it uses (formulas 1 and 2 side by side, else the adopted formula 3) has
+// a = 0 or m = 0: the pond's formula is used instead.
 void RiverHyetograph(Model& m, const Pond& d, Prompt& prompt)
 {
     if (!d.riverComputed || d.riverRecorded) return;
     const int st = d.st, p = d.p;
-    if (m.RiverRainSame(st, p) == kRiverRainOwn &&
-        (m.RiverFormulaA3.get(st, p) == 0 || m.RiverFormulaM3.get(st, p) == 0)) {
+    if (m.RiverRainSame(st, p) == kRiverRainOwn && !RiverFormulaEntered(m, st, p)) {
         prompt.message(kRiverFormulaMissing);
         m.RiverRainSame(st, p) = kRiverRainSameAsPond;
     }

@@ -11,6 +11,7 @@
 #include "core/calc/network.h"
 #include "core/calc/pondcheck.h"
 #include "core/calc/rrlcurve.h"
+#include "core/calc/riverrainformula.h"
 #include "core/files/pitch.h"
 #include "core/files/resultfile.h"
 #include "core/vb/vbmath.h"
@@ -377,8 +378,9 @@ void CheckRiver(PondCheck& c)
         CheckRows(c, m.RiverRecRain, count, kRecRainValueRange, kRiverSide);
         return;
     }
-    // the river's own formula counts as not entered while its a or m is 0: the pond's is taken
-    const bool own = same == kRiverRainOwn && m.RiverFormulaA3.get(st, p) != 0 && m.RiverFormulaM3.get(st, p) != 0;
+    // the river's own formula counts as not entered while a or m of a formula it uses is 0: the
+    // pond's is taken
+    const bool own = same == kRiverRainOwn && RiverFormulaEntered(m, st, p);
     if (own) CheckDesignRain(c, RiverRain(m, st, p), true);
     else if (!pondRecorded) CheckDesignRain(c, PondRain(m, st, p), true);
 }

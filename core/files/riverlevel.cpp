@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "core/vb/calendarclock.h"
 #include "core/files/atomicfile.h"
 #include "core/files/pondrecord.h"
 #include "core/files/recordfields.h"
@@ -25,10 +26,6 @@ constexpr double kRiverMaxSteps = 1000000;
 // Characters kept of a row's date and time texts.
 constexpr std::size_t kRowDateChars = 10;
 constexpr std::size_t kRowTimeChars = 5;
-// Clock and calendar of the step labels.
-constexpr std::array<int, units::kMonthsPerYearInt> kDaysInMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-constexpr int kLeapYearEvery = 4;
-constexpr int kLeapFebruaryDays = 29;
 // Part values of a date or time text beyond this are not calendar values at all.
 constexpr double kPartLimit = 1e6;
 
@@ -44,14 +41,6 @@ int PartValue(const std::string& text)
 {
     double v = RoundHalfEven(Val(text));
     return static_cast<int>(std::clamp(v, -kPartLimit, kPartLimit));
-}
-
-// Two digits at least: a leading "0" below 10.
-std::string Pad2(int v)
-{
-    std::string s = v < 10 ? "0" : "";
-    s += std::to_string(v);
-    return s;
 }
 
 std::string Refusal(const std::string& what, const std::string& path) { return what + path; }
@@ -295,13 +284,12 @@ void RiverRecRainLoad(Model& m, RecordReader* projectFile, int mode)
 std::vector<std::string> RiverStepLabels(const std::string& startDate, const std::string& startTime,
                                          float deltaT, int steps)
 {
-    std::array<int, units::kMonthsPerYearInt> daysInMonth = kDaysInMonth;
-    int year = PartValue(MidBytes(startDate, 1, 4));
-    int month = PartValue(MidBytes(startDate, 6, 2));
-    int day = PartValue(MidBytes(startDate, 9, 2));
-    int hour = PartValue(MidBytes(startTime, 1, 2));
-    int minute = PartValue(MidBytes(startTime, 4, 2));
-    if (year % kLeapYearEvery == 0) daysInMonth[1] = kLeapFebruaryDays;
+    CalendarClock clock;
+    clock.year = PartValue(MidBytes(startDate, 1, 4));
+    clock.month = PartValue(MidBytes(startDate, 6, 2));
+    clock.day = PartValue(MidBytes(startDate, 9, 2));
+    clock.hour = PartValue(MidBytes(startTime, 1, 2));
+    clock.minute = PartValue(MidBytes(startTime, 4, 2));
 
     std::vector<std::string> labels;
     labels.reserve(static_cast<std::size_t>(std::max(steps, 0)));
@@ -315,27 +303,11 @@ std::vector<std::string> RiverStepLabels(const std::string& startDate, const std
             date = startDate;
             time = startTime;
         } else {
-            // minute += DeltaT, rounded half to even to a whole minute; then one carry each.
-            const float next = static_cast<float>(minute) + deltaT;
-            minute = static_cast<int>(std::clamp<double>(RoundHalfEven(next), -kPartLimit, kPartLimit));
-            if (minute >= units::kMinutesPerHourInt) {
-                minute -= units::kMinutesPerHourInt;
-                ++hour;
-            }
-            if (hour >= units::kHoursPerDayInt) {
-                hour -= units::kHoursPerDayInt;
-                ++day;
-            }
-            if (month >= 1 && month <= units::kMonthsPerYearInt && day > daysInMonth[static_cast<std::size_t>(month - 1)]) {
-                day -= daysInMonth[static_cast<std::size_t>(month - 1)];
-                ++month;
-            }
-            if (month > units::kMonthsPerYearInt) {
-                month -= units::kMonthsPerYearInt;
-                ++year;
-            }
-            date = std::to_string(year) + "." + Pad2(month) + "." + Pad2(day);
-            time = Pad2(hour) + ":" + Pad2(minute);
+            // the clock of the recorded-rainfall rows: the minute grows by DeltaT, rounded half to
+            // even, and carries on the Gregorian calendar
+            AdvanceClock(clock, deltaT);
+            date = ClockDateText(clock);
+            time = ClockTimeText(clock);
         }
         labels.push_back(Utf8Left(date, kStepLabelDateChars) + " " + Utf8Left(time, kStepLabelTimeChars));
     }

@@ -86,7 +86,8 @@ void RiverRecRainEnd(Model& m);
 
 // The label of every step of a recorded rainfall that starts at `startDate` (yyyy.mm.dd) and
 // `startTime` (hh:mm), at the calculation step `deltaT` (min): element k-1 is the label of step k,
-// k = 1..steps, as RiverRecRainLoad step 4 builds them.
+// k = 1..steps, as RiverRecRainLoad step 4 builds them. The clock counts on the Gregorian calendar
+// as the recorded-rainfall rows do (AdvanceClock, core/vb/calendarclock.h).
 std::vector<std::string> RiverStepLabels(const std::string& startDate, const std::string& startTime,
                                          float deltaT, int steps);
 

@@ -132,6 +132,7 @@ struct RiverChannelTables {
     PondTable<double> RiverFormulaB3{"RiverFormulaB3", Grp::RiverR};                   // coefficient b of the adopted single river formula
     PondTable<float> RiverFormulaN3{"RiverFormulaN3", Grp::RiverR};                    // exponent n of the adopted single river formula
     PondTable<float> RiverFormulaM3{"RiverFormulaM3", Grp::RiverR};                    // divisor m of the exponent of the adopted single river formula
+    PondTable<int16_t> RiverLsqSynthDone{"RiverLsqSynthDone", Grp::RiverR};            // 1 while formula 3 is the least-squares merge of the river's current formulas 1 and 2; a change of their inputs clears it (not saved)
     PondTable<std::string> RiverRecRainStartDate{"RiverRecRainStartDate", Grp::RiverR}; // start date of the river basin's recorded rainfall
     PondTable<std::string> RiverRecRainStartTime{"RiverRecRainStartTime", Grp::RiverR}; // start time of the river basin's recorded rainfall
     PondTable<std::string> RiverRecRainEndDate{"RiverRecRainEndDate", Grp::RiverR};    // end date of the river basin's recorded rainfall

@@ -3,13 +3,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <filesystem>
 
 #include "chains/chainroutes.h"
 #include "chains/pondchains.h"
 #include "core/calc/pondcheck.h"
 #include "core/calc/recordedrain.h"
+#include "core/calc/recordedrows.h"
 #include "core/files/dateentry.h"
 #include "core/files/pattern.h"
 #include "core/vb/cp932.h"
@@ -28,7 +28,6 @@ constexpr std::string_view kMaskRain = "###0.000";
 constexpr std::string_view kMaskPitch = "##0";
 constexpr int kDateChars = 10, kTimeChars = 5, kPitchChars = 3;
 constexpr float kFixedPitch = 10;   // min: the pitch of every mode but the free rational one
-constexpr int kRowsPerBlock = 10;   // the rows are prepared in tens
 constexpr int kRrlRows = 50;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -57,15 +56,6 @@ bool TimeSeparator(const std::string& t)
 {
     const std::size_t colon = t.find(':');
     return colon == 1 || colon == 2;
-}
-
-int Digits(const std::string& t, std::size_t at, std::size_t n) { return std::stoi(t.substr(at, n)); }
-
-std::string Two(int v)
-{
-    char b[16];
-    std::snprintf(b, sizeof b, "%02d", v);
-    return b;
 }
 
 constexpr std::string_view kMaskMultiplier = "#0.0";
@@ -213,12 +203,8 @@ void RecordedRain::showFields()
 
 void RecordedRain::countEntries()
 {
-    for (int k = kJisekiRows; k >= 1; --k) {
-        if (!m_.RecRainDates(st(), p(), k).empty() && !m_.RecRainTimes(st(), p(), k).empty()) {
-            m_.RecRainEntryCount(st(), p()) = static_cast<int16_t>(k);
-            return;
-        }
-    }
+    if (const int last = LastDatedRow(m_.RecRainDates, m_.RecRainTimes, st(), p(), kJisekiRows))
+        m_.RecRainEntryCount(st(), p()) = static_cast<int16_t>(last);
 }
 
 // --- load ----------------------------------------------------------------------------------------
@@ -450,53 +436,20 @@ void RecordedRain::jkeisan()
     const int s = st(), q = p();
     if (!boundsFull()) return;
     const float pitch = m_.JisekiPitch(s, q);
-    const RecordedSpan span = RecordedRainSpan(bound("Text2"), bound("Text4"), bound("Text3"), bound("Text5"), pitch);
+    const RecordedRowPlan plan = PlanRecordedRows(bound("Text2"), bound("Text4"), bound("Text3"), bound("Text5"), pitch,
+                                                  m_.RecRainRowCount(s, q), kJisekiRows);
+    const RecordedSpan& span = plan.span;
     if (span.status == RecordedSpanStatus::TooLong || span.status == RecordedSpanStatus::BadDate) {
         // nothing is emptied: the rows typed so far stay
         refuse(RecordedSpanMessage(span));
         return;
     }
-    if (span.status != RecordedSpanStatus::Ok) return;
+    if (!plan.ok()) return;
     if (pitch != 0) {
-        const double rows = Int(static_cast<double>(span.minutes) / pitch / kRowsPerBlock + 1) * kRowsPerBlock;
-        m_.RecRainRowCount(s, q) = static_cast<int16_t>(std::min<double>(rows, kJisekiRows));
-        if (m_.RecRainSpanCount.inBounds({s})) m_.RecRainSpanCount(s) = std::min(span.values, kJisekiRows);
+        m_.RecRainRowCount(s, q) = static_cast<int16_t>(plan.rows);
+        if (m_.RecRainSpanCount.inBounds({s})) m_.RecRainSpanCount(s) = plan.values;
     }
-    const std::string& sd = bound("Text2");
-    const std::string& stime = bound("Text4");
-    int year = Digits(sd, 0, 4), month = Digits(sd, 5, 2), day = Digits(sd, 8, 2);
-    int hour = Digits(stime, 0, 2), minute = Digits(stime, 3, 2);
-    const int step = static_cast<int>(RoundHalfEven(pitch));
-    const int prepared = m_.RecRainRowCount(s, q);
-    for (int k = 1; k <= kJisekiRows; ++k) {
-        if (k > prepared) {
-            m_.RecRainDates(s, q, k).clear();
-            m_.RecRainTimes(s, q, k).clear();
-            m_.RecRainValues(s, q, k) = 0;
-            continue;
-        }
-        if (k > 1) {
-            // the running clock on the calendar: minutes carry into hours, days, months and years
-            minute += step;
-            hour += minute / 60;
-            minute %= 60;
-            day += hour / 24;
-            hour %= 24;
-            while (day > DaysInMonth(year, month)) {
-                day -= DaysInMonth(year, month);
-                if (++month > 12) {
-                    month = 1;
-                    ++year;
-                }
-            }
-        }
-        m_.RecRainDates(s, q, k) = std::to_string(year) + "." + Two(month) + "." + Two(day);
-        m_.RecRainTimes(s, q, k) = Two(hour) + ":" + Two(minute);
-        if (k == 1) {
-            m_.RecRainDates(s, q, k) = sd;
-            m_.RecRainTimes(s, q, k) = stime;
-        }
-    }
+    WriteRecordedRows(plan, m_.RecRainDates, m_.RecRainTimes, m_.RecRainValues, s, q, kJisekiRows);
     countEntries();
     fill_ = true;
 }

@@ -106,11 +106,52 @@ RainfallConditions::RainfallConditions(Model& m, Prompt& prompt) : m_(m), prompt
 
 // --- helpers -------------------------------------------------------------------------------------
 
-std::string RainfallConditions::bMask() const
+std::string FormulaBMask(const Model& m)
 {
-    if (!m_.FormulaBFormat.empty()) return m_.FormulaBFormat;
-    return std::string(m_.FormulaBDecimals == 2 ? kMaskB4 : kMaskB3);
+    if (!m.FormulaBFormat.empty()) return m.FormulaBFormat;
+    return std::string(m.FormulaBDecimals == 2 ? kMaskB4 : kMaskB3);
 }
+
+void ShowFormulaValues(ScreenState& s, const Model& m, double a, double b, float n, float mm)
+{
+    s.setText("Label39", NumText(a));
+    s.setText("Label43", FormatR(std::fabs(b), FormulaBMask(m)) + m.WorkSuffix);
+    s.setText("Label30", b > 0 ? "＋" : "－");
+    s.setText("Label40", NumText(n));
+    s.setText("Label42", NumText(mm));
+}
+
+void LayOutFormulaValues(ScreenState& s, Model& m)
+{
+    const int form = m.FormulaForm;
+    const bool four = m.FormulaBDecimals == 2;
+    s.setPlace("Text11", {kBFieldLeft, kBFieldTop, four ? kBFieldWidth4 : kBFieldWidth3, kFieldHeight});
+    const int bWidth = four ? kBLabelWidth4 : kBLabelWidth3;
+    if (form < kFormulaFormGeneral || form > kFormulaFormKinki) return;
+    const int y = kFormulaTop;
+    const int d = four ? 200 : 120;  // the wider b of four decimals moves the exponent right
+    s.show("Frame11", form == kFormulaFormGeneral);
+    s.show("Frame10", form == kFormulaFormNagano);
+    s.show("Frame9", form == kFormulaFormKinki);
+    // The exponents stand just below the fraction bar (y + 140), the denominator's row below them.
+    if (form == kFormulaFormGeneral) {
+        m.WorkSuffix.clear();
+        s.setPlace("Label30", {7600, y + kDenominatorTop, kSignLabelWidth, kValueLabelHeight});
+        s.setPlace("Label43", {8000, y + kDenominatorTop, bWidth, kValueLabelHeight});
+        s.setPlace("Label40", {6790, y + kExponentTop, kExponentLabelWidth, kExponentLabelHeight});
+        s.setPlace("Label42", {7490, y + kExponentTop, kExponentLabelWidth, kExponentLabelHeight});
+        s.setPlace("Line4", {7400, y + kExponentTop, 7280 - 7400, 120});
+        return;
+    }
+    m.WorkSuffix = ")";
+    s.setPlace("Label30", {7200, y + kDenominatorTop, kSignLabelWidth, kValueLabelHeight});
+    s.setPlace("Label43", {7400, y + kDenominatorTop, bWidth, kValueLabelHeight});
+    s.setPlace("Label40", {8020 + d, y + kExponentTop, kExponentLabelWidth, kExponentLabelHeight});
+    s.setPlace("Label42", {8620 + d, y + kExponentTop + 90, kExponentLabelWidth, kExponentLabelHeight});
+    s.setPlace("Line4", {8620 + d, y + kExponentTop, -120, 240});
+}
+
+std::string RainfallConditions::bMask() const { return FormulaBMask(m_); }
 
 bool RainfallConditions::formulaOneOfTwo() const
 {
@@ -140,11 +181,7 @@ void RainfallConditions::colourFormulaButtons(int formula)
 
 void RainfallConditions::showCoefficientLabels(double a, double b, float n, float mm)
 {
-    state_.setText("Label39", NumText(a));
-    state_.setText("Label43", FormatR(std::fabs(b), bMask()) + m_.WorkSuffix);
-    state_.setText("Label30", b > 0 ? "＋" : "－");
-    state_.setText("Label40", NumText(n));
-    state_.setText("Label42", NumText(mm));
+    ShowFormulaValues(state_, m_, a, b, n, mm);
 }
 
 void RainfallConditions::showFormula(double a, double b, float n, float mm, bool store)
@@ -420,35 +457,7 @@ void RainfallConditions::optionMouseUp(int option)
 
 // --- load and activation -------------------------------------------------------------------------
 
-void RainfallConditions::formulaLayout()
-{
-    const int form = m_.FormulaForm;
-    const bool four = m_.FormulaBDecimals == 2;
-    state_.setPlace("Text11", {kBFieldLeft, kBFieldTop, four ? kBFieldWidth4 : kBFieldWidth3, kFieldHeight});
-    const int bWidth = four ? kBLabelWidth4 : kBLabelWidth3;
-    if (form < kFormulaFormGeneral || form > kFormulaFormKinki) return;
-    const int y = kFormulaTop;
-    const int d = four ? 200 : 120;  // the wider b of four decimals moves the exponent right
-    state_.show("Frame11", form == kFormulaFormGeneral);
-    state_.show("Frame10", form == kFormulaFormNagano);
-    state_.show("Frame9", form == kFormulaFormKinki);
-    // The exponents stand just below the fraction bar (y + 140), the denominator's row below them.
-    if (form == kFormulaFormGeneral) {
-        m_.WorkSuffix.clear();
-        state_.setPlace("Label30", {7600, y + kDenominatorTop, kSignLabelWidth, kValueLabelHeight});
-        state_.setPlace("Label43", {8000, y + kDenominatorTop, bWidth, kValueLabelHeight});
-        state_.setPlace("Label40", {6790, y + kExponentTop, kExponentLabelWidth, kExponentLabelHeight});
-        state_.setPlace("Label42", {7490, y + kExponentTop, kExponentLabelWidth, kExponentLabelHeight});
-        state_.setPlace("Line4", {7400, y + kExponentTop, 7280 - 7400, 120});
-        return;
-    }
-    m_.WorkSuffix = ")";
-    state_.setPlace("Label30", {7200, y + kDenominatorTop, kSignLabelWidth, kValueLabelHeight});
-    state_.setPlace("Label43", {7400, y + kDenominatorTop, bWidth, kValueLabelHeight});
-    state_.setPlace("Label40", {8020 + d, y + kExponentTop, kExponentLabelWidth, kExponentLabelHeight});
-    state_.setPlace("Label42", {8620 + d, y + kExponentTop + 90, kExponentLabelWidth, kExponentLabelHeight});
-    state_.setPlace("Line4", {8620 + d, y + kExponentTop, -120, 240});
-}
+void RainfallConditions::formulaLayout() { LayOutFormulaValues(state_, m_); }
 
 void RainfallConditions::takeOverToolFormula()
 {

@@ -83,6 +83,17 @@ inline const std::string kListingNotComputable = "計算不能";
 inline const std::string kListingWarning =
     "この降雨強度式には､Ii＜0となる場合あり｡係数不適、確認して再入力してください。";
 
+// --- The formula with values, shared with the river basin's rainfall screen -----------------------
+// The mask of b: FormulaBFormat, or "####0.000" / "####0.0000" by FormulaBDecimals when it is unset.
+std::string FormulaBMask(const Model& m);
+// Label39 a, Label43 |b| (mask of b) followed by WorkSuffix, Label30 "＋" for b > 0 else "－",
+// Label40 n and Label42 m, as plain number texts.
+void ShowFormulaValues(ScreenState& s, const Model& m, double a, double b, float n, float mm);
+// The places of Text11, Label30, Label43, Label40, Label42 and Line4 and the value frame (Frame9,
+// Frame10 or Frame11) shown for FormulaForm and FormulaBDecimals; sets WorkSuffix ("" for form 0,
+// ")" for 1 and 2). An unknown form changes only Text11.
+void LayOutFormulaValues(ScreenState& s, Model& m);
+
 // One row of the negative-intensity listing: column 0 ti, column 1 the intensity, both formatted.
 using ListingRow = std::pair<std::string, std::string>;
 
