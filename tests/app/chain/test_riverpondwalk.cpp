@@ -1,6 +1,7 @@
 // A pond under the river's influence entered by hand through the real screens of the pond chain,
 // from the main window: the pond walked as the pond-entry walk walks it, then the river conditions
-// screen filled in (a computed river level in each of the three section forms, or an entered level
+// screen filled in (a computed river level in each of the three section forms, one of them under the
+// river basin's own rainfall entered on its screen over the river conditions, or an entered level
 // series), the outlets under the river level where the sluice-gate formula asks for them, and the
 // save step. The main window calculates the network; the pond routes as the same pond built in the
 // core, the saved file reads back with the river values entered, and a second walk through the
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -24,6 +26,7 @@
 #include "core/model/modelalloc.h"
 #include "core/model/rivertables.h"
 #include "gui/flexgrid.h"
+#include "input/river/kadokouuform.h"
 #include "tests/app/chain/pondwalk_fixture.h"
 #include "tests/app/network/mainwindow_fixture.h"
 #include "tests/calc/network_fixture.h"
@@ -130,6 +133,49 @@ const std::vector<RiverCase>& Cases()
              }
              m.ChannelSectionPointCount(1, 1, 1, 1) = 4;
          }},
+        {"a single section under the river basin's own rainfall", kRiverHeadSubmergedOrifice,
+         [](ScreenHarness& drive) {
+             drive.click("Option3");
+             drive.click("Option8");  // "異なる": a formula of the river basin's own
+             ASSERT_TRUE(drive.shown("Command3"));
+             auto& fa = drive.find<FlexGrid>("fa");
+             TypeCell(drive, fa, 1, 1, "100");
+             TypeCell(drive, fa, 1, 2, "0.6");
+             TypeFields(drive, {{"Text3", "30"}});
+             drive.click("Option1");
+             TypeFields(drive, {{"Text17", "5"}, {"Text19", "10"}, {"Text20", "3"}, {"Text23", "3"}, {"Text21", "0.5"},
+                                {"Text22", "0.5"}, {"Text15", "1000"}, {"Text16", "0.03"}});
+             // "式入力": the river basin's rainfall over the screen, a central 12-hour rain of one
+             // formula 1000 / (t^(3/5) + 5), confirmed by its "戻る"
+             QWidget* conditions = QApplication::activeModalWidget();
+             ScreenHarness rain;
+             bool shown = false;
+             ChainWalker over([&](QWidget& screen, const std::string& name) {
+                 shown = name == kRiverRainScreen;
+                 rain.open(screen);
+                 rain.click("Option2");
+                 TypeFields(rain, {{"Text2", "12"}});
+                 if (rain.shown("Option7")) rain.click("Option7");
+                 TypeFields(rain, {{"Text3", "10"}});
+                 rain.click("Option8");
+                 rain.click("Option12");
+                 rain.find<QWidget>("Text10").setFocus();
+                 ScreenHarness::settle();
+                 TypeFields(rain, {{"Text10", "1000"}, {"Text11", "5"}, {"Text12", "3"}, {"Text13", "5"}});
+                 rain.click("Command21");
+                 ScreenHarness::settle();
+                 if (screen.isVisible()) {
+                     ADD_FAILURE() << "the river rainfall was not taken";
+                     static_cast<QDialog&>(screen).reject();
+                 }
+             });
+             over.start();
+             drive.click("Command3");
+             over.stop();
+             EXPECT_TRUE(shown);
+             drive.open(*conditions);
+         },
+         [](Model& m) { fixture::FillComputedRiver(m, 1, 1); }},
         {"an entered level series under the sluice-gate formula", kRiverHeadSluiceGate,
          [](ScreenHarness& drive) {
              drive.click("Option3");
@@ -218,6 +264,18 @@ void WalkAgain(Window& win, const RiverCase& c, const std::string& saved)
         if (name == kSaveStepScreen) {
             win.files.answers = {saved};
             drive.click("Command6");
+        }
+        if (name == kRiverConditionsScreen && drive.shown("Command3")) {
+            // a formula of the river's own is confirmed again before the screen is left
+            ScreenHarness rain;
+            ChainWalker over([&](QWidget& dialog, const std::string&) {
+                rain.open(dialog);
+                rain.click("Command21");
+            });
+            over.start();
+            drive.click("Command3");
+            over.stop();
+            drive.open(screen);
         }
         drive.click("Command21");
         ScreenHarness::settle();
