@@ -456,6 +456,7 @@ void RiverRecordedRain::deleteRow()
 
 void RiverRecordedRain::clearRows()
 {
+    if (!prompt_.askYesNo(kJisekiClearQuestion)) return;  // as the pond's table: nothing erased unasked
     const int rows = std::clamp<int>(m_.RiverRecRainRows(st(), p()), 0, kRiverJisekiRows);
     for (int r = 1; r <= rows; ++r) emptyRow(r);
     m_.DataChanged = 1;

@@ -281,6 +281,10 @@ TEST(RiverRecordedRain, AddingARowToAThousandValuesIsRefused)
 TEST(RiverRecordedRain, ClearingEmptiesTheRowsAndTheCalculationDatesThemAgain)
 {
     Dated s;
+    s.m.RiverRecRain(1, 1, 5) = 3;
+    s.c.clearRows();  // answered No: nothing erased
+    EXPECT_EQ(s.m.RiverRecRain(1, 1, 5), 3.0);
+    s.prompt.answers.push_back(true);
     s.c.clearRows();
     EXPECT_EQ(s.row(1), " ");
     EXPECT_EQ(s.m.RiverRecRain(1, 1, 5), 0.0);
