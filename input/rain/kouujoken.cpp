@@ -775,12 +775,15 @@ FieldRows RainfallConditions::fields()
                            if (area() > 0 && !(m_.FormulaMEdit > 0)) return refuse(std::string(kFormulaMRange.message));
                            if (!fillGuard_ && formulaOneOfTwo()) {
                                editFormula(2);
+                               switchedToFormulaTwo_ = true;  // the field now shows formula 2's m
                                m_.FormulaEntry = 2;
                                return std::string("Text10");
                            }
                            return std::string("Command21");
                        })
                        .onLeft([this, area] {
+                           // leaving m after Enter went on to formula 2 is no entry of formula 2's m
+                           if (std::exchange(switchedToFormulaTwo_, false)) return;
                            if (area() > 0 && !(m_.FormulaMEdit > 0)) refuse(std::string(kFormulaMRange.message));
                        }));
     rows.push_back(longRain(

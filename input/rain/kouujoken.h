@@ -257,6 +257,7 @@ private:
     bool nextPeakLeft_ = false;  // Check1 ticked
     bool resume_ = false;        // the synthesized formula is shown: the next "次画面" leaves
     bool fillGuard_ = false;     // the synthesized coefficients are being written into the fields
+    bool switchedToFormulaTwo_ = false;  // Enter on m of formula 1 went on to formula 2
     bool junctionRefused_ = false;
 };
 

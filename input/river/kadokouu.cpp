@@ -721,11 +721,14 @@ FieldRows RiverRainfallInput::fields()
                            if (!(m_.FormulaMEdit > 0)) return refuse(std::string(kFormulaMRange.message));
                            if (!fillGuard_ && formulaOneOfTwo() && !resume_) {
                                editFormula(2);
+                               switchedToFormulaTwo_ = true;  // the field now shows formula 2's m
                                return std::string("Text10");
                            }
                            return std::string("Command21");
                        })
                        .onLeft([this] {
+                           // leaving m after Enter went on to formula 2 is no entry of formula 2's m
+                           if (std::exchange(switchedToFormulaTwo_, false)) return;
                            if (!(m_.FormulaMEdit > 0)) refuse(std::string(kFormulaMRange.message));
                        }));
     rows.push_back(longRain(

@@ -187,6 +187,7 @@ private:
     int shapeSel_ = 0, durationSel_ = 0, countSel_ = 0, mergeSel_ = 0, unitSel_ = 0;  // selected options
     bool resume_ = false;     // the merged formula is on display for confirmation
     bool fillGuard_ = false;  // the merged coefficients are being written into the fields
+    bool switchedToFormulaTwo_ = false;  // Enter on m of formula 1 went on to formula 2
     bool junctionRefused_ = false;
 };
 

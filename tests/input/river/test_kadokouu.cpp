@@ -549,3 +549,27 @@ TEST(RiverRainOptions, TwoThenOneFormulaResetsTheMergeChoice)
 
 }  // namespace
 }  // namespace kelvo::gui
+
+namespace kelvo::gui {
+namespace {
+
+// Enter on m of formula 1 of two goes on to formula 2: the field then shows formula 2's empty m,
+// and leaving it so is no entry of that m; a later leave with m 0 is refused again.
+TEST(RiverRainFields, EnterOnMOfFormulaOneGoesOnWithoutRefusingFormulaTwosEmptyM)
+{
+    Screen x;
+    x.c.load();
+    x.c.chooseFormulaCount(2);
+    x.m.RiverFormulaM2(1, 1) = 0;
+    x.c.editFormula(1);
+    EXPECT_EQ(x.enter("Text13", 4), "Text10");
+    EXPECT_EQ(x.m.FormulaEntry, 2);
+    x.leave("Text13", 0);
+    EXPECT_TRUE(x.messages().empty());
+    EXPECT_EQ(x.m.RiverFormulaM1(1, 1), 4.0f);
+    x.leave("Text13", 0);
+    EXPECT_EQ(x.messages(), std::vector<std::string>{std::string(kFormulaMRange.message)});
+}
+
+}  // namespace
+}  // namespace kelvo::gui
