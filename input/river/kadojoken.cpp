@@ -18,13 +18,6 @@ namespace {
 
 constexpr float kDefaultChannelRoughness = 0.03f;
 
-std::string Trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 RiverConditionsInput::RiverConditionsInput(Model& m, Prompt& prompt, FileChooser& files, RiverConditionsHooks hooks)
@@ -46,7 +39,7 @@ void RiverConditionsInput::load()
     if (m_.RiverBasinCount(s, q) == 0) m_.RiverBasinCount(s, q) = 1;
     if (m_.RiverLevelInfluence(s, q) == 0) m_.RiverLevelInfluence(s, q) = kRiverInfluenceOff;
     if (m_.RiverArrivalTime(s, q) == 0) m_.RiverArrivalTime(s, q) = m_.DeltaT;
-    state_.setText("Label6", Trimmed(FormatR(m_.DeltaT, "##0.0")) + "の倍数");
+    state_.setText("Label6", Trim(FormatR(m_.DeltaT, "##0.0")) + "の倍数");
     showBasin();
     showTotals();
     // the stored choices, applied in order as their clicks apply them
