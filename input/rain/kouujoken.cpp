@@ -20,89 +20,23 @@
 
 namespace kelvo::gui {
 
+using namespace rainscreen;
+
 namespace {
 
-// Masks of the fields; each field's typing limit is its mask's length.
-constexpr std::string_view kMaskHours = "###0";
-constexpr std::string_view kMaskReturnPeriod = "##0";
-constexpr std::string_view kMaskJunction = "####0";
-constexpr std::string_view kMaskLowerBound = "###0";
-constexpr std::string_view kMaskPeak = "0.000";
-constexpr std::string_view kMaskA = "#####0.000";
-constexpr std::string_view kMaskExponent = "###0.000";
-constexpr std::string_view kMaskRain = "##0.000";
 constexpr std::string_view kMaskB3 = "####0.000";
 constexpr std::string_view kMaskB4 = "####0.0000";
-constexpr std::string_view kMaskListingTi = "##########0";
-constexpr std::string_view kMaskListingTiHours = "####0.00000";
-constexpr std::string_view kMaskListingIntensity = "##########0.000";
-
-constexpr double kDayHours = 24.0;
-constexpr double kTwoDayHours = 48.0;
-constexpr double kThreeDayHours = 72.0;
-constexpr double kDefaultPeak = 0.5;
-constexpr float kMinutesFactor = 1.0f;
-constexpr float kHoursFactor = 60.0f;
-constexpr int16_t kDefaultJunction = 1440;  // R (min) of a new pond
-constexpr int16_t kButtonJunction = 180;    // R (min) the formula buttons fall back to
-constexpr double kJunctionMax = 32767;      // FormulaJunction is 16-bit
-constexpr double kJunctionMin = -32768;
-// Return period N of a new pond by pond type: 1/50 up to type 2, 1/30 for types 3 and 4, else 1/10.
-constexpr int16_t kReturnPeriodRegulating = 50;
-constexpr int16_t kReturnPeriodAdjusting = 30;
-constexpr int16_t kReturnPeriodOther = 10;
 constexpr int kLevelRowsCleared = 30;   // rows of the level-area-volume tables the forward step clears
 constexpr int kRrlRowsCleared = 50;     // rows of the modified-RRL surface storage
-const std::string kHoursText = "時間";
 
-// Control groups by their old names.
-using Names = std::initializer_list<const char*>;
-constexpr Names kDurationChoice = {"Frame2", "Option6", "Option7"};
-constexpr Names kCountChoice = {"Frame3", "Option8", "Option9"};
-constexpr Names kMergeChoice = {"Label33", "Frame4", "Option10", "Option11"};
-constexpr Names kFormulaButtons = {"Command18", "Command19"};
-constexpr Names kPeak = {"Label3", "Text9"};
+// Control groups of the pond's screen by their old names.
 constexpr Names kReturnPeriod = {"Label38", "Text3", "Label18"};
-constexpr Names kTiUnit = {"Label20", "Frame5", "Option12", "Option13"};
 constexpr Names kRange = {"Label22", "Label36", "Label21", "Text8", "Label23"};
 constexpr Names kCoefFields = {"Label4", "Label5", "Label6", "Label7", "Text10", "Text11", "Text12", "Text13"};
-constexpr Names kFormulaDisplay = {"Label28", "Line3", "Line4", "Label39", "Label40", "Label42", "Label43", "Label30"};
-constexpr Names kValueFrames = {"Frame9", "Frame10", "Frame11"};
-constexpr Names kLongRain = {"Label31", "Text14", "Label32", "Text15", "Label34", "Text17"};
-constexpr Names kListing = {"Label48", "Command6", "fb"};
-constexpr std::array<const char*, 5> kShapeOptions = {"Option1", "Option2", "Option3", "Option4", "Option5"};
-
-void Show(ScreenState& s, Names names, bool shown = true)
-{
-    for (const char* n : names) s.show(n, shown);
-}
-
-// Selects option value `v` of a pair of options (value 1 the first, 2 the second).
-void Select(ScreenState& s, const char* first, const char* second, int v)
-{
-    s.setChecked(first, v == 1);
-    s.setChecked(second, v == 2);
-}
-
-bool IsShape123(int16_t shape)
-{
-    return (shape >= kHyetoShapeFront && shape <= kHyetoShapeBack) || shape == kHyetoShapeCentralLeft;
-}
-
-// T x 60 as R (min), when it fits the 16-bit table.
-std::optional<int16_t> JunctionOfHours(float hours)
-{
-    const double r = RoundHalfEven(static_cast<double>(hours) * units::kMinutesPerHour);
-    if (!(r >= kJunctionMin && r <= kJunctionMax)) return std::nullopt;
-    return static_cast<int16_t>(r);
-}
-
-// The number a field shows for `value` with `mask`, read back (what a field stores once shown).
-double AsShown(double value, std::string_view mask) { return NumericRule::Parse(FormatR(value, mask)); }
 
 }  // namespace
 
-RainfallConditions::RainfallConditions(Model& m, Prompt& prompt) : m_(m), prompt_(prompt) {}
+RainfallConditions::RainfallConditions(Model& m, Prompt& prompt) : RainfallScreen(m, prompt, Kind::Pond) {}
 
 // --- helpers -------------------------------------------------------------------------------------
 
@@ -149,62 +83,6 @@ void LayOutFormulaValues(ScreenState& s, Model& m)
     s.setPlace("Label40", {8020 + d, y + kExponentTop, kExponentLabelWidth, kExponentLabelHeight});
     s.setPlace("Label42", {8620 + d, y + kExponentTop + 90, kExponentLabelWidth, kExponentLabelHeight});
     s.setPlace("Line4", {8620 + d, y + kExponentTop, -120, 240});
-}
-
-std::string RainfallConditions::bMask() const { return FormulaBMask(m_); }
-
-bool RainfallConditions::formulaOneOfTwo() const
-{
-    return m_.FormulaCount(st(), p()) == 2 && m_.FormulaEntry == 1;
-}
-
-std::string RainfallConditions::refuse(const std::string& message, bool beep)
-{
-    if (beep) prompt_.beep();
-    prompt_.message(message);
-    return {};
-}
-
-void RainfallConditions::staleSynthesis() { m_.LsqSynthDone(st(), p()) = 0; }
-
-void RainfallConditions::fieldText(std::string_view name, double value)
-{
-    const NumericRule rule = fieldRule(name);
-    state_.setText(name, RightAlignText(FormatR(value, rule.mask()), rule.typingLimit()));
-}
-
-void RainfallConditions::colourFormulaButtons(int formula)
-{
-    state_.setBackColour("Command18", formula == 1 ? kEnteredFormulaColour : kWindowBackColour);
-    state_.setBackColour("Command19", formula == 2 ? kEnteredFormulaColour : kWindowBackColour);
-}
-
-void RainfallConditions::showCoefficientLabels(double a, double b, float n, float mm)
-{
-    ShowFormulaValues(state_, m_, a, b, n, mm);
-}
-
-void RainfallConditions::showFormula(double a, double b, float n, float mm, bool store)
-{
-    fieldText("Text10", a);
-    fieldText("Text11", b);
-    fieldText("Text12", n);
-    fieldText("Text13", mm);
-    Show(state_, kFormulaDisplay);
-    const double as = AsShown(a, kMaskA), bs = AsShown(b, bMask());
-    const auto ns = static_cast<float>(AsShown(n, kMaskExponent)), ms = static_cast<float>(AsShown(mm, kMaskExponent));
-    if (store) {
-        m_.FormulaAEdit = as;
-        m_.FormulaBEdit = bs;
-        m_.FormulaNEdit = ns;
-        m_.FormulaMEdit = ms;
-        const bool two = m_.FormulaEntry == 2;
-        (two ? m_.FormulaA2 : m_.FormulaA1)(st(), p()) = as;
-        (two ? m_.FormulaB2 : m_.FormulaB1)(st(), p()) = bs;
-        (two ? m_.FormulaN2 : m_.FormulaN1)(st(), p()) = ns;
-        (two ? m_.FormulaM2 : m_.FormulaM1)(st(), p()) = ms;
-    }
-    showCoefficientLabels(as, bs, ns, ms);
 }
 
 // --- choices -------------------------------------------------------------------------------------
@@ -259,7 +137,7 @@ void RainfallConditions::shapeClick(int shape)
         Show(state_, kFormulaButtons, false);
         backToFormulaOne();
         m_.FormulaCount(s, q) = 1;
-        if (const auto r = JunctionOfHours(m_.RainHours(s, q))) m_.FormulaJunction(s, q) = *r;
+        if (const auto r = junctionOfHours(m_.RainHours(s, q))) m_.FormulaJunction(s, q) = *r;
         fieldText("Text8", m_.FormulaJunction(s, q));
         state_.enable("Text8", false);
         Show(state_, kPeak);
@@ -294,104 +172,6 @@ void RainfallConditions::durationClick(int mode)
     }
 }
 
-void RainfallConditions::countClick(int count)
-{
-    countSel_ = count;
-    Select(state_, "Option8", "Option9", count);
-    const int s = st(), q = p();
-    m_.FormulaCount(s, q) = static_cast<int16_t>(count);
-    backToFormulaOne();
-    if (count == 1) {
-        m_.FormulaMerge(s, q) = 0;
-        Show(state_, kMergeChoice, false);
-        Show(state_, kFormulaButtons, false);
-        state_.enable("Text8", false);
-        return;
-    }
-    Show(state_, kMergeChoice);
-    Show(state_, kFormulaButtons);
-    if (m_.FormulaMerge(s, q) == 0) m_.FormulaMerge(s, q) = kFormulaMergeSideBySide;
-    const int merge = m_.FormulaMerge(s, q) == kFormulaMergeLeastSquares ? 1 : 2;
-    if (mergeSel_ != merge) mergeClick(merge);
-    state_.enable("Text8");
-}
-
-void RainfallConditions::mergeClick(int merge)
-{
-    mergeSel_ = merge;
-    Select(state_, "Option10", "Option11", merge);
-    m_.FormulaMerge(st(), p()) = static_cast<int16_t>(merge);
-}
-
-void RainfallConditions::unitClick(int unit)
-{
-    unitSel_ = unit;
-    Select(state_, "Option12", "Option13", unit);
-    const int s = st(), q = p();
-    m_.TiUnit(s, q) = static_cast<int16_t>(unit);
-    m_.TiUnitFactor(s, q) = unit == kTiUnitHours ? kHoursFactor : kMinutesFactor;
-    m_.TiUnitText(s, q) = unit == kTiUnitHours ? kHoursText : std::string(kTiUnitMinutesText);
-}
-
-void RainfallConditions::durationRule()
-{
-    const int s = st(), q = p();
-    if (m_.RainHours(s, q) > kDayHours) {
-        Show(state_, kDurationChoice);
-        if (m_.DurationMode(s, q) == 0) m_.DurationMode(s, q) = kDurationModeOwn;
-        const int mode = m_.DurationMode(s, q) == kDurationMode24h ? 1 : 2;
-        if (durationSel_ != mode) durationClick(mode);
-    } else {
-        m_.DurationMode(s, q) = kDurationModeOwn;
-        Show(state_, kDurationChoice, false);
-    }
-}
-
-void RainfallConditions::countRule()
-{
-    const int s = st(), q = p();
-    if (m_.FormulaCount(s, q) == 0) m_.FormulaCount(s, q) = 1;
-    if (m_.FormulaCount(s, q) == 1) {
-        if (countSel_ != 1) countClick(1);
-        state_.enable("Text8", false);
-        m_.FormulaMerge(s, q) = 0;
-        Show(state_, kMergeChoice, false);
-        Show(state_, kFormulaButtons, false);
-        return;
-    }
-    if (countSel_ != 2) countClick(2);
-    state_.enable("Text8");
-    Show(state_, kMergeChoice);
-    Show(state_, kFormulaButtons);
-    if (m_.FormulaMerge(s, q) == 0) m_.FormulaMerge(s, q) = kFormulaMergeSideBySide;
-    const int merge = m_.FormulaMerge(s, q) == kFormulaMergeLeastSquares ? 1 : 2;
-    if (mergeSel_ != merge) mergeClick(merge);
-}
-
-void RainfallConditions::unitRule()
-{
-    Show(state_, kTiUnit);
-    int16_t& unit = m_.TiUnit(st(), p());
-    if (unit == 0) unit = kTiUnitMinutes;
-    const int v = unit == kTiUnitMinutes ? 1 : 2;
-    if (unitSel_ != v) unitClick(v);
-}
-
-void RainfallConditions::longRainFields()
-{
-    const int s = st(), q = p();
-    const LongRainFields f = LongRainFieldsShown(m_.RainHours(s, q), m_.DurationMode(s, q), m_.HyetoShape(s, q));
-    Show(state_, {"Label31", "Text14"}, f.rain48);
-    Show(state_, {"Label32", "Text15"}, f.rain72);
-    Show(state_, {"Label34", "Text17"}, f.rainLong);
-    if (f.rain48) fieldText("Text14", m_.Rain48(s, q));
-    if (f.rain72) fieldText("Text15", m_.Rain72(s, q));
-    if (f.rainLong) {
-        state_.setText("Label34", f.longCaption);
-        fieldText("Text17", m_.RainLong(s, q));
-    }
-}
-
 void RainfallConditions::chooseShape(int shape) { shapeClick(shape); }
 
 void RainfallConditions::nextPeakLeftTicked(bool ticked)
@@ -408,51 +188,25 @@ void RainfallConditions::nextPeakLeftTicked(bool ticked)
 void RainfallConditions::chooseDurationMode(int mode)
 {
     durationClick(mode);
-    staleSynthesis();
+    stale();
 }
 
 void RainfallConditions::chooseFormulaCount(int count)
 {
     countClick(count);
-    staleSynthesis();
-}
-
-void RainfallConditions::formulaCountLeft()
-{
-    const int s = st(), q = p();
-    if (m_.HyetoShape(s, q) == kHyetoShapeIshiguro) m_.FormulaCount(s, q) = 1;
-    if (m_.FormulaCount(s, q) == 1) m_.FormulaMerge(s, q) = 0;
+    stale();
 }
 
 void RainfallConditions::chooseMerge(int merge)
 {
     mergeClick(merge);
-    staleSynthesis();
+    stale();
 }
 
 void RainfallConditions::chooseTiUnit(int unit)
 {
     unitClick(unit);
-    staleSynthesis();
-}
-
-void RainfallConditions::optionMouseUp(int option)
-{
-    const int s = st(), q = p();
-    const std::string unitOption = m_.TiUnit(s, q) == kTiUnitMinutes ? "Option12" : "Option13";
-    switch (option) {
-    case 1: case 2: case 3: case 4: focus_ = "Text2"; break;
-    case 5: focus_ = "Command21"; break;
-    case 6:
-        longRainFields();
-        focus_ = m_.RainHours(s, q) >= kTwoDayHours ? "Text14" : "Text3";
-        break;
-    case 7: focus_ = "Text3"; break;
-    case 8: case 10: case 11: focus_ = unitOption; break;
-    case 9: focus_ = m_.FormulaMerge(s, q) == kFormulaMergeLeastSquares ? "Option10" : "Option11"; break;
-    case 12: case 13: focus_ = state_.enabled("Text8") && state_.shown("Text8") ? "Text8" : ""; break;
-    default: break;
-    }
+    stale();
 }
 
 // --- load and activation -------------------------------------------------------------------------
@@ -511,30 +265,14 @@ void RainfallConditions::defaults()
         m_.FormulaM1(s, q) = f1.m;
     }
     if (m_.TiUnit(s, q) == 0) m_.TiUnit(s, q) = kTiUnitMinutes;
-    if (m_.ReturnPeriod(s, q) == 0) {
-        const int16_t type = m_.PondType(s, q);
-        m_.ReturnPeriod(s, q) = type <= 2 ? kReturnPeriodRegulating : type <= 4 ? kReturnPeriodAdjusting : kReturnPeriodOther;
-    }
-    if (m_.TiUnit(s, q) == kTiUnitMinutes) {
-        m_.TiUnitFactor(s, q) = kMinutesFactor;
-        m_.TiUnitText(s, q) = kTiUnitMinutesText;
-    } else if (m_.TiUnit(s, q) == kTiUnitHours) {
-        m_.TiUnitFactor(s, q) = kHoursFactor;
-        m_.TiUnitText(s, q) = kHoursText;
-    }
+    unitAndReturnPeriodDefaults();
 }
 
 void RainfallConditions::load()
 {
     const int s = st(), q = p();
-    fillGuard_ = false;
-    resume_ = false;
+    startLoad();
     nextPeakLeft_ = false;
-    shapeSel_ = durationSel_ = countSel_ = mergeSel_ = unitSel_ = 0;
-    state_ = ScreenState();
-    listing_.clear();
-    state_.setPlace("Label3", kPeakLabelPlace);
-    state_.setPlace("Text9", kPeakFieldPlace);
     state_.show("Command1");
     state_.hide("Command2");
     // The symbolic formula of the standard.
@@ -556,21 +294,21 @@ void RainfallConditions::load()
     if (shape == kHyetoShapeCentralLeft) shapeClick(kHyetoShapeCentral);
     else if (shape >= kHyetoShapeFront && shape <= kHyetoShapeRecorded) shapeClick(shape);
 
-    if (IsShape123(shape) || shape == kHyetoShapeIshiguro) fieldText("Text2", m_.RainHours(s, q));
-    if (IsShape123(shape)) durationRule();
+    if (isShape123(shape) || shape == kHyetoShapeIshiguro) fieldText("Text2", m_.RainHours(s, q));
+    if (isShape123(shape)) durationRule();
     state_.hide("Label35");
     state_.hide("Label41");
     // The Ishiguro shape covers the whole duration too.
-    if (IsShape123(shape) || shape == kHyetoShapeIshiguro)
+    if (isShape123(shape) || shape == kHyetoShapeIshiguro)
         m_.RainMinutes = RainMinutesOf(m_.DurationMode(s, q), m_.RainHours(s, q));
     if (shape != kHyetoShapeRecorded) fieldText("Text3", m_.ReturnPeriod(s, q));
     if (shape == kHyetoShapeIshiguro) {
-        if (const auto r = JunctionOfHours(m_.RainHours(s, q))) m_.FormulaJunction(s, q) = *r;
+        if (const auto r = junctionOfHours(m_.RainHours(s, q))) m_.FormulaJunction(s, q) = *r;
         fieldText("Text8", m_.FormulaJunction(s, q));
         fieldText("Text9", m_.PeakPosition(s, q));
     }
-    if (IsShape123(shape)) countRule();
-    if (IsShape123(shape) || shape == kHyetoShapeIshiguro) unitRule();
+    if (isShape123(shape)) countRule();
+    if (isShape123(shape) || shape == kHyetoShapeIshiguro) unitRule();
     if (shape == kHyetoShapeRecorded) return;
 
     state_.setText("Label36", "0");
@@ -602,275 +340,7 @@ void RainfallConditions::activate()
     }
 }
 
-std::string RainfallConditions::caption() const { return m_.InputCaption; }
-
-ListingRow RainfallConditions::listingHeading() const
-{
-    return {" 継続時間(" + m_.TiUnitText(st(), p()) + ")", " 降雨強度(mm/hr)"};
-}
-
-std::string RainfallConditions::takeFocus() { return std::exchange(focus_, std::string()); }
-
 // --- fields --------------------------------------------------------------------------------------
-
-NumericRule RainfallConditions::fieldRule(std::string_view name) const
-{
-    struct Row {
-        std::string_view name;
-        std::string_view mask;
-    };
-    static constexpr std::array<Row, 11> kMasks = {{
-        {"Text2", kMaskHours},
-        {"Text3", kMaskReturnPeriod},
-        {"Text8", kMaskJunction},
-        {"Text9", kMaskPeak},
-        {"Text10", kMaskA},
-        {"Text11", kMaskB3},
-        {"Text12", kMaskExponent},
-        {"Text13", kMaskExponent},
-        {"Text14", kMaskRain},
-        {"Text15", kMaskRain},
-        {"Text17", kMaskRain},
-    }};
-    for (const Row& r : kMasks) {
-        if (r.name != name) continue;
-        NumericRule rule(name == "Text11" ? bMask() : std::string(r.mask));
-        rule.setBeepOnRefusal(name != "Text10");
-        return rule;
-    }
-    return NumericRule();
-}
-
-// A coefficient of the formula FormulaEntry selects: the field stores into the edit buffer and,
-// unless the synthesized coefficients are being written, into formula 1 or 2 (a changed value
-// makes the synthesis stale).
-template <class T>
-FieldCell RainfallConditions::coefficientCell(VbArray<T, 2>& one, VbArray<T, 2>& two, T& buffer)
-{
-    return BindThrough<T>([this, &one, &two] { return (m_.FormulaEntry == 2 ? two : one)(st(), p()); },
-                          [this, &one, &two, &buffer](T value) {
-                              buffer = value;
-                              if (fillGuard_) return;
-                              T& cell = (m_.FormulaEntry == 2 ? two : one)(st(), p());
-                              if (cell != buffer) staleSynthesis();
-                              cell = buffer;
-                          });
-}
-
-void RainfallConditions::showEnteredCoefficients()
-{
-    const bool two = m_.FormulaEntry == 2;
-    const int s = st(), q = p();
-    showCoefficientLabels((two ? m_.FormulaA2 : m_.FormulaA1)(s, q), (two ? m_.FormulaB2 : m_.FormulaB1)(s, q),
-                          (two ? m_.FormulaN2 : m_.FormulaN1)(s, q), (two ? m_.FormulaM2 : m_.FormulaM1)(s, q));
-}
-
-FieldRows RainfallConditions::fields()
-{
-    auto here = [this] { return std::array{st(), p()}; };
-    // Every store shows the stored value as the field's text (the coefficients also in the formula
-    // with values).
-    auto row = [this](const char* name, FieldCell cell) {
-        const auto get = cell.get;
-        return FieldRow(name, fieldRule(name), std::move(cell).then([this, name, get] { fieldText(name, get()); }));
-    };
-    auto coefficient = [this](const char* name, FieldCell cell) {
-        const auto get = cell.get;
-        return FieldRow(name, fieldRule(name), std::move(cell).then([this, name, get] {
-            showEnteredCoefficients();
-            fieldText(name, get());
-        }));
-    };
-    auto area = [this] { return m_.AreaTotal(st(), p()); };
-    // The long-duration totals: tested on Enter and on leaving.
-    auto longRain = [&](const char* name, VbArray<double, 2>& table, std::function<RainFieldCheck()> check,
-                        std::function<std::string()> next) {
-        return row(name, BindCell(table, here))
-            .onEnter([this, check, next] {
-                if (const RainFieldCheck c = check(); !c.ok) return refuse(c.message);
-                return next();
-            })
-            .onLeft([this, check] {
-                if (const RainFieldCheck c = check(); !c.ok) refuse(c.message);
-            });
-    };
-    auto hours = [this] { return static_cast<double>(m_.RainHours(st(), p())); };
-
-    FieldRows rows;
-    // T: Enter tests T as typed; leaving stores it as whole hours and tests that.
-    rows.push_back(row("Text2", BindCell(m_.RainHours, here))
-                       .onFocus([this] { hoursFocused(); })
-                       .onEnter([this] { return hoursEntered(); })
-                       .onLeft([this] { hoursLeft(); }));
-    rows.push_back(row("Text3", BindCell(m_.ReturnPeriod, here))
-                       .onEnter([this] {
-                           if (m_.ReturnPeriod(st(), p()) <= 0) return refuse(kReturnPeriodMessage);
-                           if (m_.HyetoShape(st(), p()) == kHyetoShapeIshiguro) return std::string("Text9");
-                           return std::string(m_.FormulaCount(st(), p()) == 1 ? "Option8" : "Option9");
-                       })
-                       .onLeft([this] {
-                           if (m_.ReturnPeriod(st(), p()) < 1) refuse(kReturnPeriodMessage);
-                       }));
-    // CH: a stored position outside 0..1 shows (and on focus is stored) as 0.5.
-    FieldCell peak = BindCell(m_.PeakPosition, here);
-    peak.get = [this] {
-        const float ch = m_.PeakPosition(st(), p());
-        return ch >= 0 && ch <= 1 ? ch : kDefaultPeak;
-    };
-    rows.push_back(row("Text9", std::move(peak))
-                       .onFocus([this] {
-                           float& ch = m_.PeakPosition(st(), p());
-                           if (!(ch >= 0 && ch <= 1)) ch = static_cast<float>(kDefaultPeak);
-                           fieldText("Text9", ch);
-                       })
-                       .onEnter([this] {
-                           const float ch = m_.PeakPosition(st(), p());
-                           if (!(ch >= 0 && ch <= 1)) return refuse(kPeakMessage);
-                           return std::string(m_.TiUnit(st(), p()) == kTiUnitMinutes ? "Option12" : "Option13");
-                       }));
-    // R: edited only for formula 1 of two (otherwise it shows RainMinutes and stores nothing); the
-    // field stores as typed and the 16-bit range is checked here.
-    rows.push_back(FieldRow("Text8", fieldRule("Text8"),
-                            BindThrough<double>([this] { return junctionShown(); },
-                                                [this](double value) { storeJunction(value); }))
-                       .onFocus([this] {
-                           fieldText("Text8", junctionShown());
-                           state_.setText("Label35", kJunctionHint);
-                           state_.show("Label35");
-                       })
-                       .onEnter([this] { return junctionEntered(); })
-                       .onLeft([this] {
-                           if (junctionRefused_) refuse(kJunctionRangeMessage);
-                       }));
-    // a, b, n, m of the formula being entered; a, n and m must be positive on a pond with a basin.
-    rows.push_back(coefficient("Text10", coefficientCell(m_.FormulaA1, m_.FormulaA2, m_.FormulaAEdit))
-                       .onFocus([this] {
-                           if (fillGuard_ || (m_.FormulaEntry != 1 && m_.FormulaEntry != 2)) return;
-                           colourFormulaButtons(m_.FormulaEntry);
-                           m_.FormulaAEdit = (m_.FormulaEntry == 2 ? m_.FormulaA2 : m_.FormulaA1)(st(), p());
-                           fieldText("Text10", m_.FormulaAEdit);
-                       })
-                       .onEnter([this, area] {
-                           if (area() > 0 && !(m_.FormulaAEdit > 0))
-                               return refuse(std::string(kFormulaARange.message), false);
-                           return std::string("Text11");
-                       })
-                       .onLeft([this, area] {
-                           state_.setText("Label39", NumText(m_.FormulaAEdit));
-                           if (area() > 0 && !(m_.FormulaAEdit > 0)) refuse(std::string(kFormulaARange.message), false);
-                       }));
-    rows.push_back(coefficient("Text11", coefficientCell(m_.FormulaB1, m_.FormulaB2, m_.FormulaBEdit))
-                       .onEnter([] { return std::string("Text12"); }));
-    rows.push_back(coefficient("Text12", coefficientCell(m_.FormulaN1, m_.FormulaN2, m_.FormulaNEdit))
-                       .onEnter([this, area] {
-                           if (area() > 0 && !(m_.FormulaNEdit > 0)) return refuse(std::string(kFormulaNRange.message));
-                           return std::string("Text13");
-                       })
-                       .onLeft([this, area] {
-                           if (area() > 0 && !(m_.FormulaNEdit > 0)) refuse(std::string(kFormulaNRange.message));
-                       }));
-    // Enter on m of formula 1 of two goes on to formula 2 (as "2式目入力").
-    rows.push_back(coefficient("Text13", coefficientCell(m_.FormulaM1, m_.FormulaM2, m_.FormulaMEdit))
-                       .onEnter([this, area] {
-                           if (area() > 0 && !(m_.FormulaMEdit > 0)) return refuse(std::string(kFormulaMRange.message));
-                           if (!fillGuard_ && formulaOneOfTwo()) {
-                               editFormula(2);
-                               switchedToFormulaTwo_ = true;  // the field now shows formula 2's m
-                               m_.FormulaEntry = 2;
-                               return std::string("Text10");
-                           }
-                           return std::string("Command21");
-                       })
-                       .onLeft([this, area] {
-                           // leaving m after Enter went on to formula 2 is no entry of formula 2's m
-                           if (std::exchange(switchedToFormulaTwo_, false)) return;
-                           if (area() > 0 && !(m_.FormulaMEdit > 0)) refuse(std::string(kFormulaMRange.message));
-                       }));
-    rows.push_back(longRain(
-        "Text14", m_.Rain48, [this] { return CheckRain48(m_.Rain48(st(), p())); },
-        [hours] { return std::string(hours() >= kThreeDayHours ? "Text15" : "Text3"); }));
-    rows.push_back(longRain(
-        "Text15", m_.Rain72, [this] { return CheckRain72(m_.Rain48(st(), p()), m_.Rain72(st(), p())); },
-        [hours] { return std::string(hours() > kThreeDayHours ? "Text17" : "Text3"); }));
-    rows.push_back(longRain(
-        "Text17", m_.RainLong, [this] { return CheckRainLong(m_.Rain72(st(), p()), m_.RainLong(st(), p())); },
-        [] { return std::string("Text3"); }));
-    // The controller reports its own refusals, after the field has stored the value; a click or a
-    // key in any field hides the hint.
-    for (FieldRow& r : rows) r = std::move(r).refocusOnRefusal(false).onTouch([this] { hideHint(); });
-    return rows;
-}
-
-double RainfallConditions::junctionShown() const
-{
-    return formulaOneOfTwo() ? m_.FormulaJunction(st(), p()) : m_.RainMinutes;
-}
-
-void RainfallConditions::storeJunction(double value)
-{
-    if (!formulaOneOfTwo()) return;
-    junctionRefused_ = !(value >= kJunctionMin && value <= kJunctionMax);
-    if (junctionRefused_) return;
-    const int16_t r = CInt(value);
-    if (r != m_.FormulaJunction(st(), p())) staleSynthesis();
-    m_.FormulaJunction(st(), p()) = r;
-    fieldText("Text8", junctionShown());
-}
-
-std::string RainfallConditions::junctionEntered()
-{
-    if (junctionRefused_) return refuse(kJunctionRangeMessage);
-    if (formulaOneOfTwo()) {
-        const int r = m_.FormulaJunction(st(), p());
-        const bool ok = r == kFormulaJunctionMean ||
-                        (r > 0 && (m_.FormulaMerge(st(), p()) == kFormulaMergeLeastSquares || r < m_.RainMinutes));
-        if (!ok) return refuse(kJunctionHead + NumText(m_.RainMinutes) + kJunctionTail);
-    }
-    return "Text10";
-}
-
-void RainfallConditions::hoursFocused()
-{
-    const int s = st(), q = p();
-    fieldText("Text2", m_.RainHours(s, q));
-    Show(state_, kLongRain, false);
-    state_.hide("Label35");
-    m_.RainHoursCur = m_.RainHours(s, q);
-    const int16_t shape = m_.HyetoShape(s, q);
-    if (IsShape123(shape)) {
-        durationRule();
-    } else if (shape == kHyetoShapeIshiguro) {
-        if (const auto r = JunctionOfHours(m_.RainHours(s, q))) m_.FormulaJunction(s, q) = *r;
-        fieldText("Text8", m_.FormulaJunction(s, q));
-        state_.enable("Text8", false);
-    }
-    longRainFields();
-}
-
-std::string RainfallConditions::hoursEntered()
-{
-    const int s = st(), q = p();
-    const int16_t shape = m_.HyetoShape(s, q);
-    const double t = m_.RainHours(s, q);
-    if (!RainHoursAccepted(t)) return refuse(kRainHoursMessage);
-    if (IsShape123(shape)) {
-        if (t > kDayHours) {
-            Show(state_, kDurationChoice);
-            int16_t& mode = m_.DurationMode(s, q);
-            if (mode == 0 || (m_.RainHoursCur <= kDayHours && t >= kTwoDayHours)) mode = kDurationModeOwn;
-            const int v = mode == kDurationMode24h ? 1 : 2;
-            if (durationSel_ != v) durationClick(v);
-        } else {
-            m_.DurationMode(s, q) = kDurationModeOwn;
-            Show(state_, kDurationChoice, false);
-        }
-    } else if (shape == kHyetoShapeIshiguro) {
-        if (const auto r = JunctionOfHours(static_cast<float>(t))) m_.FormulaJunction(s, q) = *r;
-        fieldText("Text8", m_.FormulaJunction(s, q));
-        state_.enable("Text8", false);
-    }
-    return shape <= kHyetoShapeBack && m_.DurationMode(s, q) == kDurationMode24h ? "Option6" : "Text3";
-}
 
 void RainfallConditions::hoursLeft()
 {
@@ -883,16 +353,30 @@ void RainfallConditions::hoursLeft()
         refuse(kRainHoursMessage);
         return;
     }
-    if (t != m_.RainHoursCur) staleSynthesis();
+    if (t != m_.RainHoursCur) stale();
     longRainFields();
-    if (const auto r = JunctionOfHours(t)) m_.FormulaJunction(s, q) = *r;
+    if (const auto r = junctionOfHours(t)) m_.FormulaJunction(s, q) = *r;
     fieldText("Text8", m_.FormulaJunction(s, q));
     // The span of a whole-duration formula follows the duration.
-    if (IsShape123(m_.HyetoShape(s, q)) && m_.DurationMode(s, q) == kDurationModeOwn)
+    if (isShape123(m_.HyetoShape(s, q)) && m_.DurationMode(s, q) == kDurationModeOwn)
         m_.RainMinutes = RainMinutesOf(kDurationModeOwn, t);
 }
 
-void RainfallConditions::hideHint() { state_.hide("Label35"); }
+bool RainfallConditions::junctionAccepted(int r) const
+{
+    return r == kFormulaJunctionMean ||
+           (r > 0 && (m_.FormulaMerge(st(), p()) == kFormulaMergeLeastSquares || r < m_.RainMinutes));
+}
+
+bool RainfallConditions::coefficientsRequired() const { return m_.AreaTotal(st(), p()) > 0; }
+
+void RainfallConditions::coefficientFocused(std::string_view name)
+{
+    if (name != "Text10" || fillGuard_ || (m_.FormulaEntry != 1 && m_.FormulaEntry != 2)) return;
+    colourFormulaButtons(m_.FormulaEntry);
+    m_.FormulaAEdit = (m_.FormulaEntry == 2 ? m_.FormulaA2 : m_.FormulaA1)(st(), p());
+    fieldText("Text10", m_.FormulaAEdit);
+}
 
 // --- buttons -------------------------------------------------------------------------------------
 
@@ -1083,7 +567,7 @@ void RainfallConditions::editFormula(int formula)
 {
     const int s = st(), q = p();
     colourFormulaButtons(formula);
-    staleSynthesis();
+    stale();
     m_.FormulaEntry = static_cast<int16_t>(formula);
     int16_t& r = m_.FormulaJunction(s, q);
     const double minutes = Int(static_cast<double>(m_.RainHours(s, q)) * units::kMinutesPerHour + 0.5);
@@ -1100,25 +584,6 @@ void RainfallConditions::editFormula(int formula)
                 (two ? m_.FormulaN2 : m_.FormulaN1)(s, q), (two ? m_.FormulaM2 : m_.FormulaM1)(s, q), true);
 }
 
-void RainfallConditions::backToFormulaOne()
-{
-    // The fields showed formula 2: show formula 1 again, or they would offer formula 2's values as
-    // formula 1's.
-    const bool wasTwo = m_.FormulaEntry == 2;
-    m_.FormulaEntry = 1;
-    if (wasTwo) {
-        const int s = st(), q = p();
-        colourFormulaButtons(1);
-        showFormula(m_.FormulaA1(s, q), m_.FormulaB1(s, q), m_.FormulaN1(s, q), m_.FormulaM1(s, q), true);
-    }
-}
-
-void RainfallConditions::formulaButtonReleased()
-{
-    state_.hide("Label35");
-    focus_ = "Text10";
-}
-
 Route RainfallConditions::synthTool()
 {
     m_.ReturnContext = kReturnFromSynthTool;
@@ -1132,12 +597,5 @@ Route RainfallConditions::convTool()
 }
 
 void RainfallConditions::toolButtonReleased() { state_.hide("Label35"); }
-
-void RainfallConditions::reenter()
-{
-    state_.hide("Label35");
-    Show(state_, kListing, false);
-    listing_.clear();
-}
 
 }  // namespace kelvo::gui

@@ -21,6 +21,7 @@
 #include "gui/headless/screenstate.h"
 #include "gui/headless/fieldrows.h"
 #include "chains/pondchains.h"
+#include "input/rain/rainfallscreen.h"
 
 namespace kelvo::gui {
 
@@ -94,9 +95,6 @@ void ShowFormulaValues(ScreenState& s, const Model& m, double a, double b, float
 // ")" for 1 and 2). An unknown form changes only Text11.
 void LayOutFormulaValues(ScreenState& s, Model& m);
 
-// One row of the negative-intensity listing: column 0 ti, column 1 the intensity, both formatted.
-using ListingRow = std::pair<std::string, std::string>;
-
 // The controller. Every method is one user event (or the load and activation) and runs to its end
 // without widgets; messages and beeps go to the Prompt. After each call the form applies state()
 // and moves the focus to takeFocus() when that names a control.
@@ -139,7 +137,7 @@ using ListingRow = std::pair<std::string, std::string>;
 // Every store updates the formula-with-values labels and the state's text of the field. The form
 // applies the field texts of the state too: Enter on m switches the fields to formula 2 before m's
 // own leaving stores what the field then shows.
-class RainfallConditions {
+class RainfallConditions : public RainfallScreen {
 public:
     RainfallConditions(Model& m, Prompt& prompt);
 
@@ -147,37 +145,22 @@ public:
     // The load: places, the tool's formula taken over when the screen comes back from a tool
     // (ReturnContext 61/62, then 0), the pond's defaults stored at once, the shape display, the
     // three display rules, formula 1 shown (and stored as shown), the listing hidden.
-    void load();
+    void load() override;
     // The activation's steps besides the sketches: the long-duration totals, the focus on the
     // option of the pond's shape.
-    void activate();
+    void activate() override;
 
     // --- What the controls show ---
-    const ScreenState& state() const { return state_; }
-    // The window caption (InputCaption).
-    std::string caption() const;
-    // The listing grid fb: its heading row and the rows listed by a negative intensity.
-    ListingRow listingHeading() const;
-    const std::vector<ListingRow>& listingRows() const { return listing_; }
-    // The control the focus moves to after the last event, once; "" when it does not move.
-    std::string takeFocus();
 
     // --- Choices ---
-    void chooseShape(int shape);                // Option1..Option5: shape 1..5
+    void chooseShape(int shape) override;                // Option1..Option5: shape 1..5
     void nextPeakLeftTicked(bool ticked);       // Check1
-    void chooseDurationMode(int mode);          // Option6 1 "２４時間", Option7 2 "継続時間"
-    void chooseFormulaCount(int count);         // Option8 1, Option9 2
-    void formulaCountLeft();                    // Option8 loses the focus
-    void chooseMerge(int merge);                // Option10 1 "有", Option11 2 "無"
-    void chooseTiUnit(int unit);                // Option12 1 "分", Option13 2 "時間"
-    // The mouse released over option `option` (1..13): where the focus goes (takeFocus).
-    void optionMouseUp(int option);
+    void chooseDurationMode(int mode) override;          // Option6 1 "２４時間", Option7 2 "継続時間"
+    void chooseFormulaCount(int count) override;         // Option8 1, Option9 2
+    void chooseMerge(int merge) override;                // Option10 1 "有", Option11 2 "無"
+    void chooseTiUnit(int unit) override;                // Option12 1 "分", Option13 2 "時間"
 
-    // --- Fields (see the table above) ---
-    // The rows of the numeric fields; their rules keep a reference to the controller. The mask of
-    // b (Text11) is the one of the data when the rows are made.
-    FieldRows fields();
-    void hideHint();  // Label35 hidden (a click or a key in a field)
+    // The fields (see the table above): fields() of RainfallScreen.
 
     // --- Buttons ---
     // "次画面": the checks, the sign check with its listing, the synthesis shown for confirmation;
@@ -191,74 +174,31 @@ public:
     Route menu() const;   // "ﾒﾆｭｰ"
     Route done() const;   // "完了"
     // "1式目入力" (1) and "2式目入力" (2); their mouse release: formulaButtonReleased().
-    void editFormula(int formula);
-    void formulaButtonReleased();
+    void editFormula(int formula) override;
     Route synthTool();  // "2強度式の合成": ReturnContext 61, to the method screen of the synthesis
     Route convTool();   // "分･時間式の変換": ReturnContext 62, to the conversion screen
     void toolButtonReleased();  // the mouse released over either tool button: Label35 hidden
-    void reenter();     // "再入力": the listing hidden
-
-    // The synthesized formula is shown and the next "次画面" leaves without checks.
-    bool awaitingConfirmation() const { return resume_; }
 
 private:
-    int st() const { return m_.CurStage; }
-    int p() const { return m_.CurPond; }
     // The Click actions of the options (also run when a rule selects an option that was not
     // selected before).
     void shapeClick(int shape);
-    void durationClick(int mode);
-    void countClick(int count);
-    void mergeClick(int merge);
-    void unitClick(int unit);
-    // The display rules of the load, applied again by the choices and the duration field.
-    void durationRule();
-    void countRule();
-    void unitRule();
-    void longRainFields();  // which long-duration totals are shown
+    void durationClick(int mode) override;
     void defaults();
     void takeOverToolFormula();
     void formulaLayout();
-    // Writes formula `f` into the coefficient fields and the formula with values; while `store`
-    // the values are stored as shown into the formula FormulaEntry selects.
-    void showFormula(double a, double b, float n, float mm, bool store);
-    void showCoefficientLabels(double a, double b, float n, float mm);
-    void colourFormulaButtons(int formula);
-    void backToFormulaOne();  // FormulaEntry 1, formula 1 shown when formula 2 was
-    void fieldText(std::string_view name, double value);
-    // The mask and typing limit of a field.
-    NumericRule fieldRule(std::string_view name) const;
-    template <class T>
-    FieldCell coefficientCell(VbArray<T, 2>& one, VbArray<T, 2>& two, T& buffer);
-    void showEnteredCoefficients();  // the formula with values of the coefficients being entered
-    void hoursFocused();
-    std::string hoursEntered();
-    void hoursLeft();
-    double junctionShown() const;
-    void storeJunction(double value);
-    std::string junctionEntered();
     void shapeGroups(int shape);
-    // Beeps (unless told not to) and shows `message`; returns no focus target.
-    std::string refuse(const std::string& message, bool beep = true);
-    void staleSynthesis();
-    bool formulaOneOfTwo() const;
-    std::string bMask() const;
+    void hoursLeft() override;
+    bool junctionAccepted(int r) const override;
+    // a, n and m are asked for only on a pond with a basin area.
+    bool coefficientsRequired() const override;
+    void coefficientFocused(std::string_view name) override;
     // Clears what the next screens do not use, then leaves by forwardRoute().
     Route leaveForward();
     // The screen the pond's settings lead to forwards.
     Route forwardRoute() const;
 
-    int shapeSel_ = 0, durationSel_ = 0, countSel_ = 0, mergeSel_ = 0, unitSel_ = 0;  // selected options
-    Model& m_;
-    Prompt& prompt_;
-    ScreenState state_;
-    std::vector<ListingRow> listing_;
-    std::string focus_;
     bool nextPeakLeft_ = false;  // Check1 ticked
-    bool resume_ = false;        // the synthesized formula is shown: the next "次画面" leaves
-    bool fillGuard_ = false;     // the synthesized coefficients are being written into the fields
-    bool switchedToFormulaTwo_ = false;  // Enter on m of formula 1 went on to formula 2
-    bool junctionRefused_ = false;
 };
 
 }  // namespace kelvo::gui

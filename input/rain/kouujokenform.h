@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "input/rain/kouujoken.h"
-#include "gui/form.h"
+#include "input/rain/rainfallform.h"
 #include "gui/navigator.h"
 
 class QShowEvent;
 
 namespace kelvo::gui {
 
-class RainfallConditionsForm : public Form {
+class RainfallConditionsForm : public RainfallForm {
 public:
     // `rain` and `prompt` must outlive the form; `exit` is the chain's way out. The controller's
     // load runs here; its activation when the window is first shown.
@@ -26,20 +26,11 @@ public:
 
 protected:
     void refresh() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
-    void wireFields();
-    void wireChoices();
     void wireButtons();
-    void showListing();
-    void showFieldTexts();
-    void moveFocusLater(const std::string& name);
 
     RainfallConditions& rain_;
-    std::vector<ListingRow> listed_;  // the rows the grid shows
-    bool listedOnce_ = false;
-    bool activated_ = false;
 };
 
 }  // namespace kelvo::gui

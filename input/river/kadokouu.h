@@ -32,6 +32,7 @@
 #include "gui/headless/numericrule.h"
 #include "gui/headless/screenstate.h"
 #include "input/rain/kouujoken.h"
+#include "input/rain/rainfallscreen.h"
 
 namespace kelvo::gui {
 
@@ -80,7 +81,7 @@ struct RiverRainfallHooks {
 //   Text14, Text15, Text17  RiverRain48, RiverRain72, RiverRainLong double, "##0.000" (7), tested on
 //          Enter and on leaving (CheckRain48 / CheckRain72 / CheckRainLong). Enter: Text15 (T >= 72)
 //          else Text3; Text17 (T > 72) else Text3; Text3.
-class RiverRainfallInput {
+class RiverRainfallInput : public RainfallScreen {
 public:
     RiverRainfallInput(Model& m, Prompt& prompt, RiverRainfallHooks hooks = {});
 
@@ -88,36 +89,24 @@ public:
     // The load: places and the formula layout of the data's standard, the defaults (from the pond's
     // rainfall where the river's is unset) stored at once, the shape's display, formula 1 shown and
     // stored as shown, the listing hidden. The merge flag of the pond stays as it was.
-    void load();
+    void load() override;
     // The activation's steps besides the sketches: the long-duration totals shown, the focus on the
     // option of the stored shape.
-    void activate();
+    void activate() override;
 
     // --- What the controls show ---
-    const ScreenState& state() const { return state_; }
-    std::string caption() const;  // InputCaption
-    // The listing grid fb: its heading row and the rows listed by a negative intensity.
-    ListingRow listingHeading() const;
-    const std::vector<ListingRow>& listingRows() const { return listing_; }
-    // The control the focus moves to after the last event, once; "" when it does not move.
-    std::string takeFocus();
     // The stored shape as the number of its sketch and option (1..5); 0 for another code. The
     // sketches themselves are the same for every shape and none is marked.
     int currentSketch() const;
 
     // --- Choices (the Click of each option; a choice of code runs the same) ---
-    void chooseShape(int shape);         // Option1..Option5: shape 1..5
-    void chooseDurationMode(int mode);   // Option6 1 "２４時間", Option7 2 "継続時間"
-    void chooseFormulaCount(int count);  // Option8 1, Option9 2
-    void formulaCountLeft();             // Option8 loses the focus
-    void chooseMerge(int merge);         // Option10 1 "有", Option11 2 "無"
-    void chooseTiUnit(int unit);         // Option12 1 "分", Option13 2 "時間"
-    // The mouse released over option `option` (1..13): where the focus goes (takeFocus).
-    void optionMouseUp(int option);
+    void chooseShape(int shape) override;         // Option1..Option5: shape 1..5
+    void chooseDurationMode(int mode) override;   // Option6 1 "２４時間", Option7 2 "継続時間"
+    void chooseFormulaCount(int count) override;  // Option8 1, Option9 2
+    void chooseMerge(int merge) override;         // Option10 1 "有", Option11 2 "無"
+    void chooseTiUnit(int unit) override;         // Option12 1 "分", Option13 2 "時間"
 
-    // --- Fields (see above) ---
-    FieldRows fields();
-    void hideHint();  // Label35 hidden (a click or a key in a field)
+    // The fields (see above): fields() of RainfallScreen.
 
     // --- Buttons; each returns true when the screen closes ---
     // Command21 (captioned "戻る", or "次画面" for recorded rain): the checks in order, the sign check
@@ -128,67 +117,26 @@ public:
     bool back();    // Command20 "戻る" (recorded rain only): no checks; formula 3 brought up to date
     bool cancel();  // Command1 "Cancel": the same
     // "1式目入力" (1) and "2式目入力" (2); their mouse release: formulaButtonReleased().
-    void editFormula(int formula);
-    void formulaButtonReleased();
-    void reenter();  // Command6 "再入力": the hint and the listing hidden
-
-    // The merged formula is on display and the next confirmation leaves.
-    bool awaitingConfirmation() const { return resume_; }
+    void editFormula(int formula) override;
 
 private:
-    int st() const { return m_.CurStage; }
-    int p() const { return m_.CurPond; }
     void shapeClick(int shape);
-    void durationClick(int mode);
-    void countClick(int count);
-    void mergeClick(int merge);
-    void unitClick(int unit);
-    void durationRule();
-    void countRule();
-    void unitRule();
-    void longRainFields();  // Kakurituuryo
+    void durationClick(int mode) override;
     void defaults();
     void formulaPanel(bool shown);
-    void showFormula(double a, double b, float n, float mm, bool store);
-    void showEnteredCoefficients();
     // A coefficient field takes the focus: the four fields show the formula being entered, and it
     // is stored as shown (a = 1.23456 becomes 1.235).
     void coefficientsFocused();
-    void colourFormulaButtons(int formula);
-    void backToFormulaOne();
-    void fieldText(std::string_view name, double value);
-    NumericRule fieldRule(std::string_view name) const;
-    template <class T>
-    FieldCell coefficientCell(VbArray<T, 2>& one, VbArray<T, 2>& two, T& buffer);
-    void hoursFocused();
-    std::string hoursEntered();
-    void hoursLeft();
-    void junctionToHours();  // R = T x 60 when T is an accepted duration
-    double junctionShown() const;
-    void storeJunction(double value);
-    std::string junctionEntered();
-    bool junctionAccepted(int r) const;
-    std::string refuse(const std::string& message, bool beep = true);
-    void stale();  // formula 3 no longer the merge of the current inputs
+    void coefficientFocused(std::string_view name) override;
+    void hoursLeft() override;
+    bool junctionAccepted(int r) const override;
     bool mergeWanted() const;
     bool mergeCurrent() const;
     // Formula 3 for the calculation on every way out; false when a wanted merge was refused.
     bool settleAdopted();
-    bool formulaOneOfTwo() const;
-    std::string bMask() const { return FormulaBMask(m_); }
     bool leave();  // the confirmation's way out by the shape
 
-    Model& m_;
-    Prompt& prompt_;
     RiverRainfallHooks hooks_;
-    ScreenState state_;
-    std::vector<ListingRow> listing_;
-    std::string focus_;
-    int shapeSel_ = 0, durationSel_ = 0, countSel_ = 0, mergeSel_ = 0, unitSel_ = 0;  // selected options
-    bool resume_ = false;     // the merged formula is on display for confirmation
-    bool fillGuard_ = false;  // the merged coefficients are being written into the fields
-    bool switchedToFormulaTwo_ = false;  // Enter on m of formula 1 went on to formula 2
-    bool junctionRefused_ = false;
 };
 
 }  // namespace kelvo::gui

@@ -32,6 +32,7 @@
 
 #include "gui/form.h"
 #include "gui/headless/controltable.h"
+#include "input/rain/rainformulacontrols.h"
 
 namespace kelvo::gui {
 
@@ -44,7 +45,7 @@ inline constexpr int kRiverRainWindowHeight = 9720;
 // formula.
 inline constexpr TwipsPlace kRiverRainShapeBox = {240, 480, 12495, 2520};     // Shape2
 inline constexpr TwipsPlace kRiverRainDurationBox = {240, 3060, 12495, 2340}; // Shape37
-inline constexpr TwipsPlace kRiverRainFormulaBox = {240, 5880, 12495, 2580};  // Shape1
+inline constexpr TwipsPlace kRiverRainFormulaBox = kRainFormulaBox;  // Shape1
 
 // The sketch picture Picture3 (its drawing is made for this size).
 inline constexpr int kRiverRainSketchWidth = 7215;

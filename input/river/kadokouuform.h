@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/form.h"
+#include "input/rain/rainfallform.h"
 #include "input/river/kadokouu.h"
 
 class QShowEvent;
@@ -19,7 +19,7 @@ namespace kelvo::gui {
 // The window's old name (its objectName).
 inline const std::string kRiverRainScreen = "KadoKouu";
 
-class RiverRainfallForm : public Form {
+class RiverRainfallForm : public RainfallForm {
 public:
     // `rain` and `prompt` must outlive the form. The controller's load runs here; its activation
     // when the window is first shown.
@@ -31,20 +31,12 @@ public:
 
 protected:
     void refresh() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
-    void wireChoices();
     void wireButtons();
-    void showListing();
-    void showFieldTexts();
     void showConfirmIcon();
-    void moveFocusLater(const std::string& name);
 
     RiverRainfallInput& rain_;
-    std::vector<ListingRow> listed_;  // the rows the grid shows
-    bool listedOnce_ = false;
-    bool activated_ = false;
     std::string iconFolder_;
 };
 

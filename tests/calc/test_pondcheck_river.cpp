@@ -237,6 +237,49 @@ TEST(PondCheckRiver, EachHostileValueIsRefusedWithItsFieldAndMessage)
     }
 }
 
+// Two formulas of the river basin side by side are calculated from formulas 1 and 2 while formula
+// 3 is still 0: the check tests those two formulas, not the pond's.
+TEST(PondCheckRiver, SideBySideRiverFormulasWithoutFormulaThreeAreCheckedAsTheRiversOwn)
+{
+    struct Row {
+        const char* what;
+        std::function<void(Model&)> edit;
+        const char* field;  // "" when the pond passes
+    };
+    const std::vector<Row> rows = {
+        {"both formulas entered", [](Model&) {}, ""},
+        {"n of formula 2 negative", [](Model& m) { m.RiverFormulaN2(1, 1) = -1.0f; }, "河川流域の降雨強度式(2式目)のn"},
+        {"b of formula 1 not finite", [](Model& m) { m.RiverFormulaB1(1, 1) = kInfF; }, "河川流域の降雨強度式(1式目)のb"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        TempFolder folder;
+        Model m;
+        Network(m, folder);
+        m.RiverFormulaCount(1, 1) = 2;
+        m.RiverFormulaMerge(1, 1) = kFormulaMergeSideBySide;
+        m.RiverFormulaJunction(1, 1) = 180;
+        m.RiverFormulaA1(1, 1) = 1000.0;
+        m.RiverFormulaB1(1, 1) = 5.0;
+        m.RiverFormulaN1(1, 1) = 3.0f;
+        m.RiverFormulaM1(1, 1) = 5.0f;
+        m.RiverFormulaA2(1, 1) = 600.0;
+        m.RiverFormulaB2(1, 1) = 2.0;
+        m.RiverFormulaN2(1, 1) = 1.0f;
+        m.RiverFormulaM2(1, 1) = 2.0f;
+        m.RiverFormulaA3(1, 1) = m.RiverFormulaB3(1, 1) = 0;
+        m.RiverFormulaN3(1, 1) = m.RiverFormulaM3(1, 1) = 0;
+        row.edit(m);
+        const std::optional<PondFault> fault = CheckPondData(m, 1, 1);
+        if (std::string(row.field).empty()) {
+            EXPECT_FALSE(fault.has_value()) << fault->field << " " << fault->message;
+        } else {
+            ASSERT_TRUE(fault.has_value());
+            EXPECT_EQ(fault->field, row.field);
+        }
+    }
+}
+
 TEST(PondCheckRiver, TheSectionsAndSettingsADesignUsesPass)
 {
     struct Valid {

@@ -20,12 +20,16 @@
 
 #include "chains/pondchains.h"
 #include "core/calc/leveltable.h"
+#include "core/calc/rainformula.h"
+#include "core/calc/riverrainformula.h"
 #include "core/files/pitch.h"
+#include "core/files/readprep.h"
 #include "core/files/riverlevel.h"
 #include "core/model/model.h"
 #include "core/model/modelalloc.h"
 #include "core/model/rivertables.h"
 #include "gui/flexgrid.h"
+#include "input/river/kadojiseki.h"
 #include "input/river/kadokouuform.h"
 #include "tests/app/chain/pondwalk_fixture.h"
 #include "tests/app/network/mainwindow_fixture.h"
@@ -78,6 +82,62 @@ void ComputedRiver(Model& m)
     m.CurPond = 1;
     RiverLevelReset(m, 2);  // the river's own rainfall is not used
 }
+
+
+// The river conditions of the first computed case with "異なる" chosen: the river basin's rainfall
+// is then entered on its screen over the river conditions (`rain` fills it in; `over` walks what
+// that screen opens after it).
+void EnterOwnRiverRain(ScreenHarness& drive, const std::function<void(ScreenHarness&, QWidget&, const std::string&)>& rain)
+{
+    drive.click("Option3");
+    drive.click("Option8");  // "異なる": a formula of the river basin's own
+    ASSERT_TRUE(drive.shown("Command3"));
+    auto& fa = drive.find<FlexGrid>("fa");
+    TypeCell(drive, fa, 1, 1, "100");
+    TypeCell(drive, fa, 1, 2, "0.6");
+    TypeFields(drive, {{"Text3", "30"}});
+    drive.click("Option1");
+    TypeFields(drive, {{"Text17", "5"}, {"Text19", "10"}, {"Text20", "3"}, {"Text23", "3"}, {"Text21", "0.5"},
+                       {"Text22", "0.5"}, {"Text15", "1000"}, {"Text16", "0.03"}});
+    QWidget* conditions = QApplication::activeModalWidget();
+    ScreenHarness screen;
+    std::vector<std::string> seen;
+    ChainWalker over([&](QWidget& window, const std::string& name) {
+        seen.push_back(name);
+        screen.open(window);
+        rain(screen, window, name);
+        ScreenHarness::settle();
+        if (window.isVisible()) {
+            ADD_FAILURE() << name << " was not left: " << ::testing::PrintToString(screen.messages());
+            static_cast<QDialog&>(window).reject();
+        }
+    });
+    over.start();
+    drive.click("Command3");  // "式入力"
+    over.stop();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), kRiverRainScreen);
+    drive.open(*conditions);
+}
+
+// A central 12-hour rain of return period 1/10 on the river basin's rainfall screen, ti in minutes.
+void EnterRiverRainHead(ScreenHarness& rain)
+{
+    rain.click("Option2");
+    TypeFields(rain, {{"Text2", "12"}});
+    if (rain.shown("Option7")) rain.click("Option7");
+    TypeFields(rain, {{"Text3", "10"}});
+}
+
+void TypeCoefficients(ScreenHarness& rain, const char* a, const char* b, const char* n, const char* m)
+{
+    rain.find<QWidget>("Text10").setFocus();
+    ScreenHarness::settle();
+    TypeFields(rain, {{"Text10", a}, {"Text11", b}, {"Text12", n}, {"Text13", m}});
+}
+
+// The recorded river rainfall of the walk: 10:00 to 12:00 at a pitch of 10 minutes.
+constexpr double kRecordedRiverRain[] = {2, 4, 8, 12, 20, 16, 10, 6, 4, 3, 2, 1};
 
 const std::vector<RiverCase>& Cases()
 {
@@ -135,47 +195,76 @@ const std::vector<RiverCase>& Cases()
          }},
         {"a single section under the river basin's own rainfall", kRiverHeadSubmergedOrifice,
          [](ScreenHarness& drive) {
-             drive.click("Option3");
-             drive.click("Option8");  // "異なる": a formula of the river basin's own
-             ASSERT_TRUE(drive.shown("Command3"));
-             auto& fa = drive.find<FlexGrid>("fa");
-             TypeCell(drive, fa, 1, 1, "100");
-             TypeCell(drive, fa, 1, 2, "0.6");
-             TypeFields(drive, {{"Text3", "30"}});
-             drive.click("Option1");
-             TypeFields(drive, {{"Text17", "5"}, {"Text19", "10"}, {"Text20", "3"}, {"Text23", "3"}, {"Text21", "0.5"},
-                                {"Text22", "0.5"}, {"Text15", "1000"}, {"Text16", "0.03"}});
-             // "式入力": the river basin's rainfall over the screen, a central 12-hour rain of one
-             // formula 1000 / (t^(3/5) + 5), confirmed by its "戻る"
-             QWidget* conditions = QApplication::activeModalWidget();
-             ScreenHarness rain;
-             bool shown = false;
-             ChainWalker over([&](QWidget& screen, const std::string& name) {
-                 shown = name == kRiverRainScreen;
-                 rain.open(screen);
-                 rain.click("Option2");
-                 TypeFields(rain, {{"Text2", "12"}});
-                 if (rain.shown("Option7")) rain.click("Option7");
-                 TypeFields(rain, {{"Text3", "10"}});
+             // a central 12-hour rain of one formula 1000 / (t^(3/5) + 5), confirmed by its "戻る"
+             EnterOwnRiverRain(drive, [](ScreenHarness& rain, QWidget&, const std::string&) {
+                 EnterRiverRainHead(rain);
                  rain.click("Option8");
                  rain.click("Option12");
-                 rain.find<QWidget>("Text10").setFocus();
-                 ScreenHarness::settle();
-                 TypeFields(rain, {{"Text10", "1000"}, {"Text11", "5"}, {"Text12", "3"}, {"Text13", "5"}});
+                 TypeCoefficients(rain, "1000", "5", "3", "5");
                  rain.click("Command21");
-                 ScreenHarness::settle();
-                 if (screen.isVisible()) {
-                     ADD_FAILURE() << "the river rainfall was not taken";
-                     static_cast<QDialog&>(screen).reject();
-                 }
              });
-             over.start();
-             drive.click("Command3");
-             over.stop();
-             EXPECT_TRUE(shown);
-             drive.open(*conditions);
          },
          [](Model& m) { fixture::FillComputedRiver(m, 1, 1); }},
+        {"a single section under two formulas of the river basin merged by least squares", kRiverHeadSubmergedOrifice,
+         [](ScreenHarness& drive) {
+             EnterOwnRiverRain(drive, [](ScreenHarness& rain, QWidget&, const std::string&) {
+                 EnterRiverRainHead(rain);
+                 rain.click("Option9");   // "2式"
+                 rain.click("Option10");  // made one: "有"
+                 rain.click("Option12");
+                 TypeFields(rain, {{"Text8", "180"}});
+                 // Enter on m of formula 1 goes on to formula 2
+                 TypeCoefficients(rain, "1000", "5", "3", "5");
+                 TypeFields(rain, {{"Text10", "600"}, {"Text11", "2"}, {"Text12", "1"}, {"Text13", "2"}});
+                 rain.click("Command21");  // the merge shown for confirmation
+                 ScreenHarness::settle();
+                 EXPECT_TRUE(rain.shown("Label37"));
+                 rain.click("Command21");  // and confirmed
+             });
+         },
+         [](Model& m) {
+             fixture::FillComputedRiver(m, 1, 1);
+             m.RiverFormulaCount(1, 1) = 2;
+             m.RiverFormulaMerge(1, 1) = kFormulaMergeLeastSquares;
+             m.RiverFormulaJunction(1, 1) = 180;
+             m.RiverFormulaA1(1, 1) = 1000.0;
+             m.RiverFormulaB1(1, 1) = 5.0;
+             m.RiverFormulaN1(1, 1) = 3.0f;
+             m.RiverFormulaM1(1, 1) = 5.0f;
+             m.RiverFormulaA2(1, 1) = 600.0;
+             m.RiverFormulaB2(1, 1) = 2.0;
+             m.RiverFormulaN2(1, 1) = 1.0f;
+             m.RiverFormulaM2(1, 1) = 2.0f;
+             const SynthesisResult merged = FormulaSynthesis(RiverSynthesisInputs(m, 1, 1));
+             ASSERT_TRUE(merged.ok);
+             SetRiverAdoptedFormula(m, 1, 1, merged.formula);
+         }},
+        {"a single section under the river basin's recorded rainfall", kRiverHeadSubmergedOrifice,
+         [](ScreenHarness& drive) {
+             EnterOwnRiverRain(drive, [](ScreenHarness& rain, QWidget&, const std::string& name) {
+                 if (name == kRiverRainScreen) {
+                     rain.click("Option5");     // "実績降雨"
+                     rain.click("Command21");   // "次画面": on to the recorded rainfall
+                     return;
+                 }
+                 EXPECT_EQ(name, kRiverJisekiScreen);
+                 TypeFields(rain, {{"Text2", "2023.05.10"}, {"Text4", "10:00"}, {"Text3", "2023.05.10"},
+                                   {"Text5", "12:00"}, {"Text6", "10"}});
+                 auto& fa = rain.find<FlexGrid>("fa");
+                 for (int r = 1; r <= 12; ++r)
+                     TypeCell(rain, fa, r, 3, QString::number(kRecordedRiverRain[r - 1]));
+                 rain.click("Command21");  // "戻る"
+             });
+         },
+         [](Model& m) {
+             fixture::FillComputedRiver(m, 1, 1);
+             m.RiverHyetoShape(1, 1) = kHyetoShapeRecorded;
+             m.RiverJisekiPitch(1, 1) = 10;
+             m.RiverRecRainCount(1, 1) = 12;
+             m.RiverRecRain.growLast(kRiverJisekiRows);
+             for (int k = 1; k <= 12; ++k) m.RiverRecRain(1, 1, k) = kRecordedRiverRain[k - 1];
+             RiverStepRainBuild(m, 1, 1);  // the steps of the rows, as a pond read from its file has them
+         }},
         {"an entered level series under the sluice-gate formula", kRiverHeadSluiceGate,
          [](ScreenHarness& drive) {
              drive.click("Option3");
@@ -331,6 +420,18 @@ TEST(RiverPondWalk, RiverPondsEnteredThroughTheScreensCalculateAsTheSamePondsBui
         EXPECT_EQ(back.RiverArrivalTime(1, 2), m.RiverArrivalTime(1, 1));
         EXPECT_EQ(back.ChannelSectionShape(1, 2, 1, 1), m.ChannelSectionShape(1, 1, 1, 1));
         EXPECT_EQ(back.ChannelSectionRoughness(1, 2, 1, 1), m.ChannelSectionRoughness(1, 1, 1, 1));
+        if (m.RiverRainSame(1, 1) == kRiverRainOwn) {  // the river basin's own rainfall is kept with the pond
+            EXPECT_EQ(back.RiverHyetoShape(1, 2), m.RiverHyetoShape(1, 1));
+            EXPECT_EQ(back.RiverFormulaA3(1, 2), m.RiverFormulaA3(1, 1));
+            EXPECT_EQ(back.RiverFormulaB3(1, 2), m.RiverFormulaB3(1, 1));
+            EXPECT_EQ(back.RiverFormulaN3(1, 2), m.RiverFormulaN3(1, 1));
+        }
+        if (m.RiverHyetoShape(1, 1) == kHyetoShapeRecorded) {
+            EXPECT_EQ(back.RiverRecRainStartDate(1, 2), "2023.05.10");
+            EXPECT_EQ(back.RiverRecRainEndTime(1, 2), "12:00");
+            EXPECT_EQ(back.RiverRecRainCount(1, 2), 12);
+            for (int k = 1; k <= 12; ++k) EXPECT_EQ(back.RiverRecRain(1, 2, k), kRecordedRiverRain[k - 1]) << k;
+        }
         if (m.RiverLevelMethod(1, 1) == kRiverLevelEntered) {
             EXPECT_EQ(back.RiverLevelCount(1, 2), m.RiverLevelCount(1, 1));
             EXPECT_EQ(back.RiverLevels(1, 2, 3), m.RiverLevels(1, 1, 3));
