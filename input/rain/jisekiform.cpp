@@ -2,16 +2,7 @@
 #include "input/rain/jisekiform.h"
 
 #include <QComboBox>
-#include <QLineEdit>
-#include <QTimer>
 
-#include "gui/flexgrid.h"
-#include "gui/focuskeys.h"
-#include "gui/fonts.h"
-#include "gui/gridedit.h"
-#include "gui/grideditor.h"
-#include "gui/namefield.h"
-#include "gui/numericfield.h"
 #include "gui/twips.h"
 #include "input/rain/jisekisaveform.h"
 
@@ -43,17 +34,6 @@ const ControlRow kControls[] = {
     {"Label1", ControlKind::Label, "", {240, 120, 4000, kLabelHeight}},
     {"Label2", ControlKind::Label, "注：降雨開始･完了時刻は降雨(R1･Rn)が降り終わった時刻", {4440, 120, 7200, kLabelHeight}},
     {"Frame5", ControlKind::Frame, "１．実績降雨日時", {240, 480, 8280, 2700}},
-    {"Label3", ControlKind::Label, "年：西暦　　月：１～１２　　日：１～３１　　時間：１～２４　　分：０～５９",
-     {120, 300, 8040, kLabelHeight}, "Frame5"},
-    {"Label4", ControlKind::Label, "開始年月日（例 １９８７．２．１１）", {120, 660, 3840, kLabelHeight}, "Frame5"},
-    {"Text2", ControlKind::NameField, "", {4080, 615, 1320, kFieldHeight}, "Frame5", kAllLayouts, 0},
-    {"Label5", ControlKind::Label, "開始時分（例 １３：１５）", {120, 1020, 3840, kLabelHeight}, "Frame5"},
-    {"Text4", ControlKind::NameField, "", {4080, 975, 780, kFieldHeight}, "Frame5", kAllLayouts, 1},
-    {"Label6", ControlKind::Label, "完了年月日（例 １９８７．２．１２）", {120, 1380, 3840, kLabelHeight}, "Frame5"},
-    {"Text3", ControlKind::NameField, "", {4080, 1335, 1320, kFieldHeight}, "Frame5", kAllLayouts, 2},
-    {"Label7", ControlKind::Label, "完了時分（例 　９：２５）", {120, 1740, 3840, kLabelHeight}, "Frame5"},
-    {"Text5", ControlKind::NameField, "", {4080, 1695, 780, kFieldHeight}, "Frame5", kAllLayouts, 3},
-    {"Command3", ControlKind::CommandButton, "時刻の計算", {4080, 2130, 1560, 420}, "Frame5", kAllLayouts, kNoTab},
 
     {"Label8", ControlKind::Label, "２．入力時間ピッチ", {240, 3360, 2160, kLabelHeight}},
     {"Text6", ControlKind::NumericField, "", {2400, 3315, 600, kFieldHeight}, "", kAllLayouts, 4},
@@ -80,11 +60,6 @@ const ControlRow kControls[] = {
 
     {"Frame6", ControlKind::Frame, "３．実績降雨量(注：各ピッチごとに雨が降り終わった時刻の降雨量を記入)",
      {240, 3780, 8280, 4560}},
-    {"fa", ControlKind::Grid, "", {120, 360, 5560, 4080}, "Frame6", kAllLayouts, 5},
-    {"Command8", ControlKind::CommandButton, "一行追加", {6000, 360, 1400, 420}, "Frame6", kAllLayouts, kNoTab,
-     "カーソルのある行の上に１行挿入される"},
-    {"Command9", ControlKind::CommandButton, "一行削除", {6000, 900, 1400, 420}, "Frame6", kAllLayouts, kNoTab,
-     "カーソルのある行が削除される"},
     {"Command10", ControlKind::CommandButton, "数値消去", {6000, 1440, 1400, 420}, "Frame6", kAllLayouts, kNoTab,
      "データをすべて０にします。誤って必要なデータを消さないように！"},
 
@@ -117,25 +92,10 @@ const ControlRow kControls[] = {
 }  // namespace
 
 RecordedRainForm::RecordedRainForm(RecordedRain& rain, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
-    : Form(prompt, parent), rain_(rain), grid_([this]() -> FlexGrid& {
-          setObjectName(QString::fromStdString(kRecordedRainfallScreen));
-          setFont(UiFont(kGothicFace, kScreenFontPoints));
-          build(kControls);
-          return control<FlexGrid>("fa");
-      }())
+    : RecordedRainWindow(rain, prompt, parent, kRecordedRainfallScreen, kControls, kColWidths, "Command3"), rain_(rain)
 {
     setExit(exit);
     setClientSize(kClientWidth, kClientHeight);
-    grid_.setRows(kJisekiRows + 1);
-    grid_.setCols(4);
-    grid_.setFixedRows(1);
-    grid_.setFixedCols(1);
-    const char* headings[] = {"   番号", "    年月日  ", " 時刻(時分)", "降雨量R(mm)"};
-    for (int c = 0; c < 4; ++c) {
-        grid_.setColWidth(c, kColWidths[c]);
-        grid_.setTextMatrix(0, c, QString::fromUtf8(headings[c]));
-    }
-    for (int r = 1; r <= kJisekiRows; ++r) grid_.setTextMatrix(r, 0, QString::number(r));
     auto& regions = control<QComboBox>("Combo1");
     for (int r = 1; r <= kPatternRegions; ++r) regions.addItem(QStringLiteral("Area-no%1").arg(r));
     onChosen("Combo1", [this](int index) { rain_.chooseRegion(index); });
@@ -150,120 +110,17 @@ RecordedRainForm::RecordedRainForm(RecordedRain& rain, Prompt& prompt, const Scr
             rain_.reactivate();
         });
     }
-    wireFields();
-    wireGrid();
-    onClick("Command3", [this] { rain_.timeCalc(); });
-    auto rowCommand = [this](void (RecordedRain::*command)()) {
-        return [this, command] {
-            storeGridEdits();
-            (rain_.*command)();
-            markStored();
-        };
-    };
-    onClick("Command8", rowCommand(&RecordedRain::addRow));
-    onClick("Command9", rowCommand(&RecordedRain::deleteRow));
-    onClick("Command10", rowCommand(&RecordedRain::clearRows));
     onRoute("Command21", [this] { return rain_.nextTarget(); }, [this] { return rain_.next(); });
     onRoute("Command20", kRainfallScreen, [this] { return std::optional<Route>(rain_.back()); });
     onRoute("Command1", [this] { return rain_.firstTarget(); }, [this] { return std::optional<Route>(rain_.first()); });
     onRoute("Command4", [this] { return rain_.menuTarget(); }, [this] { return std::optional<Route>(rain_.menu()); });
-
-    rain_.load();
-    refreshForm();
-    grid_.setRow(1);
-    grid_.setCol(1);
-    centre();
+    start();
 }
 
-void RecordedRainForm::wireFields()
+void RecordedRainForm::refreshOwn()
 {
-    for (const char* name : {"Text2", "Text3", "Text4", "Text5"}) {
-        auto& field = control<NameField>(name);
-        const bool date = std::string_view(name) == "Text2" || std::string_view(name) == "Text3";
-        const bool end = std::string_view(name) == "Text3" || std::string_view(name) == "Text5";
-        field.setMaxLength(date ? 10 : 5);
-        connect(&field, &QLineEdit::textEdited, this,
-                [this, name](const QString& text) { rain_.textChanged(name, text.toStdString()); });
-        onFocus(name, [this, name, &field] {
-            rain_.focused(name);
-            QTimer::singleShot(0, &field, [&field] { field.selectAll(); });
-        });
-        onKeyDown(name, [this, date, end](int key, int) {
-            if (key != VbKey::Enter) return false;
-            const std::string focus = date ? rain_.dateEntered(end) : rain_.timeEntered(end);
-            if (!focus.empty()) moveFocusLater(focus);
-            return true;
-        });
-        onLeave(name, [this, date, end] {
-            if (date) rain_.dateLeft(end);
-            else rain_.timeLeft(end);
-        });
-    }
-    bindFields(rain_.fields());
-}
-
-void RecordedRainForm::wireGrid()
-{
-    GridEditing editing;
-    editing.touched = [this](const GridTouch& t) { rain_.touched(t.row); };
-    editing.editable = [](int, int col) { return col >= 1 && col <= 3; };
-    editing.commit = [this](const GridEdit& e) {
-        grid_.setTextMatrix(e.row, e.col, QString::fromStdString(rain_.storeCell(e.row, e.col, e.text)));
-        GridEditStored stored;
-        if (e.end == GridEditEnd::Enter)
-            if (const auto to = RecordedRain::enterMove(e.row, e.col)) stored.moveTo = *to;
-        return stored;
-    };
-    GridEditHooks hooks;
-    hooks.clear = [this](int row, int col) { rain_.storeCell(row, col, ""); };
-    hooks.store = [this](int row, int col, const std::string& text) { rain_.storeCell(row, col, text); };
-    hooks.redraw = [this] {
-        rain_.cellsChanged();
-        rain_.takeGridFill();
-        fillGrid();
-    };
-    editing.menu = std::move(hooks);
-    editGrid("fa", std::move(editing)).setFrame(false);
-}
-
-// Jdisp: rows 1..RecRainEntryCount from the model, the others empty.
-void RecordedRainForm::fillGrid()
-{
-    grid_.setRedraw(false);
-    const int shown = rain_.shownRows();
-    for (int r = 1; r <= kJisekiRows; ++r)
-        for (int c = 1; c <= 3; ++c)
-            grid_.setTextMatrix(r, c, r <= shown ? QString::fromStdString(rain_.cellText(r, c)) : QString());
-    grid_.setRedraw(true);
-}
-
-void RecordedRainForm::refresh()
-{
-    setWindowTitle(QString::fromStdString(rain_.caption()));
-    apply(rain_.state());
     const Model& m = rain_.model();
     if (m.AreaNo >= 1 && m.AreaNo <= kPatternRegions) control<QComboBox>("Combo1").setCurrentIndex(m.AreaNo - 1);
-    if (rain_.takeGridFill()) {
-        fillGrid();
-        const auto [row, col] = rain_.currentCell();
-        grid_.setRow(row);
-        grid_.setCol(col);
-    }
-    const std::string focus = rain_.takeFocus();
-    if (!focus.empty()) moveFocusLater(focus);
-}
-
-void RecordedRainForm::moveFocusLater(const std::string& name)
-{
-    QTimer::singleShot(0, this, [this, name] {
-        auto& target = control<QWidget>(name);
-        if (&target == &grid_) {
-            const auto [row, col] = rain_.currentCell();
-            grid_.setRow(row);
-            grid_.setCol(col);
-        }
-        if (target.isVisible() && target.isEnabled()) target.setFocus(Qt::OtherFocusReason);
-    });
 }
 
 }  // namespace kelvo::gui
