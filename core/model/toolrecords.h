@@ -289,6 +289,10 @@ struct RitTool {
     float RitAdoptA = 0;             // a of the adopted formula, 0 = none adopted
     float RitAdoptB = 0;             // b of the adopted formula
     std::string RitAdoptN;           // exponent n of the adopted formula, as text
+    // Pens of the tool's two graphs, entry 1..7: palette colour and line style; 0 until a preset
+    // of report/figures/ritpens.h has run. Not in the record.
+    FixedTable<int32_t, 1> RitPenColor{{7}};
+    FixedTable<int16_t, 1> RitPenStyle{{7}};
 };
 
 // Infiltration-facility sizing tool ("UsuiKanbn" files).
