@@ -38,5 +38,12 @@ inline Chain SynthToolChain() { return Chain{{kSynthMethodScreen, kSynthScreen},
 inline Chain ConvToolChain() { return Chain{{kConvScreen}, kJobConvTool, true}; }
 // The non-uniform flow tool as the menu of other calculations starts it.
 inline Chain NonUniformFlowChain() { return Chain{{kNonUniformFlowScreen}, kJobNonUniformFlow, true}; }
+// The probability-rainfall tool as the menu of other calculations starts it (with PrintJobKind
+// kChainRit): the start screen, the input, the results, the print selection; the print selection
+// goes on to the save step by name.
+inline Chain RitToolChain()
+{
+    return Chain{{kFileDialogScreen, kRitInputScreen, kRitResultsScreen, kRainfallPrintScreen}, kJobRit, true};
+}
 
 }  // namespace kelvo::gui

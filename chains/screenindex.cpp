@@ -119,8 +119,10 @@ std::vector<ScreenIndexEntry> MakeIndex()
          "planned sediment volume: the method", false},
         {kSintoKindScreen, "浸透量計算 (m3/s)", "", "", "",  // the outlet sheets' button
          "design infiltration amount: the facility kind", false},
-        {kRitInputScreen, "", "", "", "",  // reached only from its chain's start screen
-         "probability rainfall and the intensity formula fitted to it", false},
+        {kRitInputScreen, "年最大時間降雨データの入力", "tools/probrain", "RitInput", "RitInputForm",  // heading
+         "probability rainfall: the annual maxima of every duration and the options of the calculation", true},
+        {kRitResultsScreen, "計算結果", "tools/probrain", "RitKotae", "RitKotaeForm",  // heading
+         "probability rainfall: the probable rainfall, the fitted formulas and their graphs", true},
         {kTocToolScreen, "洪水到達時間計算", "", "", "",  // the basin screens' button
          "the flood concentration-time tool", false},
         {kInletToolScreen, "呑口断面概略計算", "", "", "",  // the outlet sheets' button
@@ -131,7 +133,8 @@ std::vector<ScreenIndexEntry> MakeIndex()
         {kSedimentByAreaScreen, "", "", "", "", "planned sediment volume by the basin's area", false},
         {kSedimentByRemovalScreen, "", "", "", "", "planned sediment volume by the removal method", false},
         {kInfiltrationScreen, "", "", "", "", "design infiltration amount of a facility", false},
-        {kRainfallPrintScreen, "", "", "", "", "probability rainfall: its last input screen", false},
+        {kRainfallPrintScreen, "結果の印刷と採用式", "tools/probrain", "RitPrint", "RitPrintForm",  // heading
+         "probability rainfall: the report's items and return periods, and the formula adopted", true},
     };
 }
 

@@ -58,6 +58,7 @@ inline const std::string kKanbenKindScreen = "Gkanshurui";         // simplified
 inline const std::string kTaisaKindScreen = "Ptaisashurui";        // planned sediment volume: the method
 inline const std::string kSintoKindScreen = "Ssintoshurui";        // design infiltration: the facility kind
 inline const std::string kRitInputScreen = "RitInput";             // probability rainfall
+inline const std::string kRitResultsScreen = "Ritkotae";           // probability rainfall: the results
 inline const std::string kTocToolScreen = "Timeshurui";            // the concentration-time tool
 inline const std::string kInletToolScreen = "Oorfis";              // the inlet-section tool
 

@@ -30,6 +30,9 @@
 #include "input/hydro/ksogofileoutform.h"
 #include "input/basin/modelinputform.h"
 #include "tools/nonuniformflow/futoryukeisanform.h"
+#include "tools/probrain/ritinputform.h"
+#include "tools/probrain/ritkotaeform.h"
+#include "tools/probrain/ritprintform.h"
 #include "lateral/kelvo2ikadojokenform.h"
 #include "input/twotank/toshigataikeform.h"
 #include "input/twotank/toshigatahfvform.h"
@@ -110,6 +113,14 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
                                            return FutoCase(m, prompt, files, previewOver(self), SystemPrinters(),
                                                            DefaultPrinterName().toStdString());
                                        });
+    // The probability-rainfall tool of the menu of other calculations: its input, results and print
+    // selection, whose preview opens over it.
+    RegisterScreen<RitInputForm>(screens, kRitInputScreen, prompt,
+                                 [&m, &prompt] { return RitInput(m, prompt, m.RitCurDuration); });
+    RegisterScreen<RitKotaeForm>(screens, kRitResultsScreen, prompt, [&m] { return RitKotae(m); });
+    RegisterScreen<RitPrintForm>(screens, kRitPrintScreen, prompt, [&m, &prompt, previewOver](const ScreenWidget& self) {
+        return RitPrint(m, prompt, previewOver(self), SystemPrinters(), DefaultPrinterName().toStdString());
+    });
     // A two-tank pond's hydrograph output: the same rules over its inflow tank.
     RegisterScreen<HydroOutputForm>(screens, kHydroOutTwoTankScreen, prompt,
                                     [&m, &prompt] { return HydroOutput(m, prompt); });

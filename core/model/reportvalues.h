@@ -26,11 +26,22 @@ inline constexpr int16_t kPrintOtherPond = 2;    // any other pond
 inline constexpr int16_t kPrintEveryCase = 1;     // every assumed-section case
 inline constexpr int16_t kPrintHydroFileCase = 2;  // only the case whose hydrograph is written
 
-inline constexpr int kProbRainPrintItems = 9;  // items of the probability-rainfall report
+inline constexpr int kProbRainPrintItems = 9;    // items of the probability-rainfall report
+inline constexpr int kProbRainPrintPeriods = 25;  // its return periods, 500 years first
 
 struct ReportValues {
     // --- report choice read by the dispatcher (OrificeCaseMode is a report-choice value)
     FixedTable<int16_t, 1> ProbRainPrintItems{{kProbRainPrintItems}};  // probability-rainfall report: 1 = print item 1..9
+
+    // --- the probability-rainfall tool's print selection and chart views, kept for the run
+    FixedTable<float, 1> ProbRainPrintPeriods{{kProbRainPrintPeriods}};  // (k) 1 = the formula of return period k prints
+    int16_t RitPrintPeriodCount = 0;  // return periods printed, counted by "印刷"
+    int16_t RitPrintOn = 0;           // 1 the results print, 2 not, 0 unset
+    int16_t RitRainFormulaShow = 0;   // 1 the formula list names the method above each formula, 2 not
+    int16_t RitPageNumberPrint = 0;   // the selection's page-number choice: 1 有, 2 無
+    int16_t RitColorPrint = 0;        // 1 colour pens, 2 black pens
+    int16_t RitCurDuration = 0;       // duration 1..30 of the exceedance chart (screens and report page)
+    int16_t RitGraphPeriod = 0;       // intensity graph view: 1 every return period, 2..26 period k = view - 1
 
     // --- set by the dispatcher for the page procedures
     std::string DeltaTFormat, DeltaTFormatWide;          // masks of times at the DeltaT pitch: "####0.0"/"######0.0" or "####0"/"######0"

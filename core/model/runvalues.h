@@ -23,6 +23,7 @@ inline constexpr int16_t kJobProject = 100;     // a project being opened or sav
 inline constexpr int16_t kJobSynthTool = 81;    // the two-formula synthesis tool from the tools menu
 inline constexpr int16_t kJobConvTool = 82;     // the minute/hour conversion tool from the tools menu
 inline constexpr int16_t kJobNonUniformFlow = 15;  // the non-uniform flow tool from the other-calculations menu
+inline constexpr int16_t kJobRit = 13;             // the probability-rainfall tool from the other-calculations menu
 
 // PrintJobKind.
 inline constexpr int16_t kPrintJobMainReport = 1;  // the main design report

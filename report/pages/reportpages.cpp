@@ -37,6 +37,7 @@
 #include "report/pages/outlet/outlettable.h"
 #include "report/pages/outlet/rivergatepage.h"
 #include "report/pages/outlet/spillwayreport.h"
+#include "report/pages/tools/ritgraphpage.h"
 
 namespace kelvo::report {
 
@@ -67,6 +68,7 @@ const PageProcedures& ReportPages()
         p.DrawLateralSchematic = DrawLateralSchematic;
         p.PrintLandUseInfiltration = PrintLandUseInfiltration;
         p.PrintNonUniformFlow = PrintNonUniformFlow;
+        p.PrintIntensityGraph = [](PagePrinter& pp) { PrintIntensityGraph(pp); };
         p.PrintInfiltrationModel = PrintInfiltrationModel;
         p.PrintRainConditions = PrintRainConditions;
         p.PrintOutletPages = [](PagePrinter& pp, int tank) { PrintOutletPages(pp, tank, ReportPages()); };

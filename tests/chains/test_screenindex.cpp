@@ -95,7 +95,7 @@ const std::vector<std::string>& EveryNameConstant()
         kTankSheetScreen,       kTankRegulatingSheetScreen, kTwoTankLevelsScreen, kHydroTableScreen,
         kHydroOutScreen,        kHydroOutTwoTankScreen, kSideWeirScreen,         kLateralInflowScreen,
         kLateralChannelScreen,  kNonUniformFlowScreen,  kKanbenShizuokaScreen,   kKanbenKindScreen,
-        kTaisaKindScreen,       kSintoKindScreen,       kRitInputScreen,         kTocToolScreen,
+        kTaisaKindScreen,       kSintoKindScreen,       kRitInputScreen,         kRitResultsScreen,       kTocToolScreen,
         kInletToolScreen,       kSimplifiedMenuScreen,  kSedimentByAreaScreen,   kSedimentByRemovalScreen,
         kInfiltrationScreen,    kRainfallPrintScreen,
     };

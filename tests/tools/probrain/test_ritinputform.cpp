@@ -1,0 +1,121 @@
+// The probability-rainfall input window over its controller: the layout check in every state
+// (era and Western help, all points and top N, a single method without the points frame, one
+// duration without formulas), a record typed through both grids with the next year's date
+// derived, and the two ways out.
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/flexgrid.h"
+#include "gui/headless/route.h"
+#include "tools/probrain/ritinput.h"
+#include "tools/probrain/ritinputform.h"
+#include "tests/gui/screenharness.h"
+
+namespace kelvo::gui {
+namespace {
+
+struct RitInputUnderTest {
+    ScreenHarness h;
+    int16_t cur = 0;
+    std::unique_ptr<RitInput> screen;
+    std::unique_ptr<RitInputForm> form;
+    Route left;
+    void open()
+    {
+        screen = std::make_unique<RitInput>(h.m, h.prompt, cur);
+        form = std::make_unique<RitInputForm>(*screen, h.prompt, ScreenExit([this](const Route& r) { left = r; }));
+        h.open(*form);
+    }
+    FlexGrid& grid(const char* name) { return *form->findChild<FlexGrid*>(name); }
+    void chooseMethod(int index)
+    {
+        auto* combo = form->findChild<QComboBox*>("Combo1");
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        ScreenHarness::settle();
+    }
+};
+
+TEST(RitInputWindow, LaidOutWellInEveryState)
+{
+    RitInputUnderTest s;
+    s.open();
+    EXPECT_EQ(s.h.focused(), "Text1");
+    EXPECT_EQ(s.h.layoutFaults(), std::vector<std::string>{});
+    EXPECT_TRUE(s.h.shown("Label5"));
+    s.h.click("Option5");  // top N: its field shows
+    EXPECT_TRUE(s.h.shown("Text3"));
+    EXPECT_EQ(s.h.focused(), "Text3");
+    EXPECT_EQ(s.h.layoutFaults(), std::vector<std::string>{});
+    s.h.click("Option4");  // Western notation
+    EXPECT_TRUE(s.h.shown("Label6"));
+    EXPECT_FALSE(s.h.shown("Label5"));
+    EXPECT_EQ(s.h.layoutFaults(), std::vector<std::string>{});
+    s.chooseMethod(2);  // Gumbel alone: no points
+    EXPECT_FALSE(s.h.shown("Frame4"));
+    EXPECT_EQ(s.h.m.RitMethod, 3);
+    EXPECT_EQ(s.h.layoutFaults(), std::vector<std::string>{});
+    s.h.type("Text1", "1");
+    s.h.pressEnter();
+    EXPECT_FALSE(s.h.enabled("Option7"));
+    EXPECT_EQ(s.grid("fa").Rows(), 2);
+    EXPECT_EQ(s.h.layoutFaults(), std::vector<std::string>{});
+    s.h.type("Text1", "20");
+    s.h.leave();
+    s.h.type("Text2", "40");
+    s.h.leave();
+    EXPECT_EQ(s.h.m.RitYearCount, 40) << (s.h.messages().empty() ? "" : s.h.messages().back());
+    EXPECT_EQ(s.grid("fb").Rows(), 41);
+    EXPECT_EQ(s.h.layoutFaults(), std::vector<std::string>{});
+}
+
+TEST(RitInputWindow, ARecordTypedThroughBothGridsGoesOnToTheResults)
+{
+    RitInputUnderTest s;
+    s.h.m.RitMethod = 2;  // the plot method: ten years are enough
+    s.open();
+    s.h.type("Text1", "2");
+    s.h.pressEnter();
+    FlexGrid& fa = s.grid("fa");
+    TypeCell(s.h, fa, 1, 1, "10");
+    TypeCell(s.h, fa, 2, 1, "60");
+    EXPECT_EQ(fa.Row(), 1);  // Enter on the last duration goes back to the first
+    EXPECT_EQ(s.h.m.RitDurations(2), 60);
+
+    FlexGrid& fb = s.grid("fb");
+    TypeCell(s.h, fb, 1, 1, "s45.7.12");
+    EXPECT_EQ(fb.Col(), 2);
+    TypeCell(s.h, fb, 1, 2, "85.5");
+    EXPECT_EQ(fb.Row(), 2);
+    EXPECT_EQ(fb.Col(), 1);
+    EXPECT_EQ(fb.TextMatrix(2, 1).toStdString(), " S46.07.12");
+    EXPECT_EQ(s.h.m.RitRain(1, 1), 85.5f);
+
+    s.h.click("Command21");  // records missing: the screen stays on duration 1
+    ASSERT_FALSE(s.h.messages().empty());
+    EXPECT_EQ(s.h.messages().back(), "継続時間10分における\r\n降雨データの一部が未入力");
+    EXPECT_EQ(s.left, Route{});
+
+    for (int d = 1; d <= 2; ++d)
+        for (int j = 1; j <= 10; ++j) {
+            s.h.m.RitDates(d, j) = "S" + std::to_string(44 + j) + ".07.12";
+            s.h.m.RitRain(d, j) = static_cast<float>(d * (40 + j * 7 % 11));
+        }
+    s.h.click("Command21");
+    EXPECT_EQ(s.left, Route::next(kRitResultsScreen));
+}
+
+TEST(RitInputWindow, BackLeadsToTheStartScreen)
+{
+    RitInputUnderTest s;
+    s.open();
+    s.h.click("Command20");
+    EXPECT_EQ(s.left, Route::back(kFileDialogScreen));
+}
+
+}  // namespace
+}  // namespace kelvo::gui

@@ -1,0 +1,110 @@
+// The probability-rainfall tool walked through its registered screens in its chain: the start
+// screen, the input, the results (back once, then on), the print selection (back once, then on)
+// where 1/10 is adopted, and the save step (back once, then the ".rid" file saved); the file
+// reads back equal.
+#include <QDialog>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/chain/pondscreens.h"
+#include "app/chain/startscreens.h"
+#include "app/chain/toolfilesaving.h"
+#include "chains/pondchains.h"
+#include "core/files/toolblocks.h"
+#include "tests/app/chain/chainwalk_fixture.h"
+#include "tests/files/model_fixture.h"
+#include "tests/gui/screenharness.h"
+#include "tests/tools/probrain/ritrecord_fixture.h"
+
+namespace kelvo::gui {
+namespace {
+
+TEST(RitToolChainWalk, InputResultsPrintSelectionAndSaveStepWithTheAdoptedFormula)
+{
+    fixture::TempFolder folder;
+    Model m;
+    m.DataFolder = folder / "data";
+    fixture::PutRitRecord(m);
+    m.PrintJobKind = kChainRit;
+    const std::string path = folder / "kouu.rid";
+
+    chainwalk::PondChainWalk walk(m);
+    ToolFileWriters writers;
+    RegisterPondScreens(walk.screens, m, walk.prompt, walk.files, &writers);  // the save step writes tools' files
+    RegisterStartScreens(walk.screens, m, walk.prompt, walk.files);
+    walk.steps[kFileDialogScreen] = [](ScreenHarness& h, int) {
+        h.type("Text4", QStringLiteral("確率雨量の検討"));
+        h.click("Command21");
+    };
+    walk.onlyStepped = true;
+    walk.steps[kRitInputScreen] = [](ScreenHarness& h, int) { h.click("Command21"); };
+    walk.steps[kRitResultsScreen] = [](ScreenHarness& h, int visit) {
+        if (visit == 1) {
+            // the graphs on the way: the tables come back with the button's second press
+            h.click("Command3");
+            EXPECT_TRUE(h.shown("Picture3"));
+            EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+            h.click("Command3");
+            EXPECT_TRUE(h.shown("fc"));
+        }
+        h.click(visit == 1 ? "Command20" : "Command21");
+    };
+    walk.steps[kRainfallPrintScreen] = chainwalk::BackOnceThenOn([](ScreenHarness& h, int visit) {
+        if (visit == 1) return;
+        h.click("Check2_15");  // 1/10
+        h.click("Option2");    // no report: the save step follows at once
+        EXPECT_EQ(h.text("Command21"), "次画面");
+    });
+    // the save step: back to the print selection once, then the file saved and out to the menu
+    walk.steps[kSaveStepScreen] = [&walk, path](ScreenHarness& h, int visit) {
+        if (visit == 1) {
+            h.click("Command20");
+            return;
+        }
+        walk.files.answers.push_back(path);
+        h.click("Command6");
+        h.click("Command21");
+    };
+    const Route end = walk.run(RitToolChain());
+
+    EXPECT_EQ(walk.seen(), (std::vector<std::string>{kFileDialogScreen, kRitInputScreen, kRitResultsScreen,
+                                                     kRitInputScreen, kRitResultsScreen, kRainfallPrintScreen,
+                                                     kRitResultsScreen, kRainfallPrintScreen, kSaveStepScreen,
+                                                     kRainfallPrintScreen, kSaveStepScreen}));
+    EXPECT_EQ(walk.faults(), std::vector<std::string>{});
+    EXPECT_EQ(walk.messages(), std::vector<std::string>{});
+    EXPECT_EQ(end, Route::menu());
+    EXPECT_EQ(m.SkipToolPrint, 0);
+    // the adopted formula r = 7189.576 / (t + 44.571)
+    EXPECT_EQ(m.RitAdoptYears, 10.0f);
+    EXPECT_NEAR(m.RitAdoptA, 7189.576f, 7189.576f * 1e-5f);  // the fit's sums are singles
+    EXPECT_NEAR(m.RitAdoptB, 44.571f, 0.0005f);
+    EXPECT_EQ(m.RitAdoptN, "");
+
+    // the file holds the record as it was entered
+    ASSERT_TRUE(std::filesystem::exists(path));
+    Model back;
+    ScriptedPrompt quiet;
+    ASSERT_TRUE(ToolRecordLoad(back, ToolRecord::Rit, path, quiet));
+    const RitTool& a = m;
+    const RitTool& b = back;
+    EXPECT_EQ(b.RitMethod, a.RitMethod);
+    EXPECT_EQ(b.IntensityFormulaType, a.IntensityFormulaType);
+    EXPECT_EQ(b.RitDurationCount, 4);
+    EXPECT_EQ(b.RitYearCount, 20);
+    EXPECT_EQ(b.RitTitle, "確率雨量の検討");
+    EXPECT_EQ(b.RitPlotting, a.RitPlotting);
+    for (int d = 1; d <= 4; ++d) {
+        EXPECT_EQ(b.RitDurations(d), a.RitDurations(d)) << d;
+        for (int j = 1; j <= 20; ++j) {
+            EXPECT_EQ(b.RitRain(d, j), a.RitRain(d, j)) << d << "," << j;
+            EXPECT_EQ(b.RitDates(d, j), a.RitDates(d, j)) << d << "," << j;
+        }
+    }
+    EXPECT_EQ(b.RitAdoptA, 0.0f);  // the tool's own file keeps no adoption
+}
+
+}  // namespace
+}  // namespace kelvo::gui
