@@ -21,8 +21,8 @@ constexpr int kField = 330, kLabelH = 270, kOptionH = 300;
 
 // The grids: widths, the tallest heights and the counts up to which a grid fits its rows.
 constexpr int kFaWidth = 2355, kFaColWidths[kRitFaCols] = {500, 1555}, kFaTallest = 4090, kFaFitRows = 15;
-constexpr int kFbWidth = 4035, kFbColWidths[kRitFbCols] = {500, 1500, 1735}, kFbTallest = 3380, kFbFitRows = 12;
-constexpr int kFaTop = 1140, kFbTop = 2040;
+constexpr int kFbWidth = 4035, kFbColWidths[kRitFbCols] = {500, 1500, 1735}, kFbTallest = 3240, kFbFitRows = 11;
+constexpr int kFaTop = 1140, kFbTop = 2190;
 // Room for the grids' borders beside their rows, and for a vertical scroll bar beside their columns.
 constexpr int kGridBorder = 60;
 
@@ -41,7 +41,7 @@ constexpr ControlRow kControls[] = {
     {"Option1", ControlKind::OptionButton, "分", {600, 735, 700, kOptionH}, "Frame1", kAllLayouts, 16},
     {"Option2", ControlKind::OptionButton, "時間", {1380, 735, 900, kOptionH}, "Frame1", kAllLayouts, 17},
     {"fa", ControlKind::Grid, "", {120, kFaTop, kFaWidth, kFaTallest}, "Frame1", kAllLayouts, 1},
-    Styled({"Label11", ControlKind::Label, "", {240, 6180, 2775, 1860}}, {.wrap = true}),
+    Styled({"Label11", ControlKind::Label, "", {240, 6180, 2775, 2900}}, {.wrap = true}),
 
     // annual maxima
     {"Frame2", ControlKind::Frame, "年最大時間降雨データ入力", {3180, 600, 4275, 7440}},
@@ -50,9 +50,9 @@ constexpr ControlRow kControls[] = {
     {"Label9", ControlKind::Label, "年号", {2040, 330, 480, kLabelH}, "Frame2"},
     {"Option3", ControlKind::OptionButton, "和暦", {2520, 315, 780, kOptionH}, "Frame2", kAllLayouts, 2},
     {"Option4", ControlKind::OptionButton, "西暦", {3300, 315, 780, kOptionH}, "Frame2", kAllLayouts, 3},
-    Styled({"Label5", ControlKind::Label, "", {120, 720, 3900, 540}, "Frame2"}, {.wrap = true}),
-    Styled({"Label6", ControlKind::Label, "", {120, 720, 3900, 540}, "Frame2"}, {.wrap = true}),
-    {"Frame3", ControlKind::Frame, "", {120, 1260, 3900, 690}, "Frame2"},
+    Styled({"Label5", ControlKind::Label, "", {120, 660, 3960, 780}, "Frame2"}, {.wrap = true}),
+    Styled({"Label6", ControlKind::Label, "", {120, 660, 3960, 780}, "Frame2"}, {.wrap = true}),
+    {"Frame3", ControlKind::Frame, "", {120, 1440, 3900, 690}, "Frame2"},
     {"Label7", ControlKind::Label, "継続時間", {120, 300, 900, kLabelH}, "Frame3"},
     {"Label8", ControlKind::Label, "", {1020, 300, 1080, kLabelH}, "Frame3"},
     {"Command1", ControlKind::CommandButton, "前へ", {2160, 210, 780, 390}, "Frame3"},
