@@ -263,9 +263,13 @@ void RecordedRain::addRow()
     const int n = shownCount();
     focus_ = "fa";
     if (gridRow_ > n) return;
-    const int last = std::min(n + 1, kJisekiRows);
-    shownCount() = static_cast<int16_t>(last);
-    insertAt(gridRow_, last);
+    if (n >= kJisekiRows) {
+        // the last value would fall off the table
+        refuse(kJisekiRowsFull);
+        return;
+    }
+    shownCount() = static_cast<int16_t>(n + 1);
+    insertAt(gridRow_, n + 1);
     jkeisan();
     fill_ = true;
 }

@@ -33,6 +33,8 @@ inline const std::string kJisekiFixedPitch = "  10分固定";
 inline const std::string kJisekiClearQuestion = "実績降雨量の表をすべて消去します\r\nよろしいですか";
 
 inline constexpr int kJisekiRows = 1000;  // rows of the table (grid rows 1..1000)
+// "一行追加" on a full table: the last value would fall off it.
+inline const std::string kJisekiRowsFull = "実績降雨量は1000行までです\r\nこれ以上行を追加できません";
 
 // The tables of one recorded rainfall, each read at (CurStage, CurPond).
 struct RecordedRainTables {

@@ -17,7 +17,7 @@ namespace kelvo::gui {
 
 inline const std::string kRiverJisekiScreen = "Kadojiseki";
 inline const std::string kRiverJisekiTitle = "実績降雨の入力";
-inline const std::string kRiverJisekiRowsFull = "実績降雨量は1000行までです\r\nこれ以上行を追加できません";
+inline const std::string kRiverJisekiRowsFull = kJisekiRowsFull;
 
 inline constexpr int kRiverJisekiRows = kJisekiRows;  // rows of the table (grid rows 1..1000)
 

@@ -163,6 +163,21 @@ TEST(RecordedRainScreen, NextCountsTheRowsUpToTheLastRainAndLeadsByClass)
     EXPECT_EQ(rrl.c.back(), Route::back(kRainfallScreen));
 }
 
+// A full table keeps its last value: "一行追加" is refused, as on the river basin's screen.
+TEST(RecordedRainScreen, AddingARowToAThousandValuesIsRefused)
+{
+    Screen s;
+    s.bounds("1987.01.01", "00:00", "1987.01.07", "22:30");  // 9990 minutes at 10: 1000 rows
+    s.c.load();
+    ASSERT_EQ(s.m.RecRainEntryCount(1, 1), 1000);
+    s.m.RecRainValues(1, 1, 1000) = 7;
+    s.c.touched(5);
+    s.c.addRow();
+    EXPECT_EQ(s.lastMessage(), kJisekiRowsFull);
+    EXPECT_EQ(s.m.RecRainValues(1, 1, 1000), 7.0);
+    EXPECT_EQ(s.m.RecRainEntryCount(1, 1), 1000);
+}
+
 TEST(RecordedRainScreen, RowCommandsMoveTheRainAndTheDatesAreRebuilt)
 {
     Screen s;
