@@ -334,6 +334,20 @@ void FillComputedRiver(Model& m, int st, int p)
     FillRiverSection(m, st, p);
 }
 
+void FillTwoRiverFormulas(Model& m, int st, int p)
+{
+    m.RiverFormulaCount(st, p) = 2;
+    m.RiverFormulaJunction(st, p) = 180;
+    m.RiverFormulaA1(st, p) = 1000.0;
+    m.RiverFormulaB1(st, p) = 5.0;
+    m.RiverFormulaN1(st, p) = 3.0f;
+    m.RiverFormulaM1(st, p) = 5.0f;
+    m.RiverFormulaA2(st, p) = 600.0;
+    m.RiverFormulaB2(st, p) = 2.0;
+    m.RiverFormulaN2(st, p) = 1.0f;
+    m.RiverFormulaM2(st, p) = 2.0f;
+}
+
 void FillRiverSection(Model& m, int st, int p)
 {
     m.RiverHeadFormula = kRiverHeadSubmergedOrifice;

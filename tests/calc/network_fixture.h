@@ -48,6 +48,9 @@ void FillRiverSection(Model& m, int st, int p);
 // basin of 100 ha (fr 0.6, Tr 30 min) under its own central 12-hour rainfall of the formula
 // r = 1000 / (t^(3/5) + 5) in minutes, through the channel of FillRiverSection.
 void FillComputedRiver(Model& m, int st, int p);
+// Two intensity formulas of the river basin at pond (st, p), joined at R = 180 min:
+// 1000 / (t^(3/5) + 5) and 600 / (t^(1/2) + 2); the merge choice is the caller's.
+void FillTwoRiverFormulas(Model& m, int st, int p);
 
 // Makes pond (st, p) a two-tank pond: the design pond's basin and rainfall drain into an inflow
 // tank of 200 m2 from 9 to 13 m that discharges through a 0.3 m square orifice at 9 m and

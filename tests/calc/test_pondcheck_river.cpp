@@ -256,17 +256,8 @@ TEST(PondCheckRiver, SideBySideRiverFormulasWithoutFormulaThreeAreCheckedAsTheRi
         TempFolder folder;
         Model m;
         Network(m, folder);
-        m.RiverFormulaCount(1, 1) = 2;
+        fixture::FillTwoRiverFormulas(m, 1, 1);
         m.RiverFormulaMerge(1, 1) = kFormulaMergeSideBySide;
-        m.RiverFormulaJunction(1, 1) = 180;
-        m.RiverFormulaA1(1, 1) = 1000.0;
-        m.RiverFormulaB1(1, 1) = 5.0;
-        m.RiverFormulaN1(1, 1) = 3.0f;
-        m.RiverFormulaM1(1, 1) = 5.0f;
-        m.RiverFormulaA2(1, 1) = 600.0;
-        m.RiverFormulaB2(1, 1) = 2.0;
-        m.RiverFormulaN2(1, 1) = 1.0f;
-        m.RiverFormulaM2(1, 1) = 2.0f;
         m.RiverFormulaA3(1, 1) = m.RiverFormulaB3(1, 1) = 0;
         m.RiverFormulaN3(1, 1) = m.RiverFormulaM3(1, 1) = 0;
         row.edit(m);

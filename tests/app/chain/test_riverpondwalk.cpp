@@ -224,17 +224,8 @@ const std::vector<RiverCase>& Cases()
          },
          [](Model& m) {
              fixture::FillComputedRiver(m, 1, 1);
-             m.RiverFormulaCount(1, 1) = 2;
+             fixture::FillTwoRiverFormulas(m, 1, 1);
              m.RiverFormulaMerge(1, 1) = kFormulaMergeLeastSquares;
-             m.RiverFormulaJunction(1, 1) = 180;
-             m.RiverFormulaA1(1, 1) = 1000.0;
-             m.RiverFormulaB1(1, 1) = 5.0;
-             m.RiverFormulaN1(1, 1) = 3.0f;
-             m.RiverFormulaM1(1, 1) = 5.0f;
-             m.RiverFormulaA2(1, 1) = 600.0;
-             m.RiverFormulaB2(1, 1) = 2.0;
-             m.RiverFormulaN2(1, 1) = 1.0f;
-             m.RiverFormulaM2(1, 1) = 2.0f;
              const SynthesisResult merged = FormulaSynthesis(RiverSynthesisInputs(m, 1, 1));
              ASSERT_TRUE(merged.ok);
              SetRiverAdoptedFormula(m, 1, 1, merged.formula);
