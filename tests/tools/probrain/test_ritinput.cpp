@@ -189,6 +189,36 @@ TEST(RitInputScreen, RecordsCommitADateThenARainfallAndDeriveTheNextDate)
     EXPECT_EQ(s.m.RitDates(1, 3), "S30/5/5");  // kept as typed
 }
 
+// What the grids' edit menu stores: a pasted duration as a whole number in column 1 only, a pasted
+// date as it came (tidied later by "年月日整理"), rainfall up to the year count only; a cut clears.
+TEST(RitInputScreen, PastedAndCutCellsGoIntoTheRecord)
+{
+    RitScreen s;
+    s.fill(2, 10);
+    s.screen.load();
+    s.screen.storeFa(2, 1, "30.4");
+    EXPECT_EQ(s.m.RitDurations(2), 30);
+    s.screen.storeFa(2, 2, "99");  // the second column of a pasted block holds nothing
+    EXPECT_EQ(s.m.RitDurations(2), 30);
+    s.screen.storeFa(1, 1, "abc");  // not a number: the duration stays
+    EXPECT_EQ(s.m.RitDurations(1), 10);
+    s.screen.clearFa(1, 1);
+    EXPECT_EQ(s.m.RitDurations(1), 0);
+
+    const int d = s.cur;
+    ASSERT_GE(d, 1);
+    s.screen.storeFb(3, 1, "h2.7.1");
+    EXPECT_EQ(s.m.RitDates(d, 3), "h2.7.1");
+    s.screen.storeFb(3, 2, "123.5");
+    EXPECT_EQ(s.m.RitRain(d, 3), 123.5f);
+    s.screen.storeFb(11, 2, "50");  // below the year count
+    EXPECT_EQ(s.m.RitRain(d, 11), 0.0f);
+    s.screen.clearFb(3, 1);
+    s.screen.clearFb(3, 2);
+    EXPECT_EQ(s.m.RitDates(d, 3), "");
+    EXPECT_EQ(s.m.RitRain(d, 3), 0.0f);
+}
+
 TEST(RitInputScreen, DateCommandsWorkOnTheCurrentDuration)
 {
     RitScreen s;
