@@ -2,6 +2,8 @@
 // screen, the input, the results (back once, then on), the print selection (back once, then on)
 // where 1/10 is adopted, and the save step (back once, then the ".rid" file saved); the file
 // reads back equal.
+#include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <gtest/gtest.h>
 
@@ -13,6 +15,8 @@
 #include "app/chain/toolfilesaving.h"
 #include "chains/pondchains.h"
 #include "core/files/toolblocks.h"
+#include "gui/flexgrid.h"
+#include "gui/grideditmenu.h"
 #include "tests/app/chain/chainwalk_fixture.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
@@ -21,12 +25,52 @@
 namespace kelvo::gui {
 namespace {
 
+// Pastes `text` into `grid` of the window `h` drives, at row 1, column 1, through its edit menu.
+void PasteAtTheTop(ScreenHarness& h, const char* grid, const QString& text)
+{
+    auto& g = h.find<FlexGrid>(grid);
+    auto* menu = g.findChild<GridEditMenu*>();
+    ASSERT_NE(menu, nullptr) << grid;
+    g.setRow(1);
+    g.setCol(1);
+    QApplication::clipboard()->setText(text);
+    menu->Carry(GridEditChoice::Paste);
+    ScreenHarness::settle();
+}
+
+// The record of the walk as a spreadsheet would hold it: the durations as one column, and per
+// duration its dates and rainfall as two.
+QString DurationsText(const RitTool& t)
+{
+    QString text;
+    for (int d = 1; d <= t.RitDurationCount; ++d) text += QString::number(t.RitDurations(d)) + "\r\n";
+    return text;
+}
+QString RecordsText(const RitTool& t, int d)
+{
+    QString text;
+    for (int j = 1; j <= t.RitYearCount; ++j)
+        text += QString::fromStdString(t.RitDates(d, j)) + "\t" + QString::number(t.RitRain(d, j), 'g', 9) + "\r\n";
+    return text;
+}
+
 TEST(RitToolChainWalk, InputResultsPrintSelectionAndSaveStepWithTheAdoptedFormula)
 {
     fixture::TempFolder folder;
     Model m;
     m.DataFolder = folder / "data";
+    // the options and counts of the record; its durations, dates and rainfall are pasted on the
+    // input screen
+    Model entered;
+    fixture::PutRitRecord(entered);
     fixture::PutRitRecord(m);
+    for (int d = 1; d <= kRitDurations; ++d) {
+        m.RitDurations(d) = 0;
+        for (int j = 1; j <= kRitYears; ++j) {
+            m.RitDates(d, j).clear();
+            m.RitRain(d, j) = 0;
+        }
+    }
     m.PrintJobKind = kChainRit;
     const std::string path = folder / "kouu.rid";
 
@@ -39,7 +83,16 @@ TEST(RitToolChainWalk, InputResultsPrintSelectionAndSaveStepWithTheAdoptedFormul
         h.click("Command21");
     };
     walk.onlyStepped = true;
-    walk.steps[kRitInputScreen] = [](ScreenHarness& h, int) { h.click("Command21"); };
+    walk.steps[kRitInputScreen] = [&entered](ScreenHarness& h, int visit) {
+        if (visit == 1) {
+            PasteAtTheTop(h, "fa", DurationsText(entered));
+            for (int d = 1; d <= entered.RitDurationCount; ++d) {
+                PasteAtTheTop(h, "fb", RecordsText(entered, d));
+                h.click("Command2");  // "次へ": the next duration's records
+            }
+        }
+        h.click("Command21");
+    };
     walk.steps[kRitResultsScreen] = [](ScreenHarness& h, int visit) {
         if (visit == 1) {
             // the graphs on the way: the tables come back with the button's second press
@@ -88,7 +141,7 @@ TEST(RitToolChainWalk, InputResultsPrintSelectionAndSaveStepWithTheAdoptedFormul
     Model back;
     ScriptedPrompt quiet;
     ASSERT_TRUE(ToolRecordLoad(back, ToolRecord::Rit, path, quiet));
-    const RitTool& a = m;
+    const RitTool& a = entered;
     const RitTool& b = back;
     EXPECT_EQ(b.RitMethod, a.RitMethod);
     EXPECT_EQ(b.IntensityFormulaType, a.IntensityFormulaType);
