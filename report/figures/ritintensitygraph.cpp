@@ -142,7 +142,9 @@ Placement ScreenPlacement(const Model& m)
     p.intensityLabelX = X(10);
     p.intensityLabelDy = -6 * sy;
     p.tickPt = 10;
-    p.legendX = {4000, 5500, 7000};
+    // Three columns 1650 twips apart, the last ending inside the box: an entry in the screen's
+    // 9 pt font is about 1500 twips wide.
+    p.legendX = {3200, 4850, 6500};
     p.legendY0 = 250;
     p.legendDy = 400;
     p.legendPt = 9;

@@ -465,7 +465,7 @@ TEST(RitIntensityGraph, ScreenViewsAndLegendPlaces)
         const struct {
             std::size_t entry;
             double x, y;  // the anchor
-        } places[] = {{0, 4000, 250}, {7, 4000, 250 + 400 * 7}, {8, 5500, 250}, {16, 7000, 250}, {24, 7000, 250 + 400 * 8}};
+        } places[] = {{0, 3200, 250}, {7, 3200, 250 + 400 * 7}, {8, 4850, 250}, {16, 6500, 250}, {24, 6500, 250 + 400 * 8}};
         for (const auto& p : places) {
             if (p.entry >= periods.size()) continue;
             EXPECT_NEAR(periods[p.entry].x, p.x - 320, 1e-9) << p.entry;
