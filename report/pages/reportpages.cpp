@@ -37,7 +37,10 @@
 #include "report/pages/outlet/outlettable.h"
 #include "report/pages/outlet/rivergatepage.h"
 #include "report/pages/outlet/spillwayreport.h"
+#include "report/pages/tools/ritconstants.h"
+#include "report/pages/tools/ritdatatables.h"
 #include "report/pages/tools/ritgraphpage.h"
+#include "report/pages/tools/ritresults.h"
 
 namespace kelvo::report {
 
@@ -68,6 +71,11 @@ const PageProcedures& ReportPages()
         p.DrawLateralSchematic = DrawLateralSchematic;
         p.PrintLandUseInfiltration = PrintLandUseInfiltration;
         p.PrintNonUniformFlow = PrintNonUniformFlow;
+        p.PrintAnnualMaxRaw = PrintAnnualMaxRaw;
+        p.PrintAnnualMaxSorted = PrintAnnualMaxSorted;
+        p.PrintPlottingPositionTable = PrintPlottingPositionTable;
+        p.PrintProbRainResults = [](PagePrinter& pp) { PrintProbRainResults(pp); };
+        p.PrintIntensityConstants = PrintIntensityConstants;
         p.PrintIntensityGraph = [](PagePrinter& pp) { PrintIntensityGraph(pp); };
         p.PrintInfiltrationModel = PrintInfiltrationModel;
         p.PrintRainConditions = PrintRainConditions;
