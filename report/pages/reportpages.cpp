@@ -38,7 +38,9 @@
 #include "report/pages/outlet/rivergatepage.h"
 #include "report/pages/outlet/spillwayreport.h"
 #include "report/pages/tools/ritconstants.h"
+#include "report/pages/tools/ritcover.h"
 #include "report/pages/tools/ritdatatables.h"
+#include "report/pages/tools/ritformulalist.h"
 #include "report/pages/tools/ritgraphpage.h"
 #include "report/pages/tools/ritresults.h"
 
@@ -71,11 +73,13 @@ const PageProcedures& ReportPages()
         p.DrawLateralSchematic = DrawLateralSchematic;
         p.PrintLandUseInfiltration = PrintLandUseInfiltration;
         p.PrintNonUniformFlow = PrintNonUniformFlow;
+        p.PrintProbRainCover = PrintProbRainCover;
         p.PrintAnnualMaxRaw = PrintAnnualMaxRaw;
         p.PrintAnnualMaxSorted = PrintAnnualMaxSorted;
         p.PrintPlottingPositionTable = PrintPlottingPositionTable;
         p.PrintProbRainResults = [](PagePrinter& pp) { PrintProbRainResults(pp); };
         p.PrintIntensityConstants = PrintIntensityConstants;
+        p.PrintIntensityFormulaList = PrintIntensityFormulaList;
         p.PrintIntensityGraph = [](PagePrinter& pp) { PrintIntensityGraph(pp); };
         p.PrintInfiltrationModel = PrintInfiltrationModel;
         p.PrintRainConditions = PrintRainConditions;

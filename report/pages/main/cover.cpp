@@ -58,17 +58,18 @@ const std::array<const char*, 9> kItemLines = {
 };
 constexpr const char* kItem7Lateral = "河道各断面の計算最大水位    ";
 
-// Left offset (mm) that centres a title in the printable width, estimated at a 7 mm font; 0 when
-// the title is wider than the width.
-float CentredOffset(const Model& m, const std::string& title)
+float CentredOffset(const Model& m, const std::string& title) { return CoverTitleOffset(m, title, kTitleWidthFontMm); }
+
+}  // namespace
+
+float CoverTitleOffset(const Model& m, const std::string& title, float fontMm)
 {
-    const double estimate = static_cast<double>(m.PrinterFontScale) * kTitleWidthFontMm * 2 * AnsiLenB(title) / 4;
+    const double estimate = static_cast<double>(m.PrinterFontScale) * fontMm * 2 * AnsiLenB(title) / 4;
     const double room = m.PrintWidthMm - estimate;
     return room < 0 ? 0.0f : static_cast<float>(RoundHalfEven(room / 2));
 }
 
-// Today's date as the system's short date.
-std::string Today()
+std::string TodayShortDate()
 {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
@@ -77,8 +78,6 @@ std::string Today()
     std::strftime(text, sizeof text, "%Y/%m/%d", &local);
     return text;
 }
-
-}  // namespace
 
 void PrintMainCover(PagePrinter& pp, int lateralFlag)
 {
@@ -147,7 +146,7 @@ void PrintMainCover(PagePrinter& pp, int lateralFlag)
             pp.prnText({.x = centre - kOfficeHalfCharMm * static_cast<float>(Utf8CharCount(office)), .y = officeY,
                         .text = office});
         if (m.CoverDateFlag == kYesCode) {
-            const std::string date = m.CoverDateText.empty() ? Today() : m.CoverDateText;
+            const std::string date = m.CoverDateText.empty() ? TodayShortDate() : m.CoverDateText;
             pp.prnText({.x = centre - kDateHalfCharMm * static_cast<float>(Utf8CharCount(date)), .y = y + kDateBelowMm,
                         .text = date});
         }
