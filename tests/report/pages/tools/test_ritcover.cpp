@@ -126,7 +126,8 @@ TEST(RitCover, EveryMethodLineShrinksToFit115Millimetres)
     m.LastPrintItem = 1;
     PrintProbRainCover(bench.printer());
     const std::string names = "トーマスプロット法,ガンベル法,対数正規法,岩井法(片側),岩井法(両側)";
-    const Op* line = Find(OpsOf(bench, 1), names);
+    const std::vector<Op> ops = OpsOf(bench, 1);
+    const Op* line = Find(ops, names);
     ASSERT_TRUE(line);
     EXPECT_TRUE(line->underlined);
     // The bench's text metrics: a byte of the code page is half an em.
