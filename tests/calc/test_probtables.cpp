@@ -28,13 +28,13 @@ TEST(ProbPaper, KeyRowsHoldTheirReturnPeriodProbabilityAndPosition)
 
 TEST(ProbPaper, RowsRunDownTheAxisAndPositionsFollowTheNormalVariate)
 {
-    // position = 195.5 - 50 z (drawing units) on every row but the three the paper places by hand
+    // position = 195.5 - 50 z (drawing units) on every row but the two the paper places by hand
     for (int row = 1; row <= kProbPaperRows; ++row) {
         const ProbPaperTick& t = kProbPaper[row - 1];
         SCOPED_TRACE(row);
         EXPECT_TRUE(t.kind == 1 || t.kind == 2 || t.kind == 3);
         EXPECT_TRUE(t.labelOn == 0 || t.labelOn == 1);
-        if (row != 1 && row != 7 && row != 33) {
+        if (row != 1 && row != 33) {
             EXPECT_NEAR(t.pos, 195.5 - 50.0 * t.z, 1e-3);
         }
         if (row == 1) continue;
@@ -42,9 +42,8 @@ TEST(ProbPaper, RowsRunDownTheAxisAndPositionsFollowTheNormalVariate)
         EXPECT_LE(t.years, before.years);
         EXPECT_LT(t.percent, before.percent);
         EXPECT_LT(t.z, before.z);
-        EXPECT_GE(t.pos, before.pos);
+        EXPECT_GT(t.pos, before.pos);  // no two return periods at one height
     }
-    EXPECT_EQ(kProbPaper[7 - 1].pos, kProbPaper[6 - 1].pos);  // the paper's own placing of 200 years
 }
 
 TEST(RainAxis, ValuesRunFromOneToAThousandWithTheirCommonLogarithms)
