@@ -41,6 +41,10 @@ inline Chain NonUniformFlowChain() { return Chain{{kNonUniformFlowScreen}, kJobN
 // The probability-rainfall tool as the menu of other calculations starts it (with PrintJobKind
 // kChainRit): the start screen, the input, the results, the print selection; the print selection
 // goes on to the save step by name.
+// The simplified method as the menu of other calculations starts it (JobKind 4, PrintJobKind
+// kChainKanben): the start screen; every screen after it names the screen it goes on to.
+inline constexpr int16_t kJobKanbenTool = 4;
+inline Chain KanbenToolChain() { return Chain{{kFileDialogScreen}, kJobKanbenTool, true}; }
 inline Chain RitToolChain()
 {
     return Chain{{kFileDialogScreen, kRitInputScreen, kRitResultsScreen, kRainfallPrintScreen}, kJobRit, true};

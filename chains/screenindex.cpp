@@ -113,8 +113,23 @@ std::vector<ScreenIndexEntry> MakeIndex()
          "the non-uniform flow tool: the water-surface profile along a channel (standard step)", true},
         {kKanbenShizuokaScreen, "概略容量m3", "", "", "",  // the level table's button, through the start screen
          "simplified flood-control volume under the Shizuoka standard", false},
-        {kKanbenKindScreen, "概略容量m3", "", "", "",  // the level table's button, through the start screen
-         "simplified flood-control volume: the kind of calculation", false},
+        {kKanbenKindScreen, "計算の種類", "tools/kanben", "KanbenKindChoice", "KanbenKindForm",  // its frame
+         "simplified flood-control volume: the kind of calculation", true},
+        {kKanbenReductionScreen, "", "", "", "",
+         "simplified flood-control volume, kind 4: the reduction by combined storage and infiltration facilities",
+         false},
+        {kKanbenInfilTableScreen, "", "", "", "",
+         "simplified flood-control volume, kind 5: the infiltration-facility table", false},
+        {kKanbenSubAreaScreen, "", "", "", "",
+         "simplified flood-control volume, kind 3: the sub-area table of the combined calculation", false},
+        {kKanbenOffSiteScreen, "", "", "", "",
+         "simplified flood-control volume, kind 3 off-site: the inputs of the two zones", false},
+        {kKanbenOffSiteGraphScreen, "", "", "", "",
+         "simplified flood-control volume, kind 3 off-site: the runoff-system diagram", false},
+        {kKanbenInputScreen, "計算結果", "tools/kanben", "Gkaninp", "GkaninpForm",  // the result frame's heading
+         "simplified flood-control volume: the on-site inputs, the required volume and its solutions", true},
+        {kKanbenPondingScreen, "湛水時間の計算", "tools/kanben", "Ghaisui", "GhaisuiForm",  // heading
+         "simplified flood-control volume: the ponding time of a storage through its orifice", true},
         {kTaisaKindScreen, "計画堆砂量計算m3", "", "", "",  // the level table's button
          "planned sediment volume: the method", false},
         {kSintoKindScreen, "浸透量計算 (m3/s)", "", "", "",  // the outlet sheets' button
@@ -129,7 +144,8 @@ std::vector<ScreenIndexEntry> MakeIndex()
          "a rough section of an outlet's inlet", false},
 
         // The tools' last input screens, reached only through "前画面" of the save step.
-        {kSimplifiedMenuScreen, "", "", "", "", "simplified method: its last input screen", false},
+        {kSimplifiedMenuScreen, "プリントアウトの内容指定", "tools/kanben", "PrintStepMenu", "PrintStepForm",  // heading
+         "simplified method: the print settings and the way on to the preview and the save step", true},
         {kSedimentByAreaScreen, "", "", "", "", "planned sediment volume by the basin's area", false},
         {kSedimentByRemovalScreen, "", "", "", "", "planned sediment volume by the removal method", false},
         {kInfiltrationScreen, "", "", "", "", "design infiltration amount of a facility", false},

@@ -55,6 +55,14 @@ inline const std::string kLateralChannelScreen = "Kelvo2Ikadojoken";  // channel
 inline const std::string kNonUniformFlowScreen = "FutoryuKeisan";  // the non-uniform flow tool
 inline const std::string kKanbenShizuokaScreen = "Gkaninp2";       // simplified method, Shizuoka standard
 inline const std::string kKanbenKindScreen = "Gkanshurui";         // simplified method: the kind
+// The simplified method's table, off-site and diagram screens (its chain, kinds 3 to 5 and off-site).
+inline const std::string kKanbenReductionScreen = "Gteigenryo";      // kind 4: reduction by combined facilities
+inline const std::string kKanbenInfilTableScreen = "Gteigenryos";    // kind 5: the infiltration-facility table
+inline const std::string kKanbenSubAreaScreen = "Gteigenryoff";      // kind 3: the sub-area table
+inline const std::string kKanbenOffSiteScreen = "Gkaninpoff";        // kind 3 off-site: the input screen
+inline const std::string kKanbenOffSiteGraphScreen = "Gkanoffgraph"; // kind 3 off-site: the result diagram
+inline const std::string kKanbenInputScreen = "Gkaninp";           // simplified method: on-site input and result
+inline const std::string kKanbenPondingScreen = "Ghaisui";         // simplified method: ponding time through the orifice
 inline const std::string kTaisaKindScreen = "Ptaisashurui";        // planned sediment volume: the method
 inline const std::string kSintoKindScreen = "Ssintoshurui";        // design infiltration: the facility kind
 inline const std::string kRitInputScreen = "RitInput";             // probability rainfall

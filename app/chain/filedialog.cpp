@@ -7,6 +7,7 @@
 #include "core/files/toolblocks.h"
 #include "core/files/toolfiles.h"
 #include "core/model/entrymark.h"
+#include "tools/kanben/kanbenblock.h"
 
 namespace kelvo::gui {
 
@@ -222,7 +223,10 @@ void FileDialogController::emptyForNewInput()
         PondNewInput(m_, NewInputScreen::ConditionStart);
         caption_ = m_.InputCaption;
         break;
-    case kChainKanben: KanbenNewInput(m_, NewInputScreen::ConditionStart); break;
+    case kChainKanben:
+        KanbenResetForNewData(m_);
+        KanbenNewInput(m_, NewInputScreen::ConditionStart);
+        break;
     case kChainTaisa: TaisaNewInput(m_); break;
     case kChainSinto: SintoNewInput(m_); break;
     case kChainRit: RitNewInput(m_); break;

@@ -33,6 +33,12 @@
 #include "tools/probrain/ritinputform.h"
 #include "tools/probrain/ritkotaeform.h"
 #include "tools/probrain/ritprintform.h"
+#include "tools/kanben/gatomenuform.h"
+#include "tools/kanben/ghaisui.h"
+#include "tools/kanben/ghaisuiform.h"
+#include "tools/kanben/gkaninp.h"
+#include "tools/kanben/gkaninpform.h"
+#include "tools/kanben/gkanshuruiform.h"
 #include "lateral/kelvo2ikadojokenform.h"
 #include "input/twotank/toshigataikeform.h"
 #include "input/twotank/toshigatahfvform.h"
@@ -121,6 +127,16 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
     RegisterScreen<RitPrintForm>(screens, kRitPrintScreen, prompt, [&m, &prompt, previewOver](const ScreenWidget& self) {
         return RitPrint(m, prompt, previewOver(self), SystemPrinters(), DefaultPrinterName().toStdString());
     });
+    // The simplified method's chain: the kind screen, the on-site input with its ponding-time side
+    // trip, and the print step, whose preview opens over it.
+    RegisterScreen<KanbenKindForm>(screens, kKanbenKindScreen, prompt, [&m] { return KanbenKindChoice(m); });
+    RegisterScreen<GkaninpForm>(screens, kKanbenInputScreen, prompt, [&m, &prompt] { return Gkaninp(m, prompt); });
+    RegisterScreen<GhaisuiForm>(screens, kKanbenPondingScreen, prompt, [&m, &prompt] { return Ghaisui(m, prompt); });
+    RegisterScreen<PrintStepForm>(screens, kSimplifiedMenuScreen, prompt,
+                                  [&m, &prompt, previewOver](const ScreenWidget& self) {
+                                      return PrintStepMenu(m, prompt, previewOver(self), SystemPrinters(),
+                                                           DefaultPrinterName().toStdString());
+                                  });
     // A two-tank pond's hydrograph output: the same rules over its inflow tank.
     RegisterScreen<HydroOutputForm>(screens, kHydroOutTwoTankScreen, prompt,
                                     [&m, &prompt] { return HydroOutput(m, prompt); });

@@ -2,7 +2,8 @@
 // screen (Sekkeishurui), the two basin screens (Modelinput, ModelinputUsui), the rainfall conditions
 // (Kouujoken), the save step (fileout), the hydrograph output (ksogofileout) and table
 // (HydoGamenInput) and the screens
-// of the two intensity-formula tools (Ikyodo1, Ikyodo1input, Ikyodo2), registered under their old
+// of the two intensity-formula tools (Ikyodo1, Ikyodo1input, Ikyodo2), the tools of the menu of other
+// calculations and the simplified method's kind screen and print step (Gkanshurui, Gatomenu), registered under their old
 // form names so that the navigator can make them when a chain's route names them.
 #pragma once
 

@@ -11,6 +11,7 @@
 #include "core/files/projectread.h"
 #include "core/files/toolfiles.h"
 #include "core/vb/record.h"
+#include "tools/kanben/kanbenblock.h"
 
 namespace kelvo::gui {
 
@@ -227,6 +228,8 @@ bool OpenToolFile(Model& m, Prompt& prompt, int16_t kind, const std::string& pat
         const auto r = ReadKanbenFile(path, m);
         take(r);
         if (read && KanbenStdFromFile(m.KanbenFileVersion)) m.KanbenStdChosen = 1;
+        // The block's work values and the rows beyond the file's count start empty.
+        if (read) KanbenResetOnRecordRead(m);
         break;
     }
     case kChainTaisa: take(ReadTaisaFile(path, m)); break;

@@ -6,6 +6,7 @@
 #include "core/files/newinput.h"
 #include "core/files/toolfiles.h"
 #include "core/model/entrymark.h"
+#include "tools/kanben/kanbenblock.h"
 
 namespace kelvo::gui {
 
@@ -246,7 +247,10 @@ void ZInputController::newInput()
         PondNewInput(m_, NewInputScreen::PondStart);
         caption_ = m_.InputCaption;
         break;
-    case kChainKanben: KanbenNewInput(m_, NewInputScreen::PondStart); break;
+    case kChainKanben:
+        KanbenResetForNewData(m_);
+        KanbenNewInput(m_, NewInputScreen::PondStart);
+        break;
     case kChainTaisa: TaisaNewInput(m_); break;
     case kChainSinto: SintoNewInput(m_); break;
     default: break;

@@ -520,6 +520,32 @@ void RiverIshiguroHyetograph(Model& m)
     if (PrepareOutputs(m, out, std::max(s.steps, 0))) BuildIshiguro(m, s, out);
 }
 
+std::optional<double> FormulaMeanIntensityChecked(int16_t form, double a, double b, double x, double t)
+{
+    // A power of a base below 0 is real only for a whole exponent; a base of 0 under a negative
+    // exponent, or a denominator of 0, is caught by the finite test of the result.
+    const bool wholeExponent = std::isfinite(x) && x == std::trunc(x);
+    auto power = [&](double base) -> std::optional<double> {
+        if (base < 0 && !wholeExponent) return std::nullopt;
+        return std::pow(base, x);
+    };
+    std::optional<double> denominator;
+    switch (form) {
+    case kFormulaFormGeneral:
+        if (const auto w = power(t)) denominator = *w + b;
+        break;
+    case kFormulaFormNagano: denominator = power(t + b); break;
+    case kFormulaFormKinki:
+        if (t >= 0) denominator = power(std::sqrt(t) + b);
+        break;
+    default: break;
+    }
+    if (!denominator || *denominator == 0 || !std::isfinite(*denominator)) return std::nullopt;
+    const double r = a / *denominator;
+    if (!std::isfinite(r)) return std::nullopt;
+    return r;
+}
+
 bool FormulaMeanIntensity(int16_t form, double a, double b, double x, double t, double& r)
 {
     switch (form) {

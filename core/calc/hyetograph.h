@@ -2,6 +2,8 @@
 // from the intensity formulas, arranged into the chosen shape.
 #pragma once
 
+#include <optional>
+
 #include "core/model/model.h"
 
 namespace kelvo {
@@ -33,5 +35,12 @@ void RiverIshiguroHyetograph(Model& m);
 // The one evaluator of every intensity formula. False, r unchanged, when the form cannot be
 // evaluated at t (form 2 needs t > 0) or is unknown.
 bool FormulaMeanIntensity(int16_t form, double a, double b, double x, double t, double& r);
+
+// The same mean intensity where it is defined, for the scans that must pass over the times where it
+// is not: nothing when the bracket t + b (form 1) or sqrt(t) + b (form 2) is not above 0 under a
+// non-whole exponent x, when t is negative in form 2 (or in form 0 under a non-whole x), when the
+// denominator is 0, when the result is not finite, or for an unknown form. Form 2 is evaluated at
+// t = 0 as well (sqrt(0) = 0).
+std::optional<double> FormulaMeanIntensityChecked(int16_t form, double a, double b, double x, double t);
 
 }  // namespace kelvo

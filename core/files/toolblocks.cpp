@@ -240,6 +240,32 @@ void Kyod2Fields(IO& io, Model& m, float place)
 // full (a block), or each of its two values skipped when the file ends before it (a file on disk).
 enum class KanbenTail { Whole, MayEnd };
 
+// The line after the 2.7 record of the tool's own file: the permeable-pavement columns of rows
+// 1..n as KanbenSubPavementQ(1), KanbenSubPavementN(1), KanbenSubPavementQ(2), ... (no line when n is
+// 0). A file on disk may end before it, or within it: the rows it does not hold read 0.
+template <class IO>
+void KanbenPavementFields(IO& io, Model& m, int n, KanbenTail tail)
+{
+    if (n <= 0) return;
+    for (int i = 1; i <= n; ++i) {
+        if constexpr (IO::reading) {
+            if (tail == KanbenTail::MayEnd && io.reader().eof()) {
+                m.KanbenSubPavementQ(i) = m.KanbenSubPavementN(i) = 0;
+                continue;
+            }
+            io.field(m.KanbenSubPavementQ(i));
+            if (tail == KanbenTail::MayEnd && io.reader().eof()) {
+                m.KanbenSubPavementN(i) = 0;
+                continue;
+            }
+        } else {
+            io.field(m.KanbenSubPavementQ(i));
+        }
+        io.field(m.KanbenSubPavementN(i));
+    }
+    io.endLine();
+}
+
 // "KE-KANBN" after its tag and version, in the layout of io.version() (a block and the writer: the
 // current one; a file on disk: its own, with the older conversions). The own file ends with
 // KanbenFormulaForm and FcFormula (normalised where it has none).
@@ -295,12 +321,15 @@ void KanbenBodyFields(IO& io, Model& m, float place, KanbenTail tail = KanbenTai
             if (tail == KanbenTail::MayEnd) {
                 if (!io.reader().eof()) io.field(m.KanbenFormulaForm);
                 if (!io.reader().eof()) io.field(m.FcFormula);
+                KanbenPavementFields(io, m, n, tail);
                 return;
             }
         }
         io.field(m.KanbenFormulaForm).field(m.FcFormula).endLine();
+        KanbenPavementFields(io, m, n, tail);
     } else if constexpr (IO::reading) {
         NormaliseKanbenFormulaForm(m);
+        for (int i = 1; i <= n; ++i) m.KanbenSubPavementQ(i) = m.KanbenSubPavementN(i) = 0;
     }
 }
 

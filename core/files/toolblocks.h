@@ -12,7 +12,8 @@
 //   Kouzibaki  second line: SpillFormulaForm (own) / SpillwayL, H, S (project)
 //   KE-KYOD1   second line (IntensityToolA, IntensityToolB, SynthExpText)   project only
 //   KE-KYOD2   second line (IntensityToolConvA, ConvB, ConvExpText)          project only
-//   KE-KANBN   last line (KanbenFormulaForm, FcFormula)                     own file only
+//   KE-KANBN   last lines (KanbenFormulaForm, FcFormula; then, for rows 1..KanbenFacilityRows,
+//              KanbenSubPavementQ and KanbenSubPavementN in one line)         own file only
 //   KE-SINTO   last line (SintoQD)                                          project only
 //   Rit        last line (RitAdoptYears .. RitAdoptN)                       project only
 //   Time, KE-TAISA                                                          the same in both
@@ -107,7 +108,10 @@ void Kyod2SettingsRead(Model& m, RecordReader& r, float place);
 // ---- Tool records ----------------------------------------------------------------------------
 
 // "KE-KANBN": the version is written as KanbenFileVersion holds it (the own-file save sets 2.7).
-// KanbenDuration and KanbenTiUnit appear twice; the reader keeps the later value.
+// KanbenDuration and KanbenTiUnit appear twice; the reader keeps the later value. The permeable-
+// pavement columns are not part of the 2.7 record: the own file carries rows 1..KanbenFacilityRows
+// of them in one more line after it (none when there are no rows), which a reader of the 2.7 fields
+// never reaches; inside the project file they are neither written nor read.
 void KanbnRecWrite(Model& m, RecordWriter& w, float place);
 void KanbnRecRead(Model& m, RecordReader& r, float place);
 
@@ -157,8 +161,10 @@ bool ToolRecordSave(Model& m, ToolRecord k, const std::string& path);
 //             only from the version that has them (2.22, 2.23, 2.5, 2.6, 2.61, 2.62, 2.7), with the
 //             old conversions: up to 2.61 a KanbenKind of 3 or more is raised by 1 and KanbenSite
 //             is 2; below 2.5 KanbenN is multiplied by 1000 and KanbenM is 1000; where
-//             KanbenFormulaForm is not read, -1 or a value above 2 becomes 0. (Replacing a
-//             KanbenStd of 0 by the settings default is left to the caller.)
+//             KanbenFormulaForm is not read, -1 or a value above 2 becomes 0. The pavement line
+//             after the record is read when the file holds it; rows 1..KanbenFacilityRows of the
+//             pavement columns that the file does not hold (an older file: all) read 0. (Replacing
+//             a KanbenStd of 0 by the settings default is left to the caller.)
 //   KE-TAISA  any version; TaisaFileVersion becomes 2.7.
 //   KE-SINTO  the line with SintoA15 and SintoK2Input only above 2.7.
 //   Rit       a first value strictly between 1 and 2 is the version, followed by the tag and the

@@ -21,6 +21,11 @@ inline constexpr int kTocRows = 50;            // reaches of the concentration-t
 inline constexpr int kKadoyaTrials = 50;       // trials of the Kadoya iteration
 inline constexpr int kKanbenRows = 20;         // rows of the simplified-method tables
 inline constexpr int kDrainH1Size = 2;         // DrainH1: 1 the depth H1 (stored), 2 the ponding time T
+inline constexpr int kKanbenPairSize = 2;      // two-entry work tables of the simplified method
+inline constexpr int kKanbenSolutionSlots = 15;  // KanbenSolutionT, KanbenRootVAdopted (1, 2 used)
+inline constexpr int kKanbenZones = 2;         // zones of the off-site method
+inline constexpr int kKanbenOffRootVSize = 3;  // KanbenOffRootV (1..3, 1..3)
+inline constexpr int kKanbenMaxSteps = 5760;   // largest KanbenStepCount
 inline constexpr int kTaisaItemNames = 21;     // item names and unit volumes of the sediment tool
 inline constexpr int kTaisaAreaItems = 5;      // items of the sediment area table
 inline constexpr int kTaisaYears = 21;         // years of the sediment area table
@@ -204,6 +209,92 @@ struct KanbenTool {
     float DrainH2 = 0;               // depth H2 (m)
     int16_t FcFormula = 0;           // 0 Fc = Q/(10 A), 1 Fc = Q/(10 f A)
     float KanbenPitch = 0;           // calculation pitch of the tool (min); not part of the record
+
+    // ---- Work values of the tool's screens and calculations: not in the record (results are
+    // recomputed when a screen loads or activates). Tables fixed 1-based as the record's.
+    // Inputs and options of the screens.
+    float KanbenTiFactor = 0;          // 1 (ti in minutes) or 60 (hours), set with KanbenTiUnit
+    std::string KanbenTiUnitText;      // "　分" or "時間", set with KanbenTiUnit
+    int16_t KanbenPitchPrint = 0;      // per-pitch volume printing: 1 yes, 2 no (0 taken as 2)
+    int16_t KanbenTimeBasis = 0;       // off-site: 1 "継続時間", 2 "結果時間"; on-site: 1 typed time differs
+    // State of the on-site input screen.
+    int16_t KanbenScreenMode = 0;      // 1 storage kinds, 2 infiltration pond
+    int16_t KanbenRcChange = 0;        // rc recalculation option: 1 "あり", 2 "なし"
+    int16_t KanbenTimeChange = 0;      // time recalculation option: 1 "あり", 2 "なし"
+    FixedTable<int16_t, 1> KanbenRcChangeArmed{{kKanbenPairSize}};  // (1) 1 once the computed rc was saved
+    int16_t KanbenTimeChangeArmed = 0;  // 1 once the time before a change was saved
+    FixedTable<double, 1> KanbenTimeBeforeChange{{kKanbenPairSize}};  // (1) Int(t + 0.5), (2) t as computed
+    int16_t KanbenValueChoice = 0;     // solution in use: 1 "値１", 2 "値２" (0 taken as 1)
+    int16_t KanbenSolutionCount = 0;   // candidate solutions, 1 or 2
+    int16_t KanbenNoMaximum = 0;       // 1 when the last maximum search stopped without a maximum
+    // Results of the on-site methods.
+    float KanbenRc = 0;                // rc = 360 Qc / (f A), or the typed rc (mm/hr)
+    double KanbenRcc = 0;              // mean infiltration intensity of the facilities' area (mm/hr)
+    double KanbenFc = 0;               // Fc, mean infiltration intensity over the basin (mm/hr)
+    float KanbenRcZFc = 0;             // P = rc/Z + Fc (mm/hr)
+    float KanbenFA6 = 0;               // F6 = f A / 6
+    double KanbenTFormula = 0;         // T / KanbenTiFactor (unit of ti)
+    float KanbenInfilQo = 0;           // infiltration capacity qo = K a' / 100 (m3/s)
+    double KanbenQuadA = 0, KanbenQuadB = 0, KanbenQuadC = 0;  // the quadratic of formula form 0
+    FixedTable<float, 1> KanbenDiscriminant{{kKanbenPairSize}};  // (1) its discriminant, (2) the saved rc
+    double KanbenRootX1 = 0, KanbenRootX2 = 0;  // roots with +sqrt and -sqrt (a negative one as 0)
+    double KanbenRootX = 0;            // the adopted root
+    std::string KanbenRootSign;        // "+" or "-" of the adopted root
+    double KanbenTiMax = 0;            // time of the largest volume (unit of ti)
+    double KanbenVolume = 0;           // volume at the adopted time, or the last scanned one (m3)
+    double KanbenVolumeRounded = 0;    // its rounded value, or the scan's maximum (m3)
+    FixedTable<double, 1> KanbenSolutionX{{kKanbenPairSize}};          // root X of each solution
+    FixedTable<double, 1> KanbenSolutionT{{kKanbenSolutionSlots}};     // time of each solution (1, 2 used)
+    FixedTable<double, 1> KanbenRootV{{kKanbenPairSize}};              // V' of each solution (m3)
+    FixedTable<double, 1> KanbenRootVAdopted{{kKanbenSolutionSlots}};  // V' to hundreds from 10000 (1, 2 used)
+    FixedTable<std::string, 1> KanbenSignText{{kKanbenPairSize}};      // "+" or "-" of each solution
+    double KanbenTAdopted = 0;         // time of the result line being written (unit of ti)
+    double KanbenCalcLength = 0;       // length of the per-pitch volume table (min)
+    int16_t KanbenStepCount = 0;       // pitches of that table, at most kKanbenMaxSteps
+    VbArray<double, 1> KanbenPitchVolumes;  // volume at each pitch (m3), 1..KanbenStepCount + 41 when sized
+    // Results of the facility and sub-area tables (per row).
+    FixedTable<double, 1> KanbenFacSiRc{{kKanbenRows}};         // Si rci (kind 4)
+    FixedTable<double, 1> KanbenSubBasinQN{{kKanbenRows}};      // Q N of the basins (m3/hr)
+    FixedTable<double, 1> KanbenSubTrenchQN{{kKanbenRows}};     // of the trenches
+    FixedTable<double, 1> KanbenSubPavementQN{{kKanbenRows}};   // of the permeable pavement
+    FixedTable<double, 1> KanbenSubQN{{kKanbenRows}};           // their sum per row
+    // Results of the combined calculations.
+    double KanbenSumArea = 0;          // sum Si (kind 4), sum Ai (kind 5), A1 + A2 (kind 3)
+    double KanbenVcr = 0;              // Vcr: sum Vci, sum rci Ai, or the treated zone's total Q
+    double KanbenSumQcs = 0;           // sum Qcsi (kind 4), sum L (kind 5)
+    double KanbenS = 0, KanbenRm = 0, KanbenRcMean = 0;  // S, rm and rc of the storage reduction
+    int16_t KanbenReductionKind = 0;   // 1 storage facilities only, 2 infiltration only, 3 both
+    std::string KanbenStorageMark, KanbenInfilMark;  // "①", "②" or empty
+    double KanbenT1Term1 = 0, KanbenT1Term2 = 0, KanbenT1Term3 = 0, KanbenT1 = 0;  // terms of t1 and t1
+    double KanbenR1Term1 = 0, KanbenR1Term2 = 0, KanbenR1Term3 = 0, KanbenR1 = 0, KanbenR2 = 0;
+    double KanbenVcs = 0, KanbenVc = 0, KanbenVNet = 0, KanbenVNetRounded = 0;  // Vcs, Vc, V = V' - Vc (m3)
+    double KanbenA1Infil = 0, KanbenA2Direct = 0;  // areas of the two zones (m2)
+    float KanbenOffCoefInfil = 0, KanbenOffCoefDirect = 0, KanbenOffCoefTotal = 0;  // f1, f2, f
+    double KanbenNBasinsSum = 0, KanbenNTrenchSum = 0, KanbenNPavementSum = 0;     // N over the treated zone
+    double KanbenQNBasinsSum = 0, KanbenQNTrenchSum = 0, KanbenQNPavementSum = 0;  // Q N over it (m3/hr)
+    // Results of the off-site method (zones 1 infiltration-treated, 2 direct runoff).
+    int16_t KanbenOffPondNeeded = 0;   // 0 while calculating, 1 a pond is needed, 2 none
+    float KanbenOffRi = 0;             // mm/hr
+    float KanbenOffFlow1 = 0, KanbenOffFc = 0, KanbenOffFlow2 = 0, KanbenOffFlow4 = 0;  // m3/s
+    FixedTable<float, 1> KanbenOffFlow3{{kKanbenZones}};        // m3/s
+    FixedTable<float, 1> KanbenOffRc{{kKanbenZones}};           // mm/hr
+    FixedTable<float, 1> KanbenOffRcZFc{{kKanbenZones}};        // mm/hr
+    FixedTable<double, 1> KanbenOffZoneRc{{kKanbenZones}};
+    FixedTable<float, 1> KanbenOffFA6{{kKanbenZones}};
+    FixedTable<double, 1> KanbenOffZoneCoefB{{kKanbenZones}};
+    FixedTable<double, 1> KanbenOffZoneCoefC{{kKanbenZones}};
+    FixedTable<float, 1> KanbenOffDiscriminant{{kKanbenZones}};
+    FixedTable<double, 1> KanbenOffRootX1{{kKanbenZones}};
+    FixedTable<double, 1> KanbenOffRootX2{{kKanbenZones}};
+    FixedTable<double, 1> KanbenOffRootX{{kKanbenZones}};
+    FixedTable<std::string, 1> KanbenOffRootSign{{kKanbenZones}};
+    FixedTable<std::string, 2> KanbenOffTableText{{kKanbenZones, kKanbenZones}};
+    FixedTable<std::string, 2> KanbenOffTableSign{{kKanbenZones, kKanbenZones}};
+    FixedTable<int16_t, 1> KanbenRootValid{{kKanbenZones}};
+    FixedTable<int16_t, 1> KanbenRootPick{{kKanbenZones}};
+    FixedTable<double, 2> KanbenOffRootT{{kKanbenZones, kKanbenZones}};  // unit of ti
+    FixedTable<double, 2> KanbenOffRootV{{kKanbenOffRootVSize, kKanbenOffRootVSize}};  // m3
+    double KanbenV1 = 0, KanbenV2 = 0;  // m3
 };
 
 // Planned sediment tool: record "KE-TAISA".

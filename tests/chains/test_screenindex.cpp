@@ -95,6 +95,8 @@ const std::vector<std::string>& EveryNameConstant()
         kTankSheetScreen,       kTankRegulatingSheetScreen, kTwoTankLevelsScreen, kHydroTableScreen,
         kHydroOutScreen,        kHydroOutTwoTankScreen, kSideWeirScreen,         kLateralInflowScreen,
         kLateralChannelScreen,  kNonUniformFlowScreen,  kKanbenShizuokaScreen,   kKanbenKindScreen,
+        kKanbenInputScreen,     kKanbenPondingScreen,   kKanbenReductionScreen,  kKanbenInfilTableScreen,
+        kKanbenSubAreaScreen,   kKanbenOffSiteScreen,   kKanbenOffSiteGraphScreen,
         kTaisaKindScreen,       kSintoKindScreen,       kRitInputScreen,         kRitResultsScreen,       kTocToolScreen,
         kInletToolScreen,       kSimplifiedMenuScreen,  kSedimentByAreaScreen,   kSedimentByRemovalScreen,
         kInfiltrationScreen,    kRainfallPrintScreen,

@@ -253,7 +253,7 @@ TEST(ToolBlocksLayout, KanbnLineCountsOwnAndProject)
     m->KanbenFacilityRows = 3;
     const auto own = Lines(Written(*m, KanbnRecWrite, kPlaceOwnFile));
     const auto project = Lines(Written(*m, KanbnRecWrite, kPlaceProject));
-    EXPECT_EQ(own.size(), 11u);
+    EXPECT_EQ(own.size(), 12u);
     EXPECT_EQ(project.size(), 10u);
     EXPECT_EQ(ValueCount(own[0]), 20);
     EXPECT_EQ(own[0].substr(0, 15), "\"KE-KANBN\",2.7,");
@@ -261,6 +261,7 @@ TEST(ToolBlocksLayout, KanbnLineCountsOwnAndProject)
     EXPECT_EQ(ValueCount(own[4]), 5);   // facility row
     EXPECT_EQ(ValueCount(own[8]), 22);  // standard line
     EXPECT_EQ(own[10], "1,1");          // KanbenFormulaForm, FcFormula
+    EXPECT_EQ(ValueCount(own[11]), 6);  // pavement Q and N of the 3 rows
 
     m->KanbenFacilityRows = 0;
     const auto none = Lines(Written(*m, KanbnRecWrite, kPlaceProject));
@@ -853,6 +854,71 @@ TEST_F(ToolOwnFiles, RefusedRecordFiles)
         for (const BlockCase& b : kBlocks)
             EXPECT_EQ(Written(*m, b.write, kPlaceProject), Written(*before, b.write, kPlaceProject))
                 << c.name << " " << b.name;
+    }
+}
+
+// ---- Permeable-pavement columns of the simplified-method record --------------------------------
+
+// A model whose 3 rows carry pavement values Q = 0.5 i, N = 10 i.
+std::unique_ptr<Model> WithPavement()
+{
+    auto m = Filled();
+    m->KanbenFacilityRows = 3;
+    for (int i = 1; i <= kKanbenRows; ++i) {
+        m->KanbenSubPavementQ(i) = 0.5 * i;
+        m->KanbenSubPavementN(i) = 10.0 * i;
+    }
+    return m;
+}
+
+TEST_F(ToolOwnFiles, KanbnPavementRoundTripsThroughTheOwnFileOnly)
+{
+    auto a = WithPavement();
+    const std::string file = path("pave.dat");
+    ASSERT_TRUE(ToolRecordSave(*a, ToolRecord::Kanbn, file));
+    const auto lines = Lines(*ReadWholeFile(file));
+    EXPECT_EQ(lines.back(), "0.5,10,1,20,1.5,30");  // after the 2.7 record: rows 1..3 only
+
+    Model b;
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(ToolRecordLoad(b, ToolRecord::Kanbn, file, prompt));
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(b.KanbenSubPavementQ(i), 0.5 * i) << i;
+        EXPECT_EQ(b.KanbenSubPavementN(i), 10.0 * i) << i;
+    }
+    EXPECT_EQ(b.KanbenSubPavementQ(4), 0);
+    EXPECT_EQ(b.FcFormula, a->FcFormula);
+
+    // The project copy keeps its layout: the pavement values change nothing in it.
+    auto plain = Filled();
+    plain->KanbenFacilityRows = 3;
+    EXPECT_EQ(Written(*a, KanbnRecWrite, kPlaceProject), Written(*plain, KanbnRecWrite, kPlaceProject));
+}
+
+TEST_F(ToolOwnFiles, KanbnFileWithoutPavementLineReadsZeroPavement)
+{
+    auto a = WithPavement();
+    const std::string full = Cp932Decode(Written(*a, KanbnRecWrite, kPlaceOwnFile));
+    // Cut the pavement line (a file of the 2.7 layout), or half of it.
+    const std::size_t lastLine = full.rfind("\r\n", full.size() - 3) + 2;
+    struct Case {
+        const char* name;
+        std::string text;
+        double q2, n2;
+    };
+    const Case cases[] = {
+        {"no line", full.substr(0, lastLine), 0, 0},
+        {"line ends after row 2's Q", full.substr(0, lastLine) + "0.5,10,1", 1, 0},
+    };
+    for (const Case& c : cases) {
+        put("old.dat", c.text);
+        auto b = WithPavement();  // stale values that must not survive the read
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(ToolRecordLoad(*b, ToolRecord::Kanbn, path("old.dat"), prompt)) << c.name;
+        EXPECT_EQ(b->KanbenSubPavementQ(2), c.q2) << c.name;
+        EXPECT_EQ(b->KanbenSubPavementN(2), c.n2) << c.name;
+        EXPECT_EQ(b->KanbenSubPavementQ(3), 0) << c.name;
+        EXPECT_EQ(b->FcFormula, a->FcFormula) << c.name;
     }
 }
 

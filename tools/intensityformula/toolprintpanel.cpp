@@ -1,9 +1,10 @@
-// The intensity-formula tools' print panel (see toolprintpanel.h).
+// The stand-alone tools' print panel (see toolprintpanel.h).
 #include "tools/intensityformula/toolprintpanel.h"
 
 #include <algorithm>
 
 #include "chains/pondchains.h"
+#include "core/files/printersettings.h"
 #include "printframe/zpriset.h"
 
 namespace kelvo::gui {
@@ -51,6 +52,17 @@ void ToolPrintPanel::load(const std::vector<std::string>& printers, const std::s
     choosePageNumbers(m_.PageNumberOn == kOn ? kOn : kOff);
     chooseOrientation(m_.PaperOrientation == kOn ? 1 : 2);
     choosePreview(m_.PreviewMode == kOn ? kOn : kOff);
+    if (!n.colourOn.empty()) {
+        // The print step keeps the colour choice hidden; its options still show ColorPrint.
+        chooseColour(m_.ColorPrint == kOn ? kOn : kOff);
+        state_.hide(n.colourLabel);
+        state_.hide(n.colourOn);
+        state_.hide(n.colourOff);
+    }
+    if (!n.coverDateButton.empty()) {
+        if (m_.CoverDateFlag == 0) m_.CoverDateFlag = kOn;
+        state_.setText(n.coverDateButton, coverDateCaption());
+    }
 }
 
 void ToolPrintPanel::chooseResultPrint(int on)
@@ -61,6 +73,12 @@ void ToolPrintPanel::chooseResultPrint(int on)
     if (on == kOn) {
         if (m_.ResultPrintOn == kOff) printerPosition_ = PositionOf(printers_, m_.PrinterDeviceName);
         m_.ResultPrintOn = kOn;
+        const ToolButtonRule rule = setup_.rule;
+        if (rule == ToolButtonRule::ConcentrationTime || rule == ToolButtonRule::PrintStep) {
+            for (int16_t* v : {&m_.PageNumberOn, &m_.PageNumberStart, &m_.PageNumberFromPage})
+                if (*v == 0) *v = kOn;
+        }
+        if (rule == ToolButtonRule::PrintStep && m_.ColorPrint == 0) m_.ColorPrint = kOff;
         applyButtonRule();
         choosePageNumbers(m_.PageNumberOn == kOn ? kOn : kOff);
     } else {
@@ -77,6 +95,27 @@ void ToolPrintPanel::applyButtonRule()
     const std::string& leave = fromRain ? kToolButtonReturn : kToolButtonMenu;
     const bool printing = m_.ResultPrintOn == kOn;
     const bool large = m_.PreviewScale == kPreviewScaleWindow;
+    switch (setup_.rule) {
+    case ToolButtonRule::ConcentrationTime:
+        if (printing) {
+            state_.setText(n.mainButton, kToolButtonPrint);
+            state_.show(n.menuButton, !fromRain);
+        } else {
+            state_.setText(n.mainButton, leave);
+            state_.hide(n.menuButton);
+        }
+        return;
+    case ToolButtonRule::Sediment:
+        if (printing) state_.setText(n.mainButton, kToolButtonPrint);
+        else if (fromRain) state_.setText(n.mainButton, kToolButtonReturn);
+        else state_.setText(n.mainButton, m_.JobKind == setup_.menuJob ? kToolButtonNext : kToolButtonRun);
+        return;
+    case ToolButtonRule::PrintStep:
+        state_.setText(n.mainButton, printing ? kToolButtonPrint : kToolButtonNext);
+        return;
+    case ToolButtonRule::Conversion:
+    case ToolButtonRule::Synthesis: break;
+    }
     if (setup_.rule == ToolButtonRule::Conversion) {
         state_.hide(n.menuButton);
         // Print 有 always shows the main button (it stores and prints) and gives the back button
@@ -129,6 +168,27 @@ void ToolPrintPanel::choosePreview(int mode)
     state_.setChecked(n.previewOff, mode != kOn);
 }
 
+void ToolPrintPanel::chooseColour(int colour)
+{
+    const ToolPrintPanelNames& n = setup_.names;
+    m_.ColorPrint = colour == kOn ? kOn : kOff;
+    if (n.colourOn.empty()) return;
+    state_.setChecked(n.colourOn, colour == kOn);
+    state_.setChecked(n.colourOff, colour != kOn);
+}
+
+std::optional<std::string> ToolPrintPanel::toggleCoverDate()
+{
+    m_.CoverDateFlag = m_.CoverDateFlag == kOff ? kOn : kOff;
+    if (!setup_.names.coverDateButton.empty()) state_.setText(setup_.names.coverDateButton, coverDateCaption());
+    if (m_.DataFolder.empty()) return std::nullopt;
+    std::string error;
+    if (PrinterSettingsWrite(m_, m_.DataFolder, &error)) return std::nullopt;
+    return error.empty() ? kPrinterSettingsWriteFailed : kPrinterSettingsWriteFailed + "\r\n" + error;
+}
+
+std::string ToolPrintPanel::coverDateCaption() const { return m_.CoverDateFlag == kOn ? kCoverDateOn : kCoverDateOff; }
+
 const std::vector<std::string>& ToolPrintPanel::fonts() const { return kPrinterFontList; }
 
 void ToolPrintPanel::choosePrinter(int position)
@@ -164,7 +224,27 @@ std::string ToolPrintPanel::focusAfterClick(const std::string& option) const
     if (option == n.pageOn) return n.startBox;
     if (option == n.portrait || option == n.landscape || option == n.previewOn || option == n.previewOff)
         return n.mainButton;
+    if (!n.colourOn.empty() && (option == n.colourOn || option == n.colourOff)) return n.mainButton;
+    if (setup_.rule == ToolButtonRule::PrintStep && option == n.pageOff) return orientationOption();
     return {};
+}
+
+std::string ToolPrintPanel::orientationOption() const
+{
+    return m_.PaperOrientation == 1 ? setup_.names.portrait : setup_.names.landscape;
+}
+
+std::string ToolPrintPanel::fontEnterTarget() const
+{
+    const ToolPrintPanelNames& n = setup_.names;
+    switch (setup_.rule) {
+    case ToolButtonRule::ConcentrationTime:
+    case ToolButtonRule::PrintStep: return m_.PageNumberOn == kOn ? n.pageOn : n.pageOff;
+    case ToolButtonRule::Conversion:
+    case ToolButtonRule::Synthesis:
+    case ToolButtonRule::Sediment: break;
+    }
+    return n.mainButton;
 }
 
 // ---- the form side ----
@@ -229,8 +309,17 @@ FieldRows ToolPrintPanel::fields()
 {
     const ToolPrintPanelNames& n = setup_.names;
     FieldRows rows;
-    rows.push_back(FieldRow(n.startBox, StartRule(), BindValue(m_.PageNumberStart)).enterTo(n.fromPageBox));
-    rows.push_back(FieldRow(n.fromPageBox, FromPageRule(), BindValue(m_.PageNumberFromPage)).enterTo(n.mainButton));
+    FieldRow start(n.startBox, StartRule(), BindValue(m_.PageNumberStart));
+    start.next = n.fromPageBox;
+    FieldRow from(n.fromPageBox, FromPageRule(), BindValue(m_.PageNumberFromPage));
+    if (setup_.rule == ToolButtonRule::PrintStep) from.entered = [this] { return orientationOption(); };
+    else from.next = n.mainButton;
+    // The screens of the shared print settings let the focus go where the user sent it after a
+    // refusal on leaving; the intensity-formula tools take it back.
+    const bool intensityTool = setup_.rule == ToolButtonRule::Conversion || setup_.rule == ToolButtonRule::Synthesis;
+    start.refocus = from.refocus = intensityTool;
+    rows.push_back(std::move(start));
+    rows.push_back(std::move(from));
     return rows;
 }
 

@@ -1,8 +1,11 @@
-// The print panel of the two intensity-formula tools (the conversion screen Ikyodo2 and the
-// synthesis screen Ikyodo1input): "計算結果の印刷" 有/無, the printer and font lists, "ページ番号の印刷"
-// 有/無 with the start-number and start-page boxes and their frames, "Ａ４用紙の方向" 縦/横 and the
-// (always hidden) preview frame, and the rule by which the print choice captions and shows the
-// screen's buttons Command20 / Command21 / Command4.
+// The print panel of the stand-alone tools' last screens: the intensity-formula tools (the
+// conversion screen Ikyodo2, the synthesis screen Ikyodo1input) and the non-uniform flow tool, the
+// concentration-time screens (Ttokraben, Truciha, Tdoken, Tkadoya), the sediment screens
+// (Ptaisakouku, Ptaisajokyo) and the simplified method's print step (Gatomenu): "計算結果の印刷" 有/無,
+// the printer and font lists, "ページ番号の印刷" 有/無 with the start-number and start-page boxes and
+// their frames, "Ａ４用紙の方向" 縦/横, the (always hidden) preview frame, on the print step also the
+// (hidden) colour options and the cover-date button, and the rule by which the print choice captions
+// and shows the screen's buttons Command20 / Command21 / Command4.
 //
 // ToolPrintPanel is the panel's controller without widgets: it changes the print settings of the
 // model as the panel's options, lists and boxes do, and writes what the panel's controls show into
@@ -65,6 +68,12 @@ struct ToolPrintPanelNames {
     std::string previewFrame = "Frame13";
     std::string previewOn = "Option11";       // 有: PreviewMode 1
     std::string previewOff = "Option12";      // 無: PreviewMode 2
+    // "カラー印刷" (the print step only, where it is hidden; "" on the other screens)
+    std::string colourLabel;
+    std::string colourOn;                     // 有: ColorPrint 1
+    std::string colourOff;                    // 無: ColorPrint 2
+    // The cover-date button "表紙の日付あり" / "表紙の日付なし" (the print step only).
+    std::string coverDateButton;
     // The screen's buttons.
     std::string backButton = "Command20";     // "前画面" (or "戻る"/"ﾒﾆｭｰ" after print 無)
     std::string mainButton = "Command21";     // "戻る", "印刷" or "ﾒﾆｭｰ": store, print, leave
@@ -78,6 +87,53 @@ inline const ToolPrintPanelNames kConvPrintPanelNames = [] {
     n.startBox = "Text10";
     n.fromPageFrame = "Frame14";
     n.fromPageBox = "Text11";
+    return n;
+}();
+
+// The names on the concentration-time screens Ttokraben, Truciha and Tdoken, on Tkadoya (its start
+// page in Text9) and on the sediment screens Ptaisakouku and Ptaisajokyo.
+inline const ToolPrintPanelNames kTocPrintPanelNames = [] {
+    ToolPrintPanelNames n;
+    n.resultOn = "Option1";
+    n.resultOff = "Option2";
+    n.startFrame = "Frame15";
+    n.startBox = "Text3";
+    n.fromPageFrame = "Frame14";
+    n.fromPageBox = "Text4";
+    return n;
+}();
+inline const ToolPrintPanelNames kKadoyaPrintPanelNames = [] {
+    ToolPrintPanelNames n = kTocPrintPanelNames;
+    n.fromPageBox = "Text9";
+    return n;
+}();
+inline const ToolPrintPanelNames kSedimentPrintPanelNames = [] {
+    ToolPrintPanelNames n = kTocPrintPanelNames;
+    n.startBox = "Text7";
+    n.fromPageBox = "Text8";
+    return n;
+}();
+// The names on the simplified method's print step Gatomenu, whose choices stand under labels.
+inline const ToolPrintPanelNames kPrintStepPanelNames = [] {
+    ToolPrintPanelNames n;
+    n.resultFrame = "Label1";
+    n.resultOn = "Option1";
+    n.resultOff = "Option2";
+    n.printerFrame = "Label2";
+    n.pageFrame = "Label4";
+    n.startFrame = "Frame15";
+    n.startBox = "Text3";
+    n.fromPageFrame = "Frame14";
+    n.fromPageBox = "Text4";
+    n.paperFrame = "Label5";
+    n.portrait = "Option3";
+    n.landscape = "Option4";
+    n.previewOn = "Option9";
+    n.previewOff = "Option10";
+    n.colourLabel = "Label6";
+    n.colourOn = "Option7";
+    n.colourOff = "Option8";
+    n.coverDateButton = "Command1";
     return n;
 }();
 
@@ -97,9 +153,14 @@ inline const std::string kToolButtonBack = "前画面";
 inline const std::string kToolButtonReturn = "戻る";   // back to the rainfall screen
 inline const std::string kToolButtonMenu = "ﾒﾆｭｰ";     // back to the menu
 inline const std::string kToolButtonPrint = "印刷";    // opens the preview
+inline const std::string kToolButtonNext = "次画面";   // on to the save step
+inline const std::string kToolButtonRun = "実行";      // the sediment tool outside its chain
+inline const std::string kCoverDateOn = "表紙の日付あり";
+inline const std::string kCoverDateOff = "表紙の日付なし";
 
-// How the print choice sets the screen's buttons; "from the rainfall screen" means ReturnContext
-// equals the tool's own return context (61 or 62), "from the menu" anything else.
+// How the print choice sets the screen's buttons; "from the rainfall screen" (the calling screen)
+// means ReturnContext equals the tool's own return context (61 or 62 from the rainfall screen, 3 from
+// a basin screen, 5 from the level-area-volume screen), "from the menu" anything else.
 enum class ToolButtonRule {
     // The conversion screen. Print 有: Command20 shown as "前画面", Command21 shown and captioned
     // "印刷" with PreviewScale 1, else "戻る" / "ﾒﾆｭｰ" (so 有 after 無 never leaves the storing button
@@ -111,12 +172,23 @@ enum class ToolButtonRule {
     // "戻る" / "ﾒﾆｭｰ". Print 無: from the rainfall screen Command4 hidden and Command21 "戻る"; from
     // the menu (JobKind = menuJob) Command4 hidden and Command21 "ﾒﾆｭｰ". Command20 is never touched.
     Synthesis,
+    // The concentration-time screens. Print 有: Command21 "印刷", Command4 shown again unless opened
+    // from a basin screen. Print 無: Command21 "戻る" from a basin screen, else "ﾒﾆｭｰ" with Command4
+    // hidden.
+    ConcentrationTime,
+    // The sediment screens. Print 有: Command21 "印刷". Print 無: "戻る" from the level-area-volume
+    // screen, else "次画面" in the tool's chain (JobKind = menuJob), else "実行". Choosing 有 leaves
+    // the page-number values as they are.
+    Sediment,
+    // The simplified method's print step. Print 有: Command21 "印刷"; 無: "次画面". Choosing 有 also
+    // gives an unset ColorPrint 2.
+    PrintStep,
 };
 
 struct ToolPrintPanelSetup {
     ToolPrintPanelNames names;
     ToolButtonRule rule = ToolButtonRule::Conversion;
-    int16_t rainfallReturn = 0;   // the ReturnContext that means "opened from the rainfall screen"
+    int16_t rainfallReturn = 0;   // the ReturnContext that means "opened from the calling screen"
     int16_t menuJob = 0;          // the JobKind the menu sets for the tool (Synthesis rule's 無)
 };
 
@@ -147,6 +219,14 @@ public:
     void choosePageNumbers(int on);   // 1 有: both frames shown; 2 無: both hidden
     void chooseOrientation(int paper);  // PaperOrientation 1 縦, 2 横
     void choosePreview(int mode);       // PreviewMode 1 有, 2 無
+    void chooseColour(int colour);      // ColorPrint 1 有, 2 無 (the print step)
+
+    // The cover-date button (the print step): CoverDateFlag 2 becomes 1, any other value 2, then the
+    // printer-settings file is written at once with every setting. The message of a failed write
+    // comes back (the flag keeps its new value for the run); nothing when written, or when there is
+    // no data folder to write into.
+    std::optional<std::string> toggleCoverDate();
+    std::string coverDateCaption() const;  // "表紙の日付あり" for 1, else "表紙の日付なし"
 
     // The two lists (entry positions from 0).
     const std::vector<std::string>& printers() const { return printers_; }
@@ -159,21 +239,28 @@ public:
     void fontListFocused();             // the font box shows PrinterFontName
 
     // The two page boxes' rules: mask "###0", five characters, above 0 or their refusal
-    // (kPageStartRefused / kPageFromRefused of printframe/zpriset.h).
+    // (kPageStartRefused / kPageFromRefused of printframe/zpriset.h); bound to their 16-bit values,
+    // a number above 32767 is refused with the same message before it is stored.
     static NumericRule StartRule();
     static NumericRule FromPageRule();
     // The two page boxes as rows: PageNumberStart and PageNumberFromPage (16-bit whole numbers, as
     // their type says); Enter moves from the start box to the from-page box and on to the main
-    // button.
+    // button (on the print step to the orientation option PaperOrientation chooses).
     FieldRows fields();
 
     // Where the focus goes after the user's mouse click on an option of the panel ("" none):
     // 有 of the result → the printer list, 有 of the page numbers → the start box, the paper and
     // preview options → the main button.
+    // On the print step also: page numbers 無 → the orientation option, the colour options → the
+    // main button.
     std::string focusAfterClick(const std::string& option) const;
+    // Where Enter in the font list sends the focus: the main button on the intensity-formula and
+    // sediment screens, else the page-number option PageNumberOn chooses.
+    std::string fontEnterTarget() const;
 
 private:
     void applyButtonRule();
+    std::string orientationOption() const;
 
     Model& m_;
     ScreenState& state_;

@@ -27,7 +27,9 @@ void WireToolPrintPanel(FormCore& form, ToolPrintPanel& panel)
         {n.portrait, n.landscape, &ToolPrintPanel::chooseOrientation},
         {n.previewOn, n.previewOff, &ToolPrintPanel::choosePreview},
     };
-    for (const Choice& c : choices) {
+    std::vector<Choice> all(std::begin(choices), std::end(choices));
+    if (!n.colourOn.empty()) all.push_back({n.colourOn, n.colourOff, &ToolPrintPanel::chooseColour});
+    for (const Choice& c : all) {
         OptionGroup& group = form.optionGroup({{c.yes, 1}, {c.no, 2}});
         form.onChoice(group, [&panel, choose = c.choose](int v) { (panel.*choose)(v); });
         form.onMouseUp(group, [&panel, focus, yes = c.yes, no = c.no](int v) {
@@ -47,7 +49,11 @@ void WireToolPrintPanel(FormCore& form, ToolPrintPanel& panel)
         });
     };
     enterMoves(n.printerList, n.fontList);
-    enterMoves(n.fontList, n.mainButton);
+    form.onKeyDown(n.fontList, [&panel, focus](int key, int) {
+        if (key != VbKey::Enter) return false;
+        focus(panel.fontEnterTarget());
+        return true;
+    });
     // A focus moved by another handler (a mouse release on an option) still counts.
     form.onFocusAlso(n.printerList, [&panel] { panel.printerListFocused(); });
     form.onFocusAlso(n.fontList, [&panel] { panel.fontListFocused(); });

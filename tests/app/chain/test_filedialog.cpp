@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/files/optionfile.h"
+#include "core/files/toolblocks.h"
 #include "tests/app/chain/filedialog_fixture.h"
 #include "tests/files/model_fixture.h"
 
@@ -136,6 +137,68 @@ TEST(FileDialogController, SimplifiedMethodFromTheLevelTableScreen)
     EXPECT_FLOAT_EQ(m.KanbenDuration, 150);
     EXPECT_EQ(f.focus(), "Command7");
     EXPECT_EQ(f.menu(), Route::to("hfv"));
+}
+
+// New data and a simplified-method file read both start the block's rows and work values empty:
+// new data every row, a file the rows beyond its count (the file's own rows come back).
+TEST(FileDialogController, SimplifiedMethodNewDataAndAFileReadEmptyTheBlocksRows)
+{
+    auto fill = [](Model& m) {
+        for (int r = 1; r <= kKanbenRows; ++r) {
+            m.KanbenFacilityName(r) = "施設" + std::to_string(r);
+            m.KanbenFacArea(r) = r;
+            m.KanbenSubCoef(r) = 0.5f;
+            m.KanbenRowZone(r) = 2;
+        }
+        m.KanbenRootX1 = 6;
+        m.KanbenFA6 = 3;
+    };
+    QTemporaryDir dir;
+    {
+        Model m;
+        Chain(m, kChainKanben);
+        fill(m);
+        m.KanbenFacilityRows = 5;
+        ScriptedPrompt prompt;
+        ScriptedFileChooser files;
+        FileDialogController f(m, prompt, files);
+        f.newInput();
+        EXPECT_EQ(m.KanbenFacilityRows, 0);
+        for (int r = 1; r <= kKanbenRows; ++r) {
+            EXPECT_EQ(m.KanbenFacilityName(r), "") << r;
+            EXPECT_EQ(m.KanbenFacArea(r), 0.0) << r;
+            EXPECT_EQ(m.KanbenRowZone(r), 0) << r;
+        }
+    }
+    // A file of two rows, read into a model whose rows are all filled.
+    const std::string path = dir.path().toStdString() + "/two.dat";
+    {
+        Model saved;
+        fill(saved);
+        saved.KanbenFacilityRows = 2;
+        saved.KanbenKind = 4;
+        ASSERT_TRUE(ToolRecordSave(saved, ToolRecord::Kanbn, path));
+    }
+    Model m;
+    Chain(m, kChainKanben);
+    m.DataFolder = dir.path().toStdString();
+    fill(m);
+    ScriptedPrompt prompt;
+    ScriptedFileChooser files;
+    files.answers.push_back(path);
+    FileDialogController f(m, prompt, files);
+    f.activate();
+    f.openFile();
+    EXPECT_TRUE(prompt.events.empty());
+    EXPECT_EQ(m.KanbenKind, 4);
+    EXPECT_EQ(m.KanbenFacilityRows, 2);
+    EXPECT_EQ(m.KanbenFacilityName(2), "施設2");
+    EXPECT_EQ(m.KanbenFacArea(2), 2.0);
+    EXPECT_EQ(m.KanbenFacilityName(3), "");
+    EXPECT_EQ(m.KanbenFacArea(20), 0.0);
+    EXPECT_EQ(m.KanbenSubCoef(3), 0.0f);
+    EXPECT_EQ(m.KanbenRootX1, 0.0);
+    EXPECT_EQ(m.KanbenFA6, 0.0f);
 }
 
 }  // namespace

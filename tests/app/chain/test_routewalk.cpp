@@ -64,6 +64,10 @@ void ChainPond(Model& m, const std::string& folder)
     m.SelPond = 1;
     m.JobKind = kJobPondChain;
     m.PrintJobKind = kChainPond;
+    // The simplified method's inputs as a user left them, so that its input screen's first field
+    // (which has the focus) is left without a warning.
+    m.KanbenArea = 20, m.KanbenCoefF = 0.9f, m.KanbenA = 100, m.KanbenB = 4, m.KanbenN = 1, m.KanbenM = 1;
+    m.KanbenDuration = 60, m.KanbenQc = 0.25f, m.KanbenZ = 2.0f, m.KanbenTiUnit = 1;
 }
 
 // The pond chain's screens and the start screens, as the main window registers them.
@@ -221,7 +225,8 @@ TEST(RouteFaults, TheRainfallScreensNextKeepsThePondsDataWhenNoScreenFollows)
 }
 
 // The tool buttons of the basin screen, the outlet sheet and the level table, whose tools do not
-// exist yet, say so and leave ReturnContext (and everything else) as it was.
+// exist yet, say so and leave ReturnContext (and everything else) as it was. ("概略容量m3" of the
+// level table opens the simplified method: tests/tools/kanben/test_kanbenwalk.cpp.)
 TEST(RouteFaults, AToolButtonWithoutItsToolLeavesReturnContext)
 {
     struct Case {
@@ -233,7 +238,6 @@ TEST(RouteFaults, AToolButtonWithoutItsToolLeavesReturnContext)
         {kOutletSheetScreen, "Command3"},  // 呑口断面概略計算 (4)
         {kOutletSheetScreen, "Command5"},  // 浸透量計算 (7)
         {kLevelTableScreen, "Command3"},   // 計画堆砂量計算m3 (5)
-        {kLevelTableScreen, "Command5"},   // 概略容量m3 (9)
     };
     for (const Case& c : cases) {
         const std::string at = c.screen + "." + c.button;
@@ -253,35 +257,43 @@ TEST(RouteFaults, AToolButtonWithoutItsToolLeavesReturnContext)
 }
 
 // The simplified method reached from the level table ("概略容量m3") or started at its start screen
-// cannot go on while its screens are missing: the navigator walking the real registry shows the
-// message, never throws, and the chain ends by "ﾒﾆｭｰ".
+// cannot go on to a screen of its chain that is missing (the sub-area table of kind 3): the
+// navigator walking the real registry shows the message, never throws, and the chain ends by
+// "ﾒﾆｭｰ" through the start screen.
 TEST(RouteFaults, TheSimplifiedMethodWithoutItsScreensNeverThrows)
 {
     fixture::TempFolder folder;
     ScreenHarness h;
     ChainPond(h.m, folder.root());
     Screens screens(h);
+    int starts = 0;
     ChainWalker walker([&](QWidget& screen, const std::string& name) {
         h.open(screen);
         if (name == kLevelTableScreen) {
-            h.click("Command5");  // 概略容量m3
-            EXPECT_EQ(h.messages(), std::vector<std::string>{kScreenNotAvailableMessage});
-            EXPECT_EQ(h.m.ReturnContext, 0);
+            if (starts == 0) {
+                h.click("Command5");  // 概略容量m3
+                return;
+            }
             h.click("Command4");  // ﾒﾆｭｰ
         } else if (name == kFileDialogScreen) {
-            h.click("Command21");  // 次画面 of the simplified method: Gkanshurui is not there
+            h.click(starts++ % 2 == 0 ? "Command21" : "Command20");  // on, then back out
+        } else if (name == kKanbenKindScreen) {
+            h.click("Option3");
+            h.click("Command21");  // 次画面 of kind 3: Gteigenryoff is not there
             EXPECT_EQ(h.messages(), std::vector<std::string>{kScreenNotAvailableMessage});
-            h.click("Command20");  // back out
+            h.prompt.events.clear();
+            h.click("Command20");  // back to the start screen
         }
     });
     Navigator navigator(h.m, screens.registry, {});
     walker.start();
     EXPECT_NO_THROW(navigator.run(Chain{{kLevelTableScreen}, kJobPondChain, false}));
-    h.prompt.events.clear();
     h.m.PrintJobKind = kChainKanben;
     EXPECT_NO_THROW(navigator.run(Chain{{kFileDialogScreen}, kJobPondChain, false}));
     walker.stop();
-    EXPECT_EQ(walker.seen(), (std::vector<std::string>{kLevelTableScreen, kFileDialogScreen}));
+    EXPECT_EQ(walker.seen(),
+              (std::vector<std::string>{kLevelTableScreen, kFileDialogScreen, kKanbenKindScreen, kFileDialogScreen,
+                                        kLevelTableScreen, kFileDialogScreen, kKanbenKindScreen, kFileDialogScreen}));
 }
 
 // What a controller tells of "次画面" before it acts is where its action leads, in each setting

@@ -1,5 +1,6 @@
-// The tools' print panel's rules: the buttons each print choice leaves (both tools' rules, as a
-// table of choice sequences), the page-number cascade, the page boxes' refusals, and the two lists.
+// The tools' print panel's rules: the buttons each print choice leaves (every screen's rule, as a
+// table of choice sequences), the page-number cascade, the page boxes' refusals and rounding, the
+// two lists, the defaults without a printer-settings file and the print step's cover-date button.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,7 +9,9 @@
 #include "tools/intensityformula/toolprintpanel.h"
 #include "printframe/zpriset.h"
 #include "core/model/runvalues.h"
+#include "core/files/printersettings.h"
 #include "tests/app/settings/settings_fixture.h"
+#include "tests/files/model_fixture.h"
 
 namespace kelvo::gui {
 namespace {
@@ -186,6 +189,164 @@ TEST(ToolPrintPanel, ListsStoreTheirChoicesAndTheFocusRules)
     EXPECT_EQ(panel.focusAfterClick("Option5"), "Text10");
     EXPECT_EQ(panel.focusAfterClick("Option10"), "Command21");
     EXPECT_EQ(panel.focusAfterClick("Option4"), "");
+}
+
+// --- the screens of the shared print settings ----------------------------------------------------
+
+struct ExitCase {
+    const char* screen;
+    ToolButtonRule rule;
+    int16_t callerReturn;  // the ReturnContext of the screen that calls the tool
+    int16_t menuJob;
+    int16_t returnContext;
+    int16_t jobKind;
+    std::vector<int> choices;
+    const char* command21;
+    bool command4Shown;
+};
+
+class ToolPanelExitCaptions : public ::testing::TestWithParam<ExitCase> {};
+
+TEST_P(ToolPanelExitCaptions, PrintChoiceCaptionsTheExitButton)
+{
+    const ExitCase& c = GetParam();
+    Model m;
+    ScreenState s;
+    m.ReturnContext = c.returnContext;
+    m.JobKind = c.jobKind;
+    s.hide("Command4");
+    ToolPrintPanel panel(m, s, {kTocPrintPanelNames, c.rule, c.callerReturn, c.menuJob});
+    for (int choice : c.choices) panel.chooseResultPrint(choice);
+    EXPECT_EQ(s.text("Command21"), c.command21);
+    EXPECT_EQ(s.shown("Command4"), c.command4Shown);
+}
+
+constexpr auto Toc = ToolButtonRule::ConcentrationTime;
+constexpr auto Sediment = ToolButtonRule::Sediment;
+constexpr auto Step = ToolButtonRule::PrintStep;
+constexpr int16_t kFromBasin = 3, kTocJob = 5, kFromLevels = 5, kSedimentJob = 7;
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ToolPanelExitCaptions,
+    ::testing::Values(
+        // the concentration-time screens: from a basin screen, from the tools menu
+        ExitCase{"toc", Toc, kFromBasin, kTocJob, kFromBasin, 14, {1}, "印刷", false},
+        ExitCase{"toc", Toc, kFromBasin, kTocJob, kFromBasin, 14, {2}, "戻る", false},
+        ExitCase{"toc", Toc, kFromBasin, kTocJob, 0, kTocJob, {2}, "ﾒﾆｭｰ", false},
+        ExitCase{"toc", Toc, kFromBasin, kTocJob, 0, kTocJob, {2, 1}, "印刷", true},
+        // the sediment screens: from the level table, in the tool's chain, elsewhere
+        ExitCase{"sediment", Sediment, kFromLevels, kSedimentJob, kFromLevels, 14, {2}, "戻る", false},
+        ExitCase{"sediment", Sediment, kFromLevels, kSedimentJob, 0, kSedimentJob, {2}, "次画面", false},
+        ExitCase{"sediment", Sediment, kFromLevels, kSedimentJob, 0, 14, {2}, "実行", false},
+        ExitCase{"sediment", Sediment, kFromLevels, kSedimentJob, 0, kSedimentJob, {2, 1}, "印刷", false},
+        // the simplified method's print step
+        ExitCase{"printstep", Step, 0, 0, 0, 4, {1}, "印刷", false},
+        ExitCase{"printstep", Step, 0, 0, 0, 4, {1, 2}, "次画面", false}),
+    NameCases<ExitCase>([](const ExitCase& c) {
+        std::string seq;
+        for (int v : c.choices) seq += std::to_string(v);
+        return CaseName(c.screen, "rc", c.returnContext, "job", c.jobKind, "choices", seq);
+    }));
+
+TEST(ToolPrintPanel, WithoutASettingsFileEveryScreenOpensOnItsDefaults)
+{
+    for (const ToolPrintPanelSetup& setup :
+         {ToolPrintPanelSetup{kTocPrintPanelNames, Toc, kFromBasin, kTocJob},
+          ToolPrintPanelSetup{kKadoyaPrintPanelNames, Toc, kFromBasin, kTocJob},
+          ToolPrintPanelSetup{kSedimentPrintPanelNames, Sediment, kFromLevels, kSedimentJob},
+          ToolPrintPanelSetup{kPrintStepPanelNames, Step}}) {
+        SettingsFixture f;
+        Model& m = f.h.m;
+        ASSERT_FALSE(std::filesystem::exists(PrinterSettingsPath(m.DataFolder)));
+        m.ColorPrint = 0;  // nothing chosen yet in the run
+        ScreenState s;
+        ToolPrintPanel panel(m, s, setup);
+        panel.load(kPrinters, "LP-2");
+        const ToolPrintPanelNames& n = setup.names;
+        EXPECT_EQ(m.ResultPrintOn, 1);
+        EXPECT_TRUE(s.checked(n.resultOn));
+        EXPECT_TRUE(s.checked(n.pageOn));
+        EXPECT_TRUE(s.shown(n.startFrame));
+        EXPECT_TRUE(s.shown(n.fromPageFrame));
+        EXPECT_EQ(m.PageNumberStart, 1);
+        EXPECT_EQ(m.PageNumberFromPage, 1);
+        const FieldRows rows = panel.fields();
+        EXPECT_EQ(FindField(rows, n.startBox)->rule.display(m.PageNumberStart), "    1");
+        EXPECT_EQ(FindField(rows, n.fromPageBox)->rule.display(m.PageNumberFromPage), "    1");
+        EXPECT_TRUE(s.checked(n.portrait));
+        EXPECT_FALSE(s.shown(n.previewFrame));
+        EXPECT_EQ(panel.printerPosition(), 1);  // the system's default printer
+        EXPECT_EQ(panel.fontPosition(), 0);     // "ＭＳ ゴシック"
+        EXPECT_EQ(s.text("Command21"), "印刷");
+        if (setup.rule == Step) {
+            EXPECT_EQ(s.text("Command1"), "表紙の日付あり");
+            EXPECT_FALSE(s.shown(n.colourOn));
+            EXPECT_TRUE(s.checked(n.colourOff));  // ColorPrint 2
+            EXPECT_EQ(m.ColorPrint, 2);
+        }
+    }
+}
+
+TEST(ToolPrintPanel, PageBoxesRoundHalvesToEvenAndRefuseWhatSixteenBitsCannotHold)
+{
+    Model m;
+    ScreenState s;
+    ToolPrintPanel panel(m, s, {kPrintStepPanelNames, Step});
+    const FieldRows rows = panel.fields();
+    for (const auto& [box, message] :
+         {std::pair{kPrintStepPanelNames.startBox, kPageStartRefused}, std::pair{kPrintStepPanelNames.fromPageBox, kPageFromRefused}}) {
+        const NumericRule& rule = FindField(rows, box)->rule;
+        EXPECT_EQ(rule.toStorage(2.5), 2) << box;
+        EXPECT_EQ(rule.toStorage(3.5), 4) << box;
+        EXPECT_EQ(rule.unheld(32767, NumericRule::Occasion::Enter), std::nullopt) << box;
+        EXPECT_EQ(rule.unheld(32768, NumericRule::Occasion::Enter), message) << box;
+        EXPECT_EQ(rule.unheld(99999, NumericRule::Occasion::Leave), message) << box;
+        EXPECT_EQ(rule.refusal(0, NumericRule::Occasion::Leave), message) << box;
+    }
+    // Enter in the start-page box goes on to the orientation option PaperOrientation chooses.
+    m.PaperOrientation = 2;
+    EXPECT_EQ(FindField(rows, kPrintStepPanelNames.fromPageBox)->entered(), "Option4");
+    EXPECT_FALSE(FindField(rows, kPrintStepPanelNames.startBox)->refocus);
+}
+
+TEST(ToolPrintPanel, CoverDateTwiceStoresLandscapeAndTheDateOnAgain)
+{
+    SettingsFixture f;
+    Model& m = f.h.m;
+    ScreenState s;
+    ToolPrintPanel panel(m, s, {kPrintStepPanelNames, Step});
+    panel.load(kPrinters, "LP-1");
+    panel.chooseOrientation(2);
+    ASSERT_EQ(panel.toggleCoverDate(), std::nullopt);
+    EXPECT_EQ(s.text("Command1"), "表紙の日付なし");
+    Model first;
+    PrinterSettingsRead(first, m.DataFolder);
+    EXPECT_EQ(first.CoverDateFlag, 2);
+    EXPECT_EQ(first.PaperOrientation, 2);
+    ASSERT_EQ(panel.toggleCoverDate(), std::nullopt);
+    EXPECT_EQ(s.text("Command1"), "表紙の日付あり");
+    Model second;
+    PrinterSettingsRead(second, m.DataFolder);
+    EXPECT_EQ(second.CoverDateFlag, 1);
+    EXPECT_EQ(second.PaperOrientation, 2);
+    EXPECT_EQ(second.PrinterDeviceName, "LP-1");
+}
+
+TEST(ToolPrintPanel, ACoverDateThatCannotBeWrittenSaysSoAndKeepsTheChoice)
+{
+    fixture::TempFolder folder;
+    Model m;
+    // The data folder is a file: no "SystemData" can be made in it.
+    m.DataFolder = folder / "blocked";
+    std::ofstream(m.DataFolder) << "x";
+    m.CoverDateFlag = 1;
+    ScreenState s;
+    ToolPrintPanel panel(m, s, {kPrintStepPanelNames, Step});
+    const std::optional<std::string> said = panel.toggleCoverDate();
+    ASSERT_TRUE(said.has_value());
+    EXPECT_NE(said->find(kPrinterSettingsWriteFailed), std::string::npos) << *said;
+    EXPECT_EQ(m.CoverDateFlag, 2);
+    EXPECT_EQ(s.text("Command1"), "表紙の日付なし");
 }
 
 }  // namespace

@@ -1,0 +1,152 @@
+// The on-site input window over its controller: the layout check in each state (kind 1 with one
+// solution, kind 2, two solutions with the value choice, Frame7 with its table over the right
+// half), the calculation on opening, a value typed and "次画面" leading on, and the keyboard choice
+// of an option acting as a click.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/flexgrid.h"
+#include "gui/headless/route.h"
+#include "tests/gui/screenharness.h"
+#include "tools/kanben/gkaninp.h"
+#include "tools/kanben/gkaninpform.h"
+
+namespace kelvo::gui {
+namespace {
+
+struct GkaninpUnderTest {
+    ScreenHarness h;
+    std::unique_ptr<Gkaninp> screen;
+    std::unique_ptr<GkaninpForm> form;
+    Route left;
+
+    // Kind 1 on-site: A 20 ha, f 0.9, a 100, b 4, n = m = 1, T 60, Qc 0.25, Z 1.25 → t 6, V' 108.
+    explicit GkaninpUnderTest(int16_t kind = 1, int16_t site = 1)
+    {
+        KanbenTool& t = h.m;
+        t.KanbenKind = kind;
+        t.KanbenSite = site;
+        t.KanbenArea = 20;
+        t.KanbenCoefF = 0.9f;
+        t.KanbenA = 100;
+        t.KanbenB = 4;
+        t.KanbenN = 1;
+        t.KanbenM = 1;
+        t.KanbenDuration = 60;
+        t.KanbenQc = 0.25f;
+        t.KanbenZ = 1.25f;
+        t.KanbenInfilPondArea = 1000;
+        t.KanbenInfilK = 0.001f;
+        t.DrainArea = 1000;
+        t.DrainCoefC = 0.6f;
+        t.DrainOrificeArea = 0.1f;
+        t.DrainH1(1) = 2;
+        t.DrainH1(2) = 88.73f;
+        t.DrainH2 = 0.5f;
+        h.m.FormulaBDecimals = 2;
+        h.m.FormulaBFormat = "####0.0000";
+    }
+    void open()
+    {
+        screen = std::make_unique<Gkaninp>(h.m, h.prompt);
+        form = std::make_unique<GkaninpForm>(*screen, h.prompt, ScreenExit([this](const Route& r) { left = r; }));
+        h.open(*form);
+        ScreenHarness::settle();
+    }
+};
+
+TEST(GkaninpWindow, KindOneOpensCalculatedAndLaidOutWell)
+{
+    GkaninpUnderTest s;
+    s.open();
+    EXPECT_EQ(s.h.text("Label18_0"), "         6");
+    EXPECT_EQ(s.h.text("Label19_0"), "       108");
+    EXPECT_EQ(s.h.text("Label26"), "  88.73");
+    EXPECT_TRUE(s.h.shown("Command6"));
+    EXPECT_FALSE(s.h.shown("Label18_1"));
+    EXPECT_FALSE(s.h.shown("Frame7"));
+    EXPECT_EQ(s.h.focused(), "Text2");
+    EXPECT_EQ(s.h.layoutFaults(), std::vector<std::string>{});
+    s.h.click("Option3");  // per-pitch printing: the PCH line shows
+    EXPECT_TRUE(s.h.shown("Text11"));
+    EXPECT_EQ(s.h.focused(), "Text11");
+    EXPECT_EQ(s.h.text("Text11"), " 10");
+    EXPECT_EQ(s.h.layoutFaults(), std::vector<std::string>{});
+}
+
+TEST(GkaninpWindow, KindTwoAndKindThreeLaidOutWell)
+{
+    for (const auto& [kind, site] : {std::pair<int16_t, int16_t>{2, 0}, {3, 1}, {4, 0}}) {
+        GkaninpUnderTest s(kind, site);
+        if (kind == 4) s.h.m.KanbenZ = 2;
+        s.open();
+        EXPECT_EQ(s.h.shown("Text1"), kind != 2) << kind;
+        EXPECT_EQ(s.h.shown("Option11_1"), kind == 3) << kind;
+        EXPECT_EQ(s.h.layoutFaults(), std::vector<std::string>{}) << kind;
+    }
+}
+
+TEST(GkaninpWindow, TwoSolutionsShowTheValueChoice)
+{
+    GkaninpUnderTest s;
+    s.h.m.KanbenArea = 10;
+    s.h.m.KanbenQc = 0.5f;
+    s.h.m.KanbenA = 1000;
+    s.h.m.KanbenB = -0.5;
+    s.h.m.KanbenM = 2;
+    s.open();
+    ASSERT_EQ(s.h.m.KanbenSolutionCount, 2);
+    EXPECT_TRUE(s.h.shown("Label18_1"));
+    EXPECT_TRUE(s.h.shown("Option10"));
+    EXPECT_EQ(s.h.text("Label31_1"), "(値2)");
+    EXPECT_EQ(s.h.layoutFaults(), std::vector<std::string>{});
+}
+
+TEST(GkaninpWindow, ANegativeIntensityShowsItsTableOverTheResults)
+{
+    GkaninpUnderTest s;
+    s.h.m.KanbenA = 500;
+    s.h.m.KanbenB = -5.5;
+    s.h.m.KanbenM = 2;
+    s.open();
+    ASSERT_TRUE(s.h.shown("Frame7"));
+    EXPECT_FALSE(s.h.shown("Frame6"));
+    auto& fb = s.h.find<FlexGrid>("fb");
+    EXPECT_EQ(fb.Rows(), kGkFbRows);
+    EXPECT_EQ(fb.TextMatrix(1440, 0).toStdString(), "       1440");
+    EXPECT_EQ(s.h.layoutFaults(), std::vector<std::string>{});
+    s.h.click("Command5");
+    EXPECT_FALSE(s.h.shown("Frame7"));
+    EXPECT_TRUE(s.h.shown("Frame6"));
+    EXPECT_EQ(s.h.focused(), "Text4");
+}
+
+TEST(GkaninpWindow, AKeyboardChoiceActsAsAClick)
+{
+    GkaninpUnderTest s;
+    s.open();
+    s.h.find<QWidget>("Option1").setFocus();
+    ScreenHarness::settle();
+    s.h.pressKey(Qt::Key_Right);  // to "時間"
+    EXPECT_EQ(s.h.m.KanbenTiUnit, 2);
+    EXPECT_EQ(s.h.m.KanbenTiFactor, 60.0f);
+}
+
+TEST(GkaninpWindow, AnEditedAreaIsCalculatedByNextBeforeItLeads)
+{
+    GkaninpUnderTest s;
+    s.open();
+    s.h.type("Text2", "40");
+    s.h.pressEnter();
+    EXPECT_EQ(s.h.m.ToolCalcFresh, 0);
+    EXPECT_EQ(s.h.text("Label19_0"), "       108");  // leaving recomputes nothing
+    s.h.click("Command21");
+    EXPECT_EQ(s.left, Route::next(kSimplifiedMenuScreen));
+    EXPECT_NE(s.h.m.RoughVolume, 108);
+}
+
+}  // namespace
+}  // namespace kelvo::gui

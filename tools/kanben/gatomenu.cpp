@@ -1,0 +1,69 @@
+// The simplified method's print step, its rules (see gatomenu.h).
+#include "tools/kanben/gatomenu.h"
+
+#include "chains/screennames.h"
+#include "core/format/pens.h"
+
+namespace kelvo::gui {
+
+namespace {
+
+constexpr int16_t kColour = 1;
+constexpr int16_t kPrinting = 1;
+
+}  // namespace
+
+PrintStepMenu::PrintStepMenu(Model& m, Prompt& prompt, Preview preview, std::vector<std::string> printers,
+                             std::string defaultPrinter)
+    : m_(m),
+      prompt_(prompt),
+      preview_(std::move(preview)),
+      printers_(std::move(printers)),
+      defaultPrinter_(std::move(defaultPrinter)),
+      state_(std::make_unique<ScreenState>()),
+      panel_(std::make_unique<ToolPrintPanel>(m, *state_,
+                                              ToolPrintPanelSetup{kPrintStepPanelNames, ToolButtonRule::PrintStep}))
+{
+}
+
+KanbenRouteContext PrintStepMenu::context() const
+{
+    return {m_.JobKind, m_.KanbenFromHfv, m_.KanbenKind, m_.KanbenSite, m_.KanbenStd};
+}
+
+void PrintStepMenu::load()
+{
+    const KanbenRouteContext c = context();
+    state_->show("Command3", KanbenFirstShown(kSimplifiedMenuScreen, c));
+    state_->show("Command4", KanbenMenuShown(kSimplifiedMenuScreen, c));
+    state_->hide(kPrintStepColourFrame);
+    panel_->load(printers_, defaultPrinter_);
+}
+
+void PrintStepMenu::toggleCoverDate()
+{
+    if (const auto error = panel_->toggleCoverDate()) {
+        prompt_.beep();
+        prompt_.message(*error);
+    }
+}
+
+std::optional<Route> PrintStepMenu::leave(KanbenButton button)
+{
+    const KanbenRoute r = KanbenRouteOf(kSimplifiedMenuScreen, button, context());
+    if (!r.exists) return std::nullopt;
+    if (button == KanbenButton::Next) {
+        if (m_.ColorPrint == kColour) SetPenSetColor(m_);
+        else SetPenSetMono(m_);
+        m_.HeadingNumber = 0;
+        if (m_.ResultPrintOn == kPrinting && preview_) preview_();
+    }
+    return KanbenNavigatorRoute(r);
+}
+
+RouteTarget PrintStepMenu::target(KanbenButton button) const
+{
+    return KanbenRouteTarget(kSimplifiedMenuScreen, button, context());
+}
+
+}  // namespace kelvo::gui

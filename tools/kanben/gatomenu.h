@@ -1,0 +1,75 @@
+// The print step of the simplified method's chain (Gatomenu, "プリントアウトの内容指定") without
+// widgets: the whole print panel of the tool screens (tools/intensityformula/toolprintpanel.h) with
+// its hidden colour and preview options and the cover-date button, and the four ways out: "次画面"
+// (or "印刷": the report previewed first) on to the save step, "前画面" back to the calculation
+// screen before it, "当初" to the start screen, "ﾒﾆｭｰ" out of the tool (tools/kanben/kanbenroutes.h).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/model/model.h"
+#include "core/seams/prompt.h"
+#include "gui/headless/route.h"
+#include "gui/headless/screenstate.h"
+#include "tools/intensityformula/toolprintpanel.h"
+#include "tools/kanben/kanbenroutes.h"
+
+namespace kelvo::gui {
+
+inline const std::string kPrintStepHeading = "プリントアウトの内容指定";
+inline const std::string kPrintStepResultCaption = "洪水調節計算結果の印刷";
+inline const std::string kPrintStepPrinterCaption = "プリンター機種の選定";
+inline const std::string kPrintStepFontCaption = "プリンターﾌｫﾝﾄの選定";
+inline const std::string kPrintStepColourCaption = "カラー印刷";
+inline const std::string kPrintStepPreviewYes = "あり";
+inline const std::string kPrintStepPreviewNo = "なし";
+// The frame of the (hidden) colour options.
+inline const std::string kPrintStepColourFrame = "Frame4";
+
+class PrintStepMenu {
+public:
+    // Shows the report preview of the model's print job (PrintJobKind 2, the simplified method).
+    using Preview = std::function<void()>;
+    // `m` and `prompt` must outlive the controller; `printers` (the installed printers' device
+    // names) and `defaultPrinter` fill the printer list.
+    PrintStepMenu(Model& m, Prompt& prompt, Preview preview = {}, std::vector<std::string> printers = {},
+                  std::string defaultPrinter = {});
+
+    Model& model() { return m_; }
+    const ScreenState& state() const { return *state_; }
+    ToolPrintPanel& panel() { return *panel_; }
+    const ToolPrintPanel& panel() const { return *panel_; }
+
+    // The load: the printer-settings file, an unset cover date taken as 1 and shown, "当初" and
+    // "ﾒﾆｭｰ" hidden while the tool runs from the tools menu or for the level-area-volume screen, the
+    // colour and preview options hidden, the print choice (unset: 有) with its caption of "次画面",
+    // the printer settings.
+    void load();
+
+    // The cover-date button: toggled and written to the printer-settings file at once; a failed
+    // write is told (the choice stays for the run).
+    void toggleCoverDate();
+
+    // The ways out. "次画面": the graph pens of ColorPrint, HeadingNumber 0, the preview when the
+    // results print, then the save step. Nothing when the button leads nowhere (the screen stays).
+    std::optional<Route> leave(KanbenButton button);
+    RouteTarget target(KanbenButton button) const;
+
+private:
+    KanbenRouteContext context() const;
+
+    Model& m_;
+    Prompt& prompt_;
+    Preview preview_;
+    std::vector<std::string> printers_;
+    std::string defaultPrinter_;
+    // Kept apart so that the panel's reference stays valid when the controller moves.
+    std::unique_ptr<ScreenState> state_;
+    std::unique_ptr<ToolPrintPanel> panel_;
+};
+
+}  // namespace kelvo::gui

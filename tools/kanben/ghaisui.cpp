@@ -1,0 +1,143 @@
+// The ponding-time screen without widgets (see ghaisui.h).
+#include "tools/kanben/ghaisui.h"
+
+#include "chains/pondchains.h"
+#include "core/format/formatr.h"
+
+namespace kelvo::gui {
+
+namespace {
+
+struct DrainField {
+    const char* name;
+    const char* mask;
+    int length;
+};
+constexpr DrainField kArea{"Text1", "###0.000", 8};
+constexpr DrainField kCoef{"Text2", "0.0", 3};
+constexpr DrainField kOrifice{"Text3", "#0.000", 6};
+constexpr DrainField kH1{"Text4", "##0.000", 7};
+constexpr DrainField kH2{"Text5", "##0.000", 7};
+
+}  // namespace
+
+Ghaisui::Ghaisui(Model& m, Prompt& prompt) : m_(m), prompt_(prompt) {}
+
+void Ghaisui::load()
+{
+    if (m_.KanbenFromHfv == kFromLevelTable) TakeDrainFromPond(m_);
+    m_.ToolCalcFresh = 0;
+    DefaultDrainInputs(m_);
+    state_.setText("Label47", "");
+    const KanbenRouteContext c = routeContext();
+    state_.show("Command1", KanbenFirstShown(kKanbenPondingScreen, c));
+    state_.show("Command4");
+    state_.setText("Command4", KanbenMenuCaption(kKanbenPondingScreen, c));
+}
+
+KanbenRouteContext Ghaisui::routeContext() const
+{
+    return {m_.JobKind, m_.KanbenFromHfv, m_.KanbenKind, m_.KanbenSite, m_.KanbenStd};
+}
+
+FieldRows Ghaisui::fields()
+{
+    KanbenTool& t = m_;
+    // A changed input makes the last ponding time stale: "戻る" calculates again.
+    auto input = [this](float& value) {
+        return BindThrough<float>([&value] { return value; },
+                                  [this, &value](float v) {
+                                      if (v != value) m_.ToolCalcFresh = 0;
+                                      value = v;
+                                  });
+    };
+    auto rule = [](const DrainField& f) { return NumericRule(f.mask).setTypingLimit(f.length); };
+    // Leaving checks what was stored: a value not above 0 beeps and is told, the focus goes on.
+    auto check = [this](const float& value, const std::string& message) {
+        return [this, &value, message] {
+            if (!(value > 0)) refuse(message);
+        };
+    };
+    FieldRows rows;
+    rows.push_back(FieldRow{kArea.name, rule(kArea), input(t.DrainArea)}
+                       .onEnter([this, &t] { return entered(t.DrainArea > 0, kDrainAreaMessage, kCoef.name); })
+                       .refocusOnRefusal(false));
+    rows.push_back(FieldRow{kCoef.name, rule(kCoef), input(t.DrainCoefC)}
+                       .onEnter([this, &t] { return entered(t.DrainCoefC > 0, kDrainCoefMessage, kOrifice.name); })
+                       .onLeft(check(t.DrainCoefC, kDrainCoefMessage))
+                       .refocusOnRefusal(false));
+    rows.push_back(FieldRow{kOrifice.name, rule(kOrifice), input(t.DrainOrificeArea)}
+                       .onEnter([this, &t] { return entered(t.DrainOrificeArea > 0, kDrainOrificeMessage, kH1.name); })
+                       .onLeft(check(t.DrainOrificeArea, kDrainOrificeMessage))
+                       .refocusOnRefusal(false));
+    rows.push_back(FieldRow{kH1.name, rule(kH1), input(t.DrainH1(1))}
+                       .onEnter([this, &t] { return entered(t.DrainH1(1) > 0, kDrainH1Message, kH2.name); })
+                       .onLeft(check(t.DrainH1(1), kDrainH1Message))
+                       .refocusOnRefusal(false));
+    rows.push_back(FieldRow{kH2.name, rule(kH2), input(t.DrainH2)}
+                       .onEnter([this, &t] { return entered(t.DrainH2 > 0, kDrainH2Message, "Command20"); })
+                       .onLeft([this, &t] {
+                           if (t.DrainH2 > 0)
+                               calculate();
+                           else
+                               refuse(kDrainH2Message);
+                       })
+                       .refocusOnRefusal(false));
+    return rows;
+}
+
+std::string Ghaisui::refuse(const std::string& message)
+{
+    prompt_.beep();
+    prompt_.message(message);
+    return {};
+}
+
+std::string Ghaisui::entered(bool positive, const std::string& message, const std::string& next)
+{
+    return positive ? next : refuse(message);
+}
+
+void Ghaisui::calculate()
+{
+    if (const std::optional<std::string> refused = HAISUIKEISAN(m_)) {
+        refuse(*refused);
+        return;
+    }
+    showResult();
+}
+
+void Ghaisui::showResult() { state_.setText("Label47", FormatR(m_.DrainH1(2), kPondingTimeMask)); }
+
+std::optional<Route> Ghaisui::back()
+{
+    if (const std::optional<std::string> refused = DrainInputRefusal(m_)) {
+        refuse(*refused);
+        return std::nullopt;
+    }
+    if (m_.ToolCalcFresh == 0) {
+        if (const std::optional<std::string> refused = HAISUIKEISAN(m_)) {
+            refuse(*refused);
+            return std::nullopt;
+        }
+        showResult();
+    }
+    return KanbenNavigatorRoute(KanbenRouteOf(kKanbenPondingScreen, KanbenButton::Back, routeContext()));
+}
+
+Route Ghaisui::first() const
+{
+    return KanbenNavigatorRoute(KanbenRouteOf(kKanbenPondingScreen, KanbenButton::First, routeContext()));
+}
+
+Route Ghaisui::menu() const
+{
+    return KanbenNavigatorRoute(KanbenRouteOf(kKanbenPondingScreen, KanbenButton::Menu, routeContext()));
+}
+
+RouteTarget Ghaisui::target(KanbenButton button) const
+{
+    return KanbenRouteTarget(kKanbenPondingScreen, button, routeContext());
+}
+
+}  // namespace kelvo::gui

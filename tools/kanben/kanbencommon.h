@@ -1,0 +1,141 @@
+// Steps that the storage kinds and the infiltration pond share: the set-up defaults, the scan of ti,
+// the choice of the adopted root and the candidate solutions of the volume step. Used by
+// storagevolume.cpp and infiltrationpondvolume.cpp only; the screens call the public procedures.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "core/model/model.h"
+#include "core/vb/vbmath.h"
+#include "tools/kanben/kanbenblock.h"
+#include "tools/kanben/storagevolume.h"
+
+namespace kelvo {
+
+// The exponent k = n / m of the intensity formula, a single quotient.
+inline float KanbenExponent(const KanbenTool& t) { return t.KanbenN / t.KanbenM; }
+
+// KanbenTiFactor, or the factor of KanbenTiUnit while no set-up has applied the unit yet.
+inline float KanbenFactor(const KanbenTool& t)
+{
+    if (t.KanbenTiFactor > 0) return t.KanbenTiFactor;
+    return t.KanbenTiUnit == kKanbenTiHours ? kKanbenHoursFactor : kKanbenMinutesFactor;
+}
+
+// KanbenValueChoice with 0 (or anything outside 1..2) taken as 1.
+inline int KanbenChoice(const KanbenTool& t) { return t.KanbenValueChoice == 2 ? 2 : 1; }
+
+// A negative root counts as 0.
+inline double KanbenNonNegative(double x) { return x < 0 ? 0.0 : x; }
+
+// The adopted root: X1 with "+" when X1 > X2, else X2 with "-".
+inline void KanbenAdoptRoot(KanbenTool& t)
+{
+    if (t.KanbenRootX1 > t.KanbenRootX2) {
+        t.KanbenRootX = t.KanbenRootX1;
+        t.KanbenRootSign = "+";
+    } else {
+        t.KanbenRootX = t.KanbenRootX2;
+        t.KanbenRootSign = "-";
+    }
+}
+
+// The set-up both kinds share: the ti unit, per-pitch printing 2 when 0, the time-change option at
+// "なし" and its flags cleared.
+inline void KanbenCommonSetup(KanbenTool& t)
+{
+    KanbenApplyTiUnit(t);
+    if (t.KanbenPitchPrint == 0) t.KanbenPitchPrint = kKanbenPitchPrintNo;
+    t.KanbenTimeChange = kKanbenChangeNo;
+    t.KanbenTimeBasis = 0;
+    t.KanbenTimeChangeArmed = 0;
+}
+
+// The scan of forms 1 and 2: ti = 0, 0.1, ... (kKanbenScanSteps values, advanced by adding 0.1);
+// KanbenVolume holds the last defined volume, KanbenTiMax the earliest ti of the strictly largest
+// volume above 0, KanbenVolumeRounded that volume as Int(x * 1000 + 0.5001) / 1000. Times whose
+// volume is undefined are passed over.
+template <class VolumeAt>
+void KanbenScanMaximum(KanbenTool& t, VolumeAt volumeAt)
+{
+    t.KanbenVolume = 0;
+    t.KanbenTiMax = 0;
+    double best = 0;
+    double ti = 0;
+    for (int step = 0; step < kKanbenScanSteps; ++step) {
+        if (const std::optional<double> v = volumeAt(ti)) {
+            t.KanbenVolume = *v;
+            if (*v > best) {
+                best = *v;
+                t.KanbenTiMax = ti;
+            }
+        }
+        ti += kKanbenScanStep;
+    }
+    t.KanbenVolumeRounded = Round5001To3(best);
+}
+
+// Steps 2 to 6 of the volume step: the evaluation time, V and its adopted value, then the typed-time
+// path or the one or two candidates (two when both roots are positive; time of candidate i
+// Int(Xi^timeExponent * 1000 + 0.5) / 1000). Nothing is written and the bracket message comes back
+// when a volume to evaluate is undefined.
+template <class VolumeAt>
+std::optional<KanbenMessage> KanbenSetSolutions(KanbenTool& t, VolumeAt volumeAt, float timeExponent)
+{
+    const bool typedTime = t.KanbenTimeChange == kKanbenChangeYes;
+    const int c = KanbenChoice(t);
+    double te = t.KanbenTiMax;
+    if (typedTime && t.KanbenSolutionCount == 2) te = t.KanbenSolutionT(c);
+    const std::optional<double> v = volumeAt(te);
+    if (!v) return KanbenMessage{kKanbenIntensityBracket, true};
+    const double rounded = KanbenAdoptedVolume(*v);
+    if (typedTime) {
+        t.KanbenVolume = *v;
+        t.KanbenVolumeRounded = rounded;
+        t.KanbenValueChoice = static_cast<int16_t>(c);
+        t.KanbenRootV(c) = *v;
+        t.KanbenRootVAdopted(c) = rounded;
+        if (t.KanbenSolutionCount == 1) t.KanbenSolutionT(1) = t.KanbenTiMax;
+        return std::nullopt;
+    }
+    if (t.KanbenRootX1 <= 0 || t.KanbenRootX2 <= 0) {
+        t.KanbenVolume = *v;
+        t.KanbenVolumeRounded = rounded;
+        t.KanbenSolutionCount = 1;
+        t.KanbenValueChoice = 1;
+        t.KanbenSolutionX(1) = t.KanbenRootX;
+        t.KanbenSignText(1) = t.KanbenRootSign;
+        t.KanbenSolutionT(1) = t.KanbenTiMax;
+        t.KanbenRootV(1) = *v;
+        t.KanbenRootVAdopted(1) = rounded;
+        return std::nullopt;
+    }
+    const double x[2] = {t.KanbenRootX1, t.KanbenRootX2};
+    double times[2], volumes[2];
+    for (int i = 0; i < 2; ++i) {
+        times[i] = Round5To3(std::pow(x[i], static_cast<double>(timeExponent)));
+        const std::optional<double> vi = volumeAt(times[i]);
+        if (!vi) return KanbenMessage{kKanbenIntensityBracket, true};
+        volumes[i] = *vi;
+    }
+    t.KanbenVolume = *v;
+    t.KanbenVolumeRounded = rounded;
+    t.KanbenSolutionCount = 2;
+    for (int i = 1; i <= 2; ++i) {
+        t.KanbenSolutionX(i) = x[i - 1];
+        t.KanbenSignText(i) = i == 1 ? "+" : "-";
+        t.KanbenSolutionT(i) = times[i - 1];
+        t.KanbenRootV(i) = volumes[i - 1];
+        t.KanbenRootVAdopted(i) = KanbenAdoptedVolume(volumes[i - 1]);
+    }
+    return std::nullopt;
+}
+
+// The end of the volume step: the time change back at "なし"; with two candidates the default choice
+// (the smaller volume, a tie to the shorter time) unless the time change was armed; Text12 with the
+// time in use; RoughVolume the unrounded volume in use.
+void KanbenFinishVolumeStep(Model& m, KanbenResultView& view);
+
+}  // namespace kelvo
