@@ -38,7 +38,17 @@
 #include "tools/kanben/ghaisuiform.h"
 #include "tools/kanben/gkaninp.h"
 #include "tools/kanben/gkaninpform.h"
+#include "tools/kanben/gkaninpoff.h"
+#include "tools/kanben/gkaninpoffform.h"
+#include "tools/kanben/gkanoffgraph.h"
+#include "tools/kanben/gkanoffgraphform.h"
 #include "tools/kanben/gkanshuruiform.h"
+#include "tools/kanben/gteigenryo.h"
+#include "tools/kanben/gteigenryoff.h"
+#include "tools/kanben/gteigenryoffform.h"
+#include "tools/kanben/gteigenryoform.h"
+#include "tools/kanben/gteigenryos.h"
+#include "tools/kanben/gteigenryosform.h"
 #include "lateral/kelvo2ikadojokenform.h"
 #include "input/twotank/toshigataikeform.h"
 #include "input/twotank/toshigatahfvform.h"
@@ -132,6 +142,14 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
     RegisterScreen<KanbenKindForm>(screens, kKanbenKindScreen, prompt, [&m] { return KanbenKindChoice(m); });
     RegisterScreen<GkaninpForm>(screens, kKanbenInputScreen, prompt, [&m, &prompt] { return Gkaninp(m, prompt); });
     RegisterScreen<GhaisuiForm>(screens, kKanbenPondingScreen, prompt, [&m, &prompt] { return Ghaisui(m, prompt); });
+    RegisterScreen<GteigenryoForm>(screens, kKanbenReductionScreen, prompt, [&m, &prompt] { return Gteigenryo(m, prompt); });
+    RegisterScreen<GteigenryosForm>(screens, kKanbenInfilTableScreen, prompt,
+                                    [&m, &prompt] { return Gteigenryos(m, prompt); });
+    RegisterScreen<GteigenryoffForm>(screens, kKanbenSubAreaScreen, prompt,
+                                     [&m, &prompt] { return Gteigenryoff(m, prompt); });
+    RegisterScreen<GkaninpoffForm>(screens, kKanbenOffSiteScreen, prompt, [&m, &prompt] { return Gkaninpoff(m, prompt); });
+    RegisterScreen<GkanoffgraphForm>(screens, kKanbenOffSiteGraphScreen, prompt,
+                                     [&m, &prompt] { return Gkanoffgraph(m, prompt); });
     RegisterScreen<PrintStepForm>(screens, kSimplifiedMenuScreen, prompt,
                                   [&m, &prompt, previewOver](const ScreenWidget& self) {
                                       return PrintStepMenu(m, prompt, previewOver(self), SystemPrinters(),

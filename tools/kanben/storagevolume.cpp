@@ -138,7 +138,12 @@ KanbenSearchResult CHORYUKEISAN1(Model& m)
     m.KanbenNoMaximum = 0;
     m.KanbenRootX1 = 0;
     m.KanbenRootX2 = 0;
-    if (!SetFc(m)) return result;
+    // Without the facilities' area there is no Fc: no maximum either, so no volume of an earlier
+    // run is carried on.
+    if (!SetFc(m)) {
+        m.KanbenNoMaximum = 1;
+        return result;
+    }
     m.KanbenTFormula = static_cast<double>(m.KanbenDuration / KanbenFactor(m));
     const double fA = static_cast<double>(m.KanbenCoefF) * m.KanbenArea;
     // rc = 360 Qc / (f A), unless the typed rc is used.

@@ -257,15 +257,23 @@ TEST(RouteFaults, AToolButtonWithoutItsToolLeavesReturnContext)
 }
 
 // The simplified method reached from the level table ("概略容量m3") or started at its start screen
-// cannot go on to a screen of its chain that is missing (the sub-area table of kind 3): the
-// navigator walking the real registry shows the message, never throws, and the chain ends by
+// cannot go on to a screen of its chain that is missing (here the sub-area table of kind 3, left out
+// of the real registry): the navigator shows the message, never throws, and the chain ends by
 // "ﾒﾆｭｰ" through the start screen.
 TEST(RouteFaults, TheSimplifiedMethodWithoutItsScreensNeverThrows)
 {
     fixture::TempFolder folder;
     ScreenHarness h;
     ChainPond(h.m, folder.root());
-    Screens screens(h);
+    Screens all(h);
+    struct {
+        ScreenRegistry registry;
+    } screens;
+    for (const std::string& name : all.registry.names())
+        if (name != kKanbenSubAreaScreen)
+            screens.registry.add(name, [&all, name](QWidget* parent, const ScreenExit& exit) {
+                return all.registry.make(name, parent, exit);
+            });
     int starts = 0;
     ChainWalker walker([&](QWidget& screen, const std::string& name) {
         h.open(screen);

@@ -301,13 +301,20 @@ TEST(StorageVolume, FcOfKinds3And5)
         EXPECT_DOUBLE_EQ(m->KanbenFc, c.fc) << c.kind;
         EXPECT_FLOAT_EQ(m->KanbenRcZFc, static_cast<float>(Round5To3(4 + c.fc))) << c.kind;
     }
-    // Without a positive area the search stops after clearing its flag: P stays.
+    // Without a positive area the search stops: no maximum, so the volume step does not run on the
+    // P and roots of an earlier calculation.
     auto m = WorkedCase();
-    m->KanbenKind = kKanbenKindCombinedInfil, m->KanbenSumArea = 0, m->KanbenRcZFc = 9;
+    m->KanbenKind = kKanbenKindCombinedInfil, m->KanbenVcr = 50, m->KanbenSumArea = 4;
+    ASSERT_FALSE(CHORYUKEISAN1(*m).message);
+    ASSERT_EQ(m->KanbenNoMaximum, 0);
+    m->KanbenSumArea = 0, m->KanbenRcZFc = 9;
     const KanbenSearchResult s = CHORYUKEISAN1(*m);
     EXPECT_TRUE(s.ran);
     EXPECT_FALSE(s.message);
     EXPECT_EQ(m->KanbenRcZFc, 9);
+    EXPECT_EQ(m->KanbenNoMaximum, 1);
+    EXPECT_EQ(m->KanbenRootX1, 0);
+    EXPECT_EQ(m->KanbenRootX2, 0);
 }
 
 TEST(StorageVolume, TypedTimeEvaluatesThereAndKeepsTheSolutions)

@@ -1,0 +1,80 @@
+// The combined-storage reduction screen of kind 4: the labels and rci column of a commit, and the
+// refusal of areas above A on commit and on "次画面", which stays until the table is mended.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/model/model.h"
+#include "core/seams/prompt.h"
+#include "tools/kanben/combinedvolume.h"
+#include "tools/kanben/gteigenryo.h"
+
+namespace kelvo::gui {
+namespace {
+
+Model Basin()
+{
+    Model m;
+    m.KanbenArea = 3;  // ha
+    m.KanbenCoefF = 0.9f;
+    m.KanbenA = 5000;
+    m.KanbenB = 40;
+    m.KanbenN = 1;
+    m.KanbenM = 1;
+    m.KanbenTiFactor = 1;
+    m.KanbenTFormula = 60;
+    m.KanbenValueChoice = 1;
+    m.KanbenRootV(1) = 5000;
+    return m;
+}
+
+TEST(Gteigenryo, CommitShowsTheReductionAndTheRowIntensity)
+{
+    Model m = Basin();
+    ScriptedPrompt prompt;
+    Gteigenryo screen(m, prompt);
+    screen.load();
+    screen.activate();
+    FacilityGrid& grid = screen.grid();
+    grid.commit(0, 2, "2", false);
+    grid.commit(0, 3, "100", false);
+    EXPECT_EQ(screen.state().text("Label8"), "    2.000");
+    EXPECT_EQ(screen.state().text("Label9"), "       100.00");
+    EXPECT_EQ(screen.state().text("Label24"), "     4,900");  // V = 5000 - 100
+    EXPECT_EQ(screen.state().text("Label19"), "");              // kind 1: no infiltration line
+    grid.commit(0, 4, "0.010", false);
+    // rci = 0.010 * 360 / 2 = 1.8
+    EXPECT_EQ(grid.cell(0, 5), "   1.800");
+    EXPECT_EQ(m.KanbenReductionKind, 3);
+    EXPECT_TRUE(prompt.texts(ScriptedPrompt::Kind::Message).empty());
+}
+
+TEST(Gteigenryo, AreasAboveTheBasinAreStoppedOnCommitAndNext)
+{
+    Model m = Basin();
+    ScriptedPrompt prompt;
+    Gteigenryo screen(m, prompt);
+    screen.load();
+    screen.activate();
+    screen.grid().commit(0, 2, "2", false);
+    screen.grid().commit(1, 2, "1.5", false);  // 3.5 ha > 3 ha
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{kKanbenFacAreaOver});
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Beep).size(), 1u);
+    EXPECT_EQ(screen.state().text("Label24"), "         0");
+    EXPECT_EQ(screen.leave(KanbenButton::Next), std::nullopt);
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message).size(), 2u);
+    EXPECT_TRUE(screen.leave(KanbenButton::Back).has_value());  // the other ways stay open
+    screen.grid().commit(1, 2, "1", false);  // 3 ha = A passes
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message).size(), 2u);
+    m.KanbenFacilityName(5) = "後";
+    m.KanbenFacQ(5) = 0.2;  // after the count: emptied by "次画面"
+    ASSERT_TRUE(screen.leave(KanbenButton::Next).has_value());
+    EXPECT_EQ(m.KanbenFacilityRows, 2);
+    EXPECT_EQ(m.KanbenFacilityName(5), "");
+    EXPECT_EQ(m.KanbenFacQ(5), 0.0);
+}
+
+}  // namespace
+}  // namespace kelvo::gui

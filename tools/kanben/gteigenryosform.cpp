@@ -1,0 +1,103 @@
+// The infiltration-facility table window of kind 5 (see gteigenryosform.h).
+#include "tools/kanben/gteigenryosform.h"
+
+#include "chains/screennames.h"
+#include "gui/flexgrid.h"
+#include "gui/programicon.h"
+#include "tools/kanben/facilitygridwiring.h"
+#include "tools/kanben/kanbentablelayout.h"
+
+namespace kelvo::gui {
+
+namespace {
+
+constexpr int kClientWidth = 9600;
+constexpr int kGridLeft = 480, kHeadTop = 1020, kHeadHeight = 480;
+constexpr int kGridTop = kHeadTop + kHeadHeight;
+constexpr int kGridWidth = 475 + 2275 + 1075 + 1555 + 1075 + 2 * kKanbenTableGridBorder;
+constexpr int kTotalsTop = kGridTop + kKanbenTableGridHeight + 60;
+// Left edges of the grid's columns.
+constexpr int kCol1 = kGridLeft + 475, kCol2 = kCol1 + 2275, kCol3 = kCol2 + 1075, kCol4 = kCol3 + 1555;
+constexpr int kNavRight = kClientWidth - 240 - kKanbenTableNavWidth;
+constexpr int kRowButtonTop = kTotalsTop + 480, kRowButtonWidth = 1200, kRowButtonHeight = 450;
+
+constexpr ControlStyle kHeading{.align = Align::Centre, .valign = VAlign::Middle, .border = Border::Single, .wrap = true};
+constexpr ControlStyle kTotal{.align = Align::Right, .border = Border::Single};
+constexpr ControlStyle kCentred{.align = Align::Centre};
+constexpr ControlStyle kTitle{.align = Align::Centre, .points = 12, .bold = true};
+
+const ControlRow kControls[] = {
+    Styled({"Label1", ControlKind::Label, kGteigenryosTitle.c_str(), {0, 120, kClientWidth, 420}}, kTitle),
+    {"Label2", ControlKind::Label, kGteigenryosHeading.c_str(), {kGridLeft, 660, 4800, 300}},
+    Styled({"Label3", ControlKind::Label, kGteigenryosColumnHeadings[0].c_str(), {kGridLeft, kHeadTop, 475, kHeadHeight}}, kHeading),
+    Styled({"Label4", ControlKind::Label, kGteigenryosColumnHeadings[1].c_str(), {kCol1, kHeadTop, 2275, kHeadHeight}}, kHeading),
+    Styled({"Label5", ControlKind::Label, kGteigenryosColumnHeadings[2].c_str(), {kCol2, kHeadTop, 1075, kHeadHeight}}, kHeading),
+    Styled({"Label6", ControlKind::Label, kGteigenryosColumnHeadings[3].c_str(), {kCol3, kHeadTop, 1555, kHeadHeight}}, kHeading),
+    Styled({"Label11", ControlKind::Label, kGteigenryosColumnHeadings[4].c_str(), {kCol4, kHeadTop, 1075, kHeadHeight}}, kHeading),
+    {"fa", ControlKind::Grid, "", {kGridLeft, kGridTop, kGridWidth, kKanbenTableGridHeight}, "", kAllLayouts, 0},
+    Styled({"Label7", ControlKind::Label, kGteigenryosTotalCaption.c_str(), {kCol1, kTotalsTop, 2275, 300}}, kCentred),
+    Styled({"Label8", ControlKind::Label, "", {kCol2, kTotalsTop, 1075, 300}}, kTotal),
+    Styled({"Label30", ControlKind::Label, "", {kCol3, kTotalsTop, 1555, 300}}, kTotal),
+    Styled({"Label31", ControlKind::Label, "", {kCol4, kTotalsTop, 1075, 300}}, kTotal),
+    {"Command10", ControlKind::CommandButton, kKanbenClearCaption.c_str(), {kGridLeft, kRowButtonTop, kRowButtonWidth, kRowButtonHeight}, "",
+     kAllLayouts, kNoTab, kKanbenClearTip.c_str()},
+    {"Command8", ControlKind::CommandButton, kKanbenInsertCaption.c_str(),
+     {kGridLeft + kRowButtonWidth + 240, kRowButtonTop, kRowButtonWidth, kRowButtonHeight}, "", kAllLayouts, kNoTab,
+     kKanbenInsertTip.c_str()},
+    {"Command9", ControlKind::CommandButton, kKanbenDeleteCaption.c_str(),
+     {kGridLeft + 2 * (kRowButtonWidth + 240), kRowButtonTop, kRowButtonWidth, kRowButtonHeight}, "", kAllLayouts,
+     kNoTab, kKanbenDeleteTip.c_str()},
+    {"Command1", ControlKind::CommandButton, kKanbenFirstCaption.c_str(),
+     {kNavRight - 3 * kKanbenTableNavStep, kKanbenTableNavTop, kKanbenTableNavWidth, kKanbenTableNavHeight}, "", kAllLayouts, 4},
+    {"Command4", ControlKind::CommandButton, kKanbenMenuCaption.c_str(),
+     {kNavRight - 2 * kKanbenTableNavStep, kKanbenTableNavTop, kKanbenTableNavWidth, kKanbenTableNavHeight}, "", kAllLayouts, 3},
+    {"Command20", ControlKind::CommandButton, kKanbenBackCaption.c_str(),
+     {kNavRight - kKanbenTableNavStep, kKanbenTableNavTop, kKanbenTableNavWidth, kKanbenTableNavHeight}, "", kAllLayouts, 2},
+    {"Command21", ControlKind::CommandButton, kKanbenNextCaption.c_str(),
+     {kNavRight, kKanbenTableNavTop, kKanbenTableNavWidth, kKanbenTableNavHeight}, "", kAllLayouts, 1},
+};
+
+}  // namespace
+
+GteigenryosForm::GteigenryosForm(Gteigenryos& screen, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
+    : Form(prompt, parent), screen_(screen)
+{
+    setExit(exit);
+    setObjectName(QString::fromStdString(kKanbenInfilTableScreen));
+    setWindowIcon(ProgramIcon());
+    setWindowTitle(QString::fromStdString(screen_.model().ToolCaption));
+    build(kControls);
+    setClientSize(kClientWidth, kKanbenTableClientHeight);
+
+    fa_ = &control<FlexGrid>("fa");
+    SetUpFacilityGrid(*fa_, screen_.grid());
+    for (int row = 0; row < fa_->Rows(); ++row) fa_->setRowHeight(row, kKanbenTableRowHeight);
+    WireFacilityGrid(form(), screen_.grid());
+
+    struct Way {
+        const char* name;
+        KanbenButton button;
+    };
+    for (const Way w : {Way{"Command21", KanbenButton::Next}, Way{"Command20", KanbenButton::Back},
+                        Way{"Command4", KanbenButton::Menu}, Way{"Command1", KanbenButton::First}}) {
+        const KanbenButton b = w.button;
+        onRoute(w.name, [this, b] { return screen_.target(b); },
+                [this, b] {
+                    storeGridEdits();
+                    return screen_.leave(b);
+                });
+    }
+
+    screen_.load();
+    refreshForm();
+    centre();
+    focusLater("fa");
+}
+
+void GteigenryosForm::refresh()
+{
+    apply(screen_.state());
+    ShowFacilityGrid(*fa_, screen_.grid());
+}
+
+}  // namespace kelvo::gui
