@@ -174,6 +174,10 @@ int FacilityGrid::recount()
             break;
         }
     m_.KanbenFacilityRows = static_cast<int16_t>(count);
+    // On-site every row of the sub-area table is an infiltration-treated area, whether its zone was
+    // typed or not: the sums and the saved file take every counted row.
+    if (member() == KanbenGridMember::SubArea && onSite())
+        for (int r = 1; r <= count; ++r) m_.KanbenRowZone(r) = kZoneInfiltration;
     return count;
 }
 
