@@ -7,6 +7,13 @@
 #include "report/pages/graphs/rainlevelflowgraph.h"
 #include "report/pages/graphs/evaluationdiagram.h"
 #include "report/pages/graphs/evaluationvalues.h"
+#include "report/pages/kanben/combinedreduction.h"
+#include "report/pages/kanben/infiltrationpondpage.h"
+#include "report/pages/kanben/kanbencover.h"
+#include "report/pages/kanben/kanbenspecs.h"
+#include "report/pages/kanben/kanbentext.h"
+#include "report/pages/kanben/mixedareavolume.h"
+#include "report/pages/kanben/pondrequiredvolume.h"
 #include "report/pages/lateral/channelsectionfigure.h"
 #include "report/pages/lateral/lateralconditions.h"
 #include "report/pages/lateral/lateralpeakresults.h"
@@ -73,6 +80,12 @@ const PageProcedures& ReportPages()
         p.DrawLateralSchematic = DrawLateralSchematic;
         p.PrintLandUseInfiltration = PrintLandUseInfiltration;
         p.PrintNonUniformFlow = PrintNonUniformFlow;
+        p.PrintKanbenCover = PrintKanbenCover;
+        p.PrintPondRequiredVolume = [](PagePrinter& pp) { PrintPondRequiredVolume(pp, PrintCombinedInfilSpecs); };
+        p.PrintInfiltrationPondVolume = PrintInfiltrationPondVolume;
+        p.PrintMixedAreaVolume = PrintMixedAreaVolume;
+        p.PrintCombinedReduction = PrintCombinedReduction;
+        p.KanbenReductionPresent = KanbenReductionFollows;
         p.PrintProbRainCover = PrintProbRainCover;
         p.PrintAnnualMaxRaw = PrintAnnualMaxRaw;
         p.PrintAnnualMaxSorted = PrintAnnualMaxSorted;

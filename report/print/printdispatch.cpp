@@ -576,7 +576,7 @@ void SimplifiedMethod(PagePrinter& pp, const PageProcedures& P)
         break;
     case 4:
         Call(pp, P.PrintPondRequiredVolume);
-        if (P.KanbenReductionPresent && P.KanbenReductionPresent()) Call(pp, P.PrintCombinedReduction);
+        if (P.KanbenReductionPresent && P.KanbenReductionPresent(m)) Call(pp, P.PrintCombinedReduction);
         break;
     default:
         break;

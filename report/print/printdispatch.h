@@ -55,9 +55,9 @@ struct PageProcedures {
     // --- simplified method (2)
     Page PrintGuidelineCover, PrintGuidelinePond, PrintKanbenCover, PrintPondRequiredVolume,
         PrintInfiltrationPondVolume, PrintMixedAreaVolume, PrintCombinedReduction;
-    // Whether the simplified method's combined results (Vcr, the sum of Qcs) are not zero, which
-    // asks for PrintCombinedReduction; empty = they are zero.
-    std::function<bool()> KanbenReductionPresent;
+    // Whether the simplified method's combined results (Vcr, the sum of Qcs) of the model are not
+    // zero, which asks for PrintCombinedReduction; empty = they are zero.
+    std::function<bool(const Model&)> KanbenReductionPresent;
     // --- flood concentration time (3), by TocFormula 1..5
     Page PrintTcToryu, PrintTcKraben, PrintTcRuciha, PrintTcDoken, PrintTcKadoya;
     // --- the other tool reports (4..8, 10..13)

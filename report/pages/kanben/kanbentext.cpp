@@ -1,0 +1,104 @@
+// The texts and page mechanics shared by the simplified-method pages (see kanbentext.h).
+#include "report/pages/kanben/kanbentext.h"
+
+#include <cmath>
+
+#include "core/files/paths.h"
+#include "core/format/formatr.h"
+#include "core/model/model.h"
+#include "core/vb/vbformat.h"
+#include "core/vb/vbtext.h"
+#include "report/print/pageprinter.h"
+
+namespace kelvo::report {
+namespace {
+
+constexpr int kKindStorage = 1;
+constexpr int kKindWithInfil = 3;
+constexpr int kKindWithStorage = 4;
+constexpr int kKindCombinedInfil = 5;
+constexpr int kSiteOn = 1;
+constexpr int kTiHours = 2;
+constexpr int kSecondSolution = 2;
+
+std::string TrimHalfWidthBlanks(const std::string& s)
+{
+    const auto a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    const auto b = s.find_last_not_of(' ');
+    return s.substr(a, b - a + 1);
+}
+
+}  // namespace
+
+std::string KanbenR(double value, std::string_view mask) { return FormatR(value, mask); }
+std::string KanbenR(float value, std::string_view mask) { return FormatR(value, mask); }
+std::string KanbenF(double value, std::string_view mask) { return VbFormat(value, mask); }
+std::string KanbenF(float value, std::string_view mask) { return VbFormat(value, mask); }
+std::string KanbenG(double value) { return NumText(value); }
+std::string KanbenG(float value) { return NumText(value); }
+
+std::string KanbenBSign(const Model& m) { return m.KanbenB < 0 ? " -" : " +"; }
+
+std::string KanbenBMagnitude(const Model& m)
+{
+    const std::string mask = m.FormulaBFormat.empty() ? std::string(kKanbenBMaskDefault) : m.FormulaBFormat;
+    return VbFormat(std::fabs(m.KanbenB), mask);
+}
+
+std::string KanbenExpNM(const Model& m) { return KanbenG(m.KanbenN) + "/" + KanbenG(m.KanbenM); }
+std::string KanbenExpMN(const Model& m) { return KanbenG(m.KanbenM) + "/" + KanbenG(m.KanbenN); }
+
+int KanbenEffectiveKind(const Model& m)
+{
+    if (m.KanbenKind == kKindCombinedInfil && m.KanbenSumArea == 0) return kKindStorage;
+    if (m.KanbenKind == kKindWithStorage && m.KanbenVcr == 0 && m.KanbenSumQcs == 0) return kKindStorage;
+    return m.KanbenKind;
+}
+
+bool KanbenInfiltrationCase(const Model& m, int effectiveKind)
+{
+    return effectiveKind == kKindCombinedInfil || (effectiveKind == kKindWithInfil && m.KanbenSite == kSiteOn);
+}
+
+bool KanbenReductionFollows(const Model& m)
+{
+    return m.KanbenKind == kKindWithStorage && (m.KanbenVcr != 0 || m.KanbenSumQcs != 0);
+}
+
+int KanbenChoiceK(const Model& m) { return m.KanbenValueChoice == kSecondSolution ? kSecondSolution : 1; }
+
+std::string KanbenScanStatement(const Model& m)
+{
+    if (m.KanbenTiUnit == kTiHours)
+        return "tiを0.1時間から5760時間(240日)まで、0.1時間刻みで変化させ、Viを求めた結果、";
+    return "tiを0.1分から5760分(96時間)まで、0.1分刻みで変化させ、Viを求めた結果、";
+}
+
+bool KanbenVolumeRounded(double volumeM3) { return volumeM3 >= kKanbenRoundFromM3; }
+
+std::string KanbenRoundedVolumeText(double adoptedM3)
+{
+    return KanbenF(adoptedM3, "##,###,##0") + " (m3) (１００未満四捨五入)";
+}
+
+std::string KanbenTiUnitTrimmed(const Model& m) { return TrimHalfWidthBlanks(m.KanbenTiUnitText); }
+
+bool KanbenPageCheck(PagePrinter& pp, int lines, int restart)
+{
+    return pp.pageCheck(lines, restart, BlockFit::PastLastLine);
+}
+
+float KanbenLineY(const Model& m, int line) { return LineTopMm(m, line); }
+
+void KanbenEndPage(PagePrinter& pp, bool anotherPageFollows, int restart)
+{
+    if (anotherPageFollows)
+        pp.breakPage(restart);
+    else
+        pp.prnPageNo(1);
+}
+
+std::string KanbenFileName(const Model& m) { return SplitPath(m.ToolFilePath).file; }
+
+}  // namespace kelvo::report

@@ -1,0 +1,183 @@
+// What the mixed-area report pages share (see mixedareacommon.h).
+#include "report/pages/kanben/mixedareacommon.h"
+
+#include <vector>
+
+#include "core/model/model.h"
+#include "core/vb/units.h"
+#include "core/vb/vbformat.h"
+#include "report/figures/runoffsystem.h"
+#include "report/pages/kanben/kanbentext.h"
+
+namespace kelvo::report::mixedarea {
+namespace {
+
+constexpr int kFormGeneral = 0, kFormNagano = 1, kFormRoot = 2;
+constexpr int kStdGeneral = 0;
+constexpr const char* kAMask = "#####0.000";
+
+// The figure is laid out in twips on the screen; on the page one unit is one twip as well.
+constexpr double kFigureWidth = 8180, kFigureHeight = 5860;
+constexpr double kFigureOriginX = 1500;  // where the figure's coordinates start (units)
+constexpr double kFigureTitleTop = 200;  // top of its title (units)
+constexpr float kOriginRightMm = 15;     // the origin stands this far right of PrintLeftMm
+constexpr float kTitleMm = 4.0f;         // the title stands on y as a 4 mm text
+constexpr double kFigureTextPoints = 9;  // the figure's label size on the screen ...
+constexpr float kPageLabelMm = 3.0f;     // ... which the page prints 3 mm high
+constexpr double kScreenPixelTwips = 15; // the screen's one-pixel pen ...
+constexpr float kThinLineMm = 0.1f;      // ... is the page's thin line
+
+// Draws what the figure draws onto the page canvas, moved by (dx, dy) twips, its fonts scaled by
+// `fontScale` and its pens by `penScale`.
+class PlacedFigure final : public DrawSurface {
+public:
+    PlacedFigure(PageCanvas& page, double dx, double dy, double fontScale, double penScale)
+        : DrawSurface(page.metrics()), page_(page), dx_(dx), dy_(dy), fontScale_(fontScale), penScale_(penScale) {}
+
+protected:
+    void paint(const DrawOp& op) override
+    {
+        if (const auto* t = std::get_if<TextOp>(&op)) {
+            page_.setFontName(t->font.name);
+            page_.setFontSize(t->font.pt * fontScale_);
+            page_.setFontUnderline(t->font.underline);
+            page_.setFontBold(t->font.bold);
+            page_.setFontItalic(t->font.italic);
+            page_.setTextColor(t->colour);
+            page_.setTextAngle(t->angle);
+            page_.text(t->x + dx_, t->y + dy_, t->text);
+            return;
+        }
+        const auto& s = std::get<ShapeOp>(op);
+        page_.setPenColor(s.pen);
+        page_.setPenWidth(s.penWidth * penScale_);
+        page_.setPenStyle(s.penStyle);
+        page_.setBrushColor(s.brush);
+        page_.setBrushStyle(s.brushStyle);
+        const auto& c = s.coords;
+        switch (s.kind) {
+        case ShapeOp::Line: page_.line(c[0] + dx_, c[1] + dy_, c[2] + dx_, c[3] + dy_); break;
+        case ShapeOp::Rect: page_.rectangle(c[0] + dx_, c[1] + dy_, c[2] + dx_, c[3] + dy_); break;
+        default: {
+            std::vector<std::pair<double, double>> points;
+            for (std::size_t i = 0; i + 1 < c.size(); i += 2) points.emplace_back(c[i] + dx_, c[i + 1] + dy_);
+            if (s.kind == ShapeOp::Polygon) page_.polygon(points);
+            else page_.polyline(points);
+            break;
+        }
+        }
+    }
+
+private:
+    PageCanvas& page_;
+    double dx_, dy_, fontScale_, penScale_;
+};
+
+}  // namespace
+
+Shape ShapeOf(const Model& m)
+{
+    switch (m.KanbenFormulaForm) {
+    case kFormGeneral: return Shape::General;
+    case kFormNagano: return m.KanbenStd == kStdGeneral ? Shape::Nagano : Shape::General;
+    case kFormRoot: return Shape::Root;
+    default: return Shape::None;
+    }
+}
+
+Texts TextsOf(const Model& m)
+{
+    Texts t;
+    t.e = KanbenExpNM(m);
+    t.eInv = KanbenExpMN(m);
+    t.sign = KanbenBSign(m);
+    t.absB = KanbenBMagnitude(m);
+    return t;
+}
+
+std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' '); }
+
+bool PrintIntensity(PagePrinter& pp, Shape shape, float x, float y, const IntensityTerms& p)
+{
+    Model& m = pp.model();
+    switch (shape) {
+    case Shape::General:
+    case Shape::Nagano:
+        pp.prnFormula({.x = x, .y = y, .lead = p.lead, .numerator = p.numerator,
+                       .denominator = shape == Shape::General ? p.general : p.nagano});
+        m.PrintPosY = y;
+        return true;
+    case Shape::Root: {
+        std::string before = "(";
+        pp.prnFormulaMulti({.x = x, .y = y, .lead = p.lead, .b = before, .r = p.rootUnder, .a = p.rootAfter,
+                            .o1 = p.numerator, .rootSize = 1, .rowOrder = 2});
+        return true;
+    }
+    case Shape::None: break;
+    }
+    return false;
+}
+
+IntensityTerms Substituted(const Model& m, const Texts& t, const std::string& lead, const std::string& tau)
+{
+    IntensityTerms p;
+    p.lead = lead;
+    p.numerator = VbFormat(m.KanbenA, kAMask);
+    p.general = tau + "^^" + t.e + " " + t.sign + t.absB;
+    p.nagano = "(" + tau + " " + t.sign + t.absB + ")^^" + t.e;
+    p.rootUnder = tau;
+    p.rootAfter = t.sign + t.absB + ")^^" + t.e;
+    return p;
+}
+
+void Text(PagePrinter& pp, float x, float y, const std::string& text)
+{
+    pp.model().PrintText = text;
+    pp.prnText({.x = x, .y = y, .text = text});
+}
+
+void UnitText(PagePrinter& pp, float x, float y, const std::string& text)
+{
+    pp.model().PrintText = text;
+    pp.prnUnitText({.x = x, .y = y, .text = text});
+}
+
+void PrintKanbenFlowDiagram(PagePrinter& pp, float y)
+{
+    const Model& m = pp.model();
+    RunoffSystemValues v;
+    v.a1 = m.KanbenA1Infil;
+    v.a2 = m.KanbenA2Direct;
+    v.area = m.KanbenSumArea;
+    v.f1 = m.KanbenOffCoefInfil;
+    v.f2 = m.KanbenOffCoefDirect;
+    v.f = m.KanbenOffCoefTotal;
+    v.q1 = m.KanbenOffFlow1;
+    v.fc = m.KanbenOffFc;
+    v.q2 = m.KanbenOffFlow2;
+    v.q3 = m.KanbenOffFlow3(1);
+    v.q4 = m.KanbenOffFlow4;
+    v.qc = m.KanbenQc;
+    // the verdict the calculation stored, as the diagram screen shows it
+    v.pondNeeded = m.KanbenOffPondNeeded == kPondNeeded;
+    if (v.pondNeeded) {
+        v.v1 = m.KanbenV1;
+        v.v2 = m.KanbenV2;
+        v.volume = m.KanbenVolumeRounded;
+        v.volumeNoInfil = m.KanbenOffRootV(3, 1);
+    }
+    const RunoffSystemStyle style{.onPrinter = true, .colourPrint = m.ColorPrint == 1};
+
+    // the origin 15 mm right of the left edge, the title's top a 4 mm text above y
+    const double dx = MmToTwips(m.PrintLeftMm + kOriginRightMm) - kFigureOriginX;
+    const double dy = MmToTwips(y - kTitleMm) - kFigureTitleTop;
+    const double fontScale = pp.mmToPoints(kPageLabelMm) / kFigureTextPoints;
+    const double penScale = MmToTwips(kThinLineMm) / kScreenPixelTwips;
+    PlacedFigure figure(pp.canvas(), dx, dy, fontScale, penScale);
+    RunoffSystemDiagram(figure, v, kFigureWidth, kFigureHeight, style);
+    // the primitives leave black text and pens
+    pp.canvas().setTextColor(PaletteColor(0));
+    pp.canvas().setPenColor(PaletteColor(0));
+}
+
+}  // namespace kelvo::report::mixedarea

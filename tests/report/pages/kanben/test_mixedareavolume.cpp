@@ -1,0 +1,278 @@
+// The mixed-area report: the whole report in the three formula shapes against approved texts, the
+// sub-area table's rows, the verdict taken from the calculation (and no derivation without a pond),
+// the report that stops at a zone without a root, and the runoff-system diagram as the screen draws it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/model/model.h"
+#include "core/model/projectvalues.h"
+#include "report/figures/runoffsystem.h"
+#include "report/pages/kanben/mixedareacommon.h"
+#include "report/pages/kanben/mixedareavolume.h"
+#include "report/print/pagetable.h"
+#include "tests/report/pagebench.h"
+#include "tools/kanben/offsitevolume.h"
+
+namespace kelvo::report {
+namespace {
+
+constexpr int kPageTextRowsMin = 21;
+
+struct Row {
+    int16_t zone;
+    const char* name;
+    double area;  // m2
+    float coef;
+    double basinQ = 0, basinN = 0, trenchQ = 0, trenchN = 0;
+};
+
+// A site of two treated sub-areas, one direct-runoff sub-area and one without an area, calculated
+// by the tool: a 1000, b 10, n = m = 1, Tpch 10 min, T 1440 min, Qc 0.005 m3/s, Z 2.
+void Site(Model& m, int16_t form, double b = 10, float qc = 0.005f)
+{
+    m.KanbenStd = 0;
+    m.KanbenFormulaForm = form;
+    m.KanbenKind = 3;
+    m.KanbenSite = 2;
+    m.KanbenA = 1000;
+    m.KanbenB = b;
+    m.KanbenN = 1;
+    m.KanbenM = 1;
+    m.FormulaBFormat = "####0.000";
+    m.KanbenOffTpch = 10;
+    m.KanbenDuration = 1440;
+    m.KanbenQc = qc;
+    m.KanbenZ = 2;
+    m.KanbenTiUnit = 1;
+    m.KanbenTiFactor = 1;
+    m.KanbenTiUnitText = "　分";
+    m.KanbenTimeBasis = kKanbenTimeBasisResult;
+    m.KanbenPitchPrint = 2;
+    m.FcFormula = 0;
+    const Row rows[] = {{1, "住宅地", 1000, 0.9f, 0.5, 10, 0.2, 20},
+                        {2, "公園", 500, 0.5f},
+                        {1, "未利用地", 0, 0.9f, 0.5, 4},
+                        {1, "道路", 300, 0.9f, 0, 0, 0.3, 40}};
+    int r = 0;
+    for (const Row& s : rows) {
+        ++r;
+        m.KanbenRowZone(r) = s.zone;
+        m.KanbenFacilityName(r) = s.name;
+        m.KanbenFacArea(r) = s.area;
+        m.KanbenSubCoef(r) = s.coef;
+        m.KanbenSubBasinQ(r) = s.basinQ;
+        m.KanbenSubBasinN(r) = s.basinN;
+        m.KanbenSubTrenchQ(r) = s.trenchQ;
+        m.KanbenSubTrenchN(r) = s.trenchN;
+    }
+    m.KanbenFacilityRows = static_cast<int16_t>(r);
+    KanbenSubAreaSums(m);
+    ASSERT_TRUE(OFFSIOTKEISAN(m).ran);
+}
+
+void Print(testing::PageBench& bench)
+{
+    Model& m = bench.model();
+    SizePageText(m, std::max<int>(kPageTextRowsMin, m.LinesPerPage));
+    PrintMixedAreaVolume(bench.printer());
+}
+
+// The texts of page `page` (1-based), in drawing order.
+std::vector<std::string> Texts(testing::PageBench& bench, int page)
+{
+    std::vector<std::string> out;
+    for (const DrawOp& op : bench.canvas().document().pages.at(static_cast<std::size_t>(page - 1)))
+        if (const auto* t = std::get_if<TextOp>(&op)) out.push_back(t->text);
+    return out;
+}
+
+std::string AllText(testing::PageBench& bench)
+{
+    std::string all;
+    for (int p = 1; p <= bench.canvas().pageCount(); ++p)
+        for (const std::string& t : Texts(bench, p)) all += t + "\n";
+    return all;
+}
+
+bool Has(const std::string& all, const std::string& fragment) { return all.find(fragment) != std::string::npos; }
+
+struct ShapeCase {
+    const char* page;
+    int16_t form;
+    bool landscape;
+};
+
+class MixedAreaShapes : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(MixedAreaShapes, WholeReportAsApproved)
+{
+    const ShapeCase& c = GetParam();
+    testing::PageBench bench({.landscape = c.landscape});
+    Site(bench.model(), c.form);
+    ASSERT_EQ(bench.model().KanbenOffPondNeeded, kKanbenPondNeeded);
+    Print(bench);
+    EXPECT_EQ(bench.approve(c.page), "");
+    // the last page carries the report's last lines, and no empty page follows it
+    EXPECT_FALSE(Texts(bench, bench.canvas().pageCount()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MixedAreaShapes,
+                         ::testing::Values(ShapeCase{"mixedarea_general", kFormulaFormGeneral, false},
+                                           ShapeCase{"mixedarea_general_landscape", kFormulaFormGeneral, true},
+                                           ShapeCase{"mixedarea_nagano", kFormulaFormNagano, false},
+                                           ShapeCase{"mixedarea_root", kFormulaFormKinki, true}));
+
+TEST(MixedAreaVolume, ShapeTextsOfTheIntensity)
+{
+    struct Case {
+        int16_t form;
+        double b;
+        std::vector<std::string> fragments;
+    };
+    const Case cases[] = {
+        // the raised exponent "1/1" leaves its room blank in the printed text
+        {kFormulaFormGeneral, 10, {"ti     +10.000", "t1    +10.000", "y =("}},
+        {kFormulaFormNagano, -2.5, {"(ti  -2.500)   ", "(t1 -2.500)   ", "V1が最大となるt1とV1の値は､t1="}},
+        {kFormulaFormKinki, 0, {"\n +0.000)   ", "\n1 +0.000)   ", "V2が最大となるt2とV2の値は､t2="}},
+    };
+    for (const Case& c : cases) {
+        testing::PageBench bench;
+        Site(bench.model(), c.form, c.b);
+        Print(bench);
+        const std::string all = AllText(bench);
+        for (const std::string& p : c.fragments) EXPECT_TRUE(Has(all, p)) << c.form << ": " << p;
+        // the closed form's derivative belongs to the general formula alone
+        EXPECT_EQ(Has(all, "y =("), c.form == kFormulaFormGeneral) << c.form;
+    }
+}
+
+TEST(MixedAreaVolume, SubAreaRows)
+{
+    testing::PageBench bench;
+    Site(bench.model(), kFormulaFormGeneral);
+    Print(bench);
+    const std::vector<std::string> page1 = Texts(bench, 1);
+    const auto count = [&](const std::string& s) { return std::count(page1.begin(), page1.end(), s); };
+    // the sub-area without an area is left out of both tables, the others stand in both
+    EXPECT_EQ(count("未利用地"), 0);
+    EXPECT_EQ(count("住宅地"), 2);
+    EXPECT_EQ(count("公園"), 2);
+    EXPECT_EQ(count("直接"), 2);
+    // the direct-runoff row has no facility columns: only the two treated rows print Q and N
+    const std::string qn = "   0.500    10    0.200    20    0.000     0 ";
+    EXPECT_EQ(count(qn), 1);
+}
+
+TEST(MixedAreaVolume, VerdictFromTheCalculationAndNoDerivationWithoutAPond)
+{
+    testing::PageBench bench;
+    Site(bench.model(), kFormulaFormGeneral, 10, 5.0f);  // Qc far above the outlet's flow
+    Model& m = bench.model();
+    ASSERT_EQ(m.KanbenOffPondNeeded, kKanbenPondNotNeeded);
+    // what an earlier run left in the zone tables is not printed
+    m.KanbenRootValid(1) = 2;
+    m.KanbenOffRootV(1, 1) = 1234.5;
+    Print(bench);
+    const std::string all = AllText(bench);
+    EXPECT_TRUE(Has(all, "≦ (許容放流量)"));
+    EXPECT_TRUE(Has(all, "末端流量≦許容放流量を満たすので、末端の調整池は必要ない。"));
+    EXPECT_TRUE(Has(all, "調整池は必要なし"));
+    EXPECT_TRUE(Has(all, "必要調節容量は V = 0 (m"));
+    EXPECT_FALSE(Has(all, "上式各項の値"));
+    EXPECT_FALSE(Has(all, "２次方程式より"));
+    EXPECT_FALSE(Has(all, "V = V1 + V2 ="));
+    EXPECT_FALSE(Texts(bench, bench.canvas().pageCount()).empty());
+
+    // a pond needed by the stored verdict prints the other sentence, whatever a scratch value says
+    testing::PageBench needed;
+    Site(needed.model(), kFormulaFormGeneral);
+    Print(needed);
+    const std::string yes = AllText(needed);
+    EXPECT_TRUE(Has(yes, "＞ (許容放流量)"));
+    EXPECT_TRUE(Has(yes, "▽調整池容量(V)"));
+    EXPECT_FALSE(Has(yes, "調整池は必要なし"));
+}
+
+TEST(MixedAreaVolume, ZoneWithoutARootEndsTheReportOnItsPage)
+{
+    testing::PageBench bench;
+    Site(bench.model(), kFormulaFormGeneral);
+    Model& m = bench.model();
+    m.KanbenRootValid(1) = 0;
+    m.KanbenRootPick(1) = 0;
+    Print(bench);
+    const std::string all = AllText(bench);
+    EXPECT_TRUE(Has(all, "(Xの２値のうち２つとも負の値で不適)"));
+    EXPECT_FALSE(Has(all, "2) 直接流出域に対する必要調節容量"));
+    EXPECT_FALSE(Has(all, "V = V1 + V2 ="));
+    const std::vector<std::string> last = Texts(bench, bench.canvas().pageCount());
+    ASSERT_FALSE(last.empty());
+    EXPECT_EQ(last.back(), "-" + std::to_string(bench.canvas().pageCount()) + "-");
+}
+
+// The diagram on the page is the screen's figure moved as a whole: every text and line keeps its
+// place relative to the others, and the texts are the same.
+TEST(MixedAreaVolume, DiagramAsOnTheScreen)
+{
+    testing::PageBench bench;
+    Site(bench.model(), kFormulaFormGeneral);
+    Model& m = bench.model();
+    m.ColorPrint = 1;
+    mixedarea::PrintKanbenFlowDiagram(bench.printer(), 100);
+    const auto& page = bench.canvas().document().pages.at(0);
+
+    FixedPitchMetrics metrics;
+    RecordingCanvas screen(metrics);
+    RunoffSystemValues v;
+    v.a1 = m.KanbenA1Infil;
+    v.a2 = m.KanbenA2Direct;
+    v.area = m.KanbenSumArea;
+    v.f1 = m.KanbenOffCoefInfil;
+    v.f2 = m.KanbenOffCoefDirect;
+    v.f = m.KanbenOffCoefTotal;
+    v.q1 = m.KanbenOffFlow1;
+    v.fc = m.KanbenOffFc;
+    v.q2 = m.KanbenOffFlow2;
+    v.q3 = m.KanbenOffFlow3(1);
+    v.q4 = m.KanbenOffFlow4;
+    v.qc = m.KanbenQc;
+    v.v1 = m.KanbenV1;
+    v.v2 = m.KanbenV2;
+    v.volume = m.KanbenVolumeRounded;
+    v.volumeNoInfil = m.KanbenOffRootV(3, 1);
+    RunoffSystemDiagram(screen, v, 8180, 5860, {.onPrinter = true, .colourPrint = true});
+    const auto& drawn = screen.document().pages.at(0);
+
+    ASSERT_EQ(page.size(), drawn.size());
+    const auto origin = [](const DrawOp& op) {
+        if (const auto* t = std::get_if<TextOp>(&op)) return std::pair{t->x, t->y};
+        const auto& s = std::get<ShapeOp>(op);
+        return std::pair{s.coords[0], s.coords[1]};
+    };
+    const auto [dx, dy] = std::pair{origin(page[0]).first - origin(drawn[0]).first,
+                                    origin(page[0]).second - origin(drawn[0]).second};
+    // the figure's origin stands 15 mm right of the left edge
+    EXPECT_NEAR(dx + 1500, (m.PrintLeftMm + 15) * 56.7, 1.0);
+    for (std::size_t i = 0; i < page.size(); ++i) {
+        EXPECT_NEAR(origin(page[i]).first - origin(drawn[i]).first, dx, 0.05) << i;
+        EXPECT_NEAR(origin(page[i]).second - origin(drawn[i]).second, dy, 0.05) << i;
+        const auto* a = std::get_if<TextOp>(&page[i]);
+        const auto* b = std::get_if<TextOp>(&drawn[i]);
+        ASSERT_EQ(a == nullptr, b == nullptr) << i;
+        if (a) {
+            EXPECT_EQ(a->text, b->text) << i;
+            EXPECT_EQ(a->colour, b->colour) << i;
+        }
+    }
+    // the title stands on the given line
+    const auto* title = std::get_if<TextOp>(&page[0]);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text, kRunoffSystemTitle);
+    EXPECT_NEAR(title->y, (100 - 4) * 56.7, 1.0);
+}
+
+}  // namespace
+}  // namespace kelvo::report
