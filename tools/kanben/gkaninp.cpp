@@ -7,6 +7,7 @@
 #include "core/format/formatr.h"
 #include "core/vb/vbmath.h"
 #include "tools/kanben/infiltrationpondvolume.h"
+#include "tools/kanben/kanbeninputcommon.h"
 #include "tools/kanben/storagevolume.h"
 
 namespace kelvo::gui {
@@ -202,12 +203,7 @@ void Gkaninp::activate()
 template <class T>
 FieldCell Gkaninp::tracked(T& value)
 {
-    // A changed input makes the last calculation stale.
-    return BindThrough<T>([&value] { return value; },
-                          [this, &value](T v) {
-                              if (v != value) m_.ToolCalcFresh = 0;
-                              value = v;
-                          });
+    return KanbenTrackedCell(m_, value);
 }
 
 double& Gkaninp::timeCell()
@@ -217,9 +213,7 @@ double& Gkaninp::timeCell()
 
 std::string Gkaninp::refuse(const std::string& message, bool beep)
 {
-    if (beep) prompt_.beep();
-    prompt_.message(message);
-    return {};
+    return KanbenRefuse(prompt_, message, beep);
 }
 
 FieldRows Gkaninp::fields()
@@ -338,10 +332,7 @@ FieldRows Gkaninp::fields()
 
 void Gkaninp::chooseTiUnit(int16_t unit)
 {
-    const int16_t before = m_.KanbenTiUnit;
-    m_.KanbenTiUnit = unit == kKanbenTiHours ? kKanbenTiHours : kKanbenTiMinutes;
-    KanbenApplyTiUnit(m_);
-    if (m_.KanbenTiUnit != before) m_.ToolCalcFresh = 0;
+    KanbenChooseTiUnit(m_, unit);
     showTiUnit();
     focus_ = "Text4";
 }

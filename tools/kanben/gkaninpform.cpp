@@ -1,7 +1,6 @@
 // The on-site input window of the simplified method (see gkaninpform.h).
 #include "tools/kanben/gkaninpform.h"
 
-#include <QTimer>
 
 #include "gui/busycursor.h"
 #include "gui/flexgrid.h"
@@ -9,6 +8,7 @@
 #include "gui/optiongroup.h"
 #include "gui/programicon.h"
 #include "gui/sketchpicture.h"
+#include "tools/kanben/kanbenscreencommon.h"
 
 namespace kelvo::gui {
 
@@ -172,16 +172,7 @@ GkaninpForm::GkaninpForm(Gkaninp& screen, Prompt& prompt, const ScreenExit& exit
     });
     onClick("Command2", [this] { screen_.recalculate(); });
     onClick("Command5", [this] { screen_.reenter(); });
-    onRoute("Command21", [this] { return screen_.target(KanbenButton::Next); }, [this] {
-        const BusyCursor busy;
-        return screen_.next();
-    });
-    onRoute("Command20", [this] { return screen_.target(KanbenButton::Back); },
-            [this] { return std::optional<Route>(screen_.back()); });
-    onRoute("Command1", [this] { return screen_.target(KanbenButton::First); },
-            [this] { return std::optional<Route>(screen_.first()); });
-    onRoute("Command4", [this] { return screen_.target(KanbenButton::Menu); },
-            [this] { return std::optional<Route>(screen_.menu()); });
+    WireKanbenInputWays(*this, screen_);
     onRoute("Command6", [this] { return screen_.target(KanbenButton::Drain); },
             [this] { return std::optional<Route>(screen_.ponding()); });
     refreshForm();
@@ -191,15 +182,7 @@ GkaninpForm::GkaninpForm(Gkaninp& screen, Prompt& prompt, const ScreenExit& exit
 void GkaninpForm::showEvent(QShowEvent* event)
 {
     Form::showEvent(event);
-    if (activated_) return;
-    activated_ = true;
-    // the activation calculates once the window stands, so its messages come over it
-    QTimer::singleShot(0, this, [this] {
-        run("計算実行", [this] {
-            const BusyCursor busy;
-            screen_.activate();
-        });
-    });
+    ActivateOnFirstShow(*this, activated_, [this] { screen_.activate(); });
 }
 
 void GkaninpForm::wireChoices()
@@ -235,12 +218,7 @@ void GkaninpForm::refresh()
     if (screen_.takeGridRefill()) fillGrid();
     const GkFormulaDisplay f = screen_.formula();
     formula_->setSketch([f](report::DrawSurface& s) {
-        s.setFontName(report::kGothicFontName);
-        s.setFontSize(kScreenPoints);
-        s.text(0, kFormulaBarTop - 135, "ri  =");
-        s.text(kFormulaBarLeft + 600, 30, " a");
-        s.line(kFormulaBarLeft, kFormulaBarTop, kFormulaBarLeft + kFormulaBarWidth, kFormulaBarTop);
-        s.text(kFormulaBarLeft, kFormulaBarTop + 60, f.denominator);
+        DrawIntensityFraction(s, f.denominator, kScreenPoints, 0, kFormulaBarLeft, kFormulaBarTop, kFormulaBarWidth);
         s.setFontSize(kSuperscriptPoints + 1);
         s.text(kFormulaBarLeft + f.exponentLeft, kFormulaBarTop + 15, f.exponent);
     });

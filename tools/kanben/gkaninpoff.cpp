@@ -6,6 +6,7 @@
 
 #include "core/model/projectvalues.h"
 #include "tools/kanben/kanbenblock.h"
+#include "tools/kanben/kanbeninputcommon.h"
 #include "tools/kanben/storagevolume.h"
 
 namespace kelvo::gui {
@@ -99,19 +100,12 @@ void Gkaninpoff::showTimeBasis()
 template <class T>
 FieldCell Gkaninpoff::tracked(T& value)
 {
-    // A changed input makes the last calculation stale.
-    return BindThrough<T>([&value] { return value; },
-                          [this, &value](T v) {
-                              if (v != value) m_.ToolCalcFresh = 0;
-                              value = v;
-                          });
+    return KanbenTrackedCell(m_, value);
 }
 
 std::string Gkaninpoff::refuse(const std::string& message, bool beep)
 {
-    if (beep) prompt_.beep();
-    prompt_.message(message);
-    return {};
+    return KanbenRefuse(prompt_, message, beep);
 }
 
 FieldRows Gkaninpoff::fields()
@@ -185,10 +179,7 @@ FieldRows Gkaninpoff::fields()
 
 void Gkaninpoff::chooseTiUnit(int16_t unit)
 {
-    const int16_t before = m_.KanbenTiUnit;
-    m_.KanbenTiUnit = unit == kKanbenTiHours ? kKanbenTiHours : kKanbenTiMinutes;
-    KanbenApplyTiUnit(m_);
-    if (m_.KanbenTiUnit != before) m_.ToolCalcFresh = 0;
+    KanbenChooseTiUnit(m_, unit);
     showTiUnit();
     focus_ = "Text4";
 }

@@ -1,7 +1,6 @@
 // The off-site input window of the simplified method (see gkaninpoffform.h).
 #include "tools/kanben/gkaninpoffform.h"
 
-#include <QTimer>
 #include <string>
 #include <utility>
 
@@ -11,6 +10,7 @@
 #include "gui/optiongroup.h"
 #include "gui/programicon.h"
 #include "gui/sketchpicture.h"
+#include "tools/kanben/kanbenscreencommon.h"
 
 namespace kelvo::gui {
 
@@ -197,16 +197,7 @@ GkaninpoffForm::GkaninpoffForm(Gkaninpoff& screen, Prompt& prompt, const ScreenE
         const BusyCursor busy;
         screen_.calculate();
     });
-    onRoute("Command21", [this] { return screen_.target(KanbenButton::Next); }, [this] {
-        const BusyCursor busy;
-        return screen_.next();
-    });
-    onRoute("Command20", [this] { return screen_.target(KanbenButton::Back); },
-            [this] { return std::optional<Route>(screen_.back()); });
-    onRoute("Command1", [this] { return screen_.target(KanbenButton::First); },
-            [this] { return std::optional<Route>(screen_.first()); });
-    onRoute("Command4", [this] { return screen_.target(KanbenButton::Menu); },
-            [this] { return std::optional<Route>(screen_.menu()); });
+    WireKanbenInputWays(*this, screen_);
     drawFormula();
     refreshForm();
     centre();
@@ -215,27 +206,15 @@ GkaninpoffForm::GkaninpoffForm(Gkaninpoff& screen, Prompt& prompt, const ScreenE
 void GkaninpoffForm::showEvent(QShowEvent* event)
 {
     Form::showEvent(event);
-    if (activated_) return;
-    activated_ = true;
-    // the activation calculates once the window stands, so its messages come over it
-    QTimer::singleShot(0, this, [this] {
-        run("計算実行", [this] {
-            const BusyCursor busy;
-            screen_.activate();
-        });
-    });
+    ActivateOnFirstShow(*this, activated_, [this] { screen_.activate(); });
 }
 
 void GkaninpoffForm::drawFormula()
 {
     const GkFormulaDisplay f = screen_.formula();
     formula_->setSketch([f](report::DrawSurface& s) {
-        s.setFontName(report::kGothicFontName);
-        s.setFontSize(kScreenPoints);
-        s.text(kFormulaLeft, kFormulaBarTop - 135, "ri  =");
-        s.text(kFormulaBarLeft + 600, 30, " a");
-        s.line(kFormulaBarLeft, kFormulaBarTop, kFormulaBarLeft + kFormulaBarWidth, kFormulaBarTop);
-        s.text(kFormulaBarLeft, kFormulaBarTop + 60, f.denominator);
+        DrawIntensityFraction(s, f.denominator, kScreenPoints, kFormulaLeft, kFormulaBarLeft, kFormulaBarTop,
+                              kFormulaBarWidth);
         // the exponent of a bracket stands after its closing bracket, whatever the font's widths
         const double bracketEnd = kFormulaBarLeft + s.textWidth(f.denominator);
         s.setFontSize(kSuperscriptPoints + 1);

@@ -3,13 +3,12 @@
 
 #include <QFontMetrics>
 #include <QLabel>
-#include <QTimer>
 
 #include "chains/screennames.h"
-#include "gui/busycursor.h"
 #include "gui/flexgrid.h"
 #include "gui/programicon.h"
 #include "tools/kanben/facilitygridwiring.h"
+#include "tools/kanben/kanbenscreencommon.h"
 #include "tools/kanben/kanbentablelayout.h"
 
 namespace kelvo::gui {
@@ -149,24 +148,7 @@ GteigenryoForm::GteigenryoForm(Gteigenryo& screen, Prompt& prompt, const ScreenE
         label.setText(UnitOnItsOwnLine(label.text()));
     }
 
-    fa_ = &control<FlexGrid>("fa");
-    SetUpFacilityGrid(*fa_, screen_.grid());
-    for (int row = 0; row < fa_->Rows(); ++row) fa_->setRowHeight(row, kKanbenTableRowHeight);
-    WireFacilityGrid(form(), screen_.grid());
-
-    struct Way {
-        const char* name;
-        KanbenButton button;
-    };
-    for (const Way w : {Way{"Command21", KanbenButton::Next}, Way{"Command20", KanbenButton::Back},
-                        Way{"Command4", KanbenButton::Menu}, Way{"Command1", KanbenButton::First}}) {
-        const KanbenButton b = w.button;
-        onRoute(w.name, [this, b] { return screen_.target(b); },
-                [this, b] {
-                    storeGridEdits();
-                    return screen_.leave(b);
-                });
-    }
+    fa_ = &SetUpKanbenTable(*this, screen_);
 
     screen_.load();
     refreshForm();
@@ -185,15 +167,7 @@ void GteigenryoForm::showEvent(QShowEvent* event)
 {
     Form::showEvent(event);
     placeExponents();
-    if (activated_) return;
-    activated_ = true;
-    // the activation calculates once the window stands, so its refusal comes over it
-    QTimer::singleShot(0, this, [this] {
-        run("計算実行", [this] {
-            const BusyCursor busy;
-            screen_.activate();
-        });
-    });
+    ActivateOnFirstShow(*this, activated_, [this] { screen_.activate(); });
 }
 
 void GteigenryoForm::refresh()

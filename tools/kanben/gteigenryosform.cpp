@@ -5,6 +5,7 @@
 #include "gui/flexgrid.h"
 #include "gui/programicon.h"
 #include "tools/kanben/facilitygridwiring.h"
+#include "tools/kanben/kanbenscreencommon.h"
 #include "tools/kanben/kanbentablelayout.h"
 
 namespace kelvo::gui {
@@ -69,24 +70,7 @@ GteigenryosForm::GteigenryosForm(Gteigenryos& screen, Prompt& prompt, const Scre
     build(kControls);
     setClientSize(kClientWidth, kKanbenTableClientHeight);
 
-    fa_ = &control<FlexGrid>("fa");
-    SetUpFacilityGrid(*fa_, screen_.grid());
-    for (int row = 0; row < fa_->Rows(); ++row) fa_->setRowHeight(row, kKanbenTableRowHeight);
-    WireFacilityGrid(form(), screen_.grid());
-
-    struct Way {
-        const char* name;
-        KanbenButton button;
-    };
-    for (const Way w : {Way{"Command21", KanbenButton::Next}, Way{"Command20", KanbenButton::Back},
-                        Way{"Command4", KanbenButton::Menu}, Way{"Command1", KanbenButton::First}}) {
-        const KanbenButton b = w.button;
-        onRoute(w.name, [this, b] { return screen_.target(b); },
-                [this, b] {
-                    storeGridEdits();
-                    return screen_.leave(b);
-                });
-    }
+    fa_ = &SetUpKanbenTable(*this, screen_);
 
     screen_.load();
     refreshForm();

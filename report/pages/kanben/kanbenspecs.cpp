@@ -12,7 +12,6 @@
 namespace kelvo::report {
 namespace {
 
-constexpr float kTableTextMm = 4.0f;
 constexpr float kFacilityTableIndentMm = 4;
 constexpr float kSubAreaHeadingIndentMm = 4;
 constexpr float kSubAreaTableIndentMm = 6;
@@ -29,18 +28,6 @@ void Text(PagePrinter& pp, float x, const std::string& text, bool unit = false)
     m.PrintText = text;
     if (unit) pp.prnUnitText({.x = x, .y = Y(m), .text = text});
     else pp.prnText({.x = x, .y = Y(m), .text = text});
-}
-
-void PrintTable(PagePrinter& pp, float x, int header, int body, int footer)
-{
-    Model& m = pp.model();
-    m.TableFontSize = kTableTextMm;
-    m.TableRuleCount = 3;
-    m.TableRuleRows(1) = static_cast<int16_t>(header);
-    m.TableRuleRows(2) = static_cast<int16_t>(body);
-    m.TableRuleRows(3) = static_cast<int16_t>(footer);
-    float h = m.TableFontSize;
-    PrintTableBuffer(pp, x, 0, 0, h, 0, 0);
 }
 
 // The legend lines at 10 blanks, one line apart after the first (+2).
@@ -84,7 +71,7 @@ void Facilities(PagePrinter& pp)
     T(n + 3, 2) = "Σ(Ai)=" + KanbenR(m.KanbenSumArea, "####0.000");
     T(n + 3, 4) = "Σ(L)=" + KanbenR(m.KanbenSumQcs, "####0.000");
     T(n + 3, 6) = "Σ(rc･Ai)=" + KanbenR(m.KanbenVcr, "####0.000");
-    PrintTable(pp, m.PrintLeftMm + kFacilityTableIndentMm, 2, n, 1);
+    KanbenPrintTable(pp, m.PrintLeftMm + kFacilityTableIndentMm, 2, n, 1);
     Step(m, 2 + n + 1);
 
     if (m.KanbenSumArea > 0) m.KanbenRcc = Round5(m.KanbenVcr / m.KanbenSumArea, kThousandths);
@@ -115,25 +102,6 @@ bool Shown(const Model& m, int i)
     return m.KanbenFacArea(i) != 0 && (m.KanbenSubBasinQ(i) != 0 || m.KanbenSubTrenchQ(i) != 0 || m.KanbenSubPavementQ(i) != 0);
 }
 
-std::string QandN(const Model& m, int i)
-{
-    return KanbenR(m.KanbenSubBasinQ(i), "###0.000 ") + KanbenR(m.KanbenSubBasinN(i), "####0 ") +
-           KanbenR(m.KanbenSubTrenchQ(i), "###0.000 ") + KanbenR(m.KanbenSubTrenchN(i), "####0 ") +
-           KanbenR(m.KanbenSubPavementQ(i), "###0.000 ") + KanbenR(m.KanbenSubPavementN(i), "####0 ");
-}
-
-std::string QtimesN(const Model& m, int i)
-{
-    return KanbenR(m.KanbenSubBasinQN(i), "#####0.000 ") + KanbenR(m.KanbenSubTrenchQN(i), "#####0.000 ") +
-           KanbenR(m.KanbenSubPavementQN(i), "#####0.000 ") + KanbenR(m.KanbenSubQN(i), "#####0.000");
-}
-
-std::string QtimesNTotal(const Model& m)
-{
-    return KanbenR(m.KanbenQNBasinsSum, "#####0.000 ") + KanbenR(m.KanbenQNTrenchSum, "#####0.000 ") +
-           KanbenR(m.KanbenQNPavementSum, "#####0.000 ") + KanbenR(m.KanbenRm, "#####0.000");
-}
-
 // The Q×N column's cells in column `col`.
 void QtimesNColumn(Model& m, int col, int n)
 {
@@ -142,8 +110,8 @@ void QtimesNColumn(Model& m, int col, int n)
     T(2, col) = "浸透ます  浸透ﾄﾚﾝﾁ等 浸透舗装等　　 計";
     T(3, col) = "  (m3/hr)    (m3/hr)     (m3/hr)    (m3/hr)";
     for (int i = 1; i <= n; ++i)
-        if (Shown(m, i)) T(i + 3, col) = QtimesN(m, i);
-    T(n + 4, col) = QtimesNTotal(m);
+        if (Shown(m, i)) T(i + 3, col) = KanbenFacilityQtimesN(m, i);
+    T(n + 4, col) = KanbenQtimesNTotals(m);
 }
 
 void SubAreas(PagePrinter& pp)
@@ -166,16 +134,16 @@ void SubAreas(PagePrinter& pp)
         if (!Shown(m, i)) continue;
         T(i + 3, 1) = m.KanbenFacilityName(i);
         T(i + 3, 2) = KanbenR(m.KanbenFacArea(i), "#######0");
-        T(i + 3, 3) = QandN(m, i);
+        T(i + 3, 3) = KanbenFacilityQandN(m, i);
     }
     T(n + 4, 1) = "計";
     T(n + 4, 2) = KanbenR(m.KanbenA1Infil, "#######0");
     if (m.PaperOrientation == kPaperLandscape) {
         QtimesNColumn(m, 4, n);
-        PrintTable(pp, x, 3, n, 1);
+        KanbenPrintTable(pp, x, 3, n, 1);
         Step(m, 3 + n + 1);
     } else {
-        PrintTable(pp, x, 3, n, 1);
+        KanbenPrintTable(pp, x, 3, n, 1);
         ClearTableBuffer(m);
         Step(m, 3 + n + 1 + 1);
         T(1, 1) = "    　　　　　    ";
@@ -184,7 +152,7 @@ void SubAreas(PagePrinter& pp)
             if (Shown(m, i)) T(i + 3, 1) = m.KanbenFacilityName(i);
         T(n + 4, 1) = "計";
         QtimesNColumn(m, 2, n);
-        PrintTable(pp, x, 3, n, 1);
+        KanbenPrintTable(pp, x, 3, n, 1);
         Step(m, 3 + n + 1);
     }
 

@@ -9,6 +9,7 @@
 #include "core/vb/vbformat.h"
 #include "core/vb/vbtext.h"
 #include "report/print/pageprinter.h"
+#include "report/print/pagetable.h"
 
 namespace kelvo::report {
 namespace {
@@ -37,6 +38,25 @@ std::string KanbenF(double value, std::string_view mask) { return VbFormat(value
 std::string KanbenF(float value, std::string_view mask) { return VbFormat(value, mask); }
 std::string KanbenG(double value) { return NumText(value); }
 std::string KanbenG(float value) { return NumText(value); }
+
+std::string KanbenFacilityQandN(const Model& m, int i)
+{
+    return KanbenR(m.KanbenSubBasinQ(i), "###0.000 ") + KanbenR(m.KanbenSubBasinN(i), "####0 ") +
+           KanbenR(m.KanbenSubTrenchQ(i), "###0.000 ") + KanbenR(m.KanbenSubTrenchN(i), "####0 ") +
+           KanbenR(m.KanbenSubPavementQ(i), "###0.000 ") + KanbenR(m.KanbenSubPavementN(i), "####0 ");
+}
+
+std::string KanbenFacilityQtimesN(const Model& m, int i)
+{
+    return KanbenR(m.KanbenSubBasinQN(i), "#####0.000 ") + KanbenR(m.KanbenSubTrenchQN(i), "#####0.000 ") +
+           KanbenR(m.KanbenSubPavementQN(i), "#####0.000 ") + KanbenR(m.KanbenSubQN(i), "#####0.000");
+}
+
+std::string KanbenQtimesNTotals(const Model& m)
+{
+    return KanbenR(m.KanbenQNBasinsSum, "#####0.000 ") + KanbenR(m.KanbenQNTrenchSum, "#####0.000 ") +
+           KanbenR(m.KanbenQNPavementSum, "#####0.000 ") + KanbenR(m.KanbenRm, "#####0.000");
+}
 
 std::string KanbenBSign(const Model& m) { return m.KanbenB < 0 ? " -" : " +"; }
 
@@ -83,6 +103,18 @@ std::string KanbenRoundedVolumeText(double adoptedM3)
 }
 
 std::string KanbenTiUnitTrimmed(const Model& m) { return TrimHalfWidthBlanks(m.KanbenTiUnitText); }
+
+void KanbenPrintTable(PagePrinter& pp, float x, int header, int body, int footer)
+{
+    Model& m = pp.model();
+    m.TableFontSize = kKanbenTableTextMm;
+    m.TableRuleCount = 3;
+    m.TableRuleRows(1) = static_cast<int16_t>(header);
+    m.TableRuleRows(2) = static_cast<int16_t>(body);
+    m.TableRuleRows(3) = static_cast<int16_t>(footer);
+    float h = m.TableFontSize;
+    PrintTableBuffer(pp, x, 0, 0, h, 0, 0);
+}
 
 bool KanbenPageCheck(PagePrinter& pp, int lines, int restart)
 {

@@ -72,7 +72,23 @@ std::string KanbenRoundedVolumeText(double adoptedM3);
 // full-width blank).
 std::string KanbenTiUnitTrimmed(const Model& m);
 
+// --- the sub-area facility columns
+
+// The unit design infiltration Qi and the number Ni of the basins, trenches and pavements of
+// facility row i, each pair "###0.000 " "####0 ", R.
+std::string KanbenFacilityQandN(const Model& m, int i);
+// The Qi×Ni of the basins, trenches and pavements of row i and their sum, "#####0.000", R.
+std::string KanbenFacilityQtimesN(const Model& m, int i);
+// The sums of the Qi×Ni columns over the rows and their total (KanbenRm), "#####0.000", R.
+std::string KanbenQtimesNTotals(const Model& m);
+
 // --- page mechanics
+
+// The text height of the pages' tables (mm).
+inline constexpr float kKanbenTableTextMm = 4.0f;
+// Prints the table in PageText at x mm on the current line, kKanbenTableTextMm high, with its three
+// rule groups of `header`, `body` and `footer` rows (PrintTableBuffer).
+void KanbenPrintTable(PagePrinter& pp, float x, int header, int body, int footer);
 
 // The restart values of the block check: a block whose first step is +2 restarts at -2 so that it
 // prints on line 0, the volume block (first step +1) at -1.

@@ -6,6 +6,7 @@
 #include "core/format/formatr.h"
 #include "core/model/model.h"
 #include "core/vb/vbformat.h"
+#include "report/pages/kanben/kanbentext.h"
 #include "report/pages/kanben/mixedareacommon.h"
 #include "report/print/formulatext.h"
 #include "report/print/pagetable.h"
@@ -17,7 +18,6 @@ using namespace mixedarea;
 
 constexpr float kL1Mm = 10, kL2Mm = 100;       // the definition column's x on portrait / landscape paper
 constexpr float kTableIndentPortrait = 5, kTableIndentLandscape = 4;
-constexpr float kTableTextMm = 4.0f;
 constexpr float kSquareMetresPerHa = 10000;
 constexpr int kZoneInfil = 1, kZoneDirect = 2;
 constexpr int kDiagramLines = 20;               // the diagram takes 100 mm
@@ -36,37 +36,6 @@ bool Listed(const Model& m, int i)
 {
     const int zone = m.KanbenRowZone(i);
     return (zone == kZoneInfil || zone == kZoneDirect) && m.KanbenFacArea(i) > 0 && m.KanbenSubCoef(i) > 0;
-}
-
-std::string FacilityQn(const Model& m, int i)
-{
-    return FormatR(m.KanbenSubBasinQ(i), "###0.000 ") + FormatR(m.KanbenSubBasinN(i), "####0 ") +
-           FormatR(m.KanbenSubTrenchQ(i), "###0.000 ") + FormatR(m.KanbenSubTrenchN(i), "####0 ") +
-           FormatR(m.KanbenSubPavementQ(i), "###0.000 ") + FormatR(m.KanbenSubPavementN(i), "####0 ");
-}
-
-std::string FacilityQN(const Model& m, int i)
-{
-    return FormatR(m.KanbenSubBasinQN(i), "#####0.000 ") + FormatR(m.KanbenSubTrenchQN(i), "#####0.000 ") +
-           FormatR(m.KanbenSubPavementQN(i), "#####0.000 ") + FormatR(m.KanbenSubQN(i), "#####0.000");
-}
-
-std::string ZoneQS(const Model& m)
-{
-    return FormatR(m.KanbenQNBasinsSum, "#####0.000 ") + FormatR(m.KanbenQNTrenchSum, "#####0.000 ") +
-           FormatR(m.KanbenQNPavementSum, "#####0.000 ") + FormatR(m.KanbenRm, "#####0.000");
-}
-
-void PrintTable(PagePrinter& pp, float x, int header, int body, int footer)
-{
-    Model& m = pp.model();
-    m.TableFontSize = kTableTextMm;
-    m.TableRuleCount = 3;
-    m.TableRuleRows(1) = static_cast<int16_t>(header);
-    m.TableRuleRows(2) = static_cast<int16_t>(body);
-    m.TableRuleRows(3) = static_cast<int16_t>(footer);
-    float h = m.TableFontSize;
-    PrintTableBuffer(pp, x, 0, 0, h, 0, 0);
 }
 
 // The area, coefficient and total rows shared by the tables with an area column.
@@ -109,8 +78,8 @@ void SubAreaTables(PagePrinter& pp)
         T(3, 5) = "  (m3/hr･個)  (個) (m3/hr･m)   (m) (m3/hr･m2)  (m2) ";
         AreaRows(m, n);
         for (int i = 1; i <= n; ++i)
-            if (infil(i)) T(i + 3, 5) = FacilityQn(m, i);
-        PrintTable(pp, m.PrintLeftMm + kTableIndentPortrait, 3, n, 3);
+            if (infil(i)) T(i + 3, 5) = KanbenFacilityQandN(m, i);
+        KanbenPrintTable(pp, m.PrintLeftMm + kTableIndentPortrait, 3, n, 3);
         ClearTableBuffer(m);
         Step(m, 3 + n + 3 + 1);
 
@@ -123,13 +92,13 @@ void SubAreaTables(PagePrinter& pp)
             if (!Listed(m, i)) continue;
             T(i + 3, 1) = m.KanbenRowZone(i) == kZoneDirect ? "直接" : "浸透";
             T(i + 3, 2) = m.KanbenFacilityName(i);
-            if (infil(i)) T(i + 3, 3) = FacilityQN(m, i);
+            if (infil(i)) T(i + 3, 3) = KanbenFacilityQtimesN(m, i);
         }
         T(n + 4, 2) = "浸透処理区域計";
-        T(n + 4, 3) = ZoneQS(m);
+        T(n + 4, 3) = KanbenQtimesNTotals(m);
         T(n + 5, 2) = " 直接流出域計 ";
         T(n + 6, 2) = "     計      ";
-        PrintTable(pp, m.PrintLeftMm + kTableIndentPortrait, 3, n, 2);
+        KanbenPrintTable(pp, m.PrintLeftMm + kTableIndentPortrait, 3, n, 2);
         Step(m, 3 + n + 2 + 2);
         return;
     }
@@ -148,11 +117,11 @@ void SubAreaTables(PagePrinter& pp)
     AreaRows(m, n);
     for (int i = 1; i <= n; ++i) {
         if (!infil(i)) continue;
-        T(i + 3, 5) = FacilityQn(m, i);
-        T(i + 3, 6) = FacilityQN(m, i);
+        T(i + 3, 5) = KanbenFacilityQandN(m, i);
+        T(i + 3, 6) = KanbenFacilityQtimesN(m, i);
     }
-    T(n + 4, 6) = ZoneQS(m);
-    PrintTable(pp, m.PrintLeftMm + kTableIndentLandscape, 3, n, 3);
+    T(n + 4, 6) = KanbenQtimesNTotals(m);
+    KanbenPrintTable(pp, m.PrintLeftMm + kTableIndentLandscape, 3, n, 3);
     Step(m, 3 + n + 3 + 2);
 }
 

@@ -1,0 +1,33 @@
+// What the controllers of the simplified method's input screens (on site Gkaninp, off site
+// Gkaninpoff) share: the field cell whose change makes the calculation stale, the refusal that
+// tells a message, and the choice of the unit of ti. No Qt.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/model/model.h"
+#include "core/seams/prompt.h"
+#include "gui/headless/fieldrows.h"
+
+namespace kelvo::gui {
+
+// A cell over `value`; storing a different value clears ToolCalcFresh of `m`. Both must outlive it.
+template <class T>
+FieldCell KanbenTrackedCell(Model& m, T& value)
+{
+    return BindThrough<T>([&value] { return value; },
+                          [&m, &value](T v) {
+                              if (v != value) m.ToolCalcFresh = 0;
+                              value = v;
+                          });
+}
+
+// Tells `message` (after a beep when `beep`); returns "" so an Enter handler stays in its field.
+std::string KanbenRefuse(Prompt& prompt, const std::string& message, bool beep);
+
+// Takes the ti unit chosen (hours, minutes for any other value) with its effect on the unit texts
+// (KanbenApplyTiUnit); a different unit makes the calculation stale.
+void KanbenChooseTiUnit(Model& m, int16_t unit);
+
+}  // namespace kelvo::gui

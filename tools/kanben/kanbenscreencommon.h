@@ -1,0 +1,77 @@
+// The wiring the simplified method's windows share: the four ways out of the input screens and of
+// the facility-table screens, the facility grid `fa` of the table screens, the calculation that
+// runs once a window first stands, and the intensity formula drawn in the input screens' picture.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "gui/busycursor.h"
+#include "gui/flexgrid.h"
+#include "gui/form.h"
+#include "gui/navigator.h"
+#include "report/canvas/drawsurface.h"
+#include "tools/kanben/facilitygridwiring.h"
+#include "tools/kanben/kanbenroutes.h"
+#include "tools/kanben/kanbentablelayout.h"
+
+namespace kelvo::gui {
+
+// Wires "次画面" (Command21, under the busy cursor), "前画面" (Command20), "当初" (Command1) and
+// "ﾒﾆｭｰ" (Command4) of an input screen to its controller's next(), back(), first() and menu().
+// `screen` must outlive the form.
+template <class Screen>
+void WireKanbenInputWays(Form& form, Screen& screen)
+{
+    form.onRoute("Command21", [&screen] { return screen.target(KanbenButton::Next); }, [&screen] {
+        const BusyCursor busy;
+        return screen.next();
+    });
+    form.onRoute("Command20", [&screen] { return screen.target(KanbenButton::Back); },
+                 [&screen] { return std::optional<Route>(screen.back()); });
+    form.onRoute("Command1", [&screen] { return screen.target(KanbenButton::First); },
+                 [&screen] { return std::optional<Route>(screen.first()); });
+    form.onRoute("Command4", [&screen] { return screen.target(KanbenButton::Menu); },
+                 [&screen] { return std::optional<Route>(screen.menu()); });
+}
+
+// Shapes and wires the facility grid "fa" of a table screen (its rows at the table's height) and
+// its four ways out, each storing the grid's open edit before the controller's leave(). Returns
+// the grid. `screen` must outlive the form.
+template <class Screen>
+FlexGrid& SetUpKanbenTable(Form& form, Screen& screen)
+{
+    auto& fa = form.control<FlexGrid>("fa");
+    SetUpFacilityGrid(fa, screen.grid());
+    for (int row = 0; row < fa.Rows(); ++row) fa.setRowHeight(row, kKanbenTableRowHeight);
+    WireFacilityGrid(form.form(), screen.grid());
+
+    struct Way {
+        const char* name;
+        KanbenButton button;
+    };
+    for (const Way w : {Way{"Command21", KanbenButton::Next}, Way{"Command20", KanbenButton::Back},
+                        Way{"Command4", KanbenButton::Menu}, Way{"Command1", KanbenButton::First}}) {
+        const KanbenButton b = w.button;
+        form.onRoute(w.name, [&screen, b] { return screen.target(b); },
+                     [&form, &screen, b] {
+                         form.storeGridEdits();
+                         return screen.leave(b);
+                     });
+    }
+    return fa;
+}
+
+// The first showing of `form` runs `activate` as "計算実行" under the busy cursor once the window
+// stands, so its messages come over it; later showings do nothing. `activated` is the form's mark.
+void ActivateOnFirstShow(Form& form, bool& activated, std::function<void()> activate);
+
+// Draws the left side "ri  =", the numerator " a", the fraction's bar and the denominator of the
+// intensity formula; the exponent is the caller's. `left` is where "ri" stands, `barLeft` and
+// `barTop` the bar's left end and height, `barWidth` its length (twips); the font is left at
+// `points`.
+void DrawIntensityFraction(report::DrawSurface& s, const std::string& denominator, double points, int left, int barLeft,
+                           int barTop, int barWidth);
+
+}  // namespace kelvo::gui
