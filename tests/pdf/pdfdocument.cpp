@@ -1,13 +1,17 @@
-// The report pages' PDF tests' document and written file (see pdfdocument.h).
+// The report pages' PDF tests' document, written file and previewed report (see pdfdocument.h).
 #include "tests/pdf/pdfdocument.h"
 
 #include <QDir>
 #include <QString>
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 
+#include "core/files/printersettings.h"
 #include "core/format/pens.h"
 #include "gui/print/pagepainter.h"
+#include "printframe/kprinter.h"
+#include "report/pages/reportpages.h"
 
 namespace kelvo::testing {
 
@@ -82,6 +86,29 @@ std::string WrittenPdf::text() const { return PdfNormalisedText(path_); }
 std::string WrittenPdf::compareWithApproved() const
 {
     return CompareWithApproved(path_, std::string(KELVO_TESTS_DIR) + "/pdf/" + name_ + ".approved.txt");
+}
+
+PreviewedReport::PreviewedReport(const std::string& folder)
+{
+    std::filesystem::create_directories(std::filesystem::path(folder) / "SystemData");
+    m.DataFolder = folder + "/";
+    PrinterSettingsStartDefaults(m);
+}
+
+void PreviewedReport::preview(const std::string& pdf)
+{
+    gui::KPrinter window(m, prompt, files, output, report::ReportPages(), progress);
+    if (!window.load()) return;
+    window.activate();
+    doc = window.document();
+    window.printAll();
+    files.answers.push_back(pdf);
+    window.exportPdf();
+}
+
+std::function<void()> PreviewedReport::previewer(const std::string& pdf)
+{
+    return [this, pdf] { preview(pdf); };
 }
 
 }  // namespace kelvo::testing

@@ -1,18 +1,27 @@
-// The two halves every report page's PDF test shares: a document set up as the print window sets
-// it up, for the pages to draw on, and the drawn document written to a PDF file and read back by
-// the report check (pdfcheck.h).
+// What the report pages' PDF tests share: a document set up as the print window sets it up, for
+// the pages to draw on; the drawn document written to a PDF file and read back by the report check
+// (pdfcheck.h); and a whole report as the user prints it, through a print screen's "印刷" and the
+// preview.
 #pragma once
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/model/model.h"
+#include "core/seams/filechooser.h"
+#include "core/seams/progresssink.h"
+#include "core/seams/prompt.h"
+#include "gui/headless/route.h"
+#include "gui/print/qtmetrics.h"
 #include "report/canvas/pagecanvas.h"
 #include "report/print/pageprinter.h"
 #include "tests/pdf/pdfcheck.h"
+#include "tests/printframe/preview_fixture.h"
 
 namespace kelvo::testing {
 
@@ -70,6 +79,45 @@ public:
 private:
     QTemporaryDir dir_;
     std::string name_, path_, error_;
+};
+
+// The preview's output measured with the report fonts (instead of the fixed pitch of FakeOutput),
+// so that the drawn document is the printed report.
+class ReportFontOutput : public gui::FakeOutput {
+public:
+    const report::TextMetrics& metrics() const override { return metrics_; }
+
+private:
+    gui::QtTextMetrics metrics_;
+};
+
+// A report as the user gets it: a print screen's "印刷" opens the preview, which draws the report
+// with the report fonts, prints it all and writes it as a PDF file. A test fills `m`, builds its
+// print screen on `m`, `prompt` and `output.printers` with previewer(<pdf path>) as the screen's
+// preview, and keeps what the screen's button returns in `route`. Then `doc` is the drawn report,
+// `output.printed` the pages printed and `output.pdfs` the files written.
+class PreviewedReport {
+public:
+    // On a fresh data folder `folder` (made, with its SystemData folder: the printer settings file
+    // is read from and written to it) with the printer settings the program's start leaves.
+    explicit PreviewedReport(const std::string& folder);
+    PreviewedReport(const PreviewedReport&) = delete;
+    PreviewedReport& operator=(const PreviewedReport&) = delete;
+
+    // The preview of the model's report: the print window loaded and activated on `m`, its drawn
+    // document kept in `doc`, all pages printed, and the report written as `pdf` (the file
+    // dialog's answer). Nothing is drawn when the window refuses to load.
+    void preview(const std::string& pdf);
+    // preview(pdf), as a print screen's preview.
+    std::function<void()> previewer(const std::string& pdf);
+
+    Model m;
+    ScriptedPrompt prompt;
+    ScriptedFileChooser files;
+    ReportFontOutput output;
+    NullProgress progress;
+    report::PageDocument doc;
+    std::optional<gui::Route> route;
 };
 
 }  // namespace kelvo::testing

@@ -11,7 +11,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -19,17 +18,9 @@
 #include <vector>
 
 #include "chains/pondchains.h"
-#include "core/files/printersettings.h"
 #include "core/model/projectvalues.h"
-#include "core/seams/filechooser.h"
-#include "core/seams/progresssink.h"
-#include "core/seams/prompt.h"
-#include "gui/print/qtmetrics.h"
-#include "printframe/kprinter.h"
-#include "report/pages/reportpages.h"
 #include "tests/pdf/pdfcheck.h"
 #include "tests/pdf/pdfdocument.h"
-#include "tests/printframe/preview_fixture.h"
 #include "tools/kanben/combinedvolume.h"
 #include "tools/kanben/gatomenu.h"
 #include "tools/kanben/gteigenryos.h"
@@ -41,17 +32,6 @@
 
 namespace kelvo::gui {
 namespace {
-
-namespace fs = std::filesystem;
-
-// The preview's output with the report fonts' metrics.
-class ReportFontOutput : public FakeOutput {
-public:
-    const report::TextMetrics& metrics() const override { return metrics_; }
-
-private:
-    QtTextMetrics metrics_;
-};
 
 // ---- Fixtures: the inputs of each kind, calculated as the tool's screens calculate them ----------
 
@@ -223,19 +203,11 @@ const Case kCases[] = {
     {"kanben_storage_onsite_portrait", Kind1OnSite, false},
     {"kanben_storage_onsite_landscape", Kind1OnSite, true},
     {"kanben_storage_offsite_hours", Kind1OffSiteHours, false},
-    // Known page fault: the infiltration-pond page draws the numerator "a" of formula (5) (ri = a /
-    // (ti^n/m + b)) half a line up, so its box reaches into the line of formula (4) above, under
-    // the "/100" of "qo=K·a'/100" (report/pages/kanben/infiltrationpondpage.cpp, the formula list
-    // of the page's head); on the page the two lines touch.
-    {"kanben_infiltration_pond", Kind2, false, {"page 2: overlap: qo=K\u00b7a'/100 / a"}},
+    {"kanben_infiltration_pond", Kind2, false},
     {"kanben_with_infil_onsite", Kind3OnSite, false},
     {"kanben_mixed_area_portrait", Kind3OffSite, false},
-    // Known page fault: in landscape the zone's quadratic stands on the line of "となり、t1^1/1 = X
-    // とおいて上式を整理すると、" as one unit text holding two raised parts; the text after the second
-    // one ("X**2") starts on the exponent, so "+" is drawn over the "2" of X² (zone 1 on page 6, zone 2
-    // on page 7; report/pages/kanben/mixedareazones.cpp, Quadratic). Portrait prints it on a line
-    // of its own and is whole.
-    {"kanben_mixed_area_landscape", Kind3OffSite, true, {"page 6: overlap: X+ / 2", "page 7: overlap: X+ / 2"}},
+    // in landscape the zone's quadratic goes on the line of "となり、t1^1/1 = X とおいて上式を整理すると、"
+    {"kanben_mixed_area_landscape", Kind3OffSite, true},
     {"kanben_combined_reduction", Kind4, false},
     {"kanben_combined_infil", Kind5, false},
 };
@@ -243,17 +215,15 @@ const Case kCases[] = {
 // The fixture on the print step, printing, page numbers on, the cover without its date; "印刷"
 // previews the report, prints it all and writes it as `pdf`. The printer settings file is read from
 // and written to `folder` (a fresh one: the settings' defaults).
-struct PrintedReport {
+struct PrintedReport : testing::PreviewedReport {
     PrintedReport(const std::function<void(Model&)>& fill, bool landscape, const std::string& folder,
                   const std::string& pdf)
+        : PreviewedReport(folder)
     {
-        fs::create_directories(fs::path(folder) / "SystemData");
-        m.DataFolder = folder + "/";
-        PrinterSettingsStartDefaults(m);
         m.JobKind = kJobKanbenTool;
         m.PrintJobKind = kChainKanben;
         fill(m);
-        PrintStepMenu screen(m, prompt, [&] { preview(pdf); }, output.printers, output.printers.front());
+        PrintStepMenu screen(m, prompt, previewer(pdf), output.printers, output.printers.front());
         screen.load();
         screen.panel().chooseResultPrint(1);
         screen.panel().chooseOrientation(landscape ? 2 : 1);
@@ -261,24 +231,6 @@ struct PrintedReport {
         if (m.CoverDateFlag != 2) screen.toggleCoverDate();
         route = screen.leave(KanbenButton::Next);
     }
-    void preview(const std::string& pdf)
-    {
-        KPrinter window(m, prompt, files, output, report::ReportPages(), progress);
-        if (!window.load()) return;
-        window.activate();
-        doc = window.document();
-        window.printAll();
-        files.answers.push_back(pdf);
-        window.exportPdf();
-    }
-
-    Model m;
-    ScriptedPrompt prompt;
-    ScriptedFileChooser files;
-    ReportFontOutput output;
-    NullProgress progress;
-    report::PageDocument doc;
-    std::optional<Route> route;
 };
 
 // A volume as the report writes a result: whole m3 with thousands separators from 10000 m3 up (the
@@ -424,6 +376,11 @@ TEST(KanbenReportPdf, FixtureReportsPrintInsideThePageAsApproved)
         EXPECT_GT(adopted, 0);
         EXPECT_NE(text.find(VolumeText(adopted)), std::string::npos) << VolumeText(adopted);
         if (r.m.KanbenKind == kKanbenKindWithStorage) CheckInfiltrationReduction(r.m, text);
+        // the scan of formula forms 1 and 2 names the volume the tool adopted, as the report writes it
+        const std::string scanned = NumberAfter(text, "必要調節容量 Vi=");
+        if (!scanned.empty()) {
+            EXPECT_EQ(scanned, VolumeText(r.m.KanbenVolumeRounded));
+        }
     }
 }
 

@@ -6,42 +6,21 @@
 // selection's choice.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/calc/ritfit.h"
-#include "core/files/printersettings.h"
-#include "core/seams/filechooser.h"
-#include "core/seams/progresssink.h"
 #include "chains/pondchains.h"
-#include "core/seams/prompt.h"
-#include "gui/print/qtmetrics.h"
-#include "printframe/kprinter.h"
-#include "report/pages/reportpages.h"
 #include "tests/pdf/pdfcheck.h"
 #include "tests/pdf/pdfdocument.h"
-#include "tests/printframe/preview_fixture.h"
 #include "tests/tools/probrain/ritrecord_fixture.h"
 #include "tools/probrain/ritkotae.h"
 #include "tools/probrain/ritprint.h"
 
 namespace kelvo::gui {
 namespace {
-
-namespace fs = std::filesystem;
-
-// The preview's output with the report fonts' metrics.
-class ReportFontOutput : public FakeOutput {
-public:
-    const report::TextMetrics& metrics() const override { return metrics_; }
-
-private:
-    QtTextMetrics metrics_;
-};
 
 struct Case {
     const char* name;
@@ -61,19 +40,17 @@ const Case kCases[] = {
 // The record of a case on the print selection, every item and return period chosen, the cover
 // without its date; "印刷" previews the report, prints it all and writes it as `pdf`. The printer
 // settings file is read from and written to `folder` (a fresh one: the settings' defaults).
-struct PrintedReport {
+struct PrintedReport : testing::PreviewedReport {
     PrintedReport(const Case& c, const std::string& folder, const std::string& pdf, bool pageNumbers = true)
+        : PreviewedReport(folder)
     {
-        fs::create_directories(fs::path(folder) / "SystemData");
-        m.DataFolder = folder + "/";
-        PrinterSettingsStartDefaults(m);  // as the program's start leaves them
         fixture::PutRitRecord(m, c.durations, c.type, c.method);
         m.RitTitle = "東谷川流域の確率雨量";
         m.RitOffice = "東谷土木事務所";
         m.DataFileName = "/data/東谷.rid";
         m.RitFileName = "東谷.rid";
         m.PrintJobKind = kChainRit;
-        RitPrint screen(m, prompt, [&] { preview(pdf); }, output.printers, output.printers.front());
+        RitPrint screen(m, prompt, previewer(pdf), output.printers, output.printers.front());
         screen.load();
         screen.activate();
         screen.chooseOrientation(c.landscape ? 2 : 1);
@@ -84,24 +61,6 @@ struct PrintedReport {
         screen.checkAllPeriods(true);
         route = screen.print();
     }
-    void preview(const std::string& pdf)
-    {
-        KPrinter window(m, prompt, files, output, report::ReportPages(), progress);
-        if (!window.load()) return;
-        window.activate();
-        doc = window.document();
-        window.printAll();
-        files.answers.push_back(pdf);
-        window.exportPdf();
-    }
-
-    Model m;
-    ScriptedPrompt prompt;
-    ScriptedFileChooser files;
-    ReportFontOutput output;
-    NullProgress progress;
-    report::PageDocument doc;
-    std::optional<Route> route;
 };
 
 // The lines of `text` of the page list's item that starts with `heading`, up to the next item.

@@ -29,6 +29,9 @@ constexpr std::size_t kRoundedIndent = 14;
 // formula stands this far below the point where the fraction ends.
 constexpr float kRootRaiseMm = 4.0f;
 constexpr float kExponentDropMm = 2.5f;
+// Formula (5), a fraction, stands half a line below its line, so that its numerator stays clear of
+// formula (4) one line above.
+constexpr float kFormulaFiveDropMm = 2.5f;
 // The last line of the definitions column.
 constexpr int kLastDefinitionLine = 13;
 // The restart line of a block that begins on a new page: its first +2 step lands on line 0.
@@ -138,16 +141,19 @@ private:
         line(1, hours_ ? "qi=qo･60･ti･60 ･･････････････････(3)" : "qi=qo･60･ti ･････････････････････(3)");
         line(1, "qo=K･a'/100  ････････････････････(4)");
         step(1);
+        // Formula (5) is two rows high on a one-line step: it stands lower by its drop, below (4)
+        // and clear of it, in the free lines the definitions column leaves on the left.
+        const float y5 = y() + kFormulaFiveDropMm;
         switch (m_.KanbenFormulaForm) {
         case kFormulaFormKinki:
-            rootIntensity(left(), y(), "ri= ", "+ b)**n/m", "a");
+            rootIntensity(left(), y5, "ri= ", "+ b)**n/m", "a");
             pp_.prnText({.x = m_.PrintPosX, .y = m_.PrintPosY, .text = "  ･･･････････(5)"});
             break;
         case kFormulaFormNagano:
         case kFormulaFormGeneral:
-            pp_.prnFormula({.x = left(), .y = y(), .lead = "ri= ", .numerator = "a",
+            pp_.prnFormula({.x = left(), .y = y5, .lead = "ri= ", .numerator = "a",
                             .denominator = m_.KanbenFormulaForm == kFormulaFormNagano ? "(ti + b)**n/m" : "ti**n/m + b"});
-            text(m_.PrintPosX, "  ････････････････(5)");
+            pp_.prnText({.x = m_.PrintPosX, .y = y5, .text = "  ････････････････(5)"});
             break;
         default: break;
         }

@@ -1,6 +1,11 @@
 // What the mixed-area report pages share (see mixedareacommon.h).
 #include "report/pages/kanben/mixedareacommon.h"
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/model/model.h"
@@ -27,12 +32,30 @@ constexpr float kPageLabelMm = 3.0f;     // ... which the page prints 3 mm high
 constexpr double kScreenPixelTwips = 15; // the screen's one-pixel pen ...
 constexpr float kThinLineMm = 0.1f;      // ... is the page's thin line
 
+// The page's measure of a text in the figure's font scaled by `scale`: what the figure measures to
+// place the next piece of a label is the width the page draws.
+class ScaledMetrics final : public TextMetrics {
+public:
+    ScaledMetrics(const TextMetrics& page, double scale) : page_(page), scale_(scale) {}
+    double width(std::string_view utf8, const FontSpec& font) const override { return page_.width(utf8, scaled(font)); }
+    double height(const FontSpec& font) const override { return page_.height(scaled(font)); }
+
+private:
+    FontSpec scaled(FontSpec font) const
+    {
+        font.pt *= scale_;
+        return font;
+    }
+    const TextMetrics& page_;
+    double scale_;
+};
+
 // Draws what the figure draws onto the page canvas, moved by (dx, dy) twips, its fonts scaled by
-// `fontScale` and its pens by `penScale`.
+// `fontScale` (and measured so) and its pens by `penScale`.
 class PlacedFigure final : public DrawSurface {
 public:
     PlacedFigure(PageCanvas& page, double dx, double dy, double fontScale, double penScale)
-        : DrawSurface(page.metrics()), page_(page), dx_(dx), dy_(dy), fontScale_(fontScale), penScale_(penScale) {}
+        : PlacedFigure(page, std::make_unique<ScaledMetrics>(page.metrics(), fontScale), dx, dy, fontScale, penScale) {}
 
 protected:
     void paint(const DrawOp& op) override
@@ -69,6 +92,12 @@ protected:
     }
 
 private:
+    PlacedFigure(PageCanvas& page, std::unique_ptr<ScaledMetrics> metrics, double dx, double dy, double fontScale,
+                 double penScale)
+        : DrawSurface(*metrics), metrics_(std::move(metrics)), page_(page), dx_(dx), dy_(dy), fontScale_(fontScale),
+          penScale_(penScale) {}
+
+    std::unique_ptr<ScaledMetrics> metrics_;
     PageCanvas& page_;
     double dx_, dy_, fontScale_, penScale_;
 };
@@ -140,6 +169,22 @@ void UnitText(PagePrinter& pp, float x, float y, const std::string& text)
 {
     pp.model().PrintText = text;
     pp.prnUnitText({.x = x, .y = y, .text = text});
+}
+
+float UnitTextWidthMm(PagePrinter& pp, const std::string& text)
+{
+    std::string base;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, 2, "^^") == 0 || text.compare(i, 2, "**") == 0) {
+            const std::size_t end = std::min(text.find(' ', i + 2), text.size());
+            base.append(end - i - 2, ' ');
+            i = end;
+        } else {
+            base += text[i++];
+        }
+    }
+    pp.canvas().setFontSize(pp.mmToPoints(kBodyTextMm));
+    return static_cast<float>(pp.canvas().textWidth(base)) * pp.model().MmPerTwip;
 }
 
 void PrintKanbenFlowDiagram(PagePrinter& pp, float y)

@@ -57,6 +57,10 @@ IntensityTerms Substituted(const Model& m, const Texts& t, const std::string& le
 // The text of a shape: prints a Line of prnText / prnUnitText at (x, y), 4 mm, black.
 void Text(PagePrinter& pp, float x, float y, const std::string& text);
 void UnitText(PagePrinter& pp, float x, float y, const std::string& text);
+// The advance (mm) of `text` as UnitText prints it, in its 4 mm font (which it leaves set): each
+// raised part ("^^" or "**" and what follows up to the next blank) takes the room of as many
+// blanks as it has characters.
+float UnitTextWidthMm(PagePrinter& pp, const std::string& text);
 
 // The runoff-system diagram "流出系統図と計算結果" of the mixed-area report, its title standing on
 // the line at y mm: the screen's figure (report/figures/runoffsystem.h) placed on the page with

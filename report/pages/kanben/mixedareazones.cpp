@@ -212,7 +212,11 @@ void Quadratic(PagePrinter& pp, const Texts& t, const Zone& z)
                            FormatR(b, "####0.000 ") + "X" + (c < 0 ? "" : "+") + FormatR(c, "#,###,##0.000") + " = 0";
     Step(m, 2);
     if (Landscape(m)) {
-        UnitText(pp, m.PrintLeftMm, Y(m), m1 + m2);
+        // One line, but two texts: the unit text gives a second raised part of one text no room of
+        // its own, so the equation starts where the sentence, its raised n/m included, ends.
+        const float y = Y(m), x2 = m.PrintLeftMm + UnitTextWidthMm(pp, m1);
+        UnitText(pp, m.PrintLeftMm, y, m1);
+        UnitText(pp, x2, y, m2);
         return;
     }
     UnitText(pp, m.PrintLeftMm, Y(m), m1);

@@ -10,45 +10,18 @@
 #include <memory>
 
 #include "core/vb/vbmath.h"
+#include "tests/tools/kanben/kanbenvolume_fixture.h"
 #include "tools/kanben/kanbencalc.h"
 
 namespace kelvo {
 namespace {
 
-// Kind 2, minutes: A 10 ha, f 0.8, a 1000, b 10, n = m = 1, T 60, K 0.001 cm/s, a' 1000 m2.
-std::unique_ptr<Model> WorkedPond()
-{
-    auto m = std::make_unique<Model>();
-    m->KanbenKind = kKanbenKindInfilPond, m->KanbenTiUnit = kKanbenTiMinutes;
-    m->KanbenArea = 10, m->KanbenCoefF = 0.8f, m->KanbenA = 1000, m->KanbenB = 10, m->KanbenN = 1, m->KanbenM = 1;
-    m->KanbenDuration = 60, m->KanbenInfilK = 0.001f, m->KanbenInfilPondArea = 1000;
-    m->KanbenFormulaForm = kFormulaFormGeneral;
-    SINTOONLY(*m);
-    return m;
-}
-
-// The largest Vi of a fine scan over 0..tMax.
-struct Peak {
-    double t = 0, v = 0;
-};
-Peak FineScan(const Model& m, double tMax)
-{
-    // Steps of 0.01 over 0..tMax, then steps of 0.00001 within 0.02 of the best of them.
-    auto best = [&m](double from, double to, double step) {
-        Peak p;
-        for (long i = 0; from + i * step <= to; ++i) {
-            const double t = from + i * step;
-            if (const auto v = KanbenInfilPondVolume(m, t); v && *v > p.v) p = {t, *v};
-        }
-        return p;
-    };
-    const Peak coarse = best(0, tMax, 1e-2);
-    return best(std::max(0.0, coarse.t - 2e-2), coarse.t + 2e-2, 1e-5);
-}
+using fixture::KanbenFineScan;
+using fixture::KanbenPeak;
 
 TEST(InfiltrationPondVolume, WorkedCaseOfFormulaForm0)
 {
-    auto m = WorkedPond();
+    auto m = fixture::KanbenInfilPondCase();
     const KanbenSearchResult s = SINTOKEISAN1(*m);
     ASSERT_TRUE(s.ran);
     EXPECT_FALSE(s.message);
@@ -87,14 +60,14 @@ TEST(InfiltrationPondVolume, ClosedFormMatchesAFineScan)
         {"k 0.7 hours", 60, 0.4f, 7, 10, 0.0005f, kKanbenTiHours},
     };
     for (const Case& c : cases) {
-        auto m = WorkedPond();
+        auto m = fixture::KanbenInfilPondCase();
         m->KanbenA = c.a, m->KanbenB = c.b, m->KanbenN = c.n, m->KanbenM = c.m, m->KanbenInfilK = c.k;
         m->KanbenTiUnit = c.unit;
         SINTOONLY(*m);
         ASSERT_FALSE(SINTOKEISAN1(*m).message) << c.name;
         ASSERT_FALSE(SINTOKEISAN2(*m).message) << c.name;
         ASSERT_EQ(m->KanbenSolutionCount, 1) << c.name;
-        const Peak p = FineScan(*m, 4 * m->KanbenTiMax + 10);
+        const KanbenPeak p = KanbenFineScan([&m](double t) { return KanbenInfilPondVolume(*m, t); }, 4 * m->KanbenTiMax + 10);
         EXPECT_NEAR(m->KanbenTiMax, p.t, 1e-3) << c.name;
         EXPECT_NEAR(m->KanbenRootV(1), p.v, 1e-3) << c.name;
     }
@@ -119,7 +92,7 @@ TEST(InfiltrationPondVolume, Messages)
         {"negative discriminant", -1, 1, 2, 0.5f, 1000, "最大値は存在しません", true},
     };
     for (const Case& c : cases) {
-        auto m = WorkedPond();
+        auto m = fixture::KanbenInfilPondCase();
         m->KanbenB = c.b, m->KanbenN = c.n, m->KanbenM = c.m, m->KanbenInfilK = c.k;
         m->KanbenInfilPondArea = c.pondArea;
         const KanbenCalcResult r = KanbenCalculate(*m);
@@ -135,7 +108,7 @@ TEST(InfiltrationPondVolume, Messages)
 // positive (X1 about 1111, X2 about 2).
 std::unique_ptr<Model> TwoRootPond()
 {
-    auto m = WorkedPond();
+    auto m = fixture::KanbenInfilPondCase();
     m->KanbenB = -1, m->KanbenN = 1, m->KanbenM = 2;
     return m;
 }
@@ -176,7 +149,7 @@ TEST(InfiltrationPondVolume, ScanOfForms1And2)
     };
     const Case cases[] = {{"form 1", kFormulaFormNagano}, {"form 2", kFormulaFormKinki}};
     for (const Case& c : cases) {
-        auto m = WorkedPond();
+        auto m = fixture::KanbenInfilPondCase();
         m->KanbenFormulaForm = c.form, m->KanbenN = 3, m->KanbenM = 4;
         ASSERT_FALSE(SINTOKEISAN1(*m).message) << c.name;
         double best = 0, bestT = 0, t = 0;
@@ -188,7 +161,7 @@ TEST(InfiltrationPondVolume, ScanOfForms1And2)
         EXPECT_EQ(m->KanbenRootX1, 0) << c.name;
     }
     // A pond that infiltrates more than it receives: the scan ends at 0.
-    auto m = WorkedPond();
+    auto m = fixture::KanbenInfilPondCase();
     m->KanbenFormulaForm = kFormulaFormNagano, m->KanbenInfilK = 1;
     ASSERT_FALSE(SINTOKEISAN1(*m).message);
     EXPECT_EQ(m->KanbenTiMax, 0);
@@ -197,7 +170,7 @@ TEST(InfiltrationPondVolume, ScanOfForms1And2)
 
 TEST(InfiltrationPondVolume, GuardAndSetUp)
 {
-    auto m = WorkedPond();
+    auto m = fixture::KanbenInfilPondCase();
     EXPECT_EQ(m->KanbenScreenMode, 2);
     EXPECT_EQ(m->KanbenZ, 2);
     EXPECT_EQ(m->KanbenRcChange, kKanbenChangeNo);
@@ -210,7 +183,7 @@ TEST(InfiltrationPondVolume, GuardAndSetUp)
 
 TEST(InfiltrationPondVolume, LargeVolumesAdoptedInHundredsRoughVolumeUnrounded)
 {
-    auto m = WorkedPond();
+    auto m = fixture::KanbenInfilPondCase();
     m->KanbenArea = 150, m->KanbenInfilPondArea = 15000;  // roughly 15 times the worked case
     KanbenCalculate(*m);
     const double v = m->KanbenRootV(1);
@@ -222,7 +195,7 @@ TEST(InfiltrationPondVolume, LargeVolumesAdoptedInHundredsRoughVolumeUnrounded)
 
 TEST(InfiltrationPondVolume, PerPitchTableOfThePond)
 {
-    auto m = WorkedPond();
+    auto m = fixture::KanbenInfilPondCase();
     KanbenCalculate(*m);
     m->KanbenPitch = 10;
     KanbenFillPitchVolumes(*m);
@@ -235,7 +208,7 @@ TEST(InfiltrationPondVolume, PerPitchTableOfThePond)
 
 TEST(InfiltrationPondVolume, RunAThenBThenAGivesAAgain)
 {
-    auto m = WorkedPond();
+    auto m = fixture::KanbenInfilPondCase();
     auto runA = [&] {
         m->KanbenFormulaForm = kFormulaFormGeneral, m->KanbenB = 10, m->KanbenN = 1, m->KanbenM = 1;
         SINTOONLY(*m);

@@ -9,16 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "app/chain/pondscreens.h"
-#include "app/chain/startscreens.h"
 #include "app/chain/toolfilesaving.h"
 #include "chains/pondchains.h"
-#include "core/files/toolblocks.h"
 #include "core/format/formatr.h"
 #include "tests/app/chain/chainwalk_fixture.h"
 #include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
+#include "tests/tools/kanben/kanbenwalk_fixture.h"
 #include "tools/kanben/kanbenroutes.h"
 
 namespace kelvo::gui {
@@ -48,23 +46,9 @@ class KanbenMenuWalk : public ::testing::TestWithParam<int> {};
 TEST_P(KanbenMenuWalk, KindScreenPrintStepAndSaveStepWithTheFileReadBack)
 {
     const int kind = GetParam();
-    fixture::TempFolder folder;
-    Model m;
-    m.DataFolder = folder / "data";
-    m.PrintJobKind = kChainKanben;
-    const std::string path = folder / "kanben.dat";
-
-    chainwalk::PondChainWalk walk(m);
-    ToolFileWriters writers;
-    RegisterPondScreens(walk.screens, m, walk.prompt, walk.files, &writers);  // the save step writes tools' files
-    RegisterStartScreens(walk.screens, m, walk.prompt, walk.files);
-    walk.onlyStepped = true;
-    walk.steps[kFileDialogScreen] = [](ScreenHarness& h, int) {
-        h.click("Command7");  // 新規入力
-        h.type("Text4", QStringLiteral("簡便法の検討"));
-        h.click("Command21");
-    };
-    walk.steps[kKanbenKindScreen] = [kind, &m](ScreenHarness& h, int) {
+    kanbenwalk::MenuWalk w("簡便法の検討");
+    Model& m = w.m;
+    w.walk.steps[kKanbenKindScreen] = [kind, &m](ScreenHarness& h, int) {
         EXPECT_TRUE(h.shown("Command1"));
         EXPECT_TRUE(h.shown("Command4"));
         h.click("Option" + std::to_string(kind));
@@ -73,48 +57,30 @@ TEST_P(KanbenMenuWalk, KindScreenPrintStepAndSaveStepWithTheFileReadBack)
         h.click("Command21");
     };
     // kind 2: the ponding time on the way, left by "Cancel"; then on
-    walk.steps[kKanbenInputScreen] = [kind](ScreenHarness& h, int visit) {
+    w.walk.steps[kKanbenInputScreen] = [kind](ScreenHarness& h, int visit) {
         EXPECT_FALSE(h.shown("Command1"));
         EXPECT_FALSE(h.shown("Command4"));
         h.click(kind == 2 && visit == 1 ? "Command6" : "Command21");
     };
-    walk.steps[kKanbenPondingScreen] = [](ScreenHarness& h, int) {
+    w.walk.steps[kKanbenPondingScreen] = [](ScreenHarness& h, int) {
         EXPECT_EQ(h.text("Command4"), "Cancel");
         h.click("Command4");
     };
-    walk.steps[kSimplifiedMenuScreen] = chainwalk::BackOnceThenOn([](ScreenHarness& h, int visit) {
-        // the tools menu's chain: neither "当初" nor "ﾒﾆｭｰ"
-        EXPECT_FALSE(h.shown("Command3"));
-        EXPECT_FALSE(h.shown("Command4"));
-        if (visit == 1) return;
-        h.click("Option2");  // no report: the save step follows at once
-        EXPECT_EQ(h.text("Command21"), "次画面");
-    });
-    walk.steps[kSaveStepScreen] = [&walk, path](ScreenHarness& h, int visit) {
-        if (visit == 1) {
-            h.click("Command20");  // back to the print step
-            return;
-        }
-        walk.files.answers.push_back(path);
-        h.click("Command6");
-        h.click("Command21");
-    };
-    const Route end = walk.run(KanbenToolChain());
+    const Route end = w.run();
 
     std::vector<std::string> expected = {kFileDialogScreen, kKanbenKindScreen, kKanbenInputScreen};
     if (kind == 2) expected.insert(expected.end(), {kKanbenPondingScreen, kKanbenInputScreen});
-    expected.insert(expected.end(), {kSimplifiedMenuScreen, kKanbenInputScreen, kSimplifiedMenuScreen, kSaveStepScreen,
-                                     kSimplifiedMenuScreen, kSaveStepScreen});
-    EXPECT_EQ(walk.seen(), expected);
-    EXPECT_EQ(walk.faults(), std::vector<std::string>{});
-    EXPECT_EQ(walk.messages(), std::vector<std::string>{});
+    const std::vector<std::string> rest = kanbenwalk::MenuWalk::FromPrintStep(kKanbenInputScreen);
+    expected.insert(expected.end(), rest.begin(), rest.end());
+    EXPECT_EQ(w.walk.seen(), expected);
+    EXPECT_EQ(w.walk.faults(), std::vector<std::string>{});
+    EXPECT_EQ(w.walk.messages(), std::vector<std::string>{});
     EXPECT_EQ(end, Route::menu());
     EXPECT_EQ(m.SkipToolPrint, 0);
     EXPECT_EQ(m.JobKind, kJobKanbenTool);
 
     Model back;
-    ScriptedPrompt quiet;
-    ASSERT_TRUE(ToolRecordLoad(back, ToolRecord::Kanbn, path, quiet));
+    ASSERT_TRUE(w.readBack(back));
     const KanbenTool& a = m;
     const KanbenTool& b = back;
     EXPECT_EQ(b.KanbenKind, kind);
@@ -156,9 +122,7 @@ TEST(KanbenLevelTableWalk, RoughVolumeThroughTheChainAndBackToTheLevelTable)
     LevelTablePond(m, folder.root());
     chainwalk::PondChainWalk walk(m);
     ToolFileWriters writers;
-    RegisterPondScreens(walk.screens, m, walk.prompt, walk.files, &writers);
-    RegisterStartScreens(walk.screens, m, walk.prompt, walk.files);
-    walk.onlyStepped = true;
+    kanbenwalk::RegisterScreens(walk, m, writers);
     std::string shownVolume;
     walk.steps[kLevelTableScreen] = [&shownVolume](ScreenHarness& h, int visit) {
         if (visit == 1) {

@@ -10,15 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "app/chain/pondscreens.h"
-#include "app/chain/startscreens.h"
 #include "app/chain/toolfilesaving.h"
 #include "chains/pondchains.h"
-#include "core/files/toolblocks.h"
 #include "gui/flexgrid.h"
 #include "tests/app/chain/chainwalk_fixture.h"
-#include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
+#include "tests/tools/kanben/kanbenwalk_fixture.h"
 #include "tools/kanben/kanbenroutes.h"
 
 namespace kelvo::gui {
@@ -142,23 +139,9 @@ class KanbenCombinedWalk : public ::testing::TestWithParam<WalkCase> {};
 TEST_P(KanbenCombinedWalk, TablesInputsPrintStepAndSaveStepWithTheFileReadBack)
 {
     const WalkCase& c = GetParam();
-    fixture::TempFolder folder;
-    Model m;
-    m.DataFolder = folder / "data";
-    m.PrintJobKind = kChainKanben;
-    const std::string path = folder / "kanben.dat";
-
-    chainwalk::PondChainWalk walk(m);
-    ToolFileWriters writers;
-    RegisterPondScreens(walk.screens, m, walk.prompt, walk.files, &writers);
-    RegisterStartScreens(walk.screens, m, walk.prompt, walk.files);
-    walk.onlyStepped = true;
-    walk.steps[kFileDialogScreen] = [](ScreenHarness& h, int) {
-        h.click("Command7");  // 新規入力
-        h.type("Text4", QStringLiteral("併用施設の検討"));
-        h.click("Command21");
-    };
-    walk.steps[kKanbenKindScreen] = [&c, &m](ScreenHarness& h, int) {
+    kanbenwalk::MenuWalk w("併用施設の検討");
+    Model& m = w.m;
+    w.walk.steps[kKanbenKindScreen] = [&c, &m](ScreenHarness& h, int) {
         h.click("Option" + std::to_string(c.kind));
         if (*c.siteOption) h.click(c.siteOption);
         EnterInputs(m, c);
@@ -167,7 +150,7 @@ TEST_P(KanbenCombinedWalk, TablesInputsPrintStepAndSaveStepWithTheFileReadBack)
     // The screens on the way: the table typed on the first visit; every one left by "次画面" (the
     // print step's "前画面" brings one of them back once).
     for (const std::string& screen : c.forward) {
-        walk.steps[screen] = [&c, screen](ScreenHarness& h, int visit) {
+        w.walk.steps[screen] = [&c, screen](ScreenHarness& h, int visit) {
             if (screen != kKanbenOffSiteGraphScreen) {
                 EXPECT_FALSE(h.shown("Command1")) << screen;  // the tools menu's chain: no "当初"
                 EXPECT_FALSE(h.shown("Command4")) << screen;  // nor "ﾒﾆｭｰ"
@@ -179,36 +162,20 @@ TEST_P(KanbenCombinedWalk, TablesInputsPrintStepAndSaveStepWithTheFileReadBack)
             h.click("Command21");
         };
     }
-    walk.steps[kSimplifiedMenuScreen] = chainwalk::BackOnceThenOn([](ScreenHarness& h, int visit) {
-        EXPECT_FALSE(h.shown("Command3"));
-        EXPECT_FALSE(h.shown("Command4"));
-        if (visit == 1) return;
-        h.click("Option2");  // no report: the save step follows at once
-    });
-    walk.steps[kSaveStepScreen] = [&walk, path](ScreenHarness& h, int visit) {
-        if (visit == 1) {
-            h.click("Command20");  // back to the print step
-            return;
-        }
-        walk.files.answers.push_back(path);
-        h.click("Command6");
-        h.click("Command21");
-    };
-    const Route end = walk.run(KanbenToolChain());
+    const Route end = w.run();
 
     std::vector<std::string> expected = {kFileDialogScreen, kKanbenKindScreen};
     expected.insert(expected.end(), c.forward.begin(), c.forward.end());
-    expected.insert(expected.end(), {kSimplifiedMenuScreen, c.printStepBack, kSimplifiedMenuScreen, kSaveStepScreen,
-                                     kSimplifiedMenuScreen, kSaveStepScreen});
-    EXPECT_EQ(walk.seen(), expected);
-    EXPECT_EQ(walk.faults(), std::vector<std::string>{});
-    EXPECT_EQ(walk.messages(), std::vector<std::string>{});
+    const std::vector<std::string> rest = kanbenwalk::MenuWalk::FromPrintStep(c.printStepBack);
+    expected.insert(expected.end(), rest.begin(), rest.end());
+    EXPECT_EQ(w.walk.seen(), expected);
+    EXPECT_EQ(w.walk.faults(), std::vector<std::string>{});
+    EXPECT_EQ(w.walk.messages(), std::vector<std::string>{});
     EXPECT_EQ(end, Route::menu());
     EXPECT_EQ(m.JobKind, kJobKanbenTool);
 
     Model back;
-    ScriptedPrompt quiet;
-    ASSERT_TRUE(ToolRecordLoad(back, ToolRecord::Kanbn, path, quiet));
+    ASSERT_TRUE(w.readBack(back));
     const KanbenTool& a = m;
     const KanbenTool& b = back;
     EXPECT_EQ(b.KanbenKind, c.kind);

@@ -10,45 +10,18 @@
 #include <memory>
 
 #include "core/vb/vbmath.h"
+#include "tests/tools/kanben/kanbenvolume_fixture.h"
 #include "tools/kanben/kanbencalc.h"
 
 namespace kelvo {
 namespace {
 
-// Kind 1 on-site, minutes: A 20 ha, f 0.9, a 100, b 4, n = m = 1, T 60, Qc 0.25, Z 1.25.
-std::unique_ptr<Model> WorkedCase()
-{
-    auto m = std::make_unique<Model>();
-    m->KanbenKind = kKanbenKindStorage, m->KanbenSite = kKanbenOnSite, m->KanbenTiUnit = kKanbenTiMinutes;
-    m->KanbenArea = 20, m->KanbenCoefF = 0.9f, m->KanbenA = 100, m->KanbenB = 4, m->KanbenN = 1, m->KanbenM = 1;
-    m->KanbenDuration = 60, m->KanbenQc = 0.25f, m->KanbenZ = 1.25f, m->KanbenFormulaForm = kFormulaFormGeneral;
-    CHORYUONLY(*m);
-    return m;
-}
-
-// The largest volume of the model's formula (with the P and F6 the search stored) by a fine scan
-// over 0..tMax.
-struct Peak {
-    double t = 0, v = 0;
-};
-Peak FineScan(const Model& m, double tMax)
-{
-    // Steps of 0.01 over 0..tMax, then steps of 0.00001 within 0.02 of the best of them.
-    auto best = [&m](double from, double to, double step) {
-        Peak p;
-        for (long i = 0; from + i * step <= to; ++i) {
-            const double t = from + i * step;
-            if (const auto v = KanbenStorageVolume(m, t); v && *v > p.v) p = {t, *v};
-        }
-        return p;
-    };
-    const Peak coarse = best(0, tMax, 1e-2);
-    return best(std::max(0.0, coarse.t - 2e-2), coarse.t + 2e-2, 1e-5);
-}
+using fixture::KanbenFineScan;
+using fixture::KanbenPeak;
 
 TEST(StorageVolume, WorkedCaseOfFormulaForm0)
 {
-    auto m = WorkedCase();
+    auto m = fixture::KanbenStorageCase();
     const KanbenSearchResult s = CHORYUKEISAN1(*m);
     ASSERT_TRUE(s.ran);
     EXPECT_FALSE(s.message);
@@ -102,13 +75,13 @@ TEST(StorageVolume, ClosedFormMatchesAFineScan)
         {"k 0.75 hours", 50, 0.5, 3, 4, 0.1f, kKanbenTiHours},
     };
     for (const Case& c : cases) {
-        auto m = WorkedCase();
+        auto m = fixture::KanbenStorageCase();
         m->KanbenA = c.a, m->KanbenB = c.b, m->KanbenN = c.n, m->KanbenM = c.m, m->KanbenQc = c.qc;
         m->KanbenTiUnit = c.unit;
         CHORYUONLY(*m);
         ASSERT_FALSE(CHORYUKEISAN1(*m).message) << c.name;
         ASSERT_FALSE(CHORYUKEISAN2(*m).message) << c.name;
-        const Peak p = FineScan(*m, 4 * m->KanbenTiMax + 10);
+        const KanbenPeak p = KanbenFineScan([&m](double t) { return KanbenStorageVolume(*m, t); }, 4 * m->KanbenTiMax + 10);
         // t = X^(1/k) of a root X rounded to 0.001: t may be off by 0.0005 dt/dX besides its own
         // rounding to 0.001 (for k = 1 both are 0.0005).
         const double k = c.n / c.m, x = m->KanbenRootX;
@@ -136,7 +109,7 @@ TEST(StorageVolume, MissingMaximumMessages)
         {"no positive root", 0.25f, 1, 30, "条件を満たす最大値は存在しません", false},
     };
     for (const Case& c : cases) {
-        auto m = WorkedCase();
+        auto m = fixture::KanbenStorageCase();
         m->KanbenQc = c.qc, m->KanbenN = c.n, m->KanbenB = c.b;
         const KanbenCalcResult r = KanbenCalculate(*m);
         ASSERT_TRUE(r.search.message) << c.name;
@@ -150,7 +123,7 @@ TEST(StorageVolume, MissingMaximumMessages)
 TEST(StorageVolume, NegativeDiscriminantGivesNoMaximumWithABeep)
 {
     // k 0.5, b -1, a 100 and a large P: D = 4 P a b k + (k - 1)^2 a^2 < 0.
-    auto m = WorkedCase();
+    auto m = fixture::KanbenStorageCase();
     m->KanbenN = 1, m->KanbenM = 2, m->KanbenB = -1, m->KanbenQc = 5;
     const KanbenSearchResult s = CHORYUKEISAN1(*m);
     ASSERT_TRUE(s.message);
@@ -163,7 +136,7 @@ TEST(StorageVolume, ZeroDiscriminantGivesTheDoubleRootAsOneSolution)
 {
     // D = 4 P a b k + (k - 1)^2 a^2 vanishes for b = -(k - 1)^2 a / (4 P k): with k 0.5, a 100 and
     // P 5 (Qc 0.3125: rc 6.25) b = -2.5, qB = -25 - 50 = -75, qC = (-12.5 - 100) * -2.5 = 281.25.
-    auto m = WorkedCase();
+    auto m = fixture::KanbenStorageCase();
     m->KanbenN = 1, m->KanbenM = 2, m->KanbenB = -2.5, m->KanbenQc = 0.3125f;
     const KanbenSearchResult s = CHORYUKEISAN1(*m);
     ASSERT_FALSE(s.message);
@@ -180,7 +153,7 @@ TEST(StorageVolume, ZeroDiscriminantGivesTheDoubleRootAsOneSolution)
 // k 0.5, b -1, a 100, P 4: qB = -58, qC = 104, D = 1700, X1 = 12.404, X2 = 2.096, both positive.
 std::unique_ptr<Model> TwoRootCase()
 {
-    auto m = WorkedCase();
+    auto m = fixture::KanbenStorageCase();
     m->KanbenN = 1, m->KanbenM = 2, m->KanbenB = -1;
     return m;
 }
@@ -245,7 +218,7 @@ TEST(StorageVolume, ScanOfForms1And2FindsTheEarliestLargestVolume)
     };
     const Case cases[] = {{"form 1", kFormulaFormNagano}, {"form 2", kFormulaFormKinki}};
     for (const Case& c : cases) {
-        auto m = WorkedCase();
+        auto m = fixture::KanbenStorageCase();
         m->KanbenFormulaForm = c.form;
         m->KanbenA = 1000, m->KanbenB = 10, m->KanbenN = 3, m->KanbenM = 4;
         ASSERT_FALSE(CHORYUKEISAN1(*m).message) << c.name;
@@ -261,7 +234,7 @@ TEST(StorageVolume, ScanOfForms1And2FindsTheEarliestLargestVolume)
 
 TEST(StorageVolume, ScanWithoutPositiveVolumeEndsAtZero)
 {
-    auto m = WorkedCase();
+    auto m = fixture::KanbenStorageCase();
     m->KanbenFormulaForm = kFormulaFormNagano;
     m->KanbenQc = 100;  // P far above every intensity
     ASSERT_FALSE(CHORYUKEISAN1(*m).message);
@@ -271,7 +244,7 @@ TEST(StorageVolume, ScanWithoutPositiveVolumeEndsAtZero)
 
 TEST(StorageVolume, GuardLeavesEverythingAsItWas)
 {
-    auto m = WorkedCase();
+    auto m = fixture::KanbenStorageCase();
     m->KanbenDuration = 0;
     m->KanbenNoMaximum = 7, m->KanbenRootX1 = 3;
     EXPECT_FALSE(CHORYUKEISAN1(*m).ran);
@@ -294,7 +267,7 @@ TEST(StorageVolume, FcOfKinds3And5)
         {kKanbenKindCombinedInfil, 0, 50, 4, 12.5, 2.5},
     };
     for (const Case& c : cases) {
-        auto m = WorkedCase();
+        auto m = fixture::KanbenStorageCase();
         m->KanbenKind = c.kind, m->FcFormula = c.fcFormula, m->KanbenVcr = c.vcr, m->KanbenSumArea = c.sumArea;
         ASSERT_FALSE(CHORYUKEISAN1(*m).message) << c.kind;
         EXPECT_DOUBLE_EQ(m->KanbenRcc, c.rcc) << c.kind;
@@ -303,7 +276,7 @@ TEST(StorageVolume, FcOfKinds3And5)
     }
     // Without a positive area the search stops: no maximum, so the volume step does not run on the
     // P and roots of an earlier calculation.
-    auto m = WorkedCase();
+    auto m = fixture::KanbenStorageCase();
     m->KanbenKind = kKanbenKindCombinedInfil, m->KanbenVcr = 50, m->KanbenSumArea = 4;
     ASSERT_FALSE(CHORYUKEISAN1(*m).message);
     ASSERT_EQ(m->KanbenNoMaximum, 0);
@@ -319,7 +292,7 @@ TEST(StorageVolume, FcOfKinds3And5)
 
 TEST(StorageVolume, TypedTimeEvaluatesThereAndKeepsTheSolutions)
 {
-    auto m = WorkedCase();
+    auto m = fixture::KanbenStorageCase();
     KanbenCalculate(*m);
     m->KanbenTimeChange = kKanbenChangeYes;
     m->KanbenTiMax = 10;  // the typed time as the screen stores it
@@ -334,7 +307,7 @@ TEST(StorageVolume, TypedTimeEvaluatesThereAndKeepsTheSolutions)
 
 TEST(StorageVolume, LargeVolumesAreAdoptedInHundredsButHandedOnUnrounded)
 {
-    auto m = WorkedCase();
+    auto m = fixture::KanbenStorageCase();
     m->KanbenArea = 2000, m->KanbenQc = 25;  // the worked case times 100: V' = 10800
     KanbenCalculate(*m);
     EXPECT_NEAR(m->KanbenRootV(1), 10800, 1e-6);
@@ -364,7 +337,7 @@ TEST(StorageVolume, PerPitchTableLength)
         {60, 0.01f, 45, kKanbenTiMinutes, 60, 5760},
     };
     for (const Case& c : cases) {
-        auto m = WorkedCase();
+        auto m = fixture::KanbenStorageCase();
         m->KanbenDuration = c.duration, m->KanbenPitch = c.pitch, m->KanbenTiUnit = c.unit;
         KanbenApplyTiUnit(*m);
         m->KanbenSolutionCount = 1, m->KanbenValueChoice = 0, m->KanbenSolutionT(1) = c.t;
@@ -376,7 +349,7 @@ TEST(StorageVolume, PerPitchTableLength)
 
 TEST(StorageVolume, PerPitchTableIsSizedAndFilled)
 {
-    auto m = WorkedCase();
+    auto m = fixture::KanbenStorageCase();
     KanbenCalculate(*m);
     m->KanbenPitch = 10, m->KanbenSolutionT(1) = 45;
     KanbenFillPitchVolumes(*m);
@@ -408,7 +381,7 @@ TEST(StorageVolume, IntensityCheck)
         {"form 2 bracket, whole k", kFormulaFormKinki, 500, -2.5, 1, 1, false, kKanbenIntensityIsNegative},
     };
     for (const Case& c : cases) {
-        auto m = WorkedCase();
+        auto m = fixture::KanbenStorageCase();
         m->KanbenFormulaForm = c.form, m->KanbenA = c.a, m->KanbenB = c.b, m->KanbenN = c.n, m->KanbenM = c.m;
         const KanbenIntensityCheck r = KanbenCheckIntensity(*m, c.nextScreen);
         EXPECT_EQ(r.code, c.code) << c.name;
@@ -428,7 +401,7 @@ TEST(StorageVolume, IntensityCheck)
         }
     }
     // The rows of the negative case: every t, with its intensity 500 / (sqrt t - 5.5).
-    auto m = WorkedCase();
+    auto m = fixture::KanbenStorageCase();
     m->KanbenA = 500, m->KanbenB = -5.5, m->KanbenN = 1, m->KanbenM = 2;
     const KanbenIntensityCheck r = KanbenCheckIntensity(*m, false);
     ASSERT_EQ(r.rows.size(), 1440u);
@@ -476,7 +449,7 @@ TEST(StorageVolume, SetUpDefaultsAndRefillFromThePondingScreen)
 
 TEST(StorageVolume, RunAThenBThenAGivesAAgain)
 {
-    auto m = WorkedCase();
+    auto m = fixture::KanbenStorageCase();
     auto runA = [&] {
         m->KanbenFormulaForm = kFormulaFormGeneral, m->KanbenN = 1, m->KanbenM = 1, m->KanbenB = 4;
         CHORYUONLY(*m);

@@ -3,6 +3,7 @@
 // the report that stops at a zone without a root, and the runoff-system diagram as the screen draws it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <variant>
 #include <vector>
@@ -213,8 +214,9 @@ TEST(MixedAreaVolume, ZoneWithoutARootEndsTheReportOnItsPage)
     EXPECT_EQ(last.back(), "-" + std::to_string(bench.canvas().pageCount()) + "-");
 }
 
-// The diagram on the page is the screen's figure moved as a whole: every text and line keeps its
-// place relative to the others, and the texts are the same.
+// The diagram on the page is the screen's figure moved as a whole: every line and every label keeps
+// its place relative to the others, and the texts are the same; the pieces of a marked-up label
+// (the raised 3 of m3 and what follows it) follow each other as the page measures them.
 TEST(MixedAreaVolume, DiagramAsOnTheScreen)
 {
     testing::PageBench bench;
@@ -256,8 +258,21 @@ TEST(MixedAreaVolume, DiagramAsOnTheScreen)
                                     origin(page[0]).second - origin(drawn[0]).second};
     // the figure's origin stands 15 mm right of the left edge
     EXPECT_NEAR(dx + 1500, (m.PrintLeftMm + 15) * 56.7, 1.0);
+    // whether text i goes on right where text i - 1 ends, in the metrics of its surface
+    const auto follows = [](const std::vector<DrawOp>& ops, std::size_t i, const TextMetrics& measure) {
+        const auto* t = i > 0 ? std::get_if<TextOp>(&ops[i]) : nullptr;
+        const auto* before = i > 0 ? std::get_if<TextOp>(&ops[i - 1]) : nullptr;
+        return t && before && t->y == before->y && std::abs(t->x - (before->x + measure.width(before->text, before->font))) < 0.05;
+    };
+    int pieces = 0;
     for (std::size_t i = 0; i < page.size(); ++i) {
-        EXPECT_NEAR(origin(page[i]).first - origin(drawn[i]).first, dx, 0.05) << i;
+        const bool piece = follows(drawn, i, metrics);
+        EXPECT_EQ(follows(page, i, bench.canvas().metrics()), piece) << i;
+        if (piece) {
+            ++pieces;
+        } else {
+            EXPECT_NEAR(origin(page[i]).first - origin(drawn[i]).first, dx, 0.05) << i;
+        }
         EXPECT_NEAR(origin(page[i]).second - origin(drawn[i]).second, dy, 0.05) << i;
         const auto* a = std::get_if<TextOp>(&page[i]);
         const auto* b = std::get_if<TextOp>(&drawn[i]);
@@ -267,6 +282,7 @@ TEST(MixedAreaVolume, DiagramAsOnTheScreen)
             EXPECT_EQ(a->colour, b->colour) << i;
         }
     }
+    EXPECT_GT(pieces, 0) << "no marked-up label";
     // the title stands on the given line
     const auto* title = std::get_if<TextOp>(&page[0]);
     ASSERT_NE(title, nullptr);
