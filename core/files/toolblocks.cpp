@@ -343,7 +343,8 @@ void KanbenRecFields(IO& io, Model& m, float place)
 }
 
 // "KE-TAISA" after its tag and version: the same at both places. Items up to 21 for the names,
-// up to 5 once there is a year of areas to hold (a writer with years writes only the first 5).
+// up to 5 once there is a year of areas to hold (a writer with years writes only the first 5);
+// years up to the area table's 50, so a removal method's design years come back as saved.
 // Areas item by item, years inner.
 template <class IO>
 void TaisaBodyFields(IO& io, Model& m)

@@ -28,7 +28,7 @@ inline constexpr int kKanbenOffRootVSize = 3;  // KanbenOffRootV (1..3, 1..3)
 inline constexpr int kKanbenMaxSteps = 5760;   // largest KanbenStepCount
 inline constexpr int kTaisaItemNames = 21;     // item names and unit volumes of the sediment tool
 inline constexpr int kTaisaAreaItems = 5;      // items of the sediment area table
-inline constexpr int kTaisaYears = 21;         // years of the sediment area table
+inline constexpr int kTaisaYears = 50;         // years of the sediment area and yearly tables
 inline constexpr int kSintoTestRows = 50;      // test points of the design-infiltration tool
 inline constexpr int kInfilTrenchNearSize = 2; // InfilTrenchNear: element 1 is stored
 inline constexpr int kRitDurations = 30;       // durations of the probability-rainfall tool
@@ -67,7 +67,24 @@ struct TocTool {
     // Results the tool hands back to the basin screen (not TocStoredTime, the tool's own record).
     float TocResult = 0;              // concentration time (min) of the formula screens; 0 when none
     int16_t KadoyaConvergedStep = 0;  // trial 1..kKadoyaTrials at which the Kadoya iteration converged, 0 when it did not
-    FixedTable<double, 1> TocKadoyaTpTrial{{kKadoyaTrials}};  // arrival time (min) of each Kadoya trial
+    FixedTable<double, 1> TocKadoyaTpTrial{{kKadoyaTrials}};  // tp of each Kadoya trial (unit of ti)
+    // Work values of the formula screens and their report pages: not in any record.
+    double DokenS = 0;                // S = H / L of the Public Works Research Institute formula
+    double DokenK = 0;                // K = L / sqrt(S), whose operating range is checked
+    FixedTable<double, 1> TocSectionSlope{{kTocRows}};  // slope S = H / L of each reach
+    FixedTable<float, 1> TocSectionTime{{kTocRows}};    // flow time of each reach (min), to 0.1
+    double TocChannelLength = 0;      // channel length, the sum of the reach lengths (m)
+    float TocFlowTime = 0;            // t2, the sum of the reach flow times (min)
+    double KadoyaArea = 0;            // CA = CA1 + CA2 (ha)
+    float TocKadoyaF = 0;             // F, the area-weighted runoff coefficient, to 0.001
+    float TocKadoyaAreaKm2 = 0;       // A = CA / 100 (km2)
+    float KadoyaTiDivisor = 0;        // 1 when ti is in minutes, 60 in hours
+    std::string KadoyaTiUnitText;     // "分" or "時間"
+    int16_t KadoyaNotComputable = 0;  // 1 when a trial of the last calculation had re <= 0
+    FixedTable<double, 1> TocKadoyaRTrial{{kKadoyaTrials}};         // assumed intensity r (mm/hr)
+    FixedTable<double, 1> TocKadoyaReTrial{{kKadoyaTrials}};        // re = F r (mm/hr)
+    FixedTable<double, 1> TocKadoyaRePowTrial{{kKadoyaTrials}};     // re^-0.35
+    FixedTable<double, 1> TocKadoyaRFormulaTrial{{kKadoyaTrials}};  // the formula's r at ti = tp (mm/hr)
 };
 
 // Inlet (orifice) section tool (settings file "Orifis.$dt").
@@ -295,6 +312,15 @@ struct KanbenTool {
     FixedTable<double, 2> KanbenOffRootT{{kKanbenZones, kKanbenZones}};  // unit of ti
     FixedTable<double, 2> KanbenOffRootV{{kKanbenOffRootVSize, kKanbenOffRootVSize}};  // m3
     double KanbenV1 = 0, KanbenV2 = 0;  // m3
+    // Results of the prefectural-guideline method that have no field above (the others: r1, r2 in
+    // KanbenR1/KanbenR2, a, B, D in KanbenQuadA/B/C, rc and rc1 in KanbenRcZFc/KanbenFA6, k in
+    // KanbenDiscriminant(1), V1, V2 in KanbenRootV, V in KanbenVolume, Qp, Qs in KanbenRootX1/X2).
+    double KanbenR3 = 0;               // intensity of the 1/100-year formula (mm/hr)
+    float KanbenGuideQf2r2 = 0;        // Q1, pre-development runoff of A1 + A2 + A3 (m3/s)
+    float KanbenGuideQDirect = 0;      // Q2, post-development direct runoff of A3 (m3/s)
+    float KanbenOrificeQ = 0;          // Q of the chosen square orifice at head h (m3/s)
+    float KanbenSpillB0Min = 0;        // spillway widths B0', B1' that would carry Qp (m)
+    float KanbenSpillB1Min = 0;
 };
 
 // Planned sediment tool: record "KE-TAISA".
@@ -310,6 +336,15 @@ struct TaisaTool {
     FixedTable<std::string, 1> TaisaAreaName{{kTaisaItemNames}};
     FixedTable<double, 1> TaisaUnitVolume{{kTaisaItemNames}};             // m3/ha per year
     FixedTable<double, 2> TaisaArea{{kTaisaAreaItems, kTaisaYears}};      // (item, year) area (ha)
+    // Results of the two methods (not in the record); the yearly totals TaisaYearVolume and
+    // TaisaYearCumVolume are run values (runvalues.h), handed back to the level-area-volume screen.
+    FixedTable<double, 2> TaisaVolume{{kTaisaAreaItems, kTaisaYears}};     // V of the item in the year (m3)
+    FixedTable<double, 2> TaisaCumVolume{{kTaisaAreaItems, kTaisaYears}};  // cumulative V of the item (m3)
+    FixedTable<double, 2> TaisaCumArea{{kTaisaAreaItems, kTaisaYears}};    // cumulative area of the item (ha)
+    FixedTable<double, 1> TaisaYearArea{{kTaisaYears}};      // area of the year over all items (ha)
+    FixedTable<double, 1> TaisaYearCumArea{{kTaisaYears}};   // cumulative area over all items (ha)
+    double SedimentMaxYearVolume = 0;  // Vnmax, the largest yearly volume over all items (m3)
+    float SedimentMaxYear = 0;         // the year of Vnmax
 };
 
 // Design infiltration tool: record "KE-SINTO".

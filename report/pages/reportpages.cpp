@@ -44,6 +44,8 @@
 #include "report/pages/outlet/outlettable.h"
 #include "report/pages/outlet/rivergatepage.h"
 #include "report/pages/outlet/spillwayreport.h"
+#include "report/pages/toc/tocchannel.h"
+#include "report/pages/toc/tockadoya.h"
 #include "report/pages/tools/ritconstants.h"
 #include "report/pages/tools/ritcover.h"
 #include "report/pages/tools/ritdatatables.h"
@@ -111,6 +113,11 @@ const PageProcedures& ReportPages()
         p.PrintLateralSectionMax = PrintLateralSectionMax;
         p.PrintLateralRoutingTable = PrintLateralRoutingTable;
         p.PrintLateralSectionLevels = PrintLateralSectionLevels;
+        p.PrintTcToryu = PrintTcToryu;
+        p.PrintTcKraben = PrintTcKraben;
+        p.PrintTcRuciha = PrintTcRuciha;
+        p.PrintTcDoken = PrintTcDoken;
+        p.PrintTcKadoya = PrintTcKadoya;
         return p;
     }();
     return pages;

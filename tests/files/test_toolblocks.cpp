@@ -470,7 +470,7 @@ TEST(ToolBlocksBounds, CountAboveItsTableIsRefused)
         {"Kanbn 21 rows", KanbnRecRead, "\"KE-KANBN\",2.7,\"\",\"\",1,1,1,1,1,1,1,1,21,1,1,1,1,1,1,1\r\n"},
         {"Taisa 22 items", TaisaRecRead, "\"KE-TAISA\",2.7,\"\",\"\",1,22,0,0\r\n"},
         {"Taisa 6 items with areas", TaisaRecRead, "\"KE-TAISA\",2.7,\"\",\"\",1,6,1,0\r\n"},
-        {"Taisa 22 years", TaisaRecRead, "\"KE-TAISA\",2.7,\"\",\"\",1,1,22,0\r\n"},
+        {"Taisa 51 years", TaisaRecRead, "\"KE-TAISA\",2.7,\"\",\"\",1,1,51,0\r\n"},
         {"Sinto 51 rows", SintoRecRead, "\"KE-SINTO\",2.8,\"\",\"\",1,51,1\r\n"},
         {"Rit 31 durations", RitRecRead, "1.6,\"Rit\"\r\n1,1,1,1,1\r\n31,10\r\n"},
         {"Rit 201 years", RitRecRead, "1.6,\"Rit\"\r\n1,1,1,1,1\r\n3,201\r\n"},
@@ -538,7 +538,7 @@ TEST(ToolBlocksBounds, EveryCountIsWrittenWithinItsTable)
         {"Taisa items with years", TaisaRecWrite, TaisaRecRead, &Model::SedimentItemCount, 9, kTaisaAreaItems, none},
         {"Taisa items without years", TaisaRecWrite, TaisaRecRead, &Model::SedimentItemCount, 22, kTaisaItemNames,
          noYears},
-        {"Taisa years", TaisaRecWrite, TaisaRecRead, &Model::SedimentYears, 22, kTaisaYears, none},
+        {"Taisa years", TaisaRecWrite, TaisaRecRead, &Model::SedimentYears, 51, kTaisaYears, none},
         {"Sinto test rows", SintoRecWrite, SintoRecRead, &Model::InfilTestRows, 51, kSintoTestRows, none},
         {"Rit durations", RitRecWrite, RitRecRead, &Model::RitDurationCount, 31, kRitDurations, none},
         {"Rit years", RitRecWrite, RitRecRead, &Model::RitYearCount, 201, kRitYears, none},
@@ -762,6 +762,37 @@ TEST_F(ToolOwnFiles, SimplifiedMethodVersionGates)
         EXPECT_EQ(m.KanbenTiUnit, 3) << c.name;
         EXPECT_FLOAT_EQ(m.KanbenM, 0.9f) << c.name;
     }
+}
+
+// The removal method's design years reach 50: a file with 30 years of areas is saved and read back
+// unchanged; 51 years is refused with the sediment file's message and the model kept.
+TEST_F(ToolOwnFiles, SedimentFileHoldsUpToFiftyYears)
+{
+    auto m = std::make_unique<Model>();
+    m->TaisaTitle = "除去";
+    m->SedimentMethod = 2;
+    m->SedimentItemCount = 2;
+    m->SedimentYears = 30;
+    for (int i = 1; i <= 2; ++i) {
+        m->TaisaAreaName(i) = i == 1 ? "開発地" : "非開発地";
+        m->TaisaUnitVolume(i) = 150;
+        for (int y = 1; y <= 30; ++y) m->TaisaArea(i, y) = i + y / 100.0;
+    }
+    ASSERT_TRUE(ToolRecordSave(*m, ToolRecord::Taisa, path("n30.dat")));
+    auto back = std::make_unique<Model>();
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(ToolRecordLoad(*back, ToolRecord::Taisa, path("n30.dat"), prompt));
+    EXPECT_EQ(back->SedimentYears, 30);
+    EXPECT_EQ(back->TaisaArea(2, 30), m->TaisaArea(2, 30));
+    EXPECT_EQ(Written(*back, TaisaRecWrite, kPlaceOwnFile), Written(*m, TaisaRecWrite, kPlaceOwnFile));
+
+    std::string file = "\"KE-TAISA\",2.7,\"t\",\"o\",2,1,51,0\r\n\"a\",150\r\n";
+    for (int y = 1; y <= 51; ++y) file += "1\r\n";
+    put("n51.dat", file);
+    ASSERT_FALSE(ToolRecordLoad(*back, ToolRecord::Taisa, path("n51.dat"), prompt));
+    EXPECT_EQ(back->SedimentYears, 30);
+    ASSERT_FALSE(prompt.events.empty());
+    EXPECT_NE(prompt.events.back().text.find(kTaisaNotData), std::string::npos);
 }
 
 TEST_F(ToolOwnFiles, OlderSedimentAndInfiltrationFiles)
