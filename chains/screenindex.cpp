@@ -130,8 +130,8 @@ std::vector<ScreenIndexEntry> MakeIndex()
          "simplified flood-control volume: the on-site inputs, the required volume and its solutions", true},
         {kKanbenPondingScreen, "湛水時間の計算", "tools/kanben", "Ghaisui", "GhaisuiForm",  // heading
          "simplified flood-control volume: the ponding time of a storage through its orifice", true},
-        {kTaisaKindScreen, "計画堆砂量計算m3", "", "", "",  // the level table's button
-         "planned sediment volume: the method", false},
+        {kTaisaKindScreen, "計算方法の選択", "tools/taisa", "SedimentMethodChoice", "SedimentMethodForm",  // frame
+         "planned sediment volume: the method, by construction-area schedule or with yearly removal", true},
         {kSintoKindScreen, "浸透量計算 (m3/s)", "", "", "",  // the outlet sheets' button
          "design infiltration amount: the facility kind", false},
         {kRitInputScreen, "年最大時間降雨データの入力", "tools/probrain", "RitInput", "RitInputForm",  // heading
@@ -146,8 +146,12 @@ std::vector<ScreenIndexEntry> MakeIndex()
         // The tools' last input screens, reached only through "前画面" of the save step.
         {kSimplifiedMenuScreen, "プリントアウトの内容指定", "tools/kanben", "PrintStepMenu", "PrintStepForm",  // heading
          "simplified method: the print settings and the way on to the preview and the save step", true},
-        {kSedimentByAreaScreen, "", "", "", "", "planned sediment volume by the basin's area", false},
-        {kSedimentByRemovalScreen, "", "", "", "", "planned sediment volume by the removal method", false},
+        {kSedimentByAreaScreen, "工事工区面積により計算する場合", "tools/taisa", "SedimentSchedule",
+         "SedimentScheduleForm",  // heading
+         "planned sediment volume by the construction-area schedule: items, yearly areas, yearly volumes", true},
+        {kSedimentByRemovalScreen, "毎年堆積土砂を除去する場合", "tools/taisa", "SedimentRemoval",
+         "SedimentRemovalForm",  // heading
+         "planned sediment volume with yearly removal: items, areas, design years, the volumes", true},
         {kInfiltrationScreen, "", "", "", "", "design infiltration amount of a facility", false},
         {kRainfallPrintScreen, "結果の印刷と採用式", "tools/probrain", "RitPrint", "RitPrintForm",  // heading
          "probability rainfall: the report's items and return periods, and the formula adopted", true},

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/chain/fileoutform.h"
+#include "app/chain/taisascreens.h"
 #include "input/leveltable/hfvform.h"
 #include "app/guides/horyusisetudispform.h"
 #include "input/outlet/horyusisetuform.h"
@@ -155,6 +156,8 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
                                       return PrintStepMenu(m, prompt, previewOver(self), SystemPrinters(),
                                                            DefaultPrinterName().toStdString());
                                   });
+    // The planned sediment volume: the method choice and the two method screens.
+    RegisterTaisaScreens(screens, m, prompt, files);
     // A two-tank pond's hydrograph output: the same rules over its inflow tank.
     RegisterScreen<HydroOutputForm>(screens, kHydroOutTwoTankScreen, prompt,
                                     [&m, &prompt] { return HydroOutput(m, prompt); });

@@ -44,6 +44,7 @@
 #include "report/pages/outlet/outlettable.h"
 #include "report/pages/outlet/rivergatepage.h"
 #include "report/pages/outlet/spillwayreport.h"
+#include "report/pages/taisa/sedimentpages.h"
 #include "report/pages/toc/tocchannel.h"
 #include "report/pages/toc/tockadoya.h"
 #include "report/pages/tools/ritconstants.h"
@@ -113,6 +114,8 @@ const PageProcedures& ReportPages()
         p.PrintLateralSectionMax = PrintLateralSectionMax;
         p.PrintLateralRoutingTable = PrintLateralRoutingTable;
         p.PrintLateralSectionLevels = PrintLateralSectionLevels;
+        p.PrintSedimentSchedule = PrintSedimentSchedule;
+        p.PrintSedimentRemoval = PrintSedimentRemoval;
         p.PrintTcToryu = PrintTcToryu;
         p.PrintTcKraben = PrintTcKraben;
         p.PrintTcRuciha = PrintTcRuciha;

@@ -237,7 +237,6 @@ TEST(RouteFaults, AToolButtonWithoutItsToolLeavesReturnContext)
         {kBasinScreen, "Command3"},        // 洪水到達時間計算 (would set 3)
         {kOutletSheetScreen, "Command3"},  // 呑口断面概略計算 (4)
         {kOutletSheetScreen, "Command5"},  // 浸透量計算 (7)
-        {kLevelTableScreen, "Command3"},   // 計画堆砂量計算m3 (5)
     };
     for (const Case& c : cases) {
         const std::string at = c.screen + "." + c.button;

@@ -1,0 +1,233 @@
+// The planned sediment volume by construction-area schedule, its rules (see ptaisakouku.h).
+#include "tools/taisa/ptaisakouku.h"
+
+#include <algorithm>
+
+#include "core/format/formatr.h"
+#include "tools/taisa/taisacalc.h"
+
+namespace kelvo::gui {
+
+namespace {
+
+constexpr int16_t kDefaultDevYears = 1;
+constexpr const char* kCellLead = "       ";  // the cell mask: seven blanks before the area mask
+constexpr const char* kVolumeMask = "#####0 ";
+constexpr const char* kItemCumMask = "######0";
+constexpr const char* kTotalCumMask = "#######0";
+constexpr int kTotalCol = 9, kTotalCumCol = 10;
+
+std::string Indexed(const char* name, int index) { return std::string(name) + "_" + std::to_string(index); }
+
+}  // namespace
+
+SedimentSchedule::SedimentSchedule(Model& m, Prompt& prompt, Preview preview, std::vector<std::string> printers,
+                                   std::string defaultPrinter)
+    : prompt_(prompt), state_(std::make_unique<ScreenState>())
+{
+    frame_ = std::make_unique<TaisaFrame>(m, *state_, false, std::move(preview), std::move(printers),
+                                          std::move(defaultPrinter));
+}
+
+int SedimentSchedule::items() const
+{
+    return std::clamp<int>(frame_->model().SedimentItemCount, 0, kTaisaMethodItems);
+}
+
+std::string SedimentSchedule::areaText(double area) const
+{
+    return FormatR(area, kCellLead + TaisaAreaMask(frame_->model()));
+}
+
+void SedimentSchedule::load()
+{
+    Model& m = model();
+    frame_->load();
+    TaisaApplyDefaults(m);
+    if (m.SedimentDevYears == 0) m.SedimentDevYears = kDefaultDevYears;
+    // the design years the removal method left beyond the schedule's table
+    if (m.SedimentYears > kTaisaScheduleYears) m.SedimentYears = kTaisaScheduleYears;
+    for (int r = 0; r < kTaisaFaRows; ++r) {
+        fa_[r][0] = std::to_string(r + 1);
+        for (int c = 1; c <= kTaisaMethodItems; ++c)
+            fa_[r][c] = r + 1 <= m.SedimentYears && c <= items() ? areaText(m.TaisaArea.get(c, r + 1)) : "";
+    }
+    for (int r = 1; r < kTaisaFbRows; ++r) fb_[r][0] = std::to_string(r);
+    fb_[0][kTotalCol] = kTaisaYearly;
+    fb_[0][kTotalCumCol] = kTaisaCumulative;
+    showItems();
+    runCalculation();
+    frame_->loadPrint();
+    cursor_ = std::make_pair(0, 1);
+}
+
+void SedimentSchedule::showItems()
+{
+    for (int i = 1; i <= kTaisaMethodItems; ++i) {
+        state_->show(Indexed("Text3", i - 1), i <= items());
+        state_->show(Indexed("Text4", i - 1), i <= items());
+    }
+    if (shownCols_ != items() + 1) {
+        shownCols_ = items() + 1;
+        columnsChanged_ = true;
+    }
+}
+
+void SedimentSchedule::rebuildItems()
+{
+    TaisaDefaultItems(model());
+    showItems();
+}
+
+FieldRows SedimentSchedule::fields()
+{
+    Model& m = model();
+    FieldRows rows;
+    NumericRule count("#0");
+    count.setTypingLimit(2).setBeepOnRefusal(false);
+    count.refuseOutside(kTaisaCountRange, [](double) { return kTaisaCountMessage; },
+                        [this](double) {
+                            // Enter with a refused count: the count becomes 1, shown and selected
+                            model().SedimentItemCount = 1;
+                            rebuildItems();
+                            stored();
+                            countText_ = NumericRule("#0").setTypingLimit(2).display(1);
+                            return kTaisaCountMessage;
+                        });
+    rows.push_back(FieldRow{"Text1", std::move(count), BindValue(m.SedimentItemCount).then([this] { stored(); })}
+                       .onEnter([this] {
+                           rebuildItems();
+                           return std::string("Text2");
+                       })
+                       .onLeft([this] { rebuildItems(); }));
+    NumericRule dev("##0");
+    dev.setTypingLimit(3).refuseOutside(kTaisaYearsRange, kTaisaDevYearsMessage);
+    rows.push_back(
+        FieldRow{"Text2", std::move(dev), BindValue(m.SedimentDevYears).then([this] { stored(); })}.enterTo("Text3_0"));
+    for (int i = 1; i <= kTaisaMethodItems; ++i) {
+        NumericRule vt("###0.000");
+        vt.setTypingLimit(15).refuseOutside(kTaisaPositiveRange, kTaisaUnitVolumeMessage);
+        rows.push_back(FieldRow{Indexed("Text4", i - 1), std::move(vt),
+                                BindCell(m.TaisaUnitVolume, std::array<int, 1>{i}).then([this] { stored(); })}
+                           .onEnter([this, i] { return i < items() ? Indexed("Text4", i) : std::string("fa"); }));
+    }
+    // a value refused on leaving is told, and the focus goes where the user sent it
+    for (FieldRow& row : rows) row.refocus = false;
+    return rows;
+}
+
+std::string SedimentSchedule::name(int item) const { return frame_->model().TaisaAreaName.get(item); }
+
+void SedimentSchedule::storeName(int item, const std::string& text)
+{
+    if (model().TaisaAreaName(item) == text) return;
+    model().TaisaAreaName(item) = text;
+    stored();
+}
+
+std::string SedimentSchedule::nameEntered(int item) const
+{
+    return item < items() ? Indexed("Text3", item) : std::string("Text4_0");
+}
+
+std::optional<std::string> SedimentSchedule::takeCountText() { return std::exchange(countText_, std::nullopt); }
+
+int SedimentSchedule::faCols() const { return items() + 1; }
+
+std::string SedimentSchedule::faCell(int row, int col) const
+{
+    if (row < 0 || row >= kTaisaFaRows || col < 0 || col > kTaisaMethodItems) return {};
+    return fa_[row][col];
+}
+
+bool SedimentSchedule::faEditable(int row, int col) const
+{
+    return row >= 0 && row < kTaisaFaRows && col >= 1 && col <= items();
+}
+
+std::optional<std::pair<int, int>> SedimentSchedule::faCommit(int row, int col, const std::string& text, bool enter)
+{
+    if (!faEditable(row, col)) return std::nullopt;
+    Model& m = model();
+    const double area = NumericRule::Parse(text);
+    if (m.TaisaArea(col, row + 1) != area) stored();
+    m.TaisaArea(col, row + 1) = area;
+    fa_[row][col] = areaText(area);
+    m.SedimentYears = TaisaYearCount(m);
+    if (!enter) return std::nullopt;
+    if (col < items()) return std::make_pair(row, col + 1);
+    if (row + 1 < kTaisaFaRows) return std::make_pair(row + 1, 1);
+    return std::nullopt;  // the last item of year 20: the cell stays
+}
+
+bool SedimentSchedule::takeColumnsChanged() { return std::exchange(columnsChanged_, false); }
+
+std::optional<std::pair<int, int>> SedimentSchedule::takeCursor() { return std::exchange(cursor_, std::nullopt); }
+
+std::string SedimentSchedule::fbCell(int row, int col) const
+{
+    if (row < 0 || row >= kTaisaFbRows || col < 0 || col >= kTaisaFbCols) return {};
+    return fb_[row][col];
+}
+
+bool SedimentSchedule::refuse(const std::string& message)
+{
+    prompt_.beep();
+    prompt_.message(message);
+    return false;
+}
+
+bool SedimentSchedule::calculate()
+{
+    const Model& m = frame_->model();
+    if (m.SedimentYears < 1) return refuse(kTaisaNoAreaMessage);
+    if (!kTaisaCountRange.contains(m.SedimentItemCount)) return refuse(kTaisaCountMessage);
+    if (!kTaisaYearsRange.contains(m.SedimentDevYears)) return refuse(kTaisaDevYearsMessage);
+    for (int i = 1; i <= items(); ++i)
+        if (!kTaisaPositiveRange.contains(m.TaisaUnitVolume.get(i))) return refuse(kTaisaUnitVolumeMessage);
+    frame_->calculated();
+    runCalculation();
+    return true;
+}
+
+void SedimentSchedule::runCalculation()
+{
+    PtaisaKkeisan(model());
+    showResults();
+}
+
+void SedimentSchedule::showResults()
+{
+    const Model& m = frame_->model();
+    const int n = items();
+    const int years = std::clamp<int>(m.SedimentYears, 0, kTaisaScheduleYears);
+    for (int i = 1; i <= kTaisaMethodItems; ++i) {
+        state_->setText(Indexed("Label21", i - 1), i <= n ? m.TaisaAreaName.get(i) : std::string());
+        fb_[0][2 * i - 1] = i <= n ? kTaisaYearly : "";
+        fb_[0][2 * i] = i <= n ? kTaisaCumulative : "";
+    }
+    for (int k = 1; k < kTaisaFbRows; ++k) {
+        for (int c = 1; c < kTaisaFbCols; ++c) fb_[k][c].clear();
+        if (k > years) continue;
+        for (int i = 1; i <= n; ++i) {
+            fb_[k][2 * i - 1] = FormatR(m.TaisaVolume.get(i, k), kVolumeMask);
+            fb_[k][2 * i] = FormatR(m.TaisaCumVolume.get(i, k), kItemCumMask);
+        }
+        fb_[k][kTotalCol] = FormatR(m.TaisaYearVolume.get(k), kVolumeMask);
+        fb_[k][kTotalCumCol] = FormatR(m.TaisaYearCumVolume.get(k), kTotalCumMask);
+    }
+    // the area table shows what the calculation kept: the years after N were cleared
+    for (int r = 0; r < kTaisaFaRows; ++r)
+        for (int c = 1; c <= kTaisaMethodItems; ++c)
+            fa_[r][c] = r + 1 <= years && c <= n ? areaText(m.TaisaArea.get(c, r + 1)) : "";
+}
+
+std::optional<Route> SedimentSchedule::leaveMain()
+{
+    model().SedimentYears = TaisaYearCount(model());
+    return frame_->leaveMain([this] { return calculate(); });
+}
+
+std::string SedimentSchedule::takeFocus() { return std::exchange(focus_, std::string()); }
+
+}  // namespace kelvo::gui

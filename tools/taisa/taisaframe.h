@@ -1,0 +1,154 @@
+// The frame the planned sediment volume's screens share, without widgets: the route the tool was
+// opened by (from the level-area-volume screen, ReturnContext 5, or as a chain of its own from the
+// tools menu, JobKind 7), the window caption and the buttons "当初" and "ﾒﾆｭｰ" it shows, and for
+// the two method screens (Ptaisakouku, Ptaisajokyo) the print panel at their foot, the freshness of
+// their result (ToolCalcFresh) and their four ways out.
+//
+// Only a result of accepted inputs leaves a method screen: every stored input marks the result
+// stale (edited()), and the main button Command21 runs the screen's "計算実行" with its checks
+// whenever the result is stale; a refusal keeps the screen. Then the report is previewed when it
+// prints, and the way leads back to the level-area-volume screen, or on to the save step.
+//
+// The navigation values (NavBackFlag, SkipToolPrint, SkipMainRefresh) are the navigator's, set by
+// the kind of route each button returns (gui/headless/route.h).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chains/screennames.h"
+#include "core/model/fieldrange.h"
+#include "core/model/model.h"
+#include "core/seams/prompt.h"
+#include "gui/headless/chain.h"
+#include "gui/headless/route.h"
+#include "gui/headless/screenstate.h"
+#include "tools/intensityformula/toolprintpanel.h"
+
+namespace kelvo::gui {
+
+// JobKind of the tool from the tools menu, and its print job.
+inline constexpr int16_t kJobTaisaTool = 7;
+inline constexpr int16_t kPrintJobTaisa = 5;
+inline constexpr int16_t kPrintSubTaisa = 0;
+
+// The tool's chain from the tools menu: the start screen, then the screens it names.
+inline Chain TaisaToolChain() { return Chain{{kFileDialogScreen}, kJobTaisaTool, true}; }
+
+// Captions shared by the tool's screens.
+inline const std::string kTaisaWindowCaption = "計画堆砂量の計算";
+inline const std::string kTaisaFirstButton = "当初";
+inline const std::string kTaisaMenuButton = "ﾒﾆｭｰ";
+inline const std::string kTaisaBackButton = "前画面";
+inline const std::string kTaisaReturnButton = "戻る";
+inline const std::string kTaisaNextButton = "次画面";
+inline const std::string kTaisaCalcButton = "計算実行";
+inline const std::string kTaisaProjectButton = "計画堆砂量計算m3";  // the level-area-volume screen's button
+
+// The refusals of the fields and of "計算実行" (CR LF between the item and the rule).
+inline const std::string kTaisaCountMessage = "項目数は\r\n１～４までの整数を入力のこと";
+inline const std::string kTaisaDevYearsMessage = "開発年数は\r\n１～５０までの整数を入力のこと";
+inline const std::string kTaisaYearsMessage = "設計堆積年数は\r\n１～５０までの整数を入力のこと";
+inline const std::string kTaisaUnitVolumeMessage = "単位堆砂量は\r\n0より大きく10000より小さい数値を入力のこと";
+inline const std::string kTaisaAreaMessage = "集水域内面積は\r\n0より大きく10000より小さい数値を入力のこと";
+inline const std::string kTaisaNoAreaMessage = "集水域内面積の値は\r\n最低１個は入力のこと";
+
+// The accepted values: the item count 1..4, the years 1..50, Vt and A above 0 and below 10000.
+inline constexpr NumericRange kTaisaCountRange = NumericRange::Between(1, 4);
+inline constexpr NumericRange kTaisaYearsRange = NumericRange::Between(1, 50);
+inline constexpr NumericRange kTaisaPositiveRange{0.0, false, 10000.0, false};
+
+// The area mask of the screens and the report (AreaFormatWide; its first setting while unset).
+std::string TaisaAreaMask(const Model& m);
+
+// The names of the frame's controls (the same on the three screens).
+inline constexpr const char* kTaisaMainButton = "Command21";
+inline constexpr const char* kTaisaBackButtonName = "Command20";
+inline constexpr const char* kTaisaMenuButtonName = "Command4";
+inline constexpr const char* kTaisaFirstButtonName = "Command1";
+inline constexpr const char* kTaisaCalcButtonName = "Command2";
+inline constexpr const char* kTaisaPreviewFrame = "Frame13";
+
+// Whether the tool runs for the level-area-volume screen (ReturnContext 5).
+bool TaisaFromLevelTable(const Model& m);
+// The window caption: InputCaption for the level-area-volume screen, else "計画堆砂量の計算".
+std::string TaisaCaption(const Model& m);
+// The method screen of SedimentMethod: Ptaisakouku for 1, else Ptaisajokyo.
+std::string TaisaMethodScreen(const Model& m);
+// The frame's "当初" (Command1) and "ﾒﾆｭｰ" (Command4), shown unless for the level-area-volume
+// screen; their routes: the start screen, and out of the tool.
+void TaisaShowFirstAndMenu(const Model& m, ScreenState& state);
+Route TaisaLeaveFirst();
+Route TaisaLeaveMenu();
+
+// The default names of items 1..4 and the default unit volume (m3/ha per year).
+inline const std::string kTaisaDefaultNames[4] = {"開発地", "非開発地", "原地", "その他"};
+inline constexpr double kTaisaDefaultUnitVolume = 150;
+// The defaults of the shared data both method screens apply when they load: a count of 0 becomes 4,
+// then items 1..count take a Vt of 150 where theirs is 0 and their default name where theirs is
+// empty; N 0 becomes 5.
+void TaisaApplyDefaults(Model& m);
+// Items 1..count take the default Vt and name where theirs is 0 or empty.
+void TaisaDefaultItems(Model& m);
+
+class TaisaFrame {
+public:
+    // Shows the report preview of print job 5 (the page of SedimentMethod).
+    using Preview = std::function<void()>;
+    // The screen's "計算実行": its checks (with their messages), then its calculation; false when a
+    // check refused.
+    using Calculate = std::function<bool()>;
+
+    // `m` and `state` must outlive the frame. `previewNeedsWindow`: the report is previewed only
+    // with the large preview window (PreviewScale 1), as on the removal screen.
+    TaisaFrame(Model& m, ScreenState& state, bool previewNeedsWindow, Preview preview = {},
+               std::vector<std::string> printers = {}, std::string defaultPrinter = {});
+
+    Model& model() { return m_; }
+    const Model& model() const { return m_; }
+    ToolPrintPanel& panel() { return *panel_; }
+    const ToolPrintPanel& panel() const { return *panel_; }
+    bool fromLevelTable() const { return TaisaFromLevelTable(m_); }
+    std::string caption() const { return TaisaCaption(m_); }
+
+    // The frame's part of the load, before the screen shows its fields: "当初" and "ﾒﾆｭｰ" shown
+    // unless for the level-area-volume screen, the preview frame hidden, ToolCalcFresh 0.
+    void load();
+    // The frame's part after the screen's fields and first calculation: ResultPrintOn 0 becomes 1
+    // and its option is chosen (which captions Command21), then the printer settings.
+    void loadPrint();
+
+    // An input of the screen was stored: the result shown is no longer the inputs' (ToolCalcFresh 0).
+    void edited();
+    // "計算実行" passed its checks and calculated (ToolCalcFresh 1).
+    void calculated();
+    bool fresh() const;
+
+    // Whether the report is to be printed when the screen is left by Command21.
+    bool printing() const;
+
+    // Command21: a stale result runs `calculate` first (a refusal keeps the screen: nothing); then
+    // ToolCalcFresh 0, HeadingNumber 0 and, for the level-area-volume screen, the print kinds saved
+    // and set to 5 before the preview when the report prints, back to that screen; otherwise the
+    // preview when it prints, then on to the save step.
+    std::optional<Route> leaveMain(const Calculate& calculate);
+    // "前画面": back to the method choice; nothing is calculated.
+    Route leaveBack();
+    // Where they lead, told without side effects.
+    RouteTarget mainTarget() const;
+
+private:
+    Model& m_;
+    ScreenState& state_;
+    bool previewNeedsWindow_;
+    Preview preview_;
+    std::vector<std::string> printers_;
+    std::string defaultPrinter_;
+    std::unique_ptr<ToolPrintPanel> panel_;
+};
+
+}  // namespace kelvo::gui
