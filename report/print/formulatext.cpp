@@ -53,6 +53,33 @@ public:
         return total;
     }
 
+    // Whether prnUnitText raises a part of `text` (a unit "m2"/"m3", a "**" power or a "^^" run).
+    static bool raisesAPart(const std::string& text)
+    {
+        for (const char* marker : {"m2", "m3", "**", "^^"})
+            if (text.find(marker) != std::string::npos) return true;
+        return false;
+    }
+
+    // How far (mm) prnUnitText raises the top of a part above the top of its text in a `height` mm
+    // font (<= 0 the current one): a quarter of the part's own line, two thirds as high.
+    float riseMm(float height) const
+    {
+        PageCanvas& canvas = pp_.canvas();
+        const double size = canvas.fontSize();
+        if (height > 0) canvas.setFontSize(pp_.mmToPoints(height * 2 / 3));
+        const float rise = lineHeightMm() / 4;
+        canvas.setFontSize(size);
+        return rise;
+    }
+
+    // How much lower (mm) a lower row stands than one touching the row above it, so that the parts
+    // it raises stay clear of that row: their rise, or nothing when it raises none.
+    float clearanceMm(const std::string& lower, float height) const
+    {
+        return raisesAPart(lower) ? riseMm(height) : 0.0f;
+    }
+
     // A formula piece (bottom left at x, y, black) and a horizontal formula bar.
     void piece(float x, float y, const std::string& text, float height)
     {
@@ -102,7 +129,8 @@ void PagePrinter::prnFormula(const FormulaArgs& args)
     const int barColour = m_.PenColor(kSymbolPenBlack);
     ts.piece(x, y, lead, height);
     ts.bar(xB, xB + len, y - 0.55f * h, m_.ThinLineWidth, barColour);
-    ts.piece(xB + (len - wDen) / 2, denCorr != 0 ? y + 0.6f * h : y + h / 2, denominator, height);
+    // The denominator touches the numerator's line, lower by the rise of its raised parts.
+    ts.piece(xB + (len - wDen) / 2, y + h / 2 + ts.clearanceMm(denominator, height), denominator, height);
     ts.piece(xB + (len - wNum) / 2, y - h / 2, numerator, height);
     m_.PrintPosX = xB + len + 1;
 }
@@ -132,7 +160,7 @@ void PagePrinter::prnFormula2(const Formula2Args& args)
         const float xI = xs + wLeft + 1;
         if (!lower.empty()) {
             ts.bar(xI, xI + f, yBar, m_.ThinLineWidth, barColour);
-            ts.piece(xI + (f - wLower) / 2, yBar + 1.1f * h, lower, height);
+            ts.piece(xI + (f - wLower) / 2, yBar + 1.1f * h + ts.clearanceMm(lower, height), lower, height);
             ts.piece(xI + (f - wUpper) / 2, yBar + 0.1f * h, upper, height);
         } else {
             ts.piece(xI + (f - wUpper) / 2, yBar + h, upper, height);
@@ -164,7 +192,8 @@ void PagePrinter::prnFormulaFit(const FormulaFitArgs& args)
         ts.piece(x, y, lead, height);
         ts.rootSign(x0, yB, kRiseFractionTwips, 0, overbar, colour);
         ts.bar(xB, xB + overbar, yB, m_.ThinLineWidth, colour);
-        ts.piece(xB + (overbar - wLower) / 2, y + h / 2 + 0.5f, lower, height);
+        ts.piece(xB + (overbar - wLower) / 2, y + h / 2 + std::max(0.5f, ts.clearanceMm(lower, height)), lower,
+                 height);
         ts.piece(xB + (overbar - wUpper) / 2, y - h / 2, upper, height);
     } else {  // form 1, and any form the pages do not use
         overbar = wUpper + 2;
@@ -227,7 +256,7 @@ void PagePrinter::prnFormulaMulti(const FormulaMultiArgs& args)
         const float g = std::max(wo1, wo2) + 2;
         const float xO = xA + (rowWidth - g) / 2;
         ts.bar(xO, xO + g, yO - h / 2, m_.ThinLineWidth, 0);
-        ts.piece(xO + (g - wo2) / 2, yO + h / 2, o2, height);
+        ts.piece(xO + (g - wo2) / 2, yO + h / 2 + ts.clearanceMm(o2, height), o2, height);
         ts.piece(xO + (g - wo1) / 2, yO - h / 2, o1, height);
     } else {
         ts.piece(xA + (rowWidth - wo1) / 2, yO - h / 2, o1, height);

@@ -24,7 +24,8 @@ constexpr float kMmPerPoint = 0.35278f;
 // Shrink-to-fit: the step and the smallest height (mm).
 constexpr double kFitStepMm = 0.1;
 constexpr double kFitMinMm = 0.5;
-// Exponents of the unit text: two thirds of the base height, 0.1 mm right of their room.
+// Exponents of the unit text: two thirds of the base height, 0.1 mm right of the text before them
+// (less when the room after them is tighter).
 constexpr float kExponentShiftMm = 0.1f;
 constexpr int kMaxMarks = 10;
 constexpr int kSecondMarkTailChars = 50;
@@ -69,6 +70,7 @@ std::pair<double, double> AnchorShift(float anchor, double w, double h)
 struct Mark {
     std::u32string exponent;
     int pos = 0;  // 1-based position in the work text
+    double shift = MmToTwips(kExponentShiftMm);  // from the end of the text before it (twips)
 };
 
 struct MarkerCase {
@@ -85,6 +87,33 @@ constexpr std::array<MarkerCase, 14> kMarkerCases{{
     {U"**0.7", U"0.7", 2, false},  {U"**0.22", U"0.22", 2, false}, {U"**-3", U"-3", 2, false},
     {U"**-4", U"-4", 2, false},    {U"**n/m", U"n/m", 2, false},
 }};
+
+bool IsBlank(char32_t c) { return c == U' ' || c == U'\u3000'; }
+
+// Closes up the blanks (half- or full-width) written between a raised part's mark and the text
+// before it, so that the part starts where that text ends and what follows moves up with it.
+// Blanks that open the text place it and stay, and so do the rooms of the other marks.
+void CloseUpRaisedParts(std::u32string& work, std::vector<Mark>& marks)
+{
+    const auto inOtherRoom = [&](std::size_t self, int index) {
+        for (std::size_t k = 0; k < marks.size(); ++k) {
+            const int from = marks[k].pos - 1, to = from + static_cast<int>(marks[k].exponent.size());
+            if (k != self && index >= from && index < to) return true;
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const int end = marks[i].pos - 1;  // the room's first character (0-based)
+        int start = end;
+        while (start > 0 && start <= static_cast<int>(work.size()) &&
+               IsBlank(work[static_cast<std::size_t>(start - 1)]) && !inOtherRoom(i, start - 1))
+            --start;
+        if (start == end || start == 0) continue;
+        work.erase(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+        for (Mark& mk : marks)
+            if (mk.pos - 1 >= end) mk.pos -= end - start;
+    }
+}
 
 }  // namespace
 
@@ -206,7 +235,6 @@ void PagePrinter::prnUnitText(const TextArgs& args)
                            text.find("**") != std::string::npos || text.find("^^") != std::string::npos;
     std::u32string work;
     std::vector<Mark> marks;
-    int q = 0;
     if (hasMarker) {
         // The search order of the marker cases.
         const std::u32string original = DecodeUtf8(text);
@@ -250,28 +278,65 @@ void PagePrinter::prnUnitText(const TextArgs& args)
         }
 
         // Searched downwards (an intensity formula): the room of the first two exponents is shortened.
+        // The marks behind a shortened room move up with the text, so each part keeps its place.
         if (downwards && !marks.empty()) {
+            const auto shorten = [&](int from, int to, int blanks, int tail) {
+                const int before = static_cast<int>(work.size());
+                work = LeftChars(work, from - 1) + BlankChars(blanks) + MidChars(work, to, tail);
+                const int shift = static_cast<int>(work.size()) - before;
+                for (Mark& mk : marks)
+                    if (mk.pos >= to) mk.pos += shift;
+            };
             const int len1 = static_cast<int>(marks[0].exponent.size());
             const int p1 = marks[0].pos;
-            q = len1 / 3;
+            const int q = len1 / 3;
             int k = 0;
             if (q <= 1) {
                 k = 1;
-                q = 0;
             } else if (work.find(U"(ti") != std::u32string::npos) {
                 k = 0;
             } else {
                 const int s = std::max(InStrChars(1, work, U" +"), InStrChars(1, work, U" -"));
-                if (s > 0) work = LeftChars(work, p1 - 1) + BlankChars(len1 - q) + MidChars(work, s);
+                if (s > p1) shorten(p1, s, len1 - q, -1);
                 k = -1;
             }
             if (marks.size() >= 2) {
                 const int p2 = marks[1].pos;
                 const int len2 = static_cast<int>(marks[1].exponent.size());
                 if (static_cast<int>(work.size()) >= p2 + k + len2)
-                    work = LeftChars(work, p2 - 1) + BlankChars(len2 * 2 / 3) +
-                           MidChars(work, p2 + k + len2, kSecondMarkTailChars);
+                    shorten(p2, p2 + k + len2, len2 * 2 / 3, kSecondMarkTailChars);
             }
+        }
+        CloseUpRaisedParts(work, marks);
+
+        // A room that a text follows is at least as wide as its part: a shortened one widens by
+        // blanks, and the part's shift from its text shrinks to what the room leaves.
+        const double baseSize = canvas_.fontSize();
+        const double partSize = fitted > 0 ? mmToPoints(fitted * 2 / 3) : baseSize;
+        constexpr double kSlackTwips = 0.5;
+        for (Mark& mark : marks) {
+            const int size = static_cast<int>(work.size());
+            const int from = mark.pos - 1;
+            int to = std::max(from, 0);
+            while (to < size && work[static_cast<std::size_t>(to)] == U' ') ++to;
+            if (from < 0 || to >= size) continue;  // nothing follows the part
+            canvas_.setFontSize(partSize);
+            const double need = canvas_.textWidth(EncodeUtf8(mark.exponent));
+            canvas_.setFontSize(baseSize);
+            const double blank = canvas_.textWidth(" ");
+            double room = canvas_.textWidth(EncodeUtf8(work.substr(static_cast<std::size_t>(from),
+                                                                    static_cast<std::size_t>(to - from))));
+            int extra = 0;
+            while (blank > 0 && room < need - kSlackTwips) {
+                room += blank;
+                ++extra;
+            }
+            if (extra > 0) {
+                work.insert(static_cast<std::size_t>(to), static_cast<std::size_t>(extra), U' ');
+                for (Mark& mk : marks)
+                    if (mk.pos - 1 >= to) mk.pos += extra;
+            }
+            mark.shift = std::clamp(room - need, 0.0, mark.shift);
         }
     }
 
@@ -294,15 +359,12 @@ void PagePrinter::prnUnitText(const TextArgs& args)
     // The exponents, raised a quarter of their line over the room left for them.
     if (!marks.empty()) {
         std::vector<double> offsets;
-        for (std::size_t i = 0; i < marks.size(); ++i) {
-            double d = std::nearbyint(canvas_.textWidth(EncodeUtf8(LeftChars(work, marks[i].pos - 1))));
-            if (i == 1 && q > 0) d -= canvas_.textWidth(EncodeUtf8(BlankChars(q)));
-            offsets.push_back(d);
-        }
+        for (const Mark& mark : marks)
+            offsets.push_back(std::nearbyint(canvas_.textWidth(EncodeUtf8(LeftChars(work, mark.pos - 1)))));
         if (fitted > 0) canvas_.setFontSize(mmToPoints(fitted * 2 / 3));
         const double e = canvas_.textHeight();
         for (std::size_t i = 0; i < marks.size(); ++i)
-            canvas_.text(left + offsets[i] + MmToTwips(kExponentShiftMm), top - e / 4, EncodeUtf8(marks[i].exponent));
+            canvas_.text(left + offsets[i] + marks[i].shift, top - e / 4, EncodeUtf8(marks[i].exponent));
     }
     canvas_.setTextColor(PaletteColor(0));
     canvas_.setFontUnderline(false);

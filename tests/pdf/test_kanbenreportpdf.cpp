@@ -194,8 +194,7 @@ struct Case {
     const char* name;
     void (*fill)(Model&);
     bool landscape;
-    // Layout faults of the pages as they stand, each expected (the raised exponents that only touch
-    // their neighbour aside, see RaisedExponent).
+    // Layout faults of the pages as they stand, each expected.
     std::vector<std::string> knownFaults = {};
 };
 
@@ -322,21 +321,6 @@ void CheckInfiltrationReduction(const Model& m, const std::string& text)
     EXPECT_NEAR(vcs, m.KanbenVcs, kHalfUnit);
 }
 
-// Whether a fault ("page n: overlap: a / b") involves a raised exponent or unit superscript. The
-// formula primitives raise them by a fixed offset beside the base text; with the report fonts
-// their boxes touch the brace or bracket that follows (t = {..}^1/1, (H1^0.5 - H2^0.5), (ti^n/m+b))
-// or the fraction line's other half (m^2 under a numerator), which reads correctly on the page.
-bool RaisedExponent(const std::string& fault)
-{
-    const auto colon = fault.find("overlap: ");
-    const auto slash = fault.rfind(" / ");
-    if (colon == std::string::npos || slash == std::string::npos || slash < colon) return false;
-    const std::string a = fault.substr(colon + 9, slash - colon - 9), b = fault.substr(slash + 3);
-    for (const char* e : {"n/m", "1/1", "1/1-1", "2", "3", "0.5"})
-        if (a == e || b == e) return true;
-    return false;
-}
-
 TEST(KanbenReportPdf, FixtureReportsPrintInsideThePageAsApproved)
 {
     if (!testing::PdfToolsAvailable()) GTEST_SKIP() << "poppler-utils missing";
@@ -363,7 +347,6 @@ TEST(KanbenReportPdf, FixtureReportsPrintInsideThePageAsApproved)
             EXPECT_NE(at, faults.end()) << "no longer found (update the case): " << known;
             if (at != faults.end()) faults.erase(at);
         }
-        std::erase_if(faults, RaisedExponent);
         EXPECT_EQ(faults, std::vector<std::string>{});
         EXPECT_EQ(pdf.compareWithApproved(), "");
         const std::string text = pdf.text();
@@ -414,8 +397,7 @@ TEST(KanbenReportPdf, LongestPitchTableIsWrittenWhole)
         const std::string text = testing::PdfNormalisedText(exported);
         EXPECT_NE(text.find("tiとViの関係"), std::string::npos);
         EXPECT_NE(text.find("5760 5760.00000"), std::string::npos) << "the last pitch";
-        for (const std::string& f : testing::PdfLayoutFaults(exported))
-            if (!RaisedExponent(f)) ADD_FAILURE() << f;
+        EXPECT_EQ(testing::PdfLayoutFaults(exported), std::vector<std::string>{});
         RecordProperty(name + "Pages", pages);
         RecordProperty(name + "Milliseconds", static_cast<int>(seconds * 1000));
         std::printf("longest pitch table, %s: %d pages, preview and PDF in %.2f s\n", landscape ? "landscape" : "portrait",

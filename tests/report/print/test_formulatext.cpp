@@ -2,9 +2,11 @@
 // 200 twips high), against positions worked by hand.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "core/model/model.h"
+#include "core/vb/utf8.h"
 #include "report/print/formulatext.h"
 #include "tests/report/print/pageprinter_fixture.h"
 
@@ -29,7 +31,7 @@ TEST_F(PagePrinterTest, FormulaCentresAFractionAndChains)
     const auto t = texts();
     EXPECT_EQ(t[1].text, "CDEF ");
     EXPECT_NEAR(t[1].x / 56.7, xB + (len - 5 * kChar) / 2, 1e-3);
-    EXPECT_NEAR(BottomMm(t[1]), 100 + 0.6 * kH, 1e-3);  // lower for its exponent
+    EXPECT_NEAR(BottomMm(t[1]), 100 + kH / 2 + kH / 6, 1e-3);  // lower by its exponent's rise
     EXPECT_EQ(t.back().text, "AB");
     EXPECT_NEAR(t.back().x / 56.7, xB + (len - 2 * kChar) / 2, 1e-3);
     EXPECT_NEAR(BottomMm(t.back()), 100 - kH / 2, 1e-3);
@@ -38,6 +40,90 @@ TEST_F(PagePrinterTest, FormulaCentresAFractionAndChains)
     const float next = m.PrintPosX;
     pp.prnFormula({.x = m.PrintPosX, .y = 100, .lead = "+", .numerator = "A", .denominator = "B"});
     EXPECT_NEAR(texts()[4].x / 56.7, next, 1e-3);
+}
+
+// A formula line's raised parts: each starts at most 0.5 mm after the end of the visible text
+// before it (never over it), and none overlaps a text but the one it is raised from.
+class RaisedParts : public PagePrinterTest {
+protected:
+    static constexpr double kRaisedPt = 10.0 * 2 / 3;  // the exponent font of a 4 mm piece
+    struct Box {
+        double left, top, right, bottom;
+    };
+    Box box(const TextOp& t) const
+    {
+        return {t.x, t.y, t.x + metrics.width(t.text, t.font), t.y + metrics.height(t.font)};
+    }
+    static bool Raised(const TextOp& t) { return std::abs(t.font.pt - kRaisedPt) < 1e-3; }
+    static bool Blank(const std::u32string& s, std::size_t i) { return s[i] == U' ' || s[i] == U'\u3000'; }
+
+    // Checks every raised part of the current page against its base text and all other texts.
+    void check(const std::string& what)
+    {
+        const std::vector<TextOp> t = texts();
+        int raised = 0;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            if (!Raised(t[i])) continue;
+            ++raised;
+            std::size_t base = i;
+            while (base > 0 && Raised(t[base])) --base;
+            // the end of the longest prefix of the base ending in a visible character, up to the part
+            const std::u32string chars = DecodeUtf8(t[base].text);
+            double end = t[base].x;
+            for (std::size_t n = 1; n <= chars.size(); ++n) {
+                const double e = t[base].x + metrics.width(EncodeUtf8(chars.substr(0, n)), t[base].font);
+                if (e > t[i].x + kTol) break;
+                if (!Blank(chars, n - 1)) end = e;
+            }
+            const double gapMm = (t[i].x - end) / 56.7;
+            EXPECT_GE(gapMm, 0) << what << ": \"" << t[i].text << "\" over \"" << t[base].text << "\"";
+            EXPECT_LE(gapMm, 0.5) << what << ": \"" << t[i].text << "\" after \"" << t[base].text << "\"";
+            const Box r = box(t[i]);
+            for (std::size_t j = 0; j < t.size(); ++j) {
+                if (j == i || j == base || t[j].text.find_first_not_of(' ') == std::string::npos) continue;
+                const Box o = box(t[j]);
+                const bool overlaps = r.left < o.right - kTol && o.left < r.right - kTol && r.top < o.bottom - kTol &&
+                                      o.top < r.bottom - kTol;
+                EXPECT_FALSE(overlaps) << what << ": \"" << t[i].text << "\" overlaps \"" << t[j].text << "\"";
+            }
+        }
+        EXPECT_GT(raised, 0) << what;
+    }
+};
+
+TEST_F(RaisedParts, FollowTheirTextAndKeepClearOfTheNumerator)
+{
+    struct Case {
+        const char* numerator;
+        const char* denominator;
+    };
+    // the intensity formulas of the simplified-method pages and their derivative, units, powers
+    const Case fractions[] = {
+        {"a", "ti^^n/m + b"},
+        {"5000.000", "(ti^^1/1 +40.000)"},
+        {"5000.000×｛(ti^^1/1 +40.000)-(1/1)×ti　^^1/1 ｝", "(ti^^1/1 +40.000)  **2 "},
+        {"b-(n/m-1)･ti**n/m", "(ti**n/m +b)^^2"},
+        {"Q", "m3/s"},
+        {"1", "H1**0.5 - H2**0.5"},
+        {"x**2", "(t1 + b1)^^n1/m1"},
+    };
+    for (const Case& c : fractions) {
+        canvas.startDoc(DocSetup{});
+        pp.prnFormula({.x = 30, .y = 100, .lead = "dy=", .numerator = c.numerator, .denominator = c.denominator});
+        check(std::string(c.numerator) + " / " + c.denominator);
+    }
+
+    canvas.startDoc(DocSetup{});
+    pp.prnFormula2({.x = 30, .y = 100, .lead = "Q=", .n1 = "a", .n2 = "ti^^n/m + b", .d1 = "1", .d2 = "m3"});
+    check("compound fraction");
+    canvas.startDoc(DocSetup{});
+    pp.prnFormulaFit({.x = 30, .y = 100, .lead = "B=", .upper = "Ao", .lower = "(ti + b)^^n/m", .rootForm = 2});
+    check("root over a fraction");
+    canvas.startDoc(DocSetup{});
+    std::string b = "(";
+    pp.prnFormulaMulti({.x = 30, .y = 100, .lead = "ri=", .b = b, .r = "ti", .a = " + b)^^n/m", .o1 = "a",
+                        .o2 = "ti**2", .rowOrder = 2});
+    check("two-row formula");
 }
 
 TEST_F(PagePrinterTest, ExponentCorrectionCountsThreeRunsOfEachKind)

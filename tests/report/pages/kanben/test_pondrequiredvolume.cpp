@@ -43,18 +43,6 @@ void WorkedCase(Model& m, int16_t form = kFormulaFormGeneral, int16_t unit = kKa
     m.DrainH1(1) = 2.0f, m.DrainH1(2) = 12.34f;
 }
 
-// Whether an overlap fault ("overlap on page n: a / b") involves a raised exponent of the page.
-bool RaisedExponent(const std::string& fault)
-{
-    const auto colon = fault.find(": ");
-    const auto slash = fault.find(" / ");
-    if (colon == std::string::npos || slash == std::string::npos) return false;
-    const std::string a = fault.substr(colon + 2, slash - colon - 2), b = fault.substr(slash + 3);
-    for (const char* e : {"n/m", "1/1", "2", "3", "0.5"})
-        if (a == e || b == e) return true;
-    return false;
-}
-
 void Print(PageBench& bench) { PrintPondRequiredVolume(bench.printer(), {}); }
 
 TEST(PondRequiredVolume, WorkedOnSiteCaseMatchesTheApprovedPage)
@@ -270,10 +258,9 @@ TEST(PondRequiredVolume, LayoutOfBothOrientations)
             m.KanbenKind = c.kind;
             m.KanbenSumArea = c.sumArea;
             Print(bench);
-            // A raised exponent stands where the formula primitives put it; the page's own texts
-            // must not touch.
+            // No two texts touch, raised exponents included.
             for (const std::string& fault : testing::textlayout::Faults(bench.canvas().document(), 0, 0))
-                if (!RaisedExponent(fault)) ADD_FAILURE() << (landscape ? "landscape " : "portrait ") << c.kind << "/" << c.form << ": " << fault;
+                ADD_FAILURE() << (landscape ? "landscape " : "portrait ") << c.kind << "/" << c.form << ": " << fault;
         }
     }
 }
