@@ -111,8 +111,11 @@ std::vector<ScreenIndexEntry> MakeIndex()
         // The stand-alone tools' first screens.
         {kNonUniformFlowScreen, "不等流計算", "tools/nonuniformflow", "FutoCase", "NonUniformFlowForm",  // window title
          "the non-uniform flow tool: the water-surface profile along a channel (standard step)", true},
-        {kKanbenShizuokaScreen, "概略容量m3", "", "", "",  // the level table's button, through the start screen
-         "simplified flood-control volume under the Shizuoka standard", false},
+        {kKanbenShizuokaScreen, "静岡県土地利用事業の適正化に関する指導要綱による解法", "tools/guideline", "Gkaninp2",
+         "Gkaninp2Form",  // title line
+         "simplified flood-control volume under the Shizuoka standard: allowable discharge, orifice, volume and "
+         "spillway check",
+         true},
         {kKanbenKindScreen, "計算の種類", "tools/kanben", "KanbenKindChoice", "KanbenKindForm",  // its frame
          "simplified flood-control volume: the kind of calculation", true},
         {kKanbenReductionScreen, "併用施設による容量計算(貯留施設を併用)", "tools/kanben", "Gteigenryo", "GteigenryoForm",

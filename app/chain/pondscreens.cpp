@@ -10,6 +10,7 @@
 
 #include "app/chain/fileoutform.h"
 #include "app/chain/taisascreens.h"
+#include "app/chain/guidelinescreens.h"
 #include "input/leveltable/hfvform.h"
 #include "app/guides/horyusisetudispform.h"
 #include "input/outlet/horyusisetuform.h"
@@ -151,6 +152,7 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
     RegisterScreen<GkaninpoffForm>(screens, kKanbenOffSiteScreen, prompt, [&m, &prompt] { return Gkaninpoff(m, prompt); });
     RegisterScreen<GkanoffgraphForm>(screens, kKanbenOffSiteGraphScreen, prompt,
                                      [&m, &prompt] { return Gkanoffgraph(m, prompt); });
+    RegisterGuidelineScreens(screens, m, prompt);
     RegisterScreen<PrintStepForm>(screens, kSimplifiedMenuScreen, prompt,
                                   [&m, &prompt, previewOver](const ScreenWidget& self) {
                                       return PrintStepMenu(m, prompt, previewOver(self), SystemPrinters(),

@@ -8,6 +8,8 @@
 #include "report/pages/graphs/evaluationdiagram.h"
 #include "report/pages/graphs/evaluationvalues.h"
 #include "report/pages/kanben/combinedreduction.h"
+#include "report/pages/kanben/guidelinecover.h"
+#include "report/pages/kanben/guidelinepond.h"
 #include "report/pages/kanben/infiltrationpondpage.h"
 #include "report/pages/kanben/kanbencover.h"
 #include "report/pages/kanben/kanbenspecs.h"
@@ -83,6 +85,8 @@ const PageProcedures& ReportPages()
         p.DrawLateralSchematic = DrawLateralSchematic;
         p.PrintLandUseInfiltration = PrintLandUseInfiltration;
         p.PrintNonUniformFlow = PrintNonUniformFlow;
+        p.PrintGuidelineCover = PrintGuidelineCover;
+        p.PrintGuidelinePond = PrintGuidelinePond;
         p.PrintKanbenCover = PrintKanbenCover;
         p.PrintPondRequiredVolume = [](PagePrinter& pp) { PrintPondRequiredVolume(pp, PrintCombinedInfilSpecs); };
         p.PrintInfiltrationPondVolume = PrintInfiltrationPondVolume;

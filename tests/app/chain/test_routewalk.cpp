@@ -68,6 +68,8 @@ void ChainPond(Model& m, const std::string& folder)
     // (which has the focus) is left without a warning.
     m.KanbenArea = 20, m.KanbenCoefF = 0.9f, m.KanbenA = 100, m.KanbenB = 4, m.KanbenN = 1, m.KanbenM = 1;
     m.KanbenDuration = 60, m.KanbenQc = 0.25f, m.KanbenZ = 2.0f, m.KanbenTiUnit = 1;
+    // and the guideline screen's first field (the area A1) too
+    m.KanbenAreaInside = 3.0, m.KanbenAreaOutside = 0.8, m.KanbenAreaDirect = 0.2;
 }
 
 // The pond chain's screens and the start screens, as the main window registers them.

@@ -1,0 +1,117 @@
+// The guideline pond volume screen (Gkaninp2) without widgets: the areas, the runoff coefficients,
+// the ti unit, the three intensity formulas, ti, the head, the overflow depth and the spillway
+// widths, the calculation (tools/guideline/guidelinecalc.h) on activation, on "計算実行" and on
+// Enter in B1, its three result lines, and the ways out of the simplified method's chain.
+//
+// Loading fills what is 0 with the guideline's defaults (f1 0.9, f2 0.6, minutes, ti 30, and a
+// formula's four coefficients together when its a is 0). The plain fields store what is typed before
+// they check it; the formula fields edit a working copy of their column (KanbenA, KanbenB, KanbenN,
+// KanbenM) and write the row's coefficient only when the value passes. Enter with a refused value
+// tells and keeps the focus; leaving with one tells (A2 without a beep) and lets the focus go. Any
+// stored change of an input or of the ti unit makes the last calculation stale (ToolCalcFresh 0), so
+// "次画面" calculates again; "次画面" stays while the last calculation stopped at a refusal, and
+// otherwise adopts the searched spillway widths when the spillway was too small.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/model/model.h"
+#include "core/seams/prompt.h"
+#include "gui/headless/fieldrows.h"
+#include "gui/headless/route.h"
+#include "gui/headless/screenstate.h"
+#include "tools/guideline/guidelinecalc.h"
+#include "tools/kanben/kanbenroutes.h"
+
+namespace kelvo::gui {
+
+inline const std::string kGuideTitle = "静岡県土地利用事業の適正化に関する指導要綱による解法";
+// The field messages of the formula columns (the calculation names the row).
+inline const std::string kGuideFieldAMessage = "0＜a＜1000000の数値を入力のこと";
+inline const std::string kGuideFieldBMessage = "b＜100000の数値を入力のこと";
+inline const std::string kGuideFieldNMessage = "0＜n＜10000の数値を入力のこと";
+inline const std::string kGuideFieldMMessage = "0＜m＜10000の数値を入力のこと";
+// The unit caption beside ti.
+inline const std::string kGuideMinutesCaption = "(　分)";
+inline const std::string kGuideHoursCaption = "(時間)";
+
+// The defaults of the three formulas (1/50-year, 1-year, 1/100-year), set together when a is 0.
+struct GuideFormulaDefault {
+    double a, b;
+    float n, m;
+};
+inline constexpr GuideFormulaDefault kGuideFormulaDefaults[3] = {
+    {697.7, 1.8698, 1, 2}, {81, -0.841, 2, 5}, {768.3, 2.0454, 1, 2}};
+inline constexpr float kGuideDefaultF1 = 0.9f, kGuideDefaultF2 = 0.6f, kGuideDefaultTi = 30;
+
+// The result lines of the frame "計算結果".
+inline constexpr const char* kGuideQcLabel = "Label32";
+inline constexpr const char* kGuideRcLabel = "Label36";
+inline constexpr const char* kGuideVolumeLabel = "Label40";
+// The label of the ti unit.
+inline constexpr const char* kGuideTiUnitLabel = "Label20";
+
+// The formula display ri = a / denominator^exponent of the formula standard.
+struct GuideFormulaDisplay {
+    std::string denominator;
+    std::string exponent;
+    int exponentLeft = 0;  // twips right of the denominator's left edge
+};
+
+// The formula fields' control names: "Text4_0" (a of row 0) .. "Text7_2" (m of row 2).
+std::string GuideFormulaField(int column, int row);
+
+class Gkaninp2 {
+public:
+    // `m` and `prompt` must outlive the controller.
+    Gkaninp2(Model& m, Prompt& prompt);
+
+    Model& model() { return m_; }
+    const ScreenState& state() const { return state_; }
+
+    // The load: the title, "当初" and "ﾒﾆｭｰ" by the route, ToolCalcFresh 0, the defaults, the unit,
+    // each formula copied in turn into the working copy (row 3 stays there), the result lines empty.
+    void load();
+    // The activation: "計算実行".
+    void activate();
+
+    // The fields of the screen (call after load()).
+    FieldRows fields();
+
+    // The ti unit options: Option1 (1 minutes), Option2 (2 hours); no conversion, no calculation.
+    void chooseTiUnit(int16_t unit);
+
+    // "計算実行" (Command2): the calculation, its result lines and its message.
+    void calculate();
+    const GuidelineResult& lastResult() const { return last_; }
+
+    // The ways out.
+    std::optional<Route> next();  // "次画面" (Command21)
+    Route back();                 // "前画面" (Command20)
+    Route first();                // "当初" (Command1)
+    Route menu();                 // "ﾒﾆｭｰ" (Command4)
+    RouteTarget target(KanbenButton button) const;
+
+    GuideFormulaDisplay formula() const;
+
+    // The control the focus moves to, asked for since the last call ("" none).
+    std::string takeFocus();
+
+private:
+    KanbenRouteContext routeContext() const;
+    KanbenRoute route(KanbenButton button) const;
+    void showTiUnit();
+    void showResult();
+    std::string refuse(const std::string& message, bool beep = true);
+
+    Model& m_;
+    Prompt& prompt_;
+    ScreenState state_;
+    GuidelineResult last_;
+    std::string editing_;  // the formula field whose row the working copy holds ("" none)
+    std::string focus_;
+};
+
+}  // namespace kelvo::gui
