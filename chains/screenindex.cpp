@@ -141,8 +141,16 @@ std::vector<ScreenIndexEntry> MakeIndex()
          "probability rainfall: the annual maxima of every duration and the options of the calculation", true},
         {kRitResultsScreen, "計算結果", "tools/probrain", "RitKotae", "RitKotaeForm",  // heading
          "probability rainfall: the probable rainfall, the fitted formulas and their graphs", true},
-        {kTocToolScreen, "洪水到達時間計算", "", "", "",  // the basin screens' button
-         "the flood concentration-time tool", false},
+        {kTocToolScreen, "計算式の種類", "tools/toc", "Timeshurui", "TimeshuruiForm",  // its frame
+         "the flood concentration-time tool: the formula choice", true},
+        {kTocVelocityScreen, "計算結果", "tools/toc", "Ttokraben", "TtokrabenForm",  // the result heading
+         "flood concentration time by the uniform-flow velocity method or the Kraven formula", true},
+        {kTocRzihaScreen, "ルチハ公式による洪水到達時間の計算", "tools/toc", "Truciha", "TrucihaForm",  // heading
+         "flood concentration time by the Rziha formula", true},
+        {kTocPwriScreen, "土研式による洪水到達時間の計算", "tools/toc", "Tdoken", "TdokenForm",  // heading
+         "flood concentration time by the PWRI formula", true},
+        {kTocKadoyaScreen, "角屋式による洪水到達時間の計算", "tools/toc", "Tkadoya", "TkadoyaForm",  // heading
+         "flood concentration time by the Kadoya formula, iterated on the rainfall intensity", true},
         {kInletToolScreen, "呑口断面概略計算", "", "", "",  // the outlet sheets' button
          "a rough section of an outlet's inlet", false},
 

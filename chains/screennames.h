@@ -68,6 +68,11 @@ inline const std::string kSintoKindScreen = "Ssintoshurui";        // design inf
 inline const std::string kRitInputScreen = "RitInput";             // probability rainfall
 inline const std::string kRitResultsScreen = "Ritkotae";           // probability rainfall: the results
 inline const std::string kTocToolScreen = "Timeshurui";            // the concentration-time tool
+// The concentration-time tool's method screens, opened by its formula choice.
+inline const std::string kTocVelocityScreen = "Ttokraben";  // uniform-flow velocity method and Kraven formula
+inline const std::string kTocRzihaScreen = "Truciha";       // Rziha formula
+inline const std::string kTocPwriScreen = "Tdoken";         // PWRI formula
+inline const std::string kTocKadoyaScreen = "Tkadoya";      // Kadoya formula
 inline const std::string kInletToolScreen = "Oorfis";              // the inlet-section tool
 
 // The tools' last input screens, which "前画面" of the save step returns to.

@@ -57,6 +57,7 @@
 #include "chains/pondchains.h"
 #include "app/chain/sekkeishuruiform.h"
 #include "app/chain/startchain.h"
+#include "app/chain/tocscreens.h"
 #include "app/guides/tippeakcut.h"
 #include "app/chain/zikeinkeiform.h"
 #include "gui/print/printers.h"
@@ -198,6 +199,8 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
         screens, kTwoTankPondScreen, prompt, [&m, &prompt] { return TwoTankConditions(m, prompt); });
     RegisterScreen<TwoTankLevelsForm>(
         screens, kTwoTankLevelsScreen, prompt, [&m, &prompt] { return TwoTankLevels(m, prompt); });
+    // The flood concentration-time tool, from the basin screens and the tools menu.
+    RegisterTocScreens(screens, m, prompt, files);
 }
 
 }  // namespace kelvo::gui

@@ -177,7 +177,11 @@ void TakeOverTocResult(Model& m, ScreenState& state, int st, int p)
     std::optional<double> result;
     if (m.TocFormula == kTocKadoya) {
         const int step = m.KadoyaConvergedStep;
-        if (step >= 1 && step <= kKadoyaTrials) result = m.TocKadoyaTpTrial(step);
+        // The trial is in the unit of the formula's ti: hours are handed over in minutes.
+        constexpr int16_t kKadoyaHours = 2;
+        constexpr double kMinutesPerHour = 60;
+        if (step >= 1 && step <= kKadoyaTrials)
+            result = m.TocKadoyaTpTrial(step) * (m.KadoyaTimeUnit == kKadoyaHours ? kMinutesPerHour : 1.0);
     } else if (m.TocResult != 0) {
         result = m.TocResult;
     }

@@ -98,6 +98,7 @@ const std::vector<std::string>& EveryNameConstant()
         kKanbenInputScreen,     kKanbenPondingScreen,   kKanbenReductionScreen,  kKanbenInfilTableScreen,
         kKanbenSubAreaScreen,   kKanbenOffSiteScreen,   kKanbenOffSiteGraphScreen,
         kTaisaKindScreen,       kSintoKindScreen,       kRitInputScreen,         kRitResultsScreen,       kTocToolScreen,
+        kTocVelocityScreen,     kTocRzihaScreen,        kTocPwriScreen,          kTocKadoyaScreen,
         kInletToolScreen,       kSimplifiedMenuScreen,  kSedimentByAreaScreen,   kSedimentByRemovalScreen,
         kInfiltrationScreen,    kRainfallPrintScreen,
     };

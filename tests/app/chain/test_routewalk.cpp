@@ -68,8 +68,9 @@ void ChainPond(Model& m, const std::string& folder)
     // (which has the focus) is left without a warning.
     m.KanbenArea = 20, m.KanbenCoefF = 0.9f, m.KanbenA = 100, m.KanbenB = 4, m.KanbenN = 1, m.KanbenM = 1;
     m.KanbenDuration = 60, m.KanbenQc = 0.25f, m.KanbenZ = 2.0f, m.KanbenTiUnit = 1;
-    // and the guideline screen's first field (the area A1) too
+    // and the first fields of the guideline screen (the area A1) and of the PWRI screen (L) too
     m.KanbenAreaInside = 3.0, m.KanbenAreaOutside = 0.8, m.KanbenAreaDirect = 0.2;
+    m.DokenL = 1000, m.DokenH = 10;
 }
 
 // The pond chain's screens and the start screens, as the main window registers them.
@@ -226,9 +227,9 @@ TEST(RouteFaults, TheRainfallScreensNextKeepsThePondsDataWhenNoScreenFollows)
     }
 }
 
-// The tool buttons of the basin screen, the outlet sheet and the level table, whose tools do not
-// exist yet, say so and leave ReturnContext (and everything else) as it was. ("概略容量m3" of the
-// level table opens the simplified method: tests/tools/kanben/test_kanbenwalk.cpp.)
+// The tool buttons of the outlet sheet, whose tools do not exist yet, say so and leave ReturnContext
+// (and everything else) as it was. (The basin screen's and the level table's tools are walked in
+// tests/tools/kanben/test_kanbenwalk.cpp, tests/app/chain/test_taisawalk.cpp and test_tocwalk.cpp.)
 TEST(RouteFaults, AToolButtonWithoutItsToolLeavesReturnContext)
 {
     struct Case {
@@ -236,7 +237,6 @@ TEST(RouteFaults, AToolButtonWithoutItsToolLeavesReturnContext)
         const char* button;
     };
     const Case cases[] = {
-        {kBasinScreen, "Command3"},        // 洪水到達時間計算 (would set 3)
         {kOutletSheetScreen, "Command3"},  // 呑口断面概略計算 (4)
         {kOutletSheetScreen, "Command5"},  // 浸透量計算 (7)
     };

@@ -233,6 +233,21 @@ TEST(BasinLoad, ConcentrationTimeTakenFromTheTool)
     EXPECT_FALSE(n.s().shown("Label34_1"));
 }
 
+// A Kadoya result with ti in hours is shown and taken in minutes: 0.21645 h = 12.987 min → 13.
+TEST(BasinLoad, KadoyaResultInHoursTakenInMinutes)
+{
+    Screen x(false);
+    x.m.ReturnContext = kReturnFromTocTool;
+    x.m.TocFormula = kTocKadoya;
+    x.m.KadoyaTimeUnit = 2;
+    x.m.KadoyaConvergedStep = 5;
+    x.m.TocKadoyaTpTrial(5) = 0.21645;
+    x.c.load();
+    EXPECT_EQ(x.s().text("Label34_1"), " 13.0(分)");
+    EXPECT_EQ(x.m.ArrivalTime(1, 1), 13.0f);
+    EXPECT_EQ(x.m.DeltaT, 13.0f);
+}
+
 TEST(BasinLoad, PeakCutFrameAndNotesBesideT)
 {
     for (int16_t stored : {0, 3, 1}) {

@@ -1,0 +1,67 @@
+// The concentration-time tool's formula choice (see timeshurui.h).
+#include "tools/toc/timeshurui.h"
+
+#include "core/files/toolblocks.h"
+#include "core/model/runvalues.h"
+#include "tools/toc/tocframe.h"
+
+namespace kelvo::gui {
+
+namespace {
+
+bool KnownFormula(int16_t f) { return f >= kTocVelocity && f <= kTocKadoya; }
+
+}  // namespace
+
+Timeshurui::Timeshurui(Model& m, Prompt& prompt) : m_(m), prompt_(prompt) {}
+
+std::string Timeshurui::caption() const { return TocCaption(m_); }
+
+void Timeshurui::load()
+{
+    state_.setText("Command20", kTocReturnButton);
+    state_.hide("Command1");
+    state_.show("Command4", !TocFromBasin(m_));
+    if (m_.TocFormula == 0) ToolSettingsLoad(m_, ToolFile::Time, prompt_);
+    if (!KnownFormula(m_.TocFormula)) m_.TocFormula = kTocVelocity;
+    chooseFormula(m_.TocFormula);
+}
+
+void Timeshurui::chooseFormula(int16_t formula)
+{
+    if (!KnownFormula(formula)) return;
+    m_.TocFormula = formula;
+    for (int16_t f = kTocVelocity; f <= kTocKadoya; ++f) state_.setChecked("Option" + std::to_string(f), f == formula);
+}
+
+Route Timeshurui::next()
+{
+    m_.SkipMainRefresh = m_.ProductMode == kProductLateral ? 1 : 0;
+    if (!TocFromBasin(m_)) m_.SkipToolPrint = 1;
+    return Route::next(TocMethodScreen(m_.TocFormula));
+}
+
+RouteTarget Timeshurui::nextTarget() const { return RouteTarget(TocMethodScreen(m_.TocFormula)); }
+
+Route Timeshurui::back()
+{
+    if (TocFromBasin(m_)) {
+        if (m_.ProductMode == kProductLateral) m_.SkipMainRefresh = 1;
+        return Route::to(TocBasinScreen(m_));
+    }
+    m_.SkipToolPrint = 0;
+    return Route::menu();
+}
+
+RouteTarget Timeshurui::backTarget() const
+{
+    return TocFromBasin(m_) ? RouteTarget(TocBasinScreen(m_)) : RouteTarget();
+}
+
+Route Timeshurui::menu()
+{
+    m_.SkipToolPrint = 0;
+    return Route::menu();
+}
+
+}  // namespace kelvo::gui

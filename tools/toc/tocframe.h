@@ -1,0 +1,170 @@
+// The frame the four method screens of the concentration-time tool share (Ttokraben, Truciha,
+// Tdoken, Tkadoya), without widgets: the route a screen was opened by (from a basin screen or from
+// the tools menu), its caption and navigation buttons, the print panel at its foot, the freshness
+// of its result (ToolCalcFresh), what a calculation that produced a result stores (TocStoredTime,
+// TocResult, the settings file Time.$dt) and the three ways out: the main button Command21 ("戻る",
+// "印刷" or "ﾒﾆｭｰ"), "前画面" (Command20) back to the formula choice and "ﾒﾆｭｰ" (Command4).
+//
+// Only a result of the inputs the screen shows is handed over: every stored input marks the result
+// stale (edited()), and the main button then runs the screen's "計算実行" again, with its checks; a
+// refusal keeps the screen. A calculation that ends without a result clears the result the basin
+// screen or the tools menu would take (TocClearResult), so nothing of an earlier calculation is
+// handed over.
+//
+// Usage in a method screen's controller (kept behind pointers, so that the screen can be moved):
+//   state_ = std::make_unique<ScreenState>();
+//   frame_ = std::make_unique<TocFrame>(m, prompt, *state_, kTocPrintPanelNames, preview, printers, def);
+//   load():      frame_->load(); ...own fields...; frame_->loadPrint();
+//   calculate(): checks (messages), then frame_->calculated(outcome of the calculation)
+//   leaveMain(): frame_->leaveMain([this] { return calculate(); });
+// and in its form: WireTocFrame (tools/toc/tocframeform.h) with the rows of TocFrameRows.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chains/screennames.h"
+#include "core/model/model.h"
+#include "core/seams/prompt.h"
+#include "gui/headless/chain.h"
+#include "gui/headless/route.h"
+#include "gui/headless/screenstate.h"
+#include "tools/intensityformula/toolprintpanel.h"
+
+namespace kelvo::gui {
+
+// JobKind of the tool opened from the tools menu, and its print job.
+inline constexpr int16_t kJobTocTool = 5;
+inline constexpr int16_t kPrintJobToc = 3;
+inline constexpr int16_t kPrintSubToc = 0;
+// ReturnContext while the tool runs for a basin screen (the basin screens' kReturnFromTocTool).
+inline constexpr int16_t kTocFromBasin = 3;
+
+// KadoyaTimeUnit.
+inline constexpr int16_t kKadoyaMinutes = 1;
+inline constexpr int16_t kKadoyaHours = 2;
+inline constexpr float kMinutesPerHour = 60.0f;
+// TocRowCode: the basin kind of the reach (and of the PWRI formula).
+inline constexpr int16_t kTocNaturalBasin = 1;  // "自然流域"
+inline constexpr int16_t kTocUrbanBasin = 2;    // "都市化流域"
+
+// The tool's chain from the tools menu: the formula choice, then the method screen it names.
+inline Chain TocToolChain() { return Chain{{kTocToolScreen}, kJobTocTool, true}; }
+
+// Captions shared by the tool's screens.
+inline const std::string kTocMenuCaption = "洪水到達時間の計算";  // window caption from the tools menu
+inline const std::string kTocCalcButton = "計算実行";
+inline const std::string kTocFirstButton = "当初";
+inline const std::string kTocBackButton = "前画面";
+inline const std::string kTocReturnButton = "戻る";
+inline const std::string kTocMenuButton = "ﾒﾆｭｰ";
+inline const std::string kTocNextButton = "次画面";
+// The window height (twips) of every screen of the tool.
+inline constexpr int kTocWindowHeight = 9720;
+
+// Whether the tool runs for a basin screen (ReturnContext 3); otherwise it runs as from the tools
+// menu.
+bool TocFromBasin(const Model& m);
+// The window caption: InputCaption from a basin screen, else "洪水到達時間の計算".
+std::string TocCaption(const Model& m);
+// The basin screen the tool returns to: RRLryuiki for the modified RRL method (RunoffMethod 2), else
+// ModelinputUsui under the infiltration guideline (GuidelineInfiltration 2), else Modelinput.
+std::string TocBasinScreen(const Model& m);
+// The method screen of formula 1..5 ("" for any other value).
+std::string TocMethodScreen(int16_t formula);
+
+// The result the basin screen and the tools menu take over, in minutes: the converged Kadoya trial
+// (times 60 when its ti is in hours) for formula 5, else TocResult; nothing when there is none (a
+// Kadoya run that did not converge, a TocResult of 0).
+std::optional<double> TocHandOverMinutes(const Model& m);
+// Clears what would be handed over for the current formula (TocResult, or KadoyaConvergedStep),
+// and TocStoredTime: after a calculation that ended without a result.
+void TocClearResult(Model& m);
+
+// Writes Time.$dt with the block of the current formula; false when it could not be written.
+bool TocSaveSettings(Model& m);
+
+// How a screen's calculation ended.
+enum class TocOutcome {
+    Result,   // a result of the shown inputs stands (stored, written)
+    Refused,  // a check or the calculation refused with a message: the screen stays
+    Nothing,  // nothing to calculate with (a fresh screen): silent, no result
+};
+
+class TocFrame {
+public:
+    // Shows the report preview of print job 3 (the page of TocFormula).
+    using Preview = std::function<void()>;
+    // The screen's "計算実行" procedure: its checks (with their messages), then its calculation.
+    using Calculate = std::function<TocOutcome()>;
+
+    // `m`, `prompt` and `state` must outlive the frame; `names` are the print panel's controls on
+    // the screen (kTocPrintPanelNames, kKadoyaPrintPanelNames); `printers` / `defaultPrinter` fill
+    // its printer list.
+    TocFrame(Model& m, Prompt& prompt, ScreenState& state, const ToolPrintPanelNames& names, Preview preview = {},
+             std::vector<std::string> printers = {}, std::string defaultPrinter = {});
+
+    Model& model() { return m_; }
+    const Model& model() const { return m_; }
+    Prompt& prompt() { return prompt_; }
+    ToolPrintPanel& panel() { return *panel_; }
+    const ToolPrintPanel& panel() const { return *panel_; }
+    bool fromBasin() const { return TocFromBasin(m_); }
+    std::string caption() const { return TocCaption(m_); }
+
+    // The frame's part of the load, before the screen shows its fields: "当初" hidden, "ﾒﾆｭｰ" only
+    // from the tools menu, "前画面" captioned, the preview frame hidden, ToolCalcFresh 0.
+    void load();
+    // The frame's part after the screen's fields: ResultPrintOn 0 becomes 1 and its option is
+    // chosen (which captions Command21 and shows or hides Command4), then the printer settings.
+    void loadPrint();
+
+    // An input of the screen was stored: the result shown is no longer the inputs' (ToolCalcFresh 0).
+    void edited();
+    // What the screen's "計算実行" ended with: a result makes the result fresh (ToolCalcFresh 1);
+    // anything else clears what would be handed over. Returns `outcome`.
+    TocOutcome calculated(TocOutcome outcome);
+    bool fresh() const;
+
+    // After a calculation that produced the concentration time `t` (minutes; for the Kadoya
+    // formula in the unit of its ti): TocStoredTime = t (and TocResult = t when `alsoResult`),
+    // Time.$dt written (a failed write is told; the result stands), SkipMainRefresh 1.
+    void storeResult(double t, bool alsoResult);
+
+    // The main button Command21: when the result is stale, `calculate` runs first (a refusal keeps
+    // the screen: nothing); then ToolCalcFresh 0 and, from a basin screen, the preview when the
+    // result prints (print kinds saved first), back to the basin screen; from the tools menu with
+    // the large preview, the preview and the screen stays (nothing); else out to the menu.
+    std::optional<Route> leaveMain(const Calculate& calculate);
+    // "前画面": back to the formula choice; nothing is calculated or written.
+    Route leaveBack();
+    // "ﾒﾆｭｰ": out of the tool to the menu; nothing is calculated.
+    Route leaveMenu();
+    // Where they lead, told without side effects.
+    RouteTarget mainTarget() const;
+    RouteTarget backTarget() const;
+    RouteTarget menuTarget() const;
+
+private:
+    Model& m_;
+    Prompt& prompt_;
+    ScreenState& state_;
+    Preview preview_;
+    std::vector<std::string> printers_;
+    std::string defaultPrinter_;
+    std::unique_ptr<ToolPrintPanel> panel_;
+};
+
+// The names of the frame's controls (the same on the four method screens).
+inline constexpr const char* kTocMainButton = "Command21";
+inline constexpr const char* kTocBackButtonName = "Command20";
+inline constexpr const char* kTocMenuButtonName = "Command4";
+inline constexpr const char* kTocFirstButtonName = "Command1";
+inline constexpr const char* kTocCalcButtonName = "Command2";
+inline constexpr const char* kTocPreviewFrame = "Frame13";
+
+}  // namespace kelvo::gui

@@ -1,0 +1,59 @@
+// The form side of the concentration-time method screens' frame (see tocframeform.h).
+#include "tools/toc/tocframeform.h"
+
+#include <QTimer>
+
+#include "gui/busycursor.h"
+#include "tools/intensityformula/toolprintpanelform.h"
+
+namespace kelvo::gui {
+
+namespace {
+
+constexpr int kButtonStep = 1260;
+
+}  // namespace
+
+std::vector<ControlRow> TocFrameButtonRows(int right, int top, int firstTab)
+{
+    const int left = right - 3 * kButtonStep - kTocButtonWidth;
+    auto button = [&](const char* name, const char* caption, int slot, int tab) {
+        return ControlRow{name, ControlKind::CommandButton, caption,
+                          {left + slot * kButtonStep, top, kTocButtonWidth, kTocButtonHeight}, "", kAllLayouts,
+                          firstTab + tab};
+    };
+    return {
+        button(kTocFirstButtonName, "当初", 0, 3),
+        button(kTocMenuButtonName, "ﾒﾆｭｰ", 1, 2),
+        button(kTocMainButton, "戻る", 2, 0),
+        button(kTocBackButtonName, "前画面", 3, 1),
+    };
+}
+
+void WireTocFrame(Form& form, TocFrame& frame, std::function<std::optional<Route>()> leaveMain)
+{
+    WireToolPrintPanel(form.form(), frame.panel());
+    form.onRoute(kTocMainButton, [&frame] { return frame.mainTarget(); },
+                 [leaveMain = std::move(leaveMain)] {
+                     const BusyCursor busy;
+                     return leaveMain();
+                 });
+    form.onRoute(kTocBackButtonName, [&frame] { return frame.backTarget(); },
+                 [&frame] { return std::optional<Route>(frame.leaveBack()); });
+    form.onRoute(kTocMenuButtonName, [&frame] { return frame.menuTarget(); },
+                 [&frame] { return std::optional<Route>(frame.leaveMenu()); });
+}
+
+void TocActivateOnFirstShow(Form& form, bool& activated, std::function<void()> activate)
+{
+    if (activated) return;
+    activated = true;
+    QTimer::singleShot(0, &form, [&form, activate = std::move(activate)] {
+        form.run("計算実行", [&activate] {
+            const BusyCursor busy;
+            activate();
+        });
+    });
+}
+
+}  // namespace kelvo::gui

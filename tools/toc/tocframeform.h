@@ -1,0 +1,36 @@
+// The form side of the concentration-time method screens' frame (tools/toc/tocframe.h): the rows of
+// the four navigation buttons, the wiring of the buttons and of the print panel, and the screen's
+// "計算実行" run once its window first stands (the screens that calculate on activation).
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "gui/form.h"
+#include "gui/headless/controltable.h"
+#include "tools/toc/tocframe.h"
+
+namespace kelvo::gui {
+
+// The sizes of a method screen's window (twips) and where the frame's rows stand on it.
+inline constexpr int kTocClientWidth = 11760;
+inline constexpr int kTocClientHeight = 9000;
+inline constexpr int kTocButtonTop = 8340;
+inline constexpr int kTocButtonWidth = 1100, kTocButtonHeight = 500;
+
+// The four navigation buttons in one row at the foot of the window, right-aligned to `right`:
+// "当初" (Command1), "ﾒﾆｭｰ" (Command4), "戻る" (Command21, captioned by the print choice), "前画面"
+// (Command20); their tab order from `firstTab` in the order Command21, Command20, Command4, Command1.
+std::vector<ControlRow> TocFrameButtonRows(int right, int top, int firstTab);
+
+// Wires the print panel and the three ways out: Command21 to `leaveMain` (the screen's main
+// button, which recounts or stores what it must and then asks the frame), "前画面" and "ﾒﾆｭｰ" to the
+// frame. `frame` must outlive the form.
+void WireTocFrame(Form& form, TocFrame& frame, std::function<std::optional<Route>()> leaveMain);
+
+// The first showing of `form` runs `activate` as "計算実行" once the window stands (so its messages
+// come over it); later showings do nothing. `activated` is the form's mark.
+void TocActivateOnFirstShow(Form& form, bool& activated, std::function<void()> activate);
+
+}  // namespace kelvo::gui

@@ -1,0 +1,138 @@
+// The reach methods of the concentration-time tool (see tocreach.h).
+#include "tools/toc/tocreach.h"
+
+#include <cmath>
+
+#include "core/vb/vbmath.h"
+
+namespace kelvo {
+
+namespace {
+
+// The second value of a reach: the typed velocity (formula 1) or the drop (formulas 2 and 3).
+double SecondValue(const TocTool& t, int formula, int reach)
+{
+    return formula == kTocVelocity ? t.TocSectionVelocity(reach) : t.TocSectionDrop(reach);
+}
+
+TocReachStop Stop(int reach, const std::string& rule)
+{
+    return TocReachStop{reach, kTocReachName + std::to_string(reach) + rule};
+}
+
+int Count(const TocTool& t) { return t.TocRowCount < 0 ? 0 : (t.TocRowCount > kTocRows ? kTocRows : t.TocRowCount); }
+
+// The sums of the reaches and the result, from the reach times already stored.
+void Finish(TocTool& t, float t1)
+{
+    float t2 = 0;
+    double length = 0;
+    for (int i = 1; i <= Count(t); ++i) {
+        t2 += t.TocSectionTime(i);
+        length += t.TocSectionLength(i);
+    }
+    t.TocFlowTime = t2;
+    t.TocChannelLength = length;
+    t.TocResult = t1 + t2;
+}
+
+// t1 rounded to 0.1 min, the product in single precision: Int(t1·10 + 0.5)/10.
+float RoundedInflowTime(float t1) { return static_cast<float>(Round5f(t1, kTocTimeSteps)); }
+
+}  // namespace
+
+double KravenVelocity(double slope)
+{
+    if (slope >= kKravenSteepSlope) return kKravenSteepVelocity;
+    if (slope >= kKravenMiddleSlope) return kKravenMiddleVelocity;
+    return kKravenFlatVelocity;
+}
+
+bool TocInflowTimeAccepted(float t1) { return t1 >= 0 && t1 < kTocInflowTimeLimit; }
+
+bool TocReachesEmpty(const TocTool& t, int formula)
+{
+    for (int i = 1; i <= Count(t); ++i) {
+        if (t.TocSectionLength(i) != 0 || SecondValue(t, formula, i) != 0) return false;
+        if (formula == kTocRziha && t.TocRowCode(i) != 0) return false;
+    }
+    return true;
+}
+
+std::optional<TocReachStop> TocReachRefusal(const TocTool& t, int formula)
+{
+    for (int i = 1; i <= Count(t); ++i) {
+        // a reach that is no number (NaN) is refused as one of 0 or less
+        const double length = t.TocSectionLength(i);
+        if (!(length > 0)) return Stop(i, kTocReachLengthRule);
+        if (formula == kTocVelocity && !(t.TocSectionVelocity(i) > 0)) return Stop(i, kTocReachVelocityRule);
+        if (formula == kTocRziha) {
+            const int16_t code = t.TocRowCode(i);
+            if (code != kRzihaNatural && code != kRzihaUrban) return Stop(i, kTocReachCodeRule);
+            if (!(t.TocSectionDrop(i) > 0)) return Stop(i, kTocReachDropRule);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<TocReachStop> TocVelocityCalc(TocTool& t)
+{
+    if (std::optional<TocReachStop> stop = TocReachRefusal(t, kTocVelocity)) return stop;
+    const float t1 = RoundedInflowTime(t.TocInflowTime);
+    t.TocInflowTime = t1;
+    for (int i = 1; i <= Count(t); ++i) {
+        // t = L / v / 60 (min), stored as a single, then rounded to 0.1 with the product in single
+        const float time = static_cast<float>(t.TocSectionLength(i) / t.TocSectionVelocity(i) / kTocSecondsPerMinute);
+        t.TocSectionTime(i) = static_cast<float>(Round5f(time, kTocTimeSteps));
+    }
+    Finish(t, t1);
+    return std::nullopt;
+}
+
+std::optional<TocReachStop> TocKravenCalc(TocTool& t)
+{
+    if (std::optional<TocReachStop> stop = TocReachRefusal(t, kTocKraven)) return stop;
+    const float t1 = RoundedInflowTime(t.TocInflowTime);
+    t.TocInflowTime = t1;
+    for (int i = 1; i <= Count(t); ++i) {
+        const double length = t.TocSectionLength(i);
+        // S = H / L; v from the Kraven table; t = L / v / 60 (min) rounded to 0.1 in double
+        t.TocSectionSlope(i) = t.TocSectionDrop(i) / length;
+        t.TocSectionVelocity(i) = KravenVelocity(t.TocSectionSlope(i));
+        t.TocSectionTime(i) =
+            static_cast<float>(Round5(length / t.TocSectionVelocity(i) / kTocSecondsPerMinute, kTocTimeSteps));
+    }
+    Finish(t, t1);
+    return std::nullopt;
+}
+
+std::optional<TocReachStop> TocRzihaCalc(TocTool& t)
+{
+    if (std::optional<TocReachStop> stop = TocReachRefusal(t, kTocRziha)) return stop;
+    for (int i = 1; i <= Count(t); ++i) {
+        const double length = t.TocSectionLength(i);
+        const double slope = t.TocSectionDrop(i) / length;
+        t.TocSectionSlope(i) = slope;
+        // natural  t = 0.83 L / S^0.6 / 1000 (min); urbanised  t = 0.36 L / S^0.5 / 1000 (min)
+        const bool natural = t.TocRowCode(i) == kRzihaNatural;
+        const double coef = natural ? kRzihaNaturalCoef : kRzihaUrbanCoef;
+        const double exponent = natural ? kRzihaNaturalExp : kRzihaUrbanExp;
+        const double time = coef * length / std::pow(slope, exponent) / kMetresPerKm;
+        t.TocSectionTime(i) = static_cast<float>(Round5(time, kTocTimeSteps));
+    }
+    Finish(t, t.TocInflowTime);
+    return std::nullopt;
+}
+
+std::optional<TocReachStop> TocReachCalc(TocTool& t, int formula)
+{
+    switch (formula) {
+    case kTocVelocity: return TocVelocityCalc(t);
+    case kTocKraven: return TocKravenCalc(t);
+    case kTocRziha: return TocRzihaCalc(t);
+    default: break;
+    }
+    return TocReachStop{};
+}
+
+}  // namespace kelvo
