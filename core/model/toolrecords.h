@@ -101,6 +101,11 @@ struct InletTool {
                                     // circular one (m); also called InletVertical
     double InletWidth = 0;          // "横": width of a rectangular section, 0 for a circle (m);
                                     // also called InletHorizontal
+    // The first approximation and the second area of the calculation (not in the block).
+    double InletAo = 0;             // first area Ao at the head HHL - HL (m2)
+    double InletB1 = 0;             // first width of a rectangular section (m)
+    double InletH1 = 0;             // first height of a rectangular section, or first diameter (m)
+    double InletAo2 = 0;            // second area, at the head to the first section's centre (m2)
 };
 
 // Spillway and overflow-weir tool (settings file "Kouzibaki.$dt"); SpillFormulaForm is in
