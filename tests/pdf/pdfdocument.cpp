@@ -2,16 +2,20 @@
 #include "tests/pdf/pdfdocument.h"
 
 #include <QDir>
+#include <gtest/gtest.h>
 #include <QString>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
+#include "chains/pondchains.h"
 #include "core/files/printersettings.h"
 #include "core/format/pens.h"
 #include "gui/print/pagepainter.h"
 #include "printframe/kprinter.h"
 #include "report/pages/reportpages.h"
+#include "tools/kanben/gatomenu.h"
 
 namespace kelvo::testing {
 
@@ -109,6 +113,52 @@ void PreviewedReport::preview(const std::string& pdf)
 std::function<void()> PreviewedReport::previewer(const std::string& pdf)
 {
     return [this, pdf] { preview(pdf); };
+}
+
+void ExpectPrintedWhole(const PreviewedReport& r, const std::string& pdf)
+{
+    const int pages = static_cast<int>(r.doc.pages.size());
+    ASSERT_EQ(r.output.printed.size(), 1u);
+    EXPECT_EQ(r.output.printed[0], std::make_pair(1, pages));
+    ASSERT_EQ(r.output.pdfs, std::vector<std::string>{pdf});
+    EXPECT_EQ(ReadPdfInfo(pdf).pages, pages);
+}
+
+std::optional<std::string> ExpectPrintedAsApproved(const report::PageDocument& doc, const std::string& name,
+                                                   const std::vector<std::string>& knownFaults)
+{
+    const WrittenPdf pdf(doc, name);
+    EXPECT_TRUE(pdf.written()) << pdf.error();
+    if (!pdf.written()) return std::nullopt;
+    std::vector<std::string> faults = pdf.layoutFaults();
+    for (const std::string& known : knownFaults) {
+        const auto at = std::find(faults.begin(), faults.end(), known);
+        EXPECT_NE(at, faults.end()) << "no longer found (update the case): " << known;
+        if (at != faults.end()) faults.erase(at);
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(pdf.compareWithApproved(), "");
+    std::string text = pdf.text();
+    EXPECT_EQ(text.find("]\n[page "), std::string::npos) << "an empty page";
+    EXPECT_NE(text.substr(text.rfind("[page ")).find('\n'), text.size() - text.rfind("[page ") - 1)
+        << "the report ends with an empty page";
+    return text;
+}
+
+KanbenPrintedReport::KanbenPrintedReport(const std::function<void(Model&)>& fill, bool landscape,
+                                         const std::string& folder, const std::string& pdf)
+    : PreviewedReport(folder)
+{
+    m.JobKind = gui::kJobKanbenTool;
+    m.PrintJobKind = gui::kChainKanben;
+    fill(m);
+    gui::PrintStepMenu screen(m, prompt, previewer(pdf), output.printers, output.printers.front());
+    screen.load();
+    screen.panel().chooseResultPrint(1);
+    screen.panel().chooseOrientation(landscape ? 2 : 1);
+    screen.panel().choosePageNumbers(1);
+    if (m.CoverDateFlag != 2) screen.toggleCoverDate();
+    route = screen.leave(gui::KanbenButton::Next);
 }
 
 }  // namespace kelvo::testing

@@ -1,7 +1,8 @@
 // What the report pages' PDF tests share: a document set up as the print window sets it up, for
 // the pages to draw on; the drawn document written to a PDF file and read back by the report check
-// (pdfcheck.h); and a whole report as the user prints it, through a print screen's "印刷" and the
-// preview.
+// (pdfcheck.h); a whole report as the user prints it, through a print screen's "印刷" and the
+// preview, with the checks every such report passes; and the simplified-method tools' report
+// printed from their print step.
 #pragma once
 
 #include <QTemporaryDir>
@@ -118,6 +119,25 @@ public:
     NullProgress progress;
     report::PageDocument doc;
     std::optional<gui::Route> route;
+};
+
+// The checks of a previewed report printed as a whole: one print of pages 1 to the last, the file
+// the dialog named `pdf` written with as many pages as were drawn.
+void ExpectPrintedWhole(const PreviewedReport& r, const std::string& pdf);
+
+// The checks of a drawn report `doc` written as <name>.pdf (see WrittenPdf): written, no layout
+// fault but those in `knownFaults` (each of which must still be found), its text the approved one,
+// no empty page and none at the end. Returns the text; none when the file was not written.
+std::optional<std::string> ExpectPrintedAsApproved(const report::PageDocument& doc, const std::string& name,
+                                    const std::vector<std::string>& knownFaults = {});
+
+// A simplified-method tool's report (JobKind 4, print job 2) as the user prints it: `fill` fills
+// the model, then on the print step the result print on, the orientation, page numbers on and the
+// cover without its date; "印刷" previews the report, prints it all and writes it as `pdf`. The
+// printer settings file is read from and written to `folder` (a fresh one: the settings' defaults).
+struct KanbenPrintedReport : PreviewedReport {
+    KanbenPrintedReport(const std::function<void(Model&)>& fill, bool landscape, const std::string& folder,
+                        const std::string& pdf);
 };
 
 }  // namespace kelvo::testing

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,25 +76,7 @@ const Case kCases[] = {
     {"guideline_root_hours_landscape", RootFormHoursNarrowSpillway, true},
 };
 
-// The fixture on the print step, printing, page numbers on, the cover without its date; "印刷"
-// previews the report, prints it all and writes it as `pdf`.
-struct PrintedReport : testing::PreviewedReport {
-    PrintedReport(const std::function<void(Model&)>& fill, bool landscape, const std::string& folder,
-                  const std::string& pdf)
-        : PreviewedReport(folder)
-    {
-        m.JobKind = kJobKanbenTool;
-        m.PrintJobKind = kChainKanben;
-        fill(m);
-        PrintStepMenu screen(m, prompt, previewer(pdf), output.printers, output.printers.front());
-        screen.load();
-        screen.panel().chooseResultPrint(1);
-        screen.panel().chooseOrientation(landscape ? 2 : 1);
-        screen.panel().choosePageNumbers(1);
-        if (m.CoverDateFlag != 2) screen.toggleCoverDate();
-        route = screen.leave(KanbenButton::Next);
-    }
-};
+using PrintedReport = testing::KanbenPrintedReport;
 
 TEST(GuidelineReportPdf, FixtureReportsPrintInsideThePageAsApproved)
 {
@@ -108,19 +91,10 @@ TEST(GuidelineReportPdf, FixtureReportsPrintInsideThePageAsApproved)
         ASSERT_TRUE(r.route.has_value());
         EXPECT_EQ(*r.route, Route::next("fileout"));
         ASSERT_GE(r.doc.pages.size(), 2u);
-        ASSERT_EQ(r.output.printed.size(), 1u);
-        EXPECT_EQ(r.output.printed[0], std::make_pair(1, static_cast<int>(r.doc.pages.size())));
-        ASSERT_EQ(r.output.pdfs, std::vector<std::string>{exported});
-        EXPECT_EQ(testing::ReadPdfInfo(exported).pages, static_cast<int>(r.doc.pages.size()));
-
-        const testing::WrittenPdf pdf(r.doc, c.name);
-        ASSERT_TRUE(pdf.written()) << pdf.error();
-        EXPECT_EQ(pdf.layoutFaults(), std::vector<std::string>{});
-        EXPECT_EQ(pdf.compareWithApproved(), "");
-        const std::string text = pdf.text();
-        EXPECT_EQ(text.find("]\n[page "), std::string::npos) << "an empty page";
-        EXPECT_NE(text.substr(text.rfind("[page ")).find('\n'), text.size() - text.rfind("[page ") - 1)
-            << "the report ends with an empty page";
+        ASSERT_NO_FATAL_FAILURE(testing::ExpectPrintedWhole(r, exported));
+        const std::optional<std::string> printed = testing::ExpectPrintedAsApproved(r.doc, c.name);
+        ASSERT_TRUE(printed.has_value());
+        const std::string& text = *printed;
 
         // the cover, then the tool's results (the text NFKC-normalised: "Ｖ" reads "V")
         EXPECT_NE(text.find("静岡県土地利用事業の適正化に関する指導要綱"), std::string::npos);

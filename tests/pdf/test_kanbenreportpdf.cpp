@@ -211,26 +211,7 @@ const Case kCases[] = {
     {"kanben_combined_infil", Kind5, false},
 };
 
-// The fixture on the print step, printing, page numbers on, the cover without its date; "印刷"
-// previews the report, prints it all and writes it as `pdf`. The printer settings file is read from
-// and written to `folder` (a fresh one: the settings' defaults).
-struct PrintedReport : testing::PreviewedReport {
-    PrintedReport(const std::function<void(Model&)>& fill, bool landscape, const std::string& folder,
-                  const std::string& pdf)
-        : PreviewedReport(folder)
-    {
-        m.JobKind = kJobKanbenTool;
-        m.PrintJobKind = kChainKanben;
-        fill(m);
-        PrintStepMenu screen(m, prompt, previewer(pdf), output.printers, output.printers.front());
-        screen.load();
-        screen.panel().chooseResultPrint(1);
-        screen.panel().chooseOrientation(landscape ? 2 : 1);
-        screen.panel().choosePageNumbers(1);
-        if (m.CoverDateFlag != 2) screen.toggleCoverDate();
-        route = screen.leave(KanbenButton::Next);
-    }
-};
+using PrintedReport = testing::KanbenPrintedReport;
 
 // A volume as the report writes a result: whole m3 with thousands separators from 10000 m3 up (the
 // volume rounded to hundreds), else to 0.001 m3.
@@ -334,25 +315,10 @@ TEST(KanbenReportPdf, FixtureReportsPrintInsideThePageAsApproved)
         ASSERT_TRUE(r.route.has_value());
         EXPECT_EQ(*r.route, Route::next("fileout"));
         ASSERT_FALSE(r.doc.pages.empty());
-        ASSERT_EQ(r.output.printed.size(), 1u);
-        EXPECT_EQ(r.output.printed[0], std::make_pair(1, static_cast<int>(r.doc.pages.size())));
-        ASSERT_EQ(r.output.pdfs, std::vector<std::string>{exported});
-        EXPECT_EQ(testing::ReadPdfInfo(exported).pages, static_cast<int>(r.doc.pages.size()));
-
-        const testing::WrittenPdf pdf(r.doc, c.name);
-        ASSERT_TRUE(pdf.written()) << pdf.error();
-        std::vector<std::string> faults = pdf.layoutFaults();
-        for (const std::string& known : c.knownFaults) {
-            const auto at = std::find(faults.begin(), faults.end(), known);
-            EXPECT_NE(at, faults.end()) << "no longer found (update the case): " << known;
-            if (at != faults.end()) faults.erase(at);
-        }
-        EXPECT_EQ(faults, std::vector<std::string>{});
-        EXPECT_EQ(pdf.compareWithApproved(), "");
-        const std::string text = pdf.text();
-        EXPECT_EQ(text.find("]\n[page "), std::string::npos) << "an empty page";
-        EXPECT_NE(text.substr(text.rfind("[page ")).find('\n'), text.size() - text.rfind("[page ") - 1)
-            << "the report ends with an empty page";
+        ASSERT_NO_FATAL_FAILURE(testing::ExpectPrintedWhole(r, exported));
+        const std::optional<std::string> printed = testing::ExpectPrintedAsApproved(r.doc, c.name, c.knownFaults);
+        ASSERT_TRUE(printed.has_value());
+        const std::string& text = *printed;
 
         // the tool's adopted volume is printed
         const double adopted = AdoptedVolume(r.m);

@@ -8,6 +8,7 @@
 
 #include <set>
 #include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,19 +99,10 @@ TEST(ProbRainReportPdf, FixtureReportsPrintInsideThePageAsApproved)
         EXPECT_EQ(*r.route, Route::next(kSaveStepScreen));
         ASSERT_FALSE(r.doc.pages.empty());
         // printed whole and written as the file the dialog named
-        ASSERT_EQ(r.output.printed.size(), 1u);
-        EXPECT_EQ(r.output.printed[0], std::make_pair(1, static_cast<int>(r.doc.pages.size())));
-        ASSERT_EQ(r.output.pdfs, std::vector<std::string>{exported});
-        EXPECT_EQ(testing::ReadPdfInfo(exported).pages, static_cast<int>(r.doc.pages.size()));
-
-        const testing::WrittenPdf pdf(r.doc, c.name);
-        ASSERT_TRUE(pdf.written()) << pdf.error();
-        EXPECT_EQ(pdf.layoutFaults(), std::vector<std::string>{});
-        EXPECT_EQ(pdf.compareWithApproved(), "");
-        const std::string text = pdf.text();
-        EXPECT_EQ(text.find("]\n[page "), std::string::npos) << "an empty page";
-        EXPECT_NE(text.substr(text.rfind("[page ")).find('\n'), text.size() - text.rfind("[page ") - 1)
-            << "the report ends with an empty page";
+        ASSERT_NO_FATAL_FAILURE(testing::ExpectPrintedWhole(r, exported));
+        const std::optional<std::string> printed = testing::ExpectPrintedAsApproved(r.doc, c.name);
+        ASSERT_TRUE(printed.has_value());
+        const std::string& text = *printed;
 
         // The results screen's probable rainfall of 1/10 of every duration and method, and its
         // formula constants of 1/10, are the printed ones.

@@ -16,19 +16,13 @@ constexpr const char* kVolumeMask = "#,###,##0";
 constexpr const char* kTotalVolumeMask = "#,###,##0  ";
 constexpr const char* kTrailingBlanks = "  ";
 
-std::string Indexed(const char* name, int index) { return std::string(name) + "_" + std::to_string(index); }
-
 }  // namespace
 
 SedimentRemoval::SedimentRemoval(Model& m, Prompt& prompt, Preview preview, std::vector<std::string> printers,
                                  std::string defaultPrinter)
-    : prompt_(prompt), state_(std::make_unique<ScreenState>())
+    : SedimentMethodScreen(m, prompt, true, std::move(preview), std::move(printers), std::move(defaultPrinter))
 {
-    frame_ = std::make_unique<TaisaFrame>(m, *state_, true, std::move(preview), std::move(printers),
-                                          std::move(defaultPrinter));
 }
-
-int SedimentRemoval::items() const { return std::clamp<int>(frame_->model().SedimentItemCount, 0, kTaisaMethodItems); }
 
 void SedimentRemoval::load()
 {
@@ -44,7 +38,7 @@ void SedimentRemoval::rebuildItems()
     TaisaDefaultItems(model());
     for (int i = 1; i <= kTaisaMethodItems; ++i) {
         const bool shown = i <= items();
-        for (const char* field : {"Text3", "Text4", "Text5"}) state_->show(Indexed(field, i - 1), shown);
+        for (const char* field : {"Text3", "Text4", "Text5"}) state_->show(TaisaIndexed(field, i - 1), shown);
         if (!shown) {
             state_->setText(kTaisaVolumeLabels[i - 1], "");
             state_->setText(kTaisaTotalVolumeLabel, "");
@@ -57,41 +51,19 @@ FieldRows SedimentRemoval::fields()
 {
     Model& m = model();
     FieldRows rows;
-    NumericRule count("#0");
-    count.setTypingLimit(2).setBeepOnRefusal(false);
-    count.refuseOutside(kTaisaCountRange, [](double) { return kTaisaCountMessage; },
-                        [this](double) {
-                            // Enter with a refused count: the count becomes 1, shown and selected
-                            model().SedimentItemCount = 1;
-                            rebuildItems();
-                            stored();
-                            countText_ = NumericRule("#0").setTypingLimit(2).display(1);
-                            return kTaisaCountMessage;
-                        });
-    rows.push_back(FieldRow{"Text1", std::move(count), BindValue(m.SedimentItemCount).then([this] { stored(); })}
-                       .onEnter([this] {
-                           rebuildItems();
-                           return std::string("Text2");
-                       })
-                       .onLeft([this] { rebuildItems(); }));
+    rows.push_back(countRow());
     NumericRule years("##0");
     years.setTypingLimit(3).refuseOutside(kTaisaYearsRange, kTaisaYearsMessage);
     rows.push_back(
         FieldRow{"Text2", std::move(years), BindValue(m.SedimentYears).then([this] { stored(); })}.enterTo("Text3_0"));
-    for (int i = 1; i <= kTaisaMethodItems; ++i) {
-        NumericRule vt("###0.000");
-        vt.setTypingLimit(11).refuseOutside(kTaisaPositiveRange, kTaisaUnitVolumeMessage);
-        rows.push_back(FieldRow{Indexed("Text4", i - 1), std::move(vt),
-                                BindCell(m.TaisaUnitVolume, std::array<int, 1>{i}).then([this] { stored(); })}
-                           .onEnter([this, i] { return i < items() ? Indexed("Text4", i) : std::string("Text5_0"); }));
-    }
+    for (int i = 1; i <= kTaisaMethodItems; ++i) rows.push_back(unitVolumeRow(i, 11, "Text5_0"));
     for (int i = 1; i <= kTaisaMethodItems; ++i) {
         NumericRule area(TaisaAreaMask(m));
         area.setTypingLimit(11).refuseOutside(kTaisaPositiveRange, kTaisaAreaMessage);
-        rows.push_back(FieldRow{Indexed("Text5", i - 1), std::move(area),
+        rows.push_back(FieldRow{TaisaIndexed("Text5", i - 1), std::move(area),
                                 BindCell(m.TaisaArea, std::array<int, 2>{i, 1}).then([this] { stored(); })}
                            .onEnter([this, i] {
-                               if (i < items()) return Indexed("Text5", i);
+                               if (i < items()) return TaisaIndexed("Text5", i);
                                showTotalArea();
                                return std::string(kTaisaCalcButtonName);
                            }));
@@ -101,22 +73,6 @@ FieldRows SedimentRemoval::fields()
     return rows;
 }
 
-std::string SedimentRemoval::name(int item) const { return frame_->model().TaisaAreaName.get(item); }
-
-void SedimentRemoval::storeName(int item, const std::string& text)
-{
-    if (model().TaisaAreaName(item) == text) return;
-    model().TaisaAreaName(item) = text;
-    stored();
-}
-
-std::string SedimentRemoval::nameEntered(int item) const
-{
-    return item < items() ? Indexed("Text3", item) : std::string("Text4_0");
-}
-
-std::optional<std::string> SedimentRemoval::takeCountText() { return std::exchange(countText_, std::nullopt); }
-
 void SedimentRemoval::showTotalArea()
 {
     Model& m = model();
@@ -124,13 +80,6 @@ void SedimentRemoval::showTotalArea()
     for (int i = 1; i <= items(); ++i) total += m.TaisaArea(i, 1);
     m.TaisaArea(kTaisaTotalItem, 1) = total;
     state_->setText(kTaisaTotalAreaLabel, FormatR(total, TaisaAreaMask(m)));
-}
-
-bool SedimentRemoval::refuse(const std::string& message)
-{
-    prompt_.beep();
-    prompt_.message(message);
-    return false;
 }
 
 bool SedimentRemoval::calculate()
@@ -155,11 +104,6 @@ void SedimentRemoval::runCalculation()
         state_->setText(kTaisaVolumeLabels[i - 1], i <= items() ? FormatR(m.TaisaVolume.get(i, 1), kVolumeMask) : "");
     state_->setText(kTaisaTotalVolumeLabel, FormatR(m.TaisaYearVolume.get(1), kTotalVolumeMask));
     state_->setText(kTaisaTotalAreaLabel, FormatR(m.TaisaArea.get(kTaisaTotalItem, 1), TaisaAreaMask(m) + kTrailingBlanks));
-}
-
-std::optional<Route> SedimentRemoval::leaveMain()
-{
-    return frame_->leaveMain([this] { return calculate(); });
 }
 
 }  // namespace kelvo::gui

@@ -4,13 +4,10 @@
 // ways out (tools/taisa/taisaframe.h). The report is previewed on leaving only with the large
 // preview window (PreviewScale 1).
 //
-// The fields never store a refused value. The item count stays within 1..4 as on the schedule
-// screen: Enter with a refused count makes it 1; an accepted count rebuilds the item columns, by
-// Enter and by leaving alike.
+// The fields never store a refused value; the item count and the names as on the schedule screen
+// (SedimentMethodScreen).
 #pragma once
 
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,55 +32,27 @@ inline const std::string kTaisaVolumeLabels[4] = {"Label13", "Label14", "Label15
 inline constexpr const char* kTaisaTotalVolumeLabel = "Label22";
 inline constexpr const char* kTaisaTotalAreaLabel = "Label24";
 
-class SedimentRemoval {
+class SedimentRemoval : public SedimentMethodScreen {
 public:
-    using Preview = TaisaFrame::Preview;
-
     // `m` and `prompt` must outlive the controller; `preview` shows the report of print job 5;
     // `printers` and `defaultPrinter` fill the print panel's list.
     SedimentRemoval(Model& m, Prompt& prompt, Preview preview = {}, std::vector<std::string> printers = {},
                     std::string defaultPrinter = {});
 
-    Model& model() { return frame_->model(); }
-    const ScreenState& state() const { return *state_; }
-    TaisaFrame& frame() { return *frame_; }
-    ToolPrintPanel& panel() { return frame_->panel(); }
-    std::string caption() const { return frame_->caption(); }
-
     // The load: the frame, the defaults (count 4, names, Vt 150, N 5 where unset), the item
     // columns, the calculation, the print panel.
-    void load();
+    void load() override;
 
     // The fields Text1 (count), Text2 (N), Text4_0..3 (Vt) and Text5_0..3 (A).
-    FieldRows fields();
-    // The names Text3_0..3 (item 1..4), stored as typed; Enter's target.
-    std::string name(int item) const;
-    void storeName(int item, const std::string& text);
-    std::string nameEntered(int item) const;
-    // What the count field shows after Enter refused a count (it became 1); once.
-    std::optional<std::string> takeCountText();
+    FieldRows fields() override;
 
     // "計算実行" (Command2): the checks, then the calculation; false when a check refused.
-    bool calculate();
-
-    // The ways out.
-    std::optional<Route> leaveMain();  // Command21: a calculation when stale
-    Route leaveBack() { return frame_->leaveBack(); }
-    Route leaveFirst() const { return TaisaLeaveFirst(); }
-    Route leaveMenu() const { return TaisaLeaveMenu(); }
+    bool calculate() override;
 
 private:
-    int items() const;
-    void rebuildItems();
+    void rebuildItems() override;
     void runCalculation();
     void showTotalArea();
-    void stored() { frame_->edited(); }
-    bool refuse(const std::string& message);
-
-    Prompt& prompt_;
-    std::unique_ptr<ScreenState> state_;
-    std::unique_ptr<TaisaFrame> frame_;
-    std::optional<std::string> countText_;
 };
 
 }  // namespace kelvo::gui

@@ -2,10 +2,6 @@
 #include "tools/taisa/ptaisajokyoform.h"
 
 #include "chains/screennames.h"
-#include "gui/fonts.h"
-#include "gui/numericfield.h"
-#include "gui/programicon.h"
-#include "tools/intensityformula/toolprintpanelform.h"
 #include "tools/taisa/ptaisakouku.h"
 #include "tools/taisa/ptaisashurui.h"
 #include "tools/taisa/taisaframeform.h"
@@ -19,7 +15,7 @@ constexpr int kItemLeft = 4800, kItemStep = 1290, kItemWidth = 1290;
 constexpr int kTotalLeft = 9960, kTotalWidth = 1455;
 constexpr int kRowHeight = 360, kVolumeRowHeight = 495;
 constexpr int kHeadTop = 2040, kNameTop = 2400, kVtTop = 2760, kAreaTop = 3120, kVolumeTop = 3480;
-constexpr int kPanelLeft = 6360, kPanelTop = 5880, kPanelFirstTab = 15;
+constexpr int kPanelTop = 5880;
 constexpr ControlStyle kHeadingStyle{.points = 12, .bold = true};
 constexpr ControlStyle kCell{.valign = VAlign::Middle, .border = Border::Single};
 constexpr ControlStyle kNumberCell{.align = Align::Right, .valign = VAlign::Middle, .border = Border::Single};
@@ -80,8 +76,6 @@ const std::vector<ControlRow>& Rows()
                 r.push_back({names[row][i], row == 0 ? ControlKind::NameField : ControlKind::NumericField, "",
                              {kItemLeft + i * kItemStep, tops[row], kItemWidth, kRowHeight}, "", kAllLayouts,
                              2 + 4 * row + i});
-        for (const ControlRow& b : TaisaNavigationRows(kTaisaBackButton.c_str(), kTaisaReturnButton.c_str(), 27))
-            r.push_back(b);
         return r;
     }();
     return rows;
@@ -94,36 +88,15 @@ SedimentRemovalForm::SedimentRemovalForm(SedimentRemoval& screen, Prompt& prompt
     : Form(prompt, parent), screen_(screen)
 {
     setExit(exit);
-    setObjectName(QString::fromStdString(kSedimentByRemovalScreen));
-    setWindowIcon(ProgramIcon());
-    setFont(UiFont(kGothicFace, kTaisaScreenPoints));
-    build(Rows());
-    build(ToolPrintPanelRows(screen_.panel().names(), kPanelLeft, kPanelTop, kPanelFirstTab));
-    setClientSize(kTaisaClientWidth, kTaisaClientHeight);
-
-    screen_.load();
-    setWindowTitle(QString::fromStdString(screen_.caption()));
-    bindFields(screen_.fields());
-    WireTaisaNames(
-        *this, [this](int i, const std::string& text) { screen_.storeName(i, text); },
-        [this](int i) { return screen_.nameEntered(i); });
-    WireTaisaCountField(*this);
-    WireTaisaMethodScreen(*this, screen_.frame(), [this] { return screen_.leaveMain(); },
-                          [this] { screen_.calculate(); });
+    BuildTaisaMethodForm(*this, kSedimentByRemovalScreen, Rows(), screen_, kPanelTop);
+    StartTaisaMethodForm(*this, screen_);
     refreshForm();
     centre();
 }
 
 void SedimentRemovalForm::refresh()
 {
-    apply(screen_.state());
-    RefreshToolPrintPanel(form(), screen_.panel());
-    ShowTaisaNames(*this, [this](int i) { return screen_.name(i); });
-    if (const auto text = screen_.takeCountText()) {
-        auto& count = control<NumericField>("Text1");
-        count.setText(QString::fromStdString(*text));
-        count.selectAll();
-    }
+    RefreshTaisaMethodForm(*this, screen_);
 }
 
 }  // namespace kelvo::gui

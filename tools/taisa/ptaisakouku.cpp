@@ -17,21 +17,12 @@ constexpr const char* kItemCumMask = "######0";
 constexpr const char* kTotalCumMask = "#######0";
 constexpr int kTotalCol = 9, kTotalCumCol = 10;
 
-std::string Indexed(const char* name, int index) { return std::string(name) + "_" + std::to_string(index); }
-
 }  // namespace
 
 SedimentSchedule::SedimentSchedule(Model& m, Prompt& prompt, Preview preview, std::vector<std::string> printers,
                                    std::string defaultPrinter)
-    : prompt_(prompt), state_(std::make_unique<ScreenState>())
+    : SedimentMethodScreen(m, prompt, false, std::move(preview), std::move(printers), std::move(defaultPrinter))
 {
-    frame_ = std::make_unique<TaisaFrame>(m, *state_, false, std::move(preview), std::move(printers),
-                                          std::move(defaultPrinter));
-}
-
-int SedimentSchedule::items() const
-{
-    return std::clamp<int>(frame_->model().SedimentItemCount, 0, kTaisaMethodItems);
 }
 
 std::string SedimentSchedule::areaText(double area) const
@@ -64,8 +55,8 @@ void SedimentSchedule::load()
 void SedimentSchedule::showItems()
 {
     for (int i = 1; i <= kTaisaMethodItems; ++i) {
-        state_->show(Indexed("Text3", i - 1), i <= items());
-        state_->show(Indexed("Text4", i - 1), i <= items());
+        state_->show(TaisaIndexed("Text3", i - 1), i <= items());
+        state_->show(TaisaIndexed("Text4", i - 1), i <= items());
     }
     if (shownCols_ != items() + 1) {
         shownCols_ = items() + 1;
@@ -83,54 +74,16 @@ FieldRows SedimentSchedule::fields()
 {
     Model& m = model();
     FieldRows rows;
-    NumericRule count("#0");
-    count.setTypingLimit(2).setBeepOnRefusal(false);
-    count.refuseOutside(kTaisaCountRange, [](double) { return kTaisaCountMessage; },
-                        [this](double) {
-                            // Enter with a refused count: the count becomes 1, shown and selected
-                            model().SedimentItemCount = 1;
-                            rebuildItems();
-                            stored();
-                            countText_ = NumericRule("#0").setTypingLimit(2).display(1);
-                            return kTaisaCountMessage;
-                        });
-    rows.push_back(FieldRow{"Text1", std::move(count), BindValue(m.SedimentItemCount).then([this] { stored(); })}
-                       .onEnter([this] {
-                           rebuildItems();
-                           return std::string("Text2");
-                       })
-                       .onLeft([this] { rebuildItems(); }));
+    rows.push_back(countRow());
     NumericRule dev("##0");
     dev.setTypingLimit(3).refuseOutside(kTaisaYearsRange, kTaisaDevYearsMessage);
     rows.push_back(
         FieldRow{"Text2", std::move(dev), BindValue(m.SedimentDevYears).then([this] { stored(); })}.enterTo("Text3_0"));
-    for (int i = 1; i <= kTaisaMethodItems; ++i) {
-        NumericRule vt("###0.000");
-        vt.setTypingLimit(15).refuseOutside(kTaisaPositiveRange, kTaisaUnitVolumeMessage);
-        rows.push_back(FieldRow{Indexed("Text4", i - 1), std::move(vt),
-                                BindCell(m.TaisaUnitVolume, std::array<int, 1>{i}).then([this] { stored(); })}
-                           .onEnter([this, i] { return i < items() ? Indexed("Text4", i) : std::string("fa"); }));
-    }
+    for (int i = 1; i <= kTaisaMethodItems; ++i) rows.push_back(unitVolumeRow(i, 15, "fa"));
     // a value refused on leaving is told, and the focus goes where the user sent it
     for (FieldRow& row : rows) row.refocus = false;
     return rows;
 }
-
-std::string SedimentSchedule::name(int item) const { return frame_->model().TaisaAreaName.get(item); }
-
-void SedimentSchedule::storeName(int item, const std::string& text)
-{
-    if (model().TaisaAreaName(item) == text) return;
-    model().TaisaAreaName(item) = text;
-    stored();
-}
-
-std::string SedimentSchedule::nameEntered(int item) const
-{
-    return item < items() ? Indexed("Text3", item) : std::string("Text4_0");
-}
-
-std::optional<std::string> SedimentSchedule::takeCountText() { return std::exchange(countText_, std::nullopt); }
 
 int SedimentSchedule::faCols() const { return items() + 1; }
 
@@ -170,13 +123,6 @@ std::string SedimentSchedule::fbCell(int row, int col) const
     return fb_[row][col];
 }
 
-bool SedimentSchedule::refuse(const std::string& message)
-{
-    prompt_.beep();
-    prompt_.message(message);
-    return false;
-}
-
 bool SedimentSchedule::calculate()
 {
     const Model& m = frame_->model();
@@ -202,7 +148,7 @@ void SedimentSchedule::showResults()
     const int n = items();
     const int years = std::clamp<int>(m.SedimentYears, 0, kTaisaScheduleYears);
     for (int i = 1; i <= kTaisaMethodItems; ++i) {
-        state_->setText(Indexed("Label21", i - 1), i <= n ? m.TaisaAreaName.get(i) : std::string());
+        state_->setText(TaisaIndexed("Label21", i - 1), i <= n ? m.TaisaAreaName.get(i) : std::string());
         fb_[0][2 * i - 1] = i <= n ? kTaisaYearly : "";
         fb_[0][2 * i] = i <= n ? kTaisaCumulative : "";
     }
@@ -225,7 +171,7 @@ void SedimentSchedule::showResults()
 std::optional<Route> SedimentSchedule::leaveMain()
 {
     model().SedimentYears = TaisaYearCount(model());
-    return frame_->leaveMain([this] { return calculate(); });
+    return SedimentMethodScreen::leaveMain();
 }
 
 std::string SedimentSchedule::takeFocus() { return std::exchange(focus_, std::string()); }

@@ -3,15 +3,13 @@
 // (years 1..20 by items), the year count N of that table, "計算実行" with its checks, the result grid
 // `fb` of PtaisaKkeisan (tools/taisa/taisacalc.h) and the frame's ways out (tools/taisa/taisaframe.h).
 //
-// The fields never store a refused value. The item count stays within 1..4: Enter with a refused
-// count makes it 1 (the field shows 1, selected); leaving with one keeps the count before; an
-// accepted count rebuilds the item columns, by Enter and by leaving alike. The area table offers
+// The fields never store a refused value; the item count and the names as SedimentMethodScreen
+// keeps them (leaving with a refused count keeps the count before). The area table offers
 // the years 1..20 only: Enter in the last item column of year 20 stays there.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -47,34 +45,20 @@ inline constexpr int kTaisaFaRows = kTaisaScheduleYears;
 inline constexpr int kTaisaFbRows = kTaisaScheduleYears + 1;
 inline constexpr int kTaisaFbCols = 11;
 
-class SedimentSchedule {
+class SedimentSchedule : public SedimentMethodScreen {
 public:
-    using Preview = TaisaFrame::Preview;
-
     // `m` and `prompt` must outlive the controller; `preview` shows the report of print job 5;
     // `printers` and `defaultPrinter` fill the print panel's list.
     SedimentSchedule(Model& m, Prompt& prompt, Preview preview = {}, std::vector<std::string> printers = {},
                      std::string defaultPrinter = {});
 
-    Model& model() { return frame_->model(); }
-    const ScreenState& state() const { return *state_; }
-    TaisaFrame& frame() { return *frame_; }
-    ToolPrintPanel& panel() { return frame_->panel(); }
-    std::string caption() const { return frame_->caption(); }
-
     // The load: the frame, the defaults (count 4, names, Vt 150, N 5 and NK 1 where unset; N above
     // the schedule's 20 years taken as 20), the fields and the area table, the calculation, the
     // print panel. The current cell of fa becomes (0, 1).
-    void load();
+    void load() override;
 
     // The fields Text1 (count), Text2 (NK) and Text4_0..3 (Vt).
-    FieldRows fields();
-    // The names Text3_0..3: the name of item i (1..4), stored as typed; Enter's target.
-    std::string name(int item) const;
-    void storeName(int item, const std::string& text);
-    std::string nameEntered(int item) const;
-    // What the count field shows after Enter refused a count (it became 1); once.
-    std::optional<std::string> takeCountText();
+    FieldRows fields() override;
 
     // The area table.
     int faCols() const;
@@ -91,36 +75,26 @@ public:
     std::string fbCell(int row, int col) const;
 
     // "計算実行" (Command2): the checks, then the calculation; false when a check refused.
-    bool calculate();
+    bool calculate() override;
 
-    // The ways out.
-    std::optional<Route> leaveMain();  // Command21: the year count, a calculation when stale
-    Route leaveBack() { return frame_->leaveBack(); }
-    Route leaveFirst() const { return TaisaLeaveFirst(); }
-    Route leaveMenu() const { return TaisaLeaveMenu(); }
+    // Command21: the year count, a calculation when stale.
+    std::optional<Route> leaveMain() override;
 
     // The control the focus moves to, asked for since the last call ("" none).
     std::string takeFocus();
 
 private:
-    int items() const;
-    void rebuildItems();
+    void rebuildItems() override;
     void showItems();
     void runCalculation();
     void showResults();
-    void stored() { frame_->edited(); }
-    bool refuse(const std::string& message);
     std::string areaText(double area) const;
 
-    Prompt& prompt_;
-    std::unique_ptr<ScreenState> state_;
-    std::unique_ptr<TaisaFrame> frame_;
     std::array<std::array<std::string, kTaisaMethodItems + 1>, kTaisaFaRows> fa_{};
     std::array<std::array<std::string, kTaisaFbCols>, kTaisaFbRows> fb_{};
     int shownCols_ = 0;
     bool columnsChanged_ = true;
     std::optional<std::pair<int, int>> cursor_;
-    std::optional<std::string> countText_;
     std::string focus_;
 };
 

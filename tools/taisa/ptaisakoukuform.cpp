@@ -3,11 +3,7 @@
 
 #include "chains/screennames.h"
 #include "gui/flexgrid.h"
-#include "gui/fonts.h"
 #include "gui/grideditor.h"
-#include "gui/numericfield.h"
-#include "gui/programicon.h"
-#include "tools/intensityformula/toolprintpanelform.h"
 #include "tools/taisa/ptaisashurui.h"
 #include "tools/taisa/taisaframeform.h"
 
@@ -24,7 +20,7 @@ constexpr int kFaLeft = 3720, kFaWidth = 6405;
 constexpr int kFaYearWidth = 370, kFaItemWidth = 1435;
 constexpr int kResultTop = 4260, kFbLeft = 2280, kFbTop = 4560, kFbWidth = 8280, kFbHeight = 1710;
 constexpr int kFbWidths[kTaisaFbCols] = {480, 700, 740, 700, 740, 700, 740, 700, 740, 800, 900};
-constexpr int kPanelLeft = 6360, kPanelTop = 6360, kPanelFirstTab = 15;
+constexpr int kPanelTop = 6360;
 constexpr ControlStyle kHeadingStyle{.points = 12, .bold = true};
 constexpr ControlStyle kCentred{.align = Align::Centre, .valign = VAlign::Middle, .border = Border::Single};
 constexpr ControlStyle kPlain{.valign = VAlign::Middle, .border = Border::Single};
@@ -74,8 +70,6 @@ const std::vector<ControlRow>& Rows()
             r.push_back(Styled({results[i], ControlKind::Label, "", {kFbLeft + 480 + i * 1440, kResultTop, 1440, 300}},
                                kCentred));
         }
-        for (const ControlRow& b : TaisaNavigationRows(kTaisaBackButton.c_str(), kTaisaReturnButton.c_str(), 27))
-            r.push_back(b);
         return r;
     }();
     return rows;
@@ -88,12 +82,7 @@ SedimentScheduleForm::SedimentScheduleForm(SedimentSchedule& screen, Prompt& pro
     : Form(prompt, parent), screen_(screen)
 {
     setExit(exit);
-    setObjectName(QString::fromStdString(kSedimentByAreaScreen));
-    setWindowIcon(ProgramIcon());
-    setFont(UiFont(kGothicFace, kTaisaScreenPoints));
-    build(Rows());
-    build(ToolPrintPanelRows(screen_.panel().names(), kPanelLeft, kPanelTop, kPanelFirstTab));
-    setClientSize(kTaisaClientWidth, kTaisaClientHeight);
+    BuildTaisaMethodForm(*this, kSedimentByAreaScreen, Rows(), screen_, kPanelTop);
 
     fa_ = &control<FlexGrid>("fa");
     fa_->setRows(kTaisaFaRows);
@@ -105,13 +94,7 @@ SedimentScheduleForm::SedimentScheduleForm(SedimentSchedule& screen, Prompt& pro
     fb_->setFixedCols(1);
     for (int c = 0; c < kTaisaFbCols; ++c) fb_->setColWidth(c, kFbWidths[c]);
 
-    screen_.load();
-    setWindowTitle(QString::fromStdString(screen_.caption()));
-    bindFields(screen_.fields());
-    WireTaisaNames(
-        *this, [this](int i, const std::string& text) { screen_.storeName(i, text); },
-        [this](int i) { return screen_.nameEntered(i); });
-    WireTaisaCountField(*this);
+    StartTaisaMethodForm(*this, screen_);
 
     GridEditing editing;
     editing.editable = [this](int row, int col) { return screen_.faEditable(row, col); };
@@ -126,8 +109,6 @@ SedimentScheduleForm::SedimentScheduleForm(SedimentSchedule& screen, Prompt& pro
     editing.box = "Text";
     editGrid("fa", std::move(editing));
 
-    WireTaisaMethodScreen(*this, screen_.frame(), [this] { return screen_.leaveMain(); },
-                          [this] { screen_.calculate(); });
     refreshForm();
     centre();
 }
@@ -142,9 +123,7 @@ void SedimentScheduleForm::shapeAreaTable()
 
 void SedimentScheduleForm::refresh()
 {
-    apply(screen_.state());
-    RefreshToolPrintPanel(form(), screen_.panel());
-    ShowTaisaNames(*this, [this](int i) { return screen_.name(i); });
+    RefreshTaisaMethodForm(*this, screen_);
     if (screen_.takeColumnsChanged()) shapeAreaTable();
     const bool redraw = fa_->Redraw();
     fa_->setRedraw(false);
@@ -164,11 +143,6 @@ void SedimentScheduleForm::refresh()
     if (const auto cell = screen_.takeCursor()) {
         fa_->setRow(cell->first);
         fa_->setCol(cell->second);
-    }
-    if (const auto text = screen_.takeCountText()) {
-        auto& count = control<NumericField>("Text1");
-        count.setText(QString::fromStdString(*text));
-        count.selectAll();
     }
 }
 

@@ -2,6 +2,8 @@
 #include "tools/taisa/taisaframe.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "core/model/mainwindowvalues.h"
 #include "core/model/runvalues.h"
@@ -120,6 +122,79 @@ Route TaisaFrame::leaveBack() { return Route::back(kTaisaKindScreen); }
 RouteTarget TaisaFrame::mainTarget() const
 {
     return fromLevelTable() ? RouteTarget(kLevelTableScreen) : RouteTarget(kSaveStepScreen);
+}
+
+std::string TaisaIndexed(const char* name, int index) { return std::string(name) + "_" + std::to_string(index); }
+
+SedimentMethodScreen::SedimentMethodScreen(Model& m, Prompt& prompt, bool previewNeedsWindow, Preview preview,
+                                           std::vector<std::string> printers, std::string defaultPrinter)
+    : prompt_(prompt), state_(std::make_unique<ScreenState>())
+{
+    frame_ = std::make_unique<TaisaFrame>(m, *state_, previewNeedsWindow, std::move(preview), std::move(printers),
+                                          std::move(defaultPrinter));
+}
+
+int SedimentMethodScreen::items() const
+{
+    return std::clamp<int>(frame_->model().SedimentItemCount, 0, kTaisaMethodItems);
+}
+
+std::string SedimentMethodScreen::name(int item) const { return frame_->model().TaisaAreaName.get(item); }
+
+void SedimentMethodScreen::storeName(int item, const std::string& text)
+{
+    if (model().TaisaAreaName(item) == text) return;
+    model().TaisaAreaName(item) = text;
+    stored();
+}
+
+std::string SedimentMethodScreen::nameEntered(int item) const
+{
+    return item < items() ? TaisaIndexed("Text3", item) : std::string("Text4_0");
+}
+
+std::optional<std::string> SedimentMethodScreen::takeCountText() { return std::exchange(countText_, std::nullopt); }
+
+bool SedimentMethodScreen::refuse(const std::string& message)
+{
+    prompt_.beep();
+    prompt_.message(message);
+    return false;
+}
+
+std::optional<Route> SedimentMethodScreen::leaveMain()
+{
+    return frame_->leaveMain([this] { return calculate(); });
+}
+
+FieldRow SedimentMethodScreen::countRow()
+{
+    NumericRule count("#0");
+    count.setTypingLimit(2).setBeepOnRefusal(false);
+    count.refuseOutside(kTaisaCountRange, [](double) { return kTaisaCountMessage; },
+                        [this](double) {
+                            // Enter with a refused count: the count becomes 1, shown and selected
+                            model().SedimentItemCount = 1;
+                            rebuildItems();
+                            stored();
+                            countText_ = NumericRule("#0").setTypingLimit(2).display(1);
+                            return kTaisaCountMessage;
+                        });
+    return FieldRow{"Text1", std::move(count), BindValue(model().SedimentItemCount).then([this] { stored(); })}
+        .onEnter([this] {
+            rebuildItems();
+            return std::string("Text2");
+        })
+        .onLeft([this] { rebuildItems(); });
+}
+
+FieldRow SedimentMethodScreen::unitVolumeRow(int item, int typingLimit, const std::string& after)
+{
+    NumericRule vt("###0.000");
+    vt.setTypingLimit(typingLimit).refuseOutside(kTaisaPositiveRange, kTaisaUnitVolumeMessage);
+    return FieldRow{TaisaIndexed("Text4", item - 1), std::move(vt),
+                    BindCell(model().TaisaUnitVolume, std::array<int, 1>{item}).then([this] { stored(); })}
+        .onEnter([this, item, after] { return item < items() ? TaisaIndexed("Text4", item) : after; });
 }
 
 }  // namespace kelvo::gui

@@ -25,6 +25,7 @@
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "gui/headless/chain.h"
+#include "gui/headless/fieldrows.h"
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
 #include "tools/intensityformula/toolprintpanel.h"
@@ -150,5 +151,73 @@ private:
     std::string defaultPrinter_;
     std::unique_ptr<ToolPrintPanel> panel_;
 };
+
+// What the two method screens share around their own fields and calculation: the frame, the item
+// count field Text1, the unit volumes Text4_0..3, the item names Text3_0..3, the refusals and the
+// ways out. The fields never store a refused value. The item count stays within 1..4: Enter with a
+// refused count makes it 1 (the field shows 1, selected); an accepted count rebuilds the item
+// columns, by Enter and by leaving alike.
+class SedimentMethodScreen {
+public:
+    using Preview = TaisaFrame::Preview;
+
+    virtual ~SedimentMethodScreen() = default;
+    // Moved before its form is built (the state and the frame stay where they are).
+    SedimentMethodScreen(SedimentMethodScreen&&) = default;
+
+    Model& model() { return frame_->model(); }
+    const ScreenState& state() const { return *state_; }
+    TaisaFrame& frame() { return *frame_; }
+    ToolPrintPanel& panel() { return frame_->panel(); }
+    const ToolPrintPanel& panel() const { return frame_->panel(); }
+    std::string caption() const { return frame_->caption(); }
+
+    // The load: the frame, the defaults, the screen's own fields, the calculation, the print panel.
+    virtual void load() = 0;
+    // The screen's fields, Text1 (count) and Text4_0..3 (Vt) among them.
+    virtual FieldRows fields() = 0;
+    // "計算実行" (Command2): the checks, then the calculation; false when a check refused.
+    virtual bool calculate() = 0;
+
+    // The names Text3_0..3: the name of item i (1..4), stored as typed; Enter's target.
+    std::string name(int item) const;
+    void storeName(int item, const std::string& text);
+    std::string nameEntered(int item) const;
+    // What the count field shows after Enter refused a count (it became 1); once.
+    std::optional<std::string> takeCountText();
+
+    // The ways out.
+    virtual std::optional<Route> leaveMain();  // Command21: a calculation when stale
+    Route leaveBack() { return frame_->leaveBack(); }
+    Route leaveFirst() const { return TaisaLeaveFirst(); }
+    Route leaveMenu() const { return TaisaLeaveMenu(); }
+
+protected:
+    // `m` and `prompt` must outlive the screen; see TaisaFrame for the rest.
+    SedimentMethodScreen(Model& m, Prompt& prompt, bool previewNeedsWindow, Preview preview,
+                         std::vector<std::string> printers, std::string defaultPrinter);
+
+    // The items shown (the count within 0..4).
+    int items() const;
+    // The item columns after the count changed (the defaults of the new items among them).
+    virtual void rebuildItems() = 0;
+    void stored() { frame_->edited(); }
+    bool refuse(const std::string& message);
+    // The row of the count Text1, whose Enter leads to Text2.
+    FieldRow countRow();
+    // The row of Vt of item i (Text4_<i-1>) typed to `typingLimit` characters; Enter leads to the
+    // next item's Vt, after the last item to `after`.
+    FieldRow unitVolumeRow(int item, int typingLimit, const std::string& after);
+
+    Prompt& prompt_;
+    std::unique_ptr<ScreenState> state_;
+    std::unique_ptr<TaisaFrame> frame_;
+
+private:
+    std::optional<std::string> countText_;
+};
+
+// The indexed name of a control: "Text4", 2 -> "Text4_2".
+std::string TaisaIndexed(const char* name, int index);
 
 }  // namespace kelvo::gui

@@ -8,6 +8,9 @@
 
 #include "core/vb/cp932.h"
 #include "gui/busycursor.h"
+#include "gui/fonts.h"
+#include "gui/numericfield.h"
+#include "gui/programicon.h"
 #include "gui/focuskeys.h"
 #include "gui/namefield.h"
 #include "tools/intensityformula/toolprintpanelform.h"
@@ -17,6 +20,9 @@ namespace kelvo::gui {
 namespace {
 
 constexpr int kNavLeft = 9120, kNavStep = 960, kNavWidth = 855, kNavHeight = 615;
+constexpr int kNavFirstTab = 27;
+// The print panel of the method screens.
+constexpr int kPanelLeft = 6360, kPanelFirstTab = 15;
 // A half-width character at the screens' font size (9 points: 6 pixels).
 constexpr int kHalfWidthTwips = 90;
 constexpr int kRaisedTop = 0, kRaisedWidth = 90, kRaisedHeight = 150;
@@ -34,36 +40,6 @@ const char* Kept(std::string text)
 }
 
 std::string NameBox(int item) { return "Text3_" + std::to_string(item - 1); }
-
-}  // namespace
-
-std::vector<ControlRow> TaisaNavigationRows(const char* backCaption, const char* mainCaption, int firstTab)
-{
-    auto button = [&](const char* name, const char* caption, int slot, int tab) {
-        return ControlRow{name, ControlKind::CommandButton, caption,
-                          {kNavLeft + slot * kNavStep, kTaisaNavTop, kNavWidth, kNavHeight}, "", kAllLayouts,
-                          firstTab + tab};
-    };
-    return {
-        button(kTaisaFirstButtonName, kTaisaFirstButton.c_str(), 0, 3),
-        button(kTaisaMenuButtonName, kTaisaMenuButton.c_str(), 1, 2),
-        button(kTaisaBackButtonName, backCaption, 2, 1),
-        button(kTaisaMainButton, mainCaption, 3, 0),
-    };
-}
-
-ControlRow TaisaRaisedThree(const char* name, const char* label, const std::string& caption, int cellHeight)
-{
-    const std::size_t m = caption.find("m ");
-    int left = m == std::string::npos ? 0 : AnsiLenB(caption.substr(0, m + 1)) * kHalfWidthTwips;
-    int top = kRaisedTop;
-    if (cellHeight > 0) {
-        left += kCellIndentTwips;
-        top = std::max(0, (cellHeight - kTextHeightTwips) / 2 - kRaisedAboveTwips);
-    }
-    return Styled({Kept(name), ControlKind::Label, "3", {left, top, kRaisedWidth, kRaisedHeight}, Kept(label)},
-                  kRaisedStyle);
-}
 
 void WireTaisaMethodScreen(Form& form, TaisaFrame& frame, std::function<std::optional<Route>()> leaveMain,
                            std::function<void()> calculate)
@@ -120,6 +96,74 @@ void ShowTaisaNames(Form& form, const std::function<std::string(int)>& name)
         auto& field = form.control<NameField>(NameBox(i));
         const std::string text = name(i);
         if (field.utf8() != text) field.setUtf8(text);
+    }
+}
+
+}  // namespace
+
+std::vector<ControlRow> TaisaNavigationRows(const char* backCaption, const char* mainCaption, int firstTab)
+{
+    auto button = [&](const char* name, const char* caption, int slot, int tab) {
+        return ControlRow{name, ControlKind::CommandButton, caption,
+                          {kNavLeft + slot * kNavStep, kTaisaNavTop, kNavWidth, kNavHeight}, "", kAllLayouts,
+                          firstTab + tab};
+    };
+    return {
+        button(kTaisaFirstButtonName, kTaisaFirstButton.c_str(), 0, 3),
+        button(kTaisaMenuButtonName, kTaisaMenuButton.c_str(), 1, 2),
+        button(kTaisaBackButtonName, backCaption, 2, 1),
+        button(kTaisaMainButton, mainCaption, 3, 0),
+    };
+}
+
+ControlRow TaisaRaisedThree(const char* name, const char* label, const std::string& caption, int cellHeight)
+{
+    const std::size_t m = caption.find("m ");
+    int left = m == std::string::npos ? 0 : AnsiLenB(caption.substr(0, m + 1)) * kHalfWidthTwips;
+    int top = kRaisedTop;
+    if (cellHeight > 0) {
+        left += kCellIndentTwips;
+        top = std::max(0, (cellHeight - kTextHeightTwips) / 2 - kRaisedAboveTwips);
+    }
+    return Styled({Kept(name), ControlKind::Label, "3", {left, top, kRaisedWidth, kRaisedHeight}, Kept(label)},
+                  kRaisedStyle);
+}
+
+void BuildTaisaMethodForm(Form& form, const std::string& screenName, const std::vector<ControlRow>& rows,
+                          const SedimentMethodScreen& screen, int panelTop)
+{
+    form.setObjectName(QString::fromStdString(screenName));
+    form.setWindowIcon(ProgramIcon());
+    form.setFont(UiFont(kGothicFace, kTaisaScreenPoints));
+    form.build(rows);
+    form.build(TaisaNavigationRows(kTaisaBackButton.c_str(), kTaisaReturnButton.c_str(), kNavFirstTab));
+    form.build(ToolPrintPanelRows(screen.panel().names(), kPanelLeft, panelTop,
+                                  kPanelFirstTab));
+    form.setClientSize(kTaisaClientWidth, kTaisaClientHeight);
+}
+
+void StartTaisaMethodForm(Form& form, SedimentMethodScreen& screen)
+{
+    screen.load();
+    form.setWindowTitle(QString::fromStdString(screen.caption()));
+    form.bindFields(screen.fields());
+    WireTaisaNames(
+        form, [&screen](int i, const std::string& text) { screen.storeName(i, text); },
+        [&screen](int i) { return screen.nameEntered(i); });
+    WireTaisaCountField(form);
+    WireTaisaMethodScreen(form, screen.frame(), [&screen] { return screen.leaveMain(); },
+                          [&screen] { screen.calculate(); });
+}
+
+void RefreshTaisaMethodForm(Form& form, SedimentMethodScreen& screen)
+{
+    form.apply(screen.state());
+    RefreshToolPrintPanel(form.form(), screen.panel());
+    ShowTaisaNames(form, [&screen](int i) { return screen.name(i); });
+    if (const auto text = screen.takeCountText()) {
+        auto& count = form.control<NumericField>("Text1");
+        count.setText(QString::fromStdString(*text));
+        count.selectAll();
     }
 }
 

@@ -1,6 +1,7 @@
 // The form side of the planned sediment volume's screens (tools/taisa/taisaframe.h): the row of
-// the four navigation buttons, the raised "3" of a caption's "m3", the wiring of the method
-// screens' print panel and ways out, and of their item-name boxes.
+// the four navigation buttons, the raised "3" of a caption's "m3", and what the two method screens'
+// windows share: their layout frame, the wiring of their print panel, ways out, count and item-name
+// boxes, and their refresh.
 #pragma once
 
 #include <functional>
@@ -31,20 +32,18 @@ std::vector<ControlRow> TaisaNavigationRows(const char* backCaption, const char*
 // far within as the border and the middle put the text.
 ControlRow TaisaRaisedThree(const char* name, const char* label, const std::string& caption, int cellHeight = 0);
 
-// Wires the print panel and the ways out of a method screen: Command21 to `leaveMain`, "前画面",
-// "当初" and "ﾒﾆｭｰ" to theirs, "計算実行" to `calculate`. `frame` must outlive the form.
-void WireTaisaMethodScreen(Form& form, TaisaFrame& frame, std::function<std::optional<Route>()> leaveMain,
-                           std::function<void()> calculate);
-
-// Wires the name box Text3_<i-1> of items 1..4: each typed change stored by `store(i, text)`, Enter
-// to the control `entered(i)` names. `show` gives the stored name (the form's refresh shows it).
-void WireTaisaNames(Form& form, std::function<void(int, const std::string&)> store,
-                    std::function<std::string(int)> entered);
-// The item count Text1: after its Enter, once the field has judged the count, the form refreshes,
-// so that a refused count shows as the 1 it became.
-void WireTaisaCountField(Form& form);
-
-// Shows the stored names in the name boxes (the refresh): `name(i)` for item i.
-void ShowTaisaNames(Form& form, const std::function<std::string(int)>& name);
+// Lays out a method screen: its window named `screenName` with the program's icon and the screens'
+// font, `rows`, the navigation buttons ("前画面", "戻る"), the print panel at (6360, `panelTop`) and
+// the window's size.
+void BuildTaisaMethodForm(Form& form, const std::string& screenName, const std::vector<ControlRow>& rows,
+                          const SedimentMethodScreen& screen, int panelTop);
+// Loads `screen` and wires its fields, the item names and the count (the form refreshes after the
+// count's Enter, so that a refused count shows as the 1 it became), the print panel and the ways
+// out: Command21 to leaveMain, "前画面", "当初" and "ﾒﾆｭｰ" to theirs, "計算実行" to calculate.
+// `screen` must outlive the form.
+void StartTaisaMethodForm(Form& form, SedimentMethodScreen& screen);
+// The refresh the method screens share: the screen's state, the print panel, the names, and the
+// count a refused Enter left.
+void RefreshTaisaMethodForm(Form& form, SedimentMethodScreen& screen);
 
 }  // namespace kelvo::gui

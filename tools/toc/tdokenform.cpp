@@ -5,8 +5,6 @@
 
 #include "gui/optiongroup.h"
 #include "gui/palette16.h"
-#include "gui/programicon.h"
-#include "tools/intensityformula/toolprintpanelform.h"
 #include "tools/toc/tocframeform.h"
 
 namespace kelvo::gui {
@@ -16,7 +14,7 @@ namespace {
 constexpr int kLeft = 360, kFieldLeft = 5160, kFieldWidth = 1320, kFieldHeight = 330, kLabelHeight = 300;
 constexpr int kResultLeft = 6960, kResultTop = 840, kResultWidth = 4440, kResultHeight = 3060;
 constexpr int kCaptionLeft = 120, kCaptionWidth = 2520, kValueLeft = 2700, kValueWidth = 1560;
-constexpr int kPanelLeft = 360, kPanelTop = 5160, kPanelFirstTab = 5;
+constexpr int kPanelTop = 5160, kPanelFirstTab = 5;
 constexpr int kButtonFirstTab = 20;
 constexpr ControlStyle kHeadingStyle{.face = Face::Gothic, .points = 12};
 constexpr ControlStyle kValueStyle{.align = Align::Right, .border = Border::Single};
@@ -49,7 +47,6 @@ std::vector<ControlRow> Rows()
                {.align = Align::Centre, .border = Border::Single, .bold = true}),
         {"Label13", ControlKind::Label, "4000≦L/SQR(S)≦400000", {kCaptionLeft, 2640, 4200, kLabelHeight}, "Frame6"},
     };
-    for (const ControlRow& r : TocFrameButtonRows(kTocClientWidth - 240, kTocButtonTop, kButtonFirstTab)) rows.push_back(r);
     return rows;
 }
 
@@ -59,11 +56,7 @@ TdokenForm::TdokenForm(Tdoken& screen, Prompt& prompt, const ScreenExit& exit, Q
     : Form(prompt, parent), screen_(screen)
 {
     setExit(exit);
-    setObjectName(QString::fromStdString(kTocPwriScreen));
-    setWindowIcon(ProgramIcon());
-    build(Rows());
-    build(ToolPrintPanelRows(screen_.frame().panel().names(), kPanelLeft, kPanelTop, kPanelFirstTab));
-    setClientSize(kTocClientWidth, kTocClientHeight);
+    BuildTocMethodForm(*this, kTocPwriScreen, Rows(), screen_.frame(), kPanelTop, kPanelFirstTab, kButtonFirstTab);
 
     bindFields(screen_.fields());
     OptionGroup& basin = optionGroup({{"Option4", kTocNaturalBasin}, {"Option3", kTocUrbanBasin}});
@@ -73,16 +66,12 @@ TdokenForm::TdokenForm(Tdoken& screen, Prompt& prompt, const ScreenExit& exit, Q
     WireTocFrame(*this, screen_.frame(), [this] { return screen_.leaveMain(); });
 
     screen_.load();
-    setWindowTitle(QString::fromStdString(screen_.caption()));
-    refreshForm();
-    centre();
-    focusLater("Text1");
+    ShowTocMethodForm(*this, screen_.caption(), "Text1");
 }
 
 void TdokenForm::refresh()
 {
-    apply(screen_.state());
-    RefreshToolPrintPanel(form(), screen_.frame().panel());
+    RefreshTocMethodForm(*this, screen_.state(), screen_.frame());
     auto& verdict = control<QLabel>("Label14");
     QPalette palette = verdict.palette();
     palette.setColor(QPalette::WindowText,

@@ -2,8 +2,6 @@
 #include "tools/toc/tkadoyaform.h"
 
 #include "gui/optiongroup.h"
-#include "gui/programicon.h"
-#include "tools/intensityformula/toolprintpanelform.h"
 #include "tools/toc/tocframeform.h"
 
 namespace kelvo::gui {
@@ -20,7 +18,7 @@ constexpr int kDenominatorHeight = 420, kExponentWidth = 480, kExponentHeight = 
 constexpr int kBLeft = 3000, kBTop = 4800;
 // the right column
 constexpr int kRightLeft = 6960, kRightWidth = 4440;
-constexpr int kPanelLeft = 360, kPanelTop = 5640, kPanelFirstTab = 17;
+constexpr int kPanelTop = 5640, kPanelFirstTab = 17;
 constexpr int kButtonFirstTab = 29;
 constexpr ControlStyle kHeadingStyle{.face = Face::Gothic, .points = 12};
 constexpr ControlStyle kValueStyle{.align = Align::Right, .border = Border::Single};
@@ -87,7 +85,6 @@ std::vector<ControlRow> Rows()
         Styled({"Label19", ControlKind::Label, "", {720, 750, 1560, kFieldHeight}, "Frame9"}, kValueStyle),
         {"Command2", ControlKind::CommandButton, "計算実行", {2760, 1260, 1440, 450}, "Frame9", kAllLayouts, 16},
     };
-    for (const ControlRow& r : TocFrameButtonRows(kTocClientWidth - 240, kTocButtonTop, kButtonFirstTab)) rows.push_back(r);
     return rows;
 }
 
@@ -97,11 +94,7 @@ TkadoyaForm::TkadoyaForm(Tkadoya& screen, Prompt& prompt, const ScreenExit& exit
     : Form(prompt, parent), screen_(screen)
 {
     setExit(exit);
-    setObjectName(QString::fromStdString(kTocKadoyaScreen));
-    setWindowIcon(ProgramIcon());
-    build(Rows());
-    build(ToolPrintPanelRows(screen_.frame().panel().names(), kPanelLeft, kPanelTop, kPanelFirstTab));
-    setClientSize(kTocClientWidth, kTocClientHeight);
+    BuildTocMethodForm(*this, kTocKadoyaScreen, Rows(), screen_.frame(), kPanelTop, kPanelFirstTab, kButtonFirstTab);
 
     const bool fourDecimals = screen_.model().FormulaBDecimals == kBDecimalsFour;
     place("Text6", {kBLeft, kBTop, fourDecimals ? kKadoyaBWidthFour : kKadoyaBWidthThree, kFieldHeight});
@@ -120,16 +113,12 @@ TkadoyaForm::TkadoyaForm(Tkadoya& screen, Prompt& prompt, const ScreenExit& exit
     WireTocFrame(*this, screen_.frame(), [this] { return screen_.leaveMain(); });
 
     screen_.load();
-    setWindowTitle(QString::fromStdString(screen_.caption()));
-    refreshForm();
-    centre();
-    focusLater("Option30");
+    ShowTocMethodForm(*this, screen_.caption(), "Option30");
 }
 
 void TkadoyaForm::refresh()
 {
-    apply(screen_.state());
-    RefreshToolPrintPanel(form(), screen_.frame().panel());
+    RefreshTocMethodForm(*this, screen_.state(), screen_.frame());
     place("Label26", {kFormulaLeft + screen_.exponentOffset() - kBarLeft, 0, kExponentWidth, kExponentHeight});
 }
 

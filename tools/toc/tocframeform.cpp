@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "gui/busycursor.h"
+#include "gui/programicon.h"
 #include "tools/intensityformula/toolprintpanelform.h"
 
 namespace kelvo::gui {
@@ -11,6 +12,7 @@ namespace kelvo::gui {
 namespace {
 
 constexpr int kButtonStep = 1260;
+constexpr int kPanelLeft = 360, kButtonsRight = kTocClientWidth - 240;
 
 }  // namespace
 
@@ -28,6 +30,31 @@ std::vector<ControlRow> TocFrameButtonRows(int right, int top, int firstTab)
         button(kTocMainButton, "戻る", 2, 0),
         button(kTocBackButtonName, "前画面", 3, 1),
     };
+}
+
+void BuildTocMethodForm(Form& form, const std::string& screenName, const std::vector<ControlRow>& rows,
+                        const TocFrame& frame, int panelTop, int panelFirstTab, int buttonFirstTab)
+{
+    form.setObjectName(QString::fromStdString(screenName));
+    form.setWindowIcon(ProgramIcon());
+    form.build(rows);
+    form.build(TocFrameButtonRows(kButtonsRight, kTocButtonTop, buttonFirstTab));
+    form.build(ToolPrintPanelRows(frame.panel().names(), kPanelLeft, panelTop, panelFirstTab));
+    form.setClientSize(kTocClientWidth, kTocClientHeight);
+}
+
+void ShowTocMethodForm(Form& form, const std::string& caption, const std::string& focus)
+{
+    form.setWindowTitle(QString::fromStdString(caption));
+    form.refreshForm();
+    form.centre();
+    form.focusLater(focus);
+}
+
+void RefreshTocMethodForm(Form& form, const ScreenState& state, const TocFrame& frame)
+{
+    form.apply(state);
+    RefreshToolPrintPanel(form.form(), frame.panel());
 }
 
 void WireTocFrame(Form& form, TocFrame& frame, std::function<std::optional<Route>()> leaveMain)

@@ -1,10 +1,12 @@
 // The form side of the concentration-time method screens' frame (tools/toc/tocframe.h): the rows of
-// the four navigation buttons, the wiring of the buttons and of the print panel, and the screen's
-// "計算実行" run once its window first stands (the screens that calculate on activation).
+// the four navigation buttons, the layout every method screen's window shares, the wiring of the
+// buttons and of the print panel, its refresh, and the screen's "計算実行" run once its window first
+// stands (the screens that calculate on activation).
 #pragma once
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "gui/form.h"
@@ -23,6 +25,17 @@ inline constexpr int kTocButtonWidth = 1100, kTocButtonHeight = 500;
 // "当初" (Command1), "ﾒﾆｭｰ" (Command4), "戻る" (Command21, captioned by the print choice), "前画面"
 // (Command20); their tab order from `firstTab` in the order Command21, Command20, Command4, Command1.
 std::vector<ControlRow> TocFrameButtonRows(int right, int top, int firstTab);
+
+// Lays out a method screen: its window named `screenName` with the program's icon, `rows`, the
+// frame's buttons at the foot (tab order from `buttonFirstTab`), the print panel of `frame` at
+// (360, `panelTop`) (tab order from `panelFirstTab`) and the window's size.
+void BuildTocMethodForm(Form& form, const std::string& screenName, const std::vector<ControlRow>& rows,
+                        const TocFrame& frame, int panelTop, int panelFirstTab, int buttonFirstTab);
+// Shows a method screen once it has loaded: the window caption `caption`, the form refreshed and
+// centred, the focus to `focus`.
+void ShowTocMethodForm(Form& form, const std::string& caption, const std::string& focus);
+// The refresh every method screen starts with: the screen's state `state` and the print panel.
+void RefreshTocMethodForm(Form& form, const ScreenState& state, const TocFrame& frame);
 
 // Wires the print panel and the three ways out: Command21 to `leaveMain` (the screen's main
 // button, which recounts or stores what it must and then asks the frame), "前画面" and "ﾒﾆｭｰ" to the

@@ -6,8 +6,6 @@
 #include "chains/screennames.h"
 #include "gui/flexgrid.h"
 #include "gui/grideditor.h"
-#include "gui/programicon.h"
-#include "tools/intensityformula/toolprintpanelform.h"
 #include "tools/toc/tocframeform.h"
 
 namespace kelvo::gui {
@@ -75,7 +73,6 @@ std::vector<ControlRow> Rows(const TocReachTable& table)
                               kColumnStyle));
         left += table.colWidth(col);
     }
-    for (const ControlRow& r : TocFrameButtonRows(kTocClientWidth - 240, kTocButtonTop, kButtonFirstTab)) rows.push_back(r);
     return rows;
 }
 
@@ -86,12 +83,8 @@ TocReachForm::TocReachForm(TocReachScreen& screen, Prompt& prompt, const ScreenE
 {
     TocReachTable& table = screen_.table();
     setExit(exit);
-    setObjectName(
-        QString::fromStdString(table.layout() == TocReachLayout::Rziha ? kTocRzihaScreen : kTocVelocityScreen));
-    setWindowIcon(ProgramIcon());
-    build(Rows(table));
-    build(ToolPrintPanelRows(screen_.frame().panel().names(), kLeft, kPanelTop, kPanelFirstTab));
-    setClientSize(kTocClientWidth, kTocClientHeight);
+    BuildTocMethodForm(*this, table.layout() == TocReachLayout::Rziha ? kTocRzihaScreen : kTocVelocityScreen,
+                       Rows(table), screen_.frame(), kPanelTop, kPanelFirstTab, kButtonFirstTab);
 
     fa_ = &control<FlexGrid>("fa");
     fa_->setRows(table.rows());
@@ -143,10 +136,7 @@ TocReachForm::TocReachForm(TocReachScreen& screen, Prompt& prompt, const ScreenE
     });
 
     screen_.load();
-    setWindowTitle(QString::fromStdString(screen_.caption()));
-    refreshForm();
-    centre();
-    focusLater("Text1");
+    ShowTocMethodForm(*this, screen_.caption(), "Text1");
 }
 
 void TocReachForm::showGrid()
@@ -169,8 +159,7 @@ void TocReachForm::showGrid()
 
 void TocReachForm::refresh()
 {
-    apply(screen_.state());
-    RefreshToolPrintPanel(form(), screen_.frame().panel());
+    RefreshTocMethodForm(*this, screen_.state(), screen_.frame());
     showGrid();
 }
 

@@ -13,7 +13,7 @@
 
 #include "core/model/runvalues.h"
 #include "tests/gui/screenharness.h"
-#include "tests/tools/toc/toc_fixture.h"
+#include "tests/tools/toc/toc_formfixture.h"
 #include "tools/toc/tdokenform.h"
 #include "tools/toc/timeshuruiform.h"
 #include "tools/toc/tkadoyaform.h"
@@ -21,52 +21,9 @@
 namespace kelvo::gui {
 namespace {
 
-struct Way {
-    const char* name;
-    bool basin;
-    int16_t print;
-};
-const Way kWays[] = {
-    {"basin, print on", true, 1},
-    {"basin, print off", true, 2},
-    {"menu, print on", false, 1},
-    {"menu, print off", false, 2},
-};
-
-// A screen of the tool on a fresh data folder, opened by one way in.
-template <class Controller, class FormT>
-struct Opened {
-    fixture::TempFolder folder;
-    ScreenHarness h;
-    std::vector<Route> left;
-    int previews = 0;
-    std::unique_ptr<Controller> c;
-    std::unique_ptr<FormT> form;
-
-    explicit Opened(const Way& way)
-    {
-        h.m.DataFolder = folder / "data";
-        h.m.ReturnContext = way.basin ? kTocFromBasin : 0;
-        h.m.JobKind = way.basin ? 14 : kJobTocTool;
-        h.m.InputCaption = "厳密解法データ入力";
-        h.m.GuidelineInfiltration = 1;
-        h.m.ResultPrintOn = way.print;
-        h.m.PageNumberOn = 1;
-        h.m.PreviewScale = 2;
-    }
-    template <class... Args>
-    void open(Args&&... args)
-    {
-        c = std::make_unique<Controller>(h.m, h.prompt, std::forward<Args>(args)...);
-        form = std::make_unique<FormT>(*c, h.prompt, ScreenExit([this](const Route& r) { left.push_back(r); }));
-        h.open(*form);
-        ScreenHarness::settle();
-    }
-    TocFrame::Preview preview()
-    {
-        return [this] { ++previews; };
-    }
-};
+using toctest::kWays;
+using toctest::Opened;
+using toctest::Way;
 
 TEST(TimeshuruiForm, LaidOutInEachRouteAndLeavesToTheChosenMethod)
 {

@@ -15,53 +15,22 @@
 #include "gui/flexgrid.h"
 #include "gui/grideditmenu.h"
 #include "tests/gui/screenharness.h"
-#include "tests/tools/toc/toc_fixture.h"
+#include "tests/tools/toc/toc_formfixture.h"
 #include "tools/toc/trucihaform.h"
 #include "tools/toc/ttokrabenform.h"
 
 namespace kelvo::gui {
 namespace {
 
-struct Way {
-    const char* name;
-    bool basin;
-    int16_t print;
-};
-const Way kWays[] = {
-    {"basin, print on", true, 1},
-    {"basin, print off", true, 2},
-    {"menu, print on", false, 1},
-    {"menu, print off", false, 2},
-};
+using toctest::kWays;
+using toctest::Way;
 
+// A reach screen opened by one way in with the formula `formula`.
 template <class Controller, class FormT>
-struct Opened {
-    fixture::TempFolder folder;
-    ScreenHarness h;
-    std::vector<Route> left;
-    std::unique_ptr<Controller> c;
-    std::unique_ptr<FormT> form;
-
-    Opened(const Way& way, int16_t formula)
-    {
-        h.m.DataFolder = folder / "data";
-        h.m.ReturnContext = way.basin ? kTocFromBasin : 0;
-        h.m.JobKind = way.basin ? 14 : kJobTocTool;
-        h.m.InputCaption = "厳密解法データ入力";
-        h.m.GuidelineInfiltration = 1;
-        h.m.ResultPrintOn = way.print;
-        h.m.PageNumberOn = 1;
-        h.m.PreviewScale = 2;
-        h.m.TocFormula = formula;
-    }
-    void open()
-    {
-        c = std::make_unique<Controller>(h.m, h.prompt, TocFrame::Preview{}, toctest::kPrinters, "LP-1");
-        form = std::make_unique<FormT>(*c, h.prompt, ScreenExit([this](const Route& r) { left.push_back(r); }));
-        h.open(*form);
-        ScreenHarness::settle();
-    }
-    FlexGrid& fa() { return h.find<FlexGrid>("fa"); }
+struct Opened : toctest::Opened<Controller, FormT> {
+    Opened(const Way& way, int16_t formula) : toctest::Opened<Controller, FormT>(way) { this->h.m.TocFormula = formula; }
+    void open() { toctest::Opened<Controller, FormT>::open(TocFrame::Preview{}, toctest::kPrinters, "LP-1"); }
+    FlexGrid& fa() { return this->h.template find<FlexGrid>("fa"); }
     // The edit menu's paste of `text` with the grid's current cell at (row, col).
     void paste(const QString& text, int row, int col)
     {
