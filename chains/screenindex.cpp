@@ -151,8 +151,8 @@ std::vector<ScreenIndexEntry> MakeIndex()
          "flood concentration time by the PWRI formula", true},
         {kTocKadoyaScreen, "角屋式による洪水到達時間の計算", "tools/toc", "Tkadoya", "TkadoyaForm",  // heading
          "flood concentration time by the Kadoya formula, iterated on the rainfall intensity", true},
-        {kInletToolScreen, "呑口断面概略計算", "", "", "",  // the outlet sheets' button
-         "a rough section of an outlet's inlet", false},
+        {kInletToolScreen, "呑口（オリフィス）断面計算", "tools/inlet", "Oorfis", "OorfisForm",  // heading
+         "a rough section of an outlet's inlet (orifice) from HHL, HL, Qc and C1", true},
 
         // The tools' last input screens, reached only through "前画面" of the save step.
         {kSimplifiedMenuScreen, "プリントアウトの内容指定", "tools/kanben", "PrintStepMenu", "PrintStepForm",  // heading

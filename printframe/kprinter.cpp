@@ -74,6 +74,27 @@ std::string PreviewFooter(const Model& m)
     return allOne ? kPageNumberFooter : "";
 }
 
+report::DocSetup PreviewDocSetup(Model& m, const report::PagePrinter& printer, const std::string& device,
+                                 const PageMarginsMm& margins)
+{
+    report::DocSetup setup;
+    setup.device = device;
+    if (!m.PrinterFontName.empty()) setup.fontName = m.PrinterFontName;
+    setup.duplex = m.DuplexMode == 2 ? 2 : 1;
+    setup.landscape = m.PaperOrientation != kPaperPortrait;
+    m.MarginTopMm = margins.top;
+    m.MarginBottomMm = margins.bottom;
+    m.MarginLeftMm = margins.left;
+    m.MarginRightMm = margins.right;
+    setup.marginTop = report::MmToTwips(m.MarginTopMm);
+    setup.marginBottom = report::MmToTwips(m.MarginBottomMm);
+    setup.marginLeft = report::MmToTwips(m.MarginLeftMm);
+    setup.marginRight = report::MmToTwips(m.MarginRightMm);
+    setup.footer = PreviewFooter(m);
+    setup.footerPt = printer.mmToPoints(kFooterHeightMm);
+    return setup;
+}
+
 std::string ReportTitle(const Model& m)
 {
     const std::string title = m.PondName.get(m.CurStage, m.CurPond);
@@ -217,22 +238,10 @@ void KPrinter::printerprint()
     report::RecordingCanvas canvas(output_.metrics());
     report::PagePrinter printer(canvas, m_);
 
-    report::DocSetup setup;
-    setup.device = m_.PrinterDeviceName;
-    if (!m_.PrinterFontName.empty()) setup.fontName = m_.PrinterFontName;
-    setup.duplex = m_.DuplexMode == 2 ? 2 : 1;
     applyOrientation();
-    setup.landscape = m_.PaperOrientation != kPaperPortrait;
-    m_.MarginTopMm = kPreviewMarginTopMm;
-    m_.MarginBottomMm = kPreviewMarginBottomMm;
-    m_.MarginLeftMm = kPreviewMarginLeftMm;
-    m_.MarginRightMm = kPreviewMarginRightMm;
-    setup.marginTop = report::MmToTwips(m_.MarginTopMm);
-    setup.marginBottom = report::MmToTwips(m_.MarginBottomMm);
-    setup.marginLeft = report::MmToTwips(m_.MarginLeftMm);
-    setup.marginRight = report::MmToTwips(m_.MarginRightMm);
-    setup.footer = PreviewFooter(m_);
-    setup.footerPt = printer.mmToPoints(kFooterHeightMm);
+    report::DocSetup setup = PreviewDocSetup(
+        m_, printer, m_.PrinterDeviceName,
+        {kPreviewMarginTopMm, kPreviewMarginBottomMm, kPreviewMarginLeftMm, kPreviewMarginRightMm});
     setup.title = ReportTitle(m_);
     canvas.startDoc(setup);
     if (m_.PrinterFontIndex == 0) m_.PrinterFontIndex = 1;

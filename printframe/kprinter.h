@@ -90,6 +90,15 @@ public:
 // The footer of the page set-up: "||%d" when page numbering is on with every one of its five
 // settings at 1, else "".
 std::string PreviewFooter(const Model& m);
+// Page margins (mm).
+struct PageMarginsMm {
+    float top, bottom, left, right;
+};
+// The set-up of a document drawn for a preview on `device`: the printer font and duplex mode of
+// the settings, the paper's orientation (PaperOrientation), the margins (kept in the model's
+// margin fields, which the pages read) and the page-number footer in `printer`'s scale.
+report::DocSetup PreviewDocSetup(Model& m, const report::PagePrinter& printer, const std::string& device,
+                                 const PageMarginsMm& margins);
 // The title a written document carries (a PDF's Title): the current pond's title as the cover
 // prints it (PondName of CurStage, CurPond), or the data file's name when the pond has none.
 std::string ReportTitle(const Model& m);

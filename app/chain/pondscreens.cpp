@@ -58,6 +58,7 @@
 #include "app/chain/sekkeishuruiform.h"
 #include "app/chain/startchain.h"
 #include "app/chain/tocscreens.h"
+#include "app/chain/inletscreens.h"
 #include "app/guides/tippeakcut.h"
 #include "app/chain/zikeinkeiform.h"
 #include "gui/print/printers.h"
@@ -201,6 +202,8 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
         screens, kTwoTankLevelsScreen, prompt, [&m, &prompt] { return TwoTankLevels(m, prompt); });
     // The flood concentration-time tool, from the basin screens and the tools menu.
     RegisterTocScreens(screens, m, prompt, files);
+    // The inlet-section tool of the outlet sheets and of the menu of other calculations.
+    RegisterInletScreens(screens, m, prompt, files);
 }
 
 }  // namespace kelvo::gui

@@ -38,6 +38,7 @@
 #include "printframe/zprigraphform.h"
 #include "printframe/zprintoutform.h"
 #include "printframe/zprisetform.h"
+#include "tools/menu/zsonotakeisanform.h"
 #include "gui/busycursor.h"
 #include "gui/mouseup.h"
 #include "gui/optiongroup.h"
@@ -419,8 +420,7 @@ bool MainWindow::available(MenuCommand command) const
     case MenuCommand::PrinterSetup:
     case MenuCommand::ReportChoice:
     case MenuCommand::GraphExport: return true;
-    // The tools menu is later work: its entry stays disabled until the window exists.
-    case MenuCommand::Tools: return false;
+    case MenuCommand::Tools: return true;
     }
     return false;
 }
@@ -553,8 +553,12 @@ void MainWindow::graphExport()
     syncAll();
 }
 
-// Later work: never called while available() answers false for it.
-void MainWindow::toolsMenu() {}
+void MainWindow::toolsMenu()
+{
+    ShowToolsMenu(this, m_, prompt_, files_, screens_);
+    activate();
+    syncAll();
+}
 
 // ---- ProjectCommandWindow -------------------------------------------------------------------------
 

@@ -99,11 +99,11 @@ void DetailedOutletSheet::load()
     if (m_.ReturnContext == kSintoReturnInlet) {
         state_.show("Label34");
         if (m_.InletSectionShape == 1) {
-            state_.setText("Label34", "縦" + FormatR(m_.InletWidth, "#0.000"));
-            state_.setText("Label36", "横" + FormatR(m_.InletHeight, "#0.000"));
+            state_.setText("Label34", "縦" + FormatR(m_.InletHeight, "#0.000"));
+            state_.setText("Label36", "横" + FormatR(m_.InletWidth, "#0.000"));
             state_.show("Label36");
         } else {
-            state_.setText("Label34", "φ" + FormatR(m_.InletWidth, "##0.000"));
+            state_.setText("Label34", "φ" + FormatR(m_.InletHeight, "##0.000"));
         }
     } else if (m_.ReturnContext == kSintoReturnInfil && !lateral_) {
         state_.setText("Label37", FormatR(m_.SintoQD, "###0.000"));

@@ -19,7 +19,6 @@ std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 // The two-tank pond's facility pages on the sheet.
 constexpr float kTankSketchTextMm = 3.0f;
-constexpr int16_t kInletRect = 1;         // InletSectionShape of a rectangular section
 
 }  // namespace
 
@@ -168,19 +167,11 @@ void TankOutletSheet::load()
     state_.hide("Frame1");
     state_.hide("Frame3");
     state_.setText("Command20", "前画面");
-    // The inlet-section tool is not there yet: its button stays disabled. Back from it the section
-    // it computed is shown beside the button.
+    // The inlet-section tool goes back to the regulating pond's sheet, so it is called from there:
+    // from this sheet it would pass over the inflow tank's check.
     state_.enable("Command3", false);
-    if (m_.ReturnContext == kSintoReturnInlet) {
-        const bool rect = m_.InletSectionShape == kInletRect;
-        state_.setText("Label34", (rect ? "縦" : "φ") + FormatR(m_.InletWidth, "##0.000"));
-        state_.show("Label34");
-        state_.setText("Label36", "横" + FormatR(m_.InletHeight, "##0.000"));
-        state_.show("Label36", rect);
-    } else {
-        state_.hide("Label34");
-        state_.hide("Label36");
-    }
+    state_.hide("Label34");
+    state_.hide("Label36");
     m_.ReturnContext = 0;
     // The sheet serves one inflow tank: the tank selector stays hidden.
     for (const char* name : {"Label3", "Combo1", "Label12", "Label7", "Label8", "Label9", "Label10", "Label11"})

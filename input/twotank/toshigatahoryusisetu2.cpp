@@ -18,6 +18,7 @@ namespace kelvo::gui {
 namespace {
 
 constexpr float kPondSketchTextMm = 3.0f;  // the two-tank pages' text height asked for on the sheet
+constexpr int16_t kInletRect = 1;          // InletSectionShape of a rectangular section
 
 constexpr const char* kLevelMask = "###0.000";
 constexpr const char* kSizeMask = "#0.000";
@@ -202,10 +203,17 @@ void PondOutletSheet::load()
     state_.hide("Frame1");
     state_.show("Frame3");
     state_.setText("Command20", "前画面");
-    // The inlet-section tool does not come back to this sheet yet.
-    state_.enable("Command3", false);
-    state_.hide("Label34");
-    state_.hide("Label36");
+    // Back from the inlet-section tool, the section it computed beside its button.
+    if (m_.ReturnContext == kSintoReturnInlet) {
+        const bool rect = m_.InletSectionShape == kInletRect;
+        state_.setText("Label34", (rect ? "縦" : "φ") + FormatR(m_.InletHeight, "##0.000"));
+        state_.show("Label34");
+        state_.setText("Label36", "横" + FormatR(m_.InletWidth, "##0.000"));
+        state_.show("Label36", rect);
+    } else {
+        state_.hide("Label34");
+        state_.hide("Label36");
+    }
     m_.ReturnContext = 0;
 
     if (LoadPondSheet(m_)) prompt_.message(std::string(kPondOneFacility), "");
@@ -377,5 +385,12 @@ std::optional<Route> PondOutletSheet::next()
 }
 
 Route PondOutletSheet::back() const { return Route::back(kTankSheetScreen); }
+
+Route PondOutletSheet::inletTool()
+{
+    SintoFillInletTool(m_);
+    m_.ReturnContext = kSintoReturnInlet;
+    return Route::to(kInletToolScreen);
+}
 
 }  // namespace kelvo::gui

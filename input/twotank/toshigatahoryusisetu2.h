@@ -106,6 +106,8 @@ public:
     // "次画面": the check, then the level tables; nullopt when the check fails.
     std::optional<Route> next();
     Route back() const;
+    // "呑口断面概略計算": the tool's inputs still 0 from the pond, ReturnContext 4, the tool.
+    Route inletTool();
 
 private:
     int slotOfPosition(int pos) const override { return PondSlotOfPosition(pos, facilityCount()); }

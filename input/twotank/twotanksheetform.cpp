@@ -128,6 +128,8 @@ template <class Sheet>
 void TwoTankSheetForm<Sheet>::wireButtons()
 {
     onRoute("Command21", look_.nextScreen, [this] { return sheet_.next(); });
+    if constexpr (requires { sheet_.inletTool(); })
+        onRoute("Command3", kInletToolScreen, [this] { return sheet_.inletTool(); });
     WireSintoSheetControls(form(), sheet_);
 }
 

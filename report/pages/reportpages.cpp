@@ -7,6 +7,7 @@
 #include "report/pages/graphs/rainlevelflowgraph.h"
 #include "report/pages/graphs/evaluationdiagram.h"
 #include "report/pages/graphs/evaluationvalues.h"
+#include "report/pages/inlet/inletsection.h"
 #include "report/pages/kanben/combinedreduction.h"
 #include "report/pages/kanben/guidelinecover.h"
 #include "report/pages/kanben/guidelinepond.h"
@@ -125,6 +126,7 @@ const PageProcedures& ReportPages()
         p.PrintTcRuciha = PrintTcRuciha;
         p.PrintTcDoken = PrintTcDoken;
         p.PrintTcKadoya = PrintTcKadoya;
+        p.PrintInletSection = PrintInletSection;
         return p;
     }();
     return pages;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 #include <QString>
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <algorithm>
 #include <filesystem>
@@ -143,6 +144,30 @@ std::optional<std::string> ExpectPrintedAsApproved(const report::PageDocument& d
     EXPECT_NE(text.substr(text.rfind("[page ")).find('\n'), text.size() - text.rfind("[page ") - 1)
         << "the report ends with an empty page";
     return text;
+}
+
+void ExpectToolReportAsApproved(const std::string& name, int16_t job, int16_t printJob,
+                                const std::function<void(Model&)>& fill,
+                                const std::function<void(const PreviewedReport&, bool landscape, const std::string& text)>& check)
+{
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (bool landscape : {false, true}) {
+        const std::string file = name + (landscape ? "_landscape" : "_portrait");
+        SCOPED_TRACE(file);
+        const std::string exported = dir.filePath(QString::fromStdString(file) + ".pdf").toStdString();
+        PreviewedReport r(dir.filePath(QString::fromStdString(file)).toStdString());
+        r.m.JobKind = job;
+        r.m.PrintJobKind = printJob;
+        r.m.PaperOrientation = landscape ? kPaperLandscape : kPaperPortrait;
+        r.m.PageNumberOn = 1;
+        fill(r.m);
+        r.preview(exported);
+        ASSERT_FALSE(r.doc.pages.empty());
+        ExpectPrintedWhole(r, exported);
+        const std::optional<std::string> text = ExpectPrintedAsApproved(r.doc, file);
+        if (text) check(r, landscape, *text);
+    }
 }
 
 KanbenPrintedReport::KanbenPrintedReport(const std::function<void(Model&)>& fill, bool landscape,

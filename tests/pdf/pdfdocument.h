@@ -131,6 +131,14 @@ void ExpectPrintedWhole(const PreviewedReport& r, const std::string& pdf);
 std::optional<std::string> ExpectPrintedAsApproved(const report::PageDocument& doc, const std::string& name,
                                     const std::vector<std::string>& knownFaults = {});
 
+// A stand-alone tool's report (JobKind `job`, print job `printJob`, page numbers on) as its preview
+// draws, prints and writes it, on portrait and on landscape paper: `fill` fills the model, each
+// file, <name>_portrait.pdf and <name>_landscape.pdf, is checked as ExpectPrintedWhole and
+// ExpectPrintedAsApproved check it, and `check` gets the drawn report and its text.
+void ExpectToolReportAsApproved(const std::string& name, int16_t job, int16_t printJob,
+                                const std::function<void(Model&)>& fill,
+                                const std::function<void(const PreviewedReport&, bool landscape, const std::string& text)>& check);
+
 // A simplified-method tool's report (JobKind 4, print job 2) as the user prints it: `fill` fills
 // the model, then on the print step the result print on, the orientation, page numbers on and the
 // cover without its date; "印刷" previews the report, prints it all and writes it as `pdf`. The

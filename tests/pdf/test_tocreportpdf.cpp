@@ -6,8 +6,6 @@
 // over pages.
 #include <gtest/gtest.h>
 
-#include <QString>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -130,34 +128,18 @@ const Case kCases[] = {
 TEST(TocReportPdf, EachFormulaPrintsInsideThePageAsApproved)
 {
     if (!testing::PdfToolsAvailable()) GTEST_SKIP() << "poppler-utils missing";
-    const QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
     for (const Case& c : kCases) {
-        for (bool landscape : {false, true}) {
-            const std::string name = std::string(c.name) + (landscape ? "_landscape" : "_portrait");
-            SCOPED_TRACE(name);
-            const std::string exported = dir.filePath(QString::fromStdString(name) + ".pdf").toStdString();
-            testing::PreviewedReport r(dir.filePath(QString::fromStdString(name)).toStdString());
-            r.m.JobKind = kJobConcentrationTool;
-            r.m.PrintJobKind = kPrintJobConcentrationTime;
-            r.m.PaperOrientation = landscape ? kPaperLandscape : kPaperPortrait;
-            r.m.PageNumberOn = 1;
-            r.m.FormulaBFormat = "####0.000";
-            c.fill(r.m);
-            r.preview(exported);
-            ASSERT_FALSE(r.doc.pages.empty());
-            ASSERT_EQ(r.output.pdfs, std::vector<std::string>{exported});
-            EXPECT_GE(static_cast<int>(r.doc.pages.size()), landscape ? c.minPagesLandscape : c.minPages);
-            EXPECT_EQ(testing::ReadPdfInfo(exported).pages, static_cast<int>(r.doc.pages.size()));
-
-            const testing::WrittenPdf pdf(r.doc, name);
-            ASSERT_TRUE(pdf.written()) << pdf.error();
-            EXPECT_EQ(pdf.layoutFaults(), std::vector<std::string>{});
-            EXPECT_EQ(pdf.compareWithApproved(), "");
-            const std::string text = pdf.text();
-            EXPECT_NE(text.find(c.title), std::string::npos);
-            EXPECT_EQ(text.find("]\n[page "), std::string::npos) << "an empty page";
-        }
+        SCOPED_TRACE(c.name);
+        const auto fill = [&c](Model& m) {
+            m.FormulaBFormat = "####0.000";
+            c.fill(m);
+        };
+        testing::ExpectToolReportAsApproved(
+            c.name, kJobConcentrationTool, kPrintJobConcentrationTime, fill,
+            [&c](const testing::PreviewedReport& r, bool landscape, const std::string& text) {
+                EXPECT_GE(static_cast<int>(r.doc.pages.size()), landscape ? c.minPagesLandscape : c.minPages);
+                EXPECT_NE(text.find(c.title), std::string::npos);
+            });
     }
 }
 

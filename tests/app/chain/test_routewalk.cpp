@@ -229,7 +229,8 @@ TEST(RouteFaults, TheRainfallScreensNextKeepsThePondsDataWhenNoScreenFollows)
 
 // The tool buttons of the outlet sheet, whose tools do not exist yet, say so and leave ReturnContext
 // (and everything else) as it was. (The basin screen's and the level table's tools are walked in
-// tests/tools/kanben/test_kanbenwalk.cpp, tests/app/chain/test_taisawalk.cpp and test_tocwalk.cpp.)
+// tests/tools/kanben/test_kanbenwalk.cpp, tests/app/chain/test_taisawalk.cpp and test_tocwalk.cpp,
+// the outlet sheet's inlet-section tool in tests/tools/inlet/test_inletwalk.cpp.)
 TEST(RouteFaults, AToolButtonWithoutItsToolLeavesReturnContext)
 {
     struct Case {
@@ -237,7 +238,6 @@ TEST(RouteFaults, AToolButtonWithoutItsToolLeavesReturnContext)
         const char* button;
     };
     const Case cases[] = {
-        {kOutletSheetScreen, "Command3"},  // 呑口断面概略計算 (4)
         {kOutletSheetScreen, "Command5"},  // 浸透量計算 (7)
     };
     for (const Case& c : cases) {

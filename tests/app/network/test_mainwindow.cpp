@@ -576,7 +576,8 @@ TEST(MainWindow, SettingsGuideAndVersionEntriesShowTheirWindows)
     const Case cases[] = {{kProductNetwork, "mnuKeisanOP", "ZOption"},      {kProductNetwork, "mnuKeisanKI", "ZKizyun"},
                           {kProductLateral, "mnuKeisanOP", "ZOptionK2"},    {kProductLateral, "mnuKeisanKI", "ZKizyunK2"},
                           {kProductNetwork, "mnuAnoGaide1", "SintoDisp"},   {kProductNetwork, "mnuAnoGaide2", "SintoDisp2"},
-                          {kProductNetwork, "mnuAutoKeisan", "JidoDisp"},   {kProductNetwork, "mnuHelpAbout", "frmVersionInfo"}};
+                          {kProductNetwork, "mnuAutoKeisan", "JidoDisp"},   {kProductNetwork, "mnuHelpAbout", "frmVersionInfo"},
+                          {kProductNetwork, "mnuAnoKeisan2", "ZSonotaKeisan"}};
     for (const Case& c : cases) {
         Window win;
         win.m.ProductMode = c.mode;
@@ -591,6 +592,26 @@ TEST(MainWindow, SettingsGuideAndVersionEntriesShowTheirWindows)
         win.menu(c.entry);
         EXPECT_EQ(shown, c.window) << c.entry;
     }
+}
+
+TEST(MainWindow, TheToolsMenuGivesThePageNumberingBackWhenItCloses)
+{
+    Window win;
+    win.menu("mnuFileNew");
+    win.m.PageNumberStart = 5;
+    win.m.PageNumberFromPage = 2;
+    int16_t startInMenu = 0;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            startInMenu = win.m.PageNumberStart;
+            modal->close();  // the close box acts as "OK"
+        }
+    });
+    win.menu("mnuAnoKeisan2");
+    EXPECT_EQ(startInMenu, 1);
+    EXPECT_EQ(win.m.PageNumberStart, 5);
+    EXPECT_EQ(win.m.PageNumberFromPage, 2);
+    EXPECT_EQ(win.m.PrintJobKind, 1);
 }
 
 TEST(MainWindow, APondClickOpensThePerPondMenuThroughTheNavigatorOnceItExists)

@@ -76,8 +76,8 @@ TEST(DetailedOutletLoad, ToolResultShowsOnlyOnTheLoadRightAfterTheTool)
     Pond(m);
     m.ReturnContext = kSintoReturnInlet;
     m.InletSectionShape = 1;
-    m.InletWidth = 0.5;
-    m.InletHeight = 0.25;
+    m.InletHeight = 0.5;  // 縦
+    m.InletWidth = 0.25;  // 横
     ScriptedPrompt prompt;
     DetailedOutletSheet sheet(m, prompt);
     sheet.load();

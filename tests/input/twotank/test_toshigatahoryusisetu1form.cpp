@@ -248,34 +248,21 @@ TEST(TankOutletSheetWindow, EnterMovesThroughThePanelAndTheCircularOrificeIsChec
     }
 }
 
-// Back from the inlet-section tool the sheet shows the section it computed; the tool's button stays
-// disabled while the tool is not there; the tank selector is never shown.
-TEST(TankOutletSheetWindow, TheInletToolsSectionIsShownAndTheTankSelectorHidden)
+// The inlet-section tool goes back to the regulating pond's sheet, so its button is disabled here
+// and nothing of it is shown; the tank selector is never shown.
+TEST(TankOutletSheetWindow, TheInletToolIsCalledFromThePondSheetAndTheTankSelectorHidden)
 {
-    struct Case {
-        int16_t context, shape;
-        std::string label34, label36;  // "" hidden
-    };
-    const Case cases[] = {
-        {4, 1, "縦  0.500", "横  0.800"},
-        {4, 2, "φ  0.500", ""},
-        {0, 1, "", ""},
-    };
-    for (const Case& c : cases) {
-        SheetWindow w([&c](Model& m) {
-            m.ReturnContext = c.context;
-            m.InletSectionShape = c.shape;
-            m.InletWidth = 0.5;
-            m.InletHeight = 0.8;
-        });
-        ScreenHarness& h = w.h;
-        EXPECT_EQ(h.shown("Label34") ? h.text("Label34") : "", c.label34) << c.context << c.shape;
-        EXPECT_EQ(h.shown("Label36") ? h.text("Label36") : "", c.label36) << c.context << c.shape;
-        EXPECT_EQ(h.m.ReturnContext, 0);
-        EXPECT_FALSE(h.enabled("Command3"));
-        for (const char* name : {"Label3", "Combo1", "Label12", "Label7", "Label11"}) EXPECT_FALSE(h.shown(name)) << name;
-        EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
-    }
+    SheetWindow w([](Model& m) {
+        m.ReturnContext = 4;
+        m.InletSectionShape = 1;
+    });
+    ScreenHarness& h = w.h;
+    EXPECT_FALSE(h.shown("Label34"));
+    EXPECT_FALSE(h.shown("Label36"));
+    EXPECT_EQ(h.m.ReturnContext, 0);
+    EXPECT_FALSE(h.enabled("Command3"));
+    for (const char* name : {"Label3", "Combo1", "Label12", "Label7", "Label11"}) EXPECT_FALSE(h.shown(name)) << name;
+    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
 }
 
 TEST(TankOutletSheetWindow, TheRowCommandsKeepTheCountBetweenTwoAndTen)

@@ -47,6 +47,34 @@ struct SheetWindow : twotankwindow::Window<PondOutletSheet, PondOutletSheetForm>
     }
 };
 
+// Back from the inlet-section tool the sheet shows the section it computed (縦 the height or the
+// diameter, 横 the width), on that load only.
+TEST(PondOutletSheetWindow, TheInletToolsSectionIsShownOnceBack)
+{
+    struct Case {
+        int16_t context, shape;
+        std::string label34, label36;  // "" hidden
+    };
+    const Case cases[] = {
+        {4, 1, "縦  0.800", "横  0.500"},
+        {4, 2, "φ  0.800", ""},
+        {0, 1, "", ""},
+    };
+    for (const Case& c : cases) {
+        SheetWindow w([&c](Model& m) {
+            m.ReturnContext = c.context;
+            m.InletSectionShape = c.shape;
+            m.InletWidth = 0.5;
+            m.InletHeight = 0.8;
+        });
+        ScreenHarness& h = w.h;
+        EXPECT_EQ(h.shown("Label34") ? h.text("Label34") : "", c.label34) << c.context << c.shape;
+        EXPECT_EQ(h.shown("Label36") ? h.text("Label36") : "", c.label36) << c.context << c.shape;
+        EXPECT_EQ(h.m.ReturnContext, 0);
+        EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+    }
+}
+
 TEST(PondOutletSheetWindow, LaysOutWholeInEachState)
 {
     SheetWindow w([](Model& m) {
@@ -58,7 +86,8 @@ TEST(PondOutletSheetWindow, LaysOutWholeInEachState)
     EXPECT_EQ(h.text("Label35"), "２．調節池の条件");
     EXPECT_EQ(h.text("Label37"), "放流施設数はプラップゲート(オリフィス)またはポンプの１施設のみ可､越流堰は自動設定");
     EXPECT_TRUE(h.shown("Frame3"));
-    EXPECT_FALSE(h.enabled("Command3"));  // the inlet-section tool does not come back to this sheet yet
+    EXPECT_TRUE(h.enabled("Command3"));
+    EXPECT_FALSE(h.shown("Label34"));
     EXPECT_EQ(h.find<QComboBox>("Combo2").count(), 6);
     auto& grid = h.find<FlexGrid>("fa");
     EXPECT_EQ(grid.TextMatrix(3, 2).toStdString(), "施設-1");

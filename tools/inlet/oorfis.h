@@ -1,0 +1,163 @@
+// The inlet-section screen (Oorfis, "呑口（オリフィス）断面計算") without widgets: HHL, HL, Qc and C1,
+// the section shape (長方形 with its ratio 縦：横, or 円), "計算実行" with the result panel (the
+// second area, 縦 or the diameter, 横), the print panel at its foot and the two ways out.
+//
+// The screen is opened from the tools menu or from a pond's outlet sheet ("呑口断面概略計算",
+// ReturnContext 4), and goes back there. It calculates each time it becomes active. Only a section
+// of the inputs shown is handed over: an input changed since the last calculation makes the exits
+// calculate again first, and a calculation without a result (incomplete inputs, an opening too high
+// for the head) clears the section, so neither the sheet nor the report sees an earlier one.
+//
+// The settings file Orifis.$dt keeps the inputs between runs: read at the load when the inputs are
+// incomplete (opened from a sheet, only into the inputs still 0, so the pond's values stay), written
+// by every use of the main button Command21.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/model/model.h"
+#include "core/seams/prompt.h"
+#include "gui/headless/chain.h"
+#include "gui/headless/fieldrows.h"
+#include "gui/headless/route.h"
+#include "gui/headless/screenstate.h"
+#include "tools/inlet/inletcalc.h"
+#include "tools/intensityformula/toolprintpanel.h"
+
+namespace kelvo::gui {
+
+// JobKind of the tool opened from the tools menu, its print job, and the ReturnContext of an outlet
+// sheet that opened it.
+inline constexpr int16_t kJobInletTool = 6;
+inline constexpr int16_t kPrintJobInlet = 4;
+inline constexpr int16_t kPrintSubInlet = 0;
+inline constexpr int16_t kInletFromSheet = 4;
+
+// The tool's chain from the tools menu.
+Chain InletToolChain();
+
+// Captions.
+inline const std::string kInletMenuCaption = "呑口（オリフィス）断面計算";
+inline const std::string kInletSubtitle = "厳密解法等でおおよその呑口断面を決めるための計算";
+inline const std::string kInletHeightCaption = "縦(m)";
+inline const std::string kInletDiameterCaption = "直径(m)";
+inline const std::string kInletWidthCaption = "横(m)";
+inline const std::string kInletReturnButton = "戻る";
+inline const std::string kInletMenuButton = "ﾒﾆｭｰ";
+inline const std::string kInletPrintButton = "印刷";
+// The fields' refusals.
+inline const std::string kInletHHLMessage = "0＜HHL＜10000の数値を入力のこと";
+inline const std::string kInletHLMessage = "0≦HL＜HHLの数値を入力のこと";
+inline const std::string kInletHLLimitMessage = "0≦HL＜10000の数値を入力のこと";
+inline const std::string kInletQcMessage = "0＜Qc＜10000の数値を入力のこと";
+inline const std::string kInletC1Message = "0＜C1＜1の数値を入力のこと";
+inline const std::string kInletAlphaMessage = "縦比率は\r\n4桁迄の正の数値を入力のこと";
+inline const std::string kInletBetaMessage = "横比率は\r\n4桁迄の正の数値を入力のこと";
+// C1 when none is given.
+inline constexpr double kInletDefaultC1 = 0.6;
+
+// The control names.
+inline constexpr const char* kInletAreaLabel = "Label19_0";    // beside "断面積(㎡)": InletAo2
+inline constexpr const char* kInletWidthLabel = "Label19_1";   // beside "横(m)": InletWidth
+inline constexpr const char* kInletHeightLabel = "Label19_2";  // beside "縦(m)"/"直径(m)": InletHeight
+inline constexpr const char* kInletCalcButton = "Command2";
+inline constexpr const char* kInletBackButton = "Command20";
+inline constexpr const char* kInletMainButton = "Command21";
+// The ratio row and the sketches the shape shows or hides.
+inline const std::vector<std::string> kInletRatioRow = {"Label12", "Text5", "Label6", "Text6"};
+
+// The print panel's names on this screen.
+inline const ToolPrintPanelNames kInletPrintPanelNames = [] {
+    ToolPrintPanelNames n;
+    n.startFrame = "Frame15";
+    n.startBox = "Text7";
+    n.fromPageFrame = "Frame14";
+    n.fromPageBox = "Text8";
+    // The button rule is the screen's own (Oorfis::applyButtons); the panel's writes to these are
+    // overwritten by it.
+    n.backButton = kInletBackButton;
+    n.mainButton = kInletMainButton;
+    n.menuButton = kInletBackButton;
+    return n;
+}();
+
+// The ratio rule of 縦 and 横: above 0, its plain number text at most 4 characters (1, 1.5, 0.25,
+// 12.5, 1000 pass; 0.125, 10000 and 0.00001, "1E-05", do not).
+bool InletRatioAccepted(double value);
+
+// The outlet sheet the tool goes back to, as the pond chain chooses it: horyusisetu for the simple
+// sheet (GuidelineInfiltration 1), else horyusisetuSinto for a single-tank pond, else the two-tank
+// regulating pond's sheet.
+std::string InletReturnSheet(const Model& m);
+
+class Oorfis {
+public:
+    // Shows the report of print job 4 over the screen.
+    using Preview = std::function<void()>;
+
+    // `m` and `prompt` must outlive the controller; `printers` / `defaultPrinter` fill the print
+    // panel's printer list.
+    Oorfis(Model& m, Prompt& prompt, Preview preview = {}, std::vector<std::string> printers = {},
+           std::string defaultPrinter = {});
+
+    Model& model() { return m_; }
+    const ScreenState& state() const { return *state_; }
+    ToolPrintPanel& panel() { return *panel_; }
+    const ToolPrintPanel& panel() const { return *panel_; }
+    bool fromSheet() const { return m_.ReturnContext == kInletFromSheet; }
+    std::string caption() const;
+
+    // The load: ToolCalcFresh 0, the settings file when the inputs are incomplete, C1 0.6 and a
+    // 1:1 rectangle where nothing is given, the buttons, the shape chosen, the print panel.
+    void load();
+    // The window became active (shown, or back from the preview): "計算実行".
+    void activated() { calculate(); }
+
+    // The six input fields (HHL, HL, Qc, C1, 縦, 横); leaving 横 with an accepted value calculates.
+    // The page boxes are the panel's.
+    FieldRows fields();
+    // Option1 "長方形" (1) / Option2 "　円" (2).
+    void chooseShape(int16_t shape);
+    // Where a mouse click on a shape option sends the focus.
+    static std::string focusAfterShape(int16_t shape) { return shape == kInletRectangle ? "Text5" : kInletCalcButton; }
+
+    // "計算実行": the calculation and its display; the shallowness message is told.
+    InletEnd calculate();
+    bool fresh() const { return m_.ToolCalcFresh == 1; }
+    // Whether the section is printed: result printing on, a section standing, 0 < Qc < 10000 and no
+    // rectangle with a zero ratio part.
+    bool printable() const;
+
+    // The buttons Command20 / Command21 as the context, the result printing and PreviewScale set
+    // them (also after the panel's own rule).
+    void applyButtons();
+
+    // The ways out: Command20 ("戻る" to the sheet, "ﾒﾆｭｰ" to the menu) and Command21 ("印刷",
+    // "戻る" or "ﾒﾆｭｰ": writes Orifis.$dt; with the large preview from the menu the screen stays).
+    Route leaveBack();
+    std::optional<Route> leaveMain();
+    RouteTarget backTarget() const;
+    RouteTarget mainTarget() const;
+
+private:
+    void showResult();
+    void clearResult();
+    void inputChanged(double before, double after);
+    void loadSettings();
+    bool recalculateIfStale();
+
+    Model& m_;
+    Prompt& prompt_;
+    Preview preview_;
+    std::vector<std::string> printers_;
+    std::string defaultPrinter_;
+    std::unique_ptr<ScreenState> state_;
+    std::unique_ptr<ToolPrintPanel> panel_;
+};
+
+}  // namespace kelvo::gui

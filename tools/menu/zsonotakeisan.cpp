@@ -1,0 +1,219 @@
+// The tools menu: its tools, the activation after a tool and the hand-back to the main window.
+#include "tools/menu/zsonotakeisan.h"
+
+#include "chains/chainroutes.h"
+#include "chains/pondchains.h"
+#include "chains/screennames.h"
+#include "tools/taisa/taisaframe.h"
+#include "tools/toc/tocframe.h"
+
+namespace kelvo::gui {
+
+namespace {
+
+constexpr int16_t kMayClose = -1;  // PrintAbort: the window may close
+constexpr int16_t kMainReportJob = 1, kMainReportSub = 1;
+constexpr int16_t kAreaFourDecimals = 1;  // AreaDecimals
+// Job codes of the tools without a chain definition of their own.
+constexpr int16_t kJobInletTool = 6, kPrintInlet = 4;
+constexpr int16_t kJobSintoTool = 9;
+constexpr int16_t kJobSpillway = 10, kPrintSpillway = 8;
+constexpr int16_t kJobInfilSizing = 16, kPrintInfilSizing = 11;
+constexpr int16_t kJobUnitInfil = 17, kPrintUnitInfil = 12;
+constexpr int16_t kJobWeir = 18, kPrintWeir = 13;
+constexpr int16_t kPrintIntensity = 6, kSubSynth = 1, kSubConv = 2;
+constexpr int16_t kPrintNonUniform = 10;
+
+std::vector<MenuTool> BuildTools()
+{
+    auto one = [](std::string screen, int16_t job) { return Chain{{std::move(screen)}, job, true}; };
+    return {
+        {"Command8", "簡便法", "簡便法による洪水調節計算を行います。大まかな池の容量等を確認するために利用します",
+         kJobKanbenTool, kChainKanben, 0, KanbenToolChain(), KeyResult::RoughVolume},
+        {"Command9", "洪水到達時間",
+         "等流流速法、クラーベン、ルチハ、土研、角屋式による洪水到達時間を計算を行います。求めた値は、画面に表示されます",
+         kJobTocTool, kPrintJobToc, kPrintSubToc, TocToolChain(), KeyResult::TocTime},
+        {"Command10", "呑口断面",
+         "放流施設の仮定断面を入力するために、断面の大きさの目安として求めます。求めた値は、画面に表示されます",
+         kJobInletTool, kPrintInlet, 0, one(kInletToolScreen, kJobInletTool), KeyResult::InletSection},
+        {"Command11", "堆砂量",
+         "計画堆砂量を求めます｡この値は、水位・容量を入力するときに入力すると池底に堆砂量を自動設定します。求めた値は､画面に表示されます",
+         kJobTaisaTool, kPrintJobTaisa, kPrintSubTaisa, TaisaToolChain(), KeyResult::SedimentVolume},
+        {"Command14", "洪水吐", "洪水吐き及び非越流部天端高を求めます。求めた値は､画面に表示されます", kJobSpillway,
+         kPrintSpillway, 0, one(kSpillwayToolScreen, kJobSpillway), KeyResult::SpillwayL},
+        {"Command4", "越流堰", "越流堰の適正な幅と水深を求めます。求めた値は､画面に表示されます", kJobWeir, kPrintWeir, 0,
+         one(kWeirToolScreen, kJobWeir), KeyResult::SpillwayL},
+        {"Command16", "確率雨量･降雨強度式", "毎年最大水文資料を用いて降雨強度式を求めます。", kJobRit, kChainRit, 0,
+         RitToolChain(), KeyResult::RitFormula},
+        {"Command17", "不等流", "オリフィスから先の水路等の不等流計算", kJobNonUniformFlow, kPrintNonUniform, 0,
+         NonUniformFlowChain(), KeyResult::None},
+        {"Command2", "浸透施設規模決定(簡便法)",
+         "｢雨水浸透施設技術指針(案)調査・計画編｣(社)雨水貯留浸透技術協会による洪水追跡計算を行わないで浸透施設規模決定計算",
+         kJobInfilSizing, kPrintInfilSizing, 0, one(kInfilSizingToolScreen, kJobInfilSizing), KeyResult::None},
+        {"Command12_0", "２強度式の合成",
+         "２つの降雨強度式を合成したい場合に使用します。 最小二乗法による２つの降雨強度式の合成を行います。求めた値は、画面に表示されます",
+         kJobSynthTool, kPrintIntensity, kSubSynth, SynthToolChain(), KeyResult::SynthFormula},
+        {"Command12_1", "分･時間式変換",
+         "分単位の降雨強度式と時間単位の降雨強度式の変換を行います。求めた値は、画面に表示されます", kJobConvTool,
+         kPrintIntensity, kSubConv, ConvToolChain(), KeyResult::ConvFormula},
+        {"Command13", "設計浸透量",
+         "｢宅地開発に伴い設置される浸透施設等設置技術指針 ｣(日本宅地開発協会)による浸透型施設の設計浸透量を求めます。求めた値は､画面に表示されます",
+         kJobSintoTool, kChainSinto, 0, Chain{{kFileDialogScreen}, kJobSintoTool, true}, KeyResult::SintoQD},
+        {"Command3", "単位設計浸透量",
+         "｢雨水浸透施設技術指針(案)調査・計画編｣(社)雨水貯留浸透技術協会による単位設計浸透量の計算", kJobUnitInfil,
+         kPrintUnitInfil, 0, one(kUnitInfilToolScreen, kJobUnitInfil), KeyResult::None},
+    };
+}
+
+double KeyValue(const Model& m, KeyResult key)
+{
+    switch (key) {
+    case KeyResult::RoughVolume: return m.RoughVolume;
+    case KeyResult::TocTime: return m.TocStoredTime;
+    case KeyResult::InletSection: return m.InletHeight;
+    case KeyResult::SedimentVolume: return m.TaisaPlanVolume;
+    case KeyResult::SintoQD: return m.SintoQD;
+    case KeyResult::SpillwayL: return m.SpillwayL;
+    case KeyResult::RitFormula: return m.RitAdoptA;
+    case KeyResult::SynthFormula: return m.IntensityToolA;
+    case KeyResult::ConvFormula: return m.IntensityToolConvA;
+    case KeyResult::None: break;
+    }
+    return 1;
+}
+
+// The screens a tool's start needs: its chain's first screen and, behind the start screen of the
+// file-based tools, the screen that start screen goes on to for the tool's print job.
+std::vector<std::string> NeededScreens(const Model& m, const MenuTool& tool)
+{
+    std::vector<std::string> needed;
+    if (!tool.chain.order.empty()) needed.push_back(tool.chain.order.front());
+    if (!needed.empty() && needed.front() == kFileDialogScreen) {
+        const std::string next = tool.printJobKind == kChainRit ? kRitInputScreen : ToolChainScreen(m, tool.printJobKind);
+        needed.push_back(next);
+    }
+    return needed;
+}
+
+}  // namespace
+
+const std::vector<MenuTool>& MenuTools()
+{
+    static const std::vector<MenuTool> tools = BuildTools();
+    return tools;
+}
+
+const MenuTool* MenuToolOfJob(int16_t jobKind)
+{
+    for (const MenuTool& t : MenuTools())
+        if (t.jobKind == jobKind) return &t;
+    return nullptr;
+}
+
+bool KeyResultMissing(const Model& m, int16_t jobKind)
+{
+    const MenuTool* tool = MenuToolOfJob(jobKind);
+    return tool && KeyValue(m, tool->key) == 0;
+}
+
+ZSonotaKeisan::ZSonotaKeisan(Model& m, Prompt& prompt, FileChooser& files, PrintOutput& output,
+                             const report::PageProcedures& pages, ProgressSink& progress, ToolStarter& starter)
+    : m_(m), starter_(starter), preview_(m, prompt, files, output, pages, progress),
+      keptStart_(m.PageNumberStart), keptFromPage_(m.PageNumberFromPage), keptCounter_(m.PageCounter)
+{
+}
+
+void ZSonotaKeisan::load()
+{
+    m_.PageNumberStart = 1;
+    m_.JobKind = 0;
+    m_.SkipMainRefresh = 0;
+    m_.SkipToolPrint = 0;
+    if (m_.AreaDecimals == kAreaFourDecimals) {
+        m_.AreaRoundFactor = 10000;
+        m_.AreaFormat = "##0.0000";
+        m_.AreaFormatWide = "##0.0000";
+    } else {
+        m_.AreaRoundFactor = 1000;
+        m_.AreaFormat = "##0.000";
+        m_.AreaFormatWide = "###0.000";
+    }
+    if (m_.PaperOrientation == kPaperPortrait)
+        preview_.choosePortrait();
+    else
+        preview_.chooseLandscape();
+    ICALMM(m_, labels_);
+}
+
+void ZSonotaKeisan::activate()
+{
+    if (KeyResultMissing(m_, m_.JobKind)) m_.SkipToolPrint = 1;
+    if (m_.SkipToolPrint != 0 || m_.JobKind <= 0) return;
+    preview_.printerprintm();
+    if (m_.PrintJobKind == kChainRit) {
+        // The probability-rainfall data's names are the tool's own: a next run starts without them.
+        m_.RitTitle.clear();
+        m_.RitOffice.clear();
+        m_.RitFilePath.clear();
+    }
+    ICALMM(m_, labels_);
+}
+
+bool ZSonotaKeisan::available(size_t i) const
+{
+    if (i >= MenuTools().size()) return false;
+    for (const std::string& screen : NeededScreens(m_, MenuTools()[i]))
+        if (screen.empty() || !starter_.registered(screen)) return false;
+    return true;
+}
+
+std::string ZSonotaKeisan::toolTip(size_t i) const
+{
+    if (i >= MenuTools().size()) return {};
+    return available(i) ? MenuTools()[i].toolTip : kToolNotAvailableTip;
+}
+
+void ZSonotaKeisan::startTool(size_t i)
+{
+    if (!available(i)) return;
+    const MenuTool& tool = MenuTools()[i];
+    m_.JobKind = tool.jobKind;
+    m_.PrintJobKind = tool.printJobKind;
+    m_.PrintJobSubKind = tool.printJobSubKind;
+    toolOpened_ = true;
+    if (tool.printJobKind == kChainRit) {
+        m_.RitTitle.clear();
+        m_.RitOffice.clear();
+        m_.RitFilePath.clear();
+    }
+    starter_.run(tool.chain);
+    activate();
+}
+
+void ZSonotaKeisan::handBack()
+{
+    m_.PrintAbort = kMayClose;
+    m_.SkipMainRefresh = toolOpened_ ? 0 : 1;
+    m_.PreviewKind = 0;
+    preview_.discard();
+    m_.PrintJobKind = kMainReportJob;
+    m_.PrintJobSubKind = kMainReportSub;
+    m_.PageNumberStart = keptStart_;
+    m_.PageNumberFromPage = keptFromPage_;
+    m_.PageCounter = keptCounter_;
+    closed_ = true;
+}
+
+void ZSonotaKeisan::ok()
+{
+    if (!closed_) handBack();
+}
+
+bool ZSonotaKeisan::printAll()
+{
+    if (!preview_.printAll()) return false;
+    ok();
+    return true;
+}
+
+}  // namespace kelvo::gui
