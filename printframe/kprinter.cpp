@@ -380,24 +380,27 @@ FileDialogRequest KPrinter::pdfDialog() const
                              kPdfFilterHead + kPdfExt + ")|*." + kPdfExt + kPdfFilterAll};
 }
 
-void KPrinter::exportPdf()
+void ExportPdf(const report::PageDocument& doc, const FileDialogRequest& dialog, FileChooser& files,
+               PrintOutput& output, Prompt& prompt, int& pdfColour)
 {
-    pdfColour_ = kColourRed;
+    pdfColour = kColourRed;
     struct Idle {
         int& colour;
         ~Idle() { colour = kColourCyan; }
-    } idle{pdfColour_};
-    std::string path = Trim(files_.saveFile(pdfDialog()));
+    } idle{pdfColour};
+    std::string path = Trim(files.saveFile(dialog));
     if (path.empty()) return;  // cancelled: nothing written, nothing said
     EnsureExt(path, kPdfExt);
     std::string error;
-    if (!output_.writePdf(doc_, path, &error)) {
-        prompt_.beep();
-        prompt_.message(kPdfFailed + "\r\n" + error);
+    if (!output.writePdf(doc, path, &error)) {
+        prompt.beep();
+        prompt.message(kPdfFailed + "\r\n" + error);
         return;
     }
-    prompt_.message(kPdfWritten + "\r\n" + path);
+    prompt.message(kPdfWritten + "\r\n" + path);
 }
+
+void KPrinter::exportPdf() { ExportPdf(doc_, pdfDialog(), files_, output_, prompt_, pdfColour_); }
 
 void KPrinter::cancel()
 {

@@ -90,6 +90,12 @@ public:
 // The footer of the page set-up: "||%d" when page numbering is on with every one of its five
 // settings at 1, else "".
 std::string PreviewFooter(const Model& m);
+// "PDF出力": `doc` written as the PDF file the save dialog `dialog` names (its extension made
+// ".pdf"), the written path or the failure said; a cancelled dialog writes and says nothing. The
+// button's colour `pdfColour` is red meanwhile and cyan afterwards.
+void ExportPdf(const report::PageDocument& doc, const FileDialogRequest& dialog, FileChooser& files,
+               PrintOutput& output, Prompt& prompt, int& pdfColour);
+
 // Page margins (mm).
 struct PageMarginsMm {
     float top, bottom, left, right;

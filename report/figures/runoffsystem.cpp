@@ -67,6 +67,33 @@ std::string AreaLine(const char* head, double area, const char* coefHead, float 
 
 }  // namespace
 
+RunoffSystemValues KanbenRunoffSystemValues(const KanbenTool& t)
+{
+    constexpr int16_t kPondNeeded = 1;
+    constexpr int kWholeAreaRow = 3, kWholeAreaCol = 1;  // the root table's row of the whole area
+    RunoffSystemValues v;
+    v.a1 = t.KanbenA1Infil;
+    v.a2 = t.KanbenA2Direct;
+    v.area = t.KanbenSumArea;
+    v.f1 = t.KanbenOffCoefInfil;
+    v.f2 = t.KanbenOffCoefDirect;
+    v.f = t.KanbenOffCoefTotal;
+    v.q1 = t.KanbenOffFlow1;
+    v.fc = t.KanbenOffFc;
+    v.q2 = t.KanbenOffFlow2;
+    v.q3 = t.KanbenOffFlow3(1);
+    v.q4 = t.KanbenOffFlow4;
+    v.qc = t.KanbenQc;
+    v.pondNeeded = t.KanbenOffPondNeeded == kPondNeeded;
+    if (v.pondNeeded) {
+        v.v1 = t.KanbenV1;
+        v.v2 = t.KanbenV2;
+        v.volume = t.KanbenVolumeRounded;
+        v.volumeNoInfil = t.KanbenOffRootV(kWholeAreaRow, kWholeAreaCol);
+    }
+    return v;
+}
+
 void RunoffSystemDiagram(DrawSurface& s, const RunoffSystemValues& v, double widthTwips, double heightTwips,
                          const RunoffSystemStyle& style)
 {

@@ -6,6 +6,7 @@
 // texts carry their units as marked-up text (m³/s, m³). Standard library only.
 #pragma once
 
+#include "core/model/toolrecords.h"
 #include "report/canvas/drawsurface.h"
 
 namespace kelvo::report {
@@ -29,6 +30,11 @@ struct RunoffSystemValues {
     double volumeNoInfil = 0;         // the pond volume without the infiltration facility (m3)
     bool pondNeeded = true;           // ④ exceeds ⑤
 };
+
+// The values as the off-site calculation leaves them in the simplified-method tool's fields; the
+// volumes only when it found a pond needed (KanbenOffPondNeeded 1), so that no volume of an earlier
+// calculation stands beside "調整池は必要なし".
+RunoffSystemValues KanbenRunoffSystemValues(const KanbenTool& t);
 
 // How the diagram is coloured: on the screen (and printed in colour) the flows in magenta and the
 // infiltration and volumes in blue; printed in black every text black. On the printer the allowable

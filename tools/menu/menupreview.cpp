@@ -151,21 +151,7 @@ void MenuPreview::copyPage(int page)
 void MenuPreview::exportPdf()
 {
     if (!rendered_) return;
-    pdfColour_ = kColourRed;
-    struct Idle {
-        int& colour;
-        ~Idle() { colour = kColourCyan; }
-    } idle{pdfColour_};
-    std::string path = Trim(files_.saveFile(MenuPdfDialog(m_)));
-    if (path.empty()) return;  // cancelled: nothing written, nothing said
-    EnsureExt(path, kPdfExt);
-    std::string error;
-    if (!output_.writePdf(doc_, path, &error)) {
-        prompt_.beep();
-        prompt_.message(kPdfFailed + "\r\n" + error);
-        return;
-    }
-    prompt_.message(kPdfWritten + "\r\n" + path);
+    ExportPdf(doc_, MenuPdfDialog(m_), files_, output_, prompt_, pdfColour_);
 }
 
 void MenuPreview::choosePortrait() { m_.PaperOrientation = kPaperPortrait; }

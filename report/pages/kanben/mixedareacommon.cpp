@@ -190,27 +190,7 @@ float UnitTextWidthMm(PagePrinter& pp, const std::string& text)
 void PrintKanbenFlowDiagram(PagePrinter& pp, float y)
 {
     const Model& m = pp.model();
-    RunoffSystemValues v;
-    v.a1 = m.KanbenA1Infil;
-    v.a2 = m.KanbenA2Direct;
-    v.area = m.KanbenSumArea;
-    v.f1 = m.KanbenOffCoefInfil;
-    v.f2 = m.KanbenOffCoefDirect;
-    v.f = m.KanbenOffCoefTotal;
-    v.q1 = m.KanbenOffFlow1;
-    v.fc = m.KanbenOffFc;
-    v.q2 = m.KanbenOffFlow2;
-    v.q3 = m.KanbenOffFlow3(1);
-    v.q4 = m.KanbenOffFlow4;
-    v.qc = m.KanbenQc;
-    // the verdict the calculation stored, as the diagram screen shows it
-    v.pondNeeded = m.KanbenOffPondNeeded == kPondNeeded;
-    if (v.pondNeeded) {
-        v.v1 = m.KanbenV1;
-        v.v2 = m.KanbenV2;
-        v.volume = m.KanbenVolumeRounded;
-        v.volumeNoInfil = m.KanbenOffRootV(3, 1);
-    }
+    const RunoffSystemValues v = KanbenRunoffSystemValues(m);
     const RunoffSystemStyle style{.onPrinter = true, .colourPrint = m.ColorPrint == 1};
 
     // the origin 15 mm right of the left edge, the title's top a 4 mm text above y

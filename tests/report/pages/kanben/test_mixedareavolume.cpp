@@ -228,23 +228,7 @@ TEST(MixedAreaVolume, DiagramAsOnTheScreen)
 
     FixedPitchMetrics metrics;
     RecordingCanvas screen(metrics);
-    RunoffSystemValues v;
-    v.a1 = m.KanbenA1Infil;
-    v.a2 = m.KanbenA2Direct;
-    v.area = m.KanbenSumArea;
-    v.f1 = m.KanbenOffCoefInfil;
-    v.f2 = m.KanbenOffCoefDirect;
-    v.f = m.KanbenOffCoefTotal;
-    v.q1 = m.KanbenOffFlow1;
-    v.fc = m.KanbenOffFc;
-    v.q2 = m.KanbenOffFlow2;
-    v.q3 = m.KanbenOffFlow3(1);
-    v.q4 = m.KanbenOffFlow4;
-    v.qc = m.KanbenQc;
-    v.v1 = m.KanbenV1;
-    v.v2 = m.KanbenV2;
-    v.volume = m.KanbenVolumeRounded;
-    v.volumeNoInfil = m.KanbenOffRootV(3, 1);
+    const RunoffSystemValues v = KanbenRunoffSystemValues(m);
     RunoffSystemDiagram(screen, v, 8180, 5860, {.onPrinter = true, .colourPrint = true});
     const auto& drawn = screen.document().pages.at(0);
 
