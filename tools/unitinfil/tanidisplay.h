@@ -1,0 +1,58 @@
+// What the unit design infiltration screen shows of the current combination: the input fields of
+// the six frames (their table, caption, mask, typing limit and note), their texts (Hyoji1) and the
+// formula box (T4).
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/model/toolrecords.h"
+
+namespace kelvo {
+
+// The input tables a field edits.
+enum class TaniInput { W, L, D, H, R1, D2, Ko, Cw, Cm, Porosity };
+
+// The element (kind, position) of an input table.
+float& TaniInputCell(UsuiTaniTool& t, TaniInput input, int kind, int position);
+float TaniInputCell(const UsuiTaniTool& t, TaniInput input, int kind, int position);
+
+// One input field of a frame.
+struct TaniField {
+    const char* name;     // the control's old name ("Text21")
+    const char* caption;  // its caption
+    TaniInput input;      // the table it shows and stores at (current kind, current position)
+    const char* mask;     // the display mask
+    int maxLength;        // characters the user may type; the program's own texts are never cut
+    const char* note;     // the note right of the field ("" for none)
+};
+
+// The fields of kind 1..6's frame in table order (also the order Hyoji1 fills them and the tab
+// order); empty for any other kind. The pond's two areas take 10 characters, as areas of 400 m² and
+// more need.
+const std::vector<TaniField>& TaniFrameFields(int kind);
+
+// The input frames Frame10, Frame11, Frame12, Frame16, Frame9, Frame19 and the result lists
+// Frame20..Frame25 of kinds 1..6, and the first field of each frame.
+inline const std::array<std::string, 6> kTaniInputFrames = {"Frame10", "Frame11", "Frame12", "Frame16", "Frame9", "Frame19"};
+inline const std::array<std::string, 6> kTaniResultFrames = {"Frame20", "Frame21", "Frame22", "Frame23", "Frame24", "Frame25"};
+inline const std::array<std::string, 6> kTaniFirstFields = {"Text21", "Text38", "Text25", "Text52", "Text37", "Text28"};
+
+struct TaniFieldText {
+    std::string name;
+    std::string text;
+};
+
+// Hyoji1's field texts of combination 1..16 (none for another number): each value of (kind,
+// position) as its single's decimal text formatted with the field's mask (FormatR) and
+// right-aligned within the field's maximum length; a text wider than the field stays whole.
+std::vector<TaniFieldText> Hyoji1(const UsuiTaniTool& t, int combination);
+
+// T4, the formula box of combination 1..16: empty where Qo is not above 0; otherwise the Kf text,
+// the α and β texts where not empty and the Qo text, one line each (CR LF between), every "@ "
+// taken out (RemoveMarker), then the first three "^^" each turned into "^" (of the text after each
+// keeping at most 600 characters).
+std::string T4(const UsuiTaniTool& t, int combination);
+
+}  // namespace kelvo
