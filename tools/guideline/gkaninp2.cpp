@@ -305,7 +305,7 @@ RouteTarget Gkaninp2::target(KanbenButton button) const
 
 // ---- the formula display ------------------------------------------------------------------------
 
-GuideFormulaDisplay Gkaninp2::formula() const
+GkFormulaDisplay Gkaninp2::formula() const
 {
     switch (m_.KanbenFormulaForm) {
     case kFormulaFormNagano: return {"(ti + b)", "n/m", 760};

@@ -23,6 +23,7 @@
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
 #include "tools/guideline/guidelinecalc.h"
+#include "tools/kanben/gkaninp.h"
 #include "tools/kanben/kanbenroutes.h"
 
 namespace kelvo::gui {
@@ -52,13 +53,6 @@ inline constexpr const char* kGuideRcLabel = "Label36";
 inline constexpr const char* kGuideVolumeLabel = "Label40";
 // The label of the ti unit.
 inline constexpr const char* kGuideTiUnitLabel = "Label20";
-
-// The formula display ri = a / denominator^exponent of the formula standard.
-struct GuideFormulaDisplay {
-    std::string denominator;
-    std::string exponent;
-    int exponentLeft = 0;  // twips right of the denominator's left edge
-};
 
 // The formula fields' control names: "Text4_0" (a of row 0) .. "Text7_2" (m of row 2).
 std::string GuideFormulaField(int column, int row);
@@ -94,7 +88,7 @@ public:
     Route menu();                 // "ﾒﾆｭｰ" (Command4)
     RouteTarget target(KanbenButton button) const;
 
-    GuideFormulaDisplay formula() const;
+    GkFormulaDisplay formula() const;
 
     // The control the focus moves to, asked for since the last call ("" none).
     std::string takeFocus();

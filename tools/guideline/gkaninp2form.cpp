@@ -188,11 +188,9 @@ void Gkaninp2Form::showEvent(QShowEvent* event)
 void Gkaninp2Form::refresh()
 {
     apply(screen_.state());
-    const GuideFormulaDisplay f = screen_.formula();
+    const GkFormulaDisplay f = screen_.formula();
     formula_->setSketch([f](report::DrawSurface& s) {
-        DrawIntensityFraction(s, f.denominator, kScreenPoints, 0, kFormulaBarLeft, kFormulaBarTop, kFormulaBarWidth);
-        s.setFontSize(kSuperscriptPoints + 1);
-        s.text(kFormulaBarLeft + f.exponentLeft, kFormulaBarTop + 15, f.exponent);
+        DrawKanbenFormula(s, f, kScreenPoints, kSuperscriptPoints + 1, 0, kFormulaBarLeft, kFormulaBarTop, kFormulaBarWidth);
     });
     formula_->update();
     if (const std::string focus = screen_.takeFocus(); !focus.empty()) focusLater(focus);

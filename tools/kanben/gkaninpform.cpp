@@ -218,9 +218,7 @@ void GkaninpForm::refresh()
     if (screen_.takeGridRefill()) fillGrid();
     const GkFormulaDisplay f = screen_.formula();
     formula_->setSketch([f](report::DrawSurface& s) {
-        DrawIntensityFraction(s, f.denominator, kScreenPoints, 0, kFormulaBarLeft, kFormulaBarTop, kFormulaBarWidth);
-        s.setFontSize(kSuperscriptPoints + 1);
-        s.text(kFormulaBarLeft + f.exponentLeft, kFormulaBarTop + 15, f.exponent);
+        DrawKanbenFormula(s, f, kScreenPoints, kSuperscriptPoints + 1, 0, kFormulaBarLeft, kFormulaBarTop, kFormulaBarWidth);
     });
     formula_->update();
     if (const std::string focus = screen_.takeFocus(); !focus.empty()) focusLater(focus);

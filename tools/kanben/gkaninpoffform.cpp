@@ -213,16 +213,8 @@ void GkaninpoffForm::drawFormula()
 {
     const GkFormulaDisplay f = screen_.formula();
     formula_->setSketch([f](report::DrawSurface& s) {
-        DrawIntensityFraction(s, f.denominator, kScreenPoints, kFormulaLeft, kFormulaBarLeft, kFormulaBarTop,
-                              kFormulaBarWidth);
-        // the exponent of a bracket stands after its closing bracket, whatever the font's widths
-        const double bracketEnd = kFormulaBarLeft + s.textWidth(f.denominator);
-        s.setFontSize(kSuperscriptPoints + 1);
-        const std::size_t first = f.exponent.find_first_not_of(' ');
-        const std::string exponent = first == std::string::npos ? f.exponent : f.exponent.substr(first);
-        double x = kFormulaBarLeft + f.exponentLeft + s.textWidth(f.exponent.substr(0, f.exponent.size() - exponent.size()));
-        if (!f.denominator.empty() && f.denominator.back() == ')' && x < bracketEnd) x = bracketEnd;
-        s.text(x, kFormulaBarTop + 15, exponent);
+        DrawKanbenFormula(s, f, kScreenPoints, kSuperscriptPoints + 1, kFormulaLeft, kFormulaBarLeft, kFormulaBarTop,
+                          kFormulaBarWidth);
     });
 }
 

@@ -29,4 +29,17 @@ void DrawIntensityFraction(report::DrawSurface& s, const std::string& denominato
     s.text(barLeft, barTop + 60, denominator);
 }
 
+void DrawKanbenFormula(report::DrawSurface& s, const GkFormulaDisplay& f, double points, double exponentPoints,
+                       int left, int barLeft, int barTop, int barWidth)
+{
+    DrawIntensityFraction(s, f.denominator, points, left, barLeft, barTop, barWidth);
+    const double bracketEnd = barLeft + s.textWidth(f.denominator);
+    s.setFontSize(exponentPoints);
+    const std::size_t first = f.exponent.find_first_not_of(' ');
+    const std::string exponent = first == std::string::npos ? f.exponent : f.exponent.substr(first);
+    double x = barLeft + f.exponentLeft + s.textWidth(f.exponent.substr(0, f.exponent.size() - exponent.size()));
+    if (!f.denominator.empty() && f.denominator.back() == ')' && x < bracketEnd) x = bracketEnd;
+    s.text(x, barTop + 15, exponent);
+}
+
 }  // namespace kelvo::gui

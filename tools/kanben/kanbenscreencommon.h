@@ -13,6 +13,7 @@
 #include "gui/navigator.h"
 #include "report/canvas/drawsurface.h"
 #include "tools/kanben/facilitygridwiring.h"
+#include "tools/kanben/gkaninp.h"
 #include "tools/kanben/kanbenroutes.h"
 #include "tools/kanben/kanbentablelayout.h"
 
@@ -73,5 +74,12 @@ void ActivateOnFirstShow(Form& form, bool& activated, std::function<void()> acti
 // `points`.
 void DrawIntensityFraction(report::DrawSurface& s, const std::string& denominator, double points, int left, int barLeft,
                            int barTop, int barWidth);
+
+// The intensity formula of a simplified-method input screen, `f` as its controller shows it: the
+// fraction as DrawIntensityFraction draws it, then the exponent in `exponentPoints`, `f.exponentLeft`
+// right of the bar's left end (its leading blanks measured in that font), and never before the
+// closing bracket of a bracketed denominator, whatever the font's widths.
+void DrawKanbenFormula(report::DrawSurface& s, const GkFormulaDisplay& f, double points, double exponentPoints,
+                       int left, int barLeft, int barTop, int barWidth);
 
 }  // namespace kelvo::gui
