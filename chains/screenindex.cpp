@@ -135,8 +135,10 @@ std::vector<ScreenIndexEntry> MakeIndex()
          "simplified flood-control volume: the ponding time of a storage through its orifice", true},
         {kTaisaKindScreen, "計算方法の選択", "tools/taisa", "SedimentMethodChoice", "SedimentMethodForm",  // frame
          "planned sediment volume: the method, by construction-area schedule or with yearly removal", true},
-        {kSintoKindScreen, "浸透量計算 (m3/s)", "", "", "",  // the outlet sheets' button
-         "design infiltration amount: the facility kind", false},
+        {kSintoKindScreen, "計算の種類", "tools/sinto", "SintoKindChoice", "SintoKindForm",  // its frame
+         "design infiltration amount: the kind of field test and how a15 is obtained", true},
+        {kSintoEvalScreen, "設計浸透量の計算", "tools/sinto", "Ssintokeisu", "SsintokeisuForm",  // the window
+         "design infiltration amount: the field test points and their average a15", true},
         {kRitInputScreen, "年最大時間降雨データの入力", "tools/probrain", "RitInput", "RitInputForm",  // heading
          "probability rainfall: the annual maxima of every duration and the options of the calculation", true},
         {kRitResultsScreen, "計算結果", "tools/probrain", "RitKotae", "RitKotaeForm",  // heading
@@ -153,6 +155,12 @@ std::vector<ScreenIndexEntry> MakeIndex()
          "flood concentration time by the Kadoya formula, iterated on the rainfall intensity", true},
         {kInletToolScreen, "呑口（オリフィス）断面計算", "tools/inlet", "Oorfis", "OorfisForm",  // heading
          "a rough section of an outlet's inlet (orifice) from HHL, HL, Qc and C1", true},
+        {kSpillwayToolScreen, "洪水吐きおよび非越流部天端高の設計", "tools/spillway", "Kouzibaki", "KouzibakiForm",  // heading
+         "the spillway's width and the non-overflow crest for the design flood (rectangular crest)", true},
+        {kWeirToolScreen, "越流堰の幅と水深計算", "tools/spillway", "EtsuryuZeki", "EtsuryuZekiForm",  // heading
+         "an overflow weir's width and depth for the design flood (complete overflow)", true},
+        {kInfilSizingToolScreen, "浸透量の目標値=", "tools/infilsizing", "UsuiSinKanben", "UsuiSinKanbenForm",  // its field's label
+         "infiltration facilities sized without routing: land uses, facility counts and the target", true},
 
         // The tools' last input screens, reached only through "前画面" of the save step.
         {kSimplifiedMenuScreen, "プリントアウトの内容指定", "tools/kanben", "PrintStepMenu", "PrintStepForm",  // heading
@@ -163,7 +171,8 @@ std::vector<ScreenIndexEntry> MakeIndex()
         {kSedimentByRemovalScreen, "毎年堆積土砂を除去する場合", "tools/taisa", "SedimentRemoval",
          "SedimentRemovalForm",  // heading
          "planned sediment volume with yearly removal: items, areas, design years, the volumes", true},
-        {kInfiltrationScreen, "", "", "", "", "design infiltration amount of a facility", false},
+        {kInfiltrationScreen, "（１）Ｋ1-形状換算係数", "tools/sinto", "SintoAmount", "SintoAmountForm",  // heading
+         "design infiltration amount of a facility: K1, K2 by clogging, K3..AP and QD", true},
         {kRainfallPrintScreen, "結果の印刷と採用式", "tools/probrain", "RitPrint", "RitPrintForm",  // heading
          "probability rainfall: the report's items and return periods, and the formula adopted", true},
     };

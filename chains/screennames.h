@@ -65,6 +65,7 @@ inline const std::string kKanbenInputScreen = "Gkaninp";           // simplified
 inline const std::string kKanbenPondingScreen = "Ghaisui";         // simplified method: ponding time through the orifice
 inline const std::string kTaisaKindScreen = "Ptaisashurui";        // planned sediment volume: the method
 inline const std::string kSintoKindScreen = "Ssintoshurui";        // design infiltration: the facility kind
+inline const std::string kSintoEvalScreen = "Ssintokeisu";         // design infiltration: the test evaluation
 inline const std::string kRitInputScreen = "RitInput";             // probability rainfall
 inline const std::string kRitResultsScreen = "Ritkotae";           // probability rainfall: the results
 inline const std::string kTocToolScreen = "Timeshurui";            // the concentration-time tool
@@ -74,6 +75,9 @@ inline const std::string kTocRzihaScreen = "Truciha";       // Rziha formula
 inline const std::string kTocPwriScreen = "Tdoken";         // PWRI formula
 inline const std::string kTocKadoyaScreen = "Tkadoya";      // Kadoya formula
 inline const std::string kInletToolScreen = "Oorfis";              // the inlet-section tool
+inline const std::string kSpillwayToolScreen = "Kouzibaki";      // the spillway tool
+inline const std::string kWeirToolScreen = "EtsuryuZeki";        // the overflow-weir tool
+inline const std::string kInfilSizingToolScreen = "UsuiSinKanben";  // infiltration sizing without routing
 
 // The tools' last input screens, which "前画面" of the save step returns to.
 inline const std::string kSimplifiedMenuScreen = "Gatomenu";        // simplified method: its last input screen

@@ -10,7 +10,10 @@
 
 #include "app/chain/fileoutform.h"
 #include "app/chain/taisascreens.h"
+#include "app/chain/sintoscreens_eval.h"
+#include "app/chain/sintoscreens.h"
 #include "app/chain/guidelinescreens.h"
+#include "app/chain/infilsizingscreens.h"
 #include "input/leveltable/hfvform.h"
 #include "app/guides/horyusisetudispform.h"
 #include "input/outlet/horyusisetuform.h"
@@ -59,6 +62,7 @@
 #include "app/chain/startchain.h"
 #include "app/chain/tocscreens.h"
 #include "app/chain/inletscreens.h"
+#include "app/chain/spillwayscreens.h"
 #include "app/guides/tippeakcut.h"
 #include "app/chain/zikeinkeiform.h"
 #include "gui/print/printers.h"
@@ -162,6 +166,10 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
                                   });
     // The planned sediment volume: the method choice and the two method screens.
     RegisterTaisaScreens(screens, m, prompt, files);
+    // The design infiltration amount: the test evaluation screen.
+    RegisterSintoEvalScreens(screens, m, prompt);
+    // and its test kind and design-infiltration screens.
+    RegisterSintoScreens(screens, m, prompt, files);
     // A two-tank pond's hydrograph output: the same rules over its inflow tank.
     RegisterScreen<HydroOutputForm>(screens, kHydroOutTwoTankScreen, prompt,
                                     [&m, &prompt] { return HydroOutput(m, prompt); });
@@ -204,6 +212,10 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
     RegisterTocScreens(screens, m, prompt, files);
     // The inlet-section tool of the outlet sheets and of the menu of other calculations.
     RegisterInletScreens(screens, m, prompt, files);
+    // The spillway and overflow-weir tools of the menu of other calculations.
+    RegisterSpillwayScreens(screens, m, prompt, files);
+    // The infiltration-facility sizing tool of the menu of other calculations.
+    RegisterInfilSizingScreens(screens, m, prompt, files);
 }
 
 }  // namespace kelvo::gui

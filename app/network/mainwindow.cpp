@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "anim/animationwindow.h"
 #include "core/calc/network.h"
 #include "core/files/printersettings.h"
 #include "core/files/windowplace.h"
@@ -289,8 +290,6 @@ void MainWindow::buildControls()
     onMouseUp(*paperChoice_, [this](int) { paperMouseUp(); });
     for (int k = 0; k < kPageListLabels; ++k)
         onClick("Label24_" + std::to_string(k), [this, k] { pageListClick(k); });
-    // The simulation window is later work: until it exists the button is shown disabled.
-    enableControl("Command6", false);
 
     // A click (mouse or keyboard) chooses the kind; a mouse release then renders it.
     kindChoice_ = &optionGroup({{"Option23", 1}, {"Option24", 2}, {"Option25", 3}, {"Option26", 4}, {"Option27", 5},
@@ -1096,8 +1095,10 @@ void MainWindow::startSimulation()
         prompt_.message(*refusal, {});
         return;
     }
-    // The simulation window is later work. When it exists: SkipMainRefresh 1, the window shown
-    // modally, then activate().
+    // The main window keeps what it shows while the simulation window is open, then activates.
+    m_.SkipMainRefresh = kFlagOn;
+    anim::ShowAnimation(this, m_, prompt_);
+    activate();
 }
 
 bool MainWindow::exitProgram()

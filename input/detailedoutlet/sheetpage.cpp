@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "report/pages/infiltration/infilpages.h"
 #include "report/pages/outlet/facilitypages.h"
 #include "report/print/pageprinter.h"
 #include "printframe/kprinter.h"
@@ -52,8 +53,9 @@ void PrintSheetPage(Model& m, report::PageCanvas& canvas, int kind, float scale)
 {
     PrintSheetPage(m, canvas, [kind, scale](report::PagePrinter& printer) {
         const std::string_view title = SheetPageTitle(kind);
-        // the kinds with an input-item page draw it; the infiltration kinds show their title
-        if (!report::PrintFacilitySheetSketch(printer, kind, scale, SheetPictureRightMm()) && !title.empty()) {
+        // the kinds with an input-item page draw it; the infiltration kinds without one show their title
+        if (!report::PrintFacilitySheetSketch(printer, kind, scale, SheetPictureRightMm()) &&
+            !report::PrintInfiltrationSheetSketch(printer, kind, scale) && !title.empty()) {
             report::TextArgs text;
             text.x = kOriginMm * scale;
             text.y = kOriginMm * scale;

@@ -7,6 +7,10 @@
 #include "report/pages/graphs/rainlevelflowgraph.h"
 #include "report/pages/graphs/evaluationdiagram.h"
 #include "report/pages/graphs/evaluationvalues.h"
+#include "report/pages/infiltration/infilsizing.h"
+#include "report/pages/infiltration/alphabetatext.h"
+#include "report/pages/infiltration/infilpages.h"
+#include "report/pages/infiltration/unitinfilreport.h"
 #include "report/pages/inlet/inletsection.h"
 #include "report/pages/kanben/combinedreduction.h"
 #include "report/pages/kanben/guidelinecover.h"
@@ -127,6 +131,11 @@ const PageProcedures& ReportPages()
         p.PrintTcDoken = PrintTcDoken;
         p.PrintTcKadoya = PrintTcKadoya;
         p.PrintInletSection = PrintInletSection;
+        p.PrintInfiltrationPage = PrintInfiltrationPage;
+        p.PrintAlphaBetaPage = [](const PageProcedures::AlphaBetaArgs& a) { return AlphaBetaText(a); };
+        p.PrintAtLines = PrintAtLinesCopy;
+        p.PrintInfilSizing = PrintInfilSizing;
+        p.PrintUnitInfiltration = PrintUnitInfiltration;
         return p;
     }();
     return pages;

@@ -97,9 +97,9 @@ const std::vector<std::string>& EveryNameConstant()
         kLateralChannelScreen,  kNonUniformFlowScreen,  kKanbenShizuokaScreen,   kKanbenKindScreen,
         kKanbenInputScreen,     kKanbenPondingScreen,   kKanbenReductionScreen,  kKanbenInfilTableScreen,
         kKanbenSubAreaScreen,   kKanbenOffSiteScreen,   kKanbenOffSiteGraphScreen,
-        kTaisaKindScreen,       kSintoKindScreen,       kRitInputScreen,         kRitResultsScreen,       kTocToolScreen,
+        kTaisaKindScreen,       kSintoKindScreen,       kSintoEvalScreen,       kRitInputScreen,         kRitResultsScreen,       kTocToolScreen,
         kTocVelocityScreen,     kTocRzihaScreen,        kTocPwriScreen,          kTocKadoyaScreen,
-        kInletToolScreen,       kSimplifiedMenuScreen,  kSedimentByAreaScreen,   kSedimentByRemovalScreen,
+        kInletToolScreen,       kSpillwayToolScreen,    kWeirToolScreen,         kInfilSizingToolScreen,         kSimplifiedMenuScreen,  kSedimentByAreaScreen,   kSedimentByRemovalScreen,
         kInfiltrationScreen,    kRainfallPrintScreen,
     };
     return names;
@@ -154,15 +154,13 @@ TEST(ScreenIndex, ABuiltScreensFolderDeclaresItsClassesAndHoldsItsCaption)
 
 TEST(ScreenIndex, AScreenNotBuiltHasNoFolderOrClassYet)
 {
-    int unbuilt = 0;
+    // Every screen of the index is built by now; a screen added unbuilt is held to this.
     for (const ScreenIndexEntry& e : ScreenIndex()) {
         if (e.built) continue;
-        ++unbuilt;
         EXPECT_EQ(e.folder, "") << e.name;
         EXPECT_EQ(e.controller, "") << e.name;
         EXPECT_EQ(e.form, "") << e.name;
     }
-    EXPECT_GT(unbuilt, 0);
 }
 
 // The class check itself: a forward declaration or a longer name is no declaration.

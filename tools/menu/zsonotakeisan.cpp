@@ -147,7 +147,14 @@ void ZSonotaKeisan::load()
 
 void ZSonotaKeisan::activate()
 {
-    if (KeyResultMissing(m_, m_.JobKind)) m_.SkipToolPrint = 1;
+    if (KeyResultMissing(m_, m_.JobKind)) {
+        m_.SkipToolPrint = 1;
+        // A spillway or weir run that adopted no width leaves none listed.
+        if (const MenuTool* tool = MenuToolOfJob(m_.JobKind); tool && tool->key == KeyResult::SpillwayL) {
+            m_.SpillAdoptedRow = m_.SpillCurvePoint;
+            for (const size_t item : {size_t{7}, size_t{8}, size_t{9}}) labels_[item].clear();
+        }
+    }
     if (m_.SkipToolPrint != 0 || m_.JobKind <= 0) return;
     preview_.printerprintm();
     if (m_.PrintJobKind == kChainRit) {

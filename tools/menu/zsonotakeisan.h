@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "chains/screennames.h"
 #include "core/model/model.h"
 #include "gui/headless/chain.h"
 #include "tools/menu/menupreview.h"
@@ -24,10 +25,7 @@ inline const std::string kToolsMenuOk = "OK";
 inline const std::string kToolNotAvailableTip = "この先の画面は､まだ使用できません";
 
 // The first screens of tools whose screens register under these names when they are built.
-inline const std::string kSpillwayToolScreen = "Kouzibaki";      // spillway and non-overflow crest
-inline const std::string kWeirToolScreen = "EtsuryuZeki";        // overflow-weir width and depth
 inline const std::string kUnitInfilToolScreen = "UsuiSinTani";   // unit design infiltration
-inline const std::string kInfilSizingToolScreen = "UsuiSinKanben";  // infiltration sizing without routing
 
 // What a tool's key result is: 0 means the tool has produced nothing.
 enum class KeyResult { RoughVolume, TocTime, InletSection, SedimentVolume, SintoQD, SpillwayL, RitFormula,

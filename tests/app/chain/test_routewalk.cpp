@@ -71,16 +71,23 @@ void ChainPond(Model& m, const std::string& folder)
     // and the first fields of the guideline screen (the area A1) and of the PWRI screen (L) too
     m.KanbenAreaInside = 3.0, m.KanbenAreaOutside = 0.8, m.KanbenAreaDirect = 0.2;
     m.DokenL = 1000, m.DokenH = 10;
+    // and of the design infiltration screen (the cylinder's diameter D)
+    m.SintoCylDiameter = 30;
 }
 
 // The pond chain's screens and the start screens, as the main window registers them.
 struct Screens {
-    explicit Screens(ScreenHarness& h)
+    // Every screen, or all but `without` (a tool not there).
+    explicit Screens(ScreenHarness& h, const std::string& without = {})
     {
-        RegisterPondScreens(registry, h.m, h.prompt, files);
-        RegisterStartScreens(registry, h.m, h.prompt, files);
+        RegisterPondScreens(all, h.m, h.prompt, files);
+        RegisterStartScreens(all, h.m, h.prompt, files);
+        for (const std::string& name : all.names())
+            if (name != without)
+                registry.add(name, [this, name](QWidget* parent, const ScreenExit& exit) { return all.make(name, parent, exit); });
     }
     ScriptedFileChooser files;
+    ScreenRegistry all;
     ScreenRegistry registry;
 };
 
@@ -227,7 +234,7 @@ TEST(RouteFaults, TheRainfallScreensNextKeepsThePondsDataWhenNoScreenFollows)
     }
 }
 
-// The tool buttons of the outlet sheet, whose tools do not exist yet, say so and leave ReturnContext
+// A tool button of the outlet sheet whose tool is not registered says so and leaves ReturnContext
 // (and everything else) as it was. (The basin screen's and the level table's tools are walked in
 // tests/tools/kanben/test_kanbenwalk.cpp, tests/app/chain/test_taisawalk.cpp and test_tocwalk.cpp,
 // the outlet sheet's inlet-section tool in tests/tools/inlet/test_inletwalk.cpp.)
@@ -236,16 +243,18 @@ TEST(RouteFaults, AToolButtonWithoutItsToolLeavesReturnContext)
     struct Case {
         std::string screen;
         const char* button;
+        std::string tool;  // left out of the registry
     };
     const Case cases[] = {
-        {kOutletSheetScreen, "Command5"},  // 浸透量計算 (7)
+        {kOutletSheetScreen, "Command5", kSintoKindScreen},    // 浸透量計算 (7)
+        {kOutletSheetScreen, "Command3", kInletToolScreen},    // 呑口断面概略計算 (4)
     };
     for (const Case& c : cases) {
         const std::string at = c.screen + "." + c.button;
         fixture::TempFolder folder;
         ScreenHarness h;
         ChainPond(h.m, folder.root());
-        Screens screens(h);
+        Screens screens(h, c.tool);
         OneScreen screen(h, screens, c.screen);
         const Model before = h.m;
         h.click(c.button);

@@ -543,13 +543,13 @@ TEST(MainWindow, PerStageResultFilesGoOnCloseOnClearingAndOnExit)
     EXPECT_EQ(win.quits, 1);
 }
 
-TEST(MainWindow, TheSimulationWaitsForItsWindowWhileThePondChainsOpen)
+TEST(MainWindow, TheSimulationAndThePondChainsOpen)
 {
     Window win;
     OpenProject(win);
     win.w->activate();
     ASSERT_TRUE(win.shown("Command6"));
-    EXPECT_FALSE(win.find("Command6")->isEnabled());  // ｼﾐｭﾚｰｼｮﾝ: its window is later work
+    EXPECT_TRUE(win.find("Command6")->isEnabled());  // ｼﾐｭﾚｰｼｮﾝ (its window: tests/anim/)
     // The per-pond menu and the second mode's start screen exist: the input mode's pond click and
     // the second mode's "入　力" open them.
     ASSERT_EQ(win.m.PondClickMode, 1);

@@ -1,0 +1,134 @@
+// The simulation window "シミュレーション" (Animation): the calculated flood of the pond network
+// as an animation. The load (anim/animload.h) copies every pond's results once; each resize lays
+// the picture out (anim/animlayout.h) and draws it whole; the scroll bar browses the frames and
+// "実行" plays them (anim/animplayback.h). The picture is drawn into an image that the picture
+// widget shows, through the drawing surface the report pages use, so the same routines can render
+// video frames. The video buttons wait for the video writer and are disabled.
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+#include "anim/animdata.h"
+#include "anim/animplayback.h"
+#include "gui/form.h"
+#include "report/canvas/drawsurface.h"
+
+class QScrollBar;
+
+namespace kelvo {
+struct Model;
+class Prompt;
+}  // namespace kelvo
+
+namespace kelvo::anim {
+
+inline const std::string kAnimationCaption = "シミュレーション";
+inline const std::string kAnimPlayFrameCaption = "シミュレーション";                  // Frame3
+inline const std::string kAnimThinFrameCaption = "継続時間の間引き";                  // Frame4
+inline const std::string kAnimThinCheckCaption = "あり(印刷ピッチ毎)";                // Check1
+inline const std::string kAnimPlayCaption = "実行";                                    // Command2
+inline const std::string kAnimBrowseHint = "左右のカーソルで任意時刻の状況が確認できます";  // Label2
+inline const std::string kAnimVideoFrameCaption = "ＡＶＩ ファイル作成及び実行";      // Frame2
+inline const std::string kAnimVideoSetupCaption = "ＡＶＩ ファイル作成条件設定";      // Frame1
+inline const std::string kAnimSpeedCaption = "表示スピード（ﾌﾚｰﾑ/sec）";              // Label6_1
+inline const std::string kAnimRepeatCaption = "繰り返し表示する回数";                  // Label6_2
+inline const std::string kAnimMakeVideoCaption = "ＡＶＩ ファイル作成";               // Command1_0
+inline const std::string kAnimPlayVideoCaption = "ＡＶＩ ファイル実行";               // Command1_1
+
+// "印刷ピッチ=" + the pitch ("##0") + "分ごとに出力します" (Label1).
+std::string PrintPitchCaption(double printPitch);
+
+// The drawing routines the window calls: the whole picture (network and graph panel), one pond's
+// state at a frame, and the graph panel's scales (prepared when the window is activated). Each may
+// be empty: then nothing is drawn for it.
+struct AnimDrawing {
+    std::function<void(report::DrawSurface&, const AnimData&, AnimLayout&)> wholePicture;
+    std::function<void(report::DrawSurface&, const AnimData&, const AnimLayout&, int stage, int pond, int frame)> pondState;
+    std::function<void(const AnimData&, AnimLayout&)> prepareGraph;
+};
+// The program's drawing routines of the network picture, the pond states and the graph panel.
+AnimDrawing DefaultAnimDrawing(const Model& m);
+
+// The picture box: shows the image the window draws, and the time cursor over it.
+class AnimPictureView : public QFrame {
+    Q_OBJECT
+public:
+    explicit AnimPictureView(QWidget* parent = nullptr);
+    void setImage(const QImage* image) { image_ = image; update(); }
+    // The cursor from (x, top) to (x, bottom), twips; hidden until placed.
+    void setCursorLine(double x, double top, double bottom);
+    bool cursorShown() const { return cursorShown_; }
+    double cursorX() const { return cursorX_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const QImage* image_ = nullptr;
+    bool cursorShown_ = false;
+    double cursorX_ = 0, cursorTop_ = 0, cursorBottom_ = 0;
+};
+
+class AnimationWindow : public gui::Form {
+    Q_OBJECT
+public:
+    // Loads the frames of the network in `m` (the model's results stay as they were) and opens in
+    // the window state m.MainWindowState, which each resize writes back.
+    AnimationWindow(Model& m, Prompt& prompt, QWidget* parent = nullptr, AnimDrawing drawing = {});
+    ~AnimationWindow() override;
+
+    const AnimData& data() const { return data_; }
+    const AnimLayout& layout() const { return layout_; }
+    const Playback& playback() const { return playback_; }
+    const QImage& picture() const { return image_; }
+    bool timerActive() const { return timer_.isActive(); }
+    // How many frames and whole pictures have been drawn (for the tests).
+    int framesDrawn() const { return framesDrawn_; }
+    int picturesDrawn() const { return picturesDrawn_; }
+    // The lines told when the window opened: the ponds without results.
+    std::string missingResultsText() const;
+
+    // Starts the animation ("実行").
+    void play();
+    // Runs one playback tick as the timer does.
+    void playTick();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void done(int result) override;
+
+private:
+    void relayout();
+    void drawWholePicture();
+    void showFrame(int frame, int mode);
+    void moveCursor(int frame);
+    void stopPlayback();
+    void syncControls();
+    QScrollBar& scroll() const;
+
+    Model& m_;
+    AnimDrawing drawing_;
+    AnimData data_;
+    AnimLayout layout_;
+    Playback playback_;
+    QImage image_;
+    QTimer timer_;
+    AnimPictureView* view_ = nullptr;
+    int framesDrawn_ = 0;
+    int picturesDrawn_ = 0;
+    bool activated_ = false;
+    bool laying_ = false;
+};
+
+// Opens the simulation window modally over `parent`: loads, tells the ponds without results once
+// the window shows, and returns when it is closed.
+void ShowAnimation(QWidget* parent, Model& m, Prompt& prompt);
+
+}  // namespace kelvo::anim

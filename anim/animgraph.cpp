@@ -1,0 +1,248 @@
+// The graph panel of the simulation picture (see animgraph.h).
+#include "anim/animgraph.h"
+
+#include "core/format/formatr.h"
+#include "core/format/pens.h"
+#include "core/model/model.h"
+#include "core/vb/vbmath.h"
+
+namespace kelvo::anim {
+
+namespace {
+
+using report::DrawSurface;
+using report::PaletteColor;
+
+// Font sizes (points) of the captions and the tick labels.
+constexpr double kCaptionPt = 10;
+constexpr double kAxisCaptionPt = 7;
+constexpr double kTickLabelPt = 7;
+// Caption places relative to the panel (twips).
+constexpr double kTimeCaptionRight = 600;   // "T(hr)" right of the panel's width
+constexpr double kTimeCaptionBelowTop = 10;
+constexpr double kRainCaptionX = 50;        // "R(mm)" below the rainfall axis
+// Ticks (twips): plain and labelled lengths; label places for the screen and for the printer.
+constexpr double kTickShort = 30;
+constexpr double kTickLong = 50;
+constexpr double kRainLabelLeft = 440;
+constexpr double kRainLabelLeftPrinter = 300;
+constexpr double kRainLabelAbove = 70;
+constexpr double kTimeLabelLeft = 150;
+constexpr double kTimeLabelLeftPrinter = 90;
+constexpr double kTimeLabelAbove = 200;
+constexpr double kTimeLabelBelow = 60;      // a time axis with its ticks below it
+constexpr int kRainLabelEvery = 10;
+constexpr int kTimeLabelEvery = 5;
+constexpr double kMinutesPerHour = 60;
+constexpr double kTwipsPerPixel = 15;
+
+// The pen width of LineWidthThick (pixels) in twips.
+double ThickPen(const Model& m) { return m.LineWidthThick * kTwipsPerPixel; }
+
+// The old For loop over a 16-bit counter: start, end and step are rounded (half to even) once.
+struct TickLoop {
+    int from, to, step;
+    TickLoop(double a, double b, double st)
+        : from(static_cast<int>(RoundHalfEven(a))), to(static_cast<int>(RoundHalfEven(b))),
+          step(static_cast<int>(RoundHalfEven(st)))
+    {
+    }
+    bool inside(int v) const { return step >= 0 ? v <= to : v >= to; }
+};
+
+}  // namespace
+
+std::string RainAxisMask(float tickValue) { return tickValue == 0.001f ? "##0.00" : "###0.0"; }
+
+std::string TimeAxisMask(float tickValue)
+{
+    if (tickValue == 0.001f) return "0.000";
+    if (tickValue == 0.01f || tickValue == 0.1f) return "#0.00";
+    return "###0";
+}
+
+void grjoken(AnimGraphState& g, double printPosX, double printPosY)
+{
+    const double a = g.axisDataRange;
+    // step factor by the range; a range of 10000 or more keeps the last one
+    if (a < 0.1) g.axisStepFactor = 100.0f;
+    else if (a < 1) g.axisStepFactor = 10.0f;
+    else if (a < 10) g.axisStepFactor = 1.0f;
+    else if (a < 100) g.axisStepFactor = 0.1f;
+    else if (a < 1000) g.axisStepFactor = 0.01f;
+    else if (a < 10000) g.axisStepFactor = 0.001f;
+    const float factor = g.axisStepFactor;
+    const float factor10 = factor * 10.0f;  // single, as the old product of a single and an integer
+    g.axisTickValue = 1.0f / factor10;
+    // rounded range = Int((tick + a) * factor * 10) / (factor * 10), the product in double
+    const double rounded =
+        Int((static_cast<double>(g.axisTickValue) + a) * static_cast<double>(factor) * 10.0) / factor10;
+    g.axisRoundedUnits = static_cast<float>(rounded * static_cast<double>(factor));
+    const float given = g.axisDivisionsGiven;
+    double length = 0;
+    bool fit = true;
+    if (given == 0.0f) length = printPosX;
+    else if (given == 1.0f || given == 2.0f || given == 3.0f || given == 4.0f || given == 5.0f) length = printPosY;
+    else fit = false;
+    if (fit) {
+        g.axisDivisions = g.axisRoundedUnits * 10.0f;
+        g.panelDivisionLength = g.axisDivisions != 0.0f ? Round5001(length / g.axisDivisions, 1000.0) : 0.0;
+    }
+    g.axisLength = static_cast<float>(g.axisDivisions * g.panelDivisionLength);
+}
+
+namespace {
+
+void DrawRainTicks(const AnimLayout& layout, const AnimGraphState& g, DrawSurface& s, double thickPen, bool printer)
+{
+    const double x0 = layout.graphX0;
+    const std::string mask = RainAxisMask(g.axisTickValue);
+    const TickLoop loop(g.graphY0, g.graphY0 + g.axisLength, g.panelDivisionLength);
+    int k = 0;
+    for (int y = loop.from; loop.inside(y); y += loop.step, ++k) {
+        if (k > kGraphMaxTickIndex) break;
+        double len = kTickShort;
+        if (k % kRainLabelEvery != 0) {
+            s.setPenWidth(thickPen);
+        } else {
+            len = kTickLong;
+            s.setTextColor(PaletteColor(0));
+            s.setFontSize(kTickLabelPt);
+            s.text(x0 - (printer ? kRainLabelLeftPrinter : kRainLabelLeft), y - kRainLabelAbove,
+                   FormatR(g.axisTickValue * static_cast<float>(k), mask));
+            s.setPenWidth(2 * thickPen);
+        }
+        s.setPenStyle(report::PenStyle::Solid);
+        s.setPenColor(PaletteColor(0));
+        s.line(x0, y, x0 - len, y);
+    }
+}
+
+void DrawTimeTicks(const AnimLayout& layout, const AnimGraphState& g, char side, DrawSurface& s, double thickPen,
+                   bool printer)
+{
+    const double x0 = layout.graphX0, y0 = g.graphY0;
+    const double dir = side == kTimeTicksAbove ? -1.0 : 1.0;
+    const std::string mask = TimeAxisMask(g.axisTickValue);
+    const TickLoop loop(x0, x0 + g.axisLength, g.panelDivisionLength);
+    int k = 0;
+    for (int x = loop.from; loop.inside(x); x += loop.step, ++k) {
+        if (k > kGraphMaxTickIndex) break;
+        double len = kTickShort;
+        if (k % kTimeLabelEvery != 0) {
+            s.setPenWidth(thickPen);
+        } else {
+            len = kTickLong;
+            s.setPenStyle(report::PenStyle::Solid);
+            s.setPenWidth(2 * thickPen);
+            s.setTextColor(PaletteColor(0));
+            s.setFontSize(kTickLabelPt);
+            const double labelY = side == kTimeTicksAbove ? y0 - kTimeLabelAbove : y0 + kTimeLabelBelow;
+            s.text(x - (printer ? kTimeLabelLeftPrinter : kTimeLabelLeft), labelY,
+                   FormatR(g.axisTickValue * static_cast<float>(k), mask));
+        }
+        s.setPenColor(PaletteColor(0));
+        s.line(x, y0, x, y0 + dir * len);
+    }
+}
+
+void DrawRainCurve(const Model& m, const AnimData& d, const AnimLayout& layout, const AnimGraphState& g,
+                   DrawSurface& s, double thickPen)
+{
+    s.setPenWidth(thickPen);
+    double x1 = layout.graphX0, y1 = g.graphY0;
+    const double yBase = RoundHalfEven(g.graphY0);
+    const double stepWidth = g.graphStepWidth;
+    const double divisionLength = g.axisDivisionLength;
+    s.setPenStyle(report::PenStyle::Solid);
+    s.setPenColor(PaletteColor(kPenLightBlue));
+    double x2 = x1, y2 = y1;
+    for (int i = 1; i <= d.rainSteps; ++i) {
+        const double r = m.RainSeries.get(d.graphStage, d.graphPond, i);
+        x2 = layout.graphX0 + i * stepWidth;
+        y2 = g.rainTickValue != 0.0f ? yBase + divisionLength * r / g.rainTickValue : yBase;
+        s.line(x1, y1, x1, y2);
+        s.line(x1, y2, x2, y2);
+        x1 = x2;
+        y1 = y2;
+    }
+    s.line(x2, y2, x2, g.graphY0);
+    s.setPenWidth(thickPen);
+    s.setPenColor(PaletteColor(0));
+}
+
+}  // namespace
+
+void TATE(const Model& m, const AnimLayout& layout, const AnimGraphState& g, DrawSurface& s)
+{
+    DrawRainTicks(layout, g, s, ThickPen(m), m.PrinterOutputFlag == 1);
+}
+
+void YOKO(const Model& m, const AnimLayout& layout, const AnimGraphState& g, char side, DrawSurface& s)
+{
+    DrawTimeTicks(layout, g, side, s, ThickPen(m), m.PrinterOutputFlag == 1);
+}
+
+void Graphyoji(const Model& m, const AnimData& d, const AnimLayout& layout, const AnimGraphState& g, DrawSurface& s)
+{
+    DrawRainCurve(m, d, layout, g, s, ThickPen(m));
+}
+
+void graphkozi(const Model& m, const AnimData& d, AnimLayout& layout, AnimGraphState& g, int frameCount,
+               double rainPeak, int mode, DrawSurface* s)
+{
+    const bool draw = mode == kGraphDraw && s != nullptr;
+    const double thickPen = ThickPen(m);
+    const bool printer = m.PrinterOutputFlag == 1;
+    layout.graphX0 = kGraphOriginX;
+    g.graphY0 = layout.graphTop + kGraphAxisBelowTop;
+    // PanelHours = Int(DeltaT * steps / 60 * 10 + 0.5001) / 10
+    g.panelHours = Round5001(d.deltaT * frameCount / kMinutesPerHour, 10.0);
+    if (draw) {
+        s->setPenColor(PaletteColor(0));
+        s->setTextColor(PaletteColor(0));
+        s->setFontSize(kCaptionPt);
+        s->text(layout.printPosX + kTimeCaptionRight, layout.graphTop + kTimeCaptionBelowTop, "T(hr)");
+        s->setFontSize(kAxisCaptionPt);
+        s->text(kRainCaptionX, layout.printPosY + layout.graphTop + kGraphAxisBelowTop, "R(mm)");
+        s->setFontSize(kCaptionPt);
+        s->setPenWidth(thickPen);
+        s->setPenStyle(report::PenStyle::Solid);
+        s->line(layout.graphX0, g.graphY0, layout.graphX0, g.graphY0 + layout.printPosY);
+        s->line(layout.graphX0, g.graphY0, layout.graphX0 + layout.printPosX, g.graphY0);
+    }
+    // the rainfall axis
+    g.axisDivisionsGiven = 1;
+    g.axisDataRange = rainPeak > 0 ? rainPeak : 1.0;
+    grjoken(g, layout.printPosX, layout.printPosY);
+    g.axisDivisionLength = static_cast<float>(g.panelDivisionLength);
+    g.rainTickValue = g.axisTickValue;
+    if (draw) DrawRainTicks(layout, g, *s, thickPen, printer);
+    // the time axis
+    g.axisDivisionsGiven = 0;
+    g.axisDataRange = g.panelHours;
+    grjoken(g, layout.printPosX, layout.printPosY);
+    g.hoursPerDivision = g.axisTickValue;
+    const float rainPitch = m.RainPitch.get(d.graphStage, d.graphPond);
+    if (rainPitch != 0.0f && g.hoursPerDivision != 0.0f)
+        g.graphStepWidth =
+            static_cast<float>(g.panelDivisionLength / ((kMinutesPerHour / rainPitch) * g.hoursPerDivision));
+    if (!draw) return;
+    DrawTimeTicks(layout, g, kTimeTicksAbove, *s, thickPen, printer);
+    DrawRainCurve(m, d, layout, g, *s, thickPen);
+    g.cursorX = layout.graphX0;
+    g.cursorTop = layout.graphTop + kGraphAxisBelowTop;
+    g.cursorBottom = layout.graphTop + 2 * kGraphAxisBelowTop + layout.printPosY;
+    g.cursorVisible = true;
+}
+
+void DrawTimeCursor(DrawSurface& s, double x, double top, double bottom, report::Rgb colour)
+{
+    s.setPenStyle(report::PenStyle::Solid);
+    s.setPenWidth(kTwipsPerPixel);
+    s.setPenColor(colour);
+    s.line(x, top, x, bottom);
+    s.setPenColor(PaletteColor(0));
+}
+
+}  // namespace kelvo::anim

@@ -1,0 +1,397 @@
+// One pond's state at one frame (see animpond.h).
+#include "anim/animpond.h"
+
+#include "core/model/model.h"
+#include "core/vb/vbformat.h"
+#include "core/vb/vbmath.h"
+
+namespace kelvo::anim {
+
+namespace {
+
+using report::DrawSurface;
+using report::PaletteColor;
+using report::Rgb;
+
+constexpr int kCentreSlot = 5;
+constexpr int kLastLeftSlot = 4;
+constexpr int kLastSlot = 10;
+constexpr int kWaterColour = 11;    // light cyan
+constexpr int kWarningColour = 12;  // red
+// The warning's size by the box size (points), and the box size above which it is the larger.
+constexpr double kWarningPtLarge = 8;
+constexpr double kWarningPtSmall = 6;
+constexpr double kWarningLargeAbove = 1500;
+// A deep network (this many stages or more) puts its bottom row's warning lower.
+constexpr int kDeepNetworkStages = 4;
+
+Rgb Water() { return PaletteColor(kWaterColour); }
+Rgb Black() { return PaletteColor(0); }
+
+int Kind(const Model& m, int st, int p) { return m.PondKind.get(st, p); }
+int SlotPond(const Model& m, int st, int slot)
+{
+    return slot >= 1 && slot <= kLastSlot ? m.SlotPond.get(st, slot) : 0;
+}
+
+// A filled rectangle of `colour` drawn with the pond pen: one whose two x are equal paints a
+// vertical stroke of the pen's width.
+void Fill(DrawSurface& s, double x1, double y1, double x2, double y2, Rgb colour)
+{
+    s.setPenColor(colour);
+    s.setBrushColor(colour);
+    s.setBrushStyle(report::BrushStyle::Solid);
+    s.rectangle(x1, y1, x2, y2);
+    s.setBrushStyle(report::BrushStyle::Transparent);
+    s.setPenColor(Black());
+}
+void Clear(DrawSurface& s, double x1, double y1, double x2, double y2) { Fill(s, x1, y1, x2, y2, kAnimBackground); }
+
+void Line(DrawSurface& s, double x1, double y1, double x2, double y2, Rgb colour)
+{
+    s.setPenColor(colour);
+    s.line(x1, y1, x2, y2);
+    s.setPenColor(Black());
+}
+
+// The infiltration band: cross-hatched in the water colour while the pond still infiltrates
+// (frames before its last print-pitch step), cleared from then on.
+void Band(DrawSurface& s, double x1, double y1, double x2, double y2, bool infiltrating)
+{
+    if (!infiltrating) {
+        Clear(s, x1, y1, x2, y2);
+        return;
+    }
+    s.setPenColor(Water());
+    s.setBrushColor(Water());
+    s.setBrushStyle(report::BrushStyle::DiagCross);
+    s.rectangle(x1, y1, x2, y2);
+    s.setBrushStyle(report::BrushStyle::Transparent);
+    s.setPenColor(Black());
+}
+
+void Warning(DrawSurface& s, double x, double y, const char* text, double pt)
+{
+    s.setTextColor(PaletteColor(kWarningColour));
+    s.setFontSize(pt);
+    s.text(x, y, text);
+    s.setTextColor(Black());
+}
+
+// The x range (A1, A2) of the water in the pond's outlet column; false for a pond without one.
+bool OutletColumn(const Model& m, const AnimData& d, const PondBox& b, int S, int P, double& A1, double& A2)
+{
+    if (d.productMode == kProductLateral) return false;
+    const int kind = Kind(m, S, P);
+    if (kind == kPondKindSingle) {
+        A1 = b.C - 10;
+        A2 = b.C + 10;
+        return true;
+    }
+    if (kind == kPondKindTwoTank) {
+        A1 = b.L + b.W / 6 - 10;
+        A2 = b.L + b.W / 6 + 10;
+        return true;
+    }
+    return false;
+}
+
+// Step 3: the pond's own areas.
+void ClearPond(const Model& m, const AnimData& d, const AnimPictureState& st, const PondBox& b, int S, int P,
+               DrawSurface& s)
+{
+    const double L = b.L, W = b.W, B = b.B, Hd = b.Hd;
+    const int kind = Kind(m, S, P);
+    if (kind == kPondKindSingle && d.productMode != kProductLateral) {
+        Clear(s, L, B - Hd - 100, L + W, B - 30);
+    } else if (kind == kPondKindSingle) {
+        const double crest = st.crestDrawHeight.at(S, P);
+        Clear(s, L, B - st.sectionDrawValues[3] - 2000, L + W / 3 - 60, B - st.bedDrawHeight - 30);
+        Clear(s, L + W / 3 + 80, B - st.sectionDrawValues[4] - 2000, L + W, B - st.bottomDrawHeight - 30);
+        Clear(s, L + W / 3 - 80, B - st.sectionDrawValues[3] - 2000, L + W / 3 + 80, B - crest - 90);
+    } else if (kind == kPondKindTwoTank) {
+        const double crest = st.crestDrawHeight.at(S, P);
+        Clear(s, L, B - Hd - 30, L + W / 3 - 30, B - 30);
+        Clear(s, L + W / 3 + 30, B - Hd - 30, L + W, B - 30);
+        Clear(s, L + W / 3, B - crest, L + W / 3, b.T - 200);
+    }
+}
+
+// Whether pond P + 1 is the left pond's neighbour: only a pond of the stage is one.
+bool HasNextPond(const AnimData& d, int S, int P) { return P + 1 <= d.pondsOfStage(S); }
+
+// Step 4: the pipes and the collector segment.
+void ClearPipes(const Model& m, const AnimData& d, const AnimLayout& layout, AnimPictureState& st,
+                const PondBox& b, bool drawn, int S, int P, DrawSurface& s)
+{
+    double A1 = 0, A2 = 0;
+    const bool column = OutletColumn(m, d, b, S, P, A1, A2);
+    if (d.productMode == kProductLateral) return;
+    const double B = b.B, U3 = b.U3, C = b.C;
+    if (b.slot != kCentreSlot) {
+        if (column && drawn && d.pondDischargeSeen.at(S, P) == 1) Clear(s, A1, B - 10, A2, B + U3 - 80);
+        if (b.slot >= 1 && b.slot <= kLastLeftSlot) {
+            if (P >= d.stageFirstDrawn[S] && HasNextPond(d, S, P) && d.pondInStageSpan.at(S, P + 1) == 1) {
+                st.lateralX1X2 = YOKOHORYU_1_X1X2(m, layout, S, P, st.lateralX1X2);
+                Clear(s, C + st.lateralX1X2[0], B + U3 - 50, C + st.lateralX1X2[1], B + U3 - 30);
+            }
+        } else if (b.slot > kCentreSlot && b.slot <= kLastSlot && column) {
+            if (P <= d.stageLastDrawn[S] && P > 1 && d.pondInStageSpan.at(S, P - 1) == 1) {
+                st.lateralX1X2 = YOKOHORYU_2_X1X2(m, layout, S, P, st.lateralX1X2);
+                Clear(s, A1 + st.lateralX1X2[0], B + U3 - 50, A1 + st.lateralX1X2[1], B + U3 - 30);
+            }
+        }
+    } else if (column) {
+        if (drawn) Clear(s, A1, B - 10, A2, B + U3 + 150);
+        else Clear(s, A1, B + U3, A2, B + U3 + 150);
+    }
+}
+
+// Step 5.5 for the lateral-overflow pond's outlet gate at the foot of the side weir.
+void LateralGate(const Model& m, AnimPictureState& st, const PondBox& b, int S, int P, int F, float riverLevel,
+                 DrawSurface& s)
+{
+    if (m.LatOutletPresent.get(S, P) != 1 || m.LatRiverInfluence.get(S, P) != 1) return;
+    const int n = m.OutletFacilityCount.get(S, P);
+    const double discharge = m.RoutingResultTable.get(n + 5, F, 1);
+    const double first = m.RoutingResultTable.get(n + 1, F, 1);
+    const bool closed = Round5001(discharge - first, 1000.0) <= 0 || m.ResStorage.get(F, 1) == 0;
+    const double y0 = b.B - st.bottomDrawHeight, xw = b.L + b.W / 3;
+    if (closed) {
+        if (st.drawStateFlag == 1) {
+            const bool dry = static_cast<float>(m.OutletSill.get(S, P, 1)) >= riverLevel;
+            Fill(s, xw - 30, y0 - 80, xw - 130, y0 - 50, dry ? kAnimBackground : Water());
+        }
+        Fill(s, xw - 30, y0 - 80, xw + 30, y0, Black());
+        st.drawStateFlag = 0;
+    } else {
+        Clear(s, xw - 30, y0 - 80, xw + 30, y0);
+        Fill(s, xw - 30, y0 - 80, xw - 130, y0 - 50, Black());
+        Line(s, xw - 35, y0 - 80, xw + 35, y0 - 80, Black());
+        Line(s, xw - 35, y0, xw + 35, y0, Black());
+        Fill(s, xw - 30, y0 - 50, xw + 60, y0 - 30, Water());
+        st.drawStateFlag = 1;
+    }
+}
+
+}  // namespace
+
+PondLabelLayout PondLabelLayoutFor(double width)
+{
+    if (width < 1000) return {0, "###0.00", "######0"};
+    if (width <= 1500) return {100, "###0.000", "######0.00"};
+    if (width <= 2000) return {200, "###0.000", "######0.00"};
+    if (width <= 2500) return {300, "###0.000", "######0.00"};
+    return {500, "###0.000", "######0.00"};
+}
+
+bool PondDischarges(const Model& m, const AnimData& d, int stage, int i, int frame)
+{
+    if (i < 1 || i > d.pondsOfStage(stage)) return false;
+    const int kind = Kind(m, stage, i);
+    const double bottom = d.pondLevelBottom.at(stage, i);
+    if (kind == kPondKindSingle) {
+        const int n = m.OutletFacilityCount.get(stage, i);
+        return d.frameResult(stage, i, n + 5, frame) > 0 && n > 0 && d.frameLevel(stage, i, frame) > bottom;
+    }
+    if (kind == kPondKindTwoTank)
+        return d.frameTankLevel(stage, i, frame) > m.TankHvH.get(stage, i, 1, 1) ||
+               d.frameLevel(stage, i, frame) > bottom;
+    return false;
+}
+
+int HORYUR(const Model& m, const AnimData& d, int stage, int pond, int frame)
+{
+    const int slot = m.PondSlot.get(stage, pond);
+    for (int k = 1; k <= kLastSlot - pond; ++k) {
+        const int at = slot + k;
+        if (at >= 1 && at <= kLastSlot && SlotPond(m, stage, at) > 0 && PondDischarges(m, d, stage, pond + k, frame))
+            return 1;
+    }
+    return 0;
+}
+
+int HORYUL(const Model& m, const AnimData& d, int stage, int pond, int frame)
+{
+    const int slot = m.PondSlot.get(stage, pond);
+    for (int k = 1; k <= pond - 1; ++k) {
+        const int at = slot - k;
+        if (at >= 1 && at <= kLastLeftSlot && SlotPond(m, stage, at) > 0 &&
+            PondDischarges(m, d, stage, pond - k, frame))
+            return 1;
+    }
+    return 0;
+}
+
+std::array<double, 2> YOKOHORYU_1_X1X2(const Model& m, const AnimLayout& layout, int stage, int pond,
+                                       std::array<double, 2> current)
+{
+    const int kind = Kind(m, stage, pond), next = Kind(m, stage, pond + 1);
+    const double K = layout.pondBoxSize + layout.pondGap;
+    const double W = layout.pondDrawWidth.at(stage, pond);
+    const double x2 = next == kPondKindSingle ? K : K - layout.pondDrawWidth.at(stage, pond + 1) / 3;
+    if (kind == kPondKindSingle) return {0, x2};
+    if (kind == kPondKindTwoTank) return {-W / 3, x2};
+    return current;
+}
+
+std::array<double, 2> YOKOHORYU_2_X1X2(const Model& m, const AnimLayout& layout, int stage, int pond,
+                                       std::array<double, 2> current)
+{
+    const int kind = Kind(m, stage, pond), prev = Kind(m, stage, pond - 1);
+    const double K = layout.pondBoxSize + layout.pondGap;
+    const double W = layout.pondDrawWidth.at(stage, pond);
+    if (kind == kPondKindSingle)
+        return {20, prev == kPondKindSingle ? -K + 50 : -K - layout.pondDrawWidth.at(stage, pond - 1) / 3 + 60};
+    if (kind == kPondKindTwoTank) return {30, prev == kPondKindSingle ? -K + W / 3 + 50 : -K};
+    return current;
+}
+
+void MakeAnimeData(const Model& m, const AnimData& d, const AnimLayout& layout, AnimPictureState& st, int S, int P,
+                   int F, DrawSurface& s)
+{
+    if (F > d.frameCount || S > d.lastStage || P > d.pondsOfStage(S) || S < 1 || P < 1) return;
+    s.setPenWidth(kPondPenWidth);
+    s.setPenStyle(report::PenStyle::Solid);
+    const PondBox b = AnimPondBox(m, layout, S, P);
+    st.pondBoxThird = b.U3;
+    const double L = b.L, W = b.W, B = b.B, T = b.T, C = b.C, U3 = b.U3, Hd = b.Hd;
+    const int kind = Kind(m, S, P);
+    const bool lateral = d.productMode == kProductLateral;
+    const bool drawn = (kind == kPondKindSingle && d.pondTopRow.at(S, P) > 0) || kind == kPondKindTwoTank;
+    const double bottom = d.pondLevelBottom.at(S, P), top = d.pondLevelTop.at(S, P);
+    const double crest = st.crestDrawHeight.at(S, P);
+    const int ponds = d.pondsOfStage(S);
+
+    ClearPond(m, d, st, b, S, P, s);
+    ClearPipes(m, d, layout, st, b, drawn, S, P, s);
+
+    if (F > 0) {
+        const double level = d.frameLevel(S, P, F), tank = d.frameTankLevel(S, P, F);
+        const double tankBottom = m.TankHvH.get(S, P, 1, 1);
+        // 5.1 flowing
+        bool aboveBottom = false;
+        if (kind == kPondKindSingle) aboveBottom = level > bottom;
+        else if (kind == kPondKindTwoTank) aboveBottom = tank > tankBottom || level > bottom;
+        const bool flowing = drawn && (lateral || (d.pondDischargeSeen.at(S, P) == 1 && aboveBottom));
+        const double xw = L + W / 3;
+        // 5.2 the two-tank gate's strokes
+        if (kind == kPondKindTwoTank) {
+            Line(s, xw, B - 80, xw - 130, B - 50, kAnimBackground);
+            Line(s, xw, B - 80, xw, B - 30, kAnimBackground);
+        }
+        // 5.3 water heights above the base line: f of the pond, e of the inflow tank or channel
+        double e = 0, f = 0;
+        const float pondLevel = m.PondLevelSeries.get(S, P, F);
+        const float riverLevel = m.ChanDownLevelSeries.get(S, P, F);
+        if (drawn) {
+            if (kind == kPondKindSingle && !lateral) {
+                if (top != bottom) f = (level - bottom) * Hd / (top - bottom);
+            } else if (kind == kPondKindTwoTank) {
+                if (top != bottom) {
+                    f = (level - bottom) * Hd / (top - bottom);
+                    e = (tank - tankBottom) * Hd / (top - bottom);
+                }
+            } else if (kind == kPondKindSingle) {
+                if (pondLevel > static_cast<float>(bottom) && st.sectionDepth != 0)
+                    f = (pondLevel - st.drawBaseLevel) * Hd / st.sectionDepth;
+                if (riverLevel > m.RiverBedLevel.get(S, P) && st.sectionDepth != 0)
+                    e = (riverLevel - st.drawBaseLevel) * Hd / st.sectionDepth;
+                f = Round5001(f, 10000.0);
+                e = Round5001(e, 10000.0);
+            }
+        }
+        // 5.4 warnings, left on the picture outside the cleared areas
+        if (!lateral) {
+            if (drawn && level >= m.PondHWL.get(S, P)) {
+                const double y = d.lastStage >= kDeepNetworkStages && S == d.lastStage ? T - 180 : T - 300;
+                Warning(s, C - 500, y, kPondLevelOverText,
+                        layout.pondBoxSize > kWarningLargeAbove ? kWarningPtLarge : kWarningPtSmall);
+            }
+        } else {
+            if (m.CaseHMax.get(m.CurStage, m.CurPond, 1) > m.StartSectionHWL.get(S, P))
+                Warning(s, L + W + 1900, T - 300, kPondLevelOverText, layout.labelFontSize);
+            if (m.LatOutletPresent.get(S, P) == 1 &&
+                static_cast<float>(m.LatOutletQMax.get(S, P, 1)) > m.AllowableQc.get(S, P))
+                Warning(s, L + W + 2000, T - 100, kDischargeOverText, layout.labelFontSize);
+        }
+        // 5.5 water and gates
+        const float weirCrest = m.WeirCrest.get(S, P);
+        if (kind == kPondKindSingle && !lateral) {
+            if (f > 0) Fill(s, L, B - 30, L + W, B - 30 - f, Water());
+        } else if (kind == kPondKindSingle) {
+            if (e > 0) Fill(s, L, B - e - 30, xw - 60, B - st.bedDrawHeight - 30, Water());
+            if (f > 0) Fill(s, xw + 80, B - 30 - f, L + W, B - st.bottomDrawHeight - 30, Water());
+            if (riverLevel > weirCrest && pondLevel > weirCrest && e > 0)
+                Fill(s, xw - 80, B - e - 30, xw + 80, B - crest - 90, Water());
+            LateralGate(m, st, b, S, P, F, riverLevel, s);
+        } else if (kind == kPondKindTwoTank) {
+            if (e > 0) Fill(s, L, B - 30, xw - 30, B - 30 - e, Water());
+            if (f > 0) Fill(s, xw + 30, B - 30, L + W, B - 30 - f, Water());
+            if (static_cast<float>(tank) >= weirCrest && static_cast<float>(level) >= weirCrest)
+                Fill(s, xw, B - crest, xw, B - 30 - e, Water());
+            if (tank >= level) {
+                Line(s, xw, B - 80, xw, B - 30, Black());
+            } else {
+                Line(s, xw, B - 80, xw, B - 30, Water());
+                Line(s, xw, B - 80, xw - 130, B - 50, Black());
+            }
+        }
+        // 5.6 pipes
+        double A1 = 0, A2 = 0;
+        const bool column = OutletColumn(m, d, b, S, P, A1, A2);
+        if (!lateral && column) {
+            if (b.slot >= 1 && b.slot <= kLastLeftSlot) {
+                const int r = HORYUL(m, d, S, P, F);
+                // the neighbour is pond P + 1, and only a pond of the stage is one
+                if ((flowing || r == 1) && SlotPond(m, S, b.slot + 1) > 0 && P + 1 <= ponds) {
+                    st.lateralX1X2 = YOKOHORYU_1_X1X2(m, layout, S, P, st.lateralX1X2);
+                    Fill(s, C + st.lateralX1X2[0], B + U3 - 50, C + st.lateralX1X2[1], B + U3 - 30, Water());
+                }
+            } else if (b.slot > kCentreSlot && b.slot <= kLastSlot) {
+                const int r = HORYUR(m, d, S, P, F);
+                if ((flowing || r == 1) && (SlotPond(m, S, b.slot - 1) > 0 || r == 1)) {
+                    st.lateralX1X2 = YOKOHORYU_2_X1X2(m, layout, S, P, st.lateralX1X2);
+                    Fill(s, A1 + st.lateralX1X2[0], B + U3 - 50, A1 + st.lateralX1X2[1], B + U3 - 30, Water());
+                }
+            }
+            if (b.slot != kCentreSlot && flowing) Fill(s, A1, B - 10, A2, B + U3 - 80, Water());
+            if (b.slot == kCentreSlot) {
+                int state = 0;
+                if (HORYUR(m, d, S, P, F) == 1 || HORYUL(m, d, S, P, F) == 1) state = 1;
+                if (flowing) state = 2;
+                if (drawn && state == 1) Fill(s, A1, B + U3 - 80, A2, B + U3 + 150, Water());
+                else if (drawn && state == 2) Fill(s, A1, B - 10, A2, B + U3 + 150, Water());
+                else if (!drawn && state == 1) Fill(s, A1, B + U3, A2, B + U3 + 150, Water());
+            }
+        }
+        // 5.7 the infiltration band
+        if (!lateral && (m.OutletMix.get(S, P) == 0 || d.pondInfilSeen.at(S, P) == 1)) {
+            const bool infil = d.pondInfilSeen.at(S, P) == 1, discharge = d.pondDischargeSeen.at(S, P) == 1;
+            const bool infiltrating = F < d.lastPitchStep.at(S, P);
+            if (drawn && infil && discharge) {
+                Band(s, L, B + 30, C - 70, B + 120, infiltrating);
+                Band(s, C + 70, B + 30, L + W + 30, B + 120, infiltrating);
+            } else if ((kind == kPondKindSingle && d.pondTopRow.at(S, P) == 0) || (infil && !discharge)) {
+                Band(s, L, B + 30, L + W + 30, B + 120, infiltrating);
+            }
+        }
+    }
+
+    // 6 labels
+    if (!drawn) return;
+    const PondLabelLayout labels = PondLabelLayoutFor(W);
+    if (F <= 0) return;
+    double x = L + W / 3 + 30;
+    if (lateral && kind == kPondKindSingle) x = L + W / 3 + 100;
+    else if (kind == kPondKindSingle) x = L + labels.shift;
+    s.setTextColor(Black());
+    s.setFontSize(layout.labelFontSize);
+    s.text(x, T + 100, "H=" + VbFormat(d.frameLevel(S, P, F), labels.levelMask));
+    s.text(x, T + 250, "V=" + VbFormat(d.frameStorage(S, P, F), labels.volumeMask));
+    if (lateral)
+        s.text(L + 50, B - st.sectionDrawValues[3] + 100,
+               "Ho=" + VbFormat(m.ChanDownLevelSeries.get(S, P, F), labels.levelMask));
+}
+
+}  // namespace kelvo::anim

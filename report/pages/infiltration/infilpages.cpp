@@ -1,0 +1,59 @@
+// The infiltration facilities' pages as their callers ask for them (see infilpages.h).
+#include "report/pages/infiltration/infilpages.h"
+
+#include "core/model/model.h"
+#include "report/pages/infiltration/atlines.h"
+#include "report/pages/infiltration/infilpageframe.h"
+#include "report/pages/infiltration/infilpages2.h"
+#include "report/pages/infiltration/rectbasinpage.h"
+#include "report/pages/infiltration/trenchpage.h"
+
+namespace kelvo::report {
+
+namespace {
+
+using Page = void (*)(PagePrinter&, InfilPageArgs&);
+
+// The pages' text lines stand 2 drawing units apart: in the report their text is drawn a tenth
+// smaller than the caller's, so that a raised unit ("m3") clears the line above it.
+constexpr float kReportTextShare = 0.9f;
+
+Page PageOf(int kind)
+{
+    switch (kind) {
+    case kOutletTrench: return PrintTrenchPage;
+    case kOutletRectBasin: return PrintRectBasinPage;
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+bool HasInfiltrationPage(int kind) { return PageOf(kind) != nullptr || HasInfiltrationPageII(kind); }
+
+void PrintInfiltrationPage(PagePrinter& pp, int kind, float unitMm, float x, float y, float heightMm, int facility)
+{
+    const Page page = PageOf(kind);
+    if (!page) return PrintInfiltrationPageII(pp, kind, unitMm, x, y, heightMm, facility);
+    InfilPageArgs a{.mode = kInfilFacilityMode, .scale = unitMm, .x = x, .y = y, .height = heightMm * kReportTextShare, .item = facility,
+                    .position = 0};
+    page(pp, a);
+}
+
+bool PrintInfiltrationSheetSketch(PagePrinter& pp, int kind, float scale)
+{
+    const Page page = PageOf(kind);
+    if (!page) return PrintInfiltrationSheetSketchII(pp, kind, scale);
+    InfilPageArgs a{.mode = kInfilFacilityMode, .scale = scale, .x = 0, .y = 0, .height = 0, .item = 0, .position = 0};
+    page(pp, a);
+    return true;
+}
+
+int PrintAtLinesCopy(PagePrinter& pp, const std::string& text, const std::string& sep, float x, float topY, int line,
+                     float pitch, int step, float heightMm)
+{
+    std::string copy = text;
+    return PrintAtLines(pp, copy, sep, x, topY, line, pitch, step, heightMm);
+}
+
+}  // namespace kelvo::report

@@ -1,0 +1,205 @@
+// The unit design infiltration report: the grid of facility blocks on portrait and landscape paper,
+// its six page tests at their thresholds, the Qo and storage tables' cells, the square basin's
+// names, a report without results, and the page numbers of every page including the last.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/format/formatr.h"
+#include "core/vb/cp932.h"
+#include "report/pages/infiltration/unitinfilreport.h"
+#include "report/pages/reportpages.h"
+#include "tests/report/pages/infiltration/infilpages2fixture.h"
+
+namespace kelvo::testing {
+namespace {
+
+using namespace report;
+
+constexpr double kMmTol = 0.05;
+
+// The bench's model with the tables of kinds 1..6 and Qo results at `pairs` (kind, position).
+void Results(PageBench& bench, std::initializer_list<std::pair<int, int>> pairs, bool storage = false)
+{
+    Model& m = bench.model();
+    InfilPond(m, Facilities2());
+    TaniTables(m);
+    TaniTables2(m);
+    for (const auto& [kind, pos] : pairs) {
+        m.TaniQo(kind, pos) = 0.5f + static_cast<float>(kind) / 10;
+        m.TaniKo(kind, pos) = 0.036f, m.TaniKf(kind, pos) = 2.5f;
+        m.TaniKfText(kind, pos) = "Kf" + std::to_string(kind) + std::to_string(pos) + "=1.000";
+        m.TaniQoText(kind, pos) = "Qo" + std::to_string(kind) + std::to_string(pos) + "=0.500";
+        if (storage) m.TaniUnitStorage(kind, pos) = 1.25f, m.TaniVoidStorage(kind, pos) = 1.0f;
+    }
+}
+
+std::string Padded(const std::string& t, int width)
+{
+    return t + std::string(static_cast<std::size_t>(width - AnsiLenB(t)), ' ');
+}
+
+int Pages(PageBench& bench) { return static_cast<int>(bench.canvas().document().pages.size()); }
+
+TEST(UnitInfilReport, RecordedReport)
+{
+    PageBench bench;
+    Results(bench, {{1, 1}, {2, 3}, {3, 2}, {4, 1}, {5, 1}, {6, 1}}, true);
+    PrintUnitInfiltration(bench.printer());
+    EXPECT_EQ(ApproveTexts(bench, "unitinfil_six_kinds"), "");
+}
+
+TEST(UnitInfilReport, PortraitRowsHoldTwoBlocksAsHighAsTheirHighest)
+{
+    PageBench bench;
+    Results(bench, {{1, 1}, {2, 1}, {5, 1}});
+    Model& m = bench.model();
+    PrintUnitInfiltration(bench.printer());
+    const double left = m.PrintLeftMm, top = m.PrintTopMm;
+    const double row1 = top + 5 * 4;  // title, 2 lines, the blocks' 2 lines
+    // the trench's case title stands 1 unit right of its origin, the basin's at its origin
+    EXPECT_NEAR(Find2(bench, "浸透トレンチ(側面･底面浸透の場合)").x, left + 10 + 1, kMmTol);
+    EXPECT_NEAR(Find2(bench, "浸透円筒ます(側面･底面浸透の場合)").x, left + 90, kMmTol);
+    EXPECT_NEAR(Find2(bench, "浸透円筒ます(側面･底面浸透の場合)").bottom, row1 + 45, kMmTol);
+    // the pond opens the second row, 16 lines lower
+    const Printed2 pond = Find2(bench, "浸透池(底面浸透の場合)");
+    EXPECT_NEAR(pond.x, left + 10, kMmTol);
+    EXPECT_NEAR(pond.bottom, row1 + 5 * 16 + 25, kMmTol);
+    // and the Qo table's heading follows the pond's 10 lines and the table's 2
+    double heading = 0;
+    for (const Printed2& t : Texts2(bench))
+        if (t.text == "単位設計浸透量Qo") heading = t.bottom;
+    EXPECT_NEAR(heading, row1 + 5 * (16 + 10 + 2), kMmTol);
+}
+
+TEST(UnitInfilReport, LandscapeRowsHoldThreeBlocks)
+{
+    PageBench bench({.landscape = true});
+    Results(bench, {{1, 1}, {2, 1}, {5, 1}});
+    PrintUnitInfiltration(bench.printer());
+    const double left = bench.model().PrintLeftMm;
+    EXPECT_NEAR(Find2(bench, "浸透トレンチ(側面･底面浸透の場合)").x, left + 10 + 1, kMmTol);
+    EXPECT_NEAR(Find2(bench, "浸透円筒ます(側面･底面浸透の場合)").x, left + 90, kMmTol);
+    EXPECT_NEAR(Find2(bench, "浸透池(底面浸透の場合)").x, left + 170, kMmTol);
+}
+
+TEST(UnitInfilReport, AGridRowReachingTheLastLineBreaksAFormulaBlockDoesNot)
+{
+    const struct {
+        int linesPerPage;
+        std::initializer_list<std::pair<int, int>> pairs;
+        int pages;
+    } cases[] = {
+        // a basin's row of 16 from line 4 reaches line 20: a new page when it is the last
+        {20, {{2, 1}}, 3},
+        {21, {{2, 1}}, 2},
+        // a pond alone: its formula block of 8 lines starts at line 22 and fits 30 lines exactly
+        {30, {{5, 1}}, 1},
+        {29, {{5, 1}}, 2},
+    };
+    for (const auto& c : cases) {
+        PageBench bench;
+        Results(bench, c.pairs);
+        bench.model().LinesPerPage = static_cast<int16_t>(c.linesPerPage);
+        PrintUnitInfiltration(bench.printer());
+        EXPECT_EQ(Pages(bench), c.pages) << c.linesPerPage;
+    }
+}
+
+TEST(UnitInfilReport, EveryPageIncludingTheLastCarriesItsNumberOnce)
+{
+    PageBench bench;
+    Results(bench, {{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}, true);
+    PrintUnitInfiltration(bench.printer());
+    const int pages = Pages(bench);
+    ASSERT_GT(pages, 1);
+    for (int n = 1; n <= pages; ++n) EXPECT_EQ(Count2(bench, "-" + std::to_string(n) + "-"), 1) << n;
+    EXPECT_EQ(Count2(bench, "-" + std::to_string(pages + 1) + "-"), 0);
+}
+
+TEST(UnitInfilReport, TheQoTablesCellsAndUnits)
+{
+    PageBench bench;
+    Results(bench, {{1, 4}, {3, 1}, {6, 1}});
+    Model& m = bench.model();
+    PrintUnitInfiltration(bench.printer());
+    const auto& t = m.PageText;
+    EXPECT_EQ(t(2, 1), " 　施　設　名 ");
+    EXPECT_EQ(AnsiLenB(t(1, 1)), 14);
+    EXPECT_EQ(AnsiLenB(t(1, 7)), 21);
+    EXPECT_EQ(t(3, 7), "ko×Kf×Cw×Cm");
+    EXPECT_EQ(t(4, 1), " 浸透トレンチ ");
+    EXPECT_EQ(t(4, 2), " 片側面･底面");
+    EXPECT_EQ(t(4, 3), FormatR(0.036f, "##0.0000"));
+    EXPECT_EQ(t(4, 7), FormatR(0.6f, "##0.000") + "(m3/hr･m) ");
+    EXPECT_EQ(t(5, 1), " 浸透矩形ます ");  // a square basin stays a rectangular one here
+    EXPECT_EQ(t(5, 7), FormatR(0.8f, "##0.000") + "(m3/hr･個)");
+    EXPECT_EQ(t(6, 2), " 底面浸透　　  ");
+    EXPECT_EQ(t(6, 7), FormatR(1.1f, "##0.000") + "(m3/hr･m2)");
+    EXPECT_EQ(m.TableRuleCount, 4);
+    EXPECT_TRUE(Has2(bench, "  ○浸透正方形ます(側面・底面浸透)"));
+    EXPECT_TRUE(Has2(bench, "  ○透水性舗装(底面浸透)"));
+}
+
+TEST(UnitInfilReport, TheStorageTablesFormulasFillTheirColumns)
+{
+    PageBench bench;
+    Results(bench, {{2, 1}, {3, 1}, {6, 1}}, true);
+    Model& m = bench.model();
+    m.TaniBodyStorage(2, 1) = 0.085f;
+    PrintUnitInfiltration(bench.printer());
+    const auto& t = m.PageText;
+    EXPECT_EQ(t(0, 3), "単位空隙貯留量");
+    EXPECT_EQ(m.PageColumnWidths(1, 3), 3);
+    EXPECT_EQ(t(2, 1), " 浸透円筒ます");
+    // a formula wider than its column stands without blanks after it
+    EXPECT_EQ(t(2, 3), " 3.14×(0.300/2)**2×1.200=0.085");
+    EXPECT_EQ(t(2, 4).rfind(" (3.14×(0.800/2)**2×1.500-0.085)×0.400=1.000", 0), 0u);
+    EXPECT_EQ(t(2, 5), FormatR(1.25f, "###0.000") + "(m3/個)");
+    EXPECT_EQ(t(3, 1), " 浸透正方形ます");
+    // a shorter one is filled to the column's width; the pavement has no body storage
+    EXPECT_EQ(t(4, 1), " 透水性舗装　");
+    EXPECT_EQ(t(4, 2), "底面浸透    ");
+    EXPECT_EQ(t(4, 3), "");
+    EXPECT_EQ(t(4, 4), Padded(" (0.300+0.050)×0.200=1.000", 42));
+    EXPECT_EQ(t(4, 5), FormatR(1.25f, "###0.000") + "(m3/m2)");
+}
+
+TEST(UnitInfilReport, TheStorageFormulasOfEveryKind)
+{
+    EXPECT_EQ(UnitInfilBodyText(1, 0.15f, 0, 0.018f), "3.14×(0.150/2)**2×1.0=0.018");
+    EXPECT_EQ(UnitInfilBodyText(4, 1, 1, 1), "");
+    const struct {
+        int kind;
+        const char* text;
+    } cases[] = {
+        {1, "(0.600×1.000×1.0-0.018)×0.400=0.233"},
+        {3, "(0.600×2.000×1.000-0.018)×0.400=0.233"},
+        {4, "0.600×2.000×1.000×0.400=0.233"},
+        {5, "(2.000+0.600)/2×1.000×0.400=0.233"},
+        {6, "(1.000+0.600)×0.400=0.233"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(UnitInfilVoidText(c.kind, 0.6f, 2, 1, 40, 0.018f, 0.233f), c.text) << c.kind;
+}
+
+TEST(UnitInfilReport, WithoutResultsTheHeadingsAlone)
+{
+    PageBench bench;
+    Results(bench, {});
+    PrintUnitInfiltration(bench.printer());
+    EXPECT_TRUE(Has2(bench, "雨水浸透施設技術指針(案)による単位設計浸透量の計算"));
+    EXPECT_TRUE(Has2(bench, "単位設計浸透量Qo"));
+    EXPECT_TRUE(Has2(bench, "導入施設の比浸透量Kf(㎡)および単位設計浸透量Qoの計算式"));
+    EXPECT_FALSE(Has2(bench, "単位空隙貯留量"));
+    EXPECT_FALSE(Has2(bench, "○"));
+    EXPECT_EQ(Pages(bench), 1);
+    EXPECT_EQ(Count2(bench, "-1-"), 1);
+}
+
+TEST(UnitInfilReport, IsTheUnitDesignJobsProcedure)
+{
+    EXPECT_TRUE(static_cast<bool>(ReportPages().PrintUnitInfiltration));
+}
+
+}  // namespace
+}  // namespace kelvo::testing

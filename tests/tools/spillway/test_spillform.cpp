@@ -1,0 +1,160 @@
+// The spillway and overflow-weir windows over their controllers, driven through the harness:
+// laid out for each form, standard and view; calculated on activation with the table's blue rows;
+// the crest's and the adopted number's Enter; the graph; the ways out.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/flexgrid.h"
+#include "gui/headless/palette.h"
+#include "tests/files/model_fixture.h"
+#include "tests/gui/screenharness.h"
+#include "tools/spillway/etsuryuzekiform.h"
+#include "tools/spillway/kouzibakiform.h"
+
+namespace kelvo::gui {
+namespace {
+
+struct OpenedSpill {
+    fixture::TempFolder folder;
+    ScreenHarness h;
+    std::vector<Route> left;
+    int previews = 0;
+    std::unique_ptr<SpillScreen> c;
+    std::unique_ptr<SpillForm> form;
+
+    explicit OpenedSpill(float coefficient)
+    {
+        Model& m = h.m;
+        m.DataFolder = folder / "data";
+        std::filesystem::create_directories(m.DataFolder + "/SystemData");
+        m.FormulaBFormat = "####0.000";
+        m.FormulaBDecimals = 1;
+        m.ResultPrintOn = 1;
+        m.PageNumberOn = 1;
+        m.PreviewScale = 2;
+        m.SpillBasinArea = 10, m.SpillRunoffCoef = 0.9f, m.SpillArrivalTime = 10;
+        m.SpillRainA = 5000, m.SpillRainB = 40, m.SpillRainN = 1, m.SpillRainM = 1;
+        m.SpillRainFactor = 1.0f, m.SpillQFactor = 1.2f;
+        m.SpillWeirCoef = coefficient, m.SpillFreeboard = 0.6f;
+        m.SpillTopLevel = 101.0f, m.SpillCrestLevel = 100.0f;
+    }
+    void open(bool spillway)
+    {
+        const ScreenExit exit([this](const Route& r) { left.push_back(r); });
+        const std::vector<std::string> printers{"LP-1"};
+        if (spillway) {
+            h.m.JobKind = kJobSpillwayTool;
+            auto k = std::make_unique<Kouzibaki>(h.m, h.prompt, [this] { ++previews; }, printers, "LP-1");
+            form = std::make_unique<KouzibakiForm>(*k, h.prompt, exit);
+            c = std::move(k);
+        } else {
+            h.m.JobKind = kJobWeirTool;
+            auto e = std::make_unique<EtsuryuZeki>(h.m, h.prompt, [this] { ++previews; }, printers, "LP-1");
+            form = std::make_unique<EtsuryuZekiForm>(*e, h.prompt, exit);
+            c = std::move(e);
+        }
+        h.open(*form);
+        ScreenHarness::settle();
+    }
+};
+
+struct LayoutCase {
+    const char* name;
+    bool spillway;
+    int16_t type;  // SpillwayType
+};
+
+TEST(SpillForm, LaidOutForEachFormStandardAndView)
+{
+    for (const LayoutCase& c : {LayoutCase{"spillway general", true, 1}, LayoutCase{"spillway tower", true, 2},
+                                LayoutCase{"weir", false, 0}}) {
+        for (const char* standard : {"Option30", "Option31", "Option32"}) {
+            SCOPED_TRACE(std::string(c.name) + " " + standard);
+            OpenedSpill x(c.spillway ? 1.8f : 0.35f);
+            x.h.m.SpillwayType = c.type;
+            x.open(c.spillway);
+            x.h.click(standard);
+            ScreenHarness::settle();
+            EXPECT_EQ(x.h.layoutFaults(), std::vector<std::string>{});
+            x.h.click("Command3");  // 図
+            ScreenHarness::settle();
+            EXPECT_TRUE(x.h.shown("Picture3"));
+            EXPECT_FALSE(x.h.shown("fb"));
+            EXPECT_EQ(x.h.layoutFaults(), std::vector<std::string>{});
+            x.h.click("Command2");  // 表
+            EXPECT_TRUE(x.h.shown("fb"));
+            EXPECT_EQ(x.h.messages(), std::vector<std::string>{});
+        }
+    }
+}
+
+TEST(SpillForm, CalculatedOnActivationWithTheFittingRowsBlue)
+{
+    OpenedSpill x(1.8f);
+    x.open(true);
+    EXPECT_EQ(x.form->windowTitle().toStdString(), "洪水吐及び非越流部天端高の計算");
+    EXPECT_EQ(x.h.text("Label10"), "  6.588");
+    EXPECT_EQ(x.h.text("Text12"), "  7");
+    EXPECT_FALSE(x.h.shown("Label61"));
+    const FlexGrid& grid = x.h.find<FlexGrid>("fb");
+    ASSERT_EQ(grid.Rows(), 27);  // heading and candidates 2..27
+    EXPECT_EQ(grid.TextMatrix(0, 2).toStdString(), "Q/(C･L)");
+    EXPECT_EQ(grid.TextMatrix(5, 0).toStdString(), "6");
+    EXPECT_EQ(grid.CellForeColor(5, 3), QColor::fromRgb(PaletteRgb(0)));
+    EXPECT_EQ(grid.CellForeColor(6, 3), QColor::fromRgb(PaletteRgb(9)));
+    EXPECT_EQ(grid.CellForeColor(26, 0), QColor::fromRgb(PaletteRgb(9)));
+    EXPECT_EQ(x.h.text("Label22"), "  7.0");
+    EXPECT_EQ(x.h.text("Label23"), "100.38");
+}
+
+TEST(SpillForm, TheCrestCalculatesAndTheAdoptedNumberRedisplays)
+{
+    OpenedSpill x(0.35f);
+    x.open(false);
+    EXPECT_EQ(x.h.find<FlexGrid>("fb").TextMatrix(0, 2).toStdString(), "   A");
+    x.h.type("Text19", "0.48");
+    x.h.pressEnter();
+    EXPECT_EQ(x.h.focused(), "Text10");
+    x.h.pressEnter();
+    EXPECT_EQ(x.h.focused(), "Text11");
+    x.h.pressEnter();  // Qd 1.2: L0 3.061, candidate 4
+    EXPECT_EQ(x.h.focused(), "Command1");
+    EXPECT_EQ(x.h.m.SpillCurvePoint, 4);
+    EXPECT_EQ(x.h.text("Text12"), "  4");
+    x.h.type("Text12", "51");
+    x.h.pressEnter();
+    EXPECT_EQ(x.h.messages().back(), "採用番号は\r\n1～50の整数を入力のこと");
+    EXPECT_EQ(x.h.m.SpillCurvePoint, 4);
+    x.h.type("Text12", "9");
+    x.h.pressEnter();
+    EXPECT_EQ(x.h.m.SpillCurvePoint, 9);
+    EXPECT_EQ(x.h.text("Label22"), "  9.0");
+    EXPECT_EQ(x.h.focused(), "Combo1");
+    x.h.click("Command20");  // ﾒﾆｭｰ: the typed candidate handed on
+    ASSERT_EQ(x.left.size(), 1u);
+    EXPECT_EQ(x.left[0].kind, RouteKind::Menu);
+    EXPECT_EQ(x.h.m.SpillwayL, 9.0f);
+}
+
+TEST(SpillForm, WithoutACandidateNoneIsShownAndPrintOffHidesPrint)
+{
+    OpenedSpill x(1.8f);
+    x.h.m.SpillTopLevel = 100.7f;  // Ho 0.1: no width up to 50 m fits
+    x.open(true);
+    EXPECT_TRUE(x.h.shown("Label61"));
+    EXPECT_FALSE(x.h.shown("Text12"));
+    EXPECT_EQ(x.h.find<FlexGrid>("fb").Rows(), 22);
+    x.h.click("Command3");
+    EXPECT_EQ(x.h.messages(), std::vector<std::string>{});
+    x.h.click("Option4");  // 計算結果の印刷 無
+    EXPECT_FALSE(x.h.shown("Command21"));
+    EXPECT_TRUE(x.h.shown("Command20"));
+    EXPECT_EQ(x.h.layoutFaults(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace kelvo::gui

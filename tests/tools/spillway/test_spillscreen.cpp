@@ -1,0 +1,385 @@
+// The spillway and overflow-weir screens without widgets: the load (defaults, the settings file,
+// the standard and the adopted number), the fields' rules and Enter chains, a visit that keeps the
+// stored value, the calculation again after an edit, the ways out with the adopted width handed on
+// (and cleared without a fitting candidate), the graph without an adopted candidate, the formula
+// layouts, and both tools in one run sharing their inputs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/files/toolblocks.h"
+#include "core/model/model.h"
+#include "core/seams/prompt.h"
+#include "tests/files/model_fixture.h"
+#include "tools/spillway/etsuryuzeki.h"
+#include "tools/spillway/kouzibaki.h"
+
+namespace kelvo::gui {
+namespace {
+
+struct SpillFixture {
+    fixture::TempFolder folder;
+    Model m;
+    ScriptedPrompt prompt;
+    int previews = 0;
+    int16_t previewJob = 0, previewSkip = 0;
+
+    SpillFixture()
+    {
+        m.DataFolder = folder / "data";
+        std::filesystem::create_directories(m.DataFolder + "/SystemData");
+        m.FormulaBFormat = "####0.000";
+        m.FormulaBDecimals = 1;
+        m.ResultPrintOn = 1;
+        m.PageNumberOn = 1;
+        m.PreviewScale = kPreviewScaleSmall;
+    }
+    SpillScreen::Preview preview()
+    {
+        return [this] {
+            ++previews;
+            previewJob = m.PrintJobKind;
+            previewSkip = m.SkipToolPrint;
+        };
+    }
+    std::unique_ptr<SpillScreen> spillway()
+    {
+        m.JobKind = kJobSpillwayTool;
+        auto s = std::make_unique<Kouzibaki>(m, prompt, preview());
+        s->load();
+        return s;
+    }
+    std::unique_ptr<SpillScreen> weir()
+    {
+        m.JobKind = kJobWeirTool;
+        auto s = std::make_unique<EtsuryuZeki>(m, prompt, preview());
+        s->load();
+        return s;
+    }
+    // The worked inputs (A 10, f 0.9, T 10, 5000 / (t + 40), factors 1.0 and 1.2, S 0.6, EL 101,
+    // HWL 100): the spillway adopts 7 (L0 6.588), the weir with μ 0.35 adopts 8.
+    void worked(float coefficient)
+    {
+        m.SpillBasinArea = 10, m.SpillRunoffCoef = 0.9f, m.SpillArrivalTime = 10;
+        m.SpillFormulaForm = kFormulaFormGeneral;
+        m.SpillRainA = 5000, m.SpillRainB = 40, m.SpillRainN = 1, m.SpillRainM = 1;
+        m.SpillRainFactor = 1.0f, m.SpillQFactor = 1.2f, m.SpillReturnPeriod = 100;
+        m.SpillWeirCoef = coefficient, m.SpillFreeboard = 0.6f;
+        m.SpillTopLevel = 101.0f, m.SpillCrestLevel = 100.0f;
+    }
+    std::vector<std::string> messages() const { return prompt.texts(ScriptedPrompt::Kind::Message); }
+    bool settingsWritten() const { return std::filesystem::exists(ToolSettingsPath(m, ToolFile::Kouzibaki)); }
+};
+
+const FieldRow& Row(const FieldRows& rows, std::string_view name)
+{
+    const FieldRow* row = FindField(rows, name);
+    if (!row) throw std::logic_error("no field " + std::string(name));
+    return *row;
+}
+
+// What leaving a box does to its cell: the number its text reads, converted to the storage.
+void Store(const FieldRow& row, const std::string& text) { row.cell.set(row.rule.toStorage(NumericRule::Parse(text))); }
+
+TEST(SpillScreenLoad, FirstOpeningTakesTheDefaultsAndCalculatesNothing)
+{
+    struct Case {
+        bool spillway;
+        int16_t form, adopted;
+        int16_t formAfter, adoptedAfter;
+        float coefficient;
+    };
+    for (const Case c : {Case{true, -1, 51, 2, 0, 1.8f}, Case{true, 3, 50, 2, 50, 1.8f}, Case{false, 1, 0, 1, 0, 0.35f},
+                         Case{false, -1, 1, 2, 1, 0.35f}}) {
+        SpillFixture x;
+        x.m.FormulaFormDefault = 2;
+        x.m.SpillFormulaForm = c.form;
+        x.m.SpillCurvePoint = c.adopted;
+        auto s = c.spillway ? x.spillway() : x.weir();
+        s->activated();
+        EXPECT_EQ(x.m.SpillWeirCoef, c.coefficient);
+        EXPECT_EQ(x.m.SpillReturnPeriod, 200);
+        EXPECT_EQ(x.m.SpillRainFactor, 1.0f);
+        EXPECT_EQ(x.m.SpillQFactor, 1.2f);
+        EXPECT_EQ(x.m.SpillwayType, c.spillway ? kSpillwayGeneral : 0);
+        EXPECT_EQ(x.m.SpillFormulaForm, c.formAfter);
+        EXPECT_EQ(x.m.SpillCurvePoint, c.adoptedAfter);
+        EXPECT_EQ(x.m.ToolCalcDone, 0);
+        EXPECT_EQ(x.messages(), std::vector<std::string>{});
+        EXPECT_TRUE(s->tableRows().empty());
+        EXPECT_TRUE(s->state().shown("fb"));
+        EXPECT_FALSE(s->state().shown("Picture3"));
+        EXPECT_FALSE(s->state().shown("Frame13"));
+    }
+}
+
+TEST(SpillScreenLoad, TheWeirOpenedAfterTheSpillwayShowsItsInputsAndFile)
+{
+    SpillFixture x;
+    x.worked(1.8f);
+    {
+        auto s = x.spillway();
+        s->activated();
+        x.m.PreviewScale = kPreviewScaleSmall;
+        ASSERT_TRUE(s->leavePrint());  // writes Kouzibaki.$dt
+    }
+    ASSERT_TRUE(x.settingsWritten());
+    // A fresh run: the inputs come from the file, C = 1.8 is not replaced by μ's default.
+    Model& m = x.m;
+    m.SpillBasinArea = 0, m.SpillWeirCoef = 0, m.SpillRainA = 0;
+    auto w = x.weir();
+    EXPECT_EQ(m.SpillBasinArea, 10);
+    EXPECT_EQ(m.SpillRainA, 5000);
+    EXPECT_EQ(m.SpillWeirCoef, 1.8f);
+    EXPECT_EQ(m.SpillReturnPeriod, 100);
+    w->activated();
+    // Weir with C 1.8: L0 = 3 / (0.4 × √7.84 × 1.8) = 1.488, candidate 2 fits
+    EXPECT_EQ(m.SpillCurvePoint, 2);
+    EXPECT_EQ(m.ToolCalcDone, 1);
+}
+
+TEST(SpillScreenFields, RulesAsTheBoxesSayThem)
+{
+    SpillFixture x;
+    auto s = x.spillway();
+    const FieldRows rows = s->fields();
+    const auto refusal = [&](std::string_view name, double typed) {
+        const FieldRow& r = Row(rows, name);
+        return r.rule.refusal(r.rule.toStorage(typed), NumericRule::Occasion::Enter).value_or("");
+    };
+    // the return period: a whole number, halves to the even one
+    EXPECT_EQ(Row(rows, "Text15").rule.toStorage(2.5), 2);
+    EXPECT_EQ(Row(rows, "Text15").rule.toStorage(1.5), 2);
+    EXPECT_EQ(refusal("Text15", 2.5), "");
+    EXPECT_EQ(refusal("Text15", 0.5), "確率年は\r\n0より大きい正の数値を入力のこと");
+    EXPECT_EQ(NumericRule::Parse("1 5"), 15);
+    EXPECT_EQ(NumericRule::Parse("12.5m"), 12.5);
+    EXPECT_EQ(refusal("Text6", 0), "f＞0のこと");
+    EXPECT_EQ(refusal("Text8", 0), "");
+    EXPECT_EQ(refusal("Text8", -0.1), "余裕≧0のこと");
+    EXPECT_EQ(refusal("Text3", -3), "");
+    EXPECT_EQ(refusal("Text9", 0), "C＞0のこと");
+    EXPECT_EQ(refusal("Text11", 0), "HWL＞0のこと");
+    // the adopted number takes 1 to 50 only
+    EXPECT_EQ(refusal("Text12", 0), "採用番号は\r\n0より大きい整数を入力のこと");
+    EXPECT_EQ(refusal("Text12", 51), "採用番号は\r\n1～50の整数を入力のこと");
+    EXPECT_EQ(refusal("Text12", 50), "");
+    // A is tested only after a calculation, without a beep
+    EXPECT_EQ(refusal("Text1", 0), "");
+    EXPECT_FALSE(Row(rows, "Text1").rule.beepOnRefusal());
+    x.worked(1.8f);
+    ASSERT_TRUE(s->calculate());
+    EXPECT_EQ(refusal("Text1", 0), "A＞0のこと");
+    // masks and widths of the two tools differ
+    EXPECT_EQ(Row(rows, "Text8").rule.mask(), "#0.0000");
+    EXPECT_EQ(Row(rows, "Text10").rule.typingLimit(), 8);
+    EXPECT_EQ(Row(rows, "Text3").rule.typingLimit(), 9);
+    auto w = x.weir();
+    const FieldRows weirRows = w->fields();
+    EXPECT_EQ(Row(weirRows, "Text8").rule.mask(), "#0.000");
+    EXPECT_EQ(Row(weirRows, "Text10").rule.mask(), "##0.000");
+    EXPECT_EQ(Row(weirRows, "Text10").rule.typingLimit(), 7);
+    EXPECT_EQ(FindField(weirRows, "Text17"), nullptr);
+}
+
+TEST(SpillScreenFields, AVisitKeepsTheStoredValueAndOnlyTypedTextStores)
+{
+    SpillFixture x;
+    x.worked(1.8f);
+    x.m.SpillRunoffCoef = 0.12345f;
+    auto s = x.spillway();
+    ASSERT_TRUE(s->calculate());
+    const FieldRows rows = s->fields();
+    const FieldRow& f = Row(rows, "Text6");
+    Store(f, f.rule.display(x.m.SpillRunoffCoef));  // shown " 0.123", left unchanged
+    EXPECT_EQ(x.m.SpillRunoffCoef, 0.12345f);
+    EXPECT_EQ(x.m.ToolCalcDone, 1);
+    Store(f, "0.9");
+    EXPECT_EQ(x.m.SpillRunoffCoef, 0.9f);
+    EXPECT_EQ(x.m.ToolCalcDone, 0);  // the result shown is no longer that of the inputs
+}
+
+TEST(SpillScreenFields, EnterChains)
+{
+    SpillFixture x;
+    x.worked(1.8f);
+    auto s = x.spillway();
+    FieldRows rows = s->fields();
+    EXPECT_EQ(Row(rows, "Text1").next, "Text6");
+    EXPECT_EQ(Row(rows, "Text16").next, "Text2");
+    EXPECT_EQ(Row(rows, "Text5").next, "Text8");
+    EXPECT_EQ(Row(rows, "Text19").entered(), "Text10");
+    s->chooseForm(kSpillwayDrainTower);
+    EXPECT_EQ(Row(rows, "Text19").entered(), "Text17");
+    EXPECT_EQ(Row(rows, "Text17").next, "Text18");
+    // the crest calculates, then the focus goes to 計算実行
+    EXPECT_EQ(Row(rows, "Text18").entered(), "Command1");
+    EXPECT_EQ(x.m.ToolCalcDone, 1);
+    EXPECT_EQ(x.m.SpillCurvePoint, 7);
+    // the adopted number shows its candidate, the table stays
+    const std::vector<SpillTableRow> table = s->tableRows();
+    x.m.SpillCurvePoint = 10;
+    EXPECT_EQ(Row(rows, "Text12").entered(), "Combo1");
+    EXPECT_EQ(s->state().text("Label5"), " 10.0");
+    EXPECT_EQ(s->tableRows().size(), table.size());
+    EXPECT_EQ(s->curve()->adopted, 10);
+    // incomplete inputs: the calculation's message, the focus still to 計算実行
+    x.m.SpillRainN = 0;
+    EXPECT_EQ(Row(rows, "Text18").entered(), "Command1");
+    EXPECT_EQ(x.messages(), std::vector<std::string>{"データが入力されていません"});
+    auto w = x.weir();
+    EXPECT_EQ(Row(w->fields(), "Text19").entered(), "Text10");
+}
+
+TEST(SpillScreenLeave, PrintRecalculatesAfterAnEditAndPreviewsOverTheScreen)
+{
+    SpillFixture x;
+    x.worked(1.8f);
+    x.m.PreviewScale = kPreviewScaleWindow;
+    auto s = x.spillway();
+    s->activated();
+    ASSERT_EQ(x.m.SpillCurvePoint, 7);
+    Store(Row(s->fields(), "Text19"), "0.48");  // Qd 1.2: candidate 3
+    const std::optional<Route> r = s->leavePrint();
+    EXPECT_FALSE(r);  // the preview opened over the screen, which stays
+    EXPECT_EQ(x.previews, 1);
+    EXPECT_EQ(x.previewJob, kPrintJobSpillway);
+    EXPECT_EQ(x.previewSkip, 1);
+    EXPECT_EQ(x.m.SkipToolPrint, 0);
+    EXPECT_EQ(x.m.SpillCurvePoint, 3);
+    EXPECT_TRUE(x.settingsWritten());
+    EXPECT_EQ(x.m.HeadingNumber, 0);
+    EXPECT_EQ(x.m.NavBackFlag, 0);
+}
+
+TEST(SpillScreenLeave, PrintWithIncompleteInputsStaysAndKeepsThePrintChoice)
+{
+    SpillFixture x;
+    x.worked(1.8f);
+    x.m.SpillArrivalTime = 0;
+    auto s = x.spillway();
+    s->activated();
+    EXPECT_FALSE(s->leavePrint());
+    EXPECT_EQ(x.messages(), std::vector<std::string>{"データが入力されていません"});
+    EXPECT_EQ(x.m.ResultPrintOn, 1);
+    EXPECT_FALSE(x.settingsWritten());
+    EXPECT_EQ(x.previews, 0);
+    // no depth: the same
+    x.m.SpillArrivalTime = 10, x.m.SpillTopLevel = 100.6f;
+    EXPECT_FALSE(s->leavePrint());
+    EXPECT_FALSE(x.settingsWritten());
+}
+
+TEST(SpillScreenLeave, ClosingHandsTheAdoptedCandidateOnOrClearsIt)
+{
+    for (const bool fits : {true, false}) {
+        SpillFixture x;
+        x.worked(1.8f);
+        if (!fits) x.m.SpillTopLevel = 100.7f;  // Ho 0.1: no candidate
+        x.m.SpillwayL = 5, x.m.SpillwayH = 0.5f, x.m.SpillwayS = 0.5f;
+        auto s = x.spillway();
+        s->activated();
+        const Route r = s->leaveMenu();
+        EXPECT_EQ(r.kind, RouteKind::Menu);
+        EXPECT_EQ(x.m.NavBackFlag, -1);
+        EXPECT_EQ(x.m.SkipToolPrint, 0);
+        EXPECT_FALSE(x.settingsWritten());
+        if (fits) {
+            EXPECT_EQ(x.m.SpillwayL, 7.0f);
+            EXPECT_EQ(x.m.SpillwayH, 0.384f);
+            EXPECT_EQ(x.m.SpillwayS, 0.616f);
+        } else {
+            EXPECT_EQ(x.m.SpillCurvePoint, 0);
+            EXPECT_TRUE(s->state().shown(kSpillNoneLabel));
+            EXPECT_FALSE(s->state().shown(kSpillAdoptedBox));
+            EXPECT_EQ(x.m.SpillwayL, 0.0f);
+            EXPECT_EQ(x.m.SpillwayH, 0.0f);
+            EXPECT_EQ(x.m.SpillwayS, 0.0f);
+        }
+    }
+}
+
+TEST(SpillScreenLeave, MenuCalculatesAStaleResultFirst)
+{
+    SpillFixture x;
+    x.worked(0.35f);
+    auto w = x.weir();
+    w->activated();
+    ASSERT_EQ(x.m.SpillCurvePoint, 8);
+    Store(Row(w->fields(), "Text19"), "0.48");
+    ASSERT_EQ(x.m.ToolCalcDone, 0);
+    w->leaveMenu();
+    EXPECT_EQ(x.m.ToolCalcDone, 1);
+    EXPECT_EQ(x.m.SpillwayL, static_cast<float>(x.m.SpillCurvePoint));
+    EXPECT_LT(x.m.SpillCurvePoint, 8);
+}
+
+TEST(SpillScreenGraph, WithoutAnAdoptedCandidateTheCurveHasNoMarkAndOneMessage)
+{
+    SpillFixture x;
+    x.worked(1.8f);
+    x.m.SpillTopLevel = 100.7f;
+    auto s = x.spillway();
+    s->showGraph();
+    ASSERT_TRUE(s->curve());
+    EXPECT_EQ(s->curve()->adopted, 0);
+    EXPECT_EQ(s->curve()->rowLast, 21);
+    EXPECT_TRUE(s->state().shown("Picture3"));
+    EXPECT_FALSE(s->state().shown("fb"));
+    // an activation with the graph shown and refused inputs tells once
+    x.m.SpillFreeboard = 2;
+    s->activated();
+    EXPECT_EQ(x.messages(), std::vector<std::string>{"(EL-HWL-基本余裕高)>0になるように\r\n高さを入力してください"});
+    s->showTable();
+    EXPECT_TRUE(s->state().shown("fb"));
+}
+
+TEST(SpillScreenFormula, EachStandardLaysTheFormulaOutByTheToolsOwnNumbers)
+{
+    SpillFixture x;
+    auto s = x.spillway();
+    auto w = x.weir();
+    for (int16_t form : {int16_t(0), int16_t(1), int16_t(2)}) {
+        s->chooseStandard(form);
+        w->chooseStandard(form);
+        EXPECT_EQ(x.m.SpillFormulaForm, form);
+        EXPECT_EQ(s->state().shown("Label34"), form != 0);
+        EXPECT_EQ(s->state().text("Label28"), form == 0 ? "ti         + b" : form == 1 ? "(ti + b)" : "(√ti + b)");
+        EXPECT_EQ(s->state().text("Label40"), form == 0 ? "ti" : form == 1 ? "(ti" : "(√ti");
+        EXPECT_NE(s->state().place("Label41")->left, w->state().place("Label41")->left);
+        EXPECT_EQ(s->state().place("Text3")->width, 1075);
+    }
+    EXPECT_EQ(s->state().place("Label40")->width, 560);
+    EXPECT_EQ(w->state().place("Label40")->width, 600);
+    EXPECT_EQ(s->focusAfterStandard(), "Option1");
+    EXPECT_EQ(w->focusAfterStandard(), "Text1");
+}
+
+TEST(SpillScreenRun, SpillwayWeirSpillwayInOneRun)
+{
+    SpillFixture x;
+    x.worked(1.8f);
+    auto a1 = x.spillway();
+    a1->activated();
+    a1->leaveMenu();
+    const float l1 = x.m.SpillwayL, h1 = x.m.SpillwayH, s1 = x.m.SpillwayS;
+    auto b = x.weir();
+    b->activated();
+    b->leaveMenu();
+    EXPECT_EQ(x.m.SpillWeirCoef, 1.8f);  // shared, not replaced by μ's default
+    EXPECT_NE(x.m.SpillwayL, l1);
+    auto a2 = x.spillway();
+    a2->activated();
+    a2->leaveMenu();
+    EXPECT_EQ(x.m.SpillwayL, l1);
+    EXPECT_EQ(x.m.SpillwayH, h1);
+    EXPECT_EQ(x.m.SpillwayS, s1);
+    EXPECT_EQ(x.messages(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace kelvo::gui

@@ -1,0 +1,134 @@
+// The calculation of the infiltration-facility sizing tool (see infilsizingcalc.h).
+#include "tools/infilsizing/infilsizingcalc.h"
+
+#include "core/vb/vbformat.h"
+#include "core/vb/vbmath.h"
+
+namespace kelvo {
+
+namespace {
+
+// The nine input values of row k from the land use on (copied by the row commands).
+void CopyRow(UsuiKanbnTool& t, int to, int from)
+{
+    t.KanbnLandUse(to) = t.KanbnLandUse(from);
+    t.KanbnUntreatedArea(to) = t.KanbnUntreatedArea(from);
+    t.KanbnTreatedArea(to) = t.KanbnTreatedArea(from);
+    t.KanbnTrenchLength(to) = t.KanbnTrenchLength(from);
+    t.KanbnBasinCount(to) = t.KanbnBasinCount(from);
+    t.KanbnPavementArea(to) = t.KanbnPavementArea(from);
+    t.KanbnQoTrench(to) = t.KanbnQoTrench(from);
+    t.KanbnQoBasin(to) = t.KanbnQoBasin(from);
+    t.KanbnQoPavement(to) = t.KanbnQoPavement(from);
+}
+
+void ClearTotals(UsuiKanbnTool& t)
+{
+    t.KanbnTotalUntreated = t.KanbnTotalTreated = t.KanbnTotalTrench = t.KanbnTotalBasins = 0;
+    t.KanbnTotalPavement = t.KanbnTotalQ = t.KanbnTotalArea = t.KanbnIntensity = 0;
+}
+
+}  // namespace
+
+bool SizingRowHasData(const UsuiKanbnTool& t, int k)
+{
+    if (!t.KanbnLandUse(k).empty()) return true;
+    for (double v : {t.KanbnUntreatedArea(k), t.KanbnTreatedArea(k), t.KanbnTrenchLength(k), t.KanbnBasinCount(k),
+                     t.KanbnPavementArea(k), t.KanbnQoTrench(k), t.KanbnQoBasin(k), t.KanbnQoPavement(k)})
+        if (v > 0) return true;
+    return false;
+}
+
+int16_t SizingLastRowInUse(const UsuiKanbnTool& t)
+{
+    for (int k = kUsuiKanbnRows; k >= 1; --k)
+        if (SizingRowHasData(t, k)) return static_cast<int16_t>(k);
+    return 0;
+}
+
+int16_t SizingLeadingRows(const UsuiKanbnTool& t)
+{
+    int16_t n = 0;
+    while (n < kUsuiKanbnRows && SizingRowHasData(t, n + 1)) ++n;
+    return n;
+}
+
+bool SizingCalculate(UsuiKanbnTool& t)
+{
+    t.KanbnRowCount = SizingLastRowInUse(t);
+    for (int k = 1; k <= kUsuiKanbnRows; ++k) t.KanbnRowQ(k) = 0;
+    ClearTotals(t);
+    for (int k = 1; k <= t.KanbnRowCount; ++k) {
+        t.KanbnTotalUntreated += t.KanbnUntreatedArea(k);
+        t.KanbnTotalTreated += t.KanbnTreatedArea(k);
+        t.KanbnTotalTrench += t.KanbnTrenchLength(k);
+        t.KanbnTotalBasins += t.KanbnBasinCount(k);
+        t.KanbnTotalPavement += t.KanbnPavementArea(k);
+        // Q = L × Qo(trench) + N × Qo(basin) + S × Qo(pavement)   (m3/hr)
+        const double q = t.KanbnTrenchLength(k) * t.KanbnQoTrench(k) + t.KanbnBasinCount(k) * t.KanbnQoBasin(k) +
+                         t.KanbnPavementArea(k) * t.KanbnQoPavement(k);
+        t.KanbnRowQ(k) = Round5001(q, kSizingRounding);
+        t.KanbnTotalQ += t.KanbnRowQ(k);
+    }
+    t.KanbnTotalArea = t.KanbnTotalUntreated + t.KanbnTotalTreated;
+    // I = Q / (A × 10)   (mm/hr), rounded with 0.5, not the 0.5001 of the row values
+    if (t.KanbnTotalArea != 0)
+        t.KanbnIntensity = Round5(t.KanbnTotalQ / t.KanbnTotalArea / kSizingHaToMmPerHr, kSizingRounding);
+    return t.KanbnTotalQ != 0;
+}
+
+bool SizingTargetReached(const UsuiKanbnTool& t) { return t.KanbnIntensity >= t.KanbnTarget; }
+
+std::string SizingAreaMask(const std::string& areaFormat)
+{
+    return areaFormat.empty() ? std::string(kSizingDefaultAreaMask) : areaFormat;
+}
+
+std::string SizingResultLine(const UsuiKanbnTool& t, const std::string& areaMask)
+{
+    const bool ok = SizingTargetReached(t);
+    return VbFormat(t.KanbnTotalQ, kSizingValueMask) + "/(" + VbFormat(t.KanbnTotalArea, SizingAreaMask(areaMask)) +
+           "×10)=" + VbFormat(t.KanbnIntensity, kSizingValueMask) + "(mm/hr)" + (ok ? kSizingSignOk : kSizingSignNo) +
+           VbFormat(t.KanbnTarget, kSizingValueMask) + "(mm/hr)" + "  " + (ok ? kSizingVerdictOk : kSizingVerdictNo);
+}
+
+void SizingEmptyRow(UsuiKanbnTool& t, int k)
+{
+    t.KanbnLandUse(k).clear();
+    t.KanbnUntreatedArea(k) = t.KanbnTreatedArea(k) = t.KanbnTrenchLength(k) = t.KanbnBasinCount(k) = 0;
+    t.KanbnPavementArea(k) = t.KanbnQoTrench(k) = t.KanbnQoBasin(k) = t.KanbnQoPavement(k) = 0;
+    t.KanbnRowQ(k) = 0;
+}
+
+void SizingEmptyAll(UsuiKanbnTool& t)
+{
+    for (int k = 1; k <= kUsuiKanbnRows; ++k) SizingEmptyRow(t, k);
+    ClearTotals(t);
+}
+
+void SizingEmptyRowsAfterCount(UsuiKanbnTool& t)
+{
+    for (int k = t.KanbnRowCount + 1; k <= kUsuiKanbnRows; ++k) SizingEmptyRow(t, k);
+}
+
+bool SizingInsertRow(UsuiKanbnTool& t, int row)
+{
+    if (row < 1) row = 1;
+    if (row > t.KanbnRowCount || t.KanbnRowCount >= kUsuiKanbnRows) return false;
+    ++t.KanbnRowCount;
+    for (int k = t.KanbnRowCount; k >= row + 1; --k) CopyRow(t, k, k - 1);
+    SizingEmptyRow(t, row);
+    return true;
+}
+
+bool SizingDeleteRow(UsuiKanbnTool& t, int row)
+{
+    if (row < 1) row = 1;
+    if (row > t.KanbnRowCount) return false;
+    for (int k = row; k <= t.KanbnRowCount - 1; ++k) CopyRow(t, k, k + 1);
+    SizingEmptyRow(t, t.KanbnRowCount);
+    --t.KanbnRowCount;
+    return true;
+}
+
+}  // namespace kelvo

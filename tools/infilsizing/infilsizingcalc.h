@@ -1,0 +1,69 @@
+// The calculation of the infiltration-facility sizing tool without widgets: which land-use rows are
+// in use, the design infiltration of every row and the column totals, the design infiltration
+// intensity of the whole area and its verdict against the target, and the row commands on the
+// tables (insert, delete, empty). Everything works on the tool's record (UsuiKanbnTool).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/model/toolrecords.h"
+
+namespace kelvo {
+
+// Masks of the quantities (columns 4..10, the totals and the intensity); areas use AreaFormat.
+inline constexpr const char* kSizingValueMask = "####0.000";
+// The area mask when the settings give none.
+inline constexpr const char* kSizingDefaultAreaMask = "##0.0000";
+// One hectare over ten: m3/hr per ha × 1/10 is mm/hr (1 ha = 10 000 m2, 1 m = 1000 mm).
+inline constexpr double kSizingHaToMmPerHr = 10.0;
+// Decimals kept of a row's design infiltration and of the intensity (Int(x × 1000 + …) / 1000).
+inline constexpr double kSizingRounding = 1000.0;
+
+// The verdict texts and signs of the screen's result line.
+inline const std::string kSizingSignOk = "≧";
+inline const std::string kSizingSignNo = "＜";
+inline const std::string kSizingVerdictOk = "ＯＫ";
+inline const std::string kSizingVerdictNo = "ＮＯ(再設定)";
+
+// Whether row k (1..20) has data: a land-use text, or one of its eight input values above 0.
+// Zero and negative values count as empty; the row's design infiltration is not looked at.
+bool SizingRowHasData(const UsuiKanbnTool& t, int k);
+// The last row with data, searched from row 20 down; 0 when none has (the last-row rule).
+int16_t SizingLastRowInUse(const UsuiKanbnTool& t);
+// The rows with data before the first row without (the leading-row rule).
+int16_t SizingLeadingRows(const UsuiKanbnTool& t);
+
+// The calculation: KanbnRowCount by the last-row rule; the row values of rows 1..count,
+// Σ(quantity × unit infiltration) rounded as Int(x × 1000 + 0.5001) / 1000; the five quantity
+// totals, the total design infiltration and the total area; the intensity
+// Int(Q / A / 10 × 1000 + 0.5) / 1000 in mm/hr (0 when the total area is 0, no division). Rows
+// after the count get the row value 0. Returns whether the total design infiltration is not 0.
+bool SizingCalculate(UsuiKanbnTool& t);
+
+// Whether the intensity reaches the target: equality counts as reached ("≧", "ＯＫ").
+bool SizingTargetReached(const UsuiKanbnTool& t);
+
+// The result line of the screen, from the stored results: Q "/(" A "×10)=" I "(mm/hr)" sign target
+// "(mm/hr)", two blanks and the verdict; the numbers formatted with their masks, not padded.
+// `areaMask` is AreaFormat (the default mask when empty).
+std::string SizingResultLine(const UsuiKanbnTool& t, const std::string& areaMask);
+
+// The area mask in use: AreaFormat, or the default when the settings give none.
+std::string SizingAreaMask(const std::string& areaFormat);
+
+// Empties row k: land use "", the eight input values and the row value 0.
+void SizingEmptyRow(UsuiKanbnTool& t, int k);
+// Empties all 20 rows and the totals and the intensity; the target and the count stay.
+void SizingEmptyAll(UsuiKanbnTool& t);
+// Empties the rows after KanbnRowCount (up to row 20).
+void SizingEmptyRowsAfterCount(UsuiKanbnTool& t);
+
+// Row commands at data row `row` (1..20; 0 is taken as 1). Nothing changes and false is returned
+// when `row` lies after KanbnRowCount, and for an insertion when the 20 rows are all in use.
+// Insert: the rows from `row` move down by one and row `row` becomes empty; the count grows by one.
+// Delete: the rows after `row` move up by one, the former last row is emptied; the count shrinks.
+bool SizingInsertRow(UsuiKanbnTool& t, int row);
+bool SizingDeleteRow(UsuiKanbnTool& t, int row);
+
+}  // namespace kelvo

@@ -1,0 +1,375 @@
+// The controller of the spillway and overflow-weir screens (see spillscreen.h).
+#include "tools/spillway/spillscreen.h"
+
+#include <utility>
+
+#include "core/files/toolblocks.h"
+#include "core/format/formatr.h"
+
+namespace kelvo::gui {
+
+namespace {
+
+constexpr int16_t kOff = 2;
+constexpr int16_t kDefaultReturnPeriod = 200;
+constexpr float kDefaultRainFactor = 1.0f, kDefaultQFactor = 1.2f;
+constexpr int kAdoptedChars = 3;
+constexpr int kBNarrowChars = 9, kBWideChars = 10, kBNarrowWidth = 1075, kBWideWidth = 1175;
+constexpr int16_t kBThreeDecimals = 1;  // FormulaBDecimals
+constexpr const char* kBDefaultMask = "####0.000";
+
+NumericRange Above(double low) { return NumericRange::Above(low); }
+
+}  // namespace
+
+// The view of a calculation: labels and the adopted number into the screen's state, the rows kept.
+class SpillScreen::View : public SpillView {
+public:
+    explicit View(SpillScreen& s) : s_(s) {}
+    void label(std::string_view name, std::string text) override { s_.state_->setText(name, std::move(text)); }
+    void adoptedNumber(std::optional<int> p) override
+    {
+        s_.state_->show(kSpillAdoptedBox, p.has_value());
+        s_.state_->show(kSpillNoneLabel, !p.has_value());
+        if (p) s_.state_->setText(kSpillAdoptedBox, RightAlignText(FormatR(*p, kSpillAdoptedMask), kAdoptedChars));
+    }
+    void table(std::vector<SpillTableRow> rows) override { s_.rows_ = std::move(rows); }
+
+private:
+    SpillScreen& s_;
+};
+
+ToolPrintPanelNames SpillPrintPanelNames()
+{
+    ToolPrintPanelNames n;
+    n.startFrame = "Frame15";
+    n.startBox = "Text13";
+    n.fromPageFrame = "Frame14";
+    n.fromPageBox = "Text14";
+    n.menuButton = "Command20";
+    return n;
+}
+
+SpillScreen::SpillScreen(Model& m, Prompt& prompt, SpillScreenSetup setup, Preview preview,
+                         std::vector<std::string> printers, std::string defaultPrinter)
+    : m_(m),
+      prompt_(prompt),
+      setup_(std::move(setup)),
+      preview_(std::move(preview)),
+      printers_(std::move(printers)),
+      defaultPrinter_(std::move(defaultPrinter)),
+      state_(std::make_unique<ScreenState>()),
+      panel_(std::make_unique<ToolPrintPanel>(
+          m, *state_, ToolPrintPanelSetup{SpillPrintPanelNames(), ToolButtonRule::Conversion, 0, setup_.jobKind}))
+{
+}
+
+void SpillScreen::load()
+{
+    if (!SpillInputsComplete(m_)) ToolSettingsLoad(m_, ToolFile::Kouzibaki, prompt_);
+    if (isSpillway() && m_.SpillwayType == 0) m_.SpillwayType = kSpillwayGeneral;
+    if (m_.SpillWeirCoef == 0) m_.SpillWeirCoef = setup_.defaultCoefficient;
+    if (m_.SpillReturnPeriod == 0) m_.SpillReturnPeriod = kDefaultReturnPeriod;
+    if (m_.SpillRainFactor == 0) m_.SpillRainFactor = kDefaultRainFactor;
+    if (m_.SpillQFactor == 0) m_.SpillQFactor = kDefaultQFactor;
+    if (m_.SpillCurvePoint < 1 || m_.SpillCurvePoint > kSpillCandidates) m_.SpillCurvePoint = 0;
+    if (m_.FormulaBFormat.empty()) m_.FormulaBFormat = kBDefaultMask;
+    if (m_.SpillFormulaForm < kFormulaFormGeneral || m_.SpillFormulaForm > kFormulaFormKinki)
+        m_.SpillFormulaForm = m_.FormulaFormDefault;
+    if (m_.SpillFormulaForm < kFormulaFormGeneral || m_.SpillFormulaForm > kFormulaFormKinki)
+        m_.SpillFormulaForm = kFormulaFormGeneral;
+    chooseStandard(m_.SpillFormulaForm);
+    if (isSpillway()) chooseForm(m_.SpillwayType == kSpillwayGeneral ? kSpillwayGeneral : kSpillwayDrainTower);
+    state_->hide("Frame13");
+    graph_ = false;
+    state_->hide("Picture3");
+    state_->show("fb");
+    // Nothing calculated yet: the adopted number stands as it is stored, the table is empty.
+    state_->show(kSpillAdoptedBox, m_.SpillCurvePoint != 0);
+    state_->show(kSpillNoneLabel, false);
+    if (m_.SpillCurvePoint != 0)
+        state_->setText(kSpillAdoptedBox, RightAlignText(FormatR(m_.SpillCurvePoint, kSpillAdoptedMask), kAdoptedChars));
+    rows_.clear();
+    last_.reset();
+    calculatedOnce_ = false;
+    panel_->load(printers_, defaultPrinter_);
+    m_.ToolCalcDone = 0;
+    applyButtons();
+    ++draws_;
+}
+
+void SpillScreen::activated()
+{
+    if (!SpillInputsComplete(m_)) return;
+    calculate();
+    ++draws_;
+}
+
+void SpillScreen::inputChanged() { m_.ToolCalcDone = 0; }
+
+FieldCell SpillScreen::keep(FieldCell cell, const NumericRule& rule, bool resultInput)
+{
+    // A box left with the text it showed keeps the stored value (a visit never rounds it to the
+    // mask); only a typed number is stored, and a changed input makes the result stale.
+    return FieldCell{cell.get,
+                     [this, get = cell.get, set = cell.set, rule, resultInput](double v) {
+                         const double before = get();
+                         if (v == rule.toStorage(NumericRule::Parse(rule.display(before)))) return;
+                         set(v);
+                         if (resultInput && get() != before) inputChanged();
+                     },
+                     cell.storage};
+}
+
+FieldRows SpillScreen::fields()
+{
+    auto rule = [](const char* mask, int chars) {
+        NumericRule r(mask);
+        r.setTypingLimit(chars);
+        return r;
+    };
+    FieldRows rows;
+    auto add = [&](const char* name, NumericRule r, FieldCell cell, bool resultInput = true) -> FieldRow& {
+        r.setStorage(cell.storage);
+        FieldCell kept = keep(std::move(cell), r, resultInput);
+        rows.push_back(FieldRow(name, std::move(r), std::move(kept)).refocusOnRefusal(false));
+        return rows.back();
+    };
+    auto enterTo = [&](FieldRow& row, std::string next) { row = std::move(row).enterTo(std::move(next)); };
+    auto onEnter = [&](FieldRow& row, std::function<std::string()> f) { row = std::move(row).onEnter(std::move(f)); };
+
+    NumericRule area = rule("###0.000", 8);
+    area.setBeepOnRefusal(false).refuseUnless([this](double v) { return !calculatedOnce_ || v > 0; }, kSpillAreaMessage);
+    enterTo(add("Text1", std::move(area), BindValue(m_.SpillBasinArea)), "Text6");
+    enterTo(add("Text6", rule("#0.000", 6).refuseOutside(Above(0), kSpillRunoffMessage), BindValue(m_.SpillRunoffCoef)),
+            "Text7");
+    enterTo(add("Text7", rule("##0", 3).refuseOutside(Above(0), kSpillTimeMessage), BindValue(m_.SpillArrivalTime)),
+            "Text15");
+    enterTo(add("Text15", rule("###0", 4).refuseOutside(Above(0), kSpillYearsMessage), BindValue(m_.SpillReturnPeriod)),
+            "Text16");
+    enterTo(add("Text16", rule("#0.0", 4).refuseOutside(Above(0), kSpillFactorMessage), BindValue(m_.SpillRainFactor)),
+            "Text2");
+    enterTo(add("Text2", rule("#####0.000", 10).refuseOutside(Above(0), kSpillAMessage), BindValue(m_.SpillRainA)),
+            "Text3");
+    const bool narrowB = m_.FormulaBDecimals == kBThreeDecimals;
+    enterTo(add("Text3", rule(m_.FormulaBFormat.empty() ? kBDefaultMask : m_.FormulaBFormat.c_str(),
+                              narrowB ? kBNarrowChars : kBWideChars),
+                BindValue(m_.SpillRainB)),
+            "Text4");
+    enterTo(add("Text4", rule("###0.000", 8).refuseOutside(Above(0), kSpillNMessage), BindValue(m_.SpillRainN)), "Text5");
+    enterTo(add("Text5", rule("###0.000", 8).refuseOutside(Above(0), kSpillMMessage), BindValue(m_.SpillRainM)), "Text8");
+    enterTo(add("Text8",
+                rule(setup_.freeboardMask, setup_.freeboardChars)
+                    .refuseOutside(NumericRange::AtLeast(0), kSpillFreeboardMessage),
+                BindValue(m_.SpillFreeboard)),
+            "Text9");
+    enterTo(add("Text9", rule("#0.000", 6).refuseOutside(Above(0), kSpillCoefMessage), BindValue(m_.SpillWeirCoef)),
+            "Text19");
+    onEnter(add("Text19", rule("#0.00", 5).refuseOutside(Above(0), kSpillFactorMessage), BindValue(m_.SpillQFactor)),
+            [this] { return std::string(!isSpillway() || m_.SpillwayType == kSpillwayGeneral ? "Text10" : "Text17"); });
+    const auto calculateThenButton = [this] {
+        calculate();
+        ++draws_;
+        return std::string("Command1");
+    };
+    const char* levelMask = setup_.levelMask;
+    const int levelChars = setup_.levelChars;
+    enterTo(add("Text10", rule(levelMask, levelChars).refuseOutside(Above(0), kSpillTopMessage), BindValue(m_.SpillTopLevel)),
+            "Text11");
+    onEnter(add("Text11", rule(levelMask, levelChars).refuseOutside(Above(0), kSpillCrestMessage),
+                BindValue(m_.SpillCrestLevel)),
+            calculateThenButton);
+    if (isSpillway()) {
+        enterTo(add("Text17", rule(levelMask, levelChars).refuseOutside(Above(0), kSpillTopMessage),
+                    BindValue(m_.SpillTopLevel)),
+                "Text18");
+        onEnter(add("Text18", rule(levelMask, levelChars).refuseOutside(Above(0), kSpillCrestMessage),
+                    BindValue(m_.SpillCrestLevel)),
+                calculateThenButton);
+    }
+    NumericRule adopted = rule(kSpillAdoptedMask, kAdoptedChars);
+    adopted.refuseOutside(NumericRange::AtLeast(1), kSpillAdoptedLowMessage)
+        .refuseOutside(NumericRange::AtMost(kSpillCandidates), kSpillAdoptedHighMessage);
+    onEnter(add("Text12", std::move(adopted), BindValue(m_.SpillCurvePoint), false), [this] {
+        adoptedEntered();
+        return std::string("Combo1");
+    });
+    for (FieldRow& row : panel_->fields()) rows.push_back(std::move(row));
+    return rows;
+}
+
+void SpillScreen::adoptedEntered()
+{
+    // Only the adopted candidate and the second diagram change; the table stays as calculated.
+    if (last_) {
+        View view(*this);
+        Hhyoji(m_, setup_.law, *last_, view);
+    }
+    ++draws_;
+}
+
+void SpillScreen::chooseStandard(int16_t form)
+{
+    if (form < kFormulaFormGeneral || form > kFormulaFormKinki) return;
+    if (m_.SpillFormulaForm != form) inputChanged();
+    m_.SpillFormulaForm = form;
+    ScreenState& s = *state_;
+    s.setChecked("Option30", form == kFormulaFormGeneral);
+    s.setChecked("Option31", form == kFormulaFormNagano);
+    s.setChecked("Option32", form == kFormulaFormKinki);
+    const SpillFormulaPlaces& f = setup_.formula[static_cast<std::size_t>(form)];
+    auto at = [](const TwipsPlace& p) {
+        return TwipsPlace{kSpillHeadingLeft + p.left, kSpillHeadingTop + p.top, p.width, p.height};
+    };
+    s.setText("Label28", f.symbolic);
+    s.setText("Label40", f.lead);
+    s.setPlace("Label40", at(f.leadPlace));
+    s.setPlace("Label26", TwipsPlace{kSpillHeadingLeft + f.exponentLeft, kSpillHeadingTop + kSpillExponentTop,
+                                     kSpillExponentWidth, kSpillExponentHeight});
+    s.show("Label34", f.bracket);
+    s.setPlace("Label34", at(f.bracketPlace));
+    s.setPlace("Label41", at(f.plusPlace));
+    TwipsPlace b = f.bPlace;
+    b.width = m_.FormulaBDecimals == kBThreeDecimals ? kBNarrowWidth : kBWideWidth;
+    s.setPlace("Text3", at(b));
+    s.setPlace("Text4", at(f.nPlace));
+    s.setPlace("Text5", at(f.mPlace));
+    const auto& [x1, x2, y1, y2] = f.slash;
+    s.setPlace("Line13", TwipsPlace{kSpillHeadingLeft + x1, kSpillHeadingTop + y1, x2 - x1, y2 - y1});
+}
+
+void SpillScreen::chooseForm(int16_t type)
+{
+    if (!isSpillway()) return;
+    const bool general = type == kSpillwayGeneral;
+    if (m_.SpillwayType != type) inputChanged();
+    m_.SpillwayType = general ? kSpillwayGeneral : kSpillwayDrainTower;
+    ScreenState& s = *state_;
+    s.setChecked("Option1", general);
+    s.setChecked("Option2", !general);
+    s.show("Frame9", general);
+    s.show("Frame8", general);
+    s.show("Frame7", !general);
+    s.show("Frame10", !general);
+}
+
+std::string SpillScreen::focusAfterStandard() const
+{
+    if (!setup_.focusAfterStandard.empty()) return setup_.focusAfterStandard;
+    return m_.SpillwayType == kSpillwayGeneral ? "Option1" : "Option2";
+}
+
+bool SpillScreen::calculate()
+{
+    View view(*this);
+    const SpillRun run = Hbakikeisan(m_, setup_.law, view);
+    if (!run.done) {
+        if (run.beep) prompt_.beep();
+        prompt_.message(run.message);
+        return false;
+    }
+    last_ = run.design;
+    calculatedOnce_ = true;
+    ++draws_;
+    return true;
+}
+
+void SpillScreen::showTable()
+{
+    graph_ = false;
+    state_->hide("Picture3");
+    state_->show("fb");
+    ++draws_;
+}
+
+void SpillScreen::showGraph()
+{
+    graph_ = true;
+    state_->hide("fb");
+    state_->show("Picture3");
+    calculate();
+    ++draws_;
+}
+
+std::optional<report::SpillCurve> SpillScreen::curve() const
+{
+    if (!last_) return std::nullopt;
+    const SpillwayDesign& d = *last_;
+    report::SpillCurve c;
+    c.widthM = d.curveL;
+    c.depthM = d.curveH;
+    c.rowFirst = d.rowFirst;
+    c.rowLast = d.rowLast;
+    // Without an adopted candidate the curve is drawn without its mark.
+    c.adopted = m_.SpillCurvePoint;
+    c.requiredWidthM = d.requiredWidth;
+    c.availableDepthM = d.ho;
+    return c;
+}
+
+std::string SpillScreen::focusAfterResult() const { return state_->shown(kSpillAdoptedBox) ? kSpillAdoptedBox : ""; }
+
+void SpillScreen::applyButtons()
+{
+    ScreenState& s = *state_;
+    s.show("Command20");
+    s.setText("Command20", kToolButtonMenu);
+    s.show("Command21", m_.ResultPrintOn != kOff);
+    s.setText("Command21", kToolButtonPrint);
+}
+
+void SpillScreen::unload()
+{
+    const int p = m_.SpillCurvePoint;
+    std::optional<SpillwayDesign> d = last_;
+    if (!d && p >= 1 && p <= kSpillCandidates) {
+        // Nothing calculated on this visit: the curve of the inputs shown.
+        SpillwayDesign again = SpillwayDesignOf(m_, setup_.law);
+        if (again.done()) d = again;
+    }
+    if (!d) return;
+    if (p >= 1 && p <= kSpillCandidates) {
+        m_.SpillwayL = d->L(p);
+        m_.SpillwayH = d->H(p);
+        m_.SpillwayS = d->freeboard(p);
+    } else {
+        // The calculation found no candidate: no adopted width is handed on.
+        m_.SpillwayL = m_.SpillwayH = m_.SpillwayS = 0;
+    }
+}
+
+Route SpillScreen::leaveMenu()
+{
+    if (m_.ToolCalcDone == 0 && SpillInputsComplete(m_)) calculate();
+    if (m_.JobKind == setup_.jobKind) m_.SkipToolPrint = 0;
+    m_.NavBackFlag = -1;
+    unload();
+    return Route::menu();
+}
+
+std::optional<Route> SpillScreen::leavePrint()
+{
+    // Only a report of the inputs shown: a refused calculation keeps the screen open.
+    if (m_.ToolCalcDone == 0 && !calculate()) return std::nullopt;
+    m_.HeadingNumber = 0;
+    m_.NavBackFlag = 0;
+    if (!ToolSettingsSave(m_, ToolFile::Kouzibaki)) {
+        prompt_.beep();
+        prompt_.message(kToolFileSaveFailed);
+    }
+    if (m_.ResultPrintOn != kOff && m_.PreviewScale == kPreviewScaleWindow) {
+        m_.PrintJobKind = setup_.printJobKind;
+        m_.PrintJobSubKind = 0;
+        if (m_.JobKind == setup_.jobKind) m_.SkipToolPrint = 1;
+        // The report reads the adopted candidate as closing would hand it on.
+        if (preview_) preview_();
+        if (m_.JobKind == setup_.jobKind) m_.SkipToolPrint = 0;
+        activated();
+        return std::nullopt;
+    }
+    if (m_.JobKind == setup_.jobKind) m_.SkipToolPrint = 0;
+    unload();
+    return Route::done();
+}
+
+}  // namespace kelvo::gui

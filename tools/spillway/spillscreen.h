@@ -1,0 +1,162 @@
+// The controller shared by the spillway screen (Kouzibaki) and the overflow-weir screen
+// (EtsuryuZeki), without widgets: the inputs and their fields, the intensity-formula standard with
+// its formula layout, the spillway form (the spillway only), "計算実行" with the candidate table or
+// the depth-width graph, the adopted number, the print panel and the two ways out. Each tool gives
+// its own setup: its weir law, job codes, masks, coefficient default and formula-layout numbers.
+//
+// Both tools edit the same inputs and share Kouzibaki.$dt: read at the load when the inputs are
+// incomplete, written by "印刷". A changed input (or standard, or form) makes "印刷" and "ﾒﾆｭｰ"
+// calculate again first, so the report and the adopted width are always those of the inputs
+// shown. Closing hands the adopted candidate to SpillwayL/H/S; a calculation without a fitting
+// candidate clears them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/model/model.h"
+#include "core/seams/prompt.h"
+#include "gui/headless/fieldrows.h"
+#include "gui/headless/route.h"
+#include "gui/headless/screenstate.h"
+#include "report/figures/spillwaygraph.h"
+#include "tools/intensityformula/toolprintpanel.h"
+#include "tools/spillway/spillwaycalc.h"
+
+namespace kelvo::gui {
+
+// The field messages.
+inline const std::string kSpillAreaMessage = "A＞0のこと";
+inline const std::string kSpillRunoffMessage = "f＞0のこと";
+inline const std::string kSpillTimeMessage = "T＞0のこと";
+inline const std::string kSpillYearsMessage = "確率年は\r\n0より大きい正の数値を入力のこと";
+inline const std::string kSpillFactorMessage = "倍数は\r\n0より大きい正の数値を入力のこと";
+inline const std::string kSpillAMessage = "a＞0のこと";
+inline const std::string kSpillNMessage = "n＞0のこと";
+inline const std::string kSpillMMessage = "m＞0のこと";
+inline const std::string kSpillFreeboardMessage = "余裕≧0のこと";
+inline const std::string kSpillCoefMessage = "C＞0のこと";
+inline const std::string kSpillTopMessage = "EL＞0のこと";
+inline const std::string kSpillCrestMessage = "HWL＞0のこと";
+inline const std::string kSpillAdoptedLowMessage = "採用番号は\r\n0より大きい整数を入力のこと";
+inline const std::string kSpillAdoptedHighMessage = "採用番号は\r\n1～50の整数を入力のこと";
+inline const std::string kSpillFactorTip = "倍数(何倍するか、例1.2)";
+
+// The place of the heading "２．降雨強度式" (Label2_3), from which the formula is laid out.
+inline constexpr int kSpillHeadingLeft = 240, kSpillHeadingTop = 3000;
+// The exponent label "n/m" of the symbolic formula (its left by the standard).
+inline constexpr int kSpillExponentTop = 1320, kSpillExponentWidth = 420, kSpillExponentHeight = 240;
+// The grid's column widths (twips) and its heading row.
+inline constexpr std::array<int, 5> kSpillGridWidths = {475, 660, 860, 860, 860};
+
+// Where the formula's parts stand for one standard, in twips added to the heading's left and top
+// (the widths and heights are the parts' own).
+struct SpillFormulaPlaces {
+    const char* symbolic;  // Label28's caption
+    const char* lead;      // Label40's caption
+    TwipsPlace leadPlace;  // Label40
+    int exponentLeft;      // Label26 ("n/m")
+    bool bracket;          // Label34 (")") shown
+    TwipsPlace bracketPlace;
+    TwipsPlace plusPlace;  // Label41 ("+")
+    TwipsPlace bPlace;     // Text3 (its width by the decimals of b)
+    TwipsPlace nPlace;     // Text4
+    TwipsPlace mPlace;     // Text5
+    std::array<int, 4> slash;  // Line13: x1, x2, y1, y2
+};
+
+struct SpillScreenSetup {
+    SpillFormula law = SpillFormula::Spillway;
+    std::string screen;          // the registered name
+    int16_t jobKind = 0;         // JobKind the tools menu sets
+    int16_t printJobKind = 0;    // the report's print job
+    float defaultCoefficient = 0;  // C (μ) when 0
+    const char* freeboardMask = "#0.0000";
+    int freeboardChars = 8;
+    const char* levelMask = "##0.0000";
+    int levelChars = 8;
+    std::string baseHeading;     // heading of the grid's third column
+    std::array<SpillFormulaPlaces, 3> formula;  // by SpillFormulaForm 0, 1, 2
+    // Where the mouse release on Option31 / Option32 sends the focus ("": the spillway-form option
+    // of SpillwayType).
+    std::string focusAfterStandard;
+};
+
+// The print panel's names on both screens.
+ToolPrintPanelNames SpillPrintPanelNames();
+
+class SpillScreen {
+public:
+    // Shows the report of the tool's print job over the screen.
+    using Preview = std::function<void()>;
+
+    SpillScreen(Model& m, Prompt& prompt, SpillScreenSetup setup, Preview preview = {},
+                std::vector<std::string> printers = {}, std::string defaultPrinter = {});
+
+    Model& model() { return m_; }
+    const SpillScreenSetup& setup() const { return setup_; }
+    const ScreenState& state() const { return *state_; }
+    ToolPrintPanel& panel() { return *panel_; }
+    const ToolPrintPanel& panel() const { return *panel_; }
+    bool isSpillway() const { return setup_.law == SpillFormula::Spillway; }
+
+    // The load: settings file when the inputs are incomplete, the defaults, the adopted number
+    // 0 outside 1..50, the standard (FormulaFormDefault when unset), the form, the table shown,
+    // the print panel.
+    void load();
+    // The window became active: with complete inputs the calculation, then the view shown.
+    void activated();
+
+    FieldRows fields();
+    void chooseStandard(int16_t form);   // Option30..32: 0, 1, 2
+    void chooseForm(int16_t type);       // Option1 / Option2: SpillwayType 1 / 2
+    std::string focusAfterStandard() const;
+    std::string focusAfterForm() const { return "Text1"; }
+
+    // "計算実行": true when the calculation completed (its refusal told).
+    bool calculate();
+    // "表" and "図" (the latter calculates first).
+    void showTable();
+    void showGraph();
+    bool graphShown() const { return graph_; }
+    // The table rows under the heading, and the graph's curve (nothing before a calculation).
+    const std::vector<SpillTableRow>& tableRows() const { return rows_; }
+    std::optional<report::SpillCurve> curve() const;
+    // Changes each time the table or the graph must be drawn again.
+    int drawCount() const { return draws_; }
+    // Where the focus goes after "計算実行", "表" and "図": Text12 when it is shown.
+    std::string focusAfterResult() const;
+
+    // The ways out.
+    Route leaveMenu();
+    std::optional<Route> leavePrint();
+    void applyButtons();
+
+private:
+    class View;
+    void adoptedEntered();
+    void inputChanged();
+    void unload();
+    FieldCell keep(FieldCell cell, const NumericRule& rule, bool resultInput = true);
+
+    Model& m_;
+    Prompt& prompt_;
+    SpillScreenSetup setup_;
+    Preview preview_;
+    std::vector<std::string> printers_;
+    std::string defaultPrinter_;
+    std::unique_ptr<ScreenState> state_;
+    std::unique_ptr<ToolPrintPanel> panel_;
+    std::vector<SpillTableRow> rows_;
+    std::optional<SpillwayDesign> last_;
+    bool calculatedOnce_ = false;  // a calculation has completed since the load (Text1's test)
+    bool graph_ = false;
+    int draws_ = 0;
+};
+
+}  // namespace kelvo::gui
