@@ -161,6 +161,9 @@ std::vector<ScreenIndexEntry> MakeIndex()
          "an overflow weir's width and depth for the design flood (complete overflow)", true},
         {kInfilSizingToolScreen, "浸透量の目標値=", "tools/infilsizing", "UsuiSinKanben", "UsuiSinKanbenForm",  // its field's label
          "infiltration facilities sized without routing: land uses, facility counts and the target", true},
+        {kUnitInfilToolScreen, "雨水浸透施設技術指針(案)調査･計画編による単位設計浸透量の計算", "tools/unitinfil",
+         "UnitInfilParts", "UsuiSinTaniForm",  // heading
+         "the unit design infiltration Qo and unit storage of six facility kinds (sixteen cases)", true},
 
         // The tools' last input screens, reached only through "前画面" of the save step.
         {kSimplifiedMenuScreen, "プリントアウトの内容指定", "tools/kanben", "PrintStepMenu", "PrintStepForm",  // heading

@@ -78,6 +78,7 @@ inline const std::string kInletToolScreen = "Oorfis";              // the inlet-
 inline const std::string kSpillwayToolScreen = "Kouzibaki";      // the spillway tool
 inline const std::string kWeirToolScreen = "EtsuryuZeki";        // the overflow-weir tool
 inline const std::string kInfilSizingToolScreen = "UsuiSinKanben";  // infiltration sizing without routing
+inline const std::string kUnitInfilToolScreen = "UsuiSinTani";     // unit design infiltration
 
 // The tools' last input screens, which "前画面" of the save step returns to.
 inline const std::string kSimplifiedMenuScreen = "Gatomenu";        // simplified method: its last input screen

@@ -14,6 +14,7 @@
 #include "app/chain/sintoscreens.h"
 #include "app/chain/guidelinescreens.h"
 #include "app/chain/infilsizingscreens.h"
+#include "app/chain/unitinfilscreens.h"
 #include "input/leveltable/hfvform.h"
 #include "app/guides/horyusisetudispform.h"
 #include "input/outlet/horyusisetuform.h"
@@ -216,6 +217,8 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
     RegisterSpillwayScreens(screens, m, prompt, files);
     // The infiltration-facility sizing tool of the menu of other calculations.
     RegisterInfilSizingScreens(screens, m, prompt, files);
+    // The unit design infiltration tool of the menu of other calculations.
+    RegisterUnitInfilScreens(screens, m, prompt, files);
 }
 
 }  // namespace kelvo::gui

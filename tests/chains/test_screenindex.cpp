@@ -99,7 +99,7 @@ const std::vector<std::string>& EveryNameConstant()
         kKanbenSubAreaScreen,   kKanbenOffSiteScreen,   kKanbenOffSiteGraphScreen,
         kTaisaKindScreen,       kSintoKindScreen,       kSintoEvalScreen,       kRitInputScreen,         kRitResultsScreen,       kTocToolScreen,
         kTocVelocityScreen,     kTocRzihaScreen,        kTocPwriScreen,          kTocKadoyaScreen,
-        kInletToolScreen,       kSpillwayToolScreen,    kWeirToolScreen,         kInfilSizingToolScreen,         kSimplifiedMenuScreen,  kSedimentByAreaScreen,   kSedimentByRemovalScreen,
+        kInletToolScreen,       kSpillwayToolScreen,    kWeirToolScreen,         kInfilSizingToolScreen, kUnitInfilToolScreen,         kSimplifiedMenuScreen,  kSedimentByAreaScreen,   kSedimentByRemovalScreen,
         kInfiltrationScreen,    kRainfallPrintScreen,
     };
     return names;

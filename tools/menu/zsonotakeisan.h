@@ -25,7 +25,6 @@ inline const std::string kToolsMenuOk = "OK";
 inline const std::string kToolNotAvailableTip = "この先の画面は､まだ使用できません";
 
 // The first screens of tools whose screens register under these names when they are built.
-inline const std::string kUnitInfilToolScreen = "UsuiSinTani";   // unit design infiltration
 
 // What a tool's key result is: 0 means the tool has produced nothing.
 enum class KeyResult { RoughVolume, TocTime, InletSection, SedimentVolume, SintoQD, SpillwayL, RitFormula,

@@ -73,6 +73,8 @@ void ChainPond(Model& m, const std::string& folder)
     m.DokenL = 1000, m.DokenH = 10;
     // and of the design infiltration screen (the cylinder's diameter D)
     m.SintoCylDiameter = 30;
+    // and of the unit design infiltration screen (the trench's width W)
+    m.TaniW(1, 1) = 0.6f;
 }
 
 // The pond chain's screens and the start screens, as the main window registers them.

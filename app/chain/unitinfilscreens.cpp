@@ -1,0 +1,30 @@
+// The registration of the unit design infiltration tool's screen (see unitinfilscreens.h).
+#include "app/chain/unitinfilscreens.h"
+
+#include <QProgressBar>
+
+#include <memory>
+
+#include "gui/registerscreen.h"
+#include "printframe/kprinterform.h"
+#include "report/pages/reportpages.h"
+#include "tools/menu/zsonotakeisan.h"
+#include "tools/unitinfil/usuisintaniform.h"
+
+namespace kelvo::gui {
+
+void RegisterUnitInfilScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, FileChooser& files)
+{
+    // The remembered combination lives as long as the registration, the run.
+    auto memory = std::make_shared<UsuiSinTaniMemory>();
+    RegisterScreen<UsuiSinTaniForm>(screens, kUnitInfilToolScreen, prompt,
+                                    [&m, &prompt, &files, memory](const ScreenWidget& self) {
+                                        return UnitInfilParts{&m, &prompt, &files, memory.get(),
+                                                              [&m, &prompt, &files, self] {
+                                                                  ShowPreviewWindow(self.get(), m, report::ReportPages(),
+                                                                                    prompt, files);
+                                                              }};
+                                    });
+}
+
+}  // namespace kelvo::gui

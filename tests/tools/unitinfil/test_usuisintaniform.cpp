@@ -1,0 +1,165 @@
+// The unit design infiltration window over its controller, driven through the harness: laid out
+// for each of the sixteen combinations (screenshots with KELVO_SCREEN_SHOTS), the option buttons and
+// the combination list in step, Enter through a frame with a warning on the way, a result box that
+// selects its combination, the same-value copy, clearing after a Yes, the sketch page of every
+// combination and "頁コピー", the preview's refusal while data is unsaved.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QMimeData>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/files/model_fixture.h"
+#include "tests/gui/screenharness.h"
+#include "tools/unitinfil/tanicombination.h"
+#include "tools/unitinfil/tanidisplay.h"
+#include "tools/unitinfil/tanisketch.h"
+#include "tools/unitinfil/unitinfiltexts.h"
+#include "tools/unitinfil/usuisintaniform.h"
+
+namespace kelvo::gui {
+namespace {
+
+struct OpenedTani {
+    fixture::TempFolder folder;
+    ScreenHarness h;
+    ScriptedFileChooser files;
+    UsuiSinTaniMemory memory;
+    std::vector<Route> left;
+    int previews = 0;
+    std::unique_ptr<UnitInfilParts> parts;
+    std::unique_ptr<UsuiSinTaniForm> form;
+
+    OpenedTani()
+    {
+        h.m.DataFolder = folder / "data";
+        std::filesystem::create_directories(h.m.DataFolder + "/SystemData");
+        h.m.ResultPrintOn = 1;
+        parts = std::make_unique<UnitInfilParts>(UnitInfilParts{&h.m, &h.prompt, &files, &memory, [this] { ++previews; }});
+        form = std::make_unique<UsuiSinTaniForm>(*parts, h.prompt,
+                                                 ScreenExit([this](const Route& r) { left.push_back(r); }));
+        h.open(*form);
+        ScreenHarness::settle();
+    }
+    void choose(int combination)
+    {
+        auto& combo = h.find<QComboBox>(kTaniComboList);
+        combo.setCurrentIndex(combination - 1);
+        emit combo.activated(combination - 1);
+        ScreenHarness::settle();
+    }
+};
+
+TEST(UsuiSinTaniForm, LaidOutForEachCombinationWithItsFrameAndList)
+{
+    OpenedTani x;
+    EXPECT_EQ(x.form->windowTitle().toStdString(), kTaniScreenCaption);
+    for (int c = 1; c <= kTaniCombinations; ++c) {
+        x.choose(c);
+        int16_t kind = 0, position = 0;
+        NoSub(c, kind, position);
+        EXPECT_EQ(x.form->controller().combination(), c);
+        for (int k = 1; k <= kTaniKinds; ++k) {
+            EXPECT_EQ(x.h.shown(kelvo::kTaniInputFrames[static_cast<std::size_t>(k - 1)]), k == kind) << c << " " << k;
+            EXPECT_EQ(x.h.shown(kelvo::kTaniResultFrames[static_cast<std::size_t>(k - 1)]), k == kind) << c << " " << k;
+        }
+        EXPECT_TRUE(x.h.find<QAbstractButton>(TaniOption(kind)).isChecked()) << c;
+        EXPECT_EQ(x.h.layoutFaults(), std::vector<std::string>{}) << "combination " << c;
+        EXPECT_FALSE(x.form->sketchPage().pages.empty()) << c;
+    }
+    EXPECT_EQ(x.h.messages(), std::vector<std::string>{});
+}
+
+TEST(UsuiSinTaniForm, TheOptionsAndTheCombinationListMoveInStep)
+{
+    OpenedTani x;
+    x.h.click("Option3");
+    EXPECT_EQ(x.form->controller().combination(), 9);
+    EXPECT_EQ(x.h.find<QComboBox>(kTaniComboList).currentIndex(), 8);
+    x.choose(13);
+    EXPECT_TRUE(x.h.find<QAbstractButton>("Option4").isChecked());
+    EXPECT_EQ(x.form->controller().position(), 2);
+}
+
+TEST(UsuiSinTaniForm, EnterRunsThroughTheTrenchFrameWarningOnTheWay)
+{
+    OpenedTani x;
+    x.choose(1);
+    x.h.type("Text21", "6");
+    x.h.pressEnter();
+    EXPECT_EQ(x.h.focused(), "Text18");
+    EXPECT_EQ(x.h.messages().back(), "W=1.5程度\r\nとされていますがよろしいですか");
+    x.h.type("Text18", "1.5");
+    x.h.pressEnter();
+    EXPECT_EQ(x.h.focused(), "Text5");
+    x.h.type("Text5", "0");
+    x.h.pressEnter();
+    EXPECT_EQ(x.h.focused(), "Text19");
+    x.h.type("Text19", "0.15");
+    x.h.pressEnter();
+    x.h.type("Text1", "0.36");
+    x.h.pressEnter();
+    EXPECT_EQ(x.h.focused(), "Text12");
+    x.h.pressEnter();
+    x.h.pressEnter();
+    x.h.type("Text20", "40");
+    x.h.pressEnter();
+    EXPECT_EQ(x.h.focused(), kTaniPreviewButton);
+    EXPECT_EQ(x.previews, 0);
+    EXPECT_FLOAT_EQ(x.h.m.TaniW(kTaniTrench, 1), 6.0f);
+    EXPECT_GT(x.h.m.TaniQo(kTaniTrench, 1), 0.0f);
+    EXPECT_FALSE(x.h.text(TaniQoCell(kTaniTrench, 1)).empty());
+    EXPECT_EQ(x.h.m.DataChanged, 1);
+    // The preview waits for the data to be saved or let go.
+    x.h.click(kTaniPreviewButton);
+    EXPECT_EQ(x.previews, 0);
+    EXPECT_EQ(x.h.messages().back(), "データ保存は\r\n必要ありませんか");
+    x.h.click("Command12");
+    x.h.click(kTaniPreviewButton);
+    EXPECT_EQ(x.previews, 1);
+}
+
+TEST(UsuiSinTaniForm, AResultBoxSelectsItsCombinationAndTheSameValueButtonCopies)
+{
+    OpenedTani x;
+    x.choose(9);
+    x.h.type("Text25", "0.8");
+    x.h.pressEnter();
+    x.h.click(TaniVoidBox(kTaniRectangle, 3));
+    EXPECT_EQ(x.form->controller().combination(), 11);
+    EXPECT_EQ(x.h.focused(), TaniVoidBox(kTaniRectangle, 3));
+    x.h.click("Command4");
+    EXPECT_FLOAT_EQ(x.h.m.TaniW(kTaniRectangle, 3), 0.8f);
+    EXPECT_EQ(x.h.text("Text25"), " 0.800");
+}
+
+TEST(UsuiSinTaniForm, ClearingAsksFirstAndTheSketchPageIsCopied)
+{
+    OpenedTani x;
+    x.choose(16);
+    x.h.type("Text28", "0.05");
+    x.h.pressEnter();
+    x.h.answerNext(false);
+    x.h.click("Command3_9");
+    EXPECT_FLOAT_EQ(x.h.m.TaniW(kTaniPavement, 1), 0.05f);
+    x.h.answerNext(true);
+    x.h.click("Command3_9");
+    EXPECT_FLOAT_EQ(x.h.m.TaniW(kTaniPavement, 1), 0.0f);
+    EXPECT_EQ(x.h.questions().size(), 2u);
+
+    QApplication::clipboard()->clear();
+    x.h.click("CopyPage");
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+    EXPECT_EQ(x.h.focused(), kTaniPreviewButton);
+}
+
+}  // namespace
+}  // namespace kelvo::gui

@@ -1,0 +1,32 @@
+// The input fields of the unit design infiltration screen as field rows: the 49 fields of the six
+// frames, each with its mask and typing limit (tanidisplay.h), its acceptance rule and message,
+// its guideline warning and the control Enter moves to. A field edits its table at the screen's
+// current kind and position (the pond's and the pavement's fields their one cell); an accepted value
+// recalculates every combination and counts as a change when it differs from the value at focus.
+#pragma once
+
+#include <string>
+
+#include "core/model/model.h"
+#include "gui/headless/fieldrows.h"
+#include "tools/unitinfil/usuisintani.h"
+
+namespace kelvo::gui {
+
+// The rule texts of the refusals and the warnings.
+inline const std::string kTaniAboveZero = "0より大きい数値を入力のこと";
+inline const std::string kTaniZeroOrAbove = "0か0より大きい数値を入力のこと";
+inline const std::string kTaniZeroOrAboveAlt = "0又は0より大きい数値を入力のこと";
+inline const std::string kTaniConductivityMessage = "土壌の飽和透水係数(m/hr)＞0の範囲の数値を入力のこと";
+inline const std::string kTaniWarnGuideline = "の範囲とされていますがよろしいですか";
+inline const std::string kTaniWarnRange = "の範囲ですがよろしいですか";
+
+// The value a field had when it got the focus (one for all fields of the screen).
+struct TaniFocusValue {
+    float value = 0;
+};
+
+// The rows of every field of the six frames, frame by frame in tab order.
+FieldRows TaniFieldRows(Model& m, UsuiSinTani& screen, TaniFocusValue& focus);
+
+}  // namespace kelvo::gui

@@ -1,0 +1,71 @@
+// The files and the ways out of the unit design infiltration screen: "ﾌｧｲﾙを開く", "ファイル  保存",
+// "保存なし", "ﾒﾆｭｰ" and "ﾌﾟﾚﾋﾞｭｰ", the file-name label and the last-folder file.
+//
+// Unsaved changes are offered for saving before "ﾒﾆｭｰ" leaves and before another file is opened,
+// as the preview refuses while they stand. A failed save is not a save: the flag, the label and the
+// last-folder file change only when the file was written. A refused file leaves the tables as they
+// were.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/model/model.h"
+#include "core/seams/filechooser.h"
+#include "core/seams/prompt.h"
+#include "gui/headless/route.h"
+#include "tools/unitinfil/usuisintani.h"
+
+namespace kelvo::gui {
+
+inline constexpr const char* kLastDirUnitInfil = "Wusuisintani.dir";
+inline const std::string kTaniFileFilter = "ﾃﾞｰﾀﾌｧｲﾙ(*.usi)|*.usi|全てのﾌｧｲﾙ(*.*)|*.*";
+inline const std::string kTaniExtension = "usi";
+inline const std::string kTaniOpenPattern = "*.usi";
+inline const std::string kTaniDefaultFile = "UsuiSintoryo.usi";
+inline const std::string kTaniUnsavedMessage = "データ保存は\r\n必要ありませんか";
+inline const std::string kTaniSaveFailedHead = "'";
+inline const std::string kTaniSaveFailedTail = "'に保存できませんでした";
+
+class TaniFiles {
+public:
+    // Shows the report of print job 12 over the screen (returns when it is closed).
+    using Preview = std::function<void()>;
+
+    // `m`, `prompt`, `files` and `screen` must outlive this.
+    TaniFiles(Model& m, Prompt& prompt, FileChooser& files, UsuiSinTani& screen, Preview preview = {});
+
+    // The screen's load reads the remembered file (the results are cleared either way).
+    void readRemembered();
+    // "ﾌｧｲﾙを開く"; whether a file was read.
+    bool open();
+    // "ファイル  保存"; whether the file was written.
+    bool save();
+    // "保存なし": the changes let go.
+    void noSave();
+    // "ﾒﾆｭｰ": nothing while unsaved changes are offered for saving.
+    std::optional<Route> menu();
+    // "ﾌﾟﾚﾋﾞｭｰ": refused while data is unsaved; the preview when there is a result or results are
+    // printed; with results not printed and none found, the screen closes.
+    std::optional<Route> preview();
+
+    // The label Label33 (" " + name) and its tool tip (the path).
+    std::string fileLabel() const { return fileName_.empty() ? std::string() : " " + fileName_; }
+    const std::string& path() const { return path_; }
+    // Whether any combination has a result.
+    bool hasResult() const;
+
+private:
+    bool offerSave();
+    bool readFile(const std::string& path);
+
+    Model& m_;
+    Prompt& prompt_;
+    FileChooser& files_;
+    UsuiSinTani& screen_;
+    Preview preview_;
+    std::string folder_, fileName_, path_;
+};
+
+}  // namespace kelvo::gui

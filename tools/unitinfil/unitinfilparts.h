@@ -1,0 +1,23 @@
+// What the unit design infiltration screen is made of, handed to its window by the registration:
+// the model, the prompt, the file dialogs, the combination remembered for the run and the preview
+// of print job 12. The window makes the controller, its fields and its files from them.
+#pragma once
+
+#include "core/model/model.h"
+#include "core/seams/filechooser.h"
+#include "core/seams/prompt.h"
+#include "tools/unitinfil/tanifiles.h"
+#include "tools/unitinfil/usuisintani.h"
+
+namespace kelvo::gui {
+
+// Every pointer must outlive the screen.
+struct UnitInfilParts {
+    Model* m;
+    Prompt* prompt;
+    FileChooser* files;
+    UsuiSinTaniMemory* memory;
+    TaniFiles::Preview preview;
+};
+
+}  // namespace kelvo::gui
