@@ -1,7 +1,7 @@
 // The sizing tool walked from the tools menu through the registered screens: the menu's
 // "浸透施設規模決定(簡便法)" opens the screen, a typed cell makes "次画面" offer the save frame,
-// the file is saved there, "次画面" leaves back to the menu (through the preview when it shows),
-// whose pane then shows the tool's report.
+// the file is saved there, "次画面" shows the report (print job 11) in the preview window and,
+// once it is closed, leaves back to the menu, whose pane then shows the tool's report.
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
@@ -36,6 +36,8 @@ TEST(InfilSizingWalk, FromTheMenuThroughTheSaveFrameAndThePreviewAndBack)
     m.PaperOrientation = kPaperPortrait;
     m.ResultPrintOn = 1;
     m.KanbnTarget = 1;
+    // The printer settings as the program starts with them: the preview on (2 prints at once).
+    m.PreviewMode = 1;
     ScriptedFileChooser files;
     files.answers.push_back(m.DataFolder + "/walk");
     ScreenRegistry screens;
@@ -48,12 +50,14 @@ TEST(InfilSizingWalk, FromTheMenuThroughTheSaveFrameAndThePreviewAndBack)
     ScreenHarness drive;
     std::vector<std::string> faults;
     int16_t previewJob = 0;
+    int previewPages = 0;
     // The preview opens modally over the tool: noted and closed by "中止" once it shows.
     QTimer previewPoll;
     QObject::connect(&previewPoll, &QTimer::timeout, [&] {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->isVisible() && top->objectName() == QStringLiteral("KPrinter")) {
                 previewJob = m.PrintJobKind;
+                if (auto* pages = top->findChild<PagePreview*>()) previewPages = pages->pageCount();
                 if (auto* cancel = top->findChild<QPushButton*>(QStringLiteral("Cancel"))) cancel->click();
             }
     });
@@ -82,11 +86,8 @@ TEST(InfilSizingWalk, FromTheMenuThroughTheSaveFrameAndThePreviewAndBack)
     previewPoll.stop();
     EXPECT_EQ(walker.seen().front(), kInfilSizingToolScreen);
     EXPECT_EQ(faults, std::vector<std::string>{});
-    // The preview window over the registered screen is not seen by this walk yet (see the form
-    // test for the preview's call); when it shows, it shows print job 11.
-    if (previewJob != 0) {
-        EXPECT_EQ(previewJob, kPrintJobInfilSizing);
-    }
+    EXPECT_EQ(previewJob, kPrintJobInfilSizing);
+    EXPECT_GT(previewPages, 0);
     EXPECT_TRUE(std::filesystem::exists(m.DataFolder + "/walk.ukn"));
     EXPECT_DOUBLE_EQ(m.KanbnIntensity, 3.333);  // 100 m3/hr over 3 ha
     EXPECT_EQ(m.DataChanged, 0);

@@ -36,6 +36,8 @@ TEST(UnitInfilWalk, FromTheMenuThroughSaveAndPreviewAndBack)
     std::filesystem::create_directories(m.DataFolder + "/SystemData");
     m.PaperOrientation = kPaperPortrait;
     m.ResultPrintOn = 1;
+    // The printer settings as the program starts with them: the preview on (2 prints at once).
+    m.PreviewMode = 1;
     ScriptedFileChooser files;
     files.answers.push_back(m.DataFolder + "/walk");
     ScreenRegistry screens;
@@ -48,11 +50,13 @@ TEST(UnitInfilWalk, FromTheMenuThroughSaveAndPreviewAndBack)
     ScreenHarness drive;
     std::vector<std::string> faults;
     int16_t previewJob = 0;
+    int previewPages = 0;
     QTimer previewPoll;
     QObject::connect(&previewPoll, &QTimer::timeout, [&] {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->isVisible() && top->objectName() == QStringLiteral("KPrinter")) {
                 previewJob = m.PrintJobKind;
+                if (auto* pages = top->findChild<PagePreview*>()) previewPages = pages->pageCount();
                 if (auto* cancel = top->findChild<QPushButton*>(QStringLiteral("Cancel"))) cancel->click();
             }
     });
@@ -88,9 +92,8 @@ TEST(UnitInfilWalk, FromTheMenuThroughSaveAndPreviewAndBack)
     EXPECT_EQ(walker.seen().front(), kUnitInfilToolScreen);
     EXPECT_EQ(openings, 1);
     EXPECT_EQ(faults, std::vector<std::string>{});
-    if (previewJob != 0) {
-        EXPECT_EQ(previewJob, kPrintJobUnitInfiltration);
-    }
+    EXPECT_EQ(previewJob, kPrintJobUnitInfiltration);
+    EXPECT_GT(previewPages, 0);
     EXPECT_TRUE(std::filesystem::exists(m.DataFolder + "/walk.usi"));
     EXPECT_GT(m.TaniQo(1, 1), 0.0f);
     EXPECT_EQ(m.DataChanged, 0);
