@@ -15,6 +15,16 @@ namespace kelvo::gui {
 
 namespace {
 
+// Centred and wrapped at their runs of blanks, the headings drop a long run of blanks they start
+// with, which only placed them in the old fixed-width cells ("          無処理区域  (ha)" would
+// break after "無"); a blank or two before the first word stays, as the wrap needs it.
+QString ShownHeading(const std::string& heading)
+{
+    const std::size_t first = heading.find_first_not_of(' ');
+    const bool longRun = first != std::string::npos && first >= 3;
+    return QString::fromStdString(longRun ? heading.substr(first) : heading);
+}
+
 constexpr int kClientWidth = 13320, kClientHeight = 9240;
 constexpr double kScreenPoints = 9;
 constexpr int kGridLeft = 720, kGridTop = 1200, kGridHeight = 4545;
@@ -141,7 +151,7 @@ void UsuiSinKanbenForm::setUpGrid()
     grid_->setWordWrap(true);
     for (int r = 0; r < kSizingHeadRows; ++r)
         for (int c = 0; c < kSizingGridCols; ++c) {
-            grid_->setTextMatrix(r, c, QString::fromStdString(SizingHeading(r, c)));
+            grid_->setTextMatrix(r, c, ShownHeading(SizingHeading(r, c)));
             if (c >= 1 && c <= kSizingLastInputCol) grid_->setCellBackColor(r, c, kLightGreen);
         }
     for (int r = kSizingHeadRows; r < kSizingGridRows; ++r)
