@@ -35,12 +35,29 @@ constexpr const char* kK2InputMask = "0.00";
 constexpr int kK2InputChars = 5;
 constexpr const char* kA15ShownMask = "##0.000";
 
+bool SintoIsCloggingField(const std::string& name)
+{
+    for (const char* clogging : {"Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text4"})
+        if (name == clogging) return true;
+    return false;
+}
+
 NumericRule Positive(const char* mask, int chars, const std::string& message, bool beep = true,
                      const std::string& enterMessage = {})
 {
     NumericRule rule(mask);
     rule.setTypingLimit(chars).setBeepOnRefusal(beep);
     rule.refuseUnless([](double v) { return v > 0; }, message, enterMessage);
+    return rule;
+}
+
+// A clogging input: refused at 0 or below only while the screen judges the clogging inputs.
+NumericRule Clogging(const SintoAmount& screen, const char* mask, int chars, const std::string& message,
+                     bool beep = true, const std::string& enterMessage = {})
+{
+    NumericRule rule(mask);
+    rule.setTypingLimit(chars).setBeepOnRefusal(beep);
+    rule.refuseUnless([&screen](double v) { return v > 0 || !screen.judgesClogging(); }, message, enterMessage);
     return rule;
 }
 
@@ -201,28 +218,31 @@ FieldRows SintoAmount::fields()
     rows.push_back(FieldRow("Text3", Positive(kLengthMask, kLengthChars, kSintoLambdaMessage), bind(m_.SintoLambda))
                        .enterTo("Text5")
                        .onEnterDo(k1([](SintoTool& t) { SintoEnterLambda(t); })));
-    rows.push_back(FieldRow("Text5", Positive(kCoefMask, kCoefChars, kSintoSoMessage, false), bind(m_.SintoSo))
+    rows.push_back(FieldRow("Text5", Clogging(*this, kCoefMask, kCoefChars, kSintoSoMessage, false),
+                            bind(m_.SintoSo))
                        .enterTo("Text6")
                        .onEnterDo(k2([](SintoTool& t) { SintoEnterSo(t); })));
-    rows.push_back(FieldRow("Text6", Positive(kAreaMask, kAreaChars, kSintoCatchAreaMessage), bind(m_.SintoCatchArea))
+    rows.push_back(FieldRow("Text6", Clogging(*this, kAreaMask, kAreaChars, kSintoCatchAreaMessage),
+                            bind(m_.SintoCatchArea))
                        .enterTo("Text7")
                        .onEnterDo(clogging));
-    rows.push_back(FieldRow("Text7", Positive(kCoefFMask, kCoefFChars, kSintoCoefFMessage), bind(m_.SintoCoefF))
+    rows.push_back(FieldRow("Text7", Clogging(*this, kCoefFMask, kCoefFChars, kSintoCoefFMessage),
+                            bind(m_.SintoCoefF))
                        .enterTo("Text8")
                        .onEnterDo(clogging));
-    rows.push_back(FieldRow("Text8", Positive(kAreaMask, kAreaChars, kSintoMsgInfilArea, false),
+    rows.push_back(FieldRow("Text8", Clogging(*this, kAreaMask, kAreaChars, kSintoMsgInfilArea, false),
                             bind(m_.SintoInfilArea))
                        .enterTo("Text9")
                        .onEnterDo(clogging));
-    rows.push_back(FieldRow("Text9", Positive(kRainMask, kRainChars, kSintoRoLeft, true, kSintoRoEnter),
+    rows.push_back(FieldRow("Text9", Clogging(*this, kRainMask, kRainChars, kSintoRoLeft, true, kSintoRoEnter),
                             bind(m_.SintoAnnualRain))
                        .enterTo("Text10")
                        .onEnterDo(clogging));
-    rows.push_back(FieldRow("Text10", Positive(kYearsMask, kYearsChars, kSintoServiceLifeMessage),
+    rows.push_back(FieldRow("Text10", Clogging(*this, kYearsMask, kYearsChars, kSintoServiceLifeMessage),
                             bind(m_.SintoServiceLife))
                        .enterTo("Text4")
                        .onEnterDo(clogging));
-    rows.push_back(FieldRow("Text4", Positive(kYMask, kYChars, kSintoYMessage), bind(m_.SintoYInput))
+    rows.push_back(FieldRow("Text4", Clogging(*this, kYMask, kYChars, kSintoYMessage), bind(m_.SintoYInput))
                        .enterTo("Text11")
                        .onEnterDo(k2([](SintoTool& t) { SintoEnterY(t, t.SintoYInput); })));
     NumericRule k2Input(kK2InputMask);
@@ -248,6 +268,12 @@ FieldRows SintoAmount::fields()
         qdShown_ = true;
         showResults();
     };
+    // A key or a click in a clogging input puts the clogging inputs under judgement again; a refused
+    // value left in any field is told and the focus goes on where the user sent it.
+    for (FieldRow& row : rows) {
+        row.refocus = false;
+        if (SintoIsCloggingField(row.name)) row.touched = [this] { k2Unreached_ = false; };
+    }
     for (FieldRow& row : panel_->fields()) rows.push_back(std::move(row));
     return rows;
 }
@@ -292,9 +318,12 @@ std::string SintoAmount::focusAfterClick(const std::string& option) const
     return panel_->focusAfterClick(option);
 }
 
+bool SintoAmount::judgesClogging() const { return !(m_.SintoK2Input > 0) && !k2Unreached_; }
+
 SintoOutcome SintoAmount::runCalculation()
 {
     const SintoOutcome outcome = SintoCalculate(m_);
+    k2Unreached_ = !outcome.ok();
     switch (outcome.stop) {
     case SintoStop::None:
         k1Shown_ = k2Shown_ = qdShown_ = true;

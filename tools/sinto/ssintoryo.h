@@ -139,8 +139,15 @@ public:
     // for a model test.
     std::string firstField() const;
 
-    // The 17 input fields Text2..Text18 (the page boxes Text1 and Text19 are the panel's).
+    // The 17 input fields Text2..Text18 (the page boxes Text1 and Text19 are the panel's). A refused
+    // value left in a field is told, and the focus goes where the user sent it.
     FieldRows fields();
+    // Whether the clogging inputs (So, A, f, L, Ro, T and the typed rate y) are judged: only while
+    // K2 is computed from the clogging formula. Not while K2 is typed by hand (the clogging inputs
+    // are then 0), nor while the last calculation stopped before it reached K2 and no key or click
+    // has been made in a clogging input since (so leaving So, the first field of a model test, for
+    // the typed K2 or a button tells nothing; what is typed there, Enter included, is judged).
+    bool judgesClogging() const;
 
     // The options of the K1 region: shape 1 trench (Option3) / 2 cylinder (Option4), side
     // infiltration 1 あり (Option7) / 2 なし (Option8), nearness 1 あり (Option9) / 2 なし (Option10).
@@ -189,6 +196,8 @@ private:
     // Which results the labels show: after a stop the step that stopped and those after it show
     // nothing until they are computed again.
     bool k1Shown_ = false, k2Shown_ = false, qdShown_ = false;
+    // The last calculation stopped before K2, and no clogging input has been typed in since.
+    bool k2Unreached_ = false;
     bool menuShown_ = true;
 };
 

@@ -319,6 +319,48 @@ TEST(SintoAmount, TheFieldsRulesAndMessages)
     EXPECT_FALSE(Row(rows, "Text1").rule.unheld(32767, O::Enter).has_value());
 }
 
+// The clogging inputs (So, A, f, L, Ro, T, y) are judged only while K2 comes from their formula: not
+// while K2 is typed, nor after a calculation that stopped before K2 until the user works in one.
+TEST(SintoAmount, TheCloggingInputsAreJudgedOnlyWhileK2ComesFromTheirFormula)
+{
+    using O = NumericRule::Occasion;
+    struct Case {
+        const char* name;
+        float k2Input;
+        double infilArea;  // 0: the calculation stops before K2
+        bool calculated, typedIn, judged;
+    };
+    const Case cases[] = {
+        {"before any calculation", 0, 0, false, false, true},
+        {"K2 typed", 0.9f, 0, true, false, false},
+        {"K2 typed, a value typed in So", 0.9f, 0, true, true, false},
+        {"stopped before K2", 0, 0, true, false, false},
+        {"stopped before K2, a value typed in So", 0, 0, true, true, true},
+        {"K2 from the formula", 0, 10, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AmountFixture x;
+        ModelTestTypedK2(x.m);
+        x.m.SintoK2Input = c.k2Input;
+        x.m.SintoInfilArea = c.infilArea;
+        SintoAmount s = x.screen();
+        s.load();
+        if (c.calculated) s.activated();
+        FieldRows rows = s.fields();
+        if (c.typedIn) Row(rows, "Text5").touched();
+        EXPECT_EQ(s.judgesClogging(), c.judged);
+        for (const char* name : {"Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text4"}) {
+            EXPECT_EQ(Row(rows, name).rule.refusal(0, O::Leave).has_value(), c.judged) << name;
+            EXPECT_EQ(Row(rows, name).rule.refusal(0, O::Enter).has_value(), c.judged) << name;
+            EXPECT_EQ(Row(rows, name).rule.refusal(-1, O::Leave).has_value(), c.judged) << name;
+        }
+        // the other coefficients are judged whatever K2 is
+        EXPECT_EQ(Row(rows, "Text11").rule.refusal(0, O::Leave), std::optional<std::string>("Ｋ3＞0のこと"));
+        for (const FieldRow& r : rows) EXPECT_FALSE(r.refocus) << r.name;
+    }
+}
+
 TEST(SintoAmount, ATypedRateYSurvivesTheCalculation)
 {
     AmountFixture x;

@@ -122,6 +122,36 @@ TEST(SintoAmountForm, EnterRunsThroughTheFieldsAndTheCalculationButton)
     EXPECT_EQ(x.h.layoutFaults(), std::vector<std::string>{});
 }
 
+TEST(SintoAmountForm, AFreshModelTestLeavesSoForTheTypedK2AndTellsWhatIsTypedThereWithoutHoldingTheFocus)
+{
+    OpenedAmount x(kWays[2]);
+    Model& m = x.h.m;
+    m.SintoSo = 0, m.SintoCatchArea = 0, m.SintoCoefF = 0, m.SintoInfilArea = 0;
+    m.SintoAnnualRain = 0, m.SintoServiceLife = 0;
+    x.open();
+    const std::vector<std::string> stop = {"施設の浸透面積L(㎡)＞0のこと"};
+    EXPECT_EQ(x.h.messages(), stop);
+    EXPECT_EQ(x.h.focused(), "Text5");
+    // passing through So on the way to the typed K2 or a button tells nothing
+    x.h.type("Text18", "");
+    x.h.click("Command2");
+    EXPECT_EQ(x.h.messages(), (std::vector<std::string>{stop[0], stop[0]}));
+    // a value typed in So is judged on leaving, and the focus goes where the user sent it
+    x.h.type("Text5", "0");
+    x.h.click("Text11");
+    EXPECT_EQ(x.h.messages().back(), "SO＞0のこと");
+    EXPECT_EQ(x.h.focused(), "Text11");
+    // K2 typed: the clogging inputs are 0 and passing through them tells nothing
+    x.h.type("Text18", "0.9");
+    x.h.pressEnter();
+    EXPECT_EQ(x.h.focused(), "Text11");
+    const size_t told = x.h.messages().size();
+    for (const char* name : {"Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text4"}) x.h.type(name, "0");
+    x.h.click("Command2");
+    EXPECT_EQ(x.h.messages().size(), told);
+    EXPECT_EQ(x.h.text("Label33"), "     500.175");
+}
+
 TEST(SintoAmountForm, AMissingInputKeepsTheScreenAndFromASheetThePreviewComesBeforeTheSheet)
 {
     OpenedAmount x(kWays[1]);

@@ -48,10 +48,8 @@ void TypedK2(ScreenHarness& h, const char* ap)
 
 const std::string kNoInfilArea = "施設の浸透面積L(㎡)＞0のこと";
 
-// Disabled while the design screen's field rules and this walk disagree: once the window stands the
-// focus is on So, and every typed box then warns "SO＞0のこと" on So's leaving, so no QD is computed,
-// "次画面" stays and the walk waits.
-TEST(SintoMenuWalk, DISABLED_KindDesignScreenSaveStepAndTheFileReadBackUnchanged)
+// The fresh model test stands with the focus on So: leaving it for the typed K2 tells nothing.
+TEST(SintoMenuWalk, KindDesignScreenSaveStepAndTheFileReadBackUnchanged)
 {
     fixture::TempFolder folder;
     Model m;
@@ -136,7 +134,7 @@ void SheetPond(Model& m, const std::string& folder, int16_t guideline)
 
 class SintoSheetWalk : public ::testing::TestWithParam<int16_t> {};
 
-TEST_P(SintoSheetWalk, DISABLED_FromTheOutletSheetToTheDesignScreenAndBackWithQDShown)
+TEST_P(SintoSheetWalk, FromTheOutletSheetToTheDesignScreenAndBackWithQDShown)
 {
     const int16_t guideline = GetParam();
     const std::string sheet = guideline == 1 ? kOutletSheetScreen : kOutletInfilSheetScreen;
@@ -164,7 +162,7 @@ TEST_P(SintoSheetWalk, DISABLED_FromTheOutletSheetToTheDesignScreenAndBackWithQD
         EXPECT_FALSE(h.shown("Command4"));
         EXPECT_EQ(h.text("Command21"), "戻る");
         h.click("Command21");  // the missing infiltration area: told again, the screen stays
-        TypedK2(h, "1000");
+        TypedK2(h, "999");  // the widest AP the box shows whole ("##0.000", 7 characters)
         h.click("Command21");
     };
     walk.run(Chain{{sheet}, kJobPondChain, false});
@@ -172,8 +170,8 @@ TEST_P(SintoSheetWalk, DISABLED_FromTheOutletSheetToTheDesignScreenAndBackWithQD
     EXPECT_EQ(walk.seen(), (std::vector<std::string>{sheet, kSintoKindScreen, kInfiltrationScreen, sheet}));
     EXPECT_EQ(walk.faults(), std::vector<std::string>{});
     EXPECT_EQ(walk.messages(), std::vector<std::string>(2, kNoInfilArea));
-    // 1000 · 0.9 · 0.9 · 0.95 · 1.3 · 0.5 · 1 · 1000 l/hr = 0.139 m3/s
-    EXPECT_NEAR(m.SintoQD, 500174.95 / 3.6e6, 1e-9);
+    // 1000 · 0.9 · 0.9 · 0.95 · 1.3 · 0.5 · 1 · 999 l/hr = 0.139 m3/s
+    EXPECT_NEAR(m.SintoQD, 500.17495 * 999 / 3.6e6, 1e-9);
     EXPECT_EQ(shown, FormatR(m.SintoQD, "###0.000"));
     EXPECT_EQ(shown, "   0.139");
     EXPECT_EQ(m.ReturnContext, 0);
