@@ -74,6 +74,38 @@ std::string PreviewFooter(const Model& m)
     return allOne ? kPageNumberFooter : "";
 }
 
+void PrintSketchPage(Model& m, report::PageCanvas& canvas, const std::function<void(report::PagePrinter&)>& sketch)
+{
+    // before the printer settings are read the font scale is unset: the page is drawn at full size
+    const float fontScale = m.PrinterFontScale;
+    if (!(fontScale > 0)) m.PrinterFontScale = 1.0f;
+    report::PagePrinter printer(canvas, m);
+    m.MarginTopMm = kSketchMarginTopMm;
+    m.MarginBottomMm = kSketchMarginBottomMm;
+    m.MarginLeftMm = kSketchMarginLeftMm;
+    m.MarginRightMm = kSketchMarginRightMm;
+    report::DocSetup setup;
+    setup.device = m.PrinterDeviceName;
+    if (!m.PrinterFontName.empty()) setup.fontName = m.PrinterFontName;
+    setup.duplex = m.DuplexMode == 2 ? 2 : 1;
+    setup.marginTop = report::MmToTwips(m.MarginTopMm);
+    setup.marginBottom = report::MmToTwips(m.MarginBottomMm);
+    setup.marginLeft = report::MmToTwips(m.MarginLeftMm);
+    setup.marginRight = report::MmToTwips(m.MarginRightMm);
+    setup.footer = PreviewFooter(m);
+    setup.footerPt = printer.mmToPoints(kSketchFontMm);
+    canvas.startDoc(setup);
+    if (m.PrinterFontIndex == 0) m.PrinterFontIndex = 1;
+    printer.setPageGeometry();
+    m.PageCounter = static_cast<float>(m.PageNumberStart - 1);
+    m.PrinterOutputFlag = 1;
+    m.PrintLineNo = 0;
+    if (sketch) sketch(printer);
+    m.PrinterOutputFlag = 0;
+    m.PrinterFontScale = fontScale;
+    canvas.endDoc();
+}
+
 report::DocSetup PreviewDocSetup(Model& m, const report::PagePrinter& printer, const std::string& device,
                                  const PageMarginsMm& margins)
 {

@@ -96,6 +96,16 @@ std::string PreviewFooter(const Model& m);
 void ExportPdf(const report::PageDocument& doc, const FileDialogRequest& dialog, FileChooser& files,
                PrintOutput& output, Prompt& prompt, int& pdfColour);
 
+// The page of a screen's sketch as a one-page document (the outlet sheets' and the unit design
+// tool's sketches, their "頁コピー"): A4 portrait, margins 35/20/25/20 mm, the page-number footer in a
+// 4 mm font, the printer's font and duplex mode; the print state (Margin*Mm, the page geometry,
+// PageCounter, PrintLineNo, PrinterFontIndex 0 → 1, PrinterOutputFlag 1 while `sketch` draws, 0
+// after); an unset printer font scale counts as 1 while drawing and is restored after.
+inline constexpr float kSketchMarginTopMm = 35, kSketchMarginBottomMm = 20;
+inline constexpr float kSketchMarginLeftMm = 25, kSketchMarginRightMm = 20;
+inline constexpr float kSketchFontMm = 4.0f;
+void PrintSketchPage(Model& m, report::PageCanvas& canvas, const std::function<void(report::PagePrinter&)>& sketch);
+
 // Page margins (mm).
 struct PageMarginsMm {
     float top, bottom, left, right;

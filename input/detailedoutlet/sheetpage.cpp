@@ -68,34 +68,7 @@ void PrintSheetPage(Model& m, report::PageCanvas& canvas, int kind, float scale)
 
 void PrintSheetPage(Model& m, report::PageCanvas& canvas, const std::function<void(report::PagePrinter&)>& sketch)
 {
-    // before the printer settings are read the font scale is unset: the page is drawn at full size
-    const float fontScale = m.PrinterFontScale;
-    if (!(fontScale > 0)) m.PrinterFontScale = 1.0f;
-    report::PagePrinter printer(canvas, m);
-    m.MarginTopMm = kSheetMarginTopMm;
-    m.MarginBottomMm = kSheetMarginBottomMm;
-    m.MarginLeftMm = kSheetMarginLeftMm;
-    m.MarginRightMm = kSheetMarginRightMm;
-    report::DocSetup setup;
-    setup.device = m.PrinterDeviceName;
-    if (!m.PrinterFontName.empty()) setup.fontName = m.PrinterFontName;
-    setup.duplex = m.DuplexMode == 2 ? 2 : 1;
-    setup.marginTop = MmToTwips(m.MarginTopMm);
-    setup.marginBottom = MmToTwips(m.MarginBottomMm);
-    setup.marginLeft = MmToTwips(m.MarginLeftMm);
-    setup.marginRight = MmToTwips(m.MarginRightMm);
-    setup.footer = PreviewFooter(m);
-    setup.footerPt = printer.mmToPoints(kSheetFontMm);
-    canvas.startDoc(setup);
-    if (m.PrinterFontIndex == 0) m.PrinterFontIndex = 1;
-    printer.setPageGeometry();
-    m.PageCounter = static_cast<float>(m.PageNumberStart - 1);
-    m.PrinterOutputFlag = 1;
-    m.PrintLineNo = 0;
-    if (sketch) sketch(printer);
-    m.PrinterOutputFlag = 0;
-    m.PrinterFontScale = fontScale;
-    canvas.endDoc();
+    PrintSketchPage(m, canvas, sketch);
 }
 
 }  // namespace kelvo::gui

@@ -19,10 +19,7 @@ class PagePrinter;
 
 namespace kelvo::gui {
 
-// Page margins of the sheet's page (mm) and its font height (mm); the sheet shows it at 150 %.
-inline constexpr float kSheetMarginTopMm = 35, kSheetMarginBottomMm = 20;
-inline constexpr float kSheetMarginLeftMm = 25, kSheetMarginRightMm = 20;
-inline constexpr float kSheetFontMm = 4.0f;
+// The sheet shows its page (printframe/kprinter.h PrintSketchPage) at 150 %.
 inline constexpr int kSheetZoomPercent = 150;
 // The sheet's picture (Printer1) in twips, and the frame line around it in screen pixels: it shows
 // the page from the paper's top left corner at kSheetZoomPercent.

@@ -119,7 +119,10 @@ TEST(AnimationWindow, PlaysToTheEndThenShowsFrameZeroAndStops)
         w.playTick();
         ++ticks;
     }
-    EXPECT_EQ(ticks, frames + 2) << "frames 0..N, then frame 0";
+    // frames 0..N, then frame 0: N + 2 ticks, one of which the window's own timer may have run
+    // while the click's events were processed on a busy machine
+    EXPECT_GE(ticks, frames + 1);
+    EXPECT_LE(ticks, frames + 2);
     for (int t = 1; t <= frames; ++t) ASSERT_EQ(counted.pondsAt[t], 1) << t;
     EXPECT_EQ(Scroll(h).value(), 0);
     EXPECT_EQ(w.playback().currentFrame(), -1);

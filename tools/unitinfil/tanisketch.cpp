@@ -19,9 +19,6 @@ namespace kelvo::gui {
 
 namespace {
 
-constexpr float kMarginTopMm = 35, kMarginBottomMm = 20, kMarginLeftMm = 25, kMarginRightMm = 20;
-constexpr float kFontMm = 4.0f;
-
 using PageRoutine = void (*)(report::PagePrinter&, report::InfilPageArgs&);
 
 PageRoutine RoutineOf(int combination)
@@ -45,39 +42,15 @@ int TaniSketchZoomPercent(int combination) { return combination >= 12 ? 150 : 10
 
 void DrawTaniSketch(Model& m, report::PageCanvas& canvas, int combination, float scale)
 {
-    const float fontScale = m.PrinterFontScale;
-    if (!(fontScale > 0)) m.PrinterFontScale = 1.0f;
-    report::PagePrinter printer(canvas, m);
-    m.MarginTopMm = kMarginTopMm;
-    m.MarginBottomMm = kMarginBottomMm;
-    m.MarginLeftMm = kMarginLeftMm;
-    m.MarginRightMm = kMarginRightMm;
-    report::DocSetup setup;
-    setup.device = m.PrinterDeviceName;
-    if (!m.PrinterFontName.empty()) setup.fontName = m.PrinterFontName;
-    setup.duplex = m.DuplexMode == 2 ? 2 : 1;
-    setup.marginTop = MmToTwips(m.MarginTopMm);
-    setup.marginBottom = MmToTwips(m.MarginBottomMm);
-    setup.marginLeft = MmToTwips(m.MarginLeftMm);
-    setup.marginRight = MmToTwips(m.MarginRightMm);
-    setup.footer = PreviewFooter(m);
-    setup.footerPt = printer.mmToPoints(kFontMm);
-    canvas.startDoc(setup);
-    if (m.PrinterFontIndex == 0) m.PrinterFontIndex = 1;
-    printer.setPageGeometry();
-    m.PageCounter = static_cast<float>(m.PageNumberStart - 1);
-    m.PrinterOutputFlag = 1;
-    m.PrintLineNo = 0;
-    if (const PageRoutine routine = RoutineOf(combination)) {
+    PrintSketchPage(m, canvas, [combination, scale](report::PagePrinter& printer) {
+        const PageRoutine routine = RoutineOf(combination);
+        if (!routine) return;
         int16_t kind = 0, position = 0;
         NoSub(combination, kind, position);
         report::InfilPageArgs a{.mode = report::kInfilUnitMode, .scale = scale, .x = 0, .y = 0, .height = 0,
                                 .item = kind, .position = position};
         routine(printer, a);
-    }
-    m.PrinterOutputFlag = 0;
-    m.PrinterFontScale = fontScale;
-    canvas.endDoc();
+    });
 }
 
 }  // namespace kelvo::gui
