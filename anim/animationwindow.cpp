@@ -18,11 +18,13 @@
 #include "anim/animload.h"
 #include "anim/animpicture.h"
 #include "anim/animpond.h"
+#include "anim/videoplan.h"
 #include "core/format/formatr.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "gui/busycursor.h"
 #include "gui/fonts.h"
+#include "gui/opendocument.h"
 #include "gui/sketchpicture.h"
 #include "gui/twips.h"
 
@@ -45,11 +47,6 @@ constexpr int kFrameWidth = 2680;     // Frame2 and Frame3
 constexpr int kVideoFrameHeight = 3720;
 constexpr int kCaptionWidth = 2700;   // Label7
 constexpr int kCaptionHeight = 255;
-
-// The video settings kept while the program runs: frames per second 1..30 (10 until chosen) and
-// the repetitions 1..10 (1 until chosen).
-int gFramesPerSecond = 0;
-int gRepeatCount = 0;
 
 const ControlRow kControls[] = {
     {"Picture1", ControlKind::Custom, "", {180, 60, 9660, 8300}},
@@ -135,7 +132,7 @@ void AnimPictureView::paintEvent(QPaintEvent* event)
 
 AnimationWindow::AnimationWindow(Model& m, Prompt& prompt, QWidget* parent, AnimDrawing drawing)
     : gui::Form(prompt, parent), m_(m), drawing_(drawing.wholePicture || drawing.pondState ? std::move(drawing) : DefaultAnimDrawing(m)),
-      playback_(0, 0)
+      playback_(0, 0), opener_([](const std::string& path) { return gui::OpenDocument(path); })
 {
     setObjectName(QStringLiteral("Animation"));
     setWindowTitle(QString::fromStdString(kAnimationCaption));
@@ -158,23 +155,25 @@ AnimationWindow::AnimationWindow(Model& m, Prompt& prompt, QWidget* parent, Anim
     setShown("ProgressBar1", false);
     setShown("Frame4", false);  // every frame is shown
     control<QCheckBox>("Check1").setChecked(false);
-    // The video settings, kept while the program runs.
-    if (gFramesPerSecond == 0) gFramesPerSecond = 10;
-    if (gRepeatCount == 0) gRepeatCount = 1;
+    // The video settings, kept in the run values while the program runs: frames per second 1..30
+    // (10 until chosen) and the repetitions 1..10 (1 until chosen).
+    if (m_.FramesPerSecond < 1 || m_.FramesPerSecond > 30) m_.FramesPerSecond = 10;
+    if (m_.RepeatCount < 1 || m_.RepeatCount > 10) m_.RepeatCount = 1;
     auto& rate = control<QComboBox>("Combo1");
     for (int i = 1; i <= 30; ++i) rate.addItem(QString::fromStdString(FormatR(i, "#0")));
-    rate.setCurrentIndex(gFramesPerSecond - 1);
+    rate.setCurrentIndex(m_.FramesPerSecond - 1);
     auto& repeats = control<QComboBox>("Combo2");
     for (int i = 1; i <= 10; ++i) repeats.addItem(QString::fromStdString(FormatR(i, "#0")));
-    repeats.setCurrentIndex(gRepeatCount - 1);
-    onChosen("Combo1", [](int index) { gFramesPerSecond = index + 1; });
-    onChosen("Combo2", [](int index) { gRepeatCount = index + 1; });
+    repeats.setCurrentIndex(m_.RepeatCount - 1);
+    onChosen("Combo1", [this](int index) { m_.FramesPerSecond = static_cast<int16_t>(index + 1); });
+    onChosen("Combo2", [this](int index) { m_.RepeatCount = static_cast<int16_t>(index + 1); });
     setCaption("Label1", PrintPitchCaption(data_.printPitch));
     setCaption("Label7", "");
-    // The video is written by a later part of the program.
-    enableControl("Command1_0", false);
-    enableControl("Command1_1", false);
-    onClick("Command2", [this] { play(); });
+    // Every opening starts without videos and frame pictures of an earlier one.
+    if (!m_.DataFolder.empty()) ClearVideoFolder(VideoFolder(m_.DataFolder));
+    onClick("Command1_0", [this] { VideoCommand(kVideoMake); });
+    onClick("Command1_1", [this] { VideoCommand(kVideoOpen); });
+    onClick("Command2", [this] { VideoCommand(kVideoPlay); });
 
     // Every step has a scroll position; setting the range shows nothing.
     QScrollBar& bar = scroll();
@@ -283,9 +282,13 @@ void AnimationWindow::showFrame(int frame, int mode)
         gui::PainterSurface surface(painter);
         for (int s = data_.firstStage; s <= data_.lastStage; ++s)
             for (int p = 1; p <= data_.pondsOfStage(s); ++p)
-                if (PondRedrawn(data_, s, p, frame, mode, kThinEvery)) drawing_.pondState(surface, data_, layout_, s, p, frame);
+                if (PondRedrawn(data_, s, p, frame, mode, kThinEvery)) {
+                    drawing_.pondState(surface, data_, layout_, s, p, frame);
+                    // a video frame after every pond brought to the new time
+                    if (mode == kStepVideo) recordVideoFrame(frame);
+                }
     }
-    setCaption("Label7", FrameCaption(data_.deltaT, frame, data_.frameCount));
+    if (mode != kStepVideo) setCaption("Label7", FrameCaption(data_.deltaT, frame, data_.frameCount));
     ++framesDrawn_;
     moveCursor(frame);
 }
@@ -328,21 +331,37 @@ void AnimationWindow::stopPlayback()
 
 void AnimationWindow::syncControls()
 {
-    const bool idle = playback_.controlsEnabled();
+    const bool idle = playback_.controlsEnabled() && !videoBusy_;
     enableControl("HScroll1", idle);
     enableControl("Command2", idle);
     enableControl("Combo1", idle);
     enableControl("Combo2", idle);
+    enableControl("Command1_0", idle);
+    enableControl("Command1_1", idle);
+}
+
+void AnimationWindow::setScrollQuietly(int frame)
+{
+    QScrollBar& bar = scroll();
+    const QSignalBlocker quiet(bar);  // the caller shows the frame itself
+    bar.setValue(frame);
+    playback_.scrollChanged(frame);
 }
 
 void AnimationWindow::closeEvent(QCloseEvent* event)
 {
+    // a video being written is finished first
+    if (pipeline_) {
+        event->ignore();
+        return;
+    }
     stopPlayback();
     gui::Form::closeEvent(event);
 }
 
 void AnimationWindow::done(int result)
 {
+    if (pipeline_) return;
     stopPlayback();
     gui::Form::done(result);
 }

@@ -3,12 +3,15 @@
 // the picture out (anim/animlayout.h) and draws it whole; the scroll bar browses the frames and
 // "実行" plays them (anim/animplayback.h). The picture is drawn into an image that the picture
 // widget shows, through the drawing surface the report pages use, so the same routines can render
-// video frames. The video buttons wait for the video writer and are disabled.
+// video frames: "ＡＶＩ ファイル作成" writes them into a video, "ＡＶＩ ファイル実行" opens it
+// (anim/videocommand.h).
 #pragma once
 
 #include <QFrame>
 #include <QImage>
 #include <QTimer>
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -25,6 +28,8 @@ class Prompt;
 }  // namespace kelvo
 
 namespace kelvo::anim {
+
+class VideoFramePipeline;
 
 inline const std::string kAnimationCaption = "シミュレーション";
 inline const std::string kAnimPlayFrameCaption = "シミュレーション";                  // Frame3
@@ -97,6 +102,20 @@ public:
     // Runs one playback tick as the timer does.
     void playTick();
 
+    // The video command (anim/videoplan.h): kVideoMake writes DataFolder/Anime/Movie.avi,
+    // kVideoPlay plays the flood on screen (by the timer up to 1000 frames, else frame after frame
+    // at once), kVideoOpen opens the video in the desktop's program. While a video is made or
+    // played, the buttons, the combo boxes and the scroll bar are disabled and no user event runs.
+    void VideoCommand(int mode);
+    bool videoBusy() const { return videoBusy_; }
+    // VideoFrameTotal of the last video made.
+    int videoFrameTotal() const { return videoFrameTotal_; }
+    // Opens a file in the desktop's program: gui::OpenDocument unless another is given.
+    using DocumentOpener = std::function<bool(const std::string& path)>;
+    void setDocumentOpener(DocumentOpener opener) { opener_ = std::move(opener); }
+    // Told after each video frame was handed on (its number k, 0..N), for the tests.
+    void setVideoFrameProbe(std::function<void(int k)> probe) { videoProbe_ = std::move(probe); }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -112,6 +131,16 @@ private:
     void stopPlayback();
     void syncControls();
     QScrollBar& scroll() const;
+    void setScrollQuietly(int frame);
+    // The video command's parts (videocommand.cpp).
+    void makeVideo();
+    bool writeVideo(const std::filesystem::path& target, int step, int repeats);
+    void recordVideoFrame(int frame);
+    void playOnScreen();
+    void openVideo();
+    void setVideoBusy(bool busy);
+    void letPaint(bool now);
+    std::string messageTitle() const;
 
     Model& m_;
     AnimDrawing drawing_;
@@ -125,6 +154,15 @@ private:
     int picturesDrawn_ = 0;
     bool activated_ = false;
     bool laying_ = false;
+    // The video.
+    DocumentOpener opener_;
+    std::function<void(int)> videoProbe_;
+    VideoFramePipeline* pipeline_ = nullptr;  // while a video is written
+    bool videoBusy_ = false;
+    int videoFrameTotal_ = 0;
+    int videoFrameNo_ = 0;       // the next video frame's number
+    int videoProgressMax_ = 0;
+    std::chrono::steady_clock::time_point lastPaint_{};
 };
 
 // Opens the simulation window modally over `parent`: loads, tells the ponds without results once

@@ -31,6 +31,8 @@ constexpr double kTimeLabelLeft = 150;
 constexpr double kTimeLabelLeftPrinter = 90;
 constexpr double kTimeLabelAbove = 200;
 constexpr double kTimeLabelBelow = 60;      // a time axis with its ticks below it
+// A time label above the axis keeps this far left of "T(hr)", which stands beside the axis's end.
+constexpr double kTimeCaptionGap = 60;
 constexpr int kRainLabelEvery = 10;
 constexpr int kTimeLabelEvery = 5;
 constexpr double kMinutesPerHour = 60;
@@ -138,8 +140,13 @@ void DrawTimeTicks(const AnimLayout& layout, const AnimGraphState& g, char side,
             s.setTextColor(PaletteColor(0));
             s.setFontSize(kTickLabelPt);
             const double labelY = side == kTimeTicksAbove ? y0 - kTimeLabelAbove : y0 + kTimeLabelBelow;
-            s.text(x - (printer ? kTimeLabelLeftPrinter : kTimeLabelLeft), labelY,
-                   FormatR(g.axisTickValue * static_cast<float>(k), mask));
+            const std::string label = FormatR(g.axisTickValue * static_cast<float>(k), mask);
+            double labelX = x - (printer ? kTimeLabelLeftPrinter : kTimeLabelLeft);
+            // the label at the axis's end moves left, clear of the caption
+            const double captionLeft = layout.printPosX + kTimeCaptionRight;
+            if (side == kTimeTicksAbove && labelX + s.textWidth(label) > captionLeft - kTimeCaptionGap)
+                labelX = captionLeft - kTimeCaptionGap - s.textWidth(label);
+            s.text(labelX, labelY, label);
         }
         s.setPenColor(PaletteColor(0));
         s.line(x, y0, x, y0 + dir * len);

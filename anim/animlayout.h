@@ -3,6 +3,8 @@
 // size). Pure functions over the loaded data; every length in twips.
 #pragma once
 
+#include <string>
+
 #include "anim/animdata.h"
 
 namespace kelvo::anim {
@@ -36,5 +38,50 @@ void ResizeLayout(const AnimData& d, int state, double windowWidth, const AnimFr
 // top and drawn height and width. Heights and widths whose formula does not apply keep their
 // earlier values before the half-box minimum.
 void LayoutPonds(const AnimData& d, AnimLayout& l);
+
+// --- the labels of the network picture, kept inside it and apart ---------------------------------
+
+// Every label keeps this far (twips) from the picture's edges, from the graph panel, and the
+// labels of two neighbouring ponds this far from each other.
+inline constexpr double kLabelMargin = 30;
+inline constexpr double kLabelGap = 45;
+// The size (points) of the levels and volumes beside the ponds, and the least size they are made
+// smaller to where the neighbouring ponds leave no room for them.
+inline constexpr double kStaticLabelPt = 8;
+inline constexpr double kLeastStaticLabelPt = 5;
+
+// The texts beside a pond of the first product mode: its bottom and top levels (left of it, filled
+// to 8 characters) and its volumes there (right of it).
+struct PondLabelTexts {
+    std::string levelBottom, levelTop, volumeBottom, volumeTop;
+};
+PondLabelTexts StaticLabelTexts(const AnimData& d, int stage, int pond);
+
+// The x of those texts at `pt` points for a pond with left edge L and drawn width W: the levels
+// and "H(m)" end where they end at 8 points (the levels 650 left of the pond, "H(m)" 500 left of
+// it), the volumes and "V(m )" start 150 right of the pond. Widths in the half-width pitch of the
+// picture's gothic (half a point's em a byte).
+double StaticLabelWidth(const std::string& text, double pt);
+double LevelLabelX(const std::string& text, double L, double pt);
+double LevelCaptionX(double L, double pt);
+double VolumeLabelX(double L, double W);
+
+// The largest label size from kStaticLabelPt down to kLeastStaticLabelPt at which the labels of
+// every stage row stand inside the picture's width and no two neighbouring ponds' labels come
+// closer than kLabelGap; kLeastStaticLabelPt when none does. kStaticLabelPt in the second product
+// mode, whose one pond draws its own section labels.
+double StaticLabelPoints(const AnimData& d, const AnimLayout& l);
+
+// Keeps the picture's labels inside it (called by ResizeLayout after LayoutPonds, once the picture
+// and the graph panel have their sizes). The table's rows and slots stay where they are when
+// their labels fit; otherwise the least is changed:
+// - the rows move down until the top row's captions and warnings stand inside the picture, and
+//   when the last row then reaches into the graph panel the stage pitch shrinks until it does not;
+// - the slots move sideways until the outermost levels and volumes stand inside, and when the
+//   picture is narrower than the row the slot gap shrinks until it is not, for the largest label
+//   size that then leaves the neighbours' labels apart (StaticLabelPoints);
+// - a row that fits with no gap and no size takes the box sizes the table gives the next larger
+//   network (one stage of three or more ponds in the normal window: those of two stages).
+void KeepLabelsInside(const AnimData& d, AnimLayout& l);
 
 }  // namespace kelvo::anim

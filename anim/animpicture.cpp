@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "anim/animlayout.h"
 #include "core/format/formatr.h"
 #include "core/model/model.h"
 #include "core/vb/cp932.h"
@@ -34,21 +35,24 @@ void Ln(DrawSurface& s, double x1, double y1, double x2, double y2) { s.line(x1,
 
 void Text(DrawSurface& s, double x, double y, const std::string& text) { s.text(x, y, text); }
 
-// "V(m )" at (x0, y) with the raised "3" in its blank.
-void VolumeCaption(DrawSurface& s, double x0, double y)
+// "V(m )" at (x0, y) in `pt` points with the raised "3" in its blank (at 8 points 255 twips right
+// of x0 in 6 points; a smaller caption scales both).
+void VolumeCaption(DrawSurface& s, double x0, double y, double pt = kPondLabelPt)
 {
+    const double scale = pt / kPondLabelPt;
+    s.setFontSize(pt);
     Text(s, x0, y, kVolumeCaption);
-    s.setFontSize(kRaisedUnitPt);
-    Text(s, x0 + kTwipsPerCaptionByte * AnsiLenB(kVolumeCaption) - kRaisedUnitBack, y, "3");
-    s.setFontSize(kPondLabelPt);
+    s.setFontSize(kRaisedUnitPt * scale);
+    Text(s, x0 + (kTwipsPerCaptionByte * AnsiLenB(kVolumeCaption) - kRaisedUnitBack) * scale, y, "3");
+    s.setFontSize(pt);
 }
 
 int Kind(const Model& m, int st, int p) { return m.PondKind.get(st, p); }
 int SlotPond(const Model& m, int st, int slot) { return m.SlotPond.get(st, slot); }
 
-// Body of a first-mode pond (single-tank or two-tank) with its labels.
+// Body of a first-mode pond (single-tank or two-tank) with its labels in `pt` points.
 void DrawPondBody(const Model& m, const AnimData& d, const PondBox& b, AnimPictureState& st, int S, int P,
-                  DrawSurface& s)
+                  double pt, DrawSurface& s)
 {
     const double L = b.L, W = b.W, B = b.B, T = b.T, C = b.C, U = b.U;
     const int kind = Kind(m, S, P);
@@ -70,13 +74,18 @@ void DrawPondBody(const Model& m, const AnimData& d, const PondBox& b, AnimPictu
         Ln(s, L + W / 3, B - crest, L + W / 3, B - 80);
         Ln(s, L + W / 3, B - 80, L + W / 3, B);
     }
+    // the levels end and the volumes start where they do at 8 points, however small the
+    // neighbours make them
+    const PondLabelTexts t = StaticLabelTexts(d, S, P);
+    s.setFontSize(pt);
+    Text(s, LevelCaptionX(L, pt), T - 180, "H(m)");
+    Text(s, LevelLabelX(t.levelBottom, L, pt), B - 50, t.levelBottom);
+    Text(s, LevelLabelX(t.levelTop, L, pt), T - 40, t.levelTop);
+    const double x0 = VolumeLabelX(L, W);
+    VolumeCaption(s, x0, T - 180, pt);
+    Text(s, x0, B - 50, t.volumeBottom);
+    Text(s, x0, T - 40, t.volumeTop);
     s.setFontSize(kPondLabelPt);
-    Text(s, L - 500, T - 180, "H(m)");
-    Text(s, L - 650, B - 50, FormatR(d.pondLevelBottom.at(S, P), kLevelMask));
-    Text(s, L - 650, T - 40, FormatR(d.pondLevelTop.at(S, P), kLevelMask));
-    VolumeCaption(s, L + W + 150, T - 180);
-    Text(s, L + W + 150, B - 50, VbFormat(d.pondVolumeBottom.at(S, P), kVolumeMask));
-    Text(s, L + W + 150, T - 40, VbFormat(d.pondVolumeTop.at(S, P), kVolumeMask));
 }
 
 // The lateral-overflow pond as a cross-section: river channel, side weir, pond, levels and HWL.
@@ -298,6 +307,7 @@ void BYOGA(const Model& m, const AnimData& d, AnimLayout& layout, AnimPictureSta
     s.setPenStyle(report::PenStyle::Solid);
     s.setFontSize(kPondLabelPt);
     const bool lateral = d.productMode == kProductLateral;
+    const double labelPt = StaticLabelPoints(d, layout);
     CollectorWalk walk;
     for (int S = d.firstStage; S <= d.lastStage; ++S) {
         const int ponds = d.pondsOfStage(S);
@@ -311,7 +321,7 @@ void BYOGA(const Model& m, const AnimData& d, AnimLayout& layout, AnimPictureSta
             } else if (kind == kPondKindSingle && lateral) {
                 DrawLateralSection(m, d, b, st, S, P, s);
             } else if (kind == kPondKindSingle || kind == kPondKindTwoTank) {
-                DrawPondBody(m, d, b, st, S, P, s);
+                DrawPondBody(m, d, b, st, S, P, labelPt, s);
             }
             DrawPipeAndCollector(m, d, layout, b, walk, st, S, P, s);
         }

@@ -1,6 +1,7 @@
 // One pond's state at one frame (see animpond.h).
 #include "anim/animpond.h"
 
+#include "anim/animlayout.h"
 #include "core/model/model.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
@@ -76,6 +77,21 @@ void Warning(DrawSurface& s, double x, double y, const char* text, double pt)
     s.setFontSize(pt);
     s.text(x, y, text);
     s.setTextColor(Black());
+}
+
+// Whether the level warning at x in `pt` points keeps clear of the pond's captions "H(m)" and
+// "V(m )" (left edge L, width W) in the static picture's label size.
+bool WarningPassesCaptions(const AnimData& d, const AnimLayout& layout, DrawSurface& s, double L, double W, double x,
+                           double pt)
+{
+    const double labelPt = StaticLabelPoints(d, layout);
+    const double before = s.fontSize();
+    s.setFontSize(labelPt);
+    const double levelEnd = LevelCaptionX(L, labelPt) + s.textWidth("H(m)");
+    s.setFontSize(pt);
+    const double end = x + s.textWidth(kPondLevelOverText);
+    s.setFontSize(before);
+    return x >= levelEnd + kLabelGap && end + kLabelGap <= VolumeLabelX(L, W);
 }
 
 // The x range (A1, A2) of the water in the pond's outlet column; false for a pond without one.
@@ -304,9 +320,20 @@ void MakeAnimeData(const Model& m, const AnimData& d, const AnimLayout& layout, 
         // 5.4 warnings, left on the picture outside the cleared areas
         if (!lateral) {
             if (drawn && level >= m.PondHWL.get(S, P)) {
-                const double y = d.lastStage >= kDeepNetworkStages && S == d.lastStage ? T - 180 : T - 300;
-                Warning(s, C - 500, y, kPondLevelOverText,
-                        layout.pondBoxSize > kWarningLargeAbove ? kWarningPtLarge : kWarningPtSmall);
+                const double pt = layout.pondBoxSize > kWarningLargeAbove ? kWarningPtLarge : kWarningPtSmall;
+                // Above the captions; lower, on the captions' line, in a deep network's bottom row and
+                // where the rows stand so close that it would lie on the collector of the row above,
+                // but only where it passes between the captions (a narrow pond's leave it no room).
+                const bool deepBottom = d.lastStage >= kDeepNetworkStages && S == d.lastStage;
+                bool onCollectorAbove = false;
+                if (S > d.firstStage) {
+                    const double U = layout.pondBoxSize;
+                    const double floorAbove = Int(1.5 * U + layout.pondRowTop.at(S - 1, 1) + 40) + Int(U / 3);
+                    onCollectorAbove = T - 300 < floorAbove + kLabelGap;
+                }
+                double y = T - 300;
+                if ((deepBottom || onCollectorAbove) && WarningPassesCaptions(d, layout, s, L, W, C - 500, pt)) y = T - 180;
+                Warning(s, C - 500, y, kPondLevelOverText, pt);
             }
         } else {
             if (m.CaseHMax.get(m.CurStage, m.CurPond, 1) > m.StartSectionHWL.get(S, P))

@@ -2,6 +2,8 @@
 // one of 9 stages of 10 ponds at a 1-minute step, printed every 10 minutes, every report item chosen, drawn as the main window's whole-report
 // view draws it (every pond of the network, the last stage first) and written to a PDF file. The
 // page count is reported beside the time. And the redraw of a compact graph of the result frame.
+// With KELVO_BENCH_KEEP_PDF=<folder> the written files are kept there (report-3x3.pdf,
+// report-9x10.pdf), to compare the files of two builds.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -75,7 +77,9 @@ void BM_MainReportPdf(benchmark::State& state)
         return;
     }
     const gui::QtTextMetrics metrics;
-    const QString path = n.dir.filePath(QStringLiteral("report.pdf"));
+    const QString name = state.range(0) == 0 ? QStringLiteral("report-3x3.pdf") : QStringLiteral("report-9x10.pdf");
+    const QString keep = qEnvironmentVariable("KELVO_BENCH_KEEP_PDF");
+    const QString path = keep.isEmpty() ? n.dir.filePath(name) : keep + QLatin1Char('/') + name;
     std::size_t pages = 0;
     for (auto _ : state) {
         NullProgress progress;

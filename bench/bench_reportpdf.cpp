@@ -1,7 +1,8 @@
 // Speed of a long report as the report pages will print it: 100 pages of routing tables composed in
 // the page-table buffer, printed through the page printer on a recording canvas measured with the
 // Qt report fonts, and the recorded document written to a PDF file. Recording, writing and both
-// are measured separately.
+// are measured separately. With KELVO_BENCH_KEEP_PDF=<folder> the written file is kept there
+// (tables.pdf), to compare the files of two builds.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -108,6 +109,13 @@ report::PageDocument RecordPages(const report::TextMetrics& metrics, Model& m)
     return canvas.takeDocument();
 }
 
+// Where the benchmark writes its file: in `dir`, or in the folder KELVO_BENCH_KEEP_PDF names.
+QString PdfPath(const QTemporaryDir& dir, const QString& name)
+{
+    const QString keep = qEnvironmentVariable("KELVO_BENCH_KEEP_PDF");
+    return keep.isEmpty() ? dir.filePath(name) : keep + QLatin1Char('/') + name;
+}
+
 void WritePdfOrFail(benchmark::State& state, const report::PageDocument& doc, const QString& path)
 {
     QString error;
@@ -135,7 +143,7 @@ void BM_WriteTablePdf(benchmark::State& state)
     SetUpModel(m);
     const report::PageDocument doc = RecordPages(metrics, m);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("tables.pdf"));
+    const QString path = PdfPath(dir, QStringLiteral("tables.pdf"));
     for (auto _ : state) WritePdfOrFail(state, doc, path);
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kPages);
 }
@@ -147,7 +155,7 @@ void BM_RecordAndWriteTablePdf(benchmark::State& state)
     Model m;
     SetUpModel(m);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("tables.pdf"));
+    const QString path = PdfPath(dir, QStringLiteral("tables.pdf"));
     for (auto _ : state) {
         const report::PageDocument doc = RecordPages(metrics, m);
         WritePdfOrFail(state, doc, path);

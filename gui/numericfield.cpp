@@ -178,6 +178,10 @@ void NumericField::pressEnter()
 void NumericField::leave()
 {
     FlagGuard guard(busy_);
+    if (!rule_.judgesUntouchedOnLeave() && !isModified()) {
+        showStored();  // only passed through: the text shown is not read back
+        return;
+    }
     const auto message = commit(NumericRule::Occasion::Leave);
     showStored();  // a refused value is not stored: the value kept is shown
     if (message) {

@@ -11,7 +11,8 @@
 //     again through the mask; a refused value beeps and shows its message, and the focus is taken
 //     back into the field (unless the screen turns that off); an accepted value shows the guideline
 //     warning where one applies (no beep, the value is kept) and then runs the field's on-stored
-//     action.
+//     action. A field whose rule says so reads nothing back when the text was not edited during
+//     the visit (see NumericRule::setJudgesUntouchedOnLeave).
 // A refused value is never stored: the model keeps the value it had, the box shows that value once
 // left, and neither the on-change, the Enter nor the on-stored action runs. A refused typed number
 // is not written at all, unless its text still reads as the stored value (a cell may keep a value

@@ -55,12 +55,12 @@ std::unique_ptr<QMessageBox> QtPrompt::MessageBox(const std::string& text, const
 }
 
 std::unique_ptr<QMessageBox> QtPrompt::QuestionBox(const std::string& text, const std::string& title,
-                                                   QWidget* parent)
+                                                   QWidget* parent, bool defaultYes)
 {
     auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, BoxTitle(title), BoxText(text),
                                              QMessageBox::Yes | QMessageBox::No, parent);
     box->setTextFormat(Qt::PlainText);
-    box->setDefaultButton(QMessageBox::No);
+    box->setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
     box->setEscapeButton(QMessageBox::No);
     WidenForTitle(*box);
     return box;
@@ -74,6 +74,11 @@ void QtPrompt::message(const std::string& text, const std::string& title)
 bool QtPrompt::askYesNo(const std::string& text, const std::string& title)
 {
     return QuestionBox(text, title, parent_.data())->exec() == QMessageBox::Yes;
+}
+
+bool QtPrompt::askYesNoDefaultYes(const std::string& text, const std::string& title)
+{
+    return QuestionBox(text, title, parent_.data(), true)->exec() == QMessageBox::Yes;
 }
 
 void QtPrompt::beep()

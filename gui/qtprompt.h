@@ -1,5 +1,6 @@
 // QtPrompt: the program's message boxes and beep over Qt. A message is an OK-only box without an
-// icon; a question is a Yes/No box with the critical icon whose default button is No. A box without
+// icon; a question is a Yes/No box with the critical icon whose default button is No (Yes where
+// the question says so). A box without
 // a title of its own (an empty title) is titled "ﾒｯｾｰｼﾞ" (kMessageTitle), never with the program's
 // file name that the window system would show in its place. A box is at least as wide as its title
 // needs, so a short message does not have its title cut.
@@ -27,6 +28,7 @@ public:
 
     void message(const std::string& text, const std::string& title = kMessageTitle) override;
     bool askYesNo(const std::string& text, const std::string& title = kMessageTitle) override;
+    bool askYesNoDefaultYes(const std::string& text, const std::string& title = kMessageTitle) override;
     void beep() override;
 
     // Text of a box: the program joins lines with CR LF; the box shows a line break for it.
@@ -35,7 +37,7 @@ public:
     static std::unique_ptr<QMessageBox> MessageBox(const std::string& text, const std::string& title,
                                                    QWidget* parent = nullptr);
     static std::unique_ptr<QMessageBox> QuestionBox(const std::string& text, const std::string& title,
-                                                    QWidget* parent = nullptr);
+                                                    QWidget* parent = nullptr, bool defaultYes = false);
 
 private:
     QPointer<QWidget> parent_;

@@ -22,8 +22,8 @@ const std::array<std::string, kSectionLabels> kSectionCaptions = {
 constexpr int kMainReport = 1;
 constexpr int kRateReport = 9;  // the probability-rainfall report, whose print screen chooses its pens
 constexpr int16_t kAbortClosable = -1;
-constexpr int16_t kPreviewOn = 1;
-constexpr int16_t kPreviewOff = 2;
+constexpr int16_t kPreviewOn = kPreviewModeOn;
+constexpr int16_t kPreviewOff = kPreviewModeOff;
 constexpr int16_t kOn = 1;
 constexpr int16_t kLateralType1 = 11, kLateralType2 = 12;
 constexpr int16_t kGuidelinePondType = 9;
@@ -66,6 +66,14 @@ float& AxisCell(Model& m, int field)
 }  // namespace
 
 std::string SectionLabelCaption(int i) { return kSectionCaptions.at(static_cast<std::size_t>(i)); }
+
+int16_t CheckedPreviewMode(int16_t mode) { return mode == kPreviewOff ? kPreviewOff : kPreviewOn; }
+
+void PrinterSettingsReadChecked(Model& m)
+{
+    if (!m.DataFolder.empty()) PrinterSettingsRead(m, m.DataFolder);
+    m.PreviewMode = CheckedPreviewMode(m.PreviewMode);
+}
 
 std::string PreviewFooter(const Model& m)
 {
@@ -200,6 +208,8 @@ bool KPrinter::pondIsLateral() const
 bool KPrinter::load()
 {
     m_.PrintAbort = 0;
+    // a mode the settings cannot hold would neither show nor print the report
+    m_.PreviewMode = CheckedPreviewMode(m_.PreviewMode);
     if (mainReport() && m_.CurStage == 0 && m_.CurPond == 0) return false;
     // a project whose report cannot be drawn is said, and no window opens
     if (mainReport())

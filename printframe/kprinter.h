@@ -87,6 +87,17 @@ public:
     virtual const report::TextMetrics& metrics() const = 0;
 };
 
+// The preview modes of the printer settings: 1 the report is drawn into the preview, 2 it goes to
+// the printer without one.
+inline constexpr int16_t kPreviewModeOn = 1, kPreviewModeOff = 2;
+// A preview mode as the print frame takes it: 1 or 2 as they are, any other value (a damaged
+// "Zeze.prn" holds 0, or a value the set-up never gives) the default 1, the preview.
+int16_t CheckedPreviewMode(int16_t mode);
+// The checked read of the printer settings: the file "Zeze.prn" of DataFolder as
+// PrinterSettingsRead reads it (nothing without a data folder), then PreviewMode as
+// CheckedPreviewMode takes it.
+void PrinterSettingsReadChecked(Model& m);
+
 // The footer of the page set-up: "||%d" when page numbering is on with every one of its five
 // settings at 1, else "".
 std::string PreviewFooter(const Model& m);

@@ -17,6 +17,7 @@
 #include "gui/palette16.h"
 #include "gui/programicon.h"
 #include "gui/twips.h"
+#include "printframe/kprinter.h"
 
 namespace kelvo::gui {
 
@@ -357,9 +358,7 @@ int ShowReportChoice(QWidget* parent, Model& m, Prompt& prompt, const ReportItem
 {
     // the printer settings file in the data folder, unless the caller says otherwise
     if (!hooks.readPrinterSettings)
-        hooks.readPrinterSettings = [](Model& model) {
-            if (!model.DataFolder.empty()) PrinterSettingsRead(model, model.DataFolder);
-        };
+        hooks.readPrinterSettings = [](Model& model) { PrinterSettingsReadChecked(model); };
     if (!hooks.writePrinterSettings)
         hooks.writePrinterSettings = [](const Model& model, std::string* error) {
             return PrinterSettingsWrite(model, model.DataFolder, error);

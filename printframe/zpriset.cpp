@@ -5,6 +5,7 @@
 
 #include "core/files/printersettings.h"
 #include "core/format/formatr.h"
+#include "printframe/kprinter.h"
 
 namespace kelvo::gui {
 
@@ -46,7 +47,7 @@ std::string PageText(int16_t value, const char* mask) { return RightAlignText(Fo
 // Steps shared by both panels: the file, the printer and the font.
 PrintPanelState FillLists(Model& m, const std::vector<std::string>& printers, const std::string& defaultPrinter)
 {
-    PrinterSettingsRead(m, m.DataFolder);
+    PrinterSettingsReadChecked(m);
     m.SystemPrinterName = m.PrinterDeviceName.empty() ? defaultPrinter : m.PrinterDeviceName;
     PrintPanelState s;
     s.printers = printers;
@@ -71,7 +72,7 @@ void ZPriSetController::open()
                        &m_.PageNumberPosition, &m_.ColorPrint, &m_.DuplexMode, &m_.PreviewMode, &m_.PaperOrientation})
         OneWhenZero(*v);
     m_.PreviewScale = 1;
-    PrinterSettingsRead(m_, m_.DataFolder);
+    PrinterSettingsReadChecked(m_);
 
     m_.SystemPrinterName = m_.PrinterDeviceName;
     if (m_.SystemPrinterName.empty())

@@ -11,8 +11,7 @@
 #include "gui/registerscreen.h"
 #include "printframe/kprinterform.h"
 #include "report/pages/reportpages.h"
-#include "tools/spillway/etsuryuzekiform.h"
-#include "tools/spillway/kouzibakiform.h"
+#include "tools/spillway/spilltoolforms.h"
 
 namespace kelvo::gui {
 

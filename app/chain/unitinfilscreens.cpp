@@ -3,8 +3,6 @@
 
 #include <QProgressBar>
 
-#include <memory>
-
 #include "gui/registerscreen.h"
 #include "printframe/kprinterform.h"
 #include "report/pages/reportpages.h"
@@ -15,11 +13,9 @@ namespace kelvo::gui {
 
 void RegisterUnitInfilScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, FileChooser& files)
 {
-    // The remembered combination lives as long as the registration, the run.
-    auto memory = std::make_shared<UsuiSinTaniMemory>();
     RegisterScreen<UsuiSinTaniForm>(screens, kUnitInfilToolScreen, prompt,
-                                    [&m, &prompt, &files, memory](const ScreenWidget& self) {
-                                        return UnitInfilParts{&m, &prompt, &files, memory.get(),
+                                    [&m, &prompt, &files](const ScreenWidget& self) {
+                                        return UnitInfilParts{&m, &prompt, &files,
                                                               [&m, &prompt, &files, self] {
                                                                   ShowPreviewWindow(self.get(), m, report::ReportPages(),
                                                                                     prompt, files);

@@ -10,7 +10,8 @@
 namespace kelvo::gui {
 
 // Registers the tool's screen in `screens`; its "ﾌﾟﾚﾋﾞｭｰ" previews the report of print job 12 over
-// the screen. The combination last shown is kept for the run. Every argument must outlive the registry.
+// the screen. The combination last shown stays in the model for the next opening. Every argument
+// must outlive the registry.
 void RegisterUnitInfilScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, FileChooser& files);
 
 }  // namespace kelvo::gui

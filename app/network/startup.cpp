@@ -142,12 +142,16 @@ KelvoGamen::KelvoGamen(Model& m, Prompt& prompt, InstanceLock& lock, int delayMs
     // 5. Centred on the screen.
     CenterOnScreen(*this);
 
+    // precise timers: a coarse one may fire up to 5 % of its interval early or late
+    delayMs_ = delayMs;
     timer_ = new QTimer(this);
     timer_->setSingleShot(true);
+    timer_->setTimerType(Qt::PreciseTimer);
     timer_->setInterval(delayMs);
-    connect(timer_, &QTimer::timeout, this, &KelvoGamen::finish);
+    connect(timer_, &QTimer::timeout, this, &KelvoGamen::delayTimedOut);
     fallback_ = new QTimer(this);
     fallback_->setSingleShot(true);
+    fallback_->setTimerType(Qt::PreciseTimer);
     fallback_->setInterval(2 * delayMs);
     connect(fallback_, &QTimer::timeout, this, &KelvoGamen::finish);
 }
@@ -183,7 +187,7 @@ void KelvoGamen::showEvent(QShowEvent* event)
     QWindow* window = windowHandle();
     if (!window || timer_->isActive() || watching_) return;
     if (window->isExposed()) {
-        timer_->start();
+        startDelay();
         return;
     }
     watching_ = true;
@@ -197,9 +201,27 @@ bool KelvoGamen::eventFilter(QObject* watched, QEvent* event)
         watching_ = false;
         watched->removeEventFilter(this);
         fallback_->stop();
-        timer_->start();
+        startDelay();
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void KelvoGamen::startDelay()
+{
+    exposed_.start();
+    timer_->start(delayMs_);
+}
+
+void KelvoGamen::delayTimedOut()
+{
+    // the delay is measured on the monotonic clock: should the timer fire early, it waits the rest
+    constexpr qint64 kNsPerMs = 1000000;
+    const qint64 restNs = static_cast<qint64>(delayMs_) * kNsPerMs - exposed_.nsecsElapsed();
+    if (restNs > 0) {
+        timer_->start(static_cast<int>((restNs + kNsPerMs - 1) / kNsPerMs));
+        return;
+    }
+    finish();
 }
 
 void KelvoGamen::finish()

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QString>
 #include <cstdint>
 #include <string>
@@ -107,10 +108,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void startDelay();
+    void delayTimedOut();
     void finish();
 
     bool refused_ = false;
     bool activated_ = false;
+    int delayMs_ = 0;
+    QElapsedTimer exposed_;  // monotonic: since the window came on the screen
     bool watching_ = false;  // waiting for the window to be exposed
     QLabel* picture_ = nullptr;
     QLabel* version_ = nullptr;

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "core/calc/hyetograph.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
@@ -14,28 +16,35 @@ constexpr double kMinutesPerHourHa = 360;  // rational formula: Q (m3/s) = f r (
 constexpr double kTwoG = 19.6;             // 2g (m/s2) of Honma's formula
 constexpr int kRowsBefore = 5, kRowsAfter = 20;  // rows shown around the adopted one
 
-// r at t = T by the intensity-formula standard; NegativeBracket when the bracket of the Nagano or
-// Kinki form is not above 0.
-SpillRefusal Intensity(const Model& m, double& r)
+// A design refused with NoRealValue for `why`.
+SpillwayDesign NoValue(SpillNoValue why)
+{
+    SpillwayDesign d;
+    d.refusal = SpillRefusal::NoRealValue;
+    d.noValue = why;
+    return d;
+}
+
+// r at t = T by the intensity-formula standard (an unknown one taken as the general form):
+// NegativeBracket when the bracket of the Nagano or Kinki form is not above 0, NoRealValue
+// (Denominator) when the intensity has no value or the general form's denominator is not above 0.
+SpillRefusal Intensity(const Model& m, double& r, SpillNoValue& why)
 {
     const double a = m.SpillRainA, b = m.SpillRainB, t = m.SpillArrivalTime;
     const double x = static_cast<double>(m.SpillRainN) / static_cast<double>(m.SpillRainM);
-    switch (m.SpillFormulaForm) {
-    case kFormulaFormNagano:
-        // r = a / (T + b)^(n/m)
-        if (!(t + b > 0)) return SpillRefusal::NegativeBracket;
-        r = a / std::pow(t + b, x);
-        break;
-    case kFormulaFormKinki:
-        // r = a / (√T + b)^(n/m)
-        if (!(std::sqrt(t) + b > 0)) return SpillRefusal::NegativeBracket;
-        r = a / std::pow(std::sqrt(t) + b, x);
-        break;
-    default:
-        // r = a / (T^(n/m) + b)
-        r = a / (std::pow(t, x) + b);
-        break;
+    const int16_t form = m.SpillFormulaForm == kFormulaFormNagano || m.SpillFormulaForm == kFormulaFormKinki
+                             ? m.SpillFormulaForm
+                             : kFormulaFormGeneral;
+    // r = a / (T + b)^(n/m), a / (√T + b)^(n/m): the bracket itself must be above 0
+    if (form == kFormulaFormNagano && !(t + b > 0)) return SpillRefusal::NegativeBracket;
+    if (form == kFormulaFormKinki && !(std::sqrt(t) + b > 0)) return SpillRefusal::NegativeBracket;
+    const std::optional<double> value = FormulaMeanIntensityChecked(form, a, b, x, t);
+    // r = a / (T^(n/m) + b): the denominator a / r has the sign of r / a
+    if (!value || (form == kFormulaFormGeneral && !(*value / a > 0))) {
+        why = SpillNoValue::Denominator;
+        return SpillRefusal::NoRealValue;
     }
+    r = *value;
     return SpillRefusal::Done;
 }
 
@@ -52,19 +61,22 @@ SpillwayDesign SpillwayDesignOf(const Model& m, SpillFormula formula)
         d.refusal = SpillRefusal::NoDepth;
         return d;
     }
+    // T and C below 0 give the powers of the intensity and of the depths no real value.
+    if (m.SpillArrivalTime < 0) return NoValue(SpillNoValue::Time);
+    if (c < 0) return NoValue(SpillNoValue::Coefficient);
     double r = 0;
-    if (const SpillRefusal bracket = Intensity(m, r); bracket != SpillRefusal::Done) {
-        d.refusal = bracket;
+    SpillNoValue why = SpillNoValue::None;
+    if (const SpillRefusal refused = Intensity(m, r, why); refused != SpillRefusal::Done) {
+        if (refused == SpillRefusal::NoRealValue) return NoValue(why);
+        d.refusal = refused;
         return d;
     }
     d.intensity = Round5To3(r);
     d.intensityDesign = Round5To3(static_cast<double>(m.SpillRainFactor) * d.intensity);
+    if (!std::isfinite(d.intensityDesign) || d.intensityDesign < 0) return NoValue(SpillNoValue::Intensity);
     d.q = Round5To3(static_cast<double>(m.SpillRunoffCoef) * d.intensityDesign * m.SpillBasinArea / kMinutesPerHourHa);
     d.designQ = Round5To3(static_cast<double>(m.SpillQFactor) * d.q);
-    if (!std::isfinite(d.designQ) || d.designQ < 0) {
-        d.refusal = SpillRefusal::NoRealValue;
-        return d;
-    }
+    if (!std::isfinite(d.designQ) || d.designQ < 0) return NoValue(SpillNoValue::Flood);
     const double qd = d.designQ, cd = c;
     d.ho = static_cast<float>(Round5To3(static_cast<double>(el) - hwl - s));
     const double ho = d.ho;
@@ -84,10 +96,7 @@ SpillwayDesign SpillwayDesignOf(const Model& m, SpillFormula formula)
         d.curveH[k] = static_cast<float>(Round5To3(std::pow(static_cast<double>(d.curveBase[k]),
                                                       formula == SpillFormula::Spillway ? 2.0 / 3.0 : 1.0 / 3.0)));
         d.curveFreeboard[k] = static_cast<float>(Round5To3(static_cast<double>(el) - hwl - d.curveH[k]));
-        if (!std::isfinite(d.curveH[k])) {
-            d.refusal = SpillRefusal::NoRealValue;
-            return d;
-        }
+        if (!std::isfinite(d.curveH[k])) return NoValue(SpillNoValue::Depth);
         if (!d.fits && d.curveH[k] <= d.ho && d.curveL[k] >= lo && d.curveFreeboard[k] >= s) {
             d.fits = true;
             d.adopted = i;

@@ -26,13 +26,24 @@ enum class SpillRefusal {
     Incomplete,      // one of T, A, f, a, n, m, C (μ), EL, HWL is 0
     NoDepth,         // EL - HWL - S is not above 0
     NegativeBracket, // T + b (Nagano) or √T + b (Kinki) is not above 0
-    NoRealValue,     // the intensity, the discharge or a depth has no real value (negative or zero
-                     // denominators, a negative design discharge)
+    NoRealValue,     // the intensity, the discharge or a depth has no real value (SpillNoValue)
+};
+
+// What has no real value in a design refused with NoRealValue.
+enum class SpillNoValue {
+    None,
+    Time,         // T is below 0
+    Coefficient,  // C (μ) is below 0
+    Denominator,  // the general form's denominator T^(n/m) + b is not above 0
+    Intensity,    // the design intensity r' is negative
+    Flood,        // the design flood Qd is negative
+    Depth,        // a candidate's depth has no value
 };
 
 // The results (each rounded to three decimals, Int(x × 1000 + 0.5) / 1000).
 struct SpillwayDesign {
     SpillRefusal refusal = SpillRefusal::Incomplete;
+    SpillNoValue noValue = SpillNoValue::None;  // with NoRealValue
     double intensity = 0;        // r at t = T (mm/hr)
     double intensityDesign = 0;  // r × SpillRainFactor (mm/hr)
     double q = 0;                // f × r' × A / 360 (m3/s)
@@ -59,7 +70,11 @@ struct SpillwayDesign {
 // SpillRunoffCoef, SpillRainA/B/N/M, SpillFormulaForm 0..2, SpillRainFactor, SpillQFactor,
 // SpillWeirCoef, SpillFreeboard, SpillTopLevel, SpillCrestLevel) with `formula`. The arithmetic is
 // double precision, each result kept in its stored precision (Ho, Lo and the curve single) and
-// compared in single precision. A refused design carries only its refusal. Reads the model only.
+// compared in single precision. Refused, in this order: incomplete inputs, no depth, T or C below
+// 0, a bracket of the Nagano or Kinki form not above 0, no real intensity (the general form's
+// denominator not above 0), a negative design intensity, a negative design flood. The intensity is
+// that of the checked evaluator of every intensity formula (FormulaMeanIntensityChecked). A
+// refused design carries only its refusal (and what has no value). Reads the model only.
 SpillwayDesign SpillwayDesignOf(const Model& m, SpillFormula formula);
 
 }  // namespace kelvo

@@ -1,10 +1,13 @@
 // Atomic replacement of a file through a temporary file beside it (POSIX calls of the C library).
 #include "core/files/atomicfile.h"
+#include "core/files/atomicreplace.h"
+#include "core/files/staletemporaries.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <ctime>
@@ -12,6 +15,8 @@
 #include <fcntl.h>
 #include <fstream>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -56,12 +61,15 @@ WriteFailure Classify(int err)
 
 WriteFileError Failure(WriteFailure kind, int err, std::string text) { return {kind, err, std::move(text)}; }
 
+}  // namespace
+
+namespace files_detail {
+
 WriteFileError SystemFailure(const std::string& what, const fs::path& path, int err)
 {
     return Failure(Classify(err), err, what + " " + path.string() + ": " + std::strerror(err));
 }
 
-// Writes all of `bytes` to `fd`, going on after partial writes and interruptions.
 bool WriteAll(int fd, std::string_view bytes)
 {
     const char* p = bytes.data();
@@ -77,6 +85,13 @@ bool WriteAll(int fd, std::string_view bytes)
     }
     return true;
 }
+
+}  // namespace files_detail
+
+namespace {
+
+using files_detail::SystemFailure;
+using files_detail::WriteAll;
 
 // Flushes the folder's entry of the renamed file; a folder that cannot be opened is not an error.
 void SyncFolder(const fs::path& folder)
@@ -177,7 +192,47 @@ void RemoveStaleTemporaries(const fs::path& folder)
     for (const fs::path& p : stale) ::unlink(p.c_str());
 }
 
-bool WriteThrough(const fs::path& target, std::string_view bytes, const WriteFileOptions& options,
+// The folders swept at most once an hour (SweepFolderHourly), each with the time of its last sweep
+// (none yet: the time point 0).
+std::mutex hourlyMutex;
+std::map<std::string, std::chrono::steady_clock::time_point> hourlyFolders;
+
+// RemoveStaleTemporaries at every write, or for a folder marked by SweepFolderHourly when it was
+// not swept in the last hour.
+void SweepStaleTemporaries(const fs::path& folder)
+{
+    try {
+        std::unique_lock lock(hourlyMutex);
+        const auto it = hourlyFolders.find(folder.string());
+        if (it != hourlyFolders.end()) {
+            const auto now = std::chrono::steady_clock::now();
+            if (it->second != std::chrono::steady_clock::time_point{} &&
+                now - it->second < std::chrono::seconds(kStaleTempSeconds)) {
+                return;
+            }
+            it->second = now;
+        }
+    } catch (const std::exception&) {
+        // no record kept: swept as at every write
+    }
+    RemoveStaleTemporaries(folder);
+}
+
+}  // namespace
+
+void SweepFolderHourly(const fs::path& folder) noexcept
+{
+    try {
+        std::lock_guard lock(hourlyMutex);
+        hourlyFolders.try_emplace(folder.string());
+    } catch (const std::exception&) {
+        // not marked: swept at every write
+    }
+}
+
+namespace files_detail {
+
+bool BeginReplace(const fs::path& target, const WriteFileOptions& options, PendingReplace& pending,
                   WriteFileError& error)
 {
     auto fail = [&error](WriteFileError failure) {
@@ -201,7 +256,7 @@ bool WriteThrough(const fs::path& target, std::string_view bytes, const WriteFil
     if (fileExists && !options.replaceReadOnly && ReadOnlyForUser(existing))
         return fail(Failure(WriteFailure::ReadOnly, 0, file.string() + " is read-only"));
 
-    RemoveStaleTemporaries(folder);
+    SweepStaleTemporaries(folder);
 
     const std::string tempPrefix = std::string(kTempHead) + std::to_string(::getpid()) + "-";
     fs::path temp;
@@ -212,25 +267,57 @@ bool WriteThrough(const fs::path& target, std::string_view bytes, const WriteFil
         if (fd < 0 && errno != EEXIST) return fail(SystemFailure("cannot create", temp, errno));
     }
     if (fd < 0) return fail(SystemFailure("cannot create", temp, EEXIST));
-
-    auto abandon = [&](const std::string& what, int err) {
-        if (fd >= 0) ::close(fd);
-        ::unlink(temp.c_str());
-        return fail(SystemFailure(what, temp, err));
-    };
     if (fileExists) ::fchmod(fd, existing.st_mode & 07777);
-    if (!WriteAll(fd, bytes)) return abandon("cannot write", errno);
-    if (options.durable && ::fsync(fd) != 0) return abandon("cannot flush", errno);
-    int closeResult = ::close(fd);
-    fd = -1;
-    if (closeResult != 0) return abandon("cannot close", errno);
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
-        int err = errno;
-        ::unlink(temp.c_str());
-        return fail(SystemFailure("cannot replace", file, err));
-    }
-    if (options.durable) SyncFolder(folder);
+    pending = PendingReplace{fd, std::move(temp), file};
     return true;
+}
+
+bool CommitReplace(PendingReplace& pending, const WriteFileOptions& options, WriteFileError& error)
+{
+    auto abandon = [&](const std::string& what, int err) {
+        error = SystemFailure(what, pending.temp, err);
+        DropReplace(pending);
+        return false;
+    };
+    if (pending.fd < 0) return abandon("cannot write", EBADF);
+    if (options.durable && ::fsync(pending.fd) != 0) return abandon("cannot flush", errno);
+    const int closeResult = ::close(pending.fd);
+    pending.fd = -1;
+    if (closeResult != 0) return abandon("cannot close", errno);
+    if (::rename(pending.temp.c_str(), pending.file.c_str()) != 0) {
+        const int err = errno;
+        error = SystemFailure("cannot replace", pending.file, err);
+        DropReplace(pending);
+        return false;
+    }
+    pending.temp.clear();
+    if (options.durable) SyncFolder(pending.file.parent_path());
+    return true;
+}
+
+void DropReplace(PendingReplace& pending)
+{
+    if (pending.fd >= 0) ::close(pending.fd);
+    pending.fd = -1;
+    if (!pending.temp.empty()) ::unlink(pending.temp.c_str());
+    pending.temp.clear();
+}
+
+}  // namespace files_detail
+
+namespace {
+
+bool WriteThrough(const fs::path& target, std::string_view bytes, const WriteFileOptions& options,
+                  WriteFileError& error)
+{
+    files_detail::PendingReplace pending;
+    if (!files_detail::BeginReplace(target, options, pending, error)) return false;
+    if (!WriteAll(pending.fd, bytes)) {
+        error = SystemFailure("cannot write", pending.temp, errno);
+        files_detail::DropReplace(pending);
+        return false;
+    }
+    return files_detail::CommitReplace(pending, options, error);
 }
 
 }  // namespace

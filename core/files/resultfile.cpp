@@ -16,6 +16,7 @@
 
 #include "core/files/atomicfile.h"
 #include "core/files/paths.h"
+#include "core/files/staletemporaries.h"
 #include "core/model/model.h"
 #include "core/vb/record.h"
 #include "core/vb/vbmath.h"
@@ -386,6 +387,8 @@ bool StageResultWrite(Model& m)
     }
     std::error_code ec;
     fs::create_directories(fs::path(m.DataFolder) / kStageResultFolder, ec);
+    // every pond of a run writes here: the folder is swept for stale temporaries once an hour
+    SweepFolderHourly(fs::path(path).parent_path());
     // a work file that the next calculation rebuilds: replaced whole, but not flushed to disk
     WriteFileOptions options;
     options.durable = false;

@@ -102,6 +102,9 @@ struct RunValues {
     // and the cumulative volume (m3) of "工事工区面積により計算する場合".
     FixedTable<double, 1> TaisaYearVolume{{kTaisaYears}};
     FixedTable<double, 1> TaisaYearCumVolume{{kTaisaYears}};
+    // --- flood animation ("ｼﾐｭﾚｰｼｮﾝ"): the choices of its window, kept while the program runs
+    int16_t FramesPerSecond = 0;  // frames a second of playback and video, 1..30; 0 before the first opening (10)
+    int16_t RepeatCount = 0;      // passes of a video, 1..; 0 before the first opening (1)
     // --- change tracking
     int16_t DataChanged = 0;      // 1 after an input changed that has not been saved
     int16_t EntryUnsaved = 0;     // 1 after an input screen stored a changed value that no save has written since;

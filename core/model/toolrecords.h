@@ -460,6 +460,8 @@ struct UsuiTaniTool {
     Cells TaniD2{{kTaniKinds, kTaniPositions}};        // conduit height D2 (m)
     FixedTable<int16_t, 2> TaniSelected{{kTaniKinds, kTaniPositions}};  // position mark of the screen
     Cells TaniH{{kTaniKinds, kTaniPositions}};         // additional water pressure h (m)
+    int16_t CurTaniCombination = 0;  // the combination current when the screen was last left (0 before
+                                     // its first opening, taken as 1); not stored in the file
     // Results of the screen, not stored.
     Cells TaniQo{{kTaniKinds, kTaniPositions}};            // unit design infiltration Qo
     Cells TaniKf{{kTaniKinds, kTaniPositions}};            // specific infiltration Kf

@@ -18,6 +18,9 @@ constexpr double kMargin = 1e-9;              // m: a switching level's margin .
 constexpr double kMarginPerMetre = 1e-12;     // ... and its part proportional to the level
 constexpr double kSingleMarginPerMetre = 0x1p-22;  // two units of a single's last place, per metre
 constexpr double kVolumeRoundFactor = 1000.0; // storages compared to 0.001 m3
+// trials per metre of each digit (kDirectDecade): a prediction of the trial index multiplies by it
+// instead of dividing by the increment (the prediction only chooses the order of the probes)
+constexpr std::array<double, kDirectDigits> kTrialsPerMetre = {1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0, 1000000.0};
 
 bool IsOpening(int16_t kind, bool guideline)
 {
@@ -124,13 +127,14 @@ public:
             // the trials exactly as the digit-by-digit search forms them
             trials_[0] = best;
             inc_ = inc;
+            perInc_ = kTrialsPerMetre[static_cast<std::size_t>(d)];
             formed_ = 0;
 
             // the first trial above the solution, predicted
             double guess = previous;
             if (d > 0 && lo_.valid && hi_.valid) guess = Secant(lo_, hi_);
             else if (d > 0 && lo_.valid) guess = lo_.reached;
-            const int first = FirstBelow(count, inc, Index(guess, best, inc, count));
+            const int first = FirstBelow(count, Index(guess, best, perInc_, count));
 
             if (first <= count) {
                 best = Trial(first) - inc;
@@ -164,10 +168,11 @@ private:
         return trials_[static_cast<std::size_t>(k)];
     }
 
-    // Index of the first trial above `level` among best + k inc (1..count).
-    static int Index(double level, double best, double inc, int count)
+    // Index of the first trial above `level` among best + k inc (1..count), nearly: (level - best)
+    // is multiplied by perInc = 1 / inc as rounded to a whole number.
+    static int Index(double level, double best, double perInc, int count)
     {
-        const double k = Int((level - best) / inc) + 1.0;  // Int: floor, inline
+        const double k = Int((level - best) * perInc) + 1.0;  // Int: floor, inline
         if (!(k >= 1.0)) return 1;
         if (k > count) return count;
         return static_cast<int>(k);
@@ -249,7 +254,7 @@ private:
     // trial between them reaches at least the level hi_'s storage reaches and at most the one lo_'s
     // reaches. So a trial there at or below the first stands and a trial above the second does not,
     // without evaluating either.
-    int FirstBelow(int count, double inc, int guess)
+    int FirstBelow(int count, int guess)
     {
         int a = 0;          // trials 1..a stand at or above their level
         int b = count + 1;  // trial b stands below (count + 1: none known)
@@ -296,9 +301,9 @@ private:
             // the next prediction: through the bracket, else from the level the last standing
             // trial's storage reaches
             if (lo_.valid && hi_.valid) {
-                guess = Index(Secant(lo_, hi_), trials_[0], inc, count);
+                guess = Index(Secant(lo_, hi_), trials_[0], perInc_, count);
             } else if (lo_.valid && guess <= a) {
-                guess = std::max(Index(lo_.reached, trials_[0], inc, count), a + 1);
+                guess = std::max(Index(lo_.reached, trials_[0], perInc_, count), a + 1);
             }
         }
         return b;
@@ -311,6 +316,7 @@ private:
     double lastEvaluated_ = std::nan("");
     std::array<double, kDirectMetreTrials + 1> trials_;  // formed as needed (Trial)
     double inc_ = 0;
+    double perInc_ = 1;  // trials per metre of the digit
     int formed_ = 0;  // trials 1..formed_ of the digit are formed
     WorkValues before_;   // the outlet work values before the search
     double highest_;      // the highest trial evaluated

@@ -9,6 +9,7 @@
 #include "core/routing/miecoef.h"
 #include "core/routing/outletdischarge.h"
 #include "core/routing/riverhead.h"
+#include "core/routing/runningtotals.h"
 #include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
@@ -302,19 +303,19 @@ void RiverInfluence(Model& m, const StepView& v, const Slot& s, double& q1)
     }
 }
 
-// Adds a slot's discharge to the totals of the step: column n+2 (total) and n+4 (the
-// infiltration kinds, IsInfiltrationKind), each rounded with RoundFactor4. Column n+5 follows from them once
-// the last slot is added (SetDownstream).
-void AddToTotals(const StepView& v, bool infiltration, double q)
+// The totals of the step from its columns 1..n+1: column n+2 (total) and n+4 (the infiltration
+// kinds, IsInfiltrationKind), each the running sum rounded with RoundFactor4 after every slot, in
+// slot order, over the slots `counted` admits. Column n+5 follows from them (SetDownstream).
+template <class Counted>
+void SetTotals(const StepView& v, Counted counted)
 {
-    const int n = v.sc.n;
-    double& total = v.col[n + 1];
-    double& infil = v.col[n + 3];
-    total = Round5(total + q, v.sc.rf4);
-    if (infiltration) {
-        infil = Round5(infil + q, v.sc.rf4);
-        if (infil < 0.0) infil = 0.0;
-    }
+    const StepCase& sc = v.sc;
+    const int n = sc.n;
+    const RunningTotalValues t = RunningTotals(
+        v.col, n + 1, sc.rf4, [&](int k) { return counted(k + 1); },
+        [&](int k) { return sc.slots[static_cast<std::size_t>(k + 1)].infilTotal; });
+    v.col[n + 1] = t.all;
+    v.col[n + 3] = t.flagged;
 }
 
 // Column n+5, the discharge to the downstream side: n+2 - n+4, not below 0.
@@ -366,10 +367,7 @@ void LimitOutflow(const StepView& v)
         if (excess <= 0.0) break;
     }
     // the totals again over slots 1..n+1, with the infiltration kinds 3, 5 and 9..12
-    v.col[n + 1] = 0.0;
-    v.col[n + 3] = 0.0;
-    v.col[n + 4] = 0.0;
-    for (int f = 1; f <= n + 1; ++f) AddToTotals(v, IsInfiltrationKind(sc.slots[static_cast<std::size_t>(f)].kind), v.col[f - 1]);
+    SetTotals(v, [](int) { return true; });
     SetDownstream(v);
 }
 
@@ -396,8 +394,10 @@ bool RuleEvaluatesFormula(const StepCase& sc, const StepSlot& d)
     }
 }
 
-// The discharge of slot f at the level tried, into its column and the totals.
-void SlotDischarge(Model& m, const StepView& v, int16_t f)
+// The discharge of slot f at the level tried, into its column rounded with FlowRoundFactor F. With
+// `whole` the column is left as Int(q F + 0.5), the rounding's last step (the division by F) to the
+// caller.
+void SlotDischarge(Model& m, const StepView& v, int16_t f, bool whole)
 {
     const StepCase& sc = v.sc;
     Slot s;
@@ -425,8 +425,9 @@ void SlotDischarge(Model& m, const StepView& v, int16_t f)
     RiverInfluence(m, v, s, q.q1);
 
     double& col = v.col[f - 1];
-    col = Round5(sc.raise ? q.q2 : q.q1, sc.F);
-    AddToTotals(v, s.d->infilTotal, col);
+    // Round5 in its two steps
+    col = Int((sc.raise ? q.q2 : q.q1) * sc.F + 0.5);
+    if (!whole) col /= sc.F;
 }
 
 // The part of the inflow q above the allowable discharge qc, the inflow compared as a single:
@@ -576,6 +577,11 @@ StepCase PrepareStepCase(const Model& m)
         d.formula = RuleEvaluatesFormula(sc, d);
         d.circleLimits = sc.guideline && d.kind == kOutletCircOrifice;
     }
+    // the guideline's rectangular weir takes the full-pond rule (FullPondRule) at any slot
+    sc.slotsReadColumns = false;
+    for (int f = 1; f <= sc.n; ++f) {
+        if (sc.guideline && sc.slots[static_cast<std::size_t>(f)].kind == kOutletRectWeir) sc.slotsReadColumns = true;
+    }
     return sc;
 }
 
@@ -642,14 +648,24 @@ void InfiltrationRouting(Model& m, const StepCase& sc, const StepFrame& fr)
     v.col[n + 1] = 0.0;
     v.col[n + 2] = 0.0;
     v.col[n + 3] = 0.0;
-    for (int16_t f = 1; f <= n + 1; ++f) {
-        // a slot above the level tried: its column is 0 and adds nothing to the totals
-        if (v.H < sc.slots[static_cast<std::size_t>(f)].lf) {
-            v.col[f - 1] = 0.0;
-            continue;
-        }
-        SlotDischarge(m, v, f);
+    // a slot above the level tried: its column is 0 and adds nothing to the totals
+    auto reached = [&](int f) { return !(v.H < sc.slots[static_cast<std::size_t>(f)].lf); };
+    // Where only the spillway reads the columns before it, the facilities' columns hold their whole
+    // numbers of 1/F until it comes: their divisions then run side by side instead of each ending
+    // its slot.
+    const bool whole = !sc.slotsReadColumns;
+    for (int16_t f = 1; f <= n; ++f) {
+        if (reached(f)) SlotDischarge(m, v, f, whole);
+        else v.col[f - 1] = 0.0;
     }
+    if (whole) {
+        for (int f = 1; f <= n; ++f) {
+            if (reached(f)) v.col[f - 1] /= sc.F;
+        }
+    }
+    if (reached(n + 1)) SlotDischarge(m, v, static_cast<int16_t>(n + 1), false);
+    else v.col[n] = 0.0;
+    SetTotals(v, reached);
     SetDownstream(v);
     LimitOutflow(v);
 }

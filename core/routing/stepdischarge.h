@@ -72,6 +72,7 @@ struct StepCase {
     bool storage2 = false;    // storage formula 2 of the peak-cut method
     bool peakCut = false;     // the peak-cut method applies (PeakCutActive) ...
     float qc = 0;             // ... with the allowable discharge Qc (m3/s)
+    bool slotsReadColumns = true;  // a facility's rule reads the columns before it (a guideline weir when full)
     std::vector<StepSlot> slots;  // 1..n+1 (element 0 unused)
 };
 

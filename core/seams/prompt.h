@@ -18,6 +18,11 @@ public:
     virtual void message(const std::string& text, const std::string& title = kMessageTitle) = 0;
     // Asks a Yes/No question (default button No); true for Yes.
     virtual bool askYesNo(const std::string& text, const std::string& title = kMessageTitle) = 0;
+    // The same question with Yes as its default button.
+    virtual bool askYesNoDefaultYes(const std::string& text, const std::string& title = kMessageTitle)
+    {
+        return askYesNo(text, title);
+    }
     // Sounds the warning beep.
     virtual void beep() = 0;
 };
@@ -31,6 +36,7 @@ public:
         std::string text;   // empty for a beep
         std::string title;  // empty for a beep
         bool answer;        // the answer given to a question; false otherwise
+        bool defaultYes;    // a question whose default button is Yes
     };
 
     // Answers for the coming questions, first queued first used; No once they run out.
@@ -39,19 +45,17 @@ public:
 
     void message(const std::string& text, const std::string& title = kMessageTitle) override
     {
-        events.push_back({Kind::Message, text, title, false});
+        events.push_back({Kind::Message, text, title, false, false});
     }
     bool askYesNo(const std::string& text, const std::string& title = kMessageTitle) override
     {
-        bool answer = false;
-        if (!answers.empty()) {
-            answer = answers.front();
-            answers.pop_front();
-        }
-        events.push_back({Kind::Question, text, title, answer});
-        return answer;
+        return ask(text, title, false);
     }
-    void beep() override { events.push_back({Kind::Beep, {}, {}, false}); }
+    bool askYesNoDefaultYes(const std::string& text, const std::string& title = kMessageTitle) override
+    {
+        return ask(text, title, true);
+    }
+    void beep() override { events.push_back({Kind::Beep, {}, {}, false, false}); }
 
     // Texts of the recorded events of one kind, in order.
     std::vector<std::string> texts(Kind kind) const
@@ -60,6 +64,18 @@ public:
         for (const Event& e : events)
             if (e.kind == kind) out.push_back(e.text);
         return out;
+    }
+
+private:
+    bool ask(const std::string& text, const std::string& title, bool defaultYes)
+    {
+        bool answer = false;
+        if (!answers.empty()) {
+            answer = answers.front();
+            answers.pop_front();
+        }
+        events.push_back({Kind::Question, text, title, answer, defaultYes});
+        return answer;
     }
 };
 

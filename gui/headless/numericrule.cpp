@@ -19,6 +19,19 @@ namespace {
 constexpr double kIntegerMin = std::numeric_limits<int16_t>::min();
 constexpr double kIntegerMax = std::numeric_limits<int16_t>::max();
 constexpr double kSingleMax = std::numeric_limits<float>::max();
+// The most whole-number digits a box's widest value is looked for with.
+constexpr int kMostWholeDigits = 18;
+
+// The digits a mask shows after its decimal point.
+int MaskDecimals(std::string_view mask)
+{
+    const auto point = mask.find('.');
+    if (point == std::string_view::npos) return 0;
+    int decimals = 0;
+    for (const char c : mask.substr(point + 1))
+        if (c == '0' || c == '#') ++decimals;
+    return decimals;
+}
 
 }  // namespace
 
@@ -50,6 +63,18 @@ NumericRule& NumericRule::setMessageTitle(std::string title)
 NumericRule& NumericRule::setStorage(NumericStorage storage)
 {
     storage_ = storage;
+    return *this;
+}
+
+NumericRule& NumericRule::setBlankForZero(bool blank)
+{
+    blankForZero_ = blank;
+    return *this;
+}
+
+NumericRule& NumericRule::setJudgesUntouchedOnLeave(bool judges)
+{
+    judgesUntouched_ = judges;
     return *this;
 }
 
@@ -119,11 +144,38 @@ bool NumericRule::fits(double stored) const
 
 std::optional<std::string> NumericRule::unheld(double typed, Occasion occasion) const
 {
-    if (holds(typed) && fits(toStorage(typed))) return std::nullopt;
-    if (refusals_.empty()) return std::string(kBeyondStorageMessage);
-    const Check& c = refusals_.front();
-    if (occasion == Occasion::Enter && c.enterMessage) return c.enterMessage(typed);
-    return c.message(typed);
+    if (!holds(typed)) {
+        if (refusals_.empty()) return std::string(kBeyondStorageMessage);
+        const Check& c = refusals_.front();
+        if (occasion == Occasion::Enter && c.enterMessage) return c.enterMessage(typed);
+        return c.message(typed);
+    }
+    const double stored = toStorage(typed);
+    if (fits(stored)) return std::nullopt;
+    // A value the field refuses anyway is told so; only one it would take hears the box's limit.
+    if (auto message = refusal(stored, occasion)) return message;
+    return widthMessage(stored);
+}
+
+std::string NumericRule::widthMessage(double stored) const
+{
+    // The widest value of that sign shown whole: all nines, one whole-number digit more at a time,
+    // as long as the box shows it whole (an integer up to the end of its range).
+    const double sign = stored < 0 ? -1 : 1;
+    const int decimals = MaskDecimals(mask_);
+    const double step = std::pow(10.0, -decimals);
+    std::string bound;
+    for (int digits = 0; digits <= kMostWholeDigits; ++digits) {
+        const double nines = sign * (std::pow(10.0, digits) - step);
+        if (nines == 0) continue;
+        const double kept = toStorage(nines);
+        if (!fits(kept)) break;
+        bound = Trim(FormatR(storage_ == NumericStorage::Integer ? kept : nines, mask_));
+        if (storage_ == NumericStorage::Integer && kept != nines) break;  // the end of its range
+    }
+    if (bound.empty()) return std::string(kBeyondStorageMessage);
+    return std::string(kWidthMessageHead) + bound +
+           std::string(sign < 0 ? kWidthMessageAtLeast : kWidthMessageAtMost);
 }
 
 double NumericRule::toStorage(double typed) const
@@ -143,6 +195,7 @@ double NumericRule::toStorage(double typed) const
 
 std::string NumericRule::display(double stored) const
 {
+    if (blankForZero_ && stored == 0) return {};
     const std::string text = storage_ == NumericStorage::Single ? FormatR(static_cast<float>(stored), mask_)
                                                                 : FormatR(stored, mask_);
     return RightAlignText(text, typingLimit_);

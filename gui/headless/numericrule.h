@@ -44,6 +44,14 @@ public:
     // How the bound model value keeps the number (a field bound to a model value gets the kind of
     // that value's type, see gui/headless/fieldrows.h).
     NumericRule& setStorage(NumericStorage storage);
+    // Whether the box shows a stored 0 as an empty text (off by default): for a box whose 0 means
+    // "nothing typed" (a value that is otherwise computed). An empty text reads as 0 again.
+    NumericRule& setBlankForZero(bool blank);
+    // Whether leaving the box judges a text the user has not edited during the visit (on by
+    // default). Off, a visit that only passes through the box (the focus comes and goes, the text
+    // is the one shown) reads nothing back: nothing is stored, judged or warned, and the box shows
+    // the stored value again. Enter always reads and judges the text.
+    NumericRule& setJudgesUntouchedOnLeave(bool judges);
 
     // Refusal checks, tested in the order added; the first failing one gives its message.
     // `enterMessage` is the text shown when Enter is pressed (empty: the same as `message`).
@@ -64,6 +72,8 @@ public:
     int typingLimit() const { return typingLimit_; }
     bool beepOnRefusal() const { return beep_; }
     const std::string& messageTitle() const { return title_; }
+    bool blankForZero() const { return blankForZero_; }
+    bool judgesUntouchedOnLeave() const { return judgesUntouched_; }
 
     // The number a box's text holds: its leading number as Val reads it (blanks anywhere ignored,
     // trailing letters ignored, 0 for a text without a number).
@@ -75,15 +85,25 @@ public:
     // if that is longer); a box without a typing limit shows any width.
     bool fits(double stored) const;
     // The refusal of a typed number the storage cannot hold or the box cannot show whole, before it
-    // is stored: the message of the first refusal check for Enter or for leaving, or
-    // kBeyondStorageMessage for a field without checks of its own; nothing when it is held and fits.
+    // is stored; nothing when it is held and fits. A number the storage cannot hold gets the message
+    // of the first refusal check for Enter or for leaving, or kBeyondStorageMessage for a field
+    // without checks of its own. A number wider than the box gets the message of the first check it
+    // fails, and when it passes them all the box's own limit (widthMessage).
     std::optional<std::string> unheld(double typed, Occasion occasion) const;
     static constexpr std::string_view kBeyondStorageMessage = "入力できる範囲を超えた数値です";
+    // The refusal of a number too wide for the box: "この欄には 999.999 以下の数値を入力してください"
+    // with the widest value of that sign the box shows whole ("以上" and the most negative one for a
+    // negative number); kBeyondStorageMessage when the box shows no value of that sign whole.
+    std::string widthMessage(double stored) const;
+    static constexpr std::string_view kWidthMessageHead = "この欄には ";
+    static constexpr std::string_view kWidthMessageAtMost = " 以下の数値を入力してください";
+    static constexpr std::string_view kWidthMessageAtLeast = " 以上の数値を入力してください";
     // `typed` converted to the storage (see NumericStorage). A number a single cannot hold becomes
     // an infinite one of its sign, a number an integer cannot hold the nearest end of its range.
     double toStorage(double typed) const;
     // The box's text for a stored value: FormatR with the mask, right-aligned to the typing limit
-    // (RightAlignText); a text wider than both is returned whole.
+    // (RightAlignText); a text wider than both is returned whole. An empty text for 0 when the box
+    // shows 0 blank.
     std::string display(double stored) const;
     // The message of the first refusal check that `stored` fails, for Enter or for leaving;
     // nothing when the value is accepted.
@@ -105,6 +125,8 @@ private:
     NumericStorage storage_;
     int typingLimit_;
     bool beep_ = true;
+    bool blankForZero_ = false;
+    bool judgesUntouched_ = true;
     std::string title_;
     std::vector<Check> refusals_;
     std::vector<Check> warnings_;

@@ -151,6 +151,11 @@ const QFont& PaintFont(const report::FontSpec& spec, int dpi)
 {
     using Key = std::tuple<std::string, double, bool, bool, bool, int>;
     thread_local std::map<Key, QFont> cache;  // fonts are used by the thread that made them
+    // The font used last, at hand: texts come in runs of one font.
+    thread_local report::FontSpec lastSpec;
+    thread_local int lastDpi = 0;
+    thread_local const QFont* last = nullptr;
+    if (last && dpi == lastDpi && spec == lastSpec) return *last;
     const Key key{spec.name, spec.pt, spec.underline, spec.bold, spec.italic, dpi};
     auto it = cache.find(key);
     if (it == cache.end()) {
@@ -159,7 +164,10 @@ const QFont& PaintFont(const report::FontSpec& spec, int dpi)
         font.setPointSizeF(std::max(0.01, spec.pt * kTwipsPerInch / dpi));
         it = cache.emplace(key, font).first;
     }
-    return it->second;
+    lastSpec = spec;
+    lastDpi = dpi;
+    last = &it->second;
+    return *last;
 }
 
 void PaintText(QPainter& p, const report::TextOp& t)

@@ -8,6 +8,7 @@
 #include "input/detailedoutlet/horyusisetusinto.h"
 #include "input/detailedoutlet/sheetfields.h"
 #include "input/detailedoutlet/sheetpage.h"
+#include "report/pages/infiltration/infilpages.h"
 #include "report/pages/outlet/facilitypages.h"
 #include "report/pages/outlet/inflowtankpage.h"
 
@@ -268,7 +269,7 @@ void TankOutletSheet::drawSheetPage(report::PageCanvas& canvas)
             report::PrintInflowTankPage(pp, report::kTankFigureFacility, report::kTankPageWeir, tankShape, gateShape,
                                         scale, 0, 0, kTankSketchTextMm, pos, kTankSheetTank);
             break;
-        default: break;
+        default: report::PrintInfiltrationSheetSketch(pp, kind, scale); break;  // an infiltrating kind's own page
         }
     });
 }

@@ -8,6 +8,7 @@
 #include "input/detailedoutlet/horyusisetusinto.h"
 #include "input/detailedoutlet/sheetfields.h"
 #include "input/detailedoutlet/sheetpage.h"
+#include "report/pages/infiltration/infilpages.h"
 #include "report/pages/outlet/facilitypages.h"
 #include "report/pages/outlet/inflowtankpage.h"
 #include "input/twotank/toshigatahfv.h"
@@ -268,7 +269,9 @@ void PondOutletSheet::drawSheetPage(report::PageCanvas& canvas)
     const int st = m_.CurStage, p = m_.CurPond;
     const int k = m_.OutletShape(st, p, slot_, kPondSheetCase);
     const auto index = PondKindIndex(k);
-    const int kind = index && (*index <= kPondKindListLast || *index == kPondOverflowIndex) ? k : -1;
+    const bool drawn = (index && (*index <= kPondKindListLast || *index == kPondOverflowIndex)) ||
+                       report::HasInfiltrationPage(k);
+    const int kind = drawn ? k : -1;
     // the overflow weir's figure draws the tank's orifice and the pond's gate
     const std::pair<int, int> shapes = weirFigureShapes();
     const int tankShape = shapes.first, gateShape = shapes.second;
@@ -304,7 +307,9 @@ void PondOutletSheet::drawSheetPage(report::PageCanvas& canvas)
                                         scale, 0, 0, kPondSketchTextMm, pos, kPondSheetCase);
             break;
         case -1: break;
-        default: report::PrintFacilitySheetSketch(pp, kind, scale); break;
+        default:
+            if (!report::PrintFacilitySheetSketch(pp, kind, scale)) report::PrintInfiltrationSheetSketch(pp, kind, scale);
+            break;
         }
     });
     m_.MarginTopMm = top, m_.MarginBottomMm = bottom, m_.MarginLeftMm = left, m_.MarginRightMm = right;

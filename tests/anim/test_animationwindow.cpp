@@ -78,8 +78,8 @@ TEST(AnimationWindow, OpensOnTheCalculatedFloodAndBrowsesItsFrames)
     EXPECT_EQ(Scroll(h).maximum(), frames);
     EXPECT_EQ(h.text("Label1"), "印刷ピッチ= 10分ごとに出力します");
     EXPECT_EQ(h.text("Command1_0"), "ＡＶＩ ファイル作成");
-    EXPECT_FALSE(h.enabled("Command1_0")) << "the video comes later";
-    EXPECT_FALSE(h.enabled("Command1_1"));
+    EXPECT_TRUE(h.enabled("Command1_0"));
+    EXPECT_TRUE(h.enabled("Command1_1"));
     EXPECT_FALSE(h.shown("Frame4")) << "every frame is shown";
     EXPECT_FALSE(h.shown("ProgressBar1"));
     EXPECT_EQ(h.find<QComboBox>("Combo1").currentText(), "10");

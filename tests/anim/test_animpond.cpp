@@ -190,6 +190,34 @@ TEST(AnimPond, EveryTwoTankPondKeepsItsOwnWeirHeight)
               cleared.end());
 }
 
+TEST(AnimPond, TheWarningKeepsOffTheCollectorAboveAndOffItsCaptions)
+{
+    // y of the warning of pond (stage, 1) at the peak, relative to the pond's top
+    auto warningAbove = [](AnimScene& scene, int stage) {
+        const PondBox b = AnimPondBox(scene.m, scene.l, stage, 1);
+        for (const TextOp& t : Texts(Frame(scene, stage, 1, testing::kScenePeakStep)))
+            if (t.text == kPondLevelOverText) return b.T - t.y;
+        return 0.0;
+    };
+    // the table's rows: above the captions, the deep network's bottom row on their line
+    AnimScene four(AnimScene::Singles({1, 1, 1, 1}));
+    EXPECT_EQ(warningAbove(four, 1), 300);
+    EXPECT_EQ(warningAbove(four, 2), 300);
+    EXPECT_EQ(warningAbove(four, 4), 180);
+    // five rows drawn closer than the table's: below the first the warning would lie on the
+    // collector of the row above, and goes onto its captions' line
+    AnimScene five(AnimScene::Singles({5, 5, 5, 5, 5}));
+    ASSERT_LT(five.l.stagePitch, 800 * 1.8);
+    EXPECT_EQ(warningAbove(five, 1), 300);
+    for (int s = 2; s <= 5; ++s) EXPECT_EQ(warningAbove(five, s), 180) << s;
+    // a pond narrower than the warning between its captions keeps it above them
+    std::vector<std::vector<PondShape>> stages = AnimScene::Singles({2, 1, 1, 1});
+    stages[0][1].volumeTop = 120000;  // the largest mean area: the others are half a box wide
+    AnimScene narrow(stages);
+    ASSERT_DOUBLE_EQ(narrow.l.pondDrawWidth.at(4, 1), narrow.l.pondBoxSize / 2);
+    EXPECT_EQ(warningAbove(narrow, 4), 300);
+}
+
 TEST(AnimPond, ANeighbourThatIsNotAPondOfTheStageCarriesNoWater)
 {
     // pond 5 of a five-pond stage stands in slot 3 and pond 3 of a three-pond largest stage in

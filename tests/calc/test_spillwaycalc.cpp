@@ -136,6 +136,47 @@ TEST(SpillwayCalc, RefusalsLeaveNoResult)
     EXPECT_TRUE(SpillwayDesignOf(*m, SpillFormula::Spillway).done());
 }
 
+// What has no real value is named, so that the screen and the report can say why; inputs whose
+// signs cancel out in the flood (a negative a with a negative f) are refused all the same.
+TEST(SpillwayCalc, InputsWithoutARealValueNameWhatHasNone)
+{
+    struct Case {
+        const char* name;
+        void (*change)(Model&);
+        SpillRefusal refusal;
+        SpillNoValue noValue;
+    } const cases[] = {
+        {"T below 0 (Nagano, T + b above 0)",
+         [](Model& m) { m.SpillArrivalTime = -10, m.SpillFormulaForm = kFormulaFormNagano; }, SpillRefusal::NoRealValue,
+         SpillNoValue::Time},
+        {"C below 0", [](Model& m) { m.SpillWeirCoef = -1.8f; }, SpillRefusal::NoRealValue, SpillNoValue::Coefficient},
+        {"general T^x + b below 0", [](Model& m) { m.SpillRainB = -20; }, SpillRefusal::NoRealValue,
+         SpillNoValue::Denominator},
+        {"general T^x + b 0", [](Model& m) { m.SpillRainB = -10; }, SpillRefusal::NoRealValue, SpillNoValue::Denominator},
+        {"negative a and f", [](Model& m) { m.SpillRainA = -5000, m.SpillRunoffCoef = -0.9f; }, SpillRefusal::NoRealValue,
+         SpillNoValue::Intensity},
+        {"negative f", [](Model& m) { m.SpillRunoffCoef = -0.9f; }, SpillRefusal::NoRealValue, SpillNoValue::Flood},
+        {"Kinki √T + b < 0", [](Model& m) { m.SpillFormulaForm = kFormulaFormKinki, m.SpillRainB = -4; },
+         SpillRefusal::NegativeBracket, SpillNoValue::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto m = Example();
+        c.change(*m);
+        for (const SpillFormula f : {SpillFormula::Spillway, SpillFormula::Weir}) {
+            const SpillwayDesign d = SpillwayDesignOf(*m, f);
+            EXPECT_EQ(d.refusal, c.refusal);
+            EXPECT_EQ(d.noValue, c.noValue);
+        }
+    }
+    // An intensity standard the tool does not know is worked out as the general one.
+    auto m = Example();
+    m->SpillFormulaForm = -1;
+    const SpillwayDesign d = SpillwayDesignOf(*m, SpillFormula::Spillway);
+    ASSERT_TRUE(d.done());
+    EXPECT_NEAR(d.intensity, 100.0, kTol);
+}
+
 TEST(SpillwayCalc, NoCandidateFitsAboveFiftyMetres)
 {
     auto m = Example();

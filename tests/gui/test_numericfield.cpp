@@ -379,6 +379,48 @@ TEST_F(NumericFieldTest, RefusalWithoutRefocusLetsTheFocusGo)
     EXPECT_TRUE(tField->hasFocus());
 }
 
+// A field whose rule judges only typed text: a visit that types nothing reads nothing back, so a
+// refused value kept in the model is not told; typed text and Enter are judged as ever.
+TEST_F(NumericFieldTest, AnUntouchedVisitOfAFieldJudgingOnlyTypedTextTellsNothing)
+{
+    struct Case {
+        bool judgesUntouched;
+        const char* typed;  // nullptr: only passed through
+        bool enter;
+        bool told;
+    };
+    const Case cases[] = {
+        {true, nullptr, false, true},   // the default: every leave is judged
+        {false, nullptr, false, false},
+        {false, "-2", false, true},     // typed, even as it stood
+        {false, nullptr, true, true},   // Enter reads the text
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.judgesUntouched ? "judging" : "typed only") + (c.typed ? " typed" : "") +
+                     (c.enter ? " Enter" : ""));
+        focus(okButton);
+        QApplication::processEvents();
+        qcField->rule().setBeepOnRefusal(false).setJudgesUntouchedOnLeave(c.judgesUntouched);
+        qcField->setRefocusOnRefusal(false);
+        qc = -2;  // refused, as a file may bring it
+        focus(qcField);
+        prompt.events.clear();
+        recomputed = 0;
+        if (c.typed) type(qcField, QString::fromLatin1(c.typed));
+        if (c.enter) press(qcField, Qt::Key_Return);
+        focus(tField);
+        QApplication::processEvents();
+        EXPECT_EQ(!prompt.events.empty(), c.told);
+        if (c.told) {
+            EXPECT_EQ(prompt.texts(K::Message).front(), "Qc≧0の範囲の数値を入力のこと");
+        }
+        EXPECT_EQ(qc, -2);
+        EXPECT_EQ(recomputed, 0);
+        EXPECT_TRUE(tField->hasFocus());
+        EXPECT_EQ(qcField->text(), QStringLiteral(" -2.000"));
+    }
+}
+
 TEST_F(NumericFieldTest, GuidelineWarningKeepsTheValueAndRecomputes)
 {
     const std::string warn = "トレンチ幅W(m)=1.5程度と規定されていますが\r\nよろしいですか";

@@ -43,6 +43,9 @@ TEST(QtPrompt, BoxesWithoutATitleOfTheirOwnAreTitledMessage)
         const auto question = QtPrompt::QuestionBox("全データを消去します\r\nよろしいですか", c.title);
         EXPECT_EQ(question->windowTitle(), c.shown) << c.title;
         EXPECT_EQ(question->defaultButton(), question->button(QMessageBox::No));
+        const auto yesFirst = QtPrompt::QuestionBox("再度、作成しますか？", c.title, nullptr, true);
+        EXPECT_EQ(yesFirst->defaultButton(), yesFirst->button(QMessageBox::Yes));
+        EXPECT_EQ(yesFirst->escapeButton(), yesFirst->button(QMessageBox::No));
     }
 }
 

@@ -71,13 +71,9 @@ TEST(InfilPagesPdf, TheDetailedSheetsSketchOfTheTrenchAndTheBasin)
             const testing::WrittenPdf pdf(canvas.document(), name);
             ASSERT_TRUE(pdf.written()) << pdf.error();
             EXPECT_EQ(pdf.info().pages, 1);
-            // The basin's sheet sketch keeps the old places: its range texts stand 3 to 4 units left
-            // of an origin 5 mm from the paper's edge, and at 2 mm text a raised unit touches the
-            // line above; the trench's sketch is clean. The sketch is a screen picture drawn from
-            // the paper's corner (its heading 3 mm from the top), so only the paper's edge bounds it.
-            if (kind == kOutletTrench) {
-                EXPECT_EQ(pdf.layoutFaults({.left = 0.5, .top = 0.5, .right = 5, .bottom = 5}), std::vector<std::string>{});
-            }
+            // The sketch is a screen picture drawn from the paper's corner (its heading 3 mm from the
+            // top), so only the paper's edge bounds it (zoom 3: test_infilsheetlayout.cpp).
+            EXPECT_EQ(pdf.layoutFaults({.left = 0.5, .top = 0.5, .right = 5, .bottom = 5}), std::vector<std::string>{});
             if (zoom == 1) {
                 EXPECT_EQ(pdf.compareWithApproved(), "");
             }

@@ -318,6 +318,55 @@ TEST(PreviewButtons, AutoPrintAndPrintingWithoutPreviewClose)
     EXPECT_TRUE(g.printer.canClose());
 }
 
+TEST(PreviewButtons, APreviewModeTheSettingsNeverGiveShowsThePreview)
+{
+    // 0 (a damaged settings file) or any other stray value: the report is drawn and stays on show,
+    // nothing goes to the printer and the window waits for 全印刷 or 中止
+    for (const int16_t mode : {int16_t{0}, int16_t{3}, int16_t{-1}, int16_t{32767}}) {
+        Fixture f;
+        f.m.PreviewMode = mode;
+        f.open();
+        EXPECT_EQ(f.m.PreviewMode, kPreviewModeOn) << mode;
+        EXPECT_EQ(f.printer.pageCount(), 3) << mode;
+        EXPECT_TRUE(f.output.printed.empty()) << mode;
+        EXPECT_FALSE(f.printer.closeRequested()) << mode;
+    }
+}
+
+TEST(PrinterSettingsChecked, AStrayPreviewModeReadsAsThePreview)
+{
+    struct Case {
+        const char* line;  // the settings file
+        int16_t preset;    // PreviewMode before the read
+        int16_t want;
+        int16_t orientation;
+    };
+    const Case cases[] = {
+        {"\"LP\",\"Mincho\",\"\",\"\",2,0,1,0.926,1,1", 2, kPreviewModeOn, 2},   // the damaged file's 0
+        {"\"LP\",\"Mincho\",\"\",\"\",2,2,2,0.926,1,1", 1, kPreviewModeOff, 2},  // a sound one as it is
+        {"\"LP\",\"Mincho\",\"\",\"\",2,9,1,0.926,1,1", 0, kPreviewModeOn, 1},   // refused whole: the default
+        {"\"LP\",\"Mincho\",\"\",\"\",2", 7, kPreviewModeOn, 2},                 // short: read up to it
+    };
+    for (const Case& c : cases) {
+        fixture::TempFolder folder;
+        Model m;
+        m.DataFolder = folder / "data";
+        fs::create_directories(m.DataFolder + "/SystemData");
+        std::ofstream(m.DataFolder + "/SystemData/Zeze.prn", std::ios::binary) << c.line << "\r\n";
+        m.PreviewMode = c.preset;
+        m.PaperOrientation = 1;
+        PrinterSettingsReadChecked(m);
+        EXPECT_EQ(m.PreviewMode, c.want) << c.line;
+        EXPECT_EQ(m.PaperOrientation, c.orientation) << c.line;
+    }
+    // without a data folder only the mode is checked
+    Model none;
+    none.PreviewMode = 0;
+    PrinterSettingsReadChecked(none);
+    EXPECT_EQ(none.PreviewMode, kPreviewModeOn);
+    for (const int16_t mode : {int16_t{1}, int16_t{2}}) EXPECT_EQ(CheckedPreviewMode(mode), mode);
+}
+
 TEST(PreviewAxes, TabbingThroughUnchangedLevelsKeepsAValidCorrection)
 {
     Fixture f;

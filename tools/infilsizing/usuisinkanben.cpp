@@ -5,8 +5,6 @@
 #include <utility>
 
 #include "core/files/infiltools.h"
-#include "core/files/lastdir.h"
-#include "core/files/paths.h"
 #include "core/format/formatr.h"
 #include "core/vb/vbtext.h"
 #include "gui/headless/numericrule.h"
@@ -18,7 +16,6 @@ namespace {
 
 constexpr int16_t kResultPrintOff = 2;  // ResultPrintOn: the results are not printed
 constexpr int kTargetChars = 9;          // Text1 holds at most this many characters
-constexpr int16_t kDialogCancelled = 1;  // DialogErrNo after a cancelled dialog
 
 // The four heading rows of each column; rows 1..3 are the same text, so that equal cells merge.
 const std::array<std::array<const char*, 2>, kSizingGridCols> kHeadings = {{
@@ -41,6 +38,11 @@ constexpr const char* kTotalUntreated = "Label6_0";
 constexpr const char* kTotalLabels[] = {"Label7_0", "Label7_1", "Label7_2", "Label7_3", "Label7_4"};
 constexpr const char* kTotalArea = "Label7_5";
 
+ToolFileKind SizingFileKind()
+{
+    return {kLastDirInfilSizing, kSizingFileFilter, kSizingExtension, kSizingOpenPattern, kSizingDefaultFile};
+}
+
 }  // namespace
 
 std::string SizingHeading(int row, int col)
@@ -57,7 +59,7 @@ std::string SizingColumnMask(int col, const std::string& areaFormat)
 }
 
 UsuiSinKanben::UsuiSinKanben(Model& m, Prompt& prompt, FileChooser& files, Preview preview)
-    : m_(m), prompt_(prompt), files_(files), preview_(std::move(preview)), state_(std::make_unique<ScreenState>())
+    : m_(m), prompt_(prompt), file_(m, prompt, files, SizingFileKind()), preview_(std::move(preview)), state_(std::make_unique<ScreenState>())
 {
 }
 
@@ -73,14 +75,7 @@ void UsuiSinKanben::load()
 
 void UsuiSinKanben::readRemembered()
 {
-    if (!LastDirExists(m_.DataFolder, kLastDirInfilSizing)) return;
-    const LastDir last = ReadLastDir(m_.DataFolder, kLastDirInfilSizing);
-    // An empty name reads as the default name of the project files: nothing is remembered then.
-    if (last.folder.empty() || last.file.empty() || last.file == kLastDirDefaultFile) return;
-    folder_ = last.folder;
-    fileName_ = last.file;
-    path_ = folder_ + fileName_;
-    readFile(path_);
+    file_.readRemembered([this](const std::string& path) { return readFile(path); });
 }
 
 bool UsuiSinKanben::readFile(const std::string& path)
@@ -242,29 +237,12 @@ bool UsuiSinKanben::offerSave()
 bool UsuiSinKanben::open()
 {
     if (offerSave()) return false;
-    std::string folder = folder_, file = fileName_;
-    if (LastDirExists(m_.DataFolder, kLastDirInfilSizing)) {
-        const LastDir last = ReadLastDir(m_.DataFolder, kLastDirInfilSizing);
-        folder = last.folder;
-        file = last.file == kLastDirDefaultFile ? std::string() : last.file;
-    }
-    FileDialogRequest dialog;
-    dialog.folder = folder.empty() ? m_.DataFolder + "/" : folder;
-    dialog.fileName = file.empty() ? kSizingOpenPattern : file;
-    dialog.filter = kSizingFileFilter;
-    const std::string path = files_.openFile(dialog);
-    m_.DialogErrNo = path.empty() ? kDialogCancelled : 0;
-    if (path.empty()) return false;
-    if (!readFile(path)) {
+    const ToolFileOpened opened = file_.open([this](const std::string& path) { return readFile(path); });
+    if (opened == ToolFileOpened::Cancelled) return false;
+    if (opened == ToolFileOpened::Refused) {
         calculate();
         return false;
     }
-    path_ = path;
-    const PathParts parts = SplitPath(path);
-    folder_ = parts.folder;
-    fileName_ = parts.file;
-    WriteLastDir(m_.DataFolder, kLastDirInfilSizing, folder_, fileName_);
-    m_.DataChanged = 0;
     currentRow_ = 1;
     calculate();
     return true;
@@ -272,26 +250,7 @@ bool UsuiSinKanben::open()
 
 bool UsuiSinKanben::save()
 {
-    const PathParts now = SplitPath(path_);
-    FileDialogRequest dialog;
-    dialog.folder = now.folder.empty() ? m_.DataFolder + "/" : now.folder;
-    dialog.fileName = now.file.empty() ? kSizingDefaultFile : now.file;
-    dialog.filter = kSizingFileFilter;
-    std::string path = Trim(files_.saveFile(dialog));
-    m_.DialogErrNo = path.empty() ? kDialogCancelled : 0;
-    if (path.empty()) return false;
-    EnsureExt(path, kSizingExtension);
-    const PathParts parts = SplitPath(path);
-    if (!UsuiKanbnWrite(m_, path)) {
-        prompt_.beep();
-        prompt_.message(kSizingSaveFailedHead + (parts.file.empty() ? path : parts.file) + kSizingSaveFailedTail);
-        return false;
-    }
-    path_ = path;
-    folder_ = parts.folder;
-    fileName_ = parts.file;
-    WriteLastDir(m_.DataFolder, kLastDirInfilSizing, folder_, fileName_);
-    m_.DataChanged = 0;
+    if (!file_.save([this](const std::string& path) { return UsuiKanbnWrite(m_, path); })) return false;
     saveFrame_ = false;
     showState();
     return true;
@@ -342,7 +301,7 @@ void UsuiSinKanben::showState()
     s.setText(kTotalLabels[4], FormatR(m_.KanbnTotalQ, kSizingValueMask));
     s.setText(kTotalArea, FormatR(m_.KanbnTotalArea, area));
     s.setText(kSizingResultLabel, resultLine());
-    s.setText(kSizingFileLabel, fileName_.empty() ? std::string() : " " + fileName_);
+    s.setText(kSizingFileLabel, file_.fileName().empty() ? std::string() : " " + file_.fileName());
     s.show(kSizingSaveFrame, saveFrame_);
 }
 

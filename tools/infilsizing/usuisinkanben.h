@@ -22,6 +22,7 @@
 #include "gui/headless/fieldrows.h"
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
+#include "gui/headless/toolfile.h"
 
 namespace kelvo::gui {
 
@@ -32,8 +33,6 @@ inline const std::string kSizingCaption =
     "雨水浸透施設技術指針(案)調査･計画編による洪水追跡計算を行わない浸透施設規模の決定(大規模地域)";
 inline const std::string kSizingTargetMessage = "浸透量の目標値は\r\n0又は0より大きい数値を入力のこと";
 inline const std::string kSizingClearQuestion = "データをすべて０にします｡よろしいですか";
-inline const std::string kSizingSaveFailedHead = "'";
-inline const std::string kSizingSaveFailedTail = "'に保存できませんでした";
 inline const std::string kSizingFileFilter = "ﾃﾞｰﾀﾌｧｲﾙ(*.ukn)|*.ukn|全てのﾌｧｲﾙ(*.*)|*.*";
 inline const std::string kSizingExtension = "ukn";
 inline const std::string kSizingOpenPattern = "*.ukn";
@@ -121,8 +120,8 @@ public:
     // "保存なし": the changes let go, the save frame hidden.
     void noSave();
     bool saveFrameShown() const { return saveFrame_; }
-    const std::string& path() const { return path_; }
-    const std::string& fileName() const { return fileName_; }
+    const std::string& path() const { return file_.path(); }
+    const std::string& fileName() const { return file_.fileName(); }
 
     // --- the result
     bool targetReached() const;
@@ -152,7 +151,7 @@ private:
 
     Model& m_;
     Prompt& prompt_;
-    FileChooser& files_;
+    ToolFile file_;
     Preview preview_;
     std::unique_ptr<ScreenState> state_;
     int currentRow_ = 1;
@@ -160,7 +159,6 @@ private:
     bool edited_ = false;
     std::optional<std::pair<int, int>> gridMove_;
     bool calcDone_ = false;
-    std::string folder_, fileName_, path_;
 };
 
 }  // namespace kelvo::gui

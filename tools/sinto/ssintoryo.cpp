@@ -42,11 +42,18 @@ bool SintoIsCloggingField(const std::string& name)
     return false;
 }
 
+// A field of the screen: a visit that types nothing in it judges nothing.
+NumericRule SintoFieldRule(const char* mask, int chars, bool beep = true)
+{
+    NumericRule rule(mask);
+    rule.setTypingLimit(chars).setBeepOnRefusal(beep).setJudgesUntouchedOnLeave(false);
+    return rule;
+}
+
 NumericRule Positive(const char* mask, int chars, const std::string& message, bool beep = true,
                      const std::string& enterMessage = {})
 {
-    NumericRule rule(mask);
-    rule.setTypingLimit(chars).setBeepOnRefusal(beep);
+    NumericRule rule = SintoFieldRule(mask, chars, beep);
     rule.refuseUnless([](double v) { return v > 0; }, message, enterMessage);
     return rule;
 }
@@ -55,8 +62,7 @@ NumericRule Positive(const char* mask, int chars, const std::string& message, bo
 NumericRule Clogging(const SintoAmount& screen, const char* mask, int chars, const std::string& message,
                      bool beep = true, const std::string& enterMessage = {})
 {
-    NumericRule rule(mask);
-    rule.setTypingLimit(chars).setBeepOnRefusal(beep);
+    NumericRule rule = SintoFieldRule(mask, chars, beep);
     rule.refuseUnless([&screen](double v) { return v > 0 || !screen.judgesClogging(); }, message, enterMessage);
     return rule;
 }
@@ -245,8 +251,9 @@ FieldRows SintoAmount::fields()
     rows.push_back(FieldRow("Text4", Clogging(*this, kYMask, kYChars, kSintoYMessage), bind(m_.SintoYInput))
                        .enterTo("Text11")
                        .onEnterDo(k2([](SintoTool& t) { SintoEnterY(t, t.SintoYInput); })));
-    NumericRule k2Input(kK2InputMask);
-    k2Input.setTypingLimit(kK2InputChars).refuseUnless([](double v) { return v >= 0; }, kSintoK2InputMessage);
+    // K2 not typed (0) shows an empty box.
+    NumericRule k2Input = SintoFieldRule(kK2InputMask, kK2InputChars);
+    k2Input.setBlankForZero(true).refuseUnless([](double v) { return v >= 0; }, kSintoK2InputMessage);
     rows.push_back(FieldRow("Text18", std::move(k2Input), bind(m_.SintoK2Input))
                        .enterTo("Text11")
                        .onEnterDo(k2([](SintoTool& t) { SintoEnterK2Input(t, t.SintoK2Input); })));
@@ -274,7 +281,10 @@ FieldRows SintoAmount::fields()
         row.refocus = false;
         if (SintoIsCloggingField(row.name)) row.touched = [this] { k2Unreached_ = false; };
     }
-    for (FieldRow& row : panel_->fields()) rows.push_back(std::move(row));
+    for (FieldRow& row : panel_->fields()) {
+        row.rule.setJudgesUntouchedOnLeave(false);
+        rows.push_back(std::move(row));
+    }
     return rows;
 }
 

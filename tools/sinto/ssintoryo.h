@@ -139,8 +139,9 @@ public:
     // for a model test.
     std::string firstField() const;
 
-    // The 17 input fields Text2..Text18 (the page boxes Text1 and Text19 are the panel's). A refused
-    // value left in a field is told, and the focus goes where the user sent it.
+    // The 17 input fields Text2..Text18 (the page boxes Text1 and Text19 are the panel's). A visit
+    // that types nothing in a box judges nothing; a refused value typed and left is told, and the
+    // focus goes where the user sent it. The typed K2 (Text18) shows blank while it is not typed.
     FieldRows fields();
     // Whether the clogging inputs (So, A, f, L, Ro, T and the typed rate y) are judged: only while
     // K2 is computed from the clogging formula. Not while K2 is typed by hand (the clogging inputs

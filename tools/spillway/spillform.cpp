@@ -12,6 +12,7 @@
 #include "gui/programicon.h"
 #include "gui/sketchpicture.h"
 #include "tools/intensityformula/toolprintpanelform.h"
+#include "tools/spillway/spillsketch.h"
 
 namespace kelvo::gui {
 
@@ -111,17 +112,20 @@ std::vector<ControlRow> CommonRows(const SpillCaptions& c)
         Styled({"Label61", ControlKind::Label, "なし", {kRight + 4140, 180, 600, kRowHeight}}, kNoneStyle),
         {"Label62", ControlKind::Label, "計算結果", {kRight, 660, 1800, kRowHeight}},
         {"fb", ControlKind::Grid, "", {kRight, 960, 4200, 3120}},
-        {"Picture3", ControlKind::Custom, "", {kRight, 960, 4200, 3120}},
-        // the second diagram
-        {"Frame8", ControlKind::Frame, c.sketchFrame, {kRight + 4320, 960, 2280, 3120}},
-        {"Label42", ControlKind::Label, "L=", {120, 390, 720, kRowHeight}, "Frame8"},
-        Styled({"Label22", ControlKind::Label, "", {900, 360, 1200, kBoxHeight}, "Frame8"}, kValueStyle),
-        {"Label43", ControlKind::Label, "H=", {120, 810, 720, kRowHeight}, "Frame8"},
-        Styled({"Label20", ControlKind::Label, "", {900, 780, 1200, kBoxHeight}, "Frame8"}, kValueStyle),
-        {"Label44", ControlKind::Label, "余裕=", {120, 1230, 720, kRowHeight}, "Frame8"},
-        Styled({"Label21", ControlKind::Label, "", {900, 1200, 1200, kBoxHeight}, "Frame8"}, kValueStyle),
-        {"Label47", ControlKind::Label, c.floodLevel, {120, 1650, 720, kRowHeight}, "Frame8"},
-        Styled({"Label23", ControlKind::Label, "", {900, 1620, 1200, kBoxHeight}, "Frame8"}, kValueStyle),
+        {kSpillGraphPicture, ControlKind::Custom, "", {kRight, 960, 4200, 3120}},
+        // the second diagram: the overflow section over the adopted candidate's values
+        {"Frame8", ControlKind::Frame, c.sketchFrame, {kSpillSketchFrameLeft, kSpillSketchFrameTop,
+                                                       kSpillSketchFrameWidth, kSpillSketchFrameHeight}},
+        {"Picture8", ControlKind::Custom, "", {kSpillSketchLeft, kSpillSketchTop, kSpillSketchWidth,
+                                                kSpillSketchHeight}, "Frame8"},
+        {"Label42", ControlKind::Label, "L=", {120, 1590, 720, kRowHeight}, "Frame8"},
+        Styled({"Label22", ControlKind::Label, "", {900, 1560, 1200, kBoxHeight}, "Frame8"}, kValueStyle),
+        {"Label43", ControlKind::Label, "H=", {120, 1950, 720, kRowHeight}, "Frame8"},
+        Styled({"Label20", ControlKind::Label, "", {900, 1920, 1200, kBoxHeight}, "Frame8"}, kValueStyle),
+        {"Label44", ControlKind::Label, "余裕=", {120, 2310, 720, kRowHeight}, "Frame8"},
+        Styled({"Label21", ControlKind::Label, "", {900, 2280, 1200, kBoxHeight}, "Frame8"}, kValueStyle),
+        {"Label47", ControlKind::Label, c.floodLevel, {120, 2670, 720, kRowHeight}, "Frame8"},
+        Styled({"Label23", ControlKind::Label, "", {900, 2640, 1200, kBoxHeight}, "Frame8"}, kValueStyle),
         // the ways out
         {"Command21", ControlKind::CommandButton, "印刷", {kSpillClientWidth - 2 * kButtonWidth - 360, kButtonTop, kButtonWidth,
                                                           kButtonHeight}, "", kAllLayouts, 45},
@@ -132,19 +136,17 @@ std::vector<ControlRow> CommonRows(const SpillCaptions& c)
 
 }  // namespace
 
-SpillForm::SpillForm(SpillScreen& screen, Prompt& prompt, const ScreenExit& exit, const SpillCaptions& captions,
-                     const std::vector<ControlRow>& ownRows, const char* title, QWidget* parent)
-    : Form(prompt, parent), screen_(screen)
+SpillForm::SpillForm(SpillScreen& screen, Prompt& prompt, const ScreenExit& exit, const SpillFormSetup& setup,
+                     QWidget* parent)
+    : Form(prompt, parent), screen_(screen), floodName_(setup.captions.floodName)
 {
     setExit(exit);
     setObjectName(QString::fromStdString(screen_.setup().screen));
     setWindowIcon(ProgramIcon());
-    setWindowTitle(QString::fromUtf8(title));
-    build(CommonRows(captions), [this](const ControlRow&, QWidget& parent) -> QWidget* {
-        picture_ = new SketchPicture(&parent);
-        return picture_;
-    });
-    build(ownRows);
+    setWindowTitle(QString::fromUtf8(setup.title));
+    const auto pictures = [this](const ControlRow& row, QWidget& parent) { return makePicture(row, parent); };
+    build(CommonRows(setup.captions), pictures);
+    build(setup.ownRows(), pictures);
     build(ToolPrintPanelRows(screen_.panel().names(), kRight, kPanelTop, kPanelFirstTab));
     setClientSize(kSpillClientWidth, kSpillClientHeight);
 
@@ -201,6 +203,22 @@ SpillForm::SpillForm(SpillScreen& screen, Prompt& prompt, const ScreenExit& exit
     refreshForm();
     centre();
     focusLater("Text1");
+}
+
+// The picture boxes: the graph (Picture3) and the sketches of the second diagram.
+QWidget* SpillForm::makePicture(const ControlRow& row, QWidget& parent)
+{
+    auto* picture = new SketchPicture(&parent);
+    const std::string_view name = row.name;
+    const double w = row.place.width, h = row.place.height;
+    const std::string flood = floodName_;
+    if (name == kSpillGraphPicture)
+        picture_ = picture;
+    else if (name == kSpillTowerPicture)
+        picture->setSketch([flood, w, h](report::DrawSurface& s) { DrawDrainTowerSketch(s, flood, w, h); });
+    else
+        picture->setSketch([flood, w, h](report::DrawSurface& s) { DrawOverflowSketch(s, flood, w, h); });
+    return picture;
 }
 
 void SpillForm::focusIfShown(const std::string& name)

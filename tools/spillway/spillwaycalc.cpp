@@ -2,6 +2,8 @@
 #include "tools/spillway/spillwaycalc.h"
 
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "core/format/formatr.h"
 #include "core/vb/vbmath.h"
@@ -23,30 +25,23 @@ float WidthAtHo(const Model& m, SpillFormula law, const SpillwayDesign& d)
     return static_cast<float>(Round5To3(l));
 }
 
-// The refusal of inputs that give the intensity formula or the depths no real value.
-std::optional<std::string> NoRealValue(const Model& m)
+// The message of a refused design and whether it beeps: the inputs and the depth are told
+// quietly, whatever gives the formula or the depths no real value with a beep.
+std::pair<std::string, bool> RefusalOf(const SpillwayDesign& d)
 {
-    const double t = m.SpillArrivalTime, b = m.SpillRainB;
-    if (t < 0) return kSpillArrivalNegative;
-    if (m.SpillWeirCoef < 0) return kSpillCoefNegative;
-    const double x = static_cast<double>(m.SpillRainN) / static_cast<double>(m.SpillRainM);
-    double bracket = 0;
-    switch (m.SpillFormulaForm) {
-    case kFormulaFormNagano: bracket = t + b; break;
-    case kFormulaFormKinki: bracket = std::sqrt(t) + b; break;
-    default: bracket = std::pow(t, x) + b; break;
+    switch (d.refusal) {
+    case SpillRefusal::Incomplete: return {kSpillIncomplete, false};
+    case SpillRefusal::NoDepth: return {kSpillNoDepth, false};
+    case SpillRefusal::NegativeBracket: return {kSpillBracket, true};
+    default: break;
     }
-    if (!(bracket > 0)) return kSpillBracket;
-    // r = a / bracket^(n/m) (or a / (T^(n/m) + b)): negative with a; r' with the rainfall factor.
-    const double r = m.SpillFormulaForm == kFormulaFormNagano || m.SpillFormulaForm == kFormulaFormKinki
-                         ? m.SpillRainA / std::pow(bracket, x)
-                         : m.SpillRainA / bracket;
-    const double rDesign = static_cast<double>(m.SpillRainFactor) * Round5To3(r);
-    if (!std::isfinite(rDesign) || Round5To3(rDesign) < 0) return kSpillIntensityNegative;
-    const double q = static_cast<double>(m.SpillRunoffCoef) * Round5To3(rDesign) * m.SpillBasinArea;
-    const double qd = static_cast<double>(m.SpillQFactor) * Round5To3(q / 360.0);
-    if (!std::isfinite(qd) || Round5To3(qd) < 0) return kSpillFloodNegative;
-    return std::nullopt;
+    switch (d.noValue) {
+    case SpillNoValue::Time: return {kSpillArrivalNegative, true};
+    case SpillNoValue::Coefficient: return {kSpillCoefNegative, true};
+    case SpillNoValue::Denominator: return {kSpillBracket, true};
+    case SpillNoValue::Intensity: return {kSpillIntensityNegative, true};
+    default: return {kSpillFloodNegative, true};
+    }
 }
 
 }  // namespace
@@ -90,24 +85,10 @@ std::vector<SpillTableRow> SpillTableOf(const Model& m, const SpillwayDesign& d)
 SpillRun Hbakikeisan(Model& m, SpillFormula law, SpillView& view)
 {
     SpillRun run;
-    if (!SpillInputsComplete(m)) {
-        run.message = kSpillIncomplete;
-        return run;
-    }
-    if (!(SpillAvailableDepth(m) > 0.0f)) {
-        run.message = kSpillNoDepth;
-        return run;
-    }
-    if (std::optional<std::string> refused = NoRealValue(m)) {
-        run.message = *refused;
-        run.beep = true;
-        return run;
-    }
     run.design = SpillwayDesignOf(m, law);
     const SpillwayDesign& d = run.design;
     if (!d.done()) {
-        run.message = d.refusal == SpillRefusal::NegativeBracket ? kSpillBracket : kSpillFloodNegative;
-        run.beep = true;
+        std::tie(run.message, run.beep) = RefusalOf(d);
         return run;
     }
     run.done = true;

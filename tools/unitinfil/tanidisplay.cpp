@@ -26,68 +26,87 @@ const std::string kLineBreak = "\r\n";
 
 using I = TaniInput;
 
+using A = TaniAccept;
+using T = UsuiTaniTool;
+
+// The rows of the fields every frame has: the added head h, and the soil's rows it ends with.
+TaniField AddedHead(const char* name)
+{
+    return {name, "付加水圧h(m)", I::H, kLength, kLengthChars, "Dを超える水頭", A::ZeroOrAbove, "付加水圧h(m)は"};
+}
+TaniField DesignHead(const char* name, const char* note, TaniWarning warning)
+{
+    return {name, "設計水頭D(m)", I::D, kLength, kLengthChars, note, A::AboveZero, "設計水頭H(m)は", warning};
+}
+TaniField Length(const char* name, const char* caption, TaniInput input, const char* item, const char* note = "",
+                 TaniWarning warning = {})
+{
+    return {name, caption, input, kLength, kLengthChars, note, A::AboveZero, item, warning};
+}
+
+// Ko, Cw, Cm and the porosity, the last rows of every frame.
+struct SoilRows {
+    const char* ko;
+    const char* cw;
+    const char* cm;
+    const char* porosity;
+    A porosityAccept = A::AboveZero;
+    const char* porosityCaption = "空隙率(%)";
+};
+
+std::vector<TaniField> Frame(std::vector<TaniField> fields, const SoilRows& soil)
+{
+    fields.push_back({soil.ko, "土壌飽和透水係数(m/hr)", I::Ko, kConductivity, kConductivityChars, "", A::Conductivity, ""});
+    fields.push_back({soil.cw, "地下水位(Cw)", I::Cw, kCoefficient, kCoefficientChars, "", A::AboveZero, "影響係数(地下水位)は"});
+    fields.push_back({soil.cm, "目づまり(Cm)", I::Cm, kCoefficient, kCoefficientChars, "", A::AboveZero, "影響係数(目づまり)は"});
+    fields.push_back({soil.porosity, soil.porosityCaption, I::Porosity, kPorosity, kPorosityChars, "", soil.porosityAccept, "空隙率は"});
+    return fields;
+}
+
+// The recommended ranges of the warnings.
+bool HeadUpTo2(float v, const T&, int, int) { return !(v > 2.0f); }
+bool HeadUpTo5(float v, const T&, int, int) { return !(v > 5.0f); }
+bool TrenchWidth(float v, const T&, int, int) { return !(v > 5.0f); }
+bool CylinderDiameter(float v, const T&, int, int) { return !(v < 0.2f || v > 10.0f); }
+bool LargeWidth(float v, const T&, int, int) { return !(v < 5.0f || v > 50.0f); }
+bool LargeLength(float v, const T& t, int k, int p)
+{
+    const float w = t.TaniW(k, p);
+    if (!(w > 0)) return true;
+    return !(v / w > 5.0f || v > 250.0f);
+}
+bool PondBottom(float v, const T&, int, int) { return !(v < 400.0f); }
+bool PondTop(float v, const T& t, int, int) { return !(v < t.TaniL(kTaniPond, 1)); }
+
+constexpr TaniWarning kDesignHead2{HeadUpTo2, "H≦2"};
+
 const std::array<std::vector<TaniField>, 6> kFrames = {{
-    {
-        {"Text21", "幅W(m)", I::W, kLength, kLengthChars, "W≦1.5"},
-        {"Text18", "設計水頭D(m)", I::D, kLength, kLengthChars, "D≦2"},
-        {"Text5", "付加水圧h(m)", I::H, kLength, kLengthChars, "Dを超える水頭"},
-        {"Text19", "導水管直径R(m)", I::R1, kLength, kLengthChars, ""},
-        {"Text1", "土壌飽和透水係数(m/hr)", I::Ko, kConductivity, kConductivityChars, ""},
-        {"Text12", "地下水位(Cw)", I::Cw, kCoefficient, kCoefficientChars, ""},
-        {"Text15", "目づまり(Cm)", I::Cm, kCoefficient, kCoefficientChars, ""},
-        {"Text20", "空隙率(%)", I::Porosity, kPorosity, kPorosityChars, ""},
-    },
-    {
-        {"Text38", "直径R(m)", I::W, kLength, kLengthChars, "0.2≦R≦10"},
-        {"Text39", "設計水頭D(m)", I::D, kLength, kLengthChars, "D≦2"},
-        {"Text6", "付加水圧h(m)", I::H, kLength, kLengthChars, "Dを超える水頭"},
-        {"Text42", "導水管直径R1(m)", I::R1, kLength, kLengthChars, ""},
-        {"Text43", "導水管の高さD2(m)", I::D2, kLength, kLengthChars, ""},
-        {"Text45", "土壌飽和透水係数(m/hr)", I::Ko, kConductivity, kConductivityChars, ""},
-        {"Text49", "地下水位(Cw)", I::Cw, kCoefficient, kCoefficientChars, ""},
-        {"Text48", "目づまり(Cm)", I::Cm, kCoefficient, kCoefficientChars, ""},
-        {"Text44", "空隙率(%)", I::Porosity, kPorosity, kPorosityChars, ""},
-    },
-    {
-        {"Text25", "幅W(m)", I::W, kLength, kLengthChars, "正方形ます W≦80　W<LではW≦4"},
-        {"Text27", "長さL(m)", I::L, kLength, kLengthChars, "正方形ますL≦80　W<LではL≦200"},
-        {"Text23", "設計水頭D(m)", I::D, kLength, kLengthChars, "D≦2"},
-        {"Text7", "付加水圧h(m)", I::H, kLength, kLengthChars, "Dを超える水頭"},
-        {"Text26", "導水管直径R(m)", I::R1, kLength, kLengthChars, ""},
-        {"Text22", "導水管の高さD2(m)", I::D2, kLength, kLengthChars, ""},
-        {"Text2", "土壌飽和透水係数(m/hr)", I::Ko, kConductivity, kConductivityChars, ""},
-        {"Text13", "地下水位(Cw)", I::Cw, kCoefficient, kCoefficientChars, ""},
-        {"Text16", "目づまり(Cm)", I::Cm, kCoefficient, kCoefficientChars, ""},
-        {"Text24", "空隙率(%)", I::Porosity, kPorosity, kPorosityChars, ""},
-    },
-    {
-        {"Text52", "短辺幅W(m)", I::W, kLength, kLengthChars, " 5≦W≦50"},
-        {"Text51", "長辺長さL(m)", I::L, kLength, kLengthChars, "L≦250  L/W≦5"},
-        {"Text50", "設計水頭D(m)", I::D, kLength, kLengthChars, "D≦5"},
-        {"Text8", "付加水圧h(m)", I::H, kLength, kLengthChars, "Dを超える水頭"},
-        {"Text57", "土壌飽和透水係数(m/hr)", I::Ko, kConductivity, kConductivityChars, ""},
-        {"Text54", "地下水位(Cw)", I::Cw, kCoefficient, kCoefficientChars, ""},
-        {"Text53", "目づまり(Cm)", I::Cm, kCoefficient, kCoefficientChars, ""},
-        {"Text58", "空隙率(%)", I::Porosity, kPorosity, kPorosityChars, ""},
-    },
-    {
-        {"Text37", "設計水頭D(m)", I::D, kLength, kLengthChars, "D≦2"},
-        {"Text9", "付加水圧h(m)", I::H, kLength, kLengthChars, "Dを超える水頭"},
-        {"Text40", "池底面積S1(㎡) (S1≧400)", I::L, kLength, kAreaChars, ""},
-        {"Text41", "池上面水面積S2(㎡)(S2≧S1)", I::W, kLength, kAreaChars, ""},
-        {"Text60", "土壌飽和透水係数(m/hr)", I::Ko, kConductivity, kConductivityChars, ""},
-        {"Text63", "地下水位(Cw)", I::Cw, kCoefficient, kCoefficientChars, ""},
-        {"Text64", "目づまり(Cm)", I::Cm, kCoefficient, kCoefficientChars, ""},
-        {"Text59", "空隙率(%)", I::Porosity, kPorosity, kPorosityChars, ""},
-    },
-    {
-        {"Text28", "表層厚(m)", I::W, kLength, kLengthChars, ""},
-        {"Text29", "路盤厚(m)", I::D, kLength, kLengthChars, ""},
-        {"Text3", "土壌飽和透水係数(m/hr)", I::Ko, kConductivity, kConductivityChars, ""},
-        {"Text14", "地下水位(Cw)", I::Cw, kCoefficient, kCoefficientChars, ""},
-        {"Text17", "目づまり(Cm)", I::Cm, kCoefficient, kCoefficientChars, ""},
-        {"Text30", "平均的な空隙率(%)", I::Porosity, kPorosity, kPorosityChars, ""},
-    },
+    Frame({Length("Text21", "幅W(m)", I::W, "幅W(m)は", "W≦1.5", {TrenchWidth, "W=1.5程度", TaniWarningTail::Plain}),
+           DesignHead("Text18", "D≦2", kDesignHead2), AddedHead("Text5"),
+           Length("Text19", "導水管直径R(m)", I::R1, "導水管直径R(m)は")},
+          {"Text1", "Text12", "Text15", "Text20"}),
+    Frame({Length("Text38", "直径R(m)", I::W, "直径R(m)は", "0.2≦R≦10", {CylinderDiameter, "0.2≦R＜10"}),
+           DesignHead("Text39", "D≦2", kDesignHead2), AddedHead("Text6"),
+           Length("Text42", "導水管直径R1(m)", I::R1, "導水管直径R(m)は"),
+           Length("Text43", "導水管の高さD2(m)", I::D2, "導水管の高さD2(m)は")},
+          {"Text45", "Text49", "Text48", "Text44", A::ZeroOrAboveAlt}),
+    Frame({Length("Text25", "幅W(m)", I::W, "幅W(m)は", "正方形ます W≦80　W<LではW≦4"),
+           Length("Text27", "長さL(m)", I::L, "長さL(m)は", "正方形ますL≦80　W<LではL≦200"),
+           DesignHead("Text23", "D≦2", {}), AddedHead("Text7"),
+           Length("Text26", "導水管直径R(m)", I::R1, "導水管直径R(m)は"),
+           Length("Text22", "導水管の高さD2(m)", I::D2, "導水管の高さD2(m)は")},
+          {"Text2", "Text13", "Text16", "Text24"}),
+    Frame({Length("Text52", "短辺幅W(m)", I::W, "幅W(m)は", " 5≦W≦50", {LargeWidth, "5≦幅W(m)≦50"}),
+           Length("Text51", "長辺長さL(m)", I::L, "長さL(m)は", "L≦250  L/W≦5", {LargeLength, "L≦250  L/W≦5"}),
+           DesignHead("Text50", "D≦5", {HeadUpTo5, "H≦5"}), AddedHead("Text8")},
+          {"Text57", "Text54", "Text53", "Text58"}),
+    Frame({DesignHead("Text37", "D≦2", kDesignHead2), AddedHead("Text9"),
+           {"Text40", "池底面積S1(㎡) (S1≧400)", I::L, kLength, kAreaChars, "", A::AboveZero, "S1は", {PondBottom, "S1≧400"}},
+           {"Text41", "池上面水面積S2(㎡)(S2≧S1)", I::W, kLength, kAreaChars, "", A::AboveZero, "S2は",
+            {PondTop, "S2≧S1", TaniWarningTail::Range}}},
+          {"Text60", "Text63", "Text64", "Text59", A::ZeroOrAboveAlt}),
+    Frame({Length("Text28", "表層厚(m)", I::W, "表層厚(m)は"), Length("Text29", "路盤厚(m)", I::D, "路盤厚(m)は")},
+          {"Text3", "Text14", "Text17", "Text30", A::AboveZero, "平均的な空隙率(%)"}),
 }};
 
 template <class Tool>

@@ -18,6 +18,22 @@ enum class TaniInput { W, L, D, H, R1, D2, Ko, Cw, Cm, Porosity };
 float& TaniInputCell(UsuiTaniTool& t, TaniInput input, int kind, int position);
 float TaniInputCell(const UsuiTaniTool& t, TaniInput input, int kind, int position);
 
+// What a field accepts: above 0, 0 or above (said in one of two wordings), or the soil's
+// conductivity above 0 (said by its own message).
+enum class TaniAccept { AboveZero, ZeroOrAbove, ZeroOrAboveAlt, Conductivity };
+
+// How a warning ends after its range text: "の範囲とされていますがよろしいですか",
+// "の範囲ですがよろしいですか" or "とされていますがよろしいですか".
+enum class TaniWarningTail { Guideline, Range, Plain };
+
+// The guideline warning of a field: asked when an accepted value lies outside the recommended
+// range (`recommended` false; the tables hold the other inputs of the same cell).
+struct TaniWarning {
+    bool (*recommended)(float value, const UsuiTaniTool& t, int kind, int position) = nullptr;
+    const char* range = "";
+    TaniWarningTail tail = TaniWarningTail::Guideline;
+};
+
 // One input field of a frame.
 struct TaniField {
     const char* name;     // the control's old name ("Text21")
@@ -26,10 +42,13 @@ struct TaniField {
     const char* mask;     // the display mask
     int maxLength;        // characters the user may type; the program's own texts are never cut
     const char* note;     // the note right of the field ("" for none)
+    TaniAccept accept;    // what it accepts
+    const char* item;     // the refusal's first line ("幅W(m)は"; none for the conductivity)
+    TaniWarning warning{};
 };
 
-// The fields of kind 1..6's frame in table order (also the order Hyoji1 fills them and the tab
-// order); empty for any other kind. The pond's two areas take 10 characters, as areas of 400 m² and
+// The fields of kind 1..6's frame in table order (also the order Hyoji1 fills them, the tab order
+// and the order Enter walks them in); empty for any other kind. The pond's two areas take 10 characters, as areas of 400 m² and
 // more need.
 const std::vector<TaniField>& TaniFrameFields(int kind);
 

@@ -4,20 +4,21 @@
 #include <utility>
 
 #include "core/files/infiltools.h"
-#include "core/files/lastdir.h"
-#include "core/files/paths.h"
-#include "core/vb/vbtext.h"
 #include "tools/unitinfil/teikeisan.h"
 
 namespace kelvo::gui {
 
 namespace {
 constexpr int16_t kResultPrintOff = 2;
-constexpr int16_t kDialogCancelled = 1;
+
+ToolFileKind TaniFileKind()
+{
+    return {kLastDirUnitInfil, kTaniFileFilter, kTaniExtension, kTaniOpenPattern, kTaniDefaultFile};
+}
 }  // namespace
 
 TaniFiles::TaniFiles(Model& m, Prompt& prompt, FileChooser& files, UsuiSinTani& screen, Preview preview)
-    : m_(m), prompt_(prompt), files_(files), screen_(screen), preview_(std::move(preview))
+    : m_(m), prompt_(prompt), screen_(screen), preview_(std::move(preview)), file_(m, prompt, files, TaniFileKind())
 {
 }
 
@@ -32,13 +33,7 @@ bool TaniFiles::readFile(const std::string& path)
 
 void TaniFiles::readRemembered()
 {
-    if (!LastDirExists(m_.DataFolder, kLastDirUnitInfil)) return;
-    const LastDir last = ReadLastDir(m_.DataFolder, kLastDirUnitInfil);
-    if (last.folder.empty() || last.file.empty() || last.file == kLastDirDefaultFile) return;
-    folder_ = last.folder;
-    fileName_ = last.file;
-    path_ = folder_ + fileName_;
-    readFile(path_);
+    file_.readRemembered([this](const std::string& path) { return readFile(path); });
 }
 
 bool TaniFiles::offerSave()
@@ -52,54 +47,16 @@ bool TaniFiles::offerSave()
 bool TaniFiles::open()
 {
     if (offerSave()) return false;
-    std::string folder = folder_, file = fileName_;
-    if (LastDirExists(m_.DataFolder, kLastDirUnitInfil)) {
-        const LastDir last = ReadLastDir(m_.DataFolder, kLastDirUnitInfil);
-        folder = last.folder;
-        file = last.file == kLastDirDefaultFile ? std::string() : last.file;
-    }
-    FileDialogRequest dialog;
-    dialog.folder = folder.empty() ? m_.DataFolder + "/" : folder;
-    dialog.fileName = file.empty() ? kTaniOpenPattern : file;
-    dialog.filter = kTaniFileFilter;
-    const std::string path = files_.openFile(dialog);
-    m_.DialogErrNo = path.empty() ? kDialogCancelled : 0;
-    if (path.empty()) return false;
-    const bool read = readFile(path);
-    if (read) {
-        path_ = path;
-        const PathParts parts = SplitPath(path);
-        folder_ = parts.folder;
-        fileName_ = parts.file;
-        WriteLastDir(m_.DataFolder, kLastDirUnitInfil, folder_, fileName_);
-        m_.DataChanged = 0;
-    }
+    const ToolFileOpened opened = file_.open([this](const std::string& path) { return readFile(path); });
+    if (opened == ToolFileOpened::Cancelled) return false;
     screen_.recalculate();
     screen_.redraw();
-    return read;
+    return opened == ToolFileOpened::Read;
 }
 
 bool TaniFiles::save()
 {
-    const PathParts now = SplitPath(path_);
-    FileDialogRequest dialog;
-    dialog.folder = now.folder.empty() ? m_.DataFolder + "/" : now.folder;
-    dialog.fileName = now.file.empty() ? kTaniDefaultFile : now.file;
-    dialog.filter = kTaniFileFilter;
-    std::string path = Trim(files_.saveFile(dialog));
-    m_.DialogErrNo = path.empty() ? kDialogCancelled : 0;
-    if (path.empty()) return false;
-    EnsureExt(path, kTaniExtension);
-    const PathParts parts = SplitPath(path);
-    if (!UsuiTaniWrite(m_, path)) {
-        prompt_.beep();
-        prompt_.message(kTaniSaveFailedHead + (parts.file.empty() ? path : parts.file) + kTaniSaveFailedTail);
-        return false;
-    }
-    path_ = path;
-    folder_ = parts.folder;
-    fileName_ = parts.file;
-    WriteLastDir(m_.DataFolder, kLastDirUnitInfil, folder_, fileName_);
+    if (!file_.save([this](const std::string& path) { return UsuiTaniWrite(m_, path); })) return false;
     screen_.dataSettled();
     return true;
 }

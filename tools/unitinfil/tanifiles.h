@@ -15,6 +15,7 @@
 #include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
 #include "gui/headless/route.h"
+#include "gui/headless/toolfile.h"
 #include "tools/unitinfil/usuisintani.h"
 
 namespace kelvo::gui {
@@ -25,8 +26,6 @@ inline const std::string kTaniExtension = "usi";
 inline const std::string kTaniOpenPattern = "*.usi";
 inline const std::string kTaniDefaultFile = "UsuiSintoryo.usi";
 inline const std::string kTaniUnsavedMessage = "データ保存は\r\n必要ありませんか";
-inline const std::string kTaniSaveFailedHead = "'";
-inline const std::string kTaniSaveFailedTail = "'に保存できませんでした";
 
 class TaniFiles {
 public:
@@ -51,8 +50,8 @@ public:
     std::optional<Route> preview();
 
     // The label Label33 (" " + name) and its tool tip (the path).
-    std::string fileLabel() const { return fileName_.empty() ? std::string() : " " + fileName_; }
-    const std::string& path() const { return path_; }
+    std::string fileLabel() const { return file_.fileName().empty() ? std::string() : " " + file_.fileName(); }
+    const std::string& path() const { return file_.path(); }
     // Whether any combination has a result.
     bool hasResult() const;
 
@@ -62,10 +61,9 @@ private:
 
     Model& m_;
     Prompt& prompt_;
-    FileChooser& files_;
     UsuiSinTani& screen_;
     Preview preview_;
-    std::string folder_, fileName_, path_;
+    ToolFile file_;
 };
 
 }  // namespace kelvo::gui

@@ -1,6 +1,6 @@
 // What the unit design infiltration screen is made of, handed to its window by the registration:
-// the model, the prompt, the file dialogs, the combination remembered for the run and the preview
-// of print job 12. The window makes the controller, its fields and its files from them.
+// the model, the prompt, the file dialogs and the preview of print job 12. The window makes the
+// controller, its fields and its files from them.
 #pragma once
 
 #include "core/model/model.h"
@@ -16,7 +16,6 @@ struct UnitInfilParts {
     Model* m;
     Prompt* prompt;
     FileChooser* files;
-    UsuiSinTaniMemory* memory;
     TaniFiles::Preview preview;
 };
 

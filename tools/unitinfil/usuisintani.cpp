@@ -54,8 +54,8 @@ std::string TaniBodyBox(int kind, int row) { return Element("Text", 100 + 2 * (k
 std::string TaniVoidBox(int kind, int row) { return Element("Text", 101 + 2 * (kind - 1), row); }
 std::string TaniOption(int kind) { return "Option" + std::to_string(kind); }
 
-UsuiSinTani::UsuiSinTani(Model& m, Prompt& prompt, UsuiSinTaniMemory& memory, SketchDraw sketch)
-    : m_(m), prompt_(prompt), memory_(memory), sketch_(std::move(sketch))
+UsuiSinTani::UsuiSinTani(Model& m, Prompt& prompt, SketchDraw sketch)
+    : m_(m), prompt_(prompt), sketch_(std::move(sketch))
 {
 }
 
@@ -64,9 +64,9 @@ void UsuiSinTani::load(const std::function<void()>& readLastFile)
     noFocusMove_ = 0;
     m_.DataChanged = 0;
     sketchScale_ = 1;
-    if (memory_.CurTaniCombination < 1 || memory_.CurTaniCombination > kTaniCombinations)
-        memory_.CurTaniCombination = 1;
-    chooseCombination(memory_.CurTaniCombination - 1);
+    if (m_.CurTaniCombination < 1 || m_.CurTaniCombination > kTaniCombinations)
+        m_.CurTaniCombination = 1;
+    chooseCombination(m_.CurTaniCombination - 1);
     state_.setText(kTaniScaleList, kTaniScaleItems[0]);
     if (readLastFile) readLastFile();
     for (int k = 1; k <= kTaniKinds; ++k)
@@ -80,7 +80,7 @@ void UsuiSinTani::load(const std::function<void()>& readLastFile)
 
 void UsuiSinTani::redraw()
 {
-    const int16_t c = memory_.CurTaniCombination;
+    const int16_t c = m_.CurTaniCombination;
     if (c < 1 || c > kTaniCombinations || !validKind(curKind_)) return;
     state_.setText(kTaniComboList, kTaniComboCaptions[static_cast<std::size_t>(c - 1)]);
     for (int k = 1; k <= kTaniKinds; ++k) state_.show(kTaniInputFrames[static_cast<std::size_t>(k - 1)], k == curKind_);
@@ -115,7 +115,7 @@ void UsuiSinTani::chooseKind(int kind)
     curPos_ = 1;
     // 4, 5. The highlight and the combination.
     highlight(kind, 1);
-    memory_.CurTaniCombination = NoSub2(curKind_, curPos_, memory_.CurTaniCombination);
+    m_.CurTaniCombination = NoSub2(curKind_, curPos_, m_.CurTaniCombination);
     // 6. The list set to it and the redraw, the focus left on the option button.
     noFocusMove_ = 1;
     redraw();
@@ -127,8 +127,8 @@ void UsuiSinTani::chooseKind(int kind)
 void UsuiSinTani::chooseCombination(int index)
 {
     if (index < 0 || index >= kTaniCombinations) return;
-    memory_.CurTaniCombination = static_cast<int16_t>(index + 1);
-    NoSub(memory_.CurTaniCombination, curKind_, curPos_);
+    m_.CurTaniCombination = static_cast<int16_t>(index + 1);
+    NoSub(m_.CurTaniCombination, curKind_, curPos_);
     if (optionKind_ != curKind_) {
         showKind(curKind_);
         if (curKind_ == kTaniPavement) m_.TaniH(kTaniPavement, 1) = 0;
@@ -142,8 +142,8 @@ bool UsuiSinTani::clickResult(int row, int offset, int kind)
     if (kind != curKind_ || row < 1 || row > TaniPositionCount(kind) ||
         offset != kOffsets[static_cast<std::size_t>(kind - 1)])
         return false;
-    memory_.CurTaniCombination = static_cast<int16_t>(row + offset);
-    NoSub(memory_.CurTaniCombination, curKind_, curPos_);
+    m_.CurTaniCombination = static_cast<int16_t>(row + offset);
+    NoSub(m_.CurTaniCombination, curKind_, curPos_);
     m_.TaniSelected(curKind_, curPos_) = curPos_;
     highlight(kind, row);
     noFocusMove_ = 1;
@@ -183,7 +183,7 @@ void UsuiSinTani::copyFromSidesAndBottom()
     for (TaniInput input : inputs)
         TaniInputCell(m_, input, curKind_, curPos_) = TaniInputCell(m_, input, curKind_, 1);
     if (curPos_ > 1) m_.DataChanged = 1;
-    for (const TaniFieldText& f : Hyoji1(m_, memory_.CurTaniCombination)) state_.setText(f.name, f.text);
+    for (const TaniFieldText& f : Hyoji1(m_, m_.CurTaniCombination)) state_.setText(f.name, f.text);
     showFormula();
     recalculate();
     focus_ = kTaniPreviewButton;
@@ -265,6 +265,6 @@ void UsuiSinTani::highlight(int kind, int position)
     if (validKind(kind)) highlighted_[static_cast<std::size_t>(kind - 1)] = position;
 }
 
-void UsuiSinTani::showFormula() { state_.setText(kTaniFormulaBox, T4(m_, memory_.CurTaniCombination)); }
+void UsuiSinTani::showFormula() { state_.setText(kTaniFormulaBox, T4(m_, m_.CurTaniCombination)); }
 
 }  // namespace kelvo::gui

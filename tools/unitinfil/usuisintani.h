@@ -22,12 +22,6 @@
 
 namespace kelvo::gui {
 
-// The screen's state that outlives one opening: the combination current when it was last left
-// (0 before the first opening, taken as 1).
-struct UsuiSinTaniMemory {
-    int16_t CurTaniCombination = 0;
-};
-
 // JobKind and PrintJobKind the tools menu sets before it shows the screen.
 inline constexpr int16_t kJobUnitInfiltration = 17;
 inline constexpr int16_t kPrintJobUnitInfiltration = 12;
@@ -59,8 +53,9 @@ public:
     // Draws the sketch of `combination` at `scale` (1, 2 or 3).
     using SketchDraw = std::function<void(int16_t combination, float scale)>;
 
-    // `m`, `prompt` and `memory` must outlive the controller.
-    UsuiSinTani(Model& m, Prompt& prompt, UsuiSinTaniMemory& memory, SketchDraw sketch = {});
+    // `m` and `prompt` must outlive the controller. The current combination is the model's
+    // CurTaniCombination, so that the next opening starts where this one was left.
+    UsuiSinTani(Model& m, Prompt& prompt, SketchDraw sketch = {});
 
     // The load: NoFocusMove, DataChanged 0, scale 1; the combination list set to the remembered
     // combination (1 the first time) as a choice in the list; `readLastFile` (the last data file,
@@ -105,7 +100,7 @@ public:
     // The calculation and the refill of the result lists and the formula box.
     void recalculate();
 
-    int16_t combination() const { return memory_.CurTaniCombination; }
+    int16_t combination() const { return m_.CurTaniCombination; }
     int16_t kind() const { return curKind_; }
     int16_t position() const { return curPos_; }
     float sketchScale() const { return sketchScale_; }
@@ -127,7 +122,6 @@ private:
 
     Model& m_;
     Prompt& prompt_;
-    UsuiSinTaniMemory& memory_;
     SketchDraw sketch_;
     ScreenState state_;
     TaniLists lists_;

@@ -2,6 +2,7 @@
 #include "tools/unitinfil/usuisintaniform.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -190,7 +191,7 @@ bool IsList(std::string_view name) { return name == kTaniComboList || name == kT
 UsuiSinTaniForm::UsuiSinTaniForm(UnitInfilParts& parts, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent),
       parts_(parts),
-      screen_(*parts_.m, *parts_.prompt, *parts_.memory, [this](int16_t c, float s) { drawSketch(c, s); }),
+      screen_(*parts_.m, *parts_.prompt, [this](int16_t c, float s) { drawSketch(c, s); }),
       files_(*parts_.m, *parts_.prompt, *parts_.files, screen_, parts_.preview)
 {
     setExit(exit);
@@ -225,6 +226,7 @@ UsuiSinTaniForm::UsuiSinTaniForm(UnitInfilParts& parts, Prompt& prompt, const Sc
     onChoice(kinds, [this](int kind) { screen_.chooseKind(kind); });
     onChosen(kTaniComboList, [this](int index) { screen_.chooseCombination(index); });
     onChosen(kTaniScaleList, [this](int index) { screen_.chooseScale(index); });
+    swallowEnter(kTaniScaleList);
     wireResultLists();
     for (const char* button : kSameValueButtons) onClick(button, [this] { screen_.copyFromSidesAndBottom(); });
     for (int e : kClearElements) onClick("Command3_" + std::to_string(e), [this] { screen_.clearCombination(); });
@@ -243,6 +245,12 @@ UsuiSinTaniForm::UsuiSinTaniForm(UnitInfilParts& parts, Prompt& prompt, const Sc
     screen_.load([this] { files_.readRemembered(); });
     refreshForm();
     centre();
+}
+
+bool UsuiSinTaniForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) centre();
+    return Form::event(event);
 }
 
 void UsuiSinTaniForm::wireResultLists()

@@ -30,6 +30,9 @@ public:
 
 protected:
     void refresh() override;
+    // Each activation (the first showing, the return from the preview or from another window)
+    // centres the window again.
+    bool event(QEvent* event) override;
 
 private:
     void drawSketch(int16_t combination, float scale);

@@ -1,6 +1,7 @@
 // The frame of the infiltration facilities' pages (see infilpageframe.h).
 #include "report/pages/infiltration/infilpageframe.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -57,6 +58,11 @@ InfilPage::InfilPage(PagePrinter& pp, InfilPageArgs& a) : pp_(pp), m_(pp.model()
     } else {
         position_ = a_.position;
     }
+}
+
+float InfilPage::lineHeight() const
+{
+    return label_ ? std::min(a_.height, kInfilLabelLineShare * static_cast<float>(kAtLineStep) * a_.scale) : a_.height;
 }
 
 void InfilPage::labelForm(float x, float y)
@@ -168,9 +174,9 @@ std::string InfilPage::correction(int code, int layout, int form, float d, float
     return AlphaBetaText(args);
 }
 
-int InfilPage::atLines(std::string text, float xMm, float base, int line)
+int InfilPage::atLines(std::string text, float xMm, float base, int line, float heightMm)
 {
-    return PrintAtLines(pp_, text, "@", xMm, base, line, a_.scale, kAtLineStep, h());
+    return PrintAtLines(pp_, text, "@", xMm, base, line, a_.scale, kAtLineStep, heightMm > 0 ? heightMm : h());
 }
 
 int InfilPage::qdLine(float xMm, float base, int line)

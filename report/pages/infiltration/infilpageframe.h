@@ -28,6 +28,8 @@ inline constexpr int kInfilBlack = 0;
 inline constexpr int kTaniTrench = 1, kTaniRectBasin = 3;
 // The outline pen of the sketches (mm); the thin pen is ThinLineWidth.
 inline constexpr float kInfilOutlineMm = 0.5f;
+// The label form's formula lines are at most this share of their pitch high.
+inline constexpr float kInfilLabelLineShare = 0.8f;
 // The case titles of the unit design value form stand this high (mm) whatever the scale.
 inline constexpr float kInfilCaseTitleMm = 3.0f;
 
@@ -68,6 +70,10 @@ public:
     bool facilityMode() const { return a_.mode == kInfilFacilityMode; }
     float k() const { return a_.scale; }
     float h() const { return a_.height; }
+    // The height of a formula line 2 units under the one before: the page's, but in the label form,
+    // whose text may be as high as its lines stand apart, at most kInfilLabelLineShare of that pitch,
+    // so that a raised unit or power clears the line above.
+    float lineHeight() const;
     // Whether the label form was asked for (set by labelForm).
     bool label() const { return label_; }
     // The label form: origin (x, y) and text height written into the arguments.
@@ -106,8 +112,8 @@ public:
     std::string correction(int code, int layout, int form, float d = 0, float w = 0, float l = 0,
                            int variant = 0) const;
     // Prints an "@"-lined text at xMm from the line counter `line` on (line n at base + n × scale),
-    // 2 units a line; the new counter.
-    int atLines(std::string text, float xMm, float base, int line);
+    // 2 units a line, heightMm high (0: the page's height); the new counter.
+    int atLines(std::string text, float xMm, float base, int line, float heightMm = 0);
     // Facility mode, value form, facility 1 or more: "H=Dの浸透量Qd=" and the OutletQdText of the
     // facility FindSameFacility finds, through atLines; the counter unchanged when none is found.
     int qdLine(float xMm, float base, int line);

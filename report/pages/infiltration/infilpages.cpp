@@ -1,6 +1,8 @@
 // The infiltration facilities' pages as their callers ask for them (see infilpages.h).
 #include "report/pages/infiltration/infilpages.h"
 
+#include <algorithm>
+
 #include "core/model/model.h"
 #include "report/pages/infiltration/atlines.h"
 #include "report/pages/infiltration/infilpageframe.h"
@@ -17,6 +19,20 @@ using Page = void (*)(PagePrinter&, InfilPageArgs&);
 // The pages' text lines stand 2 drawing units apart: in the report their text is drawn a tenth
 // smaller than the caller's, so that a raised unit ("m3") clears the line above it.
 constexpr float kReportTextShare = 0.9f;
+
+// The sheet's page is A4 portrait, drawn from the paper's corner; a sketch leaves this much of the
+// paper free under it (mm).
+constexpr float kSheetPaperHeightMm = 297, kSheetFootMm = 5;
+
+// The scale the sheet draws the sketch of `kind` at for zoom `zoom`: the zoom, or the largest scale
+// under it at which a sketch deeper than the paper at that zoom still ends on it (the rectangular
+// basin's formulas run off A4 at zoom 3).
+float SheetScale(int kind, float zoom)
+{
+    const float depth = kind == kOutletRectBasin ? kRectBasinLabelDepth : 0;
+    if (depth <= 0) return zoom;
+    return std::min(zoom, (kSheetPaperHeightMm - kSheetFootMm) / depth);
+}
 
 Page PageOf(int kind)
 {
@@ -44,7 +60,8 @@ bool PrintInfiltrationSheetSketch(PagePrinter& pp, int kind, float scale)
 {
     const Page page = PageOf(kind);
     if (!page) return PrintInfiltrationSheetSketchII(pp, kind, scale);
-    InfilPageArgs a{.mode = kInfilFacilityMode, .scale = scale, .x = 0, .y = 0, .height = 0, .item = 0, .position = 0};
+    InfilPageArgs a{.mode = kInfilFacilityMode, .scale = SheetScale(kind, scale), .x = 0, .y = 0, .height = 0, .item = 0,
+                    .position = 0};
     page(pp, a);
     return true;
 }

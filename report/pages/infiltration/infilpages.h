@@ -21,7 +21,8 @@ bool HasInfiltrationPage(int kind);
 void PrintInfiltrationPage(PagePrinter& pp, int kind, float unitMm, float x, float y, float heightMm, int facility);
 
 // The detailed outlet sheet's sketch of kind `kind` at zoom `scale`: the page's label form without
-// a facility. Whether the kind has a page here (nothing is drawn otherwise).
+// a facility, at the zoom, or smaller where the sketch would otherwise run off the A4 page (the
+// rectangular basin at zoom 3). Whether the kind has a page here (nothing is drawn otherwise).
 bool PrintInfiltrationSheetSketch(PagePrinter& pp, int kind, float scale);
 
 // The report's PrintAtLines (report/pages/infiltration/atlines.h) on a copy of `text`.

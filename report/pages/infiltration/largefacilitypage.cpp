@@ -59,7 +59,14 @@ struct Values {
     float d = 0, w = 0, l = 0;         // the dimension texts' values
     float rowW = 0, rowL = 0;          // the width the rows are chosen by, the length they print
     float pitch = 2, exponentCorrection = -13;
+    float byteMm = 1;  // the width (mm) a byte of a row's first piece stands for when the second is placed
 };
+
+// The main report draws its facility pages at a drawing unit of 1.5 mm in 2.7 mm text: there the
+// formula lines stand 2 drawing units apart, as the other facilities' lines do, and a row's second
+// piece follows the first at the text's own byte width, so that neither lines nor pieces overlap.
+constexpr float kReportLineUnits = 2;
+constexpr float kHalfWidthShare = 0.5f;  // a half-width character is half the text height wide
 
 void Outline(InfilPage& s, int position)
 {
@@ -190,7 +197,8 @@ public:
         advance();
         const std::string first = std::string(r.label) + v_.symbol + r.ab[table];
         unit(col, first);
-        const float x2 = column(col) + static_cast<float>(AnsiLenB(first)) + v_.exponentCorrection * s_.h() / 4;
+        const float x2 =
+            column(col) + static_cast<float>(AnsiLenB(first)) * v_.byteMm + v_.exponentCorrection * s_.h() / 4;
         const std::string second = "×" + v_.head + r.c[table] +
                                    (v_.value ? "×" + VbFormat(v_.rowL, "0.000") + "×" + v_.cwCm : "×L×Cw×Cm") +
                                    v_.divisor;
@@ -268,6 +276,9 @@ void PrintLargeFacilityPage(PagePrinter& pp, InfilPageArgs& a)
         v.pitch = s <= 1 ? 2 : s <= 2 ? 4 : 6;
         v.exponentCorrection = s <= 1 ? -13 : s <= 2 ? 10 : 20;
         if (!v.unit) v.colour = kInfilLabelColour, v.position = kBoth;
+    } else if (!v.unit) {
+        v.pitch = kReportLineUnits * a.scale;
+        v.byteMm = a.height * kHalfWidthShare;
     }
     if (!v.unit)
         k.text(0, 0,

@@ -94,10 +94,14 @@ public:
     void run();
 
 private:
-    void unit(float a, const std::string& t, float heightMm = 0) { k_.unitText(a, static_cast<float>(line_), t, kInfilBlack, heightMm); }
+    void unit(float a, const std::string& t, float heightMm = 0)
+    {
+        k_.unitText(a, static_cast<float>(line_), t, kInfilBlack, heightMm > 0 ? heightMm : lineHeight());
+    }
     void advance(int n) { line_ += n; }
     float base() const { return k_.args().y; }
-    void at(const std::string& text, float a) { line_ = k_.atLines(text, k_.X(a), base(), line_); }
+    void at(const std::string& text, float a) { line_ = k_.atLines(text, k_.X(a), base(), line_, lineHeight()); }
+    float lineHeight() const { return k_.lineHeight(); }
 
     // The blocks of a square basin for the page's position (value forms), or all of them (facility
     // label form).
@@ -246,7 +250,7 @@ void Section::headBlock()
         beta = k_.correction(kCorrBasin, kCorrEveryLine, 0, 0, 0, 0, kCorrSquare);
     else
         beta = k_.correction(kCorrBasin, k_.position(), 1, 0, 0, 0, kCorrSquare);
-    line_ = k_.atLines(beta, k_.args().x + kHeadTextMm, base(), line_);
+    line_ = k_.atLines(beta, k_.args().x + kHeadTextMm, base(), line_, lineHeight());
 }
 
 void Section::oblongBlock()

@@ -24,6 +24,10 @@ struct RectBasinValues {
 // Cw and Cm "0.000".
 RectBasinValues RectBasinPageValues(InfilPage& k);
 
+// The depth of the facility label form's block (drawing units from the paper's top at scale 1):
+// the origin 5 and the base line of its last formula line, 125 units under the origin.
+inline constexpr float kRectBasinLabelDepth = 130;
+
 // Draws the rectangular basin's block (see infilpageframe.h for the arguments). The label form
 // takes the origin (5, 5), (10, 5) or (7, 5) × scale for a scale up to 1, up to 2 and above in
 // facility mode, (10, 15) × scale in unit design mode, and writes it back with its text height. In

@@ -16,6 +16,7 @@ namespace {
 constexpr int kBottomPosition = 2;
 constexpr float kLabelX = 10, kLabelY = 15;
 constexpr int kFirstLine = 45;
+constexpr int kTitleGapLines = 4;      // a case title stands this many lines under the line above it
 constexpr float kFilterNameMm = 5.0f;  // the filter layer's name, this far right of origin x (mm)
 constexpr float kHeadTextMm = 2.0f;    // the square block's β text, this far right of origin x (mm)
 constexpr float kPileDot = 0.7f, kFilterDotMm = 0.1f;
@@ -71,7 +72,7 @@ void PrintSquareBasinBottomPage(PagePrinter& pp, InfilPageArgs& a)
     const auto cwCm = [&](const std::string& lead) { return kBlanks18 + lead + (label ? "Cw×Cm" : cw + "×" + cm); };
     int n = kFirstLine;
     const auto at = [&](float a1, const std::string& t, float heightMm = 0) {
-        k.unitText(a1, static_cast<float>(n), t, kInfilBlack, heightMm);
+        k.unitText(a1, static_cast<float>(n), t, kInfilBlack, heightMm > 0 ? heightMm : k.lineHeight());
     };
     if (label || square) {
         at(1, "正方形ます(底面浸透の場合)", kInfilCaseTitleMm);
@@ -84,19 +85,21 @@ void PrintSquareBasinBottomPage(PagePrinter& pp, InfilPageArgs& a)
         n = 61, at(0, cwCm("-8.13}×"));
         n = 63, at(0, "※付加水圧ありの場合は､求めたQoに");
         n = 65, at(0, "  次の補正係数βをかけて求める｡(h:付加水位(m))");
-        n = k.atLines(k.correction(kCorrBasin, k.position(), 1, 0, 0, 0, kCorrSquare), a.x + kHeadTextMm, a.y, n);
+        n = k.atLines(k.correction(kCorrBasin, k.position(), 1, 0, 0, 0, kCorrSquare), a.x + kHeadTextMm, a.y, n,
+                      k.lineHeight());
     }
     if (label || !square) {
-        if (label) n += 2;
+        // the case title, 3 mm high at every scale, clears the square's last line at scale 1 too
+        if (label) n += kTitleGapLines;
         else n = kFirstLine;
         at(1, "矩形ます(底面浸透の場合)", kInfilCaseTitleMm);
         n += 4, at(1, "単位設計浸透量Qo(m3/hr/個)");
         n += 2, at(2, "Qo=ko×{(3.297×L+1.971×W+4.663)×D+(1.401×W+0.684)×L+1.214");
         n += 2, at(1, kBlanks8 + "×W-0.834}×α×β×Cw×Cm");
         n += 2, at(2, "付加水圧なしの場合 α(浸透位置による補正係数),β=1");
-        n = k.atLines(k.correction(kCorrBasin, k.position(), 1, 0, 0, 0, kCorrOblong), k.X(4), a.y, n);
+        n = k.atLines(k.correction(kCorrBasin, k.position(), 1, 0, 0, 0, kCorrOblong), k.X(4), a.y, n, k.lineHeight());
         n += 2, at(2, "付加水圧ありの場合 β(付加水圧による補正係数),h:付加水位(m)");
-        n = k.atLines(k.correction(kCorrBasin, k.position(), 3, 0, 0, 0, kCorrOblong), k.X(4), a.y, n);
+        n = k.atLines(k.correction(kCorrBasin, k.position(), 3, 0, 0, 0, kCorrOblong), k.X(4), a.y, n, k.lineHeight());
         n += 2, at(4, "単位設計浸透量Qoの式にα,βの値を代入して求める｡");
     }
     // the arrows under the filter layer

@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -285,6 +286,29 @@ TEST_F(StartupFolder, SplashCountsItsDelayFromTheMomentItIsOnTheScreen)
     QCoreApplication::sendEvent(&hidden, &shown);
     EXPECT_FALSE(hidden.counting());
     EXPECT_TRUE(WaitFor([&] { return hidden.result() == QDialog::Accepted; }));
+}
+
+// The splash never goes before its delay: its timers are precise (a coarse timer may fire 5 % of
+// its interval early) and the delay is checked on the monotonic clock when the timer fires.
+TEST_F(StartupFolder, SplashNeverGoesBeforeItsDelay)
+{
+    App();
+    InstanceLock lock(tmp_.path());
+    ScriptedPrompt prompt;
+    Model m;
+    constexpr int kDelayMs = 400;
+    KelvoGamen splash(m, prompt, lock, kDelayMs);
+    const QList<QTimer*> timers = splash.findChildren<QTimer*>();
+    ASSERT_FALSE(timers.isEmpty());
+    for (const QTimer* t : timers) EXPECT_EQ(t->timerType(), Qt::PreciseTimer);
+    QElapsedTimer sinceShow;  // started before the window can be on the screen
+    sinceShow.start();
+    splash.show();
+    ASSERT_TRUE(WaitFor([&] { return !splash.isVisible(); }, 5000));
+    const qint64 shownMs = sinceShow.elapsed();
+    EXPECT_GE(shownMs, kDelayMs);
+    RecordProperty("shown_ms", static_cast<int>(shownMs));  // how long it stayed, for the record
+    EXPECT_EQ(splash.result(), QDialog::Accepted);
 }
 
 TEST_F(StartupFolder, SplashRefusesASecondInstance)

@@ -105,39 +105,78 @@ TEST(NumericRule, ValueBeyondWhatTheStorageHoldsIsRefusedBeforeItIsStored)
     }
 }
 
-TEST(NumericRule, TypedValueWiderThanTheBoxIsRefused)
+TEST(NumericRule, TypedValueWiderThanTheBoxIsRefusedWithWhatTheBoxHolds)
 {
     // A typed number whose shown text would not fit the box is refused (the box would show only its
     // right-hand end: 9999999999 as "9999999.000"); a value a screen puts there is still shown whole.
+    // The refusal names the widest value of that sign the box shows whole.
+    const auto atMost = [](const char* bound) { return "この欄には " + std::string(bound) + " 以下の数値を入力してください"; };
+    const auto atLeast = [](const char* bound) { return "この欄には " + std::string(bound) + " 以上の数値を入力してください"; };
     struct Case {
         const char* mask;
         NumericStorage storage;
         int typingLimit;  // -1: the mask's length
         double typed;
-        bool shown;
+        std::optional<std::string> refused;
     };
     const std::vector<Case> cases = {
-        {"#####0.000", NumericStorage::Double, -1, 9999999999, false},
-        {"#####0.000", NumericStorage::Double, -1, 1e308, false},
-        {"#####0.000", NumericStorage::Double, -1, 999999.999, true},
-        {"#####0.000", NumericStorage::Double, -1, 999999.9996, false},  // rounds to 1000000.000
-        {"#####0.000", NumericStorage::Double, -1, -99999.999, true},
-        {"#####0.000", NumericStorage::Double, -1, -999999.999, false},
-        {"#####0.000", NumericStorage::Single, -1, 1e10, false},
-        {"##0.000", NumericStorage::Double, 10, 123456.5, true},  // a typing limit wider than the mask
-        {"##0.000", NumericStorage::Double, 10, 1234567.5, false},
-        {"##0.0", NumericStorage::Double, 0, 1e30, true},  // no limit: any width
-        {"###0", NumericStorage::Integer, -1, 9999, true},
-        {"#0", NumericStorage::Integer, -1, 100, false},
+        {"#####0.000", NumericStorage::Double, -1, 9999999999, atMost("999999.999")},
+        {"#####0.000", NumericStorage::Double, -1, 1e308, atMost("999999.999")},
+        {"#####0.000", NumericStorage::Double, -1, 999999.999, std::nullopt},
+        {"#####0.000", NumericStorage::Double, -1, 999999.9996, atMost("999999.999")},  // rounds to 1000000.000
+        {"#####0.000", NumericStorage::Double, -1, -99999.999, std::nullopt},
+        {"#####0.000", NumericStorage::Double, -1, -999999.999, atLeast("-99999.999")},
+        {"#####0.000", NumericStorage::Single, -1, 1e10, atMost("99999.999")},  // a single shows 7 digits
+        {"##0.000", NumericStorage::Double, 10, 123456.5, std::nullopt},  // a typing limit wider than the mask
+        {"##0.000", NumericStorage::Double, 10, 1234567.5, atMost("999999.999")},
+        {"##0.000", NumericStorage::Single, -1, 1000, atMost("999.999")},
+        {"0.000", NumericStorage::Single, 5, 12.34, atMost("9.999")},
+        {"#######0", NumericStorage::Double, 8, 123456789, atMost("99999999")},
+        {"##0.0", NumericStorage::Double, 0, 1e30, std::nullopt},  // no limit: any width
+        {"###0", NumericStorage::Integer, -1, 9999, std::nullopt},
+        {"#0", NumericStorage::Integer, -1, 100, atMost("99")},
+        {"#0", NumericStorage::Integer, -1, -10, atLeast("-9")},
+        {"#######0", NumericStorage::Integer, -1, 32767, std::nullopt},
     };
     using O = NumericRule::Occasion;
     for (const Case& c : cases) {
         NumericRule rule(c.mask, c.storage);
         if (c.typingLimit >= 0) rule.setTypingLimit(c.typingLimit);
         rule.refuseOutside(NumericRange{}, "range text");
-        EXPECT_EQ(rule.unheld(c.typed, O::Leave), c.shown ? std::nullopt : std::optional<std::string>("range text"))
-            << c.mask << " " << c.typed;
+        EXPECT_EQ(rule.unheld(c.typed, O::Leave), c.refused) << c.mask << " " << c.typed;
+        EXPECT_EQ(rule.unheld(c.typed, O::Enter), c.refused) << c.mask << " " << c.typed;
     }
+}
+
+TEST(NumericRule, AWideValueTheFieldRefusesAnywayHearsTheFieldsOwnMessage)
+{
+    // AP ("##0.000", 7 characters) takes values above 0: -1000 is told "AP＞0のこと" (for Enter its
+    // own text), 1000 what the box holds; a field without checks tells its limit.
+    NumericRule ap("##0.000", NumericStorage::Single);
+    ap.setTypingLimit(7).refuseOutside(NumericRange::Above(0), "AP＞0のこと", "AP＞0のこと(Enter)");
+    using O = NumericRule::Occasion;
+    EXPECT_EQ(ap.unheld(-1000, O::Leave), std::optional<std::string>("AP＞0のこと"));
+    EXPECT_EQ(ap.unheld(-1000, O::Enter), std::optional<std::string>("AP＞0のこと(Enter)"));
+    EXPECT_EQ(ap.unheld(1000, O::Leave), std::optional<std::string>("この欄には 999.999 以下の数値を入力してください"));
+    EXPECT_EQ(ap.unheld(999.999, O::Enter), std::nullopt);
+    EXPECT_EQ(ap.unheld(-1, O::Enter), std::nullopt);  // fits: its check is judged once stored
+    EXPECT_EQ(NumericRule("#0").unheld(-100, O::Leave),
+              std::optional<std::string>("この欄には -9 以上の数値を入力してください"));
+}
+
+TEST(NumericRule, ABlankForZeroBoxShowsZeroEmptyAndReadsItBack)
+{
+    NumericRule k2("0.00", NumericStorage::Single);
+    k2.setTypingLimit(5);
+    EXPECT_EQ(k2.display(0), " 0.00");
+    k2.setBlankForZero(true);
+    EXPECT_TRUE(k2.blankForZero());
+    EXPECT_EQ(k2.display(0), "");
+    EXPECT_EQ(k2.display(-0.0), "");
+    EXPECT_EQ(k2.display(0.8), " 0.80");
+    EXPECT_EQ(k2.display(0.001), " 0.00");  // not 0: shown through the mask
+    EXPECT_EQ(k2.toStorage(NumericRule::Parse(k2.display(0))), 0);
+    EXPECT_TRUE(k2.fits(0));
 }
 
 TEST(NumericRule, DisplayIsTheMaskRightAlignedToTheTypingLimitAndNeverCut)

@@ -187,7 +187,8 @@ TEST(PondOutletSheetSketch, ThePageLeavesThePrintSettingsAsTheyWere)
 
 // Printerprint's page: the flap gate's orifices and the overflow weir draw the two-tank pond's pages,
 // the pump its two-tank page and the weirs of the pond's HWL the single-tank family's, each on one
-// fresh page at the chosen scale; a kind the list lacks leaves the page blank.
+// fresh page at the chosen scale; a kind the list lacks leaves the page blank unless it is an
+// infiltrating facility with a sketch of its own (test_twotanksheetinfiltration.cpp).
 TEST(PondOutletSheetSketch, EachKindDrawsItsPageAtTheScale)
 {
     struct Case {
@@ -203,7 +204,7 @@ TEST(PondOutletSheetSketch, EachKindDrawsItsPageAtTheScale)
                           {2, kOutletTankWeir, "流入槽内越流堰(入力不要)"},
                           {3, kOutletRectWeir, std::string(report::FacilitySheetHeading(kOutletRectWeir))},
                           {3, kOutletTrapWeir, std::string(report::FacilitySheetHeading(kOutletTrapWeir))},
-                          {1, kOutletTrench, ""}};
+                          {1, kOutletConstInfil, ""}};
     for (const Case& c : cases) {
         Model m;
         TwoTankPond(m);

@@ -15,6 +15,8 @@
 #include "core/seams/prompt.h"
 #include "core/vb/cp932.h"
 #include "core/vb/record.h"
+#include "app/chain/startchain.h"
+#include "chains/pondchains.h"
 
 namespace kelvo {
 namespace {
@@ -120,6 +122,40 @@ TEST_F(SintoRecord, FiftyOnePointsAreRefusedAndTheTablesStay)
     EXPECT_EQ(m.InfilTestRows, 3);
     EXPECT_EQ(m.SintoTestArea(1), 123);
     EXPECT_EQ(r.message(), "'rows.dat'は､\r\n設計浸透量の計算データではありません");
+}
+
+// A file of a version above the one this program writes (2.8) is refused as newer, with the
+// program's message for newer data: the start screen beeps, names the file and takes nothing. 2.8
+// itself reads.
+TEST_F(SintoRecord, AFileOfANewerVersionIsRefusedWithTheNewerVersionMessage)
+{
+    const std::string body = ",\"新\",\"新\",1,0,1\r\n1,2,3,4,5,6,7,8\r\n1,30,0,1,100,0.5\r\n0.1,200,0.8,50,1.5,25\r\n"
+                             "0,0,0,1.25,0.5,0,0,0,0,0,0,0,0,\"\",\"\",\"\"\r\n";
+    struct Case {
+        const char* version;
+        bool read;
+    };
+    const Case cases[] = {{"2.8", true}, {"2.81", false}, {"2.9", false}, {"3", false}, {"10.5", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        const std::string name = std::string("v") + c.version + ".dat";
+        ASSERT_TRUE(WriteFileAtomically(dir_ / name, Cp932Encode("\"KE-SINTO\"," + std::string(c.version) + body)));
+        Model m2 = m;
+        ScriptedPrompt told;
+        EXPECT_EQ(gui::OpenToolFile(m2, told, gui::kChainSinto, (dir_ / name).string(), kToolRefusalHead), c.read);
+        if (c.read) {
+            EXPECT_TRUE(told.events.empty());
+            EXPECT_EQ(m2.SintoTitle, "新");
+            EXPECT_FLOAT_EQ(m2.SintoA15, 1.25f);
+            continue;
+        }
+        EXPECT_EQ(told.texts(ScriptedPrompt::Kind::Beep).size(), 1u);
+        EXPECT_EQ(told.texts(ScriptedPrompt::Kind::Message),
+                  std::vector<std::string>{"'" + name + "'は､\r\n上位バージョンのデータのため読み込めません"});
+        EXPECT_EQ(m2.SintoTitle, "浸透の題");  // the data as before
+        EXPECT_FLOAT_EQ(m2.SintoA15, 0.765f);
+        EXPECT_EQ(m2.SintoK1, 4);
+    }
 }
 
 TEST_F(SintoRecord, AVersion27FileKeepsA15AndTheTypedK2)

@@ -319,6 +319,53 @@ TEST(SintoAmount, TheFieldsRulesAndMessages)
     EXPECT_FALSE(Row(rows, "Text1").rule.unheld(32767, O::Enter).has_value());
 }
 
+// A value wider than its box is told what the box holds (K3..AP: "##0.000" in 7 characters, so
+// 999.999 at most), not the field's own check; a value the field refuses anyway hears its check.
+TEST(SintoAmount, AValueWiderThanItsBoxIsToldWhatTheBoxHolds)
+{
+    AmountFixture x;
+    SintoAmount s = x.screen();
+    FieldRows rows = s.fields();
+    using O = NumericRule::Occasion;
+    struct Case {
+        const char* name;
+        double typed;
+        std::optional<std::string> told;
+    };
+    const std::string coef = "この欄には 999.999 以下の数値を入力してください";
+    const Case cases[] = {
+        {"Text16", 1000, coef},
+        {"Text16", 999.999, std::nullopt},
+        {"Text16", -1000, "AP＞0のこと"},
+        {"Text11", 1000, coef},
+        {"Text15", 5000, coef},
+        {"Text7", 12.34, "この欄には 9.999 以下の数値を入力してください"},
+        {"Text6", 123456789, "この欄には 99999999 以下の数値を入力してください"},
+        {"Text10", 1000, "この欄には 999 以下の数値を入力してください"},
+        {"Text2", 1e7, "この欄には 999999.999 以下の数値を入力してください"},
+        {"Text18", 100, "この欄には 99.99 以下の数値を入力してください"},
+    };
+    for (const Case& c : cases) {
+        const FieldRow& r = Row(rows, c.name);
+        EXPECT_EQ(r.rule.unheld(c.typed, O::Enter), c.told) << c.name << " " << c.typed;
+        EXPECT_EQ(r.rule.unheld(c.typed, O::Leave), c.told) << c.name << " " << c.typed;
+    }
+}
+
+// K2 not typed shows an empty box, on the load and after an Enter of 0; a typed K2 its value.
+TEST(SintoAmount, TheTypedK2BoxIsBlankWhileK2IsNotTyped)
+{
+    AmountFixture x;
+    SintoAmount s = x.screen();
+    FieldRows rows = s.fields();
+    const NumericRule& k2 = Row(rows, "Text18").rule;
+    EXPECT_EQ(k2.display(0), "");
+    EXPECT_EQ(k2.display(0.8), " 0.80");
+    // every other box shows its 0
+    EXPECT_EQ(Row(rows, "Text5").rule.display(0), "  0.000");
+    EXPECT_EQ(Row(rows, "Text4").rule.display(0), "   0.00");
+}
+
 // The clogging inputs (So, A, f, L, Ro, T, y) are judged only while K2 comes from their formula: not
 // while K2 is typed, nor after a calculation that stopped before K2 until the user works in one.
 TEST(SintoAmount, TheCloggingInputsAreJudgedOnlyWhileK2ComesFromTheirFormula)
@@ -357,7 +404,10 @@ TEST(SintoAmount, TheCloggingInputsAreJudgedOnlyWhileK2ComesFromTheirFormula)
         }
         // the other coefficients are judged whatever K2 is
         EXPECT_EQ(Row(rows, "Text11").rule.refusal(0, O::Leave), std::optional<std::string>("Ｋ3＞0のこと"));
-        for (const FieldRow& r : rows) EXPECT_FALSE(r.refocus) << r.name;
+        for (const FieldRow& r : rows) {
+            EXPECT_FALSE(r.refocus) << r.name;
+            EXPECT_FALSE(r.rule.judgesUntouchedOnLeave()) << r.name;  // a visit that types nothing judges nothing
+        }
     }
 }
 

@@ -152,6 +152,90 @@ TEST(SintoAmountForm, AFreshModelTestLeavesSoForTheTypedK2AndTellsWhatIsTypedThe
     EXPECT_EQ(x.h.text("Label33"), "     500.175");
 }
 
+// A visit that types nothing judges nothing: tabbing through the untouched boxes of a fresh screen
+// (So, the clogging inputs, K3..AP, all 0 but K3..α) tells only the calculation's stop; what is
+// typed is judged.
+TEST(SintoAmountForm, TabbingThroughTheUntouchedBoxesOfAFreshScreenTellsNothing)
+{
+    struct Case {
+        const Way& way;
+        const char* stop;
+        std::vector<std::string> tabs;  // the boxes the focus passes, from the first one
+    };
+    const Case cases[] = {
+        {kWays[2], "施設の浸透面積L(㎡)＞0のこと",
+         {"Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text4", "Text18", "Text11", "Text12", "Text13",
+          "Text14", "Text15", "Text16"}},
+        {kWays[1], "D＞0かつλ＞0のこと", {"Text2", "Text3", "Option3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way.name);
+        OpenedAmount x(c.way);
+        Model& m = x.h.m;
+        m.SintoCylDiameter = 0;
+        m.SintoSo = 0, m.SintoCatchArea = 0, m.SintoCoefF = 0, m.SintoInfilArea = 0;
+        m.SintoAnnualRain = 0, m.SintoServiceLife = 0, m.SintoHD = 0, m.SintoAP = 0;
+        x.open();
+        const std::vector<std::string> stop = {c.stop};
+        ASSERT_EQ(x.h.messages(), stop);
+        const int beeps = x.h.beeps();
+        for (size_t i = 0; i + 1 < c.tabs.size(); ++i) {
+            ASSERT_EQ(x.h.focused(), c.tabs[i]);
+            x.h.leave();
+        }
+        EXPECT_EQ(x.h.focused(), c.tabs.back());
+        EXPECT_EQ(x.h.messages(), stop);
+        EXPECT_EQ(x.h.beeps(), beeps);
+        EXPECT_EQ(m.SintoAP, 0);
+        // typed, the same box is judged on leaving
+        const std::string first = c.tabs.front();
+        x.h.type(first, "0");
+        x.h.leave();
+        EXPECT_EQ(x.h.messages().back(), first == "Text5" ? "SO＞0のこと" : "D＞0のこと");
+    }
+}
+
+// The typed K2 box is empty while K2 is not typed: on the load, passed through, after an Enter of 0.
+TEST(SintoAmountForm, TheTypedK2BoxIsBlankWhileK2IsNotTyped)
+{
+    OpenedAmount x(kWays[0]);
+    x.open();
+    EXPECT_EQ(x.h.text("Text18"), "");
+    x.h.type("Text18", "");
+    EXPECT_EQ(x.h.text("Text18"), "");
+    x.h.leave();
+    EXPECT_EQ(x.h.text("Text18"), "");
+    x.h.type("Text18", "0.8");
+    x.h.pressEnter();
+    EXPECT_EQ(x.h.focused(), "Text11");
+    EXPECT_EQ(x.h.text("Text18"), " 0.80");
+    EXPECT_EQ(x.h.text("Label49"), "   0.80");
+    x.h.type("Text18", "0");
+    x.h.pressEnter();
+    EXPECT_EQ(x.h.focused(), "Text11");
+    EXPECT_EQ(x.h.text("Text18"), "");
+    EXPECT_EQ(x.h.m.SintoK2Input, 0);
+    EXPECT_TRUE(x.h.messages().empty());
+}
+
+// AP 1000 does not fit "##0.000": it is refused with what the box holds, and AP keeps its value.
+TEST(SintoAmountForm, AnAPWiderThanItsBoxIsToldWhatTheBoxHolds)
+{
+    OpenedAmount x(kWays[0]);
+    x.open();
+    const int beeps = x.h.beeps();
+    x.h.type("Text16", "1000");
+    x.h.pressEnter();
+    EXPECT_EQ(x.h.messages(), std::vector<std::string>{"この欄には 999.999 以下の数値を入力してください"});
+    EXPECT_EQ(x.h.beeps(), beeps + 1);
+    EXPECT_EQ(x.h.focused(), "Text16");
+    EXPECT_EQ(x.h.m.SintoAP, 1);
+    x.h.type("Text16", "999.999");
+    x.h.pressEnter();
+    EXPECT_EQ(x.h.focused(), "Command2");
+    EXPECT_EQ(x.h.m.SintoAP, 999.999f);
+}
+
 TEST(SintoAmountForm, AMissingInputKeepsTheScreenAndFromASheetThePreviewComesBeforeTheSheet)
 {
     OpenedAmount x(kWays[1]);

@@ -12,8 +12,7 @@
 #include "gui/headless/palette.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
-#include "tools/spillway/etsuryuzekiform.h"
-#include "tools/spillway/kouzibakiform.h"
+#include "tools/spillway/spilltoolforms.h"
 
 namespace kelvo::gui {
 namespace {

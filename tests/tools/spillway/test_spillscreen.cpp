@@ -15,8 +15,7 @@
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "tests/files/model_fixture.h"
-#include "tools/spillway/etsuryuzeki.h"
-#include "tools/spillway/kouzibaki.h"
+#include "tools/spillway/spilltools.h"
 
 namespace kelvo::gui {
 namespace {

@@ -19,14 +19,13 @@ namespace {
 struct Fields {
     Model m;
     ScriptedPrompt prompt;
-    UsuiSinTaniMemory memory;
     std::unique_ptr<UsuiSinTani> screen;
     TaniFocusValue focus;
     FieldRows rows;
 
     explicit Fields(int combination)
     {
-        screen = std::make_unique<UsuiSinTani>(m, prompt, memory);
+        screen = std::make_unique<UsuiSinTani>(m, prompt);
         screen->load();
         screen->chooseCombination(combination - 1);
         rows = TaniFieldRows(m, *screen, focus);

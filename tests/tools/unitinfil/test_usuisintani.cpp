@@ -26,18 +26,17 @@ using tanitest::SetSoil;
 struct Screen {
     std::unique_ptr<Model> m = std::make_unique<Model>();
     ScriptedPrompt prompt;
-    UsuiSinTaniMemory memory;
     std::vector<std::pair<int16_t, float>> sketches;
     std::unique_ptr<UsuiSinTani> c;
 
     explicit Screen(int16_t remembered = 0)
     {
-        memory.CurTaniCombination = remembered;
+        m->CurTaniCombination = remembered;
         open();
     }
     void open()
     {
-        c = std::make_unique<UsuiSinTani>(*m, prompt, memory,
+        c = std::make_unique<UsuiSinTani>(*m, prompt,
                                           [this](int16_t comb, float scale) { sketches.emplace_back(comb, scale); });
         c->load();
         c->takeFocus();
@@ -326,6 +325,7 @@ TEST(UsuiSinTaniScreen, ReopeningSelectsTheLastCombinationAtScaleOne)
     s.c->chooseScale(2);
     s.open();
     EXPECT_EQ(s.c->combination(), 10);
+    EXPECT_EQ(s.m->CurTaniCombination, 10);
     EXPECT_EQ(s.c->state().text(kTaniComboList), "浸透矩形ます(底面浸透)");
     EXPECT_EQ(s.c->sketchScale(), 1.0f);
     EXPECT_TRUE(s.c->state().shown("Frame12"));

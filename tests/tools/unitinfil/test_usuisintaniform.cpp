@@ -2,7 +2,8 @@
 // for each of the sixteen combinations (screenshots with KELVO_SCREEN_SHOTS), the option buttons and
 // the combination list in step, Enter through a frame with a warning on the way, a result box that
 // selects its combination, the same-value copy, clearing after a Yes, the sketch page of every
-// combination and "頁コピー", the preview's refusal while data is unsaved.
+// combination and "頁コピー", the preview's refusal while data is unsaved; the layout with the sketch
+// at each scale, Enter swallowed by the scale list, the window centred again at each activation.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -10,8 +11,11 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScreen>
+#include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -32,7 +36,6 @@ struct OpenedTani {
     fixture::TempFolder folder;
     ScreenHarness h;
     ScriptedFileChooser files;
-    UsuiSinTaniMemory memory;
     std::vector<Route> left;
     int previews = 0;
     std::unique_ptr<UnitInfilParts> parts;
@@ -43,17 +46,19 @@ struct OpenedTani {
         h.m.DataFolder = folder / "data";
         std::filesystem::create_directories(h.m.DataFolder + "/SystemData");
         h.m.ResultPrintOn = 1;
-        parts = std::make_unique<UnitInfilParts>(UnitInfilParts{&h.m, &h.prompt, &files, &memory, [this] { ++previews; }});
+        parts = std::make_unique<UnitInfilParts>(UnitInfilParts{&h.m, &h.prompt, &files, [this] { ++previews; }});
         form = std::make_unique<UsuiSinTaniForm>(*parts, h.prompt,
                                                  ScreenExit([this](const Route& r) { left.push_back(r); }));
         h.open(*form);
         ScreenHarness::settle();
     }
-    void choose(int combination)
+    void choose(int combination) { pick(kTaniComboList, combination - 1); }
+    void scale(int scale) { pick(kTaniScaleList, scale - 1); }
+    void pick(const char* list, int index)
     {
-        auto& combo = h.find<QComboBox>(kTaniComboList);
-        combo.setCurrentIndex(combination - 1);
-        emit combo.activated(combination - 1);
+        auto& combo = h.find<QComboBox>(list);
+        combo.setCurrentIndex(index);
+        emit combo.activated(index);
         ScreenHarness::settle();
     }
 };
@@ -159,6 +164,60 @@ TEST(UsuiSinTaniForm, ClearingAsksFirstAndTheSketchPageIsCopied)
     x.h.click("CopyPage");
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());
     EXPECT_EQ(x.h.focused(), kTaniPreviewButton);
+}
+
+TEST(UsuiSinTaniForm, LaidOutWithTheSketchAtEachScale)
+{
+    OpenedTani x;
+    for (int scale = 2; scale <= 3; ++scale) {
+        x.scale(scale);
+        for (int c = 1; c <= kTaniCombinations; ++c) {
+            x.choose(c);
+            EXPECT_EQ(x.form->controller().sketchScale(), static_cast<float>(scale)) << c;
+            EXPECT_EQ(x.h.layoutFaults(), std::vector<std::string>{}) << "scale " << scale << ", combination " << c;
+            EXPECT_FALSE(x.form->sketchPage().pages.empty()) << c;
+        }
+    }
+}
+
+TEST(UsuiSinTaniForm, EnterInTheScaleListIsSwallowed)
+{
+    OpenedTani x;
+    x.scale(2);
+    auto& list = x.h.find<QComboBox>(kTaniScaleList);
+    list.setFocus();  // (the empty field left on the way refuses its 0, as it does)
+    ScreenHarness::settle();
+    ASSERT_EQ(x.h.focused(), kTaniScaleList);
+    const int beeps = x.h.beeps();
+    const std::size_t said = x.h.messages().size();
+    x.h.pressEnter();
+    EXPECT_EQ(x.h.focused(), kTaniScaleList);
+    EXPECT_EQ(x.h.beeps(), beeps);
+    EXPECT_EQ(x.h.messages().size(), said);
+    EXPECT_EQ(x.form->controller().sketchScale(), 2.0f);
+    EXPECT_EQ(list.currentIndex(), 1);
+}
+
+TEST(UsuiSinTaniForm, EachActivationCentresTheWindowAgain)
+{
+    OpenedTani x;
+    const QPoint centred = x.form->pos();  // where the first showing put it
+    const QRect area = x.form->screen()->geometry();
+    EXPECT_LE(std::abs(x.form->frameGeometry().center().y() - area.center().y()), 1);
+    x.form->move(centred + QPoint(60, 40));
+    ASSERT_NE(x.form->pos(), centred);
+    // Another window takes the activation (as the preview does), then the screen gets it back.
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    ScreenHarness::settle();
+    ASSERT_EQ(QApplication::activeWindow(), &other);
+    EXPECT_EQ(x.form->pos(), centred + QPoint(60, 40));
+    x.form->activateWindow();
+    ScreenHarness::settle();
+    ASSERT_EQ(QApplication::activeWindow(), x.form.get());
+    EXPECT_EQ(x.form->pos(), centred);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // rows, the corrections of every facility, the Qd line, and the callers' wiring.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <variant>
@@ -173,6 +174,61 @@ TEST(InfilPages, TheSheetsSketchNamesTheItemsInLightBlueAndPrintsNoNumbers)
     EXPECT_FALSE(Has(bench, "No1-"));
     EXPECT_FALSE(Has(bench, "=1.000"));
     EXPECT_FALSE(PrintInfiltrationSheetSketch(bench.printer(), kOutletRectOrifice, 2));
+}
+
+TEST(InfilPages, TheBasinsSheetSketchEndsOnTheA4PaperAtEveryZoom)
+{
+    // the label form's block is kRectBasinLabelDepth deep at scale 1: its last line's base there
+    PageBench one;
+    InfilPond(one.model(), Facilities());
+    ASSERT_TRUE(PrintInfiltrationSheetSketch(one.printer(), kOutletRectBasin, 1));
+    double deepest = 0;
+    for (const Printed& p : Texts(one)) deepest = std::max(deepest, p.bottom);
+    EXPECT_NEAR(deepest, kRectBasinLabelDepth, kMmTol);
+    // zoom 1 and 2 draw at the zoom, from the label form's origin; zoom 3 would end 390 mm down, so it
+    // is drawn as large as still ends 5 mm above the paper's foot (297 mm), with the same texts
+    const struct {
+        float zoom;
+        double headingX, deepest;
+    } cases[] = {{1, 5, 130}, {2, 20, 260}, {3, 7 * 292.0 / 130, 292}};
+    for (const auto& c : cases) {
+        PageBench bench;
+        InfilPond(bench.model(), Facilities());
+        ASSERT_TRUE(PrintInfiltrationSheetSketch(bench.printer(), kOutletRectBasin, c.zoom));
+        EXPECT_NEAR(Find(bench, "浸透矩形ますの入力項目").x, c.headingX, kMmTol) << c.zoom;
+        double low = 0, left = 1e9;
+        for (const Printed& p : Texts(bench)) {
+            low = std::max(low, p.bottom);
+            left = std::min(left, p.x);
+        }
+        EXPECT_NEAR(low, c.deepest, kMmTol) << c.zoom;
+        EXPECT_GT(left, 0.5) << c.zoom;
+        EXPECT_EQ(Count(bench, "代入して求める"), 1) << c.zoom;
+    }
+}
+
+TEST(InfilPages, TheBasinsSheetSketchDrawsItsFormulaLinesUnderTheirPitchAtZoomOne)
+{
+    // at zoom 1 the label form's text (2 mm) is as high as its lines stand apart: the formula lines
+    // are drawn 0.8 of the 2 mm pitch high (1.6 mm) so that a raised unit clears the line above; from zoom
+    // 2 the lines stand far enough apart for the label form's own height
+    for (const auto& [zoom, share] : {std::pair{1.0f, 0.8}, std::pair{2.0f, 1.0}}) {
+        PageBench bench;
+        InfilPond(bench.model(), Facilities());
+        ASSERT_TRUE(PrintInfiltrationSheetSketch(bench.printer(), kOutletRectBasin, zoom));
+        double heading = 0;
+        int lines = 0;
+        for (const auto& page : bench.canvas().document().pages)
+            for (const DrawOp& op : page)
+                if (const auto* t = std::get_if<TextOp>(&op)) {
+                    if (t->text.find("浸透矩形ますの入力項目") != std::string::npos) heading = t->font.pt;
+                    if (t->text.find("設計浸透量Q(m /s)") == std::string::npos) continue;
+                    EXPECT_NEAR(t->font.pt, heading * share, 0.05) << zoom << " " << t->text;
+                    ++lines;
+                }
+        EXPECT_GT(heading, 0) << zoom;
+        EXPECT_GE(lines, 5) << zoom;
+    }
 }
 
 TEST(InfilPages, ABasinIsSquareWhenWidthAndLengthAgreeToTheMillimetre)

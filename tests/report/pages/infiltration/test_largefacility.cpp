@@ -91,6 +91,23 @@ TEST(LargeFacilityPage, ARowIsTwoPiecesTheSecondAfterTheFirstsBytes)
     EXPECT_TRUE(Has2(bench, "Qd="));
 }
 
+TEST(LargeFacilityPage, TheMainReportsRowsStandTwoUnitsApartAndFollowTheTextsWidth)
+{
+    // the main report's outlet pages: a drawing unit of 1.5 mm, text 3 mm × 0.9; the rows stand
+    // 2 units (3 mm) apart, and the second piece follows the first's bytes at 1.35 mm each
+    PageBench bench;
+    InfilPond(bench.model(), Facilities2());
+    InfilPageArgs a{.mode = kInfilFacilityMode, .scale = 1.5f, .x = 25, .y = 30, .height = 2.7f, .item = 2};
+    PrintLargeFacilityPage(bench.printer(), a);
+    const Printed2 row5 = Find2(bench, "  W(m)=5  Q=ko×{8.83χ"), row10 = Find2(bench, "  W(m)=10 Q=ko×{7.88χ");
+    ASSERT_FALSE(row5.text.empty());
+    ASSERT_FALSE(row10.text.empty());
+    EXPECT_NEAR(row10.bottom - row5.bottom, 3, kMmTol);
+    const Printed2 second = Find2(bench, "×H + 7.03}×120.000×0.9×1.0/3600");
+    ASSERT_FALSE(second.text.empty());
+    EXPECT_NEAR(second.x, row5.x + AnsiLenB("  W(m)=5  Q=ko×{8.83χ^^-0.461 ") * 1.35 - 13 * 2.7 / 4, kMmTol);
+}
+
 TEST(LargeFacilityPage, TheSheetSketchAtZoomTwoSpacesItsRowsFourMillimetres)
 {
     PageBench bench;

@@ -1,0 +1,245 @@
+// The video command of the simulation window and its frame helpers (see videocommand.h).
+#include "anim/videocommand.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPen>
+#include <QProgressBar>
+#include <algorithm>
+#include <system_error>
+
+#include "anim/animationwindow.h"
+#include "anim/animplayback.h"
+#include "anim/aviwriter.h"
+#include "anim/videoplan.h"
+#include "core/model/model.h"
+#include "core/seams/prompt.h"
+#include "gui/busycursor.h"
+
+namespace kelvo::anim {
+
+namespace {
+
+// How often the window repaints while a video is written (its progress bar and caption).
+constexpr auto kPaintEvery = std::chrono::milliseconds(100);
+
+}  // namespace
+
+std::string EncodeVideoJpeg(const QImage& image, int quality)
+{
+    if (image.isNull()) return {};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) return {};
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(quality);
+    if (!writer.write(image)) return {};
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+QImage VideoFrameImage(const QImage& picture, double xTwips, double topTwips, double bottomTwips)
+{
+    if (picture.isNull()) return {};
+    QImage frame = picture.copy(0, 0, VideoEvenSize(picture.width()), VideoEvenSize(picture.height()));
+    if (frame.format() != QImage::Format_RGB32) frame = frame.convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&frame);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(kVideoCursorColour, 1));
+    const int x = static_cast<int>(xTwips / 15.0);
+    painter.drawLine(QPoint(x, static_cast<int>(topTwips / 15.0)), QPoint(x, static_cast<int>(bottomTwips / 15.0)));
+    return frame;
+}
+
+// --- the pipeline --------------------------------------------------------------------------------
+
+VideoFramePipeline::~VideoFramePipeline()
+{
+    for (auto& f : pending_)
+        if (f.valid()) f.wait();
+}
+
+bool VideoFramePipeline::add(QImage frame)
+{
+    if (failed_) return false;
+    pending_.push_back(std::async(std::launch::async, [image = std::move(frame)] { return EncodeVideoJpeg(image); }));
+    ++added_;
+    while (pending_.size() > depth_) writeOldest();
+    return !failed_;
+}
+
+bool VideoFramePipeline::finish()
+{
+    while (!pending_.empty()) writeOldest();
+    return !failed_;
+}
+
+void VideoFramePipeline::writeOldest()
+{
+    std::string jpeg = pending_.front().get();
+    pending_.pop_front();
+    if (failed_) return;
+    if (jpeg.empty()) {
+        failed_ = true;
+        error_ = "JPEG encoding failed";
+    } else if (!writer_.AddFrame(jpeg, &error_)) {
+        failed_ = true;
+    }
+}
+
+// --- the command ---------------------------------------------------------------------------------
+
+void AnimationWindow::VideoCommand(int mode)
+{
+    if (videoBusy_ || pipeline_) return;  // nothing interleaves with a video being made or played
+    switch (mode) {
+    case kVideoMake: makeVideo(); break;
+    case kVideoPlay: playOnScreen(); break;
+    case kVideoOpen: openVideo(); break;
+    default: break;
+    }
+}
+
+std::string AnimationWindow::messageTitle() const { return m_.AppTitle.empty() ? kMessageTitle : m_.AppTitle; }
+
+void AnimationWindow::setVideoBusy(bool busy)
+{
+    videoBusy_ = busy;
+    syncControls();
+}
+
+void AnimationWindow::letPaint(bool now)
+{
+    const auto t = std::chrono::steady_clock::now();
+    if (!now && t - lastPaint_ < kPaintEvery) return;
+    lastPaint_ = t;
+    view_->update();
+    // repaints only: no click, key or scroll of the user runs inside a frame
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void AnimationWindow::makeVideo()
+{
+    if (playback_.playing()) return;
+    const gui::BusyCursor busy;
+    setVideoBusy(true);
+    const int step = VideoStep(data_.deltaT, data_.printPitch);
+    const int repeats = std::clamp<int>(m_.RepeatCount, 1, 10);
+    videoFrameTotal_ = VideoFrameTotal(data_.pitchFramePondCount, repeats);
+    const std::filesystem::path target = VideoPath(m_.DataFolder);
+    auto& bar = control<QProgressBar>("ProgressBar1");
+    setShown("ProgressBar1", true);
+    bool made = false;
+    for (;;) {
+        made = writeVideo(target, step, repeats);
+        if (made) break;
+        setVideoBusy(false);
+        const bool again = prompt().askYesNoDefaultYes(kVideoFailedText, messageTitle());
+        if (!again) break;
+        setVideoBusy(true);
+    }
+    if (made) prompt().message(kVideoMadeText, messageTitle());
+    bar.reset();
+    setShown("ProgressBar1", false);
+    setCaption("Label7", "");
+    setVideoBusy(false);
+}
+
+bool AnimationWindow::writeVideo(const std::filesystem::path& target, int step, int repeats)
+{
+    if (m_.DataFolder.empty()) return false;
+    std::error_code ec;
+    std::filesystem::create_directories(target.parent_path(), ec);
+
+    // Every pond of the network is drawn at every frame of a pass.
+    int ponds = 0;
+    if (drawing_.pondState)
+        for (int s = data_.firstStage; s <= data_.lastStage; ++s) ponds += data_.pondsOfStage(s);
+    const std::vector<int> frames = VideoPassFrames(data_.firstFrame, data_.frameCount, step);
+    const int expected = ponds * static_cast<int>(frames.size()) * repeats;
+    if (expected < 1) return false;
+
+    AviFormat format;
+    format.width = VideoEvenSize(image_.width());
+    format.height = VideoEvenSize(image_.height());
+    format.framesPerSecond = m_.FramesPerSecond;
+    AviWriter writer;
+    if (!writer.Open(target, format)) return false;
+
+    videoProgressMax_ = VideoProgressMaximum(expected);
+    videoFrameNo_ = 0;
+    auto& bar = control<QProgressBar>("ProgressBar1");
+    bar.setRange(0, videoProgressMax_);
+    bar.setValue(0);
+    setCaption("Label7", VideoProgressCaption(0, videoProgressMax_));
+    letPaint(true);
+
+    VideoFramePipeline pipeline(writer);
+    pipeline_ = &pipeline;
+    for (int pass = 1; pass <= repeats && !pipeline.failed(); ++pass) {
+        drawWholePicture();
+        for (int frame : frames) {
+            setScrollQuietly(frame);
+            showFrame(frame, kStepVideo);
+            if (pipeline.failed()) break;
+        }
+        // every pass ends on the first frame
+        drawWholePicture();
+        setScrollQuietly(data_.firstFrame);
+        showFrame(data_.firstFrame, kStepBrowse);
+        // the caption of the last frame written stays
+        setCaption("Label7", VideoProgressCaption(std::clamp(videoFrameNo_ - 1, 0, videoProgressMax_), videoProgressMax_));
+    }
+    bool whole = pipeline.finish();
+    pipeline_ = nullptr;
+    if (whole) whole = writer.Finish();
+    if (!whole) writer.Abandon();
+    letPaint(true);
+    return whole;
+}
+
+void AnimationWindow::recordVideoFrame(int frame)
+{
+    if (!pipeline_ || pipeline_->failed()) return;
+    const int k = videoFrameNo_++;
+    const int shown = std::min(k, videoProgressMax_);
+    control<QProgressBar>("ProgressBar1").setValue(shown);
+    setCaption("Label7", VideoProgressCaption(shown, videoProgressMax_));
+    pipeline_->add(VideoFrameImage(image_, CursorX(data_, layout_, frame), CursorTop(layout_), CursorBottom(layout_)));
+    if (videoProbe_) videoProbe_(k);
+    letPaint(false);
+}
+
+void AnimationWindow::playOnScreen()
+{
+    if (playback_.playing()) return;
+    if (VideoPlaysByTimer(data_.frameCount)) {
+        play();
+        return;
+    }
+    // A long flood: frame after frame at once, then the first frame again.
+    const gui::BusyCursor busy;
+    if (!playback_.start()) return;
+    setVideoBusy(true);
+    while (playback_.playing()) {
+        playTick();
+        letPaint(true);
+    }
+    setVideoBusy(false);
+}
+
+void AnimationWindow::openVideo()
+{
+    const gui::BusyCursor busy;
+    const std::string path = VideoPath(m_.DataFolder).string();
+    std::error_code ec;
+    if (m_.DataFolder.empty() || !std::filesystem::is_regular_file(path, ec)) {
+        prompt().message(VideoNotFoundText(path), messageTitle());
+        return;
+    }
+    if (!opener_ || !opener_(path)) prompt().message(kVideoNoPlayerText, messageTitle());
+}
+
+}  // namespace kelvo::anim

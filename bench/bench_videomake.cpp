@@ -1,0 +1,77 @@
+// Speed of the simulation window's video: a calculated network of 5 stages of 5 ponds (a 24-hour
+// design rainfall at a step of 1 min, printed every 10 min: 145 frames of 25 ponds, about 3,600
+// video frames), made into the video as "ＡＶＩ ファイル作成" does, with the program's own picture
+// routines. Reported: the time, the frames a second and the file's size. The goals: at least 50
+// frames a second on two cores (taskset -c 0,1), under 300 MB. KELVO_BENCH_KEEP_VIDEO=<file> keeps
+// a copy of the video.
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "anim/animationwindow.h"
+#include "anim/videoplan.h"
+#include "bench/benchfolder.h"
+#include "core/calc/network.h"
+#include "core/seams/calcview.h"
+#include "core/seams/prompt.h"
+#include "gui/application.h"
+#include "gui/fonts.h"
+#include "tests/calc/network_fixture.h"
+
+namespace {
+
+using namespace kelvo;
+
+void BM_VideoMake(benchmark::State& state)
+{
+    bench::BenchFolder folder("videomake");
+    Model m;
+    fixture::FillBenchNetwork(m, 5, 5, 1.0f, kRoutingDirect, folder.path(), 1);
+    m.DataFolder = folder.path() + "data";
+    m.PrintPitch = 10.0f;
+    NullCalcView view;
+    ScriptedPrompt prompt;
+    MainCalc(m, view, kCalcAll, prompt);
+    m.MainWindowState = anim::kAnimStateNormal;
+    m.RepeatCount = 1;
+    anim::AnimationWindow w(m, prompt);
+    w.show();
+    QApplication::processEvents();
+    int frames = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        w.VideoCommand(anim::kVideoMake);
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        frames = w.videoFrameTotal() + 1;
+    }
+    const auto bytes = std::filesystem::file_size(anim::VideoPath(m.DataFolder));
+    // KELVO_BENCH_KEEP_VIDEO=<file> keeps a copy of the video to be looked at
+    if (const char* keep = std::getenv("KELVO_BENCH_KEEP_VIDEO"))
+        std::filesystem::copy_file(anim::VideoPath(m.DataFolder), keep, std::filesystem::copy_options::overwrite_existing);
+    state.counters["frames"] = frames;
+    state.counters["fps"] = seconds > 0 ? frames / seconds : 0;  // on the wall clock
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+    state.counters["width"] = w.picture().width();
+    state.counters["height"] = w.picture().height();
+    state.counters["made"] = prompt.texts(ScriptedPrompt::Kind::Message).size();
+}
+BENCHMARK(BM_VideoMake)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+}  // namespace
+
+// The window needs a Qt application; without a display it runs offscreen.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    auto* app = new gui::Application(argc, argv);
+    app->setFont(gui::UiFont(gui::kGothicFace, gui::kScreenFontPoints));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

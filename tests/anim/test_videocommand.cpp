@@ -1,0 +1,370 @@
+// The simulation window's video offscreen: made from the window's own pictures over every pass,
+// written straight into the video without picture files or the clipboard, with the progress bar
+// and its captions; a second video holds only its own frames; a folder that cannot take the video
+// asks again and leaves none; the video opened through a stub opener; the flood played on screen
+// by the timer or in a loop, with the controls disabled meanwhile.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QImage>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <sstream>
+
+#include "anim/animationwindow.h"
+#include "anim/animplayback.h"
+#include "anim/videocommand.h"
+#include "anim/videoplan.h"
+#include "core/calc/network.h"
+#include "core/seams/calcview.h"
+#include "tests/calc/network_fixture.h"
+#include "tests/files/model_fixture.h"
+#include "tests/gui/screenharness.h"
+
+namespace kelvo::anim {
+namespace {
+
+namespace fs = std::filesystem;
+using gui::ScreenHarness;
+
+// A calculated network of `stages` at a step of 5 minutes and a print pitch of 10 minutes.
+void Calculate(ScreenHarness& h, const fixture::TempFolder& folder, const std::vector<int>& stages)
+{
+    fixture::SetNetworkSettings(h.m, 5.0f, kRoutingDirect);
+    fixture::SizeNetwork(h.m, stages, folder.root(), 10.0f);
+    for (int s = 1; s <= static_cast<int>(stages.size()); ++s)
+        for (int p = 1; p <= stages[s - 1]; ++p) fixture::FillDesignPond(h.m, s, p, {});
+    h.m.DataFolder = folder / "data";
+    h.m.PrintPitch = 10.0f;
+    NullCalcView view;
+    ScriptedPrompt prompt;
+    MainCalc(h.m, view, kCalcAll, prompt);
+    h.m.MainWindowState = kAnimStateNormal;
+}
+
+std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+uint32_t Le32(const std::string& b, std::size_t at)
+{
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<std::size_t>(i)]);
+    return v;
+}
+
+// The '00dc' chunks of a RIFF file in their order, through every RIFF part and list.
+void WalkChunks(const std::string& b, std::size_t pos, std::size_t end, std::vector<std::string>& out)
+{
+    while (pos + 8 <= end) {
+        const std::string code = b.substr(pos, 4);
+        const std::size_t size = Le32(b, pos + 4);
+        const std::size_t body = pos + 8;
+        if (code == "RIFF" || code == "LIST")
+            WalkChunks(b, body + 4, std::min(body + size, end), out);
+        else if (code == "00dc")
+            out.push_back(b.substr(body, size));
+        pos = body + size + (size & 1);
+    }
+}
+
+std::vector<std::string> VideoChunks(const fs::path& path)
+{
+    const std::string bytes = ReadBytes(path);
+    std::vector<std::string> chunks;
+    WalkChunks(bytes, 0, bytes.size(), chunks);
+    return chunks;
+}
+
+const char* const kBusyControls[] = {"Command1_0", "Command1_1", "Command2", "Combo1", "Combo2", "HScroll1"};
+
+int EnabledControls(const ScreenHarness& h)
+{
+    int n = 0;
+    for (const char* name : kBusyControls) n += h.enabled(name) ? 1 : 0;
+    return n;
+}
+
+std::vector<std::string> FolderNames(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(VideoCommand, TheFrameCarriesTheRedCursorAtItsX)
+{
+    QImage picture(645, 301, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const QImage frame = VideoFrameImage(picture, 150.0 * 15, 20.0 * 15, 200.0 * 15);
+    ASSERT_EQ(frame.size(), QSize(644, 300)) << "even sides";
+    EXPECT_EQ(frame.pixelColor(150, 100), kVideoCursorColour);
+    EXPECT_EQ(frame.pixelColor(150, 10), QColor(Qt::white)) << "above the cursor";
+    EXPECT_EQ(frame.pixelColor(149, 100), QColor(Qt::white));
+    EXPECT_EQ(frame.pixelColor(151, 100), QColor(Qt::white));
+    EXPECT_EQ(picture.pixelColor(150, 100), QColor(Qt::white)) << "the picture itself is left as it was";
+    const std::string jpeg = EncodeVideoJpeg(frame);
+    ASSERT_GT(jpeg.size(), 2u);
+    EXPECT_EQ(jpeg.substr(0, 2), std::string("\xFF\xD8"));
+}
+
+TEST(VideoCommand, MakesTheVideoOfEveryPassStraightFromThePicture)
+{
+    fixture::TempFolder folder;
+    ScreenHarness h;
+    Calculate(h, folder, {2, 1});
+    h.m.RepeatCount = 3;
+    h.m.FramesPerSecond = 12;
+    QApplication::clipboard()->setText(QStringLiteral("利用者の文字"));
+    AnimationWindow w(h.m, h.prompt);
+    h.open(w);
+    std::vector<std::string> captions;
+    int enabledWhileBusy = 0;
+    int barMax = -1, barMin = -1;
+    bool barShown = true;
+    w.setVideoFrameProbe([&](int) {
+        captions.push_back(h.text("Label7"));
+        enabledWhileBusy += EnabledControls(h);
+        barMax = h.find<QProgressBar>("ProgressBar1").maximum();
+        barMin = h.find<QProgressBar>("ProgressBar1").minimum();
+        barShown = barShown && h.shown("ProgressBar1");
+    });
+    h.click("Command1_0");
+
+    EXPECT_EQ(h.messages(), std::vector<std::string>{kVideoMadeText});
+    EXPECT_TRUE(h.questions().empty());
+    const AnimData& d = w.data();
+    const int ponds = 3;
+    const std::vector<int> pass = VideoPassFrames(d.firstFrame, d.frameCount, 2);
+    ASSERT_EQ(d.pitchFramePondCount, ponds * static_cast<int>(pass.size()));
+    const int frames = d.pitchFramePondCount * 3;
+    EXPECT_EQ(w.videoFrameTotal(), frames - 1);
+    const fs::path video = VideoPath(h.m.DataFolder);
+    const std::vector<std::string> chunks = VideoChunks(video);
+    ASSERT_EQ(static_cast<int>(chunks.size()), frames) << "three passes, one frame after every pond";
+
+    // the progress
+    ASSERT_EQ(static_cast<int>(captions.size()), frames);
+    for (int k = 0; k < frames; ++k) ASSERT_EQ(captions[k], VideoProgressCaption(k, frames - 1)) << k;
+    EXPECT_EQ(captions.back(), "(" + std::to_string(frames - 1) + "/" + std::to_string(frames - 1) + ")");
+    EXPECT_EQ(barMin, 0);
+    EXPECT_EQ(barMax, frames - 1);
+    EXPECT_TRUE(barShown);
+    EXPECT_EQ(enabledWhileBusy, 0) << "nothing of the user's runs while the video is made";
+    EXPECT_FALSE(h.shown("ProgressBar1"));
+    EXPECT_EQ(h.text("Label7"), "");
+    EXPECT_EQ(EnabledControls(h), 6);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("利用者の文字")) << "the clipboard is the user's";
+    EXPECT_EQ(FolderNames(video.parent_path()), std::vector<std::string>{"Movie.avi"}) << "no picture files";
+
+    // the frames: JPEG of the picture's even size, the cursor at each frame's x
+    const QSize size(VideoEvenSize(w.picture().width()), VideoEvenSize(w.picture().height()));
+    const int midY = static_cast<int>((CursorTop(w.layout()) + CursorBottom(w.layout())) / 2 / 15);
+    for (int k = 0; k < frames; k += (k + 1 == frames ? 1 : 0) + std::max(1, frames / 25)) {
+        ASSERT_EQ(chunks[k].substr(0, 2), std::string("\xFF\xD8")) << k;
+        QImage image;
+        ASSERT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(chunks[k].data()), static_cast<int>(chunks[k].size())))
+            << k;
+        EXPECT_EQ(image.size(), size) << k;
+        const int frame = pass[static_cast<std::size_t>((k / ponds) % static_cast<int>(pass.size()))];
+        const int x = static_cast<int>(CursorX(d, w.layout(), frame) / 15);
+        const QColor c = image.pixelColor(x, midY);
+        EXPECT_GT(c.red() - c.green(), 60) << "frame " << k << " at x " << x;
+    }
+    // every pass begins at the first frame again
+    const QImage next = QImage::fromData(QByteArray::fromStdString(chunks[d.pitchFramePondCount]));
+    const QColor c = next.pixelColor(static_cast<int>(CursorX(d, w.layout(), d.firstFrame) / 15), midY);
+    EXPECT_GT(c.red() - c.green(), 60);
+    EXPECT_EQ(h.find<QScrollBar>("HScroll1").value(), d.firstFrame) << "the pass ended on the first frame";
+}
+
+TEST(VideoCommand, ASecondShorterVideoHoldsOnlyItsOwnFramesAndANewWindowClearsTheFolder)
+{
+    fixture::TempFolder folder;
+    ScreenHarness h;
+    Calculate(h, folder, {1});
+    h.m.RepeatCount = 2;
+    const fs::path video = VideoPath(h.m.DataFolder);
+    {
+        AnimationWindow w(h.m, h.prompt);
+        h.open(w);
+        h.click("Command1_0");
+        const int perPass = w.data().pitchFramePondCount;
+        EXPECT_EQ(static_cast<int>(VideoChunks(video).size()), 2 * perPass);
+        auto& repeats = h.find<QComboBox>("Combo2");
+        repeats.setCurrentIndex(0);
+        emit repeats.activated(0);
+        ASSERT_EQ(h.m.RepeatCount, 1);
+        h.click("Command1_0");
+        EXPECT_EQ(static_cast<int>(VideoChunks(video).size()), perPass);
+        EXPECT_EQ(h.messages(), (std::vector<std::string>{kVideoMadeText, kVideoMadeText}));
+    }
+    std::ofstream(video.parent_path() / "Movie00001.BMP") << "x";
+    std::ofstream(video.parent_path() / "notes.txt") << "x";
+    AnimationWindow again(h.m, h.prompt);
+    EXPECT_EQ(FolderNames(video.parent_path()), std::vector<std::string>{"notes.txt"}) << "old videos are gone";
+}
+
+TEST(VideoCommand, AFolderThatCannotTakeTheVideoAsksAgainAndLeavesNone)
+{
+    fixture::TempFolder folder;
+    ScreenHarness h;
+    Calculate(h, folder, {1});
+    // the video's folder cannot be made: a file has its name
+    fs::remove_all(VideoFolder(h.m.DataFolder));
+    std::ofstream(VideoFolder(h.m.DataFolder)) << "x";
+    AnimationWindow w(h.m, h.prompt);
+    h.open(w);
+    h.answerNext(true);
+    h.answerNext(false);
+    h.click("Command1_0");
+    EXPECT_EQ(h.questions(), (std::vector<std::string>{kVideoFailedText, kVideoFailedText})) << "Yes tries again";
+    EXPECT_TRUE(h.messages().empty());
+    EXPECT_FALSE(fs::exists(VideoPath(h.m.DataFolder)));
+    for (const auto& e : fs::recursive_directory_iterator(h.m.DataFolder))
+        EXPECT_EQ(e.path().filename().string().find("Movie"), std::string::npos) << e.path();
+    EXPECT_FALSE(h.shown("ProgressBar1"));
+    EXPECT_EQ(EnabledControls(h), 6);
+}
+
+// A prompt that mends the folder when it is asked whether to try again.
+struct MendingPrompt : ScriptedPrompt {
+    std::function<void()> mend;
+    bool askYesNoDefaultYes(const std::string& text, const std::string& title = kMessageTitle) override
+    {
+        if (mend) mend();
+        return ScriptedPrompt::askYesNoDefaultYes(text, title);
+    }
+};
+
+TEST(VideoCommand, YesAfterAFailedCreationRendersAndWritesTheFramesAgain)
+{
+    fixture::TempFolder folder;
+    ScreenHarness h;
+    Calculate(h, folder, {1});
+    MendingPrompt prompt;
+    AnimationWindow w(h.m, prompt);
+    h.open(w);
+    // what holds the video's name cannot be replaced, until the question
+    const fs::path video = VideoPath(h.m.DataFolder);
+    fs::create_directories(video);
+    std::ofstream(video / "inside.txt") << "x";
+    prompt.mend = [&] { fs::remove_all(video); };
+    int rendered = 0;
+    w.setVideoFrameProbe([&](int) { ++rendered; });
+    prompt.answers.push_back(true);
+    h.click("Command1_0");
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Question), std::vector<std::string>{kVideoFailedText});
+    for (const ScriptedPrompt::Event& e : prompt.events)
+        if (e.kind == ScriptedPrompt::Kind::Question) {
+            EXPECT_TRUE(e.defaultYes) << "Yes is the default button";
+        }
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{kVideoMadeText});
+    EXPECT_EQ(rendered, w.data().pitchFramePondCount);
+    EXPECT_EQ(static_cast<int>(VideoChunks(video).size()), w.data().pitchFramePondCount);
+    EXPECT_EQ(FolderNames(video.parent_path()), std::vector<std::string>{"Movie.avi"}) << "no temporary file is left";
+}
+
+TEST(VideoCommand, OpeningTheVideoHandsItsPathToTheDesktop)
+{
+    struct Case {
+        bool video;
+        bool opens;
+        const char* told;  // "" none, "missing", "player"
+    };
+    const Case cases[] = {{false, true, "missing"}, {true, false, "player"}, {true, true, ""}};
+    fixture::TempFolder folder;
+    ScreenHarness h;
+    Calculate(h, folder, {1});
+    const std::string path = VideoPath(h.m.DataFolder).string();
+    for (const Case& c : cases) {
+        AnimationWindow w(h.m, h.prompt);
+        h.open(w);
+        h.prompt.events.clear();
+        std::vector<std::string> opened;
+        w.setDocumentOpener([&](const std::string& p) {
+            opened.push_back(p);
+            return c.opens;
+        });
+        if (c.video) std::ofstream(path) << "RIFF";
+        h.click("Command1_1");
+        const std::string told = c.told;
+        if (told == "missing") {
+            EXPECT_EQ(h.messages(), std::vector<std::string>{VideoNotFoundText(path)});
+            EXPECT_TRUE(opened.empty());
+        } else {
+            EXPECT_EQ(opened, std::vector<std::string>{path});
+            if (told == "player")
+                EXPECT_EQ(h.messages(), std::vector<std::string>{kVideoNoPlayerText});
+            else
+                EXPECT_TRUE(h.messages().empty());
+        }
+    }
+}
+
+TEST(VideoCommand, AShortFloodPlaysByTheTimerWithTheVideoButtonsDisabled)
+{
+    fixture::TempFolder folder;
+    ScreenHarness h;
+    Calculate(h, folder, {1});
+    AnimationWindow w(h.m, h.prompt);
+    h.open(w);
+    ASSERT_LE(w.data().frameCount, kPlayTimerMaxFrames);
+    h.click("Command2");
+    EXPECT_TRUE(w.timerActive());
+    EXPECT_EQ(EnabledControls(h), 0);
+    while (w.playback().playing()) w.playTick();
+    EXPECT_FALSE(w.timerActive());
+    EXPECT_EQ(EnabledControls(h), 6);
+}
+
+TEST(VideoCommand, ALongFloodPlaysFrameAfterFrameInALoopThenShowsTheFirstFrame)
+{
+    fixture::TempFolder folder;
+    ScreenHarness h;
+    fixture::FillBenchNetwork(h.m, 1, 1, 1.0f, kRoutingDirect, folder.root(), 1);
+    h.m.DataFolder = folder / "data";
+    NullCalcView view;
+    ScriptedPrompt calcPrompt;
+    MainCalc(h.m, view, kCalcAll, calcPrompt);
+    h.m.MainWindowState = kAnimStateNormal;
+    std::vector<int> shown;
+    int enabledWhilePlaying = 0;
+    bool playing = false;
+    AnimDrawing drawing;
+    drawing.wholePicture = [](report::DrawSurface&, const AnimData&, AnimLayout&) {};
+    drawing.pondState = [&](report::DrawSurface&, const AnimData&, const AnimLayout&, int, int, int frame) {
+        if (!playing) return;
+        shown.push_back(frame);
+        enabledWhilePlaying += EnabledControls(h);
+    };
+    AnimationWindow w(h.m, h.prompt, nullptr, drawing);
+    h.open(w);
+    const int frames = w.data().frameCount;
+    ASSERT_GT(frames, kPlayTimerMaxFrames);
+    playing = true;
+    h.click("Command2");
+    playing = false;
+    EXPECT_FALSE(w.timerActive());
+    EXPECT_FALSE(w.playback().playing());
+    ASSERT_EQ(static_cast<int>(shown.size()), frames + 2) << "frames 0..N, then the first again";
+    for (int t = 0; t <= frames; ++t) ASSERT_EQ(shown[static_cast<std::size_t>(t)], t);
+    EXPECT_EQ(shown.back(), 0);
+    EXPECT_EQ(enabledWhilePlaying, 0);
+    EXPECT_EQ(EnabledControls(h), 6);
+    EXPECT_EQ(h.find<QScrollBar>("HScroll1").value(), 0);
+}
+
+}  // namespace
+}  // namespace kelvo::anim
