@@ -23,26 +23,14 @@
 #include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
+#include "tests/anim/animwindow_fixture.h"
 
 namespace kelvo::anim {
 namespace {
 
 using gui::ScreenHarness;
 
-// A calculated network of `stages` in the harness's model.
-void Calculate(ScreenHarness& h, const fixture::TempFolder& folder, const std::vector<int>& stages)
-{
-    fixture::SetNetworkSettings(h.m, 5.0f, kRoutingDirect);
-    fixture::SizeNetwork(h.m, stages, folder.root(), 10.0f);
-    for (int s = 1; s <= static_cast<int>(stages.size()); ++s)
-        for (int p = 1; p <= stages[s - 1]; ++p) fixture::FillDesignPond(h.m, s, p, {});
-    h.m.DataFolder = folder / "data";
-    h.m.PrintPitch = 10.0f;
-    NullCalcView view;
-    ScriptedPrompt prompt;
-    MainCalc(h.m, view, kCalcAll, prompt);
-    h.m.MainWindowState = kAnimStateNormal;
-}
+using windowtest::Calculate;
 
 // Drawing routines that count what they are asked to draw.
 struct Counted {
