@@ -6,6 +6,7 @@
 // rainfall screen lets on with.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include "app/chain/pondscreens.h"
+#include "app/chain/startscreens.h"
+#include "app/chain/toolfilesaving.h"
 #include "chains/screennames.h"
 #include "core/model/model.h"
 #include "core/seams/filechooser.h"
@@ -117,5 +120,24 @@ private:
     std::vector<std::string> seen_, made_, faults_;
     std::map<std::string, int> visits_;
 };
+
+// A tool's chain as the tools menu starts it: the pond chain's screens with the save step writing
+// the tool's file through `writers`, and the start screens; only the stepped screens are walked.
+inline void RegisterToolChain(PondChainWalk& walk, Model& m, ToolFileWriters& writers)
+{
+    RegisterPondScreens(walk.screens, m, walk.prompt, walk.files, &writers);
+    RegisterStartScreens(walk.screens, m, walk.prompt, walk.files);
+    walk.onlyStepped = true;
+}
+
+// The file dialog's "新規入力" with the data's title `title`, then "次画面".
+inline Step NewEntry(const std::string& title)
+{
+    return [title](ScreenHarness& h, int) {
+        h.click("Command7");  // 新規入力
+        h.type("Text4", QString::fromStdString(title));
+        h.click("Command21");
+    };
+}
 
 }  // namespace kelvo::gui::chainwalk

@@ -39,9 +39,7 @@ TEST(GuidelineWalk, StartScreenGuidelinePrintStepAndSaveStepWithTheFileReadBack)
 
     chainwalk::PondChainWalk walk(m);
     ToolFileWriters writers;
-    RegisterPondScreens(walk.screens, m, walk.prompt, walk.files, &writers);
-    RegisterStartScreens(walk.screens, m, walk.prompt, walk.files);
-    walk.onlyStepped = true;
+    chainwalk::RegisterToolChain(walk, m, writers);
     walk.steps[kFileDialogScreen] = [](ScreenHarness& h, int) {
         h.click("Command7");  // 新規入力
         h.click("Option1");   // the prefectural guideline

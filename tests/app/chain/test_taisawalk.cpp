@@ -37,14 +37,8 @@ TEST(TaisaMenuWalk, RemovalScreenSaveStepAndTheFileReadBackUnchanged)
 
     chainwalk::PondChainWalk walk(m);
     ToolFileWriters writers;
-    RegisterPondScreens(walk.screens, m, walk.prompt, walk.files, &writers);  // the save step writes the file
-    RegisterStartScreens(walk.screens, m, walk.prompt, walk.files);
-    walk.onlyStepped = true;
-    walk.steps[kFileDialogScreen] = [](ScreenHarness& h, int) {
-        h.click("Command7");  // 新規入力
-        h.type("Text4", QStringLiteral("堆砂量の検討"));
-        h.click("Command21");
-    };
+    chainwalk::RegisterToolChain(walk, m, writers);
+    walk.steps[kFileDialogScreen] = chainwalk::NewEntry("堆砂量の検討");
     walk.steps[kTaisaKindScreen] = [](ScreenHarness& h, int) {
         EXPECT_TRUE(h.shown("Command1"));
         EXPECT_TRUE(h.shown("Command4"));

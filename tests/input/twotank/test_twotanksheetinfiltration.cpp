@@ -34,16 +34,19 @@ const InfilKind kKinds[] = {{kOutletTrench, "浸透トレンチの入力項目"}
                             {kOutletRectBasin, "浸透矩形ますの入力項目"},
                             {kOutletLargeInfil, "大型貯留浸透施設の入力項目"}};
 
-TEST(TwoTankSheetInfiltration, TheInflowTanksSheetDrawsTheFacilitysSketch)
+// Each infiltration kind set by `setKind` on a loaded sheet of type `Sheet` draws its sketch at
+// both scales.
+template <class Sheet, class SetKind>
+void DrawsEveryKindsSketch(SetKind setKind)
 {
     for (const InfilKind& c : kKinds) {
         SCOPED_TRACE(c.kind);
         Model m;
         TwoTankPond(m);
         ScriptedPrompt prompt;
-        TankOutletSheet sheet(m, prompt);
+        Sheet sheet(m, prompt);
         sheet.load();
-        m.TankOutletKind(1, 1, 1, 1) = c.kind;
+        setKind(m, c.kind);
         sheet.showSheet(true);
         sheet.scrolled(1);
         std::string dumps[2];
@@ -53,23 +56,14 @@ TEST(TwoTankSheetInfiltration, TheInflowTanksSheetDrawsTheFacilitysSketch)
     }
 }
 
+TEST(TwoTankSheetInfiltration, TheInflowTanksSheetDrawsTheFacilitysSketch)
+{
+    DrawsEveryKindsSketch<TankOutletSheet>([](Model& m, auto kind) { m.TankOutletKind(1, 1, 1, 1) = kind; });
+}
+
 TEST(TwoTankSheetInfiltration, TheRegulatingPondsSheetDrawsTheFacilitysSketch)
 {
-    for (const InfilKind& c : kKinds) {
-        SCOPED_TRACE(c.kind);
-        Model m;
-        TwoTankPond(m);
-        ScriptedPrompt prompt;
-        PondOutletSheet sheet(m, prompt);
-        sheet.load();
-        m.OutletShape(1, 1, 1, 1) = c.kind;
-        sheet.showSheet(true);
-        sheet.scrolled(1);
-        std::string dumps[2];
-        ASSERT_NO_FATAL_FAILURE(sheetpage::DrawAtBothScales(sheet, m, dumps));
-        EXPECT_NE(dumps[0].find(c.heading), std::string::npos);
-        EXPECT_NE(dumps[0], dumps[1]) << "scale 2 draws larger";
-    }
+    DrawsEveryKindsSketch<PondOutletSheet>([](Model& m, auto kind) { m.OutletShape(1, 1, 1, 1) = kind; });
 }
 
 }  // namespace

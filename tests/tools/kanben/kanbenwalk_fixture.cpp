@@ -14,23 +14,12 @@
 
 namespace kelvo::gui::kanbenwalk {
 
-void RegisterScreens(chainwalk::PondChainWalk& walk, Model& m, ToolFileWriters& writers)
-{
-    RegisterPondScreens(walk.screens, m, walk.prompt, walk.files, &writers);  // the save step writes tools' files
-    RegisterStartScreens(walk.screens, m, walk.prompt, walk.files);
-    walk.onlyStepped = true;
-}
-
 MenuWalk::MenuWalk(const std::string& title) : path(folder / "kanben.dat"), walk(m)
 {
     m.DataFolder = folder / "data";
     m.PrintJobKind = kChainKanben;
-    RegisterScreens(walk, m, writers);
-    walk.steps[kFileDialogScreen] = [title](ScreenHarness& h, int) {
-        h.click("Command7");  // 新規入力
-        h.type("Text4", QString::fromStdString(title));
-        h.click("Command21");
-    };
+    chainwalk::RegisterToolChain(walk, m, writers);
+    walk.steps[kFileDialogScreen] = chainwalk::NewEntry(title);
     walk.steps[kSimplifiedMenuScreen] = chainwalk::BackOnceThenOn([](ScreenHarness& h, int visit) {
         // the tools menu's chain: neither "当初" nor "ﾒﾆｭｰ"
         EXPECT_FALSE(h.shown("Command3"));

@@ -16,10 +16,6 @@
 
 namespace kelvo::gui::kanbenwalk {
 
-// The pond and start screens registered on `walk` over `m`, the save step writing the tools' files
-// through `writers`; a screen without a step fails the walk.
-void RegisterScreens(chainwalk::PondChainWalk& walk, Model& m, ToolFileWriters& writers);
-
 // A walk of the simplified method from the tools menu's chain in a fresh folder: the start screen's
 // "新規入力" with the title `title`; the print step (neither "当初" nor "ﾒﾆｭｰ") back once to the
 // screen before it, then on without a report; the save step back once to the print step, then the

@@ -122,7 +122,7 @@ TEST(KanbenLevelTableWalk, RoughVolumeThroughTheChainAndBackToTheLevelTable)
     LevelTablePond(m, folder.root());
     chainwalk::PondChainWalk walk(m);
     ToolFileWriters writers;
-    kanbenwalk::RegisterScreens(walk, m, writers);
+    chainwalk::RegisterToolChain(walk, m, writers);
     std::string shownVolume;
     walk.steps[kLevelTableScreen] = [&shownVolume](ScreenHarness& h, int visit) {
         if (visit == 1) {

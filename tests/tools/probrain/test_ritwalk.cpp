@@ -76,13 +76,11 @@ TEST(RitToolChainWalk, InputResultsPrintSelectionAndSaveStepWithTheAdoptedFormul
 
     chainwalk::PondChainWalk walk(m);
     ToolFileWriters writers;
-    RegisterPondScreens(walk.screens, m, walk.prompt, walk.files, &writers);  // the save step writes tools' files
-    RegisterStartScreens(walk.screens, m, walk.prompt, walk.files);
+    chainwalk::RegisterToolChain(walk, m, writers);
     walk.steps[kFileDialogScreen] = [](ScreenHarness& h, int) {
         h.type("Text4", QStringLiteral("確率雨量の検討"));
         h.click("Command21");
     };
-    walk.onlyStepped = true;
     walk.steps[kRitInputScreen] = [&entered](ScreenHarness& h, int visit) {
         if (visit == 1) {
             PasteAtTheTop(h, "fa", DurationsText(entered));

@@ -60,14 +60,8 @@ TEST(SintoMenuWalk, KindDesignScreenSaveStepAndTheFileReadBackUnchanged)
 
     chainwalk::PondChainWalk walk(m);
     ToolFileWriters writers;
-    RegisterPondScreens(walk.screens, m, walk.prompt, walk.files, &writers);  // the save step writes the file
-    RegisterStartScreens(walk.screens, m, walk.prompt, walk.files);
-    walk.onlyStepped = true;
-    walk.steps[kFileDialogScreen] = [](ScreenHarness& h, int) {
-        h.click("Command7");  // 新規入力
-        h.type("Text4", QStringLiteral("浸透施設の検討"));
-        h.click("Command21");
-    };
+    chainwalk::RegisterToolChain(walk, m, writers);
+    walk.steps[kFileDialogScreen] = chainwalk::NewEntry("浸透施設の検討");
     walk.steps[kSintoKindScreen] = [](ScreenHarness& h, int) {
         EXPECT_EQ(h.text("Command20"), "戻る");
         EXPECT_TRUE(h.shown("Command4"));
