@@ -51,15 +51,11 @@ std::string InletReturnSheet(const Model& m)
 
 Oorfis::Oorfis(Model& m, Prompt& prompt, Preview preview, std::vector<std::string> printers,
                std::string defaultPrinter)
-    : m_(m),
-      prompt_(prompt),
-      preview_(std::move(preview)),
-      printers_(std::move(printers)),
-      defaultPrinter_(std::move(defaultPrinter)),
-      state_(std::make_unique<ScreenState>()),
-      panel_(std::make_unique<ToolPrintPanel>(
-          m, *state_, ToolPrintPanelSetup{kInletPrintPanelNames, ToolButtonRule::ConcentrationTime, kInletFromSheet,
-                                          kJobInletTool}))
+    : ToolPrintHost(m, ToolPrintPanelSetup{kInletPrintPanelNames, ToolButtonRule::ConcentrationTime, kInletFromSheet,
+                                           kJobInletTool},
+                    std::move(preview), std::move(printers), std::move(defaultPrinter)),
+      m_(m),
+      prompt_(prompt)
 {
 }
 
@@ -105,7 +101,7 @@ void Oorfis::load()
         state_->setChecked("Option2", false);
     }
     m_.ToolCalcFresh = 0;
-    panel_->load(printers_, defaultPrinter_);
+    loadPrintPanel();
     applyButtons();
 }
 
@@ -276,7 +272,7 @@ std::optional<Route> Oorfis::leaveMain()
             m_.PrintJobKind = kPrintJobInlet;
             m_.PrintJobSubKind = kPrintSubInlet;
             m_.HeadingNumber = 0;
-            if (preview_) preview_();
+            showPreview();
         }
         return Route::to(InletReturnSheet(m_));
     }
@@ -285,7 +281,7 @@ std::optional<Route> Oorfis::leaveMain()
         m_.PrintJobSubKind = kPrintSubInlet;
         m_.HeadingNumber = 0;
         m_.SkipToolPrint = 1;
-        if (preview_) preview_();
+        showPreview();
         m_.SkipToolPrint = 0;
         // Active again: the screen calculates as on every activation.
         activated();

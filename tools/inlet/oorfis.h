@@ -14,8 +14,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,20 +93,14 @@ bool InletRatioAccepted(double value);
 // regulating pond's sheet.
 std::string InletReturnSheet(const Model& m);
 
-class Oorfis {
+class Oorfis : public ToolPrintHost {
 public:
-    // Shows the report of print job 4 over the screen.
-    using Preview = std::function<void()>;
-
-    // `m` and `prompt` must outlive the controller; `printers` / `defaultPrinter` fill the print
-    // panel's printer list.
+    // `m` and `prompt` must outlive the controller; `preview` shows the report of print job 4 over
+    // the screen; `printers` / `defaultPrinter` fill the print panel's printer list.
     Oorfis(Model& m, Prompt& prompt, Preview preview = {}, std::vector<std::string> printers = {},
            std::string defaultPrinter = {});
 
     Model& model() { return m_; }
-    const ScreenState& state() const { return *state_; }
-    ToolPrintPanel& panel() { return *panel_; }
-    const ToolPrintPanel& panel() const { return *panel_; }
     bool fromSheet() const { return m_.ReturnContext == kInletFromSheet; }
     std::string caption() const;
 
@@ -153,11 +145,6 @@ private:
 
     Model& m_;
     Prompt& prompt_;
-    Preview preview_;
-    std::vector<std::string> printers_;
-    std::string defaultPrinter_;
-    std::unique_ptr<ScreenState> state_;
-    std::unique_ptr<ToolPrintPanel> panel_;
 };
 
 }  // namespace kelvo::gui

@@ -42,15 +42,11 @@ NumericRule PositiveRule(const char* mask, int chars, const std::string& message
 
 UnitConversion::UnitConversion(Model& m, Prompt& prompt, Preview preview, std::vector<std::string> printers,
                                std::string defaultPrinter)
-    : m_(m),
-      prompt_(prompt),
-      preview_(std::move(preview)),
-      printers_(std::move(printers)),
-      defaultPrinter_(std::move(defaultPrinter)),
-      state_(std::make_unique<ScreenState>()),
-      panel_(std::make_unique<ToolPrintPanel>(
-          m, *state_, ToolPrintPanelSetup{kConvPrintPanelNames, ToolButtonRule::Conversion, kReturnFromConvTool,
-                                          kJobConvTool}))
+    : ToolPrintHost(m, ToolPrintPanelSetup{kConvPrintPanelNames, ToolButtonRule::Conversion, kReturnFromConvTool,
+                                           kJobConvTool},
+                    std::move(preview), std::move(printers), std::move(defaultPrinter)),
+      m_(m),
+      prompt_(prompt)
 {
 }
 
@@ -83,7 +79,7 @@ void UnitConversion::load()
     sizeGrid();
     runCalculation(false);
     showFormula();
-    panel_->load(printers_, defaultPrinter_);
+    loadPrintPanel();
 }
 
 void UnitConversion::chooseDirection(int direction)
@@ -254,7 +250,7 @@ std::optional<Route> UnitConversion::leaveMain()
     m_.PageNumberOn = 1;
     m_.HeadingNumber = 0;
 
-    return FinishToolAndPrint(m_, kPrintSubConv, fromRainfall(), preview_);
+    return FinishToolAndPrint(m_, kPrintSubConv, fromRainfall(), preview());
 }
 
 RouteTarget UnitConversion::leaveTarget() const { return ToolReturnTarget(fromRainfall()); }

@@ -9,8 +9,6 @@
 // print panel's part, the grid's rows and cells); UnitConversionForm (tools/intensityformula/ikyodo2form.h) is the window.
 #pragma once
 
-#include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,20 +54,15 @@ inline constexpr int kConvGridWide = 5340;
 inline constexpr int kConvGridNarrow = 5100;
 inline constexpr int kConvGridScrollRows = 11;
 
-class UnitConversion {
+class UnitConversion : public ToolPrintHost {
 public:
-    // Shows the report preview for the job set in the model (PrintJobKind 6, PrintJobSubKind 2).
-    using Preview = std::function<void()>;
-
-    // `printers` / `defaultPrinter`: the installed printers for the print panel. Every argument
-    // but the lists must outlive the controller.
+    // `preview` shows the report preview for the job set in the model (PrintJobKind 6,
+    // PrintJobSubKind 2); `printers` / `defaultPrinter`: the installed printers for the print panel.
+    // Every argument but the lists must outlive the controller.
     UnitConversion(Model& m, Prompt& prompt, Preview preview, std::vector<std::string> printers = {},
                    std::string defaultPrinter = {});
 
     Model& model() { return m_; }
-    const ScreenState& state() const { return *state_; }
-    ToolPrintPanel& panel() { return *panel_; }
-    const ToolPrintPanel& panel() const { return *panel_; }
     bool fromRainfall() const;
     // The window caption.
     std::string caption() const;
@@ -122,12 +115,6 @@ private:
 
     Model& m_;
     Prompt& prompt_;
-    Preview preview_;
-    std::vector<std::string> printers_;
-    std::string defaultPrinter_;
-    // Kept apart so that the panel's reference stays valid when the controller moves.
-    std::unique_ptr<ScreenState> state_;
-    std::unique_ptr<ToolPrintPanel> panel_;
     ConvResult result_;
     ConvInput calculatedWith_;          // the inputs of the last calculation
     bool calculated_ = false;

@@ -2,6 +2,7 @@
 #include "tools/intensityformula/toolprintpanel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "chains/pondchains.h"
 #include "core/files/printersettings.h"
@@ -245,6 +246,39 @@ std::string ToolPrintPanel::fontEnterTarget() const
     case ToolButtonRule::Sediment: break;
     }
     return n.mainButton;
+}
+
+ToolPrintHost::ToolPrintHost(Model& m, ToolPrintPanelSetup setup, Preview preview, std::vector<std::string> printers,
+                             std::string defaultPrinter)
+    : ToolPrintHost(m, std::make_unique<ScreenState>(), nullptr, std::move(setup), std::move(preview),
+                    std::move(printers), std::move(defaultPrinter))
+{
+}
+
+ToolPrintHost::ToolPrintHost(Model& m, ScreenState& state, ToolPrintPanelSetup setup, Preview preview,
+                             std::vector<std::string> printers, std::string defaultPrinter)
+    : ToolPrintHost(m, nullptr, &state, std::move(setup), std::move(preview), std::move(printers),
+                    std::move(defaultPrinter))
+{
+}
+
+ToolPrintHost::ToolPrintHost(Model& m, std::unique_ptr<ScreenState> ownState, ScreenState* state,
+                             ToolPrintPanelSetup setup, Preview preview, std::vector<std::string> printers,
+                             std::string defaultPrinter)
+    : ownState_(std::move(ownState)),
+      state_(ownState_ ? ownState_.get() : state),
+      preview_(std::move(preview)),
+      printers_(std::move(printers)),
+      defaultPrinter_(std::move(defaultPrinter)),
+      panel_(std::make_unique<ToolPrintPanel>(m, *state_, std::move(setup)))
+{
+}
+
+void ToolPrintHost::loadPrintPanel() { panel_->load(printers_, defaultPrinter_); }
+
+void ToolPrintHost::showPreview() const
+{
+    if (preview_) preview_();
 }
 
 // ---- the form side ----

@@ -16,10 +16,14 @@
 // rows at a given place; WireToolPrintPanel and RefreshToolPrintPanel (tools/intensityformula/toolprintpanelform.h)
 // connect them to the panel and fill the two lists in the form's refresh.
 //
+// ToolPrintHost is what a screen's controller (or a frame its screens share) derives from to hold
+// the panel: its ScreenState, the panel, the preview and the printers the panel lists.
+//
 // Usage in a tool screen:
-//   controller: panel_(m, state_, ToolPrintPanelSetup{kConvPrintPanelNames, ToolButtonRule::Conversion,
-//                      kReturnFromConvTool});
-//               load: ... panel_.load(printers, defaultPrinter);   // ResultPrintOn, then the settings
+//   controller: class UnitConversion : public ToolPrintHost, constructed with
+//               ToolPrintHost(m, ToolPrintPanelSetup{kConvPrintPanelNames, ToolButtonRule::Conversion,
+//                             kReturnFromConvTool}, preview, printers, defaultPrinter);
+//               load: ... loadPrintPanel();   // ResultPrintOn, then the settings
 //   form:       build(rows) + build(ToolPrintPanelRows(names, left, top, firstTab));
 //               WireToolPrintPanel(form(), controller.panel());
 //               refresh(): apply(controller.state()); RefreshToolPrintPanel(form(), controller.panel());
@@ -27,6 +31,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -196,7 +201,7 @@ class ToolPrintPanel {
 public:
     // `m` and `state` must outlive the panel. A screen controller that is moved (the registration
     // moves it into its screen) keeps its ScreenState and panel behind pointers, so the panel's
-    // reference to the state stays valid (see UnitConversion in tools/intensityformula/ikyodo2.h).
+    // reference to the state stays valid (see ToolPrintHost below).
     ToolPrintPanel(Model& m, ScreenState& state, ToolPrintPanelSetup setup);
 
     Model& model() { return m_; }
@@ -268,6 +273,52 @@ private:
     std::vector<std::string> printers_;
     int printerPosition_ = -1;
     int fontPosition_ = -1;
+};
+
+// The print side a tool screen's controller (or a frame several screens share) holds: the report
+// preview it opens, the installed printers and the default one the panel lists at the load, the
+// ScreenState the screen's controls are written into and the print panel that writes there too.
+// The state is the host's own, or the screen's when the host is a frame the screen holds; both it
+// and the panel stay behind pointers, so a controller that is moved (the registration moves it into
+// its screen) keeps the panel's reference to the state valid.
+class ToolPrintHost {
+public:
+    // Shows the report preview of the print job the screen has set in the model.
+    using Preview = std::function<void()>;
+
+    const ScreenState& state() const { return *state_; }
+    ToolPrintPanel& panel() { return *panel_; }
+    const ToolPrintPanel& panel() const { return *panel_; }
+
+protected:
+    // With a ScreenState of the host's own; `m` must outlive the host.
+    ToolPrintHost(Model& m, ToolPrintPanelSetup setup, Preview preview, std::vector<std::string> printers,
+                  std::string defaultPrinter);
+    // Writing into the screen's `state`, which must outlive the host as `m` does.
+    ToolPrintHost(Model& m, ScreenState& state, ToolPrintPanelSetup setup, Preview preview,
+                  std::vector<std::string> printers, std::string defaultPrinter);
+
+    // The panel's part of the screen's load (ToolPrintPanel::load with the printers given).
+    void loadPrintPanel();
+    // The preview when one was given.
+    void showPreview() const;
+    const Preview& preview() const { return preview_; }
+
+private:
+    ToolPrintHost(Model& m, std::unique_ptr<ScreenState> ownState, ScreenState* state, ToolPrintPanelSetup setup,
+                  Preview preview, std::vector<std::string> printers, std::string defaultPrinter);
+
+    std::unique_ptr<ScreenState> ownState_;  // empty when the state is the screen's
+
+protected:
+    // What the screen's controls show; the panel writes into it as well.
+    ScreenState* state_;
+
+private:
+    Preview preview_;
+    std::vector<std::string> printers_;
+    std::string defaultPrinter_;
+    std::unique_ptr<ToolPrintPanel> panel_;
 };
 
 // The panel's controls as control-table rows, its frames placed from (left, top) in twips on the

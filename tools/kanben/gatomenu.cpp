@@ -15,14 +15,10 @@ constexpr int16_t kPrinting = 1;
 
 PrintStepMenu::PrintStepMenu(Model& m, Prompt& prompt, Preview preview, std::vector<std::string> printers,
                              std::string defaultPrinter)
-    : m_(m),
-      prompt_(prompt),
-      preview_(std::move(preview)),
-      printers_(std::move(printers)),
-      defaultPrinter_(std::move(defaultPrinter)),
-      state_(std::make_unique<ScreenState>()),
-      panel_(std::make_unique<ToolPrintPanel>(m, *state_,
-                                              ToolPrintPanelSetup{kPrintStepPanelNames, ToolButtonRule::PrintStep}))
+    : ToolPrintHost(m, ToolPrintPanelSetup{kPrintStepPanelNames, ToolButtonRule::PrintStep}, std::move(preview),
+                    std::move(printers), std::move(defaultPrinter)),
+      m_(m),
+      prompt_(prompt)
 {
 }
 
@@ -37,12 +33,12 @@ void PrintStepMenu::load()
     state_->show("Command3", KanbenFirstShown(kSimplifiedMenuScreen, c));
     state_->show("Command4", KanbenMenuShown(kSimplifiedMenuScreen, c));
     state_->hide(kPrintStepColourFrame);
-    panel_->load(printers_, defaultPrinter_);
+    loadPrintPanel();
 }
 
 void PrintStepMenu::toggleCoverDate()
 {
-    if (const auto error = panel_->toggleCoverDate()) {
+    if (const auto error = panel().toggleCoverDate()) {
         prompt_.beep();
         prompt_.message(*error);
     }
@@ -56,7 +52,7 @@ std::optional<Route> PrintStepMenu::leave(KanbenButton button)
         if (m_.ColorPrint == kColour) SetPenSetColor(m_);
         else SetPenSetMono(m_);
         m_.HeadingNumber = 0;
-        if (m_.ResultPrintOn == kPrinting && preview_) preview_();
+        if (m_.ResultPrintOn == kPrinting) showPreview();
     }
     return KanbenNavigatorRoute(r);
 }

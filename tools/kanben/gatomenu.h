@@ -5,8 +5,6 @@
 // screen before it, "当初" to the start screen, "ﾒﾆｭｰ" out of the tool (tools/kanben/kanbenroutes.h).
 #pragma once
 
-#include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,19 +28,15 @@ inline const std::string kPrintStepPreviewNo = "なし";
 // The frame of the (hidden) colour options.
 inline const std::string kPrintStepColourFrame = "Frame4";
 
-class PrintStepMenu {
+class PrintStepMenu : public ToolPrintHost {
 public:
-    // Shows the report preview of the model's print job (PrintJobKind 2, the simplified method).
-    using Preview = std::function<void()>;
-    // `m` and `prompt` must outlive the controller; `printers` (the installed printers' device
-    // names) and `defaultPrinter` fill the printer list.
+    // `m` and `prompt` must outlive the controller; `preview` shows the report preview of the
+    // model's print job (PrintJobKind 2, the simplified method); `printers` (the installed
+    // printers' device names) and `defaultPrinter` fill the printer list.
     PrintStepMenu(Model& m, Prompt& prompt, Preview preview = {}, std::vector<std::string> printers = {},
                   std::string defaultPrinter = {});
 
     Model& model() { return m_; }
-    const ScreenState& state() const { return *state_; }
-    ToolPrintPanel& panel() { return *panel_; }
-    const ToolPrintPanel& panel() const { return *panel_; }
 
     // The load: the printer-settings file, an unset cover date taken as 1 and shown, "当初" and
     // "ﾒﾆｭｰ" hidden while the tool runs from the tools menu or for the level-area-volume screen, the
@@ -64,12 +58,6 @@ private:
 
     Model& m_;
     Prompt& prompt_;
-    Preview preview_;
-    std::vector<std::string> printers_;
-    std::string defaultPrinter_;
-    // Kept apart so that the panel's reference stays valid when the controller moves.
-    std::unique_ptr<ScreenState> state_;
-    std::unique_ptr<ToolPrintPanel> panel_;
 };
 
 }  // namespace kelvo::gui

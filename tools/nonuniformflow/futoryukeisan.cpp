@@ -41,15 +41,11 @@ const char* FutoGridMask(int col) { return col >= 0 && col < kFutoGridCols ? kMa
 
 FutoCase::FutoCase(Model& m, Prompt& prompt, FileChooser& files, Preview preview, std::vector<std::string> printers,
                    std::string defaultPrinter)
-    : m_(m),
+    : ToolPrintHost(m, ToolPrintPanelSetup{kFutoPrintPanelNames, ToolButtonRule::Conversion, 0, kJobNonUniformFlow},
+                    std::move(preview), std::move(printers), std::move(defaultPrinter)),
+      m_(m),
       prompt_(prompt),
-      files_(files),
-      preview_(std::move(preview)),
-      printers_(std::move(printers)),
-      defaultPrinter_(std::move(defaultPrinter)),
-      state_(std::make_unique<ScreenState>()),
-      panel_(std::make_unique<ToolPrintPanel>(
-          m, *state_, ToolPrintPanelSetup{kFutoPrintPanelNames, ToolButtonRule::Conversion, 0, kJobNonUniformFlow}))
+      files_(files)
 {
 }
 
@@ -77,7 +73,7 @@ std::optional<Route> FutoCase::calculateAndPrint()
     m_.PrintJobSubKind = 0;
     if (m_.ResultPrintOn == kPrintOn && m_.PreviewScale == kPreviewScaleWindow) {
         m_.SkipToolPrint = 1;
-        if (preview_) preview_();
+        showPreview();
         m_.SkipToolPrint = 0;
         return std::nullopt;
     }
@@ -109,7 +105,7 @@ void FutoCase::load()
     tidyEndNames();
     current_ = 0;
     changed_ = false;
-    panel_->load(printers_, defaultPrinter_);
+    loadPrintPanel();
     applyButtons();
 }
 

@@ -5,8 +5,6 @@
 // screen shows it as it was left, and leaving with unsaved changes offers to save them.
 #pragma once
 
-#include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,18 +73,14 @@ inline constexpr int kFutoLeastGridRows = 10;   // the heading and 9 rows while 
 const char* FutoGridHeading(int col);           // " No", "  断面名称", ... " HUR(m)"
 const char* FutoGridMask(int col);              // the display mask of column 2..16
 
-class FutoCase {
+class FutoCase : public ToolPrintHost {
 public:
-    // Shows the report preview of the job set in the model (PrintJobKind 10).
-    using Preview = std::function<void()>;
-    // `m`, `prompt` and `files` must outlive the controller; `printers` / `defaultPrinter` fill
-    // the print panel's list.
+    // `m`, `prompt` and `files` must outlive the controller; `preview` shows the report preview of
+    // the job set in the model (PrintJobKind 10); `printers` / `defaultPrinter` fill the print
+    // panel's list.
     FutoCase(Model& m, Prompt& prompt, FileChooser& files, Preview preview = {},
              std::vector<std::string> printers = {}, std::string defaultPrinter = {});
 
-    const ScreenState& state() const { return *state_; }
-    ToolPrintPanel& panel() { return *panel_; }
-    const ToolPrintPanel& panel() const { return *panel_; }
     // The bottom buttons by the print choice: print on with the large preview "ﾒﾆｭｰ" and "印刷";
     // with the small preview only Command21 as "ﾒﾆｭｰ" ("戻る" for ReturnContext 4); print off only
     // "ﾒﾆｭｰ". The preview choice stays shown. Call after every panel choice.
@@ -168,12 +162,6 @@ private:
     Model& m_;
     Prompt& prompt_;
     FileChooser& files_;
-    Preview preview_;
-    std::vector<std::string> printers_;
-    std::string defaultPrinter_;
-    // Kept apart so that the panel's reference stays valid when the controller moves.
-    std::unique_ptr<ScreenState> state_;
-    std::unique_ptr<ToolPrintPanel> panel_;
     int current_ = 0;
     bool changed_ = false;
 };

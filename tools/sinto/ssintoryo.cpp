@@ -71,15 +71,11 @@ NumericRule Clogging(const SintoAmount& screen, const char* mask, int chars, con
 
 SintoAmount::SintoAmount(Model& m, Prompt& prompt, Preview preview, std::vector<std::string> printers,
                          std::string defaultPrinter)
-    : m_(m),
-      prompt_(prompt),
-      preview_(std::move(preview)),
-      printers_(std::move(printers)),
-      defaultPrinter_(std::move(defaultPrinter)),
-      state_(std::make_unique<ScreenState>()),
-      panel_(std::make_unique<ToolPrintPanel>(
-          m, *state_, ToolPrintPanelSetup{kSintoPrintPanelNames, ToolButtonRule::Sediment, kSintoFromSheet,
-                                          kJobSintoTool}))
+    : ToolPrintHost(m, ToolPrintPanelSetup{kSintoPrintPanelNames, ToolButtonRule::Sediment, kSintoFromSheet,
+                                           kJobSintoTool},
+                    std::move(preview), std::move(printers), std::move(defaultPrinter)),
+      m_(m),
+      prompt_(prompt)
 {
 }
 
@@ -121,7 +117,7 @@ void SintoAmount::load()
     k1Shown_ = k2Shown_ = qdShown_ = false;
     showResults();
     if (m_.ResultPrintOn == 0) m_.ResultPrintOn = 1;
-    panel_->load(printers_, defaultPrinter_);
+    loadPrintPanel();
     s.hide(kSintoPrintPanelNames.previewFrame);
     applyButtons();
 }
@@ -281,7 +277,7 @@ FieldRows SintoAmount::fields()
         row.refocus = false;
         if (SintoIsCloggingField(row.name)) row.touched = [this] { k2Unreached_ = false; };
     }
-    for (FieldRow& row : panel_->fields()) {
+    for (FieldRow& row : panel().fields()) {
         row.rule.setJudgesUntouchedOnLeave(false);
         rows.push_back(std::move(row));
     }
@@ -325,7 +321,7 @@ std::string SintoAmount::focusAfterClick(const std::string& option) const
     if (option == "Option4") return model ? "Text5" : (m_.InfilSideOn == kSintoYes ? "Option7" : "Option8");
     if (option == "Option7" || option == "Option8") return m_.InfilTrenchNear(1) == kSintoYes ? "Option9" : "Option10";
     if (option == "Option9" || option == "Option10") return "Text2";
-    return panel_->focusAfterClick(option);
+    return panel().focusAfterClick(option);
 }
 
 bool SintoAmount::judgesClogging() const { return !(m_.SintoK2Input > 0) && !k2Unreached_; }
@@ -417,11 +413,11 @@ std::optional<Route> SintoAmount::leaveMain()
             m_.PrintJobSubKindSaved = m_.PrintJobSubKind;
             m_.PrintJobKind = kPrintJobSinto;
             m_.PrintJobSubKind = kPrintSubSinto;
-            if (preview_) preview_();
+            showPreview();
         }
         return Route::to(SintoReturnSheet(m_));
     }
-    if (printing() && m_.PreviewScale == kPreviewScaleWindow && preview_) preview_();
+    if (printing() && m_.PreviewScale == kPreviewScaleWindow) showPreview();
     return Route::next(kSaveStepScreen);
 }
 

@@ -15,8 +15,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -111,20 +109,14 @@ inline const ToolPrintPanelNames kSintoPrintPanelNames = [] {
     return n;
 }();
 
-class SintoAmount {
+class SintoAmount : public ToolPrintHost {
 public:
-    // Shows the report of print job 7 over the screen.
-    using Preview = std::function<void()>;
-
-    // `m` and `prompt` must outlive the controller; `printers` / `defaultPrinter` fill the print
-    // panel's printer list.
+    // `m` and `prompt` must outlive the controller; `preview` shows the report of print job 7 over
+    // the screen; `printers` / `defaultPrinter` fill the print panel's printer list.
     SintoAmount(Model& m, Prompt& prompt, Preview preview = {}, std::vector<std::string> printers = {},
                 std::string defaultPrinter = {});
 
     Model& model() { return m_; }
-    const ScreenState& state() const { return *state_; }
-    ToolPrintPanel& panel() { return *panel_; }
-    const ToolPrintPanel& panel() const { return *panel_; }
     bool fromSheet() const;
     // InputCaption from a sheet, else "設計浸透量の計算".
     std::string caption() const;
@@ -188,11 +180,6 @@ private:
 
     Model& m_;
     Prompt& prompt_;
-    Preview preview_;
-    std::vector<std::string> printers_;
-    std::string defaultPrinter_;
-    std::unique_ptr<ScreenState> state_;
-    std::unique_ptr<ToolPrintPanel> panel_;
     std::optional<SintoOutcome> lastStop_;
     // Which results the labels show: after a stop the step that stopped and those after it show
     // nothing until they are computed again.

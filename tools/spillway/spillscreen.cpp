@@ -52,15 +52,11 @@ ToolPrintPanelNames SpillPrintPanelNames()
 
 SpillScreen::SpillScreen(Model& m, Prompt& prompt, SpillScreenSetup setup, Preview preview,
                          std::vector<std::string> printers, std::string defaultPrinter)
-    : m_(m),
+    : ToolPrintHost(m, ToolPrintPanelSetup{SpillPrintPanelNames(), ToolButtonRule::Conversion, 0, setup.jobKind},
+                    std::move(preview), std::move(printers), std::move(defaultPrinter)),
+      m_(m),
       prompt_(prompt),
-      setup_(std::move(setup)),
-      preview_(std::move(preview)),
-      printers_(std::move(printers)),
-      defaultPrinter_(std::move(defaultPrinter)),
-      state_(std::make_unique<ScreenState>()),
-      panel_(std::make_unique<ToolPrintPanel>(
-          m, *state_, ToolPrintPanelSetup{SpillPrintPanelNames(), ToolButtonRule::Conversion, 0, setup_.jobKind}))
+      setup_(std::move(setup))
 {
 }
 
@@ -92,7 +88,7 @@ void SpillScreen::load()
     rows_.clear();
     last_.reset();
     calculatedOnce_ = false;
-    panel_->load(printers_, defaultPrinter_);
+    loadPrintPanel();
     m_.ToolCalcDone = 0;
     applyButtons();
     ++draws_;
@@ -194,7 +190,7 @@ FieldRows SpillScreen::fields()
         adoptedEntered();
         return std::string("Combo1");
     });
-    for (FieldRow& row : panel_->fields()) rows.push_back(std::move(row));
+    for (FieldRow& row : panel().fields()) rows.push_back(std::move(row));
     return rows;
 }
 
@@ -362,7 +358,7 @@ std::optional<Route> SpillScreen::leavePrint()
         m_.PrintJobSubKind = 0;
         if (m_.JobKind == setup_.jobKind) m_.SkipToolPrint = 1;
         // The report reads the adopted candidate as closing would hand it on.
-        if (preview_) preview_();
+        showPreview();
         if (m_.JobKind == setup_.jobKind) m_.SkipToolPrint = 0;
         activated();
         return std::nullopt;

@@ -13,8 +13,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,19 +88,14 @@ struct SpillScreenSetup {
 // The print panel's names on both screens.
 ToolPrintPanelNames SpillPrintPanelNames();
 
-class SpillScreen {
+class SpillScreen : public ToolPrintHost {
 public:
-    // Shows the report of the tool's print job over the screen.
-    using Preview = std::function<void()>;
-
+    // `preview` shows the report of the tool's print job over the screen.
     SpillScreen(Model& m, Prompt& prompt, SpillScreenSetup setup, Preview preview = {},
                 std::vector<std::string> printers = {}, std::string defaultPrinter = {});
 
     Model& model() { return m_; }
     const SpillScreenSetup& setup() const { return setup_; }
-    const ScreenState& state() const { return *state_; }
-    ToolPrintPanel& panel() { return *panel_; }
-    const ToolPrintPanel& panel() const { return *panel_; }
     bool isSpillway() const { return setup_.law == SpillFormula::Spillway; }
 
     // The load: settings file when the inputs are incomplete, the defaults, the adopted number
@@ -147,11 +140,6 @@ private:
     Model& m_;
     Prompt& prompt_;
     SpillScreenSetup setup_;
-    Preview preview_;
-    std::vector<std::string> printers_;
-    std::string defaultPrinter_;
-    std::unique_ptr<ScreenState> state_;
-    std::unique_ptr<ToolPrintPanel> panel_;
     std::vector<SpillTableRow> rows_;
     std::optional<SpillwayDesign> last_;
     bool calculatedOnce_ = false;  // a calculation has completed since the load (Text1's test)

@@ -61,29 +61,26 @@ void TaisaApplyDefaults(Model& m)
 
 TaisaFrame::TaisaFrame(Model& m, ScreenState& state, bool previewNeedsWindow, Preview preview,
                        std::vector<std::string> printers, std::string defaultPrinter)
-    : m_(m),
-      state_(state),
-      previewNeedsWindow_(previewNeedsWindow),
-      preview_(std::move(preview)),
-      printers_(std::move(printers)),
-      defaultPrinter_(std::move(defaultPrinter)),
-      panel_(std::make_unique<ToolPrintPanel>(
-          m, state, ToolPrintPanelSetup{kSedimentPrintPanelNames, ToolButtonRule::Sediment, kReturnFromSedimentTool,
-                                        kJobTaisaTool}))
+    : ToolPrintHost(m, state,
+                    ToolPrintPanelSetup{kSedimentPrintPanelNames, ToolButtonRule::Sediment, kReturnFromSedimentTool,
+                                        kJobTaisaTool},
+                    std::move(preview), std::move(printers), std::move(defaultPrinter)),
+      m_(m),
+      previewNeedsWindow_(previewNeedsWindow)
 {
 }
 
 void TaisaFrame::load()
 {
-    TaisaShowFirstAndMenu(m_, state_);
-    state_.hide(kTaisaPreviewFrame);
+    TaisaShowFirstAndMenu(m_, *state_);
+    state_->hide(kTaisaPreviewFrame);
     m_.ToolCalcFresh = kStale;
 }
 
 void TaisaFrame::loadPrint()
 {
-    panel_->load(printers_, defaultPrinter_);
-    state_.hide(kTaisaPreviewFrame);
+    loadPrintPanel();
+    state_->hide(kTaisaPreviewFrame);
 }
 
 void TaisaFrame::edited() { m_.ToolCalcFresh = kStale; }
@@ -109,11 +106,11 @@ std::optional<Route> TaisaFrame::leaveMain(const Calculate& calculate)
             m_.PrintJobSubKindSaved = m_.PrintJobSubKind;
             m_.PrintJobKind = kPrintJobTaisa;
             m_.PrintJobSubKind = kPrintSubTaisa;
-            if (preview_) preview_();
+            showPreview();
         }
         return Route::to(kLevelTableScreen);
     }
-    if (printing() && preview_) preview_();
+    if (printing()) showPreview();
     return Route::next(kSaveStepScreen);
 }
 

@@ -96,23 +96,20 @@ void TaisaApplyDefaults(Model& m);
 // Items 1..count take the default Vt and name where theirs is 0 or empty.
 void TaisaDefaultItems(Model& m);
 
-class TaisaFrame {
+class TaisaFrame : public ToolPrintHost {
 public:
-    // Shows the report preview of print job 5 (the page of SedimentMethod).
-    using Preview = std::function<void()>;
     // The screen's "計算実行": its checks (with their messages), then its calculation; false when a
     // check refused.
     using Calculate = std::function<bool()>;
 
     // `m` and `state` must outlive the frame. `previewNeedsWindow`: the report is previewed only
-    // with the large preview window (PreviewScale 1), as on the removal screen.
+    // with the large preview window (PreviewScale 1), as on the removal screen. `preview` shows the
+    // report preview of print job 5 (the page of SedimentMethod).
     TaisaFrame(Model& m, ScreenState& state, bool previewNeedsWindow, Preview preview = {},
                std::vector<std::string> printers = {}, std::string defaultPrinter = {});
 
     Model& model() { return m_; }
     const Model& model() const { return m_; }
-    ToolPrintPanel& panel() { return *panel_; }
-    const ToolPrintPanel& panel() const { return *panel_; }
     bool fromLevelTable() const { return TaisaFromLevelTable(m_); }
     std::string caption() const { return TaisaCaption(m_); }
 
@@ -144,12 +141,7 @@ public:
 
 private:
     Model& m_;
-    ScreenState& state_;
     bool previewNeedsWindow_;
-    Preview preview_;
-    std::vector<std::string> printers_;
-    std::string defaultPrinter_;
-    std::unique_ptr<ToolPrintPanel> panel_;
 };
 
 // What the two method screens share around their own fields and calculation: the frame, the item

@@ -58,27 +58,23 @@ bool TocSaveSettings(Model& m) { return ToolSettingsSave(m, ToolFile::Time); }
 
 TocFrame::TocFrame(Model& m, Prompt& prompt, ScreenState& state, const ToolPrintPanelNames& names, Preview preview,
                    std::vector<std::string> printers, std::string defaultPrinter)
-    : m_(m),
-      prompt_(prompt),
-      state_(state),
-      preview_(std::move(preview)),
-      printers_(std::move(printers)),
-      defaultPrinter_(std::move(defaultPrinter)),
-      panel_(std::make_unique<ToolPrintPanel>(
-          m, state, ToolPrintPanelSetup{names, ToolButtonRule::ConcentrationTime, kTocFromBasin, kJobTocTool}))
+    : ToolPrintHost(m, state, ToolPrintPanelSetup{names, ToolButtonRule::ConcentrationTime, kTocFromBasin, kJobTocTool},
+                    std::move(preview), std::move(printers), std::move(defaultPrinter)),
+      m_(m),
+      prompt_(prompt)
 {
 }
 
 void TocFrame::load()
 {
-    state_.hide(kTocFirstButtonName);
-    state_.show(kTocMenuButtonName, !fromBasin());
-    state_.setText(kTocBackButtonName, kTocBackButton);
-    state_.hide(kTocPreviewFrame);
+    state_->hide(kTocFirstButtonName);
+    state_->show(kTocMenuButtonName, !fromBasin());
+    state_->setText(kTocBackButtonName, kTocBackButton);
+    state_->hide(kTocPreviewFrame);
     m_.ToolCalcFresh = kStale;
 }
 
-void TocFrame::loadPrint() { panel_->load(printers_, defaultPrinter_); }
+void TocFrame::loadPrint() { loadPrintPanel(); }
 
 void TocFrame::edited() { m_.ToolCalcFresh = kStale; }
 
@@ -122,7 +118,7 @@ std::optional<Route> TocFrame::leaveMain(const Calculate& calculate)
             m_.PrintJobKind = kPrintJobToc;
             m_.PrintJobSubKind = kPrintSubToc;
             m_.HeadingNumber = 0;
-            if (preview_) preview_();
+            showPreview();
         }
         return Route::to(TocBasinScreen(m_));
     }
@@ -131,7 +127,7 @@ std::optional<Route> TocFrame::leaveMain(const Calculate& calculate)
         m_.PrintJobSubKind = kPrintSubToc;
         m_.HeadingNumber = 0;
         m_.SkipToolPrint = 1;
-        if (preview_) preview_();
+        showPreview();
         m_.SkipToolPrint = 0;
         return std::nullopt;
     }

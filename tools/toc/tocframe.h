@@ -95,24 +95,20 @@ enum class TocOutcome {
     Nothing,  // nothing to calculate with (a fresh screen): silent, no result
 };
 
-class TocFrame {
+class TocFrame : public ToolPrintHost {
 public:
-    // Shows the report preview of print job 3 (the page of TocFormula).
-    using Preview = std::function<void()>;
     // The screen's "計算実行" procedure: its checks (with their messages), then its calculation.
     using Calculate = std::function<TocOutcome()>;
 
     // `m`, `prompt` and `state` must outlive the frame; `names` are the print panel's controls on
-    // the screen (kTocPrintPanelNames, kKadoyaPrintPanelNames); `printers` / `defaultPrinter` fill
-    // its printer list.
+    // the screen (kTocPrintPanelNames, kKadoyaPrintPanelNames); `preview` shows the report preview
+    // of print job 3 (the page of TocFormula); `printers` / `defaultPrinter` fill its printer list.
     TocFrame(Model& m, Prompt& prompt, ScreenState& state, const ToolPrintPanelNames& names, Preview preview = {},
              std::vector<std::string> printers = {}, std::string defaultPrinter = {});
 
     Model& model() { return m_; }
     const Model& model() const { return m_; }
     Prompt& prompt() { return prompt_; }
-    ToolPrintPanel& panel() { return *panel_; }
-    const ToolPrintPanel& panel() const { return *panel_; }
     bool fromBasin() const { return TocFromBasin(m_); }
     std::string caption() const { return TocCaption(m_); }
 
@@ -152,11 +148,6 @@ public:
 private:
     Model& m_;
     Prompt& prompt_;
-    ScreenState& state_;
-    Preview preview_;
-    std::vector<std::string> printers_;
-    std::string defaultPrinter_;
-    std::unique_ptr<ToolPrintPanel> panel_;
 };
 
 // The names of the frame's controls (the same on the four method screens).
