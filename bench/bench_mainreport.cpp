@@ -1,11 +1,16 @@
 // Speed of the main design report a user prints: a calculated network of 3 stages of 3 ponds and
 // one of 9 stages of 10 ponds at a 1-minute step, printed every 10 minutes, every report item chosen, drawn as the main window's whole-report
 // view draws it (every pond of the network, the last stage first) and written to a PDF file. The
-// page count is reported beside the time. And the redraw of a compact graph of the result frame.
-// With KELVO_BENCH_KEEP_PDF=<folder> the written files are kept there (report-3x3.pdf,
-// report-9x10.pdf), to compare the files of two builds.
+// page count and the file's size are reported beside the time; the writing is timed by the
+// process's CPU time (the writer works on several threads), drawn and written, and written alone
+// from a document drawn once. Built with cairo, each writing case has a twin with the suffix _Cairo
+// replaying the same pages with a plain cairo writer, as a yardstick. And the redraw of a compact
+// graph of the result frame. With KELVO_BENCH_KEEP_PDF=<folder> the written files are kept there
+// (report-3x3.pdf, report-9x10.pdf, and report-3x3-cairo.pdf, report-9x10-cairo.pdf), to compare
+// the files of two builds.
 #include <benchmark/benchmark.h>
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QString>
 #include <QTemporaryDir>
@@ -20,6 +25,9 @@
 #include "gui/print/qtmetrics.h"
 #include "report/pages/reportpages.h"
 #include "tests/calc/network_fixture.h"
+#ifdef KELVO_BENCH_CAIRO
+#include "bench/cairoreplay.h"
+#endif
 
 namespace {
 
@@ -69,7 +77,38 @@ void BM_MainReportRecord(benchmark::State& state)
 }
 BENCHMARK(BM_MainReportRecord)->Arg(0)->Arg(1)->ArgName("net9x10")->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_MainReportPdf(benchmark::State& state)
+// Writes `doc` to `path` with one of the writers; false (the benchmark skipped) when it fails.
+using Writer = bool (*)(benchmark::State&, const report::PageDocument&, const QString&);
+
+bool WritePdfOrFail(benchmark::State& state, const report::PageDocument& doc, const QString& path)
+{
+    QString error;
+    if (gui::WritePdf(doc, path, &error)) return true;
+    state.SkipWithError(error.toStdString().c_str());
+    return false;
+}
+
+#ifdef KELVO_BENCH_CAIRO
+bool WriteCairoOrFail(benchmark::State& state, const report::PageDocument& doc, const QString& path)
+{
+    if (bench::WriteCairoPdf(doc, path.toStdString())) return true;
+    state.SkipWithError("cairo could not write the PDF file");
+    return false;
+}
+#endif
+
+// Where the report of network `n` is written: report-3x3<suffix>.pdf or report-9x10<suffix>.pdf,
+// in the network's folder or the one KELVO_BENCH_KEEP_PDF names.
+QString PdfPath(benchmark::State& state, Network& n, const char* suffix)
+{
+    const QString name = QStringLiteral("report-%1%2.pdf")
+                             .arg(state.range(0) == 0 ? QStringLiteral("3x3") : QStringLiteral("9x10"), QLatin1String(suffix));
+    const QString keep = qEnvironmentVariable("KELVO_BENCH_KEEP_PDF");
+    return keep.isEmpty() ? n.dir.filePath(name) : keep + QLatin1Char('/') + name;
+}
+
+// The whole report drawn and written, every time.
+void DrawAndWrite(benchmark::State& state, Writer write, const char* suffix)
 {
     Network& n = CalculatedNetwork(static_cast<int>(state.range(0)));
     if (!n.ok) {
@@ -77,9 +116,7 @@ void BM_MainReportPdf(benchmark::State& state)
         return;
     }
     const gui::QtTextMetrics metrics;
-    const QString name = state.range(0) == 0 ? QStringLiteral("report-3x3.pdf") : QStringLiteral("report-9x10.pdf");
-    const QString keep = qEnvironmentVariable("KELVO_BENCH_KEEP_PDF");
-    const QString path = keep.isEmpty() ? n.dir.filePath(name) : keep + QLatin1Char('/') + name;
+    const QString path = PdfPath(state, n, suffix);
     std::size_t pages = 0;
     for (auto _ : state) {
         NullProgress progress;
@@ -90,12 +127,52 @@ void BM_MainReportPdf(benchmark::State& state)
             return;
         }
         pages = drawn->doc.pages.size();
-        QString error;
-        if (!gui::WritePdf(drawn->doc, path, &error)) state.SkipWithError(error.toStdString().c_str());
+        if (!write(state, drawn->doc, path)) break;
     }
     state.counters["pages"] = static_cast<double>(pages);
+    state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
 }
-BENCHMARK(BM_MainReportPdf)->Arg(0)->Arg(1)->ArgName("net9x10")->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The report drawn once and written again and again.
+void WriteDrawn(benchmark::State& state, Writer write, const char* suffix)
+{
+    Network& n = CalculatedNetwork(static_cast<int>(state.range(0)));
+    if (!n.ok) {
+        state.SkipWithError("the network did not calculate");
+        return;
+    }
+    const gui::QtTextMetrics metrics;
+    NullProgress progress;
+    Model m = n.m;
+    const auto drawn = gui::RenderMainView(m, 1, report::ReportPages(), metrics, progress);
+    if (!drawn) {
+        state.SkipWithError("nothing drawn");
+        return;
+    }
+    const QString path = PdfPath(state, n, suffix);
+    for (auto _ : state)
+        if (!write(state, drawn->doc, path)) break;
+    state.counters["pages"] = static_cast<double>(drawn->doc.pages.size());
+    state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
+}
+
+void BM_MainReportPdf(benchmark::State& state) { DrawAndWrite(state, WritePdfOrFail, ""); }
+BENCHMARK(BM_MainReportPdf)->Arg(0)->Arg(1)->ArgName("net9x10")->Unit(benchmark::kMillisecond)->Iterations(3)
+    ->MeasureProcessCPUTime()->UseRealTime();
+
+void BM_MainReportWritePdf(benchmark::State& state) { WriteDrawn(state, WritePdfOrFail, ""); }
+BENCHMARK(BM_MainReportWritePdf)->Arg(0)->Arg(1)->ArgName("net9x10")->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()->UseRealTime();
+
+#ifdef KELVO_BENCH_CAIRO
+void BM_MainReportPdf_Cairo(benchmark::State& state) { DrawAndWrite(state, WriteCairoOrFail, "-cairo"); }
+BENCHMARK(BM_MainReportPdf_Cairo)->Arg(0)->Arg(1)->ArgName("net9x10")->Unit(benchmark::kMillisecond)->Iterations(3)
+    ->MeasureProcessCPUTime()->UseRealTime();
+
+void BM_MainReportWritePdf_Cairo(benchmark::State& state) { WriteDrawn(state, WriteCairoOrFail, "-cairo"); }
+BENCHMARK(BM_MainReportWritePdf_Cairo)->Arg(0)->Arg(1)->ArgName("net9x10")->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()->UseRealTime();
+#endif
 
 // The result frame's compact rainfall-level-flow graph of the current pond redrawn as the main
 // window redraws it when the user switches views: the recorded page, then painted at screen

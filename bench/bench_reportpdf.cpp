@@ -1,10 +1,14 @@
 // Speed of a long report as the report pages will print it: 100 pages of routing tables composed in
 // the page-table buffer, printed through the page printer on a recording canvas measured with the
 // Qt report fonts, and the recorded document written to a PDF file. Recording, writing and both
-// are measured separately. With KELVO_BENCH_KEEP_PDF=<folder> the written file is kept there
-// (tables.pdf), to compare the files of two builds.
+// are measured separately, by the process's CPU time (the writer works on several threads), and
+// the file's size is reported beside the time. Built with cairo, each writing case has a twin with
+// the suffix _Cairo replaying the same pages with a plain cairo writer, as a yardstick. With
+// KELVO_BENCH_KEEP_PDF=<folder> the written files are kept there (tables.pdf, tables-cairo.pdf),
+// to compare the files of two builds.
 #include <benchmark/benchmark.h>
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QString>
 #include <QTemporaryDir>
@@ -20,6 +24,9 @@
 #include "report/canvas/pagecanvas.h"
 #include "report/print/pageprinter.h"
 #include "report/print/pagetable.h"
+#ifdef KELVO_BENCH_CAIRO
+#include "bench/cairoreplay.h"
+#endif
 
 namespace {
 
@@ -116,11 +123,25 @@ QString PdfPath(const QTemporaryDir& dir, const QString& name)
     return keep.isEmpty() ? dir.filePath(name) : keep + QLatin1Char('/') + name;
 }
 
-void WritePdfOrFail(benchmark::State& state, const report::PageDocument& doc, const QString& path)
+// Writes `doc` to `path` with one of the writers; false (the benchmark skipped) when it fails.
+using Writer = bool (*)(benchmark::State&, const report::PageDocument&, const QString&);
+
+bool WritePdfOrFail(benchmark::State& state, const report::PageDocument& doc, const QString& path)
 {
     QString error;
-    if (!gui::WritePdf(doc, path, &error)) state.SkipWithError(error.toStdString().c_str());
+    if (gui::WritePdf(doc, path, &error)) return true;
+    state.SkipWithError(error.toStdString().c_str());
+    return false;
 }
+
+#ifdef KELVO_BENCH_CAIRO
+bool WriteCairoOrFail(benchmark::State& state, const report::PageDocument& doc, const QString& path)
+{
+    if (bench::WriteCairoPdf(doc, path.toStdString())) return true;
+    state.SkipWithError("cairo could not write the PDF file");
+    return false;
+}
+#endif
 
 void BM_RecordTablePages(benchmark::State& state)
 {
@@ -136,33 +157,59 @@ void BM_RecordTablePages(benchmark::State& state)
 }
 BENCHMARK(BM_RecordTablePages)->Unit(benchmark::kMillisecond);
 
-void BM_WriteTablePdf(benchmark::State& state)
+// The recorded pages written again and again.
+void WriteTables(benchmark::State& state, Writer write, const QString& name)
 {
     const gui::QtTextMetrics metrics;
     Model m;
     SetUpModel(m);
     const report::PageDocument doc = RecordPages(metrics, m);
     QTemporaryDir dir;
-    const QString path = PdfPath(dir, QStringLiteral("tables.pdf"));
-    for (auto _ : state) WritePdfOrFail(state, doc, path);
+    const QString path = PdfPath(dir, name);
+    for (auto _ : state)
+        if (!write(state, doc, path)) break;
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kPages);
+    state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
 }
-BENCHMARK(BM_WriteTablePdf)->Unit(benchmark::kMillisecond);
 
-void BM_RecordAndWriteTablePdf(benchmark::State& state)
+// The pages recorded and written, every time.
+void RecordAndWriteTables(benchmark::State& state, Writer write, const QString& name)
 {
     const gui::QtTextMetrics metrics;
     Model m;
     SetUpModel(m);
     QTemporaryDir dir;
-    const QString path = PdfPath(dir, QStringLiteral("tables.pdf"));
+    const QString path = PdfPath(dir, name);
     for (auto _ : state) {
         const report::PageDocument doc = RecordPages(metrics, m);
-        WritePdfOrFail(state, doc, path);
+        if (!write(state, doc, path)) break;
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kPages);
+    state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
 }
-BENCHMARK(BM_RecordAndWriteTablePdf)->Unit(benchmark::kMillisecond);
+
+void BM_WriteTablePdf(benchmark::State& state) { WriteTables(state, WritePdfOrFail, QStringLiteral("tables.pdf")); }
+BENCHMARK(BM_WriteTablePdf)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+void BM_RecordAndWriteTablePdf(benchmark::State& state)
+{
+    RecordAndWriteTables(state, WritePdfOrFail, QStringLiteral("tables.pdf"));
+}
+BENCHMARK(BM_RecordAndWriteTablePdf)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+#ifdef KELVO_BENCH_CAIRO
+void BM_WriteTablePdf_Cairo(benchmark::State& state)
+{
+    WriteTables(state, WriteCairoOrFail, QStringLiteral("tables-cairo.pdf"));
+}
+BENCHMARK(BM_WriteTablePdf_Cairo)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+void BM_RecordAndWriteTablePdf_Cairo(benchmark::State& state)
+{
+    RecordAndWriteTables(state, WriteCairoOrFail, QStringLiteral("tables-cairo.pdf"));
+}
+BENCHMARK(BM_RecordAndWriteTablePdf_Cairo)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+#endif
 
 }  // namespace
 
