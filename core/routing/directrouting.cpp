@@ -290,8 +290,9 @@ void DirectCaseSetup(Model& m, DirectRun& run)
 
 void DirectInflowPair(Model& m, DirectRun& run, int32_t i)
 {
-    run.inflowPrev = PeakCutInflow(m, m.PondInflowSeries(run.st, run.p, i - 1));
-    run.inflowCur = PeakCutInflow(m, m.PondInflowSeries(run.st, run.p, i));
+    // the peak-cut settings as the case set-up read them (DirectCaseSetup): the routing changes none
+    run.inflowPrev = PeakCutInflow(run.stepCase, m.PondInflowSeries(run.st, run.p, i - 1));
+    run.inflowCur = PeakCutInflow(run.stepCase, m.PondInflowSeries(run.st, run.p, i));
     run.frame.i = 0;  // the step's evaluations read it afresh
 }
 

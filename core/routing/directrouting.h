@@ -81,7 +81,8 @@ void DirectCaseSetup(Model& m, DirectRun& run);
 // The search base: Int(level) for a level of facility 1 above 0, else Int(level - 0.5001).
 //   12.345 -> 12 (first trial 13), 0 -> -1.
 double DirectSearchBase(double rt1);
-// Step 7: the inflow pair of step i (2..PondStepCount).
+// Step 7: the inflow pair of step i (2..PondStepCount), under the peak-cut settings the case set-up
+// read (run.stepCase).
 void DirectInflowPair(Model& m, DirectRun& run, int32_t i);
 // Step 8: the level search of step i.
 void DirectLevelSearch(Model& m, DirectRun& run, int32_t i);

@@ -150,8 +150,15 @@ public:
                 if (!(lastEvaluated_ == lastTarget)) Evaluate(lastTarget);
                 LeaveWorkValues();
                 if (first <= count && againUnconverted) {
+                    // The digit-by-digit search evaluates that trial once more without converting
+                    // its storage. The step was just evaluated at it, and where the search brackets
+                    // an evaluation reads nothing but the level (no outflow limit reads the storage
+                    // the one before left): the columns, the storage and the work values would come
+                    // out as they stand, so only the level is left unconverted.
                     level_ = lastTarget;
-                    DirectEvaluateStep(m_, run_, i_, false);
+                    if (run_.frame.limitMayApply || !(lastEvaluated_ == lastTarget)) {
+                        DirectEvaluateStep(m_, run_, i_, false);
+                    }
                 }
             }
         }

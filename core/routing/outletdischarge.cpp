@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/routing/miecoef.h"
+#include "core/routing/outletformulas.h"
 #include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
@@ -12,27 +13,19 @@ namespace kelvo {
 
 namespace {
 
-// Constants exactly as the discharge formulas write them.
-constexpr double kPiOrifice = 3.14159;               // pi of the circular orifice area
+// Constants exactly as the discharge formulas write them (the others: outletformulas.h).
 constexpr double kHalfPi = 1.5708;                   // pi/2 in arccos x = pi/2 - atan(x / sqrt(1 - x^2))
-constexpr double kUnlimitedWeirFactor = 10000000.0;  // regime 4: C2 x 10^7
-constexpr double kTrapWeirFactor = 2.0 / 15.0;       // (2/15) of the trapezoidal weir
-constexpr double kMieWeirCoef = 0.6;                 // Mie set, regime 1: C fixed at 0.6
 constexpr float kStripHeight = 0.01f;                // m, strips of the circle integration (single)
 constexpr double kTankDefaultPerimeter = 100.0;      // m, inflow tank rim when PondCircumference is 0
 constexpr double kWeirLimitFactor = 1.2;             // weir limit: sill + 1.2 DL (m)
 constexpr double kOrificeLimitFactor = 1.8;          // orifice limit: sill + 1.8 DL (m)
 
+using outletformulas::EvaluateRegime;
 
-// Weir term h^1.5, 0 for a head that is not positive (guard: a negative head never reaches the
-// fractional power; the callers evaluate weirs only at or above the sill anyway). h^1.5 is taken
-// as h sqrt(h): the same value to the last bit or one, at a fraction of the cost of pow in the
-// level searches.
-double WeirPower(double h) { return h > 0.0 ? h * std::sqrt(h) : 0.0; }
+}  // namespace
 
-// Regime 1 of a circular opening of diameter d computed as a circle: the sum over horizontal strips
-// of height dy from the water surface down, q = C2 b dy sqrt(2g i dy), b the chord at the strip's
-// lower edge y = h - i dy above the invert.
+namespace outletformulas {
+
 double CircleStripWeir(double h, double d, double c2)
 {
     const double dy = static_cast<double>(kStripHeight);
@@ -62,103 +55,14 @@ double CircleStripWeir(double h, double d, double c2)
     return q;
 }
 
-// Regime 1 of any other opening: a weir C2 BL h^1.5; in direct routing a level above the high water
-// level overflows the rim instead, C2 P (level - HWL)^1.5.
-double OpeningWeir(const FacilityView& f, double level, double h)
+double MieOrificeFlow(const FacilityView& f, double level, double sill, double h)
 {
-    const double absolute = level + f.datum;
-    if (f.direct && absolute > f.hwl) {
-        // Q = C2 P (RtLevel + L1 - HWL)^1.5
-        return f.c2 * f.perimeter * WeirPower(absolute - f.hwl);
-    }
-    // Q = C2 BL h^1.5
-    return f.c2 * f.bl * WeirPower(h);
+    // the Mie set always takes the rectangle BL x DL, with the coefficient of the level
+    const float coef = MieFlowCoefficient(level, sill, static_cast<float>(f.dl), f.c1);
+    return OrificeFlow(f, static_cast<double>(coef), h, false);
 }
 
-// Regime 2 with the coefficient `c`: Q = c BL DL sqrt(2g (h - DL/2)); a circle computed as a
-// circle: Q = c pi BL^2 / 4 sqrt(2g (h - BL/2)). 0 while h - DL/2 is not positive.
-double OrificeFlow(const FacilityView& f, double c, double h)
-{
-    const double headDL = h - f.dl / 2.0;
-    if (headDL <= 0.0) return 0.0;
-    if (f.circle) {
-        const double headD = h - f.bl / 2.0;
-        if (headD <= 0.0) return 0.0;
-        return c * kPiOrifice * f.bl * f.bl / 4.0 * std::sqrt(units::kTwoG * headD);
-    }
-    return c * f.bl * f.dl * std::sqrt(units::kTwoG * headDL);
-}
-
-// Regime 5: Q = (2/15) C2 sqrt(2g) (3 BL + 2 (BL + 2 h m)) h^1.5, the water-surface width
-// BL + 2 h m entering as the second width.
-double TrapezoidWeir(const FacilityView& f, double h)
-{
-    if (h <= 0.0) return 0.0;
-    return kTrapWeirFactor * f.c2 * std::sqrt(units::kTwoG) * (3.0 * f.bl + 2.0 * (f.bl + 2.0 * h * f.m2)) *
-           WeirPower(h);
-}
-
-// Regime 6: Q = C2 (2 m DL + 2 BL) DL / 2 sqrt(2g (h - DL/2)), the flow area of the trapezoid of
-// bottom BL, height DL and side slope m. The slope is the facility's side slope M2; the C1 column
-// is no slope (the outlet sheet holds 0 there for a trapezoidal spillway, which would leave only
-// the rectangle BL x DL).
-double TrapezoidOrifice(const FacilityView& f, double h)
-{
-    const double headDL = h - f.dl / 2.0;
-    if (headDL <= 0.0) return 0.0;
-    return f.c2 * (2.0 * f.m2 * f.dl + 2.0 * f.bl) * f.dl / 2.0 * std::sqrt(units::kTwoG * headDL);
-}
-
-// The discharge of regime `regime` at `level` over the sill `sill`; false for a regime outside 1..6.
-bool EvaluateRegime(const FacilityView& f, int16_t regime, double level, double sill, float& out)
-{
-    // h: head over the sill (m)
-    const double h = level - sill;
-    double q;
-    switch (regime) {
-    case kRegimeOpeningWeir:
-        if (f.mie) {
-            // Mie set: Q = 0.6 sqrt(g) BL h^1.5 (the open-channel state with C fixed at 0.6)
-            q = kMieWeirCoef * std::sqrt(units::kGravity) * f.bl * WeirPower(h);
-        } else if (f.circle) {
-            q = CircleStripWeir(h, f.bl, f.c2);
-        } else {
-            q = OpeningWeir(f, level, h);
-        }
-        break;
-    case kRegimeOrifice:
-        if (f.mie) {
-            // the Mie set always takes the rectangle BL x DL, with the coefficient of the level
-            FacilityView rect = f;
-            rect.circle = false;
-            const float coef = MieFlowCoefficient(level, sill, static_cast<float>(f.dl), f.c1);
-            q = OrificeFlow(rect, static_cast<double>(coef), h);
-        } else {
-            q = OrificeFlow(f, f.c1, h);
-        }
-        break;
-    case kRegimeRectWeir:
-        // Q = C2 BL h^1.5
-        q = f.c2 * f.bl * WeirPower(h);
-        break;
-    case kRegimeUnlimitedWeir:
-        // Q = C2 10^7 h^1.5
-        q = f.c2 * kUnlimitedWeirFactor * WeirPower(h);
-        break;
-    case kRegimeTrapWeir:
-        q = TrapezoidWeir(f, h);
-        break;
-    case kRegimeTrapOrifice:
-        q = TrapezoidOrifice(f, h);
-        break;
-    default:
-        return false;
-    }
-    out = static_cast<float>(q);
-    return true;
-}
-
-}  // namespace
+}  // namespace outletformulas
 
 OpeningLimits ComputeOpeningLimits(double level, double l1, double bl, double dl, double dl2, double F, bool afterRain,
                                    bool circle)
@@ -223,11 +127,7 @@ bool FacilityDischarge(const FacilityView& f, int16_t regime, double level, doub
 
 double EvaluateFacility(Model& m, const FacilityView& f, int16_t regime, double level)
 {
-    m.RtFlowRegime = regime;
-    m.RtLevel = level;
-    float q;
-    if (EvaluateRegime(f, regime, level, m.RtSillOffset, q)) m.FacilityQ = q;
-    return static_cast<double>(m.FacilityQ);
+    return outletformulas::Evaluate(m, f, regime, level);
 }
 
 void OutletDischarge(Model& m, int16_t& kind)
@@ -255,14 +155,7 @@ double OrificeRuleDischarge(Model& m, int16_t& kind, double head, double weirLim
 
 double OrificeRuleDischarge(Model& m, const FacilityView& f, double head, double weirLimit, double orificeLimit)
 {
-    if (head > orificeLimit) return EvaluateFacility(m, f, kRegimeOrifice, head);
-    if (head > weirLimit) {
-        // straight line between the weir flow at WL and the orifice flow at OL (OL > WL here)
-        const double qWeir = EvaluateFacility(m, f, kRegimeOpeningWeir, weirLimit);
-        const double qOrifice = EvaluateFacility(m, f, kRegimeOrifice, orificeLimit);
-        return qWeir + (head - weirLimit) * (qOrifice - qWeir) / (orificeLimit - weirLimit);
-    }
-    return EvaluateFacility(m, f, kRegimeOpeningWeir, head);
+    return outletformulas::OrificeRule(m, f, head, weirLimit, orificeLimit);
 }
 
 }  // namespace kelvo

@@ -57,7 +57,8 @@ RunningTotalValues RunningTotals(const double* q, int count, double R, Counted c
         const double scaled = q[k] * R;
         // the nearest whole number (for |scaled| < 2^51; a larger one fails the test below)
         const double whole = (scaled + kRoundShift) - kRoundShift;
-        exact = exact && std::fabs(scaled - whole) <= kOffGrid && std::fabs(scaled) < kLargest;
+        // both tests on every term, without a branch (they have no side effect to skip)
+        exact = exact & (std::fabs(scaled - whole) <= kOffGrid) & (std::fabs(scaled) < kLargest);
         all += whole;
         if (flagged(k)) {
             part += whole;

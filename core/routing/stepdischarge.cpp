@@ -8,6 +8,7 @@
 #include "core/routing/infilformulas.h"
 #include "core/routing/miecoef.h"
 #include "core/routing/outletdischarge.h"
+#include "core/routing/outletformulas.h"
 #include "core/routing/riverhead.h"
 #include "core/routing/runningtotals.h"
 #include "core/vb/units.h"
@@ -24,6 +25,8 @@ constexpr double kHalfStepSeconds = units::kSecondsPerMinute / 2; // dt (min) x 
 constexpr double kPiOpening = 3.14159;         // pi of a circular opening's area
 constexpr double kFreeWeirCoef = 1.75;         // free weir 1.75 BL h^1.5 (m^0.5/s) under a river below the sill
 constexpr double kWeirExponent = 1.5;          // h^1.5 of the weir terms
+
+using outletformulas::OrificeRule;
 
 // Orifices and weirs: no discharge while the head is below their (rounded) sill.
 bool IsOpeningKind(int16_t kind, bool guideline)
@@ -71,7 +74,7 @@ struct SlotQ {
 // FacilityQ of the slot in `regime` at `level` above facility 1.
 double Q(Model& m, Slot& s, int16_t regime, double level)
 {
-    return EvaluateFacility(m, s.d->fv, regime, level);
+    return outletformulas::Evaluate(m, s.d->fv, regime, level);
 }
 
 // The slot's limits into the work values, as the discharge evaluation of a slot leaves them.
@@ -186,9 +189,9 @@ SlotQ SimpleRule(Model& m, const StepView& v, Slot& s)
         } else if (MieApplies(sc, s)) {
             q.q1 = MieRule(m, s);
         } else {
-            q.q1 = OrificeRuleDischarge(m, s.d->fv, s.hh, d.wl, d.ol);
+            q.q1 = OrificeRule(m, s.d->fv, s.hh, d.wl, d.ol);
             if (s.kind == kOutletRaisedOrifice && sc.raise) {
-                q.q2 = OrificeRuleDischarge(m, s.d->fv, s.h, d.wl2, d.ol2);
+                q.q2 = OrificeRule(m, s.d->fv, s.h, d.wl2, d.ol2);
                 q.ownQ2 = true;
             }
         }
@@ -244,14 +247,14 @@ SlotQ GuidelineRule(Model& m, const StepView& v, Slot& s)
         } else {
             // only the after-rain value: the orifice as entered passes nothing on this sheet
             q.ownQ2 = true;
-            if (sc.raise) q.q2 = OrificeRuleDischarge(m, s.d->fv, s.h, d.wl2, d.ol2);
+            if (sc.raise) q.q2 = OrificeRule(m, s.d->fv, s.h, d.wl2, d.ol2);
         }
         break;
     case kOutletRectOrifice:
-        q.q1 = MieApplies(sc, s) ? MieRule(m, s) : OrificeRuleDischarge(m, s.d->fv, s.hh, d.wl, d.ol);
+        q.q1 = MieApplies(sc, s) ? MieRule(m, s) : OrificeRule(m, s.d->fv, s.hh, d.wl, d.ol);
         break;
     case kOutletCircOrifice:
-        q.q1 = MieApplies(sc, s) ? MieRule(m, s) : OrificeRuleDischarge(m, s.d->fv, s.hh, d.circleTop, d.circleOl);
+        q.q1 = MieApplies(sc, s) ? MieRule(m, s) : OrificeRule(m, s.d->fv, s.hh, d.circleTop, d.circleOl);
         break;
     case kOutletConstInfil:
         q.q1 = d.c1;
@@ -311,9 +314,10 @@ void SetTotals(const StepView& v, Counted counted)
 {
     const StepCase& sc = v.sc;
     const int n = sc.n;
+    const StepSlot* const slots = sc.slots.data();
     const RunningTotalValues t = RunningTotals(
-        v.col, n + 1, sc.rf4, [&](int k) { return counted(k + 1); },
-        [&](int k) { return sc.slots[static_cast<std::size_t>(k + 1)].infilTotal; });
+        v.col, n + 1, sc.rf4, [counted](int k) { return counted(k + 1); },
+        [slots](int k) { return slots[k + 1].infilTotal; });
     v.col[n + 1] = t.all;
     v.col[n + 3] = t.flagged;
 }
@@ -450,6 +454,8 @@ double PeakCutInflow(const Model& m, double q)
 {
     return PeakCutActive(m) ? InflowAboveQc(q, m.AllowableQc(m.CurStage, m.CurPond)) : q;
 }
+
+double PeakCutInflow(const StepCase& sc, double q) { return CutInflow(sc, q); }
 
 bool PeakCutStorageFormula2(const Model& m)
 {
@@ -648,8 +654,11 @@ void InfiltrationRouting(Model& m, const StepCase& sc, const StepFrame& fr)
     v.col[n + 1] = 0.0;
     v.col[n + 2] = 0.0;
     v.col[n + 3] = 0.0;
-    // a slot above the level tried: its column is 0 and adds nothing to the totals
-    auto reached = [&](int f) { return !(v.H < sc.slots[static_cast<std::size_t>(f)].lf); };
+    // a slot above the level tried: its column is 0 and adds nothing to the totals (the level and
+    // the slots held by value: the stores of the outlet work values into the model cannot alias them)
+    const StepSlot* const slots = sc.slots.data();
+    const double H = v.H;
+    auto reached = [slots, H](int f) { return !(H < slots[f].lf); };
     // Where only the spillway reads the columns before it, the facilities' columns hold their whole
     // numbers of 1/F until it comes: their divisions then run side by side instead of each ending
     // its slot.

@@ -80,6 +80,9 @@ struct StepCase {
 // step. Sets nothing.
 StepCase PrepareStepCase(const Model& m);
 
+// PeakCutInflow with the peak-cut settings of the case read beforehand (sc.peakCut, sc.qc).
+double PeakCutInflow(const StepCase& sc, double q);
+
 // One step as every evaluation of it at a trial level reads it, read once a step (the level search
 // changes none of it): the inflows, the river level and the storage of the step before, and where
 // the columns and the level and storage of the step lie.
