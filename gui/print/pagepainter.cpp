@@ -1,26 +1,20 @@
 // Replaying a recorded page document with Qt (see pagepainter.h).
 #include "gui/print/pagepainter.h"
 
-#include <QIODevice>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <map>
 #include <string>
 #include <tuple>
-#include <QPdfWriter>
 #include <QSaveFile>
 #include <cmath>
 #include <numbers>
-#include <atomic>
-#include <thread>
 #include <vector>
 
-#include "gui/print/pdfjoin.h"
+#include "gui/print/pdfwriter.h"
 #include "gui/print/qtmetrics.h"
 
 namespace kelvo::gui {
@@ -29,10 +23,6 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
 constexpr double kTwipsPerMm = 56.7;
-// The thinnest line drawn when a line has a style (so the pattern shows on every device).
-constexpr double kThinStyledWidth = 4.0;
-// Distance between the lines of a hatched fill.
-constexpr double kHatchStep = 0.8 * kTwipsPerMm;
 
 QColor Colour(report::Rgb c) { return QColor(c.r, c.g, c.b); }
 QString Qs(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
@@ -43,24 +33,11 @@ const QtTextMetrics& Metrics()
     return metrics;
 }
 
-// Dash patterns in twips (dash, gap, ...), so that they look alike on screen, paper and PDF.
-QList<qreal> DashTwips(report::PenStyle style)
-{
-    const double dash = 1.6 * kTwipsPerMm, dot = 0.25 * kTwipsPerMm, gap = 0.6 * kTwipsPerMm;
-    switch (style) {
-    case report::PenStyle::Dash: return {dash, gap};
-    case report::PenStyle::Dot: return {dot, gap};
-    case report::PenStyle::DashDot: return {dash, gap, dot, gap};
-    case report::PenStyle::DashDotDot: return {dash, gap, dot, gap, dot, gap};
-    default: return {};
-    }
-}
-
 QPen PenOf(const report::ShapeOp& s)
 {
     if (s.penStyle == report::PenStyle::Null) return QPen(Qt::NoPen);
-    const QList<qreal> dashes = DashTwips(s.penStyle);
-    if (dashes.isEmpty()) {
+    const std::vector<double> dashes = DashTwips(s.penStyle);
+    if (dashes.empty()) {
         QPen pen(Colour(s.pen), s.penWidth > 0 ? s.penWidth : 0.0);
         pen.setCosmetic(s.penWidth <= 0);
         pen.setCapStyle(Qt::FlatCap);
@@ -70,7 +47,7 @@ QPen PenOf(const report::ShapeOp& s)
     const double width = std::max(s.penWidth, kThinStyledWidth);
     QPen pen(Colour(s.pen), width);
     QList<qreal> pattern;
-    for (qreal d : dashes) pattern << d / width;
+    for (double d : dashes) pattern << d / width;
     pen.setDashPattern(pattern);
     pen.setCapStyle(Qt::FlatCap);
     return pen;
@@ -195,24 +172,10 @@ QString FooterPart(const QStringList& parts, int i, int page)
     return s;
 }
 
-// The footer "left|centre|right" ("%d" = the page number) in the bottom margin.
+// The footer in the bottom margin.
 void PaintFooter(QPainter& p, const report::PageDocument& doc, int page)
 {
-    if (doc.setup.footer.empty()) return;
-    const QStringList parts = Qs(doc.setup.footer).split(QLatin1Char('|'));
-    report::FontSpec font;
-    font.name = doc.setup.fontName.empty() ? std::string(report::kGothicFontName) : doc.setup.fontName;
-    font.pt = doc.setup.footerPt > 0 ? doc.setup.footerPt : 4.0 / 0.35278;
-    const double h = Metrics().height(font);
-    const double left = doc.setup.marginLeft, right = doc.width - doc.setup.marginRight;
-    const double y = doc.height - doc.setup.marginBottom + std::max(0.0, (doc.setup.marginBottom - h) / 2);
-    for (int i = 0; i < 3; ++i) {
-        const QString text = FooterPart(parts, i, page);
-        if (text.isEmpty()) continue;
-        const double w = Metrics().width(text.toStdString(), font);
-        const double x = i == 0 ? left : i == 1 ? (left + right - w) / 2 : right - w;
-        PaintText(p, report::TextOp{x, y, text.toStdString(), font, {}, 0});
-    }
+    for (const report::TextOp& t : FooterTexts(doc, page)) PaintText(p, t);
 }
 
 bool ValidPage(const report::PageDocument& doc, int page)
@@ -221,6 +184,40 @@ bool ValidPage(const report::PageDocument& doc, int page)
 }
 
 }  // namespace
+
+std::vector<double> DashTwips(report::PenStyle style)
+{
+    const double dash = 1.6 * kTwipsPerMm, dot = 0.25 * kTwipsPerMm, gap = 0.6 * kTwipsPerMm;
+    switch (style) {
+    case report::PenStyle::Dash: return {dash, gap};
+    case report::PenStyle::Dot: return {dot, gap};
+    case report::PenStyle::DashDot: return {dash, gap, dot, gap};
+    case report::PenStyle::DashDotDot: return {dash, gap, dot, gap, dot, gap};
+    default: return {};
+    }
+}
+
+// The footer "left|centre|right" ("%d" = the page number) in the bottom margin.
+std::vector<report::TextOp> FooterTexts(const report::PageDocument& doc, int page)
+{
+    if (doc.setup.footer.empty()) return {};
+    const QStringList parts = Qs(doc.setup.footer).split(QLatin1Char('|'));
+    report::FontSpec font;
+    font.name = doc.setup.fontName.empty() ? std::string(report::kGothicFontName) : doc.setup.fontName;
+    font.pt = doc.setup.footerPt > 0 ? doc.setup.footerPt : 4.0 / 0.35278;
+    const double h = Metrics().height(font);
+    const double left = doc.setup.marginLeft, right = doc.width - doc.setup.marginRight;
+    const double y = doc.height - doc.setup.marginBottom + std::max(0.0, (doc.setup.marginBottom - h) / 2);
+    std::vector<report::TextOp> texts;
+    for (int i = 0; i < 3; ++i) {
+        const QString text = FooterPart(parts, i, page);
+        if (text.isEmpty()) continue;
+        const double w = Metrics().width(text.toStdString(), font);
+        const double x = i == 0 ? left : i == 1 ? (left + right - w) / 2 : right - w;
+        texts.push_back(report::TextOp{x, y, text.toStdString(), font, {}, 0});
+    }
+    return texts;
+}
 
 void PaintOp(QPainter& p, const report::DrawOp& op)
 {
@@ -281,64 +278,6 @@ void PaintPage(QPainter& painter, const report::PageDocument& doc, int page)
     painter.restore();
 }
 
-namespace {
-
-// Pages each writing thread takes at least: a shorter document is written by one thread.
-constexpr int kPagesPerPart = 24;
-// Runs of pages each writing thread takes at most, one after another.
-constexpr int kRunsPerThread = 3;
-
-// A write-only device collecting what the PDF writer writes in a string. The writer writes in many
-// small pieces; appending them to a string costs less than a QBuffer's resize and bookkeeping per
-// piece, and the part is then at hand for joining without a copy.
-class PartDevice final : public QIODevice {
-public:
-    explicit PartDevice(std::string& out) : out_(out) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 len) override
-    {
-        out_.append(data, static_cast<std::size_t>(len));
-        return len;
-    }
-
-private:
-    std::string& out_;
-};
-
-// Writes pages first..last of `doc` as a PDF document to `device`; false with the reason in `why`.
-bool PaintPdf(const report::PageDocument& doc, int first, int last, QIODevice& device, QString& why)
-{
-    QPdfWriter writer(&device);
-    writer.setCreator(QStringLiteral("KELVO"));
-    writer.setTitle(QString::fromStdString(doc.setup.title));
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                     doc.setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0)));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        why = QStringLiteral("PDFの作成を開始できませんでした。");
-        return false;
-    }
-    const double scale = writer.resolution() / kTwipsPerInch;
-    for (int page = first; page <= last; ++page) {
-        if (page > first && !writer.newPage()) {
-            painter.end();
-            why = QStringLiteral("ページを追加できませんでした。");
-            return false;
-        }
-        painter.save();
-        painter.scale(scale, scale);
-        PaintPage(painter, doc, page);
-        painter.restore();
-    }
-    return painter.end();
-}
-
-}  // namespace
-
 bool WritePdf(const report::PageDocument& doc, const QString& path, QString* error)
 {
     auto fail = [&](const QString& why) {
@@ -348,51 +287,15 @@ bool WritePdf(const report::PageDocument& doc, const QString& path, QString* err
     if (doc.pages.empty()) return fail(QStringLiteral("出力するページがありません。"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
-    const int pages = static_cast<int>(doc.pages.size());
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const int threads = std::clamp(pages / kPagesPerPart, 1, cores);
-    QString why;
-    if (threads == 1) {
-        if (!PaintPdf(doc, 1, pages, file, why)) {
-            file.cancelWriting();
-            return fail(why);
-        }
-    } else {
-        // A long report: the pages are cut into runs, a few for each thread, each run written as a
-        // document of its own by whichever thread is free next (so that a thread the machine
-        // serves slowly holds up only its last run), and the runs are joined in page order.
-        const int runs = std::clamp(pages / kPagesPerPart, threads, threads * kRunsPerThread);
-        std::vector<std::string> parts(static_cast<std::size_t>(runs));
-        std::vector<QString> whys(static_cast<std::size_t>(runs));
-        std::vector<char> written(static_cast<std::size_t>(runs), 0);
-        std::atomic<int> next{0};
-        auto work = [&] {
-            for (int r = next++; r < runs; r = next++) {
-                const auto k = static_cast<std::size_t>(r);
-                const int first = 1 + pages * r / runs, last = pages * (r + 1) / runs;
-                PartDevice device(parts[k]);
-                written[k] = PaintPdf(doc, first, last, device, whys[k]);
-            }
-        };
-        std::vector<std::thread> workers;
-        for (int t = 1; t < threads; ++t) workers.emplace_back(work);
-        work();  // this thread takes runs too
-        for (std::thread& w : workers) w.join();
-        for (int r = 0; r < runs; ++r)
-            if (!written[static_cast<std::size_t>(r)]) {
-                file.cancelWriting();
-                return fail(whys[static_cast<std::size_t>(r)]);
-            }
-        std::string reason;
-        const std::string joined = JoinPdfParts(parts, &reason);
-        if (joined.empty()) {
-            file.cancelWriting();
-            return fail(QStringLiteral("ページをつなげませんでした。(%1)").arg(QString::fromStdString(reason)));
-        }
-        if (file.write(joined.data(), static_cast<qint64>(joined.size())) != static_cast<qint64>(joined.size())) {
-            file.cancelWriting();
-            return fail(file.errorString());
-        }
+    // The whole file is made in memory by the program's own writer and saved in one write.
+    const std::string bytes = PdfDocumentBytes(doc);
+    if (bytes.empty()) {
+        file.cancelWriting();
+        return fail(QStringLiteral("PDFの作成を開始できませんでした。"));
+    }
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        file.cancelWriting();
+        return fail(file.errorString());
     }
     if (!file.commit()) return fail(file.errorString());
     return true;

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QString>
+#include <vector>
 
 #include "report/canvas/pagecanvas.h"
 
@@ -17,6 +18,19 @@ void PaintOp(QPainter& painter, const report::DrawOp& op);
 // Paints page `page` (1-based) of `doc` with its footer; the painter's units are twips from the
 // paper's corner. A page outside the document paints nothing.
 void PaintPage(QPainter& painter, const report::PageDocument& doc, int page);
+
+// The thinnest line drawn when a line has a style (so the pattern shows on every device), and the
+// distance between the lines of a hatched fill, in twips.
+inline constexpr double kThinStyledWidth = 4.0;
+inline constexpr double kHatchStep = 0.8 * 56.7;
+
+// The dash pattern of a line style in twips (dash, gap, ...), so that lines look alike on screen,
+// paper and PDF; empty for a solid line.
+std::vector<double> DashTwips(report::PenStyle style);
+
+// The footer's texts of page `page` (1-based) in the bottom margin, "left|centre|right" of the
+// setup's footer with "%d" as the page number; none when the setup has no footer.
+std::vector<report::TextOp> FooterTexts(const report::PageDocument& doc, int page);
 
 // Writes `doc` to the PDF file `path` (A4, full page, the document's orientation, its setup's title
 // as the file's Title). On failure returns false and, when `error` is given, sets it to a message

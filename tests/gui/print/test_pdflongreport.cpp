@@ -1,6 +1,6 @@
-// A long report is written to PDF by several threads, each a run of pages, and the runs are joined
-// into one document: the joined file must read as one document with every page in order and every
-// embedded font subset under a name of its own.
+// A long report is written to PDF with its pages' contents made by several threads: the file must
+// read as one document with every page in order and one embedded subset per face, each under a name
+// of its own.
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -10,7 +10,6 @@
 #include <string>
 
 #include "gui/print/pagepainter.h"
-#include "gui/print/pdfjoin.h"
 #include "report/canvas/pagecanvas.h"
 #include "tests/pdf/pdfcheck.h"
 
@@ -30,8 +29,8 @@ std::string CommandOutput(const std::string& command)
     return out;
 }
 
-// `pages` pages, page n reading "頁n" and one kanji of its own in each face, so that the runs of
-// pages need different glyphs.
+// `pages` pages, page n reading "頁n" and one kanji of its own in each face, so that the pages
+// written by different threads need different glyphs.
 report::PageDocument NumberedPages(int pages)
 {
     report::PageDocument doc;
@@ -47,7 +46,7 @@ report::PageDocument NumberedPages(int pages)
     return doc;
 }
 
-TEST(PdfJoin, ALongReportReadsAsOneDocumentInPageOrder)
+TEST(PdfLongReport, ReadsAsOneDocumentInPageOrderWithOneSubsetPerFace)
 {
     if (!testing::PdfToolsAvailable()) GTEST_SKIP() << "pdftotext, pdfinfo or pdftoppm is not installed";
     QTemporaryDir dir;
@@ -67,13 +66,13 @@ TEST(PdfJoin, ALongReportReadsAsOneDocumentInPageOrder)
         ASSERT_NE(found, std::string::npos) << "page " << n << " missing or out of order";
         at = found + page.size();
     }
-    // Every part embeds its own subsets; each subset keeps a tag of its own.
+    // One subset for each of the two faces, each with a tag of its own.
     std::istringstream fonts(CommandOutput("pdffonts '" + path + "'"));
     std::string line;
     int embedded = 0;
     while (std::getline(fonts, line))
         if (line.find("CID TrueType") != std::string::npos && line.find(" yes ") != std::string::npos) ++embedded;
-    EXPECT_GT(embedded, 1);
+    EXPECT_EQ(embedded, 2);
     QFile file(QString::fromStdString(path));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const std::string bytes = file.readAll().toStdString();
@@ -85,42 +84,6 @@ TEST(PdfJoin, ALongReportReadsAsOneDocumentInPageOrder)
     }
     EXPECT_EQ(descriptors, embedded);
     EXPECT_EQ(static_cast<int>(tags.size()), descriptors);
-}
-
-TEST(PdfJoin, RefusesWhatIsNotAWholeDocument)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("one.pdf"));
-    ASSERT_TRUE(WritePdf(NumberedPages(2), path, nullptr));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const std::string whole = f.readAll().toStdString();
-
-    std::string why;
-    // Joined directly (whatever the number of cores): pages 1 2 1 2 in one readable document.
-    const std::string joined = JoinPdfParts({whole, whole}, &why);
-    ASSERT_FALSE(joined.empty()) << why;
-    const QString joinedPath = dir.filePath(QStringLiteral("joined.pdf"));
-    QFile out(joinedPath);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(joined.data(), static_cast<qint64>(joined.size()));
-    out.close();
-    if (testing::PdfToolsAvailable()) {
-        EXPECT_EQ(testing::ReadPdfInfo(joinedPath.toStdString()).pages, 4);
-        const std::string info = CommandOutput("pdfinfo '" + joinedPath.toStdString() + "'");
-        EXPECT_EQ(info.find("rror"), std::string::npos) << info;
-        const std::string text = testing::PdfNormalisedText(joinedPath.toStdString());
-        EXPECT_NE(text.find("[page 1]\n頁1\n"), std::string::npos) << text;
-        EXPECT_NE(text.find("[page 4]\n頁2\n"), std::string::npos) << text;
-    }
-    const std::string cutShort = whole.substr(0, whole.size() / 2);
-    const std::string noXref = whole.substr(0, whole.rfind("xref"));
-    for (const std::string& bad : {std::string(), cutShort, noXref, std::string("%PDF-1.4\nstartxref\n9\n%%EOF")}) {
-        why.clear();
-        EXPECT_TRUE(JoinPdfParts({whole, bad}, &why).empty());
-        EXPECT_FALSE(why.empty());
-    }
-    EXPECT_TRUE(JoinPdfParts({}, &why).empty());
 }
 
 }  // namespace

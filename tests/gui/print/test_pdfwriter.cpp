@@ -1,0 +1,277 @@
+// The program's own PDF writer: one font subset a face holding just the glyphs the document uses,
+// glyph advances equal to the widths the layout measures, every kind of text and shape read back
+// as written, a long document (built by several threads) in page order, and the failures' messages.
+#include <QByteArray>
+#include <QFile>
+#include <QRawFont>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "gui/print/pagepainter.h"
+#include "gui/print/pdffont.h"
+#include "gui/print/qtmetrics.h"
+#include "report/canvas/pagecanvas.h"
+#include "tests/pdf/pdfcheck.h"
+
+namespace kelvo::gui {
+namespace {
+
+report::FontSpec Font(std::string_view face, double pt = 10, bool bold = false, bool italic = false, bool underline = false)
+{
+    report::FontSpec f;
+    f.name = std::string(face);
+    f.pt = pt;
+    f.bold = bold;
+    f.italic = italic;
+    f.underline = underline;
+    return f;
+}
+
+std::string FileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+}
+
+// The glyphs Qt draws `text` with in `font`.
+std::set<unsigned> QtGlyphs(const report::FontSpec& font, const QString& text)
+{
+    std::set<unsigned> glyphs;
+    for (quint32 g : QRawFont::fromFont(ReportFont(font)).glyphIndexesForString(text)) glyphs.insert(g);
+    return glyphs;
+}
+
+// The glyphs of a /W array "[g [w w ...] g [w ...] ...]" starting at `at`.
+std::set<unsigned> WidthGlyphs(const std::string& pdf, std::size_t at)
+{
+    std::set<unsigned> glyphs;
+    std::size_t i = pdf.find('[', at) + 1;
+    while (i < pdf.size() && pdf[i] != ']') {
+        if (std::isdigit(static_cast<unsigned char>(pdf[i]))) {
+            unsigned g = static_cast<unsigned>(std::stoul(pdf.substr(i)));
+            const std::size_t open = pdf.find('[', i), close = pdf.find(']', open);
+            for (std::size_t k = open + 1; k < close; ++k)
+                if (pdf[k] != ' ' && (pdf[k - 1] == ' ' || pdf[k - 1] == '[')) glyphs.insert(g++);
+            i = close + 1;
+        } else {
+            ++i;
+        }
+    }
+    return glyphs;
+}
+
+// The glyphs with an outline in a TrueType font (its loca table, long offsets).
+std::set<unsigned> OutlinedGlyphs(const std::string& ttf)
+{
+    auto u32 = [&](std::size_t at) {
+        return (static_cast<unsigned>(static_cast<unsigned char>(ttf[at])) << 24) | (static_cast<unsigned char>(ttf[at + 1]) << 16) |
+               (static_cast<unsigned char>(ttf[at + 2]) << 8) | static_cast<unsigned char>(ttf[at + 3]);
+    };
+    std::size_t loca = 0, count = 0;
+    const std::size_t tables = (static_cast<unsigned char>(ttf[4]) << 8) | static_cast<unsigned char>(ttf[5]);
+    for (std::size_t t = 0; t < tables; ++t)
+        if (ttf.compare(12 + 16 * t, 4, "loca") == 0) {
+            loca = u32(12 + 16 * t + 8);
+            count = u32(12 + 16 * t + 12) / 4 - 1;
+        }
+    std::set<unsigned> glyphs;
+    for (std::size_t g = 0; g < count; ++g)
+        if (u32(loca + 4 * g + 4) > u32(loca + 4 * g)) glyphs.insert(static_cast<unsigned>(g));
+    return glyphs;
+}
+
+// The embedded font files of the document, inflated.
+std::vector<std::string> FontFiles(const std::string& pdf)
+{
+    std::vector<std::string> files;
+    for (std::size_t at = pdf.find("/Length1 "); at != std::string::npos; at = pdf.find("/Length1 ", at + 1)) {
+        const std::size_t lenAt = pdf.rfind("/Length ", at);
+        const std::size_t length = std::stoul(pdf.substr(lenAt + 8));
+        const std::size_t data = pdf.find("stream\n", at) + 7;
+        const unsigned raw = static_cast<unsigned>(std::stoul(pdf.substr(at + 9)));
+        QByteArray packed;
+        for (int s = 24; s >= 0; s -= 8) packed.append(static_cast<char>((raw >> s) & 0xFF));
+        packed.append(pdf.data() + data, static_cast<qsizetype>(length));
+        const QByteArray font = qUncompress(packed);
+        files.emplace_back(font.constData(), static_cast<std::size_t>(font.size()));
+    }
+    return files;
+}
+
+TEST(PdfWriter, EmbedsOneSubsetAFaceWithJustTheGlyphsUsed)
+{
+    const report::FontSpec gothic = Font(report::kGothicFontName), mincho = Font(report::kMinchoFontName);
+    report::PageDocument doc;
+    doc.pages.push_back({report::TextOp{1440, 1440, "洪水 AB", gothic, {}, 0},
+                         report::TextOp{1440, 2000, "洪水", Font(report::kGothicFontName, 12, true, true, true), {}, 0}});
+    doc.pages.push_back({report::TextOp{1440, 1440, "調節ｶﾅ", mincho, {}, 0}, report::TextOp{1440, 2000, "AB", gothic, {}, 900}});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("subset.pdf"));
+    QString error;
+    ASSERT_TRUE(WritePdf(doc, path, &error)) << error.toStdString();
+    const std::string pdf = FileBytes(path);
+
+    const std::set<unsigned> used[2] = {QtGlyphs(gothic, QStringLiteral("洪水 AB")), QtGlyphs(mincho, QStringLiteral("調節ｶﾅ"))};
+    std::vector<std::set<unsigned>> widths;
+    for (std::size_t at = pdf.find("/W ["); at != std::string::npos; at = pdf.find("/W [", at + 1)) widths.push_back(WidthGlyphs(pdf, at));
+    ASSERT_EQ(widths.size(), 2u);  // one font a face, bold, italic and sizes alike
+    EXPECT_EQ(widths[0], used[0]);
+    EXPECT_EQ(widths[1], used[1]);
+    const std::vector<std::string> files = FontFiles(pdf);
+    ASSERT_EQ(files.size(), 2u);
+    const report::FontSpec faces[2] = {gothic, mincho};
+    for (int f = 0; f < 2; ++f) {
+        // Outlines for the glyphs used (the space has none) and for no other glyph but .notdef.
+        std::set<unsigned> outlined = OutlinedGlyphs(files[static_cast<std::size_t>(f)]), inked = used[f];
+        outlined.erase(0);
+        inked.erase(*QtGlyphs(faces[f], QStringLiteral(" ")).begin());
+        EXPECT_EQ(outlined, inked) << "face " << f;
+    }
+}
+
+// The advances Qt lays a text out with: every size a report uses, both faces, half- and
+// full-width characters.
+TEST(PdfWriter, GlyphAdvancesAreTheWidthsTheLayoutMeasures)
+{
+    const QtTextMetrics metrics;
+    const std::string sample[] = {"A", "g", " ", "1", ".", "ｶ", "洪", "（", "Ｑ", "ー", "㎥", "①"};
+    for (std::string_view face : {report::kGothicFontName, report::kMinchoFontName})
+        for (double pt : {3.0, 4.0 / 0.35278, 7.25, 9.0, 10.5 * 0.9, 10.5, 10.5 * 1.1, 9.75 * 1.15, 13.75, 20.0, 36.0}) {
+            const report::FontSpec font = Font(face, pt);
+            const pdf::PdfFace* pdfFace = pdf::PdfFace::Of(font);
+            ASSERT_NE(pdfFace, nullptr);
+            const int pixels = static_cast<int>(std::lround(pt * 20));
+            for (const std::string& c : sample) {
+                const std::u32string code = QString::fromStdString(c).toStdU32String();
+                EXPECT_EQ(pdfFace->advance(pdfFace->glyph(code[0]), pixels), metrics.width(c, font))
+                    << c << " at " << pt << " pt in " << face;
+            }
+        }
+}
+
+TEST(PdfWriter, ReadsBackEveryKindOfTextBesideEveryShape)
+{
+    if (!testing::PdfToolsAvailable()) GTEST_SKIP() << "pdftotext, pdfinfo or pdftoppm is not installed";
+    report::PageDocument doc;
+    doc.setup.title = "調節池(1) \\ 計算";
+    std::vector<report::DrawOp> ops;
+    struct Case {
+        const char* text;
+        report::FontSpec font;
+        double angle;
+    } cases[] = {
+        {"洪水調節池 Q=1.25(m3/s)", Font(report::kGothicFontName), 0},
+        {"ｶﾅ半角 ABCxyz", Font(report::kMinchoFontName, 9), 0},
+        {"太字の明朝", Font(report::kMinchoFontName, 12, true), 0},
+        {"斜体ゴシック", Font(report::kGothicFontName, 11, false, true), 0},
+        {"下線付き", Font(report::kGothicFontName, 10.5, false, false, true), 0},
+        {"全部Ｂｏｌｄ", Font(report::kMinchoFontName, 14, true, true, true), 0},
+        {"縦書き水位", Font(report::kGothicFontName), -900},
+    };
+    double y = 1440;
+    for (const Case& c : cases) {
+        ops.push_back(report::TextOp{c.angle ? 9000.0 : 1440.0, y, c.text, c.font, {200, 0, 0}, c.angle});
+        y += 500;
+    }
+    auto shape = [&](report::ShapeOp::Kind kind, std::vector<double> coords, report::BrushStyle brush, report::PenStyle pen) {
+        report::ShapeOp s;
+        s.kind = kind;
+        s.coords = std::move(coords);
+        s.brushStyle = brush;
+        s.penStyle = pen;
+        s.penWidth = pen == report::PenStyle::Solid ? 0 : 20;
+        ops.push_back(s);
+    };
+    shape(report::ShapeOp::Line, {1440, 6000, 8000, 6000}, report::BrushStyle::Transparent, report::PenStyle::Dash);
+    shape(report::ShapeOp::Rect, {1440, 6500, 3000, 7500}, report::BrushStyle::Solid, report::PenStyle::Solid);
+    shape(report::ShapeOp::Rect, {3500, 6500, 5000, 7500}, report::BrushStyle::DiagCross, report::PenStyle::DashDot);
+    shape(report::ShapeOp::Circle, {6000, 7000, 500}, report::BrushStyle::Horizontal, report::PenStyle::Solid);
+    shape(report::ShapeOp::Ellipse, {7000, 6500, 8500, 7500}, report::BrushStyle::Transparent, report::PenStyle::Dot);
+    shape(report::ShapeOp::Polygon, {1440, 8000, 3000, 8500, 2000, 9000}, report::BrushStyle::BDiag, report::PenStyle::Solid);
+    shape(report::ShapeOp::Polyline, {3500, 8000, 4500, 9000, 5500, 8000}, report::BrushStyle::Transparent, report::PenStyle::DashDotDot);
+    report::ShapeOp arc;
+    arc.kind = report::ShapeOp::Circle;
+    arc.coords = {7000, 8500, 500};
+    arc.start = -0.5;
+    arc.end = -2.5;
+    arc.brushStyle = report::BrushStyle::Solid;
+    ops.push_back(arc);
+    doc.pages.push_back(ops);
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("kinds.pdf")).toStdString();
+    QString error;
+    ASSERT_TRUE(WritePdf(doc, QString::fromStdString(path), &error)) << error.toStdString();
+
+    const testing::PdfInfo info = testing::ReadPdfInfo(path);
+    EXPECT_EQ(info.pages, 1);
+    EXPECT_EQ(info.title, doc.setup.title);
+    EXPECT_NEAR(info.width, 595, 0.5);
+    EXPECT_NEAR(info.height, 842, 0.5);
+    const std::string text = testing::PdfNormalisedText(path);
+    for (const Case& c : cases) {
+        const std::string once = QString::fromStdString(c.text).normalized(QString::NormalizationForm_KC).toStdString();
+        const std::size_t at = text.find(once);
+        EXPECT_NE(at, std::string::npos) << c.text << " in\n" << text;
+        EXPECT_EQ(text.find(once, at + 1), std::string::npos) << c.text << " (a bold text reads once)";
+    }
+    EXPECT_TRUE(testing::PdfLayoutFaults(path).empty());
+    EXPECT_EQ(testing::RenderPdfPages(path, dir.filePath(QStringLiteral("kinds")).toStdString(), 30).size(), 1u);
+}
+
+TEST(PdfWriter, ALongDocumentKeepsItsPagesInOrder)
+{
+    if (!testing::PdfToolsAvailable()) GTEST_SKIP() << "pdftotext, pdfinfo or pdftoppm is not installed";
+    report::PageDocument doc;
+    doc.setup.landscape = true;
+    std::swap(doc.width, doc.height);
+    doc.setup.footer = "||%d";
+    doc.setup.marginBottom = 800;
+    doc.setup.marginRight = 800;
+    const int pages = 120;
+    for (int n = 1; n <= pages; ++n)
+        doc.pages.push_back({report::TextOp{1440, 1440, "表" + std::to_string(n) + (n % 2 ? "洪水" : "浸透"),
+                                            Font(n % 3 ? report::kGothicFontName : report::kMinchoFontName), {}, 0}});
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("long.pdf")).toStdString();
+    QString error;
+    ASSERT_TRUE(WritePdf(doc, QString::fromStdString(path), &error)) << error.toStdString();
+    const testing::PdfInfo info = testing::ReadPdfInfo(path);
+    EXPECT_EQ(info.pages, pages);
+    EXPECT_NEAR(info.width, 842, 0.5);
+    const std::string text = testing::PdfNormalisedText(path);
+    std::size_t at = 0;
+    for (int n = 1; n <= pages; ++n) {
+        const std::string page = "[page " + std::to_string(n) + "]\n表" + std::to_string(n) + (n % 2 ? "洪水" : "浸透") + "\n" +
+                                 std::to_string(n) + "\n";
+        const std::size_t found = text.find(page, at);
+        ASSERT_NE(found, std::string::npos) << "page " << n << " missing or out of order";
+        at = found + page.size();
+    }
+}
+
+TEST(PdfWriter, FailuresKeepTheirMessages)
+{
+    QTemporaryDir dir;
+    QString error;
+    EXPECT_FALSE(WritePdf(report::PageDocument{}, dir.filePath(QStringLiteral("empty.pdf")), &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("PDFファイルを出力できませんでした。\n"))) << error.toStdString();
+    EXPECT_TRUE(error.endsWith(QStringLiteral("\n出力するページがありません。"))) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("empty.pdf"))));
+
+    report::PageDocument doc;
+    doc.pages.push_back({report::TextOp{1440, 1440, "頁", Font(report::kGothicFontName), {}, 0}});
+    const QString nowhere = dir.filePath(QStringLiteral("no/such/folder/x.pdf"));
+    error.clear();
+    EXPECT_FALSE(WritePdf(doc, nowhere, &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("PDFファイルを出力できませんでした。\n") + nowhere + QLatin1Char('\n'))) << error.toStdString();
+    EXPECT_FALSE(WritePdf(doc, nowhere, nullptr));
+}
+
+}  // namespace
+}  // namespace kelvo::gui
