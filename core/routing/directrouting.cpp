@@ -134,8 +134,13 @@ void DirectResetCase(Model& m, DirectRun& run)
     m.ResLevel.fillFirst(0.0, 1, m.ResLevel.ubound(1), c);
     m.ResArea.fillFirst(0.0, 1, m.ResArea.ubound(1), c);
     m.ResStorage.fillFirst(0.0, 1, m.ResStorage.ubound(1), c);
-    for (int k = 1; k <= m.RoutingResultTable.ubound(2); ++k) {
-        m.RoutingResultTable.fillFirst(0.0, 1, m.RoutingResultTable.ubound(1), k, c);
+    // columns 1.. of steps 1.. of the case: one run in memory when the columns start at 1
+    const int resultCols = m.RoutingResultTable.ubound(1), resultSteps = m.RoutingResultTable.ubound(2);
+    if (m.RoutingResultTable.lbound(1) == 1 && m.RoutingResultTable.lbound(2) <= 1 && resultCols >= 1 && resultSteps >= 1) {
+        double* first = &m.RoutingResultTable(1, 1, c);
+        std::fill(first, &m.RoutingResultTable(resultCols, resultSteps, c) + 1, 0.0);
+    } else {
+        for (int k = 1; k <= resultSteps; ++k) m.RoutingResultTable.fillFirst(0.0, 1, resultCols, k, c);
     }
     m.PondFullFlag = 0;
     // Computed by the case set-up only when facility 1 is a pond bottom without outlet and facility 2
@@ -254,6 +259,7 @@ void DirectCaseSetup(Model& m, DirectRun& run)
     if (pumps == n) mix = kMixAllPumps;
     if ((mix == kMixAllInfiltrate || mix == kMixSomeInfiltrate) && pumps > 0) mix = kMixInfilPump;
     m.OutletMix(st, p) = mix;
+    run.infilMix = MixHasInfiltration(mix);
 
     if (m.RiverConditions == kRiverConditionsOn && m.RiverLevelInfluence(st, p) == kYesCode && m.RiverLevelMethod(st, p) == kRiverLevelComputed) {
         RoutingStep(m);
@@ -286,6 +292,9 @@ void DirectCaseSetup(Model& m, DirectRun& run)
     run.inflowCur = 0.0;
     run.stepCase = PrepareStepCase(m);
     if (run.bracketing) run.pieces = DirectCasePieces(run, run.stepCase);
+    run.holdHwl = run.stepCase.hwl;  // PondHWL(st, p)
+    run.heldVolumeRounded = Round5001(run.tableV[run.heldRow], kVolumeRoundFactor);
+    run.spillwayEntry = m.OutletEntryLevel.inBounds({st, p, n + 1}) ? &m.OutletEntryLevel(st, p, n + 1) : nullptr;
 }
 
 void DirectInflowPair(Model& m, DirectRun& run, int32_t i)
@@ -381,7 +390,7 @@ void DirectEvaluateStep(Model& m, DirectRun& run, int32_t i, bool convert)
 namespace {
 
 // The level search trying every level of each digit in turn; leaves ResLevel(i) unrounded.
-void DigitByDigitSearch(Model& m, DirectRun& run, int32_t i, int16_t mix)
+void DigitByDigitSearch(Model& m, DirectRun& run, int32_t i, bool infilMix)
 {
     double& level = m.ResLevel(i, run.c);  // H(i): the trial, replaced by the level of its storage
     double best = run.searchBase;
@@ -404,7 +413,7 @@ void DigitByDigitSearch(Model& m, DirectRun& run, int32_t i, int16_t mix)
             if (level >= trial) continue;  // the storage still stands at or above the trial
             // too high: the digit is the one before
             best = trial - increment;
-            if (d == kDirectLastDigit && MixHasInfiltration(mix)) {
+            if (d == kDirectLastDigit && infilMix) {
                 level = trial;
                 DirectEvaluateStep(m, run, i, false);
             }
@@ -417,11 +426,11 @@ void DigitByDigitSearch(Model& m, DirectRun& run, int32_t i, int16_t mix)
 
 void DirectLevelSearch(Model& m, DirectRun& run, int32_t i)
 {
-    const int16_t mix = m.OutletMix(run.st, run.p);
+    // the OutletMix as the case set-up left it (DirectCaseSetup): the routing changes it nowhere
     if (DirectBracketingAllowed(m, run, i)) {
-        DirectBracketSearch(m, run, i, MixHasInfiltration(mix));
+        DirectBracketSearch(m, run, i, run.infilMix);
     } else {
-        DigitByDigitSearch(m, run, i, mix);
+        DigitByDigitSearch(m, run, i, run.infilMix);
     }
     double& level = m.ResLevel(i, run.c);
     level = Round5001(level, kLevelRoundFactor);
@@ -430,13 +439,14 @@ void DirectLevelSearch(Model& m, DirectRun& run, int32_t i)
 void DirectHoldAtHwl(Model& m, DirectRun& run, int32_t i)
 {
     const int st = run.st, p = run.p, c = run.c, n = run.n;
-    const double hwl = m.PondHWL(st, p);
+    const double hwl = run.holdHwl;
     const double heldVolume = run.tableV[run.heldRow];
     double& level = m.ResLevel(i, c);
     double& storage = m.ResStorage(i, c);
     const bool keep = level < hwl &&
-                      (hwl != m.OutletEntryLevel(st, p, n + 1) || !(m.RoutingResultTable(n + 1, i, c) > 0.0)) &&
-                      Round5001(heldVolume, kVolumeRoundFactor) >= storage;
+                      (hwl != (run.spillwayEntry ? *run.spillwayEntry : m.OutletEntryLevel(st, p, n + 1)) ||
+                       !(m.RoutingResultTable(n + 1, i, c) > 0.0)) &&
+                      run.heldVolumeRounded >= storage;
     if (keep) {
         m.PondFullFlag = 0;
         return;
@@ -444,6 +454,19 @@ void DirectHoldAtHwl(Model& m, DirectRun& run, int32_t i)
     m.PondFullFlag = kFlagOn;
     level = hwl + kHeldAboveHwl;
     storage = heldVolume;
+}
+
+void DirectBookkeepingSetup(Model& m, DirectRun& run)
+{
+    const int st = run.st, p = run.p, c = run.c;
+    run.vMax = &m.CaseVMax(st, p, c);
+    run.qoMax = &m.CaseQoMax(st, p, c);
+    run.hMax = &m.CaseHMax(st, p, c);
+    run.qohorMax = &m.CaseQohorMax(st, p, c);
+    run.qsMax = &m.CaseQsMax(st, p, c);
+    run.fMax = &m.CaseFMax(st, p, c);
+    run.levelArea = m.HvInputMode(st, p) == kHvLevelArea;
+    run.progressFullAt = static_cast<double>(m.PondStepCount(st, p)) / (m.CalcCutoffCode * kProgressPerCutoff);
 }
 
 void DirectStepBookkeeping(Model& m, DirectRun& run, int32_t i, ProgressSink& progress)
@@ -460,28 +483,21 @@ void DirectStepBookkeeping(Model& m, DirectRun& run, int32_t i, ProgressSink& pr
         m.PondSummarySeries(st, p, 3, i) = down;
     }
     const double level = m.ResLevel(i, c);
-    double& vMax = m.CaseVMax(st, p, c);
-    vMax = std::max(vMax, m.ResStorage(i, c));
-    double& qoMax = m.CaseQoMax(st, p, c);
-    qoMax = std::max(qoMax, down);
-    double& hMax = m.CaseHMax(st, p, c);
-    hMax = std::max(hMax, level);
-    if (MixHasInfiltration(m.OutletMix(st, p))) {
-        double& qohorMax = m.CaseQohorMax(st, p, c);
-        qohorMax = std::max(qohorMax, down);
-        double& qsMax = m.CaseQsMax(st, p, c);
-        qsMax = std::max(qsMax, infil);
+    *run.vMax = std::max(*run.vMax, m.ResStorage(i, c));
+    *run.qoMax = std::max(*run.qoMax, down);
+    *run.hMax = std::max(*run.hMax, level);
+    if (run.infilMix) {
+        *run.qohorMax = std::max(*run.qohorMax, down);
+        *run.qsMax = std::max(*run.qsMax, infil);
     }
-    if (m.HvInputMode(st, p) == kHvLevelArea) {
+    if (run.levelArea) {
         double area = LevelToArea(m, run, level, m.ResArea(i - 1, c));
         if (area < 0.0) area = 0.0;
         m.ResArea(i, c) = area;
-        double& fMax = m.CaseFMax(st, p, c);
-        fMax = std::max(fMax, area);
+        *run.fMax = std::max(*run.fMax, area);
     }
     // CInt(i / (PondStepCount / (CalcCutoffCode x 3)) x 100), at most 100
-    const double fullAt = static_cast<double>(m.PondStepCount(st, p)) / (m.CalcCutoffCode * kProgressPerCutoff);
-    double percent = static_cast<double>(i) / fullAt * units::kPercent;
+    double percent = static_cast<double>(i) / run.progressFullAt * units::kPercent;
     if (!(percent >= 0.0)) percent = 0.0;
     progress.setValue(CInt(std::min(percent, units::kPercent)));
 }
@@ -668,6 +684,7 @@ void DirectRouting1(Model& m, ProgressSink& progress, DirectSearch search)
 
     const int32_t steps = m.PondStepCount(run.st, run.p);
     if (run.c == 1) m.PondSummarySeries.growLast(steps);
+    DirectBookkeepingSetup(m, run);
     const int16_t facilityClass = m.PondFacilityClass(run.st, run.p);
     const bool infiltrationModel = (facilityClass == kFacilityClassInfilType || facilityClass == kFacilityClassMixed) &&
                                    m.GuidelineInfiltration == kGuidelineSheet;

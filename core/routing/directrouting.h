@@ -47,6 +47,24 @@ struct DirectRun {
     DirectPieces pieces;     // where it may (DirectBracketSearch)
     int piecesPassedLo = 0;  // switching levels (pieces.lo, pieces.hi) the search's last probe passed
     int piecesPassedHi = 0;
+    // What every step's bookkeeping reads that the loop changes nowhere, looked up once before the
+    // loop (DirectBookkeepingSetup): the case's maxima, the level-area test and the step at which
+    // the progress is full; infilMix is set by the case set-up with the OutletMix.
+    double* vMax = nullptr;
+    double* qoMax = nullptr;
+    double* hMax = nullptr;
+    double* qohorMax = nullptr;
+    double* qsMax = nullptr;
+    double* fMax = nullptr;
+    bool infilMix = false;     // OutletMix with infiltration facilities (DirectCaseSetup)
+    bool levelArea = false;    // HvInputMode is level-area: the area of each step is kept
+    double progressFullAt = 0; // PondStepCount / (CalcCutoffCode x 3)
+    // What holding at the HWL reads every step, read by the case set-up (DirectCaseSetup): the HWL,
+    // the held volume as compared, and the spillway's entry level (null when its index lies
+    // outside the table: then it is looked up at each step as before).
+    double holdHwl = 0;
+    double heldVolumeRounded = 0;
+    const double* spillwayEntry = nullptr;
 };
 
 // DirectRouting1: routes case CurSectionCase of the single-tank pond (CurStage, CurPond) and leaves
@@ -98,7 +116,9 @@ int DirectVolumeRow(const DirectRun& run, double v);
 double DirectVolumeToLevel(const Model& m, const DirectRun& run, double v, double previousLevel);
 // Step 10: hold at the high water level; sets PondFullFlag.
 void DirectHoldAtHwl(Model& m, DirectRun& run, int32_t i);
-// Step 11: summary series, maxima, area and progress of step i.
+// Before the loop of steps, after the per-step tables are sized: what step 11 reads every step.
+void DirectBookkeepingSetup(Model& m, DirectRun& run);
+// Step 11: summary series, maxima, area and progress of step i (after DirectBookkeepingSetup).
 void DirectStepBookkeeping(Model& m, DirectRun& run, int32_t i, ProgressSink& progress);
 // Step 12: whether the run ends at step i (after the rain only); sets RoutingEndState and WorkText.
 bool DirectEndTest(Model& m, DirectRun& run, int32_t i);
