@@ -110,7 +110,7 @@ inline constexpr int16_t kMixNoneInfiltrate = 3;  // none does
 inline constexpr int16_t kMixAllPumps = 4;        // every facility is a pump
 inline constexpr int16_t kMixInfilPump = 5;       // infiltration with at least one pump
 
-// OutletInfilPos, OutletRtInfilPos: the infiltrating faces.
+// OutletInfilPos, OutletRtInfilPos, OutletRepInfilPos: the infiltrating faces.
 inline constexpr int32_t kInfilPosAllAndBottom = 1;  // 全側面底面
 inline constexpr int32_t kInfilPosBottom = 2;        // 底面
 inline constexpr int32_t kInfilPosAllSides = 3;      // 全側面
@@ -317,6 +317,7 @@ struct OutletTables {
     PondTable<float, 2> OutletRepCw{"OutletRepCw", Grp::Main, {kOutletSlots, kSectionCases}};              // groundwater-level influence coefficient Cw
     PondTable<float, 2> OutletRepCm{"OutletRepCm", Grp::Main, {kOutletSlots, kSectionCases}};              // clogging influence coefficient Cm
     PondTable<int32_t, 2> OutletRepAddHead{"OutletRepAddHead", Grp::Main, {kOutletSlots, kSectionCases}};  // additional water head: 1 considered, 2 not
+    PondTable<int32_t, 2> OutletRepInfilPos{"OutletRepInfilPos", Grp::Main, {kOutletSlots, kSectionCases}};  // infiltrating faces (codes of OutletInfilPos)
 
     // --- inflow tank of a two-tank pond: entered set (TankOutlet..., facility 1..11) and
     // calculation copy (TankCalc..., compact order), (slot, case 1..5)

@@ -184,6 +184,7 @@ void CopyToReport(Model& m, int st, int p, int i, int c)
     m.OutletRepCw(st, p, i, c) = m.OutletRtCw(st, p, i, c);
     m.OutletRepCm(st, p, i, c) = m.OutletRtCm(st, p, i, c);
     m.OutletRepAddHead(st, p, i, c) = m.OutletRtAddHead(st, p, i, c);
+    m.OutletRepInfilPos(st, p, i, c) = m.OutletRtInfilPos(st, p, i, c);
 }
 
 // Exchanges every field of the routing copy that travels with a facility in the outlet order.

@@ -207,6 +207,7 @@ TEST(OutletLevelTable, TrenchComesFirstAndItsStorageEntersTheTable)
         Model& m = SingleTankPond(model);
         SetUsed(m, kPondTable);
         SetSheet(m, 1, {kOrifice, Trench(cs.sill)}, kSpillway);
+        m.OutletInfilPos(1, 1, 2, 1) = kInfilPosOneSideBottom;
         Prepare(m);
         // Pass 1 keys: orifice 10.0, trench its bottom; pass 2 keys the trench by its new level b.
         EXPECT_EQ(m.SectionHasTrench(1, 1, 1), 1);
@@ -222,6 +223,10 @@ TEST(OutletLevelTable, TrenchComesFirstAndItsStorageEntersTheTable)
         // The report copy keeps the entered order.
         EXPECT_EQ(m.OutletRepShape(1, 1, 1, 1), 1);
         EXPECT_EQ(m.OutletRepShape(1, 1, 2, 1), 5);
+        // The faces travel with the trench in the routing copy and stay in the report copy's slot.
+        EXPECT_EQ(m.OutletRtInfilPos(1, 1, 1, 1), kInfilPosOneSideBottom);
+        EXPECT_EQ(m.OutletRepInfilPos(1, 1, 2, 1), kInfilPosOneSideBottom);
+        EXPECT_EQ(m.OutletRepInfilPos(1, 1, 1, 1), 0);
         ExpectRefined(m, cs.want);
     }
 }

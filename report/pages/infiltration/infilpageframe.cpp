@@ -52,8 +52,10 @@ InfilPage::InfilPage(PagePrinter& pp, InfilPageArgs& a) : pp_(pp), m_(pp.model()
     label_ = a_.x == 0;
     if (facilityMode()) {
         if (a_.item >= 1) {
-            position_ = m_.OutletRtInfilPos(m_.CurStage, m_.CurPond, a_.item, kCase);
-            headFlag_ = m_.OutletRtAddHead(m_.CurStage, m_.CurPond, a_.item, kCase);
+            // From the report copy, in whose order `item` counts: the routing copy is reordered by
+            // level after the report copy is taken, so its slot `item` may hold another facility.
+            position_ = m_.OutletRepInfilPos(m_.CurStage, m_.CurPond, a_.item, kCase);
+            headFlag_ = m_.OutletRepAddHead(m_.CurStage, m_.CurPond, a_.item, kCase);
         }
     } else {
         position_ = a_.position;

@@ -118,11 +118,11 @@ public:
     // facility FindSameFacility finds, through atLines; the counter unchanged when none is found.
     int qdLine(float xMm, float base, int line);
 
-    // The additional-head flag of the page: the facility's OutletRtAddHead in facility mode with a
-    // facility number of 1 or more, else 1.
+    // The additional-head flag of the page: the facility's OutletRepAddHead (the report copy) in
+    // facility mode with a facility number of 1 or more, else 1.
     int headFlag() const { return headFlag_; }
-    // The position code: OutletRtInfilPos of the facility, 1 without a facility, the argument in
-    // unit mode.
+    // The position code: the facility's OutletRepInfilPos (slot `item` of the report copy), 1
+    // without a facility, the argument in unit mode.
     int position() const { return position_; }
     // Whether the page prints a facility of the pond (facility mode, number 1 or more).
     bool hasFacility() const { return facilityMode() && a_.item >= 1; }

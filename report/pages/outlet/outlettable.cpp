@@ -205,8 +205,8 @@ BlockCells InfiltrationBlock(const Model& m, const Facility& f, int kind)
     const float m2 = m.OutletRepM2(f.st, f.p, f.slot, f.c), ln = m.OutletRepLenN(f.st, f.p, f.slot, f.c);
     const std::string cw = "地下水位Cw=" + F(m.OutletRepCw(f.st, f.p, f.slot, f.c), "0.000 ");
     const std::string cm = "目づまりCm=" + F(m.OutletRepCm(f.st, f.p, f.slot, f.c), "0.000 ");
-    // The faces travel with the facility in the routing copy, in the report copy's slot order.
-    const int face = m.OutletRtInfilPos(f.st, f.p, f.slot, f.c);
+    // The faces of the report copy: the routing copy is reordered after the report copy is taken.
+    const int face = m.OutletRepInfilPos(f.st, f.p, f.slot, f.c);
     const std::string ko = "ko(m/hr) " + F(c2, "#0.0000");
     const std::string soil = "土壌飽和透水係数 ";
     BlockCells b;

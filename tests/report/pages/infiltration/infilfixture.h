@@ -1,7 +1,7 @@
 // A pond for the infiltration facilities' pages: the current pond (1, 1) of a one-pond network under
 // the infiltration guideline, with infiltration facilities in its report and routing copies (equal
-// dimensions, so that FindSameFacility finds them), their Qd texts, and the unit design tool's
-// tables filled by hand.
+// dimensions, so that FindSameFacility finds them) with their positions in both, their Qd texts,
+// and the unit design tool's tables filled by hand.
 #pragma once
 
 #include <string>
@@ -41,8 +41,8 @@ inline void InfilPond(Model& m, const std::vector<InfilFacility>& facilities)
         m.OutletRepM2(1, 1, k, 1) = 40;
         m.OutletRepCw(1, 1, k, 1) = f.cw;
         m.OutletRepCm(1, 1, k, 1) = f.cm;
-        m.OutletRtInfilPos(1, 1, k, 1) = f.position;
-        m.OutletRtAddHead(1, 1, k, 1) = f.addHead;
+        m.OutletRepInfilPos(1, 1, k, 1) = m.OutletRtInfilPos(1, 1, k, 1) = f.position;
+        m.OutletRepAddHead(1, 1, k, 1) = m.OutletRtAddHead(1, 1, k, 1) = f.addHead;
         m.OutletPrintLevel(1, 1, k, 1) = 10.5 + k;
         m.OutletQdText(1, 1, k) = "0.036×4.440×0.9×0.9×" + std::to_string(k) + "0.0/3600@ =0.00" + std::to_string(k) +
                                   "0000(m3/s)";

@@ -1,6 +1,6 @@
 // The large storage-infiltration facility's page: the recorded blocks, the rows the width chooses
-// and their notes, a width outside the table, the rows' two pieces, the scale's pitch, and every
-// facility's own correction.
+// and their notes, a width outside the table, the rows' two pieces, the scale's pitch, every
+// facility's own correction, and the position as entered whatever the routing order.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -139,6 +139,36 @@ TEST(LargeFacilityPage, EveryFacilityPrintsTheCorrectionOfItsOwnDimensions)
     const std::string text = AlphaBetaText(own);
     ASSERT_FALSE(text.empty());
     EXPECT_TRUE(Has2(bench, text.substr(0, text.find('@'))));
+}
+
+TEST(LargeFacilityPage, ThePageShowsThePositionOfItsReportSlotNotTheRoutingSlotsAfterReordering)
+{
+    // the routing copy is reordered by level after the report copy is taken: its slot 2 then holds
+    // another facility, whose position the page must not print (nor the entered table's, which the
+    // automatic calculation may hold in another order)
+    const struct {
+        int entered, routed;
+        const char* text;
+    } cases[] = {{1, 2, "側面･底面浸透"}, {2, 1, "底面浸透"}, {3, 2, "側面浸透"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entered);
+        PageBench bench;
+        std::vector<InfilFacility> f = Facilities2();
+        f[1].position = c.entered;
+        InfilPond(bench.model(), f);
+        bench.model().OutletInfilPos(1, 1, 2, 1) = bench.model().OutletRtInfilPos(1, 1, 2, 1) = c.routed;
+        InfilPageArgs a{.x = 25, .y = 30, .height = 2, .item = 2};
+        PrintLargeFacilityPage(bench.printer(), a);
+        int named = 0;
+        for (const Printed2& t : Texts2(bench)) named += t.text == c.text;
+        EXPECT_EQ(named, 1);
+        PageProcedures::AlphaBetaArgs own;
+        own.facilityCode = kCorrLarge, own.layout = c.entered, own.form = 2, own.dim1 = 3, own.dim2 = 7.5f,
+        own.dim3 = 120, own.symbol = 1, own.headFlag = 1;
+        const std::string beta = AlphaBetaText(own);
+        ASSERT_FALSE(beta.empty());
+        EXPECT_TRUE(Has2(bench, beta.substr(0, beta.find('@'))));
+    }
 }
 
 }  // namespace

@@ -240,8 +240,10 @@ TEST(OutletFacilityCells, BlockLayoutInfiltrationKindsTakeThreeRowsWithTheirFace
         b.m.OutletRepBL(1, 1, 1, 1) = r.bl;
         b.m.OutletRepC1(1, 1, 1, 1) = r.c1;
         b.m.OutletRepCm(1, 1, 1, 1) = 0.9f;
-        // The faces are read in the report's slot order: the entered table's slot 1 holds another's.
-        b.m.OutletRtInfilPos(1, 1, 1, 1) = r.face;
+        // The faces are the report copy's: the entered table's and the reordered routing copy's
+        // slot 1 hold another's.
+        b.m.OutletRepInfilPos(1, 1, 1, 1) = r.face;
+        b.m.OutletRtInfilPos(1, 1, 1, 1) = 5;
         b.m.OutletInfilPos(1, 1, 1, 1) = 5;
         report::ClearTableBuffer(b.m);
         EXPECT_EQ(PrintFacilityList(b.m, 1, 1, 3), 5);
