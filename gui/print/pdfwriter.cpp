@@ -105,6 +105,66 @@ void QtNum(std::string& o, double v)
     o.push_back(' ');
 }
 
+// The value QtNum prints for `v`, exactly, in units of 1e-9.
+long long QtNumUnits(double v)
+{
+    if (std::isnan(v)) return 0;
+    const bool negative = v < 0;
+    if (negative) v = -v;
+    auto whole = static_cast<unsigned int>(v);
+    const double frac = v - static_cast<double>(whole);
+    long long fraction = static_cast<int>(frac * 1000000000);
+    if (fraction == 1000000000) {
+        ++whole;
+        fraction = 0;
+    }
+    long long scale = 1;
+    for (unsigned int w = whole; w; w /= 10) {
+        fraction /= 10;
+        scale *= 10;
+    }
+    const long long units = static_cast<long long>(whole) * 1000000000 + fraction * scale;
+    return negative ? -units : units;
+}
+
+// A number given in units of 1e-9, as a decimal without trailing zeros, and a blank.
+void UnitsNum(std::string& o, long long units)
+{
+    if (units < 0) {
+        o.push_back('-');
+        units = -units;
+    }
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, units / 1000000000);
+    o.append(buf, end);
+    if (long long fraction = units % 1000000000) {
+        char digits[9];
+        for (int i = 8; i >= 0; --i, fraction /= 10) digits[i] = static_cast<char>('0' + fraction % 10);
+        int n = 9;
+        while (digits[n - 1] == '0') --n;
+        o.push_back('.');
+        o.append(digits, static_cast<std::size_t>(n));
+    }
+    o.push_back(' ');
+}
+
+// What a reader that adds a number's digits one by one (as poppler's lexer does) takes a number
+// printed by UnitsNum for: the whole part, then each tenth, hundredth, ... added with a scale that is
+// multiplied by 0.1 each digit.
+double ReadBack(long long units)
+{
+    const bool negative = units < 0;
+    if (negative) units = -units;
+    double value = static_cast<double>(units / 1000000000);
+    long long fraction = units % 1000000000;
+    double scale = 0.1;
+    for (long long place = 100000000; fraction && place; place /= 10, scale *= 0.1) {
+        value = value + scale * static_cast<double>(fraction / place);
+        fraction %= place;
+    }
+    return negative ? -value : value;
+}
+
 void Int(std::string& o, long long v)
 {
     char buf[24];
@@ -585,6 +645,7 @@ private:
         if (inText_) return;
         o_ += "BT\n";
         inText_ = true;
+        lineSet_ = 0;
     }
     void endText()
     {
@@ -592,6 +653,40 @@ private:
         if (!inText_) return;
         o_ += "ET\n";
         inText_ = false;
+    }
+    // The upright text line of a run at (x, y): the matrix 1 0 0 -1 x y as Qt writes it, or, when
+    // such a matrix is in force and a reader adding up the move lands on the very double it would
+    // read from that matrix, the shorter move from the text before by the exact difference of the
+    // printed numbers. A reader keeps a move's sum in text space and adds the matrix's origin to
+    // it, so the check works that sum out as the reader does.
+    void upright(double x, double y)
+    {
+        const long long ux = QtNumUnits(x), uy = QtNumUnits(y);
+        if (lineSet_) {
+            const long long dx = ux - lineX_, dy = lineY_ - uy;
+            const double sumX = lineSumX_ + ReadBack(dx), sumY = lineSumY_ + ReadBack(dy);
+            const double zero = 0.0, minusOne = -1.0;
+            if ((sumX + zero * sumY) + originX_ == ReadBack(ux) && (zero * sumX + minusOne * sumY) + originY_ == ReadBack(uy)) {
+                UnitsNum(o_, dx);
+                UnitsNum(o_, dy);
+                o_ += "Td ";
+                lineSumX_ = sumX;
+                lineSumY_ = sumY;
+                lineX_ = ux;
+                lineY_ = uy;
+                return;
+            }
+        }
+        o_ += "1 0 0 -1 ";
+        QtNum(o_, x);
+        QtNum(o_, y);
+        o_ += "Tm ";
+        lineSet_ = 1;
+        originX_ = ReadBack(ux);
+        originY_ = ReadBack(uy);
+        lineSumX_ = lineSumY_ = 0;
+        lineX_ = ux;
+        lineY_ = uy;
     }
     void font(std::size_t face, int pixels)
     {
@@ -913,14 +1008,13 @@ private:
                 QtNum(o_, gx);
                 QtNum(o_, -baseline);
                 o_ += "Td ";
+                lineSet_ = 0;
             } else {
-                o_ += "1 0 0 -1 ";
-                QtNum(o_, gx);
-                QtNum(o_, baseline);
-                o_ += "Tm ";
+                upright(gx, baseline);
             }
             o_ += show;
             if (t.font.bold) {
+                lineSet_ = 0;
                 o_ += matrix;
                 o_ += "/Span << /ActualText <> >> BDC\n";
                 QtNum(o_, gx - 0.5 * face.lineThickness(pixels));
@@ -962,6 +1056,12 @@ private:
     std::vector<std::vector<char>> used_;
     std::size_t lastFace_ = 0;
     bool inText_ = false, openLines_ = false;
+    // The upright text matrix in force in the text object (lineSet_ 1; 0 for none): where the last
+    // text was placed (QtNum units), the matrix's origin as a reader has it and the sum of the
+    // moves since, as the reader adds them up.
+    long long lineX_ = 0, lineY_ = 0;
+    double originX_ = 0, originY_ = 0, lineSumX_ = 0, lineSumY_ = 0;
+    int lineSet_ = 0;
     std::pair<long, int> font_{-1, 0};  // the face and size set last
 };
 
