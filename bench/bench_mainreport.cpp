@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/pdfwriters.h"
 #include "app/results/mainprint.h"
 #include "core/model/model.h"
 #include "core/seams/progresssink.h"
@@ -25,9 +26,6 @@
 #include "gui/print/qtmetrics.h"
 #include "report/pages/reportpages.h"
 #include "tests/calc/network_fixture.h"
-#ifdef KELVO_BENCH_CAIRO
-#include "bench/cairoreplay.h"
-#endif
 
 namespace {
 
@@ -77,24 +75,10 @@ void BM_MainReportRecord(benchmark::State& state)
 }
 BENCHMARK(BM_MainReportRecord)->Arg(0)->Arg(1)->ArgName("net9x10")->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Writes `doc` to `path` with one of the writers; false (the benchmark skipped) when it fails.
-using Writer = bool (*)(benchmark::State&, const report::PageDocument&, const QString&);
-
-bool WritePdfOrFail(benchmark::State& state, const report::PageDocument& doc, const QString& path)
-{
-    QString error;
-    if (gui::WritePdf(doc, path, &error)) return true;
-    state.SkipWithError(error.toStdString().c_str());
-    return false;
-}
-
+using bench::Writer;
+using bench::WritePdfOrFail;
 #ifdef KELVO_BENCH_CAIRO
-bool WriteCairoOrFail(benchmark::State& state, const report::PageDocument& doc, const QString& path)
-{
-    if (bench::WriteCairoPdf(doc, path.toStdString())) return true;
-    state.SkipWithError("cairo could not write the PDF file");
-    return false;
-}
+using bench::WriteCairoOrFail;
 #endif
 
 // Where the report of network `n` is written: report-3x3<suffix>.pdf or report-9x10<suffix>.pdf,

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <string>
 
+#include "bench/pdfwriters.h"
 #include "core/format/formatr.h"
 #include "core/format/pens.h"
 #include "core/model/model.h"
@@ -24,9 +25,6 @@
 #include "report/canvas/pagecanvas.h"
 #include "report/print/pageprinter.h"
 #include "report/print/pagetable.h"
-#ifdef KELVO_BENCH_CAIRO
-#include "bench/cairoreplay.h"
-#endif
 
 namespace {
 
@@ -123,24 +121,10 @@ QString PdfPath(const QTemporaryDir& dir, const QString& name)
     return keep.isEmpty() ? dir.filePath(name) : keep + QLatin1Char('/') + name;
 }
 
-// Writes `doc` to `path` with one of the writers; false (the benchmark skipped) when it fails.
-using Writer = bool (*)(benchmark::State&, const report::PageDocument&, const QString&);
-
-bool WritePdfOrFail(benchmark::State& state, const report::PageDocument& doc, const QString& path)
-{
-    QString error;
-    if (gui::WritePdf(doc, path, &error)) return true;
-    state.SkipWithError(error.toStdString().c_str());
-    return false;
-}
-
+using bench::Writer;
+using bench::WritePdfOrFail;
 #ifdef KELVO_BENCH_CAIRO
-bool WriteCairoOrFail(benchmark::State& state, const report::PageDocument& doc, const QString& path)
-{
-    if (bench::WriteCairoPdf(doc, path.toStdString())) return true;
-    state.SkipWithError("cairo could not write the PDF file");
-    return false;
-}
+using bench::WriteCairoOrFail;
 #endif
 
 void BM_RecordTablePages(benchmark::State& state)

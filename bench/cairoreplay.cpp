@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "gui/print/pagepainter.h"
 #include "gui/print/qtmetrics.h"
 
 namespace kelvo::bench {
@@ -22,10 +23,8 @@ namespace kelvo::bench {
 namespace {
 
 constexpr double kTwipsPerPoint = 20.0;
-constexpr double kTwipsPerMm = 56.7;
-constexpr double kThinStyledWidth = 4.0;    // the thinnest line drawn with a pattern
 constexpr double kHairline = 1.0;           // a pen of width 0: one twip
-constexpr double kHatchStep = 0.8 * kTwipsPerMm;
+using gui::kThinStyledWidth;
 
 const gui::QtTextMetrics& Metrics()
 {
@@ -88,15 +87,7 @@ bool SetPen(cairo_t* cr, const report::ShapeOp& s)
     SetColour(cr, s.pen);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-    const double dash = 1.6 * kTwipsPerMm, dot = 0.25 * kTwipsPerMm, gap = 0.6 * kTwipsPerMm;
-    std::vector<double> pattern;
-    switch (s.penStyle) {
-    case report::PenStyle::Dash: pattern = {dash, gap}; break;
-    case report::PenStyle::Dot: pattern = {dot, gap}; break;
-    case report::PenStyle::DashDot: pattern = {dash, gap, dot, gap}; break;
-    case report::PenStyle::DashDotDot: pattern = {dash, gap, dot, gap, dot, gap}; break;
-    default: break;
-    }
+    const std::vector<double> pattern = gui::DashTwips(s.penStyle);
     if (pattern.empty()) {
         cairo_set_dash(cr, nullptr, 0, 0);
         cairo_set_line_width(cr, s.penWidth > 0 ? s.penWidth : kHairline);
@@ -122,26 +113,13 @@ void Hatch(cairo_t* cr, const report::ShapeOp& s)
     double x1, y1, x2, y2;
     cairo_path_extents(cr, &x1, &y1, &x2, &y2);
     cairo_path_t* area = cairo_copy_path(cr);
-    const double w = x2 - x1, h = y2 - y1, extent = w + h;
+    const double w = x2 - x1, h = y2 - y1;
     cairo_save(cr);
     cairo_clip(cr);
-    const bool hor = s.brushStyle == report::BrushStyle::Horizontal || s.brushStyle == report::BrushStyle::Cross;
-    const bool ver = s.brushStyle == report::BrushStyle::Vertical || s.brushStyle == report::BrushStyle::Cross;
-    const bool fdiag = s.brushStyle == report::BrushStyle::FDiag || s.brushStyle == report::BrushStyle::DiagCross;
-    const bool bdiag = s.brushStyle == report::BrushStyle::BDiag || s.brushStyle == report::BrushStyle::DiagCross;
-    auto line = [cr](double ax, double ay, double bx, double by) {
-        cairo_move_to(cr, ax, ay);
-        cairo_line_to(cr, bx, by);
-    };
-    if (hor)
-        for (double y = y1; y <= y2; y += kHatchStep) line(x1, y, x2, y);
-    if (ver)
-        for (double x = x1; x <= x2; x += kHatchStep) line(x, y1, x, y2);
-    const double diagStep = kHatchStep * std::numbers::sqrt2;
-    if (fdiag)
-        for (double x = x1 - h; x <= x2; x += diagStep) line(x, y1, x + extent, y1 + extent);
-    if (bdiag)
-        for (double x = x1; x <= x2 + h; x += diagStep) line(x, y1, x - extent, y1 + extent);
+    for (const gui::HatchLine& l : gui::HatchLines(x1, y1, w, h, s.brushStyle)) {
+        cairo_move_to(cr, l.x1, l.y1);
+        cairo_line_to(cr, l.x2, l.y2);
+    }
     SetColour(cr, s.brush);
     cairo_set_dash(cr, nullptr, 0, 0);
     cairo_set_line_width(cr, kHairline);
@@ -267,32 +245,10 @@ void PaintShape(cairo_t* cr, const report::ShapeOp& s)
     }
 }
 
-// The footer "left|centre|right" ("%d" = the page number) in the bottom margin.
+// The footer's texts, placed as the painter places them.
 void PaintFooter(cairo_t* cr, Faces& faces, const report::PageDocument& doc, int page)
 {
-    if (doc.setup.footer.empty()) return;
-    std::vector<std::string> parts(1);
-    for (char ch : doc.setup.footer) {
-        if (ch == '|')
-            parts.emplace_back();
-        else
-            parts.back() += ch;
-    }
-    report::FontSpec font;
-    font.name = doc.setup.fontName.empty() ? std::string(report::kGothicFontName) : doc.setup.fontName;
-    font.pt = doc.setup.footerPt > 0 ? doc.setup.footerPt : 4.0 / 0.35278;
-    const double h = Metrics().height(font);
-    const double left = doc.setup.marginLeft, right = doc.width - doc.setup.marginRight;
-    const double y = doc.height - doc.setup.marginBottom + std::max(0.0, (doc.setup.marginBottom - h) / 2);
-    for (std::size_t i = 0; i < 3 && i < parts.size(); ++i) {
-        std::string text = parts[i];
-        for (std::size_t at = text.find("%d"); at != std::string::npos; at = text.find("%d", at))
-            text.replace(at, 2, std::to_string(page));
-        if (text.empty()) continue;
-        const double w = Metrics().width(text, font);
-        const double x = i == 0 ? left : i == 1 ? (left + right - w) / 2 : right - w;
-        PaintText(cr, faces, report::TextOp{x, y, text, font, {}, 0});
-    }
+    for (const report::TextOp& t : gui::FooterTexts(doc, page)) PaintText(cr, faces, t);
 }
 
 }  // namespace

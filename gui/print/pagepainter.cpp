@@ -23,6 +23,8 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
 constexpr double kTwipsPerMm = 56.7;
+// Distance between the lines of a hatched fill.
+constexpr double kHatchStep = 0.8 * kTwipsPerMm;
 
 QColor Colour(report::Rgb c) { return QColor(c.r, c.g, c.b); }
 QString Qs(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
@@ -57,29 +59,13 @@ QPen PenOf(const report::ShapeOp& s)
 void Hatch(QPainter& p, const QPainterPath& area, const report::ShapeOp& s)
 {
     const QRectF box = area.boundingRect();
-    const double extent = box.width() + box.height();
     QPen pen(Colour(s.brush), 0);
     pen.setCosmetic(true);
     p.save();
     p.setClipPath(area, Qt::IntersectClip);
     p.setPen(pen);
-    const bool hor = s.brushStyle == report::BrushStyle::Horizontal || s.brushStyle == report::BrushStyle::Cross;
-    const bool ver = s.brushStyle == report::BrushStyle::Vertical || s.brushStyle == report::BrushStyle::Cross;
-    const bool fdiag = s.brushStyle == report::BrushStyle::FDiag || s.brushStyle == report::BrushStyle::DiagCross;
-    const bool bdiag = s.brushStyle == report::BrushStyle::BDiag || s.brushStyle == report::BrushStyle::DiagCross;
-    if (hor)
-        for (double y = box.top(); y <= box.bottom(); y += kHatchStep) p.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
-    if (ver)
-        for (double x = box.left(); x <= box.right(); x += kHatchStep) p.drawLine(QPointF(x, box.top()), QPointF(x, box.bottom()));
-    // Diagonals step along the top edge extended by the height: "\" lines fall to the right,
-    // "/" lines rise to the right.
-    const double diagStep = kHatchStep * std::numbers::sqrt2;
-    if (fdiag)
-        for (double x = box.left() - box.height(); x <= box.right(); x += diagStep)
-            p.drawLine(QPointF(x, box.top()), QPointF(x + extent, box.top() + extent));
-    if (bdiag)
-        for (double x = box.left(); x <= box.right() + box.height(); x += diagStep)
-            p.drawLine(QPointF(x, box.top()), QPointF(x - extent, box.top() + extent));
+    for (const HatchLine& l : HatchLines(box.x(), box.y(), box.width(), box.height(), s.brushStyle))
+        p.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
     p.restore();
 }
 
@@ -184,6 +170,26 @@ bool ValidPage(const report::PageDocument& doc, int page)
 }
 
 }  // namespace
+
+std::vector<HatchLine> HatchLines(double x, double y, double w, double h, report::BrushStyle style)
+{
+    const double left = x, top = y, right = x + w, bottom = y + h, extent = w + h;
+    const bool hor = style == report::BrushStyle::Horizontal || style == report::BrushStyle::Cross;
+    const bool ver = style == report::BrushStyle::Vertical || style == report::BrushStyle::Cross;
+    const bool fdiag = style == report::BrushStyle::FDiag || style == report::BrushStyle::DiagCross;
+    const bool bdiag = style == report::BrushStyle::BDiag || style == report::BrushStyle::DiagCross;
+    std::vector<HatchLine> lines;
+    if (hor)
+        for (double v = top; v <= bottom; v += kHatchStep) lines.push_back({left, v, right, v});
+    if (ver)
+        for (double u = left; u <= right; u += kHatchStep) lines.push_back({u, top, u, bottom});
+    const double diagStep = kHatchStep * std::numbers::sqrt2;
+    if (fdiag)
+        for (double u = left - h; u <= right; u += diagStep) lines.push_back({u, top, u + extent, top + extent});
+    if (bdiag)
+        for (double u = left; u <= right + h; u += diagStep) lines.push_back({u, top, u - extent, top + extent});
+    return lines;
+}
 
 std::vector<double> DashTwips(report::PenStyle style)
 {

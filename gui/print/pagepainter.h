@@ -19,10 +19,19 @@ void PaintOp(QPainter& painter, const report::DrawOp& op);
 // paper's corner. A page outside the document paints nothing.
 void PaintPage(QPainter& painter, const report::PageDocument& doc, int page);
 
-// The thinnest line drawn when a line has a style (so the pattern shows on every device), and the
-// distance between the lines of a hatched fill, in twips.
+// The thinnest line drawn when a line has a style (so the pattern shows on every device), in twips.
 inline constexpr double kThinStyledWidth = 4.0;
-inline constexpr double kHatchStep = 0.8 * 56.7;
+
+// One line of a hatched fill, in twips.
+struct HatchLine {
+    double x1, y1, x2, y2;
+};
+
+// The lines of fill style `style` over the box at (x, y) of width w and height h, to be clipped to
+// the filled shape: horizontal, vertical, then "\" lines falling and "/" lines rising to the right,
+// the diagonals stepping along the top edge extended by the height; none for a solid or transparent
+// fill.
+std::vector<HatchLine> HatchLines(double x, double y, double w, double h, report::BrushStyle style);
 
 // The dash pattern of a line style in twips (dash, gap, ...), so that lines look alike on screen,
 // paper and PDF; empty for a solid line.

@@ -742,8 +742,6 @@ private:
     void hatch(const Path& area, const report::ShapeOp& s)
     {
         const Box box = Bounds(area);
-        const double left = box.x, top = box.y, right = box.x + box.w, bottom = box.y + box.h;
-        const double extent = box.w + box.h;
         const State saved = state_;
         o_ += "q\n";
         path(area);
@@ -754,24 +752,10 @@ private:
         thin.cap = 2;
         thin.join = 2;
         pen(thin);
-        const auto style = s.brushStyle;
-        const bool hor = style == report::BrushStyle::Horizontal || style == report::BrushStyle::Cross;
-        const bool ver = style == report::BrushStyle::Vertical || style == report::BrushStyle::Cross;
-        const bool fdiag = style == report::BrushStyle::FDiag || style == report::BrushStyle::DiagCross;
-        const bool bdiag = style == report::BrushStyle::BDiag || style == report::BrushStyle::DiagCross;
-        auto line = [&](Pt a, Pt b) {
-            point(a, "m ");
-            point(b, "l\n");
-        };
-        if (hor)
-            for (double y = top; y <= bottom; y += kHatchStep) line({left, y}, {right, y});
-        if (ver)
-            for (double x = left; x <= right; x += kHatchStep) line({x, top}, {x, bottom});
-        const double diagStep = kHatchStep * std::numbers::sqrt2;
-        if (fdiag)
-            for (double x = left - box.h; x <= right; x += diagStep) line({x, top}, {x + extent, top + extent});
-        if (bdiag)
-            for (double x = left; x <= right + box.h; x += diagStep) line({x, top}, {x - extent, top + extent});
+        for (const HatchLine& l : HatchLines(box.x, box.y, box.w, box.h, s.brushStyle)) {
+            point({l.x1, l.y1}, "m ");
+            point({l.x2, l.y2}, "l\n");
+        }
         o_ += "S\nQ\n";
         state_ = saved;
     }
