@@ -563,6 +563,7 @@ NodeOutcome NodeCalcPond(Model& m, CalcView& view, int calcMode, int startStage,
         }
     } else {
         AutoCalcSearch(m, view, calcMode, prompt);
+        if (m.ReadStatus == kReadStatusOtherKind) return NodeOutcome::RoutingStopped;
     }
 
     // 17. to 19. the adopted case, the outflow for the next stage, the stage totals

@@ -369,14 +369,13 @@ void DirectEvaluateStep(Model& m, DirectRun& run, int32_t i, bool convert)
     const double vPrev = fr.vPrev;
     const double dt = m.DeltaT;
     double v;
-    if (fr.emptyBefore) {
-        // empty before: V(i) = (Ib - Oi) dt 30, or dt 60 under storage formula 2
-        v = (run.inflowCur - out) * dt * (run.storage2 ? units::kSecondsPerMinute : kHalfStepSeconds);
-    } else if (run.storage2) {
+    if (run.storage2) {
         // V(i) = V(i-1) + (Ib - Oi) dt 60
         v = vPrev + (run.inflowCur - out) * dt * units::kSecondsPerMinute;
     } else {
-        // V(i) = V(i-1) + (Ia + Ib - O(i-1) - Oi) dt 30
+        // V(i) = V(i-1) + (Ia + Ib - O(i-1) - Oi) dt 30, an empty pond before the step included:
+        // the inflow of step i-1 that the empty pond did not pass on is in it (dropping Ia and
+        // O(i-1) there loses half a step of what flowed in before the pond began to fill)
         v = vPrev + (run.inflowPrev + run.inflowCur - fr.colPrev[n + 1] - out) * dt * kHalfStepSeconds;
     }
     if (v < 0.0) v = 0.0;
@@ -555,8 +554,10 @@ void DirectAfterLoop(Model& m, DirectRun& run, int32_t s)
         m.CaseVMax(st, p, c) = 0.0;
         for (int32_t k = 1; k <= last; ++k) {
             double v;
-            if (k == 1 && c == 1) {
-                // case 1 starts at the pond bottom
+            if (k == 1) {
+                // every case starts at the pond bottom, empty, as its routing does (a later case
+                // shown at its facility 1 with the volume below it would print water that the
+                // routing never held)
                 m.ResLevel(1, c) = run.tableH[1];
                 v = 0.0;
             } else {

@@ -151,12 +151,12 @@ public:
                 LeaveWorkValues();
                 if (first <= count && againUnconverted) {
                     // The digit-by-digit search evaluates that trial once more without converting
-                    // its storage. The step was just evaluated at it, and where the search brackets
-                    // an evaluation reads nothing but the level (no outflow limit reads the storage
-                    // the one before left): the columns, the storage and the work values would come
-                    // out as they stand, so only the level is left unconverted.
+                    // its storage. The step was just evaluated at it, and an evaluation reads
+                    // nothing but the level and the step itself: the columns, the storage and the
+                    // work values would come out as they stand, so only the level is left
+                    // unconverted.
                     level_ = lastTarget;
-                    if (run_.frame.limitMayApply || !(lastEvaluated_ == lastTarget)) {
+                    if (!(lastEvaluated_ == lastTarget)) {
                         DirectEvaluateStep(m_, run_, i_, false);
                     }
                 }
@@ -379,7 +379,9 @@ DirectPieces DirectCasePieces(const DirectRun& run, const StepCase& sc)
 bool DirectBracketingAllowed(const Model& m, const DirectRun& run, int32_t i)
 {
     if (!run.pieces.usable || run.singlePit) return false;
-    // the outflow limit of an empty or nearly empty pond reads the storage the trial before left
+    // where the pond starts the step empty, or facility 1 infiltrates or is a pond bottom at its
+    // floor, the outflow limit may cut the step, and its cut is not one of the rising chains the
+    // brackets prove: the digit-by-digit search
     const StepCase& sc = run.stepCase;
     const double vPrev = m.ResStorage(i - 1, run.c);
     const int16_t kind1 = sc.slots[1].kind;

@@ -8,6 +8,7 @@
 #include "core/routing/hqtable.h"
 #include "core/routing/lateralrouting.h"
 #include "core/routing/outletcopy.h"
+#include "core/routing/routingbalance.h"
 #include "core/routing/tablerouting.h"
 #include "core/routing/twotankrouting.h"
 #include "core/vb/vbformat.h"
@@ -149,6 +150,17 @@ void Dispatch(Model& m, ProgressSink& progress, Prompt& prompt, const FrameLabel
         TableRouting(m, progress);
     }
     HideCalculating(labels);
+    // a case whose results are impossible (its water balance open, a negative flow) stops the
+    // calculation at this pond: nothing of it is shown, written or printed
+    if (!IsLateralPond(type) && hasSection) {
+        if (auto fault = RoutedCaseFault(m)) {
+            prompt.beep();
+            prompt.message(RoutedCaseFaultMessage(m, *fault));
+            m.ReadStatus = kReadStatusOtherKind;
+            if (extended) RestoreUsedTable(m);
+            return;
+        }
+    }
 
     // 4. the pond's peak outflow, and the number of curves of its compact graphs: 5 with
     // infiltration (an infiltration facility among the outlets, or an infiltration zone in the

@@ -15,7 +15,6 @@ namespace {
 
 constexpr float kHalfMinuteSeconds = units::kSecondsPerMinuteF / 2; // dt (min) x 60 s / 2: the trapezoid of two flows over a step
 constexpr double kStorageTruncate = 1000.0;  // storage truncated to 0.001 m3 for the empty-pond tests
-constexpr double kSmallTrenchStorage = 30.0; // m3: a trench-first pond this nearly empty passes at most its inflow
 constexpr int kSummaryCase = 1;              // the case whose totals PondSummarySeries keeps
 constexpr int kMaxColumns = 16;              // columns 1..n+5 with n <= 10 (element 0 unused)
 
@@ -24,7 +23,12 @@ double Round4(const Model& m, double x) { return Round5(x, m.RoundFactor4); }
 // Storage truncated to 0.001 m3: Int(V x 1000) / 1000.
 double TruncatedStorage(double v) { return Int(v * kStorageTruncate) / kStorageTruncate; }
 
-bool IsInfiltrationColumn(int16_t kind) { return kind == kOutletConstInfil || kind == kOutletTrench; }
+// The kinds whose discharge is an infiltration and adds to column n+4 (3, 5 and the guideline's 9..12).
+bool IsInfiltrationColumn(int16_t kind) { return IsInfiltrationKind(kind); }
+
+// The guideline's infiltration facilities (3, 5, 9..12) read their own column of the table, where
+// the builder puts their design infiltration; the simple sheet's rate kinds keep their rules.
+bool TabledInfiltration(const TableRunState& w, int16_t kind) { return w.guideline && IsInfiltrationKind(kind); }
 
 // What the evaluation of one step reads.
 struct StepView {
@@ -107,28 +111,34 @@ void SumColumns(const TableRunState& w, const Model& m, std::array<double, kMaxC
     q[static_cast<std::size_t>(n + 5)] = out < 0 ? 0 : out;
 }
 
-// Excess over the inflow of a pond that was empty (or a trench-first pond nearly so): taken off
-// facilities n..1, the spillway untouched.
-void LimitToInflow(const Model& m, const TableRunState& w, const StepView& s, std::array<double, kMaxColumns>& q)
+// Outflow limit of a pond that is empty or would empty in the step: where the total exceeds what the
+// step's own storage and inflow can give, with the storage equation of the table routing
+//   V(t) = V(t-1) + (I(t-1) + I(t) - O(t-1) - O(t)) dt 30,   O(t) at most I(t) after an empty step,
+// the facilities 1..n give up the excess in proportion to their discharges, each kept value rounded
+// down; the spillway is not cut. A pond with water to spare keeps every facility's discharge.
+void LimitToInflow(Model& m, TableRunState& w, const StepView& s, std::array<double, kMaxColumns>& q)
 {
     const int n = w.n;
     const double total = q[static_cast<std::size_t>(n + 2)];
-    const bool nearlyEmpty = s.vPrev == 0 || (w.slots[1].kind == kOutletTrench && s.vPrev <= kSmallTrenchStorage);
-    if (!(s.inflow < total && nearlyEmpty)) return;
+    double allowed = s.inflow;
+    if (s.vPrev != 0) {
+        const double dt30 = static_cast<double>(m.DeltaT) * kHalfMinuteSeconds;
+        if (!(dt30 > 0)) return;
+        allowed = m.PondInflowSeries(w.st, w.p, s.t - 1) + s.inflow - m.ResInflow(s.t - 1, w.c) + s.vPrev / dt30;
+    }
+    const double excess = total - allowed;
+    if (!(excess > 0)) return;
+    double facilities = 0;
+    for (int f = 1; f <= n; ++f) facilities += q[static_cast<std::size_t>(f)];
+    if (!(facilities > 0)) return;
+    const double keep = excess >= facilities ? 0.0 : (facilities - excess) / facilities;
     const double F = m.FlowRoundFactor;
-    double excess = total - s.inflow;
-    for (int f = n; f >= 1 && excess > 0; --f) {
+    for (int f = 1; f <= n; ++f) {
         double& qf = q[static_cast<std::size_t>(f)];
-        if (qf > excess) {
-            qf = Round5001(qf - excess, F);
-            excess = 0;
-        } else {
-            excess -= qf;
-            qf = Round5001(0.0, F);
-        }
-        excess = Round5001(excess, F);
+        qf = std::max(Int(qf * keep * F) / F, 0.0);
     }
     SumColumns(w, m, q);
+    w.OutflowCut = true;
 }
 
 }  // namespace
@@ -150,6 +160,7 @@ void FacilityDischarges(Model& m, TableRunState& w)
     std::array<double, kMaxColumns> q{};
     const auto total = static_cast<std::size_t>(n + 2), infil = static_cast<std::size_t>(n + 4);
     w.DryFacilityCount = 0;
+    w.OutflowCut = false;
     for (int f = 1; f <= n + 1; ++f) {
         const TableSlot& slot = w.slots[static_cast<std::size_t>(f)];
         double qf = 0;
@@ -157,6 +168,9 @@ void FacilityDischarges(Model& m, TableRunState& w)
             qf = slot.c1;  // a pond bottom holding water drains at its rate
         } else if (slot.kind == kOutletPump) {
             qf = PumpDischarge(m, w, s, f);
+        } else if (TabledInfiltration(w, slot.kind)) {
+            // never under the river's influence, and nothing below the facility
+            qf = s.h < slot.level ? 0.0 : TableColumnDischarge(w, bracket, f, s.h);
         } else if (IsTableDischargeKind(slot.kind)) {
             if (f == n + 1 && w.spillAtEntryLevel1) {
                 // Infiltration-type pond whose facility 1 lies at the HWL: the spillway passes what

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/routing/infilformulas.h"
 #include "core/routing/leveltable.h"
 #include "core/routing/outletdischarge.h"
 #include "core/routing/stacksort.h"
@@ -36,6 +37,7 @@ struct TableFrame {
     bool equalLevels;    // OutletLevelsEqual
     bool afterRain;      // OrificeRaiseRule 1: set 2 is filled
     bool mie;            // MieFlowFormula 1
+    bool guideline;      // the rules of the infiltration guideline (else the simple outlet sheet)
     float step;          // level step (m)
     float bottomRate;    // volume (m3) per 0.01 m of the lowest rising segment
     double flowRound;    // FlowRoundFactor
@@ -46,7 +48,7 @@ struct Slot {
     int l;
     bool spillway;
     int16_t kind;
-    float dl, m2, lenN, c2;
+    float bl, dl, m2, lenN, c2;
     double c1;
     double level;        // OutletRtLevel (m)
     double off, top, wl, ol, wl2, ol2;
@@ -105,18 +107,52 @@ void OpeningDischarge(Model& m, const TableFrame& f, Slot& s, double level, doub
         q2 = q1;
         return;
     }
-    // Kinds 0, 1, 2: the head is held at the HWL above it.
+    // Kinds 0, 1, 2: the head is held at the HWL above it. A circular orifice on the guideline
+    // sheet, or computed as a circle, flows as a weir up to its top and fully from 1.8 of its width
+    // above the sill, as the direct routing takes it on that sheet (the limits of the opening's
+    // height would put the weir formula of a circle above its top, where it gives more than the
+    // full opening does).
     const double hh = level >= f.hwl ? f.hwl - f.l1 : h;
-    q1 = OrificeRuleDischarge(m, s.kind, hh, s.wl, s.ol);
+    const bool circle = s.kind == kOutletCircOrifice && (m.GuidelineInfiltration != kGuidelineSimpleSheet || m.CircularOrificeCalc == kCircularAsCircle);
+    q1 = circle ? OrificeRuleDischarge(m, s.kind, hh, Round5001(s.bl + s.off, f.flowRound),
+                                       Round5001(kOrificeLimitFactor * s.bl + s.off, f.flowRound))
+                : OrificeRuleDischarge(m, s.kind, hh, s.wl, s.ol);
     // A kind-0 orifice after the rain: uncapped head, limits of its after-rain height DL2.
     q2 = s.kind == kOutletRaisedOrifice && f.afterRain ? OrificeRuleDischarge(m, s.kind, h, s.wl2, s.ol2) : q1;
 }
 
-// Every other kind at level `level`. q1 keeps its value from the row below where the table carries
-// no discharge for the kind (9..13).
+// The design infiltration of a guideline infiltration facility (kinds 5, 9..12) at table level
+// `level`, as the direct routing's step takes it: the head above the facility to 0.001 m, held at
+// its value at the HWL above it; nothing below the facility.
+double GuidelineInfiltrationAt(Model& m, const TableFrame& f, const Slot& s, double level)
+{
+    if (level < s.level) return 0.0;
+    float head = level < f.hwl ? static_cast<float>(Round5001(level - s.level, kLevelRound))
+                               : static_cast<float>(f.hwl - s.level);
+    int16_t slot = static_cast<int16_t>(s.l);
+    int16_t caseNo = static_cast<int16_t>(f.c);
+    switch (s.kind) {
+    case kOutletTrench: return InfilCalcTrench(m, slot, caseNo, head);
+    case kOutletInfilPond: return InfilCalcPond(m, slot, caseNo, head);
+    case kOutletCylBasin: return InfilCalcCylBasin(m, slot, caseNo, head);
+    case kOutletRectBasin: return InfilCalcRectBasin(m, slot, caseNo, head);
+    case kOutletLargeInfil: return InfilCalcLarge(m, slot, caseNo, head);
+    default: return 0.0;
+    }
+}
+
+// Every other kind at level `level`: the rate kinds by their rules, the guideline's infiltration
+// facilities by their design infiltration; the tank weir (13) passes nothing in a single pond.
 void OtherDischarge(Model& m, const TableFrame& f, Slot& s, double level, double& q1, double& q2)
 {
     const double h = level - f.l1;
+    if (f.guideline && IsInfiltrationKind(s.kind)) {
+        // the guideline's constant-rate infiltration passes C1 from its level up
+        q1 = s.kind == kOutletConstInfil ? (level >= s.level ? s.c1 : 0.0)
+                                         : std::max(GuidelineInfiltrationAt(m, f, s, level), 0.0);
+        q2 = q1;
+        return;
+    }
     if (s.kind == kOutletRectWeir) {
         // The rectangular spillway weir as the direct routing computes it.
         q1 = h < s.off ? 0.0 : Q(m, s, SpillwayWeirRegime(f), h) + (s.spillway ? RimOverflow(f, s, level) : 0.0);
@@ -200,6 +236,7 @@ Slot SlotOf(Model& m, const TableFrame& f, int l)
     s.l = l;
     s.spillway = l == f.n + 1;
     s.kind = m.OutletRtShape(f.st, f.p, l, f.c);
+    s.bl = m.OutletRtBL(f.st, f.p, l, f.c);
     s.dl = m.OutletRtDL(f.st, f.p, l, f.c);
     s.m2 = m.OutletRtM2(f.st, f.p, l, f.c);
     s.lenN = m.OutletRtLenN(f.st, f.p, l, f.c);
@@ -300,6 +337,7 @@ void LevelDischargeTable(Model& m)
     f.rim = m.PondCircumference(f.st, f.p);
     f.afterRain = m.OrificeRaiseRule == kOrificeRaiseOn;
     f.mie = m.MieFlowFormula == kMieFormulaOn;
+    f.guideline = m.GuidelineInfiltration == kGuidelineSheet;
     f.flowRound = m.FlowRoundFactor;
 
     // Steps 1 and 2: the level step and the row count (facility levels included).

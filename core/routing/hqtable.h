@@ -20,7 +20,9 @@ namespace kelvo {
 //   storage: linear in the refined table.
 // A rectangular spillway weir (kind 8) is tabled as the direct routing computes it: the weir
 // formula (coefficient × 10^7 when OutletLevelsEqual is 1) with the rim overflow above the HWL.
-// The infiltration pond, basins, large facility and tank weir (kinds 9..13) get no discharge.
+// Under the infiltration guideline the trench, infiltration pond, basins and large facility
+// (kinds 5, 9..12) are tabled by their design infiltration at the head the direct routing gives
+// them, and the constant-rate infiltration (3) by C1; the tank weir (13) gets no discharge.
 // The three tables grow when the case needs more rows. Reports nothing.
 void LevelDischargeTable(Model& m);
 

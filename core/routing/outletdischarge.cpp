@@ -33,6 +33,10 @@ double CircleStripWeir(double h, double d, double c2)
     const double n = RoundHalfEven(h / dy);
     if (!(n > 0.0)) return 0.0;
     const double r = d / 2.0;
+    // C2 is a weir coefficient, C2 = 2/3 Cd sqrt(2g) of a rectangular weir: each strip passes
+    // Cd b dy sqrt(2g depth), so that strips under a level crest of width B add up to C2 B h^1.5
+    // (with C2 itself in place of Cd the circle would pass three times what the weir formula gives)
+    const double cd = c2 / (2.0 / 3.0 * std::sqrt(units::kTwoG));
     double q = 0.0;
     for (double i = 1.0; i <= n; i += 1.0) {
         // lower edge of the strip above the invert, single precision
@@ -49,8 +53,8 @@ double CircleStripWeir(double h, double d, double c2)
         // half-angle theta = arccos x = pi/2 - atan(x / sqrt(1 - x^2)); chord b = D sin(theta)
         const double theta = kHalfPi - std::atan(x / std::sqrt(1.0 - x * x));
         const double chord = d * std::sin(theta);
-        // q = C2 b dy sqrt(2g i dy)
-        q += c2 * chord * dy * std::sqrt(units::kTwoG * i * dy);
+        // q = Cd b dy sqrt(2g i dy)
+        q += cd * chord * dy * std::sqrt(units::kTwoG * i * dy);
     }
     return q;
 }

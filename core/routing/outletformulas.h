@@ -26,8 +26,9 @@ inline constexpr double kMieWeirCoef = 0.6;                 // Mie set, regime 1
 inline double WeirPower(double h) { return h > 0.0 ? h * std::sqrt(h) : 0.0; }
 
 // Regime 1 of a circular opening of diameter d computed as a circle: the sum over horizontal strips
-// of height dy from the water surface down, q = C2 b dy sqrt(2g i dy), b the chord at the strip's
-// lower edge y = h - i dy above the invert.
+// of height dy from the water surface down, q = Cd b dy sqrt(2g i dy), b the chord at the strip's
+// lower edge y = h - i dy above the invert, Cd = C2 / (2/3 sqrt(2g)) the discharge coefficient of
+// the weir coefficient C2.
 double CircleStripWeir(double h, double d, double c2);
 
 // Regime 1 of any other opening: a weir C2 BL h^1.5; in direct routing a level above the high water

@@ -1,6 +1,8 @@
 // Table routing under a river water level: the level search of a step and the gate discharges.
 #include "core/routing/riverlevelsearch.h"
 
+#include "core/routing/stepdischarge.h"
+
 #include <cmath>
 
 #include "core/routing/facilitydischarges.h"
@@ -8,6 +10,11 @@
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
+
+namespace {
+constexpr double kTableWeirLimitFactor = 1.2;     // weir flow up to 1.2 DL above the sill
+constexpr double kTableOrificeLimitFactor = 1.8;  // orifice flow from 1.8 DL above the sill
+}  // namespace
 
 namespace {
 
@@ -53,7 +60,16 @@ double RiverGateDischarge(Model& m, TableRunState& w, int16_t f, double H, doubl
         w.BackflowFlag = kFlagOn;  // the river stands at or above the pond: the gate stays shut
         return 0;
     }
-    if (w.slots[static_cast<std::size_t>(f)].kind == kOutletRaisedOrifice) return 0;
+    const TableSlot& slot = w.slots[static_cast<std::size_t>(f)];
+    if (slot.kind == kOutletRaisedOrifice) return 0;
+    if (m.RiverHeadFormula == kRiverHeadSubmergedOrifice) {
+        // the submerged orifice in the form the direct routing takes: a straight line in the level
+        // from its value at the weir limit to its value at the orifice limit
+        const double off = Round5001(slot.level - w.l1, m.FlowRoundFactor);
+        const double weirLimit = Round5001(kTableWeirLimitFactor * slot.dl + off, m.FlowRoundFactor);
+        const double orificeLimit = Round5001(kTableOrificeLimitFactor * slot.dl + off, m.FlowRoundFactor);
+        return DirectSubmergedOrifice(m, f, H, R, weirLimit, orificeLimit, w.guideline);
+    }
     return RiverHeadDischarge(m, f, H, R);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "core/routing/infilformulas.h"
 #include "core/routing/miecoef.h"
@@ -156,6 +157,11 @@ double FullPondRule(Model& m, const StepView& v, int slot)
             q = v.ip + v.ic - v.colPrev[sc.n + 1] - others;
             if (sc.dt > 0.0) q -= (sc.vTop - vPrev) / (sc.dt * kHalfStepSeconds);
         }
+        // The pond fills within the step and spills from then on: at the step's end the spillway
+        // passes at most what the inflow leaves over the other facilities. (The storage the step
+        // brings beyond the top volume is held; a spill that closed the step's trapezoid alone would
+        // pass more than the inflow, up to twice its rise over the step.)
+        q = std::min(q, v.ic - others);
     }
     return std::max(q, 0.0);
 }
@@ -329,46 +335,26 @@ void SetDownstream(const StepView& v)
     v.col[n + 4] = std::max(v.col[n + 1] - v.col[n + 3], 0.0);
 }
 
-// Outflow limit of an empty or nearly empty pond: the facilities n down to 1 give up the excess of
-// the computed total over what may flow out; the spillway is not cut.
+// Outflow limit of a pond that is empty or would empty in the step: where the computed total
+// exceeds what the step's own storage and inflow can give (StepFrame::allowedOutflow), the
+// facilities 1..n give up the excess in proportion to their discharges, each kept value rounded
+// down so that the total never draws the pond below its floor; the spillway is not cut. Anywhere
+// else every facility keeps the discharge of its formula at the level tried: the limit never reads
+// the storage an earlier trial level left.
 void LimitOutflow(const StepView& v)
 {
     const StepCase& sc = v.sc;
-    // only where the step before left the pond empty, or facility 1 infiltrates, or the storage
-    // stands at the lowest outlet's volume (PrepareStepFrame)
-    if (!v.fr.limitMayApply) return;
     const int n = sc.n;
     const double total = v.col[n + 1];
-    const double vPrev = v.fr.vPrev;
-    double excess;
-    if (v.fr.emptyBefore) {
-        // E = T - Ic
-        excess = total - v.ic;
-    } else {
-        // What may flow out by continuity with the storage of step i as the caller left it:
-        //   A = Ic - (V(i) - V(i-1)) / (dt x 60)                        (storage formula 2)
-        //   A = Ip + Ic - RRT(n+2, i-1) - (V(i) - V(i-1)) / (dt x 30)   (otherwise)
-        // The excess is the computed total less A, as in the empty branch above and in the limit of
-        // the table routing; the opposite sign (A - T) would cut the facilities of a pond that has
-        // water to spare and leave an overdrawn one alone.
-        const double vCur = *v.fr.storage;
-        double allowed = sc.storage2 ? v.ic : v.ip + v.ic - v.colPrev[n + 1];
-        if (sc.dt > 0.0) allowed -= (vCur - vPrev) / (sc.dt * (sc.storage2 ? units::kSecondsPerMinute : kHalfStepSeconds));
-        excess = total > allowed ? total - allowed : 0.0;
-    }
-    if (!(excess > 0.0 && v.ic < total)) return;
-
-    for (int f = n; f >= 1; --f) {
+    const double excess = total - v.fr.allowedOutflow;
+    if (!(excess > 0.0)) return;
+    double facilities = 0.0;
+    for (int f = 1; f <= n; ++f) facilities += v.col[f - 1];
+    if (!(facilities > 0.0)) return;
+    const double keep = excess >= facilities ? 0.0 : (facilities - excess) / facilities;
+    for (int f = 1; f <= n; ++f) {
         double& q = v.col[f - 1];
-        if (static_cast<float>(q) > excess) {
-            q = std::max(Round5001(q - excess, sc.F), 0.0);
-            excess = 0.0;
-        } else {
-            excess -= q;
-            q = 0.0;
-        }
-        excess = Round5001(excess, sc.F);
-        if (excess <= 0.0) break;
+        q = std::max(Int(q * keep * sc.F) / sc.F, 0.0);
     }
     // the totals again over slots 1..n+1, with the infiltration kinds 3, 5 and 9..12
     SetTotals(v, [](int) { return true; });
@@ -440,6 +426,23 @@ double InflowAboveQc(double q, float qc) { return static_cast<float>(q) >= qc ? 
 
 // PeakCutInflow with the settings read beforehand.
 double CutInflow(const StepCase& sc, double q) { return sc.peakCut ? InflowAboveQc(q, sc.qc) : q; }
+
+// StepFrame::allowedOutflow: the total outflow T that the storage equation of the step (as the
+// direct routing writes it) turns into the floor volume Vf:
+//   storage formula 2:  V(i) = V(i-1) + (Ic - T) dt 60
+//   otherwise:          V(i) = V(i-1) + (Ip + Ic - O(i-1) - T) dt 30
+// (after an empty step as after any other).
+// Vf is 0, or the storage up to facility 2 when facility 1 is a pond bottom without outlet (never
+// above the storage the step starts with). A step of no length cannot be overdrawn.
+double AllowedOutflow(const Model& m, const StepCase& sc, const StepFrame& fr)
+{
+    if (!(sc.dt > 0.0)) return std::numeric_limits<double>::infinity();
+    double floor = 0.0;
+    if (sc.slots[1].kind == kOutletBottom) floor = std::clamp(m.LowestOutletVolume, 0.0, fr.vPrev);
+    const double spare = fr.vPrev - floor;
+    if (sc.storage2) return fr.ic + spare / (sc.dt * units::kSecondsPerMinute);
+    return fr.ip + fr.ic - fr.colPrev[sc.n + 1] + spare / (sc.dt * kHalfStepSeconds);
+}
 
 }  // namespace
 
@@ -623,12 +626,12 @@ StepFrame PrepareStepFrame(Model& m, const StepCase& sc, int32_t i)
     fr.vPrev = m.ResStorage(i - 1, sc.c);
     fr.storage = &m.ResStorage(i, sc.c);
     fr.levelPrev = m.ResLevel(i - 1, sc.c);
-    fr.emptyBefore = Round5001(fr.vPrev, kVolumeRoundFactor) == 0.0;
     const int16_t kind1 = sc.slots[1].kind;
     const bool lowestReached = kind1 == kOutletBottom && Round5001(m.LowestOutletVolume, kVolumeRoundFactor) ==
                                                               Round5001(fr.vPrev, kVolumeRoundFactor);
     const bool infil1 = IsStoringInfiltrationKind(kind1);
     fr.limitMayApply = fr.vPrev == 0.0 || infil1 || lowestReached;
+    fr.allowedOutflow = AllowedOutflow(m, sc, fr);
     fr.i = i;
     return fr;
 }

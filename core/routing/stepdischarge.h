@@ -92,8 +92,12 @@ struct StepFrame {
     double rv = 0;                   // river level of step i (m), when the river acts on the pond
     double vPrev = 0;                // ResStorage(i - 1, case) (m3)
     double levelPrev = 0;            // ResLevel(i - 1, case) (m)
-    bool emptyBefore = false;        // vPrev is 0 to 0.001 m3
-    bool limitMayApply = false;      // the outflow limit of an empty or nearly empty pond may cut the step
+    // The outflow the pond can give in the step without being drawn below its floor (m3/s): the
+    // total the storage equation of the step turns into a storage of exactly the floor (0, or the
+    // storage up to facility 2 above a pond bottom without outlet). It depends on the step alone
+    // (the storage and outflow of the step before and the inflows), never on a trial level.
+    double allowedOutflow = 0;
+    bool limitMayApply = false;      // the step starts empty, or facility 1 infiltrates or is a pond bottom at its floor
     double* col = nullptr;           // col[k - 1] = RoutingResultTable(k, i, case), k = 1..n+5
     const double* colPrev = nullptr; // the same of step i - 1
     double* level = nullptr;         // ResLevel(i, case)

@@ -199,10 +199,14 @@ bool FlatSegmentFallsBack(Model& m, const TableRunState& w, int r, double q2, do
 {
     const int16_t kind1 = w.slots[1].kind;
     const bool kind1Rate = kind1 >= kOutletConstInfil && kind1 <= kOutletBottom;  // kinds 3..6
+    // A low flat segment without inflow takes the step only where the storage indication lies
+    // within it: infiltration facilities below the lowest outlet give flat rows far beneath a pond
+    // that still stands high, and falling back there would drain it at their rate alone.
+    const bool reached = w.StorageIndication <= w.hqVolume[static_cast<std::size_t>(r)] + q2 * DeltaT30(m);
     return (r == w.SearchEndRow && m.NoOrificeCase == kCaseWithoutOrifice) ||
            (w.SearchIteration >= kFlatFallbackPasses && m.NoOrificeCase == kCaseWithOrifice) ||
            (kind1Rate && w.SearchIteration >= 1) ||
-           (inflow == 0 && m.NoOrificeCase == kCaseWithOrifice && q2 > 0 && q2 <= kSmallFlatQ);
+           (inflow == 0 && m.NoOrificeCase == kCaseWithOrifice && q2 > 0 && q2 <= kSmallFlatQ && reached);
 }
 
 // The search memory of the step's discharge column (set, limb), built on first use; a different dt
@@ -322,7 +326,9 @@ void CheckStep(Model& m, TableRunState& w)
 {
     const int32_t t = w.Step;
     w.CheckStorage = std::max(0.0, Round3(Continuity(m, w, t, O(m, w, t))));
-    const bool consistent = (m.OutletMix(w.st, w.p) != kMixAllInfiltrate && w.PumpCount == 0) || w.CheckStorage <= 0 ||
+    // Only a pond of gates and weirs alone takes the table's storage as it stands; with an
+    // infiltration facility or a pump the storage must agree with the facilities' outflow.
+    const bool consistent = (m.OutletMix(w.st, w.p) == kMixNoneInfiltrate && w.PumpCount == 0) || w.CheckStorage <= 0 ||
                             Int(V(m, w, t) + kHalf) == Int(w.CheckStorage + kHalf) || w.DryFacilityCount == w.n;
     if (consistent) {
         if (m.PeakInflow(w.st, w.p) < kCheckPeakInflow && m.OutletMix(w.st, w.p) < kMixNoneInfiltrate) {
@@ -372,6 +378,16 @@ StepEnd TableStep(Model& m, TableRunState& w)
     LevelFromStorage(m, w);
     FacilityDischarges(m, w);
     CheckStep(m, w);
+    if (w.OutflowCut) {
+        // The facilities gave up what the pond could not give: the storage follows the outflow they
+        // keep, not the table's outflow at the level (which would drain water the step never had),
+        // and the facilities give again what they give at the level the pond is left at.
+        V(m, w, t) = std::max(0.0, Continuity(m, w, t, O(m, w, t)));
+        LevelFromStorage(m, w);
+        FacilityDischarges(m, w);
+        V(m, w, t) = std::max(0.0, Continuity(m, w, t, O(m, w, t)));
+        LevelFromStorage(m, w);
+    }
     if (m.FlowDecimals == kDecimalsFour) TableStepCorrections(m, w);
     return StepEnd::Routed;
 }
@@ -443,6 +459,7 @@ TableRunState::TableRunState(const Model& m)
     l1 = m.OutletRtLevel(st, p, 1, c);
     hwl = m.PondHWL(st, p);
     spillAtEntryLevel1 = m.PondType(st, p) == kPondTypeInfiltration && m.OutletEntryLevel(st, p, 1) == m.OutletEntryLevel(st, p, n + 1);
+    guideline = m.GuidelineInfiltration == kGuidelineSheet;
 
     slots.assign(static_cast<std::size_t>(n + 2), TableSlot{});
     for (int f = 1; f <= n + 1; ++f) {

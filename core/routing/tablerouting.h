@@ -68,6 +68,7 @@ struct TableRunState {
     double l1 = 0;             // level of facility 1 (m): the bottom of the table
     double hwl = 0;            // PondHWL (m)
     bool spillAtEntryLevel1 = false;  // PondType 9 whose entry level 1 equals entry level n+1
+    bool guideline = false;           // the infiltration guideline's rules (else the simple outlet sheet)
     std::vector<TableSlot> slots;     // 1..n+1 (element 0 unused)
     int hqRows = 0;                   // rows of the level-discharge-storage table
     std::vector<double> hqLevel;      // 1..hqRows: level (m) of each row
@@ -110,6 +111,7 @@ struct TableRunState {
     double CheckStorage = 0;        // storage (m3) recomputed from the facility discharges at the routed level
     int16_t PassThroughFlag = 0;    // 1 when the step passed the inflow straight through an empty pond
     int16_t DryFacilityCount = 0;   // facilities 1..n that discharge nothing at the routed level
+    bool OutflowCut = false;        // the last evaluation of the step cut the facilities to what the pond can give
 
     // --- work values of the run (set when the run starts)
     double EmptyLevel = 0;          // level (m) at or below which the pond counts as empty after the rain

@@ -32,7 +32,6 @@ constexpr double kRootExponent = 0.5;            // the weir's square roots are 
 constexpr double kWeirExponent = 1.5;            // g^1.5 of the free gate weir
 constexpr double kPiOpening = 3.14159;           // pi of a circular gate's area
 constexpr double kFreeGateWeirCoef = 1.75;       // free gate weir 1.75 BL g^1.5 (m^0.5/s)
-constexpr double kInfilEmptyStorage = 30.0;      // m3: a tank whose facility 1 infiltrates counts as empty up to this
 constexpr int kProgressPerCutoff = 3;            // progress is full after PondStepCount / (CalcCutoffCode x 3) steps
 // OutletMix
 // NoOrificeCase
@@ -431,6 +430,8 @@ double SpillwaySlot(Model& m, const TankFrame& f, const TankSlot& d, StepColumns
         // Q = (V - Vtop) / (30 dt) + Qin(i-1) + Qin(i) - Qo(i-1) - S
         q = TankInflow(m, f, i - 1) + qin - qoPrev - others;
         if (f.dt > 0.0) q += (v - vTop) / (kHalfStepSeconds * f.dt);
+        // filling within the step, the tank spills at most what its inflow leaves over the others
+        if (qin != 0.0) q = std::min(q, qin - others);
     } else {
         // held full and water coming in: Q = Qin(i) - S
         q = qin - others;
@@ -589,35 +590,34 @@ void SetDownstream(const TankFrame& f, StepColumns col)
         std::max(col[static_cast<std::size_t>(f.n + 2)] - col[static_cast<std::size_t>(f.n + 4)], 0.0);
 }
 
-// Cut-back: a tank empty at step i-1 (or holding at most 30 m3 before an infiltration facility 1,
-// or drained to its lowest outlet above a pond bottom) never releases more than its inflow; the
-// excess is taken off the facilities n down to 1, the spillway keeps its discharge.
+// Cut-back: a tank that is empty or would empty in the step never releases more than its storage
+// and inflow can give. With the tank's storage equation
+//   V(i) = (Qin(i) - Qo(i)) dt 30 after an empty step, else V(i-1) + (Qin(i-1) + Qin(i) - Qo(i-1) - Qo(i)) dt 30,
+// the outflow that leaves the tank at its floor (0, or the storage up to facility 2 above a pond
+// bottom without outlet) is what may flow out; the excess of the computed total over it is taken
+// off the facilities 1..n in proportion to their discharges, each kept value rounded down, and the
+// spillway keeps its discharge. A tank with water to spare keeps every facility's discharge.
 void CutBack(const Model& m, const TankFrame& f, StepColumns col, int32_t i)
 {
     const double total = col[static_cast<std::size_t>(f.n + 2)];
     const double qin = TankInflow(m, f, i);
     const double v = m.ResStorage(i - 1, f.t);
-    if (!(qin < total)) return;
-    const bool empty = v == 0.0;
-    const bool infilEmpty = v <= kInfilEmptyStorage && IsStoringInfiltrationKind(f.kind1);
-    const bool drained = f.kind1 == kOutletBottom &&
-                         Round5001(v, kVolumeRoundFactor) == Round5001(f.lowestOutletVolume, kVolumeRoundFactor);
-    if (!(empty || infilEmpty || drained)) return;
-
-    float excess = static_cast<float>(total - qin);  // E, single
-    for (int s = f.n; s >= 1; --s) {
+    double allowed = qin;
+    if (Round5001(v, kVolumeRoundFactor) != 0.0) {
+        const double dt30 = f.dt * kHalfStepSeconds;
+        if (!(dt30 > 0.0)) return;
+        const double floor = f.kind1 == kOutletBottom ? std::clamp(f.lowestOutletVolume, 0.0, v) : 0.0;
+        allowed = TankInflow(m, f, i - 1) + qin - m.RoutingResultTable(f.n + 2, i - 1, f.t) + (v - floor) / dt30;
+    }
+    const double excess = total - allowed;
+    if (!(excess > 0.0)) return;
+    double facilities = 0.0;
+    for (int s = 1; s <= f.n; ++s) facilities += col[static_cast<std::size_t>(s)];
+    if (!(facilities > 0.0)) return;
+    const double keep = excess >= facilities ? 0.0 : (facilities - excess) / facilities;
+    for (int s = 1; s <= f.n; ++s) {
         double& q = col[static_cast<std::size_t>(s)];
-        double kept, given;
-        if (q > static_cast<double>(excess)) {
-            kept = q - static_cast<double>(excess);
-            given = excess;
-        } else {
-            kept = 0.0;
-            given = q;
-        }
-        q = std::max(Round5001(kept, f.F), 0.0);
-        excess = static_cast<float>(Round5001(static_cast<double>(excess) - given, f.F));
-        if (excess <= 0.0f) break;
+        q = std::max(Int(q * keep * f.F) / f.F, 0.0);
     }
     col[static_cast<std::size_t>(f.n + 2)] = 0.0;
     col[static_cast<std::size_t>(f.n + 4)] = 0.0;

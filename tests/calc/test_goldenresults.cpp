@@ -45,12 +45,12 @@ struct Golden {
     uint64_t hash;
 };
 constexpr Golden kGolden[] = {
-    {"direct_ten_facilities", 0x4C476BEE0B7906E2ULL},
-    {"table_ten_facilities", 0x1277FB36CBB36CC1ULL},
+    {"direct_ten_facilities", 0xAE949EDF333A9AA4ULL},
+    {"table_ten_facilities", 0x6F4168B02D146895ULL},
     {"twotank_joining_tanks", 0x4AC12EB7E019901DULL},
-    {"network_3x3_direct", 0x29135BDCDA66F082ULL},
+    {"network_3x3_direct", 0x8D71CE546D396142ULL},
     {"network_3x3_table", 0xBCD9BFAE35F4C902ULL},
-    {"network_3x3_direct_tenth_minute", 0x8B6BA324A934CED5ULL},
+    {"network_3x3_direct_tenth_minute", 0xDC0771C22FF7DE0EULL},
     {"three_ponds_direct", 0xDADEBEBBD021EF0EULL},
     {"three_ponds_table", 0x84A5BCE67828247BULL},
     {"lateral_constant_series_direct", 0xE19C7F17F9CBE2EFULL},

@@ -8,10 +8,12 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/routing/directrouting.h"
+#include "core/routing/routingbalance.h"
 #include "core/routing/stepdischarge.h"
 #include "core/seams/progresssink.h"
 #include "tests/routing/pond_fixture.h"
@@ -230,8 +232,9 @@ TEST_F(DirectRoutingTest, PeakCutInflowEntersTheStorageOfAStep)
     struct Case {
         double q, v;  // inflow of steps 1 and 2 (m3/s); expected V(2) (m3)
     };
-    // empty before: V(2) = (Ib - O2) dt 30 = (q - 0.5 or 0) x 1 x 30
-    for (const Case& c : {Case{0.4, 0.0}, Case{0.7, 0.2 * 30.0}}) {
+    // empty before as after any step: V(2) = (Ia + Ib - O1 - O2) dt 30 = 2 (q - 0.5 or 0) x 1 x 30,
+    // the inflow of step 1 included
+    for (const Case& c : {Case{0.4, 0.0}, Case{0.7, 2 * 0.2 * 30.0}}) {
         m.PondInflowSeries(1, 1, 1) = c.q;
         m.PondInflowSeries(1, 1, 2) = c.q;
         DirectInflowPair(m, run, 2);
@@ -319,9 +322,16 @@ TEST_F(DirectRoutingTest, FullPondRuleKeepsTheStorageAtTheTopRowVolume)
     m.PondFullFlag = 0;
     int32_t i = 2;
     InfiltrationRouting(m, i);
-    // q = Ip + Ic - O(1) - S - (Vtop - V(1)) / (dt x 30) = 2 + 2 - 0 - 0.05 - 30 / 30 = 2.95
-    EXPECT_NEAR(Rrt(2, 2), 2.95, kTolQ);
-    EXPECT_NEAR(Rrt(3, 2), 3.0, kTolQ);
+    // q = Ip + Ic - O(1) - S - (Vtop - V(1)) / (dt x 30) = 2 + 2 - 0 - 0.05 - 30 / 30 = 2.95 would
+    // pass more than the inflow: the spillway passes at most what the inflow leaves, 2 - 0.05
+    EXPECT_NEAR(Rrt(2, 2), 1.95, kTolQ);
+    EXPECT_NEAR(Rrt(3, 2), 2.0, kTolQ);
+    // with room for most of the step's water the trapezoid's spill is the smaller: V(1) 90 m3 below
+    // the top, q = 4 - 0.05 - 90 / 30 = 0.95
+    m.ResStorage(1, 1) = kVolumeAtHwl - 90.0;
+    for (int col = 1; col <= 6; ++col) m.RoutingResultTable(col, 2, 1) = 0.0;
+    InfiltrationRouting(m, i);
+    EXPECT_NEAR(Rrt(2, 2), 0.95, kTolQ);
     // once held (PondFullFlag 1, simple sheet): the inflow less the other facilities, 2 - 0.05
     m.PondFullFlag = 1;
     for (int col = 1; col <= 6; ++col) m.RoutingResultTable(col, 2, 1) = 0.0;
@@ -499,20 +509,25 @@ TEST_F(StepDischargeTest, EmptyPondPassesNoMoreThanTheInflowSaveTheSpillway)
     SetSlot(2, kOutletConstInfil, kBottom, 0.0f, 11.0f, 0.04, 0.0f);
     SetSlot(3, kOutletRectOrifice, 10.4, 1.0f, 1.0f, 0.6, 1.8f);  // its crest below the HWL: no full-pond rule
     Prepare();
+    // The empty pond may pass A = Ip + Ic - O(1) (its storage equation leaves it at 0); the excess
+    // of the total over A is taken off the facilities in proportion, each kept value rounded down.
     struct Case {
-        double inflow;
+        double inflowPrev, inflow;
         double col1, col2, total, infil;
     };
     const std::vector<Case> cases = {
-        // T = 0.1269, E = T - Ic = 0.0269: facility 2 keeps 0.04 - 0.0269 = 0.0131
-        {0.1, 0.03, 0.0131, 0.1, 0.0431},
-        // E = 0.0769: facility 2 gives all (E 0.0369), facility 1 all (E 0.0069); the spillway stays
-        {0.05, 0.0, 0.0, 0.0569, 0.0},
+        // T = 0.1269, A = 0.1, E = 0.0269 of the facilities' 0.07: each keeps 0.61571 of its own,
+        // 0.03 -> 0.0184 and 0.04 -> 0.0246; the total 0.0999 does not pass A
+        {0.0, 0.1, 0.0184, 0.0246, 0.0999, 0.043},
+        // the same A from two steps' inflow of 0.05
+        {0.05, 0.05, 0.0184, 0.0246, 0.0999, 0.043},
+        // A = 0.05, E = 0.0769 beyond the facilities' 0.07: both give all; the spillway stays
+        {0.0, 0.05, 0.0, 0.0, 0.0569, 0.0},
         // inflow above the total: nothing cut
-        {0.2, 0.03, 0.04, 0.1269, 0.07},
+        {0.0, 0.2, 0.03, 0.04, 0.1269, 0.07},
     };
     for (const Case& c : cases) {
-        Step(10.5, 0.0, c.inflow, c.inflow);
+        Step(10.5, 0.0, c.inflowPrev, c.inflow);
         EXPECT_NEAR(Rrt(1, 2), c.col1, kTolQ) << c.inflow;
         EXPECT_NEAR(Rrt(2, 2), c.col2, kTolQ) << c.inflow;
         EXPECT_NEAR(Rrt(3, 2), 0.0569, kTolQ) << c.inflow;
@@ -638,6 +653,61 @@ TEST_F(DirectRoutingTest, StorageChangeIsInflowLessOutflowLessInfiltration)
     EXPECT_GT(checked, 300);
     EXPECT_GT(infil, 100.0);
     EXPECT_LT(worst, 0.02);
+}
+
+// The check of a routed case: a sound run passes; the faults a routing could leave are each told
+// (the orifice shut on the falling limb while the pond still stands above its sill, as the empty-pond
+// limit once did, opens the water balance; a negative flow; a level that is not a number; an outflow
+// above the inflow's peak that keeps the balance).
+TEST_F(DirectRoutingTest, RoutedCaseFaultTellsWhatNoDesignCanShow)
+{
+    Base(600);
+    SetTriangle(3.0, 60.0, 180.0);
+    DirectRouting1(m, progress);
+    const int n = 1;
+    const int32_t steps = m.CaseStepCount(1, 1, 1);
+    ASSERT_GT(steps, 200);
+    const CaseBalance sound = RoutedCaseBalance(m, 1);
+    EXPECT_GT(sound.inflow, 16000.0);
+    EXPECT_LT(std::abs(sound.misfit()), 1e-3 * sound.inflow);
+    EXPECT_EQ(RoutedCaseFault(m), std::nullopt);
+
+    struct Case {
+        const char* what;
+        std::function<void(Model&)> spoil;
+        std::string told;  // the start of what the check says
+    };
+    const double seconds = 60.0 * m.DeltaT;
+    const std::vector<Case> cases = {
+        {"orifice shut after the peak",
+         [steps](Model& mm) {
+             for (int32_t i = 100; i <= steps; ++i) {
+                 mm.RoutingResultTable(n + 2, i, 1) -= mm.RoutingResultTable(1, i, 1);
+                 mm.RoutingResultTable(1, i, 1) = 0.0;
+             }
+         },
+         kBalanceMisfit1},
+        {"negative flow", [](Model& mm) { mm.RoutingResultTable(1, 50, 1) = -0.01; }, kNegativeDischarge1 + "49.0分"},
+        {"level not a number", [](Model& mm) { mm.ResLevel(30, 1) = std::nan(""); }, kResultNotFiniteAt1 + "29.0分"},
+        {"outflow above the inflow's peak",
+         [seconds](Model& mm) {
+             // the inflow's peak 3 m3/s more at step 80, balanced by as much more water at the start
+             mm.RoutingResultTable(n + 2, 80, 1) += 3.0;
+             mm.ResStorage(1, 1) += 3.0 * seconds;
+         },
+         kPeakAboveInflow1},
+    };
+    for (const Case& c : cases) {
+        Model spoilt = m;
+        c.spoil(spoilt);
+        const std::optional<std::string> fault = RoutedCaseFault(spoilt);
+        ASSERT_TRUE(fault.has_value()) << c.what;
+        EXPECT_EQ(fault->rfind(c.told, 0), 0u) << c.what << ": " << *fault;
+    }
+    // the message names the case and says that nothing of the pond is shown or printed
+    const std::string message = RoutedCaseFaultMessage(m, kBalanceMisfit1);
+    EXPECT_EQ(message.rfind(kRoutingFailedHead1 + "1" + kRoutingFailedHead2 + "\r\n" + kBalanceMisfit1, 0), 0u);
+    EXPECT_NE(message.find(kRoutingFailedLine2), std::string::npos);
 }
 
 TEST_F(DirectRoutingTest, AgreesWithALevelPoolSolutionOfTheSameCurves)

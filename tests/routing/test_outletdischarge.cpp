@@ -128,23 +128,27 @@ TEST_F(OutletDischargeTest, DirectRoutingAboveTheHwlOverflowsThePondRim)
 
 TEST_F(OutletDischargeTest, CircularOpeningComputedAsACircleSumsStripsOfOneCentimetre)
 {
-    // Circle of diameter 0.3 m, C2 1.8. Each strip i adds C2 b 0.01 sqrt(19.6 i 0.01), b the chord
-    // at the strip's lower edge y = h - 0.01 i.
+    // Circle of diameter 0.3 m, C2 1.8. C2 is the weir coefficient 2/3 Cd sqrt(2g): each strip i adds
+    // Cd b 0.01 sqrt(19.6 i 0.01) with Cd = 1.8 / (2/3 sqrt(19.6)) = 0.6098678, b the chord at the
+    // strip's lower edge y = h - 0.01 i.
     SetSlot(1, kOutletCircOrifice, 10.0, 0.3f, 0.3f, 0.6, 1.8f, 0.0f);
     m.CircularOrificeCalc = kCircularAsCircle;
     // h = 0.004: 0.4 strips round to none.
     EXPECT_EQ(Q(1, kRegimeOpeningWeir, 0.004), 0.0);
     // h = 0.10: ten strips, the lowest at the invert (chord about 0). Strip 1 at y = 0.09:
-    // x = 1 - 0.6 = 0.4, b = 0.3 sin(acos 0.4) = 0.2749545, q = 1.8 x 0.2749545 x 0.01 x
-    // sqrt(0.196) = 0.0021911; the ten strips: .0021911 .0029903 .0035031 .0038254 .0039836
-    // .0039809 .0037947 .0033728 .0025751 .0000010 = 0.0302197.
-    EXPECT_NEAR(Q(1, kRegimeOpeningWeir, 0.10), 0.0302197, kTolQ);
+    // x = 1 - 0.6 = 0.4, b = 0.3 sin(acos 0.4) = 0.2749545, q = 0.6098678 x 0.2749545 x 0.01 x
+    // sqrt(0.196) = 0.0007424; the ten strips: .0007424 .0010132 .0011869 .0012961 .0013497
+    // .0013488 .0012857 .0011428 .0008725 .0000003 = 0.0102389.
+    EXPECT_NEAR(Q(1, kRegimeOpeningWeir, 0.10), 0.0102389, kTolQ);
     // h = 0.5, above the top: the 20 strips above the circle add nothing, the other 30 cover it.
-    // The sum 0.3291921 lies within 1 % of the integral of C2 b(y) sqrt(19.6 (h - y)) over the
-    // circle, 0.3312763 (the strips take the chord at their lower edge).
+    // The sum 0.1115354 lies within 1 % of the integral of Cd b(y) sqrt(19.6 (h - y)) over the
+    // circle, 0.1122415 (the strips take the chord at their lower edge).
     const double q = Q(1, kRegimeOpeningWeir, 0.5);
-    EXPECT_NEAR(q, 0.3291921, kTolQ);
-    EXPECT_NEAR(q, 0.3312763, 0.01 * 0.3312763);
+    EXPECT_NEAR(q, 0.1115354, kTolQ);
+    EXPECT_NEAR(q, 0.1122415, 0.01 * 0.1122415);
+    // Full, the circle passes less than its orifice flow at 1.8 D would, Cd pi D^2/4 sqrt(2g (h - D/2)):
+    // the weir branch never lifts the discharge above where the orifice branch takes it up.
+    EXPECT_LT(Q(1, kRegimeOpeningWeir, 0.3), 0.6 * 3.14159 * 0.09 / 4 * std::sqrt(19.6 * (0.54 - 0.15)));
     // As the square of equal area (CircularOrificeCalc 1) the same slot is the weir 1.8 x 0.3 x h^1.5.
     m.CircularOrificeCalc = kCircularAsSquare;
     EXPECT_NEAR(Q(1, kRegimeOpeningWeir, 0.5), 1.8 * 0.3f * std::pow(0.5, 1.5), kTolQ);

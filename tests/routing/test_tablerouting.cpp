@@ -846,10 +846,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A rectangular spillway weir (kind 8) reads its own column of the table: weir and rim.
         DischargeCase{"rectangularSpillwayWeir", {kOrifice}, kOutletRectWeir, 12.1, 2100.0, 2050.0, 0.0, 0, 0, 0,
                       {0.3252, 7.6843, 8.0095, 0.0, 0.0, 8.0095}, 0},
-        // An empty pond releases no more than the inflow 0.1: the excess 0.0903 is taken off slot 2
-        // (0.0483, to 0) and then slot 1 (0.1420 - 0.0420 = 0.1000).
+        // An empty pond releases no more than the inflow 0.1: the excess 0.0903 of 0.1903 is taken off
+        // both orifices in proportion, each keeping 0.52549 of its own rounded down (0.1420 -> 0.0746,
+        // 0.0483 -> 0.0253), so that the total 0.0999 does not pass the inflow.
         DischargeCase{"emptyPondLimitedToInflow", {kOrifice, {kOutletRectOrifice, 10.3, 0.3f, 0.3f, 0.6, 1.8f}},
-                      kOutletRectOrifice, 10.5, 500.0, 0.0, 0.1, 0, 0, 0, {0.1, 0.0, 0.0, 0.1, 0.0, 0.0, 0.1}, 0},
+                      kOutletRectOrifice, 10.5, 500.0, 0.0, 0.1, 0, 0, 0, {0.0746, 0.0253, 0.0, 0.0999, 0.0, 0.0, 0.0999}, 0},
         // The river at 10.8 stands above the pond at 10.7: the gate is shut.
         DischargeCase{"riverAbovePond", {kOrifice}, kOutletRectOrifice, 10.7, 700.0, 650.0, 0.5, 0, 10.8, 1,
                       {0.0, 0.0, 0.0, 0.0, 0.0, 0.0}, 1},

@@ -477,6 +477,31 @@ TEST_F(TwoTankTest, TankDrainedToItsLowestOutletIsCutBackToItsInflow)
     EXPECT_EQ(TwoTankLowestOutletVolume(m, kInflowTankIndex), 0.0);
 }
 
+// A tank keeps every facility's discharge while its storage can give it, however little water it
+// holds (an infiltration of 0.05 m3/s in 20 m3 over a 0.1-min step could draw 20 / 3 m3/s), and
+// gives up only what would draw it below empty: from 0.1 m3 at most 0.1 / 3 = 0.0333 m3/s, where
+// the storage would otherwise be cut to 0 and the missing water made up from nothing.
+TEST_F(TwoTankTest, TankIsCutOnlyWhereItWouldEmpty)
+{
+    m.TankOutletCount(1, 1, 1) = 3;
+    SetTankSlot(1, kOutletConstInfil, kBottom, 0.0f, 0.0f, 0.05, 0.0f);
+    SetTankSlot(2, kOutletTankWeir, 20.0, 0.0f, 0.0f, 0.0, 0.0f);
+    SetTankSlot(3, kOutletRectWeir, kTankTop, 5.0f, 0.0f, 0.0, 1.8f);
+    m.WeirCrest(1, 1) = 20.0f;
+    m.PondInflowSeries(1, 1, 1) = 0.0;
+    m.PondInflowSeries(1, 1, 2) = 0.0;
+    struct Case {
+        double before, expected;  // storage of step 1 (m3); the infiltration's column (m3/s)
+    };
+    for (const Case& c : {Case{20.0, 0.05}, Case{0.1, 0.0333}}) {
+        Levels(10.05, kBottom);
+        m.ResStorage(1, kInflowTankIndex) = c.before;
+        Step(kInflowTankIndex);
+        EXPECT_NEAR(Rrt(1, 2, 1), c.expected, kTolQ) << c.before;
+        EXPECT_NEAR(Rrt(5, 2, 1), c.expected, kTolQ) << c.before;  // the total n+2
+    }
+}
+
 TEST_F(TwoTankTest, SlotAboveTheTrialLevelGivesNothingNotEvenAConstantInfiltration)
 {
     m.TankOutletCount(1, 1, 1) = 3;

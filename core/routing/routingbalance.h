@@ -1,0 +1,66 @@
+// The physical check of a routed pond: every routed case of a single-tank pond must close its water
+// balance and give finite, non-negative discharges. A case that does not is a failure of the
+// calculation, not a design: the pond's results are then never shown, written or printed.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/model/model.h"
+
+namespace kelvo {
+
+// The balance of one routed case (m3): the inflow that entered over the routed steps, the outflow of
+// all facilities and the spillway (infiltration included), and the storage gained from the first
+// step to the last.
+struct CaseBalance {
+    double inflow = 0;
+    double outflow = 0;
+    double stored = 0;
+    // The part of in - out - stored that arises in steps held at the HWL, where the level is kept at
+    // the top whatever the step's flows give, and in the step that drains the pond: the spillway
+    // jumps to the flood's flow within one step (or the outflow to none), and the trapezoid of that
+    // step leaves up to half a step's difference of the two unaccounted. A discretisation of the
+    // hold and of the drained step, not a fault of the routing, so it is kept apart.
+    double held = 0;
+    double misfit() const { return inflow - outflow - stored - held; }
+};
+
+// The balance of case c of the pond last routed (CurStage, CurPond), integrated as its storage
+// equation does: the trapezoid of two steps' flows, or the step's own flows under the peak-cut
+// method's storage formula 2, the inflow as the peak-cut method lets it in.
+CaseBalance RoutedCaseBalance(const Model& m, int c);
+
+// A balance closes when its misfit is at most this part of the inflow volume.
+inline constexpr double kBalanceTolerance = 1e-3;
+
+// What makes the case CurSectionCase of the pond just routed (CurStage, CurPond) impossible, as a
+// line for the user: a level, storage or discharge that is not finite, a negative discharge, a water
+// balance that does not close, or a peak outflow above the peak inflow where the pond has nothing
+// but gates, weirs and infiltration facilities and no river acts on it. Nothing when the case is
+// sound, and for a two-tank or lateral-overflow pond, a pond without a section and the basin
+// infiltration models of an infiltration-type pond.
+std::optional<std::string> RoutedCaseFault(const Model& m);
+
+// The message of a case that RoutedCaseFault refuses: the head with the case, the fault's line,
+// and the two lines of a refused routing.
+std::string RoutedCaseFaultMessage(const Model& m, const std::string& fault);
+
+inline const std::string kRoutingFailedHead1 = "洪水調節計算(ケース";
+inline const std::string kRoutingFailedHead2 = ")の結果が物理的にあり得ない値になりました。";
+inline const std::string kRoutingFailedLine2 = "この池の計算結果は不適のため､表示･印刷しません。";
+inline const std::string kBalanceMisfit1 = "水量収支が合いません(流入量";
+inline const std::string kBalanceMisfit2 = "m3､放流量";
+inline const std::string kBalanceMisfit3 = "m3､貯留量の増分";
+inline const std::string kBalanceMisfit4 = "m3､差";
+inline const std::string kBalanceMisfit5 = "m3)。";
+inline const std::string kNegativeDischarge1 = "放流量または貯留量が負になりました(";
+inline const std::string kNegativeDischarge2 = "分)。";
+inline const std::string kResultNotFiniteAt1 = "計算値が数値になりません(";
+inline const std::string kResultNotFiniteAt2 = "分)。";
+inline const std::string kPeakAboveInflow1 = "最大放流量";
+inline const std::string kPeakAboveInflow2 = "m3/sが最大流入量";
+inline const std::string kPeakAboveInflow3 = "m3/sを超えました。";
+inline const std::string kRoutingReview = "放流施設･池の条件や計算時間ピッチを見直してください";
+
+}  // namespace kelvo

@@ -1,0 +1,757 @@
+// The program's routing of single-tank ponds checked against an independent level-pool
+// calculation (levelpoolreference.h): first the reference itself against closed-form drain-downs
+// and against the program where the two are known to agree (an orifice alone), then the ponds with
+// infiltration facilities beside an orifice, routed directly and through the level-discharge-storage
+// table, with and without the river standing above the orifice, the ponds of the main report's
+// infiltration projects (a trench; cylindrical basins, a large storage-infiltration facility and an
+// infiltration pond), and a pond of the simple outlet sheet. Per pond and case: the peak level within 1 mm, the peak outflow within 0.1 %, their steps within
+// one step (a flat peak counts at its middle), at the end the level within 1 mm or the storage
+// within 0.1 % of the peak storage; and at every routed step each facility's column of the routing
+// result table equal, within 0.0005 m3/s, to the facility's formula at the level the program
+// routed while the pond stands more than 1 mm above the facility's working level (its sill, an
+// infiltration body's bottom), and 0 while it stands more than 1 mm below. A step that starts from
+// an empty pond passes at most its inflow and is not held to the formulas. The table routing is
+// routed at its finest level pitch (0.01 m); as it gives its levels to the millimetre, its levels
+// may differ by another half millimetre and its peak outflow by what half a millimetre changes.
+#include "tests/routing/levelpoolreference.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/calc/network.h"
+#include "core/files/optionfile.h"
+#include "core/files/projectread.h"
+#include "core/files/readprep.h"
+#include "core/seams/calcview.h"
+#include "core/seams/prompt.h"
+#include "tests/calc/network_fixture.h"
+#include "tests/files/model_fixture.h"
+
+namespace kelvo {
+namespace {
+
+using fixture::TempFolder;
+namespace ref = reference;
+
+constexpr double kLevelTolerance = 0.001;       // m
+constexpr double kPeakFlowTolerance = 0.001;    // of the reference's peak
+constexpr double kColumnTolerance = 0.0005;     // m3/s
+constexpr double kAboveSill = 0.001;            // m: columns are compared above the working level + this
+constexpr int kStepTolerance = 1;
+constexpr double kLevelRounding = 0.0005;       // m: half the millimetre of the table routing's levels
+constexpr int kShownSteps = 8;                  // differing steps told per facility
+
+// The criteria of one case: those above, but for a case the table routing cannot follow closer.
+struct Tolerances {
+    double peakFlow = kPeakFlowTolerance;
+    double column = kColumnTolerance;
+};
+// The table routing interpolates linearly between its rows (0.01 m at its finest pitch); a circle
+// computed as a circle, strip by strip, bends within a row more than a straight line follows: its
+// column may then lie off the formula by up to 0.001 m3/s.
+constexpr Tolerances kCircleThroughTable{kPeakFlowTolerance, 0.001};
+
+// ---- the reference alone -----------------------------------------------------------------------
+
+// A prismatic pond of `area` from 10 m, one facility and no spillway below 20 m.
+ref::PondDescription PrismaticPond(double area, const ref::Facility& facility)
+{
+    ref::PondDescription pond;
+    pond.table = {{10.0, area}, {20.0, area}};
+    pond.facilities = {facility};
+    pond.hwl = 20.0;
+    return pond;
+}
+
+ref::Facility Orifice(double side, double c1, double c2)
+{
+    ref::Facility f;
+    f.kind = ref::FacilityKind::RectOrifice;
+    f.name = "orifice";
+    f.level = 10.0;
+    f.width = f.height = side;
+    f.orificeCoef = c1;
+    f.weirCoef = c2;
+    return f;
+}
+
+// The drain-down of a prismatic pond of area A through one opening, without inflow, in closed form:
+// orifice flow  A dh/dt = -C a sqrt(2g (h - DL/2)):  sqrt(h - DL/2) = sqrt(h0 - DL/2) - C a sqrt(2g) t / (2A)
+// weir flow     A dh/dt = -C B h^1.5:                1 / sqrt(h) = 1 / sqrt(h0) + C B t / (2A)
+TEST(LevelPoolReference, DrainsAPrismaticPondAsTheClosedForm)
+{
+    struct Row {
+        const char* what;
+        double h0;                          // head over the sill at the start (m)
+        double minutes;                     // drained so long, the regime kept throughout
+        std::function<double(double)> head; // the closed form's head after t s
+    };
+    constexpr double kArea = 10000, kSide = 0.5, kC1 = 0.6, kC2 = 1.8;
+    const double a = kSide * kSide, d = kSide / 2;
+    const Row rows[] = {
+        {"orifice flow above 1.8 DL", 3.0, 360,
+         [&](double t) {
+             const double r = std::sqrt(3.0 - d) - kC1 * a * std::sqrt(19.6) * t / (2 * kArea);
+             return r * r + d;
+         }},
+        {"weir flow below 1.2 DL", 0.55, 900,
+         [&](double t) {
+             const double r = 1 / std::sqrt(0.55) + kC2 * kSide * t / (2 * kArea);
+             return 1 / (r * r);
+         }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const ref::PondDescription pond = PrismaticPond(kArea, Orifice(kSide, kC1, kC2));
+        ref::Forcing forcing;
+        forcing.dtMinutes = 1;
+        forcing.inflow.assign(static_cast<std::size_t>(r.minutes) + 1, 0.0);
+        forcing.initialStorage = kArea * r.h0;
+        const ref::RoutingResult out = ref::Route(pond, forcing);
+        double worst = 0;
+        for (const ref::StepState& s : out.steps) worst = std::max(worst, std::abs(s.level - 10.0 - r.head(s.time * 60)));
+        EXPECT_LT(worst, 1e-7) << "largest level difference (m)";
+        const double end = out.steps.back().level - 10.0;
+        EXPECT_TRUE(r.h0 > 1.8 * kSide ? end > 1.8 * kSide : end < 1.2 * kSide) << "the regime held: head " << end;
+    }
+}
+
+// A storm hydrograph through an orifice with a weir band and a spillway hold: the routing keeps
+// the volume (what came in = what left + what is stored) and agrees with steps ten times finer.
+TEST(LevelPoolReference, KeepsTheVolumeAndConvergesUnderATriangularFlood)
+{
+    ref::PondDescription pond = PrismaticPond(2000, Orifice(0.3, 0.6, 1.8));
+    pond.hwl = 11.5;
+    pond.hasSpillway = true;
+    pond.spillway.kind = ref::FacilityKind::SpillwayWeir;
+    pond.spillway.level = 11.5;
+    pond.spillway.width = 5;
+    pond.spillway.weirCoef = 1.8;
+    ref::Forcing forcing;
+    forcing.dtMinutes = 2;
+    for (int i = 0; i <= 300; ++i) forcing.inflow.push_back(i <= 30 ? 0.05 * i : std::max(0.0, 1.5 - 0.015 * (i - 30)));
+    const ref::RoutingResult coarse = ref::Route(pond, forcing);
+    const ref::RoutingResult fine = ref::Route(pond, forcing, 0.6);
+    EXPECT_NEAR(coarse.peakLevel, 11.5, 1e-9) << "the flood reaches the hold at the HWL";
+    double in = 0, outflow = 0;
+    for (std::size_t i = 1; i < forcing.inflow.size(); ++i) {
+        in += (forcing.inflow[i - 1] + forcing.inflow[i]) / 2 * 120;
+        outflow += (fine.steps[i - 1].total + fine.steps[i].total) / 2 * 120;
+    }
+    EXPECT_NEAR(in, outflow + fine.endStorage, 1e-3 * in) << "volume in, out and left";
+    double worst = 0;
+    for (std::size_t i = 0; i < coarse.steps.size(); ++i)
+        worst = std::max(worst, std::abs(coarse.steps[i].level - fine.steps[i].level));
+    EXPECT_LT(worst, 1e-4) << "6 s and 0.6 s sub-steps agree (m)";
+}
+
+// The large facility's design infiltration at a worked value: W 10 m, L 20 m (chi 2), D 1 m, all
+// faces, ko 0.1 m/hr, Cw = Cm = 1 at H = D: Kf = (7.88 x 2^-0.446 + 14.00) x 20 = 395.690, Q =
+// 0.010991 m3/s. At H = 2 m (h = 1 m) the additional head multiplies it by
+// ((D + 2h)(DW + DL) + (D + h)WL) / ((DW + DL + WL) D) = (3 x 30 + 2 x 200) / 230 when it is
+// considered, and leaves it as at D when it is not.
+TEST(LevelPoolReference, GivesTheLargeFacilitysInfiltrationAtAWorkedValue)
+{
+    ref::Facility f;
+    f.kind = ref::FacilityKind::LargeInfil;
+    f.name = "large facility";
+    f.level = 10.0;  // its bottom at 9 m
+    f.width = 10;
+    f.length = 20;
+    f.height = 1;
+    f.ko = 0.1;
+    f.faces = ref::kAllSidesAndBottom;
+    ref::PondDescription pond = PrismaticPond(1000, f);
+    EXPECT_NEAR(ref::FacilityDischarge(pond, 0, 10.0, std::nan("")), 0.010991, 5e-7) << "at H = D";
+    EXPECT_NEAR(ref::FacilityDischarge(pond, 0, 11.0, std::nan("")), 0.0109914 * 490 / 230, 1e-6)
+        << "the additional head considered";
+    pond.facilities[0].additionalHead = false;
+    EXPECT_DOUBLE_EQ(ref::FacilityDischarge(pond, 0, 11.0, std::nan("")), ref::FacilityDischarge(pond, 0, 10.0, std::nan("")))
+        << "the additional head not considered";
+}
+
+// ---- the program against the reference ---------------------------------------------------------
+
+constexpr int kStage = 1, kPond = 1, kCase = 1;
+
+// Routes by `routing`; through the table at its finest level pitch (0.01 m), where its straight
+// lines between the rows stay within the tolerances.
+void UseRouting(Model& m, int16_t routing)
+{
+    m.RoutingOption = routing;
+    if (routing == kRoutingTable) m.HqPitchCode = static_cast<int16_t>(kHqPitches.size());
+    DeriveLevelMasks(m);
+}
+
+// Opens the project file `name` of the routing fixtures as the main window opens it in a program
+// started without a settings file, routed by `routing`.
+bool OpenFixture(Model& m, const TempFolder& folder, const std::string& name, int16_t routing)
+{
+    fixture::PrepareForOpening(m, folder);
+    std::filesystem::create_directories(m.DataFolder + "/SystemData");
+    OptionDefaults(m);
+    OptionSetZero(m);
+    OptionNewSet(m, kOptionAfterStartup);
+    ScriptedPrompt prompt;
+    std::string path = std::string(KELVO_TEST_DATA) + "/routing/" + name;
+    const bool read = ProjectRead(m, path, kReadModeFull, prompt) == ReadOutcome::Read;
+    EXPECT_TRUE(read) << name << ": " << testing::PrintToString(prompt.texts(ScriptedPrompt::Kind::Message));
+    UseRouting(m, routing);
+    return read;
+}
+
+// Keeps the facilities of the outlet sheet's rows `rows` (in that order) of pond (st, p) for every
+// case, as if the others had never been entered.
+void KeepFacilities(Model& m, int st, int p, const std::vector<int>& rows)
+{
+    struct Row {
+        double sill;
+        int16_t shape;
+        std::string name;
+        float bl, dl, c2, lenN, m2, cw, cm;
+        double c1;
+        int32_t faces, addHead;
+    };
+    std::vector<std::vector<Row>> kept(static_cast<std::size_t>(m.SectionCaseCount(st, p)));
+    for (int c = 1; c <= m.SectionCaseCount(st, p); ++c)
+        for (int k : rows)
+            kept[static_cast<std::size_t>(c - 1)].push_back(
+                {m.OutletSill(st, p, k), m.OutletShape(st, p, k, c), m.OutletName(st, p, k, c), m.OutletBL(st, p, k, c),
+                 m.OutletDL(st, p, k, c), m.OutletC2(st, p, k, c), m.OutletLenN(st, p, k, c), m.OutletM2(st, p, k, c),
+                 m.OutletCw(st, p, k, c), m.OutletCm(st, p, k, c), m.OutletC1(st, p, k, c), m.OutletInfilPos(st, p, k, c),
+                 m.OutletAddHead(st, p, k, c)});
+    for (int c = 1; c <= m.SectionCaseCount(st, p); ++c)
+        for (int k = 1; k < kOutletSlots; ++k) {
+            const bool keep = k <= static_cast<int>(rows.size());
+            const Row r = keep ? kept[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(k - 1)] : Row{};
+            m.OutletSill(st, p, k) = r.sill;
+            m.OutletShape(st, p, k, c) = r.shape;
+            m.OutletName(st, p, k, c) = r.name;
+            m.OutletBL(st, p, k, c) = r.bl;
+            m.OutletDL(st, p, k, c) = r.dl;
+            m.OutletC1(st, p, k, c) = r.c1;
+            m.OutletC2(st, p, k, c) = r.c2;
+            m.OutletLenN(st, p, k, c) = r.lenN;
+            m.OutletM2(st, p, k, c) = r.m2;
+            m.OutletCw(st, p, k, c) = r.cw;
+            m.OutletCm(st, p, k, c) = r.cm;
+            m.OutletInfilPos(st, p, k, c) = r.faces;
+            m.OutletAddHead(st, p, k, c) = r.addHead;
+        }
+    m.OutletFacilityCount(st, p) = static_cast<int16_t>(rows.size());
+    OutletRoutingCopy(m, st, p);
+}
+
+// Calculates the open project as 計算開始 does; what it told the user.
+std::vector<std::string> Calculate(Model& m)
+{
+    m.CurStage = kStage;
+    m.CurPond = kPond;
+    ScriptedPrompt prompt;
+    NullCalcView view;
+    EXPECT_TRUE(RunMainCalc(m, view, kCalcAll, prompt));
+    return prompt.texts(ScriptedPrompt::Kind::Message);
+}
+
+// What the comparison of one routed case found: the differences beyond the criteria, and the
+// measures themselves (the size of a fault).
+struct Comparison {
+    std::vector<std::string> faults;
+    double peakLevelDiff = 0;    // program - reference (m)
+    double peakFlowRel = 0;      // (program - reference) / reference
+    int peakLevelStepDiff = 0, peakFlowStepDiff = 0;
+    double endLevelDiff = 0;     // m
+    double endStorageDiff = 0;   // m3
+    double worstColumn = 0;      // largest |column - formula| (m3/s) where compared
+    int columnSteps = 0;         // facility-steps beyond the tolerance
+    std::string summary() const
+    {
+        char text[256];
+        std::snprintf(text, sizeof text,
+                      "peak level %+.4f m (step %+d), peak outflow %+.3f %% (step %+d), end %+.4f m %+.1f m3, "
+                      "worst column %.4f m3/s, %d facility-steps beyond %.4f",
+                      peakLevelDiff, peakLevelStepDiff, 100 * peakFlowRel, peakFlowStepDiff, endLevelDiff, endStorageDiff,
+                      worstColumn, columnSteps, kColumnTolerance);
+        return text;
+    }
+};
+
+std::string Fmt(const char* format, double a, double b = 0, double c = 0, double d = 0, double e = 0)
+{
+    char text[256];
+    std::snprintf(text, sizeof text, format, a, b, c, d, e);
+    return text;
+}
+
+// The step (1-based) of the peak of `values` over steps 1..steps: the middle of the run of steps
+// around the first maximum that stay within half a unit of the program's fourth decimal of it, so
+// that a flat peak, which the program's rounding cuts into equal steps, has one step.
+int PeakStep(const std::function<double(int)>& values, int steps, double& peak)
+{
+    constexpr double kFlat = 0.00005;
+    int first = 1;
+    peak = values(1);
+    for (int i = 2; i <= steps; ++i)
+        if (values(i) > peak) peak = values(i), first = i;
+    int lo = first, hi = first;
+    while (lo > 1 && values(lo - 1) >= peak - kFlat) --lo;
+    while (hi < steps && values(hi + 1) >= peak - kFlat) ++hi;
+    return (lo + hi) / 2;
+}
+
+// Routes the pond the program routed through the reference and compares the two.
+Comparison CompareWithReference(const Model& m, int st, int p, int c, const Tolerances& tol = {})
+{
+    Comparison out;
+    const ref::ModelPond described = ref::FromModel(m, st, p, c);
+    if (!described.refused.empty()) {
+        out.faults.push_back("the reference refuses: " + described.refused);
+        return out;
+    }
+    std::string why;
+    const std::vector<int> columns = ref::ProgramColumns(m, st, p, c, why);
+    if (columns.empty() && !described.pond.facilities.empty()) {
+        out.faults.push_back("the columns are not known: " + why);
+        return out;
+    }
+    const ref::PondDescription& pond = described.pond;
+    const ref::RoutingResult r = ref::Route(pond, described.forcing);
+    const bool river = !described.forcing.riverLevel.empty();
+    auto riverAt = [&](int step) {
+        return river ? described.forcing.riverLevel[static_cast<std::size_t>(step - 1)] : std::nan("");
+    };
+    const int n = m.OutletFacilityCount(st, p);
+    // the steps the program routed (the count may hold one step more than it wrote)
+    int steps = std::min<int>(m.CaseStepCount(st, p, c), static_cast<int>(r.steps.size()));
+    while (steps > 1 && m.ResLevel(steps, c) == 0 && m.ResStorage(steps, c) == 0) --steps;
+    if (steps < 2) {
+        out.faults.push_back("the program routed no step");
+        return out;
+    }
+
+    // the program's peaks over the routed steps, as its case maxima take them, and the reference's
+    double hMax = 0, qMax = 0, refH = 0, refQ = 0;
+    const int hStep = PeakStep([&](int i) { return m.ResLevel(i, c); }, steps, hMax);
+    const int qStep = PeakStep([&](int i) { return m.RoutingResultTable(n + 5, i, c); }, steps, qMax);
+    const int refHStep = PeakStep([&](int i) { return r.steps[static_cast<std::size_t>(i - 1)].level; }, steps, refH);
+    const int refQStep = PeakStep([&](int i) { return r.steps[static_cast<std::size_t>(i - 1)].downstream; }, steps, refQ);
+    out.peakLevelDiff = hMax - refH;
+    out.peakFlowRel = refQ > 0 ? (qMax - refQ) / refQ : qMax;
+    out.peakLevelStepDiff = hStep - refHStep;
+    out.peakFlowStepDiff = qStep - refQStep;
+    out.endLevelDiff = m.ResLevel(steps, c) - r.steps[static_cast<std::size_t>(steps - 1)].level;
+    // the table routing gives its levels to the millimetre: they may differ by another half
+    // millimetre, and its outflow by what half a millimetre of level changes at the peak
+    const bool table = m.RoutingOption == kRoutingTable;
+    const double levelTolerance = kLevelTolerance + (table ? kLevelRounding : 0.0);
+    if (std::abs(out.peakLevelDiff) > levelTolerance)
+        out.faults.push_back(Fmt("peak level: program %.4f m, reference %.4f m", hMax, refH));
+    double allowance = 0;
+    if (table) {
+        const ref::StepState& s = r.steps[static_cast<std::size_t>(refQStep - 1)];
+        const double rv = riverAt(refQStep);
+        auto downstream = [&](double h) {
+            double q = ref::SpillwayDischarge(pond, h);
+            for (std::size_t k = 0; k < pond.facilities.size(); ++k)
+                if (!ref::Infiltrates(pond.facilities[k].kind)) q += ref::FacilityDischarge(pond, k, h, rv);
+            return q;
+        };
+        allowance = std::abs(downstream(s.level + kLevelRounding) - downstream(s.level));
+    }
+    if (std::abs(qMax - refQ) > tol.peakFlow * refQ + allowance)
+        out.faults.push_back(Fmt("peak outflow: program %.4f m3/s, reference %.4f m3/s (allowed %.4f)", qMax, refQ,
+                                 tol.peakFlow * refQ + allowance));
+    if (std::abs(out.peakLevelStepDiff) > kStepTolerance)
+        out.faults.push_back(Fmt("step of the peak level: program %.0f, reference %.0f", hStep, refHStep));
+    if (std::abs(out.peakFlowStepDiff) > kStepTolerance)
+        out.faults.push_back(Fmt("step of the peak outflow: program %.0f, reference %.0f", qStep, refQStep));
+    double vPeak = 0;
+    for (int i = 1; i <= steps; ++i) vPeak = std::max(vPeak, r.steps[static_cast<std::size_t>(i - 1)].storage);
+    out.endStorageDiff = m.ResStorage(steps, c) - r.steps[static_cast<std::size_t>(steps - 1)].storage;
+    if (std::abs(out.endLevelDiff) > levelTolerance && std::abs(out.endStorageDiff) > kPeakFlowTolerance * vPeak)
+        out.faults.push_back(Fmt("at the end (step %.0f): program %.4f m %.1f m3, reference %.4f m %.1f m3", steps,
+                                 m.ResLevel(steps, c), m.ResStorage(steps, c), r.steps[static_cast<std::size_t>(steps - 1)].level,
+                                 r.steps[static_cast<std::size_t>(steps - 1)].storage));
+
+    // every facility's column at every routed step against its formula at the program's level
+    // while the pond stands above the facility's working level (not in a step that starts from an
+    // empty pond, which passes at most its inflow), and against nothing while it stands below
+    for (std::size_t k = 0; k <= pond.facilities.size(); ++k) {
+        const bool spill = k == pond.facilities.size();
+        if (spill && !pond.hasSpillway) continue;
+        const ref::Facility& f = spill ? pond.spillway : pond.facilities[k];
+        const int column = spill ? n + 1 : columns[k];
+        const double sill = spill ? f.level : ref::WorkingLevel(f);
+        int told = 0, beyond = 0;
+        double worst = 0;
+        std::string worstAt;
+        std::ostringstream shown;
+        for (int i = 2; i <= steps; ++i) {
+            const double h = m.ResLevel(i, c);
+            const bool below = h < sill - kAboveSill;
+            if (!below && (h <= sill + kAboveSill || m.ResStorage(i - 1, c) <= 0)) continue;
+            // the step that drains the pond passes what the pond held, whatever its level at the end
+            if (m.ResStorage(i, c) <= 0 && m.ResStorage(i - 1, c) > 0) continue;
+            if (spill && h >= pond.hwl - kAboveSill) continue;  // the hold passes what the inflow brings
+            const double rv = riverAt(i);
+            auto formula = [&](double level) {
+                if (level < sill - kAboveSill) return 0.0;
+                return spill ? ref::SpillwayDischarge(pond, level) : ref::FacilityDischarge(pond, k, level, rv);
+            };
+            const double expected = below ? 0.0 : formula(h);
+            const double got = m.RoutingResultTable(column, i, c);
+            double diff = std::abs(got - expected);
+            // The table routing's check of a step may move its level once more after the facilities
+            // were evaluated (the storage recomputed from their outflow): the columns may then belong
+            // to the level the step had before, at most the level of the step before it.
+            if (table) diff = std::min(diff, std::abs(got - formula(m.ResLevel(i - 1, c))));
+            out.worstColumn = std::max(out.worstColumn, diff);
+            if (diff <= tol.column) continue;
+            ++beyond;
+            const std::string at = Fmt("\n    step %.0f level %.4f", i, h) + (river ? Fmt(" river %.3f", rv) : "") +
+                                   Fmt(": program %.4f, formula %.4f", got, expected);
+            if (told++ < kShownSteps) shown << at;
+            if (diff > worst) worst = diff, worstAt = at;
+        }
+        out.columnSteps += beyond;
+        if (beyond > 0)
+            out.faults.push_back("facility '" + f.name + "' (column " + std::to_string(column) + "): " + std::to_string(beyond) +
+                                 " steps beyond " + Fmt("%.4f", tol.column) + " m3/s" + shown.str() + "\n    the largest:" +
+                                 worstAt);
+    }
+    return out;
+}
+
+std::string Told(const std::vector<std::string>& faults)
+{
+    std::string text;
+    for (const std::string& f : faults) text += "\n  " + f;
+    return text;
+}
+
+// ---- the fixtures --------------------------------------------------------------------------------
+
+const std::string kRepro = "infiltration-pond-orifice-stops.kel";
+const std::string kTableRepro = "infiltration-pond-table-routing-799.kel";
+// rows of the repro's outlet sheet
+constexpr int kOrificeRow = 1, kTrenchRow = 2, kBasinRow = 3, kInfilPondRow = 4;
+const std::vector<int> kAllRows = {kOrificeRow, kTrenchRow, kBasinRow, kInfilPondRow};
+
+enum class River {
+    AsSaved,  // the river's influence on, its level rising above the orifice's sill for a while
+    Off,      // the same river without influence on the outlets
+    Raised,   // the river bed 1 m higher: the river stands above the sill until shortly before the peak
+};
+
+struct FixtureCase {
+    std::string what;
+    const std::string* file;  // null: the pond is built by `build`
+    std::vector<int> rows = {};  // the outlet sheet's rows kept (a file's pond; empty: all)
+    River river = River::AsSaved;
+    int16_t routing = kRoutingDirect;
+    std::function<void(Model&)> edit = {};  // after the rows are kept
+    Tolerances tol = {};
+    std::function<void(Model&, const std::string& folder)> build = {};  // a pond built in code
+};
+
+// Builds the pond of `fc` in code and readies it to be calculated as the main window calculates a
+// project after it starts (the settings completed as at start-up), routed by `fc.routing`.
+void BuildCase(Model& m, const TempFolder& folder, const FixtureCase& fc)
+{
+    fc.build(m, folder.root());
+    UseRouting(m, fc.routing);
+    m.DataFolder = folder / "data";
+    std::filesystem::create_directories(m.DataFolder + "/SystemData");
+    OptionNewSet(m, kOptionAtStartup);
+}
+
+bool PrepareCase(Model& m, const TempFolder& folder, const FixtureCase& fc)
+{
+    if (fc.build) {
+        BuildCase(m, folder, fc);
+    } else if (!OpenFixture(m, folder, *fc.file, fc.routing)) {
+        return false;
+    }
+    if (!fc.rows.empty() && fc.rows != kAllRows) KeepFacilities(m, kStage, kPond, fc.rows);
+    if (fc.river == River::Off) m.RiverLevelInfluence(kStage, kPond) = kNoCode;
+    if (fc.river == River::Raised) m.RiverBedLevel(kStage, kPond) += 1.0f;
+    if (fc.edit) {
+        fc.edit(m);
+        OutletRoutingCopy(m, kStage, kPond);
+    }
+    return true;
+}
+
+// Calculates `m` and compares every assumed section of the pond with the reference: what differs
+// is a failure of case `what`.
+void CalculateAndCompare(Model& m, const std::string& what, const Tolerances& tol = {})
+{
+    const std::vector<std::string> told = Calculate(m);
+    if (!told.empty()) {
+        std::string said;
+        for (const std::string& t : told) said += "\n  " + t;
+        ADD_FAILURE() << what << ": the calculation said" << said;
+        std::printf("[ measure  ] %s: refused by the calculation\n", what.c_str());
+        return;
+    }
+    const int sections = m.SectionCaseCount(kStage, kPond);
+    for (int c = 1; c <= sections; ++c) {
+        const std::string which = sections > 1 ? what + ", section " + std::to_string(c) : what;
+        const Comparison cmp = CompareWithReference(m, kStage, kPond, c, tol);
+        std::printf("[ measure  ] %s: %s\n", which.c_str(), cmp.summary().c_str());
+        EXPECT_TRUE(cmp.faults.empty()) << which << ": " << cmp.summary() << Told(cmp.faults);
+    }
+}
+
+void RunCase(const FixtureCase& fc)
+{
+    TempFolder folder;
+    Model m;
+    if (PrepareCase(m, folder, fc)) CalculateAndCompare(m, fc.what, fc.tol);
+}
+
+// Where the program is known to agree: the repro's orifice alone.
+TEST(LevelPoolReference, AgreesWithTheProgramForTheOrificeAlone)
+{
+    const FixtureCase cases[] = {
+        {"orifice alone, river as saved, direct", &kRepro, {kOrificeRow}, River::AsSaved, kRoutingDirect},
+        {"orifice alone, river without influence, direct", &kRepro, {kOrificeRow}, River::Off, kRoutingDirect},
+        {"orifice alone, river as saved, table", &kRepro, {kOrificeRow}, River::AsSaved, kRoutingTable},
+        {"orifice alone, river without influence, table", &kRepro, {kOrificeRow}, River::Off, kRoutingTable},
+    };
+    for (const FixtureCase& fc : cases) RunCase(fc);
+}
+
+// The storage the reference gives the repro's pond at the levels of the program's refined table,
+// which holds the voids of the trench, the basins and the infiltration pond below the pond's bottom.
+TEST(LevelPoolReference, HoldsTheStorageOfTheProgramsLevelTable)
+{
+    TempFolder folder;
+    Model m;
+    ASSERT_TRUE(OpenFixture(m, folder, kRepro, kRoutingDirect));
+    ASSERT_TRUE(Calculate(m).empty());
+    const ref::ModelPond described = ref::FromModel(m, kStage, kPond, kCase);
+    ASSERT_TRUE(described.refused.empty()) << described.refused;
+    for (int r = 1; r <= m.LevelTableRowCount(kStage, kPond); ++r) {
+        const double h = m.HvPitchH(kStage, kPond, r);
+        EXPECT_NEAR(ref::StorageAt(described.pond, h), m.HvPitchV(kStage, kPond, r), 0.01) << "row " << r << " level " << h;
+    }
+}
+
+// The main report's project of one guideline pond (network_fixture): the design pond (a 0.4 m
+// orifice at its bottom, 10 m) beside a trench of the guideline (1.5 m wide, 1.0 m deep, 50 m long,
+// one side and the bottom infiltrating), routed on 5-minute steps.
+void GuidelineTrenchReportPond(Model& m, const std::string& folder)
+{
+    fixture::SetNetworkSettings(m, 5.0f, kRoutingDirect);
+    fixture::SizeNetwork(m, {1}, folder, 10.0f);
+    fixture::FillDesignPond(m, kStage, kPond, {});
+    fixture::MakeGuidelineInfiltrationPond(m, kStage, kPond);
+}
+
+// The main report's project of a recorded rainfall: the design pond under twelve 10-minute values
+// from 09:00, whose flood enters at the first step already (the pond starts empty with water coming
+// in), routed on 5-minute steps.
+void RecordedRainReportPond(Model& m, const std::string& folder)
+{
+    fixture::SetNetworkSettings(m, 5.0f, kRoutingDirect);
+    fixture::SizeNetwork(m, {1}, folder, 10.0f);
+    fixture::FillDesignPond(m, kStage, kPond, {});
+    fixture::MakeRecordedRainPond(m, kStage, kPond);
+}
+
+// The main report's project of the infiltration facilities' pages: the same design pond whose
+// orifice (facility 1) has beside it a cylindrical basin (R 1.0, D 1.5, ten of them, sides and
+// bottom), a large facility (W 7.5, L 120, D 3, sides and bottom) and an infiltration pond (S1 500,
+// S2 600, D 1), all at the pond's bottom, ko 0.05 m/hr, 40 % voids, Cw 0.9, Cm 1.0, the additional
+// head considered, under the infiltration guideline, and a rectangular weir as the spillway.
+void InfiltrationFacilitiesReportPond(Model& m, const std::string& folder)
+{
+    constexpr int st = kStage, p = kPond;
+    constexpr double kBottom = 10.0;  // m, the design pond's bottom
+    struct Entry {
+        int16_t kind;
+        float dl, bl, c1, lenN;
+        int32_t position;
+        const char* name;
+    };
+    const Entry entries[] = {
+        {kOutletCylBasin, 1.5f, 1.0f, 0, 10, kInfilPosAllAndBottom, "浸透円筒ます"},
+        {kOutletLargeInfil, 3.0f, 7.5f, 120, 0, kInfilPosAllAndBottom, "大型貯留浸透施設"},
+        {kOutletInfilPond, 1.0f, 0, 500, 600, kInfilPosBottom, "浸透池"},
+    };
+    fixture::SetNetworkSettings(m, 5.0f, kRoutingDirect);
+    fixture::SizeNetwork(m, {1}, folder, 10.0f);
+    fixture::FillDesignPond(m, st, p, {});
+    m.GuidelineInfiltration = kGuidelineSheet;
+    m.OutletFacilityCount(st, p) = 4;
+    for (int c = 1; c <= m.SectionCaseCount(st, p); ++c) {
+        for (int k = 2; k <= 4; ++k) {
+            const Entry& f = entries[k - 2];
+            m.OutletSill(st, p, k) = kBottom;
+            m.OutletShape(st, p, k, c) = f.kind;
+            m.OutletDL(st, p, k, c) = f.dl;
+            m.OutletBL(st, p, k, c) = f.bl;
+            m.OutletC1(st, p, k, c) = f.c1;
+            m.OutletLenN(st, p, k, c) = f.lenN;
+            m.OutletC2(st, p, k, c) = 0.05f;  // ko (m/hr)
+            m.OutletM2(st, p, k, c) = 40;     // voids (%)
+            m.OutletInfilPos(st, p, k, c) = f.position;
+            m.OutletName(st, p, k, c) = f.name;
+        }
+        m.OutletShape(st, p, kOutletSlots, c) = kOutletRectWeir;
+        m.OutletDL(st, p, kOutletSlots, c) = 0.5f;
+        for (int k : {1, 2, 3, 4, kOutletSlots}) {
+            m.OutletCw(st, p, k, c) = 0.9f;
+            m.OutletCm(st, p, k, c) = 1.0f;
+            m.OutletAddHead(st, p, k, c) = kAddHeadConsidered;
+        }
+    }
+    // as the project reader derives them
+    OutletRoutingCopy(m, st, p);
+    LevelExtraRows(m, st, p, kReadModeFull);
+}
+
+// The cases the routing must pass with infiltration facilities beside the orifice.
+TEST(LevelPoolInfiltration, AgreesWithTheReference)
+{
+    std::vector<FixtureCase> cases;
+    struct Set {
+        const char* what;
+        std::vector<int> rows;
+    };
+    const Set sets[] = {
+        {"orifice and trench", {kOrificeRow, kTrenchRow}},
+        {"orifice and cylindrical basins", {kOrificeRow, kBasinRow}},
+        {"orifice and infiltration pond", {kOrificeRow, kInfilPondRow}},
+        {"orifice with the three (as saved)", kAllRows},
+    };
+    for (int16_t routing : {kRoutingDirect, kRoutingTable})
+        for (const Set& s : sets)
+            for (River river : {River::AsSaved, River::Off}) {
+                const std::string how = std::string(river == River::AsSaved ? ", river as saved" : ", river without influence") +
+                                        (routing == kRoutingDirect ? ", direct" : ", table");
+                cases.push_back({s.what + how, &kRepro, s.rows, river, routing});
+            }
+    // the kinds the repro does not hold: its basins made rectangular (square, then oblong), its
+    // orifice a circle of 0.5 m (as the square of its area, then as a circle)
+    auto basin = [](float w, double l) {
+        return [w, l](Model& m) {
+            m.OutletShape(kStage, kPond, 2, kCase) = kOutletRectBasin;
+            m.OutletBL(kStage, kPond, 2, kCase) = w;
+            m.OutletC1(kStage, kPond, 2, kCase) = l;
+        };
+    };
+    // the report pond's large facility (row 3) of another short side, between the tables' widths,
+    // infiltrating by other faces
+    auto large = [](float w, int32_t faces) {
+        return [w, faces](Model& m) {
+            for (int c = 1; c <= m.SectionCaseCount(kStage, kPond); ++c) {
+                m.OutletBL(kStage, kPond, 3, c) = w;
+                m.OutletInfilPos(kStage, kPond, 3, c) = faces;
+            }
+        };
+    };
+    auto circle = [](int16_t calc) {
+        return [calc](Model& m) {
+            m.CircularOrificeCalc = calc;
+            m.OutletShape(kStage, kPond, 1, kCase) = kOutletCircOrifice;
+            m.OutletBL(kStage, kPond, 1, kCase) = 0.5f;
+            m.OutletDL(kStage, kPond, 1, kCase) = 0.5f;
+        };
+    };
+    for (int16_t routing : {kRoutingDirect, kRoutingTable}) {
+        const std::string how = routing == kRoutingDirect ? ", direct" : ", table";
+        const std::vector<int> basinRows = {kOrificeRow, kBasinRow};
+        cases.push_back({"orifice and square basins" + how, &kRepro, basinRows, River::Off, routing, basin(1.0f, 1.0)});
+        cases.push_back({"orifice and oblong basins" + how, &kRepro, basinRows, River::Off, routing, basin(0.8f, 1.5)});
+        cases.push_back({"circular orifice as a square with the three" + how, &kRepro, kAllRows, River::AsSaved, routing,
+                         circle(kCircularAsSquare)});
+        cases.push_back({"circular orifice as a circle with the three" + how, &kRepro, kAllRows, River::Off, routing,
+                         circle(kCircularAsCircle), routing == kRoutingTable ? kCircleThroughTable : Tolerances{}});
+        cases.push_back({"orifice with the three, river raised above the sill" + how, &kRepro, kAllRows, River::Raised, routing});
+        cases.push_back({"the table-routing repro as saved" + how, &kTableRepro, kAllRows, River::AsSaved, routing});
+        // the ponds of the main report's infiltration projects, every assumed section
+        cases.push_back({.what = "the guideline trench report pond" + how, .file = nullptr, .routing = routing,
+                         .build = GuidelineTrenchReportPond});
+        cases.push_back({.what = "the infiltration facilities report pond" + how, .file = nullptr, .routing = routing,
+                         .build = InfiltrationFacilitiesReportPond});
+        cases.push_back({.what = "the recorded-rain report pond" + how, .file = nullptr, .routing = routing,
+                         .build = RecordedRainReportPond});
+        cases.push_back({.what = "the infiltration facilities report pond, a large facility 12 m wide by its bottom" + how,
+                         .file = nullptr, .routing = routing, .edit = large(12.0f, kInfilPosBottom),
+                         .build = InfiltrationFacilitiesReportPond});
+        cases.push_back({.what = "the infiltration facilities report pond, a large facility 26 m wide by its sides" + how,
+                         .file = nullptr, .routing = routing, .edit = large(26.0f, kInfilPosAllSides),
+                         .build = InfiltrationFacilitiesReportPond});
+    }
+    for (const FixtureCase& fc : cases) RunCase(fc);
+}
+
+// A pond of the simple outlet sheet built in code: the design pond's 0.4 m orifice at its bottom
+// (10 m) beside a trench of the simple sheet whose body reaches 1 m below it (1.0 m wide, 30 m long,
+// 40 % voids, 0.002 m3/s a metre and 0.01 m3/s more a metre of head), or beside a constant
+// infiltration of 0.02 m3/s growing by 0.01 m3/s a metre of head up to 12 m.
+TEST(LevelPoolSimpleSheet, AgreesWithTheReference)
+{
+    constexpr int16_t kNone = -1;  // the orifice alone
+    struct Row {
+        const char* what;
+        int16_t kind;
+        int16_t routing;
+    };
+    const Row rows[] = {
+        {"orifice alone, direct", kNone, kRoutingDirect},
+        {"orifice alone, table", kNone, kRoutingTable},
+        {"orifice and simple trench, direct", kOutletTrench, kRoutingDirect},
+        {"orifice and simple trench, table", kOutletTrench, kRoutingTable},
+        {"orifice and constant infiltration, direct", kOutletConstInfil, kRoutingDirect},
+        {"orifice and constant infiltration, table", kOutletConstInfil, kRoutingTable},
+    };
+    for (const Row& r : rows) {
+        TempFolder folder;
+        Model m;
+        fixture::SetNetworkSettings(m, 1.0f, r.routing);
+        UseRouting(m, r.routing);
+        fixture::SizeNetwork(m, {1}, folder.root(), 10.0f);
+        fixture::DesignPond design;
+        design.basinHa = 5.0;
+        fixture::FillDesignPond(m, kStage, kPond, design);
+        m.RainHours(kStage, kPond) = 6.0f;
+        m.DataFolder = folder / "data";
+        std::filesystem::create_directories(m.DataFolder + "/SystemData");
+        if (r.kind == kNone) {
+            CalculateAndCompare(m, r.what);
+            continue;
+        }
+        m.OutletFacilityCount(kStage, kPond) = 2;
+        m.OutletSill(kStage, kPond, 2) = 10.0;
+        m.OutletShape(kStage, kPond, 2, kCase) = r.kind;
+        m.OutletName(kStage, kPond, 2, kCase) = r.kind == kOutletTrench ? "浸透トレンチ" : "一定量浸透";
+        if (r.kind == kOutletTrench) {
+            m.OutletBL(kStage, kPond, 2, kCase) = 1.0f;
+            m.OutletDL(kStage, kPond, 2, kCase) = 1.0f;
+            m.OutletC1(kStage, kPond, 2, kCase) = 0.002;
+            m.OutletC2(kStage, kPond, 2, kCase) = 0.01f;
+            m.OutletLenN(kStage, kPond, 2, kCase) = 30.0f;
+            m.OutletM2(kStage, kPond, 2, kCase) = 0.4f;
+        } else {
+            m.OutletDL(kStage, kPond, 2, kCase) = 12.0f;
+            m.OutletC1(kStage, kPond, 2, kCase) = 0.02;
+            m.OutletC2(kStage, kPond, 2, kCase) = 0.01f;
+        }
+        OutletRoutingCopy(m, kStage, kPond);
+        CalculateAndCompare(m, r.what);
+    }
+}
+
+}  // namespace
+}  // namespace kelvo
