@@ -238,6 +238,7 @@ void OutletRoutingCopy(Model& m, int st, int p)
         ++e;
         m.OutletEntryLevel(st, p, e) = m.OutletSill(st, p, f);
         for (int c = 1; c <= cases; ++c) {
+            m.OutletRtEntered(st, p, e, c) = static_cast<int16_t>(e);
             m.OutletRtShape(st, p, e, c) = m.OutletShape(st, p, f, c);
             m.OutletRtDL(st, p, e, c) = m.OutletDL(st, p, f, c);
             m.OutletRtBL(st, p, e, c) = m.OutletBL(st, p, f, c);

@@ -1,4 +1,4 @@
-// Matching an infiltration facility of the report copy to its routing position (see facilitymatch.h).
+// Matching a facility of the outlet sheet or the report copy to its routing position (see facilitymatch.h).
 #include "core/model/facilitymatch.h"
 
 #include "core/model/model.h"
@@ -35,6 +35,14 @@ int FindSameFacility(const Model& m, int n)
         if (same) return i;
     }
     return 0;
+}
+
+int RoutingSlotOf(const Model& m, int st, int p, int c, int e)
+{
+    const int slots = m.OutletFacilityCount.get(st, p) + 1;
+    for (int k = 1; k <= slots; ++k)
+        if (m.OutletRtEntered.get(st, p, k, c) == e) return k;
+    return e;
 }
 
 }  // namespace kelvo

@@ -1,4 +1,4 @@
-// Matching an infiltration facility of a pond's report copy to its position in the routing tables.
+// Matching a facility of a pond's outlet sheet or report copy to its position in the routing tables.
 #pragma once
 
 namespace kelvo {
@@ -12,5 +12,11 @@ struct Model;
 // (and for kind 11 also C1) equal n's after rounding each to three decimals. 0 when none matches,
 // when n is of another kind, or when n or the current pond lie outside the tables.
 int FindSameFacility(const Model& m, int n);
+
+// The slot of the routing copy of case c of pond (st, p), and so the column of the routing's
+// results, that holds facility e of the outlet sheet (1..OutletFacilityCount in the sheet's order,
+// OutletFacilityCount + 1 the spillway): the slot whose OutletRtEntered is e, or e itself when no
+// slot records it (a copy never ordered by level holds every facility in its own slot).
+int RoutingSlotOf(const Model& m, int st, int p, int c, int e);
 
 }  // namespace kelvo

@@ -294,6 +294,11 @@ struct OutletTables {
     PondTable<double, 2> OutletRtOrificeLen{"OutletRtOrificeLen", Grp::Main, {kOutletSlots, kSectionCases}};  // orifice conduit length L (m)
     PondTable<float, 2> OutletRtEntryLoss{"OutletRtEntryLoss", Grp::Main, {kOutletSlots, kSectionCases}};     // orifice conduit entrance loss λ
     PondTable<float, 2> OutletRtRoughness{"OutletRtRoughness", Grp::Main, {kOutletSlots, kSectionCases}};     // orifice conduit roughness n
+    // The facility whose values slot k holds, by its number on the outlet sheet (1..n in the
+    // sheet's order, n+1 the spillway): it travels with the facility when the copy is ordered by
+    // level, so that the pages print every facility under its own number and in the sheet's order
+    // (0: never recorded, the slot holds facility k).
+    PondTable<int16_t, 2> OutletRtEntered{"OutletRtEntered", Grp::Main, {kOutletSlots, kSectionCases}};
     // Void storage of an infiltration trench = BL × porosity × LenN × DL, rounded to 0.001 (m3);
     // 0 for other kinds.
     PondTable<float, 2> OutletVoidVolume{"OutletVoidVolume", Grp::Main, {kOutletSlots, kSectionCases}};

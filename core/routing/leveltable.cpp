@@ -264,6 +264,11 @@ void BottomValues(PitchTable& t, StorageInsert& ins)
     ins.vb = RoundStorage(vp + ins.f.vd);
     ins.ap = RoundStorage(ap);
     ins.vp = RoundStorage(vp);
+    // A bottom on the level where a facility inserted before has its two rows: the upper of them
+    // already holds that facility's footprint, and this one's is added to it.
+    if (ins.cls == BottomClass::OnTableRow && r0 + 1 <= ins.n &&
+        static_cast<float>(t.H(r0 + 1)) == static_cast<float>(ins.b))
+        ins.ab = RoundStorage(t.A(r0 + 1) + ins.f.ab0);
 }
 
 // Step 5: the rows opened at the bottom row. A bottom on a single table row opens one row, so that
@@ -288,11 +293,11 @@ void OpenGap(PitchTable& t, const StorageInsert& ins)
     for (int row = ins.n; row >= r0; --row) {
         double facilityArea = ins.f.ab0;
         if (ins.kind == kOutletInfilPond) {
-            // At0 + |At0 − Ab0| × |H(row) − H(r0)| / |H(rs) − H(r0)|, positions as they stand now.
-            const double rise = std::fabs(t.H(rs) - t.H(r0));
-            facilityArea = ins.f.at0;
-            if (rise != 0)
-                facilityArea = ins.f.at0 + std::fabs(ins.f.at0 - ins.f.ab0) * std::fabs(t.H(row) - t.H(r0)) / rise;
+            // From the bottom area Ab0 at the bottom b to the top area At0 at the sill s, linear in
+            // the level: Ab0 + (At0 − Ab0) × (H(row) − b) / (s − b), At0 from the sill up.
+            const double depth = ins.s - ins.b;
+            const double share = depth > 0 ? std::clamp((t.H(row) - ins.b) / depth, 0.0, 1.0) : 1.0;
+            facilityArea = ins.f.ab0 + (static_cast<double>(ins.f.at0) - ins.f.ab0) * share;
         }
         const double h = t.H(row);
         const double a = (row > 1 && row <= rs) ? t.A(row) + facilityArea : t.A(row);

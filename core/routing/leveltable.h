@@ -85,8 +85,10 @@ void LevelTableRefine(Model& m);
 // The infiltration storage step for facility slot k (1..OutletFacilityCount) of the routing copy
 // of the current case. A facility that counts (CountsAsInfiltration) gets its void volume
 // OutletVoidVolume and bottom level OutletTrenchBottom, rows are inserted into the refined table
-// at its bottom level, its footprint added to the areas up to its intake level and its void volume
-// to the volumes above its bottom, and its OutletRtLevel becomes its bottom level. Any other
+// at its bottom level, its footprint added to the areas up to its intake level (an infiltration
+// pond's from its bottom area at its bottom to its top area at its intake, the upper of two rows at
+// its bottom level keeping what a facility inserted there before added) and its void volume to
+// the volumes above its bottom, and its OutletRtLevel becomes its bottom level. Any other
 // facility gets OutletVoidVolume = OutletTrenchBottom = 0 and nothing else changes. A counting facility whose bottom or intake level lies above the highest level of the table is
 // treated as one that does not count. Returns true when the facility's storage was inserted.
 bool InfilStorageStep(Model& m, int k);

@@ -123,16 +123,18 @@ void RefreshTankCopy(Model& m, int st, int p)
 
 // --- OutletLevelTable steps --------------------------------------------------------------------
 
-// The outlet sheets of every case into the routing copy (no automatic calculation): a circular
-// orifice keeps the square and diameter that RoutingCopyRefresh gave it.
-void CopySheetsToRoutingCopy(Model& m, int st, int p, int n)
+// The outlet sheet of case c into its routing copy (no automatic calculation), every facility in
+// the slot of its own number: a circular orifice keeps the square and diameter that
+// RoutingCopyRefresh gave it. Only the case about to be routed is copied: the copies of the cases
+// routed before keep the order their results were routed in, which the pages read them in.
+void CopySheetsToRoutingCopy(Model& m, int st, int p, int n, int c)
 {
-    const int cases = m.SectionCaseCount(st, p);
-    for (int c = 1; c <= cases; ++c) {
+    if (c >= 1 && c <= m.SectionCaseCount(st, p)) {
         for (int e = 1; e <= kOutletSlots; ++e) {
             if (e > n && e < kSpillwayElement) continue;
             const int k = e == kSpillwayElement ? n + 1 : e;
             const int16_t kind = m.OutletShape(st, p, e, c);
+            m.OutletRtEntered(st, p, k, c) = static_cast<int16_t>(k);
             m.OutletRtShape(st, p, k, c) = kind;
             if (kind != kOutletCircOrifice) {
                 m.OutletRtBL(st, p, k, c) = m.OutletBL(st, p, e, c);
@@ -205,6 +207,7 @@ void ExchangeFacilities(Model& m, int st, int p, int c, int i, int j)
     swapIn(m.OutletRtCm);
     swapIn(m.OutletRtInfilPos);
     swapIn(m.OutletRtAddHead);
+    swapIn(m.OutletRtEntered);
     swapIn(m.OutletVoidVolume);
     swapIn(m.OutletTrenchBottom);
 }
@@ -340,7 +343,7 @@ void OutletLevelTable(Model& m)
     m.SectionHasTrench(st, p, c) = 0;
 
     // Step 2: the sheets into the routing copy, only without automatic calculation.
-    if (autoMode == kAutoCalcNone) CopySheetsToRoutingCopy(m, st, p, n);
+    if (autoMode == kAutoCalcNone) CopySheetsToRoutingCopy(m, st, p, n, c);
     // Step 3: the lowest level at entry, read by the storage insertion's last adjustment.
     m.ResultFacilityCount = static_cast<int16_t>(n);
     const double lowestAtEntry = m.OutletRtLevel(st, p, 1, c);

@@ -59,8 +59,9 @@ void OutletTableCopy(Model& m);
 void TablePrep(Model& m);
 
 // Makes the routing and report copies of the current pond for the case CurSectionCase:
-//   copies the outlet sheets into the routing copy of every case when the pond is not under
-//   automatic calculation; sets the working level of every slot under automatic calculation;
+//   copies the case's outlet sheet into its routing copy when the pond is not under automatic
+//   calculation (the copies of the other cases keep the order their results were routed in);
+//   sets the working level of every slot under automatic calculation;
 //   copies the routing copy into the report copy; and, when the case holds an infiltration
 //   facility (SectionHasTrench), orders the facilities by level (infiltration facilities by their
 //   bottom), inserts their storage into the refined table and orders them again by their working
@@ -70,7 +71,7 @@ void OutletLevelTable(Model& m);
 // Orders the routing copy of facilities 1..OutletFacilityCount of the current case ascending by a
 // single-precision key with StackQuickSort; the spillway slot never moves. Pass 1 keys an
 // infiltration facility (kinds 5, 9..12) by its bottom level round(level − DL), pass 2 keys every
-// facility by its level.
+// facility by its level. Each facility's number on the outlet sheet (OutletRtEntered) moves with it.
 void OutletSort(Model& m, int pass);
 
 }  // namespace kelvo

@@ -582,7 +582,7 @@ const std::set<std::string>& TablesDerivedByRead()
         CopyBlockNames(n, {"OutletEntryLevel", "OutletRtShape", "OutletRtDL", "OutletRtBL", "OutletRtC1",
                            "OutletRtC2", "OutletNameSorted", "OutletRtLenN", "OutletRtInfilPos", "OutletRtM2",
                            "OutletRtOrificeLen", "OutletRtEntryLoss", "OutletRtRoughness", "OutletRtCw",
-                           "OutletRtCm", "OutletRtAddHead", "OutletRtDiameter"});
+                           "OutletRtCm", "OutletRtAddHead", "OutletRtDiameter", "OutletRtEntered"});
         // level rows derived from the used table
         CopyBlockNames(n, {"HvUsedRowCountBase", "HvExtraRows"});
         // the recorded rainfall at the calculation step, its labels, the row tables grown to the steps

@@ -1,4 +1,5 @@
-// Matching an infiltration facility of the report copy to its routing position.
+// Matching an infiltration facility of the report copy, or a facility of the outlet sheet, to its
+// routing position.
 #include <gtest/gtest.h>
 
 #include "core/model/facilitymatch.h"
@@ -39,6 +40,25 @@ TEST(FacilityMatch, FindSameFacilityMapsToTheFirstMatchingRoutingPosition)
     EXPECT_EQ(FindSameFacility(m, 4), 2);
     EXPECT_EQ(FindSameFacility(m, 2), 3);
     EXPECT_EQ(FindSameFacility(m, 1), 0);  // not an infiltration facility
+}
+
+// The routing slot of a facility of the outlet sheet: the slot that records it, as the order by
+// level left them, in the case's own order; a copy that records none holds every facility in its
+// own slot.
+TEST(FacilityMatch, RoutingSlotOfAFacilityOfTheSheet)
+{
+    Model m;
+    m.StageCount = 1;
+    m.MaxPondsPerStage = 1;
+    ModelAlloc(m);
+    m.OutletFacilityCount(1, 1) = 4;
+    const int16_t routed[] = {3, 2, 4, 1, 5};  // case 1: slot k holds facility routed[k - 1]
+    for (int k = 1; k <= 5; ++k) m.OutletRtEntered(1, 1, k, 1) = routed[k - 1];
+    for (int e = 1; e <= 5; ++e) {
+        const int slot = RoutingSlotOf(m, 1, 1, 1, e);
+        EXPECT_EQ(routed[slot - 1], e) << e;
+        EXPECT_EQ(RoutingSlotOf(m, 1, 1, 2, e), e) << "case 2 records nothing";
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/facilitymatch.h"
 #include "core/routing/leveltable.h"
 #include "tests/routing/pond_fixture.h"
 
@@ -365,6 +366,81 @@ TEST(OutletLevelTable, RoutingTheSamePondAgainGivesTheSameCopyAndTable)
     pondA();
     Prepare(m);
     EXPECT_EQ(snapshot(), first);
+}
+
+// The pond of the infiltration-pond project: 10000 m2 from 10 to 13 m, a 0.45 m orifice on its
+// bottom and, on the guideline sheet beside it, a trench (W 1.5, D 1.0, L 80), 20 cylindrical basins
+// (R 1.0, D 1.5) and an infiltration pond (S1 800, S2 900, D 1.0), porosity 40 %, all at 10 m, in the
+// order `order` names (indices into them), the orifice first; the spillway at 13 m.
+void InfiltrationPondSheet(Model& m, int c, const std::vector<int>& order, float orifice = 0.45f)
+{
+    const Facility facilities[] = {
+        {5, 10.0, 1.5f, 1.0f, 0, 0.05f, 80.0f, 40.0f, "trench"},
+        {10, 10.0, 1.0f, 1.5f, 0, 0.05f, 20.0f, 40.0f, "basins"},
+        {9, 10.0, 0, 1.0f, 800, 0.05f, 900.0f, 40.0f, "pond"},
+    };
+    std::vector<Facility> sheet = {Facility{1, 10.0, orifice, orifice, 0.6, 1.8f, 0, 0, "orifice"}};
+    for (int i : order) sheet.push_back(facilities[i]);
+    SetSheet(m, c, sheet, Facility{8, 13.0, 5.0f, 0.5f, 0.6, 1.8f, 0, 0, "spillway"});
+}
+
+// Facilities whose bottoms meet at one level (the trench's and the infiltration pond's at 9.0) keep
+// every footprint in the row above that level, whichever is inserted first: 15.708 of the basins,
+// 120 of the trench and the infiltration pond's bottom area 800. The volumes are those of the void
+// storage: the basins' 9.425 m3 reach from 8.5 to 10.0 (a third of it at 9.0), the trench's 48 and
+// the infiltration pond's 340 from 9.0 to 10.0.
+TEST(OutletLevelTable, FacilitiesOnOneBottomKeepEveryFootprint)
+{
+    const std::vector<Row> want = {{8.5, 15.708, 0},          {9.0, 15.708, 3.142},      {9.0, 935.708, 3.142},
+                                   {10.0, 1035.708, 397.425}, {10.0, 10000, 397.425},    {11.0, 10000, 10397.425},
+                                   {12.0, 10000, 20397.425},  {13.0, 10000, 30397.425}};
+    for (const std::vector<int>& order : {std::vector<int>{0, 1, 2}, std::vector<int>{2, 1, 0}, std::vector<int>{1, 0, 2}}) {
+        SCOPED_TRACE(::testing::PrintToString(order));
+        Model model;
+        Model& m = SingleTankPond(model);
+        m.GuidelineInfiltration = kGuidelineSheet;
+        SetUsed(m, {{10.0, 10000, 0}, {11.0, 10000, 10000}, {12.0, 10000, 20000}, {13.0, 10000, 30000}});
+        InfiltrationPondSheet(m, 1, order);
+        Prepare(m);
+        ExpectRefined(m, want);
+    }
+}
+
+// Every slot of the routing copy records which facility of the outlet sheet it holds, through the
+// order by level: the facility's name and dimensions stand in that slot, and a case routed before
+// another keeps its own order (its results are read in it) when the next case is prepared.
+TEST(OutletLevelTable, EverySlotRecordsItsFacilityOfTheSheet)
+{
+    Model model;
+    Model& m = SingleTankPond(model);
+    m.GuidelineInfiltration = kGuidelineSheet;
+    SetUsed(m, {{10.0, 10000, 0}, {11.0, 10000, 10000}, {12.0, 10000, 20000}, {13.0, 10000, 30000}});
+    InfiltrationPondSheet(m, 1, {0, 1, 2});
+    InfiltrationPondSheet(m, 2, {0, 1, 2}, 0.3f);
+    RoutingCopyRefresh(m);
+    for (int c = 1; c <= 2; ++c) {
+        m.CurSectionCase = static_cast<int16_t>(c);
+        TablePrep(m);
+    }
+    for (int c = 1; c <= 2; ++c) {
+        SCOPED_TRACE(c);
+        // by level: the basins (bottom 8.5), the trench and the infiltration pond (9.0), the orifice
+        EXPECT_EQ(m.OutletNameSorted(1, 1, 1, c), "basins");
+        EXPECT_EQ(m.OutletNameSorted(1, 1, 4, c), "orifice");
+        for (int k = 1; k <= 5; ++k) {
+            SCOPED_TRACE(k);
+            const int e = m.OutletRtEntered(1, 1, k, c);
+            ASSERT_TRUE(e >= 1 && e <= 5);
+            const int element = e == 5 ? 11 : e;
+            EXPECT_EQ(m.OutletNameSorted(1, 1, k, c), m.OutletName(1, 1, element, c));
+            EXPECT_EQ(m.OutletRtBL(1, 1, k, c), m.OutletBL(1, 1, element, c));
+            EXPECT_EQ(RoutingSlotOf(m, 1, 1, c, e), k);
+        }
+        // the report copy keeps the sheet's order
+        EXPECT_EQ(m.OutletNamePrint(1, 1, 1, c), "orifice");
+    }
+    EXPECT_EQ(m.OutletRtBL(1, 1, 4, 1), 0.45f) << "case 1's orifice after case 2 was prepared";
+    EXPECT_NEAR(m.OutletRtLevel(1, 1, 4, 1), 10.0, kTol);
 }
 
 // --- HvTableExtend ------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/files/resultfile.h"
+#include "core/model/facilitymatch.h"
 #include "core/model/model.h"
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
@@ -282,16 +283,17 @@ std::string StageTitle(const Model& m, int st, int p)
 std::string OutletLegendText(const Model& m, int st, int p, int j, int c, bool withCase, bool oneCase)
 {
     std::string text = withCase ? "Case(" + std::to_string(c) + ")" : std::string();
-    const int kind = m.OutletRtShape.get(st, p, j, c);
+    const int slot = RoutingSlotOf(m, st, p, c, j);
+    const int kind = m.OutletRtShape.get(st, p, slot, c);
     std::string description;
     switch (kind) {
     case kOutletRectOrifice:
-        description = "□" + VbFormat(m.OutletRtBL.get(st, p, j, c), "0.000") + "×" +
-                      VbFormat(m.OutletRtDL.get(st, p, j, c), "0.000");
+        description = "□" + VbFormat(m.OutletRtBL.get(st, p, slot, c), "0.000") + "×" +
+                      VbFormat(m.OutletRtDL.get(st, p, slot, c), "0.000");
         break;
     case kOutletCircOrifice:
-        description = "φ" + VbFormat(m.CircularOrificeCalc == 1 ? m.OutletRtDiameter.get(st, p, j, c)
-                                                                 : m.OutletRtBL.get(st, p, j, c),
+        description = "φ" + VbFormat(m.CircularOrificeCalc == 1 ? m.OutletRtDiameter.get(st, p, slot, c)
+                                                                 : m.OutletRtBL.get(st, p, slot, c),
                                      "0.000");
         break;
     case kOutletConstInfil: description = "浸 透"; break;
@@ -395,10 +397,11 @@ std::vector<OutletLegendLine> OutletLegendLines(const Model& m, int st, int p, i
         for (int j = 1; j <= facilities; ++j) {
             if (!(cases == 1 || j == 1)) continue;
             const bool withCase = m.OrificeCaseMode == kPrintEveryCase && j == 1;
+            const int16_t kind = m.OutletRtShape.get(st, p, RoutingSlotOf(m, st, p, c, j), c);
             lines.push_back({.text = OutletLegendText(m, st, p, j, c, withCase, cases == 1),
                              .c = c,
                              .withCase = withCase,
-                             .verdict = m.OutletRtShape.get(st, p, j, c) < kOutletTankWeir});
+                             .verdict = kind < kOutletTankWeir});
         }
     }
     return lines;

@@ -105,9 +105,10 @@ GraphBox DrawLateralCurveLegend(PagePrinter& pp, const GraphPanel& flow, int las
 // The second title line of a graph of a network: "2段目③(file name)".
 std::string StageTitle(const Model& m, int st, int p);
 
-// The text of facility j of case c in the outlet legend of the hydrograph graphs: "Case(c)" first
-// when `withCase`, then "(j段)" and the kind's description (the trapezoidal weir only when the page
-// shows one case, `oneCase`); no facility part for the kinds without a description.
+// The text of facility j of the outlet sheet of case c (read from the routing slot that holds it) in
+// the outlet legend of the hydrograph graphs: "Case(c)" first when `withCase`, then "(j段)" and the
+// kind's description (the trapezoidal weir only when the page shows one case, `oneCase`); no
+// facility part for the kinds without a description.
 std::string OutletLegendText(const Model& m, int st, int p, int j, int c, bool withCase, bool oneCase);
 
 // One line of the outlet legend over the hydrograph graphs.
@@ -123,9 +124,9 @@ struct OutletLegendLine {
 bool OutletLegendOver(const Model& m, int st, int p, int c);
 
 // The outlet legend of pond (st, p) on a page of `cases` cases, line by line. Every printed
-// (OrificeCaseMode) and selected case lists its facilities when the page shows one case, else its
-// first facility, "Case(c)" first under OrificeCaseMode 1; the verdict follows every facility but
-// a two-tank weir (kind 13). A two-tank pond lists the facilities of both tanks, of the first such
+// (OrificeCaseMode) and selected case lists its facilities in the outlet sheet's order when the page
+// shows one case, else the sheet's first facility, "Case(c)" first under OrificeCaseMode 1; the
+// verdict follows every facility but a two-tank weir (kind 13). A two-tank pond lists the facilities of both tanks, of the first such
 // case (its two tanks are routed for one case): the inflow tank's (its outlets downstream and the
 // overflow weir "越流堰" into the regulating pond), then the regulating pond's (the flap gate or
 // pump back into the tank and its other outlets; the weir from the tank is not named twice), each

@@ -8,6 +8,7 @@
 
 #include "core/files/resultfile.h"
 #include "core/format/formatr.h"
+#include "core/model/facilitymatch.h"
 #include "core/model/model.h"
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
@@ -107,6 +108,10 @@ public:
 
 private:
     int columnsPerDischarge() const { return raised_ ? 2 : 1; }
+
+    // The discharge column of the table's j-th discharge: facility j of the outlet sheet (j <= n)
+    // from the routing slot that holds it, the spillway (n + 1) and the total (n + 2) as they are.
+    int slotOf(int j) const { return j <= n_ ? RoutingSlotOf(m_, st_, p_, c_, j) : j; }
 
     // The discharges split so that no part needs more than the page buffer's columns and header
     // cells or more than the printable width: the level column, the discharges, and the storage
@@ -240,8 +245,9 @@ private:
         int col = 1;
         m_.PageText(row, col) = FormatR(m_.HqLevel.get(c_, r), kLevelMask);
         for (int j = part.first; j <= part.last; ++j) {
-            m_.PageText(row, ++col) = FormatR(m_.HqDischarge.get(c_, kSetAsEntered, j, r), flow_);
-            if (raised_) m_.PageText(row, ++col) = "(" + FormatR(m_.HqDischarge.get(c_, kSetAfterRain, j, r), flow_) + ")";
+            const int k = slotOf(j);
+            m_.PageText(row, ++col) = FormatR(m_.HqDischarge.get(c_, kSetAsEntered, k, r), flow_);
+            if (raised_) m_.PageText(row, ++col) = "(" + FormatR(m_.HqDischarge.get(c_, kSetAfterRain, k, r), flow_) + ")";
         }
         if (part.volume) m_.PageText(row, ++col) = FormatR(m_.HqVolume.get(c_, r), kVolumeMask);
     }
@@ -262,12 +268,13 @@ private:
         for (int j = part.first; j <= part.last; ++j) {
             ++col;
             if (j <= n_) {
-                const int kind = m_.OutletRtShape.get(st_, p_, j, c_);
-                std::string name = m_.OutletNameSorted.get(st_, p_, j, c_);
+                const int k = slotOf(j);
+                const int kind = m_.OutletRtShape.get(st_, p_, k, c_);
+                std::string name = m_.OutletNameSorted.get(st_, p_, k, c_);
                 if (name.empty()) name = KindName(kind, j);
                 column(Centred(name, 10), per, kDischargeUnit);
-                m_.PageText(2, col) = "HL" + VbFormat(j, "#0") + "=" + VbFormat(m_.OutletRtLevel.get(st_, p_, j, c_), kLevelMask);
-                m_.PageText(3, col) = sectionText(j, kind, false);
+                m_.PageText(2, col) = "HL" + VbFormat(j, "#0") + "=" + VbFormat(m_.OutletRtLevel.get(st_, p_, k, c_), kLevelMask);
+                m_.PageText(3, col) = sectionText(k, kind, false);
             } else if (j == n_ + 1) {
                 std::string name = m_.OutletNameSorted.get(st_, p_, j, c_);
                 if (name.empty()) name = "洪水吐放流量";

@@ -9,6 +9,7 @@
 
 #include "core/files/resultfile.h"
 #include "core/format/formatr.h"
+#include "core/model/facilitymatch.h"
 #include "core/model/model.h"
 #include "core/model/pagetablevalues.h"
 #include "core/vb/cp932.h"
@@ -278,13 +279,15 @@ private:
         return [this, column](int i) { return FormatR(m_.RoutingResultTable.get(column, i, c_), m_.FlowFormat); };
     }
 
+    // The column of facility j of the outlet sheet, numbered j, from the routing slot that holds it.
     FlowColumn facility(int j) const
     {
-        const FacilityDims f = PondSlotDims(m_, st_, p_, j, c_);
-        return {{OutletHeadingCell(m_.OutletNameSorted.get(st_, p_, j, c_), f.kind, j, false, fileFlag(j)), "  (m3/s)  ",
-                 "HL" + VbFormat(j, "#0") + "=" + VbFormat(m_.OutletRtLevel.get(st_, p_, j, c_), "###0.000"),
+        const int slot = RoutingSlotOf(m_, st_, p_, c_, j);
+        const FacilityDims f = PondSlotDims(m_, st_, p_, slot, c_);
+        return {{OutletHeadingCell(m_.OutletNameSorted.get(st_, p_, slot, c_), f.kind, j, false, fileFlag(slot)),
+                 "  (m3/s)  ", "HL" + VbFormat(j, "#0") + "=" + VbFormat(m_.OutletRtLevel.get(st_, p_, slot, c_), "###0.000"),
                  OrificeSection(f)},
-                0, flow(j)};
+                0, flow(slot)};
     }
 
     FlowColumn spillway() const
@@ -309,16 +312,17 @@ private:
     }
 
     // Under the rule of raising the orifices after the rain, each kind-0 orifice's opening height
-    // after the rain, in facility order, in the next free section cell right of the spillway's (in
-    // the spillway's own when it has no section); one that finds no column left is written after its
-    // own orifice's section.
+    // after the rain, in the outlet sheet's order, in the next free section cell right of the
+    // spillway's (in the spillway's own when it has no section); one that finds no column left is
+    // written after its own orifice's section.
     void raisedOrifices(std::vector<FlowColumn>& cols, std::size_t spillwayAt) const
     {
         if (m_.OrificeRaiseRule != 1) return;
         std::size_t at = cols[spillwayAt].head[3].empty() ? spillwayAt : spillwayAt + 1;
         for (int j = 1; j <= n_; ++j) {
-            if (m_.OutletRtShape.get(st_, p_, j, c_) != 0) continue;
-            const std::string raised = FormatR(m_.OutletRtM2.get(st_, p_, j, c_), "(0.000)");
+            const int slot = RoutingSlotOf(m_, st_, p_, c_, j);
+            if (m_.OutletRtShape.get(st_, p_, slot, c_) != 0) continue;
+            const std::string raised = FormatR(m_.OutletRtM2.get(st_, p_, slot, c_), "(0.000)");
             if (at < cols.size())
                 cols[at++].head[3] = raised;
             else

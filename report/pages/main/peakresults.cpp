@@ -9,6 +9,7 @@
 
 #include "core/files/resultfile.h"
 #include "core/format/formatr.h"
+#include "core/model/emptylevel.h"
 #include "core/model/model.h"
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
@@ -221,7 +222,7 @@ private:
         if (HoursPond(m_.PondType.get(st_, p_))) {
             text = kNoteHours;
         } else {
-            text = kNoteMinutesLead + VbFormat(m_.SedimentLevel.get(st_, p_), level_) + kNoteMinutesTail;
+            text = kNoteMinutesLead + VbFormat(bottom(), level_) + kNoteMinutesTail;
             const bool cut = std::any_of(cases_.begin(), cases_.end(), [&](int c) {
                 return SecondRow(m_, st_, p_, c, true) && m_.SectionCutoffMark.get(st_, p_, c) == kCutoffMark;
             });
@@ -237,6 +238,20 @@ private:
                      .fitWidth = fit,
                      .text = m_.PrintText,
                      .height = noteHeight_});
+    }
+
+    // The pond's bottom the note names: the level the listed cases empty to (the lowest of them
+    // where their lowest facilities differ).
+    double bottom() const
+    {
+        double level = 0;
+        bool first = true;
+        for (int c : cases_) {
+            const double at = PondEmptyLevel(m_, st_, p_, c);
+            level = first ? at : std::min(level, at);
+            first = false;
+        }
+        return first ? PondEmptyLevel(m_, st_, p_, 1) : level;
     }
 
     // Step 3: the list of maxima of a pond without assumed sections.

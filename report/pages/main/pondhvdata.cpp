@@ -40,6 +40,14 @@ constexpr const char* kUnderline = "%U";
 constexpr const char* kFinalPondMark = "(最終池)";
 constexpr const char* kVolumeSentence =
     "･湛水容量は、対象水位とその前の水位における湛水面積を加えて半分した値に水位間長を掛けた値を前の水位の容量に加えたものである。";
+// The refined table of a case with void storage: the area column holds each interval's mean area,
+// which the volume column adds up.
+constexpr const char* kMeanAreaHeader = "平均面積F(m2)";
+constexpr const char* kMeanAreaSentence =
+    "･湛水容量は、前の水位の容量に、前の水位からの平均面積F(浸透施設内は施設面積×空隙率)に水位間長を掛けた値を加えたものである。";
+constexpr int kMeanAreaSentenceLines = 2;     // room the sentence asks for
+constexpr double kLevelRound = 1000.0;        // levels compared to 0.001 m
+constexpr double kVolumeRound = 1000.0;       // volumes compared to 0.001 m3
 
 // Table block x offsets (mm from the left margin) of blocks 1..4 by columns and paper; a further
 // block takes the offset of the block one row of blocks before it.
@@ -282,8 +290,12 @@ private:
     void computedData()
     {
         if (!(trench_ != 0 || (at_ != kSedimentAtEntered && m_.HvInputMode.get(st_, p_) != kHvLevelVolume))) return;
-        const int pitchRows = m_.LevelTableRowCount.get(st_, p_);
-        int need = (at_ == kSedimentAtPitch ? 5 : 0) + (trench_ == 1 ? voidFacilities() : 0) + 3 + 2;
+        // a case with void storage prints a row a level, and the sentence of its volumes over it
+        const bool voids = trench_ == 1;
+        const int pitchRows = voids ? static_cast<int>(VoidStorageRows(m_, st_, p_, m_.HvTopRow).size())
+                                    : m_.LevelTableRowCount.get(st_, p_);
+        const int sentence = voids && areas_ ? kMeanAreaSentenceLines : 0;
+        int need = (at_ == kSedimentAtPitch ? 5 : 0) + (voids ? voidFacilities() : 0) + sentence + 3 + 2;
         if (!Landscape(m_)) need += rowsPerBlock(pitchRows) + 1;
         pp_.pageCheck(need, -2);
         m_.PrintLineNo += 2;
@@ -303,28 +315,53 @@ private:
                                  "した値に水位間長を掛けた値を対象水位の前の入力データ水位の容量に加えたものである。",
                                  8, 9);
         }
-        if (trench_ == 1) voidStorage();
-        if (Landscape(m_)) pp_.pageCheck(rowsPerBlock(pitchRows) + 1, -1);
+        if (voids) voidStorage();
+        if (Landscape(m_)) pp_.pageCheck(rowsPerBlock(pitchRows) + 1 + sentence, -1);
+        if (sentence > 0) pp_.printWrappedLine(kMeanAreaSentence, 7, 8);
         m_.PrintLineNo += 1;
         refinedTable();
     }
 
-    // Step 12.7: the refined table over the rows up to the used table's top, the rows at the
-    // entered levels underlined; blocks side by side as many as fit, further ones on new pages.
+    // The header of the refined table: a case with void storage names its area column the mean area.
+    void refinedHeader()
+    {
+        HVTableHeader(m_);
+        if (trench_ == 1 && areas_) m_.PageText(1, 2) = kMeanAreaHeader;
+    }
+
+    // Refined row i (0-based) into PageText row `row`: a case with void storage prints one row per
+    // level with the mean area of the interval below it; another case every row, those at the
+    // entered levels underlined.
+    void refinedRow(const std::vector<VoidTableRow>& voids, int i, int row)
+    {
+        if (trench_ == 1) {
+            const VoidTableRow& v = voids[static_cast<std::size_t>(i)];
+            levelRow(row, v.level, v.meanArea, v.volume);
+            if (areas_ && !v.hasArea) m_.PageText(row, 2).clear();
+            return;
+        }
+        const int r = i + 1;
+        const double h = m_.HvPitchH.get(st_, p_, r);
+        bool entered = false;
+        const int base = m_.HvUsedRowCountBase.get(st_, p_);
+        for (int j = 1; j <= base && !entered; ++j) entered = h == m_.HvUsedH.get(st_, p_, j);
+        levelRow(row, h, m_.HvPitchA.get(st_, p_, r), m_.HvPitchV.get(st_, p_, r), entered ? kUnderline : "");
+    }
+
+    // Step 12.7: the refined table over the rows up to the used table's top; blocks side by side as
+    // many as fit, further ones on new pages.
     void refinedTable()
     {
         ClearTableBuffer(m_);
         m_.TableFontSize = kLevelTableFontMm;
-        HVTableHeader(m_);
-        const int top = m_.HvTopRow;
-        const int base = m_.HvUsedRowCountBase.get(st_, p_);
+        refinedHeader();
+        const std::vector<VoidTableRow> voids =
+            trench_ == 1 ? VoidStorageRows(m_, st_, p_, m_.HvTopRow) : std::vector<VoidTableRow>{};
+        const int top = trench_ == 1 ? static_cast<int>(voids.size()) : static_cast<int>(m_.HvTopRow);
         int count = 0, block = 0, tallest = 0, across = 1;
         for (int r = 1; r <= top; ++r) {
             ++count;
-            const double h = m_.HvPitchH.get(st_, p_, r);
-            bool entered = false;
-            for (int j = 1; j <= base && trench_ == 0 && !entered; ++j) entered = h == m_.HvUsedH.get(st_, p_, j);
-            levelRow(count + 1, h, m_.HvPitchA.get(st_, p_, r), m_.HvPitchV.get(st_, p_, r), entered ? kUnderline : "");
+            refinedRow(voids, r - 1, count + 1);
             if (count + m_.PrintLineNo + 3 < m_.LinesPerPage && r != top) continue;
             ++block;
             if (block == 2) across = BlocksAcross(m_, kRefinedGapMm);
@@ -346,7 +383,7 @@ private:
                 tallest = 0;
             }
             ClearTableBuffer(m_);
-            HVTableHeader(m_);
+            refinedHeader();
         }
         m_.PrintLineNo += LevelTableLines(m_, tallest + 3);
     }
@@ -556,6 +593,25 @@ VoidDims Dims(const Model& m, int st, int p, int c, int f)
 }
 
 }  // namespace
+
+std::vector<VoidTableRow> VoidStorageRows(const Model& m, int st, int p, int top)
+{
+    std::vector<VoidTableRow> rows;
+    for (int r = 1; r <= top; ++r) {
+        VoidTableRow row{.level = m.HvPitchH.get(st, p, r), .volume = m.HvPitchV.get(st, p, r)};
+        if (!rows.empty()) {
+            const VoidTableRow& before = rows.back();
+            const bool sameLevel = Round5(row.level, kLevelRound) == Round5(before.level, kLevelRound);
+            if (sameLevel && Round5(row.volume, kVolumeRound) == Round5(before.volume, kVolumeRound)) continue;
+            if (!sameLevel) {
+                row.hasArea = true;
+                row.meanArea = (row.volume - before.volume) / (row.level - before.level);
+            }
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
 
 void HVTableHeader(Model& m)
 {

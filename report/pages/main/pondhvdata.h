@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace kelvo {
 struct Model;
@@ -30,6 +31,21 @@ void HVTableHeader(Model& m);
 // Text lines that `rows` rows of a level table take at the character height TableFontSize:
 // rows × TableFontSize / 4 × PrinterFontScale, rounded (halves to even).
 int LevelTableLines(const Model& m, int rows);
+
+// One row of the level table refined at the level pitch as a case with void storage prints it: a
+// level, its volume, and the mean area F of the interval from the row before, (V − V before) /
+// (H − H before), which the void storage makes the area of the facilities times their porosity
+// (none for the first row, nor for a row at the level of the one before).
+struct VoidTableRow {
+    double level = 0;
+    double volume = 0;
+    bool hasArea = false;
+    double meanArea = 0;
+};
+// Rows 1..top of the refined table of pond (st, p) (HvPitchH, HvPitchV) with one row per level:
+// rows at one level that hold one volume (to 0.001 m3) are one row, so that every volume of the
+// table stands once; rows at one level with different volumes stay apart.
+std::vector<VoidTableRow> VoidStorageRows(const Model& m, int st, int p, int top);
 
 // The storable void volume (m3) of facility f of case c of pond (st, p), the product of its
 // dimensions and porosity (entered in per cent with the infiltration guideline) rounded to three

@@ -7,6 +7,8 @@
 
 #include "core/files/resultfile.h"
 #include "core/format/formatr.h"
+#include "core/model/emptylevel.h"
+#include "core/model/facilitymatch.h"
 #include "core/model/model.h"
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
@@ -329,7 +331,7 @@ private:
             // a case that ended between this step and the next shows its end on this row
             if (t < end && end < t + m_.DeltaT) {
                 blocks.cell(timeCol) = FormatR(end, "#,##0");
-                blocks.cell(levelCol) = FormatR(m_.SedimentLevel.get(st_, p_), m_.LevelFormat) + kPondBottom;
+                blocks.cell(levelCol) = FormatR(PondEmptyLevel(m_, st_, p_, c_), m_.LevelFormat) + kPondBottom;
             }
         }
         modelCells(put, i, mark);
@@ -400,15 +402,16 @@ std::string LevelMask(int decimals)
     return kMasks[static_cast<std::size_t>(decimals - 2)];
 }
 
-std::string RoutingFacilityText(const Model& m, int st, int p, int c, int slot, bool spillway)
+std::string RoutingFacilityText(const Model& m, int st, int p, int c, int facility, bool spillway)
 {
+    const int slot = RoutingSlotOf(m, st, p, c, facility);
     const float bl = m.OutletRtBL.get(st, p, slot, c);
     const FacilityDims f{.kind = m.OutletRtShape.get(st, p, slot, c),
                          .bl = bl,
                          .dl = m.OutletRtDL.get(st, p, slot, c),
                          .m2 = m.OutletRtM2.get(st, p, slot, c),
                          .diameter = m.CircularOrificeCalc == 1 ? m.OutletRtDiameter.get(st, p, slot, c) : bl};
-    return spillway ? SpillwayListPiece(f, "(HW)") : FacilityListPiece(slot, f);
+    return spillway ? SpillwayListPiece(f, "(HW)") : FacilityListPiece(facility, f);
 }
 
 std::string FacilityListPiece(int slot, const FacilityDims& f)

@@ -18,9 +18,11 @@ class PagePrinter;
 // a new page when it is the report's last output.
 void PrintRoutingResultTable(PagePrinter& pp);
 
-// The text of outlet slot `slot` of case `c` of pond (st, p) in the title block's facility list:
-// a facility (numbered `slot`) or, with `spillway`, the spillway; empty for a kind without text.
-std::string RoutingFacilityText(const Model& m, int st, int p, int c, int slot, bool spillway);
+// The text of facility `facility` of the outlet sheet of case `c` of pond (st, p) (1..n in the
+// sheet's order, n+1 the spillway) in the title block's facility list, read from the routing slot
+// that holds it: a facility numbered `facility` or, with `spillway`, the spillway; empty for a kind
+// without text.
+std::string RoutingFacilityText(const Model& m, int st, int p, int c, int facility, bool spillway);
 
 // One outlet slot as a facility list reads it: its kind code (OutletKind) and dimensions (m): width
 // BL, height DL, side slope (a kind-0 orifice's opening height after the rain) and the diameter of

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/format/formatr.h"
+#include "core/model/facilitymatch.h"
 #include "core/model/model.h"
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
@@ -646,7 +647,9 @@ int PrintFacilityList(Model& m, int c, int slot, int row)
         last = BlockLayoutCells(m, f, row);
     if (square) {
         ++last;
-        SquareRow(m, last, m.OutletRtLevel(f.st, f.p, slot, c), m.OutletRepBL(f.st, f.p, slot, c), compact);
+        // the square's sill is the routing's, in the routing slot that holds this facility
+        const int routed = RoutingSlotOf(m, f.st, f.p, c, slot);
+        SquareRow(m, last, m.OutletRtLevel(f.st, f.p, routed, c), m.OutletRepBL(f.st, f.p, slot, c), compact);
     }
     return last;
 }

@@ -49,6 +49,11 @@ void Network(Model& m, const std::vector<int>& ponds, int cases)
             m.OutletFacilityCount(st, p) = 1;
             m.OutletEntryLevel(st, p, 2) = 12.5;
             m.SedimentLevel(st, p) = 9.0;
+            // the routing copy as the calculation left it: the orifice on the bottom, the spillway
+            for (int c = 1; c <= cases; ++c) {
+                m.OutletPrintLevel(st, p, 1, c) = m.OutletRtLevel(st, p, 1, c) = 9.0;
+                m.OutletRtLevel(st, p, 2, c) = 12.5;
+            }
             m.OutletLevelsEqual(st, p) = 2;
             m.HvEnteredTopRow(st, p) = 1;
             m.HvPitchV(st, p, 1) = 9000.0;

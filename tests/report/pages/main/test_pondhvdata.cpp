@@ -123,6 +123,62 @@ TEST(VoidStorage, WorkedVolumesAndTheirLines)
     }
 }
 
+// The refined table of a case with void storage as its page prints it: rows at one level that hold
+// one volume are one row, every further row has the mean area of the interval below it, whose
+// product with the interval's height is its volume less the one before; rows at one level with two
+// volumes stay apart.
+TEST(VoidStorage, OneRowPerLevelWithTheIntervalsMeanArea)
+{
+    struct Row {
+        double h, a, v;
+    };
+    struct Want {
+        double h, v;
+        bool hasArea;
+        double meanArea;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Row> refined;
+        int top;
+        std::vector<Want> want;
+    };
+    // the basins alone from 8.5 to 9.0 (3.142 m3), the three facilities up to the pond's bottom,
+    // then the pond
+    const std::vector<Row> facilities = {{8.5, 15.708, 0},      {9.0, 15.708, 3.142},  {9.0, 935.708, 3.142},
+                                         {10.0, 1035.708, 397.425}, {10.0, 10000, 397.425}, {11.0, 10000, 10397.425}};
+    const Case cases[] = {
+        {"the facilities' two rows at 9.0 and at 10.0", facilities, 6,
+         {{8.5, 0, false, 0}, {9.0, 3.142, true, 6.284}, {10.0, 397.425, true, 394.283}, {11.0, 10397.425, true, 10000}}},
+        {"the rows up to the used table's top", facilities, 3, {{8.5, 0, false, 0}, {9.0, 3.142, true, 6.284}}},
+        {"two volumes at one level", {{10.0, 100, 0}, {10.0, 100, 8}, {11.0, 100, 108}}, 3,
+         {{10.0, 0, false, 0}, {10.0, 8, false, 0}, {11.0, 108, true, 100}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model m;
+        HvPond(m, 2);
+        const int n = static_cast<int>(c.refined.size());
+        m.HvPitchH.growLast(n);
+        m.HvPitchA.growLast(n);
+        m.HvPitchV.growLast(n);
+        for (int r = 1; r <= n; ++r) {
+            const Row& row = c.refined[static_cast<std::size_t>(r - 1)];
+            m.HvPitchH(1, 1, r) = row.h;
+            m.HvPitchA(1, 1, r) = row.a;
+            m.HvPitchV(1, 1, r) = row.v;
+        }
+        const std::vector<report::VoidTableRow> rows = report::VoidStorageRows(m, 1, 1, c.top);
+        ASSERT_EQ(rows.size(), c.want.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].level, c.want[i].h) << i;
+            EXPECT_EQ(rows[i].volume, c.want[i].v) << i;
+            EXPECT_EQ(rows[i].hasArea, c.want[i].hasArea) << i;
+            if (c.want[i].hasArea) EXPECT_NEAR(rows[i].meanArea, c.want[i].meanArea, 1e-9) << i;
+        }
+    }
+}
+
 // Rows of a level table to text lines at 3.7 mm and the 10.5 point font scale.
 TEST(PondHvData, LevelTableLines)
 {

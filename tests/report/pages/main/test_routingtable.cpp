@@ -173,8 +173,9 @@ TEST(PrintRoutingResultTable, LevelMaskFontAndPeakCut)
 }
 
 // A case that ended at 10 minutes with steps of 1.5 minutes: the row of the step at 9 minutes shows
-// the time 10 and the pond-bottom level; a routing that stopped when the pond emptied exactly at a
-// step marks that step's storage.
+// the time 10 and the level the pond empties to, its lowest facility's (the routing copy's slot 1,
+// 10.0 m; no sediment entered); a routing that stopped when the pond emptied exactly at a step marks
+// that step's storage.
 TEST(PrintRoutingResultTable, PondBottomRows)
 {
     {
@@ -182,6 +183,9 @@ TEST(PrintRoutingResultTable, PondBottomRows)
         Model& m = bench.model();
         FillRoutingFixture(m, {.steps = 20, .deltaT = 1.5f, .printPitch = 1.5f});
         m.CaseEndTime(1, 1, 1) = 10.0f;
+        m.SedimentLevel(1, 1) = 0.0;
+        m.OutletPrintLevel(1, 1, 1, 1) = m.OutletRtLevel(1, 1, 1, 1) = 10.0;
+        m.OutletRtLevel(1, 1, m.OutletFacilityCount(1, 1) + 1, 1) = 12.0;
         PrintRoutingResultTable(bench.printer());
         const std::string d = bench.dump();
         EXPECT_TRUE(Has(d, "\"   10\"")) << "the time cell of the row at 9 minutes";

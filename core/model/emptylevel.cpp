@@ -1,0 +1,25 @@
+// The level a pond empties to after the rain (see emptylevel.h).
+#include "core/model/emptylevel.h"
+
+#include "core/model/model.h"
+#include "core/vb/vbmath.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr double kMilli = 1000.0;  // levels to 0.001 m
+
+}  // namespace
+
+double PondEmptyLevel(const Model& m, int st, int p, int c)
+{
+    const int n = m.OutletFacilityCount.get(st, p);
+    const double lowest = m.OutletRtLevel.get(st, p, 1, c);
+    const double sediment = Round5001(m.SedimentLevel.get(st, p), kMilli);
+    const bool sedimentCounts = m.OutletPrintLevel.get(st, p, 1, c) <= lowest && sediment >= lowest &&
+                                sediment <= m.OutletRtLevel.get(st, p, n + 1, c);
+    return sedimentCounts ? sediment : Round5001(lowest, kMilli);
+}
+
+}  // namespace kelvo

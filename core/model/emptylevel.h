@@ -1,0 +1,18 @@
+// The level a pond empties to after the rain, as the report names it: the pond's bottom in the note
+// under the peak table and on the routing table's last row.
+#pragma once
+
+namespace kelvo {
+
+struct Model;
+
+// The level case c of pond (st, p) empties to, to 0.001 m: the top of the pond's sediment
+// (SedimentLevel) when it lies between the routing's lowest level and the spillway and facility
+// 1's sill is not above that lowest level; else the routing's lowest level, the level of slot 1 of
+// the routing copy (the lowest facility; an infiltration facility by its bottom, where the refined
+// level table then begins). Read from the routing copy the calculation left, so the same whichever
+// routing option calculated the pond; a sediment top below the lowest level (one never entered
+// reads 0) is no bottom the pond can empty to.
+double PondEmptyLevel(const Model& m, int st, int p, int c);
+
+}  // namespace kelvo
