@@ -164,10 +164,11 @@ double DirectEmptyLevel(const Model& m, const DirectRun& run)
     const double printed = m.OutletPrintLevel(run.st, run.p, 1, run.c);
     const double sediment = m.SedimentLevel(run.st, run.p);
     const double spillway = m.OutletRtLevel(run.st, run.p, run.n + 1, run.c);
-    // the sediment level counts when it lies below the spillway and on the side of facility 1 that
-    // its printed level lies on
-    const bool sedimentCounts =
-        sediment <= spillway && ((printed <= run.rt1 && sediment >= run.rt1) || (printed > run.rt1 && sediment <= run.rt1));
+    // the sediment level counts when it lies below the spillway and at or above facility 1, whose
+    // printed level lies at or below its routing level; a sediment level below the lowest facility
+    // (one never entered reads 0) is a level the pond never drains to, and the run would go on to
+    // its last step as if the pond never emptied
+    const bool sedimentCounts = sediment <= spillway && printed <= run.rt1 && sediment >= run.rt1;
     return sedimentCounts ? sediment : Round5001(run.rt1, kLevelRoundFactor);
 }
 

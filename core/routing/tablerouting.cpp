@@ -106,9 +106,10 @@ void SetEmptyLevel(Model& m, TableRunState& w, double l1)
     m.SedimentLevel(st, p) = Round3(m.SedimentLevel(st, p));
     const double pl = m.OutletPrintLevel(st, p, 1, c), sl = m.SedimentLevel(st, p);
     const double tl = m.OutletRtLevel(st, p, n + 1, c);
-    // The sediment level counts when it lies between facility 1 and the top, on the side the
-    // printed sill of facility 1 lies on.
-    const bool sedimentCounts = sl <= tl && ((pl <= l1 && sl >= l1) || (pl > l1 && sl <= l1));
+    // The sediment level counts when it lies between facility 1 and the top and the printed sill of
+    // facility 1 lies at or below its routing level; below the lowest facility (a sediment level
+    // never entered reads 0) the pond never drains to it.
+    const bool sedimentCounts = sl <= tl && pl <= l1 && sl >= l1;
     w.EmptyLevel = sedimentCounts ? sl : Round3(l1);
 }
 

@@ -341,6 +341,29 @@ TEST_F(DirectRoutingTest, FullPondRuleKeepsTheStorageAtTheTopRowVolume)
 
 // --- end of the run --------------------------------------------------------------------------------
 
+// The level the run counts the pond empty at: the sediment's top where it lies at or above facility
+// 1 (below the spillway), else facility 1's routing level. An infiltration facility first, routed
+// from its bottom below the sill the sheet prints, never drains the pond to a sediment level below
+// that bottom, nor to 0 when no sediment was entered: the run would go on to its last step.
+TEST_F(DirectRoutingTest, EmptyLevelIsALevelThePondDrainsTo)
+{
+    struct Case {
+        double printed, sediment, expected;  // m
+    };
+    const std::vector<Case> cases = {
+        {kBottom, 0.0, kBottom},           // no sediment entered
+        {kBottom, 10.2, 10.2},             // the sediment's top above facility 1
+        {kBottom + 1.0, 0.0, kBottom},     // a body routed from its bottom 1 m below its sill
+        {kBottom + 1.0, 9.5, kBottom},     // a sediment top below that bottom
+    };
+    for (const Case& c : cases) {
+        m.OutletPrintLevel(1, 1, 1, 1) = c.printed;
+        m.SedimentLevel(1, 1) = c.sediment;
+        const DirectRun run = Prepare();
+        EXPECT_NEAR(run.emptyLevel, c.expected, 1e-9) << c.printed << " " << c.sediment;
+    }
+}
+
 TEST_F(DirectRoutingTest, EmptyTimeIsInHoursAfterTheRainForTypesSevenAndEight)
 {
     struct Case {
