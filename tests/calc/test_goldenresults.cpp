@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -25,6 +26,7 @@
 #include "core/model/model.h"
 #include "core/routing/directrouting.h"
 #include "core/routing/hqtable.h"
+#include "core/routing/routingbalance.h"
 #include "core/routing/tablerouting.h"
 #include "core/routing/twotankrouting.h"
 #include "core/seams/calcview.h"
@@ -159,6 +161,17 @@ void ExpectGolden(std::string_view fixture, uint64_t hash)
 // The ponds of the routing benchmarks, routed over fewer steps: every outlet kind of the simple
 // sheet below a spillway, and floods that fill them and let them empty again.
 
+// The routed case closes its water balance to 1e-3 of its inflow and passes the check of a routed
+// case (finite, no negative flow); the network fixtures are checked by the calculation itself, which
+// tells a case that does not (and the run there must tell nothing).
+void ExpectBalanceCloses(const Model& m, const char* fixture)
+{
+    const CaseBalance b = RoutedCaseBalance(m, 1);
+    EXPECT_GT(b.inflow, 0.0) << fixture;
+    EXPECT_LE(std::abs(b.misfit()), kBalanceTolerance * b.inflow) << fixture;
+    EXPECT_EQ(RoutedCaseFault(m), std::nullopt) << fixture;
+}
+
 // The ten-facility pond routed directly at 1 min over 4000 steps of daily-shaped storms (one every
 // 1000 min).
 uint64_t DirectTenFacilities()
@@ -167,6 +180,7 @@ uint64_t DirectTenFacilities()
     fixture::BuildTenFacilityDirectPond(m, 4000, 1000.0);
     NullProgress progress;
     DirectRouting1(m, progress);
+    ExpectBalanceCloses(m, "direct_ten_facilities");
     Fnv1a h;
     HashRouting(h, m);
     return h.value();
@@ -181,6 +195,7 @@ uint64_t TableTenFacilities()
                                     1000.0, 1.0e9f, kDecimalsFour, 0});
     NullProgress progress;
     TableRouting(m, progress);
+    ExpectBalanceCloses(m, "table_ten_facilities");
     Fnv1a h;
     h.table(m.HqLevel);
     h.table(m.HqVolume);
