@@ -149,6 +149,9 @@ void CopySheetsToRoutingCopy(Model& m, int st, int p, int n, int c)
             m.OutletRtCw(st, p, k, c) = m.OutletCw(st, p, e, c);
             m.OutletRtCm(st, p, k, c) = m.OutletCm(st, p, e, c);
             m.OutletRtAddHead(st, p, k, c) = m.OutletAddHead(st, p, e, c);
+            m.OutletRtOrificeLen(st, p, k, c) = m.OutletOrificeLen(st, p, e, c);
+            m.OutletRtEntryLoss(st, p, k, c) = m.OutletEntryLoss(st, p, e, c);
+            m.OutletRtRoughness(st, p, k, c) = m.OutletRoughness(st, p, e, c);
         }
     }
 }
@@ -207,6 +210,9 @@ void ExchangeFacilities(Model& m, int st, int p, int c, int i, int j)
     swapIn(m.OutletRtCm);
     swapIn(m.OutletRtInfilPos);
     swapIn(m.OutletRtAddHead);
+    swapIn(m.OutletRtOrificeLen);  // an orifice's conduit, which the sluice formula under the river reads
+    swapIn(m.OutletRtEntryLoss);
+    swapIn(m.OutletRtRoughness);
     swapIn(m.OutletRtEntered);
     swapIn(m.OutletVoidVolume);
     swapIn(m.OutletTrenchBottom);

@@ -417,6 +417,12 @@ TEST(OutletLevelTable, EverySlotRecordsItsFacilityOfTheSheet)
     SetUsed(m, {{10.0, 10000, 0}, {11.0, 10000, 10000}, {12.0, 10000, 20000}, {13.0, 10000, 30000}});
     InfiltrationPondSheet(m, 1, {0, 1, 2});
     InfiltrationPondSheet(m, 2, {0, 1, 2}, 0.3f);
+    for (int c = 1; c <= 2; ++c) {
+        // the orifice's conduit, which the sluice formula under the river reads by slot
+        m.OutletOrificeLen(1, 1, 1, c) = 25.0;
+        m.OutletEntryLoss(1, 1, 1, c) = 0.5f;
+        m.OutletRoughness(1, 1, 1, c) = 0.015f;
+    }
     RoutingCopyRefresh(m);
     for (int c = 1; c <= 2; ++c) {
         m.CurSectionCase = static_cast<int16_t>(c);
@@ -434,6 +440,9 @@ TEST(OutletLevelTable, EverySlotRecordsItsFacilityOfTheSheet)
             const int element = e == 5 ? 11 : e;
             EXPECT_EQ(m.OutletNameSorted(1, 1, k, c), m.OutletName(1, 1, element, c));
             EXPECT_EQ(m.OutletRtBL(1, 1, k, c), m.OutletBL(1, 1, element, c));
+            EXPECT_EQ(m.OutletRtOrificeLen(1, 1, k, c), m.OutletOrificeLen(1, 1, element, c));
+            EXPECT_EQ(m.OutletRtEntryLoss(1, 1, k, c), m.OutletEntryLoss(1, 1, element, c));
+            EXPECT_EQ(m.OutletRtRoughness(1, 1, k, c), m.OutletRoughness(1, 1, element, c));
             EXPECT_EQ(RoutingSlotOf(m, 1, 1, c, e), k);
         }
         // the report copy keeps the sheet's order
