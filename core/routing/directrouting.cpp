@@ -21,6 +21,7 @@ constexpr double kVolumeRoundFactor = 1000.0;    // volumes kept to 0.001 m3
 constexpr double kInfilRoundFactor = 1000.0;     // equivalent area (m2), rate per metre of head and model levels
 constexpr double kBaseBelowZero = 0.5001;        // m: the search base of a facility at or below 0 lies a metre lower
 constexpr double kHeldAboveHwl = 0.0000001;      // m: a pond held full is recorded this much above the HWL
+constexpr double kEmptyWithinDigit = 0.0000015;  // m: one digit of the level search, and half of one more for its rounding
 constexpr double kLevelAboveRow = 0.00001;       // m: a level this close above a row takes the row's volume
 constexpr double kHalfStepSeconds = units::kSecondsPerMinute / 2; // dt (min) x 30 = the step in s times the 1/2 of a mean of two flows
 constexpr double kRationalDivisor = 360.0;       // Q (m3/s) = r (mm/hr) x A (ha) / 360
@@ -513,14 +514,17 @@ bool DirectEndTest(Model& m, DirectRun& run, int32_t i)
     const double inflow = m.PondInflowSeries(st, p, i);
     double& level = m.ResLevel(i, c);
     const double h = Round5(level, kLevelRoundFactor);
+    // With infiltration facilities the step keeps its search's first trial above the level of its
+    // storage, one digit of the search (0.000001 m) above an empty pond: empty is within that digit.
+    const double emptyAt = run.infilMix ? run.emptyLevel + kEmptyWithinDigit : run.emptyLevel;
     bool ended = false;
     if (m.RiverLevelInfluence(st, p) == kYesCode) {
         // with the river acting, an empty pond goes on while there is inflow
-        if (inflow == 0.0 && h <= run.emptyLevel) {
+        if (inflow == 0.0 && h <= emptyAt) {
             m.RoutingEndState(st, p) = kRoutingEndEmpty;
             ended = true;
         }
-    } else if (h <= run.emptyLevel) {
+    } else if (h <= emptyAt) {
         m.RoutingEndState(st, p) = kRoutingEndEmpty;
         ended = true;
     } else if (inflow == 0.0 && m.RoutingResultTable(n + 2, i, c) == 0.0 &&

@@ -419,8 +419,9 @@ TEST_F(DirectRoutingTest, RunEndsWhenThePondHasEmptiedAfterTheRain)
     const int last = m.CaseStepCount(1, 1, 1);
     ASSERT_GT(last, 181);
     ASSERT_LT(last, 2000);
-    // the last routed step stands at the empty level (facility 1's level), the one before above it
-    EXPECT_LE(m.ResLevel(last, 1), kBottom + kTolLevel);
+    // the last routed step stands at the empty level (facility 1's level), within the one digit of
+    // the level search that a step with infiltration facilities keeps above it; the one before above it
+    EXPECT_LE(m.ResLevel(last, 1), kBottom + 0.0000015);
     EXPECT_GT(m.ResLevel(last - 1, 1), kBottom);
     EXPECT_EQ(m.ResLevel(last + 1, 1), 0.0);
     EXPECT_EQ(m.CaseEndTime(1, 1, 1), static_cast<float>(last - 1));
