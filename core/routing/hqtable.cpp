@@ -131,14 +131,7 @@ double GuidelineInfiltrationAt(Model& m, const TableFrame& f, const Slot& s, dou
                                : static_cast<float>(f.hwl - s.level);
     int16_t slot = static_cast<int16_t>(s.l);
     int16_t caseNo = static_cast<int16_t>(f.c);
-    switch (s.kind) {
-    case kOutletTrench: return InfilCalcTrench(m, slot, caseNo, head);
-    case kOutletInfilPond: return InfilCalcPond(m, slot, caseNo, head);
-    case kOutletCylBasin: return InfilCalcCylBasin(m, slot, caseNo, head);
-    case kOutletRectBasin: return InfilCalcRectBasin(m, slot, caseNo, head);
-    case kOutletLargeInfil: return InfilCalcLarge(m, slot, caseNo, head);
-    default: return 0.0;
-    }
+    return InfilCalcOfKind(m, s.kind, slot, caseNo, head);
 }
 
 // Every other kind at level `level`: the rate kinds by their rules, the guideline's infiltration

@@ -504,4 +504,16 @@ float InfilTextCylBasin(Model& m, int16_t& slot, int16_t& caseNo, float& head) {
 float InfilTextRectBasin(Model& m, int16_t& slot, int16_t& caseNo, float& head) { return BuildText(kRectBasin, m, slot, caseNo, head); }
 float InfilTextLarge(Model& m, int16_t& slot, int16_t& caseNo, float& head) { return BuildText(kLarge, m, slot, caseNo, head); }
 
+float InfilCalcOfKind(Model& m, int16_t kind, int16_t& slot, int16_t& caseNo, float& head)
+{
+    switch (kind) {
+    case kOutletTrench: return InfilCalcTrench(m, slot, caseNo, head);
+    case kOutletInfilPond: return InfilCalcPond(m, slot, caseNo, head);
+    case kOutletCylBasin: return InfilCalcCylBasin(m, slot, caseNo, head);
+    case kOutletRectBasin: return InfilCalcRectBasin(m, slot, caseNo, head);
+    case kOutletLargeInfil: return InfilCalcLarge(m, slot, caseNo, head);
+    default: return 0.0f;
+    }
+}
+
 }  // namespace kelvo

@@ -58,6 +58,10 @@ float InfilCalcRectBasin(Model& m, int16_t& slot, int16_t& caseNo, float& head);
 // outside 5..50 m gives Q = 0.
 float InfilCalcLarge(Model& m, int16_t& slot, int16_t& caseNo, float& head);
 
+// The design infiltration of the facility of kind `kind` in slot `slot` by its kind's formula above
+// (kinds 5, 9, 10, 11, 12); 0 for any other kind.
+float InfilCalcOfKind(Model& m, int16_t kind, int16_t& slot, int16_t& caseNo, float& head);
+
 // The text builders: evaluate their kind's formula at `head` exactly as the formula function does
 // and, when `head` equals D, store its formula text in OutletQdText(CurStage, CurPond, slot).
 // Return that evaluation's Q (m3/s); the formula functions call them with head = D only.

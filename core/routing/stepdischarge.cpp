@@ -229,16 +229,7 @@ SlotQ SimpleRule(Model& m, const StepView& v, Slot& s)
 double GuidelineInfiltration(Model& m, const Slot& s)
 {
     float head = s.hi;
-    int16_t& slot = m.LoopI;
-    int16_t& caseNo = m.CurSectionCase;
-    switch (s.kind) {
-    case kOutletTrench: return InfilCalcTrench(m, slot, caseNo, head);
-    case kOutletInfilPond: return InfilCalcPond(m, slot, caseNo, head);
-    case kOutletCylBasin: return InfilCalcCylBasin(m, slot, caseNo, head);
-    case kOutletRectBasin: return InfilCalcRectBasin(m, slot, caseNo, head);
-    case kOutletLargeInfil: return InfilCalcLarge(m, slot, caseNo, head);
-    default: return 0.0;
-    }
+    return InfilCalcOfKind(m, s.kind, m.LoopI, m.CurSectionCase, head);
 }
 
 SlotQ GuidelineRule(Model& m, const StepView& v, Slot& s)

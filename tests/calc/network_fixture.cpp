@@ -203,6 +203,46 @@ void MakeGuidelineInfiltrationPond(Model& m, int st, int p)
     DeriveAsRead(m, st, p);
 }
 
+void MakeInfiltrationFacilitiesPond(Model& m, int st, int p)
+{
+    struct Entry {
+        int16_t kind;
+        float dl, bl, c1, lenN;
+        int32_t position;
+        const char* name;
+    };
+    const Entry entries[] = {
+        {kOutletCylBasin, 1.5f, 1.0f, 0, 10, kInfilPosAllAndBottom, "浸透円筒ます"},
+        {kOutletLargeInfil, 3.0f, 7.5f, 120, 0, kInfilPosAllAndBottom, "大型貯留浸透施設"},
+        {kOutletInfilPond, 1.0f, 0, 500, 600, kInfilPosBottom, "浸透池"},
+    };
+    m.GuidelineInfiltration = kGuidelineSheet;
+    m.OutletFacilityCount(st, p) = 4;
+    for (int c = 1; c <= m.SectionCaseCount(st, p); ++c) {
+        for (int k = 2; k <= 4; ++k) {
+            const Entry& f = entries[k - 2];
+            m.OutletSill(st, p, k) = kBottom;
+            m.OutletShape(st, p, k, c) = f.kind;
+            m.OutletDL(st, p, k, c) = f.dl;
+            m.OutletBL(st, p, k, c) = f.bl;
+            m.OutletC1(st, p, k, c) = f.c1;
+            m.OutletLenN(st, p, k, c) = f.lenN;
+            m.OutletC2(st, p, k, c) = 0.05f;  // ko (m/hr)
+            m.OutletM2(st, p, k, c) = 40;     // voids (%)
+            m.OutletInfilPos(st, p, k, c) = f.position;
+            m.OutletName(st, p, k, c) = f.name;
+        }
+        m.OutletShape(st, p, kSpillway, c) = kOutletRectWeir;
+        m.OutletDL(st, p, kSpillway, c) = 0.5f;
+        for (int k : {1, 2, 3, 4, kSpillway}) {
+            m.OutletCw(st, p, k, c) = 0.9f;
+            m.OutletCm(st, p, k, c) = 1.0f;
+            m.OutletAddHead(st, p, k, c) = kAddHeadConsidered;
+        }
+    }
+    DeriveAsRead(m, st, p);
+}
+
 void MakeRecordedRainPond(Model& m, int st, int p)
 {
     const double rain[] = {2, 5, 10, 15, 25, 15, 10, 6, 4, 3, 2, 0.5};

@@ -64,6 +64,13 @@ void MakeTwoTankPond(Model& m, int st, int p);
 // facility 2; its spillway becomes a rectangular weir 5 m wide.
 void MakeGuidelineInfiltrationPond(Model& m, int st, int p);
 
+// Makes pond (st, p) a pond of the guideline sheet whose orifice (facility 1) has beside it a
+// cylindrical basin (R 1.0, D 1.5, ten of them, sides and bottom), a large facility (W 7.5, L 120,
+// D 3, sides and bottom) and an infiltration pond (S1 500, S2 600, D 1), all at the pond's bottom, ko
+// 0.05 m/hr, 40 % voids, Cw 0.9, Cm 1.0, the additional head considered; its spillway becomes a
+// rectangular weir.
+void MakeInfiltrationFacilitiesPond(Model& m, int st, int p);
+
 // Makes the rainfall of pond (st, p) a recorded rainfall: twelve 10-minute values (mm) from
 // 2023.07.07 09:00, a storm of 97.5 mm peaking in the fifth value. The step must divide 10 min.
 void MakeRecordedRainPond(Model& m, int st, int p);

@@ -27,54 +27,9 @@ namespace {
 constexpr int kSpillway = 11;  // the spillway's element among the entered outlets
 constexpr double kBottom = 10.0;  // m, the fixture pond's bottom (network_fixture)
 
-// One infiltration facility of the pond: kind, D, W or R, L or S1, N or S2, position.
-struct Facility {
-    int16_t kind;
-    float dl, bl, c1, lenN;
-    int32_t position;
-    const char* name;
-};
-
 // The pond (1, 1) of a calculated one-pond project with, beside its orifice (facility 1), a
-// cylindrical basin (R 1.0, D 1.5, ten of them, sides and bottom), a large facility (W 7.5, L 120,
-// D 3, sides and bottom) and an infiltration pond (S1 500, S2 600, D 1), all on the pond's bottom,
-// under the infiltration guideline, and a rectangular weir as the spillway.
-void InfiltrationFacilitiesPond(Model& m)
-{
-    constexpr int st = 1, p = 1;
-    const Facility facilities[] = {
-        {kOutletCylBasin, 1.5f, 1.0f, 0, 10, kInfilPosAllAndBottom, "浸透円筒ます"},
-        {kOutletLargeInfil, 3.0f, 7.5f, 120, 0, kInfilPosAllAndBottom, "大型貯留浸透施設"},
-        {kOutletInfilPond, 1.0f, 0, 500, 600, kInfilPosBottom, "浸透池"},
-    };
-    m.GuidelineInfiltration = 2;
-    m.OutletFacilityCount(st, p) = 4;
-    for (int c = 1; c <= m.SectionCaseCount(st, p); ++c) {
-        for (int k = 2; k <= 4; ++k) {
-            const Facility& f = facilities[k - 2];
-            m.OutletSill(st, p, k) = kBottom;
-            m.OutletShape(st, p, k, c) = f.kind;
-            m.OutletDL(st, p, k, c) = f.dl;
-            m.OutletBL(st, p, k, c) = f.bl;
-            m.OutletC1(st, p, k, c) = f.c1;
-            m.OutletLenN(st, p, k, c) = f.lenN;
-            m.OutletC2(st, p, k, c) = 0.05f;  // ko (m/hr)
-            m.OutletM2(st, p, k, c) = 40;     // porosity (%)
-            m.OutletInfilPos(st, p, k, c) = f.position;
-            m.OutletName(st, p, k, c) = f.name;
-        }
-        m.OutletShape(st, p, kSpillway, c) = kOutletRectWeir;
-        m.OutletDL(st, p, kSpillway, c) = 0.5f;
-        for (int k : {1, 2, 3, 4, kSpillway}) {
-            m.OutletCw(st, p, k, c) = 0.9f;
-            m.OutletCm(st, p, k, c) = 1.0f;
-            m.OutletAddHead(st, p, k, c) = kAddHeadConsidered;
-        }
-    }
-    // as the project reader derives them
-    OutletRoutingCopy(m, st, p);
-    LevelExtraRows(m, st, p, kReadModeFull);
-}
+// cylindrical basin, a large facility and an infiltration pond (fixture::MakeInfiltrationFacilitiesPond).
+void InfiltrationFacilitiesPond(Model& m) { fixture::MakeInfiltrationFacilitiesPond(m, 1, 1); }
 
 // The lines of page `page` (1-based) of the normalised text.
 std::vector<std::string> PageLines(const std::string& text, int page)
