@@ -26,7 +26,7 @@
 // (a pump above its stop level is a piece of its own, so it is not such a rule; but a negative
 // coefficient, a circle integrated strip by strip, the Mie coefficient, a river level, the
 // infiltration curves of the guideline, an orifice weaker at its orifice limit than at its weir limit
-// are), or where a step reads the storage a previous trial left (the outflow limit of an empty pond),
+// are), or where the outflow limit of a pond that would empty in the step may cut it,
 // the routing keeps the digit-by-digit search. The search ends, as the digit-by-digit one does, with the step evaluated at
 // the last trial that search evaluates, so every value it leaves is the same; the outlet work values
 // that evaluation does not write are left as the digit-by-digit search leaves them too.

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 
+#include "core/routing/outflowcut.h"
 #include "core/routing/riverlevelsearch.h"
 #include "core/vb/units.h"
 #include "core/vb/vbmath.h"
@@ -116,7 +117,7 @@ void SumColumns(const TableRunState& w, const Model& m, std::array<double, kMaxC
 //   V(t) = V(t-1) + (I(t-1) + I(t) - O(t-1) - O(t)) dt 30,   O(t) at most I(t) after an empty step,
 // the facilities 1..n give up the excess in proportion to their discharges, each kept value rounded
 // down; the spillway is not cut. A pond with water to spare keeps every facility's discharge.
-void LimitToInflow(Model& m, TableRunState& w, const StepView& s, std::array<double, kMaxColumns>& q)
+void LimitOutflow(Model& m, TableRunState& w, const StepView& s, std::array<double, kMaxColumns>& q)
 {
     const int n = w.n;
     const double total = q[static_cast<std::size_t>(n + 2)];
@@ -126,17 +127,8 @@ void LimitToInflow(Model& m, TableRunState& w, const StepView& s, std::array<dou
         if (!(dt30 > 0)) return;
         allowed = m.PondInflowSeries(w.st, w.p, s.t - 1) + s.inflow - m.ResInflow(s.t - 1, w.c) + s.vPrev / dt30;
     }
-    const double excess = total - allowed;
-    if (!(excess > 0)) return;
-    double facilities = 0;
-    for (int f = 1; f <= n; ++f) facilities += q[static_cast<std::size_t>(f)];
-    if (!(facilities > 0)) return;
-    const double keep = excess >= facilities ? 0.0 : (facilities - excess) / facilities;
-    const double F = m.FlowRoundFactor;
-    for (int f = 1; f <= n; ++f) {
-        double& qf = q[static_cast<std::size_t>(f)];
-        qf = std::max(Int(qf * keep * F) / F, 0.0);
-    }
+    auto column = [&q](int f) -> double& { return q[static_cast<std::size_t>(f)]; };
+    if (!CutInProportion(n, total - allowed, m.FlowRoundFactor, column)) return;
     SumColumns(w, m, q);
     w.OutflowCut = true;
 }
@@ -208,7 +200,7 @@ void FacilityDischarges(Model& m, TableRunState& w)
     }
     const double out = q[total] - q[infil];
     q[static_cast<std::size_t>(n + 5)] = out < 0 ? 0 : out;
-    LimitToInflow(m, w, s, q);
+    LimitOutflow(m, w, s, q);
 
     // Columns 1..n+5 of the step, column n+5 first: a facility count beyond the table's columns
     // throws before anything is stored.

@@ -8,6 +8,7 @@
 
 #include "core/routing/infilformulas.h"
 #include "core/routing/miecoef.h"
+#include "core/routing/outflowcut.h"
 #include "core/routing/outletdischarge.h"
 #include "core/routing/outletformulas.h"
 #include "core/routing/riverhead.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr double kHeadRoundFactor = 1000.0;    // guideline head hs kept to 0.001 m
 constexpr double kHwlMatchFactor = 100000.0;   // the HWL row is matched to 0.00001 m
-constexpr double kVolumeRoundFactor = 1000.0;  // storages compared to 0.001 m3
 constexpr double kHalfStepSeconds = units::kSecondsPerMinute / 2; // dt (min) x 30 = the step in s times the 1/2 of a mean of two flows
 constexpr double kPiOpening = 3.14159;         // pi of a circular opening's area
 constexpr double kFreeWeirCoef = 1.75;         // free weir 1.75 BL h^1.5 (m^0.5/s) under a river below the sill
@@ -337,16 +337,8 @@ void LimitOutflow(const StepView& v)
     const StepCase& sc = v.sc;
     const int n = sc.n;
     const double total = v.col[n + 1];
-    const double excess = total - v.fr.allowedOutflow;
-    if (!(excess > 0.0)) return;
-    double facilities = 0.0;
-    for (int f = 1; f <= n; ++f) facilities += v.col[f - 1];
-    if (!(facilities > 0.0)) return;
-    const double keep = excess >= facilities ? 0.0 : (facilities - excess) / facilities;
-    for (int f = 1; f <= n; ++f) {
-        double& q = v.col[f - 1];
-        q = std::max(Int(q * keep * sc.F) / sc.F, 0.0);
-    }
+    double* const col = v.col;
+    if (!CutInProportion(n, total - v.fr.allowedOutflow, sc.F, [col](int f) -> double& { return col[f - 1]; })) return;
     // the totals again over slots 1..n+1, with the infiltration kinds 3, 5 and 9..12
     SetTotals(v, [](int) { return true; });
     SetDownstream(v);
@@ -617,11 +609,6 @@ StepFrame PrepareStepFrame(Model& m, const StepCase& sc, int32_t i)
     fr.vPrev = m.ResStorage(i - 1, sc.c);
     fr.storage = &m.ResStorage(i, sc.c);
     fr.levelPrev = m.ResLevel(i - 1, sc.c);
-    const int16_t kind1 = sc.slots[1].kind;
-    const bool lowestReached = kind1 == kOutletBottom && Round5001(m.LowestOutletVolume, kVolumeRoundFactor) ==
-                                                              Round5001(fr.vPrev, kVolumeRoundFactor);
-    const bool infil1 = IsStoringInfiltrationKind(kind1);
-    fr.limitMayApply = fr.vPrev == 0.0 || infil1 || lowestReached;
     fr.allowedOutflow = AllowedOutflow(m, sc, fr);
     fr.i = i;
     return fr;

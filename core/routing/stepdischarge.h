@@ -97,7 +97,6 @@ struct StepFrame {
     // storage up to facility 2 above a pond bottom without outlet). It depends on the step alone
     // (the storage and outflow of the step before and the inflows), never on a trial level.
     double allowedOutflow = 0;
-    bool limitMayApply = false;      // the step starts empty, or facility 1 infiltrates or is a pond bottom at its floor
     double* col = nullptr;           // col[k - 1] = RoutingResultTable(k, i, case), k = 1..n+5
     const double* colPrev = nullptr; // the same of step i - 1
     double* level = nullptr;         // ResLevel(i, case)
@@ -110,8 +109,8 @@ StepFrame PrepareStepFrame(Model& m, const StepCase& sc, int32_t i);
 // InfiltrationRouting: fills columns 1..n+2, n+4 and n+5 of step `i` (2..PondStepCount) of
 // RoutingResultTable, case CurSectionCase of pond (CurStage, CurPond), at the level
 // ResLevel(i, case). The caller clears the columns before every call. Reads the previous step's
-// storage and total outflow, ResStorage(i, case) as the caller left it (the outflow limit of a
-// nearly empty pond), PondFullFlag and LowestOutletVolume. Sets the outlet work values (RtLevel,
+// storage and total outflow (the outflow limit of a pond that would empty in the step),
+// PondFullFlag and LowestOutletVolume. Sets the outlet work values (RtLevel,
 // RtSillOffset, RtWeirLimit, ..., FacilityQ) and LoopI as its last evaluation left them. No message.
 void InfiltrationRouting(Model& m, int32_t& i);
 

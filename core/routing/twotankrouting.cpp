@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/routing/miecoef.h"
+#include "core/routing/outflowcut.h"
 #include "core/routing/outletdischarge.h"
 #include "core/routing/stepdischarge.h"
 #include "core/routing/twotankprep.h"
@@ -609,16 +610,8 @@ void CutBack(const Model& m, const TankFrame& f, StepColumns col, int32_t i)
         const double floor = f.kind1 == kOutletBottom ? std::clamp(f.lowestOutletVolume, 0.0, v) : 0.0;
         allowed = TankInflow(m, f, i - 1) + qin - m.RoutingResultTable(f.n + 2, i - 1, f.t) + (v - floor) / dt30;
     }
-    const double excess = total - allowed;
-    if (!(excess > 0.0)) return;
-    double facilities = 0.0;
-    for (int s = 1; s <= f.n; ++s) facilities += col[static_cast<std::size_t>(s)];
-    if (!(facilities > 0.0)) return;
-    const double keep = excess >= facilities ? 0.0 : (facilities - excess) / facilities;
-    for (int s = 1; s <= f.n; ++s) {
-        double& q = col[static_cast<std::size_t>(s)];
-        q = std::max(Int(q * keep * f.F) / f.F, 0.0);
-    }
+    auto column = [col](int s) -> double& { return col[static_cast<std::size_t>(s)]; };
+    if (!CutInProportion(f.n, total - allowed, f.F, column)) return;
     col[static_cast<std::size_t>(f.n + 2)] = 0.0;
     col[static_cast<std::size_t>(f.n + 4)] = 0.0;
     col[static_cast<std::size_t>(f.n + 5)] = 0.0;

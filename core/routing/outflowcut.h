@@ -1,0 +1,32 @@
+// The cut of a step whose facilities would give more than the pond holds and receives: shared by
+// the direct, the table and the two-tank routing, each with its own storage equation for what may
+// flow out.
+#pragma once
+
+#include <algorithm>
+
+#include "core/vb/vbmath.h"
+
+namespace kelvo {
+
+// Takes `excess` (m3/s) off facilities 1..n in proportion to their discharges, each kept value
+// rounded down to 1/F and never below 0, so that the kept total does not pass what the pond can
+// give; the spillway (slot n+1) keeps its discharge. `column(f)` is facility f's column (a double&).
+// Returns false, changing nothing, when there is no excess or the facilities discharge nothing; the
+// caller sums the totals again after a cut.
+template <class Column>
+bool CutInProportion(int n, double excess, double F, Column column)
+{
+    if (!(excess > 0.0)) return false;
+    double facilities = 0.0;
+    for (int f = 1; f <= n; ++f) facilities += column(f);
+    if (!(facilities > 0.0)) return false;
+    const double keep = excess >= facilities ? 0.0 : (facilities - excess) / facilities;
+    for (int f = 1; f <= n; ++f) {
+        double& q = column(f);
+        q = std::max(Int(q * keep * F) / F, 0.0);
+    }
+    return true;
+}
+
+}  // namespace kelvo
