@@ -2,9 +2,11 @@
 #include "core/routing/routingbalance.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/routing/stepdischarge.h"
+#include "core/routing/twotankrouting.h"
 #include "core/vb/units.h"
 #include "core/vb/vbformat.h"
 
@@ -49,11 +51,152 @@ bool OutflowFollowsLevel(const Model& m, int c)
     return true;
 }
 
+// --- two-tank ponds ---------------------------------------------------------------------------
+
+constexpr int16_t kTank1 = kInflowTankIndex, kTank2 = kRegulatingPondIndex;
+
+// Facilities of tank t (its slots 1..n, slot n+1 its spillway).
+int TankFacilities(const Model& m, int16_t t)
+{
+    const int st = m.CurStage, p = m.CurPond;
+    return t == kTank1 ? m.TankOutletCount(st, p, 1) : m.OutletFacilityCount(st, p);
+}
+
+int16_t TankSlotKind(const Model& m, int16_t t, int s)
+{
+    const int st = m.CurStage, p = m.CurPond;
+    return t == kTank1 ? m.TankCalcKind(st, p, s, 1) : m.OutletRtShape(st, p, s, m.CurSectionCase);
+}
+
+// Routed steps of a two-tank pond, within every table the check reads.
+int32_t TwoTankSteps(const Model& m)
+{
+    const int st = m.CurStage, p = m.CurPond;
+    int32_t steps = m.CaseStepCount.inBounds({st, p, kTank1}) ? m.CaseStepCount(st, p, kTank1) : 0;
+    if (m.ResStorage.ubound(2) < kJoinedTanksIndex || m.ResLevel.ubound(2) < kJoinedTanksIndex ||
+        m.RoutingResultTable.ubound(3) < kTank2) {
+        return 0;
+    }
+    steps = std::min({steps, m.ResStorage.ubound(1), m.ResLevel.ubound(1), m.RoutingResultTable.ubound(2),
+                      m.PondInflowSeries.ubound(3), m.TankOverflowSeries.ubound(3), m.TankReturnSeries.ubound(3)});
+    return std::max<int32_t>(steps, 0);
+}
+
+// The tanks are one body at step k: the joined storage (index 3) is the water both hold.
+bool TanksJoined(const Model& m, int32_t k) { return m.ResStorage(k, kJoinedTanksIndex) > 0.0; }
+
+// The water both tanks hold at step k (m3).
+double TwoTankStorage(const Model& m, int32_t k)
+{
+    return TanksJoined(m, k) ? m.ResStorage(k, kJoinedTanksIndex) : m.ResStorage(k, kTank1) + m.ResStorage(k, kTank2);
+}
+
+// What enters the tanks at step k (m3/s): the pond's inflow and the flap gate's return into the
+// inflow tank, the weir's discharge into the regulating pond (negative where it flows back).
+double TwoTankIn(const Model& m, int32_t k)
+{
+    const int st = m.CurStage, p = m.CurPond;
+    return m.PondInflowSeries(st, p, k) + m.TankReturnSeries(st, p, k) + m.TankOverflowSeries(st, p, k);
+}
+
+// What leaves the tanks at step k (m3/s): each tank's total, the weir and the flap gate included
+// (they enter the other tank).
+double TwoTankOut(const Model& m, int32_t k)
+{
+    return m.RoutingResultTable(TankFacilities(m, kTank1) + 2, k, kTank1) +
+           m.RoutingResultTable(TankFacilities(m, kTank2) + 2, k, kTank2);
+}
+
+// Step k holds a tank at its top storage, or drains a tank: the step's own account, as for a
+// single tank.
+bool TwoTankStepApart(const Model& m, int32_t k, const std::array<double, 3>& topLevel)
+{
+    for (int16_t t = kTank1; t <= kTank2; ++t) {
+        if (!TanksJoined(m, k) && m.ResLevel(k, t) >= topLevel[static_cast<std::size_t>(t)]) return true;
+        if (m.ResStorage(k, t) == 0.0 && m.ResStorage(k - 1, t) > 0.0) return true;
+    }
+    return TwoTankStorage(m, k) == 0.0 && TwoTankStorage(m, k - 1) > 0.0;
+}
+
+CaseBalance TwoTankBalance(const Model& m)
+{
+    CaseBalance b;
+    const int32_t steps = TwoTankSteps(m);
+    if (steps < 2) return b;
+    for (int16_t t = kTank1; t <= kTank2; ++t) {
+        if (TankFacilities(m, t) + 5 > m.RoutingResultTable.ubound(1)) return b;
+    }
+    const std::array<double, 3> topLevel = {0.0, TwoTankTopLevel(m, kTank1), TwoTankTopLevel(m, kTank2)};
+    const double seconds = static_cast<double>(m.DeltaT) * units::kSecondsPerMinute;
+    const int st = m.CurStage, p = m.CurPond;
+    for (int32_t k = 2; k <= steps; ++k) {
+        const double stepIn = (TwoTankIn(m, k - 1) + TwoTankIn(m, k)) / 2 * seconds;
+        const double stepOut = (TwoTankOut(m, k - 1) + TwoTankOut(m, k)) / 2 * seconds;
+        // the pond's own inflow and what leaves both tanks, without the exchange between them
+        const double exchange = (m.TankReturnSeries(st, p, k - 1) + m.TankReturnSeries(st, p, k) +
+                                 m.TankOverflowSeries(st, p, k - 1) + m.TankOverflowSeries(st, p, k)) /
+                                2 * seconds;
+        b.inflow += stepIn - exchange;
+        b.outflow += stepOut - exchange;
+        if (TwoTankStepApart(m, k, topLevel)) b.held += stepIn - stepOut - (TwoTankStorage(m, k) - TwoTankStorage(m, k - 1));
+    }
+    b.stored = TwoTankStorage(m, steps) - TwoTankStorage(m, 1);
+    return b;
+}
+
+// A value of a two-tank run that is not finite, or a flow or storage below 0 (the weirs, whose
+// flow may turn back, apart), as the fault's line.
+std::optional<std::string> TwoTankValueFault(const Model& m, int32_t steps)
+{
+    const int st = m.CurStage, p = m.CurPond;
+    for (int32_t k = 1; k <= steps; ++k) {
+        bool finite = std::isfinite(m.TankOverflowSeries(st, p, k)) && std::isfinite(m.TankReturnSeries(st, p, k));
+        bool negative = m.TankReturnSeries(st, p, k) < kNegativeFlow;
+        for (int t = kTank1; t <= kJoinedTanksIndex; ++t) {
+            finite = finite && std::isfinite(m.ResLevel(k, t)) && std::isfinite(m.ResStorage(k, t));
+            negative = negative || m.ResStorage(k, t) < 0;
+        }
+        for (int16_t t = kTank1; t <= kTank2; ++t) {
+            const int n = TankFacilities(m, t);
+            for (int col = 1; col <= n + 5; ++col) {
+                const double q = m.RoutingResultTable(col, k, t);
+                finite = finite && std::isfinite(q);
+                const bool weir = col <= n + 1 && TankSlotKind(m, t, col) == kOutletTankWeir;
+                if (col != n + 3 && !weir && q < kNegativeFlow) negative = true;
+            }
+        }
+        if (!finite) return kResultNotFiniteAt1 + StepMinutes(m, k) + kResultNotFiniteAt2;
+        if (negative) return kNegativeDischarge1 + StepMinutes(m, k) + kNegativeDischarge2;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> BalanceFault(const CaseBalance& b)
+{
+    if (std::isfinite(b.misfit()) && std::fabs(b.misfit()) <= kBalanceTolerance * std::fabs(b.inflow) + kBalanceFloor) {
+        return std::nullopt;
+    }
+    return kBalanceMisfit1 + Volume(b.inflow) + kBalanceMisfit2 + Volume(b.outflow) + kBalanceMisfit3 +
+           Volume(b.stored) + kBalanceMisfit4 + Volume(b.misfit()) + kBalanceMisfit5;
+}
+
+std::optional<std::string> TwoTankFault(const Model& m)
+{
+    const int32_t steps = TwoTankSteps(m);
+    if (steps < 1) return std::nullopt;
+    for (int16_t t = kTank1; t <= kTank2; ++t) {
+        if (TankFacilities(m, t) + 5 > m.RoutingResultTable.ubound(1)) return std::nullopt;
+    }
+    if (auto fault = TwoTankValueFault(m, steps)) return fault;
+    return BalanceFault(TwoTankBalance(m));
+}
+
 }  // namespace
 
 CaseBalance RoutedCaseBalance(const Model& m, int c)
 {
     const int st = m.CurStage, p = m.CurPond;
+    if (m.PondKind(st, p) == kPondKindTwoTank) return TwoTankBalance(m);
     const int n = m.OutletFacilityCount(st, p);
     const int32_t steps = RoutedSteps(m, c);
     CaseBalance b;
@@ -81,7 +224,9 @@ CaseBalance RoutedCaseBalance(const Model& m, int c)
 std::optional<std::string> RoutedCaseFault(const Model& m)
 {
     const int st = m.CurStage, p = m.CurPond, c = m.CurSectionCase;
-    if (m.PondKind(st, p) != kPondKindSingle || m.PondType(st, p) >= kPondTypeLateralStorage) return std::nullopt;
+    if (m.PondType(st, p) >= kPondTypeLateralStorage) return std::nullopt;
+    if (m.PondKind(st, p) == kPondKindTwoTank && m.RoutingOption == kRoutingDirect) return TwoTankFault(m);
+    if (m.PondKind(st, p) != kPondKindSingle) return std::nullopt;
     if (m.SectionCaseCount(st, p) <= 0 || c < 1 || c > m.CaseStepCount.ubound(3)) return std::nullopt;
     const int16_t facilityClass = m.PondFacilityClass(st, p);
     if ((facilityClass == kFacilityClassInfilType || facilityClass == kFacilityClassMixed) &&
@@ -104,11 +249,7 @@ std::optional<std::string> RoutedCaseFault(const Model& m)
         peakIn = std::max(peakIn, PeakCutInflow(m, m.PondInflowSeries(st, p, k)));
         peakOut = std::max(peakOut, m.RoutingResultTable(n + 2, k, c));
     }
-    const CaseBalance b = RoutedCaseBalance(m, c);
-    if (!std::isfinite(b.misfit()) || std::fabs(b.misfit()) > kBalanceTolerance * std::fabs(b.inflow) + kBalanceFloor) {
-        return kBalanceMisfit1 + Volume(b.inflow) + kBalanceMisfit2 + Volume(b.outflow) + kBalanceMisfit3 +
-               Volume(b.stored) + kBalanceMisfit4 + Volume(b.misfit()) + kBalanceMisfit5;
-    }
+    if (auto fault = BalanceFault(RoutedCaseBalance(m, c))) return fault;
     if (OutflowFollowsLevel(m, c) && peakOut > peakIn * (1 + kBalanceTolerance) + kPeakSlack) {
         return kPeakAboveInflow1 + VbFormat(peakOut, "#,##0.0000") + kPeakAboveInflow2 + VbFormat(peakIn, "#,##0.0000") +
                kPeakAboveInflow3;

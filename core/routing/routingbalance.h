@@ -1,5 +1,6 @@
-// The physical check of a routed pond: every routed case of a single-tank pond must close its water
-// balance and give finite, non-negative discharges. A case that does not is a failure of the
+// The physical check of a routed pond: every routed case of a single-tank pond, and the direct
+// routing of a two-tank pond over both its tanks, must close its water balance and give finite,
+// non-negative discharges. A case that does not is a failure of the
 // calculation, not a design: the pond's results are then never shown, written or printed.
 #pragma once
 
@@ -28,7 +29,10 @@ struct CaseBalance {
 
 // The balance of case c of the pond last routed (CurStage, CurPond), integrated as its storage
 // equation does: the trapezoid of two steps' flows, or the step's own flows under the peak-cut
-// method's storage formula 2, the inflow as the peak-cut method lets it in.
+// method's storage formula 2, the inflow as the peak-cut method lets it in. For a two-tank pond the
+// balance of both tanks (c not read): the pond's inflow, what leaves the two tanks (the weir and
+// the flap gate, which pass water from one tank to the other, apart) and the water both hold (the
+// joined body's while they are joined).
 CaseBalance RoutedCaseBalance(const Model& m, int c);
 
 // A balance closes when its misfit is at most this part of the inflow volume.
@@ -38,8 +42,9 @@ inline constexpr double kBalanceTolerance = 1e-3;
 // line for the user: a level, storage or discharge that is not finite, a negative discharge, a water
 // balance that does not close, or a peak outflow above the peak inflow where the pond has nothing
 // but gates, weirs and infiltration facilities and no river acts on it. Nothing when the case is
-// sound, and for a two-tank or lateral-overflow pond, a pond without a section and the basin
-// infiltration models of an infiltration-type pond.
+// sound, and for a lateral-overflow pond, a two-tank pond under table routing, a pond without a
+// section and the basin infiltration models of an infiltration-type pond. A two-tank pond's peak
+// outflow is not compared with its inflow.
 std::optional<std::string> RoutedCaseFault(const Model& m);
 
 // The message of a case that RoutedCaseFault refuses: the head with the case, the fault's line,

@@ -959,8 +959,11 @@ void RouteStep(Model& m, TwoTankRun& run, int32_t i)
     LevelSearch(m, run, i, kInflowTankIndex, true);
     m.ResLevel(i, kRegulatingPondIndex) = m.ResLevel(i, kInflowTankIndex);
     if (static_cast<float>(m.ResLevel(i, kRegulatingPondIndex)) < run.crest) {
-        // fallen below the crest: the step again with the tanks separate
+        // fallen below the crest: the step again with the tanks separate; index 3 holds the joined
+        // body only at the steps the tanks are joined
         run.joined = false;
+        m.ResLevel(i, kJoinedTanksIndex) = 0.0;
+        m.ResStorage(i, kJoinedTanksIndex) = 0.0;
         LevelSearch(m, run, i, kInflowTankIndex, false);
         LevelSearch(m, run, i, kRegulatingPondIndex, false);
     }
@@ -1185,6 +1188,8 @@ double TwoTankLowestOutletVolume(const Model& m, int16_t t)
     const TankFrame f = ReadTankFrame(m, t);
     return f.lowestOutletVolume;
 }
+
+double TwoTankTopLevel(const Model& m, int16_t t) { return ReadTankFrame(m, t).topLevel; }
 
 void TwoTankStep(Model& m, int32_t i, int16_t t, int16_t joined)
 {

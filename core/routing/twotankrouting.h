@@ -9,7 +9,8 @@
 //
 // Tank index t in the per-step results (ResLevel, ResStorage, ResArea: (step, t);
 // RoutingResultTable: (column, step, t)) and in the per-case maxima (CaseQoMax, CaseHMax, ...):
-//   1 the inflow tank, 2 the regulating pond, 3 (levels and storages only) the two tanks joined.
+//   1 the inflow tank, 2 the regulating pond, 3 (levels and storages only) the two tanks joined,
+//   set only at the steps they are joined (0 at the others).
 // Slots of tank t: 1..n the facilities in compact order, slot n the overflow weir (kind 13), slot
 // n+1 the tank's spillway; n = TankOutletCount(stage, pond, 1) for the inflow tank (its calculation
 // copy TankCalc..., case index 1), OutletFacilityCount for the regulating pond (routing copy
@@ -76,5 +77,9 @@ void WeirCoefficientSet(Model& m, int16_t coefCase);
 // 2 when its facility 1 is a pond bottom without outlet (kind 6) and its facility 2 is not; 0
 // otherwise. The outflow cut-back of a tank drained to that level compares with it.
 double TwoTankLowestOutletVolume(const Model& m, int16_t t);
+
+// The level (m) at and above which tank `t` is held at its top storage: the top of the inflow
+// tank's table, the regulating pond's HWL.
+double TwoTankTopLevel(const Model& m, int16_t t);
 
 }  // namespace kelvo

@@ -49,7 +49,7 @@ struct Golden {
 constexpr Golden kGolden[] = {
     {"direct_ten_facilities", 0xAE949EDF333A9AA4ULL},
     {"table_ten_facilities", 0x6F4168B02D146895ULL},
-    {"twotank_joining_tanks", 0x4AC12EB7E019901DULL},
+    {"twotank_joining_tanks", 0x49463026A2D60B2EULL},
     {"network_3x3_direct", 0x8D71CE546D396142ULL},
     {"network_3x3_table", 0xBCD9BFAE35F4C902ULL},
     {"network_3x3_direct_tenth_minute", 0xDC0771C22FF7DE0EULL},
@@ -212,6 +212,7 @@ uint64_t TwoTankJoiningTanks()
     fixture::BuildTwoTankPond(m, 7200);
     NullProgress progress;
     DirectRouting2(m, progress);
+    ExpectBalanceCloses(m, "twotank_joining_tanks");
     Fnv1a h;
     HashRouting(h, m);
     return h.value();

@@ -30,6 +30,7 @@
 #include "core/files/optionfile.h"
 #include "core/files/projectread.h"
 #include "core/files/readprep.h"
+#include "core/routing/routingbalance.h"
 #include "core/seams/calcview.h"
 #include "core/seams/prompt.h"
 #include "tests/calc/network_fixture.h"
@@ -712,6 +713,33 @@ TEST(LevelPoolSimpleSheet, AgreesWithTheReference)
         OutletRoutingCopy(m, kStage, kPond);
         CalculateAndCompare(m, r.what);
     }
+}
+
+// The two-tank repro (an inflow tank beside a regulating pond behind a flap gate) calculates with
+// nothing said but its fixed step, its balance over both tanks closes, and the run of the same pond spoilt (the flap gate's
+// return lost) is refused: the check reaches the two-tank routing as the network calculates it.
+TEST(LevelPoolTwoTank, TheReproClosesItsBalanceOverBothTanks)
+{
+    TempFolder folder;
+    Model m;
+    ASSERT_TRUE(OpenFixture(m, folder, "two-tank-pond.kel", kRoutingDirect));
+    ASSERT_EQ(m.PondKind(kStage, kPond), kPondKindTwoTank);
+    // the one thing said: the two-tank pond's step is fixed at 0.1 min
+    const std::vector<std::string> told = Calculate(m);
+    ASSERT_EQ(told.size(), 1u) << testing::PrintToString(told);
+    EXPECT_EQ(told[0].rfind("２槽式洪水調節池を含む場合の計算時間は", 0), 0u) << told[0];
+    m.CurStage = kStage;
+    m.CurPond = kPond;
+    m.CurSectionCase = 1;
+    const CaseBalance b = RoutedCaseBalance(m, 1);
+    std::printf("[ measure  ] two-tank repro: inflow %.3f m3, out %.3f m3, stored %.3f m3, misfit %.6f m3\n", b.inflow,
+                b.outflow, b.stored, b.misfit());
+    EXPECT_GT(b.inflow, 1000.0);
+    EXPECT_LT(std::abs(b.misfit()), 1e-4 * b.inflow);
+    EXPECT_EQ(RoutedCaseFault(m), std::nullopt);
+    Model spoilt = m;
+    for (int32_t k = 1; k <= spoilt.TankReturnSeries.ubound(3); ++k) spoilt.TankReturnSeries(kStage, kPond, k) = 0.0;
+    EXPECT_NE(RoutedCaseFault(spoilt), std::nullopt);
 }
 
 }  // namespace

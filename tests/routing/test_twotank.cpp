@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/routing/routingbalance.h"
 #include "core/routing/twotankrouting.h"
 #include "core/seams/progresssink.h"
 #include "tests/routing/pond_fixture.h"
@@ -612,6 +615,87 @@ TEST_F(TwoTankTest, WaterIsConservedOverARunInWhichTheTanksJoin)
     }
     EXPECT_GT(joinedSteps, 10);
     EXPECT_LE(worst, 0.0);
+}
+
+// The physical check over both tanks: the separate run, the run in which the tanks join and part,
+// a regulating pond held at an HWL below the crest and a pumped pond close their balance within
+// 1e-3 of the inflow; a run whose gate's return is lost, whose weir's water never reaches the pond,
+// whose joined body loses water when the tanks part, or which holds a negative flow or a level that
+// is not a number is refused with the fault's line.
+TEST_F(TwoTankTest, PhysicalCheckOverBothTanks)
+{
+    struct Run {
+        const char* what;
+        std::function<void()> set;
+    };
+    const std::vector<Run> runs = {
+        {"separate", [this] { SeparateScenario(); }},
+        {"joined and parted", [this] { JoinScenario(); }},
+        {"HWL below the crest",
+         [this] {
+             JoinScenario();
+             LowHwlPond();
+         }},
+        {"pumped pond",
+         [this] {
+             SeparateScenario();
+             SetPondSlot(1, kOutletPump, kBottom, 0.0f, 11.5f, 0.05, 0.0f);
+         }},
+    };
+    for (const Run& r : runs) {
+        r.set();
+        DirectRouting2(m, progress);
+        const CaseBalance b = RoutedCaseBalance(m, 1);
+        EXPECT_GT(b.inflow, 1000.0) << r.what;
+        EXPECT_LT(std::fabs(b.misfit()), 1e-4 * b.inflow) << r.what << " misfit " << b.misfit() << " held " << b.held;
+        EXPECT_EQ(RoutedCaseFault(m), std::nullopt) << r.what;
+    }
+
+    JoinScenario();
+    DirectRouting2(m, progress);
+    const int32_t last = m.CaseStepCount(1, 1, 1);
+    int32_t parted = 0, gateOpen = 0, weirFlows = 0;
+    for (int32_t k = 3; k <= last; ++k) {
+        if (parted == 0 && m.ResStorage(k - 1, 3) > 0.0 && m.ResStorage(k, 3) == 0.0) parted = k;
+        if (gateOpen == 0 && m.TankReturnSeries(1, 1, k) > 0.01) gateOpen = k;
+        if (weirFlows == 0 && m.TankOverflowSeries(1, 1, k) > 0.1) weirFlows = k;
+    }
+    ASSERT_GT(parted, 0);
+    ASSERT_GT(gateOpen, 0);
+    ASSERT_GT(weirFlows, 0);
+    struct Spoil {
+        const char* what;
+        std::function<void(Model&)> spoil;
+        std::string told;
+    };
+    const std::vector<Spoil> spoils = {
+        {"the gate's return lost",
+         [&](Model& mm) {
+             for (int32_t k = gateOpen; k <= last; ++k) mm.TankReturnSeries(1, 1, k) = 0.0;
+         },
+         kBalanceMisfit1},
+        {"the weir's water never reaches the pond",
+         [&](Model& mm) {
+             for (int32_t k = weirFlows; k < weirFlows + 100; ++k) mm.TankOverflowSeries(1, 1, k) *= 0.5;
+         },
+         kBalanceMisfit1},
+        {"the joined body releases water its storage never lost",
+         [&](Model& mm) {
+             for (int32_t k = 2; k < parted; ++k) {
+                 if (mm.ResStorage(k, 3) > 0.0) mm.RoutingResultTable(4, k, 1) += 0.5;
+             }
+         },
+         kBalanceMisfit1},
+        {"negative flow", [](Model& mm) { mm.RoutingResultTable(1, 50, 2) = -0.01; }, kNegativeDischarge1 + "4.9分"},
+        {"level not a number", [](Model& mm) { mm.ResLevel(30, 1) = std::nan(""); }, kResultNotFiniteAt1 + "2.9分"},
+    };
+    for (const Spoil& c : spoils) {
+        Model spoilt = m;
+        c.spoil(spoilt);
+        const std::optional<std::string> fault = RoutedCaseFault(spoilt);
+        ASSERT_TRUE(fault.has_value()) << c.what;
+        EXPECT_EQ(fault->rfind(c.told, 0), 0u) << c.what << ": " << *fault;
+    }
 }
 
 TEST_F(TwoTankTest, MaximaAndSummaryOfASeparateRun)

@@ -174,7 +174,9 @@ TEST(VoidStorage, OneRowPerLevelWithTheIntervalsMeanArea)
             EXPECT_EQ(rows[i].level, c.want[i].h) << i;
             EXPECT_EQ(rows[i].volume, c.want[i].v) << i;
             EXPECT_EQ(rows[i].hasArea, c.want[i].hasArea) << i;
-            if (c.want[i].hasArea) EXPECT_NEAR(rows[i].meanArea, c.want[i].meanArea, 1e-9) << i;
+            if (c.want[i].hasArea) {
+                EXPECT_NEAR(rows[i].meanArea, c.want[i].meanArea, 1e-9) << i;
+            }
         }
     }
 }
