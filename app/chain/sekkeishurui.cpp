@@ -8,6 +8,7 @@
 #include "app/chain/zikeinkei.h"
 #include "core/files/paths.h"
 #include "core/model/entrymark.h"
+#include "core/model/networkshape.h"
 
 namespace kelvo::gui {
 
@@ -121,7 +122,8 @@ void DesignType::load()
             type = static_cast<int16_t>(type - 1);
     }
     choose(type);
-    if (m_.CombinedUse(st, p) == 0) m_.CombinedUse(st, p) = kCombinedNone;
+    // the layout's value: a pond entered anew still takes its stage's inflow or passes its outflow on
+    if (m_.CombinedUse(st, p) == 0) m_.CombinedUse(st, p) = LayoutCombinedUse(m_);
 }
 
 bool DesignType::buttonShown(int type) const

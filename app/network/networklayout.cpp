@@ -9,6 +9,7 @@
 #include "core/format/formatr.h"
 #include "core/model/entrymark.h"
 #include "core/model/modelalloc.h"
+#include "core/model/networkshape.h"
 #include "core/vb/vbmath.h"
 #include "app/network/pitchbox.h"
 
@@ -86,7 +87,7 @@ void ConfirmLayoutTables(Model& m)
     for (int st = 1; st <= stages; ++st)
         for (int p = 1; p <= m.PondsPerStage(st); ++p) {
             if (m.PondFacilityClass(st, p) == kCodeUnset) m.PondFacilityClass(st, p) = kFacilityClassStorage;
-            m.CombinedUse(st, p) = static_cast<int16_t>(m.StageCount > 1 ? kCombinedWithOthers : kCombinedNone);
+            m.CombinedUse(st, p) = LayoutCombinedUse(m);
         }
 }
 

@@ -134,7 +134,6 @@ void PondNewInput(Model& m, NewInputScreen screen)
     if (!condition) m.ProjectReadPath.clear();
 
     PondInputCells(m, st, p, condition, EmptyCell{});
-    m.CombinedUse.setIfInBounds(0, st, p);
     m.LegacyPondCount = 0;
     if (condition)
         EmptyValues(m.PatternNo, m.KouuBairitsu, m.PatternAreaName, m.PatternPlaceName, m.GuidelineInfiltration,

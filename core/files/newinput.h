@@ -24,7 +24,8 @@ inline constexpr int16_t kOriginNew = 2;
 // level-table values (PondStart: basin rows and level rows as far as the start screen lists them;
 // ConditionStart: also the void storage and design heads of the basin rows, the basin totals, the
 // stored-pattern choice, GuidelineInfiltration and CircularOrificeCalc). In the second product
-// mode also LateralDataClear(3). PondFilePath, DeltaT and the stage count keep their values.
+// mode also LateralDataClear(3). PondFilePath, DeltaT, the stage count and the layout's CombinedUse keep
+// their values (a pond entered anew in a network still takes its stage's inflow).
 void PondNewInput(Model& m, NewInputScreen screen);
 
 // Whether the current pond (CurStage, CurPond) holds any of the values that PondNewInput(PondStart)

@@ -15,4 +15,6 @@ bool NetworkShapeFits(const Model& m)
            m.DataVersion.ubound(2) >= m.MaxPondsPerStage;
 }
 
+int16_t LayoutCombinedUse(const Model& m) { return m.StageCount > 1 ? kCombinedWithOthers : kCombinedNone; }
+
 }  // namespace kelvo

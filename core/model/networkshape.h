@@ -14,4 +14,9 @@ namespace kelvo {
 // network that fails it is refused, never indexed.
 bool NetworkShapeFits(const Model& m);
 
+// The "他の施設との併用" value (CombinedUse) the layout gives every pond: with other facilities in a
+// network of several stages, where each pond passes its outflow on or takes the stage's, else none.
+// No pond's input changes it: the layout sets it, and a pond entered anew takes it.
+int16_t LayoutCombinedUse(const Model& m);
+
 }  // namespace kelvo
