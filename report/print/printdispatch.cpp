@@ -90,6 +90,13 @@ public:
 
     void run()
     {
+        // A selection beyond the current pond is the network's report, which is printed from the
+        // final stage: every selected pond of every stage, whichever pond is current (the scope puts
+        // the current pond back).
+        if (otherPondSelected()) {
+            m_.CurStage = static_cast<int16_t>(Round(m_.StageCount));
+            m_.CurPond = 1;
+        }
         SetReportPitch(m_);  // M1
         nameFilesAndCount();  // M2
         compareRainfall();    // M3
@@ -150,6 +157,17 @@ private:
                 f(st, p);
             }
         }
+    }
+
+    // A pond of the layout other than the current one is selected for the report.
+    bool otherPondSelected() const
+    {
+        const int stages = static_cast<int>(Round(m_.StageCount));
+        for (int s = 1; s <= std::min(stages, kMaxStages); ++s)
+            for (int p = 1; p <= std::min<int>(m_.PondsPerStage(s), kMaxPondsPerStage); ++p)
+                if (m_.PrintPondSelect(s, p) == kYesCode && !(s == scope_.keptStage() && p == scope_.keptPond()))
+                    return true;
+        return false;
     }
 
     int pondsOfPass(int st) const

@@ -134,16 +134,30 @@ TEST_F(PrintDispatchTest, ThreeStagesPrintLastStageFirst)
     EXPECT_EQ(m.PrintPond, 2);
 }
 
-// A current pond in an upstream stage prints alone, selected or not; so does a one-stage network.
-TEST_F(PrintDispatchTest, UpstreamOrSingleStagePrintsTheCurrentPondOnly)
+// A current pond in an upstream stage prints alone, selected or not, when no other pond is
+// selected; a selection beyond it ("全選択") is the network's report, printed from the final stage
+// whichever pond is current, and the current pond is put back.
+TEST_F(PrintDispatchTest, UpstreamCurrentPondPrintsAloneUnlessOtherPondsAreSelected)
 {
     network({2, 2, 1});
     m.CurStage = 1;
     m.CurPond = 2;
-    m.PrintPondSelect(1, 2) = kNoCode;
+    for (int st = 1; st <= 3; ++st)
+        for (int p = 1; p <= m.PondsPerStage(st); ++p) m.PrintPondSelect(st, p) = kNoCode;
     dispatch();
     EXPECT_EQ(logged("cover"), std::vector<std::string>{"cover 1-2 c1 flag2"});
     EXPECT_EQ(m.PrintEveryStage, 1);
+
+    log.clear();
+    for (int st = 1; st <= 3; ++st)
+        for (int p = 1; p <= m.PondsPerStage(st); ++p) m.PrintPondSelect(st, p) = kYesCode;
+    dispatch();
+    std::vector<std::string> ponds;
+    for (const std::string& cover : logged("cover")) ponds.push_back(cover.substr(0, cover.find(" c")));
+    EXPECT_EQ(ponds, (std::vector<std::string>{"cover 3-1", "cover 1-1", "cover 1-2", "cover 2-1", "cover 2-2"}));
+    EXPECT_EQ(m.PrintEveryStage, 3);
+    EXPECT_EQ(m.CurStage, 1);
+    EXPECT_EQ(m.CurPond, 2);
 }
 
 // Items 1 to 4 once with case 1, items 5 to 7 per case whose CaseSelect is 1, items 8 to 10 once;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/calc/network.h"
@@ -144,6 +145,68 @@ TEST(PrintDispatchCalculated, TopRowIsTheRefinedRowAtTheUsedTablesTop)
         EXPECT_EQ(m.HvPitchH(1, 1, top), m.HvUsedH(1, 1, m.HvUsedRowCount(1, 1))) << deltaT;
         EXPECT_NEAR(m.HvPitchH(1, 1, top), 13.0, 1e-9) << deltaT;
         for (int i = 1; i < top; ++i) EXPECT_LT(m.HvPitchH(1, 1, i), m.HvPitchH(1, 1, top)) << deltaT << " row " << i;
+    }
+}
+
+// The report of a selection beyond the current pond is the network's, whichever pond is current: with
+// every pond selected ("全選択") while an upstream pond is current (as after its input chain), every
+// pond is printed, the final pond first as the report prints a network; with only the current pond
+// selected, that pond alone.
+TEST(PrintDispatchCalculated, ASelectionBeyondTheCurrentPondPrintsEverySelectedPond)
+{
+    struct Case {
+        const char* what;
+        bool everyPond;
+        std::vector<std::pair<int, int>> printed;
+    };
+    const Case cases[] = {
+        {"every pond selected", true, {{2, 1}, {1, 1}, {1, 2}}},
+        {"the current pond alone", false, {{1, 1}}},
+    };
+    for (const Case& c : cases) {
+        fixture::TempFolder folder;
+        Model m;
+        fixture::SetNetworkSettings(m, 10.0f, kRoutingDirect);
+        fixture::SizeNetwork(m, {2, 1}, folder.root(), 10.0f);
+        fixture::FillDesignPond(m, 1, 1, {});
+        fixture::FillDesignPond(m, 1, 2, {2.0, 10.0f, 1.0f, {0.3f}});
+        fixture::FillDesignPond(m, 2, 1, {5.0, 20.0f, 0.05f, {0.4f}});
+        m.DataFolder = folder / "data";
+        std::filesystem::create_directories(m.DataFolder + "/SystemData");
+        m.CurStage = 2;
+        m.CurPond = 1;
+        ScriptedPrompt quiet;
+        NullCalcView view;
+        MainCalc(m, view, kCalcAll, quiet);
+        ASSERT_EQ(m.ReadStatus, 0) << c.what;
+
+        m.CurStage = 1;  // the upstream pond whose chain just ended
+        m.CurPond = 1;
+        m.PrintJobKind = kPrintJobMainReport;
+        m.ResultPrintOn = kYesCode;
+        m.OrificeCaseMode = kPrintEveryCase;
+        m.PaperOrientation = kPaperPortrait;
+        m.LinesPerPage = 48;
+        for (int st = 1; st <= 2; ++st)
+            for (int p = 1; p <= m.PondsPerStage(st); ++p) {
+                m.PrintPondSelect(st, p) = c.everyPond || (st == 1 && p == 1) ? kYesCode : int16_t{0};
+                for (int k = 1; k <= m.SectionCaseCount(st, p); ++k) m.CaseSelect(st, p, k) = kYesCode;
+            }
+        for (int i = 1; i <= kPrintItems; ++i) m.PrintItemFlags(i) = kNoCode;
+        m.PrintItemFlags(6) = kYesCode;
+        std::vector<std::pair<int, int>> printed;
+        PageProcedures pages;
+        pages.PrintRoutingResultTable = [&](PagePrinter&) {
+            if (m.CurSectionCase == 1) printed.emplace_back(m.CurStage, m.CurPond);
+        };
+        FixedPitchMetrics metrics;
+        RecordingCanvas canvas(metrics);
+        PagePrinter pp(canvas, m);
+        NullProgress progress;
+        PrintDispatch(pp, pages, kDispatchDraw, progress);
+        EXPECT_EQ(printed, c.printed) << c.what;
+        EXPECT_EQ(m.CurStage, 1) << c.what << ": the current pond is put back";
+        EXPECT_EQ(m.CurPond, 1) << c.what;
     }
 }
 
