@@ -6,6 +6,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "core/routing/riverempty.h"
 #include "core/routing/riverstep.h"
 #include "core/routing/routingsummary.h"
 #include "core/routing/stepdischarge.h"
@@ -519,8 +520,11 @@ bool DirectEndTest(Model& m, DirectRun& run, int32_t i)
     const double emptyAt = run.infilMix ? run.emptyLevel + kEmptyWithinDigit : run.emptyLevel;
     bool ended = false;
     if (m.RiverLevelInfluence(st, p) == kYesCode) {
-        // with the river acting, an empty pond goes on while there is inflow
-        if (inflow == 0.0 && h <= emptyAt) {
+        // with the river acting, an empty pond goes on while there is inflow; a pond the river holds
+        // (nothing flows out any more) is empty within a small tolerance of its sill
+        const RiverPondStep step{inflow, m.RoutingResultTable(n + 2, i, c), h, emptyAt,
+                                 m.RiverLevelAtStep.get(st, p, i), m.RiverLevelAtStep.get(st, p, i - 1)};
+        if (RiverPondEmpty(step)) {
             m.RoutingEndState(st, p) = kRoutingEndEmpty;
             ended = true;
         }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/routing/facilitydischarges.h"
+#include "core/routing/riverempty.h"
 #include "core/routing/riverlevelsearch.h"
 #include "core/routing/riverstep.h"
 #include "core/routing/tablecorrections.h"
@@ -443,7 +444,11 @@ bool PondEmptied(Model& m, const TableRunState& w)
         return false;
     }
     const double h = Round3(H(m, w, t));
-    if (m.RiverLevelInfluence(w.st, w.p) == kYesCode) return I(m, w, t) == 0 && h <= w.EmptyLevel;
+    // with the river acting, not while there is inflow; a pond the river holds (nothing flows out
+    // any more) is empty within a small tolerance of its sill
+    if (m.RiverLevelInfluence(w.st, w.p) == kYesCode)
+        return RiverPondEmpty({I(m, w, t), O(m, w, t), h, w.EmptyLevel, m.RiverLevelAtStep.get(w.st, w.p, t),
+                               m.RiverLevelAtStep.get(w.st, w.p, t - 1)});
     return h <= w.EmptyLevel;
 }
 

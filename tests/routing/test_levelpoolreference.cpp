@@ -30,9 +30,11 @@
 #include "core/files/optionfile.h"
 #include "core/files/projectread.h"
 #include "core/files/readprep.h"
+#include "core/routing/riverempty.h"
 #include "core/routing/routingbalance.h"
 #include "core/seams/calcview.h"
 #include "core/seams/prompt.h"
+#include "report/print/graphaxes.h"
 #include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
 
@@ -740,6 +742,50 @@ TEST(LevelPoolTwoTank, TheReproClosesItsBalanceOverBothTanks)
     Model spoilt = m;
     for (int32_t k = 1; k <= spoilt.TankReturnSeries.ubound(3); ++k) spoilt.TankReturnSeries(kStage, kPond, k) = 0.0;
     EXPECT_NE(RoutedCaseFault(spoilt), std::nullopt);
+}
+
+// A river whose low water stands just above the orifice's sill holds the last millimetres in the
+// pond: nothing flows out while the pond is not above the river. The run ends once the outflow has
+// stopped with the inflow, within the small tolerance of the sill (2 mm above it here), and the
+// same when the river holds the pond well above its sill (0.5 m) and stays there; the end agrees
+// with the reference, and the emptying time, which the report and the graphs' time axis follow, is
+// that end, not the run's last step (the river series' length).
+TEST(LevelPoolRiver, APondTheRiverHoldsEndsWhereItsOutflowStops)
+{
+    struct Case {
+        const char* what;
+        float riverRaised;  // m added to the repro river's bed: its low water 2 mm, or 0.5 m, above the sill
+        bool withinTolerance;
+    };
+    const Case cases[] = {{"river 2 mm above the sill", 1.002f, true}, {"river 0.5 m above the sill", 1.5f, false}};
+    for (const Case& rc : cases)
+        for (int16_t routing : {kRoutingDirect, kRoutingTable}) {
+            const std::string what = std::string(rc.what) + (routing == kRoutingDirect ? ", direct" : ", table");
+            TempFolder folder;
+            Model m;
+            ASSERT_TRUE(PrepareCase(m, folder, {what, &kRepro, {kOrificeRow}, River::AsSaved, routing}));
+            m.RiverBedLevel(kStage, kPond) += rc.riverRaised;
+            CalculateAndCompare(m, what);
+            const int c = 1;
+            const int steps = m.CaseStepCount(kStage, kPond, c);
+            const double sill = m.OutletSill(kStage, kPond, 1);
+            const double end = m.ResLevel(steps, c);
+            const double river = m.RiverLevelAtStep(kStage, kPond, steps);
+            EXPECT_LT(steps, m.PondStepCount(kStage, kPond) / 2) << what << ": the run ends, far before its last step";
+            EXPECT_EQ(m.PondInflowSeries(kStage, kPond, steps), 0.0) << what;
+            EXPECT_EQ(m.RoutingResultTable(m.OutletFacilityCount(kStage, kPond) + 2, steps, c), 0.0) << what;
+            EXPECT_NEAR(end, river, 0.0015) << what << ": the river holds the pond at its own level";
+            if (rc.withinTolerance) {
+                EXPECT_GE(end, sill) << what;
+                EXPECT_LE(end, sill + kRiverEmptyTolerance) << what;
+            }
+            // the emptying time is the run's end; the graphs' hours follow it
+            const float endTime = m.CaseEndTime(kStage, kPond, c);
+            EXPECT_EQ(m.PondEmptyTimeMax(kStage, kPond), endTime) << what;
+            EXPECT_NEAR(endTime, m.RoutingResultStep * static_cast<float>(steps - 1), m.RoutingResultStep) << what;
+            report::Syokichi(m);
+            EXPECT_LE(m.GraphHours, std::ceil(endTime / 60.0f) + 1.0f) << what;
+        }
 }
 
 }  // namespace
