@@ -334,8 +334,16 @@ bool ChannelStep(Run& r, int k)
             qd = mid >= target ? target : mid;
         }
     }
-    if (qi == 0) r.Qd(k) = 0;
+    // The step's row balances as printed: what leaves downstream is the inflow less the overflow
+    // (Qo = Qi - Σq), a back-flow from the pond counting negative, so that without channel inflow
+    // the discharge downstream is what flows back over the weir. The accepted trial's discharge
+    // differs from it by the balance's tolerance at most; no discharge is below 0.
     r.Overflow(k) = r.RoundF(r.Overflow(k));
+    r.Qd(k) = qi - r.Overflow(k);
+    if (r.Qd(k) < 0) {
+        r.Qd(k) = 0;
+        r.Overflow(k) = qi;
+    }
     for (int j = 2; j <= r.n; ++j) r.ChanLevel(k, j) = r.points[static_cast<std::size_t>(j - 1)].level;
     m.ChanDownLevelSeries(st, p, k) = r.ChanLevel(k, 1);
     if (m.GateTiltState == 1) m.GateTiltState = 2;

@@ -40,18 +40,21 @@ double EndTerms(const ReachPoint& p, const ReachSection& s, float level, double 
     return terms;
 }
 
-// Sections k.. of the march that it does not reach: dry at their bed, or (still) standing at the
-// level `still` with no discharge where the back-flow from the pond has used the discharge up.
+// Sections k.. of the march that it does not reach: dry at their bed, or, with `still`, where the
+// back-flow from the pond has used the discharge up, standing without discharge at the level of
+// the last section the march reached (section k - 1), where that lies above their bed. The channel
+// there keeps its own level: water falling back over the weir does not raise it to the pond's.
 void FillAbove(const std::vector<ReachSection>& sections, ReachHydraulics& reach, std::vector<ReachPoint>& points, int k,
                int n, bool still)
 {
+    const float standing = still && k >= 1 ? points[static_cast<std::size_t>(k - 1)].level : 0.0f;
     for (int j = k; j < n; ++j) {
         ReachPoint& pt = points[static_cast<std::size_t>(j)];
         const ReachSection& s = sections[static_cast<std::size_t>(j)];
         pt.flow = 0;
         pt.unitOverflow = 0;
-        if (still && reach.pondLevel > s.bed) {
-            pt.level = reach.pondLevel;
+        if (still && standing > s.bed) {
+            pt.level = standing;
             reach.section(j, pt.level, pt.hydraulics);
         } else {
             pt.level = s.bed;
@@ -174,7 +177,7 @@ double TrackWaterSurface(const std::vector<ReachSection>& sections, ReachHydraul
         }
         if (pt.flow < 0) {
             // the back-flow from the pond has used the discharge up between the two sections: from
-            // here up the channel stands at the pond's level, without discharge
+            // here up the channel stands still at the level below, without discharge
             total -= below.flow;
             FillAbove(sections, reach, points, k, n, true);
             break;

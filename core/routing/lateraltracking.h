@@ -5,7 +5,8 @@
 // back-flow from the pond); a section whose flow turns supercritical is set to its critical
 // level. The discharge grows upstream by the overflow between the sections; the total overflow
 // along the reach is returned. Where back-flow from the pond uses up the discharge part-way along
-// the weir, the channel above stands still at the pond's level. Every section the march does not
+// the weir, the channel above stands still, without discharge, at the level of the last section
+// the march reached (its own bed where that is lower). Every section the march does not
 // reach gets this trial's value (dry at its bed, or still water), never one of an earlier trial.
 //
 // Balance between section k-1 (below) and k (a = alpha/g, dx the distance between them):

@@ -90,10 +90,10 @@ const std::vector<PondCase> kPonds = {{"prismatic", fixture::LateralPond{}},
                                       {"withoutOutlets", WithoutOutlets()}};
 
 // In every run, below the HWL: the pond's storage is the trapezoid sum of overflow less outflow
-// (within 0.1 % of the peak storage), and every step's channel inflow is the downstream discharge
-// plus the overflow (within 0.0001 of the inflow, the overflow stored to 0.0001 m3/s); no step gave
-// up, and a step without channel inflow stores no downstream discharge (back-flow from the pond
-// has nowhere to be counted then).
+// (within 0.1 % of the peak storage), and every step's row balances as the routing table prints
+// it: the downstream discharge is the channel inflow less the overflow, exactly, also on a step
+// without channel inflow, where the pond flows back over the weir (Σq below 0) and that back-flow
+// leaves downstream; no discharge is below 0 and no step gave up.
 TEST(LateralRouting, PondContinuityAndOverflowBalanceOfEveryRun)
 {
     for (const PondCase& pc : kPonds) {
@@ -125,9 +125,9 @@ TEST(LateralRouting, PondContinuityAndOverflowBalanceOfEveryRun)
                 ASSERT_NEAR(m.ResStorage(k, 1), v, 0.001 * peak) << "step " << k;
             }
             for (int k = 2; k <= K; ++k) {
-                const double qi = m.ChanInflowSeries(1, 1, k);
-                if (qi == 0) continue;  // a step without channel inflow stores no downstream discharge
-                EXPECT_NEAR(qi - m.ChanDownFlowSeries(1, 1, k) - m.OverflowSeries(1, 1, k), 0.0, 0.0001 * qi + 0.0001) << k;
+                const double qi = m.ChanInflowSeries(1, 1, k), qo = m.ChanDownFlowSeries(1, 1, k);
+                EXPECT_EQ(qo, qi - m.OverflowSeries(1, 1, k)) << k;
+                EXPECT_GE(qo, 0.0) << k;
             }
             EXPECT_EQ(m.NonConvergeCount, 0);
             EXPECT_EQ(m.OverflowStatus(1, 1), Text8("　　　　"));
@@ -385,6 +385,33 @@ TEST(LateralRouting, AStepWithoutASolutionEndsTheRunWithTheWarning)
             const double qi = m.ChanInflowSeries(1, 1, k);
             EXPECT_NEAR(qi, m.ChanDownFlowSeries(1, 1, k) + m.OverflowSeries(1, 1, k), 0.0001 * qi + 0.0001) << k;
         }
+    }
+}
+
+// The pond without outlets stands above the crest once the channel flood has passed, and flows back
+// over the weir into the channel (Σq below 0): those rows balance as every other (the back-flow
+// leaves downstream, Qo = Qi - Σq with Qi 0), and the channel there keeps its own levels, below
+// the crest all along the reach; none of its sections takes the pond's level.
+TEST(LateralRouting, BackFlowRowsBalanceAndKeepTheChannelsLevels)
+{
+    for (int16_t option : {kRoutingDirect, kRoutingTable}) {
+        SCOPED_TRACE(option == kRoutingDirect ? "direct" : "table");
+        auto r = Route(WithoutOutlets(), option);
+        Model& m = r->m();
+        ASSERT_EQ(m.ReadStatus, kReadStatusOk);
+        const int K = m.CaseStepCount(1, 1, 1);
+        const int n = static_cast<int>(m.CalcSectionCount(1, 1, 1));
+        const float crest = m.WeirCrest(1, 1);
+        int backFlowRows = 0;
+        for (int k = 2; k <= K; ++k) {
+            const double qi = m.ChanInflowSeries(1, 1, k), overflow = m.OverflowSeries(1, 1, k);
+            if (qi != 0 || overflow >= 0) continue;
+            ++backFlowRows;
+            EXPECT_EQ(m.ChanDownFlowSeries(1, 1, k), -overflow) << "step " << k;
+            for (int j = 1; j <= n; ++j) EXPECT_LT(m.ChanLevelSeries(1, 1, k, j), crest) << "step " << k << " section " << j;
+        }
+        EXPECT_GT(backFlowRows, 100);
+        EXPECT_GE(m.PondLevelSeries(1, 1, K), crest) << "the pond still stands at or above the crest at the end";
     }
 }
 

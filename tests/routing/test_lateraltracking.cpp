@@ -4,6 +4,7 @@
 // y^2) held, 20 000 steps).
 #include "core/routing/lateraltracking.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
@@ -197,8 +198,10 @@ TEST(LateralTracking, FroudeNumberOnTheHydraulicDepth)
 }
 
 // With the pond above the channel the weir flows back; where that has used the discharge up the
-// channel above stands still at the pond's level: no discharge below 0, no level above the pond,
-// and the discharge at the upstream end is the downstream one plus the (negative) overflow, 0.
+// channel above stands still at the level of the last section with discharge, not at the pond's
+// (the water falling back over the weir does not lift the channel to the pond): no discharge below
+// 0, no level above the pond, and the discharge at the upstream end is the downstream one plus the
+// (negative) overflow, 0.
 TEST(LateralTracking, BackFlowThatUsesTheDischargeUpLeavesStillWater)
 {
     Reach r(11, 2, 0, 0, 1.0f, 101.2f, 0.5, std::vector<float>(11, 5), 0);
@@ -212,7 +215,13 @@ TEST(LateralTracking, BackFlowThatUsesTheDischargeUpLeavesStillWater)
         EXPECT_GE(r.points[k].level, r.sections[k].bed) << k;
     }
     EXPECT_EQ(r.points.back().flow, 0);
-    EXPECT_EQ(r.points.back().level, 101.6f);
+    std::size_t still = 0;  // the first section without discharge
+    while (still < r.points.size() && r.points[still].flow > 0) ++still;
+    ASSERT_GT(still, 0u);
+    ASSERT_LT(still, r.points.size());
+    for (std::size_t k = still; k < r.points.size(); ++k)
+        EXPECT_EQ(r.points[k].level, std::max(r.points[still - 1].level, r.sections[k].bed)) << k;
+    EXPECT_LT(r.points.back().level, 101.6f);
 }
 
 // A discharge far too large for the weir drains the channel part-way up: the march tells that it

@@ -96,7 +96,10 @@ private:
             x = panel.left + static_cast<float>(kind == PanelKind::Rain ? k : k - 1) * panel.stepMm;
             if (panel.tickValue > 0) {
                 if (kind == PanelKind::Rain) y = base + scale * static_cast<float>(v);
-                else if (kind == PanelKind::Flow) y = base - scale * static_cast<float>(v);
+                // the flow axis starts at 0: a negative flow (the lateral pond's back-flow over the
+                // weir, Σq below 0, which the routing table gives) runs along the time axis, never
+                // below it through the axis's labels
+                else if (kind == PanelKind::Flow) y = v < 0 ? base : base - scale * static_cast<float>(v);
                 else y = v < g_.axisStart ? base : base - scale * static_cast<float>(v - g_.axisStart);
             }
             if (kind == PanelKind::Level && k == 1) {
