@@ -288,5 +288,42 @@ TEST(LateralGraphs, LegendStandsClearOfTheCurvesInAWhiteBox)
     }
 }
 
+// A pond that stands above the crest after the channel flood has passed flows back over the weir
+// (Σq below 0, the back-flow leaving downstream): on both graphs every curve stays within its
+// panel, the negative overflow running along the flow panel's time axis, never below it through
+// the axis's labels.
+TEST(LateralGraphs, ABackFlowRunsAlongTheTimeAxis)
+{
+    constexpr double kTwipsPerMm = 56.7, kOnTheAxisMm = 0.05;
+    for (bool rainLevelFlow : {true, false}) {
+        PageBench bench;
+        Model& m = bench.model();
+        LateralPond(m, 5);
+        for (int i = 16; i <= 20; ++i) {
+            m.ChanInflowSeries(1, 1, i) = 0;
+            m.OverflowSeries(1, 1, i) = -0.5;
+            m.ChanDownFlowSeries(1, 1, i) = 0.5;
+        }
+        HydrographPanels g;
+        float bottom = 0;
+        if (rainLevelFlow) {
+            PrintRainLevelFlowGraph(bench.printer(), 0, g);
+            bottom = g.flow.bottom;
+        } else {
+            PrintInflowOutflowGraph(bench.printer());
+            bottom = m.PrintTopMm + 15 + 138;  // the flow panel's time axis, as the page places it
+        }
+        int points = 0;
+        for (const ShapeOp& shape : Shapes(bench)) {
+            if (shape.kind != ShapeOp::Polyline) continue;
+            for (std::size_t i = 1; i < shape.coords.size(); i += 2) {
+                ++points;
+                EXPECT_LE(shape.coords[i] / kTwipsPerMm, bottom + kOnTheAxisMm) << (rainLevelFlow ? "level graph" : "flow graph");
+            }
+        }
+        EXPECT_GT(points, 20);
+    }
+}
+
 }  // namespace
 }  // namespace kelvo::report
