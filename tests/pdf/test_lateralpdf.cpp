@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -133,6 +134,54 @@ TEST(LateralPdf, EveryWordInsideThePrintableAreaAndNoneOverlapping)
         EXPECT_NE(std::find(underlined.begin(), underlined.end(), VbFormat(top, "#,###,###,###,##0.000")),
                   underlined.end());
     }
+}
+
+// A pond without outlets that stands above the crest once the channel flood has passed flows back
+// over the weir: its routing table and section levels print every row balanced (Qo = Qi - Σq as
+// printed, a back-flow row with Qi 0 giving the back-flow downstream, its channel's highest level
+// below the crest while the pond stands above it), with every word inside the page and none
+// overlapping.
+TEST(LateralPdf, ABackFlowingPondPrintsBalancedRows)
+{
+    if (!testing::PdfToolsAvailable()) GTEST_SKIP() << "pdftotext, pdfinfo or pdftoppm is not installed";
+    const QtTextMetrics metrics;
+    fixture::LateralPond d;
+    d.outlets = false;
+    d.pondArea = 6000;
+    auto model = std::make_unique<Model>();
+    Model& m = *model;
+    RoutedPond(m, d);
+    m.FlowFormat = "###0.0000";
+    m.PrintPitch = 50 * d.dt;
+    report::SetReportPitch(m);
+    testing::ReportDocument doc(m, metrics, false);
+    m.PrintJobKind = kPrintJobMainReport;
+    m.PrintLineNo = 0;
+    report::PrintLateralRoutingTable(doc.pp);
+    m.LastPrintItem = 7;
+    report::PrintLateralSectionLevels(doc.pp);
+    const testing::WrittenPdf pdf(doc.finish(), "lateral_back_flow");
+    ASSERT_TRUE(pdf.written()) << pdf.error();
+    EXPECT_EQ(pdf.layoutFaults(), std::vector<std::string>{});
+
+    // the rows of the routing table after the first: No, minutes, Qi, Qo, Ho, Hm, Σq, H, F, V
+    int rows = 0, backFlowRows = 0;
+    std::istringstream in(pdf.text());
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string x; words >> x;) w.push_back(x);
+        if (w.size() != 10 || w[0].find_first_not_of("0123456789") != std::string::npos) continue;
+        const double qi = std::stod(w[2]), qo = std::stod(w[3]), overflow = std::stod(w[6]);
+        ++rows;
+        EXPECT_NEAR(qo, qi - overflow, 0.00005) << line;
+        if (qi != 0 || overflow >= 0) continue;
+        ++backFlowRows;
+        EXPECT_GT(qo, 0) << line;
+        EXPECT_LT(std::stod(w[5]), d.crest) << "the channel's highest level, under the pond above the crest: " << line;
+    }
+    EXPECT_GT(rows, 5);
+    EXPECT_GT(backFlowRows, 0);
 }
 
 // The time of a 100,000-step, 100-point pond's result pages to PDF (run by hand:
