@@ -265,6 +265,22 @@ void MarkPondNotCalculated(Model& m, int st, int p)
     m.ReadStatus = kReadStatusOtherKind;
 }
 
+void MarkLaterPondsNotCalculated(Model& m, int st, int p, Prompt& prompt)
+{
+    const int16_t status = m.ReadStatus;  // the stop's own status stands
+    std::string names;
+    for (int s = st; s <= StageCountOf(m); ++s) {
+        if (!StageIsCalculated(m, s)) continue;
+        for (int q = s == st ? p + 1 : 1; q <= PondsOf(m, s); ++q) {
+            if (m.PondFilePath(s, q).empty()) continue;
+            MarkPondNotCalculated(m, s, q);
+            names += kCalcLineBreak + PondName(m, s, q);
+        }
+    }
+    m.ReadStatus = status;
+    if (!names.empty()) prompt.message(kNotCalculatedHead + names + kCalcLineBreak + kNotCalculatedTail);
+}
+
 void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
 {
     if (m.CurStage == 0 || m.CurPond == 0) return;
@@ -329,6 +345,11 @@ void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
                     if (all && IsNotMultiple(arrival, m.DeltaT) == 1) {
                         prompt.message(kArrivalText1 + NumText(arrival) + kArrivalText2 + kCalcLineBreak +
                                        kArrivalText3 + NumText(m.DeltaT) + kArrivalText4);
+                        // neither this pond nor any after it keeps results of the network as it was
+                        const int16_t status = m.ReadStatus;
+                        MarkPondNotCalculated(m, s, p);
+                        m.ReadStatus = status;
+                        MarkLaterPondsNotCalculated(m, s, p, prompt);
                         view.setBusy(false);
                         return;
                     }
@@ -344,6 +365,7 @@ void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
                             MarkPondNotCalculated(m, s, p);
                             prompt.beep();
                             prompt.message(PondFaultText(m, *fault));
+                            MarkLaterPondsNotCalculated(m, s, p, prompt);
                             view.setBusy(false);
                             return;
                         }
@@ -352,6 +374,7 @@ void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
                         // its old results are not this run's, and a stopped routing's are none: nothing
                         // of them is shown, written or passed on
                         MarkPondNotCalculated(m, s, p);
+                        MarkLaterPondsNotCalculated(m, s, p, prompt);
                         if (all) view.progress().setValue(0);
                         view.setBusy(false);
                         return;
@@ -360,6 +383,7 @@ void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
                         view.setHydroCaseReleaseVisible(m.MultiCaseNetwork == kYesCode &&
                                                         m.HydroCaseAnyMismatch == kHydroCaseDiffers);
                         if (m.ReadStatus == kReadStatusOtherKind) {
+                            MarkLaterPondsNotCalculated(m, s, p, prompt);
                             view.setBusy(false);
                             return;
                         }

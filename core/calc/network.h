@@ -49,6 +49,12 @@ inline const std::string kPondArrivalText2 = "'の洪水到達時間(";
 inline const std::string kPondArrivalText3 = "分)は､計算時間(";
 inline const std::string kPondArrivalText4 = "分)の倍数に";
 
+// Message when a run stopped at a pond before the ponds after it (in the run's order): each of them
+// lost its earlier results, which belong to the network as it was, and is named, one to a line
+// (PondName), between kNotCalculatedHead and kNotCalculatedTail.
+inline const std::string kNotCalculatedHead = "計算が途中で止まったため、次の池は計算していません(結果は表示も印刷もしません)：";
+inline const std::string kNotCalculatedTail = "止まった池の入力を確かめてから、もう一度計算してください";
+
 // Message (after a beep) when a network with a two-tank pond is calculated at another step:
 // kTwoTankPitchText1 + FormatR(0.1, "##0.0") + kTwoTankPitchText2 + DeltaT + kTwoTankPitchText3.
 inline const std::string kTwoTankPitchText1 = "２槽式洪水調節池を含む場合の計算時間は";
@@ -173,6 +179,12 @@ void SetDiagramValues(Model& m, int st, int p);
 // inflow of its first pond at the peak step of stage s's first pond plus the running total of the
 // element-1 sums down to stage s.
 void SumStageInflowTotals(Model& m);
+
+// The ponds with a data file after pond (st, p) in a run's order (the rest of stage st, then every
+// later stage whose ponds are calculated), which a run stopped at (st, p) did not calculate: each is
+// left as MarkPondNotCalculated leaves it (ReadStatus aside, which keeps the stop's own), and one
+// message (kNotCalculatedHead) names them. Nothing when there are none.
+void MarkLaterPondsNotCalculated(Model& m, int st, int p, Prompt& prompt);
 
 // What the driver leaves for a pond that could not be calculated: no adopted case, no marks
 // (kNoResultMark), no diagram values, no case maxima, no peak inflow, no outflow for the next

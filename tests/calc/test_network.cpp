@@ -591,6 +591,9 @@ TEST(NetworkRun, ResultTablesDoNotGrowFromRunToRun)
     }
 }
 
+// A pond refused for its arrival time stops the run: neither it nor the pond downstream, which the
+// run did not reach, keeps a result of the network as it was, and a message names the pond not
+// calculated.
 TEST(NetworkRun, APondRefusedForItsArrivalTimeStopsTheRunAndKeepsNoStaleResult)
 {
     TempFolder folder;
@@ -604,7 +607,7 @@ TEST(NetworkRun, APondRefusedForItsArrivalTimeStopsTheRunAndKeepsNoStaleResult)
     m.CurPond = 1;
     m.DataFileName = m.PondFilePath(1, 1);
     ASSERT_EQ(StageResultRead(m), StageResultStatus::Read);
-    m.PondQoDiagram(2, 1) = -7.0;  // stage 2 must not be calculated again
+    m.PondQoDiagram(2, 1) = -7.0;  // stage 2 must not be calculated again, nor keep this
 
     m.ArrivalTime(1, 1) = 10.5f;   // not a multiple of 1 min
     RecordingCalcView view;
@@ -621,8 +624,16 @@ TEST(NetworkRun, APondRefusedForItsArrivalTimeStopsTheRunAndKeepsNoStaleResult)
     EXPECT_EQ(m.CaseQoMax(1, 1, 1), 0.0);
     for (int i = 1; i <= m.UpstreamOutflow.ubound(3); ++i) ASSERT_EQ(m.UpstreamOutflow(1, 1, i), 0.0) << i;
     EXPECT_EQ(StageResultRead(m), StageResultStatus::Missing);
-    EXPECT_EQ(m.PondQoDiagram(2, 1), -7.0);
+    // the pond downstream, not calculated, keeps no result of the network as it was, and is named
+    EXPECT_EQ(m.PondQoDiagram(2, 1), 0.0);
+    EXPECT_EQ(m.SectionQOverMark(2, 1, 1), kNoResultMark);
+    EXPECT_EQ(m.CaseQoMax(2, 1, 1), 0.0);
+    EXPECT_EQ(prompt.texts(Kind::Message),
+              std::vector<std::string>{kNotCalculatedHead + "\r\n" + PondName(m, 2, 1) + "\r\n" + kNotCalculatedTail});
     EXPECT_EQ(m.CurStage, 1);
+    m.CurStage = 2;
+    m.DataFileName = m.PondFilePath(2, 1);
+    EXPECT_EQ(StageResultRead(m), StageResultStatus::Missing);
 }
 
 TEST(NetworkRun, RecordedRainfallKeepsEveryStep)
