@@ -5,7 +5,11 @@
 // ponds' outflow in the final pond's inflow), the same as after the project is saved and opened
 // again.
 #include <QApplication>
+#include <QDir>
+#include <QWidget>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <filesystem>
 #include <string>
@@ -24,6 +28,13 @@ namespace {
 
 using windowtest::OpenProject;
 using windowtest::Window;
+
+// Saves `widget` as a picture when KELVO_SCREEN_SHOTS names a folder.
+void Shot(QWidget& widget, const char* name)
+{
+    if (const char* dir = std::getenv("KELVO_SCREEN_SHOTS"))
+        widget.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name) + ".png"));
+}
 
 // What the window shows of the final pond (2, 1): its inflow on the diagram and its adopted case's
 // peak outflow and level.
@@ -61,6 +72,7 @@ TEST(NetworkWalk, TheFinalPondEnteredAnewShowsTheWholeNetworksResultAsAfterASave
     // the final pond still takes the upstream ponds' outflow
     EXPECT_TRUE(IsReceivingPond(win.m, 2, 1));
     const FinalPondResult shown = FinalPond(win.m);
+    Shot(*win.w, "network-after-the-final-ponds-chain");
     const int k = win.m.PeakInflowStep(2, 1);
     ASSERT_GT(k, 0);
     EXPECT_GT(shown.qi, win.m.InflowFlows(2, 1, k) + 0.01) << "the upstream outflow is in the final pond's inflow";
@@ -75,6 +87,7 @@ TEST(NetworkWalk, TheFinalPondEnteredAnewShowsTheWholeNetworksResultAsAfterASave
     ASSERT_EQ(win.m.ProjectFilePath, project);
     ASSERT_EQ(win.m.ReadStatus, 0);
     const FinalPondResult reopened = FinalPond(win.m);
+    Shot(*win.w, "network-saved-and-opened-again");
     EXPECT_DOUBLE_EQ(shown.qi, reopened.qi);
     EXPECT_DOUBLE_EQ(shown.qo, reopened.qo);
     EXPECT_DOUBLE_EQ(shown.h, reopened.h);
