@@ -2,6 +2,11 @@
 // table routing alike.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+
+#include "core/model/model.h"
+
 namespace kelvo {
 
 // m: the tolerance above the empty level (the lowest sill) within which a pond the river holds
@@ -11,22 +16,37 @@ namespace kelvo {
 inline constexpr double kRiverEmptyTolerance = 0.005;
 
 // What a step after the rain gives of a pond the river acts on: its inflow and total outflow (m3/s),
-// its level and empty level (m), and the river level of the step and of the step before (m).
+// its level and empty level (m), and whether the river keeps the level of the step before to the
+// last step of the run (nothing can change any more).
 struct RiverPondStep {
     double inflow = 0, outflow = 0;
     double level = 0, emptyLevel = 0;
-    double river = 0, riverBefore = 0;
+    bool riverSteady = false;
 };
 
-// Whether that pond is empty: nothing flows in and it stands at its empty level; or its outflow
+// Whether that pond's run ends: nothing flows in and it stands at its empty level; or its outflow
 // has stopped with the inflow (the river holds it) while it stands within kRiverEmptyTolerance of
-// its empty level, or while the river stays where it was (nothing can change any more).
+// its empty level, or while the river stays where it is to the end of its series. A river that only
+// pauses for a step or two holds the pond no longer than that: the run goes on.
 inline bool RiverPondEmpty(const RiverPondStep& s)
 {
     if (s.inflow != 0.0) return false;
     if (s.level <= s.emptyLevel) return true;
     if (s.outflow != 0.0) return false;
-    return s.level <= s.emptyLevel + kRiverEmptyTolerance || s.river == s.riverBefore;
+    return s.level <= s.emptyLevel + kRiverEmptyTolerance || s.riverSteady;
+}
+
+// Whether the river level of pond (st, p) at step `from` - 1 holds at every later step of its
+// series (the run's last step included): a river that no longer changes.
+inline bool RiverSteadyFrom(const Model& m, int st, int p, int32_t from)
+{
+    if (from < 2 || !m.RiverLevelAtStep.inBounds({st, p, from - 1})) return false;
+    const double level = m.RiverLevelAtStep(st, p, from - 1);
+    const int32_t last = std::min<int32_t>(m.RiverLevelAtStep.ubound(3), m.PondStepCount(st, p));
+    for (int32_t k = from; k <= last; ++k) {
+        if (m.RiverLevelAtStep(st, p, k) != level) return false;
+    }
+    return true;
 }
 
 }  // namespace kelvo
