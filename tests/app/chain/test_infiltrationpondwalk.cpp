@@ -112,7 +112,11 @@ TEST(InfiltrationPondWalk, TheInfiltrationPondIsCalculatedByItsModelAndTheNetwor
     EXPECT_LE(qs, 400 * 0.5 / 3600 + 1e-4);
     EXPECT_GT(qo, 0.0);
     EXPECT_LT(qo, qi);
-    EXPECT_TRUE(std::isfinite(m.PondEmptyTimeMax(kInfilStage, kInfilPond)));
+    // the depth in the trench is the model's, from 0 up to the 1 m design head (no level of the
+    // orifice the pond held before its new input), and the run goes on until the trench is empty
+    EXPECT_GT(m.CaseHMax(kInfilStage, kInfilPond, 1), 0.0);
+    EXPECT_LE(m.CaseHMax(kInfilStage, kInfilPond, 1), 1.0 + 1e-3);
+    EXPECT_GT(m.PondEmptyTimeMax(kInfilStage, kInfilPond), 24 * 60);
 
     // the final pond received the stage's outflow (it peaks above its own basin's alone)
     EXPECT_GT(m.PeakInflow(2, 1), 0.0);
