@@ -61,6 +61,11 @@ inline const std::string kValueNotFinite = "数値ではありません(無限�
 inline const std::string kPondRefusedHead = "のデータに誤りがあるため計算できません。";
 inline const std::string kPondFieldSeparator = "：";
 inline const std::string kPondFaultLineBreak = "\r\n";
+// The infiltration-type pond's model outside its codes: where it is chosen again.
+inline const std::string kInfilModelField = "浸透量の算定方法";
+inline const std::string kInfilModelHint =
+    "\r\n「１．流域条件」画面の「浸透量の算定方法」で、有効降雨モデル・一定量差し引きモデル・貯留浸透モデルの"
+    "いずれかを選んでください";
 // The additional head of a guideline sheet's infiltration facility outside its codes: where it is
 // set again.
 inline const std::string kAddHeadCaption = "付加水圧";

@@ -233,6 +233,17 @@ void CheckPondKindAndLevels(PondCheck& c)
                 "施設の分類"))
         return;
 
+    // the infiltration-type pond under the guideline is routed by its basin's model alone: without
+    // one its routing would give nothing, so the screen that chooses it is named
+    const int16_t type = m.PondType.get(st, p);
+    if (type == kPondTypeInfiltration && m.GuidelineInfiltration == kGuidelineSheet && m.SectionCaseCount.get(st, p) == 0) {
+        const int16_t model = m.InfilModel.get(st, p);
+        if (model != kInfilModelEffectiveRain && model != kInfilModelConstant && model != kInfilModelStorage) {
+            c.fail(kInfilModelField, kCodeOutsideSet + " (" + std::to_string(model) + ")" + kInfilModelHint);
+            return;
+        }
+    }
+
     const bool twoTank = kind == kPondKindTwoTank;
     if (LevelTableUsed(m, st, p, twoTank)) CheckUsedTable(c, twoTank ? kRegulatingPond : std::string_view{});
     if (c.ok() && twoTank) CheckTwoTank(c);
