@@ -52,7 +52,7 @@ ResultFrameState::ResultFrameState()
                              "Label42", "Label38", "Label39"})
         labels[name] = {};
     labels["Label45"] = {kInitialCaption, true};
-    labels["Label46"] = {kInitialCaption, false};
+    labels["Label46"] = {kEnteredTableCaption, false};
     labels["Label37"] = {kCalculatingCaption, false};
 }
 

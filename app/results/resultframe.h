@@ -21,6 +21,9 @@ namespace kelvo::gui {
 inline const std::string kResultFrameCaption = "計算結果";
 inline const std::string kCalculatingCaption = "計算中";
 inline const std::string kInitialCaption = "当初";
+// Over the table a volume search starts from: the table as entered, whatever an earlier search made
+// of it (the rate shown is against it).
+inline const std::string kEnteredTableCaption = "当初（入力した水位・水面積・容量表）";
 inline const std::string kOrificeShapeHeading = "最下段ｵﾘﾌｨｽ形状";
 inline const std::string kLevelVolumeHeading = "池の水位-容量";
 inline const std::string kQcPrefix = "Qc=";

@@ -74,7 +74,7 @@ const ControlRow kControls[] = {
     // the small page control and the grid in its place; the initial table below
     {"Printer3", ControlKind::Custom, "", {kLeft, kPreviewTop, kGridWidth, kPreviewHeight}},
     {"fb", ControlKind::Grid, "", {kLeft, kPreviewTop, kGridWidth, kPreviewHeight}},
-    {"Label46", ControlKind::Label, "", {kLeft, kInitialTop, 600, kRowHeight}},
+    {"Label46", ControlKind::Label, "", {kLeft, kInitialTop, kGridWidth, kRowHeight}},
     {"fa", ControlKind::Grid, "", {kLeft, kInitialTop + kRowStep, kGridWidth, 1560}},
     {"Command3", ControlKind::CommandButton, "OK", {3600, 6120, 840, 360}},
 };

@@ -61,6 +61,17 @@ inline const std::string kValueNotFinite = "数値ではありません(無限�
 inline const std::string kPondRefusedHead = "のデータに誤りがあるため計算できません。";
 inline const std::string kPondFieldSeparator = "：";
 inline const std::string kPondFaultLineBreak = "\r\n";
+// The infiltration-type pond's model outside its codes: where it is chosen again.
+inline const std::string kInfilModelField = "浸透量の算定方法";
+inline const std::string kInfilModelHint =
+    "\r\n「１．流域条件」画面の「浸透量の算定方法」で、有効降雨モデル・一定量差し引きモデル・貯留浸透モデルの"
+    "いずれかを選んでください";
+// The additional head of a guideline sheet's infiltration facility outside its codes: where it is
+// set again.
+inline const std::string kAddHeadCaption = "付加水圧";
+inline const std::string kAddHeadRefusedHint =
+    "\r\n「放流施設（ｵﾘﾌｨｽ､浸透､ﾎﾟﾝﾌﾟ等）諸元の入力」画面で、この施設の「個別入力シート表示」を開き、"
+    "付加水圧の「考慮する」を選び直してください";
 // Message when the network's shape does not fit its tables (a damaged or hand-edited project):
 // nothing of such a network is calculated.
 inline const std::string kNetworkShapeFault = "池の配置データに誤りがあるため計算できません。";

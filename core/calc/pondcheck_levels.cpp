@@ -60,14 +60,14 @@ int RowsOf(const VbArray<double, 3>& a, const VbArray<double, 3>& b, const VbArr
 }
 
 // The routing reads the pond's level table: a pond with an assumed outlet section (or any pond of the
-// second product mode, or the infiltration-type pond under the guideline), never the
-// lateral-overflow variant. The regulating pond of a two-tank pond always.
+// second product mode), never the lateral-overflow variant. The regulating pond of a two-tank pond
+// always. The infiltration-type pond under the guideline is routed by its basin's infiltration
+// model, which reads no level table: its chain shows neither the outlet nor the level screens.
 bool LevelTableUsed(const Model& m, int st, int p, bool twoTank)
 {
     const int16_t type = m.PondType.get(st, p);
     if (type == kPondTypeLateralVariant) return false;
-    return twoTank || m.SectionCaseCount.get(st, p) > 0 || m.ProductMode == kProductLateral ||
-           (type == kPondTypeInfiltration && m.GuidelineInfiltration == kGuidelineSheet);
+    return twoTank || m.SectionCaseCount.get(st, p) > 0 || m.ProductMode == kProductLateral;
 }
 
 // The used table (the single-tank pond or the regulating pond), its options and its sediment level.
@@ -232,6 +232,17 @@ void CheckPondKindAndLevels(PondCheck& c)
                  kFacilityClassNone},
                 "施設の分類"))
         return;
+
+    // the infiltration-type pond under the guideline is routed by its basin's model alone: without
+    // one its routing would give nothing, so the screen that chooses it is named
+    const int16_t type = m.PondType.get(st, p);
+    if (type == kPondTypeInfiltration && m.GuidelineInfiltration == kGuidelineSheet && m.SectionCaseCount.get(st, p) == 0) {
+        const int16_t model = m.InfilModel.get(st, p);
+        if (model != kInfilModelEffectiveRain && model != kInfilModelConstant && model != kInfilModelStorage) {
+            c.fail(kInfilModelField, kCodeOutsideSet + " (" + std::to_string(model) + ")" + kInfilModelHint);
+            return;
+        }
+    }
 
     const bool twoTank = kind == kPondKindTwoTank;
     if (LevelTableUsed(m, st, p, twoTank)) CheckUsedTable(c, twoTank ? kRegulatingPond : std::string_view{});

@@ -83,7 +83,11 @@ void CheckInfilCoefficients(Facility& f)
     f.range(f.m2, kPorosityPercentRange);
     f.range(f.cw, kGroundwaterCoefRange);
     f.range(f.cm, kCloggingCoefRange);
-    f.code(f.addHead, {kAddHeadConsidered, kAddHeadIgnored}, "付加水圧");
+    // 0: the box was never ticked, which is "not considered" as the unticked box shows it (and as
+    // the routing and the reports read it); a pond file of an older version stores 0 alike
+    if (f.addHead != kAddHeadUnset && f.addHead != kAddHeadConsidered && f.addHead != kAddHeadIgnored)
+        f.c.fail(f.where + kAddHeadCaption,
+                 kCodeOutsideSet + " (" + std::to_string(f.addHead) + ")" + kAddHeadRefusedHint);
 }
 
 void CheckFaces(Facility& f, int last)

@@ -276,6 +276,17 @@ bool SeedFormulaFromPrevious(RainFormula& f1, const RainFormula& previous)
     return true;
 }
 
+bool SeedRainfallFromPrevious(HandedRainfall& own, const HandedRainfall& previous)
+{
+    const RainFormula& f = previous.f1;
+    const bool previousWhole = (f.a != 0 || f.b != 0 || f.n != 0 || f.m != 0) && previous.returnPeriod > 0;
+    if (!previousWhole || own.returnPeriod != 0) return false;
+    if (!SeedFormulaFromPrevious(own.f1, previous.f1)) return false;
+    own.returnPeriod = previous.returnPeriod;
+    if (previous.tiUnit != 0) own.tiUnit = previous.tiUnit;
+    return true;
+}
+
 SynthesisInputs PondSynthesisInputs(const Model& m, int st, int p)
 {
     SynthesisInputs in;

@@ -135,6 +135,20 @@ bool SynthesisWanted(const RainConditions& c);
 // seeded.
 bool SeedFormulaFromPrevious(RainFormula& f1, const RainFormula& previous);
 
+// A pond's design rainfall as one pond hands it to the next: formula 1 with the return period and
+// the unit of ti it was entered for.
+struct HandedRainfall {
+    RainFormula f1;
+    int16_t returnPeriod = 0;
+    int16_t tiUnit = 0;
+};
+
+// A pond's rainfall after seeding from the pond last left forward, whole or not at all: a pond
+// without a formula 1 (all four 0) and without a return period of its own takes the previous
+// pond's formula, return period and unit together; a pond holding either keeps all of its own, and
+// a previous rainfall without its return period is not handed on. True when seeded.
+bool SeedRainfallFromPrevious(HandedRainfall& own, const HandedRainfall& previous);
+
 // --- least-squares synthesis --------------------------------------------------------------------
 
 // The candidate exponents n/m of the fit, slots 1..10 in this order.

@@ -183,6 +183,48 @@ void RestoreLevelTables(Model& m, const std::vector<LevelSnapshot>& snapshots)
     }
 }
 
+// A used level table a volume search scaled (AutoVolumeScaled 1), kept while the file holds the
+// table as entered.
+struct ScaledTable {
+    int st = 0, p = 0;
+    std::vector<double> a, v;
+};
+
+// Gives every pond whose used table a volume search scaled its table as entered (the areas and
+// volumes saved before the search), keeping the scaled rows in `scaled`: a save that keeps no
+// automatic result stores the pond as it was entered, and the next search starts from that table.
+void UnscaleSearchedTables(Model& m, std::vector<ScaledTable>& scaled)
+{
+    const int stages = std::min(m.stageBound(), kMaxStages);
+    for (int st = 1; st <= stages; ++st) {
+        const int ponds = std::min<int>(m.PondsPerStage(st), m.MaxPondsPerStage);
+        for (int p = 1; p <= ponds; ++p) {
+            if (m.AutoVolumeScaled.get(st, p) != kFlagOn) continue;
+            const int rows = std::min({static_cast<int>(m.HvUsedRowCount.get(st, p)), m.AutoHvSavedA.ubound(3),
+                                       m.AutoHvSavedV.ubound(3), m.HvUsedA.ubound(3), m.HvUsedV.ubound(3)});
+            ScaledTable t{st, p, {}, {}};
+            for (int r = 1; r <= rows; ++r) {
+                t.a.push_back(m.HvUsedA(st, p, r));
+                t.v.push_back(m.HvUsedV(st, p, r));
+                m.HvUsedA(st, p, r) = m.AutoHvSavedA(st, p, r);
+                m.HvUsedV(st, p, r) = m.AutoHvSavedV(st, p, r);
+            }
+            scaled.push_back(std::move(t));
+        }
+    }
+}
+
+// Gives the ponds of `scaled` their scaled tables back.
+void RescaleSearchedTables(Model& m, const std::vector<ScaledTable>& scaled)
+{
+    for (const ScaledTable& t : scaled)
+        for (std::size_t k = 0; k < t.a.size(); ++k) {
+            const int r = static_cast<int>(k) + 1;
+            m.HvUsedA(t.st, t.p, r) = t.a[k];
+            m.HvUsedV(t.st, t.p, r) = t.v[k];
+        }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Containers
 
@@ -457,11 +499,13 @@ ProjectWriteResult ProjectWrite(Model& m, std::string& path, Prompt& prompt)
     const int st = m.CurStage, p = m.CurPond;
     const bool saveAutoCalc = m.AutoCalcSaveResult == kFlagOn;
     std::vector<LevelSnapshot> snapshots;
+    std::vector<ScaledTable> scaled;
 
     bool written = false;
     bool encodeOk = true;
     try {
         if (saveAutoCalc) TakeOverAutoCalcResult(m, snapshots);
+        else UnscaleSearchedTables(m, scaled);
         // The file holds pond (1, 1) only when that pond is the whole network.
         if (m.StageCount == 1.0f && m.PondsPerStage(1) <= 1) m.PondFilePath(1, 1) = path;
         const PathParts parts = SplitPath(path);
@@ -499,6 +543,7 @@ ProjectWriteResult ProjectWrite(Model& m, std::string& path, Prompt& prompt)
         prompt.message(kSaveFailedMessage);
     }
     guard.restore();
+    RescaleSearchedTables(m, scaled);
 
     if (!written) {
         RestoreLevelTables(m, snapshots);

@@ -44,6 +44,8 @@ struct CalcValues {
     double FormulaB1Prev = 0;
     float FormulaN1Saved = 0;
     float FormulaM1Saved = 0;
+    int16_t ReturnPeriodPrev = 0;     // the return period that formula was entered for
+    int16_t TiUnitPrev = 0;           // and its unit of ti
     int16_t RainScreenResume = 0;     // set when a tool's printer list takes the focus; the rainfall screen keeps its own resume flag
     int32_t RainLagSteps = 0;         // steps of one block's runoff response: Int((ArrivalTime + RainPitch) / DeltaT + 0.5)
     int32_t RiverRainLagSteps = 0;    // the same for the river basin

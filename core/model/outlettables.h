@@ -118,6 +118,7 @@ inline constexpr int32_t kInfilPosOneSideBottom = 4; // 片側面底面 (trench 
 inline constexpr int32_t kInfilPosOneSide = 5;       // 片側面 (trench only)
 
 // OutletAddHead, OutletRtAddHead, OutletRepAddHead: the additional water head (付加水圧).
+inline constexpr int32_t kAddHeadUnset = 0;       // the box never ticked: not considered
 inline constexpr int32_t kAddHeadConsidered = 1;
 inline constexpr int32_t kAddHeadIgnored = 2;
 

@@ -115,7 +115,9 @@ void DirectResetCase(Model& m, DirectRun& run)
     run.p = m.CurPond;
     run.c = m.CurSectionCase;
     run.n = m.OutletFacilityCount(run.st, run.p);
-    run.rt1 = m.OutletRtLevel(run.st, run.p, 1, run.c);
+    // the infiltration-type pond has no facility 1: its model's depth starts at 0 (a level its
+    // routing copy kept from outlets the pond had before it became one is not read)
+    run.rt1 = InfiltrationTypePond(m) && run.n == 0 ? 0.0 : m.OutletRtLevel(run.st, run.p, 1, run.c);
     run.infilPeak = 0.0;
     const int st = run.st, p = run.p, c = run.c;
 

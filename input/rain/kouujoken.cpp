@@ -257,12 +257,18 @@ void RainfallConditions::defaults()
     }
     const float ch = m_.PeakPosition(s, q);
     if (!(ch >= 0 && ch <= 1)) m_.PeakPosition(s, q) = static_cast<float>(kDefaultPeak);
-    RainFormula f1{m_.FormulaA1(s, q), m_.FormulaB1(s, q), m_.FormulaN1(s, q), m_.FormulaM1(s, q)};
-    if (SeedFormulaFromPrevious(f1, {m_.FormulaA1Prev, m_.FormulaB1Prev, m_.FormulaN1Saved, m_.FormulaM1Saved})) {
-        m_.FormulaA1(s, q) = f1.a;
-        m_.FormulaB1(s, q) = f1.b;
-        m_.FormulaN1(s, q) = f1.n;
-        m_.FormulaM1(s, q) = f1.m;
+    // The previous pond's rainfall, whole: its formula never stands under another return period.
+    HandedRainfall own{{m_.FormulaA1(s, q), m_.FormulaB1(s, q), m_.FormulaN1(s, q), m_.FormulaM1(s, q)},
+                     m_.ReturnPeriod(s, q), m_.TiUnit(s, q)};
+    const HandedRainfall previous{{m_.FormulaA1Prev, m_.FormulaB1Prev, m_.FormulaN1Saved, m_.FormulaM1Saved},
+                                m_.ReturnPeriodPrev, m_.TiUnitPrev};
+    if (SeedRainfallFromPrevious(own, previous)) {
+        m_.FormulaA1(s, q) = own.f1.a;
+        m_.FormulaB1(s, q) = own.f1.b;
+        m_.FormulaN1(s, q) = own.f1.n;
+        m_.FormulaM1(s, q) = own.f1.m;
+        m_.ReturnPeriod(s, q) = own.returnPeriod;
+        m_.TiUnit(s, q) = own.tiUnit;
     }
     if (m_.TiUnit(s, q) == 0) m_.TiUnit(s, q) = kTiUnitMinutes;
     unitAndReturnPeriodDefaults();
@@ -393,6 +399,8 @@ std::optional<Route> RainfallConditions::next()
     m_.FormulaB1Prev = m_.FormulaB1(s, q);
     m_.FormulaN1Saved = m_.FormulaN1(s, q);
     m_.FormulaM1Saved = m_.FormulaM1(s, q);
+    m_.ReturnPeriodPrev = m_.ReturnPeriod(s, q);
+    m_.TiUnitPrev = m_.TiUnit(s, q);
     if (m_.HyetoShape(s, q) == kHyetoShapeRecorded) return leaveForward();
 
     RainConditions c = PondRainConditions(m_, s, q);

@@ -363,6 +363,8 @@ bool RiverRainfallInput::confirm()
     m_.FormulaB1Prev = m_.RiverFormulaB1(s, q);
     m_.FormulaN1Saved = m_.RiverFormulaN1(s, q);
     m_.FormulaM1Saved = m_.RiverFormulaM1(s, q);
+    m_.ReturnPeriodPrev = m_.RiverReturnPeriod(s, q);
+    m_.TiUnitPrev = m_.RiverTiUnit(s, q);
     if (m_.RiverHyetoShape(s, q) == kHyetoShapeRecorded) return leave();
 
     RainConditions c = RiverRainConditions(m_, s, q);

@@ -196,6 +196,37 @@ TEST(PondCheckLevels, ValuesOfRealDesignsPass)
     EXPECT_FALSE(CheckPondData(m, 1, 1).has_value());
 }
 
+// The infiltration-type pond of the guideline, as its chain leaves it (no outlet section, no level
+// table): routed by its basin's model, it needs that model and no table; without a model the fault
+// names the screen and the choice to make.
+TEST(PondCheckLevels, AnInfiltrationTypePondNeedsItsModelAndNoLevelTable)
+{
+    for (const int16_t model : {kInfilModelEffectiveRain, kInfilModelConstant, kInfilModelStorage, int16_t{0}}) {
+        SCOPED_TRACE(model);
+        TempFolder folder;
+        Model m;
+        Network(m, folder, false);
+        m.GuidelineInfiltration = kGuidelineSheet;
+        m.PondType(1, 1) = kPondTypeInfiltration;
+        m.PondFacilityClass(1, 1) = kFacilityClassInfilType;
+        m.SectionCaseCount(1, 1) = 0;
+        m.OutletFacilityCount(1, 1) = 0;
+        m.HvInputMode(1, 1) = 0;
+        m.HvUsedRowCount(1, 1) = 0;
+        m.InfilModel(1, 1) = model;
+        PondCheck check(m, 1, 1);
+        CheckPondKindAndLevels(check);
+        if (model != 0) {
+            EXPECT_FALSE(check.fault()) << check.fault()->field << kPondFieldSeparator << check.fault()->message;
+            continue;
+        }
+        ASSERT_TRUE(check.fault());
+        EXPECT_EQ(check.fault()->field, kInfilModelField);
+        EXPECT_EQ(check.fault()->message, kCodeOutsideSet + " (0)" + kInfilModelHint);
+        EXPECT_NE(check.fault()->message.find("「１．流域条件」画面"), std::string::npos);
+    }
+}
+
 // MainCalc refuses a run with a faulty pond: the message names the pond and the value, the pond
 // keeps no result, the other pond keeps what the last run gave it, and nothing throws.
 TEST(PondCheckLevels, TheRunIsRefusedAndThePondsKeepTheirResults)

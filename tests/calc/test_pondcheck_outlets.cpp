@@ -184,6 +184,18 @@ TEST(PondCheckOutlets, HostileValuesAreRefusedWithTheirFieldAndMessage)
         EXPECT_EQ(fault->field, r.field);
         EXPECT_EQ(fault->message.substr(0, r.message.size()), r.message);
     }
+
+    // a code the sheet never stores says where it is set again: the screen, its sheet and the box
+    Model m;
+    DesignPonds(m, folder, 1);
+    Guideline(m, kRectBasin);
+    m.OutletAddHead(1, 1, 1, 1) = 7;
+    const auto fault = CheckPondData(m, 1, 1);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->field, "放流施設1の付加水圧");
+    EXPECT_EQ(fault->message, noCode + " (7)" + kAddHeadRefusedHint);
+    for (const char* named : {"「放流施設（ｵﾘﾌｨｽ､浸透､ﾎﾟﾝﾌﾟ等）諸元の入力」画面", "「個別入力シート表示」", "付加水圧の「考慮する」"})
+        EXPECT_NE(fault->message.find(named), std::string::npos) << named;
 }
 
 TEST(PondCheckOutlets, EverySectionIsCheckedAndNamed)
@@ -225,6 +237,9 @@ TEST(PondCheckOutlets, OrdinaryFacilitiesAndLeftoversOfOtherKindsPass)
         {"cylindrical basin", [](Model& m) { Guideline(m, kCylBasin); }},
         {"rectangular basin", [](Model& m) { Guideline(m, kRectBasin); }},
         {"large facility", [](Model& m) { Guideline(m, kLargeInfil); }},
+        // the box the user never ticked (and a pond file that stores 0) is "not considered"
+        {"additional head never ticked", [](Model& m) { Guideline(m, kTrench); m.OutletAddHead(1, 1, 1, 1) = kAddHeadUnset; }},
+        {"additional head not considered", [](Model& m) { Guideline(m, kCylBasin); m.OutletAddHead(1, 1, 1, 1) = kAddHeadIgnored; }},
         {"orifice with a trench's leftovers",
          [&](Model& m) {
              m.OutletLenN(1, 1, 1, 1) = huge;

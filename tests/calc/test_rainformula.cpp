@@ -262,6 +262,37 @@ TEST(RainFormula, JunctionSynthesisGateAndPreviousFormula)
     EXPECT_EQ(partial.a, 0);
 }
 
+// A pond's rainfall goes to the next pond whole (formula, return period and unit together) or not at
+// all: the next pond never shows one return period's constants under another's label.
+TEST(RainFormula, ThePreviousPondsRainfallIsHandedOnWholeOrNotAtAll)
+{
+    const HandedRainfall fifty{{8000, 45, 3, 4}, 50, kTiUnitHours};
+    struct Row {
+        const char* what;
+        HandedRainfall own, previous;
+        bool seeded;
+    };
+    const Row rows[] = {
+        {"a new pond takes all three", {}, fifty, true},
+        {"a pond with its own return period takes nothing", {{}, 10, 0}, fifty, false},
+        {"a pond with its own formula keeps it and its return period", {{800, 0, 1, 2}, 0, 0}, fifty, false},
+        {"a previous formula without its return period is not handed on", {}, {{8000, 45, 3, 4}, 0, 0}, false},
+        {"no previous pond", {}, {}, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        HandedRainfall own = r.own;
+        EXPECT_EQ(SeedRainfallFromPrevious(own, r.previous), r.seeded);
+        const HandedRainfall& expected = r.seeded ? r.previous : r.own;
+        EXPECT_EQ(own.f1.a, expected.f1.a);
+        EXPECT_EQ(own.f1.b, expected.f1.b);
+        EXPECT_EQ(own.f1.n, expected.f1.n);
+        EXPECT_EQ(own.f1.m, expected.f1.m);
+        EXPECT_EQ(own.returnPeriod, expected.returnPeriod);
+        EXPECT_EQ(own.tiUnit, expected.tiUnit);
+    }
+}
+
 // Sample steps and counts by span; a 120-hour span needs 361 samples.
 TEST(RainFormula, SynthesisSamplingBySpan)
 {

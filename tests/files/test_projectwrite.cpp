@@ -605,6 +605,33 @@ TEST_F(ProjectWriteTest, AutoCalcResultSavesTheRefinedTableAndOutletsThenGivesTh
     EXPECT_EQ(m_.CurPond, 1);
 }
 
+// A save that keeps no automatic result (the question answered いいえ, or never asked) stores a pond
+// whose used table a volume search scaled as it was entered: the file is the one saved before the
+// search, and the pond in memory keeps the search's table until the search is released.
+TEST_F(ProjectWriteTest, ASaveKeepingNoSearchResultStoresTheTableAsEntered)
+{
+    MakeNetwork(m_, {2});
+    m_.JobKind = kJobProject;
+    std::string path = pathOf("net.kel");
+    ASSERT_TRUE(ProjectWrite(m_, path, prompt_).ok);
+    const auto before = ReadWholeFile(path);
+    ASSERT_TRUE(before);
+
+    m_.AutoVolumeScaled(1, 2) = kFlagOn;
+    m_.AutoHvSavedA.growLast(2);
+    m_.AutoHvSavedV.growLast(2);
+    for (int r = 1; r <= 2; ++r) {
+        m_.AutoHvSavedA(1, 2, r) = m_.HvUsedA(1, 2, r);
+        m_.AutoHvSavedV(1, 2, r) = m_.HvUsedV(1, 2, r);
+        m_.HvUsedA(1, 2, r) *= 1.0896;
+        m_.HvUsedV(1, 2, r) *= 1.0896;
+    }
+    ASSERT_TRUE(ProjectWrite(m_, path, prompt_).ok);
+    EXPECT_EQ(ReadWholeFile(path), before);
+    EXPECT_EQ(m_.HvUsedA(1, 2, 2), 200.0 * 1.0896);
+    EXPECT_EQ(m_.HvUsedV(1, 2, 1), 50.0 * 1.0896);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Failed saves
 

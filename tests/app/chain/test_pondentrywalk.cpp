@@ -45,12 +45,14 @@ constexpr int16_t kDirect = 1;    // RoutingOption: routed directly
 struct Reference {
     fixture::TempFolder folder;
     Model m;
-    explicit Reference(bool guideline = false)
+    explicit Reference(bool guideline = false, int32_t trenchHead = kAddHeadConsidered)
     {
         fixture::SetNetworkSettings(m, kDeltaT, kDirect);
         fixture::SizeNetwork(m, {1}, folder.root(), 10.0f);
         fixture::FillDesignPond(m, 1, 1, {});
         if (guideline) fixture::MakeGuidelineInfiltrationPond(m, 1, 1);
+        if (guideline)
+            for (int c = 1; c <= m.SectionCaseCount(1, 1); ++c) m.OutletAddHead(1, 1, 2, c) = trenchHead;
         pondwalk::KeepAsTheScreensSaveIt(m);
         pondwalk::CalculateInFolder(m, folder);
     }
@@ -128,82 +130,100 @@ TEST(PondEntryWalk, PondTypedThroughTheScreensCalculatesAsTheSamePondBuiltInTheC
 
 // The same walk for a pond of the infiltration guideline: the basin on the guideline's grid, and on
 // the detailed outlet sheet a square orifice, an infiltration trench at the bottom (its kind chosen
-// from the list, its faces from theirs, its additional head ticked on the individual-input sheet) and
-// a rectangular spillway weir. The pond calculates as the same pond built in the core.
+// from the list, its faces from theirs, its additional head ticked on the individual-input sheet, or
+// the box never touched, which is "not considered") and a rectangular spillway weir. The pond
+// calculates as the same pond built in the core.
 TEST(PondEntryWalk, GuidelinePondEnteredThroughTheDetailedSheetCalculatesAsTheSamePondBuiltInTheCore)
 {
-    Window win;
-    ASSERT_NO_FATAL_FAILURE(pondwalk::OpenOnePondProject(
-        win, "one.kel", kDeltaT, [](Model& w) { w.GuidelineInfiltration = kGuidelineSheet; }));
-    ASSERT_EQ(win.m.GuidelineInfiltration, kGuidelineSheet);
-    win.w->activate();
-    const std::string saved = win.data + "/guideline pond.dat";
-
-    pondwalk::EntryWalk walk(win, saved);
-    walk.office = "事務所";
-    ScreenHarness& drive = walk.drive;
-    walk.fill[kDesignTypeScreen] = pondwalk::RegulatingPond(drive);
-    walk.fill[kBasinGuidelineScreen] = [&] { pondwalk::EnterGuidelineBasin(drive); };
-    walk.fill[kRainfallScreen] = [&] { pondwalk::EnterRainfallFormula(drive); };
-    walk.fill[kOutletInfilSheetScreen] = [&] {
-        auto& count = drive.find<QComboBox>("Combo3");
-        count.setCurrentIndex(1);
-        QMetaObject::invokeMethod(&count, "activated", Q_ARG(int, 1));
-        ScreenHarness::settle();
-        auto& grid = drive.find<FlexGrid>("fa");
-        // facility 1: the square orifice at the bottom
-        TypeCell(drive, grid, 3, 1, "10");
-        TypeCell(drive, grid, 3, 2, "ｵﾘﾌｨｽ");
-        TypeCell(drive, grid, 3, 4, "0.4");
-        TypeCell(drive, grid, 3, 5, "0.4");
-        // facility 2: the trench
-        ChooseInCell(grid, 4, 3, "中小型浸透施設 浸透トレンチ-砕石空隙貯留浸透モデル");
-        TypeCell(drive, grid, 4, 1, "10");
-        TypeCell(drive, grid, 4, 2, "浸透トレンチ");
-        for (const auto& [col, text] : std::vector<std::pair<int, const char*>>{
-                 {18, "0.05"}, {19, "40"}, {20, "1.5"}, {21, "1"}, {22, "50"}})
-            TypeCell(drive, grid, 4, col, text);
-        ChooseInCell(grid, 4, 33, "片側面･底面浸透");
-        drive.click("Command7");  // the individual-input sheet, on the trench
-        if (!drive.find<QCheckBox>("Check1").isChecked()) drive.click("Check1");
-        // the spillway: a rectangular weir
-        TypeCell(drive, grid, 5, 1, "13");
-        TypeCell(drive, grid, 5, 2, "余水吐");
-        TypeCell(drive, grid, 5, 12, "5");
-        TypeCell(drive, grid, 5, 13, "0.5");
+    struct HeadCase {
+        const char* what;
+        bool ticked;
+        int32_t stored;  // OutletAddHead of the trench as the sheet leaves it
     };
-    walk.fill[kLevelTableScreen] = [&] { pondwalk::EnterLevelTable(drive); };
-    ASSERT_NO_FATAL_FAILURE(walk.walkFrom("Label1_4"));
+    std::vector<double> infiltration;  // the trench's peak of each case
+    for (const HeadCase& k : {HeadCase{"additional head ticked", true, kAddHeadConsidered},
+                              HeadCase{"additional head never touched", false, kAddHeadUnset}}) {
+        SCOPED_TRACE(k.what);
+        Window win;
+        ASSERT_NO_FATAL_FAILURE(pondwalk::OpenOnePondProject(
+            win, "one.kel", kDeltaT, [](Model& w) { w.GuidelineInfiltration = kGuidelineSheet; }));
+        ASSERT_EQ(win.m.GuidelineInfiltration, kGuidelineSheet);
+        win.w->activate();
+        const std::string saved = win.data + "/guideline pond.dat";
 
-    EXPECT_EQ(walk.seen(), (std::vector<std::string>{kPondMenuScreen, kZInputScreen, kDesignTypeScreen,
-                                                     kBasinGuidelineScreen, kRainfallScreen, kOutletInfilSheetScreen,
-                                                     kLevelTableScreen, kSaveStepScreen, kPondMenuScreen}));
-    EXPECT_EQ(walk.check.list(), std::vector<std::string>{});
-    EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
-    ASSERT_TRUE(std::filesystem::exists(saved));
-    EXPECT_EQ(win.m.JobKind, kJobNetwork);
+        pondwalk::EntryWalk walk(win, saved);
+        walk.office = "事務所";
+        ScreenHarness& drive = walk.drive;
+        walk.fill[kDesignTypeScreen] = pondwalk::RegulatingPond(drive);
+        walk.fill[kBasinGuidelineScreen] = [&] { pondwalk::EnterGuidelineBasin(drive); };
+        walk.fill[kRainfallScreen] = [&] { pondwalk::EnterRainfallFormula(drive); };
+        walk.fill[kOutletInfilSheetScreen] = [&] {
+            auto& count = drive.find<QComboBox>("Combo3");
+            count.setCurrentIndex(1);
+            QMetaObject::invokeMethod(&count, "activated", Q_ARG(int, 1));
+            ScreenHarness::settle();
+            auto& grid = drive.find<FlexGrid>("fa");
+            // facility 1: the square orifice at the bottom
+            TypeCell(drive, grid, 3, 1, "10");
+            TypeCell(drive, grid, 3, 2, "ｵﾘﾌｨｽ");
+            TypeCell(drive, grid, 3, 4, "0.4");
+            TypeCell(drive, grid, 3, 5, "0.4");
+            // facility 2: the trench
+            ChooseInCell(grid, 4, 3, "中小型浸透施設 浸透トレンチ-砕石空隙貯留浸透モデル");
+            TypeCell(drive, grid, 4, 1, "10");
+            TypeCell(drive, grid, 4, 2, "浸透トレンチ");
+            for (const auto& [col, text] : std::vector<std::pair<int, const char*>>{
+                     {18, "0.05"}, {19, "40"}, {20, "1.5"}, {21, "1"}, {22, "50"}})
+                TypeCell(drive, grid, 4, col, text);
+            ChooseInCell(grid, 4, 33, "片側面･底面浸透");
+            drive.click("Command7");  // the individual-input sheet, on the trench
+            EXPECT_FALSE(drive.find<QCheckBox>("Check1").isChecked()) << "the box starts unticked";
+            if (k.ticked) drive.click("Check1");
+            // the spillway: a rectangular weir
+            TypeCell(drive, grid, 5, 1, "13");
+            TypeCell(drive, grid, 5, 2, "余水吐");
+            TypeCell(drive, grid, 5, 12, "5");
+            TypeCell(drive, grid, 5, 13, "0.5");
+        };
+        walk.fill[kLevelTableScreen] = [&] { pondwalk::EnterLevelTable(drive); };
+        ASSERT_NO_FATAL_FAILURE(walk.walkFrom("Label1_4"));
 
-    Reference ref(true);
-    const Model& m = win.m;
-    ASSERT_EQ(ref.m.ReadStatus, 0);
-    ASSERT_EQ(m.ReadStatus, 0);
-    const int c = ref.m.NoOutletPond(1, 1);
-    ASSERT_EQ(c, 1);
-    EXPECT_EQ(m.NoOutletPond(1, 1), c);
-    ASSERT_GT(ref.m.CaseQoMax(1, 1, c), 0.1);
-    pondwalk::ExpectRoutedAlike(m, ref.m, c);
+        EXPECT_EQ(walk.seen(), (std::vector<std::string>{kPondMenuScreen, kZInputScreen, kDesignTypeScreen,
+                                                         kBasinGuidelineScreen, kRainfallScreen,
+                                                         kOutletInfilSheetScreen, kLevelTableScreen, kSaveStepScreen,
+                                                         kPondMenuScreen}));
+        EXPECT_EQ(walk.check.list(), std::vector<std::string>{});
+        EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+        ASSERT_TRUE(std::filesystem::exists(saved));
+        EXPECT_EQ(win.m.JobKind, kJobNetwork);
 
-    // the saved file holds the facilities as entered
-    Model back;
-    ASSERT_EQ(pondwalk::ReadIntoAnotherPond(back, win.data, saved), ReadOutcome::Read);
-    EXPECT_EQ(back.OutletFacilityCount(1, 2), 2);
-    EXPECT_EQ(back.OutletShape(1, 2, 2, 1), kOutletTrench);
-    EXPECT_EQ(back.OutletBL(1, 2, 2, 1), 1.5f);
-    EXPECT_EQ(back.OutletLenN(1, 2, 2, 1), 50.0f);
-    EXPECT_EQ(back.OutletInfilPos(1, 2, 2, 1), kInfilPosOneSideBottom);
-    EXPECT_EQ(back.OutletAddHead(1, 2, 2, 1), kAddHeadConsidered);
-    EXPECT_EQ(back.OutletShape(1, 2, kSpillwaySlot, 1), kOutletRectWeir);
-    EXPECT_EQ(back.OutletBL(1, 2, kSpillwaySlot, 1), 5.0f);
+        Reference ref(true, k.stored);
+        const Model& m = win.m;
+        ASSERT_EQ(ref.m.ReadStatus, 0);
+        ASSERT_EQ(m.ReadStatus, 0);
+        const int c = ref.m.NoOutletPond(1, 1);
+        ASSERT_EQ(c, 1);
+        EXPECT_EQ(m.NoOutletPond(1, 1), c);
+        ASSERT_GT(ref.m.CaseQoMax(1, 1, c), 0.1);
+        pondwalk::ExpectRoutedAlike(m, ref.m, c);
+        EXPECT_DOUBLE_EQ(m.CaseQsMax(1, 1, c), ref.m.CaseQsMax(1, 1, c));
+        infiltration.push_back(m.CaseQsMax(1, 1, c));
+
+        // the saved file holds the facilities as entered
+        Model back;
+        ASSERT_EQ(pondwalk::ReadIntoAnotherPond(back, win.data, saved), ReadOutcome::Read);
+        EXPECT_EQ(back.OutletFacilityCount(1, 2), 2);
+        EXPECT_EQ(back.OutletShape(1, 2, 2, 1), kOutletTrench);
+        EXPECT_EQ(back.OutletBL(1, 2, 2, 1), 1.5f);
+        EXPECT_EQ(back.OutletLenN(1, 2, 2, 1), 50.0f);
+        EXPECT_EQ(back.OutletInfilPos(1, 2, 2, 1), kInfilPosOneSideBottom);
+        EXPECT_EQ(back.OutletAddHead(1, 2, 2, 1), k.stored);
+        EXPECT_EQ(back.OutletShape(1, 2, kSpillwaySlot, 1), kOutletRectWeir);
+        EXPECT_EQ(back.OutletBL(1, 2, kSpillwaySlot, 1), 5.0f);
+    }
+    // the head the box stands for reaches the trench: considered, it takes more
+    ASSERT_EQ(infiltration.size(), 2u);
+    EXPECT_GT(infiltration[0], infiltration[1]);
 }
 
 }  // namespace

@@ -12,8 +12,10 @@
 #include "core/model/modelalloc.h"
 #include "core/seams/progresssink.h"
 #include "core/seams/prompt.h"
+#include "core/format/formatr.h"
 #include "core/vb/vbformat.h"
 #include "app/network/pitchbox.h"
+#include "app/results/autocalcframe.h"
 #include "app/results/resultframe.h"
 #include "app/results/resultframekinds.h"
 #include "tests/app/network/fakewindows.h"
@@ -277,6 +279,57 @@ TEST(ResultFrame, VolumeSearchShowsEachTrialOnPrinter3)
     f.results.Jidokeisan(1);
     ASSERT_FALSE(f.volumeTrials.empty());
     for (std::size_t i = 0; i < f.volumeTrials.size(); ++i) EXPECT_EQ(f.volumeTrials[i], static_cast<int>(i + 1));
+}
+
+// The result frame with the automatic-calculation frame over it, the calculation run for real.
+struct SearchFrame : Frame, AutoCalcFrameWindow {
+    AutoCalcFrameController frame;
+    explicit SearchFrame(Model& model) : Frame(model), frame(model, prompt, results, *this, *this) {}
+    int previewBottomTwips() const override { return 0; }
+    void tokushu() override {}
+    void selectFirstResultKind() override {}
+    // "最小池容量" chosen and "計算開始" pressed (はい to the question of the 1-minute pitch).
+    void searchVolume()
+    {
+        prompt.answers.push_back(true);
+        frame.optionClick(kAutoCalcMinVolume);
+        frame.optionMouseUp(kAutoCalcMinVolume);
+        frame.command2Click();
+    }
+};
+
+// A search repeated after "なし(解除)" or "全解除" starts again from the table as entered: its
+// "当初" table is the entered one, its rate and its result those of the first search, and the
+// frame says which table the rate is against.
+TEST(ResultFrame, ARepeatedVolumeSearchStartsFromTheEnteredTable)
+{
+    for (const bool releaseAll : {false, true}) {
+        SCOPED_TRACE(releaseAll ? "全解除" : "なし(解除)");
+        Model m;
+        MakeCalculablePond(m, 0.5f, 0.3f);
+        SearchFrame f(m);
+        f.searchVolume();
+        const float rate = m.AutoVolumeRate;
+        ASSERT_NE(rate, 0.0f) << "the first search scales the table";
+        const double qmax = m.CaseQoMax(1, 1, 1), hmax = m.CaseHMax(1, 1, 1);
+        const ResultFrameState& s = f.results.state();
+        ASSERT_TRUE(s.fa.visible);
+        EXPECT_EQ(s.fa.cell(1, 2), FormatR(10000.0, kGridAreaMask));
+        const std::string rateText = s.text("Label47");
+
+        if (releaseAll) f.frame.command8Click();
+        else f.frame.optionMouseUp(kAutoCalcNone);
+        EXPECT_EQ(m.HvUsedA(1, 1, 2), 10000.0) << "released, the pond is the pond as entered";
+
+        f.searchVolume();
+        EXPECT_EQ(f.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+        EXPECT_EQ(m.AutoVolumeRate, rate);
+        EXPECT_EQ(m.CaseQoMax(1, 1, 1), qmax);
+        EXPECT_EQ(m.CaseHMax(1, 1, 1), hmax);
+        EXPECT_EQ(s.text("Label47"), rateText);
+        for (int r = 1; r <= 4; ++r) EXPECT_EQ(s.fa.cell(r, 2), FormatR(10000.0, kGridAreaMask)) << r;
+        EXPECT_EQ(s.text("Label46"), kEnteredTableCaption);  // the frame says which table
+    }
 }
 
 TEST(ResultFrame, VolumeModeShowsTheLevelTableAndVolumesEnteredHideTheArea)

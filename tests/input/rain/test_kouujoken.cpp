@@ -226,10 +226,42 @@ TEST(RainfallLoad, PreviousPondSeedsFormulaOneOnlyWhenAllFourAreZero)
         x.m.FormulaB1Prev = 40;
         x.m.FormulaN1Saved = 3;
         x.m.FormulaM1Saved = 4;
+        x.m.ReturnPeriodPrev = 50;
         x.m.FormulaB1(1, 1) = ownB;
         x.c.load();
         EXPECT_EQ(x.m.FormulaA1(1, 1), ownB == 0 ? 5000 : 0);
         EXPECT_EQ(x.m.FormulaB1(1, 1), ownB == 0 ? 40 : 30);  // a deliberate b stays alone
+    }
+}
+
+// The second pond of a type whose default is 1/10 after a pond of 1/50 in hours: it shows the first
+// pond's constants under the first pond's 1/50 and unit, or none of them.
+TEST(RainfallLoad, ThePreviousPondsRainfallComesWholeOrNotAtAll)
+{
+    struct Row {
+        const char* what;
+        int16_t ownReturnPeriod;
+        bool seeded;
+    };
+    for (const Row& r : {Row{"a new pond", 0, true}, Row{"a pond with its own 1/10", 10, false}}) {
+        SCOPED_TRACE(r.what);
+        Screen x;
+        Ponds(x.m);
+        x.m.PondType(1, 1) = kPondTypeInfiltration;  // 1/10 by default
+        x.m.FormulaA1Prev = 8000;
+        x.m.FormulaB1Prev = 45;
+        x.m.FormulaN1Saved = 3;
+        x.m.FormulaM1Saved = 4;
+        x.m.ReturnPeriodPrev = 50;
+        x.m.TiUnitPrev = kTiUnitHours;
+        x.m.ReturnPeriod(1, 1) = r.ownReturnPeriod;
+        x.c.load();
+        EXPECT_EQ(x.m.FormulaA1(1, 1), r.seeded ? 8000 : 0);
+        EXPECT_EQ(x.m.FormulaB1(1, 1), r.seeded ? 45 : 0);
+        EXPECT_EQ(x.m.ReturnPeriod(1, 1), r.seeded ? 50 : 10);
+        EXPECT_EQ(x.s().text("Text3").find("50") != std::string::npos, r.seeded) << x.s().text("Text3");
+        EXPECT_EQ(x.m.TiUnit(1, 1), r.seeded ? kTiUnitHours : kTiUnitMinutes);
+        EXPECT_EQ(x.m.TiUnitText(1, 1), r.seeded ? "時間" : "分");
     }
 }
 
@@ -689,7 +721,9 @@ TEST(RainfallNext, OneFormulaLeavesWithItAdoptedAndTheMeanJunctionResolved)
     EXPECT_EQ(x.m.FormulaJunction(1, 1), 210);
     EXPECT_EQ(x.m.FormulaAAdopted(1, 1), 5000);
     EXPECT_EQ(x.m.FormulaMSynth(1, 1), 4);
-    EXPECT_EQ(x.m.FormulaA1Prev, 5000);  // seeds the next pond
+    EXPECT_EQ(x.m.FormulaA1Prev, 5000);  // seeds the next pond, with its return period and unit
+    EXPECT_EQ(x.m.ReturnPeriodPrev, 50);
+    EXPECT_EQ(x.m.TiUnitPrev, kTiUnitMinutes);
     EXPECT_TRUE(x.messages().empty());
 }
 
