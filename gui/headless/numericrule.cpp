@@ -11,6 +11,7 @@
 #include "core/vb/utf8.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
+#include "gui/headless/gridcellrule.h"
 
 namespace kelvo::gui {
 
@@ -117,6 +118,25 @@ NumericRule& NumericRule::warnUnless(Test recommended, std::string message)
 double NumericRule::Parse(std::string_view text)
 {
     return Val(text);
+}
+
+std::optional<std::string> NumericRule::notNumber(std::string_view typed) const
+{
+    const std::string half = HalfWidthNumberText(typed);
+    const bool blank = half.find_first_not_of(" \t\r\n") == std::string::npos;
+    if (blank) {
+        if (blankForZero_) return std::nullopt;
+        return std::string(kNotNumberMessage);
+    }
+    if (!ReadGridNumber(half)) return std::string(kNotNumberMessage);
+    return std::nullopt;
+}
+
+double NumericRule::ReadTyped(std::string_view typed)
+{
+    const std::string half = HalfWidthNumberText(typed);
+    if (const std::optional<double> number = ReadGridNumber(half)) return *number;
+    return Parse(typed);
 }
 
 bool NumericRule::holds(double typed) const

@@ -179,6 +179,34 @@ TEST(NumericRule, ABlankForZeroBoxShowsZeroEmptyAndReadsItBack)
     EXPECT_TRUE(k2.fits(0));
 }
 
+// A typed text is a number or it is refused: letters, a second point or an empty box are not
+// numbers (an empty box is 0 only where the box shows 0 blank); full-width digits are read as
+// half-width ones.
+TEST(NumericRule, ATypedTextThatIsNotANumberIsRefused)
+{
+    struct Case {
+        const char* typed;
+        bool blankForZero;
+        bool refused;
+        double value;  // ReadTyped of an accepted text
+    };
+    const Case cases[] = {
+        {"abc", false, true, 0},   {"12abc", false, true, 0}, {"1.2.3", false, true, 0},
+        {"", false, true, 0},      {"   ", false, true, 0},   {"-", false, true, 0},
+        {"", true, false, 0},      {"abc", true, true, 0},    {"  0.25", false, false, 0.25},
+        {"-1", false, false, -1},  {"1E3", false, false, 1000},
+        {"\xef\xbc\x90\xef\xbc\x8e\xef\xbc\x93", false, false, 0.3},  // ０．３
+    };
+    for (const Case& c : cases) {
+        NumericRule rule("##0.0000");
+        rule.setBlankForZero(c.blankForZero);
+        const auto refusal = rule.notNumber(c.typed);
+        EXPECT_EQ(refusal.has_value(), c.refused) << "'" << c.typed << "'";
+        if (refusal) EXPECT_EQ(*refusal, NumericRule::kNotNumberMessage);
+        else EXPECT_EQ(NumericRule::ReadTyped(c.typed), c.value) << "'" << c.typed << "'";
+    }
+}
+
 TEST(NumericRule, DisplayIsTheMaskRightAlignedToTheTypingLimitAndNeverCut)
 {
     struct Case {
