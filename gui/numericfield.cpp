@@ -206,7 +206,7 @@ std::optional<std::string> NumericField::commit(NumericRule::Occasion occasion)
     // was is read as before (a box a screen shows blank).
     const std::string shown = text().toStdString();
     if (isModified())
-        if (auto message = rule_.notNumber(shown)) return message;
+        if (auto message = rule_.notNumber(shown, occasion)) return message;
     const double typed = isModified() ? NumericRule::ReadTyped(shown) : NumericRule::Parse(shown);
     if (auto message = rule_.unheld(typed, occasion)) return message;
     const double value = rule_.toStorage(typed);

@@ -120,16 +120,15 @@ double NumericRule::Parse(std::string_view text)
     return Val(text);
 }
 
-std::optional<std::string> NumericRule::notNumber(std::string_view typed) const
+std::optional<std::string> NumericRule::notNumber(std::string_view typed, Occasion occasion) const
 {
     const std::string half = HalfWidthNumberText(typed);
     const bool blank = half.find_first_not_of(" \t\r\n") == std::string::npos;
-    if (blank) {
-        if (blankForZero_) return std::nullopt;
-        return std::string(kNotNumberMessage);
-    }
-    if (!ReadGridNumber(half)) return std::string(kNotNumberMessage);
-    return std::nullopt;
+    if (blank ? blankForZero_ : ReadGridNumber(half).has_value()) return std::nullopt;
+    if (refusals_.empty()) return std::string(kNotNumberMessage);
+    const Check& c = refusals_.front();
+    if (occasion == Occasion::Enter && c.enterMessage) return c.enterMessage(0);
+    return c.message(0);
 }
 
 double NumericRule::ReadTyped(std::string_view typed)

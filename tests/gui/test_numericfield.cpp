@@ -2,6 +2,7 @@
 // accepted and refused values, the focus kept or let go, the guideline warning, and the box's width.
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -314,9 +316,13 @@ TEST_F(NumericFieldTest, LettersOrAnEmptyBoxAreRefusedAndTheOldValueKept)
         else focus(tField);
         QApplication::processEvents();
         EXPECT_EQ(qcField->text(), QString::fromLatin1(c.shown));
+        if (const char* dir = std::getenv("KELVO_SCREEN_SHOTS"))
+            dialog->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(
+                QStringLiteral("numericfield-%1-%2.png").arg(QString::fromLatin1(c.enter ? "enter" : "leave"),
+                                                             QString::fromLatin1(*c.typed ? c.typed : "empty"))));
         if (c.refused) {
             EXPECT_EQ(qc, 0.25);
-            EXPECT_EQ(prompt.texts(K::Message), std::vector<std::string>{std::string(NumericRule::kNotNumberMessage)});
+            EXPECT_EQ(prompt.texts(K::Message), std::vector<std::string>{"Qc≧0の範囲の数値を入力のこと"});  // its message
             EXPECT_TRUE(qcField->hasFocus());  // Enter stays, leaving takes the focus back
             EXPECT_EQ(recomputed, 0);
         } else {

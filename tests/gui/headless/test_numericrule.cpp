@@ -180,8 +180,8 @@ TEST(NumericRule, ABlankForZeroBoxShowsZeroEmptyAndReadsItBack)
 }
 
 // A typed text is a number or it is refused: letters, a second point or an empty box are not
-// numbers (an empty box is 0 only where the box shows 0 blank); full-width digits are read as
-// half-width ones.
+// numbers (an empty box is 0 only where the box shows 0 blank), told by the field's own message or
+// "数値を入力してください"; full-width digits are read as half-width ones.
 TEST(NumericRule, ATypedTextThatIsNotANumberIsRefused)
 {
     struct Case {
@@ -205,6 +205,11 @@ TEST(NumericRule, ATypedTextThatIsNotANumberIsRefused)
         if (refusal) EXPECT_EQ(*refusal, NumericRule::kNotNumberMessage);
         else EXPECT_EQ(NumericRule::ReadTyped(c.typed), c.value) << "'" << c.typed << "'";
     }
+    // a field with checks says its own message, for Enter its Enter message
+    NumericRule start("###0");
+    start.refuseOutside(NumericRange::Above(0), "0より大きい正の数値を入力のこと", "開始番号は正の数値");
+    EXPECT_EQ(start.notNumber("abc"), std::optional<std::string>("0より大きい正の数値を入力のこと"));
+    EXPECT_EQ(start.notNumber("", NumericRule::Occasion::Enter), std::optional<std::string>("開始番号は正の数値"));
 }
 
 TEST(NumericRule, DisplayIsTheMaskRightAlignedToTheTypingLimitAndNeverCut)

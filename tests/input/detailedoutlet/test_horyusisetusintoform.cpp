@@ -5,6 +5,7 @@
 // and the sheet reached from the rainfall screen of a guideline pond.
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QGuiApplication>
 #include <QImage>
@@ -287,6 +288,8 @@ TEST(DetailedOutletSheetWindow, TabSelectsTheNextCellReturnRefusesLettersAndTheF
     EXPECT_EQ(grid.Col(), 5);
     EXPECT_FALSE(editor()->text().isEmpty());
     EXPECT_EQ(editor()->selectedText(), editor()->text());
+    if (const char* dir = std::getenv("KELVO_SCREEN_SHOTS"))
+        form.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("grid-tab-test_horyusisetusintoform.png")));
     typeKeys(".4");
     EXPECT_EQ(editor()->text(), QStringLiteral(".4"));
     h.pressEnter();

@@ -5,11 +5,13 @@
 // "次画面" showing its note; and the sheet reached from the rainfall screen in the pond chain.
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QListWidget>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -336,6 +338,8 @@ TEST(OutletSheetWindow, TabTypingReplacesReturnRefusesAndEscStaysInTheGrid)
     EXPECT_FALSE(grid.TextMatrix(0, 4).trimmed().isEmpty());  // a filled cell
     typeKeys(".4");
     EXPECT_EQ(box.text(), QStringLiteral(".4"));
+    if (const char* dir = std::getenv("KELVO_SCREEN_SHOTS"))
+        form.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("grid-tab-test_horyusisetuform.png")));
     h.pressEnter();
     EXPECT_EQ(h.m.OutletBL(1, 1, 1, 1), 0.4f);
     EXPECT_EQ(h.messages(), std::vector<std::string>{});
