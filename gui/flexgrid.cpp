@@ -7,6 +7,7 @@
 // the fixed columns (scrolling up and down with it) and the corner. So headings never scroll away,
 // never become current and are never edited.
 #include "gui/flexgrid.h"
+#include "gui/gridedit.h"
 #include "gui/grideditmenu.h"
 
 #include "gui/twips.h"
@@ -24,6 +25,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -218,13 +220,20 @@ protected:
         if (!grid_ || !grid_->Editable() || !index.isValid() || grid_->IsFixed(index.row(), index.column())) {
             return false;
         }
-        return QTableWidget::edit(index, trigger, event);
+        const QString before = index.data(Qt::DisplayRole).toString();
+        if (!QTableWidget::edit(index, trigger, event)) return false;
+        grid_->editStartText_ = before;
+        return true;
     }
 
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override
     {
         QTableWidget::closeEditor(editor, hint);
         if (grid_) grid_->NoteEditorClosed();
+        // Tab or Shift+Tab in the editor opened the next cell's editor: its text selected, so that
+        // what is typed replaces it rather than being appended
+        if (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem)
+            if (auto* line = qobject_cast<QLineEdit*>(indexWidget(currentIndex()))) line->selectAll();
     }
 
     void updateGeometries() override
@@ -240,6 +249,12 @@ protected:
         } else {
             QTableWidget::keyPressEvent(event);
         }
+    }
+
+    bool focusNextPrevChild(bool next) override
+    {
+        if (grid_ && grid_->TabInCells(next)) return true;
+        return QTableWidget::focusNextPrevChild(next);
     }
 
     void keyReleaseEvent(QKeyEvent* event) override
@@ -1041,6 +1056,7 @@ void FlexGrid::NoteEdited(int row, int col)
 {
     editedRow_ = row;
     editedCol_ = col;
+    editedStartText_ = editStartText_;
 }
 
 void FlexGrid::NoteEditorClosed()
@@ -1097,6 +1113,17 @@ void FlexGrid::HandleKeyPress(QKeyEvent* event)
     // A typed key never reaches the window: Enter does not press a default button, Esc does not
     // close a dialog.
     event->accept();
+}
+
+bool FlexGrid::TabInCells(bool forward)
+{
+    if (!tabInCells_ || !table_->hasFocus()) return false;
+    const auto [row, col] = GridTabCell(*this, forward);
+    if (row == Row() && col == Col()) return false;  // the last (first) cell: the focus moves on
+    if (row != Row()) setRow(row);
+    if (col != Col()) setCol(col);
+    ShowCell(row, col);
+    return true;
 }
 
 // Raises keyTyped; false when a handler suppressed the key.

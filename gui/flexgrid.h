@@ -148,6 +148,15 @@ public:
     // (gui/gridedit.h).
     bool Editable() const { return editable_; }
     void setEditable(bool on);
+    // While afterEdit is raised: the text the edited cell showed when its editor opened (what a
+    // refused edit gives back).
+    QString EditedStartText() const { return editedStartText_; }
+    // Whether Tab and Shift+Tab move the current cell along the rows (GridTabCell, gui/gridedit.h)
+    // while the grid has the focus, leaving the grid only from its last (first) cell; off, they
+    // move the focus to the next control. In the cell editor they always store the edit, move on
+    // and open the editor there with its text selected, so that typing replaces it.
+    bool TabMovesInCells() const { return tabInCells_; }
+    void setTabMovesInCells(bool on) { tabInCells_ = on; }
     // A drop-down list for the cells of a column, items separated by "|": a list that starts with
     // "|" lets the user also type a text of their own; "" removes the list.
     QString ColComboList(int col) const;
@@ -221,6 +230,9 @@ private:
     // Hooks of the inner views.
     void HandleKeyPress(QKeyEvent* event);
     bool HandleTyped(const QString& text);
+    // Tab (forward) or Shift+Tab on the grid itself when TabMovesInCells: the current cell moved
+    // along the rows; false (the focus moves on) when it is off or the cell is the last (first).
+    bool TabInCells(bool forward);
     void NoteLeaving(int row, int col);
     void NoteEdited(int row, int col);
     void NoteEditorClosed();
@@ -267,6 +279,9 @@ private:
     bool afterDoubleClick_ = false;
     int editedRow_ = -1;
     int editedCol_ = -1;
+    QString editStartText_;    // the text of the cell whose editor opened last
+    QString editedStartText_;  // that of the edit committed last
+    bool tabInCells_ = false;
     QColor backColor_;
     QColor backColorFixed_;
     MergeMode mergeMode_ = MergeMode::Never;

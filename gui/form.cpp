@@ -155,15 +155,33 @@ GridEditMenu& FormCore::editGridInCell(std::string_view name, InCellEditing edit
 {
     FlexGrid& grid = control<FlexGrid>(name);
     auto shared = std::make_shared<InCellEditing>(std::move(editing));
-    auto store = [this, &grid, shared](int row, int col) {
+    if (!shared->rule) shared->rule = shared->menu.rule;
+    auto store = [this, &grid, shared](int row, int col, const QString& before) {
         if (!shared->commit) return;
-        run(kScreenWorkDoing, [&grid, shared, row, col] { shared->commit(row, col, grid.TextMatrix(row, col).toStdString()); });
+        run(kScreenWorkDoing, [this, &grid, shared, row, col, before] {
+            std::string text = grid.TextMatrix(row, col).toStdString();
+            if (const std::optional<GridCellRule> rule = shared->rule ? shared->rule(row, col) : std::nullopt) {
+                GridCellVerdict verdict = CheckGridCell(*rule, text);
+                if (verdict.refusal) {
+                    // the cell keeps its value: its text as it was before the edit
+                    grid.setTextMatrix(row, col, before);
+                    prompt().beep();
+                    prompt().message(*verdict.refusal);
+                    return;
+                }
+                text = std::move(verdict.text);
+                grid.setTextMatrix(row, col, QString::fromStdString(text));
+            }
+            shared->commit(row, col, text);
+        });
     };
+    grid.setTabMovesInCells(true);
     QObject::connect(&grid, &FlexGrid::afterEdit, &grid, [this, &grid, store](int row, int col) {
+        const QString before = grid.EditedStartText();
         // an edit ended because a handler moved the current cell (Enter) is stored once that
         // handler has ended
-        if (running()) QTimer::singleShot(0, &grid, [store, row, col] { store(row, col); });
-        else store(row, col);
+        if (running()) QTimer::singleShot(0, &grid, [store, row, col, before] { store(row, col, before); });
+        else store(row, col, before);
     });
     QObject::connect(&grid, &FlexGrid::keyPressed, &grid, [this, &grid, shared](int keyCode, int) {
         if (keyCode == kGridKeyEnter) grid.SuppressKey();

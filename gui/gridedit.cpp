@@ -119,8 +119,10 @@ GridEditBinding::GridEditBinding(FlexGrid& grid, QLineEdit& box)
     : QObject(&box), grid_(grid), box_(box)
 {
     box_.installEventFilter(this);
-    connect(&grid_, &FlexGrid::keyTyped, this,
-            [this](int charCode, const QString& text) { GridEditPlace(grid_, box_, charCode, text); });
+    // Esc on the grid opens nothing: the grid keeps the focus
+    connect(&grid_, &FlexGrid::keyTyped, this, [this](int charCode, const QString& text) {
+        if (charCode != kGridKeyEscape) GridEditPlace(grid_, box_, charCode, text);
+    });
     connect(&grid_, &FlexGrid::doubleClicked, this,
             [this] { GridEditPlace(grid_, box_, kGridDoubleClickKey); });
 }

@@ -63,8 +63,8 @@ int32_t GridCellIndex(const FlexGrid& grid, int row, int col);
 // cell and the box is hidden. Returns that text.
 QString GridEditTake(FlexGrid& grid, QLineEdit& box);
 
-// Wires a grid and its floating edit box as every such screen does: a key typed on the grid and a
-// double click open the box (GridEditPlace); the keys pressed in the box go to GridEditKey, and
+// Wires a grid and its floating edit box as every such screen does: a key typed on the grid (Esc
+// excepted: it opens nothing) and a double click open the box (GridEditPlace); the keys pressed in the box go to GridEditKey, and
 // Enter, Esc, Up, Down and Tab are used up there (Enter never presses a default button, Tab never
 // takes the focus to the next control with the edit left open). Storing the
 // edit is GridEditor's (gui/grideditor.h).

@@ -21,6 +21,8 @@ GridEditor::GridEditor(FormCore& form, FlexGrid& grid, GridEditing editing)
     QWidget::setTabOrder(&grid_, box_);
 
     new GridEditBinding(grid_, *box_);
+    // Tab on the grid moves along its cells; it leaves the grid from the last one
+    grid_.setTabMovesInCells(true);
     connect(&grid_, &FlexGrid::keyTyped, this, [this](int, const QString&) {
         touch({GridTouch::Kind::Key, 0, grid_.Row(), grid_.Col()});
         closeIfRefused();

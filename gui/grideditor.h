@@ -95,13 +95,20 @@ struct GridEditing {
 
 // A grid edited in its own in-cell editor (FlexGrid's editable cells), as the outlet sheets and
 // the guideline basin grid are: FormCore::editGridInCell wires the editor's end, the keys, the
-// clicks and the edit menu once; the screen gives what its cells mean.
+// clicks and the edit menu once; the screen gives what its cells mean. Tab and Shift+Tab keep the
+// focus in the grid (FlexGrid::TabMovesInCells): in the editor they store the edit and open the
+// next cell's editor with its text selected; Esc closes the editor and leaves the grid the focus.
 struct InCellEditing {
     // Whether the editor opens on cell (row, col) once it becomes current. Unset: every cell.
     std::function<bool(int row, int col)> editable;
     // Stores the finished edit of (row, col) whose text the cell holds now (runs inside run(); an
     // edit finished because a handler moved the current cell is stored once that handler ended).
     std::function<void(int row, int col, const std::string& text)> commit;
+    // The rule of cell (row, col)'s column (the menu's `rule` when unset), as GridEditing::rule: a
+    // finished edit whose text it refuses beeps, says which cell and why, gets back the text the
+    // cell showed when its editor opened and is not committed; an accepted one is committed in its
+    // half-width form. nullopt for a cell (a name or a list column): the text as typed.
+    std::function<std::optional<GridCellRule>(int row, int col)> rule;
     // A key pressed on the grid at its current cell (runs inside run()); Enter never makes the
     // grid's own move: the screen moves by its rule. Unset: nothing.
     std::function<void(int keyCode)> key;

@@ -202,7 +202,12 @@ void NumericField::leave()
 
 std::optional<std::string> NumericField::commit(NumericRule::Occasion occasion)
 {
-    const double typed = NumericRule::Parse(text().toStdString());
+    // What the user typed must be a number; a text the screen put there and the user left as it
+    // was is read as before (a box a screen shows blank).
+    const std::string shown = text().toStdString();
+    if (isModified())
+        if (auto message = rule_.notNumber(shown, occasion)) return message;
+    const double typed = isModified() ? NumericRule::ReadTyped(shown) : NumericRule::Parse(shown);
     if (auto message = rule_.unheld(typed, occasion)) return message;
     const double value = rule_.toStorage(typed);
     const double before = storedValue();

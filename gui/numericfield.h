@@ -13,6 +13,10 @@
 //     warning where one applies (no beep, the value is kept) and then runs the field's on-stored
 //     action. A field whose rule says so reads nothing back when the text was not edited during
 //     the visit (see NumericRule::setJudgesUntouchedOnLeave).
+// A text the user typed that is not a number (letters, an empty box unless the rule shows 0 blank)
+// is refused as an out-of-range value is, with the field's own message ("数値を入力してください" for
+// a field without checks; NumericRule::notNumber); a
+// text the screen put into the box and the user left as it was is read as the number it starts with.
 // A refused value is never stored: the model keeps the value it had, the box shows that value once
 // left, and neither the on-change, the Enter nor the on-stored action runs. A refused typed number
 // is not written at all, unless its text still reads as the stored value (a cell may keep a value

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <variant>
 
 #include "core/files/paths.h"
 #include "core/format/pens.h"
@@ -172,6 +173,24 @@ void ApplyPreviewItemDefaults(Model& m)
             for (int p = 1; p <= m.PondsPerStage(st); ++p) any = any || m.PrintPondSelect(st, p) == 1;
         m.NetworkPagesOn = any ? 1 : 2;
     }
+    // the pages of every case: without a case chosen, a pond prints its graphs alone
+    if (m.OrificeCaseMode == 0) m.OrificeCaseMode = kPrintEveryCase;
+    for (int st = 1; st <= last; ++st)
+        for (int p = 1; p <= m.PondsPerStage(st); ++p)
+            for (int c = 1; c <= m.SectionCaseCount(st, p); ++c)
+                if (m.CaseSelect(st, p, c) == 0) m.CaseSelect(st, p, c) = 1;
+}
+
+void ChooseWholeReport(Model& m)
+{
+    m.ResultPrintOn = 1;
+    for (int i = 1; i <= kPrintItems; ++i) m.PrintItemFlags(i) = 1;
+    const int last = static_cast<int>(m.StageCount);
+    for (int st = 1; st <= last; ++st)
+        for (int p = 1; p <= m.PondsPerStage(st); ++p)
+            for (int c = 1; c <= m.SectionCaseCount(st, p); ++c) m.CaseSelect(st, p, c) = 1;
+    m.OrificeCaseMode = kPrintEveryCase;
+    ApplyPreviewItemDefaults(m);
 }
 
 int SectionTargetPage(const Model& m, int i)
@@ -430,6 +449,11 @@ void ExportPdf(const report::PageDocument& doc, const FileDialogRequest& dialog,
         int& colour;
         ~Idle() { colour = kColourCyan; }
     } idle{pdfColour};
+    if (!DocumentHasContent(doc)) {
+        prompt.beep();
+        prompt.message(kPdfNothingDrawn);
+        return;
+    }
     std::string path = Trim(files.saveFile(dialog));
     if (path.empty()) return;  // cancelled: nothing written, nothing said
     EnsureExt(path, kPdfExt);
@@ -440,6 +464,16 @@ void ExportPdf(const report::PageDocument& doc, const FileDialogRequest& dialog,
         return;
     }
     prompt.message(kPdfWritten + "\r\n" + path);
+}
+
+bool DocumentHasContent(const report::PageDocument& doc)
+{
+    for (const auto& page : doc.pages)
+        for (const report::DrawOp& op : page) {
+            const auto* text = std::get_if<report::TextOp>(&op);
+            if (!text || !Trim(text->text).empty()) return true;
+        }
+    return false;
 }
 
 void KPrinter::exportPdf() { ExportPdf(doc_, pdfDialog(), files_, output_, prompt_, pdfColour_); }

@@ -39,6 +39,9 @@ inline const std::string kCopyFailed = "頁をコピーできませんでした"
 inline const std::string kCopyDone = "頁をコピーしました";
 inline const std::string kPdfFailed = "PDFファイルを出力できませんでした";
 inline const std::string kPdfWritten = "PDFファイルを出力しました";  // the file's full name follows on a line
+inline const std::string kPdfNothingDrawn =
+    "プレビューの頁に何も描かれていないため、PDFファイルは出力しませんでした。\r\n"
+    "「結果のプリントアウトの内容指定」で印刷する池と項目を選び、もう一度プレビューしてください。";
 inline const std::string kPdfFilterHead = "ﾃﾞｰﾀﾌｧｲﾙ(*.";
 inline const std::string kPdfFilterAll = "|全てのﾌｧｲﾙ(*.*)|*.*";
 inline const std::string kPdfExt = "pdf";
@@ -102,10 +105,15 @@ void PrinterSettingsReadChecked(Model& m);
 // settings at 1, else "".
 std::string PreviewFooter(const Model& m);
 // "PDF出力": `doc` written as the PDF file the save dialog `dialog` names (its extension made
-// ".pdf"), the written path or the failure said; a cancelled dialog writes and says nothing. The
-// button's colour `pdfColour` is red meanwhile and cyan afterwards.
+// ".pdf"), the written path or the failure said; a cancelled dialog writes and says nothing. A
+// document with nothing drawn on its pages (DocumentHasContent) writes nothing: the dialog does not
+// open and kPdfNothingDrawn says why. The button's colour `pdfColour` is red meanwhile and cyan
+// afterwards.
 void ExportPdf(const report::PageDocument& doc, const FileDialogRequest& dialog, FileChooser& files,
                PrintOutput& output, Prompt& prompt, int& pdfColour);
+// Whether any page of `doc` holds a shape or a text that is not blank (the footer's page number is
+// the set-up's, not a page's).
+bool DocumentHasContent(const report::PageDocument& doc);
 
 // The page of a screen's sketch as a one-page document (the outlet sheets' and the unit design
 // tool's sketches, their "頁コピー"): A4 portrait, margins 35/20/25/20 mm, the page-number footer in a
@@ -133,8 +141,13 @@ std::string ReportTitle(const Model& m);
 // then "pdf" ("pdf" alone for a name without a dot).
 std::string PdfProposal(const std::string& dataFile);
 // Default print items of the main report when the report choice was not opened since the last
-// calculation (PrintItemsChosen 0): results on, items and the last stage's ponds chosen.
+// calculation (ReportChoiceDone 0): results on, the items and the last stage's ponds chosen, and
+// every assumed-section case of every pond (OrificeCaseMode every case when none is set).
 void ApplyPreviewItemDefaults(Model& m);
+// "計算書全体" chosen on the main window: the whole report with every item, whatever a report
+// choice left: the results and all ten items on, the last stage's ponds ticked (an upper pond's tick
+// is kept: the final pond's pages hold the network), every case of every pond ticked and printed.
+void ChooseWholeReport(Model& m);
 // The page number the section label i (0..7) jumps to, SectionStartPage counted as the page
 // numbers print; label 7 takes the first graph section (items 8..10) with a page, else 0.
 int SectionTargetPage(const Model& m, int i);

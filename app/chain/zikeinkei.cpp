@@ -258,7 +258,12 @@ std::optional<Route> PondMenu::input()
 
 Route PondMenu::cancel()
 {
-    if (!session_.chainEntered) m_.SkipMainRefresh = kFlagOn;
+    if (!session_.chainEntered) {
+        m_.SkipMainRefresh = kFlagOn;
+        // nothing of the pond's chain ran: the main window has no screen's work to catch up on
+        // (a pond read again for display would clear the report choice's items)
+        m_.JobKind = kJobNetwork;
+    }
     if (m_.OptionsChanged == kFlagOn) m_.SkipMainRefresh = 0;
     return close(Route::done());
 }

@@ -294,7 +294,7 @@ void MainWindow::buildControls()
     // A click (mouse or keyboard) chooses the kind; a mouse release then renders it.
     kindChoice_ = &optionGroup({{"Option23", 1}, {"Option24", 2}, {"Option25", 3}, {"Option26", 4}, {"Option27", 5},
                                 {"Option28", 6}});
-    onChoice(*kindChoice_, [this](int kind) { kinds_.click(kind); });
+    onChoice(*kindChoice_, [this](int kind) { kinds_.choose(kind); });
     onMouseUp(*kindChoice_, [this](int kind) { kinds_.mouseUp(kind); });
     onClick("Command5", [this] { releaseHydroCases(); });
     onClick("Command6", [this] { startSimulation(); });

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "gui/headless/busycursor.h"
+#include "printframe/kprinter.h"
 
 namespace kelvo::gui {
 
@@ -83,6 +84,13 @@ bool ResultKindController::click(int kind)
         break;
     }
     m_.PreviewKind = static_cast<int16_t>(kind);
+    return true;
+}
+
+bool ResultKindController::choose(int kind)
+{
+    if (!click(kind)) return false;
+    if (kind == kPreviewWholeReport) ChooseWholeReport(m_);
     return true;
 }
 

@@ -71,6 +71,10 @@ public:
     // which kind 1 is chosen as by its click), then PreviewKind and the frames of the kind.
     // Returns whether the kind was taken.
     bool click(int kind);
+    // The user's choice of the option of `kind` (a click or its key): click, and for "計算書全体"
+    // the whole report with every item (ChooseWholeReport), whatever a report choice left; the
+    // report choice's own preview takes the whole-report kind by click and keeps its choice.
+    bool choose(int kind);
     // Mouse release on the option of `kind`: the same tests without messages; renders the small
     // preview (the whole report: the preview window, or the small preview with its pages and the
     // automatic print).

@@ -15,7 +15,7 @@
 namespace kelvo::gui {
 
 // A cell's text that is not a number.
-inline constexpr std::string_view kGridNotNumberMessage = "数値を入力してください";
+inline constexpr std::string_view kGridNotNumberMessage = NumericRule::kNotNumberMessage;
 // What a paste left out: the cells whose text the rule refused, and the lines below the grid's last
 // row ("貼り付けなかったセル：3個", "表に入りきらない5行は貼り付けませんでした").
 inline constexpr std::string_view kGridPasteRefusedHead = "貼り付けなかったセル：";

@@ -11,6 +11,7 @@
 #include "core/vb/utf8.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
+#include "gui/headless/gridcellrule.h"
 
 namespace kelvo::gui {
 
@@ -117,6 +118,24 @@ NumericRule& NumericRule::warnUnless(Test recommended, std::string message)
 double NumericRule::Parse(std::string_view text)
 {
     return Val(text);
+}
+
+std::optional<std::string> NumericRule::notNumber(std::string_view typed, Occasion occasion) const
+{
+    const std::string half = HalfWidthNumberText(typed);
+    const bool blank = half.find_first_not_of(" \t\r\n") == std::string::npos;
+    if (blank ? blankForZero_ : ReadGridNumber(half).has_value()) return std::nullopt;
+    if (refusals_.empty()) return std::string(kNotNumberMessage);
+    const Check& c = refusals_.front();
+    if (occasion == Occasion::Enter && c.enterMessage) return c.enterMessage(0);
+    return c.message(0);
+}
+
+double NumericRule::ReadTyped(std::string_view typed)
+{
+    const std::string half = HalfWidthNumberText(typed);
+    if (const std::optional<double> number = ReadGridNumber(half)) return *number;
+    return Parse(typed);
 }
 
 bool NumericRule::holds(double typed) const

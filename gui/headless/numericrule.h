@@ -78,6 +78,17 @@ public:
     // The number a box's text holds: its leading number as Val reads it (blanks anywhere ignored,
     // trailing letters ignored, 0 for a text without a number).
     static double Parse(std::string_view text);
+    // The refusal of a text the user typed that is not a number, read as a grid cell's text is
+    // (ReadGridNumber after HalfWidthNumberText, gui/headless/gridcellrule.h): letters or anything
+    // else beside one number ("abc", "12abc", "1.2.3"), and an empty (or blank) text unless the box
+    // shows 0 as an empty text, get the field's own message (that of its first refusal check for
+    // Enter or for leaving, with the refused value read as 0), or kNotNumberMessage for a field
+    // without checks; nothing for a number.
+    std::optional<std::string> notNumber(std::string_view typed, Occasion occasion = Occasion::Leave) const;
+    static constexpr std::string_view kNotNumberMessage = "数値を入力してください";
+    // The number of a typed text that notNumber accepts (full-width digits read as half-width ones;
+    // an empty text is 0); Parse of it otherwise.
+    static double ReadTyped(std::string_view typed);
     // Whether the storage can hold `typed`: a finite number within the range of the cell's type
     // (for a 16-bit integer, once rounded).
     bool holds(double typed) const;

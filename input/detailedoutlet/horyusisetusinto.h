@@ -114,6 +114,8 @@ public:
     bool cellEditable(int row, int col) const;
     // The after-edit of cell (row, col): stores `text` and returns what the cell shows.
     std::string commitCell(int row, int col, const std::string& text);
+    // The rule of a typed value of grid cell (row, col) (SintoCellRule of its sheet row).
+    std::optional<GridCellRule> cellRule(int row, int col) const { return SintoCellRule(m_, row - 2, col); }
 
     // --- Combos, sections, scroll bar, options ---
     void chooseFacilityCount(int index);  // Combo3

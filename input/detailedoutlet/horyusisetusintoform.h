@@ -55,6 +55,9 @@ InCellEditing SintoCellEditing(Sheet& sheet, FlexGrid& grid, std::function<void(
     };
     editing.clicked = [&sheet, &grid] { sheet.gridClicked(grid.Row()); };
     editing.key = [&sheet, &grid](int keyCode) { sheet.gridKey(grid.Row(), grid.Col(), keyCode); };
+    // a sheet with the rules of its cells has a typed value that is not a number refused
+    if constexpr (requires { sheet.cellRule(0, 0); })
+        editing.rule = [&sheet](int row, int col) { return sheet.cellRule(row, col); };
     return editing;
 }
 

@@ -454,6 +454,31 @@ SintoCommit SintoCommitCell(Model& m, int rowNo, int col, std::string_view text)
     return out;
 }
 
+std::optional<kelvo::gui::GridCellRule> SintoCellRule(const Model& m, int rowNo, int col)
+{
+    using kelvo::gui::NumericStorage;
+    const int n = SintoFacilityCount(m);
+    if (!SintoRowInUse(rowNo, n) || col < 1 || col >= kSintoGridCols) return std::nullopt;
+    const int slot = SintoSlotOfRow(rowNo, n);
+    const int k = m.OutletShape.get(St(m), Pd(m), slot, Section(m));
+    if (!SintoColumnOfKind(col, k)) return std::nullopt;
+    const SintoColumn& column = SintoColumns()[static_cast<std::size_t>(col)];
+    switch (column.table) {
+    case SintoTable::None:
+    case SintoTable::Name:
+    case SintoTable::Kind:
+    case SintoTable::Faces: return std::nullopt;
+    default: break;
+    }
+    const bool whole = column.table == SintoTable::Sill || column.table == SintoTable::C1;
+    // the heading's first word: its text up to the first blank after it
+    std::string heading(column.heading);
+    heading.erase(0, heading.find_first_not_of(' '));
+    heading = heading.substr(0, heading.find(' '));
+    kelvo::gui::NumericRule rule(std::string(SintoColumnMask(col, k)), whole ? NumericStorage::Double : NumericStorage::Single);
+    return kelvo::gui::GridCellRule{std::move(rule), "No." + std::to_string(rowNo) + " " + heading};
+}
+
 // ---- rows, clearing, cut and paste
 
 SintoRowResult SintoInsertDelete(Model& m, bool insert)

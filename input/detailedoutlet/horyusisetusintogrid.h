@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/model/model.h"
+#include "gui/headless/gridcellrule.h"
 #include "gui/headless/gridclipboard.h"
 
 namespace kelvo::gui {
@@ -164,6 +165,11 @@ bool SintoCellEditable(const Model& m, int rowNo, int col);
 // precision and mask, the C1 code check, the name with the previous section's name for an empty
 // one, the kind with its slot rules, the faces by their text).
 SintoCommit SintoCommitCell(Model& m, int rowNo, int col, std::string_view text);
+// The rule a typed value of cell (rowNo, col) goes through before SintoCommitCell: for a numeric
+// column the kind of the row uses, the storage of its table, the cell named "No.<rowNo> <heading's
+// first word>" ("No.1 敷高(m)"); nullopt for a row not in use, a column the kind does not use, and
+// the name, kind and faces columns (texts).
+std::optional<kelvo::gui::GridCellRule> SintoCellRule(const Model& m, int rowNo, int col);
 
 // The kind chosen at list position `pos` for row `rowNo` with the slot rules; the refusal message
 // or nullopt (the kind is then stored).

@@ -2,6 +2,7 @@
 // accepted and refused values, the focus kept or let go, the guideline warning, and the box's width.
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -280,6 +282,58 @@ TEST_F(NumericFieldTest, ARefusedValueIsNeverStoredAnAcceptedOneIs)
             qcField->setText(QStringLiteral("2"));  // corrected, so the next case starts clean
         }
     }
+}
+
+// Letters or an empty box are not a number: Enter and leaving refuse them with their message, the
+// stored value stays (Qc 0 would mean "no allowable discharge"), Enter keeps the typed text and
+// leaving shows the value kept; a box that shows 0 blank takes an empty text as 0.
+TEST_F(NumericFieldTest, LettersOrAnEmptyBoxAreRefusedAndTheOldValueKept)
+{
+    struct Case {
+        const char* typed;  // "" empties the box
+        bool enter;
+        bool blankForZero;
+        bool refused;
+        const char* shown;  // the field's text afterwards
+    };
+    const Case cases[] = {
+        {"abc", true, false, true, "abc"},   {"abc", false, false, true, "  0.250"},
+        {"", true, false, true, ""},         {"", false, false, true, "  0.250"},
+        {"0.3x", false, false, true, "  0.250"},
+        {"", false, true, false, ""},        {"0.3", true, false, false, "  0.300"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.enter ? "Enter '" : "leaving '") + c.typed + (c.blankForZero ? "' blank for 0" : "'"));
+        focus(okButton);
+        qcField->rule().setBlankForZero(c.blankForZero);
+        qc = 0.25;
+        focus(qcField);
+        prompt.events.clear();
+        recomputed = 0;
+        type(qcField, QString::fromLatin1(c.typed));
+        if (std::string(c.typed).empty()) press(qcField, Qt::Key_Backspace);
+        if (c.enter) press(qcField, Qt::Key_Return);
+        else focus(tField);
+        QApplication::processEvents();
+        EXPECT_EQ(qcField->text(), QString::fromLatin1(c.shown));
+        if (const char* dir = std::getenv("KELVO_SCREEN_SHOTS"))
+            dialog->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(
+                QStringLiteral("numericfield-%1-%2.png").arg(QString::fromLatin1(c.enter ? "enter" : "leave"),
+                                                             QString::fromLatin1(*c.typed ? c.typed : "empty"))));
+        if (c.refused) {
+            EXPECT_EQ(qc, 0.25);
+            EXPECT_EQ(prompt.texts(K::Message), std::vector<std::string>{"Qc≧0の範囲の数値を入力のこと"});  // its message
+            EXPECT_TRUE(qcField->hasFocus());  // Enter stays, leaving takes the focus back
+            EXPECT_EQ(recomputed, 0);
+        } else {
+            EXPECT_EQ(qc, c.blankForZero ? 0 : 0.3);
+            EXPECT_TRUE(prompt.events.empty());
+            EXPECT_TRUE(tField->hasFocus());
+        }
+        qcField->setText(QStringLiteral("0.25"));  // the next case starts clean
+        qcField->setModified(false);
+    }
+    qcField->rule().setBlankForZero(false);
 }
 
 // The checks judge the value the cell keeps: a cell that rounds a typed 0.4 to 0 has that refused

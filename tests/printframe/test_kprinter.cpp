@@ -233,6 +233,48 @@ TEST(PreviewButtons, CopyAndPdfSayWhatTheyDidOrWhyNot)
     fs::remove_all(dir);
 }
 
+// A document with nothing drawn on its pages (a blank page, a page of blank texts) is not written:
+// no save dialog, the user told why; one text on a page is something to write.
+TEST(PreviewButtons, NothingDrawnIsNotWrittenAsAPdf)
+{
+    Fixture f;
+    f.open();
+    const fs::path dir = fs::temp_directory_path() / ("kelvo_kprinter_blank_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    report::TextOp blank, one;
+    blank.text = "   ";
+    one.text = "1";
+    struct Case {
+        const char* name;
+        std::vector<std::vector<report::DrawOp>> pages;
+        bool written;
+    };
+    const Case cases[] = {
+        {"no page", {}, false},
+        {"one blank page", {{}}, false},
+        {"blank texts", {{blank}, {blank}}, false},
+        {"a text", {{}, {one}}, true},
+    };
+    for (const Case& c : cases) {
+        report::PageDocument doc;
+        doc.pages = c.pages;
+        EXPECT_EQ(DocumentHasContent(doc), c.written) << c.name;
+        f.prompt.events.clear();
+        f.files.requests.clear();
+        f.output.pdfs.clear();
+        f.files.answers = {(dir / "out.pdf").string()};
+        int colour = 0;
+        ExportPdf(doc, f.printer.pdfDialog(), f.files, f.output, f.prompt, colour);
+        EXPECT_EQ(f.output.pdfs.size(), c.written ? 1u : 0u) << c.name;
+        EXPECT_EQ(f.files.requests.size(), c.written ? 1u : 0u) << c.name;
+        const std::vector<std::string> said = f.prompt.texts(ScriptedPrompt::Kind::Message);
+        ASSERT_EQ(said.size(), 1u) << c.name;
+        EXPECT_EQ(said[0] == kPdfNothingDrawn, !c.written) << c.name;
+        EXPECT_EQ(colour, kColourCyan) << c.name;
+    }
+    fs::remove_all(dir);
+}
+
 // The written PDF's Title is the pond's title as the cover prints it, or the data file's name when
 // the pond has none.
 TEST(PreviewButtons, PdfTitleIsTheReportsTitle)

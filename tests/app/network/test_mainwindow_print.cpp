@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <variant>
@@ -375,6 +376,148 @@ TEST(MainWindowPrint, TheResultChoiceShowsTheKindOnShow)
     EXPECT_EQ(checkedKind(win), win.m.PreviewKind);
     if (win.m.PreviewKind == kPreviewWholeReport) EXPECT_EQ(PreviewTexts(win).size(), wholePages);
     else EXPECT_EQ(PreviewTexts(win).size(), 1u);
+}
+
+// The preview window's pages and its calculated minutes, read once it shows; it is then left by
+// "中止". Gives up after a few seconds.
+struct PreviewSeen {
+    bool shown = false;
+    int pages = 0;
+    std::string minutes;  // "計算 … 分"
+    std::vector<std::string> texts;  // every text, page by page
+};
+void ReadPreviewWindow(PreviewSeen* seen, const char* shot)
+{
+    auto* poll = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [=] {
+        QWidget* modal = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->objectName() == QStringLiteral("KPrinter")) modal = top;
+        if (!modal && ++*tries < 500) return;
+        poll->stop();
+        poll->deleteLater();
+        if (!modal) return;
+        seen->shown = true;
+        const auto* preview = modal->findChild<PagePreview*>(QStringLiteral("Printer1"));
+        seen->pages = preview ? preview->pageCount() : -1;
+        if (preview)
+            for (const auto& page : preview->document().pages) {
+                std::string texts;
+                for (const report::DrawOp& op : page)
+                    if (const auto* t = std::get_if<report::TextOp>(&op)) texts += t->text + "\n";
+                seen->texts.push_back(texts);
+            }
+        if (auto* label = modal->findChild<QLabel*>(QStringLiteral("Label7"))) seen->minutes = label->text().toStdString();
+        Shot(*modal, shot);
+        modal->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    });
+    poll->start(10);
+}
+
+// Ctrl+P, then "設定了" and "ﾌﾟﾚﾋﾞｭｰ" in the report choice: the count the choice said and what the
+// preview window showed.
+std::string ChooseAndPreview(Window& win, PreviewSeen* seen, const char* shot)
+{
+    std::string said;
+    QTimer::singleShot(0, [&, seen, shot] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        modal->findChild<QPushButton*>(QStringLiteral("Command21"))->click();  // 設定了
+        if (auto* count = modal->findChild<QLabel*>(QStringLiteral("Label23"))) said = count->text().toStdString();
+        ReadPreviewWindow(seen, shot);
+        modal->findChild<QPushButton*>(QStringLiteral("Command7"))->click();  // ﾌﾟﾚﾋﾞｭｰ
+    });
+    win.menu("mnuFilePrint");
+    QApplication::processEvents();
+    return said;
+}
+
+// The pages the report choice counts are the pages its preview shows, also after the final pond's
+// per-pond menu was left by "Cancel" and when the preview is asked for again.
+TEST(MainWindowPrint, ThePreviewShowsThePagesTheChoiceCounted)
+{
+    Window win;
+    OpenProject(win);
+    {
+        // the final pond's own file, which the per-pond menu reads the pond from
+        Model pond = win.m;
+        pond.JobKind = kJobPondData;
+        pond.CurStage = 2;
+        pond.CurPond = 1;
+        std::string path = pond.PondFilePath(2, 1);
+        ASSERT_TRUE(ProjectWrite(pond, path, win.prompt).ok);
+    }
+    win.w->activate();
+    win.m.PreviewScale = kPreviewScaleWindow;
+    std::string menu;
+    ClickInModal("ZikeInKei", "Command4", &menu);  // the per-pond menu's Cancel
+    QLabel* pond = win.find<QLabel>("Label2_4");  // the final pond
+    const QPointF at(pond->width() / 2.0, pond->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, pond->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pond, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, pond->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pond, &release);
+    QApplication::processEvents();
+    EXPECT_EQ(menu, "ZikeInKei");
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        PreviewSeen seen;
+        const std::string said = ChooseAndPreview(win, &seen, time == 1 ? "KPrinter-after-choice" : "KPrinter-again");
+        ASSERT_TRUE(seen.shown);
+        EXPECT_EQ(said, kPagesCountedHead + std::to_string(seen.pages) + kPagesCountedTail);
+        EXPECT_GT(seen.pages, 3);
+        EXPECT_NE(seen.minutes, "0") << seen.minutes;
+    }
+}
+
+// "計算書全体" is the whole report with every item: right after 開く (no report choice made), after
+// a report choice that left items, the cases and the routing pages out, and with the final pond's
+// automatic calculation, in the main window's preview and in the preview window alike.
+TEST(MainWindowPrint, TheWholeReportHoldsEveryItem)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Model&)> before;  // what the project holds when 計算書全体 is chosen
+    };
+    const Case cases[] = {
+        {"right after 開く", [](Model&) {}},
+        {"after a choice of two items",
+         [](Model& m) {
+             m.ReportChoiceDone = 1;
+             for (int i = 1; i <= kPrintItems; ++i) m.PrintItemFlags(i) = 2;
+             m.PrintItemFlags(1) = m.PrintItemFlags(8) = 1;
+             m.OrificeCaseMode = 2;
+         }},
+        {"after an automatic calculation", [](Model& m) { m.AutoCalcMode(2, 1) = 2; }},
+    };
+    const char* headings[] = {"【タイトル】", "計算条件", "計算結果（仮定断面ごとの各項目最大値）", "洪水調節計算結果"};
+    for (const Case& c : cases) {
+        for (const int16_t scale : {kPreviewScaleSmall, kPreviewScaleWindow}) {
+            SCOPED_TRACE(std::string(c.name) + (scale == kPreviewScaleWindow ? " in the preview window" : " in the main window"));
+            Window win;
+            OpenProject(win);
+            c.before(win.m);
+            win.m.PreviewScale = scale;
+            std::vector<std::string> pages;
+            PreviewSeen seen;
+            if (scale == kPreviewScaleWindow) ReadPreviewWindow(&seen, "KPrinter-whole-report");
+            ClickOption(win, "Option27");  // 計算書全体
+            if (scale == kPreviewScaleWindow) {
+                ASSERT_TRUE(seen.shown);
+                pages = seen.texts;
+                EXPECT_NE(seen.minutes, "0");
+            } else {
+                pages = PreviewTexts(win);
+            }
+            ASSERT_GT(pages.size(), 5u);
+            for (const char* heading : headings)
+                EXPECT_TRUE(std::any_of(pages.begin(), pages.end(),
+                                        [&](const std::string& p) { return p.find(heading) != std::string::npos; }))
+                    << heading;
+            for (int i = 1; i <= kPrintItems; ++i) EXPECT_EQ(win.m.PrintItemFlags(i), 1) << i;
+        }
+    }
 }
 
 }  // namespace

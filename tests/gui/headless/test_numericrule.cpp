@@ -179,6 +179,39 @@ TEST(NumericRule, ABlankForZeroBoxShowsZeroEmptyAndReadsItBack)
     EXPECT_TRUE(k2.fits(0));
 }
 
+// A typed text is a number or it is refused: letters, a second point or an empty box are not
+// numbers (an empty box is 0 only where the box shows 0 blank), told by the field's own message or
+// "数値を入力してください"; full-width digits are read as half-width ones.
+TEST(NumericRule, ATypedTextThatIsNotANumberIsRefused)
+{
+    struct Case {
+        const char* typed;
+        bool blankForZero;
+        bool refused;
+        double value;  // ReadTyped of an accepted text
+    };
+    const Case cases[] = {
+        {"abc", false, true, 0},   {"12abc", false, true, 0}, {"1.2.3", false, true, 0},
+        {"", false, true, 0},      {"   ", false, true, 0},   {"-", false, true, 0},
+        {"", true, false, 0},      {"abc", true, true, 0},    {"  0.25", false, false, 0.25},
+        {"-1", false, false, -1},  {"1E3", false, false, 1000},
+        {"\xef\xbc\x90\xef\xbc\x8e\xef\xbc\x93", false, false, 0.3},  // ０．３
+    };
+    for (const Case& c : cases) {
+        NumericRule rule("##0.0000");
+        rule.setBlankForZero(c.blankForZero);
+        const auto refusal = rule.notNumber(c.typed);
+        EXPECT_EQ(refusal.has_value(), c.refused) << "'" << c.typed << "'";
+        if (refusal) EXPECT_EQ(*refusal, NumericRule::kNotNumberMessage);
+        else EXPECT_EQ(NumericRule::ReadTyped(c.typed), c.value) << "'" << c.typed << "'";
+    }
+    // a field with checks says its own message, for Enter its Enter message
+    NumericRule start("###0");
+    start.refuseOutside(NumericRange::Above(0), "0より大きい正の数値を入力のこと", "開始番号は正の数値");
+    EXPECT_EQ(start.notNumber("abc"), std::optional<std::string>("0より大きい正の数値を入力のこと"));
+    EXPECT_EQ(start.notNumber("", NumericRule::Occasion::Enter), std::optional<std::string>("開始番号は正の数値"));
+}
+
 TEST(NumericRule, DisplayIsTheMaskRightAlignedToTheTypingLimitAndNeverCut)
 {
     struct Case {

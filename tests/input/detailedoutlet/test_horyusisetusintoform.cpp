@@ -5,12 +5,15 @@
 // and the sheet reached from the rainfall screen of a guideline pond.
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -22,6 +25,7 @@
 #include "gui/captionlabel.h"
 #include "gui/flexgrid.h"
 #include "gui/grideditmenu.h"
+#include "gui/headless/gridcellrule.h"
 #include "gui/print/pagepainter.h"
 #include "gui/print/qtmetrics.h"
 #include "gui/scrollpicture.h"
@@ -255,6 +259,72 @@ TEST(DetailedOutletSheetWindow, FacilitiesOfSeveralKindsEnteredThroughTheGridGoO
     EXPECT_EQ(h.m.OutletC1(1, 1, 2, 1), 0.0);  // cleared: the trench does not use it
     EXPECT_EQ(h.m.OutletSill(1, 1, kSpill), 13.0);
     EXPECT_EQ(h.m.OutletBL(1, 1, kSpill, 1), 5.0f);
+}
+
+// The grid's keys: Tab in the cell editor stores the value and opens the next cell's editor with
+// its text selected, so that what is typed replaces it; Return refuses a text that is not a number
+// with its message and gives the cell its text back; Tab and Esc on the grid leave the focus in it,
+// so that digits typed next never reach the facility-count box.
+TEST(DetailedOutletSheetWindow, TabSelectsTheNextCellReturnRefusesLettersAndTheFocusStaysInTheGrid)
+{
+    ScreenHarness h;
+    GuidelinePond(h.m, 1);
+    DetailedOutletSheet sheet(h.m, h.prompt);
+    DetailedOutletSheetForm form(sheet, h.prompt, ScreenExit([&](const Route&) {}));
+    h.open(form);
+    auto& grid = h.find<FlexGrid>("fa");
+    const auto editor = [] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); };
+    const auto typeKeys = [&](const char* keys) {
+        for (const char* k = keys; *k; ++k) h.pressKey(static_cast<Qt::Key>(*k), QString(QChar(*k)));
+    };
+    grid.setFocus();
+    ScreenHarness::settle();
+    grid.setRow(3);
+    grid.setCol(4);
+    typeKeys("0.3");
+    h.pressKey(Qt::Key_Tab, QStringLiteral("\t"));
+    EXPECT_EQ(h.m.OutletBL(1, 1, 1, 1), 0.3f);
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(grid.Col(), 5);
+    EXPECT_FALSE(editor()->text().isEmpty());
+    EXPECT_EQ(editor()->selectedText(), editor()->text());
+    if (const char* dir = std::getenv("KELVO_SCREEN_SHOTS"))
+        form.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("grid-tab-test_horyusisetusintoform.png")));
+    typeKeys(".4");
+    EXPECT_EQ(editor()->text(), QStringLiteral(".4"));
+    h.pressEnter();
+    EXPECT_EQ(h.m.OutletDL(1, 1, 1, 1), 0.4f);
+    EXPECT_EQ(h.messages(), std::vector<std::string>{});
+
+    // a text that is not a number, then Return: refused, told, the cell as it was
+    grid.setFocus();
+    ScreenHarness::settle();
+    grid.setRow(3);
+    grid.setCol(4);
+    const QString shown = grid.TextMatrix(3, 4);
+    typeKeys("0.3.4");
+    h.pressEnter();
+    ScreenHarness::settle();
+    EXPECT_EQ(h.m.OutletBL(1, 1, 1, 1), 0.3f);
+    ASSERT_EQ(h.messages().size(), 1u);
+    EXPECT_EQ(h.messages()[0].rfind("No.1 ", 0), 0u) << h.messages()[0];
+    EXPECT_NE(h.messages()[0].find(std::string(kGridNotNumberMessage)), std::string::npos);
+    EXPECT_EQ(h.beeps(), 1);
+    EXPECT_EQ(grid.TextMatrix(3, 4), shown);
+
+    // Tab and Esc on the grid: the focus stays in it, and typed digits do not change the count
+    grid.setFocus();
+    ScreenHarness::settle();
+    grid.setRow(3);
+    grid.setCol(4);
+    h.pressKey(Qt::Key_Tab, QStringLiteral("\t"));
+    h.pressKey(Qt::Key_Escape, QStringLiteral("\x1b"));
+    EXPECT_TRUE(grid.isAncestorOf(QApplication::focusWidget())) << h.focused();
+    EXPECT_EQ(grid.Col(), 5);
+    typeKeys("10");
+    EXPECT_EQ(h.m.OutletFacilityCount(1, 1), 1);
+    if (editor()) h.pressKey(Qt::Key_Escape, QStringLiteral("\x1b"));
+    EXPECT_TRUE(grid.isAncestorOf(QApplication::focusWidget())) << h.focused();
 }
 
 // A value typed into a box of the individual-input sheet is stored for the row shown and its grid

@@ -3,12 +3,15 @@
 // 三重県 frame, "なし", a tool's result) with what each state shows; facilities typed into the grid
 // through the floating box and left by "次画面" to the level-area-volume screen; a blocked
 // "次画面" showing its note; and the sheet reached from the rainfall screen in the pond chain.
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QListWidget>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -308,6 +311,64 @@ TEST(OutletSheetWindow, TypedAndPastedValuesGoThroughTheirColumnsRule)
             }
         }
     }
+}
+
+// The floating box's keys: Tab stores and moves on to a filled cell, where what is typed replaces
+// its text; a text that is not a number is refused by Return with its message; Tab and Esc on the
+// grid leave the focus in it (Esc opens no box), so that digits typed next reach no other control.
+TEST(OutletSheetWindow, TabTypingReplacesReturnRefusesAndEscStaysInTheGrid)
+{
+    ScreenHarness h;
+    OnePond(h.m, 1);
+    OutletSheetInput sheet(h.m, h.prompt);
+    OutletSheetForm form(sheet, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    auto& grid = h.find<FlexGrid>("fa");
+    auto& box = h.find<QLineEdit>("Text");
+    const auto typeKeys = [&](const char* keys) {
+        for (const char* k = keys; *k; ++k) h.pressKey(static_cast<Qt::Key>(*k), QString(QChar(*k)));
+    };
+    grid.setFocus();
+    ScreenHarness::settle();
+    grid.setRow(0);
+    grid.setCol(3);
+    typeKeys("1");
+    h.pressKey(Qt::Key_Tab, QStringLiteral("\t"));
+    EXPECT_EQ(grid.Col(), 4);
+    EXPECT_FALSE(grid.TextMatrix(0, 4).trimmed().isEmpty());  // a filled cell
+    typeKeys(".4");
+    EXPECT_EQ(box.text(), QStringLiteral(".4"));
+    if (const char* dir = std::getenv("KELVO_SCREEN_SHOTS"))
+        form.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("grid-tab-test_horyusisetuform.png")));
+    h.pressEnter();
+    EXPECT_EQ(h.m.OutletBL(1, 1, 1, 1), 0.4f);
+    EXPECT_EQ(h.messages(), std::vector<std::string>{});
+
+    grid.setFocus();
+    ScreenHarness::settle();
+    grid.setRow(0);
+    grid.setCol(4);
+    typeKeys("0.4.4");
+    h.pressEnter();
+    EXPECT_EQ(h.m.OutletBL(1, 1, 1, 1), 0.4f);
+    EXPECT_EQ(h.messages(), std::vector<std::string>{"No.1 幅\r\n" + std::string(kGridNotNumberMessage)});
+
+    h.prompt.events.clear();
+    grid.setFocus();
+    ScreenHarness::settle();
+    grid.setRow(0);
+    grid.setCol(4);
+    h.pressKey(Qt::Key_Tab, QStringLiteral("\t"));
+    h.pressKey(Qt::Key_Escape, QStringLiteral("\x1b"));
+    EXPECT_TRUE(grid.isAncestorOf(QApplication::focusWidget())) << h.focused();
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(grid.Col(), 5);
+    const int16_t count = h.m.OutletFacilityCount(1, 1);
+    typeKeys("10");
+    EXPECT_EQ(box.text(), QStringLiteral("10"));  // into the grid's box, not the count field
+    h.pressKey(Qt::Key_Escape, QStringLiteral("\x1b"));
+    EXPECT_EQ(h.m.OutletFacilityCount(1, 1), count);
+    EXPECT_TRUE(grid.isAncestorOf(QApplication::focusWidget())) << h.focused();
 }
 
 // The sheet in the pond chain as the registration builds it: the rainfall screen's "次画面" shows
