@@ -21,6 +21,7 @@
 #include "core/model/currentpond.h"
 #include "core/vb/record.h"
 #include "core/vb/units.h"
+#include "core/vb/vbtext.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
@@ -426,6 +427,18 @@ void ProjectDerivedCounts(Model& m, int st, int p)
 
 std::string ReadOnlyOverwriteQuestion(const std::string& fileName) { return fileName + kReadOnlyOverwriteQuestionTail; }
 
+std::string ReplaceQuestion(const std::string& fileName) { return fileName + kReplaceQuestionTail; }
+
+bool ReplaceConfirmed(Prompt& prompt, const std::string& chosen, const std::string& path)
+{
+    std::error_code ec;
+    const std::filesystem::path target(path);
+    if (path.empty() || !std::filesystem::exists(target, ec)) return true;
+    const std::string named = Trim(chosen);
+    if (!named.empty() && std::filesystem::equivalent(std::filesystem::path(named), target, ec)) return true;
+    return prompt.askYesNo(ReplaceQuestion(target.filename().string()));
+}
+
 std::string SaveFailureReason(WriteFailure kind)
 {
     switch (kind) {
@@ -455,6 +468,7 @@ ProjectWriteResult ProjectWrite(Model& m, std::string& path, Prompt& prompt)
 
     CurrentPondScope guard(m);
     const int st = m.CurStage, p = m.CurPond;
+    const std::string folderBefore = m.ProjectFolder, titleBefore = m.ProjectFileTitle;
     const bool saveAutoCalc = m.AutoCalcSaveResult == kFlagOn;
     std::vector<LevelSnapshot> snapshots;
 
@@ -467,8 +481,6 @@ ProjectWriteResult ProjectWrite(Model& m, std::string& path, Prompt& prompt)
         const PathParts parts = SplitPath(path);
         m.ProjectFolder = parts.folder;
         m.ProjectFileTitle = parts.file;
-        // The last-folder file lives in the data folder; without one there is nowhere to keep it.
-        if (!m.DataFolder.empty()) SaveLastDir(m);
         ProjectDerivedCounts(m, st, p);
 
         // Build the whole file, then replace the old one in one step; a read-only file only with the
@@ -501,9 +513,15 @@ ProjectWriteResult ProjectWrite(Model& m, std::string& path, Prompt& prompt)
     guard.restore();
 
     if (!written) {
+        // A failed save names nothing: the folder and file in use stay those before it, and the
+        // last-folder file keeps the folder that was last written (never one that refused the file).
+        m.ProjectFolder = folderBefore;
+        m.ProjectFileTitle = titleBefore;
         RestoreLevelTables(m, snapshots);
         return result;
     }
+    // The last-folder file lives in the data folder; without one there is nowhere to keep it.
+    if (!m.DataFolder.empty()) SaveLastDir(m);
 
     if (m.JobKind == kJobProject) {
         m.PageNumberStartStored = m.PageNumberStart;

@@ -281,18 +281,24 @@ TEST_F(ProjectReadTest, ProductModeOfTheRecord)
     }
 }
 
+// A project cut short is refused as damaged once its first line named it a project of this program
+// (a cut before the name "全データ" leaves a file of no known kind); the model stays as it was.
 TEST_F(ProjectReadTest, TruncatedFilesAreReadErrorsAndChangeNothing)
 {
     const std::string network = savedNetwork("whole.kel");
     ASSERT_GT(network.size(), 400u);
+    const std::size_t tagEnd = network.find('"', network.find('"') + 1) + 1;  // after "全データ"
     openProject();
     const Model before = m_;
     // Every cut short of the last line's values (a cut right after its last comma would leave an
-    // empty value, which reads as 0 as every empty field does).
-    for (std::size_t cut = 1; cut + 16 < network.size(); cut += network.size() / 31) {
+    // empty value, which reads as 0 as every empty field does), and the file cut in half.
+    std::vector<std::size_t> cuts = {network.size() / 2};
+    for (std::size_t cut = 1; cut + 16 < network.size(); cut += network.size() / 31) cuts.push_back(cut);
+    for (const std::size_t cut : cuts) {
         prompt_.events.clear();
         ASSERT_EQ(read("cut.kel", network.substr(0, cut)), ReadOutcome::OtherKind) << "cut at " << cut;
-        EXPECT_EQ(prompt_.texts(Kind::Message), std::vector<std::string>{"'" + path_ + kM3Tail}) << cut;
+        const std::string tail = cut >= tagEnd ? "'は､\r\n" + kReadDamaged : kM3Tail;
+        EXPECT_EQ(prompt_.texts(Kind::Message), std::vector<std::string>{"'" + path_ + tail}) << cut;
         m_.ReadStatus = kReadStatusOk;
         ExpectSameProject(before, m_);
     }

@@ -279,7 +279,11 @@ TEST_F(ProjectCommandsTest, OpenDialogStartsFromTheLastFolderFile)
     const Case cases[] = {
         {"first open", false, false, 1, 1, data, "*.kel",
          "全ﾃﾞｰﾀﾌｧｲﾙ(*.kel)|*.kel|個ﾃﾞｰﾀﾌｧｲﾙ(*.dat)|*.dat|全てのﾌｧｲﾙ(*.*)|*.*"},
+        // the file proposed is listed: a pond file under the pond files' filter, a project under the
+        // projects'
         {"empty name, default file present", true, true, 1, 1, folder, "ZUDIR8.dat",
+         "個ﾃﾞｰﾀﾌｧｲﾙ(*.dat)|*.dat|全ﾃﾞｰﾀﾌｧｲﾙ(*.kel)|*.kel|全てのﾌｧｲﾙ(*.*)|*.*"},
+        {"a project proposed where pond files are preferred", true, false, 2, 1, folder, "projA.kel",
          "全ﾃﾞｰﾀﾌｧｲﾙ(*.kel)|*.kel|個ﾃﾞｰﾀﾌｧｲﾙ(*.dat)|*.dat|全てのﾌｧｲﾙ(*.*)|*.*"},
         {"empty name, no default file", true, false, 2, 1, folder, "*.dat",
          "個ﾃﾞｰﾀﾌｧｲﾙ(*.dat)|*.dat|全ﾃﾞｰﾀﾌｧｲﾙ(*.kel)|*.kel|全てのﾌｧｲﾙ(*.*)|*.*"},
@@ -292,7 +296,9 @@ TEST_F(ProjectCommandsTest, OpenDialogStartsFromTheLastFolderFile)
         fs::remove(dir_ + "data/SystemData/" + kLastDirWholeModel);
         fs::remove(folder + kLastDirDefaultFile);
         if (c.lastDirFile) {
-            ASSERT_TRUE(SaveLastDir(m_.DataFolder, kProductNetwork, kJobProject, folder, ""));
+            const std::string last = c.file.find('*') == std::string::npos && c.file != kLastDirDefaultFile ? c.file : "";
+            ASSERT_TRUE(SaveLastDir(m_.DataFolder, kProductNetwork, kJobProject, folder, last));
+            if (!last.empty()) Touch(folder + last);
         }
         if (c.defaultFileExists) Touch(folder + kLastDirDefaultFile);
         m_.PreferredExt = c.preferredExt;
@@ -305,6 +311,22 @@ TEST_F(ProjectCommandsTest, OpenDialogStartsFromTheLastFolderFile)
         EXPECT_EQ(files_.requests[0].dialog.filter, c.filter) << c.name;
     }
     EXPECT_TRUE(m_.ProjectFileTitle.empty());  // the dialog's proposal is not the project's name
+}
+
+// A whole-project save whose final pond holds no data yet (a layout drawn and nothing entered)
+// writes nothing and says so, asking for no name.
+TEST_F(ProjectCommandsTest, ASaveWithNothingToSaveSaysSo)
+{
+    for (const bool as : {false, true}) {
+        Load({2, 1});
+        for (int st = 1; st <= 2; ++st)
+            for (int p = 1; p <= 2; ++p) m_.PondFilePath(st, p).clear();
+        prompt_.events.clear();
+        files_.requests.clear();
+        EXPECT_EQ(as ? cmds_.SaveAllAs() : cmds_.SaveAll(), SaveOutcome::NothingToSave) << as;
+        EXPECT_TRUE(files_.requests.empty()) << as;
+        EXPECT_EQ(prompt_.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{kNothingToSaveMessage}) << as;
+    }
 }
 
 TEST_F(ProjectCommandsTest, SavedProjectReopensIdentical)
@@ -599,8 +621,11 @@ TEST_F(ProjectCommandsTest, ExitEndsOnlyWhenNothingUnsavedIsLost)
         {"settings changed, Yes, write failed", 1, 0, {true, false}, "missing/folder/e.kel", false},
         {"automatic results unsaved, Yes, dialog cancelled", 0, 1, {true}, "", false},
         {"automatic results unsaved, No", 0, 1, {false}, "", true},
+        // No to saving asks no second save question about the results
+        {"settings changed and results unsaved, No", 1, 1, {false}, "", true},
     };
     for (const Case& c : cases) {
+        prompt_.events.clear();
         Load({2, 1});  // a project without a file yet: Yes asks for a name
         m_.OptionsDirty = c.optionsDirty;
         m_.ProjectSaved = 0;
@@ -617,6 +642,8 @@ TEST_F(ProjectCommandsTest, ExitEndsOnlyWhenNothingUnsavedIsLost)
         EXPECT_EQ(fs::exists(dir_ + "data/SystemData/stage1.$$$"), !c.mayEnd) << c.name;
         EXPECT_TRUE(fs::exists(dir_ + "data/SystemData/Option.$dt")) << c.name;
         EXPECT_TRUE(prompt_.answers.empty()) << c.name;  // every scripted question was asked
+        if (c.answers == std::vector<bool>{false})
+            EXPECT_EQ(prompt_.texts(ScriptedPrompt::Kind::Question).size(), 1u) << c.name << ": asked once";
     }
 }
 
