@@ -223,10 +223,13 @@ TEST_F(ProjectReadTest, RefusalsLeaveTheCurrentProjectAsItWas)
         {"wrong record tag", SinglePondFile(10.0f, OldPondRecord(wrongTag)), kJobProject, ReadOutcome::OtherKind, "M3"},
         {"newer version", SinglePondFile(10.0f, OldPondRecord(newer)), kJobProject, ReadOutcome::Unreadable,
          "上位バージョンのデータは計算できません"},
-        {"basin rows above 10", SinglePondFile(10.0f, OldPondRecord(tooManyRows)), kJobProject, ReadOutcome::OtherKind, "M3"},
+        // a pond file of this program holding what it never writes: damaged
+        {"basin rows above 10", SinglePondFile(10.0f, OldPondRecord(tooManyRows)), kJobProject, ReadOutcome::OtherKind,
+         "damaged"},
         {"facilities above 10", SinglePondFile(10.0f, OldPondRecord(tooManyFacilities)), kJobProject,
-         ReadOutcome::OtherKind, "M3"},
-        {"cases above 5", SinglePondFile(10.0f, OldPondRecord(tooManyCases)), kJobProject, ReadOutcome::OtherKind, "M3"},
+         ReadOutcome::OtherKind, "damaged"},
+        {"cases above 5", SinglePondFile(10.0f, OldPondRecord(tooManyCases)), kJobProject, ReadOutcome::OtherKind,
+         "damaged"},
         {"lateral pond in the first mode", SinglePondFile(10.0f, OldPondRecord(lateral)), kJobProject,
          ReadOutcome::Unreadable, "当初メニューで'Kelvo2'に設定して下さい"},
         {"lateral block in the first mode", SinglePondFile(10.0f, "\"YOKO-K\"\r\n1.01\r\n"), kJobProject,
@@ -244,7 +247,9 @@ TEST_F(ProjectReadTest, RefusalsLeaveTheCurrentProjectAsItWas)
         EXPECT_EQ(ProjectRead(m_, path_, kReadModeFull, prompt_), c.outcome) << c.name;
         EXPECT_EQ(m_.ReadStatus, c.outcome == ReadOutcome::Unreadable ? 2 : 1) << c.name;
         EXPECT_EQ(prompt_.texts(Kind::Beep).size(), 1u) << c.name;
-        const std::string expected = c.message == "M3" ? "'" + pathBefore + kM3Tail : c.message;
+        const std::string expected = c.message == "M3"        ? "'" + pathBefore + kM3Tail
+                                     : c.message == "damaged" ? "'" + pathBefore + "'は､\r\n" + kReadDamaged
+                                                              : c.message;
         EXPECT_EQ(prompt_.texts(Kind::Message), std::vector<std::string>{expected}) << c.name;
         EXPECT_EQ(path_, pathBefore) << c.name;
         m_.ReadStatus = kReadStatusOk;

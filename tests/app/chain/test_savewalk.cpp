@@ -82,7 +82,7 @@ PondWalk WalkToTheSaveStep(Window& win, QLabel& label, const std::function<void(
 }
 
 // The text the save step shows beside "既ファイル名".
-std::string SavedNameShown(ScreenHarness& drive) { return drive.find<QLabel>("Label3")->text().toStdString(); }
+std::string SavedNameShown(ScreenHarness& drive) { return drive.find<QLabel>("Label3").text().toStdString(); }
 
 TEST(SaveWalk, TheNextPondsFirstSaveProposesItsOwnNameAndNeverReplacesAnotherPondsFile)
 {
@@ -91,17 +91,21 @@ TEST(SaveWalk, TheNextPondsFirstSaveProposesItsOwnNameAndNeverReplacesAnotherPon
     win.w->activate();
     const std::vector<QLabel*> ponds = StageOnePonds(win);
     ASSERT_EQ(ponds.size(), 2u);
+    // the ponds of stage 1 as entered in this project, without files of their own yet
+    for (int p = 1; p <= 2; ++p) win.m.PondFilePath(1, p).clear();
 
     // The first pond saved as "pondA", the name as the dialog gives it back.
     const std::string pondA = win.data + "/pondA.dat";
-    std::string shownAfterSave;
+    std::string shownAfterSave, firstName;
     const PondWalk first = WalkToTheSaveStep(win, *ponds[0], [&](ScreenHarness& drive) {
+        firstName = win.m.PondName(win.m.CurStage, win.m.CurPond);
         win.files.answers = {win.data + "/pondA"};
         drive.click("Command6");  // ファイル保存
         shownAfterSave = SavedNameShown(drive);
     });
     ASSERT_EQ(first.dialogs.size(), 1u);
-    EXPECT_EQ(first.dialogs[0].fileName, SaveNameFromPondName(win.m.PondName(first.st, first.p)));
+    EXPECT_EQ(first.dialogs[0].fileName, SaveNameFromPondName(firstName));
+    EXPECT_NE(firstName, "");
     ASSERT_TRUE(std::filesystem::exists(pondA));
     EXPECT_EQ(win.m.PondFilePath(first.st, first.p), pondA);
     EXPECT_EQ(shownAfterSave, pondA) << "既ファイル名 shows the file saved";
@@ -117,8 +121,9 @@ TEST(SaveWalk, TheNextPondsFirstSaveProposesItsOwnNameAndNeverReplacesAnotherPon
     std::filesystem::copy_file(pondA, stray);
     std::vector<bool> savedEachTime;
     std::vector<std::string> questions;
+    std::string own;
     const PondWalk second = WalkToTheSaveStep(win, *ponds[1], [&](ScreenHarness& drive) {
-        const std::string own = SaveNameFromPondName(win.m.PondName(win.m.CurStage, win.m.CurPond));
+        own = SaveNameFromPondName(win.m.PondName(win.m.CurStage, win.m.CurPond));
         win.prompt.events.clear();
         win.prompt.answers = {false, true};
         win.files.answers = {win.data + "/pondA", win.data + "/" + own};
@@ -129,8 +134,8 @@ TEST(SaveWalk, TheNextPondsFirstSaveProposesItsOwnNameAndNeverReplacesAnotherPon
         questions = win.questions();
     });
     ASSERT_NE(second.p, first.p);
-    const std::string own = SaveNameFromPondName(win.m.PondName(second.st, second.p));
     ASSERT_FALSE(own.empty());
+    EXPECT_NE(own, SaveNameFromPondName(firstName));
     ASSERT_EQ(second.dialogs.size(), 2u);
     EXPECT_EQ(second.dialogs[0].fileName, own) << "the pond's first save proposes its own name";
     EXPECT_NE(second.dialogs[0].fileName, "pondA");

@@ -313,22 +313,6 @@ TEST_F(ProjectCommandsTest, OpenDialogStartsFromTheLastFolderFile)
     EXPECT_TRUE(m_.ProjectFileTitle.empty());  // the dialog's proposal is not the project's name
 }
 
-// A whole-project save whose final pond holds no data yet (a layout drawn and nothing entered)
-// writes nothing and says so, asking for no name.
-TEST_F(ProjectCommandsTest, ASaveWithNothingToSaveSaysSo)
-{
-    for (const bool as : {false, true}) {
-        Load({2, 1});
-        for (int st = 1; st <= 2; ++st)
-            for (int p = 1; p <= 2; ++p) m_.PondFilePath(st, p).clear();
-        prompt_.events.clear();
-        files_.requests.clear();
-        EXPECT_EQ(as ? cmds_.SaveAllAs() : cmds_.SaveAll(), SaveOutcome::NothingToSave) << as;
-        EXPECT_TRUE(files_.requests.empty()) << as;
-        EXPECT_EQ(prompt_.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{kNothingToSaveMessage}) << as;
-    }
-}
-
 TEST_F(ProjectCommandsTest, SavedProjectReopensIdentical)
 {
     Load({3, 1});
@@ -400,11 +384,17 @@ TEST_F(ProjectCommandsTest, SaveAsGivesTheProjectItsOwnExtension)
 
 TEST_F(ProjectCommandsTest, SaveWithoutDataWritesNothing)
 {
-    // the final stage's first pond has no data: no dialog at all
-    Load({2, 1});
-    m_.PondFilePath(2, 1).clear();
-    EXPECT_EQ(cmds_.SaveAllAs(), SaveOutcome::NothingToSave);
-    EXPECT_TRUE(files_.requests.empty());
+    // the final stage's first pond has no data (a layout drawn, nothing entered): no dialog at
+    // all, and the user is told why
+    for (const bool as : {false, true}) {
+        Load({2, 1});
+        m_.PondFilePath(2, 1).clear();
+        prompt_.events.clear();
+        EXPECT_EQ(as ? cmds_.SaveAllAs() : cmds_.SaveAll(), SaveOutcome::NothingToSave) << as;
+        EXPECT_TRUE(files_.requests.empty()) << as;
+        EXPECT_EQ(prompt_.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{kNothingToSaveMessage}) << as;
+    }
+    prompt_.events.clear();
 
     // no pond current: the message without title, the first result kind selected
     m_.CurStage = 0;
@@ -642,8 +632,9 @@ TEST_F(ProjectCommandsTest, ExitEndsOnlyWhenNothingUnsavedIsLost)
         EXPECT_EQ(fs::exists(dir_ + "data/SystemData/stage1.$$$"), !c.mayEnd) << c.name;
         EXPECT_TRUE(fs::exists(dir_ + "data/SystemData/Option.$dt")) << c.name;
         EXPECT_TRUE(prompt_.answers.empty()) << c.name;  // every scripted question was asked
-        if (c.answers == std::vector<bool>{false})
+        if (c.answers == std::vector<bool>{false}) {
             EXPECT_EQ(prompt_.texts(ScriptedPrompt::Kind::Question).size(), 1u) << c.name << ": asked once";
+        }
     }
 }
 
