@@ -476,8 +476,12 @@ ProjectWriteResult ProjectWrite(Model& m, std::string& path, Prompt& prompt)
     bool encodeOk = true;
     try {
         if (saveAutoCalc) TakeOverAutoCalcResult(m, snapshots);
-        // The file holds pond (1, 1) only when that pond is the whole network.
-        if (m.StageCount == 1.0f && m.PondsPerStage(1) <= 1) m.PondFilePath(1, 1) = path;
+        // The file holds pond (1, 1) only when that pond is the whole network. A whole-project save
+        // leaves the pond a file of its own (one it was saved as, not the project's file): the
+        // pond keeps its own name.
+        const std::string& own = m.PondFilePath(1, 1);
+        const bool ownFile = m.JobKind == kJobProject && !own.empty() && own != m.ProjectFilePath;
+        if (m.StageCount == 1.0f && m.PondsPerStage(1) <= 1 && !ownFile) m.PondFilePath(1, 1) = path;
         const PathParts parts = SplitPath(path);
         m.ProjectFolder = parts.folder;
         m.ProjectFileTitle = parts.file;

@@ -81,8 +81,10 @@ struct ProjectWriteResult {
 //     outlet tables and the refined level table) the entered data of every pond;
 //   - refuses a file that SaveMayReplace keeps (beep and OtherKindOverwriteMessage; ok = false);
 //   - sets PondFilePath(1, 1) to `path` when the network is one stage of one pond (the other ponds
-//     of a one-stage network keep their own files), ProjectFolder and ProjectFileTitle from
-//     `path`, and the last-folder file (when DataFolder is set);
+//     of a one-stage network keep their own files; a whole-project save keeps a pond file of the
+//     pond's own, one that is not the project's file ProjectFilePath), ProjectFolder and
+//     ProjectFileTitle from `path`, and, once written, the last-folder file (when DataFolder is
+//     set); a failed save keeps ProjectFolder and ProjectFileTitle as they were;
 //   - brings PondStepCount, HqTableRowCount and HvStoredRowCount of the current pond up to date.
 // The file is built in memory and then replaces `path` atomically (through a symbolic link, the file
 // it points to): a failed save leaves an existing file as it was. A file that is read-only for the

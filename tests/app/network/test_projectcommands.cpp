@@ -816,6 +816,28 @@ TEST_F(ProjectCommandsTest, GuardYesSavesTheOpenProjectUnderItsOwnName)
     EXPECT_EQ(m_.ProjectSaved, 1);
 }
 
+// A one-pond project saved under a new name: a pond saved as a file of its own keeps that file (and
+// the name it is labelled by); a pond whose file was the project's file moves with the project.
+TEST_F(ProjectCommandsTest, AOnePondProjectSavedAsKeepsThePondsOwnFile)
+{
+    struct Case {
+        const char* why;
+        std::string project, pondBefore, pondAfter;
+    };
+    const Case cases[] = {
+        {"a pond saved as its own file", "", dir_ + "pondA.dat", dir_ + "pondA.dat"},
+        {"the pond's file is the project's", dir_ + "projA.kel", dir_ + "projA.kel", dir_ + "projB.kel"},
+    };
+    for (const Case& c : cases) {
+        Load({1}, c.project);
+        m_.PondFilePath(1, 1) = c.pondBefore;
+        files_.answers = {dir_ + "projB.kel"};
+        ASSERT_EQ(cmds_.SaveAllAs(), SaveOutcome::Saved) << c.why;
+        EXPECT_EQ(m_.ProjectFilePath, dir_ + "projB.kel") << c.why;
+        EXPECT_EQ(m_.PondFilePath(1, 1), c.pondAfter) << c.why;
+    }
+}
+
 // The save dialogs propose names of their own kind: the project's with the project's extension, a
 // pond whose file is the one-pond project under the pond's own name beside it.
 TEST_F(ProjectCommandsTest, SaveDialogsProposeNamesOfTheirOwnKind)
