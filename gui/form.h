@@ -130,7 +130,7 @@ inline const std::string kScreenWorkDoing = "画面の操作";
 // Asked when a chain's screen is closed by its close box after the chain changed something: Yes
 // leaves by the screen's "ﾒﾆｭｰ", No keeps the screen.
 inline const std::string kCloseUnsavedQuestion =
-    "入力・変更したデータはまだ保存されていません。\r\n保存せずにﾒﾆｭｰに戻りますか（いいえ：この画面に戻ります）";
+    "入力・変更したデータは保存されていません。\r\n保存せずにﾒﾆｭｰに戻りますか\r\n（いいえ：この画面に戻ります）";
 
 class FormCore {
 public:

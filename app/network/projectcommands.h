@@ -10,7 +10,10 @@
 //     model that replaces it only when the read succeeded.
 //   - Close and New ask every question (the guard's and the clearing's) before they reset anything.
 //   - A Yes to a guard question whose save is then cancelled or fails cancels the command (the
-//     exit, the close, the new project, the open): nothing unsaved is discarded.
+//     exit, the close, the new project, the open): nothing unsaved is discarded. A No to the first
+//     question is the whole answer: the results' question does not follow.
+//   - Every save asks before it replaces an existing file (ReplaceConfirmed); a whole-project save
+//     with nothing to save says so (kNothingToSaveMessage), except inside the guard's own save.
 //   - A change that only the project file keeps (ProjectChanged, set by the layout, the pitch and
 //     the automatic-calculation settings; see MarkProjectUnsaved) makes the guard ask; a whole
 //     project save, an open and the clearings reset it.
@@ -48,7 +51,7 @@ inline const std::string kNoDataMessage = "データが入力されていませ�
 // A whole-project save whose final pond has no data yet (an empty layout among them): nothing is
 // written.
 inline const std::string kNothingToSaveMessage =
-    "最終池のデータが入力されていないため、全データを保存できません。\r\n池を選んでデータを入力してから保存してください";
+    "全データを保存できません。\r\n最終池のデータが入力されていません。\r\n池を選んでデータを入力してから保存してください";
 // The clearing questions.
 inline const std::string kClearAllQuestion = "全データを消去します\r\nよろしいですか";
 inline const std::string kClearKeepLayoutQuestion = "池の設定を残して全データを消去します。よろしいですか。";
